@@ -1,0 +1,44 @@
+# tegvald_library(<name> [QT] [DEPS <lib>...] [PRIVATE_DEPS <lib>...] [SOURCES_DIR <dir>])
+# One shared library per source folder, built from every .cpp in the folder.
+# Headers are included as "<folder>/<file>.h" from the src root.
+function(tegvald_library name)
+  cmake_parse_arguments(ARG "QT" "SOURCES_DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT ARG_SOURCES_DIR)
+    set(ARG_SOURCES_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.h)
+  if(sources)
+    add_library(${name} SHARED ${sources} ${headers})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    if(ARG_QT)
+      set_target_properties(${name} PROPERTIES AUTOMOC ON)
+      target_precompile_headers(${name} PRIVATE <QtWidgets/QtWidgets>)
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# tegvald_test(<name> DEPS <lib>...)
+# One GoogleTest executable per test folder, built from every *_test.cpp in it.
+function(tegvald_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(test_${name} PRIVATE
+    TEGVALD_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    TEGVALD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(test_${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TEGVALD_HOME=${CMAKE_BINARY_DIR}/testhome;TEGVALD_CATALOGUE=${CMAKE_SOURCE_DIR}/data/ZuzUdezuv_SA.lang"
+               LABELS ${name})
+endfunction()

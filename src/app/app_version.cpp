@@ -1,0 +1,3 @@
+#include "app/app_version.h"
+
+const char* pszProgramVersion() { return "2011.2.1"; }

@@ -1,0 +1,371 @@
+#include "platform/archive.h"
+
+#include <cstring>
+
+#include "platform/document.h"
+
+namespace {
+constexpr WORD kNullTag = 0x0000;
+constexpr WORD kNewClassTag = 0xFFFF;
+constexpr WORD kClassTag = 0x8000;
+constexpr WORD kBigObjectTag = 0x7FFF;
+constexpr DWORD kBigClassTag = 0x80000000u;
+constexpr DWORD kMaxMapCount = 0x3FFFFFFEu;
+constexpr WORD kMaxClassNameLength = 64;
+}  // namespace
+
+CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize)
+    : m_pFile(pFile),
+      m_bLoading((nMode & load) != 0),
+      m_nUncaught(std::uncaught_exceptions()),
+      m_nBufSize(nBufSize < 128 ? 128 : static_cast<size_t>(nBufSize)) {
+  if (m_bLoading) {
+    const ULONGLONG len = m_pFile->GetLength();
+    const ULONGLONG pos = m_pFile->GetPosition();
+    m_nAvailable = len > pos ? len - pos : 0;
+    m_loadArray.emplace_back();  // index 0: null
+  } else {
+    m_buf.reserve(m_nBufSize);
+  }
+}
+
+CArchive::~CArchive() noexcept(false) {
+  if (!m_bClosed && !m_bLoading && std::uncaught_exceptions() == m_nUncaught) Flush();
+}
+
+int CArchive::nGetVersion() const {
+  if (!m_pDocument) Fail(CArchiveException::genericException, "no document gives the file version");
+  return m_pDocument->m_nVerToLoad;
+}
+
+void CArchive::Fail(int cause, const CString& detail) const {
+  throw CArchiveException(cause, detail, m_pFile ? m_pFile->GetFilePath() : CString());
+}
+
+void CArchive::AssertStoring() const {
+  if (m_bLoading) Fail(CArchiveException::readOnly, "write to an archive that is loading");
+  if (m_bClosed) Fail(CArchiveException::genericException, "write to a closed archive");
+}
+
+void CArchive::AssertLoading() const {
+  if (!m_bLoading) Fail(CArchiveException::writeOnly, "read from an archive that is storing");
+}
+
+void CArchive::Flush() {
+  if (m_bLoading || m_buf.empty()) return;
+  m_pFile->Write(m_buf.data(), static_cast<UINT>(m_buf.size()));
+  m_buf.clear();
+}
+
+void CArchive::Close() {
+  if (m_bClosed) return;
+  Flush();
+  m_bClosed = true;
+}
+
+void CArchive::Abort() {
+  m_buf.clear();
+  m_bClosed = true;
+}
+
+void CArchive::Write(const void* lpBuf, size_t nCount) {
+  AssertStoring();
+  const auto* p = static_cast<const BYTE*>(lpBuf);
+  if (m_buf.size() + nCount > m_nBufSize) Flush();
+  if (nCount >= m_nBufSize) {
+    m_pFile->Write(p, static_cast<UINT>(nCount));
+    return;
+  }
+  m_buf.insert(m_buf.end(), p, p + nCount);
+}
+
+void CArchive::FillBuffer(size_t nNeeded) {
+  // Keep the unread tail, then read ahead at least nNeeded bytes when the file has them.
+  if (m_nBufPos > 0) {
+    m_buf.erase(m_buf.begin(), m_buf.begin() + static_cast<std::ptrdiff_t>(m_nBufPos));
+    m_nBufPos = 0;
+  }
+  const size_t want = nNeeded > m_nBufSize ? nNeeded : m_nBufSize;
+  const size_t have = m_buf.size();
+  if (have >= want) return;
+  m_buf.resize(want);
+  const UINT got = m_pFile->Read(m_buf.data() + have, static_cast<UINT>(want - have));
+  m_buf.resize(have + got);
+}
+
+UINT CArchive::Read(void* lpBuf, UINT nMax) {
+  AssertLoading();
+  auto* p = static_cast<BYTE*>(lpBuf);
+  UINT done = 0;
+  while (done < nMax) {
+    if (m_nBufPos >= m_buf.size()) {
+      FillBuffer(1);
+      if (m_buf.empty()) break;
+    }
+    const size_t n = std::min<size_t>(nMax - done, m_buf.size() - m_nBufPos);
+    std::memcpy(p + done, m_buf.data() + m_nBufPos, n);
+    m_nBufPos += n;
+    done += static_cast<UINT>(n);
+  }
+  m_nConsumed += done;
+  return done;
+}
+
+void CArchive::ReadExact(void* lpBuf, size_t nCount) {
+  AssertLoading();
+  if (nCount > GetRemaining()) {
+    Fail(CArchiveException::endOfFile, CString::Formatted("%zu bytes wanted, %llu left", nCount, GetRemaining()));
+  }
+  if (Read(lpBuf, static_cast<UINT>(nCount)) != nCount) Fail(CArchiveException::endOfFile, "the data ends early");
+}
+
+ULONGLONG CArchive::GetRemaining() const {
+  if (!m_bLoading) return 0;
+  return m_nAvailable > m_nConsumed ? m_nAvailable - m_nConsumed : 0;
+}
+
+void CArchive::CheckCount(ULONGLONG nCount, ULONGLONG nMinElementBytes) const {
+  if (nMinElementBytes == 0) nMinElementBytes = 1;
+  if (nCount > GetRemaining() / nMinElementBytes) {
+    Fail(CArchiveException::endOfFile,
+         CString::Formatted("a count of %llu cannot fit the %llu bytes that remain", nCount, GetRemaining()));
+  }
+}
+
+void CArchive::WriteCount(ULONGLONG dwCount) {
+  if (dwCount < 0xFFFF) {
+    *this << static_cast<WORD>(dwCount);
+    return;
+  }
+  if (dwCount > 0xFFFFFFFFull) Fail(CArchiveException::genericException, "a count does not fit 32 bits");
+  *this << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(dwCount);
+}
+
+ULONGLONG CArchive::ReadCount() {
+  WORD w = 0;
+  *this >> w;
+  if (w != 0xFFFF) return w;
+  DWORD dw = 0;
+  *this >> dw;
+  return dw;
+}
+
+// ---------------------------------------------------------------- texts
+
+void CArchive::WriteTextLength(ULONGLONG n) {
+  if (n < 255) {
+    *this << static_cast<BYTE>(n);
+  } else if (n < 0xFFFE) {
+    *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(n);
+  } else if (n <= 0xFFFFFFFEull) {
+    *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(n);
+  } else {
+    Fail(CArchiveException::genericException, "a text is too long to be stored");
+  }
+}
+
+ULONGLONG CArchive::ReadTextLength(bool& bUnicode) {
+  bUnicode = false;
+  BYTE b = 0;
+  *this >> b;
+  if (b < 0xFF) return b;
+  WORD w = 0;
+  *this >> w;
+  if (w == 0xFFFE) {
+    bUnicode = true;
+    *this >> b;
+    if (b < 0xFF) return b;
+    *this >> w;
+  }
+  if (w < 0xFFFF) return w;
+  DWORD dw = 0;
+  *this >> dw;
+  if (dw == 0xFFFFFFFFu) Fail(CArchiveException::genericException, "a text longer than 4 GB");
+  return dw;
+}
+
+CArchive& CArchive::operator<<(const CString& s) {
+  std::string bytes;
+  if (s.ToCp1252(bytes)) {
+    WriteTextLength(bytes.size());
+    Write(bytes.data(), bytes.size());
+    return *this;
+  }
+  // Not every character has a code page 1252 form: keep them all as UTF-16.
+  const std::u16string u = s.ToUtf16();
+  *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFE);
+  WriteTextLength(u.size());
+  for (char16_t c : u) *this << static_cast<WORD>(c);
+  return *this;
+}
+
+CArchive& CArchive::operator>>(CString& s) {
+  bool bUnicode = false;
+  const ULONGLONG n = ReadTextLength(bUnicode);
+  CheckCount(n, bUnicode ? 2 : 1);
+  if (bUnicode) {
+    std::u16string u(static_cast<size_t>(n), u'\0');
+    for (auto& c : u) {
+      WORD w = 0;
+      *this >> w;
+      c = static_cast<char16_t>(w);
+    }
+    s = CString::FromUtf16(u);
+  } else {
+    std::string bytes(static_cast<size_t>(n), '\0');
+    ReadExact(bytes.data(), bytes.size());
+    s = CString::FromCp1252(bytes);
+  }
+  return *this;
+}
+
+// ---------------------------------------------------------------- objects
+
+void CArchive::WriteIndex(DWORD index, DWORD bigFlag, WORD smallFlag) {
+  if (index < kBigObjectTag) {
+    *this << static_cast<WORD>(smallFlag | index);
+  } else {
+    *this << kBigObjectTag << static_cast<DWORD>(bigFlag | index);
+  }
+}
+
+void CArchive::WriteClass(const CRuntimeClass* pClassRef) {
+  AssertStoring();
+  if (!pClassRef->IsSerializable()) {
+    Fail(CArchiveException::badClass, CString("class is not serializable: ") + pClassRef->m_lpszClassName);
+  }
+  const auto it = m_storeMap.find(pClassRef);
+  if (it != m_storeMap.end()) {
+    WriteIndex(it->second, kBigClassTag, kClassTag);
+    return;
+  }
+  const WORD nameLength = static_cast<WORD>(std::strlen(pClassRef->m_lpszClassName));
+  *this << kNewClassTag << pClassRef->GetSchemaNumber() << nameLength;
+  Write(pClassRef->m_lpszClassName, nameLength);
+  if (m_nMapCount >= kMaxMapCount) Fail(CArchiveException::genericException, "too many objects in one archive");
+  m_storeMap[pClassRef] = m_nMapCount++;
+}
+
+void CArchive::WriteObject(const CObject* pOb) {
+  AssertStoring();
+  if (!pOb) {
+    *this << kNullTag;
+    return;
+  }
+  const auto it = m_storeMap.find(pOb);
+  if (it != m_storeMap.end()) {
+    WriteIndex(it->second, 0, 0);
+    return;
+  }
+  WriteClass(pOb->GetRuntimeClass());
+  if (m_nMapCount >= kMaxMapCount) Fail(CArchiveException::genericException, "too many objects in one archive");
+  m_storeMap[pOb] = m_nMapCount++;
+  const_cast<CObject*>(pOb)->Serialize(*this);
+}
+
+void CArchive::MapObject(const CObject* pOb) {
+  if (m_bLoading) {
+    m_loadArray.push_back(LoadEntry{nullptr, 0, const_cast<CObject*>(pOb)});
+    ++m_nMapCount;
+  } else if (pOb && !m_storeMap.contains(pOb)) {
+    m_storeMap[pOb] = m_nMapCount++;
+  }
+}
+
+const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRequested, UINT* pSchema, DWORD* pObTag) {
+  AssertLoading();
+  WORD wTag = 0;
+  *this >> wTag;
+  DWORD obTag;
+  if (wTag == kBigObjectTag) {
+    *this >> obTag;
+  } else {
+    obTag = (static_cast<DWORD>(wTag & kClassTag) << 16) | (wTag & ~kClassTag);
+  }
+  if (wTag != kNewClassTag && !(obTag & kBigClassTag)) {
+    if (!pObTag) Fail(CArchiveException::badClass, "an object reference stands where a class was expected");
+    *pObTag = obTag;
+    return nullptr;
+  }
+
+  const CRuntimeClass* pClassRef = nullptr;
+  UINT nSchema = 0;
+  if (wTag == kNewClassTag) {
+    WORD wSchema = 0, nLen = 0;
+    *this >> wSchema >> nLen;
+    if (nLen == 0 || nLen > kMaxClassNameLength) {
+      Fail(CArchiveException::badClass, CString::Formatted("a class name of %u characters", static_cast<unsigned>(nLen)));
+    }
+    char name[kMaxClassNameLength + 1] = {};
+    ReadExact(name, nLen);
+    pClassRef = CRuntimeClass::FromName(name);
+    if (!pClassRef || !pClassRef->IsSerializable()) {
+      Fail(CArchiveException::badClass, CString("unknown class ") + CString::FromCp1252(std::string_view(name, nLen)));
+    }
+    const bool versionable = (pClassRef->m_wSchema & VERSIONABLE_SCHEMA) != 0;
+    if (!versionable && wSchema != pClassRef->GetSchemaNumber()) {
+      Fail(CArchiveException::badSchema,
+           CString::Formatted("%s stored with schema %u, expected %u", pClassRef->m_lpszClassName,
+                              static_cast<unsigned>(wSchema), static_cast<unsigned>(pClassRef->GetSchemaNumber())));
+    }
+    nSchema = wSchema;
+    if (m_nMapCount >= kMaxMapCount) Fail(CArchiveException::genericException, "too many objects in one archive");
+    m_loadArray.push_back(LoadEntry{pClassRef, nSchema, nullptr});
+    ++m_nMapCount;
+  } else {
+    const DWORD index = obTag & ~kBigClassTag;
+    if (index == 0 || index >= m_loadArray.size() || !m_loadArray[index].pClass) {
+      Fail(CArchiveException::badIndex, CString::Formatted("class index %u was never assigned", static_cast<unsigned>(index)));
+    }
+    pClassRef = m_loadArray[index].pClass;
+    nSchema = m_loadArray[index].nSchema;
+  }
+  if (pClassRequested && !pClassRef->IsDerivedFrom(pClassRequested)) {
+    Fail(CArchiveException::badClass, CString::Formatted("found %s where %s was expected", pClassRef->m_lpszClassName,
+                                                         pClassRequested->m_lpszClassName));
+  }
+  if (pSchema) *pSchema = nSchema;
+  if (pObTag) *pObTag = obTag;
+  return pClassRef;
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* pClassRequested) {
+  UINT nSchema = 0;
+  DWORD obTag = 0;
+  const CRuntimeClass* pClassRef = ReadClass(pClassRequested, &nSchema, &obTag);
+  if (!pClassRef) {
+    if (obTag >= m_loadArray.size() || (obTag != 0 && !m_loadArray[obTag].pObject)) {
+      Fail(CArchiveException::badIndex, CString::Formatted("object index %u was never assigned", static_cast<unsigned>(obTag)));
+    }
+    CObject* pOb = m_loadArray[obTag].pObject;
+    if (pOb && pClassRequested && !pOb->IsKindOf(pClassRequested)) {
+      Fail(CArchiveException::badClass, CString::Formatted("found %s where %s was expected",
+                                                           pOb->GetRuntimeClass()->m_lpszClassName,
+                                                           pClassRequested->m_lpszClassName));
+    }
+    return pOb;
+  }
+
+  CObject* pOb = pClassRef->CreateObject();
+  if (!pOb) Fail(CArchiveException::badClass, CString("cannot create ") + pClassRef->m_lpszClassName);
+  if (m_nMapCount >= kMaxMapCount) {
+    delete pOb;
+    Fail(CArchiveException::genericException, "too many objects in one archive");
+  }
+  const size_t slot = m_loadArray.size();
+  m_loadArray.push_back(LoadEntry{nullptr, 0, pOb});
+  ++m_nMapCount;
+  const UINT nSchemaSave = m_nObjectSchema;
+  m_nObjectSchema = nSchema;
+  try {
+    pOb->Serialize(*this);
+  } catch (...) {
+    // The object never reached its caller: nothing owns it but this archive.
+    m_loadArray[slot].pObject = nullptr;
+    m_nObjectSchema = nSchemaSave;
+    delete pOb;
+    throw;
+  }
+  m_nObjectSchema = nSchemaSave;
+  return pOb;
+}
