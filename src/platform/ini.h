@@ -1,0 +1,50 @@
+// INI files: the one way every subsystem reads and writes them.
+//
+// A small private-profile service of our own: sections and keys compare
+// without regard to case, every value is text, and a file is rewritten
+// atomically (a crash never leaves half a file). A file name without a folder
+// lives in the INI folder (sGetIniFolder). Texts are UTF-8; files that peers
+// wrote are read as UTF-8 when valid, else as code page 1252.
+//
+// Argument order throughout: section, key, default or value, any output
+// buffer, the file name last. A null section, key or value has the meaning
+// given at each function (enumeration, deletion, flushing).
+#pragma once
+
+#include "platform/tstring.h"
+
+// The folder for INI names without a folder: $TEGVALD_HOME when set, else
+// $XDG_CONFIG_HOME/tegvald, else ~/.config/tegvald; with a trailing '/'.
+CString sGetIniFolder();
+// The file an INI name stands for (a bare name joined to the INI folder;
+// backslashes of stored names converted).
+CString sResolveIniPath(const CString& file);
+
+int nGetIniInt(const char* section, const char* key, int nDefault, const char* file);
+// Copies the value (or the default) into the buffer, cut to nSize-1 characters
+// and terminated; with no key, the key names of the section; with no section,
+// the section names, each ended by a zero and the list by a second zero.
+// Answers the number of characters copied without the terminator.
+int nGetIniString(const char* section, const char* key, const char* def, char* buffer, int nSize, const char* file);
+int nGetIniText(const char* section, const char* key, const char* def, CString& value, const char* file);
+CString sGetIniString(const char* section, const char* key, const char* def, const char* file);
+double dGetIniReal(const char* section, const char* key, double dDefault, const char* file);
+// The section as "key=value" texts, each ended by a zero, the list by a second zero.
+int nGetIniSection(const char* section, char* buffer, int nSize, const char* file);
+
+// No value: deletes the key. No key and no value: deletes the section.
+// Nothing at all: flushes (nothing is cached, so nothing to do).
+bool bWriteIniString(const char* section, const char* key, const char* value, const char* file);
+// Replaces the section by "key=value" texts each ended by a zero, the list by a second zero.
+bool bWriteIniSection(const char* section, const char* lines, const char* file);
+bool bWriteIniInt(const char* section, const char* key, int value, const char* file);
+bool bWriteIniLong(const char* section, const char* key, long value, const char* file);
+bool bWriteIniReal(const char* section, const char* key, double value, const char* file);
+
+// No INI file is held open between calls.
+int nGetOpenIniCount();
+void vCloseOpenIni();
+void vInitIniTrace(const char* file);
+void vAddIniTrace(const char* file);
+void vClearIniTrace();
+void vEndIniTrace();

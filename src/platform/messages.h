@@ -1,0 +1,74 @@
+// Message boxes and questions.
+//
+// One entry point, by catalogue id or by text, with the button set. What
+// answers is the installed message service: the Qt one in the program, a
+// scripted one (answers queued in advance, every question recorded) in tests
+// and batch runs. Without any service installed, questions get their default
+// answer and nothing is shown.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/tstring.h"
+
+// Button sets, icons and default buttons (combine with |).
+enum : UINT {
+  MB_OK = 0x0000,
+  MB_OKCANCEL = 0x0001,
+  MB_ABORTRETRYIGNORE = 0x0002,
+  MB_YESNOCANCEL = 0x0003,
+  MB_YESNO = 0x0004,
+  MB_RETRYCANCEL = 0x0005,
+  MB_ICONERROR = 0x0010,
+  MB_ICONQUESTION = 0x0020,
+  MB_ICONWARNING = 0x0030,
+  MB_ICONINFORMATION = 0x0040,
+  MB_DEFBUTTON1 = 0x0000,
+  MB_DEFBUTTON2 = 0x0100,
+  MB_DEFBUTTON3 = 0x0200,
+};
+
+// Answers.
+enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+// Shows catalogue text nStringId (its text is the message) and answers the button chosen.
+int nMessageBox(UINT nStringId, UINT nType = MB_OK);
+// Shows a text that the caller formatted.
+int nMessageBoxText(const CString& text, UINT nType = MB_OK, const CString& caption = CString());
+
+// The answer a box gives when nobody can be asked: its default button.
+int nDefaultAnswer(UINT nType);
+
+struct CRMessageRecord {
+  UINT nStringId = 0;  // 0 when the text was given directly
+  CString sText;
+  UINT nType = MB_OK;
+  int nAnswer = 0;
+};
+
+class CRMessageService {
+ public:
+  virtual ~CRMessageService() = default;
+  virtual int nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) = 0;
+};
+
+// Installs the service that answers (nullptr: default answers); answers the previous one.
+CRMessageService* pSetMessageService(CRMessageService* pService);
+
+// Answers from a queue filled in advance and records every question. When the
+// queue is empty the default button answers.
+class CRScriptedMessages : public CRMessageService {
+ public:
+  CRScriptedMessages();
+  ~CRScriptedMessages() override;
+  void vQueueAnswer(int nAnswer) { m_answers.push_back(nAnswer); }
+  int nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) override;
+  const std::vector<CRMessageRecord>& Records() const { return m_records; }
+  void vClear() { m_records.clear(); m_answers.clear(); }
+
+ private:
+  std::deque<int> m_answers;
+  std::vector<CRMessageRecord> m_records;
+  CRMessageService* m_pPrevious;
+};
