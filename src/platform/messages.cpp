@@ -1,0 +1,68 @@
+#include "platform/messages.h"
+
+#include "platform/resources.h"
+
+namespace {
+CRMessageService* g_pService = nullptr;
+
+// The buttons of a button set, in the order they are shown.
+std::vector<int> ButtonsOf(UINT nType) {
+  switch (nType & 0x000F) {
+    case MB_OKCANCEL:
+      return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+      return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+      return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+      return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+      return {IDRETRY, IDCANCEL};
+    default:
+      return {IDOK};
+  }
+}
+
+int nAskService(UINT nStringId, const CString& text, UINT nType, const CString& caption) {
+  if (g_pService == nullptr) return nDefaultAnswer(nType);
+  return g_pService->nAsk(nStringId, text, nType, caption);
+}
+}  // namespace
+
+CRMessageService* pSetMessageService(CRMessageService* pService) {
+  CRMessageService* pPrevious = g_pService;
+  g_pService = pService;
+  return pPrevious;
+}
+
+int nDefaultAnswer(UINT nType) {
+  const std::vector<int> buttons = ButtonsOf(nType);
+  const size_t nDefault = (nType & 0x0F00) >> 8;
+  // A default button the set does not have falls back to the first one.
+  return nDefault < buttons.size() ? buttons[nDefault] : buttons.front();
+}
+
+int nMessageBox(UINT nStringId, UINT nType) {
+  const char* pszText = pszGetCatalogueText(nStringId);
+  // A missing text still shows which message was meant.
+  const CString text = pszText ? CString(pszText) : CString::Formatted("Message %u", nStringId);
+  return nAskService(nStringId, text, nType, CString());
+}
+
+int nMessageBoxText(const CString& text, UINT nType, const CString& caption) {
+  return nAskService(0, text, nType, caption);
+}
+
+CRScriptedMessages::CRScriptedMessages() : m_pPrevious(pSetMessageService(this)) {}
+
+CRScriptedMessages::~CRScriptedMessages() { pSetMessageService(m_pPrevious); }
+
+int CRScriptedMessages::nAsk(UINT nStringId, const CString& text, UINT nType, const CString&) {
+  int nAnswer = nDefaultAnswer(nType);
+  if (!m_answers.empty()) {
+    nAnswer = m_answers.front();
+    m_answers.pop_front();
+  }
+  m_records.push_back(CRMessageRecord{nStringId, text, nType, nAnswer});
+  return nAnswer;
+}
