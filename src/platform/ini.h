@@ -25,6 +25,9 @@ int nGetIniInt(const char* section, const char* key, int nDefault, const char* f
 // and terminated; with no key, the key names of the section; with no section,
 // the section names, each ended by a zero and the list by a second zero.
 // Answers the number of characters copied without the terminator.
+// The buffer holds UTF-8, so sizes and the answer count bytes (characters for
+// ASCII text); a cut never splits a character. A list that does not fit is cut
+// and still ended by two zeros. A value in a pair of quotes loses them.
 int nGetIniString(const char* section, const char* key, const char* def, char* buffer, int nSize, const char* file);
 int nGetIniText(const char* section, const char* key, const char* def, CString& value, const char* file);
 CString sGetIniString(const char* section, const char* key, const char* def, const char* file);
@@ -34,6 +37,8 @@ int nGetIniSection(const char* section, char* buffer, int nSize, const char* fil
 
 // No value: deletes the key. No key and no value: deletes the section.
 // Nothing at all: flushes (nothing is cached, so nothing to do).
+// Texts that would break the file's lines (a line end, "]" in a section name,
+// "=" in a key) are refused with false, and the file stays as it was.
 bool bWriteIniString(const char* section, const char* key, const char* value, const char* file);
 // Replaces the section by "key=value" texts each ended by a zero, the list by a second zero.
 bool bWriteIniSection(const char* section, const char* lines, const char* file);

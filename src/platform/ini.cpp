@@ -1,0 +1,208 @@
+#include "platform/ini.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+namespace {
+
+// Read-modify-write of a file must not interleave within the process.
+std::mutex g_writeMutex;
+
+bool IsBareName(const CString& file) {
+  const std::string& s = file.str();
+  const bool drive = s.size() >= 2 && s[1] == ':';
+  return !drive && s.find_first_of("/\\") == std::string::npos;
+}
+
+bool ReadIni(const char* file, CGProfileText& text) {
+  if (!file || !*file) return false;
+  return bReadProfile(sResolveIniPath(file), text);
+}
+
+// Copies at most nSize-1 bytes, never splitting a character, and terminates.
+int CopyText(std::string_view s, char* buffer, int nSize) {
+  size_t n = std::min(s.size(), static_cast<size_t>(nSize - 1));
+  while (n > 0 && n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  std::memcpy(buffer, s.data(), n);
+  buffer[n] = '\0';
+  return static_cast<int>(n);
+}
+
+// Each text ended by a zero, the list by a second zero. A list that does not fit
+// is cut (the last text shortened) and still ended by two zeros.
+int CopyList(const std::vector<CString>& items, char* buffer, int nSize) {
+  if (nSize < 2) {
+    if (nSize == 1) buffer[0] = '\0';
+    return 0;
+  }
+  std::string all;
+  for (const CString& item : items) {
+    all += item.str();
+    all += '\0';
+  }
+  if (all.size() + 1 <= static_cast<size_t>(nSize)) {
+    std::memcpy(buffer, all.data(), all.size());
+    buffer[all.size()] = '\0';
+    if (all.empty()) buffer[1] = '\0';
+    return static_cast<int>(all.size());
+  }
+  size_t n = static_cast<size_t>(nSize - 2);
+  while (n > 0 && (static_cast<unsigned char>(all[n]) & 0xC0) == 0x80) --n;
+  std::memcpy(buffer, all.data(), n);
+  buffer[n] = '\0';
+  buffer[n + 1] = '\0';
+  return static_cast<int>(n);
+}
+
+enum class Edit { kRefused, kNothing, kWrite };
+
+// Reads the file (a missing one is empty), applies the edit and writes the file
+// back atomically when the edit changed something.
+template <class F>
+bool EditIni(const char* file, F edit) {
+  if (!file || !*file) return false;
+  std::lock_guard lock(g_writeMutex);
+  const CString path = sResolveIniPath(file);
+  CGProfileText text;
+  if (!bReadProfile(path, text)) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) return false;  // there, but unreadable: never replace it
+  }
+  switch (edit(text)) {
+    case Edit::kRefused:
+      return false;
+    case Edit::kNothing:
+      return true;
+    case Edit::kWrite:
+      break;
+  }
+  if (IsBareName(file) && !bCreateFolderTree(sGetIniFolder())) return false;
+  return bWriteProfile(path, text);
+}
+
+}  // namespace
+
+CString sGetIniFolder() {
+  std::string folder;
+  const char* home = std::getenv("TEGVALD_HOME");
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (home && *home) {
+    folder = home;
+  } else if (xdg && *xdg) {
+    folder = std::string(xdg) + "/tegvald";
+  } else {
+    const char* user = std::getenv("HOME");
+    if (!user || !*user) {
+      const passwd* pw = getpwuid(getuid());
+      user = pw ? pw->pw_dir : "";
+    }
+    folder = std::string(user) + "/.config/tegvald";
+  }
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return CString(std::move(folder));
+}
+
+CString sResolveIniPath(const CString& file) {
+  if (IsBareName(file)) return sResolveNoCase(sGetIniFolder() + file);
+  return sResolveNoCase(file);
+}
+
+int nGetIniInt(const char* section, const char* key, int nDefault, const char* file) {
+  CGProfileText text;
+  CString value;
+  if (!section || !key || !ReadIni(file, text) || !text.bGetValue(section, key, value) || value.IsEmpty()) {
+    return nDefault;
+  }
+  const long n = lTextToLong(value);
+  return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
+}
+
+int nGetIniString(const char* section, const char* key, const char* def, char* buffer, int nSize, const char* file) {
+  if (!buffer || nSize <= 0) return 0;
+  CGProfileText text;
+  const bool read = ReadIni(file, text);
+  if (!section) return CopyList(read ? text.SectionNames() : std::vector<CString>(), buffer, nSize);
+  if (!key) {
+    std::vector<CString> keys;
+    if (read) text.bGetKeyNames(section, keys);
+    return CopyList(keys, buffer, nSize);
+  }
+  CString value;
+  if (!read || !text.bGetValue(section, key, value)) value = def ? def : "";
+  return CopyText(value.str(), buffer, nSize);
+}
+
+int nGetIniText(const char* section, const char* key, const char* def, CString& value, const char* file) {
+  char buffer[4096];
+  nGetIniString(section, key, def, buffer, static_cast<int>(sizeof buffer), file);
+  value = buffer;
+  return value.GetLength();
+}
+
+CString sGetIniString(const char* section, const char* key, const char* def, const char* file) {
+  CString value;
+  nGetIniText(section, key, def, value, file);
+  return value;
+}
+
+double dGetIniReal(const char* section, const char* key, double dDefault, const char* file) {
+  const CString def = CString::Formatted("%f", dDefault);
+  return dTextToDouble(sGetIniString(section, key, def, file));
+}
+
+int nGetIniSection(const char* section, char* buffer, int nSize, const char* file) {
+  if (!buffer || nSize <= 0) return 0;
+  CGProfileText text;
+  std::vector<CString> lines;
+  if (section && ReadIni(file, text)) text.bGetSectionLines(section, lines);
+  return CopyList(lines, buffer, nSize);
+}
+
+bool bWriteIniString(const char* section, const char* key, const char* value, const char* file) {
+  if (!section && !key && !value) return true;  // a flush: nothing is cached
+  if (!section) return false;
+  return EditIni(file, [&](CGProfileText& text) {
+    if (!key) return text.bDeleteSection(section) ? Edit::kWrite : Edit::kNothing;
+    if (!value) return text.bDeleteKey(section, key) ? Edit::kWrite : Edit::kNothing;
+    return text.bSetValue(section, key, value) ? Edit::kWrite : Edit::kRefused;
+  });
+}
+
+bool bWriteIniSection(const char* section, const char* lines, const char* file) {
+  if (!section) return false;
+  if (!lines) return bWriteIniString(section, nullptr, nullptr, file);
+  std::vector<CString> list;
+  for (const char* p = lines; *p; p += std::strlen(p) + 1) list.emplace_back(p);
+  return EditIni(
+      file, [&](CGProfileText& text) { return text.bReplaceSection(section, list) ? Edit::kWrite : Edit::kRefused; });
+}
+
+bool bWriteIniInt(const char* section, const char* key, int value, const char* file) {
+  return bWriteIniString(section, key, CString::Formatted("%i", value), file);
+}
+
+bool bWriteIniLong(const char* section, const char* key, long value, const char* file) {
+  return bWriteIniString(section, key, CString::Formatted("%li", value), file);
+}
+
+bool bWriteIniReal(const char* section, const char* key, double value, const char* file) {
+  return bWriteIniString(section, key, CString::Formatted("%f", value), file);
+}
+
+int nGetOpenIniCount() { return 0; }
+void vCloseOpenIni() {}
+void vInitIniTrace(const char*) {}
+void vAddIniTrace(const char*) {}
+void vClearIniTrace() {}
+void vEndIniTrace() {}

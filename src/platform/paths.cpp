@@ -1,0 +1,326 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/ini.h"
+
+namespace {
+
+struct DriveRoot {
+  std::string given;  // as set, without trailing '/' (but "/" stays "/")
+  std::string real;   // the same folder with symbolic links resolved, when it exists
+};
+
+std::mutex g_driveMutex;
+std::optional<DriveRoot> g_drive;
+
+std::string TrimTrailingSlashes(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+DriveRoot MakeDriveRoot(const std::string& root) {
+  DriveRoot d;
+  if (root.empty()) return d;
+  d.given = TrimTrailingSlashes(root);
+  if (char* r = realpath(d.given.c_str(), nullptr)) {
+    d.real = r;
+    free(r);
+  }
+  return d;
+}
+
+DriveRoot CurrentDriveRoot() {
+  std::lock_guard lock(g_driveMutex);
+  if (!g_drive) {
+    const char* env = std::getenv("TEGVALD_DRIVE_ROOT");
+    g_drive = MakeDriveRoot(env ? env : "");
+  }
+  return *g_drive;
+}
+
+std::string JoinUnder(const std::string& root, char letter, const std::string& rest) {
+  std::string out = root;
+  if (out.back() != '/') out += '/';
+  out += letter;
+  out += rest;
+  return out;
+}
+
+// "c:..." with the letter in lower case; nullopt when `native` is not under root/<letter>.
+std::optional<std::string> DriveFormUnder(const std::string& root, const std::string& native) {
+  if (root.empty()) return std::nullopt;
+  const std::string prefix = root == "/" ? std::string("/") : root + "/";
+  if (native.size() < prefix.size() + 1 || native.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  const char letter = native[prefix.size()];
+  if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return std::nullopt;
+  const size_t after = prefix.size() + 1;
+  if (after < native.size() && native[after] != '/') return std::nullopt;
+  std::string out(1, static_cast<char>(letter | 0x20));
+  out += ':';
+  out += native.substr(after);
+  return out;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The name of the entry of `folder` that equals `name` without regard to case;
+// the smallest in byte order when several do, so the answer does not depend on
+// the directory's order.
+std::optional<std::string> EntryNoCase(const std::string& folder, const CString& name) {
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return std::nullopt;
+  std::optional<std::string> best;
+  while (dirent* e = readdir(dir)) {
+    if (name.CompareNoCase(e->d_name) != 0) continue;
+    if (!best || std::strcmp(e->d_name, best->c_str()) < 0) best = e->d_name;
+  }
+  closedir(dir);
+  return best;
+}
+
+std::string CurrentDirNative() {
+  std::string buf(PATH_MAX, '\0');
+  while (getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE) return std::string();
+    buf.resize(buf.size() * 2);
+  }
+  buf.resize(std::strlen(buf.c_str()));
+  return buf;
+}
+
+// The absolute folder that a stored folder name stands for, as the file system
+// resolves it when the folder is entered; the current directory when it cannot be.
+std::string AbsoluteFolder(const CString& storedFolder) {
+  const std::string native = sNativePath(storedFolder).str();
+  if (char* r = realpath(native.c_str(), nullptr)) {
+    std::string real = r;
+    free(r);
+    if (IsDirectory(real) && access(real.c_str(), X_OK) == 0) return real;
+  }
+  return CurrentDirNative();
+}
+
+std::mutex g_pathManagerMutex;
+std::shared_ptr<PathManager> g_pathManager;
+
+}  // namespace
+
+CString sNativePath(const CString& stored) {
+  std::string s = stored.str();
+  for (char& c : s) {
+    if (c == '\\') c = '/';
+  }
+  const bool drive = s.size() >= 2 && s[1] == ':' && ((s[0] >= 'a' && s[0] <= 'z') || (s[0] >= 'A' && s[0] <= 'Z'));
+  if (!drive) return CString(std::move(s));
+  const char letter = static_cast<char>(s[0] | 0x20);
+  std::string rest = s.substr(2);
+  if (rest.empty() || rest[0] != '/') rest.insert(0, 1, '/');
+  const DriveRoot root = CurrentDriveRoot();
+  if (root.given.empty()) return CString(std::move(rest));
+  return CString(JoinUnder(root.given, letter, rest));
+}
+
+CString sStoredPath(const CString& native) {
+  std::string s = native.str();
+  const DriveRoot root = CurrentDriveRoot();
+  if (auto d = DriveFormUnder(root.given, s)) {
+    s = *d;
+  } else if (auto r = DriveFormUnder(root.real, s)) {
+    s = *r;
+  }
+  for (char& c : s) {
+    if (c == '/') c = '\\';
+  }
+  return CString(std::move(s));
+}
+
+CString sGetDriveRoot() { return CString(CurrentDriveRoot().given); }
+
+void vSetDriveRoot(const CString& root) {
+  DriveRoot d = MakeDriveRoot(root.str());
+  std::lock_guard lock(g_driveMutex);
+  g_drive = std::move(d);
+}
+
+CString sFindFileNoCase(const CString& folder, const CString& name) {
+  std::string dir = sNativePath(folder).str();
+  std::string prefix = dir;
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  if (Exists(prefix + name.str())) return CString(prefix + name.str());
+  const auto entry = EntryNoCase(dir, name);
+  if (!entry) return CString();
+  return CString(prefix + *entry);
+}
+
+CString sResolveNoCase(const CString& path) {
+  const std::string native = sNativePath(path).str();
+  if (native.empty() || Exists(native)) return CString(native);
+  const size_t slash = native.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : (slash == 0 ? "/" : native.substr(0, slash));
+  const std::string head = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
+  const CString name(slash == std::string::npos ? native : native.substr(slash + 1));
+  if (name.IsEmpty()) return CString(native);
+  const auto entry = EntryNoCase(dir, name);
+  return CString(entry ? head + *entry : native);
+}
+
+CString sGetTempFolder() {
+  const char* env = std::getenv("TMPDIR");
+  std::string folder = env && *env ? env : "/tmp";
+  if (folder.back() != '/') folder += '/';
+  return CString(std::move(folder));
+}
+
+CString sMakeTempFile(const CString& prefix, const CString& extension, const CString& folder) {
+  std::string dir = folder.IsEmpty() ? sGetTempFolder().str() : sNativePath(folder).str();
+  if (dir.back() != '/') dir += '/';
+  std::string ext = extension.str();
+  if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+  const std::string suffix = ext.empty() ? std::string() : "." + ext;
+  std::string templ = dir + prefix.str() + "XXXXXX" + suffix;
+  const int fd = mkstemps(templ.data(), static_cast<int>(suffix.size()));
+  if (fd < 0) return CString();
+  close(fd);
+  return CString(std::move(templ));
+}
+
+CString sMakeTempFolder(const CString& prefix) {
+  std::string templ = sGetTempFolder().str() + prefix.str() + "XXXXXX";
+  if (!mkdtemp(templ.data())) return CString();
+  return CString(templ + "/");
+}
+
+bool bWriteFileAtomic(const CString& path, std::string_view bytes) {
+  std::string target = sNativePath(path).str();
+  if (target.empty()) return false;
+  struct stat st;
+  const bool exists = lstat(target.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
+    // Write through a link to the file it names, as an in-place write would.
+    char* r = realpath(target.c_str(), nullptr);
+    if (!r) return false;
+    target = r;
+    free(r);
+  }
+  mode_t mode = 0644;
+  if (stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return false;
+    mode = st.st_mode & 07777;
+  }
+  const size_t slash = target.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temp =
+      (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + "." + base + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, mode) == 0;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    fsync(dfd);
+    close(dfd);
+  }
+  return true;
+}
+
+bool bCreateFolderTree(const CString& folder) {
+  const std::string native = sNativePath(folder).str();
+  if (native.empty()) return false;
+  for (size_t pos = 1; pos <= native.size(); ++pos) {
+    if (pos != native.size() && native[pos] != '/') continue;
+    const std::string part = native.substr(0, pos);
+    if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  return IsDirectory(native);
+}
+
+CString sGetCurrentDir() { return sStoredPath(CString(CurrentDirNative())); }
+
+void vSetCurrentDir(const CString& folder) {
+  // A folder that cannot be entered leaves the current directory as it was (see the header).
+  [[maybe_unused]] const int rc = chdir(sNativePath(folder).c_str());
+}
+
+CString sMakeAbsolutePath(const CString& name) {
+  CString s = name;
+  s.Replace('/', '\\');
+  const int last = s.ReverseFind('\\');
+  CString folder;
+  CString file;
+  if (last < 0) {
+    s.MakeLower();
+    for (const char* bare : {"vogsetup.ini", "kbwsetup.ini", "vog.ini", "balkmont.ini"}) {
+      if (s == bare) return s;
+    }
+    folder = ".";
+    file = s;
+  } else {
+    folder = s.Left(last);
+    file = s.Mid(last + 1);
+  }
+  if (file == ".") {
+    file.Empty();
+  } else if (file == "..") {
+    file.Empty();
+    folder += "\\..";
+  }
+  folder += "\\";
+  CString result = sStoredPath(CString(AbsoluteFolder(folder)));
+  if (result.IsEmpty() || result.GetAt(result.GetLength() - 1) != U'\\') result += "\\";
+  return result + file;
+}
+
+CString sReadExeDir(const CString& iniName) {
+  char buffer[260];
+  nGetIniString("Directories", "Exe", "c:\\vog\\exe", buffer, static_cast<int>(sizeof buffer), iniName);
+  return CString(buffer);
+}
+
+PathManager::PathManager(const CString& iniName) : m_sExeDir(sMakeAbsolutePath(sReadExeDir(iniName))) {}
+
+void vInitPathManager(const CString& setupIni) {
+  std::lock_guard lock(g_pathManagerMutex);
+  if (!g_pathManager) g_pathManager = std::make_shared<PathManager>(setupIni);
+}
+
+std::shared_ptr<PathManager> pGetPathManager() {
+  std::lock_guard lock(g_pathManagerMutex);
+  return g_pathManager;
+}

@@ -1,0 +1,85 @@
+// Paths, the current directory, temporary files and the program folder.
+//
+// Two forms of a path meet here. The stored form is what INI files, project
+// files and peers on other workstations hold: backslashes as separators, maybe
+// a drive letter ("c:\vog\exe"). The native form is what the file system takes
+// ("/vog/exe"). Convert at the boundary: sNativePath before a stored path is
+// opened, sStoredPath before a native path is written where peers read it.
+//
+// Drive letters: a stored path that begins with a letter and ':' is mapped under
+// the drive root. With no drive root (the default) the drive letter is simply
+// dropped and the rest counts from the file-system root ("c:\vog\exe" is
+// "/vog/exe"). With a drive root R, "c:\vog\exe" is "R/c/vog/exe" (the letter in
+// lower case), and sStoredPath maps such paths back to "c:\vog\exe". The drive
+// root comes from $TEGVALD_DRIVE_ROOT, or from vSetDriveRoot.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/tstring.h"
+
+// Path forms.
+CString sNativePath(const CString& stored);
+CString sStoredPath(const CString& native);
+// The drive root ("" for none); vSetDriveRoot replaces it for the whole process.
+CString sGetDriveRoot();
+void vSetDriveRoot(const CString& root);
+
+// The entry of `folder` whose name equals `name` without regard to case (an
+// exact match wins), as a native path; empty when the folder has none.
+// Peers write "GENERAL.KBI" as well as "general.kbi".
+CString sFindFileNoCase(const CString& folder, const CString& name);
+// sNativePath of the path, with its last part replaced by the entry that
+// sFindFileNoCase finds when the exact file does not exist.
+CString sResolveNoCase(const CString& path);
+
+// Temporary files: $TMPDIR when set, else "/tmp"; native, with a trailing '/'.
+CString sGetTempFolder();
+// Creates a new empty file "<prefix><unique>.<extension>" in the folder (the
+// temporary folder when empty) and answers its native path; empty on failure.
+// The file exists on return, so the name stays unique until it is removed.
+CString sMakeTempFile(const CString& prefix, const CString& extension, const CString& folder = CString());
+// Creates a new folder "<prefix><unique>" in the temporary folder; native path
+// with a trailing '/', empty on failure.
+CString sMakeTempFolder(const CString& prefix);
+
+// Writes the bytes to the file atomically: a temporary file in the same folder
+// is written, flushed to disk and renamed over the target, so readers see the
+// old or the new content, never half a file. A new file gets mode 0644, an
+// existing one keeps its mode; a symbolic link is written through. False on any
+// failure; the target is then unchanged and no temporary file is left.
+bool bWriteFileAtomic(const CString& path, std::string_view bytes);
+// Creates the folder and its missing parents; true when it exists afterwards.
+bool bCreateFolderTree(const CString& folder);
+
+// The process's current directory in the stored form (backslashes).
+CString sGetCurrentDir();
+// Makes the folder (either form) current; a folder that cannot be entered leaves
+// the current directory as it was.
+void vSetCurrentDir(const CString& folder);
+
+// The stored form of a file or folder name made absolute. Bare names are
+// lowered; the setup INI names "vogsetup.ini", "kbwsetup.ini", "vog.ini" and
+// "balkmont.ini" stay bare (the INI service finds them in the INI folder). A
+// folder that does not exist gives the current directory instead. Never changes
+// the current directory, so it is safe beside other threads.
+CString sMakeAbsolutePath(const CString& name);
+
+// [Directories] "Exe" of the INI file, default "c:\vog\exe".
+CString sReadExeDir(const CString& iniName);
+
+// The program folder of the installation, read once at start.
+class PathManager {
+ public:
+  explicit PathManager(const CString& iniName);
+  const CString& sGetExeDir() const { return m_sExeDir; }
+
+ private:
+  CString m_sExeDir;  // absolute, stored form
+};
+
+// Creates the process-wide PathManager from the setup INI name, once; later calls change nothing.
+void vInitPathManager(const CString& setupIni);
+// The process-wide PathManager; nullptr before vInitPathManager.
+std::shared_ptr<PathManager> pGetPathManager();

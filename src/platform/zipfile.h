@@ -1,0 +1,67 @@
+// Zip archives: CGZipFile writes them, nUnzip reads them.
+//
+// Writing knows two modes. List mode (m_sFolder empty): each item is a file, a
+// folder or a mask ("c:\p\*", "c:\p\*.kbi") and its entries are stored relative
+// to the item's own folder. Folder mode: each item is a name or mask relative to
+// m_sFolder ("a.vgp", "US???", "tmp\*.*") and stored relative to m_sFolder.
+// Bit 0 of m_nZipOption makes masks take sub-folders along, with everything in
+// them: "c:\p\*" with option 1 packs the whole folder, so that unpacking it
+// into another folder recreates its contents there. An item that matches
+// nothing fails the zip. Exclusion patterns ("tmp", "tmp\*", "*.kbp") match an
+// entry's whole stored path ("*" crosses folders), without regard to case. An
+// existing archive is added to (entries of the same name are replaced) unless
+// m_bRemoveFirst asks to remove it first.
+//
+// Reading unpacks every entry under the destination folder, creating it and any
+// sub-folders. It never writes outside that folder: an archive holding an
+// entry with an absolute path, a drive letter or a ".." step is refused as a
+// whole (nothing is unpacked and the refusal is logged); entries stored with
+// backslashes become sub-folders; symbolic-link entries are not created, and
+// links already in the destination are not followed.
+//
+// Paths may be given in the stored or the native form (platform/paths.h), with
+// or without surrounding double quotes.
+#pragma once
+
+#include "platform/collections.h"
+#include "platform/tstring.h"
+
+class CGZipFile {
+ public:
+  CGZipFile();
+  virtual ~CGZipFile();
+
+  // Stores the path, in double quotes when it holds a blank (unless already quoted).
+  void vSetArchivePath(const CString& path);
+  // True on success, and when the item list is empty (nothing is written then).
+  bool bZip();
+  CString sGetItemList() const;
+  CString sGetExcludeList() const;
+
+  CStringArray m_arItems;
+  CStringArray m_arExclude;
+  CString m_sFolder;  // empty: list mode
+  CString m_sArchive;
+  BOOL m_bRemoveFirst;
+  int m_nZipOption;  // bit 0: masks take sub-folders along
+};
+
+// The items joined by blanks, each non-empty item in double quotes unless it
+// already begins with one.
+CString sJoinQuoted(const CStringArray& items);
+
+// Unpacks the archive into the folder: 0 on success, 1 on failure. With
+// nValue 0 the archive's "tmp" folder and its contents are left out (the
+// with-tmp choice of a restore), any other value unpacks everything.
+int nUnzip(const CString& archive, const CString& folder, int nValue);
+bool bUnzipArchive(int nValue, const CString& folder, const CString& archive);
+
+// Packs a whole project folder (see the header comment); true also when the
+// folder is empty (nothing is written). Without bWithTmp the "tmp" sub-folder is
+// left out. A failure is shown to the user (message 64614).
+bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bool bRemoveFirst);
+
+// Where refused entries and library errors are reported: standard error until
+// the program connects its log. Answers the previous sink.
+using ZipLogSink = void (*)(const CString& line);
+ZipLogSink pSetZipLogSink(ZipLogSink sink);

@@ -1,0 +1,235 @@
+#include "platform/zipfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::vector<CString> g_logLines;
+void CaptureLog(const CString& line) { g_logLines.push_back(line); }
+
+class ZipTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_logLines.clear();
+    m_previousSink = pSetZipLogSink(&CaptureLog);
+  }
+  void TearDown() override { pSetZipLogSink(m_previousSink); }
+
+  // Every file and folder below `root`, relative, folders ending in '/'.
+  static std::set<std::string> Tree(const std::string& root) {
+    std::set<std::string> out;
+    if (!std::filesystem::exists(root)) return out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+      std::string rel = std::filesystem::relative(e.path(), root).string();
+      out.insert(e.is_directory() ? rel + "/" : rel);
+    }
+    return out;
+  }
+
+  static std::set<std::string> EntryNames(const std::string& archive) {
+    std::set<std::string> names;
+    zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY, nullptr);
+    if (!za) return names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) names.insert(zip_get_name(za, i, 0));
+    zip_discard(za);
+    return names;
+  }
+
+  // Builds an archive with libzip directly: entries of (name, content).
+  static void MakeArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    ASSERT_TRUE(za != nullptr);
+    for (const auto& [name, content] : entries) {
+      zip_source_t* src = zip_source_buffer(za, content.data(), content.size(), 0);
+      ASSERT_GE(zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_RAW), 0) << name;
+    }
+    ASSERT_EQ(0, zip_close(za));
+  }
+
+  void MakeProject() {
+    m_dir.Write("proj/house.vgp", "project");
+    m_dir.Write("proj/T1.kbi", "[General]\n");
+    m_dir.Write("proj/sub/deep/n.txt", "deep");
+    m_dir.Write("proj/tmp/quote.kbi", "quote");
+    std::filesystem::create_directories(m_dir / "proj/empty");
+  }
+
+  CTempFolder m_dir;
+  ZipLogSink m_previousSink = nullptr;
+};
+
+TEST_F(ZipTest, ProjectFolderRoundTripWithAndWithoutTmp) {
+  MakeProject();
+  const std::set<std::string> all = Tree(m_dir / "proj");
+  struct Case {
+    bool bWithTmp;
+    std::set<std::string> expected;
+  };
+  std::set<std::string> withoutTmp = all;
+  withoutTmp.erase("tmp/");
+  withoutTmp.erase("tmp/quote.kbi");
+  const Case cases[] = {{true, all}, {false, withoutTmp}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bWithTmp);
+    const std::string archive = m_dir / "my archive.zip";
+    const std::string target = m_dir / (c.bWithTmp ? "with/proj" : "without/proj");
+    ASSERT_TRUE(bZipFolder(CString(archive), sStoredPath(CString(m_dir / "proj")), c.bWithTmp, true));
+    ASSERT_TRUE(bUnzipArchive(1, CString(target), CString(archive)));
+    EXPECT_EQ(c.expected, Tree(target));
+    EXPECT_EQ("deep", CTempFolder::Read(target + "/sub/deep/n.txt"));
+  }
+}
+
+TEST_F(ZipTest, UnzipWithoutTmpLeavesTheTmpFolderOut) {
+  MakeProject();
+  const std::string archive = m_dir / "a.zip";
+  ASSERT_TRUE(bZipFolder(CString(archive), CString(m_dir / "proj"), true, false));
+  ASSERT_EQ(0, nUnzip(CString(archive), CString(m_dir / "out"), 0));
+  EXPECT_FALSE(std::filesystem::exists(m_dir / "out/tmp"));
+  EXPECT_TRUE(std::filesystem::exists(m_dir / "out/house.vgp"));
+}
+
+TEST_F(ZipTest, NothingToPackWritesNothing) {
+  const std::string archive = m_dir / "a.zip";
+  CGZipFile zip;
+  zip.vSetArchivePath(CString(archive));
+  EXPECT_TRUE(zip.bZip());
+  EXPECT_FALSE(std::filesystem::exists(archive));
+
+  std::filesystem::create_directories(m_dir / "emptyproj");
+  EXPECT_TRUE(bZipFolder(CString(archive), CString(m_dir / "emptyproj"), false, false));
+  EXPECT_FALSE(std::filesystem::exists(archive));
+
+  m_dir.Write("a.zip", "keep");
+  EXPECT_TRUE(zip.bZip());
+  EXPECT_EQ("keep", CTempFolder::Read(archive));
+  // Remove-first removes even when nothing is packed; a blank in the path is quoted.
+  CGZipFile blank;
+  const std::string spaced = m_dir.Write("with blank.zip", "old");
+  blank.vSetArchivePath(CString(spaced));
+  EXPECT_EQ(CString("\"" + spaced + "\""), blank.m_sArchive);
+  blank.m_bRemoveFirst = TRUE;
+  EXPECT_TRUE(blank.bZip());
+  EXPECT_FALSE(std::filesystem::exists(spaced));
+}
+
+TEST_F(ZipTest, FolderModeStoresNamesWithoutTheFolderAndAddsToTheArchive) {
+  MakeProject();
+  const std::string archive = m_dir / "pkg.vgv";
+  CGZipFile first;
+  first.vSetArchivePath(CString(archive));
+  first.m_sFolder = sStoredPath(CString(m_dir / "proj"));
+  first.m_arItems.Add("house.vgp");
+  ASSERT_TRUE(first.bZip());
+  CGZipFile second;
+  second.vSetArchivePath(CString(archive));
+  second.m_sFolder = CString(m_dir / "proj");
+  second.m_arItems.Add("*.KBI");
+  second.m_arItems.Add("tmp\\*.*");
+  ASSERT_TRUE(second.bZip());
+  EXPECT_EQ((std::set<std::string>{"house.vgp", "T1.kbi", "tmp/quote.kbi"}), EntryNames(archive));
+  // An item that matches nothing fails the zip.
+  CGZipFile missing;
+  missing.vSetArchivePath(CString(archive));
+  missing.m_sFolder = CString(m_dir / "proj");
+  missing.m_arItems.Add("US???");
+  EXPECT_FALSE(missing.bZip());
+  EXPECT_FALSE(g_logLines.empty());
+}
+
+TEST_F(ZipTest, FailedPackIsShownToTheUser) {
+  MakeProject();
+  CRScriptedMessages messages;
+  EXPECT_FALSE(bZipFolder(CString(m_dir / "no/such/folder/a.zip"), CString(m_dir / "proj"), false, false));
+  ASSERT_EQ(1u, messages.Records().size());
+  EXPECT_EQ(64614u, messages.Records()[0].nStringId);
+}
+
+TEST(ZipQuoting, JoinsItemsInQuotes) {
+  struct Case {
+    std::vector<const char*> items;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"a"}, "\"a\""},
+      {{"c:\\p q\\*", "\"already\""}, "\"c:\\p q\\*\" \"already\""},
+      {{"a", "", "b"}, "\"a\"  \"b\""},
+  };
+  for (const Case& c : cases) {
+    CStringArray items;
+    for (const char* item : c.items) items.Add(item);
+    EXPECT_EQ(CString(c.joined), sJoinQuoted(items));
+  }
+  CGZipFile zip;
+  zip.vSetArchivePath("\"c:\\a b.zip\"");
+  EXPECT_EQ(CString("\"c:\\a b.zip\""), zip.m_sArchive);
+  zip.vSetArchivePath("c:\\ab.zip");
+  EXPECT_EQ(CString("c:\\ab.zip"), zip.m_sArchive);
+  zip.m_arExclude.Add("tmp");
+  zip.m_arExclude.Add("tmp\\*");
+  EXPECT_EQ(CString("\"tmp\" \"tmp\\*\""), zip.sGetExcludeList());
+}
+
+TEST_F(ZipTest, EntriesLeavingTheTargetAreRefused) {
+  const char* names[] = {"../x", "/x", "c:\\x", "C:x", "a/../../x", "..\\x", "sub\\..\\..\\x"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    g_logLines.clear();
+    const std::string archive = m_dir / "evil.zip";
+    MakeArchive(archive, {{"fine.txt", "ok"}, {name, "evil"}});
+    const std::string target = m_dir / "deep/target";
+    EXPECT_EQ(1, nUnzip(CString(archive), CString(target), 1));
+    EXPECT_TRUE(Tree(m_dir / "deep").empty());  // nothing unpacked, not even the good entry
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "deep/x"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "x"));
+    EXPECT_FALSE(std::filesystem::exists("/x"));
+    ASSERT_EQ(1u, g_logLines.size());
+    EXPECT_GE(g_logLines[0].Find("refused"), 0);
+    std::filesystem::remove_all(m_dir / "deep");
+  }
+}
+
+TEST_F(ZipTest, BackslashEntriesBecomeFoldersAndLinksAreNotCreated) {
+  const std::string archive = m_dir / "peer.zip";
+  MakeArchive(archive, {{"sub\\x.txt", "x"}, {"./top.txt", "t"}});
+  zip_t* za = zip_open(archive.c_str(), 0, nullptr);
+  ASSERT_TRUE(za != nullptr);
+  const std::string target = "/etc/passwd";
+  zip_source_t* src = zip_source_buffer(za, target.data(), target.size(), 0);
+  const zip_int64_t index = zip_file_add(za, "link", src, 0);
+  ASSERT_GE(index, 0);
+  ASSERT_EQ(0, zip_file_set_external_attributes(za, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16));
+  ASSERT_EQ(0, zip_close(za));
+
+  EXPECT_EQ(0, nUnzip(CString(archive), CString(m_dir / "out"), 1));
+  EXPECT_EQ((std::set<std::string>{"sub/", "sub/x.txt", "top.txt"}), Tree(m_dir / "out"));
+
+  // A link already in the target is not followed.
+  std::filesystem::create_directories(m_dir / "elsewhere");
+  std::filesystem::create_directories(m_dir / "out2");
+  std::filesystem::create_directory_symlink(m_dir / "elsewhere", m_dir / "out2/sub");
+  EXPECT_EQ(1, nUnzip(CString(archive), CString(m_dir / "out2"), 1));
+  EXPECT_TRUE(Tree(m_dir / "elsewhere").empty());
+}
+
+TEST_F(ZipTest, UnreadableArchiveFails) {
+  const std::string bad = m_dir.Write("bad.zip", "not a zip");
+  EXPECT_EQ(1, nUnzip(CString(bad), CString(m_dir / "out"), 1));
+  EXPECT_FALSE(bUnzipArchive(1, CString(m_dir / "out"), CString(m_dir / "none.zip")));
+  EXPECT_EQ(2u, g_logLines.size());
+}
+
+}  // namespace
