@@ -1,0 +1,51 @@
+#include "util/fileexists.h"
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/paths.h"
+
+namespace {
+
+std::mutex g_cacheMutex;
+std::unique_ptr<std::unordered_map<CString, bool>> g_pCache;
+
+// Names compare without regard to case, as on the peers' file systems
+// ("GENERAL.KBI" finds "general.kbi").
+bool bQueryFileSystem(const CString& path) {
+  struct stat st;
+  return stat(sResolveNoCase(path).c_str(), &st) == 0;
+}
+
+}  // namespace
+
+BOOL bFileExists(const CString& path) {
+  {
+    std::lock_guard lock(g_cacheMutex);
+    if (g_pCache) {
+      const auto it = g_pCache->find(path);
+      if (it != g_pCache->end()) return it->second ? TRUE : FALSE;
+    }
+  }
+  const bool bExists = bQueryFileSystem(path);
+  std::lock_guard lock(g_cacheMutex);
+  if (g_pCache) g_pCache->emplace(path, bExists);
+  return bExists ? TRUE : FALSE;
+}
+
+CGFileExistsCacheScope::CGFileExistsCacheScope() {
+  std::lock_guard lock(g_cacheMutex);
+  if (!g_pCache) {
+    g_pCache = std::make_unique<std::unordered_map<CString, bool>>();
+    m_bOwner = true;
+  }
+}
+
+CGFileExistsCacheScope::~CGFileExistsCacheScope() {
+  if (!m_bOwner) return;
+  std::lock_guard lock(g_cacheMutex);
+  g_pCache.reset();
+}

@@ -1,0 +1,162 @@
+#include "util/stringlist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Items(const CStringArray& a) {
+  std::vector<std::string> v;
+  for (const CString& s : a) v.push_back(s.str());
+  return v;
+}
+
+CStringArray Array(const std::vector<std::string>& v) {
+  CStringArray a;
+  for (const std::string& s : v) a.Add(CString(s));
+  return a;
+}
+
+struct SplitCase {
+  const char* text;
+  const char* separator;
+  std::vector<std::string> pieces;
+};
+
+TEST(SplitStringTest, PiecesBetweenSeparators) {
+  const SplitCase cases[] = {
+      {"a;;b", ";", {"a", "", "b"}}, {"a;", ";", {"a", ""}}, {"", ";", {""}},
+      {"a|||b", "||", {"a", "|b"}},  {"abc", ";", {"abc"}},  {"a;b", "", {"a;b"}},
+  };
+  for (const SplitCase& c : cases) {
+    CStringArray pieces;
+    vSplitString(c.text, c.separator, pieces);
+    EXPECT_EQ(Items(pieces), c.pieces) << c.text << " at " << c.separator;
+  }
+}
+
+TEST(SplitStringTest, AppendsToTheArray) {
+  CStringArray pieces = Array({"old"});
+  vSplitString("x;y", ";", pieces);
+  EXPECT_EQ(Items(pieces), (std::vector<std::string>{"old", "x", "y"}));
+}
+
+TEST(TokenizeTest, TrimmedPieces) {
+  const SplitCase cases[] = {
+      {"  a ;b  ;  ", ";", {"a", "b"}},
+      {";a", ";", {"", "a"}},
+      {"a, ,b", ",", {"a", "", "b"}},
+      {"a,", ",", {"a"}},
+      {"", ",", {}},
+      {"   ", ",", {}},
+      {"\ta", ",", {"\ta"}},  // a tab is no blank
+  };
+  for (const SplitCase& c : cases) {
+    CStringArray pieces = Array({"old"});
+    vTokenize(c.text, c.separator[0], pieces, TRUE);
+    EXPECT_EQ(Items(pieces), c.pieces) << "[" << c.text << "]";
+  }
+}
+
+TEST(TokenizeTest, KeepsTheArrayWithoutClearFlag) {
+  CStringArray pieces = Array({"old"});
+  vTokenize("x", ';', pieces, FALSE);
+  EXPECT_EQ(Items(pieces), (std::vector<std::string>{"old", "x"}));
+}
+
+TEST(JoinStringsTest, SeparatorOnlyBetweenItems) {
+  EXPECT_EQ(sJoinStrings(Array({}), ";"), "");
+  EXPECT_EQ(sJoinStrings(Array({"x"}), ";"), "x");
+  EXPECT_EQ(sJoinStrings(Array({"a", "", "c"}), ", "), "a, , c");
+}
+
+TEST(TextReplaceTest, Table) {
+  EXPECT_EQ(sReplaceText("aaa", "aa", "b"), "ba");
+  EXPECT_EQ(sReplaceText("abcabc", "b", "bb"), "abbcabbc");
+  EXPECT_EQ(sReplaceText("abc", "B", "x"), "abc");
+  EXPECT_EQ(sReplaceFirst("a-b-c", "-", "+"), "a+b-c");
+  EXPECT_EQ(sReplaceFirst("abc", "x", "+"), "abc");
+  EXPECT_EQ(sReplaceNoCase("Hello hello", "HELLO", "x"), "x x");
+  EXPECT_EQ(sReplaceNoCase("Hello hello", "HELLO", "hello"), "hello hello");
+  EXPECT_EQ(sReplaceNoCase("Foo BAR baz", "bar", "qux"), "Foo qux baz");
+}
+
+TEST(TextFindTest, FindNoCaseGivesCharacterIndex) {
+  EXPECT_EQ(nFindNoCase("Hello World", "WORLD"), 6);
+  EXPECT_EQ(nFindNoCase("Größe ab", "AB"), 6);
+  EXPECT_EQ(nFindNoCase("Hello", "xyz"), -1);
+}
+
+TEST(TextTrimTest, TrimRightCharRemovesEveryTrailingOccurrence) {
+  CString s = "a\\b\\\\";
+  vTrimRightChar(s, '\\');
+  EXPECT_EQ(s, "a\\b");
+}
+
+TEST(MultiStringTest, AppendsUntilTheEmptyText) {
+  CStringArray items;
+  vAddMultiString("a\0bc\0\0ignored\0", items);
+  vAddMultiString(nullptr, items);
+  EXPECT_EQ(Items(items), (std::vector<std::string>{"a", "bc"}));
+}
+
+TEST(NumberListTest, RangesAndSingles) {
+  struct Case {
+    const char* text;
+    std::vector<DWORD> numbers;
+  } const cases[] = {
+      {"1,3,5-8", {1, 3, 5, 6, 7, 8}}, {"8-5", {}}, {"-3", {0, 1, 2, 3}}, {"2, 4", {2, 4}}, {"", {0}},
+  };
+  for (const Case& c : cases) {
+    CDWordArray numbers;
+    numbers.Add(99);
+    EXPECT_EQ(nParseNumberList(c.text, numbers), static_cast<int>(c.numbers.size())) << c.text;
+    EXPECT_EQ(numbers.Vector(), c.numbers) << c.text;
+  }
+}
+
+TEST(SortTest, UnsignedValuesAscending) {
+  CDWordArray numbers;
+  for (DWORD n : {3u, 4000000000u, 1u, 2u}) numbers.Add(n);
+  vSortUIntArray(numbers);
+  EXPECT_EQ(numbers.Vector(), (std::vector<DWORD>{1, 2, 3, 4000000000u}));
+}
+
+TEST(SortTest, StringPairsMoveValuesWithTheirKeys) {
+  CStringArray values = Array({"v1", "v2", "v3", "v4"});
+  CStringArray keys = Array({"b", "a", "c", "B"});
+  vSortStringPairs(values, keys);
+  EXPECT_EQ(Items(keys), (std::vector<std::string>{"B", "a", "b", "c"}));  // byte order
+  EXPECT_EQ(Items(values), (std::vector<std::string>{"v4", "v2", "v1", "v3"}));
+
+  CStringArray shortValues = Array({"v1"});
+  CStringArray twoKeys = Array({"b", "a"});
+  vSortStringPairs(shortValues, twoKeys);
+  EXPECT_EQ(Items(twoKeys), (std::vector<std::string>{"b", "a"}));
+}
+
+TEST(SortTest, ByReferencePosition) {
+  CStringArray items = Array({"c", "x", "a", "b"});
+  vSortByReference(items, Array({"a", "b", "c"}));
+  EXPECT_EQ(Items(items), (std::vector<std::string>{"a", "b", "c", "x"}));
+
+  // A string missing from the reference ranks as the last position of the sorted array.
+  CStringArray two = Array({"c", "x"});
+  vSortByReference(two, Array({"a", "b", "c"}));
+  EXPECT_EQ(Items(two), (std::vector<std::string>{"x", "c"}));
+}
+
+TEST(FindPtrTest, IndexOfFirstEqualPointer) {
+  CObArray objects;
+  CStringArray a, b;  // any two objects
+  EXPECT_EQ(nFindPtrIndex(objects, &a), -1);
+  objects.Add(&b);
+  objects.Add(&a);
+  objects.Add(&a);
+  EXPECT_EQ(nFindPtrIndex(objects, &a), 1);
+  EXPECT_EQ(nFindPtrIndex(objects, nullptr), -1);
+}
+
+}  // namespace
