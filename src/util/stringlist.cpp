@@ -111,11 +111,16 @@ void vAddMultiString(const char* pszList, CStringArray& items) {
   for (const char* p = pszList; *p; p += std::char_traits<char>::length(p) + 1) items.Add(CString(p));
 }
 
+// Number lists name pages, rows and truss numbers; a range typed as
+// "1-2000000000" must not fill memory, so the list stops growing here.
+constexpr int kMaxParsedNumbers = 100000;
+
 int nParseNumberList(const CString& text, CDWordArray& numbers) {
   numbers.RemoveAll();
   CStringArray pieces;
   vSplitString(text, ",", pieces);
   for (const CString& piece : pieces) {
+    if (numbers.GetSize() >= kMaxParsedNumbers) break;
     if (piece.Find('-') < 0) {
       numbers.Add(static_cast<DWORD>(static_cast<int>(lTextToLong(piece))));
       continue;
@@ -124,7 +129,7 @@ int nParseNumberList(const CString& text, CDWordArray& numbers) {
     vSplitString(piece, "-", ends);
     const long long first = static_cast<int>(lTextToLong(ends[0]));
     const long long last = static_cast<int>(lTextToLong(ends[ends.GetUpperBound()]));
-    for (long long n = first; n <= last; ++n) numbers.Add(static_cast<DWORD>(n));
+    for (long long n = first; n <= last && numbers.GetSize() < kMaxParsedNumbers; ++n) numbers.Add(static_cast<DWORD>(n));
   }
   return numbers.GetSize();
 }

@@ -117,6 +117,13 @@ TEST(NumberListTest, RangesAndSingles) {
   }
 }
 
+TEST(NumberListTest, AHugeRangeDoesNotFillMemory) {
+  CDWordArray numbers;
+  EXPECT_EQ(nParseNumberList("5,1-2000000000", numbers), 100000);
+  EXPECT_EQ(numbers[0], 5u);
+  EXPECT_EQ(numbers[99999], 99999u);
+}
+
 TEST(SortTest, UnsignedValuesAscending) {
   CDWordArray numbers;
   for (DWORD n : {3u, 4000000000u, 1u, 2u}) numbers.Add(n);
