@@ -1,0 +1,80 @@
+// Project file throughput: a project with many drawing objects written to and
+// read back from memory through the document's own Serialize, in the current
+// format and in the oldest saveable one.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "model/circle.h"
+#include "platform/archive.h"
+#include "platform/file.h"
+
+namespace {
+
+void vFill(CVogDoc& doc, int nObjects) {
+  for (int i = 0; i < 14; ++i) doc.vSetProjectText(i, CString::Formatted("project text %d", i));
+  for (int i = 0; i < nObjects; ++i) {
+    auto* pCircle = new CGCircle(CGPoint(i * 10.0, i * 20.0, 0.0), 100.0 + i % 50);
+    if (i % 2)
+      doc.m_DrawObjs2.AddTail(pCircle);
+    else
+      doc.m_DrawObjs.AddTail(pCircle);
+  }
+}
+
+std::vector<BYTE> Write(CVogDoc& doc, int nKey) {
+  doc.m_pData->m_nSaveVersionKey = nKey;
+  CMemFile file;
+  CArchive ar(&file, CArchive::store, 1 << 16);
+  doc.Serialize(ar);
+  ar.Close();
+  return file.Detach();
+}
+
+void vCounters(benchmark::State& state, int nObjects, size_t nBytes) {
+  const double n = static_cast<double>(state.iterations());
+  state.counters["objects/s"] = benchmark::Counter(nObjects * n, benchmark::Counter::kIsRate);
+  state.counters["bytes/s"] = benchmark::Counter(static_cast<double>(nBytes) * n, benchmark::Counter::kIsRate);
+  state.counters["bytes"] = static_cast<double>(nBytes);
+}
+
+void BM_WriteProject(benchmark::State& state) {
+  const int nObjects = static_cast<int>(state.range(0));
+  const int nKey = static_cast<int>(state.range(1));
+  CVogDoc doc;
+  vFill(doc, nObjects);
+  size_t nBytes = 0;
+  for (auto _ : state) nBytes = Write(doc, nKey).size();
+  vCounters(state, nObjects, nBytes);
+}
+BENCHMARK(BM_WriteProject)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMillisecond);
+
+void BM_ReadProject(benchmark::State& state) {
+  const int nObjects = static_cast<int>(state.range(0));
+  const int nKey = static_cast<int>(state.range(1));
+  std::vector<BYTE> bytes;
+  {
+    CVogDoc doc;
+    vFill(doc, nObjects);
+    bytes = Write(doc, nKey);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* pDoc = new CVogDoc;
+    CMemFile file(bytes);
+    state.ResumeTiming();
+    CArchive ar(&file, CArchive::load, 1 << 16);
+    pDoc->Serialize(ar);
+    if (pDoc->bLastSerializeFailed()) state.SkipWithError("the project did not read back");
+    state.PauseTiming();
+    delete pDoc;
+    state.ResumeTiming();
+  }
+  vCounters(state, nObjects, bytes.size());
+}
+BENCHMARK(BM_ReadProject)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,74 @@
+// CRCommon: the project's numbered common settings, saved with the project:
+// 326 16-bit values, 145 reals, 26 texts and 30 on/off values.
+#pragma once
+
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+class CArchive;
+
+// A 16-bit common value that the display-settings page lists as a check box.
+class CRComResetValue {
+ public:
+  CRComResetValue() = default;
+  CRComResetValue(int nSetting, bool bInverted, int nTextId)
+      : m_nSetting(nSetting), m_bInverted(bInverted ? 1 : 0), m_nTextId(nTextId) {}
+
+  CString sGetText() const;
+  // The value in the current document: checked when it is 0 (inverted) or not 0.
+  bool bIsChecked() const;
+  // Stores the check state into the current document's value.
+  void vSetChecked(bool bChecked) const;
+
+  int m_nSetting = -1;
+  BYTE m_bInverted = 0;
+  int m_nTextId = -1;
+};
+
+class CRCommon : public CObject {
+  DECLARE_SERIAL(CRCommon)
+
+ public:
+  static constexpr int kShorts = 326;
+  static constexpr int kDoubles = 145;
+  static constexpr int kStrings = 26;
+  static constexpr int kBools = 30;
+
+  CRCommon();
+  ~CRCommon() override;
+  CRCommon(const CRCommon&) = delete;
+  CRCommon& operator=(const CRCommon&) = delete;
+
+  // No accessor checks its number; callers keep to the table sizes.
+  short nGetShort(int n) const { return m_pShorts[n]; }
+  void vSetShort(int n, int nValue) { m_pShorts[n] = static_cast<short>(nValue); }
+  double dGetDouble(int n) const { return m_pDoubles[n]; }
+  void vSetDouble(int n, double dValue) { m_pDoubles[n] = dValue; }
+  CString sGetString(int n) const { return m_pStrings[n]; }
+  void vSetString(int n, const CString& sValue) { m_pStrings[n] = sValue; }
+  BYTE bGetBool(int n) const { return m_pBools[n]; }
+  void vSetBool(int n, BYTE bValue) { m_pBools[n] = bValue; }
+
+  void Serialize(CArchive& ar) override;
+  void vSetDefaults();
+  // Reading only: fills what older files did not hold.
+  void vUpdateOldSettings(CArchive& ar);
+  // Reading only: the adjustments after a template is read.
+  void vUpdateOldTemplate(CArchive& ar);
+  void vTrace(int nKind) const;
+
+  const std::vector<CRComResetValue>& GetResetValues() const { return m_ResetValues; }
+
+ private:
+  short* m_pShorts;
+  double* m_pDoubles;
+  CString* m_pStrings;
+  BYTE* m_pBools;
+  std::vector<CRComResetValue> m_ResetValues;
+};
+
+// The default of real 87 for a design code (no current document: -1).
+double dDefaultCommonReal87(int nDesignCode);

@@ -1,0 +1,291 @@
+// The object section of the project file: the model objects and the last
+// project records, gated on the file version v.
+//
+// The gates of the records are listed in document/version_table.h.
+
+#include <memory>
+
+#include "document/doc_hooks.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/obarray.h"
+#include "platform/archive.h"
+
+namespace {
+
+// Points the document's temporary line array at an old file's lines while the
+// section runs, and always back at nothing afterwards.
+class CROldLinesScope {
+ public:
+  CROldLinesScope(CVogDoc& doc, CObject* pLines) : m_doc(doc) { m_doc.m_pOldLines = dynamic_cast<CObArray*>(pLines); }
+  ~CROldLinesScope() { m_doc.m_pOldLines = nullptr; }
+  CROldLinesScope(const CROldLinesScope&) = delete;
+  CROldLinesScope& operator=(const CROldLinesScope&) = delete;
+
+ private:
+  CVogDoc& m_doc;
+};
+
+// The counted records of braces and infill sections while their classes are
+// not part of the program: an i32 count of 0.
+void vSerializeEmptyCounted(CArchive& ar, const char* pszClassName) {
+  int count = 0;
+  if (ar.IsStoring()) {
+    ar << count;
+    return;
+  }
+  ar >> count;
+  if (count > 0)
+    ar.Fail(CArchiveException::badClass,
+            CString::Formatted("the file holds objects of class %s, which this program cannot read yet", pszClassName));
+}
+
+// Copies a list without the objects of class code nCode (0: without the
+// objects that have no class code).
+void vCopyListExceptCode(const CRDrawingObList& from, CRDrawingObList& to, short nCode) {
+  for (POSITION pos = from.GetHeadPosition(); pos; pos = pos->pNext)
+    if (nGetClassCode(pos->data) != nCode) to.CObList::AddTail(pos->data);
+}
+
+}  // namespace
+
+void vRemoveClassFromList(short nCode, CRDrawingObList& list) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    POSITION cur = pos;
+    CObject* p = list.CObList::GetNext(pos);
+    if (nGetClassCode(p) == nCode) list.RemoveAt(cur);
+  }
+}
+
+void vTakeLoadAreasFromList(CRDrawingObList& list, CObArray& destination, const CObArray& exclusion) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    POSITION cur = pos;
+    CObject* p = list.CObList::GetNext(pos);
+    if (nGetClassCode(p) != 86) continue;
+    list.RemoveAt(cur);
+    if (exclusion.Find(p) < 0) destination.Add(p);
+  }
+}
+
+void vSerializeObArray(CArchive& ar, CObArray& array, const char* pszClassName) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<ULONGLONG>(array.GetSize()));
+    for (CObject* p : array) ar.WriteObject(p);
+    return;
+  }
+  const ULONGLONG count = ar.ReadCount();
+  ar.CheckCount(count, 2);
+  const CRuntimeClass* pClass = CRuntimeClass::FromName(pszClassName);
+  if (count > 0 && !pClass)
+    ar.Fail(CArchiveException::badClass,
+            CString::Formatted("the file holds objects of class %s, which this program cannot read yet", pszClassName));
+  array.RemoveAll();
+  for (ULONGLONG i = 0; i < count; ++i) array.Add(ar.ReadObject(pClass));
+}
+
+void CVogDoc::vMoveOldLoadAreas() {
+  CRProjectData& d = *m_pData;
+  vTakeLoadAreasFromList(m_DrawObjs, d.m_LoadAreas1, d.m_LoadAreas);
+  vTakeLoadAreasFromList(m_DrawObjs2, d.m_LoadAreas2, d.m_LoadAreas);
+  d.m_LoadAreas.RemoveAll();
+  d.m_LoadAreas.Append(d.m_LoadAreas1);
+  d.m_LoadAreas.Append(d.m_LoadAreas2);
+}
+
+void CVogDoc::vSerializeObjects(CArchive& ar) {
+  const CRDocHooks& hooks = CRDocHooks::Get();
+  const bool bLoading = ar.IsLoading();
+  const int v = ar.nGetVersion();
+  CRProjectData& d = *m_pData;
+
+  // Temporary collections of the section; their objects are handed on or stay
+  // with the objects that refer to them.
+  const std::unique_ptr<CObject> pOldLines(CRRecordFactory::pCreateOrPlaceholder("CRLineAr"));
+  const CROldLinesScope oldLinesScope(*this, pOldLines.get());
+  CObArray oldCircles;
+
+  if (v >= 421) {
+    int bUseLayers = d.m_bUseLayers ? 1 : 0;
+    if (bLoading)
+      ar >> bUseLayers;
+    else
+      ar << bUseLayers;
+    d.m_bUseLayers = bUseLayers ? 1 : 0;
+  }
+  if (v >= 277) {
+    if (bLoading)
+      ar >> d.m_nNextTrussNo;
+    else
+      ar << d.m_nNextTrussNo;
+  }
+  if (v >= 329) {
+    m_DrawObjs.Serialize(ar);
+    m_DrawObjs2.Serialize(ar);
+    if (!m_bInfoOnly) d.vCollectDrawObjects();
+  }
+  if (v >= 363 && m_bFullSave) {
+    if (d.m_bKeepBackground) {
+      m_BackgroundObjs.Serialize(ar);
+    } else {
+      // Read into the list of dropped objects (objects read before a failure too).
+      CRDrawingObList dropped;
+      try {
+        dropped.Serialize(ar);
+      } catch (...) {
+        while (!dropped.IsEmpty()) m_DroppedObjs.AddTail(dropped.RemoveHead());
+        throw;
+      }
+      while (!dropped.IsEmpty()) m_DroppedObjs.AddTail(dropped.RemoveHead());
+    }
+  }
+  if (v >= 424 && m_bFullSave) {
+    if (d.m_bKeepBackground) {
+      d.m_BackgroundMLines.Serialize(ar);
+    } else {
+      CRRecordSlot dropped("CRMLineAr");
+      const auto vKeep = [&] {
+        if (CObArray* p = dropped.pGetObArray()) {
+          for (CObject* pObj : *p) m_DroppedObjs.CObList::AddTail(pObj);
+          p->RemoveAll();
+        }
+      };
+      try {
+        dropped.Serialize(ar);
+      } catch (...) {
+        vKeep();
+        throw;
+      }
+      vKeep();
+    }
+  }
+  if (v >= 451) {
+    vSerializeObArray(ar, d.m_LoadAreas2, "CRLoadArea");
+    vSerializeObArray(ar, d.m_LoadAreas1, "CRLoadArea");
+  }
+  d.m_HelpLines.Serialize(ar);
+  d.m_Walls.Serialize(ar);
+  m_Planes.Serialize(ar);
+  // Writers use 262 and later; the older layouts are written symmetrically all
+  // the same, so that every version the reader takes can be produced.
+  if (v < 119) {
+    d.m_Trusses.Serialize(ar);
+    m_RoofPlanes.Serialize(ar);
+  } else {
+    m_RoofPlanes.Serialize(ar);
+    if (bLoading && hooks.pfnUpdateWallRanges) hooks.pfnUpdateWallRanges(*this);
+    d.m_Trusses.Serialize(ar);
+  }
+  if (v >= 120 && v < 239) pOldLines->Serialize(ar);
+  if (v >= 120) d.m_Texts.Serialize(ar);
+  if (v >= 207) vSerializeObArray(ar, d.m_Openings, "CROpening");
+  if (v >= 239 && v < 329) {
+    if (bLoading) {
+      m_DrawObjs.Serialize(ar);
+      m_DrawObjs2.Serialize(ar);
+      d.vCollectDrawObjects();
+    } else {
+      // Module lines came into the lists with 306, hoist load lines with 322.
+      const short nLeftOut = v < 306 ? 15 : 0;
+      CRDrawingObList first;
+      CRDrawingObList second;
+      vCopyListExceptCode(m_DrawObjs, first, nLeftOut);
+      vCopyListExceptCode(m_DrawObjs2, second, nLeftOut);
+      if (v < 322) {
+        vRemoveClassFromList(16, first);
+        vRemoveClassFromList(16, second);
+      }
+      first.Serialize(ar);
+      second.Serialize(ar);
+      first.RemoveAll();
+      second.RemoveAll();
+    }
+  }
+  d.m_MLines.Serialize(ar);
+  m_asString.Serialize(ar);
+  if (m_bInfoOnly) return;
+  while (m_asString.GetSize() < 14) m_asString.Add(CString());
+
+  if (v >= 130) d.m_Spaces.Serialize(ar);
+  if (v >= 142) vSerializeObArray(ar, d.m_HelpCircles, "CRHelpCircle");
+  if (v >= 144) d.m_Pieces.Serialize(ar);
+  if (v >= 147) d.m_PrintSettings[0].Serialize(ar);
+  if (v >= 148) vSerializeObArray(ar, m_Details, "CRDetail");
+  if (v >= 149) d.m_BasicTrusses.Serialize(ar);
+  if (bLoading && hooks.pfnClearTrussCaches) hooks.pfnClearTrussCaches(*this);
+  if (v >= 154) d.m_Bookmarks.Serialize(ar);
+  if (v >= 161 && v < 239) vSerializeObArray(ar, oldCircles, "CRCircle");
+  if (v >= 161) m_asPlmOrder[0].Serialize(ar);
+  if (v >= 314) m_asPlmOrder2[0].Serialize(ar);
+  if (v >= 162) {
+    d.m_ProdList.Serialize(ar);
+    d.m_PrintSettings[1].Serialize(ar);
+    d.m_PrintSettings[2].Serialize(ar);
+  }
+  if (v >= 172) vSerializeObArray(ar, d.m_Groupmarks, "CRGroupmark");
+  if (v >= 177) m_asPlmOrder[1].Serialize(ar);
+  if (v >= 314) m_asPlmOrder2[1].Serialize(ar);
+  if (v >= 186) d.m_TrussLinks.Serialize(ar);
+  if (v >= 194) {
+    if (hooks.pfnSerializeInfills)
+      hooks.pfnSerializeInfills(*this, ar);
+    else
+      vSerializeEmptyCounted(ar, "CRInfillSection");
+  }
+  if (v >= 196) {
+    if (hooks.pfnSerializeBraces)
+      hooks.pfnSerializeBraces(*this, ar);
+    else
+      vSerializeEmptyCounted(ar, "CRBrace");
+    if (bLoading && d.m_Braces.GetSize() > 0) vReloadAllKbiData();
+  }
+  if (v == 206) vSerializeObArray(ar, d.m_Openings, "CROpening");
+  if (bLoading && v < 239) {
+    if (CObArray* pLines = m_pOldLines) {
+      for (CObject* p : *pLines) vAddToDrawList(static_cast<CRObject*>(p), 2);
+      pLines->RemoveAll();
+    }
+    for (CObject* p : oldCircles) vAddToDrawList(static_cast<CRObject*>(p), 2);
+    oldCircles.RemoveAll();
+  }
+  if (v >= 245) d.m_TrussPrintConfig.Serialize(ar);
+  if (v >= 266) {
+    if (bLoading)
+      ar >> d.m_sTemplateName;
+    else
+      ar << d.m_sTemplateName;
+  } else if (bLoading) {
+    d.m_sTemplateName.Empty();
+  }
+  if (v >= 302 && v < 315) d.m_Notes.Serialize(ar);
+  if (v >= 337) m_Signatures.Serialize(ar);
+  if (v >= 386) d.m_Cassettes.Serialize(ar);
+  if (v >= 400 && v < 450 && !d.m_Common.bGetBool(16)) {
+    d.m_PrintingTypes.Serialize(ar);
+    // Taken over: later saves keep them in the settings section. Saving in an
+    // older format leaves the switch as it is, so each such file says where its
+    // printing types are.
+    if (bLoading) d.m_Common.vSetBool(16, 1);
+  }
+  if (v >= 447 && v < 451) {
+    vSerializeObArray(ar, d.m_LoadAreas2, "CRLoadArea");
+    if (v >= 449) vSerializeObArray(ar, d.m_LoadAreas1, "CRLoadArea");
+    if (bLoading) {
+      d.m_LoadAreas.RemoveAll();
+      d.m_LoadAreas.Append(d.m_LoadAreas1);
+      d.m_LoadAreas.Append(d.m_LoadAreas2);
+    }
+  }
+  if (bLoading && v <= 452) vMoveOldLoadAreas();
+  if (v >= 452) {
+    d.m_PrintSettings[3].Serialize(ar);
+    d.m_PrintSettings[4].Serialize(ar);
+  }
+  if (v >= 466) {
+    BYTE b = d.m_bLockPrinting ? 1 : 0;
+    if (bLoading)
+      ar >> b;
+    else
+      ar << b;
+    d.m_bLockPrinting = b ? 1 : 0;
+  }
+}

@@ -1,0 +1,414 @@
+// The project file: the 80-byte header, the 16-bit file version and the
+// version-gated records of the project and template layouts.
+//
+// The gates of the records are listed in document/version_table.h.
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "document/doc_hooks.h"
+#include "document/version_table.h"
+#include "document/vogdoc.h"
+#include "model/show_mode.h"
+#include "platform/archive.h"
+#include "platform/file.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "util/log.h"
+
+namespace {
+
+constexpr int kHeaderBytes = 80;
+constexpr int kHeaderTextMax = kHeaderBytes - 2;  // room for 0x1A and one zero byte
+constexpr BYTE kHeaderEnd = 0x1A;
+
+void vWriteHeader(CArchive& ar, const CString& text) {
+  BYTE header[kHeaderBytes] = {};
+  const std::string& s = text.str();
+  const size_t n = s.size() < static_cast<size_t>(kHeaderTextMax) ? s.size() : kHeaderTextMax;
+  std::copy(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n), header);
+  header[n] = kHeaderEnd;
+  ar.Write(header, sizeof header);
+}
+
+// Reads the header and the raw version.
+WORD nReadHeader(CArchive& ar) {
+  BYTE header[kHeaderBytes];
+  ar.ReadExact(header, sizeof header);
+  WORD version = 0;
+  ar >> version;
+  return version;
+}
+
+// The index of a wall type in the document's wall types, -1 for none or absent.
+short nWallTypeIndex(const CObArray* pWallTypes, const CObject* pWallType) {
+  if (!pWallTypes || !pWallType) return -1;
+  return static_cast<short>(pWallTypes->Find(pWallType));
+}
+
+}  // namespace
+
+CString CVogDoc::sFormatHeader(int nVersion, bool bTemplate) const {
+  const UINT nFormatId = bTemplate ? 62435 : (m_pData->m_bViewerPackage ? 62030 : 62433);
+  CString text = kProgramVersionText;
+  if (!bTemplate) {
+    const CString sName = sGetVersionName(m_pData->m_nSaveVersionKey);
+    if (!sName.IsEmpty()) text += " -> " + sName;
+    text += " -";
+  }
+  CString header;
+  header.Format(nFormatId, static_cast<int>(static_cast<short>(nVersion)), text);
+  if (header.GetByteLength() > kHeaderTextMax) header = CString(header.str().substr(0, kHeaderTextMax));
+  return header;
+}
+
+// ---------------------------------------------------------------- Serialize
+
+void CVogDoc::Serialize(CArchive& ar) {
+  m_pData->m_bSerializing = ar.IsLoading() ? 1 : 0;
+  m_bSerializeFailed = false;
+  try {
+    CRCurrentDocScope scope(this);
+    vSerializeProject(ar);
+    const CString sFile = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
+    if (!m_bDeferTempSaveRemoval && !sFile.IsEmpty() && sFile.Find("$$$") < 0)
+      if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(GetPathName());
+  } catch (const CException& e) {
+    m_bSerializeFailed = true;
+    if (!m_bInfoOnly) vReportFileError(ar, &e);
+  } catch (const std::exception& e) {
+    m_bSerializeFailed = true;
+    const CException wrapped(CString(e.what()));
+    if (!m_bInfoOnly) vReportFileError(ar, &wrapped);
+  }
+  m_pData->m_bSerializing = 0;
+}
+
+void CVogDoc::vReportFileError(CArchive& ar, const CException* pException) { vReportError(ar.IsLoading(), pException); }
+
+void CVogDoc::vReportError(bool bLoading, const CException* pException) {
+  const CString text = bLoading ? "\tError while loading project.\n" : "\tError while saving project.\n";
+  CString description;
+  if (pException) pException->GetErrorMessage(description);
+  vWriteLog(kLogLevelHigh, text + description);
+  nMessageBox(bLoading ? 64715 : 64714, MB_OK);
+  if (!bLoading) return;
+  // What was read stays; only the empty places a broken truss record left go.
+  if (CObArray* pTrusses = m_pData->m_Trusses.pGetObArray())
+    for (int i = pTrusses->GetSize() - 1; i >= 0; --i)
+      if (!pTrusses->GetAt(i)) pTrusses->RemoveAt(i);
+  vRecalc(8);
+}
+
+// ---------------------------------------------------------------- project layout
+
+void CVogDoc::vSerializeProject(CArchive& ar) {
+  if (ar.IsStoring())
+    vWriteProject(ar);
+  else
+    vReadProject(ar);
+}
+
+void CVogDoc::vWritePreview(CArchive& ar, int nPicture) {
+  HPREVIEW picture;
+  if (const auto pfn = CRDocHooks::Get().pfnCreatePreview) pfn(*this, nPicture, picture);
+  ar << static_cast<int>(picture.size());
+  if (!picture.empty()) ar.Write(picture.data(), picture.size());
+}
+
+void CVogDoc::vReadPreview(CArchive& ar, HPREVIEW* pKeep) {
+  int n = 0;
+  ar >> n;
+  if (n < 0) ar.Fail(CArchiveException::genericException, CString::Formatted("preview picture of %d bytes", n));
+  ar.CheckCount(static_cast<ULONGLONG>(n), 1);
+  HPREVIEW picture(static_cast<size_t>(n));
+  if (n > 0) ar.ReadExact(picture.data(), picture.size());
+  if (pKeep) *pKeep = std::move(picture);
+}
+
+void CVogDoc::vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType) {
+  CObArray* pWallTypes = m_WallTypes.pGetObArray();
+  if (ar.IsStoring()) {
+    ar << nWallTypeIndex(pWallTypes, pWallType);
+    return;
+  }
+  short index = -1;
+  ar >> index;
+  if (index < 0) {
+    pWallType = nullptr;
+    return;
+  }
+  if (!pWallTypes || index >= pWallTypes->GetSize())
+    throw CInvalidArgException(
+        CString::Formatted("wall type %d outside the %d wall types", index, pWallTypes ? pWallTypes->GetSize() : 0));
+  pWallType = pWallTypes->GetAt(index);
+}
+
+void CVogDoc::vWriteProject(CArchive& ar) {
+  ar.m_pDocument = this;
+  const int v = nGetFileVersion(m_pData->m_nSaveVersionKey);
+  vWriteHeader(ar, sFormatHeader(v, false));
+  ar << static_cast<WORD>(v);
+  m_nVerToLoad = static_cast<short>(v);
+
+  ar << m_bFullSave;
+  if (m_bFullSave) vWritePreview(ar, 1);
+  if (v >= 323) {
+    ar << m_bFullSave;
+    if (m_bFullSave) vWritePreview(ar, 2);
+  }
+  if (v >= 431) m_asString.Serialize(ar);
+  if (v >= 420) ar << static_cast<int>(m_pData->m_bViewerPackage ? 1 : 0);
+
+  vSerializeSettings(ar);
+  vSerializeObjects(ar);
+  ar << static_cast<int>(m_ptPrintOffset.x) << static_cast<int>(m_ptPrintOffset.y);
+  vSerializeWallTypeIndex(ar, m_pWallType);
+}
+
+void CVogDoc::vReadProject(CArchive& ar) {
+  const WORD raw = nReadHeader(ar);
+  // Compared unsigned: a version above 0x7FFF is too new, not too old.
+  m_nVerLoaded = static_cast<short>(raw);
+  m_nVerToLoad = static_cast<short>(raw == 140 ? 139 : raw);
+  if (raw < kOldestFileVersion) {
+    if (!m_bInfoOnly) nMessageBox(62432, MB_OK);
+    return;
+  }
+  if (raw > kCurrentFileVersion) {
+    // Nobody to ask (batch runs) means No: the program neither opens the page nor quits.
+    if (nMessageBox(62022, MB_YESNO | MB_DEFBUTTON2) == IDYES) {
+      const CRDocHooks& hooks = CRDocHooks::Get();
+      CString target;
+      target.LoadString(61997);
+      if (hooks.pfnOpenTarget) hooks.pfnOpenTarget(target);
+      if (hooks.pfnQuitApplication) hooks.pfnQuitApplication(0);
+    }
+    return;
+  }
+
+  ar.m_pDocument = this;
+  const int v = m_nVerToLoad;
+  if (v < 125) {
+    WORD code = 0;
+    ar >> code;
+    m_nDesignCode = static_cast<short>(code);
+  }
+  if (v >= 222) {
+    int flag = 0;
+    ar >> flag;
+    if (flag) vReadPreview(ar, m_bPreviewOnly ? &m_hPreview : nullptr);
+  }
+  if (v >= 323) {
+    int flag = 0;
+    ar >> flag;
+    if (flag) vReadPreview(ar, m_bPreviewOnly ? &m_hPreview2 : nullptr);
+  }
+  if (m_bPreviewOnly) return;
+  if (v >= 431) {
+    m_asString.Serialize(ar);
+    if (m_bInfoOnly) return;
+    while (m_asString.GetSize() < 14) m_asString.Add(CString());
+  }
+  if (raw >= 420) {
+    int bViewerPackage = 0;
+    ar >> bViewerPackage;  // the flag of the copy that was written; not kept
+  }
+
+  vSerializeSettings(ar);
+  vSerializeObjects(ar);
+  if (m_bInfoOnly) return;  // files before 431 keep their project texts in the object section
+
+  if (v >= 253) {
+    int x = 0;
+    int y = 0;
+    ar >> x >> y;
+    m_ptPrintOffset = CPoint(x, y);
+  } else if (v >= 120) {
+    short x = 0;
+    short y = 0;
+    ar >> x >> y;
+    m_ptPrintOffset = CPoint(x, y);
+  } else {
+    m_ptPrintOffset = CPoint(0, 0);
+  }
+  vSerializeWallTypeIndex(ar, m_pWallType);
+  vRecalc(8);
+}
+
+// ---------------------------------------------------------------- template layout
+
+void CVogDoc::vSerializeTemplateTexts(CArchive& ar) {
+  CMapIntToString texts;
+  if (ar.IsStoring()) {
+    for (int n = 7; n <= 13; ++n) texts.SetAt(n, sGetProjectText(n));
+    for (int n = 0; n <= 6; ++n) texts.SetAt(n, sGetProjectText(n));
+    texts.Serialize(ar);
+    return;
+  }
+  texts.Serialize(ar);
+  for (const auto& [n, text] : texts) vSetProjectText(n, text);
+}
+
+void CVogDoc::vSerializeTemplateExtras(CArchive& ar) {
+  // Never written: a template is always written as the current version.
+  if (ar.IsStoring()) return;
+  const int v = m_nVerToLoad;
+  try {
+    if (v == 312) m_pData->m_Notes.Serialize(ar);
+    if (v >= 400 && v < 450 && m_pData->m_Common.bGetBool(16)) m_pData->m_PrintingTypes.Serialize(ar);
+  } catch (const CException& e) {
+    // Old templates may end early here; what was read before stays.
+    CString description;
+    e.GetErrorMessage(description);
+    vWriteLog(kLogLevelMiddle, "\tTemplate extras not read: " + description);
+  }
+}
+
+void CVogDoc::vSerializeTemplate(CArchive& ar) {
+  ar.m_pDocument = this;
+  if (ar.IsStoring()) {
+    vWriteHeader(ar, sFormatHeader(kCurrentFileVersion, true));
+    ar << static_cast<WORD>(kCurrentFileVersion);
+    m_nVerToLoad = static_cast<short>(kCurrentFileVersion);
+    vSerializeSettings(ar);
+    vSerializeWallTypeIndex(ar, m_pWallType);
+    vSerializeTemplateTexts(ar);
+    return;
+  }
+
+  const WORD v = nReadHeader(ar);
+  m_nVerToLoad = static_cast<short>(v);
+  m_nVerLoaded = static_cast<short>(v);
+  if (v < 1) {
+    if (!m_bInfoOnly) nMessageBox(62432, MB_OK);
+    return;
+  }
+  if (v > kCurrentFileVersion) {
+    nMessageBox(62434, MB_OK);
+    return;
+  }
+  vSerializeSettings(ar);
+  vSerializeWallTypeIndex(ar, m_pWallType);
+  if (v == 125) {
+    WORD code = 0;
+    ar >> code;
+    m_nDesignCode = static_cast<short>(code);
+  }
+  if (v >= 147) vSerializeTemplateTexts(ar);
+  vSerializeTemplateExtras(ar);
+  m_pData->m_Common.vUpdateOldTemplate(ar);
+  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) {
+    CObject* pShowMode = nullptr;
+    int* pLayer = nullptr;
+    pfn(*this, &pShowMode, &pLayer);
+    if (auto* p = dynamic_cast<CRShowMode*>(pShowMode)) p->vUpdateOld(ar);
+  }
+  vRecalc(0);
+}
+
+void CVogDoc::vTemplateFile(const CString& path, bool bWrite) {
+  const CString sNative = sNativePath(path);
+  if (!bWrite) {
+    CFile file;
+    CFileException error;
+    if (!file.Open(sNative, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &error)) {
+      vLogFileOpenError("Trying to open %s, cause = %d, OsError = %d", error);
+      return;
+    }
+    CArchive ar(&file, CArchive::load, 512);
+    vSerializeTemplate(ar);
+    ar.Close();
+    file.Close();
+    return;
+  }
+  // Written beside the target and renamed over it once complete.
+  const CString sTemp = sMakeSaveTempFile(sNative);
+  if (sTemp.IsEmpty()) {
+    const CFileException error(CFileException::OsErrorToCause(errno), errno, sNative);
+    vLogFileOpenError("Trying to write %s, cause = %d, OsError = %d", error);
+    return;
+  }
+  try {
+    CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    CArchive ar(&file, CArchive::store, 512);
+    vSerializeTemplate(ar);
+    ar.Close();
+    file.Flush();
+    file.Close();
+    vReplaceWithTemp(sTemp, sNative);
+  } catch (...) {
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(sTemp.str()), ec);
+    throw;
+  }
+}
+
+void CVogDoc::vLogFileOpenError(const char* pszFormat, const CFileException& error) {
+  const CString text =
+      CString::Formatted(pszFormat, error.m_strFileName, error.m_cause, static_cast<int>(error.m_lOsError));
+  CString description;
+  error.GetErrorMessage(description);
+  vWriteLog(kLogLevelHigh, text + "\n" + description);
+  nMessageBoxText(description.IsEmpty() ? text : description, MB_OK | MB_ICONERROR);
+}
+
+// ---------------------------------------------------------------- saving
+
+CString CVogDoc::sMakeSaveTempFile(const CString& sNativeTarget) {
+  const std::filesystem::path target(sNativeTarget.str());
+  const CString folder = target.has_parent_path() ? CString(target.parent_path().string()) : CString(".");
+  return sMakeTempFile(CString("." + target.filename().string() + "."), "tmp", folder);
+}
+
+void CVogDoc::vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarget) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target(sNativeTarget.str());
+  // The saved file keeps the permissions of the one it replaces.
+  const fs::perms perms = fs::exists(target, ec) ? fs::status(target, ec).permissions()
+                                                 : fs::perms::owner_read | fs::perms::owner_write |
+                                                       fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(fs::path(sTemp.str()), perms, ec);
+  CFile::Rename(sTemp, sNativeTarget);
+}
+
+bool CVogDoc::OnSaveDocument(const CString& path) {
+  const CString sNative = sNativePath(path);
+  const CString sTemp = sMakeSaveTempFile(sNative);
+  if (sTemp.IsEmpty()) {
+    const CFileException error(CFileException::OsErrorToCause(errno), errno, sNative);
+    vReportError(false, &error);
+    return false;
+  }
+  bool bSaved = false;
+  m_bDeferTempSaveRemoval = true;
+  try {
+    CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    CArchive ar(&file, CArchive::store);
+    Serialize(ar);
+    if (m_bSerializeFailed) {
+      ar.Abort();
+      file.Abort();
+    } else {
+      ar.Close();
+      file.Flush();
+      file.Close();
+      vReplaceWithTemp(sTemp, sNative);
+      bSaved = true;
+    }
+  } catch (const CException& e) {
+    // Writing the last buffer, closing or renaming failed.
+    vReportError(false, &e);
+  }
+  m_bDeferTempSaveRemoval = false;
+  if (!bSaved) {
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(sTemp.str()), ec);
+    return false;
+  }
+  if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(GetPathName());
+  SetModifiedFlag(false);
+  return true;
+}

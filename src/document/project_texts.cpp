@@ -1,0 +1,91 @@
+// Project texts, window titles and project names.
+
+#include <algorithm>
+
+#include "document/doc_hooks.h"
+#include "document/project_texts.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "util/pathutil.h"
+#include "util/stringlist.h"
+
+namespace {
+
+constexpr int kProjectTexts = 14;
+
+// The position of the last folder separator of a stored or native path, -1 for none.
+int nLastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
+
+CString sCodeName(int nCode) {
+  const auto pfn = CRDocHooks::Get().pfnCodeName;
+  return pfn ? pfn(nCode) : CString();
+}
+
+}  // namespace
+
+CString sGetCodeTag(int nCode) {
+  const auto pfn = CRDocHooks::Get().pfnAppendCodeOption;
+  if (!pfn || !pfn()) return CString();
+  return CString::Formatted(" [%s]", sCodeName(nCode));
+}
+
+CString sBuildFileFilter(const CStringArray& descriptions, const CString& pattern) {
+  CString filter;
+  for (const CString& description : descriptions) filter += description + "|" + pattern + "|";
+  if (!descriptions.IsEmpty()) filter += "|";
+  return filter;
+}
+
+CString CVogDoc::sGetProjectText(int n) const {
+  if (n < 0 || n >= kProjectTexts || n >= m_asString.GetSize()) return CString();
+  return m_asString[n];
+}
+
+void CVogDoc::vSetProjectText(int n, const CString& sText) { m_asString.SetAt(n, sText); }
+
+void CVogDoc::vTakeLinkedTexts() {
+  const CString& path = GetPathName();
+  const int n = nLastSeparator(path);
+  const CString file = (n < 0 ? CString() : path.Left(n + 1)) + "general.kbi";
+
+  char active[256];
+  nGetIniString("Text_Link", "Active", "0", active, sizeof active, file);
+  CStringArray pieces;
+  vTokenize(active, ',', pieces, TRUE);
+  for (const CString& piece : pieces) {
+    const int nLink = static_cast<int>(lTextToLong(piece));
+    if (nLink < 1 || nLink > 7) continue;
+    char text[256];
+    nGetIniString("Text_Link", CString::Formatted("Text%d", nLink), "", text, sizeof text, file);
+    vSetProjectText(nLink - 1, text);
+    vSetProjectText(nLink + 6, text);
+  }
+  bWriteIniString("Text_Link", "Active", "0", file);
+}
+
+void CVogDoc::vSetTitleEx(const CString& title, bool bAsIs) {
+  if (bAsIs) {
+    CDocument::SetTitle(title);
+    return;
+  }
+  // Without the main frame's test flags the plain title takes the code tag.
+  CDocument::SetTitle(title + sGetCodeTag(m_nDesignCode));
+}
+
+CString CVogDoc::sGetTitleWithoutCode() const {
+  const CString& title = GetTitle();
+  const CString tag = CString::Formatted(" [%s]", sCodeName(m_nDesignCode));
+  const int nTitle = title.GetLength();
+  const int nTag = tag.GetLength();
+  if (nTitle >= nTag && title.Right(nTag).CompareNoCase(tag) == 0) return title.Left(nTitle - nTag);
+  return title;
+}
+
+CString CVogDoc::sGetProjectName() const {
+  CString folder;
+  CString name;
+  CString extension;
+  vSplitPath(sStoredPath(GetPathName()), folder, name, extension);
+  return name;
+}

@@ -1,0 +1,622 @@
+#include "document/record_slot.h"
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "geometry/point.h"
+#include "platform/collections.h"
+
+namespace {
+
+struct FactoryRegistry {
+  std::mutex mutex;
+  std::map<std::string, CRRecordFactory::PFN_CREATE> byName;
+};
+
+FactoryRegistry& Factories() {
+  static FactoryRegistry r;
+  return r;
+}
+
+// The highest display item that a file version stores (the plan view's display settings).
+int nShowModeHighestItem(int v) {
+  if (v <= 289) return 47;
+  if (v <= 300) return 49;
+  if (v <= 312) return 52;
+  if (v <= 349) return 53;
+  if (v <= 380) return 56;
+  if (v <= 434) return 59;
+  if (v <= 453) return 61;
+  return 63;
+}
+
+// The empty forms, one per record class that a section of the project file
+// stores. Each follows the stored layout of its class with no objects in it,
+// with the gates of the reader in both directions.
+void vEmptySnapMode(CRRecordIO& io) { io.vShort(); }
+
+void vEmptyPickMode(CRRecordIO& io) {
+  io.vShort();
+  io.vShort();
+  io.vByte();
+}
+
+void vEmptyShowMode(CRRecordIO& io) {
+  WORD h = static_cast<WORD>(nShowModeHighestItem(io.nVersion()));
+  if (io.bIsLoading()) {
+    io.ar() >> h;
+    io.ar().CheckCount(h + 1u, 2);
+  } else {
+    io.ar() << h;
+  }
+  for (int i = 0; i <= h; ++i) io.vShort();
+}
+
+void vEmptyLayers(CRRecordIO& io) {
+  io.vShort();
+  if (io.nVersion() >= 370) io.vShort();
+  io.vEmptyCount32();
+}
+
+void vEmptyUnit(CRRecordIO& io) { io.vEmptyCount32(); }
+
+void vEmptyCountedByShort(CRRecordIO& io) { io.vEmptyCount16(); }
+void vEmptyCountedByInt(CRRecordIO& io) { io.vEmptyCount32(); }
+void vEmptyObjectArray(CRRecordIO& io) { io.vEmptyFrameworkCount(); }
+
+void vEmptyLineTypes(CRRecordIO& io) {
+  if (io.nVersion() >= 240) io.vEmptyFrameworkCount();
+}
+
+void vEmptyTrusses(CRRecordIO& io) {
+  if (io.nVersion() >= 129) io.vEmptyCount16();  // definition records
+  if (io.nVersion() >= 362) io.vEmptyCount16();  // mark:group records
+  io.vEmptyFrameworkCount();
+}
+
+void vEmptyPrintingTypes(CRRecordIO& io) {
+  if (io.nVersion() >= 400) io.vEmptyCount32();
+}
+
+void vEmptyWindSettings(CRRecordIO& io) {
+  const int v = io.nVersion();
+  for (int i = 0; i < 7; ++i) io.vFloat();
+  if (v >= 159) {
+    for (int i = 0; i < 3; ++i) io.vFloat();
+    io.vShort();
+    io.vFloat();
+  }
+  if (v >= 225)
+    for (int i = 0; i < 3; ++i) io.vShort();
+  if (v >= 304) {
+    io.vShort();
+    for (int i = 0; i < 3; ++i) io.vDouble();
+  }
+  if (v >= 405) {
+    io.vShort();
+    io.vShort();
+  }
+}
+
+void vEmptySignBlock(CRRecordIO& io) {
+  for (int i = 0; i < 8; ++i) io.vText();
+  if (io.nVersion() >= 358) {
+    io.vText();
+    io.vText();
+  }
+}
+
+void vEmptyPrint(CRRecordIO& io) {
+  const int v = io.nVersion();
+  if (v < 162) io.vText();
+  io.vText();
+  if (v >= 326)
+    io.vDouble(100);
+  else
+    io.vShort(100);
+  if (v >= 162) io.vTextList();
+  if (v >= 244) io.vInt(1);
+}
+
+void vEmptyPlmData(CRRecordIO& io) {
+  const int v = io.nVersion();
+  for (int n : {3, 3, 1, 1, 1, 1, 1, 1}) io.vInt(n);
+  if (v >= 243) io.vText();
+  if (v >= 247) io.vText();
+  io.vTextList();
+  if (v >= 177) io.vTextList();
+}
+
+void vEmptyPrintTrussData(CRRecordIO& io) {
+  const int v = io.nVersion();
+  io.vTextList();
+  if (v >= 400) io.vTextList();
+  if (v >= 450) io.vTextList();
+  if (v >= 280) io.vTextList();
+}
+
+void vEmptyPrintSettings(CRRecordIO& io) {
+  io.vShort();
+  if (io.nVersion() >= 400) io.vShort();
+}
+
+void vEmptyDeadLoad(CRRecordIO& io) {
+  const int v = io.nVersion();
+  if (v < 117) return;
+  io.vEmptyCount16();
+  if (v > 123) io.vByte(1);
+}
+
+void vEmptyLiveLoad(CRRecordIO& io) {
+  const int v = io.nVersion();
+  if (v < 117) return;
+  io.vEmptyCount16();
+  if (v < 445 && v > 123) io.vByte();
+}
+
+void vEmptyBracing(CRRecordIO& io) {
+  const int v = io.nVersion();
+  if (v < 117) return;
+  io.vEmptyCount16();
+  if (v > 123) io.vByte(1);
+}
+
+void vEmptyDimensions(CRRecordIO& io) {
+  const int v = io.nVersion();
+  if (v <= 116) return;
+  const WORD key = v >= 464 ? kDimensionCountKey : 0;
+  if (io.bIsLoading()) {
+    WORD count = 0;
+    io.ar() >> count;
+    if ((count ^ key) != 0) io.vRefuse();
+  } else {
+    io.ar() << static_cast<WORD>(key);
+  }
+  if (v > 123) io.vByte(1);  // active
+  if (v > 162) io.vByte();   // text
+  if (v >= 169) {            // extra A and B
+    io.vByte();
+    io.vByte();
+  }
+}
+
+void vEmptyFormats(CRRecordIO& io) {
+  io.vEmptyCount16();  // groups
+  if (io.nVersion() >= 169) {
+    io.vEmptyFrameworkCount();  // reals of group 5
+    io.vEmptyFrameworkCount();  // states of group 5
+  }
+}
+
+void vEmptyBraceSettings(CRRecordIO& io) {
+  const int v = io.nVersion();
+  for (int i = 0; i < 5; ++i) io.vDouble();
+  if (v > 353)
+    for (int i = 0; i < 4; ++i) io.vDouble();
+  if (v >= 350) {
+    io.vDouble();
+    io.vDouble();
+    io.vText();
+  }
+  if (v > 281) {
+    io.vDouble();
+    io.vDouble();
+  }
+  if (v > 226) {
+    io.vShort();
+    io.vShort();
+  }
+  if (v > 250) io.vByte();
+  io.vEmptyCount32();  // brace type entries
+}
+
+void vEmptyPricingTable(CRRecordIO& io) {
+  // Nine entries of scalars; a stored table of any size is read through.
+  int count = 9;
+  if (io.bIsLoading()) {
+    io.ar() >> count;
+    if (count < 0) io.vRefuse();
+    io.ar().CheckCount(static_cast<ULONGLONG>(count), 10);
+  } else {
+    io.ar() << count;
+  }
+  for (int i = 0; i < count; ++i) {
+    io.vByte();
+    io.vDouble();
+    io.vByte(static_cast<BYTE>(i));
+  }
+}
+
+void vEmptyDocAsDetail(CRRecordIO& io) {
+  const int v = io.nVersion();
+  for (int i = 0; i < 4; ++i) io.vInt();     // page rectangle
+  for (int i = 0; i < 4; ++i) io.vDouble();  // source rectangle
+  if (v < 326)
+    io.vInt(50);
+  else
+    io.vDouble(50);
+  if (v >= 263) {
+    vEmptyShowMode(io);
+    vEmptyLayers(io);
+    io.vInt();
+  }
+  io.vByte(1);  // following
+}
+
+void vEmptyModuleLineSettings(CRRecordIO& io) {
+  for (int i = 0; i < 4; ++i) io.vInt(1);
+  io.vInt(1);
+  io.vInt(1);
+  io.vDouble(2.5);
+  io.vText("Arial");
+  io.vDouble();
+  io.vInt(0);
+  io.vInt(1);
+  io.vText("A");
+  io.vText("1");
+}
+
+void vEmptyRoofSectionSettings(CRRecordIO& io) {
+  io.vDouble(2.5);
+  io.vText("Arial");
+  io.vInt();
+  io.vDouble(2.5);
+  io.vInt();
+  io.vInt();
+  io.vDouble();
+  io.vDouble();
+  io.vText("A");
+  if (io.nVersion() >= 343) {
+    io.vInt(0);
+    io.vInt(1);
+  }
+}
+
+void vEmptyLoadTriple(CRRecordIO& io) {
+  io.vDouble(400);
+  io.vDouble(500);
+  if (io.nVersion() >= 344) io.vDouble(400);
+}
+
+void vEmptyHoistLineSettings(CRRecordIO& io) {
+  const int v = io.nVersion();
+  vEmptyLoadTriple(io);
+  if (v < 330) {
+    io.vDouble(400);
+    io.vDouble(500);
+  }
+  io.vInt(1);
+  io.vInt(2);
+  if (v >= 330) {
+    io.vText("Arial");
+    io.vShort();
+  }
+  if (v >= 335) io.vDouble(2.0);
+  if (v >= 366) io.vShort();
+  if (v >= 383) io.vDouble(600);
+  if (v >= 325) {
+    io.vInt();
+    io.vDouble(1.0);
+  }
+  if (v >= 366) io.vPrintColor();
+}
+
+void vEmptyRovingLineSettings(CRRecordIO& io) {
+  vEmptyLoadTriple(io);
+  io.vText("H");
+  io.vDouble(600);
+}
+
+void vEmptySteelBeamPlate(CRRecordIO& io) {
+  io.vInt();
+  io.vDouble(50);
+  io.vDouble(100);
+  io.vInt(1);
+  io.vDouble();
+}
+
+void vEmptyBattenData(CRRecordIO& io) {
+  if (io.nVersion() < 430) return;
+  for (int i = 0; i < 7; ++i) io.vDouble();
+}
+
+void vEmptyRimJoistData(CRRecordIO& io) {
+  io.vDouble(219);
+  io.vDouble(600);
+  io.vInt(1);
+  io.vInt(1);
+}
+
+void vEmptyPolygon(CRRecordIO& io) {
+  io.vPoints();
+  io.vInt();
+  io.vShort();
+  io.vShort();
+  io.vInt();
+  io.vShort();
+  io.vShort();
+  io.vInt();
+  io.vInt();
+  io.vPrintColor();
+  if (io.nVersion() >= 453) io.vDouble(300);
+}
+
+void vEmpty3DDrawingObject(CRRecordIO& io) {
+  vEmptyPolygon(io);
+  io.vPoint();
+  io.vPoint();
+  io.vText();
+  for (int i = 0; i < 3; ++i) io.vShort();
+  for (int i = 0; i < 3; ++i) io.vDouble();
+  io.vShort();
+  io.vShort();
+  io.vInt();
+  io.vShort();
+  if (io.nVersion() >= 457) {
+    io.vText("Arial");
+    io.vDouble();
+    io.vPoints();
+  }
+}
+
+void vEmptyPlaneMacros(CRRecordIO& io) {
+  // Files up to 121 hold seven value sets whatever the count says.
+  if (io.bIsLoading() && io.nVersion() <= 121) io.vRefuse();
+  io.vEmptyCount16();
+}
+
+struct EmptyForm {
+  const char* pszClassName;
+  PFN_EMPTY_RECORD pfn;
+};
+
+// Records of the settings and object sections, by class name.
+const EmptyForm kEmptyForms[] = {
+    {"CRSnapMode", &vEmptySnapMode},
+    {"CRPickMode", &vEmptyPickMode},
+    {"CRShowMode", &vEmptyShowMode},
+    {"CRLayers", &vEmptyLayers},
+    {"CRUnit", &vEmptyUnit},
+    {"CRPlaneAr", &vEmptyCountedByShort},
+    {"CRRoofPlaneAr", &vEmptyCountedByShort},
+    {"CRMLineAr", &vEmptyCountedByShort},
+    {"CRLineAr", &vEmptyCountedByShort},
+    {"CRWallTypeAr", &vEmptyObjectArray},
+    {"CRWallAr", &vEmptyObjectArray},
+    {"CRTextAr", &vEmptyObjectArray},
+    {"CRHelpLineAr", &vEmptyObjectArray},
+    {"CRSpaceAr", &vEmptyObjectArray},
+    {"CRPieceAr", &vEmptyObjectArray},
+    {"CRCassetteAr", &vEmptyObjectArray},
+    {"CRQuoRoofAr", &vEmptyObjectArray},
+    {"CRQuoTrussAr", &vEmptyObjectArray},
+    {"CRLineTypeAr", &vEmptyLineTypes},
+    {"CRTrussAr", &vEmptyTrusses},
+    {"CRBookmarkAr", &vEmptyCountedByInt},
+    {"CRNotesAr", &vEmptyCountedByInt},
+    {"CRTrussLinks", &vEmptyCountedByInt},
+    {"CRPrintingTypeAr", &vEmptyPrintingTypes},
+    {"CRWindSettings", &vEmptyWindSettings},
+    {"CRSignBlock", &vEmptySignBlock},
+    {"CRPrint", &vEmptyPrint},
+    {"CRPlmData", &vEmptyPlmData},
+    {"CRPrintTrussData", &vEmptyPrintTrussData},
+    {"CRPrintSettings", &vEmptyPrintSettings},
+    {"CRDeadLoad", &vEmptyDeadLoad},
+    {"CRLiveLoad", &vEmptyLiveLoad},
+    {"CRBracing", &vEmptyBracing},
+    {"CRDimensions", &vEmptyDimensions},
+    {"CRFormats", &vEmptyFormats},
+    {"CRBraceSettings", &vEmptyBraceSettings},
+    {"CRPricingTable", &vEmptyPricingTable},
+    {"CRDocAsDetail", &vEmptyDocAsDetail},
+    {"CRModuleLineSettings", &vEmptyModuleLineSettings},
+    {"CRRoofSectionSettings", &vEmptyRoofSectionSettings},
+    {"CRHoistLineSettings", &vEmptyHoistLineSettings},
+    {"CRRovingLineSettings", &vEmptyRovingLineSettings},
+    {"CRSteelBeamPlate", &vEmptySteelBeamPlate},
+    {"CRBattenData", &vEmptyBattenData},
+    {"CRRimJoistData", &vEmptyRimJoistData},
+    {"CRPolygon", &vEmptyPolygon},
+    {"CR3DDrawingObject", &vEmpty3DDrawingObject},
+    {"CRWallMacroDlg", &vEmptyCountedByShort},
+    {"CRPlaneMacroDlg", &vEmptyPlaneMacros},
+    {"CRTrussMacroDlg", &vEmptyCountedByShort},
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- factory
+
+void CRRecordFactory::vRegister(const char* pszClassName, PFN_CREATE pfnCreate) {
+  FactoryRegistry& r = Factories();
+  std::lock_guard lock(r.mutex);
+  if (pfnCreate)
+    r.byName[pszClassName] = pfnCreate;
+  else
+    r.byName.erase(pszClassName);
+}
+
+CObject* CRRecordFactory::pCreate(const char* pszClassName) {
+  {
+    FactoryRegistry& r = Factories();
+    std::lock_guard lock(r.mutex);
+    const auto it = r.byName.find(pszClassName);
+    if (it != r.byName.end()) return it->second();
+  }
+  const CRuntimeClass* pClass = CRuntimeClass::FromName(pszClassName);
+  return pClass ? pClass->CreateObject() : nullptr;
+}
+
+CObject* CRRecordFactory::pCreateOrPlaceholder(const char* pszClassName) {
+  if (CObject* p = pCreate(pszClassName)) return p;
+  return new CRPendingRecord(pszClassName);
+}
+
+PFN_EMPTY_RECORD CRRecordFactory::pfnGetEmptyForm(const char* pszClassName) {
+  for (const EmptyForm& form : kEmptyForms)
+    if (std::strcmp(form.pszClassName, pszClassName) == 0) return form.pfn;
+  return nullptr;
+}
+
+void CRPendingRecord::Serialize(CArchive& ar) {
+  const PFN_EMPTY_RECORD pfn = CRRecordFactory::pfnGetEmptyForm(m_pszClassName);
+  if (!pfn)
+    ar.Fail(CArchiveException::badClass,
+            CString::Formatted("the record of class %s is not part of the project file", m_pszClassName));
+  CRRecordIO io(ar, m_pszClassName);
+  pfn(io);
+}
+
+// ---------------------------------------------------------------- slot
+
+CRRecordSlot::CRRecordSlot(const char* pszClassName)
+    : m_pszClassName(pszClassName), m_pObject(CRRecordFactory::pCreateOrPlaceholder(pszClassName)) {}
+
+CRRecordSlot::~CRRecordSlot() { delete m_pObject; }
+
+bool CRRecordSlot::bIsPending() const { return dynamic_cast<CRPendingRecord*>(m_pObject) != nullptr; }
+
+CObArray* CRRecordSlot::pGetObArray() const { return dynamic_cast<CObArray*>(m_pObject); }
+
+CObList* CRRecordSlot::pGetObList() const { return dynamic_cast<CObList*>(m_pObject); }
+
+void CRRecordSlot::vRenew() {
+  CObject* pNew = CRRecordFactory::pCreateOrPlaceholder(m_pszClassName);
+  delete m_pObject;
+  m_pObject = pNew;
+}
+
+void CRRecordSlot::vDeleteObjects() {
+  if (CObArray* pArray = pGetObArray()) {
+    for (CObject* p : *pArray) delete p;
+    pArray->RemoveAll();
+  } else if (CObList* pList = pGetObList()) {
+    while (!pList->IsEmpty()) delete pList->RemoveHead();
+  } else {
+    vRenew();
+  }
+}
+
+// ---------------------------------------------------------------- empty forms
+
+void CRRecordIO::vByte(BYTE nDefault) {
+  if (m_ar.IsLoading()) {
+    BYTE b = 0;
+    m_ar >> b;
+  } else {
+    m_ar << nDefault;
+  }
+}
+
+void CRRecordIO::vShort(short nDefault) {
+  if (m_ar.IsLoading()) {
+    short n = 0;
+    m_ar >> n;
+  } else {
+    m_ar << nDefault;
+  }
+}
+
+void CRRecordIO::vInt(int nDefault) {
+  if (m_ar.IsLoading()) {
+    int n = 0;
+    m_ar >> n;
+  } else {
+    m_ar << nDefault;
+  }
+}
+
+void CRRecordIO::vDouble(double dDefault) {
+  if (m_ar.IsLoading()) {
+    double d = 0;
+    m_ar >> d;
+  } else {
+    m_ar << dDefault;
+  }
+}
+
+void CRRecordIO::vFloat() {
+  if (m_ar.IsLoading()) {
+    float f = 0;
+    m_ar >> f;
+  } else {
+    m_ar << 0.0f;
+  }
+}
+
+void CRRecordIO::vText(const char* pszDefault) {
+  if (m_ar.IsLoading()) {
+    CString s;
+    m_ar >> s;
+  } else {
+    m_ar << CString(pszDefault);
+  }
+}
+
+void CRRecordIO::vPoint() {
+  CGPoint p;
+  p.Serialize(m_ar);
+}
+
+void CRRecordIO::vPoints() {
+  WORD count = 0;
+  if (m_ar.IsLoading())
+    m_ar >> count;
+  else
+    m_ar << count;
+  for (WORD i = 0; i < count; ++i) vPoint();
+}
+
+void CRRecordIO::vPrintColor() {
+  vInt();
+  vByte();
+  vByte();
+  vByte();
+}
+
+void CRRecordIO::vTextList() {
+  if (m_ar.IsLoading()) {
+    const ULONGLONG count = m_ar.ReadCount();
+    m_ar.CheckCount(count, 1);
+    for (ULONGLONG i = 0; i < count; ++i) vText();
+  } else {
+    m_ar.WriteCount(0);
+  }
+}
+
+void CRRecordIO::vEmptyCount16() {
+  WORD count = 0;
+  if (m_ar.IsLoading()) {
+    m_ar >> count;
+    if (count != 0) vRefuse();
+  } else {
+    m_ar << count;
+  }
+}
+
+void CRRecordIO::vEmptyCount32() {
+  int count = 0;
+  if (m_ar.IsLoading()) {
+    m_ar >> count;
+    if (count > 0) vRefuse();
+  } else {
+    m_ar << count;
+  }
+}
+
+void CRRecordIO::vEmptyFrameworkCount() {
+  if (m_ar.IsLoading()) {
+    if (m_ar.ReadCount() != 0) vRefuse();
+  } else {
+    m_ar.WriteCount(0);
+  }
+}
+
+void CRRecordIO::vRefuse() const {
+  m_ar.Fail(
+      CArchiveException::badClass,
+      CString::Formatted("the file holds objects of class %s, which this program cannot read yet", m_pszClassName));
+}

@@ -1,0 +1,68 @@
+#include "document/version_table.h"
+
+#include "document/numbered_settings.h"
+#include "platform/ini.h"
+
+namespace {
+// Every file version below is one that older releases wrote; the readers of
+// each class gate their fields on these and on the versions between them.
+const CRVersionTable kTable[kVersionTableRows] = {
+    {"", 466, 0, 33251},     {"2010", 463, 12, 33250}, {"2009", 453, 11, 33250}, {"2008", 434, 10, 33249},
+    {"2007", 411, 9, 33248}, {"2006", 380, 8, 33247},  {"10.00", 349, 7, 33246}, {"9.20", 327, 6, 33245},
+    {"9.00", 312, 5, 33244}, {"8.20", 300, 4, 33243},  {"8.00", 289, 3, 33242},  {"7.20", 272, 2, 33241},
+    {"7.00", 262, 1, 33240},
+};
+}  // namespace
+
+const CRVersionTable* pGetVersionTable() { return kTable; }
+
+int nGetFileVersion(int nKey) {
+  for (const auto& row : kTable)
+    if (row.m_nKey == nKey) return row.m_nFileVersion;
+  return kCurrentFileVersion;
+}
+
+CString sGetVersionName(int nKey) {
+  for (int i = 1; i < kVersionTableRows; ++i)
+    if (kTable[i].m_nKey == nKey) return kTable[i].m_szName;
+  return CString();
+}
+
+int nGetVersionIndex(int nKey) {
+  for (int i = 0; i < kVersionTableRows; ++i)
+    if (kTable[i].m_nKey == nKey) return i + 1;
+  return 1;
+}
+
+int nGetVersionKeyAt(int nNumber) {
+  if (nNumber < 1 || nNumber > kVersionTableRows) return 0;
+  return kTable[nNumber - 1].m_nKey;
+}
+
+int nGetVersionKeyByName(const CString& sName) {
+  for (const auto& row : kTable)
+    if (sName.CompareNoCase(row.m_szName) == 0) return row.m_nKey;
+  return 0;
+}
+
+void vGetVersionNames(CStringArray& names, bool bPlain) {
+  for (int i = 1; i < kVersionTableRows; ++i) {
+    if (bPlain) {
+      names.Add(kTable[i].m_szName);
+    } else {
+      CString s;
+      s.Format(64802, kTable[i].m_szName);
+      names.Add(s);
+    }
+  }
+}
+
+void vFillVersionKeys(CDWordArray& keys) {
+  for (const auto& row : kTable) keys.Add(static_cast<DWORD>(row.m_nKey));
+}
+
+int nGetDefaultSaveKey() {
+  CString section;
+  section.LoadString(62670);
+  return nGetIniInt(section, "SaveInVersion", 0, sGetProgramIni());
+}

@@ -1,0 +1,479 @@
+// The project document CVogDoc and the project data record CRProjectData: every
+// model object of one roof project, the project's settings records, the
+// selection and the bookkeeping of the project file.
+//
+// Records whose classes live in the libraries above the document are held in
+// CRRecordSlot members (document/record_slot.h) and reached through typed
+// accessors that the owning library defines with IMPLEMENT_DOC_RECORD:
+//
+//   // walls/wall.cpp
+//   IMPLEMENT_DOC_RECORD(CRWallAr, pGetWallAr, m_pData->m_Walls)
+//
+// Typed arrays of the framework (braces, openings, group marks, load areas ...)
+// are held directly; the document owns the model objects and deletes them
+// through their virtual destructors when its contents are cleared.
+#pragma once
+
+#include <vector>
+
+#include "document/common.h"
+#include "document/record_slot.h"
+#include "document/undo.h"
+#include "geometry/rect.h"
+#include "model/grid.h"
+#include "model/obarray.h"
+#include "platform/collections.h"
+#include "platform/document.h"
+#include "platform/file.h"
+#include "platform/types.h"
+
+class CArchive;
+class CVogDoc;
+class CRProjectData;
+
+// Classes of the model and of the libraries above the document.
+class CRSnapMode;
+class CRPickMode;
+class CRPlaneAr;
+class CRRoofPlaneAr;
+class CRWallType;
+class CRWallTypeAr;
+class CRDetail;
+class CRWindSettings;
+class CRSignBlock;
+class CRPrint;
+class CRTrussLinks;
+class CRPlmData;
+class CRPrintTrussData;
+class CRPrintingTypeAr;
+class CRDeadLoad;
+class CRLiveLoad;
+class CRBracing;
+class CRDimensions;
+class CRBookmarkAr;
+class CRPieceAr;
+class CRLayers;
+class CRTextAr;
+class CRMLineAr;
+class CRBrace;
+class CROpening;
+class CRWallAr;
+class CRTrussAr;
+class CRGroupmark;
+class CRHelpCircle;
+class CRSpaceAr;
+class CRHelpLineAr;
+class CRQuoRoofAr;
+class CRQuoTrussAr;
+class CRPricingTable;
+class CRModuleLine;
+class CRRoofSection;
+class CRModuleLineSettings;
+class CRRoofSectionSettings;
+class CRHoistLoadLineAr;
+class CRHoistLineSettings;
+class CRRovingLineSettings;
+class CRLoadArea;
+class CRCassetteAr;
+class CR3DDrawingObject;
+class CRPolygon;
+class CRFormats;
+class CRUnit;
+class CRKbpOrder;
+class CRPrintSettings;
+class CRBraceSettings;
+class CRFloorTrussData;
+class CRRimJoistData;
+class CRSteelBeamPlate;
+class CRMetalWorkData;
+class CRKbwJointData;
+class CRMetalWork;
+class CRKbwJoint;
+class CRLineTypeAr;
+class CRTrussChangeSet;
+class CRDocAsDetail;
+class CRTimeCaseAr;
+class CRNotesAr;
+class CRPendingNames;
+class CRBattenData;
+
+using CRBraceTypedAr = CTypedPtrArray<CObArray, CRBrace*>;
+using CROpeningTypedAr = CTypedPtrArray<CObArray, CROpening*>;
+using CRGroupmarkTypedAr = CTypedPtrArray<CObArray, CRGroupmark*>;
+using CRHelpCircleTypedAr = CTypedPtrArray<CObArray, CRHelpCircle*>;
+using CRModuleLineTypedAr = CTypedPtrArray<CObArray, CRModuleLine*>;
+using CRRoofSectionTypedAr = CTypedPtrArray<CObArray, CRRoofSection*>;
+using CRLoadAreaTypedAr = CTypedPtrArray<CObArray, CRLoadArea*>;
+using CR3DDrawingObjectTypedAr = CTypedPtrArray<CObArray, CR3DDrawingObject*>;
+using CRDetailTypedAr = CTypedPtrArray<CObArray, CRDetail*>;
+using CRDoubleArList = CTypedPtrArray<CPtrArray, CRDoubleAr*>;
+
+// A preview picture of the project file: the bytes of an enhanced metafile;
+// empty for none.
+using HPREVIEW = std::vector<BYTE>;
+
+// The document being worked on: the one set by the innermost active
+// CRCurrentDocScope; else the active document of the main frame's active child
+// window (as the application shell reports it); else null.
+CVogDoc* pGetCurrentDoc();
+
+// The application shell reports the document of its active child window
+// through this function (null: no main window or no active child).
+using PFN_ACTIVE_DOCUMENT = CVogDoc* (*)();
+void vSetActiveDocumentSource(PFN_ACTIVE_DOCUMENT pfn);
+
+// Makes a document current for its lifetime. A scope created while another is
+// active keeps the current document unchanged; each scope restores on
+// destruction the value it found.
+class CRCurrentDocScope {
+ public:
+  explicit CRCurrentDocScope(CVogDoc* pDoc);
+  ~CRCurrentDocScope();
+  CRCurrentDocScope(const CRCurrentDocScope&) = delete;
+  CRCurrentDocScope& operator=(const CRCurrentDocScope&) = delete;
+
+ private:
+  CVogDoc* m_pPrevious;
+};
+
+class CVogDoc : public CDocument {
+  DECLARE_DYNCREATE(CVogDoc)
+
+ public:
+  CVogDoc();
+  ~CVogDoc() override;
+  CVogDoc(const CVogDoc&) = delete;
+  CVogDoc& operator=(const CVogDoc&) = delete;
+
+  // Framework overrides, in the framework's slot order.
+  void Serialize(CArchive& ar) override;
+  void SetTitle(const CString& title) override;
+  void SetPathName(const CString& path, bool bAddToMRU = true) override;
+  bool IsModified() override;
+  void SetModifiedFlag(bool bModified = true) override;
+  void DeleteContents() override;
+  // Writes the project to a temporary file beside the path and renames it over
+  // the path only when the whole write succeeded; a failed write is reported,
+  // leaves the previous file as it was and the document modified.
+  bool OnSaveDocument(const CString& path);
+
+  // Members, in order; m_nVerToLoad and m_nVerLoaded are the framework's.
+  CRRecordSlot m_SnapMode{"CRSnapMode"};
+  CRRecordSlot m_PickMode{"CRPickMode"};
+  CRRecordSlot m_Planes{"CRPlaneAr"};
+  CRRecordSlot m_RoofPlanes{"CRRoofPlaneAr"};
+  CGRect m_Extents;
+  BYTE m_bChanged = 0;
+  short m_nCoordMode = 1;
+  CRSelAr* m_pSelection = nullptr;
+  int m_bUndoAllowed = 1;
+  short m_nDesignCode = 7;
+  short m_nDisplayFactor = 1000;
+  CStringArray m_asString;
+  CObject* m_pWallType = nullptr;  // a CRWallType of m_WallTypes
+  CRRecordSlot m_WallTypes{"CRWallTypeAr"};
+  CPoint m_ptPrintOffset;
+  CRDoubleArList m_DblLists1;
+  CRDoubleArList m_DblLists2;
+  CRDoubleArList m_DblLists3;
+  CObject* m_pNewWallType = nullptr;  // a CRWallType of m_WallTypes
+  CRDetailTypedAr m_Details;
+  CString m_sDxfLayer;
+  CRRecordSlot m_WindCalc{"CRWindSettings"};
+  CStringArray m_asPlmOrder[2];
+  CStringArray m_asPlmOrder2[2];
+  int m_bFullSave = 1;
+  int m_bPreviewOnly = 0;
+  int m_bInfoOnly = 0;
+  HPREVIEW m_hPreview;
+  HPREVIEW m_hPreview2;
+  CRDrawingObList m_DrawObjs;
+  CRDrawingObList m_DrawObjs2;
+  CRDrawingObList m_BackgroundObjs;
+  CObArray* m_pOldLines = nullptr;  // a CRLineAr while the object section reads
+  CRRecordSlot m_Signatures{"CRSignBlock"};
+  CFile* m_pLockFile = nullptr;
+  COLORREF m_clrTexture1 = RGB(0, 0, 255);
+  COLORREF m_clrTexture2 = RGB(128, 0, 64);
+  CStringArray m_asDrawPageTexts;
+  int m_nDrawPageMode = 2;
+  BYTE m_bArchiveOnClose[2] = {0, 0};
+  CString m_sArchiveName;
+  CRProjectData* m_pData = nullptr;
+
+  // Marks the project changed (also for the autosave).
+  void vSetChanged();
+  CRProjectData* pGetData() { return m_pData; }
+
+  // Accessors to the project data. Those of records whose classes live in the
+  // libraries above the document are defined by those libraries
+  // (IMPLEMENT_DOC_RECORD, or by hand for pGetBattenData, dGetPrintValue,
+  // pFindMetalWork, pFindKbwJoint and pGetAllTrusses); the document defines the
+  // rest.
+  bool bGetDeleteAll() const;
+  void vSetDeleteAll(bool b);
+  int nGetDeleteAnswer() const;
+  void vSetDeleteAnswer(int n);
+  CRTrussLinks* pGetTrussLinks();
+  CRMetalWorkData* pGetMetalWorkData();
+  CMapStringToPtr* pGetNameMap();
+  CRPlmData* pGetProdListSettings();
+  CRPrintTrussData* pGetTrussPrintConfig();
+  CRPrintingTypeAr* pGetPrintingTypeAr();
+  CRDeadLoad* pGetDeadLoad();
+  CRLiveLoad* pGetLiveLoad();
+  CRBracing* pGetBracing();
+  CRDimensions* pGetDimensions();
+  CRBookmarkAr* pGetBookmarkAr();
+  CRPieceAr* pGetPieceAr();
+  CRLayers* pGetLayers();
+  CRTextAr* pGetTextAr();
+  CRMLineAr* pGetMLineAr();
+  CRUndoStack* pGetUndo();
+  CRFormats* pGetFormats();
+  CRUnit* pGetUnit();
+  CRNotesAr* pGetNotesAr();
+  CRBattenData* pGetBattenData(int n);
+  CRPendingNames* pGetPendingList();
+  CRRovingLineSettings* pGetRovingLineSettings();
+  CRRoofSectionSettings* pGetRoofSectionSettings();
+  CRTimeCaseAr* pGetTimeCases();
+  CRRimJoistData* pGetRimJoistSettings();
+  CRPolygon* pGetPolygonSettings();
+  CRRoofSectionTypedAr* pGetRoofSectionAr();
+  CRLoadAreaTypedAr* pGetLoadAreaAr();
+  CRCassetteAr* pGetCassetteAr();
+  double dGetPrintValue();
+  CRCommon* pGetCommon();
+  CRKbpOrder* pGetKbpOrder();
+  CRBraceTypedAr* pGetBraceAr();
+  CROpeningTypedAr* pGetOpeningAr();
+  CRWallAr* pGetWallAr();
+  CRTrussAr* pGetTrussAr();
+  CRTrussAr* pGetBasicTrussAr();
+  CRSpaceAr* pGetSpaceAr();
+  CRHelpCircleTypedAr* pGetHelpCircleAr();
+  CRHelpLineAr* pGetHelpLineAr();
+  CRQuoTrussAr* pGetQuoTrussAr();
+  CRQuoRoofAr* pGetQuoRoofAr();
+  CRBraceSettings* pGetBraceSettings();
+  CRLineTypeAr* pGetLineTypeAr();
+  CMapStringToString* pGetTrussNameMap();
+  CRPricingTable* pGetPricing();
+  CRDocAsDetail* pGetDocAsDetail();
+  CRLayoutGrid* pGetLayoutGrid();
+  CString sGetTemplateName() const;
+  void vSetTemplateName(const CString& sName);
+  int nNextTrussNo();
+  short nGetLineSetting() const;
+  void vSetLineSetting(short n);
+  short nGetLineSetting2() const;
+  void vSetLineSetting2(short n);
+  CRModuleLineSettings* pGetModuleLineSettings();
+  CRHoistLineSettings* pGetHoistLineSettings();
+  CRLoadArea* pGetLoadAreaSettings();
+  bool bIsSerializing() const;
+  CRFloorTrussData* pGetFloorTrussSettings();
+  CR3DDrawingObject* pGet3DDrawingObjectSettings();
+  CRModuleLineTypedAr* pGetModuleLineAr();
+  CRHoistLoadLineAr* pGetHoistLoadLineAr();
+  CR3DDrawingObjectTypedAr* pGet3DDrawingObjectAr();
+  CRTrussChangeSet* pGetKbwQueue();
+  bool bUseLayers() const;
+  void vClearUndo();
+
+  CRMetalWork* pFindMetalWork(const CString& sName);
+  CRKbwJoint* pFindKbwJoint(const CString& sName);
+
+  // Shortcuts to the common settings.
+  short nGetCommonShort(int n) const;
+  double dGetCommonDouble(int n) const;
+  CString sGetCommonString(int n) const;
+  BYTE bGetCommonBool(int n) const;
+  void vSetCommonShort(int n, int nValue);
+  void vSetCommonDouble(int n, double dValue);
+  void vSetCommonString(int n, const CString& sValue);
+  void vSetCommonBool(int n, BYTE bValue);
+
+  // The project's own folder; for a project inside a viewer package its unpack folder.
+  CString sGetProjectDir() const;
+
+  // Project file.
+  void vSerializeProject(CArchive& ar);
+  void vSerializeTemplate(CArchive& ar);
+  void vSerializeTemplateTexts(CArchive& ar);
+  void vSerializeTemplateExtras(CArchive& ar);
+  void vSerializeSettings(CArchive& ar);
+  void vSerializeObjects(CArchive& ar);
+  void vTemplateFile(const CString& path, bool bWrite);
+  void vReportFileError(CArchive& ar, const CException* pException);
+  // The header text of a project or template write (without 0x1A and padding).
+  CString sFormatHeader(int nVersion, bool bTemplate) const;
+
+  // Project texts, titles and names.
+  CString sGetProjectText(int n) const;
+  void vSetProjectText(int n, const CString& sText);
+  void vTakeLinkedTexts();
+  void vSetTitleEx(const CString& title, bool bAsIs);
+  CString sGetTitleWithoutCode() const;
+  CString sGetProjectName() const;
+
+  // Services of other parts of the document that the file format calls.
+  void vRecalc(int nKind);
+  // m_AllTrusses refilled with m_Trusses, then m_BasicTrusses; the truss
+  // library's pGetAllTrusses answers it typed.
+  CObArray* pRefillAllTrusses();
+  CRTrussAr* pGetAllTrusses();
+  void vReloadAllKbiData();
+  void vAddToDrawList(CRObject* pObj, int nKind);
+
+  // True when the last Serialize ended in a reported error.
+  bool bLastSerializeFailed() const { return m_bSerializeFailed; }
+
+ private:
+  void vReadProject(CArchive& ar);
+  void vWriteProject(CArchive& ar);
+  void vReadPreview(CArchive& ar, HPREVIEW* pKeep);
+  void vWritePreview(CArchive& ar, int nPicture);
+  void vReportError(bool bLoading, const CException* pException);
+  void vLogFileOpenError(const char* pszFormat, const CFileException& error);
+  // A new empty file beside the target that a save writes before renaming it over the target.
+  static CString sMakeSaveTempFile(const CString& sNativeTarget);
+  static void vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarget);
+  void vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType);
+  void vRunSettingsSection(CArchive& ar);
+  void vMoveOldLoadAreas();
+
+  // Deletes the model objects the document owns; the background collections
+  // only with bAll or a full save.
+  void vDeleteObjects(bool bAll);
+  // Removes the unpack folder of a viewer package (m_sProjectDir).
+  void vRemoveUnpackFolder();
+
+  // Background objects read while m_bKeepBackground is off: other objects may
+  // still refer to them, so they live until the contents are cleared.
+  CRDrawingObList m_DroppedObjs;
+  bool m_bSerializeFailed = false;
+  // Set while OnSaveDocument writes: the temporary save goes only once the file is in place.
+  bool m_bDeferTempSaveRemoval = false;
+};
+
+// The project data: the rest of a project, owned by the document.
+class CRProjectData {
+ public:
+  explicit CRProjectData(CVogDoc* pDoc);
+  ~CRProjectData();
+  CRProjectData(const CRProjectData&) = delete;
+  CRProjectData& operator=(const CRProjectData&) = delete;
+
+  // The derived arrays (module lines, hoist load lines, roof sections, 3-D
+  // drawing objects) refilled from both drawing-object lists.
+  void vCollectDrawObjects();
+  void vAddDrawObjects(const CRDrawingObList& list);
+  void vAddDrawObject(CRObject* pObj);
+
+  CRRecordSlot m_Print{"CRPrint"};
+  CRRecordSlot m_TrussLinks{"CRTrussLinks"};
+  CMapStringToPtr m_NameMap;
+  CVogDoc* m_pDoc;
+  CRRecordSlot m_ProdList{"CRPlmData"};
+  CRRecordSlot m_TrussPrintConfig{"CRPrintTrussData"};
+  CRRecordSlot m_PrintingTypes{"CRPrintingTypeAr"};
+  CRRecordSlot m_DeadLoad{"CRDeadLoad"};
+  CRRecordSlot m_LiveLoad{"CRLiveLoad"};
+  CRRecordSlot m_Bracing{"CRBracing"};
+  CRRecordSlot m_Dimensions{"CRDimensions"};
+  CRRecordSlot m_Bookmarks{"CRBookmarkAr"};
+  CRRecordSlot m_Pieces{"CRPieceAr"};
+  CRRecordSlot m_Layers{"CRLayers"};
+  CRRecordSlot m_Texts{"CRTextAr"};
+  CRRecordSlot m_MLines{"CRMLineAr"};
+  CRRecordSlot m_BackgroundMLines{"CRMLineAr"};
+  CRBraceTypedAr m_Braces;
+  CROpeningTypedAr m_Openings;
+  CRRecordSlot m_Walls{"CRWallAr"};
+  CRRecordSlot m_Trusses{"CRTrussAr"};
+  CRRecordSlot m_BasicTrusses{"CRTrussAr"};
+  CRRecordSlot m_AllTrusses{"CRTrussAr"};  // not owning: m_Trusses, then m_BasicTrusses
+  CRGroupmarkTypedAr m_Groupmarks;
+  CRHelpCircleTypedAr m_HelpCircles;
+  CRRecordSlot m_Spaces{"CRSpaceAr"};
+  CRRecordSlot m_HelpLines{"CRHelpLineAr"};
+  CRRecordSlot m_QuoRoofs{"CRQuoRoofAr"};
+  CRRecordSlot m_QuoTrusses{"CRQuoTrussAr"};
+  CRRecordSlot m_Pricing{"CRPricingTable"};
+  CRModuleLineTypedAr m_ModuleLines;    // derived
+  CRRoofSectionTypedAr m_RoofSections;  // derived
+  CRRecordSlot m_ModuleLineSettings{"CRModuleLineSettings"};
+  CRRecordSlot m_RoofSectionSettings{"CRRoofSectionSettings"};
+  CRRecordSlot m_HoistLoadLines{"CRHoistLoadLineAr"};  // derived
+  CRRecordSlot m_HoistLineSettings{"CRHoistLineSettings"};
+  CRRecordSlot m_RovingLineSettings{"CRRovingLineSettings"};
+  CRRecordSlot m_LoadAreaSettings{"CRLoadArea"};
+  CRRecordSlot m_HoistLoadLines2{"CRHoistLoadLineAr"};
+  CRRecordSlot m_Cassettes{"CRCassetteAr"};
+  CRLoadAreaTypedAr m_LoadAreas;  // not owning: m_LoadAreas1, then m_LoadAreas2
+  CRLoadAreaTypedAr m_LoadAreas2;
+  CRLoadAreaTypedAr m_LoadAreas1;
+  CR3DDrawingObjectTypedAr m_3DObjects;  // derived
+  CRRecordSlot m_3DObjectSettings{"CR3DDrawingObject"};
+  CRRecordSlot m_PolygonSettings{"CRPolygon"};
+  CRCommon m_Common;
+  CRUndoStack m_Undo;
+  CRRecordSlot m_Formats{"CRFormats"};
+  CRRecordSlot m_Unit{"CRUnit"};
+  CRRecordSlot m_KbpOrder{"CRKbpOrder"};
+  CRRecordSlot m_PrintSettings[5] = {CRRecordSlot{"CRPrintSettings"}, CRRecordSlot{"CRPrintSettings"},
+                                     CRRecordSlot{"CRPrintSettings"}, CRRecordSlot{"CRPrintSettings"},
+                                     CRRecordSlot{"CRPrintSettings"}};
+  CRRecordSlot m_BraceSettings{"CRBraceSettings"};
+  CRRecordSlot m_FloorTrussSettings{"CRFloorTrussData"};
+  CRRecordSlot m_RimJoistSettings{"CRRimJoistData"};
+  CRRecordSlot m_SteelBeamPlate{"CRSteelBeamPlate"};
+  CMapStringToPtr m_OwnedPtrs;  // blocks allocated with malloc; freed by the document
+  // CRKbiData of CRMetalWork and of CRKbwJoint, registered under these names
+  // with CRRecordFactory (a template has no run-time class of its own).
+  CRRecordSlot m_MetalWork{"CRMetalWorkData"};
+  CRRecordSlot m_KbwJoints{"CRKbwJointData"};
+  CRRecordSlot m_LineTypes{"CRLineTypeAr"};
+  CRRecordSlot m_KbwQueue{"CRTrussChangeSet"};
+  CMapStringToString m_TrussNameMap;
+  CRRecordSlot m_DocDetail{"CRDocAsDetail"};
+  CRLayoutGrid m_LayoutGrid;
+  CString m_sTemplateName;
+  int m_nSaveVersionKey = 0;
+  int m_nSaveVersionKey2 = 0;
+  int m_nNextTrussNo = 1;
+  short m_nLineSetting = 0;
+  short m_nLineSetting2 = 1;
+  BYTE m_bSerializing = 0;
+  int m_nCurTimeCase = 0;
+  CRRecordSlot m_TimeCases{"CRTimeCaseAr"};
+  CRRecordSlot m_Notes{"CRNotesAr"};
+  CRRecordSlot m_PendingNames{"CRPendingNames"};  // pending names with a skip-once flag
+  BYTE m_bDeleteAll = 0;
+  int m_nDeleteAnswer = 1;
+  CString m_sProjectDir;
+  CMapStringToOb m_FlaggedTrusses;
+  BYTE m_bViewerPackage = 0;
+  BYTE m_bKeepBackground = 1;
+  BYTE m_bUseLayers = 1;
+  BYTE m_bLockPrinting = 0;
+  CRRecordSlot m_Battens[4] = {CRRecordSlot{"CRBattenData"}, CRRecordSlot{"CRBattenData"}, CRRecordSlot{"CRBattenData"},
+                               CRRecordSlot{"CRBattenData"}};
+};
+
+// Free functions of the drawing-object lists.
+// Removes every member of the class code from the list, keeping the order of the others.
+void vRemoveClassFromList(short nCode, CRDrawingObList& list);
+// Takes every load area out of the list; appends to the destination those the exclusion array does not hold.
+void vTakeLoadAreasFromList(CRDrawingObList& list, CObArray& destination, const CObArray& exclusion);
+// A typed object array in the framework's layout (count, then each object with
+// its class record); reading refuses objects of another class, and objects of a
+// class that is not part of the program yet.
+void vSerializeObArray(CArchive& ar, CObArray& array, const char* pszClassName);
+
+// Defines a typed accessor of CVogDoc in the library that owns the record's
+// class: the record object, or null while a placeholder stands in for it.
+#define IMPLEMENT_DOC_RECORD(class_name, accessor, slot) \
+  class_name* CVogDoc::accessor() { return (slot).pAs<class_name>(); }

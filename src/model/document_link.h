@@ -1,0 +1,43 @@
+// How the model reaches the project document.
+//
+// The project document (CVogDoc with pGetCurrentDoc and its array accessors)
+// is built in the document library, which sits above the model. That library
+// installs a CRDocumentLink when it loads, so that the object base, the
+// selections, the references and CRIndex find the project without the model
+// depending on it. Without a link there is no current document and no array.
+#pragma once
+
+class CDocument;
+class CObArray;
+
+// The document arrays whose positions stored references and CRIndex hold.
+enum class ERDocArray : int {
+  walls,         // CVogDoc::pGetWallAr
+  trusses,       // CVogDoc::pGetTrussAr
+  mlines,        // CVogDoc::pGetMLineAr (dimension lines)
+  texts,         // CVogDoc::pGetTextAr
+  helpLines,     // CVogDoc::pGetHelpLineAr
+  spaceLines,    // CVogDoc::pGetSpaceAr
+  helpCircles,   // CVogDoc::pGetHelpCircleAr
+  basicTrusses,  // CVogDoc::pGetBasicTrussAr
+  braces,        // CVogDoc::pGetBraceAr
+  openings,      // CVogDoc::pGetOpeningAr
+  lines,         // the line array of an old file while its object section is read (CRLineAr)
+  roofPlanes,    // the roof-plane array (CRRoofPlaneAr)
+};
+
+class CRDocumentLink {
+ public:
+  virtual ~CRDocumentLink() = default;
+  // The document being worked on (pGetCurrentDoc), null when there is none.
+  virtual CDocument* pGetCurrentDoc() const = 0;
+  // The document's array of that kind, null when it has none.
+  virtual CObArray* pGetArray(CDocument* pDoc, ERDocArray eArray) const = 0;
+};
+
+// Installs the link (null removes it) and answers the one it replaces.
+CRDocumentLink* pSetDocumentLink(CRDocumentLink* pLink);
+// The current document through the link; null without a link or a document.
+CDocument* pGetLinkedDoc();
+// pDoc's array of that kind through the link; null without a link, a document or such an array.
+CObArray* pGetDocArray(CDocument* pDoc, ERDocArray eArray);

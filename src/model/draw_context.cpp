@@ -1,0 +1,674 @@
+#include "model/draw_context.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry/plane.h"
+#include "model/document_link.h"
+#include "model/draw_link.h"
+#include "model/draw_utils.h"
+#include "model/layers.h"
+#include "model/point_buffer.h"
+#include "model/show_mode.h"
+#include "platform/ini.h"
+
+namespace {
+
+// Segments longer than this after clipping are drawn solid.
+constexpr double kLongSegment = 1000000.0;
+// A pattern finer than this many pieces per segment is drawn solid.
+constexpr double kMaxPatternPieces = 1000000.0;
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+CPen NullPenOf(const CPen& pen) { return CPen(PS_NULL, pen.m_nWidth, pen.m_color); }
+
+// Along the segment from a at distance s (plan distance, z interpolated).
+CGPoint PointAt(const CGPoint& a, const CGPoint& b, double dLength, double s) {
+  if (dLength <= 0.0) return a;
+  const double t = s / dLength;
+  return CGPoint(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// CRDrawRecord
+
+CRDrawRecord::CRDrawRecord(CRShowMode* pShowMode, CRLayers* pLayers, int nCurrentLayer)
+    : m_pShowMode(pShowMode), m_pLayers(pLayers), m_nCurrentLayer(nCurrentLayer) {
+  if (m_pShowMode) {
+    m_nSavedItem54 = m_pShowMode->nGetValue(54);
+    m_pShowMode->vSetValue(54, 0);
+  }
+}
+
+CRDrawRecord::~CRDrawRecord() {
+  if (m_pShowMode) m_pShowMode->vSetValue(54, m_nSavedItem54);
+}
+
+bool bIsHighlightMode(int nDrawMode) { return static_cast<short>(nDrawMode) >= 100; }
+
+// ---------------------------------------------------------------------------
+// Construction
+
+CRDrawContext::CRDrawContext(CDC& dc, const CRDrawView& view, int nOutputMode, CRDrawRecord* pRecord)
+    : m_dc(dc), m_view(view) {
+  if (pRecord) {
+    m_pShowMode = pRecord->m_pShowMode;
+    m_pLayers = pRecord->m_pLayers;
+  } else {
+    m_pShowMode = view.m_pShowMode;
+    m_pLayers = view.m_pLayers;
+  }
+  m_pTransform = view.m_pTransform ? view.m_pTransform : &m_defaultTransform;
+
+  // The device's clip box, widened by 20 logical units on every side.
+  CRect box;
+  m_dc.GetClipBox(&box);
+  m_dc.LPtoDP(&box);
+  m_dc.DPtoLP(&box);
+  box.left -= 20;
+  box.right += 20;
+  if (box.top >= box.bottom) {
+    box.top += 20;
+    box.bottom -= 20;
+  } else {
+    box.top -= 20;
+    box.bottom += 20;
+  }
+  m_rcClip = m_pTransform->vToWorldRect(box);
+  m_rcClip.vNormalize();
+
+  m_pObject = nullptr;
+  m_nColor = 0;
+  m_nRecord = 1;
+  m_bLocked = 0;
+  m_nLineType = LINETYPE_CONTINUOUS;
+  m_nOutputMode = nOutputMode;
+
+  m_ownBrush = CBrush(RGB(255, 255, 255));
+  m_oldBrush = m_dc.SelectObject(m_ownBrush);
+  m_ownPen = CPen(PS_SOLID, 1, kBlack);
+  m_oldPen = vSelectDevicePen(m_ownPen);
+
+  if (bIsShown(26)) {
+    m_nCurrentLayer = -1;
+  } else {
+    m_nCurrentLayer = pRecord ? pRecord->m_nCurrentLayer : view.m_nFrameLayer;
+  }
+  m_bClipping = true;
+}
+
+CRDrawContext::~CRDrawContext() {
+  m_dc.SelectObject(m_oldBrush);
+  m_dc.SelectObject(m_oldPen);
+}
+
+void CRDrawContext::vSetClipRect(const CGRect& rect) { m_rcClip = rect; }
+
+void CRDrawContext::vShiftMode(bool bUp) {
+  m_nOutputMode += bUp ? DRAWOUT_BACKGROUND_SHIFT : -DRAWOUT_BACKGROUND_SHIFT;
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+bool CRDrawContext::bIsShown(int nItem) const { return m_pShowMode != nullptr && m_pShowMode->bIsOn(nItem) != 0; }
+
+short CRDrawContext::nGetSetting(int nItem) const { return m_pShowMode ? m_pShowMode->nGetValue(nItem) : 0; }
+
+bool CRDrawContext::bLayerVisible(int nLayer) const {
+  if (m_pLayers == nullptr) return true;
+  if (m_nCurrentLayer == -1 && !m_pLayers->bIsBackground(nLayer)) return true;
+  return m_pLayers->bIsVisible(nLayer, m_nCurrentLayer);
+}
+
+bool CRDrawContext::bUseColours() const { return !(m_nOutputMode == DRAWOUT_PRINT && !bGetOptionFlag(3)); }
+
+WORD CRDrawContext::nColorFor(WORD nColor, int nDrawMode) const {
+  return bIsHighlightMode(nDrawMode) ? kHighlightColor : nColor;
+}
+
+// ---------------------------------------------------------------------------
+// State for the point buffer
+
+CRObject* CRDrawContext::pSetObject(CRObject* pObject, int nDrawMode) {
+  CRObject* pOld = m_pObject;
+  if (!m_bLocked) m_pObject = bIsHighlightMode(nDrawMode) ? nullptr : pObject;
+  return pOld;
+}
+
+WORD CRDrawContext::nSetColor(WORD nColor) {
+  const WORD nOld = m_nColor;
+  if (!m_bLocked) m_nColor = m_nOutputMode >= DRAWOUT_BACKGROUND_SHIFT ? kBackgroundColor : nColor;
+  return nOld;
+}
+
+short CRDrawContext::nSetRecord(short nOn) {
+  const short nOld = m_nRecord;
+  m_nRecord = nOn != 0 ? 1 : 0;
+  return nOld;
+}
+
+bool CRDrawContext::bSetLock(bool bLock) {
+  const bool bOld = m_bLocked != 0;
+  m_bLocked = bLock ? 1 : 0;
+  return bOld;
+}
+
+bool CRDrawContext::bRecording() const {
+  return m_nRecord != 0 && m_nOutputMode != DRAWOUT_DXF && m_view.m_pPntBuffer != nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Pens, brushes and line types
+
+CPen CRDrawContext::vSelectDevicePen(const CPen& pen) {
+  return m_dc.SelectObject(pen.m_nWidth == kInvisiblePenWidth ? NullPenOf(pen) : pen);
+}
+
+bool CRDrawContext::bPenDrawable() const { return m_dc.GetCurrentPen().m_nWidth != kInvisiblePenWidth; }
+
+void CRDrawContext::vSelectPen(const CPen& pen) {
+  m_ownPen = pen;
+  vSelectDevicePen(m_ownPen);
+}
+
+void CRDrawContext::vSelectBrush(const CBrush& brush) {
+  m_ownBrush = brush;
+  m_dc.SelectObject(m_ownBrush);
+}
+
+void CRDrawContext::vSetLineType(int nType, double dDash, double dGap, double dDot, int /*nFlag*/) {
+  m_nLineType = nType;
+  m_dDash = dDash;
+  m_dGap = dGap;
+  m_dDot = dDot;
+  if (bDxfMode() && bPenDrawable()) {
+    vDxfAnnounceLayer();
+    vDxfAnnounceLineType();
+  }
+}
+
+void CRDrawContext::vUseLineType(int nIndex) {
+  CRLineTypeValues values;
+  if (!bGetDocLineType(pGetLinkedDoc(), nIndex, values)) return;
+  vSetLineType(values.nType, values.nDash, values.nGap, values.nDot, 0);
+}
+
+int CRDrawContext::nGetDxfColour(const CString& sLayerName) const {
+  const CString sFolder = sGetDxfSettingsFolder();
+  const CString sDxf2 = sFolder + "DXF2.INI";
+  const CString sDxf = sFolder + "DXF.INI";
+  int nAll = nGetIniInt("Colour", "All", -1, sDxf2);
+  if (nAll == -1) nAll = nGetIniInt("Colour", "All", 7, sDxf);
+  if (sLayerName.IsEmpty()) return nAll;
+  int nColour = nGetIniInt("Colour", sLayerName, -1, sDxf2);
+  if (nColour == -1) nColour = nGetIniInt("Colour", sLayerName, nAll, sDxf);
+  return nColour;
+}
+
+// ---------------------------------------------------------------------------
+// Segments
+
+bool CRDrawContext::bDrawLine(const CGPoint& a, const CGPoint& b) {
+  if (bRecording()) m_view.m_pPntBuffer->vAddSeg(static_cast<short>(m_nColor), m_pObject, a, b);
+  vDrawSegmentNoRecord(a, b);
+  return true;
+}
+
+void CRDrawContext::vDrawSegmentNoRecord(const CGPoint& a, const CGPoint& b) {
+  if (bDxfMode() && bPenDrawable()) {
+    vDxfSegment(a, b);
+    return;
+  }
+  const bool bBlack = !bUseColours();
+  CPen previous;
+  if (bBlack) previous = vSelectDevicePen(CPen(m_ownPen.m_nStyle, m_ownPen.m_nWidth, kBlack));
+  CGPoint p = a;
+  CGPoint q = b;
+  if (bClipSeg(p, q)) {
+    if (dDistXY(p.x, p.y, q.x, q.y) > kLongSegment) {
+      vDeviceLine(p, q);
+    } else {
+      vDrawStyledSeg(p, q);
+    }
+  }
+  if (bBlack) m_dc.SelectObject(previous);
+}
+
+void CRDrawContext::vDeviceLine(const CGPoint& a, const CGPoint& b) {
+  if (!bPainting()) return;
+  m_dc.MoveTo(m_pTransform->vToDevice(a));
+  m_dc.LineTo(m_pTransform->vToDevice(b));
+}
+
+void CRDrawContext::vDrawStyledSeg(const CGPoint& a, const CGPoint& b) {
+  const double L = dDistXY(a.x, a.y, b.x, b.y);
+  double dash = m_dDash;
+  const double gap = m_dGap;
+  double dot = m_dDot;
+  const auto piece = [&](double s, double e) { vDeviceLine(PointAt(a, b, L, s), PointAt(a, b, L, e)); };
+
+  switch (m_nLineType) {
+    case LINETYPE_CONTINUOUS:
+      vDeviceLine(a, b);
+      return;
+    case LINETYPE_DASHED:
+    case LINETYPE_DOT:
+    case LINETYPE_SMALLDOT: {
+      const double period = dash + gap;
+      const double n = period > 0.0 ? std::trunc((L - dash) / period) : 0.0;
+      const double g = n != 0 ? gap + (L - n * period - dash) / n : gap;
+      // A pattern that does not advance, or is too fine to draw stroke by stroke, is drawn solid.
+      if (!(dash + g > 0.0) || L / (dash + g) > kMaxPatternPieces) {
+        vDeviceLine(a, b);
+        return;
+      }
+      for (double s = 0.0; s < L; s += dash + g) piece(s, std::min(s + dash, L));
+      return;
+    }
+    case LINETYPE_DASHDOT: {
+      const double period = dash + 2 * gap + dot;
+      if (!(period > 0.0) || L / period > kMaxPatternPieces) {
+        vDeviceLine(a, b);
+        return;
+      }
+      const double n = std::trunc((L - dash) / period);
+      if (n == 0) {
+        vDeviceLine(a, b);
+        return;
+      }
+      const double g = gap + (L - n * period - dash) / (2 * n);
+      const double m = std::trunc((L - dash) / (dash + 2 * g + dot));
+      if (m == 0) {
+        vDeviceLine(a, b);
+        return;
+      }
+      const double g2 = ((L - dash) - m * (dash + dot)) / (2 * m);
+      double s = 0.0;
+      for (int k = 0; k < static_cast<int>(m); ++k) {
+        piece(s, s + dash);
+        s += dash + g2;
+        piece(s, s + dot);
+        s += dot + g2;
+      }
+      piece(s, L);
+      return;
+    }
+    case LINETYPE_DASHDOTDOT: {
+      const double period = dash + 3 * gap + 2 * dot;
+      if (!(period > 0.0) || L / period > kMaxPatternPieces) {
+        vDeviceLine(a, b);
+        return;
+      }
+      const double n = std::trunc((L - dash) / period);
+      const double g = n != 0 ? gap + (L - n * period - dash) / (3 * n) : gap;
+      double s = 0.0;
+      while (s < L) {
+        // A dash or dot cut at the end keeps its cut length for the rest of the segment.
+        if (s + dash > L) dash = L - s;
+        piece(s, s + dash);
+        const double t1 = s + dash + g;
+        if (L < t1) break;
+        if (t1 + dot > L) dot = L - t1;
+        piece(t1, t1 + dot);
+        const double t2 = t1 + dot + g;
+        if (L < t2) break;
+        if (t2 + dot > L) dot = L - t2;
+        piece(t2, t2 + dot);
+        const double sNext = t2 + dot + g;
+        if (!(sNext > s)) break;
+        s = sNext;
+      }
+      return;
+    }
+    default:
+      return;  // types above 5 draw nothing
+  }
+}
+
+bool CRDrawContext::bClipSeg(CGPoint& a, CGPoint& b) const {
+  const CGRect& r = m_rcClip;
+  if (r.bContains(a) && r.bContains(b)) return true;
+
+  CGPoint* pRight = a.x >= b.x ? &a : &b;
+  CGPoint* pLeft = pRight == &a ? &b : &a;
+  CGPoint* pUpper = a.y >= b.y ? &a : &b;
+  CGPoint* pLower = pUpper == &a ? &b : &a;
+
+  if (pLeft->x > r.right || r.left > pRight->x || r.bottom > pUpper->y || r.top < pLower->y) return false;
+
+  if (std::fabs(a.x - b.x) < 0.01) {
+    pUpper->y = std::min(pUpper->y, r.top);
+    pLower->y = std::max(pLower->y, r.bottom);
+    return true;
+  }
+
+  const double edges[4][4] = {{r.left, r.top, r.right, r.top},
+                              {r.right, r.top, r.right, r.bottom},
+                              {r.right, r.bottom, r.left, r.bottom},
+                              {r.left, r.bottom, r.left, r.top}};
+  bool bHit = false;
+  for (const auto& e : edges) {
+    double x = 0, y = 0;
+    if (bSegIntersectXY(a.x, a.y, b.x, b.y, e[0], e[1], e[2], e[3], x, y)) {
+      bHit = true;
+      break;
+    }
+  }
+  if (!bHit) return false;
+
+  // The other coordinate on the line through the two current points.
+  const auto yAtX = [&](double x) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    if (std::fabs(dx) < 0.001 || std::fabs(dy) < 0.001) return a.y;
+    const double k = dy / dx;
+    return a.y - k * a.x + k * x;
+  };
+  const auto xAtY = [&](double y) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    if (std::fabs(dx) < 0.001 || std::fabs(dy) < 0.001) return a.x;
+    const double k = dy / dx;
+    return (y - (a.y - k * a.x)) / k;
+  };
+  if (pRight->x > r.right) {
+    pRight->y = yAtX(r.right);
+    pRight->x = r.right;
+  }
+  if (pLeft->x < r.left) {
+    pLeft->y = yAtX(r.left);
+    pLeft->x = r.left;
+  }
+  if (pLower->y < r.bottom) {
+    pLower->x = xAtY(r.bottom);
+    pLower->y = r.bottom;
+  }
+  if (pUpper->y > r.top) {
+    pUpper->x = xAtY(r.top);
+    pUpper->y = r.top;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Rectangles and polygons
+
+void CRDrawContext::vDrawRect(const CGPoint& p, const CGPoint& q, bool bFilled) {
+  const CGPoint corners[4] = {p, CGPoint(q.x, p.y, 0.0), q, CGPoint(p.x, q.y, 0.0)};
+  if (bFilled && bPainting()) {
+    const CPoint pd = m_pTransform->vToDevice(p);
+    const CPoint qd = m_pTransform->vToDevice(q);
+    const CPen previous = m_dc.SelectObject(NullPenOf(m_dc.GetCurrentPen()));
+    m_dc.Rectangle(pd.x + 2, pd.y - 2, qd.x + 3, qd.y - 3);
+    m_dc.SelectObject(previous);
+  }
+  for (int i = 0; i < 4; ++i) bDrawLine(corners[i], corners[(i + 1) % 4]);
+}
+
+void CRDrawContext::vDrawPointArray(const CGPointArray& points) {
+  const std::vector<CGPoint> copy(points.begin(), points.end());
+  vDrawPolygon(copy.data(), static_cast<int>(copy.size()));
+}
+
+int CRDrawContext::nDrawOutline(const CGPoint* pPoints, int nCount) {
+  for (int i = 0; i < nCount; ++i) vDrawSegmentNoRecord(pPoints[i], pPoints[(i + 1) % nCount]);
+  return nCount;
+}
+
+void CRDrawContext::vDrawPolygon(const CGPoint* pPoints, int nCount) {
+  if (pPoints == nullptr || nCount <= 0) return;
+  if (bRecording()) {
+    for (int i = 0; i < nCount; ++i) {
+      m_view.m_pPntBuffer->vAddSeg(static_cast<short>(m_nColor), m_pObject, pPoints[i], pPoints[(i + 1) % nCount]);
+    }
+  }
+  if (bDxfMode() && bPenDrawable()) {
+    vDxfPolygon(pPoints, nCount);
+    return;
+  }
+  CGPointArray clipped;
+  for (int i = 0; i < nCount; ++i) clipped.Add(pPoints[i]);
+  if (!bClipPolygon(clipped) || !bPainting()) return;
+
+  std::vector<CPoint> device;
+  device.reserve(static_cast<size_t>(clipped.GetSize()));
+  for (const CGPoint& p : clipped) device.push_back(m_pTransform->vToDevice(p));
+  if (m_nLineType == LINETYPE_CONTINUOUS) {
+    if (bUseColours()) {
+      m_dc.Polygon(device.data(), static_cast<int>(device.size()));
+    } else {
+      const CPen& current = m_dc.GetCurrentPen();
+      const CPen previous = vSelectDevicePen(CPen(current.m_nStyle, current.m_nWidth, kBlack));
+      m_dc.Polygon(device.data(), static_cast<int>(device.size()));
+      m_dc.SelectObject(previous);
+    }
+    return;
+  }
+  const CPen previous = m_dc.SelectObject(NullPenOf(m_dc.GetCurrentPen()));
+  m_dc.Polygon(device.data(), static_cast<int>(device.size()));
+  m_dc.SelectObject(previous);
+  nDrawOutline(pPoints, nCount);
+}
+
+bool CRDrawContext::bClipPolygon(CGPointArray& points) const {
+  const CGRect& r = m_rcClip;
+  bool bAllInside = true;
+  for (const CGPoint& p : points) bAllInside = bAllInside && r.bContains(p);
+  if (bAllInside) return !points.IsEmpty();
+
+  constexpr double kReach = 1000000.0;
+  struct Side {
+    CGPoint a, b;
+    double dInward;
+  };
+  const Side sides[4] = {
+      {CGPoint(r.right + kReach, r.top), CGPoint(r.left - kReach, r.top), 270.0},
+      {CGPoint(r.left - kReach, r.bottom), CGPoint(r.right + kReach, r.bottom), 90.0},
+      {CGPoint(r.right, r.bottom - kReach), CGPoint(r.right, r.top + kReach), 180.0},
+      {CGPoint(r.left, r.top + kReach), CGPoint(r.left, r.bottom - kReach), 0.0},
+  };
+  for (const Side& side : sides) {
+    const int n = points.GetSize();
+    if (n == 0) return false;
+    std::vector<std::pair<CGPoint, int>> crossings;
+    for (int i = 0; i < n; ++i) {
+      CGPoint x = points[i];
+      if (bSegIntersect(points[i], points[(i + 1) % n], side.a, side.b, x)) crossings.emplace_back(x, i);
+    }
+    if (crossings.empty()) {
+      // Wholly on one side: outside when the first point lies outside or on the line.
+      const CGPoint& p = points[0];
+      bool bOutside = false;
+      if (side.dInward == 270.0) bOutside = p.y >= r.top;
+      if (side.dInward == 90.0) bOutside = p.y <= r.bottom;
+      if (side.dInward == 180.0) bOutside = p.x >= r.right;
+      if (side.dInward == 0.0) bOutside = p.x <= r.left;
+      if (bOutside) {
+        points.RemoveAll();
+        return false;
+      }
+      continue;
+    }
+    if (crossings.size() != 2) continue;
+    const CGPoint x1 = crossings[0].first;
+    const int i = crossings[0].second;
+    const CGPoint x2 = crossings[1].first;
+    const int j = crossings[1].second;
+    CGPointArray chainA, chainB;
+    for (int k = 0; k <= i; ++k) chainA.Add(points[k]);
+    chainA.Add(x1);
+    chainA.Add(x2);
+    for (int k = j + 1; k < n; ++k) chainA.Add(points[k]);
+    chainB.Add(x1);
+    for (int k = i + 1; k <= j; ++k) chainB.Add(points[k]);
+    chainB.Add(x2);
+    CGPoint foot = chainA[0];
+    bPerpFoot(side.a, side.b, chainA[0], foot);
+    const double dir = dGetDirection(foot, chainA[0]);
+    points = bSameAngle(dir, side.dInward, 0.1) ? chainA : chainB;
+  }
+  return !points.IsEmpty();
+}
+
+bool CRDrawContext::bOnClipBorder(const CGPoint& a, const CGPoint& b) const {
+  const CGRect& r = m_rcClip;
+  const CGPoint corners[4] = {CGPoint(r.left, r.top), CGPoint(r.right, r.top), CGPoint(r.right, r.bottom),
+                              CGPoint(r.left, r.bottom)};
+  for (int i = 0; i < 4; ++i) {
+    const CGPoint& s = corners[i];
+    const CGPoint& e = corners[(i + 1) % 4];
+    if (dDistToSeg(a, s, e) <= 0.1 && dDistToSeg(b, s, e) <= 0.1) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Circles and arcs
+
+void CRDrawContext::vDrawCircle(const CGPoint& centre, double dRadius, bool bFilled) {
+  if (bRecording()) m_view.m_pPntBuffer->vAddCircle(static_cast<short>(m_nColor), m_pObject, centre, dRadius);
+  if (bDxfMode() && bPenDrawable()) {
+    vDxfCircle(centre, dRadius);
+    return;
+  }
+  const CGPoint start(centre.x + dRadius, centre.y, 0.0);
+  vDrawArcPath(centre, dRadius, start, start, bFilled);
+}
+
+void CRDrawContext::vDrawArc(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end) {
+  if (bRecording()) m_view.m_pPntBuffer->vAddArc(static_cast<short>(m_nColor), m_pObject, start, end, centre, dRadius);
+  if (bDxfMode() && bPenDrawable()) {
+    vDxfArc(centre, dRadius, start, end);
+    return;
+  }
+  vDrawArcPath(centre, dRadius, start, end, false);
+}
+
+void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end,
+                                 bool bFilled) {
+  if (std::fabs(dRadius) <= 0.0005) return;
+  const double r = std::fabs(dRadius);
+  if (m_nLineType < LINETYPE_CONTINUOUS || m_nLineType > LINETYPE_SMALLDOT) return;
+
+  const double a1 = dGetDirection(centre, start);
+  double a2 = dGetDirection(centre, end);
+  while (a2 - a1 <= 0.0005) a2 += 360.0;
+
+  const auto sweep = [&](double len) { return len / r / dPI * 180.0; };
+  // The pattern elements as sweeps; odd positions are gaps.
+  std::vector<double> cycle;
+  switch (m_nLineType) {
+    case LINETYPE_CONTINUOUS:
+      cycle = {sweep(4 * dPI * r)};
+      break;
+    case LINETYPE_DASHDOT:
+      cycle = {sweep(m_dDash), sweep(m_dGap), sweep(m_dDot), sweep(m_dGap)};
+      break;
+    case LINETYPE_DASHDOTDOT:
+      cycle = {sweep(m_dDash), sweep(m_dGap), sweep(m_dDot), sweep(m_dGap), sweep(m_dDot), sweep(m_dGap)};
+      break;
+    default:
+      cycle = {sweep(m_dDash), sweep(m_dGap)};
+      break;
+  }
+  double total = 0.0;
+  for (double& s : cycle) {
+    if (!(s > 0.0)) s = 0.0;
+    total += s;
+  }
+  // A pattern without length, or one that would need more than a million
+  // steps per turn, is drawn solid.
+  if (total <= 0.0005 || 360.0 / total * static_cast<double>(cycle.size()) > kMaxPatternPieces) {
+    cycle = {720.0};
+  }
+
+  const auto pointAt = [&](double angle) {
+    return CGPoint(centre.x + r * std::cos(dDegToRad(angle)), centre.y + r * std::sin(dDegToRad(angle)), 0.0);
+  };
+  std::vector<std::pair<CGPoint, CGPoint>> chords;
+  std::vector<CGPoint> polygon;
+  CGPoint prev = pointAt(a1);
+  if (bFilled) polygon.push_back(prev);
+  size_t element = 0;
+  double remain = cycle[0];
+  double angle = a1;
+  while (a2 - angle > 0.0005) {
+    const double step = std::min({3.6, remain, a2 - angle});
+    angle += step;
+    remain -= step;
+    const CGPoint next = pointAt(angle);
+    if (element % 2 == 0 && step > 0.0) chords.emplace_back(prev, next);
+    if (bFilled && step > 0.0) polygon.push_back(next);
+    prev = next;
+    if (remain <= 0.0005) {
+      element = (element + 1) % cycle.size();
+      remain = cycle[element];
+    }
+  }
+
+  if (!bPainting()) return;
+  if (bFilled) {
+    std::vector<CPoint> device;
+    device.reserve(polygon.size());
+    for (const CGPoint& p : polygon) device.push_back(m_pTransform->vToDevice(p));
+    if (m_nLineType == LINETYPE_CONTINUOUS) {
+      m_dc.Polygon(device.data(), static_cast<int>(device.size()));
+      return;
+    }
+    const CPen previous = m_dc.SelectObject(NullPenOf(m_dc.GetCurrentPen()));
+    m_dc.Polygon(device.data(), static_cast<int>(device.size()));
+    m_dc.SelectObject(previous);
+  }
+  for (const auto& [p, q] : chords) vDeviceLine(p, q);
+}
+
+void CRDrawContext::vDrawSimpleArc(const CGPoint& centre, double dRadius, double dStartAngle, double dEndAngle) {
+  if (!bPainting()) return;
+  const CGPoint s(centre.x + dRadius * dCosDeg(dStartAngle), centre.y + dRadius * dSinDeg(dStartAngle), 0.0);
+  const CGPoint e(centre.x + dRadius * dCosDeg(dEndAngle), centre.y + dRadius * dSinDeg(dEndAngle), 0.0);
+  const CGPoint corner(e.x, s.y, 0.0);
+  const CGPoint triangle[3] = {s, e, corner};
+  bool bVisible = false;
+  for (int i = 0; i < 3 && !bVisible; ++i) {
+    CGPoint p = triangle[i];
+    CGPoint q = triangle[(i + 1) % 3];
+    bVisible = bClipSeg(p, q);
+  }
+  if (!bVisible) return;
+  const CPoint tl = m_pTransform->vToDevice(CGPoint(centre.x - dRadius, centre.y + dRadius, 0.0));
+  const CPoint br = m_pTransform->vToDevice(CGPoint(centre.x + dRadius, centre.y - dRadius, 0.0));
+  m_dc.Arc(CRect(tl.x, tl.y, br.x, br.y), m_pTransform->vToDevice(s), m_pTransform->vToDevice(e));
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+
+void CRDrawContext::vDrawText(const CGPoint& pnt, double dHeight, double dAngle, const CString& sText) {
+  if (bDxfMode()) {
+    vDxfText(pnt, dHeight, dAngle, sText);
+    return;
+  }
+  const CGViewTransform* pFrame = pGetFrameTransform();
+  const CGViewTransform& transform = pFrame ? *pFrame : *m_pTransform;
+  const double w = dDeviceToWorld(m_dc.GetTextExtent(sText).cx, m_dc, transform);
+
+  CGPoint from = pnt;
+  CGPoint to = pnt;
+  const UINT horizontal = m_dc.GetTextAlign() & kTextAlignHorizontalMask;
+  if (horizontal == TA_CENTER) {
+    vPolarPntZ(pnt, w / 2.0, dAngle + 180.0, from);
+    vPolarPntZ(pnt, w / 2.0, dAngle, to);
+  } else if (horizontal == TA_RIGHT) {
+    vPolarPntZ(pnt, w, dAngle + 180.0, from);
+  } else {
+    vPolarPntZ(pnt, w, dAngle, to);
+  }
+  if (!bPainting() || !bClipSeg(from, to)) return;
+  const CPoint p = m_pTransform->vToDevice(pnt);
+  m_dc.TextOut(p.x, p.y, sText);
+}

@@ -1,0 +1,182 @@
+// The DXF output mode of the drawing context: layers, line types and clipped
+// entities handed to the installed DXF writer.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry/circle.h"
+#include "geometry/plane.h"
+#include "model/draw_context.h"
+#include "model/draw_utils.h"
+#include "platform/dxf_writer.h"
+
+namespace {
+
+struct CRDxfLineType {
+  const char* pszName;
+  int nElements;
+};
+
+// Patterns from dash a, gap b and dot c: a, -b / a, -b, c, -b / a, -b, c, -b, c, -b.
+constexpr CRDxfLineType kDxfLineTypes[6] = {
+    {"CONTINUOUS", 0}, {"DASHED", 2}, {"DASHDOT", 4}, {"DASHDOTDOT", 6}, {"DOT", 2}, {"SMALLDOT", 2},
+};
+
+}  // namespace
+
+void CRDrawContext::vDxfAnnounceLayer() const {
+  const CString sName = sGetDxfLayerName();
+  nDxfSetLayer(sName, nGetDxfColour(sName));
+}
+
+void CRDrawContext::vDxfAnnounceLineType() const {
+  if (m_nLineType < LINETYPE_CONTINUOUS || m_nLineType > LINETYPE_SMALLDOT) return;
+  const double a = m_dDash, b = m_dGap, c = m_dDot;
+  const double pattern[6] = {a, -b, c, -b, c, -b};
+  const CRDxfLineType& lt = kDxfLineTypes[m_nLineType];
+  vDxfSetLineType(lt.pszName, pattern, lt.nElements);
+}
+
+void CRDrawContext::vDxfSegment(const CGPoint& a, const CGPoint& b) const {
+  CGPoint p = a;
+  CGPoint q = b;
+  if (m_bClipping && !bClipSeg(p, q)) return;
+  vDxfLine(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), static_cast<float>(q.x),
+           static_cast<float>(q.y), static_cast<float>(q.z));
+}
+
+void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
+  // Objects switch recording off to keep a polygon out of the file.
+  if (m_nRecord == 0) return;
+  CGPointArray points;
+  for (int i = 0; i < nCount; ++i) points.Add(pPoints[i]);
+  if (m_bClipping && !bClipPolygon(points)) return;
+  const int n = points.GetSize();
+  if (n == 0) return;
+  const auto vertex = [](const CGPoint& p) {
+    vDxfVertex(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+  };
+  // The parts of the outline that run along the clip border are left out: the
+  // outline is cut after every point whose next edge lies on the border.
+  const auto onBorder = [&](const CGPoint& p, const CGPoint& q) { return m_bClipping && bOnClipBorder(p, q); };
+  std::vector<std::vector<CGPoint>> lines(1);
+  for (int i = 0; i < n; ++i) {
+    lines.back().push_back(points[i]);
+    if (onBorder(points[i], points[(i + 1) % n])) lines.emplace_back();
+  }
+  if (!onBorder(points[0], points[n - 1])) {
+    lines.back().push_back(points[0]);
+    // The piece that closes the outline continues the first one through point 0.
+    if (lines.size() > 1) {
+      std::vector<CGPoint>& last = lines.back();
+      last.insert(last.end(), lines.front().begin() + 1, lines.front().end());
+      lines.erase(lines.begin());
+    }
+  }
+  vDxfAnnounceLayer();
+  for (const std::vector<CGPoint>& line : lines) {
+    if (line.empty()) continue;
+    vDxfBeginPolyline(0);
+    for (const CGPoint& p : line) vertex(p);
+    vDxfEndPolyline();
+  }
+}
+
+void CRDrawContext::vDxfCircle(const CGPoint& centre, double dRadius) const {
+  if (m_bClipping) {
+    CGPointArray crossings;
+    const int n = nCircleRectCrossings(m_rcClip, centre, dRadius, crossings);
+    if (n < 0) return;
+    if (n > 0) {
+      const CGPoint start(centre.x + dRadius, centre.y, 0.0);
+      vDxfArc(centre, dRadius, start, start);
+      return;
+    }
+  }
+  ::vDxfCircle(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z),
+               static_cast<float>(dRadius));
+}
+
+bool CRDrawContext::bClipArc(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end,
+                             CGPointArray& pieces) const {
+  const CGRect& r = m_rcClip;
+  const CGPoint corners[4] = {CGPoint(r.left, r.top), CGPoint(r.right, r.top), CGPoint(r.right, r.bottom),
+                              CGPoint(r.left, r.bottom)};
+  std::vector<CGPoint> crossings;
+  for (int i = 0; i < 4; ++i) {
+    CGPoint found[2];
+    const int n = nSegArc(corners[i], corners[(i + 1) % 4], centre, start, end, found[0], found[1]);
+    for (int k = 0; k < n; ++k) {
+      const bool bKnown = std::any_of(crossings.begin(), crossings.end(),
+                                      [&](const CGPoint& p) { return bNearBox(p, found[k], 0.0001); });
+      if (!bKnown) crossings.push_back(found[k]);
+    }
+  }
+  if (crossings.empty()) {
+    if (!r.bContains(start)) return false;
+    pieces.Add(start);
+    pieces.Add(end);
+    return true;
+  }
+  const double a0 = dGetDirection(centre, start);
+  // Angles counter-clockwise from the start; a crossing at the centre counts as 0.
+  const auto relative = [&](const CGPoint& p) {
+    if (std::fabs(p.x - centre.x) < 0.0001 && std::fabs(p.y - centre.y) < 0.0001) return 0.0;
+    return dNormAngle360(dGetDirection(centre, p) - a0);
+  };
+  std::sort(crossings.begin(), crossings.end(),
+            [&](const CGPoint& p, const CGPoint& q) { return relative(p) < relative(q); });
+  crossings.push_back(end);
+  CGPoint prev = start;
+  double prevAngle = 0.0;
+  for (size_t k = 0; k < crossings.size(); ++k) {
+    const CGPoint& next = crossings[k];
+    // The end of an arc that closes on itself lies a whole turn on.
+    const double nextAngle = (k + 1 == crossings.size() && relative(next) == 0.0) ? 360.0 : relative(next);
+    const double sweep = dNormAngle360(nextAngle - prevAngle);
+    const double mid = a0 + prevAngle + sweep / 2.0;
+    const CGPoint midPnt(centre.x + dRadius * std::cos(dDegToRad(mid)), centre.y + dRadius * std::sin(dDegToRad(mid)),
+                         0.0);
+    // A piece without sweep would come out as a whole circle.
+    if (sweep > 0.0005 && r.bContains(midPnt)) {
+      pieces.Add(prev);
+      pieces.Add(next);
+    }
+    prev = next;
+    prevAngle = nextAngle;
+  }
+  return !pieces.IsEmpty();
+}
+
+void CRDrawContext::vDxfArc(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end) const {
+  if (std::fabs(dRadius) <= 0.0005) return;
+  CGPointArray pieces;
+  if (m_bClipping) {
+    if (!bClipArc(centre, dRadius, start, end, pieces)) return;
+  } else {
+    pieces.Add(start);
+    pieces.Add(end);
+  }
+  for (int i = 0; i + 1 < pieces.GetSize(); i += 2) {
+    // Re-announces the context's own pattern, the one in force for the arc.
+    vDxfAnnounceLayer();
+    vDxfAnnounceLineType();
+    ::vDxfArc(centre.x, centre.y, centre.z, dRadius, dGetDirection(centre, pieces[i]),
+              dGetDirection(centre, pieces[i + 1]));
+  }
+}
+
+void CRDrawContext::vDxfText(const CGPoint& pnt, double dHeight, double dAngle, const CString& sText) const {
+  if (m_bClipping && !m_rcClip.bContains(pnt)) return;
+  vDxfAnnounceLayer();
+  const UINT align = m_dc.GetTextAlign();
+  const UINT horizontal = align & kTextAlignHorizontalMask;
+  const UINT vertical = align & kTextAlignVerticalMask;
+  const int nHorizontal = horizontal == TA_CENTER ? 1 : (horizontal == TA_RIGHT ? 2 : 0);
+  const int nVertical = vertical == TA_BASELINE ? 0 : (vertical == TA_BOTTOM ? 1 : 3);
+  CString sStyle = m_sTextStyle;
+  if (sStyle.IsEmpty()) sStyle = m_dc.GetCurrentFont().m_sFaceName;
+  if (sStyle.IsEmpty()) sStyle = "STANDARD";
+  ::vDxfText(static_cast<float>(pnt.x), static_cast<float>(pnt.y), static_cast<float>(pnt.z),
+             static_cast<float>(0.67 * dHeight), static_cast<float>(dAngle), nHorizontal, nVertical, sStyle, sText);
+}

@@ -1,0 +1,238 @@
+#include "model/show_mode.h"
+
+#include <cstring>
+
+#include "model/document_link.h"
+#include "model/draw_link.h"
+#include "model/layers.h"
+#include "platform/archive.h"
+#include "platform/collections.h"
+#include "platform/ini.h"
+#include "util/host.h"
+
+IMPLEMENT_SERIAL(CRShowMode, CObject, 1)
+
+namespace {
+
+constexpr int kDefaultOn[] = {0,  2,  4,  9,  10, 15, 16, 17, 21, 22, 24, 25, 30,
+                              40, 43, 45, 47, 50, 51, 52, 54, 55, 57, 58, 62, 63};
+
+struct CRDxfItem {
+  int nItem;
+  const char* pszKey;
+};
+
+// The items a DXF export may replace, in item order, with their keys in [SETTINGS].
+constexpr CRDxfItem kDxfItems[] = {
+    {1, "WallOutside"},    {2, "WallSupport"},  {3, "WallReference"}, {4, "DimensionLine"},    {6, "Truss"},
+    {7, "RoofSurface"},    {8, "TrussCentre"},  {9, "RoofArrow"},     {10, "TrussMark"},       {12, "Roof"},
+    {13, "Text"},          {15, "WallOpening"}, {16, "RoofAngle"},    {18, "RoofDashed"},      {25, "Wall"},
+    {26, "AllLayers"},     {32, "MetalWork"},   {33, "RafterJoint"},  {34, "CeilingJoint"},    {35, "RafterSplice"},
+    {36, "CeilingSplice"}, {37, "ViewLevel"},   {38, "Bracing"},      {39, "BracingAllTypes"}, {41, "RoofVirtual"},
+    {44, "DrawingObject"}, {51, "RoofCeiling"},
+};
+static_assert(sizeof kDxfItems / sizeof kDxfItems[0] == 27);
+
+struct CRCommandItem {
+  UINT nCommand;
+  int nItem;
+};
+
+constexpr CRCommandItem kCommandItems[] = {
+    {3077, 28},  {32803, 4},  {32804, 0},  {32805, 6},  {32806, 7},  {32807, 25}, {32808, 10}, {32880, 8},  {32935, 12},
+    {32961, 19}, {32962, 22}, {32963, 20}, {32964, 23}, {32965, 21}, {32966, 24}, {32967, 1},  {32982, 26}, {33004, 3},
+    {33031, 39}, {33032, 38}, {33037, 30}, {33229, 5},  {33365, 55}, {33366, 56}, {33374, 58},
+};
+
+// The highest item index written for the file version being saved.
+int nHighestItemFor(int nVersion) {
+  if (nVersion <= 289) return 47;
+  if (nVersion <= 300) return 49;
+  if (nVersion <= 312) return 52;
+  if (nVersion <= 349) return 53;
+  if (nVersion <= 380) return 56;
+  if (nVersion <= 434) return 59;
+  if (nVersion <= 453) return 61;
+  return 63;
+}
+
+bool bIsUkCode(int nCode) { return nCode == 3 || nCode == 102; }
+
+bool bHasAny(CDocument* pDoc, ERDocArray eArray) {
+  const CObArray* p = pGetDocArray(pDoc, eArray);
+  return p != nullptr && p->GetSize() > 0;
+}
+
+}  // namespace
+
+CRShowMode::CRShowMode() {
+  std::memset(m_SavedItems, 0, sizeof m_SavedItems);
+  vSetDefaults();
+}
+
+CRShowMode::CRShowMode(const CRShowMode& other) : CObject() {
+  std::memset(m_SavedItems, 0, sizeof m_SavedItems);
+  std::memcpy(m_Items, other.m_Items, sizeof m_Items);
+}
+
+CRShowMode& CRShowMode::operator=(const CRShowMode& other) {
+  if (this != &other) std::memcpy(m_Items, other.m_Items, sizeof m_Items);
+  return *this;
+}
+
+int CRShowMode::bIsOn(int n) const { return n >= 0 && n < kItemCount ? m_Items[n] : 0; }
+
+short CRShowMode::nGetValue(int n) const { return n >= 0 && n < kItemCount ? static_cast<short>(m_Items[n]) : 0; }
+
+void CRShowMode::vSetValue(int n, short nValue) {
+  if (n >= 0 && n < kItemCount) m_Items[n] = nValue;
+}
+
+void CRShowMode::vClearAll() { std::memset(m_Items, 0, sizeof m_Items); }
+
+void CRShowMode::vSetDefaults() {
+  vClearAll();
+  for (const int n : kDefaultOn) m_Items[n] = 1;
+  m_Items[59] = 0;  // the symbol size
+}
+
+bool CRShowMode::bEquals(const CRShowMode& other) const {
+  return std::memcmp(m_Items, other.m_Items, sizeof m_Items) == 0;
+}
+
+int CRShowMode::nCommandItem(UINT nCommand) {
+  for (const CRCommandItem& c : kCommandItems) {
+    if (c.nCommand == nCommand) return c.nItem;
+  }
+  return -1;
+}
+
+int CRShowMode::nItemForCommand(UINT nCommand) const {
+  const int nItem = nCommandItem(nCommand);
+  return nItem < 0 ? 0 : bIsOn(nItem);
+}
+
+bool CRShowMode::bCommandEnabled(UINT nCommand) const { return nCommand == 33031 ? bIsOn(38) != 0 : true; }
+
+bool CRShowMode::bToggleForCommand(UINT nCommand, CDocument* pDoc) {
+  const int nItem = nCommandItem(nCommand);
+  if (nItem < 0) return false;
+  vSetValue(nItem, bIsOn(nItem) ? 0 : 1);
+  switch (nCommand) {
+    case 3077:
+    case 32805:
+    case 32808:
+    case 32880:
+    case 32965:
+    case 32966:
+    case 33229:
+      return bHasAny(pDoc, ERDocArray::trusses);
+    case 32803:
+      return bHasAny(pDoc, ERDocArray::mlines);
+    case 32804:
+      return bHasAny(pDoc, ERDocArray::helpLines) || bHasAny(pDoc, ERDocArray::helpCircles) ||
+             bHasAny(pDoc, ERDocArray::spaceLines);
+    case 32806:
+    case 32935:
+      return bHasAny(pDoc, ERDocArray::roofPlanes);
+    case 32807:
+    case 32961:
+    case 32962:
+    case 32967:
+    case 33004:
+    case 33037:
+    case 33365:
+    case 33366:
+      return bHasAny(pDoc, ERDocArray::walls);
+    case 33031:
+    case 33032:
+      return bHasAny(pDoc, ERDocArray::braces);
+    case 32963:
+    case 32964:
+    case 33374:
+      return true;
+    case 32982: {
+      const CRLayers* pLayers = pGetDocLayers(pDoc);
+      if (pLayers == nullptr) return false;
+      CArray<int> numbers;
+      pLayers->vGetNormalNumbers(numbers);
+      return numbers.GetSize() > 0;
+    }
+    default:
+      return false;
+  }
+}
+
+void CRShowMode::vAfterSerialize() {
+  if (m_Items[58] != 0 && (m_Items[23] != 0 || m_Items[20] != 0)) {
+    m_Items[23] = 0;
+    m_Items[20] = 0;
+  }
+}
+
+void CRShowMode::Serialize(CArchive& ar) {
+  const int v = ar.nGetVersion();
+  if (ar.IsStoring()) {
+    const int nHighest = nHighestItemFor(v);
+    ar << static_cast<short>(nHighest);
+    for (int i = 0; i <= nHighest; ++i) ar << static_cast<short>(m_Items[i]);
+    vAfterSerialize();
+    return;
+  }
+  vSetDefaults();
+  short nHighest = 0;
+  ar >> nHighest;
+  if (nHighest >= 0) ar.CheckCount(static_cast<ULONGLONG>(nHighest) + 1, 2);
+  for (int i = 0; i <= nHighest; ++i) {
+    short nValue = 0;
+    ar >> nValue;
+    if (i < kItemCount) m_Items[i] = nValue;  // items a later program wrote beyond 63 are skipped
+  }
+  // Older files: fold and repair items that changed meaning.
+  if (nHighest < 44) {
+    m_Items[44] = (m_Items[14] != 0 || m_Items[27] != 0) ? 1 : 0;
+    m_Items[14] = 0;
+    m_Items[27] = 0;
+  }
+  if ((m_Items[30] != 0) + (m_Items[22] != 0) + (m_Items[19] != 0) >= 2) {
+    m_Items[22] = 1;
+    m_Items[19] = 0;
+    m_Items[30] = 0;
+  }
+  if (m_Items[23] != 0 && m_Items[20] != 0) m_Items[20] = 0;
+  CDocument* pDoc = ar.m_pDocument;
+  const int nDesignCode = DocServices().nGetDesignCode(pDoc);
+  if (v < 224 && bIsUkCode(nDesignCode)) m_Items[42] = 1;
+  if (nHighest < 45) m_Items[45] = nDesignCode == 4 ? 0 : 1;
+  if (v <= 310) m_Items[52] = DocServices().nGetCommonShort(pDoc, 111);
+  vAfterSerialize();
+}
+
+bool CRShowMode::bApplyDxfSettings() {
+  const CString sFolder = sGetDxfSettingsFolder();
+  const CString sDxf2 = sFolder + "DXF2.INI";
+  const CString sDxf = sFolder + "DXF.INI";
+  int nActive = nGetIniInt("GENERAL", "ACTIVE", -1, sDxf2);
+  if (nActive == -1) nActive = nGetIniInt("GENERAL", "ACTIVE", 0, sDxf);
+  if (nActive == 0) return false;
+  std::memcpy(m_SavedItems, m_Items, sizeof m_Items);
+  for (const CRDxfItem& item : kDxfItems) {
+    int nValue = static_cast<short>(nGetIniInt("SETTINGS", item.pszKey, -1, sDxf2));
+    if (nValue == -1) nValue = nGetIniInt("SETTINGS", item.pszKey, m_Items[item.nItem], sDxf);
+    if (nValue != -1) m_Items[item.nItem] = static_cast<short>(nValue);
+  }
+  m_bRestorePending = 1;
+  return true;
+}
+
+void CRShowMode::vRestoreItems() {
+  if (m_bRestorePending == 0) return;
+  std::memcpy(m_Items, m_SavedItems, sizeof m_Items);
+  m_bRestorePending = 0;
+}
+
+void CRShowMode::vUpdateOld(CArchive& ar) { vFixShowItem48(*this, ar); }
+
+void vFixShowItem48(CRShowMode& items, CArchive& ar) {
+  if (ar.nGetVersion() <= 310) items.vSetValue(48, 1);
+}

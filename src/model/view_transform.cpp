@@ -1,0 +1,59 @@
+#include "model/view_transform.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Truncation toward zero, held inside the integer range so that a point far
+// outside any output cannot overflow.
+int nTrunc(double d) {
+  if (std::isnan(d)) return 0;
+  constexpr double kMax = static_cast<double>(std::numeric_limits<int>::max());
+  constexpr double kMin = static_cast<double>(std::numeric_limits<int>::min());
+  if (d >= kMax) return std::numeric_limits<int>::max();
+  if (d <= kMin) return std::numeric_limits<int>::min();
+  return static_cast<int>(std::trunc(d));
+}
+
+}  // namespace
+
+CPoint CGViewTransform::vToDevice(const CGPoint& p) const {
+  return CPoint(nTrunc((p.x - pntOrigin.x) * dScale) + nOffsetX, nTrunc((p.y - pntOrigin.y) * dScale) - nOffsetY);
+}
+
+CGPoint CGViewTransform::vToWorld(const CPoint& p) const {
+  return CGPoint((p.x - nOffsetX) / dScale + pntOrigin.x, (p.y + nOffsetY) / dScale + pntOrigin.y, 0.0);
+}
+
+CRect CGViewTransform::vToDeviceRect(const CGRect& rect) const {
+  return CRect(
+      nTrunc((rect.left - pntOrigin.x) * dScale) + nOffsetX, nTrunc((rect.top - pntOrigin.y) * dScale) - nOffsetY,
+      nTrunc((rect.right - pntOrigin.x) * dScale) + nOffsetX, nTrunc((rect.bottom - pntOrigin.y) * dScale) - nOffsetY);
+}
+
+CGRect CGViewTransform::vToWorldRect(const CRect& rect) const {
+  CGRect r;
+  r.left = (rect.left - nOffsetX) / dScale + pntOrigin.x;
+  r.right = (rect.right - nOffsetX) / dScale + pntOrigin.x;
+  r.top = (rect.top + nOffsetY) / dScale + pntOrigin.y;
+  r.bottom = (rect.bottom + nOffsetY) / dScale + pntOrigin.y;
+  return r;
+}
+
+int CGViewTransform::nToDeviceLength(double dModel) const { return nTrunc(dScale * dModel); }
+
+void CGViewTransform::vSetOffset(const CPoint& p) {
+  nOffsetX = p.x;
+  nOffsetY = p.y;
+}
+
+void CGViewTransform::vCentreOn(const CRect& rect) {
+  nOffsetX = rect.left + (rect.right - rect.left) / 2;
+  nOffsetY = (rect.bottom - rect.top) / 2 - rect.bottom;
+}
+
+void CGViewTransform::vSetPrintScale(double dDenominator, double dFactor) {
+  dScale = 10.0 * dFactor / dDenominator;
+  dPrintScale = 10.0 / dDenominator;
+}

@@ -1,0 +1,35 @@
+// CGViewTransform: model millimetres (y up) to the logical units of a
+// low-metric device context (0.1 mm of output per unit, y up) and back.
+//
+// Every plan view owns one for the screen and one for the printed page; the
+// drawing context, the grid, the inputs and the printouts convert through it.
+// Whenever a real becomes an integer it is truncated toward zero.
+#pragma once
+
+#include "geometry/point.h"
+#include "geometry/rect.h"
+#include "platform/types.h"
+
+class CGViewTransform {
+ public:
+  double dScale = 0.1;       // logical units per model unit (0.1 = 1:100)
+  double dPrintScale = 0.1;  // logical units per model unit on paper: 10 / drawing-scale denominator
+  int nScrollMode = 1;       // the owning plan view's scroll mode (1 canvas, 0 free); never read here
+  CGPoint pntOrigin;         // model point at the logical point (nOffsetX, -nOffsetY); x and y only
+  int nOffsetX = 0;          // logical x of the model origin
+  int nOffsetY = 0;          // logical y of the model origin, negated
+
+  CPoint vToDevice(const CGPoint& p) const;
+  CGPoint vToWorld(const CPoint& p) const;
+  // Left and right through the x formula, top and bottom through the y formula.
+  CRect vToDeviceRect(const CGRect& rect) const;
+  CGRect vToWorldRect(const CRect& rect) const;
+  double dToWorldLength(double dLogical) const { return dLogical / dScale; }
+  double dPixelsToModel(double dPixels) const { return dToWorldLength(dPixels); }
+  int nToDeviceLength(double dModel) const;
+  // The y is stored as given: callers pass the negated logical y they want the origin at.
+  void vSetOffset(const CPoint& p);
+  // Puts the model origin on the centre of a logical rectangle such as (0, 0, w, -h).
+  void vCentreOn(const CRect& rect);
+  void vSetPrintScale(double dDenominator, double dFactor);
+};

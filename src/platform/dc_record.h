@@ -1,0 +1,87 @@
+// Devices that paint nothing: the recording device keeps every drawing call
+// with its logical coordinates and the state it was made in (tests assert on
+// what a drawing pass drew); the null device drops everything (passes that
+// only refill the point buffer, measuring).
+#pragma once
+
+#include <vector>
+
+#include "platform/dc.h"
+
+struct CDCRecord {
+  enum Kind {
+    kLine,
+    kPolyline,
+    kPolygon,
+    kRectangle,
+    kEllipse,
+    kArc,
+    kText,
+    kInvertRect,
+    kInvertPixel,
+    kFillRect,
+    kBitmap
+  };
+
+  Kind m_kind = kLine;
+  // Logical coordinates as the caller gave them:
+  //   line: from, to; polyline and polygon: the points;
+  //   rectangle, ellipse, inverted or filled rectangle, picture: top-left, bottom-right;
+  //   arc: top-left, bottom-right, start ray point, end ray point; text and inverted pixel: the point.
+  std::vector<CPoint> m_points;
+  CString m_sText;
+  COLORREF m_fillColor = 0;  // filled rectangles
+  // The state the call was made in.
+  CPen m_pen;
+  CBrush m_brush;
+  CFont m_font;
+  int m_nRop2 = R2_COPYPEN;
+  UINT m_nTextAlign = TA_LEFT | TA_TOP;
+  COLORREF m_textColor = 0;
+};
+
+class CRecordingDC : public CDC {
+ public:
+  explicit CRecordingDC(const CDeviceInfo& device = CDeviceInfo());
+
+  const std::vector<CDCRecord>& Records() const { return m_records; }
+  void Clear() { m_records.clear(); }
+  // The records of one kind, in drawing order.
+  std::vector<CDCRecord> RecordsOf(CDCRecord::Kind kind) const;
+
+ protected:
+  void DoLine(CPoint from, CPoint to) override;
+  void DoPolyline(const CPoint* pPoints, int nCount) override;
+  void DoPolygon(const CPoint* pPoints, int nCount) override;
+  void DoRectangle(const CRect& rect) override;
+  void DoEllipse(const CRect& rect) override;
+  void DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) override;
+  void DoTextOut(CPoint pt, const CString& text) override;
+  void DoInvertRect(const CRect& rect) override;
+  void DoInvertPixel(CPoint pt) override;
+  void DoFillSolidRect(const CRect& rect, COLORREF color) override;
+  void DoStretchBlt(const CRect& dest, const CBitmapImage& image) override;
+
+ private:
+  CDCRecord& Add(CDCRecord::Kind kind, std::vector<CPoint> points);
+
+  std::vector<CDCRecord> m_records;
+};
+
+class CNullDC : public CDC {
+ public:
+  explicit CNullDC(const CDeviceInfo& device = CDeviceInfo()) : CDC(device) {}
+
+ protected:
+  void DoLine(CPoint, CPoint) override {}
+  void DoPolyline(const CPoint*, int) override {}
+  void DoPolygon(const CPoint*, int) override {}
+  void DoRectangle(const CRect&) override {}
+  void DoEllipse(const CRect&) override {}
+  void DoArc(const CRect&, CPoint, CPoint) override {}
+  void DoTextOut(CPoint, const CString&) override {}
+  void DoInvertRect(const CRect&) override {}
+  void DoInvertPixel(CPoint) override {}
+  void DoFillSolidRect(const CRect&, COLORREF) override {}
+  void DoStretchBlt(const CRect&, const CBitmapImage&) override {}
+};

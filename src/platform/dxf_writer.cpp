@@ -1,0 +1,485 @@
+#include "platform/dxf_writer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/exceptions.h"
+#include "platform/file.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A number as DXF readers take it: fixed point, no exponent, trailing zeros dropped.
+std::string sNum(double d) {
+  if (!std::isfinite(d)) d = 0.0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6f", d);
+  std::string s(buf);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s += '0';
+  if (s == "-0.0") s = "0.0";
+  return s;
+}
+
+// One character in code page 1252, or an empty string when it has none.
+std::string sCp1252Char(char32_t c) {
+  std::string out;
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  if (CString(static_cast<CString::XCHAR>(c)).ToCp1252(out)) return out;
+  return std::string();
+}
+
+// Texts: control characters (line breaks among them) become blanks; characters
+// outside code page 1252 become \U+XXXX.
+std::string sEncodeText(const CString& text) {
+  std::string out;
+  for (const char32_t c : text.ToUtf32()) {
+    if (c < 0x20 || c == 0x7F) {
+      out += ' ';
+      continue;
+    }
+    const std::string b = sCp1252Char(c);
+    if (!b.empty()) {
+      out += b;
+    } else if (c <= 0xFFFF) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(c));
+      out += buf;
+    } else {
+      out += '?';
+    }
+  }
+  return out;
+}
+
+// Table names: the characters DXF forbids in names, control characters and
+// characters outside code page 1252 become '_'; an empty name is "0".
+std::string sEncodeName(const CString& name) {
+  static const std::u32string kForbidden = U"<>/\\\":;?*|=`,";
+  std::string out;
+  CString trimmed = name;
+  trimmed.Trim();
+  for (const char32_t c : trimmed.ToUtf32()) {
+    if (c < 0x20 || c == 0x7F || kForbidden.find(c) != std::u32string::npos) {
+      out += '_';
+      continue;
+    }
+    const std::string b = sCp1252Char(c);
+    out += b.empty() ? std::string("_") : b;
+  }
+  if (out.empty()) out = "0";
+  return out;
+}
+
+bool bSameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const unsigned char x = static_cast<unsigned char>(a[i]);
+    const unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x < 0x80 && y < 0x80) {
+      if (std::toupper(x) != std::toupper(y)) return false;
+    } else if (x != y) {
+      return false;
+    }
+  }
+  return true;
+}
+
+double dNormAngle(double a) {
+  a = std::fmod(a, 360.0);
+  if (a < 0) a += 360.0;
+  return a;
+}
+
+class CGroupWriter {
+ public:
+  void vPair(int code, const std::string& value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%3d\r\n", code);
+    m_out += buf;
+    m_out += value;
+    m_out += "\r\n";
+  }
+  void vPair(int code, int value) { vPair(code, std::to_string(value)); }
+  void vReal(int code, double value) { vPair(code, sNum(value)); }
+  void vPoint(int code, double x, double y, double z) {
+    vReal(code, x);
+    vReal(code + 10, y);
+    vReal(code + 20, z);
+  }
+  std::string& Text() { return m_out; }
+
+ private:
+  std::string m_out;
+};
+
+CDxfWriter* g_pCurrentWriter = nullptr;
+
+}  // namespace
+
+CDxfWriter::CDxfWriter() {
+  m_layers.push_back(Layer{"0", 7});
+  m_lineTypes.push_back(LineType{"CONTINUOUS", {}});
+  m_styles.push_back("STANDARD");
+}
+
+int CDxfWriter::nSetLayer(const CString& sName, int nColour) {
+  const std::string name = sEncodeName(sName);
+  for (size_t i = 0; i < m_layers.size(); ++i) {
+    if (bSameName(m_layers[i].m_name, name)) {
+      m_nCurrentLayer = static_cast<int>(i);
+      return m_nCurrentLayer;
+    }
+  }
+  m_layers.push_back(Layer{name, nColour >= 1 && nColour <= 255 ? nColour : 7});
+  m_nCurrentLayer = static_cast<int>(m_layers.size()) - 1;
+  return m_nCurrentLayer;
+}
+
+void CDxfWriter::vSetLineType(const CString& sName, const double* pPattern, int nElements) {
+  std::vector<double> pattern;
+  double total = 0;
+  for (int i = 0; pPattern != nullptr && i < nElements; ++i) {
+    pattern.push_back(pPattern[i]);
+    total += std::abs(pPattern[i]);
+  }
+  const std::string base = sEncodeName(sName);
+  if (pattern.empty() || total <= 0 || bSameName(base, "CONTINUOUS")) {
+    m_nCurrentLineType = 0;
+    return;
+  }
+  int nSuffix = 1;
+  for (size_t i = 1; i < m_lineTypes.size(); ++i) {
+    const std::string& name = m_lineTypes[i].m_name;
+    const bool bSameBase = bSameName(name, base) ||
+                           (name.size() > base.size() + 1 && bSameName(name.substr(0, base.size() + 1), base + "_"));
+    if (!bSameBase) continue;
+    if (m_lineTypes[i].m_pattern == pattern) {
+      m_nCurrentLineType = static_cast<int>(i);
+      return;
+    }
+    ++nSuffix;
+  }
+  m_lineTypes.push_back(LineType{nSuffix == 1 ? base : base + "_" + std::to_string(nSuffix), pattern});
+  m_nCurrentLineType = static_cast<int>(m_lineTypes.size()) - 1;
+}
+
+void CDxfWriter::vIncludeExtent(double x, double y, double z) {
+  const double p[3] = {x, y, z};
+  for (int i = 0; i < 3; ++i) {
+    if (!std::isfinite(p[i])) return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!m_bHasExtent || p[i] < m_min[i]) m_min[i] = p[i];
+    if (!m_bHasExtent || p[i] > m_max[i]) m_max[i] = p[i];
+  }
+  m_bHasExtent = true;
+}
+
+void CDxfWriter::vIncludeArcExtent(const Entity& e) {
+  const Vertex& c = e.m_points[0];
+  const double r = e.m_dRadius;
+  const double a1 = dNormAngle(e.m_dStart);
+  double sweep = dNormAngle(e.m_dEnd) - a1;
+  if (e.m_kind == Entity::kCircle || sweep <= 0) sweep += 360.0;
+  const auto at = [&](double a) {
+    vIncludeExtent(c.x + r * std::cos(a * kPi / 180.0), c.y + r * std::sin(a * kPi / 180.0), c.z);
+  };
+  at(a1);
+  at(a1 + sweep);
+  for (double q = 0; q < 720.0; q += 90.0) {
+    if (q > a1 && q < a1 + sweep) at(q);
+  }
+}
+
+void CDxfWriter::vLine(float x1, float y1, float z1, float x2, float y2, float z2) {
+  Entity e;
+  e.m_kind = Entity::kLine;
+  e.m_nLayer = m_nCurrentLayer;
+  e.m_nLineType = m_nCurrentLineType;
+  e.m_points = {Vertex{x1, y1, z1}, Vertex{x2, y2, z2}};
+  vIncludeExtent(x1, y1, z1);
+  vIncludeExtent(x2, y2, z2);
+  m_entities.push_back(std::move(e));
+}
+
+void CDxfWriter::vBeginPolyline(int /*nFlags: the context always writes open polylines*/) {
+  if (m_bPolylineOpen) vEndPolyline();
+  m_polyline = Entity();
+  m_polyline.m_kind = Entity::kPolyline;
+  m_polyline.m_nLayer = m_nCurrentLayer;
+  m_polyline.m_nLineType = m_nCurrentLineType;
+  m_bPolylineOpen = true;
+}
+
+void CDxfWriter::vVertex(float x, float y, float z) {
+  if (!m_bPolylineOpen) return;
+  m_polyline.m_points.push_back(Vertex{x, y, z});
+}
+
+void CDxfWriter::vEndPolyline() {
+  if (!m_bPolylineOpen) return;
+  m_bPolylineOpen = false;
+  if (m_polyline.m_points.size() < 2) return;
+  for (const Vertex& v : m_polyline.m_points) vIncludeExtent(v.x, v.y, v.z);
+  m_entities.push_back(std::move(m_polyline));
+  m_polyline = Entity();
+}
+
+void CDxfWriter::vCircle(float x, float y, float z, float radius) {
+  Entity e;
+  e.m_kind = Entity::kCircle;
+  e.m_nLayer = m_nCurrentLayer;
+  e.m_nLineType = m_nCurrentLineType;
+  e.m_points = {Vertex{x, y, z}};
+  e.m_dRadius = std::abs(radius);
+  vIncludeArcExtent(e);
+  m_entities.push_back(std::move(e));
+}
+
+void CDxfWriter::vArc(double x, double y, double z, double radius, double dStartAngle, double dEndAngle) {
+  Entity e;
+  e.m_kind = Entity::kArc;
+  e.m_nLayer = m_nCurrentLayer;
+  e.m_nLineType = m_nCurrentLineType;
+  e.m_points = {Vertex{x, y, z}};
+  e.m_dRadius = std::abs(radius);
+  e.m_dStart = dNormAngle(dStartAngle);
+  e.m_dEnd = dNormAngle(dEndAngle);
+  vIncludeArcExtent(e);
+  m_entities.push_back(std::move(e));
+}
+
+int CDxfWriter::nFindOrAddStyle(const std::string& name) {
+  for (size_t i = 0; i < m_styles.size(); ++i) {
+    if (bSameName(m_styles[i], name)) return static_cast<int>(i);
+  }
+  m_styles.push_back(name);
+  return static_cast<int>(m_styles.size()) - 1;
+}
+
+void CDxfWriter::vText(float x, float y, float z, float height, float angle, int nHorizontal, int nVertical,
+                       const CString& sStyle, const CString& sText) {
+  Entity e;
+  e.m_kind = Entity::kText;
+  e.m_nLayer = m_nCurrentLayer;
+  e.m_nLineType = 0;
+  e.m_points = {Vertex{x, y, z}};
+  e.m_dHeight = height > 0 ? height : 1.0;
+  e.m_dAngle = angle;
+  e.m_nHorizontal = std::clamp(nHorizontal, 0, 2);
+  e.m_nVertical = std::clamp(nVertical, 0, 3);
+  e.m_nStyle = nFindOrAddStyle(sStyle.IsEmpty() ? std::string("STANDARD") : sEncodeName(sStyle));
+  e.m_text = sEncodeText(sText);
+  vIncludeExtent(x, y, z);
+  m_entities.push_back(std::move(e));
+}
+
+std::string CDxfWriter::GetBytes() const {
+  CGroupWriter w;
+
+  w.vPair(0, "SECTION");
+  w.vPair(2, "HEADER");
+  w.vPair(9, "$ACADVER");
+  w.vPair(1, "AC1009");
+  w.vPair(9, "$DWGCODEPAGE");
+  w.vPair(3, "ANSI_1252");
+  w.vPair(9, "$INSBASE");
+  w.vPoint(10, 0, 0, 0);
+  w.vPair(9, "$EXTMIN");
+  w.vPoint(10, m_min[0], m_min[1], m_min[2]);
+  w.vPair(9, "$EXTMAX");
+  w.vPoint(10, m_max[0], m_max[1], m_max[2]);
+  w.vPair(9, "$LIMMIN");
+  w.vReal(10, m_min[0]);
+  w.vReal(20, m_min[1]);
+  w.vPair(9, "$LIMMAX");
+  w.vReal(10, m_max[0]);
+  w.vReal(20, m_max[1]);
+  w.vPair(0, "ENDSEC");
+
+  w.vPair(0, "SECTION");
+  w.vPair(2, "TABLES");
+
+  w.vPair(0, "TABLE");
+  w.vPair(2, "LTYPE");
+  w.vPair(70, static_cast<int>(m_lineTypes.size()));
+  for (const LineType& lt : m_lineTypes) {
+    double total = 0;
+    for (const double d : lt.m_pattern) total += std::abs(d);
+    w.vPair(0, "LTYPE");
+    w.vPair(2, lt.m_name);
+    w.vPair(70, 0);
+    std::string description;
+    for (const double d : lt.m_pattern) description += d > 0 ? "__ " : (d < 0 ? "  " : ". ");
+    w.vPair(3, lt.m_pattern.empty() ? std::string("Solid line") : description);
+    w.vPair(72, 65);
+    w.vPair(73, static_cast<int>(lt.m_pattern.size()));
+    w.vReal(40, total);
+    for (const double d : lt.m_pattern) w.vReal(49, d);
+  }
+  w.vPair(0, "ENDTAB");
+
+  w.vPair(0, "TABLE");
+  w.vPair(2, "LAYER");
+  w.vPair(70, static_cast<int>(m_layers.size()));
+  for (const Layer& layer : m_layers) {
+    w.vPair(0, "LAYER");
+    w.vPair(2, layer.m_name);
+    w.vPair(70, 0);
+    w.vPair(62, layer.m_nColour);
+    w.vPair(6, "CONTINUOUS");
+  }
+  w.vPair(0, "ENDTAB");
+
+  w.vPair(0, "TABLE");
+  w.vPair(2, "STYLE");
+  w.vPair(70, static_cast<int>(m_styles.size()));
+  for (const std::string& style : m_styles) {
+    w.vPair(0, "STYLE");
+    w.vPair(2, style);
+    w.vPair(70, 0);
+    w.vReal(40, 0.0);
+    w.vReal(41, 1.0);
+    w.vReal(50, 0.0);
+    w.vPair(71, 0);
+    w.vReal(42, 2.5);
+    w.vPair(3, bSameName(style, "STANDARD") ? std::string("txt") : style + ".ttf");
+    w.vPair(4, "");
+  }
+  w.vPair(0, "ENDTAB");
+  w.vPair(0, "ENDSEC");
+
+  w.vPair(0, "SECTION");
+  w.vPair(2, "BLOCKS");
+  w.vPair(0, "ENDSEC");
+
+  w.vPair(0, "SECTION");
+  w.vPair(2, "ENTITIES");
+  for (const Entity& e : m_entities) {
+    const auto common = [&](const char* type) {
+      w.vPair(0, type);
+      w.vPair(8, m_layers[static_cast<size_t>(e.m_nLayer)].m_name);
+      if (e.m_nLineType != 0) w.vPair(6, m_lineTypes[static_cast<size_t>(e.m_nLineType)].m_name);
+    };
+    switch (e.m_kind) {
+      case Entity::kLine:
+        common("LINE");
+        w.vPoint(10, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
+        w.vPoint(11, e.m_points[1].x, e.m_points[1].y, e.m_points[1].z);
+        break;
+      case Entity::kPolyline: {
+        bool b3d = false;
+        for (const Vertex& v : e.m_points) b3d = b3d || v.z != 0.0;
+        common("POLYLINE");
+        w.vPair(66, 1);
+        w.vPoint(10, 0, 0, 0);
+        w.vPair(70, b3d ? 8 : 0);
+        for (const Vertex& v : e.m_points) {
+          w.vPair(0, "VERTEX");
+          w.vPair(8, m_layers[static_cast<size_t>(e.m_nLayer)].m_name);
+          w.vPoint(10, v.x, v.y, v.z);
+          if (b3d) w.vPair(70, 32);
+        }
+        w.vPair(0, "SEQEND");
+        w.vPair(8, m_layers[static_cast<size_t>(e.m_nLayer)].m_name);
+        break;
+      }
+      case Entity::kCircle:
+        common("CIRCLE");
+        w.vPoint(10, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
+        w.vReal(40, e.m_dRadius);
+        break;
+      case Entity::kArc:
+        common("ARC");
+        w.vPoint(10, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
+        w.vReal(40, e.m_dRadius);
+        w.vReal(50, e.m_dStart);
+        w.vReal(51, e.m_dEnd);
+        break;
+      case Entity::kText:
+        common("TEXT");
+        w.vPoint(10, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
+        w.vReal(40, e.m_dHeight);
+        w.vPair(1, e.m_text);
+        if (e.m_dAngle != 0.0) w.vReal(50, e.m_dAngle);
+        w.vPair(7, m_styles[static_cast<size_t>(e.m_nStyle)]);
+        if (e.m_nHorizontal != 0) w.vPair(72, e.m_nHorizontal);
+        if (e.m_nHorizontal != 0 || e.m_nVertical != 0) {
+          w.vPoint(11, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
+        }
+        if (e.m_nVertical != 0) w.vPair(73, e.m_nVertical);
+        break;
+    }
+  }
+  w.vPair(0, "ENDSEC");
+  w.vPair(0, "EOF");
+  return std::move(w.Text());
+}
+
+bool CDxfWriter::bSave(const CString& sPath, CString& sError) const {
+  const std::string bytes = GetBytes();
+  const CString sTemp = sPath + ".tmp~";
+  try {
+    {
+      CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+      file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+      file.Close();
+    }
+    CFile::Rename(sTemp, sPath);
+  } catch (const CFileException& e) {
+    e.GetErrorMessage(sError);
+    std::remove(sTemp.c_str());
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The installed writer
+
+CDxfWriterScope::CDxfWriterScope(CDxfWriter& writer) : m_pPrevious(g_pCurrentWriter) { g_pCurrentWriter = &writer; }
+
+CDxfWriterScope::~CDxfWriterScope() { g_pCurrentWriter = m_pPrevious; }
+
+CDxfWriter* pGetDxfWriter() { return g_pCurrentWriter; }
+
+int nDxfSetLayer(const CString& sName, int nColour) {
+  return g_pCurrentWriter ? g_pCurrentWriter->nSetLayer(sName, nColour) : -1;
+}
+
+void vDxfSetLineType(const CString& sName, const double* pPattern, int nElements) {
+  if (g_pCurrentWriter) g_pCurrentWriter->vSetLineType(sName, pPattern, nElements);
+}
+
+void vDxfLine(float x1, float y1, float z1, float x2, float y2, float z2) {
+  if (g_pCurrentWriter) g_pCurrentWriter->vLine(x1, y1, z1, x2, y2, z2);
+}
+
+void vDxfBeginPolyline(int nFlags) {
+  if (g_pCurrentWriter) g_pCurrentWriter->vBeginPolyline(nFlags);
+}
+
+void vDxfVertex(float x, float y, float z) {
+  if (g_pCurrentWriter) g_pCurrentWriter->vVertex(x, y, z);
+}
+
+void vDxfEndPolyline() {
+  if (g_pCurrentWriter) g_pCurrentWriter->vEndPolyline();
+}
+
+void vDxfCircle(float x, float y, float z, float radius) {
+  if (g_pCurrentWriter) g_pCurrentWriter->vCircle(x, y, z, radius);
+}
+
+void vDxfArc(double x, double y, double z, double radius, double dStartAngle, double dEndAngle) {
+  if (g_pCurrentWriter) g_pCurrentWriter->vArc(x, y, z, radius, dStartAngle, dEndAngle);
+}
+
+void vDxfText(float x, float y, float z, float height, float angle, int nHorizontal, int nVertical,
+              const CString& sStyle, const CString& sText) {
+  if (g_pCurrentWriter) g_pCurrentWriter->vText(x, y, z, height, angle, nHorizontal, nVertical, sStyle, sText);
+}

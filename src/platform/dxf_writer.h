@@ -1,0 +1,120 @@
+// The DXF writer: an ASCII DXF drawing (release 12 layout, readable by every
+// DXF reader) built from layers, line types and entities as the drawing
+// context's DXF mode hands them over.
+//
+// The writer keeps a current layer and a current line type; every entity is
+// written on them. Entities are collected first, so that the header can carry
+// the drawing's extents ($EXTMIN, $EXTMAX); the file is written at the end:
+// HEADER, TABLES (LTYPE, LAYER, STYLE), BLOCKS, ENTITIES, EOF.
+//
+// Names and texts are written in code page 1252 ($DWGCODEPAGE ANSI_1252);
+// characters outside it become \U+XXXX in texts and '_' in names. Texts are
+// single lines: line breaks and other control characters become blanks, so a
+// text can never break the group-code structure of the file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/tstring.h"
+
+// The operations are virtual so that a writer can watch what a pass hands over.
+class CDxfWriter {
+ public:
+  CDxfWriter();
+  virtual ~CDxfWriter() = default;
+
+  // Makes the layer current, creating it with the colour (1 to 255; other
+  // values give 7) when it is new. An empty name is layer "0". Answers the
+  // layer's number in the table (0 for layer "0").
+  virtual int nSetLayer(const CString& sName, int nColour);
+  // Makes the line type current. Elements: positive lengths are strokes,
+  // negative ones gaps, 0 a dot. The same name with another pattern becomes
+  // a line type of its own ("DASHED_2" ...); a pattern with no length is drawn solid.
+  virtual void vSetLineType(const CString& sName, const double* pPattern, int nElements);
+  virtual void vLine(float x1, float y1, float z1, float x2, float y2, float z2);
+  // An open polyline from the vertices that follow; one of fewer than two vertices is dropped.
+  virtual void vBeginPolyline(int nFlags);
+  virtual void vVertex(float x, float y, float z);
+  virtual void vEndPolyline();
+  virtual void vCircle(float x, float y, float z, float radius);
+  // Angles in degrees, counter-clockwise from start to end.
+  virtual void vArc(double x, double y, double z, double radius, double dStartAngle, double dEndAngle);
+  // Horizontal code 0 left, 1 centred, 2 right; vertical 0 base line, 1 bottom, 2 middle, 3 top.
+  // An empty style is "STANDARD".
+  virtual void vText(float x, float y, float z, float height, float angle, int nHorizontal, int nVertical,
+                     const CString& sStyle, const CString& sText);
+
+  int nGetEntityCount() const { return static_cast<int>(m_entities.size()); }
+  // The whole file.
+  std::string GetBytes() const;
+  // Writes the file (through a temporary file that replaces it at the end);
+  // false with the reason in sError when it cannot be written.
+  bool bSave(const CString& sPath, CString& sError) const;
+
+ private:
+  struct Layer {
+    std::string m_name;
+    int m_nColour = 7;
+  };
+  struct LineType {
+    std::string m_name;
+    std::vector<double> m_pattern;
+  };
+  struct Vertex {
+    double x = 0, y = 0, z = 0;
+  };
+  struct Entity {
+    enum Kind { kLine, kPolyline, kCircle, kArc, kText } m_kind = kLine;
+    int m_nLayer = 0;
+    int m_nLineType = 0;
+    std::vector<Vertex> m_points;                    // line: 2; polyline: the vertices; circle, arc, text: 1
+    double m_dRadius = 0, m_dStart = 0, m_dEnd = 0;  // circles and arcs
+    double m_dHeight = 0, m_dAngle = 0;              // texts
+    int m_nHorizontal = 0, m_nVertical = 0;
+    int m_nStyle = 0;
+    std::string m_text;
+  };
+
+  int nFindOrAddStyle(const std::string& name);
+  void vIncludeExtent(double x, double y, double z);
+  void vIncludeArcExtent(const Entity& e);
+
+  std::vector<Layer> m_layers;
+  std::vector<LineType> m_lineTypes;
+  std::vector<std::string> m_styles;
+  std::vector<Entity> m_entities;
+  int m_nCurrentLayer = 0;
+  int m_nCurrentLineType = 0;
+  bool m_bPolylineOpen = false;
+  Entity m_polyline;
+  bool m_bHasExtent = false;
+  double m_min[3] = {0, 0, 0};
+  double m_max[3] = {0, 0, 0};
+};
+
+// The writer that the drawing context's DXF mode writes to. The DXF export
+// installs its writer for the duration of its draw passes; without one the
+// calls below do nothing (and nDxfSetLayer answers -1).
+class CDxfWriterScope {
+ public:
+  explicit CDxfWriterScope(CDxfWriter& writer);
+  ~CDxfWriterScope();
+  CDxfWriterScope(const CDxfWriterScope&) = delete;
+  CDxfWriterScope& operator=(const CDxfWriterScope&) = delete;
+
+ private:
+  CDxfWriter* m_pPrevious;
+};
+CDxfWriter* pGetDxfWriter();
+
+int nDxfSetLayer(const CString& sName, int nColour);
+void vDxfSetLineType(const CString& sName, const double* pPattern, int nElements);
+void vDxfLine(float x1, float y1, float z1, float x2, float y2, float z2);
+void vDxfBeginPolyline(int nFlags);
+void vDxfVertex(float x, float y, float z);
+void vDxfEndPolyline();
+void vDxfCircle(float x, float y, float z, float radius);
+void vDxfArc(double x, double y, double z, double radius, double dStartAngle, double dEndAngle);
+void vDxfText(float x, float y, float z, float height, float angle, int nHorizontal, int nVertical,
+              const CString& sStyle, const CString& sText);

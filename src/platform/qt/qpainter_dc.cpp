@@ -1,0 +1,322 @@
+#include "platform/qt/qpainter_dc.h"
+
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
+#include <QtGui/QPagedPaintDevice>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QPolygon>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+CDeviceInfo DeviceInfoOf(QPainter& painter) {
+  CDeviceInfo info;
+  QPaintDevice* device = painter.device();
+  if (device == nullptr) return info;
+  info.m_nWidth = device->width();
+  info.m_nHeight = device->height();
+  info.m_nDpiX = device->logicalDpiX() > 0 ? device->logicalDpiX() : 96;
+  info.m_nDpiY = device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+  // Printers and PDF writers are the paged devices.
+  info.m_bPrinting = dynamic_cast<QPagedPaintDevice*>(device) != nullptr;
+  return info;
+}
+
+Qt::PenStyle QtPenStyle(int nStyle) {
+  switch (nStyle) {
+    case PS_DASH:
+      return Qt::DashLine;
+    case PS_DOT:
+      return Qt::DotLine;
+    case PS_DASHDOT:
+      return Qt::DashDotLine;
+    case PS_DASHDOTDOT:
+      return Qt::DashDotDotLine;
+    case PS_NULL:
+      return Qt::NoPen;
+    default:
+      return Qt::SolidLine;
+  }
+}
+
+Qt::BrushStyle QtHatch(int nHatch) {
+  switch (nHatch) {
+    case HS_VERTICAL:
+      return Qt::VerPattern;
+    case HS_FDIAGONAL:
+      return Qt::FDiagPattern;
+    case HS_BDIAGONAL:
+      return Qt::BDiagPattern;
+    case HS_CROSS:
+      return Qt::CrossPattern;
+    case HS_DIAGCROSS:
+      return Qt::DiagCrossPattern;
+    default:
+      return Qt::HorPattern;
+  }
+}
+
+// The composition mode of a raster operation, and the colour the pen or brush
+// must have for it (R2_BLACK and R2_WHITE ignore the object's colour).
+QPainter::CompositionMode QtComposition(int nRop2) {
+  switch (nRop2) {
+    case R2_XORPEN:
+      return QPainter::RasterOp_SourceXorDestination;
+    case R2_NOTXORPEN:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    case R2_NOT:
+      return QPainter::RasterOp_NotDestination;
+    case R2_MASKPEN:
+      return QPainter::RasterOp_SourceAndDestination;
+    case R2_MERGEPEN:
+      return QPainter::RasterOp_SourceOrDestination;
+    case R2_NOTCOPYPEN:
+      return QPainter::RasterOp_NotSource;
+    case R2_NOTMASKPEN:
+      return QPainter::RasterOp_NotSourceOrNotDestination;
+    case R2_NOTMERGEPEN:
+      return QPainter::RasterOp_NotSourceAndNotDestination;
+    case R2_MASKPENNOT:
+      return QPainter::RasterOp_SourceAndNotDestination;
+    case R2_MASKNOTPEN:
+      return QPainter::RasterOp_NotSourceAndDestination;
+    case R2_MERGENOTPEN:
+      return QPainter::RasterOp_NotSourceOrDestination;
+    default:
+      return QPainter::CompositionMode_SourceOver;
+  }
+}
+
+COLORREF RopColor(int nRop2, COLORREF color) {
+  if (nRop2 == R2_BLACK) return RGB(0, 0, 0);
+  if (nRop2 == R2_WHITE) return RGB(255, 255, 255);
+  return color;
+}
+
+double AngleOnOutput(double cx, double cy, CPoint p) {
+  // Device y points down; angles are counter-clockwise as seen on the output.
+  double a = std::atan2(-(p.y - cy), p.x - cx) * 180.0 / M_PI;
+  if (a < 0) a += 360.0;
+  return a;
+}
+
+}  // namespace
+
+CQPainterDC::CQPainterDC(QPainter& painter) : CDC(DeviceInfoOf(painter)), m_painter(painter) {
+  m_painter.save();
+  m_painter.setRenderHint(QPainter::Antialiasing, false);
+  m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+  m_painter.resetTransform();
+  QPaintEngine* engine = m_painter.paintEngine();
+  m_bRasterOps = engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes) && !IsPrinting();
+}
+
+CQPainterDC::~CQPainterDC() { m_painter.restore(); }
+
+CRect CQPainterDC::DeviceRect(const CRect& logical) const {
+  CRect rc = logical;
+  LPtoDP(&rc);
+  rc.NormalizeRect();
+  return rc;
+}
+
+void CQPainterDC::ApplyState(bool bPen, bool bBrush) const {
+  const int rop = GetROP2();
+  m_painter.setCompositionMode(m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver);
+  if (rop == R2_NOP) {
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(Qt::NoBrush);
+  } else {
+    const CPen& pen = GetCurrentPen();
+    if (bPen && pen.m_nStyle != PS_NULL) {
+      const int width = nPenWidthPixels(pen);
+      QPen qpen(ToQColor(RopColor(rop, pen.m_color)));
+      qpen.setStyle(QtPenStyle(pen.m_nStyle));
+      // One pixel is a cosmetic pen: exactly the same pixels every time.
+      qpen.setWidth(width <= 1 ? 0 : width);
+      qpen.setCapStyle(Qt::RoundCap);
+      qpen.setJoinStyle(Qt::RoundJoin);
+      m_painter.setPen(qpen);
+    } else {
+      m_painter.setPen(Qt::NoPen);
+    }
+    const CBrush& brush = GetCurrentBrush();
+    if (bBrush && brush.m_nStyle != BS_NULL) {
+      const QColor color = ToQColor(RopColor(rop, brush.m_color));
+      m_painter.setBrush(brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brush.m_nHatch)) : QBrush(color));
+    } else {
+      m_painter.setBrush(Qt::NoBrush);
+    }
+  }
+  const CRect clip = GetDeviceClip();
+  m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+}
+
+void CQPainterDC::DoLine(CPoint from, CPoint to) {
+  ApplyState(true, false);
+  const CPoint a = LPtoDP(from);
+  const CPoint b = LPtoDP(to);
+  m_painter.drawLine(a.x, a.y, b.x, b.y);
+}
+
+void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
+  ApplyState(true, false);
+  QPolygon polygon;
+  for (int i = 0; i < nCount; ++i) {
+    const CPoint p = LPtoDP(pPoints[i]);
+    polygon << QPoint(p.x, p.y);
+  }
+  m_painter.drawPolyline(polygon);
+}
+
+void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
+  ApplyState(true, true);
+  QPolygon polygon;
+  for (int i = 0; i < nCount; ++i) {
+    const CPoint p = LPtoDP(pPoints[i]);
+    polygon << QPoint(p.x, p.y);
+  }
+  m_painter.drawPolygon(polygon);
+}
+
+void CQPainterDC::DoRectangle(const CRect& rect) {
+  ApplyState(true, true);
+  const CRect rc = DeviceRect(rect);
+  // Right and bottom are exclusive, as on the original device.
+  m_painter.drawRect(QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)));
+}
+
+void CQPainterDC::DoEllipse(const CRect& rect) {
+  ApplyState(true, true);
+  const CRect rc = DeviceRect(rect);
+  m_painter.drawEllipse(QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)));
+}
+
+void CQPainterDC::DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) {
+  ApplyState(true, false);
+  const CRect rc = DeviceRect(rect);
+  const double cx = (rc.left + rc.right) / 2.0;
+  const double cy = (rc.top + rc.bottom) / 2.0;
+  const double a1 = AngleOnOutput(cx, cy, LPtoDP(ptStart));
+  const double a2 = AngleOnOutput(cx, cy, LPtoDP(ptEnd));
+  double span = a2 - a1;
+  if (span <= 0) span += 360.0;
+  m_painter.drawArc(QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)),
+                    static_cast<int>(std::lround(a1 * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+namespace {
+
+QFont QtFontOf(const CFont& font, int nPixelHeight) {
+  QFont qfont;
+  if (!font.m_sFaceName.IsEmpty()) qfont.setFamily(QString::fromUtf8(font.m_sFaceName.c_str()));
+  qfont.setPixelSize(std::max(1, nPixelHeight));
+  if (font.m_nWeight > 0) qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.m_nWeight, 100, 900)));
+  qfont.setItalic(font.m_bItalic);
+  qfont.setUnderline(font.m_bUnderline);
+  qfont.setStrikeOut(font.m_bStrikeOut);
+  return qfont;
+}
+
+}  // namespace
+
+void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
+  ApplyState(false, false);
+  const CFont& font = GetCurrentFont();
+  const QFont qfont = QtFontOf(font, nFontHeightPixels(font));
+  const QFontMetrics metrics(qfont, m_painter.device());
+  const QString qtext = QString::fromUtf8(text.c_str());
+  const int width = metrics.horizontalAdvance(qtext);
+
+  const UINT align = GetTextAlign();
+  int x = 0;
+  const UINT horizontal = align & kTextAlignHorizontalMask;
+  if (horizontal == TA_CENTER) {
+    x = -width / 2;
+  } else if (horizontal == TA_RIGHT) {
+    x = -width;
+  }
+  int y = 0;  // the base line
+  const UINT vertical = align & kTextAlignVerticalMask;
+  if (vertical == TA_TOP) {
+    y = metrics.ascent();
+  } else if (vertical == TA_BOTTOM) {
+    y = -metrics.descent();
+  }
+
+  const CPoint p = LPtoDP(pt);
+  m_painter.save();
+  m_painter.translate(p.x, p.y);
+  if (font.m_nEscapement != 0) m_painter.rotate(-font.m_nEscapement / 10.0);
+  m_painter.setFont(qfont);
+  if (GetBkMode() == OPAQUE) {
+    m_painter.fillRect(QRect(x, y - metrics.ascent(), width, metrics.height()), ToQColor(GetBkColor()));
+  }
+  m_painter.setPen(ToQColor(GetTextColor()));
+  m_painter.drawText(x, y, qtext);
+  m_painter.restore();
+}
+
+CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
+  const CFont& font = GetCurrentFont();
+  const QFontMetrics metrics(QtFontOf(font, nFontHeightPixels(font)), m_painter.device());
+  return CSize(metrics.horizontalAdvance(QString::fromUtf8(text.c_str())), metrics.height());
+}
+
+void CQPainterDC::DoInvertRect(const CRect& rect) {
+  if (!m_bRasterOps) return;  // paper keeps no pixels to invert
+  const CRect rc = DeviceRect(rect);
+  const CRect clip = GetDeviceClip();
+  m_painter.save();
+  m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+  m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  m_painter.fillRect(QRect(rc.left, rc.top, rc.Width(), rc.Height()), QColor(255, 255, 255));
+  m_painter.restore();
+}
+
+void CQPainterDC::DoInvertPixel(CPoint pt) {
+  if (!m_bRasterOps) return;
+  const CPoint ptDevice = LPtoDP(pt);
+  m_painter.save();
+  m_painter.setClipping(false);
+  m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  m_painter.fillRect(QRect(ptDevice.x, ptDevice.y, 1, 1), QColor(255, 255, 255));
+  m_painter.restore();
+}
+
+void CQPainterDC::DoFillSolidRect(const CRect& rect, COLORREF color) {
+  const CRect rc = DeviceRect(rect);
+  const CRect clip = GetDeviceClip();
+  m_painter.save();
+  m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+  m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  m_painter.fillRect(QRect(rc.left, rc.top, rc.Width(), rc.Height()), ToQColor(color));
+  m_painter.restore();
+}
+
+void CQPainterDC::DoStretchBlt(const CRect& dest, const CBitmapImage& image) {
+  if (image.m_pixels.size() < static_cast<size_t>(image.m_nWidth) * static_cast<size_t>(image.m_nHeight)) return;
+  QImage qimage(image.m_nWidth, image.m_nHeight, QImage::Format_RGB32);
+  for (int y = 0; y < image.m_nHeight; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(qimage.scanLine(y));
+    for (int x = 0; x < image.m_nWidth; ++x) {
+      line[x] = 0xFF000000u | image.m_pixels[static_cast<size_t>(y) * image.m_nWidth + x];
+    }
+  }
+  const CPoint a = LPtoDP(dest.TopLeft());
+  const CPoint b = LPtoDP(dest.BottomRight());
+  const bool bMirror = (b.x < a.x);
+  const QRect target(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+  const CRect clip = GetDeviceClip();
+  m_painter.save();
+  m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+  m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  m_painter.drawImage(target, bMirror ? qimage.mirrored(true, false) : qimage);
+  m_painter.restore();
+}

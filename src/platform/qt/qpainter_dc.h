@@ -1,0 +1,45 @@
+// CDC on a QPainter: the screen (a widget's paint event), images, PDF pages
+// and printers, whatever QPaintDevice the painter is active on.
+//
+// Points are mapped to device pixels by CDC and drawn without antialiasing,
+// so that drawing twice with the XOR or NOT raster operation erases exactly.
+// Raster operations need a raster device (images, widgets); on PDF pages and
+// printers they draw as plain copies.
+#pragma once
+
+#include "platform/dc.h"
+
+class QPainter;
+class QPaintDevice;
+
+class CQPainterDC : public CDC {
+ public:
+  // The painter must be active; its device gives the size, resolution and
+  // whether it prints (printers and PDF writers do).
+  explicit CQPainterDC(QPainter& painter);
+  ~CQPainterDC() override;
+
+  QPainter& GetPainter() const { return m_painter; }
+
+ protected:
+  void DoLine(CPoint from, CPoint to) override;
+  void DoPolyline(const CPoint* pPoints, int nCount) override;
+  void DoPolygon(const CPoint* pPoints, int nCount) override;
+  void DoRectangle(const CRect& rect) override;
+  void DoEllipse(const CRect& rect) override;
+  void DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) override;
+  void DoTextOut(CPoint pt, const CString& text) override;
+  void DoInvertRect(const CRect& rect) override;
+  void DoInvertPixel(CPoint pt) override;
+  void DoFillSolidRect(const CRect& rect, COLORREF color) override;
+  void DoStretchBlt(const CRect& dest, const CBitmapImage& image) override;
+  CSize DoGetTextExtentPixels(const CString& text) const override;
+
+ private:
+  // Sets the painter's pen, brush, clip and composition from the current state.
+  void ApplyState(bool bPen, bool bBrush) const;
+  CRect DeviceRect(const CRect& logical) const;
+
+  QPainter& m_painter;
+  bool m_bRasterOps;
+};

@@ -1,0 +1,131 @@
+// What the document tests share: the string catalogue, a fresh temporary
+// folder, saving and loading a document through memory, and small helpers to
+// build raw project bytes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "platform/archive.h"
+#include "platform/file.h"
+#include "platform/messages.h"
+#include "platform/resources.h"
+
+namespace doctest {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<BYTE>;
+
+// The catalogue of the source tree, also when the test runs outside ctest.
+inline void vEnsureCatalogue() {
+  if (!pszGetCatalogueText(62433)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string templ = (fs::temp_directory_path() / "tegvald-doc-XXXXXX").string();
+    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+    m_path = fs::canonical(templ);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(m_path, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const fs::path& Path() const { return m_path; }
+  std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+
+  static Bytes Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static void Write(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+ private:
+  fs::path m_path;
+};
+
+// The project layout as Serialize writes it for a save-as-version key.
+inline Bytes SaveProject(CVogDoc& doc, int nKey = 0) {
+  doc.m_pData->m_nSaveVersionKey = nKey;
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+  }
+  return file.Detach();
+}
+
+inline void LoadProject(CVogDoc& doc, const Bytes& bytes) {
+  CMemFile file(bytes);
+  CArchive ar(&file, CArchive::load);
+  doc.Serialize(ar);
+}
+
+inline Bytes SaveTemplate(CVogDoc& doc) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    doc.vSerializeTemplate(ar);
+    ar.Close();
+  }
+  return file.Detach();
+}
+
+inline void LoadTemplate(CVogDoc& doc, const Bytes& bytes) {
+  CMemFile file(bytes);
+  CArchive ar(&file, CArchive::load);
+  doc.vSerializeTemplate(ar);
+}
+
+// The 80-byte header (text, 0x1A, zeros) and a raw version.
+inline Bytes HeaderBytes(WORD nVersion, const std::string& text = "test") {
+  Bytes bytes(80, 0);
+  std::copy(text.begin(), text.end(), bytes.begin());
+  bytes[text.size()] = 0x1A;
+  bytes.push_back(static_cast<BYTE>(nVersion & 0xFF));
+  bytes.push_back(static_cast<BYTE>(nVersion >> 8));
+  return bytes;
+}
+
+inline WORD nVersionOf(const Bytes& bytes) { return static_cast<WORD>(bytes.at(80) | (bytes.at(81) << 8)); }
+
+// The header text up to the 0x1A byte.
+inline std::string HeaderText(const Bytes& bytes) {
+  std::string text;
+  for (size_t i = 0; i < 80 && bytes.at(i) != 0x1A; ++i) text += static_cast<char>(bytes[i]);
+  return text;
+}
+
+inline std::vector<UINT> MessageIds(const CRScriptedMessages& messages) {
+  std::vector<UINT> ids;
+  for (const CRMessageRecord& r : messages.Records()) ids.push_back(r.nStringId);
+  return ids;
+}
+
+class DocTest : public ::testing::Test {
+ protected:
+  void SetUp() override { vEnsureCatalogue(); }
+
+  CRScriptedMessages m_messages;
+};
+
+}  // namespace doctest

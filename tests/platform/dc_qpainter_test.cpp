@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+
+#include "platform/qt/qpainter_dc.h"
+#include "platform/temp_folder.h"
+
+namespace {
+
+// Fonts need a GUI application (offscreen in tests); the executable's Qt
+// environment usually made one already.
+void App() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "dc_qpainter_test";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+int CountNonWhite(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  }
+  return n;
+}
+
+TEST(CQPainterDCTest, XorLineDrawnTwiceErasesItself) {
+  App();
+  QImage image(100, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const QImage before = image;
+  {
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    EXPECT_FALSE(dc.IsPrinting());
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 255)));
+    dc.SetROP2(R2_XORPEN);
+    dc.MoveTo(10, 10);
+    dc.LineTo(90, 60);
+    painter.end();
+  }
+  EXPECT_GT(CountNonWhite(image), 60);  // white XOR white is black
+  {
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 255)));
+    dc.SetROP2(R2_XORPEN);
+    dc.MoveTo(10, 10);
+    dc.LineTo(90, 60);
+  }
+  EXPECT_EQ(image, before);
+}
+
+TEST(CQPainterDCTest, CopyPenDrawsThroughTheMappingAndClip) {
+  App();
+  QImage image(200, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1000, 1000);
+    dc.SetViewportExt(100, -100);  // 10 units a pixel, y up
+    dc.SetViewportOrg(100, 100);
+    dc.IntersectClipRect(0, 0, 1000, -1000);  // the lower right quarter of the image
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(255, 0, 0)));
+    dc.MoveTo(-500, 0);
+    dc.LineTo(500, 0);  // half of it lies left of the clip
+    dc.MoveTo(0, -300);
+    dc.LineTo(0, 300);  // vertical line through the origin, half of it above the clip
+  }
+  EXPECT_EQ(image.pixel(140, 100) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(image.pixel(60, 100) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(image.pixel(100, 120) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(image.pixel(100, 80) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(CQPainterDCTest, NotOperationInvertsAndNullPenDrawsNothing) {
+  App();
+  QImage image(50, 50, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    dc.SelectObject(CPen(PS_NULL, 1, RGB(0, 0, 0)));
+    dc.MoveTo(0, 10);
+    dc.LineTo(49, 10);
+    EXPECT_EQ(CountNonWhite(image), 0);
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
+    dc.SetROP2(R2_NOT);
+    dc.MoveTo(0, 20);
+    dc.LineTo(49, 20);
+    dc.InvertPixel(CPoint(5, 5));
+  }
+  EXPECT_EQ(image.pixel(25, 20) & 0xFFFFFF, 0u);
+  EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0u);
+}
+
+TEST(CQPainterDCTest, TextExtentUsesRealFontMetrics) {
+  App();
+  QImage image(300, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  CQPainterDC dc(painter);
+  CFont font;
+  font.m_nHeight = -20;
+  dc.SelectObject(font);
+  const CSize narrow = dc.GetTextExtent("i");
+  const CSize wide = dc.GetTextExtent("WWWW");
+  EXPECT_GT(wide.cx, narrow.cx);
+  EXPECT_GT(wide.cy, 0);
+  dc.SetTextAlign(TA_LEFT | TA_TOP);
+  dc.SetBkMode(TRANSPARENT);
+  dc.TextOut(10, 10, "WWWW");
+  painter.end();
+  EXPECT_GT(CountNonWhite(image), 0);
+}
+
+TEST(CQPainterDCTest, PdfPagesArePrintingDevices) {
+  App();
+  CTempFolder folder;
+  const std::string path = folder / "page.pdf";
+  {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    CQPainterDC dc(painter);
+    EXPECT_TRUE(dc.IsPrinting());
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 300);
+    dc.SetMapMode(MM_LOMETRIC);
+    dc.SetROP2(R2_XORPEN);  // drawn as a plain copy on paper
+    dc.MoveTo(100, -100);
+    dc.LineTo(1000, -1000);
+    dc.TextOut(100, -200, "Truss T1");
+  }
+  const std::string pdf = CTempFolder::Read(path);
+  EXPECT_TRUE(pdf.starts_with("%PDF"));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "platform/dc_record.h"
+
+namespace {
+
+// A low-metric device of 96 dots per inch, as the plan view uses it.
+class CDCMappingTest : public ::testing::Test {
+ protected:
+  CRecordingDC dc{CDeviceInfo{800, 600, 96, 96, false}};
+};
+
+TEST_F(CDCMappingTest, LowMetricMapsTenthsOfMillimetresWithYUp) {
+  dc.SetMapMode(MM_LOMETRIC);
+  // 254 units (one inch) are 96 pixels; y grows upwards.
+  EXPECT_EQ(dc.LPtoDP(CPoint(254, -254)), CPoint(96, 96));
+  EXPECT_EQ(dc.DPtoLP(CPoint(96, 96)), CPoint(254, -254));
+  // Extents of a fixed map mode cannot be changed.
+  dc.SetWindowExt(1, 1);
+  EXPECT_EQ(dc.GetWindowExt(), CSize(254, 254));
+  dc.SetViewportOrg(400, 300);
+  EXPECT_EQ(dc.LPtoDP(CPoint(0, 0)), CPoint(400, 300));
+  EXPECT_EQ(dc.LPtoDP(CPoint(254, 254)), CPoint(496, 204));
+}
+
+TEST_F(CDCMappingTest, AnisotropicFollowsWindowAndViewport) {
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowOrg(100, 100);
+  dc.SetWindowExt(1000, 1000);
+  dc.SetViewportExt(500, -250);
+  EXPECT_EQ(dc.LPtoDP(CPoint(1100, 1100)), CPoint(500, -250));
+  EXPECT_EQ(dc.DPtoLP(CPoint(500, -250)), CPoint(1100, 1100));
+}
+
+TEST_F(CDCMappingTest, IsotropicKeepsUnitsSquare) {
+  dc.SetMapMode(MM_ISOTROPIC);
+  dc.SetWindowExt(100, 100);
+  dc.SetViewportExt(400, 200);
+  // The smaller scale (2 pixels per unit) serves both axes.
+  EXPECT_EQ(dc.GetViewportExt(), CSize(200, 200));
+}
+
+TEST_F(CDCMappingTest, ClipBoxIsLogicalAndIntersects) {
+  dc.SetMapMode(MM_LOMETRIC);
+  CRect box;
+  EXPECT_EQ(dc.GetClipBox(&box), SIMPLEREGION);
+  EXPECT_EQ(box, CRect(0, 0, 2117, -1588));
+  dc.IntersectClipRect(0, 0, 254, -254);
+  dc.GetClipBox(&box);
+  EXPECT_EQ(box, CRect(0, 0, 254, -254));
+  // The clip is kept in device units: moving the origin does not move it.
+  dc.SetViewportOrg(96, 0);
+  dc.GetClipBox(&box);
+  EXPECT_EQ(box, CRect(-254, 0, 0, -254));
+  dc.RemoveClip();
+  dc.GetClipBox(&box);
+  EXPECT_EQ(box.right - box.left, 2117);
+}
+
+TEST_F(CDCMappingTest, SaveAndRestoreBringBackObjectsModesAndMapping) {
+  const int level = dc.SaveDC();
+  dc.SelectObject(CPen(PS_DASH, 5, RGB(255, 0, 0)));
+  dc.SelectObject(CBrush(HS_CROSS, RGB(0, 255, 0)));
+  dc.SetROP2(R2_XORPEN);
+  dc.SetTextAlign(TA_RIGHT | TA_BASELINE);
+  dc.SetMapMode(MM_LOMETRIC);
+  dc.SaveDC();
+  dc.SetROP2(R2_NOT);
+  EXPECT_TRUE(dc.RestoreDC(-1));
+  EXPECT_EQ(dc.GetROP2(), R2_XORPEN);
+  EXPECT_TRUE(dc.RestoreDC(level));
+  EXPECT_EQ(dc.GetCurrentPen(), CPen());
+  EXPECT_EQ(dc.GetCurrentBrush(), CBrush());
+  EXPECT_EQ(dc.GetROP2(), R2_COPYPEN);
+  EXPECT_EQ(dc.GetTextAlign(), TA_LEFT | TA_TOP);
+  EXPECT_EQ(dc.GetMapMode(), MM_TEXT);
+  EXPECT_FALSE(dc.RestoreDC(level));
+}
+
+TEST(CRecordingDCTest, RecordsCallsWithLogicalPointsAndState) {
+  CRecordingDC dc;
+  dc.SetMapMode(MM_LOMETRIC);
+  const CPen red(PS_SOLID, 3, RGB(255, 0, 0));
+  EXPECT_EQ(dc.SelectObject(red), CPen());
+  dc.SetROP2(R2_XORPEN);
+  dc.MoveTo(10, 20);
+  dc.LineTo(30, -40);
+  dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
+  CFont font;
+  font.m_nHeight = -50;
+  font.m_sFaceName = "Arial";
+  dc.SelectObject(font);
+  dc.TextOut(5, 6, "Truss");
+  const CPoint triangle[3] = {{0, 0}, {100, 0}, {0, 100}};
+  dc.Polygon(triangle, 3);
+  dc.Arc(CRect(-10, 10, 10, -10), CPoint(10, 0), CPoint(0, 10));
+
+  ASSERT_EQ(dc.Records().size(), 4u);
+  const CDCRecord& line = dc.Records()[0];
+  EXPECT_EQ(line.m_kind, CDCRecord::kLine);
+  EXPECT_EQ(line.m_points, (std::vector<CPoint>{{10, 20}, {30, -40}}));
+  EXPECT_EQ(line.m_pen, red);
+  EXPECT_EQ(line.m_nRop2, R2_XORPEN);
+  const CDCRecord& text = dc.Records()[1];
+  EXPECT_EQ(text.m_kind, CDCRecord::kText);
+  EXPECT_EQ(text.m_sText, "Truss");
+  EXPECT_EQ(text.m_nTextAlign, TA_CENTER | TA_BOTTOM);
+  EXPECT_EQ(text.m_font.m_sFaceName, "Arial");
+  EXPECT_EQ(dc.Records()[2].m_points.size(), 3u);
+  EXPECT_EQ(dc.Records()[3].m_points[3], CPoint(0, 10));
+  EXPECT_EQ(dc.GetCurrentPosition(), CPoint(30, -40));
+}
+
+TEST(CRecordingDCTest, TextExtentFollowsTheFontHeightInLogicalUnits) {
+  CRecordingDC dc(CDeviceInfo{1000, 1000, 254, 254, false});
+  dc.SetMapMode(MM_LOMETRIC);  // one pixel a logical unit at 254 dots per inch
+  CFont font;
+  font.m_nHeight = -100;
+  dc.SelectObject(font);
+  EXPECT_EQ(dc.GetTextExtent("abcd"), CSize(240, 100));
+}
+
+TEST(CRecordingDCTest, InvertedPixelsOutsideTheClipAreDropped) {
+  CRecordingDC dc(CDeviceInfo{100, 100, 96, 96, false});
+  dc.InvertPixel(CPoint(5, 5));
+  dc.InvertPixel(CPoint(150, 5));
+  ASSERT_EQ(dc.Records().size(), 1u);
+  EXPECT_EQ(dc.Records()[0].m_kind, CDCRecord::kInvertPixel);
+}
+
+TEST(CNullDCTest, DrawsNothingButKeepsState) {
+  CNullDC dc(CDeviceInfo{10, 10, 300, 300, true});
+  EXPECT_TRUE(dc.IsPrinting());
+  EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 300);
+  dc.MoveTo(1, 2);
+  EXPECT_TRUE(dc.LineTo(3, 4));
+  EXPECT_EQ(dc.GetCurrentPosition(), CPoint(3, 4));
+}
+
+}  // namespace
