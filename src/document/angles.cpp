@@ -3,19 +3,6 @@
 #include "document/common.h"
 #include "geometry/plane.h"
 
-double dAngle180(double dAngle) {
-  while (dAngle > 180) dAngle -= 360;
-  while (dAngle < -180) dAngle += 360;
-  return dAngle;
-}
-
-double dAngleHalfTurn(double dAngle) {
-  const double a = dAngle180(dAngle);
-  if (a >= 180) return a - 180;
-  if (a < 0) return a + 180;
-  return a;
-}
-
 int nQuadrant(double dAngle) {
   const double a = dNormAngle360(dAngle);
   if (a < 90) return 0;

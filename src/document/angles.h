@@ -2,12 +2,10 @@
 // Angles in degrees, counter-clockwise from the positive x axis.
 #pragma once
 
+#include "geometry/plane.h"  // dAngle180, dAngleHalfTurn
+
 class CRCommon;
 
-// The angle reduced into -180 .. 180; both ends are kept (540 gives 180).
-double dAngle180(double dAngle);
-// The direction without orientation, in [0, 180).
-double dAngleHalfTurn(double dAngle);
 // 0..3: the quarter of [0, 360) the angle falls in.
 int nQuadrant(double dAngle);
 

@@ -306,3 +306,8 @@ void CVogDoc::vRecalc(int nKind) {
 void CVogDoc::vReloadAllKbiData() {
   if (const auto pfn = CRDocHooks::Get().pfnReloadAllKbiData) pfn(*this);
 }
+
+void CVogDoc::vSetArchiveOnClose(CString sArchivePath) {
+  m_bArchiveOnClose[0] = 1;
+  m_sArchiveName = std::move(sArchivePath);
+}

@@ -197,9 +197,12 @@ class CVogDoc : public CDocument {
   COLORREF m_clrTexture2 = RGB(128, 0, 64);
   CStringArray m_asDrawPageTexts;
   int m_nDrawPageMode = 2;
-  BYTE m_bArchiveOnClose[2] = {0, 0};
-  CString m_sArchiveName;
+  BYTE m_bArchiveOnClose[2] = {0, 0};  // either byte set: closing archives the project
+  CString m_sArchiveName;               // the archive the project goes into on closing
   CRProjectData* m_pData = nullptr;
+
+  // Marks the project to be stored into the archive at that path when it is closed.
+  void vSetArchiveOnClose(CString sArchivePath);
 
   // Marks the project changed (also for the autosave).
   void vSetChanged();

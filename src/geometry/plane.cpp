@@ -20,6 +20,21 @@ double dNormAngle360(double dAngle) {
   return dAngle;
 }
 
+double dAngle180(double dAngle) {
+  if (!std::isfinite(dAngle)) return dAngle;
+  if (std::fabs(dAngle) > 1e6) dAngle = std::fmod(dAngle, 360.0);
+  while (dAngle > 180.0) dAngle -= 360.0;
+  while (dAngle < -180.0) dAngle += 360.0;
+  return dAngle;
+}
+
+double dAngleHalfTurn(double dAngle) {
+  const double a = dAngle180(dAngle);
+  if (a >= 180.0) return a - 180.0;
+  if (a < 0.0) return a + 180.0;
+  return a;
+}
+
 double dGetDirectionXY(double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1;
   const double dy = y2 - y1;

@@ -15,6 +15,10 @@ inline double dRadToDeg(double dRad) { return dRad * 180.0 / dPI; }
 // Directions.
 // Adds 360 while below 0, then subtracts 360 while 360 or more: [0, 360).
 double dNormAngle360(double dAngle);
+// The angle brought into -180..180 by whole turns; both ends are kept (540 gives 180).
+double dAngle180(double dAngle);
+// A direction without orientation: the angle folded into [0, 180).
+double dAngleHalfTurn(double dAngle);
 // Plan direction in degrees [0, 360) from (x1, y1) to (x2, y2); 0 when both
 // differences are below 0.0001.
 double dGetDirectionXY(double x1, double y1, double x2, double y2);

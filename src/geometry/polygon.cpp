@@ -11,17 +11,6 @@ namespace {
 // meets a corner of a drawn outline.
 constexpr double kFirstTestAngle = 10.33;
 
-// A direction in [0, 360) folded into [0, 180): first into -180..180 the way
-// the document's dAngle180 does it (which this library cannot call), then a
-// half turn added to negative values and taken from values of 180 or more.
-double dFoldHalfTurn(double dAngle) {
-  while (dAngle > 180.0) dAngle -= 360.0;
-  while (dAngle < -180.0) dAngle += 360.0;
-  if (dAngle >= 180.0) return dAngle - 180.0;
-  if (dAngle < 0.0) return dAngle + 180.0;
-  return dAngle;
-}
-
 // The point (or moved copy of it) at which the corner P with predecessor Q and
 // successor R stands after both its edges moved by d to their right.
 CGPoint vOffsetCorner(const CGPoint& q, const CGPoint& p, const CGPoint& r, double d) {
@@ -69,7 +58,7 @@ double dFreeRayAngle(const CGPoint& p, const CGPointArray& polygon) {
   const int n = polygon.GetSize();
   std::vector<double> folded;
   folded.reserve(static_cast<size_t>(n));
-  for (const CGPoint& corner : polygon) folded.push_back(dFoldHalfTurn(dGetDirection(p, corner)));
+  for (const CGPoint& corner : polygon) folded.push_back(dAngleHalfTurn(dGetDirection(p, corner)));
   for (int i = 0; i < n; ++i) {
     const double dCandidate = 12.0 + i;
     bool bClash = false;

@@ -8,17 +8,6 @@
 #include "model/view_link.h"
 #include "platform/dc.h"
 
-namespace {
-
-// An angle brought into -180..180 by whole turns; both ends are kept.
-double dFold180(double a) {
-  if (!std::isfinite(a)) return a;
-  if (a > 180.0) a -= 360.0 * std::ceil((a - 180.0) / 360.0);
-  if (a < -180.0) a += 360.0 * std::ceil((-180.0 - a) / 360.0);
-  return a;
-}
-
-}  // namespace
 
 CRObject::CRObject(const CRObject& other)
     : CObject(other), m_bMovesBySymbol(other.m_bMovesBySymbol), m_nLayer(other.m_nLayer) {}
@@ -150,7 +139,7 @@ void CRObject::vPlaceAt(const CGPoint&) {}
 double CRObject::dGetAngle() const { return 0.0; }
 
 double CRObject::dGetNormalAngle() const {
-  double a = dFold180(dGetAngle());
+  double a = dAngle180(dGetAngle());
   if (a < 0.0) a += 180.0;
   if (std::fabs(a - 180.0) < 0.01) return 90.0;
   if (a > 45.0 && a < 135.0) return a - 90.0;

@@ -57,6 +57,15 @@ TEST_F(DocumentTest, CurrentDocumentFollowsTheInnermostScope) {
   EXPECT_EQ(pGetCurrentDoc(), nullptr);
 }
 
+TEST_F(DocumentTest, ArchiveOnCloseKeepsTheLastPathAndAcceptsAnEmptyOne) {
+  CVogDoc doc;
+  doc.vSetArchiveOnClose(CString());
+  EXPECT_EQ(doc.m_bArchiveOnClose[0], 1);
+  doc.vSetArchiveOnClose("a.vgz");
+  doc.vSetArchiveOnClose("b.vgz");
+  EXPECT_EQ(doc.m_sArchiveName, CString("b.vgz"));
+}
+
 TEST_F(DocumentTest, NewDocumentHoldsTheValuesOfANewProject) {
   CVogDoc doc;
   ASSERT_EQ(doc.m_asString.GetSize(), 14);
