@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/exceptions.h"
 #include "platform/object.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
@@ -42,15 +43,16 @@ class CRCommon : public CObject {
   CRCommon(const CRCommon&) = delete;
   CRCommon& operator=(const CRCommon&) = delete;
 
-  // No accessor checks its number; callers keep to the table sizes.
-  short nGetShort(int n) const { return m_pShorts[n]; }
-  void vSetShort(int n, int nValue) { m_pShorts[n] = static_cast<short>(nValue); }
-  double dGetDouble(int n) const { return m_pDoubles[n]; }
-  void vSetDouble(int n, double dValue) { m_pDoubles[n] = dValue; }
-  CString sGetString(int n) const { return m_pStrings[n]; }
-  void vSetString(int n, const CString& sValue) { m_pStrings[n] = sValue; }
-  BYTE bGetBool(int n) const { return m_pBools[n]; }
-  void vSetBool(int n, BYTE bValue) { m_pBools[n] = bValue; }
+  // A number outside its table raises CInvalidArgException: a wrong number must
+  // never read or overwrite another setting's memory.
+  short nGetShort(int n) const { return m_pShorts[Check(n, kShorts)]; }
+  void vSetShort(int n, int nValue) { m_pShorts[Check(n, kShorts)] = static_cast<short>(nValue); }
+  double dGetDouble(int n) const { return m_pDoubles[Check(n, kDoubles)]; }
+  void vSetDouble(int n, double dValue) { m_pDoubles[Check(n, kDoubles)] = dValue; }
+  CString sGetString(int n) const { return m_pStrings[Check(n, kStrings)]; }
+  void vSetString(int n, const CString& sValue) { m_pStrings[Check(n, kStrings)] = sValue; }
+  BYTE bGetBool(int n) const { return m_pBools[Check(n, kBools)]; }
+  void vSetBool(int n, BYTE bValue) { m_pBools[Check(n, kBools)] = bValue; }
 
   void Serialize(CArchive& ar) override;
   void vSetDefaults();
@@ -63,6 +65,11 @@ class CRCommon : public CObject {
   const std::vector<CRComResetValue>& GetResetValues() const { return m_ResetValues; }
 
  private:
+  static size_t Check(int n, int nCount) {
+    if (n < 0 || n >= nCount) throw CInvalidArgException(CString::Formatted("common setting %d outside 0..%d", n, nCount - 1));
+    return static_cast<size_t>(n);
+  }
+
   short* m_pShorts;
   double* m_pDoubles;
   CString* m_pStrings;

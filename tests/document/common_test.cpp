@@ -88,6 +88,17 @@ TEST_F(CommonTest, NewProjectHoldsItsDefaults) {
   EXPECT_EQ(common().nGetShort(7), 0x2345);
 }
 
+TEST_F(CommonTest, NumbersOutsideTheTablesAreRefused) {
+  CRCommon common;
+  EXPECT_THROW(common.nGetShort(326), CInvalidArgException);
+  EXPECT_THROW(common.vSetShort(-1, 0), CInvalidArgException);
+  EXPECT_THROW(common.dGetDouble(145), CInvalidArgException);
+  EXPECT_THROW(common.sGetString(26), CInvalidArgException);
+  EXPECT_THROW(common.vSetBool(30, 1), CInvalidArgException);
+  EXPECT_NO_THROW(common.vSetShort(325, 7));
+  EXPECT_EQ(common.nGetShort(325), 7);
+}
+
 TEST_F(CommonTest, RecordLayoutHasTheOnOffTableFrom380) {
   common().vSetBool(2, 0);
   common().vSetBool(5, 7);
