@@ -9,6 +9,8 @@
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/wheel_hook.h"
 #include "platform/resources.h"
+#include "platform/zipfile.h"
+#include "util/log.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   CRQtMessages messages;
   vSetWheelHook(true);
+  // Refused or failed archive entries go to the program's log.
+  pSetZipLogSink([](const CString& sLine) { vWriteLog(0, sLine); });
 
   QLabel label(QString("Tegvald Viewer %1").arg(pszProgramVersion()));
   label.resize(480, 320);
