@@ -7,7 +7,7 @@
 #include "../geometry/archive_helpers.h"
 #include "model/print_color.h"
 #include "platform/ini.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "util/host.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "object_test_helpers.h"
 #include "platform/dc_record.h"
 #include "platform/ini.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

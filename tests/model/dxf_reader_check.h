@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 inline const char* kEzdxfReportScript = R"PY(
 import sys

@@ -6,7 +6,7 @@
 #include "draw_test_support.h"
 #include "object_test_helpers.h"
 #include "platform/ini.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -5,19 +5,13 @@
 #include <QtGui/QPdfWriter>
 
 #include "platform/qt/qpainter_dc.h"
-#include "platform/temp_folder.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-// Fonts need a GUI application (offscreen in tests); the executable's Qt
-// environment usually made one already.
-void App() {
-  if (QCoreApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "dc_qpainter_test";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
+// Fonts need a GUI application (offscreen in tests).
+void App() { TestQtApp(); }
 
 int CountNonWhite(const QImage& image) {
   int n = 0;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/dxf_reader_check.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

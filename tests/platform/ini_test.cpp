@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/findfile.h"
 #include "platform/ini.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -13,29 +13,22 @@
 #include <filesystem>
 #include <fstream>
 
+
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/wheel_hook.h"
+#include "support/qt_app.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One application object for the Qt tests of this executable.
-class QtApplicationEnvironment : public ::testing::Environment {
+// Every test here needs the application object.
+class QtEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override {
-    if (QCoreApplication::instance() == nullptr) m_pApp = std::make_unique<QApplication>(m_argc, m_argv);
-  }
-  void TearDown() override { m_pApp.reset(); }
-
- private:
-  int m_argc = 1;
-  char m_name[16] = "test_platform";
-  char* m_argv[2] = {m_name, nullptr};
-  std::unique_ptr<QApplication> m_pApp;
+  void SetUp() override { TestQtApp(); }
 };
-const auto* const g_pQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+const auto* const g_pQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // ---- clipboard ----
 

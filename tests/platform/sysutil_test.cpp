@@ -6,7 +6,7 @@
 
 #include "platform/ini.h"
 #include "platform/registry.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/messages.h"
 #include "platform/paths.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -13,17 +13,9 @@
 #include "document/common.h"
 #include "document/vogdoc.h"
 #include "platform/messages.h"
+#include "support/qt_app.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char arg0[] = "test_widgets";
-  static char* argv[] = {arg0, nullptr};
-  static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (!app) app = new QApplication(argc, argv);
-  return *app;
-}
 
 enum { kEdit = 1001, kCheck = 1002, kCombo = 1003 };
 
@@ -47,7 +39,7 @@ class DocExchangeTest : public ::testing::Test {
   }
   CRCommon& Common() { return *m_doc.pGetCommon(); }
 
-  QApplication& m_app = App();  // before any widget
+  QApplication& m_app = TestQtApp();  // before any widget
   QWidget m_dialog;
   QLineEdit* m_pEdit = nullptr;
   QCheckBox* m_pCheck = nullptr;

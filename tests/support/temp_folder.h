@@ -68,3 +68,6 @@ class CScopedEnv {
   std::string m_old;
   bool m_had = false;
 };
+
+// The whole content of a file, empty when it cannot be read.
+inline std::string sReadFile(const std::filesystem::path& path) { return CTempFolder::Read(path.string()); }
