@@ -23,17 +23,19 @@ function(tegvald_library name)
   endif()
 endfunction()
 
-# tegvald_test(<name> DEPS <lib>...)
-# One GoogleTest executable per test folder, built from every *_test.cpp in it.
+# tegvald_test(<name> DEPS <lib>... [FIRST_DEPS <lib>...])
+# One GoogleTest executable per test folder, built from every .cpp in it.
+# FIRST_DEPS are linked ahead of everything else, so their symbols win
+# (an off-screen OpenGL library ahead of the windowing one).
 function(tegvald_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;FIRST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(test_${name} ${sources})
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE ${ARG_FIRST_DEPS} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     TEGVALD_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     TEGVALD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -60,6 +60,16 @@ COLORREF nGetColor(int nColor, bool bInverted, int nPercent);
 int nGetColorOrder(int nPosition);
 COLORREF* pGetCustomColors();
 
+// The screen colour of roof surfaces in the 3-D view. They are defined with the
+// roof-surface class (CRRoofSurface), whose library comes later.
+class CRRoofSurface;
+class CVogDoc;
+// 20 when the surface's first flag is set; otherwise 27 for type 1; otherwise 3.
+int nGetRoofSurfaceColorNumber(const CRRoofSurface* pSurface);
+// Render mode 2: that number's colour; otherwise white without colours; else the
+// surface's own colour, or the document's colour for the surface's type.
+COLORREF nGetRoofSurfaceColor(int nRenderMode, const CVogDoc* pDoc, const CRRoofSurface* pSurface, bool bUseColors);
+
 // A colour held as RGB and as HLS (hue 0 to 360 degrees, lightness and
 // saturation 0 to 1); a change on one side is carried to the other on demand.
 class CGHlsColor {

@@ -6,6 +6,7 @@
 #include "geometry/plane.h"
 #include "model/document_link.h"
 #include "model/draw_link.h"
+#include "model/view_link.h"
 #include "model/view_transform.h"
 #include "platform/dc.h"
 
@@ -158,3 +159,7 @@ double dDist2D(const CGPoint& p, const CGPoint& q) { return dDistXY(p.x, p.y, q.
 bool bClearlyLess(double a, double b, double dTolerance) { return a < b && std::fabs(a - b) >= dTolerance; }
 
 CString sGetDxfLayerName() { return sGetDocDxfLayerName(pGetLinkedDoc()); }
+
+void vRefreshDocViews(CDocument* pDoc) {
+  if (CRViewLink* pLink = pGetViewLink()) pLink->vRefreshDocViews(pDoc);
+}

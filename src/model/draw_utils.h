@@ -45,6 +45,10 @@ int nGetDibSize(int nWidth, int nHeight, int nBitsPerPixel);
 // The picture at (x, y), scaled; flag 0x8000 mirrors it left to right.
 void vDrawBitmapScaled(CDC& dc, const CBitmapImage& image, int x, int y, UINT nFlags, double dScale);
 
+// Every view of the document rebuilds (3-D) and repaints; nothing without views.
+class CDocument;
+void vRefreshDocViews(CDocument* pDoc);
+
 // Angles and points of the drawing code (degrees; pi taken as 3.14159265359).
 double dCosDeg(double dAngle);
 double dSinDeg(double dAngle);

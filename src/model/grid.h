@@ -9,6 +9,7 @@ class CArchive;
 class CDC;
 class CGViewTransform;
 struct CRDrawView;
+class CRShowPage;
 
 class CRLayoutGrid {
  public:
@@ -36,6 +37,11 @@ class CRLayoutGrid {
   // the grid is off, its major spacing is 10 pixels or less, or there is no
   // active plan view. rcClient is the client rectangle in logical units.
   void vDraw(CDC& dc, const CRect& rcClient, const CGViewTransform& transform, const CRDrawView* pActiveView) const;
+
+  // Copies on, line style, angle, origin, spacing and major-every to the show
+  // page of the display-settings sheet, or back from it (clamping major-every).
+  // Defined with that page (CRShowPage), whose library comes later.
+  void vExchange(bool bToSheet, CRShowPage* pPage);
 
   // From file version 264 on (the document decides); the line style from 295 on.
   void Serialize(CArchive& ar);

@@ -30,6 +30,9 @@ class CRViewLink {
   virtual bool bWithEraseDC(const FnDraw& fn) = 0;
   // Calls fn with a prepared client device context of the plan view of a drawing pass.
   virtual void vWithClientDC(const CRDrawView& view, const std::function<void(CDC& dc)>& fn) = 0;
+  // Sends command 32987 to the drawing view of every child frame of the document
+  // and repaints the frame, background erased (all views: plan and 3-D).
+  virtual void vRefreshDocViews(CDocument* /*pDoc*/) {}
   // The main frame's deselecting flag (CMainFrame::m_bDeselecting).
   virtual void vSetDeselecting(bool bDeselecting) = 0;
 };

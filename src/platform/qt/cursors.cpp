@@ -1,0 +1,3 @@
+#include "platform/qt/cursors.h"
+
+QCursor hGetHelpCursor() { return QCursor(Qt::WhatsThisCursor); }
