@@ -66,7 +66,8 @@ class CRCommon : public CObject {
 
  private:
   static size_t Check(int n, int nCount) {
-    if (n < 0 || n >= nCount) throw CInvalidArgException(CString::Formatted("common setting %d outside 0..%d", n, nCount - 1));
+    if (n < 0 || n >= nCount)
+      throw CInvalidArgException(CString::Formatted("common setting %d outside 0..%d", n, nCount - 1));
     return static_cast<size_t>(n);
   }
 

@@ -198,7 +198,7 @@ class CVogDoc : public CDocument {
   CStringArray m_asDrawPageTexts;
   int m_nDrawPageMode = 2;
   BYTE m_bArchiveOnClose[2] = {0, 0};  // either byte set: closing archives the project
-  CString m_sArchiveName;               // the archive the project goes into on closing
+  CString m_sArchiveName;              // the archive the project goes into on closing
   CRProjectData* m_pData = nullptr;
 
   // Marks the project to be stored into the archive at that path when it is closed.

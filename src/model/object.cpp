@@ -8,7 +8,6 @@
 #include "model/view_link.h"
 #include "platform/dc.h"
 
-
 CRObject::CRObject(const CRObject& other)
     : CObject(other), m_bMovesBySymbol(other.m_bMovesBySymbol), m_nLayer(other.m_nLayer) {}
 

@@ -294,7 +294,8 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRequested, U
     WORD wSchema = 0, nLen = 0;
     *this >> wSchema >> nLen;
     if (nLen == 0 || nLen > kMaxClassNameLength) {
-      Fail(CArchiveException::badClass, CString::Formatted("a class name of %u characters", static_cast<unsigned>(nLen)));
+      Fail(CArchiveException::badClass,
+           CString::Formatted("a class name of %u characters", static_cast<unsigned>(nLen)));
     }
     char name[kMaxClassNameLength + 1] = {};
     ReadExact(name, nLen);
@@ -315,7 +316,8 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRequested, U
   } else {
     const DWORD index = obTag & ~kBigClassTag;
     if (index == 0 || index >= m_loadArray.size() || !m_loadArray[index].pClass) {
-      Fail(CArchiveException::badIndex, CString::Formatted("class index %u was never assigned", static_cast<unsigned>(index)));
+      Fail(CArchiveException::badIndex,
+           CString::Formatted("class index %u was never assigned", static_cast<unsigned>(index)));
     }
     pClassRef = m_loadArray[index].pClass;
     nSchema = m_loadArray[index].nSchema;
@@ -335,13 +337,14 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRequested) {
   const CRuntimeClass* pClassRef = ReadClass(pClassRequested, &nSchema, &obTag);
   if (!pClassRef) {
     if (obTag >= m_loadArray.size() || (obTag != 0 && !m_loadArray[obTag].pObject)) {
-      Fail(CArchiveException::badIndex, CString::Formatted("object index %u was never assigned", static_cast<unsigned>(obTag)));
+      Fail(CArchiveException::badIndex,
+           CString::Formatted("object index %u was never assigned", static_cast<unsigned>(obTag)));
     }
     CObject* pOb = m_loadArray[obTag].pObject;
     if (pOb && pClassRequested && !pOb->IsKindOf(pClassRequested)) {
-      Fail(CArchiveException::badClass, CString::Formatted("found %s where %s was expected",
-                                                           pOb->GetRuntimeClass()->m_lpszClassName,
-                                                           pClassRequested->m_lpszClassName));
+      Fail(CArchiveException::badClass,
+           CString::Formatted("found %s where %s was expected", pOb->GetRuntimeClass()->m_lpszClassName,
+                              pClassRequested->m_lpszClassName));
     }
     return pOb;
   }

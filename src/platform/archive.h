@@ -154,28 +154,26 @@ class CArchive {
 
   // Buffer: storing collects bytes to write; loading holds bytes read ahead.
   std::vector<BYTE> m_buf;
-  size_t m_nBufPos = 0;   // loading: next unread byte in m_buf
+  size_t m_nBufPos = 0;  // loading: next unread byte in m_buf
   size_t m_nBufSize;
   ULONGLONG m_nAvailable = 0;  // loading: bytes of the file from the start position
   ULONGLONG m_nConsumed = 0;   // loading: bytes handed out so far
 
   DWORD m_nMapCount = 1;
   std::unordered_map<const void*, DWORD> m_storeMap;  // objects and class records written
-  std::vector<LoadEntry> m_loadArray;                  // index -> entry read
+  std::vector<LoadEntry> m_loadArray;                 // index -> entry read
 };
 
 // References to objects of any CObject-derived class: `ar << pWall; ar >> pWall;`
 // Reading asks for the pointer's class, so a stored object of another kind is refused.
 template <class T>
-  requires std::derived_from<T, CObject>
-CArchive& operator<<(CArchive& ar, const T* pOb) {
+requires std::derived_from<T, CObject> CArchive& operator<<(CArchive& ar, const T* pOb) {
   ar.WriteObject(pOb);
   return ar;
 }
 
 template <class T>
-  requires std::derived_from<T, CObject>
-CArchive& operator>>(CArchive& ar, T*& pOb) {
+requires std::derived_from<T, CObject> CArchive& operator>>(CArchive& ar, T*& pOb) {
   pOb = static_cast<T*>(ar.ReadObject(RUNTIME_CLASS(T)));
   return ar;
 }

@@ -109,7 +109,10 @@ CObject* CObList::RemoveTail() {
 
 POSITION CObList::AddHead(CObject* newElement) {
   auto* n = new CNode{m_pHead, nullptr, newElement};
-  if (m_pHead) m_pHead->pPrev = n; else m_pTail = n;
+  if (m_pHead)
+    m_pHead->pPrev = n;
+  else
+    m_pTail = n;
   m_pHead = n;
   ++m_nCount;
   return n;
@@ -117,7 +120,10 @@ POSITION CObList::AddHead(CObject* newElement) {
 
 POSITION CObList::AddTail(CObject* newElement) {
   auto* n = new CNode{nullptr, m_pTail, newElement};
-  if (m_pTail) m_pTail->pNext = n; else m_pHead = n;
+  if (m_pTail)
+    m_pTail->pNext = n;
+  else
+    m_pHead = n;
   m_pTail = n;
   ++m_nCount;
   return n;
@@ -164,8 +170,14 @@ CObject* CObList::GetAt(POSITION position) const {
 
 void CObList::RemoveAt(POSITION position) {
   if (!position) BadPosition();
-  if (position->pPrev) position->pPrev->pNext = position->pNext; else m_pHead = position->pNext;
-  if (position->pNext) position->pNext->pPrev = position->pPrev; else m_pTail = position->pPrev;
+  if (position->pPrev)
+    position->pPrev->pNext = position->pNext;
+  else
+    m_pHead = position->pNext;
+  if (position->pNext)
+    position->pNext->pPrev = position->pPrev;
+  else
+    m_pTail = position->pPrev;
   delete position;
   --m_nCount;
 }
@@ -173,7 +185,10 @@ void CObList::RemoveAt(POSITION position) {
 POSITION CObList::InsertBefore(POSITION position, CObject* newElement) {
   if (!position) return AddHead(newElement);
   auto* n = new CNode{position, position->pPrev, newElement};
-  if (position->pPrev) position->pPrev->pNext = n; else m_pHead = n;
+  if (position->pPrev)
+    position->pPrev->pNext = n;
+  else
+    m_pHead = n;
   position->pPrev = n;
   ++m_nCount;
   return n;
@@ -182,7 +197,10 @@ POSITION CObList::InsertBefore(POSITION position, CObject* newElement) {
 POSITION CObList::InsertAfter(POSITION position, CObject* newElement) {
   if (!position) return AddTail(newElement);
   auto* n = new CNode{position->pNext, position, newElement};
-  if (position->pNext) position->pNext->pPrev = n; else m_pTail = n;
+  if (position->pNext)
+    position->pNext->pPrev = n;
+  else
+    m_pTail = n;
   position->pNext = n;
   ++m_nCount;
   return n;

@@ -5,9 +5,15 @@
 
 bool CArchiveException::GetErrorMessage(CString& text) const {
   static const char* const kCauses[] = {
-      "no error",         "unknown archive error", "archive is read-only",
-      "unexpected end of data", "archive is write-only", "invalid object reference",
-      "unknown or unexpected class", "unsupported class version", "archive buffer full",
+      "no error",
+      "unknown archive error",
+      "archive is read-only",
+      "unexpected end of data",
+      "archive is write-only",
+      "invalid object reference",
+      "unknown or unexpected class",
+      "unsupported class version",
+      "archive buffer full",
   };
   const char* cause = (m_cause >= 0 && m_cause <= bufferFull) ? kCauses[m_cause] : kCauses[1];
   text = cause;
@@ -18,23 +24,33 @@ bool CArchiveException::GetErrorMessage(CString& text) const {
 
 int CFileException::OsErrorToCause(int err) {
   switch (err) {
-    case 0: return none;
-    case ENOENT: return fileNotFound;
+    case 0:
+      return none;
+    case ENOENT:
+      return fileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case EINVAL: return badPath;
+    case EINVAL:
+      return badPath;
     case EMFILE:
-    case ENFILE: return tooManyOpenFiles;
+    case ENFILE:
+      return tooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return accessDenied;
-    case EBUSY: return sharingViolation;
+    case EISDIR:
+      return accessDenied;
+    case EBUSY:
+      return sharingViolation;
     case ENOSPC:
-    case EDQUOT: return diskFull;
-    case ESPIPE: return badSeek;
-    case EIO: return hardIO;
-    default: return genericException;
+    case EDQUOT:
+      return diskFull;
+    case ESPIPE:
+      return badSeek;
+    case EIO:
+      return hardIO;
+    default:
+      return genericException;
   }
 }
 

@@ -23,9 +23,15 @@ bool CFile::Open(const CString& path, UINT nOpenFlags, CFileException* pError) {
   m_strFileName = path;
   int flags = O_CLOEXEC;
   switch (nOpenFlags & 3) {
-    case modeRead: flags |= O_RDONLY; break;
-    case modeWrite: flags |= O_WRONLY; break;
-    default: flags |= O_RDWR; break;
+    case modeRead:
+      flags |= O_RDONLY;
+      break;
+    case modeWrite:
+      flags |= O_WRONLY;
+      break;
+    default:
+      flags |= O_RDWR;
+      break;
   }
   if (nOpenFlags & modeCreate) {
     flags |= O_CREAT;
@@ -150,7 +156,8 @@ void CMemFile::Write(const void* lpBuf, UINT nCount) {
 }
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom) {
-  LONGLONG base = nFrom == begin ? 0 : (nFrom == current ? static_cast<LONGLONG>(m_pos) : static_cast<LONGLONG>(m_data.size()));
+  LONGLONG base =
+      nFrom == begin ? 0 : (nFrom == current ? static_cast<LONGLONG>(m_pos) : static_cast<LONGLONG>(m_data.size()));
   const LONGLONG target = base + lOff;
   if (target < 0) throw CFileException(CFileException::badSeek, 0, CString("memory file"));
   m_pos = static_cast<size_t>(target);

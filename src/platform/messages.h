@@ -65,7 +65,10 @@ class CRScriptedMessages : public CRMessageService {
   void vQueueAnswer(int nAnswer) { m_answers.push_back(nAnswer); }
   int nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) override;
   const std::vector<CRMessageRecord>& Records() const { return m_records; }
-  void vClear() { m_records.clear(); m_answers.clear(); }
+  void vClear() {
+    m_records.clear();
+    m_answers.clear();
+  }
 
  private:
   std::deque<int> m_answers;

@@ -53,9 +53,7 @@ const CRuntimeClass* CObject::GetRuntimeClass() const { return CObject::GetThisC
 
 void CObject::Serialize(CArchive&) {}
 
-void CObject::Dump(CDumpContext& dc) const {
-  dc << "a " << GetRuntimeClass()->m_lpszClassName << "\n";
-}
+void CObject::Dump(CDumpContext& dc) const { dc << "a " << GetRuntimeClass()->m_lpszClassName << "\n"; }
 
 bool CObject::IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
 

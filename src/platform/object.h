@@ -76,11 +76,11 @@ class CObject {
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                          \
- public:                                                     \
-  static const CRuntimeClass* GetThisClass();                \
-  const CRuntimeClass* GetRuntimeClass() const override;     \
-                                                             \
+#define DECLARE_DYNAMIC(class_name)                      \
+ public:                                                 \
+  static const CRuntimeClass* GetThisClass();            \
+  const CRuntimeClass* GetRuntimeClass() const override; \
+                                                         \
  private:
 
 #define DECLARE_DYNCREATE(class_name) \
@@ -92,22 +92,22 @@ class CObject {
 
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
-#define TEGVALD_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, create)         \
-  const CRuntimeClass* class_name::GetThisClass() {                                       \
-    static const CRuntimeClass rc{#class_name, static_cast<int>(sizeof(class_name)), (schema), \
-                                  (create), &base_class_name::GetThisClass};              \
-    return &rc;                                                                           \
-  }                                                                                       \
-  const CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::GetThisClass(); } \
+#define TEGVALD_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, create)                      \
+  const CRuntimeClass* class_name::GetThisClass() {                                                      \
+    static const CRuntimeClass rc{#class_name, static_cast<int>(sizeof(class_name)), (schema), (create), \
+                                  &base_class_name::GetThisClass};                                       \
+    return &rc;                                                                                          \
+  }                                                                                                      \
+  const CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::GetThisClass(); }        \
   static const CClassInit _init_##class_name(class_name::GetThisClass());
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
   TEGVALD_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, kNoSchema, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                  \
-  CObject* class_name::CreateObject() { return new class_name; }                          \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)         \
+  CObject* class_name::CreateObject() { return new class_name; } \
   TEGVALD_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, kNoSchema, &class_name::CreateObject)
 
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                            \
-  CObject* class_name::CreateObject() { return new class_name; }                          \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)   \
+  CObject* class_name::CreateObject() { return new class_name; } \
   TEGVALD_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, (wSchema), &class_name::CreateObject)

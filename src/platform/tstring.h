@@ -23,7 +23,8 @@ class CString {
 
   CString() = default;
   CString(const char* utf8) : m_s(utf8 ? utf8 : "") {}
-  CString(const char* utf8, int nBytes) : m_s(utf8 ? std::string(utf8, static_cast<size_t>(nBytes < 0 ? 0 : nBytes)) : std::string()) {}
+  CString(const char* utf8, int nBytes)
+      : m_s(utf8 ? std::string(utf8, static_cast<size_t>(nBytes < 0 ? 0 : nBytes)) : std::string()) {}
   CString(std::string s) : m_s(std::move(s)) {}
   CString(std::string_view s) : m_s(s) {}
   explicit CString(XCHAR ch, int nRepeat = 1);
@@ -123,17 +124,40 @@ class CString {
   // Loads text nID of the string catalogue; false (and empty) when it has none.
   bool LoadString(UINT nID);
 
-  CString& operator=(const char* psz) { m_s = psz ? psz : ""; return *this; }
-  CString& operator+=(const CString& s) { m_s += s.m_s; return *this; }
-  CString& operator+=(const char* psz) { m_s += psz ? psz : ""; return *this; }
-  CString& operator+=(char ch) { AppendChar(static_cast<unsigned char>(ch)); return *this; }
-  CString& operator+=(XCHAR ch) { AppendChar(ch); return *this; }
+  CString& operator=(const char* psz) {
+    m_s = psz ? psz : "";
+    return *this;
+  }
+  CString& operator+=(const CString& s) {
+    m_s += s.m_s;
+    return *this;
+  }
+  CString& operator+=(const char* psz) {
+    m_s += psz ? psz : "";
+    return *this;
+  }
+  CString& operator+=(char ch) {
+    AppendChar(static_cast<unsigned char>(ch));
+    return *this;
+  }
+  CString& operator+=(XCHAR ch) {
+    AppendChar(ch);
+    return *this;
+  }
 
   friend CString operator+(const CString& a, const CString& b) { return CString(a.m_s + b.m_s); }
   friend CString operator+(const CString& a, const char* b) { return CString(a.m_s + (b ? b : "")); }
   friend CString operator+(const char* a, const CString& b) { return CString(std::string(a ? a : "") + b.m_s); }
-  friend CString operator+(const CString& a, char b) { CString r(a); r += b; return r; }
-  friend CString operator+(const CString& a, XCHAR b) { CString r(a); r.AppendChar(b); return r; }
+  friend CString operator+(const CString& a, char b) {
+    CString r(a);
+    r += b;
+    return r;
+  }
+  friend CString operator+(const CString& a, XCHAR b) {
+    CString r(a);
+    r.AppendChar(b);
+    return r;
+  }
 
   friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
   friend bool operator==(const CString& a, const char* b) { return a.m_s == (b ? b : ""); }

@@ -129,7 +129,8 @@ int nParseNumberList(const CString& text, CDWordArray& numbers) {
     vSplitString(piece, "-", ends);
     const long long first = static_cast<int>(lTextToLong(ends[0]));
     const long long last = static_cast<int>(lTextToLong(ends[ends.GetUpperBound()]));
-    for (long long n = first; n <= last && numbers.GetSize() < kMaxParsedNumbers; ++n) numbers.Add(static_cast<DWORD>(n));
+    for (long long n = first; n <= last && numbers.GetSize() < kMaxParsedNumbers; ++n)
+      numbers.Add(static_cast<DWORD>(n));
   }
   return numbers.GetSize();
 }

@@ -38,7 +38,10 @@ class CTestOther : public CObject {
  public:
   void Serialize(CArchive& ar) override {
     double d = 1.5;
-    if (ar.IsStoring()) ar << d; else ar >> d;
+    if (ar.IsStoring())
+      ar << d;
+    else
+      ar >> d;
   }
 };
 IMPLEMENT_SERIAL(CTestOther, CObject, 1)
@@ -91,7 +94,14 @@ TEST(Archive, PrimitivesAreLittleEndianAndRoundTrip) {
   EXPECT_EQ(bytes[2], 0x12);
   EXPECT_EQ(bytes[5], 0x04);
   Load(bytes, [](CArchive& ar) {
-    BYTE b; WORD w; short s; int i; DWORD dw; long long ll; double d; float f;
+    BYTE b;
+    WORD w;
+    short s;
+    int i;
+    DWORD dw;
+    long long ll;
+    double d;
+    float f;
     ar >> b >> w >> s >> i >> dw >> ll >> d >> f;
     EXPECT_EQ(b, 0xAB);
     EXPECT_EQ(w, 0x1234);
@@ -151,7 +161,9 @@ TEST(Archive, TextLengthLayoutAtItsBoundaries) {
 
 TEST(Archive, TextsInCodePage1252AndBeyond) {
   // "Größe €": every character has a code page 1252 byte.
-  const CString latin("Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC");
+  const CString latin(
+      "Gr\xC3\xB6\xC3\x9F"
+      "e \xE2\x82\xAC");
   const auto latinBytes = Store([&](CArchive& ar) { ar << latin; });
   EXPECT_EQ(latinBytes, Bytes({7, 'G', 'r', 0xF6, 0xDF, 'e', ' ', 0x80}));
 
@@ -172,10 +184,13 @@ TEST(Archive, SharedReferencesAndCyclesRoundTripToTheSameBytes) {
   auto* a = new CTestNode;
   auto* b = new CTestNode;
   auto* c = new CTestNode;
-  a->m_nValue = 1; b->m_nValue = 2; c->m_nValue = 3;
-  a->m_pLeft = b; a->m_pRight = c;
-  b->m_pLeft = c;  // c shared
-  c->m_pRight = a; // cycle back to the root
+  a->m_nValue = 1;
+  b->m_nValue = 2;
+  c->m_nValue = 3;
+  a->m_pLeft = b;
+  a->m_pRight = c;
+  b->m_pLeft = c;   // c shared
+  c->m_pRight = a;  // cycle back to the root
   const auto bytes = Store([&](CArchive& ar) { ar << a; });
   // Class record once: new-class tag, schema 3, name; then later objects refer to class index 1.
   ASSERT_GE(bytes.size(), 6u);
@@ -217,11 +232,11 @@ TEST(Archive, IndicesPastTheSmallTagUseTheLongForm) {
   });
   const size_t tail = bytes.size() - 20;
   const std::vector<BYTE> expected = Bytes({
-      0x02, 0x00,                          // first object, short form
-      0xFE, 0x7F,                          // index 0x7FFE, still short
-      0x01, 0x80,                          // known class 1, then a new object (index 0x7FFF)
-      0, 0, 0, 0, 0, 0, 0, 0,              // its value and two null references
-      0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x00,  // reference to index 0x7FFF: long form
+      0x02, 0x00,                                // first object, short form
+      0xFE, 0x7F,                                // index 0x7FFE, still short
+      0x01, 0x80,                                // known class 1, then a new object (index 0x7FFF)
+      0,    0,    0,    0,    0,    0,    0, 0,  // its value and two null references
+      0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x00,        // reference to index 0x7FFF: long form
   });
   EXPECT_EQ(std::vector<BYTE>(bytes.begin() + static_cast<long>(tail), bytes.end()), expected);
 
@@ -256,16 +271,17 @@ TEST(Archive, TruncatedDataRaisesTheArchiveExceptionAtEveryLength) {
   delete a;
   for (size_t n = 0; n < bytes.size(); ++n) {
     std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<long>(n));
-    EXPECT_THROW(Load(cut, [](CArchive& ar) {
-                   CTestNode* p = nullptr;
-                   ar >> p;
-                   // The archive deletes what it created when reading fails; a complete
-                   // graph is ours to free.
-                   std::unique_ptr<CTestNode> left(p->m_pLeft), root(p);
-                   CStringArray t;
-                   t.Serialize(ar);
-                   ar.ReadCount();
-                 }),
+    EXPECT_THROW(Load(cut,
+                      [](CArchive& ar) {
+                        CTestNode* p = nullptr;
+                        ar >> p;
+                        // The archive deletes what it created when reading fails; a complete
+                        // graph is ours to free.
+                        std::unique_ptr<CTestNode> left(p->m_pLeft), root(p);
+                        CStringArray t;
+                        t.Serialize(ar);
+                        ar.ReadCount();
+                      }),
                  CArchiveException)
         << "cut at " << n;
   }
@@ -279,8 +295,10 @@ TEST(Archive, RefusesWhatItCannotTrust) {
   };
   const Case cases[] = {
       {"unknown class", Bytes({0xFF, 0xFF, 1, 0, 5, 0, 'C', 'N', 'o', 'p', 'e'}), CArchiveException::badClass},
-      {"wrong schema", Bytes({0xFF, 0xFF, 9, 0, 9, 0, 'C', 'T', 'e', 's', 't', 'N', 'o', 'd', 'e'}), CArchiveException::badSchema},
-      {"wrong kind", Bytes({0xFF, 0xFF, 1, 0, 10, 0, 'C', 'T', 'e', 's', 't', 'O', 't', 'h', 'e', 'r', 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}),
+      {"wrong schema", Bytes({0xFF, 0xFF, 9, 0, 9, 0, 'C', 'T', 'e', 's', 't', 'N', 'o', 'd', 'e'}),
+       CArchiveException::badSchema},
+      {"wrong kind",
+       Bytes({0xFF, 0xFF, 1, 0, 10, 0, 'C', 'T', 'e', 's', 't', 'O', 't', 'h', 'e', 'r', 0, 0, 0, 0, 0, 0, 0xF8, 0x3F}),
        CArchiveException::badClass},
       {"object never assigned", Bytes({5, 0}), CArchiveException::badIndex},
       {"class never assigned", Bytes({0x02, 0x80}), CArchiveException::badIndex},

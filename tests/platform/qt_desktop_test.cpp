@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 
-
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/wheel_hook.h"

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 
-#include "support/qt_app.h"
 #include <QMessageBox>
 #include <QPushButton>
+#include "support/qt_app.h"
 
 namespace {
 

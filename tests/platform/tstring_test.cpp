@@ -9,14 +9,17 @@
 namespace {
 
 // "Größe" has 5 characters in 7 bytes.
-const char* const kGroesse = "Gr\xC3\xB6\xC3\x9F" "e";
+const char* const kGroesse =
+    "Gr\xC3\xB6\xC3\x9F"
+    "e";
 
 TEST(CString, LengthsAndIndicesCountCharacters) {
   const CString s(kGroesse);
   EXPECT_EQ(s.GetLength(), 5);
   EXPECT_EQ(s.GetByteLength(), 7);
   EXPECT_EQ(s.Left(4), CString("Gr\xC3\xB6\xC3\x9F"));
-  EXPECT_EQ(s.Right(2), CString("\xC3\x9F" "e"));
+  EXPECT_EQ(s.Right(2), CString("\xC3\x9F"
+                                "e"));
   EXPECT_EQ(s.Mid(2, 2), CString("\xC3\xB6\xC3\x9F"));
   EXPECT_EQ(s.GetAt(2), U'\u00F6');
   EXPECT_EQ(s.Find(U'e'), 4);
@@ -52,7 +55,8 @@ TEST(CString, EditingOperations) {
   EXPECT_EQ(s, CString("abc"));
   CString t(kGroesse);
   t.MakeUpper();
-  EXPECT_EQ(t, CString("GR\xC3\x96\xC3\x9F" "E"));  // sharp s has no one-letter capital
+  EXPECT_EQ(t, CString("GR\xC3\x96\xC3\x9F"
+                       "E"));  // sharp s has no one-letter capital
   EXPECT_EQ(t.CompareNoCase(kGroesse), 0);
   EXPECT_LT(CString("a").Compare("b"), 0);
 }
@@ -86,12 +90,18 @@ TEST(CString, LongFormatsAreNotCut) {
 }
 
 TEST(CString, ExternalBytesAreUtf8WhenValidElseCodePage1252) {
-  EXPECT_EQ(CString::FromExternal("Gr\xC3\xB6\xC3\x9F" "e"), CString(kGroesse));
-  EXPECT_EQ(CString::FromExternal("Gr\xF6\xDF" "e"), CString(kGroesse));
+  EXPECT_EQ(CString::FromExternal("Gr\xC3\xB6\xC3\x9F"
+                                  "e"),
+            CString(kGroesse));
+  EXPECT_EQ(CString::FromExternal("Gr\xF6\xDF"
+                                  "e"),
+            CString(kGroesse));
   EXPECT_EQ(CString::FromExternal("\x80"), CString("\xE2\x82\xAC"));
   std::string cp;
   EXPECT_TRUE(CString(kGroesse).ToCp1252(cp));
-  EXPECT_EQ(cp, "Gr\xF6\xDF" "e");
+  EXPECT_EQ(cp,
+            "Gr\xF6\xDF"
+            "e");
   EXPECT_FALSE(CString("\xCE\xB1").ToCp1252(cp));
 }
 

@@ -51,7 +51,10 @@ void vSetDlgItemText(QWidget* pControl, const CString& text) {
   if (auto* e = qobject_cast<QLineEdit*>(pControl)) {
     e->setText(ToQ(text));
   } else if (auto* c = qobject_cast<QComboBox*>(pControl)) {
-    if (c->isEditable()) c->setEditText(ToQ(text)); else c->setCurrentIndex(c->findText(ToQ(text)));
+    if (c->isEditable())
+      c->setEditText(ToQ(text));
+    else
+      c->setCurrentIndex(c->findText(ToQ(text)));
   } else if (auto* t = qobject_cast<QPlainTextEdit*>(pControl)) {
     t->setPlainText(ToQ(text));
   } else if (auto* t2 = qobject_cast<QTextEdit*>(pControl)) {
@@ -66,9 +69,12 @@ void vSetDlgItemText(QWidget* pControl, const CString& text) {
 int nGetCheck(const QWidget* pControl) {
   if (auto* c = qobject_cast<const QCheckBox*>(pControl)) {
     switch (c->checkState()) {
-      case Qt::Checked: return 1;
-      case Qt::PartiallyChecked: return 2;
-      default: return 0;
+      case Qt::Checked:
+        return 1;
+      case Qt::PartiallyChecked:
+        return 2;
+      default:
+        return 0;
     }
   }
   if (auto* b = qobject_cast<const QAbstractButton*>(pControl)) return b->isChecked() ? 1 : 0;
@@ -94,7 +100,8 @@ int nGetCurSel(const QWidget* pControl) {
 }
 
 void vSetCurSel(QWidget* pControl, int nIndex) {
-  if (auto* c = qobject_cast<QComboBox*>(pControl)) c->setCurrentIndex(nIndex >= 0 && nIndex < c->count() ? nIndex : -1);
+  if (auto* c = qobject_cast<QComboBox*>(pControl))
+    c->setCurrentIndex(nIndex >= 0 && nIndex < c->count() ? nIndex : -1);
 }
 
 int nGetItemCount(const QWidget* pControl) {
@@ -124,7 +131,10 @@ int nSelectComboData(QWidget* pControl, long long nData) {
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
   QWidget* w = pDX->PrepareCtrl(nIDC);
   if (!w) return;
-  if (pDX->m_bSaveAndValidate) value = sGetDlgItemText(w); else vSetDlgItemText(w, value);
+  if (pDX->m_bSaveAndValidate)
+    value = sGetDlgItemText(w);
+  else
+    vSetDlgItemText(w, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
@@ -140,11 +150,17 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
   QWidget* w = pDX->PrepareCtrl(nIDC);
   if (!w) return;
-  if (pDX->m_bSaveAndValidate) value = nGetCheck(w); else vSetCheck(w, value);
+  if (pDX->m_bSaveAndValidate)
+    value = nGetCheck(w);
+  else
+    vSetCheck(w, value);
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
   QWidget* w = pDX->PrepareCtrl(nIDC);
   if (!w) return;
-  if (pDX->m_bSaveAndValidate) index = nGetCurSel(w); else vSetCurSel(w, index);
+  if (pDX->m_bSaveAndValidate)
+    index = nGetCurSel(w);
+  else
+    vSetCurSel(w, index);
 }
