@@ -153,6 +153,8 @@ int nCircleCircle(const CGPoint& c1, double r1, const CGPoint& c2, double r2, CG
 int nSegArcXY(double x1, double y1, double x2, double y2, double cx, double cy, double sx, double sy, double ex,
               double ey, CGPoint& first, CGPoint& second) {
   int n = nSegCircleXY(x1, y1, x2, y2, cx, cy, dDistXY(cx, cy, sx, sy), first, second);
+  // Without a crossing of the circle there is nothing to test on the arc (and no count below 0).
+  if (n == 0) return 0;
   const double a1 = dGetDirectionXY(cx, cy, sx, sy);
   const double a2 = dGetDirectionXY(cx, cy, ex, ey);
   if (n >= 1 && std::fabs(a1 - a2) < 0.1) return n;  // a full circle

@@ -80,7 +80,14 @@ double dUprightAngle(double a) {
 
 double dUprightDir(const CGPoint& p, const CGPoint& q) { return dUprightAngle(dGetDirection(p, q)); }
 
-int nRound(double x) { return static_cast<int>(x > 0.0 ? std::floor(x + 0.5) : std::ceil(x - 0.5)); }
+int nRound(double x) {
+  // A value no int can hold (or NaN) is held at the int range instead of being undefined.
+  if (std::isnan(x)) return 0;
+  const double r = x > 0.0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
+  if (r >= 2147483647.0) return 2147483647;
+  if (r <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(r);
+}
 
 double dDistXY(double x1, double y1, double x2, double y2) {
   return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));

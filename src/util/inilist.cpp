@@ -1,5 +1,7 @@
 #include "util/inilist.h"
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 
@@ -76,9 +78,13 @@ void vReadIniKeyNames(const CString& section, const CString& iniFile, CStringArr
   vAddMultiString(list.c_str(), keys);
 }
 
+// A choice list fills a combo box; a damaged "TextNr" of two billion must not
+// hang the program reading keys that are not there.
+constexpr int kMaxIniChoices = 1000;
+
 std::vector<CRIniChoice> ReadIniChoiceList(const CString& iniFile, const CString& section) {
   std::vector<CRIniChoice> choices;
-  const int n = nGetIniInt(section, "TextNr", 0, iniFile);
+  const int n = std::min(nGetIniInt(section, "TextNr", 0, iniFile), kMaxIniChoices);
   for (int i = 1; i <= n; ++i) {
     const CString text = sGetIniString(section, CString::Formatted("Text_%d", i), "", iniFile).Left(78);
     CRIniChoice choice;

@@ -72,7 +72,8 @@ BOOL bGetTreatmentName(int nIndex, CString& name) {
     char firm[8];
     priceFile += CString::Formatted("QUOT%s%02i.DAT", pszCopyFirmCode(firm, sizeof firm), nQuote);
   }
-  if (nIndex > nGetIniInt("TREATMENT", "COUNT", 0, priceFile)) return FALSE;
+  // One index past the count still answers TRUE, with an empty name.
+  if (nIndex > nGetIniInt("TREATMENT", "COUNT", 0, priceFile) + 1) return FALSE;
   name = sIniValue("TREATMENT", CString::Formatted("Treat_%i", nIndex), priceFile, 256);
   return TRUE;
 }

@@ -19,7 +19,8 @@ CString sFindInKbwEnv(const CString& section, const CString& key, const CString&
 // trailing backslash (empty when none is set). Always TRUE.
 BOOL sGetKbwDataFolder(CString& folder);
 // Index 0: "untreated" (catalogue text 64292). Index i from 1 to the price
-// file's [TREATMENT] "COUNT": "Treat_<i>". FALSE and an empty name otherwise.
+// file's [TREATMENT] "COUNT" + 1: "Treat_<i>" (empty when absent). FALSE and an
+// empty name otherwise.
 BOOL bGetTreatmentName(int nIndex, CString& name);
 
 // Site-list command ids: entry i (1 to 20) of the first list is 846 + i, of the

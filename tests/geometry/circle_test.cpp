@@ -94,6 +94,11 @@ TEST(Crossings, SegmentWithArc) {
   EXPECT_EQ(nSegArc(CGPoint(5, -20), CGPoint(5, 20), c, CGPoint(10, 0), CGPoint(-10, 0), a, b), 1);
   EXPECT_GT(a.y, 0.0);
   EXPECT_EQ(nSegArc(CGPoint(-20, -5), CGPoint(20, -5), c, CGPoint(10, 0), CGPoint(-10, 0), a, b), 0);
+  // Missing the circle altogether: 0, whatever the output points held before.
+  CGPoint below(0, -10);
+  CGPoint other(3, 3);
+  EXPECT_EQ(nSegArc(CGPoint(100, 100), CGPoint(200, 100), c, CGPoint(10, 0), CGPoint(-10, 0), below, other), 0);
+  ExpectXY(below, 0, -10);
   // Start and end directions 0.05 degrees apart: taken as the whole circle.
   const double r = 0.05 * 3.14159265359 / 180.0;
   EXPECT_EQ(

@@ -60,6 +60,9 @@ TEST(PlaneAngles, UprightAngleAndRounding) {
   EXPECT_EQ(nRound(-2.5), -3);
   EXPECT_EQ(nRound(2.4999), 2);
   EXPECT_EQ(nRound(0.0), 0);
+  EXPECT_EQ(nRound(1e300), 2147483647);
+  EXPECT_EQ(nRound(-1e300), -2147483647 - 1);
+  EXPECT_EQ(nRound(std::nan("")), 0);
 }
 
 TEST(PlaneSides, PositiveSideIsStrictlyLeft) {

@@ -142,4 +142,12 @@ TEST_F(IniListTest, ComboFromNumberedChoices) {
   EXPECT_EQ(combo.nSel, -1);
 }
 
+TEST_F(IniListTest, DamagedChoiceCountStopsAtAThousand) {
+  vWriteFile("code_NS.int", "[BuildingType]\r\nTextNr=2000000000\r\nText_1=Snow\r\n");
+  const std::vector<CRIniChoice> choices = ReadIniChoiceList(sStored("code_NS.int"), "BuildingType");
+  ASSERT_EQ(choices.size(), 1000u);
+  EXPECT_EQ(choices[0].sText, CString("Snow"));
+  EXPECT_EQ(choices[999].nData, 1000);
+}
+
 }  // namespace

@@ -86,13 +86,19 @@ TEST_F(KbwEnvTest, TreatmentNamesFromThePriceFile) {
   EXPECT_EQ(name, "Untreated");
   EXPECT_TRUE(bGetTreatmentName(2, name));
   EXPECT_EQ(name, "Tanalith");
-  EXPECT_FALSE(bGetTreatmentName(3, name));
+  // One past the count is still answered, with an empty name; only above that is FALSE.
+  EXPECT_TRUE(bGetTreatmentName(3, name));
+  EXPECT_EQ(name, "");
+  name = "x";
+  EXPECT_FALSE(bGetTreatmentName(4, name));
   EXPECT_EQ(name, "");
 
   bWriteIniString("FILES_NS", "QUOTE", "3", sMain());
   EXPECT_TRUE(bGetTreatmentName(1, name));
   EXPECT_EQ(name, "Boron");
-  EXPECT_FALSE(bGetTreatmentName(2, name));
+  EXPECT_TRUE(bGetTreatmentName(2, name));
+  EXPECT_EQ(name, "");
+  EXPECT_FALSE(bGetTreatmentName(3, name));
 }
 
 class SiteTest : public KbwEnvTest {
