@@ -81,6 +81,10 @@ void CVogDoc::Serialize(CArchive& ar) {
     m_bSerializeFailed = true;
     const CException wrapped(CString(e.what()));
     if (!m_bInfoOnly) vReportFileError(ar, &wrapped);
+  } catch (...) {
+    m_bSerializeFailed = true;
+    const CException wrapped("unknown error");
+    if (!m_bInfoOnly) vReportFileError(ar, &wrapped);
   }
   m_pData->m_bSerializing = 0;
 }

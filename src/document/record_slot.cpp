@@ -1,5 +1,7 @@
 #include "document/record_slot.h"
 
+#include <unordered_set>
+
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -489,12 +491,32 @@ void CRRecordSlot::vRenew() {
   m_pObject = pNew;
 }
 
+namespace {
+std::unordered_set<const CObject*>* g_pDeletedOnce = nullptr;
+}  // namespace
+
+CRDeleteOnceScope::CRDeleteOnceScope() : m_bOwner(g_pDeletedOnce == nullptr) {
+  if (m_bOwner) g_pDeletedOnce = new std::unordered_set<const CObject*>;
+}
+
+CRDeleteOnceScope::~CRDeleteOnceScope() {
+  if (!m_bOwner) return;
+  delete g_pDeletedOnce;
+  g_pDeletedOnce = nullptr;
+}
+
+void vDeleteOwnedObject(CObject* pObj) {
+  if (!pObj) return;
+  if (g_pDeletedOnce && !g_pDeletedOnce->insert(pObj).second) return;
+  delete pObj;
+}
+
 void CRRecordSlot::vDeleteObjects() {
   if (CObArray* pArray = pGetObArray()) {
-    for (CObject* p : *pArray) delete p;
+    for (CObject* p : *pArray) vDeleteOwnedObject(p);
     pArray->RemoveAll();
   } else if (CObList* pList = pGetObList()) {
-    while (!pList->IsEmpty()) delete pList->RemoveHead();
+    while (!pList->IsEmpty()) vDeleteOwnedObject(pList->RemoveHead());
   } else {
     vRenew();
   }

@@ -65,6 +65,22 @@ class CRPendingRecord : public CObject {
   const char* m_pszClassName;
 };
 
+// Deletes an object the document owns. While a CRDeleteOnceScope lives, an
+// object met a second time (a damaged file can place one object in two
+// collections) is not deleted again.
+void vDeleteOwnedObject(CObject* pObj);
+
+class CRDeleteOnceScope {
+ public:
+  CRDeleteOnceScope();
+  ~CRDeleteOnceScope();
+  CRDeleteOnceScope(const CRDeleteOnceScope&) = delete;
+  CRDeleteOnceScope& operator=(const CRDeleteOnceScope&) = delete;
+
+ private:
+  bool m_bOwner;  // scopes inside another share the outer one's record
+};
+
 class CRRecordSlot {
  public:
   explicit CRRecordSlot(const char* pszClassName);

@@ -48,6 +48,9 @@ void CVogDoc::vSerializeSettings(CArchive& ar) {
   } catch (const std::exception& e) {
     throw CArchiveException(CArchiveException::genericException, CString(e.what()),
                             ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+  } catch (...) {
+    throw CArchiveException(CArchiveException::genericException, "unknown error in the settings section",
+                            ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
   }
 }
 

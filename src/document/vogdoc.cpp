@@ -25,7 +25,7 @@ namespace {
 
 // Deletes the objects of a typed array (which does not own them) and empties it.
 void vDeleteTyped(CObArray& array) {
-  for (CObject* p : array) delete p;
+  for (CObject* p : array) vDeleteOwnedObject(p);
   array.RemoveAll();
 }
 
@@ -116,6 +116,12 @@ void CVogDoc::vRemoveUnpackFolder() {
 // ---------------------------------------------------------------- contents
 
 void CVogDoc::vDeleteObjects(bool bAll) {
+  const CRDeleteOnceScope deleteOnce;
+  vDeleteModelObjects(bAll);
+  vDeleteRecords();
+}
+
+void CVogDoc::vDeleteModelObjects(bool bAll) {
   CRProjectData& d = *m_pData;
   d.m_HelpLines.vDeleteObjects();
   d.m_Spaces.vDeleteObjects();
@@ -139,12 +145,24 @@ void CVogDoc::vDeleteObjects(bool bAll) {
   d.m_Cassettes.vDeleteObjects();
 
   for (CRDrawingObList* pList : {&m_DrawObjs, &m_DrawObjs2, &m_DroppedObjs})
-    while (!pList->IsEmpty()) delete pList->RemoveHead();
+    while (!pList->IsEmpty()) vDeleteOwnedObject(pList->RemoveHead());
   if (bAll || m_bFullSave) {
-    while (!m_BackgroundObjs.IsEmpty()) delete m_BackgroundObjs.RemoveHead();
+    while (!m_BackgroundObjs.IsEmpty()) vDeleteOwnedObject(m_BackgroundObjs.RemoveHead());
     d.m_BackgroundMLines.vDeleteObjects();
   }
 
+  // The derived arrays and the selection pointed at objects just deleted; the
+  // derived arrays are rebuilt by the next recalculation.
+  if (CObArray* pAll = d.m_AllTrusses.pGetObArray()) pAll->RemoveAll();
+  d.m_ModuleLines.RemoveAll();
+  d.m_RoofSections.RemoveAll();
+  if (CObArray* pHoist = d.m_HoistLoadLines.pGetObArray()) pHoist->RemoveAll();
+  d.m_3DObjects.RemoveAll();
+  if (m_pSelection) m_pSelection->vRemoveAll();
+}
+
+void CVogDoc::vDeleteRecords() {
+  CRProjectData& d = *m_pData;
   d.m_QuoRoofs.vDeleteObjects();
   d.m_QuoTrusses.vDeleteObjects();
   d.m_Pieces.vDeleteObjects();
@@ -157,22 +175,16 @@ void CVogDoc::vDeleteObjects(bool bAll) {
   vDeleteTyped(d.m_LoadAreas1);
   vDeleteTyped(d.m_LoadAreas2);
   d.m_LoadAreas.RemoveAll();
-
-  // The derived arrays and the selection pointed at objects just deleted; they
-  // are rebuilt by the next recalculation.
-  if (CObArray* pAll = d.m_AllTrusses.pGetObArray()) pAll->RemoveAll();
-  d.m_ModuleLines.RemoveAll();
-  d.m_RoofSections.RemoveAll();
-  if (CObArray* pHoist = d.m_HoistLoadLines.pGetObArray()) pHoist->RemoveAll();
-  d.m_3DObjects.RemoveAll();
 }
 
 void CVogDoc::DeleteContents() {
-  vDeleteObjects(false);
+  const CRDeleteOnceScope deleteOnce;
+  vDeleteModelObjects(false);
   {
     CRCurrentDocScope scope(this);
     if (const auto pfn = CRDocHooks::Get().pfnStoreMacroDefaults) pfn(*this);
   }
+  vDeleteRecords();
   delete m_pSelection;
   m_pSelection = new CRSelAr;
   if (const auto pfn = CRDocHooks::Get().pfnFreeCaches) pfn();

@@ -349,7 +349,11 @@ class CVogDoc : public CDocument {
 
   // Deletes the model objects the document owns; the background collections
   // only with bAll or a full save.
+  // Clearing in the project's order: the model objects and drawing lists first,
+  // then (after the macro dialogs stored their defaults) the remaining records.
   void vDeleteObjects(bool bAll);
+  void vDeleteModelObjects(bool bAll);
+  void vDeleteRecords();
   // Removes the unpack folder of a viewer package (m_sProjectDir).
   void vRemoveUnpackFolder();
 

@@ -230,6 +230,10 @@ std::string CGProfileText::Text() const {
     out += line;
     out += m_eol;
   }
+  if (m_bCp1252 && !m_bBom) {
+    std::string cp1252;
+    if (CString(out).ToCp1252(cp1252)) return cp1252;
+  }
   return out;
 }
 
@@ -247,7 +251,10 @@ bool ReadBytes(const CString& path, std::string& bytes) {
 bool bReadProfile(const CString& nativePath, CGProfileText& text) {
   std::string bytes;
   if (!ReadBytes(nativePath, bytes)) return false;
-  text = CGProfileText(CString::FromExternal(bytes).str());
+  const CString utf8 = CString::FromExternal(bytes);
+  text = CGProfileText(utf8.str());
+  // Valid UTF-8 comes back unchanged; anything else was read as code page 1252.
+  text.vSetCp1252(utf8.str() != bytes);
   return true;
 }
 

@@ -41,8 +41,10 @@ class CGProfileText {
   // The section's lines become `lines` (created at the end when missing).
   bool bReplaceSection(const CString& section, const std::vector<CString>& lines);
 
-  // The file's bytes.
+  // The file's bytes. A file that was read in code page 1252 is written back in
+  // it (peers read it so), unless a character has no 1252 form: then in UTF-8.
   std::string Text() const;
+  void vSetCp1252(bool bCp1252) { m_bCp1252 = bCp1252; }
 
  private:
   struct Range {
@@ -56,6 +58,7 @@ class CGProfileText {
   std::vector<std::string> m_lines;
   std::string m_eol = "\r\n";  // new files use the line end that the peers' INI files have
   bool m_bBom = false;
+  bool m_bCp1252 = false;
 };
 
 // Reads the file (decoded as UTF-8 when valid, else as code page 1252); false

@@ -114,6 +114,26 @@ TEST_F(ProjectFileTest, ProjectRoundTripsInEveryFormat) {
   }
 }
 
+// A damaged file can place one object in two collections: clearing the
+// document must delete it once.
+TEST_F(ProjectFileTest, AnObjectInTwoCollectionsIsDeletedOnce) {
+  Bytes bytes;
+  {
+    CVogDoc doc;
+    auto* pShared = new CGCircle(CGPoint(1, 2, 0), 3);
+    doc.m_DrawObjs.AddTail(pShared);
+    doc.m_DrawObjs2.AddTail(pShared);
+    bytes = SaveProject(doc, 0);
+  }
+  CVogDoc loaded;
+  LoadProject(loaded, bytes);
+  ASSERT_EQ(CountObjects(loaded.m_DrawObjs), 1);
+  ASSERT_EQ(CountObjects(loaded.m_DrawObjs2), 1);
+  EXPECT_EQ(loaded.m_DrawObjs.GetHead(), loaded.m_DrawObjs2.GetHead());
+  loaded.DeleteContents();
+  EXPECT_EQ(loaded.m_DrawObjs2.GetCount(), 0);
+}
+
 TEST_F(ProjectFileTest, ProjectTextsMoveWithTheFormat) {
   CVogDoc doc;
   Fill(doc);
@@ -350,6 +370,62 @@ TEST_F(ProjectFileTest, DamagedDataIsLoggedAndReported) {
   const Bytes log = TempFolder::Read(folder / "zuzudezuv.log");
   EXPECT_NE(std::string(log.begin(), log.end()).find("\tError while loading project.\n"), std::string::npos);
   EXPECT_EQ(damaged.sGetProjectText(0), "text 0") << "what was read before stays";
+}
+
+// Exceptions from outside the framework's family (here a bare int) never leave
+// Serialize: inside the settings section they become the generic archive
+// exception, elsewhere they are reported all the same.
+TEST_F(ProjectFileTest, ForeignExceptionsAreReportedAsLoadErrors) {
+  CVogDoc source;
+  Fill(source);
+  source.vSetCommonString(24, "logo.bmp");  // the settings section hands it to the logo hook
+  const Bytes bytes = SaveProject(source, 0);
+
+  CRDocHooks& hooks = CRDocHooks::Get();
+  // The hooks are put back however the test ends.
+  struct Restore {
+    CRDocHooks& hooks;
+    CRDocHooks saved;
+    ~Restore() { hooks = saved; }
+  } restore{hooks, hooks};
+  struct Case {
+    const char* pszWhere;
+    bool bInSettings;
+  };
+  for (const Case& c : {Case{"settings section", true}, Case{"object section", false}}) {
+    SCOPED_TRACE(c.pszWhere);
+    m_messages.vClear();
+    hooks.pfnSetLogoName = nullptr;
+    hooks.pfnClearTrussCaches = nullptr;
+    if (c.bInSettings)
+      hooks.pfnSetLogoName = [](CVogDoc&, const CString&) { throw 7; };
+    else
+      hooks.pfnClearTrussCaches = [](CVogDoc&) { throw 7; };
+    CVogDoc loaded;
+    EXPECT_NO_THROW(LoadProject(loaded, bytes));
+    EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64715});
+    EXPECT_TRUE(loaded.bLastSerializeFailed());
+    EXPECT_FALSE(loaded.bIsSerializing());
+  }
+
+  hooks.pfnSetLogoName = [](CVogDoc&, const CString&) { throw 7; };
+  CVogDoc direct;
+  direct.m_nVerToLoad = 466;
+  CMemFile file(Bytes(bytes.begin() + 82 + 8 + 8, bytes.end()));
+  CArchive ar(&file, CArchive::load);
+  ar.m_pDocument = &direct;
+  direct.vSetCommonString(24, "logo.bmp");
+  try {
+    // The project texts and the viewer-package flag lie before the settings;
+    // read them as the project reader does.
+    direct.m_asString.Serialize(ar);
+    int bViewerPackage = 0;
+    ar >> bViewerPackage;
+    direct.vSerializeSettings(ar);
+    ADD_FAILURE() << "no exception";
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.m_cause, CArchiveException::genericException);
+  }
 }
 
 class SaveTest : public ProjectFileTest {

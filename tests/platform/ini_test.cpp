@@ -157,9 +157,16 @@ TEST_F(IniTest, ReadsFilesOfPeersInCodePage1252) {
                                       "[Sektion]\r\nName=Gr\xF6\xDF"
                                       "e\r\n");
   EXPECT_EQ(CString("Größe"), sGetIniString("sektion", "name", "", ini.c_str()));
-  // Rewriting the file turns it into UTF-8.
+  // Rewriting keeps the peer's code page while every character has a form in it.
   ASSERT_TRUE(bWriteIniString("Sektion", "Neu", "ä", ini.c_str()));
-  EXPECT_EQ("[Sektion]\r\nName=Größe\r\nNeu=ä\r\n", CTempFolder::Read(ini));
+  EXPECT_EQ(
+      "[Sektion]\r\nName=Gr\xF6\xDF"
+      "e\r\nNeu=\xE4\r\n",
+      CTempFolder::Read(ini));
+  EXPECT_EQ(CString("ä"), sGetIniString("Sektion", "Neu", "", ini.c_str()));
+  // A character without one turns the file into UTF-8, so nothing is lost.
+  ASSERT_TRUE(bWriteIniString("Sektion", "Greek", "α", ini.c_str()));
+  EXPECT_EQ("[Sektion]\r\nName=Größe\r\nNeu=ä\r\nGreek=α\r\n", CTempFolder::Read(ini));
 }
 
 TEST_F(IniTest, QuotedValuesLoseTheirQuotes) {
