@@ -83,18 +83,20 @@ void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
 }
 
 void CRDrawContext::vDxfCircle(const CGPoint& centre, double dRadius) const {
+  // A negative radius counts as its absolute value, as on the screen.
+  const double r = std::fabs(dRadius);
   if (m_bClipping) {
     CGPointArray crossings;
-    const int n = nCircleRectCrossings(m_rcClip, centre, dRadius, crossings);
+    const int n = nCircleRectCrossings(m_rcClip, centre, r, crossings);
     if (n < 0) return;
     if (n > 0) {
-      const CGPoint start(centre.x + dRadius, centre.y, 0.0);
-      vDxfArc(centre, dRadius, start, start);
+      const CGPoint start(centre.x + r, centre.y, 0.0);
+      vDxfArc(centre, r, start, start);
       return;
     }
   }
   ::vDxfCircle(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z),
-               static_cast<float>(dRadius));
+               static_cast<float>(r));
 }
 
 bool CRDrawContext::bClipArc(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end,
@@ -149,10 +151,12 @@ bool CRDrawContext::bClipArc(const CGPoint& centre, double dRadius, const CGPoin
 }
 
 void CRDrawContext::vDxfArc(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end) const {
-  if (std::fabs(dRadius) <= 0.0005) return;
+  // A negative radius counts as its absolute value: the pieces are tested on the arc's own side.
+  const double r = std::fabs(dRadius);
+  if (r <= 0.0005) return;
   CGPointArray pieces;
   if (m_bClipping) {
-    if (!bClipArc(centre, dRadius, start, end, pieces)) return;
+    if (!bClipArc(centre, r, start, end, pieces)) return;
   } else {
     pieces.Add(start);
     pieces.Add(end);
@@ -161,8 +165,7 @@ void CRDrawContext::vDxfArc(const CGPoint& centre, double dRadius, const CGPoint
     // Re-announces the context's own pattern, the one in force for the arc.
     vDxfAnnounceLayer();
     vDxfAnnounceLineType();
-    ::vDxfArc(centre.x, centre.y, centre.z, dRadius, dGetDirection(centre, pieces[i]),
-              dGetDirection(centre, pieces[i + 1]));
+    ::vDxfArc(centre.x, centre.y, centre.z, r, dGetDirection(centre, pieces[i]), dGetDirection(centre, pieces[i + 1]));
   }
 }
 

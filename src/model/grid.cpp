@@ -109,6 +109,12 @@ void CRLayoutGrid::vDraw(CDC& dc, const CRect& rcClient, const CGViewTransform& 
     jMax = std::max(jMax, j);
   }
 
+  // A tiny spacing under a large major-every count passes the density test
+  // above yet would ask for more lines than any screen has pixels: draw none.
+  constexpr long long kMaxGridLines = 20000;
+  if (static_cast<long long>(jMax) - jMin + (static_cast<long long>(iMax) - iMin) > kMaxGridLines && bIsLineStyle())
+    return;
+
   const bool bPainting = pActiveView->bIsPainting();
   if (bIsLineStyle()) {
     const CPen majorPen(PS_SOLID, 1, nGetColor(26, false, -1));
@@ -127,10 +133,15 @@ void CRLayoutGrid::vDraw(CDC& dc, const CRect& rcClient, const CGViewTransform& 
     return;
   }
   if (!bPainting) return;
-  for (int j = jMin; j < jMax; ++j) {
-    if (j % m_nMajorJ != 0) continue;
-    for (int i = iMin; i < iMax; ++i) {
-      if (i % m_nMajorI == 0) dc.InvertPixel(transform.vToDevice(pntGridPoint(i, j)));
+  // Dots stand only at major points: walk those alone (the same points as
+  // testing every index, without the work of the minor ones).
+  const auto firstMultiple = [](long long n, long long step) {
+    const long long r = ((n % step) + step) % step;
+    return r == 0 ? n : n + (step - r);
+  };
+  for (long long j = firstMultiple(jMin, m_nMajorJ); j < jMax; j += m_nMajorJ) {
+    for (long long i = firstMultiple(iMin, m_nMajorI); i < iMax; i += m_nMajorI) {
+      dc.InvertPixel(transform.vToDevice(pntGridPoint(static_cast<int>(i), static_cast<int>(j))));
     }
   }
 }

@@ -163,7 +163,14 @@ void CDxfWriter::vSetLineType(const CString& sName, const double* pPattern, int 
     }
     ++nSuffix;
   }
-  m_lineTypes.push_back(LineType{nSuffix == 1 ? base : base + "_" + std::to_string(nSuffix), pattern});
+  std::string name = nSuffix == 1 ? base : base + "_" + std::to_string(nSuffix);
+  // A table name is taken once, also when a caller named a line type "DASHED_2" itself.
+  const auto bTaken = [this](const std::string& s) {
+    return std::any_of(m_lineTypes.begin(), m_lineTypes.end(),
+                       [&s](const LineType& lt) { return bSameName(lt.m_name, s); });
+  };
+  while (bTaken(name)) name = base + "_" + std::to_string(++nSuffix);
+  m_lineTypes.push_back(LineType{name, pattern});
   m_nCurrentLineType = static_cast<int>(m_lineTypes.size()) - 1;
 }
 

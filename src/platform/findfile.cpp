@@ -14,12 +14,13 @@ bool MatchFolded(const std::u32string& name, size_t n, const std::u32string& pat
   // Iterative glob with one back-tracking point for the last "*".
   size_t starP = std::u32string::npos, starN = 0;
   while (n < name.size()) {
-    if (p < pat.size() && (pat[p] == U'?' || pat[p] == name[n])) {
-      ++n;
-      ++p;
-    } else if (p < pat.size() && pat[p] == U'*') {
+    // A "*" of the pattern is a wildcard even where the name holds a "*" itself.
+    if (p < pat.size() && pat[p] == U'*') {
       starP = p++;
       starN = n;
+    } else if (p < pat.size() && (pat[p] == U'?' || pat[p] == name[n])) {
+      ++n;
+      ++p;
     } else if (starP != std::u32string::npos) {
       p = starP + 1;
       n = ++starN;

@@ -200,7 +200,7 @@ bool SafeParts(const std::string& stored, std::vector<std::string>& parts, bool&
   }
   if (!name.empty() && name[0] == '/') return false;
   if (name.size() >= 2 && name[1] == ':') return false;
-  bFolder = name.back() == '/';
+  bFolder = !name.empty() && name.back() == '/';
   parts.clear();
   size_t pos = 0;
   while (pos <= name.size()) {

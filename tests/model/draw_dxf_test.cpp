@@ -164,6 +164,16 @@ TEST_F(CRDrawContextDxfTest, CirclesInsideStayCirclesAndCrossingOnesBecomeArcs) 
   EXPECT_TRUE(m_writer.m_calls.empty());
 }
 
+TEST_F(CRDrawContextDxfTest, NegativeRadiiWriteTheSamePiecesAsTheirAbsoluteValue) {
+  m_ctx->vDrawCircle(CGPoint(100, 50), -10, false);  // half of it inside
+  m_ctx->vDrawCircle(CGPoint(50, 50), -10, false);   // inside
+  m_ctx->vDrawArc(CGPoint(50, 95), -20, CGPoint(70, 95), CGPoint(30, 95));
+  EXPECT_EQ(m_writer.Calls("arc"),
+            (std::vector<std::string>{"arc 100.0 50.0 10.0 90.0 270.0", "arc 50.0 95.0 20.0 0.0 14.5",
+                                      "arc 50.0 95.0 20.0 165.5 180.0"}));
+  EXPECT_EQ(m_writer.Calls("circle"), (std::vector<std::string>{"circle 50.0 50.0 10.0"}));
+}
+
 TEST_F(CRDrawContextDxfTest, ArcsAreCutIntoTheirVisiblePieces) {
   // From 0 to 180 degrees about (50, 95): the middle part leaves through the top.
   m_ctx->vDrawArc(CGPoint(50, 95), 20, CGPoint(70, 95), CGPoint(30, 95));

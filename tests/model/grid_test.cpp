@@ -147,4 +147,19 @@ TEST_F(CRLayoutGridDrawTest, DotsInvertTheMajorPointsOnly) {
   for (const CDCRecord& r : dots) EXPECT_EQ(r.m_points[0].x % 200, 0) << r.m_points[0].x;
 }
 
+TEST_F(CRLayoutGridDrawTest, TinySpacingUnderAHugeMajorCountStaysBounded) {
+  // Major lines 100 000 * 0.01 = 1000 model units apart pass the density test,
+  // while the minor ones would be millions: lines are skipped, dots stay few.
+  CRLayoutGrid grid = GridOn(0.01);
+  grid.vSetMajorEvery(100000, 100000);
+  grid.vSetLineStyle(true);
+  grid.vDraw(m_dc, m_client, m_transform, &m_view);
+  EXPECT_EQ(m_buffer.nGetCount(), 0);
+  grid.vSetLineStyle(false);
+  grid.vDraw(m_dc, m_client, m_transform, &m_view);
+  const auto dots = m_dc.RecordsOf(CDCRecord::kInvertPixel);
+  EXPECT_FALSE(dots.empty());
+  EXPECT_LT(dots.size(), 1000u);
+}
+
 }  // namespace

@@ -76,6 +76,23 @@ TEST(CDxfWriterTest, OneNameWithTwoPatternsGivesTwoLineTypes) {
   EXPECT_FALSE(bContains(dxf, "DASHED_3"));
 }
 
+TEST(CDxfWriterTest, NumberedLineTypeNamesNeverRepeatATableName) {
+  CDxfWriter w;
+  const double a[2] = {10, -5};
+  const double b[2] = {20, -5};
+  w.vSetLineType("DASHED_2", a, 2);
+  w.vSetLineType("DASHED", b, 2);
+  w.vSetLineType("DASHED", a, 2);
+  const std::string dxf = w.GetBytes();
+  size_t nDashed2 = 0;
+  for (size_t at = dxf.find("  2\r\nDASHED_2\r\n"); at != std::string::npos;
+       at = dxf.find("  2\r\nDASHED_2\r\n", at + 1))
+    ++nDashed2;
+  EXPECT_EQ(nDashed2, 1u);
+  EXPECT_TRUE(bContains(dxf, "  2\r\nDASHED_3\r\n"));
+  EXPECT_FALSE(bContains(dxf, "DASHED_4"));
+}
+
 TEST(CDxfWriterTest, NamesLoseCharactersDxfForbids) {
   CDxfWriter w;
   EXPECT_EQ(w.nSetLayer("a/b:c", 300), 1);

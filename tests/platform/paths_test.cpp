@@ -155,6 +155,8 @@ TEST(MaskMatching, IgnoresCaseAndKnowsBothWildcards) {
       {"a.b.c", "*.c", true},
       {"abc", "a*b*c", true},
       {"ab", "a*b*c", false},
+      {"*ax", "*x", true},  // a "*" in the name does not stop the pattern's "*" from matching more
+      {"*a", "*b", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " ~ " + c.mask);

@@ -225,6 +225,13 @@ TEST_F(ZipTest, BackslashEntriesBecomeFoldersAndLinksAreNotCreated) {
   EXPECT_TRUE(Tree(m_dir / "elsewhere").empty());
 }
 
+TEST_F(ZipTest, EntryWithoutANameIsSkipped) {
+  const std::string archive = m_dir / "noname.zip";
+  MakeArchive(archive, {{"", "nameless"}, {"fine.txt", "ok"}});
+  EXPECT_EQ(0, nUnzip(CString(archive), CString(m_dir / "out"), 1));
+  EXPECT_EQ((std::set<std::string>{"fine.txt"}), Tree(m_dir / "out"));
+}
+
 TEST_F(ZipTest, UnreadableArchiveFails) {
   const std::string bad = m_dir.Write("bad.zip", "not a zip");
   EXPECT_EQ(1, nUnzip(CString(bad), CString(m_dir / "out"), 1));
