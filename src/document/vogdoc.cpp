@@ -145,9 +145,9 @@ void CVogDoc::vDeleteModelObjects(bool bAll) {
   d.m_Cassettes.vDeleteObjects();
 
   for (CRDrawingObList* pList : {&m_DrawObjs, &m_DrawObjs2, &m_DroppedObjs})
-    while (!pList->IsEmpty()) vDeleteOwnedObject(pList->RemoveHead());
+    while (!pList->IsEmpty()) vDeleteOwnedObject(pList->CObList::RemoveHead());
   if (bAll || m_bFullSave) {
-    while (!m_BackgroundObjs.IsEmpty()) vDeleteOwnedObject(m_BackgroundObjs.RemoveHead());
+    while (!m_BackgroundObjs.IsEmpty()) vDeleteOwnedObject(m_BackgroundObjs.CObList::RemoveHead());
     d.m_BackgroundMLines.vDeleteObjects();
   }
 
