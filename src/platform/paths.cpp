@@ -324,3 +324,10 @@ std::shared_ptr<PathManager> pGetPathManager() {
   std::lock_guard lock(g_pathManagerMutex);
   return g_pathManager;
 }
+
+CString sQuoteIfBlank(const CString& text) {
+  if (text.Find(' ') < 0) return text;
+  const int n = text.GetLength();
+  if (n >= 2 && text.GetAt(0) == U'"' && text.GetAt(n - 1) == U'"') return text;
+  return "\"" + text + "\"";
+}

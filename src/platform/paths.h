@@ -83,3 +83,7 @@ class PathManager {
 void vInitPathManager(const CString& setupIni);
 // The process-wide PathManager; nullptr before vInitPathManager.
 std::shared_ptr<PathManager> pGetPathManager();
+
+// The text in double quotes when it holds a blank and is not quoted already
+// (paths handed to other programs and to the zip wrapper).
+CString sQuoteIfBlank(const CString& text);

@@ -29,13 +29,6 @@ CString StripQuotes(const CString& s) {
   return s;
 }
 
-CString QuoteIfBlank(const CString& s) {
-  if (s.Find(' ') < 0) return s;
-  const int n = s.GetLength();
-  if (n >= 2 && s.GetAt(0) == U'"' && s.GetAt(n - 1) == U'"') return s;
-  return "\"" + s + "\"";
-}
-
 // A name from an archive as it may appear in a log line: control characters become '?'.
 std::string Printable(const char* name) {
   std::string out = name ? name : "";
@@ -281,7 +274,7 @@ CGZipFile::CGZipFile() : m_bRemoveFirst(FALSE), m_nZipOption(0) {}
 
 CGZipFile::~CGZipFile() = default;
 
-void CGZipFile::vSetArchivePath(const CString& path) { m_sArchive = QuoteIfBlank(path); }
+void CGZipFile::vSetArchivePath(const CString& path) { m_sArchive = sQuoteIfBlank(path); }
 
 CString CGZipFile::sGetItemList() const { return sJoinQuoted(m_arItems); }
 

@@ -129,13 +129,6 @@ CString sCompleteProjectPath(int nKind, const CString& fileName) {
   return folder + name + "." + extension;
 }
 
-CString sQuoteIfBlank(const CString& text) {
-  if (text.Find(' ') < 0) return text;
-  const int n = text.GetLength();
-  if (n >= 2 && text.GetAt(0) == '"' && text.GetAt(n - 1) == '"') return text;
-  return "\"" + text + "\"";
-}
-
 BOOL bSameFolder(const CString& folder1, const CString& folder2) {
   CString a = folder1;
   CString b = folder2;

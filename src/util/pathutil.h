@@ -8,6 +8,7 @@
 // convert to the native form themselves.
 #pragma once
 
+#include "platform/paths.h"  // sQuoteIfBlank
 #include "platform/tstring.h"
 
 // Path texts.
@@ -29,7 +30,6 @@ CString sCombinePath(const CString& base, const CString& path);
 // Completes a project (kind 0) or template (kind 1) name with the default
 // folder and extension; a project lies in a folder of its own name.
 CString sCompleteProjectPath(int nKind, const CString& fileName);
-CString sQuoteIfBlank(const CString& text);
 BOOL bSameFolder(const CString& folder1, const CString& folder2);
 // "%p"/"%P" the project folder, "%f"/"%F" the project name, "%j"/"%J" the
 // projects folder, of the current document.
