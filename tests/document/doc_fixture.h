@@ -19,6 +19,7 @@
 #include "platform/file.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "support/temp_folder.h"
 
 namespace doctest {
 
@@ -31,35 +32,17 @@ inline void vEnsureCatalogue() {
   if (!pszGetCatalogueText(62433)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
 }
 
-class TempFolder {
+// A test's temporary folder, with files read and written as bytes.
+class TempFolder : public CTempFolder {
  public:
-  TempFolder() {
-    std::string templ = (fs::temp_directory_path() / "tegvald-doc-XXXXXX").string();
-    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-    m_path = fs::canonical(templ);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(m_path, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& Path() const { return m_path; }
-  std::string operator/(const std::string& name) const { return (m_path / name).string(); }
-
   static Bytes Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string text = CTempFolder::Read(path);
+    return Bytes(text.begin(), text.end());
   }
   static void Write(const std::string& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-
- private:
-  fs::path m_path;
 };
 
 // The project layout as Serialize writes it for a save-as-version key.

@@ -18,6 +18,8 @@ class CTempFolder {
   }
   ~CTempFolder() {
     std::error_code ec;
+    // A test may have made the folder read-only; it goes all the same.
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(m_path, ec);
   }
   CTempFolder(const CTempFolder&) = delete;
