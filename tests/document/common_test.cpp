@@ -8,6 +8,7 @@
 #include "doc_fixture.h"
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
+#include "support/archive_io.h"
 
 namespace {
 
@@ -15,15 +16,7 @@ using doctest::Bytes;
 
 // Writes with the archive's document at a file version.
 Bytes WriteWith(CVogDoc& doc, int nVersion, const std::function<void(CArchive&)>& write) {
-  doc.m_nVerToLoad = static_cast<short>(nVersion);
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar.m_pDocument = &doc;
-    write(ar);
-    ar.Close();
-  }
-  return file.Detach();
+  return StoreWith(doc, static_cast<short>(nVersion), write);
 }
 
 // A stored common record with the given table sizes; every value is its number

@@ -16,6 +16,7 @@
 #include "platform/collections.h"
 #include "platform/document.h"
 #include "platform/file.h"
+#include "support/archive_io.h"
 
 namespace objtest {
 
@@ -36,23 +37,10 @@ class CTestProject : public CRDocumentLink {
   CObArray& rArray(ERDocArray eArray) { return m_arrays[eArray]; }
 
   std::vector<BYTE> StoreAt(short nVersion, const std::function<void(CArchive&)>& write) {
-    CMemFile file;
-    m_doc.m_nVerToLoad = nVersion;
-    {
-      CArchive ar(&file, CArchive::store);
-      ar.m_pDocument = &m_doc;
-      write(ar);
-      ar.Close();
-    }
-    return file.Detach();
+    return StoreWith(m_doc, nVersion, write);
   }
-
   void LoadAt(short nVersion, std::vector<BYTE> bytes, const std::function<void(CArchive&)>& read) {
-    CMemFile file(std::move(bytes));
-    m_doc.m_nVerToLoad = nVersion;
-    CArchive ar(&file, CArchive::load);
-    ar.m_pDocument = &m_doc;
-    read(ar);
+    LoadWith(m_doc, nVersion, std::move(bytes), read);
   }
 
   CDocument m_doc;
