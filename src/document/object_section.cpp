@@ -10,6 +10,7 @@
 #include "model/class_codes.h"
 #include "model/obarray.h"
 #include "platform/archive.h"
+#include "util/settingsexchange.h"
 
 namespace {
 
@@ -104,14 +105,7 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
   const CROldLinesScope oldLinesScope(*this, pOldLines.get());
   CObArray oldCircles;
 
-  if (v >= 421) {
-    int bUseLayers = d.m_bUseLayers ? 1 : 0;
-    if (bLoading)
-      ar >> bUseLayers;
-    else
-      ar << bUseLayers;
-    d.m_bUseLayers = bUseLayers ? 1 : 0;
-  }
+  if (v >= 421) vSerializeBool(ar, d.m_bUseLayers);
   if (v >= 277) {
     if (bLoading)
       ar >> d.m_nNextTrussNo;

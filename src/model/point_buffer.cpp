@@ -247,53 +247,40 @@ CRPntBuffer::CRPntBuffer(const CRPntBuffer& other)
       m_pfnFilter(other.m_pfnFilter),
       m_nFilterUser(other.m_nFilterUser) {}
 
-CRPntBufItem& CRPntBuffer::NewEntry() {
+CRPntBufItem& CRPntBuffer::NewEntry(short nShape, short nKind, CRObject* pObject, const CGPoint& p1,
+                                    const CGPoint& p2) {
   // One spare entry is always allocated.
   if (m_nUsed + 1 >= static_cast<int>(m_entries.size())) m_entries.resize(m_entries.size() + kGrowEntries);
   CRPntBufItem& e = m_entries[static_cast<size_t>(m_nUsed++)];
   e = CRPntBufItem();
   e.nUsed = 1;
+  e.nShape = nShape;
+  e.nKind = nKind;
+  e.pObject = pObject;
+  e.P1 = p1;
+  e.P2 = p2;
   return e;
 }
 
 void CRPntBuffer::vAddSeg(short nKind, CRObject* pObject, const CGPoint& a, const CGPoint& b) {
-  CRPntBufItem& e = NewEntry();
-  e.nShape = CRPntBufItem::kSegment;
-  e.nKind = nKind;
-  e.pObject = pObject;
+  // Segments are kept with the smaller x first.
   const bool bSwap = b.x < a.x;
-  e.P1 = bSwap ? b : a;
-  e.P2 = bSwap ? a : b;
+  NewEntry(CRPntBufItem::kSegment, nKind, pObject, bSwap ? b : a, bSwap ? a : b);
 }
 
 void CRPntBuffer::vAddKind4(short nKind, CRObject* pObject, const CGPoint& a, const CGPoint& b) {
-  CRPntBufItem& e = NewEntry();
-  e.nShape = CRPntBufItem::kMark;
-  e.nKind = nKind;
-  e.pObject = pObject;
-  e.P1 = a;
-  e.P2 = b;
+  NewEntry(CRPntBufItem::kMark, nKind, pObject, a, b);
 }
 
 void CRPntBuffer::vAddArc(short nKind, CRObject* pObject, const CGPoint& start, const CGPoint& end,
                           const CGPoint& centre, double radius) {
-  CRPntBufItem& e = NewEntry();
-  e.nShape = CRPntBufItem::kArc;
-  e.nKind = nKind;
-  e.pObject = pObject;
-  e.P1 = start;
-  e.P2 = end;
+  CRPntBufItem& e = NewEntry(CRPntBufItem::kArc, nKind, pObject, start, end);
   e.centre = centre;
   e.radius = radius;
 }
 
 void CRPntBuffer::vAddCircle(short nKind, CRObject* pObject, const CGPoint& centre, double radius) {
-  CRPntBufItem& e = NewEntry();
-  e.nShape = CRPntBufItem::kCircle;
-  e.nKind = nKind;
-  e.pObject = pObject;
-  e.P1 = centre;
-  e.P2 = centre;
+  CRPntBufItem& e = NewEntry(CRPntBufItem::kCircle, nKind, pObject, centre, centre);
   e.centre = centre;
   e.radius = radius;
 }

@@ -110,7 +110,8 @@ class CRPntBuffer {
   void vRotateAll(const CGPoint& centre, double dAngle);
 
  private:
-  CRPntBufItem& NewEntry();
+  // A fresh entry of that shape, kind and owner, its points at p1 and p2.
+  CRPntBufItem& NewEntry(short nShape, short nKind, CRObject* pObject, const CGPoint& p1, const CGPoint& p2);
   bool bPassesKindList(short nKind) const;
   bool bInKindList(short nKind) const;
   bool bAccepts(const CRPntBufItem& e, int nFlags) const;

@@ -78,36 +78,34 @@ int CDC::SetMapMode(int nMapMode) {
 }
 
 void CDC::ApplyFixedExtents() {
-  const int dpiX = std::max(1, m_device.m_nDpiX);
-  const int dpiY = std::max(1, m_device.m_nDpiY);
+  if (m_state.m_nMapMode == MM_TEXT) {
+    m_state.m_windowExt = CSize(1, 1);
+    m_state.m_viewportExt = CSize(1, 1);
+    return;
+  }
+  // Logical units per inch of the fixed metric and English modes; y grows upwards.
+  int nUnitsPerInch = 0;
   switch (m_state.m_nMapMode) {
-    case MM_TEXT:
-      m_state.m_windowExt = CSize(1, 1);
-      m_state.m_viewportExt = CSize(1, 1);
-      break;
     case MM_LOMETRIC:
-      m_state.m_windowExt = CSize(254, 254);
-      m_state.m_viewportExt = CSize(dpiX, -dpiY);
+      nUnitsPerInch = 254;
       break;
     case MM_HIMETRIC:
-      m_state.m_windowExt = CSize(2540, 2540);
-      m_state.m_viewportExt = CSize(dpiX, -dpiY);
+      nUnitsPerInch = 2540;
       break;
     case MM_LOENGLISH:
-      m_state.m_windowExt = CSize(100, 100);
-      m_state.m_viewportExt = CSize(dpiX, -dpiY);
+      nUnitsPerInch = 100;
       break;
     case MM_HIENGLISH:
-      m_state.m_windowExt = CSize(1000, 1000);
-      m_state.m_viewportExt = CSize(dpiX, -dpiY);
+      nUnitsPerInch = 1000;
       break;
     case MM_TWIPS:
-      m_state.m_windowExt = CSize(1440, 1440);
-      m_state.m_viewportExt = CSize(dpiX, -dpiY);
+      nUnitsPerInch = 1440;
       break;
     default:
-      break;
+      return;  // the scalable modes keep their extents
   }
+  m_state.m_windowExt = CSize(nUnitsPerInch, nUnitsPerInch);
+  m_state.m_viewportExt = CSize(std::max(1, m_device.m_nDpiX), -std::max(1, m_device.m_nDpiY));
 }
 
 void CDC::AdjustIsotropic() {

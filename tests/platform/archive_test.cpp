@@ -10,6 +10,7 @@
 
 #include "platform/collections.h"
 #include "platform/document.h"
+#include "support/archive_io.h"
 
 namespace {
 
@@ -57,25 +58,9 @@ class CTestVersionable : public CObject {
 };
 IMPLEMENT_SERIAL(CTestVersionable, CObject, VERSIONABLE_SCHEMA | 2)
 
-std::vector<BYTE> Store(const std::function<void(CArchive&)>& write) {
-  CMemFile file;
-  CDocument doc;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar.m_pDocument = &doc;
-    write(ar);
-    ar.Close();
-  }
-  return file.Detach();
-}
-
-void Load(std::vector<BYTE> bytes, const std::function<void(CArchive&)>& read) {
-  CMemFile file(std::move(bytes));
-  CDocument doc;
-  CArchive ar(&file, CArchive::load);
-  ar.m_pDocument = &doc;
-  read(ar);
-}
+// The file version does not matter to these tests.
+std::vector<BYTE> Store(const std::function<void(CArchive&)>& write) { return StoreAt(0, write); }
+void Load(std::vector<BYTE> bytes, const std::function<void(CArchive&)>& read) { LoadAt(0, std::move(bytes), read); }
 
 std::vector<BYTE> Bytes(std::initializer_list<int> list) {
   std::vector<BYTE> v;
