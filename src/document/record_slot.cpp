@@ -72,12 +72,6 @@ void vEmptyLineTypes(CRRecordIO& io) {
   if (io.nVersion() >= 240) io.vEmptyFrameworkCount();
 }
 
-void vEmptyTrusses(CRRecordIO& io) {
-  if (io.nVersion() >= 129) io.vEmptyCount16();  // definition records
-  if (io.nVersion() >= 362) io.vEmptyCount16();  // mark:group records
-  io.vEmptyFrameworkCount();
-}
-
 void vEmptyPrintingTypes(CRRecordIO& io) {
   if (io.nVersion() >= 400) io.vEmptyCount32();
 }
@@ -311,14 +305,6 @@ void vEmptyRovingLineSettings(CRRecordIO& io) {
   io.vDouble(600);
 }
 
-void vEmptySteelBeamPlate(CRRecordIO& io) {
-  io.vInt();
-  io.vDouble(50);
-  io.vDouble(100);
-  io.vInt(1);
-  io.vDouble();
-}
-
 void vEmptyBattenData(CRRecordIO& io) {
   if (io.nVersion() < 430) return;
   for (int i = 0; i < 7; ++i) io.vDouble();
@@ -395,7 +381,6 @@ const EmptyForm kEmptyForms[] = {
     {"CRQuoRoofAr", &vEmptyObjectArray},
     {"CRQuoTrussAr", &vEmptyObjectArray},
     {"CRLineTypeAr", &vEmptyLineTypes},
-    {"CRTrussAr", &vEmptyTrusses},
     {"CRBookmarkAr", &vEmptyCountedByInt},
     {"CRNotesAr", &vEmptyCountedByInt},
     {"CRTrussLinks", &vEmptyCountedByInt},
@@ -418,7 +403,6 @@ const EmptyForm kEmptyForms[] = {
     {"CRRoofSectionSettings", &vEmptyRoofSectionSettings},
     {"CRHoistLineSettings", &vEmptyHoistLineSettings},
     {"CRRovingLineSettings", &vEmptyRovingLineSettings},
-    {"CRSteelBeamPlate", &vEmptySteelBeamPlate},
     {"CRBattenData", &vEmptyBattenData},
     {"CRRimJoistData", &vEmptyRimJoistData},
     {"CRPolygon", &vEmptyPolygon},

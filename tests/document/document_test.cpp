@@ -158,7 +158,7 @@ TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
 TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   CVogDoc doc;
   doc.m_nVerToLoad = 466;
-  const char* pszClasses[] = {"CRWallAr",          "CRTrussAr",      "CRMLineAr",     "CRBookmarkAr",
+  const char* pszClasses[] = {"CRWallAr",          "CRTextAr",       "CRMLineAr",     "CRBookmarkAr",
                               "CRPrint",           "CRDeadLoad",     "CRDimensions",  "CRFormats",
                               "CRBraceSettings",   "CRPricingTable", "CRDocAsDetail", "CRHoistLineSettings",
                               "CR3DDrawingObject", "CRWallMacroDlg", "CRSignBlock"};

@@ -1,0 +1,92 @@
+#include "truss/basic_truss.h"
+
+#include "document/vogdoc.h"
+#include "platform/archive.h"
+
+IMPLEMENT_SERIAL(CRBasicTruss, CRTruss, 0)
+
+CRBasicTruss::CRBasicTruss() { m_nQuantityLock = 0; }
+
+CRBasicTruss::CRBasicTruss(CVogDoc* pDoc, const CRTrussKind& kind) : CRTruss(pDoc, kind) {
+  m_nCount = 1;
+  m_nQuantity = 1;
+  m_nQuantityLock = 0;
+  m_bLadderInput = false;
+}
+
+CRObject* CRBasicTruss::pCopy(CObArray*, CObArray*, CObArray*) const {
+  auto* pNew = new CRBasicTruss;
+  vCopyTo(pNew);
+  pNew->m_nCount = m_nCount;
+  pNew->m_nCountOverride = m_nCountOverride;
+  for (const auto& [nGroup, nCount] : m_GroupCounts) pNew->m_GroupCounts[nGroup] = nCount;
+  return pNew;
+}
+
+int CRBasicTruss::nGetGroupCount(int nGroup) const {
+  int n = 0;
+  return m_GroupCounts.Lookup(nGroup, n) ? n : 0;
+}
+
+bool CRBasicTruss::bSameGroupCount(const CObArray& entries, int nGroup) {
+  bool bFirst = true;
+  int nValue = 0;
+  for (CObject* p : entries) {
+    const auto* pEntry = dynamic_cast<const CRBasicTruss*>(p);
+    const int n = pEntry ? pEntry->nGetGroupCount(nGroup) : 0;
+    if (bFirst) {
+      nValue = n;
+      bFirst = false;
+    } else if (n != nValue) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void CRBasicTruss::Serialize(CArchive& ar) {
+  CRTruss::Serialize(ar);
+  const int v = ar.nGetVersion();
+  if (ar.IsStoring()) {
+    ar << m_nCount;
+    if (v >= 273) ar << m_nCountOverride;
+    if (v >= 355) {
+      ar << m_GroupCounts.GetCount();
+      for (const auto& [nGroup, nCount] : m_GroupCounts) ar << nGroup << nCount;
+    }
+    return;
+  }
+  ar >> m_nCount;
+  if (v >= 273) ar >> m_nCountOverride;
+  if (v >= 355) {
+    m_GroupCounts.RemoveAll();
+    int n = 0;
+    ar >> n;
+    if (n < 0) ar.Fail(CArchiveException::badIndex, CString::Formatted("%d group counts", n));
+    ar.CheckCount(static_cast<ULONGLONG>(n), 8);
+    for (int i = 0; i < n; ++i) {
+      int nGroup = 0;
+      int nCount = 0;
+      ar >> nGroup >> nCount;
+      m_GroupCounts[nGroup] = nCount;
+    }
+  }
+}
+
+void CRBasicTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
+  const CRTruss* pSame = nullptr;
+  if (pDoc)
+    if (const CRTrussAr* pTrusses = pDoc->pGetTrussAr())
+      for (CObject* p : *pTrusses)
+        if (static_cast<CRTruss*>(p)->m_sMark.CompareNoCase(m_sMark) == 0) {
+          pSame = static_cast<CRTruss*>(p);
+          break;
+        }
+  CRTruss::vAfterRead(pDoc, pDefinitions);
+  if (!pSame)
+    m_nQuantity = -1;
+  else if (pDoc->m_nVerToLoad >= 250)
+    m_nQuantity = pSame->nGetQuantity();
+  else
+    m_nQuantity = pSame->bQuantityLocked() ? m_nCount : -1;
+}

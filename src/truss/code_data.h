@@ -1,0 +1,51 @@
+// CRCodeData: the truss's own copy of the load settings that depend on the
+// design code (snow and wind load, region, exposure, building dimensions,
+// duration classes and code switches). A new truss fills it from the project's
+// common settings; it is stored with the truss from file version 244.
+#pragma once
+
+#include "platform/types.h"
+
+class CArchive;
+class CRCommon;
+
+class CRCodeData {
+ public:
+  CRCodeData() = default;
+  CRCodeData(const CRCodeData&) = default;
+  CRCodeData& operator=(const CRCodeData&) = default;
+
+  void vSetFromCommon(const CRCommon& common);
+  // The fields a file version holds, in their order; a version without a
+  // field gives its default (from the common settings of the reading document).
+  void Serialize(CArchive& ar, const CRCommon* pCommon);
+
+  int nGetValue(int n) const { return m_anValues[n]; }
+  void vSetValue(int n, int nValue) { m_anValues[n] = nValue; }
+
+  double dSnowLoad = 0;
+  double dWindLoad = 0;
+  double dListValue = 0;
+  double dMoistDiff = 0;
+  int nChoiceB = 0;
+  int nChoiceA = 0;
+  int nRegion = 0;
+  int nExposure = 0;
+  bool bUseCodeLoads = false;
+  bool bAutoTCLive = false;
+  int nLastSystem = -1;
+  // Snow line A and B, altitude, two spare values, snow zone.
+  int m_anValues[6] = {0, 0, 0, 0, 0, 0};
+  double dBuildingHeight = 0;
+  double dBuildingWidth = 0;
+  double dBuildingLength = 0;
+  bool bHeightOutsideSup = false;
+  bool bHasDimensions = true;
+  short nLoadPartDuo = -1;
+  short nInsideWind = -1;
+  short nWindOvh = -1;
+  short nManLoad = -1;
+  short nPlateModel = -1;
+  int nSnowDuration = -1;
+  int nWindDuration = -1;
+};

@@ -1,0 +1,40 @@
+// CRSteelBeamPlate: the timber plate that a steel beam (main type 2, sub-type
+// 1) can carry along its top. The project holds one record as the default for
+// new beams; every truss holds its own in its load container.
+#pragma once
+
+#include "geometry/point.h"
+#include "platform/object.h"
+
+class CArchive;
+class CDC;
+class CRDrawContext;
+class CRTruss;
+
+class CRSteelBeamPlate : public CObject {
+  DECLARE_SERIAL(CRSteelBeamPlate)
+
+ public:
+  CRSteelBeamPlate() = default;
+  CRSteelBeamPlate(const CRSteelBeamPlate& other) = default;
+  CRSteelBeamPlate& operator=(const CRSteelBeamPlate& other) = default;
+
+  // m_dOffset for positions 0 and 1, minus it for position 2, 0 otherwise.
+  double dGetOffset() const;
+  // The four corners of the beam narrowed to the plate's band; nCount 4.
+  void vGetPlanBand(const CRTruss& beam, CGPoint pnts[4], int& nCount) const;
+  // Narrows four corners of a beam (end 0 side 0, end 0 side 2, end 1 side 2,
+  // end 1 side 0) to the band; nothing when the plate is not used.
+  void vNarrowOutline(CGPoint pnts[4]) const;
+  // The band as a filled polygon; nothing when the plate is not used.
+  void vDraw(const CRTruss& beam, CDC* pDC, CRDrawContext* pCtx, short nMode) const;
+
+  // Used flag (four bytes), height, width, position (32-bit), offset.
+  void Serialize(CArchive& ar) override;
+
+  bool m_bUsed = false;
+  double m_dHeight = 50;
+  double m_dWidth = 100;
+  int m_nPosition = 1;  // 0 from side 0, 1 centred, 2 from side 2
+  double m_dOffset = 0;
+};

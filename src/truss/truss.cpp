@@ -1,0 +1,677 @@
+// The truss's life cycle: constructors with their defaults, the reset of the
+// design data, the copy of values, destruction, and the small accessors.
+#include "truss/truss.h"
+
+#include <cmath>
+
+#include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "model/draw_utils.h"
+#include "platform/exceptions.h"
+#include "truss/truss_hooks.h"
+#include "truss/truss_loads.h"
+#include "truss/truss_pair.h"
+
+IMPLEMENT_SERIAL(CRTruss, CRMeasObj, 0)
+
+CRTrussHooks& CRTrussHooks::Get() {
+  static CRTrussHooks hooks;
+  return hooks;
+}
+
+namespace {
+
+const CRSteelBeamPlate* pProjectSteelBeamPlate(CVogDoc* pDoc) {
+  return pDoc ? pDoc->m_pData->m_SteelBeamPlate.pAs<CRSteelBeamPlate>() : nullptr;
+}
+
+// A design record of the document copied into the truss's; a record whose
+// class is not part of the program yet holds nothing to copy.
+void vAssignRecord(CRRecordSlot& dst, CRRecordSlot& src) {
+  const auto pfn = CRTrussHooks::Get().pfnAssignDesignRecord;
+  if (pfn && !dst.bIsPending() && !src.bIsPending()) pfn(*dst.pGet(), *src.pGet());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- constructors
+
+CRTruss::CRTruss() : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+    m_nBuildingType = pDoc->nGetCommonShort(205);
+    m_dTankLoad = pDoc->dGetCommonDouble(89);
+  }
+  vResetDesignData();
+  vTakeDocDefaults(pGetCurrentDoc());
+}
+
+CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  short nMain = 0;
+  short nSub = 0;
+  const auto pfn = CRTrussHooks::Get().pfnKindOfTypeIndex;
+  if (!pfn) throw CNotSupportedException("trusses by type index need the project's truss-mark formats");
+  pfn(pDoc, nTypeIndex, nMain, nSub);
+  vInitFromDoc(pDoc, nMain, nSub);
+}
+
+CRTruss::CRTruss(CVogDoc* pDoc, const CRTrussKind& kind) : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  vInitFromDoc(pDoc, kind.nGetMain(), kind.nGetSub());
+}
+
+void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
+  if (!pDoc) throw CInvalidArgException("a truss for a document needs the document");
+  const CRCommon& c = *pDoc->pGetCommon();
+  m_nId = pDoc->nNextTrussNo();
+  m_nMainType = nMain;
+  m_nSubType = nSub;
+  m_pLoads->m_CodeData.vSetFromCommon(c);
+  if (const auto pfn = CRTrussHooks::Get().pfnPlyThickness) m_dPlyThickness = pfn(pDoc, nMain, nSub);
+
+  if (nMain == 9 && nSub == 0) {
+    m_nMarkAnchor = 1;
+    m_nMarkSide = 0;
+  } else {
+    m_nMarkAnchor = c.nGetShort(0);
+    m_nMarkSide = c.nGetShort(10);
+  }
+  m_dMarkTextHeight = c.dGetDouble(4);
+  m_dHeight[0] = m_dHeight[1] = c.dGetDouble(8);
+  m_nLoadCase = c.nGetShort(14);
+  m_dCC = nMain == 4 ? 1000 : c.dGetDouble(9);
+  m_bStub[0] = m_bStub[1] = bDefaultStub(*this, pDoc);
+  m_bActLTReceiver = nMain == 3 || nMain == 9 ? 0 : c.nGetShort(72);
+  m_bSmallBuilding = c.nGetShort(125);
+  m_nUpliftMode = c.nGetShort(162);
+  m_bOvhCutoff = c.nGetShort(101) != 0;
+  m_bOvhActive = c.nGetShort(102) != 0;
+  m_nOvh[0] = m_nOvh[1] = c.nGetShort(124);
+  m_dOvhCut[0] = m_dOvhCut[1] = c.dGetDouble(74);
+  if (nMain == 5)
+    m_nSplice = c.bGetBool(nSub == 2 ? 8 : 9) ? 3 : 0;
+  else
+    m_nSplice = c.nGetShort(180);
+  m_nSplicePin = c.nGetShort(212);
+  m_dCeilPitch = c.dGetDouble(70);
+  m_nWedgeGrade = c.nGetShort(291);
+  m_nStubSup[0] = m_nStubSup[1] = c.nGetShort(126);
+  m_dCeilHeight = c.dGetDouble(60);
+  const bool bKind06 = nMain == 0 && nSub == 6;
+  m_nEndSupport[0] = m_nEndSupport[1] = bKind06 ? 0 : c.nGetShort(163);
+  m_dEndSupportA[0] = m_dEndSupportA[1] = c.dGetDouble(137);
+  m_dEndSupportB[0] = m_dEndSupportB[1] = c.dGetDouble(138);
+  m_dRoomSize[0] = c.dGetDouble(62);
+  m_dRoomSize[1] = c.dGetDouble(63);
+  m_bRoom = c.nGetShort(146) != 0;
+  m_bRoomOption = c.nGetShort(213) != 0;
+  m_dRoomSize3 = c.dGetDouble(72);
+  m_nAttic = c.nGetShort(147);
+  m_nJoistHeight = c.nGetShort(231);
+
+  {
+    const CRCurrentDocScope scope(pDoc);
+    vResetDesignData();
+  }
+  vTakeDocDefaults(pDoc);
+  m_dRefOffset = 0;
+
+  switch (nMain) {
+    case 1:
+    case 2:
+      if (nMain == 1 || nSub != 2) m_nUpliftMode = 1;
+      m_dDepth = 0;
+      break;
+    case 3:
+      if (const auto pfn = CRTrussHooks::Get().pfnClearDimensionText; pfn && !m_Dimensions.bIsPending())
+        pfn(*m_Dimensions.pGet(), 0);
+      vSetDimensionValue(0, static_cast<int>(m_dPlyThickness));
+      m_dPlyThickness = c.dGetDouble(21);
+      m_dDepth = 0;
+      break;
+    case 4:
+      m_dDepth = c.dGetDouble(27);
+      break;
+    default:
+      m_dDepth = 0;
+      break;
+  }
+  if (GetKind().bIs5Side0()) {
+    m_dHeight[0] = m_dHeight[1] = c.dGetDouble(2);
+    m_bHeightSet[0] = m_bHeightSet[1] = 0;
+  }
+  if (bIsUkCode(pDoc->m_nDesignCode) && nMain == 0 && (nSub == 1 || nSub == 5)) m_nSupportOption = 1;
+
+  if (const auto pfn = CRTrussHooks::Get().pfnBraceFlag) m_pLoads->m_nBraceFlag = pfn(*pDoc);
+  m_bPlasterBoard = c.nGetShort(171);
+  m_dPlasterBoardLoad = c.dGetDouble(68);
+
+  m_nTreat = c.nGetShort(174);
+  m_dRedPress = 0;
+  m_nGroup = 1;
+  m_nRedPress = 0;
+  m_dTankLoad = c.dGetDouble(89);
+  m_nBuildingType = c.nGetShort(205);
+  m_nGableWind = 0;
+  m_bApproved = 0;
+  m_sApprovedBy.Empty();
+  m_sDesignedBy.Empty();
+  m_dTilt = dGetDefaultTilt(nMain);
+  m_dTiltAxisHeight = 0;
+  m_nDormerCheek[0] = m_nDormerCheek[1] = pDoc->nGetCommonShort(235);
+  m_dDormerNotch = 0;
+
+  if (nMain == 8) {
+    const int nEnds[2] = {c.nGetShort(243), c.nGetShort(244)};
+    for (int n = 0; n < 2; ++n) {
+      m_bJoistFlag[n] = c.nGetShort(250) != 0 && !bIsJoistCode2or4(nEnds[n]);
+      m_nJoistEnd[n] = nJoistEndFromCode(nEnds[n]);
+    }
+    m_nRafterEnd[0] = c.nGetShort(270);
+    m_nRafterEnd[1] = c.nGetShort(269);
+  } else {
+    m_bJoistFlag[0] = m_bJoistFlag[1] = false;
+    m_nJoistEnd[0] = m_nJoistEnd[1] = 0;
+    m_nRafterEnd[0] = 0;
+    m_nRafterEnd[1] = 1;
+  }
+  m_bTimeCases = pDoc->bGetCommonBool(5) != 0;
+  vSetupDesignValues(false);
+  if (const CRSteelBeamPlate* pPlate = pProjectSteelBeamPlate(pDoc)) m_pLoads->m_SteelBeamPlate = *pPlate;
+}
+
+CRTruss::~CRTruss() {
+  // The first truss owns its pair; the other truss forgets it.
+  if (m_pPair) {
+    CRTrussPair* pPair = m_pPair;
+    m_pPair = nullptr;
+    if (pPair->bIsSecond(this)) {
+      pPair->m_pSecond = nullptr;
+    } else {
+      if (pPair->m_pSecond && pPair->m_pSecond->m_pPair == pPair) pPair->m_pSecond->m_pPair = nullptr;
+      delete pPair;
+    }
+  }
+  if (m_pGroupmark)
+    if (const auto pfn = CRTrussHooks::Get().pfnGroupmarkDrop) pfn(*m_pGroupmark, *this);
+  m_pGroupmark = nullptr;
+}
+
+// ---------------------------------------------------------------- design data
+
+void CRTruss::vSetPanelDefaults(CVogDoc* pDoc) {
+  if (!pDoc) {
+    m_dPanelHeight = 1000;
+    m_nAutoWeb = 0;
+    m_nNumTC = m_nNumBC = 1;
+    m_bRotTC = m_bRedTC = m_bOvlTC = m_bTreatBC = false;
+    m_dStudsOverlap = m_dStudsOverlapSlopingTC = 0;
+    m_nRotTopLayer = m_nLintelLayer = 0;
+    m_bHorSpacing = false;
+    m_dHorSpacing[0] = m_dHorSpacing[1] = 800;
+    m_dPanelSpacing = 600;
+    for (int n = 0; n < 2; ++n) {
+      m_dPanelTolerance[n] = 0;
+      m_nPanelLinkType[n] = 1;
+      m_nPanelCorner[n] = 0;
+      m_dPanelCorner[n] = 0;
+    }
+    for (double& d : m_dPanelValue) d = 0;
+    for (int n = 0; n < 2; ++n) m_dEndSupportA[n] = m_dEndSupportB[n] = 0;
+    return;
+  }
+  const CRCommon& c = *pDoc->pGetCommon();
+  m_dPanelHeight = m_nMainType == 9 ? c.dGetDouble(88) : m_nMainType == 10 ? c.dGetDouble(98) : 1000;
+  if (m_nMainType == 9 && m_nSubType == 1) {
+    m_nAutoWeb = 0;
+    m_nNumTC = m_nNumBC = 1;
+    m_bRotTC = m_bRedTC = m_bOvlTC = m_bTreatBC = false;
+  } else {
+    m_nAutoWeb = c.nGetShort(265);
+    m_nNumTC = c.nGetShort(257);
+    m_nNumBC = c.nGetShort(306);
+    m_bRotTC = c.nGetShort(258) != 0;
+    m_bRedTC = c.bGetBool(17) != 0;
+    m_bOvlTC = c.bGetBool(18) != 0;
+    m_bTreatBC = c.nGetShort(307) != 0;
+  }
+  m_dStudsOverlap = c.dGetDouble(127);
+  m_dStudsOverlapSlopingTC = c.dGetDouble(136);
+  m_nRotTopLayer = c.nGetShort(260);
+  m_nLintelLayer = c.nGetShort(261);
+  m_bHorSpacing = c.nGetShort(262) != 0;
+  m_dHorSpacing[0] = c.dGetDouble(92);
+  m_dHorSpacing[1] = c.dGetDouble(93);
+  m_dPanelSpacing = c.dGetDouble(91);
+  for (int n = 0; n < 2; ++n) {
+    m_dPanelTolerance[n] = c.dGetDouble(94);
+    m_nPanelLinkType[n] = 1;
+    m_nPanelCorner[n] = 0;
+    m_dPanelCorner[n] = c.dGetDouble(110);
+  }
+  for (int i = 0; i < 5; ++i) m_dPanelValue[i] = c.dGetDouble(100 + i);
+  for (int n = 0; n < 2; ++n) {
+    m_dEndSupportA[n] = c.dGetDouble(137);
+    m_dEndSupportB[n] = c.dGetDouble(138);
+  }
+}
+
+void CRTruss::vResetDesignData() {
+  m_nDesignStatus = 0;
+  m_bOutlineValid = 0;
+  m_nOutlinePnts = 0;
+  m_bMoving = 0;
+  m_nPlies = 1;
+  m_bSpareFlag = true;
+  m_nTypeCode = 0;
+  m_nChangeMark = 0;
+  m_nListRef = 0;
+  m_bPageFlag = 0;
+  m_nRefLine = m_nMainType == 4 ? 0 : 1;
+  m_dRefOffset = 0;
+  m_dOrigin = 0;
+
+  for (int n = 0; n < 2; ++n) {
+    m_nLinkUsed[n] = 0;
+    m_pLink[n] = nullptr;
+    m_nLinkType[n] = 0;
+    m_bHeightSet[n] = 1;
+  }
+  m_bGirder = false;
+  m_nSupportOption = 0;
+  m_nOrigin = -1;
+  m_pGroupmark = nullptr;
+  m_bChamfer = true;
+  m_nChamfer = 0;
+
+  m_dSpan = m_dReturnSpan = 0;
+  for (int n = 0; n < 2; ++n) {
+    m_dPitch[n] = m_dOverhang[n] = m_dHeelHeight[n] = m_dSupWidth[n] = 0;
+    m_dCant[n] = m_dStub[n] = m_dHorn[n] = 0;
+    m_bFrenchHeel[n] = m_bOverhangSup[n] = m_bExtBC[n] = 0;
+    m_dPitchBC[n] = 0;
+  }
+  m_nFamily = -1;
+  m_nQuantity = -1;
+  m_nFamilyOption = -1;
+  m_sSortKey.Empty();
+
+  m_dLadderWidth = 600;
+  m_bLadder = false;
+  m_dExtraLength = 0;
+  m_nLadderCount = 0;
+  m_bLadderInput = true;
+  m_nOpeningSide = 0;
+  m_nExtraOption = 1;
+  m_bOffsetChordSide = true;
+  m_bCeilRelative = false;
+  m_bHoistLoads = true;
+  m_bCutAtRoofLines = m_nMainType == 3;
+
+  m_pLoads->vResetEnds();
+  m_pLoads->m_nRegen = 0;
+  for (int n = 0; n < 2; ++n) {
+    m_nDormerType[n] = 0;
+    m_dDormerDim[n] = 0;
+  }
+  m_dDormerNotchTol = 0;
+  m_dIntJoist = 0;
+  m_nHorWeb = 0;
+  m_nContext = 0;
+  m_bSameContext = true;
+  m_bActLTSource = true;
+  m_nPanelOption = m_nMainType == 9 ? 1 : 0;
+  for (double& d : m_dPanelValue) d = 0;
+
+  vSetPanelDefaults(pGetCurrentDoc());
+}
+
+void CRTruss::vTakeDocDefaults(CVogDoc* pDoc) {
+  if (!pDoc) return;
+  CRProjectData& d = *pDoc->m_pData;
+  vAssignRecord(m_DeadLoad, d.m_DeadLoad);
+  vAssignRecord(m_LiveLoad, d.m_LiveLoad);
+  vAssignRecord(m_Bracing, d.m_Bracing);
+  vAssignRecord(m_Dimensions, d.m_Dimensions);
+  const CRCommon& c = *pDoc->pGetCommon();
+  m_dInsideWind[0] = c.dGetDouble(64);
+  m_dInsideWind[1] = c.dGetDouble(65);
+  m_nLoadValue = c.nGetShort(158);
+  if (m_nMainType == 0 && m_nSubType == 2) {
+    if (c.nGetShort(182)) vSetDimensionValue(0, nGetDimensionValue(25));
+  } else if (m_nMainType == 5 && (m_nSubType == 16 || m_nSubType == 18)) {
+    vSetDimensionValue(13, 35);
+  } else if (m_nMainType == 5 && m_nSubType == 17) {
+    vSetDimensionValue(13, nGetDimensionValue(26) + nGetJoistHeightMm());
+  }
+  m_bProdFlag = c.nGetShort(11);
+  for (int i = 0; i < 7; ++i) m_sProdText[i] = pDoc->sGetProjectText(7 + i);
+  m_nQuantityLock = c.nGetShort(26);
+  m_sProdDate = c.sGetString(22);
+}
+
+void CRTruss::vCopyTo(CRTruss* pDst) const {
+  CRTruss& d = *pDst;
+  d.vSetPlies(m_nPlies, false);
+  d.vSetPlyThickness(m_dPlyThickness, false);
+  d.m_nRefLine = m_nRefLine;
+  d.m_nMainType = m_nMainType;
+  d.m_nSubType = m_nSubType;
+  d.iSetMark(m_sMark);
+  d.m_sDesignName = m_sDesignName;
+
+  d.m_nMarkAnchor = m_nMarkAnchor;
+  d.m_nMarkSide = m_nMarkSide;
+  d.m_dMarkTextHeight = m_dMarkTextHeight;
+  d.m_dRefOffset = m_dRefOffset;
+  d.m_dDepth = m_dDepth;
+  d.m_bChamfer = m_bChamfer;
+  d.m_bGirder = m_bGirder;
+  d.m_bLadder = m_bLadder;
+  d.m_nLadderCount = m_nLadderCount;
+  d.m_dLadderWidth = dGetLadderWidth();
+  d.m_bLadderInput = m_bLadderInput;
+  d.m_bOvhCutoff = bExtendsEnds();
+  d.m_bOvhActive = m_bOvhActive;
+  d.m_dCeilHeight = m_dCeilHeight;
+  d.m_nSupportOption = m_nSupportOption;
+  d.m_bCeilRelative = m_bCeilRelative;
+  d.vSetUpliftMode(m_nUpliftMode);
+  d.m_nExtraOption = m_nExtraOption;
+  d.m_bPlasterBoard = m_bPlasterBoard;
+  d.m_dPlasterBoardLoad = m_dPlasterBoardLoad;
+  d.m_nTreat = m_nTreat;
+  d.m_dRedPress = m_dRedPress;
+  d.m_nRedPress = m_nRedPress;
+  d.m_dTilt = m_dTilt;
+  d.m_dTiltAxisHeight = m_dTiltAxisHeight;
+  d.m_nContext = m_nContext;
+  d.m_dIntJoist = m_dIntJoist;
+  d.m_bSameContext = m_bSameContext;
+  d.m_bCutAtRoofLines = m_bCutAtRoofLines;
+  d.m_bHoistLoads = m_bHoistLoads;
+  d.m_nChamfer = m_nChamfer;
+
+  d.m_nFamily = m_nFamily;
+  d.m_dSpan = m_dSpan;
+  for (int n = 0; n < 2; ++n) {
+    d.m_dPitch[n] = m_dPitch[n];
+    d.m_dOverhang[n] = m_dOverhang[n];
+    d.m_dCant[n] = m_dCant[n];
+    d.m_dStub[n] = m_dStub[n];
+    d.m_bStub[n] = m_dStub[n] != 0;
+    d.m_dHorn[n] = m_dHorn[n];
+  }
+  d.m_dReturnSpan = m_dReturnSpan;
+  d.m_nQuantity = nGetQuantity();
+  d.m_nSplice = m_nSplice;
+  d.m_nSplicePin = m_nSplicePin;
+  d.m_dCeilPitch = m_dCeilPitch;
+  d.m_dDormerNotch = m_dDormerNotch;
+  d.m_dDormerNotchTol = m_dDormerNotchTol;
+  d.m_nWedgeGrade = m_nWedgeGrade;
+  d.m_nListRef = m_nListRef;
+  d.m_sSortKey = m_sSortKey;
+
+  for (int n = 0; n < 2; ++n) {
+    d.m_pntEnd[n] = m_pntEnd[n];
+    d.m_pLink[n] = m_pLink[n];
+    d.m_nLinkUsed[n] = m_nLinkUsed[n];
+    d.m_nLinkType[n] = m_nLinkType[n];
+    d.m_bStub[n] = m_bStub[n];
+    d.m_nOvh[n] = m_nOvh[n];
+    d.m_dOvhCut[n] = m_dOvhCut[n];
+    d.m_nStubSup[n] = m_nStubSup[n];
+    d.m_nEndSupport[n] = m_nEndSupport[n];
+    d.m_dEndSupportA[n] = m_dEndSupportA[n];
+    d.m_dEndSupportB[n] = m_dEndSupportB[n];
+    d.m_dHeelHeight[n] = m_dHeelHeight[n];
+    d.m_dSupWidth[n] = m_dSupWidth[n];
+    d.m_nDormerCheek[n] = m_nDormerCheek[n];
+    d.m_nDormerType[n] = m_nDormerType[n];
+    d.m_nJoistEnd[n] = m_nJoistEnd[n];
+    d.m_bJoistFlag[n] = m_bJoistFlag[n];
+    d.m_dDormerDim[n] = m_dDormerDim[n];
+  }
+
+  d.m_dPanelHeight = m_dPanelHeight;
+  d.m_nNumTC = m_nNumTC;
+  d.m_bRotTC = m_bRotTC;
+  d.m_nNumBC = m_nNumBC;
+  d.m_bTreatBC = m_bTreatBC;
+  d.m_bOvlTC = m_bOvlTC;
+  d.m_bRedTC = m_bRedTC;
+  d.m_dStudsOverlap = m_dStudsOverlap;
+  d.m_bHorSpacing = m_bHorSpacing;
+  d.m_dHorSpacing[0] = m_dHorSpacing[0];
+  d.m_dHorSpacing[1] = m_dHorSpacing[1];
+  d.m_nRotTopLayer = m_nRotTopLayer;
+  d.m_nLintelLayer = m_nLintelLayer;
+  d.m_dPanelSpacing = m_dPanelSpacing;
+  for (int n = 0; n < 2; ++n) {
+    d.m_dPanelTolerance[n] = m_dPanelTolerance[n];
+    d.m_nPanelLinkType[n] = m_nPanelLinkType[n];
+    d.m_nPanelCorner[n] = m_nPanelCorner[n];
+    d.m_dPanelCorner[n] = m_dPanelCorner[n];
+  }
+
+  for (CObject* p : m_aLinkedBy) d.m_aLinkedBy.Add(p);
+
+  d.m_bProdFlag = m_bProdFlag;
+  for (int i = 0; i < 7; ++i) d.m_sProdText[i] = m_sProdText[i];
+  d.m_nQuantityLock = m_nQuantityLock;
+  d.m_sProdDate = m_sProdDate;
+  for (int n = 0; n < 2; ++n) {
+    d.m_dHeight[n] = m_dHeight[n];
+    d.m_bHeightSet[n] = m_bHeightSet[n];
+  }
+  d.m_bSmallBuilding = m_bSmallBuilding;
+  d.m_dCC = m_dCC;
+  vAssignRecord(d.m_DeadLoad, const_cast<CRRecordSlot&>(m_DeadLoad));
+  vAssignRecord(d.m_LiveLoad, const_cast<CRRecordSlot&>(m_LiveLoad));
+  vAssignRecord(d.m_Bracing, const_cast<CRRecordSlot&>(m_Bracing));
+  vAssignRecord(d.m_Dimensions, const_cast<CRRecordSlot&>(m_Dimensions));
+  d.m_nDesignStatus = m_nDesignStatus;
+  d.m_nLayer = m_nLayer;
+  d.m_bMovesBySymbol = m_bMovesBySymbol;
+  d.m_dRoomSize[0] = m_dRoomSize[0];
+  d.m_dRoomSize[1] = m_dRoomSize[1];
+  d.m_bRoom = m_bRoom;
+  d.m_bRoomOption = m_bRoomOption;
+  d.m_dRoomSize3 = m_dRoomSize3;
+  d.m_nAttic = m_nAttic;
+  d.m_nPanelOption = m_nPanelOption;
+  d.m_nJoistHeight = m_nJoistHeight;
+
+  *d.m_pLoads = *m_pLoads;
+  d.m_nGroup = m_nGroup;
+  d.m_abFlags.Copy(m_abFlags);
+  d.m_adInsideWind.Copy(m_adInsideWind);
+  d.m_anValues.Copy(m_anValues);
+}
+
+// ---------------------------------------------------------------- accessors
+
+void CRTruss::vSetDimensionValue(int nKind, int nValue) {
+  if (const auto pfn = CRTrussHooks::Get().pfnSetDimensionValue; pfn && !m_Dimensions.bIsPending())
+    pfn(*m_Dimensions.pGet(), nKind, nValue);
+}
+
+int CRTruss::nGetDimensionValue(int nKind) const {
+  const auto pfn = CRTrussHooks::Get().pfnGetDimensionValue;
+  return pfn && !m_Dimensions.bIsPending() ? pfn(*m_Dimensions.pGet(), nKind) : 0;
+}
+
+void CRTruss::vSetEnd(short n, const CGPoint& pnt) {
+  m_pntEnd[n & 1] = pnt;
+  m_bOutlineValid = 0;
+}
+
+bool CRTruss::bExtendsEnds() const {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  return pDoc && bIsUkOrSaCode(pDoc->m_nDesignCode) && m_bOvhCutoff;
+}
+
+bool CRTruss::bGetActLTSource() const { return GetKind().bIsNot0Sub4or5Sub10to12or18or11() && m_bActLTSource; }
+
+void CRTruss::vSetActLTSource(bool b) {
+  if (GetKind().bIsNot0Sub4or5Sub10to12or18or11()) m_bActLTSource = b;
+}
+
+void CRTruss::vSetUpliftMode(int n) {
+  if (n >= -1 && n <= 1) m_nUpliftMode = n;
+}
+
+double CRTruss::dGetEndSupportValue(int n) const {
+  n &= 1;
+  if (m_nEndSupport[n] == 5) return m_dEndSupportA[n];
+  if (m_nEndSupport[n] == 6) return m_dEndSupportB[n];
+  return 0;
+}
+
+int CRTruss::nGetTypeIndex(CVogDoc* pDoc) const {
+  const auto pfn = CRTrussHooks::Get().pfnTypeIndexOfKind;
+  if (!pfn) throw CNotSupportedException("type indices need the project's truss-mark formats");
+  return pfn(pDoc ? pDoc : pGetCurrentDoc(), m_nMainType, m_nSubType);
+}
+
+void CRTruss::vSetTypeIndex(int nIndex) {
+  const auto pfn = CRTrussHooks::Get().pfnKindOfTypeIndex;
+  if (!pfn) throw CNotSupportedException("type indices need the project's truss-mark formats");
+  pfn(pGetCurrentDoc(), nIndex, m_nMainType, m_nSubType);
+}
+
+void CRTruss::vSetPair(CRTrussPair* pPair) {
+  if (m_pPair && m_pPair != pPair) {
+    CRTrussPair* pOld = m_pPair;
+    // The other truss of the old pair must not keep a pointer to it.
+    for (CRTruss* p : {pOld->m_pFirst, pOld->m_pSecond})
+      if (p && p != this && p->m_pPair == pOld) p->m_pPair = nullptr;
+    m_pPair = nullptr;
+    delete pOld;
+  }
+  m_pPair = pPair;
+}
+
+int CRTruss::iSetMark(const CString& sMark) {
+  if (sMark.CompareNoCase(m_sMark) != 0) m_nChangeMark = 0;
+  m_sMark = sMark;
+  m_sDesignName = sMark;
+  return iReadDesignStatus();
+}
+
+int CRTruss::nGetJoistHeightMm() const {
+  switch (m_nJoistHeight) {
+    case 8:
+      return 125;
+    case 10:
+      return 159;
+    case 12:
+      return 210;
+    case 14:
+      return 281;
+    case 16:
+      return 331;
+    default:
+      return 0;
+  }
+}
+
+bool CRTruss::bIsSpecialLinkKind() const {
+  return (m_nMainType == 5 && m_nSubType == 18) || m_nMainType == 9 || m_nMainType == 11;
+}
+
+bool CRTruss::bIsAtticTruss() const { return GetKind().bIs0Sub015() && m_nAttic == 1; }
+
+bool CRTruss::bIsMain0Variant() const {
+  if (m_nMainType != 0) return false;
+  if (m_nSubType == 0) return true;
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  const bool bSet = pDoc && pDoc->nGetCommonShort(65) == 1;
+  switch (m_nSubType) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 8:
+      return bSet;
+    default:
+      return false;
+  }
+}
+
+void CRTruss::vSetChamfer(bool bChamfer) {
+  if (!bChamfer && m_bChamfer) m_nChamfer = -1;
+  m_bChamfer = bChamfer;
+}
+
+void CRTruss::vLinkEnd(int n, CRObject* pLink, short nType) {
+  n &= 1;
+  m_pLink[n] = pLink;
+  m_nLinkType[n] = nType;
+  if (auto* pTruss = dynamic_cast<CRTruss*>(pLink)) pTruss->vAddLinkedBy(this);
+}
+
+void CRTruss::vAddLinkedBy(CRTruss* pTruss) {
+  if (pTruss && m_aLinkedBy.Find(pTruss) < 0) m_aLinkedBy.Add(pTruss);
+}
+
+void CRTruss::vClearLink(int n) {
+  n &= 1;
+  m_nLinkUsed[n] = 0;
+  m_pLink[n] = nullptr;
+  m_nLinkType[n] = 0;
+}
+
+CRSteelBeamPlate* CRTruss::pGetSteelBeamPlate() const { return &m_pLoads->m_SteelBeamPlate; }
+
+CRCodeData* CRTruss::pGetLoadSettings() const { return &m_pLoads->m_CodeData; }
+
+double CRTruss::dGetFacingDistance() const { return 0; }
+
+double CRTruss::dGetSpacing() const { return 0; }
+
+CString CRTruss::sGetTypeCode() const { return CString::Formatted("%d,%d", m_nMainType, m_nSubType); }
+
+// ---------------------------------------------------------------- free functions
+
+CRTruss* pFindTrussById(const CObArray* pTrusses, int nId) {
+  if (!pTrusses) return nullptr;
+  for (CObject* p : *pTrusses)
+    if (auto* pTruss = dynamic_cast<CRTruss*>(p); pTruss && pTruss->m_nId == nId) return pTruss;
+  return nullptr;
+}
+
+int nJoistEndFromCode(int nCode) {
+  switch (nCode) {
+    case 0:
+      return 0;
+    case 3:
+    case 4:
+      return 2;
+    case 5:
+      return 3;
+    default:
+      return 1;
+  }
+}
+
+int nJoistCodeFromEnd(int nType) {
+  switch (nType) {
+    case 0:
+      return 0;
+    case 2:
+      return 3;
+    case 3:
+      return 5;
+    default:
+      return 1;
+  }
+}
+
+bool bIsJoistCode2or4(int nCode) { return nCode == 2 || nCode == 4; }
+
+double dGetDefaultTilt(int nMainType) { return nMainType == 4 ? 90 : 0; }
+
+bool bDefaultStub(const CRTruss& truss, const CVogDoc* pDoc) {
+  if (truss.m_nMainType == 0 && truss.m_nSubType == 6) return false;
+  return pDoc && pDoc->nGetCommonShort(74) != 0;
+}

@@ -1,0 +1,437 @@
+// CRTruss: the placed roof truss of the plan.
+//
+// A measurable object (its ends can be referenced persistently) that the
+// project document owns in its truss array. It carries its plan geometry (two
+// end points with heights and links), its kind, mark and design name, plies,
+// the design data that all trusses of one mark share, the data of special
+// kinds (wall panels, joists, dormers, ladders, attic rooms) and a load
+// container (CRTrussLoads) that it owns.
+//
+// The project file holds three kinds of truss record: the placed truss
+// (Serialize), the definition shared by the trusses of one mark and the
+// quantity per mark and group (both written by CRTrussAr). Nothing the design
+// program returns is stored: the design status is read again from the
+// truss's exchange file (".kbi") when a project is read.
+#pragma once
+
+#include <memory>
+
+#include "document/record_slot.h"
+#include "geometry/line.h"
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+#include "model/meas_obj.h"
+#include "model/obarray.h"
+#include "platform/collections.h"
+#include "platform/tstring.h"
+#include "truss/truss_kind.h"
+
+class CArchive;
+class CVogDoc;
+class CRTrussAr;
+class CRTrussLoads;
+class CRTrussPair;
+class CRSteelBeamPlate;
+class CRCodeData;
+
+// Helper arrays of the truss stored in the framework's typed array layout.
+using CRBoolAr = CArray<BYTE, BYTE>;  // 0 or 1
+using CRIntAr = CArray<int, int>;
+
+class CRTruss : public CRMeasObj {
+  DECLARE_SERIAL(CRTruss)
+
+ public:
+  // Without a document the document-less defaults hold; with a current
+  // document its project defaults are taken.
+  CRTruss();
+  // A new truss of the kind with this flat type index in the project's mark
+  // formats, with every default taken from the document and a new id.
+  CRTruss(CVogDoc* pDoc, int nTypeIndex);
+  // The same for a kind given directly.
+  CRTruss(CVogDoc* pDoc, const CRTrussKind& kind);
+  ~CRTruss() override;
+  CRTruss(const CRTruss&) = delete;
+  CRTruss& operator=(const CRTruss&) = delete;
+
+  // ------------------------------------------------------------ life cycle
+  void vResetDesignData();
+  // Copies this truss's values into another (made for the same kind); the
+  // destination keeps its own id.
+  void vCopyTo(CRTruss* pDst) const;
+  void vTakeDocDefaults(CVogDoc* pDoc);
+
+  // ------------------------------------------------------------ object interface
+  void vRemove(CDocument* pDoc) override;
+  void vAdd(CDocument* pDoc) override;
+  void vMove(double dx, double dy) override;
+  void vMoveDir(double dAngle, double dDist) override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  void vGetExtent(CGExtent& extent) const override;
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  int nDelete(CDocument* pDoc) override;
+  bool bCanDelete() const override;
+  void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
+  void vGetPnt(int nPnt, CGPoint& pnt) const override;
+  bool bAcceptsType(int nMode, short nClassCode) const override;
+  void vGetMidPnt(CGPoint& pnt) const override;
+  double dGetAngle() const override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  CRPrintColor* pGetPrintColor() override;
+  CRPrintColor* pPrintColor() override;
+  bool bIsBuildingPart() const override { return true; }
+  void Serialize(CArchive& ar) override;
+
+  // ------------------------------------------------------------ virtual truss interface
+  virtual void vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions);
+  virtual void vTakeQuantity(CObArray* pGroups);
+  virtual int nCountSameMark(bool bAllLayers, bool bAnyText, int nGroup) const;
+  virtual int nGetCount() const { return m_nPlies; }
+  virtual bool bHasCountOverride() const { return false; }
+  virtual int nGetCountOverride() const { return -1; }
+  virtual void vSetCountOverride(int) {}
+  virtual void vSetChamfer(bool bChamfer);
+  virtual bool bHasChamfer() const { return m_bChamfer; }
+  virtual bool bQuantityLocked() const { return m_nQuantityLock != 0; }
+  virtual void vLockQuantity(bool bLock) { m_nQuantityLock = bLock ? 1 : 0; }
+  virtual bool bInPlan() const { return true; }
+  virtual int nGetPieces(bool bWithPlies) const { return bWithPlies ? m_nPlies : 1; }
+  virtual bool bIsBasic() const { return false; }
+  virtual double dGetFacingDistance() const;
+  virtual double dGetSpacing() const;
+  virtual CString sGetTypeCode() const;
+
+  // ------------------------------------------------------------ persistence of the shared records
+  void vSerializeDefinition(CArchive& ar);
+  void vSerializeMarkGroup(CArchive& ar);
+  void vSerializePair(CArchive& ar, CVogDoc* pDoc);
+  void vCopyDefinition(const CRTruss* pDef);
+
+  // ------------------------------------------------------------ accessors
+  CGPoint pntGetEnd(short n) const { return m_pntEnd[n & 1]; }
+  void vSetEnd(short n, const CGPoint& pnt);
+  CGLine lnGetLine() const { return CGLine(m_pntEnd[0], m_pntEnd[1]); }
+  CRTrussKind GetKind() const { return CRTrussKind(this); }
+  bool bIsGirder() const { return m_bGirder; }
+  void vSetGirder(bool b) { m_bGirder = b; }
+  bool bHasLadder() const { return m_bLadder; }
+  void vSetLadder(bool b) { m_bLadder = b; }
+  int nGetLadderCount() const { return m_nLadderCount; }
+  void vSetLadderCount(int n) { m_nLadderCount = n; }
+  double dGetLadderWidth() const { return m_nMainType == 6 ? m_dDepth : m_dLadderWidth; }
+  void vSetLadderWidth(double d) { m_dLadderWidth = d; }
+  bool bGetLadderInput() const { return m_bLadderInput; }
+  void vSetLadderInput(bool b) { m_bLadderInput = b; }
+  bool bExtendsEnds() const;
+  bool bGetActLTSource() const;
+  void vSetActLTSource(bool b);
+  int nGetUpliftMode() const { return m_nUpliftMode; }
+  void vSetUpliftMode(int n);
+  double dGetTilt() const { return m_dTilt; }
+  void vSetTilt(double d) { m_dTilt = d; }
+  bool bHasFamily() const { return m_nFamily >= 0; }
+  CString sGetDesignName() const { return m_sDesignName; }
+  void vSetDesignName(const CString& s) { m_sDesignName = s; }
+  void vDesignNameFromMark() { m_sDesignName = m_sMark; }
+  double dGetCC() const { return m_dCC; }
+  double dGetEndSupportValue(int n) const;
+  int nGetTypeIndex(CVogDoc* pDoc) const;
+  void vSetTypeIndex(int nIndex);
+  CRTrussPair* pGetPair() const { return m_pPair; }
+  void vSetPair(CRTrussPair* pPair);
+  // The text also becomes the design name; a change beyond case clears the
+  // change marker; the design status is read again (and returned).
+  int iSetMark(const CString& sMark);
+  int nGetJoistHeightMm() const;
+  bool bIsMainType1or2() const { return m_nMainType == 1 || m_nMainType == 2; }
+  bool bIsSpecialLinkKind() const;
+  bool bIsAtticTruss() const;
+  bool bIsMain0Variant() const;
+  bool bIsPairFirst() const;
+  void vDeletePair(CVogDoc* pDoc);
+  void vUpdatePairPlacement();
+  void vLinkEnd(int n, CRObject* pLink, short nType);
+  void vAddLinkedBy(CRTruss* pTruss);
+  void vClearLink(int n);
+  CRTrussLoads* pGetLoads() const { return m_pLoads.get(); }
+  CRSteelBeamPlate* pGetSteelBeamPlate() const;
+  CRCodeData* pGetLoadSettings() const;
+
+  // ------------------------------------------------------------ design values and status
+  void vSetPlies(int nPlies, bool bReset);
+  void vSetPlyThickness(double d, bool bReset);
+  void vSetDesignReal(int n, double d);
+  // The dimension record's value of a kind (0 while the record class is not built).
+  int nGetDimensionValue(int nKind) const;
+  void vSetDimensionValue(int nKind, int nValue);
+  double dGetDesignReal(int n) const { return m_dInsideWind[n & 1]; }
+  void vSetupDesignValues(bool bFromLoadSettings);
+  void vTakeDesignReals();
+  void vResetDesignStatus();
+  void vInvalidateDesign(CVogDoc* pDoc, CObArray* pVisited);
+
+  // ------------------------------------------------------------ design-file values
+  // The exchange file of the truss (project folder, design name, ".kbi");
+  // empty without a project folder or a design name.
+  CString sGetKbiPath(const CVogDoc* pDoc = nullptr) const;
+  CString sGetTmpDatPath(const CVogDoc* pDoc = nullptr) const;
+  int iReadDesignStatus(const CVogDoc* pDoc = nullptr);
+  bool bDimNotAlt(const CVogDoc* pDoc) const;
+  void vCheckDesignFile(const CVogDoc* pDoc);
+  bool bHasCheckValue() const;
+  void vReadOrigin(const CVogDoc* pDoc);
+  CString sGetSpan() const;
+  CString sGetSpanSup() const;
+  CString sGetFamily() const;
+  CString sGetPitch() const;
+  void vGetFailFlags(const CVogDoc* pDoc, int* pFail0, int* pFail1, int* pFail2) const;
+  double dGetWeight() const;
+
+  // ------------------------------------------------------------ quantities
+  int nGetQuantity(bool bSum = false, int nGroup = 0) const;
+  void vCollectSameMark(CObArray& out) const;
+  int nCompareByPlies(const CRTruss& other) const;
+  void vMakePair(CVogDoc* pDoc, const CString& sMark);
+
+  // ------------------------------------------------------------ plan geometry
+  double dGetPlanWidth() const;
+  double dGetOutlineWidth() const;
+  bool bIsUpright() const;
+  double dGetSideWidth(int nSide) const;
+  double dGetPlyOffset(int nPly, int nSide) const;
+  CGPoint pntGetSideEnd(int nPly, int nEnd, int nSide) const;
+  CGPoint pntGetSideEndLinked(int nPly, int nEnd, int nSide) const;
+  CGPoint pntGetCentreEnd(int nEnd) const;
+  CGPoint pntGetCentreMid() const;
+  void vGetBasicOutline(CGPoint pnts[4]) const;
+  // The cut outline (at most six points).
+  int nGetOutlinePoints(CGPoint pnts[6]) const;
+  void vGetEnclosingRect(CGPoint pnts[4]) const;
+  CGPoint pntGetOutlineSideEnd(int nEnd, int nSide) const;
+  void vGetPlyLine(int nPly, CGPoint& a, CGPoint& b) const;
+  static int nGetFirstLongSide(const CGPoint* pPnts, int nCount, double dDirection);
+  double dGetLength2D() const { return m_pntEnd[0].dDist2D(m_pntEnd[1]); }
+  double dGetLinkedLength() const { return dGetLength2D(); }
+  double dGetOverallLength() const;
+  double dGetFootDistance(const CGPoint& pnt) const;
+
+  // ------------------------------------------------------------ mark text and drawing (truss_draw.cpp)
+  CString sGetMarkText() const;
+  CGPoint pntGetMarkOffset() const { return m_pntMarkOffset; }
+  void vSetMarkOffset(const CGPoint& p) { m_pntMarkOffset = p; }
+  CGPoint pntGetMarkPos() const;
+
+  // ------------------------------------------------------------ fields
+  // Geometry, identity and kind.
+  CGPoint m_pntEnd[2];
+  double m_dHeight[2] = {0, 0};
+  int m_bHeightSet[2] = {1, 1};
+  short m_nRefLine = 1;
+  double m_dRefOffset = 0;
+  double m_dTilt = 0;
+  double m_dTiltAxisHeight = 0;
+  short m_nMainType = 0;
+  short m_nSubType = 0;
+  int m_nTypeCode = 0;
+  CString m_sMark;
+  CString m_sDesignName;
+  int m_nId = 0;
+  short m_nGroup = 1;
+  short m_nPlies = 1;
+  double m_dPlyThickness = 0;
+  double m_dDepth = 0;
+  double m_dMarkTextHeight = 0;
+  double m_dExtraLength = 0;
+  bool m_bGirder = false;
+  CObject* m_pGroupmark = nullptr;  // a CRGroupmark, not owned
+  CRTrussPair* m_pPair = nullptr;
+  int m_nContext = 0;
+  bool m_bSameContext = true;
+  int m_nChangeMark = 0;
+  CString m_sSortKey;
+  bool m_bSpareFlag = true;
+  int m_nListRef = 0;
+  int m_bPageFlag = 0;
+  int m_nPanelOption = 0;
+  int m_nExtraOption = 1;
+
+  // Ends and links.
+  int m_nLinkUsed[2] = {0, 0};
+  CRObject* m_pLink[2] = {nullptr, nullptr};
+  short m_nLinkType[2] = {0, 0};
+  short m_nLinkIndex[2] = {0, 0};
+  // The roof-line index record of a roof-line link: plane, surface and line.
+  short m_RoofLineIndex[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
+  CRObAr m_aLinkedBy;
+
+  // Definition data shared by the trusses of one mark.
+  CString m_sProdText[7];
+  CString m_sProdDate;
+  int m_nLoadCase = 0;
+  double m_dCC = 0;
+  CRRecordSlot m_DeadLoad{"CRDeadLoad"};
+  CRRecordSlot m_LiveLoad{"CRLiveLoad"};
+  CRRecordSlot m_Bracing{"CRBracing"};
+  CRRecordSlot m_Dimensions{"CRDimensions"};
+  int m_nQuantityLock = 1;
+  int m_nQuantity = -1;
+  bool m_bChamfer = true;
+  int m_nChamfer = 0;
+  bool m_bStub[2] = {false, false};
+  int m_nFamily = -1;
+  int m_nFamilyOption = -1;
+  double m_dSpan = 0;
+  double m_dReturnSpan = 0;
+  double m_dPitch[2] = {0, 0};
+  double m_dOverhang[2] = {0, 0};
+  double m_dHeelHeight[2] = {0, 0};
+  double m_dSupWidth[2] = {0, 0};
+  double m_dCant[2] = {0, 0};
+  double m_dStub[2] = {0, 0};
+  double m_dHorn[2] = {0, 0};
+  int m_bFrenchHeel[2] = {0, 0};
+  int m_bOverhangSup[2] = {0, 0};
+  int m_bExtBC[2] = {0, 0};
+  double m_dLadderWidth = 600;
+  bool m_bLadderInput = true;
+  int m_nJoistHeight = 0;
+  int m_nJoistEnd[2] = {0, 0};
+  bool m_bJoistFlag[2] = {false, false};
+  int m_nRafterEnd[2] = {1, 1};
+  int m_nDormerType[2] = {0, 0};
+
+  // Per-truss settings.
+  short m_nMarkAnchor = 0;
+  short m_nMarkSide = 0;
+  CGPoint m_pntMarkOffset;
+  bool m_bLadder = false;
+  int m_nLadderCount = 0;
+  bool m_bOvhCutoff = true;
+  bool m_bOvhActive = true;
+  int m_nOvh[2] = {0, 0};
+  double m_dOvhCut[2] = {100, 100};
+  int m_nStubSup[2] = {0, 0};
+  double m_dCeilHeight = 0;
+  bool m_bCeilRelative = false;
+  double m_dCeilPitch = 0;
+  int m_nEndSupport[2] = {0, 0};
+  double m_dEndSupportA[2] = {0, 0};
+  double m_dEndSupportB[2] = {0, 0};
+  int m_nSupportOption = 0;
+  short m_nSplice = -1;
+  short m_nSplicePin = -1;
+  short m_nWedgeGrade = -1;
+  short m_nTreat = -1;
+  int m_nRedPress = 0;
+  double m_dRedPress = 0;
+  double m_dIntJoist = 0;
+  short m_nBuildingType = -1;
+  int m_nGableWind = 0;
+  double m_dTankLoad = 0;
+  int m_bSmallBuilding = 1;
+  int m_bPlasterBoard = 0;
+  double m_dPlasterBoardLoad = 0;
+  int m_nUpliftMode = 0;
+  int m_bActLTReceiver = 1;
+  bool m_bActLTSource = true;
+  bool m_bTimeCases = false;
+  bool m_bHoistLoads = true;
+  int m_nOpeningSide = 0;
+  bool m_bCutAtRoofLines = false;
+  bool m_bOffsetChordSide = true;
+  int m_nAttic = -1;
+  bool m_bRoom = false;
+  double m_dRoomSize[2] = {0, 0};
+  double m_dRoomSize3 = 0;
+  bool m_bRoomOption = false;
+  double m_dDormerNotch = 0;
+  double m_dDormerNotchTol = 0;
+  double m_dDormerDim[2] = {0, 0};
+  short m_nDormerCheek[2] = {0, 0};
+  double m_dPitchBC[2] = {0, 0};
+  CString m_sSystemTruss;
+  int m_nHorWeb = 0;
+  int m_bApproved = 0;
+  CString m_sApprovedBy;
+  CString m_sDesignedBy;
+  double m_dInsideWind[2] = {0, 0};
+  CRBoolAr m_abFlags;
+  CRDoubleAr m_adInsideWind;
+  CRIntAr m_anValues;
+
+  // Wall-panel data (main type 9).
+  double m_dPanelHeight = 1000;
+  short m_nAutoWeb = 0;
+  short m_nNumTC = 1;
+  short m_nNumBC = 1;
+  bool m_bRotTC = false;
+  bool m_bRedTC = false;
+  bool m_bOvlTC = false;
+  bool m_bTreatBC = false;
+  double m_dStudsOverlap = 0;
+  double m_dStudsOverlapSlopingTC = 0;
+  int m_nRotTopLayer = 0;
+  int m_nLintelLayer = 0;
+  bool m_bHorSpacing = false;
+  double m_dHorSpacing[2] = {800, 800};
+  double m_dPanelSpacing = 600;
+  double m_dPanelTolerance[2] = {0, 0};
+  int m_nPanelLinkType[2] = {1, 1};
+  short m_nPanelCorner[2] = {0, 0};
+  double m_dPanelCorner[2] = {0, 0};
+  double m_dPanelValue[5] = {0, 0, 0, 0, 0};
+
+  // Infill sections of the truss (numbers read from the file) and the stored
+  // opening cut ranges.
+  CObArray m_aInfill;
+  CRIntAr m_anInfillIndex;
+  CRDoubleAr m_adOpeningCuts;
+  CGPointArray m_aOutlinePnts;
+  CGPointArray m_aMetalMarkPnts;
+  CGPointArray m_aMetalMarkPnts2;
+
+  // Not stored.
+  short m_nDesignStatus = 0;
+  int m_nOrigin = -1;
+  double m_dOrigin = 0;
+  CGPoint m_pntOrigin;
+  int m_bProdFlag = 1;
+  bool m_bChamferKbi = false;
+  int m_nLoadValue = 0;
+  int m_bOutlineValid = 0;
+  int m_nOutlinePnts = 0;
+  int m_bMoving = 0;
+
+ protected:
+  // Steps shared by the constructors.
+  void vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub);
+  void vSetPanelDefaults(CVogDoc* pDoc);
+  // Used by vAfterRead of subclasses.
+  void vResolveLinks(CVogDoc* pDoc);
+
+  std::unique_ptr<CRTrussLoads> m_pLoads;
+};
+
+// The truss array of the document: placed trusses (or basic trusses), not
+// owning. Serialize stores the shared definition and mark:group records ahead
+// of the trusses and finishes every truss after reading.
+class CRTrussAr : public CRObAr {
+  DECLARE_SERIAL(CRTrussAr)
+
+ public:
+  CRTrussAr() = default;
+  CRTruss* pGetTruss(int i) const { return static_cast<CRTruss*>(GetAt(i)); }
+  void Serialize(CArchive& ar) override;
+};
+
+// The position of an object in the document's truss array; -1 when absent.
+int nIndexInTrussArray(const CObArray* pTrusses, const CObject* p);
+// The first truss of the array with this id, or null.
+CRTruss* pFindTrussById(const CObArray* pTrusses, int nId);
+// Joist tables.
+int nJoistEndFromCode(int nCode);
+int nJoistCodeFromEnd(int nType);
+bool bIsJoistCode2or4(int nCode);
+double dGetDefaultTilt(int nMainType);
+bool bDefaultStub(const CRTruss& truss, const CVogDoc* pDoc);

@@ -1,0 +1,436 @@
+// Plan geometry of a truss (widths, face and ply points, outlines, lengths)
+// and the object operations that move, turn and count it.
+#include <algorithm>
+#include <cmath>
+
+#include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
+#include "geometry/rect.h"
+#include "model/draw_utils.h"
+#include "truss/basic_truss.h"
+#include "truss/truss.h"
+#include "truss/truss_hooks.h"
+#include "truss/truss_pair.h"
+
+namespace {
+
+double dNormalise180(double a) {
+  a = std::fmod(a, 360.0);
+  if (a > 180) a -= 360;
+  if (a <= -180) a += 360;
+  return a;
+}
+
+CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
+  CGPoint out;
+  vPolarPntZ(p, dDist, dAngle, out);
+  return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- widths
+
+bool CRTruss::bIsUpright() const {
+  const double r = std::fmod(std::fabs(m_dTilt), 180.0);
+  return r < 0.005 || 180.0 - r < 0.005;
+}
+
+double CRTruss::dGetPlanWidth() const {
+  if (m_nMainType == 3) return dGetOutlineWidth();
+  return m_nPlies * m_dPlyThickness;
+}
+
+double CRTruss::dGetOutlineWidth() const {
+  if (m_nMainType == 4 && !bIsUpright()) {
+    if (m_nSubType == 1 || m_nSubType == 2) return std::fabs(dSinDeg(m_dTilt)) * m_dDepth;
+    return m_dDepth;
+  }
+  if (m_nMainType == 3) {
+    const auto pfn = CRTrussHooks::Get().pfnGetDimensionValue;
+    return pfn && !m_Dimensions.bIsPending() ? pfn(*m_Dimensions.pGet(), 0) : 0.0;
+  }
+  return m_nPlies * m_dPlyThickness;
+}
+
+double CRTruss::dGetSideWidth(int nSide) const {
+  double w = dGetOutlineWidth();
+  if (m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2)) w = m_dPlyThickness * std::fabs(dCosDeg(m_dTilt));
+  if (nSide == 1) return w / 2;
+  if (nSide == 2) return w;
+  return 0;
+}
+
+double CRTruss::dGetPlyOffset(int nPly, int nSide) const {
+  if (nPly == -1 || m_nMainType == 3 || (m_nMainType == 4 && m_nSubType != 1 && m_nSubType != 2))
+    return dGetSideWidth(nSide);
+  const double dPart = nSide == 1 ? m_dPlyThickness / 2 : nSide == 2 ? m_dPlyThickness : 0.0;
+  return m_dPlyThickness * nPly + dPart;
+}
+
+// ---------------------------------------------------------------- points
+
+double CRTruss::dGetAngle() const { return dGetDirection(m_pntEnd[0], m_pntEnd[1]); }
+
+CGPoint CRTruss::pntGetSideEnd(int nPly, int nEnd, int nSide) const {
+  const double d = dGetPlyOffset(nPly, nSide) - dGetSideWidth(m_nRefLine) + m_dRefOffset;
+  return pntMoved(m_pntEnd[nEnd & 1], d, dGetAngle() + 90);
+}
+
+CGPoint CRTruss::pntGetSideEndLinked(int nPly, int nEnd, int nSide) const {
+  // An end reaching its link starts from the link point (with the end links).
+  return pntGetSideEnd(nPly, nEnd, nSide);
+}
+
+CGPoint CRTruss::pntGetCentreEnd(int nEnd) const {
+  const CGPoint& p = m_pntEnd[nEnd & 1];
+  const double a = dGetAngle();
+  switch (m_nRefLine) {
+    case 0:
+      return pntMoved(p, dGetPlanWidth() / 2 + m_dRefOffset, a + 90);
+    case 1:
+      return pntMoved(p, m_dRefOffset, a + 90);
+    case 2:
+      return pntMoved(p, dGetPlanWidth() / 2 - m_dRefOffset, a - 90);
+    default:
+      return CGPoint();
+  }
+}
+
+CGPoint CRTruss::pntGetCentreMid() const {
+  CGPoint mid;
+  vGetMidPnt(mid);
+  const double a = dGetAngle();
+  switch (m_nRefLine) {
+    case 0:
+      return pntMoved(mid, dGetPlanWidth() / 2 + m_dRefOffset, a + 90);
+    case 1:
+      return mid;
+    case 2:
+      return pntMoved(mid, dGetPlanWidth() / 2 - m_dRefOffset, a - 90);
+    default:
+      return CGPoint();
+  }
+}
+
+void CRTruss::vGetBasicOutline(CGPoint p[4]) const {
+  const double w = dGetOutlineWidth();
+  const double l = dGetLinkedLength();
+  const double d = dGetAngle();
+  if (m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2) && !bIsUpright()) {
+    if (m_dTilt < 0) {
+      p[1] = m_pntEnd[0];
+      p[0] = pntMoved(p[1], w, d - 90);
+      p[2] = pntMoved(p[1], l, d);
+      p[3] = pntMoved(p[0], l, d);
+    } else {
+      p[0] = m_pntEnd[0];
+      p[1] = pntMoved(p[0], w, d + 90);
+      p[2] = pntMoved(p[1], l, d);
+      p[3] = pntMoved(p[2], w, d - 90);
+    }
+    return;
+  }
+  p[0] = pntGetSideEndLinked(-1, 0, 0);
+  p[1] = pntMoved(p[0], w, d + 90);
+  p[2] = pntMoved(p[1], l, d);
+  p[3] = pntMoved(p[2], w, d - 90);
+}
+
+int CRTruss::nGetOutlinePoints(CGPoint pnts[6]) const {
+  if (const auto pfn = CRTrussHooks::Get().pfnGetOutlinePoints) return std::min(pfn(*this, pnts), 6);
+  // Without cutting at roof lines and links the outline is the basic strip.
+  vGetBasicOutline(pnts);
+  return 4;
+}
+
+void CRTruss::vGetEnclosingRect(CGPoint r[4]) const {
+  CGPoint pnts[6];
+  const int n = nGetOutlinePoints(pnts);
+  const double d = dGetAngle();
+  int iMin = 0;
+  int iMax = 0;
+  double xMin = 0;
+  double xMax = 0;
+  for (int i = 0; i < n; ++i) {
+    CGPoint q;
+    vRotateAbout(pnts[0], pnts[i], -d, q);
+    const double x = q.x - pnts[0].x;
+    if (x < xMin) xMin = x, iMin = i;
+    if (x > xMax) xMax = x, iMax = i;
+  }
+  const CGLine axis(pnts[0], pntMoved(pnts[0], 1000, d));
+  r[0] = axis.vGetCutDir(pnts[iMin], d + 90);
+  r[3] = axis.vGetCutDir(pnts[iMax], d + 90);
+  r[1] = pntMoved(r[0], dGetPlanWidth(), d + 90);
+  r[2] = pntMoved(r[3], dGetPlanWidth(), d + 90);
+}
+
+int CRTruss::nGetFirstLongSide(const CGPoint* p, int n, double dDirection) {
+  if (n < 4) return 0;
+  const double dTruss = dNormalise180(dDirection);
+  for (int i = 1; i + 1 < n; ++i) {
+    const double dSide = p[i].dDist2D(p[i + 1]) < 0.0001 ? 0 : dNormalise180(dGetDirection(p[i], p[i + 1]));
+    if (std::fabs(dNormalise180(dSide - dTruss)) < 0.1) return i;
+  }
+  return 1;
+}
+
+CGPoint CRTruss::pntGetOutlineSideEnd(int nEnd, int nSide) const {
+  const CGPoint a = pntGetSideEnd(-1, 0, nSide);
+  const CGPoint b = pntGetSideEnd(-1, 1, nSide);
+  CGPoint before;
+  CGPoint after;
+  vExtendSegment(a, b, 500, before, after);
+  const CGLine side(before, after);
+  CGPoint pnts[6];
+  const int n = nGetOutlinePoints(pnts);
+  const int k = nGetFirstLongSide(pnts, n, dGetAngle());
+  int iFrom = 0;
+  int iTo = -1;
+  if (nEnd == 0) {
+    iFrom = 0;
+    iTo = k;
+  } else if (nEnd == 1) {
+    iFrom = k + 1;
+    iTo = n - 2;
+  }
+  for (int i = iFrom; i < iTo && i + 1 < n; ++i) {
+    CGPoint x;
+    if (side.bCrossing(CGLine(pnts[i], pnts[i + 1]), x)) return x;
+  }
+  return pntGetSideEnd(-1, nEnd, nSide);
+}
+
+void CRTruss::vGetPlyLine(int nPly, CGPoint& a, CGPoint& b) const {
+  const double d = m_dPlyThickness * (nPly + 1) - dGetSideWidth(m_nRefLine) + m_dRefOffset;
+  const double dAngle = dGetAngle();
+  a = pntMoved(m_pntEnd[0], d, dAngle + 90);
+  b = pntMoved(m_pntEnd[1], d, dAngle + 90);
+  CGPoint pnts[6];
+  const int n = nGetOutlinePoints(pnts);
+  for (int i = 0; i < n; ++i) {
+    const CGLine side(pnts[i], pnts[(i + 1) % n]);
+    CGPoint x;
+    if (!CGLine(a, b).bCrossing(side, x)) continue;
+    (a.dDist2D(x) < b.dDist2D(x) ? a : b) = x;
+  }
+}
+
+double CRTruss::dGetOverallLength() const {
+  CGPoint pnts[6];
+  const int n = nGetOutlinePoints(pnts);
+  if (n < 1) return 0;
+  const double d = dGetDirection(pnts[0], pnts[n - 1]);
+  double xMin = 0;
+  double xMax = 0;
+  for (int i = 0; i < n; ++i) {
+    CGPoint q;
+    vRotateAbout(m_pntEnd[0], pnts[i], -d, q);
+    if (i == 0 || q.x < xMin) xMin = q.x;
+    if (i == 0 || q.x > xMax) xMax = q.x;
+  }
+  return xMax - xMin;
+}
+
+double CRTruss::dGetFootDistance(const CGPoint& pnt) const { return m_pntEnd[0].dDist2D(lnGetLine().vGetFoot(pnt)); }
+
+// ---------------------------------------------------------------- object operations
+
+void CRTruss::vGetMidPnt(CGPoint& pnt) const { pnt = m_pntEnd[0].vGetMid(m_pntEnd[1]); }
+
+void CRTruss::vGetPnt(int nPnt, CGPoint& pnt) const {
+  pnt = m_pntEnd[nPnt == 1 ? 1 : 0];
+  pnt.z = m_dHeight[nPnt == 1 ? 1 : 0];
+}
+
+bool CRTruss::bAcceptsType(int nMode, short) const { return nMode == 0; }
+
+void CRTruss::vMove(double dx, double dy) {
+  for (CGPoint& p : m_pntEnd) {
+    if (m_aMarkedPnts.GetSize() > 0) {
+      bool bMarked = false;
+      for (int i = 0; i < m_aMarkedPnts.GetSize(); ++i) bMarked = bMarked || m_aMarkedPnts[i].bSame2D(p);
+      if (!bMarked) continue;
+    }
+    p.x += dx;
+    p.y += dy;
+  }
+  m_bOutlineValid = 0;
+}
+
+void CRTruss::vMoveDir(double dAngle, double dDist) {
+  for (CGPoint& p : m_pntEnd) vPolarPntZ(p, dDist, dAngle, p);
+  m_bOutlineValid = 0;
+}
+
+void CRTruss::vRotate(const CGPoint& centre, double dAngle) {
+  for (CGPoint& p : m_pntEnd) {
+    const double z = p.z;
+    vRotateAbout(centre, p, dAngle, p);
+    p.z = z;
+  }
+  m_pntMarkOffset = m_pntMarkOffset;  // kept in the truss's own frame
+  m_bOutlineValid = 0;
+}
+
+void CRTruss::vMirror(const CGPoint& pnt, double dAngle) {
+  for (CGPoint& p : m_pntEnd) {
+    const double z = p.z;
+    vRotateAbout(pnt, p, 2.0 * (dAngle - dGetDirection(pnt, p)), p);
+    p.z = z;
+  }
+  m_bOutlineValid = 0;
+}
+
+void CRTruss::vGetExtent(CGExtent& extent) const {
+  CGPoint pnts[6];
+  const int n = nGetOutlinePoints(pnts);
+  for (int i = 0; i < n; ++i) {
+    extent.m_X.vAdd(pnts[i].x);
+    extent.m_Y.vAdd(pnts[i].y);
+  }
+}
+
+void CRTruss::vMoveHeight(double dz, CObArray*, BOOL) {
+  for (int n = 0; n < 2; ++n) m_dHeight[n] += dz;
+  if (m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2)) {
+    double t = std::fmod(m_dTilt, 360.0);
+    if (t < 0) t += 360;
+    const double dSide = std::tan(t * M_PI / 180.0) * dz;
+    for (CGPoint& p : m_pntEnd) vPolarPntZ(p, dSide, dGetAngle() + 90, p);
+  }
+  m_bOutlineValid = 0;
+}
+
+void CRTruss::vAdd(CDocument* pDoc) {
+  auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc);
+  if (!pVogDoc) return;
+  CRTrussAr* pArray = bIsBasic() ? pVogDoc->pGetBasicTrussAr() : pVogDoc->pGetTrussAr();
+  if (pArray && pArray->Find(this) < 0) pArray->Add(this);
+}
+
+void CRTruss::vRemove(CDocument* pDoc) {
+  auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc);
+  if (!pVogDoc) return;
+  CRTrussAr* pArray = bIsBasic() ? pVogDoc->pGetBasicTrussAr() : pVogDoc->pGetTrussAr();
+  if (!pArray) return;
+  const int i = pArray->Find(this);
+  if (i >= 0) pArray->RemoveAt(i);
+  // Trusses linked to this one let go of it.
+  for (CObject* p : *pArray) {
+    auto* pOther = static_cast<CRTruss*>(p);
+    for (int n = 0; n < 2; ++n)
+      if (pOther->m_pLink[n] == this) pOther->vClearLink(n);
+    const int j = pOther->m_aLinkedBy.Find(this);
+    if (j >= 0) pOther->m_aLinkedBy.RemoveAt(j);
+  }
+}
+
+CRObject* CRTruss::pCopy(CObArray*, CObArray*, CObArray*) const {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  CRTruss* pNew = pDoc ? new CRTruss(pDoc, GetKind()) : new CRTruss;
+  vCopyTo(pNew);
+  return pNew;
+}
+
+int CRTruss::nDelete(CDocument* pDoc) {
+  if (m_pPair && m_pPair->bIsSecond(this)) return 0;
+  auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc);
+  if (bIsPairFirst()) vDeletePair(pVogDoc);
+  vRemove(pDoc);
+  delete this;
+  return 1;
+}
+
+bool CRTruss::bCanDelete() const { return !m_pPair || m_pPair->bIsFirst(this); }
+
+bool CRTruss::bIsPairFirst() const { return m_pPair && m_pPair->bIsFirst(this); }
+
+void CRTruss::vDeletePair(CVogDoc* pDoc) {
+  if (!bIsPairFirst()) return;
+  CRTruss* pSecond = m_pPair->m_pSecond;
+  if (pSecond && pSecond != this) {
+    pSecond->m_pPair = nullptr;
+    pSecond->vRemove(pDoc);
+    delete pSecond;
+  }
+  m_pPair->m_pSecond = nullptr;
+  vSetPair(nullptr);
+}
+
+void CRTruss::vUpdatePairPlacement() {
+  if (m_pPair && m_pPair->bIsSecond(this)) m_pPair->vPlaceSecond();
+}
+
+// ---------------------------------------------------------------- quantities and marks
+
+int CRTruss::nGetQuantity(bool bSum, int nGroup) const {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  if (const auto* pBasic = dynamic_cast<const CRBasicTruss*>(this);
+      pBasic && !bSum && pDoc && pDoc->nGetCommonShort(254) != 0 && nGroup > 0)
+    return pBasic->nGetGroupCount(nGroup);
+  if (bSum && pDoc && pDoc->nGetCommonShort(254) != 0) {
+    int nTotal = 0;
+    std::vector<int> groups;
+    for (const CObArray* pArray :
+         {const_cast<CVogDoc*>(pDoc)->pGetTrussAr(), const_cast<CVogDoc*>(pDoc)->pGetBasicTrussAr()}) {
+      if (!pArray) continue;
+      for (CObject* p : *pArray) {
+        auto* t = static_cast<CRTruss*>(p);
+        if (t->m_sMark.CompareNoCase(m_sMark) != 0) continue;
+        if (std::find(groups.begin(), groups.end(), t->m_nGroup) != groups.end()) continue;
+        groups.push_back(t->m_nGroup);
+        nTotal += t->nGetQuantity(false, t->m_nGroup);
+      }
+    }
+    return nTotal;
+  }
+  return m_nQuantity;
+}
+
+int CRTruss::nCountSameMark(bool bAllLayers, bool bAnyText, int nGroup) const {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pDoc) return 0;
+  int nCount = 0;
+  for (const CObArray* pArray : {pDoc->pGetTrussAr(), pDoc->pGetBasicTrussAr()}) {
+    if (!pArray) continue;
+    for (CObject* p : *pArray) {
+      auto* t = static_cast<CRTruss*>(p);
+      if (t->m_sMark != m_sMark) continue;
+      (void)bAllLayers;  // layer visibility of the active view: with the plan view
+      if (!bAnyText && t->m_sSortKey.CompareNoCase(m_sSortKey) != 0) continue;
+      if (nGroup < 1)
+        nCount += t->m_nPlies;
+      else if (t->bIsBasic())
+        nCount += t->nGetQuantity(false, nGroup) > 0 ? t->nGetQuantity(false, nGroup) : 0;
+      else if (t->m_nGroup == nGroup)
+        nCount += t->m_nPlies;
+    }
+  }
+  return nCount;
+}
+
+void CRTruss::vCollectSameMark(CObArray& out) const {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pDoc) return;
+  for (const CObArray* pArray : {pDoc->pGetTrussAr(), pDoc->pGetBasicTrussAr()})
+    if (pArray)
+      for (CObject* p : *pArray)
+        if (static_cast<CRTruss*>(p)->m_sMark == m_sMark) out.Add(p);
+}
+
+int CRTruss::nCompareByPlies(const CRTruss& o) const {
+  if (m_nPlies != o.m_nPlies) return m_nPlies < o.m_nPlies ? -1 : 1;
+  if (m_nContext != o.m_nContext) return m_nContext < o.m_nContext ? -1 : 1;
+  return 0;
+}
+
+void CRTruss::vMakePair(CVogDoc* pDoc, const CString& sMark) {
+  if (m_pPair || !pDoc) return;
+  auto* pPair = new CRTrussPair(this, pDoc);
+  vSetPair(pPair);
+  pPair->m_pSecond->m_pPair = pPair;
+  pPair->m_pSecond->iSetMark(sMark);
+}

@@ -1,0 +1,175 @@
+#include "truss/truss_kind.h"
+
+#include "document/common.h"
+#include "document/vogdoc.h"
+#include "truss/truss.h"
+
+namespace {
+
+constexpr unsigned Bits(std::initializer_list<int> subs) {
+  unsigned m = 0;
+  for (int s : subs) m |= 1u << s;
+  return m;
+}
+
+}  // namespace
+
+bool bIsUkCode(int nCode) { return nCode == 3 || nCode == 102; }
+
+bool bIsUkOrSaCode(int nCode) { return bIsUkCode(nCode) || nCode == 15; }
+
+void CRTrussKind::vSet(const CRTruss* pTruss) {
+  m_nMain = pTruss ? pTruss->m_nMainType : -1;
+  m_nSub = pTruss ? pTruss->m_nSubType : -1;
+}
+
+bool CRTrussKind::bIs0In(unsigned nMask) const {
+  return m_nMain == 0 && m_nSub >= 0 && m_nSub < 32 && (nMask >> m_nSub & 1u);
+}
+
+bool CRTrussKind::bIs5In(unsigned nMask) const {
+  return m_nMain == 5 && m_nSub >= 0 && m_nSub < 32 && (nMask >> m_nSub & 1u);
+}
+
+bool CRTrussKind::bIs0Sub1() const { return bIs(0, 1); }
+bool CRTrussKind::bIs0Sub0or4() const { return bIs0In(Bits({0, 4})); }
+bool CRTrussKind::bIs0Sub1or5() const { return bIs0In(Bits({1, 5})); }
+bool CRTrussKind::bIs0Sub3or8() const { return bIs0In(Bits({3, 8})); }
+bool CRTrussKind::bIs0Sub015() const { return bIs0In(Bits({0, 1, 5})); }
+bool CRTrussKind::bIs0Sub067() const { return bIs0In(Bits({0, 6, 7})); }
+bool CRTrussKind::bIs0Sub1358() const { return bIs0In(Bits({1, 3, 5, 8})); }
+bool CRTrussKind::bIs0Sub1358Alt() const { return bIs0Sub1358(); }
+bool CRTrussKind::bIs0Sub01238() const { return bIs0In(Bits({0, 1, 2, 3, 8})); }
+bool CRTrussKind::bIs0Sub12358() const { return bIs0In(Bits({1, 2, 3, 5, 8})); }
+bool CRTrussKind::bIs0Sub13458() const { return bIs0In(Bits({1, 3, 4, 5, 8})); }
+
+bool CRTrussKind::bIs0To8or3or9() const {
+  return (m_nMain == 0 && m_nSub >= 0 && m_nSub <= 8) || m_nMain == 3 || bIs(4, 2) || bIs(5, 2) || m_nMain == 9;
+}
+
+bool CRTrussKind::bIs0Not246or7() const {
+  return (m_nMain == 0 && m_nSub != 2 && m_nSub != 4 && m_nSub != 6) || m_nMain == 7;
+}
+
+bool CRTrussKind::bIs0Not23468or7() const { return (m_nMain == 0 && !bIs0In(Bits({2, 3, 4, 6, 8}))) || m_nMain == 7; }
+
+bool CRTrussKind::bIs0Not4or7or5() const { return (m_nMain == 0 && m_nSub != 4 && m_nSub != 7) || m_nMain == 5; }
+
+bool CRTrussKind::bIs0Not246or8or10or11() const {
+  return bIs0In(Bits({0, 1, 3, 5, 7, 8})) || (m_nMain == 0 && m_nSub >= 9) || bIs(2, 2) || bIs(5, 15) || m_nMain == 8 ||
+         m_nMain == 10 || m_nMain == 11;
+}
+
+bool CRTrussKind::bIs0Sub1358or5() const { return bIs0Sub1358() || m_nMain == 5; }
+bool CRTrussKind::bIs0Sub0157or8() const { return bIs0In(Bits({0, 1, 5, 7})) || bIs(2, 2) || m_nMain == 8; }
+bool CRTrussKind::bIs0Sub12358or8() const { return bIs0Sub12358() || bIs(2, 2) || m_nMain == 8; }
+bool CRTrussKind::bIs0or5Sub0to2or13or14() const { return m_nMain == 0 || bIs5In(Bits({0, 1, 2, 13, 14})); }
+bool CRTrussKind::bIsSub2Of0or5() const { return bIs(0, 2) || bIs(5, 2); }
+bool CRTrussKind::bIs0Sub2or5Sub2or4() const { return bIs(0, 2) || bIs5In(Bits({2, 4})); }
+bool CRTrussKind::bIs0Sub238or5Sub2() const { return bIs0In(Bits({2, 3, 8})) || bIs(5, 2); }
+bool CRTrussKind::bIs0Sub238or5Sub0213() const { return bIs0In(Bits({2, 3, 8})) || bIs5In(Bits({0, 2, 13})); }
+
+bool CRTrussKind::bIs0Sub4or5Sub10to12or18or11() const {
+  return bIs(0, 4) || bIs5In(Bits({10, 11, 12, 18})) || m_nMain == 11;
+}
+
+bool CRTrussKind::bIsNot0Sub4or5Sub10to12or18or11() const { return !bIs0Sub4or5Sub10to12or18or11(); }
+bool CRTrussKind::bIs5Sub1or10or14() const { return bIs5In(Bits({1, 10, 14})); }
+bool CRTrussKind::bIs5Sub6or7or15or16() const { return bIs5In(Bits({6, 7, 15, 16})); }
+bool CRTrussKind::bIs5Side1() const { return bIs5In(Bits({0, 2, 4, 5, 6, 11, 13, 16, 18})); }
+bool CRTrussKind::bIs5Side0() const { return bIs5In(Bits({1, 3, 7, 8, 9, 12, 14, 15, 17})); }
+
+bool CRTrussKind::bIs2or5or8() const {
+  return m_nMain == 2 || bIs5In(Bits({1, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15, 16, 17, 18})) || bIs(8, 0);
+}
+
+bool CRTrussKind::bIs1to9Not4() const {
+  switch (m_nMain) {
+    case 0:
+      return m_nSub == 4 || m_nSub == 6;
+    case 2:
+      return m_nSub != 2;
+    case 1:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CRTrussKind::bIsNot0Sub1or5() const { return !bIs0Sub1or5(); }
+bool CRTrussKind::bIsNot3Nor0Sub4() const { return m_nMain != 3 && !bIs(0, 4); }
+bool CRTrussKind::bIsNot3or9Nor0Sub4() const { return m_nMain != 3 && m_nMain != 9 && !bIs(0, 4); }
+bool CRTrussKind::bIsNot1or4Nor5Sub10() const { return m_nMain != 1 && m_nMain != 4 && !bIs(5, 10); }
+
+bool CRTrussKind::bIsNot1or3or4or6or9() const {
+  switch (m_nMain) {
+    case 1:
+    case 3:
+    case 4:
+    case 6:
+    case 9:
+      return false;
+    case 7:
+      return m_nSub == 1;
+    default:
+      return true;
+  }
+}
+
+double CRTrussKind::dGetCoverRatio() const { return bIs(5, 0) || bIs(5, 13) ? 0.25 : 0.75; }
+
+bool CRTrussKind::bIsValidForCode(short nCode) const {
+  switch (m_nMain) {
+    case 3:
+    case 6:
+    case 9:
+      return false;
+    case 5:
+      if (nCode == 3) return !bIs5In(Bits({4, 10, 11, 12, 18}));
+      return m_nSub != 18;
+    case 11:
+      return nCode != 3;
+    default:
+      break;
+  }
+  int nEffective = nCode;
+  if (nCode == -2) {
+    const CVogDoc* pDoc = pGetCurrentDoc();
+    nEffective = pDoc ? pDoc->m_nDesignCode : -2;
+  }
+  if (!bIsUkCode(nEffective)) return true;
+  if (m_nMain == 0) return m_nSub != 4;
+  if (m_nMain == 2) return m_nSub != 1;
+  return m_nMain != 7;
+}
+
+bool CRTrussKind::bCanDesign(const CRCommon& common, bool bCheckSettings) const {
+  switch (m_nMain) {
+    case 0:
+      if (!bCheckSettings) return true;
+      if (m_nSub < 0) return false;
+      if (m_nSub == 1 || m_nSub == 5) return common.nGetShort(142) != 0;
+      if (m_nSub == 2 || m_nSub == 3 || m_nSub == 8) return common.nGetShort(143) != 0;
+      return true;
+    case 2:
+      return !(bCheckSettings && m_nSub == 2);
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+      return true;
+    default:
+      return false;
+  }
+}

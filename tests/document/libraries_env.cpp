@@ -1,0 +1,16 @@
+// The document stores the records of the libraries built so far through their
+// own classes: those libraries are part of these tests.
+#include <gtest/gtest.h>
+
+#include "truss/install.h"
+
+namespace {
+
+class LibrariesEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { vInstallTruss(); }
+};
+
+const auto* const g_pLibraries = ::testing::AddGlobalTestEnvironment(new LibrariesEnvironment);
+
+}  // namespace

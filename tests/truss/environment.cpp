@@ -1,0 +1,3 @@
+#include "truss_fixture.h"
+
+const auto* const g_pTrussEnvironment = ::testing::AddGlobalTestEnvironment(new trusstest::TrussEnvironment);
