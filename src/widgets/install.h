@@ -1,0 +1,5 @@
+// Installs what the widget library provides to the libraries below it.
+#pragma once
+
+// The reader of clipboard pictures for the image object. Idempotent.
+void vInstallWidgets();
