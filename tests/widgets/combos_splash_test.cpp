@@ -9,27 +9,12 @@
 
 #include "platform/qt/pictures.h"
 #include "support/qt_app.h"
+#include "support/qt_input.h"
 #include "support/temp_folder.h"
 #include "widgets/combos.h"
 #include "widgets/splash.h"
 
 namespace {
-
-// Key and mouse input as the event loop delivers it (through the application's filters).
-inline void Key(QWidget* pWidget, Qt::Key key, const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(pWidget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(pWidget, &release);
-}
-inline void Click(QWidget* pWidget, QPoint pos) {
-  QMouseEvent press(QEvent::MouseButtonPress, pos, pWidget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(pWidget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, pos, pWidget->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(pWidget, &release);
-}
 
 TEST(ImageCombo, ThumbnailsKeepTheAspectAndEntriesShowTheNameWithoutExtension) {
   EXPECT_EQ(CRImageCombo::ThumbnailSize(256, 128), QSize(128, 64));
@@ -117,10 +102,10 @@ TEST_F(SplashTest, ShownOnceAndHiddenByAKeyThatGoesNoFurther) {
             QSize(nScaleForDpi(picture.width(), dGetDpiScale()), nScaleForDpi(picture.height(), dGetDpiScale())));
   CSplashWnd::vShowSplash(&window);  // a second call does nothing
   EXPECT_EQ(CSplashWnd::pGetSplash(), pSplash);
-  Key(pEdit, Qt::Key_A, "a");
+  SendKey(pEdit, Qt::Key_A, "a");
   EXPECT_EQ(CSplashWnd::pGetSplash(), nullptr);
   EXPECT_TRUE(pEdit->text().isEmpty());  // the key only hid the splash
-  Key(pEdit, Qt::Key_A, "a");
+  SendKey(pEdit, Qt::Key_A, "a");
   EXPECT_EQ(pEdit->text(), "a");
 }
 

@@ -10,24 +10,9 @@
 #include <memory>
 
 #include "support/qt_app.h"
+#include "support/qt_input.h"
 
 namespace {
-
-// Key and mouse input as the event loop delivers it (through the application's filters).
-inline void Key(QWidget* pWidget, Qt::Key key, const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(pWidget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(pWidget, &release);
-}
-inline void Click(QWidget* pWidget, QPoint pos) {
-  QMouseEvent press(QEvent::MouseButtonPress, pos, pWidget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(pWidget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, pos, pWidget->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(pWidget, &release);
-}
 
 TEST(Separator, EtchedLinesBesideTheText) {
   struct Case {
@@ -58,14 +43,14 @@ TEST(SliderEx, NavigationKeysAndClicksEndTheUndeterminedState) {
   slider.setValue(5);
   slider.resize(200, 30);
   slider.vSetUndetermined(true);
-  Key(&slider, Qt::Key_Tab);
+  SendKey(&slider, Qt::Key_Tab);
   EXPECT_TRUE(slider.bIsUndetermined());
   EXPECT_EQ(slider.value(), 5);
-  Key(&slider, Qt::Key_Home);
+  SendKey(&slider, Qt::Key_Home);
   EXPECT_FALSE(slider.bIsUndetermined());
   EXPECT_EQ(slider.value(), 0);  // the key acts on the slider as well
   slider.vSetUndetermined(true);
-  Click(&slider, QPoint(190, 15));
+  SendClick(&slider, QPoint(190, 15));
   EXPECT_FALSE(slider.bIsUndetermined());
 }
 
