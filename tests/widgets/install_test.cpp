@@ -1,0 +1,42 @@
+#include "widgets/install.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
+#include "platform/image_object.h"
+#include "support/qt_app.h"
+
+namespace {
+
+class WidgetsEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    TestQtApp();
+    vInstallWidgets();
+  }
+};
+const auto* const g_pWidgetsEnvironment = ::testing::AddGlobalTestEnvironment(new WidgetsEnvironment);
+
+TEST(WidgetsInstall, PicturesOnTheClipboardReachTheImageObject) {
+  ASSERT_TRUE(bHasClipboardPictureReader());
+  QImage picture(6, 3, QImage::Format_RGB32);
+  picture.fill(qRgb(1, 2, 3));
+  picture.setPixel(0, 0, qRgb(250, 0, 0));
+  QGuiApplication::clipboard()->setImage(picture);
+  CImageObject image;
+  ASSERT_TRUE(image.bLoadFromClipboard());
+  EXPECT_FLOAT_EQ(image.dGetAspect(), 2.0f);
+  CBitmapImage pixels;
+  ASSERT_TRUE(image.bGetPixels(pixels));
+  EXPECT_EQ(pixels.m_pixels.front(), 0xFA0000u);
+  EXPECT_EQ(pixels.m_pixels.back(), 0x010203u);
+
+  QGuiApplication::clipboard()->clear();
+  EXPECT_FALSE(image.bLoadFromClipboard());
+  EXPECT_FALSE(image.bIsLoaded());
+}
+
+}  // namespace
