@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "annotation/install.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "platform/archive.h"
@@ -13,6 +14,7 @@
 namespace {
 
 void vFill(CVogDoc& doc, int nObjects) {
+  vInstallAnnotation();  // the project holds the annotation records
   for (int i = 0; i < 14; ++i) doc.vSetProjectText(i, CString::Formatted("project text %d", i));
   for (int i = 0; i < nObjects; ++i) {
     auto* pCircle = new CGCircle(CGPoint(i * 10.0, i * 20.0, 0.0), 100.0 + i % 50);

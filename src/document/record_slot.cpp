@@ -68,10 +68,6 @@ void vEmptyCountedByShort(CRRecordIO& io) { io.vEmptyCount16(); }
 void vEmptyCountedByInt(CRRecordIO& io) { io.vEmptyCount32(); }
 void vEmptyObjectArray(CRRecordIO& io) { io.vEmptyFrameworkCount(); }
 
-void vEmptyLineTypes(CRRecordIO& io) {
-  if (io.nVersion() >= 240) io.vEmptyFrameworkCount();
-}
-
 void vEmptyPrintingTypes(CRRecordIO& io) {
   if (io.nVersion() >= 400) io.vEmptyCount32();
 }
@@ -369,18 +365,14 @@ const EmptyForm kEmptyForms[] = {
     {"CRUnit", &vEmptyUnit},
     {"CRPlaneAr", &vEmptyCountedByShort},
     {"CRRoofPlaneAr", &vEmptyCountedByShort},
-    {"CRMLineAr", &vEmptyCountedByShort},
-    {"CRLineAr", &vEmptyCountedByShort},
     {"CRWallTypeAr", &vEmptyObjectArray},
     {"CRWallAr", &vEmptyObjectArray},
-    {"CRTextAr", &vEmptyObjectArray},
     {"CRHelpLineAr", &vEmptyObjectArray},
     {"CRSpaceAr", &vEmptyObjectArray},
     {"CRPieceAr", &vEmptyObjectArray},
     {"CRCassetteAr", &vEmptyObjectArray},
     {"CRQuoRoofAr", &vEmptyObjectArray},
     {"CRQuoTrussAr", &vEmptyObjectArray},
-    {"CRLineTypeAr", &vEmptyLineTypes},
     {"CRBookmarkAr", &vEmptyCountedByInt},
     {"CRNotesAr", &vEmptyCountedByInt},
     {"CRTrussLinks", &vEmptyCountedByInt},
@@ -405,7 +397,6 @@ const EmptyForm kEmptyForms[] = {
     {"CRRovingLineSettings", &vEmptyRovingLineSettings},
     {"CRBattenData", &vEmptyBattenData},
     {"CRRimJoistData", &vEmptyRimJoistData},
-    {"CRPolygon", &vEmptyPolygon},
     {"CR3DDrawingObject", &vEmpty3DDrawingObject},
     {"CRWallMacroDlg", &vEmptyCountedByShort},
     {"CRPlaneMacroDlg", &vEmptyPlaneMacros},

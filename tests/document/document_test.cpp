@@ -158,7 +158,7 @@ TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
 TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   CVogDoc doc;
   doc.m_nVerToLoad = 466;
-  const char* pszClasses[] = {"CRWallAr",          "CRTextAr",       "CRMLineAr",     "CRBookmarkAr",
+  const char* pszClasses[] = {"CRWallAr",          "CRSpaceAr",      "CRPlaneAr",     "CRBookmarkAr",
                               "CRPrint",           "CRDeadLoad",     "CRDimensions",  "CRFormats",
                               "CRBraceSettings",   "CRPricingTable", "CRDocAsDetail", "CRHoistLineSettings",
                               "CR3DDrawingObject", "CRWallMacroDlg", "CRSignBlock"};
@@ -183,7 +183,7 @@ TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   }
 
   // A stored array that holds objects of a class not yet built.
-  for (const char* pszClass : {"CRBookmarkAr", "CRWallAr", "CRMLineAr"}) {
+  for (const char* pszClass : {"CRBookmarkAr", "CRWallAr", "CRPlaneAr"}) {
     SCOPED_TRACE(pszClass);
     CMemFile file;
     {

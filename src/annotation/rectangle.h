@@ -1,0 +1,106 @@
+// CRRectangle: a turned rectangle of the plan (a corner, a size in its own
+// axes and an angle), optionally filled. CRImageRect: a rectangle that shows a
+// picture stretched over it; the picture's pixels are stored in the project.
+#pragma once
+
+#include <vector>
+
+#include "model/meas_obj.h"
+#include "model/print_color.h"
+#include "platform/dc.h"
+
+class CRRectangle : public CRMeasObj {
+  DECLARE_SERIAL(CRRectangle)
+
+ public:
+  CRRectangle() = default;
+  // From two corners: origin p, size q - p, angle 0.
+  CRRectangle(const CGPoint& p, const CGPoint& q) : m_pntOrigin(p), m_pntSize(q - p) {}
+  // From a centre, width, height and angle (macro files).
+  CRRectangle(const CGPoint& centre, double dWidth, double dHeight, double dAngle);
+  // Everything but the layer.
+  CRRectangle(const CRRectangle& other);
+
+  // c0 = origin, c1 = + (w, 0), c2 = + (w, h), c3 = + (0, h), turned about the origin.
+  void vGetCorners(CGPoint corners[4]) const;
+  CGPoint vGetCorner(int i) const;
+  void vSetCorner2(const CGPoint& pnt) { m_pntSize = pnt - m_pntOrigin; }
+
+  void vRemove(CDocument* pDoc) override;
+  void vAdd(CDocument* pDoc) override;
+  void vAddAlt(CDocument* pDoc) override;
+  int nProperties(CObArray* pSel) override;
+  void vMove(double dx, double dy) override;
+  void vGetExtent(CGExtent& extent) const override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  void vTransform(const CGScaleTransform& transform) override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  bool bIsDrawObj() const override { return true; }
+  CRPrintColor* pGetPrintColor() override { return &m_PrintColor; }
+  CRPrintColor* pPrintColor() override { return &m_PrintColor; }
+  void vMoveBy(const CGPoint& delta) override { m_pntOrigin += delta; }
+  CRID* pGetID(const CGPoint& pnt) override;
+  bool bGetSegment(const CGPoint& pnt, CGLine& line) const override;
+
+  // Origin, size, angle, fill flag and colour, line type, thickness, layer
+  // (249 on), print colour (313 on).
+  void Serialize(CArchive& ar) override;
+
+  CGPoint m_pntOrigin;
+  CGPoint m_pntSize;
+  double m_dAngle = 0.0;
+  short m_nLineType = 0;
+  short m_nThickness = 1;
+  BOOL m_bFilled = FALSE;
+  COLORREF m_fillColor = RGB(255, 255, 255);
+  CRPrintColor m_PrintColor;
+};
+
+// The picture of an image rectangle as the image library hands it over and
+// the project file stores it: size, layout codes and the pixel bytes.
+struct CRImagePixels {
+  int m_nWidth = 0;
+  int m_nHeight = 0;
+  int m_nDepth = 0;
+  BYTE m_nBytesPerPixel = 0;
+  int m_nFormat = 0;  // the image library's pixel format (RGB 0x1907, RGBA 0x1908, BGR 0x80E0, BGRA 0x80E1)
+  int m_nType = 0;    // its component type (unsigned byte 0x1401)
+  std::vector<BYTE> m_bytes;
+
+  bool bIsEmpty() const { return m_bytes.empty(); }
+  // Width, height, depth, bytes per pixel, format, type, data size, the bytes.
+  void Serialize(CArchive& ar);
+  // The picture as 32-bit pixels for the device; empty for layouts it cannot show.
+  CBitmapImage ToBitmap() const;
+};
+
+class CRImageRect : public CRRectangle {
+  DECLARE_SERIAL(CRImageRect)
+
+ public:
+  // Line type 0, thickness 3 (no visible outline), no picture.
+  CRImageRect();
+  CRImageRect(const CGPoint& p, const CGPoint& q, const CString& sPicturePath);
+  CRImageRect(const CRImageRect& other);
+
+  // The picture from a file, or from the clipboard, through the image library.
+  bool bLoadPicture(const CString& sPath);
+  bool bPastePicture();
+
+  // An image rectangle cannot be turned.
+  void vRotate(const CGPoint&, double) override {}
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  // Origin, size, picture and layer, all from version 364; nothing before.
+  void Serialize(CArchive& ar) override;
+
+  CRImagePixels m_Picture;
+
+  // The image library's loaders (the picture library installs them).
+  using PFN_LoadPicture = bool (*)(const CString& sPath, CRImagePixels& out);
+  using PFN_PastePicture = bool (*)(CRImagePixels& out);
+  static PFN_LoadPicture s_pfnLoadPicture;
+  static PFN_PastePicture s_pfnPastePicture;
+};

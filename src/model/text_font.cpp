@@ -1,0 +1,34 @@
+#include "model/text_font.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "model/view_transform.h"
+
+int nModelToPixelHeight(double dHeight, const CDC& /*dc*/, const CGViewTransform& transform) {
+  const CPoint a = transform.vToDevice(CGPoint(0, 0, 0));
+  const CPoint b = transform.vToDevice(CGPoint(dHeight, 0, 0));
+  return std::abs(b.x - a.x);
+}
+
+CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
+                      int nWeightKind, bool bItalic, const CString& sFace) {
+  CFont font;
+  font.m_nHeight = std::max(1, nModelToPixelHeight(dHeight, dc, transform));
+  font.m_nEscapement = static_cast<int>(std::lround(dAngle * 10.0));
+  font.m_nOrientation = font.m_nEscapement;
+  font.m_nWeight = nWeightKind == 1 ? FW_BOLD : nWeightKind == 2 ? FW_THIN : FW_NORMAL;
+  font.m_bItalic = bItalic;
+  font.m_bUnderline = nUnderline == 1;
+  CString face = sFace;
+  face.TrimLeft();
+  if (face.IsEmpty()) face = "Arial";
+  font.m_sFaceName = face.Left(31);
+  return font;
+}
+
+CFont vCreateTypeFont(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
+                      int nWeightKind, int nType) {
+  const char* pszFace = nType == 1 ? "Times New Roman" : nType == 3 ? "Symbol" : "Arial";
+  return vCreateTextFont(dc, transform, dHeight, dAngle, nUnderline, nWeightKind, false, pszFace);
+}

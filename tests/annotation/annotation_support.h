@@ -1,0 +1,66 @@
+// What the annotation tests share: the library installed once, a project
+// document made current, and a drawing pass into a recording device.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "model/draw_context.h"
+#include "model/draw_view.h"
+#include "model/point_buffer.h"
+#include "model/view_transform.h"
+#include "platform/dc_record.h"
+#include "platform/file.h"
+#include "platform/stdio_file.h"
+
+namespace annotest {
+
+// A current document for the test's lifetime.
+class CDocScope {
+ public:
+  CDocScope() : m_scope(&m_doc) {}
+  CVogDoc m_doc;
+
+ private:
+  CRCurrentDocScope m_scope;
+};
+
+// One drawing pass into a recording device and a point buffer; 1 model unit is
+// 0.1 logical units (1:100), a paper millimetre is 100 model units.
+struct CDrawPass {
+  CDrawPass(int nOutputMode = DRAWOUT_SCREEN) {
+    m_view.m_pTransform = &m_transform;
+    m_view.m_pPntBuffer = &m_buffer;
+    m_pCtx = std::make_unique<CRDrawContext>(m_dc, m_view, nOutputMode, nullptr);
+    m_pCtx->vSetClipRect(CGRect(-1e7, 1e7, 1e7, -1e7) /* left, top, right, bottom */);
+  }
+  CRDrawContext& ctx() { return *m_pCtx; }
+
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const CDCRecord& r : m_dc.RecordsOf(CDCRecord::kText)) out.push_back(r.m_sText.str());
+    return out;
+  }
+
+  CRecordingDC m_dc;
+  CGViewTransform m_transform;
+  CRPntBuffer m_buffer;
+  CRDrawView m_view;
+  std::unique_ptr<CRDrawContext> m_pCtx;
+};
+
+// The macro text an object writes.
+template <class T>
+std::string MacroOf(const T& obj) {
+  CMemFile mem;
+  CStdioFile file(&mem);
+  obj.vWriteMacro(file);
+  const std::vector<BYTE>& d = mem.Data();
+  return std::string(d.begin(), d.end());
+}
+
+}  // namespace annotest

@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include "annotation/install.h"
+
+namespace {
+
+class CAnnotationEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { vInstallAnnotation(); }
+};
+
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CAnnotationEnvironment);
+
+}  // namespace
