@@ -60,6 +60,11 @@ void vSerializeLayer32(CArchive& ar, CRObject& obj);
 // A 32-bit bool.
 void vSerializeBool32(CArchive& ar, BOOL& b);
 
+// An array of objects of one class stored as a 16-bit count and each object's
+// own stored form without class information; reading appends new objects.
+template <class T>
+void vSerializeCounted16(CArchive& ar, CObArray& array);
+
 }  // namespace drawobj
 
 #include "annotation/draw_object_impl.h"

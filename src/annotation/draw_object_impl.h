@@ -2,6 +2,8 @@
 #pragma once
 
 #include "model/draw_context.h"
+#include "platform/archive.h"
+#include "platform/collections.h"
 
 namespace drawobj {
 
@@ -14,6 +16,24 @@ void vWipeForEdit(CRDrawContext& ctx, const CRPens& pens, double dDash, Fn&& dra
   ctx.nSetRecord(1);
   ctx.vSelectPen(pens.m_draw);
   ctx.vSetLineType(LINETYPE_DASHED, dDash, dDash, 0);
+}
+
+template <class T>
+void vSerializeCounted16(CArchive& ar, CObArray& array) {
+  if (ar.IsStoring()) {
+    ar << static_cast<short>(array.GetSize());
+    for (CObject* p : array) p->Serialize(ar);
+    return;
+  }
+  short n = 0;
+  ar >> n;
+  if (n <= 0) return;
+  ar.CheckCount(static_cast<ULONGLONG>(n), 2);
+  for (short i = 0; i < n; ++i) {
+    T* p = new T;
+    array.Add(p);
+    p->Serialize(ar);
+  }
 }
 
 }  // namespace drawobj

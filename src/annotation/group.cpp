@@ -202,17 +202,7 @@ void CRGroupObject::vDeleteMembersOnLayers(const CArray<int>& layers) {
 }
 
 void CRGroupObjectAr::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    if (ar.nGetVersion() < 419) return;
-    ar << static_cast<short>(GetSize());
-    for (CObject* p : *this) p->Serialize(ar);
-    return;
-  }
-  short n = 0;
-  ar >> n;
-  for (short i = 0; i < n; ++i) {
-    auto* p = new CRGroupObject;
-    Add(p);
-    p->Serialize(ar);
-  }
+  // Files before 419 keep no groups here.
+  if (ar.IsStoring() && ar.nGetVersion() < 419) return;
+  drawobj::vSerializeCounted16<CRGroupObject>(ar, *this);
 }

@@ -248,17 +248,4 @@ void CRLine::Serialize(CArchive& ar) {
   if (v >= 313) m_PrintColor.Serialize(ar);
 }
 
-void CRLineAr::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar << static_cast<short>(GetSize());
-    for (int i = 0; i < GetSize(); ++i) pGetLine(i)->Serialize(ar);
-    return;
-  }
-  short n = 0;
-  ar >> n;
-  for (short i = 0; i < n; ++i) {
-    auto* p = new CRLine;
-    Add(p);
-    p->Serialize(ar);
-  }
-}
+void CRLineAr::Serialize(CArchive& ar) { drawobj::vSerializeCounted16<CRLine>(ar, *this); }

@@ -650,20 +650,4 @@ void CRMLineAr::vPurgeMLines() {
   }
 }
 
-void CRMLineAr::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar << static_cast<short>(GetSize());
-    for (int i = 0; i < GetSize(); ++i) pGetLine(i)->Serialize(ar);
-    return;
-  }
-  short n = 0;
-  ar >> n;
-  if (n <= 0) return;
-  const WORD nCount = static_cast<WORD>(n);
-  ar.CheckCount(nCount, 2);
-  for (WORD i = 0; i < nCount; ++i) {
-    auto* p = new CRMLine;
-    Add(p);
-    p->Serialize(ar);
-  }
-}
+void CRMLineAr::Serialize(CArchive& ar) { drawobj::vSerializeCounted16<CRMLine>(ar, *this); }
