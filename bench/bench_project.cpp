@@ -10,11 +10,14 @@
 #include "model/circle.h"
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "truss/install.h"
 
 namespace {
 
 void vFill(CVogDoc& doc, int nObjects) {
-  vInstallAnnotation();  // the project holds the annotation records
+  // The project holds the records of these libraries.
+  vInstallTruss();
+  vInstallAnnotation();
   for (int i = 0; i < 14; ++i) doc.vSetProjectText(i, CString::Formatted("project text %d", i));
   for (int i = 0; i < nObjects; ++i) {
     auto* pCircle = new CGCircle(CGPoint(i * 10.0, i * 20.0, 0.0), 100.0 + i % 50);

@@ -2,13 +2,17 @@
 // own classes: those libraries are part of these tests.
 #include <gtest/gtest.h>
 
+#include "annotation/install.h"
 #include "truss/install.h"
 
 namespace {
 
 class LibrariesEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { vInstallTruss(); }
+  void SetUp() override {
+    vInstallTruss();
+    vInstallAnnotation();
+  }
 };
 
 const auto* const g_pLibraries = ::testing::AddGlobalTestEnvironment(new LibrariesEnvironment);

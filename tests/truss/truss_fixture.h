@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "annotation/install.h"
 #include "document/vogdoc.h"
 #include "platform/resources.h"
 #include "support/archive_io.h"
@@ -32,6 +33,7 @@ class TrussEnvironment : public ::testing::Environment {
   void SetUp() override {
     if (!pszGetCatalogueText(62433)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
     vInstallTruss();
+    vInstallAnnotation();
     CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;
     CRTrussHooks::Get().pfnTypeIndexOfKind = &nIndexOfKind;
   }
