@@ -119,6 +119,29 @@ TEST(ImageObject, PlacementKeepsTheAspect) {
   }
 }
 
+TEST(ImageObject, DrawsIntoItsRectangleKeepingTheAspect) {
+  CImageObject image;
+  ASSERT_TRUE(image.bSetPixels(Picture(2, 4)));  // a tall picture
+  struct Case {
+    bool alignLeft;
+    CPoint topLeft, bottomRight;
+  };
+  // A wide rectangle of y-up logical units: full height, width from the aspect.
+  const Case cases[] = {{false, CPoint(175, 0), CPoint(225, -100)}, {true, CPoint(0, 0), CPoint(50, -100)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alignLeft);
+    image.vSetRect(0, 0, 400, -100);
+    image.m_bAlignLeft = c.alignLeft;
+    CRecordingDC dc;
+    image.vDraw(&dc);
+    const std::vector<CDCRecord> pictures = dc.RecordsOf(CDCRecord::kBitmap);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].m_points[0], c.topLeft);
+    EXPECT_EQ(pictures[0].m_points[1], c.bottomRight);
+    EXPECT_EQ(image.GetRect().left, c.topLeft.x);  // the rectangle keeps the moved corner
+  }
+}
+
 TEST(ImageObject, ClipboardNeedsItsReaderAndCopiesGoThroughTheLibrary) {
   CImageObject object;
   const PFN_READ_CLIPBOARD_PICTURE pOld = pfnSetClipboardPictureReader(nullptr);
