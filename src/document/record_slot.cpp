@@ -363,10 +363,6 @@ const EmptyForm kEmptyForms[] = {
     {"CRShowMode", &vEmptyShowMode},
     {"CRLayers", &vEmptyLayers},
     {"CRUnit", &vEmptyUnit},
-    {"CRPlaneAr", &vEmptyCountedByShort},
-    {"CRRoofPlaneAr", &vEmptyCountedByShort},
-    {"CRWallTypeAr", &vEmptyObjectArray},
-    {"CRWallAr", &vEmptyObjectArray},
     {"CRHelpLineAr", &vEmptyObjectArray},
     {"CRSpaceAr", &vEmptyObjectArray},
     {"CRPieceAr", &vEmptyObjectArray},
@@ -398,7 +394,6 @@ const EmptyForm kEmptyForms[] = {
     {"CRBattenData", &vEmptyBattenData},
     {"CRRimJoistData", &vEmptyRimJoistData},
     {"CR3DDrawingObject", &vEmpty3DDrawingObject},
-    {"CRWallMacroDlg", &vEmptyCountedByShort},
     {"CRPlaneMacroDlg", &vEmptyPlaneMacros},
     {"CRTrussMacroDlg", &vEmptyCountedByShort},
 };
