@@ -12,8 +12,8 @@
 
 namespace {
 
-// Lifts the point onto the highest roof surface of the current document over it.
-bool bHighestRoofHeight(CGPoint& p) {
+// Lifts the point onto the highest (or lowest) roof surface of the current document over it.
+bool bRoofHeight(CGPoint& p, bool bHighest) {
   const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetLinkedDoc());
   if (!pPlanes) return false;
   bool bFound = false;
@@ -25,7 +25,7 @@ bool bHighestRoofHeight(CGPoint& p) {
       if (s->rGetPolygon().GetSize() < 3 || nPntInPoly(p, s->rGetPolygon(), 0.05) < 0) continue;
       CGPoint q = p;
       s->vSetPointHeight(q);
-      if (!bFound || q.z > dBest) dBest = q.z;
+      if (!bFound || (bHighest ? q.z > dBest : q.z < dBest)) dBest = q.z;
       bFound = true;
     }
   }
@@ -50,7 +50,8 @@ void vInstallRoof() {
   CRIDRoofSurface::s_pfnGetSurface = [](CObject& plane, int nIndex) -> CRMeasObj* {
     return static_cast<CRRoofPlane&>(plane).pGetSurface(nIndex);
   };
-  CRWallHooks::Get().pfnHighestRoofHeight = &bHighestRoofHeight;
+  CRWallHooks::Get().pfnHighestRoofHeight = [](CGPoint& p) { return bRoofHeight(p, true); };
+  CRWallHooks::Get().pfnLowestRoofHeight = [](CGPoint& p) { return bRoofHeight(p, false); };
   CRDocHooks::Get().pfnUpdateWallRanges = [](CVogDoc& doc) {
     const CRCurrentDocScope scope(&doc);
     if (CRWallAr* pWalls = doc.pGetWallAr())

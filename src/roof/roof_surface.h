@@ -70,6 +70,18 @@ class CRRoofSurfaceLine : public CRObject {
   static PFN_ReleaseTrussEnd s_pfnReleaseTrussEnd;
 };
 
+// A side shared by two surfaces, or (both surfaces the same) a side of one
+// surface only; made while roof lines are measured, deleted by the collector.
+class CRCommLine : public CRObject {
+ public:
+  CRCommLine(const CGPoint& a, const CGPoint& b, CRRoofSurface* p1, CRRoofSurface* p2)
+      : m_pntStart(a), m_pntEnd(b), m_pSurface1(p1), m_pSurface2(p2) {}
+  CGPoint m_pntStart;
+  CGPoint m_pntEnd;
+  CRRoofSurface* m_pSurface1 = nullptr;
+  CRRoofSurface* m_pSurface2 = nullptr;
+};
+
 class CRRoofSurface : public CRMeasObj {
   DECLARE_SERIAL(CRRoofSurface)
 
@@ -119,6 +131,15 @@ class CRRoofSurface : public CRMeasObj {
   CRRoofSurfaceLine* pFindLineOn(const CRPlaneLimitLine* pLine) const;
   void vRemoveLine(CRRoofSurfaceLine* p);
   void vChainLines();
+  // The lines follow the outline polygon, keeping their trusses where they can.
+  void vRebuildLines();
+  int nFindLineByPnts(const CGPoint& p1, const CGPoint& p2) const;
+  void vSplitLine(const CGPoint& p, const CGPoint& q, const CGPoint& m);
+  void vAddEndStubs(const CGPoint& p, const CGPoint& q);
+  void vReleaseLineTrusses();
+  // The sides this surface shares with the others of the list, and those it shares with none.
+  void vGetCommonLines(const CObArray& surfaces, CObArray& out) const;
+  void vGetEdgeLines(const CObArray& surfaces, CObArray& out) const;
   void vBuildFromPlane();
   void vGetIndex(int& nPlane, int& nSurface) const;
   void vCopyValues(const CRRoofSurface& source);

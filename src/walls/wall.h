@@ -170,6 +170,13 @@ class CRWall : public CRMeasObj {
   int bCutsTruss(const CGPoint& a, const CGPoint& b, CGPoint* pOutA, CGPoint* pOutB);
   bool bFireWallSplits(const CGPoint& a, const CGPoint& b) const;
   bool bCarriesTrusses() const;
+  bool bCrossesLayers(const CGPoint& a, const CGPoint& b);
+  bool bAddLayerPoints(CRDoubleAr& thick, CGPointArray& pts) const;
+  CGPoint pntGetLimit(const CGPoint& p, const CGPoint& q, bool bFromQ);
+  int nFaceContact(const CGPoint& a, const CGPoint& b);
+  bool bAlongInnerFace(const CGPoint& a, const CGPoint& b);
+  // 3-D length of the top edge, following the lowest roof where the wall reaches it.
+  double dGetTopEdgeLength() const;
 
   // -------------------------------------------------- drawing and text
   void vDrawParts(CDC* pDC, CRDrawContext* pCtx, int nParts, int nMode);
@@ -267,6 +274,10 @@ class CRWall : public CRMeasObj {
   // The two corner sets whose corners are computed once per vUpdate.
   void vEndCornersFree(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoint& b) const;
 };
+
+// Straps at a spacing: len / s - 1 rounded up (within 0.0001 of a whole number
+// counts as that number), 0 when negative.
+int nCountBySpacing(double dLength, double dSpacing);
 
 // Marks every wall's corners stale, then updates each wall in array order.
 void vUpdateWalls(CRWallAr& walls);

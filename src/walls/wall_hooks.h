@@ -11,6 +11,8 @@ class CRWall;
 struct CRWallHooks {
   // Lifts the point onto the highest roof surface over it; false when no surface is there.
   bool (*pfnHighestRoofHeight)(CGPoint& p) = nullptr;
+  // Lifts the point onto the lowest roof surface over it; false when no surface is there.
+  bool (*pfnLowestRoofHeight)(CGPoint& p) = nullptr;
   // The trusses of the document are split over the wall (a fire wall or a cutting wall).
   void (*pfnSplitTrussesOver)(CVogDoc& doc, CRWall& wall) = nullptr;
 

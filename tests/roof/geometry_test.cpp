@@ -302,3 +302,131 @@ TEST(LimitArea, FreeEndTolerance) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines follow a changed outline: a split side keeps its line and gets a new one.
+TEST(SurfaceLines, RebuildFollowsTheOutline) {
+  CRRoofSurface s;
+  for (const CGPoint& p : {CGPoint(0, 0), CGPoint(6000, 0), CGPoint(6000, 4000), CGPoint(0, 4000)}) s.m_aPolygon.Add(p);
+  s.vRebuildLines();
+  ASSERT_EQ(s.nGetLineCount(), 4);
+  CRRoofSurfaceLine* pBase = s.pGetLine(0);
+  s.m_aPolygon.InsertAt(1, CGPoint(3000, 0));
+  s.vRebuildLines();
+  ASSERT_EQ(s.nGetLineCount(), 5);
+  EXPECT_EQ(s.pGetLine(0), pBase) << "the line of the split side is kept";
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(s.pGetLine(i)->m_Pnt1.bSame2D(s.m_aPolygon[i])) << i;
+    EXPECT_TRUE(s.pGetLine(i)->m_Pnt2.bSame2D(s.m_aPolygon.vGetNext(i))) << i;
+  }
+}
+
+TEST(SurfaceLines, OneCommonLinePerSharedSide) {
+  CRRoofSurface a;
+  CRRoofSurface b;
+  for (const CGPoint& p : {CGPoint(0, 0), CGPoint(6000, 0), CGPoint(3000, 3000)}) a.m_aPolygon.Add(p);
+  for (const CGPoint& p : {CGPoint(6000, 0), CGPoint(6000, 6000), CGPoint(3000, 3000)}) b.m_aPolygon.Add(p);
+  CObArray surfaces;
+  surfaces.Add(&a);
+  surfaces.Add(&b);
+  CObArray common;
+  a.vGetCommonLines(surfaces, common);
+  b.vGetCommonLines(surfaces, common);
+  EXPECT_EQ(common.GetSize(), 1);
+  CObArray edges;
+  a.vGetEdgeLines(surfaces, edges);
+  EXPECT_EQ(edges.GetSize(), 2);
+  for (CObject* p : common) delete p;
+  for (CObject* p : edges) delete p;
+}
+
+// A roof plane's macro text: a manual plane by its corners, a combined plane by its chain.
+TEST(RoofMacroText, ManualAndCombinedPlanes) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  CRRoofPlane* pCombined = rooftest::AddRectPlane(doc, 0, 0, 6000, 4000);
+  int nLast = 0;
+  EXPECT_EQ(
+      std::string(pCombined->sGetRoofMacro(nLast).c_str()),
+      "StartCombinedRoof 0.00,0.00\nNextCombinedPnt 6000.00,0.00,90.00\nNextCombinedPnt 6000.00,4000.00,90.00\n"
+      "NextCombinedPnt 0.00,4000.00,90.00\nNextCombinedPnt 0.00,0.00,90.00\nEndCombinedRoofZ 0.00,4000.00,0.00\n");
+  CRRoofPlane* pManual = rooftest::AddRectPlane(doc, 0, 0, 6000, 4000);
+  pManual->vSetManual();
+  CRRoofSurface* s = pManual->pAddSurfaceAt(CGPoint(0, 0));
+  s->vSetBaseEnd(CGPoint(6000, 0), pManual->pGetLineAt(0));
+  s->vSetPlaneAngle(0);
+  s->vSetBaseHeight(0, 2500);
+  s->vSetBaseHeight(1, 2500);
+  s->m_nSurfaceType = 1;
+  s->vBuildFromPlane();
+  nLast = 0;
+  EXPECT_EQ(std::string(pManual->sGetRoofMacro(nLast).c_str()),
+            "SetRoofType 1\nStartManRoof 0.00,0.00,2500.00\nNextManPnt 6000.00,0.00,2500.00\n"
+            "NextManPnt 6000.00,4000.00,2500.00\nNextManPnt 0.00,4000.00,2500.00\nEndManRoof\n");
+  EXPECT_EQ(nLast, 1);
+}
+
+// A wall that reaches the roof takes its top heights from the surface over it.
+TEST(WallRoofHeights, TopFollowsTheRoof) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  auto* pType = new CRWallType("Fire", 200.0, 200.0, 0.0, CRWallType::kFire);
+  doc.pGetWallTypeAr()->Add(pType);
+  CRRoofPlane* p = rooftest::AddRectPlane(doc, -1000, -1000, 11000, 7000);
+  p->vSetManual();
+  CRRoofSurface* s = p->pAddSurfaceAt(CGPoint(-1000, -1000));
+  s->vSetBaseEnd(CGPoint(11000, -1000), p->pGetLineAt(0));
+  s->vSetPlaneAngle(45);
+  s->vSetBaseHeight(0, 2000);
+  s->vSetBaseHeight(1, 2000);
+  s->vBuildFromPlane();
+  CRWall* w = rooftest::AddWall(doc, pType, {0, 1000}, {10000, 1000});
+  EXPECT_TRUE(w->bHeightFromRoof()) << "a fire wall reaches the roof by its type";
+  w->vUpdate();
+  w->vComputePlaneHeights();
+  // The body lies right of the axis, down to y 800: the lowest roof over it is
+  // 1800 from the base line at 45 degrees.
+  EXPECT_NEAR(w->dGetEndHeight(0, 1), 3800.0, 0.01);
+  EXPECT_NEAR(w->dGetEndHeight(1, 1), 3800.0, 0.01);
+  EXPECT_EQ(w->dGetHeight(0, 1), 2500.0) << "the stored height stays";
+  w->vSetRoofTolerance(5.0);
+  EXPECT_NEAR(w->dGetEndHeight(0, 1), 3805.0, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallStraps, CountBySpacing) {
+  const struct {
+    double dLength, dSpacing;
+    int n;
+  } cases[] = {{3000, 1000, 2}, {3000.00005, 1000, 2}, {3100, 1000, 3}, {900, 1000, 0}};
+  for (const auto& c : cases) EXPECT_EQ(nCountBySpacing(c.dLength, c.dSpacing), c.n) << c.dLength;
+}
+
+// A fire wall cuts a crossing truss line at both faces of its first layer; a
+// cutting wall once, on the middle of its first layer; a touching line is not cut.
+TEST(WallTrussCuts, FireAndCuttingWalls) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  auto* pFire = new CRWallType("Fire", 200.0, 200.0, 0.0, CRWallType::kFire);
+  auto* pPlain = new CRWallType("Plain", 300.0, 45.0, 10.0, CRWallType::kInner);
+  CRWall* fire = rooftest::AddWall(doc, pFire, {0, 0}, {10000, 0});
+  CRWall* cutting = rooftest::AddWall(doc, pPlain, {0, 5000}, {10000, 5000});
+  cutting->vSetCutTruss(true);
+  for (CRWall* w : {fire, cutting}) w->vUpdate();
+  CGPoint a;
+  CGPoint b;
+  ASSERT_EQ(fire->bCutsTruss(CGPoint(3000, 2000), CGPoint(3000, -2000), &a, &b), 1);
+  EXPECT_TRUE(Near(a, {3000, 0}));
+  EXPECT_TRUE(Near(b, {3000, -200}));
+  ASSERT_EQ(cutting->bCutsTruss(CGPoint(3000, 7000), CGPoint(3000, 3000), &a, &b), 1);
+  EXPECT_TRUE(Near(a, {3000, 5000 - 32.5}));
+  EXPECT_EQ(fire->bCutsTruss(CGPoint(3000, 2000), CGPoint(3000, 0), &a, &b), 0) << "touching at its own end";
+  delete pFire;
+  delete pPlain;
+}
+
+}  // namespace

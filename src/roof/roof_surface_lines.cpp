@@ -1,0 +1,179 @@
+// How a roof surface keeps its lines in step with its outline, and the sides
+// it shares with other surfaces.
+#include <cmath>
+
+#include "geometry/plane.h"
+#include "roof/roof_surface.h"
+
+namespace {
+
+bool bParallelDir(double a, double b) {
+  const double d = std::fabs(a - b);
+  return d < 0.005 || std::fabs(d - 180.0) < 0.005 || std::fabs(d - 360.0) < 0.005;
+}
+
+double dSideDir(const CGPoint& a, const CGPoint& b) { return a.dDist2D(b) < 0.0001 ? 0.0 : ::dGetDirection(a, b); }
+
+// The polygon has a side joining a and b (in either direction).
+bool bHasSide(const CGPointArray& poly, const CGPoint& a, const CGPoint& b) {
+  for (int i = 0; i < poly.GetSize(); ++i) {
+    if (!poly[i].bSame2D(a)) continue;
+    if (poly.vGetPrev(i).bSame2D(b) || poly.vGetNext(i).bSame2D(b)) return true;
+  }
+  return false;
+}
+
+bool bListed(const CObArray& out, const CGPoint& a, const CGPoint& b) {
+  for (CObject* o : out) {
+    const auto* c = static_cast<CRCommLine*>(o);
+    const auto same = [](const CGPoint& p, const CGPoint& q) { return p.bSame2D(q) && std::fabs(p.z - q.z) < 0.5; };
+    if ((same(c->m_pntStart, a) && same(c->m_pntEnd, b)) || (same(c->m_pntStart, b) && same(c->m_pntEnd, a)))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int CRRoofSurface::nFindLineByPnts(const CGPoint& p1, const CGPoint& p2) const {
+  for (int i = 0; i < m_aLines.GetSize(); ++i) {
+    const CRRoofSurfaceLine* l = pGetLine(i);
+    if (l->m_Pnt1.bSame2D(p1) && l->m_Pnt2.bSame2D(p2)) return i;
+  }
+  return -1;
+}
+
+void CRRoofSurface::vRebuildLines() {
+  const int n = m_aPolygon.GetSize();
+  if (n == 0) return;
+  if (m_aLines.GetSize() == 0) {
+    for (int i = 0; i < n; ++i) {
+      auto* l = new CRRoofSurfaceLine(this);
+      l->vSetPnts(m_aPolygon[i], m_aPolygon.vGetNext(i));
+      m_aLines.Add(l);
+    }
+  } else if (m_aLines.GetSize() == n) {
+    vChainLines();
+    for (int i = 0; i < n; ++i) pGetLine(i)->vSetPnts(m_aPolygon[i], m_aPolygon.vGetNext(i));
+  } else {
+    CGPointArray starts;
+    CGPointArray ends;
+    for (int i = 0; i < n; ++i) {
+      starts.Add(m_aPolygon[i]);
+      ends.Add(m_aPolygon.vGetNext(i));
+    }
+    CObArray work;
+    work.Append(m_aLines);
+    const auto match = [&](CRRoofSurfaceLine* l, int j) {
+      l->vSetPnts(starts[j], ends[j]);
+      starts.RemoveAt(j);
+      ends.RemoveAt(j);
+      work.RemoveAt(work.Find(l));
+    };
+    for (int i = 0; i < work.GetSize();) {
+      auto* l = static_cast<CRRoofSurfaceLine*>(work.GetAt(i));
+      int j = 0;
+      for (; j < starts.GetSize(); ++j)
+        if (bParallelDir(dSideDir(starts[j], ends[j]), l->dGetAngle()) &&
+            (starts[j].bSame2D(l->m_Pnt1) || ends[j].bSame2D(l->m_Pnt2)))
+          break;
+      if (j < starts.GetSize())
+        match(l, j);
+      else
+        ++i;
+    }
+    for (int i = 0; i < work.GetSize();) {
+      auto* l = static_cast<CRRoofSurfaceLine*>(work.GetAt(i));
+      int j = 0;
+      for (; j < starts.GetSize(); ++j) {
+        const bool bShares = starts[j].bSame2D(l->m_Pnt1) || starts[j].bSame2D(l->m_Pnt2) ||
+                             ends[j].bSame2D(l->m_Pnt1) || ends[j].bSame2D(l->m_Pnt2);
+        if (bParallelDir(dSideDir(starts[j], ends[j]), l->dGetAngle()) || bShares) break;
+      }
+      if (j < starts.GetSize())
+        match(l, j);
+      else
+        ++i;
+    }
+    for (CObject* o : work) vRemoveLine(static_cast<CRRoofSurfaceLine*>(o));
+    for (int j = 0; j < starts.GetSize(); ++j) {
+      auto* l = new CRRoofSurfaceLine(this);
+      l->vSetPnts(starts[j], ends[j]);
+      m_aLines.Add(l);
+    }
+    for (int j = 0; j < n && j < m_aLines.GetSize(); ++j) {
+      const int k = nFindLineByPnts(m_aPolygon[j], m_aPolygon.vGetNext(j));
+      if (k >= 0 && k != j) {
+        CObject* a = m_aLines.GetAt(j);
+        m_aLines.SetAt(j, m_aLines.GetAt(k));
+        m_aLines.SetAt(k, a);
+      }
+    }
+  }
+  // References to corners that are gone become empty.
+  const int nLast = m_aLines.GetSize() - 1;
+  for (int i = m_aRefs.GetSize() - 1; i >= 0; --i) {
+    auto* r = dynamic_cast<CRIDRoofSurface*>(m_aRefs.pGetRef(i));
+    if (r && r->m_nLine > nLast) {
+      m_aRefs.RemoveAt(i);
+      r->vSetObj(nullptr);
+    }
+  }
+}
+
+void CRRoofSurface::vSplitLine(const CGPoint& p, const CGPoint& q, const CGPoint& m) {
+  const int i = nFindLineByPnts(p, q);
+  if (i < 0) return;
+  CRRoofSurfaceLine* l = pGetLine(i);
+  auto* n = new CRRoofSurfaceLine(this);
+  n->vSetPnts(m, l->m_Pnt2);
+  n->m_pLimitLine = l->m_pLimitLine;
+  m_aLines.InsertAt(i + 1, n);
+  l->m_Pnt2 = m;
+}
+
+void CRRoofSurface::vAddEndStubs(const CGPoint& p, const CGPoint& q) {
+  const int i = nFindLineByPnts(p, q);
+  if (i < 0) return;
+  const double a = ::dGetDirection(p, q) + 90.0;
+  CGPoint qs;
+  CGPoint ps;
+  vPolarPnt(q, 10.0, a, qs);
+  vPolarPnt(p, 10.0, a, ps);
+  auto* after = new CRRoofSurfaceLine(this);
+  after->vSetPnts(q, qs);
+  auto* before = new CRRoofSurfaceLine(this);
+  before->vSetPnts(p, ps);
+  m_aLines.InsertAt(i + 1, after);
+  m_aLines.InsertAt(i, before);
+}
+
+void CRRoofSurface::vReleaseLineTrusses() {
+  for (CObject* o : m_aLines) static_cast<CRRoofSurfaceLine*>(o)->vReleaseTrusses();
+  m_pBase1Line = nullptr;
+  m_pBase2Line = nullptr;
+}
+
+void CRRoofSurface::vGetCommonLines(const CObArray& surfaces, CObArray& out) const {
+  for (CObject* o : surfaces) {
+    auto* t = static_cast<CRRoofSurface*>(o);
+    if (t == this) continue;
+    for (int i = 0; i < m_aPolygon.GetSize(); ++i) {
+      const CGPoint a = m_aPolygon[i];
+      const CGPoint b = m_aPolygon.vGetNext(i);
+      if (bHasSide(t->m_aPolygon, a, b) && !bListed(out, a, b))
+        out.Add(new CRCommLine(a, b, const_cast<CRRoofSurface*>(this), t));
+    }
+  }
+}
+
+void CRRoofSurface::vGetEdgeLines(const CObArray& surfaces, CObArray& out) const {
+  for (int i = 0; i < m_aPolygon.GetSize(); ++i) {
+    const CGPoint a = m_aPolygon[i];
+    const CGPoint b = m_aPolygon.vGetNext(i);
+    bool bShared = false;
+    for (CObject* o : surfaces)
+      if (o != this && bHasSide(static_cast<CRRoofSurface*>(o)->m_aPolygon, a, b)) bShared = true;
+    if (!bShared) out.Add(new CRCommLine(a, b, const_cast<CRRoofSurface*>(this), const_cast<CRRoofSurface*>(this)));
+  }
+}
