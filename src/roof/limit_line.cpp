@@ -12,6 +12,7 @@
 #include "platform/exceptions.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "walls/stored_io.h"
 
 IMPLEMENT_SERIAL(CRPlaneLimitLine, CRObject, 1)
 IMPLEMENT_SERIAL(CRPlaneLimitArea, CRObject, 1)
@@ -19,12 +20,6 @@ IMPLEMENT_SERIAL(CRPlaneLimitArea, CRObject, 1)
 namespace {
 
 double g_dLimitSnapTol = 1.0;
-
-// Directions equal, or a half or whole turn apart, within 0.005 degrees.
-bool bParallelDir(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < 0.005 || std::fabs(d - 180.0) < 0.005 || std::fabs(d - 360.0) < 0.005;
-}
 
 }  // namespace
 
@@ -247,7 +242,7 @@ void CRPlaneLimitLine::vDraw(CDC* /*pDC*/, CRDrawContext* pCtx, short nMode, int
   pCtx->vSelectPen(CPen(PS_SOLID, 1, RGB(0, 0, 0)));
   pCtx->vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
   pCtx->bDrawLine(m_Pnt1, m_Pnt2);
-  if (nMode == 0 && m_pNext && bParallelDir(m_pNext->dGetDirection(), dGetDirection())) {
+  if (nMode == 0 && m_pNext && bParallel(m_pNext->dGetDirection(), dGetDirection(), 0.005)) {
     // A tick marks a joint where the two lines could merge.
     const double a = dGetDirection();
     CGPoint p;
@@ -266,11 +261,7 @@ void CRPlaneLimitLine::vSetLayer(int nLayer) {
 }
 
 void CRPlaneLimitLine::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
-  const auto map = [&](CObject* p) -> CObject* {
-    if (!p || !pOld || !pNew) return nullptr;
-    const int i = pOld->Find(p);
-    return i >= 0 && i < pNew->GetSize() ? pNew->GetAt(i) : nullptr;
-  };
+  const auto map = [&](CObject* p) { return pCopyCounterpart(p, pOld, pNew); };
   m_pMyParent = static_cast<CRPlaneLimitArea*>(map(m_pMyParent));
   m_pNext = static_cast<CRPlaneLimitLine*>(map(m_pNext));
   m_pPrev = static_cast<CRPlaneLimitLine*>(map(m_pPrev));
@@ -758,11 +749,7 @@ void CRPlaneLimitArea::Serialize(CArchive& ar) {
 }
 
 void CRPlaneLimitArea::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
-  const auto map = [&](CObject* p) -> CObject* {
-    if (!p || !pOld || !pNew) return nullptr;
-    const int i = pOld->Find(p);
-    return i >= 0 && i < pNew->GetSize() ? pNew->GetAt(i) : nullptr;
-  };
+  const auto map = [&](CObject* p) { return pCopyCounterpart(p, pOld, pNew); };
   m_pNew = static_cast<CRPlaneLimitLine*>(map(m_pNew));
   m_pMyParent = static_cast<CRRoofPlane*>(map(m_pMyParent));
   for (CObject* o : m_aLines) static_cast<CRPlaneLimitLine*>(o)->vReplaceRefs(pOld, pNew);

@@ -20,14 +20,7 @@ IMPLEMENT_DOC_RECORD(CRRoofPlaneAr, pGetRoofPlaneAr, m_RoofPlanes)
 
 CRRoofPlaneAr::PFN_CutSurfaces CRRoofPlaneAr::s_pfnCutSurfaces = nullptr;
 
-namespace {
-
-bool bParallelDir(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < 0.005 || std::fabs(d - 180.0) < 0.005 || std::fabs(d - 360.0) < 0.005;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CRRoofPlaneAr* pGetDocRoofPlanes(CDocument* pDoc) {
   auto* p = dynamic_cast<CVogDoc*>(pDoc);
@@ -477,7 +470,7 @@ void vWriteRoofType(CString& out, int nType, int& nLast) {
 CRRoofSurface* pSurfaceOnLine(const CRPlaneLimitLine* l, const CRObAr& surfaces) {
   for (CObject* o : surfaces) {
     auto* s = static_cast<CRRoofSurface*>(o);
-    if (!bParallelDir(s->dGetAngle(), l->dGetDirection())) continue;
+    if (!bParallel(s->dGetAngle(), l->dGetDirection(), 0.005)) continue;
     const CRPlaneLimitLine* a = s->m_pBase1Line;
     const CRPlaneLimitLine* b = s->m_pBase2Line;
     if (a == l && (b == l || b == l->m_pNext || b == l->m_pPrev)) return s;

@@ -10,6 +10,7 @@
 #include "platform/archive.h"
 #include "roof/limit_line.h"
 #include "roof/roof_plane.h"
+#include "walls/stored_io.h"
 
 IMPLEMENT_SERIAL(CRRoofSurfaceLine, CRObject, 1)
 IMPLEMENT_SERIAL(CRRoofSurface, CRMeasObj, 1)
@@ -40,26 +41,16 @@ constexpr int kVerOwnTransparency = 396;
 
 template <class T>
 void vIo(CArchive& ar, T& v) {
-  if (ar.IsStoring())
-    ar << v;
-  else
-    ar >> v;
+  vStoreOrLoad(ar, v);
 }
 
 template <class T>
 void vIoByte(CArchive& ar, T& v) {
-  BYTE b = static_cast<BYTE>(v ? 1 : 0);
-  vIo(ar, b);
-  v = b ? 1 : 0;
+  vStoreOrLoadFlag(ar, v);
 }
 
 bool bVertical(double a) {
   const double d = std::fabs(a - 90.0);
-  return d < 0.005 || std::fabs(d - 180.0) < 0.005 || std::fabs(d - 360.0) < 0.005;
-}
-
-bool bParallelDir(double a, double b) {
-  const double d = std::fabs(a - b);
   return d < 0.005 || std::fabs(d - 180.0) < 0.005 || std::fabs(d - 360.0) < 0.005;
 }
 
@@ -141,11 +132,7 @@ void CRRoofSurfaceLine::Serialize(CArchive& ar) {
 }
 
 void CRRoofSurfaceLine::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
-  const auto map = [&](CObject* p) -> CObject* {
-    if (!p || !pOld || !pNew) return nullptr;
-    const int i = pOld->Find(p);
-    return i >= 0 && i < pNew->GetSize() ? pNew->GetAt(i) : nullptr;
-  };
+  const auto map = [&](CObject* p) { return pCopyCounterpart(p, pOld, pNew); };
   m_pSurface = static_cast<CRRoofSurface*>(map(m_pSurface));
   m_pLimitLine = static_cast<CRPlaneLimitLine*>(map(m_pLimitLine));
   for (int i = 0; i < m_aConnectedTrusses.GetSize();) {
@@ -467,7 +454,7 @@ void CRRoofSurface::vUpdate() {
       CRRoofSurfaceLine* pFound = nullptr;
       for (CObject* o : lines) {
         auto* l = static_cast<CRRoofSurfaceLine*>(o);
-        if (bParallelDir(l->dGetAngle(), pLimit->dGetDirection())) {
+        if (bParallel(l->dGetAngle(), pLimit->dGetDirection(), 0.005)) {
           pFound = l;
           break;
         }
@@ -771,12 +758,10 @@ void CRRoofSurface::vMirror(const CGPoint& /*pnt*/, double /*dAngle*/) {
 }
 
 void CRRoofSurface::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
-  const auto map = [&](CObject* p, bool& bFound) -> CObject* {
-    bFound = false;
-    if (!p || !pOld || !pNew) return nullptr;
-    const int i = pOld->Find(p);
-    bFound = i >= 0 && i < pNew->GetSize();
-    return bFound ? pNew->GetAt(i) : nullptr;
+  const auto map = [&](CObject* p, bool& bFound) {
+    CObject* q = pCopyCounterpart(p, pOld, pNew);
+    bFound = q != nullptr;
+    return q;
   };
   bool b = false;
   m_pMyParent = static_cast<CRRoofPlane*>(map(m_pMyParent, b));

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool bParallelDir(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < 0.005 || std::fabs(d - 180.0) < 0.005 || std::fabs(d - 360.0) < 0.005;
-}
-
 double dSideDir(const CGPoint& a, const CGPoint& b) { return a.dDist2D(b) < 0.0001 ? 0.0 : ::dGetDirection(a, b); }
 
 // The polygon has a side joining a and b (in either direction).
@@ -74,7 +69,7 @@ void CRRoofSurface::vRebuildLines() {
       auto* l = static_cast<CRRoofSurfaceLine*>(work.GetAt(i));
       int j = 0;
       for (; j < starts.GetSize(); ++j)
-        if (bParallelDir(dSideDir(starts[j], ends[j]), l->dGetAngle()) &&
+        if (bParallel(dSideDir(starts[j], ends[j]), l->dGetAngle(), 0.005) &&
             (starts[j].bSame2D(l->m_Pnt1) || ends[j].bSame2D(l->m_Pnt2)))
           break;
       if (j < starts.GetSize())
@@ -88,7 +83,7 @@ void CRRoofSurface::vRebuildLines() {
       for (; j < starts.GetSize(); ++j) {
         const bool bShares = starts[j].bSame2D(l->m_Pnt1) || starts[j].bSame2D(l->m_Pnt2) ||
                              ends[j].bSame2D(l->m_Pnt1) || ends[j].bSame2D(l->m_Pnt2);
-        if (bParallelDir(dSideDir(starts[j], ends[j]), l->dGetAngle()) || bShares) break;
+        if (bParallel(dSideDir(starts[j], ends[j]), l->dGetAngle(), 0.005) || bShares) break;
       }
       if (j < starts.GetSize())
         match(l, j);

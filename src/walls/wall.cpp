@@ -7,6 +7,7 @@
 #include "model/document_link.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
+#include "walls/stored_io.h"
 #include "walls/wall_type.h"
 
 IMPLEMENT_SERIAL(CRWall, CRMeasObj, 1)
@@ -28,26 +29,17 @@ constexpr int kVerWallRole = 465;
 
 template <class T>
 void vIo(CArchive& ar, T& v) {
-  if (ar.IsStoring())
-    ar << v;
-  else
-    ar >> v;
+  vStoreOrLoad(ar, v);
 }
 
-// A flag stored as one byte; any non-zero byte reads as set.
 template <class T>
 void vIoFlag8(CArchive& ar, T& v) {
-  BYTE b = v ? 1 : 0;
-  vIo(ar, b);
-  v = b ? 1 : 0;
+  vStoreOrLoadFlag(ar, v);
 }
 
-// A flag stored as four bytes; any non-zero value reads as set.
 template <class T>
 void vIoFlag32(CArchive& ar, T& v) {
-  int n = v ? 1 : 0;
-  vIo(ar, n);
-  v = n ? 1 : 0;
+  vStoreOrLoadFlag(ar, v, true);
 }
 
 }  // namespace
@@ -67,15 +59,8 @@ CObArray* pGetDocWallTypes(CDocument* pDoc) {
 CRWall* CRWallAr::pGetAt(int i) const { return static_cast<CRWall*>(GetAt(i)); }
 
 void CRWallAr::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar.WriteCount(static_cast<ULONGLONG>(GetSize()));
-    for (CObject* p : *this) ar.WriteObject(p);
-    return;
-  }
-  const ULONGLONG n = ar.ReadCount();
-  ar.CheckCount(n, 2);
-  RemoveAll();
-  for (ULONGLONG i = 0; i < n; ++i) Add(ar.ReadObject(RUNTIME_CLASS(CRWall)));
+  vSerializeTypedObArray(ar, *this, RUNTIME_CLASS(CRWall));
+  if (ar.IsStoring()) return;
   for (int i = 0; i < GetSize(); ++i) pGetAt(i)->vResolveLinks(*this, &ar);
 }
 

@@ -5,24 +5,14 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/document_link.h"
+#include "walls/stored_io.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
 namespace {
 
-bool bParallelDir(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < 0.005 || std::fabs(d - 180.0) < 0.005 || std::fabs(d - 360.0) < 0.005;
-}
-
 bool bSame3D(const CGPoint& a, const CGPoint& b) {
   return std::fabs(a.x - b.x) <= 0.01 && std::fabs(a.y - b.y) <= 0.01 && std::fabs(a.z - b.z) <= 0.01;
-}
-
-CObject* pCounterpart(CObject* p, const CObArray* pOld, const CObArray* pNew) {
-  if (!p || !pOld || !pNew) return nullptr;
-  const int i = pOld->Find(p);
-  return i >= 0 && i < pNew->GetSize() ? pNew->GetAt(i) : nullptr;
 }
 
 }  // namespace
@@ -161,7 +151,7 @@ void CRWall::vMoveDir(double dAngle, double dDist) {
   for (int e = 0; e < 2; ++e) {
     if (!bIsLinked(e) || pLink[e]->m_bMoving) continue;
     CRWall* w = pLink[e];
-    if (bParallelDir(w->dGetAngle(), dGetAngle()))
+    if (bParallel(w->dGetAngle(), dGetAngle(), 0.005))
       w->vSetEnd(1 - e, pntGetEnd(e));
     else if (nType[e] == kCorner)
       w->vUpdate();
@@ -175,7 +165,7 @@ void CRWall::vOffset(double dAngle, double dDist) {
   for (int e = 0; e < 2; ++e) {
     if (!bIsLinked(e) || pLink[e]->m_bMoving) continue;
     CRWall* n = pLink[e];
-    if (!bParallelDir(n->dGetAngle(), dGetAngle())) {
+    if (!bParallel(n->dGetAngle(), dGetAngle(), 0.005)) {
       if (nType[e] == kCorner) n->vUpdate();
       continue;
     }
@@ -220,7 +210,7 @@ void CRWall::vOffset(double dAngle, double dDist) {
 
 bool CRWall::bHasCollinearNeighbour() const {
   for (int e = 0; e < 2; ++e)
-    if (pLink[e] && nType[e] != kAbut && bParallelDir(pLink[e]->dGetAngle(), dGetAngle())) return true;
+    if (pLink[e] && nType[e] != kAbut && bParallel(pLink[e]->dGetAngle(), dGetAngle(), 0.005)) return true;
   return false;
 }
 
@@ -289,14 +279,14 @@ CRObject* CRWall::pCopy(CObArray* /*pCopied*/, CObArray* /*pOld*/, CObArray* /*p
 
 void CRWall::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
   for (int e = 0; e < 2; ++e) {
-    auto* w = static_cast<CRWall*>(pCounterpart(pLink[e], pOld, pNew));
+    auto* w = pCopyCounterpart(pLink[e], pOld, pNew);
     if (w)
       pLink[e] = w;
     else
       vClearLink(e);
   }
   for (int i = 0; i < m_aAbutting.GetSize();) {
-    if (CObject* w = pCounterpart(m_aAbutting.GetAt(i), pOld, pNew)) {
+    if (CObject* w = pCopyCounterpart(m_aAbutting.GetAt(i), pOld, pNew)) {
       m_aAbutting.SetAt(i, w);
       ++i;
     } else {
@@ -353,7 +343,7 @@ void CRWall::vJoin() {
   for (int i = 0; i < 2; ++i) {
     CRWall* n = pLink[i];
     if (!n || n == this || n->m_pWallType != m_pWallType || n->nDir != nDir || n->nRef != nRef || n->bOpen != bOpen ||
-        !bParallelDir(n->dGetAngle(), dGetAngle()) || !bSameTopHeights(*n))
+        !bParallel(n->dGetAngle(), dGetAngle(), 0.005) || !bSameTopHeights(*n))
       continue;
     n->vHandOverLink(i, this);
     for (CObject* o : n->m_aAbutting) {

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool bParallelDir(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < 0.005 || std::fabs(d - 180.0) < 0.005 || std::fabs(d - 360.0) < 0.005;
-}
-
 // An offset of the wall type; a type without the values asked for (a damaged
 // file) counts them as zero rather than stopping the drawing.
 template <class F>
@@ -25,6 +20,23 @@ double dSafe(F f) {
   } catch (const CInvalidArgException&) {
     return 0.0;
   }
+}
+
+// Runs f(mode, index, corners) over the whole-wall set and then every layer
+// set, until f answers true; answers whether it did.
+template <class F>
+bool bForEachCornerSet(CRWall& wall, F f) {
+  for (int nMode = CRWall::kWholeWall; nMode <= CRWall::kLayer; ++nMode) {
+    int nFrom = 0;
+    int nTo = 0;
+    wall.vGetLayerRange(nMode, nFrom, nTo);
+    for (int idx = nFrom; idx < nTo; ++idx) {
+      CGPoint c[4];
+      wall.vGetCorners(nMode, c, idx);
+      if (f(nMode, idx, c)) return true;
+    }
+  }
+  return false;
 }
 
 CGPoint pntCross(const CGPoint& p, double a, const CGPoint& q, double b, const CGPoint& fallback) {
@@ -117,7 +129,7 @@ void CRWall::vEndCorners(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoint& b
     const CGPoint qB = pntFace(nEnd, s2, nLayer);
     a = qA;
     b = qB;
-    if (!bOpen && !w->bOpen && !bParallelDir(dir, w->dGetAngle())) {
+    if (!bOpen && !w->bOpen && !bParallel(dir, w->dGetAngle(), 0.005)) {
       const bool bDiffer = nMode == kLayer && nGetLayerCount() != w->nGetLayerCount();
       const int wl = bDiffer ? 0 : nLayer;
       if (bDiffer) {
@@ -285,24 +297,19 @@ void CRWall::vComputePlaneHeights() {
 }
 
 short CRWall::nSplit(const CGPoint& p) {
-  for (int nMode = kWholeWall; nMode <= kLayer; ++nMode) {
-    int nFrom = 0;
-    int nTo = 0;
-    vGetLayerRange(nMode, nFrom, nTo);
-    for (int idx = nFrom; idx < nTo; ++idx) {
-      CGPoint c[4];
-      vGetCorners(nMode, c, idx);
-      for (int k = 0; k < 4; ++k)
-        if (p.bSame2D(c[k])) return k < 2 ? 1 : 2;
-      if (dDistToSeg(p, c[0], c[3]) < 0.5 || dDistToSeg(p, c[1], c[2]) < 0.5) return 3;
-    }
-  }
-  return 0;
+  short nResult = 0;
+  bForEachCornerSet(*this, [&](int, int, const CGPoint* c) {
+    for (int k = 0; k < 4 && !nResult; ++k)
+      if (p.bSame2D(c[k])) nResult = k < 2 ? 1 : 2;
+    if (!nResult && (dDistToSeg(p, c[0], c[3]) < 0.5 || dDistToSeg(p, c[1], c[2]) < 0.5)) nResult = 3;
+    return nResult != 0;
+  });
+  return nResult;
 }
 
 short CRWall::nSnapOnWall(CGPoint& p, double dAngle) {
   const bool bFilter = dAngle > -9998.0;
-  const bool bParallel = bFilter && bParallelDir(dAngle, dGetAngle());
+  const bool bAlong = bFilter && bParallel(dAngle, dGetAngle(), 0.005);
   for (int nMode = kWholeWall; nMode <= kLayer; ++nMode) {
     int nFrom = 0;
     int nTo = 0;
@@ -318,13 +325,13 @@ short CRWall::nSnapOnWall(CGPoint& p, double dAngle) {
         p = PntEnd;
         return 2;
       }
-      if (bParallel) continue;
+      if (bAlong) continue;
       if (dDistToSeg(p, c[0], c[3]) < 0.5 || dDistToSeg(p, c[1], c[2]) < 0.5) return 3;
     }
     if (nRef != 0 && std::fabs(m_dRefOffset) <= 0.1) continue;
     if (p.bSame2D(PntStart) && !bIsLinked(0)) return 1;
     if (p.bSame2D(PntEnd) && !bIsLinked(1)) return 2;
-    if (bParallel) return 0;
+    if (bAlong) return 0;
     if (dDistToSeg(p, PntStart, PntEnd) < 0.5) return 3;
   }
   return 0;
@@ -340,19 +347,14 @@ CRID* CRWall::pGetID(const CGPoint& pnt) {
   vWriteLog(0, "CRWall::pGetID");
   if (pnt.bSame2D(PntStart)) return new CRIDWall(this, 0, 5, -1);
   if (pnt.bSame2D(PntEnd)) return new CRIDWall(this, 1, 5, -1);
-  for (int nMode = kWholeWall; nMode <= kLayer; ++nMode) {
-    int nFrom = 0;
-    int nTo = 0;
-    vGetLayerRange(nMode, nFrom, nTo);
-    for (int idx = nFrom; idx < nTo; ++idx) {
-      CGPoint c[4];
-      vGetCorners(nMode, c, idx);
-      for (int k = 0; k < 4; ++k)
-        if (pnt.bSame2D(c[k]))
-          return new CRIDWall(this, static_cast<short>(nMode), static_cast<short>(k), static_cast<short>(idx));
-    }
-  }
-  return nullptr;
+  CRID* pRef = nullptr;
+  bForEachCornerSet(*this, [&](int nMode, int idx, const CGPoint* c) {
+    for (int k = 0; k < 4 && !pRef; ++k)
+      if (pnt.bSame2D(c[k]))
+        pRef = new CRIDWall(this, static_cast<short>(nMode), static_cast<short>(k), static_cast<short>(idx));
+    return pRef != nullptr;
+  });
+  return pRef;
 }
 
 bool CRWall::bGetSegment(const CGPoint& pnt, CGLine& line) const {
@@ -360,28 +362,20 @@ bool CRWall::bGetSegment(const CGPoint& pnt, CGLine& line) const {
     line = lnGetLine();
     return true;
   }
-  auto* self = const_cast<CRWall*>(this);
-  for (int nMode = kWholeWall; nMode <= kLayer; ++nMode) {
-    int nFrom = 0;
-    int nTo = 0;
-    vGetLayerRange(nMode, nFrom, nTo);
-    for (int idx = nFrom; idx < nTo; ++idx) {
-      CGPoint c[4];
-      self->vGetCorners(nMode, c, idx);
-      for (int k = 0; k < 4; ++k)
-        if (dDistToSeg(pnt, c[k], c[(k + 1) % 4]) < 0.5) {
-          line = CGLine(c[k], c[(k + 1) % 4]);
-          return true;
-        }
-    }
-  }
-  return false;
+  return bForEachCornerSet(*const_cast<CRWall*>(this), [&](int, int, const CGPoint* c) {
+    for (int k = 0; k < 4; ++k)
+      if (dDistToSeg(pnt, c[k], c[(k + 1) % 4]) < 0.5) {
+        line = CGLine(c[k], c[(k + 1) % 4]);
+        return true;
+      }
+    return false;
+  });
 }
 
 bool CRWall::bCollinearSameType(int nEnd) const {
   if (!bIsLinked(nEnd)) return false;
   const CRWall* w = pLink[nEnd];
-  return !w->bOpen && bParallelDir(dGetAngle(), w->dGetAngle()) && w->m_pWallType == m_pWallType;
+  return !w->bOpen && bParallel(dGetAngle(), w->dGetAngle(), 0.005) && w->m_pWallType == m_pWallType;
 }
 
 bool CRWall::bCanJoin() const { return bCollinearSameType(0) || bCollinearSameType(1); }

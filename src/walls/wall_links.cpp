@@ -11,11 +11,6 @@
 
 namespace {
 
-bool bParallelDir(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < 0.005 || std::fabs(d - 180.0) < 0.005 || std::fabs(d - 360.0) < 0.005;
-}
-
 // Two height ranges (bottom, top) overlap unless one lies more than 0.9 above the other.
 bool bOverlap(double b0, double t0, double b1, double t1) { return !(b1 - 0.9 > t0 || t1 + 0.9 < b0); }
 
@@ -123,13 +118,13 @@ void CRWall::vUpdate() {
     }
   }
   for (int e = 0; e < 2; ++e) {
-    if (bIsLinked(e) && nType[e] == kAbut && bParallelDir(dGetAngle(), pLink[e]->dGetAngle())) {
+    if (bIsLinked(e) && nType[e] == kAbut && bParallel(dGetAngle(), pLink[e]->dGetAngle(), 0.005)) {
       pLink[e]->vRemoveAbutting(this);
       vClearLink(e);
     }
   }
   for (int e = 0; e < 2; ++e) {
-    if (!bIsLinked(e) || bParallelDir(dGetAngle(), pLink[e]->dGetAngle())) continue;
+    if (!bIsLinked(e) || bParallel(dGetAngle(), pLink[e]->dGetAngle(), 0.005)) continue;
     CGPoint x;
     if (bIntersectDir(PntStart, dGetAngle(), pLink[e]->PntStart, pLink[e]->dGetAngle(), x)) {
       x.z = pntGetEnd(e).z;

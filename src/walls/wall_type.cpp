@@ -7,6 +7,7 @@
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/resources.h"
+#include "walls/stored_io.h"
 
 IMPLEMENT_SERIAL(CRWallType, CRObject, 1)
 IMPLEMENT_SERIAL(CRWallTypeAr, CRObAr, 1)
@@ -272,14 +273,4 @@ bool CRWallType::bParseProfileText(const CString& sText) {
 
 void CRWallType::vTrace(int /*nLevel*/) const {}
 
-void CRWallTypeAr::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar.WriteCount(static_cast<ULONGLONG>(GetSize()));
-    for (CObject* p : *this) ar.WriteObject(p);
-    return;
-  }
-  const ULONGLONG n = ar.ReadCount();
-  ar.CheckCount(n, 2);
-  RemoveAll();
-  for (ULONGLONG i = 0; i < n; ++i) Add(ar.ReadObject(RUNTIME_CLASS(CRWallType)));
-}
+void CRWallTypeAr::Serialize(CArchive& ar) { vSerializeTypedObArray(ar, *this, RUNTIME_CLASS(CRWallType)); }
