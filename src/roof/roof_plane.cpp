@@ -413,6 +413,33 @@ void CRRoofPlane::vEndRotate() {
   vUpdateSurfaces();
 }
 
+CRObject* CRRoofPlane::pCopy(CObArray* /*pCopied*/, CObArray* pOld, CObArray* pNew) const {
+  CObArray oldLocal;
+  CObArray newLocal;
+  const bool bOwnLists = !pOld || !pNew;
+  CObArray& olds = bOwnLists ? oldLocal : *pOld;
+  CObArray& news = bOwnLists ? newLocal : *pNew;
+  auto* p = new CRRoofPlane;
+  olds.Add(const_cast<CRPlaneLimitArea*>(&m_LimitArea));
+  news.Add(&p->m_LimitArea);
+  p->m_LimitArea.vCopyFrom(m_LimitArea, &olds, &news);
+  for (CObject* o : m_aSurfaces) {
+    auto* s = new CRRoofSurface;
+    olds.Add(o);
+    news.Add(s);
+    p->m_aSurfaces.Add(s);
+    s->vCopyFrom(*static_cast<CRRoofSurface*>(o), &olds, &news);
+  }
+  if (!m_bCombined) p->vSetManual();
+  p->vSetLayer(nGetLayer());
+  if (bOwnLists) {
+    olds.Add(const_cast<CRRoofPlane*>(this));
+    news.Add(p);
+    p->vReplaceRefs(&olds, &news);
+  }
+  return p;
+}
+
 void CRRoofPlane::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
   m_LimitArea.vReplaceRefs(pOld, pNew);
   m_LimitArea.vSetParent(this);

@@ -85,6 +85,9 @@ class CRRoofPlane : public CRObject {
   void vRotate(const CGPoint& centre, double dAngle) override;
   void vMirror(const CGPoint& pnt, double dAngle) override;
   void vEndRotate() override;
+  // A copy in no document; lines, area and surfaces point at the copies once
+  // the caller ran vReplaceRefs (done here when no lists are given).
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   void vGetMidPnt(CGPoint& pnt) const override;

@@ -155,6 +155,14 @@ class CRRoofSurface : public CRMeasObj {
   // The roof type of the macro language: 2 when cut separately, else the surface type.
   int nGetRoofType() const { return m_bCutSeparately ? 2 : m_nSurfaceType; }
   bool bParentCombined() const;
+  // The two base lines cross in plan away from this base line's ends.
+  bool bBaseLinesCross(const CRRoofSurface* pOther) const;
+  // The limit lines from the base start's line to the line holding the base
+  // end, along the shorter way round the chain (the previous side on a tie).
+  void vCollectBaseChain(CObArray& out) const;
+  // All surfaces of the list agree on property nWhat (1 sheeting ... 11 own transparency).
+  static bool bSameValue(int nWhat, const CObArray& surfaces);
+  bool bAllowCommand(UINT nCmd) const override;
 
   void Serialize(CArchive& ar) override;
   void vRemove(CDocument* pDoc) override;

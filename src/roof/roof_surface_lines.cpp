@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/plane.h"
+#include "roof/limit_line.h"
 #include "roof/roof_surface.h"
 
 namespace {
@@ -171,4 +172,91 @@ void CRRoofSurface::vGetEdgeLines(const CObArray& surfaces, CObArray& out) const
       if (o != this && bHasSide(static_cast<CRRoofSurface*>(o)->m_aPolygon, a, b)) bShared = true;
     if (!bShared) out.Add(new CRCommLine(a, b, const_cast<CRRoofSurface*>(this), const_cast<CRRoofSurface*>(this)));
   }
+}
+
+bool CRRoofSurface::bBaseLinesCross(const CRRoofSurface* pOther) const {
+  if (!pOther || pOther == this) return false;
+  CGPoint x;
+  if (!bSegIntersect(m_pntBase1, m_pntBase2, pOther->m_pntBase1, pOther->m_pntBase2, x)) return false;
+  return !x.bSame2D(m_pntBase1) && !x.bSame2D(m_pntBase2);
+}
+
+void CRRoofSurface::vCollectBaseChain(CObArray& out) const {
+  if (!m_pBase1Line) return;
+  const auto walk = [&](bool bNext, CObArray& lines) {
+    double dSum = 0.0;
+    CRPlaneLimitLine* p = m_pBase1Line;
+    do {
+      lines.Add(p);
+      dSum += p->m_Pnt1.dDist2D(p->m_Pnt2);
+      if (p->m_Pnt1.bSame2D(m_pntBase2) || p->m_Pnt2.bSame2D(m_pntBase2)) break;
+      p = bNext ? p->m_pNext : p->m_pPrev;
+    } while (p && p != m_pBase1Line);
+    return dSum;
+  };
+  CObArray next;
+  CObArray prev;
+  const double dNext = walk(true, next);
+  const double dPrev = walk(false, prev);
+  out.Append(dNext < dPrev ? next : prev);
+}
+
+bool CRRoofSurface::bSameValue(int nWhat, const CObArray& surfaces) {
+  if (surfaces.GetSize() <= 1) return true;
+  const auto* a = static_cast<const CRRoofSurface*>(surfaces.GetAt(0));
+  for (int i = 1; i < surfaces.GetSize(); ++i) {
+    const auto* b = static_cast<const CRRoofSurface*>(surfaces.GetAt(i));
+    bool bSame = false;
+    switch (nWhat) {
+      case 1:
+        bSame = std::fabs(a->m_dOnTopSheeting - b->m_dOnTopSheeting) <= 0.1;
+        break;
+      case 2:
+        bSame = a->m_nHiddenLines == b->m_nHiddenLines;
+        break;
+      case 3:
+        bSame = (a->m_bFollowOutline != 0) == (b->m_bFollowOutline != 0);
+        break;
+      case 4:
+        bSame = (a->m_bJoinAtTop != 0) == (b->m_bJoinAtTop != 0);
+        break;
+      case 5:
+        bSame = a->m_bCutSeparately == b->m_bCutSeparately;
+        break;
+      case 6:
+        bSame = a->m_bKeepCrossingPath == b->m_bKeepCrossingPath;
+        break;
+      case 7:
+        bSame = a->m_bOwnColour == b->m_bOwnColour && a->m_bTexture == b->m_bTexture &&
+                (!a->m_bTexture || a->m_sTexture == b->m_sTexture);
+        break;
+      case 8:
+        bSame = a->m_nSurfaceType == b->m_nSurfaceType;
+        break;
+      case 9:
+        bSame = a->m_nTransparency == b->m_nTransparency;
+        break;
+      case 10:
+        bSame = a->m_crColour == b->m_crColour;
+        break;
+      case 11:
+        bSame = a->m_bOwnTransparency == b->m_bOwnTransparency;
+        break;
+      default:
+        return false;
+    }
+    if (!bSame) return false;
+  }
+  return true;
+}
+
+bool CRRoofSurface::bAllowCommand(UINT nCmd) const {
+  if (nCmd != 33046 && nCmd != 33259) return false;
+  CObArray chain;
+  vCollectBaseChain(chain);
+  if (chain.GetSize() == 0) return false;
+  const double a = static_cast<CRPlaneLimitLine*>(chain.GetAt(0))->dGetDirection();
+  for (CObject* o : chain)
+    if (!bParallel(static_cast<CRPlaneLimitLine*>(o)->dGetDirection(), a, 0.005)) return false;
+  return true;
 }

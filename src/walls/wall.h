@@ -206,6 +206,9 @@ class CRWall : public CRMeasObj {
   bool bCanDelete() const override { return true; }
   void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
   bool bExceedsHalfHeight(double dz) const override;
+  void vSelectPntsInRect(const CGRect& rect) override;
+  void vSelectNearestPnt(const CGPoint& pnt) override;
+  void vUnmarkPnts() override;
   void vGetPnt(int nPnt, CGPoint& pnt) const override { pnt = pntGetEnd(nPnt == 0 ? 0 : 1); }
   bool bCanAttachTo(short nClassCode) const override { return nClassCode == 2; }
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;

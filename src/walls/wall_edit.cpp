@@ -308,6 +308,35 @@ bool CRWall::bExceedsHalfHeight(double dz) const {
   return h > 0 ? std::fabs(dz) / h > 0.5 : dz != 0;
 }
 
+namespace {
+
+// The document's selection of single points, when points are being picked.
+CRSelPntAr* pPointSelection() {
+  auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+  return pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr;
+}
+
+}  // namespace
+
+void CRWall::vSelectPntsInRect(const CGRect& rect) {
+  CRSelPntAr* pSel = pPointSelection();
+  if (!pSel) return;
+  if (rect.bContains(PntEnd)) pSel->vAddPnt(this, 1);
+  if (rect.bContains(PntStart)) pSel->vAddPnt(this, 0);
+}
+
+void CRWall::vSelectNearestPnt(const CGPoint& pnt) {
+  if (CRSelPntAr* pSel = pPointSelection()) pSel->vAddPnt(this, pnt.dDist2D(PntEnd) < pnt.dDist2D(PntStart) ? 1 : 0);
+}
+
+void CRWall::vUnmarkPnts() {
+  // A wall whose end is corner-linked shares its marks with the neighbour, which erases them.
+  if (bIsLinked(1) && nType[1] == kCorner)
+    m_aMarkedPnts.RemoveAll();
+  else
+    CRObject::vUnmarkPnts();
+}
+
 bool CRWall::bAcceptsType(int nMode, short nClassCode) const {
   if (nMode == 1) return false;
   return nClassCode == 1 || nClassCode == 2 || nClassCode == 5;

@@ -430,3 +430,58 @@ TEST(WallTrussCuts, FireAndCuttingWalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copied plane has its own lines and surfaces, pointing at each other.
+TEST(RoofPlaneCopy, CopyPointsAtItsOwnParts) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  CRRoofPlane* p = rooftest::AddRectPlane(doc, 0, 0, 6000, 4000);
+  CRRoofSurface* s = p->pAddSurface(p->pGetLineAt(0), 30.0);
+  std::unique_ptr<CRRoofPlane> pCopy(static_cast<CRRoofPlane*>(p->pCopy(nullptr, nullptr, nullptr)));
+  ASSERT_EQ(pCopy->nGetLineCount(), 4);
+  ASSERT_EQ(pCopy->nGetSurfaceCount(), 1);
+  const CRRoofSurface* c = pCopy->pGetSurface(0);
+  EXPECT_NE(c, s);
+  EXPECT_EQ(c->pGetParent(), pCopy.get());
+  EXPECT_TRUE(pCopy->bHasLine(c->m_pBase1Line));
+  EXPECT_EQ(pCopy->m_LimitArea.pGetParent(), pCopy.get());
+  const auto* l = static_cast<CRPlaneLimitLine*>(pCopy->m_LimitArea.m_aLines.GetAt(0));
+  EXPECT_TRUE(pCopy->bHasLine(l->m_pNext));
+  EXPECT_EQ(l->pGetParent(), &pCopy->m_LimitArea);
+  EXPECT_TRUE(pCopy->bIsClosed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoofSurfaceValues, SameValueAndBaseChain) {
+  CRRoofSurface a;
+  CRRoofSurface b;
+  CObArray list;
+  EXPECT_TRUE(CRRoofSurface::bSameValue(7, list));
+  list.Add(&a);
+  list.Add(&b);
+  a.m_bTexture = b.m_bTexture = false;
+  a.m_sTexture = "x.bmp";
+  EXPECT_TRUE(CRRoofSurface::bSameValue(7, list)) << "texture names count only while the texture is used";
+  a.m_bTexture = b.m_bTexture = true;
+  EXPECT_FALSE(CRRoofSurface::bSameValue(7, list));
+  a.m_dOnTopSheeting = 20.05;
+  b.m_dOnTopSheeting = 20.0;
+  EXPECT_TRUE(CRRoofSurface::bSameValue(1, list));
+  EXPECT_FALSE(CRRoofSurface::bSameValue(12, list));
+
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  CRRoofPlane* p = rooftest::AddRectPlane(doc, 0, 0, 6000, 4000);
+  CRRoofSurface* s = p->pAddSurface(p->pGetLineAt(0), 30.0);
+  EXPECT_TRUE(s->bAllowCommand(33046)) << "a base line on one straight limit line";
+  EXPECT_FALSE(s->bAllowCommand(32773));
+  s->vSetBaseEnd(CGPoint(6000, 4000), p->pGetLineAt(1));
+  EXPECT_FALSE(s->bAllowCommand(33046)) << "the base chain turns a corner";
+}
+
+}  // namespace
