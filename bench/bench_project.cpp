@@ -10,7 +10,9 @@
 #include "model/circle.h"
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "roof/install.h"
 #include "truss/install.h"
+#include "walls/install.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ void vFill(CVogDoc& doc, int nObjects) {
 }
 
 std::vector<BYTE> Write(CVogDoc& doc, int nKey) {
+  // The wall and roof records of every project.
+  vInstallWalls();
+  vInstallRoof();
   doc.m_pData->m_nSaveVersionKey = nKey;
   CMemFile file;
   CArchive ar(&file, CArchive::store, 1 << 16);

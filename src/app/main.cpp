@@ -10,7 +10,9 @@
 #include "platform/qt/wheel_hook.h"
 #include "platform/resources.h"
 #include "platform/zipfile.h"
+#include "roof/install.h"
 #include "util/log.h"
+#include "walls/install.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
     vReportMissingCatalogue(argc, argv, sCatalogue);
     return EXIT_FAILURE;
   }
+
+  // The model libraries' records and hooks (until the composition root installs them all).
+  vInstallWalls();
+  vInstallRoof();
 
   QApplication app(argc, argv);
   // Numbers in files and on screen always use "." whatever the user's locale.

@@ -354,10 +354,6 @@ const EmptyForm kEmptyForms[] = {
     {"CRShowMode", &vEmptyShowMode},
     {"CRLayers", &vEmptyLayers},
     {"CRUnit", &vEmptyUnit},
-    {"CRPlaneAr", &vEmptyCountedByShort},
-    {"CRRoofPlaneAr", &vEmptyCountedByShort},
-    {"CRWallTypeAr", &vEmptyObjectArray},
-    {"CRWallAr", &vEmptyObjectArray},
     {"CRHelpLineAr", &vEmptyObjectArray},
     {"CRSpaceAr", &vEmptyObjectArray},
     {"CRPieceAr", &vEmptyObjectArray},
@@ -388,7 +384,6 @@ const EmptyForm kEmptyForms[] = {
     {"CRBattenData", &vEmptyBattenData},
     {"CRRimJoistData", &vEmptyRimJoistData},
     {"CR3DDrawingObject", &vEmpty3DDrawingObject},
-    {"CRWallMacroDlg", &vEmptyCountedByShort},
     {"CRPlaneMacroDlg", &vEmptyPlaneMacros},
     {"CRTrussMacroDlg", &vEmptyCountedByShort},
 };

@@ -72,6 +72,8 @@
 // The current file version, and the oldest one the reader takes.
 inline constexpr int kCurrentFileVersion = 466;
 inline constexpr int kOldestFileVersion = 116;
+// The first version that stores the layer of walls, roof planes and old planes.
+inline constexpr int kVerObjectLayer = 158;
 // The program's version text in the header of every file written.
 inline constexpr const char* kProgramVersionText = "2011.2.1";
 

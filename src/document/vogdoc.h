@@ -254,6 +254,12 @@ class CVogDoc : public CDocument {
   CRBraceTypedAr* pGetBraceAr();
   CROpeningTypedAr* pGetOpeningAr();
   CRWallAr* pGetWallAr();
+  CRWallTypeAr* pGetWallTypeAr();
+  CRRoofPlaneAr* pGetRoofPlaneAr();
+  CRPlaneAr* pGetPlaneAr();
+  // The stored dimensions of wall macro n (0 or more), created empty on first
+  // use; null for a negative n.
+  CRDoubleAr* pGetMacroValues(int n);
   CRTrussAr* pGetTrussAr();
   CRTrussAr* pGetBasicTrussAr();
   CRSpaceAr* pGetSpaceAr();

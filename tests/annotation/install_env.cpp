@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "annotation/install.h"
+#include "roof/install.h"
 #include "truss/install.h"
+#include "walls/install.h"
 
 namespace {
 
 class CAnnotationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    vInstallWalls();
+    vInstallRoof();
     vInstallTruss();
     vInstallAnnotation();
   }

@@ -94,7 +94,7 @@ TEST_F(DocumentTest, NewDocumentHoldsTheValuesOfANewProject) {
   ASSERT_NE(doc.pGetLayers(), nullptr) << "the model's layer table is part of the program";
   ASSERT_NE(doc.pGetUnit(), nullptr);
   EXPECT_NE(doc.pGetPieceAr(), nullptr) << "a plugged-in array is reached typed";
-  EXPECT_TRUE(doc.m_pData->m_Walls.bIsPending()) << "the walls come with their own library";
+  EXPECT_FALSE(doc.m_pData->m_Walls.bIsPending()) << "the walls come with their own library";
 }
 
 TEST_F(DocumentTest, ProjectFolderComesFromTheOwnFolderOrTheProjectPath) {
@@ -158,10 +158,10 @@ TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
 TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   CVogDoc doc;
   doc.m_nVerToLoad = 466;
-  const char* pszClasses[] = {"CRWallAr",          "CRSpaceAr",      "CRPlaneAr",     "CRBookmarkAr",
-                              "CRPrint",           "CRDeadLoad",     "CRDimensions",  "CRFormats",
-                              "CRBraceSettings",   "CRPricingTable", "CRDocAsDetail", "CRHoistLineSettings",
-                              "CR3DDrawingObject", "CRWallMacroDlg", "CRSignBlock"};
+  const char* pszClasses[] = {"CRHelpLineAr",      "CRSpaceAr",       "CRCassetteAr",  "CRBookmarkAr",
+                              "CRPrint",           "CRDeadLoad",      "CRDimensions",  "CRFormats",
+                              "CRBraceSettings",   "CRPricingTable",  "CRDocAsDetail", "CRHoistLineSettings",
+                              "CR3DDrawingObject", "CRTrussMacroDlg", "CRSignBlock"};
   for (const char* pszClass : pszClasses) {
     SCOPED_TRACE(pszClass);
     CRPendingRecord record(pszClass);
@@ -183,7 +183,7 @@ TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   }
 
   // A stored array that holds objects of a class not yet built.
-  for (const char* pszClass : {"CRBookmarkAr", "CRWallAr", "CRPlaneAr"}) {
+  for (const char* pszClass : {"CRBookmarkAr", "CRCassetteAr", "CRQuoRoofAr"}) {
     SCOPED_TRACE(pszClass);
     CMemFile file;
     {

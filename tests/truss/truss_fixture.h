@@ -11,10 +11,12 @@
 #include "annotation/install.h"
 #include "document/vogdoc.h"
 #include "platform/resources.h"
+#include "roof/install.h"
 #include "support/archive_io.h"
 #include "truss/install.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
+#include "walls/install.h"
 
 namespace trusstest {
 
@@ -32,6 +34,9 @@ class TrussEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     if (!pszGetCatalogueText(62433)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
+    // Projects hold wall and roof records too.
+    vInstallWalls();
+    vInstallRoof();
     vInstallTruss();
     vInstallAnnotation();
     CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;

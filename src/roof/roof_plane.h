@@ -1,0 +1,130 @@
+// CRRoofPlane: a roof face group, a chain of limit lines (its limit area) and
+// the roof surfaces inside it; and CRRoofPlaneAr, the document's list.
+//
+// A manual plane has one surface following its closed chain; a combined plane
+// (new planes are combined) has surfaces that the surface cutting cuts
+// against each other and against other planes. Moves, rotations and mirrors
+// of a whole plane change a drawn outline (the ghost) first and reach the
+// limit lines when the edit ends.
+#pragma once
+
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+#include "model/obarray.h"
+#include "model/object.h"
+#include "roof/limit_line.h"
+#include "roof/roof_plane_index.h"
+
+class CRRoofSurface;
+class CRRoofSurfaceLine;
+class CVogDoc;
+
+class CRRoofPlane : public CRObject {
+  DECLARE_SERIAL(CRRoofPlane)
+
+ public:
+  CRRoofPlane();
+  ~CRRoofPlane() override;
+  CRRoofPlane(const CRRoofPlane&) = delete;
+  CRRoofPlane& operator=(const CRRoofPlane&) = delete;
+
+  // Forwarded to the limit area.
+  int nStatusAt(const CGPoint& p) const { return m_LimitArea.nStatusAt(p); }
+  CRPlaneLimitLine* pLineAt(const CGPoint& p) const { return m_LimitArea.pLineAt(p); }
+  int nAddPoint(const CGPoint& p, CRPlaneLimitLine** pp) { return m_LimitArea.nAddPoint(p, pp); }
+  int nAddSegment(const CGPoint& a, const CGPoint& b, CRPlaneLimitLine** pp) {
+    return m_LimitArea.nAddSegment(a, b, pp);
+  }
+  void vAddLine(CRPlaneLimitLine* p) { m_LimitArea.vAddLine(p); }
+  void vGetLines(CObArray& out) const { m_LimitArea.vGetLines(out); }
+  CRPlaneLimitLine* pGetLineAt(int k) const { return m_LimitArea.pGetLineAt(k); }
+  int nGetLineCount() const { return m_LimitArea.nGetLineCount(); }
+  int nGetPolygon(CGPointArray& out) const { return m_LimitArea.nGetPolygon(out); }
+  bool bHasLine(const CRPlaneLimitLine* p) const { return m_LimitArea.bContains(p); }
+  bool bIsClosed() const { return m_LimitArea.bIsClosedLoop(); }
+  CRPlaneLimitArea& rGetArea() { return m_LimitArea; }
+
+  // Surfaces.
+  CRRoofSurface* pGetSurface(int n) const;
+  int nGetSurfaceCount() const { return m_aSurfaces.GetSize(); }
+  int nIndexOfSurface(const CRRoofSurface* p) const;
+  bool bHasSurface(const CRRoofSurface* p) const { return nIndexOfSurface(p) >= 0; }
+  CRRoofSurface* pAddSurface(CRPlaneLimitLine* pLine, double dSlope);
+  CRRoofSurface* pAddSurfaceAt(const CGPoint& p);
+  void vAdoptSurface(CRRoofSurface* p);
+  void vRemoveSurface(CRRoofSurface* p, bool bDeleteWhenEmpty);
+  void vGatherSurfaces(CObArray& out, bool bAll) const;
+  void vUpdateSurfaces();
+  bool bMayAddSurface() const { return m_aSurfaces.GetSize() == 0 || m_bCombined; }
+  bool bHasFewSurfaces() const { return m_aSurfaces.GetSize() < 2; }
+  void vSetCombined(bool b);
+  bool bIsCombined() const { return m_bCombined != 0; }
+  void vSetManual() { m_bCombined = 0; }
+  bool bHeightAt(CGPoint& p, double& dHeight) const;
+  void vSetHeightAt(double dHeight, const CGPoint& p);
+  void vResolveSurfaceRefs(CVogDoc* pDoc);
+
+  // Index records: kind 0 a surface, kind 3 a limit line.
+  bool bMakeIndex(CRRoofPlaneIndex& index, const CObject* pObj, int nKind, bool bAllPlanes) const;
+  bool bResolveIndex(const CRRoofPlaneIndex& index, CObject*& pObj, int nKind, const CObArray* pPlanes,
+                     bool bCheckPlane) const;
+  // The macro-text lines of the plane; nLastRoofType is the roof type last written.
+  CString sGetRoofMacro(int& nLastRoofType) const;
+  // Takes the plane out of the document and deletes it (the area lost its last line).
+  void vDeleteEmptied();
+
+  // The plane record inside the plane list (no class tag).
+  void Serialize(CArchive& ar) override;
+  void vRemove(CDocument* pDoc) override;
+  void vAdd(CDocument* pDoc) override;
+  void vBeginMove() override;
+  void vMove(double dx, double dy) override;
+  void vEndMove() override;
+  void vGetExtent(CGExtent& extent) const override;
+  void vBeginRotate() override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  void vEndRotate() override;
+  // A copy in no document; lines, area and surfaces point at the copies once
+  // the caller ran vReplaceRefs (done here when no lists are given).
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  void vGetMidPnt(CGPoint& pnt) const override;
+  double dGetAngle() const override;
+  void vUpdate() override;
+
+  CRPlaneLimitArea m_LimitArea;
+  CRObAr m_aSurfaces;  // owned CRRoofSurface
+  CObArray m_aGhost;   // owned CGPointArray
+  CGPoint m_pntMoveBy;
+  CGPoint m_pntRotate;  // z: sum of rotation angles
+  CGPoint m_pntMirror;  // z: mirror line direction
+  int m_bMirror = 0;
+  int m_bCombined = 1;
+
+ private:
+  void vClearGhost();
+};
+
+class CRRoofPlaneAr : public CRObAr {
+  DECLARE_SERIAL(CRRoofPlaneAr)
+
+ public:
+  CRRoofPlane* pGetAt(int i) const { return static_cast<CRRoofPlane*>(GetAt(i)); }
+  // A 16-bit count and the plane records; reading then resolves the references
+  // between surfaces, lines and planes.
+  void Serialize(CArchive& ar) override;
+  // Re-cut of all planes: areas updated, surfaces cut (those cut separately
+  // apart), surfaces updated.
+  void vRecutSurfaces();
+
+  // The surface cutting of a later roof Part; without it surfaces keep their outlines.
+  using PFN_CutSurfaces = void (*)(CObArray& surfaces);
+  static PFN_CutSurfaces s_pfnCutSurfaces;
+};
+
+// The document's roof planes, null without a document.
+CRRoofPlaneAr* pGetDocRoofPlanes(CDocument* pDoc);
+// The height at the base line of a plane of the slope through P.
+double dBaseHeightThrough(const CGPoint& s, const CGPoint& e, const CGPoint& p, double dSlope);

@@ -1,0 +1,245 @@
+// CRRoofSurface: one face of a roof plane, a plane in space given by a base
+// line in plan with a height at each end and a plane angle, bounded by its
+// outline; and CRRoofSurfaceLine, one edge of it.
+//
+// The surface rises to the left of its base line (start to end) for a
+// positive plane angle. Every part of the program that needs a roof height
+// lifts a plan point onto a surface with vSetPointHeight.
+#pragma once
+
+#include "geometry/line.h"
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+#include "model/meas_obj.h"
+#include "model/obarray.h"
+#include "roof/roof_plane_index.h"
+
+class CRPlaneLimitLine;
+class CRRoofPlane;
+class CRRoofSurface;
+class CVogDoc;
+
+class CRRoofSurfaceLine : public CRObject {
+  DECLARE_SERIAL(CRRoofSurfaceLine)
+
+ public:
+  CRRoofSurfaceLine() = default;
+  explicit CRRoofSurfaceLine(CRRoofSurface* pSurface) : m_pSurface(pSurface) {}
+  // Every connected truss lets go of its end on this line first.
+  ~CRRoofSurfaceLine() override;
+  CRRoofSurfaceLine(const CRRoofSurfaceLine&) = delete;
+  CRRoofSurfaceLine& operator=(const CRRoofSurfaceLine&) = delete;
+
+  void vSetPnts(const CGPoint& p1, const CGPoint& p2) {
+    m_Pnt1 = p1;
+    m_Pnt2 = p2;
+  }
+  void vGetPnts(CGPoint& p1, CGPoint& p2) const {
+    p1 = m_Pnt1;
+    p2 = m_Pnt2;
+  }
+  CGPoint pntGetStart() const { return m_Pnt1; }
+  CGLine vGetLine() const { return CGLine(m_Pnt1, m_Pnt2); }
+  CRPlaneLimitLine* pGetLimitLine() const { return m_pLimitLine; }
+  void vSetLimitLine(CRPlaneLimitLine* p) { m_pLimitLine = p; }
+  CRRoofSurface* pGetSurface() const { return m_pSurface; }
+  void vAddTruss(CObject* pTruss) { m_aConnectedTrusses.Add(pTruss); }
+  void vRemoveTruss(CObject* pTruss);
+  void vReleaseTrusses();
+  void vClearTrusses() { m_aConnectedTrusses.RemoveAll(); }
+  const CRObAr& rGetTrusses() const { return m_aConnectedTrusses; }
+  void vCopyFrom(const CRRoofSurfaceLine& source);
+  // The stored limit line, as a limit line of the document's roof planes.
+  void vResolveRef(CVogDoc* pDoc);
+
+  // Inside the surface's record: both points and the limit line's index record.
+  void Serialize(CArchive& ar) override;
+  void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
+  double dGetAngle() const override;
+
+  CGPoint m_Pnt1;
+  CGPoint m_Pnt2;
+  CRPlaneLimitLine* m_pLimitLine = nullptr;
+  int m_bToBeMoved = 0;
+  CRRoofSurface* m_pSurface = nullptr;
+  CRRoofPlaneIndex m_LimitLineIndex;
+  CRObAr m_aConnectedTrusses;  // not owned
+
+  // The truss library: a truss lets go of its end tied to the line.
+  using PFN_ReleaseTrussEnd = void (*)(CObject& truss, CRRoofSurfaceLine& line);
+  static PFN_ReleaseTrussEnd s_pfnReleaseTrussEnd;
+};
+
+// A side shared by two surfaces, or (both surfaces the same) a side of one
+// surface only; made while roof lines are measured, deleted by the collector.
+class CRCommLine : public CRObject {
+ public:
+  CRCommLine(const CGPoint& a, const CGPoint& b, CRRoofSurface* p1, CRRoofSurface* p2)
+      : m_pntStart(a), m_pntEnd(b), m_pSurface1(p1), m_pSurface2(p2) {}
+  CGPoint m_pntStart;
+  CGPoint m_pntEnd;
+  CRRoofSurface* m_pSurface1 = nullptr;
+  CRRoofSurface* m_pSurface2 = nullptr;
+};
+
+class CRRoofSurface : public CRMeasObj {
+  DECLARE_SERIAL(CRRoofSurface)
+
+ public:
+  // Everything zero, no parent.
+  CRRoofSurface() = default;
+  // The defaults of a new surface of the plane, from the document's common settings.
+  CRRoofSurface(CRRoofPlane* pParent, CVogDoc* pDoc);
+  ~CRRoofSurface() override;
+  CRRoofSurface(const CRRoofSurface&) = delete;
+  CRRoofSurface& operator=(const CRRoofSurface&) = delete;
+
+  CRRoofPlane* pGetParent() const { return m_pMyParent; }
+  void vSetParent(CRRoofPlane* p) { m_pMyParent = p; }
+
+  // Base line and heights.
+  void vGetBaseStart(CGPoint& out) const;
+  bool bGetBaseEnd(CGPoint& out) const;
+  void vGetBaseLine(CGLine& out) const;
+  void vGetBaseHeights(double& h1, double& h2) const {
+    h1 = m_dHeightBase1;
+    h2 = m_dHeightBase2;
+  }
+  double dGetBaseHeight(int nEnd) const;
+  void vSetBaseHeight(int nEnd, double d);
+  void vSetBaseStart(const CGPoint& p, CRPlaneLimitLine* pLine);
+  void vSetBaseEnd(const CGPoint& p, CRPlaneLimitLine* pLine);
+  void vClearBaseEnd();
+  void vReplaceBaseLine(CRPlaneLimitLine* pOld, CRPlaneLimitLine* pNew);
+  void vSetPlaneAngle(double d) { m_dPlaneAngle = d; }
+  double dGetPlaneAngle() const { return m_dPlaneAngle; }
+  bool bIsFlat() const;
+  bool bSlopedBaseLine() const;
+  void vResetBasePnts();
+  // Replaces the z of the point by the surface's height at its x and y; a
+  // vertical base line or plane leaves it unchanged.
+  void vSetPointHeight(CGPoint& p) const;
+  void vSetHeightAtPnt(double dHeight, const CGPoint& at);
+  void vGetNormal(CGPoint& out) const;
+
+  // Outline and lines.
+  const CGPointArray& rGetPolygon() const { return m_aPolygon; }
+  void vGetPlaneOutline(CGPointArray& out) const;
+  CRRoofSurfaceLine* pGetLine(int n) const;
+  int nGetLineCount() const { return m_aLines.GetSize(); }
+  int nFindLine(const CRRoofSurfaceLine* p) const;
+  CRRoofSurfaceLine* pFindLineOn(const CRPlaneLimitLine* pLine) const;
+  void vRemoveLine(CRRoofSurfaceLine* p);
+  void vChainLines();
+  // The lines follow the outline polygon, keeping their trusses where they can.
+  void vRebuildLines();
+  int nFindLineByPnts(const CGPoint& p1, const CGPoint& p2) const;
+  void vSplitLine(const CGPoint& p, const CGPoint& q, const CGPoint& m);
+  void vAddEndStubs(const CGPoint& p, const CGPoint& q);
+  void vReleaseLineTrusses();
+  // The sides this surface shares with the others of the list, and those it shares with none.
+  void vGetCommonLines(const CObArray& surfaces, CObArray& out) const;
+  void vGetEdgeLines(const CObArray& surfaces, CObArray& out) const;
+  void vBuildFromPlane();
+  void vGetIndex(int& nPlane, int& nSurface) const;
+  void vCopyValues(const CRRoofSurface& source);
+  void vCopyFrom(const CRRoofSurface& source, CObArray* pOld, CObArray* pNew);
+  // After the project was read: the stored references as pointers.
+  void vResolveRefs(CVogDoc* pDoc);
+  void vLineDissapears(CRPlaneLimitLine* pLine);
+  void vBeginPlaneMove() { m_bCalledToBeMoved = 1; }
+  void vEndPlaneMove();
+  bool bCutSeparately() const { return m_bCutSeparately; }
+  void vSetCutSeparately(bool b) { m_bCutSeparately = b; }
+  short nGetSurfaceType() const { return m_nSurfaceType; }
+  // The roof type of the macro language: 2 when cut separately, else the surface type.
+  int nGetRoofType() const { return m_bCutSeparately ? 2 : m_nSurfaceType; }
+  bool bParentCombined() const;
+  // The two base lines cross in plan away from this base line's ends.
+  bool bBaseLinesCross(const CRRoofSurface* pOther) const;
+  // The limit lines from the base start's line to the line holding the base
+  // end, along the shorter way round the chain (the previous side on a tie).
+  void vCollectBaseChain(CObArray& out) const;
+  // All surfaces of the list agree on property nWhat (1 sheeting ... 11 own transparency).
+  static bool bSameValue(int nWhat, const CObArray& surfaces);
+  bool bAllowCommand(UINT nCmd) const override;
+
+  void Serialize(CArchive& ar) override;
+  void vRemove(CDocument* pDoc) override;
+  void vGetExtent(CGExtent& extent) const override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
+  void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  int nGetLayer() const override;
+  void vSetLayer(int nLayer) override;
+  void vGetMidPnt(CGPoint& pnt) const override;
+  double dGetAngle() const override;
+  void vUpdate() override;
+  CRIndex* pCreateIndex() const override;
+  CRID* pGetID(const CGPoint& pnt) override;
+  bool bGetSegment(const CGPoint& pnt, CGLine& line) const override;
+  bool bIsBuildingPart() const override { return true; }
+
+  // Members in the order of the object, public for the roof library and its tests.
+  CRRoofPlane* m_pMyParent = nullptr;
+  CGPoint m_pntBase1;
+  CRPlaneLimitLine* m_pBase1Line = nullptr;
+  short m_nBase1 = 0;
+  double m_dHeightBase1 = 0.0;
+  int m_bGetHeightP1 = 0;
+  CRRoofSurface* m_pGetHeightP1 = nullptr;
+  CGPoint m_pntBase2;
+  CRPlaneLimitLine* m_pBase2Line = nullptr;
+  short m_nBase2 = 0;
+  double m_dHeightBase2 = 0.0;
+  int m_bGetHeightP2 = 0;
+  CRRoofSurface* m_pGetHeightP2 = nullptr;
+  double m_dPlaneAngle = 0.0;
+  double m_dTextHeight = 0.0;
+  double m_dSymbolSize = 0.0;
+  int m_bClipBaseLine = 0;
+  int m_bGetHeightTr = 0;
+  int m_bUserHeights = 0;
+  CObArray m_aLines;  // owned CRRoofSurfaceLine
+  CGPointArray m_aPitchSymbol;
+  CGPointArray m_aSlopeSymbol;
+  int m_bCalledToBeMoved = 0;
+  CGPointArray m_aPolygon;
+  CGPointArray m_aUncutOutline;
+  CRRoofPlaneIndex m_HeightP2Index;
+  CRRoofPlaneIndex m_HeightP1Index;
+  CRRoofPlaneIndex m_Base1LineIndex;
+  CRRoofPlaneIndex m_Base2LineIndex;
+  double m_dOnTopSheeting = 0.0;
+  short m_nHiddenLines = 0;
+  CGPoint m_pntPitchOffset;
+  CGPoint m_pntSlopeOffset;
+  int m_bJoinAtTop = 0;
+  int m_bFollowOutline = 0;
+  bool m_bKeepCrossingPath = false;
+  CRRoofSurface* m_pBase1Neighbour = nullptr;
+  CRRoofSurface* m_pBase2Neighbour = nullptr;
+  CRObAr m_aCutCandidates;
+  CRObAr m_aCrossingSurfaces;
+  CRObAr m_aParallelSurfaces;
+  CGPointArray m_aVisibleEdges;
+  CGPointArray m_aHiddenEdges;
+  double m_dTopOffset = 0.0;
+  bool m_bCutSeparately = false;
+  bool m_bOwnColour = false;
+  bool m_bOwnTransparency = false;
+  bool m_bTexture = false;
+  CString m_sTexture;
+  short m_nSurfaceType = 0;
+  COLORREF m_crColour = 0;
+  short m_nTransparency = 0;
+
+  // Seams of the later roof Parts: the pitch symbol and the visible and hidden
+  // edges of the surface drawing, and the surface drawing itself.
+  using PFN_SurfaceStep = void (*)(CRRoofSurface& surface);
+  static PFN_SurfaceStep s_pfnBuildSymbols;
+  static PFN_SurfaceStep s_pfnComputeEdges;
+  using PFN_DrawSurface = void (*)(CRRoofSurface& surface, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  static PFN_DrawSurface s_pfnDraw;
+};

@@ -1,0 +1,291 @@
+// CRWall: a straight piece of building wall in the plan, and CRWallAr, the
+// document's array of walls.
+//
+// A wall is an axis from PntStart (end 0) to PntEnd (end 1), a wall type that
+// gives its cross-section, a reference code (nRef) naming the line of the type
+// that lies on the axis, the side of the axis its body lies on (nDir 1: right,
+// otherwise left), bottom and top heights per end, and a link per end: a corner
+// joint with another wall's end (type 2) or a T-joint onto another wall's face
+// (type 3, the other wall then lists this one among its abutting walls).
+//
+// Derived geometry (face lines, corner sets, heights along the wall, hit
+// tests) lives in wall_geometry.cpp, links, splitting and extending in
+// wall_links.cpp, the editing operations of the object contract in
+// wall_edit.cpp, drawing in wall_draw.cpp and the services to trusses in
+// wall_truss.cpp.
+#pragma once
+
+#include "geometry/line.h"
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+#include "model/meas_obj.h"
+#include "model/obarray.h"
+#include "model/print_color.h"
+
+class CRShowMode;
+class CRWallType;
+class CVogDoc;
+class CArchive;
+
+class CRWall;
+
+class CRWallAr : public CRObAr {
+  DECLARE_SERIAL(CRWallAr)
+
+ public:
+  CRWall* pGetAt(int i) const;
+  // The framework's object array (count, each wall with its class record);
+  // reading then resolves the links of every wall.
+  void Serialize(CArchive& ar) override;
+};
+
+class CRWall : public CRMeasObj {
+  DECLARE_SERIAL(CRWall)
+
+ public:
+  // Link types of an end.
+  enum ELink : short { kNoLink = 0, kCorner = 2, kAbut = 3 };
+  // Corner-set modes: the whole wall, one layer.
+  enum EMode { kWholeWall = 1, kLayer = 2 };
+
+  CRWall();
+  ~CRWall() override;
+
+  // ------------------------------------------------------------ data access
+  CGPoint pntGetEnd(int nEnd) const { return nEnd == 0 ? PntStart : PntEnd; }
+  void vSetEnd(int nEnd, const CGPoint& p);
+  double dGetHeight(int nEnd, int nIdx) const { return m_dHeight[nEnd & 1][nIdx & 1]; }
+  void vSetHeight(int nEnd, int nIdx, double d) { m_dHeight[nEnd & 1][nIdx & 1] = d; }
+  // The height in use: the top of a wall that reaches the roof comes from the roof.
+  double dGetEndHeight(int nEnd, int nIdx) const;
+  bool bIsLinked(int nEnd) const { return bLinked[nEnd & 1] && pLink[nEnd & 1]; }
+  void vSetLinked(int nEnd, bool b) { bLinked[nEnd & 1] = b ? 1 : 0; }
+  short nGetLinkType(int nEnd) const { return nType[nEnd & 1]; }
+  void vSetLinkType(int nEnd, short n) { nType[nEnd & 1] = n; }
+  CRWall* pGetLink(int nEnd) const { return pLink[nEnd & 1]; }
+  void vLinkCorner(int nEnd, CRWall* p);
+  // Leaves the abutting list of the wall linked before; does not join p's list.
+  void vLinkAbut(int nEnd, CRWall* p);
+  void vClearLink(int nEnd);
+  void vAddAbutting(CRWall* p) { m_aAbutting.Add(p); }
+  void vRemoveAbutting(CRWall* p);
+  const CRWallAr& rGetAbutting() const { return m_aAbutting; }
+  // Corner-links end e to W's end 1 - e, on both walls.
+  void vJoinEnds(int nEnd, CRWall* pWall);
+  void vReplaceLink(CRWall* pOld, CRWall* pNew);
+
+  CRWallType* pGetWallType() const { return m_pWallType; }
+  void vSetWallType(CRWallType* pType) { m_pWallType = pType; }
+  // Index of the type in the current document's wall types, -1 when absent.
+  int nGetWallTypeIndex() const;
+  bool bIsFireWall() const;
+  bool bIsOuterWall() const;
+  bool bIsOpen() const { return bOpen != 0; }
+  void vSetOpen(bool b) { bOpen = b ? 1 : 0; }
+  short nGetRef() const { return nRef; }
+  void vSetRef(short n) { nRef = n; }
+  short nGetDir() const { return nDir; }
+  void vSetDir(short n) { nDir = n; }
+  bool bHeightFromRoof() const;
+  void vSetHeightFromRoof(bool b) { m_nHeightFromRoof = b ? 1 : 0; }
+  int nGetHeightFromRoofSetting() const { return m_nHeightFromRoof; }
+  double dGetRoofTolerance() const { return m_dRoofTolerance; }
+  void vSetRoofTolerance(double d) { m_dRoofTolerance = d; }
+  double dGetWallOffset() const { return m_dRefOffset; }
+  void vSetWallOffset(double d) { m_dRefOffset = d; }
+  double dGetCavityZdif() const { return m_dCavityZdif; }
+  void vSetCavityZdif(double d) { m_dCavityZdif = d; }
+  bool bIsCutTruss() const { return m_bCutTruss != 0; }
+  void vSetCutTruss(bool b) { m_bCutTruss = b ? 1 : 0; }
+  bool bIsSupport() const { return m_bSupport != 0; }
+  void vSetSupport(bool b) { m_bSupport = b ? 1 : 0; }
+  int nGetEndOption(int nEnd) const { return m_nEndOption[nEnd & 1]; }
+  void vSetEndOption(int nEnd, int n) { m_nEndOption[nEnd & 1] = n; }
+  bool bGetAbsEndAngle(int nEnd) const { return m_bAbsEndAngle[nEnd & 1] != 0; }
+  void vSetAbsEndAngle(int nEnd, bool b) { m_bAbsEndAngle[nEnd & 1] = b ? 1 : 0; }
+  double dGetEndAngle(int nEnd) const { return m_dEndAngle[nEnd & 1]; }
+  void vSetEndAngle(int nEnd, double d) { m_dEndAngle[nEnd & 1] = d; }
+  double dGetLayerSetback(int nEnd) const { return m_dLayerSetback[nEnd & 1]; }
+  void vSetLayerSetback(int nEnd, double d) { m_dLayerSetback[nEnd & 1] = d; }
+  // Strap kinds 1 to 3.
+  bool bGetStrapSet(int nKind) const { return m_bStrapSet[(nKind - 1) % 3] != 0; }
+  void vSetStrapSet(int nKind, bool b) { m_bStrapSet[(nKind - 1) % 3] = b ? 1 : 0; }
+  int nGetStrapCount(int nKind) const { return m_nStraps[(nKind - 1) % 3]; }
+  void vSetStrapCount(int nKind, int n) { m_nStraps[(nKind - 1) % 3] = n; }
+  int nGetWallRole() const { return m_nWallRole; }
+  void vSetWallRole(int n) { m_nWallRole = n; }
+  bool bIsMoving() const { return m_bMoving != 0; }
+  void vInvalidateCorners() { m_bCornersValid = 0; }
+
+  CGLine lnGetLine() const { return CGLine(PntStart, PntEnd); }
+  void vReverse();
+  // Defaults of a wall made by a command or a macro, from the current document.
+  void vSetDefaults();
+  // After reading: links from the stored indices (an index outside the array fails the archive).
+  void vResolveLinks(const CObArray& walls, CArchive* pArchive);
+
+  // -------------------------------------------------- outline geometry
+  CGPoint pntFace(int nEnd, int nSide, int nLayer) const;
+  void vGetCorners(int nMode, CGPoint out[4], int nIndex);
+  void vEndCorners(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoint& b);
+  void vGetLayerRange(int nMode, int& nFrom, int& nTo) const;
+  CGPoint pntGetEndSide(int nEnd, int nType, int nLayer);
+  CGPoint pntGetEndCorner(int nEnd, int nType, int nLayer);
+  CGPoint vGetCornerPnt(int nSide, int nCorner, int nLayer);
+  double dGetHeightAt(int nIdx, const CGPoint& p) const;
+  void vGetHeightsAt(const CGPoint& p, double out[2]) const;
+  bool bHeightWithin(const CGPoint& p) const;
+  void vComputePlaneHeights();
+  short nSplit(const CGPoint& p);
+  short nSnapOnWall(CGPoint& p, double dAngle);
+  bool bCollinearSameType(int nEnd) const;
+  bool bEndLineVisible(int nEnd) const;
+  CGLine lnGetNearestFace(const CGPoint& p);
+  bool bFaceProjection(const CGPoint& p, int nSide, int nLayer, CGPoint& out, double& dDist) const;
+  short nAbutCornerCode(int nEnd) const;
+  CGPoint pntGetAbutEnd(int nEnd);
+  bool bNearestFaceCross(int nMode, const CGPoint& p, double dAngle, CGPoint& out) const;
+  // The number of layers the corner cache and the cut tests count: 1, or 2 with the second-layer flag.
+  int nCountedLayers() const;
+  int nGetLayerCount() const;
+
+  // -------------------------------------------------- links
+  void vLinkTo(int nEnd, CRWall* pWall, int nType);
+  CRWall* pFindFreeEndAt(int nEnd, const CObArray& walls) const;
+  void vAutoLink(const CObArray& walls);
+  void vCollectAbutting(const CObArray& walls);
+  void vSplitAt(CObArray& walls, const CGPoint& p, CRWall** ppNew);
+  void vSplitThree(CObArray& walls, const CGPoint& p, const CGPoint& q);
+  CRWall* pFindExtendTarget(int nEnd, const CObArray& walls) const;
+  void vExtendToWalls(const CObArray& walls);
+  // True when end e's stored height range overlaps (0.9) the other wall's end f.
+  bool bRangesOverlap(int nEnd, const CRWall& other, int nOtherEnd) const;
+
+  // -------------------------------------------------- edits
+  bool bSameTopHeights(const CRWall& other) const;
+  void vHandOverLink(int nEnd, CRWall* pTarget);
+
+  // -------------------------------------------------- trusses
+  int nCutLine(const CGPoint& a, const CGPoint& b, CGPointArray& pts, bool bNeighbours, bool bNonSupport);
+  int bCutsTruss(const CGPoint& a, const CGPoint& b, CGPoint* pOutA, CGPoint* pOutB);
+  bool bFireWallSplits(const CGPoint& a, const CGPoint& b) const;
+  bool bCarriesTrusses() const;
+  bool bCrossesLayers(const CGPoint& a, const CGPoint& b);
+  bool bAddLayerPoints(CRDoubleAr& thick, CGPointArray& pts) const;
+  CGPoint pntGetLimit(const CGPoint& p, const CGPoint& q, bool bFromQ);
+  int nFaceContact(const CGPoint& a, const CGPoint& b);
+  bool bAlongInnerFace(const CGPoint& a, const CGPoint& b);
+  // 3-D length of the top edge, following the lowest roof where the wall reaches it.
+  double dGetTopEdgeLength() const;
+
+  // -------------------------------------------------- drawing and text
+  void vDrawParts(CDC* pDC, CRDrawContext* pCtx, int nParts, int nMode);
+  static bool bShowsWallPart(const CRShowMode* pShow, int n);
+  // The macro-text lines of the wall, each ended by "\n".
+  CString sGetMacroText() const;
+  bool bIdentical(int nProp, const CObArray& walls) const;
+
+  // -------------------------------------------------- object contract
+  void vRemove(CDocument* pDoc) override;
+  void vAdd(CDocument* pDoc) override;
+  void vBeginMove() override;
+  void vEndMove() override;
+  void vMovePnt(int nPnt, double dx, double dy) override;
+  void vMove(double dx, double dy) override;
+  void vMoveDir(double dAngle, double dDist) override;
+  void vGetExtent(CGExtent& extent) const override;
+  void vOffset(double dAngle, double dDist) override;
+  bool bHasCollinearNeighbour() const override;
+  void vBeginRotate() override;
+  void vEndRotate() override;
+  void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
+  bool bCanDelete() const override { return true; }
+  void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
+  bool bExceedsHalfHeight(double dz) const override;
+  void vSelectPntsInRect(const CGRect& rect) override;
+  void vSelectNearestPnt(const CGPoint& pnt) override;
+  void vUnmarkPnts() override;
+  void vGetPnt(int nPnt, CGPoint& pnt) const override { pnt = pntGetEnd(nPnt == 0 ? 0 : 1); }
+  bool bCanAttachTo(short nClassCode) const override { return nClassCode == 2; }
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  bool bAcceptsType(int nMode, short nClassCode) const override;
+  void vSplit(CDocument* pDoc, const CGPoint& pnt) override;
+  bool bSplitPntWith(const CGLine& line, CGPoint& pnt) const override;
+  bool bCanSplitAt(const CGPoint& pnt) const override;
+  bool bCanJoin() const override;
+  void vJoin() override;
+  void vGetNeighbours(CObArray& neighbours) override;
+  void vRemoveNeighbours(CObArray& neighbours) override;
+  bool bAcceptsPnt(const CGPoint&) const override { return true; }
+  CRPrintColor* pGetPrintColor() override { return &m_PrintColor; }
+  CRPrintColor* pPrintColor() override { return &m_PrintColor; }
+  void vGetMidPnt(CGPoint& pnt) const override;
+  double dGetAngle() const override;
+  void vUpdate() override;
+  bool bAllowCommand(UINT nCmd) const override;
+  CRID* pGetID(const CGPoint& pnt) override;
+  bool bGetSegment(const CGPoint& pnt, CGLine& line) const override;
+  bool bIsBuildingPart() const override { return true; }
+
+  void Serialize(CArchive& ar) override;
+
+  // Command id of "extend walls".
+  static constexpr UINT kCmdExtendWalls = 33013;
+
+  // Public for the wall's own helpers and tests, in the order of the stored record.
+  CRWallType* m_pWallType = nullptr;
+  CRWallType* m_pWallTypeCopy = nullptr;  // owned
+  CGPoint PntStart;
+  CGPoint PntEnd;
+  int bOpen = 0;
+  double m_dHeight[2][2] = {{0, 0}, {0, 0}};  // [end][0 bottom, 1 top]
+  short nRef = 0;
+  short nDir = 0;
+  double m_dRefOffset = 0.0;
+  double m_dCavityZdif = 0.0;
+  BYTE m_bCutTruss = 0;
+  int m_nHeightFromRoof = -1;
+  double m_dRoofTolerance = 0.0;
+  double m_dPlaneHeight[2] = {0, 0};
+  BYTE m_bUsePlaneHeight = 0;
+  BYTE m_bSupport = 1;
+  short m_nLinkIndex[2] = {-1, -1};
+  short nType[2] = {0, 0};
+  int bLinked[2] = {0, 0};
+  CRWall* pLink[2] = {nullptr, nullptr};
+  CRWallAr m_aAbutting;
+  int m_nEndOption[2] = {1, 1};
+  int m_bAbsEndAngle[2] = {0, 0};
+  double m_dEndAngle[2] = {90.0, 90.0};
+  double m_dLayerSetback[2] = {0, 0};
+  int m_bMoving = 0;
+  int m_bCornersValid = 0;
+  CGPoint m_aCorners[3][4];
+  BYTE m_bStrapSet[3] = {0, 0, 0};
+  int m_nStraps[3] = {0, 0, 0};
+  CRPrintColor m_PrintColor;
+  int m_nWallRole = 0;
+
+ private:
+  CRWall(const CRWall&) = delete;
+  CRWall& operator=(const CRWall&) = delete;
+  void vRefreshCorners();
+  // The two corner sets whose corners are computed once per vUpdate.
+  void vEndCornersFree(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoint& b) const;
+};
+
+// Straps at a spacing: len / s - 1 rounded up (within 0.0001 of a whole number
+// counts as that number), 0 when negative.
+int nCountBySpacing(double dLength, double dSpacing);
+
+// Marks every wall's corners stale, then updates each wall in array order.
+void vUpdateWalls(CRWallAr& walls);
+
+// The document's walls, null without a document or walls.
+CRWallAr* pGetDocWalls(CDocument* pDoc);
+// The document's wall types, null without a document or wall types.
+CObArray* pGetDocWallTypes(CDocument* pDoc);

@@ -1,0 +1,152 @@
+// How a wall draws itself in the plan (screen, paper and DXF) and reports its extent.
+#include "document/vogdoc.h"
+#include "model/document_link.h"
+#include "model/draw_context.h"
+#include "model/show_mode.h"
+#include "platform/resources.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
+
+namespace {
+
+// Catalogue texts naming the DXF layers of the three wall parts.
+constexpr UINT kIdDxfOutline = 62593;
+constexpr UINT kIdDxfLayers = 62594;
+constexpr UINT kIdDxfAxis = 62595;
+
+void vSelectDxfLayer(UINT nId) {
+  auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+  const char* psz = pszGetCatalogueText(nId);
+  if (pDoc && psz) pDoc->m_sDxfLayer = psz;
+}
+
+}  // namespace
+
+bool CRWall::bShowsWallPart(const CRShowMode* pShow, int n) {
+  if (!pShow) return false;
+  switch (n) {
+    case 1:
+      return pShow->bIsOn(1) && pShow->bIsOn(25);
+    case 2:
+      return pShow->bIsOn(2) && pShow->bIsOn(25);
+    case 3:
+      return pShow->bIsOn(3) != 0;
+    default:
+      return false;
+  }
+}
+
+void CRWall::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (!pCtx) return;
+  if (nMode == 3) {
+    pCtx->vSelectPen(CPen(PS_SOLID, 1, RGB(255, 255, 255)));
+    const short nWas = pCtx->nSetRecord(0);
+    pCtx->bDrawLine(PntStart, PntEnd);
+    pCtx->nSetRecord(nWas);
+    return;
+  }
+  if (!pCtx->bLayerVisible(nGetLayer())) return;
+  const CRShowMode* pShow = pCtx->pGetShowMode();
+  const bool bDxf = pCtx->nGetOutputMode() == DRAWOUT_DXF;
+  if (bShowsWallPart(pShow, 1) && (nPass == 0 || nPass == 1)) {
+    if (bDxf) vSelectDxfLayer(kIdDxfOutline);
+    vDrawParts(pDC, pCtx, 1, nMode);
+  }
+  if (bShowsWallPart(pShow, 2) && (nPass == 0 || nPass == 2)) {
+    if (bDxf) vSelectDxfLayer(kIdDxfLayers);
+    vDrawParts(pDC, pCtx, 2, nMode);
+  }
+  if (bShowsWallPart(pShow, 3) && (nPass == 0 || nPass == 3)) {
+    if (bDxf) vSelectDxfLayer(kIdDxfAxis);
+    vDrawParts(pDC, pCtx, 4, nMode);
+  }
+  // The T-joint marks need the view's own switch for them; the plan view draws them.
+}
+
+void CRWall::vDrawParts(CDC* /*pDC*/, CRDrawContext* pCtx, int nParts, int nMode) {
+  const int nKind = m_pWallType ? m_pWallType->nGetKind() : 0;
+  WORD nColor = nKind == 1 ? 23 : nKind == 2 ? 18 : 1;
+  if (!m_bSupport && nKind != 2) nColor = 28;
+  const CRPrintColor& own = m_PrintColor.bGetOwnColor() || !m_pWallType ? m_PrintColor : m_pWallType->rGetPrintColor();
+  const COLORREF fill = own.nGetDrawColor(nColor);
+  const CBrush white(RGB(255, 255, 255));
+  const CBrush filled(fill);
+  const CPen nullPen(PS_NULL, 1, RGB(0, 0, 0));
+  const CPen linePen(PS_SOLID, 1, RGB(0, 0, 0));
+  const CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+  const CPen whitePen(PS_SOLID, 1, RGB(255, 255, 255));
+  const CPen grey(PS_SOLID, 1, RGB(128, 128, 128));
+  pCtx->pSetObject(this, nMode);
+  for (int nPart : {1, 2, 4}) {
+    if (!(nParts & nPart)) continue;
+    if (nPart == 4) {
+      pCtx->nSetColor(5);
+      pCtx->vSelectPen(red);
+      pCtx->vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+      CGPoint a = PntStart;
+      CGPoint b = PntEnd;
+      a.z = dGetEndHeight(0, 1);
+      b.z = dGetEndHeight(1, 1);
+      if (nMode == 1) {
+        pCtx->vSelectPen(whitePen);
+        pCtx->bDrawLine(a, b);
+        pCtx->vSelectPen(red);
+        pCtx->vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+      }
+      pCtx->nSetRecord(1);
+      pCtx->bDrawLine(a, b);
+      pCtx->vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+      continue;
+    }
+    pCtx->nSetColor(nPart == 1 ? 1 : 2);
+    pCtx->vSelectBrush(nPart == 1 ? white : filled);
+    const int nMode2 = nPart == 1 ? kWholeWall : kLayer;
+    const int nFrom = nPart == 1 ? -1 : 0;
+    const int nTo = nPart == 1 ? 0 : nGetLayerCount();
+    for (int idx = nFrom; idx < nTo; ++idx) {
+      CGPoint c[4];
+      vGetCorners(nMode2, c, idx);
+      const auto top = [&](CGPoint p) {
+        p.z = dGetHeightAt(1, p);
+        return p;
+      };
+      if (bOpen) {
+        if (nMode != DRAWOUT_PRINT && pCtx->bIsShown(15)) {
+          pCtx->vSelectPen(grey);
+          pCtx->vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+          pCtx->bDrawLine(top(c[0]), top(c[3]));
+          pCtx->bDrawLine(top(c[1]), top(c[2]));
+          pCtx->vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+        }
+        return;
+      }
+      pCtx->nSetRecord(0);
+      pCtx->vSelectPen(nullPen);
+      if (idx == 1 && m_pWallType && !m_pWallType->bSecondLayerCounts()) pCtx->vSelectBrush(white);
+      pCtx->vDrawPolygon(c, 4);
+      pCtx->vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+      if (nMode == 1) {
+        pCtx->vSelectPen(whitePen);
+        pCtx->bDrawLine(c[3], c[0]);
+        pCtx->bDrawLine(c[1], c[2]);
+        pCtx->vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+      }
+      pCtx->nSetRecord(1);
+      pCtx->vSelectPen(linePen);
+      pCtx->bDrawLine(top(c[1]), top(c[2]));
+      pCtx->bDrawLine(top(c[3]), top(c[0]));
+      if (bEndLineVisible(0)) pCtx->bDrawLine(top(c[0]), top(c[1]));
+      if (bEndLineVisible(1)) pCtx->bDrawLine(top(c[2]), top(c[3]));
+      pCtx->vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+    }
+  }
+}
+
+void CRWall::vGetExtent(CGExtent& extent) const {
+  CGPoint c[4];
+  const_cast<CRWall*>(this)->vGetCorners(kWholeWall, c, -1);
+  for (const CGPoint& p : c) {
+    extent.m_X.vAdd(p.x);
+    extent.m_Y.vAdd(p.y);
+  }
+}

@@ -1,0 +1,190 @@
+// Wall macros: parametric building outlines that lay out a chain of linked
+// walls from a placement point, an angle and a few dimensions.
+//
+//   CRWallMacro1  a rectangle (A length, B width): four walls, closed
+//   CRWallMacro2  an L-shape (A, B overall, C wing width, D main depth): six walls
+//   CRWallMacro3  a rectangle with a projection (A, B, C depth, D width, E from
+//                 the right end): eight walls
+//   CRWallMacro4  an annex of three walls against an existing wall (A depth, B width)
+//
+// The document keeps the dimensions of each macro number (pGetMacroValues);
+// CRWallMacroValues is the project file's record of them.
+#pragma once
+
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+#include "model/obarray.h"
+#include "platform/object.h"
+#include "walls/wall.h"
+
+class CDC;
+class CRDrawContext;
+class CVogDoc;
+
+class CRWallMacroBas : public CObject {
+  DECLARE_SERIAL(CRWallMacroBas)
+
+ public:
+  CRWallMacroBas() = default;
+  ~CRWallMacroBas() override;
+  CRWallMacroBas(const CRWallMacroBas&) = delete;
+  CRWallMacroBas& operator=(const CRWallMacroBas&) = delete;
+
+  virtual void vPlaceAt(const CGPoint& p) { (void)p; }
+  // Takes the walls made out of the document again and deletes them.
+  virtual int nRemoveWalls();
+  virtual bool bValidValues(const CRDoubleAr& values) const {
+    (void)values;
+    return false;
+  }
+  virtual int nGetValues(CRDoubleAr& out) const;
+  virtual int nSetValues(const CRDoubleAr& values);
+  virtual void vSaveValues();
+  virtual void vSetDefaults(CVogDoc* pDoc) { (void)pDoc; }
+  virtual void vGetSideCodes(CWordArray& out) const { (void)out; }
+  virtual bool bHasOption() const { return false; }
+  virtual void vGetExtraWalls(CObArray& out) const { (void)out; }
+  virtual int nGetStepCount() const { return 0; }
+  virtual bool bShowControl(UINT nId) const {
+    (void)nId;
+    return false;
+  }
+  virtual void vSetOption(int n) { (void)n; }
+  virtual int nGetOption() const { return 0; }
+  virtual void pntToReference(CGPoint& out, CVogDoc* pDoc, const CGPoint& p, double dAngle) const;
+  virtual void vGetOutline(CVogDoc* pDoc, CGPointArray& out) const { (void)pDoc, (void)out; }
+  virtual bool bIsValidShape() const { return true; }
+  virtual bool bMakesWalls() const { return true; }
+
+  // The dimension record of the project file: the document's list for the macro number.
+  void Serialize(CArchive& ar) override;
+
+  void vSetWallSettings(const CRDoubleAr& values, WORD nRef, short nWallType);
+  // Draws the path of corners at the point without making anything.
+  void vDrawAt(CRDrawContext* pCtx, const CGPoint& p);
+  double dGetValue(int i) const;
+  void vSetAngle(double d) { m_dAngle = d; }
+  double dGetAngle() const { return m_dAngle; }
+  void vSetWallHeight(double d) { m_dWallHeight = d; }
+  const CGPointArray& rGetKeyPoints() const { return m_aKeyPoints; }
+  const CGPointArray& rGetCorners() const { return m_aCorners; }
+  const CRWallAr& rGetWalls() const { return m_aWalls; }
+  int nGetMacroNumber() const { return m_nMacroNumber; }
+
+  // The plan view's primitive nearest to a point (search kinds 1, 2 and 5):
+  // the wall there, null when none. Installed by the views; without it the
+  // annex joins nothing.
+  using PFN_WallAt = CRWall* (*)(CVogDoc& doc, const CGPoint& p);
+  static PFN_WallAt s_pfnWallAt;
+  // Whether the document lays out floors (the document's floor-macro mode); false without it.
+  using PFN_FloorMacroMode = bool (*)(CVogDoc& doc);
+  static PFN_FloorMacroMode s_pfnFloorMacroMode;
+
+ protected:
+  CRWallMacroBas(CVogDoc* pDoc, int nMacroNumber, short nValueCount);
+  void vStep(double dx, double dy, bool bKey, bool bCorner);
+  void vMakeWalls();
+  void vClosedFinish();
+  void vOpenFinish();
+  void vGetOutlineSigned(CVogDoc* pDoc, CGPointArray& out, const int (*pSigns)[2], int nSigns) const;
+  double dRefShift(CVogDoc* pDoc) const;
+  void vAddWallsToDocument();
+
+  short m_nValueCount = 0;
+  WORD m_nRef = 0;
+  int m_nMacroId = 0;
+  CRDoubleAr m_aValues;
+  double m_dAngle = 0.0;
+  short m_nWallType = 0;
+  CGPoint m_pntOffset;
+  CGPoint m_pntPlace;
+  CGPoint m_pntPrevCorner;
+  int m_bPreview = 0;
+  CRDrawContext* m_pPreviewCtx = nullptr;
+  int m_bNewPath = 0;
+  CGPointArray m_aKeyPoints;
+  CGPointArray m_aCorners;
+  short m_nWallsMade = 0;
+  short m_nWallsMadeMark = 0;
+  CRWallAr m_aWalls;
+  int m_nMacroNumber = 0;
+  CVogDoc* m_pDoc = nullptr;
+  double m_dWallHeight = 0.0;
+};
+
+class CRWallMacro1 : public CRWallMacroBas {
+  DECLARE_SERIAL(CRWallMacro1)
+
+ public:
+  explicit CRWallMacro1(CVogDoc* pDoc = nullptr);
+  void vPlaceAt(const CGPoint& p) override;
+  bool bValidValues(const CRDoubleAr& v) const override;
+  void vSetDefaults(CVogDoc* pDoc) override;
+  void vGetSideCodes(CWordArray& out) const override;
+  int nGetStepCount() const override;
+  void vGetOutline(CVogDoc* pDoc, CGPointArray& out) const override;
+};
+
+class CRWallMacro2 : public CRWallMacroBas {
+  DECLARE_SERIAL(CRWallMacro2)
+
+ public:
+  explicit CRWallMacro2(CVogDoc* pDoc = nullptr);
+  void vPlaceAt(const CGPoint& p) override;
+  bool bValidValues(const CRDoubleAr& v) const override;
+  void vSetDefaults(CVogDoc* pDoc) override;
+  int nGetStepCount() const override { return 5; }
+  void vGetOutline(CVogDoc* pDoc, CGPointArray& out) const override;
+  bool bIsValidShape() const override;
+};
+
+class CRWallMacro3 : public CRWallMacroBas {
+  DECLARE_SERIAL(CRWallMacro3)
+
+ public:
+  explicit CRWallMacro3(CVogDoc* pDoc = nullptr);
+  void vPlaceAt(const CGPoint& p) override;
+  bool bValidValues(const CRDoubleAr&) const override { return true; }
+  void vSetDefaults(CVogDoc* pDoc) override;
+  void vGetSideCodes(CWordArray& out) const override;
+  void vGetExtraWalls(CObArray& out) const override;
+  int nGetStepCount() const override { return 5; }
+  void vGetOutline(CVogDoc* pDoc, CGPointArray& out) const override;
+  // Files up to 407 stored the dimensions in the old order.
+  void Serialize(CArchive& ar) override;
+};
+
+class CRWallMacro4 : public CRWallMacroBas {
+  DECLARE_SERIAL(CRWallMacro4)
+
+ public:
+  explicit CRWallMacro4(CVogDoc* pDoc = nullptr);
+  void vPlaceAt(const CGPoint& p) override;
+  bool bValidValues(const CRDoubleAr& v) const override;
+  void vSetDefaults(CVogDoc* pDoc) override;
+  void vGetSideCodes(CWordArray& out) const override;
+  bool bHasOption() const override { return true; }
+  void vGetExtraWalls(CObArray& out) const override;
+  int nGetStepCount() const override { return 4; }
+  bool bShowControl(UINT nId) const override { return nId == 1382; }
+  void vSetOption(int n) override;
+  int nGetOption() const override;
+  void pntToReference(CGPoint& out, CVogDoc* pDoc, const CGPoint& p, double dAngle) const override;
+  void vGetOutline(CVogDoc* pDoc, CGPointArray& out) const override;
+
+ private:
+  // Opens the existing wall into the annex (the option).
+  void vOpenExistingWall();
+};
+
+// The four macros of a document, in the order 1 to 4 (the caller owns them).
+void vCreateWallMacros(CVogDoc* pDoc, CObArray& out);
+// Each macro writes its defaults into the document's store.
+void vResetWallMacros(CVogDoc* pDoc);
+
+// The wall-macro values of the project's settings section: a 16-bit count,
+// then the records of macros 1 to 4.
+class CRWallMacroValues : public CObject {
+ public:
+  void Serialize(CArchive& ar) override;
+};
