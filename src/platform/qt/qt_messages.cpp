@@ -97,3 +97,10 @@ int CRQtMessages::nAsk(UINT, const CString& text, UINT nType, const CString& cap
   // A box ended some other way (its parent closed, the application quitting) answers the default.
   return nAnswer != 0 ? nAnswer : nDefaultAnswer(nType);
 }
+
+int CRQtMessages::nAskQuestion(CRQuestion& question) {
+  if (bCanAskSomebody()) return kAskOnScreen;
+  std::fprintf(stderr, "%s: %s\n", question.sCaption.IsEmpty() ? kProgramCaption : question.sCaption.c_str(),
+               question.sText.c_str());
+  return question.nDefault;
+}

@@ -22,6 +22,9 @@ class CRQtMessages : public CRMessageService {
   CRQtMessages(const CRQtMessages&) = delete;
   CRQtMessages& operator=(const CRQtMessages&) = delete;
   int nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) override;
+  // The dialog shows itself where somebody can answer; elsewhere the question
+  // goes to standard error and the default answers.
+  int nAskQuestion(CRQuestion& question) override;
 
  private:
   CRMessageService* m_pPrevious;
