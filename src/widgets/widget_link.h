@@ -8,6 +8,8 @@
 // nullptr, so the check of installed hooks can name what is missing.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/tstring.h"
 
 class QWidget;
@@ -22,6 +24,18 @@ class CRWidgetLink {
   virtual int nGetTestFlag(int nFlag) = 0;
   // Opens the modal info-settings dialog (CRInfoSettingsDlg) for the parent.
   virtual void vOpenInfoSettings(QWidget* pParent) = 0;
+
+  // The documents and views of the application's document templates, which
+  // the shell owns.
+  // Every view of every document, in template, document and view order,
+  // gets the message (posted, or sent and waited for).
+  virtual void vSendToAllViews(bool bPost, UINT nMessage, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+  // The first open document whose path equals the given one without regard
+  // to case; with bActivate its first view's frame comes to the top.
+  virtual bool bFindDocument(const CString& path, bool bActivate) = 0;
+  // The cursor as a model point of the active plan view (x, y), and whether
+  // it lies in the view's visible model rectangle; false without a plan view.
+  virtual bool bCursorInView(double& x, double& y) = 0;
 };
 
 // Installs the link (nullptr removes it); answers the previous one.

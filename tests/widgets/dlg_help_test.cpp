@@ -20,7 +20,9 @@ TEST_P(SizeAndPositionDecision, OnA1024By768Screen) {
   const StoredCase& c = GetParam();
   const CRSizeAndPosition d = DecideSizeAndPosition(c.pszStored, CSize(1024, 768));
   EXPECT_EQ(d.eAction, c.eAction) << c.pszStored;
-  if (c.eAction == CRSizeAndPosition::kRestore) EXPECT_EQ(d.rc, c.rc) << c.pszStored;
+  if (c.eAction == CRSizeAndPosition::kRestore) {
+    EXPECT_EQ(d.rc, c.rc) << c.pszStored;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,11 +22,15 @@ class CRFakeWidgetLink : public CRWidgetLink {
   }
   int nGetTestFlag(int nFlag) override { return m_testFlags[nFlag]; }
   void vOpenInfoSettings(QWidget*) override { ++m_nInfoSettingsOpened; }
+  void vSendToAllViews(bool, UINT nMessage, std::uintptr_t, std::intptr_t) override { m_nLastMessage = nMessage; }
+  bool bFindDocument(const CString&, bool) override { return false; }
+  bool bCursorInView(double&, double&) override { return false; }
 
   std::map<int, bool> m_options;
   std::map<int, int> m_testFlags;
   int m_nOptionWrites = 0;
   int m_nInfoSettingsOpened = 0;
+  UINT m_nLastMessage = 0;
 };
 
 // A hidden widget gets its resize event only when shown; tests deliver it now.
@@ -37,6 +41,8 @@ inline void vDeliverResize(QWidget& w) {
 
 class WidgetsTest : public ::testing::Test {
  protected:
+  // The application comes first: the test's own members may be widgets.
+  WidgetsTest() { TestQtApp(); }
   void SetUp() override {
     TestQtApp();
     m_oldNames = GetAppIniNames();
