@@ -63,7 +63,11 @@ int CRScriptedMessages::nAsk(UINT nStringId, const CString& text, UINT nType, co
     nAnswer = m_answers.front().nAnswer;
     m_answers.pop_front();
   }
-  CRMessageRecord record{nStringId, text, nType, nAnswer};
+  CRMessageRecord record;
+  record.nStringId = nStringId;
+  record.sText = text;
+  record.nType = nType;
+  record.nAnswer = nAnswer;
   record.sCaption = caption;
   m_records.push_back(record);
   return nAnswer;
@@ -78,7 +82,10 @@ int CRScriptedMessages::nAskQuestion(CRQuestion& question) {
     if (question.bHasCheck && answer.nCheck >= 0) question.nCheck = answer.nCheck;
     if (question.bHasValue && answer.bHasValue && nAnswer == IDOK) question.sValue = answer.sValue;
   }
-  CRMessageRecord record{0, question.sText, question.nIcon, nAnswer};
+  CRMessageRecord record;
+  record.sText = question.sText;
+  record.nType = question.nIcon;
+  record.nAnswer = nAnswer;
   record.sCaption = question.sCaption;
   record.buttons = question.buttons;
   record.nCheck = question.nCheck;

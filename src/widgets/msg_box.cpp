@@ -5,11 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 
+#include "platform/qt/qt_messages.h"
 #include "util/format.h"
 
 namespace {
@@ -32,23 +32,6 @@ CString sStandardButtonText(int nId) {
       return sButtonText(kIdsButtonNo);
     default:
       return CString();
-  }
-}
-
-QStyle::StandardPixmap IconOf(UINT nStyle, bool& bShown) {
-  bShown = true;
-  switch (nStyle) {
-    case MB_ICONERROR:
-      return QStyle::SP_MessageBoxCritical;
-    case MB_ICONQUESTION:
-      return QStyle::SP_MessageBoxQuestion;
-    case MB_ICONWARNING:
-      return QStyle::SP_MessageBoxWarning;
-    case MB_ICONINFORMATION:
-      return QStyle::SP_MessageBoxInformation;
-    default:
-      bShown = false;
-      return QStyle::SP_MessageBoxInformation;
   }
 }
 
@@ -135,13 +118,15 @@ BOOL CRMsgBox::OnInitDialog() {
   SetWindowText(m_sCaption);
   SetDlgItemText(kIdMessage, m_sMessage);
   if (auto* pIcon = qobject_cast<QLabel*>(GetDlgItem(kIdIcon))) {
-    bool bShown = false;
-    const QStyle::StandardPixmap icon = IconOf(m_nIconStyle, bShown);
-    if (bShown) {
-      const int nSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-      pIcon->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(nSize, nSize));
+    // Only the four icon styles show an icon.
+    const QMessageBox::Icon icon = (m_nIconStyle & ~0xF0u) == 0 ? eIconOfType(m_nIconStyle) : QMessageBox::NoIcon;
+    if (icon != QMessageBox::NoIcon) {
+      // The system's standard icon, as a message box of that kind shows it.
+      QMessageBox sample;
+      sample.setIcon(icon);
+      pIcon->setPixmap(sample.iconPixmap());
     }
-    pIcon->setVisible(bShown);
+    pIcon->setVisible(icon != QMessageBox::NoIcon);
   }
   for (const auto& [nId, text] : m_buttonTexts) SetDlgItemText(nId, text);
   if (m_nDisableId != 0) {

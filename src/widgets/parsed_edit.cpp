@@ -129,23 +129,21 @@ void CParsedEdit::vSetValue(double dValue, int nMaxDec) {
   vFormatText(0, nMaxDec, 0);
 }
 
-double CParsedEdit::dGetValue() {
+CString CParsedEdit::sReadUnformatted() {
+  // What the user sees does not change.
   const QString shown = text();
   const int nCursor = cursorPosition();
   vUnformatText(1);
   const CString read = sGetText();
   setText(shown);
   setCursorPosition(nCursor);
-  return dTextToValue(read);
+  return read;
 }
 
+double CParsedEdit::dGetValue() { return dTextToValue(sReadUnformatted()); }
+
 bool CParsedEdit::bGetValue(double& dValue) {
-  const QString shown = text();
-  const int nCursor = cursorPosition();
-  vUnformatText(1);
-  const CString read = sGetText();
-  setText(shown);
-  setCursorPosition(nCursor);
+  const CString read = sReadUnformatted();
   if (read.IsEmpty()) return false;
   dValue = dTextToValue(read);
   return true;

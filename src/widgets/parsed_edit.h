@@ -118,6 +118,7 @@ class CParsedEdit : public QLineEdit {
  private:
   void vShow(const CString& text);
   void vConvertSlope();
+  CString sReadUnformatted();
 
   WORD m_nStyle = 0;
   int m_nDecimals = 0;

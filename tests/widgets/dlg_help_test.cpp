@@ -173,6 +173,11 @@ TEST_F(DlgHelpTest, TestFlag53ShowsHiddenControls) {
   }
 }
 
+TEST_F(DlgHelpTest, ModalDialogWithoutScriptOrScreenIsCancelled) {
+  CTestDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 TEST_F(DlgHelpTest, ModalDialogWithoutAScriptStepIsCancelled) {
   CRScriptedDialogs script;
   CTestDlg dlg;

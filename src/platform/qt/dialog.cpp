@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <cstdio>
 
+#include "platform/qt/qt_messages.h"
 #include "platform/resources.h"
 
 namespace {
@@ -38,8 +40,12 @@ int CDialog::DoModal() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (!m_bEnded) pDriver->vDrive(*this);
     if (!m_bEnded) EndDialog(IDCANCEL);
-  } else if (!m_bEnded) {
+  } else if (!m_bEnded && bCanAskSomebody()) {
     exec();
+  } else if (!m_bEnded) {
+    // Nobody to answer and no script: the dialog is cancelled, and says so.
+    std::fprintf(stderr, "%s: cancelled, no one to answer\n", GetWindowText().c_str());
+    EndDialog(IDCANCEL);
   }
   const int nResult = m_nResult;
   // A dialog object may be run again; it initialises anew then.
@@ -98,15 +104,23 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
-  CDataExchange dx(this, bSaveAndValidate != FALSE);
+BOOL bRunDataExchange(QWidget* pWnd, BOOL bSaveAndValidate, const std::function<void(CDataExchange*)>& exchange) {
+  CDataExchange dx(pWnd, bSaveAndValidate != FALSE);
   try {
-    DoDataExchange(&dx);
+    exchange(&dx);
   } catch (const CUserException&) {
     // The exchange that refused the value told the user and kept its control focused.
     return FALSE;
   }
   return TRUE;
+}
+
+void vPostToWindow(QObject* pWnd, std::function<void()> call) {
+  QMetaObject::invokeMethod(pWnd, std::move(call), Qt::QueuedConnection);
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+  return bRunDataExchange(this, bSaveAndValidate, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
 }
 
 int CDialog::GetDlgItemInt(int nId, bool* pbOk) const {
@@ -137,8 +151,7 @@ void CDialog::vConnectCommand(QAbstractButton* pButton, int nId) {
 LRESULT CDialog::OnUserMessage(UINT, WPARAM, LPARAM) { return 0; }
 
 void CDialog::vPostMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
-  QMetaObject::invokeMethod(
-      this, [this, nMessage, wParam, lParam] { OnUserMessage(nMessage, wParam, lParam); }, Qt::QueuedConnection);
+  vPostToWindow(this, [this, nMessage, wParam, lParam] { OnUserMessage(nMessage, wParam, lParam); });
 }
 
 CRModalDriver* pSetModalDriver(CRModalDriver* pDriver) {

@@ -12,8 +12,8 @@
 //
 // Tests and batch runs install a modal driver: DoModal then initialises the
 // dialog and hands it to the driver instead of running an event loop. A
-// dialog the driver leaves open ends with IDCANCEL, so nothing ever waits for
-// a person who is not there.
+// dialog the driver leaves open ends with IDCANCEL, and so does one run with
+// neither a driver nor a screen: nothing ever waits for a person who is not there.
 #pragma once
 
 #include <QDialog>
@@ -112,6 +112,11 @@ class CDialog : public QDialog {
   bool m_bDestroyed = false;
   int m_nResult = 0;
 };
+
+// Runs one data exchange of a window; FALSE when a check refused a value.
+BOOL bRunDataExchange(QWidget* pWnd, BOOL bSaveAndValidate, const std::function<void(CDataExchange*)>& exchange);
+// Runs the call after the current work, as a message posted to the window would.
+void vPostToWindow(QObject* pWnd, std::function<void()> call);
 
 // What runs a modal dialog where nobody can be asked.
 class CRModalDriver {

@@ -45,20 +45,13 @@ BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
 void CPropertyPage::DoDataExchange(CDataExchange*) {}
 
 BOOL CPropertyPage::UpdateData(BOOL bSaveAndValidate) {
-  CDataExchange dx(this, bSaveAndValidate != FALSE);
-  try {
-    DoDataExchange(&dx);
-  } catch (const CUserException&) {
-    return FALSE;
-  }
-  return TRUE;
+  return bRunDataExchange(this, bSaveAndValidate, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
 }
 
 LRESULT CPropertyPage::OnUserMessage(UINT, WPARAM, LPARAM) { return 0; }
 
 void CPropertyPage::vPostMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
-  QMetaObject::invokeMethod(
-      this, [this, nMessage, wParam, lParam] { OnUserMessage(nMessage, wParam, lParam); }, Qt::QueuedConnection);
+  vPostToWindow(this, [this, nMessage, wParam, lParam] { OnUserMessage(nMessage, wParam, lParam); });
 }
 
 // --- CPropertySheet --------------------------------------------------------
