@@ -57,12 +57,44 @@ CRScriptedMessages::CRScriptedMessages() : m_pPrevious(pSetMessageService(this))
 
 CRScriptedMessages::~CRScriptedMessages() { pSetMessageService(m_pPrevious); }
 
-int CRScriptedMessages::nAsk(UINT nStringId, const CString& text, UINT nType, const CString&) {
+int CRScriptedMessages::nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) {
   int nAnswer = nDefaultAnswer(nType);
   if (!m_answers.empty()) {
-    nAnswer = m_answers.front();
+    nAnswer = m_answers.front().nAnswer;
     m_answers.pop_front();
   }
-  m_records.push_back(CRMessageRecord{nStringId, text, nType, nAnswer});
+  CRMessageRecord record;
+  record.nStringId = nStringId;
+  record.sText = text;
+  record.nType = nType;
+  record.nAnswer = nAnswer;
+  record.sCaption = caption;
+  m_records.push_back(record);
   return nAnswer;
+}
+
+int CRScriptedMessages::nAskQuestion(CRQuestion& question) {
+  int nAnswer = question.nDefault;
+  if (!m_answers.empty()) {
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    nAnswer = answer.nAnswer;
+    if (question.bHasCheck && answer.nCheck >= 0) question.nCheck = answer.nCheck;
+    if (question.bHasValue && answer.bHasValue && nAnswer == IDOK) question.sValue = answer.sValue;
+  }
+  CRMessageRecord record;
+  record.sText = question.sText;
+  record.nType = question.nIcon;
+  record.nAnswer = nAnswer;
+  record.sCaption = question.sCaption;
+  record.buttons = question.buttons;
+  record.nCheck = question.nCheck;
+  record.sValue = question.sValue;
+  m_records.push_back(record);
+  return nAnswer;
+}
+
+int nAskQuestion(CRQuestion& question) {
+  if (g_pService == nullptr) return question.nDefault;
+  return g_pService->nAskQuestion(question);
 }

@@ -40,30 +40,65 @@ int nMessageBoxText(const CString& text, UINT nType = MB_OK, const CString& capt
 // The answer a box gives when nobody can be asked: its default button.
 int nDefaultAnswer(UINT nType);
 
+// A question of one of the program's own message dialogs: buttons of its own
+// (answered by their control ids), a check box, or a typed value.
+struct CRQuestion {
+  CString sCaption;
+  CString sText;
+  UINT nIcon = 0;            // MB_ICONERROR ... MB_ICONINFORMATION, 0 for none
+  std::vector<int> buttons;  // the ids of the buttons that end it
+  int nDefault = IDCANCEL;   // the answer when nobody can be asked
+  bool bHasCheck = false;    // a check box, whose state goes in and comes back
+  CString sCheckText;
+  int nCheck = 0;
+  bool bHasValue = false;  // a typed value, which goes in and comes back on IDOK
+  CString sValue;
+};
+
+// What a service answers when the dialog itself is to ask the user on the screen.
+inline constexpr int kAskOnScreen = -1;
+
 struct CRMessageRecord {
   UINT nStringId = 0;  // 0 when the text was given directly
   CString sText;
   UINT nType = MB_OK;
   int nAnswer = 0;
+  CString sCaption;
+  std::vector<int> buttons;  // of a program dialog's question
+  int nCheck = 0;            // the check box state answered
+  CString sValue;            // the value answered
 };
 
 class CRMessageService {
  public:
   virtual ~CRMessageService() = default;
   virtual int nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) = 0;
+  // Answers a program dialog's question (filling its check state or value),
+  // or kAskOnScreen when the dialog is to be shown.
+  virtual int nAskQuestion(CRQuestion&) { return kAskOnScreen; }
 };
+
+// Asks through the installed service; without one, the default answer.
+int nAskQuestion(CRQuestion& question);
 
 // Installs the service that answers (nullptr: default answers); answers the previous one.
 CRMessageService* pSetMessageService(CRMessageService* pService);
 
 // Answers from a queue filled in advance and records every question. When the
-// queue is empty the default button answers.
+// queue is empty the default button answers. An answer may carry the state of
+// a question's check box and, for an input dialog, the value typed.
 class CRScriptedMessages : public CRMessageService {
  public:
   CRScriptedMessages();
   ~CRScriptedMessages() override;
-  void vQueueAnswer(int nAnswer) { m_answers.push_back(nAnswer); }
+  CRScriptedMessages(const CRScriptedMessages&) = delete;
+  CRScriptedMessages& operator=(const CRScriptedMessages&) = delete;
+  void vQueueAnswer(int nAnswer) { m_answers.push_back({nAnswer, -1, false, CString()}); }
+  void vQueueAnswer(int nAnswer, int nCheck) { m_answers.push_back({nAnswer, nCheck, false, CString()}); }
+  // An input dialog's OK with this value.
+  void vQueueInput(const CString& value) { m_answers.push_back({IDOK, -1, true, value}); }
   int nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) override;
+  int nAskQuestion(CRQuestion& question) override;
   const std::vector<CRMessageRecord>& Records() const { return m_records; }
   void vClear() {
     m_records.clear();
@@ -71,7 +106,13 @@ class CRScriptedMessages : public CRMessageService {
   }
 
  private:
-  std::deque<int> m_answers;
+  struct Answer {
+    int nAnswer;
+    int nCheck;  // -1: the check box keeps its state
+    bool bHasValue;
+    CString sValue;
+  };
+  std::deque<Answer> m_answers;
   std::vector<CRMessageRecord> m_records;
   CRMessageService* m_pPrevious;
 };

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/messages.h"
 #include "platform/tstring.h"
 
 namespace {
@@ -163,4 +165,65 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
     index = nGetCurSel(w);
   else
     vSetCurSel(w, index);
+}
+
+void CDataExchange::Fail() const {
+  if (auto* pEdit = qobject_cast<QLineEdit*>(m_pLastCtrl)) {
+    pEdit->setFocus();
+    pEdit->selectAll();
+  } else if (m_pLastCtrl) {
+    m_pLastCtrl->setFocus();
+  }
+  throw CUserException("dialog data exchange failed");
+}
+
+namespace {
+// A number as the user reads it: "%f" with trailing zeros and point dropped.
+CString sPlainNumber(double d) {
+  CString s = CString::Formatted("%f", d);
+  if (s.Find('.') >= 0) {
+    s.TrimRight('0');
+    s.TrimRight('.');
+  }
+  return s;
+}
+
+bool bIsNumberText(const CString& text) {
+  const QString t = ToQ(text).trimmed();
+  if (t.isEmpty()) return false;
+  bool bOk = false;
+  QLocale::c().toDouble(t, &bOk);
+  return bOk;
+}
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
+  QWidget* w = pDX->PrepareCtrl(nIDC);
+  if (!w) return;
+  if (!pDX->m_bSaveAndValidate) {
+    vSetDlgItemText(w, CString::Formatted("%f", value));
+    return;
+  }
+  const CString text = sGetDlgItemText(w);
+  if (!bIsNumberText(text)) {
+    nMessageBox(kIdsRealParse, MB_OK | MB_ICONWARNING);
+    pDX->Fail();
+  }
+  value = dTextToDouble(text.c_str());
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int nMin, int nMax) {
+  if (!pDX->m_bSaveAndValidate || (value >= nMin && value <= nMax)) return;
+  CString text;
+  text.Format(kIdsIntRange, nMin, nMax);
+  nMessageBoxText(text, MB_OK | MB_ICONWARNING);
+  pDX->Fail();
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double dMin, double dMax) {
+  if (!pDX->m_bSaveAndValidate || (value >= dMin && value <= dMax)) return;
+  CString text;
+  text.Format(kIdsRealRange, sPlainNumber(dMin).c_str(), sPlainNumber(dMax).c_str());
+  nMessageBoxText(text, MB_OK | MB_ICONWARNING);
+  pDX->Fail();
 }

@@ -23,12 +23,18 @@ class CDataExchange {
   CDataExchange(QWidget* pDlgWnd, bool bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
   // The control of that id, or nullptr when the dialog has none (callers then skip it).
-  QWidget* PrepareCtrl(int nIDC) const { return pGetDlgItem(m_pDlgWnd, nIDC); }
-  // Ends the exchange after the user was told what is wrong.
-  [[noreturn]] void Fail() const { throw CUserException("dialog data exchange failed"); }
+  // It is the control that a failing check (DDV_) gives the focus back to.
+  QWidget* PrepareCtrl(int nIDC) {
+    m_pLastCtrl = pGetDlgItem(m_pDlgWnd, nIDC);
+    return m_pLastCtrl;
+  }
+  // Ends the exchange after the user was told what is wrong; the control last
+  // exchanged keeps the focus, with its text selected.
+  [[noreturn]] void Fail() const;
 
   bool m_bSaveAndValidate;  // true: controls -> variables; false: variables -> controls
   QWidget* m_pDlgWnd;
+  QWidget* m_pLastCtrl = nullptr;
 };
 
 // Edit text of a line edit, text edit, combo box's edit or label.
@@ -51,5 +57,20 @@ int nSelectComboData(QWidget* pControl, long long nData);
 // The framework's standard exchanges; a missing control is skipped.
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+// A real number, read without regard to the process locale and shown with
+// "%f" (a numeric field rounds it). A text that is no number is refused with
+// a message.
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
+
+// Range checks after an exchange, when saving: a value outside the range is
+// refused with the framework's range message, the field keeps the focus and
+// the exchange fails, so nothing is written.
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int nMin, int nMax);
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double dMin, double dMax);
+
+// Catalogue texts of the framework's checks.
+inline constexpr UINT kIdsIntRange = 59001;   // "%d", "%d"
+inline constexpr UINT kIdsRealRange = 59002;  // "%s", "%s"
+inline constexpr UINT kIdsRealParse = 59003;
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);

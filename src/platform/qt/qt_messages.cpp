@@ -40,7 +40,9 @@ QMessageBox::StandardButtons ButtonsOf(UINT nType) {
   }
 }
 
-QMessageBox::Icon IconOf(UINT nType) {
+}  // namespace
+
+QMessageBox::Icon eIconOfType(UINT nType) {
   switch (nType & 0x00F0) {
     case MB_ICONERROR:
       return QMessageBox::Critical;
@@ -55,13 +57,13 @@ QMessageBox::Icon IconOf(UINT nType) {
   }
 }
 
+namespace {}  // namespace
+
 bool bCanAskSomebody() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return false;
   const QString platform = QGuiApplication::platformName();
   return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
-
-}  // namespace
 
 std::unique_ptr<QMessageBox> pCreateMessageBox(const CString& text, UINT nType, const CString& caption,
                                                QWidget* pParent) {
@@ -70,7 +72,7 @@ std::unique_ptr<QMessageBox> pCreateMessageBox(const CString& text, UINT nType, 
   // Messages may hold "<" or "&" (file names, comparisons): never read them as markup.
   pBox->setTextFormat(Qt::PlainText);
   pBox->setText(QString::fromUtf8(text.c_str()));
-  pBox->setIcon(IconOf(nType));
+  pBox->setIcon(eIconOfType(nType));
   pBox->setStandardButtons(ButtonsOf(nType));
   pBox->setDefaultButton(ButtonOfAnswer(nDefaultAnswer(nType)));
   return pBox;
@@ -96,4 +98,11 @@ int CRQtMessages::nAsk(UINT, const CString& text, UINT nType, const CString& cap
   const int nAnswer = nAnswerOfButton(pBox->exec());
   // A box ended some other way (its parent closed, the application quitting) answers the default.
   return nAnswer != 0 ? nAnswer : nDefaultAnswer(nType);
+}
+
+int CRQtMessages::nAskQuestion(CRQuestion& question) {
+  if (bCanAskSomebody()) return kAskOnScreen;
+  std::fprintf(stderr, "%s: %s\n", question.sCaption.IsEmpty() ? kProgramCaption : question.sCaption.c_str(),
+               question.sText.c_str());
+  return question.nDefault;
 }

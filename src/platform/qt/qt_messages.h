@@ -5,7 +5,7 @@
 
 #include "platform/messages.h"
 
-class QMessageBox;
+#include <QMessageBox>
 class QWidget;
 
 // The caption of a box when the caller gives none.
@@ -22,6 +22,9 @@ class CRQtMessages : public CRMessageService {
   CRQtMessages(const CRQtMessages&) = delete;
   CRQtMessages& operator=(const CRQtMessages&) = delete;
   int nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) override;
+  // The dialog shows itself where somebody can answer; elsewhere the question
+  // goes to standard error and the default answers.
+  int nAskQuestion(CRQuestion& question) override;
 
  private:
   CRMessageService* m_pPrevious;
@@ -31,6 +34,13 @@ class CRQtMessages : public CRMessageService {
 // shown as plain text; the caption is the program's unless one is given.
 std::unique_ptr<QMessageBox> pCreateMessageBox(const CString& text, UINT nType, const CString& caption,
                                                QWidget* pParent = nullptr);
+
+// Whether a person can answer on a screen: an application object on a real
+// display (not the off-screen or minimal platform).
+bool bCanAskSomebody();
+
+// The icon of a box's type (MB_ICONERROR ...); NoIcon for none.
+QMessageBox::Icon eIconOfType(UINT nType);
 
 // The answer (IDOK, IDYES ...) that a button of such a box stands for; 0 for none.
 int nAnswerOfButton(int nStandardButton);
