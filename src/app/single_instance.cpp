@@ -96,16 +96,16 @@ CRInstanceChannel::~CRInstanceChannel() = default;
 bool CRInstanceChannel::bListen() {
   const CString sSocket = sGetInstanceSocket();
   if (sSocket.IsEmpty()) return false;
+  const QString sName = QString::fromUtf8(sSocket.c_str());
+  // An instance that answers serves already; a socket nobody answers on was
+  // left by one that ended without removing it.
+  QLocalSocket probe;
+  probe.connectToServer(sName);
+  if (probe.waitForConnected(kConnectMs)) return false;
+  QLocalServer::removeServer(sName);
   m_pServer = std::make_unique<QLocalServer>();
   m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!m_pServer->listen(QString::fromUtf8(sSocket.c_str()))) {
-    // A socket left by an instance that ended without removing it.
-    QLocalSocket probe;
-    probe.connectToServer(QString::fromUtf8(sSocket.c_str()));
-    if (probe.waitForConnected(kConnectMs)) return false;
-    QLocalServer::removeServer(QString::fromUtf8(sSocket.c_str()));
-    if (!m_pServer->listen(QString::fromUtf8(sSocket.c_str()))) return false;
-  }
+  if (!m_pServer->listen(sName)) return false;
   connect(m_pServer.get(), &QLocalServer::newConnection, this, &CRInstanceChannel::vOnConnection);
   return true;
 }
@@ -127,6 +127,8 @@ void CRInstanceChannel::vOnConnection() {
 
 bool CRInstanceChannel::bReceive(const QByteArray& bytes) {
   CRHandOver handOver;
+  // A probe of a starting instance connects and says nothing.
+  if (bytes.isEmpty()) return false;
   if (!bParseHandOver(bytes, handOver)) {
     vWriteLog(kLogLevelHigh, "VOGCMD: a message that is no hand-over was refused\n");
     return false;

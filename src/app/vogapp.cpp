@@ -40,7 +40,8 @@ CRAppGlobals::~CRAppGlobals() = default;
 CVogApp::CVogApp() { g_pApp = this; }
 
 CVogApp::~CVogApp() {
-  vSnapCross(true);
+  // Only a program that started has a snap-cross setting to keep.
+  if (m_pGlobals) vSnapCross(true);
   for (CVogDoc* pDoc : m_documents) delete pDoc;
   m_documents.clear();
   if (g_pApp == this) g_pApp = nullptr;
@@ -171,6 +172,7 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
 
 int CVogApp::ExitInstance() {
   m_pChannel.reset();
+  while (!m_documents.empty()) vCloseDocument(m_documents.front());
   if (m_pRecentFiles) m_pRecentFiles->WriteList(m_sProfileName.IsEmpty() ? sGetIniPath(false) : m_sProfileName);
   delete m_pMainWnd;
   m_pMainWnd = nullptr;
