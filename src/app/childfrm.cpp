@@ -10,6 +10,7 @@
 #include "document/vogdoc.h"
 #include "model/layers.h"
 #include "platform/archive.h"
+#include "views/draw_alt.h"
 #include "views/vogview.h"
 
 namespace {
@@ -186,6 +187,12 @@ bool CChildFrame::bOnCommand(UINT nID) {
       return true;
     case ID_REFRESH_VIEW:
       m_pView->OnUpdate();
+      return true;
+    case ID_DISPLAY_SETTINGS:
+      bEditDisplaySettings(*m_pView, m_nLastSheetPage);
+      return true;
+    case ID_DISPLAY_SETTINGS_FRAME:
+      bEditDisplaySettings(*m_pView, 0);
       return true;
     case ID_TOGGLE_SCROLL_MODE:
       m_pView->vToggleScrollMode();

@@ -78,4 +78,5 @@ class CChildFrame : public CVogChildFrame {
   void vToggleDisplay(UINT nID, int nItem);
 
   CVogView* m_pView = nullptr;
+  int m_nLastSheetPage = 0;
 };
