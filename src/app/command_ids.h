@@ -31,4 +31,5 @@ enum : UINT {
   // Bars.
   ID_BAR_SECOND = 32930,
   ID_BAR_LAYERS = 32984,
+  ID_RESET_BARS = 33230,
 };

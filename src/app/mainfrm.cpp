@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cstring>
+#include <vector>
 
 #include "app/about.h"
 #include "app/childfrm.h"
@@ -28,6 +30,9 @@
 #include "views/vogview.h"
 
 namespace {
+
+// The sections of the saved bar layout begin with this name.
+constexpr const char* kBarLayout = "BarStatus";
 
 // The display toggles the view menu offers, with their texts.
 struct CRMenuToggle {
@@ -103,6 +108,7 @@ void CMainFrame::vCreateMenus() {
   pView->addSeparator();
   pAddCommand(pView, ID_BAR_SECOND, "&View bar", {}, true);
   pAddCommand(pView, ID_BAR_LAYERS, "La&yer bar", {}, true);
+  pAddCommand(pView, ID_RESET_BARS, "&Reset bars");
 
   QMenu* pWindow = menuBar()->addMenu("&Window");
   pWindow->addAction("&Cascade", m_pMdiArea, &QMdiArea::cascadeSubWindows);
@@ -164,9 +170,51 @@ void CMainFrame::vFillLayers() {
 
 void CMainFrame::vOnChildActivate(bool bActivate) {
   // The view and layer bars belong to the document windows; without one the main bar stands.
-  m_pBar1->setVisible(bActivate);
-  m_pLayerBar->setVisible(bActivate);
-  m_pMainBar->setVisible(!bActivate);
+  if (bActivate) {
+    vShowListedBars();
+    vLoadBarLayout(kBarLayout);
+    m_pMainBar->setVisible(false);
+  } else {
+    if (m_pBar1->isVisible() || m_pLayerBar->isVisible()) vSaveBarLayout(kBarLayout);
+    m_pMainBar->setVisible(true);
+    m_pBar1->setVisible(false);
+    m_pLayerBar->setVisible(false);
+  }
+}
+
+void CMainFrame::vShowListedBars() {
+  m_pBar1->setVisible(true);
+  m_pLayerBar->setVisible(true);
+}
+
+void CMainFrame::vLoadBarLayout(const char* pszName) {
+  // Nothing is applied before the start-up has put the window in its place.
+  if (!m_bPlacementRestored) return;
+  const CString sState = sGetIniString(pszName, "State", "", sGetProgramIni());
+  if (!sState.IsEmpty()) restoreState(QByteArray::fromBase64(QByteArray(sState.c_str())));
+}
+
+void CMainFrame::vSaveBarLayout(const char* pszName) {
+  bWriteIniString(pszName, "State", saveState().toBase64().constData(), sGetProgramIni());
+}
+
+void CMainFrame::vDockDefaultBars() {
+  for (QToolBar* pBar : {m_pBar1, m_pLayerBar}) {
+    pBar->setAllowedAreas(Qt::AllToolBarAreas);
+    addToolBar(Qt::TopToolBarArea, pBar);
+  }
+}
+
+void CMainFrame::OnResetBars() {
+  const CString sIni = sGetProgramIni();
+  char szNames[1024] = {};
+  nGetIniString(nullptr, nullptr, "", szNames, sizeof szNames, sIni);
+  std::vector<CString> sections;
+  for (const char* p = szNames; *p; p += std::strlen(p) + 1) sections.emplace_back(p);
+  for (const CString& sSection : sections)
+    if (sSection.Find(kBarLayout) >= 0) bWriteIniString(sSection, nullptr, nullptr, sIni);
+  vDockDefaultBars();
+  vShowListedBars();
 }
 
 QMdiSubWindow* CMainFrame::pAddChildFrame(CChildFrame* pFrame) {
@@ -235,6 +283,9 @@ void CMainFrame::vOnCommand(UINT nID) {
     case ID_BAR_LAYERS:
       m_pLayerBar->setVisible(!m_pLayerBar->isVisible());
       return;
+    case ID_RESET_BARS:
+      OnResetBars();
+      return;
     default:
       break;
   }
@@ -244,7 +295,8 @@ void CMainFrame::vOnCommand(UINT nID) {
 void CMainFrame::vUpdateCommandStates() {
   CChildFrame* pFrame = pGetActiveChildFrame();
   for (auto& [nID, pAction] : m_actions) {
-    if (nID == ID_FILE_OPEN || nID == ID_APP_EXIT || nID == ID_APP_ABOUT || nID == ID_CLOSE_ALL) continue;
+    if (nID == ID_FILE_OPEN || nID == ID_APP_EXIT || nID == ID_APP_ABOUT || nID == ID_CLOSE_ALL || nID == ID_RESET_BARS)
+      continue;
     if (nID == ID_BAR_SECOND || nID == ID_BAR_LAYERS) {
       pAction->setChecked((nID == ID_BAR_SECOND ? m_pBar1 : m_pLayerBar)->isVisible());
       continue;

@@ -52,6 +52,13 @@ class CMainFrame : public QMainWindow {
   void vRestorePlacement();
   void vSaveOpenDocuments();
   void vOnChildActivate(bool bActivate);
+  // The bar layout: shown, loaded and saved under a section name, docked in
+  // its default places, and reset (every "BarStatus" section deleted).
+  void vShowListedBars();
+  void vLoadBarLayout(const char* pszName);
+  void vSaveBarLayout(const char* pszName);
+  void vDockDefaultBars();
+  void OnResetBars();
   // Sends a command to the frame's routing (menus and tool bars use it).
   void vOnCommand(UINT nID);
   // Status-bar pane 0 and pane 1 (object info).

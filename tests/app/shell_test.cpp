@@ -11,6 +11,7 @@
 #include "app/vogapp.h"
 #include "app_fixture.h"
 #include "document/vogdoc.h"
+#include "platform/ini.h"
 #include "views/vogdc.h"
 #include "views/vogview.h"
 
@@ -96,6 +97,23 @@ TEST_F(StartTest, AMissingCatalogueStopsTheProgram) {
   const int nStatus = pclose(pPipe);
   EXPECT_NE(nStatus, 0);
   EXPECT_NE(output.find("Unable to find ZuzUdezuv_SA.dll."), std::string::npos) << output;
+}
+
+}  // namespace
+
+namespace {
+
+using BarsTest = apptest::ShellTest;
+
+TEST_F(BarsTest, ResettingTheBarsForgetsEverySavedLayout) {
+  for (const char* pszSection : {"BarStatus", "BarStatus-Bar0", "BarStatus-Summary", "Other"})
+    bWriteIniString(pszSection, "State", "x", Program().c_str());
+  CVogApp app;
+  CMainFrame frame(&app);
+  frame.OnResetBars();
+  for (const char* pszSection : {"BarStatus", "BarStatus-Bar0", "BarStatus-Summary"})
+    EXPECT_EQ(sGetIniString(pszSection, "State", "gone", Program().c_str()).str(), "gone") << pszSection;
+  EXPECT_EQ(sGetIniString("Other", "State", "gone", Program().c_str()).str(), "x");
 }
 
 }  // namespace

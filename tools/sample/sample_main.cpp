@@ -9,6 +9,7 @@
 #include "document/vogdoc.h"
 #include "platform/zipfile.h"
 #include "sample.h"
+#include "util/log.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
   fs::remove_all(work, ec);
   fs::create_directories(work, ec);
   const fs::path project = work / (package.stem().string() + ".vgp");
+
+  // Whatever goes wrong while saving is written to standard error.
+  CRLogSettings log;
+  log.m_nLogTarget = kLogTargetDebugger;
+  vSetMainFrameLog(&log);
 
   CVogDoc doc;
   {
