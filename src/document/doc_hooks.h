@@ -15,6 +15,8 @@
 #include "platform/types.h"
 
 class CArchive;
+class CDC;
+class CRDrawContext;
 class CObject;
 class CVogDoc;
 struct CRLineTypeValues;
@@ -62,6 +64,10 @@ struct CRDocHooks {
   // The display settings (a CRShowMode) and the current layer of the
   // document's first window (the application shell); both null without one.
   void (*pfnGetFrameSettings)(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) = nullptr;
+
+  // Draw passes: the metal works stored for a designed truss's design name
+  // (the truss library draws them).
+  void (*pfnDrawMetalWork)(CVogDoc& doc, CDC* pDC, CRDrawContext* pCtx, CObject* pTruss) = nullptr;
 
   // Object section.
   void (*pfnSerializeInfills)(CVogDoc& doc, CArchive& ar) = nullptr;

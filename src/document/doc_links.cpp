@@ -40,7 +40,7 @@ bool CRDocDrawLink::bGetLineType(CDocument* pDoc, int nIndex, CRLineTypeValues& 
   return p && pfn && pfn(*p, nIndex, values);
 }
 
-bool CRDocDrawLink::bGetOption(int) { return false; }
+bool CRDocDrawLink::bGetOption(int nOption) { return ::bGetOption(nOption); }
 
 bool CRDocDrawLink::bGetActiveViewRect(CGRect&) { return false; }
 

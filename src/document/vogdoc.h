@@ -28,6 +28,8 @@
 #include "platform/types.h"
 
 class CArchive;
+class CDC;
+class CRDrawContext;
 class CVogDoc;
 class CRProjectData;
 
@@ -339,6 +341,40 @@ class CVogDoc : public CDocument {
   CRTrussAr* pGetAllTrusses();
   void vReloadAllKbiData();
   void vAddToDrawList(CRObject* pObj, int nKind);
+
+  // Draw passes: each asks the objects of one collection to draw themselves
+  // when the display item governing it is on; objects whose deletion flag is
+  // set are left out. The plan view calls them in its fixed order.
+  void vDrawMLineArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawTextArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawBraceArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawCassetteArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  // Planes with item 7 or 12; roof planes always.
+  void vDrawPlanes(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  // Per object: item 50 for module lines, 62 for 3-D drawing objects, 44 for the rest.
+  void vDrawObList(CRDrawingObList& list, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawDrawObjs(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawDrawObjs2(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawAllDrawObjs(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawSelection(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  // Pass 0: help lines, spaces and help circles; 1: help lines and circles; 2: spaces.
+  void vDrawHelpGeometry(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawMLines(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawTexts(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawWalls(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  // Pass 6 draws the metal works of designed trusses instead of the trusses.
+  void vDrawTrussArray(CObArray* pTrusses, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawTrusses(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawBraces(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawOpenings(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawCassettes(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawLowerLoadAreas(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawUpperLoadAreas(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawGroupmarks(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  // Background objects and background dimension lines, in the background colours.
+  void vDrawBackground(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawTrussExtras(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  void vDrawTimeCase(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
 
   // True when the last Serialize ended in a reported error.
   bool bLastSerializeFailed() const { return m_bSerializeFailed; }

@@ -1,0 +1,156 @@
+#include "app/autosave.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/archive.h"
+#include "platform/exceptions.h"
+#include "platform/file.h"
+#include "platform/paths.h"
+#include "util/fileutil.h"
+#include "util/format.h"
+#include "util/pathutil.h"
+
+namespace fs = std::filesystem;
+
+CRAutosave::CRAutosave()
+    : m_bAutosave(nGetSetting(SETTING_SAVE, 51)),
+      m_bBackups(nGetSetting(SETTING_SAVE, 50)),
+      m_nMinutes(static_cast<short>(nGetSetting(SETTING_SAVE, 52))),
+      m_nBackupsKept(nGetSetting(SETTING_SAVE, 56)) {}
+
+CRAutosave::EResult CRAutosave::eTick(CVogDoc* pDoc, const std::function<void(bool)>& fnStatus,
+                                      const std::function<void()>& fnSaveOpenDocuments) {
+  ++m_nCounter;
+  if (m_nCounter < m_nMinutes) return EResult::waiting;
+  // The interval restarts at every check, not at the last save.
+  m_nCounter = 0;
+  if (!m_bAutosave || m_nMinutes == 0 || !pDoc) return EResult::skipped;
+  if (!pDoc->m_bChanged || !pDoc->IsModified() || pDoc->GetPathName().IsEmpty()) return EResult::skipped;
+  if (fnSaveOpenDocuments) fnSaveOpenDocuments();
+  if (fnStatus) fnStatus(true);
+  const CString sTemp = sGetTempName(pDoc->GetPathName());
+  const bool bSaved = bWriteProjectCopy(*pDoc, sTemp);
+  if (bSaved) vAddAutosaveEntry(sTemp);
+  if (fnStatus) fnStatus(false);
+  if (!bSaved) {
+    // The change is not safe anywhere yet: the next interval tries again.
+    return EResult::failed;
+  }
+  pDoc->vSetChanged();
+  pDoc->m_bChanged = 0;
+  return EResult::saved;
+}
+
+void CRAutosave::vExchangeSaveSettings(bool bStore, CRSaveSettings& s, CVogDoc* pDoc) {
+  if (!bStore) {
+    if (pDoc) {
+      s.bUndo = pDoc->pGetUndo()->bIsEnabled();
+      s.nUndoSteps = pDoc->pGetUndo()->nGetMaximum();
+    }
+    s.bBackups = m_bBackups;
+    s.bAutosave = m_bAutosave;
+    s.nAutosaveMinutes = m_nMinutes;
+    s.nBackupsKept = m_nBackupsKept;
+    return;
+  }
+  if (pDoc) {
+    pDoc->pGetUndo()->vSetEnabled(s.bUndo);
+    pDoc->pGetUndo()->vSetMaximum(static_cast<short>(s.nUndoSteps));
+  }
+  m_bBackups = s.bBackups;
+  m_bAutosave = s.bAutosave;
+  m_nMinutes = static_cast<short>(s.nAutosaveMinutes);
+  m_nBackupsKept = s.nBackupsKept;
+  vSetSetting(SETTING_SAVE, 54, s.bUndo);
+  vSetSetting(SETTING_SAVE, 53, s.nUndoSteps);
+  vSetSetting(SETTING_SAVE, 51, s.bAutosave);
+  vSetSetting(SETTING_SAVE, 52, s.nAutosaveMinutes);
+  vSetSetting(SETTING_SAVE, 50, s.bBackups);
+  vSetSetting(SETTING_SAVE, 56, s.nBackupsKept);
+}
+
+bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath) {
+  const fs::path target(sNativePath(sPath).str());
+  const fs::path temp = target.string() + ".part";
+  std::error_code ec;
+  bool bWritten = false;
+  try {
+    CFile file(CString(temp.string().c_str()), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    if (doc.bLastSerializeFailed()) {
+      ar.Abort();
+      file.Abort();
+    } else {
+      ar.Close();
+      file.Flush();
+      file.Close();
+      fs::rename(temp, target, ec);
+      bWritten = !ec;
+    }
+  } catch (const CException&) {
+    // Reported below by the result: the autosave tries again next time.
+  }
+  if (!bWritten) fs::remove(temp, ec);
+  return bWritten;
+}
+
+namespace {
+
+[[noreturn]] void vThrowFileError(const std::error_code& ec, const fs::path& path) {
+  throw CFileException(CFileException::OsErrorToCause(ec.value()), ec.value(), CString(path.string().c_str()));
+}
+
+void vRename(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) vThrowFileError(ec, from);
+}
+
+}  // namespace
+
+void vRotateBackups(const CString& sPath, int nKept) {
+  const CString sNative = sNativePath(sPath);
+  const fs::path project(sNative.str());
+  const CString sBase = sStripExtension(sNative);
+  const CString sExt = sLoadString(62430);
+  const auto numbered = [&](int n) {
+    return fs::path(CString::Formatted("%s.%d.%s", sBase.c_str(), n, sExt.c_str()).str());
+  };
+
+  // Numbers of the existing numbered backups base.<n>.X, n above 0.
+  std::vector<int> numbers;
+  const fs::path folder = project.parent_path().empty() ? fs::path(".") : project.parent_path();
+  const std::string sPrefix = fs::path(sBase.str()).filename().string() + ".";
+  const std::string sSuffix = "." + sExt.str();
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= sPrefix.size() + sSuffix.size() || name.compare(0, sPrefix.size(), sPrefix) != 0 ||
+        name.compare(name.size() - sSuffix.size(), sSuffix.size(), sSuffix) != 0)
+      continue;
+    const std::string middle = name.substr(sPrefix.size(), name.size() - sPrefix.size() - sSuffix.size());
+    if (middle.find_first_not_of("0123456789") != std::string::npos) continue;
+    const int n = std::atoi(middle.c_str());
+    if (n > 0) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  const int nCount = std::min(static_cast<int>(numbers.size()), nKept);
+  for (int i = nCount - 1; i >= 0; --i) {
+    const int n = numbers[static_cast<size_t>(i)];
+    if (i + 1 == nKept) {
+      if (!fs::remove(numbered(n), ec) && ec) vThrowFileError(ec, numbered(n));
+    } else {
+      vRename(numbered(n), numbered(n + 1));
+    }
+  }
+  const fs::path newest(CString::Formatted("%s.%s", sBase.c_str(), sExt.c_str()).str());
+  if (fs::exists(newest, ec)) vRename(newest, numbered(1));
+  if (fs::exists(project, ec)) vRename(project, newest);
+}

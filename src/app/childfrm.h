@@ -1,0 +1,82 @@
+// The frames of the document windows. Every document window is split in two:
+// the list form (the tree of the project's objects) on the left and the
+// drawing view on the right. CVogChildFrame is their common base; CChildFrame
+// is the frame of the plan window with the plan view CVogView.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/types.h"
+
+class CArchive;
+class CRShowMode;
+class CVogDoc;
+class CVogView;
+class QSplitter;
+class QTreeWidget;
+
+class CVogChildFrame : public QWidget {
+  Q_OBJECT
+
+ public:
+  CVogChildFrame(CVogDoc* pDoc, QWidget* pParent);
+  ~CVogChildFrame() override;
+
+  CVogDoc* GetActiveDocument() const { return m_pDoc; }
+  QWidget* pGetListForm() const;
+  QWidget* pGetView() const;
+  virtual void vRedrawView() {}
+  virtual void vSaveListWidth();
+  virtual int bGetShowMode(int) const { return 0; }
+  virtual short nGetShowMode(int) const { return 0; }
+  virtual void vSetShowMode(int, short) {}
+  virtual CRShowMode* pGetShowMode() { return nullptr; }
+  // Hides the list column, or shows it at its current, remembered or default width.
+  void vSetListHidden(bool bHide);
+  // Command 32951: shows or hides the list column.
+  void OnToggleList();
+  bool bIsListShown() const;
+  // The current layer, stored with the project for the active plan window.
+  void vSerializeLayer(CArchive& ar);
+
+  int m_nCurrentLayer = 0;
+  int m_nRememberedListWidth = 0;
+
+ protected:
+  void vSetListWidth(int nWidth);
+  int nListWidth() const;
+
+  CVogDoc* m_pDoc;
+  QSplitter* m_pSplitter = nullptr;
+  QTreeWidget* m_pListForm = nullptr;
+};
+
+class CChildFrame : public CVogChildFrame {
+  Q_OBJECT
+
+ public:
+  // With another plan window of the same document the new view copies its state.
+  CChildFrame(CVogDoc* pDoc, QWidget* pParent, CChildFrame* pCurrentFrame = nullptr);
+
+  CVogView* GetView() const { return m_pView; }
+  void vRedrawView() override;
+  int bGetShowMode(int n) const override;
+  short nGetShowMode(int n) const override;
+  void vSetShowMode(int n, short nValue) override;
+  CRShowMode* pGetShowMode() override;
+
+  // Handles a command of the plan window; false for ids it does not know.
+  bool bOnCommand(UINT nID);
+  // Whether a display toggle's item is checked, and whether it is enabled.
+  bool bIsChecked(UINT nID) const;
+  bool bIsEnabled(UINT nID) const;
+
+ signals:
+  void viewActivated(CChildFrame* pFrame);
+
+ private:
+  void vToggleDisplay(UINT nID, int nItem);
+
+  CVogView* m_pView = nullptr;
+  int m_nLastSheetPage = 0;
+};

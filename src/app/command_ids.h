@@ -1,0 +1,35 @@
+// Command ids of the application shell's menus and tool bars.
+#pragma once
+
+#include "platform/types.h"
+
+enum : UINT {
+  ID_FILE_NEW = 57600,
+  ID_FILE_OPEN = 57601,
+  ID_FILE_CLOSE = 57602,
+  ID_FILE_MRU_FILE1 = 57616,
+  ID_APP_ABOUT = 57664,
+  ID_APP_EXIT = 57665,
+  ID_CLOSE_ALL = 3015,
+  ID_QUICK_REF = 3118,
+
+  // Plan view and its window.
+  ID_TOGGLE_SCROLL_MODE = 32786,
+  ID_ZOOM_EXTENTS = 32787,
+  ID_ZOOM_PREVIOUS = 32788,
+  ID_DISPLAY_SETTINGS = 32874,
+  ID_DISPLAY_SETTINGS_FRAME = 32875,
+  ID_ZOOM_OUT_HALF = 32901,
+  ID_LAYER_CHOSEN = 32950,
+  ID_TOGGLE_LIST = 32951,
+  ID_REFRESH_VIEW = 33007,
+  ID_REFRESH_DRAWING = 32987,
+  ID_STYLE_0 = 33023,
+  ID_STYLE_1 = 33024,
+  ID_STYLE_2 = 33025,
+
+  // Bars.
+  ID_BAR_SECOND = 32930,
+  ID_BAR_LAYERS = 32984,
+  ID_RESET_BARS = 33230,
+};

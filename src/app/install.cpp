@@ -1,0 +1,69 @@
+#include "app/install.h"
+
+#include <QApplication>
+
+#include "annotation/install.h"
+#include "app/childfrm.h"
+#include "app/mainfrm.h"
+#include "app/vogapp.h"
+#include "document/doc_hooks.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "roof/install.h"
+#include "truss/install.h"
+#include "util/fileutil.h"
+#include "views/install.h"
+#include "views/vogview.h"
+#include "walls/install.h"
+#include "widgets/install.h"
+
+namespace {
+
+CMainFrame* pMainFrame() {
+  CVogApp* pApp = pGetVogApp();
+  return pApp ? pApp->pGetMainFrame() : nullptr;
+}
+
+CVogDoc* pActiveDocument() {
+  CMainFrame* pFrame = pMainFrame();
+  return pFrame ? pFrame->pGetActiveDocument() : nullptr;
+}
+
+void vGetFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) {
+  *ppShowMode = nullptr;
+  *ppLayer = nullptr;
+  CMainFrame* pFrame = pMainFrame();
+  if (!pFrame) return;
+  for (CChildFrame* pChild : pFrame->GetChildFrames()) {
+    if (pChild->GetActiveDocument() != &doc) continue;
+    *ppShowMode = pChild->pGetShowMode();
+    *ppLayer = &pChild->m_nCurrentLayer;
+    return;
+  }
+}
+
+void vRemoveTempSave(const CString& sPath) {
+  if (!sPath.IsEmpty()) vDeleteTempFile(sGetTempName(sPath));
+}
+
+}  // namespace
+
+void vInstallApp() {
+  // The model libraries' records and hooks, lowest first.
+  vInstallWalls();
+  vInstallRoof();
+  vInstallTruss();
+  vInstallAnnotation();
+  vInstallWidgets();
+  vInstallViews();
+  CRDocHooks& hooks = CRDocHooks::Get();
+  hooks.pfnGetFrameSettings = &vGetFrameSettings;
+  hooks.pfnRemoveTempSave = &vRemoveTempSave;
+  hooks.pfnAppendCodeOption = []() { return bGetOption(14); };
+  hooks.pfnQuitApplication = [](int nExitCode) { QApplication::exit(nExitCode); };
+  vSetActiveDocumentSource(&pActiveDocument);
+  CVogView::vSetCommandSource([]() {
+    CMainFrame* pFrame = pMainFrame();
+    return pFrame ? pFrame->pGetCommand() : nullptr;
+  });
+}

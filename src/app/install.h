@@ -1,0 +1,7 @@
+#pragma once
+
+// Installs what the application shell serves to the libraries below it: the
+// plan view's links, the document hooks the shell answers (window settings,
+// temporary saves, the window-title option, quitting) and the active
+// document and command. Idempotent.
+void vInstallApp();

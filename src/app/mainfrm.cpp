@@ -1,0 +1,392 @@
+#include "app/mainfrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <cstring>
+#include <vector>
+
+#include "app/about.h"
+#include "app/childfrm.h"
+#include "app/command_ids.h"
+#include "app/placement.h"
+#include "app/recent_files.h"
+#include "app/vogapp.h"
+#include "commands/command.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "model/layers.h"
+#include "platform/ini.h"
+#include "util/format.h"
+#include "views/vogview.h"
+
+namespace {
+
+// The sections of the saved bar layout begin with this name.
+constexpr const char* kBarLayout = "BarStatus";
+
+// The display toggles the view menu offers, with their texts.
+struct CRMenuToggle {
+  UINT nID;
+  const char* pszText;
+};
+constexpr CRMenuToggle kViewToggles[] = {
+    {32967, "&Walls"},           {32805, "&Trusses"},    {32806, "&Roof planes"},
+    {32803, "&Dimension lines"}, {32804, "&Help lines"}, {33032, "&Braces"},
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
+  setWindowTitle("Tegvald Viewer");
+  setObjectName("TegvaldViewerClass");
+  m_pMdiArea = new QMdiArea(this);
+  m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
+  setCentralWidget(m_pMdiArea);
+  connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* pWindow) {
+    auto* pFrame = pWindow ? qobject_cast<CChildFrame*>(pWindow->widget()) : nullptr;
+    vSetActiveVogView(pFrame ? pFrame->GetView() : nullptr);
+    vOnChildActivate(pFrame != nullptr);
+    if (pFrame) vFillLayers();
+    vUpdateCommandStates();
+  });
+  vCreateMenus();
+  vCreateBars();
+  m_pCommand = std::make_unique<CRCommand>();
+  m_nTimerId = startTimer(kAutosaveTimerMs);
+  vOnChildActivate(false);
+}
+
+CMainFrame::~CMainFrame() {
+  if (m_nTimerId) killTimer(m_nTimerId);
+}
+
+QAction* CMainFrame::pAddCommand(QMenu* pMenu, UINT nID, const QString& sText, const QKeySequence& key,
+                                 bool bCheckable) {
+  QAction* pAction = pMenu->addAction(sText);
+  if (!key.isEmpty()) pAction->setShortcut(key);
+  pAction->setCheckable(bCheckable);
+  connect(pAction, &QAction::triggered, this, [this, nID]() { vOnCommand(nID); });
+  m_actions[nID] = pAction;
+  return pAction;
+}
+
+void CMainFrame::vCreateMenus() {
+  QMenu* pFile = menuBar()->addMenu("&File");
+  pAddCommand(pFile, ID_FILE_OPEN, "&Open...", QKeySequence::Open);
+  pAddCommand(pFile, ID_FILE_CLOSE, "&Close");
+  pAddCommand(pFile, ID_CLOSE_ALL, "Close &all");
+  pFile->addSeparator();
+  m_pRecentMenu = pFile->addMenu("Recent &files");
+  pFile->addSeparator();
+  pAddCommand(pFile, ID_APP_EXIT, "E&xit", QKeySequence::Quit);
+
+  QMenu* pView = menuBar()->addMenu("&View");
+  pAddCommand(pView, ID_ZOOM_EXTENTS, "Zoom to &extents");
+  pAddCommand(pView, ID_ZOOM_OUT_HALF, "Zoom &out");
+  pAddCommand(pView, ID_ZOOM_PREVIOUS, "&Previous view");
+  pAddCommand(pView, ID_TOGGLE_SCROLL_MODE, "&Canvas scrolling", {}, true);
+  pAddCommand(pView, ID_TOGGLE_LIST, "Object &list", {}, true);
+  pView->addSeparator();
+  for (const CRMenuToggle& t : kViewToggles) pAddCommand(pView, t.nID, t.pszText, {}, true);
+  pView->addSeparator();
+  pAddCommand(pView, ID_STYLE_0, "Style &1", {}, true);
+  pAddCommand(pView, ID_STYLE_1, "Style &2", {}, true);
+  pAddCommand(pView, ID_STYLE_2, "Style &3", {}, true);
+  pView->addSeparator();
+  pAddCommand(pView, ID_DISPLAY_SETTINGS, "&Display settings...");
+  pAddCommand(pView, ID_REFRESH_VIEW, "&Refresh");
+  pView->addSeparator();
+  pAddCommand(pView, ID_BAR_SECOND, "&View bar", {}, true);
+  pAddCommand(pView, ID_BAR_LAYERS, "La&yer bar", {}, true);
+  pAddCommand(pView, ID_RESET_BARS, "&Reset bars");
+
+  QMenu* pWindow = menuBar()->addMenu("&Window");
+  pWindow->addAction("&Cascade", m_pMdiArea, &QMdiArea::cascadeSubWindows);
+  pWindow->addAction("&Tile", m_pMdiArea, &QMdiArea::tileSubWindows);
+
+  QMenu* pHelp = menuBar()->addMenu("&Help");
+  pAddCommand(pHelp, ID_APP_ABOUT, "&About Tegvald Viewer...");
+  connect(pFile, &QMenu::aboutToShow, this, [this]() { vRebuildRecentMenu(); });
+  connect(pView, &QMenu::aboutToShow, this, [this]() { vUpdateCommandStates(); });
+}
+
+void CMainFrame::vCreateBars() {
+  m_pMainBar = addToolBar("Main");
+  m_pMainBar->setObjectName("MainBar");
+  m_pMainBar->addAction(m_actions[ID_FILE_OPEN]);
+  m_pMainBar->addAction(m_actions[ID_APP_ABOUT]);
+
+  m_pBar1 = addToolBar("View");
+  m_pBar1->setObjectName("Bar1");
+  m_pBar1->addAction(m_actions[ID_FILE_OPEN]);
+  m_pBar1->addAction(m_actions[ID_ZOOM_EXTENTS]);
+  m_pBar1->addAction(m_actions[ID_ZOOM_OUT_HALF]);
+  m_pBar1->addAction(m_actions[ID_ZOOM_PREVIOUS]);
+  m_pBar1->addAction(m_actions[ID_DISPLAY_SETTINGS]);
+
+  m_pLayerBar = addToolBar("Layers");
+  m_pLayerBar->setObjectName("LayerBar");
+  m_pLayerCombo = new QComboBox(m_pLayerBar);
+  m_pLayerCombo->setMinimumWidth(100);
+  m_pLayerBar->addWidget(m_pLayerCombo);
+  connect(m_pLayerCombo, &QComboBox::activated, this, [this](int nIndex) {
+    CChildFrame* pFrame = pGetActiveChildFrame();
+    if (!pFrame) return;
+    pFrame->m_nCurrentLayer = m_pLayerCombo->itemData(nIndex).toInt();
+    pFrame->GetView()->OnUpdate();
+  });
+
+  m_pMessagePane = new QLabel(this);
+  m_pInfoPane = new QLabel(this);
+  statusBar()->addWidget(m_pMessagePane, 1);
+  statusBar()->addPermanentWidget(m_pInfoPane);
+  for (const char* psz : {"CAP", "NUM", "SCRL"}) statusBar()->addPermanentWidget(new QLabel(psz, this));
+  vSetMessageText("Ready");
+}
+
+void CMainFrame::vFillLayers() {
+  m_pLayerCombo->clear();
+  CChildFrame* pFrame = pGetActiveChildFrame();
+  CVogDoc* pDoc = pFrame ? pFrame->GetActiveDocument() : nullptr;
+  const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
+  if (!pLayers) return;
+  CArray<int> numbers;
+  pLayers->vGetNormalNumbers(numbers);
+  for (int i = 0; i < numbers.GetSize(); ++i) {
+    m_pLayerCombo->addItem(QString::fromUtf8(pLayers->sGetName(numbers[i]).c_str()), numbers[i]);
+    if (numbers[i] == pFrame->m_nCurrentLayer) m_pLayerCombo->setCurrentIndex(i);
+  }
+}
+
+void CMainFrame::vOnChildActivate(bool bActivate) {
+  // The view and layer bars belong to the document windows; without one the main bar stands.
+  if (bActivate) {
+    vShowListedBars();
+    vLoadBarLayout(kBarLayout);
+    m_pMainBar->setVisible(false);
+  } else {
+    if (m_pBar1->isVisible() || m_pLayerBar->isVisible()) vSaveBarLayout(kBarLayout);
+    m_pMainBar->setVisible(true);
+    m_pBar1->setVisible(false);
+    m_pLayerBar->setVisible(false);
+  }
+}
+
+void CMainFrame::vShowListedBars() {
+  m_pBar1->setVisible(true);
+  m_pLayerBar->setVisible(true);
+}
+
+void CMainFrame::vLoadBarLayout(const char* pszName) {
+  // Nothing is applied before the start-up has put the window in its place.
+  if (!m_bPlacementRestored) return;
+  const CString sState = sGetIniString(pszName, "State", "", sGetProgramIni());
+  if (!sState.IsEmpty()) restoreState(QByteArray::fromBase64(QByteArray(sState.c_str())));
+}
+
+void CMainFrame::vSaveBarLayout(const char* pszName) {
+  bWriteIniString(pszName, "State", saveState().toBase64().constData(), sGetProgramIni());
+}
+
+void CMainFrame::vDockDefaultBars() {
+  for (QToolBar* pBar : {m_pBar1, m_pLayerBar}) {
+    pBar->setAllowedAreas(Qt::AllToolBarAreas);
+    addToolBar(Qt::TopToolBarArea, pBar);
+  }
+}
+
+void CMainFrame::OnResetBars() {
+  const CString sIni = sGetProgramIni();
+  char szNames[1024] = {};
+  nGetIniString(nullptr, nullptr, "", szNames, sizeof szNames, sIni);
+  std::vector<CString> sections;
+  for (const char* p = szNames; *p; p += std::strlen(p) + 1) sections.emplace_back(p);
+  for (const CString& sSection : sections)
+    if (sSection.Find(kBarLayout) >= 0) bWriteIniString(sSection, nullptr, nullptr, sIni);
+  vDockDefaultBars();
+  vShowListedBars();
+}
+
+QMdiSubWindow* CMainFrame::pAddChildFrame(CChildFrame* pFrame) {
+  QMdiSubWindow* pWindow = m_pMdiArea->addSubWindow(pFrame);
+  pWindow->setAttribute(Qt::WA_DeleteOnClose);
+  pWindow->setWindowTitle(QString::fromUtf8(pFrame->GetActiveDocument()->GetTitle().c_str()));
+  connect(pFrame, &CChildFrame::viewActivated, this, [this](CChildFrame* p) { vActivateFrame(p); });
+  pWindow->showMaximized();
+  m_pMdiArea->setActiveSubWindow(pWindow);
+  return pWindow;
+}
+
+CChildFrame* CMainFrame::pGetActiveChildFrame() const {
+  QMdiSubWindow* pWindow = m_pMdiArea->activeSubWindow();
+  if (!pWindow) pWindow = m_pMdiArea->currentSubWindow();
+  return pWindow ? qobject_cast<CChildFrame*>(pWindow->widget()) : nullptr;
+}
+
+CVogDoc* CMainFrame::pGetActiveDocument() const {
+  CChildFrame* pFrame = pGetActiveChildFrame();
+  return pFrame ? pFrame->GetActiveDocument() : nullptr;
+}
+
+std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
+  std::vector<CChildFrame*> frames;
+  for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList(QMdiArea::CreationOrder))
+    if (auto* pFrame = qobject_cast<CChildFrame*>(pWindow->widget())) frames.push_back(pFrame);
+  return frames;
+}
+
+void CMainFrame::vActivateFrame(CChildFrame* pFrame) {
+  for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList())
+    if (pWindow->widget() == pFrame) m_pMdiArea->setActiveSubWindow(pWindow);
+}
+
+void CMainFrame::vSetCommand(std::unique_ptr<CRCommand> pCommand) {
+  m_pCommand = pCommand ? std::move(pCommand) : std::make_unique<CRCommand>();
+}
+
+void CMainFrame::vOnCommand(UINT nID) {
+  CChildFrame* pFrame = pGetActiveChildFrame();
+  switch (nID) {
+    case ID_FILE_OPEN: {
+      CString sFolder;
+      vGetSettingString(SETTING_FOLDERS, 2, sFolder);
+      const QString sPath =
+          QFileDialog::getOpenFileName(this, "Open", QString(), "Viewer packages (*.vgv);;All files (*)");
+      if (!sPath.isEmpty()) m_pApp->OpenDocumentFile(CString(sPath.toUtf8().constData()));
+      return;
+    }
+    case ID_FILE_CLOSE:
+      if (pFrame) m_pApp->vCloseDocument(pFrame->GetActiveDocument());
+      return;
+    case ID_CLOSE_ALL:
+      while (!m_pApp->GetDocuments().empty()) m_pApp->vCloseDocument(m_pApp->GetDocuments().front());
+      return;
+    case ID_APP_EXIT:
+      close();
+      return;
+    case ID_APP_ABOUT:
+      vShowAboutBox(this, m_pApp->sGetIniPath(true));
+      return;
+    case ID_BAR_SECOND:
+      m_pBar1->setVisible(!m_pBar1->isVisible());
+      return;
+    case ID_BAR_LAYERS:
+      m_pLayerBar->setVisible(!m_pLayerBar->isVisible());
+      return;
+    case ID_RESET_BARS:
+      OnResetBars();
+      return;
+    default:
+      break;
+  }
+  if (pFrame && pFrame->bOnCommand(nID)) vUpdateCommandStates();
+}
+
+void CMainFrame::vUpdateCommandStates() {
+  CChildFrame* pFrame = pGetActiveChildFrame();
+  for (auto& [nID, pAction] : m_actions) {
+    if (nID == ID_FILE_OPEN || nID == ID_APP_EXIT || nID == ID_APP_ABOUT || nID == ID_CLOSE_ALL || nID == ID_RESET_BARS)
+      continue;
+    if (nID == ID_BAR_SECOND || nID == ID_BAR_LAYERS) {
+      pAction->setChecked((nID == ID_BAR_SECOND ? m_pBar1 : m_pLayerBar)->isVisible());
+      continue;
+    }
+    pAction->setEnabled(pFrame && pFrame->bIsEnabled(nID));
+    if (pAction->isCheckable()) pAction->setChecked(pFrame && pFrame->bIsChecked(nID));
+  }
+}
+
+void CMainFrame::vRebuildRecentMenu() {
+  m_pRecentMenu->clear();
+  CRRecentFileList* pList = m_pApp->pGetRecentFiles();
+  CString sFolder;
+  vGetSettingString(SETTING_FOLDERS, 2, sFolder);
+  const auto items = pList ? pList->MenuItems(sFolder) : std::vector<std::pair<CString, int>>();
+  if (items.empty()) {
+    m_pRecentMenu->addAction("Recent file")->setEnabled(false);
+    return;
+  }
+  for (const auto& [sText, nIndex] : items) {
+    const CString sPath = (*pList)[nIndex];
+    connect(m_pRecentMenu->addAction(QString::fromUtf8(sText.c_str())), &QAction::triggered, this,
+            [this, sPath]() { m_pApp->OpenDocumentFile(sPath); });
+  }
+}
+
+void CMainFrame::vSetMessageText(const CString& sText) { m_pMessagePane->setText(QString::fromUtf8(sText.c_str())); }
+CString CMainFrame::sGetMessageText() const { return CString(m_pMessagePane->text().toUtf8().constData()); }
+
+void CMainFrame::vEnableObjectInfo(bool bOn) {
+  m_bObjectInfo = bOn;
+  if (!bOn) m_pInfoPane->clear();
+}
+
+void CMainFrame::vSavePlacement() {
+  const int nState = isMinimized() ? SHOW_MINIMIZED : isMaximized() ? SHOW_MAXIMIZED : SHOW_NORMAL;
+  const QRect r = geometry();
+  ::vSavePlacement(nState, CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()), sGetProgramIni());
+}
+
+void CMainFrame::vRestorePlacement() {
+  const QScreen* pScreen = QGuiApplication::primaryScreen();
+  const QSize screen = pScreen ? pScreen->size() : QSize(1024, 768);
+  const CRPlacement placement = ReadPlacement(sGetProgramIni(), screen.width(), screen.height());
+  if (placement.nState == SHOW_NORMAL && placement.bUseRect) {
+    showNormal();
+    setGeometry(placement.rect.left, placement.rect.top, placement.rect.right - placement.rect.left,
+                placement.rect.bottom - placement.rect.top);
+  } else {
+    showMaximized();
+  }
+  m_bPlacementRestored = true;
+}
+
+void CMainFrame::vSaveOpenDocuments() {
+  const CString sIni = sGetProgramIni();
+  const CString sSection = sLoadString(63119);
+  bWriteIniString(sSection, nullptr, nullptr, sIni);
+  CVogDoc* pActive = pGetActiveDocument();
+  int n = 1;
+  for (CVogDoc* pDoc : m_pApp->GetDocuments())
+    if (pDoc != pActive) bWriteIniString(sSection, sLoadFormat(63120, n++), pDoc->GetPathName(), sIni);
+  if (pActive) bWriteIniString(sSection, sLoadFormat(63120, n), pActive->GetPathName(), sIni);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent) {
+  if (m_pCommand) m_pCommand->vOnClose();
+  m_pCommand = std::make_unique<CRCommand>();
+  vSaveOpenDocuments();
+  vSavePlacement();
+  while (!m_pApp->GetDocuments().empty()) m_pApp->vCloseDocument(m_pApp->GetDocuments().front());
+  pEvent->accept();
+}
+
+void CMainFrame::timerEvent(QTimerEvent* pEvent) {
+  if (pEvent->timerId() == m_nTimerId) vOnAutosaveTimer();
+}
+
+void CMainFrame::vOnAutosaveTimer() {
+  CString sRemembered;
+  m_Autosave.eTick(
+      pGetActiveDocument(),
+      [&](bool bBegin) {
+        if (bBegin) {
+          sRemembered = sGetMessageText();
+          vSetMessageText(sLoadString(62436));
+        } else {
+          vSetMessageText(sRemembered);
+        }
+        statusBar()->repaint();
+      },
+      [this]() { vSaveOpenDocuments(); });
+}

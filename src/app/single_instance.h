@@ -1,0 +1,73 @@
+// Single instance: a second start hands its files to the running instance and
+// ends. Our form of the "VOGCMD" hand-over is a local socket in a folder that
+// only the same user can enter ($XDG_RUNTIME_DIR/tegvald, else a private folder
+// under the temporary folder, refused when another user owns it or may enter
+// it). A message is one line "VOGCMD <code>" and then the handed parameters,
+// each ended by a zero byte.
+//
+// The running instance acts on code 500 (open) only, and only on files that
+// exist and that it opens (viewer packages); anything else is refused and
+// logged, never acted on.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "platform/collections.h"
+#include "platform/tstring.h"
+
+class QLocalServer;
+class QLocalSocket;
+
+// The codes of the hand-over.
+enum : int {
+  VOGCMD_OPEN = 500,
+  VOGCMD_TEMPLATE = 501,
+  VOGCMD_BUSY = 502,
+};
+
+// The folder of the socket; empty when no safe folder can be had.
+CString sGetInstanceFolder();
+// The socket's path.
+CString sGetInstanceSocket();
+
+// A parsed hand-over; false when the bytes are not one.
+struct CRHandOver {
+  int nCode = 0;
+  CStringArray asParams;
+};
+bool bParseHandOver(const QByteArray& bytes, CRHandOver& handOver);
+QByteArray BuildHandOver(int nCode, const CStringArray& asParams);
+
+// Whether a handed file may be opened: an existing regular file that is a
+// viewer package.
+bool bIsOpenableHandedFile(const CString& sPath);
+
+class CRInstanceChannel : public QObject {
+  Q_OBJECT
+
+ public:
+  // fnOpen opens a checked file; fnBusy answers whether the instance shows a
+  // dialog (then the hand-over counts as "busy" and opens nothing).
+  CRInstanceChannel(std::function<void(const CString&)> fnOpen, std::function<bool()> fnBusy);
+  ~CRInstanceChannel() override;
+
+  // Starts serving; false when the socket cannot be made (another instance
+  // serves, or no safe folder).
+  bool bListen();
+  // Sends a hand-over to a running instance; false when none answers.
+  static bool bHandOver(int nCode, const CStringArray& asParams);
+  // Handles one received message (also for tests): true when it was acted on.
+  bool bReceive(const QByteArray& bytes);
+
+ signals:
+  void handled(bool bActed);
+
+ private:
+  void vOnConnection();
+
+  std::function<void(const CString&)> m_fnOpen;
+  std::function<bool()> m_fnBusy;
+  std::unique_ptr<QLocalServer> m_pServer;
+};

@@ -1,0 +1,351 @@
+#include "app/vogapp.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/childfrm.h"
+#include "app/cmdline.h"
+#include "app/command_ids.h"
+#include "app/install.h"
+#include "app/mainfrm.h"
+#include "app/recent_files.h"
+#include "app/single_instance.h"
+#include "app/viewer_package.h"
+#include "document/auto_scale.h"
+#include "document/doc_hooks.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/resources.h"
+#include "util/format.h"
+#include "util/host.h"
+#include "util/pathutil.h"
+#include "views/vogview.h"
+
+namespace {
+CVogApp* g_pApp = nullptr;
+}  // namespace
+
+CVogApp* pGetVogApp() { return g_pApp; }
+
+CRAppGlobals::CRAppGlobals() : m_pAutoScale(std::make_unique<CRAutoScale>()) {}
+CRAppGlobals::~CRAppGlobals() = default;
+
+CVogApp::CVogApp() { g_pApp = this; }
+
+CVogApp::~CVogApp() {
+  // Only a program that started has a snap-cross setting to keep.
+  if (m_pGlobals) vSnapCross(true);
+  for (CVogDoc* pDoc : m_documents) delete pDoc;
+  m_documents.clear();
+  if (g_pApp == this) g_pApp = nullptr;
+}
+
+// ------------------------------------------------------------ INI files
+
+CString CVogApp::sMakeIniPath(const CString& sName, bool bFullPath) {
+  if (!bFullPath || sName.Find(":\\") >= 0) return sName;
+  return sResolveIniPath(sName);
+}
+
+CString CVogApp::sGetSetupIni(bool bFullPath) const { return sMakeIniPath(m_sSetupIniName, bFullPath); }
+
+CString CVogApp::sGetIniPath(bool bFullPath) const {
+  const CString sSetup = sGetSetupIni(false);
+  CString sName = sGetIniString("TEGVALD", "INI", "", sSetup);
+  if (sName.IsEmpty()) sName = sGetIniString("TEGVALD", "INI", m_sIniName, sSetup);
+  return sMakeIniPath(sName, bFullPath);
+}
+
+CString CVogApp::sGetKbwIniPath(bool bFullPath) const {
+  CString sName = sGetIniString("BALKMONT", "INI", "", sGetIniPath(false));
+  if (sName.IsEmpty()) sName = sGetIniString("BALKMONT", "INI", m_sKbwIniName, sGetSetupIni(false));
+  return sMakeIniPath(sName, bFullPath);
+}
+
+CString CVogApp::sGetKbwSetupIniPath(bool bFullPath) const {
+  CString sName = sGetIniString("BALKMONT", "SetupINI", "", sGetIniPath(false));
+  if (sName.IsEmpty()) sName = sGetIniString("BALKMONT", "SetupINI", m_sKbwSetupIniName, sGetSetupIni(false));
+  return sMakeIniPath(sName, bFullPath);
+}
+
+void CVogApp::vSetIniName(const CString& sName) {
+  m_sIniName = sName;
+  m_sProfileName = sName;
+  m_bIniNameSet = 1;
+}
+
+void CVogApp::vSetSetupIniName(const CString& sName) {
+  m_sSetupIniName = sName;
+  m_bSetupIniNameSet = 1;
+}
+
+void CVogApp::vSetKbwIniName(const CString& sName) {
+  m_sKbwIniName = sName;
+  m_bKbwIniNameSet = 1;
+}
+
+void CVogApp::vSetKbwSetupIniName(const CString& sName) {
+  m_sKbwSetupIniName = sName;
+  m_bKbwSetupIniNameSet = 1;
+}
+
+void CVogApp::vSetResDllName(const CString& sName) { m_sResDll = sName.Find('.') < 0 ? sName + ".dll" : sName; }
+
+CString CVogApp::sGetResDllName() const {
+  if (!m_sResDll.IsEmpty()) return m_sResDll;
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return CString((ec ? std::string("tegvald") : exe.stem().string()).c_str()) + ".dll";
+}
+
+bool CVogApp::bLoadResDll() {
+  const CString sName = sGetResDllName();
+  // $TEGVALD_CATALOGUE names another catalogue file (tests, installations elsewhere).
+  const char* pszOverride = std::getenv("TEGVALD_CATALOGUE");
+  const CString sFile = pszOverride && *pszOverride ? CString(pszOverride) : sCatalogueFileFor(sName);
+  m_bResLoaded = bLoadCatalogue(sFile);
+  if (!m_bResLoaded) {
+    const CString sText = "Unable to find " + sName + ".";
+    std::fprintf(stderr, "%s\n", sText.c_str());
+    nMessageBoxText(sText, MB_OK | MB_ICONWARNING);
+  }
+  return m_bResLoaded;
+}
+
+void CVogApp::vPublishIniNames() const {
+  CRAppIniNames names = GetAppIniNames();
+  names.m_sIniPath = sGetIniPath(false);
+  names.m_sSetupIni = sGetSetupIni(false);
+  names.m_sKbwIni = sGetKbwIniPath(false);
+  names.m_sKbwSetupIni = sGetKbwSetupIniPath(false);
+  names.m_sKbwLanguage = m_sKbwLanguage;
+  vSetAppIniNames(names);
+}
+
+void CVogApp::vSnapCross(bool bSave) {
+  if (bSave)
+    bWriteIniString("InfoSettings", "SnapCross", CString::Formatted("%i", m_nSnapCross), sGetIniPath(false));
+  else
+    m_nSnapCross = nGetIniInt("InfoSettings", "SnapCross", 1, sGetIniPath(false));
+}
+
+// ------------------------------------------------------------ start-up and exit
+
+bool CVogApp::InitInstance(int argc, const char* const* argv) {
+  CRCmdLineInfo info(this);
+  info.vParse(argc, argv);
+  vPublishIniNames();
+  m_pGlobals = std::make_unique<CRAppGlobals>();
+  vSnapCross(false);
+  m_bNoGuide = info.m_bNoGuide;
+  m_bBatchRun = info.m_sBatchFolder.IsEmpty() ? 0 : 1;
+
+  if (!bCheckSingleInstance(info, argc, argv)) return false;
+
+  // The catalogue of the resource library's name is always the one loaded.
+  m_sResDll = kDefaultResourceLibrary;
+  if (!bLoadResDll()) return false;
+  vInstallApp();
+  vReadOptions();
+  if (sGetIniPath(false).CompareNoCase("vog.ini") != 0 && !m_bIniNameSet) m_sProfileName = sGetIniPath(false);
+  LoadStdProfileSettings(8);
+  if (!bCreateMainFrame()) return false;
+  m_pMainWnd->vRestorePlacement();
+  m_pGlobals->GetAutoScale().vIniLoadSave(false);
+
+  if (m_bBatchRun) {
+    // The regression-test runner's batch comes with the project services.
+    m_bNoRecentFiles = 1;
+    return true;
+  }
+  if (info.m_sTestScript.IsEmpty()) return bProcessCommandLineFiles(info);
+  // The regression-test runner comes with the project services.
+  return true;
+}
+
+int CVogApp::ExitInstance() {
+  m_pChannel.reset();
+  while (!m_documents.empty()) vCloseDocument(m_documents.front());
+  if (m_pRecentFiles) m_pRecentFiles->WriteList(m_sProfileName.IsEmpty() ? sGetIniPath(false) : m_sProfileName);
+  delete m_pMainWnd;
+  m_pMainWnd = nullptr;
+  return 0;
+}
+
+bool CVogApp::bCreateMainFrame() {
+  m_pMainWnd = new CMainFrame(this);
+  return m_pMainWnd != nullptr;
+}
+
+void CVogApp::LoadStdProfileSettings(int nEntries) {
+  if (nEntries == 0) return;
+  m_pRecentFiles = std::make_unique<CRRecentFileList>("Recent File List", "File%d", nEntries);
+  m_pRecentFiles->ReadList(m_sProfileName.IsEmpty() ? sGetIniPath(false) : m_sProfileName);
+}
+
+void CVogApp::AddToRecentFileList(const CString& sPath) {
+  if (m_bNoRecentFiles || !m_pRecentFiles) return;
+  m_pRecentFiles->Add(sPath);
+  m_pRecentFiles->WriteList(m_sProfileName.IsEmpty() ? sGetIniPath(false) : m_sProfileName);
+}
+
+bool CVogApp::bProcessCommandLineFiles(const CRCmdLineInfo& info) {
+  vReopenAutosaveList();
+  if (info.m_bReopen) vReopenLastOpen();
+  if (info.m_asParams.GetSize() == 2) {
+    // A project from a template comes with the document's life cycle.
+    return true;
+  }
+  if (info.m_nShellCommand == CRCmdLineInfo::FileOpen) {
+    // A file that yields no document ends the start-up.
+    return OpenDocumentFile(sNativePath(info.m_strFileName)) != nullptr;
+  }
+  return true;
+}
+
+namespace {
+
+// Values n = 1, 2, ... of a list in the program INI up to the first empty one.
+CStringArray ReadNumberedList(UINT nSectionId, UINT nKeyId) {
+  CStringArray values;
+  const CString sIni = sGetProgramIni();
+  const CString sSection = sLoadString(nSectionId);
+  CString sPreviousKey;
+  for (int n = 1;; ++n) {
+    const CString sKey = sLoadFormat(nKeyId, n);
+    if (sKey.IsEmpty() || sKey == sPreviousKey) break;
+    const CString sValue = sGetIniString(sSection, sKey, "", sIni);
+    if (sValue.IsEmpty()) break;
+    values.Add(sValue);
+    sPreviousKey = sKey;
+  }
+  return values;
+}
+
+}  // namespace
+
+void CVogApp::vReopenAutosaveList() {
+  // Reopening a temporary save comes with the document's life cycle, which
+  // opens projects; the application opens viewer packages only.
+  const CStringArray saves = ReadNumberedList(63121, 63122);
+  for (int i = 0; i < saves.GetSize(); ++i) OpenDocumentFile(sStripExtension(saves[i]) + ".vgp");
+}
+
+void CVogApp::vReopenLastOpen() {
+  if (m_pMainWnd) m_pMainWnd->showMaximized();
+  const CStringArray open = ReadNumberedList(63119, 63120);
+  for (int i = 0; i < open.GetSize(); ++i) OpenDocumentFile(open[i]);
+}
+
+bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv) {
+  // The files of the command line, made absolute for the other instance.
+  CStringArray asFiles;
+  bool bFileLike = false;
+  for (int i = 1; i < argc; ++i) {
+    CString sArg(argv[i]);
+    CString sLower = sArg;
+    sLower.MakeLower();
+    if (sLower.FindOneOf(".vgp") >= 0) bFileLike = true;
+  }
+  for (int i = 0; i < info.m_asParams.GetSize(); ++i) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(sNativePath(info.m_asParams[i]).str(), ec);
+    asFiles.Add(CString(p.string().c_str()));
+  }
+  const auto openHanded = [this](const CString& sPath) {
+    OpenDocumentFile(sPath);
+    if (m_pMainWnd) {
+      m_pMainWnd->raise();
+      m_pMainWnd->activateWindow();
+    }
+  };
+  const auto busy = []() { return QApplication::activeModalWidget() != nullptr; };
+  m_pChannel = std::make_unique<CRInstanceChannel>(openHanded, busy);
+  if (m_pChannel->bListen()) return true;
+  // Another instance runs. Without anything like a file it starts as a second, independent one.
+  if (!bFileLike) return true;
+  const int nCode = info.m_asParams.GetSize() == 2 ? VOGCMD_TEMPLATE : VOGCMD_OPEN;
+  CRInstanceChannel::bHandOver(nCode, asFiles);
+  return false;
+}
+
+// ------------------------------------------------------------ documents
+
+CVogDoc* CVogApp::pFindOpenDocument(const CString& sPath) const {
+  for (CVogDoc* pDoc : m_documents)
+    if (m_packagePaths.at(pDoc).CompareNoCase(sPath) == 0 || pDoc->GetPathName().CompareNoCase(sPath) == 0) return pDoc;
+  return nullptr;
+}
+
+void CVogApp::vGetFrames(std::vector<CVogChildFrame*>& frames) const {
+  if (!m_pMainWnd) return;
+  for (CChildFrame* pFrame : m_pMainWnd->GetChildFrames())
+    if (std::find(frames.begin(), frames.end(), pFrame) == frames.end()) frames.push_back(pFrame);
+}
+
+CChildFrame* CVogApp::pCreateFrame(CVogDoc* pDoc) {
+  auto* pFrame = new CChildFrame(pDoc, nullptr);
+  m_pMainWnd->pAddChildFrame(pFrame);
+  // Closing the document's last window closes the document.
+  QObject::connect(pFrame, &QObject::destroyed, m_pMainWnd, [this, pDoc]() {
+    if (std::find(m_documents.begin(), m_documents.end(), pDoc) == m_documents.end() || !m_pMainWnd) return;
+    for (CChildFrame* pOther : m_pMainWnd->GetChildFrames())
+      if (pOther->GetActiveDocument() == pDoc) return;
+    vCloseDocument(pDoc);
+  });
+  pFrame->GetView()->OnInitialUpdate();
+  return pFrame;
+}
+
+CVogDoc* CVogApp::OpenDocumentFile(const CString& sPath) {
+  // Only viewer packages are opened; anything else yields nothing, silently.
+  if (sGetExtension(sPath).CompareNoCase("vgv") != 0) return nullptr;
+  if (CVogDoc* pOpen = pFindOpenDocument(sPath)) {
+    if (m_pMainWnd)
+      for (CChildFrame* pFrame : m_pMainWnd->GetChildFrames())
+        if (pFrame->GetActiveDocument() == pOpen) m_pMainWnd->vActivateFrame(pFrame);
+    return pOpen;
+  }
+  auto* pDoc = new CVogDoc;
+  if (!bOpenViewerPackage(*pDoc, sPath)) {
+    delete pDoc;
+    return nullptr;
+  }
+  m_packagePaths[pDoc] = sPath;
+  m_documents.push_back(pDoc);
+  AddToRecentFileList(sPath);
+  if (!m_pMainWnd) return pDoc;
+  CChildFrame* pFrame = pCreateFrame(pDoc);
+  CVogView* pView = pFrame->GetView();
+  pView->vFitToExtents(true);
+  pView->OnUpdate();
+  // Zoom to extents once the window has its final size.
+  QTimer::singleShot(0, pFrame, [pFrame]() { pFrame->bOnCommand(ID_ZOOM_EXTENTS); });
+  return pDoc;
+}
+
+void CVogApp::vCloseDocument(CVogDoc* pDoc) {
+  const auto it = std::find(m_documents.begin(), m_documents.end(), pDoc);
+  if (it == m_documents.end()) return;
+  m_documents.erase(it);
+  m_packagePaths.erase(pDoc);
+  if (m_pMainWnd) {
+    for (CChildFrame* pFrame : m_pMainWnd->GetChildFrames()) {
+      if (pFrame->GetActiveDocument() != pDoc) continue;
+      if (pGetActiveVogView() == pFrame->GetView()) vSetActiveVogView(nullptr);
+      auto* pWindow = qobject_cast<QMdiSubWindow*>(pFrame->parentWidget());
+      QWidget* pWidget = pWindow ? static_cast<QWidget*>(pWindow) : pFrame;
+      delete pWidget;
+    }
+  }
+  // The project's temporary save goes with it, as after a normal close.
+  if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(pDoc->GetPathName());
+  delete pDoc;
+}

@@ -1,0 +1,127 @@
+// CVogApp: the application object. It reads the command line, resolves the INI
+// files and the string catalogue, keeps to a single instance, creates the main
+// frame, opens the projects named on the command line and exits in order.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/collections.h"
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+class CChildFrame;
+class CMainFrame;
+class CRAutoScale;
+class CRCmdLineInfo;
+class CRInstanceChannel;
+class CRRecentFileList;
+class CVogChildFrame;
+class CVogDoc;
+
+// The application's globals: today the drawing-scale list (the macro manager
+// and the signed-in user come with their subsystems).
+class CRAppGlobals {
+ public:
+  CRAppGlobals();
+  ~CRAppGlobals();
+  CRAutoScale& GetAutoScale() { return *m_pAutoScale; }
+
+ private:
+  std::unique_ptr<CRAutoScale> m_pAutoScale;
+};
+
+class CVogApp {
+ public:
+  CVogApp();
+  ~CVogApp();
+  CVogApp(const CVogApp&) = delete;
+  CVogApp& operator=(const CVogApp&) = delete;
+
+  // Version texts: the one written into projects, and the one shown.
+  static CString sGetVersion() { return "2011.2.1"; }
+  static CString sGetVersionText() { return "2011.3.0 BETA4"; }
+
+  // Start-up and exit. InitInstance needs the Qt application; false ends the process.
+  bool InitInstance(int argc, const char* const* argv);
+  int ExitInstance();
+
+  // INI files and the resource library.
+  CString sGetSetupIni(bool bFullPath) const;
+  CString sGetIniPath(bool bFullPath) const;
+  CString sGetKbwIniPath(bool bFullPath) const;
+  CString sGetKbwSetupIniPath(bool bFullPath) const;
+  void vSetIniName(const CString& sName);
+  void vSetSetupIniName(const CString& sName);
+  void vSetKbwIniName(const CString& sName);
+  void vSetKbwSetupIniName(const CString& sName);
+  void vSetResDllName(const CString& sName);
+  void vSetKbwLanguage(const CString& sLanguage) { m_sKbwLanguage = sLanguage; }
+  CString sGetKbwLanguage() const { return m_sKbwLanguage; }
+  CString sGetResDllName() const;
+  // Loads the string catalogue that stands for the resource library; on
+  // failure says "Unable to find <name>." and answers false.
+  bool bLoadResDll();
+  // The framework's profile file (recent files, reopen lists).
+  CString sGetProfileName() const { return m_sProfileName; }
+  // Hands the resolved INI names to the shared helpers.
+  void vPublishIniNames() const;
+
+  // Documents and frames.
+  CVogDoc* OpenDocumentFile(const CString& sPath);
+  CVogDoc* pFindOpenDocument(const CString& sPath) const;
+  void vGetFrames(std::vector<CVogChildFrame*>& frames) const;
+  const std::vector<CVogDoc*>& GetDocuments() const { return m_documents; }
+  // Closes a document with all its frames; the document is deleted.
+  void vCloseDocument(CVogDoc* pDoc);
+  void AddToRecentFileList(const CString& sPath);
+  CRRecentFileList* pGetRecentFiles() { return m_pRecentFiles.get(); }
+  void LoadStdProfileSettings(int nEntries);
+
+  bool bProcessCommandLineFiles(const CRCmdLineInfo& info);
+  void vReopenAutosaveList();
+  void vReopenLastOpen();
+  // A second instance hands its files to the first and answers false.
+  bool bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv);
+
+  CRAppGlobals* pGetGlobals() { return m_pGlobals.get(); }
+  CMainFrame* pGetMainFrame() const { return m_pMainWnd; }
+  bool bIsBatchRun() const { return m_bBatchRun != 0; }
+  void vSetNoRecentFiles(bool b) { m_bNoRecentFiles = b ? 1 : 0; }
+  void vSnapCross(bool bSave);
+
+  // Members, with their initial values.
+  CString m_sIniName = "ZuzUdezuv.ini";
+  CString m_sSetupIniName = "ZuzUdezuvSetup.ini";
+  CString m_sKbwIniName = "BALKMONT.INI";
+  CString m_sKbwSetupIniName = "KbwSetup.ini";
+  BYTE m_bIniNameSet = 0;
+  BYTE m_bSetupIniNameSet = 0;
+  BYTE m_bKbwIniNameSet = 0;
+  BYTE m_bKbwSetupIniNameSet = 0;
+  CString m_sResDll;
+  bool m_bResLoaded = false;
+  CString m_sKbwLanguage;
+  BYTE m_bNoGuide = 0;
+  BYTE m_bBatchRun = 0;
+  BYTE m_bNoRecentFiles = 0;
+  int m_nSnapCross = 1;
+
+ private:
+  // The INI path rule: a name without a drive becomes a path in the INI folder.
+  static CString sMakeIniPath(const CString& sName, bool bFullPath);
+  bool bCreateMainFrame();
+  CChildFrame* pCreateFrame(CVogDoc* pDoc);
+
+  CString m_sProfileName;
+  std::unique_ptr<CRAppGlobals> m_pGlobals;
+  std::unique_ptr<CRRecentFileList> m_pRecentFiles;
+  std::unique_ptr<CRInstanceChannel> m_pChannel;
+  CMainFrame* m_pMainWnd = nullptr;
+  std::vector<CVogDoc*> m_documents;
+  std::map<const CVogDoc*, CString> m_packagePaths;  // the package each document was opened from
+};
+
+// The application object of the running program; null before it exists.
+CVogApp* pGetVogApp();

@@ -1,0 +1,214 @@
+#include "document/draw_passes.h"
+
+#include "document/doc_hooks.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/draw_context.h"
+#include "model/object.h"
+#include "platform/dc.h"
+
+namespace {
+
+// Display items that switch whole passes.
+enum : int {
+  SHOW_HELP = 0,
+  SHOW_MLINES = 4,
+  SHOW_TRUSSES = 6,
+  SHOW_PLANES = 7,
+  SHOW_GROUPMARKS = 10,
+  SHOW_PLANES2 = 12,
+  SHOW_TEXTS = 13,
+  SHOW_ALL_LAYERS = 26,
+  SHOW_METALWORK = 32,
+  SHOW_BRACES = 38,
+  SHOW_OPENINGS = 40,
+  SHOW_DRAWOBJS = 44,
+  SHOW_MODULE_LINES = 50,
+  SHOW_TRUSSES2 = 55,
+  SHOW_TRUSSES3 = 56,
+  SHOW_CASSETTES = 57,
+  SHOW_LOAD_AREAS = 60,
+  SHOW_3D_OBJECTS = 62,
+};
+
+// Class codes that have a display item of their own in the drawing lists.
+constexpr short kModuleLineCode = 15;
+constexpr short k3DObjectCode = 88;
+
+void vDrawEach(const CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (!pArray) return;
+  for (int i = 0; i < pArray->GetSize(); ++i) {
+    auto* pObj = dynamic_cast<CRObject*>(pArray->GetAt(i));
+    if (pObj && !pObj->bIsExcluded()) pObj->vDraw(pDC, pCtx, nMode, nPass);
+  }
+}
+
+bool bShowsTrusses(const CRDrawContext* pCtx) {
+  return pCtx->bIsShown(SHOW_TRUSSES) || pCtx->bIsShown(SHOW_TRUSSES2) || pCtx->bIsShown(SHOW_TRUSSES3);
+}
+
+}  // namespace
+
+CRSkipDrawGuard::CRSkipDrawGuard(CObArray* pArray) : m_pArray(pArray) {
+  if (!m_pArray) return;
+  for (int i = 0; i < m_pArray->GetSize(); ++i)
+    if (auto* pObj = dynamic_cast<CRObject*>(m_pArray->GetAt(i))) pObj->vSetExcluded(true);
+}
+
+void CRSkipDrawGuard::vRestore() {
+  if (!m_pArray) return;
+  for (int i = 0; i < m_pArray->GetSize(); ++i)
+    if (auto* pObj = dynamic_cast<CRObject*>(m_pArray->GetAt(i))) pObj->vSetExcluded(false);
+  m_pArray = nullptr;
+}
+
+// Array passes.
+
+void CVogDoc::vDrawMLineArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (pCtx->bIsShown(SHOW_MLINES)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawTextArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (pCtx->bIsShown(SHOW_TEXTS)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawBraceArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (pCtx->bIsShown(SHOW_BRACES)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawCassetteArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (pCtx->bIsShown(SHOW_CASSETTES)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
+}
+
+// Generic passes.
+
+void CVogDoc::vDrawPlanes(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (pCtx->bIsShown(SHOW_PLANES) || pCtx->bIsShown(SHOW_PLANES2))
+    vDrawEach(m_Planes.pGetObArray(), pDC, pCtx, nMode, nPass);
+  vDrawEach(m_RoofPlanes.pGetObArray(), pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawObList(CRDrawingObList& list, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    CRObject* pObj = list.GetNext(pos);
+    if (!pObj || pObj->bIsExcluded()) continue;
+    const short nCode = nGetClassCode(pObj);
+    const int nItem = nCode == kModuleLineCode ? SHOW_MODULE_LINES
+                      : nCode == k3DObjectCode ? SHOW_3D_OBJECTS
+                                               : SHOW_DRAWOBJS;
+    if (pCtx->bIsShown(nItem)) pObj->vDraw(pDC, pCtx, nMode, nPass);
+  }
+}
+
+void CVogDoc::vDrawDrawObjs(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  vDrawObList(m_DrawObjs, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawDrawObjs2(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  vDrawObList(m_DrawObjs2, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawAllDrawObjs(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  vDrawDrawObjs(pDC, pCtx, nMode, nPass);
+  vDrawDrawObjs2(pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawSelection(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (m_pSelection) m_pSelection->vDraw(pDC, pCtx, nMode, nPass);
+}
+
+// Passes of the model collections.
+
+void CVogDoc::vDrawHelpGeometry(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (!pCtx->bIsShown(SHOW_HELP)) return;
+  if (nPass == 0 || nPass == 1) vDrawEach(m_pData->m_HelpLines.pGetObArray(), pDC, pCtx, nMode, nPass);
+  if (nPass == 0 || nPass == 2) vDrawEach(m_pData->m_Spaces.pGetObArray(), pDC, pCtx, nMode, nPass);
+  if (nPass == 0 || nPass == 1) vDrawEach(&m_pData->m_HelpCircles, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawMLines(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  vDrawMLineArray(m_pData->m_MLines.pGetObArray(), pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawTexts(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  vDrawTextArray(m_pData->m_Texts.pGetObArray(), pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawWalls(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  vDrawEach(m_pData->m_Walls.pGetObArray(), pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawTrussArray(CObArray* pTrusses, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (!pTrusses || !bShowsTrusses(pCtx)) return;
+  if (nPass != 6) {
+    vDrawEach(pTrusses, pDC, pCtx, nMode, nPass);
+    return;
+  }
+  if (!pCtx->bIsShown(SHOW_METALWORK) || !pCtx->bIsShown(SHOW_TRUSSES)) return;
+  const auto pfn = CRDocHooks::Get().pfnDrawMetalWork;
+  if (!pfn) return;
+  for (int i = 0; i < pTrusses->GetSize(); ++i) {
+    auto* pTruss = dynamic_cast<CRObject*>(pTrusses->GetAt(i));
+    if (pTruss && (pCtx->bIsShown(SHOW_ALL_LAYERS) || pCtx->bLayerVisible(pTruss->nGetLayer())))
+      pfn(*this, pDC, pCtx, pTruss);
+  }
+}
+
+void CVogDoc::vDrawTrusses(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  vDrawTrussArray(m_pData->m_Trusses.pGetObArray(), pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawBraces(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  vDrawBraceArray(&m_pData->m_Braces, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawOpenings(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (pCtx->bIsShown(SHOW_OPENINGS)) vDrawEach(&m_pData->m_Openings, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawCassettes(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  vDrawCassetteArray(m_pData->m_Cassettes.pGetObArray(), pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawLowerLoadAreas(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (pCtx->bIsShown(SHOW_LOAD_AREAS)) vDrawEach(&m_pData->m_LoadAreas1, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawUpperLoadAreas(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (pCtx->bIsShown(SHOW_LOAD_AREAS)) vDrawEach(&m_pData->m_LoadAreas2, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawGroupmarks(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (!pCtx->bIsShown(SHOW_TRUSSES) || !pCtx->bIsShown(SHOW_GROUPMARKS)) return;
+  pCtx->vSelectBrush(CBrush(RGB(255, 255, 255)));
+  vDrawEach(&m_pData->m_Groupmarks, pDC, pCtx, nMode, nPass);
+}
+
+void CVogDoc::vDrawBackground(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  // The background draws in its own colours; the deletion flag does not apply.
+  const short nRaised = static_cast<short>(nMode + 100);
+  pCtx->vShiftMode(true);
+  for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos;) {
+    if (CRObject* pObj = m_BackgroundObjs.GetNext(pos)) pObj->vDraw(pDC, pCtx, nRaised, nPass);
+  }
+  if (const CObArray* pLines = m_pData->m_BackgroundMLines.pGetObArray()) {
+    for (int i = 0; i < pLines->GetSize(); ++i)
+      if (auto* pObj = dynamic_cast<CRObject*>(pLines->GetAt(i))) pObj->vDraw(pDC, pCtx, nRaised, nPass);
+  }
+  pCtx->vShiftMode(false);
+}
+
+void CVogDoc::vDrawTrussExtras(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  // Each truss is offered to a per-truss step that draws nothing today.
+  (void)pDC, (void)pCtx, (void)nMode, (void)nPass;
+}
+
+void CVogDoc::vDrawTimeCase(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  const CObArray* pCases = m_pData->m_TimeCases.pGetObArray();
+  const int n = m_pData->m_nCurTimeCase;
+  if (!pCases || n < 1 || n > pCases->GetSize()) return;
+  // What the time case draws is not recorded for snapping.
+  const short nWasRecording = pCtx->nSetRecord(0);
+  if (auto* pCase = dynamic_cast<CRObject*>(pCases->GetAt(n - 1))) pCase->vDraw(pDC, pCtx, nMode, nPass);
+  pCtx->nSetRecord(nWasRecording);
+}

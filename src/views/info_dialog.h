@@ -1,0 +1,44 @@
+// CRInfoDialog: a short information text with a check box that asks not to
+// show it again. The choice is kept in the program INI under the caller's
+// section and key; once ticked (value 1) the dialog no longer shows.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+class QCheckBox;
+class QLabel;
+
+class CRInfoDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  CRInfoDialog(const CString& sSection, const CString& sKey, QWidget* pParent = nullptr);
+  CRInfoDialog(UINT nSectionId, UINT nKeyId, QWidget* pParent = nullptr);
+
+  void vLoadTexts(UINT nCheckTextId, UINT nTitleId);
+  void vLoadText(UINT nTextId);
+  // 0 at once without a window when the key holds 1; else the dialog's result.
+  int DoModal();
+  // Whether the dialog would show (the key does not hold 1).
+  bool bWouldShow() const;
+
+  // Closing with OK stores the check box; Cancel stores nothing.
+  void accept() override;
+  QCheckBox* pGetCheckBox() const { return m_pCheck; }
+
+  CString m_sText;
+  CString m_sTitle;
+  CString m_sCheckText;
+  CString m_sSection;
+  CString m_sKey;
+
+ private:
+  void vBuild();
+  void vInitDialog();
+
+  QLabel* m_pTextLabel = nullptr;
+  QCheckBox* m_pCheck = nullptr;
+};

@@ -1,0 +1,605 @@
+#include "views/vogview.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "commands/command.h"
+#include "commands/input.h"
+#include "document/draw_passes.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "model/draw_context.h"
+#include "model/grid.h"
+#include "model/layers.h"
+#include "platform/dc_record.h"
+#include "platform/qt/qpainter_dc.h"
+
+namespace {
+
+// Display items the paint tests itself before a pass.
+enum : int {
+  SHOW_WALLS1 = 1,
+  SHOW_WALLS2 = 2,
+  SHOW_WALLS3 = 3,
+  SHOW_TRUSS_EXTRAS = 31,
+  SHOW_DRAWOBJS = 44,
+  SHOW_MODULE_LINES = 50,
+  SHOW_BACKGROUND = 54,
+  SHOW_3D_OBJECTS = 62,
+};
+
+// Mouse-button flags handed to the inputs and the command.
+enum : UINT { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8, MK_MBUTTON = 0x10 };
+
+// Virtual key codes of the keys the view scrolls and zooms with.
+enum : UINT {
+  VK_PRIOR = 0x21,
+  VK_NEXT = 0x22,
+  VK_END = 0x23,
+  VK_HOME = 0x24,
+  VK_LEFT = 0x25,
+  VK_UP = 0x26,
+  VK_RIGHT = 0x27,
+  VK_DOWN = 0x28,
+};
+
+// The wheel zooms by this factor a step.
+constexpr double kWheelFactor = 1.1;
+// The End key zooms out by this factor.
+constexpr double kEndZoom = 1.41;
+// Primitives of this kind are the drawing grid's lines: no part of the drawing.
+constexpr short kGridKind = 27;
+
+std::vector<CVogView*> g_views;
+CVogView* g_pActiveView = nullptr;
+std::function<CRCommand*()> g_fnCommand;
+
+UINT nFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  UINT n = 0;
+  if (buttons & Qt::LeftButton) n |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) n |= MK_RBUTTON;
+  if (buttons & Qt::MiddleButton) n |= MK_MBUTTON;
+  if (modifiers & Qt::ShiftModifier) n |= MK_SHIFT;
+  if (modifiers & Qt::ControlModifier) n |= MK_CONTROL;
+  return n;
+}
+
+UINT nVirtualKey(int nQtKey) {
+  switch (nQtKey) {
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    default:
+      return nQtKey >= 0 && nQtKey < 0x80 ? static_cast<UINT>(nQtKey) : 0;
+  }
+}
+
+CPoint ptOf(const QPoint& p) { return CPoint(p.x(), p.y()); }
+
+}  // namespace
+
+CVogView* pGetActiveVogView() { return g_pActiveView; }
+void vSetActiveVogView(CVogView* pView) { g_pActiveView = pView; }
+const std::vector<CVogView*>& GetAllVogViews() { return g_views; }
+void CVogView::vSetCommandSource(std::function<CRCommand*()> fnCommand) { g_fnCommand = std::move(fnCommand); }
+
+CVogView::CVogView(CVogDoc* pDoc, QWidget* pParent) : QAbstractScrollArea(pParent), m_pDoc(pDoc) {
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  // The previous view starts at half the scale, so that the first swap zooms out.
+  m_pntPrevOrigin = m_Transform.pntOrigin;
+  m_dPrevScale = m_Transform.dScale / 2;
+  m_pInput = new CRInput;
+  m_Extents = CGRect();
+  m_ShowMode.vSetDefaults();
+  g_views.push_back(this);
+}
+
+CVogView::~CVogView() {
+  delete m_pInput;
+  std::erase(g_views, this);
+  if (g_pActiveView == this) g_pActiveView = nullptr;
+}
+
+CRCommand* CVogView::pGetCommand() const { return g_fnCommand ? g_fnCommand() : nullptr; }
+
+double CVogView::dPixelsPerLogical() const { return logicalDpiX() / 254.0; }
+
+CPoint CVogView::ptLogicalOf(const QPoint& pixel) const {
+  const double d = dPixelsPerLogical();
+  int nX = pixel.x();
+  int nY = pixel.y();
+  if (m_Transform.nScrollMode == SCROLL_CANVAS) {
+    nX += horizontalScrollBar()->value();
+    nY += verticalScrollBar()->value();
+  }
+  return CPoint(static_cast<int>(std::lround(nX / d)), -static_cast<int>(std::lround(nY / d)));
+}
+
+CRect CVogView::rcClientLogical() const {
+  const CPoint tl = ptLogicalOf(QPoint(0, 0));
+  const CPoint br = ptLogicalOf(QPoint(viewport()->width(), viewport()->height()));
+  return CRect(tl.x, tl.y, br.x, br.y);
+}
+
+void CVogView::OnPrepareDC(CDC& dc) const {
+  dc.SetMapMode(MM_LOMETRIC);
+  if (m_Transform.nScrollMode == SCROLL_CANVAS)
+    dc.SetViewportOrg(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+  else
+    dc.SetViewportOrg(0, 0);
+}
+
+CRDrawView CVogView::GetDrawView() {
+  CRDrawView view;
+  view.m_pView = this;
+  view.m_pTransform = m_pActiveTransform;
+  view.m_pbPainting = &m_bScreen;
+  view.m_pPntBuffer = &m_PntBuffer;
+  view.m_pShowMode = &m_ShowMode;
+  view.m_pLayers = m_pDoc ? m_pDoc->pGetLayers() : nullptr;
+  view.m_nFrameLayer = m_pFrameLayer ? *m_pFrameLayer : 0;
+  return view;
+}
+
+namespace {
+const CGViewTransform* g_pFrameTransform = nullptr;
+}  // namespace
+
+const CGViewTransform* pGetMainFrameTransform() { return g_pFrameTransform; }
+
+void CVogView::OnDraw(CDC& dc) {
+  if (!m_pDoc) return;
+  CVogDoc& doc = *m_pDoc;
+  // Selected objects are drawn once, last, by the selection.
+  CRSkipDrawGuard skipSelection(doc.m_pSelection);
+  const CRDrawView view = GetDrawView();
+  CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+  m_PntBuffer.vClear();
+  const CRect rcClient = rcClientLogical();
+  if (m_bScreen) dc.FillSolidRect(rcClient, RGB(255, 255, 255));
+  g_pFrameTransform = &m_Transform;
+
+  CRLayoutGrid* pGrid = doc.pGetLayoutGrid();
+  if (pGrid && pGrid->bIsOn() && pGrid->bIsLineStyle()) pGrid->vDraw(dc, rcClient, m_Transform, &view);
+
+  CDC* p = &dc;
+  CRDrawContext* c = &ctx;
+  const CRShowMode& s = m_ShowMode;
+  const bool bDrawLists = s.bIsOn(SHOW_DRAWOBJS) || s.bIsOn(SHOW_MODULE_LINES) || s.bIsOn(SHOW_3D_OBJECTS);
+  CObArray* pTrusses = doc.m_pData->m_Trusses.pGetObArray();
+  CObArray* pBasicTrusses = doc.m_pData->m_BasicTrusses.pGetObArray();
+  const auto trusses = [&](int nPass) {
+    doc.vDrawTrussArray(pTrusses, p, c, 0, nPass);
+    doc.vDrawTrussArray(pBasicTrusses, p, c, 0, nPass);
+  };
+
+  if (s.bIsOn(SHOW_BACKGROUND)) doc.vDrawBackground(p, c, 0, 0);
+  doc.vDrawLowerLoadAreas(p, c, 0, 0);
+  if (bDrawLists) doc.vDrawDrawObjs(p, c, 0, 0);
+  if (s.bIsOn(SHOW_WALLS1)) doc.vDrawWalls(p, c, 0, 1);
+  if (s.bIsOn(SHOW_WALLS2)) doc.vDrawWalls(p, c, 0, 2);
+  trusses(1);
+  trusses(8);
+  doc.vDrawHelpGeometry(p, c, 0, 1);
+  if (s.bIsOn(SHOW_WALLS3)) doc.vDrawWalls(p, c, 0, 3);
+  doc.vDrawWalls(p, c, 0, 4);
+  doc.vDrawPlanes(p, c, 0, 0);
+  doc.vDrawHelpGeometry(p, c, 0, 2);
+  trusses(2);
+  trusses(9);
+  doc.vDrawTexts(p, c, 0, 0);
+  doc.vDrawMLines(p, c, 0, 0);
+  if (s.bIsOn(SHOW_TRUSS_EXTRAS)) trusses(5);
+  trusses(3);
+  trusses(4);
+  trusses(7);
+  doc.vDrawBraces(p, c, 0, 0);
+  trusses(10);
+  doc.vDrawOpenings(p, c, 0, 0);
+  doc.vDrawCassettes(p, c, 0, 0);
+  trusses(6);
+  doc.vDrawGroupmarks(p, c, 0, 0);
+  doc.vDrawUpperLoadAreas(p, c, 0, 0);
+  if (bDrawLists) doc.vDrawDrawObjs2(p, c, 0, 0);
+  doc.vDrawTimeCase(p, c, 0, 0);
+
+  skipSelection.vRestore();
+  doc.vDrawSelection(p, c, 1, 0);
+  CRCommand* pCommand = pGetCommand();
+  if (pCommand && !m_bBandSuppressed && m_bScreen) pCommand->vDraw(p, c);
+  if (pGrid && pGrid->bIsOn() && !pGrid->bIsLineStyle()) pGrid->vDraw(dc, rcClient, m_Transform, &view);
+  // The insertion-point cross belongs to the command engine's inputs (vDrawInsertPnt).
+}
+
+void CVogView::vRender() {
+  const QSize size = viewport()->size().expandedTo(QSize(1, 1));
+  if (m_image.size() != size) m_image = QImage(size, QImage::Format_RGB32);
+  const int nDotsPerMetre = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
+  m_image.setDotsPerMeterX(nDotsPerMetre);
+  m_image.setDotsPerMeterY(nDotsPerMetre);
+  QPainter painter(&m_image);
+  CQPainterDC dc(painter);
+  OnPrepareDC(dc);
+  OnDraw(dc);
+  m_bPictureValid = true;
+}
+
+const QImage& CVogView::GetPicture() {
+  if (!m_bPictureValid || m_image.size() != viewport()->size()) vRender();
+  return m_image;
+}
+
+void CVogView::paintEvent(QPaintEvent*) {
+  const QImage& picture = GetPicture();
+  QPainter painter(viewport());
+  painter.drawImage(0, 0, picture);
+}
+
+void CVogView::vWithClientDC(const std::function<void(CDC& dc)>& fn) {
+  {
+    QPainter painter(&vBeginClientDraw());
+    CQPainterDC dc(painter);
+    OnPrepareDC(dc);
+    fn(dc);
+  }
+  vEndClientDraw();
+}
+
+QImage& CVogView::vBeginClientDraw() {
+  GetPicture();
+  return m_image;
+}
+
+void CVogView::vEndClientDraw() { viewport()->update(); }
+
+void CVogView::vRedraw() {
+  m_bPictureValid = false;
+  viewport()->update();
+}
+
+void CVogView::resizeEvent(QResizeEvent* pEvent) {
+  QAbstractScrollArea::resizeEvent(pEvent);
+  vUpdateScrollRange();
+  OnUpdate();
+}
+
+void CVogView::scrollContentsBy(int, int) { vRedraw(); }
+
+void CVogView::vUpdateScrollRange() {
+  const bool bCanvas = m_Transform.nScrollMode == SCROLL_CANVAS;
+  setHorizontalScrollBarPolicy(bCanvas ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(bCanvas ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  const double d = dPixelsPerLogical();
+  const int nCanvas = static_cast<int>(kCanvasSize * d);
+  const QSize client = viewport()->size();
+  horizontalScrollBar()->setRange(0, std::max(0, nCanvas - client.width()));
+  verticalScrollBar()->setRange(0, std::max(0, nCanvas - client.height()));
+  horizontalScrollBar()->setPageStep(static_cast<int>(kCanvasPage * d));
+  verticalScrollBar()->setPageStep(static_cast<int>(kCanvasPage * d));
+  horizontalScrollBar()->setSingleStep(static_cast<int>(kCanvasLine * d));
+  verticalScrollBar()->setSingleStep(static_cast<int>(kCanvasLine * d));
+}
+
+void CVogView::OnInitialUpdate() {
+  m_bCentrePending = 1;
+  vUpdateScrollRange();
+  OnUpdate();
+}
+
+void CVogView::OnUpdate() {
+  m_PntBuffer.vClear();
+  if (m_Transform.nScrollMode == SCROLL_CANVAS) {
+    m_Transform.vSetOffset(CPoint(kCanvasCentre, kCanvasCentre));
+    if (m_bCentrePending) vCentreCanvas();
+  } else {
+    const double d = dPixelsPerLogical();
+    const QSize client = viewport()->size();
+    m_Transform.vCentreOn(CRect(0, 0, static_cast<int>(client.width() / d), -static_cast<int>(client.height() / d)));
+  }
+  vRedraw();
+}
+
+void CVogView::vCentreCanvas() {
+  vUpdateScrollRange();
+  const double d = dPixelsPerLogical();
+  const QSize client = viewport()->size();
+  horizontalScrollBar()->setValue(static_cast<int>(kCanvasCentre * d) - client.width() / 2);
+  verticalScrollBar()->setValue(static_cast<int>(kCanvasCentre * d) - client.height() / 2);
+}
+
+void CVogView::vInitScrollMode() {
+  m_Transform.nScrollMode = nGetSetting(SETTING_VIEW, 34) != 0 ? SCROLL_CANVAS : SCROLL_FREE;
+  if (m_Transform.nScrollMode == SCROLL_CANVAS) vCentreCanvas();
+}
+
+void CVogView::vToggleScrollMode() {
+  if (m_Transform.nScrollMode == SCROLL_CANVAS) {
+    // The picture stays where it is: the model point at the client centre becomes the origin.
+    const CPoint centre = ptLogicalOf(QPoint(viewport()->width() / 2, viewport()->height() / 2));
+    m_Transform.pntOrigin = vToWorld(centre);
+    m_Transform.nScrollMode = SCROLL_FREE;
+  } else {
+    m_Transform.nScrollMode = SCROLL_CANVAS;
+    m_bCentrePending = 1;
+  }
+  vUpdateScrollRange();
+  if (m_Transform.nScrollMode == SCROLL_CANVAS) vCentreCanvas();
+  OnUpdate();
+}
+
+void CVogView::vSetInput(CRInput* pInput, bool bDelete) {
+  CRCommand* pCommand = pGetCommand();
+  if (m_pInput && m_pInput->bIsPntInput() && pCommand) pCommand->vDisableMarker();
+  if (bDelete && m_pInput != pInput) delete m_pInput;
+  m_pInput = pInput ? pInput : new CRInput;
+  if (m_pInput->bIsPntInput() && pCommand) pCommand->vEnableMarker();
+}
+
+void CVogView::vSetDrawScale(double dFactor) {
+  m_Transform.dPrintScale = dFactor;
+  m_bCentrePending = 1;
+}
+
+void CVogView::vCopyViewState(const CVogView& other) {
+  m_bCentrePending = other.m_bCentrePending;
+  m_bScreen = other.m_bScreen;
+  m_bBandSuppressed = other.m_bBandSuppressed;
+  m_ShowMode = other.m_ShowMode;
+  m_Transform = other.m_Transform;
+  m_PrintTransform = other.m_PrintTransform;
+  m_Extents = other.m_Extents;
+}
+
+void CVogView::vGetDrawnExtents(CGRect& rect) const {
+  bool bAny = false;
+  CGRect box;
+  const auto take = [&](const CGPoint& pnt) {
+    if (!bAny) {
+      box = CGRect(pnt.x, pnt.y, pnt.x, pnt.y);
+      bAny = true;
+    }
+    box.vInclude(pnt);
+  };
+  for (int i = 0; i < m_PntBuffer.nGetCount(); ++i) {
+    const CRPntBufItem& item = m_PntBuffer.GetItem(i);
+    if (item.nShape == CRPntBufItem::kCleared || (item.nKind == kGridKind && !item.pObject)) continue;
+    if (item.nShape == CRPntBufItem::kCircle) {
+      take(CGPoint(item.P1.x - item.radius, item.P1.y - item.radius, 0.0));
+      take(CGPoint(item.P1.x + item.radius, item.P1.y + item.radius, 0.0));
+      continue;
+    }
+    take(item.P1);
+    take(item.P2);
+  }
+  if (!bAny) {
+    rect = CGRect(-20000.0, 20000.0, 20000.0, -20000.0);
+    return;
+  }
+  const double dx = (box.right - box.left) * 0.1;
+  const double dy = (box.top - box.bottom) * 0.1;
+  rect = CGRect(box.left - dx, box.top + dy, box.right + dx, box.bottom - dy);
+}
+
+void CVogView::vRecomputeExtents(CGRect& rect) {
+  // Refills the point buffer without putting anything on the screen.
+  CDeviceInfo device;
+  device.m_nWidth = std::max(1, viewport()->width());
+  device.m_nHeight = std::max(1, viewport()->height());
+  device.m_nDpiX = device.m_nDpiY = logicalDpiX();
+  CNullDC dc(device);
+  OnPrepareDC(dc);
+  m_bScreen = false;
+  OnDraw(dc);
+  m_bScreen = true;
+  vGetDrawnExtents(rect);
+  m_Extents = rect;
+}
+
+void CVogView::vFitToExtents(bool bRecompute) {
+  if (bRecompute) {
+    m_bCentrePending = 1;
+    vRecomputeExtents(m_Extents);
+  }
+  const CRect rc = rcClientLogical();
+  const double dWidth = std::abs(static_cast<double>(rc.right - rc.left));
+  const double dHeight = std::abs(static_cast<double>(rc.bottom - rc.top));
+  const double dExtentW = m_Extents.right - m_Extents.left;
+  const double dExtentH = m_Extents.top - m_Extents.bottom;
+  // A drawing of one point keeps the scale it has.
+  if (dHeight <= 0 || dExtentW <= 0 || dExtentH <= 0) return;
+  const double dAspect = dWidth / dHeight;
+  const CGPoint centre = m_Extents.vGetCentre();
+  m_Transform.pntOrigin = CGPoint(centre.x, centre.y, 0.0);
+  if (dExtentH * dAspect > dExtentW)
+    m_Transform.dScale = (dHeight / 2) / (m_Extents.top - centre.y);
+  else
+    m_Transform.dScale = (dWidth / 2) / (m_Extents.right - centre.x);
+}
+
+void CVogView::OnZoomExtents() {
+  m_pntPrevOrigin = m_Transform.pntOrigin;
+  m_dPrevScale = m_Transform.dScale;
+  vFitToExtents(false);
+  if (m_Transform.nScrollMode == SCROLL_CANVAS) vCentreCanvas();
+  m_bCentrePending = 0;
+  OnUpdate();
+}
+
+void CVogView::vZoomToRect(const CGRect& rect) {
+  m_pntPrevOrigin = m_Transform.pntOrigin;
+  m_dPrevScale = m_Transform.dScale;
+  const CGRect client = m_Transform.vToWorldRect(rcClientLogical());
+  const double dClientW = std::abs(client.right - client.left);
+  const double dClientH = std::abs(client.top - client.bottom);
+  const double dRatio =
+      std::max(std::abs(rect.top - rect.bottom) / dClientH, std::abs(rect.right - rect.left) / dClientW);
+  if (dRatio > 0) m_Transform.dScale /= dRatio;
+  const CGPoint centre = rect.vGetCentre();
+  m_Transform.pntOrigin = CGPoint(centre.x, centre.y, 0.0);
+  if (m_Transform.nScrollMode == SCROLL_CANVAS) vCentreCanvas();
+  OnUpdate();
+}
+
+void CVogView::vSwapPreviousView() {
+  std::swap(m_Transform.pntOrigin, m_pntPrevOrigin);
+  std::swap(m_Transform.dScale, m_dPrevScale);
+  OnUpdate();
+}
+
+void CVogView::vZoomOutHalf() {
+  m_pntPrevOrigin = m_Transform.pntOrigin;
+  m_dPrevScale = m_Transform.dScale;
+  m_Transform.dScale *= 0.5;
+  OnUpdate();
+}
+
+void CVogView::vWheelZoom(const QPoint& pixel, int nDelta) {
+  m_pntPrevOrigin = m_Transform.pntOrigin;
+  m_dPrevScale = m_Transform.dScale;
+  const CPoint logical = ptLogicalOf(pixel);
+  const CGPoint m1 = m_Transform.vToWorld(logical);
+  if (nDelta > 0)
+    m_Transform.dScale *= kWheelFactor;
+  else
+    m_Transform.dScale /= kWheelFactor;
+  const CGPoint m2 = m_Transform.vToWorld(logical);
+  m_Transform.pntOrigin.x += m1.x - m2.x;
+  m_Transform.pntOrigin.y += m1.y - m2.y;
+  OnUpdate();
+}
+
+CGPoint CVogView::pntRightOfDrawing() const {
+  if (!m_pDoc) return CGPoint();
+  const CRProjectData& d = *m_pDoc->m_pData;
+  const auto bEmpty = [](const CObArray* p) { return !p || p->GetSize() == 0; };
+  if (bEmpty(d.m_Walls.pGetObArray()) && bEmpty(m_pDoc->m_RoofPlanes.pGetObArray()) &&
+      bEmpty(m_pDoc->m_Planes.pGetObArray()) && bEmpty(d.m_Trusses.pGetObArray()) &&
+      bEmpty(d.m_BasicTrusses.pGetObArray()))
+    return CGPoint();
+  return CGPoint(m_Extents.right + 1000.0, 0.0, 0.0);
+}
+
+void CVogView::mousePressEvent(QMouseEvent* pEvent) {
+  const UINT nFlags = nFlagsOf(pEvent->buttons(), pEvent->modifiers());
+  const CPoint pt = ptOf(pEvent->position().toPoint());
+  if (!m_pInput) return;
+  if (pEvent->button() == Qt::LeftButton) m_pInput->bOnLButtonDown(nFlags, pt);
+  // The right and the middle button share one route.
+  if (pEvent->button() == Qt::RightButton || pEvent->button() == Qt::MiddleButton) m_pInput->bOnRButtonDown(nFlags, pt);
+}
+
+void CVogView::mouseReleaseEvent(QMouseEvent* pEvent) {
+  const UINT nFlags = nFlagsOf(pEvent->buttons(), pEvent->modifiers());
+  const CPoint pt = ptOf(pEvent->position().toPoint());
+  if (!m_pInput) return;
+  if (pEvent->button() == Qt::LeftButton) m_pInput->bOnLButtonUp(nFlags, pt);
+  if (pEvent->button() == Qt::RightButton || pEvent->button() == Qt::MiddleButton) m_pInput->bOnRButtonUp(nFlags, pt);
+}
+
+void CVogView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
+  if (pEvent->button() == Qt::MiddleButton) {
+    OnZoomExtents();
+    return;
+  }
+  if (pEvent->button() == Qt::LeftButton && m_pInput)
+    m_pInput->bOnLButtonDblClk(nFlagsOf(pEvent->buttons(), pEvent->modifiers()), ptOf(pEvent->position().toPoint()));
+}
+
+void CVogView::mouseMoveEvent(QMouseEvent* pEvent) {
+  if (CRCommand* pCommand = pGetCommand())
+    pCommand->vOnMouseMove(nFlagsOf(pEvent->buttons(), pEvent->modifiers()), ptOf(pEvent->position().toPoint()));
+}
+
+void CVogView::keyPressEvent(QKeyEvent* pEvent) {
+  const UINT nKey = nVirtualKey(pEvent->key());
+  if (m_pInput && nKey && m_pInput->bOnKeyDown(nKey, 1, 0)) return;
+  if (!pEvent->text().isEmpty() && m_pInput) {
+    m_pInput->vOnChar(static_cast<UINT>(pEvent->text().at(0).unicode()), 1, 0);
+  }
+  const bool bCtrl = pEvent->modifiers() & Qt::ControlModifier;
+  const bool bCanvas = m_Transform.nScrollMode == SCROLL_CANVAS;
+  const double d = dPixelsPerLogical();
+  int nStep = kCanvasLine;
+  if (bCtrl || nKey == VK_PRIOR || nKey == VK_NEXT) nStep *= 3;
+  const double dModel = nStep / m_Transform.dScale;
+  const auto scroll = [&](QScrollBar* pBar, int nSign) {
+    pBar->setValue(pBar->value() + nSign * static_cast<int>(nStep * d));
+  };
+  switch (nKey) {
+    case VK_HOME:
+      OnZoomExtents();
+      return;
+    case VK_END:
+      m_pntPrevOrigin = m_Transform.pntOrigin;
+      m_dPrevScale = m_Transform.dScale;
+      m_Transform.dScale /= kEndZoom;
+      OnUpdate();
+      return;
+    case VK_PRIOR:
+    case VK_UP:
+      if (bCanvas)
+        scroll(verticalScrollBar(), -1);
+      else
+        m_Transform.pntOrigin.y += dModel;
+      break;
+    case VK_NEXT:
+    case VK_DOWN:
+      if (bCanvas)
+        scroll(verticalScrollBar(), 1);
+      else
+        m_Transform.pntOrigin.y -= dModel;
+      break;
+    case VK_LEFT:
+      if (bCanvas)
+        scroll(horizontalScrollBar(), -1);
+      else
+        m_Transform.pntOrigin.x -= dModel;
+      break;
+    case VK_RIGHT:
+      if (bCanvas)
+        scroll(horizontalScrollBar(), 1);
+      else
+        m_Transform.pntOrigin.x += dModel;
+      break;
+    default:
+      QAbstractScrollArea::keyPressEvent(pEvent);
+      return;
+  }
+  // A scroll repaints without the command's rubber band, which the command draws again itself.
+  m_bBandSuppressed = 1;
+  vRender();
+  m_bBandSuppressed = 0;
+  viewport()->update();
+}
+
+void CVogView::wheelEvent(QWheelEvent* pEvent) {
+  const int nDelta = pEvent->angleDelta().y();
+  if (nDelta != 0) vWheelZoom(pEvent->position().toPoint(), nDelta);
+  pEvent->accept();
+}
+
+void CVogView::focusInEvent(QFocusEvent* pEvent) {
+  QAbstractScrollArea::focusInEvent(pEvent);
+  emit activated(this);
+}

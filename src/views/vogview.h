@@ -1,0 +1,154 @@
+// CVogView: the 2-D plan view of a project, the right pane of a plan window.
+//
+// It draws the whole project through the document's draw passes in a fixed
+// order, hands mouse buttons and keys to its current input and mouse moves to
+// the main frame's current command, zooms and scrolls, and keeps the drawing's
+// extents. Its device contexts use the low-metric mapping (0.1 mm of output a
+// logical unit, y up); model points reach them through the view's
+// CGViewTransform.
+//
+// The picture lives in an image of the view's size: a paint renders the
+// project into it when something changed and shows it; what commands draw
+// between two paints (rubber bands, marks) goes into the same image, so that
+// drawing a figure twice with the XOR operation restores every pixel.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
+
+#include "geometry/point.h"
+#include "geometry/rect.h"
+#include "model/draw_view.h"
+#include "model/point_buffer.h"
+#include "model/show_mode.h"
+#include "model/view_transform.h"
+
+class CDC;
+class CRCommand;
+class CRInput;
+class CVogDoc;
+
+// Scroll modes of the plan view (numbered setting (3, 34)).
+enum : int { SCROLL_FREE = 0, SCROLL_CANVAS = 1 };
+
+class CVogView : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  // The canvas of canvas mode: 15000 x 15000 logical units with the model
+  // origin at its centre.
+  static constexpr int kCanvasSize = 15000;
+  static constexpr int kCanvasCentre = 7500;
+  static constexpr int kCanvasPage = 1500;
+  static constexpr int kCanvasLine = 150;
+
+  explicit CVogView(CVogDoc* pDoc, QWidget* pParent = nullptr);
+  ~CVogView() override;
+
+  CVogDoc* GetDocument() const { return m_pDoc; }
+  // The frame's current layer, which the drawing context tests layers against.
+  void vSetFrameLayer(const int* pLayer) { m_pFrameLayer = pLayer; }
+  // Where the main frame's current command is found (the command engine's).
+  static void vSetCommandSource(std::function<CRCommand*()> fnCommand);
+
+  // The mapping of a device context on this view: low-metric units, the
+  // scroll position in canvas mode.
+  void OnPrepareDC(CDC& dc) const;
+  // The paint routine on a prepared device context.
+  void OnDraw(CDC& dc);
+  void OnInitialUpdate();
+  // The document changed: the point buffer is emptied and the view repainted.
+  void OnUpdate();
+
+  void vSetInput(CRInput* pInput, bool bDelete);
+  CRInput* pGetInput() const { return m_pInput; }
+  CPoint vToScreen(const CGPoint& pnt) const { return m_Transform.vToDevice(pnt); }
+  CGPoint vToWorld(const CPoint& pnt) const { return m_Transform.vToWorld(pnt); }
+  CRect vToScreenRect(const CGRect& rect) const { return m_pActiveTransform->vToDeviceRect(rect); }
+  CGRect vToWorldRect(const CRect& rect) const { return m_Transform.vToWorldRect(rect); }
+  void vSetDrawScale(double dFactor);
+  void vCopyViewState(const CVogView& other);
+  void vInitScrollMode();
+
+  void vGetDrawnExtents(CGRect& rect) const;
+  void vRecomputeExtents(CGRect& rect);
+  void vFitToExtents(bool bRecompute);
+  void vZoomToRect(const CGRect& rect);
+  void vSwapPreviousView();
+  void vZoomOutHalf();
+  void vCentreCanvas();
+  void vToggleScrollMode();
+  void OnZoomExtents();
+  // Zooms by one wheel step about a client pixel (positive: in).
+  void vWheelZoom(const QPoint& pixel, int nDelta);
+  CGPoint pntRightOfDrawing() const;
+
+  // Draws outside a paint on a device context of the view prepared like the
+  // paint's; the drawing shows at the next refresh of the screen.
+  void vWithClientDC(const std::function<void(CDC& dc)>& fn);
+  // The picture a client context draws into, and the end of that drawing.
+  QImage& vBeginClientDraw();
+  void vEndClientDraw();
+  // Renders the picture anew and shows it at once.
+  void vRedraw();
+  // The picture as shown (rendered first when out of date).
+  const QImage& GetPicture();
+  // What a drawing pass of this view needs.
+  CRDrawView GetDrawView();
+
+  // The pixels per logical unit of the screen.
+  double dPixelsPerLogical() const;
+  // The client rectangle in logical units.
+  CRect rcClientLogical() const;
+
+  // State, in the order of the plan view's fields.
+  CGPoint m_pntInsert;
+  CRPntBuffer m_PntBuffer;
+  BYTE m_bCentrePending = 0;
+  bool m_bScreen = true;
+  CGViewTransform m_Transform;
+  CGViewTransform m_PrintTransform;
+  CGViewTransform* m_pActiveTransform = &m_Transform;
+  CGPoint m_pntPrevOrigin;
+  double m_dPrevScale = 0.05;
+  CRInput* m_pInput = nullptr;
+  BYTE m_bBandSuppressed = 0;
+  CRShowMode m_ShowMode;
+  CGRect m_Extents;
+
+ protected:
+  void paintEvent(QPaintEvent* pEvent) override;
+  void resizeEvent(QResizeEvent* pEvent) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* pEvent) override;
+  void mouseReleaseEvent(QMouseEvent* pEvent) override;
+  void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+  void mouseMoveEvent(QMouseEvent* pEvent) override;
+  void keyPressEvent(QKeyEvent* pEvent) override;
+  void wheelEvent(QWheelEvent* pEvent) override;
+  void focusInEvent(QFocusEvent* pEvent) override;
+
+ signals:
+  // The view got the keyboard focus (its frame becomes the active one).
+  void activated(CVogView* pView);
+
+ private:
+  void vRender();
+  void vUpdateScrollRange();
+  CPoint ptLogicalOf(const QPoint& pixel) const;
+  CRCommand* pGetCommand() const;
+
+  CVogDoc* m_pDoc;
+  const int* m_pFrameLayer = nullptr;
+  QImage m_image;
+  bool m_bPictureValid = false;
+};
+
+// The plan view of the active document window, or null.
+CVogView* pGetActiveVogView();
+void vSetActiveVogView(CVogView* pView);
+// The transformation of the view that painted last (the main frame's current one).
+const CGViewTransform* pGetMainFrameTransform();
+// Every plan view that exists, in the order they were made.
+const std::vector<CVogView*>& GetAllVogViews();

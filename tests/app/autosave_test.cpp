@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/autosave.h"
+#include "app/placement.h"
+#include "app_fixture.h"
+#include "document/vogdoc.h"
+#include "platform/exceptions.h"
+#include "platform/ini.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutosaveTest : public apptest::ShellTest {
+ protected:
+  // A changed project with a path in the test's folder.
+  void Prepare(CVogDoc& doc, const std::string& path) {
+    doc.SetPathName(CString(path.c_str()));
+    doc.vSetChanged();
+  }
+  static CRAutosave Every(short nMinutes) {
+    CRAutosave autosave;
+    autosave.m_bAutosave = 1;
+    autosave.m_nMinutes = nMinutes;
+    return autosave;
+  }
+  std::string Listed(int n) const {
+    return sGetIniString("Autosave", CString::Formatted("File%d", n), "", Program().c_str()).str();
+  }
+};
+
+TEST_F(AutosaveTest, SavesTheChangedProjectEveryIntervalAndListsIt) {
+  CVogDoc doc;
+  Prepare(doc, m_folder / "p.vgp");
+  CRAutosave autosave = Every(3);
+  std::vector<bool> statusCalls;
+  const auto status = [&](bool b) { statusCalls.push_back(b); };
+  EXPECT_EQ(autosave.eTick(&doc, status, nullptr), CRAutosave::EResult::waiting);
+  EXPECT_EQ(autosave.eTick(&doc, status, nullptr), CRAutosave::EResult::waiting);
+  EXPECT_EQ(autosave.eTick(&doc, status, nullptr), CRAutosave::EResult::saved);
+  EXPECT_TRUE(fs::exists(m_folder / "p.$$$"));
+  EXPECT_FALSE(fs::exists(m_folder / "p.$$$.part"));
+  EXPECT_EQ(doc.m_bChanged, 0);
+  EXPECT_TRUE(doc.IsModified()) << "the user's own save is still due";
+  EXPECT_EQ(Listed(1), m_folder / "p.$$$");
+  EXPECT_EQ(statusCalls, (std::vector<bool>{true, false}));
+  // Unchanged since: the next interval writes nothing.
+  fs::remove(m_folder / "p.$$$");
+  for (int i = 0; i < 3; ++i) autosave.eTick(&doc, status, nullptr);
+  EXPECT_FALSE(fs::exists(m_folder / "p.$$$"));
+}
+
+TEST_F(AutosaveTest, AFailedWriteLeavesTheProjectUnsaved) {
+  CVogDoc doc;
+  Prepare(doc, m_folder / "missing/p.vgp");
+  CRAutosave autosave = Every(1);
+  EXPECT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::failed);
+  EXPECT_EQ(doc.m_bChanged, 1) << "the next interval tries again";
+  EXPECT_EQ(Listed(1), "") << "nothing to reopen after a crash";
+  EXPECT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::failed);
+}
+
+TEST_F(AutosaveTest, SkipsWhatNeedsNoSafetyCopy) {
+  struct Case {
+    const char* name;
+    short nMinutes;
+    bool bOn;
+    bool bPath;
+    bool bModified;
+  };
+  for (const Case& c : {Case{"interval 0", 0, true, true, true}, Case{"switched off", 1, false, true, true},
+                        Case{"never saved", 1, true, false, true}, Case{"saved by the user", 1, true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    CVogDoc doc;
+    if (c.bPath) doc.SetPathName(CString((m_folder / "q.vgp").c_str()));
+    doc.vSetChanged();
+    if (!c.bModified) doc.SetModifiedFlag(false);
+    CRAutosave autosave = Every(c.nMinutes);
+    autosave.m_bAutosave = c.bOn ? 1 : 0;
+    for (int i = 0; i < 3; ++i) EXPECT_NE(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::saved);
+    EXPECT_FALSE(fs::exists(m_folder / "q.$$$"));
+  }
+  CRAutosave autosave = Every(1);
+  EXPECT_EQ(autosave.eTick(nullptr, nullptr, nullptr), CRAutosave::EResult::skipped) << "no active window";
+}
+
+// The files of the folder whose names start with "p".
+std::set<std::string> Files(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+TEST_F(AutosaveTest, BackupsMoveUpOneNumber) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;
+    int nKept;
+    std::set<std::string> after;
+  };
+  const Case cases[] = {
+      {"three of five",
+       {"p.vgp", "p.bak", "p.1.bak", "p.2.bak", "p.3.bak"},
+       5,
+       {"p.bak", "p.1.bak", "p.2.bak", "p.3.bak", "p.4.bak"}},
+      {"the oldest goes",
+       {"p.vgp", "p.bak", "p.1.bak", "p.2.bak", "p.3.bak", "p.4.bak", "p.5.bak"},
+       5,
+       {"p.bak", "p.1.bak", "p.2.bak", "p.3.bak", "p.4.bak", "p.5.bak"}},
+      {"odd names are left alone",
+       {"p.vgp", "p.0.bak", "p.abc.bak", "p.1.bak"},
+       5,
+       {"p.bak", "p.0.bak", "p.abc.bak", "p.2.bak"}},
+      {"first save", {"p.vgp"}, 5, {"p.bak"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTempFolder folder;
+    for (const std::string& name : c.before) folder.Write(name, name);
+    vRotateBackups(CString((folder / "p.vgp").c_str()), c.nKept);
+    EXPECT_EQ(Files(folder.Path()), c.after);
+    if (c.before.size() > 1)
+      EXPECT_EQ(CTempFolder::Read(folder / "p.bak"), "p.vgp") << "the project is the newest backup";
+  }
+}
+
+TEST_F(AutosaveTest, AFailedBackupMoveIsReported) {
+  CTempFolder folder;
+  folder.Write("p.vgp", "x");
+  folder.Write("p.bak", "y");
+  fs::create_directories(folder.Path() / "p.1.bak" / "full");  // a folder cannot be replaced by a file
+  EXPECT_THROW(vRotateBackups(CString((folder / "p.vgp").c_str()), 0), CFileException);
+  EXPECT_TRUE(fs::exists(folder.Path() / "p.vgp")) << "the project is not moved aside";
+}
+
+TEST_F(AutosaveTest, PlacementOfAMinimisedWindowIsNotStored) {
+  vSavePlacement(SHOW_MINIMIZED, CRect(1, 2, 3, 4), Program().c_str());
+  EXPECT_FALSE(fs::exists(Program()));
+  vSavePlacement(SHOW_NORMAL, CRect(10, 20, 810, 620), Program().c_str());
+  EXPECT_EQ(sGetIniString("SizeAndPosition", "VOG", "", Program().c_str()).str(), "10,20,800,600");
+  vSavePlacement(SHOW_MAXIMIZED, CRect(0, 0, 5, 5), Program().c_str());
+  EXPECT_EQ(sGetIniString("SizeAndPosition", "VOG", "", Program().c_str()).str(), "10,20,800,600");
+  EXPECT_EQ(nGetIniInt("WindowState", "VOG", 0, Program().c_str()), SHOW_MAXIMIZED);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMdiSubWindow>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/childfrm.h"
+#include "app/mainfrm.h"
+#include "app/vogapp.h"
+#include "app_fixture.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "views/vogdc.h"
+#include "views/vogview.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartTest : public apptest::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    fs::permissions(m_runtime.Path(), fs::perms::owner_all, fs::perm_options::replace);
+  }
+
+  CTempFolder m_runtime;
+  CTempFolder m_temp;
+  CScopedEnv m_runtimeEnv{"XDG_RUNTIME_DIR", m_runtime.Path().c_str()};
+  CScopedEnv m_tempEnv{"TMPDIR", m_temp.Path().c_str()};
+  CScopedEnv m_homeEnv{"TEGVALD_HOME", m_folder.Path().c_str()};
+};
+
+int nNonWhite(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
+  return n;
+}
+
+TEST_F(StartTest, StartOpenTheSampleDrawAndClose) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  ASSERT_NE(pFrame, nullptr);
+  ASSERT_EQ(app.GetDocuments().size(), 1u);
+  CChildFrame* pChild = pFrame->pGetActiveChildFrame();
+  ASSERT_NE(pChild, nullptr);
+  CVogView* pView = pChild->GetView();
+  ASSERT_EQ(pGetActiveVogView(), pView);
+  pChild->resize(900, 600);
+  pView->resize(800, 600);
+  pView->OnZoomExtents();
+
+  const QImage picture = pView->GetPicture();
+  fs::create_directories(TEGVALD_ARTIFACTS);
+  picture.save(TEGVALD_ARTIFACTS "/plan-view.png");
+  EXPECT_GT(picture.width(), 100);
+  EXPECT_GT(nNonWhite(picture), picture.width()) << "the plan shows the sample's grid";
+
+  // What a command draws outside painting is removed by drawing it again.
+  const QImage before = pView->GetPicture().copy();
+  for (int i = 0; i < 2; ++i) {
+    CREraseDC dc;
+    dc.dc().MoveTo(pView->vToScreen(CGPoint(-3000, -3000, 0)));
+    dc.dc().LineTo(pView->vToScreen(CGPoint(15000, 11000, 0)));
+    if (i == 0) EXPECT_NE(pView->GetPicture(), before);
+  }
+  EXPECT_EQ(pView->GetPicture(), before);
+
+  const CString sUnpacked = app.GetDocuments().front()->sGetProjectDir();
+  EXPECT_TRUE(fs::exists(sUnpacked.str()));
+  app.ExitInstance();
+  EXPECT_FALSE(fs::exists(sUnpacked.str())) << "closing removes the unpacked package";
+}
+
+TEST_F(StartTest, OnlyViewerPackagesAreOpened) {
+  const std::string project = m_folder.Write("house.vgp", "not a package");
+  const char* argv[] = {"tegvald", project.c_str()};
+  CVogApp app;
+  EXPECT_FALSE(app.InitInstance(2, argv)) << "a file that yields no document ends the start";
+  EXPECT_TRUE(app.GetDocuments().empty());
+  app.ExitInstance();
+}
+
+TEST_F(StartTest, AMissingCatalogueStopsTheProgram) {
+  const std::string command = "TEGVALD_CATALOGUE=" + (m_folder / "none.lang") + " " TEGVALD_PROGRAM " 2>&1";
+  FILE* pPipe = popen(command.c_str(), "r");
+  ASSERT_NE(pPipe, nullptr);
+  std::string output;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pPipe)) output += buffer;
+  const int nStatus = pclose(pPipe);
+  EXPECT_NE(nStatus, 0);
+  EXPECT_NE(output.find("Unable to find ZuzUdezuv_SA.dll."), std::string::npos) << output;
+}
+
+}  // namespace
+
+namespace {
+
+using BarsTest = apptest::ShellTest;
+
+TEST_F(BarsTest, ResettingTheBarsForgetsEverySavedLayout) {
+  for (const char* pszSection : {"BarStatus", "BarStatus-Bar0", "BarStatus-Summary", "Other"})
+    bWriteIniString(pszSection, "State", "x", Program().c_str());
+  CVogApp app;
+  CMainFrame frame(&app);
+  frame.OnResetBars();
+  for (const char* pszSection : {"BarStatus", "BarStatus-Bar0", "BarStatus-Summary"})
+    EXPECT_EQ(sGetIniString(pszSection, "State", "gone", Program().c_str()).str(), "gone") << pszSection;
+  EXPECT_EQ(sGetIniString("Other", "State", "gone", Program().c_str()).str(), "x");
+}
+
+}  // namespace

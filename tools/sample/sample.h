@@ -1,0 +1,16 @@
+// The sample project: a small house that shows what the program draws. Each
+// model library adds its objects to the document in one function of its own,
+// in sample_<folder>.cpp; the generator calls them in library order.
+#pragma once
+
+class CVogDoc;
+
+// Project texts, common settings and layers.
+void vSampleDocument(CVogDoc& doc);
+// Drawing objects of the model library (circles).
+void vSampleModel(CVogDoc& doc);
+
+// The outline of the house in model millimetres, shared by the libraries
+// that place their objects on it.
+inline constexpr double kHouseLength = 12000.0;
+inline constexpr double kHouseWidth = 8000.0;
