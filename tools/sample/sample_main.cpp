@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "annotation/install.h"
 #include "document/vogdoc.h"
 #include "platform/zipfile.h"
+#include "roof/install.h"
 #include "sample.h"
+#include "truss/install.h"
 #include "util/log.h"
+#include "walls/install.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -28,6 +32,12 @@ int main(int argc, char** argv) {
   CRLogSettings log;
   log.m_nLogTarget = kLogTargetDebugger;
   vSetMainFrameLog(&log);
+
+  // Every record of the project is stored by its own class.
+  vInstallWalls();
+  vInstallRoof();
+  vInstallTruss();
+  vInstallAnnotation();
 
   CVogDoc doc;
   {
