@@ -112,15 +112,6 @@ void vEmptyPrint(CRRecordIO& io) {
   if (v >= 244) io.vInt(1);
 }
 
-void vEmptyPlmData(CRRecordIO& io) {
-  const int v = io.nVersion();
-  for (int n : {3, 3, 1, 1, 1, 1, 1, 1}) io.vInt(n);
-  if (v >= 243) io.vText();
-  if (v >= 247) io.vText();
-  io.vTextList();
-  if (v >= 177) io.vTextList();
-}
-
 void vEmptyPrintTrussData(CRRecordIO& io) {
   const int v = io.nVersion();
   io.vTextList();
@@ -380,7 +371,6 @@ const EmptyForm kEmptyForms[] = {
     {"CRWindSettings", &vEmptyWindSettings},
     {"CRSignBlock", &vEmptySignBlock},
     {"CRPrint", &vEmptyPrint},
-    {"CRPlmData", &vEmptyPlmData},
     {"CRPrintTrussData", &vEmptyPrintTrussData},
     {"CRPrintSettings", &vEmptyPrintSettings},
     {"CRDeadLoad", &vEmptyDeadLoad},

@@ -171,6 +171,7 @@ void CVogDoc::vDeleteRecords() {
   d.m_Bookmarks.vDeleteObjects();
   d.m_LineTypes.vDeleteObjects();
   d.m_Notes.vDeleteObjects();
+  d.m_Ladders.vDeleteObjects();
   d.m_HoistLoadLines2.vDeleteObjects();
   vDeleteTyped(d.m_LoadAreas1);
   vDeleteTyped(d.m_LoadAreas2);

@@ -96,6 +96,8 @@ class CRTimeCaseAr;
 class CRNotesAr;
 class CRPendingNames;
 class CRBattenData;
+class CRLadder;
+class CRTruss;
 
 using CRBraceTypedAr = CTypedPtrArray<CObArray, CRBrace*>;
 using CROpeningTypedAr = CTypedPtrArray<CObArray, CROpening*>;
@@ -286,6 +288,8 @@ class CVogDoc : public CDocument {
   void vClearUndo();
 
   CRMetalWork* pFindMetalWork(const CString& sName);
+  // The ladder of the truss's design name (the truss library).
+  CRLadder* pGetLadder(const CRTruss* pTruss);
   CRKbwJoint* pFindKbwJoint(const CString& sName);
 
   // Shortcuts to the common settings.
@@ -466,6 +470,7 @@ class CRProjectData {
   BYTE m_bKeepBackground = 1;
   BYTE m_bUseLayers = 1;
   BYTE m_bLockPrinting = 0;
+  CRRecordSlot m_Ladders{"CRLadderMap"};  // ladders by truss design name, not stored
   CRRecordSlot m_Battens[4] = {CRRecordSlot{"CRBattenData"}, CRRecordSlot{"CRBattenData"}, CRRecordSlot{"CRBattenData"},
                                CRRecordSlot{"CRBattenData"}};
 };

@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "model/meas_obj.h"
 #include "truss/basic_truss.h"
+#include "truss/plm_layout.h"
 #include "truss/truss.h"
 
 // The document's typed accessors of the truss arrays.
@@ -44,9 +45,13 @@ int nTrussPlyCount(const CRMeasObj& obj) {
   return pTruss ? pTruss->m_nPlies : 0;
 }
 
+CObject* pNewPlmLayout() { return new CRPlmLayout; }
+
 }  // namespace
 
 void vInstallTruss() {
+  // The grid printout's layout stands in the document's slot of that name.
+  CRRecordFactory::vRegister("CRPlmData", &pNewPlmLayout);
   // The run-time classes register themselves by name (CRTruss, CRBasicTruss,
   // CRTrussAr, CRTrussPair, CRSteelBeamPlate); the references need the points.
   CRIDTruss::s_pfnGetPnt = &vTrussRefPnt;

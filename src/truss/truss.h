@@ -33,6 +33,8 @@ class CRTrussLoads;
 class CRTrussPair;
 class CRSteelBeamPlate;
 class CRCodeData;
+class CDC;
+class CRDrawContext;
 
 // Helper arrays of the truss stored in the framework's typed array layout.
 using CRBoolAr = CArray<BYTE, BYTE>;  // 0 or 1
@@ -217,10 +219,34 @@ class CRTruss : public CRMeasObj {
   double dGetFootDistance(const CGPoint& pnt) const;
 
   // ------------------------------------------------------------ mark text and drawing (truss_draw.cpp)
+  // The design name, with the girder prefix (project text 9) and "%dx" for plies.
   CString sGetMarkText() const;
-  CGPoint pntGetMarkOffset() const { return m_pntMarkOffset; }
-  void vSetMarkOffset(const CGPoint& p) { m_pntMarkOffset = p; }
+  // The computed label place, the user offset in plan, and the final place.
+  CGPoint pntGetMarkAnchor() const;
+  CGPoint pntGetMarkOffset() const;
+  // Stores the plan offset in the truss's own frame; below 50 the label snaps back.
+  void vSetMarkOffset(const CGPoint& offset);
   CGPoint pntGetMarkPos() const;
+  void vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, COLORREF& pen, COLORREF& brush) const;
+  void vSelectDrawColors(CRDrawContext& ctx, short nMode, int nPass) const;
+  void vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const;
+  void vDrawOutlinePolygon(CRDrawContext& ctx, short nMode, bool bFill, const CGPoint* p, int n) const;
+  void vDrawPlyLines(CRDrawContext& ctx) const;
+  void vDrawCentreLines(CRDrawContext& ctx, short nMode, int nPass) const;
+  void vDrawFilledOutline(CRDrawContext& ctx, short nMode) const;
+  void vDrawBeam(CDC* pDC, CRDrawContext& ctx, short nMode) const;
+  void vDrawType4(CRDrawContext& ctx, short nMode) const;
+  void vDrawType4Hatch(CRDrawContext& ctx, double g3, double g4, double g5, double g6) const;
+  void vDrawCrossMarks(CRDrawContext& ctx, short nMode) const;
+  void vRecordType9(CRDrawContext& ctx) const;
+  void vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const;
+  void vDrawMarkLeader(CRDrawContext& ctx, const CGPoint& u, double W, double H, double e) const;
+  void vDrawDirection(CRDrawContext& ctx) const;
+  void vDrawCCBand(CRDrawContext& ctx, short nMode) const;
+  // True: the ladder goes to the side at direction + 90 (away from the nearest parallel neighbour).
+  bool bLadderSide() const;
+  void vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const;
+  void vDrawType6(CRDrawContext& ctx, short nMode, int nView) const;
 
   // ------------------------------------------------------------ fields
   // Geometry, identity and kind.
@@ -406,6 +432,8 @@ class CRTruss : public CRMeasObj {
  protected:
   // Steps shared by the constructors.
   void vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub);
+  // Band depths of main type 4: the long sides, then the ends at end 0 and end 1.
+  void vGetType4Depths(double g[4]) const;
   void vSetPanelDefaults(CVogDoc* pDoc);
   // Used by vAfterRead of subclasses.
   void vResolveLinks(CVogDoc* pDoc);
@@ -425,6 +453,12 @@ class CRTrussAr : public CRObAr {
   void Serialize(CArchive& ar) override;
 };
 
+// Drawing switches of the plan: trusses shown at all, centre lines for the
+// truss's kind, the ladder's pass, outlines filled.
+bool bTrussesShown(const CRDrawContext& ctx);
+bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss);
+bool bLadderInPass(int nPass, int nView);
+bool bFillOutlines(const CRDrawContext& ctx, short nMode);
 // The position of an object in the document's truss array; -1 when absent.
 int nIndexInTrussArray(const CObArray* pTrusses, const CObject* p);
 // The first truss of the array with this id, or null.

@@ -1,21 +1,727 @@
-// Plan drawing of a truss.
+// Plan drawing of a truss: the draw entry point with its passes and modes,
+// the status colours, the outline variants, the shapes of special kinds, and
+// the symbols and labels around the outline.
+//
+// Members, joints, supports, end pieces and load-container markers come from
+// the design program's data; while a truss holds none of them those parts
+// draw nothing.
+#include <cmath>
+
 #include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
 #include "model/colors.h"
 #include "model/draw_context.h"
+#include "model/draw_link.h"
+#include "model/draw_utils.h"
+#include "truss/ladder.h"
 #include "truss/truss.h"
+#include "truss/truss_hooks.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_pair.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+COLORREF nColor(int n) { return nGetColor(n, false, -1); }
+
+CGPoint pntMoved(const CGPoint& p, double d, double a) {
+  CGPoint out;
+  vPolarPntZ(p, d, a, out);
+  return out;
+}
+
+bool bSelectedLook(short nMode) { return nMode == 1 || nMode == 6; }
+
+void vDrawEdges(CRDrawContext& ctx, const CGPoint* p, int n) {
+  for (int i = 0; i < n; ++i) ctx.bDrawLine(p[i], p[(i + 1) % n]);
+}
+
+// The selected look of a polygon: filled white and its edges erased in white
+// without recording, then drawn dashed 200/200 in black, recorded.
+void vDrawHighlighted(CRDrawContext& ctx, const CGPoint* p, int n) {
+  const short nOld = ctx.nSetRecord(0);
+  ctx.vSelectPen(CPen(PS_NULL, 1, kWhite));
+  ctx.vSelectBrush(CBrush(kWhite));
+  ctx.vDrawPolygon(p, n);
+  ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
+  vDrawEdges(ctx, p, n);
+  ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+  ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+  ctx.nSetRecord(1);
+  vDrawEdges(ctx, p, n);
+  ctx.nSetRecord(nOld);
+}
+
+// An axis line dash-dot 200/75/50; the selected look erases it first.
+void vDrawAxisLine(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, short nMode) {
+  ctx.vSetLineType(LINETYPE_DASHDOT, 200, 75, 50);
+  if (bSelectedLook(nMode)) {
+    const short nOld = ctx.nSetRecord(0);
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
+    ctx.bDrawLine(a, b);
+    ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+    ctx.nSetRecord(1);
+    ctx.bDrawLine(a, b);
+    ctx.nSetRecord(nOld);
+    return;
+  }
+  ctx.bDrawLine(a, b);
+}
+
+bool bOption(int n) {
+  if (const auto pfn = CRTrussHooks::Get().pfnOptionFlag) return pfn(n);
+  CRDrawLink* pLink = pGetDrawLink();
+  return pLink && pLink->bGetOption(n);
+}
+
+}  // namespace
+
+bool bTrussesShown(const CRDrawContext& ctx) { return ctx.bIsShown(6) || ctx.bIsShown(55) || ctx.bIsShown(56); }
+
+bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss) {
+  if (truss.m_nMainType == 5 && truss.m_nSubType != 2) return ctx.bIsShown(49);
+  if (truss.m_nMainType == 2 && truss.m_nSubType == 2) return ctx.bIsShown(48);
+  return ctx.bIsShown(8);
+}
+
+bool bLadderInPass(int nPass, int nView) { return (nPass == 8 && nView == 1) || (nPass == 9 && nView == 2); }
+
+bool bFillOutlines(const CRDrawContext& ctx, short nMode) {
+  return !(bOption(0) && ctx.GetTransform().dScale <= 0.2 && nMode != 2);
+}
+
+// ---------------------------------------------------------------- print colour
 
 CRPrintColor* CRTruss::pGetPrintColor() { return &m_pLoads->m_PrintColor; }
 
 CRPrintColor* CRTruss::pPrintColor() { return &m_pLoads->m_PrintColor; }
 
-CString CRTruss::sGetMarkText() const { return m_sMark; }
+// ---------------------------------------------------------------- mark text and place
 
-CGPoint CRTruss::pntGetMarkPos() const { return m_pntEnd[0].vGetMid(m_pntEnd[1]) + m_pntMarkOffset; }
+CString CRTruss::sGetMarkText() const {
+  CString s = m_sDesignName;
+  if (m_bGirder)
+    if (const CVogDoc* pDoc = pGetCurrentDoc()) s = pDoc->sGetCommonString(9) + s;
+  if (m_nPlies > 1) s = CString::Formatted("%dx%s", static_cast<int>(m_nPlies), s);
+  return s;
+}
 
-void CRTruss::vDraw(CDC*, CRDrawContext* pCtx, short, int nPass) {
-  if (!pCtx || (nPass != 0 && nPass != 1)) return;
-  CGPoint pnts[6];
-  const int n = nGetOutlinePoints(pnts);
-  pCtx->vDrawPolygon(pnts, n);
+CGPoint CRTruss::pntGetMarkAnchor() const {
+  CGPoint p = pntGetCentreEnd(0);
+  CGPoint q = pntGetCentreEnd(1);
+  const double a = dUprightDir(p, q);
+  if (std::fabs(std::remainder(a - dGetAngle(), 360.0)) > 90) std::swap(p, q);
+  CGPoint pnt;
+  switch (m_nMarkAnchor) {
+    case 0:
+      pnt = pntMoved(p, m_nMarkSide == 1 ? -100 : 100, a);
+      break;
+    case 1:
+      pnt = p.vGetMid(q);
+      break;
+    case 2:
+      pnt = pntMoved(q, m_nMarkSide == 1 ? 100 : -100, a);
+      break;
+    default:
+      pnt = p;
+      break;
+  }
+  const double w = m_nMainType == 4 ? m_dDepth : dGetPlanWidth();
+  if (m_nMarkSide == 0) pnt = pntMoved(pnt, w / 2 + 100, a + 90);
+  if (m_nMarkSide == 2) pnt = pntMoved(pnt, -(100 + w / 2), a + 90);
+  return pnt;
+}
+
+CGPoint CRTruss::pntGetMarkOffset() const {
+  CGPoint out;
+  vRotateAbout(CGPoint(), m_pntMarkOffset, dUprightDir(m_pntEnd[0], m_pntEnd[1]), out);
+  return out;
+}
+
+void CRTruss::vSetMarkOffset(const CGPoint& offset) {
+  CGPoint stored;
+  vRotateAbout(CGPoint(), offset, -dUprightDir(m_pntEnd[0], m_pntEnd[1]), stored);
+  m_pntMarkOffset = stored.dLength2D() < 50 ? CGPoint() : stored;
+}
+
+CGPoint CRTruss::pntGetMarkPos() const { return pntGetMarkAnchor() + pntGetMarkOffset(); }
+
+// ---------------------------------------------------------------- colours
+
+void CRTruss::vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, COLORREF& pen, COLORREF& brush) const {
+  const bool bFill = ctx.GetTransform().dScale > 0.2 && nPass != 2;
+  int nOutline = 4;
+  int nFillColour = 6;
+  if (nMode != 1 && ctx.bUseColours()) {
+    int s = m_nDesignStatus;
+    if (s > 1 && nMode == 2) s = 1;
+    if (s != 0) {
+      // Main type 9 is never designed under a code: it keeps a colour of its own.
+      const CVogDoc* pDoc = pGetCurrentDoc();
+      if (m_nMainType == 9)
+        s = -1;
+      else if (!GetKind().bIsValidForCode(pDoc ? pDoc->m_nDesignCode : -2))
+        s = 100;
+    }
+    switch (s) {
+      case 0:
+        nOutline = 5, nFillColour = 6;
+        break;
+      case 1:
+        nOutline = 7, nFillColour = 8;
+        break;
+      case 2:
+        nOutline = 9, nFillColour = 10;
+        break;
+      case 3: {
+        int f[3] = {0, 0, 0};
+        vGetFailFlags(pGetCurrentDoc(), &f[0], &f[1], &f[2]);
+        if (f[2] && !f[0] && !f[1])
+          nOutline = 24, nFillColour = 25;
+        else
+          nOutline = 11, nFillColour = 12;
+        break;
+      }
+      case 100:
+        nOutline = 30, nFillColour = 31;
+        break;
+      case -1:
+        nOutline = 32, nFillColour = 33;
+        break;
+      default:
+        break;
+    }
+  }
+  COLORREF outline = nColor(nOutline);
+  COLORREF fill = nColor(nFillColour);
+  if ((nMode == 2 || ctx.bIsShown(53)) && m_pLoads->m_PrintColor.bGetOwnColor() && ctx.bUseColours())
+    outline = fill = m_pLoads->m_PrintColor.nGetColor();
+  if (bFill) {
+    pen = nColor(4);
+    brush = fill;
+  } else {
+    pen = outline;
+    brush = nColor(6);
+  }
+}
+
+void CRTruss::vSelectDrawColors(CRDrawContext& ctx, short nMode, int nPass) const {
+  COLORREF pen = 0;
+  COLORREF brush = 0;
+  vGetDrawColors(ctx, nMode, nPass, pen, brush);
+  ctx.vSelectPen(CPen(PS_SOLID, 1, pen));
+  ctx.vSelectBrush(CBrush(brush));
+}
+
+// ---------------------------------------------------------------- outline variants
+
+void CRTruss::vDrawPlyLines(CRDrawContext& ctx) const {
+  if (m_nPlies <= 1) return;
+  ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+  for (int i = 0; i <= m_nPlies - 2; ++i) {
+    CGPoint a;
+    CGPoint b;
+    vGetPlyLine(i, a, b);
+    ctx.bDrawLine(a, b);
+  }
+}
+
+void CRTruss::vDrawOutlinePolygon(CRDrawContext& ctx, short nMode, bool bFill, const CGPoint* p, int n) const {
+  if (bSelectedLook(nMode)) {
+    vDrawHighlighted(ctx, p, n);
+    return;
+  }
+  ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+  if (bFill)
+    ctx.vDrawPolygon(p, n);
+  else
+    vDrawEdges(ctx, p, n);
+  vDrawPlyLines(ctx);
+}
+
+void CRTruss::vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const {
+  if (nPass == 2) return;
+  const bool bFill = bFillOutlines(ctx, nMode);
+  const int v = ctx.nGetSetting(37);
+  // A designed truss seen from one side shows its members of that side only.
+  if (m_nMainType != 5 && m_nDesignStatus > 0 && v > 0) return;
+  CGPoint p[6];
+  const int n = nGetOutlinePoints(p);
+  const short nOld = ctx.nSetRecord(1);
+  vDrawOutlinePolygon(ctx, nMode, bFill, p, n);
+  ctx.nSetRecord(nOld);
+}
+
+void CRTruss::vDrawCentreLines(CRDrawContext& ctx, short nMode, int nPass) const {
+  if (nPass == 1) return;
+  const short nOld = ctx.nSetRecord(1);
+  if (!(m_nMainType != 5 && m_nDesignStatus >= 1 && ctx.nGetSetting(37) >= 1)) {
+    for (int i = 0; i < m_nPlies; ++i)
+      vDrawAxisLine(ctx, pntGetSideEndLinked(i, 0, 1), pntGetSideEndLinked(i, 1, 1), nMode);
+  }
+  ctx.nSetRecord(nOld);
+}
+
+// ---------------------------------------------------------------- special kinds
+
+void CRTruss::vDrawFilledOutline(CRDrawContext& ctx, short nMode) const {
+  CGPoint p[6];
+  const int n = nGetOutlinePoints(p);
+  const short nOld = ctx.nSetRecord(1);
+  if (nMode == 1 && m_aMarkedPnts.GetSize() == 0) ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+  ctx.vSelectBrush(CBrush(RGB(65, 65, 65)));
+  ctx.vDrawPolygon(p, n);
+  ctx.nSetRecord(nOld);
+}
+
+void CRTruss::vDrawBeam(CDC* pDC, CRDrawContext& ctx, short nMode) const {
+  CGPoint p[6];
+  const int n = nGetOutlinePoints(p);
+  if (n < 4) return;
+  const short nOld = ctx.nSetRecord(1);
+  ctx.bDrawLine(p[0], p[1]);
+  ctx.bDrawLine(p[2], p[3]);
+  if (!bSelectedLook(nMode)) ctx.vSetLineType(LINETYPE_DASHDOTDOT, 200, 70, 55);
+  ctx.bDrawLine(p[1], p[2]);
+  ctx.bDrawLine(p[0], p[3]);
+  vDrawPlyLines(ctx);
+  ctx.nSetRecord(nOld);
+  m_pLoads->m_SteelBeamPlate.vDraw(*this, pDC, &ctx, nMode);
+}
+
+void CRTruss::vGetType4Depths(double g[4]) const {
+  const int nKind45 = m_nSubType == 1 ? 45 : m_nSubType == 2 ? 43 : 36;
+  const int nKind37 = m_nSubType == 1 ? 45 : m_nSubType == 2 ? 43 : 37;
+  g[0] = g[1] = nGetDimensionValue(nKind45);
+  g[2] = g[3] = nGetDimensionValue(nKind37);
+}
+
+void CRTruss::vDrawType4(CRDrawContext& ctx, short nMode) const {
+  CGPoint p[4];
+  vGetBasicOutline(p);
+  if (nMode == 3) {
+    vDrawEdges(ctx, p, 4);
+    return;
+  }
+  double g[4];  // long sides g3, g4; ends g5, g6
+  vGetType4Depths(g);
+  const double g3 = g[0], g4 = g[1], g5 = g[2], g6 = g[3];
+  const auto vShape = [&] {
+    if (bIsUpright()) {
+      if (bFillOutlines(ctx, nMode)) {
+        if (nMode == 1)
+          vDrawHighlighted(ctx, p, 4);
+        else
+          ctx.vDrawPolygon(p, 4);
+      } else {
+        vDrawEdges(ctx, p, 4);
+      }
+      return;
+    }
+    const double s[4] = {g4, 0, g3, 0};
+    const double e[4] = {g3, 0, g4, 0};
+    const double d[4] = {g5, g3, g6, g4};
+    for (int i = 0; i < 4; ++i) {
+      const CGPoint& P = p[i];
+      const CGPoint& Q = p[(i + 1) % 4];
+      const double a = dGetDirection(P, Q);
+      const CGPoint A = pntMoved(P, s[i], a);
+      const CGPoint B = pntMoved(Q, e[i], a + 180);
+      const CGPoint C = pntMoved(B, d[i], a - 90);
+      const CGPoint D = pntMoved(A, d[i], a - 90);
+      if (nMode == 1) {
+        ctx.bDrawLine(A, B);
+        ctx.bDrawLine(C, D);
+      } else {
+        const CGPoint band[4] = {A, B, C, D};
+        ctx.vDrawPolygon(band, 4);
+      }
+    }
+  };
+  if (nMode == 1) {
+    const short nOld = ctx.nSetRecord(0);
+    ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+    vShape();
+    ctx.nSetRecord(nOld);
+    ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
+  } else {
+    ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+  }
+  const short nOld = ctx.nSetRecord(1);
+  vShape();
+  if (!bIsUpright()) {
+    ctx.nSetRecord(0);
+    const WORD nOldColour = ctx.nSetColor(7);
+    ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+    vDrawType4Hatch(ctx, g3, g4, g5, g6);
+    if (nMode == 1) {
+      ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+      ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+      vDrawType4Hatch(ctx, g3, g4, g5, g6);
+    }
+    ctx.nSetColor(nOldColour);
+  }
+  ctx.nSetRecord(nOld);
+}
+
+void CRTruss::vDrawType4Hatch(CRDrawContext& ctx, double g3, double g4, double g5, double g6) const {
+  const double d = dGetAngle();
+  CGPoint a;
+  CGPoint b;
+  if (m_nSubType == 1 || m_nSubType == 2) {
+    const double t = m_dTilt >= 0 ? 90 : -90;
+    a = pntMoved(pntMoved(m_pntEnd[0], g5, d), g4, d + t);
+    b = pntMoved(pntMoved(pntMoved(m_pntEnd[0], std::fabs(dSinDeg(m_dTilt)) * m_dDepth, d + t), g5, d), g3, d - t);
+  } else {
+    a = pntMoved(pntMoved(pntGetSideEnd(-1, 0, 0), g5, d), g4, d + 90);
+    b = pntMoved(pntMoved(pntGetSideEnd(-1, 0, 2), g5, d), g3, d - 90);
+  }
+  const double dUsable = dGetOverallLength() - g5 - g6;
+  const double dDepth = m_dDepth - g3 - g4;
+  if (dUsable <= 0 || dDepth <= 0) return;
+  const int n = static_cast<int>(std::min(dUsable / dDepth, 10000.0)) + 1;
+  const double step = dUsable / n;
+  CGPoint from = b;
+  for (int k = 1; k <= n; ++k) {
+    const CGPoint to = pntMoved(k % 2 ? a : b, k * step, d);
+    ctx.bDrawLine(from, to);
+    from = to;
+  }
+}
+
+void CRTruss::vDrawCrossMarks(CRDrawContext& ctx, short nMode) const {
+  const CGPoint m = m_pntEnd[0].vGetMid(m_pntEnd[1]);
+  const double d = dGetAngle();
+  const double l = ctx.GetTransform().dScale < 0.2 ? 250 : 200;
+  const auto vX = [&] {
+    for (const double a : {d + 45, d - 45}) ctx.bDrawLine(pntMoved(m, -l / 2, a), pntMoved(m, l / 2, a));
+  };
+  if (nMode == 1) {
+    ctx.vSelectPen(CPen(PS_NULL, 1, kBlack));
+    vX();
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
+    ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+    vX();
+    ctx.vSetLineType(LINETYPE_DASHED, 50, 50, 0);
+    ctx.nSetRecord(1);
+  }
+  ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+  vX();
+}
+
+void CRTruss::vRecordType9(CRDrawContext& ctx) const {
+  const double d = dGetAngle() - 90;
+  const short nOldRecord = ctx.nSetRecord(1);
+  const WORD nOldColour = ctx.nSetColor(29);
+  ctx.vSelectPen(CPen(PS_SOLID, kInvisiblePenWidth, kBlack));
+  ctx.bDrawLine(pntMoved(pntGetCentreEnd(0), 1, d), pntMoved(pntGetCentreEnd(1), 1, d));
+  ctx.bDrawLine(pntMoved(pntGetSideEnd(-1, 0, 0), 1, d), pntMoved(pntGetSideEnd(-1, 1, 0), 1, d));
+  ctx.nSetColor(nOldColour);
+  ctx.nSetRecord(nOldRecord);
+}
+
+// ---------------------------------------------------------------- symbols and labels
+
+void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
+  const auto pfnShows = CRTrussHooks::Get().pfnFormatShowsLabel;
+  const bool bShown = ctx.bIsShown(46) || (pfnShows && pfnShows(m_nMainType, m_nSubType));
+  const double h = m_dMarkTextHeight;
+  if (!bShown || h == 0 || !pDC) return;
+  CGPoint q = pntGetSideEndLinked(-1, 0, 1);
+  CGPoint r = pntGetSideEndLinked(-1, 1, 1);
+  const double a = dGetDirection(q, r);
+  const double e = dUprightDir(q, r);
+  if (std::fabs(e - a) > 90) std::swap(q, r);
+
+  CString t = sGetMarkText();
+  const int g = m_sMark.IsEmpty() ? -1 : t.Find(m_sMark);
+  if (m_pGroupmark) {
+    const CVogDoc* pDoc = pGetCurrentDoc();
+    if (!pDoc || pDoc->nGetCommonShort(100) < 1 || g < 0)
+      t.Empty();
+    else
+      t = t.Left(g) + (ctx.bIsShown(52) ? t.Mid(g + m_sMark.GetLength()) : CString());
+  } else if (g >= 0 && !ctx.bIsShown(52)) {
+    t = t.Left(g + m_sMark.GetLength());
+  }
+  if (t.IsEmpty()) return;
+
+  const CGViewTransform& tf = ctx.GetTransform();
+  const double c = dMillimetresToModel(h * 1.5, tf);
+  const double gap = dMillimetresToModel(h * 0.3, tf);
+  CFont font;
+  font.m_nHeight = -std::max(1, nWorldToPixels(c, *pDC, tf));
+  font.m_sFaceName = "Arial";
+  const CFont oldFont = pDC->SelectObject(font);
+  const CSize size = pDC->GetTextExtent(t);
+  const double W = dDeviceToWorld(size.cx, *pDC, tf);
+  const double H = dDeviceToWorld(size.cy, *pDC, tf);
+  font.m_nEscapement = static_cast<int>(std::lround(e * 10));
+  pDC->SelectObject(font);
+  const COLORREF oldText = pDC->SetTextColor(nMode == 6 || nMode == 8 ? RGB(255, 0, 0) : kBlack);
+  const int oldBk = pDC->SetBkMode(TRANSPARENT);
+  const UINT oldAlign = pDC->SetTextAlign(TA_LEFT | TA_TOP);
+
+  CGPoint p;
+  switch (m_nMarkAnchor) {
+    case 0:
+      p = m_nMarkSide == 1 ? pntMoved(q, -(gap + W), e) : pntMoved(q, gap, e);
+      break;
+    case 1:
+      p = pntMoved(q.vGetMid(r), -W / 2, e);
+      break;
+    default:
+      p = m_nMarkSide == 1 ? pntMoved(r, gap, e) : pntMoved(r, -(gap + W), e);
+      break;
+  }
+  const double dHalf = (m_nMainType == 4 ? m_dDepth : dGetPlanWidth()) / 2;
+  if (m_nMarkSide == 0) p = pntMoved(p, dHalf + H, e + 90);
+  if (m_nMarkSide == 1) p = pntMoved(p, H / 2, e + 90);
+  if (m_nMarkSide == 2) p = pntMoved(p, -dHalf, e + 90);
+  CGPoint offset;
+  vRotateAbout(CGPoint(), m_pntMarkOffset, e, offset);
+  const CGPoint u = p + offset;
+
+  // The label is picked by a kind-19 primitive along its middle.
+  const WORD nOldColour = ctx.nSetColor(19);
+  const short nOldRecord = ctx.nSetRecord(1);
+  const CPen oldPen = pDC->GetCurrentPen();
+  ctx.vSelectPen(CPen(PS_SOLID, kInvisiblePenWidth, kBlack));
+  const CGPoint m = pntMoved(u, H / 2, e - 90);
+  ctx.bDrawLine(m, pntMoved(m, c, e));
+  ctx.nSetRecord(0);
+  ctx.vSelectPen(oldPen);
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  if (pDoc && m_pntMarkOffset.dLength2D() > pDoc->dGetCommonDouble(109)) vDrawMarkLeader(ctx, u, W, H, e);
+  ctx.vDrawText(u, c, e, t);
+  ctx.nSetRecord(nOldRecord);
+  ctx.nSetColor(nOldColour);
+  pDC->SetTextAlign(oldAlign);
+  pDC->SetBkMode(oldBk);
+  pDC->SetTextColor(oldText);
+  pDC->SelectObject(oldFont);
+}
+
+void CRTruss::vDrawMarkLeader(CRDrawContext& ctx, const CGPoint& u, double W, double H, double e) const {
+  const CGPoint anchor = pntGetMarkAnchor();
+  const double frame[4][2] = {{W / 2, 0}, {W, -H / 2}, {W / 2, -H}, {0, -H / 2}};
+  CGPoint best;
+  double dBest = -1;
+  for (const auto& f : frame) {
+    const CGPoint m = pntMoved(pntMoved(u, f[0], e), -f[1], e - 90);
+    const double dist = m.dDist2D(anchor);
+    if (dBest < 0 || dist < dBest) {
+      dBest = dist;
+      best = m;
+    }
+  }
+  const double dDir = dBest < 0.0001 ? 0 : dGetDirection(best, anchor);
+  const short nOld = ctx.nSetRecord(0);
+  ctx.vSelectPen(CPen(PS_SOLID, 1, nGetDefaultColor(4, false)));
+  ctx.bDrawLine(anchor, pntMoved(best, 100, dDir));
+  ctx.nSetRecord(nOld);
+}
+
+void CRTruss::vDrawDirection(CRDrawContext& ctx) const {
+  if (m_nMainType == 5 && m_nSubType == 10) return;
+  ctx.vSelectPen(CPen(PS_SOLID, 1, nColor(4)));
+  ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+  const double d = dGetAngle();
+  const CGPoint p = pntMoved(pntGetCentreMid(), dGetPlanWidth() / 2, d - 90);
+  const int v = ctx.nGetSetting(59);
+  const double dFactor = v >= 0 ? v / 10.0 + 1 : (3 - std::abs(v) / 10.0) * static_cast<double>(1.0f / 3.0f);
+  const double s = dFactor * 120;
+  const CGPoint q = pntMoved(p, s, d - 90 + 45);
+  const CGPoint r = pntMoved(p, s, d - 90 - 45);
+  const WORD nOld = ctx.nSetColor(9);
+  ctx.bDrawLine(p, q);
+  ctx.bDrawLine(q, r);
+  ctx.bDrawLine(r, p);
+  ctx.nSetColor(nOld);
+}
+
+void CRTruss::vDrawCCBand(CRDrawContext& ctx, short nMode) const {
+  if ((m_nMainType == 5 && m_nSubType == 10) || nMode == 3 || !GetKind().bIsNot1or3or4or6or9()) return;
+  const double dHalf = m_dCC / 2;
+  const double a = dGetAngle();
+  const CGPoint c[4] = {pntMoved(m_pntEnd[0], dHalf, a - 90), pntMoved(m_pntEnd[1], dHalf, a - 90),
+                        pntMoved(m_pntEnd[1], dHalf, a + 90), pntMoved(m_pntEnd[0], dHalf, a + 90)};
+  if (bSelectedLook(nMode)) {
+    const short nOld = ctx.nSetRecord(0);
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
+    vDrawEdges(ctx, c, 4);
+    ctx.nSetRecord(nOld);
+    ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+  } else {
+    ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+  }
+  ctx.vSelectPen(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
+  const short nOld = ctx.nSetRecord(1);
+  vDrawEdges(ctx, c, 4);
+  ctx.nSetRecord(nOld);
+}
+
+bool CRTruss::bLadderSide() const {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CGPoint a = pntGetSideEnd(-1, 0, 1);
+  const CGPoint b = pntGetSideEnd(-1, 1, 1);
+  const CGPoint m = a.vGetMid(b);
+  const double d = dGetAngle();
+  double dPos = -1;
+  double dNeg = -1;
+  if (pDoc)
+    if (const CRTrussAr* pTrusses = const_cast<CVogDoc*>(pDoc)->pGetTrussAr())
+      for (CObject* pObj : *pTrusses) {
+        const auto* o = static_cast<const CRTruss*>(pObj);
+        if (o == this || o->m_nMainType == 7 || o->m_nMainType == 8 || o->m_nMainType == 9) continue;
+        if (m_pPair && o->m_pPair == m_pPair) continue;
+        const double r = std::fmod(std::fabs(o->dGetAngle() - d), 180.0);
+        if (!(r < 0.005 || 180 - r < 0.005)) continue;
+        bool bFarAbove = true;
+        for (double h : m_dHeight)
+          for (double k : o->m_dHeight) bFarAbove = bFarAbove && h - k > 1000;
+        if (bFarAbove) continue;
+        const CGLine side(o->pntGetSideEnd(-1, 0, 1), o->pntGetSideEnd(-1, 1, 1));
+        const CGPoint foot = side.vGetFoot(m);
+        if (side.dDistToSeg(foot) > 0.05) continue;
+        const double dist = m.dDist2D(foot);
+        double& best = bIsOnPositiveSide(a, d, foot) ? dPos : dNeg;
+        if (best < 0 || dist < best) best = dist;
+      }
+  if (dPos < 0 && dNeg < 0) return true;
+  const bool bPositive = dPos >= 0 && (dNeg < 0 || dPos < dNeg);
+  return !bPositive;
+}
+
+void CRTruss::vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const {
+  if ((m_nMainType == 5 && m_nSubType == 10) || ctx.nGetSetting(37) == 1 || !m_bLadder || m_nLadderCount < 1) return;
+  CVogDoc* pDoc = pGetCurrentDoc();
+  CRLadder* pLadder = pDoc ? pDoc->pGetLadder(this) : nullptr;
+  if (!pLadder) return;
+  const short nOld = ctx.nSetRecord(nMode == 4 ? 1 : 0);
+  if (nMode == 1)
+    ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+  else
+    ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+  const bool bSide = bLadderSide();
+  const CGPoint q = bSide ? pntGetSideEnd(-1, 0, 2) : pntGetSideEnd(-1, 1, 0);
+  const CGPoint r = bSide ? pntGetSideEnd(-1, 1, 2) : pntGetSideEnd(-1, 0, 0);
+  const double x = dGetAngle() + (bSide ? 90 : -90);
+  vSelectDrawColors(ctx, nMode, nView);
+  if (m_nDesignStatus > 0) {
+    ctx.vSelectPen(CPen(PS_SOLID, 1, nColor(30)));
+    ctx.vSelectBrush(CBrush(nColor(31)));
+  }
+  const double step = q.dDist2D(r) / m_nLadderCount;
+  const double along = dGetDirection(q, r);
+  for (int k = 0; k < m_nLadderCount; ++k)
+    pLadder->vDraw(ctx, pntMoved(q, k * step, along), pntMoved(q, (k + 1) * step, along), x);
+  if (m_nDesignStatus > 0) vSelectDrawColors(ctx, nMode, nView);
+  ctx.nSetRecord(nOld);
+}
+
+void CRTruss::vDrawType6(CRDrawContext& ctx, short nMode, int nView) const {
+  if (ctx.nGetSetting(37) == 1) return;
+  CVogDoc* pDoc = pGetCurrentDoc();
+  CRLadder* pLadder = pDoc ? pDoc->pGetLadder(this) : nullptr;
+  if (!pLadder) return;
+  const short nOld = ctx.nSetRecord(1);
+  if (nMode == 1) {
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+    ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
+  }
+  vSelectDrawColors(ctx, nMode, nView);
+  pLadder->vDraw(ctx, m_pntEnd[0], m_pntEnd[1], dGetAngle() + 90);
+  ctx.nSetRecord(nOld);
+}
+
+// ---------------------------------------------------------------- the entry point
+
+void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  if (!pDC || !pCtx) return;
+  CRDrawContext& ctx = *pCtx;
+  if (!(m_nMainType == 9 ? ctx.bIsShown(55) : ctx.bIsShown(6))) return;
+  if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return;
+  const CRTrussKind kind = GetKind();
+  const int v = ctx.nGetSetting(37);
+  const bool b59 = m_nMainType == 5 && m_nSubType == 9;
+  if (v == 2 && (kind.bIs5Side0() || b59)) return;
+  if (v == 1 && (kind.bIs5Side1() || b59)) return;
+
+  if (nMode == 3) {
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
+    ctx.nSetRecord(0);
+    if (m_nMainType == 4) {
+      CGPoint p[4];
+      vGetBasicOutline(p);
+      vDrawEdges(ctx, p, 4);
+    } else {
+      ctx.bDrawLine(m_pntEnd[0], m_pntEnd[1]);
+    }
+    return;
+  }
+  ctx.pSetObject(this, nMode);
+  if (ctx.bIsShown(11) && nPass != 3 && nMode != 9) vDrawCCBand(ctx, nMode);
+  if (ctx.bIsShown(10) && (nPass == 3 || nPass == 0)) vDrawMarkLabel(pDC, ctx, nMode);
+  if (nPass == 3 || nPass == 4 || nPass == 7 || nPass == 10) return;
+
+  if (nPass == 0 || nPass == 1 || nPass == 2) {
+    ctx.pSetObject(this, nMode);
+    const WORD nOldColour = ctx.nSetColor(10);
+    vSelectDrawColors(ctx, nMode, nPass);
+    bool bTail = true;
+    switch (m_nMainType) {
+      case 1:
+        if (nPass != 2) vDrawFilledOutline(ctx, nMode);
+        break;
+      case 2:
+        if (ctx.bIsShown(45) && m_nSubType != 2) {
+          if (nPass != 2) vDrawBeam(pDC, ctx, nMode);
+        } else if (bShowCentreLines(ctx, *this)) {
+          vDrawCentreLines(ctx, nMode, nPass);
+        } else {
+          vDrawOutline(ctx, nMode, nPass);
+        }
+        break;
+      case 4:
+        if (nPass != 2) vDrawType4(ctx, nMode);
+        ctx.nSetColor(nOldColour);
+        return;
+      case 6:
+        if (nPass != 2) vDrawType6(ctx, nMode, bShowCentreLines(ctx, *this) ? 2 : 1);
+        ctx.nSetColor(nOldColour);
+        return;
+      case 9:
+        if (ctx.bIsShown(55)) {
+          vDrawOutline(ctx, nMode, nPass);
+          if (nPass != 2) vRecordType9(ctx);
+        }
+        ctx.nSetColor(nOldColour);
+        return;
+      default:
+        if (m_nMainType == 5 && m_nSubType == 10)
+          vDrawCrossMarks(ctx, nMode);
+        else if (bShowCentreLines(ctx, *this))
+          vDrawCentreLines(ctx, nMode, nPass);
+        else
+          vDrawOutline(ctx, nMode, nPass);
+        break;
+    }
+    (void)bTail;  // joints and infill sections come with the design data
+    ctx.nSetColor(nOldColour);
+  }
+
+  const bool bCentre = bShowCentreLines(ctx, *this);
+  if (nPass == 0)
+    vDrawLadder(ctx, nMode, 0);
+  else if (bLadderInPass(nPass, bCentre ? 2 : 1))
+    vDrawLadder(ctx, nMode, bCentre ? 2 : 1);
+
+  if (m_nMainType == 6) return;
+  if (nMode != 9 && ctx.bIsShown(5)) vDrawDirection(ctx);
 }

@@ -57,6 +57,8 @@ struct CRTrussHooks {
   int (*pfnDefaultSnowDuration)() = nullptr;
   int (*pfnDefaultWindDuration)() = nullptr;
 
+  // The project's truss-mark formats show the mark label for a kind.
+  bool (*pfnFormatShowsLabel)(short nMain, short nSub) = nullptr;
   // Workstation option flags and test flags (off without them).
   bool (*pfnOptionFlag)(int nFlag) = nullptr;
   bool (*pfnTestFlag)(int nFlag) = nullptr;

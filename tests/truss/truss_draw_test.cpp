@@ -1,0 +1,226 @@
+// The plan drawing of trusses, recorded by the recording device.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/colors.h"
+#include "model/draw_context.h"
+#include "model/draw_view.h"
+#include "model/layers.h"
+#include "model/show_mode.h"
+#include "model/view_transform.h"
+#include "platform/dc_record.h"
+#include "truss_fixture.h"
+
+namespace trusstest {
+namespace {
+
+class TrussDrawTest : public TrussTest {
+ protected:
+  TrussDrawTest() : m_dc(CDeviceInfo{4000, 4000, 96, 96, false}) {
+    m_transform.nOffsetX = 2000;  // the model origin in the middle of the device
+    m_transform.nOffsetY = -2000;
+    m_view.m_pTransform = &m_transform;
+    m_view.m_pShowMode = &m_show;
+    for (int n : {5, 8, 10, 11, 37, 45, 46, 48, 49, 52, 53, 59}) m_show.vSetValue(n, 0);
+    m_show.vSetValue(6, 1);
+    m_show.vSetValue(55, 1);
+  }
+
+  std::vector<CDCRecord> Draw(CRTruss& t, short nMode, int nPass) {
+    m_dc.Clear();
+    CRDrawContext ctx(m_dc, m_view, DRAWOUT_SCREEN, nullptr);
+    t.vDraw(&m_dc, &ctx, nMode, nPass);
+    return m_dc.Records();
+  }
+
+  static int Count(const std::vector<CDCRecord>& r, CDCRecord::Kind kind) {
+    return static_cast<int>(std::count_if(r.begin(), r.end(), [&](const CDCRecord& x) { return x.m_kind == kind; }));
+  }
+  static bool AnyPen(const std::vector<CDCRecord>& r, COLORREF colour) {
+    return std::any_of(r.begin(), r.end(), [&](const CDCRecord& x) { return x.m_pen.m_color == colour; });
+  }
+  static bool AnyBrush(const std::vector<CDCRecord>& r, COLORREF colour) {
+    return std::any_of(r.begin(), r.end(), [&](const CDCRecord& x) {
+      return x.m_kind == CDCRecord::kPolygon && x.m_brush.m_color == colour;
+    });
+  }
+
+  CRecordingDC m_dc;
+  CGViewTransform m_transform;  // 0.1 device units per millimetre: outlines are not filled
+  CRShowMode m_show;
+  CRDrawView m_view;
+};
+
+TEST_F(TrussDrawTest, EachKindDrawsItsShape) {
+  struct Case {
+    short main, sub;
+    int nItem;  // a display item the shape needs, 0 for none
+    int nPolygonsAtLeast;
+    int nLinesAtLeast;
+    COLORREF brush;  // a polygon brush the shape must use; white for none to check
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1, 0, nGetColor(6, false, -1)},  // plain outline: filled with the status colour
+      {1, 0, 0, 1, 0, RGB(65, 65, 65)},          // a solid grey polygon
+      {2, 1, 45, 0, 4, RGB(255, 255, 255)},      // beam: long and short sides
+      {4, 0, 0, 1, 0, RGB(255, 255, 255)},       // upright main type 4: its outline
+      {5, 10, 0, 0, 2, RGB(255, 255, 255)},      // an X
+      {6, 0, 0, 2, 0, nGetColor(6, false, -1)},  // a ladder bay: two rafters and noggins
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.main << ":" << c.sub);
+    m_show.vSetValue(45, c.nItem == 45 ? 1 : 0);
+    CRTruss* t = Add(c.main, c.sub, "K");
+    t->m_dPlyThickness = 45;
+    t->m_dDepth = c.main == 6 ? 600 : t->m_dDepth;
+    if (c.main == 4) t->m_dTilt = 0;
+    const auto r = Draw(*t, 0, 0);
+    EXPECT_GE(Count(r, CDCRecord::kPolygon), c.nPolygonsAtLeast);
+    EXPECT_GE(Count(r, CDCRecord::kLine), c.nLinesAtLeast);
+    if (c.brush != RGB(255, 255, 255)) EXPECT_TRUE(AnyBrush(r, c.brush));
+  }
+}
+
+TEST_F(TrussDrawTest, TiltedMainType4ShowsBandsAndAZigzag) {
+  CRTruss* t = Add(4, 1, "T");
+  t->m_dTilt = 90;
+  t->m_dDepth = 300;
+  t->m_dPlyThickness = 45;
+  const auto r = Draw(*t, 0, 0);
+  EXPECT_EQ(Count(r, CDCRecord::kPolygon), 4) << "four edge bands";
+  EXPECT_GE(Count(r, CDCRecord::kLine), 6000 / 300) << "a zigzag stroke per depth along the truss";
+}
+
+TEST_F(TrussDrawTest, OutlineColoursFollowTheDesignStatus) {
+  struct Case {
+    short main;
+    short status;
+    short code;
+    int colour;
+  };
+  const Case cases[] = {
+      {0, 0, 7, 5}, {0, 1, 7, 7}, {0, 2, 7, 9}, {0, 3, 7, 11}, {6 + 1, 2, 3, 30}, {9, 1, 7, 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "main " << c.main << " status " << c.status);
+    Doc().m_nDesignCode = c.code;
+    CRTruss* t = Add(c.main, 0, "S");
+    t->m_dPlyThickness = 45;
+    t->m_nDesignStatus = c.status;
+    const auto r = Draw(*t, 0, 1);
+    ASSERT_FALSE(r.empty());
+    EXPECT_TRUE(AnyPen(r, nGetColor(c.colour, false, -1)));
+  }
+}
+
+TEST_F(TrussDrawTest, SelectedTrussIsErasedInWhiteAndDrawnAgainInBlack) {
+  CRTruss* t = Add(0, 0, "S");
+  t->m_dPlyThickness = 45;
+  const auto r = Draw(*t, 1, 0);
+  const auto first =
+      std::find_if(r.begin(), r.end(), [](const CDCRecord& x) { return x.m_pen.m_color == RGB(255, 255, 255); });
+  const auto black = std::find_if(r.begin(), r.end(), [](const CDCRecord& x) {
+    return x.m_kind == CDCRecord::kLine && x.m_pen.m_color == RGB(0, 0, 0);
+  });
+  ASSERT_NE(first, r.end());
+  ASSERT_NE(black, r.end());
+  EXPECT_LT(first - r.begin(), black - r.begin()) << "erased before it is drawn again";
+  // Dashed 200/200: the 6000 long sides come in many pieces.
+  EXPECT_GT(Count(r, CDCRecord::kLine), 20);
+}
+
+TEST_F(TrussDrawTest, PassesAndModesDrawOnlyTheirParts) {
+  CRTruss* t = Add(0, 0, "P");
+  t->m_dPlyThickness = 45;
+  m_show.vSetValue(5, 1);
+  EXPECT_FALSE(Draw(*t, 0, 1).empty()) << "the body";
+  EXPECT_EQ(Count(Draw(*t, 0, 2), CDCRecord::kLine), 3) << "pass 2: no outline, only the direction triangle";
+  for (int nPass : {3, 4, 7, 10}) EXPECT_TRUE(Draw(*t, 0, nPass).empty()) << nPass;
+
+  // Mode 3 erases the base line in white.
+  const auto r = Draw(*t, 3, 0);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].m_pen.m_color, RGB(255, 255, 255));
+}
+
+TEST_F(TrussDrawTest, SideFilterHidesTheOtherSide) {
+  CRTruss* pSide1 = Add(5, 0, "A");
+  CRTruss* pSide0 = Add(5, 1, "B");
+  CRTruss* p9 = Add(5, 9, "C");
+  struct Case {
+    short v;
+    bool side1, side0, sub9;
+  };
+  for (const Case& c : {Case{0, true, true, true}, Case{1, false, true, false}, Case{2, true, false, false}}) {
+    m_show.vSetValue(37, c.v);
+    EXPECT_EQ(!Draw(*pSide1, 0, 0).empty(), c.side1) << c.v;
+    EXPECT_EQ(!Draw(*pSide0, 0, 0).empty(), c.side0) << c.v;
+    EXPECT_EQ(!Draw(*p9, 0, 0).empty(), c.sub9) << c.v;
+  }
+}
+
+TEST_F(TrussDrawTest, MarkLabelWithPliesAndLeader) {
+  m_show.vSetValue(10, 1);
+  m_show.vSetValue(46, 1);
+  CRTruss* t = Add(0, 0, "A7");
+  t->m_dPlyThickness = 45;
+  t->m_nPlies = 2;
+  t->m_dMarkTextHeight = 2.5;
+  auto texts = [&] {
+    std::vector<CString> out;
+    for (const CDCRecord& x : Draw(*t, 0, 3))
+      if (x.m_kind == CDCRecord::kText) out.push_back(x.m_sText);
+    return out;
+  };
+  EXPECT_EQ(texts(), std::vector<CString>{"2xA7"});
+  Doc().vSetCommonDouble(109, 500);
+  t->m_pntMarkOffset = CGPoint(0, 2000);
+  const auto leaders = [&] {
+    int n = 0;
+    for (const CDCRecord& x : Draw(*t, 0, 3))
+      n += x.m_kind == CDCRecord::kLine && x.m_pen.m_nWidth == 1 && x.m_pen.m_color == nGetDefaultColor(4, false);
+    return n;
+  };
+  EXPECT_EQ(leaders(), 1) << "a leader for a label moved farther than project real 109";
+  Doc().vSetCommonDouble(109, 5000);
+  EXPECT_EQ(leaders(), 0);
+  t->m_dMarkTextHeight = 0;
+  EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(TrussDrawTest, DirectionTriangleSize) {
+  m_show.vSetValue(5, 1);
+  CRTruss* t = Add(0, 0, "D");
+  struct Case {
+    short item59;
+    double side;
+  };
+  for (const Case& c : {Case{0, 120}, Case{10, 240}, Case{-10, 80}}) {
+    m_show.vSetValue(59, c.item59);
+    const auto r = Draw(*t, 0, 2);
+    ASSERT_EQ(Count(r, CDCRecord::kLine), 3);
+    const CPoint a = r[1].m_points[0];
+    const CPoint b = r[1].m_points[1];
+    // The triangle's base joins the two corners s from the apex at +-45 degrees.
+    EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y), c.side * std::sqrt(2.0) * 0.1, 1.5) << c.item59;
+  }
+}
+
+TEST_F(TrussDrawTest, LadderGoesAwayFromTheNearestNeighbour) {
+  CRTruss* t = Add(0, 0, "L", {0, 0}, {6000, 0});
+  t->m_dPlyThickness = 45;
+  t->m_bLadder = true;
+  t->m_nLadderCount = 2;
+  EXPECT_TRUE(t->bLadderSide()) << "no neighbour";
+  Add(0, 0, "N", {0, 600}, {6000, 600})->m_dPlyThickness = 45;
+  EXPECT_FALSE(t->bLadderSide()) << "a neighbour on the positive side sends the ladder the other way";
+  Add(0, 0, "M", {0, -300}, {6000, -300})->m_dPlyThickness = 45;
+  EXPECT_TRUE(t->bLadderSide()) << "the nearer neighbour decides";
+  const auto r = Draw(*t, 0, 0);
+  EXPECT_GE(Count(r, CDCRecord::kPolygon), 2 * 2) << "two bays, each a rafter and noggins";
+}
+
+}  // namespace
+}  // namespace trusstest

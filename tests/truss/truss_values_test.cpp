@@ -1,0 +1,348 @@
+// Defaults, setters, design-file values, pairs and basic trusses, the grid
+// printout layout and ladders.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "support/archive_io.h"
+#include "support/temp_folder.h"
+#include "truss/basic_truss.h"
+#include "truss/ladder.h"
+#include "truss/plm_layout.h"
+#include "truss/truss_loads.h"
+#include "truss/truss_pair.h"
+#include "truss_fixture.h"
+#include "util/log.h"
+
+namespace trusstest {
+namespace {
+
+class TrussValuesTest : public TrussTest {};
+
+TEST_F(TrussValuesTest, DefaultsWithoutAndWithADocument) {
+  Doc().vSetCommonShort(205, 4);
+  Doc().vSetCommonDouble(8, 2600);
+  Doc().vSetCommonDouble(9, 1200);
+  Doc().vSetCommonDouble(27, 350);
+  Doc().vSetCommonShort(0, 2);
+  Doc().vSetCommonShort(10, 2);
+  Doc().vSetCommonShort(162, 1);
+  Doc().vSetCommonDouble(88, 2400);
+  Doc().vSetCommonShort(257, 3);
+  Doc().vSetCommonDouble(137, 70);
+
+  const CRTruss plain(&Doc(), CRTrussKind(0, 0));
+  EXPECT_EQ(plain.m_nBuildingType, 4);
+  EXPECT_EQ(plain.m_dHeight[0], 2600);
+  EXPECT_EQ(plain.m_dCC, 1200);
+  EXPECT_EQ(plain.m_nMarkAnchor, 2);
+  EXPECT_EQ(plain.m_nUpliftMode, 1);
+  EXPECT_EQ(plain.m_dEndSupportA[1], 70);
+  EXPECT_EQ(plain.m_nRefLine, 1);
+
+  const CRTruss lean(&Doc(), CRTrussKind(4, 0));
+  EXPECT_EQ(lean.m_nRefLine, 0);
+  EXPECT_EQ(lean.m_dTilt, 90);
+  EXPECT_EQ(lean.m_dCC, 1000);
+  EXPECT_EQ(lean.m_dDepth, 350);
+
+  const CRTruss panel(&Doc(), CRTrussKind(9, 0));
+  EXPECT_EQ(panel.m_dPanelHeight, 2400);
+  EXPECT_EQ(panel.m_nNumTC, 3);
+  EXPECT_EQ(panel.m_nMarkAnchor, 1) << "main 9 / sub 0 labels in the middle";
+  const CRTruss panel1(&Doc(), CRTrussKind(9, 1));
+  EXPECT_EQ(panel1.m_nNumTC, 1) << "main 9 / sub 1 ignores the project's panel settings";
+}
+
+TEST(TrussWithoutDocument, TakesTheDocumentLessDefaults) {
+  const CRTruss t;
+  EXPECT_EQ(t.m_nBuildingType, -1);
+  EXPECT_EQ(t.m_dPanelHeight, 1000);
+  EXPECT_EQ(t.m_dHorSpacing[0], 800);
+  EXPECT_EQ(t.m_dHorSpacing[1], 800);
+  EXPECT_EQ(t.m_nQuantity, -1);
+}
+
+TEST_F(TrussValuesTest, CopyKeepsTheCopysOwnId) {
+  CRTruss* a = Add(0, 1, "A");
+  a->m_dSpan = 7200;
+  a->m_nPlies = 3;
+  a->m_bGirder = true;
+  a->pGetSteelBeamPlate()->m_dWidth = 140;
+  std::unique_ptr<CRObject> pCopy(a->pCopy(nullptr, nullptr, nullptr));
+  auto* b = dynamic_cast<CRTruss*>(pCopy.get());
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b->m_nId, a->m_nId);
+  EXPECT_EQ(b->m_sMark, "A");
+  EXPECT_EQ(b->m_dSpan, 7200);
+  EXPECT_EQ(b->m_nPlies, 3);
+  EXPECT_TRUE(b->m_bGirder);
+  EXPECT_EQ(b->pGetSteelBeamPlate()->m_dWidth, 140);
+  EXPECT_EQ(b->m_pntEnd[1].x, a->m_pntEnd[1].x);
+}
+
+// Setters reset a design status of 2 or more to 1, but only beyond their tolerance.
+TEST_F(TrussValuesTest, SettersResetTheDesignStatusOnlyBeyondTheirTolerance) {
+  struct Case {
+    const char* name;
+    std::function<void(CRTruss&)> set;
+    bool resets;
+  };
+  const Case cases[] = {
+      {"plies changed, reset asked", [](CRTruss& t) { t.vSetPlies(2, true); }, true},
+      {"plies changed, no reset asked", [](CRTruss& t) { t.vSetPlies(2, false); }, false},
+      {"plies the same", [](CRTruss& t) { t.vSetPlies(1, true); }, false},
+      {"thickness by 0.005", [](CRTruss& t) { t.vSetPlyThickness(45.005, true); }, false},
+      {"thickness by 0.02", [](CRTruss& t) { t.vSetPlyThickness(45.02, true); }, true},
+      {"inside wind by 0.05", [](CRTruss& t) { t.vSetDesignReal(0, t.dGetDesignReal(0) + 0.05); }, false},
+      {"inside wind by 0.2", [](CRTruss& t) { t.vSetDesignReal(1, t.dGetDesignReal(1) + 0.2); }, true},
+  };
+  for (const Case& c : cases) {
+    CRTruss t(&Doc(), CRTrussKind(0, 0));
+    t.m_dPlyThickness = 45;
+    t.m_nDesignStatus = 3;
+    c.set(t);
+    EXPECT_EQ(t.m_nDesignStatus, c.resets ? 1 : 3) << c.name;
+  }
+  CRTruss low(&Doc(), CRTrussKind(0, 0));
+  low.m_nDesignStatus = 1;
+  low.vSetPlies(4, true);
+  EXPECT_EQ(low.m_nDesignStatus, 1) << "status 1 is left alone";
+}
+
+TEST_F(TrussValuesTest, SmallAccessorRules) {
+  CRTruss t(&Doc(), CRTrussKind(0, 0));
+  t.vSetChamfer(false);
+  EXPECT_EQ(t.m_nChamfer, -1);
+  t.m_nChamfer = 7;
+  t.vSetChamfer(false);
+  EXPECT_EQ(t.m_nChamfer, 7) << "only the first switch-off clears the value";
+  t.vSetUpliftMode(1);
+  t.vSetUpliftMode(2);
+  EXPECT_EQ(t.nGetUpliftMode(), 1);
+  CRTruss source(&Doc(), CRTrussKind(0, 4));
+  source.vSetActLTSource(true);
+  EXPECT_FALSE(source.bGetActLTSource()) << "main 0 / sub 4 never gives load";
+  t.m_nJoistHeight = 12;
+  EXPECT_EQ(t.nGetJoistHeightMm(), 210);
+  EXPECT_EQ(nJoistEndFromCode(4), 2);
+  EXPECT_EQ(nJoistCodeFromEnd(3), 5);
+}
+
+// ---------------------------------------------------------------- design file
+
+class DesignFileTest : public TrussTest {
+ protected:
+  DesignFileTest() {
+    Doc().m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
+    m_log.m_nLogLevel = kLogLevelLow;
+    m_log.m_nLogTarget = kLogTargetFile;
+    m_log.m_sLogFile = CString((m_folder / "log.txt").c_str());
+    vSetMainFrameLog(&m_log);
+  }
+  ~DesignFileTest() override { vSetMainFrameLog(nullptr); }
+
+  void Kbi(const std::string& text) { m_folder.Write("D1.kbi", text); }
+  std::string Log() const {
+    std::ifstream in(m_folder / "log.txt");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  CTempFolder m_folder;
+  CRLogSettings m_log;
+};
+
+TEST_F(DesignFileTest, StatusAndValuesFromTheExchangeFile) {
+  Kbi("[Result]\nStatus=2\nFail=4\n[Truss]\nOrigin=3\nSpan=7.20 m\nCheck=1\n[Price]\nWeight=81.5\n");
+  CRTruss* t = Add(8, 0, "D1");
+  EXPECT_EQ(t->m_nDesignStatus, 3) << "the file's status plus 1";
+  t->vReadOrigin(&Doc());
+  EXPECT_EQ(t->m_nOrigin, 3);
+  EXPECT_EQ(t->sGetSpan(), "7.20 m");
+  EXPECT_TRUE(t->bHasCheckValue());
+  EXPECT_DOUBLE_EQ(t->dGetWeight(), 81.5);
+  int f[3] = {9, 9, 9};
+  t->vGetFailFlags(&Doc(), &f[0], &f[1], &f[2]);
+  EXPECT_EQ(f[0], 0);
+  EXPECT_EQ(f[1], 0);
+  EXPECT_EQ(f[2], 1);
+  t->vResetDesignStatus();
+  EXPECT_EQ(t->m_nDesignStatus, 1);
+  EXPECT_EQ(t->iReadDesignStatus(&Doc()), 1) << "the reset wrote 0 to the file";
+}
+
+TEST_F(DesignFileTest, MissingOrDamagedFilesLeaveTheTrussAndSayWhy) {
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no file
+    short expectedStatus;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"missing file", nullptr, 0, ""},
+      {"bad number", "[Result]\nStatus=two\n[Truss]\nOrigin=x1\n", 5, "is not a whole number"},
+      {"cut in the middle", "[Result]\nStat", 0, ""},
+      {"binary rubbish", "\x01\x02[\xff\xfe]=\n=\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(m_folder / "D1.kbi");
+    if (c.text) Kbi(c.text);
+    CRTruss* t = Add(0, 0, "X");
+    t->m_sDesignName = "D1";
+    t->m_nDesignStatus = 5;
+    t->m_nOrigin = 7;
+    t->iReadDesignStatus(&Doc());
+    EXPECT_EQ(t->m_nDesignStatus, c.expectedStatus);
+    t->vReadOrigin(&Doc());
+    EXPECT_EQ(t->m_nOrigin,
+              std::string(c.name) == "cut in the middle" || std::string(c.name) == "binary rubbish" ? 0 : 7);
+    if (*c.logged) EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+  }
+  EXPECT_NE(Log().find("is missing"), std::string::npos);
+}
+
+TEST_F(DesignFileTest, DesignNamesNeverLeaveTheProjectFolder) {
+  CRTruss* t = Add(0, 0, "ok");
+  for (const char* name : {"../x", "a/b", "a\\b"}) {
+    t->m_sDesignName = name;
+    EXPECT_TRUE(t->sGetKbiPath(&Doc()).IsEmpty()) << name;
+  }
+}
+
+// ---------------------------------------------------------------- pairs and basic trusses
+
+TEST_F(TrussValuesTest, PairsTieTwoTrussesAndDeleteTogether) {
+  CRTruss* a = Add(0, 0, "A");
+  CRTruss* b = Add(0, 0, "B");
+  auto* pPair = new CRTrussPair;
+  pPair->m_pFirst = a;
+  pPair->m_pSecond = b;
+  pPair->vSetCode(2);
+  EXPECT_EQ(pPair->nGetCode(), 0) << "codes other than 0 and 1 store 0";
+  pPair->m_dR[0] = 100;
+  pPair->m_dR[1] = 250;
+  pPair->m_dR[2] = 30;
+  a->vSetPair(pPair);
+  b->m_pPair = pPair;
+  EXPECT_EQ(CRTrussPair::sGetPairText(*b), "2,1,250.00,100.00,30.00");
+  EXPECT_EQ(CRTrussPair::sGetPairText(*a).Left(1), "1");
+  EXPECT_FALSE(b->bCanDelete());
+  EXPECT_EQ(b->nDelete(&Doc()), 0) << "the second truss goes only with the first";
+  EXPECT_EQ(Trusses().GetSize(), 2);
+  EXPECT_EQ(a->nDelete(&Doc()), 1);
+  EXPECT_EQ(Trusses().GetSize(), 0);
+}
+
+TEST_F(TrussValuesTest, PairWritesZeroForTheSecondTruss) {
+  CRTruss* a = Add(0, 0, "A");
+  CRTruss* b = Add(0, 0, "B");
+  auto* pPair = new CRTrussPair;
+  pPair->m_pFirst = a;
+  pPair->m_pSecond = b;
+  a->vSetPair(pPair);
+  b->m_pPair = pPair;
+  const auto bytes = StoreWith(Doc(), 466, [&](CArchive& ar) { b->vSerializePair(ar, &Doc()); });
+  EXPECT_EQ(bytes, (std::vector<BYTE>{0, 0}));
+}
+
+TEST_F(TrussValuesTest, BasicTrussCounts) {
+  CRBasicTruss entry(&Doc(), CRTrussKind(0, 0));
+  EXPECT_EQ(entry.m_nCount, 1);
+  EXPECT_EQ(entry.nGetQuantity(), 1);
+  EXPECT_FALSE(entry.bQuantityLocked());
+  EXPECT_TRUE(entry.bIsBasic());
+  EXPECT_EQ(entry.sGetTypeCode(), "0,0,1");
+  entry.vLockQuantity(true);
+  EXPECT_FALSE(entry.bQuantityLocked()) << "an entry is never locked";
+  CRBasicTruss other;
+  entry.vSetGroupCount(1, 4);
+  other.vSetGroupCount(1, 4);
+  CObArray both;
+  both.Add(&entry);
+  both.Add(&other);
+  EXPECT_TRUE(CRBasicTruss::bSameGroupCount(both, 1));
+  EXPECT_FALSE(CRBasicTruss::bSameGroupCount((entry.vSetGroupCount(2, 1), both), 2));
+}
+
+// ---------------------------------------------------------------- grid printout layout
+
+TEST(PlmLayoutTest, DefaultsGatesAndOldLists) {
+  const CRPlmLayout fresh;
+  EXPECT_EQ(fresh.m_nRows, 3);
+  EXPECT_EQ(fresh.m_nColumns, 3);
+  EXPECT_EQ(fresh.m_bBlock, 1);
+  EXPECT_TRUE(fresh.m_sText.IsEmpty());
+
+  CRPlmLayout layout;
+  layout.m_nRows = 5;
+  layout.m_sText = "one";
+  layout.m_sText2 = "two";
+  layout.m_asOrder.Add("A?B, C");
+  layout.m_asOrder2.Add("x");
+  struct Case {
+    short v;
+    bool text1, text2, list2;
+    const char* entry;
+  };
+  const Case cases[] = {{176, false, false, false,
+                         "A\xC2\xA4"
+                         "B?C"},
+                        {244, true, false, true,
+                         "A\xC2\xA4"
+                         "B?C"},
+                        {365, true, true, true,
+                         "A\xC2\xA4"
+                         "B?C"},
+                        {366, true, true, true, "A?B, C"}};
+  for (const Case& c : cases) {
+    // The stored form of the reading version; texts an old file lacks are not in it.
+    CDocument doc;
+    const auto bytes = StoreWith(doc, c.v, [&](CArchive& ar) {
+      for (int n : {5, 3, 1, 1, 1, 1, 1, 1}) ar << n;
+      if (c.text1) ar << CString("one");
+      if (c.text2) ar << CString("two");
+      layout.m_asOrder.Serialize(ar);
+      if (c.list2) layout.m_asOrder2.Serialize(ar);
+    });
+    CRPlmLayout read;
+    LoadWith(doc, c.v, bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.m_nRows, 5);
+    EXPECT_EQ(read.m_sText, c.text1 ? "one" : "") << c.v;
+    EXPECT_EQ(read.m_sText2, c.text2 ? "two" : "") << c.v;
+    EXPECT_EQ(read.m_asOrder2.GetSize(), c.list2 ? 1 : 0) << c.v;
+    EXPECT_EQ(read.m_asOrder[0], c.entry) << c.v;
+  }
+}
+
+// ---------------------------------------------------------------- ladders
+
+TEST(LadderTest, DimEntriesAndNogginPlaces) {
+  CTempFolder folder;
+  struct Case {
+    const char* dim;
+    int rafters;
+    double width, centres;
+  };
+  for (const Case& c : {Case{"2, 0, 400", 2, 45, 400}, Case{"2, 38", 1, 45, 600}, Case{"1,50,300", 1, 50, 300}}) {
+    const std::string path = folder.Write("L.kbi", std::string("[Ladder]\nDim=") + c.dim + "\n");
+    CRLadder ladder(45);
+    ladder.vRead(CString(path.c_str()), CString());
+    EXPECT_EQ(ladder.m_nRafters, c.rafters) << c.dim;
+    EXPECT_EQ(ladder.m_dWidth, c.width) << c.dim;
+    EXPECT_EQ(ladder.m_dNoggCtrs, c.centres) << c.dim;
+  }
+  CRLadder ladder(45);
+  double starts[8];
+  ASSERT_EQ(ladder.nNogginStarts(2000, 600, starts, 8), 4);
+  EXPECT_DOUBLE_EQ(starts[0], 77.5);
+  EXPECT_DOUBLE_EQ(starts[3], 1877.5);
+  ladder.m_dNoggCtrs = 0.5;
+  EXPECT_FALSE(ladder.bValid());
+}
+
+}  // namespace
+}  // namespace trusstest
