@@ -2,23 +2,10 @@
 
 #include "document/common.h"
 #include "platform/archive.h"
+#include "truss/archive_values.h"
 #include "truss/truss_hooks.h"
 
 namespace {
-
-template <class T>
-void vIO(CArchive& ar, T& v) {
-  if (ar.IsStoring())
-    ar << v;
-  else
-    ar >> v;
-}
-
-void vIOByte(CArchive& ar, bool& b) {
-  BYTE n = b ? 1 : 0;
-  vIO(ar, n);
-  b = n != 0;
-}
 
 int nDuration(int (*pfn)()) { return pfn ? pfn() : -1; }
 
@@ -63,54 +50,54 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
   const auto nShort = [&](int n, int nDefault) { return pCommon ? pCommon->nGetShort(n) : nDefault; };
   const auto dReal = [&](int n) { return pCommon ? pCommon->dGetDouble(n) : 0.0; };
 
-  vIO(ar, dSnowLoad);
-  vIO(ar, dWindLoad);
-  vIO(ar, dListValue);
-  vIO(ar, nChoiceB);
-  vIO(ar, nChoiceA);
-  vIOByte(ar, bUseCodeLoads);
-  if (v >= 317) vIOByte(ar, bAutoTCLive);
+  vSerializeValue(ar, dSnowLoad);
+  vSerializeValue(ar, dWindLoad);
+  vSerializeValue(ar, dListValue);
+  vSerializeValue(ar, nChoiceB);
+  vSerializeValue(ar, nChoiceA);
+  vSerializeFlagAs<BYTE>(ar, bUseCodeLoads);
+  if (v >= 317) vSerializeFlagAs<BYTE>(ar, bAutoTCLive);
   if (v >= 271) {
-    vIO(ar, nLastSystem);
-    vIO(ar, m_anValues[2]);
+    vSerializeValue(ar, nLastSystem);
+    vSerializeValue(ar, m_anValues[2]);
   } else if (bLoading) {
     nLastSystem = -1;
     m_anValues[2] = nShort(179, 0);
   }
   if (v >= 327)
-    vIO(ar, m_anValues[0]);
+    vSerializeValue(ar, m_anValues[0]);
   else if (bLoading)
     m_anValues[0] = 1;
   if (v >= 293)
-    vIO(ar, dMoistDiff);
+    vSerializeValue(ar, dMoistDiff);
   else if (bLoading)
     dMoistDiff = dReal(71);
   if (v >= 299) {
-    vIO(ar, nRegion);
-    vIO(ar, nExposure);
+    vSerializeValue(ar, nRegion);
+    vSerializeValue(ar, nExposure);
   } else if (bLoading) {
     nRegion = nShort(198, 0);
     nExposure = nShort(199, 0);
   }
   if (v >= 300) {
-    vIO(ar, m_anValues[3]);
-    vIO(ar, m_anValues[4]);
+    vSerializeValue(ar, m_anValues[3]);
+    vSerializeValue(ar, m_anValues[4]);
   } else if (bLoading) {
     m_anValues[3] = m_anValues[4] = 0;
   }
   if (v >= 382)
-    vIO(ar, m_anValues[5]);
+    vSerializeValue(ar, m_anValues[5]);
   else if (bLoading)
     m_anValues[5] = nShort(267, 0);
   if (v >= 390)
-    vIO(ar, m_anValues[1]);
+    vSerializeValue(ar, m_anValues[1]);
   else if (bLoading)
     m_anValues[1] = m_anValues[0];
   if (v >= 395) {
-    vIO(ar, dBuildingHeight);
-    vIO(ar, dBuildingWidth);
-    vIO(ar, dBuildingLength);
-    vIOByte(ar, bHeightOutsideSup);
+    vSerializeValue(ar, dBuildingHeight);
+    vSerializeValue(ar, dBuildingWidth);
+    vSerializeValue(ar, dBuildingLength);
+    vSerializeFlagAs<BYTE>(ar, bHeightOutsideSup);
   } else if (bLoading) {
     dBuildingHeight = dReal(106);
     dBuildingWidth = dReal(107);
@@ -118,30 +105,30 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
     bHeightOutsideSup = nShort(283, 0) != 0;
   }
   if (v >= 397)
-    vIOByte(ar, bHasDimensions);
+    vSerializeFlagAs<BYTE>(ar, bHasDimensions);
   else if (bLoading)
     bHasDimensions = false;
   if (v >= 407)
-    vIO(ar, nLoadPartDuo);
+    vSerializeValue(ar, nLoadPartDuo);
   else if (bLoading)
     nLoadPartDuo = -1;
   if (v >= 409)
-    vIO(ar, nInsideWind);
+    vSerializeValue(ar, nInsideWind);
   else if (bLoading)
     nInsideWind = 0;
   if (v >= 448) {
-    vIO(ar, nWindOvh);
-    vIO(ar, nManLoad);
+    vSerializeValue(ar, nWindOvh);
+    vSerializeValue(ar, nManLoad);
   } else if (bLoading) {
     nWindOvh = nManLoad = -1;
   }
   if (v >= 453)
-    vIO(ar, nPlateModel);
+    vSerializeValue(ar, nPlateModel);
   else if (bLoading)
     nPlateModel = -1;
   if (v >= 454) {
-    vIO(ar, nSnowDuration);
-    vIO(ar, nWindDuration);
+    vSerializeValue(ar, nSnowDuration);
+    vSerializeValue(ar, nWindDuration);
   } else if (bLoading) {
     nSnowDuration = nDuration(CRTrussHooks::Get().pfnDefaultSnowDuration);
     nWindDuration = nDuration(CRTrussHooks::Get().pfnDefaultWindDuration);

@@ -1,45 +1,28 @@
 #include "truss/truss_loads.h"
 
 #include "platform/archive.h"
+#include "truss/archive_values.h"
 #include "truss/truss.h"
 
-namespace {
-
-template <class T>
-void vIO(CArchive& ar, T& v) {
-  if (ar.IsStoring())
-    ar << v;
-  else
-    ar >> v;
-}
-
-void vIOBool32(CArchive& ar, bool& b) {
-  int n = b ? 1 : 0;
-  vIO(ar, n);
-  b = n != 0;
-}
-
-}  // namespace
-
 void CRDormerSide::Serialize(CArchive& ar) {
-  vIOBool32(ar, bCheek);
-  vIO(ar, dOverhang);
-  vIO(ar, dSetback);
-  vIO(ar, dSpacing);
-  vIO(ar, nSize[0]);
-  vIO(ar, nSize[1]);
+  vSerializeFlagAs<int>(ar, bCheek);
+  vSerializeValue(ar, dOverhang);
+  vSerializeValue(ar, dSetback);
+  vSerializeValue(ar, dSpacing);
+  vSerializeValue(ar, nSize[0]);
+  vSerializeValue(ar, nSize[1]);
   if (ar.nGetVersion() == 341) {
     // Only that version holds one more real; it is read and dropped (written as zero).
     double dDropped = 0;
-    vIO(ar, dDropped);
+    vSerializeValue(ar, dDropped);
   }
 }
 
 void CRRimJoist::Serialize(CArchive& ar) {
-  vIO(ar, dHeight);
-  vIO(ar, dSpacing);
-  vIO(ar, nEndType[0]);
-  vIO(ar, nEndType[1]);
+  vSerializeValue(ar, dHeight);
+  vSerializeValue(ar, dSpacing);
+  vSerializeValue(ar, nEndType[0]);
+  vSerializeValue(ar, nEndType[1]);
 }
 
 CRTrussLoads& CRTrussLoads::operator=(const CRTrussLoads& o) {
@@ -72,7 +55,7 @@ void CRTrussLoads::vResetEnds() {
 
 void CRTrussLoads::vSerializeEnd(CArchive& ar, int n, const CObArray* pTrusses) {
   BYTE b = m_bEndSupported[n] ? 1 : 0;
-  vIO(ar, b);
+  vSerializeValue(ar, b);
   m_bEndSupported[n] = b != 0;
   m_pntEndSupport[n].Serialize(ar);
   if (ar.IsStoring()) {
