@@ -5,8 +5,10 @@
 // trusses: the per-truss time stays flat from 1,250 to 5,000 trusses.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
+#include "annotation/install.h"
 #include "document/vogdoc.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
@@ -15,7 +17,6 @@
 #include "platform/archive.h"
 #include "platform/dc_record.h"
 #include "platform/file.h"
-#include "annotation/install.h"
 #include "truss/install.h"
 #include "truss/truss.h"
 
@@ -23,9 +24,6 @@ namespace {
 
 // A run of trusses in rows of 100, 600 apart, marks repeating every 20.
 void vFill(CVogDoc& doc, int nTrusses) {
-  // The project holds the records of these libraries.
-  vInstallTruss();
-  vInstallAnnotation();
   CRCurrentDocScope scope(&doc);
   for (int i = 0; i < nTrusses; ++i) {
     auto* p = new CRTruss(&doc, CRTrussKind(0, i % 3));
@@ -63,8 +61,13 @@ void BM_LoadTrusses(benchmark::State& state) {
     state.ResumeTiming();
     CArchive ar(&file, CArchive::load, 1 << 16);
     pDoc->Serialize(ar);
-    if (pDoc->bLastSerializeFailed() || pDoc->pGetTrussAr()->GetSize() != n) state.SkipWithError("not read back");
     state.PauseTiming();
+    if (pDoc->bLastSerializeFailed() || pDoc->pGetTrussAr()->GetSize() != n) {
+      std::fprintf(stderr, "read %d of %d trusses\n", pDoc->pGetTrussAr()->GetSize(), n);
+      delete pDoc;
+      state.SkipWithError("not read back");
+      break;
+    }
     delete pDoc;
     state.ResumeTiming();
   }
@@ -151,4 +154,13 @@ BENCHMARK(BM_DrawTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The project holds the records of these libraries: installed before any document is made.
+  vInstallTruss();
+  vInstallAnnotation();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
