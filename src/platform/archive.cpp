@@ -265,7 +265,8 @@ void CArchive::WriteObject(const CObject* pOb) {
 
 void CArchive::MapObject(const CObject* pOb) {
   if (m_bLoading) {
-    m_loadArray.push_back(LoadEntry{nullptr, 0, const_cast<CObject*>(pOb)});
+    // The caller's object: no container read from the file may take it.
+    m_loadArray.push_back(LoadEntry{nullptr, 0, const_cast<CObject*>(pOb), false, true});
     ++m_nMapCount;
   } else if (pOb && !m_storeMap.contains(pOb)) {
     m_storeMap[pOb] = m_nMapCount++;
@@ -350,6 +351,14 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRequested) {
   }
   entry.bOwned = true;
   return pOb;
+}
+
+std::vector<CObject*> CArchive::UnownedObjects() const {
+  std::vector<CObject*> objects;
+  for (const LoadEntry& entry : m_loadArray) {
+    if (entry.pObject && !entry.bOwned) objects.push_back(entry.pObject);
+  }
+  return objects;
 }
 
 CObject* CArchive::ReadObjectEntry(const CRuntimeClass* pClassRequested, size_t& nEntry) {

@@ -80,6 +80,10 @@ class CArchive {
   // being read (the container itself, or an object that holds it). The object
   // counts as owned from then on.
   CObject* ReadOwnedObject(const CRuntimeClass* pClassRequested);
+  // The objects this archive created that no owning container took (only
+  // referenced, or left when reading failed), in the order they were read. A
+  // reader that owns everything it read deletes them with what it took.
+  std::vector<CObject*> UnownedObjects() const;
   void WriteClass(const CRuntimeClass* pClassRef);
   const CRuntimeClass* ReadClass(const CRuntimeClass* pClassRequested = nullptr, UINT* pSchema = nullptr,
                                  DWORD* pObTag = nullptr);

@@ -139,13 +139,10 @@ std::vector<CString> CGProfileText::SectionNames() const {
 
 bool CGProfileText::bGetKeyNames(const CString& section, std::vector<CString>& keys) const {
   keys.clear();
-  const Range r = FindSection(section);
-  if (r.header < 0) return false;
-  std::unordered_set<std::string> known;
-  for (int i = r.header + 1; i < r.end; ++i) {
-    std::string_view k, v;
-    if (ParseKey(m_lines[static_cast<size_t>(i)], k, v) && known.insert(FoldedName(k)).second) keys.emplace_back(k);
-  }
+  CIniValues values;
+  if (!bGetSectionValues(section, values)) return false;
+  keys.reserve(values.size());
+  for (auto& [key, value] : values) keys.push_back(std::move(key));
   return true;
 }
 

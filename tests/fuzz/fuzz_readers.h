@@ -25,31 +25,32 @@
 #include "platform/zipfile.h"
 #include "util/inilist.h"
 
-// Project files through the document's own loader: every input ends in a
+namespace fuzz_detail {
+
+// A document read through one of its own loaders: every input ends in a
 // loaded document or the reported load error, never a crash or a leak.
-inline int nFuzzProject(const uint8_t* data, size_t size) {
+inline int nLoadDocument(const uint8_t* data, size_t size, void (CVogDoc::*pfnLoad)(CArchive&)) {
   vQuietMessages();
   CMemFile file(std::vector<BYTE>(data, data + size));
   CVogDoc doc;
   try {
     CArchive ar(&file, CArchive::load);
-    doc.Serialize(ar);
+    (doc.*pfnLoad)(ar);
   } catch (const CException&) {
   }
   return 0;
 }
 
-// Template files through the document's own loader.
+}  // namespace fuzz_detail
+
+// Project files.
+inline int nFuzzProject(const uint8_t* data, size_t size) {
+  return fuzz_detail::nLoadDocument(data, size, &CVogDoc::Serialize);
+}
+
+// Template files.
 inline int nFuzzTemplate(const uint8_t* data, size_t size) {
-  vQuietMessages();
-  CMemFile file(std::vector<BYTE>(data, data + size));
-  CVogDoc doc;
-  try {
-    CArchive ar(&file, CArchive::load);
-    doc.vSerializeTemplate(ar);
-  } catch (const CException&) {
-  }
-  return 0;
+  return fuzz_detail::nLoadDocument(data, size, &CVogDoc::vSerializeTemplate);
 }
 
 // Stored objects of any registered class read straight from an archive: the
@@ -62,16 +63,18 @@ inline int nFuzzArchive(const uint8_t* data, size_t size) {
   doc.m_nVerToLoad = static_cast<short>(data[0] | (data[1] << 8));
   CMemFile file(std::vector<BYTE>(data + 2, data + size));
   std::vector<std::unique_ptr<CObject>> objects;
+  CArchive ar(&file, CArchive::load);
+  ar.m_pDocument = &doc;
   try {
-    CArchive ar(&file, CArchive::load);
-    ar.m_pDocument = &doc;
     for (int i = 0; i < 64 && ar.GetRemaining() > 0; ++i) {
       CObject* pOb = ar.ReadOwnedObject(nullptr);
       if (pOb) objects.emplace_back(pOb);
     }
   } catch (const CException&) {
   }
-  // Objects that refer to each other let go of one another in any order.
+  // Objects that were only referenced belong to the reader too; objects that
+  // refer to each other let go of one another in any order.
+  for (CObject* pOb : ar.UnownedObjects()) objects.emplace_back(pOb);
   while (!objects.empty()) objects.pop_back();
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/zipfile.h"
+#include "support/archive_io.h"
 #include "util/inilist.h"
 
 namespace fs = std::filesystem;
@@ -48,18 +49,10 @@ void vFill(CVogDoc& doc, int nObjects) {
   }
 }
 
+// Objects as the archive target reads them: the file version, then the archive.
 std::vector<BYTE> Store(short nVersion, const std::function<void(CArchive&)>& write) {
-  CDocument doc;
-  doc.m_nVerToLoad = nVersion;
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar.m_pDocument = &doc;
-    write(ar);
-    ar.Close();
-  }
   std::vector<BYTE> bytes{static_cast<BYTE>(nVersion & 0xFF), static_cast<BYTE>(nVersion >> 8)};
-  const std::vector<BYTE> body = file.Detach();
+  const std::vector<BYTE> body = StoreAt(nVersion, write);
   bytes.insert(bytes.end(), body.begin(), body.end());
   return bytes;
 }
