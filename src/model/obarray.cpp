@@ -13,8 +13,8 @@
 #include "platform/exceptions.h"
 
 IMPLEMENT_SERIAL(CRObAr, CObArray, 1)
-IMPLEMENT_SERIAL(CRSelAr, CRObAr, 1)
-IMPLEMENT_SERIAL(CRSelPntAr, CRSelAr, 1)
+IMPLEMENT_DYNAMIC(CRSelAr, CRObAr)
+IMPLEMENT_DYNAMIC(CRSelPntAr, CRSelAr)
 IMPLEMENT_SERIAL(CRStrArray, CStringArray, 1)
 
 namespace {
@@ -377,13 +377,8 @@ void CRDrawingObList::Serialize(CArchive& ar) {
   }
   const ULONGLONG nCount = ar.ReadCount();
   ar.CheckCount(nCount, 2);
-  for (ULONGLONG i = 0; i < nCount; ++i) {
-    CObject* pObj = ar.ReadObject(nullptr);
-    if (pObj && !dynamic_cast<CRObject*>(pObj))
-      ar.Fail(CArchiveException::badClass,
-              CString::Formatted("%s is no drawing object", pObj->GetRuntimeClass()->m_lpszClassName));
-    CObList::AddTail(pObj);
-  }
+  // A class that is no model object is refused before anything is created.
+  for (ULONGLONG i = 0; i < nCount; ++i) CObList::AddTail(ar.ReadOwnedObject(RUNTIME_CLASS(CRObject)));
 }
 
 // ------------------------------------------------------------- free functions

@@ -30,11 +30,16 @@ class CRObAr : public CObArray {
 
   // True when pObj->bUses answers true for some element (asked in order).
   virtual bool bAnyUsedBy(CRObject* pObj) const;
+
+ protected:
+  // Reading takes model objects only.
+  const CRuntimeClass* GetElementClass() const override { return RUNTIME_CLASS(CRObject); }
 };
 
-// The selection: the selected objects, never owned.
+// The selection: the selected objects, never owned. Never stored, so no file
+// can create one.
 class CRSelAr : public CRObAr {
-  DECLARE_SERIAL(CRSelAr)
+  DECLARE_DYNAMIC(CRSelAr)
 
  public:
   CRSelAr() = default;
@@ -96,9 +101,9 @@ class CRSelPnt : public CRObject {
 
 // The selection of single points. It owns its CRSelPnt items (never the
 // objects they point at) and deletes them when they are removed through its
-// own operations or when it is destroyed.
+// own operations or when it is destroyed. Never stored, as its base.
 class CRSelPntAr : public CRSelAr {
-  DECLARE_SERIAL(CRSelPntAr)
+  DECLARE_DYNAMIC(CRSelPntAr)
 
  public:
   CRSelPntAr() = default;
@@ -153,10 +158,11 @@ class CRStrArray : public CStringArray {
   CRStrArray& operator=(const CRStrArray&) = default;
 };
 
-// The document's list of drawing objects (never owned). Stored as the
-// framework stores an object list; objects that the file version being written
-// cannot hold are left out of the file (the list itself is untouched).
-// Reading appends to the list.
+// The document's list of drawing objects (the document deletes them). Stored as
+// the framework stores an object list; objects that the file version being
+// written cannot hold are left out of the file (the list itself is untouched).
+// Reading appends to the list and takes model objects only, each one that no
+// other container holds already.
 class CRDrawingObList : public CObList {
  public:
   CRObject* GetHead() const { return static_cast<CRObject*>(CObList::GetHead()); }

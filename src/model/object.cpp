@@ -8,6 +8,12 @@
 #include "model/view_link.h"
 #include "platform/dc.h"
 
+const CRuntimeClass* CRObject::GetThisClass() {
+  static const CRuntimeClass rc{"CRObject", static_cast<int>(sizeof(CRObject)), kNoSchema, nullptr,
+                                &CObject::GetThisClass};
+  return &rc;
+}
+
 CRObject::CRObject(const CRObject& other)
     : CObject(other), m_bMovesBySymbol(other.m_bMovesBySymbol), m_nLayer(other.m_nLayer) {}
 

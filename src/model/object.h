@@ -46,6 +46,12 @@ class CRObject : public CObject {
   CRObject() = default;
   ~CRObject() override = default;
 
+  // The record model classes name as their base, so that a reader can ask for
+  // "a model object" before creating one. It is never registered (no file can
+  // name it), and an object of a class without a record of its own still
+  // reports CObject's.
+  static const CRuntimeClass* GetThisClass();
+
   // 1-4: document membership and properties. A CDocument* is the project document.
   virtual void vRemove(CDocument* pDoc);
   virtual void vAdd(CDocument* pDoc);

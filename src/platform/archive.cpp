@@ -265,7 +265,8 @@ void CArchive::WriteObject(const CObject* pOb) {
 
 void CArchive::MapObject(const CObject* pOb) {
   if (m_bLoading) {
-    m_loadArray.push_back(LoadEntry{nullptr, 0, const_cast<CObject*>(pOb)});
+    // The caller's object: no container read from the file may take it.
+    m_loadArray.push_back(LoadEntry{nullptr, 0, const_cast<CObject*>(pOb), false, true});
     ++m_nMapCount;
   } else if (pOb && !m_storeMap.contains(pOb)) {
     m_storeMap[pOb] = m_nMapCount++;
@@ -332,6 +333,35 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRequested, U
 }
 
 CObject* CArchive::ReadObject(const CRuntimeClass* pClassRequested) {
+  size_t nEntry = 0;
+  return ReadObjectEntry(pClassRequested, nEntry);
+}
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRequested) {
+  const DWORD nFirstNew = static_cast<DWORD>(m_loadArray.size());
+  size_t nEntry = 0;
+  CObject* pOb = ReadObjectEntry(pClassRequested, nEntry);
+  if (!pOb) return nullptr;
+  LoadEntry& entry = m_loadArray[nEntry];
+  if (nEntry < nFirstNew && (entry.bReading || entry.bOwned)) {
+    // Taking it would make two owners delete it, or make it delete itself.
+    Fail(CArchiveException::badIndex,
+         CString::Formatted("the %s read earlier cannot be held here too: %s", pOb->GetRuntimeClass()->m_lpszClassName,
+                            entry.bReading ? "it is still being read" : "it belongs to another container"));
+  }
+  entry.bOwned = true;
+  return pOb;
+}
+
+std::vector<CObject*> CArchive::UnownedObjects() const {
+  std::vector<CObject*> objects;
+  for (const LoadEntry& entry : m_loadArray) {
+    if (entry.pObject && !entry.bOwned) objects.push_back(entry.pObject);
+  }
+  return objects;
+}
+
+CObject* CArchive::ReadObjectEntry(const CRuntimeClass* pClassRequested, size_t& nEntry) {
   UINT nSchema = 0;
   DWORD obTag = 0;
   const CRuntimeClass* pClassRef = ReadClass(pClassRequested, &nSchema, &obTag);
@@ -346,6 +376,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRequested) {
            CString::Formatted("found %s where %s was expected", pOb->GetRuntimeClass()->m_lpszClassName,
                               pClassRequested->m_lpszClassName));
     }
+    nEntry = obTag;
     return pOb;
   }
 
@@ -356,7 +387,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRequested) {
     Fail(CArchiveException::genericException, "too many objects in one archive");
   }
   const size_t slot = m_loadArray.size();
-  m_loadArray.push_back(LoadEntry{nullptr, 0, pOb});
+  m_loadArray.push_back(LoadEntry{nullptr, 0, pOb, true, false});
   ++m_nMapCount;
   const UINT nSchemaSave = m_nObjectSchema;
   m_nObjectSchema = nSchema;
@@ -365,10 +396,13 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRequested) {
   } catch (...) {
     // The object never reached its caller: nothing owns it but this archive.
     m_loadArray[slot].pObject = nullptr;
+    m_loadArray[slot].bReading = false;
     m_nObjectSchema = nSchemaSave;
     delete pOb;
     throw;
   }
+  m_loadArray[slot].bReading = false;
   m_nObjectSchema = nSchemaSave;
+  nEntry = slot;
   return pOb;
 }

@@ -74,6 +74,16 @@ class CArchive {
   // Objects.
   void WriteObject(const CObject* pOb);
   CObject* ReadObject(const CRuntimeClass* pClassRequested);
+  // Reads an element for a container that owns (deletes) what it holds. As
+  // ReadObject, and more: a reference to an object read earlier is refused when
+  // another container owns that object already, or when the object is still
+  // being read (the container itself, or an object that holds it). The object
+  // counts as owned from then on.
+  CObject* ReadOwnedObject(const CRuntimeClass* pClassRequested);
+  // The objects this archive created that no owning container took (only
+  // referenced, or left when reading failed), in the order they were read. A
+  // reader that owns everything it read deletes them with what it took.
+  std::vector<CObject*> UnownedObjects() const;
   void WriteClass(const CRuntimeClass* pClassRef);
   const CRuntimeClass* ReadClass(const CRuntimeClass* pClassRequested = nullptr, UINT* pSchema = nullptr,
                                  DWORD* pObTag = nullptr);
@@ -144,7 +154,10 @@ class CArchive {
     const CRuntimeClass* pClass = nullptr;  // set for a class record
     UINT nSchema = 0;
     CObject* pObject = nullptr;  // set for an object
+    bool bReading = false;       // its Serialize is running
+    bool bOwned = false;         // a container that deletes its elements holds it
   };
+  CObject* ReadObjectEntry(const CRuntimeClass* pClassRequested, size_t& nEntry);
 
   CFile* m_pFile;
   bool m_bLoading;

@@ -7,6 +7,12 @@ IMPLEMENT_SERIAL(CDWordArray, CObject, 0)
 IMPLEMENT_SERIAL(CStringArray, CObject, 0)
 IMPLEMENT_SERIAL(CObList, CObject, 0)
 
+namespace {
+CObject* ReadElement(CArchive& ar, const CRuntimeClass* pClass, bool bOwned) {
+  return bOwned ? ar.ReadOwnedObject(pClass) : ar.ReadObject(pClass);
+}
+}  // namespace
+
 void CObArray::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteCount(m_v.size());
@@ -16,7 +22,7 @@ void CObArray::Serialize(CArchive& ar) {
     ar.CheckCount(n, 2);
     m_v.clear();
     m_v.reserve(static_cast<size_t>(n));
-    for (ULONGLONG i = 0; i < n; ++i) m_v.push_back(ar.ReadObject(nullptr));
+    for (ULONGLONG i = 0; i < n; ++i) m_v.push_back(ReadElement(ar, GetElementClass(), OwnsElements()));
   }
 }
 
@@ -228,6 +234,6 @@ void CObList::Serialize(CArchive& ar) {
     RemoveAll();
     const ULONGLONG count = ar.ReadCount();
     ar.CheckCount(count, 2);
-    for (ULONGLONG i = 0; i < count; ++i) AddTail(ar.ReadObject(nullptr));
+    for (ULONGLONG i = 0; i < count; ++i) AddTail(ReadElement(ar, GetElementClass(), OwnsElements()));
   }
 }

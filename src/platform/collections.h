@@ -102,6 +102,13 @@ class CObArray : public CObject, public CArray<CObject*, CObject*> {
     const auto it = std::find(m_v.begin(), m_v.end(), p);
     return it == m_v.end() ? -1 : static_cast<int>(it - m_v.begin());
   }
+
+ protected:
+  // What reading may put in the array: elements of this class only (null: any
+  // object, refused before it is created), and whether the array deletes its
+  // elements (then every element must be one no other container owns).
+  virtual const CRuntimeClass* GetElementClass() const { return nullptr; }
+  virtual bool OwnsElements() const { return false; }
 };
 
 class CPtrArray : public CObject, public CArray<void*, void*> {
@@ -195,6 +202,12 @@ class CObList : public CObject {
 
   // Stored as a count and one object reference per element.
   void Serialize(CArchive& ar) override;
+
+ protected:
+  // As for CObArray: the class of the elements reading may add, and whether
+  // the list deletes them.
+  virtual const CRuntimeClass* GetElementClass() const { return nullptr; }
+  virtual bool OwnsElements() const { return false; }
 
  private:
   CNode* m_pHead = nullptr;

@@ -169,6 +169,12 @@ int nGetIniSection(const char* section, char* buffer, int nSize, const char* fil
   return CopyList(lines, buffer, nSize);
 }
 
+bool bGetIniValues(const char* section, std::vector<std::pair<CString, CString>>& values, const char* file) {
+  values.clear();
+  CGProfileText text;
+  return section && ReadIni(file, text) && text.bGetSectionValues(section, values);
+}
+
 bool bWriteIniString(const char* section, const char* key, const char* value, const char* file) {
   if (!section && !key && !value) return true;  // a flush: nothing is cached
   if (!section) return false;
@@ -186,6 +192,13 @@ bool bWriteIniSection(const char* section, const char* lines, const char* file) 
   for (const char* p = lines; *p; p += std::strlen(p) + 1) list.emplace_back(p);
   return EditIni(
       file, [&](CGProfileText& text) { return text.bReplaceSection(section, list) ? Edit::kWrite : Edit::kRefused; });
+}
+
+bool bWriteIniValues(const char* section, const std::vector<std::pair<CString, CString>>& values, const char* file) {
+  if (!section) return false;
+  if (values.empty()) return true;
+  return EditIni(file,
+                 [&](CGProfileText& text) { return text.bSetValues(section, values) ? Edit::kWrite : Edit::kRefused; });
 }
 
 bool bWriteIniInt(const char* section, const char* key, int value, const char* file) {

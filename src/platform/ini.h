@@ -3,13 +3,18 @@
 // A small private-profile service of our own: sections and keys compare
 // without regard to case, every value is text, and a file is rewritten
 // atomically (a crash never leaves half a file). A file name without a folder
-// lives in the INI folder (sGetIniFolder). Texts are UTF-8; files that peers
-// wrote are read as UTF-8 when valid, else as code page 1252.
+// lives in the INI folder (sGetIniFolder). Texts are UTF-8 in the program. A
+// file is written in code page 1252 when every character has a 1252 form (the
+// Windows peers read INI files so), else in UTF-8; a file keeps the encoding
+// it was first read or written in (platform/profile.h).
 //
 // Argument order throughout: section, key, default or value, any output
 // buffer, the file name last. A null section, key or value has the meaning
 // given at each function (enumeration, deletion, flushing).
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include "platform/tstring.h"
 
@@ -34,12 +39,17 @@ CString sGetIniString(const char* section, const char* key, const char* def, con
 double dGetIniReal(const char* section, const char* key, double dDefault, const char* file);
 // The section as "key=value" texts, each ended by a zero, the list by a second zero.
 int nGetIniSection(const char* section, char* buffer, int nSize, const char* file);
+// Every key of the section once with its value (as nGetIniString gives it), in
+// file order, from one reading of the file; false when the section is missing.
+bool bGetIniValues(const char* section, std::vector<std::pair<CString, CString>>& values, const char* file);
 
 // No value: deletes the key. No key and no value: deletes the section.
 // Nothing at all: flushes (nothing is cached, so nothing to do).
 // Texts that would break the file's lines (a line end, "]" in a section name,
 // "=" in a key) are refused with false, and the file stays as it was.
 bool bWriteIniString(const char* section, const char* key, const char* value, const char* file);
+// Sets many keys of one section in one reading and writing of the file.
+bool bWriteIniValues(const char* section, const std::vector<std::pair<CString, CString>>& values, const char* file);
 // Replaces the section by "key=value" texts each ended by a zero, the list by a second zero.
 bool bWriteIniSection(const char* section, const char* lines, const char* file);
 bool bWriteIniInt(const char* section, const char* key, int value, const char* file);

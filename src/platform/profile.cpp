@@ -1,7 +1,11 @@
 #include "platform/profile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/paths.h"
 
@@ -38,6 +42,19 @@ bool ParseKey(const std::string& line, std::string_view& key, std::string_view& 
 }
 
 bool SameName(std::string_view a, const CString& b) { return b.CompareNoCase(std::string(a).c_str()) == 0; }
+
+// A name as the case-blind comparison sees it, for hashing.
+std::string FoldedName(std::string_view name) {
+  CString s{std::string(name)};
+  s.MakeLower();
+  return s.str();
+}
+
+// The value as readers get it: a pair of the same quotes around it is dropped.
+std::string_view Unquoted(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+  return v;
+}
 
 bool HasLineEnd(const CString& s) { return s.str().find_first_of("\r\n") != std::string::npos; }
 
@@ -106,35 +123,38 @@ bool CGProfileText::bGetValue(const CString& section, const CString& key, CStrin
   if (line < 0) return false;
   std::string_view k, v;
   ParseKey(m_lines[static_cast<size_t>(line)], k, v);
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
-    v = v.substr(1, v.size() - 2);
-  }
-  value = CString(v);
+  value = CString(Unquoted(v));
   return true;
 }
 
 std::vector<CString> CGProfileText::SectionNames() const {
   std::vector<CString> names;
+  std::unordered_set<std::string> known;
   for (const std::string& line : m_lines) {
     std::string_view name;
-    if (!ParseHeader(line, name)) continue;
-    bool known = false;
-    for (const CString& n : names) known = known || SameName(name, n);
-    if (!known) names.emplace_back(name);
+    if (ParseHeader(line, name) && known.insert(FoldedName(name)).second) names.emplace_back(name);
   }
   return names;
 }
 
 bool CGProfileText::bGetKeyNames(const CString& section, std::vector<CString>& keys) const {
   keys.clear();
+  CIniValues values;
+  if (!bGetSectionValues(section, values)) return false;
+  keys.reserve(values.size());
+  for (auto& [key, value] : values) keys.push_back(std::move(key));
+  return true;
+}
+
+bool CGProfileText::bGetSectionValues(const CString& section, CIniValues& values) const {
+  values.clear();
   const Range r = FindSection(section);
   if (r.header < 0) return false;
+  std::unordered_set<std::string> known;
   for (int i = r.header + 1; i < r.end; ++i) {
     std::string_view k, v;
-    if (!ParseKey(m_lines[static_cast<size_t>(i)], k, v)) continue;
-    bool known = false;
-    for (const CString& n : keys) known = known || SameName(k, n);
-    if (!known) keys.emplace_back(k);
+    if (ParseKey(m_lines[static_cast<size_t>(i)], k, v) && known.insert(FoldedName(k)).second)
+      values.emplace_back(CString(k), CString(Unquoted(v)));
   }
   return true;
 }
@@ -185,6 +205,50 @@ bool CGProfileText::bSetValue(const CString& section, const CString& key, const 
   return true;
 }
 
+bool CGProfileText::bSetValues(const CString& section, const CIniValues& values) {
+  if (!ValidSection(section)) return false;
+  for (const auto& [key, value] : values) {
+    if (!ValidKey(key) || HasLineEnd(value)) return false;
+  }
+  Range r = FindSection(section);
+  if (r.header < 0) {
+    vAppendSection(section);
+    r.header = static_cast<int>(m_lines.size()) - 1;
+    r.end = static_cast<int>(m_lines.size());
+  }
+  // The first line of each key the section holds, and its last key line.
+  std::unordered_map<std::string, int> lines;
+  int after = r.header;
+  for (int i = r.header + 1; i < r.end; ++i) {
+    std::string_view k, v;
+    if (!ParseKey(m_lines[static_cast<size_t>(i)], k, v)) continue;
+    lines.emplace(FoldedName(k), i);
+    after = i;
+  }
+  std::vector<std::pair<std::string, std::string>> added;  // value, key
+  std::unordered_map<std::string, size_t> addedAt;
+  for (const auto& [key, value] : values) {
+    const std::string folded = FoldedName(key.str());
+    if (const auto it = lines.find(folded); it != lines.end()) {
+      std::string& line = m_lines[static_cast<size_t>(it->second)];
+      std::string_view k, v;
+      ParseKey(line, k, v);
+      line = std::string(k) + "=" + value.str();
+    } else if (const auto at = addedAt.find(folded); at != addedAt.end()) {
+      // The key keeps its first spelling.
+      added[at->second].first = value.str();
+    } else {
+      addedAt.emplace(folded, added.size());
+      added.emplace_back(value.str(), key.str());
+    }
+  }
+  std::vector<std::string> newLines;
+  newLines.reserve(added.size());
+  for (const auto& [value, key] : added) newLines.push_back(key + "=" + value);
+  m_lines.insert(m_lines.begin() + after + 1, newLines.begin(), newLines.end());
+  return true;
+}
+
 bool CGProfileText::bDeleteKey(const CString& section, const CString& key) {
   const Range r = FindSection(section);
   if (r.header < 0) return false;
@@ -223,17 +287,23 @@ bool CGProfileText::bReplaceSection(const CString& section, const std::vector<CS
   return true;
 }
 
-std::string CGProfileText::Text() const {
+std::string CGProfileText::Text(EIniEncoding* pEncoding) const {
+  EIniEncoding eWritten = EIniEncoding::utf8;
   std::string out;
   if (m_bBom) out += kBom;
   for (const std::string& line : m_lines) {
     out += line;
     out += m_eol;
   }
-  if (m_bCp1252 && !m_bBom) {
+  if (!m_bBom && m_eEncoding != EIniEncoding::utf8) {
     std::string cp1252;
-    if (CString(out).ToCp1252(cp1252)) return cp1252;
+    if (CString(out).ToCp1252(cp1252)) {
+      // Plain ASCII leaves the choice open.
+      eWritten = cp1252 == out ? m_eEncoding : EIniEncoding::cp1252;
+      out.swap(cp1252);
+    }
   }
+  if (pEncoding) *pEncoding = eWritten;
   return out;
 }
 
@@ -246,21 +316,65 @@ bool ReadBytes(const CString& path, std::string& bytes) {
   return !in.bad();
 }
 
+// The encodings decided for the files seen, by path.
+class CEncodings {
+ public:
+  EIniEncoding eGet(const CString& path) {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_map.find(path.str());
+    return it == m_map.end() ? EIniEncoding::undecided : it->second;
+  }
+  void vKeep(const CString& path, EIniEncoding e) {
+    if (e == EIniEncoding::undecided) return;
+    std::lock_guard lock(m_mutex);
+    m_map[path.str()] = e;
+  }
+  void vForget() {
+    std::lock_guard lock(m_mutex);
+    m_map.clear();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::unordered_map<std::string, EIniEncoding> m_map;
+};
+
+CEncodings& Encodings() {
+  static CEncodings encodings;
+  return encodings;
+}
+
 }  // namespace
 
 bool bReadProfile(const CString& nativePath, CGProfileText& text) {
   std::string bytes;
   if (!ReadBytes(nativePath, bytes)) return false;
-  const CString utf8 = CString::FromExternal(bytes);
-  text = CGProfileText(utf8.str());
-  // Valid UTF-8 comes back unchanged; anything else was read as code page 1252.
-  text.vSetCp1252(utf8.str() != bytes);
+  const bool bBom = std::string_view(bytes).substr(0, kBom.size()) == kBom;
+  const bool bAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+  // Valid UTF-8 comes back unchanged.
+  const bool bUtf8 = bAscii || CString::FromExternal(bytes).str() == bytes;
+  const EIniEncoding eKept = Encodings().eGet(nativePath);
+  EIniEncoding e = eKept;
+  if (bBom) {
+    e = EIniEncoding::utf8;
+  } else if (!bUtf8) {
+    e = EIniEncoding::cp1252;
+  } else if (!bAscii && eKept == EIniEncoding::undecided) {
+    e = EIniEncoding::utf8;
+  }
+  text = CGProfileText(e == EIniEncoding::cp1252 ? CString::FromCp1252(bytes).str() : bytes);
+  text.vSetEncoding(e);
+  Encodings().vKeep(nativePath, e);
   return true;
 }
 
 bool bWriteProfile(const CString& nativePath, const CGProfileText& text) {
-  const std::string bytes = text.Text();
+  EIniEncoding e = EIniEncoding::undecided;
+  const std::string bytes = text.Text(&e);
   std::string old;
-  if (ReadBytes(nativePath, old) && old == bytes) return true;
-  return bWriteFileAtomic(nativePath, bytes);
+  if (!(ReadBytes(nativePath, old) && old == bytes) && !bWriteFileAtomic(nativePath, bytes)) return false;
+  Encodings().vKeep(nativePath, e);
+  return true;
 }
+
+void vForgetProfileEncodings() { Encodings().vForget(); }

@@ -8,15 +8,29 @@
 // Keys and values are trimmed of blanks on reading, and a value enclosed in a
 // pair of the same quote (' or ") loses the quotes.
 //
-// The file functions read a whole file and write it back atomically; nothing
-// is kept between calls.
+// The file functions read a whole file once per operation and write it back
+// atomically. The one thing kept between calls is each file's encoding: it is
+// decided when the file is first read or written and kept with its path, so an
+// edit can never make the same bytes read differently (see EIniEncoding).
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/tstring.h"
+
+// How a file's bytes stand for its text. Files our program creates are written
+// in code page 1252 when every character has a 1252 form, as the Windows peers
+// read INI files, and in UTF-8 only when one does not.
+enum class EIniEncoding {
+  undecided,  // new, or nothing but ASCII so far: the code-page rule decides on writing
+  cp1252,
+  utf8,
+};
+
+using CIniValues = std::vector<std::pair<CString, CString>>;
 
 class CGProfileText {
  public:
@@ -30,21 +44,29 @@ class CGProfileText {
   bool bGetKeyNames(const CString& section, std::vector<CString>& keys) const;
   // The "key=value" lines of the section, values as they stand.
   bool bGetSectionLines(const CString& section, std::vector<CString>& lines) const;
+  // Every key of the section once (the first of a name counts) with its value
+  // as bGetValue gives it, in file order: one pass over the file.
+  bool bGetSectionValues(const CString& section, CIniValues& values) const;
 
   // Editing. Names and values that would break the file's structure (a line
   // end anywhere, "]" in a section name, "=" in a key, a key beginning with
   // "[" or ";") are refused with false and change nothing.
   bool bSetValue(const CString& section, const CString& key, const CString& value);
+  // Sets many keys of one section in one pass; refused whole as bSetValue would
+  // refuse one of them.
+  bool bSetValues(const CString& section, const CIniValues& values);
   // True when the key (or the section) was there and is gone.
   bool bDeleteKey(const CString& section, const CString& key);
   bool bDeleteSection(const CString& section);
   // The section's lines become `lines` (created at the end when missing).
   bool bReplaceSection(const CString& section, const std::vector<CString>& lines);
 
-  // The file's bytes. A file that was read in code page 1252 is written back in
-  // it (peers read it so), unless a character has no 1252 form: then in UTF-8.
-  std::string Text() const;
-  void vSetCp1252(bool bCp1252) { m_bCp1252 = bCp1252; }
+  // The file's bytes in its encoding. A code page 1252 or undecided file
+  // becomes UTF-8 only when a character has no 1252 form (nothing is lost);
+  // pEncoding receives the encoding the bytes are in.
+  std::string Text(EIniEncoding* pEncoding = nullptr) const;
+  EIniEncoding eGetEncoding() const { return m_eEncoding; }
+  void vSetEncoding(EIniEncoding e) { m_eEncoding = e; }
 
  private:
   struct Range {
@@ -58,11 +80,17 @@ class CGProfileText {
   std::vector<std::string> m_lines;
   std::string m_eol = "\r\n";  // new files use the line end that the peers' INI files have
   bool m_bBom = false;
-  bool m_bCp1252 = false;
+  EIniEncoding m_eEncoding = EIniEncoding::undecided;
 };
 
-// Reads the file (decoded as UTF-8 when valid, else as code page 1252); false
-// when it does not exist or cannot be read.
+// Reads the file; false when it does not exist or cannot be read. The encoding
+// kept for the path holds; a file not seen before is UTF-8 with a byte-order
+// mark or when its bytes are valid UTF-8 holding more than ASCII, code page
+// 1252 when they are not valid UTF-8, undecided when they are plain ASCII.
+// Bytes that cannot be UTF-8 always read as code page 1252.
 bool bReadProfile(const CString& nativePath, CGProfileText& text);
-// Writes the file atomically as UTF-8 (unless its bytes did not change).
+// Writes the file atomically in its encoding (unless its bytes did not change)
+// and keeps the encoding written with the path.
 bool bWriteProfile(const CString& nativePath, const CGProfileText& text);
+// Forgets the encodings kept for files (for tests that reuse a path).
+void vForgetProfileEncodings();

@@ -2,18 +2,36 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
 struct Catalogue {
   std::mutex mutex;
   bool loaded = false;
-  std::unordered_map<UINT, std::string> texts;
+  // Every text ever loaded, never freed, so a pointer handed out survives a reload.
+  std::unordered_set<std::string> pool;
+  std::unordered_map<UINT, const std::string*> texts;
+};
+
+// The catalogue entries the program formats with, and the kinds of their
+// arguments (see bFormatArgKinds).
+constexpr std::pair<UINT, const char*> kFormats[] = {
+    {59001, "ii"},  // a number range
+    {62030, "is"},  // viewer package header: file version, program
+    {62433, "is"},  // project header
+    {62435, "is"},  // template header
+    {62508, "s"},   // replace the file?
+    {63122, "i"},   // autosave key
+    {64802, "s"},   // version name
 };
 
 Catalogue& TheCatalogue() {
@@ -59,6 +77,20 @@ bool LoadInto(Catalogue& cat, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::unordered_map<UINT, std::string> texts;
+  const auto done = [&] {
+    for (const auto& [nID, pszKinds] : kFormats) {
+      const auto it = texts.find(nID);
+      std::string kinds;
+      if (it == texts.end() || (bFormatArgKinds(it->second.c_str(), kinds) && kinds == pszKinds)) continue;
+      std::fprintf(stderr, "catalogue %s: text %u does not take the arguments %s; its id stands in\n", path.c_str(),
+                   nID, pszKinds);
+      it->second = std::to_string(nID);
+    }
+    cat.texts.clear();
+    for (auto& [nID, text] : texts) cat.texts[nID] = &*cat.pool.insert(std::move(text)).first;
+    cat.loaded = true;
+    return true;
+  };
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -70,9 +102,7 @@ bool LoadInto(Catalogue& cat, const std::string& path) {
     if (end != line.c_str() + tab) continue;
     texts[static_cast<UINT>(id)] = Unescape(line.substr(tab + 1));
   }
-  cat.texts = std::move(texts);
-  cat.loaded = true;
-  return true;
+  return done();
 }
 
 }  // namespace
@@ -110,5 +140,56 @@ const char* pszGetCatalogueText(UINT nID) {
     cat.loaded = true;  // a missing catalogue is reported by the application at start
   }
   const auto it = cat.texts.find(nID);
-  return it == cat.texts.end() ? nullptr : it->second.c_str();
+  return it == cat.texts.end() ? nullptr : it->second->c_str();
+}
+
+bool bFormatArgKinds(const char* pszFormat, std::string& kinds) {
+  kinds.clear();
+  if (!pszFormat) return true;
+  for (const char* p = pszFormat; *p; ++p) {
+    if (*p != '%') continue;
+    ++p;
+    if (*p == '%') continue;
+    while (*p && std::strchr("-+ #0'", *p)) ++p;  // flags
+    const auto vCount = [&] {
+      if (*p == '*') {
+        kinds += 'i';
+        ++p;
+      } else {
+        while (*p >= '0' && *p <= '9') ++p;
+      }
+    };
+    vCount();  // width
+    if (*p == '.') {
+      ++p;
+      vCount();  // precision
+    }
+    std::string length;
+    while (*p && std::strchr("hlLqjzt", *p)) length += *p++;
+    const char c = *p;
+    if (!c) return false;
+    if (std::strchr("diouxXc", c)) {
+      if (length.empty() || length == "h" || length == "hh") {
+        kinds += 'i';
+      } else if (length == "l" || length == "ll" || length == "z" || length == "j" || length == "t") {
+        kinds += 'l';
+      } else {
+        return false;
+      }
+    } else if (std::strchr("feEgGaAF", c) && (length.empty() || length == "l")) {
+      kinds += 'f';
+    } else if (c == 's' && length.empty()) {
+      kinds += 's';
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+CString sGetCatalogueFormat(UINT nID, const char* pszKinds) {
+  const char* pszText = pszGetCatalogueText(nID);
+  std::string kinds;
+  if (pszText && bFormatArgKinds(pszText, kinds) && kinds == (pszKinds ? pszKinds : "")) return CString(pszText);
+  return pszText ? CString(std::to_string(nID)) : CString();
 }

@@ -534,6 +534,10 @@ int CString::CompareNoCase(const char* psz) const {
   return 0;
 }
 
+std::string CString::CatalogueFormat(UINT nFormatId, const char* pszKinds) {
+  return sGetCatalogueFormat(nFormatId, pszKinds).str();
+}
+
 bool CString::LoadString(UINT nID) {
   const char* text = pszGetCatalogueText(nID);
   if (!text) {

@@ -114,11 +114,12 @@ class CString {
     return CString(FormatRaw(fmt, Pass(args)...));
   }
   // Formats with a catalogue text by id (the resource library's string table).
+  // A text whose conversions do not take exactly these arguments is not used:
+  // the id written as text stands in (empty when the catalogue has no text).
   template <class... Args>
   void Format(UINT nFormatId, const Args&... args) {
-    CString fmt;
-    fmt.LoadString(nFormatId);
-    m_s = FormatRaw(fmt.c_str(), Pass(args)...);
+    static constexpr char kKinds[] = {ArgKind<Args>()..., '\0'};
+    m_s = FormatRaw(CatalogueFormat(nFormatId, kKinds).c_str(), Pass(args)...);
   }
 
   // Loads text nID of the string catalogue; false (and empty) when it has none.
@@ -164,6 +165,23 @@ class CString {
   friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_s <=> b.m_s; }
 
  private:
+  // The kind of a format argument, as bFormatArgKinds (platform/resources.h) names them.
+  template <class T>
+  static constexpr char ArgKind() {
+    using U = std::decay_t<T>;
+    if constexpr (std::is_same_v<U, CString> || std::is_same_v<U, std::string> || std::is_same_v<U, const char*> ||
+                  std::is_same_v<U, char*>) {
+      return 's';
+    } else if constexpr (std::is_floating_point_v<U>) {
+      return 'f';
+    } else if constexpr (std::is_integral_v<U> || std::is_enum_v<U>) {
+      return sizeof(U) <= 4 ? 'i' : 'l';
+    } else {
+      return '?';
+    }
+  }
+  static std::string CatalogueFormat(UINT nFormatId, const char* pszKinds);
+
   template <class T>
   static decltype(auto) Pass(const T& v) {
     if constexpr (std::is_same_v<T, CString>) {

@@ -8,7 +8,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/findfile.h"
@@ -20,6 +24,9 @@ namespace {
 void StandardErrorSink(const CString& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 std::atomic<ZipLogSink> g_sink{&StandardErrorSink};
+
+std::mutex g_limitsMutex;
+CGUnzipLimits g_limits;
 
 void Log(const CString& line) { g_sink.load()(line); }
 
@@ -49,12 +56,12 @@ struct Entry {
 
 class Collector {
  public:
-  Collector(const std::string& archive, bool bRecurse, const CStringArray& exclude) : m_bRecurse(bRecurse) {
-    struct stat st;
-    if (stat(archive.c_str(), &st) == 0) {
-      m_archiveDev = st.st_dev;
-      m_archiveIno = st.st_ino;
-      m_bArchiveExists = true;
+  // Neither the archive nor the file a new one is built in is ever packed.
+  Collector(const std::vector<std::string>& archives, bool bRecurse, const CStringArray& exclude)
+      : m_bRecurse(bRecurse) {
+    for (const std::string& archive : archives) {
+      struct stat st;
+      if (stat(archive.c_str(), &st) == 0) m_skip.emplace_back(st.st_dev, st.st_ino);
     }
     for (const CString& e : exclude) {
       CString p = StripQuotes(e);
@@ -102,7 +109,9 @@ class Collector {
     if (bExcluded(stored)) return;
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) return;
-    if (m_bArchiveExists && st.st_dev == m_archiveDev && st.st_ino == m_archiveIno) return;  // never into itself
+    for (const auto& [dev, ino] : m_skip) {
+      if (st.st_dev == dev && st.st_ino == ino) return;  // never into itself
+    }
     if (!bFolder) {
       m_entries.push_back({stored, path, false});
       return;
@@ -123,9 +132,7 @@ class Collector {
   }
 
   bool m_bRecurse;
-  bool m_bArchiveExists = false;
-  dev_t m_archiveDev = 0;
-  ino_t m_archiveIno = 0;
+  std::vector<std::pair<dev_t, ino_t>> m_skip;
   std::vector<CString> m_exclude;
   std::vector<Entry> m_entries;
 };
@@ -142,9 +149,10 @@ void SplitNative(const std::string& native, std::string& dir, std::string& last)
   }
 }
 
-bool WriteArchive(const std::string& archive, const std::vector<Entry>& entries) {
+// Writes the entries into `file` (a new archive when bNew), reporting under the name `archive`.
+bool WriteArchive(const std::string& archive, const std::string& file, bool bNew, const std::vector<Entry>& entries) {
   int err = 0;
-  zip_t* za = zip_open(archive.c_str(), ZIP_CREATE, &err);
+  zip_t* za = zip_open(file.c_str(), bNew ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_CREATE, &err);
   if (!za) {
     zip_error_t error;
     zip_error_init_with_code(&error, err);
@@ -181,6 +189,7 @@ bool WriteArchive(const std::string& archive, const std::vector<Entry>& entries)
 // An entry of an archive that is about to be unpacked: its parts below the destination.
 struct UnzipEntry {
   zip_uint64_t index = 0;
+  zip_uint64_t size = 0;  // unpacked, as the archive declares it
   std::vector<std::string> parts;
   bool bFolder = false;
 };
@@ -224,8 +233,16 @@ bool ExtractFile(zip_t* za, const UnzipEntry& e, int dirfd, const std::string& a
   zip_file_t* zf = zip_fopen_index(za, e.index, 0);
   bool ok = zf != nullptr;
   char buf[65536];
+  zip_uint64_t nWritten = 0;
   while (ok) {
     const zip_int64_t n = zip_fread(zf, buf, sizeof buf);
+    // The limits were checked against the declared size: never unpack more.
+    if (n > 0 && (nWritten += static_cast<zip_uint64_t>(n)) > e.size) {
+      Log(CString::Formatted("unzip %s: entry %s is larger than it declares", archive.c_str(),
+                             Printable(zip_get_name(za, e.index, 0)).c_str()));
+      ok = false;
+      break;
+    }
     if (n < 0) {
       Log(CString::Formatted("unzip %s: entry %s is damaged: %s", archive.c_str(),
                              Printable(zip_get_name(za, e.index, 0)).c_str(), zip_file_strerror(zf)));
@@ -268,6 +285,36 @@ bool Extract(zip_t* za, const UnzipEntry& e, int root, const std::string& archiv
   return ok;
 }
 
+// The file a new archive is built in, beside the archive it replaces; removed
+// unless it took the archive's place.
+class CBuildingFile {
+ public:
+  CBuildingFile(const std::string& archive, bool bWanted) : m_archive(archive) {
+    if (!bWanted) return;
+    std::string pattern = archive + ".XXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) return;
+    close(fd);
+    m_path = pattern;
+  }
+  ~CBuildingFile() {
+    if (!m_path.empty()) unlink(m_path.c_str());
+  }
+  CBuildingFile(const CBuildingFile&) = delete;
+  CBuildingFile& operator=(const CBuildingFile&) = delete;
+
+  const std::string& Path() const { return m_path; }
+  bool bReplace() {
+    if (rename(m_path.c_str(), m_archive.c_str()) != 0) return false;
+    m_path.clear();
+    return true;
+  }
+
+ private:
+  std::string m_archive;
+  std::string m_path;
+};
+
 }  // namespace
 
 CGZipFile::CGZipFile() : m_bRemoveFirst(FALSE), m_nZipOption(0) {}
@@ -282,16 +329,23 @@ CString CGZipFile::sGetExcludeList() const { return sJoinQuoted(m_arExclude); }
 
 bool CGZipFile::bZip() {
   const std::string archive = sNativePath(StripQuotes(m_sArchive)).str();
-  if (m_bRemoveFirst) {
+  if (m_arItems.IsEmpty()) {
+    // Nothing to pack into the new archive that was asked for: the old one goes.
     struct stat st;
-    if (lstat(archive.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(archive.c_str());
+    if (m_bRemoveFirst && lstat(archive.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(archive.c_str());
+    return true;
   }
-  if (m_arItems.IsEmpty()) return true;
   if (archive.empty()) {
     Log("zip: no archive path");
     return false;
   }
-  Collector collect(archive, (m_nZipOption & 1) != 0, m_arExclude);
+  // A new archive is built beside the old one, which it replaces only when complete.
+  CBuildingFile building(archive, m_bRemoveFirst);
+  if (m_bRemoveFirst && building.Path().empty()) {
+    Log(CString::Formatted("zip %s: cannot create a file beside it: %s", archive.c_str(), std::strerror(errno)));
+    return false;
+  }
+  Collector collect({archive, building.Path()}, (m_nZipOption & 1) != 0, m_arExclude);
   const std::string base = sNativePath(StripQuotes(m_sFolder)).str();
   for (const CString& raw : m_arItems) {
     const std::string item = sNativePath(StripQuotes(raw)).str();
@@ -318,7 +372,13 @@ bool CGZipFile::bZip() {
     Log(CString::Formatted("zip %s: every match is excluded, nothing to pack", archive.c_str()));
     return false;
   }
-  return WriteArchive(archive, collect.Entries());
+  if (!m_bRemoveFirst) return WriteArchive(archive, archive, false, collect.Entries());
+  if (!WriteArchive(archive, building.Path(), true, collect.Entries())) return false;
+  if (!building.bReplace()) {
+    Log(CString::Formatted("zip %s: cannot replace the archive: %s", archive.c_str(), std::strerror(errno)));
+    return false;
+  }
+  return true;
 }
 
 CString sJoinQuoted(const CStringArray& items) {
@@ -336,7 +396,8 @@ int nUnzip(const CString& archive, const CString& folder, int nValue) {
   const std::string path = sNativePath(StripQuotes(archive)).str();
   const std::string target = sNativePath(StripQuotes(folder)).str();
   int err = 0;
-  zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &err);
+  // The consistency check refuses members that overlap or whose headers disagree.
+  zip_t* za = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
   if (!za) {
     zip_error_t error;
     zip_error_init_with_code(&error, err);
@@ -344,19 +405,39 @@ int nUnzip(const CString& archive, const CString& folder, int nValue) {
     zip_error_fini(&error);
     return 1;
   }
-  // Every name is checked before anything is written, so a refused archive leaves no trace.
-  std::vector<UnzipEntry> entries;
+  const auto refuse = [&](const CString& why) {
+    Log(CString::Formatted("unzip %s: refused, %s; nothing unpacked", path.c_str(), why.c_str()));
+    zip_discard(za);
+    return 1;
+  };
+  // Every name and size is checked before anything is written, so a refused archive leaves no trace.
+  const CGUnzipLimits limits = GetUnzipLimits();
   const zip_int64_t count = zip_get_num_entries(za, 0);
+  if (count < 0 || static_cast<unsigned long long>(count) > limits.nMaxEntries)
+    return refuse(CString::Formatted("it holds %lld entries, more than the %llu allowed", static_cast<long long>(count),
+                                     limits.nMaxEntries));
+  std::vector<UnzipEntry> entries;
+  unsigned long long nTotal = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* name = zip_get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
     UnzipEntry e;
     e.index = static_cast<zip_uint64_t>(i);
     if (!name || !SafeParts(name, e.parts, e.bFolder)) {
-      Log(CString::Formatted("unzip %s: refused, entry \"%s\" would be written outside %s; nothing unpacked",
-                             path.c_str(), Printable(name).c_str(), target.c_str()));
-      zip_discard(za);
-      return 1;
+      return refuse(
+          CString::Formatted("entry \"%s\" would be written outside %s", Printable(name).c_str(), target.c_str()));
     }
+    zip_stat_t zs;
+    if (zip_stat_index(za, e.index, 0, &zs) != 0 || !(zs.valid & ZIP_STAT_SIZE))
+      return refuse(CString::Formatted("entry \"%s\" has no size", Printable(name).c_str()));
+    e.size = zs.size;
+    if (e.size > limits.nMaxEntryBytes)
+      return refuse(CString::Formatted("entry \"%s\" unpacks to %llu bytes, more than the %llu allowed",
+                                       Printable(name).c_str(), static_cast<unsigned long long>(e.size),
+                                       limits.nMaxEntryBytes));
+    nTotal += e.size;
+    if (nTotal > limits.nMaxTotalBytes)
+      return refuse(
+          CString::Formatted("its entries unpack to more than the %llu bytes allowed", limits.nMaxTotalBytes));
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(za, e.index, 0, &opsys, &attributes) == 0 && opsys == ZIP_OPSYS_UNIX &&
@@ -408,6 +489,16 @@ bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bo
     return false;
   }
   return true;
+}
+
+CGUnzipLimits GetUnzipLimits() {
+  std::lock_guard lock(g_limitsMutex);
+  return g_limits;
+}
+
+CGUnzipLimits SetUnzipLimits(const CGUnzipLimits& limits) {
+  std::lock_guard lock(g_limitsMutex);
+  return std::exchange(g_limits, limits);
 }
 
 ZipLogSink pSetZipLogSink(ZipLogSink sink) { return g_sink.exchange(sink ? sink : &StandardErrorSink); }

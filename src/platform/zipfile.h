@@ -10,14 +10,17 @@
 // nothing fails the zip. Exclusion patterns ("tmp", "tmp\*", "*.kbp") match an
 // entry's whole stored path ("*" crosses folders), without regard to case. An
 // existing archive is added to (entries of the same name are replaced) unless
-// m_bRemoveFirst asks to remove it first.
+// m_bRemoveFirst asks for a new one: that is built beside the old archive and
+// renamed over it only when complete, so a failure leaves the old one whole.
 //
 // Reading unpacks every entry under the destination folder, creating it and any
 // sub-folders. It never writes outside that folder: an archive holding an
 // entry with an absolute path, a drive letter or a ".." step is refused as a
 // whole (nothing is unpacked and the refusal is logged); entries stored with
 // backslashes become sub-folders; symbolic-link entries are not created, and
-// links already in the destination are not followed.
+// links already in the destination are not followed. An archive that is not
+// consistent (members overlapping, headers that disagree) or that passes the
+// unpack limits below is refused as a whole too, before anything is written.
 //
 // Paths may be given in the stored or the native form (platform/paths.h), with
 // or without surrounding double quotes.
@@ -49,6 +52,17 @@ class CGZipFile {
 // The items joined by blanks, each non-empty item in double quotes unless it
 // already begins with one.
 CString sJoinQuoted(const CStringArray& items);
+
+// What unpacking takes at most: generous for real projects (pictures, PDFs,
+// many design files), small enough that a crafted archive cannot fill the disk.
+struct CGUnzipLimits {
+  unsigned long long nMaxEntries = 100'000;
+  unsigned long long nMaxEntryBytes = 4ull << 30;   // 4 GiB unpacked per entry
+  unsigned long long nMaxTotalBytes = 16ull << 30;  // 16 GiB unpacked in all
+};
+// The limits in force; tests may set others (answers the previous ones).
+CGUnzipLimits GetUnzipLimits();
+CGUnzipLimits SetUnzipLimits(const CGUnzipLimits& limits);
 
 // Unpacks the archive into the folder: 0 on success, 1 on failure. With
 // nValue 0 the archive's "tmp" folder and its contents are left out (the

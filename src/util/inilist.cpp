@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include <set>
+#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "platform/ini.h"
 #include "util/stringlist.h"
@@ -37,40 +38,39 @@ long long nItemNumber(const CString& key, const CString& prefix) {
 }  // namespace
 
 void vReadStringList(const CString& section, const CString& name, const CString& iniFile, CStringArray& items) {
-  const long nCount = lTextToLong(sGetIniString(section, name + "_no", "", iniFile));
-  if (nCount <= 0) return;
-  // Only keys the section holds can give items, so the numbers are taken from
-  // its key names: a damaged count cannot make us ask for millions of keys.
-  CStringArray keys;
-  vReadIniKeyNames(section, iniFile, keys);
-  const CString prefix = name + "_";
-  std::set<long long> numbers;
-  for (const CString& key : keys) {
-    const long long n = nItemNumber(key, prefix);
-    if (n >= 1 && n <= nCount) numbers.insert(n);
+  // One reading of the file: a list of thousands of items must not read it once per item.
+  std::vector<std::pair<CString, CString>> values;
+  if (!bGetIniValues(section, values, iniFile)) return;
+  const CString countKey = name + "_no";
+  long nCount = 0;
+  for (const auto& [key, value] : values) {
+    if (key.CompareNoCase(countKey) == 0) nCount = lTextToLong(value);
   }
-  for (const long long n : numbers) {
-    CString value;
-    nGetIniText(section, CString::Formatted("%s_%d", name, static_cast<int>(n)), "", value, iniFile);
-    if (!value.IsEmpty()) items.Add(value);
+  if (nCount <= 0) return;
+  // Only keys the section holds can give items: a damaged count cannot make
+  // us look for millions of them.
+  const CString prefix = name + "_";
+  std::map<long long, const CString*> numbered;
+  for (const auto& [key, value] : values) {
+    const long long n = nItemNumber(key, prefix);
+    if (n >= 1 && n <= nCount) numbered.emplace(n, &value);
+  }
+  for (const auto& [n, pValue] : numbered) {
+    if (!pValue->IsEmpty()) items.Add(*pValue);
   }
 }
 
 void vWriteStringList(const CString& section, const CString& name, const CStringArray& items, const CString& iniFile) {
-  bWriteIniString(section, name + "_No", CString::Formatted("%d", items.GetSize()), iniFile);
-  for (int i = 0; i < items.GetSize(); ++i) {
-    bWriteIniString(section, CString::Formatted("%s_%d", name, i + 1), items[i], iniFile);
-  }
+  std::vector<std::pair<CString, CString>> values;
+  values.reserve(static_cast<size_t>(items.GetSize()) + 1);
+  values.emplace_back(name + "_No", CString::Formatted("%d", items.GetSize()));
+  for (int i = 0; i < items.GetSize(); ++i) values.emplace_back(CString::Formatted("%s_%d", name, i + 1), items[i]);
+  bWriteIniValues(section, values, iniFile);
 }
 
 void vCopyIniSection(const CString& section, const CString& sourceIni, const CString& targetIni) {
-  CStringArray keys;
-  vReadIniKeyNames(section, sourceIni, keys);
-  for (const CString& key : keys) {
-    CString value;
-    nGetIniText(section, key, "", value, sourceIni);
-    bWriteIniString(section, key, value, targetIni);
-  }
+  std::vector<std::pair<CString, CString>> values;
+  if (bGetIniValues(section, values, sourceIni)) bWriteIniValues(section, values, targetIni);
 }
 
 void vReadIniKeyNames(const CString& section, const CString& iniFile, CStringArray& keys) {
@@ -84,9 +84,17 @@ constexpr int kMaxIniChoices = 1000;
 
 std::vector<CRIniChoice> ReadIniChoiceList(const CString& iniFile, const CString& section) {
   std::vector<CRIniChoice> choices;
-  const int n = std::min(nGetIniInt(section, "TextNr", 0, iniFile), kMaxIniChoices);
+  std::vector<std::pair<CString, CString>> values;
+  if (!bGetIniValues(section, values, iniFile)) return choices;
+  std::unordered_map<std::string, const CString*> byKey;
+  for (const auto& [key, value] : values) byKey.emplace(CString(key).MakeLower().str(), &value);
+  const auto valueOf = [&byKey](const CString& key) {
+    const auto it = byKey.find(CString(key).MakeLower().str());
+    return it == byKey.end() ? CString() : *it->second;
+  };
+  const int n = static_cast<int>(std::clamp<long>(lTextToLong(valueOf("TextNr")), 0, kMaxIniChoices));
   for (int i = 1; i <= n; ++i) {
-    const CString text = sGetIniString(section, CString::Formatted("Text_%d", i), "", iniFile).Left(78);
+    const CString text = valueOf(CString::Formatted("Text_%d", i)).Left(78);
     CRIniChoice choice;
     const int comma = text.Find(',');
     if (comma < 0) {

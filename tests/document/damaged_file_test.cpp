@@ -3,6 +3,7 @@
 // (fixed seeds); under AddressSanitizer it also shows any read out of bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "doc_fixture.h"
@@ -68,6 +69,58 @@ TEST_F(DamagedFileTest, ADamagedVersionIsRefusedOrRead) {
     } else if (v > 466) {
       EXPECT_EQ(ids, std::vector<UINT>{62022}) << v;
     }
+  }
+}
+
+// Hostile project files: the one drawing object of a small project replaced by
+// crafted records. Each is refused with the load error, without a crash, a
+// double delete or a leak (the sanitizer build checks the last two).
+TEST_F(DamagedFileTest, CraftedContainersAreRefused) {
+  const auto project = [](int nCircles) {
+    CVogDoc doc;
+    for (int i = 0; i < nCircles; ++i) doc.m_DrawObjs.AddTail(new CGCircle(CGPoint(1, 2, 0), 3));
+    return SaveProject(doc);
+  };
+  const Bytes none = project(0);
+  const Bytes one = project(1);
+  const std::string circleClass = "CGCircle";
+  const auto at = std::search(one.begin(), one.end(), circleClass.begin(), circleClass.end());
+  ASSERT_NE(at, one.end());
+  const size_t nStart = static_cast<size_t>(at - one.begin()) - 6;  // tag, schema, name length
+  const size_t nLength = one.size() - none.size();
+
+  const auto classRecord = [](const std::string& name) {
+    Bytes v{0xFF, 0xFF, 1, 0, static_cast<BYTE>(name.size()), 0};
+    v.insert(v.end(), name.begin(), name.end());
+    return v;
+  };
+  const auto join = [](Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    const char* name;
+    Bytes record;
+  };
+  const Case cases[] = {
+      // A point selection is never stored: no file may create one (one that
+      // held itself deleted itself when the read failed).
+      {"a point selection", join(classRecord("CRSelPntAr"), {1, 0, 0, 0})},
+      // An object array where a drawing object belongs (it was created, refused and leaked).
+      {"a text array", join(classRecord("CRStrArray"), {0, 0})},
+      {"an object array", join(classRecord("CRObAr"), {0, 0})},
+  };
+  for (const Case& c : cases) {
+    Bytes bad(one.begin(), one.begin() + static_cast<std::ptrdiff_t>(nStart));
+    bad.insert(bad.end(), c.record.begin(), c.record.end());
+    bad.insert(bad.end(), one.begin() + static_cast<std::ptrdiff_t>(nStart + nLength), one.end());
+    m_messages.vClear();
+    {
+      CVogDoc doc;
+      LoadProject(doc, bad);
+      EXPECT_TRUE(doc.m_DrawObjs.IsEmpty()) << c.name;
+    }
+    EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64715}) << c.name;
   }
 }
 

@@ -114,9 +114,9 @@ TEST_F(ProjectFileTest, ProjectRoundTripsInEveryFormat) {
   }
 }
 
-// A damaged file can place one object in two collections: clearing the
-// document must delete it once.
-TEST_F(ProjectFileTest, AnObjectInTwoCollectionsIsDeletedOnce) {
+// A damaged file can place one object in two collections, which would both
+// delete it: the file is refused with the load error instead.
+TEST_F(ProjectFileTest, AnObjectInTwoCollectionsIsRefused) {
   Bytes bytes;
   {
     CVogDoc doc;
@@ -127,11 +127,10 @@ TEST_F(ProjectFileTest, AnObjectInTwoCollectionsIsDeletedOnce) {
   }
   CVogDoc loaded;
   LoadProject(loaded, bytes);
-  ASSERT_EQ(CountObjects(loaded.m_DrawObjs), 1);
-  ASSERT_EQ(CountObjects(loaded.m_DrawObjs2), 1);
-  EXPECT_EQ(loaded.m_DrawObjs.GetHead(), loaded.m_DrawObjs2.GetHead());
+  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64715});
+  EXPECT_EQ(CountObjects(loaded.m_DrawObjs2), 0);
   loaded.DeleteContents();
-  EXPECT_EQ(loaded.m_DrawObjs2.GetCount(), 0);
+  EXPECT_EQ(loaded.m_DrawObjs.GetCount(), 0);
 }
 
 TEST_F(ProjectFileTest, ProjectTextsMoveWithTheFormat) {

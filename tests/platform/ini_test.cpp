@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -167,6 +169,88 @@ TEST_F(IniTest, ReadsFilesOfPeersInCodePage1252) {
   // A character without one turns the file into UTF-8, so nothing is lost.
   ASSERT_TRUE(bWriteIniString("Sektion", "Greek", "α", ini.c_str()));
   EXPECT_EQ("[Sektion]\r\nName=Größe\r\nNeu=ä\r\nGreek=α\r\n", CTempFolder::Read(ini));
+}
+
+// A file's encoding is decided once and kept: the same bytes never read
+// differently after an edit, and new files follow the code-page rule.
+TEST_F(IniTest, AFileKeepsItsEncoding) {
+  struct Step {
+    const char* key;
+    const char* value;  // null: delete the key
+  };
+  struct Case {
+    const char* name;
+    const char* initial;  // null: no file yet
+    std::vector<Step> steps;
+    const char* bytes;  // the file afterwards
+    const char* key;    // ... read back under this key
+    const char* value;  // ... as this text
+  };
+  const Case cases[] = {
+      // "Ã©" in code page 1252 is C3 A9, which is also UTF-8 for "é"; the lone
+      // E9 made the file 1252. Deleting it must not turn the name into "é".
+      {"code page 1252 after its last byte invalid in UTF-8 goes",
+       "[S]\r\nName=\xC3\xA9\r\nOld=\xE9\r\n",
+       {{"Old", nullptr}},
+       "[S]\r\nName=\xC3\xA9\r\n",
+       "Name",
+       "Ã©"},
+      {"a new file in code page 1252",
+       nullptr,
+       {{"Name", "Grüße €"}},
+       "[S]\r\nName=Gr\xFC\xDF"
+       "e \x80\r\n",
+       "Name",
+       "Grüße €"},
+      {"a new file in UTF-8 when a character has no 1252 form",
+       nullptr,
+       {{"Name", "Łódź"}},
+       "[S]\r\nName=Łódź\r\n",
+       "Name",
+       "Łódź"},
+      {"an ASCII file in code page 1252 once it needs more",
+       "[S]\r\nA=1\r\n",
+       {{"B", "ä"}},
+       "[S]\r\nA=1\r\nB=\xE4\r\n",
+       "B",
+       "ä"},
+      {"a UTF-8 file stays UTF-8", "[S]\r\nA=ö\r\n", {{"B", "ä"}}, "[S]\r\nA=ö\r\nB=ä\r\n", "A", "ö"},
+      {"a byte-order mark keeps UTF-8",
+       "\xEF\xBB\xBF[S]\r\nA=1\r\n",
+       {{"B", "ä"}},
+       "\xEF\xBB\xBF[S]\r\nA=1\r\nB=ä\r\n",
+       "B",
+       "ä"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string ini = Ini("enc" + std::to_string(++n) + ".ini");
+    if (c.initial) m_dir.Write("enc" + std::to_string(n) + ".ini", c.initial);
+    if (c.initial) sGetIniString("S", "A", "", ini.c_str());  // the first reading decides
+    for (const Step& step : c.steps) ASSERT_TRUE(bWriteIniString("S", step.key, step.value, ini.c_str())) << c.name;
+    EXPECT_EQ(c.bytes, CTempFolder::Read(ini)) << c.name;
+    EXPECT_EQ(CString(c.value), sGetIniString("S", c.key, "", ini.c_str())) << c.name;
+  }
+}
+
+// A section read whole and many keys written at once, each in one pass.
+TEST_F(IniTest, ReadsAndWritesManyKeysAtOnce) {
+  const std::string ini =
+      m_dir.Write("many.ini", "[S]\r\nA=1\r\n; note\r\nb=\"2\"\r\nB=shadowed\r\n\r\n[T]\r\nA=9\r\n");
+  std::vector<std::pair<CString, CString>> values;
+  ASSERT_TRUE(bGetIniValues("s", values, ini.c_str()));
+  const std::vector<std::pair<CString, CString>> expected{{"A", "1"}, {"b", "2"}};
+  EXPECT_EQ(values, expected);
+  EXPECT_FALSE(bGetIniValues("missing", values, ini.c_str()));
+
+  ASSERT_TRUE(bWriteIniValues("S", {{"a", "10"}, {"C", "3"}, {"c", "4"}, {"D", "5"}}, ini.c_str()));
+  EXPECT_EQ("[S]\r\nA=10\r\n; note\r\nb=\"2\"\r\nB=shadowed\r\nC=4\r\nD=5\r\n\r\n[T]\r\nA=9\r\n",
+            CTempFolder::Read(ini));
+  // One bad text refuses the whole edit.
+  EXPECT_FALSE(bWriteIniValues("S", {{"E", "6"}, {"F", "x\ny"}}, ini.c_str()));
+  EXPECT_EQ(CString(), sGetIniString("S", "E", "", ini.c_str()));
+  ASSERT_TRUE(bWriteIniValues("New", {{"K", "v"}}, ini.c_str()));
+  EXPECT_EQ(CString("v"), sGetIniString("New", "K", "", ini.c_str()));
 }
 
 TEST_F(IniTest, QuotedValuesLoseTheirQuotes) {

@@ -240,3 +240,144 @@ TEST_F(ZipTest, UnreadableArchiveFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZipTest, ANewArchiveReplacesTheOldOneOnlyWhenComplete) {
+  MakeProject();
+  const std::string archive = m_dir / "proj/pkg.vgv";  // inside the folder it packs
+  MakeArchive(archive, {{"old.txt", "old"}});
+  const auto pack = [&](const char* item) {
+    CGZipFile zip;
+    zip.vSetArchivePath(CString(archive));
+    zip.m_sFolder = CString(m_dir / "proj");
+    zip.m_arItems.Add(item);
+    zip.m_nZipOption = 1;
+    zip.m_bRemoveFirst = TRUE;
+    return zip.bZip();
+  };
+  // A failed pack leaves the old archive as it was.
+  EXPECT_FALSE(pack("US???"));
+  EXPECT_EQ((std::set<std::string>{"old.txt"}), EntryNames(archive));
+  // A complete one takes its place, holding neither the old archive nor itself.
+  ASSERT_TRUE(pack("*"));
+  EXPECT_EQ((std::set<std::string>{"house.vgp", "T1.kbi", "sub/", "sub/deep/", "sub/deep/n.txt", "tmp/",
+                                   "tmp/quote.kbi", "empty/"}),
+            EntryNames(archive));
+  // Nothing is left beside it.
+  EXPECT_EQ((std::set<std::string>{"house.vgp", "T1.kbi", "pkg.vgv", "sub/", "sub/deep/", "sub/deep/n.txt", "tmp/",
+                                   "tmp/quote.kbi", "empty/"}),
+            Tree(m_dir / "proj"));
+}
+
+uint32_t nCrc32(const std::string& data) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : data) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void vPut(std::string& out, uint32_t value, int nBytes) {
+  for (int i = 0; i < nBytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A zip whose central directory lists several members that all point at one
+// stored member: each name unpacks the same bytes again.
+std::string OverlappingZip(const std::vector<std::string>& names, const std::string& data) {
+  const uint32_t crc = nCrc32(data);
+  const auto size = static_cast<uint32_t>(data.size());
+  std::string out;
+  vPut(out, 0x04034b50, 4);  // local header of the one real member
+  vPut(out, 20, 2);
+  vPut(out, 0, 2);
+  vPut(out, 0, 2);  // stored
+  vPut(out, 0, 4);  // time, date
+  vPut(out, crc, 4);
+  vPut(out, size, 4);
+  vPut(out, size, 4);
+  vPut(out, static_cast<uint32_t>(names[0].size()), 2);
+  vPut(out, 0, 2);
+  out += names[0];
+  out += data;
+  const auto central = static_cast<uint32_t>(out.size());
+  for (const std::string& name : names) {
+    vPut(out, 0x02014b50, 4);
+    vPut(out, 20, 2);
+    vPut(out, 20, 2);
+    vPut(out, 0, 2);
+    vPut(out, 0, 2);
+    vPut(out, 0, 4);
+    vPut(out, crc, 4);
+    vPut(out, size, 4);
+    vPut(out, size, 4);
+    vPut(out, static_cast<uint32_t>(name.size()), 2);
+    vPut(out, 0, 2);
+    vPut(out, 0, 2);
+    vPut(out, 0, 2);
+    vPut(out, 0, 2);
+    vPut(out, 0, 4);
+    vPut(out, 0, 4);  // every member at the same offset
+    out += name;
+  }
+  const auto centralSize = static_cast<uint32_t>(out.size()) - central;
+  vPut(out, 0x06054b50, 4);
+  vPut(out, 0, 4);
+  vPut(out, static_cast<uint32_t>(names.size()), 2);
+  vPut(out, static_cast<uint32_t>(names.size()), 2);
+  vPut(out, centralSize, 4);
+  vPut(out, central, 4);
+  vPut(out, 0, 2);
+  return out;
+}
+
+TEST_F(ZipTest, OverlappingMembersRefuseTheArchive) {
+  const std::string data(4096, 'A');
+  // The crafted layout itself is sound: one name reads back.
+  const std::string single = m_dir.Write("single.zip", OverlappingZip({"a.txt"}, data));
+  ASSERT_EQ(0, nUnzip(CString(single), CString(m_dir / "one"), 1));
+  EXPECT_EQ(data, CTempFolder::Read(m_dir / "one/a.txt"));
+
+  const std::string bomb = m_dir.Write("bomb.zip", OverlappingZip({"a.txt", "b.txt", "c.txt", "d.txt"}, data));
+  g_logLines.clear();
+  EXPECT_EQ(1, nUnzip(CString(bomb), CString(m_dir / "out"), 1));
+  EXPECT_TRUE(Tree(m_dir / "out").empty());
+  ASSERT_EQ(1u, g_logLines.size());
+}
+
+TEST_F(ZipTest, ArchivesPastTheLimitsAreRefusedWhole) {
+  const std::string archive = m_dir / "three.zip";
+  MakeArchive(archive, {{"a.txt", std::string(10, 'a')}, {"b.txt", std::string(10, 'b')}, {"c/", ""}});
+  struct Case {
+    const char* name;
+    CGUnzipLimits limits;
+    const char* logged;  // null: unpacked
+  };
+  const Case cases[] = {
+      {"the defaults", CGUnzipLimits{}, nullptr},
+      {"exactly at every limit", {3, 10, 20}, nullptr},
+      {"too many entries", {2, 10, 20}, "3 entries, more than the 2 allowed"},
+      {"an entry too large", {3, 9, 20}, "unpacks to 10 bytes, more than the 9 allowed"},
+      {"too much in all", {3, 10, 19}, "more than the 19 bytes allowed"},
+  };
+  for (const Case& c : cases) {
+    const CGUnzipLimits previous = SetUnzipLimits(c.limits);
+    g_logLines.clear();
+    const std::string target = m_dir / "out";
+    const int nResult = nUnzip(CString(archive), CString(target), 1);
+    SetUnzipLimits(previous);
+    if (!c.logged) {
+      EXPECT_EQ(0, nResult) << c.name;
+      EXPECT_EQ((std::set<std::string>{"a.txt", "b.txt", "c/"}), Tree(target)) << c.name;
+    } else {
+      EXPECT_EQ(1, nResult) << c.name;
+      EXPECT_TRUE(Tree(target).empty()) << c.name;
+      ASSERT_EQ(1u, g_logLines.size()) << c.name;
+      EXPECT_GE(g_logLines[0].Find(c.logged), 0) << c.name << ": " << g_logLines[0].c_str();
+    }
+    std::filesystem::remove_all(target);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// A numbered list of 10,000 items read from an INI file: the program's reader
+// beside a raw counterpart that only splits the same bytes into lines and keys.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unordered_map>
+
+#include "platform/collections.h"
+#include "util/inilist.h"
+
+namespace {
+
+constexpr int kItems = 10'000;
+
+const std::string& ListFile() {
+  static const std::string path = [] {
+    const std::string p =
+        (std::filesystem::temp_directory_path() / ("tegvald-bench-" + std::to_string(getpid()) + ".ini")).string();
+    std::ofstream out(p, std::ios::binary);
+    out << "[Other]\r\nA=1\r\n\r\n[Lists]\r\nItem_No=" << kItems << "\r\n";
+    for (int i = 1; i <= kItems; ++i) out << "Item_" << i << "=item number " << i << "\r\n";
+    return p;
+  }();
+  return path;
+}
+
+void BM_ReadStringList(benchmark::State& state) {
+  const CString file(ListFile());
+  for (auto _ : state) {
+    CStringArray items;
+    vReadStringList("Lists", "Item", file, items);
+    if (items.GetSize() != kItems) state.SkipWithError("wrong item count");
+    benchmark::DoNotOptimize(items);
+  }
+}
+BENCHMARK(BM_ReadStringList)->Unit(benchmark::kMillisecond);
+
+// The least any reader must do: read the bytes and split them into keys and values.
+void BM_RawSplitKeys(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ifstream in(ListFile(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::unordered_map<std::string, std::string> keys;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+      size_t end = bytes.find('\n', pos);
+      if (end == std::string::npos) end = bytes.size();
+      const std::string line = bytes.substr(pos, end - pos);
+      const size_t eq = line.find('=');
+      if (eq != std::string::npos) keys.emplace(line.substr(0, eq), line.substr(eq + 1));
+      pos = end + 1;
+    }
+    benchmark::DoNotOptimize(keys);
+  }
+}
+BENCHMARK(BM_RawSplitKeys)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,81 @@
+// The string catalogue as a source of formats: conversions checked against
+// the arguments, and texts that outlive a reload.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/resources.h"
+#include "platform/tstring.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+TEST(CatalogueFormats, ConversionsGiveTheKindsOfTheirArguments) {
+  struct Case {
+    const char* format;
+    const char* kinds;  // null: refused
+  };
+  const Case cases[] = {
+      {"no conversion", ""},
+      {"100%% sure", ""},
+      {"version %d, by %s", "is"},
+      {"%-8.3f|%+05i|%x|%c|%u", "fiiii"},
+      {"%*d and %.*s", "iiis"},
+      {"%ld %lld %zu %hd", "llli"},
+      {"%lf %g %E", "fff"},
+      {"%n", nullptr},
+      {"%p", nullptr},
+      {"%ls", nullptr},
+      {"%Lf", nullptr},
+      {"ends in %", nullptr},
+      {"%q", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string kinds;
+    EXPECT_EQ(bFormatArgKinds(c.format, kinds), c.kinds != nullptr) << c.format;
+    if (c.kinds) EXPECT_EQ(kinds, c.kinds) << c.format;
+  }
+}
+
+class CatalogueTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    const char* env = std::getenv("TEGVALD_CATALOGUE");
+    bLoadCatalogue(env ? CString(env) : sCatalogueFileFor(kDefaultResourceLibrary));
+  }
+  bool bLoad(const std::string& text) { return bLoadCatalogue(CString(m_dir.Write("test.lang", text))); }
+
+  CTempFolder m_dir;
+};
+
+TEST_F(CatalogueTest, AFormatThatDoesNotFitItsArgumentsIsReplacedByItsId) {
+  // 62433 takes a version and a program name; 63122 a number.
+  ASSERT_TRUE(bLoad("62433\tversion %s, by %d\n63122\tFile%d\n62508\tReplace %s? %n\n100\t%s free text\n"));
+  EXPECT_STREQ(pszGetCatalogueText(62433), "62433");
+  EXPECT_STREQ(pszGetCatalogueText(63122), "File%d");
+  EXPECT_STREQ(pszGetCatalogueText(62508), "62508");
+  EXPECT_STREQ(pszGetCatalogueText(100), "%s free text");  // not a format the program uses
+
+  CString s;
+  s.Format(63122, 7);
+  EXPECT_EQ(s, CString("File7"));
+  // Formatting checks too: arguments the text does not take leave the id.
+  s.Format(63122, "seven");
+  EXPECT_EQ(s, CString("63122"));
+  s.Format(100, 1.5);
+  EXPECT_EQ(s, CString("100"));
+  s.Format(4711, 1);
+  EXPECT_EQ(s, CString());
+}
+
+TEST_F(CatalogueTest, ATextHandedOutSurvivesAReload) {
+  ASSERT_TRUE(bLoad("61001\tDelete the truss?\n"));
+  const char* pszText = pszGetCatalogueText(61001);
+  ASSERT_NE(pszText, nullptr);
+  ASSERT_TRUE(bLoad("61001\tSomething else entirely, and longer than before\n"));
+  EXPECT_STREQ(pszText, "Delete the truss?");
+  EXPECT_STREQ(pszGetCatalogueText(61001), "Something else entirely, and longer than before");
+}
+
+}  // namespace
