@@ -17,8 +17,10 @@
 #include "platform/archive.h"
 #include "platform/dc_record.h"
 #include "platform/file.h"
+#include "roof/install.h"
 #include "truss/install.h"
 #include "truss/truss.h"
+#include "walls/install.h"
 
 namespace {
 
@@ -156,6 +158,8 @@ BENCHMARK(BM_DrawTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   // The project holds the records of these libraries: installed before any document is made.
+  vInstallWalls();
+  vInstallRoof();
   vInstallTruss();
   vInstallAnnotation();
   benchmark::Initialize(&argc, argv);
