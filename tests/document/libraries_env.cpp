@@ -1,24 +1,3 @@
 // The document stores the records of the libraries built so far through their
 // own classes: those libraries are part of these tests.
-#include <gtest/gtest.h>
-
-#include "annotation/install.h"
-#include "roof/install.h"
-#include "truss/install.h"
-#include "walls/install.h"
-
-namespace {
-
-class LibrariesEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
-    vInstallAnnotation();
-  }
-};
-
-const auto* const g_pLibraries = ::testing::AddGlobalTestEnvironment(new LibrariesEnvironment);
-
-}  // namespace
+#include "support/model_libraries_env.h"

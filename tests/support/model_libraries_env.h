@@ -1,0 +1,27 @@
+// Registers, for the test program that includes it, an environment that
+// installs the model libraries whose records every saved project holds. Include
+// it from one file of a test folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "annotation/install.h"
+#include "roof/install.h"
+#include "truss/install.h"
+#include "walls/install.h"
+
+namespace {
+
+class ModelLibrariesEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    vInstallWalls();
+    vInstallRoof();
+    vInstallTruss();
+    vInstallAnnotation();
+  }
+};
+
+const auto* const g_pModelLibraries = ::testing::AddGlobalTestEnvironment(new ModelLibrariesEnvironment);
+
+}  // namespace
