@@ -397,7 +397,6 @@ void CRTruss::vCopyTo(CRTruss* pDst) const {
     d.m_dOverhang[n] = m_dOverhang[n];
     d.m_dCant[n] = m_dCant[n];
     d.m_dStub[n] = m_dStub[n];
-    d.m_bStub[n] = m_dStub[n] != 0;
     d.m_dHorn[n] = m_dHorn[n];
   }
   d.m_dReturnSpan = m_dReturnSpan;
