@@ -11,14 +11,13 @@
 #include "model/show_mode.h"
 #include "platform/archive.h"
 #include "roof/roof_surface.h"
+#include "roof/surface_cut.h"
 #include "util/log.h"
 
 IMPLEMENT_SERIAL(CRRoofPlane, CRObject, 1)
 IMPLEMENT_SERIAL(CRRoofPlaneAr, CRObAr, 1)
 IMPLEMENT_SERIAL(CRRoofPlaneIndex, CRIndex, 1)
 IMPLEMENT_DOC_RECORD(CRRoofPlaneAr, pGetRoofPlaneAr, m_RoofPlanes)
-
-CRRoofPlaneAr::PFN_CutSurfaces CRRoofPlaneAr::s_pfnCutSurfaces = nullptr;
 
 namespace {}  // namespace
 
@@ -292,10 +291,9 @@ void CRRoofPlaneAr::vRecutSurfaces() {
       first.RemoveAt(i);
     }
   }
-  if (s_pfnCutSurfaces) {
-    s_pfnCutSurfaces(first);
-    s_pfnCutSurfaces(second);
-  }
+  // The two groups never cut each other.
+  vCutSurfaces(first);
+  vCutSurfaces(second);
   for (CObject* p : *this) static_cast<CRRoofPlane*>(p)->vUpdate();
   if (CRRoofSurface::s_pfnComputeEdges)
     for (CObject* p : *this)

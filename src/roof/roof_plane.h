@@ -118,10 +118,6 @@ class CRRoofPlaneAr : public CRObAr {
   // Re-cut of all planes: areas updated, surfaces cut (those cut separately
   // apart), surfaces updated.
   void vRecutSurfaces();
-
-  // The surface cutting of a later roof Part; without it surfaces keep their outlines.
-  using PFN_CutSurfaces = void (*)(CObArray& surfaces);
-  static PFN_CutSurfaces s_pfnCutSurfaces;
 };
 
 // The document's roof planes, null without a document.

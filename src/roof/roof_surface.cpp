@@ -289,8 +289,10 @@ void CRRoofSurface::vSetPointHeight(CGPoint& p) const {
   double ab = 0.0;
   if (!(std::fabs(l) < 0.0001 && std::fabs(dh) < 0.0001)) ab = dNormAngle360(dRadToDeg(std::atan2(dh, l)));
   if (bVertical(ab) || bVertical(m_dPlaneAngle)) return;
-  CGPoint f;
-  if (!bPerpFoot(s, e, p, f)) f = s;
+  // The foot on the base line's line: points beyond the base line's ends lie on
+  // the same plane as those beside it.
+  CGPoint f = s;
+  if (l >= 0.0001) bPerpFoot(s, e, p, f);
   CGPoint turned;
   vRotateAbout(s, f, -::dGetDirection(s, e), turned);
   const double t = turned.x - s.x;
@@ -301,8 +303,8 @@ void CRRoofSurface::vSetPointHeight(CGPoint& p) const {
 }
 
 void CRRoofSurface::vSetHeightAtPnt(double dHeight, const CGPoint& at) {
-  CGPoint f;
-  if (!bPerpFoot(m_pntBase1, m_pntBase2, at, f)) f = m_pntBase1;
+  CGPoint f = m_pntBase1;
+  if (m_pntBase1.dDist2D(m_pntBase2) >= 0.0001) bPerpFoot(m_pntBase1, m_pntBase2, at, f);
   const double d = f.dDist2D(at);
   const double s = CGLine(m_pntBase1, m_pntBase2).bIsLeft(at) ? 1.0 : -1.0;
   m_dHeightBase1 = m_dHeightBase2 = dHeight - dTanDeg(m_dPlaneAngle) * d * s;

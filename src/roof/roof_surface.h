@@ -164,6 +164,33 @@ class CRRoofSurface : public CRMeasObj {
   static bool bSameValue(int nWhat, const CObArray& surfaces);
   bool bAllowCommand(UINT nCmd) const override;
 
+  // Cutting (run by vCutSurfaces over a whole array, in this order).
+  void vInitOutline(const CObArray& surfaces);
+  void vFindBaseNeighbours(const CObArray& surfaces);
+  void vCollectCandidates(const CObArray& surfaces);
+  void vCutByBaseNeighbour(const CRRoofSurface& t, const CGPoint& base);
+  void vSortCandidates();
+  void vAddCrossingCandidate();
+  void vCutCrossingPairs();
+  void vCutBy(const CRRoofSurface& t);
+  void vCutBySiblings();
+  void vCutByParallelSiblings();
+  void vCutCrossingRoofs(const CObArray& surfaces, int nDebugLevel);
+  void vCutCrossingRoof(CRRoofSurface& t, const CObArray& surfaces);
+  void vGetCrossingPath(const CRRoofSurface& t, CGPointArray& path) const;
+  void vCutByOtherRoofs();
+  void vCutTopOffset(const CObArray& surfaces);
+  // Where this surface meets another: the cut line of the two planes as two far
+  // plan points, clipped to the outlines, extended through neighbours.
+  bool bGetIntersection(const CRRoofSurface& t, CGPoint& p, CGPoint& q) const;
+  bool bClipToOutline(CGPoint& a, CGPoint& b) const;
+  bool bGetCutLine(const CRRoofSurface& t, CGPoint& a, CGPoint& b, bool bOnlyThis) const;
+  bool bCutLineLeavesOutline(const CGPoint& a, const CGPoint& b) const;
+  bool bChainCutLine(const CRRoofSurface& t, const CObArray& candidates, const CGPoint& a, const CGPoint& b,
+                     CGPointArray& path) const;
+  bool bNotHigher(CGPoint a, CGPoint b) const;
+  void vForgetCandidate(const CRRoofSurface* pT);
+
   void Serialize(CArchive& ar) override;
   void vRemove(CDocument* pDoc) override;
   void vGetExtent(CGExtent& extent) const override;
@@ -242,4 +269,9 @@ class CRRoofSurface : public CRMeasObj {
   static PFN_SurfaceStep s_pfnComputeEdges;
   using PFN_DrawSurface = void (*)(CRRoofSurface& surface, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
   static PFN_DrawSurface s_pfnDraw;
+
+ private:
+  // Cuts by a surface as the sibling passes do (a flat surface keeps the side
+  // where the other rises above it); false when they do not meet.
+  bool bCutAgainst(const CRRoofSurface& t, int nMode);
 };

@@ -252,6 +252,10 @@ TEST(RoofSurfaceHeights, PointHeights) {
       {0, 2000, 3000, {5000, 5000, 0}, 2500},
       {90, 2500, 2500, {5000, 1000, 7}, 7},
       {-90, 2500, 2500, {5000, 1000, 7}, 7},
+      // Beyond the base line's ends the plane goes on: the foot lies on the extended line.
+      {30, 2500, 2500, {-3000, 1000, 0}, 2500 + t30 * 1000},
+      {30, 2500, 2500, {14000, 1000, 0}, 2500 + t30 * 1000},
+      {0, 2000, 3000, {-5000, 5000, 0}, 1500},
   };
   for (const Case& c : cases) {
     CRRoofSurface s;

@@ -1,0 +1,280 @@
+// Surface cutting of small roofs: the outline every surface ends with, its
+// heights, and the degenerate inputs that must end in a defined result.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "geometry/polygon.h"
+#include "roof/surface_cut.h"
+#include "roof_fixtures.h"
+
+namespace {
+
+using rooftest::Roof;
+
+std::string Text(const CGPointArray& p) {
+  std::ostringstream s;
+  for (const CGPoint& q : p) s << "(" << q.x << ", " << q.y << ", " << q.z << ") ";
+  return s.str();
+}
+
+// The outline, vertex by vertex from the base start, within 0.5 in plan; every
+// sloped vertex at its plan distance from the eaves (45 degrees).
+::testing::AssertionResult SameOutline(const CGPointArray& got, const std::vector<CGPoint>& want) {
+  bool bSame = got.GetSize() == static_cast<int>(want.size());
+  for (int i = 0; bSame && i < got.GetSize(); ++i)
+    bSame = std::fabs(got[i].x - want[i].x) < 0.5 && std::fabs(got[i].y - want[i].y) < 0.5 &&
+            std::fabs(got[i].z - want[i].z) < 0.5;
+  if (bSame) return ::testing::AssertionSuccess();
+  std::ostringstream s;
+  for (const CGPoint& q : want) s << "(" << q.x << ", " << q.y << ", " << q.z << ") ";
+  return ::testing::AssertionFailure() << "got " << Text(got) << "\nwant " << s.str();
+}
+
+std::vector<CRRoofSurface*> Surfaces(CVogDoc& doc) {
+  std::vector<CRRoofSurface*> out;
+  for (CObject* o : *doc.pGetRoofPlaneAr()) {
+    auto* p = static_cast<CRRoofPlane*>(o);
+    for (int i = 0; i < p->nGetSurfaceCount(); ++i) out.push_back(p->pGetSurface(i));
+  }
+  return out;
+}
+
+struct CutCase {
+  const char* pszName;
+  Roof roof;
+  std::vector<std::vector<CGPoint>> outlines;  // per surface, plane by plane
+};
+
+const CutCase kCutCases[] = {
+    {"single plane keeps the plane's outline",
+     Roof::kSingle,
+     {{{0, 0, 0}, {10000, 0, 0}, {10000, 8000, 8000}, {0, 8000, 8000}}}},
+    {"gable meets at the ridge",
+     Roof::kGable,
+     {{{0, 0, 0}, {10000, 0, 0}, {10000, 4000, 4000}, {0, 4000, 4000}},
+      {{10000, 8000, 0}, {0, 8000, 0}, {0, 4000, 4000}, {10000, 4000, 4000}}}},
+    {"hip roof: trapezoids along the sides, triangles at the ends",
+     Roof::kHip,
+     {{{0, 0, 0}, {10000, 0, 0}, {6000, 4000, 4000}, {4000, 4000, 4000}},
+      {{10000, 0, 0}, {10000, 8000, 0}, {6000, 4000, 4000}},
+      {{10000, 8000, 0}, {0, 8000, 0}, {4000, 4000, 4000}, {6000, 4000, 4000}},
+      {{0, 8000, 0}, {0, 0, 0}, {4000, 4000, 4000}}}},
+    {"L: two wings with a valley from the inner corner",
+     Roof::kL,
+     {{{0, 0, 0}, {12000, 0, 0}, {9000, 3000, 3000}, {3000, 3000, 3000}},
+      {{12000, 0, 0}, {12000, 6000, 0}, {9000, 3000, 3000}},
+      {{12000, 6000, 0}, {6000, 6000, 0}, {3000, 3000, 3000}, {9000, 3000, 3000}},
+      {{6000, 6000, 0}, {6000, 12000, 0}, {3000, 9000, 3000}, {3000, 3000, 3000}},
+      {{6000, 12000, 0}, {0, 12000, 0}, {3000, 9000, 3000}},
+      {{0, 12000, 0}, {0, 0, 0}, {3000, 3000, 3000}, {3000, 9000, 3000}}}},
+    {"sloped face against a raised flat top",
+     Roof::kFlatTop,
+     {{{0, 0, 0}, {10000, 0, 0}, {10000, 3000, 3000}, {0, 3000, 3000}},
+      {{10000, 8000, 2000}, {0, 8000, 2000}, {0, 3000, 2000}, {10000, 3000, 2000}}}},
+    {"a group cut separately does not cut the hip under it",
+     Roof::kSeparate,
+     {{{0, 0, 0}, {10000, 0, 0}, {6000, 4000, 4000}, {4000, 4000, 4000}},
+      {{10000, 0, 0}, {10000, 8000, 0}, {6000, 4000, 4000}},
+      {{10000, 8000, 0}, {0, 8000, 0}, {4000, 4000, 4000}, {6000, 4000, 4000}},
+      {{0, 8000, 0}, {0, 0, 0}, {4000, 4000, 4000}},
+      {{7000, -2000, 0}, {7000, 4000, 0}, {5000, 4000, 2000}, {5000, -2000, 2000}},
+      {{3000, 4000, 0}, {3000, -2000, 0}, {5000, -2000, 2000}, {5000, 4000, 2000}}}},
+};
+
+class CutRoofs : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutRoofs, OutlinesAfterTheRecut) {
+  const CutCase& c = GetParam();
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, c.roof);
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  const std::vector<CRRoofSurface*> s = Surfaces(doc);
+  ASSERT_EQ(s.size(), c.outlines.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(SameOutline(s[i]->rGetPolygon(), c.outlines[i]));
+    // The lines follow the outline side by side.
+    ASSERT_EQ(s[i]->nGetLineCount(), s[i]->rGetPolygon().GetSize());
+    for (int k = 0; k < s[i]->nGetLineCount(); ++k)
+      EXPECT_TRUE(s[i]->pGetLine(k)->m_Pnt1.bSame2D(s[i]->rGetPolygon()[k]));
+  }
+  // A second run gives the same outlines: cutting starts from the uncut outline.
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  for (size_t i = 0; i < s.size(); ++i) EXPECT_TRUE(SameOutline(s[i]->rGetPolygon(), c.outlines[i]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CutRoofs, ::testing::ValuesIn(kCutCases),
+                         [](const auto& info) { return "Roof" + std::to_string(info.index); });
+
+// With the debug level at 7 every surface keeps its plane's outline, rotated to its base start.
+TEST(CutDebug, HighLevelLeavesPlaneOutlines) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, Roof::kHip);
+  CObArray all;
+  for (CRRoofSurface* s : Surfaces(doc)) all.Add(s);
+  CRCutDebug debug;
+  debug.nLevel = 7;
+  vCutSurfaces(all, debug);
+  const CRRoofSurface* s1 = Surfaces(doc)[1];
+  EXPECT_TRUE(SameOutline(s1->rGetPolygon(), {{10000, 0, 0}, {10000, 8000, 0}, {0, 8000, 10000}, {0, 0, 10000}}));
+}
+
+// A manual plane's surface is dropped from the array and keeps its outline;
+// it still cuts the surfaces of other planes.
+TEST(CutDebug, ManualPlaneIsDroppedFromTheArray) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, Roof::kGable);
+  CRRoofPlane* pManual = rooftest::AddRect(doc, 20000, 0, 24000, 3000);
+  pManual->vSetManual();
+  CObArray all;
+  for (CRRoofSurface* s : Surfaces(doc)) all.Add(s);
+  CRRoofSurface* pLone = pManual->pAddSurfaceAt(CGPoint(20000, 0));
+  pLone->vSetBaseEnd(CGPoint(24000, 0), pManual->pGetLineAt(0));
+  all.Add(pLone);
+  vCutSurfaces(all);
+  EXPECT_EQ(all.GetSize(), 2);
+  EXPECT_EQ(all.Find(pLone), -1);
+}
+
+// Degenerate input ends in a defined result: no hang, no crash, no outline
+// left with its last vertex equal to its first.
+TEST(CutDegenerate, DefinedResults) {
+  struct Case {
+    const char* pszName;
+    void (*build)(CVogDoc&);
+  };
+  const Case cases[] = {
+      {"two surfaces on one line",
+       [](CVogDoc& d) {
+         rooftest::AddSurfaces(rooftest::AddRect(d), {0, 0}, 45.0);
+       }},
+      {"coincident planes of two roofs",
+       [](CVogDoc& d) {
+         rooftest::AddSurface(rooftest::AddRect(d), 0, 30.0);
+         rooftest::AddSurface(rooftest::AddRect(d), 0, 30.0);
+       }},
+      {"zero-area plane",
+       [](CVogDoc& d) {
+         rooftest::AddSurfaces(rooftest::AddPolyPlane(d, {{0, 0}, {5000, 0}, {10000, 0}}), {0}, 45);
+       }},
+      {"nearly parallel opposite faces",
+       [](CVogDoc& d) {
+         CRRoofPlane* p = rooftest::AddPolyPlane(d, {{0, 0}, {10000, 0}, {10000, 8000.001}, {0, 8000}});
+         rooftest::AddSurfaces(p, {0, 2}, 45.0);
+       }},
+      {"collinear points in the outline",
+       [](CVogDoc& d) {
+         rooftest::AddSurfaces(rooftest::AddPolyPlane(d, {{0, 0}, {5000, 0}, {10000, 0}, {10000, 8000}, {0, 8000}}),
+                               {0, 1, 2, 3, 4}, 45.0);
+       }},
+      {"vertical face",
+       [](CVogDoc& d) {
+         rooftest::AddSurfaces(rooftest::AddRect(d), {0, 2}, 90.0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    c.build(doc);
+    doc.pGetRoofPlaneAr()->vRecutSurfaces();
+    for (CRRoofSurface* s : Surfaces(doc)) {
+      const CGPointArray& p = s->rGetPolygon();
+      if (p.GetSize() >= 2) {
+        EXPECT_FALSE(p[p.GetSize() - 1].bSame2D(p[0])) << Text(p);
+      }
+    }
+  }
+}
+
+// Splicing keeps the part that holds side 0; a path along the outline or off it changes nothing.
+TEST(Splice, PathsAndKeptSides) {
+  const CGPointArray square = [] {
+    CGPointArray p;
+    for (const CGPoint& q : {CGPoint(0, 0), CGPoint(100, 0), CGPoint(100, 100), CGPoint(0, 100)}) p.Add(q);
+    return p;
+  }();
+  struct Case {
+    const char* pszName;
+    std::vector<CGPoint> path;
+    std::vector<CGPoint> want;
+  };
+  const Case cases[] = {
+      {"across, from side 1 to side 3", {{100, 50}, {0, 50}}, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}},
+      {"across, reversed", {{0, 50}, {100, 50}}, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}},
+      {"from vertex 0 to side 2", {{0, 0}, {50, 100}}, {{0, 0}, {100, 0}, {100, 100}, {50, 100}}},
+      {"along side 1", {{100, 0}, {100, 100}}, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}},
+      {"one end off the outline", {{50, 50}, {0, 50}}, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}},
+      {"notch into side 2",
+       {{80, 100}, {50, 60}, {20, 100}},
+       {{0, 0}, {100, 0}, {100, 100}, {80, 100}, {50, 60}, {20, 100}, {0, 100}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CGPointArray poly = square;
+    CGPointArray path;
+    for (const CGPoint& q : c.path) path.Add(q);
+    vSplicePath(poly, path, nullptr, nullptr, 0);
+    EXPECT_TRUE(SameOutline(poly, c.want));
+  }
+  // Around a reference: the part holding it stays; a reference in neither part empties the outline.
+  CGPointArray path;
+  path.Add(CGPoint(100, 50));
+  path.Add(CGPoint(0, 50));
+  CGPointArray upper = square;
+  vSplicePathAround(upper, path, nullptr, nullptr, CGPoint(50, 75));
+  EXPECT_NEAR(std::fabs(upper[0].y + upper[1].y + upper[2].y + upper[3].y), 300.0, 0.01) << Text(upper);
+  CGPointArray none = square;
+  vSplicePathAround(none, path, nullptr, nullptr, CGPoint(500, 500));
+  EXPECT_EQ(none.GetSize(), 0);
+}
+
+// Clipping keeps the piece with an end nearest the reference height; cleaning drops repeats and spikes.
+TEST(Splice, ClipAndClean) {
+  // A U: the line y = 50 crosses both arms.
+  CGPointArray u;
+  for (const CGPoint& q : {CGPoint(0, 0), CGPoint(300, 0), CGPoint(300, 100), CGPoint(200, 100), CGPoint(200, 30),
+                           CGPoint(100, 30), CGPoint(100, 100), CGPoint(0, 100)})
+    u.Add(q);
+  CGPoint a(-1000, 50, 0);
+  CGPoint b(1000, 50, 2000);
+  ASSERT_TRUE(bClipLineToPolygon(u, a, b, 0.0));
+  EXPECT_NEAR(a.x, 0.0, 0.01);
+  EXPECT_NEAR(b.x, 100.0, 0.01);
+  CGPoint c(-1000, 50, 0);
+  CGPoint d(1000, 50, 2000);
+  // The right arm wins by its first end, already nearer to 2000 than the left arm's.
+  ASSERT_TRUE(bClipLineToPolygon(u, c, d, 2000.0));
+  EXPECT_NEAR(c.x, 200.0, 0.01);
+  EXPECT_NEAR(d.x, 300.0, 0.01);
+  CGPoint e(-1000, 500);
+  CGPoint f(1000, 500);
+  EXPECT_FALSE(bClipLineToPolygon(u, e, f, 0.0));
+
+  CGPointArray p;
+  for (const CGPoint& q : {CGPoint(0, 0), CGPoint(0.2, 0), CGPoint(100, 0), CGPoint(100, 100), CGPoint(150, 100),
+                           CGPoint(100, 100), CGPoint(0, 100), CGPoint(0, 0)})
+    p.Add(q);
+  vCleanOutline(p);
+  EXPECT_TRUE(SameOutline(p, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}));
+}
+
+// Surfaces of different types never meet.
+TEST(CutLine, DifferentTypesHaveNoCutLine) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, Roof::kGable);
+  std::vector<CRRoofSurface*> s = Surfaces(doc);
+  CGPoint p, q;
+  EXPECT_TRUE(s[0]->bGetIntersection(*s[1], p, q));
+  s[1]->m_nSurfaceType = 1;
+  EXPECT_FALSE(s[0]->bGetIntersection(*s[1], p, q));
+}
+
+}  // namespace
