@@ -17,6 +17,7 @@
 class CRPlaneLimitLine;
 class CRRoofPlane;
 class CRRoofSurface;
+class CRWall;
 class CVogDoc;
 
 class CRRoofSurfaceLine : public CRObject {
@@ -190,6 +191,34 @@ class CRRoofSurface : public CRMeasObj {
                      CGPointArray& path) const;
   bool bNotHigher(CGPoint a, CGPoint b) const;
   void vForgetCandidate(const CRRoofSurface* pT);
+
+  // Points, segments and rays against the surface.
+  bool bIsInside(const CGPoint& p);
+  bool bHeightAndDistance(const CGPoint& p, double& dHeight, double& dDistance) const;
+  // The pieces of a–b on the surface as lifted point pairs; true when a cut point was found.
+  bool bClipSegment(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
+  bool bRayHit(const CGPoint& p, const CGPoint& v, double& t) const;
+  bool bHighestPntAlong(const CGPoint& a, const CGPoint& b, CGPoint& out) const;
+  bool bSharesSide(const CRRoofSurface* pOther) const;
+  bool bSharesNeighbour(const CRRoofSurface* pOther, const CObArray& surfaces) const;
+  bool bHitSurfaceLine(const CGPoint& a, const CGPoint& b, CGPoint& out) const;
+  CRRoofSurfaceLine* pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2, const CGPoint& p3) const;
+
+  // Areas: the outline turned into the surface's own plane, its area, and the
+  // part of it no higher surface covers.
+  void vGetTrueShape(CGPointArray& out) const;
+  void vAddArea(double& dArea) const;
+  double dGetVisibleArea(const CObArray& surfaces) const;
+
+  // The wall under the eaves and the overhang over it.
+  CRWall* pFindEavesWall(const CObArray& walls);
+  bool bGetWallFacePnt(const CRWall& w, CGPoint& out) const;
+  bool bGetEavesWallPnt(CVogDoc* pDoc, CGPoint& out);
+  bool bGetEavesRefPnt(CVogDoc* pDoc, CGPoint& out);
+  double dGetOverhang(CVogDoc* pDoc);
+  void vSetOverhang(CVogDoc* pDoc, double x);
+  double dOverhangForClearance(CVogDoc* pDoc, double x);
+  void vFitToWall(CVogDoc* pDoc, double a, double b);
 
   void Serialize(CArchive& ar) override;
   void vRemove(CDocument* pDoc) override;

@@ -1,0 +1,46 @@
+// Measures of the finished roof: plan areas and the tiling check of cut
+// surfaces, lookups of surfaces at a plan point, the roof-line sums (ridges,
+// valleys, hips, eaves, sloped edges, verges), the folds of the triangulated
+// roof and the wall lengths by role. All lengths in millimetres, areas in
+// square metres; the current document's roof planes and walls are measured.
+#pragma once
+
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+
+class CObArray;
+class CRCommLine;
+class CRRoofPlane;
+class CRRoofSurface;
+class CVogDoc;
+
+// Plan area of a closed outline in square metres, whatever its orientation.
+double dPolygonArea(const CGPointArray& polygon);
+// The cut surfaces of every plane neither cross each other nor leave gaps.
+bool bSurfacesTile(const CObArray& planes);
+bool bOutlinesDisjoint(const CRRoofSurface* pP, const CRRoofSurface* pQ);
+void vGetSharedOutlinePoints(const CRRoofSurface* pA, const CRRoofSurface* pB, CGPointArray* pOut);
+// The surfaces of the document's other planes that are not combined.
+void vCollectUncutSurfaces(const CRRoofPlane* pPlane, CObArray& out);
+bool bFootOnSurfaceLine(const CGPoint& a, const CGPoint& b, const CRRoofSurface& surface, CGPoint& out);
+
+void vGetCommonLineLengths(double& dRidge, double& dValley, double& dHip);
+void vGetEdgeLineLengths(double& dEaves, double& dSloped, double& dVerge);
+void vGetFoldLengths(double& dConvex, double& dConcave);
+void vCountFolds(int& nConcave, int& nConvex);
+// 1 ridge, 2 valley, 3 hip, 0 none of them.
+int nClassifyCommonLine(const CRCommLine& line);
+// 1 eaves, 2 sloped, 3 verge, 0 a joint inside the roof.
+int nClassifyEdgeLine(CVogDoc* pDoc, const CRCommLine& line);
+bool bLineOverWall(CVogDoc* pDoc, const CGPoint& a, const CGPoint& b);
+void vGetWallLengths(double& dSide, double& dHead, double& dSupport, double& dInner, double& dOuter, double& dFire);
+
+CRRoofSurface* pFindSurfaceAt(const CGPoint& p, bool bOnOutline, const CRRoofSurface* pExcept);
+void vFindSurfacesAt(const CGPoint& p, CObArray& out, bool bOnOutline);
+void vFindDistinctPair(const CObArray& a, const CObArray& b, CRRoofSurface*& pA, CRRoofSurface*& pB);
+
+// Begin, move and end every object in turn, so that linked objects move together.
+void vMoveObjects(const CObArray& objects, double dx, double dy);
+// The common part of two plan triangles (three points each); empty when they
+// do not overlap.
+void vTriangleOverlap(const CGPointArray& mine, const CGPointArray& theirs, CGPointArray& out);

@@ -1,0 +1,375 @@
+// What other parts of the program ask a roof surface about its outline and its
+// plane: points on it, segments and rays through it, its true and visible
+// areas, and the eaves overhang measured from the wall under the eaves.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "geometry/polygon.h"
+#include "roof/limit_line.h"
+#include "roof/roof_measure.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
+#include "roof/tri_mesh.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
+
+namespace {
+
+double dTanDeg(double a) { return std::tan(dDegToRad(std::fmod(a, 360.0))); }
+double dCosDeg(double a) { return std::cos(dDegToRad(std::fmod(a, 360.0))); }
+
+bool bAngleNear(double a, std::initializer_list<double> to, double tol) {
+  const double r = std::fmod(std::fmod(a, 360.0) + 360.0, 360.0);
+  return std::any_of(to.begin(), to.end(), [&](double t) { return std::fabs(r - t) < tol; });
+}
+
+CGPointArray LinePoints(const CRRoofSurface& s) {
+  CGPointArray out;
+  for (int i = 0; i < s.nGetLineCount(); ++i) out.Add(s.pGetLine(i)->m_Pnt1);
+  return out;
+}
+
+// Turns a point about the base start into the surface's own plane.
+CGPoint pntIntoPlane(const CRRoofSurface& s, const CGPoint& p) {
+  CGPoint b;
+  s.vGetBaseStart(b);
+  CGPoint e;
+  s.bGetBaseEnd(e);
+  const double dDir = ::dGetDirection(b, e);
+  const double dLen = b.dDist2D(e);
+  const double dSlope = dLen > 0.0 ? std::atan((e.z - b.z) / dLen) : 0.0;
+  const double dTilt = dDegToRad(s.dGetPlaneAngle());
+  CGPoint q = p - b;
+  // About the vertical axis by minus the base direction: the base line along x.
+  const double r = -dDegToRad(dDir);
+  CGPoint a(q.x * std::cos(r) - q.y * std::sin(r), q.x * std::sin(r) + q.y * std::cos(r), q.z);
+  // About the horizontal axis across the base line (y) by minus the base slope.
+  const double c1 = std::cos(-dSlope), s1 = std::sin(-dSlope);
+  CGPoint a2(a.x * c1 - a.z * s1, a.y, a.x * s1 + a.z * c1);
+  // About the base line's axis (x) by minus the plane angle.
+  const double c2 = std::cos(-dTilt), s2 = std::sin(-dTilt);
+  return CGPoint(a2.x, a2.y * c2 - a2.z * s2, a2.y * s2 + a2.z * c2) + b;
+}
+
+double dPlanArea(const CGPointArray& p) { return dPolygonArea(p); }
+
+}  // namespace
+
+bool CRRoofSurface::bIsInside(const CGPoint& p) {
+  if (m_aPolygon.GetSize() == 0) vGetPlaneOutline(m_aPolygon);
+  if (m_aPolygon.GetSize() >= 3 && nPntInPoly(p, m_aPolygon, 0.05) >= 0) return true;
+  for (int i = 0; i < nGetLineCount(); ++i) {
+    const CRRoofSurfaceLine* l = pGetLine(i);
+    if (bPntOnSeg(l->m_Pnt1, l->m_Pnt2, p, 0.05)) return true;
+  }
+  return false;
+}
+
+bool CRRoofSurface::bHeightAndDistance(const CGPoint& p, double& dHeight, double& dDistance) const {
+  CGPoint q = p;
+  vSetPointHeight(q);
+  dHeight = q.z;
+  if (nGetLineCount() == 0) {
+    dDistance = 99999999999.9;
+    return false;
+  }
+  dDistance = -1.0;
+  for (int i = 0; i < nGetLineCount(); ++i) {
+    const CRRoofSurfaceLine* l = pGetLine(i);
+    const double d = dDistToSeg(p, l->m_Pnt1, l->m_Pnt2);
+    if (dDistance < 0.0 || d < dDistance) dDistance = d;
+  }
+  const CGPointArray starts = LinePoints(*this);
+  if (starts.GetSize() >= 3 && nPntInPoly(p, starts, 0.05) >= 0) {
+    dDistance = 0.0;
+    return true;
+  }
+  return false;
+}
+
+bool CRRoofSurface::bClipSegment(const CGPoint& a, const CGPoint& b, CGPointArray& out) const {
+  CGPointArray cut;
+  const auto add = [&](const CGPoint& p) {
+    if (cut.GetSize() == 0 || !cut[cut.GetSize() - 1].bSame2D(p)) cut.Add(p);
+  };
+  for (int i = 0; i < nGetLineCount(); ++i) {
+    const CGPoint& r = pGetLine(i)->m_Pnt1;
+    const CGPoint& s = pGetLine(i)->m_Pnt2;
+    if (bParallelSegs(r, s, a, b, 0.005)) {
+      if (bPntOnSeg(r, s, a, 0.05)) add(a);
+      if (bPntOnSeg(r, s, b, 0.05)) add(b);
+      if (bPntOnSeg(a, b, r, 0.05)) add(r);
+      if (bPntOnSeg(a, b, s, 0.05)) add(s);
+      continue;
+    }
+    CGPoint x;
+    if (bSegIntersect(r, s, a, b, x)) {
+      add(x);
+    } else if (dDistToSeg(r, a, b) < 0.1) {
+      add(r);
+    } else {
+      if (bPntOnSeg(r, s, a, 0.05)) add(a);
+      if (bPntOnSeg(r, s, b, 0.05)) add(b);
+    }
+  }
+  const bool bFound = cut.GetSize() > 0;
+  if (cut.GetSize() > 1 && cut[cut.GetSize() - 1].bSame2D(cut[0])) cut.RemoveAt(cut.GetSize() - 1);
+  const auto inside = [&](const CGPoint& p) {
+    return m_aPolygon.GetSize() >= 3 && nPntInPoly(p, m_aPolygon, 0.05) >= 0;
+  };
+  for (const CGPoint& end : {a, b})
+    if (cut.nFind(end) < 0 && inside(end)) cut.Add(end);
+  const double dDir = ::dGetDirection(a, b);
+  std::vector<CGPoint> sorted(cut.begin(), cut.end());
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const CGPoint& p, const CGPoint& q) {
+    return dProjectOnDir(a, dDir, p) < dProjectOnDir(a, dDir, q);
+  });
+  for (size_t i = 0; i + 1 < sorted.size(); ++i) {
+    CGPoint p = sorted[i];
+    CGPoint q = sorted[i + 1];
+    if (p.bSame2D(q) || !inside(p.vGetMid(q))) continue;
+    if (q.x < p.x) std::swap(p, q);
+    vSetPointHeight(p);
+    vSetPointHeight(q);
+    out.Add(p);
+    out.Add(q);
+  }
+  return bFound;
+}
+
+bool CRRoofSurface::bRayHit(const CGPoint& p, const CGPoint& v, double& t) const {
+  CGPoint s;
+  vGetBaseStart(s);
+  CGPoint e;
+  bGetBaseEnd(e);
+  const CGPointArray starts = LinePoints(*this);
+  bool bNormal = false;
+  CGPoint n;
+  for (int i = 0; i + 1 < nGetLineCount() && !bNormal; ++i) {
+    const CGPoint& q = pGetLine(i)->m_Pnt2;
+    if (s.dDist2D(q) < 0.0001 || bParallelSegs(s, q, s, e, 0.005)) continue;
+    n = (e - s).vCross(q - s) * 0.001;
+    bNormal = true;
+  }
+  if (!bNormal) return false;
+  const double nv = n.dDot(v);
+  const double dLens = std::sqrt(v.dDot(v)) * std::sqrt(n.dDot(n));
+  if (dLens == 0.0 || std::fabs(nv) / dLens < 0.001) return false;
+  t = n.dDot(s - p) / nv;
+  const CGPoint hit = p + v * t;
+  return starts.GetSize() >= 3 && nPntInPoly(hit, starts, 0.05) >= 0;
+}
+
+bool CRRoofSurface::bHighestPntAlong(const CGPoint& a, const CGPoint& b, CGPoint& out) const {
+  bool bFound = false;
+  const auto take = [&](const CGPoint& p) {
+    if (!bFound || p.z > out.z) out = p;
+    bFound = true;
+  };
+  for (int i = 0; i < nGetLineCount(); ++i) {
+    const CGPoint& q = pGetLine(i)->m_Pnt1;
+    const CGPoint& e = pGetLine(i)->m_Pnt2;
+    CGPoint x;
+    if (bSegIntersect(q, e, a, b, x)) {
+      take(q);
+      take(e);
+    } else if (bParallelSegs(q, e, a, b, 0.005)) {
+      if (bPntOnSeg(a, b, q, 0.05)) take(q);
+      if (bPntOnSeg(a, b, e, 0.05)) take(e);
+    }
+  }
+  return bFound;
+}
+
+bool CRRoofSurface::bSharesSide(const CRRoofSurface* pOther) const {
+  if (!pOther || pOther == this) return false;
+  for (int i = 0; i < m_aPolygon.GetSize(); ++i)
+    if (pOther->m_aPolygon.nFindEdge(m_aPolygon[i], m_aPolygon.vGetNext(i)) >= 0) return true;
+  return false;
+}
+
+bool CRRoofSurface::bSharesNeighbour(const CRRoofSurface* pOther, const CObArray& surfaces) const {
+  if (!pOther || pOther == this) return false;
+  for (CObject* o : surfaces) {
+    const auto* u = static_cast<const CRRoofSurface*>(o);
+    if (u->bSharesSide(this) && u->bSharesSide(pOther)) return true;
+  }
+  return false;
+}
+
+void CRRoofSurface::vGetTrueShape(CGPointArray& out) const {
+  out.RemoveAll();
+  CGPoint e;
+  if (!bGetBaseEnd(e) || m_aPolygon.GetSize() <= 2) return;
+  for (const CGPoint& p : m_aPolygon) out.Add(pntIntoPlane(*this, p));
+}
+
+void CRRoofSurface::vAddArea(double& dArea) const {
+  if (m_bCutSeparately) return;
+  CGPointArray shape;
+  vGetTrueShape(shape);
+  if (shape.GetSize() >= 3) dArea += dPlanArea(shape);
+}
+
+double CRRoofSurface::dGetVisibleArea(const CObArray& surfaces) const {
+  if (m_bCutSeparately) return 0.0;
+  double dOwn = 0.0;
+  vAddArea(dOwn);
+  CGPointArray mine;
+  bTriangulate(m_aPolygon, mine);
+  double dCovered = 0.0;
+  for (CObject* o : surfaces) {
+    const auto* t = static_cast<const CRRoofSurface*>(o);
+    if (t == this || t->m_bCutSeparately || t->m_aPolygon.GetSize() == 0) continue;
+    CGPointArray theirs;
+    bTriangulate(t->m_aPolygon, theirs);
+    for (int i = 0; i + 2 < mine.GetSize(); i += 3) {
+      CGPointArray a;
+      for (int k = 0; k < 3; ++k) a.Add(mine[i + k]);
+      for (int j = 0; j + 2 < theirs.GetSize(); j += 3) {
+        CGPointArray b;
+        for (int k = 0; k < 3; ++k) b.Add(theirs[j + k]);
+        CGPointArray overlap;
+        vTriangleOverlap(a, b, overlap);
+        if (overlap.GetSize() <= 2) continue;
+        CGPoint mean;
+        for (const CGPoint& p : overlap) mean += p;
+        mean = mean * (1.0 / overlap.GetSize());
+        CGPoint ms = mean, mt = mean;
+        vSetPointHeight(ms);
+        t->vSetPointHeight(mt);
+        if (!(ms.z < mt.z - 0.01)) continue;
+        CGPointArray flat;
+        for (CGPoint p : overlap) {
+          vSetPointHeight(p);
+          flat.Add(pntIntoPlane(*this, p));
+        }
+        dCovered += dPlanArea(flat);
+      }
+    }
+  }
+  return std::max(0.0, dOwn - dCovered);
+}
+
+// ---------------------------------------------------------------- eaves
+
+CRWall* CRRoofSurface::pFindEavesWall(const CObArray& walls) {
+  CRWall* pBest = nullptr;
+  double dBest = 0.0;
+  const double dDir = dGetAngle();
+  for (CObject* o : walls) {
+    auto* w = static_cast<CRWall*>(o);
+    if (!bParallel(w->dGetAngle(), dDir, 0.005)) continue;
+    const CGLine axis = w->lnGetLine();
+    if (!bIsInside(axis.vGetMidPnt())) continue;
+    CGPoint o1, o2;
+    if (!bCollinearOverlap(m_pntBase1, m_pntBase2, axis.m_pntStart, axis.m_pntEnd, o1, o2)) continue;
+    const double d = dDistToLine(axis.m_pntStart, axis.m_pntEnd, m_pntBase1);
+    if (!pBest || d < dBest) {
+      pBest = w;
+      dBest = d;
+    }
+  }
+  return pBest;
+}
+
+bool CRRoofSurface::bGetWallFacePnt(const CRWall& w, CGPoint& out) const {
+  if (w.bIsFireWall()) return false;
+  const CGPoint m = w.lnGetLine().vGetMidPnt();
+  CGPoint p;
+  if (!bCutSegByDir(m_pntBase1, m_pntBase2, m, dGetAngle() + 90.0, p)) return false;
+  const double dWidth = w.pGetWallType() ? w.pGetWallType()->dGetWidth() : 0.0;
+  CGPoint far;
+  vPolarPnt(p, m.dDist2D(p) + dWidth + 10.0, dGetAngle() + 90.0, far);
+  bool bFound = false;
+  for (int nSide : {1, 4}) {
+    CGPoint x;
+    if (!bSegIntersect(p, far, w.pntFace(0, nSide, -1), w.pntFace(1, nSide, -1), x)) continue;
+    if (!bFound || p.dDist2D(x) < p.dDist2D(out)) out = x;
+    bFound = true;
+  }
+  return bFound;
+}
+
+bool CRRoofSurface::bGetEavesWallPnt(CVogDoc* pDoc, CGPoint& out) {
+  CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr;
+  CRWall* w = pWalls ? pFindEavesWall(*pWalls) : nullptr;
+  return w && bGetWallFacePnt(*w, out);
+}
+
+bool CRRoofSurface::bGetEavesRefPnt(CVogDoc* pDoc, CGPoint& out) {
+  CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr;
+  CRWall* w = pWalls ? pFindEavesWall(*pWalls) : nullptr;
+  if (!w) return false;
+  if (pDoc->nGetCommonShort(169) != 0) return bGetWallFacePnt(*w, out);
+  out = w->lnGetLine().vGetMidPnt();
+  return true;
+}
+
+double CRRoofSurface::dGetOverhang(CVogDoc* pDoc) {
+  if (bAngleNear(m_dPlaneAngle, {90.0, 270.0}, 0.005) || bAngleNear(m_dPlaneAngle, {0.0, 180.0, 360.0}, 0.005))
+    return 0.0;
+  CGPoint p;
+  if (!bGetEavesRefPnt(pDoc, p)) return 0.0;
+  return dDistToLine(m_pntBase1, m_pntBase2, p);
+}
+
+void vMoveObjects(const CObArray& objects, double dx, double dy) {
+  for (CObject* o : objects) static_cast<CRObject*>(o)->vBeginMove();
+  for (CObject* o : objects) static_cast<CRObject*>(o)->vMove(dx, dy);
+  for (CObject* o : objects) static_cast<CRObject*>(o)->vEndMove();
+}
+
+namespace {
+
+// The limit lines along the base line, when they all run one way.
+bool bStraightBaseChain(const CRRoofSurface& s, CObArray& chain) {
+  s.vCollectBaseChain(chain);
+  if (chain.GetSize() == 0) return false;
+  const double a = static_cast<CRPlaneLimitLine*>(chain.GetAt(0))->dGetDirection();
+  for (CObject* o : chain)
+    if (!bParallel(static_cast<CRPlaneLimitLine*>(o)->dGetDirection(), a, 0.005)) return false;
+  return true;
+}
+
+void vMoveChain(const CObArray& chain, double d, double dAngle) {
+  CGPoint v;
+  vPolarPnt(CGPoint(), d, dAngle, v);
+  vMoveObjects(chain, v.x, v.y);
+}
+
+}  // namespace
+
+void CRRoofSurface::vSetOverhang(CVogDoc* pDoc, double x) {
+  CObArray chain;
+  if (!bStraightBaseChain(*this, chain)) return;
+  const double b = dGetOverhang(pDoc);
+  if (std::fabs(x - b) < 0.5) return;
+  vMoveChain(chain, x - b, dGetAngle() - 90.0);
+  const double dz = dTanDeg(m_dPlaneAngle) * (x - b);
+  m_dHeightBase1 -= dz;
+  m_dHeightBase2 -= dz;
+}
+
+double CRRoofSurface::dOverhangForClearance(CVogDoc* pDoc, double x) {
+  if (bAngleNear(m_dPlaneAngle, {90.0}, 0.1) || bAngleNear(m_dPlaneAngle, {0.0, 360.0}, 0.1)) return 0.0;
+  CGPoint w;
+  if (!bGetEavesWallPnt(pDoc, w)) return 0.0;
+  const double c = dDistToLine(m_pntBase1, m_pntBase2, w);
+  const double e = w.z + x / dCosDeg(m_dPlaneAngle);
+  return c - (e - m_dHeightBase1) / dTanDeg(m_dPlaneAngle);
+}
+
+void CRRoofSurface::vFitToWall(CVogDoc* pDoc, double a, double b) {
+  if (bAngleNear(m_dPlaneAngle, {90.0}, 0.1) || bAngleNear(m_dPlaneAngle, {0.0, 360.0}, 0.1)) return;
+  CGPoint w;
+  if (!bGetEavesWallPnt(pDoc, w)) return;
+  const double c = dDistToLine(m_pntBase1, m_pntBase2, w);
+  const double e = w.z + b / dCosDeg(m_dPlaneAngle);
+  const double d = c - (e - m_dHeightBase1) / dTanDeg(m_dPlaneAngle) - a;
+  CObArray chain;
+  if (bStraightBaseChain(*this, chain)) vMoveChain(chain, d, dGetAngle() + 90.0);
+}
