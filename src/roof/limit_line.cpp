@@ -272,33 +272,6 @@ void CRPlaneLimitLine::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
   m_aAssSurf.Append(surfaces);
 }
 
-void CRPlaneLimitLine::vBeginMove() {
-  m_bToBeMoved = 1;
-  if (m_pMyParent) m_pMyParent->vBeginSurfMove();
-}
-
-void CRPlaneLimitLine::vMove(double dx, double dy) {
-  if (!m_bToBeMoved) return;
-  m_bToBeMoved = 0;
-  m_Pnt1.x += dx;
-  m_Pnt1.y += dy;
-  m_Pnt2.x += dx;
-  m_Pnt2.y += dy;
-  // The neighbours keep their joints with this line.
-  if (m_pPrev) m_pPrev->m_Pnt2 = m_Pnt1;
-  if (m_pNext) m_pNext->m_Pnt1 = m_Pnt2;
-}
-
-void CRPlaneLimitLine::vEndMove() {
-  m_bToBeMoved = 0;
-  if (m_pMyParent) m_pMyParent->vUpdate();
-}
-
-void CRPlaneLimitLine::vRotate(const CGPoint& centre, double dAngle) {
-  vRotateAbout(centre, m_Pnt1, dAngle, m_Pnt1);
-  vRotateAbout(centre, m_Pnt2, dAngle, m_Pnt2);
-}
-
 void CRPlaneLimitLine::vMirror(const CGPoint& pnt, double dAngle) {
   for (CGPoint* p : {&m_Pnt1, &m_Pnt2}) {
     const bool bAt = std::fabs(p->x - pnt.x) < 0.0001 && std::fabs(p->y - pnt.y) < 0.0001;

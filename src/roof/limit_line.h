@@ -83,13 +83,40 @@ class CRPlaneLimitLine : public CRObject {
   int nGetLayer() const override;
   void vSetLayer(int nLayer) override;
   void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  void vGetPnt(int nPnt, CGPoint& pnt) const override {
+    if (nPnt == 0) pnt = m_Pnt1;
+    if (nPnt == 1) pnt = m_Pnt2;
+  }
+  double dGetAngle() const override { return dGetDirection(); }
+
+  // Editing. A begin arms the line's flag and a transform consumes it, so a
+  // second transform of the line within one edit does nothing; neighbours of
+  // a combined plane keep their directions, those of a manual plane turn about
+  // their far ends.
   void vBeginMove() override;
   void vEndMove() override;
+  void vMovePnt(int nPnt, double dx, double dy) override;
   void vMove(double dx, double dy) override;
+  void vMoveDir(double dAngle, double dDist) override;
+  bool bHasCollinearNeighbour() const override { return true; }
+  void vBeginRotate() override;
+  void vEndRotate() override;
+  void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) override;
   void vRotate(const CGPoint& centre, double dAngle) override;
-  void vMirror(const CGPoint& pnt, double dAngle) override;
-  void vGetPnt(int nPnt, CGPoint& pnt) const override { pnt = nPnt == 0 ? m_Pnt1 : m_Pnt2; }
-  double dGetAngle() const override { return dGetDirection(); }
+  // Copies the whole roof plane instead (once, when the plane is not selected itself).
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  bool bAcceptsType(int nMode, short nClassCode) const override;
+  void vSplit(CDocument* pDoc, const CGPoint& pnt) override;
+  bool bSplitPntWith(const CGLine& line, CGPoint& pnt) const override;
+  bool bCanSplitAt(const CGPoint& pnt) const override;
+  bool bCanJoin() const override;
+  // Takes in the collinear neighbours, with the surfaces resting on them.
+  void vJoin() override;
+  void vGetNeighbours(CObArray& neighbours) override;
+  void vRemoveNeighbours(CObArray& neighbours) override;
+  void vGetMidPnt(CGPoint& pnt) const override;
+  CRIndex* pCreateIndex() const override;
 
   CRPlaneLimitArea* m_pMyParent = nullptr;
   CRPlaneLimitLine* m_pNext = nullptr;

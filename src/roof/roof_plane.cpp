@@ -368,6 +368,7 @@ void CRRoofPlane::vEndMove() {
     l->m_bToBeMoved = 0;
   }
   for (CObject* o : lines) static_cast<CRPlaneLimitLine*>(o)->vEndMove();
+  m_LimitArea.vUpdate();
   vUpdateSurfaces();
 }
 
@@ -405,6 +406,7 @@ void CRRoofPlane::vEndRotate() {
     for (CObject* o : m_aSurfaces) static_cast<CRRoofSurface*>(o)->vMirror(centre, m_pntMirror.z);
   }
   const CGPoint centre(m_pntRotate.x, m_pntRotate.y, 0.0);
+  for (CObject* o : lines) static_cast<CRPlaneLimitLine*>(o)->vBeginRotate();
   for (CObject* o : lines) static_cast<CRPlaneLimitLine*>(o)->vRotate(centre, m_pntRotate.z);
   m_LimitArea.m_bMoving = 1;
   m_LimitArea.vUpdate();

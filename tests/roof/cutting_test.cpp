@@ -278,3 +278,77 @@ TEST(CutLine, DifferentTypesHaveNoCutLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Editing a limit line and cutting again: the hip follows its new outline.
+TEST(LimitLineEdit, MoveSplitJoinAndRecut) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, Roof::kHip);
+  CRRoofPlane* p = doc.pGetRoofPlaneAr()->pGetAt(0);
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  // The east eaves line moves 2 m out; on a combined plane its neighbours keep
+  // their directions and grow, so the roof becomes 12 x 8 m.
+  CRPlaneLimitLine* east = p->pGetLineAt(1);
+  east->vBeginMove();
+  east->vMove(2000, 0);
+  east->vMove(2000, 0);  // a second move within one edit does nothing
+  east->vEndMove();
+  EXPECT_TRUE(p->pGetLineAt(0)->m_Pnt2.bSame2D(CGPoint(12000, 0)));
+  EXPECT_TRUE(p->pGetLineAt(2)->m_Pnt1.bSame2D(CGPoint(12000, 8000)));
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  EXPECT_TRUE(SameOutline(p->pGetSurface(0)->rGetPolygon(),
+                          {{0, 0, 0}, {12000, 0, 0}, {8000, 4000, 4000}, {4000, 4000, 4000}}));
+  EXPECT_TRUE(SameOutline(p->pGetSurface(1)->rGetPolygon(), {{12000, 0, 0}, {12000, 8000, 0}, {8000, 4000, 4000}}));
+
+  // Split the south eaves line: the surface's base end moves to the new line's far end.
+  CRPlaneLimitLine* south = p->pGetLineAt(0);
+  EXPECT_FALSE(south->bCanSplitAt(CGPoint(0, 0)));
+  EXPECT_FALSE(south->bCanSplitAt(CGPoint(6000, 0.06)));
+  ASSERT_TRUE(south->bCanSplitAt(CGPoint(6000, 0)));
+  south->vSplit(&doc, CGPoint(6000, 0));
+  ASSERT_EQ(p->nGetLineCount(), 5);
+  CRPlaneLimitLine* n = south->m_pNext;
+  EXPECT_EQ(p->m_LimitArea.nIndexOf(n), 1);
+  EXPECT_EQ(n->m_pPrev, south);
+  EXPECT_EQ(p->pGetSurface(0)->m_pBase2Line, n);
+  EXPECT_TRUE(p->bIsClosed());
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  EXPECT_TRUE(SameOutline(p->pGetSurface(1)->rGetPolygon(), {{12000, 0, 0}, {12000, 8000, 0}, {8000, 4000, 4000}}));
+
+  // Joining takes the collinear piece back in: four lines and the same roof.
+  ASSERT_TRUE(south->bCanJoin());
+  south->vJoin();
+  EXPECT_EQ(p->nGetLineCount(), 4);
+  EXPECT_TRUE(p->bIsClosed());
+  EXPECT_EQ(p->pGetSurface(0)->m_pBase2Line, south);
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  EXPECT_TRUE(SameOutline(p->pGetSurface(0)->rGetPolygon(),
+                          {{0, 0, 0}, {12000, 0, 0}, {8000, 4000, 4000}, {4000, 4000, 4000}}));
+
+  CObArray neighbours;
+  south->vGetNeighbours(neighbours);
+  ASSERT_EQ(neighbours.GetSize(), 2);
+  south->vRemoveNeighbours(neighbours);
+  EXPECT_EQ(neighbours.GetSize(), 0);
+  CObArray one;
+  EXPECT_THROW(south->vRemoveNeighbours(one), CInvalidArgException);
+}
+
+// On a manual plane the neighbours of a moved line turn about their far ends.
+TEST(LimitLineEdit, ManualNeighboursTurn) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  CRRoofPlane* p = rooftest::AddRect(doc);
+  p->vSetManual();
+  CRPlaneLimitLine* east = p->pGetLineAt(1);
+  east->vBeginMove();
+  east->vMove(1000, 500);
+  east->vEndMove();
+  EXPECT_TRUE(p->pGetLineAt(0)->m_Pnt2.bSame2D(CGPoint(11000, 500)));
+  EXPECT_TRUE(p->pGetLineAt(0)->m_Pnt1.bSame2D(CGPoint(0, 0)));
+  EXPECT_TRUE(p->pGetLineAt(2)->m_Pnt1.bSame2D(CGPoint(11000, 8500)));
+}
+
+}  // namespace
