@@ -189,7 +189,7 @@ bool CChildFrame::bOnCommand(UINT nID) {
       m_pView->OnUpdate();
       return true;
     case ID_DISPLAY_SETTINGS:
-      bEditDisplaySettings(*m_pView, m_nLastSheetPage);
+      bEditDisplaySettings(*m_pView, -1);
       return true;
     case ID_DISPLAY_SETTINGS_FRAME:
       bEditDisplaySettings(*m_pView, 0);

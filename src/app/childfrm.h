@@ -78,5 +78,4 @@ class CChildFrame : public CVogChildFrame {
   void vToggleDisplay(UINT nID, int nItem);
 
   CVogView* m_pView = nullptr;
-  int m_nLastSheetPage = 0;
 };

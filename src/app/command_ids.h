@@ -12,6 +12,8 @@ enum : UINT {
   ID_APP_EXIT = 57665,
   ID_CLOSE_ALL = 3015,
   ID_QUICK_REF = 3118,
+  ID_WINDOW_CASCADE = 57650,
+  ID_WINDOW_TILE = 57651,
 
   // Plan view and its window.
   ID_TOGGLE_SCROLL_MODE = 32786,

@@ -6,6 +6,7 @@
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
+#include "app/widget_link_app.h"
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -56,6 +57,7 @@ void vInstallApp() {
   vInstallAnnotation();
   vInstallWidgets();
   vInstallViews();
+  vInstallAppWidgetLink();
   CRDocHooks& hooks = CRDocHooks::Get();
   hooks.pfnGetFrameSettings = &vGetFrameSettings;
   hooks.pfnRemoveTempSave = &vRemoveTempSave;

@@ -2,6 +2,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "app/exception_report.h"
 #include "app/vogapp.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/wheel_hook.h"
@@ -9,7 +10,7 @@
 #include "util/log.h"
 
 int main(int argc, char** argv) {
-  QApplication qtApp(argc, argv);
+  CRApplication qtApp(argc, argv);
   QApplication::setApplicationName("Tegvald");
   // Numbers in files and on screen always use "." whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");

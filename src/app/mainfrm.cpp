@@ -10,8 +10,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "app/childfrm.h"
 #include "app/command_ids.h"
 #include "app/placement.h"
+#include "app/quick_ref.h"
 #include "app/recent_files.h"
 #include "app/vogapp.h"
 #include "commands/command.h"
@@ -28,25 +29,32 @@
 #include "platform/ini.h"
 #include "util/format.h"
 #include "views/vogview.h"
+#include "widgets/menus.h"
+#include "widgets/status_bar.h"
 
 namespace {
 
 // The sections of the saved bar layout begin with this name.
 constexpr const char* kBarLayout = "BarStatus";
 
-// The display toggles the view menu offers, with their texts.
-struct CRMenuToggle {
-  UINT nID;
-  const char* pszText;
-};
-constexpr CRMenuToggle kViewToggles[] = {
-    {32967, "&Walls"},           {32805, "&Trusses"},    {32806, "&Roof planes"},
-    {32803, "&Dimension lines"}, {32804, "&Help lines"}, {33032, "&Braces"},
-};
+// The menus of the main window: without a project window, and with a plan window.
+constexpr UINT kIdDefaultMenu = 3072;
+constexpr UINT kIdPlanMenu = 3071;
+
+// Commands whose menu items carry a check mark.
+constexpr UINT kCheckedCommands[] = {
+    ID_TOGGLE_SCROLL_MODE, ID_TOGGLE_LIST, 32967, 32805, 32806, 32803, 32804, 33032, ID_STYLE_0, ID_STYLE_1, ID_STYLE_2,
+    ID_BAR_SECOND,         ID_BAR_LAYERS};
+// Commands the frame answers whatever window is active.
+constexpr UINT kFrameCommands[] = {ID_FILE_OPEN, ID_APP_EXIT,   ID_APP_ABOUT,      ID_QUICK_REF,
+                                   ID_CLOSE_ALL, ID_RESET_BARS, ID_WINDOW_CASCADE, ID_WINDOW_TILE};
 
 }  // namespace
 
 CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
+  m_LogSettings = ReadTraceSettings();
+  vSetMainFrameLog(&m_LogSettings);
+  m_TestFlags.vRead();
   setWindowTitle("Tegvald Viewer");
   setObjectName("TegvaldViewerClass");
   m_pMdiArea = new QMdiArea(this);
@@ -59,8 +67,8 @@ CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
     if (pFrame) vFillLayers();
     vUpdateCommandStates();
   });
-  vCreateMenus();
   vCreateBars();
+  vSetFrameMenu(kIdDefaultMenu);
   m_pCommand = std::make_unique<CRCommand>();
   m_nTimerId = startTimer(kAutosaveTimerMs);
   vOnChildActivate(false);
@@ -68,71 +76,83 @@ CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
 
 CMainFrame::~CMainFrame() {
   if (m_nTimerId) killTimer(m_nTimerId);
+  if (pGetMainFrameLog() == &m_LogSettings) vSetMainFrameLog(nullptr);
+  if (CRStatusBar::pGetMain() == m_pStatusBar) CRStatusBar::vSetMain(nullptr);
 }
 
-QAction* CMainFrame::pAddCommand(QMenu* pMenu, UINT nID, const QString& sText, const QKeySequence& key,
-                                 bool bCheckable) {
-  QAction* pAction = pMenu->addAction(sText);
-  if (!key.isEmpty()) pAction->setShortcut(key);
-  pAction->setCheckable(bCheckable);
+QAction* CMainFrame::pCommandAction(UINT nID) {
+  if (const auto it = m_actions.find(nID); it != m_actions.end()) return it->second;
+  auto* pAction = new QAction(this);
+  // The text and key of the command's menu item, from whichever menu has it.
+  CString sText;
+  for (UINT nMenu : {kIdPlanMenu, kIdDefaultMenu}) {
+    CRMenuResource menu;
+    if (bLoadMenuResource(nMenu, menu) && bFindMenuText(menu, nID, sText)) break;
+  }
+  const QString sItem = QString::fromUtf8(sText.c_str());
+  const int nTab = sItem.indexOf('\t');
+  pAction->setText(nTab < 0 ? sItem : sItem.left(nTab));
+  if (nTab >= 0) pAction->setShortcut(QKeySequence(sItem.mid(nTab + 1)));
+  pAction->setCheckable(std::find(std::begin(kCheckedCommands), std::end(kCheckedCommands), nID) !=
+                        std::end(kCheckedCommands));
   connect(pAction, &QAction::triggered, this, [this, nID]() { vOnCommand(nID); });
   m_actions[nID] = pAction;
   return pAction;
 }
 
-void CMainFrame::vCreateMenus() {
-  QMenu* pFile = menuBar()->addMenu("&File");
-  pAddCommand(pFile, ID_FILE_OPEN, "&Open...", QKeySequence::Open);
-  pAddCommand(pFile, ID_FILE_CLOSE, "&Close");
-  pAddCommand(pFile, ID_CLOSE_ALL, "Close &all");
-  pFile->addSeparator();
-  m_pRecentMenu = pFile->addMenu("Recent &files");
-  pFile->addSeparator();
-  pAddCommand(pFile, ID_APP_EXIT, "E&xit", QKeySequence::Quit);
+void CMainFrame::vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items) {
+  for (const CRMenuItem& item : items) {
+    if (item.eKind == CRMenuItem::kSeparator) {
+      pMenu->addSeparator();
+    } else if (item.eKind == CRMenuItem::kPopup) {
+      QMenu* pPopup = pMenu->addMenu(QString::fromUtf8(item.sText.c_str()));
+      // The recent files fill their own pop-up when it opens.
+      const bool bRecent = std::any_of(item.items.begin(), item.items.end(),
+                                       [](const CRMenuItem& i) { return i.nId == ID_FILE_MRU_FILE1; });
+      if (bRecent) {
+        m_pRecentMenu = pPopup;
+        connect(pPopup, &QMenu::aboutToShow, this, [this]() { vRebuildRecentMenu(); });
+      } else {
+        vAppendMenu(pPopup, item.items);
+      }
+    } else {
+      pMenu->addAction(pCommandAction(item.nId));
+    }
+  }
+  connect(pMenu, &QMenu::aboutToShow, this, [this]() { vUpdateCommandStates(); });
+}
 
-  QMenu* pView = menuBar()->addMenu("&View");
-  pAddCommand(pView, ID_ZOOM_EXTENTS, "Zoom to &extents");
-  pAddCommand(pView, ID_ZOOM_OUT_HALF, "Zoom &out");
-  pAddCommand(pView, ID_ZOOM_PREVIOUS, "&Previous view");
-  pAddCommand(pView, ID_TOGGLE_SCROLL_MODE, "&Canvas scrolling", {}, true);
-  pAddCommand(pView, ID_TOGGLE_LIST, "Object &list", {}, true);
-  pView->addSeparator();
-  for (const CRMenuToggle& t : kViewToggles) pAddCommand(pView, t.nID, t.pszText, {}, true);
-  pView->addSeparator();
-  pAddCommand(pView, ID_STYLE_0, "Style &1", {}, true);
-  pAddCommand(pView, ID_STYLE_1, "Style &2", {}, true);
-  pAddCommand(pView, ID_STYLE_2, "Style &3", {}, true);
-  pView->addSeparator();
-  pAddCommand(pView, ID_DISPLAY_SETTINGS, "&Display settings...");
-  pAddCommand(pView, ID_REFRESH_VIEW, "&Refresh");
-  pView->addSeparator();
-  pAddCommand(pView, ID_BAR_SECOND, "&View bar", {}, true);
-  pAddCommand(pView, ID_BAR_LAYERS, "La&yer bar", {}, true);
-  pAddCommand(pView, ID_RESET_BARS, "&Reset bars");
-
-  QMenu* pWindow = menuBar()->addMenu("&Window");
-  pWindow->addAction("&Cascade", m_pMdiArea, &QMdiArea::cascadeSubWindows);
-  pWindow->addAction("&Tile", m_pMdiArea, &QMdiArea::tileSubWindows);
-
-  QMenu* pHelp = menuBar()->addMenu("&Help");
-  pAddCommand(pHelp, ID_APP_ABOUT, "&About Tegvald Viewer...");
-  connect(pFile, &QMenu::aboutToShow, this, [this]() { vRebuildRecentMenu(); });
-  connect(pView, &QMenu::aboutToShow, this, [this]() { vUpdateCommandStates(); });
+void CMainFrame::vSetFrameMenu(UINT nMenuId) {
+  if (m_nMenuId == nMenuId) return;
+  m_nMenuId = nMenuId;
+  std::vector<QMenu*> old;
+  for (QAction* pAction : menuBar()->actions())
+    if (pAction->menu()) old.push_back(pAction->menu());
+  menuBar()->clear();
+  // The commands' actions belong to the frame and stay; the pop-ups go.
+  for (QMenu* pMenu : old) delete pMenu;
+  m_pRecentMenu = nullptr;
+  CRMenuResource menu;
+  if (!bLoadMenuResource(nMenuId, menu)) return;
+  for (const CRMenuItem& item : menu) {
+    if (item.eKind != CRMenuItem::kPopup) continue;
+    vAppendMenu(menuBar()->addMenu(QString::fromUtf8(item.sText.c_str())), item.items);
+  }
 }
 
 void CMainFrame::vCreateBars() {
   m_pMainBar = addToolBar("Main");
   m_pMainBar->setObjectName("MainBar");
-  m_pMainBar->addAction(m_actions[ID_FILE_OPEN]);
-  m_pMainBar->addAction(m_actions[ID_APP_ABOUT]);
+  m_pMainBar->addAction(pCommandAction(ID_FILE_OPEN));
+  m_pMainBar->addAction(pCommandAction(ID_APP_ABOUT));
 
   m_pBar1 = addToolBar("View");
   m_pBar1->setObjectName("Bar1");
-  m_pBar1->addAction(m_actions[ID_FILE_OPEN]);
-  m_pBar1->addAction(m_actions[ID_ZOOM_EXTENTS]);
-  m_pBar1->addAction(m_actions[ID_ZOOM_OUT_HALF]);
-  m_pBar1->addAction(m_actions[ID_ZOOM_PREVIOUS]);
-  m_pBar1->addAction(m_actions[ID_DISPLAY_SETTINGS]);
+  m_pBar1->addAction(pCommandAction(ID_FILE_OPEN));
+  m_pBar1->addAction(pCommandAction(ID_ZOOM_EXTENTS));
+  m_pBar1->addAction(pCommandAction(ID_ZOOM_OUT_HALF));
+  m_pBar1->addAction(pCommandAction(ID_ZOOM_PREVIOUS));
+  m_pBar1->addAction(pCommandAction(ID_DISPLAY_SETTINGS));
 
   m_pLayerBar = addToolBar("Layers");
   m_pLayerBar->setObjectName("LayerBar");
@@ -146,12 +166,11 @@ void CMainFrame::vCreateBars() {
     pFrame->GetView()->OnUpdate();
   });
 
-  m_pMessagePane = new QLabel(this);
-  m_pInfoPane = new QLabel(this);
-  statusBar()->addWidget(m_pMessagePane, 1);
-  statusBar()->addPermanentWidget(m_pInfoPane);
-  for (const char* psz : {"CAP", "NUM", "SCRL"}) statusBar()->addPermanentWidget(new QLabel(psz, this));
-  vSetMessageText("Ready");
+  m_pStatusBar = new CRStatusBar(this);
+  setStatusBar(m_pStatusBar);
+  m_pStatusBar->vAttachToFrame(this);
+  m_pStatusBar->vLoadInfoSettings();
+  CRStatusBar::vSetMain(m_pStatusBar);
 }
 
 void CMainFrame::vFillLayers() {
@@ -170,6 +189,7 @@ void CMainFrame::vFillLayers() {
 
 void CMainFrame::vOnChildActivate(bool bActivate) {
   // The view and layer bars belong to the document windows; without one the main bar stands.
+  vSetFrameMenu(bActivate ? kIdPlanMenu : kIdDefaultMenu);
   if (bActivate) {
     vShowListedBars();
     vLoadBarLayout(kBarLayout);
@@ -277,6 +297,9 @@ void CMainFrame::vOnCommand(UINT nID) {
     case ID_APP_ABOUT:
       vShowAboutBox(this, m_pApp->sGetIniPath(true));
       return;
+    case ID_QUICK_REF:
+      CVgvQuickRefDlg(this).DoModal();
+      return;
     case ID_BAR_SECOND:
       m_pBar1->setVisible(!m_pBar1->isVisible());
       return;
@@ -285,6 +308,12 @@ void CMainFrame::vOnCommand(UINT nID) {
       return;
     case ID_RESET_BARS:
       OnResetBars();
+      return;
+    case ID_WINDOW_CASCADE:
+      m_pMdiArea->cascadeSubWindows();
+      return;
+    case ID_WINDOW_TILE:
+      m_pMdiArea->tileSubWindows();
       return;
     default:
       break;
@@ -295,7 +324,8 @@ void CMainFrame::vOnCommand(UINT nID) {
 void CMainFrame::vUpdateCommandStates() {
   CChildFrame* pFrame = pGetActiveChildFrame();
   for (auto& [nID, pAction] : m_actions) {
-    if (nID == ID_FILE_OPEN || nID == ID_APP_EXIT || nID == ID_APP_ABOUT || nID == ID_CLOSE_ALL || nID == ID_RESET_BARS)
+    if (nID == ID_FILE_OPEN || nID == ID_APP_EXIT || nID == ID_APP_ABOUT || nID == ID_QUICK_REF ||
+        nID == ID_CLOSE_ALL || nID == ID_RESET_BARS)
       continue;
     if (nID == ID_BAR_SECOND || nID == ID_BAR_LAYERS) {
       pAction->setChecked((nID == ID_BAR_SECOND ? m_pBar1 : m_pLayerBar)->isVisible());
@@ -307,6 +337,7 @@ void CMainFrame::vUpdateCommandStates() {
 }
 
 void CMainFrame::vRebuildRecentMenu() {
+  if (!m_pRecentMenu) return;
   m_pRecentMenu->clear();
   CRRecentFileList* pList = m_pApp->pGetRecentFiles();
   CString sFolder;
@@ -323,12 +354,12 @@ void CMainFrame::vRebuildRecentMenu() {
   }
 }
 
-void CMainFrame::vSetMessageText(const CString& sText) { m_pMessagePane->setText(QString::fromUtf8(sText.c_str())); }
-CString CMainFrame::sGetMessageText() const { return CString(m_pMessagePane->text().toUtf8().constData()); }
+void CMainFrame::vSetMessageText(const CString& sText) { m_pStatusBar->vSetPaneText(0, sText); }
+CString CMainFrame::sGetMessageText() const { return m_pStatusBar->sGetPaneText(0); }
 
 void CMainFrame::vEnableObjectInfo(bool bOn) {
   m_bObjectInfo = bOn;
-  if (!bOn) m_pInfoPane->clear();
+  if (!bOn) m_pStatusBar->vSetPaneText(1, CString());
 }
 
 void CMainFrame::vSavePlacement() {
@@ -366,6 +397,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent) {
   if (m_pCommand) m_pCommand->vOnClose();
   m_pCommand = std::make_unique<CRCommand>();
   vSaveOpenDocuments();
+  m_pStatusBar->vSaveInfoSettings();
   vSavePlacement();
   while (!m_pApp->GetDocuments().empty()) m_pApp->vCloseDocument(m_pApp->GetDocuments().front());
   pEvent->accept();
@@ -386,7 +418,7 @@ void CMainFrame::vOnAutosaveTimer() {
         } else {
           vSetMessageText(sRemembered);
         }
-        statusBar()->repaint();
+        m_pStatusBar->repaint();
       },
       [this]() { vSaveOpenDocuments(); });
 }

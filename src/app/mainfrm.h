@@ -1,6 +1,7 @@
 // CMainFrame: the multi-document main window. It holds the tool bars, the
 // layer tool bar and the status bar, the current command, the autosave timer
-// (one tick a minute) and the window placement, and on closing ends the
+// (one tick a minute), the test flags and trace settings, and the window
+// placement, and on closing ends the
 // current command, records the open projects for the next start and saves its
 // placement.
 #pragma once
@@ -11,16 +12,18 @@
 #include <memory>
 
 #include "app/autosave.h"
+#include "app/test_flags.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
+#include "widgets/menu_resource.h"
 
 class CChildFrame;
 class CRCommand;
+class CRStatusBar;
 class CVogApp;
 class CVogDoc;
 class QAction;
 class QComboBox;
-class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -65,21 +68,32 @@ class CMainFrame : public QMainWindow {
   void vSetMessageText(const CString& sText);
   CString sGetMessageText() const;
   void vEnableObjectInfo(bool bOn);
+  CRStatusBar* pGetStatusBar() const { return m_pStatusBar; }
   // One minute of the autosave timer.
   void vOnAutosaveTimer();
   CRAutosave& GetAutosave() { return m_Autosave; }
   void vRotateBackups(const CString& sPath) { ::vRotateBackups(sPath, m_Autosave.m_nBackupsKept); }
   void vRebuildRecentMenu();
+  // The menu bar from a menu resource: the plan windows' menu (3071) while
+  // one is active, else the default menu (3072).
+  void vSetFrameMenu(UINT nMenuId);
+  UINT nGetFrameMenu() const { return m_nMenuId; }
   void vFillLayers();
+
+  // The 100 test flags (setting 999/990) and the trace settings, which are the
+  // program's trace channel while the frame exists.
+  CRTestFlags m_TestFlags;
+  CRLogSettings m_LogSettings;
 
  protected:
   void closeEvent(QCloseEvent* pEvent) override;
   void timerEvent(QTimerEvent* pEvent) override;
 
  private:
-  QAction* pAddCommand(QMenu* pMenu, UINT nID, const QString& sText, const QKeySequence& key = {},
-                       bool bCheckable = false);
-  void vCreateMenus();
+  // The frame's action of a command, made on first use with the text and key
+  // of its menu item.
+  QAction* pCommandAction(UINT nID);
+  void vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items);
   void vCreateBars();
   void vUpdateCommandStates();
 
@@ -89,12 +103,12 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_pBar1 = nullptr;
   QToolBar* m_pLayerBar = nullptr;
   QComboBox* m_pLayerCombo = nullptr;
-  QLabel* m_pMessagePane = nullptr;
-  QLabel* m_pInfoPane = nullptr;
+  CRStatusBar* m_pStatusBar = nullptr;
   QMenu* m_pRecentMenu = nullptr;
   std::map<UINT, QAction*> m_actions;
   std::unique_ptr<CRCommand> m_pCommand;
   CRAutosave m_Autosave;
+  UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;
   bool m_bPlacementRestored = false;
   int m_nTimerId = 0;

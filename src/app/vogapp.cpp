@@ -12,6 +12,7 @@
 #include "app/command_ids.h"
 #include "app/install.h"
 #include "app/mainfrm.h"
+#include "app/quick_ref.h"
 #include "app/recent_files.h"
 #include "app/single_instance.h"
 #include "app/viewer_package.h"
@@ -27,6 +28,7 @@
 #include "util/host.h"
 #include "util/pathutil.h"
 #include "views/vogview.h"
+#include "widgets/splash.h"
 
 namespace {
 CVogApp* g_pApp = nullptr;
@@ -148,6 +150,8 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   m_bBatchRun = info.m_sBatchFolder.IsEmpty() ? 0 : 1;
 
   if (!bCheckSingleInstance(info, argc, argv)) return false;
+  CSplashWnd::vSetVersionText(sGetVersionText());
+  CSplashWnd::vEnableSplash(true);
 
   // The catalogue of the resource library's name is always the one loaded.
   m_sResDll = kDefaultResourceLibrary;
@@ -157,6 +161,7 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   if (sGetIniPath(false).CompareNoCase("vog.ini") != 0 && !m_bIniNameSet) m_sProfileName = sGetIniPath(false);
   LoadStdProfileSettings(8);
   if (!bCreateMainFrame()) return false;
+  CSplashWnd::vShowSplash(m_pMainWnd);
   m_pMainWnd->vRestorePlacement();
   m_pGlobals->GetAutoScale().vIniLoadSave(false);
 
@@ -165,7 +170,11 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
     m_bNoRecentFiles = 1;
     return true;
   }
-  if (info.m_sTestScript.IsEmpty()) return bProcessCommandLineFiles(info);
+  if (info.m_sTestScript.IsEmpty()) {
+    if (!bProcessCommandLineFiles(info)) return false;
+    if (CVgvQuickRefDlg::bShowAtStart()) CVgvQuickRefDlg(m_pMainWnd).DoModal();
+    return true;
+  }
   // The regression-test runner comes with the project services.
   return true;
 }
@@ -174,6 +183,7 @@ int CVogApp::ExitInstance() {
   m_pChannel.reset();
   while (!m_documents.empty()) vCloseDocument(m_documents.front());
   if (m_pRecentFiles) m_pRecentFiles->WriteList(m_sProfileName.IsEmpty() ? sGetIniPath(false) : m_sProfileName);
+  CSplashWnd::vHideSplash();
   delete m_pMainWnd;
   m_pMainWnd = nullptr;
   return 0;

@@ -2,25 +2,49 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
+#include <QColorDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QSpinBox>
-#include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "document/common.h"
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/colors.h"
 #include "model/grid.h"
 #include "model/pick_snap.h"
 #include "model/show_mode.h"
+#include "platform/ini.h"
+#include "platform/qt/ddx.h"
+#include "util/format.h"
 #include "views/vogview.h"
+#include "widgets/menus.h"
+#include "widgets/parsed_edit.h"
 
 namespace {
+
+QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+
+QCheckBox* pAddCheck(QWidget* pPage, int nId, const char* pszText) {
+  auto* pCheck = new QCheckBox(pszText, pPage);
+  vSetDlgCtrlId(pCheck, nId);
+  return pCheck;
+}
+
+void vEnable(const QWidget* pPage, int nId, bool bEnable) {
+  if (QWidget* p = pGetDlgItem(pPage, nId)) p->setEnabled(bEnable);
+}
+
+bool bChecked(const QWidget* pPage, int nId) { return nGetCheck(pGetDlgItem(pPage, nId)) == 1; }
 
 // The show page's check boxes: control id, display item, label.
 struct CRShowCheck {
@@ -86,6 +110,41 @@ constexpr int kNeedTrusses[] = {1098, 1133, 1171, 1399, 1446, 1447, 1448, 1449, 
 // Controls that show their item but cannot change it.
 constexpr int kAlwaysDisabled[] = {1404, 1421, 1527};
 
+// The snap page's controls.
+constexpr int kSnapChecks[4] = {1020, 1019, 1018, 1105};
+constexpr int kIdHelpGeometry = 1516;
+constexpr int kIdNoBox = 1021;
+constexpr int kIdPercent = 1017;
+constexpr int kIdPercentLabel = 1034;
+constexpr int kIdGridOn = 1151;
+constexpr int kIdGridLines = 1716;
+constexpr int kIdOriginX = 1637, kIdOriginY = 1638, kIdSpacingX = 1639, kIdSpacingY = 1640;
+constexpr int kIdMajorX = 1635, kIdMajorY = 1636;
+constexpr int kIdAngle = 1090;
+
+// The sheet's page is remembered for the whole program run.
+short g_nLastPage = 0;
+
+// The platform's colour chooser with the table's custom colours.
+bool bChooseColorOnScreen(COLORREF& color, COLORREF* pCustom) {
+  for (int i = 0; i < kCustomColorCount; ++i)
+    QColorDialog::setCustomColor(i, QColor(GetRValue(pCustom[i]), GetGValue(pCustom[i]), GetBValue(pCustom[i])));
+  const QColor chosen = QColorDialog::getColor(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+  for (int i = 0; i < kCustomColorCount; ++i) {
+    const QColor c = QColorDialog::customColor(i);
+    pCustom[i] = RGB(c.red(), c.green(), c.blue());
+  }
+  if (!chosen.isValid()) return false;
+  color = RGB(chosen.red(), chosen.green(), chosen.blue());
+  return true;
+}
+
+// Another chooser installed (tests), else the platform's.
+CRShowColor::FnChooseColor& ColorChooser() {
+  static CRShowColor::FnChooseColor fn;
+  return fn;
+}
+
 }  // namespace
 
 int& nHelpGeometryFlag() {
@@ -93,142 +152,180 @@ int& nHelpGeometryFlag() {
   return s_nHelp;
 }
 
-CRShowVarPage::CRShowVarPage(CRShowMode* pShowMode, QWidget* pParent) : QWidget(pParent), m_pShowMode(pShowMode) {}
+// --- CRShowVarPage ---------------------------------------------------------------
 
-void CRShowVarPage::vBindItem(int nItem, int* pMember) { m_bindings.emplace_back(nItem, pMember); }
+CRShowVarPage::CRShowVarPage(CRShowMode* pShowMode, UINT nIDTemplate)
+    : CRPropPage(nIDTemplate), m_pShowMode(pShowMode) {}
+
+void CRShowVarPage::vBindItem(int nItem, int* pMember, int nControlId) {
+  m_bindings.emplace_back(nItem, pMember, nControlId);
+}
 
 void CRShowVarPage::vLoadItems() {
-  for (auto& [nItem, pMember] : m_bindings) *pMember = m_pShowMode->bIsOn(nItem);
+  for (auto& [nItem, pMember, nControl] : m_bindings) *pMember = m_pShowMode->bIsOn(nItem);
 }
 
 void CRShowVarPage::vStoreItems() {
-  for (auto& [nItem, pMember] : m_bindings) {
+  for (auto& [nItem, pMember, nControl] : m_bindings) {
     if (*pMember == m_pShowMode->bIsOn(nItem)) continue;
     m_pShowMode->vSetValue(nItem, static_cast<short>(*pMember));
     bChanged = true;
   }
 }
 
-CRShowPage::CRShowPage(CRShowMode* pShowMode, QWidget* pParent) : CRShowVarPage(pShowMode, pParent) {
+void CRShowVarPage::DoDataExchange(CDataExchange* pDX) {
+  for (auto& [nItem, pMember, nControl] : m_bindings)
+    if (nControl) DDX_Check(pDX, nControl, *pMember);
+}
+
+BOOL CRShowVarPage::OnInitDialog() {
+  vLoadItems();
+  return CRPropPage::OnInitDialog();
+}
+
+void CRShowVarPage::OnOK() {
+  UpdateData(TRUE);
+  vStoreItems();
+  CRPropPage::OnOK();
+}
+
+// --- CRShowPage ------------------------------------------------------------------
+
+CRShowPage::CRShowPage(CRShowMode* pShowMode, CRCommon* pCommon)
+    : CRShowVarPage(pShowMode, kTemplate), m_pCommon(pCommon) {
+  vSetCaption("Show");
   auto* pLayout = new QVBoxLayout(this);
   auto* pGrid = new QGridLayout;
   pLayout->addLayout(pGrid);
   for (int i = 0; i < kBoundItems; ++i) {
     const CRShowCheck& c = kShowChecks[i];
-    auto* pCheck = new QCheckBox(c.pszLabel, this);
+    QCheckBox* pCheck = pAddCheck(this, c.nControl, c.pszLabel);
     pGrid->addWidget(pCheck, i / 3, i % 3);
-    m_checks.emplace_back(c.nControl, pCheck);
-    vBindItem(c.nItem, &m_anItems[i]);
-    connect(pCheck, &QCheckBox::toggled, this, [this]() { vUpdateEnabling(); });
+    vBindItem(c.nItem, &m_anItems[i], c.nControl);
+    connect(pCheck, &QCheckBox::clicked, this, [this]() { vUpdateEnabling(); });
   }
+  QCheckBox* pGroupMarks = pAddCheck(this, kIdGroupMarks, "Group marks");
+  pGrid->addWidget(pGroupMarks, kBoundItems / 3, kBoundItems % 3);
   auto* pLevels = new QGroupBox("Level shown", this);
   auto* pLevelLayout = new QHBoxLayout(pLevels);
   m_pLevel = new QButtonGroup(this);
   for (int k = 0; k < 3; ++k) {
     auto* pRadio = new QRadioButton(k == 0 ? "All" : QString("Level %1").arg(k), pLevels);
+    vSetDlgCtrlId(pRadio, kIdLevelFirst + k);
     m_pLevel->addButton(pRadio, k);
     pLevelLayout->addWidget(pRadio);
   }
   pLayout->addWidget(pLevels);
+  auto* pSymbolRow = new QHBoxLayout;
+  pSymbolRow->addWidget(new QLabel("Symbol size", this));
   m_pSymbol = new QSlider(Qt::Horizontal, this);
+  vSetDlgCtrlId(m_pSymbol, kIdSymbolSlider);
   m_pSymbol->setRange(-20, 20);
   m_pSymbol->setTickInterval(10);
   m_pSymbol->setPageStep(10);
   m_pSymbol->setTickPosition(QSlider::TicksBelow);
-  connect(m_pSymbol, &QSlider::sliderMoved, this, [this]() { bChanged = true; });
-  pLayout->addWidget(m_pSymbol);
+  connect(m_pSymbol, &QSlider::actionTriggered, this, [this]() { bChanged = true; });
+  pSymbolRow->addWidget(m_pSymbol);
+  pLayout->addLayout(pSymbolRow);
 }
 
-QCheckBox* CRShowPage::pGetCheck(int nControlId) const {
-  for (const auto& [nId, pCheck] : m_checks)
-    if (nId == nControlId) return pCheck;
-  return nullptr;
+void CRShowPage::DoDataExchange(CDataExchange* pDX) {
+  CRShowVarPage::DoDataExchange(pDX);
+  DDX_Check(pDX, kIdGroupMarks, m_bGroupMarks);
+  if (pDX->m_bSaveAndValidate) {
+    m_nLevel = static_cast<short>(std::max(0, m_pLevel->checkedId()));
+  } else if (QAbstractButton* pButton = m_pLevel->button(m_nLevel)) {
+    pButton->setChecked(true);
+  }
 }
 
-void CRShowPage::vSetLevel(int nLevel) {
-  if (QAbstractButton* pButton = m_pLevel->button(nLevel)) pButton->setChecked(true);
-}
-
-void CRShowPage::OnInitDialog() {
-  vLoadItems();
-  m_nSymbol = m_pShowMode->nGetValue(59);
-  for (size_t i = 0; i < m_checks.size(); ++i) m_checks[i].second->setChecked(m_anItems[i] != 0);
-  if (QAbstractButton* pButton = m_pLevel->button(m_nLevel)) pButton->setChecked(true);
-  m_pSymbol->setValue(m_nSymbol);
+BOOL CRShowPage::OnInitDialog() {
+  if (m_pCommon) {
+    m_bGroupMarks = m_pCommon->bGetBool(19) ? 1 : 0;
+    m_bFullMarksAllowed = m_pCommon->nGetShort(100) != 0 ? 1 : 0;
+  }
+  CRShowVarPage::OnInitDialog();
+  m_pSymbol->setValue(m_pShowMode->nGetValue(59));
   vUpdateEnabling();
+  return TRUE;
 }
 
 void CRShowPage::vUpdateEnabling() {
-  const auto on = [this](int nControl) { return pGetCheck(nControl)->isChecked(); };
-  const bool bTrusses = on(1049);
-  for (int nControl : kNeedTrusses) pGetCheck(nControl)->setEnabled(bTrusses);
-  const bool bAnyTrusses = bTrusses || on(1930);
-  pGetCheck(1046)->setEnabled(bAnyTrusses);
+  const bool bTrusses = bChecked(this, 1049);
+  for (int nControl : kNeedTrusses) vEnable(this, nControl, bTrusses);
+  const bool bAnyTrusses = bTrusses || bChecked(this, 1930);
+  vEnable(this, 1046, bAnyTrusses);
   m_pSymbol->setEnabled(bAnyTrusses);
   for (QAbstractButton* pButton : m_pLevel->buttons()) pButton->setEnabled(bAnyTrusses);
-  pGetCheck(1628)->setEnabled(bTrusses && on(1133));
-  const bool bRoofs = on(1052) || on(1779) || on(1509);
-  for (int nControl : {1104, 1106, 1221}) pGetCheck(nControl)->setEnabled(bRoofs);
-  pGetCheck(1481)->setEnabled(on(1472));
-  pGetCheck(1931)->setEnabled(on(1930));
-  pGetCheck(2115)->setEnabled(on(2104));
-  pGetCheck(2174)->setEnabled(on(2173));
-  for (int nControl : kAlwaysDisabled) pGetCheck(nControl)->setEnabled(false);
+  const bool bMarks = bTrusses && bChecked(this, 1133);
+  vEnable(this, 1628, bMarks);
+  vEnable(this, kIdGroupMarks, bMarks);
+  vEnable(this, 1436, bMarks && m_bFullMarksAllowed);
+  const bool bRoofs = bChecked(this, 1052) || bChecked(this, 1779) || bChecked(this, 1509);
+  for (int nControl : {1104, 1106, 1221}) vEnable(this, nControl, bRoofs);
+  vEnable(this, 1481, bChecked(this, 1472));
+  vEnable(this, 1931, bChecked(this, 1930));
+  vEnable(this, 2115, bChecked(this, 2104));
+  vEnable(this, 2174, bChecked(this, 2173));
+  for (int nControl : kAlwaysDisabled) vEnable(this, nControl, false);
 }
 
 void CRShowPage::OnOK() {
-  for (size_t i = 0; i < m_checks.size(); ++i) m_anItems[i] = m_checks[i].second->isChecked() ? 1 : 0;
-  m_nLevel = static_cast<short>(std::max(0, m_pLevel->checkedId()));
-  vStoreItems();
-  const short nSymbol = static_cast<short>(m_pSymbol->value());
-  if (nSymbol != m_pShowMode->nGetValue(59)) bChanged = true;
-  m_pShowMode->vSetValue(59, nSymbol);
+  CRShowVarPage::OnOK();
+  m_pShowMode->vSetValue(59, static_cast<short>(m_pSymbol->value()));
+  if (m_pCommon && (m_pCommon->bGetBool(19) != 0) != (m_bGroupMarks != 0)) {
+    // The group marks themselves are rebuilt by the truss marks, which read the setting.
+    bChanged = true;
+    m_pCommon->vSetBool(19, m_bGroupMarks ? 1 : 0);
+  }
 }
 
-CRSnapPage::CRSnapPage(QWidget* pParent) : QWidget(pParent) {
+// --- CRSnapPage ------------------------------------------------------------------
+
+CRSnapPage::CRSnapPage() : CRPropPage(kTemplate) {
+  vSetCaption("Snap");
   auto* pLayout = new QFormLayout(this);
   const char* apszSnap[] = {"End points", "Midpoints", "Intersections", "Orthogonal"};
-  for (int i = 0; i < 4; ++i) {
-    m_apSnap[i] = new QCheckBox(apszSnap[i], this);
-    pLayout->addRow(m_apSnap[i]);
-  }
-  m_pHelp = new QCheckBox("Help geometry", this);
-  m_pNoBox = new QCheckBox("No pick box", this);
-  m_pPercent = new QSpinBox(this);
-  m_pPercent->setRange(0, 100);
-  connect(m_pNoBox, &QCheckBox::toggled, this, [this](bool b) { m_pPercent->setEnabled(!b); });
-  pLayout->addRow(m_pHelp);
-  pLayout->addRow(m_pNoBox);
-  pLayout->addRow("Pick box (%)", m_pPercent);
-  m_pGridOn = new QCheckBox("Grid", this);
-  m_pGridLines = new QCheckBox("Grid as lines", this);
-  m_pSameSpacing = new QCheckBox("Same spacing in both directions", this);
-  pLayout->addRow(m_pGridOn);
-  pLayout->addRow(m_pGridLines);
-  const char* apszReal[] = {"Origin x", "Origin y", "Spacing x", "Spacing y", "Angle"};
-  for (int i = 0; i < 5; ++i) {
-    m_apReal[i] = new QDoubleSpinBox(this);
-    m_apReal[i]->setDecimals(2);
-    m_apReal[i]->setRange(-1e7, 1e7);
-    pLayout->addRow(apszReal[i], m_apReal[i]);
-  }
-  for (int i = 0; i < 2; ++i) {
-    m_apMajor[i] = new QSpinBox(this);
-    m_apMajor[i]->setRange(1, 1000);
-    pLayout->addRow(i == 0 ? "Major every x" : "Major every y", m_apMajor[i]);
-  }
-  pLayout->addRow(m_pSameSpacing);
-  const auto same = [this]() {
-    const bool bSame = m_pSameSpacing->isChecked();
-    m_apReal[3]->setEnabled(!bSame);
-    m_apMajor[1]->setEnabled(!bSame);
-    if (!bSame) return;
-    m_apReal[3]->setValue(m_apReal[2]->value());
-    m_apMajor[1]->setValue(m_apMajor[0]->value());
+  for (int i = 0; i < 4; ++i) pLayout->addRow(pAddCheck(this, kSnapChecks[i], apszSnap[i]));
+  pLayout->addRow(pAddCheck(this, kIdHelpGeometry, "Help geometry"));
+  QCheckBox* pNoBox = pAddCheck(this, kIdNoBox, "No pick box");
+  pLayout->addRow(pNoBox);
+  const auto addEdit = [&](int nId, const char* pszLabel) {
+    auto* pEdit = new CParsedEdit(this);
+    vSetDlgCtrlId(pEdit, nId);
+    auto* pLabel = new QLabel(pszLabel, this);
+    pLayout->addRow(pLabel, pEdit);
+    return pLabel;
   };
-  connect(m_pSameSpacing, &QCheckBox::toggled, this, same);
-  connect(m_apReal[2], &QDoubleSpinBox::editingFinished, this, same);
-  connect(m_apMajor[0], &QSpinBox::editingFinished, this, same);
+  vSetDlgCtrlId(addEdit(kIdPercent, "Pick box (%)"), kIdPercentLabel);
+  connect(pNoBox, &QCheckBox::clicked, this, [this](bool bOn) {
+    vEnable(this, kIdPercent, !bOn);
+    vEnable(this, kIdPercentLabel, !bOn);
+  });
+  pLayout->addRow(pAddCheck(this, kIdGridOn, "Grid"));
+  pLayout->addRow(pAddCheck(this, kIdGridLines, "Grid as lines"));
+  addEdit(kIdOriginX, "Origin x");
+  addEdit(kIdOriginY, "Origin y");
+  addEdit(kIdSpacingX, "Spacing x");
+  addEdit(kIdSpacingY, "Spacing y");
+  addEdit(kIdMajorX, "Major every x");
+  addEdit(kIdMajorY, "Major every y");
+  addEdit(kIdAngle, "Angle");
+  QCheckBox* pSame = pAddCheck(this, kIdSameSpacing, "Same spacing in both directions");
+  pLayout->addRow(pSame);
+  connect(pSame, &QCheckBox::clicked, this, [this]() { vApplySameSpacing(); });
+  for (int nId : {kIdSpacingX, kIdMajorX})
+    connect(static_cast<QLineEdit*>(GetDlgItem(nId)), &QLineEdit::editingFinished, this,
+            [this]() { vApplySameSpacing(); });
+}
+
+void CRSnapPage::vApplySameSpacing() {
+  const bool bSame = bChecked(this, kIdSameSpacing);
+  vEnable(this, kIdSpacingY, !bSame);
+  vEnable(this, kIdMajorY, !bSame);
+  if (!bSame) return;
+  SetDlgItemText(kIdSpacingY, GetDlgItemText(kIdSpacingX));
+  SetDlgItemText(kIdMajorY, GetDlgItemText(kIdMajorX));
 }
 
 void CRSnapPage::vSetSnapFlags(WORD nFlags) {
@@ -246,76 +343,301 @@ CRSnapPage::Grid CRSnapPage::GridValues() const {
               m_dSpacingY, m_nMajorX,    m_nMajorY,  m_dAngle};
 }
 
-void CRSnapPage::OnInitDialog() {
+void CRSnapPage::DoDataExchange(CDataExchange* pDX) {
+  for (int i = 0; i < 4; ++i) DDX_Check(pDX, kSnapChecks[i], m_abSnap[i]);
+  DDX_Check(pDX, kIdHelpGeometry, m_bHelpGeometry);
+  DDX_Check(pDX, kIdNoBox, m_nNoBox);
+  DDX_Check(pDX, kIdGridOn, m_bGridOn);
+  DDX_Check(pDX, kIdGridLines, m_bGridLines);
+  const auto real = [&](int nId, double& dValue) {
+    auto* pEdit = static_cast<CParsedEdit*>(GetDlgItem(nId));
+    pEdit->bSubclassEdit(nId, this, PS_REAL);
+    pEdit->vUnformatText(pDX->m_bSaveAndValidate);
+    DDX_Text(pDX, nId, dValue);
+    pEdit->vFormatText(pDX->m_bSaveAndValidate, 2, 0);
+  };
+  const auto whole = [&](int nId, int& nValue, int nMin, int nMax) {
+    static_cast<CParsedEdit*>(GetDlgItem(nId))->bSubclassEdit(nId, this, PS_UINT);
+    DDX_Text(pDX, nId, nValue);
+    DDV_MinMaxInt(pDX, nValue, nMin, nMax);
+  };
+  int nPercent = m_nPercent;
+  whole(kIdPercent, nPercent, 0, 100);
+  m_nPercent = static_cast<short>(nPercent);
+  real(kIdOriginX, m_dOriginX);
+  real(kIdOriginY, m_dOriginY);
+  real(kIdSpacingX, m_dSpacingX);
+  real(kIdSpacingY, m_dSpacingY);
+  whole(kIdMajorX, m_nMajorX, 1, 32767);
+  whole(kIdMajorY, m_nMajorY, 1, 32767);
+  real(kIdAngle, m_dAngle);
+}
+
+BOOL CRSnapPage::OnInitDialog() {
+  CRPropPage::OnInitDialog();
   m_bOpened = true;
-  for (int i = 0; i < 4; ++i) m_apSnap[i]->setChecked(m_abSnap[i] != 0);
-  m_pHelp->setChecked(m_bHelpGeometry != 0);
-  m_pNoBox->setChecked(m_nNoBox != 0);
-  m_pPercent->setValue(m_nPercent);
-  m_pPercent->setEnabled(m_nNoBox == 0);
-  m_pGridOn->setChecked(m_bGridOn != 0);
-  m_pGridLines->setChecked(m_bGridLines != 0);
-  const double adReal[] = {m_dOriginX, m_dOriginY, m_dSpacingX, m_dSpacingY, m_dAngle};
-  for (int i = 0; i < 5; ++i) m_apReal[i]->setValue(adReal[i]);
-  m_apMajor[0]->setValue(m_nMajorX);
-  m_apMajor[1]->setValue(m_nMajorY);
+  vEnable(this, kIdPercent, m_nNoBox == 0);
+  vEnable(this, kIdPercentLabel, m_nNoBox == 0);
   m_gridAtOpen = GridValues();
-  m_pSameSpacing->setChecked(std::abs(m_dSpacingX - m_dSpacingY) < 0.5 && m_nMajorX == m_nMajorY);
+  if (std::abs(m_dSpacingX - m_dSpacingY) < 0.5 && m_nMajorX == m_nMajorY) {
+    vSetCheck(GetDlgItem(kIdSameSpacing), 1);
+    vApplySameSpacing();
+  }
+  return TRUE;
 }
 
 void CRSnapPage::OnOK() {
-  for (int i = 0; i < 4; ++i) m_abSnap[i] = m_apSnap[i]->isChecked() ? 1 : 0;
-  m_bHelpGeometry = m_pHelp->isChecked() ? 1 : 0;
-  m_nNoBox = m_pNoBox->isChecked() ? 1 : 0;
-  m_nPercent = static_cast<short>(m_pPercent->value());
-  m_bGridOn = m_pGridOn->isChecked() ? 1 : 0;
-  m_bGridLines = m_pGridLines->isChecked() ? 1 : 0;
-  m_dOriginX = m_apReal[0]->value();
-  m_dOriginY = m_apReal[1]->value();
-  m_dSpacingX = m_apReal[2]->value();
-  m_dSpacingY = m_apReal[3]->value();
-  m_dAngle = m_apReal[4]->value();
-  m_nMajorX = m_apMajor[0]->value();
-  m_nMajorY = m_apMajor[1]->value();
-  if (m_pSameSpacing->isChecked()) {
+  if (bChecked(this, kIdSameSpacing)) {
     m_dSpacingY = m_dSpacingX;
     m_nMajorY = m_nMajorX;
   }
+  CRPropPage::OnOK();
 }
 
 bool CRSnapPage::bGridChanged() const { return m_bOpened && !(GridValues() == m_gridAtOpen); }
 
-CRDrawAlt::CRDrawAlt(const QString& sCaption, CRShowMode* pShowMode, QWidget* pParent)
-    : QDialog(pParent), m_ShowPage(pShowMode), m_SnapPage() {
-  setWindowTitle(sCaption);
+// --- CRShowColor -----------------------------------------------------------------
+
+void CRShowColor::vSetColorChooser(FnChooseColor fn) { ColorChooser() = std::move(fn); }
+
+CRShowColor::CRShowColor() : CRPropPage(kTemplate) {
+  vSetCaption("Colours");
   auto* pLayout = new QVBoxLayout(this);
-  m_pTabs = new QTabWidget(this);
-  m_pTabs->addTab(&m_ShowPage, "Show");
-  m_pTabs->addTab(&m_SnapPage, "Snap");
-  pLayout->addWidget(m_pTabs);
-  auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  pLayout->addWidget(pButtons);
+  m_pList = new QTreeWidget(this);
+  vSetDlgCtrlId(m_pList, kIdList);
+  m_pList->setRootIsDecorated(false);
+  m_pList->setColumnCount(2);
+  m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+  pLayout->addWidget(m_pList);
+  auto* pButtons = new QHBoxLayout;
+  for (const auto& [nId, pszText] :
+       {std::pair{kIdReset, "Reset"}, {kIdResetAll, "Reset all"}, {kIdChoose, "Colour..."}}) {
+    auto* pButton = new QPushButton(pszText, this);
+    vSetDlgCtrlId(pButton, nId);
+    const int nButton = nId;
+    connect(pButton, &QPushButton::clicked, this, [this, nButton]() { vOnButton(nButton); });
+    pButtons->addWidget(pButton);
+  }
+  pButtons->addStretch();
+  pLayout->addLayout(pButtons);
+  pLayout->addWidget(pAddCheck(this, kIdOption, "Inverted colours"));
+  vBindOption(kIdOption, 0);
+  connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this]() { vOnSelectionChanged(); });
+  connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this]() { vChooseColor(); });
 }
 
-bool CRDrawAlt::bRun(int nStartPage) {
-  m_ShowPage.OnInitDialog();
-  m_SnapPage.OnInitDialog();
-  m_pTabs->setCurrentIndex(nStartPage);
-  return exec() == QDialog::Accepted;
+BOOL CRShowColor::OnInitDialog() {
+  const CString sTitles = sLoadString(kIdsColumns);
+  const int nBar = sTitles.Find('|');
+  m_pList->setHeaderLabels(
+      {ToQ(nBar < 0 ? sTitles : sTitles.Left(nBar)), ToQ(nBar < 0 ? CString() : sTitles.Mid(nBar + 1))});
+  m_pList->clear();
+  for (int nRow = 0; nRow < kColorCount; ++nRow) {
+    const int nColor = nGetColorOrder(nRow);
+    auto* pItem = new QTreeWidgetItem(m_pList, {ToQ(sLoadString(kIdsColumns + nColor)), QString()});
+    pItem->setData(0, Qt::UserRole, nColor);
+    pItem->setTextAlignment(1, Qt::AlignCenter);
+    vSetRowValue(nRow, nGetColor(nColor, false, -1));
+  }
+  const int nWidth = std::max(m_pList->viewport()->width(), 300);
+  m_pList->setColumnWidth(0, static_cast<int>(nWidth * 0.69));
+  m_pList->setColumnWidth(1, static_cast<int>(nWidth * 0.24));
+  CRPropPage::OnInitDialog();
+  vEnable(this, kIdReset, false);
+  vEnable(this, kIdChoose, false);
+  vUpdateResetAll();
+  return TRUE;
 }
 
-void CRDrawAlt::accept() {
-  m_ShowPage.OnOK();
-  m_SnapPage.OnOK();
-  QDialog::accept();
+int CRShowColor::nGetSelectedRow() const {
+  const QList<QTreeWidgetItem*> selected = m_pList->selectedItems();
+  return selected.isEmpty() ? -1 : m_pList->indexOfTopLevelItem(selected.front());
 }
 
-bool bEditDisplaySettings(CVogView& view, int nStartPage, bool (*fnRun)(CRDrawAlt&, int)) {
+void CRShowColor::vSelectRow(int nRow) {
+  if (QTreeWidgetItem* pItem = m_pList->topLevelItem(nRow)) m_pList->setCurrentItem(pItem);
+}
+
+int CRShowColor::nGetRowColor(int nRow) const { return m_pList->topLevelItem(nRow)->data(0, Qt::UserRole).toInt(); }
+
+COLORREF CRShowColor::nGetRowValue(int nRow) const {
+  return m_pList->topLevelItem(nRow)->data(1, Qt::UserRole).toUInt();
+}
+
+void CRShowColor::vSetRowValue(int nRow, COLORREF value) {
+  QTreeWidgetItem* pItem = m_pList->topLevelItem(nRow);
+  pItem->setData(1, Qt::UserRole, static_cast<uint>(value));
+  const QColor color(GetRValue(value), GetGValue(value), GetBValue(value));
+  pItem->setBackground(1, color);
+  pItem->setText(1, color.name());
+  pItem->setForeground(1, color.lightness() < 128 ? Qt::white : Qt::black);
+}
+
+void CRShowColor::vOnSelectionChanged() {
+  const int nRow = nGetSelectedRow();
+  vEnable(this, kIdChoose, nRow >= 0);
+  vEnable(this, kIdReset, nRow >= 0 && nGetRowValue(nRow) != nGetDefaultColor(nGetRowColor(nRow), false));
+}
+
+void CRShowColor::vUpdateResetAll() {
+  bool bAny = false;
+  for (int nRow = 0; nRow < m_pList->topLevelItemCount(); ++nRow)
+    bAny = bAny || nGetRowValue(nRow) != nGetDefaultColor(nGetRowColor(nRow), false);
+  vEnable(this, kIdResetAll, bAny);
+}
+
+void CRShowColor::vOnButton(int nId) {
+  const int nSelected = nGetSelectedRow();
+  switch (nId) {
+    case kIdReset:
+      if (nSelected < 0) return;
+      vSetRowValue(nSelected, nGetDefaultColor(nGetRowColor(nSelected), false));
+      bChanged = true;
+      vOnSelectionChanged();
+      vUpdateResetAll();
+      return;
+    case kIdResetAll:
+      for (int nRow = 0; nRow < m_pList->topLevelItemCount(); ++nRow) {
+        const COLORREF def = nGetDefaultColor(nGetRowColor(nRow), false);
+        if (nGetRowValue(nRow) != def) vSetRowValue(nRow, def);
+      }
+      vOnSelectionChanged();
+      vUpdateResetAll();
+      bChanged = true;
+      return;
+    case kIdChoose:
+      vChooseColor();
+      return;
+    default:
+      return;
+  }
+}
+
+void CRShowColor::vChooseColor() {
+  const int nRow = nGetSelectedRow();
+  if (nRow < 0) return;
+  COLORREF color = nGetRowValue(nRow);
+  const CRShowColor::FnChooseColor& fnChoose = ColorChooser();
+  if (!(fnChoose ? fnChoose(color, pGetCustomColors()) : bChooseColorOnScreen(color, pGetCustomColors()))) return;
+  // The same colour chosen again still counts as a change: the view is redrawn.
+  vSetRowValue(nRow, color);
+  bChanged = true;
+  vOnSelectionChanged();
+  vUpdateResetAll();
+}
+
+void CRShowColor::OnOK() {
+  CRColorTable* pTable = pGetColorTable();
+  for (int nRow = 0; nRow < m_pList->topLevelItemCount(); ++nRow)
+    pTable->vSetColor(nGetRowColor(nRow), nGetRowValue(nRow));
+  pTable->vSave();
+  CRPropPage::OnOK();
+}
+
+// --- CRShowKronfelt --------------------------------------------------------------
+
+namespace {
+constexpr const char* kExportSection = "Export";
+constexpr int kExportControls[] = {CRShowKronfelt::kIdIncludeDim, CRShowKronfelt::kIdIncludeInfo,
+                                   CRShowKronfelt::kIdIncludeProfiles};
+}  // namespace
+
+CRShowKronfelt::CRShowKronfelt(CRShowMode* pShowMode) : CRShowVarPage(pShowMode, kTemplate) {
+  auto* pLayout = new QVBoxLayout(this);
+  pLayout->addWidget(pAddCheck(this, kIdShow, "Show joist products"));
+  auto* pGroup = new QLabel("Cassette export", this);
+  vSetDlgCtrlId(pGroup, kIdExportGroup);
+  pLayout->addWidget(pGroup);
+  pLayout->addWidget(pAddCheck(this, kIdIncludeDim, "Include dimensions"));
+  pLayout->addWidget(pAddCheck(this, kIdIncludeProfiles, "Include profiles"));
+  pLayout->addWidget(pAddCheck(this, kIdIncludeInfo, "Include information"));
+  const char* apszOptions[] = {"Joist options", "Option 16", "Option 17", "Option 18", "Option 19"};
+  for (int i = 0; i < 5; ++i) {
+    pLayout->addWidget(pAddCheck(this, kIdFirstOption + i, apszOptions[i]));
+    vBindOption(kIdFirstOption + i, 15 + i);
+  }
+  pLayout->addStretch();
+  vBindItem(57, &m_bShowJoists, kIdShow);
+  const CString sIni = sGetProgramIni();
+  m_bIncludeDim = nGetIniInt(kExportSection, "CassettesIncludeDim", 0, sIni) != 0;
+  m_bIncludeProfiles = nGetIniInt(kExportSection, "CassettesIncludeProfiles", 0, sIni) != 0;
+  m_bIncludeInfo = nGetIniInt(kExportSection, "CassettesIncludeInfo", 0, sIni) != 0;
+  for (int nId : {kIdShow, kIdIncludeDim, kIdIncludeInfo, 2175, 2176, 2177, 2178, 2179})
+    connect(static_cast<QCheckBox*>(GetDlgItem(nId)), &QCheckBox::clicked, this, [this]() { vUpdateControls(); });
+}
+
+void CRShowKronfelt::DoDataExchange(CDataExchange* pDX) {
+  CRShowVarPage::DoDataExchange(pDX);
+  DDX_Check(pDX, kIdIncludeDim, m_bIncludeDim);
+  DDX_Check(pDX, kIdIncludeProfiles, m_bIncludeProfiles);
+  DDX_Check(pDX, kIdIncludeInfo, m_bIncludeInfo);
+}
+
+void CRShowKronfelt::vEnableControls() {
+  for (int nId : {kIdIncludeDim, kIdIncludeInfo}) vEnable(this, nId, bChecked(this, kIdShow));
+  for (int nId = kIdFirstOption + 1; nId <= kIdFirstOption + 4; ++nId)
+    vEnable(this, nId, bChecked(this, kIdFirstOption));
+}
+
+void CRShowKronfelt::vUpdateControls() {
+  m_bPageChanged = true;
+  vEnableControls();
+}
+
+void CRShowKronfelt::vHideExportControls() {
+  for (int nId : {kIdExportGroup, kIdIncludeDim, kIdIncludeInfo, kIdIncludeProfiles})
+    if (QWidget* p = GetDlgItem(nId)) p->hide();
+  for (int nId = kIdFirstOption; nId <= kIdFirstOption + 4; ++nId)
+    if (QWidget* p = GetDlgItem(nId)) p->hide();
+}
+
+BOOL CRShowKronfelt::OnInitDialog() {
+  CRShowVarPage::OnInitDialog();
+  vEnableControls();
+  if (m_b3D) vHideExportControls();
+  return TRUE;
+}
+
+void CRShowKronfelt::OnOK() {
+  CRShowVarPage::OnOK();
+  const CString sIni = sGetProgramIni();
+  bWriteIniInt(kExportSection, "CassettesIncludeDim", m_bIncludeDim, sIni);
+  bWriteIniInt(kExportSection, "CassettesIncludeProfiles", m_bIncludeProfiles, sIni);
+  bWriteIniInt(kExportSection, "CassettesIncludeInfo", m_bIncludeInfo, sIni);
+}
+
+// --- CRDrawAlt -------------------------------------------------------------------
+
+CRDrawAlt::CRDrawAlt(const CString& caption, CRShowMode* pShowMode, CRCommon* pCommon)
+    : CRPropertySheet(caption), m_ShowPage(pShowMode, pCommon), m_KronfeltPage(pShowMode) {
+  vSetLastPageVariable(&g_nLastPage);
+}
+
+void CRDrawAlt::vOpenOnPage(int nPage) {
+  if (nPage >= 0) vSetStartPage(nPage);
+}
+
+int CRDrawAlt::DoModal() {
+  if (!m_bPagesAdded) {
+    m_bPagesAdded = true;
+    if (nMode == 0) {
+      AddPage(&m_ShowPage);
+      AddPage(&m_SnapPage);
+      AddPage(&m_ColorPage);
+    }
+    // The 3-D pages come with the 3-D view.
+    m_KronfeltPage.vSetCaption(sLoadString(kIdsJoistPage).Left(15));
+    m_KronfeltPage.m_b3D = nMode == 1;
+    AddPage(&m_KronfeltPage);
+  }
+  return CRPropertySheet::DoModal();
+}
+
+bool bEditDisplaySettings(CVogView& view, int nStartPage) {
   CVogDoc* pDoc = view.GetDocument();
   CRShowMode& show = view.m_ShowMode;
-  CRDrawAlt sheet("Display settings", &show, &view);
+  CRDrawAlt sheet(sGetMenuText(CRDrawAlt::kIdCaptionCommand, 0), &show, pDoc ? pDoc->pGetCommon() : nullptr);
+  sheet.vOpenOnPage(nStartPage);
   const short nOldLevel = show.nGetValue(37);
   sheet.m_ShowPage.m_nLevel = nOldLevel;
   CRPickMode* pPick = pDoc ? pDoc->m_PickMode.pAs<CRPickMode>() : nullptr;
@@ -337,8 +659,7 @@ bool bEditDisplaySettings(CVogView& view, int nStartPage, bool (*fnRun)(CRDrawAl
   const int nNoBox = snap.m_nNoBox;
   const WORD nFlags = snap.nGetSnapFlags();
 
-  const bool bOk = fnRun ? fnRun(sheet, nStartPage) : sheet.bRun(nStartPage);
-  if (!bOk) return false;
+  if (sheet.DoModal() != IDOK) return false;
 
   if (pGrid) {
     pGrid->vSetOn(snap.m_bGridOn != 0);
@@ -351,7 +672,7 @@ bool bEditDisplaySettings(CVogView& view, int nStartPage, bool (*fnRun)(CRDrawAl
   show.vSetValue(37, sheet.m_ShowPage.m_nLevel);
   const bool bChanged = sheet.m_ShowPage.bChanged || show.nGetValue(37) != nOldLevel;
   if (pDoc && show.bIsOn(29) && bChanged) pDoc->vRecalc(10);
-  if (bChanged || snap.bGridChanged()) {
+  if (bChanged || sheet.m_ColorPage.bChanged || snap.bGridChanged() || sheet.m_KronfeltPage.m_bPageChanged) {
     CGRect extents;
     view.vRecomputeExtents(extents);
     if (pDoc) {

@@ -1,13 +1,14 @@
 #include "views/info_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "document/numbered_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/qt/ddx.h"
 #include "util/format.h"
 
 namespace {
@@ -16,25 +17,25 @@ constexpr UINT IDS_APP_TITLE = 57344;
 }  // namespace
 
 CRInfoDialog::CRInfoDialog(const CString& sSection, const CString& sKey, QWidget* pParent)
-    : QDialog(pParent), m_sSection(sSection), m_sKey(sKey) {
-  vBuild();
+    : CRDialog(kTemplate, pParent), m_sSection(sSection), m_sKey(sKey) {
+  auto* pLayout = new QVBoxLayout(this);
+  m_pTextLabel = new QLabel(this);
+  m_pTextLabel->setWordWrap(true);
+  m_pTextLabel->setMinimumWidth(320);
+  vSetDlgCtrlId(m_pTextLabel, kIdText);
+  m_pCheck = new QCheckBox(this);
+  vSetDlgCtrlId(m_pCheck, kIdCheck);
+  pLayout->addWidget(m_pTextLabel);
+  pLayout->addWidget(m_pCheck);
+  auto* pButtons = new QHBoxLayout;
+  pButtons->addStretch();
+  pButtons->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk), this));
+  pButtons->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel), this));
+  pLayout->addLayout(pButtons);
 }
 
 CRInfoDialog::CRInfoDialog(UINT nSectionId, UINT nKeyId, QWidget* pParent)
     : CRInfoDialog(sLoadString(nSectionId), sLoadString(nKeyId), pParent) {}
-
-void CRInfoDialog::vBuild() {
-  auto* pLayout = new QVBoxLayout(this);
-  m_pTextLabel = new QLabel(this);
-  m_pTextLabel->setWordWrap(true);
-  m_pCheck = new QCheckBox(this);
-  auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  pLayout->addWidget(m_pTextLabel);
-  pLayout->addWidget(m_pCheck);
-  pLayout->addWidget(pButtons);
-}
 
 void CRInfoDialog::vLoadTexts(UINT nCheckTextId, UINT nTitleId) {
   m_sCheckText = sLoadString(nCheckTextId);
@@ -45,19 +46,20 @@ void CRInfoDialog::vLoadText(UINT nTextId) { m_sText = sLoadString(nTextId); }
 
 bool CRInfoDialog::bWouldShow() const { return nGetIniInt(m_sSection, m_sKey, 0, sGetProgramIni()) != 1; }
 
-void CRInfoDialog::vInitDialog() {
-  setWindowTitle(QString::fromUtf8((m_sTitle.IsEmpty() ? sLoadString(IDS_APP_TITLE) : m_sTitle).c_str()));
-  m_pTextLabel->setText(QString::fromUtf8(m_sText.c_str()));
-  m_pCheck->setText(QString::fromUtf8(m_sCheckText.c_str()));
+BOOL CRInfoDialog::OnInitDialog() {
+  CRDialog::OnInitDialog();
+  SetWindowText(m_sTitle.IsEmpty() ? sLoadString(IDS_APP_TITLE) : m_sTitle);
+  SetDlgItemText(kIdText, m_sText);
+  SetDlgItemText(kIdCheck, m_sCheckText);
+  return TRUE;
 }
 
 int CRInfoDialog::DoModal() {
   if (!bWouldShow()) return 0;
-  vInitDialog();
-  return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  return CRDialog::DoModal();
 }
 
-void CRInfoDialog::accept() {
-  if (m_pCheck) bWriteIniInt(m_sSection, m_sKey, m_pCheck->isChecked() ? 1 : 0, sGetProgramIni());
-  QDialog::accept();
+void CRInfoDialog::OnOK() {
+  if (GetDlgItem(kIdCheck)) bWriteIniInt(m_sSection, m_sKey, m_pCheck->isChecked() ? 1 : 0, sGetProgramIni());
+  CRDialog::OnOK();
 }

@@ -99,6 +99,8 @@ class CVogView : public QAbstractScrollArea {
 
   // The pixels per logical unit of the screen.
   double dPixelsPerLogical() const;
+  // A client pixel in logical units.
+  CPoint ptLogicalOf(const QPoint& pixel) const;
   // The client rectangle in logical units.
   CRect rcClientLogical() const;
 
@@ -136,7 +138,6 @@ class CVogView : public QAbstractScrollArea {
  private:
   void vRender();
   void vUpdateScrollRange();
-  CPoint ptLogicalOf(const QPoint& pixel) const;
   CRCommand* pGetCommand() const;
 
   CVogDoc* m_pDoc;

@@ -1,9 +1,11 @@
 // What the shell tests share: the string catalogue, the Qt application and a
-// fresh folder for the INI files of each test.
+// fresh folder for the INI files of each test; a started program also gets
+// folders of its own.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/resources.h"
@@ -30,7 +32,26 @@ class ShellTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CScopedEnv m_home{"TEGVALD_HOME", nullptr};
+  // The program's menus (read once, on first use).
+  CScopedEnv m_menus{"TEGVALD_MENUS", TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.menu"};
   CRAppIniNames m_saved;
+};
+
+// A test that starts the program: its own runtime and temporary folders (the
+// single-instance channel) and the INI folder of the test.
+class ProgramTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    std::filesystem::permissions(m_runtime.Path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+  }
+
+  CTempFolder m_runtime;
+  CTempFolder m_temp;
+  CScopedEnv m_runtimeEnv{"XDG_RUNTIME_DIR", m_runtime.Path().c_str()};
+  CScopedEnv m_tempEnv{"TMPDIR", m_temp.Path().c_str()};
+  CScopedEnv m_homeEnv{"TEGVALD_HOME", m_folder.Path().c_str()};
 };
 
 }  // namespace apptest

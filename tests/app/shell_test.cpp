@@ -19,19 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StartTest : public apptest::ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    fs::permissions(m_runtime.Path(), fs::perms::owner_all, fs::perm_options::replace);
-  }
-
-  CTempFolder m_runtime;
-  CTempFolder m_temp;
-  CScopedEnv m_runtimeEnv{"XDG_RUNTIME_DIR", m_runtime.Path().c_str()};
-  CScopedEnv m_tempEnv{"TMPDIR", m_temp.Path().c_str()};
-  CScopedEnv m_homeEnv{"TEGVALD_HOME", m_folder.Path().c_str()};
-};
+using StartTest = apptest::ProgramTest;
 
 int nNonWhite(const QImage& image) {
   int n = 0;

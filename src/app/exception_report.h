@@ -1,0 +1,31 @@
+// The report of an exception that leaves an event handler: the user is told
+// its type and address and chooses between ending the program (Yes: the
+// exception goes on and ends the process) and staying to save the modified
+// projects (No: a crash-log entry is written and the program goes on).
+#pragma once
+
+#include <QApplication>
+#include <exception>
+
+#include "platform/tstring.h"
+
+// The question's text for an exception's type and address (string 64590 when
+// the catalogue has it, else the built-in text).
+CString sExceptionReportText(const CString& sType, const CString& sAddress);
+// Asks the user; true when the program is to end.
+bool bReportException(const CString& sType, const CString& sAddress);
+// The type text of a caught exception: the run-time class name where it has
+// one, else the C++ type's name.
+CString sExceptionTypeName(const std::exception_ptr& pException);
+
+// Where a No writes its entry (the crash log, which comes with the program's
+// system utilities); nothing is written while none is installed.
+using FnWriteCrashEntry = void (*)(const CString& sType, const CString& sText);
+void vSetCrashEntryWriter(FnWriteCrashEntry fn);
+
+// The program's Qt application: event handlers that throw are reported.
+class CRApplication : public QApplication {
+ public:
+  CRApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* pReceiver, QEvent* pEvent) override;
+};

@@ -1,0 +1,25 @@
+// What the shell serves the dialog framework below it (CRWidgetLink): the
+// workstation's option flags, the main frame's test flags, the info-settings
+// dialog, and the documents and views the shell owns. vInstallApp installs it.
+#pragma once
+
+#include "widgets/widget_link.h"
+
+// The window message that carries a command id in its first parameter.
+inline constexpr UINT kMsgCommand = 0x0111;
+
+class CRAppWidgetLink : public CRWidgetLink {
+ public:
+  bool bGetOption(int nOption) override;
+  void vSetOption(int nOption, bool bValue) override;
+  int nGetTestFlag(int nFlag) override;
+  void vOpenInfoSettings(QWidget* pParent) override;
+  // Commands (kMsgCommand) reach the plan window of each view; the views
+  // handle no other message.
+  void vSendToAllViews(bool bPost, UINT nMessage, std::uintptr_t wParam, std::intptr_t lParam) override;
+  bool bFindDocument(const CString& path, bool bActivate) override;
+  bool bCursorInView(double& x, double& y) override;
+};
+
+// The one link of the program; installs it (idempotent).
+void vInstallAppWidgetLink();

@@ -1,0 +1,176 @@
+// The shell's parts of the program below it: the test flags and trace
+// settings of the main frame, and the dialog framework's link.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "app/childfrm.h"
+#include "app/exception_report.h"
+#include "app/install.h"
+#include "app/mainfrm.h"
+#include "app/test_flags.h"
+#include "app/vogapp.h"
+#include "app/widget_link_app.h"
+#include "app_fixture.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/exceptions.h"
+#include "platform/ini.h"
+#include "platform/messages.h"
+#include "views/vogview.h"
+#include "widgets/splash.h"
+#include "widgets/status_bar.h"
+#include "widgets/widget_link.h"
+
+namespace {
+
+TEST(TestFlagsTest, ListItemsSetFlagsAndBadItemsAreSkipped) {
+  struct Case {
+    const char* pszList;
+    std::vector<std::pair<int, int>> expected;  // flag, value
+  };
+  const Case cases[] = {
+      {"", {{0, 0}, {53, 0}}},
+      {"53", {{53, 1}, {52, 0}}},
+      {"40:2, 7", {{40, 2}, {7, 1}}},
+      {"8:-1,99:4", {{8, -1}, {99, 4}}},
+      {"100,-1,abc,5:x,12:3:4,,26", {{26, 1}, {5, 0}, {12, 0}, {0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszList);
+    CRTestFlags flags;
+    flags.vSet(5, 9);
+    flags.vParse(c.pszList);
+    for (const auto& [nFlag, nValue] : c.expected) EXPECT_EQ(flags.nGet(nFlag), nValue) << nFlag;
+  }
+  CRTestFlags flags;
+  flags.vSet(100, 1);
+  EXPECT_EQ(flags.nGet(100), 0) << "no flag 100";
+  EXPECT_EQ(flags.nGet(-1), 0);
+}
+
+class ShellLinkTest : public apptest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    vInstallApp();
+    // The program INI a start resolves in the test's INI folder.
+    CRAppIniNames names = GetAppIniNames();
+    names.m_sIniPath = CString(StartedIni().c_str());
+    vSetAppIniNames(names);
+  }
+  std::string StartedIni() const { return m_folder / "ZuzUdezuv.ini"; }
+};
+
+TEST_F(ShellLinkTest, TheFrameReadsItsFlagsAndTraceAndIsTheTraceChannel) {
+  const CString sTrace = CString((m_folder / "trace.uts").c_str());
+  m_folder.Write("trace.uts", "old lines");
+  vSetSettingString(SETTING_TRACE, 990, "53,40:3");
+  vSetSetting(SETTING_TRACE, 992, kLogTargetFile);
+  vSetSetting(SETTING_TRACE, 993, kLogLevelLow);
+  vSetSettingString(SETTING_TRACE, 991, sTrace);
+  CVogApp app;
+  {
+    CMainFrame frame(&app);
+    EXPECT_EQ(frame.m_TestFlags.nGet(40), 3);
+    ASSERT_EQ(pGetMainFrameLog(), &frame.m_LogSettings);
+    EXPECT_EQ(CTempFolder::Read(m_folder / "trace.uts"), "") << "the file target starts an empty trace file";
+    vWriteLog(kLogLevelLow, "a line");
+    EXPECT_EQ(CTempFolder::Read(m_folder / "trace.uts"), "a line\n");
+  }
+  EXPECT_EQ(pGetMainFrameLog(), nullptr) << "no frame, no trace";
+}
+
+TEST_F(ShellLinkTest, TheDialogFrameworkReachesOptionsFlagsDocumentsAndViews) {
+  ASSERT_NE(pGetWidgetLink(), nullptr);
+  vSetSettingString(SETTING_TRACE, 990, "53");
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  EXPECT_EQ(nWidgetTestFlag(kTestFlagShowAllControls), 1);
+  EXPECT_EQ(CRStatusBar::pGetMain(), pFrame->pGetStatusBar());
+
+  // Options: only numbers 0 to 19 exist.
+  vSetWidgetOption(3, true);
+  EXPECT_TRUE(bGetOption(3));
+  EXPECT_TRUE(bWidgetOption(3));
+  vSetWidgetOption(3, false);
+  EXPECT_FALSE(bWidgetOption(3));
+  vSetWidgetOption(20, true);
+  EXPECT_FALSE(bWidgetOption(20));
+  EXPECT_FALSE(bWidgetOption(-1));
+
+  // Documents by path, whatever the letter case.
+  CVogDoc* pDoc = app.GetDocuments().front();
+  CString sUpper = pDoc->GetPathName();
+  sUpper.MakeUpper();
+  EXPECT_TRUE(pGetWidgetLink()->bFindDocument(sUpper, true));
+  EXPECT_FALSE(pGetWidgetLink()->bFindDocument(pDoc->GetPathName() + "x", false));
+
+  // A command to every view: sent at once, or posted for later.
+  CVogView* pView = pFrame->pGetActiveChildFrame()->GetView();
+  const auto listShown = [pFrame]() { return pFrame->pGetActiveChildFrame()->bIsListShown(); };
+  const bool bShown = listShown();
+  pGetWidgetLink()->vSendToAllViews(false, kMsgCommand, 32951, 0);
+  EXPECT_NE(listShown(), bShown);
+  pGetWidgetLink()->vSendToAllViews(true, kMsgCommand, 32951, 0);
+  EXPECT_NE(listShown(), bShown) << "a posted command waits";
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(listShown(), bShown);
+
+  double x = 0, y = 0;
+  pView->resize(400, 300);
+  pGetWidgetLink()->bCursorInView(x, y);  // wherever the cursor is, it answers a model point
+  app.ExitInstance();
+  EXPECT_FALSE(pGetWidgetLink()->bCursorInView(x, y)) << "no plan view";
+  EXPECT_EQ(CRStatusBar::pGetMain(), nullptr);
+}
+
+TEST_F(ShellLinkTest, TheStartShowsTheSplashAndClosingSavesTheStatusBar) {
+  // The start picture lies beside the catalogue.
+  CScopedEnv catalogue("TEGVALD_CATALOGUE", TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
+  const char* argv[] = {"tegvald"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  EXPECT_NE(CSplashWnd::pGetSplash(), nullptr) << "the start picture is shown over the frame";
+  pFrame->vSetMessageText("Working");
+  EXPECT_EQ(pFrame->pGetStatusBar()->sGetPaneText(0).str(), "Working");
+  pFrame->pGetStatusBar()->vShowInfoPane(false);
+  pFrame->close();
+  EXPECT_EQ(nGetIniInt("InfoSettings", "Visible", -1, StartedIni().c_str()), 0);
+  app.ExitInstance();
+  EXPECT_EQ(CSplashWnd::pGetSplash(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExceptionReportTest, TheUserChoosesBetweenEndingAndStaying) {
+  struct Case {
+    int nAnswer;
+    bool bEnd;
+    int nEntries;
+  };
+  static int s_nEntries = 0;
+  vSetCrashEntryWriter([](const CString&, const CString&) { ++s_nEntries; });
+  for (const Case& c : {Case{IDYES, true, 0}, Case{IDNO, false, 1}}) {
+    s_nEntries = 0;
+    CRScriptedMessages messages;
+    messages.vQueueAnswer(c.nAnswer);
+    EXPECT_EQ(bReportException("CFileException", "Unknown"), c.bEnd);
+    ASSERT_EQ(messages.Records().size(), 1u);
+    EXPECT_EQ(messages.Records()[0].nType, static_cast<UINT>(MB_YESNO | MB_ICONWARNING));
+    EXPECT_NE(messages.Records()[0].sText.Find("type\tCFileException\naddress\tUnknown"), -1)
+        << messages.Records()[0].sText.c_str();
+    EXPECT_EQ(s_nEntries, c.nEntries) << "only staying writes a crash-log entry";
+  }
+  vSetCrashEntryWriter(nullptr);
+  EXPECT_EQ(sExceptionTypeName(std::make_exception_ptr(CFileException())).str(), "CFileException");
+  EXPECT_EQ(sExceptionTypeName(std::make_exception_ptr(42)).str(), "Unknown");
+}
+
+}  // namespace
