@@ -122,10 +122,19 @@ short nGetClassCode(const CObject* p) {
   if (p == nullptr) return 0;
   const CRuntimeClass* pClass = p->GetRuntimeClass();
   if (pClass == nullptr || pClass->m_lpszClassName == nullptr) return 0;
+  // Saving and loading ask once per object; the answer depends only on the
+  // class, so the table is searched once per class and the code kept there.
+  const int nTag = pClass->m_nTag.load(std::memory_order_relaxed);
+  if (nTag != CRuntimeClass::kNoTag) return static_cast<short>(nTag);
+  short nCode = 0;
   for (int i = 0; i < kRowCount; ++i) {
-    if (std::strcmp(kRows[i].pszName, pClass->m_lpszClassName) == 0) return kRows[i].nCode;
+    if (std::strcmp(kRows[i].pszName, pClass->m_lpszClassName) == 0) {
+      nCode = kRows[i].nCode;
+      break;
+    }
   }
-  return 0;
+  pClass->m_nTag.store(nCode, std::memory_order_relaxed);
+  return nCode;
 }
 
 bool bIsClassCode(const CObject* p, short nCode) { return nGetClassCode(p) == nCode; }

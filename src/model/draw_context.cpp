@@ -590,26 +590,46 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
   const auto pointAt = [&](double angle) {
     return CGPoint(centre.x + r * std::cos(dDegToRad(angle)), centre.y + r * std::sin(dDegToRad(angle)), 0.0);
   };
-  std::vector<std::pair<CGPoint, CGPoint>> chords;
-  std::vector<CGPoint> polygon;
+  // Each stroke (the whole arc when solid, else each dash) goes to the device
+  // as one polyline: one call and one pen per stroke instead of one per chord.
+  // The buffers live with the context so drawing many arcs does not allocate.
+  std::vector<CGPoint>& polygon = m_arcPolygon;
+  std::vector<CGPoint>& strokes = m_arcStrokes;
+  std::vector<size_t>& strokeEnds = m_arcStrokeEnds;
+  polygon.clear();
+  strokes.clear();
+  strokeEnds.clear();
+  const auto endStroke = [&] {
+    if (!strokes.empty() && (strokeEnds.empty() || strokeEnds.back() != strokes.size())) strokeEnds.push_back(strokes.size());
+  };
   CGPoint prev = pointAt(a1);
   if (bFilled) polygon.push_back(prev);
   size_t element = 0;
   double remain = cycle[0];
   double angle = a1;
+  bool bInStroke = false;
   while (a2 - angle > 0.0005) {
     const double step = std::min({3.6, remain, a2 - angle});
     angle += step;
     remain -= step;
     const CGPoint next = pointAt(angle);
-    if (element % 2 == 0 && step > 0.0) chords.emplace_back(prev, next);
+    if (element % 2 == 0 && step > 0.0) {
+      if (!bInStroke) strokes.push_back(prev);
+      strokes.push_back(next);
+      bInStroke = true;
+    }
     if (bFilled && step > 0.0) polygon.push_back(next);
     prev = next;
     if (remain <= 0.0005) {
       element = (element + 1) % cycle.size();
       remain = cycle[element];
+      if (element % 2 == 1) {
+        endStroke();
+        bInStroke = false;
+      }
     }
   }
+  endStroke();
 
   if (!bPainting()) return;
   if (bFilled) {
@@ -624,7 +644,14 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
     m_dc.Polygon(device.data(), static_cast<int>(device.size()));
     m_dc.SelectObject(previous);
   }
-  for (const auto& [p, q] : chords) vDeviceLine(p, q);
+  std::vector<CPoint>& device = m_arcDevice;
+  size_t first = 0;
+  for (const size_t end : strokeEnds) {
+    device.clear();
+    for (size_t i = first; i < end; ++i) device.push_back(m_pTransform->vToDevice(strokes[i]));
+    m_dc.Polyline(device.data(), static_cast<int>(device.size()));
+    first = end;
+  }
 }
 
 void CRDrawContext::vDrawSimpleArc(const CGPoint& centre, double dRadius, double dStartAngle, double dEndAngle) {

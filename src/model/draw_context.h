@@ -19,6 +19,8 @@
 // recorded, never written to DXF.
 #pragma once
 
+#include <vector>
+
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
@@ -212,4 +214,9 @@ class CRDrawContext {
   bool m_bClipping = true;
   // The transformation of a pass drawn without one of its own.
   CGViewTransform m_defaultTransform;
+  // Scratch buffers of the arc path, kept so that drawing arcs does not allocate.
+  std::vector<CGPoint> m_arcPolygon;
+  std::vector<CGPoint> m_arcStrokes;
+  std::vector<size_t> m_arcStrokeEnds;
+  std::vector<CPoint> m_arcDevice;
 };

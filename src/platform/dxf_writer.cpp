@@ -1,9 +1,12 @@
 #include "platform/dxf_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "platform/exceptions.h"
 #include "platform/file.h"
@@ -12,16 +15,23 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A number as DXF readers take it: fixed point, no exponent, trailing zeros dropped.
-std::string sNum(double d) {
+// A number as DXF readers take it: fixed point, no exponent, trailing zeros
+// dropped. Written into the caller's buffer; returns the length.
+size_t nFormatNum(double d, char (&buf)[64]) {
   if (!std::isfinite(d)) d = 0.0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6f", d);
-  std::string s(buf);
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s += '0';
-  if (s == "-0.0") s = "0.0";
-  return s;
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 6);
+  size_t n = ec == std::errc() ? static_cast<size_t>(end - buf) : 0;
+  if (n == 0) {
+    std::memcpy(buf, "0.0", 3);
+    return 3;
+  }
+  while (n > 0 && buf[n - 1] == '0') --n;
+  if (n > 0 && buf[n - 1] == '.') buf[n++] = '0';
+  if (n == 4 && std::memcmp(buf, "-0.0", 4) == 0) {
+    std::memcpy(buf, "0.0", 3);
+    n = 3;
+  }
+  return n;
 }
 
 // One character in code page 1252, or an empty string when it has none.
@@ -94,17 +104,24 @@ double dNormAngle(double a) {
   return a;
 }
 
+// Group pairs appended straight to the output: a code right-aligned in three
+// columns, then its value, each line ended by CR LF.
 class CGroupWriter {
  public:
-  void vPair(int code, const std::string& value) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%3d\r\n", code);
-    m_out += buf;
-    m_out += value;
-    m_out += "\r\n";
+  void vPair(int code, std::string_view value) {
+    vCode(code);
+    m_out.append(value);
+    m_out.append("\r\n", 2);
   }
-  void vPair(int code, int value) { vPair(code, std::to_string(value)); }
-  void vReal(int code, double value) { vPair(code, sNum(value)); }
+  void vPair(int code, int value) {
+    char buf[16];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    vPair(code, std::string_view(buf, static_cast<size_t>(end - buf)));
+  }
+  void vReal(int code, double value) {
+    char buf[64];
+    vPair(code, std::string_view(buf, nFormatNum(value, buf)));
+  }
   void vPoint(int code, double x, double y, double z) {
     vReal(code, x);
     vReal(code + 10, y);
@@ -113,6 +130,15 @@ class CGroupWriter {
   std::string& Text() { return m_out; }
 
  private:
+  void vCode(int code) {
+    char buf[16];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, code);
+    const size_t n = static_cast<size_t>(end - buf);
+    if (n < 3) m_out.append(3 - n, ' ');
+    m_out.append(buf, n);
+    m_out.append("\r\n", 2);
+  }
+
   std::string m_out;
 };
 

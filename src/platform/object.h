@@ -11,6 +11,8 @@
 //   IMPLEMENT_SERIAL(CRCircle, CRMeasObj, 1)
 #pragma once
 
+#include <atomic>
+
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -29,6 +31,11 @@ struct CRuntimeClass {
   UINT m_wSchema;  // kNoSchema for classes that cannot be stored
   CObject* (*m_pfnCreateObject)();
   const CRuntimeClass* (*m_pfnGetBaseClass)();
+  // A small number a table outside the platform layer may keep per class (the
+  // model's class code), so that it is looked up once per class rather than
+  // once per object. kNoTag until someone sets it.
+  static constexpr int kNoTag = -1;
+  mutable std::atomic<int> m_nTag{kNoTag};
 
   const CRuntimeClass* GetBaseClass() const { return m_pfnGetBaseClass ? m_pfnGetBaseClass() : nullptr; }
   // A new object of this class, or nullptr when the class has no dynamic creation.

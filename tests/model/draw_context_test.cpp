@@ -39,9 +39,14 @@ class CRDrawContextTest : public ::testing::Test {
 
   std::vector<Line> Lines() const {
     std::vector<Line> lines;
-    for (const CDCRecord& r : m_dc.RecordsOf(CDCRecord::kLine)) lines.emplace_back(r.m_points[0], r.m_points[1]);
+    for (const CDCRecord& r : m_dc.Records()) {
+      if (r.m_kind == CDCRecord::kLine) lines.emplace_back(r.m_points[0], r.m_points[1]);
+      if (r.m_kind == CDCRecord::kPolyline)
+        for (size_t i = 1; i < r.m_points.size(); ++i) lines.emplace_back(r.m_points[i - 1], r.m_points[i]);
+    }
     return lines;
   }
+  int nPolylines() const { return static_cast<int>(m_dc.RecordsOf(CDCRecord::kPolyline).size()); }
 
   CRecordingDC m_dc{CDeviceInfo{1000, 1000, 96, 96, false}};
   CGViewTransform m_transform;
@@ -401,6 +406,7 @@ TEST_F(CRDrawContextTest, ArcsAreChordsOfAtMost3Point6Degrees) {
   ctx->vSetClipRect(CGRect(-1000, 1000, 1000, -1000));
   ctx->vDrawCircle(CGPoint(0, 0), 10, false);
   EXPECT_EQ(Lines().size(), 100u);
+  EXPECT_EQ(nPolylines(), 1);  // a solid arc is one stroke
   m_dc.Clear();
   // Start and end coincide: a full circle.
   ctx->vDrawArc(CGPoint(0, 0), 10, CGPoint(0, 10), CGPoint(0, 10));
@@ -427,6 +433,7 @@ TEST_F(CRDrawContextTest, DashedArcDrawsOnlyItsDashes) {
   ctx->vSetLineType(1, nine, nine, 0);
   ctx->vDrawCircle(CGPoint(0, 0), 10, false);
   EXPECT_EQ(Lines().size(), 60u);  // 20 dashes of 3.6 + 3.6 + 1.8 degrees
+  EXPECT_EQ(nPolylines(), 20);     // one stroke per dash
 }
 
 TEST_F(CRDrawContextTest, FilledCircleIsOnePolygonAndNothingWithoutPainting) {

@@ -1,0 +1,180 @@
+// Output paths beside their raw counterparts on the same data, so one run
+// gives the ratio: arcs and lines through the drawing context into a picture
+// and onto a PDF page beside QPainter's own calls, and the DXF writer beside
+// writing the same group codes with fprintf.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "geometry/point.h"
+#include "model/draw_context.h"
+#include "model/draw_view.h"
+#include "model/layers.h"
+#include "model/point_buffer.h"
+#include "model/show_mode.h"
+#include "model/view_transform.h"
+#include "platform/dxf_writer.h"
+#include "platform/qt/qpainter_dc.h"
+
+namespace {
+
+constexpr int kArcs = 20'000;
+constexpr int kLines = 200'000;
+constexpr int kSize = 2000;
+
+struct CArc {
+  CGPoint centre;
+  double r;
+};
+
+std::vector<CArc> Arcs() {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> x(100, kSize - 100), r(5, 90);
+  std::vector<CArc> arcs(kArcs);
+  for (CArc& a : arcs) a = CArc{CGPoint(x(random), x(random), 0), r(random)};
+  return arcs;
+}
+
+std::vector<std::pair<CGPoint, CGPoint>> Lines(int n) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> x(0, kSize), d(-50, 50);
+  std::vector<std::pair<CGPoint, CGPoint>> lines(static_cast<size_t>(n));
+  for (auto& l : lines) {
+    const CGPoint a(x(random), x(random), 0);
+    l = {a, CGPoint(a.x + d(random), a.y + d(random), 0)};
+  }
+  return lines;
+}
+
+// A pass where one model unit is one pixel, nothing recorded for picking.
+struct CPass {
+  CGViewTransform transform;
+  bool bPainting = true;
+  CRPntBuffer buffer;
+  CRShowMode show;
+  CRLayers layers;
+  CRDrawView view;
+  CPass() {
+    transform.dScale = 1.0;
+    view.m_pTransform = &transform;
+    view.m_pbPainting = &bPainting;
+    view.m_pPntBuffer = &buffer;
+    view.m_pShowMode = &show;
+    view.m_pLayers = &layers;
+  }
+};
+
+void DrawArcs(QPainter& painter, const std::vector<CArc>& arcs) {
+  CQPainterDC dc(painter);
+  CPass pass;
+  CRDrawContext ctx(dc, pass.view, DRAWOUT_SCREEN, nullptr);
+  ctx.vSetClipRect(CGRect(0, kSize, kSize, 0));
+  for (const CArc& a : arcs) ctx.vDrawCircle(a.centre, a.r, false);
+  pass.buffer.vClear();
+}
+
+void RawArcs(QPainter& painter, const std::vector<CArc>& arcs) {
+  painter.setPen(QPen(Qt::black, 0));
+  for (const CArc& a : arcs)
+    painter.drawArc(QRectF(a.centre.x - a.r, kSize - a.centre.y - a.r, 2 * a.r, 2 * a.r), 0, 360 * 16);
+}
+
+void DrawLines(QPainter& painter, const std::vector<std::pair<CGPoint, CGPoint>>& lines) {
+  CQPainterDC dc(painter);
+  CPass pass;
+  CRDrawContext ctx(dc, pass.view, DRAWOUT_SCREEN, nullptr);
+  ctx.vSetClipRect(CGRect(0, kSize, kSize, 0));
+  for (const auto& [a, b] : lines) ctx.bDrawLine(a, b);
+  pass.buffer.vClear();
+}
+
+void RawLines(QPainter& painter, const std::vector<std::pair<CGPoint, CGPoint>>& lines) {
+  painter.setPen(QPen(Qt::black, 0));
+  for (const auto& [a, b] : lines) painter.drawLine(QPointF(a.x, kSize - a.y), QPointF(b.x, kSize - b.y));
+}
+
+template <class Data>
+void IntoImage(benchmark::State& state, const Data& data, void (*draw)(QPainter&, const Data&)) {
+  QImage image(kSize, kSize, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, data);
+  }
+}
+
+template <class Data>
+void IntoPdf(benchmark::State& state, const Data& data, void (*draw)(QPainter&, const Data&)) {
+  qint64 nBytes = 0;
+  for (auto _ : state) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter pdf(&file);
+      pdf.setResolution(300);
+      QPainter painter(&pdf);
+      draw(painter, data);
+    }
+    nBytes = file.size();
+  }
+  state.counters["bytes"] = static_cast<double>(nBytes);
+}
+
+void BM_ArcsImage(benchmark::State& s) { IntoImage(s, Arcs(), &DrawArcs); }
+void BM_ArcsImageRaw(benchmark::State& s) { IntoImage(s, Arcs(), &RawArcs); }
+void BM_LinesImage(benchmark::State& s) { IntoImage(s, Lines(kLines), &DrawLines); }
+void BM_LinesImageRaw(benchmark::State& s) { IntoImage(s, Lines(kLines), &RawLines); }
+void BM_ArcsPdf(benchmark::State& s) { IntoPdf(s, Arcs(), &DrawArcs); }
+void BM_ArcsPdfRaw(benchmark::State& s) { IntoPdf(s, Arcs(), &RawArcs); }
+void BM_LinesPdf(benchmark::State& s) { IntoPdf(s, Lines(kLines / 4), &DrawLines); }
+void BM_LinesPdfRaw(benchmark::State& s) { IntoPdf(s, Lines(kLines / 4), &RawLines); }
+BENCHMARK(BM_ArcsImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArcsImageRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesImageRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArcsPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArcsPdfRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesPdfRaw)->Unit(benchmark::kMillisecond);
+
+// DXF: the writer's lines beside the same group codes written with fprintf.
+void BM_DxfLines(benchmark::State& state) {
+  const auto lines = Lines(kLines);
+  for (auto _ : state) {
+    CDxfWriter writer;
+    writer.nSetLayer(CString("0"), 7);
+    for (const auto& [a, b] : lines) writer.vLine(a.x, a.y, a.z, b.x, b.y, b.z);
+    benchmark::DoNotOptimize(writer.GetBytes().size());
+  }
+}
+void BM_DxfLinesRaw(benchmark::State& state) {
+  const auto lines = Lines(kLines);
+  for (auto _ : state) {
+    std::FILE* f = std::fopen("/dev/null", "wb");
+    for (const auto& [a, b] : lines)
+      std::fprintf(f, "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n%.6f\r\n 11\r\n%.6f\r\n 21\r\n%.6f\r\n 31\r\n%.6f\r\n",
+                   a.x, a.y, a.z, b.x, b.y, b.z);
+    std::fclose(f);
+  }
+}
+BENCHMARK(BM_DxfLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfLinesRaw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
