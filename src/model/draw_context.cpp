@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "geometry/plane.h"
@@ -549,6 +550,28 @@ void CRDrawContext::vDrawArc(const CGPoint& centre, double dRadius, const CGPoin
   vDrawArcPath(centre, dRadius, start, end, false);
 }
 
+bool CRDrawContext::bDrawNativeArc(const CGPoint& centre, double r, double a1, double a2,
+                                   const std::function<CGPoint(double)>& pointAt) {
+  const CPoint tl = m_pTransform->vToDevice(CGPoint(centre.x - r, centre.y + r, 0.0));
+  const CPoint br = m_pTransform->vToDevice(CGPoint(centre.x + r, centre.y - r, 0.0));
+  CPoint from = m_pTransform->vToDevice(pointAt(a1));
+  CPoint to = m_pTransform->vToDevice(pointAt(a2));
+  const CPoint mid = m_pTransform->vToDevice(pointAt((a1 + a2) / 2));
+  // The device draws counter-clockwise as seen on the output; a transformation
+  // that mirrors turns the arc round, so its ends swap.
+  CPoint seen[3] = {from, mid, to};
+  m_dc.LPtoDP(seen, 3);
+  const double cross = double(seen[1].x - seen[0].x) * double(seen[2].y - seen[0].y) -
+                       double(seen[1].y - seen[0].y) * double(seen[2].x - seen[0].x);
+  const bool bFull = a2 - a1 >= 360.0 - 0.0005;
+  if (!bFull && cross == 0.0) return false;  // too small to tell its turn: chords
+  // Device y points down, so counter-clockwise on the output has a negative cross product.
+  if (!bFull && cross > 0.0) std::swap(from, to);
+  if (bFull) to = from;
+  m_dc.Arc(CRect(tl.x, tl.y, br.x, br.y), from, to);
+  return true;
+}
+
 void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end,
                                  bool bFilled) {
   if (std::fabs(dRadius) <= 0.0005) return;
@@ -590,6 +613,13 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
   const auto pointAt = [&](double angle) {
     return CGPoint(centre.x + r * std::cos(dDegToRad(angle)), centre.y + r * std::sin(dDegToRad(angle)), 0.0);
   };
+
+  // Paper keeps a solid outline as the device's own arc: a PDF page then holds
+  // a few curves instead of a hundred chords per circle, and prints rounder.
+  // Screens keep the chords, whose pixels the overlay's second drawing erases.
+  if (!bFilled && m_nLineType == LINETYPE_CONTINUOUS && m_dc.IsPrinting() && bPainting()) {
+    if (bDrawNativeArc(centre, r, a1, a2, pointAt)) return;
+  }
   // Each stroke (the whole arc when solid, else each dash) goes to the device
   // as one polyline: one call and one pen per stroke instead of one per chord.
   // The buffers live with the context so drawing many arcs does not allocate.

@@ -19,6 +19,7 @@
 // recorded, never written to DXF.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "geometry/line.h"
@@ -176,6 +177,8 @@ class CRDrawContext {
   void vDrawSegmentNoRecord(const CGPoint& a, const CGPoint& b);
   void vDrawStyledSeg(const CGPoint& a, const CGPoint& b);
   void vDeviceLine(const CGPoint& a, const CGPoint& b);
+  bool bDrawNativeArc(const CGPoint& centre, double r, double a1, double a2,
+                      const std::function<CGPoint(double)>& pointAt);
   void vDrawArcPath(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end, bool bFilled);
 
   // DXF mode.

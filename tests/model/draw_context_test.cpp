@@ -436,6 +436,30 @@ TEST_F(CRDrawContextTest, DashedArcDrawsOnlyItsDashes) {
   EXPECT_EQ(nPolylines(), 20);     // one stroke per dash
 }
 
+// Paper gets solid arcs as the device's own arc, turning the same way as the
+// chords would; dashed arcs stay strokes.
+TEST_F(CRDrawContextTest, PrintedSolidArcsAreDeviceArcs) {
+  CRecordingDC paper(CDeviceInfo{1000, 1000, 96, 96, true});
+  m_transform.dScale = 100.0;
+  CRDrawContext ctx(paper, m_view, DRAWOUT_PRINT, nullptr);
+  ctx.vSetClipRect(CGRect(-1000, 1000, 1000, -1000));
+  ctx.vDrawCircle(CGPoint(0, 0), 10, false);
+  ctx.vDrawArc(CGPoint(0, 0), 10, CGPoint(10, 0), CGPoint(0, 10));
+  const std::vector<CDCRecord> arcs = paper.RecordsOf(CDCRecord::kArc);
+  ASSERT_EQ(arcs.size(), 2u);
+  EXPECT_EQ(arcs[0].m_points[2], arcs[0].m_points[3]);  // a full turn
+  // Here model y runs down the output, so the model's counter-clockwise quarter
+  // turns clockwise on paper: the device, which draws counter-clockwise, gets
+  // it from its end to its start.
+  EXPECT_EQ(arcs[1].m_points[2], CPoint(0, 1000));
+  EXPECT_EQ(arcs[1].m_points[3], CPoint(1000, 0));
+  paper.Clear();
+  ctx.vSetLineType(1, 1.0, 1.0, 0);
+  ctx.vDrawCircle(CGPoint(0, 0), 10, false);
+  EXPECT_TRUE(paper.RecordsOf(CDCRecord::kArc).empty());
+  EXPECT_FALSE(paper.RecordsOf(CDCRecord::kPolyline).empty());
+}
+
 TEST_F(CRDrawContextTest, FilledCircleIsOnePolygonAndNothingWithoutPainting) {
   auto ctx = Make();
   ctx->vDrawCircle(CGPoint(50, 50), 20, true);
