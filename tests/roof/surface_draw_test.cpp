@@ -256,14 +256,19 @@ TEST_F(SurfaceDraw, OpenChainsAndSurfaceTypes) {
   EXPECT_EQ(Lines(), 4 + 4);
 
   auto* pOpen = new CRRoofPlane;
-  pOpen->nAddSegment(CGPoint(0, 20000), CGPoint(10000, 20000), nullptr);
-  pOpen->nAddSegment(CGPoint(10000, 20000), CGPoint(10000, 28000), nullptr);
+  pOpen->nAddSegment(CGPoint(1000, 2000), CGPoint(9000, 2000), nullptr);
+  pOpen->nAddSegment(CGPoint(9000, 2000), CGPoint(9000, 5000), nullptr);
   pOpen->vAdd(&m_doc);
   ASSERT_FALSE(pOpen->bIsClosed());
-  s = rooftest::AddSurface(pOpen, 0, 30.0);
+  s = new CRRoofSurface(pOpen, &m_doc);
+  pOpen->m_aSurfaces.Add(s);
+  s->vSetBaseStart(CGPoint(1000, 2000), pOpen->pGetLineAt(0));
+  s->vSetBaseEnd(CGPoint(9000, 2000), pOpen->pGetLineAt(0));
+  s->vSetPlaneAngle(30.0);
   s->m_dSymbolSize = 1000.0;
   s->m_dTextHeight = 2.5;
   s->vPlaceSymbols(false);
+  Show({kSurfaces, kSymbols, kTexts});
   Draw(s);
   EXPECT_EQ(Lines(), 4) << "the arrow only";
   EXPECT_EQ(Texts().size(), 1u);
