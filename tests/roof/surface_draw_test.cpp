@@ -274,4 +274,14 @@ TEST_F(SurfaceDraw, OpenChainsAndSurfaceTypes) {
   EXPECT_EQ(Texts().size(), 1u);
 }
 
+// A new plan view shows the roof: its surfaces and the planes' limit lines.
+TEST(SurfaceDrawDefaults, NewViewsShowTheRoof) {
+  CRShowMode show;
+  show.vSetDefaults();
+  EXPECT_TRUE(show.bIsOn(kSurfaces));
+  EXPECT_TRUE(show.bIsOn(12));
+  EXPECT_TRUE(show.bIsOn(kSymbols));
+  EXPECT_TRUE(show.bIsOn(kTexts));
+}
+
 }  // namespace
