@@ -149,8 +149,7 @@ CGPoint CRRoofSurface::pntSymbolAnchor(int nWhich) const {
   CGPoint from = m;
   CGPoint r;
   // A flat top's base line may lie far from its cut outline: the chord through the outline counts.
-  if (bIsFlat() && bFarthestMeeting(m_aPolygon, q, dLeft, m_pntBase1, m_pntBase2, bLeft, r) && !r.bSame2D(q))
-    from = r;
+  if (bIsFlat() && bFarthestMeeting(m_aPolygon, q, dLeft, m_pntBase1, m_pntBase2, bLeft, r) && !r.bSame2D(q)) from = r;
   return CGPoint((from.x + q.x) / 2.0, (from.y + q.y) / 2.0);
 }
 

@@ -24,9 +24,9 @@ TEST(OrthoSnap, EveryQuadrantAndTheStraightDirections) {
     bool bKeepsX;  // snapped onto the vertical through a, else the horizontal
   };
   const Case cases[] = {
-      {0, false},   {30, false}, {44.9, false}, {45.1, true},   {60, true},     {90, true},     {120, true},
-      {134.9, true}, {135.1, false}, {180, false}, {200, false}, {224.9, false}, {225.1, true}, {250, true},
-      {270, true},   {300, true},  {314.9, true}, {315.1, false}, {340, false},
+      {0, false},    {30, false},    {44.9, false}, {45.1, true},   {60, true},     {90, true},    {120, true},
+      {134.9, true}, {135.1, false}, {180, false},  {200, false},   {224.9, false}, {225.1, true}, {250, true},
+      {270, true},   {300, true},    {314.9, true}, {315.1, false}, {340, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dDegrees);

@@ -42,8 +42,7 @@ std::vector<BYTE> Bytes(std::initializer_list<int> list) {
 // A new CEdgeNode (class entry 1, object entry 2) with value 7, left null,
 // and then the right reference as given.
 std::vector<BYTE> NodeWithRight(std::initializer_list<int> right) {
-  std::vector<BYTE> v =
-      Bytes({0xFF, 0xFF, 1, 0, 9, 0, 'C', 'E', 'd', 'g', 'e', 'N', 'o', 'd', 'e', 7, 0, 0, 0, 0, 0});
+  std::vector<BYTE> v = Bytes({0xFF, 0xFF, 1, 0, 9, 0, 'C', 'E', 'd', 'g', 'e', 'N', 'o', 'd', 'e', 7, 0, 0, 0, 0, 0});
   for (int b : right) v.push_back(static_cast<BYTE>(b));
   return v;
 }

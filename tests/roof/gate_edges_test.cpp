@@ -80,8 +80,7 @@ const std::vector<Gate>& Gates() {
        [](CVogDoc& d) { return !Type(d, 0)->bHasSecondPlate(); }},
       {"wall type texture", 164, nullptr, [](CVogDoc& d) { return Type(d, 1)->sGetTexture() == CString("brick.bmp"); }},
       {"wall type texture factor", 165, nullptr, [](CVogDoc& d) { return Type(d, 1)->nGetTextureFactor() == 250; }},
-      {"wall type print colour", 417, nullptr,
-       [](CVogDoc& d) { return Type(d, 1)->rGetPrintColor().bGetOwnColor(); }},
+      {"wall type print colour", 417, nullptr, [](CVogDoc& d) { return Type(d, 1)->rGetPrintColor().bGetOwnColor(); }},
       // Roof surfaces.
       {"surface text height", 126, [](CVogDoc& d) { Surface(d)->m_dTextHeight = 3.5; },
        [](CVogDoc& d) { return Surface(d)->m_dTextHeight == 3.5; }},
