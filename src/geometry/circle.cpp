@@ -1,5 +1,6 @@
 #include "geometry/circle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/plane.h"
@@ -95,6 +96,12 @@ bool bProjectOntoArc(const CGPoint& p, const CGPoint& c, const CGPoint& s, const
   return bProjectOntoArcXY(p.x, p.y, c.x, c.y, s.x, s.y, e.x, e.y, out.x, out.y);
 }
 
+// A segment parameter on the segment; an end computed a rounding step off
+// (a segment starting on the circle) still counts as the end.
+namespace {
+bool bWithinSegment(double u) { return u >= -1e-9 && u <= 1.0 + 1e-9; }
+}  // namespace
+
 int nSegCircleXY(double x1, double y1, double x2, double y2, double cx, double cy, double r, CGPoint& first,
                  CGPoint& second) {
   const double dx = x2 - x1;
@@ -108,21 +115,23 @@ int nSegCircleXY(double x1, double y1, double x2, double y2, double cx, double c
   const double disc = 4.0 * (m * r * r - dCross * dCross);
   if (std::fabs(disc) < 0.001) {
     const double u = -b / (2.0 * m);
-    if (u < 0.0 || u > 1.0) return 0;
-    vSetXY(first, x1 + u * dx, y1 + u * dy);
+    if (!bWithinSegment(u)) return 0;
+    vSetXY(first, x1 + std::clamp(u, 0.0, 1.0) * dx, y1 + std::clamp(u, 0.0, 1.0) * dy);
     return 1;
   }
   if (disc < 0.0) return 0;
   const double u1 = (std::sqrt(disc) - b) / (2.0 * m);
   const double u2 = (-b - std::sqrt(disc)) / (2.0 * m);
-  const bool bValid1 = 0.0 <= u1 && u1 <= 1.0;
-  const bool bValid2 = 0.0 <= u2 && u2 <= 1.0;
+  const bool bValid1 = bWithinSegment(u1);
+  const bool bValid2 = bWithinSegment(u2);
+  const double v1 = std::clamp(u1, 0.0, 1.0);
+  const double v2 = std::clamp(u2, 0.0, 1.0);
   if (bValid1) {
-    vSetXY(first, x1 + u1 * dx, y1 + u1 * dy);
+    vSetXY(first, x1 + v1 * dx, y1 + v1 * dy);
   } else if (bValid2) {
-    vSetXY(first, x1 + u2 * dx, y1 + u2 * dy);
+    vSetXY(first, x1 + v2 * dx, y1 + v2 * dy);
   }
-  if (bValid1 && bValid2) vSetXY(second, x1 + u2 * dx, y1 + u2 * dy);
+  if (bValid1 && bValid2) vSetXY(second, x1 + v2 * dx, y1 + v2 * dy);
   return (bValid1 ? 1 : 0) + (bValid2 ? 1 : 0);
 }
 

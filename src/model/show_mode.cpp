@@ -14,8 +14,9 @@ IMPLEMENT_SERIAL(CRShowMode, CObject, 1)
 
 namespace {
 
-constexpr int kDefaultOn[] = {0,  2,  4,  9,  10, 15, 16, 17, 21, 22, 24, 25, 30,
-                              40, 43, 45, 47, 50, 51, 52, 54, 55, 57, 58, 62, 63};
+// Roof surfaces (7) and roof planes' limit areas (12) are shown in a new view too.
+constexpr int kDefaultOn[] = {0,  2,  4,  7,  9,  10, 12, 15, 16, 17, 21, 22, 24, 25,
+                              30, 40, 43, 45, 47, 50, 51, 52, 54, 55, 57, 58, 62, 63};
 
 struct CRDxfItem {
   int nItem;

@@ -551,8 +551,7 @@ int CRPlaneLimitArea::nAddPoint(const CGPoint& pt, CRPlaneLimitLine** ppLine) {
 bool CRPlaneLimitArea::bTakeOutLine(CRPlaneLimitLine* pLine) {
   if (m_bIsLocked) {
     if (m_pMyParent)
-      for (int i = 0; i < m_pMyParent->nGetSurfaceCount(); ++i)
-        if (CRRoofSurface::s_pfnBuildSymbols) CRRoofSurface::s_pfnBuildSymbols(*m_pMyParent->pGetSurface(i));
+      for (int i = 0; i < m_pMyParent->nGetSurfaceCount(); ++i) m_pMyParent->pGetSurface(i)->vPlaceSymbols(false);
     m_bIsLocked = 0;
   }
   if (pLine == m_pNew) m_pNew = nullptr;

@@ -84,7 +84,7 @@ CRRoofSurface* CRRoofPlane::pAddSurface(CRPlaneLimitLine* pLine, double dSlope) 
   s->vSetBaseStart(pLine->m_Pnt1, pLine);
   s->vSetBaseEnd(pLine->m_Pnt2, pLine);
   s->vSetPlaneAngle(dSlope);
-  if (CRRoofSurface::s_pfnBuildSymbols) CRRoofSurface::s_pfnBuildSymbols(*s);
+  s->vPlaceSymbols(false);
   return s;
 }
 
@@ -295,10 +295,8 @@ void CRRoofPlaneAr::vRecutSurfaces() {
   vCutSurfaces(first);
   vCutSurfaces(second);
   for (CObject* p : *this) static_cast<CRRoofPlane*>(p)->vUpdate();
-  if (CRRoofSurface::s_pfnComputeEdges)
-    for (CObject* p : *this)
-      for (CObject* s : static_cast<CRRoofPlane*>(p)->m_aSurfaces)
-        CRRoofSurface::s_pfnComputeEdges(*static_cast<CRRoofSurface*>(s));
+  for (CObject* p : *this)
+    for (CObject* s : static_cast<CRRoofPlane*>(p)->m_aSurfaces) static_cast<CRRoofSurface*>(s)->vComputeEdges();
 }
 
 // ---------------------------------------------------------------- object contract

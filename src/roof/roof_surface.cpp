@@ -16,9 +16,6 @@ IMPLEMENT_SERIAL(CRRoofSurfaceLine, CRObject, 1)
 IMPLEMENT_SERIAL(CRRoofSurface, CRMeasObj, 1)
 
 CRRoofSurfaceLine::PFN_ReleaseTrussEnd CRRoofSurfaceLine::s_pfnReleaseTrussEnd = nullptr;
-CRRoofSurface::PFN_SurfaceStep CRRoofSurface::s_pfnBuildSymbols = nullptr;
-CRRoofSurface::PFN_SurfaceStep CRRoofSurface::s_pfnComputeEdges = nullptr;
-CRRoofSurface::PFN_DrawSurface CRRoofSurface::s_pfnDraw = nullptr;
 
 namespace {
 
@@ -417,9 +414,9 @@ void CRRoofSurface::vBuildFromPlane() {
       l->vSetPnts(a, b);
     }
   }
-  if (s_pfnBuildSymbols) s_pfnBuildSymbols(*this);
+  vPlaceSymbols(false);
   vUpdate();
-  if (s_pfnComputeEdges) s_pfnComputeEdges(*this);
+  vComputeEdges();
 }
 
 void CRRoofSurface::vUpdate() {
@@ -486,7 +483,7 @@ void CRRoofSurface::vUpdate() {
     m_aPolygon.RemoveAll();
     for (CObject* o : m_aLines) m_aPolygon.Add(static_cast<CRRoofSurfaceLine*>(o)->m_Pnt1);
   }
-  if (s_pfnBuildSymbols) s_pfnBuildSymbols(*this);
+  vPlaceSymbols(false);
 }
 
 void CRRoofSurface::vEndPlaneMove() {
@@ -781,11 +778,6 @@ void CRRoofSurface::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
 void CRRoofSurface::vMoveHeight(double dz, CObArray*, BOOL) {
   m_dHeightBase1 += dz;
   m_dHeightBase2 += dz;
-}
-
-void CRRoofSurface::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
-  if (m_nBase1 < 0 || m_nBase2 < 0) return;
-  if (s_pfnDraw) s_pfnDraw(*this, pDC, pCtx, nMode, nPass);
 }
 
 int CRRoofSurface::nGetLayer() const { return m_pMyParent ? m_pMyParent->nGetLayer() : 0; }

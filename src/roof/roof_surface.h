@@ -15,6 +15,7 @@
 #include "roof/roof_plane_index.h"
 
 class CRPlaneLimitLine;
+struct CPen;
 class CRRoofPlane;
 class CRRoofSurface;
 class CRWall;
@@ -204,6 +205,19 @@ class CRRoofSurface : public CRMeasObj {
   bool bHitSurfaceLine(const CGPoint& a, const CGPoint& b, CGPoint& out) const;
   CRRoofSurfaceLine* pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2, const CGPoint& p3) const;
 
+  // Drawing: the pitch arrow (symbol 0) down the slope and the slope arrow
+  // (symbol 1) along a sloped base line, placed when the surface is built or
+  // updated; the sides split into the pieces in view and those under a higher
+  // surface of the same type.
+  void vPlaceSymbols(bool bNoOutlineTest);
+  CGPoint pntSymbolAnchor(int nWhich) const;
+  int nNearestSymbol(const CGPoint& p) const;
+  void vGetSymbolPnts(int nWhich, CGPointArray& out) const;
+  void vComputeEdges();
+  // nWhich 0 both arrows, 1 the pitch arrow, 2 the slope arrow (only on a sloped base line).
+  void vDrawSymbols(CDC* pDC, CRDrawContext* pCtx, int nMode, int nWhich, const CPen& pen);
+  void vDrawTexts(CDC* pDC, CRDrawContext* pCtx, int nMode, int nPart);
+
   // Areas: the outline turned into the surface's own plane, its area, and the
   // part of it no higher surface covers.
   void vGetTrueShape(CGPointArray& out) const;
@@ -226,7 +240,9 @@ class CRRoofSurface : public CRMeasObj {
   void vMirror(const CGPoint& pnt, double dAngle) override;
   void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
   void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
-  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  // Modes: 0 normal, 1 being edited, 3 whatever the layer, 7 erasing, 100 and
+  // more highlighted. Parts: 0 everything, 1 the outline, 2 the arrows, 3 the texts.
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPart) override;
   int nGetLayer() const override;
   void vSetLayer(int nLayer) override;
   void vGetMidPnt(CGPoint& pnt) const override;
@@ -290,14 +306,6 @@ class CRRoofSurface : public CRMeasObj {
   short m_nSurfaceType = 0;
   COLORREF m_crColour = 0;
   short m_nTransparency = 0;
-
-  // Seams of the later roof Parts: the pitch symbol and the visible and hidden
-  // edges of the surface drawing, and the surface drawing itself.
-  using PFN_SurfaceStep = void (*)(CRRoofSurface& surface);
-  static PFN_SurfaceStep s_pfnBuildSymbols;
-  static PFN_SurfaceStep s_pfnComputeEdges;
-  using PFN_DrawSurface = void (*)(CRRoofSurface& surface, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
-  static PFN_DrawSurface s_pfnDraw;
 
  private:
   // Cuts by a surface as the sibling passes do (a flat surface keeps the side

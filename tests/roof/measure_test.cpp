@@ -27,7 +27,8 @@ struct LineCase {
   double dRidge, dValley, dHip, dEaves, dSloped, dVerge;
   double dConvex, dConcave;
   int nConvex, nConcave;
-  double dPlanArea;  // square metres; every face at 45 degrees, so the true area is √2 times it
+  double dPlanArea;  // square metres
+  double dTrueArea;  // 0: every face at 45 degrees, so √2 times the plan area
 };
 
 // All faces rise at 45 degrees from eaves at height 0: a hip or valley whose
@@ -35,13 +36,17 @@ struct LineCase {
 // a plan run c is c·√2 long.
 const LineCase kLineCases[] = {
     // 10 x 8: eaves at y = 0 (level), top side at y = 8000 (level, 8 m up), two sloped sides of 8 m run.
-    {"single plane", Roof::kSingle, 0, 0, 0, 20000, 2 * 8000 * kR2, 0, 0, 0, 0, 0, 80},
+    {"single plane", Roof::kSingle, 0, 0, 0, 20000, 2 * 8000 * kR2, 0, 0, 0, 0, 0, 80, 0},
     // Ridge 10 m at 4 m height; four sloped gable edges of 4 m run.
-    {"gable", Roof::kGable, 10000, 0, 0, 20000, 4 * 4000 * kR2, 0, 0, 0, 0, 0, 80},
+    {"gable", Roof::kGable, 10000, 0, 0, 20000, 4 * 4000 * kR2, 0, 0, 0, 0, 0, 80, 0},
     // Ridge 10 - 2·4 = 2 m; four hips over 4 m runs.
-    {"hip", Roof::kHip, 2000, 0, 4 * 4000 * kR3, 36000, 0, 0, 4 * 4000 * kR3, 0, 4, 0, 80},
+    {"hip", Roof::kHip, 2000, 0, 4 * 4000 * kR3, 36000, 0, 0, 4 * 4000 * kR3, 0, 4, 0, 80, 0},
     // Two 6 m wings: ridges of 6 m each, five hips and one valley over 3 m runs; eaves 12+6+6+6+6+12.
-    {"L", Roof::kL, 12000, 3000 * kR3, 5 * 3000 * kR3, 48000, 0, 0, 5 * 3000 * kR3, 3000 * kR3, 5, 1, 108},
+    {"L", Roof::kL, 12000, 3000 * kR3, 5 * 3000 * kR3, 48000, 0, 0, 5 * 3000 * kR3, 3000 * kR3, 5, 1, 108, 0},
+    // The 45-degree face runs 3 m up to the flat top's edge at y = 3000 (level: a ridge of 10 m);
+    // its two sides are sloped, 3 m of run each; the flat top's other three sides are level eaves.
+    {"flat top", Roof::kFlatTop, 10000, 0, 0, 10000 + 10000 + 2 * 5000, 2 * 3000 * kR2, 0, 0, 0, 0, 0, 80,
+     30 * kR2 + 50},
 };
 
 class RoofLines : public ::testing::TestWithParam<LineCase> {};
@@ -82,7 +87,7 @@ TEST_P(RoofLines, SumsFoldsAndAreas) {
     dVisible += s->dGetVisibleArea(all);
   }
   EXPECT_NEAR(dPlan, c.dPlanArea, 0.001);
-  EXPECT_NEAR(dTrue, c.dPlanArea * kR2, 0.01);
+  EXPECT_NEAR(dTrue, c.dTrueArea > 0 ? c.dTrueArea : c.dPlanArea * kR2, 0.01);
   // Nothing lies over anything else: every face is wholly visible.
   EXPECT_NEAR(dVisible, dTrue, 0.01);
   EXPECT_TRUE(bSurfacesTile(*doc.pGetRoofPlaneAr()));

@@ -9,8 +9,15 @@ class CVogDoc;
 void vSampleDocument(CVogDoc& doc);
 // Drawing objects of the model library (circles).
 void vSampleModel(CVogDoc& doc);
+// Wall types and the walls of the house.
+void vSampleWalls(CVogDoc& doc);
+// A hip roof over the house, cut into its surfaces.
+void vSampleRoof(CVogDoc& doc);
 
 // The outline of the house in model millimetres, shared by the libraries
 // that place their objects on it.
 inline constexpr double kHouseLength = 12000.0;
 inline constexpr double kHouseWidth = 8000.0;
+// Wall height and the place of the inner wall across the house.
+inline constexpr double kWallHeight = 2750.0;
+inline constexpr double kInnerWallX = 5000.0;

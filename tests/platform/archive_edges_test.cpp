@@ -1,0 +1,139 @@
+// Damaged archives at the edges: class and object indexes equal to the size
+// of the table read so far (one past the last valid entry), indexes that
+// name the wrong kind of entry, and counts whose elements cannot fit in the
+// bytes left, refused before any element is read. Each fixture is written
+// byte by byte.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/archive.h"
+#include "platform/collections.h"
+#include "platform/exceptions.h"
+#include "support/archive_io.h"
+
+namespace {
+
+// A node with a value and two references.
+class CEdgeNode : public CObject {
+  DECLARE_SERIAL(CEdgeNode)
+
+ public:
+  ~CEdgeNode() override = default;
+  int m_nValue = 0;
+  CEdgeNode* m_pLeft = nullptr;
+  CEdgeNode* m_pRight = nullptr;
+
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring())
+      ar << m_nValue << m_pLeft << m_pRight;
+    else
+      ar >> m_nValue >> m_pLeft >> m_pRight;
+  }
+};
+IMPLEMENT_SERIAL(CEdgeNode, CObject, 1)
+
+std::vector<BYTE> Bytes(std::initializer_list<int> list) {
+  std::vector<BYTE> v;
+  for (int b : list) v.push_back(static_cast<BYTE>(b));
+  return v;
+}
+
+// A new CEdgeNode (class entry 1, object entry 2) with value 7, left null,
+// and then the right reference as given.
+std::vector<BYTE> NodeWithRight(std::initializer_list<int> right) {
+  std::vector<BYTE> v = Bytes({0xFF, 0xFF, 1, 0, 9, 0, 'C', 'E', 'd', 'g', 'e', 'N', 'o', 'd', 'e', 7, 0, 0, 0, 0, 0});
+  for (int b : right) v.push_back(static_cast<BYTE>(b));
+  return v;
+}
+
+// The cause of the archive exception reading one node raises, -1 for none.
+int CauseOfReading(const std::vector<BYTE>& bytes) {
+  std::vector<CObject*> made;
+  int nCause = -1;
+  try {
+    LoadAt(0, bytes, [&](CArchive& ar) {
+      CEdgeNode* p = nullptr;
+      try {
+        ar >> p;
+      } catch (...) {
+        for (CObject* o : ar.UnownedObjects()) made.push_back(o);
+        throw;
+      }
+      for (CObject* o : ar.UnownedObjects()) made.push_back(o);
+    });
+  } catch (const CArchiveException& e) {
+    nCause = e.m_cause;
+  }
+  for (CObject* o : made) delete o;
+  return nCause;
+}
+
+TEST(ArchiveEdges, IndexesAtTheTableSize) {
+  struct Case {
+    const char* pszName;
+    std::vector<BYTE> bytes;
+    int nCause;
+  };
+  const Case cases[] = {
+      // Entries so far: 0 (null), 1 (the class), 2 (the node): the table has 3.
+      {"the node itself", NodeWithRight({2, 0}), -1},
+      {"object index equal to the table size", NodeWithRight({3, 0}), CArchiveException::badIndex},
+      {"object index naming the class entry", NodeWithRight({1, 0}), CArchiveException::badIndex},
+      {"long object index equal to the table size", NodeWithRight({0xFF, 0x7F, 3, 0, 0, 0}),
+       CArchiveException::badIndex},
+      {"class index equal to the table size", NodeWithRight({0x03, 0x80}), CArchiveException::badIndex},
+      {"class index naming the object entry", NodeWithRight({0x02, 0x80}), CArchiveException::badIndex},
+      {"class index 0", NodeWithRight({0x00, 0x80}), CArchiveException::badIndex},
+      // The last valid class entry makes a second node, which then runs out of bytes.
+      {"class index of the last class", NodeWithRight({0x01, 0x80}), CArchiveException::endOfFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    EXPECT_EQ(CauseOfReading(c.bytes), c.nCause);
+  }
+}
+
+// A count whose elements cannot fit in the bytes left is refused before any
+// element is read: nothing lands in the container.
+TEST(ArchiveEdges, CountsThatCannotFitAreRefusedFirst) {
+  struct Case {
+    const char* pszName;
+    std::vector<BYTE> bytes;
+  };
+  const Case cases[] = {
+      // Count 5, then four bytes: five texts need at least five.
+      {"texts", Bytes({5, 0, 1, 'a', 1, 'b'})},
+      {"one more than fits", Bytes({3, 0, 0, 0})},
+      {"the long count form", Bytes({0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00, 0, 0})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CStringArray a;
+    EXPECT_THROW(LoadAt(0, c.bytes, [&](CArchive& ar) { a.Serialize(ar); }), CArchiveException);
+    EXPECT_EQ(a.GetSize(), 0);
+  }
+  // Exactly as many as fit are read.
+  CStringArray a;
+  LoadAt(0, Bytes({2, 0, 0, 1, 'b'}), [&](CArchive& ar) { a.Serialize(ar); });
+  ASSERT_EQ(a.GetSize(), 2);
+  EXPECT_EQ(a[1], CString("b"));
+}
+
+// Text lengths just past what is left, in each length form, fail as a damaged file.
+TEST(ArchiveEdges, TextLengthsPastTheEnd) {
+  const std::vector<BYTE> cases[] = {
+      Bytes({3, 'a', 'b'}),
+      Bytes({0xFF, 0x00, 0x01, 'a'}),
+      Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 'a'}),
+      Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}),
+      // UTF-16 marker, then two characters announced and one there.
+      Bytes({0xFF, 0xFE, 0xFF, 2, 'a', 0}),
+  };
+  for (const std::vector<BYTE>& bytes : cases) {
+    CString s;
+    EXPECT_THROW(LoadAt(0, bytes, [&](CArchive& ar) { ar >> s; }), CArchiveException) << bytes.size();
+  }
+}
+
+}  // namespace
