@@ -85,6 +85,47 @@ void BM_ReadProject(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadProject)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMillisecond);
 
+// The raw counterparts on the same data: reading is at least creating and
+// deleting the objects and looking at every byte once; writing is at least
+// walking the objects and storing the bytes.
+void BM_ReadProjectRaw(benchmark::State& state) {
+  const int nObjects = static_cast<int>(state.range(0));
+  std::vector<BYTE> bytes;
+  {
+    CVogDoc doc;
+    vFill(doc, nObjects);
+    bytes = Write(doc, 0);
+  }
+  std::vector<CGCircle*> objects(static_cast<size_t>(nObjects));
+  for (auto _ : state) {
+    unsigned nSum = 0;
+    for (const BYTE b : bytes) nSum += b;
+    benchmark::DoNotOptimize(nSum);
+    for (int i = 0; i < nObjects; ++i) objects[static_cast<size_t>(i)] = new CGCircle(CGPoint(i, i, 0.0), 100.0);
+    benchmark::ClobberMemory();
+    for (CGCircle* p : objects) delete p;
+  }
+  vCounters(state, nObjects, bytes.size());
+}
+BENCHMARK(BM_ReadProjectRaw)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_WriteProjectRaw(benchmark::State& state) {
+  const int nObjects = static_cast<int>(state.range(0));
+  CVogDoc doc;
+  vFill(doc, nObjects);
+  const std::vector<BYTE> bytes = Write(doc, 0);
+  for (auto _ : state) {
+    int nWalked = 0;
+    for (POSITION pos = doc.m_DrawObjs.GetHeadPosition(); pos;) nWalked += doc.m_DrawObjs.GetNext(pos) != nullptr;
+    for (POSITION pos = doc.m_DrawObjs2.GetHeadPosition(); pos;) nWalked += doc.m_DrawObjs2.GetNext(pos) != nullptr;
+    std::vector<BYTE> copy(bytes.begin(), bytes.end());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::DoNotOptimize(nWalked);
+  }
+  vCounters(state, nObjects, bytes.size());
+}
+BENCHMARK(BM_WriteProjectRaw)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
