@@ -106,4 +106,63 @@ TEST_F(VersionEdges, OldSettingsRulesAtTheirGates) {
   }
 }
 
+// A project file of version v laid out as that version has it, byte by byte
+// around the document's own sections: the design code ahead of the settings
+// before 125, the preview flags from 222 and 323, the viewer-package flag from
+// 420, the project texts from 431, and the print offset as two 16-bit values
+// from 120 and as two 32-bit values from 253.
+Bytes RawProject(CVogDoc& source, int v) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    const Bytes header = doctest::HeaderBytes(static_cast<WORD>(v));
+    ar.Write(header.data(), header.size());
+    ar.m_pDocument = &source;
+    source.m_nVerToLoad = static_cast<short>(v);
+    if (v < 125) ar << static_cast<WORD>(source.m_nDesignCode);
+    if (v >= 222) ar << 0;
+    if (v >= 323) ar << 0;
+    if (v >= 431) source.m_asString.Serialize(ar);
+    if (v >= 420) ar << 1;
+    source.vSerializeSettings(ar);
+    source.vSerializeObjects(ar);
+    if (v >= 253)
+      ar << 70000 << -80000;
+    else if (v >= 120)
+      ar << static_cast<short>(700) << static_cast<short>(-800);
+    ar << static_cast<short>(-1);
+    ar << 0x5EED;
+    ar.Close();
+  }
+  return file.Detach();
+}
+
+// The gates of 120, 125 and 222 wait for the records older files hold in
+// their sections (help lines and plane-macro values of those versions), which
+// this program cannot read yet.
+TEST_F(VersionEdges, ProjectHeaderGates) {
+  for (const int nGate : {253, 323, 420, 431}) {
+    for (const int v : {nGate - 1, nGate, nGate + 1}) {
+      SCOPED_TRACE(testing::Message() << "gate " << nGate << ", version " << v);
+      CVogDoc source;
+      source.m_nDesignCode = 4;
+      for (int i = 0; i < 14; ++i) source.vSetProjectText(i, CString::Formatted("text %d", i));
+      const Bytes bytes = RawProject(source, v);
+      CVogDoc doc;
+      CMemFile file(bytes);
+      CArchive ar(&file, CArchive::load);
+      doc.Serialize(ar);
+      int nSentinel = 0;
+      ASSERT_NO_THROW(ar >> nSentinel);
+      EXPECT_EQ(nSentinel, 0x5EED) << "every byte was read in its place";
+      EXPECT_TRUE(doctest::MessageIds(m_messages).empty());
+      EXPECT_EQ(doc.m_nVerLoaded, v);
+      const CPoint expected = v >= 253 ? CPoint(70000, -80000) : v >= 120 ? CPoint(700, -800) : CPoint(0, 0);
+      EXPECT_EQ(doc.m_ptPrintOffset, expected);
+      EXPECT_EQ(doc.sGetProjectText(5), "text 5");
+      EXPECT_EQ(doc.m_nDesignCode, 4);
+    }
+  }
+}
+
 }  // namespace
