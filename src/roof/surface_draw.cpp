@@ -267,7 +267,8 @@ void CRRoofSurface::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPart)
   if (m_nSurfaceType == 1 && !pCtx->bIsShown(kShowSurfaces1)) return;
   if (m_nSurfaceType == 0 && !pCtx->bIsShown(kShowSurfaces)) return;
 
-  const WORD nColour = static_cast<WORD>(nGetRoofSurfaceColorNumber(this));
+  // A highlighted surface (mode 100 and more) takes the highlight colour.
+  const WORD nColour = pCtx->nColorFor(static_cast<WORD>(nGetRoofSurfaceColorNumber(this)), nMode);
   const COLORREF crColour = nGetColor(nColour, false, -1);
   const CPen own(PS_SOLID, 1, crColour);
   const CPen white(PS_SOLID, 1, RGB(255, 255, 255));

@@ -5,6 +5,11 @@
 // byte by byte.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <new>
 #include <vector>
 
 #include "platform/archive.h"
@@ -135,5 +140,49 @@ TEST(ArchiveEdges, TextLengthsPastTheEnd) {
     EXPECT_THROW(LoadAt(0, bytes, [&](CArchive& ar) { ar >> s; }), CArchiveException) << bytes.size();
   }
 }
+
+// Lengths and counts near 2^31 fail as a damaged file before anything is
+// allocated: run in a child process whose address space is held to 1 GiB.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(ArchiveEdges, HugeLengthsFailWithoutAllocating) {
+  const std::vector<BYTE> cases[] = {
+      Bytes({0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F, 'a'}),               // text of 2^31 - 16 bytes
+      Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F}),  // UTF-16 text of as many characters
+      Bytes({0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F, 1, 'a'}),                  // count of texts
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      rlimit limit{1ull << 30, 1ull << 30};
+      setrlimit(RLIMIT_AS, &limit);
+      int nExit = 3;
+      try {
+        LoadAt(0, cases[i], [&](CArchive& ar) {
+          if (i < 2) {
+            CString s;
+            ar >> s;
+          } else {
+            CStringArray a;
+            a.Serialize(ar);
+          }
+        });
+        nExit = 1;
+      } catch (const CArchiveException&) {
+        nExit = 0;
+      } catch (const std::bad_alloc&) {
+        nExit = 2;
+      } catch (...) {
+        nExit = 3;
+      }
+      _exit(nExit);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "case " << i;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "case " << i << " (1: no error, 2: tried to allocate, 3: another error)";
+  }
+}
+#endif
 
 }  // namespace

@@ -133,4 +133,31 @@ TEST(GateEdges, FieldsAppearExactlyAtTheirVersion) {
   }
 }
 
+// The wall reference's third selector (the layer) is stored from 152 on;
+// older files give 0 at the layer corners 2 and 3, else -1. Each version
+// writes and reads the reference to the same bytes.
+TEST(GateEdges, WallReferenceLayer) {
+  struct Case {
+    short v;
+    short nCorner;
+    short nLayer;
+  };
+  const Case cases[] = {{151, 1, -1}, {151, 2, 0}, {151, 3, 0}, {152, 1, 5}, {152, 3, 5}, {153, 1, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "version " << c.v << ", corner " << c.nCorner);
+    CVogDoc doc;
+    rooftest::FillBuilding(doc);
+    const CRCurrentDocScope scope(&doc);
+    CRIDWall ref(Wall(doc, 1), 1, c.nCorner, 5);
+    const Bytes bytes = StoreWith(doc, c.v, [&](CArchive& ar) { ref.Serialize(ar); });
+    CRIDWall copy;
+    LoadWith(doc, c.v, bytes, [&](CArchive& ar) { copy.Serialize(ar); });
+    EXPECT_EQ(copy.m_nSide, 1);
+    EXPECT_EQ(copy.m_nCorner, c.nCorner);
+    EXPECT_EQ(copy.m_nLayer, c.nLayer);
+    EXPECT_EQ(copy.pGetObj(), Wall(doc, 1));
+    EXPECT_EQ(StoreWith(doc, c.v, [&](CArchive& ar) { copy.Serialize(ar); }), bytes);
+  }
+}
+
 }  // namespace

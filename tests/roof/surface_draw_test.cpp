@@ -113,6 +113,11 @@ TEST_F(SurfaceDraw, HipRoofPartsFollowTheDisplayItems) {
   DrawAll();
   const CPen own(PS_SOLID, 1, nGetColor(3, false, -1));
   for (const CDCRecord& r : m_dc.RecordsOf(CDCRecord::kLine)) EXPECT_EQ(r.m_pen, own);
+  // Highlighted, in the highlight colour.
+  DrawAll(100);
+  ASSERT_EQ(Lines(), 14);
+  const CPen highlight(PS_SOLID, 1, nGetColor(kHighlightColor, false, -1));
+  for (const CDCRecord& r : m_dc.RecordsOf(CDCRecord::kLine)) EXPECT_EQ(r.m_pen, highlight);
 }
 
 // The pitch arrow sits half way from the eaves to the ridge and points down
