@@ -23,6 +23,9 @@
 #include "app/recent_files.h"
 #include "app/vogapp.h"
 #include "commands/command.h"
+#include "commands/command_ids.h"
+#include "commands/engine.h"
+#include "commands/tool_entry.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/layers.h"
@@ -44,7 +47,8 @@ constexpr UINT kIdPlanMenu = 3071;
 // Commands whose menu items carry a check mark.
 constexpr UINT kCheckedCommands[] = {
     ID_TOGGLE_SCROLL_MODE, ID_TOGGLE_LIST, 32967, 32805, 32806, 32803, 32804, 33032, ID_STYLE_0, ID_STYLE_1, ID_STYLE_2,
-    ID_BAR_SECOND,         ID_BAR_LAYERS};
+    ID_BAR_SECOND,         ID_BAR_LAYERS, ID_CMD_SELECT, ID_CMD_SELECT_AREA, ID_CMD_TOGGLE, ID_COORD_ABSOLUTE,
+    ID_COORD_RELATIVE,     ID_COORD_POLAR};
 // Commands the frame answers whatever window is active.
 constexpr UINT kFrameCommands[] = {ID_FILE_OPEN, ID_APP_EXIT,   ID_APP_ABOUT,      ID_QUICK_REF,
                                    ID_CLOSE_ALL, ID_RESET_BARS, ID_WINDOW_CASCADE, ID_WINDOW_TILE};
@@ -62,20 +66,34 @@ CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
   setCentralWidget(m_pMdiArea);
   connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* pWindow) {
     auto* pFrame = pWindow ? qobject_cast<CChildFrame*>(pWindow->widget()) : nullptr;
+    CRCommandEngine& engine = GetCommandEngine();
+    if (pGetActiveVogView()) engine.vOnViewDeactivated();
     vSetActiveVogView(pFrame ? pFrame->GetView() : nullptr);
+    if (pFrame) {
+      engine.vOnViewActivated(pFrame->GetView());
+      // A plan window without a command of its own starts with the selection command.
+      if (engine.pGetCommand()->m_nID == 0) engine.vPostCommand(ID_CMD_CANCEL);
+    }
     vOnChildActivate(pFrame != nullptr);
     if (pFrame) vFillLayers();
     vUpdateCommandStates();
   });
   vCreateBars();
   vSetFrameMenu(kIdDefaultMenu);
-  m_pCommand = std::make_unique<CRCommand>();
+  CRCommandEngine& engine = GetCommandEngine();
+  engine.vSetDispatcher([this](UINT nID) { vOnCommand(nID); });
+  engine.m_fnMainWindowSize = [this]() { return CSize(frameGeometry().width(), frameGeometry().height()); };
+  engine.m_fnTestFlag = [this](int n) { return m_TestFlags.nGet(n); };
+  engine.vSetCommand(nullptr);
   m_nTimerId = startTimer(kAutosaveTimerMs);
   vOnChildActivate(false);
 }
 
 CMainFrame::~CMainFrame() {
   if (m_nTimerId) killTimer(m_nTimerId);
+  GetCommandEngine().vSetDispatcher(nullptr);
+  GetCommandEngine().m_fnMainWindowSize = nullptr;
+  GetCommandEngine().m_fnTestFlag = nullptr;
   if (pGetMainFrameLog() == &m_LogSettings) vSetMainFrameLog(nullptr);
   if (CRStatusBar::pGetMain() == m_pStatusBar) CRStatusBar::vSetMain(nullptr);
 }
@@ -165,6 +183,10 @@ void CMainFrame::vCreateBars() {
     pFrame->m_nCurrentLayer = m_pLayerCombo->itemData(nIndex).toInt();
     pFrame->GetView()->OnUpdate();
   });
+
+  m_pToolEntry = new CRToolEntry(this);
+  m_pToolEntry->bCreateControls();
+  addToolBar(Qt::TopToolBarArea, m_pToolEntry);
 
   m_pStatusBar = new CRStatusBar(this);
   setStatusBar(m_pStatusBar);
@@ -270,11 +292,16 @@ void CMainFrame::vActivateFrame(CChildFrame* pFrame) {
     if (pWindow->widget() == pFrame) m_pMdiArea->setActiveSubWindow(pWindow);
 }
 
-void CMainFrame::vSetCommand(std::unique_ptr<CRCommand> pCommand) {
-  m_pCommand = pCommand ? std::move(pCommand) : std::make_unique<CRCommand>();
-}
+CRCommand* CMainFrame::pGetCommand() const { return GetCommandEngine().pGetCommand(); }
+
+void CMainFrame::vSetCommand(std::unique_ptr<CRCommand> pCommand) { GetCommandEngine().vSetCommand(pCommand.release()); }
 
 void CMainFrame::vOnCommand(UINT nID) {
+  // The command engine's ids (steps, coordinate modes, selection commands) come first.
+  if (GetCommandEngine().bOnCommand(nID)) {
+    vUpdateCommandStates();
+    return;
+  }
   CChildFrame* pFrame = pGetActiveChildFrame();
   switch (nID) {
     case ID_FILE_OPEN: {
@@ -327,6 +354,11 @@ void CMainFrame::vUpdateCommandStates() {
     if (nID == ID_FILE_OPEN || nID == ID_APP_EXIT || nID == ID_APP_ABOUT || nID == ID_QUICK_REF ||
         nID == ID_CLOSE_ALL || nID == ID_RESET_BARS)
       continue;
+    if (GetCommandEngine().bHandlesUpdate(nID)) {
+      pAction->setEnabled(GetCommandEngine().bIsEnabled(nID));
+      if (pAction->isCheckable()) pAction->setChecked(GetCommandEngine().bIsChecked(nID));
+      continue;
+    }
     if (nID == ID_BAR_SECOND || nID == ID_BAR_LAYERS) {
       pAction->setChecked((nID == ID_BAR_SECOND ? m_pBar1 : m_pLayerBar)->isVisible());
       continue;
@@ -394,8 +426,7 @@ void CMainFrame::vSaveOpenDocuments() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent) {
-  if (m_pCommand) m_pCommand->vOnClose();
-  m_pCommand = std::make_unique<CRCommand>();
+  GetCommandEngine().vOnClose();
   vSaveOpenDocuments();
   m_pStatusBar->vSaveInfoSettings();
   vSavePlacement();

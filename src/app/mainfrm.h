@@ -20,6 +20,7 @@
 class CChildFrame;
 class CRCommand;
 class CRStatusBar;
+class CRToolEntry;
 class CVogApp;
 class CVogDoc;
 class QAction;
@@ -47,8 +48,9 @@ class CMainFrame : public QMainWindow {
   std::vector<CChildFrame*> GetChildFrames() const;
   void vActivateFrame(CChildFrame* pFrame);
 
-  CRCommand* pGetCommand() const { return m_pCommand.get(); }
-  // Makes a command current; the previous one is told nothing (the command engine's job).
+  // The current command, held by the command engine.
+  CRCommand* pGetCommand() const;
+  // Makes a command current through the command engine (the previous one is deleted).
   void vSetCommand(std::unique_ptr<CRCommand> pCommand);
 
   void vSavePlacement();
@@ -104,9 +106,9 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_pLayerBar = nullptr;
   QComboBox* m_pLayerCombo = nullptr;
   CRStatusBar* m_pStatusBar = nullptr;
+  CRToolEntry* m_pToolEntry = nullptr;
   QMenu* m_pRecentMenu = nullptr;
   std::map<UINT, QAction*> m_actions;
-  std::unique_ptr<CRCommand> m_pCommand;
   CRAutosave m_Autosave;
   UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;

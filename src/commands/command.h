@@ -1,33 +1,132 @@
-// CRCommand: the current interactive command of the main frame. Exactly one
-// command is current; the plan view hands it every mouse move and lets it draw
-// its rubber band last in every paint.
+// CRCommand: the base of every interactive command of the plan. A command is
+// a step machine: it asks for one value at a time through an input that the
+// plan view holds, and each finished input advances it by one step (the input
+// posts the next-step id; the main frame routes it to vDo). Exactly one
+// command is current; the selection command when nothing else runs.
 //
-// Only the empty command exists so far: the command engine with its steps,
-// marker cross and view switching replaces these no-op operations.
+// The base gives every command an XOR rubber band from a fixed point to the
+// current point, an XOR marker cross at the snapped cursor position, the mouse
+// move with snapping and the coordinates in the status bar, and an optional
+// on/off option toggled by one menu command. Everything it draws is drawn in
+// XOR, so drawing a figure a second time erases it; every routine that moves
+// the band or the marker erases the old figure first.
+//
+// Step convention: step 0 is the set-up; the first vDo does it, creates the
+// first input and moves to step 1. Esc at step 1 leaves the command; Esc at a
+// later step starts the current object again.
 #pragma once
 
+#include "geometry/point.h"
+#include "platform/object.h"
+#include "platform/tstring.h"
 #include "platform/types.h"
 
 class CDC;
 class CRDrawContext;
+class CRObject;
+class CVogView;
 
-class CRCommand {
+class CRCommand : public CObject {
+  DECLARE_DYNAMIC(CRCommand)
+
  public:
   CRCommand() = default;
-  virtual ~CRCommand() = default;
+  ~CRCommand() override = default;
   CRCommand(const CRCommand&) = delete;
   CRCommand& operator=(const CRCommand&) = delete;
 
-  // The main window closes.
+  // The option the command points to; false when it has none.
+  bool bGetToggle() const { return m_pToggle != nullptr && *m_pToggle != 0; }
+  void vSetToggle(int nValue) {
+    if (m_pToggle) *m_pToggle = nValue;
+  }
+  // The band from a fixed point to the cursor: on, and off (with the capture released).
+  void vStartBand(const CGPoint& pnt);
+  void vStopBand();
+  // The marker cross follows the snap-cross option of the application.
+  virtual void vEnableMarker();
+  void vDrawMarker(const CGPoint& pnt);
+  void vMoveMarker(const CGPoint& pnt);
+  void vHideMarker();
+  virtual void vDisableMarker();
+
+  // The operations through which the main frame, the plan view, the document
+  // and the inputs talk to whatever command is current, with harmless defaults.
+  virtual void vOnEscape();
+  virtual void vOnReturn() {}
+  virtual void vStepBack() {}
+  virtual void vOnTab(UINT /*nChar*/, UINT /*nRepeat*/, UINT /*nFlags*/) {}
+  virtual void vOnBackspace(UINT /*nChar*/, UINT /*nRepeat*/, UINT /*nFlags*/) {}
+  virtual void vOnFunction() {}
+  // The band and the marker, drawn last in every paint of the view.
+  virtual void vDraw(CDC* pDC, CRDrawContext* pCtx);
+  virtual void vDrawBand();
+  virtual void vDo() {}
+  virtual void vOnMouseMove(UINT nFlags, CPoint point);
+  virtual void vShowCoords(const CGPoint& pnt, bool bThree);
+  virtual void vShowObjectInfo(const CGPoint& pnt);
+  // The main frame is about to delete the command: it erases what it drew.
+  virtual void vTerminate() {}
   virtual void vOnClose() {}
-  // The command's view lost the activation, or another view got it.
+  // Whether the step commands 32799, 32800, 32801 and 32802 are offered.
+  virtual bool bInUse(UINT /*nID*/) const { return false; }
+  virtual void vRestart();
+  virtual void vSetCoordMode(int /*nMode*/) {}
+  virtual void vOnComboSelect() {}
+  virtual void vBeforeReload() {}
+  virtual void vAfterReload() {}
+  virtual void vSetCurPnt(const CGPoint& pnt) { m_pntCur = pnt; }
+  virtual void vOnViewSwitch();
   virtual void vOnDeactivate() {}
-  virtual void vOnViewSwitch() {}
-  virtual void vOnMouseMove(UINT /*nFlags*/, CPoint /*point*/) {}
-  // The rubber band and the marker, drawn last in every paint of the view.
-  virtual void vDraw(CDC* /*pDC*/, CRDrawContext* /*pCtx*/) {}
-  virtual void vEnableMarker() {}
-  virtual void vDisableMarker() {}
-  // The catalogue text shown in the status bar for a command id.
+  virtual bool bMayPick(CRObject* /*pObj*/) { return true; }
+  virtual bool bAllowListSelect() { return true; }
+  virtual bool bNeedsRefresh() { return false; }
+  virtual void vRefresh() {}
+  virtual bool bAllowUndo() { return true; }
+  virtual bool bMayDelete(CRObject* /*pObj*/) { return true; }
+  // The catalogue text shown in the status bar and the tool tips for a command id.
   virtual UINT nGetMessageID(UINT nID) const { return nID; }
+  virtual CString sGetCoordText(const CGPoint& pnt, bool bThree) const;
+
+  // The plan view the command works in (set when installed) and its id.
+  CVogView* pGetView() const { return m_pView; }
+  void vSetView(CVogView* pView) { m_pView = pView; }
+  UINT nGetID() const { return m_nID; }
+  short nGetStep() const { return m_nStep; }
+
+  // Members, in order.
+  short m_nStep = 0;
+  UINT m_nID = 0;
+  int m_bBandStarted = 1;
+  CGPoint m_pntFix;
+  CGPoint m_pntCur;
+  int m_bBand = 0;
+  int m_bBandVisible = 1;
+  int m_bSnap = 1;
+  int* m_pToggle = nullptr;
+  int m_bMarker = 0;
+  int m_bMarkerShown = 0;
+  CGPoint m_pntMarker;
+  CVogView* m_pView = nullptr;
+
+  // The device context of the paint that is calling vDraw: the band and the
+  // marker are drawn into it instead of a context of their own.
+  static CDC* s_pPaintDC;
+
+ protected:
+  // Shows the command's name (the menu text of its id) in the command bar's title.
+  void vShowTitle(UINT nID);
+  // Draws the segment between two model points with the XOR pen on the active view.
+  static void vDrawXorLine(const CGPoint& a, const CGPoint& b);
+  // Whether the cursor lies inside the visible part of the active view.
+  static bool bCursorInView();
+  // The document's undo-allowed flag: set while the command waits for the
+  // first input of an object, cleared while an object is half entered.
+  static void vSetUndoAllowed(bool bAllowed);
+  // Marks an undo point for this command just before it changes the project.
+  void vAddUndo(int nKind = 0) const;
 };
+
+// The snap-cross option of the application ("InfoSettings", "SnapCross", default 1).
+bool bGetSnapCrossOption();
+void vSetSnapCrossOption(bool bOn);

@@ -1,28 +1,91 @@
-// CRInput: what receives the mouse buttons and keys of a plan view. The view
-// owns its current input and never runs without one.
+// CRInput: the base of the inputs through which a command asks for its values.
+// The plan view owns its current input and hands it every mouse button, typed
+// character and key-down. The input shows a prompt in the command bar, filters
+// and echoes typed characters, reads typed numbers and coordinates and takes
+// clicks; it reports a complete value by posting a command id (next step,
+// Enter or Esc), never by calling the command.
 //
-// Only the plain input exists so far; it takes nothing, so every key falls
-// through to the view's own scrolling. The command engine's inputs (points,
-// picks, typed values) derive from it.
+// Every input has four mouse behaviours of its own: the temporary zoom and pan
+// tools on the right and middle buttons, the context menu on a right click,
+// moving the insertion point with Alt and a left click, and opening a truss's
+// drawing with a double click. A plain CRInput is the idle input of the
+// selection command.
 #pragma once
 
+#include "geometry/point.h"
+#include "platform/tstring.h"
 #include "platform/types.h"
+
+class CRCommand;
+class CRTruss;
+class CVogDoc;
+class CVogView;
 
 class CRInput {
  public:
-  CRInput() = default;
-  virtual ~CRInput() = default;
+  // bResetCursor: the view shows the standard arrow and the command's marker goes off.
+  explicit CRInput(bool bResetCursor = true);
+  virtual ~CRInput();
   CRInput(const CRInput&) = delete;
   CRInput& operator=(const CRInput&) = delete;
 
-  // Each answers true when the input took the event.
-  virtual bool bOnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) { return false; }
-  virtual bool bOnLButtonUp(UINT /*nFlags*/, CPoint /*point*/) { return false; }
-  virtual bool bOnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/) { return false; }
-  virtual bool bOnRButtonDown(UINT /*nFlags*/, CPoint /*point*/) { return false; }
-  virtual bool bOnRButtonUp(UINT /*nFlags*/, CPoint /*point*/) { return false; }
-  virtual bool bOnKeyDown(UINT /*nChar*/, UINT /*nRepeat*/, UINT /*nFlags*/) { return false; }
-  virtual void vOnChar(UINT /*nChar*/, UINT /*nRepeat*/, UINT /*nFlags*/) {}
   // Point inputs switch the command's marker cross on.
   virtual bool bIsPntInput() const { return false; }
+  // Each answers true when the input took the event.
+  virtual bool bOnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) { return false; }
+  virtual bool bOnLButtonUp(UINT nFlags, CPoint point);
+  virtual bool bOnLButtonDblClk(UINT nFlags, CPoint point);
+  virtual bool bOnRButtonDown(UINT nFlags, CPoint point);
+  virtual bool bOnRButtonUp(UINT nFlags, CPoint point);
+  virtual UINT nGetKeyFlags() const { return m_nKeyFlags; }
+  virtual bool bOnKeyDown(UINT /*nChar*/, UINT /*nRepeat*/, UINT /*nFlags*/) { return false; }
+  virtual void vOnChar(UINT nChar, UINT nRepeat, UINT nFlags);
+  virtual void vSetCoordMode(int /*nMode*/) {}
+  // The function button of the command bar: the command's vOnFunction.
+  virtual void vOnFunction();
+  // The input itself; a decorator answers the input it wraps.
+  virtual CRInput* pGetInput() { return this; }
+  // Backspace, Tab, Enter and Esc only.
+  virtual bool bAcceptChar(UINT nChar) const;
+
+  // Ends a temporary tool: the tool is terminated and deleted, the command it
+  // suspended is current again.
+  void vEndTempTool();
+  bool bHasSuspended() const { return m_pSuspended != nullptr; }
+  // The Alt key is held.
+  static bool bIsAltDown();
+  // The typed text read as a number (0 when empty), without default.
+  double dGetNumber() const;
+  const CString& sGetText() const { return m_sText; }
+  const CGPoint& pntGet() const { return m_pnt; }
+  // Posts 32981 when the document's settings 114 = 0, 253 != 0 and 208 = 0.
+  static void vAutoFunction(CVogDoc* pDoc);
+
+ protected:
+  // Shows a prompt text in the command bar's prompt field (the typed text follows it).
+  static void vShowPrompt(const CString& sText);
+  // A client pixel as a model point of the active plan view.
+  static CGPoint pntToModel(CPoint pixel);
+  // Snaps a model point through the active view's point buffer.
+  static bool bSnap(const CGPoint& pnt, CGPoint& snapped);
+  // A left click after a pop-up menu closed without a choice: the selection
+  // is drawn plainly and emptied, the flag cleared. True when that happened.
+  static bool bEndClosedMenu();
+  // The right-click context menu at the press point.
+  void vOpenContextMenu();
+
+ public:
+  // Members, in order.
+  UINT m_nKeyFlags = 0;
+  CString m_sText;
+  CString m_sPrompt;
+  CGPoint m_pnt;
+  CRCommand* m_pSuspended = nullptr;
 };
+
+// Whether a truss has its design file, and the path of its drawing (the PDF
+// named after it in the project's folder). Waits for the truss design files
+// (CRTruss::bHasKbiFile and the drawing's path); until a hook is installed a
+// double click opens nothing.
+using CRTrussDrawingHook = bool (*)(CRTruss* pTruss, CString& sPath);
+CRTrussDrawingHook pSetTrussDrawingHook(CRTrussDrawingHook pfn);

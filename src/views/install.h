@@ -6,3 +6,5 @@
 void vInstallViews();
 // The main frame's deselecting flag, which the view link sets.
 bool bIsDeselecting();
+// What the command engine needs of the plan views; part of vInstallViews.
+void vInstallCommandLink();

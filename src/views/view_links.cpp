@@ -61,4 +61,5 @@ void vInstallViews() {
   static CRViewDrawLink s_drawLink;
   pSetViewLink(&s_viewLink);
   pSetDrawLink(&s_drawLink);
+  vInstallCommandLink();
 }

@@ -11,6 +11,7 @@
 
 #include "commands/command.h"
 #include "commands/input.h"
+#include "commands/insert_point.h"
 #include "document/draw_passes.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -89,7 +90,11 @@ UINT nVirtualKey(int nQtKey) {
     case Qt::Key_Down:
       return VK_DOWN;
     default:
-      return nQtKey >= 0 && nQtKey < 0x80 ? static_cast<UINT>(nQtKey) : 0;
+      // Digits, letters and the space bar have virtual keys of their own code; punctuation
+      // has none here, so that "(" or "%" never reads as an arrow key (0x25 to 0x28).
+      if ((nQtKey >= '0' && nQtKey <= '9') || (nQtKey >= 'A' && nQtKey <= 'Z') || nQtKey == ' ')
+        return static_cast<UINT>(nQtKey);
+      return 0;
   }
 }
 
@@ -227,9 +232,11 @@ void CVogView::OnDraw(CDC& dc) {
   skipSelection.vRestore();
   doc.vDrawSelection(p, c, 1, 0);
   CRCommand* pCommand = pGetCommand();
-  if (pCommand && !m_bBandSuppressed && m_bScreen) pCommand->vDraw(p, c);
+  if (pCommand && !m_bBandSuppressed && m_bScreen) {
+    pCommand->vDraw(p, c);
+    vDrawInsertPnt(m_pntInsert, p, this);
+  }
   if (pGrid && pGrid->bIsOn() && !pGrid->bIsLineStyle()) pGrid->vDraw(dc, rcClient, m_Transform, &view);
-  // The insertion-point cross belongs to the command engine's inputs (vDrawInsertPnt).
 }
 
 void CVogView::vRender() {

@@ -1,0 +1,75 @@
+// The selection commands.
+//
+// CRCmdSel (32771) is the idle command: a click toggles the truss under the
+// cursor, a dragged rectangle toggles every truss it catches (dragged to the
+// right: window, only what lies inside; to the left: crossing, also what it
+// touches). Holding Shift while dragging turns the rectangle with the drag
+// direction. It never ends by itself; Esc only empties the selection.
+//
+// CRCmdSelArea (32840) picks single points of any object into the point
+// selection that the move and rotate commands act on; Esc with nothing picked
+// returns to the selection command.
+#pragma once
+
+#include "commands/command.h"
+#include "geometry/rect.h"
+
+class CRCmdSel : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdSel)
+
+ public:
+  explicit CRCmdSel(UINT nID);
+
+  void vOnEscape() override;
+  void vOnFunction() override;
+  void vDrawBand() override;
+  void vDo() override;
+  void vOnMouseMove(UINT nFlags, CPoint point) override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override;
+  void vSetCurPnt(const CGPoint& pnt) override;
+  bool bMayPick(CRObject* pObj) override;
+  UINT nGetMessageID(UINT nID) const override;
+  // Toggles the truss under the point and redraws it.
+  virtual void vSelectAtPnt(const CGPoint& pnt);
+  // Toggles every truss the rectangle (in the frame turned by dAngle) catches.
+  virtual void vSelectInRect(const CGRect& rect, bool bCrossing, double dAngle);
+
+  // Whether the drag from the fixed point to pnt selects by crossing (leftwards in the rectangle's frame).
+  bool bIsCrossing(const CGPoint& pnt) const;
+
+  CGPoint m_pntDown;
+  CGPoint m_pntUp;
+  int m_bDrag = 0;
+  CGPoint m_pntCorner2;
+  CGPoint m_pntCorner4;
+  double m_dAngle = 0;
+  double m_dAngleOffset = 0;
+  int m_bRotate = 0;
+  int m_bRotateStart = 0;
+};
+
+class CRCmdSelArea : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdSelArea)
+
+ public:
+  explicit CRCmdSelArea(UINT nID);
+
+  void vOnEscape() override;
+  void vDrawBand() override;
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override;
+  bool bMayPick(CRObject* pObj) override;
+  bool bAllowListSelect() override { return false; }
+  void vAfterReload() override;
+
+  CGPoint m_pntDown;
+  CGPoint m_pntUp;
+  int m_bDrag = 0;
+};
+
+// The truss query dialog (CRSelQuery) the selection command's function button
+// opens. Waits for the truss query dialog; until installed the button does nothing.
+using CRSelQueryHook = void (*)();
+CRSelQueryHook pSetSelQueryHook(CRSelQueryHook pfn);

@@ -1,0 +1,609 @@
+#include "commands/context_menu.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "commands/engine.h"
+#include "commands/menu_ids.h"
+#include "commands/plan_link.h"
+#include "annotation/mline.h"
+#include "document/common.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/layers.h"
+#include "model/obarray.h"
+#include "truss/basic_truss.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+
+namespace {
+
+// Class codes the classifier names.
+enum : short {
+  CODE_HELPLINE = 1,
+  CODE_WALL = 2,
+  CODE_ROOF_SURFACE = 3,
+  CODE_TRUSS = 4,
+  CODE_MLINE = 5,
+  CODE_LIMIT_LINE = 6,
+  CODE_LINE = 7,
+  CODE_TEXT = 8,
+  CODE_CIRCLE = 9,
+  CODE_GROUPMARK = 10,
+  CODE_BRACE = 11,
+  CODE_OPENING = 12,
+  CODE_RECTANGLE = 13,
+  CODE_ARC = 14,
+  CODE_MODULE_LINE = 15,
+  CODE_HOIST_LINE = 16,
+  CODE_ROOF_SECTION = 17,
+  CODE_FLOOR_OPENING = 18,
+  CODE_IMAGE_RECT = 19,
+  CODE_CASSETTE = 20,
+  CODE_SPACE_LINE = 71,
+  CODE_HELP_CIRCLE = 74,
+  CODE_GROUP_OBJECT = 84,
+  CODE_POLYGON = 85,
+  CODE_LOAD_AREA = 86,
+  CODE_3D_OBJECT = 88,
+};
+
+// Commands the menu building treats apart.
+enum : UINT {
+  ID_TC_ANT = 32845,
+  ID_TC_AREA = 32846,
+  ID_TC_DIST = 32847,
+  ID_TRUSS_TOGGLE = 33376,
+};
+
+// The test flag that appends the extra items to menu 288.
+constexpr int kExtraItemsFlag = 12;
+// Two normal angles within this many degrees count as the same.
+constexpr double kSameAngle = 0.1;
+
+CRSelAr* pSelection() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  return pDoc ? pDoc->m_pSelection : nullptr;
+}
+
+template <class F>
+bool bCall(const std::function<F>& fn, auto&&... args) {
+  return fn ? static_cast<bool>(fn(std::forward<decltype(args)>(args)...)) : false;
+}
+
+std::vector<CRObject*> ObjectsOfKind(const CRSelAr& sel, short k) {
+  std::vector<CRObject*> objects;
+  for (int i = 0; i < sel.GetSize(); ++i)
+    if (sel.nGetItemMainCode(i) == k) objects.push_back(sel.pGetItem(i));
+  return objects;
+}
+
+bool bAnyOf(const std::vector<CRObject*>& objects, const std::function<bool(CRObject*)>& fn) {
+  return std::any_of(objects.begin(), objects.end(), fn);
+}
+
+bool bCodeIn(short k, std::initializer_list<short> codes) { return std::find(codes.begin(), codes.end(), k) != codes.end(); }
+
+bool bEverySelectedIn(const CRSelAr& sel, std::initializer_list<short> codes) {
+  for (int i = 0; i < sel.GetSize(); ++i)
+    if (!bCodeIn(sel.nGetItemCode(i), codes)) return false;
+  return true;
+}
+
+bool bIsLineKind(short k) { return bCall(GetMenuQueries().bIsLineKind, k); }
+
+// All normal angles within the tolerance of the first one, across the 360 wrap.
+bool bSameAngle(const std::vector<CRObject*>& objects) {
+  if (objects.empty()) return true;
+  const double dFirst = objects.front()->dGetNormalAngle();
+  for (CRObject* p : objects) {
+    double d = std::fmod(std::fabs(p->dGetNormalAngle() - dFirst), 360.0);
+    if (d > 180.0) d = 360.0 - d;
+    if (d > kSameAngle) return false;
+  }
+  return true;
+}
+
+int nDesignStatus(CRTruss* p) { return GetMenuQueries().nTrussDesignStatus ? GetMenuQueries().nTrussDesignStatus(p) : 0; }
+
+// The kind test of a truss for the manual cut: not main types 1 and 4, not main type 5 with sub-type 10.
+bool bManualCutKind(const CRTrussKind& kind) {
+  const short m = kind.nGetMain();
+  if (m == 1 || m == 4) return false;
+  return !(m == 5 && kind.nGetSub() == 10);
+}
+
+const std::vector<CRMenuItem>* pFirstPopup(const CRMenuResource& menu) {
+  for (const CRMenuItem& item : menu)
+    if (item.eKind == CRMenuItem::kPopup) return &item.items;
+  return nullptr;
+}
+
+QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+
+QAction* pAddItem(QMenu* pMenu, UINT nId, const CString& sText) {
+  QAction* pAction = pMenu->addAction(ToQ(sText));
+  vSetActionCommand(pAction, static_cast<int>(nId));
+  return pAction;
+}
+
+bool bIsSeparator(const QAction* p) { return p->isSeparator(); }
+
+}  // namespace
+
+CRMenuQueries& GetMenuQueries() {
+  static CRMenuQueries s_queries;
+  return s_queries;
+}
+
+bool bHasUnevenSpacing(const std::vector<double>& spacings) {
+  if (spacings.size() < 2) return false;
+  std::vector<double> kept = spacings;
+  for (size_t i = kept.size(); i-- > 1;) {
+    for (size_t j = 0; j < i; ++j) {
+      if (std::fabs(kept[i] - kept[j]) < 10.0) {
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+    }
+  }
+  return kept.size() > 1;
+}
+
+bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
+  const CRSelAr* pSel = pSelection();
+  const CRCommandEngine& engine = GetCommandEngine();
+  if (k != 0 && k == engine.m_nNoMenuKind) return false;
+  if (!pSel || pSel->GetSize() == 0) return false;
+  const CRSelAr& sel = *pSel;
+  const int n = sel.GetSize();
+  CRMenuQueries& q = GetMenuQueries();
+  if (k == CODE_GROUPMARK) return c == 32816;
+  const bool bTrusses = k == CODE_TRUSS;
+  const bool bBraces = k == CODE_BRACE;
+  if (bTrusses) {
+    if (c == 33228 || c == 33283 || c == ID_TRUSS_TOGGLE)
+      return !trusses.empty() && std::all_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); });
+    if (std::none_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); })) return false;
+    if (c == 33123) return n == 1 && !trusses.empty() && bManualCutKind(trusses.front()->GetKind());
+    if (c == 33307) return bCall(q.bAnyRunUneven, trusses);
+  }
+  const std::vector<CRObject*> ofKind = ObjectsOfKind(sel, k);
+  CVogDoc* pDoc = pGetCommandDoc();
+  switch (c) {
+    case 981:
+      return k == CODE_IMAGE_RECT;
+    case 3016:
+      return bBraces && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
+    case 3062:
+      return n > 1 && bEverySelectedIn(sel, {7, 8, 9, 13, 14, 19, 85});
+    case 3063:
+      return k == CODE_GROUP_OBJECT;
+    case 3107:
+      return bTrusses && std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) { return bCall(q.bTrussHasDrawing, p); });
+    case 32773:
+    case 32774:
+    case 32796:
+    case 32877:
+    case 32900:
+      return true;
+    case 32775:
+      return k != CODE_MLINE && k != CODE_IMAGE_RECT;
+    case 32776: {
+      if (!bTrusses) return k != CODE_MLINE;
+      const int b = sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss));
+      if (sel.nCountOfClass(RUNTIME_CLASS(CRTruss)) == 0 && n == 1) return b == 1;
+      return b == 0;
+    }
+    case 32784:
+      return k == CODE_MLINE && n == 1;
+    case 32816:
+      return !bCodeIn(k, {1, 6, 19, 71, 74, 84});
+    case ID_TC_ANT:
+      return n <= 1 && (bTrusses || bIsLineKind(k));
+    case ID_TC_AREA:
+    case ID_TC_DIST:
+      return n <= 1 && bTrusses;
+    case 32878:
+      return bTrusses || bBraces || bIsLineKind(k);
+    case 32881:
+      return bTrusses && std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
+               const CRTrussKind kind = p->GetKind();
+               return (kind.nGetMain() == 0 || kind.nGetMain() == 5) && kind.nGetSub() == 2;
+             });
+    case 32885:
+    case 33013:
+    case 33018:
+    case 33021:
+    case 33022:
+      return n == 1 && sel.pGetItem(0)->bAllowCommand(c);
+    case 32888:
+    case 33003:
+    case 33334:
+      return bTrusses;
+    case 32893:
+      return k == CODE_WALL || bTrusses;
+    case 32896:
+    case 32997:
+    case 33006:
+      return k == CODE_ROOF_SURFACE;
+    case 32898:
+      return !bCodeIn(k, {5, 8, 9, 12, 13, 14, 18, 19, 20, 74, 84}) && bSameAngle(ofKind);
+    case 32899:
+      return k != CODE_MLINE && !(bTrusses && sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
+    case 32939:
+      return k == CODE_HELP_CIRCLE && sel.nCountCode(CODE_HELP_CIRCLE) == 1;
+    case 32986: {
+      const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
+      return (pLayers && pLayers->nGetCount() > 1) || bCall(q.bLayerBarVisible);
+    }
+    case 32990:
+      return (k == CODE_WALL || k == CODE_LIMIT_LINE) && bAnyOf(ofKind, [](CRObject* p) { return p->bCanJoin(); });
+    case 33001:
+      return bAnyOf(ofKind, [](CRObject* p) { return p->bHasCollinearNeighbour(); });
+    case 33015:
+      return bTrusses && std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) {
+               return !p->pGetPair() && bCall(q.bTrussClearanceAbove, p, pDoc);
+             });
+    case 33016:
+      return bTrusses && std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->pGetPair() != nullptr; });
+    case 33020:
+      return bTrusses && std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
+               return p->m_sMark.CompareNoCase(p->sGetDesignName().c_str()) != 0;
+             });
+    case 33046:
+    case 33259:
+      return k == CODE_ROOF_SURFACE && bAnyOf(ofKind, [c](CRObject* p) { return p->bAllowCommand(c); });
+    case 33048:
+      return k != CODE_CASSETTE && bCall(q.bListHasOneRow) &&
+             (trusses.empty() || bCall(q.bCanShiftMarks, trusses.front()));
+    case 33049:
+      return k != CODE_CASSETTE && bCall(q.bListHasOneRow);
+    case 33088:
+      return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnLast, k, sel);
+    case 33089:
+      return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnFirst, k, sel);
+    case 33124:
+      return bTrusses && std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->bAllowCommand(33124); });
+    case 33236:
+      return bCodeIn(k, {2, 3, 4, 11, 88});
+    case 33297:
+      return bCodeIn(k, {7, 8, 9, 13, 14, 15, 19, 84, 85, 86});
+    case 33299: {
+      if (!bTrusses || !pDoc || trusses.size() < 2) return false;
+      if (pDoc->nGetCommonShort(147) == 0 || pDoc->nGetCommonShort(196) == 0) return false;
+      if (!std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->bIsAtticTruss(); })) return false;
+      return bCall(q.bHasValleyRun, trusses);
+    }
+    case 33301:
+      return bTrusses && n > 1;
+    case 33305:
+      return bAnyOf(ofKind, [](CRObject* p) { return p->pPrintColor() != nullptr; });
+    case 33309:
+      return k == CODE_ROOF_SECTION && n == 1;
+    case 33348:
+      return k == CODE_HOIST_LINE;
+    case 33359:
+      return k == CODE_WALL;
+    case 33373:
+      return (bTrusses || bBraces) &&
+             std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->GetKind().nGetMain() == 8; });
+    case 33379: {
+      if (!bEverySelectedIn(sel, {5, 7, 8, 9, 13, 14, 84, 85})) return false;
+      for (int i = 0; i < n; ++i)
+        if (sel.nGetItemCode(i) == CODE_MLINE && !bCall(q.bMLineRefersToSelection, sel.pGetItem(i), sel)) return false;
+      return true;
+    }
+    case 33381: {
+      if (!(bTrusses || bBraces) || sel.nCountCode(CODE_CASSETTE) != 1) return false;
+      if (sel.nCountCode(CODE_BRACE) > 0) return true;
+      for (int i = 0; i < n; ++i)
+        if (sel.nGetItemCode(i) == CODE_CASSETTE) return bCall(q.bCassetteMissesTruss, sel.pGetItem(i), trusses);
+      return false;
+    }
+    case 33382:
+    case 33383:
+      return k == CODE_CASSETTE && bEverySelectedIn(sel, {20});
+    case 33389:
+      return k == CODE_LOAD_AREA && sel.nCountCode(CODE_LOAD_AREA) == 1 &&
+             bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaCanExclude, p); });
+    case 33390:
+      return k == CODE_LOAD_AREA && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaHasExcluded, p); });
+    default:
+      return false;
+  }
+}
+
+void vTidyMenu(QMenu* pMenu, std::vector<UINT>& aItemCommands) {
+  const auto remove = [&](int i) {
+    QAction* pAction = pMenu->actions().at(i);
+    pMenu->removeAction(pAction);
+    delete pAction;
+    if (i < static_cast<int>(aItemCommands.size())) aItemCommands.erase(aItemCommands.begin() + i);
+  };
+  for (int i = static_cast<int>(pMenu->actions().size()) - 1; i >= 0; --i) {
+    QAction* pAction = pMenu->actions().at(i);
+    if (pAction->menu() && pAction->menu()->actions().isEmpty()) remove(i);
+  }
+  while (!pMenu->actions().isEmpty() && bIsSeparator(pMenu->actions().first())) remove(0);
+  while (!pMenu->actions().isEmpty() && bIsSeparator(pMenu->actions().last()))
+    remove(static_cast<int>(pMenu->actions().size()) - 1);
+  for (int i = 0; i + 1 < static_cast<int>(pMenu->actions().size());) {
+    if (bIsSeparator(pMenu->actions().at(i)) && bIsSeparator(pMenu->actions().at(i + 1)))
+      remove(i);
+    else
+      ++i;
+  }
+}
+
+CVogMenu::CVogMenu() : CVogMenu(IDR_MENU_OBJECTS) {
+  CRPlanLink* pLink = pGetPlanLink();
+  CVogView* pView = pActivePlanView();
+  if (pLink && pView && !pLink->bHasFocus(pView)) m_nObjectMenu = IDR_MENU_OBJECTS_LIST_FOCUS;
+}
+
+CVogMenu::CVogMenu(UINT nObjectMenu) : CGContextMenu(0), m_nObjectMenu(nObjectMenu) {}
+
+CRListMenu::CRListMenu() : CVogMenu(IDR_MENU_TRUSS_LIST) {}
+
+bool CVogMenu::bHasTrusses() const {
+  const CRSelAr* pSel = pSelection();
+  return pSel && pSel->nCountCode(CODE_TRUSS) > 0;
+}
+
+BOOL CVogMenu::bFillMenu() {
+  if (!bCanShow()) return FALSE;
+  vBuildMenu(this);
+  if (actions().isEmpty()) return FALSE;
+  const CRCommandEngine& engine = GetCommandEngine();
+  if (m_nObjectMenu == IDR_MENU_OBJECTS && engine.m_fnTestFlag && engine.m_fnTestFlag(kExtraItemsFlag) != 0)
+    vAppendExtraItems();
+  return TRUE;
+}
+
+void CVogMenu::vBuildMenu(QMenu* pTarget) {
+  CRCommandEngine& engine = GetCommandEngine();
+  CRSelAr* pSel = pSelection();
+  const auto* pPoints = dynamic_cast<CRSelPntAr*>(pSel);
+  const bool bPointMenu = engine.m_nSelMode == 2 && pPoints && pPoints->GetSize() > 0;
+  CRMenuResource resource;
+  if (!bLoadMenuResource(bPointMenu ? IDR_MENU_POINTS : m_nObjectMenu, resource)) return;
+  const std::vector<CRMenuItem>* pSource = pFirstPopup(resource);
+  if (!pSource) return;
+  std::vector<UINT>& list = engine.m_aItemCommands;
+  list.assign(pTarget->actions().size(), 0);
+
+  if (!pSel || pSel->GetSize() == 0) {
+    for (size_t i = 2; i < pSource->size(); ++i) {
+      const CRMenuItem& item = (*pSource)[i];
+      if (item.eKind == CRMenuItem::kSeparator) {
+        pTarget->addSeparator();
+        list.push_back(0);
+      } else if (item.eKind == CRMenuItem::kPopup) {
+        vAppendMenuItems(pTarget->addMenu(ToQ(item.sText)), item.items);
+        list.push_back(0);
+      } else if (item.nId < ID_TC_ANT || item.nId > ID_TC_DIST) {
+        pAddItem(pTarget, item.nId, item.sText);
+        list.push_back(item.nId);
+      }
+    }
+    vTidyMenu(pTarget, list);
+    return;
+  }
+
+  std::vector<CRTruss*> trusses;
+  const auto collectTrusses = [&]() {
+    for (int i = 0; i < pSel->GetSize(); ++i)
+      if (pSel->nGetItemCode(i) == CODE_TRUSS)
+        if (auto* pTruss = dynamic_cast<CRTruss*>(pSel->pGetItem(i))) trusses.push_back(pTruss);
+  };
+
+  if (pSel->bSameType()) {
+    const short k = pSel->nGetItemMainCode(0);
+    engine.m_nKindFilter = k;
+    if (k == CODE_TRUSS) collectTrusses();
+    for (const CRMenuItem& item : *pSource) {
+      if (item.eKind == CRMenuItem::kSeparator) {
+        pTarget->addSeparator();
+        list.push_back(0);
+      } else if (item.eKind == CRMenuItem::kCommand && bMenuItemAllowed(item.nId, k, trusses)) {
+        QAction* pAction = pAddItem(pTarget, item.nId, item.sText);
+        if (item.nId == ID_TRUSS_TOGGLE && trusses.size() == 1 && GetMenuQueries().nTrussToggleValue &&
+            GetMenuQueries().nTrussToggleValue(trusses.front()) == 1) {
+          pAction->setCheckable(true);
+          pAction->setChecked(true);
+        }
+        list.push_back(item.nId);
+      }
+    }
+    vTidyMenu(pTarget, list);
+    return;
+  }
+
+  // Several kinds: each command opens a submenu that chooses the kind.
+  std::vector<short> codes;
+  for (int i = 0; i < pSel->GetSize(); ++i) {
+    const short nCode = pSel->nGetItemCode(i);
+    if (std::find(codes.begin(), codes.end(), nCode) == codes.end()) codes.push_back(nCode);
+  }
+  if (std::find(codes.begin(), codes.end(), CODE_TRUSS) != codes.end()) collectTrusses();
+  for (size_t i = 0; i < pSource->size(); ++i) {
+    const CRMenuItem& item = (*pSource)[i];
+    if (i == 0 && !bPointMenu) {
+      if (bHasTrusses()) {
+        vAddTrussItems(pTarget->addMenu(ToQ(item.sText)));
+        list.push_back(0);
+      }
+      continue;
+    }
+    if (item.eKind == CRMenuItem::kSeparator) {
+      pTarget->addSeparator();
+      list.push_back(0);
+      continue;
+    }
+    if (item.eKind != CRMenuItem::kCommand || item.nId == ID_TRUSS_TOGGLE) continue;
+    const UINT c = item.nId;
+    const bool bAny = std::any_of(codes.begin(), codes.end(), [&](short k) { return bMenuItemAllowed(c, k, trusses); });
+    if (!bAny) continue;
+    QMenu* pSub = pTarget->addMenu(ToQ(item.sText));
+    vAddKindItems(codes, pSub);
+    QObject::connect(pSub, &QMenu::aboutToShow, pSub, [c]() { GetCommandEngine().m_nPendingCommand = c; });
+    list.push_back(c);
+  }
+  vTidyMenu(pTarget, list);
+}
+
+void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
+  CRMenuResource resource;
+  if (!bLoadMenuResource(m_nTrussMenu, resource)) return;
+  const std::vector<CRMenuItem>* pSource = pFirstPopup(resource);
+  const CRSelAr* pSel = pSelection();
+  if (!pSource || !pSel) return;
+  std::vector<CRTruss*> trusses;
+  for (int i = 0; i < pSel->GetSize(); ++i)
+    if (auto* p = dynamic_cast<CRTruss*>(pSel->pGetItem(i))) trusses.push_back(p);
+  int d = 0;
+  std::set<CString> marks;
+  for (CRTruss* p : trusses) {
+    if (nDesignStatus(p) > 0) ++d;
+    marks.insert(p->m_sMark);
+  }
+  const bool bOneMark = marks.size() == 1;
+  const bool bFirstDesigned = !trusses.empty() && nDesignStatus(trusses.front()) > 0;
+  const bool bNoBasic = std::none_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return dynamic_cast<CRBasicTruss*>(p) != nullptr; });
+  const bool bStatus123 = std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
+    const int s = nDesignStatus(p);
+    return s >= 1 && s <= 3;
+  });
+  const CVogDoc* pDoc = pGetCommandDoc();
+  const short nCode = pDoc ? pDoc->m_nDesignCode : 0;
+  for (const CRMenuItem& item : *pSource) {
+    bool bAdd = true;
+    switch (item.nId) {
+      case 32861:
+        bAdd = bOneMark && !bFirstDesigned;
+        break;
+      case 32862:
+        bAdd = d > 0 && bOneMark;
+        break;
+      case 32863:
+      case 32864:
+      case 33306:
+        bAdd = d > 0;
+        break;
+      case 32865:
+        bAdd = pActivePlanView() && bOneMark && bFirstDesigned;
+        break;
+      case 32886:
+        bAdd = d > 0 && bNoBasic;
+        break;
+      case 32892:
+      case 33060:
+        bAdd = bStatus123;
+        break;
+      case 32989:
+      case 33074:
+      case 32992:
+        // Wait for the truss design data: the kinds enabled by the settings, the nearest designed
+        // truss and the exchange flag (Part of the truss library); not offered until then.
+        bAdd = false;
+        break;
+      case 33392:
+        bAdd = d > 0 && nCode != 3 && nCode != 8 && nCode != 10;
+        break;
+      case 33393:
+        bAdd = d == 1;
+        break;
+      default:
+        break;
+    }
+    if (!bAdd) continue;
+    if (item.eKind == CRMenuItem::kSeparator)
+      pSubMenu->addSeparator();
+    else if (item.eKind == CRMenuItem::kPopup)
+      vAppendMenuItems(pSubMenu->addMenu(ToQ(item.sText)), item.items);
+    else
+      pAddItem(pSubMenu, item.nId, item.sText);
+  }
+  std::vector<UINT> ignored(pSubMenu->actions().size(), 0);
+  vTidyMenu(pSubMenu, ignored);
+}
+
+void CVogMenu::vAddKindItems(const std::vector<short>& codes, QMenu* pSubMenu) {
+  std::vector<UINT> ids;
+  for (short nCode : codes) ids.push_back(nKindItemOf(nCode));
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  CRMenuResource resource;
+  if (!bLoadMenuResource(IDR_MENU_KINDS, resource)) return;
+  const std::vector<CRMenuItem>* pSource = pFirstPopup(resource);
+  if (!pSource) return;
+  const auto find = [&](UINT nId) -> const CRMenuItem* {
+    for (const CRMenuItem& item : *pSource)
+      if (item.eKind == CRMenuItem::kCommand && item.nId == nId) return &item;
+    return nullptr;
+  };
+  if (const CRMenuItem* pAll = find(ID_KIND_ALL)) pAddItem(pSubMenu, ID_KIND_ALL, pAll->sText);
+  for (UINT nId : ids)
+    if (const CRMenuItem* pItem = find(nId)) pAddItem(pSubMenu, nId, pItem->sText);
+}
+
+void CVogMenu::vAppendExtraItems() {
+  const CRSelAr* pSel = pSelection();
+  if (!pSel || pSel->GetSize() == 0) return;
+  const QList<QAction*> list = actions();
+  for (qsizetype i = 1; i < list.size(); ++i)
+    if (list[i]->menu()) return;
+  CRMenuResource resource;
+  if (!bLoadMenuResource(IDR_MENU_EXTRA, resource)) return;
+  const std::vector<CRMenuItem>* pSource = pFirstPopup(resource);
+  if (!pSource || pSource->empty()) return;
+  addSeparator();
+  for (const CRMenuItem& item : *pSource)
+    if (item.eKind == CRMenuItem::kCommand) pAddItem(this, item.nId, item.sText);
+}
+
+BOOL CRWhitespaceMenu::bFillMenu() {
+  if (!CGContextMenu::bFillMenu()) return FALSE;
+  CVogDoc* pDoc = pGetCommandDoc();
+  const auto removeIds = [this](std::initializer_list<UINT> ids) {
+    for (QAction* pAction : actions()) {
+      const int nId = nGetActionCommand(pAction);
+      if (std::find(ids.begin(), ids.end(), static_cast<UINT>(nId)) != ids.end()) {
+        removeAction(pAction);
+        delete pAction;
+      }
+    }
+    vRemoveDoubleSeparators();
+    vRemoveTrailingSeparators();
+    vRemoveLeadingSeparators();
+  };
+  const bool bNoObjects = !pDoc || (pDoc->m_DrawObjs.IsEmpty() && pDoc->m_DrawObjs2.IsEmpty());
+  const CRMLineAr* pMLines = pDoc ? pDoc->pGetMLineAr() : nullptr;
+  if (bNoObjects && (!pMLines || pMLines->GetSize() == 0)) removeIds({33353, 33354, 33378, 33355, 33360});
+  const CRMenuQueries& q = GetMenuQueries();
+  // The time cases wait for the loads library; until then the project has none.
+  if (!pDoc || !q.nTimeCases || q.nTimeCases(pDoc) == 0) removeIds({33356, 33357, 33369, 33370});
+  return TRUE;
+}
+
+void vShowWhitespaceMenu(UINT nMenuId, const CGPoint&) {
+  CRWhitespaceMenu menu(nMenuId);
+  GetCommandEngine().m_bMenuClosed = 1;
+  const int nChosen = menu.nTrackContextMenu(nullptr, TPM_CENTERALIGN);
+  if (nChosen > 0) GetCommandEngine().vPostCommand(static_cast<UINT>(nChosen));
+}
+
+int nTrackSubMenu(QMenu* pMenu, int x, int y, UINT) {
+  if (!pMenu) return 0;
+  for (QAction* pAction : pMenu->actions()) {
+    if (!pAction->menu()) continue;
+    const QAction* pChosen = pAction->menu()->exec(QPoint(x, y));
+    return nGetActionCommand(pChosen);
+  }
+  return 0;
+}

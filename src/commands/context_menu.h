@@ -1,0 +1,120 @@
+// The plan view's context menus. A right click on an empty spot opens the
+// whitespace menu; on a selection it opens the object menu, built each time
+// from a menu resource and filtered by the class codes of the selected
+// objects, so that a command is offered only when the selection allows it.
+// When several kinds are selected, each command opens a submenu that chooses
+// the kind it applies to. The chosen item is an ordinary command id that the
+// main frame dispatches.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "geometry/point.h"
+#include "platform/tstring.h"
+#include "platform/types.h"
+#include "widgets/menu_resource.h"
+#include "widgets/menus.h"
+
+class CObArray;
+class CRObject;
+class CRSelAr;
+class CRTruss;
+class CVogDoc;
+
+// What the kind classifier asks of objects whose libraries or queries are not
+// built yet. Each answers false (or 0) until the library that owns it installs
+// its answer; the waiting part is named beside each.
+struct CRMenuQueries {
+  // Braces: collects a truss it crosses (CRBrace::bCollectCrossedTrusses).
+  std::function<bool(CRObject*)> bBraceCollectsTrusses;
+  // Trusses: the drawing file exists (CRTruss::sGetPdfPath).
+  std::function<bool(CRTruss*)> bTrussHasDrawing;
+  // Trusses: clearance value above the real common setting 58 (CRTruss::bGetClearance).
+  std::function<bool(CRTruss*, CVogDoc*)> bTrussClearanceAbove;
+  // Trusses: design status above 0 and its value (CRTruss::bHasDesignStatus).
+  std::function<int(CRTruss*)> nTrussDesignStatus;
+  // Trusses: the toggle value of command 33376 (CRTruss::nGetToggleValue).
+  std::function<int(CRTruss*)> nTrussToggleValue;
+  // The selected trusses hold a run with uneven spacing (CRRunSet, lnGetOuterLine).
+  std::function<bool(const std::vector<CRTruss*>&)> bAnyRunUneven;
+  // Intermediate beams can be added: the valley-run set holds a run (CRRunSet).
+  std::function<bool(const std::vector<CRTruss*>&)> bHasValleyRun;
+  // The truss list of the active window has exactly one selected row (list forms).
+  std::function<bool()> bListHasOneRow;
+  // The marks from the first selected truss's number upward can be lowered (bCanShiftMarks).
+  std::function<bool(CRTruss*)> bCanShiftMarks;
+  // Draw order of a kind: kept at all; all drawn last; all drawn first.
+  std::function<bool(short)> bHasDrawOrder;
+  std::function<bool(short, const CRSelAr&)> bAllDrawnLast;
+  std::function<bool(short, const CRSelAr&)> bAllDrawnFirst;
+  // Dimension lines: every measure point refers to the selection (CRMPoint::bRefersToAny).
+  std::function<bool(CRObject*, const CRSelAr&)> bMLineRefersToSelection;
+  // Cassettes: some selected truss is not held by the cassette's truss list.
+  std::function<bool(CRObject*, const std::vector<CRTruss*>&)> bCassetteMissesTruss;
+  // Load areas: loads trusses and loaded differs from excluded; has excluded trusses.
+  std::function<bool(CRObject*)> bLoadAreaCanExclude;
+  std::function<bool(CRObject*)> bLoadAreaHasExcluded;
+  // The line kinds of the ant and stretch commands (bIsLineKind); which class codes
+  // they are is not settled yet.
+  std::function<bool(short)> bIsLineKind;
+  // The main frame's layer tool bar is visible.
+  std::function<bool()> bLayerBarVisible;
+  // The project's time cases (the whitespace menu).
+  std::function<int(CVogDoc*)> nTimeCases;
+};
+CRMenuQueries& GetMenuQueries();
+
+// The kind classifier: whether command nCmd is offered for the selected
+// objects of class code nCode (the selection's trusses given apart).
+bool bMenuItemAllowed(UINT nCmd, short nCode, const std::vector<CRTruss*>& trusses);
+// Of spacings between neighbouring trusses: those within 10 of an earlier one
+// are dropped; true when more than one remains. False for fewer than three trusses.
+bool bHasUnevenSpacing(const std::vector<double>& spacings);
+
+class CVogMenu : public CGContextMenu {
+  Q_OBJECT
+
+ public:
+  CVogMenu();
+  BOOL bFillMenu() override;
+  virtual bool bHasTrusses() const;
+  virtual void vAddTrussItems(QMenu* pSubMenu);
+  virtual void vAddKindItems(const std::vector<short>& codes, QMenu* pSubMenu);
+  virtual bool bCanShow() const { return true; }
+
+  // Builds the object items into a menu (the main frame's object popup too).
+  void vBuildMenu(QMenu* pTarget);
+  void vAppendExtraItems();
+  UINT nGetObjectMenuId() const { return m_nObjectMenu; }
+
+ protected:
+  explicit CVogMenu(UINT nObjectMenu);
+
+  UINT m_nObjectMenu;
+  UINT m_nTrussMenu = 290;
+};
+
+class CRListMenu : public CVogMenu {
+  Q_OBJECT
+
+ public:
+  CRListMenu();
+  bool bCanShow() const override { return true; }
+};
+
+class CRWhitespaceMenu : public CGContextMenu {
+  Q_OBJECT
+
+ public:
+  explicit CRWhitespaceMenu(UINT nMenuId) : CGContextMenu(nMenuId) {}
+  BOOL bFillMenu() override;
+};
+
+// Tracks the whitespace menu of the resource over the main window; the chosen command is posted.
+void vShowWhitespaceMenu(UINT nMenuId, const CGPoint& pnt);
+// Tracks the first submenu of a menu at the screen point; the chosen id, 0 for none.
+int nTrackSubMenu(QMenu* pMenu, int x, int y, UINT nFlags);
+// Empty popups go (last to first), then leading, trailing and doubled
+// separators; the item-command list loses the matching entries.
+void vTidyMenu(QMenu* pMenu, std::vector<UINT>& aItemCommands);

@@ -1,0 +1,250 @@
+#include "commands/input.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "commands/command.h"
+#include "commands/command_ids.h"
+#include "commands/context_menu.h"
+#include "commands/engine.h"
+#include "commands/insert_point.h"
+#include "commands/keys.h"
+#include "commands/menu_ids.h"
+#include "commands/plan_link.h"
+#include "commands/temp_tools.h"
+#include "commands/typed_entry.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/draw_context.h"
+#include "model/obarray.h"
+#include "model/point_buffer.h"
+#include "truss/truss.h"
+
+namespace {
+
+// Class codes the input base tests.
+constexpr short kCodeTruss = 4;
+constexpr short kCodeSelArea = 70;
+
+// Project settings that let vAutoFunction run the function button at once.
+constexpr int kSettingAutoOff = 114;
+constexpr int kSettingAutoOn = 253;
+constexpr int kSettingSurfaceMode = 208;
+
+CRTrussDrawingHook g_pfnTrussDrawing = nullptr;
+
+// The shell's "open" of a file, in a normal window; the result is not checked.
+void vOpenWithShell(const CString& sPath) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(sPath.c_str())));
+}
+
+}  // namespace
+
+CRTrussDrawingHook pSetTrussDrawingHook(CRTrussDrawingHook pfn) {
+  CRTrussDrawingHook pOld = g_pfnTrussDrawing;
+  g_pfnTrussDrawing = pfn;
+  return pOld;
+}
+
+CRInput::CRInput(bool bResetCursor) {
+  if (!bResetCursor) return;
+  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetCursor(pView, ECursor::kArrow);
+  GetCommandEngine().pGetCommand()->vDisableMarker();
+}
+
+CRInput::~CRInput() = default;
+
+void CRInput::vShowPrompt(const CString& sText) { GetCommandEngine().vSetPrompt(sText); }
+
+CGPoint CRInput::pntToModel(CPoint pixel) {
+  CRPlanLink* pLink = pGetPlanLink();
+  CVogView* pView = pActivePlanView();
+  if (!pLink || !pView) return CGPoint();
+  return pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pixel));
+}
+
+bool CRInput::bSnap(const CGPoint& pnt, CGPoint& snapped) {
+  CRPlanLink* pLink = pGetPlanLink();
+  CVogView* pView = pActivePlanView();
+  CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
+  return pBuffer && pBuffer->bSnapPnt(pnt, snapped);
+}
+
+bool CRInput::bIsAltDown() { return GetCommandEngine().bIsKeyDown(VK_MENU); }
+
+double CRInput::dGetNumber() const { return dReadNumber(m_sText); }
+
+bool CRInput::bAcceptChar(UINT nChar) const { return bAcceptTypedChar(ECharRule::kControlOnly, m_sText, nChar); }
+
+void CRInput::vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) {
+  if (!bAcceptChar(nChar)) return;
+  CRCommandEngine& engine = GetCommandEngine();
+  CString sField = engine.sGetPrompt();
+  switch (nChar) {
+    case 8:
+      engine.pGetCommand()->vOnBackspace(nChar, nRepeat, nFlags);
+      if (!m_sText.IsEmpty()) {
+        m_sText = m_sText.Left(m_sText.GetLength() - 1);
+        if (!sField.IsEmpty()) sField = sField.Left(sField.GetLength() - 1);
+        engine.vSetPrompt(sField);
+      }
+      return;
+    case 9:
+      engine.pGetCommand()->vOnTab(nChar, nRepeat, nFlags);
+      return;
+    case 13:
+      engine.vPostCommand(ID_CMD_RETURN);
+      return;
+    case 27:
+      if (m_pSuspended)
+        vEndTempTool();
+      else
+        engine.vPostCommand(ID_CMD_ESCAPE);
+      return;
+    default: {
+      const CString sChar(static_cast<CString::XCHAR>(nChar));
+      m_sText += sChar;
+      engine.vSetPrompt(sField + sChar);
+      return;
+    }
+  }
+}
+
+void CRInput::vOnFunction() { GetCommandEngine().pGetCommand()->vOnFunction(); }
+
+bool CRInput::bEndClosedMenu() {
+  CRCommandEngine& engine = GetCommandEngine();
+  if (!engine.m_bMenuClosed) return false;
+  CVogDoc* pDoc = pGetCommandDoc();
+  CVogView* pView = pActivePlanView();
+  if (pDoc && pDoc->m_pSelection) {
+    if (pView) {
+      pGetPlanLink()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+        CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+        pDoc->m_pSelection->vDraw(&dc, &ctx, 0, 0);
+      });
+    }
+    pDoc->m_pSelection->vRemoveAll();
+  }
+  engine.m_bMenuClosed = 0;
+  return true;
+}
+
+bool CRInput::bOnLButtonUp(UINT nFlags, CPoint point) {
+  if (bEndClosedMenu()) return true;
+  m_pnt = pntToModel(point);
+  if (!bIsAltDown()) {
+    m_nKeyFlags = nFlags;
+    return false;
+  }
+  CGPoint snapped;
+  if (bSnap(m_pnt, snapped)) {
+    m_pnt = snapped;
+    if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, snapped);
+    const CVogDoc* pDoc = pGetCommandDoc();
+    vSetCoordMode(pDoc ? pDoc->m_nCoordMode : 0);
+  }
+  return true;
+}
+
+bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
+  CRCommandEngine& engine = GetCommandEngine();
+  if (nGetClassCode(engine.pGetCommand()) == kCodeSelArea) return false;
+  CRPlanLink* pLink = pGetPlanLink();
+  CVogView* pView = pActivePlanView();
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
+  if (!pBuffer || !pDoc) return true;
+  CRObject* pObj = nullptr;
+  short nCode = 0;
+  if (!pBuffer->bPickObjAt(pntToModel(point), false, pObj, nCode) || nCode != kCodeTruss) return true;
+  auto* pTruss = dynamic_cast<CRTruss*>(pObj);
+  // Opening the drawing waits for the truss design files (CRTruss::bHasKbiFile, the drawing's path).
+  if (!pTruss || !g_pfnTrussDrawing) return true;
+  CString sPath;
+  if (!g_pfnTrussDrawing(pTruss, sPath)) return true;
+  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  auto* pSel = new CRSelAr;
+  pSel->Add(pTruss);
+  vSetDocSelection(pDoc, pSel);
+  if (!sPath.IsEmpty()) vOpenWithShell(sPath);
+  return true;
+}
+
+bool CRInput::bOnRButtonDown(UINT nFlags, CPoint point) {
+  m_pnt = pntToModel(point);
+  if (m_pSuspended) return true;
+  CRCommandEngine& engine = GetCommandEngine();
+  CRCommand* pCurrent = engine.pGetCommand();
+  const bool bPan = nFlags == MK_MBUTTON || (nFlags & MK_SHIFT) != 0;
+  CRCmdButton* pTool = nullptr;
+  if (bPan)
+    pTool = new CRCmdPan(m_pnt, pCurrent);
+  else
+    pTool = new CRCmdZoom(m_pnt, pCurrent);
+  m_pSuspended = engine.pSwapCommand(pTool);
+  pTool->vSetView(pActivePlanView());
+  return true;
+}
+
+bool CRInput::bOnRButtonUp(UINT nFlags, CPoint point) {
+  if (!m_pSuspended) return false;
+  CRCommandEngine& engine = GetCommandEngine();
+  auto* pTool = static_cast<CRCmdButton*>(engine.pSwapCommand(m_pSuspended));
+  m_pSuspended = nullptr;
+  CPoint logical = point;
+  if (CVogView* pView = pActivePlanView()) logical = pGetPlanLink()->ptLogicalOf(pView, point);
+  pTool->vOnButtonUp(nFlags, logical);
+  const bool bClick = pTool->bWasClick();
+  pTool->vTerminate();
+  delete pTool;
+  if (bClick) vOpenContextMenu();
+  return true;
+}
+
+void CRInput::vOpenContextMenu() {
+  CRCommandEngine& engine = GetCommandEngine();
+  engine.m_pntContextMenu = m_pnt;
+  CVogDoc* pDoc = pGetCommandDoc();
+  CVogView* pView = pActivePlanView();
+  if (!pDoc || !pView) return;
+  if (!pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) {
+    CRPntBuffer* pBuffer = pGetPlanLink()->pGetPntBuffer(pView);
+    CRObject* pObj = nullptr;
+    short nCode = 0;
+    const bool bFound = pBuffer && pBuffer->bPickObjAt(m_pnt, false, pObj, nCode);
+    if (!bFound || (engine.m_nNoMenuKind != 0 && nCode == engine.m_nNoMenuKind) ||
+        !engine.pGetCommand()->bMayPick(pObj) || nCode != kCodeTruss) {
+      vShowWhitespaceMenu(IDR_MENU_WHITESPACE, m_pnt);
+      return;
+    }
+    auto* pSel = new CRSelAr;
+    pSel->Add(pObj);
+    vSetDocSelection(pDoc, pSel);
+    pGetPlanLink()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+      CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+      pObj->vDraw(&dc, &ctx, 1, 0);
+    });
+  }
+  if (pDoc->m_pSelection->bSameType())
+    engine.m_nSelClassCode = nGetClassCode(pDoc->m_pSelection->pGetItem(0));
+  CVogMenu menu;
+  engine.m_bMenuClosed = 1;
+  const int nChosen = menu.nTrackContextMenu(nullptr, TPM_CENTERALIGN);
+  if (nChosen > 0) engine.vPostCommand(static_cast<UINT>(nChosen));
+}
+
+void CRInput::vEndTempTool() {
+  if (!m_pSuspended) return;
+  CRCommand* pTool = GetCommandEngine().pSwapCommand(m_pSuspended);
+  m_pSuspended = nullptr;
+  pTool->vTerminate();
+  delete pTool;
+}
+
+void CRInput::vAutoFunction(CVogDoc* pDoc) {
+  if (!pDoc) return;
+  if (pDoc->nGetCommonShort(kSettingAutoOff) == 0 && pDoc->nGetCommonShort(kSettingAutoOn) != 0 &&
+      pDoc->nGetCommonShort(kSettingSurfaceMode) == 0)
+    GetCommandEngine().vPostCommand(ID_CMD_FUNCTION);
+}

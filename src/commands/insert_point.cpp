@@ -1,0 +1,61 @@
+#include "commands/insert_point.h"
+
+#include <memory>
+
+#include "commands/command_ids.h"
+#include "commands/engine.h"
+#include "commands/plan_link.h"
+#include "commands/xor_draw.h"
+#include "model/draw_view.h"
+#include "platform/dc.h"
+#include "util/format.h"
+
+namespace {
+
+// The insertion cross's colour.
+constexpr COLORREF kInsertColor = RGB(0, 255, 255);
+
+std::unique_ptr<std::vector<int>> g_pInstr;
+
+}  // namespace
+
+void vDrawInsertPnt(const CGPoint& pnt, CDC* pDC, CVogView* pView) {
+  CRPlanLink* pLink = pGetPlanLink();
+  if (!pDC || !pView || !pLink || !pLink->bShowsMarkers(pView)) return;
+  const int nOldRop = pDC->SetROP2(R2_XORPEN);
+  vDrawXorCross(*pDC, pLink->ptToScreen(pView, pnt), kInsertColor);
+  pDC->SetROP2(nOldRop);
+}
+
+void vSetInsertPnt(CVogView* pView, const CGPoint& pnt) {
+  CRPlanLink* pLink = pGetPlanLink();
+  if (!pView || !pLink) return;
+  CGPoint& insert = pLink->InsertPnt(pView);
+  pLink->vWithClientDC(pView, [&](CDC& dc, const CRDrawView&) {
+    vDrawInsertPnt(insert, &dc, pView);
+    insert.vSet(pnt.x, pnt.y, pnt.z);
+    vDrawInsertPnt(insert, &dc, pView);
+  });
+  GetCommandEngine().vSetPaneText(2, sLoadFormat(IDS_INSERT_POINT_FORMAT, pnt.x, pnt.y));
+}
+
+std::vector<int>* CRInstr::pGet() {
+  if (!g_pInstr) g_pInstr = std::make_unique<std::vector<int>>();
+  return g_pInstr.get();
+}
+
+void CRInstr::vSetInstr(int n, int nValue) {
+  if (n < 0) return;
+  std::vector<int>& a = *pGet();
+  if (static_cast<size_t>(n) >= a.size()) a.resize(static_cast<size_t>(n) + 1, 0);
+  a[static_cast<size_t>(n)] = nValue;
+}
+
+bool CRInstr::bGetInstr(int n, int& nValue) {
+  const std::vector<int>& a = *pGet();
+  if (n < 0 || static_cast<size_t>(n) >= a.size()) return false;
+  nValue = a[static_cast<size_t>(n)];
+  return true;
+}
+
+void CRInstr::vReset() { g_pInstr.reset(); }

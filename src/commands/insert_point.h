@@ -1,0 +1,30 @@
+// The insertion point of the plan view: the reference point of relative and
+// polar typed coordinates and the default of point inputs, drawn as a small
+// XOR cross (drawing it twice erases it) and shown in status-bar pane 2.
+//
+// CRInstr: the program-wide table of numeric print-layout instructions.
+#pragma once
+
+#include <vector>
+
+#include "geometry/point.h"
+
+class CDC;
+class CVogView;
+
+// Moves the view's insertion point: the old cross erased, the point stored,
+// pane 2 showing it (catalogue format 62882 with x and y), the new cross drawn.
+void vSetInsertPnt(CVogView* pView, const CGPoint& pnt);
+// Draws the insertion cross at the point in XOR when the view shows its markers.
+void vDrawInsertPnt(const CGPoint& pnt, CDC* pDC, CVogView* pView);
+
+class CRInstr {
+ public:
+  // The one instruction array, created empty on first use.
+  static std::vector<int>* pGet();
+  // A negative number is ignored; the array grows to n + 1 entries (new ones 0).
+  static void vSetInstr(int n, int nValue);
+  // False for a negative number or one at or beyond the end.
+  static bool bGetInstr(int n, int& nValue);
+  static void vReset();
+};

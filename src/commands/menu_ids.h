@@ -1,0 +1,71 @@
+// Ids of the plan view's context menus: the menu resources, the per-kind
+// items that choose the class of objects a command acts on, and the commands
+// the menu filter names.
+#pragma once
+
+#include "platform/types.h"
+
+// Menu resources.
+enum : UINT {
+  IDR_MENU_WHITESPACE = 285,
+  IDR_MENU_POINTS = 287,
+  IDR_MENU_OBJECTS = 288,
+  IDR_MENU_KINDS = 289,
+  IDR_MENU_TRUSS = 290,
+  IDR_MENU_OBJECTS_LIST_FOCUS = 338,
+  IDR_MENU_EXTRA = 422,
+  IDR_MENU_TRUSS_LIST = 3108,
+  IDR_MENU_VARIABLES = 700,
+  IDR_MENU_TABLES = 563,
+};
+
+enum : UINT {
+  // "All kinds" of a per-kind submenu.
+  ID_KIND_ALL = 32817,
+  // 33311 + i chooses class code 1 + i (i = 0 .. 19).
+  ID_KIND_FIRST = 33311,
+  ID_KIND_LAST = 33330,
+  ID_KIND_GROUP_OBJECT = 33385,
+  ID_KIND_POLYGON = 33387,
+  ID_KIND_LOAD_AREA = 33388,
+  ID_KIND_3D_OBJECT = 33391,
+};
+
+// The class code a per-kind item chooses; 0 for any other id.
+inline short nKindItemCode(UINT nID) {
+  if (nID >= ID_KIND_FIRST && nID <= ID_KIND_LAST) return static_cast<short>(1 + nID - ID_KIND_FIRST);
+  switch (nID) {
+    case ID_KIND_GROUP_OBJECT:
+      return 84;
+    case ID_KIND_POLYGON:
+      return 85;
+    case ID_KIND_LOAD_AREA:
+      return 86;
+    case ID_KIND_3D_OBJECT:
+      return 88;
+    default:
+      return 0;
+  }
+}
+
+// The per-kind item of a class code: space lines and help circles count as help lines.
+inline UINT nKindItemOf(short nCode) {
+  switch (nCode) {
+    case 71:
+    case 74:
+      return ID_KIND_FIRST;
+    case 84:
+      return ID_KIND_GROUP_OBJECT;
+    case 85:
+      return ID_KIND_POLYGON;
+    case 86:
+      return ID_KIND_LOAD_AREA;
+    case 88:
+      return ID_KIND_3D_OBJECT;
+    default:
+      return 33310 + static_cast<UINT>(nCode);
+  }
+}
+
+// Tracking flags of pop-up menus.
+enum : UINT { TPM_CENTERALIGN = 0x0004, TPM_RETURNCMD = 0x0100, TPM_NONOTIFY = 0x0080 };

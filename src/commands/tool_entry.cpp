@@ -1,0 +1,337 @@
+#include "commands/tool_entry.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <algorithm>
+
+#include "commands/command.h"
+#include "commands/command_ids.h"
+#include "commands/engine.h"
+#include "commands/plan_link.h"
+#include "util/format.h"
+
+namespace {
+
+// The buttons of the bar in their order; 0 is a separator.
+constexpr UINT kButtons[] = {ID_COORD_ABSOLUTE, ID_COORD_RELATIVE, ID_COORD_POLAR, 0, ID_CMD_ESCAPE,
+                             ID_CMD_RETURN,     ID_CMD_TOGGLE,     ID_CMD_STEP_BACK, ID_CMD_FUNCTION};
+// Short labels of the buttons (their pictures are the resource library's).
+const char* const kLabels[] = {"A", "R", "P", "", "Esc", "\xe2\x86\xb5", "On", "\xe2\x86\xa9", "F"};
+// Sizes of the bar.
+constexpr int kButtonWidth = 19;
+constexpr int kButtonHeight = 18;
+constexpr int kPlaceholderWidth = 1000;
+constexpr int kPromptIndent = 11;
+constexpr int kTitleGap = 10;
+constexpr int kTipLength = 80;
+constexpr int kTipSourceLength = 256;
+
+QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+CString FromQ(const QString& s) { return CString(s.toUtf8().constData()); }
+
+// Tab, Enter and Esc of the bar's fields; true when the key was one of them.
+bool bFieldKey(QKeyEvent* pEvent) {
+  CRCommandEngine& engine = GetCommandEngine();
+  switch (pEvent->key()) {
+    case Qt::Key_Tab:
+      engine.pGetCommand()->vOnTab(9, 1, 0);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      engine.vPostCommand(ID_CMD_RETURN);
+      return true;
+    case Qt::Key_Escape:
+      engine.vPostCommand(ID_CMD_ESCAPE);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void CRComboInp::keyPressEvent(QKeyEvent* pEvent) {
+  if (!bFieldKey(pEvent)) QComboBox::keyPressEvent(pEvent);
+}
+
+bool CRComboInp::event(QEvent* pEvent) {
+  // Tab belongs to the command, not to the focus chain.
+  if (pEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Tab) {
+    keyPressEvent(static_cast<QKeyEvent*>(pEvent));
+    return true;
+  }
+  return QComboBox::event(pEvent);
+}
+
+void CREditInp::keyPressEvent(QKeyEvent* pEvent) {
+  if (!bFieldKey(pEvent)) QLineEdit::keyPressEvent(pEvent);
+}
+
+bool CREditInp::event(QEvent* pEvent) {
+  if (pEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Tab) {
+    keyPressEvent(static_cast<QKeyEvent*>(pEvent));
+    return true;
+  }
+  return QLineEdit::event(pEvent);
+}
+
+CRToolEntry::CRToolEntry(QWidget* pParent) : QToolBar(pParent) {
+  setObjectName("CommandBar");
+  setWindowTitle("Command");
+}
+
+CRToolEntry::~CRToolEntry() {
+  if (GetCommandEngine().pGetToolEntry() == this) GetCommandEngine().vSetToolEntry(nullptr);
+}
+
+bool CRToolEntry::bCreateControls() {
+  setIconSize(QSize(12, 12));
+  for (size_t i = 0; i < std::size(kButtons); ++i) {
+    const UINT nID = kButtons[i];
+    if (nID == 0) {
+      addSeparator();
+      continue;
+    }
+    QAction* pAction = addAction(QString::fromUtf8(kLabels[i]));
+    pAction->setData(nID);
+    connect(pAction, &QAction::hovered, this, [this, pAction, nID]() { pAction->setToolTip(ToQ(sGetToolTip(nID))); });
+    connect(pAction, &QAction::triggered, this, [nID]() { GetCommandEngine().vPostCommand(nID); });
+    if (QWidget* pButton = widgetForAction(pAction)) pButton->setFixedSize(kButtonWidth, kButtonHeight);
+  }
+  // The function button shows only while an input asks for it.
+  for (QAction* pAction : actions())
+    if (pAction->data().toUInt() == ID_CMD_FUNCTION) pAction->setVisible(false);
+
+  m_pPlaceholder = new QWidget(this);
+  m_pPlaceholder->setMinimumSize(kPlaceholderWidth, kButtonHeight + 4);
+  m_pPlaceholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  addWidget(m_pPlaceholder);
+  const QRect r(0, 0, kPlaceholderWidth, kButtonHeight + 4);
+  m_pFrame = new QFrame(m_pPlaceholder);
+  m_pFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  m_pFrame->setGeometry(r);
+  m_pPrompt = new QLabel(m_pPlaceholder);
+  m_pPrompt->setGeometry(r.left() + kPromptIndent, r.top() + 1, r.width() - kPromptIndent - 1, r.height() - 2);
+  m_pPrompt->setAutoFillBackground(true);
+  m_pPrompt->setStyleSheet("QLabel { background: white; color: black; }");
+  m_pTitle = new QLabel(" ", m_pPlaceholder);
+  m_pTitle->setGeometry(r.left() + 1, m_pPrompt->y(), kPromptIndent - 1, m_pPrompt->height());
+  m_pTitle->setStyleSheet("QLabel { background: white; color: rgb(0, 0, 255); }");
+  QFont font = m_pPrompt->font();
+  font.setWeight(QFont::Normal);
+  m_pPrompt->setFont(font);
+  m_pTitle->setFont(font);
+  m_pTitle->raise();
+  GetCommandEngine().vSetToolEntry(this);
+  return true;
+}
+
+void CRToolEntry::vSetPrompt(const CString& sText) {
+  if (!m_pTitle) return;
+  const int nTab = sText.Find('\t');
+  m_pTitle->setText(ToQ(" " + (nTab < 0 ? sText : sText.Left(nTab))));
+  m_sKeptTitle = " ";
+  vFitTitle();
+}
+
+void CRToolEntry::vRestorePrompt() {
+  if (!m_pTitle) return;
+  m_pTitle->setText(ToQ(m_sKeptTitle));
+  m_sKeptTitle = " ";
+  vFitTitle();
+}
+
+int CRToolEntry::nTextWidth(const QString& sText) const {
+  return m_pPrompt ? QFontMetrics(m_pPrompt->font()).horizontalAdvance(sText) : 0;
+}
+
+void CRToolEntry::vFitTitle() {
+  if (!m_pTitle || !m_pPrompt) return;
+  const int nRight = m_pTitle->x() + nTextWidth(m_pTitle->text()) + kTitleGap;
+  m_pTitle->setGeometry(m_pTitle->x(), m_pTitle->y(), nRight - m_pTitle->x(), m_pTitle->height());
+  const int nPromptRight = m_pPrompt->geometry().right() + 1;
+  m_pPrompt->setGeometry(nRight, m_pPrompt->y(), std::max(0, nPromptRight - nRight), m_pPrompt->height());
+  m_pTitle->update();
+}
+
+CString CRToolEntry::sGetPromptText() const { return m_pPrompt ? FromQ(m_pPrompt->text()) : CString(); }
+
+void CRToolEntry::vSetPromptText(const CString& sText) {
+  if (m_pPrompt) m_pPrompt->setText(ToQ(sText));
+}
+
+CString CRToolEntry::sGetTitleText() const { return m_pTitle ? FromQ(m_pTitle->text()) : CString(); }
+
+void CRToolEntry::vShowCombo(int nMode, int nWidth, int nHeight) {
+  if (!m_pPlaceholder || m_pCombo) return;
+  QRect rc;
+  const QRect prompt = m_pPrompt->geometry();
+  if (nMode == 1) {
+    m_pPrompt->setGeometry(prompt.left() + nWidth, prompt.top(), std::max(0, prompt.width() - nWidth), prompt.height());
+    rc = QRect(prompt.left(), prompt.top() - 2, nWidth, nHeight);
+  } else if (nMode == 2) {
+    rc = QRect(prompt.left() + nTextWidth(m_pPrompt->text()), prompt.top() - 2, nWidth, nHeight);
+  }
+  m_pCombo = new CRComboInp(m_pPlaceholder);
+  m_pCombo->setObjectName("CommandCombo");
+  // The list drops down by itself; the box keeps the height of the bar.
+  rc.setHeight(std::min(rc.height(), m_pPlaceholder->height()));
+  m_pCombo->setGeometry(rc);
+  QFont font = m_pCombo->font();
+  font.setWeight(QFont::Normal);
+  m_pCombo->setFont(font);
+  connect(m_pCombo, &QComboBox::activated, this, []() { GetCommandEngine().vOnComboSelect(); });
+  m_pCombo->show();
+}
+
+void CRToolEntry::vHideCombo() {
+  if (!m_pCombo) return;
+  const QRect combo = m_pCombo->geometry();
+  const QRect prompt = m_pPrompt->geometry();
+  if (combo.left() < prompt.left())
+    m_pPrompt->setGeometry(prompt.left() - combo.width(), prompt.top(), prompt.width() + combo.width(), prompt.height());
+  delete m_pCombo;
+  m_pCombo = nullptr;
+  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetFocus(pView);
+}
+
+void CRToolEntry::vShowEdit(int nMode, int nWidth) {
+  if (!m_pPlaceholder || m_pEdit) return;
+  QRect rc;
+  const QRect prompt = m_pPrompt->geometry();
+  if (nMode == 1) {
+    m_pPrompt->setGeometry(prompt.left() + nWidth + 1, prompt.top(), std::max(0, prompt.width() - nWidth - 1),
+                           prompt.height());
+    rc = QRect(prompt.left() + 1, prompt.top() + 1, std::max(0, nWidth - 1), std::max(0, prompt.height() - 1));
+  } else if (nMode == 2) {
+    rc = QRect(prompt.left() + nTextWidth(m_pPrompt->text()), prompt.top(), nWidth, prompt.height());
+  }
+  m_pEdit = new CREditInp(m_pPlaceholder);
+  m_pEdit->setObjectName("CommandEdit");
+  m_pEdit->setFrame(false);
+  m_pEdit->setGeometry(rc);
+  QFont font = m_pEdit->font();
+  font.setWeight(QFont::Normal);
+  m_pEdit->setFont(font);
+  m_pEdit->show();
+}
+
+void CRToolEntry::vHideEdit() {
+  if (!m_pEdit) return;
+  const QRect edit = m_pEdit->geometry();
+  const QRect prompt = m_pPrompt->geometry();
+  if (edit.left() < prompt.left()) {
+    const int d = edit.width() + 1;
+    m_pPrompt->setGeometry(prompt.left() - d, prompt.top(), prompt.width() + d, prompt.height());
+  }
+  delete m_pEdit;
+  m_pEdit = nullptr;
+  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetFocus(pView);
+}
+
+void CRToolEntry::vSetEditText(const CString& sText) {
+  if (m_pEdit) m_pEdit->setText(ToQ(sText));
+}
+
+CString CRToolEntry::vGetEditText() const { return m_pEdit ? FromQ(m_pEdit->text()) : CString(); }
+
+void CRToolEntry::vFocusEdit() {
+  if (m_pEdit) m_pEdit->setFocus();
+}
+
+bool CRToolEntry::bEditHasFocus() const { return m_pEdit && m_pEdit->hasFocus(); }
+
+void CRToolEntry::vAddComboString(const CString& sText) {
+  if (m_pCombo) m_pCombo->addItem(ToQ(sText));
+}
+
+void CRToolEntry::vSetComboSel(int nIndex) {
+  if (m_pCombo) m_pCombo->setCurrentIndex(nIndex);
+}
+
+int CRToolEntry::nGetComboSel() const { return m_pCombo ? m_pCombo->currentIndex() : -1; }
+
+void CRToolEntry::vSetComboItemData(int nIndex, int nData) {
+  if (m_pCombo) m_pCombo->setItemData(nIndex, nData);
+}
+
+int CRToolEntry::nGetComboSelData() const {
+  if (!m_pCombo || m_pCombo->currentIndex() < 0) return -1;
+  return m_pCombo->currentData().toInt();
+}
+
+int CRToolEntry::nSelectComboData(int nData) {
+  if (!m_pCombo) return -1;
+  const int n = m_pCombo->findData(nData);
+  if (n >= 0) m_pCombo->setCurrentIndex(n);
+  return n;
+}
+
+void CRToolEntry::vFocusCombo() {
+  if (m_pCombo) m_pCombo->setFocus();
+}
+
+bool CRToolEntry::bComboHasFocus() const { return m_pCombo && m_pCombo->hasFocus(); }
+
+int CRToolEntry::nButtonWidth() const { return kButtonWidth; }
+
+void CRToolEntry::vShowButton(UINT nID, bool bHide) {
+  if (!m_pPlaceholder) return;
+  if (nID == ID_CMD_FUNCTION) {
+    if (!bHide) {
+      if (++m_nFunctionUsers != 1) return;
+    } else if (m_nFunctionUsers > 0) {
+      if (--m_nFunctionUsers != 0) return;
+    }
+  }
+  for (QAction* pAction : actions()) {
+    if (pAction->data().toUInt() != nID) continue;
+    if (bHide && !pAction->isVisible()) return;
+    pAction->setVisible(!bHide);
+  }
+}
+
+bool CRToolEntry::bIsButtonHidden(UINT nID) const {
+  for (QAction* pAction : actions())
+    if (pAction->data().toUInt() == nID) return !pAction->isVisible();
+  return true;
+}
+
+CString CRToolEntry::sGetToolTip(UINT nID) const {
+  const UINT nMessage = GetCommandEngine().pGetCommand()->nGetMessageID(nID);
+  if (nMessage == 0) return CString();
+  CString sText = sLoadString(nMessage).Left(kTipSourceLength);
+  const int nBreak = sText.Find('\n');
+  return (nBreak < 0 ? CString() : sText.Mid(nBreak + 1)).Left(kTipLength);
+}
+
+QRect CRToolEntry::rcPrompt() const {
+  return m_pPrompt ? QRect(m_pPrompt->mapTo(this, QPoint(0, 0)), m_pPrompt->size()) : QRect();
+}
+QRect CRToolEntry::rcTitle() const {
+  return m_pTitle ? QRect(m_pTitle->mapTo(this, QPoint(0, 0)), m_pTitle->size()) : QRect();
+}
+QRect CRToolEntry::rcCombo() const {
+  return m_pCombo ? QRect(m_pCombo->mapTo(this, QPoint(0, 0)), m_pCombo->size()) : QRect();
+}
+QRect CRToolEntry::rcEdit() const {
+  return m_pEdit ? QRect(m_pEdit->mapTo(this, QPoint(0, 0)), m_pEdit->size()) : QRect();
+}
+
+void CRToolEntry::resizeEvent(QResizeEvent* pEvent) {
+  QToolBar::resizeEvent(pEvent);
+  if (!m_pPlaceholder || !m_pPrompt) return;
+  const int nWidth = m_pPlaceholder->width();
+  m_pPrompt->setGeometry(m_pPrompt->x(), m_pPrompt->y(), std::max(0, nWidth - m_pPrompt->x()), m_pPrompt->height());
+  m_pFrame->setGeometry(0, 0, nWidth, m_pFrame->height());
+}
+
+bool CRToolEntry::event(QEvent* pEvent) {
+  if (pEvent->type() == QEvent::KeyPress && bFieldKey(static_cast<QKeyEvent*>(pEvent))) return true;
+  return QToolBar::event(pEvent);
+}

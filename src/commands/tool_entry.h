@@ -1,0 +1,110 @@
+// CRToolEntry: the command entry bar, a tool bar of the main frame. Its left
+// part holds the buttons that drive the running command (coordinate modes,
+// Esc, Enter, the option, step back, the function button); its right part
+// carries the title field with the running command's name, the prompt field
+// in which the current input shows its prompt and echoes the typed text, and
+// on demand a combo box or an edit field. Tool tips come from the running
+// command (nGetMessageID), so each command says what its buttons do.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolBar>
+
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+class QLabel;
+class QFrame;
+
+// The combo box and the edit field: Tab reaches the command, Enter and Esc are posted.
+class CRComboInp : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit CRComboInp(QWidget* pParent) : QComboBox(pParent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* pEvent) override;
+  bool event(QEvent* pEvent) override;
+};
+
+class CREditInp : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit CREditInp(QWidget* pParent) : QLineEdit(pParent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* pEvent) override;
+  bool event(QEvent* pEvent) override;
+};
+
+class CRToolEntry : public QToolBar {
+  Q_OBJECT
+
+ public:
+  explicit CRToolEntry(QWidget* pParent = nullptr);
+  ~CRToolEntry() override;
+
+  // Builds the buttons and the fields; false when a step fails.
+  bool bCreateControls();
+  // The command's name (up to its first Tab, after one blank) in the title field.
+  void vSetPrompt(const CString& sText);
+  void vRestorePrompt();
+  void vFitTitle();
+  // The prompt field as the inputs write it.
+  CString sGetPromptText() const;
+  void vSetPromptText(const CString& sText);
+  CString sGetTitleText() const;
+
+  // Mode 1: in front of the prompt; mode 2: behind the prompt's text.
+  void vShowCombo(int nMode, int nWidth, int nHeight);
+  void vHideCombo();
+  void vShowEdit(int nMode, int nWidth);
+  void vHideEdit();
+  void vSetEditText(const CString& sText);
+  CString vGetEditText() const;
+  void vFocusEdit();
+  bool bEditHasFocus() const;
+  void vAddComboString(const CString& sText);
+  void vSetComboSel(int nIndex);
+  int nGetComboSel() const;
+  void vSetComboItemData(int nIndex, int nData);
+  int nGetComboSelData() const;
+  int nSelectComboData(int nData);
+  void vFocusCombo();
+  bool bComboHasFocus() const;
+  // Shows or hides a button; requests for the function button are counted.
+  void vShowButton(UINT nID, bool bHide);
+  bool bIsButtonHidden(UINT nID) const;
+  // The tip of a button: the second part of the string the current command names.
+  CString sGetToolTip(UINT nID) const;
+
+  // Geometry of the fields in the bar's coordinates (for tests and layout).
+  QRect rcPrompt() const;
+  QRect rcTitle() const;
+  QRect rcCombo() const;
+  QRect rcEdit() const;
+  QComboBox* pGetCombo() const { return m_pCombo; }
+  QLineEdit* pGetEdit() const { return m_pEdit; }
+  int nGetFunctionUsers() const { return m_nFunctionUsers; }
+
+ protected:
+  void resizeEvent(QResizeEvent* pEvent) override;
+  bool event(QEvent* pEvent) override;
+
+ private:
+  void vMoveFields(int dx);
+  int nButtonWidth() const;
+  int nTextWidth(const QString& sText) const;
+
+  QLabel* m_pPrompt = nullptr;
+  QLabel* m_pTitle = nullptr;
+  CString m_sKeptTitle = " ";
+  CRComboInp* m_pCombo = nullptr;
+  CREditInp* m_pEdit = nullptr;
+  QFrame* m_pFrame = nullptr;
+  QWidget* m_pPlaceholder = nullptr;
+  int m_nFunctionUsers = 0;
+};

@@ -1,0 +1,180 @@
+// The selection command on a small project of three trusses: clicks, window
+// and crossing rectangles, Esc; the right button's zoom, pan and context menu.
+#include "commands/cmd_sel.h"
+#include "commands/command_ids.h"
+#include "commands/context_menu.h"
+#include "commands/inputs.h"
+#include "commands/temp_tools.h"
+#include "harness.h"
+#include "widgets/menus.h"
+
+namespace cmdtest {
+namespace {
+
+class SelectionTest : public CommandHarness {
+ protected:
+  void SetUp() override {
+    CommandHarness::SetUp();
+    // Three parallel trusses 6 m long, 3 m apart.
+    m_pA = AddTruss(CGPoint(0, 0), CGPoint(6000, 0), "A", true);
+    m_pB = AddTruss(CGPoint(0, 3000), CGPoint(6000, 3000), "B");
+    m_pC = AddTruss(CGPoint(0, 6000), CGPoint(6000, 6000), "C");
+    Redraw();
+    Engine().bOnCommand(ID_CMD_SELECT);
+    ASSERT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
+  }
+  bool Selected(CRTruss* p) { return nFindPtr(Sel(), p) >= 0; }
+
+  CRTruss* m_pA = nullptr;
+  CRTruss* m_pB = nullptr;
+  CRTruss* m_pC = nullptr;
+};
+
+TEST_F(SelectionTest, TheProjectDrawsItsTrussesIntoThePointBuffer) {
+  int nTrussEntries = 0;
+  for (int i = 0; i < m_pView->m_PntBuffer.nGetCount(); ++i)
+    if (m_pView->m_PntBuffer.GetItem(i).pObject == m_pA) ++nTrussEntries;
+  EXPECT_GT(nTrussEntries, 0);
+}
+
+TEST_F(SelectionTest, AClickTogglesTheTrussUnderIt) {
+  Press(CGPoint(3000, 0));
+  EXPECT_EQ(Engine().nPendingCount(), 1u) << "the press posts the next step";
+  Release(CGPoint(3000, 0));
+  EXPECT_EQ(Engine().nPendingCount(), 1u) << "the press's step ran before the release was handled";
+  EXPECT_EQ(static_cast<CRCmdSel*>(Cmd())->m_bDrag, 1);
+  Run();
+  ASSERT_EQ(Sel().GetSize(), 1);
+  EXPECT_TRUE(Selected(m_pA));
+  EXPECT_TRUE(Engine().bIsEnabled(ID_CMD_ESCAPE));
+  EXPECT_FALSE(Cmd()->bMayPick(m_pA));
+  Click(CGPoint(3000, 0));
+  Run();
+  EXPECT_EQ(Sel().GetSize(), 0) << "a second click deselects";
+  Click(CGPoint(3000, 1500));
+  Run();
+  EXPECT_EQ(Sel().GetSize(), 0) << "a click on nothing changes nothing";
+}
+
+TEST_F(SelectionTest, AWindowToTheRightTakesWhatLiesInsideACrossingToTheLeftWhatItTouches) {
+  // Around A and B entirely, and across the middle of C.
+  Drag(CGPoint(-500, -500), CGPoint(7000, 4000));
+  EXPECT_TRUE(Selected(m_pA));
+  EXPECT_TRUE(Selected(m_pB));
+  EXPECT_FALSE(Selected(m_pC));
+  Cmd()->vOnEscape();
+  EXPECT_EQ(Sel().GetSize(), 0);
+
+  // Only a part of each truss, dragged right to left: crossing.
+  Drag(CGPoint(4000, 6500), CGPoint(2000, 2500));
+  EXPECT_FALSE(Selected(m_pA));
+  EXPECT_TRUE(Selected(m_pB));
+  EXPECT_TRUE(Selected(m_pC));
+  // The same rectangle dragged left to right catches nothing (no truss lies inside).
+  Cmd()->vOnEscape();
+  Drag(CGPoint(2000, 2500), CGPoint(4000, 6500));
+  EXPECT_EQ(Sel().GetSize(), 0);
+}
+
+TEST_F(SelectionTest, ASecondRectangleOverTheSameTrussesDeselectsThem) {
+  Drag(CGPoint(-500, -500), CGPoint(7000, 3500));
+  EXPECT_EQ(Sel().GetSize(), 2);
+  Drag(CGPoint(-500, -500), CGPoint(7000, 3500));
+  EXPECT_EQ(Sel().GetSize(), 0);
+}
+
+TEST_F(SelectionTest, EscEmptiesTheSelectionAndTheCommandStays) {
+  Click(CGPoint(3000, 3000));
+  Run();
+  ASSERT_EQ(Sel().GetSize(), 1);
+  Escape();
+  Run();
+  EXPECT_EQ(Sel().GetSize(), 0);
+  EXPECT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
+  Escape();
+  Run();
+  EXPECT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr) << "Esc with nothing selected does nothing";
+}
+
+TEST_F(SelectionTest, TheAreaSelectionReturnsOnEscWithNothingPicked) {
+  Engine().bOnCommand(ID_CMD_SELECT_AREA);
+  EXPECT_EQ(Engine().m_nSelMode, 2);
+  EXPECT_NE(dynamic_cast<CRSelPntAr*>(Doc().m_pSelection), nullptr);
+  EXPECT_TRUE(Engine().bIsEnabled(ID_CMD_ESCAPE));
+  EXPECT_FALSE(Engine().bIsEnabled(ID_CMD_RETURN));
+  Escape();
+  Run();
+  EXPECT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
+  EXPECT_EQ(Engine().m_nSelMode, 0);
+}
+
+TEST_F(SelectionTest, ARightDragZoomsAndHandsTheCommandBack) {
+  CRCommand* pSel = Cmd();
+  const double dScale = m_pView->m_Transform.dScale;
+  Press(CGPoint(0, 0), Qt::RightButton);
+  EXPECT_NE(dynamic_cast<CRCmdZoom*>(Cmd()), nullptr) << "the zoom tool runs while the button is held";
+  Release(CGPoint(3000, 3000), Qt::RightButton);
+  EXPECT_EQ(Cmd(), pSel) << "the interrupted command is current again, untouched";
+  EXPECT_GT(m_pView->m_Transform.dScale, dScale) << "the rectangle was zoomed to";
+  EXPECT_EQ(Engine().nPendingCount(), 0u);
+}
+
+TEST_F(SelectionTest, EscDuringAPanHandsTheCommandBack) {
+  CRCommand* pSel = Cmd();
+  Press(CGPoint(0, 0), Qt::MiddleButton);
+  EXPECT_NE(dynamic_cast<CRCmdPan*>(Cmd()), nullptr);
+  Escape();
+  EXPECT_EQ(Cmd(), pSel);
+  EXPECT_EQ(Engine().nPendingCount(), 0u) << "Esc ended the tool and posted nothing";
+}
+
+TEST_F(SelectionTest, ARightClickOnATrussSelectsItAndOpensTheObjectMenu) {
+  CRMenuResource objects = {CRMenuItem::Popup(
+      "Objects", {CRMenuItem::Popup("Truss", {}), CRMenuItem::Command(32845, "Ant"), CRMenuItem::Command(32773, "Delete"),
+                  CRMenuItem::Separator(), CRMenuItem::Command(33359, "Walls only"), CRMenuItem::Separator(),
+                  CRMenuItem::Command(32888, "Trusses only")})};
+  vSetMenuResource(288, objects);
+  vSetMenuResource(338, objects);
+  std::vector<int> shown;
+  std::vector<std::vector<int>> items;
+  const auto old = CGContextMenu::SetChooser([&](CGContextMenu& menu) {
+    shown.push_back(static_cast<int>(menu.nGetMenuId()));
+    std::vector<int> ids;
+    for (QAction* p : menu.actions()) ids.push_back(nGetActionCommand(p));
+    items.push_back(ids);
+    return 32888;
+  });
+  Press(CGPoint(3000, 0), Qt::RightButton);
+  Release(CGPoint(3000, 0), Qt::RightButton);
+  CGContextMenu::SetChooser(old);
+  EXPECT_TRUE(Selected(m_pA)) << "the truss under the click becomes the selection";
+  ASSERT_EQ(items.size(), 1u);
+  const std::vector<int> expected = {32845, 32773, 0, 32888};
+  EXPECT_EQ(items[0], expected) << "the wall command goes, and one of the two separators around it";
+  EXPECT_EQ(Engine().m_nSelClassCode, 4);
+  ASSERT_EQ(Engine().nPendingCount(), 1u);
+  EXPECT_EQ(Engine().Posted().front(), 32888u) << "the chosen command is posted to the main frame";
+}
+
+TEST_F(SelectionTest, ARightClickOnNothingOpensTheWhitespaceMenu) {
+  std::vector<int> shown;
+  const auto old = CGContextMenu::SetChooser([&](CGContextMenu& menu) {
+    shown.push_back(static_cast<int>(menu.nGetMenuId()));
+    return 0;
+  });
+  Press(CGPoint(3000, 1500), Qt::RightButton);
+  Release(CGPoint(3000, 1500), Qt::RightButton);
+  CGContextMenu::SetChooser(old);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], 285);
+  EXPECT_EQ(Sel().GetSize(), 0);
+  EXPECT_EQ(Engine().m_bMenuClosed, 1) << "closed without a choice";
+  // The next left click only ends the closed menu's state.
+  Click(CGPoint(3000, 0));
+  EXPECT_EQ(Engine().m_bMenuClosed, 0);
+  Run();
+  EXPECT_EQ(Sel().GetSize(), 0) << "the click after a closed menu selects nothing";
+}
+
+}  // namespace
+}  // namespace cmdtest
