@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "opengl/install.h"
 #include "opengl/osmesa/osmesa_context.h"
 #include "roof/install.h"
 #include "truss/install.h"
@@ -16,6 +17,7 @@ class OpenGlEnvironment : public ::testing::Environment {
     vInstallRoof();
     vInstallTruss();
     vInstallOsMesaContext();
+    vInstallOpenGL();
   }
 };
 

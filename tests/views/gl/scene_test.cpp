@@ -11,6 +11,7 @@
 #include "opengl/offscreen.h"
 #include "opengl/renderer.h"
 #include "opengl/roof_3d.h"
+#include "roof/building_fixture.h"
 #include "roof/roof_fixtures.h"
 #include "support/temp_folder.h"
 
@@ -120,6 +121,39 @@ TEST_F(SceneFixture, GeometryDumpWritesOnePlaneBlockPerSurface) {
     }
   // Raised by the project's roof offset (common real 29, 1 mm by default).
   EXPECT_NE(CTempFolder::Read(path).find(",10000.00, 0.00, 1.00,"), std::string::npos) << CTempFolder::Read(path);
+}
+
+TEST_F(SceneFixture, WallsJoinTheExtentsTheDumpAndThePicture) {
+  auto* pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  m_doc.pGetWallTypeAr()->Add(pType);
+  rooftest::AddWall(m_doc, pType, {0, -3000}, {10000, -3000})->vUpdate();
+  // Item 30 shows only the tops of support walls: one polygon.
+  m_show.vSetValue(30, 1);
+  CRRenderer top(&m_doc, &m_show, m_doc.pGetLayers(), 0);
+  top.vComputeExtents();
+  CTempFolder tops;
+  ASSERT_TRUE(bWriteGeometryDump((tops / "tops.txt").c_str(), top));
+  EXPECT_EQ(CountPrefix(Lines(CTempFolder::Read(tops / "tops.txt")), "Poly"), 4 + 1);
+  m_show.vSetValue(30, 0);
+  CRRenderer r(&m_doc, &m_show, m_doc.pGetLayers(), 0);
+  r.vComputeExtents();
+  EXPECT_NEAR(r.rGetExtent().m_adMin[1], -3300.0, 300.0);
+  EXPECT_NEAR(r.rGetExtent().m_adMax[2], 4000.0, 0.01);
+  CTempFolder dir;
+  const std::string path = dir / "walls.txt";
+  ASSERT_TRUE(bWriteGeometryDump(path.c_str(), r));
+  const auto lines = Lines(CTempFolder::Read(path));
+  EXPECT_EQ(CountPrefix(lines, "$Wall T300"), 1);
+  // Two sides, bottom, top and two free ends.
+  EXPECT_EQ(CountPrefix(lines, "Poly"), 4 + 6) << CTempFolder::Read(path);
+  CDib pic;
+  ASSERT_TRUE(bRenderPicture(r, 240, 160, pic));
+  EXPECT_GT(Count(pic).nRoof, 240 * 160 / 50);
+
+  m_show.vSetValue(25, 0);  // walls off
+  const std::string off = dir / "off.txt";
+  ASSERT_TRUE(bWriteGeometryDump(off.c_str(), r));
+  EXPECT_EQ(CountPrefix(Lines(CTempFolder::Read(off)), "$Wall"), 0);
 }
 
 TEST(RoofOutline, SpikesAndSeamsSplitTheOutline) {
