@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include "document/numbered_settings.h"
@@ -424,6 +425,12 @@ CString CRRenderer::sGetTextureFolder() const {
 
 void CRRenderer::vLoadTexture(const CString& sFile, unsigned int nName) {
   glBindTexture(GL_TEXTURE_2D, nName);
+  // A picture that is not there leaves its slot untextured without a word:
+  // the fixed pictures are looked for at every render, and a message box per
+  // missing file would stop every picture. A file that is there but cannot
+  // be read is reported by the reader.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(sFile.c_str()), ec)) return;
   CTexture tex;
   if (!tex.bReadFile(sFile, 0, 0, 24) || !tex.bIsValid()) return;
   tex.bSwapRedBlue();
