@@ -14,6 +14,7 @@
 #include "truss/install.h"
 #include "util/fileutil.h"
 #include "views/install.h"
+#include "views/view3d.h"
 #include "views/vogview.h"
 #include "walls/install.h"
 #include "widgets/install.h"
@@ -57,6 +58,7 @@ void vInstallApp() {
   vInstallAnnotation();
   vInstallWidgets();
   vInstallViews();
+  vInstallViews3D();
   vInstallAppWidgetLink();
   CRDocHooks& hooks = CRDocHooks::Get();
   hooks.pfnGetFrameSettings = &vGetFrameSettings;

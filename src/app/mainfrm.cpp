@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QToolBar>
 #include <algorithm>
@@ -30,7 +31,9 @@
 #include "document/vogdoc.h"
 #include "model/layers.h"
 #include "platform/ini.h"
+#include "platform/resources.h"
 #include "util/format.h"
+#include "views/view3d.h"
 #include "views/vogview.h"
 #include "widgets/menus.h"
 #include "widgets/status_bar.h"
@@ -341,6 +344,16 @@ void CMainFrame::vOnCommand(UINT nID) {
       return;
     case ID_WINDOW_TILE:
       m_pMdiArea->tileSubWindows();
+      return;
+    case ID_SHOW_3D_VIEW:
+      if (!pFrame) {
+        QMessageBox::information(this, windowTitle(), QString::fromUtf8(pszGetCatalogueText(kIdNoProjectForView)));
+      } else {
+        QMdiSubWindow* pWindow = m_pMdiArea->addSubWindow(
+            pNew3DWindow(pFrame->GetActiveDocument(), pFrame->pGetShowMode(), pFrame->m_nCurrentLayer, nullptr));
+        pWindow->resize(m_pMdiArea->size() * 3 / 4);
+        pWindow->show();
+      }
       return;
     default:
       break;

@@ -1,4 +1,4 @@
-#include "views/gl_state.h"
+#include "opengl/gl_state.h"
 
 #include <GL/gl.h>
 

@@ -1,0 +1,5 @@
+#pragma once
+
+// Installs the 3-D drawing of the classes whose libraries draw only in the
+// plan (walls) as the scene's hooks. Idempotent.
+void vInstallOpenGL();

@@ -1,0 +1,120 @@
+#include "opengl/offscreen.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "opengl/gl_draw.h"
+#include "opengl/renderer.h"
+#include "platform/dc.h"
+
+namespace {
+
+PFN_NewOffscreenContext g_pfnNewContext = nullptr;
+
+struct CFileCloser {
+  void operator()(std::FILE* p) const {
+    if (p) std::fclose(p);
+  }
+};
+
+}  // namespace
+
+void vSetOffscreenContextFactory(PFN_NewOffscreenContext pfn) { g_pfnNewContext = pfn; }
+
+std::unique_ptr<COffscreenContext> NewOffscreenContext() { return g_pfnNewContext ? g_pfnNewContext() : nullptr; }
+
+bool CGBmpRenderer::bRender(CDC* pTarget, int nRenderArg, CRRenderRect rect, CRRenderer& renderer) {
+  if (rect.right < rect.left) std::swap(rect.left, rect.right);
+  if (rect.bottom < rect.top) std::swap(rect.top, rect.bottom);
+  if (!bBegin(rect, renderer)) return false;
+  renderer.vRender(nRenderArg);
+  return bEnd(pTarget, rect);
+}
+
+bool CGBmpRenderer::bBegin(const CRRenderRect& rect, CRRenderer& renderer) {
+  const int w = rect.right - rect.left;
+  const int h = rect.bottom - rect.top;
+  if (w <= 0 || h <= 0) return false;
+  m_pContext = NewOffscreenContext();
+  if (!m_pContext || !m_pContext->bBegin(w, h)) {
+    m_pContext.reset();
+    return false;
+  }
+  return renderer.bResize(w, h);
+}
+
+bool CGBmpRenderer::bEnd(CDC* pTarget, const CRRenderRect& rect) {
+  if (!m_pContext) return false;
+  const bool bRead = m_pContext->bRead(m_Picture);
+  m_pContext->vEnd();
+  m_pContext.reset();
+  if (!bRead) return false;
+  if (pTarget) {
+    CBitmapImage img;
+    img.m_nWidth = m_Picture.nWidth;
+    img.m_nHeight = m_Picture.nHeight;
+    img.m_pixels.resize(static_cast<size_t>(img.m_nWidth) * img.m_nHeight);
+    for (int y = 0; y < img.m_nHeight; ++y)
+      for (int x = 0; x < img.m_nWidth; ++x) {
+        int r = 0, g = 0, b = 0;
+        vGetDibPixel(m_Picture, x, y, r, g, b);
+        img.m_pixels[static_cast<size_t>(y) * img.m_nWidth + x] = static_cast<DWORD>((r << 16) | (g << 8) | b);
+      }
+    pTarget->StretchBlt(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, img);
+  }
+  return true;
+}
+
+bool bRenderPicture(CRRenderer& renderer, int nWidth, int nHeight, CDib& out) {
+  CGBmpRenderer bmp;
+  if (!bmp.bRender(nullptr, kSceneNormal, CRRenderRect{0, 0, nWidth, nHeight}, renderer)) return false;
+  out = bmp.rGetPicture();
+  return true;
+}
+
+bool bWriteGeometryDump(const CString& sPath, CRRenderer& renderer) {
+  std::unique_ptr<std::FILE, CFileCloser> f(std::fopen(sPath.c_str(), "w"));
+  if (!f) return false;
+  std::fprintf(f.get(), "Version %d\n", kGeometryDumpVersion);
+  vSetDumpFile(f.get());
+  CGBmpRenderer bmp;
+  const bool bOk = bmp.bRender(nullptr, kSceneDump, CRRenderRect{0, 100, 200, 0}, renderer);
+  vClearDumpFile();
+  const bool bClosed = std::fclose(f.release()) == 0;
+  return bOk && bClosed;
+}
+
+void vGetDibPixel(const CDib& dib, int x, int y, int& r, int& g, int& b) {
+  const size_t row = static_cast<size_t>(dib.nHeight - 1 - y) * dib.nStride();
+  const size_t i = row + static_cast<size_t>(x) * 3;
+  b = dib.bits[i];
+  g = dib.bits[i + 1];
+  r = dib.bits[i + 2];
+}
+
+bool bWriteBmp(const CDib& dib, const CString& sPath) {
+  std::unique_ptr<std::FILE, CFileCloser> f(std::fopen(sPath.c_str(), "wb"));
+  if (!f || dib.nBitsPerPixel != 24) return false;
+  const uint32_t nImage = static_cast<uint32_t>(dib.bits.size());
+  auto put16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f.get()); };
+  auto put32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f.get()); };
+  put16(0x4D42);
+  put32(54 + nImage);
+  put32(0);
+  put32(54);
+  put32(40);
+  put32(static_cast<uint32_t>(dib.nWidth));
+  put32(static_cast<uint32_t>(dib.nHeight));
+  put16(1);
+  put16(24);
+  put32(0);
+  put32(nImage);
+  put32(2952);
+  put32(2952);
+  put32(0);
+  put32(0);
+  std::fwrite(dib.bits.data(), 1, dib.bits.size(), f.get());
+  return std::fclose(f.release()) == 0;
+}

@@ -1,0 +1,68 @@
+// Off-screen pictures of the 3-D scene. OpenGL cannot draw on a printer or a
+// picture file, so every picture that leaves the screen is rendered into
+// memory with a context of its own and then stretched onto the target.
+//
+// The context comes from a factory the program installs: OSMesa for tools and
+// tests, a hidden context of the window system inside the program.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/dib.h"
+#include "platform/tstring.h"
+
+class CDC;
+class CRRenderer;
+
+class COffscreenContext {
+ public:
+  virtual ~COffscreenContext() = default;
+  // Makes a context rendering into a picture of that size current; the
+  // context current before is remembered.
+  virtual bool bBegin(int nWidth, int nHeight) = 0;
+  // The picture as a 24-bit bottom-up DIB (blue, green, red).
+  virtual bool bRead(CDib& out) = 0;
+  // Releases the context and makes the remembered one current again.
+  virtual void vEnd() = 0;
+};
+
+using PFN_NewOffscreenContext = std::unique_ptr<COffscreenContext> (*)();
+void vSetOffscreenContextFactory(PFN_NewOffscreenContext pfn);
+// Null when none is installed.
+std::unique_ptr<COffscreenContext> NewOffscreenContext();
+
+struct CRRenderRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Renders a scene renderer into a 24-bit picture and stretches it onto a DC.
+class CGBmpRenderer {
+ public:
+  virtual ~CGBmpRenderer() = default;
+  // Normalises the rectangle, renders with the render argument (the drawing
+  // type of CRRenderer::vRender) and puts the picture on the target rectangle
+  // (when a target is given). The picture stays readable afterwards.
+  virtual bool bRender(CDC* pTarget, int nRenderArg, CRRenderRect rect, CRRenderer& renderer);
+  const CDib& rGetPicture() const { return m_Picture; }
+
+ protected:
+  virtual bool bBegin(const CRRenderRect& rect, CRRenderer& renderer);
+  virtual bool bEnd(CDC* pTarget, const CRRenderRect& rect);
+
+ private:
+  std::unique_ptr<COffscreenContext> m_pContext;
+  CDib m_Picture;
+};
+
+// A picture of the renderer's scene of that size, camera fitted by the caller.
+bool bRenderPicture(CRRenderer& renderer, int nWidth, int nHeight, CDib& out);
+
+// Writes the scene as geometry-dump text ("Version 103", then the objects).
+// False when the file cannot be written or no off-screen context exists.
+bool bWriteGeometryDump(const CString& sPath, CRRenderer& renderer);
+
+// 24-bit bottom-up DIB pixel (x from the left, y from the top).
+void vGetDibPixel(const CDib& dib, int x, int y, int& r, int& g, int& b);
+// Writes a 24-bit DIB as a BMP file.
+bool bWriteBmp(const CDib& dib, const CString& sPath);

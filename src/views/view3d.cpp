@@ -1,0 +1,665 @@
+#include "views/view3d.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QAction>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/layers.h"
+#include "model/obarray.h"
+#include "opengl/install.h"
+#include "opengl/light_settings.h"
+#include "platform/ini.h"
+#include "platform/resources.h"
+#include "truss/truss.h"
+#include "views/view3d_light_dlg.h"
+#include "widgets/menu_resource.h"
+
+namespace {
+
+// View timers: end of wheel or key navigation, animation step, hover rest.
+constexpr int kTimerNavigation = 100;
+constexpr int kNavigationMs = 500;
+// A mouse jump larger than this (after the cursor wrapped) is no navigation.
+constexpr int kMaxJump = 300;
+
+// Option flag 10: no fast drawing while navigating.
+constexpr int kOptionNoFastDrawing = 10;
+
+}  // namespace
+
+CR3DView::PFN_TrussOfMember CR3DView::s_pfnTrussOfMember = nullptr;
+
+// ---------------------------------------------------------------- zoom
+
+void CR3DZoom::vSetFromRects(const QRect& w, const QRect& s) {
+  const double l = w.left(), t = w.top(), r = w.left() + w.width(), b = w.top() + w.height();
+  const double L = s.left(), T = s.top(), R = s.left() + s.width(), B = s.top() + s.height();
+  if (B == T || R == L || r == l || b == t) return;
+  m_dScale = ((b - t) / (B - T) + (r - l) / (R - L)) / 2.0;
+  m_dOffsetX = (L - l) / (r - l);
+  m_dOffsetY = (T - t) / (b - t);
+}
+
+void CR3DZoom::vCombine(const CR3DZoom& o) {
+  m_dOffsetX += o.m_dOffsetX / m_dScale;
+  m_dOffsetY += o.m_dOffsetY / m_dScale;
+  m_dScale *= o.m_dScale;
+}
+
+void CR3DZoom::vApply() const {
+  glTranslated(-1.0, 1.0, 0.0);
+  glScaled(m_dScale, m_dScale, 1.0);
+  glTranslated(1.0, -1.0, 0.0);
+  glTranslated(-2.0 * m_dOffsetX, 2.0 * m_dOffsetY, 0.0);
+}
+
+// ---------------------------------------------------------------- view
+
+CR3DView::CR3DView(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent)
+    : CGOpenGLView(pParent), m_pDoc(pDoc) {
+  m_SavedParallel.m_adTrans[0] = -90.0;
+  m_SavedParallel.m_adTrans[2] = 90.0;
+  m_SavedParallel.m_adAngles[0] = 0.0;
+  for (double& d : m_Remembered.m_adAngles) d = 0.0;
+  m_Remembered.m_dZoom = 0.0;
+  if (pPlanShowMode) m_ShowMode = *pPlanShowMode;
+  m_pRenderer = std::make_unique<CRRenderer>(pDoc, &m_ShowMode, pDoc ? pDoc->pGetLayers() : nullptr, nCurrentLayer);
+  m_pRenderer->m_fnPaintNow = [this]() { repaint(); };
+  m_pRenderer->vSetHomeCamera();
+  vRememberCamera();
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setMinimumSize(100, 100);
+}
+
+CR3DView::~CR3DView() {
+  vKillTimer();
+  if (context()) {
+    makeCurrent();
+    m_pRenderer->vDeleteLists();
+    doneCurrent();
+  }
+  vClearTriangleCache(m_Cache);
+}
+
+CRWindowRect CR3DView::ClientRect() const {
+  const qreal r = devicePixelRatioF();
+  return CRWindowRect{0, 0, static_cast<int>(width() * r), static_cast<int>(height() * r)};
+}
+
+QPoint CR3DView::DevicePoint(const QPoint& p) const {
+  const qreal r = devicePixelRatioF();
+  return QPoint(static_cast<int>(p.x() * r), static_cast<int>(p.y() * r));
+}
+
+void CR3DView::vSetupLights() { m_pRenderer->vSetupLightsAndMaterial(); }
+
+bool CR3DView::SetupContext() {
+  if (!CGOpenGLView::SetupContext()) return false;
+  m_pRenderer->vLoadTextures();
+  m_pRenderer->vSetGlState(false);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  return true;
+}
+
+bool CR3DView::bSetPerspective(double dAspect) {
+  if (!m_pRenderer->bIsParallel() && m_bPictureZoom) m_Zoom.vApply();
+  const CRWindowRect rc = ClientRect();
+  m_pRenderer->m_nClientWidth = std::max(1, rc.right);
+  m_pRenderer->m_nClientHeight = std::max(1, rc.bottom);
+  return m_pRenderer->bSetProjection(dAspect);
+}
+
+bool CR3DView::bSetViewTransform() { return m_pRenderer->bSetViewTransform(); }
+
+void CR3DView::OnUpdate() {
+  if (context()) {
+    makeCurrent();
+    m_pRenderer->vDeleteLists();
+  }
+  m_pRenderer->vComputeExtents();
+  m_bExtentsDone = true;
+  update();
+}
+
+void CR3DView::vDeleteLists() {
+  if (context()) {
+    makeCurrent();
+    m_pRenderer->vDeleteLists();
+  }
+}
+
+bool CR3DView::bRenderScene() {
+  if (!m_bExtentsDone) {
+    m_pRenderer->vComputeExtents();
+    m_bExtentsDone = true;
+  }
+  m_nFast = (m_nMotion == MOTION_NONE || m_nMotion == MOTION_RUBBER || bGetOption(kOptionNoFastDrawing)) ? 0 : 1;
+  if (!m_pRenderer->bHasModel()) return false;
+  m_pRenderer->vSetCamera();
+  m_Projector.vCapture(ClientRect());
+  vDrawRubberBand();
+  if (!m_pRenderer->bHasList(m_nFast)) {
+    vClearTriangleCache(m_Cache);
+    vBeginTriangleCache(&m_Cache);
+    m_pRenderer->vDrawScene(m_nFast, bPicking);
+    vBeginTriangleCache(nullptr);
+  } else {
+    m_pRenderer->vDrawScene(m_nFast, bPicking);
+  }
+  return true;
+}
+
+void CR3DView::vDrawRubberBand() {
+  if (!m_Rubber) return;
+  const double w = std::max(1, width()), h = std::max(1, height());
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  const GLboolean bLight = glIsEnabled(GL_LIGHTING);
+  const GLboolean bTex = glIsEnabled(GL_TEXTURE_2D);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glColor3d(0.0, 0.0, 0.0);
+  const QRect r = m_Rubber->normalized();
+  auto v = [&](int x, int y) { glVertex3d(-1.0 + 2.0 * x / w, 1.0 - 2.0 * y / h, -1.0); };
+  glBegin(GL_LINE_LOOP);
+  v(r.left(), r.bottom());
+  v(r.right(), r.bottom());
+  v(r.right(), r.top());
+  v(r.left(), r.top());
+  glEnd();
+  if (bLight) glEnable(GL_LIGHTING);
+  if (bTex) glEnable(GL_TEXTURE_2D);
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+}
+
+void CR3DView::vRememberCamera() { m_Remembered = m_pRenderer->GetCamera(); }
+
+void CR3DView::vAnimateTo(int nPause, const CRCamera& target) {
+  const int nSaved = m_nMotion;
+  m_nMotion = MOTION_PAN;
+  m_pRenderer->vMoveCamera(nPause, target);
+  m_nMotion = nSaved;
+  update();
+}
+
+void CR3DView::vToggleProjection() {
+  m_pRenderer->vToggleProjection(m_SavedParallel);
+  makeCurrent();
+  vSetProjectionFromClient();
+  update();
+}
+
+void CR3DView::vSetStandardView(UINT nCommand) {
+  m_pRenderer->vSetStandardView(static_cast<int>(nCommand));
+  vResetPictureZoom();
+  makeCurrent();
+  vSetProjectionFromClient();
+  update();
+}
+
+UINT CR3DView::nGetStandardViewCommand() const {
+  static constexpr UINT kCommands[] = {kCmdViewBack, kCmdViewFront, kCmdViewLeft, kCmdViewRight, kCmdViewTop};
+  const int n = m_pRenderer->nGetStandardView();
+  return n >= 0 && n <= 4 ? kCommands[n] : 0;
+}
+
+void CR3DView::OnHome() {
+  vResetPictureZoom();
+  vRememberCamera();
+  CRCamera target = m_pRenderer->GetHomeCamera();
+  target.m_dTilt = target.m_dTurn = 0.0;
+  vAnimateTo(0, target);
+}
+
+void CR3DView::OnPreviousView() {
+  const CRCamera taken = m_Remembered;
+  vRememberCamera();
+  vAnimateTo(0, taken);
+}
+
+void CR3DView::OnLights() {
+  if (bEditLightSettings(*pGetLightSettings(), this)) {
+    vDeleteLists();
+    repaint();
+  }
+}
+
+void CR3DView::OnReloadTextures() {
+  makeCurrent();
+  m_pRenderer->vLoadProjectTextures(m_pRenderer->sGetTextureFolder());
+  m_pRenderer->vDeleteLists();
+  repaint();
+}
+
+void CR3DView::vPictureZoom(QRect sel) {
+  // Grow the rectangle to the window's aspect around its centre.
+  sel = sel.normalized();
+  const QPoint c = sel.center();
+  const double a = static_cast<double>(width()) / std::max(1, height());
+  if (sel.width() < sel.height() * a)
+    sel.setWidth(static_cast<int>(sel.height() * a));
+  else
+    sel.setHeight(static_cast<int>(sel.width() / a));
+  sel.moveCenter(c);
+  if (!m_bPictureZoom) m_Zoom.vReset();
+  CR3DZoom z;
+  z.vSetFromRects(rect(), sel);
+  m_Zoom.vCombine(z);
+  m_bPictureZoom = true;
+  makeCurrent();
+  vSetProjectionFromClient();
+  update();
+}
+
+void CR3DView::vResetPictureZoom() {
+  if (!m_bPictureZoom) return;
+  m_bPictureZoom = false;
+  m_Zoom.vReset();
+  makeCurrent();
+  vSetProjectionFromClient();
+  m_pRenderer->vDeleteLists();
+  update();
+}
+
+CRTruss* CR3DView::pPickTruss(const QPoint& p) {
+  CRMathPlane ray;
+  const QPoint d = DevicePoint(p);
+  m_Projector.vGetPickRay(d.x(), d.y(), ray);
+  const CRTriangleKey pMember = pFindMemberOnRay(m_Cache, ray);
+  if (!pMember || !s_pfnTrussOfMember) return nullptr;
+  return s_pfnTrussOfMember(m_pDoc, pMember);
+}
+
+void CR3DView::vSelectAt(const QPoint& p) {
+  CRTruss* pTruss = pPickTruss(p);
+  if (!pTruss || !m_pDoc || !m_pDoc->m_pSelection) return;
+  CRSelAr* pSel = m_pDoc->m_pSelection;
+  for (int i = pSel->GetSize() - 1; i >= 0; --i)
+    if (nGetClassCode(pSel->GetAt(i)) == 4) pSel->RemoveAt(i);
+  pSel->Add(pTruss);
+  vDeleteLists();
+  repaint();
+}
+
+void CR3DView::vStartTimer(int nId, int nMs) {
+  m_nTimer = nId;
+  m_Timer.start(nMs, this);
+}
+
+void CR3DView::vKillTimer() {
+  m_Timer.stop();
+  m_nTimer = 0;
+}
+
+void CR3DView::timerEvent(QTimerEvent* e) {
+  if (e->timerId() != m_Timer.timerId()) return;
+  const int nId = m_nTimer;
+  vKillTimer();
+  if (nId == kTimerNavigation) {
+    m_nMotion = MOTION_NONE;
+    update();
+  }
+}
+
+void CR3DView::mousePressEvent(QMouseEvent* e) {
+  setFocus();
+  const bool bShift = e->modifiers() & Qt::ShiftModifier;
+  const bool bCtrl = e->modifiers() & Qt::ControlModifier;
+  m_DragPoint = e->position().toPoint();
+  if (e->button() == Qt::LeftButton) {
+    if (bShift && bCtrl)
+      ;  // no navigation starts
+    else if (bShift)
+      m_nMotion = MOTION_WALK;
+    else if (bCtrl)
+      m_nMotion = MOTION_TILT_TURN;
+    else
+      m_nMotion = MOTION_ROTATE;
+    vRememberCamera();
+    m_bMoved = false;
+  } else if (e->button() == Qt::RightButton) {
+    m_nSavedMotion = m_nMotion;
+    if (bShift) {
+      m_nMotion = MOTION_PAN;
+      vRememberCamera();
+    } else {
+      m_nMotion = MOTION_RUBBER;
+      m_RubberCorner = m_DragPoint;
+      m_bRubberCtrl = bCtrl;
+      m_Rubber = QRect(m_DragPoint, QSize(0, 0));
+    }
+  }
+}
+
+void CR3DView::mouseMoveEvent(QMouseEvent* e) {
+  m_bMoved = true;
+  if (m_nMotion == MOTION_NONE) return;
+  const QPoint p = e->position().toPoint();
+  const int dx = p.x() - m_DragPoint.x();
+  const int dy = p.y() - m_DragPoint.y();
+  if ((dx == 0 && dy == 0) || std::abs(dx) > kMaxJump || std::abs(dy) > kMaxJump) return;
+  CRRenderer& r = *m_pRenderer;
+  switch (m_nMotion) {
+    case MOTION_ROTATE:
+      r.m_adAngles[2] += dx / 4;
+      r.m_adAngles[0] += dy / 4;
+      break;
+    case MOTION_WALK:
+      r.vDragWalk(dy == 0 ? 1.0 : dy < 0 ? 1.05 : 0.95, 30.0 * dy, 0.25 * dx);
+      break;
+    case MOTION_TILT_TURN:
+      r.m_dTurn -= dx / 4;
+      r.m_dTilt -= dy / 4;
+      break;
+    case MOTION_PAN: {
+      makeCurrent();
+      const QPoint a = DevicePoint(m_DragPoint), b = DevicePoint(p);
+      r.vPan(a.x(), a.y(), b.x(), b.y());
+      break;
+    }
+    case MOTION_RUBBER:
+      m_Rubber = QRect(m_RubberCorner, p);
+      break;
+    default:
+      break;
+  }
+  update();
+  if (m_nMotion == MOTION_RUBBER) {
+    m_DragPoint = p;
+    return;
+  }
+  // The cursor wraps at the window's edges, so dragging can turn without end.
+  QPoint w = p;
+  if (p.x() <= 0)
+    w.setX(width() - 1);
+  else if (p.x() >= width() - 1)
+    w.setX(0);
+  if (p.y() <= 0)
+    w.setY(height() - 1);
+  else if (p.y() >= height() - 1)
+    w.setY(0);
+  if (w != p) QCursor::setPos(mapToGlobal(w));
+  m_DragPoint = w;
+}
+
+void CR3DView::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  if (e->button() == Qt::LeftButton) {
+    const bool bClick = !m_bMoved;
+    m_nMotion = MOTION_NONE;
+    if (bClick) vSelectAt(p);
+    update();
+    return;
+  }
+  if (e->button() != Qt::RightButton) return;
+  if (m_nMotion == MOTION_PAN) {
+    m_nMotion = m_nSavedMotion;
+    update();
+    return;
+  }
+  if (m_nMotion == MOTION_RUBBER) {
+    const QRect rect = QRect(m_RubberCorner, p).normalized();
+    m_Rubber.reset();
+    const int dx = p.x() - m_RubberCorner.x(), dy = p.y() - m_RubberCorner.y();
+    if (std::abs(dx) > 4 || std::abs(dy) > 4) {
+      if (m_pRenderer->bIsParallel()) {
+        const double f = std::min(static_cast<double>(height()) / std::max(1, std::abs(dy)),
+                                  static_cast<double>(width()) / std::max(1, std::abs(dx)));
+        vRememberCamera();
+        makeCurrent();
+        const CRGlProjector proj(ClientRect());
+        const QPoint a = DevicePoint(m_RubberCorner), b = DevicePoint(p);
+        m_pRenderer->vZoomToRect(proj.pntUnprojectDepth(a.x(), a.y()), proj.pntUnprojectDepth(b.x(), b.y()), f);
+      } else {
+        vPictureZoom(rect);
+      }
+    }
+    m_nMotion = m_nSavedMotion;
+    update();
+  }
+}
+
+void CR3DView::wheelEvent(QWheelEvent* e) {
+  const int delta = e->angleDelta().y();
+  const double f = delta <= 0 ? 0.95 : 1.05;
+  if (m_pRenderer->bIsParallel()) {
+    makeCurrent();
+    const CRGlProjector proj(ClientRect());
+    const QPoint d = DevicePoint(e->position().toPoint());
+    m_pRenderer->vZoomAt(proj.pntUnprojectDepth(d.x(), d.y()), f);
+  } else {
+    m_pRenderer->vWheelStep(delta <= 0 ? -500.0 : 500.0, f);
+  }
+  vStartTimer(kTimerNavigation, kNavigationMs);
+  m_nMotion = MOTION_WHEEL;
+  update();
+  e->accept();
+}
+
+void CR3DView::keyPressEvent(QKeyEvent* e) {
+  const bool bShift = e->modifiers() & Qt::ShiftModifier;
+  const bool bCtrl = e->modifiers() & Qt::ControlModifier;
+  CRRenderer& r = *m_pRenderer;
+  bool bStep = false;
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      if (m_bPictureZoom) {
+        vResetPictureZoom();
+      } else if (m_pDoc && m_pDoc->m_pSelection) {
+        CRSelAr* pSel = m_pDoc->m_pSelection;
+        for (int i = pSel->GetSize() - 1; i >= 0; --i)
+          if (nGetClassCode(pSel->GetAt(i)) == 4) pSel->RemoveAt(i);
+        vDeleteLists();
+        update();
+      }
+      return;
+    case Qt::Key_Home:
+      vResetPictureZoom();
+      vRememberCamera();
+      r.vHome();
+      update();
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      r.vKeyMove(bShift, bCtrl, 0, e->key() == Qt::Key_Left ? 5 : -5, e->key() == Qt::Key_Left ? 500 : -500);
+      bStep = true;
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      r.vKeyMove(bShift, bCtrl, 1, e->key() == Qt::Key_Up ? 5 : -5, e->key() == Qt::Key_Up ? -500 : 500);
+      bStep = true;
+      break;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+      if (m_bPictureZoom) {
+        vResetPictureZoom();
+        return;
+      }
+      if (e->key() == Qt::Key_Plus)
+        r.vKeyZoom(false, 500, 1.05);
+      else
+        r.vKeyZoom(true, 500, 0.95);
+      bStep = true;
+      break;
+    default:
+      CGOpenGLView::keyPressEvent(e);
+      return;
+  }
+  if (bStep) {
+    if (m_nMotion == MOTION_NONE || m_nMotion == MOTION_KEYS) {
+      vStartTimer(kTimerNavigation, kNavigationMs);
+      m_nMotion = MOTION_KEYS;
+    }
+    update();
+  }
+}
+
+bool CR3DView::bOnCommand(UINT nID) {
+  switch (nID) {
+    case ID_3D_HOME:
+      OnHome();
+      return true;
+    case ID_3D_PREVIOUS:
+      OnPreviousView();
+      return true;
+    case ID_3D_PROJECTION:
+      vToggleProjection();
+      return true;
+    case ID_3D_LIGHTS:
+      OnLights();
+      return true;
+    case ID_3D_RELOAD_TEXTURES:
+      OnReloadTextures();
+      return true;
+    case ID_3D_REFRESH_LISTS:
+      vDeleteLists();
+      update();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---------------------------------------------------------------- frame
+
+CRThreeDFrame::CRThreeDFrame(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent)
+    : QWidget(pParent), m_pDoc(pDoc) {
+  auto* pLayout = new QVBoxLayout(this);
+  pLayout->setContentsMargins(0, 0, 0, 0);
+  pLayout->setSpacing(0);
+  m_pToolBar = new QToolBar(this);
+  m_pView = new CR3DView(pDoc, pPlanShowMode, nCurrentLayer, this);
+  // The tool bar holds the 3-D menu's commands, pop-up by pop-up.
+  CRMenuResource menu;
+  if (bLoadMenuResource(kId3DMenu, menu)) {
+    std::function<void(const std::vector<CRMenuItem>&)> add = [&](const std::vector<CRMenuItem>& items) {
+      for (const CRMenuItem& item : items) {
+        if (item.eKind == CRMenuItem::kPopup) {
+          add(item.items);
+          m_pToolBar->addSeparator();
+        } else if (item.eKind == CRMenuItem::kSeparator) {
+          m_pToolBar->addSeparator();
+        } else {
+          QString s = QString::fromUtf8(item.sText.c_str());
+          const int nTab = s.indexOf('\t');
+          if (nTab >= 0) s = s.left(nTab);
+          s.remove('&');
+          QAction* a = m_pToolBar->addAction(s);
+          a->setData(static_cast<int>(item.nId));
+          const UINT nId = item.nId;
+          connect(a, &QAction::triggered, this, [this, nId]() {
+            bOnCommand(nId);
+            vUpdateActions();
+          });
+        }
+      }
+    };
+    add(menu);
+  }
+  pLayout->addWidget(m_pToolBar);
+  pLayout->addWidget(m_pView, 1);
+  setWindowTitle(QString::fromUtf8((pDoc ? pDoc->GetTitle() : CString()).c_str()) + " - 3-D");
+  vUpdateActions();
+}
+
+void CRThreeDFrame::vUpdateActions() {
+  const CRShowMode& show = m_pView->rGetShowMode();
+  const CRRenderer& r = m_pView->rGetRenderer();
+  for (QAction* a : m_pToolBar->actions()) {
+    const UINT nId = static_cast<UINT>(a->data().toInt());
+    if (!nId) continue;
+    if (nId == kCmdViewFront || nId == kCmdViewBack || nId == kCmdViewLeft || nId == kCmdViewRight ||
+        nId == kCmdViewTop) {
+      a->setCheckable(true);
+      a->setChecked(r.bIsParallel() && m_pView->nGetStandardViewCommand() == nId);
+    } else if (nId == ID_3D_PROJECTION) {
+      a->setCheckable(true);
+      a->setChecked(r.bIsParallel());
+    } else if (const int nItem = show.nItemForCommand(nId); nId == ID_3D_WALLS || nId == ID_3D_TRUSSES ||
+                                                            nId == ID_3D_ROOFS || nId == 32963 || nId == 32964 ||
+                                                            nId == 33374) {
+      a->setCheckable(true);
+      a->setChecked(nItem != 0);
+    }
+  }
+}
+
+void CRThreeDFrame::OnStandardView(UINT nID) {
+  if (m_pView->nGetStandardViewCommand() == nID)
+    m_pView->vToggleProjection();
+  else
+    m_pView->vSetStandardView(nID);
+}
+
+void CRThreeDFrame::OnToggleShowItem(UINT nID) {
+  if (m_pView->rGetShowMode().bToggleForCommand(nID, m_pDoc)) {
+    m_pView->bOnCommand(ID_3D_REFRESH_LISTS);
+    m_pView->repaint();
+  }
+  if (m_pDoc) m_pDoc->SetModifiedFlag();
+}
+
+void CRThreeDFrame::OnRoofStyle(UINT nID) {
+  CRShowMode& show = m_pView->rGetShowMode();
+  const int nItem = nID == 32963 ? 20 : nID == 32964 ? 23 : 58;
+  if (show.bIsOn(nItem)) {
+    show.vSetValue(7, show.bIsOn(7) ? 0 : 1);
+  } else {
+    show.vSetValue(nItem, 1);
+    show.vSetValue(7, 1);
+    for (int n : {20, 23, 58})
+      if (n != nItem) show.vSetValue(n, 0);
+  }
+  m_pView->bOnCommand(ID_3D_REFRESH_LISTS);
+  m_pView->repaint();
+  if (m_pDoc) m_pDoc->SetModifiedFlag();
+}
+
+bool CRThreeDFrame::bOnCommand(UINT nID) {
+  switch (nID) {
+    case kCmdViewFront:
+    case kCmdViewBack:
+    case kCmdViewLeft:
+    case kCmdViewRight:
+    case kCmdViewTop:
+      OnStandardView(nID);
+      return true;
+    case ID_3D_WALLS:
+    case ID_3D_TRUSSES:
+    case ID_3D_ROOFS:
+      OnToggleShowItem(nID);
+      return true;
+    case 32963:
+    case 32964:
+    case 33374:
+      OnRoofStyle(nID);
+      return true;
+    default:
+      return m_pView->bOnCommand(nID);
+  }
+}
+
+QWidget* pNew3DWindow(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent) {
+  return new CRThreeDFrame(pDoc, pPlanShowMode, nCurrentLayer, pParent);
+}

@@ -1,0 +1,82 @@
+// What the 3-D views install: the 3-D drawing of walls and the off-screen
+// context of the program, a hidden context of the window system rendering
+// into a frame buffer (pictures for pages and files).
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <memory>
+
+#include "opengl/install.h"
+#include "opengl/offscreen.h"
+#include "views/view3d.h"
+
+namespace {
+
+class CQtOffscreenContext : public COffscreenContext {
+ public:
+  ~CQtOffscreenContext() override { vEnd(); }
+
+  bool bBegin(int nWidth, int nHeight) override {
+    m_pPrev = QOpenGLContext::currentContext();
+    m_pPrevSurface = m_pPrev ? m_pPrev->surface() : nullptr;
+    QSurfaceFormat f;
+    f.setDepthBufferSize(24);
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    m_pSurface = std::make_unique<QOffscreenSurface>();
+    m_pSurface->setFormat(f);
+    m_pSurface->create();
+    m_pContext = std::make_unique<QOpenGLContext>();
+    m_pContext->setFormat(f);
+    if (!m_pContext->create() || !m_pContext->makeCurrent(m_pSurface.get())) return false;
+    m_pFbo =
+        std::make_unique<QOpenGLFramebufferObject>(nWidth, nHeight, QOpenGLFramebufferObject::CombinedDepthStencil);
+    return m_pFbo->isValid() && m_pFbo->bind();
+  }
+
+  bool bRead(CDib& out) override {
+    if (!m_pFbo) return false;
+    const QImage img = m_pFbo->toImage().convertToFormat(QImage::Format_RGB888);
+    out.nWidth = img.width();
+    out.nHeight = img.height();
+    out.nBitsPerPixel = 24;
+    out.palette.clear();
+    const size_t stride = out.nStride();
+    out.bits.assign(stride * out.nHeight, 0);
+    for (int y = 0; y < out.nHeight; ++y) {
+      const uchar* s = img.constScanLine(out.nHeight - 1 - y);
+      BYTE* d = &out.bits[stride * y];
+      for (int x = 0; x < out.nWidth; ++x) {
+        d[3 * x] = s[3 * x + 2];
+        d[3 * x + 1] = s[3 * x + 1];
+        d[3 * x + 2] = s[3 * x];
+      }
+    }
+    return true;
+  }
+
+  void vEnd() override {
+    if (!m_pContext) return;
+    m_pFbo.reset();
+    m_pContext->doneCurrent();
+    m_pContext.reset();
+    m_pSurface.reset();
+    if (m_pPrev && m_pPrevSurface) m_pPrev->makeCurrent(m_pPrevSurface);
+  }
+
+ private:
+  QOpenGLContext* m_pPrev = nullptr;
+  QSurface* m_pPrevSurface = nullptr;
+  std::unique_ptr<QOffscreenSurface> m_pSurface;
+  std::unique_ptr<QOpenGLContext> m_pContext;
+  std::unique_ptr<QOpenGLFramebufferObject> m_pFbo;
+};
+
+std::unique_ptr<COffscreenContext> NewQtContext() { return std::make_unique<CQtOffscreenContext>(); }
+
+}  // namespace
+
+void vInstallViews3D() {
+  vInstallOpenGL();
+  vSetOffscreenContextFactory(&NewQtContext);
+}
