@@ -29,6 +29,7 @@
 #include "platform/tstring.h"
 #include "platform/types.h"
 
+class CDxfWriter;
 class CRLayers;
 class CRObject;
 class CRShowMode;
@@ -86,6 +87,8 @@ class CRDrawContext {
   CRDrawContext& operator=(const CRDrawContext&) = delete;
 
   void vSetClipRect(const CGRect& rect);
+  // The writer the DXF mode writes to (the DXF export's own); without one it writes nothing.
+  void vSetDxfWriter(CDxfWriter* pWriter) { m_pDxfWriter = pWriter; }
   // Adds 100 to the output mode (up) or takes it off.
   void vShiftMode(bool bUp);
   void vHighlight(bool bOn) { vShiftMode(bOn); }
@@ -212,4 +215,5 @@ class CRDrawContext {
   bool m_bClipping = true;
   // The transformation of a pass drawn without one of its own.
   CGViewTransform m_defaultTransform;
+  CDxfWriter* m_pDxfWriter = nullptr;
 };
