@@ -5,6 +5,7 @@
 #include "annotation/mline.h"
 #include "annotation/rectangle.h"
 #include "document/doc_hooks.h"
+#include "document/doc_links.h"
 #include "model/extents.h"
 
 namespace {
@@ -25,6 +26,7 @@ bool bMLineBoundTo(const CRObject* pMLine, const CRObAr& set) {
 }  // namespace
 
 void vInstallAnnotation() {
+  vInstallDocument();  // the records below stand in the document
   CRDocHooks& hooks = CRDocHooks::Get();
   hooks.pfnGetLineType = &bGetDocLineTypeValues;
   CRIDArc::s_pfnGetPnt = &vArcPoint;

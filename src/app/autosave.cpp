@@ -12,6 +12,7 @@
 #include "platform/exceptions.h"
 #include "platform/file.h"
 #include "platform/paths.h"
+#include "platform/string_ids.h"
 #include "util/fileutil.h"
 #include "util/format.h"
 #include "util/pathutil.h"
@@ -119,7 +120,7 @@ void vRotateBackups(const CString& sPath, int nKept) {
   const CString sNative = sNativePath(sPath);
   const fs::path project(sNative.str());
   const CString sBase = sStripExtension(sNative);
-  const CString sExt = sLoadString(62430);
+  const CString sExt = sLoadString(IDS_BACKUP_EXTENSION);
   const auto numbered = [&](int n) {
     return fs::path(CString::Formatted("%s.%d.%s", sBase.c_str(), n, sExt.c_str()).str());
   };

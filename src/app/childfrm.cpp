@@ -5,9 +5,10 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "app/command_ids.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
+#include "model/display_items.h"
 #include "model/layers.h"
 #include "platform/archive.h"
 #include "views/draw_alt.h"
@@ -28,12 +29,23 @@ struct CRDisplayToggle {
   EArray eArray;
 };
 constexpr CRDisplayToggle kToggles[] = {
-    {3077, 28, EArray::trusses},  {32803, 4, EArray::mlines},      {32804, 0, EArray::help},
-    {32805, 6, EArray::trusses},  {32806, 7, EArray::roofPlanes},  {32807, 25, EArray::walls},
-    {32808, 10, EArray::trusses}, {32880, 8, EArray::trusses},     {32935, 12, EArray::roofPlanes},
-    {32967, 1, EArray::walls},    {32982, 26, EArray::background}, {33004, 3, EArray::walls},
-    {33031, 39, EArray::braces},  {33032, 38, EArray::braces},     {33229, 5, EArray::trusses},
-    {33365, 55, EArray::walls},   {33366, 56, EArray::walls},
+    {ID_SHOW_SUPPORT_MARKS, SHOW_SUPPORT_MARKS, EArray::trusses},
+    {ID_SHOW_DIMENSION_LINES, SHOW_DIMENSION_LINES, EArray::mlines},
+    {ID_SHOW_HELP_GEOMETRY, SHOW_HELP_GEOMETRY, EArray::help},
+    {ID_SHOW_TRUSSES, SHOW_TRUSSES, EArray::trusses},
+    {ID_SHOW_ROOF_SURFACES, SHOW_ROOF_SURFACES, EArray::roofPlanes},
+    {ID_SHOW_WALLS, SHOW_WALLS, EArray::walls},
+    {ID_SHOW_TRUSS_MARKS, SHOW_TRUSS_MARKS, EArray::trusses},
+    {ID_SHOW_TRUSS_CENTRE, SHOW_TRUSS_CENTRE, EArray::trusses},
+    {ID_SHOW_ROOF_PLANES, SHOW_ROOF_PLANES, EArray::roofPlanes},
+    {ID_SHOW_WALL_OUTSIDE, SHOW_WALL_OUTSIDE, EArray::walls},
+    {ID_SHOW_ALL_LAYERS, SHOW_ALL_LAYERS, EArray::background},
+    {ID_SHOW_WALL_REFERENCE, SHOW_WALL_REFERENCE, EArray::walls},
+    {ID_SHOW_BRACING_ALL_TYPES, SHOW_BRACING_ALL_TYPES, EArray::braces},
+    {ID_SHOW_BRACING, SHOW_BRACING, EArray::braces},
+    {ID_SHOW_TRUSS_DIRECTION, SHOW_TRUSS_DIRECTION, EArray::trusses},
+    {ID_SHOW_TRUSS_STANDARD, SHOW_TRUSS_STANDARD, EArray::walls},
+    {ID_SHOW_TRUSS_OUTLINES, SHOW_TRUSS_OUTLINES, EArray::walls},
 };
 
 const CRDisplayToggle* pFindToggle(UINT nID) {
@@ -201,7 +213,7 @@ bool CChildFrame::bOnCommand(UINT nID) {
     case ID_STYLE_0:
     case ID_STYLE_1:
     case ID_STYLE_2:
-      m_pView->m_ShowMode.vSetValue(37, static_cast<short>(nID - ID_STYLE_0));
+      m_pView->m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, static_cast<short>(nID - ID_STYLE_0));
       m_pView->OnUpdate();
       return true;
     default:
@@ -215,7 +227,7 @@ bool CChildFrame::bOnCommand(UINT nID) {
 }
 
 bool CChildFrame::bIsChecked(UINT nID) const {
-  if (nID >= ID_STYLE_0 && nID <= ID_STYLE_2) return ID_STYLE_0 + m_pView->m_ShowMode.nGetValue(37) == nID;
+  if (nID >= ID_STYLE_0 && nID <= ID_STYLE_2) return ID_STYLE_0 + m_pView->m_ShowMode.nGetValue(SHOW_VIEW_LEVEL) == nID;
   if (nID == ID_TOGGLE_LIST) return bIsListShown();
   if (nID == ID_TOGGLE_SCROLL_MODE) return m_pView->m_Transform.nScrollMode == SCROLL_CANVAS;
   const CRDisplayToggle* pToggle = pFindToggle(nID);
@@ -225,15 +237,15 @@ bool CChildFrame::bIsChecked(UINT nID) const {
 bool CChildFrame::bIsEnabled(UINT nID) const {
   const CRShowMode& s = m_pView->m_ShowMode;
   switch (nID) {
-    case 33031:
-      return s.bIsOn(38);
-    case 32880:
-      return s.bIsOn(6);
-    case 33229:
-      return s.bIsOn(6) || s.bIsOn(55);
-    case 33366:
-      return s.bIsOn(55);
-    case 32982: {
+    case ID_SHOW_BRACING_ALL_TYPES:
+      return s.bIsOn(SHOW_BRACING);
+    case ID_SHOW_TRUSS_CENTRE:
+      return s.bIsOn(SHOW_TRUSSES);
+    case ID_SHOW_TRUSS_DIRECTION:
+      return s.bIsOn(SHOW_TRUSSES) || s.bIsOn(SHOW_TRUSS_STANDARD);
+    case ID_SHOW_TRUSS_OUTLINES:
+      return s.bIsOn(SHOW_TRUSS_STANDARD);
+    case ID_SHOW_ALL_LAYERS: {
       const CRLayers* pLayers = m_pDoc ? m_pDoc->pGetLayers() : nullptr;
       return pLayers && pLayers->nGetCount() > 1 && m_pDoc->bUseLayers();
     }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "annotation/install.h"
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
@@ -10,14 +9,8 @@
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
-#include "roof/install.h"
-#include "truss/install.h"
 #include "util/fileutil.h"
-#include "views/install.h"
-#include "views/view3d.h"
 #include "views/vogview.h"
-#include "walls/install.h"
-#include "widgets/install.h"
 
 namespace {
 
@@ -51,14 +44,8 @@ void vRemoveTempSave(const CString& sPath) {
 }  // namespace
 
 void vInstallApp() {
-  // The model libraries' records and hooks, lowest first.
-  vInstallWalls();
-  vInstallRoof();
-  vInstallTruss();
-  vInstallAnnotation();
-  vInstallWidgets();
-  vInstallViews();
-  vInstallViews3D();
+  // The libraries below the shell are installed by the composition root
+  // (vInstallProgram) before it calls this.
   vInstallAppWidgetLink();
   CRDocHooks& hooks = CRDocHooks::Get();
   hooks.pfnGetFrameSettings = &vGetFrameSettings;

@@ -3,5 +3,6 @@
 // Installs what the application shell serves to the libraries below it: the
 // plan view's links, the document hooks the shell answers (window settings,
 // temporary saves, the window-title option, quitting) and the active
-// document and command. Idempotent.
+// document and command. The composition root (vInstallProgram) calls it
+// after installing the libraries below the shell. Idempotent.
 void vInstallApp();

@@ -18,7 +18,6 @@
 
 #include "app/about.h"
 #include "app/childfrm.h"
-#include "app/command_ids.h"
 #include "app/placement.h"
 #include "app/quick_ref.h"
 #include "app/recent_files.h"
@@ -29,9 +28,11 @@
 #include "commands/tool_entry.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "model/layers.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
@@ -48,10 +49,25 @@ constexpr UINT kIdDefaultMenu = 3072;
 constexpr UINT kIdPlanMenu = 3071;
 
 // Commands whose menu items carry a check mark.
-constexpr UINT kCheckedCommands[] = {
-    ID_TOGGLE_SCROLL_MODE, ID_TOGGLE_LIST, 32967, 32805, 32806, 32803, 32804, 33032, ID_STYLE_0, ID_STYLE_1, ID_STYLE_2,
-    ID_BAR_SECOND,         ID_BAR_LAYERS, ID_CMD_SELECT, ID_CMD_SELECT_AREA, ID_CMD_TOGGLE, ID_COORD_ABSOLUTE,
-    ID_COORD_RELATIVE,     ID_COORD_POLAR};
+constexpr UINT kCheckedCommands[] = {ID_TOGGLE_SCROLL_MODE,
+                                     ID_TOGGLE_LIST,
+                                     ID_SHOW_WALL_OUTSIDE,
+                                     ID_SHOW_TRUSSES,
+                                     ID_SHOW_ROOF_SURFACES,
+                                     ID_SHOW_DIMENSION_LINES,
+                                     ID_SHOW_HELP_GEOMETRY,
+                                     ID_SHOW_BRACING,
+                                     ID_STYLE_0,
+                                     ID_STYLE_1,
+                                     ID_STYLE_2,
+                                     ID_BAR_SECOND,
+                                     ID_BAR_LAYERS,
+                                     ID_CMD_SELECT,
+                                     ID_CMD_SELECT_AREA,
+                                     ID_CMD_TOGGLE,
+                                     ID_COORD_ABSOLUTE,
+                                     ID_COORD_RELATIVE,
+                                     ID_COORD_POLAR};
 // Commands the frame answers whatever window is active.
 constexpr UINT kFrameCommands[] = {ID_FILE_OPEN, ID_APP_EXIT,   ID_APP_ABOUT,      ID_QUICK_REF,
                                    ID_CLOSE_ALL, ID_RESET_BARS, ID_WINDOW_CASCADE, ID_WINDOW_TILE};
@@ -429,13 +445,13 @@ void CMainFrame::vRestorePlacement() {
 
 void CMainFrame::vSaveOpenDocuments() {
   const CString sIni = sGetProgramIni();
-  const CString sSection = sLoadString(63119);
+  const CString sSection = sLoadString(IDS_INI_REOPEN_SECTION);
   bWriteIniString(sSection, nullptr, nullptr, sIni);
   CVogDoc* pActive = pGetActiveDocument();
   int n = 1;
   for (CVogDoc* pDoc : m_pApp->GetDocuments())
-    if (pDoc != pActive) bWriteIniString(sSection, sLoadFormat(63120, n++), pDoc->GetPathName(), sIni);
-  if (pActive) bWriteIniString(sSection, sLoadFormat(63120, n), pActive->GetPathName(), sIni);
+    if (pDoc != pActive) bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n++), pDoc->GetPathName(), sIni);
+  if (pActive) bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n), pActive->GetPathName(), sIni);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent) {
@@ -458,7 +474,7 @@ void CMainFrame::vOnAutosaveTimer() {
       [&](bool bBegin) {
         if (bBegin) {
           sRemembered = sGetMessageText();
-          vSetMessageText(sLoadString(62436));
+          vSetMessageText(sLoadString(IDS_SAVING_SAFETY_COPY));
         } else {
           vSetMessageText(sRemembered);
         }

@@ -9,8 +9,6 @@
 
 #include "app/childfrm.h"
 #include "app/cmdline.h"
-#include "app/command_ids.h"
-#include "app/install.h"
 #include "app/mainfrm.h"
 #include "app/quick_ref.h"
 #include "app/recent_files.h"
@@ -20,10 +18,12 @@
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/pathutil.h"
@@ -156,7 +156,6 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   // The catalogue of the resource library's name is always the one loaded.
   m_sResDll = kDefaultResourceLibrary;
   if (!bLoadResDll()) return false;
-  vInstallApp();
   vReadOptions();
   if (sGetIniPath(false).CompareNoCase("vog.ini") != 0 && !m_bIniNameSet) m_sProfileName = sGetIniPath(false);
   LoadStdProfileSettings(8);
@@ -244,13 +243,13 @@ CStringArray ReadNumberedList(UINT nSectionId, UINT nKeyId) {
 void CVogApp::vReopenAutosaveList() {
   // Reopening a temporary save comes with the document's life cycle, which
   // opens projects; the application opens viewer packages only.
-  const CStringArray saves = ReadNumberedList(63121, 63122);
+  const CStringArray saves = ReadNumberedList(IDS_INI_AUTOSAVE_SECTION, IDS_INI_AUTOSAVE_KEY);
   for (int i = 0; i < saves.GetSize(); ++i) OpenDocumentFile(sStripExtension(saves[i]) + ".vgp");
 }
 
 void CVogApp::vReopenLastOpen() {
   if (m_pMainWnd) m_pMainWnd->showMaximized();
-  const CStringArray open = ReadNumberedList(63119, 63120);
+  const CStringArray open = ReadNumberedList(IDS_INI_REOPEN_SECTION, IDS_INI_REOPEN_KEY);
   for (int i = 0; i < open.GetSize(); ++i) OpenDocumentFile(open[i]);
 }
 

@@ -227,8 +227,8 @@ void CRCommon::Serialize(CArchive& ar) {
     else
       m_pDoubles[95] = 95;
   }
-  if (nDoubles <= 99) m_pDoubles[99] = 2;
-  if (nDoubles <= 144) m_pDoubles[144] = 76;
+  if (nDoubles <= 99) m_pDoubles[99] = m_pDoubles[2];
+  if (nDoubles <= 144) m_pDoubles[144] = m_pDoubles[76];
 
   ar >> count;
   ar.CheckCount(count, 1);

@@ -2,6 +2,7 @@
 
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
+#include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "model/document_link.h"
 #include "model/layers.h"
@@ -50,7 +51,6 @@ namespace {
 
 class CRVogDocLink : public CRDocumentLink {
  public:
-  CDocument* pGetCurrentDoc() const override { return ::pGetCurrentDoc(); }
   CObArray* pGetArray(CDocument* pDocument, ERDocArray eArray) const override {
     auto* pDoc = dynamic_cast<CVogDoc*>(pDocument);
     if (!pDoc) return nullptr;
@@ -86,7 +86,6 @@ class CRVogDocLink : public CRDocumentLink {
 };
 
 CRVogDocLink g_docLink;
-const bool g_bDocLinkInstalled = (pSetDocumentLink(&g_docLink), true);
 
 // The project document as the shared helpers reach it.
 class CRVogDocServices : public CRDocServices {
@@ -129,6 +128,14 @@ class CRVogDocServices : public CRDocServices {
 
 CRDocDrawLink g_drawLink;
 CRVogDocServices g_docServices;
-const bool g_bLinksInstalled = (pSetDrawLink(&g_drawLink), pSetDocServices(&g_docServices), true);
 
 }  // namespace
+
+void vInstallDocument() {
+  pSetDocumentLink(&g_docLink);
+  // The plan views install a drawing link of their own derived from this one.
+  if (!pGetDrawLink()) pSetDrawLink(&g_drawLink);
+  pSetDocServices(&g_docServices);
+  // CRUnit has no dynamic creation of its own.
+  CRRecordFactory::vRegister("CRUnit", []() -> CObject* { return new CRUnit; });
+}

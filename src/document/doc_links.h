@@ -1,6 +1,6 @@
 // How the libraries below the document reach it: the model's document and
-// drawing links and the shared helpers' document services, installed when the
-// document library loads.
+// drawing links and the shared helpers' document services, installed by
+// vInstallDocument from the composition root.
 #pragma once
 
 #include "model/draw_link.h"
@@ -22,3 +22,7 @@ class CRDocDrawLink : public CRDrawLink {
   bool bGetActiveViewRect(CGRect& rect) override;
   const CGViewTransform* pGetFrameTransform() override;
 };
+
+// Installs the document's links and services and its record factories.
+// Idempotent; keeps a drawing link a plan view installed.
+void vInstallDocument();

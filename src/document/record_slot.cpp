@@ -8,6 +8,7 @@
 #include <string>
 
 #include "geometry/point.h"
+#include "model/version_gates.h"
 #include "platform/collections.h"
 
 namespace {
@@ -35,16 +36,11 @@ int nShowModeHighestItem(int v) {
 }
 
 // The empty forms, one per record class that a section of the project file
-// stores. Each follows the stored layout of its class with no objects in it,
-// with the gates of the reader in both directions.
-void vEmptySnapMode(CRRecordIO& io) { io.vShort(); }
-
-void vEmptyPickMode(CRRecordIO& io) {
-  io.vShort();
-  io.vShort();
-  io.vByte();
-}
-
+// stores while the class is not part of the program. Each follows the stored
+// layout of its class with no objects in it, with the gates of the reader in
+// both directions. When the class lands, its form is checked against the
+// class (tests/wiring/placeholder_test.cpp) and deleted. The display settings
+// and layers below stay as parts of the page-detail record.
 void vEmptyShowMode(CRRecordIO& io) {
   WORD h = static_cast<WORD>(nShowModeHighestItem(io.nVersion()));
   if (io.bIsLoading()) {
@@ -58,11 +54,9 @@ void vEmptyShowMode(CRRecordIO& io) {
 
 void vEmptyLayers(CRRecordIO& io) {
   io.vShort();
-  if (io.nVersion() >= 370) io.vShort();
+  if (io.nVersion() >= kVerBackgroundLayers) io.vShort();
   io.vEmptyCount32();
 }
-
-void vEmptyUnit(CRRecordIO& io) { io.vEmptyCount32(); }
 
 void vEmptyCountedByShort(CRRecordIO& io) { io.vEmptyCount16(); }
 void vEmptyCountedByInt(CRRecordIO& io) { io.vEmptyCount32(); }
@@ -349,11 +343,6 @@ struct EmptyForm {
 
 // Records of the settings and object sections, by class name.
 const EmptyForm kEmptyForms[] = {
-    {"CRSnapMode", &vEmptySnapMode},
-    {"CRPickMode", &vEmptyPickMode},
-    {"CRShowMode", &vEmptyShowMode},
-    {"CRLayers", &vEmptyLayers},
-    {"CRUnit", &vEmptyUnit},
     {"CRHelpLineAr", &vEmptyObjectArray},
     {"CRSpaceAr", &vEmptyObjectArray},
     {"CRPieceAr", &vEmptyObjectArray},
@@ -421,6 +410,12 @@ PFN_EMPTY_RECORD CRRecordFactory::pfnGetEmptyForm(const char* pszClassName) {
   for (const EmptyForm& form : kEmptyForms)
     if (std::strcmp(form.pszClassName, pszClassName) == 0) return form.pfn;
   return nullptr;
+}
+
+std::vector<const char*> CRRecordFactory::EmptyFormNames() {
+  std::vector<const char*> names;
+  for (const EmptyForm& form : kEmptyForms) names.push_back(form.pszClassName);
+  return names;
 }
 
 void CRPendingRecord::Serialize(CArchive& ar) {

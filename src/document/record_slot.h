@@ -17,6 +17,8 @@
 // IMPLEMENT_DOC_RECORD (document/vogdoc.h).
 #pragma once
 
+#include <vector>
+
 #include "platform/archive.h"
 #include "platform/object.h"
 
@@ -45,13 +47,8 @@ class CRRecordFactory {
   static CObject* pCreateOrPlaceholder(const char* pszClassName);
   // The empty form of a record class; nullptr for classes that no section stores.
   static PFN_EMPTY_RECORD pfnGetEmptyForm(const char* pszClassName);
-};
-
-// Registers a record class with the factory from a static initialiser.
-struct CRRecordFactoryInit {
-  CRRecordFactoryInit(const char* pszClassName, CRRecordFactory::PFN_CREATE pfnCreate) {
-    CRRecordFactory::vRegister(pszClassName, pfnCreate);
-  }
+  // The classes that have an empty form, in the table's order.
+  static std::vector<const char*> EmptyFormNames();
 };
 
 // Stands in for a record class that is not part of the program yet.

@@ -65,6 +65,7 @@
 //   466   objects   lock-printing flag; the current version
 #pragma once
 
+#include "model/version_gates.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
@@ -72,8 +73,6 @@
 // The current file version, and the oldest one the reader takes.
 inline constexpr int kCurrentFileVersion = 466;
 inline constexpr int kOldestFileVersion = 116;
-// The first version that stores the layer of walls, roof planes and old planes.
-inline constexpr int kVerObjectLayer = 158;
 // The program's version text in the header of every file written.
 inline constexpr const char* kProgramVersionText = "2011.2.1";
 
@@ -81,7 +80,6 @@ struct CRVersionTable {
   char m_szName[30];  // the release's name; empty for the current release
   WORD m_nFileVersion;
   int m_nKey;
-  int m_nCommand;  // menu command of the row; nothing reads it
 };
 
 // The thirteen rows, newest first.

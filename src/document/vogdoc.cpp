@@ -16,9 +16,6 @@
 
 IMPLEMENT_DYNCREATE(CVogDoc, CDocument)
 
-// CRUnit has no dynamic creation of its own.
-static const CRRecordFactoryInit s_unitFactory("CRUnit", []() -> CObject* { return new CRUnit; });
-
 // ---------------------------------------------------------------- current document
 
 namespace {
@@ -40,6 +37,8 @@ CVogDoc* pGetCurrentDoc() {
 }
 
 void vSetActiveDocumentSource(PFN_ACTIVE_DOCUMENT pfn) { g_pfnActiveDocument = pfn; }
+
+bool bHasActiveDocumentSource() { return g_pfnActiveDocument != nullptr; }
 
 CRCurrentDocScope::CRCurrentDocScope(CVogDoc* pDoc) : m_pPrevious(g_pScopeDoc) {
   if (!g_pScopeDoc) g_pScopeDoc = pDoc ? pDoc : pGetCurrentDoc();

@@ -125,6 +125,7 @@ CVogDoc* pGetCurrentDoc();
 // through this function (null: no main window or no active child).
 using PFN_ACTIVE_DOCUMENT = CVogDoc* (*)();
 void vSetActiveDocumentSource(PFN_ACTIVE_DOCUMENT pfn);
+bool bHasActiveDocumentSource();
 
 // Makes a document current for its lifetime. A scope created while another is
 // active keeps the current document unchanged; each scope restores on

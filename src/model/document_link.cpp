@@ -1,5 +1,7 @@
 #include "model/document_link.h"
 
+#include "util/host.h"
+
 namespace {
 CRDocumentLink* g_pLink = nullptr;
 }  // namespace
@@ -10,7 +12,7 @@ CRDocumentLink* pSetDocumentLink(CRDocumentLink* pLink) {
   return pPrevious;
 }
 
-CDocument* pGetLinkedDoc() { return g_pLink ? g_pLink->pGetCurrentDoc() : nullptr; }
+CDocument* pGetLinkedDoc() { return DocServices().pGetCurrentDoc(); }
 
 CObArray* pGetDocArray(CDocument* pDoc, ERDocArray eArray) {
   return (g_pLink && pDoc) ? g_pLink->pGetArray(pDoc, eArray) : nullptr;

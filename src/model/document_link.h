@@ -2,9 +2,10 @@
 //
 // The project document (CVogDoc with pGetCurrentDoc and its array accessors)
 // is built in the document library, which sits above the model. That library
-// installs a CRDocumentLink when it loads, so that the object base, the
-// selections, the references and CRIndex find the project without the model
-// depending on it. Without a link there is no current document and no array.
+// installs a CRDocumentLink (vInstallDocument), so that the object base, the
+// selections, the references and CRIndex find the project's arrays without the
+// model depending on it. Without a link there is no array. The current document
+// itself comes from the document services (util/host.h), its one route.
 #pragma once
 
 class CDocument;
@@ -29,15 +30,13 @@ enum class ERDocArray : int {
 class CRDocumentLink {
  public:
   virtual ~CRDocumentLink() = default;
-  // The document being worked on (pGetCurrentDoc), null when there is none.
-  virtual CDocument* pGetCurrentDoc() const = 0;
   // The document's array of that kind, null when it has none.
   virtual CObArray* pGetArray(CDocument* pDoc, ERDocArray eArray) const = 0;
 };
 
 // Installs the link (null removes it) and answers the one it replaces.
 CRDocumentLink* pSetDocumentLink(CRDocumentLink* pLink);
-// The current document through the link; null without a link or a document.
+// The current document (DocServices().pGetCurrentDoc()); null without one.
 CDocument* pGetLinkedDoc();
 // pDoc's array of that kind through the link; null without a link, a document or such an array.
 CObArray* pGetDocArray(CDocument* pDoc, ERDocArray eArray);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/plane.h"
+#include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_link.h"
 #include "model/draw_utils.h"
@@ -40,13 +41,13 @@ CGPoint PointAt(const CGPoint& a, const CGPoint& b, double dLength, double s) {
 CRDrawRecord::CRDrawRecord(CRShowMode* pShowMode, CRLayers* pLayers, int nCurrentLayer)
     : m_pShowMode(pShowMode), m_pLayers(pLayers), m_nCurrentLayer(nCurrentLayer) {
   if (m_pShowMode) {
-    m_nSavedItem54 = m_pShowMode->nGetValue(54);
-    m_pShowMode->vSetValue(54, 0);
+    m_nSavedItem54 = m_pShowMode->nGetValue(SHOW_BACKGROUND);
+    m_pShowMode->vSetValue(SHOW_BACKGROUND, 0);
   }
 }
 
 CRDrawRecord::~CRDrawRecord() {
-  if (m_pShowMode) m_pShowMode->vSetValue(54, m_nSavedItem54);
+  if (m_pShowMode) m_pShowMode->vSetValue(SHOW_BACKGROUND, m_nSavedItem54);
 }
 
 bool bIsHighlightMode(int nDrawMode) { return static_cast<short>(nDrawMode) >= 100; }
@@ -94,7 +95,7 @@ CRDrawContext::CRDrawContext(CDC& dc, const CRDrawView& view, int nOutputMode, C
   m_ownPen = CPen(PS_SOLID, 1, kBlack);
   m_oldPen = vSelectDevicePen(m_ownPen);
 
-  if (bIsShown(26)) {
+  if (bIsShown(SHOW_ALL_LAYERS)) {
     m_nCurrentLayer = -1;
   } else {
     m_nCurrentLayer = pRecord ? pRecord->m_nCurrentLayer : view.m_nFrameLayer;

@@ -32,6 +32,7 @@
 #include "platform/tstring.h"
 #include "platform/types.h"
 
+class CDxfWriter;
 class CRLayers;
 class CRObject;
 class CRShowMode;
@@ -89,6 +90,8 @@ class CRDrawContext {
   CRDrawContext& operator=(const CRDrawContext&) = delete;
 
   void vSetClipRect(const CGRect& rect);
+  // The writer the DXF mode writes to (the DXF export's own); without one it writes nothing.
+  void vSetDxfWriter(CDxfWriter* pWriter) { m_pDxfWriter = pWriter; }
   // Adds 100 to the output mode (up) or takes it off.
   void vShiftMode(bool bUp);
   void vHighlight(bool bOn) { vShiftMode(bOn); }
@@ -222,4 +225,5 @@ class CRDrawContext {
   std::vector<CGPoint> m_arcStrokes;
   std::vector<size_t> m_arcStrokeEnds;
   std::vector<CPoint> m_arcDevice;
+  CDxfWriter* m_pDxfWriter = nullptr;
 };

@@ -1,5 +1,5 @@
 // The DXF output mode of the drawing context: layers, line types and clipped
-// entities handed to the installed DXF writer.
+// entities handed to the context's DXF writer (nothing without one).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -25,27 +25,31 @@ constexpr CRDxfLineType kDxfLineTypes[6] = {
 }  // namespace
 
 void CRDrawContext::vDxfAnnounceLayer() const {
+  if (!m_pDxfWriter) return;
   const CString sName = sGetDxfLayerName();
-  nDxfSetLayer(sName, nGetDxfColour(sName));
+  m_pDxfWriter->nSetLayer(sName, nGetDxfColour(sName));
 }
 
 void CRDrawContext::vDxfAnnounceLineType() const {
+  if (!m_pDxfWriter) return;
   if (m_nLineType < LINETYPE_CONTINUOUS || m_nLineType > LINETYPE_SMALLDOT) return;
   const double a = m_dDash, b = m_dGap, c = m_dDot;
   const double pattern[6] = {a, -b, c, -b, c, -b};
   const CRDxfLineType& lt = kDxfLineTypes[m_nLineType];
-  vDxfSetLineType(lt.pszName, pattern, lt.nElements);
+  m_pDxfWriter->vSetLineType(lt.pszName, pattern, lt.nElements);
 }
 
 void CRDrawContext::vDxfSegment(const CGPoint& a, const CGPoint& b) const {
+  if (!m_pDxfWriter) return;
   CGPoint p = a;
   CGPoint q = b;
   if (m_bClipping && !bClipSeg(p, q)) return;
-  vDxfLine(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), static_cast<float>(q.x),
-           static_cast<float>(q.y), static_cast<float>(q.z));
+  m_pDxfWriter->vLine(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z),
+                      static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z));
 }
 
 void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
+  if (!m_pDxfWriter) return;
   // Objects switch recording off to keep a polygon out of the file.
   if (m_nRecord == 0) return;
   CGPointArray points;
@@ -53,8 +57,8 @@ void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
   if (m_bClipping && !bClipPolygon(points)) return;
   const int n = points.GetSize();
   if (n == 0) return;
-  const auto vertex = [](const CGPoint& p) {
-    vDxfVertex(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+  const auto vertex = [this](const CGPoint& p) {
+    m_pDxfWriter->vVertex(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
   };
   // The parts of the outline that run along the clip border are left out: the
   // outline is cut after every point whose next edge lies on the border.
@@ -76,13 +80,14 @@ void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
   vDxfAnnounceLayer();
   for (const std::vector<CGPoint>& line : lines) {
     if (line.empty()) continue;
-    vDxfBeginPolyline(0);
+    m_pDxfWriter->vBeginPolyline(0);
     for (const CGPoint& p : line) vertex(p);
-    vDxfEndPolyline();
+    m_pDxfWriter->vEndPolyline();
   }
 }
 
 void CRDrawContext::vDxfCircle(const CGPoint& centre, double dRadius) const {
+  if (!m_pDxfWriter) return;
   // A negative radius counts as its absolute value, as on the screen.
   const double r = std::fabs(dRadius);
   if (m_bClipping) {
@@ -95,8 +100,8 @@ void CRDrawContext::vDxfCircle(const CGPoint& centre, double dRadius) const {
       return;
     }
   }
-  ::vDxfCircle(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z),
-               static_cast<float>(r));
+  m_pDxfWriter->vCircle(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z),
+                        static_cast<float>(r));
 }
 
 bool CRDrawContext::bClipArc(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end,
@@ -151,6 +156,7 @@ bool CRDrawContext::bClipArc(const CGPoint& centre, double dRadius, const CGPoin
 }
 
 void CRDrawContext::vDxfArc(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end) const {
+  if (!m_pDxfWriter) return;
   // A negative radius counts as its absolute value: the pieces are tested on the arc's own side.
   const double r = std::fabs(dRadius);
   if (r <= 0.0005) return;
@@ -165,11 +171,13 @@ void CRDrawContext::vDxfArc(const CGPoint& centre, double dRadius, const CGPoint
     // Re-announces the context's own pattern, the one in force for the arc.
     vDxfAnnounceLayer();
     vDxfAnnounceLineType();
-    ::vDxfArc(centre.x, centre.y, centre.z, r, dGetDirection(centre, pieces[i]), dGetDirection(centre, pieces[i + 1]));
+    m_pDxfWriter->vArc(centre.x, centre.y, centre.z, r, dGetDirection(centre, pieces[i]),
+                       dGetDirection(centre, pieces[i + 1]));
   }
 }
 
 void CRDrawContext::vDxfText(const CGPoint& pnt, double dHeight, double dAngle, const CString& sText) const {
+  if (!m_pDxfWriter) return;
   if (m_bClipping && !m_rcClip.bContains(pnt)) return;
   vDxfAnnounceLayer();
   const UINT align = m_dc.GetTextAlign();
@@ -180,6 +188,7 @@ void CRDrawContext::vDxfText(const CGPoint& pnt, double dHeight, double dAngle, 
   CString sStyle = m_sTextStyle;
   if (sStyle.IsEmpty()) sStyle = m_dc.GetCurrentFont().m_sFaceName;
   if (sStyle.IsEmpty()) sStyle = "STANDARD";
-  ::vDxfText(static_cast<float>(pnt.x), static_cast<float>(pnt.y), static_cast<float>(pnt.z),
-             static_cast<float>(0.67 * dHeight), static_cast<float>(dAngle), nHorizontal, nVertical, sStyle, sText);
+  m_pDxfWriter->vText(static_cast<float>(pnt.x), static_cast<float>(pnt.y), static_cast<float>(pnt.z),
+                      static_cast<float>(0.67 * dHeight), static_cast<float>(dAngle), nHorizontal, nVertical, sStyle,
+                      sText);
 }

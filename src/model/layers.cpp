@@ -1,5 +1,6 @@
 #include "model/layers.h"
 
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "util/log.h"
 
@@ -128,11 +129,11 @@ void CRLayers::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
   if (ar.IsStoring()) {
     ar << static_cast<short>(m_bOnlyCurrent ? 1 : 0);
-    if (v >= 370) ar << static_cast<short>(m_bShowBackground ? 1 : 0);  // background layers came with 370
+    if (v >= kVerBackgroundLayers) ar << static_cast<short>(m_bShowBackground ? 1 : 0);
     ar << nGetCount();
     for (const auto& [number, layer] : m_Layers) {
       ar << number << layer.sName << static_cast<short>(layer.bVisible ? 1 : 0);
-      if (v >= 370) ar << static_cast<short>(layer.bBackground ? 1 : 0);
+      if (v >= kVerBackgroundLayers) ar << static_cast<short>(layer.bBackground ? 1 : 0);
     }
     return;
   }
@@ -140,7 +141,7 @@ void CRLayers::Serialize(CArchive& ar) {
   short nFlag = 0;
   ar >> nFlag;
   m_bOnlyCurrent = nFlag != 0 ? 1 : 0;
-  if (v >= 370) {
+  if (v >= kVerBackgroundLayers) {
     ar >> nFlag;
     m_bShowBackground = nFlag != 0 ? 1 : 0;
   }
@@ -155,7 +156,7 @@ void CRLayers::Serialize(CArchive& ar) {
     short nVisible = 0;
     ar >> nNumber >> layer.sName >> nVisible;
     layer.bVisible = nVisible != 0;
-    if (v >= 370) {
+    if (v >= kVerBackgroundLayers) {
       short nBackground = 0;
       ar >> nBackground;
       layer.bBackground = nBackground != 0;

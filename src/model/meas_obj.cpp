@@ -6,6 +6,7 @@
 
 #include "model/circle.h"
 #include "model/document_link.h"
+#include "model/version_gates.h"
 #include "platform/exceptions.h"
 #include "util/log.h"
 
@@ -228,7 +229,7 @@ void CRIDLine::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
   if (ar.IsStoring()) {
     ar << m_nEnd;
-    if (v >= 239) {
+    if (v >= kVerDrawingObjects) {
       ar.WriteObject(m_pObj);
     } else {  // up to 238 a line was named by its position in the document's line array
       ar << wPositionOf(ar, ERDocArray::lines, m_pObj);
@@ -236,7 +237,7 @@ void CRIDLine::Serialize(CArchive& ar) {
     return;
   }
   ar >> m_nEnd;
-  if (v >= 239) {
+  if (v >= kVerDrawingObjects) {
     const CRuntimeClass* pLineClass = CRuntimeClass::FromName("CRLine");
     CObject* pObj = ar.ReadObject(pLineClass ? pLineClass : RUNTIME_CLASS(CRMeasObj));
     vBind(static_cast<CRMeasObj*>(pObj));

@@ -44,7 +44,6 @@ void CRObject::vEndRotate() {}
 void CRObject::vRotatePnt(int, const CGPoint&, double) {}
 void CRObject::vRotate(const CGPoint&, double) {}
 void CRObject::vMirror(const CGPoint&, double) {}
-void CRObject::vSpare22(void*) {}
 
 CRObject* CRObject::pCopy(CObArray*, CObArray*, CObArray*) const { return nullptr; }
 void CRObject::vReplaceRefs(CObArray*, CObArray*) {}
@@ -84,8 +83,6 @@ void CRObject::vDrawMark(CDC* pDC, CRDrawContext* pCtx, const CGPoint& pnt) {
 void CRObject::vGetPnt(int, CGPoint&) const {}
 
 bool CRObject::bCanAttachTo(short) const { return false; }
-void CRObject::vSpare37() {}
-void CRObject::vSpare38(void*, void*) {}
 void CRObject::vExtendTo(const CGPoint&, double, int) {}
 
 void CRObject::vDraw(CDC*, CRDrawContext*, short, int) {}
@@ -112,8 +109,6 @@ void CRObject::vDrawArrow(CDC* pDC, CRDrawContext* pCtx, BOOL bReverse) {
   vRotateAbout(tip, back, 30.0, barb);
   pDC->LineTo(transform.vToDevice(barb));
 }
-
-void* CRObject::pSpare42(void* pFirst, void*) { return pFirst; }
 
 bool CRObject::bAcceptsType(int, short) const { return false; }
 int CRObject::nGetLayer() const { return m_nLayer; }
@@ -153,7 +148,6 @@ double CRObject::dGetNormalAngle() const {
 
 void CRObject::vUpdate() {}
 
-int CRObject::nSpare68(void*, void*, void*, void*) { return 0; }
 void CRObject::vTrace(int) const {}
 bool CRObject::bUses(CObject*) const { return false; }
 CRIndex* CRObject::pCreateIndex() const { return nullptr; }

@@ -52,7 +52,7 @@ class CRObject : public CObject {
   // reports CObject's.
   static const CRuntimeClass* GetThisClass();
 
-  // 1-4: document membership and properties. A CDocument* is the project document.
+  // Document membership and properties. A CDocument* is the project document.
   virtual void vRemove(CDocument* pDoc);
   virtual void vAdd(CDocument* pDoc);
   // Adds to the document's alternative collection; the base calls vAdd.
@@ -60,7 +60,7 @@ class CRObject : public CObject {
   // Opens the property dialog for the selection (for the object itself when null); the dialog's result.
   virtual int nProperties(CObArray* pSel);
 
-  // 5-12: moving.
+  // Moving.
   virtual void vBeginMove();
   virtual void vEndMove();
   virtual void vMovePnt(int nPnt, double dx, double dy);
@@ -70,15 +70,14 @@ class CRObject : public CObject {
   virtual void vOffset(double dAngle, double dDist);
   virtual bool bHasCollinearNeighbour() const;
 
-  // 13-18: rotating and mirroring (degrees, counter-clockwise).
+  // Rotating and mirroring (degrees, counter-clockwise).
   virtual void vBeginRotate();
   virtual void vEndRotate();
   virtual void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle);
   virtual void vRotate(const CGPoint& centre, double dAngle);
   virtual void vMirror(const CGPoint& pnt, double dAngle);
-  virtual void vSpare22(void* pReserved);
 
-  // 19-22: copying and deleting.
+  // Copying and deleting.
   virtual CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const;
   virtual void vReplaceRefs(CObArray* pOld, CObArray* pNew);
   // Removes the object from the document and destroys it. Non-zero exactly
@@ -86,13 +85,13 @@ class CRObject : public CObject {
   virtual int nDelete(CDocument* pDoc);
   virtual bool bCanDelete() const;
 
-  // 23-26: selection filter, heights, transformation.
+  // Selection filter, heights, transformation.
   virtual void vFilterSel(UINT nCmd, CRSelAr* pSel);
   virtual void vMoveHeight(double dz, CObArray* pSel, BOOL bAll);
   virtual bool bExceedsHalfHeight(double dz) const;
   virtual void vTransform(const CGScaleTransform& transform);
 
-  // 27-31: points.
+  // Points.
   virtual void vSelectPntsInRect(const CGRect& rect);
   virtual void vSelectNearestPnt(const CGPoint& pnt);
   // Erases the marks of m_aMarkedPnts on the active plan view and empties it.
@@ -101,25 +100,22 @@ class CRObject : public CObject {
   virtual void vDrawMark(CDC* pDC, CRDrawContext* pCtx, const CGPoint& pnt);
   virtual void vGetPnt(int nPnt, CGPoint& pnt) const;
 
-  // 32-35.
+  // Attaching and extending.
   virtual bool bCanAttachTo(short nClassCode) const;
-  virtual void vSpare37();
-  virtual void vSpare38(void* pReserved1, void* pReserved2);
   virtual void vExtendTo(const CGPoint& pnt, double dAngle, int nSide);
 
-  // 36-38: drawing. nMode 0 normal, 1 being edited, 3 erased (drawn whatever
+  // Drawing. nMode 0 normal, 1 being edited, 3 erased (drawn whatever
   // the layer), 100 and above highlighted.
   virtual void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
   // A direction arrow at the middle along dGetNormalAngle (turned by 180 with bReverse).
   virtual void vDrawArrow(CDC* pDC, CRDrawContext* pCtx, BOOL bReverse);
-  virtual void* pSpare42(void* pFirst, void* pSecond);
 
-  // 39-41: type acceptance and layer.
+  // Type acceptance and layer.
   virtual bool bAcceptsType(int nMode, short nClassCode) const;
   virtual int nGetLayer() const;
   virtual void vSetLayer(int nLayer);
 
-  // 42-48: splitting and joining.
+  // Splitting and joining.
   virtual void vSplit(CDocument* pDoc, const CGPoint& pnt);
   virtual bool bSplitPntWith(const CGLine& line, CGPoint& pnt) const;
   virtual bool bCanSplitAt(const CGPoint& pnt) const;
@@ -128,21 +124,21 @@ class CRObject : public CObject {
   virtual void vGetNeighbours(CObArray& neighbours);
   virtual void vRemoveNeighbours(CObArray& neighbours);
 
-  // 49-52.
+  // Symbols, accepted points and trusses made from the object.
   // A new drag handler (owned by the caller) for the symbol picked at the point, or null.
   virtual CGMoveObject* pCreateSymbMover(const CGPoint& pnt);
   virtual bool bAcceptsPnt(const CGPoint& pnt) const;
   virtual void vCreateTruss(CRTruss* pModel, CObArray& out);
   virtual void vCreateTrusses(CObArray& objs, UINT nFlags);
 
-  // 53-56: kind and print colour.
+  // Kind and print colour.
   virtual bool bIsDrawObj() const;
   // The base answers bIsDrawObj.
   virtual bool bIsDrawObjOrTruss() const;
   virtual CRPrintColor* pGetPrintColor();
   virtual CRPrintColor* pPrintColor();
 
-  // 57-63: reference points and directions.
+  // Reference points and directions.
   virtual void vMoveBy(const CGPoint& delta);
   virtual void vSetRefPnt(const CGPoint& pnt);
   virtual void vGetMidPnt(CGPoint& pnt) const;
@@ -152,8 +148,7 @@ class CRObject : public CObject {
   virtual double dGetNormalAngle() const;
   virtual void vUpdate();
 
-  // 64-70.
-  virtual int nSpare68(void* pReserved1, void* pReserved2, void* pReserved3, void* pReserved4);
+  // Tracing, uses and index.
   virtual void vTrace(int nLevel) const;
   virtual bool bUses(CObject* pObj) const;
   // A new CRIndex (owned by the caller) naming the object's place in the document, or null.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/rect.h"
+#include "model/command_ids.h"
 #include "model/draw_link.h"
 #include "platform/archive.h"
 
@@ -55,13 +56,13 @@ void CRSnapMode::vToggle(WORD nBits) {
 
 WORD CRSnapMode::nBitFor(UINT nCommand) {
   switch (nCommand) {
-    case 32809:
+    case ID_SNAP_INTERSECTIONS:
       return SNAP_INTERSECTION;
-    case 32810:
+    case ID_SNAP_END_POINTS:
       return SNAP_END;
-    case 32811:
+    case ID_SNAP_MIDPOINTS:
       return SNAP_MID;
-    case 32897:
+    case ID_SNAP_ORTHOGONAL:
       return SNAP_ORTHO;
     default:
       return 0;

@@ -51,7 +51,7 @@ class CRSnapMode : public CObject {
   void vSetFlags(WORD nFlags) { m_nFlags = nFlags; }
   // All bits cleared when all are set, otherwise all set.
   void vToggle(WORD nBits);
-  // 32809 toggles intersections, 32810 end points, 32811 midpoints, 32897 orthogonal input.
+  // The snap toggles (ID_SNAP_..., model/command_ids.h): intersections, end points, midpoints, orthogonal input.
   void vOnCommand(UINT nCommand);
   // The check state of those four commands' bits; 0 for other ids.
   int nCommandState(UINT nCommand) const;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "model/command_ids.h"
+#include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_link.h"
 #include "model/layers.h"
@@ -40,9 +42,31 @@ struct CRCommandItem {
 };
 
 constexpr CRCommandItem kCommandItems[] = {
-    {3077, 28},  {32803, 4},  {32804, 0},  {32805, 6},  {32806, 7},  {32807, 25}, {32808, 10}, {32880, 8},  {32935, 12},
-    {32961, 19}, {32962, 22}, {32963, 20}, {32964, 23}, {32965, 21}, {32966, 24}, {32967, 1},  {32982, 26}, {33004, 3},
-    {33031, 39}, {33032, 38}, {33037, 30}, {33229, 5},  {33365, 55}, {33366, 56}, {33374, 58},
+    {ID_SHOW_SUPPORT_MARKS, SHOW_SUPPORT_MARKS},
+    {ID_SHOW_DIMENSION_LINES, SHOW_DIMENSION_LINES},
+    {ID_SHOW_HELP_GEOMETRY, SHOW_HELP_GEOMETRY},
+    {ID_SHOW_TRUSSES, SHOW_TRUSSES},
+    {ID_SHOW_ROOF_SURFACES, SHOW_ROOF_SURFACES},
+    {ID_SHOW_WALLS, SHOW_WALLS},
+    {ID_SHOW_TRUSS_MARKS, SHOW_TRUSS_MARKS},
+    {ID_SHOW_TRUSS_CENTRE, SHOW_TRUSS_CENTRE},
+    {ID_SHOW_ROOF_PLANES, SHOW_ROOF_PLANES},
+    {ID_SHOW_3D_WALL_STYLE_A, SHOW_3D_WALL_STYLE_A},
+    {ID_SHOW_3D_WALL_STYLE_B, SHOW_3D_WALL_STYLE_B},
+    {ID_SHOW_3D_ROOF_STYLE_A, SHOW_3D_ROOF_STYLE_A},
+    {ID_SHOW_3D_ROOF_STYLE_B, SHOW_3D_ROOF_STYLE_B},
+    {ID_SHOW_3D_TRUSS_STYLE_A, SHOW_3D_TRUSS_STYLE_A},
+    {ID_SHOW_3D_TRUSS_STYLE_B, SHOW_3D_TRUSS_STYLE_B},
+    {ID_SHOW_WALL_OUTSIDE, SHOW_WALL_OUTSIDE},
+    {ID_SHOW_ALL_LAYERS, SHOW_ALL_LAYERS},
+    {ID_SHOW_WALL_REFERENCE, SHOW_WALL_REFERENCE},
+    {ID_SHOW_BRACING_ALL_TYPES, SHOW_BRACING_ALL_TYPES},
+    {ID_SHOW_BRACING, SHOW_BRACING},
+    {ID_SHOW_3D_WALL_STYLE_C, SHOW_3D_WALL_STYLE_C},
+    {ID_SHOW_TRUSS_DIRECTION, SHOW_TRUSS_DIRECTION},
+    {ID_SHOW_TRUSS_STANDARD, SHOW_TRUSS_STANDARD},
+    {ID_SHOW_TRUSS_OUTLINES, SHOW_TRUSS_OUTLINES},
+    {ID_SHOW_3D_ROOF_STYLE_C, SHOW_3D_ROOF_STYLE_C},
 };
 
 // The highest item index written for the file version being saved.
@@ -113,46 +137,48 @@ int CRShowMode::nItemForCommand(UINT nCommand) const {
   return nItem < 0 ? 0 : bIsOn(nItem);
 }
 
-bool CRShowMode::bCommandEnabled(UINT nCommand) const { return nCommand == 33031 ? bIsOn(38) != 0 : true; }
+bool CRShowMode::bCommandEnabled(UINT nCommand) const {
+  return nCommand == ID_SHOW_BRACING_ALL_TYPES ? bIsOn(SHOW_BRACING) != 0 : true;
+}
 
 bool CRShowMode::bToggleForCommand(UINT nCommand, CDocument* pDoc) {
   const int nItem = nCommandItem(nCommand);
   if (nItem < 0) return false;
   vSetValue(nItem, bIsOn(nItem) ? 0 : 1);
   switch (nCommand) {
-    case 3077:
-    case 32805:
-    case 32808:
-    case 32880:
-    case 32965:
-    case 32966:
-    case 33229:
+    case ID_SHOW_SUPPORT_MARKS:
+    case ID_SHOW_TRUSSES:
+    case ID_SHOW_TRUSS_MARKS:
+    case ID_SHOW_TRUSS_CENTRE:
+    case ID_SHOW_3D_TRUSS_STYLE_A:
+    case ID_SHOW_3D_TRUSS_STYLE_B:
+    case ID_SHOW_TRUSS_DIRECTION:
       return bHasAny(pDoc, ERDocArray::trusses);
-    case 32803:
+    case ID_SHOW_DIMENSION_LINES:
       return bHasAny(pDoc, ERDocArray::mlines);
-    case 32804:
+    case ID_SHOW_HELP_GEOMETRY:
       return bHasAny(pDoc, ERDocArray::helpLines) || bHasAny(pDoc, ERDocArray::helpCircles) ||
              bHasAny(pDoc, ERDocArray::spaceLines);
-    case 32806:
-    case 32935:
+    case ID_SHOW_ROOF_SURFACES:
+    case ID_SHOW_ROOF_PLANES:
       return bHasAny(pDoc, ERDocArray::roofPlanes);
-    case 32807:
-    case 32961:
-    case 32962:
-    case 32967:
-    case 33004:
-    case 33037:
-    case 33365:
-    case 33366:
+    case ID_SHOW_WALLS:
+    case ID_SHOW_3D_WALL_STYLE_A:
+    case ID_SHOW_3D_WALL_STYLE_B:
+    case ID_SHOW_WALL_OUTSIDE:
+    case ID_SHOW_WALL_REFERENCE:
+    case ID_SHOW_3D_WALL_STYLE_C:
+    case ID_SHOW_TRUSS_STANDARD:
+    case ID_SHOW_TRUSS_OUTLINES:
       return bHasAny(pDoc, ERDocArray::walls);
-    case 33031:
-    case 33032:
+    case ID_SHOW_BRACING_ALL_TYPES:
+    case ID_SHOW_BRACING:
       return bHasAny(pDoc, ERDocArray::braces);
-    case 32963:
-    case 32964:
-    case 33374:
+    case ID_SHOW_3D_ROOF_STYLE_A:
+    case ID_SHOW_3D_ROOF_STYLE_B:
+    case ID_SHOW_3D_ROOF_STYLE_C:
       return true;
-    case 32982: {
+    case ID_SHOW_ALL_LAYERS: {
       const CRLayers* pLayers = pGetDocLayers(pDoc);
       if (pLayers == nullptr) return false;
       CArray<int> numbers;
@@ -235,5 +261,5 @@ void CRShowMode::vRestoreItems() {
 void CRShowMode::vUpdateOld(CArchive& ar) { vFixShowItem48(*this, ar); }
 
 void vFixShowItem48(CRShowMode& items, CArchive& ar) {
-  if (ar.nGetVersion() <= 310) items.vSetValue(48, 1);
+  if (ar.nGetVersion() <= 310) items.vSetValue(SHOW_TYPE_2_2_CENTRE, 1);
 }

@@ -31,7 +31,7 @@ class CRShowMode : public CObject {
 
   // The check state of the item a view-menu command toggles; 0 for other ids.
   int nItemForCommand(UINT nCommand) const;
-  // 33031 is enabled while item 38 is on; every other command is.
+  // The all-brace-types toggle is enabled while braces are shown; every other command is.
   bool bCommandEnabled(UINT nCommand) const;
   // Toggles the command's item; true when the view must be redrawn because
   // the document holds objects of the kind the item shows.
@@ -45,9 +45,6 @@ class CRShowMode : public CObject {
   bool bApplyDxfSettings();
   // Puts the items back after bApplyDxfSettings.
   void vRestoreItems();
-  // The names other callers use for the same two operations.
-  bool bApplyDxfLayers() { return bApplyDxfSettings(); }
-  void vRestoreDxfLayers() { vRestoreItems(); }
 
   // After a template is read: item 48 on for file versions 310 and older.
   void vUpdateOld(CArchive& ar);

@@ -142,8 +142,6 @@ class CGroupWriter {
   std::string m_out;
 };
 
-CDxfWriter* g_pCurrentWriter = nullptr;
-
 }  // namespace
 
 CDxfWriter::CDxfWriter() {
@@ -469,50 +467,4 @@ bool CDxfWriter::bSave(const CString& sPath, CString& sError) const {
     return false;
   }
   return true;
-}
-
-// ---------------------------------------------------------------------------
-// The installed writer
-
-CDxfWriterScope::CDxfWriterScope(CDxfWriter& writer) : m_pPrevious(g_pCurrentWriter) { g_pCurrentWriter = &writer; }
-
-CDxfWriterScope::~CDxfWriterScope() { g_pCurrentWriter = m_pPrevious; }
-
-CDxfWriter* pGetDxfWriter() { return g_pCurrentWriter; }
-
-int nDxfSetLayer(const CString& sName, int nColour) {
-  return g_pCurrentWriter ? g_pCurrentWriter->nSetLayer(sName, nColour) : -1;
-}
-
-void vDxfSetLineType(const CString& sName, const double* pPattern, int nElements) {
-  if (g_pCurrentWriter) g_pCurrentWriter->vSetLineType(sName, pPattern, nElements);
-}
-
-void vDxfLine(float x1, float y1, float z1, float x2, float y2, float z2) {
-  if (g_pCurrentWriter) g_pCurrentWriter->vLine(x1, y1, z1, x2, y2, z2);
-}
-
-void vDxfBeginPolyline(int nFlags) {
-  if (g_pCurrentWriter) g_pCurrentWriter->vBeginPolyline(nFlags);
-}
-
-void vDxfVertex(float x, float y, float z) {
-  if (g_pCurrentWriter) g_pCurrentWriter->vVertex(x, y, z);
-}
-
-void vDxfEndPolyline() {
-  if (g_pCurrentWriter) g_pCurrentWriter->vEndPolyline();
-}
-
-void vDxfCircle(float x, float y, float z, float radius) {
-  if (g_pCurrentWriter) g_pCurrentWriter->vCircle(x, y, z, radius);
-}
-
-void vDxfArc(double x, double y, double z, double radius, double dStartAngle, double dEndAngle) {
-  if (g_pCurrentWriter) g_pCurrentWriter->vArc(x, y, z, radius, dStartAngle, dEndAngle);
-}
-
-void vDxfText(float x, float y, float z, float height, float angle, int nHorizontal, int nVertical,
-              const CString& sStyle, const CString& sText) {
-  if (g_pCurrentWriter) g_pCurrentWriter->vText(x, y, z, height, angle, nHorizontal, nVertical, sStyle, sText);
 }

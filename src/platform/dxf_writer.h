@@ -92,29 +92,3 @@ class CDxfWriter {
   double m_min[3] = {0, 0, 0};
   double m_max[3] = {0, 0, 0};
 };
-
-// The writer that the drawing context's DXF mode writes to. The DXF export
-// installs its writer for the duration of its draw passes; without one the
-// calls below do nothing (and nDxfSetLayer answers -1).
-class CDxfWriterScope {
- public:
-  explicit CDxfWriterScope(CDxfWriter& writer);
-  ~CDxfWriterScope();
-  CDxfWriterScope(const CDxfWriterScope&) = delete;
-  CDxfWriterScope& operator=(const CDxfWriterScope&) = delete;
-
- private:
-  CDxfWriter* m_pPrevious;
-};
-CDxfWriter* pGetDxfWriter();
-
-int nDxfSetLayer(const CString& sName, int nColour);
-void vDxfSetLineType(const CString& sName, const double* pPattern, int nElements);
-void vDxfLine(float x1, float y1, float z1, float x2, float y2, float z2);
-void vDxfBeginPolyline(int nFlags);
-void vDxfVertex(float x, float y, float z);
-void vDxfEndPolyline();
-void vDxfCircle(float x, float y, float z, float radius);
-void vDxfArc(double x, double y, double z, double radius, double dStartAngle, double dEndAngle);
-void vDxfText(float x, float y, float z, float height, float angle, int nHorizontal, int nVertical,
-              const CString& sStyle, const CString& sText);

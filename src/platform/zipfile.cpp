@@ -18,6 +18,7 @@
 #include "platform/findfile.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/string_ids.h"
 
 namespace {
 
@@ -469,10 +470,6 @@ int nUnzip(const CString& archive, const CString& folder, int nValue) {
   return ok ? 0 : 1;
 }
 
-bool bUnzipArchive(int nValue, const CString& folder, const CString& archive) {
-  return nUnzip(archive, folder, nValue) == 0;
-}
-
 bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bool bRemoveFirst) {
   if (bIsFolderEmpty(folder)) return true;
   CGZipFile zip;
@@ -485,7 +482,7 @@ bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bo
     zip.m_arExclude.Add("tmp\\*");
   }
   if (!zip.bZip()) {
-    nMessageBox(64614, MB_OK);
+    nMessageBox(IDS_ZIP_FOLDER_FAILED, MB_OK);
     return false;
   }
   return true;

@@ -68,7 +68,6 @@ CGUnzipLimits SetUnzipLimits(const CGUnzipLimits& limits);
 // nValue 0 the archive's "tmp" folder and its contents are left out (the
 // with-tmp choice of a restore), any other value unpacks everything.
 int nUnzip(const CString& archive, const CString& folder, int nValue);
-bool bUnzipArchive(int nValue, const CString& folder, const CString& archive);
 
 // Packs a whole project folder (see the header comment); true also when the
 // folder is empty (nothing is written). Without bWithTmp the "tmp" sub-folder is

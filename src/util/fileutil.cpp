@@ -8,6 +8,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/pathutil.h"
@@ -16,9 +17,9 @@ namespace {
 
 struct AutosaveList {
   CString sIni = GetAppIniNames().m_sIniPath;
-  CString sSection = sLoadString(63121);
+  CString sSection = sLoadString(IDS_INI_AUTOSAVE_SECTION);
 
-  CString sKey(int n) const { return sLoadFormat(63122, n); }
+  CString sKey(int n) const { return sLoadFormat(IDS_INI_AUTOSAVE_KEY, n); }
 
   // From number 1 up to the first number without a value.
   CStringArray Read() const {
@@ -46,7 +47,7 @@ struct AutosaveList {
 }  // namespace
 
 CString sGetTempName(const CString& projectPath) {
-  const CString extension = sLoadString(62420).Right(4);
+  const CString extension = sLoadString(IDS_FILTER_PROJECTS).Right(4);
   if (bEndsWithNoCase(projectPath, extension)) {
     return projectPath.Left(projectPath.GetLength() - extension.GetLength()) + ".$$$";
   }
@@ -88,7 +89,7 @@ BOOL bCopyFileAsk(const CString& sourcePath, const CString& targetPath, BOOL bAs
   const std::filesystem::path target(sNativePath(targetPath).str());
   std::error_code ec;
   if (bAsk && std::filesystem::exists(target, ec)) {
-    const CString question = sLoadFormat(62508, targetPath);
+    const CString question = sLoadFormat(IDS_ASK_REPLACE_FILE, targetPath);
     if (nMessageBoxText(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return FALSE;
   }
   const std::filesystem::path source(sNativePath(sourcePath).str());

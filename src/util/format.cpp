@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 #include "util/host.h"
 #include "util/stringlist.h"
 
@@ -182,7 +183,7 @@ BOOL bLoadString(UINT nId, CString& text) { return text.LoadString(nId) ? TRUE :
 
 CString sPrependChar(CString::XCHAR ch, const CString& text) { return CString(ch) + text; }
 
-CString sGetFirmCode() { return sLoadString(65140); }
+CString sGetFirmCode() { return sLoadString(IDS_FIRM_CODE); }
 
 char* pszCopyFirmCode(char* pszBuffer, int nSize) {
   if (!pszBuffer || nSize <= 0) return pszBuffer;

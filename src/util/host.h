@@ -28,7 +28,8 @@ CRAppIniNames GetAppIniNames();
 class CRDocServices {
  public:
   virtual ~CRDocServices() = default;
-  // The document being worked on; nullptr when there is none.
+  // The document being worked on; nullptr when there is none. The one route
+  // to it below the document (pGetLinkedDoc asks it too).
   virtual CDocument* pGetCurrentDoc() = 0;
   virtual CString sGetProjectDir(CDocument* pDoc) = 0;
   virtual CString sGetProjectName(CDocument* pDoc) = 0;
@@ -45,6 +46,22 @@ class CRDocServices {
   // Numbered workstation settings; folder settings end with a backslash.
   virtual void vGetSettingString(int nType, int nNumber, CString& sValue) = 0;
   virtual void vSetSettingString(int nType, int nNumber, const CString& sValue) = 0;
+};
+
+// Before the document subsystem is there: no document, empty settings. Test
+// doubles derive from it and answer only what they need.
+class CRDefaultDocServices : public CRDocServices {
+ public:
+  CDocument* pGetCurrentDoc() override { return nullptr; }
+  CString sGetProjectDir(CDocument*) override { return CString(); }
+  CString sGetProjectName(CDocument*) override { return CString(); }
+  short nGetCommonShort(const CDocument*, int) override { return 0; }
+  int nGetDesignCode(const CDocument*) override { return 0; }
+  int nGetLoadUnit(CDocument*) override { return 0; }
+  CString sGetSiteFile(BOOL) override { return CString(); }
+  CString sGetCodeName(int) override { return CString(); }
+  void vGetSettingString(int, int, CString& sValue) override { sValue.Empty(); }
+  void vSetSettingString(int, int, const CString&) override {}
 };
 
 // Installs the implementation (nullptr: back to the defaults); answers the previous one.

@@ -3,6 +3,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/string_ids.h"
 #include "util/fileexists.h"
 #include "util/format.h"
 #include "util/host.h"
@@ -57,7 +58,7 @@ BOOL sGetKbwDataFolder(CString& folder) {
 BOOL bGetTreatmentName(int nIndex, CString& name) {
   name.Empty();
   if (nIndex == 0) {
-    name = sLoadString(64292);
+    name = sLoadString(IDS_UNTREATED);
     return TRUE;
   }
   if (nIndex < 0) return FALSE;

@@ -8,6 +8,7 @@
 #include "platform/findfile.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/stringlist.h"
@@ -122,8 +123,8 @@ CString sCompleteProjectPath(int nKind, const CString& fileName) {
     if (!extension.IsEmpty() && nKind != 1) folder += name + "\\";
   }
   if (extension.IsEmpty()) {
-    if (nKind == 0) extension = sLoadString(62420).Right(3);
-    if (nKind == 1) extension = sLoadString(62425).Right(3);
+    if (nKind == 0) extension = sLoadString(IDS_FILTER_PROJECTS).Right(3);
+    if (nKind == 1) extension = sLoadString(IDS_FILTER_TEMPLATES).Right(3);
     if (nKind != 1) folder += name + "\\";
   }
   return folder + name + "." + extension;

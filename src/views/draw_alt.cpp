@@ -20,6 +20,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/colors.h"
+#include "model/display_items.h"
 #include "model/grid.h"
 #include "model/pick_snap.h"
 #include "model/show_mode.h"
@@ -245,7 +246,7 @@ BOOL CRShowPage::OnInitDialog() {
     m_bFullMarksAllowed = m_pCommon->nGetShort(100) != 0 ? 1 : 0;
   }
   CRShowVarPage::OnInitDialog();
-  m_pSymbol->setValue(m_pShowMode->nGetValue(59));
+  m_pSymbol->setValue(m_pShowMode->nGetValue(SHOW_SYMBOL_SIZE));
   vUpdateEnabling();
   return TRUE;
 }
@@ -272,7 +273,7 @@ void CRShowPage::vUpdateEnabling() {
 
 void CRShowPage::OnOK() {
   CRShowVarPage::OnOK();
-  m_pShowMode->vSetValue(59, static_cast<short>(m_pSymbol->value()));
+  m_pShowMode->vSetValue(SHOW_SYMBOL_SIZE, static_cast<short>(m_pSymbol->value()));
   if (m_pCommon && (m_pCommon->bGetBool(19) != 0) != (m_bGroupMarks != 0)) {
     // The group marks themselves are rebuilt by the truss marks, which read the setting.
     bChanged = true;
@@ -638,7 +639,7 @@ bool bEditDisplaySettings(CVogView& view, int nStartPage) {
   CRShowMode& show = view.m_ShowMode;
   CRDrawAlt sheet(sGetMenuText(CRDrawAlt::kIdCaptionCommand, 0), &show, pDoc ? pDoc->pGetCommon() : nullptr);
   sheet.vOpenOnPage(nStartPage);
-  const short nOldLevel = show.nGetValue(37);
+  const short nOldLevel = show.nGetValue(SHOW_VIEW_LEVEL);
   sheet.m_ShowPage.m_nLevel = nOldLevel;
   CRPickMode* pPick = pDoc ? pDoc->m_PickMode.pAs<CRPickMode>() : nullptr;
   CRSnapMode* pSnap = pDoc ? pDoc->m_SnapMode.pAs<CRSnapMode>() : nullptr;
@@ -669,9 +670,9 @@ bool bEditDisplaySettings(CVogView& view, int nStartPage) {
     pGrid->vSetMajorEvery(snap.m_nMajorX, snap.m_nMajorY);
     pGrid->vSetAngle(snap.m_dAngle);
   }
-  show.vSetValue(37, sheet.m_ShowPage.m_nLevel);
-  const bool bChanged = sheet.m_ShowPage.bChanged || show.nGetValue(37) != nOldLevel;
-  if (pDoc && show.bIsOn(29) && bChanged) pDoc->vRecalc(10);
+  show.vSetValue(SHOW_VIEW_LEVEL, sheet.m_ShowPage.m_nLevel);
+  const bool bChanged = sheet.m_ShowPage.bChanged || show.nGetValue(SHOW_VIEW_LEVEL) != nOldLevel;
+  if (pDoc && show.bIsOn(SHOW_RECALC_ON_CHANGE) && bChanged) pDoc->vRecalc(10);
   if (bChanged || sheet.m_ColorPage.bChanged || snap.bGridChanged() || sheet.m_KronfeltPage.m_bPageChanged) {
     CGRect extents;
     view.vRecomputeExtents(extents);

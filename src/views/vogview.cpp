@@ -107,6 +107,8 @@ void vSetActiveVogView(CVogView* pView) { g_pActiveView = pView; }
 const std::vector<CVogView*>& GetAllVogViews() { return g_views; }
 void CVogView::vSetCommandSource(std::function<CRCommand*()> fnCommand) { g_fnCommand = std::move(fnCommand); }
 
+bool CVogView::bHasCommandSource() { return static_cast<bool>(g_fnCommand); }
+
 CVogView::CVogView(CVogDoc* pDoc, QWidget* pParent) : QAbstractScrollArea(pParent), m_pDoc(pDoc) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);

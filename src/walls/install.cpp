@@ -1,6 +1,7 @@
 #include "walls/install.h"
 
 #include "document/doc_hooks.h"
+#include "document/doc_links.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "model/meas_obj.h"
@@ -8,6 +9,7 @@
 #include "walls/wall_macro.h"
 
 void vInstallWalls() {
+  vInstallDocument();  // the records below stand in the document
   CRRecordFactory::vRegister("CRWallMacroDlg", []() -> CObject* { return new CRWallMacroValues; });
   CRIDWall::s_pfnGetPnt = [](const CRIDWall& ref, CGPoint& pnt) {
     pnt = static_cast<CRWall*>(ref.pGetObj())->vGetCornerPnt(ref.m_nSide, ref.m_nCorner, ref.m_nLayer);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "model/units.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 #include "widgets/menus.h"
 
@@ -236,8 +237,8 @@ CROverhangDlg::CROverhangDlg(QWidget* pParent)
     : CRDialog(kTemplate, pParent), m_pOverhang(new CParsedEdit(this)), m_pAddition(new CParsedEdit(this)) {
   vSetDlgCtrlId(m_pOverhang, kIdOverhang);
   vSetDlgCtrlId(m_pAddition, kIdAddition);
-  auto* pLabelOverhang = new QLabel(ToQ(sLoadString(59020)), this);
-  auto* pLabelAddition = new QLabel(ToQ(sLoadString(59021)), this);
+  auto* pLabelOverhang = new QLabel(ToQ(sLoadString(IDS_LABEL_OVERHANG)), this);
+  auto* pLabelAddition = new QLabel(ToQ(sLoadString(IDS_LABEL_ADDITION)), this);
   pLabelOverhang->setGeometry(10, 12, 120, 22);
   m_pOverhang->setGeometry(140, 10, 100, 24);
   pLabelAddition->setGeometry(10, 44, 120, 22);

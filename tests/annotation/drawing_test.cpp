@@ -80,8 +80,8 @@ TEST(HatchTest, SquareGetsLinesAtEachSpacingInsideTheSpan) {
     EXPECT_EQ(pass.m_dc.RecordsOf(CDCRecord::kLine).size(), 4 + c.strokes.size()) << "outline and hatch on screen";
 
     CCountingWriter writer;
-    CDxfWriterScope scope(writer);
     CDrawPass dxf(DRAWOUT_DXF);
+    dxf.ctx().vSetDxfWriter(&writer);
     square.vDraw(&dxf.m_dc, &dxf.ctx(), 4, 0);
     EXPECT_EQ(writer.m_nLines, static_cast<int>(4 + c.strokes.size())) << "the same strokes in DXF";
   }

@@ -153,8 +153,8 @@ TEST_F(CommonTest, RealTablesOfOlderFilesAreFilledByTheRules) {
   EXPECT_DOUBLE_EQ(common().dGetDouble(87), 240) << "the DN default";
   EXPECT_DOUBLE_EQ(common().dGetDouble(88), 2850);
   EXPECT_DOUBLE_EQ(common().dGetDouble(95), 95);
-  EXPECT_DOUBLE_EQ(common().dGetDouble(99), 2);
-  EXPECT_DOUBLE_EQ(common().dGetDouble(144), 76);
+  EXPECT_DOUBLE_EQ(common().dGetDouble(99), 2.5) << "99 takes entry 2";
+  EXPECT_DOUBLE_EQ(common().dGetDouble(144), 76.5) << "144 takes entry 76";
 
   struct Case {
     int nCode;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/doc_links.h"
 #include "document/vogdoc.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/archive.h"
@@ -31,6 +32,7 @@ namespace fuzz_detail {
 // loaded document or the reported load error, never a crash or a leak.
 inline int nLoadDocument(const uint8_t* data, size_t size, void (CVogDoc::*pfnLoad)(CArchive&)) {
   vQuietMessages();
+  vInstallDocument();  // the document's links, as the program's start installs them
   CMemFile file(std::vector<BYTE>(data, data + size));
   CVogDoc doc;
   try {
@@ -59,6 +61,7 @@ inline int nFuzzTemplate(const uint8_t* data, size_t size) {
 inline int nFuzzArchive(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   vQuietMessages();
+  vInstallDocument();
   CDocument doc;
   doc.m_nVerToLoad = static_cast<short>(data[0] | (data[1] << 8));
   CMemFile file(std::vector<BYTE>(data + 2, data + size));

@@ -82,7 +82,7 @@ class CWatchingWriter : public CDxfWriter {
 // An export pass: output mode 4, the view's painting flag off, clipped to (0, 0) - (100, 100).
 class CRDrawContextDxfTest : public ::testing::Test {
  protected:
-  CRDrawContextDxfTest() : m_scope(m_writer) {
+  CRDrawContextDxfTest() {
     m_transform.dScale = 1.0;
     m_view.m_pTransform = &m_transform;
     m_view.m_pbPainting = &m_bPainting;
@@ -91,6 +91,7 @@ class CRDrawContextDxfTest : public ::testing::Test {
     m_link.m_sDxfLayer = "Walls";
     m_ctx = std::make_unique<CRDrawContext>(m_dc, m_view, DRAWOUT_DXF, nullptr);
     m_ctx->vSetClipRect(CGRect(0, 100, 100, 0));
+    m_ctx->vSetDxfWriter(&m_writer);
   }
 
   objtest::CTestProject m_project;
@@ -102,9 +103,20 @@ class CRDrawContextDxfTest : public ::testing::Test {
   CRShowMode m_show;
   CRDrawView m_view;
   CWatchingWriter m_writer;
-  CDxfWriterScope m_scope;
   std::unique_ptr<CRDrawContext> m_ctx;
 };
+
+TEST_F(CRDrawContextDxfTest, EachPassWritesToItsOwnWriterAndWithoutOneToNone) {
+  CWatchingWriter other;
+  CRDrawContext second(m_dc, m_view, DRAWOUT_DXF, nullptr);
+  second.vSetDxfWriter(&other);
+  CRDrawContext none(m_dc, m_view, DRAWOUT_DXF, nullptr);
+  m_ctx->bDrawLine(CGPoint(0, 10), CGPoint(50, 10));
+  second.bDrawLine(CGPoint(0, 20), CGPoint(50, 20));
+  none.bDrawLine(CGPoint(0, 30), CGPoint(50, 30));
+  EXPECT_EQ(m_writer.Calls("line"), (std::vector<std::string>{"line 0.0 10.0 50.0 10.0"}));
+  EXPECT_EQ(other.Calls("line"), (std::vector<std::string>{"line 0.0 20.0 50.0 20.0"}));
+}
 
 TEST_F(CRDrawContextDxfTest, SegmentsAreClippedAndNothingIsRecordedOrDrawn) {
   m_ctx->bDrawLine(CGPoint(-50, 50), CGPoint(50, 50));

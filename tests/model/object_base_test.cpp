@@ -48,8 +48,6 @@ TEST(ObjectBase, BaseAnswersNothingNoAndNone) {
   EXPECT_TRUE(obj.pGetPrintColor() == nullptr);
   EXPECT_EQ(obj.dGetAngle(), 0.0);
   EXPECT_TRUE(obj.sGetName().IsEmpty());
-  int n = 0;
-  EXPECT_EQ(obj.pSpare42(&n, nullptr), &n);
   CGExtent extent;
   obj.vGetExtent(extent);
   EXPECT_FALSE(extent.m_X.m_Min.m_bHeld);

@@ -17,19 +17,25 @@
 #include "platform/document.h"
 #include "platform/file.h"
 #include "support/archive_io.h"
+#include "util/host.h"
 
 namespace objtest {
 
-// A document whose arrays the model reaches through the document link while
-// the fixture lives. Archives made by StoreAt/LoadAt belong to it.
+// A document that is current, and whose arrays the model reaches through the
+// document link, while the fixture lives. Archives made by StoreAt/LoadAt belong to it.
 class CTestProject : public CRDocumentLink {
  public:
-  CTestProject() { m_pPrevious = pSetDocumentLink(this); }
-  ~CTestProject() override { pSetDocumentLink(m_pPrevious); }
+  CTestProject() : m_services(m_doc) {
+    m_pPrevious = pSetDocumentLink(this);
+    m_pPreviousServices = pSetDocServices(&m_services);
+  }
+  ~CTestProject() override {
+    pSetDocServices(m_pPreviousServices);
+    pSetDocumentLink(m_pPrevious);
+  }
   CTestProject(const CTestProject&) = delete;
   CTestProject& operator=(const CTestProject&) = delete;
 
-  CDocument* pGetCurrentDoc() const override { return const_cast<CDocument*>(&m_doc); }
   CObArray* pGetArray(CDocument* pDoc, ERDocArray eArray) const override {
     if (pDoc != &m_doc) return nullptr;
     return &m_arrays[eArray];
@@ -46,8 +52,19 @@ class CTestProject : public CRDocumentLink {
   CDocument m_doc;
 
  private:
+  class CServices : public CRDefaultDocServices {
+   public:
+    explicit CServices(CDocument& doc) : m_doc(doc) {}
+    CDocument* pGetCurrentDoc() override { return &m_doc; }
+
+   private:
+    CDocument& m_doc;
+  };
+
   mutable std::map<ERDocArray, CObArray> m_arrays;
+  CServices m_services;
   CRDocumentLink* m_pPrevious = nullptr;
+  CRDocServices* m_pPreviousServices = nullptr;
 };
 
 // How often a text occurs in stored bytes (class names in class records).

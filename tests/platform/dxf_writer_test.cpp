@@ -102,18 +102,6 @@ TEST(CDxfWriterTest, NamesLoseCharactersDxfForbids) {
   EXPECT_TRUE(bContains(dxf, "  2\r\na_b_c\r\n 70\r\n0\r\n 62\r\n7\r\n"));
 }
 
-TEST(CDxfWriterTest, WithoutAnInstalledWriterTheCallsDoNothing) {
-  EXPECT_EQ(pGetDxfWriter(), nullptr);
-  EXPECT_EQ(nDxfSetLayer("x", 1), -1);
-  CDxfWriter w;
-  {
-    CDxfWriterScope scope(w);
-    vDxfLine(0, 0, 0, 1, 1, 0);
-  }
-  vDxfLine(0, 0, 0, 2, 2, 0);
-  EXPECT_EQ(w.nGetEntityCount(), 1);
-}
-
 TEST(CDxfWriterTest, SavedFileOpensInAnIndependentReader) {
   CTempFolder folder;
   CDxfWriter w;

@@ -86,7 +86,7 @@ TEST_F(ZipTest, ProjectFolderRoundTripWithAndWithoutTmp) {
     const std::string archive = m_dir / "my archive.zip";
     const std::string target = m_dir / (c.bWithTmp ? "with/proj" : "without/proj");
     ASSERT_TRUE(bZipFolder(CString(archive), sStoredPath(CString(m_dir / "proj")), c.bWithTmp, true));
-    ASSERT_TRUE(bUnzipArchive(1, CString(target), CString(archive)));
+    ASSERT_EQ(0, nUnzip(CString(archive), CString(target), 1));
     EXPECT_EQ(c.expected, Tree(target));
     EXPECT_EQ("deep", CTempFolder::Read(target + "/sub/deep/n.txt"));
   }
@@ -235,7 +235,7 @@ TEST_F(ZipTest, EntryWithoutANameIsSkipped) {
 TEST_F(ZipTest, UnreadableArchiveFails) {
   const std::string bad = m_dir.Write("bad.zip", "not a zip");
   EXPECT_EQ(1, nUnzip(CString(bad), CString(m_dir / "out"), 1));
-  EXPECT_FALSE(bUnzipArchive(1, CString(m_dir / "out"), CString(m_dir / "none.zip")));
+  EXPECT_EQ(1, nUnzip(CString(m_dir / "none.zip"), CString(m_dir / "out"), 1));
   EXPECT_EQ(2u, g_logLines.size());
 }
 

@@ -2,26 +2,58 @@
 // project file and packs that into a viewer package.
 //
 //   tegvald_sample <package.vgv>
+//
+// With --versions it writes the project in the file versions of the test data
+// instead, each with its golden re-save (tests/data/README.md):
+//
+//   tegvald_sample --versions tests/data
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
-#include "annotation/install.h"
+#include "document/version_table.h"
 #include "document/vogdoc.h"
+#include "platform/archive.h"
+#include "platform/file.h"
 #include "platform/zipfile.h"
-#include "roof/install.h"
 #include "sample.h"
-#include "truss/install.h"
 #include "util/log.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+// The sample saved under each release key of the test data (262, 380, 463 and
+// 466), then each file read back through the program's loader and saved again
+// in the current version: house_<version>.vgp and house_<version>_resaved.vgp.
+int nWriteVersions(CVogDoc& doc, const std::filesystem::path& folder) {
+  for (const int nKey : {1, 8, 12, 0}) {
+    const int nVersion = nGetFileVersion(nKey);
+    const std::string stem = (folder / ("house_" + std::to_string(nVersion))).string();
+    doc.m_pData->m_nSaveVersionKey = nKey;
+    if (!doc.OnSaveDocument(CString((stem + ".vgp").c_str()))) return EXIT_FAILURE;
+    CVogDoc loaded;
+    {
+      CFile file(CString((stem + ".vgp").c_str()), CFile::modeRead | CFile::typeBinary);
+      CArchive ar(&file, CArchive::load);
+      loaded.Serialize(ar);
+    }
+    loaded.m_pData->m_nSaveVersionKey = 0;
+    if (!loaded.OnSaveDocument(CString((stem + "_resaved.vgp").c_str()))) return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: tegvald_sample <package.vgv>\n");
+  const bool bVersions = argc == 3 && std::string(argv[1]) == "--versions";
+  if (argc != 2 && !bVersions) {
+    std::fprintf(stderr, "usage: tegvald_sample <package.vgv> | --versions <folder>\n");
     return EXIT_FAILURE;
   }
   namespace fs = std::filesystem;
-  const fs::path package = fs::absolute(argv[1]);
+  const fs::path package = fs::absolute(bVersions ? fs::path(argv[2]) / "house.vgv" : fs::path(argv[1]));
   const fs::path work = package.parent_path() / (package.stem().string() + ".build");
   std::error_code ec;
   fs::remove_all(work, ec);
@@ -34,10 +66,7 @@ int main(int argc, char** argv) {
   vSetMainFrameLog(&log);
 
   // Every record of the project is stored by its own class.
-  vInstallWalls();
-  vInstallRoof();
-  vInstallTruss();
-  vInstallAnnotation();
+  vInstallModel();
 
   CVogDoc doc;
   {
@@ -47,6 +76,10 @@ int main(int argc, char** argv) {
     vSampleModel(doc);
     vSampleWalls(doc);
     vSampleRoof(doc);
+  }
+  if (bVersions) {
+    fs::remove_all(work, ec);
+    return nWriteVersions(doc, package.parent_path());
   }
   if (!doc.OnSaveDocument(CString(project.string().c_str()))) {
     std::fprintf(stderr, "tegvald_sample: cannot save %s\n", project.string().c_str());

@@ -4,19 +4,17 @@
 
 #include "app/exception_report.h"
 #include "app/vogapp.h"
-#include "platform/qt/qt_messages.h"
 #include "platform/qt/wheel_hook.h"
-#include "platform/zipfile.h"
-#include "util/log.h"
+#include "wiring/program/install_program.h"
 
 int main(int argc, char** argv) {
   CRApplication qtApp(argc, argv);
   QApplication::setApplicationName("Tegvald");
   // Numbers in files and on screen always use "." whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
-  CRQtMessages messages;
-  // Refused or failed archive entries go to the program's log.
-  pSetZipLogSink([](const CString& sLine) { vWriteLog(0, sLine); });
+  // Every hook and link, before anything can use one; a missing one is named in the log.
+  vInstallProgram();
+  bCheckHooks(ProgramHookStates());
 
   CVogApp app;
   if (!app.InitInstance(argc, argv)) {

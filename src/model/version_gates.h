@@ -1,0 +1,15 @@
+// File versions at which a stored form changed in more than one place, named,
+// each with why. The document's version table (document/version_table.h)
+// includes this header; it sits with the model because the model's own records
+// read and write under the same gates.
+#pragma once
+
+// Walls, roof planes, old planes and the drawing objects store their layer.
+inline constexpr int kVerObjectLayer = 158;
+// Old lines and circles became drawing objects: a line reference stores the
+// line itself, and the old line and circle lists are no longer written.
+inline constexpr int kVerDrawingObjects = 239;
+// Drawing objects (and a truss's load marks) store a print colour of their own.
+inline constexpr int kVerPrintColour = 313;
+// The layer table holds background layers and its show-background switch.
+inline constexpr int kVerBackgroundLayers = 370;

@@ -1,0 +1,30 @@
+// Ids of the string catalogue (data/ZuzUdezuv_SA.lang) by meaning: messages,
+// labels, file filters and the INI names that come from the catalogue. The
+// numbers are the catalogue's.
+#pragma once
+
+#include "platform/types.h"
+
+enum : UINT {
+  // INI sections and numbered keys.
+  IDS_INI_REOPEN_SECTION = 63119,    // "Reopen": the projects open at exit
+  IDS_INI_REOPEN_KEY = 63120,        // "File%d"
+  IDS_INI_AUTOSAVE_SECTION = 63121,  // "Autosave": the temporary saves
+  IDS_INI_AUTOSAVE_KEY = 63122,      // "File%d"
+
+  // File names and filters.
+  IDS_FILTER_PROJECTS = 62420,   // "Project files|*.vgp"
+  IDS_FILTER_TEMPLATES = 62425,  // "Template files|*.vgt"
+  IDS_BACKUP_EXTENSION = 62430,  // "bak"
+
+  // Messages and questions.
+  IDS_ASK_REPLACE_FILE = 62508,    // "The file %s already exists. Do you want to replace it?"
+  IDS_SAVING_SAFETY_COPY = 62436,  // status bar while the temporary save is written
+  IDS_ZIP_FOLDER_FAILED = 64614,   // "The project folder could not be packed into a zip archive."
+
+  // Labels and names.
+  IDS_LABEL_OVERHANG = 59020,  // "Overhang:"
+  IDS_LABEL_ADDITION = 59021,  // "Addition:"
+  IDS_UNTREATED = 64292,       // the timber-treatment name of untreated timber
+  IDS_FIRM_CODE = 65140,       // the firm's two-letter code
+};

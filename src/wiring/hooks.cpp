@@ -1,0 +1,168 @@
+#include "wiring/hooks.h"
+
+#include <cassert>
+#include <cstdio>
+#include <memory>
+
+#include "annotation/draw_object.h"
+#include "annotation/mpoint.h"
+#include "annotation/rectangle.h"
+#include "document/doc_hooks.h"
+#include "document/record_slot.h"
+#include "document/vogdoc.h"
+#include "model/document_link.h"
+#include "model/draw_link.h"
+#include "model/extents.h"
+#include "model/meas_obj.h"
+#include "roof/roof_surface.h"
+#include "truss/truss_hooks.h"
+#include "util/host.h"
+#include "util/log.h"
+#include "walls/wall_hooks.h"
+#include "walls/wall_macro.h"
+
+namespace {
+
+// Whether a setter that answers the previous value holds one; the value is put back.
+template <class T>
+bool bHeld(T (*pfnSet)(T)) {
+  const T previous = pfnSet(T{});
+  pfnSet(previous);
+  return previous != T{};
+}
+
+// Whether the record factory creates that class by itself.
+bool bFactoryMakes(const char* pszClassName) {
+  return std::unique_ptr<CObject>(CRRecordFactory::pCreate(pszClassName)) != nullptr;
+}
+
+// Subsystems the hooks below wait for.
+constexpr const char* kLoads = "loads (dead, live and wind loads, dimensions)";
+constexpr const char* kBracing = "bracing";
+constexpr const char* kCodes = "design codes";
+constexpr const char* kMarks = "truss-mark formats and lists";
+constexpr const char* kExchange = "the design exchange";
+constexpr const char* kSettings = "the document's settings section readers";
+constexpr const char* kPictures = "picture loading of the annotation dialogs";
+constexpr const char* kDialogs = "dialogs";
+constexpr const char* kRoofDrawing = "the roof surface drawing";
+constexpr const char* kElements = "cassettes and openings";
+constexpr const char* kShell = "the application shell's option and test flags";
+
+}  // namespace
+
+std::vector<CRHookState> ModelHookStates() {
+  const CRDocHooks& d = CRDocHooks::Get();
+  const CRWallHooks& w = CRWallHooks::Get();
+  const CRTrussHooks& t = CRTrussHooks::Get();
+  // clang-format off
+  return {
+      // Links of the document to the libraries below it.
+      {"document link", bHeld(&pSetDocumentLink), nullptr},
+      {"drawing link", pGetDrawLink() != nullptr, nullptr},
+      {"document services", bHeld(&pSetDocServices), nullptr},
+      {"record factory CRUnit", bFactoryMakes("CRUnit"), nullptr},
+      {"record factory CRWallMacroDlg", bFactoryMakes("CRWallMacroDlg"), nullptr},
+      {"record factory CRPlmData", bFactoryMakes("CRPlmData"), nullptr},
+      // References to objects of the libraries above the model.
+      {"CRIDWall::s_pfnGetPnt", CRIDWall::s_pfnGetPnt != nullptr, nullptr},
+      {"CRIDTruss::s_pfnGetPnt", CRIDTruss::s_pfnGetPnt != nullptr, nullptr},
+      {"CRIDTruss::s_pfnGetPlyCount", CRIDTruss::s_pfnGetPlyCount != nullptr, nullptr},
+      {"CRIDArc::s_pfnGetPnt", CRIDArc::s_pfnGetPnt != nullptr, nullptr},
+      {"CRIDRectangle::s_pfnGetPnt", CRIDRectangle::s_pfnGetPnt != nullptr, nullptr},
+      {"CRIDRoofSurface::s_pfnGetPnt", CRIDRoofSurface::s_pfnGetPnt != nullptr, nullptr},
+      {"CRIDRoofSurface::s_pfnGetPlane", CRIDRoofSurface::s_pfnGetPlane != nullptr, nullptr},
+      {"CRIDRoofSurface::s_pfnGetSurface", CRIDRoofSurface::s_pfnGetSurface != nullptr, nullptr},
+      {"CRIDCassette::s_pfnGetPnt", CRIDCassette::s_pfnGetPnt != nullptr, kElements},
+      {"CRIDCassette::s_pfnGetPntCount", CRIDCassette::s_pfnGetPntCount != nullptr, kElements},
+      {"CRIDOpening::s_pfnGetPnt", CRIDOpening::s_pfnGetPnt != nullptr, kElements},
+      {"multi-line bound test", bHeld(&pfnSetMLineBoundTest), nullptr},
+      {"truss face point", bHeld(&pfnSetTrussFacePoint), "the truss faces of measure points"},
+      {"annotation dialogs", bHeld(&pfnSetAnnotationDialogs), kDialogs},
+      {"CRImageRect::s_pfnLoadPicture", CRImageRect::s_pfnLoadPicture != nullptr, kPictures},
+      {"CRImageRect::s_pfnPastePicture", CRImageRect::s_pfnPastePicture != nullptr, kPictures},
+      // The document's hook table.
+      {"CRDocHooks::pfnWindToCommon", d.pfnWindToCommon != nullptr, kLoads},
+      {"CRDocHooks::pfnCommonToWind", d.pfnCommonToWind != nullptr, kLoads},
+      {"CRDocHooks::pfnDimensionValue", d.pfnDimensionValue != nullptr, kLoads},
+      {"CRDocHooks::pfnDeadLoadValue", d.pfnDeadLoadValue != nullptr, kLoads},
+      {"CRDocHooks::pfnDimensionsCodeDefaults", d.pfnDimensionsCodeDefaults != nullptr, kLoads},
+      {"CRDocHooks::pfnModelTop", d.pfnModelTop != nullptr, "the model's height (3-D views)"},
+      {"CRDocHooks::pfnCodeFilePath", d.pfnCodeFilePath != nullptr, kCodes},
+      {"CRDocHooks::pfnCodeName", d.pfnCodeName != nullptr, kCodes},
+      {"CRDocHooks::pfnNewDocumentDefaults", d.pfnNewDocumentDefaults != nullptr, kLoads},
+      {"CRDocHooks::pfnFreeCaches", d.pfnFreeCaches != nullptr, kDialogs},
+      {"CRDocHooks::pfnDropAttached", d.pfnDropAttached != nullptr, "attached objects of trusses"},
+      {"CRDocHooks::pfnStoreMacroDefaults", d.pfnStoreMacroDefaults != nullptr, nullptr},
+      {"CRDocHooks::pfnGetLineType", d.pfnGetLineType != nullptr, nullptr},
+      {"CRDocHooks::pfnSetLogoName", d.pfnSetLogoName != nullptr, kSettings},
+      {"CRDocHooks::pfnFormatsAfterRead", d.pfnFormatsAfterRead != nullptr, kMarks},
+      {"CRDocHooks::pfnSetFormatText", d.pfnSetFormatText != nullptr, kMarks},
+      {"CRDocHooks::pfnPricingLinks", d.pfnPricingLinks != nullptr, kSettings},
+      {"CRDocHooks::pfnSteelBeamPlateFlag", d.pfnSteelBeamPlateFlag != nullptr, kSettings},
+      {"CRDocHooks::pfnBattenDefaults", d.pfnBattenDefaults != nullptr, kSettings},
+      {"CRDocHooks::pfn3DSettingsClearPoints", d.pfn3DSettingsClearPoints != nullptr, "3-D views"},
+      {"CRDocHooks::pfnDrawMetalWork", d.pfnDrawMetalWork != nullptr, kExchange},
+      {"CRDocHooks::pfnSerializeInfills", d.pfnSerializeInfills != nullptr, "infills"},
+      {"CRDocHooks::pfnSerializeBraces", d.pfnSerializeBraces != nullptr, kBracing},
+      {"CRDocHooks::pfnUpdateWallRanges", d.pfnUpdateWallRanges != nullptr, nullptr},
+      {"CRDocHooks::pfnClearTrussCaches", d.pfnClearTrussCaches != nullptr, kExchange},
+      {"CRDocHooks::pfnReloadAllKbiData", d.pfnReloadAllKbiData != nullptr, kExchange},
+      {"CRDocHooks::pfnCreatePreview", d.pfnCreatePreview != nullptr, "the plan view's preview picture"},
+      {"CRDocHooks::pfnRecalc", d.pfnRecalc != nullptr, kLoads},
+      {"CRDocHooks::pfnOpenTarget", d.pfnOpenTarget != nullptr, "the shell's opening of targets"},
+      // Walls, roofs and trusses.
+      {"CRWallHooks::pfnHighestRoofHeight", w.pfnHighestRoofHeight != nullptr, nullptr},
+      {"CRWallHooks::pfnLowestRoofHeight", w.pfnLowestRoofHeight != nullptr, nullptr},
+      {"CRWallHooks::pfnSplitTrussesOver", w.pfnSplitTrussesOver != nullptr, "truss splitting over walls"},
+      {"CRWallMacroBas::s_pfnWallAt", CRWallMacroBas::s_pfnWallAt != nullptr, "the plan views' wall picking"},
+      {"CRWallMacroBas::s_pfnFloorMacroMode", CRWallMacroBas::s_pfnFloorMacroMode != nullptr, "floor macros"},
+      {"CRRoofSurfaceLine::s_pfnReleaseTrussEnd", CRRoofSurfaceLine::s_pfnReleaseTrussEnd != nullptr, "trusses tied to roof lines"},
+      {"CRRoofSurface::s_pfnBuildSymbols", CRRoofSurface::s_pfnBuildSymbols != nullptr, kRoofDrawing},
+      {"CRRoofSurface::s_pfnComputeEdges", CRRoofSurface::s_pfnComputeEdges != nullptr, kRoofDrawing},
+      {"CRRoofSurface::s_pfnDraw", CRRoofSurface::s_pfnDraw != nullptr, kRoofDrawing},
+      {"CRTrussHooks::pfnKindOfTypeIndex", t.pfnKindOfTypeIndex != nullptr, kMarks},
+      {"CRTrussHooks::pfnTypeIndexOfKind", t.pfnTypeIndexOfKind != nullptr, kMarks},
+      {"CRTrussHooks::pfnPlyThickness", t.pfnPlyThickness != nullptr, kMarks},
+      {"CRTrussHooks::pfnAssignDesignRecord", t.pfnAssignDesignRecord != nullptr, kLoads},
+      {"CRTrussHooks::pfnSetDimensionValue", t.pfnSetDimensionValue != nullptr, kLoads},
+      {"CRTrussHooks::pfnGetDimensionValue", t.pfnGetDimensionValue != nullptr, kLoads},
+      {"CRTrussHooks::pfnClearDimensionText", t.pfnClearDimensionText != nullptr, kLoads},
+      {"CRTrussHooks::pfnGetOutlinePoints", t.pfnGetOutlinePoints != nullptr, "cut truss outlines"},
+      {"CRTrussHooks::pfnRoofLineOfIndex", t.pfnRoofLineOfIndex != nullptr, "trusses tied to roof lines"},
+      {"CRTrussHooks::pfnIndexOfRoofLine", t.pfnIndexOfRoofLine != nullptr, "trusses tied to roof lines"},
+      {"CRTrussHooks::pfnAddTrussToRoofLine", t.pfnAddTrussToRoofLine != nullptr, "trusses tied to roof lines"},
+      {"CRTrussHooks::pfnGroupmarkDrop", t.pfnGroupmarkDrop != nullptr, kMarks},
+      {"CRTrussHooks::pfnSetupQuantitiesByMark", t.pfnSetupQuantitiesByMark != nullptr, kMarks},
+      {"CRTrussHooks::pfnAfterReadTrusses", t.pfnAfterReadTrusses != nullptr, kLoads},
+      {"CRTrussHooks::pfnGetReceivers", t.pfnGetReceivers != nullptr, kLoads},
+      {"CRTrussHooks::pfnLoadLineApex", t.pfnLoadLineApex != nullptr, kLoads},
+      {"CRTrussHooks::pfnNearestWallHeight", t.pfnNearestWallHeight != nullptr, kLoads},
+      {"CRTrussHooks::pfnBraceFlag", t.pfnBraceFlag != nullptr, kBracing},
+      {"CRTrussHooks::pfnDefaultBuildingType", t.pfnDefaultBuildingType != nullptr, kCodes},
+      {"CRTrussHooks::pfnDefaultSnowDuration", t.pfnDefaultSnowDuration != nullptr, kCodes},
+      {"CRTrussHooks::pfnDefaultWindDuration", t.pfnDefaultWindDuration != nullptr, kCodes},
+      {"CRTrussHooks::pfnFormatShowsLabel", t.pfnFormatShowsLabel != nullptr, kMarks},
+      {"CRTrussHooks::pfnOptionFlag", t.pfnOptionFlag != nullptr, kShell},
+      {"CRTrussHooks::pfnTestFlag", t.pfnTestFlag != nullptr, kShell},
+  };
+  // clang-format on
+}
+
+std::vector<std::string> MissingHooks(const std::vector<CRHookState>& hooks) {
+  std::vector<std::string> missing;
+  for (const CRHookState& h : hooks)
+    if (!h.bInstalled && h.pszAwaits == nullptr) missing.emplace_back(h.pszName);
+  return missing;
+}
+
+bool bCheckHooks(const std::vector<CRHookState>& hooks) {
+  const std::vector<std::string> missing = MissingHooks(hooks);
+  for (const std::string& name : missing) {
+    const CString sLine = CString("The program's hook \"") + name.c_str() + "\" is not installed.";
+    vWriteLog(0, sLine);
+    std::fprintf(stderr, "%s\n", sLine.c_str());
+  }
+  assert(missing.empty() && "a hook the program needs is not installed (see the log)");
+  return missing.empty();
+}

@@ -1,0 +1,23 @@
+// The hooks and links through which a library reaches the libraries above it,
+// as the composition root sees them: each by name, whether it is installed,
+// and for a hook whose subsystem is not built yet, what it waits for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CRHookState {
+  const char* pszName;
+  bool bInstalled;
+  // Null: the running program needs it now. Else the subsystem that will fill
+  // it in; until then its callers skip the step.
+  const char* pszAwaits;
+};
+
+// The hooks of the headless libraries (platform to annotation).
+std::vector<CRHookState> ModelHookStates();
+// The names of the hooks the program needs but that are not installed.
+std::vector<std::string> MissingHooks(const std::vector<CRHookState>& hooks);
+// Writes an error naming each missing hook to the program's log and standard
+// error; in debug builds it then stops the program. Answers whether none is missing.
+bool bCheckHooks(const std::vector<CRHookState>& hooks);

@@ -1,0 +1,52 @@
+// Project files our own code wrote in the file versions of four releases, read
+// through the program's loader: each loads without a message, reports the
+// version it was written in, and saved again in the current version gives the
+// stored golden re-save byte for byte. A change that alters how an old file
+// reads, or what the current version writes, shows here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "platform/archive.h"
+#include "platform/file.h"
+#include "platform/messages.h"
+#include "support/temp_folder.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+std::vector<char> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(TestDataTest, OldProjectsReadAndSaveAgainAsTheirGoldenCopies) {
+  vInstallModel();
+  const std::filesystem::path data = TEGVALD_TEST_DATA;
+  for (const int nVersion : {262, 380, 463, 466}) {
+    SCOPED_TRACE(nVersion);
+    const std::string stem = "house_" + std::to_string(nVersion);
+    CRScriptedMessages messages;
+    CVogDoc doc;
+    {
+      CFile file(CString((data / (stem + ".vgp")).string().c_str()), CFile::modeRead | CFile::typeBinary);
+      CArchive ar(&file, CArchive::load);
+      doc.Serialize(ar);
+    }
+    EXPECT_TRUE(messages.Records().empty()) << "read without a message";
+    EXPECT_EQ(doc.m_nVerLoaded, nVersion);
+
+    CTempFolder folder;
+    const std::filesystem::path resaved = folder.Path() / (stem + "_resaved.vgp");
+    doc.m_pData->m_nSaveVersionKey = 0;
+    ASSERT_TRUE(doc.OnSaveDocument(CString(resaved.string().c_str())));
+    EXPECT_TRUE(FileBytes(resaved) == FileBytes(data / (stem + "_resaved.vgp"))) << "the golden re-save";
+  }
+}
