@@ -45,7 +45,6 @@ constexpr const char* kExchange = "the design exchange";
 constexpr const char* kSettings = "the document's settings section readers";
 constexpr const char* kPictures = "picture loading of the annotation dialogs";
 constexpr const char* kDialogs = "dialogs";
-constexpr const char* kRoofDrawing = "the roof surface drawing";
 constexpr const char* kElements = "cassettes and openings";
 constexpr const char* kShell = "the application shell's option and test flags";
 
@@ -118,9 +117,6 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRWallMacroBas::s_pfnWallAt", CRWallMacroBas::s_pfnWallAt != nullptr, "the plan views' wall picking"},
       {"CRWallMacroBas::s_pfnFloorMacroMode", CRWallMacroBas::s_pfnFloorMacroMode != nullptr, "floor macros"},
       {"CRRoofSurfaceLine::s_pfnReleaseTrussEnd", CRRoofSurfaceLine::s_pfnReleaseTrussEnd != nullptr, "trusses tied to roof lines"},
-      {"CRRoofSurface::s_pfnBuildSymbols", CRRoofSurface::s_pfnBuildSymbols != nullptr, kRoofDrawing},
-      {"CRRoofSurface::s_pfnComputeEdges", CRRoofSurface::s_pfnComputeEdges != nullptr, kRoofDrawing},
-      {"CRRoofSurface::s_pfnDraw", CRRoofSurface::s_pfnDraw != nullptr, kRoofDrawing},
       {"CRTrussHooks::pfnKindOfTypeIndex", t.pfnKindOfTypeIndex != nullptr, kMarks},
       {"CRTrussHooks::pfnTypeIndexOfKind", t.pfnTypeIndexOfKind != nullptr, kMarks},
       {"CRTrussHooks::pfnPlyThickness", t.pfnPlyThickness != nullptr, kMarks},
