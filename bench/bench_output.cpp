@@ -168,6 +168,43 @@ void BM_DxfLinesRaw(benchmark::State& state) {
 BENCHMARK(BM_DxfLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxfLinesRaw)->Unit(benchmark::kMillisecond);
 
+// 20,000 polylines of ten points each.
+void BM_DxfPolylines(benchmark::State& state) {
+  const auto points = Lines(20'000 * 5);
+  for (auto _ : state) {
+    CDxfWriter writer;
+    writer.nSetLayer(CString("0"), 7);
+    for (size_t i = 0; i < points.size(); i += 5) {
+      writer.vBeginPolyline(0);
+      for (size_t k = i; k < i + 5; ++k) {
+        writer.vVertex(points[k].first.x, points[k].first.y, 0);
+        writer.vVertex(points[k].second.x, points[k].second.y, 0);
+      }
+      writer.vEndPolyline();
+    }
+    benchmark::DoNotOptimize(writer.GetBytes().size());
+  }
+}
+void BM_DxfPolylinesRaw(benchmark::State& state) {
+  const auto points = Lines(20'000 * 5);
+  for (auto _ : state) {
+    std::FILE* f = std::fopen("/dev/null", "wb");
+    for (size_t i = 0; i < points.size(); i += 5) {
+      std::fprintf(f, "  0\r\nPOLYLINE\r\n  8\r\n0\r\n 66\r\n1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n0\r\n");
+      for (size_t k = i; k < i + 5; ++k) {
+        std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", points[k].first.x,
+                     points[k].first.y);
+        std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", points[k].second.x,
+                     points[k].second.y);
+      }
+      std::fprintf(f, "  0\r\nSEQEND\r\n  8\r\n0\r\n");
+    }
+    std::fclose(f);
+  }
+}
+BENCHMARK(BM_DxfPolylines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfPolylinesRaw)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

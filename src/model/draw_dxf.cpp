@@ -27,7 +27,9 @@ constexpr CRDxfLineType kDxfLineTypes[6] = {
 void CRDrawContext::vDxfAnnounceLayer() const {
   if (!m_pDxfWriter) return;
   const CString sName = sGetDxfLayerName();
-  m_pDxfWriter->nSetLayer(sName, nGetDxfColour(sName));
+  // A layer's colour is looked up in the settings files once, when the layer
+  // is new to the file, not again for every entity drawn on it.
+  if (!m_pDxfWriter->bSelectLayer(sName)) m_pDxfWriter->nSetLayer(sName, nGetDxfColour(sName));
 }
 
 void CRDrawContext::vDxfAnnounceLineType() const {
@@ -44,8 +46,7 @@ void CRDrawContext::vDxfSegment(const CGPoint& a, const CGPoint& b) const {
   CGPoint p = a;
   CGPoint q = b;
   if (m_bClipping && !bClipSeg(p, q)) return;
-  m_pDxfWriter->vLine(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z),
-                      static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z));
+  m_pDxfWriter->vLine(p.x, p.y, p.z, q.x, q.y, q.z);
 }
 
 void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
@@ -57,9 +58,7 @@ void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
   if (m_bClipping && !bClipPolygon(points)) return;
   const int n = points.GetSize();
   if (n == 0) return;
-  const auto vertex = [this](const CGPoint& p) {
-    m_pDxfWriter->vVertex(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
-  };
+  const auto vertex = [this](const CGPoint& p) { m_pDxfWriter->vVertex(p.x, p.y, p.z); };
   // The parts of the outline that run along the clip border are left out: the
   // outline is cut after every point whose next edge lies on the border.
   const auto onBorder = [&](const CGPoint& p, const CGPoint& q) { return m_bClipping && bOnClipBorder(p, q); };
@@ -100,8 +99,7 @@ void CRDrawContext::vDxfCircle(const CGPoint& centre, double dRadius) const {
       return;
     }
   }
-  m_pDxfWriter->vCircle(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z),
-                        static_cast<float>(r));
+  m_pDxfWriter->vCircle(centre.x, centre.y, centre.z, r);
 }
 
 bool CRDrawContext::bClipArc(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end,
@@ -188,7 +186,5 @@ void CRDrawContext::vDxfText(const CGPoint& pnt, double dHeight, double dAngle, 
   CString sStyle = m_sTextStyle;
   if (sStyle.IsEmpty()) sStyle = m_dc.GetCurrentFont().m_sFaceName;
   if (sStyle.IsEmpty()) sStyle = "STANDARD";
-  m_pDxfWriter->vText(static_cast<float>(pnt.x), static_cast<float>(pnt.y), static_cast<float>(pnt.z),
-                      static_cast<float>(0.67 * dHeight), static_cast<float>(dAngle), nHorizontal, nVertical, sStyle,
-                      sText);
+  m_pDxfWriter->vText(pnt.x, pnt.y, pnt.z, 0.67 * dHeight, dAngle, nHorizontal, nVertical, sStyle, sText);
 }

@@ -1,11 +1,12 @@
 #include "platform/dxf_writer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 #include "platform/exceptions.h"
@@ -108,10 +109,21 @@ double dNormAngle(double a) {
 // columns, then its value, each line ended by CR LF.
 class CGroupWriter {
  public:
+  CGroupWriter() = default;
+  // With a sink, the text goes to it whenever a piece is full.
+  explicit CGroupWriter(std::function<void(const std::string&)> sink) : m_sink(std::move(sink)) {
+    m_out.reserve(kPiece + 256);
+  }
   void vPair(int code, std::string_view value) {
     vCode(code);
     m_out.append(value);
     m_out.append("\r\n", 2);
+    if (m_sink && m_out.size() >= kPiece) vFlush();
+  }
+  void vFlush() {
+    if (!m_sink || m_out.empty()) return;
+    m_sink(m_out);
+    m_out.clear();
   }
   void vPair(int code, int value) {
     char buf[16];
@@ -139,6 +151,8 @@ class CGroupWriter {
     m_out.append("\r\n", 2);
   }
 
+  static constexpr size_t kPiece = 1 << 16;
+  std::function<void(const std::string&)> m_sink;
   std::string m_out;
 };
 
@@ -148,6 +162,17 @@ CDxfWriter::CDxfWriter() {
   m_layers.push_back(Layer{"0", 7});
   m_lineTypes.push_back(LineType{"CONTINUOUS", {}});
   m_styles.push_back("STANDARD");
+}
+
+bool CDxfWriter::bSelectLayer(const CString& sName) {
+  const std::string name = sEncodeName(sName);
+  for (size_t i = 0; i < m_layers.size(); ++i) {
+    if (bSameName(m_layers[i].m_name, name)) {
+      m_nCurrentLayer = static_cast<int>(i);
+      return true;
+    }
+  }
+  return false;
 }
 
 int CDxfWriter::nSetLayer(const CString& sName, int nColour) {
@@ -211,7 +236,7 @@ void CDxfWriter::vIncludeExtent(double x, double y, double z) {
 }
 
 void CDxfWriter::vIncludeArcExtent(const Entity& e) {
-  const Vertex& c = e.m_points[0];
+  const Vertex& c = At(e, 0);
   const double r = e.m_dRadius;
   const double a1 = dNormAngle(e.m_dStart);
   double sweep = dNormAngle(e.m_dEnd) - a1;
@@ -226,15 +251,21 @@ void CDxfWriter::vIncludeArcExtent(const Entity& e) {
   }
 }
 
-void CDxfWriter::vLine(float x1, float y1, float z1, float x2, float y2, float z2) {
-  Entity e;
-  e.m_kind = Entity::kLine;
+CDxfWriter::Entity& CDxfWriter::vAddEntity(Entity::Kind kind, std::initializer_list<Vertex> points) {
+  Entity& e = m_entities.emplace_back();
+  e.m_kind = kind;
   e.m_nLayer = m_nCurrentLayer;
   e.m_nLineType = m_nCurrentLineType;
-  e.m_points = {Vertex{x1, y1, z1}, Vertex{x2, y2, z2}};
+  e.m_nFirst = m_vertices.size();
+  e.m_nCount = points.size();
+  m_vertices.insert(m_vertices.end(), points);
+  return e;
+}
+
+void CDxfWriter::vLine(double x1, double y1, double z1, double x2, double y2, double z2) {
+  vAddEntity(Entity::kLine, {Vertex{x1, y1, z1}, Vertex{x2, y2, z2}});
   vIncludeExtent(x1, y1, z1);
   vIncludeExtent(x2, y2, z2);
-  m_entities.push_back(std::move(e));
 }
 
 void CDxfWriter::vBeginPolyline(int /*nFlags: the context always writes open polylines*/) {
@@ -243,45 +274,43 @@ void CDxfWriter::vBeginPolyline(int /*nFlags: the context always writes open pol
   m_polyline.m_kind = Entity::kPolyline;
   m_polyline.m_nLayer = m_nCurrentLayer;
   m_polyline.m_nLineType = m_nCurrentLineType;
+  m_polyline.m_nFirst = m_vertices.size();
   m_bPolylineOpen = true;
 }
 
-void CDxfWriter::vVertex(float x, float y, float z) {
+void CDxfWriter::vVertex(double x, double y, double z) {
   if (!m_bPolylineOpen) return;
-  m_polyline.m_points.push_back(Vertex{x, y, z});
+  m_vertices.push_back(Vertex{x, y, z});
+  ++m_polyline.m_nCount;
 }
 
 void CDxfWriter::vEndPolyline() {
   if (!m_bPolylineOpen) return;
   m_bPolylineOpen = false;
-  if (m_polyline.m_points.size() < 2) return;
-  for (const Vertex& v : m_polyline.m_points) vIncludeExtent(v.x, v.y, v.z);
-  m_entities.push_back(std::move(m_polyline));
+  if (m_polyline.m_nCount < 2) {
+    m_vertices.resize(m_polyline.m_nFirst);
+    return;
+  }
+  for (size_t i = 0; i < m_polyline.m_nCount; ++i) {
+    const Vertex& v = At(m_polyline, i);
+    vIncludeExtent(v.x, v.y, v.z);
+  }
+  m_entities.push_back(m_polyline);
   m_polyline = Entity();
 }
 
-void CDxfWriter::vCircle(float x, float y, float z, float radius) {
-  Entity e;
-  e.m_kind = Entity::kCircle;
-  e.m_nLayer = m_nCurrentLayer;
-  e.m_nLineType = m_nCurrentLineType;
-  e.m_points = {Vertex{x, y, z}};
+void CDxfWriter::vCircle(double x, double y, double z, double radius) {
+  Entity& e = vAddEntity(Entity::kCircle, {Vertex{x, y, z}});
   e.m_dRadius = std::abs(radius);
   vIncludeArcExtent(e);
-  m_entities.push_back(std::move(e));
 }
 
 void CDxfWriter::vArc(double x, double y, double z, double radius, double dStartAngle, double dEndAngle) {
-  Entity e;
-  e.m_kind = Entity::kArc;
-  e.m_nLayer = m_nCurrentLayer;
-  e.m_nLineType = m_nCurrentLineType;
-  e.m_points = {Vertex{x, y, z}};
+  Entity& e = vAddEntity(Entity::kArc, {Vertex{x, y, z}});
   e.m_dRadius = std::abs(radius);
   e.m_dStart = dNormAngle(dStartAngle);
   e.m_dEnd = dNormAngle(dEndAngle);
   vIncludeArcExtent(e);
-  m_entities.push_back(std::move(e));
 }
 
 int CDxfWriter::nFindOrAddStyle(const std::string& name) {
@@ -292,26 +321,28 @@ int CDxfWriter::nFindOrAddStyle(const std::string& name) {
   return static_cast<int>(m_styles.size()) - 1;
 }
 
-void CDxfWriter::vText(float x, float y, float z, float height, float angle, int nHorizontal, int nVertical,
+void CDxfWriter::vText(double x, double y, double z, double height, double angle, int nHorizontal, int nVertical,
                        const CString& sStyle, const CString& sText) {
-  Entity e;
-  e.m_kind = Entity::kText;
-  e.m_nLayer = m_nCurrentLayer;
+  const int nStyle = nFindOrAddStyle(sStyle.IsEmpty() ? std::string("STANDARD") : sEncodeName(sStyle));
+  Entity& e = vAddEntity(Entity::kText, {Vertex{x, y, z}});
   e.m_nLineType = 0;
-  e.m_points = {Vertex{x, y, z}};
   e.m_dHeight = height > 0 ? height : 1.0;
   e.m_dAngle = angle;
   e.m_nHorizontal = std::clamp(nHorizontal, 0, 2);
   e.m_nVertical = std::clamp(nVertical, 0, 3);
-  e.m_nStyle = nFindOrAddStyle(sStyle.IsEmpty() ? std::string("STANDARD") : sEncodeName(sStyle));
+  e.m_nStyle = nStyle;
   e.m_text = sEncodeText(sText);
   vIncludeExtent(x, y, z);
-  m_entities.push_back(std::move(e));
 }
 
 std::string CDxfWriter::GetBytes() const {
   CGroupWriter w;
+  vWriteTo(w);
+  return std::move(w.Text());
+}
 
+template <class Writer>
+void CDxfWriter::vWriteTo(Writer& w) const {
   w.vPair(0, "SECTION");
   w.vPair(2, "HEADER");
   w.vPair(9, "$ACADVER");
@@ -399,17 +430,18 @@ std::string CDxfWriter::GetBytes() const {
     switch (e.m_kind) {
       case Entity::kLine:
         common("LINE");
-        w.vPoint(10, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
-        w.vPoint(11, e.m_points[1].x, e.m_points[1].y, e.m_points[1].z);
+        w.vPoint(10, At(e, 0).x, At(e, 0).y, At(e, 0).z);
+        w.vPoint(11, At(e, 1).x, At(e, 1).y, At(e, 1).z);
         break;
       case Entity::kPolyline: {
         bool b3d = false;
-        for (const Vertex& v : e.m_points) b3d = b3d || v.z != 0.0;
+        for (size_t i = 0; i < e.m_nCount; ++i) b3d = b3d || At(e, i).z != 0.0;
         common("POLYLINE");
         w.vPair(66, 1);
         w.vPoint(10, 0, 0, 0);
         w.vPair(70, b3d ? 8 : 0);
-        for (const Vertex& v : e.m_points) {
+        for (size_t i = 0; i < e.m_nCount; ++i) {
+          const Vertex& v = At(e, i);
           w.vPair(0, "VERTEX");
           w.vPair(8, m_layers[static_cast<size_t>(e.m_nLayer)].m_name);
           w.vPoint(10, v.x, v.y, v.z);
@@ -421,26 +453,26 @@ std::string CDxfWriter::GetBytes() const {
       }
       case Entity::kCircle:
         common("CIRCLE");
-        w.vPoint(10, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
+        w.vPoint(10, At(e, 0).x, At(e, 0).y, At(e, 0).z);
         w.vReal(40, e.m_dRadius);
         break;
       case Entity::kArc:
         common("ARC");
-        w.vPoint(10, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
+        w.vPoint(10, At(e, 0).x, At(e, 0).y, At(e, 0).z);
         w.vReal(40, e.m_dRadius);
         w.vReal(50, e.m_dStart);
         w.vReal(51, e.m_dEnd);
         break;
       case Entity::kText:
         common("TEXT");
-        w.vPoint(10, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
+        w.vPoint(10, At(e, 0).x, At(e, 0).y, At(e, 0).z);
         w.vReal(40, e.m_dHeight);
         w.vPair(1, e.m_text);
         if (e.m_dAngle != 0.0) w.vReal(50, e.m_dAngle);
         w.vPair(7, m_styles[static_cast<size_t>(e.m_nStyle)]);
         if (e.m_nHorizontal != 0) w.vPair(72, e.m_nHorizontal);
         if (e.m_nHorizontal != 0 || e.m_nVertical != 0) {
-          w.vPoint(11, e.m_points[0].x, e.m_points[0].y, e.m_points[0].z);
+          w.vPoint(11, At(e, 0).x, At(e, 0).y, At(e, 0).z);
         }
         if (e.m_nVertical != 0) w.vPair(73, e.m_nVertical);
         break;
@@ -448,16 +480,17 @@ std::string CDxfWriter::GetBytes() const {
   }
   w.vPair(0, "ENDSEC");
   w.vPair(0, "EOF");
-  return std::move(w.Text());
 }
 
 bool CDxfWriter::bSave(const CString& sPath, CString& sError) const {
-  const std::string bytes = GetBytes();
   const CString sTemp = sPath + ".tmp~";
   try {
     {
+      // Written in pieces as it is formatted: the file is never held whole in memory.
       CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
-      file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+      CGroupWriter w([&file](const std::string& piece) { file.Write(piece.data(), static_cast<UINT>(piece.size())); });
+      vWriteTo(w);
+      w.vFlush();
       file.Close();
     }
     CFile::Rename(sTemp, sPath);

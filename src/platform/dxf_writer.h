@@ -13,6 +13,7 @@
 // text can never break the group-code structure of the file.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,18 +33,22 @@ class CDxfWriter {
   // negative ones gaps, 0 a dot. The same name with another pattern becomes
   // a line type of its own ("DASHED_2" ...); a pattern with no length is drawn solid.
   virtual void vSetLineType(const CString& sName, const double* pPattern, int nElements);
-  virtual void vLine(float x1, float y1, float z1, float x2, float y2, float z2);
+  virtual void vLine(double x1, double y1, double z1, double x2, double y2, double z2);
   // An open polyline from the vertices that follow; one of fewer than two vertices is dropped.
   virtual void vBeginPolyline(int nFlags);
-  virtual void vVertex(float x, float y, float z);
+  virtual void vVertex(double x, double y, double z);
   virtual void vEndPolyline();
-  virtual void vCircle(float x, float y, float z, float radius);
+  virtual void vCircle(double x, double y, double z, double radius);
   // Angles in degrees, counter-clockwise from start to end.
   virtual void vArc(double x, double y, double z, double radius, double dStartAngle, double dEndAngle);
   // Horizontal code 0 left, 1 centred, 2 right; vertical 0 base line, 1 bottom, 2 middle, 3 top.
   // An empty style is "STANDARD".
-  virtual void vText(float x, float y, float z, float height, float angle, int nHorizontal, int nVertical,
+  virtual void vText(double x, double y, double z, double height, double angle, int nHorizontal, int nVertical,
                      const CString& sStyle, const CString& sText);
+
+  // Makes the layer current when the writer has it already, so a caller can
+  // skip looking up a new layer's colour; false when it is new.
+  bool bSelectLayer(const CString& sName);
 
   int nGetEntityCount() const { return static_cast<int>(m_entities.size()); }
   // The whole file.
@@ -68,7 +73,10 @@ class CDxfWriter {
     enum Kind { kLine, kPolyline, kCircle, kArc, kText } m_kind = kLine;
     int m_nLayer = 0;
     int m_nLineType = 0;
-    std::vector<Vertex> m_points;                    // line: 2; polyline: the vertices; circle, arc, text: 1
+    // Its points in the writer's one vertex list (line: 2; polyline: the
+    // vertices; circle, arc, text: 1), so that an entity allocates nothing.
+    size_t m_nFirst = 0;
+    size_t m_nCount = 0;
     double m_dRadius = 0, m_dStart = 0, m_dEnd = 0;  // circles and arcs
     double m_dHeight = 0, m_dAngle = 0;              // texts
     int m_nHorizontal = 0, m_nVertical = 0;
@@ -77,6 +85,11 @@ class CDxfWriter {
   };
 
   int nFindOrAddStyle(const std::string& name);
+  const Vertex& At(const Entity& e, size_t i) const { return m_vertices[e.m_nFirst + i]; }
+  Entity& vAddEntity(Entity::Kind kind, std::initializer_list<Vertex> points);
+  // The whole file into a sink that takes the text piece by piece.
+  template <class Writer>
+  void vWriteTo(Writer& w) const;
   void vIncludeExtent(double x, double y, double z);
   void vIncludeArcExtent(const Entity& e);
 
@@ -84,6 +97,7 @@ class CDxfWriter {
   std::vector<LineType> m_lineTypes;
   std::vector<std::string> m_styles;
   std::vector<Entity> m_entities;
+  std::vector<Vertex> m_vertices;
   int m_nCurrentLayer = 0;
   int m_nCurrentLineType = 0;
   bool m_bPolylineOpen = false;

@@ -28,7 +28,7 @@ using annotest::MacroOf;
 
 class CCountingWriter : public CDxfWriter {
  public:
-  void vLine(float x1, float y1, float z1, float x2, float y2, float z2) override {
+  void vLine(double x1, double y1, double z1, double x2, double y2, double z2) override {
     ++m_nLines;
     CDxfWriter::vLine(x1, y1, z1, x2, y2, z2);
   }

@@ -29,7 +29,7 @@ class CWatchingWriter : public CDxfWriter {
     vLog(s);
     CDxfWriter::vSetLineType(sName, pPattern, nElements);
   }
-  void vLine(float x1, float y1, float z1, float x2, float y2, float z2) override {
+  void vLine(double x1, double y1, double z1, double x2, double y2, double z2) override {
     vLog("line " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2));
     CDxfWriter::vLine(x1, y1, z1, x2, y2, z2);
   }
@@ -37,7 +37,7 @@ class CWatchingWriter : public CDxfWriter {
     vLog("begin");
     CDxfWriter::vBeginPolyline(nFlags);
   }
-  void vVertex(float x, float y, float z) override {
+  void vVertex(double x, double y, double z) override {
     vLog("vertex " + Num(x) + " " + Num(y));
     CDxfWriter::vVertex(x, y, z);
   }
@@ -45,7 +45,7 @@ class CWatchingWriter : public CDxfWriter {
     vLog("end");
     CDxfWriter::vEndPolyline();
   }
-  void vCircle(float x, float y, float z, float r) override {
+  void vCircle(double x, double y, double z, double r) override {
     vLog("circle " + Num(x) + " " + Num(y) + " " + Num(r));
     CDxfWriter::vCircle(x, y, z, r);
   }
@@ -53,7 +53,7 @@ class CWatchingWriter : public CDxfWriter {
     vLog("arc " + Num(x) + " " + Num(y) + " " + Num(r) + " " + Num(a1) + " " + Num(a2));
     CDxfWriter::vArc(x, y, z, r, a1, a2);
   }
-  void vText(float x, float y, float z, float h, float angle, int nH, int nV, const CString& sStyle,
+  void vText(double x, double y, double z, double h, double angle, int nH, int nV, const CString& sStyle,
              const CString& sText) override {
     vLog("text " + Num(x) + " " + Num(y) + " " + Num(h) + " " + Num(angle) + " " + std::to_string(nH) + " " +
          std::to_string(nV) + " " + sStyle.str() + " " + sText.str());
