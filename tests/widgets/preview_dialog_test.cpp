@@ -6,6 +6,7 @@
 
 #include "platform/dc_record.h"
 #include "platform/paths.h"
+#include "source_catalogue.h"
 #include "widgets_fixture.h"
 
 namespace {
@@ -32,7 +33,13 @@ TEST(PreviewFit, OneSideIsLimitedAndTheImageCentred) {
   EXPECT_EQ(preview.rcFitImage(0, 0, 10, 10), CRect(5, 5, 5, 5));
 }
 
-class PreviewDialogTest : public WidgetsTest {};
+class PreviewDialogTest : public WidgetsTest {
+ protected:
+  void SetUp() override {
+    WidgetsTest::SetUp();
+    vLoadSourceCatalogue();
+  }
+};
 
 TEST_F(PreviewDialogTest, SelectionAfterAFolderChangeIsSkippedAndArchivesAreNotPreviewed) {
   std::filesystem::create_directories(m_dir / "jobs");

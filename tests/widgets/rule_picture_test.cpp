@@ -14,12 +14,16 @@ class PictureTest : public WidgetsTest {
   void SetUp() override {
     WidgetsTest::SetUp();
     const char* pszOld = std::getenv("TEGVALD_CATALOGUE");
+    m_bHadOld = pszOld != nullptr;
     m_sOld = pszOld ? pszOld : "";
     setenv("TEGVALD_CATALOGUE", (m_dir / "ZuzUdezuv_SA.lang").c_str(), 1);
     std::filesystem::create_directories(m_dir / "pictures");
   }
   void TearDown() override {
-    setenv("TEGVALD_CATALOGUE", m_sOld.c_str(), 1);
+    if (m_bHadOld)
+      setenv("TEGVALD_CATALOGUE", m_sOld.c_str(), 1);
+    else
+      unsetenv("TEGVALD_CATALOGUE");
     WidgetsTest::TearDown();
   }
   void vPicture(UINT nId, int w, int h, QRgb fill = 0xFF336699) {
@@ -28,6 +32,7 @@ class PictureTest : public WidgetsTest {
     ASSERT_TRUE(image.save(QString::fromStdString(m_dir / ("pictures/" + std::to_string(nId) + ".png"))));
   }
   std::string m_sOld;
+  bool m_bHadOld = false;
 };
 
 TEST_F(PictureTest, RuleButtonEnablesItsControlsByItsState) {

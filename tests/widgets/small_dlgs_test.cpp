@@ -6,12 +6,17 @@
 
 #include "document/common.h"
 #include "platform/ini.h"
+#include "source_catalogue.h"
 #include "widgets_fixture.h"
 
 namespace {
 
 class SmallDlgsTest : public WidgetsTest {
  protected:
+  void SetUp() override {
+    WidgetsTest::SetUp();
+    vLoadSourceCatalogue();
+  }
   void TearDown() override {
     CRChamferWarningDlg::vEnable(true);
     SetCameraScaleProposer(nullptr);

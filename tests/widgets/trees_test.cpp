@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "platform/ini.h"
+#include "source_catalogue.h"
 #include "widgets/multi_tree.h"
 #include "widgets/tree_lists.h"
 #include "widgets_fixture.h"
@@ -178,7 +179,13 @@ TEST(Comparison, ParsesTheLeadingSignAndDropsAllSigns) {
   }
 }
 
-class QueryTreeTest : public WidgetsTest {};
+class QueryTreeTest : public WidgetsTest {
+ protected:
+  void SetUp() override {
+    WidgetsTest::SetUp();
+    vLoadSourceCatalogue();
+  }
+};
 
 TEST_F(QueryTreeTest, QueriesRoundTripThroughTheIni) {
   bWriteIniString("Query", "Query#3", "1,>2500", sIni().c_str());  // query 2 (kind 1)
