@@ -104,7 +104,7 @@ CRPlace ParsePlace(const CString& value) {
   return place;
 }
 
-CString sGetProgramFolder(int nFolderKind, int nDialogKind) {
+CString sGetPlaceProgramFolder(int nFolderKind, int nDialogKind) {
   if (nFolderKind == -1) nFolderKind = nDialogKind;
   CString folder;
   switch (nFolderKind) {
@@ -174,7 +174,7 @@ CString sResolvePlace(const CRPlace& place, int nDialogKind) {
     case CRPlace::kFolder:
       return place.sPath.IsEmpty() ? CString() : sTrimFolder(sNativePath(place.sPath));
     case CRPlace::kProgramFolder: {
-      const CString folder = sGetProgramFolder(place.nNumber, nDialogKind);
+      const CString folder = sGetPlaceProgramFolder(place.nNumber, nDialogKind);
       return folder.IsEmpty() ? CString() : sTrimFolder(sNativePath(folder));
     }
     default:
