@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -103,7 +104,7 @@ CRPlace ParsePlace(const CString& value) {
   return place;
 }
 
-CString sGetProgramFolder(int nFolderKind, int nDialogKind) {
+CString sGetPlaceProgramFolder(int nFolderKind, int nDialogKind) {
   if (nFolderKind == -1) nFolderKind = nDialogKind;
   CString folder;
   switch (nFolderKind) {
@@ -173,7 +174,7 @@ CString sResolvePlace(const CRPlace& place, int nDialogKind) {
     case CRPlace::kFolder:
       return place.sPath.IsEmpty() ? CString() : sTrimFolder(sNativePath(place.sPath));
     case CRPlace::kProgramFolder: {
-      const CString folder = sGetProgramFolder(place.nNumber, nDialogKind);
+      const CString folder = sGetPlaceProgramFolder(place.nNumber, nDialogKind);
       return folder.IsEmpty() ? CString() : sTrimFolder(sNativePath(folder));
     }
     default:
@@ -294,6 +295,8 @@ void CFileDialogEx::vPrepare(QFileDialog& dialog) {
 
 void CFileDialogEx::OnInitDone() {
   if (!m_bPlacesBarShown || !m_pDialog) return;
+  // Room for the names of the places.
+  if (auto* pSplitter = m_pDialog->findChild<QSplitter*>("splitter")) pSplitter->setSizes({170, 480});
   auto* pGrid = qobject_cast<QGridLayout*>(m_pDialog->layout());
   if (!pGrid) return;
   auto* pButton = new QPushButton(QText(sLoadString(kIdsPlacesButton)), m_pDialog);
@@ -355,6 +358,8 @@ CRCustomizePlacesDlg::CRCustomizePlacesDlg(int nKind, QWidget* pParent) : CRDial
     m_pFolder[i] = new QComboBox(this);
     m_pBrowse[i] = qobject_cast<QPushButton*>(pAddButton(kIdBrowse + i, "...", this));
     m_pLabel[i] = new QLabel(QString("%1:").arg(i + 1), this);
+    m_pPath[i]->setMinimumWidth(280);
+    m_pFolder[i]->setMinimumWidth(280);
     vSetDlgCtrlId(m_pType[i], kIdType + i);
     vSetDlgCtrlId(m_pPath[i], kIdPath + i);
     vSetDlgCtrlId(m_pFolder[i], kIdFolder + i);

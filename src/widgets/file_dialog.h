@@ -92,7 +92,7 @@ CRPlace ParsePlace(const CString& value);
 // dialog of that kind; empty when it leads nowhere on this machine.
 CString sResolvePlace(const CRPlace& place, int nDialogKind);
 // The folder of a program folder kind (stored form, as the settings give it).
-CString sGetProgramFolder(int nFolderKind, int nDialogKind);
+CString sGetPlaceProgramFolder(int nFolderKind, int nDialogKind);
 // The native folder of a special folder number; empty when this desktop has none.
 CString sGetSpecialFolder(int nNumber);
 // The places of a kind as the sidebar shows them (native folders; places

@@ -1,7 +1,11 @@
 #include "widgets/line_pickers.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -31,9 +35,27 @@ CRect rcPrepareItem(CDC& dc, const CRect& rcItem, const CRItemDrawState& state, 
   return rc;
 }
 
+// The application's font as the drawing context takes it.
 CFont DefaultGuiFont() {
+  const QFont qfont = QApplication::font();
   CFont font;
+  font.m_nHeight = -QFontInfo(qfont).pixelSize();
+  font.m_sFaceName = CString(qfont.family().toUtf8().toStdString());
   return font;
+}
+
+// Draws the selected item of an owner-drawn combo box in its closed field.
+void vPaintClosedCombo(QComboBox& combo, const std::function<void(CDC&, const CRect&)>& draw) {
+  QStylePainter painter(&combo);
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = false;
+  option.frame = true;
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  if (combo.currentIndex() < 0) return;
+  const QRect r = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+  CQPainterDC dc(painter);
+  draw(dc, CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
 }
 
 // Paints items through the pickers' own drawing.
@@ -134,6 +156,12 @@ void CRLineThick::vFill() {
   for (int i = 0; i < 5; ++i) addItem(QString::number(i + 1), kCodes[i]);
 }
 
+void CRLineThick::paintEvent(QPaintEvent*) {
+  vPaintClosedCombo(*this, [this](CDC& dc, const CRect& rc) {
+    DrawItem(dc, rc, currentData().toInt(), CRItemDrawState{false, false, !isEnabled()});
+  });
+}
+
 int CRLineThick::nGetThickness() const { return currentIndex() < 0 ? -1 : currentData().toInt(); }
 
 void CRLineThick::vSetThickness(int nCode) { setCurrentIndex(findData(nCode)); }
@@ -215,6 +243,12 @@ void CRLineTypeItems::DrawItem(CDC& dc, const CRect& rcItem, int nItem, const CR
 CRLineType::CRLineType(QWidget* pParent) : QComboBox(pParent) {
   setItemDelegate(new CRPickerDelegate(
       this, [this](CDC& dc, const CRect& rc, int nRow, const CRItemDrawState& s) { DrawItem(dc, rc, nRow, s); }));
+}
+
+void CRLineType::paintEvent(QPaintEvent*) {
+  vPaintClosedCombo(*this, [this](CDC& dc, const CRect& rc) {
+    DrawItem(dc, rc, currentIndex(), CRItemDrawState{false, false, !isEnabled()});
+  });
 }
 
 int CRLineType::nRefill() { return nRefill(DocumentLineTypes()); }

@@ -49,6 +49,10 @@ class CRLineThick : public QComboBox {
   static void DrawItem(CDC& dc, const CRect& rcItem, int nCode, const CRItemDrawState& state);
   // The pen width of a code's stroke; 0 for code 3 (drawn as a text) and unknown codes.
   static int nStrokeWidth(int nCode);
+
+ protected:
+  // The closed field shows the selected item as drawn.
+  void paintEvent(QPaintEvent* pEvent) override;
 };
 
 // What both line-type pickers share.
@@ -78,6 +82,9 @@ class CRLineType : public QComboBox, public CRLineTypeItems {
   int nRefill();
   int nRefill(std::vector<CRLineTypeValues> types);
   int nGetCurSel() const { return currentIndex(); }
+
+ protected:
+  void paintEvent(QPaintEvent* pEvent) override;
 };
 
 class CRLineTypeList : public QListWidget, public CRLineTypeItems {

@@ -293,8 +293,7 @@ QWidget* CGSpreadDelegate::createEditor(QWidget* pParent, const QStyleOptionView
     if (type.nMaxLength > 0) pEdit->setMaxLength(type.nMaxLength);
     pEdit->setAlignment(type.bRight ? Qt::AlignRight : Qt::AlignLeft);
     if (type.nCharSet == 3)
-      pEdit->setValidator(
-          new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+0-9.,eE ]*")), pEdit));
+      pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+0-9.,eE ]*")), pEdit));
   }
   return pEditor;
 }
@@ -386,8 +385,8 @@ void CGSpread::vSetRowHeight(int nRow, double dHeight) {
 }
 
 double CGSpread::dGetRowHeight(int nRow) const {
-  if (nRow == kSpreadHeaderRow) return horizontalHeader()->height() > 0 ? horizontalHeader()->height()
-                                                                         : horizontalHeader()->sizeHint().height();
+  if (nRow == kSpreadHeaderRow)
+    return horizontalHeader()->height() > 0 ? horizontalHeader()->height() : horizontalHeader()->sizeHint().height();
   if (nRow >= 1) return rowHeight(nRow - 1);
   return verticalHeader()->defaultSectionSize();
 }
@@ -441,7 +440,9 @@ void CGSpread::vSetupColumns(const CGSpreadCol* pCols, int nCount, const CString
 void CGSpread::vFitColumns(const CGSpreadCol* pCols, int nCount, const char* pszHeader, BOOL bWidthsOnly) {
   double dRowHeaders = 0.0;
   if (!verticalHeader()->isHidden()) bGetColWidth(0, dRowHeaders);
-  const double dWidth = dPixelsToWidth(viewport()->width() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width())) - dRowHeaders;
+  const double dWidth =
+      dPixelsToWidth(viewport()->width() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width())) -
+      dRowHeaders;
   double dHiddenShare = 0.0;
   int nShown = 0;
   for (int i = 1; i <= nCount; ++i) {

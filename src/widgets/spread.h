@@ -42,12 +42,12 @@ struct CGSpreadCol {
 struct CGSpreadCellType {
   enum Kind { kEdit, kText, kCombo, kCheck };
   Kind eKind = kEdit;
-  bool bRight = false;   // edit: right-aligned
-  int nMaxLength = 0;    // edit: 0 = no limit
-  int nCharSet = 0;      // edit: 0 any character, 3 numbers only
-  int nStyle = 0;        // text: the style value
-  bool bThreeState = false;   // check
-  bool bSwitch = false;       // check drawn as a switch
+  bool bRight = false;                           // edit: right-aligned
+  int nMaxLength = 0;                            // edit: 0 = no limit
+  int nCharSet = 0;                              // edit: 0 any character, 3 numbers only
+  int nStyle = 0;                                // text: the style value
+  bool bThreeState = false;                      // check
+  bool bSwitch = false;                          // check drawn as a switch
   std::shared_ptr<std::vector<CString>> pItems;  // combo: the list (shared by the cells of a column)
 
   static CGSpreadCellType Edit(bool bRight, int nMaxLength, int nCharSet);
@@ -99,8 +99,8 @@ class CGSpreadModel : public QAbstractTableModel {
   int m_nCols = 0;
   int m_nRows = 0;
   std::vector<std::vector<CString>> m_cells;  // [row - 1][col - 1]
-  std::vector<CString> m_rowHeaders;           // [row - 1]; empty: the row number
-  std::vector<CColumn> m_columns;              // [col - 1]
+  std::vector<CString> m_rowHeaders;          // [row - 1]; empty: the row number
+  std::vector<CColumn> m_columns;             // [col - 1]
   std::map<std::pair<int, int>, CGSpreadCellType> m_cellTypes;
   std::map<std::pair<int, int>, bool> m_locks;
   CGSpreadCellType m_allType;

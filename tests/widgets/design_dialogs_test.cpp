@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/ini.h"
+#include "source_catalogue.h"
 #include "util/format.h"
 #include "widgets/confirm_dlg.h"
 #include "widgets/quantity_memory.h"
@@ -30,6 +31,7 @@ class ConfirmDlgTest : public WidgetsTest {
  protected:
   void SetUp() override {
     WidgetsTest::SetUp();
+    vLoadSourceCatalogue();
     m_services.m_sDir = m_dir.Write("project/job.vgp", "").c_str();
     m_services.m_sDir = (m_dir / "project").c_str();
     m_pOld = pSetDocServices(&m_services);

@@ -7,6 +7,7 @@
 
 #include "platform/dc_record.h"
 #include "platform/qt/qpainter_dc.h"
+#include "source_catalogue.h"
 #include "widgets/colour_btn.h"
 #include "widgets/entry_keys.h"
 #include "widgets/fit_transform.h"
@@ -129,7 +130,13 @@ TEST(LineTypeSample, ScalesTheLongestPatternTo25Pixels) {
   EXPECT_TRUE(dc.Records().empty());
 }
 
-class LinePickerTest : public WidgetsTest {};
+class LinePickerTest : public WidgetsTest {
+ protected:
+  void SetUp() override {
+    WidgetsTest::SetUp();
+    vLoadSourceCatalogue();
+  }
+};
 
 TEST_F(LinePickerTest, ThicknessCodesSelectAndReadBack) {
   CRLineThick thick;

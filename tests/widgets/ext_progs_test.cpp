@@ -7,13 +7,20 @@
 #include <thread>
 
 #include "platform/ini.h"
+#include "source_catalogue.h"
 #include "util/host.h"
 #include "widgets/import_pickers.h"
 #include "widgets_fixture.h"
 
 namespace {
 
-class ExtProgsTest : public WidgetsTest {};
+class ExtProgsTest : public WidgetsTest {
+ protected:
+  void SetUp() override {
+    WidgetsTest::SetUp();
+    vLoadSourceCatalogue();
+  }
+};
 
 TEST_F(ExtProgsTest, CommandLineSplitsIntoProgramAndParameters) {
   struct Case {

@@ -8,6 +8,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
+#include "source_catalogue.h"
 #include "util/pathutil.h"
 #include "widgets/browse_btn.h"
 #include "widgets/control_utils.h"
@@ -34,6 +35,10 @@ CStringArray Paths(std::initializer_list<CString> paths) {
 
 class FileDialogTest : public WidgetsTest {
  protected:
+  void SetUp() override {
+    WidgetsTest::SetUp();
+    vLoadSourceCatalogue();
+  }
   // The stored form of a native path inside the test's folder.
   CString sStored(const std::string& name) const { return sStoredPath(CString(m_dir / name)); }
   CString sFolder() const { return sStoredPath(CString(m_dir.Path().string())); }
@@ -267,8 +272,7 @@ TEST_F(FileDialogTest, TrailingDigits) {
 class XbVariantTest : public FileDialogTest {
  protected:
   void TearDown() override {
-    const char* env = std::getenv("TEGVALD_CATALOGUE");
-    bLoadCatalogue(env ? CString(env) : sCatalogueFileFor(kDefaultResourceLibrary));
+    vLoadSourceCatalogue();
     FileDialogTest::TearDown();
   }
   void vLoad(const std::string& text) { ASSERT_TRUE(bLoadCatalogue(CString(m_dir.Write("x.lang", text)))); }

@@ -1,6 +1,7 @@
 #include "widgets/spread.h"
 
 #include "platform/resources.h"
+#include "source_catalogue.h"
 #include "widgets_fixture.h"
 
 namespace {
@@ -13,8 +14,7 @@ class SpreadTest : public WidgetsTest {
   }
   void TearDown() override {
     if (m_bCatalogueLoaded) {
-      const char* env = std::getenv("TEGVALD_CATALOGUE");
-      bLoadCatalogue(env ? CString(env) : sCatalogueFileFor(kDefaultResourceLibrary));
+      vLoadSourceCatalogue();
     }
     WidgetsTest::TearDown();
   }
