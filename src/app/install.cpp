@@ -7,6 +7,7 @@
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
 #include "app/widget_link_app.h"
+#include "dialogs/install.h"
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -57,6 +58,7 @@ void vInstallApp() {
   vInstallAnnotation();
   vInstallWidgets();
   vInstallViews();
+  vInstallDialogs();
   vInstallAppWidgetLink();
   CRDocHooks& hooks = CRDocHooks::Get();
   hooks.pfnGetFrameSettings = &vGetFrameSettings;

@@ -9,6 +9,8 @@ class CVogDoc;
 void vSampleDocument(CVogDoc& doc);
 // Drawing objects of the model library (circles).
 void vSampleModel(CVogDoc& doc);
+// Texts, a hatched terrace, a path and dimension lines on the walls.
+void vSampleAnnotation(CVogDoc& doc);
 
 // The outline of the house in model millimetres, shared by the libraries
 // that place their objects on it.

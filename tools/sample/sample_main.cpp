@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     // In library order: each library adds its own objects.
     vSampleDocument(doc);
     vSampleModel(doc);
+    vSampleAnnotation(doc);
   }
   if (!doc.OnSaveDocument(CString(project.string().c_str()))) {
     std::fprintf(stderr, "tegvald_sample: cannot save %s\n", project.string().c_str());
