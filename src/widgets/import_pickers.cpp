@@ -1,0 +1,77 @@
+#include "widgets/import_pickers.h"
+
+#include "document/numbered_settings.h"
+#include "platform/ini.h"
+#include "util/format.h"
+#include "util/host.h"
+#include "util/kbwenv.h"
+#include "util/pathutil.h"
+#include "widgets/file_dialog.h"
+#include "widgets/menus.h"
+
+namespace {
+
+struct CRPickerSpec {
+  int nKind;
+  const char* pszDefExt;
+  UINT nFilter;
+  UINT nTitle;
+  const char* pszKey;
+};
+
+constexpr CRPickerSpec kImportPicker = {1, "*.vgi", kIdsImportPickerFilter, kIdsImportPickerTitle, "Import"};
+constexpr CRPickerSpec kKbpPicker = {5, "*.kbp", kIdsKbpPickerFilter, kIdsKbpPickerTitle, "ImportKBP"};
+
+// Runs the picker in the folder it remembers; the chosen paths on OK.
+bool bRunPicker(const CRPickerSpec& spec, const CString& defaultFolder, CStringArray& paths) {
+  const CString ini = GetAppIniNames().m_sIniPath;
+  CFileDialogEx dialog(spec.nKind, TRUE, spec.pszDefExt, CString(), 0x206, sLoadString(spec.nFilter));
+  CString title = sLoadString(spec.nTitle);
+  dialog.m_sTitle = sStripMenuText(title);
+  dialog.m_sInitialDir = sGetIniString("Directories", spec.pszKey, defaultFolder.c_str(), ini.c_str());
+  if (dialog.DoModal() != IDOK) return false;
+  paths = dialog.GetPathNames();
+  // One file: its folder; several: the folder the dialog showed.
+  const CString folder = paths.GetSize() == 1 ? sGetPathDirSlash(paths[0]) : dialog.GetFolderPath();
+  bWriteIniString("Directories", spec.pszKey, folder.c_str(), ini.c_str());
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<CString> pPickImportFiles() {
+  CString defaultFolder;
+  vGetSettingString(SETTING_FOLDERS, 4, defaultFolder);
+  CStringArray paths;
+  if (!bRunPicker(kImportPicker, defaultFolder, paths)) return nullptr;
+  auto pResult = std::make_unique<CString>();
+  for (int i = 0; i < paths.GetSize(); ++i) {
+    if (!pResult->IsEmpty()) *pResult += "|";
+    *pResult += paths[i];
+  }
+  return pResult;
+}
+
+bool bPickKbpFiles(CStringArray& paths) {
+  paths.RemoveAll();
+  const CString defaultFolder = sGetIniString("ENV", "KBW3", "", sGetKbwIniFile(TRUE).c_str());
+  CStringArray chosen;
+  if (!bRunPicker(kKbpPicker, defaultFolder, chosen)) return false;
+  paths.Append(chosen);
+  return true;
+}
+
+void vExpandFolderMacros(CDocument* pDoc, CString& folder) {
+  CRDocServices& services = DocServices();
+  folder.Replace("%f", services.sGetProjectName(pDoc).c_str());
+  folder.Replace("%p", services.sGetProjectDir(pDoc).c_str());
+  if (folder.Right(1) != "\\") folder += "\\";
+}
+
+CString sGetTrailingDigits(const CString& text) {
+  int nStart = text.GetLength();
+  while (nStart > 0 && bIsDigit(text.GetAt(nStart - 1))) --nStart;
+  return text.Mid(nStart);
+}
+
+bool bIsXbVariant() { return sGetFirmCode() == "XB"; }
