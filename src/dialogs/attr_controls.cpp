@@ -1,81 +1,28 @@
 #include "dialogs/attr_controls.h"
 
-#include <QColorDialog>
-#include <QGuiApplication>
+#include <memory>
 
-#include "dialogs/dialog_strings.h"
-#include "dialogs/dlg_util.h"
-#include "document/vogdoc.h"
-#include "model/draw_link.h"
 #include "platform/exceptions.h"
 #include "platform/qt/ddx.h"
-
-using dlgutil::ToQ;
+#include "widgets/colour_btn.h"
+#include "widgets/controls.h"
+#include "widgets/line_pickers.h"
 
 namespace {
 
 PFN_EDIT_LINE_TYPES g_pfnEditLineTypes = nullptr;
 
-bool bChooseWithQt(COLORREF initial, COLORREF& chosen) {
-  // Offscreen (tests, batch runs) nobody can answer.
-  if (QGuiApplication::platformName() == "offscreen") return false;
-  const QColor c = QColorDialog::getColor(QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)));
-  if (!c.isValid()) return false;
-  chosen = RGB(c.red(), c.green(), c.blue());
-  return true;
-}
-
-PFN_CHOOSE_COLOUR g_pfnChooseColour = &bChooseWithQt;
-
-// The pattern of a line-type kind as text: continuous, dashed, dash-dot,
-// dash-dot-dot, dot, small dot.
-QString PatternText(int nKind) {
-  switch (nKind) {
-    case 0:
-      return QString::fromUtf8("\u2500\u2500\u2500\u2500\u2500\u2500");
-    case 1:
-      return QString::fromUtf8("\u2500\u2500 \u2500\u2500 \u2500\u2500");
-    case 2:
-      return QString::fromUtf8("\u2500\u2500 \u00b7 \u2500\u2500 \u00b7");
-    case 3:
-      return QString::fromUtf8("\u2500\u2500 \u00b7 \u00b7 \u2500\u2500");
-    case 4:
-      return QString::fromUtf8("\u00b7  \u00b7  \u00b7  \u00b7  \u00b7");
-    case 5:
-      return QString::fromUtf8("\u00b7\u00b7\u00b7\u00b7\u00b7\u00b7\u00b7\u00b7");
-    default:
-      return QStringLiteral("?");
-  }
-}
+// The editor button's picture and its transparent colour (light grey).
+constexpr UINT kIdEditorPicture = 542;
+constexpr QRgb kPictureTransparent = qRgb(192, 192, 192);
 
 }  // namespace
 
-void vFillThicknessList(QComboBox* pList) {
+void vShowThickness(CRLineThick* pList, int nCode) {
   pList->clear();
-  static constexpr int kCodes[] = {3, 1, 4, 2, 5};
-  for (int i = 0; i < 5; ++i) {
-    const QString text = kCodes[i] == 3 ? dlgutil::Text(dlgstr::kThicknessCode3, "1") : QString::number(i + 1);
-    pList->addItem(text, kCodes[i]);
-  }
+  pList->vFill();
   pList->setCurrentIndex(-1);
-}
-
-int nGetThicknessCode(const QComboBox* pList) {
-  const int n = pList->currentIndex();
-  return n < 0 ? -1 : pList->itemData(n).toInt();
-}
-
-void vSetThicknessCode(QComboBox* pList, int nCode) { pList->setCurrentIndex(pList->findData(nCode)); }
-
-int nRefillLineTypes(QComboBox* pList) {
-  const int nSel = pList->currentIndex();
-  pList->clear();
-  CDocument* pDoc = pGetCurrentDoc();
-  CRLineTypeValues values;
-  for (int i = 0; pDoc && bGetDocLineType(pDoc, i, values); ++i)
-    pList->addItem(QStringLiteral("%1   %2").arg(i + 1).arg(PatternText(values.nType)));
-  pList->setCurrentIndex(nSel < pList->count() ? nSel : -1);
-  return pList->count();
+  pList->vSetThickness(nCode);
 }
 
 PFN_EDIT_LINE_TYPES pfnSetLineTypeEditor(PFN_EDIT_LINE_TYPES pfn) {
@@ -86,56 +33,37 @@ PFN_EDIT_LINE_TYPES pfnSetLineTypeEditor(PFN_EDIT_LINE_TYPES pfn) {
 
 bool bHasLineTypeEditor() { return g_pfnEditLineTypes != nullptr; }
 
-void vEditLineTypes(QComboBox* pList) {
+void vEditLineTypes(CRLineType* pList) {
   if (!g_pfnEditLineTypes) throw CNotSupportedException("the line-type editor is not installed");
   int nChosen = pList->currentIndex();
   if (!g_pfnEditLineTypes(pList->currentIndex(), nChosen)) return;
-  nRefillLineTypes(pList);
+  pList->nRefill();
   pList->setCurrentIndex(nChosen < pList->count() ? nChosen : -1);
 }
 
 void CRLineTypePicker::vAttach(QWidget* pDialog, int nListId, int nButtonId) {
-  m_pList = qobject_cast<QComboBox*>(pGetDlgItem(pDialog, nListId));
-  m_pButton = qobject_cast<QPushButton*>(pGetDlgItem(pDialog, nButtonId));
+  m_pList = qobject_cast<CRLineType*>(pGetDlgItem(pDialog, nListId));
+  m_pButton = qobject_cast<CSXButton*>(pGetDlgItem(pDialog, nButtonId));
   if (!m_pList) throw CNotSupportedException("the dialog has no line-type list of that id");
-  nRefillLineTypes(m_pList);
+  m_pList->nRefill();
+  m_pList->setCurrentIndex(-1);
   if (!m_pButton) return;
+  if (!m_pButton->bSetMappedBitmap(kIdEditorPicture, 16, 15, kPictureTransparent) && m_pButton->text().isEmpty())
+    m_pButton->setText(QStringLiteral("\u2026"));
   m_pButton->setEnabled(bHasLineTypeEditor());
-  QComboBox* pList = m_pList;
+  CRLineType* pList = m_pList;
   QObject::connect(m_pButton, &QPushButton::clicked, m_pList, [pList] { vEditLineTypes(pList); });
 }
 
 void CRLineTypePicker::vSetCurSel(int nIndex) { m_pList->setCurrentIndex(nIndex < m_pList->count() ? nIndex : -1); }
 
-int CRLineTypePicker::nGetCurSel() const { return m_pList->currentIndex(); }
+int CRLineTypePicker::nGetCurSel() const { return m_pList->nGetCurSel(); }
 
-PFN_CHOOSE_COLOUR pfnSetColourChooser(PFN_CHOOSE_COLOUR pfn) {
-  const PFN_CHOOSE_COLOUR old = g_pfnChooseColour;
-  g_pfnChooseColour = pfn ? pfn : &bChooseWithQt;
-  return old;
-}
-
-CRColourButton::CRColourButton(QWidget* pParent) : QPushButton(pParent) {
-  setMinimumSize(48, 22);
-  vPaintColour();
-  connect(this, &QPushButton::clicked, this, &CRColourButton::vChoose);
-}
-
-void CRColourButton::vSetColour(COLORREF color) {
-  m_color = color & 0x00FFFFFFu;
-  vPaintColour();
-}
-
-void CRColourButton::vChoose() {
-  COLORREF chosen = m_color;
-  if (!g_pfnChooseColour(m_color, chosen)) return;
-  m_bChosen = true;
-  vSetColour(chosen);
-}
-
-void CRColourButton::vPaintColour() {
-  const QColor c(GetRValue(m_color), GetGValue(m_color), GetBValue(m_color));
-  setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
-                               "QPushButton:disabled { background-color: #d0d0d0; border: 1px solid #a0a0a0; }")
-                    .arg(c.name()));
+void vWatchColourChoice(CColorBtn* pButton, bool* pbChosen) {
+  // The button asks on its click, before this watcher hears of it.
+  auto before = std::make_shared<COLORREF>(pButton->m_color);
+  QObject::connect(pButton, &QPushButton::pressed, pButton, [pButton, before] { *before = pButton->m_color; });
+  QObject::connect(pButton, &QPushButton::clicked, pButton, [pButton, before, pbChosen] {
+    if (pButton->m_color != *before) *pbChosen = true;
+  });
 }

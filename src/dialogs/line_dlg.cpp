@@ -11,6 +11,9 @@
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "platform/qt/ddx.h"
+#include "widgets/colour_btn.h"
+#include "widgets/controls.h"
+#include "widgets/line_pickers.h"
 #include "widgets/menus.h"
 
 using dlgutil::Text;
@@ -19,17 +22,17 @@ using dlgutil::ToQ;
 CRLineDlg::CRLineDlg(const CObArray& objects, QWidget* pParent) : CRLineDlg(kTemplate, objects, pParent) {}
 
 CRLineDlg::CRLineDlg(UINT nIDTemplate, const CObArray& objects, QWidget* pParent)
-    : CRPrintColorDlg(nIDTemplate, pParent), m_pThickness(new QComboBox(this)), m_pGrid(new QGridLayout) {
+    : CRPrintColorDlg(nIDTemplate, pParent), m_pThickness(new CRLineThick(this)), m_pGrid(new QGridLayout) {
   m_objects.Append(objects);
   vBuild();
 }
 
 void CRLineDlg::vBuild() {
-  auto* pLineType = new QComboBox(this);
+  auto* pLineType = new CRLineType(this);
   pLineType->setMinimumWidth(160);
   vSetDlgCtrlId(pLineType, kIdLineType);
   vSetDlgCtrlId(m_pThickness, kIdThickness);
-  auto* pEdit = new QPushButton(QStringLiteral("\u2026"), this);
+  auto* pEdit = new CSXButton(QString(), this);
   pEdit->setToolTip(Text(dlgstr::kEditLineTypes, "Edit line types"));
   pEdit->setFixedWidth(28);
   vSetDlgCtrlId(pEdit, kIdEditLineTypes);
@@ -61,15 +64,14 @@ BOOL CRLineDlg::OnInitDialog() {
   m_pEdit = std::make_unique<CRDrawAttrEdit>(m_objects);
   m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(m_pEdit->m_nLineType.value_or(-1));
-  vFillThicknessList(m_pThickness);
-  vSetThicknessCode(m_pThickness, m_pEdit->m_nThickness.value_or(-1));
+  vShowThickness(m_pThickness, m_pEdit->m_nThickness.value_or(-1));
   return TRUE;
 }
 
 void CRLineDlg::vTakeControls(CRDrawAttrEdit& edit) {
   const int nLineType = m_lineType.nGetCurSel();
   edit.m_nLineType = nLineType >= 0 ? std::optional<short>(static_cast<short>(nLineType)) : std::nullopt;
-  const int nThickness = nGetThicknessCode(m_pThickness);
+  const int nThickness = m_pThickness->nGetThickness();
   edit.m_nThickness = nThickness >= 0 ? std::optional<short>(static_cast<short>(nThickness)) : std::nullopt;
   // The fill and the polygon values are the derived dialogs'; nothing else is written.
   edit.m_bFilled.reset();
@@ -97,7 +99,8 @@ CRCircleDlg::CRCircleDlg(const CObArray& objects, QWidget* pParent) : CRCircleDl
 CRCircleDlg::CRCircleDlg(UINT nIDTemplate, const CObArray& objects, QWidget* pParent)
     : CRLineDlg(nIDTemplate, objects, pParent),
       m_pFilled(new QCheckBox(Text(dlgstr::kFilled, "Filled"), this)),
-      m_pFillColour(new CRColourButton(this)) {
+      m_pFillColour(new CColorBtn(this)) {
+  vWatchColourChoice(m_pFillColour, &m_bFillChosen);
   vBuildFill();
 }
 
@@ -120,7 +123,7 @@ BOOL CRCircleDlg::OnInitDialog() {
   std::optional<bool> filled;
   if (m_pEdit->m_bFilled) filled = *m_pEdit->m_bFilled != 0;
   dlgutil::vShowShared(m_pFilled, filled);
-  if (m_pEdit->m_fillColor) m_pFillColour->vSetColour(*m_pEdit->m_fillColor);
+  if (m_pEdit->m_fillColor) m_pFillColour->m_color = *m_pEdit->m_fillColor;
   if (filled) m_pFillColour->setEnabled(*filled);
   return TRUE;
 }
@@ -128,7 +131,7 @@ BOOL CRCircleDlg::OnInitDialog() {
 void CRCircleDlg::vTakeControls(CRDrawAttrEdit& edit) {
   CRLineDlg::vTakeControls(edit);
   if (const std::optional<bool> filled = dlgutil::Determined(m_pFilled)) edit.m_bFilled = *filled ? TRUE : FALSE;
-  if (m_pFillColour->bChosen()) edit.m_fillColor = m_pFillColour->nGetColour();
+  if (m_bFillChosen) edit.m_fillColor = m_pFillColour->m_color;
 }
 
 CRRectangleDlg::CRRectangleDlg(const CObArray& objects, QWidget* pParent)

@@ -12,8 +12,9 @@
 #include "dialogs/attr_controls.h"
 #include "dialogs/print_color_dlg.h"
 
+class CColorBtn;
+class CRLineThick;
 class QCheckBox;
-class QComboBox;
 class QGridLayout;
 class QVBoxLayout;
 
@@ -40,7 +41,7 @@ class CRLineDlg : public CRPrintColorDlg {
 
   CObArray m_objects;
   CRLineTypePicker m_lineType;
-  QComboBox* m_pThickness;
+  CRLineThick* m_pThickness;
   QGridLayout* m_pGrid;  // rows of label and control; derived dialogs add theirs
   QVBoxLayout* m_pMain;  // the grid, then the buttons
   std::unique_ptr<CRDrawAttrEdit> m_pEdit;
@@ -76,7 +77,8 @@ class CRCircleDlg : public CRLineDlg {
   QString Caption() const override;
 
   QCheckBox* m_pFilled;
-  CRColourButton* m_pFillColour;
+  CColorBtn* m_pFillColour;
+  bool m_bFillChosen = false;
 
  private:
   void vBuildFill();

@@ -11,7 +11,9 @@
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "platform/qt/ddx.h"
+#include "widgets/colour_btn.h"
 #include "widgets/controls.h"
+#include "widgets/line_pickers.h"
 #include "widgets/parsed_edit.h"
 
 using dlgutil::Text;
@@ -94,19 +96,20 @@ void CRHatchCombo::paintEvent(QPaintEvent* pEvent) {
 
 CRPolygonDlg::CRPolygonDlg(const CObArray& objects, QWidget* pParent)
     : CRLineDlg(kTemplate, objects, pParent),
-      m_pFillColour(new CRColourButton(this)),
+      m_pFillColour(new CColorBtn(this)),
       m_pPattern(new CRHatchCombo(this)),
-      m_pHatchThickness(new QComboBox(this)),
+      m_pHatchThickness(new CRLineThick(this)),
       m_pSnap(new QCheckBox(Text(dlgstr::kSnapToHatch, "Snap to the hatch lines"), this)),
       m_pSpacing(new CParsedEdit(this)) {
+  vWatchColourChoice(m_pFillColour, &m_bFillChosen);
   vSetDlgCtrlId(m_pFillColour, kIdFillColour);
   vSetDlgCtrlId(m_pPattern, kIdPattern);
   vSetDlgCtrlId(m_pSnap, kIdSnap);
   vSetDlgCtrlId(m_pHatchThickness, kIdHatchThickness);
   vSetDlgCtrlId(m_pSpacing, kIdSpacing);
-  auto* pHatchLineType = new QComboBox(this);
+  auto* pHatchLineType = new CRLineType(this);
   vSetDlgCtrlId(pHatchLineType, kIdHatchLineType);
-  auto* pEditHatch = new QPushButton(QStringLiteral("\u2026"), this);
+  auto* pEditHatch = new CSXButton(QString(), this);
   pEditHatch->setFixedWidth(28);
   pEditHatch->setToolTip(Text(dlgstr::kEditLineTypes, "Edit line types"));
   vSetDlgCtrlId(pEditHatch, kIdEditHatchLineTypes);
@@ -144,9 +147,8 @@ BOOL CRPolygonDlg::OnInitDialog() {
   CRLineDlg::OnInitDialog();
   m_hatchLineType.vAttach(this, kIdHatchLineType, kIdEditHatchLineTypes);
   m_hatchLineType.vSetCurSel(m_pEdit->m_nHatchLineType.value_or(-1));
-  vFillThicknessList(m_pHatchThickness);
-  vSetThicknessCode(m_pHatchThickness, m_pEdit->m_nHatchThickness.value_or(-1));
-  if (m_pEdit->m_fillColor) m_pFillColour->vSetColour(*m_pEdit->m_fillColor);
+  vShowThickness(m_pHatchThickness, m_pEdit->m_nHatchThickness.value_or(-1));
+  if (m_pEdit->m_fillColor) m_pFillColour->m_color = *m_pEdit->m_fillColor;
   m_pPattern->vFill();
   m_pPattern->setCurrentIndex(m_pEdit->m_nPattern.value_or(-1));
   std::optional<bool> snap;
@@ -162,9 +164,9 @@ void CRPolygonDlg::vTakeControls(CRDrawAttrEdit& edit) {
   CRLineDlg::vTakeControls(edit);
   const auto selected = [](int n) { return n >= 0 ? std::optional<short>(static_cast<short>(n)) : std::nullopt; };
   edit.m_nHatchLineType = selected(m_hatchLineType.nGetCurSel());
-  edit.m_nHatchThickness = selected(nGetThicknessCode(m_pHatchThickness));
+  edit.m_nHatchThickness = selected(m_pHatchThickness->nGetThickness());
   if (m_pPattern->currentIndex() >= 0) edit.m_nPattern = m_pPattern->currentIndex();
-  if (m_pFillColour->bChosen()) edit.m_fillColor = m_pFillColour->nGetColour();
+  if (m_bFillChosen) edit.m_fillColor = m_pFillColour->m_color;
   if (const std::optional<bool> snap = dlgutil::Determined(m_pSnap)) edit.m_bSnapToHatch = *snap ? TRUE : FALSE;
   double dSpacing = 0.0;
   if (m_pSpacing->bGetValue(dSpacing)) edit.m_dSpacing = dSpacing;

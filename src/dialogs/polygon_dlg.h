@@ -4,6 +4,8 @@
 // for the line hatches their line type, thickness, spacing and snap switch.
 #pragma once
 
+#include <QComboBox>
+
 #include "dialogs/line_dlg.h"
 
 class CParsedEdit;
@@ -53,10 +55,11 @@ class CRPolygonDlg : public CRLineDlg {
   QString Caption() const override;
 
  private:
-  CRColourButton* m_pFillColour;
+  CColorBtn* m_pFillColour;
+  bool m_bFillChosen = false;
   CRHatchCombo* m_pPattern;
   CRLineTypePicker m_hatchLineType;
-  QComboBox* m_pHatchThickness;
+  CRLineThick* m_pHatchThickness;
   QCheckBox* m_pSnap;
   CParsedEdit* m_pSpacing;
 };

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "dialogs/attr_controls.h"
+#include "widgets/colour_btn.h"
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "model/object.h"
@@ -33,7 +34,8 @@ void vApplyPrintColors(int nCheck, std::optional<COLORREF> chosen, const std::ve
 CRPrintColorDlg::CRPrintColorDlg(UINT nIDTemplate, QWidget* pParent)
     : CRDialog(nIDTemplate, pParent),
       m_pOwnColour(new QCheckBox(dlgutil::Text(dlgstr::kOwnColour, "Own colour"), this)),
-      m_pColourButton(new CRColourButton(this)) {
+      m_pColourButton(new CColorBtn(this)) {
+  vWatchColourChoice(m_pColourButton, &m_bColourChosen);
   vSetDlgCtrlId(m_pOwnColour, kIdOwnColour);
   vSetDlgCtrlId(m_pColourButton, kIdColourButton);
   connect(m_pOwnColour, &QCheckBox::stateChanged, this,
@@ -44,7 +46,7 @@ BOOL CRPrintColorDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   const int nState = nSharedOwnColourState(m_aPrintColors);
   dlgutil::vShowShared(m_pOwnColour, nState == 2 ? std::nullopt : std::optional<bool>(nState == 1));
-  if (!m_aPrintColors.empty()) m_pColourButton->vSetColour(m_aPrintColors.front()->nGetColor());
+  if (!m_aPrintColors.empty()) m_pColourButton->m_color = m_aPrintColors.front()->nGetColor();
   m_pColourButton->setEnabled(m_pOwnColour->checkState() == Qt::Checked);
   return TRUE;
 }
@@ -53,7 +55,7 @@ void CRPrintColorDlg::OnOK() {
   const std::optional<bool> own = dlgutil::Determined(m_pOwnColour);
   const int nCheck = own ? (*own ? 1 : 0) : 2;
   const std::optional<COLORREF> chosen =
-      m_pColourButton->bChosen() ? std::optional<COLORREF>(m_pColourButton->nGetColour()) : std::nullopt;
+      m_bColourChosen ? std::optional<COLORREF>(m_pColourButton->m_color) : std::nullopt;
   vApplyPrintColors(nCheck, chosen, m_aPrintColors);
   EndDialog(IDOK);
 }

@@ -11,7 +11,7 @@
 #include "platform/collections.h"
 #include "widgets/dlg_help.h"
 
-class CRColourButton;
+class CColorBtn;
 class CRPrintColor;
 class QCheckBox;
 
@@ -40,5 +40,6 @@ class CRPrintColorDlg : public CRDialog {
 
   // The two controls, for the derived dialog's layout.
   QCheckBox* m_pOwnColour;
-  CRColourButton* m_pColourButton;
+  CColorBtn* m_pColourButton;
+  bool m_bColourChosen = false;
 };

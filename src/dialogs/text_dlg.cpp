@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
 #include "util/format.h"
+#include "widgets/colour_btn.h"
 #include "widgets/combos.h"
 #include "widgets/parsed_edit.h"
 
@@ -73,7 +74,8 @@ CRTextDlg::CRTextDlg(const CObArray& texts, bool bForSelection, QWidget* pParent
       m_pAngle(new CParsedEdit(this)),
       m_pFont(new CFontComboBox(this)),
       m_pOwnColour(new QCheckBox(Text(dlgstr::kOwnColour, "Own colour"), this)),
-      m_pColourButton(new CRColourButton(this)) {
+      m_pColourButton(new CColorBtn(this)) {
+  vWatchColourChoice(m_pColourButton, &m_bColourChosen);
   m_texts.Append(texts);
   vSetToolBarId(kToolBar);
   vSetName("TextDialog");
@@ -214,7 +216,7 @@ BOOL CRTextDlg::OnInitDialog() {
   }
   const int nColour = nSharedOwnColourState(m_aPrintColors);
   dlgutil::vShowShared(m_pOwnColour, nColour == 2 ? std::nullopt : std::optional<bool>(nColour == 1));
-  if (!m_aPrintColors.empty()) m_pColourButton->vSetColour(m_aPrintColors.front()->nGetColor());
+  if (!m_aPrintColors.empty()) m_pColourButton->m_color = m_aPrintColors.front()->nGetColor();
   m_pColourButton->setEnabled(m_pOwnColour->checkState() == Qt::Checked);
   if (edit.m_sFont) {
     const int n = m_pFont->findText(ToQ(*edit.m_sFont), Qt::MatchExactly);
@@ -365,7 +367,7 @@ void CRTextDlg::OnOK() {
   CRTextEdit(m_texts).vApply(v);
   const std::optional<bool> own = dlgutil::Determined(m_pOwnColour);
   const std::optional<COLORREF> chosen =
-      m_pColourButton->bChosen() ? std::optional<COLORREF>(m_pColourButton->nGetColour()) : std::nullopt;
+      m_bColourChosen ? std::optional<COLORREF>(m_pColourButton->m_color) : std::nullopt;
   vApplyPrintColors(own ? (*own ? 1 : 0) : 2, chosen, m_aPrintColors);
   EndDialog(IDOK);
 }

@@ -14,7 +14,7 @@
 
 class CFontComboBox;
 class CParsedEdit;
-class CRColourButton;
+class CColorBtn;
 class CRPrintColor;
 class QAction;
 class QCheckBox;
@@ -98,7 +98,8 @@ class CRTextDlg : public CGDlgToolBar {
   CParsedEdit* m_pAngle;
   CFontComboBox* m_pFont;
   QCheckBox* m_pOwnColour;
-  CRColourButton* m_pColourButton;
+  CColorBtn* m_pColourButton;
+  bool m_bColourChosen = false;
   bool m_bBold = false;
   bool m_bUnderline = false;
   bool m_bItalic = false;

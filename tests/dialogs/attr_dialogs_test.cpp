@@ -12,6 +12,8 @@
 #include "dialogs/polygon_dlg.h"
 #include "dialogs/print_color_dlg.h"
 #include "dialogs_support.h"
+#include "widgets/colour_btn.h"
+#include "widgets/line_pickers.h"
 #include "widgets/parsed_edit.h"
 
 namespace {
@@ -20,17 +22,16 @@ using dlgtest::DialogTest;
 
 class AttrDialogTest : public DialogTest {
  protected:
-  // Every test's colour choice answers this colour.
-  static bool bChooseBlue(COLORREF, COLORREF& chosen) {
-    chosen = RGB(0, 0, 255);
-    return true;
-  }
+  // Every test's colour choice answers blue.
   AttrDialogTest() {
-    m_pfnOldChooser = pfnSetColourChooser(&bChooseBlue);
+    m_oldChooser = SetColourChooser([](COLORREF, COLORREF& chosen) {
+      chosen = RGB(0, 0, 255);
+      return true;
+    });
     m_doc.pGetLineTypeAr()->vSetDefaults();
   }
-  ~AttrDialogTest() override { pfnSetColourChooser(m_pfnOldChooser); }
-  PFN_CHOOSE_COLOUR m_pfnOldChooser;
+  ~AttrDialogTest() override { SetColourChooser(m_oldChooser); }
+  ColourChooser m_oldChooser;
 };
 
 TEST_F(AttrDialogTest, LineDialogShowsOnlySharedValuesAndKeepsUntouchedOnes) {
@@ -47,7 +48,7 @@ TEST_F(AttrDialogTest, LineDialogShowsOnlySharedValuesAndKeepsUntouchedOnes) {
   vThen([](CDialog& dlg) {
     EXPECT_EQ(Item<QComboBox>(dlg, CRLineDlg::kIdLineType)->currentIndex(), -1);
     EXPECT_GE(Item<QComboBox>(dlg, CRLineDlg::kIdLineType)->count(), 9) << "the project's line types";
-    EXPECT_EQ(nGetThicknessCode(Item<QComboBox>(dlg, CRLineDlg::kIdThickness)), 4);
+    EXPECT_EQ(Item<CRLineThick>(dlg, CRLineDlg::kIdThickness)->nGetThickness(), 4);
   });
   EXPECT_TRUE(a.nProperties(&sel));
   EXPECT_EQ(a.m_nLineType, 1);
@@ -56,7 +57,7 @@ TEST_F(AttrDialogTest, LineDialogShowsOnlySharedValuesAndKeepsUntouchedOnes) {
   // Choosing a line type and a thickness writes both into every line.
   vThen([](CDialog& dlg) {
     Item<QComboBox>(dlg, CRLineDlg::kIdLineType)->setCurrentIndex(3);
-    vSetThicknessCode(Item<QComboBox>(dlg, CRLineDlg::kIdThickness), 5);
+    Item<CRLineThick>(dlg, CRLineDlg::kIdThickness)->vSetThickness(5);
   });
   EXPECT_TRUE(a.nProperties(&sel));
   EXPECT_EQ(a.m_nLineType, 3);
@@ -71,14 +72,15 @@ TEST_F(AttrDialogTest, LineDialogShowsOnlySharedValuesAndKeepsUntouchedOnes) {
 }
 
 TEST_F(AttrDialogTest, ThicknessListCarriesTheCodesInItsOrder) {
-  QComboBox list;
-  vFillThicknessList(&list);
-  ASSERT_EQ(list.count(), 5);
+  CRLineThick list;
+  vShowThickness(&list, 4);
+  vShowThickness(&list, 2);
+  ASSERT_EQ(list.count(), 5) << "filled anew, not twice";
   const int aCodes[] = {3, 1, 4, 2, 5};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(list.itemData(i).toInt(), aCodes[i]);
-  EXPECT_EQ(nGetThicknessCode(&list), -1);
-  vSetThicknessCode(&list, 7);
-  EXPECT_EQ(nGetThicknessCode(&list), -1) << "an unknown code selects nothing";
+  EXPECT_EQ(list.nGetThickness(), 2);
+  vShowThickness(&list, -1);
+  EXPECT_EQ(list.nGetThickness(), -1) << "objects that differ select nothing";
 }
 
 TEST_F(AttrDialogTest, PrintColoursOfMixedObjectsStayUnlessTheUserDecides) {
@@ -198,7 +200,7 @@ TEST_F(AttrDialogTest, PolygonDialogWritesPatternSpacingAndHatchLines) {
     EXPECT_EQ(Item<QCheckBox>(dlg, CRPolygonDlg::kIdSnap)->checkState(), Qt::PartiallyChecked);
     Item<QComboBox>(dlg, CRPolygonDlg::kIdPattern)->setCurrentIndex(11);
     Item<QLineEdit>(dlg, CRPolygonDlg::kIdSpacing)->setText("125.5");
-    vSetThicknessCode(Item<QComboBox>(dlg, CRPolygonDlg::kIdHatchThickness), 2);
+    Item<CRLineThick>(dlg, CRPolygonDlg::kIdHatchThickness)->vSetThickness(2);
   });
   EXPECT_TRUE(a.nProperties(&sel));
   for (CRPolygon* p : {&a, &b}) {
@@ -216,7 +218,7 @@ TEST_F(AttrDialogTest, LineTypeEditorButtonFollowsTheInstalledEditor) {
   vThen(
       [](CDialog& dlg) {
         EXPECT_FALSE(dlg.GetDlgItem(CRLineDlg::kIdEditLineTypes)->isEnabled());
-        EXPECT_THROW(vEditLineTypes(Item<QComboBox>(dlg, CRLineDlg::kIdLineType)), CNotSupportedException);
+        EXPECT_THROW(vEditLineTypes(Item<CRLineType>(dlg, CRLineDlg::kIdLineType)), CNotSupportedException);
       },
       IDCANCEL);
   a.nProperties(nullptr);
