@@ -119,8 +119,7 @@ bool CRTextArchive::bStore(const CString& sName, const CString& sText, int nInde
   const CString sIndex = sCatalogue(kIdsIndexSection, "Index");
   if (nIndex < 0) nIndex = static_cast<int>(ReadAll().size());
   // The text first: a name the file refuses leaves no index entry behind.
-  if (!bWriteIniString(sName.c_str(), sCatalogue(kIdsTextKey, "Text").c_str(), sEncode(sText).c_str(),
-                       m_sPath.c_str()))
+  if (!bWriteIniString(sName.c_str(), sCatalogue(kIdsTextKey, "Text").c_str(), sEncode(sText).c_str(), m_sPath.c_str()))
     return false;
   return bWriteIniString(sIndex.c_str(), sIndexKey(nIndex + 1).c_str(), sName.c_str(), m_sPath.c_str());
 }

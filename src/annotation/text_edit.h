@@ -33,8 +33,8 @@ class CRTextEdit {
   explicit CRTextEdit(const CObArray& texts);
 
   // Shown values: set only when every text agrees.
-  std::optional<double> m_dHeight;         // with the height-on-paper flag
-  std::optional<bool> m_bHeightOnPaper;    // set only with m_dHeight
+  std::optional<double> m_dHeight;       // with the height-on-paper flag
+  std::optional<bool> m_bHeightOnPaper;  // set only with m_dHeight
   std::optional<double> m_dAngle;
   std::optional<CString> m_sText;
   std::optional<int> m_nWeight;

@@ -19,8 +19,8 @@ constexpr UINT kIdsFilter = 65485;
 class CRImageFileDialog : public CFileDialogEx {
  public:
   CRImageFileDialog(const CString& filter, QWidget* pParent)
-      : CFileDialogEx(kPlacesProject, TRUE, "*.jpg", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter,
-                      pParent) {}
+      : CFileDialogEx(kPlacesProject, TRUE, "*.jpg", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter, pParent) {
+  }
   int m_nFilterIndex = 1;
 
  protected:
@@ -54,7 +54,6 @@ CString sAskImageFile(QWidget* pParent) {
   const CString sPath = dlg.GetPathName();
   if (sPath.IsEmpty()) return CString();
   bWriteIniString(kImagesSection, kImagesPathKey, sGetPathDirSlash(sPath).c_str(), sIni.c_str());
-  bWriteIniString(kImagesSection, kImagesFilterKey, CString::Formatted("%d", dlg.m_nFilterIndex).c_str(),
-                  sIni.c_str());
+  bWriteIniString(kImagesSection, kImagesFilterKey, CString::Formatted("%d", dlg.m_nFilterIndex).c_str(), sIni.c_str());
   return sPath;
 }

@@ -134,7 +134,6 @@ void CRCircleDlg::vTakeControls(CRDrawAttrEdit& edit) {
   if (m_bFillChosen) edit.m_fillColor = m_pFillColour->m_color;
 }
 
-CRRectangleDlg::CRRectangleDlg(const CObArray& objects, QWidget* pParent)
-    : CRCircleDlg(kTemplate, objects, pParent) {}
+CRRectangleDlg::CRRectangleDlg(const CObArray& objects, QWidget* pParent) : CRCircleDlg(kTemplate, objects, pParent) {}
 
 QString CRRectangleDlg::Caption() const { return Text(dlgstr::kRectangleCaption, "Rectangle"); }

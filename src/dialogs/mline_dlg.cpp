@@ -60,11 +60,11 @@ CRMLineDlg::CRMLineDlg(const CObArray& lines, bool bFromCommand, QWidget* pParen
   auto* pShapeLayout = new QGridLayout(pShape);
   auto* pShapes = new QButtonGroup(this);
   int nRow = 0;
-  for (auto [nId, nText, pszText] : {std::tuple{kIdChain, dlgstr::kMLineChain, "Chain with ticks"},
-                                     std::tuple{kIdRunning, dlgstr::kMLineRunning, "Running dimension"},
-                                     std::tuple{kIdArrows, dlgstr::kMLineArrows, "Chain with arrows"},
-                                     std::tuple{kIdAngle, dlgstr::kMLineAngle, "Angle"},
-                                     std::tuple{kIdLevel, dlgstr::kMLineLevel, "Level mark"}}) {
+  for (auto [nId, nText, pszText] :
+       {std::tuple{kIdChain, dlgstr::kMLineChain, "Chain with ticks"},
+        std::tuple{kIdRunning, dlgstr::kMLineRunning, "Running dimension"},
+        std::tuple{kIdArrows, dlgstr::kMLineArrows, "Chain with arrows"},
+        std::tuple{kIdAngle, dlgstr::kMLineAngle, "Angle"}, std::tuple{kIdLevel, dlgstr::kMLineLevel, "Level mark"}}) {
     QRadioButton* p = radio(nId, nText, pszText);
     pShapes->addButton(p);
     pShapeLayout->addWidget(p, nRow++, 0);
@@ -272,8 +272,8 @@ void CRMLineDlg::OnOK() {
     CVogDoc* pDoc = pGetCurrentDoc();
     const CRMLineEdit edit(m_lines, pDoc ? pDoc->pGetMLineAr() : nullptr, m_texts, m_bFromCommand);
     const std::optional<double> legLength =
-        edit.vApply(shape, nDirection, m_pTextHeight->sGetText(), m_pLegLength->sGetText(),
-                    FromQ(m_pScale->text()), sText, nTextPos, pButton(kIdAskAlign)->isChecked(), m_texts);
+        edit.vApply(shape, nDirection, m_pTextHeight->sGetText(), m_pLegLength->sGetText(), FromQ(m_pScale->text()),
+                    sText, nTextPos, pButton(kIdAskAlign)->isChecked(), m_texts);
     if (sText != m_sInitialText) m_texts.vWrite();
     if (legLength && pDoc) pDoc->pGetCommon()->vSetDouble(kCommonDefaultLegLength, *legLength);
   }

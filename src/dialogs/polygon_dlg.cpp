@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
@@ -85,8 +85,8 @@ void CRHatchCombo::paintEvent(QPaintEvent* pEvent) {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
-  const QRect rc = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
-                       .adjusted(2, 3, -2, -3);
+  const QRect rc =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).adjusted(2, 3, -2, -3);
   const QColor c = isEnabled() ? ColourOf(nItem) : QColor(Qt::lightGray);
   painter.fillRect(rc, Qt::white);
   painter.setPen(QPen(c, 1));

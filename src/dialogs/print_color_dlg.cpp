@@ -3,12 +3,12 @@
 #include <QCheckBox>
 
 #include "dialogs/attr_controls.h"
-#include "widgets/colour_btn.h"
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "model/object.h"
 #include "model/print_color.h"
 #include "platform/qt/ddx.h"
+#include "widgets/colour_btn.h"
 
 void vCollectDrawAttrs(const CObArray& objects, std::vector<CRPrintColor*>& colors) {
   for (CObject* p : objects)

@@ -159,8 +159,8 @@ BOOL CRTextDlg::OnInitDialog() {
       const QMargins m = pLayout->contentsMargins();
       pLayout->setContentsMargins(m.left(), m.top() + pBar->height(), m.right(), m.bottom());
     }
-    for (int nCommand : {kCmdBold, kCmdUnderline, kCmdItalic, kCmdLeft, kCmdRight, kCmdCentre, kCmdTop, kCmdBaseline,
-                         kCmdBottom})
+    for (int nCommand :
+         {kCmdBold, kCmdUnderline, kCmdItalic, kCmdLeft, kCmdRight, kCmdCentre, kCmdTop, kCmdBaseline, kCmdBottom})
       if (QAction* p = pAction(nCommand)) p->setCheckable(true);
   }
   vCollectDrawAttrs(m_texts, m_aPrintColors);
@@ -356,9 +356,7 @@ void CRTextDlg::OnOK() {
   if (m_bBoldChanged) v.bBold = m_bBold;
   if (m_bItalicChanged) v.bItalic = m_bItalic;
   if (m_bHAlignChanged)
-    v.nHAlign = bIsPressed(kCmdCentre)  ? kTextAlignCentre
-                : bIsPressed(kCmdRight) ? kTextAlignRight
-                                        : kTextAlignLeft;
+    v.nHAlign = bIsPressed(kCmdCentre) ? kTextAlignCentre : bIsPressed(kCmdRight) ? kTextAlignRight : kTextAlignLeft;
   if (m_bVAlignChanged)
     v.nVAlign = bIsPressed(kCmdBaseline) ? kTextAlignBaseline
                 : bIsPressed(kCmdBottom) ? kTextAlignBottom

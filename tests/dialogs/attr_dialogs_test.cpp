@@ -166,8 +166,8 @@ TEST_F(AttrDialogTest, PolygonDialogEnablesTheHatchControlsByPattern) {
     int nPattern;
     bool bColour, bLines;
   };
-  for (const Case& k : {Case{0, false, false}, Case{1, true, false}, Case{7, true, false}, Case{8, true, true},
-                        Case{13, true, true}}) {
+  for (const Case& k :
+       {Case{0, false, false}, Case{1, true, false}, Case{7, true, false}, Case{8, true, true}, Case{13, true, true}}) {
     SCOPED_TRACE(k.nPattern);
     vThen(
         [&k](CDialog& dlg) {

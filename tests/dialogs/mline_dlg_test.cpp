@@ -132,17 +132,16 @@ TEST_F(MLineDlgTest, ChangedTextsAreRememberedNewestFirst) {
   EXPECT_TRUE(a->nProperties(nullptr));
 
   // The document's texts first, the separator, then the remembered ones not among them.
-  vThen(
-      [](CDialog& dlg) {
-        auto* pText = Item<QComboBox>(dlg, CRMLineDlg::kIdText);
-        ASSERT_EQ(pText->count(), 4);
-        EXPECT_EQ(pText->itemText(0), "Gable");
-        EXPECT_EQ(pText->itemText(1), "-----");
-        EXPECT_EQ(pText->itemText(2), "Ridge");
-        EXPECT_EQ(pText->itemText(3), "Eaves");
-        EXPECT_EQ(pText->currentText(), "Ridge") << "the line's own text";
-        pText->setEditText("   ");
-      });
+  vThen([](CDialog& dlg) {
+    auto* pText = Item<QComboBox>(dlg, CRMLineDlg::kIdText);
+    ASSERT_EQ(pText->count(), 4);
+    EXPECT_EQ(pText->itemText(0), "Gable");
+    EXPECT_EQ(pText->itemText(1), "-----");
+    EXPECT_EQ(pText->itemText(2), "Ridge");
+    EXPECT_EQ(pText->itemText(3), "Eaves");
+    EXPECT_EQ(pText->currentText(), "Ridge") << "the line's own text";
+    pText->setEditText("   ");
+  });
   EXPECT_TRUE(a->nProperties(nullptr));
   EXPECT_TRUE(a->m_sText.IsEmpty()) << "a blank text clears the line's";
   m_doc.pGetMLineAr()->RemoveAll();

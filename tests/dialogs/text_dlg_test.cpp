@@ -117,7 +117,8 @@ TEST_F(TextDlgTest, StylesAlignmentAndTextAreWrittenOnlyWhenChanged) {
     EXPECT_TRUE(dlg.bIsPressed(CRTextDlg::kCmdCentre));
     EXPECT_FALSE(dlg.bIsPressed(CRTextDlg::kCmdLeft));
     // Non-Latin text, two lines.
-    Item<QPlainTextEdit>(dlg, CRTextDlg::kIdText)->setPlainText(QString::fromUtf8("Dach\u00fcberstand\n\u0394 \u65e5\u672c"));
+    Item<QPlainTextEdit>(dlg, CRTextDlg::kIdText)
+        ->setPlainText(QString::fromUtf8("Dach\u00fcberstand\n\u0394 \u65e5\u672c"));
   });
   EXPECT_TRUE(a.nProperties(&sel));
   for (CRText* p : {&a, &b}) {

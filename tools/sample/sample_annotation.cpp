@@ -8,8 +8,8 @@
 #include "annotation/text.h"
 #include "document/vogdoc.h"
 #include "model/meas_obj.h"
-#include "walls/wall.h"
 #include "sample.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ void vSampleAnnotation(CVogDoc& doc) {
 
   // A terrace in front of the house, hatched with lines, its edge drawn dashed.
   auto* pTerrace = new CRPolygon;
-  for (const CGPoint& v : {CGPoint(2000.0, -3500.0), CGPoint(9000.0, -3500.0), CGPoint(9000.0, -2200.0),
-                           CGPoint(2000.0, -2200.0)})
+  for (const CGPoint& v :
+       {CGPoint(2000.0, -3500.0), CGPoint(9000.0, -3500.0), CGPoint(9000.0, -2200.0), CGPoint(2000.0, -2200.0)})
     pTerrace->m_aVertices.Add(v);
   pTerrace->m_nPattern = 9;
   pTerrace->m_dSpacing = 250.0;
