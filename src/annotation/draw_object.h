@@ -15,7 +15,9 @@ class CRDrawContext;
 class CStdioFile;
 
 // The property dialogs of the annotation objects.
-enum class ERAnnotationDialog { line, arc, circle, rectangle, polygon, text, mline };
+// mlineFromCommand: a new dimension line from its create command, which may
+// ask for align points.
+enum class ERAnnotationDialog { line, arc, circle, rectangle, polygon, text, mline, mlineFromCommand };
 // Runs the dialog modally on the objects (bForSelection: opened on a
 // selection); non-zero when it ended with OK.
 using PFN_ANNOTATION_DIALOG = int (*)(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection);

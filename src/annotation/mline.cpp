@@ -122,8 +122,11 @@ void CRMLine::vAddAlt(CDocument* pDoc) {
     if (CObArray* pLines = p->m_pData->m_BackgroundMLines.pGetObArray()) pLines->Add(this);
 }
 
-int CRMLine::nProperties(CObArray* pSel) {
-  const int nResult = nRunAnnotationDialog(ERAnnotationDialog::mline, pSel, this);
+int CRMLine::nProperties(CObArray* pSel) { return nEditProperties(FALSE, pSel); }
+
+int CRMLine::nEditProperties(BOOL bFromCommand, CObArray* pSel) {
+  const int nResult =
+      nRunAnnotationDialog(bFromCommand ? ERAnnotationDialog::mlineFromCommand : ERAnnotationDialog::mline, pSel, this);
   if (nResult && m_nDirection == 0 && m_nType != 5 && !m_pAlignPoint1 && !m_pAlignPoint2) vSetDefaultAlignPoints();
   return nResult;
 }

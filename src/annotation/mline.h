@@ -61,6 +61,10 @@ class CRMLine : public CRObject {
   void vAdd(CDocument* pDoc) override;
   void vAddAlt(CDocument* pDoc) override;
   int nProperties(CObArray* pSel) override;
+  // The property dialog on the lines of pSel (or this line alone); from the
+  // create command the align-point switch is enabled. After OK, a lone aligned
+  // line without align points gets its default ones. TRUE on OK.
+  int nEditProperties(BOOL bFromCommand, CObArray* pSel);
   void vMove(double dx, double dy) override;
   void vGetExtent(CGExtent& extent) const override;
   void vRotate(const CGPoint& centre, double dAngle) override;

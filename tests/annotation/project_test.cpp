@@ -19,6 +19,8 @@
 #include "model/extents.h"
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 
 namespace {
 
@@ -131,6 +133,45 @@ TEST(AnnotationProjectTest, DimensionLineFollowsAMovedLineAndIsPurgedWithIt) {
   // The left one goes too: nothing is left to measure, the line is purged.
   pLeft->vRemove(&doc);
   delete pLeft;
+  doc.pGetMLineAr()->vPurgeMLines();
+  EXPECT_EQ(doc.pGetMLineAr()->GetSize(), 0);
+}
+
+TEST(AnnotationProjectTest, DimensionLineFollowsAMovedWallAndIsPurgedWithIt) {
+  CDocScope scope;
+  CVogDoc& doc = scope.m_doc;
+  auto* pType = new CRWallType("Outer wall 300", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  doc.pGetWallTypeAr()->Add(pType);
+  // Two walls along x, measured at their start points through wall references.
+  CRWall* aWalls[2];
+  for (int i = 0; i < 2; ++i) {
+    auto* pWall = new CRWall;
+    pWall->vSetWallType(pType);
+    pWall->vSetEnd(0, CGPoint(i * 4000.0, 0));
+    pWall->vSetEnd(1, CGPoint(i * 4000.0 + 3000.0, 0));
+    pWall->vAdd(&doc);
+    pWall->vUpdate();
+    aWalls[i] = pWall;
+  }
+  auto* pDim = new CRMLine;
+  pDim->m_nDirection = 2;
+  for (CRWall* pWall : aWalls) {
+    CRID* pId = pWall->pGetID(pWall->pntGetEnd(0));
+    ASSERT_NE(pId, nullptr);
+    pDim->m_arrMPoints.push_back(new CRMPointEnd(pId));
+  }
+  pDim->vPlaceAt(CGPoint(0, -1000));
+  pDim->vAdd(&doc);
+  EXPECT_EQ(FeetX(*pDim), (std::vector<double>{0, 4000}));
+
+  aWalls[1]->vMove(600, 0);
+  aWalls[1]->vUpdate();
+  pDim->vUpdate();
+  EXPECT_EQ(FeetX(*pDim), (std::vector<double>{0, 4600}));
+
+  // The moved wall goes: one point is left, too few for a chain, so the line is purged.
+  aWalls[1]->vRemove(&doc);
+  delete aWalls[1];
   doc.pGetMLineAr()->vPurgeMLines();
   EXPECT_EQ(doc.pGetMLineAr()->GetSize(), 0);
 }

@@ -13,6 +13,8 @@ void vSampleModel(CVogDoc& doc);
 void vSampleWalls(CVogDoc& doc);
 // A hip roof over the house, cut into its surfaces.
 void vSampleRoof(CVogDoc& doc);
+// Texts, a hatched terrace, a path and dimension lines on the walls.
+void vSampleAnnotation(CVogDoc& doc);
 
 // The outline of the house in model millimetres, shared by the libraries
 // that place their objects on it.

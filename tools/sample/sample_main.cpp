@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     vSampleModel(doc);
     vSampleWalls(doc);
     vSampleRoof(doc);
+    // Dimension lines measure the walls, so they come after them.
+    vSampleAnnotation(doc);
   }
   if (bVersions) {
     fs::remove_all(work, ec);

@@ -1,6 +1,7 @@
 #include "wiring/program/install_program.h"
 
 #include "app/install.h"
+#include "dialogs/install.h"
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
 #include "model/view_link.h"
@@ -32,6 +33,7 @@ void vInstallProgram() {
   vInstallWidgets();
   vInstallViews();
   vInstallViews3D();
+  vInstallDialogs();
   vInstallApp();
   // Questions go to Qt message boxes for the whole run.
   static CRQtMessages s_messages;

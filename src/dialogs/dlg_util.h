@@ -1,0 +1,25 @@
+// Small helpers the property dialogs share: text conversion, catalogue texts
+// with a fallback, and the three states of a check box.
+#pragma once
+
+#include <QCheckBox>
+#include <QString>
+#include <optional>
+
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+namespace dlgutil {
+
+inline QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+inline CString FromQ(const QString& s) { return CString(s.toUtf8().constData()); }
+// The catalogue text of the id; the fallback when the catalogue lacks it.
+QString Text(UINT nId, const char* pszFallback);
+
+// A check box showing a shared flag: two-state with the value, or three-state
+// and indeterminate when the objects differ.
+void vShowShared(QCheckBox* pBox, std::optional<bool> value);
+// What a check box leaves determined: none while indeterminate.
+std::optional<bool> Determined(const QCheckBox* pBox);
+
+}  // namespace dlgutil

@@ -1,0 +1,54 @@
+#include "dialogs/install.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "annotation/draw_object.h"
+#include "dialogs/line_dlg.h"
+#include "dialogs/mline_dlg.h"
+#include "dialogs/polygon_dlg.h"
+#include "dialogs/text_dlg.h"
+#include "widgets/dlg_help.h"
+
+namespace {
+
+int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) {
+  QWidget* pParent = QApplication::activeWindow();
+  std::unique_ptr<CDialog> pDlg;
+  switch (eDialog) {
+    case ERAnnotationDialog::line:
+      pDlg = std::make_unique<CRLineDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::arc:
+      pDlg = std::make_unique<CRArcDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::circle:
+      pDlg = std::make_unique<CRCircleDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::rectangle:
+      pDlg = std::make_unique<CRRectangleDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::polygon:
+      pDlg = std::make_unique<CRPolygonDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::text:
+      pDlg = std::make_unique<CRTextDlg>(objects, bForSelection, pParent);
+      break;
+    case ERAnnotationDialog::mline:
+    case ERAnnotationDialog::mlineFromCommand:
+      pDlg = std::make_unique<CRMLineDlg>(objects, eDialog == ERAnnotationDialog::mlineFromCommand, pParent);
+      break;
+  }
+  return pDlg && pDlg->DoModal() == IDOK ? TRUE : FALSE;
+}
+
+}  // namespace
+
+void vInstallDialogs() {
+  pfnSetAnnotationDialogs(&nRunDialog);
+  // The text dialog's bar: styles, horizontal and vertical alignment, the text store.
+  vRegisterToolBar(CRTextDlg::kToolBar,
+                   {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,
+                    CRTextDlg::kCmdCentre, CRTextDlg::kCmdRight, 0, CRTextDlg::kCmdTop, CRTextDlg::kCmdBaseline,
+                    CRTextDlg::kCmdBottom, 0, CRTextDlg::kCmdFetch, CRTextDlg::kCmdStore});
+}

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "annotation/install.h"
+#include "dialogs/install.h"
+#include "roof/install.h"
+#include "truss/install.h"
+#include "walls/install.h"
+
+namespace {
+
+class CDialogsEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    vInstallWalls();
+    vInstallRoof();
+    vInstallTruss();
+    vInstallAnnotation();
+    vInstallDialogs();
+  }
+};
+
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CDialogsEnvironment);
+
+}  // namespace
