@@ -108,6 +108,9 @@ QPoint CR3DView::DevicePoint(const QPoint& p) const {
 void CR3DView::vSetupLights() { m_pRenderer->vSetupLightsAndMaterial(); }
 
 bool CR3DView::SetupContext() {
+  // A new context (the window moved into the frame, or got a new surface)
+  // holds none of the lists compiled before.
+  m_pRenderer->vForgetLists();
   if (!CGOpenGLView::SetupContext()) return false;
   m_pRenderer->vLoadTextures();
   m_pRenderer->vSetGlState(false);
