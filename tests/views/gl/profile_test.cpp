@@ -59,3 +59,53 @@ TEST(Profile, OnALineTheTopPointSitsOnTheLine) {
 }
 
 }  // namespace
+
+#include <GL/gl.h>
+
+#include "gl_test_support.h"
+#include "opengl/profile_solid.h"
+#include "support/osmesa_context.h"
+
+namespace {
+
+TEST(ProfileSolid, RectangularSectionIsCarriedFromTheStartCutToTheEndCut) {
+  // A horizontal member 1000 long and 200 high in the truss plane; its start
+  // cut is the first edge, its end cut the third.
+  const CGPointArray member = Pts({{0, 0, 200}, {0, 0, 0}, {1000, 0, 0}, {1000, 0, 200}});
+  CRProfile p;
+  ASSERT_TRUE(p.bReadProfile("0,4,45,100,5"));
+  CGPointArray front, back;
+  vBuildSweptOutlines(member, p.m_aOuter, front, back);
+  ASSERT_EQ(front.GetSize(), 4);
+  ASSERT_EQ(back.GetSize(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(front[i].x, 0.0, 1e-9) << i;
+    EXPECT_NEAR(back[i].x, 1000.0, 1e-9) << i;
+    // Hung from the member's top edge: 100 deep below z = 200.
+    EXPECT_GE(front[i].z, 100.0 - 1e-9) << i;
+    EXPECT_LE(front[i].z, 200.0 + 1e-9) << i;
+    EXPECT_DOUBLE_EQ(front[i].y, back[i].y) << i;
+  }
+  // A member outline without side edges gives nothing.
+  CGPointArray none1, none2;
+  vBuildSweptOutlines(Pts({{0, 0, 0}, {0, 0, 100}}), p.m_aOuter, none1, none2);
+  EXPECT_TRUE(none1.IsEmpty());
+}
+
+TEST(ProfileSolid, TubeIsHollowAndDumpedWithItsCaps) {
+  COffscreenGl gl;
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  vSetWorldMatrix(kIdentity);
+  const CGPointArray member = Pts({{0, 0, 200}, {0, 0, 0}, {1000, 0, 0}, {1000, 0, 200}});
+  CRProfile tube;
+  ASSERT_TRUE(tube.bReadProfile("0,3,50,5"));
+  const std::string s = DumpOf([&] { vDrawProfileSolid(tube, member, 45.0, true, true); });
+  // Two caps (each outer with its inner contour) and 18 outer sides drawn
+  // facing out and in.
+  EXPECT_EQ(CountPrefix(Lines(s), "Poly"), 2 + 2 * 18);
+  EXPECT_EQ(nGetLineColor(), kDefaultLineColor);
+}
+
+}  // namespace
