@@ -96,6 +96,9 @@ class CR3DView : public CGOpenGLView {
   void OnLights();
   void OnReloadTextures();
   void vPictureZoom(QRect sel);
+  // A rubber band in perspective: the camera glides to show the rectangle
+  // (with Ctrl: the picture zoom).
+  void vZoomWindowPerspective(QRect rect);
   void vResetPictureZoom();
   void vSelectAt(const QPoint& p);
   CRTruss* pPickTruss(const QPoint& p);
