@@ -24,6 +24,7 @@
 #include "platform/ini.h"
 #include "platform/resources.h"
 #include "truss/truss.h"
+#include "views/draw_alt.h"
 #include "views/view3d_light_dlg.h"
 #include "widgets/menu_resource.h"
 
@@ -676,6 +677,16 @@ void CRThreeDFrame::OnToggleShowItem(UINT nID) {
   if (m_pDoc) m_pDoc->SetModifiedFlag();
 }
 
+void CRThreeDFrame::OnDisplaySettings() {
+  // The display-settings sheet in its 3-D form on the view's own items.
+  CRDrawAlt sheet("Display settings", &m_pView->rGetShowMode(), m_pDoc ? m_pDoc->pGetCommon() : nullptr);
+  sheet.nMode = 1;
+  if (sheet.DoModal() != IDOK) return;
+  m_pView->bOnCommand(ID_3D_REFRESH_LISTS);
+  m_pView->repaint();
+  if (m_pDoc) m_pDoc->SetModifiedFlag();
+}
+
 void CRThreeDFrame::OnRoofStyle(UINT nID) {
   CRShowMode& show = m_pView->rGetShowMode();
   const int nItem = nID == 32963 ? 20 : nID == 32964 ? 23 : 58;
@@ -710,6 +721,9 @@ bool CRThreeDFrame::bOnCommand(UINT nID) {
     case 32964:
     case 33374:
       OnRoofStyle(nID);
+      return true;
+    case CRDrawAlt::kIdCaptionCommand:
+      OnDisplaySettings();
       return true;
     default:
       return m_pView->bOnCommand(nID);

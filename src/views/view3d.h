@@ -162,6 +162,7 @@ class CRThreeDFrame : public QWidget {
   void OnStandardView(UINT nID);
   void OnToggleShowItem(UINT nID);
   void OnRoofStyle(UINT nID);
+  void OnDisplaySettings();
 
   CVogDoc* m_pDoc;
   CR3DView* m_pView = nullptr;
