@@ -168,21 +168,6 @@ CGPoint pntToWorld(const CGPoint& p) {
   return pntMatTransform(m, p);
 }
 
-double dNormAngle360(double dAngle) {
-  while (dAngle < 0.0) dAngle += 360.0;
-  while (dAngle >= 360.0) dAngle -= 360.0;
-  return dAngle;
-}
-
-double dGetDirectionXY(double x1, double y1, double x2, double y2) {
-  const double dx = x2 - x1;
-  const double dy = y2 - y1;
-  if (std::fabs(dx) < 0.0001 && std::fabs(dy) < 0.0001) return 0.0;
-  return dNormAngle360(std::atan2(dy, dx) * 180.0 / kPi);
-}
-
-double dGetDirection(const CGPoint& from, const CGPoint& to) { return dGetDirectionXY(from.x, from.y, to.x, to.y); }
-
 void vMatMultiply(const double a[16], const double b[16], double out[16]) {
   double r[16];
   for (int c = 0; c < 4; ++c)

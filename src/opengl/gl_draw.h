@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "geometry/plane.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
 #include "platform/types.h"
@@ -70,10 +71,8 @@ void vSetWorldMatrix(const double adMatrix[16]);
 // World matrix x current model-view matrix x point.
 CGPoint pntToWorld(const CGPoint& p);
 
-// Plan directions in degrees.
-double dNormAngle360(double dAngle);
-double dGetDirection(const CGPoint& from, const CGPoint& to);
-double dGetDirectionXY(double x1, double y1, double x2, double y2);
+// Plan directions (dNormAngle360, dGetDirection, dGetDirectionXY) are the
+// geometry library's.
 
 // 4 x 4 column-major matrix helpers shared by the dump and the camera.
 void vMatMultiply(const double a[16], const double b[16], double out[16]);

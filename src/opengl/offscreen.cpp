@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "opengl/gl_draw.h"
@@ -117,4 +118,48 @@ bool bWriteBmp(const CDib& dib, const CString& sPath) {
   put32(0);
   std::fwrite(dib.bits.data(), 1, dib.bits.size(), f.get());
   return std::fclose(f.release()) == 0;
+}
+
+CRRenderRect rcFitPictureToPage(int nClientWidth, int nClientHeight, const CRRenderRect& page) {
+  const long long pw = page.right - page.left, ph = page.bottom - page.top;
+  const long long cw = nClientWidth, ch = nClientHeight;
+  CRRenderRect r = page;
+  if (cw <= 0 || ch <= 0 || pw == 0 || ph == 0) return r;
+  const double rv = std::fabs(static_cast<double>(cw) / static_cast<double>(ch));
+  const double rp = std::fabs(static_cast<double>(pw) / static_cast<double>(ph));
+  long long w = 0, h = 0;
+  if (rv > rp) {
+    w = pw;
+    h = pw * ch / cw;
+  } else {
+    h = ph;
+    w = ph * cw / ch;
+  }
+  r.left = static_cast<int>(page.left + (pw - w) / 2);
+  r.top = static_cast<int>(page.top + (ph - h) / 2);
+  r.right = static_cast<int>(r.left + w);
+  r.bottom = static_cast<int>(r.top + h);
+  return r;
+}
+
+int nPrintBitmapMegabytes(int nWidth, int nHeight) {
+  const long long nImage = static_cast<long long>(nHeight) * ((static_cast<long long>(nWidth) * 16 + 31) / 32) * 4;
+  return static_cast<int>(2 * nImage / 1048576);
+}
+
+CRRenderRect rcFitGrabToPage(int nGrabWidth, int nGrabHeight, int nPageWidth, int nPageHeight, int nTop, int nBottom,
+                             int nLeft, int nRight) {
+  const long long fw = nPageWidth - nLeft - nRight, fh = nPageHeight - nTop - nBottom;
+  CRRenderRect r{nLeft, nTop, nLeft, nTop};
+  if (nGrabWidth <= 0 || nGrabHeight <= 0 || fw <= 0 || fh <= 0) return r;
+  long long w = fw, h = fw * nGrabHeight / nGrabWidth;
+  if (h > fh) {
+    h = fh;
+    w = fh * nGrabWidth / nGrabHeight;
+  }
+  r.left = static_cast<int>(nLeft + (fw - w) / 2);
+  r.top = static_cast<int>(nTop + (fh - h) / 2);
+  r.right = static_cast<int>(r.left + w);
+  r.bottom = static_cast<int>(r.top + h);
+  return r;
 }

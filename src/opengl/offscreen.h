@@ -55,6 +55,18 @@ class CGBmpRenderer {
   CDib m_Picture;
 };
 
+// Printing a view's picture off screen: the picture keeps the view's aspect,
+// fills the page's width (a view wider than the page) or its height, and is
+// centred on the page (integer arithmetic, products before divisions).
+CRRenderRect rcFitPictureToPage(int nClientWidth, int nClientHeight, const CRRenderRect& page);
+// Megabytes a print bitmap of that size takes: twice the image of a 16-bit DIB.
+int nPrintBitmapMegabytes(int nWidth, int nHeight);
+// Printing the grabbed screen picture: the free area is the page less the
+// margins; the picture fills its width, or its height when it would be too
+// high, and is centred in it.
+CRRenderRect rcFitGrabToPage(int nGrabWidth, int nGrabHeight, int nPageWidth, int nPageHeight, int nTop, int nBottom,
+                             int nLeft, int nRight);
+
 // A picture of the renderer's scene of that size, camera fitted by the caller.
 bool bRenderPicture(CRRenderer& renderer, int nWidth, int nHeight, CDib& out);
 

@@ -201,3 +201,29 @@ double CRGlProjector::dGetWindowDepth(const CGPoint& p) const {
   gluProject(p.x, p.y, p.z, m_adModelView, m_adProjection, m_anViewport, &wx, &wy, &wz);
   return wz;
 }
+
+CGPoint vClampLength(const CGPoint& v, double dMax) {
+  const double l = dLen(v);
+  return l > dMax && l > 0.0 ? v * (dMax / l) : v;
+}
+
+CGPoint pntFittingEye(const CGPoint p[4]) {
+  const double h = (dLen(p[1] - p[3]) + dLen(p[0] - p[2])) / 4.0;
+  const double d = h / std::tan(20.0 * 3.14159265359 / 180.0);
+  CGPoint n = (p[0] - p[1]).vCross(p[0] - p[3]);
+  const double l = dLen(n);
+  if (l > 0.0) n = n * (1.0 / l);
+  const CGPoint mean = (p[0] + p[1] + p[2] + p[3]) * 0.25;
+  return mean - n * d;
+}
+
+void vFrustumPlanes(const CRMathPlane& rb, const CRMathPlane& lb, const CRMathPlane& lt, const CRMathPlane& rt,
+                    CRMathPlane out[5]) {
+  out[0].m_Point = rb.m_Point;
+  out[0].m_Normal = (lb.m_Point - rb.m_Point).vCross(lt.m_Point - lb.m_Point);
+  const CRMathPlane* pairs[4][2] = {{&rb, &lb}, {&lb, &lt}, {&lt, &rt}, {&rt, &rb}};
+  for (int i = 0; i < 4; ++i) {
+    out[i + 1].m_Point = pairs[i][0]->m_Point;
+    out[i + 1].m_Normal = pairs[i][0]->m_Normal.vCross(pairs[i][1]->m_Point - pairs[i][0]->m_Point);
+  }
+}

@@ -44,6 +44,16 @@ bool bFindVertexInFrustum(const CRTriangleCache& cache, const CRMathPlane planes
 
 // a less its part along b.
 CGPoint vReject(const CGPoint& a, const CGPoint& b);
+// Shortens a vector to at most that length.
+CGPoint vClampLength(const CGPoint& v, double dMax);
+// The eye point from which the quadrilateral p0..p3 (left-top, right-top,
+// left-bottom, right-bottom) fills a vertical field of view of 40 degrees.
+CGPoint pntFittingEye(const CGPoint p[4]);
+// The five planes (near, then the four sides, normals inwards) bounding what
+// the pick rays of a window rectangle's corners right-bottom, left-bottom,
+// left-top and right-top enclose.
+void vFrustumPlanes(const CRMathPlane& rb, const CRMathPlane& lb, const CRMathPlane& lt, const CRMathPlane& rt,
+                    CRMathPlane out[5]);
 
 struct CRWindowRect {
   int left = 0, top = 0, right = 0, bottom = 0;

@@ -101,6 +101,31 @@ CRRenderer::CRRenderer(CVogDoc* pDoc, const CRShowMode* pShowMode, const CRLayer
 CRRenderer::~CRRenderer() = default;
 
 void CRRenderer::vRender(int nType) {
+  // The lists and textures of a view belong to the view's context, not to
+  // the off-screen one: the picture makes its own and drops them afterwards.
+  struct CViewObjects {
+    CRRenderer& r;
+    unsigned int anLists[2];
+    unsigned int anTextures[kTextureSlots];
+    bool bTexturesMade;
+    std::vector<CRWallTexture> aNamed;
+    explicit CViewObjects(CRRenderer& rr) : r(rr), bTexturesMade(rr.m_bTexturesMade), aNamed(rr.m_aNamedTextures) {
+      std::copy(r.m_anLists, r.m_anLists + 2, anLists);
+      std::copy(r.m_anTextures, r.m_anTextures + kTextureSlots, anTextures);
+      r.vForgetLists();
+      r.m_bTexturesMade = false;
+      r.m_aNamedTextures.clear();
+    }
+    ~CViewObjects() {
+      r.vDeleteLists();
+      if (r.m_bTexturesMade) glDeleteTextures(kTextureSlots, r.m_anTextures);
+      for (const CRWallTexture& t : r.m_aNamedTextures) glDeleteTextures(1, &t.m_nName);
+      std::copy(anLists, anLists + 2, r.m_anLists);
+      std::copy(anTextures, anTextures + kTextureSlots, r.m_anTextures);
+      r.m_bTexturesMade = bTexturesMade;
+      r.m_aNamedTextures = aNamed;
+    }
+  } viewObjects(*this);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
   if (nType != kSceneDump) vLoadTextures();

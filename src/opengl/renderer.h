@@ -131,6 +131,9 @@ class CRRenderer {
   void vComputeExtents();
   void vDrawScene(int nType, bool bPicking);
   void vDeleteLists();
+  // Forgets the lists without deleting them: their context is gone (a view
+  // whose window got a new context compiles its scene again).
+  void vForgetLists() { m_anLists[0] = m_anLists[1] = 0; }
   bool bHasModel() const { return m_Extent.m_abHas[0]; }
   bool bHasList(int nType) const;
 

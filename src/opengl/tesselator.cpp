@@ -46,6 +46,11 @@ void GLAPIENTRY RoofVertex(void* pVertex, void* pData) {
   glVertex3d(v->x, v->y, v->z);
 }
 void GLAPIENTRY IgnoreError(GLenum) {}
+// With an edge-flag callback GLU emits separate triangles only, one batch per
+// polygon that OpenGL can join with its neighbours (fans and strips would be
+// a primitive each). The flags themselves matter only for outlines, which the
+// drawing never makes from tessellated faces.
+void GLAPIENTRY IgnoreEdgeFlag(GLboolean) {}
 void GLAPIENTRY DrawCombine(GLdouble c[3], void* [4], GLfloat[4], void** ppOut) {
   *ppOut = rGetDrawTesselator().pNewCombinePoint(CGPoint(c[0], c[1], c[2]));
 }
@@ -139,6 +144,7 @@ CRTesselator::CRTesselator() {
   vSetCallback(GLU_TESS_VERTEX_DATA, reinterpret_cast<PFN_Callback>(&DrawVertex));
   vSetCallback(GLU_TESS_ERROR, reinterpret_cast<PFN_Callback>(&IgnoreError));
   vSetCallback(GLU_TESS_COMBINE, reinterpret_cast<PFN_Callback>(&DrawCombine));
+  vSetCallback(GLU_TESS_EDGE_FLAG, reinterpret_cast<PFN_Callback>(&IgnoreEdgeFlag));
 }
 
 CGPoint* CRTesselator::pNewCombinePoint(const CGPoint& p) {

@@ -24,6 +24,7 @@
 #include "platform/ini.h"
 #include "platform/resources.h"
 #include "truss/truss.h"
+#include "views/draw_alt.h"
 #include "views/view3d_light_dlg.h"
 #include "widgets/menu_resource.h"
 
@@ -108,6 +109,9 @@ QPoint CR3DView::DevicePoint(const QPoint& p) const {
 void CR3DView::vSetupLights() { m_pRenderer->vSetupLightsAndMaterial(); }
 
 bool CR3DView::SetupContext() {
+  // A new context (the window moved into the frame, or got a new surface)
+  // holds none of the lists compiled before.
+  m_pRenderer->vForgetLists();
   if (!CGOpenGLView::SetupContext()) return false;
   m_pRenderer->vLoadTextures();
   m_pRenderer->vSetGlState(false);
@@ -272,6 +276,59 @@ void CR3DView::vPictureZoom(QRect sel) {
   update();
 }
 
+void CR3DView::vZoomWindowPerspective(QRect rect) {
+  rect = rect.normalized();
+  if (m_bRubberCtrl) {
+    vPictureZoom(rect);
+    return;
+  }
+  // The depth of the nearest drawn vertex inside the rectangle's frustum.
+  const QPoint lt = DevicePoint(rect.topLeft()), rb = DevicePoint(rect.bottomRight());
+  CRMathPlane rRB, rLB, rLT, rRT;
+  m_Projector.vGetPickRay(rb.x(), rb.y(), rRB);
+  m_Projector.vGetPickRay(lt.x(), rb.y(), rLB);
+  m_Projector.vGetPickRay(lt.x(), lt.y(), rLT);
+  m_Projector.vGetPickRay(rb.x(), lt.y(), rRT);
+  CRMathPlane planes[5];
+  vFrustumPlanes(rRB, rLB, rLT, rRT, planes);
+  CGPoint v;
+  if (!bFindVertexInFrustum(m_Cache, planes, v)) return;
+  const CGPoint& n = planes[0].m_Normal;
+  const double nn = n.dDot(n);
+  if (nn <= 0.0) return;
+  const CGPoint foot = v - n * ((v - planes[0].m_Point).dDot(n) / nn);
+  const double dDepth = m_Projector.dGetWindowDepth(v + vClampLength((foot - v) * 0.1, 5000.0));
+  // The rectangle grown to the window's aspect around its centre.
+  const QPoint c = rect.center();
+  const double a = static_cast<double>(width()) / std::max(1, height());
+  if (rect.width() < rect.height() * a)
+    rect.setWidth(static_cast<int>(rect.height() * a));
+  else
+    rect.setHeight(static_cast<int>(rect.width() / a));
+  rect.moveCenter(c);
+  // Both rectangles read back in scene units in front of the camera: the
+  // model-view holds only the view translation.
+  double mv[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -3, 1};
+  const CRWindowRect rc = ClientRect();
+  auto unproject = [&](const QRect& r, double z, CGPoint out[4]) {
+    const QPoint corners[4] = {r.topLeft(), QPoint(r.right(), r.top()), QPoint(r.left(), r.bottom()), r.bottomRight()};
+    for (int i = 0; i < 4; ++i) {
+      const QPoint d = DevicePoint(corners[i]);
+      gluUnProject(d.x(), rc.bottom - d.y(), z, mv, m_Projector.m_adProjection, m_Projector.m_anViewport, &out[i].x,
+                   &out[i].y, &out[i].z);
+    }
+  };
+  CGPoint client[4], sel[4];
+  unproject(QRect(0, 0, width(), height()), 0.0, client);
+  unproject(rect, dDepth, sel);
+  const CGPoint diff = pntFittingEye(sel) - pntFittingEye(client);
+  CRCamera target = m_pRenderer->GetCamera();
+  const double f = m_pRenderer->dGetModelSize() / 2.0;
+  for (int i = 0; i < 3; ++i) target.m_adTrans[i] -= (i == 0 ? diff.x : i == 1 ? diff.y : diff.z) * f;
+  vRememberCamera();
+  vAnimateTo(0, target);
+}
+
 void CR3DView::vResetPictureZoom() {
   if (!m_bPictureZoom) return;
   m_bPictureZoom = false;
@@ -432,7 +489,7 @@ void CR3DView::mouseReleaseEvent(QMouseEvent* e) {
         const QPoint a = DevicePoint(m_RubberCorner), b = DevicePoint(p);
         m_pRenderer->vZoomToRect(proj.pntUnprojectDepth(a.x(), a.y()), proj.pntUnprojectDepth(b.x(), b.y()), f);
       } else {
-        vPictureZoom(rect);
+        vZoomWindowPerspective(rect);
       }
     }
     m_nMotion = m_nSavedMotion;
@@ -620,6 +677,16 @@ void CRThreeDFrame::OnToggleShowItem(UINT nID) {
   if (m_pDoc) m_pDoc->SetModifiedFlag();
 }
 
+void CRThreeDFrame::OnDisplaySettings() {
+  // The display-settings sheet in its 3-D form on the view's own items.
+  CRDrawAlt sheet("Display settings", &m_pView->rGetShowMode(), m_pDoc ? m_pDoc->pGetCommon() : nullptr);
+  sheet.nMode = 1;
+  if (sheet.DoModal() != IDOK) return;
+  m_pView->bOnCommand(ID_3D_REFRESH_LISTS);
+  m_pView->repaint();
+  if (m_pDoc) m_pDoc->SetModifiedFlag();
+}
+
 void CRThreeDFrame::OnRoofStyle(UINT nID) {
   CRShowMode& show = m_pView->rGetShowMode();
   const int nItem = nID == 32963 ? 20 : nID == 32964 ? 23 : 58;
@@ -654,6 +721,9 @@ bool CRThreeDFrame::bOnCommand(UINT nID) {
     case 32964:
     case 33374:
       OnRoofStyle(nID);
+      return true;
+    case CRDrawAlt::kIdCaptionCommand:
+      OnDisplaySettings();
       return true;
     default:
       return m_pView->bOnCommand(nID);

@@ -96,6 +96,9 @@ class CR3DView : public CGOpenGLView {
   void OnLights();
   void OnReloadTextures();
   void vPictureZoom(QRect sel);
+  // A rubber band in perspective: the camera glides to show the rectangle
+  // (with Ctrl: the picture zoom).
+  void vZoomWindowPerspective(QRect rect);
   void vResetPictureZoom();
   void vSelectAt(const QPoint& p);
   CRTruss* pPickTruss(const QPoint& p);
@@ -159,6 +162,7 @@ class CRThreeDFrame : public QWidget {
   void OnStandardView(UINT nID);
   void OnToggleShowItem(UINT nID);
   void OnRoofStyle(UINT nID);
+  void OnDisplaySettings();
 
   CVogDoc* m_pDoc;
   CR3DView* m_pView = nullptr;

@@ -2,6 +2,8 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "gl_test_support.h"
 #include "opengl/pick.h"
 #include "support/osmesa_context.h"
@@ -120,6 +122,39 @@ TEST(Projector, PickRayThroughTheWindowCentreRunsAlongTheViewAxis) {
 TEST(Vectors, RejectKeepsThePerpendicularPart) {
   const CGPoint r = vReject(CGPoint(3, 4, 5), CGPoint(0, 0, 2));
   EXPECT_FALSE(r.bDiffers(CGPoint(3, 4, 0)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZoomWindow, FittingEyeLooksAtTheQuadrilateralFromTheFieldOfViewDistance) {
+  // A 2 x 2 square in the plane z = 0, corners left-top, right-top, left-bottom, right-bottom.
+  const CGPoint p[4] = {{-1, 1, 0}, {1, 1, 0}, {-1, -1, 0}, {1, -1, 0}};
+  const CGPoint eye = pntFittingEye(p);
+  EXPECT_NEAR(eye.x, 0.0, 1e-12);
+  EXPECT_NEAR(eye.y, 0.0, 1e-12);
+  // Half the height (1) fills 20 degrees: 1 / tan 20 in front of the square.
+  EXPECT_NEAR(std::fabs(eye.z), 1.0 / std::tan(20.0 * 3.14159265359 / 180.0), 1e-9);
+  EXPECT_FALSE(vClampLength(CGPoint(3, 4, 0), 2.5).bDiffers(CGPoint(1.5, 2, 0)));
+  EXPECT_FALSE(vClampLength(CGPoint(3, 4, 0), 10).bDiffers(CGPoint(3, 4, 0)));
+}
+
+TEST(ZoomWindow, FrustumOfFourRaysHoldsWhatLiesBetweenThem) {
+  // Parallel rays down the -z axis through the corners of [0, 10] x [0, 10].
+  auto ray = [](double x, double y) {
+    CRMathPlane r;
+    r.m_Point = CGPoint(x, y, 100);
+    r.m_Normal = CGPoint(0, 0, -1);
+    return r;
+  };
+  CRMathPlane planes[5];
+  // Window corners: right-bottom (10, 0), left-bottom (0, 0), left-top (0, 10), right-top (10, 10).
+  vFrustumPlanes(ray(10, 0), ray(0, 0), ray(0, 10), ray(10, 10), planes);
+  EXPECT_TRUE(bInsideFrustum(planes, CGPoint(5, 5, 0)));
+  EXPECT_FALSE(bInsideFrustum(planes, CGPoint(15, 5, 0)));
+  EXPECT_FALSE(bInsideFrustum(planes, CGPoint(5, -1, 0)));
+  EXPECT_FALSE(bInsideFrustum(planes, CGPoint(5, 5, 200)));  // behind the near plane
 }
 
 }  // namespace

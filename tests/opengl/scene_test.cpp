@@ -1,4 +1,5 @@
 // The scene renderer on a small roof, rendered off screen.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "opengl/roof_3d.h"
 #include "roof/building_fixture.h"
 #include "roof/roof_fixtures.h"
+#include "support/osmesa_context.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -88,6 +90,33 @@ TEST_F(SceneFixture, OffScreenPictureShowsTheRoofInItsColour) {
   int red = 0, green = 0, blue = 0;
   vGetDibPixel(pic, 0, 0, red, green, blue);
   EXPECT_EQ(red + green + blue, 3 * 255);
+}
+
+// A view paints its scene many times: the first paint compiles the list, the
+// later ones replay it and must show the same picture.
+TEST_F(SceneFixture, ReplayedListShowsTheSamePicture) {
+  COffscreenGl gl(160, 120);
+  CRRenderer r(&m_doc, &m_show, m_doc.pGetLayers(), 0);
+  r.vComputeExtents();
+  r.bResize(160, 120);
+  auto frame = [&] {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    r.vSetCamera();
+    r.vDrawScene(kSceneNormal, false);
+    glPopMatrix();
+    std::vector<unsigned char> px(160 * 120 * 4);
+    glReadPixels(0, 0, 160, 120, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return px;
+  };
+  const auto first = frame();
+  ASSERT_TRUE(r.bHasList(kSceneNormal));
+  const auto second = frame();
+  int nRoof = 0;
+  for (size_t i = 0; i < first.size(); i += 4)
+    if (first[i] == GetRValue(kRoofRed) && first[i + 1] == GetGValue(kRoofRed)) ++nRoof;
+  EXPECT_GT(nRoof, 100);
+  EXPECT_EQ(first, second);
 }
 
 TEST_F(SceneFixture, SurfacesSwitchedOffLeaveABlankPicture) {

@@ -58,3 +58,39 @@ TEST(LightDialog, ShowsEditsAndRefusesTextThatIsNoNumber) {
 }
 
 }  // namespace
+
+#include "views/gl_view.h"
+
+namespace {
+
+TEST(SelectionHits, RecordsAreReadInBufferOrderAndAnOverflowKeepsTheCompleteOnes) {
+  // Two records: names {7} and {1, 2}; depths as raw unsigned 32-bit values.
+  const unsigned int buffer[] = {1, 0, 0xFFFFFFFFu, 7, 2, 0x80000000u, 0xFFFFFFFFu, 1, 2};
+  std::vector<CGOpenGLHit> hits;
+  CGOpenGLView::vReadHits(buffer, 9, 2, hits);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].m_anNames, std::vector<int>({7}));
+  EXPECT_DOUBLE_EQ(hits[0].m_dMinDepth, 0.0);
+  EXPECT_DOUBLE_EQ(hits[0].m_dMaxDepth, 1.0);
+  EXPECT_EQ(hits[1].m_anNames, std::vector<int>({1, 2}));
+  EXPECT_NEAR(hits[1].m_dMinDepth, 0.5, 1e-9);
+  // Overflow (negative count): the record that reaches the buffer's end is cut off.
+  CGOpenGLView::vReadHits(buffer, 9, -1, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].m_anNames, std::vector<int>({7}));
+  // A name count running past the buffer ends the list.
+  const unsigned int broken[] = {50, 0, 0, 1};
+  CGOpenGLView::vReadHits(broken, 4, 1, hits);
+  EXPECT_TRUE(hits.empty());
+}
+
+TEST(GlViewErrors, OnlyTheFirstErrorIsKept) {
+  TestQtApp();
+  CGOpenGLView view;
+  EXPECT_STREQ(view.pszGetError(), "No Error");
+  view.vSetError(GLVIEW_SWAP_BUFFERS);
+  view.vSetError(GLVIEW_NO_DC);
+  EXPECT_STREQ(view.pszGetError(), "SwapBuffers failed");
+}
+
+}  // namespace
