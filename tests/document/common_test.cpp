@@ -12,7 +12,7 @@
 
 namespace {
 
-using doctest::Bytes;
+using documenttest::Bytes;
 
 // Writes with the archive's document at a file version.
 Bytes WriteWith(CVogDoc& doc, int nVersion, const std::function<void(CArchive&)>& write) {
@@ -50,7 +50,7 @@ int ReadInto(CVogDoc& doc, int nVersion, const Bytes& bytes) {
   return sentinel;
 }
 
-class CommonTest : public doctest::DocTest {
+class CommonTest : public documenttest::DocTest {
  protected:
   CVogDoc m_doc;
   CRCommon& common() { return *m_doc.pGetCommon(); }

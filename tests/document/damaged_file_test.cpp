@@ -11,12 +11,12 @@
 
 namespace {
 
-using doctest::Bytes;
-using doctest::LoadProject;
-using doctest::MessageIds;
-using doctest::SaveProject;
+using documenttest::Bytes;
+using documenttest::LoadProject;
+using documenttest::MessageIds;
+using documenttest::SaveProject;
 
-class DamagedFileTest : public doctest::DocTest {};
+class DamagedFileTest : public documenttest::DocTest {};
 
 Bytes SampleProject(int nKey) {
   CVogDoc doc;

@@ -21,7 +21,7 @@
 #include "platform/resources.h"
 #include "support/temp_folder.h"
 
-namespace doctest {
+namespace documenttest {
 
 namespace fs = std::filesystem;
 
@@ -111,4 +111,4 @@ class DocTest : public ::testing::Test {
   CRScriptedMessages m_messages;
 };
 
-}  // namespace doctest
+}  // namespace documenttest

@@ -21,12 +21,12 @@ IMPLEMENT_DOC_RECORD(CRPieceAr, pGetPieceAr, m_pData->m_Pieces)
 
 namespace {
 
-using doctest::Bytes;
-using doctest::LoadProject;
-using doctest::MessageIds;
-using doctest::SaveProject;
+using documenttest::Bytes;
+using documenttest::LoadProject;
+using documenttest::MessageIds;
+using documenttest::SaveProject;
 
-class DocumentTest : public doctest::DocTest {};
+class DocumentTest : public documenttest::DocTest {};
 
 TEST_F(DocumentTest, CurrentDocumentFollowsTheInnermostScope) {
   EXPECT_EQ(pGetCurrentDoc(), nullptr) << "no main window and no scope";
@@ -116,12 +116,12 @@ TEST_F(DocumentTest, ProjectFolderComesFromTheOwnFolderOrTheProjectPath) {
 }
 
 TEST_F(DocumentTest, ClosingRemovesTheUnpackFolderOnlyUnderTheTemporaryFolder) {
-  doctest::TempFolder folder;
+  documenttest::TempFolder folder;
   const std::string temp = folder / "tmp";
   const std::string outside = folder / "projects";
   for (const std::string& dir : {temp + "/TegvaldViewer/house", outside}) {
-    doctest::fs::create_directories(dir);
-    doctest::TempFolder::Write(dir + "/house.vgp", {1, 2, 3});
+    documenttest::fs::create_directories(dir);
+    documenttest::TempFolder::Write(dir + "/house.vgp", {1, 2, 3});
   }
   const char* pszOldTemp = std::getenv("TMPDIR");
   const std::string oldTemp = pszOldTemp ? pszOldTemp : "";
@@ -136,8 +136,9 @@ TEST_F(DocumentTest, ClosingRemovesTheUnpackFolderOnlyUnderTheTemporaryFolder) {
     setenv("TMPDIR", oldTemp.c_str(), 1);
   else
     unsetenv("TMPDIR");
-  EXPECT_FALSE(doctest::fs::exists(temp + "/TegvaldViewer/house"));
-  EXPECT_TRUE(doctest::fs::exists(outside + "/house.vgp")) << "a folder outside the temporary folder is never emptied";
+  EXPECT_FALSE(documenttest::fs::exists(temp + "/TegvaldViewer/house"));
+  EXPECT_TRUE(documenttest::fs::exists(outside + "/house.vgp"))
+      << "a folder outside the temporary folder is never emptied";
 }
 
 TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
@@ -234,7 +235,7 @@ TEST_F(DocumentTest, ProjectTextsOutsideTheRange) {
 }
 
 TEST_F(DocumentTest, LinkedTextsAreTakenOverInPairs) {
-  doctest::TempFolder folder;
+  documenttest::TempFolder folder;
   const std::string kbi = folder / "general.kbi";
   CVogDoc doc;
   doc.SetPathName((folder / "house.vgp").c_str(), false);
@@ -256,7 +257,7 @@ TEST_F(DocumentTest, LinkedTextsAreTakenOverInPairs) {
   EXPECT_EQ(sGetIniString("Text_Link", "Active", "", kbi.c_str()), "0");
 
   // A missing file is created with Active = 0.
-  doctest::fs::remove(kbi);
+  documenttest::fs::remove(kbi);
   doc.vTakeLinkedTexts();
   EXPECT_EQ(sGetIniString("Text_Link", "Active", "", kbi.c_str()), "0");
 }

@@ -11,7 +11,7 @@
 namespace {
 
 // Each test gets its own program and setup INI in a fresh folder.
-class NumberedSettingsTest : public doctest::DocTest {
+class NumberedSettingsTest : public documenttest::DocTest {
  protected:
   void SetUp() override {
     DocTest::SetUp();
@@ -29,7 +29,7 @@ class NumberedSettingsTest : public doctest::DocTest {
     return sGetIniString(section, key, "<none>", file.c_str()).str();
   }
 
-  doctest::TempFolder m_folder;
+  documenttest::TempFolder m_folder;
   CRAppIniNames m_saved;
 };
 

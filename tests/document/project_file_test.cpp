@@ -15,14 +15,14 @@
 
 namespace {
 
-using doctest::Bytes;
-using doctest::HeaderBytes;
-using doctest::HeaderText;
-using doctest::LoadProject;
-using doctest::MessageIds;
-using doctest::nVersionOf;
-using doctest::SaveProject;
-using doctest::TempFolder;
+using documenttest::Bytes;
+using documenttest::HeaderBytes;
+using documenttest::HeaderText;
+using documenttest::LoadProject;
+using documenttest::MessageIds;
+using documenttest::nVersionOf;
+using documenttest::SaveProject;
+using documenttest::TempFolder;
 
 int ReadInt(const Bytes& bytes, size_t at) {
   return static_cast<int>(bytes.at(at) | (bytes.at(at + 1) << 8) | (bytes.at(at + 2) << 16) |
@@ -31,7 +31,7 @@ int ReadInt(const Bytes& bytes, size_t at) {
 
 int CountObjects(const CRDrawingObList& list) { return list.GetCount(); }
 
-class ProjectFileTest : public doctest::DocTest {
+class ProjectFileTest : public documenttest::DocTest {
  protected:
   // A project with something in every kind of record the program holds so far.
   static void Fill(CVogDoc& doc) {
@@ -203,20 +203,20 @@ TEST_F(ProjectFileTest, TemplateRoundTrips) {
   EXPECT_EQ(loaded.nGetCommonShort(10), 4242);
   EXPECT_EQ(loaded.m_nDisplayFactor, 1);
   EXPECT_EQ(CountObjects(loaded.m_DrawObjs), 0) << "templates hold settings only";
-  EXPECT_EQ(doctest::SaveTemplate(loaded), bytes);
+  EXPECT_EQ(documenttest::SaveTemplate(loaded), bytes);
 }
 
 TEST_F(ProjectFileTest, TemplateVersionsOutsideTheRangeAreRefused) {
   CVogDoc doc;
   doc.vSetProjectText(3, "kept");
-  doctest::LoadTemplate(doc, HeaderBytes(467));
+  documenttest::LoadTemplate(doc, HeaderBytes(467));
   EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{62434});
   m_messages.vClear();
-  doctest::LoadTemplate(doc, HeaderBytes(0));
+  documenttest::LoadTemplate(doc, HeaderBytes(0));
   EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{62432});
   m_messages.vClear();
   doc.m_bInfoOnly = 1;
-  doctest::LoadTemplate(doc, HeaderBytes(0));
+  documenttest::LoadTemplate(doc, HeaderBytes(0));
   EXPECT_TRUE(MessageIds(m_messages).empty()) << "an information-only read shows nothing";
   EXPECT_EQ(doc.sGetProjectText(3), "kept");
 }
@@ -439,7 +439,8 @@ class SaveTest : public ProjectFileTest {
 
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
-    for (const auto& entry : doctest::fs::directory_iterator(m_folder.Path())) names.push_back(entry.path().filename());
+    for (const auto& entry : documenttest::fs::directory_iterator(m_folder.Path()))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -481,10 +482,10 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFile) {
 }
 
 TEST_F(SaveTest, FailedRenameLeavesWhatWasThere) {
-  doctest::fs::create_directory(m_path);  // a folder where the project should go
+  documenttest::fs::create_directory(m_path);  // a folder where the project should go
   EXPECT_FALSE(m_doc.OnSaveDocument(m_path.c_str()));
   EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64714});
-  EXPECT_TRUE(doctest::fs::is_directory(m_path));
+  EXPECT_TRUE(documenttest::fs::is_directory(m_path));
   EXPECT_TRUE(m_doc.IsModified());
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"house.vgp"});
 }
@@ -493,7 +494,8 @@ TEST_F(SaveTest, SavingIntoAReadOnlyFolderFails) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   const Bytes old = {'o', 'l', 'd'};
   TempFolder::Write(m_path, old);
-  doctest::fs::permissions(m_folder.Path(), doctest::fs::perms::owner_read | doctest::fs::perms::owner_exec);
+  documenttest::fs::permissions(m_folder.Path(),
+                                documenttest::fs::perms::owner_read | documenttest::fs::perms::owner_exec);
   EXPECT_FALSE(m_doc.OnSaveDocument(m_path.c_str()));
   EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64714});
   EXPECT_EQ(TempFolder::Read(m_path), old);
