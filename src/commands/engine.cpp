@@ -25,6 +25,10 @@ namespace {
 CRPlanLink* g_pPlanLink = nullptr;
 FnAddUndo g_pfnAddUndo = nullptr;
 
+// Common settings: the roof-surface colour mode and the floor mode (1: floor).
+constexpr int kSettingSurfaceMode = 208;
+constexpr int kSettingFloorMode = 245;
+
 // The command a trace box names when cancelled, and the test flag that shows the box.
 constexpr UINT kIdTracedCommand = 32839;
 constexpr int kTraceFlag = 40;
@@ -189,6 +193,15 @@ bool CRCommandEngine::bOnCommand(UINT nID) {
       m_nSelMode = 2;
       vSetCommand(new CRCmdSelArea(ID_CMD_SELECT_AREA));
       return true;
+    case ID_SURFACE_MODE_OFF:
+    case ID_SURFACE_MODE_ON:
+    case ID_SURFACE_MODE_SWITCH:
+      if (CVogDoc* pDoc = pGetCommandDoc()) {
+        int nMode = nID == ID_SURFACE_MODE_ON ? 1 : 0;
+        if (nID == ID_SURFACE_MODE_SWITCH) nMode = pDoc->nGetCommonShort(kSettingSurfaceMode) == 1 ? 0 : 1;
+        pDoc->vSetCommonShort(kSettingSurfaceMode, nMode);
+      }
+      return true;
     case ID_KIND_ALL:
       m_nKindFilter = 0;
       if (m_nPendingCommand) vPostCommand(m_nPendingCommand);
@@ -259,6 +272,9 @@ bool CRCommandEngine::bHandlesUpdate(UINT nID) const {
     case ID_COORD_POLAR:
     case ID_CMD_SELECT:
     case ID_CMD_SELECT_AREA:
+    case ID_SURFACE_MODE_OFF:
+    case ID_SURFACE_MODE_ON:
+    case ID_SURFACE_MODE_SWITCH:
       return true;
     default:
       return nID >= ID_BUILD_FIRST && nID <= ID_BUILD_LAST;
@@ -278,6 +294,13 @@ bool CRCommandEngine::bIsEnabled(UINT nID) const {
     case ID_CMD_SELECT:
     case ID_CMD_SELECT_AREA:
       return pGetCommandDoc() != nullptr;
+    case ID_SURFACE_MODE_OFF:
+    case ID_SURFACE_MODE_ON: {
+      const CVogDoc* pDoc = pGetCommandDoc();
+      return pDoc && pDoc->nGetCommonShort(kSettingFloorMode) != 1;
+    }
+    case ID_SURFACE_MODE_SWITCH:
+      return true;
     default:
       return nID >= ID_BUILD_FIRST && nID <= ID_BUILD_LAST;
   }
@@ -297,6 +320,11 @@ bool CRCommandEngine::bIsChecked(UINT nID) const {
     case ID_CMD_SELECT:
     case ID_CMD_SELECT_AREA:
       return pDoc && m_pCommand->m_nID == nID;
+    case ID_SURFACE_MODE_OFF:
+      return pDoc && pDoc->nGetCommonShort(kSettingSurfaceMode) == 0;
+    case ID_SURFACE_MODE_ON:
+    case ID_SURFACE_MODE_SWITCH:
+      return pDoc && pDoc->nGetCommonShort(kSettingSurfaceMode) == 1;
     default:
       return nID >= ID_BUILD_FIRST && nID <= ID_BUILD_LAST && m_pCommand->m_nID == nID;
   }

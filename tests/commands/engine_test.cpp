@@ -294,3 +294,26 @@ TEST_F(EngineTest, TheInstructionTableGrowsAndAnswersOnlyWhatItHolds) {
 
 }  // namespace
 }  // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+TEST_F(EngineTest, TheRoofSurfaceModeIsSetAndSwitched) {
+  Engine().bOnCommand(ID_SURFACE_MODE_ON);
+  EXPECT_EQ(Doc().nGetCommonShort(208), 1);
+  EXPECT_TRUE(Engine().bIsChecked(ID_SURFACE_MODE_ON));
+  EXPECT_TRUE(Engine().bIsChecked(ID_SURFACE_MODE_SWITCH));
+  Engine().bOnCommand(ID_SURFACE_MODE_SWITCH);
+  EXPECT_EQ(Doc().nGetCommonShort(208), 0);
+  EXPECT_TRUE(Engine().bIsChecked(ID_SURFACE_MODE_OFF));
+  Engine().bOnCommand(ID_SURFACE_MODE_SWITCH);
+  EXPECT_EQ(Doc().nGetCommonShort(208), 1);
+  Engine().bOnCommand(ID_SURFACE_MODE_OFF);
+  EXPECT_EQ(Doc().nGetCommonShort(208), 0);
+  Doc().vSetCommonShort(245, 1);
+  EXPECT_FALSE(Engine().bIsEnabled(ID_SURFACE_MODE_ON)) << "not in floor mode";
+  EXPECT_TRUE(Engine().bIsEnabled(ID_SURFACE_MODE_SWITCH));
+}
+
+}  // namespace
+}  // namespace cmdtest
