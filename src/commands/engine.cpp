@@ -388,7 +388,8 @@ void CRCommandEngine::vOnViewDeactivated() { m_pCommand->vOnDeactivate(); }
 void CRCommandEngine::vOnViewActivated(CVogView* pView) {
   CVogView* pOwn = m_pCommand->pGetView();
   if (!pOwn || !pView || pOwn == pView || !g_pPlanLink) return;
-  g_pPlanLink->vSetInput(pOwn, new CRInput(true), true);
+  // The command's window may have closed meanwhile: then it has no input to reset.
+  if (g_pPlanLink->bViewExists(pOwn)) g_pPlanLink->vSetInput(pOwn, new CRInput(true), true);
   m_pCommand->vOnViewSwitch();
 }
 

@@ -317,3 +317,30 @@ TEST_F(EngineTest, TheRoofSurfaceModeIsSetAndSwitched) {
 
 }  // namespace
 }  // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+TEST_F(EngineTest, AnotherViewEndsTheCommandEvenWhenItsOwnWindowClosed) {
+  Engine().bOnCommand(ID_CMD_SELECT);
+  ASSERT_EQ(Cmd()->pGetView(), m_pView);
+  auto* pOther = new CVogView(m_pDoc.get());
+  Engine().vOnViewActivated(pOther);
+  EXPECT_FALSE(dynamic_cast<CRInpSel*>(Input()->pGetInput())) << "the command's view got a plain input";
+  ASSERT_EQ(Engine().nPendingCount(), 1u);
+  EXPECT_EQ(Engine().Posted().front(), ID_CMD_CANCEL);
+  Engine().vClearPosted();
+
+  // The command bound to a view that is gone.
+  vSetActiveVogView(pOther);
+  Engine().bOnCommand(ID_CMD_SELECT);
+  vSetActiveVogView(m_pView);
+  delete pOther;
+  Engine().vOnViewActivated(m_pView);
+  EXPECT_EQ(Engine().Posted().back(), ID_CMD_CANCEL);
+  Run();
+  EXPECT_EQ(Cmd()->pGetView(), m_pView);
+}
+
+}  // namespace
+}  // namespace cmdtest
