@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -41,7 +42,13 @@ class CRPostedFirst : public QObject {
   explicit CRPostedFirst(CRCommandEngine& engine) : m_engine(engine) {}
 
  protected:
-  bool eventFilter(QObject*, QEvent* pEvent) override {
+  bool eventFilter(QObject* pReceiver, QEvent* pEvent) override {
+    // The key-up of Esc in the plan view after a pop-up menu closed only ends that state.
+    if (pEvent->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape &&
+        m_engine.m_bMenuClosed) {
+      CVogView* pView = pActivePlanView();
+      if (pView && pGetPlanLink()->bIsViewObject(pView, pReceiver)) m_engine.bEndClosedMenu();
+    }
     switch (pEvent->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -114,6 +121,7 @@ CRCommandEngine::~CRCommandEngine() {
 }
 
 void CRCommandEngine::vSetCommand(CRCommand* pCommand) {
+  vEnsureInputFilter();
   delete m_pCommand;
   m_pCommand = pCommand ? pCommand : new CRCommand;
   CVogView* pView = pActivePlanView();
@@ -130,14 +138,18 @@ CRCommand* CRCommandEngine::pSwapCommand(CRCommand* pCommand) {
   return pOld;
 }
 
+void CRCommandEngine::vEnsureInputFilter() {
+  QCoreApplication* pApp = QCoreApplication::instance();
+  if (!pApp || m_pInputFilter) return;
+  m_pInputFilter = new CRPostedFirst(*this);
+  m_pInputFilter->setParent(pApp);
+  pApp->installEventFilter(m_pInputFilter);
+}
+
 void CRCommandEngine::vPostCommand(UINT nID) {
   m_posted.push_back(nID);
+  vEnsureInputFilter();
   QCoreApplication* pApp = QCoreApplication::instance();
-  if (pApp && !m_pInputFilter) {
-    m_pInputFilter = new CRPostedFirst(*this);
-    m_pInputFilter->setParent(pApp);
-    pApp->installEventFilter(m_pInputFilter);
-  }
   if (m_bDrainScheduled || !pApp) return;
   m_bDrainScheduled = true;
   QTimer::singleShot(0, QCoreApplication::instance(), [this]() {
@@ -328,6 +340,23 @@ bool CRCommandEngine::bIsChecked(UINT nID) const {
     default:
       return nID >= ID_BUILD_FIRST && nID <= ID_BUILD_LAST && m_pCommand->m_nID == nID;
   }
+}
+
+bool CRCommandEngine::bEndClosedMenu() {
+  if (!m_bMenuClosed) return false;
+  CVogDoc* pDoc = pGetCommandDoc();
+  CVogView* pView = pActivePlanView();
+  if (pDoc && pDoc->m_pSelection) {
+    if (pView) {
+      g_pPlanLink->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+        CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+        pDoc->m_pSelection->vDraw(&dc, &ctx, 0, 0);
+      });
+    }
+    pDoc->m_pSelection->vRemoveAll();
+  }
+  m_bMenuClosed = 0;
+  return true;
 }
 
 void CRCommandEngine::vCancelCommand() {

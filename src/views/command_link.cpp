@@ -31,6 +31,9 @@ class CRPlanViewCommandLink : public CRPlanLink {
     pView->m_pInput = pInput ? pInput : new CRInput(false);
     return pOld;
   }
+  bool bIsViewObject(CVogView* pView, const void* pReceiver) override {
+    return pReceiver == static_cast<const QObject*>(pView) || pReceiver == static_cast<const QObject*>(pView->viewport());
+  }
   CPoint ptLogicalOf(CVogView* pView, CPoint pixel) override { return pView->ptLogicalOf(QPoint(pixel.x, pixel.y)); }
   CPoint ptPixelOf(CVogView* pView, CPoint logical) override {
     const double d = pView->dPixelsPerLogical();
