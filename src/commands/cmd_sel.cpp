@@ -198,9 +198,10 @@ void CRCmdSel::vOnFunction() {
 
 void CRCmdSel::vDrawBand() {
   if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
+  // A crossing drag shows a broken line: dashes of the XOR pen (a black pen would leave the
+  // picture unchanged under XOR, so its gaps would be all that shows).
   const bool bCrossing = bIsCrossing(m_pntCur);
-  vDrawXorPolyline({m_pntFix, m_pntCorner2, m_pntCur, m_pntCorner4, m_pntFix}, bCrossing ? PS_DASH : PS_SOLID,
-                   bCrossing ? RGB(0, 0, 0) : RGB(255, 255, 255));
+  vDrawXorPolyline({m_pntFix, m_pntCorner2, m_pntCur, m_pntCorner4, m_pntFix}, bCrossing ? PS_DASH : PS_SOLID);
 }
 
 void CRCmdSel::vOnMouseMove(UINT nFlags, CPoint point) {

@@ -24,6 +24,10 @@ enum : UINT {
   // Undo and redo, which ask the current command.
   ID_EDIT_UNDO = 32834,
   ID_EDIT_REDO = 32835,
+  // The roof-surface colour mode (common setting 208): off, on, switched.
+  ID_SURFACE_MODE_OFF = 893,
+  ID_SURFACE_MODE_ON = 33303,
+  ID_SURFACE_MODE_SWITCH = 3095,
   // The building-command range whose ids without a command of their own install an inert command.
   ID_BUILD_FIRST = 33126,
   ID_BUILD_LAST = 33226,

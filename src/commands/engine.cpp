@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +26,10 @@ namespace {
 CRPlanLink* g_pPlanLink = nullptr;
 FnAddUndo g_pfnAddUndo = nullptr;
 
+// Common settings: the roof-surface colour mode and the floor mode (1: floor).
+constexpr int kSettingSurfaceMode = 208;
+constexpr int kSettingFloorMode = 245;
+
 // The command a trace box names when cancelled, and the test flag that shows the box.
 constexpr UINT kIdTracedCommand = 32839;
 constexpr int kTraceFlag = 40;
@@ -37,7 +42,13 @@ class CRPostedFirst : public QObject {
   explicit CRPostedFirst(CRCommandEngine& engine) : m_engine(engine) {}
 
  protected:
-  bool eventFilter(QObject*, QEvent* pEvent) override {
+  bool eventFilter(QObject* pReceiver, QEvent* pEvent) override {
+    // The key-up of Esc in the plan view after a pop-up menu closed only ends that state.
+    if (pEvent->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape &&
+        m_engine.m_bMenuClosed) {
+      CVogView* pView = pActivePlanView();
+      if (pView && pGetPlanLink()->bIsViewObject(pView, pReceiver)) m_engine.bEndClosedMenu();
+    }
     switch (pEvent->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -110,6 +121,7 @@ CRCommandEngine::~CRCommandEngine() {
 }
 
 void CRCommandEngine::vSetCommand(CRCommand* pCommand) {
+  vEnsureInputFilter();
   delete m_pCommand;
   m_pCommand = pCommand ? pCommand : new CRCommand;
   CVogView* pView = pActivePlanView();
@@ -126,14 +138,18 @@ CRCommand* CRCommandEngine::pSwapCommand(CRCommand* pCommand) {
   return pOld;
 }
 
+void CRCommandEngine::vEnsureInputFilter() {
+  QCoreApplication* pApp = QCoreApplication::instance();
+  if (!pApp || m_pInputFilter) return;
+  m_pInputFilter = new CRPostedFirst(*this);
+  m_pInputFilter->setParent(pApp);
+  pApp->installEventFilter(m_pInputFilter);
+}
+
 void CRCommandEngine::vPostCommand(UINT nID) {
   m_posted.push_back(nID);
+  vEnsureInputFilter();
   QCoreApplication* pApp = QCoreApplication::instance();
-  if (pApp && !m_pInputFilter) {
-    m_pInputFilter = new CRPostedFirst(*this);
-    m_pInputFilter->setParent(pApp);
-    pApp->installEventFilter(m_pInputFilter);
-  }
   if (m_bDrainScheduled || !pApp) return;
   m_bDrainScheduled = true;
   QTimer::singleShot(0, QCoreApplication::instance(), [this]() {
@@ -188,6 +204,15 @@ bool CRCommandEngine::bOnCommand(UINT nID) {
       m_pCommand->vTerminate();
       m_nSelMode = 2;
       vSetCommand(new CRCmdSelArea(ID_CMD_SELECT_AREA));
+      return true;
+    case ID_SURFACE_MODE_OFF:
+    case ID_SURFACE_MODE_ON:
+    case ID_SURFACE_MODE_SWITCH:
+      if (CVogDoc* pDoc = pGetCommandDoc()) {
+        int nMode = nID == ID_SURFACE_MODE_ON ? 1 : 0;
+        if (nID == ID_SURFACE_MODE_SWITCH) nMode = pDoc->nGetCommonShort(kSettingSurfaceMode) == 1 ? 0 : 1;
+        pDoc->vSetCommonShort(kSettingSurfaceMode, nMode);
+      }
       return true;
     case ID_KIND_ALL:
       m_nKindFilter = 0;
@@ -259,6 +284,9 @@ bool CRCommandEngine::bHandlesUpdate(UINT nID) const {
     case ID_COORD_POLAR:
     case ID_CMD_SELECT:
     case ID_CMD_SELECT_AREA:
+    case ID_SURFACE_MODE_OFF:
+    case ID_SURFACE_MODE_ON:
+    case ID_SURFACE_MODE_SWITCH:
       return true;
     default:
       return nID >= ID_BUILD_FIRST && nID <= ID_BUILD_LAST;
@@ -278,6 +306,13 @@ bool CRCommandEngine::bIsEnabled(UINT nID) const {
     case ID_CMD_SELECT:
     case ID_CMD_SELECT_AREA:
       return pGetCommandDoc() != nullptr;
+    case ID_SURFACE_MODE_OFF:
+    case ID_SURFACE_MODE_ON: {
+      const CVogDoc* pDoc = pGetCommandDoc();
+      return pDoc && pDoc->nGetCommonShort(kSettingFloorMode) != 1;
+    }
+    case ID_SURFACE_MODE_SWITCH:
+      return true;
     default:
       return nID >= ID_BUILD_FIRST && nID <= ID_BUILD_LAST;
   }
@@ -297,9 +332,31 @@ bool CRCommandEngine::bIsChecked(UINT nID) const {
     case ID_CMD_SELECT:
     case ID_CMD_SELECT_AREA:
       return pDoc && m_pCommand->m_nID == nID;
+    case ID_SURFACE_MODE_OFF:
+      return pDoc && pDoc->nGetCommonShort(kSettingSurfaceMode) == 0;
+    case ID_SURFACE_MODE_ON:
+    case ID_SURFACE_MODE_SWITCH:
+      return pDoc && pDoc->nGetCommonShort(kSettingSurfaceMode) == 1;
     default:
       return nID >= ID_BUILD_FIRST && nID <= ID_BUILD_LAST && m_pCommand->m_nID == nID;
   }
+}
+
+bool CRCommandEngine::bEndClosedMenu() {
+  if (!m_bMenuClosed) return false;
+  CVogDoc* pDoc = pGetCommandDoc();
+  CVogView* pView = pActivePlanView();
+  if (pDoc && pDoc->m_pSelection) {
+    if (pView) {
+      g_pPlanLink->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+        CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+        pDoc->m_pSelection->vDraw(&dc, &ctx, 0, 0);
+      });
+    }
+    pDoc->m_pSelection->vRemoveAll();
+  }
+  m_bMenuClosed = 0;
+  return true;
 }
 
 void CRCommandEngine::vCancelCommand() {
@@ -360,7 +417,8 @@ void CRCommandEngine::vOnViewDeactivated() { m_pCommand->vOnDeactivate(); }
 void CRCommandEngine::vOnViewActivated(CVogView* pView) {
   CVogView* pOwn = m_pCommand->pGetView();
   if (!pOwn || !pView || pOwn == pView || !g_pPlanLink) return;
-  g_pPlanLink->vSetInput(pOwn, new CRInput(true), true);
+  // The command's window may have closed meanwhile: then it has no input to reset.
+  if (g_pPlanLink->bViewExists(pOwn)) g_pPlanLink->vSetInput(pOwn, new CRInput(true), true);
   m_pCommand->vOnViewSwitch();
 }
 

@@ -70,6 +70,10 @@ class CRCommandEngine {
   bool bIsEnabled(UINT nID) const;
   bool bIsChecked(UINT nID) const;
 
+  // A pop-up menu closed without a choice: the selection is drawn plainly and
+  // emptied and the flag cleared. False when no menu had closed.
+  bool bEndClosedMenu();
+
   // Command 32814: the current command ends, the selection is emptied, and a
   // fresh selection command is installed when a plan view is active.
   void vCancelCommand();
@@ -129,6 +133,8 @@ class CRCommandEngine {
 
  private:
   void vRunStep(UINT nID);
+  // Posted ids run before the next input event; installed once an application exists.
+  void vEnsureInputFilter();
   void vSetCoordMode(int nMode);
 
   CRCommand* m_pCommand;

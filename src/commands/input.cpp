@@ -112,23 +112,7 @@ void CRInput::vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) {
 
 void CRInput::vOnFunction() { GetCommandEngine().pGetCommand()->vOnFunction(); }
 
-bool CRInput::bEndClosedMenu() {
-  CRCommandEngine& engine = GetCommandEngine();
-  if (!engine.m_bMenuClosed) return false;
-  CVogDoc* pDoc = pGetCommandDoc();
-  CVogView* pView = pActivePlanView();
-  if (pDoc && pDoc->m_pSelection) {
-    if (pView) {
-      pGetPlanLink()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
-        CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
-        pDoc->m_pSelection->vDraw(&dc, &ctx, 0, 0);
-      });
-    }
-    pDoc->m_pSelection->vRemoveAll();
-  }
-  engine.m_bMenuClosed = 0;
-  return true;
-}
+bool CRInput::bEndClosedMenu() { return GetCommandEngine().bEndClosedMenu(); }
 
 bool CRInput::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (bEndClosedMenu()) return true;

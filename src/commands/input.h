@@ -24,7 +24,8 @@ class CVogView;
 class CRInput {
  public:
   // bResetCursor: the view shows the standard arrow and the command's marker goes off.
-  explicit CRInput(bool bResetCursor = true);
+  // The plain input a view makes for itself leaves both alone.
+  explicit CRInput(bool bResetCursor = false);
   virtual ~CRInput();
   CRInput(const CRInput&) = delete;
   CRInput& operator=(const CRInput&) = delete;

@@ -31,6 +31,10 @@ class CRPlanLink {
 
   // The active plan view, or null.
   virtual CVogView* pGetActiveView() = 0;
+  // Whether the view still exists (a command may outlive the window it was bound to).
+  virtual bool bViewExists(CVogView* pView) = 0;
+  // Whether an event receiver is the view or its drawing area.
+  virtual bool bIsViewObject(CVogView* pView, const void* pReceiver) = 0;
   virtual CVogDoc* pGetDocument(CVogView* pView) = 0;
   // The view's current input (never null while the view lives).
   virtual CRInput* pGetInput(CVogView* pView) = 0;

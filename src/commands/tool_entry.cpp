@@ -26,6 +26,7 @@ const char* const kLabels[] = {"A", "R", "P", "", "Esc", "\xe2\x86\xb5", "On", "
 constexpr int kButtonWidth = 19;
 constexpr int kButtonHeight = 18;
 constexpr int kPlaceholderWidth = 1000;
+constexpr int kPlaceholderMinWidth = 300;
 constexpr int kPromptIndent = 11;
 constexpr int kTitleGap = 10;
 constexpr int kTipLength = 80;
@@ -108,7 +109,9 @@ bool CRToolEntry::bCreateControls() {
     if (pAction->data().toUInt() == ID_CMD_FUNCTION) pAction->setVisible(false);
 
   m_pPlaceholder = new QWidget(this);
-  m_pPlaceholder->setMinimumSize(kPlaceholderWidth, kButtonHeight + 4);
+  // The fields' strip takes what the bar has left; it is laid out for its full width.
+  m_pPlaceholder->setMinimumSize(kPlaceholderMinWidth, kButtonHeight + 4);
+  m_pPlaceholder->resize(kPlaceholderWidth, kButtonHeight + 4);
   m_pPlaceholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   addWidget(m_pPlaceholder);
   const QRect r(0, 0, kPlaceholderWidth, kButtonHeight + 4);

@@ -1,6 +1,7 @@
 // What the command engine needs of the plan views (commands/plan_link.h),
 // served by CVogView.
 #include <QCursor>
+#include <algorithm>
 #include <cmath>
 #include <QScrollBar>
 
@@ -18,6 +19,10 @@ namespace {
 class CRPlanViewCommandLink : public CRPlanLink {
  public:
   CVogView* pGetActiveView() override { return ::pGetActiveVogView(); }
+  bool bViewExists(CVogView* pView) override {
+    const std::vector<CVogView*>& views = GetAllVogViews();
+    return std::find(views.begin(), views.end(), pView) != views.end();
+  }
   CVogDoc* pGetDocument(CVogView* pView) override { return pView->GetDocument(); }
   CRInput* pGetInput(CVogView* pView) override { return pView->pGetInput(); }
   void vSetInput(CVogView* pView, CRInput* pInput, bool bDelete) override { pView->vSetInput(pInput, bDelete); }
@@ -25,6 +30,9 @@ class CRPlanViewCommandLink : public CRPlanLink {
     CRInput* pOld = pView->m_pInput;
     pView->m_pInput = pInput ? pInput : new CRInput(false);
     return pOld;
+  }
+  bool bIsViewObject(CVogView* pView, const void* pReceiver) override {
+    return pReceiver == static_cast<const QObject*>(pView) || pReceiver == static_cast<const QObject*>(pView->viewport());
   }
   CPoint ptLogicalOf(CVogView* pView, CPoint pixel) override { return pView->ptLogicalOf(QPoint(pixel.x, pixel.y)); }
   CPoint ptPixelOf(CVogView* pView, CPoint logical) override {

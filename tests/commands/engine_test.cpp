@@ -294,3 +294,53 @@ TEST_F(EngineTest, TheInstructionTableGrowsAndAnswersOnlyWhatItHolds) {
 
 }  // namespace
 }  // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+TEST_F(EngineTest, TheRoofSurfaceModeIsSetAndSwitched) {
+  Engine().bOnCommand(ID_SURFACE_MODE_ON);
+  EXPECT_EQ(Doc().nGetCommonShort(208), 1);
+  EXPECT_TRUE(Engine().bIsChecked(ID_SURFACE_MODE_ON));
+  EXPECT_TRUE(Engine().bIsChecked(ID_SURFACE_MODE_SWITCH));
+  Engine().bOnCommand(ID_SURFACE_MODE_SWITCH);
+  EXPECT_EQ(Doc().nGetCommonShort(208), 0);
+  EXPECT_TRUE(Engine().bIsChecked(ID_SURFACE_MODE_OFF));
+  Engine().bOnCommand(ID_SURFACE_MODE_SWITCH);
+  EXPECT_EQ(Doc().nGetCommonShort(208), 1);
+  Engine().bOnCommand(ID_SURFACE_MODE_OFF);
+  EXPECT_EQ(Doc().nGetCommonShort(208), 0);
+  Doc().vSetCommonShort(245, 1);
+  EXPECT_FALSE(Engine().bIsEnabled(ID_SURFACE_MODE_ON)) << "not in floor mode";
+  EXPECT_TRUE(Engine().bIsEnabled(ID_SURFACE_MODE_SWITCH));
+}
+
+}  // namespace
+}  // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+TEST_F(EngineTest, AnotherViewEndsTheCommandEvenWhenItsOwnWindowClosed) {
+  Engine().bOnCommand(ID_CMD_SELECT);
+  ASSERT_EQ(Cmd()->pGetView(), m_pView);
+  auto* pOther = new CVogView(m_pDoc.get());
+  Engine().vOnViewActivated(pOther);
+  EXPECT_FALSE(dynamic_cast<CRInpSel*>(Input()->pGetInput())) << "the command's view got a plain input";
+  ASSERT_EQ(Engine().nPendingCount(), 1u);
+  EXPECT_EQ(Engine().Posted().front(), ID_CMD_CANCEL);
+  Engine().vClearPosted();
+
+  // The command bound to a view that is gone.
+  vSetActiveVogView(pOther);
+  Engine().bOnCommand(ID_CMD_SELECT);
+  vSetActiveVogView(m_pView);
+  delete pOther;
+  Engine().vOnViewActivated(m_pView);
+  EXPECT_EQ(Engine().Posted().back(), ID_CMD_CANCEL);
+  Run();
+  EXPECT_EQ(Cmd()->pGetView(), m_pView);
+}
+
+}  // namespace
+}  // namespace cmdtest

@@ -178,3 +178,20 @@ TEST_F(SelectionTest, ARightClickOnNothingOpensTheWhitespaceMenu) {
 
 }  // namespace
 }  // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+TEST_F(SelectionTest, EscReleasedAfterAClosedMenuDeselects) {
+  Click(CGPoint(3000, 0));
+  Run();
+  ASSERT_EQ(Sel().GetSize(), 1);
+  Engine().m_bMenuClosed = 1;
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(m_pView, &release);
+  EXPECT_EQ(Sel().GetSize(), 0);
+  EXPECT_EQ(Engine().m_bMenuClosed, 0);
+}
+
+}  // namespace
+}  // namespace cmdtest

@@ -1,0 +1,263 @@
+// The command bar's fields and buttons, the temporary zoom and pan tools, the
+// point-list base, and the XOR figures that drawing twice erases.
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+
+#include "commands/command_ids.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/temp_tools.h"
+#include "commands/tool_entry.h"
+#include "harness.h"
+#include "widgets/menus.h"
+
+namespace cmdtest {
+namespace {
+
+class BarTest : public CommandHarness {
+ protected:
+  void SetUp() override {
+    CommandHarness::SetUp();
+    m_pBar = new CRToolEntry;
+    ASSERT_TRUE(m_pBar->bCreateControls());
+    m_pBar->resize(1400, 30);
+    m_pBar->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    delete m_pBar;
+    CommandHarness::TearDown();
+  }
+  CRToolEntry* m_pBar = nullptr;
+};
+
+TEST_F(BarTest, TheTitleShowsTheMenuTextUpToItsTabAndThePromptFollowsIt) {
+  m_pBar->vSetPrompt("Wall\tCtrl+W");
+  EXPECT_EQ(m_pBar->sGetTitleText(), CString(" Wall"));
+  const int nShortEnd = m_pBar->rcTitle().right() + 1;
+  EXPECT_EQ(m_pBar->rcPrompt().left(), nShortEnd) << "the prompt field starts where the title field ends";
+  m_pBar->vSetPrompt("A much longer command name");
+  EXPECT_GT(m_pBar->rcPrompt().left(), nShortEnd) << "a longer title moves the prompt field";
+  m_pBar->vRestorePrompt();
+  EXPECT_EQ(m_pBar->sGetTitleText(), CString(" "));
+  // Inputs write the prompt field through the engine.
+  m_pView->vSetInput(new CRInpNum(IDS_PROMPT_SELECT, 0, 5), true);
+  EXPECT_EQ(m_pBar->sGetPromptText(), CString("Select objects (5): "));
+}
+
+TEST_F(BarTest, TheFunctionButtonCountsItsUsers) {
+  EXPECT_TRUE(m_pBar->bIsButtonHidden(ID_CMD_FUNCTION));
+  const int nLeft = m_pBar->rcPrompt().left();
+  auto* pFirst = new CRInpFunctionDecorator(new CRInput(false));
+  auto* pSecond = new CRInp2pRadius(0, 100, true);
+  EXPECT_FALSE(m_pBar->bIsButtonHidden(ID_CMD_FUNCTION));
+  QApplication::processEvents();
+  EXPECT_GT(m_pBar->rcPrompt().left(), nLeft) << "the fields move right by a button";
+  delete pSecond;
+  EXPECT_FALSE(m_pBar->bIsButtonHidden(ID_CMD_FUNCTION)) << "one user is left";
+  delete pFirst;
+  EXPECT_TRUE(m_pBar->bIsButtonHidden(ID_CMD_FUNCTION));
+  QApplication::processEvents();
+  EXPECT_EQ(m_pBar->rcPrompt().left(), nLeft) << "and back";
+}
+
+TEST_F(BarTest, TheComboBoxStandsBehindThePromptOrInFrontOfIt) {
+  GetCommandEngine().vSetPrompt("Choose");
+  const QRect prompt = m_pBar->rcPrompt();
+  m_pBar->vShowCombo(2, 120, 200);
+  EXPECT_GT(m_pBar->rcCombo().left(), prompt.left()) << "mode 2: behind the prompt text";
+  m_pBar->vHideCombo();
+  EXPECT_EQ(m_pBar->rcPrompt(), prompt) << "the prompt field stays where it was";
+  m_pBar->vShowCombo(1, 120, 200);
+  EXPECT_EQ(m_pBar->rcCombo().left(), prompt.left());
+  EXPECT_EQ(m_pBar->rcPrompt().left(), prompt.left() + 120);
+  m_pBar->vHideCombo();
+  EXPECT_EQ(m_pBar->rcPrompt(), prompt);
+}
+
+TEST_F(BarTest, TheComboInputFillsTheComboAndKeysInItReachTheCommand) {
+  m_pView->vSetInput(new CRInpCombo(IDS_PROMPT_SELECT, {62232, 62882}, 1, 120, 200), true);
+  ASSERT_NE(m_pBar->pGetCombo(), nullptr);
+  EXPECT_EQ(m_pBar->pGetCombo()->count(), 2);
+  EXPECT_EQ(m_pBar->nGetComboSel(), 1);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(m_pBar->pGetCombo(), &enter);
+  ASSERT_EQ(Engine().nPendingCount(), 1u);
+  EXPECT_EQ(Engine().Posted().back(), ID_CMD_RETURN);
+  Engine().vClearPosted();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(m_pBar->pGetCombo(), &esc);
+  ASSERT_EQ(Engine().nPendingCount(), 1u);
+  EXPECT_EQ(Engine().Posted().back(), ID_CMD_ESCAPE);
+  Engine().vClearPosted();
+  Click(CGPoint(0, 0));
+  EXPECT_EQ(Engine().Posted().back(), ID_CMD_RETURN) << "a click in the view is Enter too";
+  m_pBar->vHideCombo();
+}
+
+TEST_F(BarTest, TipsComeFromTheRunningCommand) {
+  EXPECT_EQ(m_pBar->sGetToolTip(ID_CMD_ESCAPE), CString("Esc"));
+  Engine().bOnCommand(ID_CMD_SELECT);
+  EXPECT_EQ(m_pBar->sGetToolTip(ID_CMD_FUNCTION), CString("Query")) << "the selection command names its function";
+  class CNoTip : public CRCommand {
+    UINT nGetMessageID(UINT) const override { return 0; }
+  };
+  Engine().vSetCommand(new CNoTip);
+  EXPECT_EQ(m_pBar->sGetToolTip(ID_CMD_ESCAPE), CString());
+}
+
+using ToolTest = CommandHarness;
+
+TEST_F(ToolTest, AReleaseWithinTheClickDistanceIsAClickNotAZoom) {
+  const double dScale = m_pView->m_Transform.dScale;
+  // 1600 x 900: 20 pixels.
+  const QPoint press = Pixel(CGPoint(0, 0));
+  Mouse(QEvent::MouseButtonPress, press, Qt::RightButton, Qt::RightButton);
+  auto* pZoom = dynamic_cast<CRCmdZoom*>(Cmd());
+  ASSERT_NE(pZoom, nullptr);
+  EXPECT_EQ(pZoom->m_nClickDist, 20);
+  const auto old = CGContextMenu::SetChooser([](CGContextMenu&) { return 0; });
+  Mouse(QEvent::MouseButtonRelease, press + QPoint(20, -20), Qt::RightButton, Qt::NoButton);
+  CGContextMenu::SetChooser(old);
+  EXPECT_EQ(m_pView->m_Transform.dScale, dScale) << "a click does not zoom";
+}
+
+TEST_F(ToolTest, APanMovesTheOriginAndAPanReleasedOutsideReturns) {
+  Engine().bOnCommand(ID_CMD_SELECT);
+  CRCommand* pSel = Cmd();
+  const CGPoint origin = m_pView->m_Transform.pntOrigin;
+  const QPoint from = Pixel(CGPoint(0, 0));
+  Mouse(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+  ASSERT_NE(dynamic_cast<CRCmdPan*>(Cmd()), nullptr) << "Shift with the right button pans";
+  Mouse(QEvent::MouseMove, from + QPoint(50, 0), Qt::RightButton, Qt::RightButton);
+  Mouse(QEvent::MouseButtonRelease, from + QPoint(50, 0), Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(Cmd(), pSel);
+  EXPECT_LT(m_pView->m_Transform.pntOrigin.x, origin.x) << "the drawing followed the cursor to the right";
+
+  const CGPoint moved = m_pView->m_Transform.pntOrigin;
+  Mouse(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+  ASSERT_NE(dynamic_cast<CRCmdPan*>(Cmd()), nullptr) << "the middle button alone pans";
+  Mouse(QEvent::MouseMove, from + QPoint(50, 0), Qt::MiddleButton, Qt::MiddleButton);
+  Mouse(QEvent::MouseButtonRelease, QPoint(-50, -50), Qt::MiddleButton, Qt::NoButton);
+  EXPECT_NEAR(m_pView->m_Transform.pntOrigin.x, moved.x, 1e-9) << "released outside the view: back where it was";
+
+  Mouse(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton, Qt::ControlModifier);
+  EXPECT_NE(dynamic_cast<CRCmdZoom*>(Cmd()), nullptr) << "the middle button with Ctrl zooms";
+  Escape();
+  EXPECT_EQ(Cmd(), pSel);
+}
+
+// A point-list command for the step-back test.
+class CPolyCmd : public CRCmdPnts {};
+
+TEST_F(ToolTest, StepBackRemovesTheLastPointAndMovesTheInsertionPointBack) {
+  vSetInsertPnt(m_pView, CGPoint(10, 20));
+  auto* pCmd = new CPolyCmd;
+  Engine().vSetCommand(pCmd);
+  EXPECT_FALSE(Engine().bIsEnabled(ID_CMD_STEP_BACK));
+  pCmd->vAddPnt(CGPoint(100, 100));
+  pCmd->vAddPnt(CGPoint(500, 100));
+  EXPECT_TRUE(Engine().bIsEnabled(ID_CMD_STEP_BACK));
+  EXPECT_NEAR(m_pView->m_pntInsert.x, 500, 1e-9);
+  Post(ID_CMD_STEP_BACK);
+  Run();
+  EXPECT_EQ(pCmd->m_aPnts.GetSize(), 1);
+  EXPECT_NEAR(m_pView->m_pntInsert.x, 100, 1e-9);
+  Post(ID_CMD_STEP_BACK);
+  Run();
+  EXPECT_EQ(pCmd->m_aPnts.GetSize(), 0);
+  EXPECT_NEAR(m_pView->m_pntInsert.x, 10, 1e-9) << "back where the command started";
+  EXPECT_NEAR(m_pView->m_pntInsert.y, 20, 1e-9);
+}
+
+TEST_F(ToolTest, BandsMarkersAndTheInsertionCrossEraseThemselves) {
+  // The cursor inside the view, so that the band shows.
+  Move(CGPoint(1000, 1000));
+  const QImage before = m_pView->GetPicture().copy();
+  auto* pCmd = new CRCommand;
+  Engine().vSetCommand(pCmd);
+  pCmd->vStartBand(CGPoint(0, 0));
+  EXPECT_NE(m_pView->GetPicture(), before) << "the band is on the screen";
+  pCmd->vStopBand();
+  EXPECT_EQ(m_pView->GetPicture(), before) << "and gone again";
+  pCmd->m_bMarker = 1;
+  pCmd->vMoveMarker(CGPoint(300, 300));
+  pCmd->vMoveMarker(CGPoint(600, 300));
+  pCmd->vHideMarker();
+  EXPECT_EQ(m_pView->GetPicture(), before);
+  vSetInsertPnt(m_pView, CGPoint(2000, 0));
+  const QImage once = m_pView->GetPicture().copy();
+  vSetInsertPnt(m_pView, CGPoint(2000, 0));
+  EXPECT_EQ(m_pView->GetPicture(), once) << "moving the insertion point to where it is leaves one cross";
+  EXPECT_NE(once, before);
+  vSetInsertPnt(m_pView, CGPoint(0, 0));
+  EXPECT_EQ(m_pView->GetPicture(), before);
+}
+
+}  // namespace
+}  // namespace cmdtest
+
+#include <QLineEdit>
+
+#include "commands/insert_menus.h"
+
+namespace cmdtest {
+namespace {
+
+TEST_F(BarTest, AnInsertButtonAppendsToTheTargetThatHadTheFocus) {
+  QWidget dialog;
+  auto* pTarget = new QLineEdit("ab", &dialog);
+  auto* pOther = new QLineEdit("xy", &dialog);
+  auto* pButton = new CRInsButton(&dialog);
+  pButton->vSetText("%");
+  pButton->vSetTargets({pTarget});
+  dialog.show();
+  dialog.activateWindow();
+  QApplication::processEvents();
+  pTarget->setFocus();
+  QApplication::processEvents();
+  if (!pTarget->hasFocus()) GTEST_SKIP() << "the platform gives no keyboard focus";
+  pTarget->setCursorPosition(1);
+  pButton->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(pButton->pGetPrevFocus(), pTarget);
+  pButton->vOnClicked();
+  EXPECT_EQ(pTarget->text(), QString("ab%")) << "appended at the end, not at the caret";
+  EXPECT_EQ(pTarget->cursorPosition(), 3);
+  pOther->setFocus();
+  QApplication::processEvents();
+  pButton->setFocus();
+  QApplication::processEvents();
+  pButton->vOnClicked();
+  EXPECT_EQ(pOther->text(), QString("xy")) << "not a target: only the focus goes back";
+}
+
+TEST_F(BarTest, TheVariableMenuDropsWhatTheDesignCodeLacksAndTheTableMenuGreysWhatIsMissing) {
+  vSetMenuResource(700, {CRMenuItem::Popup("Vars", {CRMenuItem::Command(726, "a"), CRMenuItem::Command(753, "b"),
+                                                   CRMenuItem::Command(760, "c")})});
+  std::vector<int> ids;
+  const auto old = CGContextMenu::SetChooser([&](CGContextMenu& menu) {
+    ids.clear();
+    for (QAction* p : menu.actions()) ids.push_back(p->isEnabled() ? nGetActionCommand(p) : -nGetActionCommand(p));
+    return 0;
+  });
+  Doc().m_nDesignCode = 5;
+  CRInsertVariableMenu().nTrackContextMenu(nullptr, 0);
+  EXPECT_EQ(ids, (std::vector<int>{760})) << "code 5 has no 753; no code-file flag: no 726";
+  Doc().m_nDesignCode = 105;
+  CRInsertVariableMenu().nTrackContextMenu(nullptr, 0);
+  EXPECT_EQ(ids, (std::vector<int>{753, 760}));
+
+  vSetMenuResource(563, {CRMenuItem::Popup("Tables", {CRMenuItem::Command(614, "a"), CRMenuItem::Command(33384, "b"),
+                                                     CRMenuItem::Command(3000, "c")})});
+  CStringArray names;
+  CRInsertTableMenu(names, false).nTrackContextMenu(nullptr, 0);
+  EXPECT_EQ(ids, (std::vector<int>{-614, -33384, 3000})) << "greyed without the data";
+  CRInsertTableMenu(names, true).nTrackContextMenu(nullptr, 0);
+  EXPECT_EQ(ids, (std::vector<int>{3000})) << "a print-layout page never shows them";
+  CGContextMenu::SetChooser(old);
+}
+
+}  // namespace
+}  // namespace cmdtest
