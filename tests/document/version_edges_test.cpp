@@ -15,7 +15,7 @@
 
 namespace {
 
-using doctest::Bytes;
+using documenttest::Bytes;
 
 // A stored common record of nShorts 16-bit entries (each 1000 + its number),
 // no reals and no texts, read into the document at the version.
@@ -29,7 +29,7 @@ void ReadShorts(CVogDoc& doc, int nVersion, int nShorts) {
   LoadWith(doc, static_cast<short>(nVersion), bytes, [&](CArchive& ar) { doc.pGetCommon()->Serialize(ar); });
 }
 
-class VersionEdges : public doctest::DocTest {};
+class VersionEdges : public documenttest::DocTest {};
 
 // Entry t missing from the file (count t) takes entry s; stored (count t + 1) it keeps its own.
 TEST_F(VersionEdges, FillRulesAtTheirEntryCounts) {
@@ -115,7 +115,7 @@ Bytes RawProject(CVogDoc& source, int v) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
-    const Bytes header = doctest::HeaderBytes(static_cast<WORD>(v));
+    const Bytes header = documenttest::HeaderBytes(static_cast<WORD>(v));
     ar.Write(header.data(), header.size());
     ar.m_pDocument = &source;
     source.m_nVerToLoad = static_cast<short>(v);
@@ -155,7 +155,7 @@ TEST_F(VersionEdges, ProjectHeaderGates) {
       int nSentinel = 0;
       ASSERT_NO_THROW(ar >> nSentinel);
       EXPECT_EQ(nSentinel, 0x5EED) << "every byte was read in its place";
-      EXPECT_TRUE(doctest::MessageIds(m_messages).empty());
+      EXPECT_TRUE(documenttest::MessageIds(m_messages).empty());
       EXPECT_EQ(doc.m_nVerLoaded, v);
       const CPoint expected = v >= 253 ? CPoint(70000, -80000) : v >= 120 ? CPoint(700, -800) : CPoint(0, 0);
       EXPECT_EQ(doc.m_ptPrintOffset, expected);
