@@ -4,8 +4,8 @@
 // writing the same group codes with fprintf.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -160,7 +160,9 @@ void BM_DxfLinesRaw(benchmark::State& state) {
   for (auto _ : state) {
     std::FILE* f = std::fopen("/dev/null", "wb");
     for (const auto& [a, b] : lines)
-      std::fprintf(f, "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n%.6f\r\n 11\r\n%.6f\r\n 21\r\n%.6f\r\n 31\r\n%.6f\r\n",
+      std::fprintf(f,
+                   "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n%.6f\r\n 11\r\n%.6f\r\n "
+                   "21\r\n%.6f\r\n 31\r\n%.6f\r\n",
                    a.x, a.y, a.z, b.x, b.y, b.z);
     std::fclose(f);
   }
@@ -190,7 +192,8 @@ void BM_DxfPolylinesRaw(benchmark::State& state) {
   for (auto _ : state) {
     std::FILE* f = std::fopen("/dev/null", "wb");
     for (size_t i = 0; i < points.size(); i += 5) {
-      std::fprintf(f, "  0\r\nPOLYLINE\r\n  8\r\n0\r\n 66\r\n1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n0\r\n");
+      std::fprintf(f,
+                   "  0\r\nPOLYLINE\r\n  8\r\n0\r\n 66\r\n1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n0\r\n");
       for (size_t k = i; k < i + 5; ++k) {
         std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", points[k].first.x,
                      points[k].first.y);

@@ -313,7 +313,9 @@ void CMainFrame::vActivateFrame(CChildFrame* pFrame) {
 
 CRCommand* CMainFrame::pGetCommand() const { return GetCommandEngine().pGetCommand(); }
 
-void CMainFrame::vSetCommand(std::unique_ptr<CRCommand> pCommand) { GetCommandEngine().vSetCommand(pCommand.release()); }
+void CMainFrame::vSetCommand(std::unique_ptr<CRCommand> pCommand) {
+  GetCommandEngine().vSetCommand(pCommand.release());
+}
 
 void CMainFrame::vOnCommand(UINT nID) {
   // The command engine's ids (steps, coordinate modes, selection commands) come first.

@@ -88,9 +88,8 @@ void CRCommand::vEnableMarker() {
 
 void CRCommand::vDrawMarker(const CGPoint& pnt) {
   if (!m_bMarker) return;
-  bWithXorDC(pActivePlanView(), [&](CDC& dc, const FnToLogical& map) {
-    vDrawXorCross(dc, map(pnt), RGB(255, 255, 255));
-  });
+  bWithXorDC(pActivePlanView(),
+             [&](CDC& dc, const FnToLogical& map) { vDrawXorCross(dc, map(pnt), RGB(255, 255, 255)); });
 }
 
 void CRCommand::vMoveMarker(const CGPoint& pnt) {

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <set>
 
+#include "annotation/mline.h"
 #include "commands/engine.h"
 #include "commands/menu_ids.h"
 #include "commands/plan_link.h"
-#include "annotation/mline.h"
 #include "document/common.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
@@ -86,7 +86,9 @@ bool bAnyOf(const std::vector<CRObject*>& objects, const std::function<bool(CROb
   return std::any_of(objects.begin(), objects.end(), fn);
 }
 
-bool bCodeIn(short k, std::initializer_list<short> codes) { return std::find(codes.begin(), codes.end(), k) != codes.end(); }
+bool bCodeIn(short k, std::initializer_list<short> codes) {
+  return std::find(codes.begin(), codes.end(), k) != codes.end();
+}
 
 bool bEverySelectedIn(const CRSelAr& sel, std::initializer_list<short> codes) {
   for (int i = 0; i < sel.GetSize(); ++i)
@@ -108,7 +110,9 @@ bool bSameAngle(const std::vector<CRObject*>& objects) {
   return true;
 }
 
-int nDesignStatus(CRTruss* p) { return GetMenuQueries().nTrussDesignStatus ? GetMenuQueries().nTrussDesignStatus(p) : 0; }
+int nDesignStatus(CRTruss* p) {
+  return GetMenuQueries().nTrussDesignStatus ? GetMenuQueries().nTrussDesignStatus(p) : 0;
+}
 
 // The kind test of a truss for the manual cut: not main types 1 and 4, not main type 5 with sub-type 10.
 bool bManualCutKind(const CRTrussKind& kind) {
@@ -167,7 +171,8 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   const bool bBraces = k == CODE_BRACE;
   if (bTrusses) {
     if (c == 33228 || c == 33283 || c == ID_TRUSS_TOGGLE)
-      return !trusses.empty() && std::all_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); });
+      return !trusses.empty() &&
+             std::all_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); });
     if (std::none_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); })) return false;
     if (c == 33123) return n == 1 && !trusses.empty() && bManualCutKind(trusses.front()->GetKind());
     if (c == 33307) return bCall(q.bAnyRunUneven, trusses);
@@ -184,7 +189,8 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case 3063:
       return k == CODE_GROUP_OBJECT;
     case 3107:
-      return bTrusses && std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) { return bCall(q.bTrussHasDrawing, p); });
+      return bTrusses &&
+             std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) { return bCall(q.bTrussHasDrawing, p); });
     case 32773:
     case 32774:
     case 32796:
@@ -250,7 +256,8 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
                return !p->pGetPair() && bCall(q.bTrussClearanceAbove, p, pDoc);
              });
     case 33016:
-      return bTrusses && std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->pGetPair() != nullptr; });
+      return bTrusses &&
+             std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->pGetPair() != nullptr; });
     case 33020:
       return bTrusses && std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
                return p->m_sMark.CompareNoCase(p->sGetDesignName().c_str()) != 0;
@@ -268,7 +275,8 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case 33089:
       return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnFirst, k, sel);
     case 33124:
-      return bTrusses && std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->bAllowCommand(33124); });
+      return bTrusses &&
+             std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->bAllowCommand(33124); });
     case 33236:
       return bCodeIn(k, {2, 3, 4, 11, 88});
     case 33297:
@@ -474,7 +482,8 @@ void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
   }
   const bool bOneMark = marks.size() == 1;
   const bool bFirstDesigned = !trusses.empty() && nDesignStatus(trusses.front()) > 0;
-  const bool bNoBasic = std::none_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return dynamic_cast<CRBasicTruss*>(p) != nullptr; });
+  const bool bNoBasic = std::none_of(trusses.begin(), trusses.end(),
+                                     [](CRTruss* p) { return dynamic_cast<CRBasicTruss*>(p) != nullptr; });
   const bool bStatus123 = std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
     const int s = nDesignStatus(p);
     return s >= 1 && s <= 3;

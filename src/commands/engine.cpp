@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -468,7 +468,8 @@ bool CRCommandEngine::bIsKeyDown(UINT nVirtualKey) const {
 CSize CRCommandEngine::szMainWindow() const {
   if (m_fnMainWindowSize) return m_fnMainWindowSize();
   if (auto* pApp = qobject_cast<QApplication*>(QCoreApplication::instance()))
-    if (QWidget* pWindow = pApp->activeWindow()) return CSize(pWindow->frameGeometry().width(), pWindow->frameGeometry().height());
+    if (QWidget* pWindow = pApp->activeWindow())
+      return CSize(pWindow->frameGeometry().width(), pWindow->frameGeometry().height());
   return CSize();
 }
 

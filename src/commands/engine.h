@@ -121,14 +121,14 @@ class CRCommandEngine {
   void vSelectInLists(CVogDoc* pDoc);
 
   // Frame state shared with commands, inputs and context menus.
-  short m_nSelMode = 0;           // 0 idle, 1 after 32771, 2 after 32840
-  short m_nKindFilter = 0;        // class code chosen for the next command, 0 all
-  short m_nNoMenuKind = 0;        // class code the running command marks as not pickable
-  short m_nSelClassCode = 0;      // the selection's one class code before a context menu
-  BYTE m_bMenuClosed = 0;         // a pop-up menu closed; the next left click only deselects
-  CGPoint m_pntContextMenu;       // the right-click point of the last context menu
+  short m_nSelMode = 0;               // 0 idle, 1 after 32771, 2 after 32840
+  short m_nKindFilter = 0;            // class code chosen for the next command, 0 all
+  short m_nNoMenuKind = 0;            // class code the running command marks as not pickable
+  short m_nSelClassCode = 0;          // the selection's one class code before a context menu
+  BYTE m_bMenuClosed = 0;             // a pop-up menu closed; the next left click only deselects
+  CGPoint m_pntContextMenu;           // the right-click point of the last context menu
   std::vector<UINT> m_aItemCommands;  // one entry per top-level position of the menu being filled
-  UINT m_nPendingCommand = 0;     // the command a per-kind submenu posts
+  UINT m_nPendingCommand = 0;         // the command a per-kind submenu posts
   UINT m_nRepeatCmd = 0;
 
  private:

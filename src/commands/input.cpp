@@ -210,8 +210,7 @@ void CRInput::vOpenContextMenu() {
       pObj->vDraw(&dc, &ctx, 1, 0);
     });
   }
-  if (pDoc->m_pSelection->bSameType())
-    engine.m_nSelClassCode = nGetClassCode(pDoc->m_pSelection->pGetItem(0));
+  if (pDoc->m_pSelection->bSameType()) engine.m_nSelClassCode = nGetClassCode(pDoc->m_pSelection->pGetItem(0));
   CVogMenu menu;
   engine.m_bMenuClosed = 1;
   const int nChosen = menu.nTrackContextMenu(nullptr, TPM_CENTERALIGN);

@@ -218,7 +218,9 @@ class CRInputDecorator : public CRInput {
   bool bOnRButtonDown(UINT nFlags, CPoint point) override { return m_pInput->bOnRButtonDown(nFlags, point); }
   bool bOnRButtonUp(UINT nFlags, CPoint point) override { return m_pInput->bOnRButtonUp(nFlags, point); }
   UINT nGetKeyFlags() const override { return m_pInput->nGetKeyFlags(); }
-  bool bOnKeyDown(UINT nChar, UINT nRepeat, UINT nFlags) override { return m_pInput->bOnKeyDown(nChar, nRepeat, nFlags); }
+  bool bOnKeyDown(UINT nChar, UINT nRepeat, UINT nFlags) override {
+    return m_pInput->bOnKeyDown(nChar, nRepeat, nFlags);
+  }
   void vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) override { m_pInput->vOnChar(nChar, nRepeat, nFlags); }
   void vSetCoordMode(int nMode) override { m_pInput->vSetCoordMode(nMode); }
   void vOnFunction() override { m_pInput->vOnFunction(); }

@@ -18,8 +18,8 @@
 namespace {
 
 // The buttons of the bar in their order; 0 is a separator.
-constexpr UINT kButtons[] = {ID_COORD_ABSOLUTE, ID_COORD_RELATIVE, ID_COORD_POLAR, 0, ID_CMD_ESCAPE,
-                             ID_CMD_RETURN,     ID_CMD_TOGGLE,     ID_CMD_STEP_BACK, ID_CMD_FUNCTION};
+constexpr UINT kButtons[] = {ID_COORD_ABSOLUTE, ID_COORD_RELATIVE, ID_COORD_POLAR, 0, ID_CMD_ESCAPE, ID_CMD_RETURN,
+                             ID_CMD_TOGGLE,     ID_CMD_STEP_BACK,  ID_CMD_FUNCTION};
 // Short labels of the buttons (their pictures are the resource library's).
 const char* const kLabels[] = {"A", "R", "P", "", "Esc", "\xe2\x86\xb5", "On", "\xe2\x86\xa9", "F"};
 // Sizes of the bar.
@@ -197,7 +197,8 @@ void CRToolEntry::vHideCombo() {
   const QRect combo = m_pCombo->geometry();
   const QRect prompt = m_pPrompt->geometry();
   if (combo.left() < prompt.left())
-    m_pPrompt->setGeometry(prompt.left() - combo.width(), prompt.top(), prompt.width() + combo.width(), prompt.height());
+    m_pPrompt->setGeometry(prompt.left() - combo.width(), prompt.top(), prompt.width() + combo.width(),
+                           prompt.height());
   delete m_pCombo;
   m_pCombo = nullptr;
   if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetFocus(pView);

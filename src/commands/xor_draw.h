@@ -17,6 +17,7 @@ class CVogView;
 using FnToLogical = std::function<CPoint(const CGPoint&)>;
 bool bWithXorDC(CVogView* pView, const std::function<void(CDC& dc, const FnToLogical& map)>& fn);
 // The polyline through the model points in the XOR pen; the pen style may be dashed.
-void vDrawXorPolyline(const std::vector<CGPoint>& points, int nPenStyle = PS_SOLID, COLORREF color = RGB(255, 255, 255));
+void vDrawXorPolyline(const std::vector<CGPoint>& points, int nPenStyle = PS_SOLID,
+                      COLORREF color = RGB(255, 255, 255));
 // An X of 8 by 8 pixels centred on the point.
 void vDrawXorCross(CDC& dc, CPoint logical, COLORREF color);

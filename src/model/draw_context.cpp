@@ -631,7 +631,8 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
   strokes.clear();
   strokeEnds.clear();
   const auto endStroke = [&] {
-    if (!strokes.empty() && (strokeEnds.empty() || strokeEnds.back() != strokes.size())) strokeEnds.push_back(strokes.size());
+    if (!strokes.empty() && (strokeEnds.empty() || strokeEnds.back() != strokes.size()))
+      strokeEnds.push_back(strokes.size());
   };
   CGPoint prev = pointAt(a1);
   if (bFilled) polygon.push_back(prev);

@@ -48,7 +48,7 @@ class CDxfWriter {
 
   // Makes the layer current when the writer has it already, so a caller can
   // skip looking up a new layer's colour; false when it is new.
-  bool bSelectLayer(const CString& sName);
+  virtual bool bSelectLayer(const CString& sName);
 
   int nGetEntityCount() const { return static_cast<int>(m_entities.size()); }
   // The whole file.

@@ -1,9 +1,9 @@
 // What the command engine needs of the plan views (commands/plan_link.h),
 // served by CVogView.
 #include <QCursor>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <QScrollBar>
 
 #include "commands/engine.h"
 #include "commands/input.h"
@@ -32,7 +32,8 @@ class CRPlanViewCommandLink : public CRPlanLink {
     return pOld;
   }
   bool bIsViewObject(CVogView* pView, const void* pReceiver) override {
-    return pReceiver == static_cast<const QObject*>(pView) || pReceiver == static_cast<const QObject*>(pView->viewport());
+    return pReceiver == static_cast<const QObject*>(pView) ||
+           pReceiver == static_cast<const QObject*>(pView->viewport());
   }
   CPoint ptLogicalOf(CVogView* pView, CPoint pixel) override { return pView->ptLogicalOf(QPoint(pixel.x, pixel.y)); }
   CPoint ptPixelOf(CVogView* pView, CPoint logical) override {

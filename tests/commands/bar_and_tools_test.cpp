@@ -235,7 +235,7 @@ TEST_F(BarTest, AnInsertButtonAppendsToTheTargetThatHadTheFocus) {
 
 TEST_F(BarTest, TheVariableMenuDropsWhatTheDesignCodeLacksAndTheTableMenuGreysWhatIsMissing) {
   vSetMenuResource(700, {CRMenuItem::Popup("Vars", {CRMenuItem::Command(726, "a"), CRMenuItem::Command(753, "b"),
-                                                   CRMenuItem::Command(760, "c")})});
+                                                    CRMenuItem::Command(760, "c")})});
   std::vector<int> ids;
   const auto old = CGContextMenu::SetChooser([&](CGContextMenu& menu) {
     ids.clear();
@@ -250,7 +250,7 @@ TEST_F(BarTest, TheVariableMenuDropsWhatTheDesignCodeLacksAndTheTableMenuGreysWh
   EXPECT_EQ(ids, (std::vector<int>{753, 760}));
 
   vSetMenuResource(563, {CRMenuItem::Popup("Tables", {CRMenuItem::Command(614, "a"), CRMenuItem::Command(33384, "b"),
-                                                     CRMenuItem::Command(3000, "c")})});
+                                                      CRMenuItem::Command(3000, "c")})});
   CStringArray names;
   CRInsertTableMenu(names, false).nTrackContextMenu(nullptr, 0);
   EXPECT_EQ(ids, (std::vector<int>{-614, -33384, 3000})) << "greyed without the data";

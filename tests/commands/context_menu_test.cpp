@@ -145,16 +145,16 @@ class ObjectMenuTest : public ContextMenuTest {
  protected:
   void SetUp() override {
     ContextMenuTest::SetUp();
-    vSetMenuResource(IDR_MENU_OBJECTS,
-                     {CRMenuItem::Popup("Objects", {CRMenuItem::Popup("Truss", {CRMenuItem::Command(32863, "Design")}),
-                                                    CRMenuItem::Command(32845, "Ant"), CRMenuItem::Separator(),
-                                                    CRMenuItem::Command(32773, "Delete"), CRMenuItem::Separator(),
-                                                    CRMenuItem::Command(33359, "Wall"), CRMenuItem::Separator(),
-                                                    CRMenuItem::Command(33376, "Toggle"),
-                                                    CRMenuItem::Command(32846, "Area")})});
+    vSetMenuResource(
+        IDR_MENU_OBJECTS,
+        {CRMenuItem::Popup("Objects", {CRMenuItem::Popup("Truss", {CRMenuItem::Command(32863, "Design")}),
+                                       CRMenuItem::Command(32845, "Ant"), CRMenuItem::Separator(),
+                                       CRMenuItem::Command(32773, "Delete"), CRMenuItem::Separator(),
+                                       CRMenuItem::Command(33359, "Wall"), CRMenuItem::Separator(),
+                                       CRMenuItem::Command(33376, "Toggle"), CRMenuItem::Command(32846, "Area")})});
     vSetMenuResource(IDR_MENU_TRUSS, {CRMenuItem::Popup("Truss", {CRMenuItem::Command(32863, "Design"),
-                                                                 CRMenuItem::Command(33393, "Copy design"),
-                                                                 CRMenuItem::Command(32999, "Info")})});
+                                                                  CRMenuItem::Command(33393, "Copy design"),
+                                                                  CRMenuItem::Command(32999, "Info")})});
   }
   // Ids of the menu's top level (0 for separators and pop-ups) and of its pop-ups' items.
   static std::vector<int> Ids(const QMenu& menu) {

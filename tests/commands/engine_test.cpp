@@ -106,7 +106,8 @@ TEST_F(EngineTest, ADummyCommandRunsItsStepsOnlyFromPostedIds) {
   // Another command ends it: terminate, then the new one is made, then it is deleted.
   Engine().bOnCommand(ID_CMD_SELECT);
   EXPECT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
-  const std::vector<std::string> expected = {"construct", "ask point", "point", "object", "ask point", "terminate", "delete"};
+  const std::vector<std::string> expected = {"construct", "ask point", "point", "object",
+                                             "ask point", "terminate", "delete"};
   EXPECT_EQ(m_log, expected);
 }
 

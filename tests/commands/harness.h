@@ -28,9 +28,9 @@
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
 #include "views/install.h"
-#include "widgets/menu_resource.h"
 #include "views/vogview.h"
 #include "walls/install.h"
+#include "widgets/menu_resource.h"
 
 namespace cmdtest {
 
@@ -168,7 +168,8 @@ class CommandHarness : public ::testing::Test {
 
   // A truss of main type 0 from a to b in the project's truss array.
   CRTruss* AddTruss(const CGPoint& a, const CGPoint& b, const CString& sMark = "T1", bool bAllowing = false) {
-    CRTruss* p = bAllowing ? new CAllowingTruss(m_pDoc.get(), CRTrussKind(0, 0)) : new CRTruss(m_pDoc.get(), CRTrussKind(0, 0));
+    CRTruss* p =
+        bAllowing ? new CAllowingTruss(m_pDoc.get(), CRTrussKind(0, 0)) : new CRTruss(m_pDoc.get(), CRTrussKind(0, 0));
     p->iSetMark(sMark);
     p->m_pntEnd[0] = a;
     p->m_pntEnd[1] = b;

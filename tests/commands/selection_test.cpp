@@ -130,9 +130,10 @@ TEST_F(SelectionTest, EscDuringAPanHandsTheCommandBack) {
 
 TEST_F(SelectionTest, ARightClickOnATrussSelectsItAndOpensTheObjectMenu) {
   CRMenuResource objects = {CRMenuItem::Popup(
-      "Objects", {CRMenuItem::Popup("Truss", {}), CRMenuItem::Command(32845, "Ant"), CRMenuItem::Command(32773, "Delete"),
-                  CRMenuItem::Separator(), CRMenuItem::Command(33359, "Walls only"), CRMenuItem::Separator(),
-                  CRMenuItem::Command(32888, "Trusses only")})};
+      "Objects",
+      {CRMenuItem::Popup("Truss", {}), CRMenuItem::Command(32845, "Ant"), CRMenuItem::Command(32773, "Delete"),
+       CRMenuItem::Separator(), CRMenuItem::Command(33359, "Walls only"), CRMenuItem::Separator(),
+       CRMenuItem::Command(32888, "Trusses only")})};
   vSetMenuResource(288, objects);
   vSetMenuResource(338, objects);
   std::vector<int> shown;

@@ -100,8 +100,8 @@ TEST_P(TypedCoordinates, NumbersAndSlopesReadThePointWhateverTheLocale) {
     bool bConverted;
     const char* pszOut;
   };
-  for (const Slope& s : {Slope{"50%", true, "26.565051"}, Slope{"1/2", true, "26.565051"}, Slope{"/1", true, "45.000000"},
-                         Slope{"30", false, "30"}, Slope{"4/0", false, "4/0"}}) {
+  for (const Slope& s : {Slope{"50%", true, "26.565051"}, Slope{"1/2", true, "26.565051"},
+                         Slope{"/1", true, "45.000000"}, Slope{"30", false, "30"}, Slope{"4/0", false, "4/0"}}) {
     CString sText = s.pszIn;
     EXPECT_EQ(bSlopeToAngle(sText), s.bConverted) << s.pszIn;
     EXPECT_EQ(sText, CString(s.pszOut)) << "the angle is written with a point: " << s.pszIn;

@@ -11,6 +11,7 @@
 #include "model/draw_link.h"
 #include "model/view_transform.h"
 #include "platform/ini.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -154,13 +155,8 @@ TEST_F(TextDlgTest, InsertedTablesAreAppendedInTheFixedFont) {
 
 class TextArchiveTest : public dlgtest::DialogTest {
  protected:
-  TextArchiveTest() {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tegvald-text-archive";
-    std::filesystem::create_directories(dir);
-    m_sPath = CString((dir / "text.dat").string().c_str());
-    std::filesystem::remove(m_sPath.c_str());
-  }
-  ~TextArchiveTest() override { std::filesystem::remove(m_sPath.c_str()); }
+  // A folder of its own: the cases run in parallel processes.
+  TextArchiveTest() : m_sPath(CString((m_folder / "text.dat").c_str())) {}
 
   std::vector<CString> Names() const {
     std::vector<CString> names;
@@ -175,6 +171,7 @@ class TextArchiveTest : public dlgtest::DialogTest {
     return n;
   }
 
+  CTempFolder m_folder;
   CString m_sPath;
   CString m_sFetched;
 };

@@ -23,6 +23,13 @@ class CWatchingWriter : public CDxfWriter {
     vLog("layer " + sName.str() + " " + std::to_string(nColour));
     return CDxfWriter::nSetLayer(sName, nColour);
   }
+  // A layer the file has already is only made current again (logged without
+  // a colour, which is looked up once per layer).
+  bool bSelectLayer(const CString& sName) override {
+    const bool bKnown = CDxfWriter::bSelectLayer(sName);
+    if (bKnown) vLog("layer " + sName.str());
+    return bKnown;
+  }
   void vSetLineType(const CString& sName, const double* pPattern, int nElements) override {
     std::string s = "ltype " + sName.str();
     for (int i = 0; i < nElements; ++i) s += " " + Num(pPattern[i]);
@@ -130,7 +137,7 @@ TEST_F(CRDrawContextDxfTest, LineTypeChangesAnnounceTheLayerAndThePattern) {
   m_ctx->vSetLineType(2, 30, 10, 2);
   m_ctx->vSetLineType(9, 1, 1, 1);  // no such pattern: the layer only
   EXPECT_EQ(m_writer.m_calls,
-            (std::vector<std::string>{"layer Walls 7", "ltype DASHDOT 30.0 -10.0 2.0 -10.0", "layer Walls 7"}));
+            (std::vector<std::string>{"layer Walls 7", "ltype DASHDOT 30.0 -10.0 2.0 -10.0", "layer Walls"}));
 }
 
 TEST_F(CRDrawContextDxfTest, RectangleClippedOnOneSideIsOneOpenPolyline) {

@@ -127,58 +127,40 @@ CRect CQPainterDC::DeviceRect(const CRect& logical) const {
 }
 
 void CQPainterDC::ApplyState(bool bPen, bool bBrush) const {
+  // A PDF page records every change of pen, brush, clip or composition, so the
+  // painter is told only what differs from what it holds. Comparing with the
+  // painter itself (not with what this class last set) stays right when the
+  // painter was ended and begun again, or changed by someone else.
   const int rop = GetROP2();
-  CApplied want;
-  want.bValid = true;
-  want.nComposition = m_bRasterOps ? static_cast<int>(QtComposition(rop)) : static_cast<int>(QPainter::CompositionMode_SourceOver);
+  const auto composition = m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver;
+  if (m_painter.compositionMode() != composition) m_painter.setCompositionMode(composition);
+  QPen qpen(Qt::NoPen);
+  QBrush qbrush(Qt::NoBrush);
   if (rop != R2_NOP) {
     const CPen& pen = GetCurrentPen();
     if (bPen && pen.m_nStyle != PS_NULL) {
-      want.bPen = true;
-      want.penColor = RopColor(rop, pen.m_color);
-      want.nPenStyle = pen.m_nStyle;
       const int width = nPenWidthPixels(pen);
+      qpen = QPen(ToQColor(RopColor(rop, pen.m_color)));
+      qpen.setStyle(QtPenStyle(pen.m_nStyle));
       // One pixel is a cosmetic pen: exactly the same pixels every time.
-      want.nPenWidth = width <= 1 ? 0 : width;
+      qpen.setWidth(width <= 1 ? 0 : width);
+      qpen.setCapStyle(Qt::RoundCap);
+      qpen.setJoinStyle(Qt::RoundJoin);
     }
     const CBrush& brush = GetCurrentBrush();
     if (bBrush && brush.m_nStyle != BS_NULL) {
-      want.bBrush = true;
-      want.brushColor = RopColor(rop, brush.m_color);
-      want.nBrushStyle = brush.m_nStyle;
-      want.nHatch = brush.m_nStyle == BS_HATCHED ? brush.m_nHatch : 0;
+      const QColor color = ToQColor(RopColor(rop, brush.m_color));
+      qbrush = brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brush.m_nHatch)) : QBrush(color);
     }
   }
-  want.clip = GetDeviceClip();
-
-  const CApplied& had = m_applied;
-  if (!had.bValid || had.nComposition != want.nComposition)
-    m_painter.setCompositionMode(static_cast<QPainter::CompositionMode>(want.nComposition));
-  if (!had.bValid || had.bPen != want.bPen || had.penColor != want.penColor || had.nPenStyle != want.nPenStyle ||
-      had.nPenWidth != want.nPenWidth) {
-    if (want.bPen) {
-      QPen qpen(ToQColor(want.penColor));
-      qpen.setStyle(QtPenStyle(want.nPenStyle));
-      qpen.setWidth(want.nPenWidth);
-      qpen.setCapStyle(Qt::RoundCap);
-      qpen.setJoinStyle(Qt::RoundJoin);
-      m_painter.setPen(qpen);
-    } else {
-      m_painter.setPen(Qt::NoPen);
-    }
+  if (m_painter.pen() != qpen) m_painter.setPen(qpen);
+  if (m_painter.brush() != qbrush) m_painter.setBrush(qbrush);
+  const CRect clip = GetDeviceClip();
+  if (!m_painter.hasClipping() || !m_bClipSet || m_appliedClip != clip) {
+    m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+    m_appliedClip = clip;
+    m_bClipSet = true;
   }
-  if (!had.bValid || had.bBrush != want.bBrush || had.brushColor != want.brushColor ||
-      had.nBrushStyle != want.nBrushStyle || had.nHatch != want.nHatch) {
-    if (want.bBrush) {
-      const QColor color = ToQColor(want.brushColor);
-      m_painter.setBrush(want.nBrushStyle == BS_HATCHED ? QBrush(color, QtHatch(want.nHatch)) : QBrush(color));
-    } else {
-      m_painter.setBrush(Qt::NoBrush);
-    }
-  }
-  if (!had.bValid || had.clip != want.clip)
-    m_painter.setClipRect(QRect(want.clip.left, want.clip.top, want.clip.Width(), want.clip.Height()));
-  m_applied = want;
 }
 
 void CQPainterDC::DoLine(CPoint from, CPoint to) {

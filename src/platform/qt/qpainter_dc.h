@@ -43,21 +43,8 @@ class CQPainterDC : public CDC {
   QPainter& m_painter;
   bool m_bRasterOps;
 
-  // What the painter was last given. A PDF page records every change of pen,
-  // brush, clip or composition, so the painter is only told what differs
-  // (every other change this class makes is undone by save and restore).
-  struct CApplied {
-    bool bValid = false;
-    int nComposition = 0;
-    bool bPen = false;
-    COLORREF penColor = 0;
-    int nPenStyle = 0;
-    int nPenWidth = 0;
-    bool bBrush = false;
-    COLORREF brushColor = 0;
-    int nBrushStyle = 0;
-    int nHatch = 0;
-    CRect clip;
-  };
-  mutable CApplied m_applied;
+  // The clip last given to the painter (asking the painter for its clip costs
+  // more than setting it).
+  mutable CRect m_appliedClip;
+  mutable bool m_bClipSet = false;
 };
