@@ -259,9 +259,15 @@ TEST(Archive, TruncatedDataRaisesTheArchiveExceptionAtEveryLength) {
     EXPECT_THROW(Load(cut,
                       [](CArchive& ar) {
                         CTestNode* p = nullptr;
-                        ar >> p;
-                        // The archive deletes what it created when reading fails; a complete
-                        // graph is ours to free.
+                        try {
+                          ar >> p;
+                        } catch (...) {
+                          // The archive deletes the node whose reading failed; nodes read
+                          // whole before the cut belong to no one yet and are the reader's.
+                          for (CObject* pOb : ar.UnownedObjects()) delete pOb;
+                          throw;
+                        }
+                        // A complete graph is ours to free.
                         std::unique_ptr<CTestNode> left(p->m_pLeft), root(p);
                         CStringArray t;
                         t.Serialize(ar);

@@ -5,6 +5,7 @@
 // reads, or what the current version writes, shows here.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/messages.h"
+#include "platform/resources.h"
 #include "support/temp_folder.h"
 #include "wiring/install_model.h"
 
@@ -29,6 +31,14 @@ std::vector<char> FileBytes(const std::filesystem::path& path) {
 
 TEST(TestDataTest, OldProjectsReadAndSaveAgainAsTheirGoldenCopies) {
   vInstallModel();
+  // The header names the program from the catalogue of the source tree.
+  if (!pszGetCatalogueText(62433)) ASSERT_TRUE(bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang"));
+  // Workstation settings of a home of its own: what other tests write to the
+  // shared one must not change what is saved.
+  CTempFolder home;
+  const char* pszHome = std::getenv("TEGVALD_HOME");
+  const std::string previousHome = pszHome ? pszHome : "";
+  setenv("TEGVALD_HOME", home.Path().c_str(), 1);
   const std::filesystem::path data = TEGVALD_TEST_DATA;
   for (const int nVersion : {262, 380, 463, 466}) {
     SCOPED_TRACE(nVersion);
@@ -49,4 +59,8 @@ TEST(TestDataTest, OldProjectsReadAndSaveAgainAsTheirGoldenCopies) {
     ASSERT_TRUE(doc.OnSaveDocument(CString(resaved.string().c_str())));
     EXPECT_TRUE(FileBytes(resaved) == FileBytes(data / (stem + "_resaved.vgp"))) << "the golden re-save";
   }
+  if (pszHome)
+    setenv("TEGVALD_HOME", previousHome.c_str(), 1);
+  else
+    unsetenv("TEGVALD_HOME");
 }
