@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/common.h"
+#include "document/load_result.h"
 #include "document/record_slot.h"
 #include "document/undo.h"
 #include "geometry/rect.h"
@@ -376,8 +377,80 @@ class CVogDoc : public CDocument {
   void vDrawTrussExtras(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
   void vDrawTimeCase(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
 
-  // True when the last Serialize ended in a reported error.
+  // True when the last Serialize ended in an error (GetLoadResult or
+  // sGetLastSaveError says which).
   bool bLastSerializeFailed() const { return m_bSerializeFailed; }
+  // What the last read of a project or template came to. The document shows
+  // no message: the caller does (nLoadMessageId).
+  const CRLoadResult& GetLoadResult() const { return m_LoadResult; }
+  // Why the last save failed; empty after a successful one. The caller shows
+  // message kIdsSaveFailed.
+  const CString& sGetLastSaveError() const { return m_sSaveError; }
+
+  // ---- Life cycle.
+  // Opens a viewer package; any other file is refused. True when the project
+  // may be shown (GetLoadResult().bOpens()); a refused package leaves the
+  // document empty, and GetLoadResult says why.
+  bool OnOpenDocument(const CString& path);
+  // Unpacks the package into its own folder under "TegvaldViewer" in the
+  // temporary folder and reads the ".vgp" inside; as OnOpenDocument.
+  bool bOpenViewerPackage(const CString& sPackage);
+  // The unpack folder a package of that path gets: "TegvaldViewer/<name>/"
+  // under the temporary folder, or "<name>~2/", "<name>~3/" ... while an open
+  // document of this program holds the plain one.
+  static CString sGetUnpackFolder(const CString& sPackage);
+  // What a package creation came to: expected and found PDF drawings for the
+  // options dialog; false when the package was not written.
+  struct CRPackageResult {
+    bool bWritten = false;
+    int nPdfExpected = 0;
+    int nPdfFound = 0;
+    CStringArray failedSteps;  // each failed zip step's catalogue text (message 62031)
+  };
+  CRPackageResult vCreateViewerPackage(const CString& sPackage, bool bKeepBackground, bool bUseLayers,
+                                       const CString& sPdfFolder);
+  // The work after a project was read.
+  void vAfterOpen();
+
+  // ---- Undo snapshots.
+  void vAddUndo(UINT nCommand, int nMode = 0);
+  void vDropUndo();
+  bool OnUpdateUndo();
+  bool OnUpdateRedo();
+  void OnUndo();
+  void OnRedo();
+  void vAfterUndo();
+
+  // ---- Project files and folders.
+  void vTakeLock(const CString& path);
+  void vReleaseLock(const CString& path);
+  bool bHoldsLock() const { return m_pLockFile != nullptr; }
+  bool bArchiveOnClose(int bMarkedOnly, const CString& sFolder, const CString& sName, const CString& sArchiveName);
+  CString sGetNotesFile() const;
+  CString sGetNotes2File() const;
+  CString sGetWebLinkFile(bool bSecond) const;
+  static CString sGetPdfFolderPattern(bool bViewer);
+  // Before a save: the numbered backups of the path rotated when setting
+  // (5, 50) asks for it. Answers the error text (at most 127 characters) the
+  // caller shows with string 62143; the save goes on either way.
+  CString sBackupBeforeSave(const CString& path);
+  // Saves under a new path in the format of the save-as key, moving the lock.
+  bool bSaveAs(const CString& path, int nVersionKey);
+
+  // ---- Folders and output paths: a project from a viewer package takes them
+  // from its unpack folder.
+  CString sGetSettingsDir() const;
+  CString sGetTextureDir() const;
+  CString sGetKbiDir() const;
+  // The PDF file of a printout (a negative printing type: the folder only),
+  // from [PDF] "OutputPath" and "Prefix" of the program INI.
+  CString sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, bool bHasPaper) const;
+
+  // ---- Derived-data steps.
+  void vUpdateLoadAreas();
+  void vUpdateGroupmarks();
+  void vDeleteGroupmarks();
+  void vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType);
 
  private:
   void vReadProject(CArchive& ar);
@@ -386,10 +459,11 @@ class CVogDoc : public CDocument {
   void vWritePreview(CArchive& ar, int nPicture);
   void vReportError(bool bLoading, const CException* pException);
   void vLogFileOpenError(const char* pszFormat, const CFileException& error);
+  CRLoadResult m_LoadResult;
+  CString m_sSaveError;
   // A new empty file beside the target that a save writes before renaming it over the target.
   static CString sMakeSaveTempFile(const CString& sNativeTarget);
   static void vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarget);
-  void vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType);
   void vRunSettingsSection(CArchive& ar);
   void vMoveOldLoadAreas();
 
