@@ -104,6 +104,23 @@ struct CRDocSeams {
   // Archiving a project on closing (project services).
   bool (*pfnArchiveProject)(const CString& sFolder, const CString& sName, const CString& sTarget) = nullptr;
 
+  // ---- Object sets.
+  // Whether the current command lets the object be deleted (commands); unset: yes.
+  bool (*pfnCommandMayDelete)(CObject* pObj) = nullptr;
+  // The list forms of the document's windows replace deleted trusses by a
+  // surviving twin of the same kind and design name (truss lists).
+  void (*pfnReplaceDeletedTrusses)(CVogDoc& doc, const CObArray& deleted) = nullptr;
+  // The members of a group of drawing objects (class code 84), and taking one
+  // out of it (annotation).
+  void (*pfnGroupMembers)(CObject* pGroup, CObArray& members) = nullptr;
+  void (*pfnGroupRemoveMember)(CObject* pGroup, CObject* pMember) = nullptr;
+  // A command posted to the main window (shell); command 32774 after the
+  // background objects were selected.
+  void (*pfnPostCommand)(UINT nCommand) = nullptr;
+  // Whether a truss is drawn on top or at the bottom among the trusses it
+  // crosses (truss).
+  bool (*pfnTrussStacking)(CVogDoc& doc, CObject* pTruss, bool bTop) = nullptr;
+
   // The print record's language code (printing); names the notes files.
   CString (*pfnPrintLanguage)() = nullptr;
   // The file name the PDF output builds for a printing type (1-based) and copy (printing).

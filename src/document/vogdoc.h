@@ -446,6 +446,46 @@ class CVogDoc : public CDocument {
   // from [PDF] "OutputPath" and "Prefix" of the program INI.
   CString sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, bool bHasPaper) const;
 
+  // ---- Object lists and queries.
+  // Keeps the new selection array, deleting the old one (not its objects).
+  void vSetSelection(CRSelAr* pSelection);
+  void vRemoveDrawObj(CObject* pObj);
+  void vAddBackgroundObj(CObject* pObj);
+  // m_DrawObjs, then m_DrawObjs2, in list order.
+  void vGetDrawObjs(CObArray& objects) const;
+  void vAddDetail(CRDetail* pDetail);
+  void vDeleteDetails();
+  void vRemoveDetail(CRDetail* pDetail);
+  void vSetPlmOrder(const CStringArray& first, const CStringArray& second, bool bSecondPair);
+  void vGetPlmOrder(CStringArray& first, CStringArray& second, bool bSecondPair) const;
+
+  // ---- Object sets: deleting, layers and background objects.
+  // Deletes those of the objects that agree (bCanDelete), that the current
+  // command lets go, and that are not being deleted already; each once.
+  void vDeleteObjects(const CObArray& objects);
+  // The window's layer test: the object's layer is shown in the active
+  // window of this document (its current layer, display item 26 and the layer
+  // table); a group passes when one of its members passes. Without a window
+  // every object passes.
+  bool bPassesLayerTest(CObject* pObj);
+  bool bHasBackground() const;
+  bool OnUpdateBackground() const { return bHasBackground(); }
+  void vAddBackgroundDim(CObject* pMLine);
+  bool bRemoveBackgroundGroup(CObject* pGroup);
+  void vDeleteOnRemovedLayers(const CArray<int>& removedLayers);
+  void vMoveToBackground(const CObArray& objects);
+  // Command 33353: the visible background objects become the selection.
+  void OnSelectBackground();
+  // Command 33354: the visible background objects and their layers go.
+  void OnDeleteBackground();
+  int nCountOnLayer(int nLayer);
+  void vGetAllObjects(CObArray& objects);
+  bool bIsEmpty();
+  bool bIsOnTop(CObject* pObj);
+  bool bIsAtBottom(CObject* pObj);
+  void vAddLoadArea(CObject* pLoadArea);
+  void vRemoveLoadArea(CObject* pLoadArea);
+
   // ---- Derived-data steps.
   void vUpdateLoadAreas();
   void vUpdateGroupmarks();
@@ -600,6 +640,42 @@ void vTakeLoadAreasFromList(CRDrawingObList& list, CObArray& destination, const 
 // its class record); reading refuses objects of another class, and objects of a
 // class that is not part of the program yet.
 void vSerializeObArray(CArchive& ar, CObArray& array, const char* pszClassName);
+
+// Object lists and queries shared by the document's services.
+// Appends to the target every object of the source whose class code differs.
+void vCopyListExceptCode(short nCode, const CRDrawingObList& source, CRDrawingObList& target);
+void vAppendListToArray(const CRDrawingObList& list, CObArray& array);
+// Every object of the list except module lines (15) and 3-D drawing objects (88)
+// unless their flags ask for them.
+void vCollectListObjects(CObArray& array, const CRDrawingObList& list, bool bModuleLines, bool b3DObjects);
+// Objects on the layer; a group of drawing objects counts its members on it.
+int nCountLayerUses(int nLayer, const CRDrawingObList& objects);
+int nCountLayerUses(int nLayer, const CObArray* pObjects);
+// Puts the object on the normal layer of its layer's name (created visible
+// when missing), noting its old layer number once in movedLayers.
+void vMoveToNormalLayer(CObject* pObj, CRLayers& layers, CArray<int>& movedLayers);
+void vRemoveNulls(CObArray& array);
+int nFindObject(const CObArray& array, const CObject* pObj);
+void vRemoveObjectFromArray(CObArray& array, const CObject* pObj);
+// Appends a non-empty text the array does not hold yet (exact comparison).
+void vAddUniqueText(const CString& text, CStringArray& texts);
+// False when the file does not exist; else its path in lower case is added once.
+bool bAddExistingFile(const CString& path, CStringArray& paths);
+
+// Writes a saved value back into an int when the scope ends.
+class CRRestoreInt {
+ public:
+  CRRestoreInt(int* pVariable, int nSaved) : m_pVariable(pVariable), m_nSaved(nSaved) {}
+  ~CRRestoreInt() {
+    if (m_pVariable) *m_pVariable = m_nSaved;
+  }
+  CRRestoreInt(const CRRestoreInt&) = delete;
+  CRRestoreInt& operator=(const CRRestoreInt&) = delete;
+
+ private:
+  int* m_pVariable;
+  int m_nSaved;
+};
 
 // Defines a typed accessor of CVogDoc in the library that owns the record's
 // class: the record object, or null while a placeholder stands in for it.
