@@ -55,6 +55,8 @@ void vForEachDocSeam(void (*fn)(const char* pszName, bool bInstalled, const char
       {"pfnGroupRemoveMember", s.pfnGroupRemoveMember != nullptr, "annotation (groups)"},
       {"pfnPostCommand", s.pfnPostCommand != nullptr, "shell"},
       {"pfnTrussStacking", s.pfnTrussStacking != nullptr, "truss"},
+      {"pfnNewWallType", s.pfnNewWallType != nullptr, "walls"},
+      {"pfnStatusText", s.pfnStatusText != nullptr, "shell"},
       {"pfnPrintLanguage", s.pfnPrintLanguage != nullptr, "printing"},
       {"pfnPrintoutFileName", s.pfnPrintoutFileName != nullptr, "printing"},
       {"pfnArchiveProject", s.pfnArchiveProject != nullptr, "project services (archives)"},

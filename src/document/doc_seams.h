@@ -121,6 +121,12 @@ struct CRDocSeams {
   // crosses (truss).
   bool (*pfnTrussStacking)(CVogDoc& doc, CObject* pTruss, bool bTop) = nullptr;
 
+  // ---- Object services.
+  // A new wall type from the wall-type dialog; null when it was cancelled (walls).
+  CObject* (*pfnNewWallType)(CVogDoc& doc) = nullptr;
+  // Text in pane 0 of the main frame's status bar (shell).
+  void (*pfnStatusText)(const CString& sText) = nullptr;
+
   // The print record's language code (printing); names the notes files.
   CString (*pfnPrintLanguage)() = nullptr;
   // The file name the PDF output builds for a printing type (1-based) and copy (printing).

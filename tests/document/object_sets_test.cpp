@@ -183,3 +183,49 @@ TEST_F(ObjectSetsTest, BackToANormalLayerByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectSetsTest, DrawOrderMovesWithinEachKind) {
+  CTestShape* first = Add(m_nA);
+  CTestShape* upper = Add(m_nA, true, true);
+  m_doc.vSetDrawOrder(upper, 1);
+  EXPECT_EQ(m_doc.m_DrawObjs.GetHead(), upper) << "to the bottom: the head of the lower list";
+  EXPECT_TRUE(m_doc.m_DrawObjs2.IsEmpty());
+  m_doc.vSetDrawOrder(first, 0);
+  EXPECT_EQ(m_doc.m_DrawObjs2.GetTail(), first);
+
+  // Objects of the truss array keep their neighbours' order.
+  CObArray* pTrusses = m_doc.m_pData->m_Trusses.pGetObArray();
+  ASSERT_NE(pTrusses, nullptr);
+  CGCircle a(CGPoint(0, 0, 0), 1), b(CGPoint(0, 0, 0), 1), c(CGPoint(0, 0, 0), 1);
+  pTrusses->Add(&a);
+  pTrusses->Add(&b);
+  pTrusses->Add(&c);
+  m_doc.vSetDrawOrder(&a, 0);
+  EXPECT_EQ(pTrusses->GetAt(0), &b);
+  EXPECT_EQ(pTrusses->GetAt(2), &a);
+  m_doc.vSetDrawOrder(&c, 1);
+  EXPECT_EQ(pTrusses->GetAt(0), &c);
+  EXPECT_EQ(pTrusses->GetAt(1), &b);
+  EXPECT_TRUE(m_doc.bIsOnTop(&a));
+  EXPECT_TRUE(m_doc.bIsAtBottom(&c));
+  pTrusses->RemoveAll();
+  CGCircle stranger(CGPoint(0, 0, 0), 1);
+  m_doc.vSetDrawOrder(&stranger, 1);  // in no collection: nothing happens
+  EXPECT_EQ(m_doc.m_DrawObjs.GetCount(), 1);
+}
+
+TEST_F(ObjectSetsTest, TakingOverTheBackgroundBringsObjectsBackToNormalLayers) {
+  const int nBack = Layers()->nAdd("A", true);
+  auto* p = new CTestShape(nBack);
+  m_doc.vAddBackgroundObj(p);
+  m_doc.OnTakeOverBackground();
+  EXPECT_FALSE(m_doc.bHasBackground());
+  EXPECT_EQ(p->nGetLayer(), m_nA) << "the normal layer of the same name";
+  EXPECT_LT(Layers()->nFind("A", 1), 0) << "the background layer is gone";
+  EXPECT_TRUE(m_doc.IsModified());
+  delete p;  // the shape's own vAdd puts it nowhere
+}
+
+}  // namespace
