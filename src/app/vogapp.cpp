@@ -355,7 +355,7 @@ void CVogApp::vCloseDocument(CVogDoc* pDoc) {
       delete pWidget;
     }
   }
-  // The project's temporary save goes with it, as after a normal close.
-  if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(pDoc->GetPathName());
+  // The temporary save and the lock go with it; a project marked for it is archived.
+  pDoc->OnCloseDocument();
   delete pDoc;
 }

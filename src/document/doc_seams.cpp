@@ -55,6 +55,8 @@ void vForEachDocSeam(void (*fn)(const char* pszName, bool bInstalled, const char
       {"pfnGroupRemoveMember", s.pfnGroupRemoveMember != nullptr, "annotation (groups)"},
       {"pfnPostCommand", s.pfnPostCommand != nullptr, "shell"},
       {"pfnTrussStacking", s.pfnTrussStacking != nullptr, "truss"},
+      {"pfnExportQuotation", s.pfnExportQuotation != nullptr, "printing (quotation)"},
+      {"pfnGeneralKbiPath", s.pfnGeneralKbiPath != nullptr, "exchange"},
       {"pfnNewWallType", s.pfnNewWallType != nullptr, "walls"},
       {"pfnStatusText", s.pfnStatusText != nullptr, "shell"},
       {"pfnPrintLanguage", s.pfnPrintLanguage != nullptr, "printing"},

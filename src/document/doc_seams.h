@@ -121,6 +121,12 @@ struct CRDocSeams {
   // crosses (truss).
   bool (*pfnTrussStacking)(CVogDoc& doc, CObject* pTruss, bool bTop) = nullptr;
 
+  // ---- Saving.
+  // The quotation export before a save (printing, truss lists).
+  PFN_DOC pfnExportQuotation = nullptr;
+  // The design program's general file of the project (exchange).
+  CString (*pfnGeneralKbiPath)(CVogDoc& doc) = nullptr;
+
   // ---- Object services.
   // A new wall type from the wall-type dialog; null when it was cancelled (walls).
   CObject* (*pfnNewWallType)(CVogDoc& doc) = nullptr;

@@ -4,7 +4,17 @@
 #include "document/doc_hooks.h"
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
+#include <ctime>
+#include <filesystem>
+
+#include "document/numbered_settings.h"
+#include "document/project_folders.h"
 #include "platform/exceptions.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "util/log.h"
+#include "util/pathutil.h"
 
 // ---------------------------------------------------------------- after opening
 
@@ -97,4 +107,89 @@ bool CVogDoc::bSaveAs(const CString& path, int nVersionKey) {
   }
   if (!m_pLockFile) vTakeLock(path);
   return bSaved;
+}
+
+namespace {
+
+// Set by the project copy right before its save: that save exports no quotation.
+bool g_bSkipQuotationExport = false;
+
+// Design codes of the United Kingdom, whose quotation goes to a pricing program.
+bool bIsUkDesignCode(int nCode) { return nCode == 3 || nCode == 102; }
+
+constexpr const char* kProgramVersion = "2011.2.1";
+
+}  // namespace
+
+void CVogDoc::vSkipNextQuotationExport() { g_bSkipQuotationExport = true; }
+
+bool CVogDoc::vSaveProject() {
+  const CString path = GetPathName();
+  m_sBackupError.Empty();
+  if (path.Find('.') >= 0) m_sBackupError = sBackupBeforeSave(path);
+  const CString sIni = sGetProgramIni();
+  if (nGetIniInt("Quote", "AutoExport", 0, sIni.c_str()) == 1) {
+    if (g_bSkipQuotationExport)
+      g_bSkipQuotationExport = false;
+    else if (const auto pfn = CRDocSeams::Get().pfnExportQuotation)
+      pfn(*this);
+    if (bIsUkDesignCode(m_nDesignCode) && nGetIniInt("Quote", "AutoRun", 0, sIni.c_str()) == 1) {
+      const CString program = sGetIniString("Quote", "AutoRunPath", "", sIni.c_str()).Left(260);
+      if (!program.IsEmpty()) {
+        // The project folder is one argument, never parsed as a command line.
+        CStringArray args;
+        args.Add(sGetProjectDir());
+        if (!bStartProcess(sNativePath(program), args))
+          vWriteLog(kLogLevelMiddle, "\tQuotation program not started: " + program);
+      }
+    }
+  }
+  return OnSaveDocument(path);
+}
+
+void CVogDoc::vStampGeneralKbi() {
+  const auto pfn = CRDocSeams::Get().pfnGeneralKbiPath;
+  if (!pfn) return;
+  const CString path = pfn(*this);
+  if (path.IsEmpty()) return;
+  char stamp[32] = {};
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+  const CString file = sNativePath(path);
+  bWriteIniValues("Version", {{"VogVersion", kProgramVersion}, {"LastSave", stamp}}, file.c_str());
+}
+
+bool CVogDoc::bNewFromTemplate(const CString& path, const CString& sTemplate) {
+  // Stored (backslashes) and native paths alike.
+  const std::filesystem::path native(sNativePath(path).str());
+  if (native.has_parent_path()) vCreateFolderPath(CString(native.parent_path().string().c_str()));
+  DeleteContents();
+  m_LoadResult = CRLoadResult::Ok();
+  SetPathName(path, false);
+  if (!sTemplate.IsEmpty()) {
+    const CRCurrentDocScope scope(this);
+    vTemplateFile(sTemplate, false);
+    if (!m_LoadResult.bOk()) {
+      DeleteContents();
+      return false;
+    }
+  }
+  vSetProjectText(4, CString(native.stem().string().c_str()));
+  vTakeLinkedTexts();
+  vSetCommonShort(191, 1);
+  vSetChanged();
+  return true;
+}
+
+void CVogDoc::OnCloseDocument() {
+  const CString sFolder = sGetProjectDir();
+  const CString sName = sGetProjectName();
+  const CString sArchive = m_sArchiveName;
+  const bool bMarked = m_bArchiveOnClose[0] || m_bArchiveOnClose[1];
+  if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(GetPathName());
+  if (m_pLockFile) vReleaseLock(GetPathName());
+  if (bMarked && bArchiveOnClose(0, sFolder, sName, sArchive))
+    if (const auto pfn = CRDocSeams::Get().pfnArchiveProject) pfn(sFolder, sName, sArchive);
 }

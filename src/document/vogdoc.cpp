@@ -189,7 +189,20 @@ void CVogDoc::vSetChanged() {
 
 void CVogDoc::SetTitle(const CString& title) { vSetTitleEx(title, false); }
 
-void CVogDoc::SetPathName(const CString& path, bool bAddToMRU) { CDocument::SetPathName(path, bAddToMRU); }
+void CVogDoc::SetPathName(const CString& path, bool bAddToMRU) {
+  const int dot = path.ReverseFind('.');
+  CString ext = dot < 0 ? CString() : path.Mid(dot + 1);
+  ext.MakeLower();
+  if (ext == "vgt") {
+    // A template is never a recent project.
+    CDocument::SetPathName(path, false);
+  } else if (ext == "bak") {
+    // A backup opened stands for the project it was made of.
+    CDocument::SetPathName(path.Left(path.GetLength() - 3) + "vgp", false);
+  } else {
+    CDocument::SetPathName(path, bAddToMRU);
+  }
+}
 
 // ---------------------------------------------------------------- accessors
 

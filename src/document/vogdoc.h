@@ -436,6 +436,21 @@ class CVogDoc : public CDocument {
   CString sBackupBeforeSave(const CString& path);
   // Saves under a new path in the format of the save-as key, moving the lock.
   bool bSaveAs(const CString& path, int nVersionKey);
+  // The save body of every save command: backup, quotation export and its
+  // pricing program, then the project written. False when the write failed
+  // (sGetLastSaveError); a failed backup is in sGetBackupError.
+  bool vSaveProject();
+  const CString& sGetBackupError() const { return m_sBackupError; }
+  // The quotation export of the next save is skipped once (the project copy).
+  static void vSkipNextQuotationExport();
+  // [Version] "VogVersion" and "LastSave" of the design program's general file.
+  void vStampGeneralKbi();
+  // A new project at a path, optionally from a template; false when the
+  // template was refused (GetLoadResult says why).
+  bool bNewFromTemplate(const CString& path, const CString& sTemplate);
+  // Closing: the temporary save goes, a held lock is released, and the project
+  // is archived when it was marked for that and the settings agree.
+  void OnCloseDocument();
 
   // ---- Folders and output paths: a project from a viewer package takes them
   // from its unpack folder.
@@ -520,6 +535,7 @@ class CVogDoc : public CDocument {
   void vLogFileOpenError(const char* pszFormat, const CFileException& error);
   CRLoadResult m_LoadResult;
   CString m_sSaveError;
+  CString m_sBackupError;
   // A new empty file beside the target that a save writes before renaming it over the target.
   static CString sMakeSaveTempFile(const CString& sNativeTarget);
   static void vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarget);

@@ -25,6 +25,9 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/zipfile.h"
+#include "util/host.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -595,6 +598,90 @@ TEST(ProjectFoldersTest, FoldersAndTextFiles) {
   EXPECT_TRUE(fs::is_directory(folder / "a/b/c"));
   vRemoveFolder((folder / "a/b/c/").c_str());
   EXPECT_FALSE(fs::exists(folder / "a/b/c"));
+}
+
+}  // namespace
+
+namespace {
+
+// Saving with the quotation export and its pricing program, closing, and the
+// path rules, with a program INI of the test's own.
+class SaveBodyTest : public doctest::DocTest {
+ protected:
+  void SetUp() override {
+    DocTest::SetUp();
+    m_saved = GetAppIniNames();
+    CRAppIniNames names = m_saved;
+    names.m_sIniPath = CString((m_folder / "program.ini").c_str());
+    vSetAppIniNames(names);
+  }
+  void TearDown() override { vSetAppIniNames(m_saved); }
+  std::string Ini() const { return m_folder / "program.ini"; }
+
+  doctest::TempFolder m_folder;
+  CRAppIniNames m_saved;
+};
+
+TEST_F(SaveBodyTest, ThePricingProgramGetsTheProjectFolderAsOneArgument) {
+  const SeamsRestore restore;
+  static int s_nExports = 0;
+  s_nExports = 0;
+  CRDocSeams::Get().pfnExportQuotation = [](CVogDoc&) { ++s_nExports; };
+  // A project folder whose name a shell would split and run.
+  const fs::path folder = m_folder.Path() / "job one; touch hacked";
+  fs::create_directories(folder);
+  const std::string script = m_folder / "pricing.sh";
+  const std::string seen = m_folder / "seen.txt";
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << seen << "'\n";
+  fs::permissions(script, fs::perms::owner_all);
+  bWriteIniString("Quote", "AutoExport", "1", Ini().c_str());
+  bWriteIniString("Quote", "AutoRun", "1", Ini().c_str());
+  bWriteIniString("Quote", "AutoRunPath", script.c_str(), Ini().c_str());
+
+  CVogDoc doc;
+  doc.m_nDesignCode = 3;
+  doc.SetPathName((folder / "house.vgp").c_str(), false);
+  CVogDoc::vSkipNextQuotationExport();
+  ASSERT_TRUE(doc.vSaveProject());
+  EXPECT_EQ(s_nExports, 0) << "the save right after a project copy exports nothing";
+  ASSERT_TRUE(doc.vSaveProject());
+  EXPECT_EQ(s_nExports, 1);
+  for (int i = 0; i < 200 && !fs::exists(seen); ++i) usleep(10000);
+  ASSERT_TRUE(fs::exists(seen));
+  for (int i = 0; i < 50 && CTempFolder::Read(seen).empty(); ++i) usleep(10000);
+  EXPECT_EQ(CTempFolder::Read(seen), fs::path(doc.sGetProjectDir().str()).string() + "|");
+  EXPECT_FALSE(fs::exists(m_folder.Path() / "hacked"));
+  EXPECT_TRUE(fs::exists(folder / "house.vgp"));
+}
+
+TEST_F(SaveBodyTest, PathRulesAndClosing) {
+  CVogDoc doc;
+  doc.SetPathName("C:\\P\\proj.bak");
+  EXPECT_EQ(doc.GetPathName(), "C:\\P\\proj.vgp");
+  doc.SetPathName("C:\\P\\standard.VGT");
+  EXPECT_EQ(doc.GetPathName(), "C:\\P\\standard.VGT");
+
+  const std::string project = m_folder / "closing.vgp";
+  CVogDoc closing;
+  closing.SetPathName(project.c_str(), false);
+  closing.vTakeLock(project.c_str());
+  ASSERT_TRUE(fs::exists(m_folder / "closing.__#"));
+  closing.OnCloseDocument();
+  EXPECT_FALSE(closing.bHoldsLock());
+  EXPECT_FALSE(fs::exists(m_folder / "closing.__#"));
+}
+
+TEST_F(SaveBodyTest, ANewProjectFromARefusedTemplateFails) {
+  const std::string tooNew = m_folder / "new.vgt";
+  doctest::TempFolder::Write(tooNew, doctest::HeaderBytes(467));
+  CVogDoc doc;
+  EXPECT_FALSE(doc.bNewFromTemplate((m_folder / "p/house.vgp").c_str(), tooNew.c_str()));
+  EXPECT_EQ(doc.GetLoadResult().eStatus, ELoadStatus::tooNew);
+  CVogDoc plain;
+  EXPECT_TRUE(plain.bNewFromTemplate((m_folder / "q/house12.vgp").c_str(), ""));
+  EXPECT_TRUE(fs::is_directory(m_folder / "q"));
+  EXPECT_EQ(plain.sGetProjectText(4), "house12");
+  EXPECT_TRUE(plain.IsModified());
 }
 
 }  // namespace
