@@ -328,6 +328,7 @@ CVogDoc* CVogApp::OpenDocumentFile(const CString& sPath) {
     delete pDoc;
     return nullptr;
   }
+  pDoc->vAfterOpen();
   m_packagePaths[pDoc] = sPath;
   m_documents.push_back(pDoc);
   AddToRecentFileList(sPath);

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/findfile.h"
-#include "platform/messages.h"
 #include "platform/paths.h"
 
 namespace {
@@ -484,11 +483,8 @@ bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bo
     zip.m_arExclude.Add("tmp");
     zip.m_arExclude.Add("tmp\\*");
   }
-  if (!zip.bZip()) {
-    nMessageBox(64614, MB_OK);
-    return false;
-  }
-  return true;
+  // The caller tells the user (message kIdsZipFolderFailed).
+  return zip.bZip();
 }
 
 CGUnzipLimits GetUnzipLimits() {

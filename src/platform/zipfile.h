@@ -72,8 +72,9 @@ bool bUnzipArchive(int nValue, const CString& folder, const CString& archive);
 
 // Packs a whole project folder (see the header comment); true also when the
 // folder is empty (nothing is written). Without bWithTmp the "tmp" sub-folder is
-// left out. A failure is shown to the user (message 64614).
+// left out. False on failure, which the caller shows (message kIdsZipFolderFailed).
 bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bool bRemoveFirst);
+inline constexpr unsigned kIdsZipFolderFailed = 64614;
 
 // Where refused entries and library errors are reported: standard error until
 // the program connects its log. Answers the previous sink.
