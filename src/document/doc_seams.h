@@ -127,6 +127,15 @@ struct CRDocSeams {
   // The design program's general file of the project (exchange).
   CString (*pfnGeneralKbiPath)(CVogDoc& doc) = nullptr;
 
+  // ---- Selecting what a window shows.
+  // Whether the display settings show the truss (main type 9 by item 55, others by item 6) (truss).
+  bool (*pfnTrussShown)(const CObject* pShowMode, CObject* pTruss) = nullptr;
+  // The limit lines of every roof plane; the roof surfaces of a type (roof).
+  void (*pfnCollectLimitLines)(CVogDoc& doc, CObArray& lines) = nullptr;
+  void (*pfnCollectSurfacesOfType)(CVogDoc& doc, int nType, CObArray& surfaces) = nullptr;
+  // Whether the bracing settings show the brace's kind (bracing).
+  bool (*pfnBraceShown)(CVogDoc& doc, CObject* pBrace) = nullptr;
+
   // ---- Object services.
   // A new wall type from the wall-type dialog; null when it was cancelled (walls).
   CObject* (*pfnNewWallType)(CVogDoc& doc) = nullptr;

@@ -472,3 +472,114 @@ void CVogDoc::vRemoveLoadArea(CObject* pLoadArea) {
   vRemoveObjectFromArray(m_pData->m_LoadAreas1, pLoadArea);
   vRemoveObjectFromArray(m_pData->m_LoadAreas2, pLoadArea);
 }
+
+// ---------------------------------------------------------------- selecting what is shown
+
+namespace {
+
+// Display items of the plan view that select collections.
+enum : int {
+  kShowHelp = 0,
+  kShowWalls1 = 1,
+  kShowWalls2 = 2,
+  kShowWalls3 = 3,
+  kShowMLines = 4,
+  kShowTrusses = 6,
+  kShowSurfaces0 = 7,
+  kShowGroupmarks = 10,
+  kShowLimitLines = 12,
+  kShowTexts = 13,
+  kShowWallsWith = 25,
+  kShowBraces = 38,
+  kShowAllBraces = 39,
+  kShowOpenings = 40,
+  kShowDrawObjs = 44,
+  kShowModuleLines = 50,
+  kShowSurfaces1 = 51,
+  kShowTrusses2 = 55,
+  kShowTrusses3 = 56,
+  kShowCassettes = 57,
+  kShowLoadAreas = 60,
+  kShow3DObjects = 62,
+};
+
+void vAddAll(CRSelAr& sel, const CObArray* p) {
+  if (p)
+    for (CObject* o : *p) sel.Add(o);
+}
+
+}  // namespace
+
+void CVogDoc::vSelectAll() {
+  const CRDocSeams& seams = CRDocSeams::Get();
+  CObject* pShowMode = nullptr;
+  int* pLayer = nullptr;
+  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) pfn(*this, &pShowMode, &pLayer);
+  const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
+  const auto on = [pShow](int n) { return pShow && pShow->bIsOn(n); };
+  CRProjectData& d = *m_pData;
+  auto* pSel = new CRSelAr;
+  vSetSelection(pSel);
+  if (on(kShowHelp)) {
+    vAddAll(*pSel, d.m_HelpLines.pGetObArray());
+    vAddAll(*pSel, d.m_Spaces.pGetObArray());
+    vAddAll(*pSel, &d.m_HelpCircles);
+  }
+  if ((on(kShowWalls1) && on(kShowWallsWith)) || (on(kShowWalls2) && on(kShowWallsWith)) || on(kShowWalls3))
+    vAddAll(*pSel, d.m_Walls.pGetObArray());
+  if (on(kShowTrusses) || on(kShowTrusses2) || on(kShowTrusses3)) {
+    if (const CObArray* p = d.m_Trusses.pGetObArray())
+      for (CObject* t : *p)
+        if (seams.pfnTrussShown ? seams.pfnTrussShown(pShowMode, t) : on(kShowTrusses)) pSel->Add(t);
+    if (on(kShowGroupmarks)) vAddAll(*pSel, &d.m_Groupmarks);
+  }
+  vAddAll(*pSel, d.m_BasicTrusses.pGetObArray());
+  if (on(kShowLimitLines) && seams.pfnCollectLimitLines) {
+    CObArray lines;
+    seams.pfnCollectLimitLines(*this, lines);
+    vAddAll(*pSel, &lines);
+  }
+  for (const auto& [item, type] : {std::pair{kShowSurfaces0, 0}, std::pair{kShowSurfaces1, 1}})
+    if (on(item) && seams.pfnCollectSurfacesOfType) {
+      CObArray surfaces;
+      seams.pfnCollectSurfacesOfType(*this, type, surfaces);
+      vAddAll(*pSel, &surfaces);
+    }
+  if (on(kShowMLines)) vAddAll(*pSel, d.m_MLines.pGetObArray());
+  if (on(kShowTexts)) vAddAll(*pSel, d.m_Texts.pGetObArray());
+  CObArray drawn;
+  if (on(kShowDrawObjs)) {
+    vCollectListObjects(drawn, m_DrawObjs, on(kShowModuleLines), on(kShow3DObjects));
+    vCollectListObjects(drawn, m_DrawObjs2, on(kShowModuleLines), on(kShow3DObjects));
+  } else {
+    if (on(kShowModuleLines)) vAddAll(*pSel, &d.m_ModuleLines);
+    if (on(kShow3DObjects)) vAddAll(*pSel, &d.m_3DObjects);
+  }
+  vAddAll(*pSel, &drawn);
+  if (on(kShowBraces))
+    for (CObject* b : static_cast<CObArray&>(d.m_Braces))
+      if (on(kShowAllBraces) || !seams.pfnBraceShown || seams.pfnBraceShown(*this, b)) pSel->Add(b);
+  if (on(kShowOpenings)) vAddAll(*pSel, &d.m_Openings);
+  if (on(kShowCassettes)) vAddAll(*pSel, d.m_Cassettes.pGetObArray());
+  if (on(kShowLoadAreas)) vAddAll(*pSel, &d.m_LoadAreas);
+  for (int i = pSel->GetSize() - 1; i >= 0; --i)
+    if (!bPassesLayerTest(pSel->GetAt(i))) pSel->RemoveAt(i);
+}
+
+void CVogDoc::vSelectAllTrusses() {
+  const CRDocSeams& seams = CRDocSeams::Get();
+  CObject* pShowMode = nullptr;
+  int* pLayer = nullptr;
+  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) pfn(*this, &pShowMode, &pLayer);
+  const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
+  const auto on = [pShow](int n) { return pShow && pShow->bIsOn(n); };
+  auto* pSel = new CRSelAr;
+  vSetSelection(pSel);
+  if (on(kShowTrusses) || on(kShowTrusses2) || on(kShowTrusses3))
+    if (const CObArray* p = m_pData->m_Trusses.pGetObArray())
+      for (CObject* t : *p)
+        if (seams.pfnTrussShown ? seams.pfnTrussShown(pShowMode, t) : on(kShowTrusses)) pSel->Add(t);
+  vAddAll(*pSel, m_pData->m_BasicTrusses.pGetObArray());
+  for (int i = pSel->GetSize() - 1; i >= 0; --i)
+    if (!bPassesLayerTest(pSel->GetAt(i))) pSel->RemoveAt(i);
+}

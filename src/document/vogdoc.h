@@ -483,6 +483,11 @@ class CVogDoc : public CDocument {
   // table); a group passes when one of its members passes. Without a window
   // every object passes.
   bool bPassesLayerTest(CObject* pObj);
+  // The selection becomes every object the active plan view shows, by its
+  // display settings and the window's layer test.
+  void vSelectAll();
+  // The selection becomes the shown trusses and all basic trusses.
+  void vSelectAllTrusses();
   bool bHasBackground() const;
   bool OnUpdateBackground() const { return bHasBackground(); }
   void vAddBackgroundDim(CObject* pMLine);

@@ -7,7 +7,9 @@
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
+#include "document/doc_hooks.h"
 #include "model/layers.h"
+#include "model/show_mode.h"
 
 namespace {
 
@@ -226,6 +228,42 @@ TEST_F(ObjectSetsTest, TakingOverTheBackgroundBringsObjectsBackToNormalLayers) {
   EXPECT_LT(Layers()->nFind("A", 1), 0) << "the background layer is gone";
   EXPECT_TRUE(m_doc.IsModified());
   delete p;  // the shape's own vAdd puts it nowhere
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectSetsTest, SelectAllTakesWhatTheWindowShows) {
+  static CRShowMode s_show;
+  static int s_nLayer = 0;
+  CRDocHooks& hooks = CRDocHooks::Get();
+  const auto previous = hooks.pfnGetFrameSettings;
+  hooks.pfnGetFrameSettings = [](CVogDoc&, CObject** ppShow, int** ppLayer) {
+    *ppShow = &s_show;
+    *ppLayer = &s_nLayer;
+  };
+  for (int i = 0; i < CRShowMode::kItemCount; ++i) s_show.vSetValue(i, 0);
+  s_show.vSetValue(50, 1);  // module lines, while item 44 (drawing objects) is off
+  s_show.vSetValue(26, 1);  // every normal layer shown
+  Add(m_nA);
+  CTestShape moduleLine(m_nB);
+  static_cast<CObArray&>(m_doc.m_pData->m_ModuleLines).Add(&moduleLine);
+  m_doc.vSelectAll();
+  ASSERT_EQ(m_doc.m_pSelection->GetSize(), 1);
+  EXPECT_EQ(m_doc.m_pSelection->GetAt(0), &moduleLine);
+
+  // With item 44 on and only the current layer shown, the layer test decides.
+  s_show.vSetValue(44, 1);
+  s_show.vSetValue(26, 0);
+  Layers()->vSetOnlyCurrent(true);
+  s_nLayer = m_nA;
+  m_doc.vSelectAll();
+  ASSERT_EQ(m_doc.m_pSelection->GetSize(), 1);
+  EXPECT_EQ(m_doc.m_pSelection->GetAt(0), m_doc.m_DrawObjs.GetHead());
+  m_doc.m_pData->m_ModuleLines.RemoveAll();
+  m_doc.vSetSelection(new CRSelAr);
+  hooks.pfnGetFrameSettings = previous;
 }
 
 }  // namespace
