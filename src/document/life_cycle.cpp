@@ -1,11 +1,11 @@
 // The document's life cycle beyond opening: the work after a project was read,
 // the undo and redo commands, and the recording calls the commands use.
 
+#include <ctime>
+#include <filesystem>
 #include "document/doc_hooks.h"
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
-#include <ctime>
-#include <filesystem>
 
 #include "document/numbered_settings.h"
 #include "document/project_folders.h"

@@ -43,14 +43,14 @@ struct CRLoadResult {
 
 // Catalogue ids of the messages the callers show for a result.
 enum : UINT {
-  kIdsLoadTooOld = 62432,          // "...too old; it cannot be opened."
-  kIdsLoadTooNew = 62022,          // question: open the download page?
-  kIdsTemplateTooNew = 62434,      // a template written by a newer program
-  kIdsLoadDamaged = 64715,         // what was read before the error is kept
-  kIdsSaveFailed = 64714,          // the file on disk was not changed
-  kIdsDownloadPage = 61997,        // the address of the download page
-  kIdsPackageRefused = 62050,      // a viewer package that cannot be opened, with the reason
-  kIdsPackageZipFailed = 62031,    // a step of building a viewer package failed
+  kIdsLoadTooOld = 62432,        // "...too old; it cannot be opened."
+  kIdsLoadTooNew = 62022,        // question: open the download page?
+  kIdsTemplateTooNew = 62434,    // a template written by a newer program
+  kIdsLoadDamaged = 64715,       // what was read before the error is kept
+  kIdsSaveFailed = 64714,        // the file on disk was not changed
+  kIdsDownloadPage = 61997,      // the address of the download page
+  kIdsPackageRefused = 62050,    // a viewer package that cannot be opened, with the reason
+  kIdsPackageZipFailed = 62031,  // a step of building a viewer package failed
 };
 
 // The catalogue id of the message a caller shows for a result; 0 for none

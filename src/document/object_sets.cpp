@@ -166,7 +166,9 @@ void CVogDoc::vGetDrawObjs(CObArray& objects) const {
   vAppendListToArray(m_DrawObjs2, objects);
 }
 
-void CVogDoc::vAddDetail(CRDetail* pDetail) { static_cast<CObArray&>(m_Details).Add(reinterpret_cast<CObject*>(pDetail)); }
+void CVogDoc::vAddDetail(CRDetail* pDetail) {
+  static_cast<CObArray&>(m_Details).Add(reinterpret_cast<CObject*>(pDetail));
+}
 
 void CVogDoc::vDeleteDetails() {
   for (CObject* p : static_cast<CObArray&>(m_Details)) vDeleteOwnedObject(p);
@@ -198,8 +200,8 @@ void CVogDoc::vDeleteObjects(const CObArray& objects) {
   for (int i = copy.GetSize() - 1; i >= 0; --i) {
     CRObject* o = pObj(copy.GetAt(i));
     if (!copy.GetAt(i)) continue;
-    const bool bMay = o && o->bCanDelete() && !o->bIsExcluded() &&
-                      (!seams.pfnCommandMayDelete || seams.pfnCommandMayDelete(o));
+    const bool bMay =
+        o && o->bCanDelete() && !o->bIsExcluded() && (!seams.pfnCommandMayDelete || seams.pfnCommandMayDelete(o));
     if (bMay)
       o->vSetExcluded(true);
     else
@@ -398,15 +400,16 @@ int CVogDoc::nCountOnLayer(int nLayer) {
   if (pLayers && pLayers->bIsBackground(nLayer))
     return nCountLayerUses(nLayer, m_BackgroundObjs) + nCountLayerUses(nLayer, d.m_BackgroundMLines.pGetObArray());
   int n = 0;
-  for (const CObArray* p : std::initializer_list<const CObArray*>{d.m_HelpLines.pGetObArray(), d.m_Spaces.pGetObArray(),
-                            static_cast<const CObArray*>(&d.m_HelpCircles), d.m_Walls.pGetObArray(),
-                            m_RoofPlanes.pGetObArray(), d.m_BasicTrusses.pGetObArray(), d.m_Trusses.pGetObArray(),
-                            d.m_MLines.pGetObArray(), d.m_Texts.pGetObArray()})
+  for (const CObArray* p : std::initializer_list<const CObArray*>{
+           d.m_HelpLines.pGetObArray(), d.m_Spaces.pGetObArray(), static_cast<const CObArray*>(&d.m_HelpCircles),
+           d.m_Walls.pGetObArray(), m_RoofPlanes.pGetObArray(), d.m_BasicTrusses.pGetObArray(),
+           d.m_Trusses.pGetObArray(), d.m_MLines.pGetObArray(), d.m_Texts.pGetObArray()})
     n += nCountLayerUses(nLayer, p);
   n += nCountLayerUses(nLayer, m_DrawObjs) + nCountLayerUses(nLayer, m_DrawObjs2);
-  for (const CObArray* p : std::initializer_list<const CObArray*>{static_cast<const CObArray*>(&d.m_Braces), static_cast<const CObArray*>(&d.m_Openings),
-                            d.m_Cassettes.pGetObArray(), static_cast<const CObArray*>(&d.m_LoadAreas2),
-                            static_cast<const CObArray*>(&d.m_LoadAreas1)})
+  for (const CObArray* p : std::initializer_list<const CObArray*>{
+           static_cast<const CObArray*>(&d.m_Braces), static_cast<const CObArray*>(&d.m_Openings),
+           d.m_Cassettes.pGetObArray(), static_cast<const CObArray*>(&d.m_LoadAreas2),
+           static_cast<const CObArray*>(&d.m_LoadAreas1)})
     n += nCountLayerUses(nLayer, p);
   return n;
 }
@@ -437,8 +440,9 @@ void CVogDoc::vGetAllObjects(CObArray& objects) {
 
 bool CVogDoc::bIsEmpty() {
   CRProjectData& d = *m_pData;
-  for (const CObArray* p : std::initializer_list<const CObArray*>{d.m_Walls.pGetObArray(), m_RoofPlanes.pGetObArray(), m_Planes.pGetObArray(),
-                            d.m_Trusses.pGetObArray(), d.m_BasicTrusses.pGetObArray()})
+  for (const CObArray* p : std::initializer_list<const CObArray*>{d.m_Walls.pGetObArray(), m_RoofPlanes.pGetObArray(),
+                                                                  m_Planes.pGetObArray(), d.m_Trusses.pGetObArray(),
+                                                                  d.m_BasicTrusses.pGetObArray()})
     if (p && !p->IsEmpty()) return false;
   return true;
 }

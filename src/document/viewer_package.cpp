@@ -206,8 +206,8 @@ bool CVogDoc::bOpenViewerPackage(const CString& sPackage) {
   pSetZipLogSink(previous);
   if (nUnzipped != 0) {
     vRemoveUnpackFolder();
-    m_LoadResult = CRLoadResult::Damaged(g_sZipReport.IsEmpty() ? CString("the package cannot be unpacked")
-                                                                : g_sZipReport);
+    m_LoadResult =
+        CRLoadResult::Damaged(g_sZipReport.IsEmpty() ? CString("the package cannot be unpacked") : g_sZipReport);
     vWriteLog(kLogLevelHigh, "\tViewer package refused: " + m_LoadResult.sReason);
     return false;
   }
@@ -259,8 +259,8 @@ void CVogDoc::vRemoveUnpackFolder() {
 
 // ---------------------------------------------------------------- creating
 
-CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, bool bKeepBackground,
-                                                       bool bUseLayers, const CString& sPdfFolder) {
+CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, bool bKeepBackground, bool bUseLayers,
+                                                       const CString& sPdfFolder) {
   CRPackageResult result;
   const CRDocSeams& seams = CRDocSeams::Get();
   const CRCurrentDocScope scope(this);
@@ -379,8 +379,7 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
       names.Add(fixed);
     CString sTextures;
     vGetSettingString(0, 7, sTextures);
-    if (!bAddToPackage(sOf(package), fs::path(sNativePath(sTextures).str()), names))
-      result.failedSteps.Add("textures");
+    if (!bAddToPackage(sOf(package), fs::path(sNativePath(sTextures).str()), names)) result.failedSteps.Add("textures");
   }
 
   // Print frames, logo and language file.

@@ -26,9 +26,8 @@ std::vector<BYTE> Bytes(const fs::path& path) {
 TEST(FuzzCorpus, EveryFileGoesThroughItsReader) {
   using Reader = int (*)(const uint8_t*, size_t);
   const std::pair<const char*, Reader> readers[] = {
-      {"project", &nFuzzProject}, {"template", &nFuzzTemplate}, {"archive", &nFuzzArchive},
-      {"ini", &nFuzzIni},         {"zip", &nFuzzZip},           {"catalogue", &nFuzzCatalogue},
-      {"package", &nFuzzPackage},
+      {"project", &nFuzzProject}, {"template", &nFuzzTemplate},   {"archive", &nFuzzArchive}, {"ini", &nFuzzIni},
+      {"zip", &nFuzzZip},         {"catalogue", &nFuzzCatalogue}, {"package", &nFuzzPackage},
   };
   // The package reader moves the temporary folder into its scratch root.
   const char* pszTmp = std::getenv("TMPDIR");

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -88,8 +88,9 @@ Steps Join(std::initializer_list<Steps> parts) {
 TEST(RecalcTest, EachKindRunsExactlyItsStepsInTableOrder) {
   const SeamsRestore restore;
   vInstallRecordingSeams();
-  const Steps everything = Join({{"walls", "roof", "ranges"}, kAround, {"pairs", "links", "mlines", "groupmarks", "3d",
-                                                                        "braces", "hoist0", "modules"}});
+  const Steps everything = Join({{"walls", "roof", "ranges"},
+                                 kAround,
+                                 {"pairs", "links", "mlines", "groupmarks", "3d", "braces", "hoist0", "modules"}});
   struct Case {
     int nKind;
     int nVersion;
@@ -149,10 +150,12 @@ TEST(RecalcTest, DerivedArraysAreRebuiltAndLoadAreasJoinedInDrawingOrder) {
 
 TEST(RecalcTest, EveryStepSeamIsListedForTheWiringCheck) {
   std::vector<std::string> names;
-  vForEachDocSeam([](const char* pszName, bool, const char* pszWaitsFor, void* pContext) {
-    EXPECT_NE(std::string(pszWaitsFor), "");
-    static_cast<std::vector<std::string>*>(pContext)->push_back(pszName);
-  }, &names);
+  vForEachDocSeam(
+      [](const char* pszName, bool, const char* pszWaitsFor, void* pContext) {
+        EXPECT_NE(std::string(pszWaitsFor), "");
+        static_cast<std::vector<std::string>*>(pContext)->push_back(pszName);
+      },
+      &names);
   for (const char* expected : {"pfnUpdateWalls", "pfnRefitTrusses", "pfnUpdateHoistLoads", "pfnRenumberModuleLines",
                                "pfnBeforeReload", "pfnCollectDesignFiles"})
     EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
@@ -432,9 +435,9 @@ TEST_F(PackageTest, AHostilePackageIsRefusedWithNothingWritten) {
     }
     fs::remove(package);
     std::vector<std::string> after = Tree();
-    after.erase(std::remove_if(after.begin(), after.end(),
-                               [](const std::string& p) { return p == "tmp/TegvaldViewer"; }),
-                after.end());
+    after.erase(
+        std::remove_if(after.begin(), after.end(), [](const std::string& p) { return p == "tmp/TegvaldViewer"; }),
+        after.end());
     EXPECT_EQ(after, before);
     EXPECT_FALSE(fs::exists("/tmp/evil.txt"));
   }
@@ -492,9 +495,7 @@ TEST_F(PackageTest, ThePackageCarriesDesignFilesWithoutPrices) {
   EXPECT_NE(text.find("Span=9000"), std::string::npos);
 }
 
-TEST(PriceStripTest, AFileThatCannotBeCheckedFails) {
-  EXPECT_FALSE(bStripPrices("/nonexistent/folder/T1.kbi"));
-}
+TEST(PriceStripTest, AFileThatCannotBeCheckedFails) { EXPECT_FALSE(bStripPrices("/nonexistent/folder/T1.kbi")); }
 
 // ---------------------------------------------------------------- saving and files
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "doc_fixture.h"
+#include "document/doc_hooks.h"
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
-#include "document/doc_hooks.h"
 #include "model/layers.h"
 #include "model/show_mode.h"
 
