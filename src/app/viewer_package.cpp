@@ -1,48 +1,36 @@
 #include "app/viewer_package.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <vector>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include "document/vogdoc.h"
-#include "platform/archive.h"
-#include "platform/exceptions.h"
-#include "platform/file.h"
-#include "platform/paths.h"
-#include "platform/zipfile.h"
+#include "platform/messages.h"
+#include "platform/resources.h"
 
 bool bOpenViewerPackage(CVogDoc& doc, const CString& sPackage) {
-  namespace fs = std::filesystem;
-  const CString sTemp = sGetTempFolder();
-  if (sTemp.IsEmpty()) return false;
-  const fs::path package(sNativePath(sPackage).str());
-  const fs::path folder = fs::path(sNativePath(sTemp).str()) / "TegvaldViewer" / package.stem();
-  doc.m_pData->m_sProjectDir = CString((folder.string() + "/").c_str());
-  std::error_code ec;
-  // A folder left over from an earlier run: its files go, sub-folders stay.
-  if (fs::is_directory(folder, ec)) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-      if (entry.is_regular_file(ec) || entry.is_symlink(ec)) fs::remove(entry.path(), ec);
-    fs::remove(folder, ec);
+  const bool bOpens = doc.OnOpenDocument(sPackage);
+  vReportLoadResult(doc.GetLoadResult());
+  return bOpens;
+}
+
+void vReportLoadResult(const CRLoadResult& result, bool bTemplate) {
+  const UINT nId = nLoadMessageId(result, bTemplate);
+  if (nId == 0) return;
+  if (nId == kIdsLoadTooNew) {
+    // Nobody to ask (batch runs) means No: the program neither opens the page nor quits.
+    if (nMessageBox(nId, MB_YESNO | MB_DEFBUTTON2) != IDYES) return;
+    CString target;
+    target.LoadString(kIdsDownloadPage);
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(target.c_str())));
+    QApplication::exit(0);
+    return;
   }
-  if (nUnzip(CString(package.string().c_str()), CString(folder.string().c_str()), 1) != 0) return false;
-  std::vector<fs::path> projects;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    const fs::path& p = entry.path();
-    if (entry.is_regular_file(ec) && CString(p.extension().string().c_str()).CompareNoCase(".vgp") == 0)
-      projects.push_back(p);
+  if (nId == kIdsPackageRefused) {
+    CString text;
+    text.Format(nId, result.sReason);
+    nMessageBoxText(text, MB_OK | MB_ICONERROR);
+    return;
   }
-  if (projects.empty()) return false;
-  std::sort(projects.begin(), projects.end());
-  const CString sProject(projects.front().string().c_str());
-  try {
-    CFile file(sProject, CFile::modeRead | CFile::typeBinary);
-    CArchive ar(&file, CArchive::load);
-    doc.Serialize(ar);
-  } catch (const CException&) {
-    return false;
-  }
-  doc.SetPathName(sProject);
-  doc.SetModifiedFlag(false);
-  return true;
+  nMessageBox(nId, MB_OK);
 }

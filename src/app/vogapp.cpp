@@ -327,6 +327,7 @@ CVogDoc* CVogApp::OpenDocumentFile(const CString& sPath) {
     delete pDoc;
     return nullptr;
   }
+  pDoc->vAfterOpen();
   m_packagePaths[pDoc] = sPath;
   m_documents.push_back(pDoc);
   AddToRecentFileList(sPath);
@@ -354,7 +355,7 @@ void CVogApp::vCloseDocument(CVogDoc* pDoc) {
       delete pWidget;
     }
   }
-  // The project's temporary save goes with it, as after a normal close.
-  if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(pDoc->GetPathName());
+  // The temporary save and the lock go with it; a project marked for it is archived.
+  pDoc->OnCloseDocument();
   delete pDoc;
 }

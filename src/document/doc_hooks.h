@@ -80,10 +80,7 @@ struct CRDocHooks {
   // bytes of an enhanced metafile; left empty without an active plan view.
   void (*pfnCreatePreview)(CVogDoc& doc, int nPicture, std::vector<BYTE>& picture) = nullptr;
 
-  // Derived-data recalculation after reading (kind 8) and for templates (kind 0).
-  void (*pfnRecalc)(CVogDoc& doc, int nKind) = nullptr;
-  // The shell opens a target by its text ("open", maximised) and quits the program.
-  void (*pfnOpenTarget)(const CString& sTarget) = nullptr;
+  // The shell quits the program.
   void (*pfnQuitApplication)(int nExitCode) = nullptr;
   // Removes the temporary save file of a project path.
   void (*pfnRemoveTempSave)(const CString& sPath) = nullptr;

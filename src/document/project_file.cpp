@@ -13,7 +13,6 @@
 #include "model/show_mode.h"
 #include "platform/archive.h"
 #include "platform/file.h"
-#include "platform/messages.h"
 #include "platform/paths.h"
 #include "util/log.h"
 
@@ -68,6 +67,10 @@ CString CVogDoc::sFormatHeader(int nVersion, bool bTemplate) const {
 void CVogDoc::Serialize(CArchive& ar) {
   m_pData->m_bSerializing = ar.IsLoading() ? 1 : 0;
   m_bSerializeFailed = false;
+  if (ar.IsLoading())
+    m_LoadResult = CRLoadResult::Ok();
+  else
+    m_sSaveError.Empty();
   try {
     CRCurrentDocScope scope(this);
     vSerializeProject(ar);
@@ -76,15 +79,15 @@ void CVogDoc::Serialize(CArchive& ar) {
       if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(GetPathName());
   } catch (const CException& e) {
     m_bSerializeFailed = true;
-    if (!m_bInfoOnly) vReportFileError(ar, &e);
+    vReportFileError(ar, &e);
   } catch (const std::exception& e) {
     m_bSerializeFailed = true;
     const CException wrapped(CString(e.what()));
-    if (!m_bInfoOnly) vReportFileError(ar, &wrapped);
+    vReportFileError(ar, &wrapped);
   } catch (...) {
     m_bSerializeFailed = true;
     const CException wrapped("unknown error");
-    if (!m_bInfoOnly) vReportFileError(ar, &wrapped);
+    vReportFileError(ar, &wrapped);
   }
   m_pData->m_bSerializing = 0;
 }
@@ -96,8 +99,13 @@ void CVogDoc::vReportError(bool bLoading, const CException* pException) {
   CString description;
   if (pException) pException->GetErrorMessage(description);
   vWriteLog(kLogLevelHigh, text + description);
-  nMessageBox(bLoading ? 64715 : 64714, MB_OK);
-  if (!bLoading) return;
+  if (!bLoading) {
+    m_sSaveError = description.IsEmpty() ? CString("unknown error") : description;
+    return;
+  }
+  // What was read before the fault stays and may be shown; the caller tells the user.
+  m_LoadResult = CRLoadResult::Damaged(description, true, m_nVerLoaded);
+  if (m_bInfoOnly) return;
   // What was read stays; only the empty places a broken truss record left go.
   if (CObArray* pTrusses = m_pData->m_Trusses.pGetObArray())
     for (int i = pTrusses->GetSize() - 1; i >= 0; --i)
@@ -176,21 +184,17 @@ void CVogDoc::vReadProject(CArchive& ar) {
   // Compared unsigned: a version above 0x7FFF is too new, not too old.
   m_nVerLoaded = static_cast<short>(raw);
   m_nVerToLoad = static_cast<short>(raw == 140 ? 139 : raw);
+  // Refused before anything is read: the caller shows the message and never
+  // opens the empty document.
   if (raw < kOldestFileVersion) {
-    if (!m_bInfoOnly) nMessageBox(62432, MB_OK);
+    m_LoadResult = CRLoadResult::TooOld(raw);
     return;
   }
   if (raw > kCurrentFileVersion) {
-    // Nobody to ask (batch runs) means No: the program neither opens the page nor quits.
-    if (nMessageBox(62022, MB_YESNO | MB_DEFBUTTON2) == IDYES) {
-      const CRDocHooks& hooks = CRDocHooks::Get();
-      CString target;
-      target.LoadString(61997);
-      if (hooks.pfnOpenTarget) hooks.pfnOpenTarget(target);
-      if (hooks.pfnQuitApplication) hooks.pfnQuitApplication(0);
-    }
+    m_LoadResult = CRLoadResult::TooNew(raw);
     return;
   }
+  m_LoadResult.nVersion = raw;
 
   ar.m_pDocument = this;
   const int v = m_nVerToLoad;
@@ -282,17 +286,19 @@ void CVogDoc::vSerializeTemplate(CArchive& ar) {
     return;
   }
 
+  m_LoadResult = CRLoadResult::Ok();
   const WORD v = nReadHeader(ar);
   m_nVerToLoad = static_cast<short>(v);
   m_nVerLoaded = static_cast<short>(v);
   if (v < 1) {
-    if (!m_bInfoOnly) nMessageBox(62432, MB_OK);
+    m_LoadResult = CRLoadResult::TooOld(v);
     return;
   }
   if (v > kCurrentFileVersion) {
-    nMessageBox(62434, MB_OK);
+    m_LoadResult = CRLoadResult::TooNew(v);
     return;
   }
+  m_LoadResult.nVersion = v;
   vSerializeSettings(ar);
   vSerializeWallTypeIndex(ar, m_pWallType);
   if (v == 125) {
@@ -332,6 +338,8 @@ void CVogDoc::vTemplateFile(const CString& path, bool bWrite) {
   if (sTemp.IsEmpty()) {
     const CFileException error(CFileException::OsErrorToCause(errno), errno, sNative);
     vLogFileOpenError("Trying to write %s, cause = %d, OsError = %d", error);
+    m_sSaveError = m_LoadResult.sReason;
+    m_LoadResult = CRLoadResult::Ok();
     return;
   }
   try {
@@ -355,7 +363,7 @@ void CVogDoc::vLogFileOpenError(const char* pszFormat, const CFileException& err
   CString description;
   error.GetErrorMessage(description);
   vWriteLog(kLogLevelHigh, text + "\n" + description);
-  nMessageBoxText(description.IsEmpty() ? text : description, MB_OK | MB_ICONERROR);
+  m_LoadResult = CRLoadResult::Damaged(description.IsEmpty() ? text : description);
 }
 
 // ---------------------------------------------------------------- saving

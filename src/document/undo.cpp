@@ -1,6 +1,183 @@
 #include "document/undo.h"
 
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
+#include "platform/archive.h"
+#include "platform/exceptions.h"
+#include "platform/file.h"
+
+namespace {
+
+// The snapshot archives' buffer, as the recording has always used.
+constexpr int kSnapshotBuffer = 1024;
+
+// Keeps the document's file bookkeeping as it was around a snapshot write or
+// read: the versions describe the project's file, not the snapshot.
+class CRFileStateKeeper {
+ public:
+  explicit CRFileStateKeeper(CVogDoc& doc)
+      : m_doc(doc),
+        m_nVerToLoad(doc.m_nVerToLoad),
+        m_nVerLoaded(doc.m_nVerLoaded),
+        m_bFullSave(doc.m_bFullSave),
+        m_nKey(doc.m_pData->m_nSaveVersionKey) {
+    doc.m_bFullSave = 0;
+    doc.m_pData->m_nSaveVersionKey = 0;  // snapshots are always in the current format
+  }
+  ~CRFileStateKeeper() {
+    m_doc.m_nVerToLoad = m_nVerToLoad;
+    m_doc.m_nVerLoaded = m_nVerLoaded;
+    m_doc.m_bFullSave = m_bFullSave;
+    m_doc.m_pData->m_nSaveVersionKey = m_nKey;
+  }
+  CRFileStateKeeper(const CRFileStateKeeper&) = delete;
+  CRFileStateKeeper& operator=(const CRFileStateKeeper&) = delete;
+
+ private:
+  CVogDoc& m_doc;
+  short m_nVerToLoad;
+  short m_nVerLoaded;
+  int m_bFullSave;
+  int m_nKey;
+};
+
+}  // namespace
+
 CRUndoStack::~CRUndoStack() { vClear(); }
 
-// No snapshot is kept yet: clearing only resets the position.
-void CRUndoStack::vClear() { m_nInd = 0; }
+std::unique_ptr<CRUndoStack::Snapshot> CRUndoStack::pTake(CVogDoc& doc) {
+  CMemFile file;
+  {
+    const CRFileStateKeeper keep(doc);
+    CArchive ar(&file, CArchive::store, kSnapshotBuffer);
+    ar.m_pDocument = &doc;
+    doc.Serialize(ar);
+    if (doc.bLastSerializeFailed()) {
+      ar.Abort();
+      throw CArchiveException(CArchiveException::genericException, "the undo snapshot could not be written");
+    }
+    CRUndoStack::vSerializeNewWallTypeOf(doc, ar);
+    ar.Close();
+  }
+  return std::make_unique<Snapshot>(file.Detach());
+}
+
+int CRUndoStack::nPush(UINT nCommand, int nMode) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pDoc) return 1;
+  std::unique_ptr<Snapshot> pSnapshot = pTake(*pDoc);
+  pDoc->m_bUndoAllowed = 1;
+  if (m_nInd < nGetCount()) {
+    // A new edit after undo: the redo branch is gone.
+    m_pPending.reset();
+    m_snapshots.erase(m_snapshots.begin() + m_nInd, m_snapshots.end());
+    m_commands.erase(m_commands.begin() + m_nInd, m_commands.end());
+  }
+  // Keeping the present state as the pending snapshot takes no place on the
+  // stack, so it drops nothing: every recorded step stays reachable.
+  if (nMode >= 0 && m_nInd > m_nMax && !m_snapshots.empty()) {
+    vRemoveAt(0);
+    --m_nInd;
+  }
+  if (nMode < 0) {
+    m_pPending = std::move(pSnapshot);
+  } else {
+    m_snapshots.insert(m_snapshots.begin() + m_nInd, std::move(pSnapshot));
+    m_commands.insert(m_commands.begin() + m_nInd, nCommand);
+    ++m_nInd;
+  }
+  return 1;
+}
+
+void CRUndoStack::vRead(CVogDoc& doc, const Snapshot& snapshot) {
+  CMemFile file(snapshot);
+  const CRDocSeams& seams = CRDocSeams::Get();
+  if (seams.pfnBeforeReload) seams.pfnBeforeReload(doc);
+  {
+    const CRFileStateKeeper keep(doc);
+    CArchive ar(&file, CArchive::load, kSnapshotBuffer);
+    ar.m_pDocument = &doc;
+    doc.DeleteContents();
+    doc.Serialize(ar);
+    if (doc.bLastSerializeFailed()) {
+      if (seams.pfnAfterReload) seams.pfnAfterReload(doc);
+      throw CArchiveException(CArchiveException::genericException,
+                              "the undo snapshot could not be read: " + doc.GetLoadResult().sReason);
+    }
+    CRUndoStack::vSerializeNewWallTypeOf(doc, ar);
+    ar.Close();
+  }
+  if (seams.pfnAfterReload) seams.pfnAfterReload(doc);
+  if (seams.pfnUpdateAllViews) seams.pfnUpdateAllViews(doc);
+  doc.vSetChanged();
+}
+
+void CRUndoStack::vRestore(int n) {
+  if (n < 0) throw CInvalidArgException(CString::Formatted("undo snapshot %d", n));
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (n >= nGetCount()) {
+    if (!m_pPending) return;
+    if (!pDoc) return;
+    // The pending snapshot is the present state of the top: used once.
+    const std::unique_ptr<Snapshot> pPending = std::move(m_pPending);
+    vRead(*pDoc, *pPending);
+    return;
+  }
+  if (pDoc) vRead(*pDoc, *m_snapshots[static_cast<size_t>(n)]);
+}
+
+void CRUndoStack::vRemoveAt(int n) {
+  if (n < 0 || n >= nGetCount()) throw CInvalidArgException(CString::Formatted("undo snapshot %d", n));
+  m_snapshots.erase(m_snapshots.begin() + n);
+  m_commands.erase(m_commands.begin() + n);
+}
+
+void CRUndoStack::vClear() {
+  m_snapshots.clear();
+  m_commands.clear();
+  m_nInd = 0;
+  m_pPending.reset();
+}
+
+void CRUndoStack::vUndo() {
+  if (!m_bEnabled || m_snapshots.empty() || m_nInd <= 0) return;
+  if (m_nInd == nGetCount()) nPush(0, -1);
+  --m_nInd;
+  vRestore(m_nInd);
+}
+
+void CRUndoStack::vRedo() {
+  if (!m_bEnabled || nGetCount() > m_nMax + 1 || m_nInd > nGetCount()) return;
+  // Past the top there is nothing to step to: without a pending snapshot the
+  // position would run away from the snapshots.
+  if (m_nInd == nGetCount()) return;
+  ++m_nInd;
+  vRestore(m_nInd);
+}
+
+void CRUndoStack::vUndoAndDrop() {
+  if (!m_bEnabled || m_snapshots.empty() || m_nInd <= 0) return;
+  --m_nInd;
+  vRestore(m_nInd);
+  vRemoveAt(m_nInd);
+}
+
+void CRUndoStack::vDrop() {
+  if (!m_bEnabled) return;
+  if (m_nInd <= 0) {
+    m_nInd = 0;
+    return;
+  }
+  --m_nInd;
+  vRemoveAt(m_nInd);
+}
+
+void CRUndoStack::vSerializeNewWallType(CArchive& ar) {
+  if (CVogDoc* pDoc = pGetCurrentDoc()) vSerializeNewWallTypeOf(*pDoc, ar);
+}
+
+void CRUndoStack::vSerializeNewWallTypeOf(CVogDoc& doc, CArchive& ar) {
+  doc.vSerializeWallTypeIndex(ar, doc.m_pNewWallType);
+}
+
+void CRUndoStack::vTrace(int) const {}

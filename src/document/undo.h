@@ -1,10 +1,25 @@
 // CRUndoStack: whole-document snapshots for undo and redo.
 //
-// Only what the project data needs at construction is here yet; pushing,
-// restoring and the undo and redo commands come with the undo work.
+// A snapshot is the project as CVogDoc::Serialize writes it without preview
+// pictures and background collections (m_bFullSave 0), always in the current
+// file format whatever the project's save-as version, followed by the index of
+// the document's wall type for new walls. Restoring one therefore leaves the
+// background layers as they are and loses nothing an older format would drop.
+//
+// Positions: m_nInd is the number of snapshots below the present state. While
+// it equals the number of snapshots the present state is not on the stack; the
+// first undo from there keeps it as the pending snapshot, which the redo back
+// to the top restores. All operations work on the current document
+// (pGetCurrentDoc).
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/types.h"
+
+class CArchive;
+class CVogDoc;
 
 class CRUndoStack {
  public:
@@ -17,10 +32,44 @@ class CRUndoStack {
   short nGetMaximum() const { return m_nMax; }
   void vSetEnabled(int bEnabled) { m_bEnabled = bEnabled; }
   int bIsEnabled() const { return m_bEnabled; }
-  // Deletes every snapshot.
+
+  // Records the current document. A negative mode keeps it as the pending
+  // snapshot; otherwise it goes in at m_nInd, dropping the redo branch and,
+  // above the maximum, the oldest snapshot. Always 1.
+  int nPush(UINT nCommand, int nMode);
+  // Reads snapshot n back into the current document (the pending one for n at
+  // or past the count; nothing when there is none). A negative n raises the
+  // invalid-argument exception.
+  void vRestore(int n);
+  void vRemoveAt(int n);
   void vClear();
+  void vUndo();
+  void vRedo();
+  // Steps back to the last snapshot, restores and forgets it.
+  void vUndoAndDrop();
+  // Forgets the last snapshot without restoring it.
+  void vDrop();
+  void vSerializeNewWallType(CArchive& ar);
+  // The undo stack's entry of the project trace dump: it writes no lines.
+  void vTrace(int nKind) const;
+
+  int nGetCount() const { return static_cast<int>(m_snapshots.size()); }
+  bool bHasPending() const { return m_pPending != nullptr; }
+  UINT nGetCommand(int n) const { return m_commands.at(static_cast<size_t>(n)); }
+  bool bCanUndo() const { return m_bEnabled && m_nInd > 0; }
+  bool bCanRedo() const { return m_bEnabled && nGetCount() - m_nInd > 0; }
 
   short m_nMax = 10;
   short m_nInd = 0;
   int m_bEnabled = 1;
+
+ private:
+  using Snapshot = std::vector<BYTE>;
+  static std::unique_ptr<Snapshot> pTake(CVogDoc& doc);
+  static void vSerializeNewWallTypeOf(CVogDoc& doc, CArchive& ar);
+  void vRead(CVogDoc& doc, const Snapshot& snapshot);
+
+  std::unique_ptr<Snapshot> m_pPending;
+  std::vector<std::unique_ptr<Snapshot>> m_snapshots;
+  std::vector<UINT> m_commands;
 };

@@ -95,23 +95,6 @@ CVogDoc::~CVogDoc() {
   delete m_pData;
 }
 
-void CVogDoc::vRemoveUnpackFolder() {
-  if (m_pData->m_sProjectDir.IsEmpty()) return;
-  // Only a folder this program unpacked into, under the temporary folder, is removed.
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path folder = fs::weakly_canonical(fs::path(sNativePath(m_pData->m_sProjectDir).str()), ec);
-  const fs::path temp = fs::weakly_canonical(fs::path(sGetTempFolder().str()), ec);
-  if (ec || folder.empty() || !fs::is_directory(folder, ec)) return;
-  const auto [t, f] = std::mismatch(temp.begin(), temp.end(), folder.begin(), folder.end());
-  if (t != temp.end() || folder == temp) return;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    std::error_code ignored;
-    if (entry.is_regular_file(ignored) || entry.is_symlink(ignored)) fs::remove(entry.path(), ignored);
-  }
-  fs::remove(folder, ec);
-}
-
 // ---------------------------------------------------------------- contents
 
 void CVogDoc::vDeleteObjects(bool bAll) {
@@ -205,7 +188,20 @@ void CVogDoc::vSetChanged() {
 
 void CVogDoc::SetTitle(const CString& title) { vSetTitleEx(title, false); }
 
-void CVogDoc::SetPathName(const CString& path, bool bAddToMRU) { CDocument::SetPathName(path, bAddToMRU); }
+void CVogDoc::SetPathName(const CString& path, bool bAddToMRU) {
+  const int dot = path.ReverseFind('.');
+  CString ext = dot < 0 ? CString() : path.Mid(dot + 1);
+  ext.MakeLower();
+  if (ext == "vgt") {
+    // A template is never a recent project.
+    CDocument::SetPathName(path, false);
+  } else if (ext == "bak") {
+    // A backup opened stands for the project it was made of.
+    CDocument::SetPathName(path.Left(path.GetLength() - 3) + "vgp", false);
+  } else {
+    CDocument::SetPathName(path, bAddToMRU);
+  }
+}
 
 // ---------------------------------------------------------------- accessors
 
@@ -316,10 +312,6 @@ void CVogDoc::vAddToDrawList(CRObject* pObj, int nKind) {
 }
 
 // ---------------------------------------------------------------- services of later work
-
-void CVogDoc::vRecalc(int nKind) {
-  if (const auto pfn = CRDocHooks::Get().pfnRecalc) pfn(*this, nKind);
-}
 
 void CVogDoc::vReloadAllKbiData() {
   if (const auto pfn = CRDocHooks::Get().pfnReloadAllKbiData) pfn(*this);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/common.h"
+#include "document/load_result.h"
 #include "document/record_slot.h"
 #include "document/undo.h"
 #include "geometry/rect.h"
@@ -377,8 +378,159 @@ class CVogDoc : public CDocument {
   void vDrawTrussExtras(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
   void vDrawTimeCase(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
 
-  // True when the last Serialize ended in a reported error.
+  // True when the last Serialize ended in an error (GetLoadResult or
+  // sGetLastSaveError says which).
   bool bLastSerializeFailed() const { return m_bSerializeFailed; }
+  // What the last read of a project or template came to. The document shows
+  // no message: the caller does (nLoadMessageId).
+  const CRLoadResult& GetLoadResult() const { return m_LoadResult; }
+  // Why the last save failed; empty after a successful one. The caller shows
+  // message kIdsSaveFailed.
+  const CString& sGetLastSaveError() const { return m_sSaveError; }
+
+  // ---- Life cycle.
+  // Opens a viewer package; any other file is refused. True when the project
+  // may be shown (GetLoadResult().bOpens()); a refused package leaves the
+  // document empty, and GetLoadResult says why.
+  bool OnOpenDocument(const CString& path);
+  // Unpacks the package into its own folder under "TegvaldViewer" in the
+  // temporary folder and reads the ".vgp" inside; as OnOpenDocument.
+  bool bOpenViewerPackage(const CString& sPackage);
+  // The unpack folder a package of that path gets: "TegvaldViewer/<name>/"
+  // under the temporary folder, or "<name>~2/", "<name>~3/" ... while an open
+  // document of this program holds the plain one.
+  static CString sGetUnpackFolder(const CString& sPackage);
+  // What a package creation came to: expected and found PDF drawings for the
+  // options dialog; false when the package was not written.
+  struct CRPackageResult {
+    bool bWritten = false;
+    int nPdfExpected = 0;
+    int nPdfFound = 0;
+    CStringArray failedSteps;  // each failed zip step's catalogue text (message 62031)
+  };
+  CRPackageResult vCreateViewerPackage(const CString& sPackage, bool bKeepBackground, bool bUseLayers,
+                                       const CString& sPdfFolder);
+  // The work after a project was read.
+  void vAfterOpen();
+
+  // ---- Undo snapshots.
+  void vAddUndo(UINT nCommand, int nMode = 0);
+  void vDropUndo();
+  bool OnUpdateUndo();
+  bool OnUpdateRedo();
+  void OnUndo();
+  void OnRedo();
+  void vAfterUndo();
+
+  // ---- Project files and folders.
+  void vTakeLock(const CString& path);
+  void vReleaseLock(const CString& path);
+  bool bHoldsLock() const { return m_pLockFile != nullptr; }
+  bool bArchiveOnClose(int bMarkedOnly, const CString& sFolder, const CString& sName, const CString& sArchiveName);
+  CString sGetNotesFile() const;
+  CString sGetNotes2File() const;
+  CString sGetWebLinkFile(bool bSecond) const;
+  static CString sGetPdfFolderPattern(bool bViewer);
+  // Before a save: the numbered backups of the path rotated when setting
+  // (5, 50) asks for it. Answers the error text (at most 127 characters) the
+  // caller shows with string 62143; the save goes on either way.
+  CString sBackupBeforeSave(const CString& path);
+  // Saves under a new path in the format of the save-as key, moving the lock.
+  bool bSaveAs(const CString& path, int nVersionKey);
+  // The save body of every save command: backup, quotation export and its
+  // pricing program, then the project written. False when the write failed
+  // (sGetLastSaveError); a failed backup is in sGetBackupError.
+  bool vSaveProject();
+  const CString& sGetBackupError() const { return m_sBackupError; }
+  // The quotation export of the next save is skipped once (the project copy).
+  static void vSkipNextQuotationExport();
+  // [Version] "VogVersion" and "LastSave" of the design program's general file.
+  void vStampGeneralKbi();
+  // A new project at a path, optionally from a template; false when the
+  // template was refused (GetLoadResult says why).
+  bool bNewFromTemplate(const CString& path, const CString& sTemplate);
+  // Closing: the temporary save goes, a held lock is released, and the project
+  // is archived when it was marked for that and the settings agree.
+  void OnCloseDocument();
+
+  // ---- Folders and output paths: a project from a viewer package takes them
+  // from its unpack folder.
+  CString sGetSettingsDir() const;
+  CString sGetTextureDir() const;
+  CString sGetKbiDir() const;
+  // The PDF file of a printout (a negative printing type: the folder only),
+  // from [PDF] "OutputPath" and "Prefix" of the program INI.
+  CString sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, bool bHasPaper) const;
+
+  // ---- Object lists and queries.
+  // Keeps the new selection array, deleting the old one (not its objects).
+  void vSetSelection(CRSelAr* pSelection);
+  void vRemoveDrawObj(CObject* pObj);
+  void vAddBackgroundObj(CObject* pObj);
+  // m_DrawObjs, then m_DrawObjs2, in list order.
+  void vGetDrawObjs(CObArray& objects) const;
+  void vAddDetail(CRDetail* pDetail);
+  void vDeleteDetails();
+  void vRemoveDetail(CRDetail* pDetail);
+  void vSetPlmOrder(const CStringArray& first, const CStringArray& second, bool bSecondPair);
+  void vGetPlmOrder(CStringArray& first, CStringArray& second, bool bSecondPair) const;
+
+  // ---- Object sets: deleting, layers and background objects.
+  // Deletes those of the objects that agree (bCanDelete), that the current
+  // command lets go, and that are not being deleted already; each once.
+  void vDeleteObjects(const CObArray& objects);
+  // The window's layer test: the object's layer is shown in the active
+  // window of this document (its current layer, display item 26 and the layer
+  // table); a group passes when one of its members passes. Without a window
+  // every object passes.
+  bool bPassesLayerTest(CObject* pObj);
+  // The selection becomes every object the active plan view shows, by its
+  // display settings and the window's layer test.
+  void vSelectAll();
+  // The selection becomes the shown trusses and all basic trusses.
+  void vSelectAllTrusses();
+  bool bHasBackground() const;
+  bool OnUpdateBackground() const { return bHasBackground(); }
+  void vAddBackgroundDim(CObject* pMLine);
+  bool bRemoveBackgroundGroup(CObject* pGroup);
+  void vDeleteOnRemovedLayers(const CArray<int>& removedLayers);
+  void vMoveToBackground(const CObArray& objects);
+  // Command 33353: the visible background objects become the selection.
+  void OnSelectBackground();
+  // Command 33354: the visible background objects and their layers go.
+  void OnDeleteBackground();
+  int nCountOnLayer(int nLayer);
+  void vGetAllObjects(CObArray& objects);
+  bool bIsEmpty();
+  bool bIsOnTop(CObject* pObj);
+  bool bIsAtBottom(CObject* pObj);
+  void vAddLoadArea(CObject* pLoadArea);
+  void vRemoveLoadArea(CObject* pLoadArea);
+
+  // ---- Object services.
+  // Moves the object to the top (0) or the bottom (non-zero) of its kind's
+  // drawing order: load areas, drawing objects or trusses.
+  void vSetDrawOrder(CObject* pObj, int bToBottom);
+  // Command 33378: the visible background objects return to normal layers of
+  // their layers' names and into the model; emptied background layers go.
+  void OnTakeOverBackground();
+  // Time cases: 1-based current one, 0 for none.
+  int nGetCurTimeCase() const;
+  int nGetTimeCaseCount();
+  bool bHasTimeCases() { return nGetTimeCaseCount() > 0; }
+  // A negative n selects the last time case, one above the count none.
+  void vSetCurTimeCase(int n);
+  void vJumpTimeCase(int nKind);
+  void vStepTimeCase(int nStep);
+  // A current wall type before a wall command starts: the first one, or a new
+  // one from the wall-type dialog when there is none (false when cancelled).
+  bool bEnsureWallType();
+
+  // ---- Derived-data steps.
+  void vUpdateLoadAreas();
+  void vUpdateGroupmarks();
+  void vDeleteGroupmarks();
+  void vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType);
 
  private:
   void vReadProject(CArchive& ar);
@@ -387,10 +539,12 @@ class CVogDoc : public CDocument {
   void vWritePreview(CArchive& ar, int nPicture);
   void vReportError(bool bLoading, const CException* pException);
   void vLogFileOpenError(const char* pszFormat, const CFileException& error);
+  CRLoadResult m_LoadResult;
+  CString m_sSaveError;
+  CString m_sBackupError;
   // A new empty file beside the target that a save writes before renaming it over the target.
   static CString sMakeSaveTempFile(const CString& sNativeTarget);
   static void vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarget);
-  void vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType);
   void vRunSettingsSection(CArchive& ar);
   void vMoveOldLoadAreas();
 
@@ -527,6 +681,42 @@ void vTakeLoadAreasFromList(CRDrawingObList& list, CObArray& destination, const 
 // its class record); reading refuses objects of another class, and objects of a
 // class that is not part of the program yet.
 void vSerializeObArray(CArchive& ar, CObArray& array, const char* pszClassName);
+
+// Object lists and queries shared by the document's services.
+// Appends to the target every object of the source whose class code differs.
+void vCopyListExceptCode(short nCode, const CRDrawingObList& source, CRDrawingObList& target);
+void vAppendListToArray(const CRDrawingObList& list, CObArray& array);
+// Every object of the list except module lines (15) and 3-D drawing objects (88)
+// unless their flags ask for them.
+void vCollectListObjects(CObArray& array, const CRDrawingObList& list, bool bModuleLines, bool b3DObjects);
+// Objects on the layer; a group of drawing objects counts its members on it.
+int nCountLayerUses(int nLayer, const CRDrawingObList& objects);
+int nCountLayerUses(int nLayer, const CObArray* pObjects);
+// Puts the object on the normal layer of its layer's name (created visible
+// when missing), noting its old layer number once in movedLayers.
+void vMoveToNormalLayer(CObject* pObj, CRLayers& layers, CArray<int>& movedLayers);
+void vRemoveNulls(CObArray& array);
+int nFindObject(const CObArray& array, const CObject* pObj);
+void vRemoveObjectFromArray(CObArray& array, const CObject* pObj);
+// Appends a non-empty text the array does not hold yet (exact comparison).
+void vAddUniqueText(const CString& text, CStringArray& texts);
+// False when the file does not exist; else its path in lower case is added once.
+bool bAddExistingFile(const CString& path, CStringArray& paths);
+
+// Writes a saved value back into an int when the scope ends.
+class CRRestoreInt {
+ public:
+  CRRestoreInt(int* pVariable, int nSaved) : m_pVariable(pVariable), m_nSaved(nSaved) {}
+  ~CRRestoreInt() {
+    if (m_pVariable) *m_pVariable = m_nSaved;
+  }
+  CRRestoreInt(const CRRestoreInt&) = delete;
+  CRRestoreInt& operator=(const CRRestoreInt&) = delete;
+
+ private:
+  int* m_pVariable;
+  int m_nSaved;
+};
 
 // Defines a typed accessor of CVogDoc in the library that owns the record's
 // class: the record object, or null while a placeholder stands in for it.

@@ -16,9 +16,7 @@
 #include <vector>
 
 #include "platform/findfile.h"
-#include "platform/messages.h"
 #include "platform/paths.h"
-#include "platform/string_ids.h"
 
 namespace {
 
@@ -470,6 +468,10 @@ int nUnzip(const CString& archive, const CString& folder, int nValue) {
   return ok ? 0 : 1;
 }
 
+bool bUnzipArchive(int nValue, const CString& folder, const CString& archive) {
+  return nUnzip(archive, folder, nValue) == 0;
+}
+
 bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bool bRemoveFirst) {
   if (bIsFolderEmpty(folder)) return true;
   CGZipFile zip;
@@ -481,11 +483,8 @@ bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bo
     zip.m_arExclude.Add("tmp");
     zip.m_arExclude.Add("tmp\\*");
   }
-  if (!zip.bZip()) {
-    nMessageBox(IDS_ZIP_FOLDER_FAILED, MB_OK);
-    return false;
-  }
-  return true;
+  // The caller tells the user (message kIdsZipFolderFailed).
+  return zip.bZip();
 }
 
 CGUnzipLimits GetUnzipLimits() {

@@ -71,8 +71,9 @@ int nUnzip(const CString& archive, const CString& folder, int nValue);
 
 // Packs a whole project folder (see the header comment); true also when the
 // folder is empty (nothing is written). Without bWithTmp the "tmp" sub-folder is
-// left out. A failure is shown to the user (message 64614).
+// left out. False on failure, which the caller shows (message kIdsZipFolderFailed).
 bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bool bRemoveFirst);
+inline constexpr unsigned kIdsZipFolderFailed = 64614;
 
 // Where refused entries and library errors are reported: standard error until
 // the program connects its log. Answers the previous sink.

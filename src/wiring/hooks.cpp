@@ -108,8 +108,6 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRDocHooks::pfnClearTrussCaches", d.pfnClearTrussCaches != nullptr, kExchange},
       {"CRDocHooks::pfnReloadAllKbiData", d.pfnReloadAllKbiData != nullptr, kExchange},
       {"CRDocHooks::pfnCreatePreview", d.pfnCreatePreview != nullptr, "the plan view's preview picture"},
-      {"CRDocHooks::pfnRecalc", d.pfnRecalc != nullptr, kLoads},
-      {"CRDocHooks::pfnOpenTarget", d.pfnOpenTarget != nullptr, "the shell's opening of targets"},
       // Walls, roofs and trusses.
       {"CRWallHooks::pfnHighestRoofHeight", w.pfnHighestRoofHeight != nullptr, nullptr},
       {"CRWallHooks::pfnLowestRoofHeight", w.pfnLowestRoofHeight != nullptr, nullptr},

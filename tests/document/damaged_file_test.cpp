@@ -44,11 +44,14 @@ TEST_F(DamagedFileTest, RandomByteChangesEndInAResultOrTheReportedError) {
       Bytes bad = good;
       for (int n = count(random); n > 0; --n) bad[position(random)] = static_cast<BYTE>(value(random));
       m_messages.vClear();
+      std::vector<UINT> ids;
       {
         CVogDoc doc;
         LoadProject(doc, bad);
+        ids = documenttest::ResultIds(doc);
       }
-      for (UINT id : MessageIds(m_messages))
+      EXPECT_TRUE(MessageIds(m_messages).empty()) << "the document shows nothing";
+      for (UINT id : ids)
         EXPECT_TRUE(id == 64715 || id == 62432 || id == 62022) << "key " << nKey << ", run " << run << ": " << id;
     }
   }
@@ -63,7 +66,8 @@ TEST_F(DamagedFileTest, ADamagedVersionIsRefusedOrRead) {
     m_messages.vClear();
     CVogDoc doc;
     LoadProject(doc, bad);
-    const std::vector<UINT> ids = MessageIds(m_messages);
+    const std::vector<UINT> ids = documenttest::ResultIds(doc);
+    EXPECT_TRUE(MessageIds(m_messages).empty());
     if (v < 116) {
       EXPECT_EQ(ids, std::vector<UINT>{62432}) << v;
     } else if (v > 466) {
@@ -119,8 +123,8 @@ TEST_F(DamagedFileTest, CraftedContainersAreRefused) {
       CVogDoc doc;
       LoadProject(doc, bad);
       EXPECT_TRUE(doc.m_DrawObjs.IsEmpty()) << c.name;
+      EXPECT_EQ(documenttest::ResultIds(doc), std::vector<UINT>{64715}) << c.name;
     }
-    EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64715}) << c.name;
   }
 }
 

@@ -104,6 +104,16 @@ inline std::vector<UINT> MessageIds(const CRScriptedMessages& messages) {
   return ids;
 }
 
+// The message a caller shows for the document's last read (empty: none). The
+// document itself shows nothing.
+inline std::vector<UINT> ResultIds(const CVogDoc& doc, bool bTemplate = false) {
+  const UINT id = nLoadMessageId(doc.GetLoadResult(), bTemplate);
+  return id ? std::vector<UINT>{id} : std::vector<UINT>{};
+}
+inline std::vector<UINT> SaveErrorIds(const CVogDoc& doc) {
+  return doc.sGetLastSaveError().IsEmpty() ? std::vector<UINT>{} : std::vector<UINT>{kIdsSaveFailed};
+}
+
 class DocTest : public ::testing::Test {
  protected:
   void SetUp() override { vEnsureCatalogue(); }

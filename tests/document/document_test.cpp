@@ -221,7 +221,7 @@ TEST_F(DocumentTest, ProjectWithObjectsOfAMissingClassIsRefusedByName) {
   EXPECT_TRUE(without.m_pData->m_Pieces.bIsPending());
   LoadProject(without, bytes);
   CRRecordFactory::vRegister("CRPieceAr", nullptr);
-  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64715});
+  EXPECT_EQ(documenttest::ResultIds(without), std::vector<UINT>{64715});
   EXPECT_TRUE(without.bLastSerializeFailed());
 }
 

@@ -3,12 +3,14 @@
 // and the sanitizer builds.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_package.h"
 #include "fuzz/fuzz_readers.h"
 #include "platform/resources.h"
 
@@ -24,9 +26,22 @@ std::vector<BYTE> Bytes(const fs::path& path) {
 TEST(FuzzCorpus, EveryFileGoesThroughItsReader) {
   using Reader = int (*)(const uint8_t*, size_t);
   const std::pair<const char*, Reader> readers[] = {
-      {"project", &nFuzzProject}, {"template", &nFuzzTemplate}, {"archive", &nFuzzArchive},
-      {"ini", &nFuzzIni},         {"zip", &nFuzzZip},           {"catalogue", &nFuzzCatalogue},
+      {"project", &nFuzzProject}, {"template", &nFuzzTemplate},   {"archive", &nFuzzArchive}, {"ini", &nFuzzIni},
+      {"zip", &nFuzzZip},         {"catalogue", &nFuzzCatalogue}, {"package", &nFuzzPackage},
   };
+  // The package reader moves the temporary folder into its scratch root.
+  const char* pszTmp = std::getenv("TMPDIR");
+  const std::string sTmp = pszTmp ? pszTmp : "";
+  struct RestoreTmp {
+    bool bHad;
+    std::string value;
+    ~RestoreTmp() {
+      if (bHad)
+        setenv("TMPDIR", value.c_str(), 1);
+      else
+        unsetenv("TMPDIR");
+    }
+  } restoreTmp{pszTmp != nullptr, sTmp};
   for (const auto& [name, read] : readers) {
     const fs::path folder = fs::path(TEGVALD_SOURCE_DIR) / "tests/fuzz/corpus" / name;
     int nFiles = 0;

@@ -127,7 +127,7 @@ TEST_F(ProjectFileTest, AnObjectInTwoCollectionsIsRefused) {
   }
   CVogDoc loaded;
   LoadProject(loaded, bytes);
-  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64715});
+  EXPECT_EQ(documenttest::ResultIds(loaded), std::vector<UINT>{64715});
   EXPECT_EQ(CountObjects(loaded.m_DrawObjs2), 0);
   loaded.DeleteContents();
   EXPECT_EQ(loaded.m_DrawObjs.GetCount(), 0);
@@ -210,14 +210,12 @@ TEST_F(ProjectFileTest, TemplateVersionsOutsideTheRangeAreRefused) {
   CVogDoc doc;
   doc.vSetProjectText(3, "kept");
   documenttest::LoadTemplate(doc, HeaderBytes(467));
-  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{62434});
-  m_messages.vClear();
+  EXPECT_EQ(documenttest::ResultIds(doc, true), std::vector<UINT>{62434});
   documenttest::LoadTemplate(doc, HeaderBytes(0));
-  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{62432});
-  m_messages.vClear();
+  EXPECT_EQ(documenttest::ResultIds(doc, true), std::vector<UINT>{62432});
   doc.m_bInfoOnly = 1;
   documenttest::LoadTemplate(doc, HeaderBytes(0));
-  EXPECT_TRUE(MessageIds(m_messages).empty()) << "an information-only read shows nothing";
+  EXPECT_TRUE(MessageIds(m_messages).empty()) << "the document shows nothing itself";
   EXPECT_EQ(doc.sGetProjectText(3), "kept");
 }
 
@@ -234,33 +232,23 @@ TEST_F(ProjectFileTest, VersionsOutsideTheRangeAreRefusedWithoutReadingOn) {
     Bytes bytes = HeaderBytes(c.nVersion);
     bytes.resize(bytes.size() + 64, 0xFF);  // whatever follows is not read
     LoadProject(doc, bytes);
-    EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{c.nMessage});
+    EXPECT_TRUE(MessageIds(m_messages).empty());
+    EXPECT_EQ(documenttest::ResultIds(doc), std::vector<UINT>{c.nMessage});
+    EXPECT_FALSE(doc.GetLoadResult().bOpens());
     EXPECT_EQ(doc.sGetProjectText(0), "untouched");
     EXPECT_EQ(doc.m_nDesignCode, 7);
     EXPECT_FALSE(doc.bLastSerializeFailed());
   }
 }
 
-TEST_F(ProjectFileTest, TooNewProjectOffersTheDownloadAndQuitsOnYes) {
-  static CString s_sOpened;
-  static int s_nQuit = -1;
-  CRDocHooks& hooks = CRDocHooks::Get();
-  const auto previousOpen = hooks.pfnOpenTarget;
-  const auto previousQuit = hooks.pfnQuitApplication;
-  hooks.pfnOpenTarget = [](const CString& s) { s_sOpened = s; };
-  hooks.pfnQuitApplication = [](int n) { s_nQuit = n; };
-
+TEST_F(ProjectFileTest, TooNewProjectIsAResultForTheCallerNotAQuestion) {
   CVogDoc doc;
   LoadProject(doc, HeaderBytes(467));
-  EXPECT_TRUE(s_sOpened.IsEmpty()) << "nobody answering means No";
-  m_messages.vQueueAnswer(IDYES);
-  LoadProject(doc, HeaderBytes(467));
-  EXPECT_EQ(s_sOpened, pszGetCatalogueText(61997));
-  EXPECT_EQ(s_nQuit, 0);
-  EXPECT_EQ(m_messages.Records().back().nType & 0x0F, static_cast<UINT>(MB_YESNO));
-
-  hooks.pfnOpenTarget = previousOpen;
-  hooks.pfnQuitApplication = previousQuit;
+  EXPECT_TRUE(m_messages.Records().empty()) << "the document asks nobody";
+  EXPECT_EQ(doc.GetLoadResult().eStatus, ELoadStatus::tooNew);
+  EXPECT_EQ(doc.GetLoadResult().nVersion, 467);
+  EXPECT_FALSE(doc.GetLoadResult().bOpens()) << "a refused file never opens as an empty document";
+  EXPECT_EQ(nLoadMessageId(doc.GetLoadResult()), 62022u);
 }
 
 TEST_F(ProjectFileTest, Version140IsReadWithTheGatesOf139) {
@@ -297,7 +285,8 @@ TEST_F(ProjectFileTest, TruncatedProjectsEndInTheReportedError) {
     m_messages.vClear();
     CVogDoc damaged;
     LoadProject(damaged, Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
-    ASSERT_EQ(MessageIds(m_messages), std::vector<UINT>{64715}) << "cut at " << n;
+    ASSERT_EQ(documenttest::ResultIds(damaged), std::vector<UINT>{64715}) << "cut at " << n;
+    ASSERT_TRUE(MessageIds(m_messages).empty()) << "cut at " << n;
     ASSERT_TRUE(damaged.bLastSerializeFailed());
     ASSERT_EQ(damaged.bIsSerializing(), false);
   }
@@ -365,7 +354,9 @@ TEST_F(ProjectFileTest, DamagedDataIsLoggedAndReported) {
   CVogDoc damaged;
   LoadProject(damaged, bytes);
   vSetMainFrameLog(nullptr);
-  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64715});
+  EXPECT_EQ(documenttest::ResultIds(damaged), std::vector<UINT>{64715});
+  EXPECT_TRUE(damaged.GetLoadResult().bOpens()) << "what was read may be shown";
+  EXPECT_FALSE(damaged.GetLoadResult().sReason.IsEmpty());
   const Bytes log = TempFolder::Read(folder / "zuzudezuv.log");
   EXPECT_NE(std::string(log.begin(), log.end()).find("\tError while loading project.\n"), std::string::npos);
   EXPECT_EQ(damaged.sGetProjectText(0), "text 0") << "what was read before stays";
@@ -402,7 +393,7 @@ TEST_F(ProjectFileTest, ForeignExceptionsAreReportedAsLoadErrors) {
       hooks.pfnClearTrussCaches = [](CVogDoc&) { throw 7; };
     CVogDoc loaded;
     EXPECT_NO_THROW(LoadProject(loaded, bytes));
-    EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64715});
+    EXPECT_EQ(documenttest::ResultIds(loaded), std::vector<UINT>{64715});
     EXPECT_TRUE(loaded.bLastSerializeFailed());
     EXPECT_FALSE(loaded.bIsSerializing());
   }
@@ -439,8 +430,7 @@ class SaveTest : public ProjectFileTest {
 
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
-    for (const auto& entry : documenttest::fs::directory_iterator(m_folder.Path()))
-      names.push_back(entry.path().filename());
+    for (const auto& entry : documenttest::fs::directory_iterator(m_folder.Path())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -475,7 +465,7 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFile) {
   std::signal(SIGXFSZ, SIG_DFL);
 
   EXPECT_FALSE(bSaved);
-  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64714});
+  EXPECT_EQ(documenttest::SaveErrorIds(m_doc), std::vector<UINT>{64714});
   EXPECT_EQ(TempFolder::Read(m_path), old);
   EXPECT_TRUE(m_doc.IsModified());
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"house.vgp"}) << "no temporary file is left";
@@ -484,7 +474,7 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFile) {
 TEST_F(SaveTest, FailedRenameLeavesWhatWasThere) {
   documenttest::fs::create_directory(m_path);  // a folder where the project should go
   EXPECT_FALSE(m_doc.OnSaveDocument(m_path.c_str()));
-  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64714});
+  EXPECT_EQ(documenttest::SaveErrorIds(m_doc), std::vector<UINT>{64714});
   EXPECT_TRUE(documenttest::fs::is_directory(m_path));
   EXPECT_TRUE(m_doc.IsModified());
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"house.vgp"});
@@ -494,17 +484,16 @@ TEST_F(SaveTest, SavingIntoAReadOnlyFolderFails) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   const Bytes old = {'o', 'l', 'd'};
   TempFolder::Write(m_path, old);
-  documenttest::fs::permissions(m_folder.Path(),
-                                documenttest::fs::perms::owner_read | documenttest::fs::perms::owner_exec);
+  documenttest::fs::permissions(m_folder.Path(), documenttest::fs::perms::owner_read | documenttest::fs::perms::owner_exec);
   EXPECT_FALSE(m_doc.OnSaveDocument(m_path.c_str()));
-  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64714});
+  EXPECT_EQ(documenttest::SaveErrorIds(m_doc), std::vector<UINT>{64714});
   EXPECT_EQ(TempFolder::Read(m_path), old);
   EXPECT_TRUE(m_doc.IsModified());
 }
 
 TEST_F(SaveTest, SavingIntoAMissingFolderFails) {
   EXPECT_FALSE(m_doc.OnSaveDocument((m_folder / "missing/house.vgp").c_str()));
-  EXPECT_EQ(MessageIds(m_messages), std::vector<UINT>{64714});
+  EXPECT_EQ(documenttest::SaveErrorIds(m_doc), std::vector<UINT>{64714});
   EXPECT_TRUE(m_doc.IsModified());
 }
 

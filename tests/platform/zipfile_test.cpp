@@ -149,12 +149,11 @@ TEST_F(ZipTest, FolderModeStoresNamesWithoutTheFolderAndAddsToTheArchive) {
   EXPECT_FALSE(g_logLines.empty());
 }
 
-TEST_F(ZipTest, FailedPackIsShownToTheUser) {
+TEST_F(ZipTest, FailedPackIsLeftToTheCallerToShow) {
   MakeProject();
   CRScriptedMessages messages;
   EXPECT_FALSE(bZipFolder(CString(m_dir / "no/such/folder/a.zip"), CString(m_dir / "proj"), false, false));
-  ASSERT_EQ(1u, messages.Records().size());
-  EXPECT_EQ(64614u, messages.Records()[0].nStringId);
+  EXPECT_TRUE(messages.Records().empty()) << "the platform shows nothing itself";
 }
 
 TEST(ZipQuoting, JoinsItemsInQuotes) {

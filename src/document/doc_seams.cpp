@@ -1,0 +1,71 @@
+#include "document/doc_seams.h"
+
+CRDocSeams& CRDocSeams::Get() {
+  static CRDocSeams seams;
+  return seams;
+}
+
+void vForEachDocSeam(void (*fn)(const char* pszName, bool bInstalled, const char* pszWaitsFor, void* pContext),
+                     void* pContext) {
+  const CRDocSeams& s = CRDocSeams::Get();
+  struct Entry {
+    const char* pszName;
+    bool bInstalled;
+    const char* pszWaitsFor;
+  };
+  const Entry entries[] = {
+      {"pfnUpdateWalls", s.pfnUpdateWalls != nullptr, "walls"},
+      {"pfnUpdateRoofSurfaces", s.pfnUpdateRoofSurfaces != nullptr, "roof"},
+      {"pfnUpdateWallRanges", s.pfnUpdateWallRanges != nullptr, "walls"},
+      {"pfnDistributeHoistLoads", s.pfnDistributeHoistLoads != nullptr, "loads"},
+      {"pfnTrimTrussesAtOpenings", s.pfnTrimTrussesAtOpenings != nullptr, "walls (openings)"},
+      {"pfnUpdateInfills", s.pfnUpdateInfills != nullptr, "bracing"},
+      {"pfnMatchSideTrusses", s.pfnMatchSideTrusses != nullptr, "walls (openings)"},
+      {"pfnRefitTrusses", s.pfnRefitTrusses != nullptr, "truss"},
+      {"pfnWarnSharedVariants", s.pfnWarnSharedVariants != nullptr, "truss lists"},
+      {"pfnCheckChamfers", s.pfnCheckChamfers != nullptr, "truss lists"},
+      {"pfnPlaceFullHeight", s.pfnPlaceFullHeight != nullptr, "truss placement"},
+      {"pfnRebuildFlaggedTrusses", s.pfnRebuildFlaggedTrusses != nullptr, "truss"},
+      {"pfnUpdateTrussPairs", s.pfnUpdateTrussPairs != nullptr, "truss pairs"},
+      {"pfnRebuildTrussLinks", s.pfnRebuildTrussLinks != nullptr, "truss lists"},
+      {"pfnRemoveInvalidMLines", s.pfnRemoveInvalidMLines != nullptr, "annotation"},
+      {"pfnRebuildGroupmarks", s.pfnRebuildGroupmarks != nullptr, "annotation"},
+      {"pfnUpdate3DObjects", s.pfnUpdate3DObjects != nullptr, "3-D view"},
+      {"pfnUpdateBracesAndStrongbacks", s.pfnUpdateBracesAndStrongbacks != nullptr, "bracing, loads"},
+      {"pfnUpdateHoistLoads", s.pfnUpdateHoistLoads != nullptr, "loads"},
+      {"pfnRenumberModuleLines", s.pfnRenumberModuleLines != nullptr, "annotation"},
+      {"pfnBeforeReload", s.pfnBeforeReload != nullptr, "shell, commands"},
+      {"pfnAfterReload", s.pfnAfterReload != nullptr, "shell, commands"},
+      {"pfnUpdateAllViews", s.pfnUpdateAllViews != nullptr, "views"},
+      {"pfnRebuildKbpOrder", s.pfnRebuildKbpOrder != nullptr, "exchange"},
+      {"pfnRefreshAfterUndo", s.pfnRefreshAfterUndo != nullptr, "shell"},
+      {"pfnCommandAllowsUndo", s.pfnCommandAllowsUndo != nullptr, "commands"},
+      {"pfnOfferDeleteDesignFiles", s.pfnOfferDeleteDesignFiles != nullptr, "truss lists"},
+      {"pfnCollectDesignFiles", s.pfnCollectDesignFiles != nullptr, "truss, exchange"},
+      {"pfnCollectTextureNames", s.pfnCollectTextureNames != nullptr, "walls, roof"},
+      {"pfnCollectPrintFiles", s.pfnCollectPrintFiles != nullptr, "printing"},
+      {"pfnLogoName", s.pfnLogoName != nullptr, "printing"},
+      {"pfnCheckSignatures", s.pfnCheckSignatures != nullptr, "project services (users)"},
+      {"pfnCollectPdfNames", s.pfnCollectPdfNames != nullptr, "truss"},
+      {"pfnSignedInUser", s.pfnSignedInUser != nullptr, "project services (users)"},
+      {"pfnRotateBackups", s.pfnRotateBackups != nullptr, "shell (autosave)"},
+      {"pfnCommandMayDelete", s.pfnCommandMayDelete != nullptr, "commands"},
+      {"pfnReplaceDeletedTrusses", s.pfnReplaceDeletedTrusses != nullptr, "truss lists"},
+      {"pfnGroupMembers", s.pfnGroupMembers != nullptr, "annotation (groups)"},
+      {"pfnGroupRemoveMember", s.pfnGroupRemoveMember != nullptr, "annotation (groups)"},
+      {"pfnPostCommand", s.pfnPostCommand != nullptr, "shell"},
+      {"pfnTrussStacking", s.pfnTrussStacking != nullptr, "truss"},
+      {"pfnTrussShown", s.pfnTrussShown != nullptr, "truss"},
+      {"pfnCollectLimitLines", s.pfnCollectLimitLines != nullptr, "roof"},
+      {"pfnCollectSurfacesOfType", s.pfnCollectSurfacesOfType != nullptr, "roof"},
+      {"pfnBraceShown", s.pfnBraceShown != nullptr, "bracing"},
+      {"pfnExportQuotation", s.pfnExportQuotation != nullptr, "printing (quotation)"},
+      {"pfnGeneralKbiPath", s.pfnGeneralKbiPath != nullptr, "exchange"},
+      {"pfnNewWallType", s.pfnNewWallType != nullptr, "walls"},
+      {"pfnStatusText", s.pfnStatusText != nullptr, "shell"},
+      {"pfnPrintLanguage", s.pfnPrintLanguage != nullptr, "printing"},
+      {"pfnPrintoutFileName", s.pfnPrintoutFileName != nullptr, "printing"},
+      {"pfnArchiveProject", s.pfnArchiveProject != nullptr, "project services (archives)"},
+  };
+  for (const Entry& e : entries) fn(e.pszName, e.bInstalled, e.pszWaitsFor, pContext);
+}

@@ -1,0 +1,155 @@
+// The document's life-cycle work that belongs to libraries above it: the
+// derived-data steps of the recalculation, the shell's side of an undo
+// restore, and the parts of a viewer package that other libraries know.
+//
+// All of them in one place, each with the library that fills it in. The
+// composition root installs them (each library's vInstall<Lib>()); an entry
+// left empty skips its work, and vForEachDocSeam lets a wiring test list which
+// entries the running program left empty.
+#pragma once
+
+#include "platform/collections.h"
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+class CVogDoc;
+
+struct CRDocSeams {
+  using PFN_DOC = void (*)(CVogDoc& doc);
+
+  // ---- Recalculation steps (document/recalc.cpp runs them in table order).
+  // Step 2: wall bearing marks cleared, then CRWallAr::vUpdateAll (walls).
+  PFN_DOC pfnUpdateWalls = nullptr;
+  // Step 3: CRRoofPlaneAr::vUpdateSurfaces (roof).
+  PFN_DOC pfnUpdateRoofSurfaces = nullptr;
+  // Step 4: CRWall::vUpdateRange of every wall (walls).
+  PFN_DOC pfnUpdateWallRanges = nullptr;
+  // Step 7a: the hoist load lines distribute their loads again (loads).
+  PFN_DOC pfnDistributeHoistLoads = nullptr;
+  // Step 7b: every opening trims the trusses it crosses (walls, openings).
+  PFN_DOC pfnTrimTrussesAtOpenings = nullptr;
+  // Step 7c: infill sections collected once and updated (bracing).
+  PFN_DOC pfnUpdateInfills = nullptr;
+  // Step 7d: every opening matches its side trusses (walls, openings).
+  PFN_DOC pfnMatchSideTrusses = nullptr;
+  // Steps 7e and 9: CRTrussAr::vRefit with the kind (truss).
+  void (*pfnRefitTrusses)(CVogDoc& doc, int nKind) = nullptr;
+  // Step 7f: variant names used by trusses and basic trusses reported (truss lists).
+  PFN_DOC pfnWarnSharedVariants = nullptr;
+  // Step 7g: trusses of one mark lying on each other, with the warning dialog (truss lists).
+  PFN_DOC pfnCheckChamfers = nullptr;
+  // Step 7h: full-height trusses placed by their policy (truss placement).
+  PFN_DOC pfnPlaceFullHeight = nullptr;
+  // Step 7i: the flagged-truss map rebuilt (truss).
+  PFN_DOC pfnRebuildFlaggedTrusses = nullptr;
+  // Step 8: first trusses of pairs place their second truss again (truss pairs).
+  PFN_DOC pfnUpdateTrussPairs = nullptr;
+  // Step 10: CRTrussLinks::vRebuild (truss lists).
+  PFN_DOC pfnRebuildTrussLinks = nullptr;
+  // Step 11: invalid dimension lines deleted (annotation).
+  PFN_DOC pfnRemoveInvalidMLines = nullptr;
+  // Step 12 with common setting 70 on: group marks refreshed, collected,
+  // merged and thinned (annotation).
+  PFN_DOC pfnRebuildGroupmarks = nullptr;
+  // Step 13: every 3-D drawing object updates against the trusses (3-D view).
+  PFN_DOC pfnUpdate3DObjects = nullptr;
+  // Step 14: every brace updates, then every truss its strongbacks (bracing, loads).
+  PFN_DOC pfnUpdateBracesAndStrongbacks = nullptr;
+  // Step 15 and the after-undo refresh: hoist loads and time cases rebuilt
+  // with the mode (loads).
+  void (*pfnUpdateHoistLoads)(CVogDoc& doc, int nMode) = nullptr;
+  // Step 16: automatically labelled module lines relabelled (annotation).
+  PFN_DOC pfnRenumberModuleLines = nullptr;
+
+  // ---- Undo restore: the shell's side.
+  // The current command is told a reload begins and put aside, with the active
+  // view's input (shell, commands); then given back and told it ended.
+  PFN_DOC pfnBeforeReload = nullptr;
+  PFN_DOC pfnAfterReload = nullptr;
+  // All views of the document updated and its extents recomputed (views).
+  PFN_DOC pfnUpdateAllViews = nullptr;
+  // After undo and redo: the ordered design-program list rebuilt
+  // (CRKbpOrder::vRebuild, exchange) and the current command refreshed and
+  // the layer bar refilled (shell).
+  PFN_DOC pfnRebuildKbpOrder = nullptr;
+  PFN_DOC pfnRefreshAfterUndo = nullptr;
+  // Whether the current command allows undo (commands); unset: allowed.
+  bool (*pfnCommandAllowsUndo)() = nullptr;
+  // Undoing removed the project's last trusses: the design program's files of
+  // the project folder offered for deletion (truss lists, message 65133).
+  PFN_DOC pfnOfferDeleteDesignFiles = nullptr;
+
+  // ---- Viewer packages.
+  // The design files to carry: per truss definition its first design file and
+  // a second when it differs (truss, exchange).
+  void (*pfnCollectDesignFiles)(CVogDoc& doc, CStringArray& files) = nullptr;
+  // Texture names of the wall types and of the textured roof surfaces (walls, roof).
+  void (*pfnCollectTextureNames)(CVogDoc& doc, CStringArray& names) = nullptr;
+  // Print-frame files 0 and 2, the logo picture and the language file's name (printing).
+  void (*pfnCollectPrintFiles)(CVogDoc& doc, CStringArray& names) = nullptr;
+  // The logo picture name of the print set-up (printing); copied to common text 24.
+  CString (*pfnLogoName)(CVogDoc& doc) = nullptr;
+  // Stale signatures cleared before packing (users and signatures).
+  PFN_DOC pfnCheckSignatures = nullptr;
+  // For each design name with a design status: design name and mark, so that
+  // its PDF drawing can be looked for (truss).
+  void (*pfnCollectPdfNames)(CVogDoc& doc, CStringArray& designNames, CStringArray& marks) = nullptr;
+
+  // ---- Project files.
+  // The signed-in user's name while user sign-in is active, else empty (users).
+  CString (*pfnSignedInUser)() = nullptr;
+  // Rotating the numbered backups of a path before a save (shell, autosave);
+  // raises the framework's file exception on failure.
+  void (*pfnRotateBackups)(const CString& sPath) = nullptr;
+  // Archiving a project on closing (project services).
+  bool (*pfnArchiveProject)(const CString& sFolder, const CString& sName, const CString& sTarget) = nullptr;
+
+  // ---- Object sets.
+  // Whether the current command lets the object be deleted (commands); unset: yes.
+  bool (*pfnCommandMayDelete)(CObject* pObj) = nullptr;
+  // The list forms of the document's windows replace deleted trusses by a
+  // surviving twin of the same kind and design name (truss lists).
+  void (*pfnReplaceDeletedTrusses)(CVogDoc& doc, const CObArray& deleted) = nullptr;
+  // The members of a group of drawing objects (class code 84), and taking one
+  // out of it (annotation).
+  void (*pfnGroupMembers)(CObject* pGroup, CObArray& members) = nullptr;
+  void (*pfnGroupRemoveMember)(CObject* pGroup, CObject* pMember) = nullptr;
+  // A command posted to the main window (shell); command 32774 after the
+  // background objects were selected.
+  void (*pfnPostCommand)(UINT nCommand) = nullptr;
+  // Whether a truss is drawn on top or at the bottom among the trusses it
+  // crosses (truss).
+  bool (*pfnTrussStacking)(CVogDoc& doc, CObject* pTruss, bool bTop) = nullptr;
+
+  // ---- Saving.
+  // The quotation export before a save (printing, truss lists).
+  PFN_DOC pfnExportQuotation = nullptr;
+  // The design program's general file of the project (exchange).
+  CString (*pfnGeneralKbiPath)(CVogDoc& doc) = nullptr;
+
+  // ---- Selecting what a window shows.
+  // Whether the display settings show the truss (main type 9 by item 55, others by item 6) (truss).
+  bool (*pfnTrussShown)(const CObject* pShowMode, CObject* pTruss) = nullptr;
+  // The limit lines of every roof plane; the roof surfaces of a type (roof).
+  void (*pfnCollectLimitLines)(CVogDoc& doc, CObArray& lines) = nullptr;
+  void (*pfnCollectSurfacesOfType)(CVogDoc& doc, int nType, CObArray& surfaces) = nullptr;
+  // Whether the bracing settings show the brace's kind (bracing).
+  bool (*pfnBraceShown)(CVogDoc& doc, CObject* pBrace) = nullptr;
+
+  // ---- Object services.
+  // A new wall type from the wall-type dialog; null when it was cancelled (walls).
+  CObject* (*pfnNewWallType)(CVogDoc& doc) = nullptr;
+  // Text in pane 0 of the main frame's status bar (shell).
+  void (*pfnStatusText)(const CString& sText) = nullptr;
+
+  // The print record's language code (printing); names the notes files.
+  CString (*pfnPrintLanguage)() = nullptr;
+  // The file name the PDF output builds for a printing type (1-based) and copy (printing).
+  CString (*pfnPrintoutFileName)(int nPrintingType, int nCopy) = nullptr;
+
+  static CRDocSeams& Get();
+};
+
+// Calls fn(name, installed, waits for) for every entry above, in order.
+void vForEachDocSeam(void (*fn)(const char* pszName, bool bInstalled, const char* pszWaitsFor, void* pContext),
+                     void* pContext);

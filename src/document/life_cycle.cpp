@@ -1,0 +1,195 @@
+// The document's life cycle beyond opening: the work after a project was read,
+// the undo and redo commands, and the recording calls the commands use.
+
+#include <ctime>
+#include <filesystem>
+#include "document/doc_hooks.h"
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
+
+#include "document/numbered_settings.h"
+#include "document/project_folders.h"
+#include "platform/exceptions.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "util/log.h"
+#include "util/pathutil.h"
+
+// ---------------------------------------------------------------- after opening
+
+void CVogDoc::vAfterOpen() {
+  const CRCurrentDocScope scope(this);
+  const CRDocSeams& s = CRDocSeams::Get();
+  // The project's design statuses are of the current kind from now on.
+  vSetCommonShort(191, 1);
+  if (s.pfnUpdateHoistLoads) s.pfnUpdateHoistLoads(*this, 1);
+  if (s.pfnUpdateTrussPairs) s.pfnUpdateTrussPairs(*this);
+  if (s.pfnRebuildFlaggedTrusses) s.pfnRebuildFlaggedTrusses(*this);
+  if (s.pfnUpdate3DObjects) s.pfnUpdate3DObjects(*this);
+  if (s.pfnUpdateAllViews) s.pfnUpdateAllViews(*this);
+}
+
+// ---------------------------------------------------------------- undo
+
+void CVogDoc::vAddUndo(UINT nCommand, int nMode) {
+  const CRCurrentDocScope scope(this);
+  m_pData->m_Undo.nPush(nCommand, nMode);
+}
+
+void CVogDoc::vDropUndo() {
+  const CRCurrentDocScope scope(this);
+  m_pData->m_Undo.vDrop();
+}
+
+namespace {
+
+bool bCommandAllowsUndo() {
+  const auto pfn = CRDocSeams::Get().pfnCommandAllowsUndo;
+  return !pfn || pfn();
+}
+
+int nTrussCount(CVogDoc& doc) {
+  const CObArray* pAll = doc.pRefillAllTrusses();
+  return pAll ? pAll->GetSize() : 0;
+}
+
+}  // namespace
+
+bool CVogDoc::OnUpdateUndo() { return m_bUndoAllowed && bCommandAllowsUndo() && m_pData->m_Undo.bCanUndo(); }
+
+bool CVogDoc::OnUpdateRedo() { return m_bUndoAllowed && bCommandAllowsUndo() && m_pData->m_Undo.bCanRedo(); }
+
+void CVogDoc::OnUndo() {
+  if (!bCommandAllowsUndo()) return;
+  const CRCurrentDocScope scope(this);
+  const int nTrussesBefore = nTrussCount(*this);
+  m_pData->m_Undo.vUndo();
+  vAfterUndo();
+  if (nTrussesBefore > 0 && nTrussCount(*this) == 0)
+    if (const auto pfn = CRDocSeams::Get().pfnOfferDeleteDesignFiles) pfn(*this);
+}
+
+void CVogDoc::OnRedo() {
+  if (!bCommandAllowsUndo()) return;
+  const CRCurrentDocScope scope(this);
+  m_pData->m_Undo.vRedo();
+  vAfterUndo();
+}
+
+void CVogDoc::vAfterUndo() {
+  const CRDocSeams& s = CRDocSeams::Get();
+  const short nKept = nGetCommonShort(151);
+  vSetCommonShort(151, 0);
+  try {
+    if (s.pfnUpdateHoistLoads) s.pfnUpdateHoistLoads(*this, 1);
+    if (s.pfnRebuildKbpOrder) s.pfnRebuildKbpOrder(*this);
+    vRecalc(10);
+    if (s.pfnRefreshAfterUndo) s.pfnRefreshAfterUndo(*this);
+  } catch (...) {
+    vSetCommonShort(151, nKept);
+    throw;
+  }
+  vSetCommonShort(151, nKept);
+}
+
+// ---------------------------------------------------------------- saving
+
+bool CVogDoc::bSaveAs(const CString& path, int nVersionKey) {
+  const CString sOldPath = GetPathName();
+  m_pData->m_nSaveVersionKey = nVersionKey;
+  m_pData->m_nSaveVersionKey2 = nVersionKey;
+  SetPathName(path, true);
+  const bool bSaved = OnSaveDocument(path);
+  if (!sOldPath.IsEmpty() && sOldPath.CompareNoCase(path) != 0) {
+    if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(sOldPath);
+    if (m_pLockFile) vReleaseLock(sOldPath);
+  }
+  if (!m_pLockFile) vTakeLock(path);
+  return bSaved;
+}
+
+namespace {
+
+// Set by the project copy right before its save: that save exports no quotation.
+bool g_bSkipQuotationExport = false;
+
+// Design codes of the United Kingdom, whose quotation goes to a pricing program.
+bool bIsUkDesignCode(int nCode) { return nCode == 3 || nCode == 102; }
+
+constexpr const char* kProgramVersion = "2011.2.1";
+
+}  // namespace
+
+void CVogDoc::vSkipNextQuotationExport() { g_bSkipQuotationExport = true; }
+
+bool CVogDoc::vSaveProject() {
+  const CString path = GetPathName();
+  m_sBackupError.Empty();
+  if (path.Find('.') >= 0) m_sBackupError = sBackupBeforeSave(path);
+  const CString sIni = sGetProgramIni();
+  if (nGetIniInt("Quote", "AutoExport", 0, sIni.c_str()) == 1) {
+    if (g_bSkipQuotationExport)
+      g_bSkipQuotationExport = false;
+    else if (const auto pfn = CRDocSeams::Get().pfnExportQuotation)
+      pfn(*this);
+    if (bIsUkDesignCode(m_nDesignCode) && nGetIniInt("Quote", "AutoRun", 0, sIni.c_str()) == 1) {
+      const CString program = sGetIniString("Quote", "AutoRunPath", "", sIni.c_str()).Left(260);
+      if (!program.IsEmpty()) {
+        // The project folder is one argument, never parsed as a command line.
+        CStringArray args;
+        args.Add(sGetProjectDir());
+        if (!bStartProcess(sNativePath(program), args))
+          vWriteLog(kLogLevelMiddle, "\tQuotation program not started: " + program);
+      }
+    }
+  }
+  return OnSaveDocument(path);
+}
+
+void CVogDoc::vStampGeneralKbi() {
+  const auto pfn = CRDocSeams::Get().pfnGeneralKbiPath;
+  if (!pfn) return;
+  const CString path = pfn(*this);
+  if (path.IsEmpty()) return;
+  char stamp[32] = {};
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+  const CString file = sNativePath(path);
+  bWriteIniValues("Version", {{"VogVersion", kProgramVersion}, {"LastSave", stamp}}, file.c_str());
+}
+
+bool CVogDoc::bNewFromTemplate(const CString& path, const CString& sTemplate) {
+  // Stored (backslashes) and native paths alike.
+  const std::filesystem::path native(sNativePath(path).str());
+  if (native.has_parent_path()) vCreateFolderPath(CString(native.parent_path().string().c_str()));
+  DeleteContents();
+  m_LoadResult = CRLoadResult::Ok();
+  SetPathName(path, false);
+  if (!sTemplate.IsEmpty()) {
+    const CRCurrentDocScope scope(this);
+    vTemplateFile(sTemplate, false);
+    if (!m_LoadResult.bOk()) {
+      DeleteContents();
+      return false;
+    }
+  }
+  vSetProjectText(4, CString(native.stem().string().c_str()));
+  vTakeLinkedTexts();
+  vSetCommonShort(191, 1);
+  vSetChanged();
+  return true;
+}
+
+void CVogDoc::OnCloseDocument() {
+  const CString sFolder = sGetProjectDir();
+  const CString sName = sGetProjectName();
+  const CString sArchive = m_sArchiveName;
+  const bool bMarked = m_bArchiveOnClose[0] || m_bArchiveOnClose[1];
+  if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(GetPathName());
+  if (m_pLockFile) vReleaseLock(GetPathName());
+  if (bMarked && bArchiveOnClose(0, sFolder, sName, sArchive))
+    if (const auto pfn = CRDocSeams::Get().pfnArchiveProject) pfn(sFolder, sName, sArchive);
+}

@@ -1,0 +1,157 @@
+// Small services of the document on its collections: drawing order, taking
+// the background back into the model, time cases and the current wall type.
+
+#include <vector>
+
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/layers.h"
+#include "model/object.h"
+#include "platform/resources.h"
+
+namespace {
+
+constexpr short kCodeGroup = 84;
+constexpr short kCodeLoadArea = 86;
+// Message of the status bar: current time case and their number.
+constexpr UINT kIdsTimeCaseStatus = 62159;
+
+bool bRemoveFromList(CRDrawingObList& list, CObject* p) {
+  POSITION pos = list.Find(p);
+  if (!pos) return false;
+  list.RemoveAt(pos);
+  return true;
+}
+
+}  // namespace
+
+void CVogDoc::vSetDrawOrder(CObject* p, int bToBottom) {
+  if (!p) return;
+  CRProjectData& d = *m_pData;
+  if (nGetClassCode(p) == kCodeLoadArea) {
+    vRemoveLoadArea(p);
+    if (bToBottom)
+      static_cast<CObArray&>(d.m_LoadAreas1).InsertAt(0, p);
+    else
+      static_cast<CObArray&>(d.m_LoadAreas2).Add(p);
+    return;
+  }
+  const auto* o = dynamic_cast<const CRObject*>(p);
+  if (o && o->bIsDrawObj()) {
+    vRemoveDrawObj(p);
+    if (bToBottom)
+      m_DrawObjs.CObList::AddHead(p);
+    else
+      m_DrawObjs2.CObList::AddTail(p);
+    return;
+  }
+  CObArray* pTrusses = d.m_Trusses.pGetObArray();
+  const int n = pTrusses ? pTrusses->Find(p) : -1;
+  if (n < 0) return;
+  pTrusses->RemoveAt(n);
+  if (bToBottom)
+    pTrusses->InsertAt(0, p);
+  else
+    pTrusses->Add(p);
+}
+
+void CVogDoc::OnTakeOverBackground() {
+  const CRDocSeams& seams = CRDocSeams::Get();
+  CRLayers* pLayers = pGetLayers();
+  if (!pLayers) return;
+  CArray<int> moved;
+  std::vector<CObject*> taken;
+  for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
+    CObject* p = pos->data;
+    if (nGetClassCode(p) == kCodeGroup) {
+      // A group is always taken; its visible members come back to normal layers.
+      CObArray members;
+      if (seams.pfnGroupMembers) seams.pfnGroupMembers(p, members);
+      for (CObject* m : members)
+        if (bPassesLayerTest(m)) vMoveToNormalLayer(m, *pLayers, moved);
+    } else if (bPassesLayerTest(p)) {
+      vMoveToNormalLayer(p, *pLayers, moved);
+    } else {
+      continue;
+    }
+    if (auto* o = dynamic_cast<CRObject*>(p)) o->vAdd(this);
+    taken.push_back(p);
+  }
+  std::vector<CObject*> takenDims;
+  if (CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray()) {
+    const int nCount = pDims->GetSize();
+    for (int i = 0; i < nCount && i < pDims->GetSize(); ++i) {
+      CObject* p = pDims->GetAt(i);
+      if (!bPassesLayerTest(p)) continue;
+      vMoveToNormalLayer(p, *pLayers, moved);
+      if (auto* o = dynamic_cast<CRObject*>(p)) o->vAdd(this);
+      takenDims.push_back(p);
+    }
+    for (CObject* p : takenDims) vRemoveObjectFromArray(*pDims, p);
+  }
+  for (CObject* p : taken) bRemoveFromList(m_BackgroundObjs, p);
+  for (int i = 0; i < moved.GetSize(); ++i) pLayers->bRemove(moved[i]);
+  vSetChanged();
+  if (seams.pfnUpdateAllViews) seams.pfnUpdateAllViews(*this);
+}
+
+int CVogDoc::nGetCurTimeCase() const { return m_pData->m_nCurTimeCase; }
+
+int CVogDoc::nGetTimeCaseCount() {
+  const CObArray* p = m_pData->m_TimeCases.pGetObArray();
+  return p ? p->GetSize() : 0;
+}
+
+void CVogDoc::vSetCurTimeCase(int n) {
+  const int nCount = nGetTimeCaseCount();
+  if (n < 0) n = nCount;
+  if (n > nCount) n = 0;
+  if (n == m_pData->m_nCurTimeCase) return;
+  m_pData->m_nCurTimeCase = n;
+  const CRDocSeams& seams = CRDocSeams::Get();
+  if (seams.pfnUpdateAllViews) seams.pfnUpdateAllViews(*this);
+  if (seams.pfnStatusText) {
+    CString text;
+    text.Format(kIdsTimeCaseStatus, n, nCount);
+    seams.pfnStatusText(text);
+  }
+}
+
+void CVogDoc::vJumpTimeCase(int nKind) {
+  const int c = nGetTimeCaseCount();
+  const int n = m_pData->m_nCurTimeCase;
+  switch (nKind) {
+    case 0:
+      vSetCurTimeCase(n - c / 10);
+      break;
+    case 1:
+      vSetCurTimeCase(n + c / 10);
+      break;
+    case 2:
+      vSetCurTimeCase(0);
+      break;
+    case 3:
+      vSetCurTimeCase(c);
+      break;
+    default:
+      break;
+  }
+}
+
+void CVogDoc::vStepTimeCase(int nStep) { vSetCurTimeCase(m_pData->m_nCurTimeCase + nStep); }
+
+bool CVogDoc::bEnsureWallType() {
+  CObArray* pTypes = m_WallTypes.pGetObArray();
+  if (!pTypes) return false;
+  if (pTypes->IsEmpty()) {
+    const auto pfn = CRDocSeams::Get().pfnNewWallType;
+    CObject* pNew = pfn ? pfn(*this) : nullptr;
+    if (!pNew) return false;
+    pTypes->Add(pNew);
+    m_pWallType = pNew;
+    return true;
+  }
+  if (!m_pWallType) m_pWallType = pTypes->GetAt(0);
+  return true;
+}

@@ -1,0 +1,589 @@
+// The document's object lists and the services on whole sets of its objects:
+// deleting, selecting, layers and the background collections.
+
+#include <filesystem>
+#include <initializer_list>
+#include <vector>
+
+#include "document/doc_hooks.h"
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/layers.h"
+#include "model/object.h"
+#include "model/show_mode.h"
+#include "platform/paths.h"
+
+namespace {
+
+constexpr short kCodeTruss = 4;
+constexpr short kCodeMLine = 5;
+constexpr short kCodeText = 8;
+constexpr short kCodeModuleLine = 15;
+constexpr short kCodeGroup = 84;
+constexpr short kCode3DObject = 88;
+constexpr short kCodeLoadArea = 86;
+// Display item: show every normal layer whatever the current layer.
+constexpr int kShowAllLayers = 26;
+// The edit command that takes the selection after the background was selected.
+constexpr UINT kCmdEditSelection = 32774;
+
+CRObject* pObj(CObject* p) { return dynamic_cast<CRObject*>(p); }
+
+void vMembers(CObject* pGroup, CObArray& members) {
+  if (const auto pfn = CRDocSeams::Get().pfnGroupMembers) pfn(pGroup, members);
+}
+
+bool bOnLayer(CObject* p, int nLayer) {
+  const CRObject* o = pObj(p);
+  return o && o->nGetLayer() == nLayer;
+}
+
+bool bRemoveFromList(CRDrawingObList& list, CObject* p) {
+  POSITION pos = list.Find(p);
+  if (!pos) return false;
+  list.RemoveAt(pos);
+  return true;
+}
+
+void vAddUnique(CArray<int>& numbers, int n) {
+  for (int i = 0; i < numbers.GetSize(); ++i)
+    if (numbers[i] == n) return;
+  numbers.Add(n);
+}
+
+bool bContains(const CArray<int>& numbers, int n) {
+  for (int i = 0; i < numbers.GetSize(); ++i)
+    if (numbers[i] == n) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- free functions
+
+void vCopyListExceptCode(short nCode, const CRDrawingObList& source, CRDrawingObList& target) {
+  for (POSITION pos = source.GetHeadPosition(); pos; pos = pos->pNext)
+    if (nGetClassCode(pos->data) != nCode) target.CObList::AddTail(pos->data);
+}
+
+void vAppendListToArray(const CRDrawingObList& list, CObArray& array) {
+  for (POSITION pos = list.GetHeadPosition(); pos; pos = pos->pNext) array.Add(pos->data);
+}
+
+void vCollectListObjects(CObArray& array, const CRDrawingObList& list, bool bModuleLines, bool b3DObjects) {
+  for (POSITION pos = list.GetHeadPosition(); pos; pos = pos->pNext) {
+    const short code = nGetClassCode(pos->data);
+    if (code == kCodeModuleLine && !bModuleLines) continue;
+    if (code == kCode3DObject && !b3DObjects) continue;
+    array.Add(pos->data);
+  }
+}
+
+namespace {
+
+int nUses(int nLayer, CObject* p) {
+  if (nGetClassCode(p) == kCodeGroup) {
+    CObArray members;
+    vMembers(p, members);
+    int n = 0;
+    for (CObject* m : members) n += bOnLayer(m, nLayer) ? 1 : 0;
+    return n;
+  }
+  return bOnLayer(p, nLayer) ? 1 : 0;
+}
+
+}  // namespace
+
+int nCountLayerUses(int nLayer, const CRDrawingObList& objects) {
+  int n = 0;
+  for (POSITION pos = objects.GetHeadPosition(); pos; pos = pos->pNext) n += nUses(nLayer, pos->data);
+  return n;
+}
+
+int nCountLayerUses(int nLayer, const CObArray* pObjects) {
+  if (!pObjects) return 0;
+  int n = 0;
+  for (CObject* p : *pObjects) n += nUses(nLayer, p);
+  return n;
+}
+
+void vMoveToNormalLayer(CObject* p, CRLayers& layers, CArray<int>& movedLayers) {
+  CRObject* o = pObj(p);
+  if (!o) return;
+  const CString name = layers.sGetName(o->nGetLayer());
+  vAddUnique(movedLayers, o->nGetLayer());
+  int nLayer = layers.nFind(name, 0);
+  if (nLayer < 0) nLayer = layers.nAdd(name, false);
+  o->vSetLayer(nLayer);
+}
+
+void vRemoveNulls(CObArray& array) {
+  for (int i = array.GetSize() - 1; i >= 0; --i)
+    if (!array.GetAt(i)) array.RemoveAt(i);
+}
+
+int nFindObject(const CObArray& array, const CObject* p) { return array.Find(p); }
+
+void vRemoveObjectFromArray(CObArray& array, const CObject* p) {
+  const int n = array.Find(p);
+  if (n >= 0) array.RemoveAt(n);
+}
+
+void vAddUniqueText(const CString& text, CStringArray& texts) {
+  if (text.IsEmpty()) return;
+  for (const CString& t : texts)
+    if (t == text) return;
+  texts.Add(text);
+}
+
+bool bAddExistingFile(const CString& path, CStringArray& paths) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::path(sNativePath(path).str()), ec)) return false;
+  CString lower = path;
+  lower.MakeLower();
+  vAddUniqueText(lower, paths);
+  return true;
+}
+
+// ---------------------------------------------------------------- lists
+
+void CVogDoc::vSetSelection(CRSelAr* pSelection) {
+  if (pSelection == m_pSelection) return;
+  delete m_pSelection;
+  m_pSelection = pSelection;
+}
+
+void CVogDoc::vRemoveDrawObj(CObject* p) {
+  if (!bRemoveFromList(m_DrawObjs2, p)) bRemoveFromList(m_DrawObjs, p);
+}
+
+void CVogDoc::vAddBackgroundObj(CObject* p) { m_BackgroundObjs.CObList::AddTail(p); }
+
+void CVogDoc::vGetDrawObjs(CObArray& objects) const {
+  objects.RemoveAll();
+  vAppendListToArray(m_DrawObjs, objects);
+  vAppendListToArray(m_DrawObjs2, objects);
+}
+
+void CVogDoc::vAddDetail(CRDetail* pDetail) {
+  static_cast<CObArray&>(m_Details).Add(reinterpret_cast<CObject*>(pDetail));
+}
+
+void CVogDoc::vDeleteDetails() {
+  for (CObject* p : static_cast<CObArray&>(m_Details)) vDeleteOwnedObject(p);
+  m_Details.RemoveAll();
+}
+
+void CVogDoc::vRemoveDetail(CRDetail* pDetail) {
+  vRemoveObjectFromArray(m_Details, reinterpret_cast<CObject*>(pDetail));
+}
+
+void CVogDoc::vSetPlmOrder(const CStringArray& first, const CStringArray& second, bool bSecondPair) {
+  CStringArray* pair = bSecondPair ? m_asPlmOrder2 : m_asPlmOrder;
+  pair[0] = first;
+  pair[1] = second;
+}
+
+void CVogDoc::vGetPlmOrder(CStringArray& first, CStringArray& second, bool bSecondPair) const {
+  const CStringArray* pair = bSecondPair ? m_asPlmOrder2 : m_asPlmOrder;
+  first = pair[0];
+  second = pair[1];
+}
+
+// ---------------------------------------------------------------- sets
+
+void CVogDoc::vDeleteObjects(const CObArray& objects) {
+  const CRDocSeams& seams = CRDocSeams::Get();
+  CObArray copy;
+  copy.Append(objects);
+  for (int i = copy.GetSize() - 1; i >= 0; --i) {
+    CRObject* o = pObj(copy.GetAt(i));
+    if (!copy.GetAt(i)) continue;
+    const bool bMay =
+        o && o->bCanDelete() && !o->bIsExcluded() && (!seams.pfnCommandMayDelete || seams.pfnCommandMayDelete(o));
+    if (bMay)
+      o->vSetExcluded(true);
+    else
+      copy.RemoveAt(i);
+  }
+  if (seams.pfnReplaceDeletedTrusses) {
+    CObArray trusses;
+    const CObArray* pTrusses = m_pData->m_Trusses.pGetObArray();
+    for (CObject* p : copy)
+      if (p && pTrusses && pTrusses->Find(p) >= 0) trusses.Add(p);
+    if (!trusses.IsEmpty()) seams.pfnReplaceDeletedTrusses(*this, trusses);
+  }
+  for (CObject* p : copy)
+    if (CRObject* o = pObj(p)) o->nDelete(this);
+}
+
+bool CVogDoc::bPassesLayerTest(CObject* p) {
+  if (nGetClassCode(p) == kCodeGroup) {
+    CObArray members;
+    vMembers(p, members);
+    for (CObject* m : members)
+      if (bPassesLayerTest(m)) return true;
+    return false;
+  }
+  const CRObject* o = pObj(p);
+  if (!o) return false;
+  CObject* pShowMode = nullptr;
+  int* pLayer = nullptr;
+  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) pfn(*this, &pShowMode, &pLayer);
+  const CRLayers* pLayers = pGetLayers();
+  if (!pLayer || !pLayers) return true;
+  const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
+  const int n = o->nGetLayer();
+  if (pShow && pShow->bIsOn(kShowAllLayers) && !pLayers->bIsBackground(n)) return true;
+  return pLayers->bIsVisible(n, *pLayer);
+}
+
+bool CVogDoc::bHasBackground() const {
+  const CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray();
+  return !m_BackgroundObjs.IsEmpty() || (pDims && !pDims->IsEmpty());
+}
+
+void CVogDoc::vAddBackgroundDim(CObject* pMLine) {
+  if (CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray()) pDims->Add(pMLine);
+}
+
+bool CVogDoc::bRemoveBackgroundGroup(CObject* pGroup) {
+  if (bRemoveFromList(m_BackgroundObjs, pGroup)) return true;
+  CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray();
+  if (!pDims) return false;
+  const int n = pDims->Find(pGroup);
+  if (n < 0) return false;
+  pDims->RemoveAt(n);
+  return true;
+}
+
+void CVogDoc::vDeleteOnRemovedLayers(const CArray<int>& removed) {
+  const CRDocSeams& seams = CRDocSeams::Get();
+  std::vector<CObject*> gone;
+  for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
+    CObject* p = pos->data;
+    if (nGetClassCode(p) == kCodeGroup && seams.pfnGroupRemoveMember) {
+      CObArray members;
+      vMembers(p, members);
+      for (CObject* m : members)
+        if (const CRObject* o = pObj(m); o && bContains(removed, o->nGetLayer())) seams.pfnGroupRemoveMember(p, m);
+    }
+    if (const CRObject* o = pObj(p); o && bContains(removed, o->nGetLayer())) gone.push_back(p);
+  }
+  for (CObject* p : gone) {
+    bRemoveFromList(m_BackgroundObjs, p);
+    vDeleteOwnedObject(p);
+  }
+  if (CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray())
+    for (int i = pDims->GetSize() - 1; i >= 0; --i)
+      if (const CRObject* o = pObj(pDims->GetAt(i)); o && bContains(removed, o->nGetLayer())) {
+        CObject* p = pDims->GetAt(i);
+        pDims->RemoveAt(i);
+        vDeleteOwnedObject(p);
+      }
+}
+
+void CVogDoc::vMoveToBackground(const CObArray& objects) {
+  CRLayers* pLayers = pGetLayers();
+  CObArray moved;
+  for (CObject* p : objects) {
+    CRObject* o = pObj(p);
+    if (!o) continue;
+    if (nGetClassCode(o) == kCodeGroup) {
+      CObArray members;
+      vMembers(o, members);
+      for (CObject* m : members)
+        if (CRObject* mo = pObj(m); mo && pLayers) {
+          const CString name = pLayers->sGetName(mo->nGetLayer());
+          int n = pLayers->nFind(name, 1);
+          if (n < 0) n = pLayers->nAdd(name, true);
+          mo->vSetLayer(n);
+        }
+    } else if (pLayers) {
+      const CString name = pLayers->sGetName(o->nGetLayer());
+      int n = pLayers->nFind(name, 1);
+      if (n < 0) n = pLayers->nAdd(name, true);
+      o->vSetLayer(n);
+    }
+    moved.Add(o);
+  }
+  for (CObject* p : moved) {
+    switch (nGetClassCode(p)) {
+      case kCodeText:
+        if (CObArray* pTexts = m_pData->m_Texts.pGetObArray()) vRemoveObjectFromArray(*pTexts, p);
+        vAddBackgroundObj(p);
+        break;
+      case kCodeMLine:
+        if (CObArray* pDims = m_pData->m_MLines.pGetObArray()) vRemoveObjectFromArray(*pDims, p);
+        vAddBackgroundDim(p);
+        break;
+      default:
+        vRemoveDrawObj(p);
+        vAddBackgroundObj(p);
+        break;
+    }
+  }
+  if (m_pSelection) m_pSelection->vRemoveAll();
+  vSetChanged();
+  if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(*this);
+}
+
+void CVogDoc::OnSelectBackground() {
+  vSetSelection(new CRSelAr);
+  for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
+    CObject* p = pos->data;
+    if (nGetClassCode(p) == kCodeGroup) {
+      CObArray members;
+      vMembers(p, members);
+      for (CObject* m : members)
+        if (bPassesLayerTest(m)) m_pSelection->Add(m);
+    } else if (bPassesLayerTest(p)) {
+      m_pSelection->Add(p);
+    }
+  }
+  if (const CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray())
+    for (CObject* p : *pDims)
+      if (bPassesLayerTest(p)) m_pSelection->Add(p);
+  if (const auto pfn = CRDocSeams::Get().pfnPostCommand) pfn(kCmdEditSelection);
+}
+
+void CVogDoc::OnDeleteBackground() {
+  const CRDocSeams& seams = CRDocSeams::Get();
+  std::vector<CObject*> collected;
+  CArray<int> layers;
+  for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
+    CObject* p = pos->data;
+    if (!bPassesLayerTest(p)) continue;
+    collected.push_back(p);
+    if (nGetClassCode(p) == kCodeGroup) {
+      CObArray members;
+      vMembers(p, members);
+      for (CObject* m : members)
+        if (bPassesLayerTest(m)) vAddUnique(layers, pObj(m)->nGetLayer());
+    } else {
+      vAddUnique(layers, pObj(p)->nGetLayer());
+    }
+  }
+  CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray();
+  if (pDims)
+    for (CObject* p : *pDims)
+      if (bPassesLayerTest(p)) {
+        collected.push_back(p);
+        vAddUnique(layers, pObj(p)->nGetLayer());
+      }
+  std::vector<CObject*> doomed;
+  for (CObject* p : collected) {
+    if (nGetClassCode(p) == kCodeGroup) {
+      // The group stays; only its passing members go.
+      CObArray members;
+      vMembers(p, members);
+      for (CObject* m : members)
+        if (bPassesLayerTest(m)) {
+          if (seams.pfnGroupRemoveMember) seams.pfnGroupRemoveMember(p, m);
+          doomed.push_back(m);
+        }
+      continue;
+    }
+    if (!bRemoveFromList(m_BackgroundObjs, p) && pDims) vRemoveObjectFromArray(*pDims, p);
+    doomed.push_back(p);
+  }
+  for (CObject* p : doomed) vDeleteOwnedObject(p);
+  if (CRLayers* pLayers = pGetLayers())
+    for (int i = 0; i < layers.GetSize(); ++i) pLayers->bRemove(layers[i]);
+  if (const auto pfn = seams.pfnUpdateAllViews) pfn(*this);
+}
+
+int CVogDoc::nCountOnLayer(int nLayer) {
+  const CRLayers* pLayers = pGetLayers();
+  CRProjectData& d = *m_pData;
+  if (pLayers && pLayers->bIsBackground(nLayer))
+    return nCountLayerUses(nLayer, m_BackgroundObjs) + nCountLayerUses(nLayer, d.m_BackgroundMLines.pGetObArray());
+  int n = 0;
+  for (const CObArray* p : std::initializer_list<const CObArray*>{
+           d.m_HelpLines.pGetObArray(), d.m_Spaces.pGetObArray(), static_cast<const CObArray*>(&d.m_HelpCircles),
+           d.m_Walls.pGetObArray(), m_RoofPlanes.pGetObArray(), d.m_BasicTrusses.pGetObArray(),
+           d.m_Trusses.pGetObArray(), d.m_MLines.pGetObArray(), d.m_Texts.pGetObArray()})
+    n += nCountLayerUses(nLayer, p);
+  n += nCountLayerUses(nLayer, m_DrawObjs) + nCountLayerUses(nLayer, m_DrawObjs2);
+  for (const CObArray* p : std::initializer_list<const CObArray*>{
+           static_cast<const CObArray*>(&d.m_Braces), static_cast<const CObArray*>(&d.m_Openings),
+           d.m_Cassettes.pGetObArray(), static_cast<const CObArray*>(&d.m_LoadAreas2),
+           static_cast<const CObArray*>(&d.m_LoadAreas1)})
+    n += nCountLayerUses(nLayer, p);
+  return n;
+}
+
+void CVogDoc::vGetAllObjects(CObArray& objects) {
+  CRProjectData& d = *m_pData;
+  const auto add = [&objects](const CObArray* p) {
+    if (p) objects.Append(*p);
+  };
+  add(d.m_HelpLines.pGetObArray());
+  add(&d.m_HelpCircles);
+  add(d.m_Spaces.pGetObArray());
+  add(d.m_Walls.pGetObArray());
+  add(d.m_Trusses.pGetObArray());
+  add(d.m_BasicTrusses.pGetObArray());
+  add(m_RoofPlanes.pGetObArray());
+  add(m_Planes.pGetObArray());
+  add(d.m_MLines.pGetObArray());
+  add(d.m_Texts.pGetObArray());
+  add(&d.m_Braces);
+  add(&d.m_LoadAreas2);
+  add(&d.m_LoadAreas1);
+  add(d.m_Cassettes.pGetObArray());
+  add(&d.m_Openings);
+  vAppendListToArray(m_DrawObjs, objects);
+  vAppendListToArray(m_DrawObjs2, objects);
+}
+
+bool CVogDoc::bIsEmpty() {
+  CRProjectData& d = *m_pData;
+  for (const CObArray* p : std::initializer_list<const CObArray*>{d.m_Walls.pGetObArray(), m_RoofPlanes.pGetObArray(),
+                                                                  m_Planes.pGetObArray(), d.m_Trusses.pGetObArray(),
+                                                                  d.m_BasicTrusses.pGetObArray()})
+    if (p && !p->IsEmpty()) return false;
+  return true;
+}
+
+bool CVogDoc::bIsOnTop(CObject* p) {
+  if (!p) return false;
+  CRProjectData& d = *m_pData;
+  if (nGetClassCode(p) == kCodeLoadArea)
+    return !d.m_LoadAreas2.IsEmpty() && d.m_LoadAreas2.CObArray::GetAt(d.m_LoadAreas2.GetSize() - 1) == p;
+  if (const CRObject* o = pObj(p); o && o->bIsDrawObj()) return !m_DrawObjs2.IsEmpty() && m_DrawObjs2.GetTail() == p;
+  const CObArray* pTrusses = d.m_Trusses.pGetObArray();
+  if (!pTrusses || pTrusses->Find(p) < 0) return false;
+  const auto pfn = CRDocSeams::Get().pfnTrussStacking;
+  return pfn ? pfn(*this, p, true) : pTrusses->GetAt(pTrusses->GetSize() - 1) == p;
+}
+
+bool CVogDoc::bIsAtBottom(CObject* p) {
+  if (!p) return false;
+  CRProjectData& d = *m_pData;
+  if (nGetClassCode(p) == kCodeLoadArea) return !d.m_LoadAreas1.IsEmpty() && d.m_LoadAreas1.CObArray::GetAt(0) == p;
+  if (const CRObject* o = pObj(p); o && o->bIsDrawObj()) return !m_DrawObjs.IsEmpty() && m_DrawObjs.GetHead() == p;
+  const CObArray* pTrusses = d.m_Trusses.pGetObArray();
+  if (!pTrusses || pTrusses->Find(p) < 0) return false;
+  const auto pfn = CRDocSeams::Get().pfnTrussStacking;
+  return pfn ? pfn(*this, p, false) : pTrusses->GetAt(0) == p;
+}
+
+void CVogDoc::vAddLoadArea(CObject* pLoadArea) { static_cast<CObArray&>(m_pData->m_LoadAreas2).Add(pLoadArea); }
+
+void CVogDoc::vRemoveLoadArea(CObject* pLoadArea) {
+  vRemoveObjectFromArray(m_pData->m_LoadAreas1, pLoadArea);
+  vRemoveObjectFromArray(m_pData->m_LoadAreas2, pLoadArea);
+}
+
+// ---------------------------------------------------------------- selecting what is shown
+
+namespace {
+
+// Display items of the plan view that select collections.
+enum : int {
+  kShowHelp = 0,
+  kShowWalls1 = 1,
+  kShowWalls2 = 2,
+  kShowWalls3 = 3,
+  kShowMLines = 4,
+  kShowTrusses = 6,
+  kShowSurfaces0 = 7,
+  kShowGroupmarks = 10,
+  kShowLimitLines = 12,
+  kShowTexts = 13,
+  kShowWallsWith = 25,
+  kShowBraces = 38,
+  kShowAllBraces = 39,
+  kShowOpenings = 40,
+  kShowDrawObjs = 44,
+  kShowModuleLines = 50,
+  kShowSurfaces1 = 51,
+  kShowTrusses2 = 55,
+  kShowTrusses3 = 56,
+  kShowCassettes = 57,
+  kShowLoadAreas = 60,
+  kShow3DObjects = 62,
+};
+
+void vAddAll(CRSelAr& sel, const CObArray* p) {
+  if (p)
+    for (CObject* o : *p) sel.Add(o);
+}
+
+}  // namespace
+
+void CVogDoc::vSelectAll() {
+  const CRDocSeams& seams = CRDocSeams::Get();
+  CObject* pShowMode = nullptr;
+  int* pLayer = nullptr;
+  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) pfn(*this, &pShowMode, &pLayer);
+  const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
+  const auto on = [pShow](int n) { return pShow && pShow->bIsOn(n); };
+  CRProjectData& d = *m_pData;
+  auto* pSel = new CRSelAr;
+  vSetSelection(pSel);
+  if (on(kShowHelp)) {
+    vAddAll(*pSel, d.m_HelpLines.pGetObArray());
+    vAddAll(*pSel, d.m_Spaces.pGetObArray());
+    vAddAll(*pSel, &d.m_HelpCircles);
+  }
+  if ((on(kShowWalls1) && on(kShowWallsWith)) || (on(kShowWalls2) && on(kShowWallsWith)) || on(kShowWalls3))
+    vAddAll(*pSel, d.m_Walls.pGetObArray());
+  if (on(kShowTrusses) || on(kShowTrusses2) || on(kShowTrusses3)) {
+    if (const CObArray* p = d.m_Trusses.pGetObArray())
+      for (CObject* t : *p)
+        if (seams.pfnTrussShown ? seams.pfnTrussShown(pShowMode, t) : on(kShowTrusses)) pSel->Add(t);
+    if (on(kShowGroupmarks)) vAddAll(*pSel, &d.m_Groupmarks);
+  }
+  vAddAll(*pSel, d.m_BasicTrusses.pGetObArray());
+  if (on(kShowLimitLines) && seams.pfnCollectLimitLines) {
+    CObArray lines;
+    seams.pfnCollectLimitLines(*this, lines);
+    vAddAll(*pSel, &lines);
+  }
+  for (const auto& [item, type] : {std::pair{kShowSurfaces0, 0}, std::pair{kShowSurfaces1, 1}})
+    if (on(item) && seams.pfnCollectSurfacesOfType) {
+      CObArray surfaces;
+      seams.pfnCollectSurfacesOfType(*this, type, surfaces);
+      vAddAll(*pSel, &surfaces);
+    }
+  if (on(kShowMLines)) vAddAll(*pSel, d.m_MLines.pGetObArray());
+  if (on(kShowTexts)) vAddAll(*pSel, d.m_Texts.pGetObArray());
+  CObArray drawn;
+  if (on(kShowDrawObjs)) {
+    vCollectListObjects(drawn, m_DrawObjs, on(kShowModuleLines), on(kShow3DObjects));
+    vCollectListObjects(drawn, m_DrawObjs2, on(kShowModuleLines), on(kShow3DObjects));
+  } else {
+    if (on(kShowModuleLines)) vAddAll(*pSel, &d.m_ModuleLines);
+    if (on(kShow3DObjects)) vAddAll(*pSel, &d.m_3DObjects);
+  }
+  vAddAll(*pSel, &drawn);
+  if (on(kShowBraces))
+    for (CObject* b : static_cast<CObArray&>(d.m_Braces))
+      if (on(kShowAllBraces) || !seams.pfnBraceShown || seams.pfnBraceShown(*this, b)) pSel->Add(b);
+  if (on(kShowOpenings)) vAddAll(*pSel, &d.m_Openings);
+  if (on(kShowCassettes)) vAddAll(*pSel, d.m_Cassettes.pGetObArray());
+  if (on(kShowLoadAreas)) vAddAll(*pSel, &d.m_LoadAreas);
+  for (int i = pSel->GetSize() - 1; i >= 0; --i)
+    if (!bPassesLayerTest(pSel->GetAt(i))) pSel->RemoveAt(i);
+}
+
+void CVogDoc::vSelectAllTrusses() {
+  const CRDocSeams& seams = CRDocSeams::Get();
+  CObject* pShowMode = nullptr;
+  int* pLayer = nullptr;
+  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) pfn(*this, &pShowMode, &pLayer);
+  const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
+  const auto on = [pShow](int n) { return pShow && pShow->bIsOn(n); };
+  auto* pSel = new CRSelAr;
+  vSetSelection(pSel);
+  if (on(kShowTrusses) || on(kShowTrusses2) || on(kShowTrusses3))
+    if (const CObArray* p = m_pData->m_Trusses.pGetObArray())
+      for (CObject* t : *p)
+        if (seams.pfnTrussShown ? seams.pfnTrussShown(pShowMode, t) : on(kShowTrusses)) pSel->Add(t);
+  vAddAll(*pSel, m_pData->m_BasicTrusses.pGetObArray());
+  for (int i = pSel->GetSize() - 1; i >= 0; --i)
+    if (!bPassesLayerTest(pSel->GetAt(i))) pSel->RemoveAt(i);
+}

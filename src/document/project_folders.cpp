@@ -1,0 +1,226 @@
+#include "document/project_folders.h"
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "document/doc_seams.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/exceptions.h"
+#include "platform/file.h"
+#include "platform/ini.h"
+#include "platform/paper.h"
+#include "platform/paths.h"
+#include "util/log.h"
+#include "util/pathutil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Native(const CString& path) { return fs::path(sNativePath(path).str()); }
+
+CString sReplaceAll(CString text, const char* what, const CString& with) {
+  text.Replace(what, with);
+  return text;
+}
+
+CString sPrintLanguage() {
+  const auto pfn = CRDocSeams::Get().pfnPrintLanguage;
+  return pfn ? pfn() : CString();
+}
+
+}  // namespace
+
+CString sGetLockPath(const CString& path) {
+  const int n = path.ReverseFind('.');
+  return (n < 0 ? CString() : path.Left(n)) + ".__#";
+}
+
+void vCreateFolderPath(const CString& path) {
+  std::error_code ec;
+  fs::create_directories(Native(path), ec);
+}
+
+void vRemoveFolder(const CString& folder) {
+  std::error_code ec;
+  const fs::path dir = Native(folder);
+  if (!fs::is_directory(dir, ec) || fs::is_symlink(dir, ec)) return;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+    std::error_code ignored;
+    if (entry.is_symlink(ignored) || entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
+  }
+  fs::remove(dir, ec);  // stays while sub-folders remain
+}
+
+void vCreateEmptyFile(const CString& path) {
+  CFile file(sNativePath(path), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+  file.Close();
+}
+
+CString sGetTempFilePath(const CString& name, const CString& extension) {
+  return CString((Native(sGetTempFolder()) / (name + "." + extension).str()).string().c_str());
+}
+
+CString sGetTempArchiveName() { return sMakeTempFile("vgz-", "tmp"); }
+
+void vDeleteStaleExports(const CString& path) {
+  const CString base = sStripExtension(path);
+  std::error_code ec;
+  for (const char* ext : {".zip", ".vgp"}) fs::remove(Native(base + ext), ec);
+}
+
+bool bSameTextFiles(const CString& pathA, const CString& pathB) {
+  std::ifstream a(Native(pathA));
+  std::ifstream b(Native(pathB));
+  if (!a || !b) return false;
+  std::string la;
+  std::string lb;
+  for (;;) {
+    const bool bA = static_cast<bool>(std::getline(a, la));
+    const bool bB = static_cast<bool>(std::getline(b, lb));
+    if (bA != bB) return false;
+    if (!bA) return true;
+    if (!la.empty() && la.back() == '\r') la.pop_back();
+    if (!lb.empty() && lb.back() == '\r') lb.pop_back();
+    if (la != lb) return false;
+  }
+}
+
+CString sExpandPdfPath(const CString& sPattern, const CString& sPrefix, const CString& sPrintoutName,
+                       const CString& sProjectName, const CString& sProjectFolder, int nPaperCode, bool bHasPaper) {
+  CString path = sPattern;
+  if (path.IsEmpty() || path.Right(1) != "\\") path += "\\";
+  if (!sPrintoutName.IsEmpty()) path += sPrefix + sPrintoutName + ".pdf";
+  path = sReplaceAll(path, "%f", sProjectName);
+  path = sReplaceAll(path, "%p", sProjectFolder);
+  path = sReplaceAll(path, "*", CString());
+  path = sReplaceAll(path, "%s", bHasPaper ? sGetPaperName(nPaperCode) : CString());
+  return sReplaceAll(path, "%", sProjectName);
+}
+
+EArchiveOnClose eArchiveOnCloseMode() {
+  const CString ini = sGetProgramIni();
+  const int mode = nGetIniInt("OpenArchive", "AutoArchiveOnClose", 1, ini.c_str());
+  if (mode == 0) return EArchiveOnClose::never;
+  return mode == 1 ? EArchiveOnClose::always : EArchiveOnClose::ask;
+}
+
+// ---------------------------------------------------------------- the document's files
+
+void CVogDoc::vTakeLock(const CString& path) {
+  auto* pLock = new CFile;
+  CFileException error;
+  if (!pLock->Open(sNativePath(sGetLockPath(path)),
+                   CFile::modeCreate | CFile::modeReadWrite | CFile::shareDenyWrite | CFile::typeBinary, &error)) {
+    // Another workstation holds it, or the folder is read-only: the lock is not taken.
+    delete pLock;
+    CString description;
+    error.GetErrorMessage(description);
+    vWriteLog(kLogLevelMiddle, "\tProject lock not taken: " + description);
+    return;
+  }
+  m_pLockFile = pLock;
+  CString user;
+  if (const auto pfn = CRDocSeams::Get().pfnSignedInUser) user = pfn();
+  if (user.IsEmpty()) user = " ";
+  char stamp[32] = {};
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+  const CString text = user + "\r\n" + stamp;
+  try {
+    m_pLockFile->Write(text.c_str(), static_cast<UINT>(text.GetByteLength()));
+    m_pLockFile->Flush();
+  } catch (const CException& e) {
+    CString description;
+    e.GetErrorMessage(description);
+    vWriteLog(kLogLevelMiddle, "\tProject lock not written: " + description);
+  }
+}
+
+void CVogDoc::vReleaseLock(const CString& path) {
+  if (m_pLockFile) {
+    m_pLockFile->Close();
+    delete m_pLockFile;
+    m_pLockFile = nullptr;
+  }
+  std::error_code ec;
+  fs::remove(Native(sGetLockPath(path)), ec);
+}
+
+bool CVogDoc::bArchiveOnClose(int bMarkedOnly, const CString&, const CString&, const CString&) {
+  if (bMarkedOnly && !m_bArchiveOnClose[0] && !m_bArchiveOnClose[1]) return false;
+  return eArchiveOnCloseMode() == EArchiveOnClose::always;
+}
+
+CString CVogDoc::sGetNotesFile() const {
+  CString folder;
+  vGetSettingString(0, 1, folder);
+  return sCombinePath(folder, "notes_" + sPrintLanguage() + ".int");
+}
+
+CString CVogDoc::sGetNotes2File() const {
+  CString folder;
+  vGetSettingString(0, 1, folder);
+  return sCombinePath(folder, "notes2" + sPrintLanguage() + ".int");
+}
+
+CString CVogDoc::sGetWebLinkFile(bool bSecond) const {
+  CString folder;
+  vGetSettingString(0, 1, folder);
+  return sCombinePath(folder, CString("website") + (bSecond ? "2" : "1") + ".dat");
+}
+
+CString CVogDoc::sGetPdfFolderPattern(bool bViewer) { return bViewer ? "%p\\Viewer" : "%p"; }
+
+CString CVogDoc::sGetSettingsDir() const {
+  if (!m_pData->m_sProjectDir.IsEmpty()) return m_pData->m_sProjectDir;
+  CString folder;
+  vGetSettingString(0, 1, folder);
+  return folder;
+}
+
+CString CVogDoc::sGetTextureDir() const {
+  if (!m_pData->m_sProjectDir.IsEmpty()) return m_pData->m_sProjectDir;
+  CString folder;
+  vGetSettingString(0, 7, folder);
+  return folder;
+}
+
+CString CVogDoc::sGetKbiDir() const {
+  if (!m_pData->m_sProjectDir.IsEmpty()) return m_pData->m_sProjectDir;
+  return sGetProjectDir();
+}
+
+CString CVogDoc::sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, bool bHasPaper) const {
+  const CString sIni = sGetProgramIni();
+  const char* ini = sIni.c_str();
+  const CString pattern = sGetIniString("PDF", "OutputPath", "%p", ini).Left(255);
+  CString name;
+  CString prefix;
+  if (nPrintingType >= 0) {
+    prefix = sGetIniString("PDF", "Prefix", "", ini).Left(255);
+    if (const auto pfn = CRDocSeams::Get().pfnPrintoutFileName) name = pfn(nPrintingType + 1, nCopy);
+  }
+  return sExpandPdfPath(pattern, prefix, nPrintingType >= 0 ? name : CString(), sGetProjectName(), sGetProjectDir(),
+                        nPaperCode, bHasPaper);
+}
+
+CString CVogDoc::sBackupBeforeSave(const CString& path) {
+  if (!nGetSetting(5, 50)) return CString();
+  const auto pfn = CRDocSeams::Get().pfnRotateBackups;
+  if (!pfn) return CString();
+  try {
+    pfn(path);
+  } catch (const CException& e) {
+    CString description;
+    e.GetErrorMessage(description);
+    return description.Left(127);
+  }
+  return CString();
+}

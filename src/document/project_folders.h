@@ -1,0 +1,37 @@
+// File-system services of the project: lock files, folders, temporary names,
+// small file checks, and the expansion of the PDF output path.
+#pragma once
+
+#include "platform/tstring.h"
+
+// The lock file of a project path: the path up to its last "." followed by
+// ".__#"; a path without "." gives ".__#".
+CString sGetLockPath(const CString& path);
+// Creates the path and every missing parent folder; failures are ignored.
+void vCreateFolderPath(const CString& path);
+// Deletes the files directly in the folder (sub-folders are not entered) and
+// then the folder, which stays while it still holds anything.
+void vRemoveFolder(const CString& folder);
+// Creates the file or empties an existing one; raises CFileException on failure.
+void vCreateEmptyFile(const CString& path);
+// The temporary folder joined with name + "." + extension.
+CString sGetTempFilePath(const CString& name, const CString& extension);
+// A new, empty, uniquely named file "vgz-..." in the temporary folder.
+CString sGetTempArchiveName();
+// With the extension removed: deletes "<path>.zip" and "<path>.vgp" when they exist.
+void vDeleteStaleExports(const CString& path);
+// True when both files open and hold the same lines in the same order.
+bool bSameTextFiles(const CString& pathA, const CString& pathB);
+
+// The PDF output path from its pattern: a trailing "\" is added; with a
+// printout file name, the prefix and that name with ".pdf" follow; then "%f"
+// becomes the project name, "%p" the project folder, "*" goes, "%s" becomes the
+// paper name of the code (nothing for none), and any other "%" the project name.
+CString sExpandPdfPath(const CString& sPattern, const CString& sPrefix, const CString& sPrintoutName,
+                       const CString& sProjectName, const CString& sProjectFolder, int nPaperCode, bool bHasPaper);
+
+// The archive-on-close choice of the program INI ([OpenArchive]
+// "AutoArchiveOnClose", default 1): 0 never, 1 without asking, 2 (any other
+// value) after asking the user, which the caller does (string 61897).
+enum class EArchiveOnClose { never, always, ask };
+EArchiveOnClose eArchiveOnCloseMode();

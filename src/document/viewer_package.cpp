@@ -1,0 +1,422 @@
+// Viewer packages: opening one into a folder of its own under the temporary
+// folder, and building one from the project with the prices taken out of the
+// design files it carries.
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "document/doc_seams.h"
+#include "document/numbered_settings.h"
+#include "document/viewer_package.h"
+#include "document/vogdoc.h"
+#include "platform/archive.h"
+#include "platform/file.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/zipfile.h"
+#include "util/log.h"
+#include "util/pathutil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kViewerFolder = "TegvaldViewer";
+
+// Unpack folders held by the open documents of this program: a second package
+// of the same name gets a folder of its own instead of wiping the first's.
+std::set<std::string>& HeldFolders() {
+  static std::set<std::string> held;
+  return held;
+}
+
+std::string sKey(const fs::path& folder) {
+  fs::path p = folder.lexically_normal();
+  if (p.filename().empty()) p = p.parent_path();
+  return p.string();
+}
+
+// The unpack root "<temp>/TegvaldViewer", or empty without a temporary folder.
+fs::path UnpackRoot() {
+  const CString temp = sGetTempFolder();
+  if (temp.IsEmpty()) return {};
+  return fs::path(sNativePath(temp).str()) / kViewerFolder;
+}
+
+// True when the folder is a direct child of the unpack root: the only folders
+// this program ever removes as a whole.
+bool bIsUnpackFolder(const fs::path& folder) {
+  const fs::path root = UnpackRoot();
+  if (root.empty()) return false;
+  std::error_code ec;
+  const fs::path f = fs::weakly_canonical(folder, ec);
+  if (ec) return false;
+  const fs::path r = fs::weakly_canonical(root, ec);
+  if (ec) return false;
+  return f.parent_path() == r && f.filename() != "." && f.filename() != ".." && !f.filename().empty();
+}
+
+// Removes an unpack folder with everything in it; links inside are removed,
+// never followed.
+void vRemoveUnpackTree(const fs::path& folder) {
+  std::error_code ec;
+  if (!bIsUnpackFolder(folder)) return;
+  if (fs::is_symlink(folder, ec)) {
+    fs::remove(folder, ec);
+    return;
+  }
+  fs::remove_all(folder, ec);
+}
+
+// Collects what the zip reader reports while a package is opened.
+CString g_sZipReport;
+void vCollectZipReport(const CString& line) {
+  if (!g_sZipReport.IsEmpty()) g_sZipReport += "; ";
+  g_sZipReport += line;
+}
+
+// A bare file name from a text of the project or a seam: anything that would
+// reach outside the folder it is looked up in is refused (empty).
+CString sBareName(const CString& name) {
+  std::string s = name.str();
+  std::replace(s.begin(), s.end(), '\\', '/');
+  const size_t slash = s.find_last_of('/');
+  if (slash != std::string::npos) s = s.substr(slash + 1);
+  if (s.empty() || s == "." || s == "..") return CString();
+  return CString(s.c_str());
+}
+
+// Restores the package-mode flags and the save-as key on every path.
+class CRPackageModeScope {
+ public:
+  CRPackageModeScope(CRProjectData& d, bool bKeepBackground, bool bUseLayers)
+      : m_d(d), m_bViewer(d.m_bViewerPackage), m_bKeep(d.m_bKeepBackground), m_bLayers(d.m_bUseLayers) {
+    d.m_bViewerPackage = 1;
+    d.m_bKeepBackground = bKeepBackground ? 1 : 0;
+    d.m_bUseLayers = bUseLayers ? 1 : 0;
+  }
+  ~CRPackageModeScope() {
+    m_d.m_bViewerPackage = m_bViewer;
+    m_d.m_bKeepBackground = m_bKeep;
+    m_d.m_bUseLayers = m_bLayers;
+  }
+  CRPackageModeScope(const CRPackageModeScope&) = delete;
+  CRPackageModeScope& operator=(const CRPackageModeScope&) = delete;
+
+ private:
+  CRProjectData& m_d;
+  BYTE m_bViewer;
+  BYTE m_bKeep;
+  BYTE m_bLayers;
+};
+
+// A private work folder, removed with everything in it at the end.
+class CRWorkFolder {
+ public:
+  CRWorkFolder() : m_path(sMakeTempFolder("vgv-").str()) {}
+  ~CRWorkFolder() {
+    std::error_code ec;
+    if (!m_path.empty()) fs::remove_all(m_path, ec);
+  }
+  CRWorkFolder(const CRWorkFolder&) = delete;
+  CRWorkFolder& operator=(const CRWorkFolder&) = delete;
+  bool bOk() const { return !m_path.empty(); }
+  const fs::path& Path() const { return m_path; }
+
+ private:
+  fs::path m_path;
+};
+
+CString sOf(const fs::path& p) { return CString(p.string().c_str()); }
+
+// Adds the items, relative to the folder, to the existing package.
+bool bAddToPackage(const CString& sPackage, const fs::path& folder, const CStringArray& items) {
+  if (items.IsEmpty()) return true;
+  CGZipFile zip;
+  zip.vSetArchivePath(sPackage);
+  zip.m_sFolder = sOf(folder);
+  for (const CString& item : items) zip.m_arItems.Add(item);
+  zip.m_bRemoveFirst = FALSE;
+  return zip.bZip();
+}
+
+// The sections of a design file that carry prices.
+constexpr const char* kPriceSections[] = {"Price", "Price_Ladder", "Profit"};
+
+}  // namespace
+
+// Removes every price section of the design file; true when the file was
+// rewritten and, read back, holds none of them.
+bool bStripPrices(const CString& sNativeKbi) {
+  CGProfileText text;
+  if (!bReadProfile(sNativeKbi, text)) return false;
+  for (const char* pszSection : kPriceSections)
+    while (text.bDeleteSection(pszSection)) {
+    }
+  if (!bWriteProfile(sNativeKbi, text)) return false;
+  CGProfileText check;
+  if (!bReadProfile(sNativeKbi, check)) return false;
+  for (const CString& name : check.SectionNames())
+    for (const char* pszSection : kPriceSections)
+      if (name.CompareNoCase(pszSection) == 0) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------- opening
+
+CString CVogDoc::sGetUnpackFolder(const CString& sPackage) {
+  const fs::path root = UnpackRoot();
+  if (root.empty()) return CString();
+  const std::string stem = fs::path(sNativePath(sPackage).str()).stem().string();
+  if (stem.empty() || stem == "." || stem == "..") return CString();
+  fs::path folder = root / stem;
+  for (int n = 2; HeldFolders().count(sKey(folder)) != 0; ++n) folder = root / (stem + "~" + std::to_string(n));
+  return CString((folder.string() + "/").c_str());
+}
+
+bool CVogDoc::OnOpenDocument(const CString& path) {
+  vClearUndo();
+  SetPathName(path, false);
+  if (sGetExtension(path).CompareNoCase("vgv") == 0) return bOpenViewerPackage(path);
+  // Only packages are opened; the shell never hands anything else here.
+  m_LoadResult = CRLoadResult::Damaged("not a viewer package");
+  return false;
+}
+
+bool CVogDoc::bOpenViewerPackage(const CString& sPackage) {
+  vRemoveUnpackFolder();
+  const CString sFolder = sGetUnpackFolder(sPackage);
+  if (sFolder.IsEmpty()) {
+    m_LoadResult = CRLoadResult::Damaged("no temporary folder to unpack the package into");
+    return false;
+  }
+  const fs::path folder(sFolder.str());
+  // A folder left over from an earlier run holds nothing of ours any more.
+  vRemoveUnpackTree(folder);
+  HeldFolders().insert(sKey(folder));
+  m_pData->m_sProjectDir = sFolder;
+
+  g_sZipReport.Empty();
+  const ZipLogSink previous = pSetZipLogSink(&vCollectZipReport);
+  const int nUnzipped = nUnzip(sPackage, sOf(folder), 1);
+  pSetZipLogSink(previous);
+  if (nUnzipped != 0) {
+    vRemoveUnpackFolder();
+    m_LoadResult =
+        CRLoadResult::Damaged(g_sZipReport.IsEmpty() ? CString("the package cannot be unpacked") : g_sZipReport);
+    vWriteLog(kLogLevelHigh, "\tViewer package refused: " + m_LoadResult.sReason);
+    return false;
+  }
+
+  std::vector<fs::path> projects;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const fs::path& p = entry.path();
+    if (entry.is_regular_file(ec) && !entry.is_symlink(ec) && sOf(p.extension()).CompareNoCase(".vgp") == 0)
+      projects.push_back(p);
+  }
+  if (projects.empty()) {
+    vRemoveUnpackFolder();
+    m_LoadResult = CRLoadResult::Damaged("the package holds no project file");
+    return false;
+  }
+  std::sort(projects.begin(), projects.end());
+  const CString sProject = sOf(projects.front());
+  CFile file;
+  CFileException error;
+  if (!file.Open(sProject, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &error)) {
+    vLogFileOpenError("Trying to open %s, cause = %d, OsError = %d", error);
+    vRemoveUnpackFolder();
+    return false;
+  }
+  {
+    CArchive ar(&file, CArchive::load);
+    Serialize(ar);
+  }
+  file.Close();
+  if (!m_LoadResult.bOpens()) {
+    // Never an empty document in place of a refused file.
+    DeleteContents();
+    vRemoveUnpackFolder();
+    return false;
+  }
+  SetPathName(sProject, false);
+  SetModifiedFlag(false);
+  return true;
+}
+
+void CVogDoc::vRemoveUnpackFolder() {
+  if (m_pData->m_sProjectDir.IsEmpty()) return;
+  const fs::path folder(sNativePath(m_pData->m_sProjectDir).str());
+  HeldFolders().erase(sKey(folder));
+  vRemoveUnpackTree(folder);
+  m_pData->m_sProjectDir.Empty();
+}
+
+// ---------------------------------------------------------------- creating
+
+CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, bool bKeepBackground, bool bUseLayers,
+                                                       const CString& sPdfFolder) {
+  CRPackageResult result;
+  const CRDocSeams& seams = CRDocSeams::Get();
+  const CRCurrentDocScope scope(this);
+  if (seams.pfnCheckSignatures) seams.pfnCheckSignatures(*this);
+  if (seams.pfnLogoName) vSetCommonString(24, seams.pfnLogoName(*this));
+
+  const fs::path package(sNativePath(sPackage).str());
+  const std::string name = package.stem().string();
+  CRWorkFolder work;
+  if (name.empty() || !work.bOk()) {
+    result.failedSteps.Add("no folder to build the package in");
+    return result;
+  }
+  const fs::path project = work.Path() / (name + ".vgp");
+  {
+    const CRPackageModeScope mode(*m_pData, bKeepBackground, bUseLayers);
+    // A copy: the document keeps its own path and name.
+    CFile file;
+    CFileException error;
+    if (!file.Open(sOf(project), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) {
+      m_sSaveError = error.m_strFileName;
+      return result;
+    }
+    const bool bFull = m_bFullSave != 0;
+    m_bFullSave = 1;
+    {
+      CArchive ar(&file, CArchive::store);
+      Serialize(ar);
+      if (m_bSerializeFailed)
+        ar.Abort();
+      else
+        ar.Close();
+    }
+    m_bFullSave = bFull ? 1 : 0;
+    file.Close();
+    if (m_bSerializeFailed) return result;
+  }
+  vSetChanged();
+
+  // The package itself, replacing any file of that name once it is complete.
+  {
+    CGZipFile zip;
+    zip.vSetArchivePath(sOf(package));
+    zip.m_sFolder = sOf(work.Path());
+    zip.m_arItems.Add(CString((name + ".vgp").c_str()));
+    zip.m_bRemoveFirst = TRUE;
+    if (!zip.bZip()) {
+      result.failedSteps.Add("project");
+      return result;
+    }
+  }
+  result.bWritten = true;
+  std::error_code ec;
+
+  // Design files, with their prices taken out and checked gone.
+  if (seams.pfnCollectDesignFiles) {
+    CStringArray files;
+    seams.pfnCollectDesignFiles(*this, files);
+    const fs::path kbiFolder = work.Path() / "kbi";
+    fs::create_directory(kbiFolder, ec);
+    CStringArray items;
+    bool bPricesLeft = false;
+    for (const CString& file : files) {
+      const fs::path source(sNativePath(file).str());
+      const CString bare = sBareName(sOf(source.filename()));
+      if (bare.IsEmpty() || !fs::is_regular_file(source, ec)) continue;
+      const fs::path copy = kbiFolder / bare.str();
+      if (fs::exists(copy, ec)) continue;
+      if (!fs::copy_file(source, copy, ec)) continue;
+      if (!bStripPrices(sOf(copy))) bPricesLeft = true;
+      items.Add(bare);
+    }
+    if (bPricesLeft) {
+      // A package must never carry prices: nothing is handed out.
+      fs::remove(package, ec);
+      result.bWritten = false;
+      result.failedSteps.Add("prices could not be removed from the design files");
+      return result;
+    }
+    if (!bAddToPackage(sOf(package), kbiFolder, items)) result.failedSteps.Add("design files");
+  }
+
+  // Signature files "US???" of the project folder.
+  const CString sProjectDir = sGetProjectDir();
+  if (!sProjectDir.IsEmpty()) {
+    CStringArray items;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(sNativePath(sProjectDir).str()), ec)) {
+      const std::string file = entry.path().filename().string();
+      if (entry.is_regular_file(ec) && file.size() == 5 && (file[0] == 'U' || file[0] == 'u') &&
+          (file[1] == 'S' || file[1] == 's'))
+        items.Add(CString(file.c_str()));
+    }
+    if (!bAddToPackage(sOf(package), fs::path(sNativePath(sProjectDir).str()), items)) {
+      result.failedSteps.Add("signatures");
+      return result;
+    }
+  }
+
+  // Texture pictures, each name once.
+  {
+    CStringArray names;
+    const auto addOnce = [&names](const CString& raw) {
+      const CString bare = sBareName(raw);
+      if (bare.IsEmpty()) return;
+      for (const CString& n : names)
+        if (n.CompareNoCase(bare) == 0) return;
+      names.Add(bare);
+    };
+    for (int n : {4, 5, 6, 8, 7, 16, 10, 11, 13, 14, 15, 20}) addOnce(sGetCommonString(n));
+    if (seams.pfnCollectTextureNames) {
+      CStringArray more;
+      seams.pfnCollectTextureNames(*this, more);
+      for (const CString& s : more) addOnce(s);
+    }
+    for (const char* fixed : {"plate01.bmp", "plate02.bmp", "plate03.bmp", "plate04.bmp", "plywood.bmp"})
+      names.Add(fixed);
+    CString sTextures;
+    vGetSettingString(0, 7, sTextures);
+    if (!bAddToPackage(sOf(package), fs::path(sNativePath(sTextures).str()), names)) result.failedSteps.Add("textures");
+  }
+
+  // Print frames, logo and language file.
+  if (seams.pfnCollectPrintFiles) {
+    CStringArray raw;
+    seams.pfnCollectPrintFiles(*this, raw);
+    CStringArray names;
+    for (const CString& s : raw) {
+      const CString bare = sBareName(s);
+      bool bSeen = false;
+      for (const CString& n : names) bSeen = bSeen || n.CompareNoCase(bare) == 0;
+      if (!bare.IsEmpty() && !bSeen) names.Add(bare);
+    }
+    CString sSettings;
+    vGetSettingString(0, 1, sSettings);
+    if (!bAddToPackage(sOf(package), fs::path(sNativePath(sSettings).str()), names))
+      result.failedSteps.Add("print files");
+  }
+
+  // PDF drawings of the designed trusses.
+  if (!sPdfFolder.IsEmpty() && seams.pfnCollectPdfNames) {
+    CStringArray designs;
+    CStringArray marks;
+    seams.pfnCollectPdfNames(*this, designs, marks);
+    const fs::path pdfFolder(sNativePath(sPdfFolder).str());
+    CStringArray items;
+    for (int i = 0; i < designs.GetSize(); ++i) {
+      ++result.nPdfExpected;
+      for (const CString& stem : {designs[i], i < marks.GetSize() ? marks[i] : CString()}) {
+        const CString bare = sBareName(stem.IsEmpty() ? CString() : stem + ".pdf");
+        if (bare.IsEmpty() || !fs::is_regular_file(pdfFolder / bare.str(), ec)) continue;
+        items.Add(bare);
+        ++result.nPdfFound;
+        break;
+      }
+    }
+    if (!bAddToPackage(sOf(package), pdfFolder, items)) result.failedSteps.Add("PDF drawings");
+  }
+  return result;
+}
