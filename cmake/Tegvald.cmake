@@ -44,14 +44,18 @@ function(tegvald_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(test_${name} ${sources})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome)
+  # The environment goes in through the executable itself: ctest keeps only
+  # the first entry of an ENVIRONMENT list handed through test discovery.
+  add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/test_env.cpp)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(test_${name} PRIVATE ${ARG_FIRST_DEPS} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     TEGVALD_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    TEGVALD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    TEGVALD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TEGVALD_TEST_HOME="${CMAKE_BINARY_DIR}/testhome"
+    TEGVALD_TEST_CATALOGUE="${CMAKE_SOURCE_DIR}/data/ZuzUdezuv_SA.lang")
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TEGVALD_HOME=${CMAKE_BINARY_DIR}/testhome;TEGVALD_CATALOGUE=${CMAKE_SOURCE_DIR}/data/ZuzUdezuv_SA.lang"
-               LABELS ${name})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
