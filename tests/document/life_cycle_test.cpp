@@ -395,7 +395,8 @@ TEST_F(PackageTest, ALeftOverFolderIsReplacedNotMixedIn) {
 }
 
 // A package whose one entry is renamed, in place, to a name of the same length.
-std::string HostilePackage(const documenttest::TempFolder& folder, const std::string& safeName, const std::string& name) {
+std::string HostilePackage(const documenttest::TempFolder& folder, const std::string& safeName,
+                           const std::string& name) {
   const std::string work = folder / "hostile-work";
   fs::create_directories(work);
   std::ofstream(work + "/" + safeName) << "payload";

@@ -430,7 +430,8 @@ class SaveTest : public ProjectFileTest {
 
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
-    for (const auto& entry : documenttest::fs::directory_iterator(m_folder.Path())) names.push_back(entry.path().filename());
+    for (const auto& entry : documenttest::fs::directory_iterator(m_folder.Path()))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -484,7 +485,8 @@ TEST_F(SaveTest, SavingIntoAReadOnlyFolderFails) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   const Bytes old = {'o', 'l', 'd'};
   TempFolder::Write(m_path, old);
-  documenttest::fs::permissions(m_folder.Path(), documenttest::fs::perms::owner_read | documenttest::fs::perms::owner_exec);
+  documenttest::fs::permissions(m_folder.Path(),
+                                documenttest::fs::perms::owner_read | documenttest::fs::perms::owner_exec);
   EXPECT_FALSE(m_doc.OnSaveDocument(m_path.c_str()));
   EXPECT_EQ(documenttest::SaveErrorIds(m_doc), std::vector<UINT>{64714});
   EXPECT_EQ(TempFolder::Read(m_path), old);
