@@ -1,6 +1,7 @@
 #include "wiring/program/install_program.h"
 
 #include "app/install.h"
+#include "commands/engine.h"
 #include "dialogs/install.h"
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
@@ -35,6 +36,8 @@ void vInstallProgram() {
   vInstallViews3D();
   vInstallDialogs();
   vInstallApp();
+  // A command that changes the project leaves one undo step in its document.
+  pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
   // Questions go to Qt message boxes for the whole run.
   static CRQtMessages s_messages;
   // Refused or failed archive entries go to the program's log.
@@ -55,6 +58,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRDocHooks::pfnRemoveTempSave", d.pfnRemoveTempSave != nullptr, nullptr},
       {"CRDocHooks::pfnAppendCodeOption", d.pfnAppendCodeOption != nullptr, nullptr},
       {"CRDocHooks::pfnQuitApplication", d.pfnQuitApplication != nullptr, nullptr},
+      {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;
