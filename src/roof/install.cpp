@@ -55,6 +55,7 @@ void vInstallRoof() {
   CRDocHooks::Get().pfnUpdateWallRanges = [](CVogDoc& doc) {
     const CRCurrentDocScope scope(&doc);
     if (CRWallAr* pWalls = doc.pGetWallAr())
-      for (CObject* o : *pWalls) static_cast<CRWall*>(o)->vComputePlaneHeights();
+      for (CObject* o : *pWalls)
+        if (o) static_cast<CRWall*>(o)->vComputePlaneHeights();
   };
 }

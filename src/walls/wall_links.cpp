@@ -146,8 +146,11 @@ void CRWall::vRefreshCorners() {
 }
 
 void vUpdateWalls(CRWallAr& walls) {
-  for (CObject* o : walls) static_cast<CRWall*>(o)->vInvalidateCorners();
-  for (CObject* o : walls) static_cast<CRWall*>(o)->vUpdate();
+  // A damaged file keeps what was read, which may leave empty places.
+  for (CObject* o : walls)
+    if (o) static_cast<CRWall*>(o)->vInvalidateCorners();
+  for (CObject* o : walls)
+    if (o) static_cast<CRWall*>(o)->vUpdate();
 }
 
 namespace {
