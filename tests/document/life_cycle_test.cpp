@@ -648,9 +648,10 @@ TEST_F(SaveBodyTest, ThePricingProgramGetsTheProjectFolderAsOneArgument) {
   EXPECT_EQ(s_nExports, 0) << "the save right after a project copy exports nothing";
   ASSERT_TRUE(doc.vSaveProject());
   EXPECT_EQ(s_nExports, 1);
-  for (int i = 0; i < 200 && !fs::exists(seen); ++i) usleep(10000);
+  // The program runs on its own; a loaded machine may take seconds to start it.
+  for (int i = 0; i < 1000 && !fs::exists(seen); ++i) usleep(10000);
   ASSERT_TRUE(fs::exists(seen));
-  for (int i = 0; i < 50 && CTempFolder::Read(seen).empty(); ++i) usleep(10000);
+  for (int i = 0; i < 1000 && CTempFolder::Read(seen).empty(); ++i) usleep(10000);
   EXPECT_EQ(CTempFolder::Read(seen), fs::path(doc.sGetProjectDir().str()).string() + "|");
   EXPECT_FALSE(fs::exists(m_folder.Path() / "hacked"));
   EXPECT_TRUE(fs::exists(folder / "house.vgp"));
