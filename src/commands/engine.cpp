@@ -441,7 +441,7 @@ void CRCommandEngine::vShowFunctionButton(bool bShow) {
 void CRCommandEngine::vSetPaneText(int nPane, const CString& sText) {
   if (nPane < 0 || nPane > 3) return;
   m_sPanes[nPane] = sText;
-  // Panes 2 and 3 wait for the status bar to have them; the text is kept here meanwhile.
+  // Kept here too, so a frame made later shows it.
   if (CRStatusBar* pBar = CRStatusBar::pGetMain()) pBar->vSetPaneText(nPane, sText);
 }
 

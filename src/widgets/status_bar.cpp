@@ -62,6 +62,12 @@ CRStatusBar::CRStatusBar(QWidget* pParent) : QStatusBar(pParent) {
   m_pPanes[1]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   addWidget(m_pPanes[0], 1);
   addPermanentWidget(m_pPanes[1]);
+  // The commands' insertion point and the cursor's coordinates, beside the info pane.
+  for (int i = 2; i < 4; ++i) {
+    m_pPanes[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pPanes[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-00000.0, -00000.0")));
+    addPermanentWidget(m_pPanes[i]);
+  }
   m_pPanes[0]->setText(ToQ(sLoadString(kIdsIdleMessage)));
   vSetInfoPane(true);
 }
@@ -105,7 +111,7 @@ void CRStatusBar::vApplyInfoPane3D() { vSetInfoPane(m_bInfoVisible3D); }
 
 int CRStatusBar::nGetPaneWidth(int nPane) const {
   if (nPane == 1) return nInfoPaneWidth(m_nInfoWidth, width(), m_bInfoShown);
-  return nPane == 0 ? m_pPanes[0]->width() : 0;
+  return nPane == 0 || nPane == 2 || nPane == 3 ? m_pPanes[nPane]->width() : 0;
 }
 
 int CRStatusBar::nOnSetText(const CString& text) {
@@ -116,17 +122,17 @@ int CRStatusBar::nOnSetText(const CString& text) {
 }
 
 CString CRStatusBar::sGetPaneText(int nPane) const {
-  if (nPane < 0 || nPane > 1) return CString();
+  if (nPane < 0 || nPane > 3) return CString();
   return CString(m_pPanes[nPane]->text().toUtf8().toStdString());
 }
 
 void CRStatusBar::vSetPaneText(int nPane, const CString& text) {
-  if (nPane < 0 || nPane > 1) return;
+  if (nPane < 0 || nPane > 3) return;
   m_pPanes[nPane]->setText(ToQ(text));
 }
 
 CRect CRStatusBar::rcGetPaneRect(int nPane) const {
-  if (nPane < 0 || nPane > 1) return {};
+  if (nPane < 0 || nPane > 3) return {};
   const QRect g = m_pPanes[nPane]->geometry();
   return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
 }

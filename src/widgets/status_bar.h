@@ -86,7 +86,8 @@ class CRStatusBar : public QStatusBar {
  private:
   void vSetInfoPane(bool bShow);
 
-  QLabel* m_pPanes[2];
+  // 0 prompts, 1 the info pane, 2 the insertion point, 3 the cursor's coordinates.
+  QLabel* m_pPanes[4];
   bool m_bShowText = true;
   bool m_bInfoVisible = true;
   bool m_bInfoVisible3D = true;

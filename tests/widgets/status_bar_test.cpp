@@ -67,6 +67,18 @@ TEST_F(StatusBarTest, InfoSettingsComeFromTheIniClampedAndGoBack) {
   EXPECT_EQ(sIniValue("InfoSettings", "Width"), "66");
 }
 
+// The commands write the insertion point into pane 2 and the cursor's
+// coordinates into pane 3; a pane the bar does not have takes nothing.
+TEST_F(StatusBarTest, InsertionPointAndCoordinatePanesKeepTheirTexts) {
+  m_pBar->vSetPaneText(2, "100.0, 200.0");
+  m_pBar->vSetPaneText(3, "-5.5, 0.0");
+  m_pBar->vSetPaneText(4, "lost");
+  EXPECT_EQ(m_pBar->sGetPaneText(2), "100.0, 200.0");
+  EXPECT_EQ(m_pBar->sGetPaneText(3), "-5.5, 0.0");
+  EXPECT_EQ(m_pBar->sGetPaneText(4), "");
+  EXPECT_GT(m_pBar->nGetPaneWidth(3), 0);
+}
+
 TEST_F(StatusBarTest, PromptTextsOnlyWhileEnabled) {
   EXPECT_EQ(m_pBar->nOnSetText("Pick a point"), 0);
   EXPECT_EQ(m_pBar->sGetPaneText(0), "Pick a point");
