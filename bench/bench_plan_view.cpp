@@ -14,9 +14,11 @@
 
 #include "document/vogdoc.h"
 #include "geometry/point.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/object.h"
 #include "views/vogview.h"
+#include "wiring/program/install_program.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ void BM_PlanViewRedraw(benchmark::State& state) {
   view.resize(kWidth + view.verticalScrollBar()->sizeHint().width(),
               kHeight + view.horizontalScrollBar()->sizeHint().height());
   view.m_Transform.nScrollMode = SCROLL_FREE;
+  // Drawing objects are hidden in a new view's display settings.
+  view.m_ShowMode.vSetValue(SHOW_DRAWING_OBJECTS, 1);
   view.OnInitialUpdate();
   view.vFitToExtents(true);
   for (auto _ : state) {
@@ -88,6 +92,8 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  // The plan view draws through the links the program's root installs.
+  vInstallProgram();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
