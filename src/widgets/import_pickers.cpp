@@ -11,7 +11,7 @@
 
 namespace {
 
-struct CRPickerSpec {
+struct CRImportPicker {
   int nKind;
   const char* pszDefExt;
   UINT nFilter;
@@ -19,21 +19,21 @@ struct CRPickerSpec {
   const char* pszKey;
 };
 
-constexpr CRPickerSpec kImportPicker = {1, "*.vgi", kIdsImportPickerFilter, kIdsImportPickerTitle, "Import"};
-constexpr CRPickerSpec kKbpPicker = {5, "*.kbp", kIdsKbpPickerFilter, kIdsKbpPickerTitle, "ImportKBP"};
+constexpr CRImportPicker kImportPicker = {1, "*.vgi", kIdsImportPickerFilter, kIdsImportPickerTitle, "Import"};
+constexpr CRImportPicker kKbpPicker = {5, "*.kbp", kIdsKbpPickerFilter, kIdsKbpPickerTitle, "ImportKBP"};
 
 // Runs the picker in the folder it remembers; the chosen paths on OK.
-bool bRunPicker(const CRPickerSpec& spec, const CString& defaultFolder, CStringArray& paths) {
+bool bRunPicker(const CRImportPicker& picker, const CString& defaultFolder, CStringArray& paths) {
   const CString ini = GetAppIniNames().m_sIniPath;
-  CFileDialogEx dialog(spec.nKind, TRUE, spec.pszDefExt, CString(), 0x206, sLoadString(spec.nFilter));
-  CString title = sLoadString(spec.nTitle);
+  CFileDialogEx dialog(picker.nKind, TRUE, picker.pszDefExt, CString(), 0x206, sLoadString(picker.nFilter));
+  CString title = sLoadString(picker.nTitle);
   dialog.m_sTitle = sStripMenuText(title);
-  dialog.m_sInitialDir = sGetIniString("Directories", spec.pszKey, defaultFolder.c_str(), ini.c_str());
+  dialog.m_sInitialDir = sGetIniString("Directories", picker.pszKey, defaultFolder.c_str(), ini.c_str());
   if (dialog.DoModal() != IDOK) return false;
   paths = dialog.GetPathNames();
   // One file: its folder; several: the folder the dialog showed.
   const CString folder = paths.GetSize() == 1 ? sGetPathDirSlash(paths[0]) : dialog.GetFolderPath();
-  bWriteIniString("Directories", spec.pszKey, folder.c_str(), ini.c_str());
+  bWriteIniString("Directories", picker.pszKey, folder.c_str(), ini.c_str());
   return true;
 }
 
