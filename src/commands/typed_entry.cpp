@@ -141,9 +141,10 @@ int nParseCommon(const CString& sText, const CGPoint& P0, CGPoint& pnt) {
   return -1;
 }
 
-}  // namespace
-
-bool bParsePointText(const CString& sText, const CGPoint& P0, int nMode, CGPoint& pnt) {
+// The plain "a,b" form after the common ones: absolute in mode 0 (a number
+// left out keeps P0's), else an offset (mode 1) or a length and an angle
+// (mode 2) from the origin.
+bool bParseWithOrigin(const CString& sText, const CGPoint& P0, int nMode, const CGPoint& origin, CGPoint& pnt) {
   const int n = nParseCommon(sText, P0, pnt);
   if (n >= 0) return n == 1;
   double a = 0;
@@ -157,11 +158,11 @@ bool bParsePointText(const CString& sText, const CGPoint& P0, int nMode, CGPoint
       pnt = CGPoint(a, b, 0.0);
       break;
     case 1:
-      pnt = CGPoint(P0.x + a, P0.y + b, 0.0);
+      pnt = CGPoint(origin.x + a, origin.y + b, 0.0);
       break;
     case 2: {
       const CGPoint off = pntPolarOffset(a, b);
-      pnt = CGPoint(P0.x + off.x, P0.y + off.y, 0.0);
+      pnt = CGPoint(origin.x + off.x, origin.y + off.y, 0.0);
       break;
     }
     default:
@@ -170,27 +171,16 @@ bool bParsePointText(const CString& sText, const CGPoint& P0, int nMode, CGPoint
   return true;
 }
 
+}  // namespace
+
+// A point: relative and polar entries start at P0.
+bool bParsePointText(const CString& sText, const CGPoint& P0, int nMode, CGPoint& pnt) {
+  return bParseWithOrigin(sText, P0, nMode, P0, pnt);
+}
+
+// A pair of values (a size, a shift): relative and polar entries are taken as they are.
 bool bParsePairText(const CString& sText, const CGPoint& P0, int nMode, CGPoint& pnt) {
-  const int n = nParseCommon(sText, P0, pnt);
-  if (n >= 0) return n == 1;
-  double a = 0;
-  double b = 0;
-  if (nMode == 0)
-    vSplitNumbers(sText, ',', P0.x, P0.y, a, b);
-  else
-    vSplitNumbers(sText, ',', 0, 0, a, b);
-  switch (nMode) {
-    case 0:
-    case 1:
-      pnt = CGPoint(a, b, 0.0);
-      break;
-    case 2:
-      pnt = pntPolarOffset(a, b);
-      break;
-    default:
-      break;
-  }
-  return true;
+  return bParseWithOrigin(sText, P0, nMode, CGPoint(), pnt);
 }
 
 bool bStepKeyText(UINT nKey, const CString& sText, bool bShift, double& dStepDist, CString& sOut) {
