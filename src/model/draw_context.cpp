@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "geometry/plane.h"
@@ -551,8 +550,10 @@ void CRDrawContext::vDrawArc(const CGPoint& centre, double dRadius, const CGPoin
   vDrawArcPath(centre, dRadius, start, end, false);
 }
 
-bool CRDrawContext::bDrawNativeArc(const CGPoint& centre, double r, double a1, double a2,
-                                   const std::function<CGPoint(double)>& pointAt) {
+bool CRDrawContext::bDrawNativeArc(const CGPoint& centre, double r, double a1, double a2) {
+  const auto pointAt = [&](double angle) {
+    return CGPoint(centre.x + r * std::cos(dDegToRad(angle)), centre.y + r * std::sin(dDegToRad(angle)), 0.0);
+  };
   const CPoint tl = m_pTransform->vToDevice(CGPoint(centre.x - r, centre.y + r, 0.0));
   const CPoint br = m_pTransform->vToDevice(CGPoint(centre.x + r, centre.y - r, 0.0));
   CPoint from = m_pTransform->vToDevice(pointAt(a1));
@@ -619,7 +620,7 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
   // a few curves instead of a hundred chords per circle, and prints rounder.
   // Screens keep the chords, whose pixels the overlay's second drawing erases.
   if (!bFilled && m_nLineType == LINETYPE_CONTINUOUS && m_dc.IsPrinting() && bPainting()) {
-    if (bDrawNativeArc(centre, r, a1, a2, pointAt)) return;
+    if (bDrawNativeArc(centre, r, a1, a2)) return;
   }
   // Each stroke (the whole arc when solid, else each dash) goes to the device
   // as one polyline: one call and one pen per stroke instead of one per chord.

@@ -19,7 +19,6 @@
 // recorded, never written to DXF.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "geometry/line.h"
@@ -180,8 +179,7 @@ class CRDrawContext {
   void vDrawSegmentNoRecord(const CGPoint& a, const CGPoint& b);
   void vDrawStyledSeg(const CGPoint& a, const CGPoint& b);
   void vDeviceLine(const CGPoint& a, const CGPoint& b);
-  bool bDrawNativeArc(const CGPoint& centre, double r, double a1, double a2,
-                      const std::function<CGPoint(double)>& pointAt);
+  bool bDrawNativeArc(const CGPoint& centre, double r, double a1, double a2);
   void vDrawArcPath(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end, bool bFilled);
 
   // DXF mode.
