@@ -606,8 +606,8 @@ int CRRenderer::nGetStandardView() const {
 void CRRenderer::vGetExtentRatio(int nCommand, double& eh, double& ev) const {
   auto span = [&](int a) { return m_Extent.m_abHas[a] ? m_Extent.m_adMax[a] - m_Extent.m_adMin[a] : 20000.0; };
   int h = 0, v = 2;
-  if (nCommand == kCmdViewLeft || nCommand == kCmdViewRight) h = 1;
-  if (nCommand == kCmdViewTop) v = 1;
+  if (nCommand == ID_3D_VIEW_LEFT || nCommand == ID_3D_VIEW_RIGHT) h = 1;
+  if (nCommand == ID_3D_VIEW_TOP) v = 1;
   eh = span(h) / m_dModelSize;
   ev = span(v) / m_dModelSize;
 }
@@ -616,18 +616,18 @@ void CRRenderer::vGetStandardCamera(int nCommand, CRCamera& out) const {
   double z = 0.0;
   double x = -90.0;
   switch (nCommand) {
-    case kCmdViewFront:
+    case ID_3D_VIEW_FRONT:
       break;
-    case kCmdViewBack:
+    case ID_3D_VIEW_BACK:
       z = 180.0;
       break;
-    case kCmdViewLeft:
+    case ID_3D_VIEW_LEFT:
       z = 270.0;
       break;
-    case kCmdViewRight:
+    case ID_3D_VIEW_RIGHT:
       z = 90.0;
       break;
-    case kCmdViewTop:
+    case ID_3D_VIEW_TOP:
       x = 0.0;
       break;
     default:

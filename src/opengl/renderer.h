@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "geometry/point.h"
+#include "model/command_ids.h"
 #include "platform/tstring.h"
 
 class CVogDoc;
@@ -38,13 +39,6 @@ inline constexpr unsigned int kListFast = 2;
 inline constexpr unsigned int kListHover = 3;
 
 inline constexpr int kTextureSlots = 17;
-
-// Standard-view commands.
-inline constexpr int kCmdViewFront = 32957;
-inline constexpr int kCmdViewBack = 32958;
-inline constexpr int kCmdViewLeft = 32959;
-inline constexpr int kCmdViewRight = 32960;
-inline constexpr int kCmdViewTop = 32972;
 
 // Running minimum and maximum of the three coordinates.
 class CRExtent3D {
@@ -197,7 +191,7 @@ class CRRenderer {
   double m_dTurn = 0.0;
   double m_adHomeAngles[3] = {290.0, 0.0, 0.0};
   double m_adHomeTrans[3] = {0.0, 0.0, 0.0};
-  int m_nStandardView = kCmdViewFront;
+  int m_nStandardView = ID_3D_VIEW_FRONT;
   bool m_bParallel = false;
   double m_dZoom = 1.0;
   // Client size of the window (for standard views and animations).

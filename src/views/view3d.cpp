@@ -223,7 +223,8 @@ void CR3DView::vSetStandardView(UINT nCommand) {
 }
 
 UINT CR3DView::nGetStandardViewCommand() const {
-  static constexpr UINT kCommands[] = {kCmdViewBack, kCmdViewFront, kCmdViewLeft, kCmdViewRight, kCmdViewTop};
+  static constexpr UINT kCommands[] = {ID_3D_VIEW_BACK, ID_3D_VIEW_FRONT, ID_3D_VIEW_LEFT, ID_3D_VIEW_RIGHT,
+                                       ID_3D_VIEW_TOP};
   const int n = m_pRenderer->nGetStandardView();
   return n >= 0 && n <= 4 ? kCommands[n] : 0;
 }
@@ -574,10 +575,10 @@ void CR3DView::keyPressEvent(QKeyEvent* e) {
 
 bool CR3DView::bOnCommand(UINT nID) {
   switch (nID) {
-    case ID_3D_HOME:
+    case ID_ZOOM_EXTENTS:
       OnHome();
       return true;
-    case ID_3D_PREVIOUS:
+    case ID_ZOOM_PREVIOUS:
       OnPreviousView();
       return true;
     case ID_3D_PROJECTION:
@@ -589,7 +590,7 @@ bool CR3DView::bOnCommand(UINT nID) {
     case ID_3D_RELOAD_TEXTURES:
       OnReloadTextures();
       return true;
-    case ID_3D_REFRESH_LISTS:
+    case ID_REFRESH_DRAWING:
       vDeleteLists();
       update();
       return true;
@@ -646,16 +647,16 @@ void CRThreeDFrame::vUpdateActions() {
   for (QAction* a : m_pToolBar->actions()) {
     const UINT nId = static_cast<UINT>(a->data().toInt());
     if (!nId) continue;
-    if (nId == kCmdViewFront || nId == kCmdViewBack || nId == kCmdViewLeft || nId == kCmdViewRight ||
-        nId == kCmdViewTop) {
+    if (nId == ID_3D_VIEW_FRONT || nId == ID_3D_VIEW_BACK || nId == ID_3D_VIEW_LEFT || nId == ID_3D_VIEW_RIGHT ||
+        nId == ID_3D_VIEW_TOP) {
       a->setCheckable(true);
       a->setChecked(r.bIsParallel() && m_pView->nGetStandardViewCommand() == nId);
     } else if (nId == ID_3D_PROJECTION) {
       a->setCheckable(true);
       a->setChecked(r.bIsParallel());
-    } else if (const int nItem = show.nItemForCommand(nId); nId == ID_3D_WALLS || nId == ID_3D_TRUSSES ||
-                                                            nId == ID_3D_ROOFS || nId == 32963 || nId == 32964 ||
-                                                            nId == 33374) {
+    } else if (const int nItem = show.nItemForCommand(nId);
+               nId == ID_SHOW_WALL_OUTSIDE || nId == ID_SHOW_TRUSSES || nId == ID_SHOW_ROOF_SURFACES ||
+               nId == ID_SHOW_3D_ROOF_STYLE_A || nId == ID_SHOW_3D_ROOF_STYLE_B || nId == ID_SHOW_3D_ROOF_STYLE_C) {
       a->setCheckable(true);
       a->setChecked(nItem != 0);
     }
@@ -671,7 +672,7 @@ void CRThreeDFrame::OnStandardView(UINT nID) {
 
 void CRThreeDFrame::OnToggleShowItem(UINT nID) {
   if (m_pView->rGetShowMode().bToggleForCommand(nID, m_pDoc)) {
-    m_pView->bOnCommand(ID_3D_REFRESH_LISTS);
+    m_pView->bOnCommand(ID_REFRESH_DRAWING);
     m_pView->repaint();
   }
   if (m_pDoc) m_pDoc->SetModifiedFlag();
@@ -682,14 +683,14 @@ void CRThreeDFrame::OnDisplaySettings() {
   CRDrawAlt sheet("Display settings", &m_pView->rGetShowMode(), m_pDoc ? m_pDoc->pGetCommon() : nullptr);
   sheet.nMode = 1;
   if (sheet.DoModal() != IDOK) return;
-  m_pView->bOnCommand(ID_3D_REFRESH_LISTS);
+  m_pView->bOnCommand(ID_REFRESH_DRAWING);
   m_pView->repaint();
   if (m_pDoc) m_pDoc->SetModifiedFlag();
 }
 
 void CRThreeDFrame::OnRoofStyle(UINT nID) {
   CRShowMode& show = m_pView->rGetShowMode();
-  const int nItem = nID == 32963 ? 20 : nID == 32964 ? 23 : 58;
+  const int nItem = nID == ID_SHOW_3D_ROOF_STYLE_A ? 20 : nID == ID_SHOW_3D_ROOF_STYLE_B ? 23 : 58;
   if (show.bIsOn(nItem)) {
     show.vSetValue(7, show.bIsOn(7) ? 0 : 1);
   } else {
@@ -698,28 +699,28 @@ void CRThreeDFrame::OnRoofStyle(UINT nID) {
     for (int n : {20, 23, 58})
       if (n != nItem) show.vSetValue(n, 0);
   }
-  m_pView->bOnCommand(ID_3D_REFRESH_LISTS);
+  m_pView->bOnCommand(ID_REFRESH_DRAWING);
   m_pView->repaint();
   if (m_pDoc) m_pDoc->SetModifiedFlag();
 }
 
 bool CRThreeDFrame::bOnCommand(UINT nID) {
   switch (nID) {
-    case kCmdViewFront:
-    case kCmdViewBack:
-    case kCmdViewLeft:
-    case kCmdViewRight:
-    case kCmdViewTop:
+    case ID_3D_VIEW_FRONT:
+    case ID_3D_VIEW_BACK:
+    case ID_3D_VIEW_LEFT:
+    case ID_3D_VIEW_RIGHT:
+    case ID_3D_VIEW_TOP:
       OnStandardView(nID);
       return true;
-    case ID_3D_WALLS:
-    case ID_3D_TRUSSES:
-    case ID_3D_ROOFS:
+    case ID_SHOW_WALL_OUTSIDE:
+    case ID_SHOW_TRUSSES:
+    case ID_SHOW_ROOF_SURFACES:
       OnToggleShowItem(nID);
       return true;
-    case 32963:
-    case 32964:
-    case 33374:
+    case ID_SHOW_3D_ROOF_STYLE_A:
+    case ID_SHOW_3D_ROOF_STYLE_B:
+    case ID_SHOW_3D_ROOF_STYLE_C:
       OnRoofStyle(nID);
       return true;
     case CRDrawAlt::kIdCaptionCommand:

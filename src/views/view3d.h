@@ -23,17 +23,6 @@ class CVogDoc;
 class CRTruss;
 class QToolBar;
 
-// Commands of the 3-D window.
-inline constexpr UINT ID_SHOW_3D_VIEW = 32952;
-inline constexpr UINT ID_3D_HOME = 32787;
-inline constexpr UINT ID_3D_PREVIOUS = 32788;
-inline constexpr UINT ID_3D_PROJECTION = 32971;
-inline constexpr UINT ID_3D_REFRESH_LISTS = 32987;
-inline constexpr UINT ID_3D_LIGHTS = 33255;
-inline constexpr UINT ID_3D_RELOAD_TEXTURES = 33258;
-inline constexpr UINT ID_3D_WALLS = 32967;
-inline constexpr UINT ID_3D_TRUSSES = 32805;
-inline constexpr UINT ID_3D_ROOFS = 32806;
 // The menu of the 3-D window in the menu file.
 inline constexpr UINT kId3DMenu = 3073;
 // Catalogue text shown when no project window is open.
