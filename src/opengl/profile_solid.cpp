@@ -49,6 +49,77 @@ std::optional<int> nSideEdge(const CGPointArray& a, int s, double x) {
   return best;
 }
 
+// A chain segment running in the member direction (within the tolerance, or
+// against it). A segment of no length runs in every direction: the break
+// points are inserted as such pairs, so that the other chain gets as many
+// points as a fold of this one.
+bool bRunsAlong(const CGPoint& a, const CGPoint& b, double x, double tol) {
+  if (std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.z - b.z) < 1e-9) return true;
+  return bAlongAngle(dAngleXZ(a, b), x, tol);
+}
+
+// The crossing of the line through p in direction x with the line a-b, in x
+// and z: the parameter s along a-b (0 at a, 1 at b).
+bool bMeetLine(const CGPoint& p, double x, const CGPoint& a, const CGPoint& b, double& s) {
+  const double r = dDegToRad(x);
+  const double ux = std::cos(r), uz = std::sin(r);
+  const double ex = b.x - a.x, ez = b.z - a.z;
+  const double det = ux * (-ez) - uz * (-ex);
+  if (std::fabs(det) < 1e-12) return false;
+  const double rx = a.x - p.x, rz = a.z - p.z;
+  s = (ux * rz - uz * rx) / det;
+  return true;
+}
+
+// A point of the segment a-b (within 0.05) that is more than 0.1 away, in x
+// or z, from both of its ends.
+bool bInnerPointOf(const CGPoint& a, const CGPoint& b, double s, CGPoint& q) {
+  const double len = std::hypot(b.x - a.x, b.z - a.z);
+  if (len <= 0.0) return false;
+  const double tol = 0.05 / len;
+  if (s < -tol || s > 1.0 + tol) return false;
+  q = a + (b - a) * s;
+  auto bAway = [&](const CGPoint& e) { return std::fabs(q.x - e.x) > 0.1 || std::fabs(q.z - e.z) > 0.1; };
+  return bAway(a) && bAway(b);
+}
+
+// Break points between the chains: where a fold of one chain (a segment in
+// the member direction) lies in line with an edge of the other, that edge
+// gets a pair of points, so that both cuts fold at the same level.
+void vInsertChainBreaks(const CGPointArray& from, CGPointArray& into, double x) {
+  for (int i = 0; i + 1 < from.GetSize(); ++i) {
+    const CGPoint& p = from[i];
+    const CGPoint& p2 = from[i + 1];
+    if (std::fabs(p.x - p2.x) < 1e-9 && std::fabs(p.z - p2.z) < 1e-9) continue;
+    if (!bAlongAngle(dAngleXZ(p, p2), x, 0.005)) continue;
+    for (int k = into.GetSize() - 2; k >= 0; --k) {
+      double s = 0.0;
+      CGPoint q;
+      if (!bMeetLine(p, x, into[k], into[k + 1], s) || !bInnerPointOf(into[k], into[k + 1], s, q)) continue;
+      q.y = into[k].y;
+      into.InsertAt(k + 1, q);
+      into.InsertAt(k + 1, q);
+    }
+  }
+}
+
+// Break points in the contour: a point wherever the line of an inner vertex
+// of the chain in the member direction meets a contour edge, so that the
+// swept solid can fold there.
+void vInsertContourBreaks(const CGPointArray& chain, CGPointArray& contour, double x) {
+  for (int i = 1; i + 1 < chain.GetSize(); ++i) {
+    const CGPoint& p = chain[i];
+    for (int k = contour.GetSize() - 1; k >= 0; --k) {
+      const int n = contour.GetSize();
+      const CGPoint a = contour[k], b = contour[(k + 1) % n];
+      double s = 0.0;
+      CGPoint q;
+      if (!bMeetLine(p, x, a, b, s) || !bInnerPointOf(a, b, s, q)) continue;
+      contour.InsertAt(k + 1, q);
+    }
+  }
+}
+
 // The point where the line through p in direction x meets the chain.
 CGPoint pntOnChain(const CGPoint& p, double x, const CGPointArray& chain) {
   const double r = dDegToRad(x);
@@ -74,6 +145,32 @@ CGPoint pntOnChain(const CGPoint& p, double x, const CGPointArray& chain) {
   if (chain.GetSize() >= 2 && meet(chain[0], chain[chain.GetSize() - 1], t, s))
     return CGPoint(p.x + t * ux, p.y, p.z + t * uz);
   return p;
+}
+
+// Projects the contour onto one chain. A contour point in line with a fold of
+// the chain gets both ends of the fold, the one nearer to the last point
+// first; any other point its crossing with the chain.
+void vProjectOntoChain(const CGPointArray& contour, const CGPointArray& chain, double x, CGPointArray& out) {
+  for (int k = 0; k < contour.GetSize(); ++k) {
+    const CGPoint& p = contour[k];
+    bool bFold = false;
+    if (k > 0) {
+      for (int i = 0; i + 1 < chain.GetSize() && !bFold; ++i) {
+        const CGPoint& a = chain[i];
+        const CGPoint& b = chain[i + 1];
+        if (!bRunsAlong(a, b, x, 0.005) || std::fabs(dAcross(a, x) - dAcross(p, x)) >= 1.0) continue;
+        CGPoint first(a.x, p.y, a.z), second(b.x, p.y, b.z);
+        if (!out.IsEmpty()) {
+          const double last = dAlong(out[out.GetSize() - 1], x);
+          if (std::fabs(dAlong(second, x) - last) < std::fabs(dAlong(first, x) - last)) std::swap(first, second);
+        }
+        out.Add(first);
+        out.Add(second);
+        bFold = true;
+      }
+    }
+    if (!bFold) out.Add(pntOnChain(p, x, chain));
+  }
 }
 
 }  // namespace
@@ -111,10 +208,12 @@ void vBuildSweptOutlines(const CGPointArray& member, const CGPointArray& contour
     const CGPoint q(p.x * std::cos(r) - p.z * std::sin(r), p.y, p.x * std::sin(r) + p.z * std::cos(r));
     placed.Add(CGPoint(q.x - dOuter * std::sin(r), q.y, q.z + dOuter * std::cos(r)));
   }
-  for (int k = 0; k < placed.GetSize(); ++k) {
-    front.Add(pntOnChain(placed[k], x, a));
-    back.Add(pntOnChain(placed[k], x, b));
-  }
+  vInsertChainBreaks(a, b, x);
+  vInsertChainBreaks(b, a, x);
+  vInsertContourBreaks(a, placed, x);
+  vInsertContourBreaks(b, placed, x);
+  vProjectOntoChain(placed, a, x, front);
+  vProjectOntoChain(placed, b, x, back);
 }
 
 void vDrawProfileSolid(const CRProfile& profile, const CGPointArray& member, double dThickness, bool bFilled,

@@ -7,8 +7,10 @@
 
 // Front and back outlines of one profile contour for a member outline in the
 // x-z plane: the contour placed against the member's outer edge and carried
-// along the member direction onto its start and end cuts. Both stay empty
-// when the member outline has no side edges.
+// along the member direction onto its start and end cuts. A cut folded in
+// steps folds the solid too: the contour gets points at the folds' levels and
+// both outlines as many points. Both stay empty when the member outline has
+// no side edges.
 void vBuildSweptOutlines(const CGPointArray& member, const CGPointArray& contour, CGPointArray& front,
                          CGPointArray& back);
 // Draws the member's swept profile (round sections never get edges).

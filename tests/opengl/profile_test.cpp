@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "opengl/profile.h"
 
@@ -90,6 +91,37 @@ TEST(ProfileSolid, RectangularSectionIsCarriedFromTheStartCutToTheEndCut) {
   CGPointArray none1, none2;
   vBuildSweptOutlines(Pts({{0, 0, 0}, {0, 0, 100}}), p.m_aOuter, none1, none2);
   EXPECT_TRUE(none1.IsEmpty());
+}
+
+// A start cut stepped at half height (a fold along the member) and a straight
+// end cut: the solid folds with the start cut, and both outlines keep one
+// point for another.
+TEST(ProfileSolid, SteppedCutFoldsTheSolid) {
+  const CGPointArray member =
+      Pts({{0, 0, 0}, {0, 0, -100}, {50, 0, -100}, {50, 0, -200}, {1000, 0, -200}, {1000, 0, 0}});
+  CGPointArray rect;
+  CRProfile::vRectangle(40, 200, rect);
+  CGPointArray front, back;
+  vBuildSweptOutlines(member, rect, front, back);
+  ASSERT_EQ(front.GetSize(), back.GetSize());
+  // Four corners, two contour points at the fold's level, each folding twice.
+  ASSERT_EQ(front.GetSize(), 8);
+  int nAtFold = 0;
+  for (int i = 0; i < front.GetSize(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(back[i].x, 1000.0, 1e-9);
+    EXPECT_DOUBLE_EQ(front[i].y, back[i].y);
+    EXPECT_NEAR(front[i].z, back[i].z, 1e-9);
+    // Above the step the cut is at x = 0, below it at x = 50.
+    if (front[i].z > -99.0) EXPECT_NEAR(front[i].x, 0.0, 1e-9);
+    if (front[i].z < -101.0) EXPECT_NEAR(front[i].x, 50.0, 1e-9);
+    if (std::fabs(front[i].z + 100.0) < 1e-9) ++nAtFold;
+  }
+  EXPECT_EQ(nAtFold, 4);
+  // The fold runs along the member: its two ends follow each other.
+  for (int i = 0; i + 1 < front.GetSize(); ++i)
+    if (std::fabs(front[i].z + 100.0) < 1e-9 && std::fabs(front[i + 1].z + 100.0) < 1e-9)
+      EXPECT_NEAR(std::fabs(front[i].x - front[i + 1].x), 50.0, 1e-9);
 }
 
 TEST(ProfileSolid, TubeIsHollowAndDumpedWithItsCaps) {
