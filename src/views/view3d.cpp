@@ -5,9 +5,14 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -19,29 +24,68 @@
 #include "model/class_codes.h"
 #include "model/layers.h"
 #include "model/obarray.h"
+#include "opengl/gl_state.h"
 #include "opengl/install.h"
 #include "opengl/light_settings.h"
+#include "opengl/offscreen.h"
 #include "platform/ini.h"
+#include "platform/qt/desktop.h"
 #include "platform/resources.h"
 #include "truss/truss.h"
 #include "views/draw_alt.h"
 #include "views/view3d_light_dlg.h"
+#include "views/view3d_menu.h"
 #include "widgets/menu_resource.h"
+#include "widgets/small_dlgs.h"
 
 namespace {
 
 // View timers: end of wheel or key navigation, animation step, hover rest.
 constexpr int kTimerNavigation = 100;
 constexpr int kNavigationMs = 500;
+// The hover timer: the highlight after the cursor rested over a truss.
+constexpr int kTimerHover = 102;
+constexpr int kHoverMs = 600;
 // A mouse jump larger than this (after the cursor wrapped) is no navigation.
 constexpr int kMaxJump = 300;
 
-// Option flag 10: no fast drawing while navigating.
+// Option flags 9: highlight the hovered truss after the cursor rests; 10: no
+// fast drawing while navigating.
+constexpr int kOptionHoverHighlight = 9;
 constexpr int kOptionNoFastDrawing = 10;
+
+// A right drag up to this many pixels is a click: the context menu.
+constexpr int kMaxClickDrag = 4;
+
+// Print bitmaps: the longer side up to this many pixels in full.
+constexpr int kPrintBitmapBase = 1000;
+
+QImage ImageOf(const CDib& dib) {
+  QImage img(dib.nWidth, dib.nHeight, QImage::Format_RGB888);
+  for (int y = 0; y < dib.nHeight; ++y) {
+    const BYTE* src = &dib.bits[static_cast<size_t>(dib.nHeight - 1 - y) * dib.nStride()];
+    uchar* dst = img.scanLine(y);
+    for (int x = 0; x < dib.nWidth; ++x) {
+      dst[3 * x] = src[3 * x + 2];
+      dst[3 * x + 1] = src[3 * x + 1];
+      dst[3 * x + 2] = src[3 * x];
+    }
+  }
+  return img;
+}
 
 }  // namespace
 
 CR3DView::PFN_TrussOfMember CR3DView::s_pfnTrussOfMember = nullptr;
+CR3DView::PFN_TrussPdfPath CR3DView::s_pfnTrussPdfPath = nullptr;
+CR3DView::PFN_PageFrame CR3DView::s_pfnPageFrame = nullptr;
+
+int nElevationShown(double dAngleZ) {
+  const int n = static_cast<int>(dAngleZ);
+  return n == 0 ? 0 : 360 - n;
+}
+
+double dAngleFromElevation(int nShown) { return 360.0 - nShown; }
 
 // ---------------------------------------------------------------- zoom
 
@@ -84,6 +128,9 @@ CR3DView::CR3DView(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentL
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setMinimumSize(100, 100);
+  // The right button belongs to the rubber band; its click shows the menu.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  m_bHighlightAtOnce = nGetIniInt("InfoSettings", "HoverHighlight2", 1, sGetProgramIni().c_str()) != 0;
 }
 
 CR3DView::~CR3DView() {
@@ -91,6 +138,7 @@ CR3DView::~CR3DView() {
   if (context()) {
     makeCurrent();
     m_pRenderer->vDeleteLists();
+    if (m_bHoverList) glDeleteLists(kListHover, 1);
     doneCurrent();
   }
   vClearTriangleCache(m_Cache);
@@ -164,7 +212,86 @@ bool CR3DView::bRenderScene() {
   } else {
     m_pRenderer->vDrawScene(m_nFast, bPicking);
   }
+  // The hovered truss, at once or once the cursor rested on it.
+  if (m_pHoverTruss && (m_bHighlightAtOnce || m_bRested)) {
+    if (!m_bHoverList) vBuildHoverList();
+    if (m_bHoverList) glCallList(kListHover);
+  }
   return true;
+}
+
+void CR3DView::vBuildHoverList() {
+  vDeleteHoverList();
+  if (!m_pHoverTruss || !CRScene3DHooks::s_pfnDrawTruss || !m_pDoc) return;
+  CRTrussAr* pTrusses = m_pDoc->pGetTrussAr();
+  int nIndex = -1;
+  for (int i = 0; pTrusses && i < pTrusses->GetSize(); ++i)
+    if (pTrusses->pGetTruss(i) == m_pHoverTruss) nIndex = i;
+  glNewList(kListHover, GL_COMPILE);
+  glPushAttrib(GL_LINE_BIT);
+  glLineWidth(2.0f);
+  {
+    CRGlState state;
+    // Once rested, the highlight shows through whatever lies in front.
+    if (bGetOption(kOptionHoverHighlight) && m_bRested) state.vDisable(GL_DEPTH_TEST);
+    CRPickName name(nIndex, pTrusses ? pTrusses->GetSize() : 1);
+    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) name.m_pFilter = m_pHoverMember;
+    CRScene3DHooks::s_pfnDrawTruss(*m_pHoverTruss, *m_pRenderer, false, true, kSceneNormal, name);
+  }
+  glPopAttrib();
+  glEndList();
+  m_bHoverList = true;
+}
+
+void CR3DView::vDeleteHoverList() {
+  if (!m_bHoverList) return;
+  if (context()) {
+    makeCurrent();
+    glDeleteLists(kListHover, 1);
+  }
+  m_bHoverList = false;
+}
+
+void CR3DView::vUpdateCursor() {
+  setCursor(m_pHoverTruss && m_nMotion == MOTION_NONE ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void CR3DView::vOnHover(const QPoint& p) {
+  // The status bar's object information of the truss waits for the shell's
+  // object-info text of 3-D views; the highlight needs only the pick.
+  CRTruss* pTruss = nullptr;
+  CRTriangleKey pMember = nullptr;
+  if (m_bHighlightAtOnce || bGetOption(kOptionHoverHighlight)) pTruss = pPickTruss(p, &pMember);
+  vSetHover(pTruss, pTruss ? pMember : nullptr);
+}
+
+void CR3DView::vSetHover(CRTruss* pTruss, CRTriangleKey pMember) {
+  const bool bOption = bGetOption(kOptionHoverHighlight);
+  if (pTruss != m_pHoverTruss || pMember != m_pHoverMember) {
+    if (m_pHoverTruss && bOption && !m_bHighlightAtOnce) {
+      m_pHoverTruss = nullptr;
+      m_pHoverMember = nullptr;
+      vDeleteHoverList();
+      m_bRested = false;
+      repaint();
+    }
+    m_pHoverTruss = pTruss;
+    m_pHoverMember = pMember;
+    if (bOption) m_bRested = false;
+    if (m_bHighlightAtOnce) {
+      vDeleteHoverList();
+      update();
+    }
+    vUpdateCursor();
+    if (!bOption) return;
+    if (m_nTimer == kTimerHover) vKillTimer();
+    if (m_nTimer == 0 && m_pHoverTruss) vStartTimer(kTimerHover, kHoverMs);
+    return;
+  }
+  if (m_pHoverTruss && bOption && m_nTimer == kTimerHover) {
+    m_bRested = false;
+    vStartTimer(kTimerHover, kHoverMs);
+  }
 }
 
 void CR3DView::vDrawRubberBand() {
@@ -340,13 +467,106 @@ void CR3DView::vResetPictureZoom() {
   update();
 }
 
-CRTruss* CR3DView::pPickTruss(const QPoint& p) {
+CRTruss* CR3DView::pPickTruss(const QPoint& p, CRTriangleKey* pMemberOut) {
   CRMathPlane ray;
   const QPoint d = DevicePoint(p);
   m_Projector.vGetPickRay(d.x(), d.y(), ray);
   const CRTriangleKey pMember = pFindMemberOnRay(m_Cache, ray);
   if (!pMember || !s_pfnTrussOfMember) return nullptr;
+  if (pMemberOut) *pMemberOut = pMember;
   return s_pfnTrussOfMember(m_pDoc, pMember);
+}
+
+void CR3DView::OnLButtonDblClk(const QPoint& p) {
+  CRTruss* pTruss = pPickTruss(p);
+  if (!pTruss || !s_pfnTrussPdfPath) return;
+  const CString sPath = s_pfnTrussPdfPath(*pTruss, m_pDoc);
+  if (!sPath.IsEmpty()) bOpenWithDesktop(sPath);
+}
+
+void CR3DView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) OnLButtonDblClk(e->position().toPoint());
+}
+
+void CR3DView::OnElevation() {
+  if (!m_pRenderer->bIsParallel()) vToggleProjection();
+  CRElevationDlg dlg(this);
+  dlg.m_nAngle = nElevationShown(m_pRenderer->m_adAngles[2]);
+  if (dlg.DoModal() != IDOK) return;
+  m_pRenderer->m_adAngles[2] = dAngleFromElevation(dlg.m_nAngle);
+  repaint();
+}
+
+UINT CR3DView::nShowContextMenu(const QPoint& p) {
+  CR3DMenu menu(m_pDoc, this);
+  const QPoint g = mapToGlobal(p);
+  menu.vSetPosition(g.x(), g.y());
+  const int nId = menu.nTrackContextMenu(window());
+  if (nId <= 0) return 0;
+  if (auto* pFrame = qobject_cast<CRThreeDFrame*>(parentWidget()))
+    pFrame->bOnCommand(static_cast<UINT>(nId));
+  else
+    bOnCommand(static_cast<UINT>(nId));
+  return static_cast<UINT>(nId);
+}
+
+void CR3DView::vGetBitmapSize(int nWidth, int nHeight, int& nOutWidth, int& nOutHeight) {
+  const int q = std::clamp(nGetIniInt("Printer", "OpenGLQuality", 25, sGetProgramIni().c_str()), 0, 100);
+  const bool bWide = nWidth >= nHeight;
+  const int L = bWide ? nWidth : nHeight, S = bWide ? nHeight : nWidth;
+  if (L <= 0) {
+    nOutWidth = nOutHeight = 0;
+    return;
+  }
+  const int nBase = std::min(L, kPrintBitmapBase);
+  const int L2 = nBase + q * (L - nBase) / 100;
+  const int S2 = static_cast<int>(static_cast<long long>(L2) * S / L);
+  nOutWidth = bWide ? L2 : S2;
+  nOutHeight = bWide ? S2 : L2;
+}
+
+bool CR3DView::bPrintTo(QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const bool bDrawn = bPrintPage(painter, page);
+  painter.end();
+  return bDrawn;
+}
+
+bool CR3DView::bPrintPage(QPainter& painter, const QRect& page) {
+  std::vector<QRect> boxes;
+  if (s_pfnPageFrame) s_pfnPageFrame(m_pDoc, painter, page, 0, boxes);
+  if (boxes.empty()) boxes.push_back(page);
+  const CRWindowRect client = ClientRect();
+  bool bDrawn = false;
+  if (!m_bExtentsDone) {
+    m_pRenderer->vComputeExtents();
+    m_bExtentsDone = true;
+  }
+  for (const QRect& box : boxes) {
+    const CRRenderRect fit = rcFitPictureToPage(std::max(1, client.right), std::max(1, client.bottom),
+                                                CRRenderRect{box.left(), box.top(), box.right() + 1, box.bottom() + 1});
+    const QRect target(QPoint(fit.left, fit.top), QPoint(fit.right - 1, fit.bottom - 1));
+    int w = 0, h = 0;
+    vGetBitmapSize(target.width(), target.height(), w, h);
+    CDib dib;
+    if (w <= 0 || h <= 0 || !bRenderPicture(*m_pRenderer, w, h, dib)) continue;
+    painter.drawImage(target, ImageOf(dib));
+    bDrawn = true;
+  }
+  if (s_pfnPageFrame) s_pfnPageFrame(m_pDoc, painter, page, 1, boxes);
+  return bDrawn;
+}
+
+void CR3DView::OnFilePrint(bool bDirect) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (m_pDoc) printer.setDocName(QString::fromUtf8(m_pDoc->GetTitle().c_str()));
+  if (!bDirect) {
+    QPrintDialog dlg(&printer, this);
+    if (dlg.exec() != QDialog::Accepted) return;
+  }
+  bPrintTo(printer);
 }
 
 void CR3DView::vSelectAt(const QPoint& p) {
@@ -377,11 +597,16 @@ void CR3DView::timerEvent(QTimerEvent* e) {
   if (nId == kTimerNavigation) {
     m_nMotion = MOTION_NONE;
     update();
+  } else if (nId == kTimerHover) {
+    m_bRested = true;
+    vDeleteHoverList();
+    repaint();
   }
 }
 
 void CR3DView::mousePressEvent(QMouseEvent* e) {
   setFocus();
+  vSetHover(nullptr, nullptr);
   const bool bShift = e->modifiers() & Qt::ShiftModifier;
   const bool bCtrl = e->modifiers() & Qt::ControlModifier;
   m_DragPoint = e->position().toPoint();
@@ -412,8 +637,11 @@ void CR3DView::mousePressEvent(QMouseEvent* e) {
 
 void CR3DView::mouseMoveEvent(QMouseEvent* e) {
   m_bMoved = true;
-  if (m_nMotion == MOTION_NONE) return;
   const QPoint p = e->position().toPoint();
+  if (m_nMotion == MOTION_NONE) {
+    vOnHover(p);
+    return;
+  }
   const int dx = p.x() - m_DragPoint.x();
   const int dy = p.y() - m_DragPoint.y();
   if ((dx == 0 && dy == 0) || std::abs(dx) > kMaxJump || std::abs(dy) > kMaxJump) return;
@@ -480,18 +708,22 @@ void CR3DView::mouseReleaseEvent(QMouseEvent* e) {
     const QRect rect = QRect(m_RubberCorner, p).normalized();
     m_Rubber.reset();
     const int dx = p.x() - m_RubberCorner.x(), dy = p.y() - m_RubberCorner.y();
-    if (std::abs(dx) > 4 || std::abs(dy) > 4) {
-      if (m_pRenderer->bIsParallel()) {
-        const double f = std::min(static_cast<double>(height()) / std::max(1, std::abs(dy)),
-                                  static_cast<double>(width()) / std::max(1, std::abs(dx)));
-        vRememberCamera();
-        makeCurrent();
-        const CRGlProjector proj(ClientRect());
-        const QPoint a = DevicePoint(m_RubberCorner), b = DevicePoint(p);
-        m_pRenderer->vZoomToRect(proj.pntUnprojectDepth(a.x(), a.y()), proj.pntUnprojectDepth(b.x(), b.y()), f);
-      } else {
-        vZoomWindowPerspective(rect);
-      }
+    if (std::abs(dx) <= kMaxClickDrag && std::abs(dy) <= kMaxClickDrag) {
+      m_nMotion = m_nSavedMotion;
+      update();
+      nShowContextMenu(p);
+      return;
+    }
+    if (m_pRenderer->bIsParallel()) {
+      const double f = std::min(static_cast<double>(height()) / std::max(1, std::abs(dy)),
+                                static_cast<double>(width()) / std::max(1, std::abs(dx)));
+      vRememberCamera();
+      makeCurrent();
+      const CRGlProjector proj(ClientRect());
+      const QPoint a = DevicePoint(m_RubberCorner), b = DevicePoint(p);
+      m_pRenderer->vZoomToRect(proj.pntUnprojectDepth(a.x(), a.y()), proj.pntUnprojectDepth(b.x(), b.y()), f);
+    } else {
+      vZoomWindowPerspective(rect);
     }
     m_nMotion = m_nSavedMotion;
     update();
@@ -531,6 +763,9 @@ void CR3DView::keyPressEvent(QKeyEvent* e) {
         vDeleteLists();
         update();
       }
+      return;
+    case Qt::Key_Menu:
+      if (m_nMotion == MOTION_NONE) nShowContextMenu(mapFromGlobal(QCursor::pos()));
       return;
     case Qt::Key_Home:
       vResetPictureZoom();
@@ -593,6 +828,13 @@ bool CR3DView::bOnCommand(UINT nID) {
     case ID_REFRESH_DRAWING:
       vDeleteLists();
       update();
+      return true;
+    case ID_3D_ELEVATION:
+      OnElevation();
+      return true;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
+      OnFilePrint(nID == ID_FILE_PRINT_DIRECT);
       return true;
     default:
       return false;

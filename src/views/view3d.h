@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/show_mode.h"
 #include "opengl/pick.h"
@@ -21,12 +22,19 @@
 
 class CVogDoc;
 class CRTruss;
+class QPainter;
+class QPrinter;
 class QToolBar;
 
 // The menu of the 3-D window in the menu file.
 inline constexpr UINT kId3DMenu = 3073;
 // Catalogue text shown when no project window is open.
 inline constexpr UINT kIdNoProjectForView = 61705;
+
+// The elevation dialog shows 360 less the view's angle about z in whole
+// degrees (0 for 0); the angle entered there becomes 360 less the value.
+int nElevationShown(double dAngleZ);
+double dAngleFromElevation(int nShown);
 
 // The picture zoom: a part of the perspective picture fills the window
 // without any camera change.
@@ -62,6 +70,16 @@ class CR3DView : public CGOpenGLView {
   // draws in 3-D); null when none.
   using PFN_TrussOfMember = CRTruss* (*)(CVogDoc* pDoc, CRTriangleKey pMember);
   static PFN_TrussOfMember s_pfnTrussOfMember;
+  // The truss's PDF drawing in the document's drawing folder, empty when it
+  // has none (CRTruss::sGetPdfPath of the truss library).
+  using PFN_TrussPdfPath = CString (*)(CRTruss& truss, CVogDoc* pDoc);
+  static PFN_TrussPdfPath s_pfnTrussPdfPath;
+  // The page frame of the 3-D printout run over a page (printing's frame
+  // templates): draws the frame in the pass (0 before, 1 after the pictures)
+  // and gives the picture boxes in device units; none means the whole page.
+  using PFN_PageFrame = void (*)(CVogDoc* pDoc, QPainter& painter, const QRect& page, int nPass,
+                                 std::vector<QRect>& boxes);
+  static PFN_PageFrame s_pfnPageFrame;
 
   CR3DView(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent = nullptr);
   ~CR3DView() override;
@@ -90,7 +108,30 @@ class CR3DView : public CGOpenGLView {
   void vZoomWindowPerspective(QRect rect);
   void vResetPictureZoom();
   void vSelectAt(const QPoint& p);
-  CRTruss* pPickTruss(const QPoint& p);
+  CRTruss* pPickTruss(const QPoint& p, CRTriangleKey* pMember = nullptr);
+  // Hover highlight: the truss (and member) under the resting cursor.
+  void vOnHover(const QPoint& p);
+  void vSetHover(CRTruss* pTruss, CRTriangleKey pMember);
+  CRTruss* pGetHoverTruss() const { return m_pHoverTruss; }
+  bool bIsRested() const { return m_bRested; }
+  bool bHighlightAtOnce() const { return m_bHighlightAtOnce; }
+  void vSetHighlightAtOnce(bool b) { m_bHighlightAtOnce = b; }
+  // Opens the PDF drawing of the truss under the point.
+  void OnLButtonDblClk(const QPoint& p);
+  void OnElevation();
+  // The context menu at a window point; answers the chosen command (0 none).
+  UINT nShowContextMenu(const QPoint& p);
+  // Prints the picture (one page of the current view) through the printer:
+  // rendered off screen at the printer's resolution, fitted to the page or
+  // to the page frame's picture boxes. False when nothing could be rendered.
+  bool bPrintTo(QPrinter& printer);
+  // The same on a page of a painter (page in device units).
+  bool bPrintPage(QPainter& painter, const QRect& page);
+  // Print (with the print dialog) and print directly.
+  void OnFilePrint(bool bDirect);
+  // The size of the print bitmap for a picture of that size: the longer side
+  // at most 1,000 pixels plus [Printer] "OpenGLQuality" per cent of the excess.
+  static void vGetBitmapSize(int nWidth, int nHeight, int& nOutWidth, int& nOutHeight);
   // Handles a command of the 3-D view; false for ids it does not know.
   bool bOnCommand(UINT nID);
 
@@ -107,9 +148,13 @@ class CR3DView : public CGOpenGLView {
   void wheelEvent(QWheelEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   void vDrawRubberBand();
+  void vBuildHoverList();
+  void vDeleteHoverList();
+  void vUpdateCursor();
   void vStartTimer(int nId, int nMs);
   void vKillTimer();
   CRWindowRect ClientRect() const;
@@ -135,6 +180,11 @@ class CR3DView : public CGOpenGLView {
   CRGlProjector m_Projector;
   std::optional<QRect> m_Rubber;
   bool m_bExtentsDone = false;
+  CRTruss* m_pHoverTruss = nullptr;
+  CRTriangleKey m_pHoverMember = nullptr;
+  bool m_bHoverList = false;
+  bool m_bRested = false;
+  bool m_bHighlightAtOnce = true;
 };
 
 class CRThreeDFrame : public QWidget {

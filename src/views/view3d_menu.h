@@ -1,0 +1,37 @@
+// CR3DMenu: the 3-D view's context menu. Its pop-up lists the document's
+// bookmarks (next and previous first, then up to ten by name and the bookmark
+// dialog); pop-ups go without bookmarks, and playing them needs two.
+#pragma once
+
+#include "platform/tstring.h"
+#include "widgets/menus.h"
+
+class CVogDoc;
+
+// The menu resource of the 3-D context menu.
+inline constexpr UINT kId3DContextMenu = 346;
+// Catalogue texts of its bookmark items.
+inline constexpr UINT kIdPreviousBookmarkText = 62004;
+inline constexpr UINT kIdNextBookmarkText = 62005;
+inline constexpr UINT kIdMoreBookmarksText = 64658;
+// Bookmarks listed by name in the pop-up.
+inline constexpr int kMenuBookmarks = 10;
+
+// What the menu needs of the document's bookmarks while the bookmark list is
+// not part of the program: unset, a document has none.
+struct CR3DBookmarkQueries {
+  int (*pfnCount)(CVogDoc* pDoc) = nullptr;
+  CString (*pfnName)(CVogDoc* pDoc, int nIndex) = nullptr;
+  static CR3DBookmarkQueries& Get();
+};
+
+class CR3DMenu : public CGContextMenu {
+ public:
+  explicit CR3DMenu(CVogDoc* pDoc, QWidget* pParent = nullptr);
+  BOOL bFillMenu() override;
+  int nGetBookmarkCount() const;
+
+ private:
+  void vAddBookmarkItems(QMenu* pPopup);
+  CVogDoc* m_pDoc;
+};

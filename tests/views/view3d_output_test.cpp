@@ -1,0 +1,186 @@
+// The 3-D view's elevation, print bitmap size, context menu and printing
+// (to a PDF file, through Qt's PDF writer, with the picture rendered off
+// screen by OSMesa).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/command_ids.h"
+#include "model/document_link.h"
+#include "opengl/install.h"
+#include "opengl/osmesa/osmesa_context.h"
+#include "roof/building_fixture.h"
+#include "roof/install.h"
+#include "roof/roof_fixtures.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+#include "truss/install.h"
+#include "views/view3d.h"
+#include "views/view3d_menu.h"
+#include "walls/install.h"
+#include "widgets/menus.h"
+
+namespace {
+
+class View3DEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    vInstallWalls();
+    vInstallRoof();
+    vInstallTruss();
+    vInstallOsMesaContext();
+    vInstallOpenGL();
+  }
+};
+
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new View3DEnvironment);
+
+TEST(Elevation, ShownAndEnteredAngles) {
+  const struct {
+    double dAngleZ;
+    int nShown;
+  } cases[] = {{0.0, 0}, {0.7, 0}, {90.0, 270}, {270.0, 90}, {359.9, 1}};
+  for (const auto& c : cases) EXPECT_EQ(nElevationShown(c.dAngleZ), c.nShown) << c.dAngleZ;
+  EXPECT_DOUBLE_EQ(dAngleFromElevation(270), 90.0);
+  EXPECT_DOUBLE_EQ(dAngleFromElevation(0), 360.0);
+}
+
+TEST(PrintBitmap, LongSideKeepsAThousandAndAQuarterOfTheRest) {
+  const struct {
+    int w, h, outW, outH;
+  } cases[] = {{2000, 1000, 1250, 625}, {1000, 2000, 625, 1250}, {800, 600, 800, 600}, {0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    int w = -1, h = -1;
+    CR3DView::vGetBitmapSize(c.w, c.h, w, h);
+    EXPECT_EQ(w, c.outW) << c.w << "x" << c.h;
+    EXPECT_EQ(h, c.outH) << c.w << "x" << c.h;
+  }
+}
+
+// The items of the context menu as the chooser sees them: command ids, with
+// a pop-up's items in brackets.
+std::vector<int> MenuItems(int nBookmarks) {
+  static int s_nBookmarks = 0;
+  s_nBookmarks = nBookmarks;
+  CR3DBookmarkQueries& q = CR3DBookmarkQueries::Get();
+  const CR3DBookmarkQueries saved = q;
+  q.pfnCount = [](CVogDoc*) { return s_nBookmarks; };
+  q.pfnName = [](CVogDoc*, int i) { return CString::Formatted("View %d", i + 1); };
+  std::vector<int> ids;
+  const auto old = CGContextMenu::SetChooser([&](CGContextMenu& menu) {
+    for (QAction* a : menu.actions()) {
+      if (a->menu()) {
+        ids.push_back(-1);
+        for (QAction* b : a->menu()->actions()) ids.push_back(b->isSeparator() ? 0 : nGetActionCommand(b));
+        ids.push_back(-2);
+      } else {
+        ids.push_back(a->isSeparator() ? 0 : nGetActionCommand(a));
+      }
+    }
+    return 0;
+  });
+  CVogDoc doc;
+  CR3DMenu menu(&doc);
+  menu.nTrackContextMenu(nullptr);
+  CGContextMenu::SetChooser(old);
+  q = saved;
+  return ids;
+}
+
+int Count(const std::vector<int>& v, int n) { return static_cast<int>(std::count(v.begin(), v.end(), n)); }
+
+TEST(ContextMenu3D, BookmarkItemsFollowTheBookmarks) {
+  TestQtApp();
+  const std::vector<int> none = MenuItems(0);
+  ASSERT_FALSE(none.empty()) << "menu 346 missing";
+  EXPECT_EQ(Count(none, -1), 0) << "no bookmark pop-up without bookmarks";
+  EXPECT_EQ(Count(none, ID_3D_PLAY_BOOKMARKS), 0);
+  EXPECT_EQ(Count(none, ID_3D_ELEVATION), 1);
+  EXPECT_NE(none.front(), 0) << "no leading separator";
+
+  const std::vector<int> one = MenuItems(1);
+  EXPECT_EQ(Count(one, -1), 1);
+  EXPECT_EQ(Count(one, ID_3D_NEXT_BOOKMARK), 0) << "no next or previous with one bookmark";
+  EXPECT_EQ(Count(one, ID_3D_BOOKMARK_FIRST), 1);
+  EXPECT_EQ(Count(one, ID_3D_PLAY_BOOKMARKS), 0);
+
+  const std::vector<int> twelve = MenuItems(12);
+  EXPECT_EQ(Count(twelve, ID_3D_NEXT_BOOKMARK), 1);
+  EXPECT_EQ(Count(twelve, ID_3D_PREVIOUS_BOOKMARK), 1);
+  EXPECT_EQ(Count(twelve, ID_3D_PLAY_BOOKMARKS), 1);
+  for (UINT n = ID_3D_BOOKMARK_FIRST; n <= ID_3D_BOOKMARK_LAST; ++n) EXPECT_EQ(Count(twelve, static_cast<int>(n)), 1);
+  // The eleventh entry opens the bookmark dialog, and the list ends there:
+  // the dialog's item of the menu itself comes once more.
+  EXPECT_EQ(Count(twelve, ID_3D_EDIT_BOOKMARKS), 2);
+}
+
+TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
+  TestQtApp();
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, rooftest::Roof::kHip);
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  CRShowMode show;
+  for (int n : {7, 23, 25, 26, 51}) show.vSetValue(n, 1);
+  CR3DView view(&doc, &show, 0);
+  view.resize(400, 300);
+  CTempFolder dir;
+  const std::string path = dir / "view.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path));
+  ASSERT_TRUE(view.bPrintTo(printer));
+  const std::string pdf = CTempFolder::Read(path);
+  ASSERT_GT(pdf.size(), 4u);
+  EXPECT_EQ(pdf.substr(0, 4), "%PDF");
+  EXPECT_NE(pdf.find("/Image"), std::string::npos) << "the picture is missing";
+
+  // The page shows the roof in its colour, fitted to the page with the
+  // view's aspect: white above and below.
+  for (CObject* o : *doc.pGetRoofPlaneAr()) {
+    auto* p = static_cast<CRRoofPlane*>(o);
+    for (int i = 0; i < p->nGetSurfaceCount(); ++i) {
+      p->pGetSurface(i)->m_bOwnColour = true;
+      p->pGetSurface(i)->m_crColour = RGB(200, 20, 20);
+    }
+  }
+  view.rGetRenderer().vDeleteLists();
+  QImage page(600, 800, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    ASSERT_TRUE(view.bPrintPage(painter, page.rect()));
+  }
+  int nRoof = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() - c.green() > 30 && c.red() - c.blue() > 30) ++nRoof;
+    }
+  EXPECT_GT(nRoof, 600 * 800 / 10) << "the roof's colour is missing";
+  EXPECT_EQ(page.pixelColor(300, 5), QColor(Qt::white));
+  EXPECT_EQ(page.pixelColor(300, 795), QColor(Qt::white));
+
+  // A page frame decides where the picture goes, and draws around it.
+  static int s_nPasses = 0;
+  s_nPasses = 0;
+  CR3DView::s_pfnPageFrame = [](CVogDoc*, QPainter&, const QRect& page, int nPass, std::vector<QRect>& boxes) {
+    ++s_nPasses;
+    if (nPass == 0) boxes.push_back(QRect(page.left(), page.top(), page.width() / 2, page.height() / 2));
+  };
+  const std::string framed = dir / "framed.pdf";
+  printer.setOutputFileName(QString::fromStdString(framed));
+  EXPECT_TRUE(view.bPrintTo(printer));
+  CR3DView::s_pfnPageFrame = nullptr;
+  EXPECT_EQ(s_nPasses, 2);
+}
+
+}  // namespace
