@@ -13,6 +13,9 @@
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "platform/ini.h"
+#include "roof/roof_measure.h"
+#include "roof/roof_surface.h"
+#include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "util/fileexists.h"
 #include "util/kbwenv.h"
@@ -20,20 +23,6 @@
 IMPLEMENT_DYNCREATE(CRLadderMap, CObject)
 
 namespace {
-
-std::vector<CString> Pieces(const CString& text) {
-  std::vector<CString> out;
-  CString rest = text;
-  while (true) {
-    const int n = rest.Find(',');
-    CString piece = n < 0 ? rest : rest.Left(n);
-    piece.Trim();
-    out.push_back(piece);
-    if (n < 0) break;
-    rest = rest.Mid(n + 1);
-  }
-  return out;
-}
 
 CGPoint pntMoved(const CGPoint& p, double d, double a) {
   CGPoint out;
@@ -53,24 +42,13 @@ void vDrawRect(CRDrawContext& ctx, const CGPoint c[4]) {
 }  // namespace
 
 void CRLadder::vRead(const CString& sKbiPath, const CString& sKbwIni) {
-  if (sKbiPath.IsEmpty() || !bFileExists(sKbiPath)) return;
-  char buffer[256] = {0};
-  if (nGetIniString("Ladder", "Follow", "", buffer, 256, sKbiPath) > 0) m_bFollow = std::atoi(buffer) != 0;
-  m_bHorTC = nGetIniInt("Ladder", "HorTC", 1, sKbiPath) != 0;
-  const CString sDim = sGetIniString("Ladder", "Dim", "", sKbiPath);
-  if (!sDim.IsEmpty()) {
-    const std::vector<CString> pieces = Pieces(sDim);
-    if (pieces.size() < 3) return;
-    m_nRafters = std::atoi(pieces[0]);
-    const double dWidth = std::atof(pieces[1]);
-    if (std::fabs(dWidth) >= 1) m_dWidth = dWidth;
-    m_dNoggCtrs = std::atof(pieces[2]);
-    return;
-  }
-  if (sKbwIni.IsEmpty()) return;
-  m_nRafters = nGetIniInt("Gable_Ladder", "DefLadRafters", m_nRafters, sKbwIni);
-  const CString sCtrs = sGetIniString("Gable_Ladder", "DefLadNoggCtrs", "", sKbwIni);
-  if (!sCtrs.IsEmpty()) m_dNoggCtrs = std::atof(sCtrs);
+  CRLadderValues values{m_bFollow, m_bHorTC, m_nRafters, m_dWidth, m_dNoggCtrs};
+  vReadLadderValues(sKbiPath, sKbwIni, values);
+  m_bFollow = values.bFollow;
+  m_bHorTC = values.bHorTC;
+  m_nRafters = values.nRafters;
+  m_dWidth = values.dWidth;
+  m_dNoggCtrs = values.dNoggCtrs;
 }
 
 void CRLadder::vGetOutline(const CRTruss& truss, CGPoint p[4]) const {
@@ -112,11 +90,16 @@ int CRLadder::nNogginStarts(double dLength, double h, double* pStarts, int nMax)
   return nCount;
 }
 
+double CRLadder::dGetPlanSpacing(const CGPoint& at) const {
+  const CRRoofSurface* pSurface = pFindSurfaceAt(at, true, nullptr);
+  return pSurface ? m_dNoggCtrs * std::fabs(std::cos(pSurface->dGetPlaneAngle() * M_PI / 180.0)) : m_dNoggCtrs;
+}
+
 void CRLadder::vDrawNoggins(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double x) const {
   if (!bValid()) return;
   // The noggin centres are measured along the roof; without a roof surface at
   // the ladder they are taken in plan.
-  const double h = m_dNoggCtrs;
+  const double h = dGetPlanSpacing(a.vGetMid(b));
   const double dLength = a.dDist2D(b);
   const double dAlong = dGetDirection(a, b);
   const double dInner = m_nRafters == 2 ? m_dWidth : 0;
