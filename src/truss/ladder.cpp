@@ -10,6 +10,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "model/colors.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "platform/ini.h"
@@ -69,7 +70,7 @@ void CRLadder::vDraw(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, dou
 }
 
 void CRLadder::vDrawRafters(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double x) const {
-  if (ctx.bIsShown(8)) {
+  if (ctx.bIsShown(SHOW_TRUSS_CENTRE)) {
     ctx.bDrawLine(pntMoved(a, m_dReach - m_dWidth / 2, x), pntMoved(b, m_dReach - m_dWidth / 2, x));
     if (m_nRafters == 2) ctx.bDrawLine(pntMoved(a, m_dWidth / 2, x), pntMoved(b, m_dWidth / 2, x));
     return;
@@ -108,7 +109,7 @@ void CRLadder::vDrawNoggins(CRDrawContext& ctx, const CGPoint& a, const CGPoint&
   const int n = nNogginStarts(dLength, h, starts.data(), static_cast<int>(starts.size()));
   for (int k = 0; k < n; ++k) {
     const double s = starts[static_cast<size_t>(k)];
-    if (ctx.bIsShown(8)) {
+    if (ctx.bIsShown(SHOW_TRUSS_CENTRE)) {
       const CGPoint m = pntMoved(a, s + m_dWidth / 2, dAlong);
       ctx.bDrawLine(pntMoved(m, dInner, x), pntMoved(m, dOuter, x));
       continue;

@@ -54,8 +54,7 @@ void CRTruss::vSetDesignReal(int n, double d) {
   if (bChanged) vResetDesignStatus();
 }
 
-void CRTruss::vSetRecordField(CRRecordSlot& records, ERTrussRecordField field, int nKind, double d,
-                              double dTolerance) {
+void CRTruss::vSetRecordField(CRRecordSlot& records, ERTrussRecordField field, int nKind, double d, double dTolerance) {
   const CRTrussHooks& hooks = CRTrussHooks::Get();
   // Without the record classes there are no records to change.
   if (!hooks.pfnGetRecordField || !hooks.pfnSetRecordField || !records.pGet()) return;

@@ -93,14 +93,14 @@ TEST_F(DesignRecordsTest, SettersChangeEveryRecordOfTheKindAndResetOnlyBeyondThe
     bool resets;
   };
   const Case cases[] = {
-      {"dead load by 0.05", [](CRTruss& t, double d) { t.vSetDeadLoad(1, d); }, &CRTruss::m_DeadLoad,
-       F::kDeadLoadValue, 10.05, false},
-      {"dead load by 0.2", [](CRTruss& t, double d) { t.vSetDeadLoad(1, d); }, &CRTruss::m_DeadLoad,
-       F::kDeadLoadValue, 10.2, true},
+      {"dead load by 0.05", [](CRTruss& t, double d) { t.vSetDeadLoad(1, d); }, &CRTruss::m_DeadLoad, F::kDeadLoadValue,
+       10.05, false},
+      {"dead load by 0.2", [](CRTruss& t, double d) { t.vSetDeadLoad(1, d); }, &CRTruss::m_DeadLoad, F::kDeadLoadValue,
+       10.2, true},
       {"dead-load factor by 0.2", [](CRTruss& t, double d) { t.vSetDeadLoadFactor(1, d); }, &CRTruss::m_DeadLoad,
        F::kDeadLoadFactor, 10.2, true},
-      {"live load by 0.05", [](CRTruss& t, double d) { t.vSetLiveLoad(1, d); }, &CRTruss::m_LiveLoad,
-       F::kLiveLoadValue, 9.95, false},
+      {"live load by 0.05", [](CRTruss& t, double d) { t.vSetLiveLoad(1, d); }, &CRTruss::m_LiveLoad, F::kLiveLoadValue,
+       9.95, false},
       {"live-load factor by 0.005", [](CRTruss& t, double d) { t.vSetLiveLoadFactor(1, d); }, &CRTruss::m_LiveLoad,
        F::kLiveLoadFactor, 10.005, false},
       {"live-load factor by 0.02", [](CRTruss& t, double d) { t.vSetLiveLoadFactor(1, d); }, &CRTruss::m_LiveLoad,
@@ -111,8 +111,8 @@ TEST_F(DesignRecordsTest, SettersChangeEveryRecordOfTheKindAndResetOnlyBeyondThe
        &CRTruss::m_Bracing, F::kBracingValue, 11, true},
       {"bracing real by 0.05", [](CRTruss& t, double d) { t.vSetBracingReal(1, d); }, &CRTruss::m_Bracing,
        F::kBracingReal, 10.05, false},
-      {"dimension by 1", [](CRTruss& t, double d) { t.vSetDimension(1, static_cast<int>(d)); },
-       &CRTruss::m_Dimensions, F::kDimensionValue, 9, true},
+      {"dimension by 1", [](CRTruss& t, double d) { t.vSetDimension(1, static_cast<int>(d)); }, &CRTruss::m_Dimensions,
+       F::kDimensionValue, 9, true},
       {"dimension integer 1 by 1", [](CRTruss& t, double d) { t.vSetDimensionInt1(1, static_cast<int>(d)); },
        &CRTruss::m_Dimensions, F::kDimensionInt1, 11, true},
       {"dimension integer 2 the same", [](CRTruss& t, double d) { t.vSetDimensionInt2(1, static_cast<int>(d)); },
@@ -220,10 +220,10 @@ TEST(KbiFileTest, NumbersAreCheckedWhole) {
     const char* text;
     bool isInt, isReal;
   };
-  for (const Case& c : {Case{"12", true, true}, Case{" -7 ", true, true}, Case{"2.5", false, true},
-                        Case{"1e3", false, true}, Case{"two", false, false}, Case{"3x", false, false},
-                        Case{"99999999999", false, true}, Case{"nan", false, false}, Case{"inf", false, false},
-                        Case{"1e999", false, false}, Case{"", false, false}}) {
+  for (const Case& c :
+       {Case{"12", true, true}, Case{" -7 ", true, true}, Case{"2.5", false, true}, Case{"1e3", false, true},
+        Case{"two", false, false}, Case{"3x", false, false}, Case{"99999999999", false, true},
+        Case{"nan", false, false}, Case{"inf", false, false}, Case{"1e999", false, false}, Case{"", false, false}}) {
     int n = 0;
     double d = 0;
     EXPECT_EQ(bParseKbiInt(c.text, n), c.isInt) << c.text;
