@@ -13,3 +13,20 @@ inline constexpr int kVerDrawingObjects = 239;
 inline constexpr int kVerPrintColour = 313;
 // The layer table holds background layers and its show-background switch.
 inline constexpr int kVerBackgroundLayers = 370;
+
+// Truss records.
+// Truss ends name their linked truss by a second index, or a roof-surface line
+// by an index record of its own.
+inline constexpr int kVerTrussRoofLineLinks = 119;
+// Trusses of one mark share a definition record written ahead of the placed
+// trusses; the placed truss no longer stores what the mark shares.
+inline constexpr int kVerTrussDefinitions = 129;
+// Truss pair records follow the placed trusses.
+inline constexpr int kVerTrussPairs = 184;
+// Quantities travel in the definition records; older files count them by mark
+// after reading.
+inline constexpr int kVerTrussQuantities = 250;
+// Trusses carry a group number, and basic trusses a count per group.
+inline constexpr int kVerTrussGroups = 355;
+// Quantities per mark and group stand in records of their own.
+inline constexpr int kVerTrussMarkGroups = 362;

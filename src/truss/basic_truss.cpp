@@ -1,6 +1,7 @@
 #include "truss/basic_truss.h"
 
 #include "document/vogdoc.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 
 IMPLEMENT_SERIAL(CRBasicTruss, CRTruss, 0)
@@ -50,7 +51,7 @@ void CRBasicTruss::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_nCount;
     if (v >= 273) ar << m_nCountOverride;
-    if (v >= 355) {
+    if (v >= kVerTrussGroups) {
       ar << m_GroupCounts.GetCount();
       for (const auto& [nGroup, nCount] : m_GroupCounts) ar << nGroup << nCount;
     }
@@ -58,7 +59,7 @@ void CRBasicTruss::Serialize(CArchive& ar) {
   }
   ar >> m_nCount;
   if (v >= 273) ar >> m_nCountOverride;
-  if (v >= 355) {
+  if (v >= kVerTrussGroups) {
     m_GroupCounts.RemoveAll();
     int n = 0;
     ar >> n;
@@ -85,7 +86,7 @@ void CRBasicTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
   CRTruss::vAfterRead(pDoc, pDefinitions);
   if (!pSame)
     m_nQuantity = -1;
-  else if (pDoc->m_nVerToLoad >= 250)
+  else if (pDoc->m_nVerToLoad >= kVerTrussQuantities)
     m_nQuantity = pSame->nGetQuantity();
   else
     m_nQuantity = pSame->bQuantityLocked() ? m_nCount : -1;

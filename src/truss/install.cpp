@@ -56,4 +56,5 @@ void vInstallTruss() {
   // CRTrussAr, CRTrussPair, CRSteelBeamPlate); the references need the points.
   CRIDTruss::s_pfnGetPnt = &vTrussRefPnt;
   CRIDTruss::s_pfnGetPlyCount = &nTrussPlyCount;
+  vInstallTrussRoofLinks();
 }

@@ -3,3 +3,6 @@
 #pragma once
 
 void vInstallTruss();
+
+// Part of vInstallTruss: ends tied to roof-surface lines (both libraries' hooks).
+void vInstallTrussRoofLinks();

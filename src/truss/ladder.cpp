@@ -10,9 +10,13 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "model/colors.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "platform/ini.h"
+#include "roof/roof_measure.h"
+#include "roof/roof_surface.h"
+#include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "util/fileexists.h"
 #include "util/kbwenv.h"
@@ -20,20 +24,6 @@
 IMPLEMENT_DYNCREATE(CRLadderMap, CObject)
 
 namespace {
-
-std::vector<CString> Pieces(const CString& text) {
-  std::vector<CString> out;
-  CString rest = text;
-  while (true) {
-    const int n = rest.Find(',');
-    CString piece = n < 0 ? rest : rest.Left(n);
-    piece.Trim();
-    out.push_back(piece);
-    if (n < 0) break;
-    rest = rest.Mid(n + 1);
-  }
-  return out;
-}
 
 CGPoint pntMoved(const CGPoint& p, double d, double a) {
   CGPoint out;
@@ -53,24 +43,13 @@ void vDrawRect(CRDrawContext& ctx, const CGPoint c[4]) {
 }  // namespace
 
 void CRLadder::vRead(const CString& sKbiPath, const CString& sKbwIni) {
-  if (sKbiPath.IsEmpty() || !bFileExists(sKbiPath)) return;
-  char buffer[256] = {0};
-  if (nGetIniString("Ladder", "Follow", "", buffer, 256, sKbiPath) > 0) m_bFollow = std::atoi(buffer) != 0;
-  m_bHorTC = nGetIniInt("Ladder", "HorTC", 1, sKbiPath) != 0;
-  const CString sDim = sGetIniString("Ladder", "Dim", "", sKbiPath);
-  if (!sDim.IsEmpty()) {
-    const std::vector<CString> pieces = Pieces(sDim);
-    if (pieces.size() < 3) return;
-    m_nRafters = std::atoi(pieces[0]);
-    const double dWidth = std::atof(pieces[1]);
-    if (std::fabs(dWidth) >= 1) m_dWidth = dWidth;
-    m_dNoggCtrs = std::atof(pieces[2]);
-    return;
-  }
-  if (sKbwIni.IsEmpty()) return;
-  m_nRafters = nGetIniInt("Gable_Ladder", "DefLadRafters", m_nRafters, sKbwIni);
-  const CString sCtrs = sGetIniString("Gable_Ladder", "DefLadNoggCtrs", "", sKbwIni);
-  if (!sCtrs.IsEmpty()) m_dNoggCtrs = std::atof(sCtrs);
+  CRLadderValues values{m_bFollow, m_bHorTC, m_nRafters, m_dWidth, m_dNoggCtrs};
+  vReadLadderValues(sKbiPath, sKbwIni, values);
+  m_bFollow = values.bFollow;
+  m_bHorTC = values.bHorTC;
+  m_nRafters = values.nRafters;
+  m_dWidth = values.dWidth;
+  m_dNoggCtrs = values.dNoggCtrs;
 }
 
 void CRLadder::vGetOutline(const CRTruss& truss, CGPoint p[4]) const {
@@ -91,7 +70,7 @@ void CRLadder::vDraw(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, dou
 }
 
 void CRLadder::vDrawRafters(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double x) const {
-  if (ctx.bIsShown(8)) {
+  if (ctx.bIsShown(SHOW_TRUSS_CENTRE)) {
     ctx.bDrawLine(pntMoved(a, m_dReach - m_dWidth / 2, x), pntMoved(b, m_dReach - m_dWidth / 2, x));
     if (m_nRafters == 2) ctx.bDrawLine(pntMoved(a, m_dWidth / 2, x), pntMoved(b, m_dWidth / 2, x));
     return;
@@ -112,11 +91,16 @@ int CRLadder::nNogginStarts(double dLength, double h, double* pStarts, int nMax)
   return nCount;
 }
 
+double CRLadder::dGetPlanSpacing(const CGPoint& at) const {
+  const CRRoofSurface* pSurface = pFindSurfaceAt(at, true, nullptr);
+  return pSurface ? m_dNoggCtrs * std::fabs(std::cos(pSurface->dGetPlaneAngle() * M_PI / 180.0)) : m_dNoggCtrs;
+}
+
 void CRLadder::vDrawNoggins(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double x) const {
   if (!bValid()) return;
   // The noggin centres are measured along the roof; without a roof surface at
   // the ladder they are taken in plan.
-  const double h = m_dNoggCtrs;
+  const double h = dGetPlanSpacing(a.vGetMid(b));
   const double dLength = a.dDist2D(b);
   const double dAlong = dGetDirection(a, b);
   const double dInner = m_nRafters == 2 ? m_dWidth : 0;
@@ -125,7 +109,7 @@ void CRLadder::vDrawNoggins(CRDrawContext& ctx, const CGPoint& a, const CGPoint&
   const int n = nNogginStarts(dLength, h, starts.data(), static_cast<int>(starts.size()));
   for (int k = 0; k < n; ++k) {
     const double s = starts[static_cast<size_t>(k)];
-    if (ctx.bIsShown(8)) {
+    if (ctx.bIsShown(SHOW_TRUSS_CENTRE)) {
       const CGPoint m = pntMoved(a, s + m_dWidth / 2, dAlong);
       ctx.bDrawLine(pntMoved(m, dInner, x), pntMoved(m, dOuter, x));
       continue;

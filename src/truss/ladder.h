@@ -28,6 +28,9 @@ class CRLadder {
   void vDraw(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double dOutward) const;
   void vDrawRafters(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double dOutward) const;
   void vDrawNoggins(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double dOutward) const;
+  // The noggins' spacing in plan at a point: their spacing along the roof
+  // foreshortened by the pitch of the first roof surface there.
+  double dGetPlanSpacing(const CGPoint& at) const;
   // Where the noggins start along a-b (plan length dLength, spacing dSpacing).
   int nNogginStarts(double dLength, double dSpacing, double* pStarts, int nMax) const;
 

@@ -190,6 +190,8 @@ CRTruss::~CRTruss() {
       delete pPair;
     }
   }
+  // A roof-surface line never keeps a truss that is gone.
+  vUnlinkRoofLines();
   if (m_pGroupmark)
     if (const auto pfn = CRTrussHooks::Get().pfnGroupmarkDrop) pfn(*m_pGroupmark, *this);
   m_pGroupmark = nullptr;

@@ -24,6 +24,7 @@
 #include "model/obarray.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
+#include "truss/truss_hooks.h"
 #include "truss/truss_kind.h"
 
 class CArchive;
@@ -156,6 +157,10 @@ class CRTruss : public CRMeasObj {
   void vLinkEnd(int n, CRObject* pLink, short nType);
   void vAddLinkedBy(CRTruss* pTruss);
   void vClearLink(int n);
+  // Frees every end linked to the object (a roof-surface line going away).
+  void vClearLinkTo(const CObject* pLinked);
+  // The roof-surface lines at the ends forget this truss.
+  void vUnlinkRoofLines();
   CRTrussLoads* pGetLoads() const { return m_pLoads.get(); }
   CRSteelBeamPlate* pGetSteelBeamPlate() const;
   CRCodeData* pGetLoadSettings() const;
@@ -168,6 +173,31 @@ class CRTruss : public CRMeasObj {
   int nGetDimensionValue(int nKind) const;
   void vSetDimensionValue(int nKind, int nValue);
   double dGetDesignReal(int n) const { return m_dInsideWind[n & 1]; }
+  // Setters of the design records by record kind: every record of the kind
+  // takes the value; the design status is reset when the first record's old
+  // value differs by more than the setter's tolerance. No record of the kind:
+  // nothing changes.
+  void vSetDeadLoad(int nKind, double d);
+  void vSetDeadLoadFactor(int nKind, double d);
+  void vSetLiveLoad(int nKindCode, double d);
+  void vSetLiveLoadFactor(int nKindCode, double d);
+  void vSetBracingValue(int nKind, int n);
+  void vSetBracingReal(int nKind, double d);
+  void vSetDimension(int nKind, int n);
+  void vSetDimensionInt1(int nKind, int n);
+  void vSetDimensionInt2(int nKind, int n);
+  // Whether the truss holds design data: a dead-load record of kind 0.
+  bool bHasDesignData() const;
+  // Empties the four design records.
+  void vClearDesignData();
+  // Brings the design data up to date from the exchange file (see the .cpp).
+  void vReadKbi(CVogDoc* pDoc, bool bOnlyWithFile, int nParts);
+  // Trusses without design data take the project defaults.
+  static void vRefreshFromDoc(const CObArray& trusses, CVogDoc* pDoc);
+  // Stores the suffix number; true when the change has to be reported.
+  bool bSetSuffixNo(int n);
+  bool bHasKbiFile(const CVogDoc* pDoc = nullptr) const;
+  bool bHasDesignStatus() const { return m_nDesignStatus > 0; }
   void vSetupDesignValues(bool bFromLoadSettings);
   void vTakeDesignReals();
   void vResetDesignStatus();
@@ -419,6 +449,7 @@ class CRTruss : public CRMeasObj {
 
   // Not stored.
   short m_nDesignStatus = 0;
+  int m_nSuffixNo = 0;
   int m_nOrigin = -1;
   double m_dOrigin = 0;
   CGPoint m_pntOrigin;
@@ -437,6 +468,8 @@ class CRTruss : public CRMeasObj {
   void vSetPanelDefaults(CVogDoc* pDoc);
   // Used by vAfterRead of subclasses.
   void vResolveLinks(CVogDoc* pDoc);
+  // The common step of the record setters; a negative tolerance: any change.
+  void vSetRecordField(CRRecordSlot& records, ERTrussRecordField field, int nKind, double d, double dTolerance);
 
   std::unique_ptr<CRTrussLoads> m_pLoads;
 };

@@ -13,52 +13,22 @@
 #include "platform/ini.h"
 #include "platform/resources.h"
 #include "truss/code_data.h"
+#include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
+#include "truss/truss_loads.h"
 #include "util/fileexists.h"
 #include "util/log.h"
 
 namespace {
 
-// Section and key names of the exchange file that the string catalogue names.
-CString sKbiName(UINT nId, const char* pszFallback) {
-  const char* psz = pszGetCatalogueText(nId);
-  return psz ? CString(psz) : CString(pszFallback);
-}
-CString sResultSection() { return sKbiName(62687, "Result"); }
-CString sStatusKey() { return sKbiName(62688, "Status"); }
-CString sTrussSection() { return sKbiName(64777, "Truss"); }
-CString sCheckKey() { return sKbiName(64176, "Check"); }
-
-// Reads an integer key. False (and a log line) when the file is missing or the
-// key holds something other than a whole number; a missing key gives the default.
 bool bReadKbiInt(const CString& sPath, const CString& sSection, const CString& sKey, int nDefault, int& nOut) {
-  if (sPath.IsEmpty() || !bFileExists(sPath)) {
-    vWriteLog(kLogLevelLow, CString::Formatted("Truss exchange file %s is missing.", sPath));
-    return false;
-  }
-  const CString text = sGetIniString(sSection, sKey, "", sPath);
-  if (text.IsEmpty()) {
-    nOut = nDefault;
-    return true;
-  }
-  char* pEnd = nullptr;
-  const long n = std::strtol(text, &pEnd, 10);
-  while (pEnd && (*pEnd == ' ' || *pEnd == '\t')) ++pEnd;
-  if (pEnd == text.c_str() || (pEnd && *pEnd != '\0') || n < INT_MIN || n > INT_MAX) {
-    vWriteLog(kLogLevelMiddle, CString::Formatted("Truss exchange file %s: [%s] %s = \"%s\" is not a whole number.",
-                                                  sPath, sSection, sKey, text));
-    return false;
-  }
-  nOut = static_cast<int>(n);
-  return true;
+  return CRKbiFile(sPath).bReadInt(sSection, sKey, nDefault, nOut);
 }
 
 // A text key of the truss section, at most 80 characters.
 CString sReadKbiText(const CString& sPath, const char* pszKey) {
-  char buffer[81] = {0};
-  nGetIniString(sTrussSection(), pszKey, "", buffer, 81, sPath);
-  return CString(buffer);
+  return CRKbiFile(sPath).sReadText(sKbiTrussSection(), pszKey, 80);
 }
 
 }  // namespace
@@ -82,6 +52,93 @@ void CRTruss::vSetDesignReal(int n, double d) {
   const bool bChanged = std::fabs(d - m_dInsideWind[n]) > 0.1;
   m_dInsideWind[n] = d;
   if (bChanged) vResetDesignStatus();
+}
+
+void CRTruss::vSetRecordField(CRRecordSlot& records, ERTrussRecordField field, int nKind, double d, double dTolerance) {
+  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  // Without the record classes there are no records to change.
+  if (!hooks.pfnGetRecordField || !hooks.pfnSetRecordField || !records.pGet()) return;
+  double dOld = 0;
+  if (!hooks.pfnGetRecordField(*records.pGet(), static_cast<int>(field), nKind, dOld)) return;
+  hooks.pfnSetRecordField(*records.pGet(), static_cast<int>(field), nKind, d);
+  const bool bChanged = dTolerance < 0 ? d != dOld : std::fabs(d - dOld) > dTolerance;
+  if (bChanged) vResetDesignStatus();
+}
+
+// Tolerances of the setters: loads to a tenth, live-load factors to a
+// hundredth, whole numbers at any change.
+void CRTruss::vSetDeadLoad(int nKind, double d) {
+  vSetRecordField(m_DeadLoad, ERTrussRecordField::kDeadLoadValue, nKind, d, 0.1);
+}
+void CRTruss::vSetDeadLoadFactor(int nKind, double d) {
+  vSetRecordField(m_DeadLoad, ERTrussRecordField::kDeadLoadFactor, nKind, d, 0.1);
+}
+void CRTruss::vSetLiveLoad(int nKindCode, double d) {
+  vSetRecordField(m_LiveLoad, ERTrussRecordField::kLiveLoadValue, nKindCode, d, 0.1);
+}
+void CRTruss::vSetLiveLoadFactor(int nKindCode, double d) {
+  vSetRecordField(m_LiveLoad, ERTrussRecordField::kLiveLoadFactor, nKindCode, d, 0.01);
+}
+void CRTruss::vSetBracingValue(int nKind, int n) {
+  vSetRecordField(m_Bracing, ERTrussRecordField::kBracingValue, nKind, n, -1);
+}
+void CRTruss::vSetBracingReal(int nKind, double d) {
+  vSetRecordField(m_Bracing, ERTrussRecordField::kBracingReal, nKind, d, 0.1);
+}
+void CRTruss::vSetDimension(int nKind, int n) {
+  vSetRecordField(m_Dimensions, ERTrussRecordField::kDimensionValue, nKind, n, -1);
+}
+void CRTruss::vSetDimensionInt1(int nKind, int n) {
+  vSetRecordField(m_Dimensions, ERTrussRecordField::kDimensionInt1, nKind, n, -1);
+}
+void CRTruss::vSetDimensionInt2(int nKind, int n) {
+  vSetRecordField(m_Dimensions, ERTrussRecordField::kDimensionInt2, nKind, n, -1);
+}
+
+bool CRTruss::bHasDesignData() const {
+  const auto pfn = CRTrussHooks::Get().pfnGetRecordField;
+  double d = 0;
+  return pfn && m_DeadLoad.pGet() &&
+         pfn(*m_DeadLoad.pGet(), static_cast<int>(ERTrussRecordField::kDeadLoadValue), 0, d);
+}
+
+void CRTruss::vClearDesignData() {
+  for (CRRecordSlot* p : {&m_DeadLoad, &m_LiveLoad, &m_Bracing, &m_Dimensions}) p->vRenew();
+}
+
+bool CRTruss::bHasKbiFile(const CVogDoc* pDoc) const { return CRKbiFile(sGetKbiPath(pDoc)).bExists(); }
+
+void CRTruss::vReadKbi(CVogDoc* pDoc, bool bOnlyWithFile, int nParts) {
+  const bool bFile = bHasKbiFile(pDoc);
+  if (bOnlyWithFile && !bFile) return;
+  const bool bData = bHasDesignData();
+  const bool bStatus = bHasDesignStatus();
+  if (bData || bStatus) {
+    if (bFile) {
+      if (const auto pfn = CRTrussHooks::Get().pfnReadExchange) pfn(*this, nParts);
+      return;
+    }
+    if (!bStatus || !bData) return;
+  }
+  // A designed truss whose exchange file has gone has no valid design data left.
+  vClearDesignData();
+}
+
+void CRTruss::vRefreshFromDoc(const CObArray& trusses, CVogDoc* pDoc) {
+  if (!pDoc) return;
+  for (CObject* p : trusses) {
+    auto* pTruss = dynamic_cast<CRTruss*>(p);
+    if (!pTruss || pTruss->bHasDesignData() || pTruss->bHasKbiFile(pDoc)) continue;
+    pTruss->iReadDesignStatus(pDoc);
+    pTruss->vTakeDocDefaults(pDoc);
+    pDoc->vSetChanged();
+  }
+}
+
+bool CRTruss::bSetSuffixNo(int n) {
+  const bool bReport = m_nSuffixNo != 0 && m_nSuffixNo != n && m_nDesignStatus > 0 && m_pLoads->m_nRegen > 0;
+  m_nSuffixNo = n;
+  return bReport;
 }
 
 void CRTruss::vSetupDesignValues(bool bFromLoadSettings) {
@@ -109,7 +166,7 @@ void CRTruss::vResetDesignStatus() {
   if (m_nDesignStatus < 2) return;
   m_nDesignStatus = 1;
   const CString sPath = sGetKbiPath();
-  if (!sPath.IsEmpty()) bWriteIniString(sResultSection(), sStatusKey(), "0", sPath);
+  if (!sPath.IsEmpty()) bWriteIniString(sKbiResultSection(), sKbiStatusKey(), "0", sPath);
 }
 
 void CRTruss::vInvalidateDesign(CVogDoc* pDoc, CObArray* pVisited) {
@@ -119,7 +176,7 @@ void CRTruss::vInvalidateDesign(CVogDoc* pDoc, CObArray* pVisited) {
   if (m_nDesignStatus > 0) {
     m_nDesignStatus = 1;
     const CString sPath = sGetKbiPath(pDoc);
-    if (!sPath.IsEmpty()) bWriteIniString(sResultSection(), sStatusKey(), "0", sPath);
+    if (!sPath.IsEmpty()) bWriteIniString(sKbiResultSection(), sKbiStatusKey(), "0", sPath);
   }
   visited.Add(this);
   const auto pfn = CRTrussHooks::Get().pfnGetReceivers;
@@ -159,7 +216,7 @@ int CRTruss::iReadDesignStatus(const CVogDoc* pDoc) {
     return m_nDesignStatus;
   }
   int nStatus = -1;
-  if (bReadKbiInt(sPath, sResultSection(), sStatusKey(), -1, nStatus))
+  if (bReadKbiInt(sPath, sKbiResultSection(), sKbiStatusKey(), -1, nStatus))
     m_nDesignStatus = static_cast<short>(std::clamp(nStatus + 1, -32768, 32767));
   return m_nDesignStatus;
 }
@@ -180,12 +237,12 @@ void CRTruss::vCheckDesignFile(const CVogDoc* pDoc) {
 
 bool CRTruss::bHasCheckValue() const {
   int n = 0;
-  return bReadKbiInt(sGetKbiPath(), sTrussSection(), sCheckKey(), 0, n) && n > 0;
+  return bReadKbiInt(sGetKbiPath(), sKbiTrussSection(), sKbiCheckKey(), 0, n) && n > 0;
 }
 
 void CRTruss::vReadOrigin(const CVogDoc* pDoc) {
   int nOrigin = 0;
-  if (bReadKbiInt(sGetKbiPath(pDoc), sTrussSection(), "Origin", 0, nOrigin)) m_nOrigin = nOrigin;
+  if (bReadKbiInt(sGetKbiPath(pDoc), sKbiTrussSection(), "Origin", 0, nOrigin)) m_nOrigin = nOrigin;
 }
 
 CString CRTruss::sGetSpan() const { return m_nDesignStatus > 0 ? sReadKbiText(sGetKbiPath(), "Span") : CString(); }
@@ -202,8 +259,8 @@ void CRTruss::vGetFailFlags(const CVogDoc* pDoc, int* pFail0, int* pFail1, int* 
     const CString sPath = sGetKbiPath(pDoc);
     int nStatus = -1;
     int nFail = -1;
-    if (bReadKbiInt(sPath, sResultSection(), sStatusKey(), -1, nStatus) && nStatus == 2 &&
-        bReadKbiInt(sPath, sResultSection(), "Fail", -1, nFail) && nFail != -1) {
+    if (bReadKbiInt(sPath, sKbiResultSection(), sKbiStatusKey(), -1, nStatus) && nStatus == 2 &&
+        bReadKbiInt(sPath, sKbiResultSection(), "Fail", -1, nFail) && nFail != -1) {
       if (pFail0) *pFail0 = nFail & 1;
       if (pFail1) *pFail1 = (nFail >> 1) & 1;
       if (pFail2) *pFail2 = (nFail >> 2) & 1;
@@ -213,15 +270,6 @@ void CRTruss::vGetFailFlags(const CVogDoc* pDoc, int* pFail0, int* pFail1, int* 
 }
 
 double CRTruss::dGetWeight() const {
-  const CString sPath = sGetKbiPath();
-  if (sPath.IsEmpty()) return 0;
-  const CString text = sGetIniString("Price", "Weight", "0", sPath);
-  char* pEnd = nullptr;
-  const double d = std::strtod(text, &pEnd);
-  if (pEnd == text.c_str() || !std::isfinite(d)) {
-    vWriteLog(kLogLevelMiddle,
-              CString::Formatted("Truss exchange file %s: [Price] Weight = \"%s\" is not a number.", sPath, text));
-    return 0;
-  }
-  return d;
+  double d = 0;
+  return CRKbiFile(sGetKbiPath()).bReadReal("Price", "Weight", 0, d) ? d : 0;
 }

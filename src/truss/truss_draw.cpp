@@ -11,6 +11,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "model/colors.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_link.h"
 #include "model/draw_utils.h"
@@ -80,12 +81,14 @@ bool bOption(int n) {
 
 }  // namespace
 
-bool bTrussesShown(const CRDrawContext& ctx) { return ctx.bIsShown(6) || ctx.bIsShown(55) || ctx.bIsShown(56); }
+bool bTrussesShown(const CRDrawContext& ctx) {
+  return ctx.bIsShown(SHOW_TRUSSES) || ctx.bIsShown(SHOW_TRUSS_STANDARD) || ctx.bIsShown(SHOW_TRUSS_OUTLINES);
+}
 
 bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss) {
-  if (truss.m_nMainType == 5 && truss.m_nSubType != 2) return ctx.bIsShown(49);
-  if (truss.m_nMainType == 2 && truss.m_nSubType == 2) return ctx.bIsShown(48);
-  return ctx.bIsShown(8);
+  if (truss.m_nMainType == 5 && truss.m_nSubType != 2) return ctx.bIsShown(SHOW_TYPE_5_CENTRE);
+  if (truss.m_nMainType == 2 && truss.m_nSubType == 2) return ctx.bIsShown(SHOW_TYPE_2_2_CENTRE);
+  return ctx.bIsShown(SHOW_TRUSS_CENTRE);
 }
 
 bool bLadderInPass(int nPass, int nView) { return (nPass == 8 && nView == 1) || (nPass == 9 && nView == 2); }
@@ -198,7 +201,8 @@ void CRTruss::vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, C
   }
   COLORREF outline = nColor(nOutline);
   COLORREF fill = nColor(nFillColour);
-  if ((nMode == 2 || ctx.bIsShown(53)) && m_pLoads->m_PrintColor.bGetOwnColor() && ctx.bUseColours())
+  if ((nMode == 2 || ctx.bIsShown(SHOW_TRUSS_KIND_COLOURS)) && m_pLoads->m_PrintColor.bGetOwnColor() &&
+      ctx.bUseColours())
     outline = fill = m_pLoads->m_PrintColor.nGetColor();
   if (bFill) {
     pen = nColor(4);
@@ -246,7 +250,7 @@ void CRTruss::vDrawOutlinePolygon(CRDrawContext& ctx, short nMode, bool bFill, c
 void CRTruss::vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const {
   if (nPass == 2) return;
   const bool bFill = bFillOutlines(ctx, nMode);
-  const int v = ctx.nGetSetting(37);
+  const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
   // A designed truss seen from one side shows its members of that side only.
   if (m_nMainType != 5 && m_nDesignStatus > 0 && v > 0) return;
   CGPoint p[6];
@@ -259,7 +263,7 @@ void CRTruss::vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const {
 void CRTruss::vDrawCentreLines(CRDrawContext& ctx, short nMode, int nPass) const {
   if (nPass == 1) return;
   const short nOld = ctx.nSetRecord(1);
-  if (!(m_nMainType != 5 && m_nDesignStatus >= 1 && ctx.nGetSetting(37) >= 1)) {
+  if (!(m_nMainType != 5 && m_nDesignStatus >= 1 && ctx.nGetSetting(SHOW_VIEW_LEVEL) >= 1)) {
     for (int i = 0; i < m_nPlies; ++i)
       vDrawAxisLine(ctx, pntGetSideEndLinked(i, 0, 1), pntGetSideEndLinked(i, 1, 1), nMode);
   }
@@ -429,7 +433,7 @@ void CRTruss::vRecordType9(CRDrawContext& ctx) const {
 
 void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   const auto pfnShows = CRTrussHooks::Get().pfnFormatShowsLabel;
-  const bool bShown = ctx.bIsShown(46) || (pfnShows && pfnShows(m_nMainType, m_nSubType));
+  const bool bShown = ctx.bIsShown(SHOW_ALL_GROUP_MARKS) || (pfnShows && pfnShows(m_nMainType, m_nSubType));
   const double h = m_dMarkTextHeight;
   if (!bShown || h == 0 || !pDC) return;
   CGPoint q = pntGetSideEndLinked(-1, 0, 1);
@@ -445,8 +449,8 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
     if (!pDoc || pDoc->nGetCommonShort(100) < 1 || g < 0)
       t.Empty();
     else
-      t = t.Left(g) + (ctx.bIsShown(52) ? t.Mid(g + m_sMark.GetLength()) : CString());
-  } else if (g >= 0 && !ctx.bIsShown(52)) {
+      t = t.Left(g) + (ctx.bIsShown(SHOW_FULL_MARK_TEXTS) ? t.Mid(g + m_sMark.GetLength()) : CString());
+  } else if (g >= 0 && !ctx.bIsShown(SHOW_FULL_MARK_TEXTS)) {
     t = t.Left(g + m_sMark.GetLength());
   }
   if (t.IsEmpty()) return;
@@ -533,7 +537,7 @@ void CRTruss::vDrawDirection(CRDrawContext& ctx) const {
   ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
   const double d = dGetAngle();
   const CGPoint p = pntMoved(pntGetCentreMid(), dGetPlanWidth() / 2, d - 90);
-  const int v = ctx.nGetSetting(59);
+  const int v = ctx.nGetSetting(SHOW_SYMBOL_SIZE);
   const double dFactor = v >= 0 ? v / 10.0 + 1 : (3 - std::abs(v) / 10.0) * static_cast<double>(1.0f / 3.0f);
   const double s = dFactor * 120;
   const CGPoint q = pntMoved(p, s, d - 90 + 45);
@@ -599,7 +603,9 @@ bool CRTruss::bLadderSide() const {
 }
 
 void CRTruss::vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const {
-  if ((m_nMainType == 5 && m_nSubType == 10) || ctx.nGetSetting(37) == 1 || !m_bLadder || m_nLadderCount < 1) return;
+  if ((m_nMainType == 5 && m_nSubType == 10) || ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1 || !m_bLadder ||
+      m_nLadderCount < 1)
+    return;
   CVogDoc* pDoc = pGetCurrentDoc();
   CRLadder* pLadder = pDoc ? pDoc->pGetLadder(this) : nullptr;
   if (!pLadder) return;
@@ -626,7 +632,7 @@ void CRTruss::vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const {
 }
 
 void CRTruss::vDrawType6(CRDrawContext& ctx, short nMode, int nView) const {
-  if (ctx.nGetSetting(37) == 1) return;
+  if (ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1) return;
   CVogDoc* pDoc = pGetCurrentDoc();
   CRLadder* pLadder = pDoc ? pDoc->pGetLadder(this) : nullptr;
   if (!pLadder) return;
@@ -645,10 +651,10 @@ void CRTruss::vDrawType6(CRDrawContext& ctx, short nMode, int nView) const {
 void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pDC || !pCtx) return;
   CRDrawContext& ctx = *pCtx;
-  if (!(m_nMainType == 9 ? ctx.bIsShown(55) : ctx.bIsShown(6))) return;
+  if (!(m_nMainType == 9 ? ctx.bIsShown(SHOW_TRUSS_STANDARD) : ctx.bIsShown(SHOW_TRUSSES))) return;
   if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return;
   const CRTrussKind kind = GetKind();
-  const int v = ctx.nGetSetting(37);
+  const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
   const bool b59 = m_nMainType == 5 && m_nSubType == 9;
   if (v == 2 && (kind.bIs5Side0() || b59)) return;
   if (v == 1 && (kind.bIs5Side1() || b59)) return;
@@ -666,8 +672,8 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     return;
   }
   ctx.pSetObject(this, nMode);
-  if (ctx.bIsShown(11) && nPass != 3 && nMode != 9) vDrawCCBand(ctx, nMode);
-  if (ctx.bIsShown(10) && (nPass == 3 || nPass == 0)) vDrawMarkLabel(pDC, ctx, nMode);
+  if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) && nPass != 3 && nMode != 9) vDrawCCBand(ctx, nMode);
+  if (ctx.bIsShown(SHOW_TRUSS_MARKS) && (nPass == 3 || nPass == 0)) vDrawMarkLabel(pDC, ctx, nMode);
   if (nPass == 3 || nPass == 4 || nPass == 7 || nPass == 10) return;
 
   if (nPass == 0 || nPass == 1 || nPass == 2) {
@@ -680,7 +686,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
         if (nPass != 2) vDrawFilledOutline(ctx, nMode);
         break;
       case 2:
-        if (ctx.bIsShown(45) && m_nSubType != 2) {
+        if (ctx.bIsShown(SHOW_TYPE_2_OWN_STYLE) && m_nSubType != 2) {
           if (nPass != 2) vDrawBeam(pDC, ctx, nMode);
         } else if (bShowCentreLines(ctx, *this)) {
           vDrawCentreLines(ctx, nMode, nPass);
@@ -697,7 +703,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
         ctx.nSetColor(nOldColour);
         return;
       case 9:
-        if (ctx.bIsShown(55)) {
+        if (ctx.bIsShown(SHOW_TRUSS_STANDARD)) {
           vDrawOutline(ctx, nMode, nPass);
           if (nPass != 2) vRecordType9(ctx);
         }
@@ -723,5 +729,5 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     vDrawLadder(ctx, nMode, bCentre ? 2 : 1);
 
   if (m_nMainType == 6) return;
-  if (nMode != 9 && ctx.bIsShown(5)) vDrawDirection(ctx);
+  if (nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION)) vDrawDirection(ctx);
 }

@@ -318,6 +318,11 @@ void CRTruss::vRemove(CDocument* pDoc) {
   if (!pArray) return;
   const int i = pArray->Find(this);
   if (i >= 0) pArray->RemoveAt(i);
+  // The lines forget the truss, and the truss their pointers: a removed truss
+  // may outlive the roof (on the undo list) and must not point into it.
+  vUnlinkRoofLines();
+  for (int n = 0; n < 2; ++n)
+    if (m_nLinkType[n] >= 100) m_pLink[n] = nullptr;
   // Trusses linked to this one let go of it.
   for (CObject* p : *pArray) {
     auto* pOther = static_cast<CRTruss*>(p);

@@ -15,6 +15,19 @@ class CRTruss;
 class CVogDoc;
 class CGPoint;
 
+// The fields of the design records that the truss's setters reach.
+enum class ERTrussRecordField : int {
+  kDeadLoadValue,
+  kDeadLoadFactor,
+  kLiveLoadValue,
+  kLiveLoadFactor,
+  kBracingValue,
+  kBracingReal,
+  kDimensionValue,
+  kDimensionInt1,
+  kDimensionInt2,
+};
+
 struct CRTrussHooks {
   // The project's truss-mark formats: the kind of a flat type index and back.
   // Making a truss by type index without them raises CNotSupportedException.
@@ -29,6 +42,16 @@ struct CRTrussHooks {
   void (*pfnSetDimensionValue)(CObject& dims, int nKind, int nValue) = nullptr;
   int (*pfnGetDimensionValue)(const CObject& dims, int nKind) = nullptr;
   void (*pfnClearDimensionText)(CObject& dims, int nKind) = nullptr;
+
+  // Fields of the design records addressed by record kind (a live-load kind
+  // code stands for a kind and a sub-kind): the field of the first record of
+  // the kind (false when the list holds none), and the field of every record
+  // of the kind set.
+  bool (*pfnGetRecordField)(const CObject& records, int nField, int nKind, double& dValue) = nullptr;
+  void (*pfnSetRecordField)(CObject& records, int nField, int nKind, double dValue) = nullptr;
+  // The design program's data read from the truss's exchange file (the parts
+  // of the exchange a caller asks for).
+  void (*pfnReadExchange)(CRTruss& truss, int nParts) = nullptr;
 
   // Cut outline of a truss (at most six points; the basic outline without it).
   int (*pfnGetOutlinePoints)(const CRTruss& truss, CGPoint* pPnts) = nullptr;

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "document/vogdoc.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
@@ -173,9 +174,9 @@ void CRTruss::Serialize(CArchive& ar) {
   }
 
   io.s16(m_nRefLine);
-  if (v < 129) io.r(m_dPlyThickness);
+  if (v < kVerTrussDefinitions) io.r(m_dPlyThickness);
   io.s16(m_nPlies);
-  if (v < 129) {
+  if (v < kVerTrussDefinitions) {
     // Main type 0 gained a sub-type 4 later; older sub-types above 3 move up.
     short nSub = m_nSubType;
     if (!bLoad && m_nMainType == 0 && nSub > 4) --nSub;
@@ -190,7 +191,7 @@ void CRTruss::Serialize(CArchive& ar) {
 
   for (int n = 0; n < 2; ++n) {
     io.pnt(m_pntEnd[n]);
-    if (v < 119) io.s16(m_nLinkIndex[n]);
+    if (v < kVerTrussRoofLineLinks) io.s16(m_nLinkIndex[n]);
     int nUsed = m_nLinkUsed[n];
     if (v < 298) {
       // Older files know only linked or not.
@@ -202,7 +203,7 @@ void CRTruss::Serialize(CArchive& ar) {
     }
     if (bLoad) m_nLinkUsed[n] = nUsed;
     io.s16(m_nLinkType[n]);
-    if (v >= 119) {
+    if (v >= kVerTrussRoofLineLinks) {
       if (m_nLinkType[n] < 100) {
         short nIndex = m_nLinkIndex[n];
         if (!bLoad) nIndex = static_cast<short>(nIndexInTrussArray(pTrusses, m_pLink[n]));
@@ -217,14 +218,14 @@ void CRTruss::Serialize(CArchive& ar) {
     if (v >= 219) m_pLoads->vSerializeEnd(ar, n, pTrusses);
   }
 
-  if (v < 129)
+  if (v < kVerTrussDefinitions)
     for (CString& s : m_sProdText) io.txt(s);
   if (v >= 118)
     for (int n = 0; n < 2; ++n) {
       io.r(m_dHeight[n]);
       io.byte(m_bHeightSet[n]);
     }
-  if (v < 129) {
+  if (v < kVerTrussDefinitions) {
     io.byte(m_nLoadCase);
     io.r(m_dCC);
     m_DeadLoad.Serialize(ar);
@@ -392,7 +393,7 @@ void CRTruss::Serialize(CArchive& ar) {
     io.r(m_dDormerDim[0]);
     io.r(m_dDormerDim[1]);
   }
-  if (v >= 355) io.s16(m_nGroup);
+  if (v >= kVerTrussGroups) io.s16(m_nGroup);
   if (v >= 361) io.r(m_dPanelHeight);
   if (v >= 365) io.r(m_dTankLoad);
   if (v >= 367) io.s16(m_nNumTC);
@@ -585,7 +586,7 @@ void CRTruss::vSerializeDefinition(CArchive& ar) {
     io.r(m_dSupWidth[1]);
   }
   const CRTrussHooks& hooks = CRTrussHooks::Get();
-  if (v >= 250 || (v == 248 && hooks.pfnTestFlag && hooks.pfnTestFlag(21))) io.i32(m_nQuantity);
+  if (v >= kVerTrussQuantities || (v == 248 && hooks.pfnTestFlag && hooks.pfnTestFlag(21))) io.i32(m_nQuantity);
   if (v >= 269) {
     io.byte(m_bFrenchHeel[0]);
     io.byte(m_bFrenchHeel[1]);
@@ -626,7 +627,7 @@ void CRTruss::vSerializeDefinition(CArchive& ar) {
 
 void CRTruss::vSerializeMarkGroup(CArchive& ar) {
   CRTrussIO io(ar);
-  if (io.v < 362) return;
+  if (io.v < kVerTrussMarkGroups) return;
   io.txt(m_sMark);
   io.s16(m_nGroup);
   io.i32(m_nQuantity);
@@ -667,7 +668,7 @@ void CRTruss::vResolveLinks(CVogDoc* pDoc) {
       m_pLink[n] = nullptr;
       continue;
     }
-    if (v < 119 || m_nLinkType[n] < 100) {
+    if (v < kVerTrussRoofLineLinks || m_nLinkType[n] < 100) {
       const int i = m_nLinkIndex[n];
       if (i < 0 || i >= nTrusses) {
         vClearLink(n);
@@ -700,7 +701,7 @@ void CRTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
   }
   if (pSameId != this) m_nId = pDoc->nNextTrussNo();
   vResolveLinks(pDoc);
-  if (v < 129) return;
+  if (v < kVerTrussDefinitions) return;
   CRTruss* pDef = nullptr;
   if (g_pPassIndex) {
     const auto it = g_pPassIndex->defByMark.find(m_sMark.str());
@@ -717,7 +718,7 @@ void CRTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
     if (v <= 208 || pDoc->nGetCommonShort(100) == 0) m_dCC = pDef->m_dCC;
     // Files without group records carry the quantity only in the definition,
     // whatever setting 254 says.
-    if (v < 362 && pDoc->nGetCommonShort(254) != 0) {
+    if (v < kVerTrussMarkGroups && pDoc->nGetCommonShort(254) != 0) {
       vLockQuantity(pDef->bQuantityLocked());
       m_nQuantity = pDef->nGetQuantity();
     }
@@ -821,7 +822,7 @@ void CRTrussAr::Serialize(CArchive& ar) {
     if (index.pArray)
       for (int i = 0; i < index.pArray->GetSize(); ++i) index.position.emplace(index.pArray->GetAt(i), i);
     const CRPassIndexScope scope(index);
-    if (v >= 129) {
+    if (v >= kVerTrussDefinitions) {
       CObArray defs;
       std::unordered_set<std::string> marks;
       for (CObject* p : *this) {
@@ -831,7 +832,7 @@ void CRTrussAr::Serialize(CArchive& ar) {
       ar << static_cast<WORD>(defs.GetSize());
       for (CObject* p : defs) static_cast<CRTruss*>(p)->vSerializeDefinition(ar);
     }
-    if (v >= 362) {
+    if (v >= kVerTrussMarkGroups) {
       CObArray groups;
       std::unordered_set<std::string> keys;
       if (bQuantityByGroup) {
@@ -847,7 +848,7 @@ void CRTrussAr::Serialize(CArchive& ar) {
     }
     ar.WriteCount(static_cast<ULONGLONG>(GetSize()));
     for (CObject* p : *this) ar.WriteObject(p);
-    if (v >= 184)
+    if (v >= kVerTrussPairs)
       for (CObject* p : *this) static_cast<CRTruss*>(p)->vSerializePair(ar, pDoc);
     return;
   }
@@ -873,8 +874,8 @@ void CRTrussAr::Serialize(CArchive& ar) {
       (pTruss->*pfn)(ar);
     }
   };
-  if (v >= 129) vReadShared(defs, &CRTruss::vSerializeDefinition);
-  if (v >= 362) vReadShared(groups, &CRTruss::vSerializeMarkGroup);
+  if (v >= kVerTrussDefinitions) vReadShared(defs, &CRTruss::vSerializeDefinition);
+  if (v >= kVerTrussMarkGroups) vReadShared(groups, &CRTruss::vSerializeMarkGroup);
 
   RemoveAll();
   const ULONGLONG count = ar.ReadCount();
@@ -884,7 +885,7 @@ void CRTrussAr::Serialize(CArchive& ar) {
     const int nAt = Add(nullptr);
     SetAt(nAt, ar.ReadObject(RUNTIME_CLASS(CRTruss)));
   }
-  if (v >= 184)
+  if (v >= kVerTrussPairs)
     for (CObject* p : *this)
       if (p) static_cast<CRTruss*>(p)->vSerializePair(ar, pDoc);
   if (!pDoc || pDoc->m_bInfoOnly) return;
@@ -903,6 +904,6 @@ void CRTrussAr::Serialize(CArchive& ar) {
     pTruss->vTakeQuantity(&groups);
   }
   const CRTrussHooks& hooks = CRTrussHooks::Get();
-  if (v < 250 && hooks.pfnSetupQuantitiesByMark) hooks.pfnSetupQuantitiesByMark(*pDoc);
+  if (v < kVerTrussQuantities && hooks.pfnSetupQuantitiesByMark) hooks.pfnSetupQuantitiesByMark(*pDoc);
   if (hooks.pfnAfterReadTrusses) hooks.pfnAfterReadTrusses(*pDoc);
 }

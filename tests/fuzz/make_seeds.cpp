@@ -63,6 +63,33 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const fs::path out = argv[1];
 
+  // A truss's exchange file as the design program leaves it for the values
+  // the truss reads itself, and one with the ladder's settings.
+  {
+    const fs::path kbiScratch = fs::temp_directory_path() / ("tegvald-seeds-kbi-" + std::to_string(::getpid()));
+    fs::create_directories(kbiScratch);
+    const std::string k = (kbiScratch / "T1.kbi").string();
+    bWriteIniString("Result", "Status", "2", k.c_str());
+    bWriteIniString("Result", "Fail", "4", k.c_str());
+    bWriteIniString("Dim", "Alt", "0", k.c_str());
+    bWriteIniString("Truss", "Origin", "1", k.c_str());
+    bWriteIniString("Truss", "Check", "1", k.c_str());
+    bWriteIniString("Truss", "Span", "7200", k.c_str());
+    bWriteIniString("Truss", "SpanSup", "6800", k.c_str());
+    bWriteIniString("Truss", "Family", "W", k.c_str());
+    bWriteIniString("Truss", "Pitch", "35", k.c_str());
+    bWriteIniString("Price", "Weight", "81.5", k.c_str());
+    vWrite(out / "kbi" / "designed.kbi", Bytes(k));
+    const std::string l = (kbiScratch / "G1.kbi").string();
+    bWriteIniString("Ladder", "Follow", "1", l.c_str());
+    bWriteIniString("Ladder", "HorTC", "0", l.c_str());
+    bWriteIniString("Ladder", "Dim", "2, 45, 400", l.c_str());
+    bWriteIniString("Gable_Ladder", "DefLadRafters", "1", l.c_str());
+    bWriteIniString("Gable_Ladder", "DefLadNoggCtrs", "600", l.c_str());
+    vWrite(out / "kbi" / "ladder.kbi", Bytes(l));
+    fs::remove_all(kbiScratch);
+  }
+
   // Projects at the current version and at the save-as versions; a template.
   for (int nKey : {0, 1, 12}) {
     CVogDoc doc;

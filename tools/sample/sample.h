@@ -13,6 +13,8 @@ void vSampleModel(CVogDoc& doc);
 void vSampleWalls(CVogDoc& doc);
 // A hip roof over the house, cut into its surfaces.
 void vSampleRoof(CVogDoc& doc);
+// A run of trusses across the house, with a girder over the inner wall.
+void vSampleTruss(CVogDoc& doc);
 // Texts, a hatched terrace, a path and dimension lines on the walls.
 void vSampleAnnotation(CVogDoc& doc);
 

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     vSampleModel(doc);
     vSampleWalls(doc);
     vSampleRoof(doc);
+    vSampleTruss(doc);
     // Dimension lines measure the walls, so they come after them.
     vSampleAnnotation(doc);
   }

@@ -1,0 +1,55 @@
+// The truss's exchange file of the design program (".kbi", an INI file in the
+// project folder): the few values the truss reads and writes there directly,
+// and the ladder settings of a design name.
+//
+// The file comes from another program and may be missing, cut short or hold
+// rubbish. Every read checks what it gets: a missing file, or a key whose text
+// is not a number of the kind asked for, leaves the caller's value as it was,
+// answers false and writes the reason to the log. A missing key gives the
+// default. Nothing here throws.
+#pragma once
+
+#include "platform/tstring.h"
+
+class CRKbiFile {
+ public:
+  explicit CRKbiFile(const CString& sPath) : m_sPath(sPath) {}
+
+  const CString& sGetPath() const { return m_sPath; }
+  bool bExists() const;
+
+  // A whole number (32-bit); a missing key gives nDefault.
+  bool bReadInt(const char* pszSection, const char* pszKey, int nDefault, int& nOut) const;
+  // A finite real; a missing key gives dDefault.
+  bool bReadReal(const char* pszSection, const char* pszKey, double dDefault, double& dOut) const;
+  // A text of at most nMax characters; empty for a missing file or key.
+  CString sReadText(const char* pszSection, const char* pszKey, int nMax) const;
+  // Creates the file and the section when they are missing.
+  bool bWriteText(const char* pszSection, const char* pszKey, const char* pszValue) const;
+
+ private:
+  CString m_sPath;
+};
+
+// Whether a text is a whole number or a finite real (blanks around allowed).
+bool bParseKbiInt(const CString& sText, int& nOut);
+bool bParseKbiReal(const CString& sText, double& dOut);
+
+// Section and key names that the string catalogue gives (with the design
+// program's own names when the catalogue lacks them).
+CString sKbiResultSection();
+CString sKbiStatusKey();
+CString sKbiTrussSection();
+CString sKbiCheckKey();
+
+// The ladder settings of one design name: section "Ladder" of its exchange
+// file, else the "Gable_Ladder" defaults of the design program's settings
+// file. Values that are missing or damaged keep what the caller put in.
+struct CRLadderValues {
+  int bFollow = 0;
+  int bHorTC = 1;
+  int nRafters = 1;
+  double dWidth = 0;
+  double dNoggCtrs = 600;
+};
+void vReadLadderValues(const CString& sKbiPath, const CString& sKbwIni, CRLadderValues& values);
