@@ -8,6 +8,7 @@
 #include "geometry/scale_transform.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/stdio_file.h"
 
@@ -16,6 +17,11 @@ IMPLEMENT_SERIAL(CRArc, CRMeasObj, 1)
 IMPLEMENT_SERIAL(CRCircle, CGCircle, 1)
 
 namespace {
+
+// File versions of the arc's and the circle's stored forms.
+constexpr int kVerArcLayer = 248;
+constexpr int kVerCircleFill = 237;      // filled flag and fill colour
+constexpr int kVerCircleLineType = 238;  // line type and thickness
 
 void vReflect(const CGPoint& pnt, double dAngle, CGPoint& p) {
   const bool bAtPoint = std::fabs(p.x - pnt.x) < 0.0001 && std::fabs(p.y - pnt.y) < 0.0001;
@@ -137,8 +143,8 @@ void CRArc::Serialize(CArchive& ar) {
     int nReserved = 0;
     ar >> m_dRadius >> m_nLineType >> m_nThickness >> nReserved;
   }
-  if (v >= 248) drawobj::vSerializeLayer32(ar, *this);
-  if (v >= 313) m_PrintColor.Serialize(ar);
+  if (v >= kVerArcLayer) drawobj::vSerializeLayer32(ar, *this);
+  if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
 }
 
 // ----------------------------------------------------------------- CRCircle
@@ -199,18 +205,18 @@ CRID* CRCircle::pGetID(const CGPoint&) { return new CRIDCircle(this); }
 void CRCircle::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
   CGCircle::Serialize(ar);
-  if (v >= 237) {
+  if (v >= kVerCircleFill) {
     drawobj::vSerializeBool32(ar, m_bFilled);
     if (ar.IsStoring())
       ar << static_cast<unsigned int>(m_fillColor);
     else
       ar >> m_fillColor;
   }
-  if (v >= 238) {
+  if (v >= kVerCircleLineType) {
     if (ar.IsStoring())
       ar << m_nLineType << m_nThickness;
     else
       ar >> m_nLineType >> m_nThickness;
   }
-  if (v >= 313) m_PrintColor.Serialize(ar);
+  if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
 }

@@ -6,6 +6,7 @@
 #include "geometry/scale_transform.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/stdio_file.h"
 
@@ -13,6 +14,9 @@ IMPLEMENT_SERIAL(CRLine, CRMeasObj, 1)
 IMPLEMENT_SERIAL(CRLineAr, CRObAr, 1)
 
 namespace {
+
+// A line stores its line type and thickness from this file version on.
+constexpr int kVerLineType = 123;
 
 // The current document's point selection, when the selection holds points.
 CRSelPntAr* pCurrentPointSelection() {
@@ -238,14 +242,14 @@ void CRLine::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
   m_pntStart.Serialize(ar);
   m_pntEnd.Serialize(ar);
-  if (v >= 123) {
+  if (v >= kVerLineType) {
     if (ar.IsStoring())
       ar << m_nLineType << m_nThickness;
     else
       ar >> m_nLineType >> m_nThickness;
   }
-  if (v >= 158) drawobj::vSerializeLayer16(ar, *this);
-  if (v >= 313) m_PrintColor.Serialize(ar);
+  if (v >= kVerObjectLayer) drawobj::vSerializeLayer16(ar, *this);
+  if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
 }
 
 void CRLineAr::Serialize(CArchive& ar) { drawobj::vSerializeCounted16<CRLine>(ar, *this); }

@@ -8,8 +8,10 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/class_codes.h"
+#include "model/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 
 IMPLEMENT_SERIAL(CRMLine, CRObject, 1)
@@ -17,6 +19,10 @@ IMPLEMENT_SERIAL(CRMLineAr, CRObAr, 1)
 IMPLEMENT_DOC_RECORD(CRMLineAr, pGetMLineAr, m_pData->m_MLines)
 
 namespace {
+
+// File versions of a dimension line's stored form.
+constexpr int kVerMLineScale = 267;  // the scale ratio
+constexpr int kVerMLineText = 443;   // its own text and the text's position
 
 CGPoint PosOf(const CRMPoint* p) {
   CGPoint pnt;
@@ -252,7 +258,7 @@ double CRMLine::dGetAngle() const {
   return dUprightDir(PosOf(m_pAlignPoint1), PosOf(m_pAlignPoint2));
 }
 
-bool CRMLine::bAllowCommand(UINT nCmd) const { return nCmd == 32885 && m_nType != 5 && m_nType != 6; }
+bool CRMLine::bAllowCommand(UINT nCmd) const { return nCmd == ID_EDIT_MEASURE_POINTS && m_nType != 5 && m_nType != 6; }
 
 CRMPoint* CRMLine::pCreateMPoint(const CRPntBuffer& buffer, short nSnapKind) const {
   double dDist = 0;
@@ -609,8 +615,8 @@ void CRMLine::Serialize(CArchive& ar) {
     ar << static_cast<short>(written.size());
     for (CRMPoint* p : written) vSerializeMPoint(ar, p);
     ar << static_cast<short>(nGetLayer());
-    if (v >= 267) ar << m_Scale.m_nNumerator << m_Scale.m_nDenominator;
-    if (v >= 443) ar << m_sText << m_nTextPos;
+    if (v >= kVerMLineScale) ar << m_Scale.m_nNumerator << m_Scale.m_nDenominator;
+    if (v >= kVerMLineText) ar << m_sText << m_nTextPos;
     return;
   }
   BYTE nSide = 0;
@@ -629,16 +635,16 @@ void CRMLine::Serialize(CArchive& ar) {
   // The align points are stored apart; those at a measure point's place stay separate objects.
   short nLayer = 0;
   ar >> nLayer;
-  if (v >= 158) vSetLayer(static_cast<WORD>(nLayer));
+  if (v >= kVerObjectLayer) vSetLayer(static_cast<WORD>(nLayer));
   const auto* pDoc = dynamic_cast<const CVogDoc*>(ar.m_pDocument);
   if (!pDoc || !pDoc->m_bInfoOnly) m_bOneSide = bAllOnOneSide() ? 1 : 0;
-  if (v >= 267) {
+  if (v >= kVerMLineScale) {
     int n = 1;
     int d = 1;
     ar >> n >> d;
     m_Scale = CRScaleRatio(n, d);
   }
-  if (v >= 443) ar >> m_sText >> m_nTextPos;
+  if (v >= kVerMLineText) ar >> m_sText >> m_nTextPos;
 }
 
 // ------------------------------------------------------------------ CRMLineAr

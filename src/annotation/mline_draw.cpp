@@ -14,12 +14,10 @@
 #include "model/draw_utils.h"
 #include "model/text_font.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 
 namespace {
-
-// The catalogue text naming the DXF layer of dimension texts.
-constexpr UINT IDS_DIMTEXT_LAYER = 65144;
 
 COLORREF Invert(COLORREF c) { return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c)); }
 
@@ -271,7 +269,7 @@ void CRMLine::vDrawTexts(CRDrawContext* pCtx, CDC* pDC, int nMode, const CGPoint
   CString sOldLayer;
   if (nMode == 4 && pDoc) {
     sOldLayer = pDoc->m_sDxfLayer;
-    const char* pszLayer = pszGetCatalogueText(IDS_DIMTEXT_LAYER);
+    const char* pszLayer = pszGetCatalogueText(IDS_DXF_DIMENSION_TEXTS);
     pDoc->m_sDxfLayer = pszLayer ? pszLayer : "";
   }
   CRDimTextBuilder builder(*this, ctx, dc, nMode, feet, dAngle);

@@ -7,8 +7,17 @@
 #include "geometry/scale_transform.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
+
+namespace {
+
+// File versions of the rectangles' stored forms.
+constexpr int kVerRectangleLayer = 249;
+constexpr int kVerImageRects = 364;  // image rectangles hold data from here on
+
+}  // namespace
 
 IMPLEMENT_SERIAL(CRRectangle, CRMeasObj, 1)
 IMPLEMENT_SERIAL(CRImageRect, CRRectangle, 1)
@@ -148,8 +157,8 @@ void CRRectangle::Serialize(CArchive& ar) {
     drawobj::vSerializeBool32(ar, m_bFilled);
     ar >> m_fillColor >> m_nLineType >> m_nThickness;
   }
-  if (v >= 249) drawobj::vSerializeLayer32(ar, *this);
-  if (v >= 313) m_PrintColor.Serialize(ar);
+  if (v >= kVerRectangleLayer) drawobj::vSerializeLayer32(ar, *this);
+  if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
 }
 
 // ------------------------------------------------------------- CRImagePixels
@@ -248,7 +257,7 @@ void CRImageRect::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
 }
 
 void CRImageRect::Serialize(CArchive& ar) {
-  if (ar.nGetVersion() < 364) return;
+  if (ar.nGetVersion() < kVerImageRects) return;
   m_pntOrigin.Serialize(ar);
   m_pntSize.Serialize(ar);
   m_Picture.Serialize(ar);

@@ -10,9 +10,22 @@
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
 #include "model/text_font.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/stdio_file.h"
 #include "util/stringlist.h"
+
+namespace {
+
+// File versions of a text's stored form.
+constexpr int kVerTextEmpty = 120;  // a text of this version or older stores nothing
+constexpr int kVerTextAngle = 127;
+constexpr int kVerTextFont = 232;  // alignment, weight, underline, italic, font name
+constexpr int kVerTextVAlign = 234;
+constexpr int kVerHeightOnPaper = 235;
+constexpr int kVerTextCellHeight = 240;  // older heights were font cells (1.5 times the character)
+
+}  // namespace
 
 IMPLEMENT_SERIAL(CRText, CRObject, 1)
 IMPLEMENT_SERIAL(CRTextAr, CRObAr, 1)
@@ -219,26 +232,26 @@ void CRText::Serialize(CArchive& ar) {
   // Writers use 262 and later; every gate holds in both directions so that
   // each version the reader takes can be written too.
   const int v = ar.nGetVersion();
-  if (v <= 120) return;
+  if (v <= kVerTextEmpty) return;
   if (ar.IsStoring()) {
     ar << m_sText << m_dHeight;
     m_pntPos.Serialize(ar);
-    if (v >= 127) ar << m_dAngle;
-    if (v >= 158) ar << static_cast<WORD>(nGetLayer());
-    if (v >= 232) ar << m_nHAlign << m_nWeight << m_bUnderline << m_bItalic << m_sFont;
-    if (v >= 234) ar << m_nVAlign;
-    if (v >= 235) ar << m_bHeightOnPaper;
-    if (v >= 313) m_PrintColor.Serialize(ar);
+    if (v >= kVerTextAngle) ar << m_dAngle;
+    if (v >= kVerObjectLayer) ar << static_cast<WORD>(nGetLayer());
+    if (v >= kVerTextFont) ar << m_nHAlign << m_nWeight << m_bUnderline << m_bItalic << m_sFont;
+    if (v >= kVerTextVAlign) ar << m_nVAlign;
+    if (v >= kVerHeightOnPaper) ar << m_bHeightOnPaper;
+    if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
     return;
   }
   ar >> m_sText >> m_dHeight;
   m_pntPos.Serialize(ar);
-  if (v >= 127) ar >> m_dAngle;
-  if (v >= 158) drawobj::vSerializeLayer16(ar, *this);
-  if (v >= 232) ar >> m_nHAlign >> m_nWeight >> m_bUnderline >> m_bItalic >> m_sFont;
-  if (v >= 234) ar >> m_nVAlign;
-  if (v >= 235) ar >> m_bHeightOnPaper;
+  if (v >= kVerTextAngle) ar >> m_dAngle;
+  if (v >= kVerObjectLayer) drawobj::vSerializeLayer16(ar, *this);
+  if (v >= kVerTextFont) ar >> m_nHAlign >> m_nWeight >> m_bUnderline >> m_bItalic >> m_sFont;
+  if (v >= kVerTextVAlign) ar >> m_nVAlign;
+  if (v >= kVerHeightOnPaper) ar >> m_bHeightOnPaper;
   // Old files kept a model-unit height as the font cell, 1.5 times the character height.
-  if (v < 240 && !m_bHeightOnPaper) m_dHeight /= 1.5;
-  if (v >= 313) m_PrintColor.Serialize(ar);
+  if (v < kVerTextCellHeight && !m_bHeightOnPaper) m_dHeight /= 1.5;
+  if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
 }

@@ -6,14 +6,10 @@
 #include "document/numbered_settings.h"
 #include "model/draw_utils.h"
 #include "platform/ini.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 
 namespace {
-
-// Catalogue ids of the store's section and key names.
-constexpr UINT kIdsIndexKey = 64157;  // "%d" format of the index keys
-constexpr UINT kIdsIndexSection = 64160;
-constexpr UINT kIdsTextKey = 64161;
 
 CString sCatalogue(UINT nId, const char* pszFallback) {
   const CString s = sLoadString(nId);
@@ -77,7 +73,7 @@ CString CRTextArchive::sDefaultPath() {
 }
 
 CString CRTextArchive::sIndexKey(int n) const {
-  return CString::Formatted(sCatalogue(kIdsIndexKey, "Text%d").c_str(), n);
+  return CString::Formatted(sCatalogue(IDS_TEXT_STORE_INDEX_KEY, "Text%d").c_str(), n);
 }
 
 CString CRTextArchive::sEncode(const CString& sText) {
@@ -96,8 +92,8 @@ CString CRTextArchive::sDecode(const CString& sStored) {
 }
 
 std::vector<CRStoredText> CRTextArchive::ReadAll() const {
-  const CString sIndex = sCatalogue(kIdsIndexSection, "Index");
-  const CString sTextKey = sCatalogue(kIdsTextKey, "Text");
+  const CString sIndex = sCatalogue(IDS_TEXT_STORE_INDEX_SECTION, "Index");
+  const CString sTextKey = sCatalogue(IDS_TEXT_STORE_TEXT_KEY, "Text");
   std::vector<CRStoredText> texts;
   for (int n = 1;; ++n) {
     const CString sName = sGetIniString(sIndex.c_str(), sIndexKey(n).c_str(), "", m_sPath.c_str());
@@ -116,16 +112,17 @@ int CRTextArchive::nFind(const std::vector<CRStoredText>& texts, const CString& 
 }
 
 bool CRTextArchive::bStore(const CString& sName, const CString& sText, int nIndex) const {
-  const CString sIndex = sCatalogue(kIdsIndexSection, "Index");
+  const CString sIndex = sCatalogue(IDS_TEXT_STORE_INDEX_SECTION, "Index");
   if (nIndex < 0) nIndex = static_cast<int>(ReadAll().size());
   // The text first: a name the file refuses leaves no index entry behind.
-  if (!bWriteIniString(sName.c_str(), sCatalogue(kIdsTextKey, "Text").c_str(), sEncode(sText).c_str(), m_sPath.c_str()))
+  if (!bWriteIniString(sName.c_str(), sCatalogue(IDS_TEXT_STORE_TEXT_KEY, "Text").c_str(), sEncode(sText).c_str(),
+                       m_sPath.c_str()))
     return false;
   return bWriteIniString(sIndex.c_str(), sIndexKey(nIndex + 1).c_str(), sName.c_str(), m_sPath.c_str());
 }
 
 void CRTextArchive::vWriteIndex(const std::vector<CRStoredText>& texts) const {
-  const CString sIndex = sCatalogue(kIdsIndexSection, "Index");
+  const CString sIndex = sCatalogue(IDS_TEXT_STORE_INDEX_SECTION, "Index");
   bWriteIniString(sIndex.c_str(), nullptr, nullptr, m_sPath.c_str());
   for (size_t i = 0; i < texts.size(); ++i) bStore(texts[i].sName, texts[i].sText, static_cast<int>(i));
 }

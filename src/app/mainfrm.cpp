@@ -23,7 +23,6 @@
 #include "app/recent_files.h"
 #include "app/vogapp.h"
 #include "commands/command.h"
-#include "commands/command_ids.h"
 #include "commands/engine.h"
 #include "commands/tool_entry.h"
 #include "document/numbered_settings.h"

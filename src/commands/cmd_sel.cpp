@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "commands/command_ids.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/keys.h"
@@ -13,10 +12,12 @@
 #include "commands/xor_draw.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "model/view_link.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdSel, CRCommand)

@@ -1,12 +1,12 @@
 #include "commands/command.h"
 
-#include "commands/command_ids.h"
 #include "commands/engine.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "commands/xor_draw.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "model/point_buffer.h"
 #include "platform/ini.h"
 #include "widgets/menus.h"

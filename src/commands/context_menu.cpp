@@ -52,14 +52,6 @@ enum : short {
   CODE_3D_OBJECT = 88,
 };
 
-// Commands the menu building treats apart.
-enum : UINT {
-  ID_TC_ANT = 32845,
-  ID_TC_AREA = 32846,
-  ID_TC_DIST = 32847,
-  ID_TRUSS_TOGGLE = 33376,
-};
-
 // The test flag that appends the extra items to menu 288.
 constexpr int kExtraItemsFlag = 12;
 // Two normal angles within this many degrees count as the same.
@@ -166,160 +158,160 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   const CRSelAr& sel = *pSel;
   const int n = sel.GetSize();
   CRMenuQueries& q = GetMenuQueries();
-  if (k == CODE_GROUPMARK) return c == 32816;
+  if (k == CODE_GROUPMARK) return c == ID_PROPERTIES;
   const bool bTrusses = k == CODE_TRUSS;
   const bool bBraces = k == CODE_BRACE;
   if (bTrusses) {
-    if (c == 33228 || c == 33283 || c == ID_TRUSS_TOGGLE)
+    if (c == ID_CLEAR_LOAD_TRANSFERS || c == ID_TOGGLE_CHORD_OFFSET || c == ID_TRUSS_TOGGLE)
       return !trusses.empty() &&
              std::all_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); });
     if (std::none_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); })) return false;
-    if (c == 33123) return n == 1 && !trusses.empty() && bManualCutKind(trusses.front()->GetKind());
-    if (c == 33307) return bCall(q.bAnyRunUneven, trusses);
+    if (c == ID_MANUAL_CUT) return n == 1 && !trusses.empty() && bManualCutKind(trusses.front()->GetKind());
+    if (c == ID_EVEN_SPACING) return bCall(q.bAnyRunUneven, trusses);
   }
   const std::vector<CRObject*> ofKind = ObjectsOfKind(sel, k);
   CVogDoc* pDoc = pGetCommandDoc();
   switch (c) {
-    case 981:
+    case ID_IMAGE_RECT_PICTURE:
       return k == CODE_IMAGE_RECT;
-    case 3016:
+    case ID_SEND_BRACED_TRUSSES:
       return bBraces && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
-    case 3062:
+    case ID_GROUP:
       return n > 1 && bEverySelectedIn(sel, {7, 8, 9, 13, 14, 19, 85});
-    case 3063:
+    case ID_UNGROUP:
       return k == CODE_GROUP_OBJECT;
-    case 3107:
+    case ID_PRINT_TRUSS_DRAWINGS:
       return bTrusses &&
              std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) { return bCall(q.bTrussHasDrawing, p); });
-    case 32773:
-    case 32774:
-    case 32796:
-    case 32877:
-    case 32900:
+    case ID_EDIT_DELETE:
+    case ID_EDIT_MOVE:
+    case ID_TEST_FLAGS:
+    case ID_TRACE_SELECTION:
+    case ID_EDIT_PASTE:
       return true;
-    case 32775:
+    case ID_EDIT_ROTATE:
       return k != CODE_MLINE && k != CODE_IMAGE_RECT;
-    case 32776: {
+    case ID_EDIT_COPY: {
       if (!bTrusses) return k != CODE_MLINE;
       const int b = sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss));
       if (sel.nCountOfClass(RUNTIME_CLASS(CRTruss)) == 0 && n == 1) return b == 1;
       return b == 0;
     }
-    case 32784:
+    case ID_CMD_MLINE:
       return k == CODE_MLINE && n == 1;
-    case 32816:
+    case ID_PROPERTIES:
       return !bCodeIn(k, {1, 6, 19, 71, 74, 84});
     case ID_TC_ANT:
       return n <= 1 && (bTrusses || bIsLineKind(k));
     case ID_TC_AREA:
     case ID_TC_DIST:
       return n <= 1 && bTrusses;
-    case 32878:
+    case ID_EDIT_STRETCH:
       return bTrusses || bBraces || bIsLineKind(k);
-    case 32881:
+    case ID_FIT_TRUSSES_TO_ROOF:
       return bTrusses && std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
                const CRTrussKind kind = p->GetKind();
                return (kind.nGetMain() == 0 || kind.nGetMain() == 5) && kind.nGetSub() == 2;
              });
-    case 32885:
-    case 33013:
-    case 33018:
-    case 33021:
-    case 33022:
+    case ID_EDIT_MEASURE_POINTS:
+    case ID_EXTEND_WALLS:
+    case ID_DELETE_INFILL_SECTIONS:
+    case ID_REMOVE_INFILL_TRUSSES:
+    case ID_REMOVE_INFILL_SECTIONS:
       return n == 1 && sel.pGetItem(0)->bAllowCommand(c);
-    case 32888:
-    case 33003:
-    case 33334:
+    case ID_TURN_TRUSSES:
+    case ID_WRITE_EXCHANGE_FILES:
+    case ID_EDIT_TRUSS_LABEL:
       return bTrusses;
-    case 32893:
+    case ID_TRUSS_RUN:
       return k == CODE_WALL || bTrusses;
-    case 32896:
-    case 32997:
-    case 33006:
+    case ID_SPLIT_INTO_MANUAL_PLANES:
+    case ID_MATCH_HEIGHT:
+    case ID_CHANGE_PITCH:
       return k == CODE_ROOF_SURFACE;
-    case 32898:
+    case ID_EDIT_MOVE_ANGLED:
       return !bCodeIn(k, {5, 8, 9, 12, 13, 14, 18, 19, 20, 74, 84}) && bSameAngle(ofKind);
-    case 32899:
+    case ID_EDIT_CUT:
       return k != CODE_MLINE && !(bTrusses && sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
-    case 32939:
+    case ID_SPLIT_CIRCLE:
       return k == CODE_HELP_CIRCLE && sel.nCountCode(CODE_HELP_CIRCLE) == 1;
-    case 32986: {
+    case ID_CHANGE_LAYER: {
       const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
       return (pLayers && pLayers->nGetCount() > 1) || bCall(q.bLayerBarVisible);
     }
-    case 32990:
+    case ID_JOIN:
       return (k == CODE_WALL || k == CODE_LIMIT_LINE) && bAnyOf(ofKind, [](CRObject* p) { return p->bCanJoin(); });
-    case 33001:
+    case ID_EDIT_MOVE_WALL_ANGLED:
       return bAnyOf(ofKind, [](CRObject* p) { return p->bHasCollinearNeighbour(); });
-    case 33015:
+    case ID_PARTNER_TRUSSES_CREATE:
       return bTrusses && std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) {
                return !p->pGetPair() && bCall(q.bTrussClearanceAbove, p, pDoc);
              });
-    case 33016:
+    case ID_PARTNER_TRUSSES_REMOVE:
       return bTrusses &&
              std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->pGetPair() != nullptr; });
-    case 33020:
+    case ID_UNIQUE_MARKS:
       return bTrusses && std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
                return p->m_sMark.CompareNoCase(p->sGetDesignName().c_str()) != 0;
              });
-    case 33046:
-    case 33259:
+    case ID_EQUAL_CANTILEVER:
+    case ID_OVERHANG:
       return k == CODE_ROOF_SURFACE && bAnyOf(ofKind, [c](CRObject* p) { return p->bAllowCommand(c); });
-    case 33048:
+    case ID_MARKS_DOWN:
       return k != CODE_CASSETTE && bCall(q.bListHasOneRow) &&
              (trusses.empty() || bCall(q.bCanShiftMarks, trusses.front()));
-    case 33049:
+    case ID_MARKS_UP:
       return k != CODE_CASSETTE && bCall(q.bListHasOneRow);
-    case 33088:
+    case ID_DRAW_TO_FRONT:
       return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnLast, k, sel);
-    case 33089:
+    case ID_DRAW_TO_BACK:
       return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnFirst, k, sel);
-    case 33124:
-      return bTrusses &&
-             std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->bAllowCommand(33124); });
-    case 33236:
+    case ID_CLEAR_MANUAL_CUTS:
+      return bTrusses && std::all_of(trusses.begin(), trusses.end(),
+                                     [](CRTruss* p) { return p->bAllowCommand(ID_CLEAR_MANUAL_CUTS); });
+    case ID_EDIT_Z_LEVEL:
       return bCodeIn(k, {2, 3, 4, 11, 88});
-    case 33297:
+    case ID_EDIT_SCALE:
       return bCodeIn(k, {7, 8, 9, 13, 14, 15, 19, 84, 85, 86});
-    case 33299: {
+    case ID_INTER_BEAMS: {
       if (!bTrusses || !pDoc || trusses.size() < 2) return false;
       if (pDoc->nGetCommonShort(147) == 0 || pDoc->nGetCommonShort(196) == 0) return false;
       if (!std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->bIsAtticTruss(); })) return false;
       return bCall(q.bHasValleyRun, trusses);
     }
-    case 33301:
+    case ID_WIND_BRACING:
       return bTrusses && n > 1;
-    case 33305:
+    case ID_PRINT_COLOUR:
       return bAnyOf(ofKind, [](CRObject* p) { return p->pPrintColor() != nullptr; });
-    case 33309:
+    case ID_GENERATE_SECTION:
       return k == CODE_ROOF_SECTION && n == 1;
-    case 33348:
+    case ID_NOGGINS:
       return k == CODE_HOIST_LINE;
-    case 33359:
+    case ID_WALL_PANEL_TRUSSES:
       return k == CODE_WALL;
-    case 33373:
+    case ID_CREATE_CASSETTE:
       return (bTrusses || bBraces) &&
              std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->GetKind().nGetMain() == 8; });
-    case 33379: {
+    case ID_MOVE_TO_BACKGROUND: {
       if (!bEverySelectedIn(sel, {5, 7, 8, 9, 13, 14, 84, 85})) return false;
       for (int i = 0; i < n; ++i)
         if (sel.nGetItemCode(i) == CODE_MLINE && !bCall(q.bMLineRefersToSelection, sel.pGetItem(i), sel)) return false;
       return true;
     }
-    case 33381: {
+    case ID_EXTEND_CASSETTE: {
       if (!(bTrusses || bBraces) || sel.nCountCode(CODE_CASSETTE) != 1) return false;
       if (sel.nCountCode(CODE_BRACE) > 0) return true;
       for (int i = 0; i < n; ++i)
         if (sel.nGetItemCode(i) == CODE_CASSETTE) return bCall(q.bCassetteMissesTruss, sel.pGetItem(i), trusses);
       return false;
     }
-    case 33382:
-    case 33383:
+    case ID_PRINT_CASSETTES:
+    case ID_EXPORT_CASSETTES_DXF:
       return k == CODE_CASSETTE && bEverySelectedIn(sel, {20});
-    case 33389:
+    case ID_LOAD_AREA_EXCLUDE:
       return k == CODE_LOAD_AREA && sel.nCountCode(CODE_LOAD_AREA) == 1 &&
              bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaCanExclude, p); });
-    case 33390:
+    case ID_LOAD_AREA_CLEAR_EXCLUDED:
       return k == CODE_LOAD_AREA && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaHasExcluded, p); });
     default:
       return false;
@@ -493,38 +485,38 @@ void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
   for (const CRMenuItem& item : *pSource) {
     bool bAdd = true;
     switch (item.nId) {
-      case 32861:
+      case ID_SEND_TRUSS:
         bAdd = bOneMark && !bFirstDesigned;
         break;
-      case 32862:
+      case ID_SEND_SELECTED_TRUSS:
         bAdd = d > 0 && bOneMark;
         break;
-      case 32863:
-      case 32864:
-      case 33306:
+      case ID_DELETE_DESIGN_RESULTS:
+      case ID_DESIGN_REQUEST:
+      case ID_SEND_MARKS_IN_SCOPE:
         bAdd = d > 0;
         break;
-      case 32865:
+      case ID_COPY_DESIGN:
         bAdd = pActivePlanView() && bOneMark && bFirstDesigned;
         break;
-      case 32886:
+      case ID_SEND_NAMES:
         bAdd = d > 0 && bNoBasic;
         break;
-      case 32892:
-      case 33060:
+      case ID_SEND_DESIGNED_TRUSSES:
+      case ID_PRINT_TRUSSES:
         bAdd = bStatus123;
         break;
-      case 32989:
-      case 33074:
-      case 32992:
+      case ID_AUTO_NEW_JOB:
+      case ID_AUTO_DESIGN_JOB:
+      case ID_COPY_PLATE:
         // Wait for the truss design data: the kinds enabled by the settings, the nearest designed
         // truss and the exchange flag (Part of the truss library); not offered until then.
         bAdd = false;
         break;
-      case 33392:
+      case ID_SEND_STATUS_NAMES:
         bAdd = d > 0 && nCode != 3 && nCode != 8 && nCode != 10;
         break;
-      case 33393:
+      case ID_COPY_THING:
         bAdd = d == 1;
         break;
       default:
@@ -593,10 +585,13 @@ BOOL CRWhitespaceMenu::bFillMenu() {
   };
   const bool bNoObjects = !pDoc || (pDoc->m_DrawObjs.IsEmpty() && pDoc->m_DrawObjs2.IsEmpty());
   const CRMLineAr* pMLines = pDoc ? pDoc->pGetMLineAr() : nullptr;
-  if (bNoObjects && (!pMLines || pMLines->GetSize() == 0)) removeIds({33353, 33354, 33378, 33355, 33360});
+  if (bNoObjects && (!pMLines || pMLines->GetSize() == 0))
+    removeIds({ID_SELECT_BACKGROUND, ID_DELETE_BACKGROUND, ID_TAKE_OVER_BACKGROUND, ID_TOGGLE_BACKGROUND,
+               ID_LAYER_DIALOG_PAGE_1});
   const CRMenuQueries& q = GetMenuQueries();
   // The time cases wait for the loads library; until then the project has none.
-  if (!pDoc || !q.nTimeCases || q.nTimeCases(pDoc) == 0) removeIds({33356, 33357, 33369, 33370});
+  if (!pDoc || !q.nTimeCases || q.nTimeCases(pDoc) == 0)
+    removeIds({ID_TIME_CASE_NEXT, ID_TIME_CASE_PREVIOUS, ID_TIME_CASE_NONE, ID_TIME_CASE_LAST});
   return TRUE;
 }
 

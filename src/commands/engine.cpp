@@ -9,13 +9,13 @@
 
 #include "commands/cmd_sel.h"
 #include "commands/command.h"
-#include "commands/command_ids.h"
 #include "commands/input.h"
 #include "commands/keys.h"
 #include "commands/menu_ids.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "platform/messages.h"
@@ -30,8 +30,7 @@ FnAddUndo g_pfnAddUndo = nullptr;
 constexpr int kSettingSurfaceMode = 208;
 constexpr int kSettingFloorMode = 245;
 
-// The command a trace box names when cancelled, and the test flag that shows the box.
-constexpr UINT kIdTracedCommand = 32839;
+// The test flag that shows a trace box when the truss-plane command is cancelled.
 constexpr int kTraceFlag = 40;
 
 // Posted ids come before the next mouse or key event, as posted messages come
@@ -360,7 +359,7 @@ bool CRCommandEngine::bEndClosedMenu() {
 }
 
 void CRCommandEngine::vCancelCommand() {
-  if (m_pCommand->m_nID == kIdTracedCommand && m_fnTestFlag && m_fnTestFlag(kTraceFlag) > 1)
+  if (m_pCommand->m_nID == ID_CMD_TRUSS_PLANE && m_fnTestFlag && m_fnTestFlag(kTraceFlag) > 1)
     nMessageBoxText("Avbryter kommandot");
   m_pCommand->vTerminate();
   m_nSelMode = 0;

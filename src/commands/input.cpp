@@ -4,7 +4,6 @@
 #include <QUrl>
 
 #include "commands/command.h"
-#include "commands/command_ids.h"
 #include "commands/context_menu.h"
 #include "commands/engine.h"
 #include "commands/insert_point.h"
@@ -15,6 +14,7 @@
 #include "commands/typed_entry.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"

@@ -59,7 +59,7 @@ class CRInput {
   double dGetNumber() const;
   const CString& sGetText() const { return m_sText; }
   const CGPoint& pntGet() const { return m_pnt; }
-  // Posts 32981 when the document's settings 114 = 0, 253 != 0 and 208 = 0.
+  // Posts ID_CMD_FUNCTION when the document's settings 114 = 0, 253 != 0 and 208 = 0.
   static void vAutoFunction(CVogDoc* pDoc);
 
  protected:

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "commands/command.h"
-#include "commands/command_ids.h"
 #include "commands/engine.h"
 #include "commands/insert_point.h"
 #include "commands/keys.h"
@@ -11,6 +10,7 @@
 #include "commands/tool_entry.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/command_ids.h"
 #include "model/point_buffer.h"
 #include "util/format.h"
 

@@ -8,13 +8,11 @@
 #include "commands/engine.h"
 #include "commands/menu_ids.h"
 #include "document/vogdoc.h"
+#include "platform/string_ids.h"
 #include "truss/truss_kind.h"
 #include "util/format.h"
 
 namespace {
-
-// The variable strings are numbered from the item's id.
-constexpr UINT kVariableTextBase = 64254;
 
 template <class F, class... A>
 bool bAsk(const std::function<F>& fn, A&&... args) {
@@ -96,7 +94,7 @@ BOOL CRInsertVariableMenu::bFillMenu() {
   if (std::find(std::begin(kCodesWith753), std::end(kCodesWith753), nCode) == std::end(kCodesWith753))
     vRemoveIds(this, {753});
   vForEachItem(this, [](QAction* pAction) {
-    CString sText = sLoadString(kVariableTextBase + static_cast<UINT>(nGetActionCommand(pAction)));
+    CString sText = sLoadString(IDS_VARIABLE_TEXT_FIRST + static_cast<UINT>(nGetActionCommand(pAction)));
     if (sText.GetLength() > 0 && sText.GetAt(0) == '<') sText = sText.Mid(1);
     if (sText.GetLength() > 0 && sText.GetAt(sText.GetLength() - 1) == '>') sText = sText.Left(sText.GetLength() - 1);
     pAction->setText(QString::fromUtf8(sText.c_str()));

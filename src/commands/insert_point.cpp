@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "commands/command_ids.h"
 #include "commands/engine.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
+#include "model/command_ids.h"
 #include "model/draw_view.h"
 #include "platform/dc.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 
 namespace {

@@ -1,8 +1,8 @@
-// Ids of the plan view's context menus: the menu resources, the per-kind
-// items that choose the class of objects a command acts on, and the commands
-// the menu filter names.
+// The plan view's context menus: their resources, and the per-kind items
+// (model/command_ids.h) a class code maps to.
 #pragma once
 
+#include "model/command_ids.h"
 #include "platform/types.h"
 
 // Menu resources.
@@ -17,18 +17,6 @@ enum : UINT {
   IDR_MENU_TRUSS_LIST = 3108,
   IDR_MENU_VARIABLES = 700,
   IDR_MENU_TABLES = 563,
-};
-
-enum : UINT {
-  // "All kinds" of a per-kind submenu.
-  ID_KIND_ALL = 32817,
-  // 33311 + i chooses class code 1 + i (i = 0 .. 19).
-  ID_KIND_FIRST = 33311,
-  ID_KIND_LAST = 33330,
-  ID_KIND_GROUP_OBJECT = 33385,
-  ID_KIND_POLYGON = 33387,
-  ID_KIND_LOAD_AREA = 33388,
-  ID_KIND_3D_OBJECT = 33391,
 };
 
 // The class code a per-kind item chooses; 0 for any other id.

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "commands/command_ids.h"
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/insert_point.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
+#include "model/command_ids.h"
 #include "model/view_transform.h"
 
 namespace {

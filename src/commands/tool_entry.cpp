@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "commands/command.h"
-#include "commands/command_ids.h"
 #include "commands/engine.h"
 #include "commands/plan_link.h"
+#include "model/command_ids.h"
 #include "util/format.h"
 
 namespace {

@@ -4,6 +4,175 @@
 
 #include "platform/types.h"
 
+// Command engine: the steps the inputs post, coordinate modes, the selection
+// commands and the commands the main frame routes to the engine.
+enum : UINT {
+  // Steps of the current command.
+  ID_CMD_NEXT_STEP = 32813,
+  ID_CMD_RETURN = 32802,
+  ID_CMD_ESCAPE = 32799,
+  ID_CMD_STEP_BACK = 32801,
+  ID_CMD_TOGGLE = 32800,
+  ID_CMD_FUNCTION = 32981,
+  // Back to the selection command.
+  ID_CMD_CANCEL = 32814,
+  // Back to the selection command, then the roof areas looked up again.
+  ID_CMD_CANCEL_ROOF_AREAS = 33231,
+  // Coordinate entry modes 0 (absolute), 1 (relative) and 2 (polar).
+  ID_COORD_ABSOLUTE = 32778,
+  ID_COORD_RELATIVE = 32780,
+  ID_COORD_POLAR = 32779,
+  // The selection commands.
+  ID_CMD_SELECT = 32771,
+  ID_CMD_SELECT_AREA = 32840,
+  ID_SELECT_ALL = 32884,
+  ID_SELECT_ALL_TRUSSES = 33019,
+  // Undo and redo, which ask the current command.
+  ID_EDIT_UNDO = 32834,
+  ID_EDIT_REDO = 32835,
+  // The roof-surface colour mode (common setting 208): off, on, switched.
+  ID_SURFACE_MODE_OFF = 893,
+  ID_SURFACE_MODE_ON = 33303,
+  ID_SURFACE_MODE_SWITCH = 3095,
+  // The building-command range whose ids without a command of their own install an inert command.
+  ID_BUILD_FIRST = 33126,
+  ID_BUILD_LAST = 33226,
+  // The truss-plane command, whose cancel shows a trace box under test flag 40.
+  ID_CMD_TRUSS_PLANE = 32839,
+  // Commands that take the first selected object of a single-object selection.
+  ID_TC_ANT = 32845,
+  ID_TC_AREA = 32846,
+  ID_TC_DIST = 32847,
+  // The truss toggle, checked in the context menu when its one truss is toggled.
+  ID_TRUSS_TOGGLE = 33376,
+};
+
+// Commands on the selection that the context menus offer, by what they do.
+enum : UINT {
+  // Editing the selection.
+  ID_EDIT_DELETE = 32773,
+  ID_EDIT_MOVE = 32774,
+  ID_EDIT_ROTATE = 32775,
+  ID_EDIT_COPY = 32776,
+  ID_EDIT_STRETCH = 32878,
+  ID_EDIT_MEASURE_POINTS = 32885,
+  ID_EDIT_MOVE_ANGLED = 32898,
+  ID_EDIT_CUT = 32899,
+  ID_EDIT_PASTE = 32900,
+  ID_EDIT_MOVE_WALL_ANGLED = 33001,
+  ID_EDIT_Z_LEVEL = 33236,
+  ID_EDIT_SCALE = 33297,
+  ID_PROPERTIES = 32816,
+  ID_CHANGE_LAYER = 32986,
+  ID_PRINT_COLOUR = 33305,
+  ID_JOIN = 32990,
+  ID_SPLIT_CIRCLE = 32939,
+  ID_GROUP = 3062,
+  ID_UNGROUP = 3063,
+  ID_IMAGE_RECT_PICTURE = 981,
+  ID_DRAW_TO_FRONT = 33088,
+  ID_DRAW_TO_BACK = 33089,
+  ID_MOVE_TO_BACKGROUND = 33379,
+  ID_TEST_FLAGS = 32796,
+  ID_TRACE_SELECTION = 32877,
+  ID_CMD_MLINE = 32784,
+
+  // Walls, roof surfaces and roof sections.
+  ID_EXTEND_WALLS = 33013,
+  ID_WALL_PANEL_TRUSSES = 33359,
+  ID_SPLIT_INTO_MANUAL_PLANES = 32896,
+  ID_MATCH_HEIGHT = 32997,
+  ID_CHANGE_PITCH = 33006,
+  ID_EQUAL_CANTILEVER = 33046,
+  ID_OVERHANG = 33259,
+  ID_GENERATE_SECTION = 33309,
+
+  // Trusses.
+  ID_FIT_TRUSSES_TO_ROOF = 32881,
+  ID_TURN_TRUSSES = 32888,
+  ID_TRUSS_RUN = 32893,
+  ID_WRITE_EXCHANGE_FILES = 33003,
+  ID_DELETE_INFILL_SECTIONS = 33018,
+  ID_REMOVE_INFILL_TRUSSES = 33021,
+  ID_REMOVE_INFILL_SECTIONS = 33022,
+  ID_PARTNER_TRUSSES_CREATE = 33015,
+  ID_PARTNER_TRUSSES_REMOVE = 33016,
+  ID_UNIQUE_MARKS = 33020,
+  ID_MARKS_DOWN = 33048,
+  ID_MARKS_UP = 33049,
+  ID_MANUAL_CUT = 33123,
+  ID_CLEAR_MANUAL_CUTS = 33124,
+  ID_CLEAR_LOAD_TRANSFERS = 33228,
+  ID_TOGGLE_CHORD_OFFSET = 33283,
+  ID_INTER_BEAMS = 33299,
+  ID_WIND_BRACING = 33301,
+  ID_EVEN_SPACING = 33307,
+  ID_EDIT_TRUSS_LABEL = 33334,
+  ID_NOGGINS = 33348,
+  ID_PRINT_TRUSS_DRAWINGS = 3107,
+  ID_SEND_BRACED_TRUSSES = 3016,
+
+  // Cassettes and load areas.
+  ID_CREATE_CASSETTE = 33373,
+  ID_EXTEND_CASSETTE = 33381,
+  ID_PRINT_CASSETTES = 33382,
+  ID_EXPORT_CASSETTES_DXF = 33383,
+  ID_LOAD_AREA_EXCLUDE = 33389,
+  ID_LOAD_AREA_CLEAR_EXCLUDED = 33390,
+
+  // The design program (the truss submenu).
+  ID_SEND_TRUSS = 32861,
+  ID_SEND_SELECTED_TRUSS = 32862,
+  ID_DELETE_DESIGN_RESULTS = 32863,
+  ID_DESIGN_REQUEST = 32864,
+  ID_COPY_DESIGN = 32865,
+  ID_SEND_NAMES = 32886,
+  ID_SEND_DESIGNED_TRUSSES = 32892,
+  ID_AUTO_NEW_JOB = 32989,
+  ID_COPY_PLATE = 32992,
+  ID_PRINT_TRUSSES = 33060,
+  ID_AUTO_DESIGN_JOB = 33074,
+  ID_SEND_MARKS_IN_SCOPE = 33306,
+  ID_SEND_STATUS_NAMES = 33392,
+  ID_COPY_THING = 33393,
+
+  // Background objects, layers and time cases (the whitespace menu).
+  ID_SELECT_BACKGROUND = 33353,
+  ID_DELETE_BACKGROUND = 33354,
+  ID_TOGGLE_BACKGROUND = 33355,
+  ID_TAKE_OVER_BACKGROUND = 33378,
+  ID_LAYER_DIALOG_PAGE_1 = 33360,
+  ID_TIME_CASE_NEXT = 33356,
+  ID_TIME_CASE_PREVIOUS = 33357,
+  ID_TIME_CASE_NONE = 33369,
+  ID_TIME_CASE_LAST = 33370,
+};
+
+// The per-kind items of the context menus, which choose the class of objects a
+// command acts on.
+enum : UINT {
+  // "All kinds" of a per-kind submenu.
+  ID_KIND_ALL = 32817,
+  // 33311 + i chooses class code 1 + i (i = 0 .. 19).
+  ID_KIND_FIRST = 33311,
+  ID_KIND_LAST = 33330,
+  ID_KIND_GROUP_OBJECT = 33385,
+  ID_KIND_POLYGON = 33387,
+  ID_KIND_LOAD_AREA = 33388,
+  ID_KIND_3D_OBJECT = 33391,
+};
+
+// Controls and the tool-bar resource of the command bar.
+enum : UINT {
+  IDC_ENTRY_BAR = 3,
+  IDC_ENTRY_FIELD = 1,
+  IDC_ENTRY_COMBO = 10,
+  IDC_ENTRY_EDIT = 11,
+  // The combo box's notification "selection changed".
+  CBN_SELCHANGE = 1,
+  IDR_ENTRY_BAR_BUTTONS = 296,
+};
+
 enum : UINT {
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,

@@ -11,6 +11,8 @@ inline constexpr int kVerObjectLayer = 158;
 inline constexpr int kVerDrawingObjects = 239;
 // Drawing objects (and a truss's load marks) store a print colour of their own.
 inline constexpr int kVerPrintColour = 313;
+// Walls and wall types store a print colour of their own.
+inline constexpr int kVerWallPrintColour = 417;
 // The layer table holds background layers and its show-background switch.
 inline constexpr int kVerBackgroundLayers = 370;
 

@@ -5,6 +5,27 @@
 
 #include "platform/types.h"
 
+// The command engine, roof, walls and annotation.
+enum : UINT {
+  // Prompts and status texts of the command engine.
+  IDS_PROMPT_SELECT = 62232,        // the selection command's prompt
+  IDS_SELECT_QUERY_TIP = 64353,     // tip of the selection command's function button
+  IDS_INSERT_POINT_FORMAT = 62882,  // status-bar pane 2: the insertion point
+  IDS_VARIABLE_TEXT_FIRST = 64254,  // the variable texts of the insert menu, numbered from here
+
+  // DXF layer names of the wall parts and of dimension texts.
+  IDS_DXF_WALL_OUTLINE = 62593,
+  IDS_DXF_WALL_LAYERS = 62594,
+  IDS_DXF_WALL_AXIS = 62595,
+  IDS_DXF_DIMENSION_TEXTS = 65144,
+
+  // A wall type's profile text, and the stored-text file's section and key names.
+  IDS_WALL_PROFILE_FORMAT = 62278,
+  IDS_TEXT_STORE_INDEX_KEY = 64157,      // "Text%d": the index keys
+  IDS_TEXT_STORE_INDEX_SECTION = 64160,  // "Index"
+  IDS_TEXT_STORE_TEXT_KEY = 64161,       // "Text"
+};
+
 enum : UINT {
   // INI sections and numbered keys.
   IDS_INI_REOPEN_SECTION = 63119,    // "Reopen": the projects open at exit

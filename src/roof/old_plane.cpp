@@ -7,6 +7,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "model/class_codes.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "platform/archive.h"
 
@@ -183,7 +184,7 @@ void CRPlane::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     CGPointArray outline;
     vGetOutline(outline);
     for (int i = 0; i < outline.GetSize(); ++i) pCtx->bDrawLine(outline[i], outline.vGetNext(i));
-    if (pCtx->bIsShown(9)) {
+    if (pCtx->bIsShown(SHOW_ROOF_ARROWS)) {
       pCtx->nSetColor(9);
       pCtx->bDrawLine(m_pntArrowStart, m_pntArrowTip);
       if (nMode == 1) {

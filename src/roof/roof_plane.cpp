@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
 #include "model/show_mode.h"
@@ -459,7 +460,7 @@ void CRRoofPlane::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   }
   if (!pCtx->bLayerVisible(nGetLayer())) return;
   for (CObject* p : m_aSurfaces) static_cast<CRRoofSurface*>(p)->vDraw(pDC, pCtx, nMode, nPass);
-  if (pCtx->bIsShown(12)) m_LimitArea.vDraw(pDC, pCtx, nMode, nPass);
+  if (pCtx->bIsShown(SHOW_ROOF_PLANES)) m_LimitArea.vDraw(pDC, pCtx, nMode, nPass);
 }
 
 void CRRoofPlane::vGetMidPnt(CGPoint& pnt) const {

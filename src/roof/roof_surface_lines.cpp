@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/plane.h"
+#include "model/command_ids.h"
 #include "roof/limit_line.h"
 #include "roof/roof_surface.h"
 
@@ -251,7 +252,7 @@ bool CRRoofSurface::bSameValue(int nWhat, const CObArray& surfaces) {
 }
 
 bool CRRoofSurface::bAllowCommand(UINT nCmd) const {
-  if (nCmd != 33046 && nCmd != 33259) return false;
+  if (nCmd != ID_EQUAL_CANTILEVER && nCmd != ID_OVERHANG) return false;
   CObArray chain;
   vCollectBaseChain(chain);
   if (chain.GetSize() == 0) return false;

@@ -10,6 +10,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "model/colors.h"
+#include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
@@ -21,14 +22,6 @@
 #include "util/format.h"
 
 namespace {
-
-// Display items the surface asks the view about.
-constexpr int kShowSurfaces = 7;
-constexpr int kShowSymbols = 9;
-constexpr int kShowTexts = 16;
-constexpr int kShowDashed = 18;
-constexpr int kShowSeparate = 41;
-constexpr int kShowSurfaces1 = 51;
 
 // Colour numbers of the colour table.
 constexpr WORD kColourSurface = 3;
@@ -261,11 +254,11 @@ void CRRoofSurface::vComputeEdges() {
 
 void CRRoofSurface::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPart) {
   if (!pCtx) return;
-  if (m_bCutSeparately ? !pCtx->bIsShown(kShowSeparate)
-                       : !(pCtx->bIsShown(kShowSurfaces) || pCtx->bIsShown(kShowSurfaces1)))
+  if (m_bCutSeparately ? !pCtx->bIsShown(SHOW_ROOF_VIRTUAL)
+                       : !(pCtx->bIsShown(SHOW_ROOF_SURFACES) || pCtx->bIsShown(SHOW_ROOF_CEILINGS)))
     return;
-  if (m_nSurfaceType == 1 && !pCtx->bIsShown(kShowSurfaces1)) return;
-  if (m_nSurfaceType == 0 && !pCtx->bIsShown(kShowSurfaces)) return;
+  if (m_nSurfaceType == 1 && !pCtx->bIsShown(SHOW_ROOF_CEILINGS)) return;
+  if (m_nSurfaceType == 0 && !pCtx->bIsShown(SHOW_ROOF_SURFACES)) return;
 
   // A highlighted surface (mode 100 and more) takes the highlight colour.
   const WORD nColour = pCtx->nColorFor(static_cast<WORD>(nGetRoofSurfaceColorNumber(this)), nMode);
@@ -285,7 +278,7 @@ void CRRoofSurface::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPart)
 
   pCtx->nSetColor(kColourOutline);
   pCtx->pSetObject(this, nMode);
-  const bool bDashed = pCtx->bIsShown(kShowDashed);
+  const bool bDashed = pCtx->bIsShown(SHOW_ROOF_DASHED);
   const auto vOwnLineType = [&] {
     if (bDashed)
       pCtx->vSetLineType(LINETYPE_DASHED, 300, 150, 0);
@@ -319,8 +312,8 @@ void CRRoofSurface::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPart)
     pCtx->nSetRecord(nMode == kModeNormal ? 1 : 0);
   }
   if (bOutline) vOutline();
-  if (pCtx->bIsShown(kShowSymbols) && (nPart == 0 || nPart == 2)) vDrawSymbols(pDC, pCtx, nMode, 0, pen);
-  if (nMode != kModeAnyLayer && pCtx->bIsShown(kShowTexts) && (nPart == 0 || nPart == 3)) {
+  if (pCtx->bIsShown(SHOW_ROOF_ARROWS) && (nPart == 0 || nPart == 2)) vDrawSymbols(pDC, pCtx, nMode, 0, pen);
+  if (nMode != kModeAnyLayer && pCtx->bIsShown(SHOW_ROOF_ANGLES) && (nPart == 0 || nPart == 3)) {
     if (pDC) pDC->SetTextColor(pCtx->bUseColours() ? crColour : RGB(0, 0, 0));
     vDrawTexts(pDC, pCtx, nMode, nPart);
   }
@@ -329,7 +322,7 @@ void CRRoofSurface::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPart)
 }
 
 void CRRoofSurface::vDrawSymbols(CDC* /*pDC*/, CRDrawContext* pCtx, int nMode, int nWhich, const CPen& pen) {
-  if (!pCtx || !pCtx->bIsShown(kShowSymbols) || m_dSymbolSize == 0.0) return;
+  if (!pCtx || !pCtx->bIsShown(SHOW_ROOF_ARROWS) || m_dSymbolSize == 0.0) return;
   const auto vDrawOne = [&](const CGPointArray& symbol, const CGPoint& offset) {
     if (symbol.GetSize() != 5 && symbol.GetSize() != 8) return;
     std::vector<CGPoint> p;
@@ -357,7 +350,8 @@ void CRRoofSurface::vDrawSymbols(CDC* /*pDC*/, CRDrawContext* pCtx, int nMode, i
 }
 
 void CRRoofSurface::vDrawTexts(CDC* pDC, CRDrawContext* pCtx, int nMode, int nPart) {
-  if (!pDC || !pCtx || !pCtx->bIsShown(kShowTexts) || nMode == kModeAnyLayer || (nPart != 0 && nPart != 3)) return;
+  if (!pDC || !pCtx || !pCtx->bIsShown(SHOW_ROOF_ANGLES) || nMode == kModeAnyLayer || (nPart != 0 && nPart != 3))
+    return;
   if ((m_aPitchSymbol.GetSize() != 5 && m_aPitchSymbol.GetSize() != 8) || m_dTextHeight == 0.0) return;
   CDC& dc = *pDC;
   const double h = dMillimetresToModel(m_dTextHeight * 1.5, pCtx->GetTransform());

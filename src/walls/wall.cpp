@@ -5,6 +5,7 @@
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/document_link.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "walls/stored_io.h"
@@ -24,7 +25,6 @@ constexpr int kVerRoofHeightInt = 177;
 constexpr int kVerSupport = 205;
 constexpr int kVerCavity = 331;
 constexpr int kVerStraps = 342;
-constexpr int kVerPrintColor = 417;
 constexpr int kVerWallRole = 465;
 
 template <class T>
@@ -244,6 +244,6 @@ void CRWall::Serialize(CArchive& ar) {
       vIo(ar, m_nStraps[k]);
     }
   }
-  if (v >= kVerPrintColor) m_PrintColor.Serialize(ar);
+  if (v >= kVerWallPrintColour) m_PrintColor.Serialize(ar);
   if (bLoading) m_bCornersValid = 0;
 }

@@ -233,9 +233,6 @@ class CRWall : public CRMeasObj {
 
   void Serialize(CArchive& ar) override;
 
-  // Command id of "extend walls".
-  static constexpr UINT kCmdExtendWalls = 33013;
-
   // Public for the wall's own helpers and tests, in the order of the stored record.
   CRWallType* m_pWallType = nullptr;
   CRWallType* m_pWallTypeCopy = nullptr;  // owned

@@ -1,18 +1,15 @@
 // How a wall draws itself in the plan (screen, paper and DXF) and reports its extent.
 #include "document/vogdoc.h"
+#include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
 #include "model/show_mode.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
 namespace {
-
-// Catalogue texts naming the DXF layers of the three wall parts.
-constexpr UINT kIdDxfOutline = 62593;
-constexpr UINT kIdDxfLayers = 62594;
-constexpr UINT kIdDxfAxis = 62595;
 
 void vSelectDxfLayer(UINT nId) {
   auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
@@ -26,11 +23,11 @@ bool CRWall::bShowsWallPart(const CRShowMode* pShow, int n) {
   if (!pShow) return false;
   switch (n) {
     case 1:
-      return pShow->bIsOn(1) && pShow->bIsOn(25);
+      return pShow->bIsOn(SHOW_WALL_OUTSIDE) && pShow->bIsOn(SHOW_WALLS);
     case 2:
-      return pShow->bIsOn(2) && pShow->bIsOn(25);
+      return pShow->bIsOn(SHOW_WALL_SUPPORT) && pShow->bIsOn(SHOW_WALLS);
     case 3:
-      return pShow->bIsOn(3) != 0;
+      return pShow->bIsOn(SHOW_WALL_REFERENCE) != 0;
     default:
       return false;
   }
@@ -49,15 +46,15 @@ void CRWall::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   const CRShowMode* pShow = pCtx->pGetShowMode();
   const bool bDxf = pCtx->nGetOutputMode() == DRAWOUT_DXF;
   if (bShowsWallPart(pShow, 1) && (nPass == 0 || nPass == 1)) {
-    if (bDxf) vSelectDxfLayer(kIdDxfOutline);
+    if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_OUTLINE);
     vDrawParts(pDC, pCtx, 1, nMode);
   }
   if (bShowsWallPart(pShow, 2) && (nPass == 0 || nPass == 2)) {
-    if (bDxf) vSelectDxfLayer(kIdDxfLayers);
+    if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_LAYERS);
     vDrawParts(pDC, pCtx, 2, nMode);
   }
   if (bShowsWallPart(pShow, 3) && (nPass == 0 || nPass == 3)) {
-    if (bDxf) vSelectDxfLayer(kIdDxfAxis);
+    if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_AXIS);
     vDrawParts(pDC, pCtx, 4, nMode);
   }
   // The T-joint marks need the view's own switch for them; the plan view draws them.
@@ -111,7 +108,7 @@ void CRWall::vDrawParts(CDC* /*pDC*/, CRDrawContext* pCtx, int nParts, int nMode
         return p;
       };
       if (bOpen) {
-        if (nMode != DRAWOUT_PRINT && pCtx->bIsShown(15)) {
+        if (nMode != DRAWOUT_PRINT && pCtx->bIsShown(SHOW_WALL_OPENINGS)) {
           pCtx->vSelectPen(grey);
           pCtx->vSetLineType(LINETYPE_DASHED, 200, 200, 0);
           pCtx->bDrawLine(top(c[0]), top(c[3]));

@@ -2,6 +2,7 @@
 // commands a wall allows.
 #include <cmath>
 
+#include "model/command_ids.h"
 #include "model/document_link.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
@@ -104,7 +105,7 @@ bool CRWall::bIdentical(int nProp, const CObArray& walls) const {
 }
 
 bool CRWall::bAllowCommand(UINT nCmd) const {
-  if (nCmd != kCmdExtendWalls) return false;
+  if (nCmd != ID_EXTEND_WALLS) return false;
   const CRWallAr* pWalls = pGetDocWalls(pGetLinkedDoc());
   return pWalls && (pFindExtendTarget(0, *pWalls) || pFindExtendTarget(1, *pWalls));
 }

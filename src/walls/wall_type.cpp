@@ -4,9 +4,11 @@
 
 #include "document/version_table.h"
 #include "document/vogdoc.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "walls/stored_io.h"
 
 IMPLEMENT_SERIAL(CRWallType, CRObject, 1)
@@ -21,10 +23,6 @@ constexpr int kVerKindOnly = 151;       // the one older version that stores the
 constexpr int kVerSecondPlate = 153;
 constexpr int kVerTexture = 164;
 constexpr int kVerTextureFactor = 165;
-constexpr int kVerPrintColor = 417;
-
-constexpr UINT kIdNoTexture = 64292;
-constexpr UINT kIdProfileFormat = 62278;
 
 }  // namespace
 
@@ -48,7 +46,7 @@ CRWallType& CRWallType::operator=(const CRWallType& other) {
 }
 
 void CRWallType::vSetTexture(const CString& sTexture) {
-  const char* pszNone = pszGetCatalogueText(kIdNoTexture);
+  const char* pszNone = pszGetCatalogueText(IDS_UNTREATED);
   if (pszNone && sTexture.CompareNoCase(pszNone) == 0)
     m_sTexture.Empty();
   else
@@ -166,7 +164,7 @@ void CRWallType::Serialize(CArchive& ar) {
       ar << dGetPlateWidth(0) << dValue(0);
       if (v == kVerKindOnly) ar << static_cast<short>(m_nKind);
     }
-    if (v >= kVerPrintColor) m_PrintColor.Serialize(ar);
+    if (v >= kVerWallPrintColour) m_PrintColor.Serialize(ar);
     return;
   }
   ar >> m_sName >> m_dWidth;
@@ -207,7 +205,7 @@ void CRWallType::Serialize(CArchive& ar) {
     m_adPlateLayout.Add(a);
   }
   vNormaliseFireWall();
-  if (v >= kVerPrintColor) m_PrintColor.Serialize(ar);
+  if (v >= kVerWallPrintColour) m_PrintColor.Serialize(ar);
 }
 
 CString CRWallType::sGetMacroText() const {
@@ -219,7 +217,7 @@ CString CRWallType::sGetMacroText() const {
 }
 
 CString CRWallType::sGetProfileText() const {
-  const char* pszFormat = pszGetCatalogueText(kIdProfileFormat);
+  const char* pszFormat = pszGetCatalogueText(IDS_WALL_PROFILE_FORMAT);
   CString s = CString::Formatted(pszFormat ? pszFormat : "%s,%.2f,%.2f,%.2f,%d", m_sName.c_str(), m_dWidth, dValue(1),
                                  dValue(0), m_nKind);
   if (m_adPlateLayout.GetSize() == 4)

@@ -50,6 +50,8 @@ constexpr const char* kShell = "the application shell's option and test flags";
 
 }  // namespace
 
+const char* const kInstalledByProgram = "the program's root (dialogs and windows)";
+
 std::vector<CRHookState> ModelHookStates() {
   const CRDocHooks& d = CRDocHooks::Get();
   const CRWallHooks& w = CRWallHooks::Get();
@@ -77,7 +79,7 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRIDOpening::s_pfnGetPnt", CRIDOpening::s_pfnGetPnt != nullptr, kElements},
       {"multi-line bound test", bHeld(&pfnSetMLineBoundTest), nullptr},
       {"truss face point", bHeld(&pfnSetTrussFacePoint), "the truss faces of measure points"},
-      {"annotation dialogs", bHeld(&pfnSetAnnotationDialogs), kDialogs},
+      {"annotation dialogs", bHeld(&pfnSetAnnotationDialogs), kInstalledByProgram},
       {"CRImageRect::s_pfnLoadPicture", CRImageRect::s_pfnLoadPicture != nullptr, kPictures},
       {"CRImageRect::s_pfnPastePicture", CRImageRect::s_pfnPastePicture != nullptr, kPictures},
       // The document's hook table.
@@ -151,6 +153,13 @@ std::vector<std::string> MissingHooks(const std::vector<CRHookState>& hooks) {
   for (const CRHookState& h : hooks)
     if (!h.bInstalled && h.pszAwaits == nullptr) missing.emplace_back(h.pszName);
   return missing;
+}
+
+std::vector<std::string> InstalledButAwaited(const std::vector<CRHookState>& hooks) {
+  std::vector<std::string> names;
+  for (const CRHookState& h : hooks)
+    if (h.bInstalled && h.pszAwaits != nullptr) names.emplace_back(h.pszName);
+  return names;
 }
 
 bool bCheckHooks(const std::vector<CRHookState>& hooks) {

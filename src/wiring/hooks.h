@@ -14,10 +14,17 @@ struct CRHookState {
   const char* pszAwaits;
 };
 
+// Marks a headless library's hook that only the program's root installs (its
+// filler is a dialog or a window): the program needs it, a headless run does not.
+extern const char* const kInstalledByProgram;
+
 // The hooks of the headless libraries (platform to annotation).
 std::vector<CRHookState> ModelHookStates();
 // The names of the hooks the program needs but that are not installed.
 std::vector<std::string> MissingHooks(const std::vector<CRHookState>& hooks);
+// The names of the hooks that are installed but still marked as waiting for a
+// subsystem: their row belongs among the needed ones.
+std::vector<std::string> InstalledButAwaited(const std::vector<CRHookState>& hooks);
 // Writes an error naming each missing hook to the program's log and standard
 // error; in debug builds it then stops the program. Answers whether none is missing.
 bool bCheckHooks(const std::vector<CRHookState>& hooks);

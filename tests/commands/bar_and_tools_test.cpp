@@ -4,12 +4,13 @@
 #include <QImage>
 #include <QKeyEvent>
 
-#include "commands/command_ids.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
 #include "commands/temp_tools.h"
 #include "commands/tool_entry.h"
 #include "harness.h"
+#include "model/command_ids.h"
+#include "platform/string_ids.h"
 #include "widgets/menus.h"
 
 namespace cmdtest {

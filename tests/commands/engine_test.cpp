@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "commands/cmd_sel.h"
-#include "commands/command_ids.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
 #include "harness.h"
+#include "model/command_ids.h"
+#include "platform/string_ids.h"
 
 namespace cmdtest {
 namespace {

@@ -1,7 +1,8 @@
 // What a click means to each input kind, and the decorators.
-#include "commands/command_ids.h"
 #include "commands/inputs.h"
 #include "harness.h"
+#include "model/command_ids.h"
+#include "platform/string_ids.h"
 
 namespace cmdtest {
 namespace {

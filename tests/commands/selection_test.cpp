@@ -1,11 +1,11 @@
 // The selection command on a small project of three trusses: clicks, window
 // and crossing rectangles, Esc; the right button's zoom, pan and context menu.
 #include "commands/cmd_sel.h"
-#include "commands/command_ids.h"
 #include "commands/context_menu.h"
 #include "commands/inputs.h"
 #include "commands/temp_tools.h"
 #include "harness.h"
+#include "model/command_ids.h"
 #include "widgets/menus.h"
 
 namespace cmdtest {

@@ -42,3 +42,10 @@ TEST(ModelRootTest, TheCurrentDocumentIsTheSameOnEveryRoute) {
   EXPECT_EQ(pGetLinkedDoc(), doc.get());
   EXPECT_EQ(DocServices().pGetCurrentDoc(), doc.get());
 }
+
+// A hook the root installs is one the program relies on: the table must not
+// still say it waits, or leaving it out later would go unnoticed.
+TEST(ModelRootTest, AnInstalledHookIsNotMarkedAsWaiting) {
+  vInstallModel();
+  EXPECT_EQ(InstalledButAwaited(ModelHookStates()), std::vector<std::string>{});
+}

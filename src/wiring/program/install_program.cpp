@@ -1,7 +1,11 @@
 #include "wiring/program/install_program.h"
 
 #include "app/install.h"
+#include "commands/cmd_sel.h"
 #include "commands/engine.h"
+#include "commands/input.h"
+#include "commands/inputs.h"
+#include "commands/plan_link.h"
 #include "dialogs/install.h"
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
@@ -46,6 +50,9 @@ void vInstallProgram() {
 
 std::vector<CRHookState> ProgramHookStates() {
   std::vector<CRHookState> hooks = ModelHookStates();
+  // What only the program installs, it needs.
+  for (CRHookState& h : hooks)
+    if (h.pszAwaits == kInstalledByProgram) h.pszAwaits = nullptr;
   const CRDocHooks& d = CRDocHooks::Get();
   const std::vector<CRHookState> shell = {
       {"message service", bHeld(&pSetMessageService), nullptr},
@@ -59,6 +66,10 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRDocHooks::pfnAppendCodeOption", d.pfnAppendCodeOption != nullptr, nullptr},
       {"CRDocHooks::pfnQuitApplication", d.pfnQuitApplication != nullptr, nullptr},
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
+      {"command plan link", bHeld(&pSetPlanLink), nullptr},
+      {"selection query dialog", bHeld(&pSetSelQueryHook), "the truss query dialog"},
+      {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
+      {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), "the roof planes' height dialog"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;

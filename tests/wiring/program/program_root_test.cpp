@@ -9,3 +9,8 @@ TEST(ProgramRootTest, InstallsEveryHookTheProgramNeeds) {
   EXPECT_EQ(MissingHooks(ProgramHookStates()), std::vector<std::string>{});
   EXPECT_TRUE(bCheckHooks(ProgramHookStates()));
 }
+
+TEST(ProgramRootTest, AnInstalledHookIsNotMarkedAsWaiting) {
+  vInstallProgram();
+  EXPECT_EQ(InstalledButAwaited(ProgramHookStates()), std::vector<std::string>{});
+}
