@@ -69,5 +69,13 @@ inline constexpr UINT kArchiveName = 59745;
 inline constexpr UINT kArchiveText = 59746;
 inline constexpr UINT kArchiveDeleteButton = 59747;
 inline constexpr UINT kArchiveBadName = 59748;
+inline constexpr UINT kLineTypesCaption = 59749;
+inline constexpr UINT kLineTypeKind = 59750;
+inline constexpr UINT kLineTypeA = 59751;
+inline constexpr UINT kLineTypeB = 59752;
+inline constexpr UINT kLineTypeC = 59753;
+inline constexpr UINT kLineTypeNew = 59754;
+inline constexpr UINT kLineTypeDelete = 59755;
+inline constexpr UINT kPrintColourCaption = 59756;
 
 }  // namespace dlgstr

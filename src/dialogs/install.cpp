@@ -5,6 +5,7 @@
 
 #include "annotation/draw_object.h"
 #include "dialogs/line_dlg.h"
+#include "dialogs/line_types_dlg.h"
 #include "dialogs/mline_dlg.h"
 #include "dialogs/polygon_dlg.h"
 #include "dialogs/text_dlg.h"
@@ -46,6 +47,7 @@ int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection
 
 void vInstallDialogs() {
   pfnSetAnnotationDialogs(&nRunDialog);
+  pfnSetLineTypeEditor(&bEditLineTypes);
   // The text dialog's bar: styles, horizontal and vertical alignment, the text store.
   vRegisterToolBar(CRTextDlg::kToolBar,
                    {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,

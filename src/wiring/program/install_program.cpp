@@ -2,6 +2,7 @@
 
 #include "app/install.h"
 #include "commands/engine.h"
+#include "dialogs/attr_controls.h"
 #include "dialogs/install.h"
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
@@ -59,6 +60,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRDocHooks::pfnAppendCodeOption", d.pfnAppendCodeOption != nullptr, nullptr},
       {"CRDocHooks::pfnQuitApplication", d.pfnQuitApplication != nullptr, nullptr},
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
+      {"line-type editor", bHasLineTypeEditor(), nullptr},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;
