@@ -9,6 +9,8 @@
 #include "dialogs/mline_dlg.h"
 #include "dialogs/polygon_dlg.h"
 #include "dialogs/text_dlg.h"
+#include "dialogs/wall_sheet.h"
+#include "walls/wall_hooks.h"
 #include "widgets/dlg_help.h"
 
 namespace {
@@ -48,6 +50,7 @@ int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection
 void vInstallDialogs() {
   pfnSetAnnotationDialogs(&nRunDialog);
   pfnSetLineTypeEditor(&bEditLineTypes);
+  CRWallHooks::Get().pfnEditProperties = &nRunWallSheet;
   // The text dialog's bar: styles, horizontal and vertical alignment, the text store.
   vRegisterToolBar(CRTextDlg::kToolBar,
                    {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,
