@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include "dialogs/wall_sheet.h"
 #include "dialogs/wall_sheet_edit.h"
@@ -195,6 +196,19 @@ TEST_F(WallSheetTest, EndsAndCountsAreWrittenOnlyWhereTheyHoldAValue) {
   vApplyCounts(counts, {a, b});
   EXPECT_EQ(b->nGetStrapCount(2), 7);
   EXPECT_TRUE(a->bGetStrapSet(2));
+}
+
+TEST_F(WallSheetTest, ThePagesFitInsideTheSheet) {
+  CRWall* a = pWall({0, 0}, {5000, 0});
+  CObArray sel = Sel({a});
+  vThen(
+      [](CDialog& dlg) {
+        const QWidget* pTab = static_cast<CPropertySheet&>(dlg).pGetTabControl();
+        EXPECT_LE(pTab->geometry().right(), dlg.width());
+        EXPECT_LE(pTab->geometry().bottom(), dlg.height());
+      },
+      IDCANCEL);
+  EXPECT_FALSE(a->nProperties(&sel));
 }
 
 TEST_F(WallSheetTest, OneUndoStepTakesTheWholeSheetBack) {
