@@ -10,6 +10,7 @@
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
+#include "platform/image_object.h"
 
 namespace {
 
@@ -172,7 +173,20 @@ void CRImagePixels::Serialize(CArchive& ar) {
   }
   int nSize = 0;
   ar >> m_nWidth >> m_nHeight >> m_nDepth >> m_nBytesPerPixel >> m_nFormat >> m_nType >> nSize;
-  if (nSize < 0) ar.Fail(CArchiveException::badIndex, "a picture of negative size");
+  const bool bEmpty = m_nWidth == 0 && m_nHeight == 0 && nSize == 0;
+  if (!bEmpty) {
+    // The same limits and the same agreement of sizes and byte count as the
+    // platform's reader of stored pictures.
+    // (A depth of 0 counts as one layer: such pictures were written by hand, never by the library.)
+    if (m_nWidth <= 0 || m_nHeight <= 0 || m_nDepth < 0 || static_cast<unsigned>(m_nWidth) > CImageObject::kMaxSide ||
+        static_cast<unsigned>(m_nHeight) > CImageObject::kMaxSide || m_nDepth > 256)
+      ar.Fail(CArchiveException::badIndex, "a picture whose size is out of range");
+    const unsigned nLayers = m_nDepth == 0 ? 1u : static_cast<unsigned>(m_nDepth);
+    const unsigned long long nExpected =
+        static_cast<unsigned long long>(m_nWidth) * static_cast<unsigned>(m_nHeight) * nLayers * m_nBytesPerPixel;
+    if (nExpected == 0 || nExpected > CImageObject::kMaxBytes || static_cast<unsigned long long>(nSize) != nExpected)
+      ar.Fail(CArchiveException::badIndex, "a picture whose byte count does not fit its size");
+  }
   ar.CheckCount(static_cast<ULONGLONG>(nSize), 1);
   m_bytes.assign(static_cast<size_t>(nSize), 0);
   if (nSize > 0) ar.ReadExact(m_bytes.data(), m_bytes.size());
@@ -183,18 +197,62 @@ CBitmapImage CRImagePixels::ToBitmap() const {
   const int bpp = m_nBytesPerPixel;
   const bool bBgr = m_nFormat == 0x80E0 || m_nFormat == 0x80E1;
   if ((bpp != 3 && bpp != 4) || m_nType != 0x1401 || m_nWidth <= 0 || m_nHeight <= 0) return image;
-  const size_t needed = static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight) * static_cast<size_t>(bpp);
-  if (m_bytes.size() < needed) return image;
+  const size_t nWidth = static_cast<size_t>(m_nWidth);
+  const size_t nHeight = static_cast<size_t>(m_nHeight);
+  if (m_bytes.size() < nWidth * nHeight * static_cast<size_t>(bpp)) return image;
   image.m_nWidth = m_nWidth;
   image.m_nHeight = m_nHeight;
-  image.m_pixels.resize(static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight));
-  for (size_t i = 0; i < image.m_pixels.size(); ++i) {
-    const BYTE* p = &m_bytes[i * static_cast<size_t>(bpp)];
-    const DWORD r = bBgr ? p[2] : p[0];
-    const DWORD b = bBgr ? p[0] : p[2];
-    image.m_pixels[i] = (r << 16) | (static_cast<DWORD>(p[1]) << 8) | b;
+  image.m_pixels.resize(nWidth * nHeight);
+  for (size_t y = 0; y < nHeight; ++y) {
+    // Stored bottom row first; the device wants the top row first.
+    const BYTE* pRow = &m_bytes[(nHeight - 1 - y) * nWidth * static_cast<size_t>(bpp)];
+    for (size_t x = 0; x < nWidth; ++x) {
+      const BYTE* p = pRow + x * static_cast<size_t>(bpp);
+      const DWORD r = bBgr ? p[2] : p[0];
+      const DWORD b = bBgr ? p[0] : p[2];
+      image.m_pixels[y * nWidth + x] = (r << 16) | (static_cast<DWORD>(p[1]) << 8) | b;
+    }
   }
   return image;
+}
+
+bool CRImagePixels::bTakeImage(const CImageObject& image) {
+  CBitmapImage pixels;
+  if (!image.bGetPixels(pixels) || pixels.m_nWidth <= 0 || pixels.m_nHeight <= 0) return false;
+  // Kept as the library keeps a loaded picture: BGRA bytes, bottom row first.
+  constexpr int kBgra = 0x80E1;
+  constexpr int kUnsignedByte = 0x1401;
+  const size_t nWidth = static_cast<size_t>(pixels.m_nWidth);
+  const size_t nHeight = static_cast<size_t>(pixels.m_nHeight);
+  std::vector<BYTE> bytes(nWidth * nHeight * 4);
+  BYTE* pOut = bytes.data();
+  for (size_t y = nHeight; y-- > 0;) {
+    for (size_t x = 0; x < nWidth; ++x) {
+      const DWORD c = pixels.m_pixels[y * nWidth + x];
+      *pOut++ = static_cast<BYTE>(c);
+      *pOut++ = static_cast<BYTE>(c >> 8);
+      *pOut++ = static_cast<BYTE>(c >> 16);
+      *pOut++ = 255;
+    }
+  }
+  m_nWidth = pixels.m_nWidth;
+  m_nHeight = pixels.m_nHeight;
+  m_nDepth = 1;
+  m_nBytesPerPixel = 4;
+  m_nFormat = kBgra;
+  m_nType = kUnsignedByte;
+  m_bytes = std::move(bytes);
+  return true;
+}
+
+bool bLoadImageRectPicture(const CString& sPath, CRImagePixels& out) {
+  CImageObject image;
+  return image.bLoad(sPath) && out.bTakeImage(image);
+}
+
+bool bPasteImageRectPicture(CRImagePixels& out) {
+  CImageObject image;
+  return image.bLoadFromClipboard() && out.bTakeImage(image);
 }
 
 // --------------------------------------------------------------- CRImageRect

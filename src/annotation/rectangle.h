@@ -9,6 +9,8 @@
 #include "model/print_color.h"
 #include "platform/dc.h"
 
+class CImageObject;
+
 class CRRectangle : public CRMeasObj {
   DECLARE_SERIAL(CRRectangle)
 
@@ -59,7 +61,10 @@ class CRRectangle : public CRMeasObj {
 };
 
 // The picture of an image rectangle as the image library hands it over and
-// the project file stores it: size, layout codes and the pixel bytes.
+// the project file stores it: size, layout codes and the pixel bytes, the
+// bottom row first (the library keeps its pictures with the origin at the
+// lower left). The bytes are kept as stored, so a re-save writes them back
+// unchanged, also in layouts this program cannot show.
 struct CRImagePixels {
   int m_nWidth = 0;
   int m_nHeight = 0;
@@ -71,10 +76,21 @@ struct CRImagePixels {
 
   bool bIsEmpty() const { return m_bytes.empty(); }
   // Width, height, depth, bytes per pixel, format, type, data size, the bytes.
+  // Reading checks them as the platform's picture reader does (CImageObject):
+  // sizes within its limits and a byte count that is width x height x depth x
+  // bytes per pixel; otherwise the archive error.
   void Serialize(CArchive& ar);
-  // The picture as 32-bit pixels for the device; empty for layouts it cannot show.
+  // The picture as 32-bit pixels for the device, top row first; empty for
+  // layouts it cannot show.
   CBitmapImage ToBitmap() const;
+  // The picture of the platform's image object (none loaded: false, unchanged).
+  bool bTakeImage(const CImageObject& image);
 };
+
+// The image library's loaders of image rectangles, through the platform's
+// image object: a picture file, or the picture on the clipboard.
+bool bLoadImageRectPicture(const CString& sPath, CRImagePixels& out);
+bool bPasteImageRectPicture(CRImagePixels& out);
 
 class CRImageRect : public CRRectangle {
   DECLARE_SERIAL(CRImageRect)

@@ -5,9 +5,12 @@
 
 #include "annotation/draw_object.h"
 #include "dialogs/line_dlg.h"
+#include "dialogs/line_types_dlg.h"
 #include "dialogs/mline_dlg.h"
 #include "dialogs/polygon_dlg.h"
 #include "dialogs/text_dlg.h"
+#include "dialogs/wall_sheet.h"
+#include "walls/wall_hooks.h"
 #include "widgets/dlg_help.h"
 
 namespace {
@@ -46,6 +49,8 @@ int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection
 
 void vInstallDialogs() {
   pfnSetAnnotationDialogs(&nRunDialog);
+  pfnSetLineTypeEditor(&bEditLineTypes);
+  CRWallHooks::Get().pfnEditProperties = &nRunWallSheet;
   // The text dialog's bar: styles, horizontal and vertical alignment, the text store.
   vRegisterToolBar(CRTextDlg::kToolBar,
                    {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,

@@ -188,6 +188,10 @@ class CRWall : public CRMeasObj {
   // -------------------------------------------------- object contract
   void vRemove(CDocument* pDoc) override;
   void vAdd(CDocument* pDoc) override;
+  // The wall property sheet on the selection (every object of it) or on the
+  // wall alone; after OK the current document recalculates its walls, and its
+  // trusses too when a bearing-wall flag changed. TRUE on OK.
+  int nProperties(CObArray* pSel) override;
   void vBeginMove() override;
   void vEndMove() override;
   void vMovePnt(int nPnt, double dx, double dy) override;

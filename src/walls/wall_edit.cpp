@@ -5,8 +5,10 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/document_link.h"
+#include "platform/exceptions.h"
 #include "walls/stored_io.h"
 #include "walls/wall.h"
+#include "walls/wall_hooks.h"
 #include "walls/wall_type.h"
 
 namespace {
@@ -85,6 +87,23 @@ void CRWall::vAdd(CDocument* pDoc) {
   m_pWallType = pFound;
   delete m_pWallTypeCopy;
   m_pWallTypeCopy = nullptr;
+}
+
+int CRWall::nProperties(CObArray* pSel) {
+  const auto pfn = CRWallHooks::Get().pfnEditProperties;
+  if (!pfn) throw CNotSupportedException("the wall property sheet is not installed");
+  CObArray walls;
+  if (pSel && pSel->GetSize() > 0)
+    walls.Append(*pSel);
+  else
+    walls.Add(this);
+  const int nResult = pfn(walls);
+  if (nResult == 0) return FALSE;
+  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+    pDoc->vRecalc(2);
+    if (nResult == 2) pDoc->vRecalc(5);
+  }
+  return TRUE;
 }
 
 void CRWall::vBeginMove() { m_bMoving = 1; }

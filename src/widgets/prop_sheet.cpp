@@ -30,7 +30,12 @@ BOOL CResizablePropertySheet::OnInitDialog() {
   const bool bFirst = pGetTabControl() == nullptr;
   CPropertySheet::OnInitDialog();
   if (bFirst) {
-    if (layout()) layout()->activate();
+    // The layout places the children for the size the sheet has now, not the
+    // one it had before it was fitted to its pages.
+    if (layout()) {
+      layout()->activate();
+      layout()->setGeometry(rect());
+    }
     m_initialClient = CSize(width(), height());
     // The standard buttons move with the bottom-right corner, the tab control stretches.
     for (int nId :

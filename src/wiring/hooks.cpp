@@ -43,7 +43,6 @@ constexpr const char* kCodes = "design codes";
 constexpr const char* kMarks = "truss-mark formats and lists";
 constexpr const char* kExchange = "the design exchange";
 constexpr const char* kSettings = "the document's settings section readers";
-constexpr const char* kPictures = "picture loading of the annotation dialogs";
 constexpr const char* kDialogs = "dialogs";
 constexpr const char* kElements = "cassettes and openings";
 constexpr const char* kShell = "the application shell's option and test flags";
@@ -82,6 +81,9 @@ std::vector<CRHookState> ModelHookStates() {
       {"annotation dialogs", bHeld(&pfnSetAnnotationDialogs), kInstalledByProgram},
       {"CRImageRect::s_pfnLoadPicture", CRImageRect::s_pfnLoadPicture != nullptr, kPictures},
       {"CRImageRect::s_pfnPastePicture", CRImageRect::s_pfnPastePicture != nullptr, kPictures},
+      {"annotation dialogs", bHeld(&pfnSetAnnotationDialogs), kDialogs},
+      {"CRImageRect::s_pfnLoadPicture", CRImageRect::s_pfnLoadPicture != nullptr, nullptr},
+      {"CRImageRect::s_pfnPastePicture", CRImageRect::s_pfnPastePicture != nullptr, nullptr},
       // The document's hook table.
       {"CRDocHooks::pfnWindToCommon", d.pfnWindToCommon != nullptr, kLoads},
       {"CRDocHooks::pfnCommonToWind", d.pfnCommonToWind != nullptr, kLoads},
@@ -91,7 +93,7 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRDocHooks::pfnModelTop", d.pfnModelTop != nullptr, "the model's height (3-D views)"},
       {"CRDocHooks::pfnCodeFilePath", d.pfnCodeFilePath != nullptr, kCodes},
       {"CRDocHooks::pfnCodeName", d.pfnCodeName != nullptr, kCodes},
-      {"CRDocHooks::pfnNewDocumentDefaults", d.pfnNewDocumentDefaults != nullptr, kLoads},
+      {"CRDocHooks::pfnNewDocumentDefaults", d.pfnNewDocumentDefaults != nullptr, nullptr},
       {"CRDocHooks::pfnFreeCaches", d.pfnFreeCaches != nullptr, kDialogs},
       {"CRDocHooks::pfnDropAttached", d.pfnDropAttached != nullptr, "attached objects of trusses"},
       {"CRDocHooks::pfnStoreMacroDefaults", d.pfnStoreMacroDefaults != nullptr, nullptr},

@@ -215,6 +215,7 @@ TEST_F(AttrDialogTest, PolygonDialogWritesPatternSpacingAndHatchLines) {
 TEST_F(AttrDialogTest, LineTypeEditorButtonFollowsTheInstalledEditor) {
   CRLine a(CGPoint(0, 0), CGPoint(100, 0));
   // Without the editor the button is off, and asking for it fails loudly.
+  const PFN_EDIT_LINE_TYPES installed = pfnSetLineTypeEditor(nullptr);
   vThen(
       [](CDialog& dlg) {
         EXPECT_FALSE(dlg.GetDlgItem(CRLineDlg::kIdEditLineTypes)->isEnabled());
@@ -224,7 +225,7 @@ TEST_F(AttrDialogTest, LineTypeEditorButtonFollowsTheInstalledEditor) {
   a.nProperties(nullptr);
 
   static int s_nSelectedIn = -2;
-  const PFN_EDIT_LINE_TYPES old = pfnSetLineTypeEditor([](int nSelected, int& nChosen) {
+  pfnSetLineTypeEditor([](int nSelected, int& nChosen) {
     s_nSelectedIn = nSelected;
     nChosen = 6;
     return true;
@@ -232,7 +233,7 @@ TEST_F(AttrDialogTest, LineTypeEditorButtonFollowsTheInstalledEditor) {
   a.m_nLineType = 2;
   vThen([](CDialog& dlg) { Item<QPushButton>(dlg, CRLineDlg::kIdEditLineTypes)->click(); });
   EXPECT_TRUE(a.nProperties(nullptr));
-  pfnSetLineTypeEditor(old);
+  pfnSetLineTypeEditor(installed);
   EXPECT_EQ(s_nSelectedIn, 2);
   EXPECT_EQ(a.m_nLineType, 6) << "the entry chosen in the editor is selected";
 }

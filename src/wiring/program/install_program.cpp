@@ -6,6 +6,7 @@
 #include "commands/input.h"
 #include "commands/inputs.h"
 #include "commands/plan_link.h"
+#include "dialogs/attr_controls.h"
 #include "dialogs/install.h"
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
@@ -70,6 +71,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"selection query dialog", bHeld(&pSetSelQueryHook), "the truss query dialog"},
       {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
       {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), "the roof planes' height dialog"},
+      {"line-type editor", bHasLineTypeEditor(), nullptr},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;

@@ -1,0 +1,29 @@
+// What the headless composition root gives a new document and the image
+// rectangles.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "annotation/line_type.h"
+#include "annotation/rectangle.h"
+#include "document/vogdoc.h"
+#include "wiring/install_model.h"
+
+TEST(NewDocumentTest, ANewDocumentHasTheNineDefaultLineTypes) {
+  vInstallModel();
+  auto doc = std::make_unique<CVogDoc>();
+  const CRLineTypeAr* pTypes = doc->pGetLineTypeAr();
+  ASSERT_NE(pTypes, nullptr);
+  ASSERT_EQ(pTypes->GetSize(), 9);
+  EXPECT_EQ(pTypes->pGetType(0)->m_nKind, 0) << "continuous first";
+  EXPECT_EQ(pTypes->pGetType(8)->m_nDot, 25);
+}
+
+TEST(NewDocumentTest, ImageRectanglesLoadThroughThePlatformsImageObject) {
+  vInstallModel();
+  EXPECT_EQ(CRImageRect::s_pfnLoadPicture, &bLoadImageRectPicture);
+  EXPECT_EQ(CRImageRect::s_pfnPastePicture, &bPasteImageRectPicture);
+  CRImageRect rect;
+  EXPECT_FALSE(rect.bLoadPicture("/no/such/picture.png"));
+  EXPECT_TRUE(rect.m_Picture.bIsEmpty());
+}
