@@ -9,8 +9,10 @@
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "truss/truss_hooks.h"
 #include "util/fileutil.h"
 #include "views/vogview.h"
+#include "widgets/entry_keys.h"
 
 namespace {
 
@@ -37,6 +39,17 @@ void vGetFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) {
   }
 }
 
+// The command-entry bar's Tab, Enter and Escape go to the main frame.
+class CRFrameEntryKeys : public CREntryKeyTarget {
+ public:
+  void vOnTab(UINT nChar, UINT nRepCnt, UINT nFlags) override {
+    if (CMainFrame* pFrame = pMainFrame()) pFrame->vOnEntryTab(nChar, nRepCnt, nFlags);
+  }
+  void vPostCommand(UINT nCommandId) override {
+    if (CMainFrame* pFrame = pMainFrame()) pFrame->vPostCommand(nCommandId);
+  }
+};
+
 void vRemoveTempSave(const CString& sPath) {
   if (!sPath.IsEmpty()) vDeleteTempFile(sGetTempName(sPath));
 }
@@ -47,11 +60,20 @@ void vInstallApp() {
   // The libraries below the shell are installed by the composition root
   // (vInstallProgram) before it calls this.
   vInstallAppWidgetLink();
+  static CRFrameEntryKeys s_entryKeys;
+  pSetEntryKeyTarget(&s_entryKeys);
   CRDocHooks& hooks = CRDocHooks::Get();
   hooks.pfnGetFrameSettings = &vGetFrameSettings;
   hooks.pfnRemoveTempSave = &vRemoveTempSave;
   hooks.pfnAppendCodeOption = []() { return bGetOption(14); };
   hooks.pfnQuitApplication = [](int nExitCode) { QApplication::exit(nExitCode); };
+  // The trusses read the workstation's option flags and the main frame's test flags.
+  CRTrussHooks& truss = CRTrussHooks::Get();
+  truss.pfnOptionFlag = [](int nFlag) { return nFlag >= 0 && nFlag < kOptionCount && bGetOption(nFlag); };
+  truss.pfnTestFlag = [](int nFlag) {
+    CMainFrame* pFrame = pMainFrame();
+    return pFrame && pFrame->m_TestFlags.nGet(nFlag) != 0;
+  };
   vSetActiveDocumentSource(&pActiveDocument);
   CVogView::vSetCommandSource([]() {
     CMainFrame* pFrame = pMainFrame();

@@ -379,6 +379,12 @@ void CMainFrame::vOnCommand(UINT nID) {
   if (pFrame && pFrame->bOnCommand(nID)) vUpdateCommandStates();
 }
 
+void CMainFrame::vPostCommand(UINT nID) { GetCommandEngine().vPostCommand(nID); }
+
+void CMainFrame::vOnEntryTab(UINT nChar, UINT nRepeat, UINT nFlags) {
+  if (CRCommand* pCommand = pGetCommand()) pCommand->vOnTab(nChar, nRepeat, nFlags);
+}
+
 void CMainFrame::vUpdateCommandStates() {
   CChildFrame* pFrame = pGetActiveChildFrame();
   for (auto& [nID, pAction] : m_actions) {

@@ -12,12 +12,15 @@
 #include "app/vogapp.h"
 #include "app/widget_link_app.h"
 #include "app_fixture.h"
+#include "commands/command.h"
+#include "commands/engine.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "views/vogview.h"
+#include "widgets/entry_keys.h"
 #include "widgets/splash.h"
 #include "widgets/status_bar.h"
 #include "widgets/widget_link.h"
@@ -126,6 +129,40 @@ TEST_F(ShellLinkTest, TheDialogFrameworkReachesOptionsFlagsDocumentsAndViews) {
   app.ExitInstance();
   EXPECT_FALSE(pGetWidgetLink()->bCursorInView(x, y)) << "no plan view";
   EXPECT_EQ(CRStatusBar::pGetMain(), nullptr);
+}
+
+// A command that records which keys of the command-entry bar reached it.
+class CRKeyProbe : public CRCommand {
+ public:
+  explicit CRKeyProbe(std::string* pLog) : m_pLog(pLog) {}
+  void vOnTab(UINT nChar, UINT, UINT) override { *m_pLog += "tab" + std::to_string(nChar) + " "; }
+  void vOnReturn() override { *m_pLog += "return "; }
+  void vOnEscape() override { *m_pLog += "escape "; }
+
+ private:
+  std::string* m_pLog;
+};
+
+TEST_F(ShellLinkTest, TheCommandEntryKeysGoToTheMainFramesCommand) {
+  ASSERT_NE(pGetEntryKeyTarget(), nullptr);
+  std::string log;
+  EXPECT_TRUE(bHandleEntryKey(13)) << "without a frame the key is taken and dropped";
+  EXPECT_EQ(log, "");
+  const char* argv[] = {"tegvald"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  QCoreApplication::processEvents();
+  app.pGetMainFrame()->vSetCommand(std::make_unique<CRKeyProbe>(&log));
+  // Tab goes to the command at once; Enter and Escape are posted and run after the key.
+  EXPECT_TRUE(bHandleEntryKey(9));
+  EXPECT_TRUE(bHandleEntryKey(13));
+  EXPECT_TRUE(bHandleEntryKey(27));
+  EXPECT_FALSE(bHandleEntryKey('a'));
+  EXPECT_EQ(log, "tab9 ");
+  GetCommandEngine().nProcessPosted();
+  EXPECT_EQ(log, "tab9 return escape ");
+  app.pGetMainFrame()->vSetCommand(nullptr);
+  app.ExitInstance();
 }
 
 TEST_F(ShellLinkTest, TheStartShowsTheSplashAndClosingSavesTheStatusBar) {

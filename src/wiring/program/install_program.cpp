@@ -1,6 +1,7 @@
 #include "wiring/program/install_program.h"
 
 #include "app/install.h"
+#include "app/regression_link.h"
 #include "commands/engine.h"
 #include "dialogs/install.h"
 #include "document/doc_hooks.h"
@@ -10,11 +11,14 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/zipfile.h"
+#include "truss/truss_hooks.h"
 #include "util/log.h"
 #include "views/install.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
+#include "widgets/entry_keys.h"
 #include "widgets/install.h"
+#include "widgets/small_dlgs.h"
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
 
@@ -25,6 +29,13 @@ bool bHeld(T (*pfnSet)(T)) {
   const T previous = pfnSet(T{});
   pfnSet(previous);
   return previous != T{};
+}
+
+bool bHasCameraScaleProposer() {
+  CameraScaleProposer previous = SetCameraScaleProposer(nullptr);
+  const bool bHas = static_cast<bool>(previous);
+  SetCameraScaleProposer(std::move(previous));
+  return bHas;
 }
 
 }  // namespace
@@ -52,6 +63,8 @@ std::vector<CRHookState> ProgramHookStates() {
       {"clipboard picture reader", bHasClipboardPictureReader(), nullptr},
       {"view link", bHeld(&pSetViewLink), nullptr},
       {"widget link", pGetWidgetLink() != nullptr, nullptr},
+      {"command-entry keys' target", pGetEntryKeyTarget() != nullptr, nullptr},
+      {"camera scale proposer", bHasCameraScaleProposer(), nullptr},
       {"active document source", bHasActiveDocumentSource(), nullptr},
       {"plan view command source", CVogView::bHasCommandSource(), nullptr},
       {"CRDocHooks::pfnGetFrameSettings", d.pfnGetFrameSettings != nullptr, nullptr},
@@ -59,6 +72,12 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRDocHooks::pfnAppendCodeOption", d.pfnAppendCodeOption != nullptr, nullptr},
       {"CRDocHooks::pfnQuitApplication", d.pfnQuitApplication != nullptr, nullptr},
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
+      {"CRTrussHooks::pfnOptionFlag (shell)", CRTrussHooks::Get().pfnOptionFlag != nullptr, nullptr},
+      {"CRTrussHooks::pfnTestFlag (shell)", CRTrussHooks::Get().pfnTestFlag != nullptr, nullptr},
+      {"CRRegressionLink::pfnStartBatch", CRRegressionLink::Get().pfnStartBatch != nullptr,
+       "the regression-test runner (project services)"},
+      {"CRRegressionLink::pfnSetTestScript", CRRegressionLink::Get().pfnSetTestScript != nullptr,
+       "the regression-test runner (project services)"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;
