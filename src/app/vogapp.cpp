@@ -340,9 +340,14 @@ CChildFrame* CVogApp::pCreateFrame(CVogDoc* pDoc) {
   return pFrame;
 }
 
-CVogDoc* CVogApp::OpenDocumentFile(const CString& sPath) {
+CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
   // Only viewer packages are opened; anything else yields nothing, silently.
-  if (sGetExtension(sPath).CompareNoCase("vgv") != 0) return nullptr;
+  if (sGetExtension(sGivenPath).CompareNoCase("vgv") != 0) return nullptr;
+  // The whole path is kept: the recent files and the reopen lists are read
+  // again from whatever folder the next start runs in.
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(sGivenPath.str(), ec);
+  const CString sPath = ec ? sGivenPath : CString(whole.lexically_normal().string());
   if (CVogDoc* pOpen = pFindOpenDocument(sPath)) {
     if (m_pMainWnd)
       for (CChildFrame* pFrame : m_pMainWnd->GetChildFrames())

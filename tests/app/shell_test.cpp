@@ -9,6 +9,7 @@
 
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
+#include "app/recent_files.h"
 #include "app/regression_link.h"
 #include "app/vogapp.h"
 #include "app_fixture.h"
@@ -137,6 +138,22 @@ TEST_F(StartTest, BatchAndTestRunsGoToTheRegressionRunnerOrAreRefused) {
     app.ExitInstance();
   }
   link = saved;
+}
+
+TEST_F(StartTest, APackageOpenedByARelativePathIsRememberedWhole) {
+  const fs::path sample = fs::path(TEGVALD_SAMPLE);
+  const fs::path relative = fs::relative(sample, fs::current_path());
+  ASSERT_FALSE(relative.is_absolute());
+  CVogApp app;
+  app.LoadStdProfileSettings(8);
+  CVogDoc* pDoc = app.OpenDocumentFile(CString(relative.string()));
+  ASSERT_NE(pDoc, nullptr);
+  ASSERT_GE(app.pGetRecentFiles()->GetSize(), 1);
+  EXPECT_EQ((*app.pGetRecentFiles())[0].str(), sample.lexically_normal().string());
+  // Asked again by its whole path, the open package is found, not opened twice.
+  EXPECT_EQ(app.OpenDocumentFile(CString(sample.string())), pDoc);
+  EXPECT_EQ(app.GetDocuments().size(), 1u);
+  app.ExitInstance();
 }
 
 TEST_F(StartTest, AMissingCatalogueStopsTheProgram) {
