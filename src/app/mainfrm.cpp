@@ -446,6 +446,9 @@ void CMainFrame::vRestorePlacement() {
     setGeometry(placement.rect.left, placement.rect.top, placement.rect.right - placement.rect.left,
                 placement.rect.bottom - placement.rect.top);
   } else {
+    // Without a window manager (a bare X server) maximising changes nothing:
+    // the window then takes the screen's free area itself.
+    if (pScreen) setGeometry(pScreen->availableGeometry());
     showMaximized();
   }
   m_bPlacementRestored = true;
