@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "app/childfrm.h"
+#include "app/list_form.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
 #include "app/widget_link_app.h"
+#include "commands/engine.h"
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -73,6 +75,13 @@ void vInstallApp() {
   truss.pfnTestFlag = [](int nFlag) {
     CMainFrame* pFrame = pMainFrame();
     return pFrame && pFrame->m_TestFlags.nGet(nFlag) != 0;
+  };
+  // A selection made in the plan shows in the list form of every window of the document.
+  GetCommandEngine().m_fnSelectInLists = [](CVogDoc* pDoc, const CObArray& selection) {
+    CMainFrame* pFrame = pMainFrame();
+    if (!pFrame) return;
+    for (CChildFrame* pChild : pFrame->GetChildFrames())
+      if (pChild->GetActiveDocument() == pDoc) pChild->vSelectInList(selection);
   };
   vSetActiveDocumentSource(&pActiveDocument);
   CVogView::vSetCommandSource([]() {

@@ -1,6 +1,7 @@
 #include "wiring/program/install_program.h"
 
 #include "app/install.h"
+#include "app/list_form.h"
 #include "app/regression_link.h"
 #include "commands/engine.h"
 #include "dialogs/install.h"
@@ -74,6 +75,8 @@ std::vector<CRHookState> ProgramHookStates() {
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
       {"CRTrussHooks::pfnOptionFlag (shell)", CRTrussHooks::Get().pfnOptionFlag != nullptr, nullptr},
       {"CRTrussHooks::pfnTestFlag (shell)", CRTrussHooks::Get().pfnTestFlag != nullptr, nullptr},
+      {"command engine's list selection", static_cast<bool>(GetCommandEngine().m_fnSelectInLists), nullptr},
+      {"list form factory (CRListForm)", bHasListFormFactory(), "the truss list view"},
       {"CRRegressionLink::pfnStartBatch", CRRegressionLink::Get().pfnStartBatch != nullptr,
        "the regression-test runner (project services)"},
       {"CRRegressionLink::pfnSetTestScript", CRRegressionLink::Get().pfnSetTestScript != nullptr,
