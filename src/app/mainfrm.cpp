@@ -343,7 +343,7 @@ void CMainFrame::vOnCommand(UINT nID) {
       close();
       return;
     case ID_APP_ABOUT:
-      vShowAboutBox(this, m_pApp->sGetIniPath(true));
+      CAboutDlg(m_pApp->sGetIniPath(true), this).DoModal();
       return;
     case ID_QUICK_REF:
       CVgvQuickRefDlg(this).DoModal();

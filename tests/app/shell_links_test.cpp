@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <filesystem>
 
+#include "app/about.h"
 #include "app/childfrm.h"
 #include "app/exception_report.h"
 #include "app/install.h"
@@ -208,6 +210,34 @@ TEST(ExceptionReportTest, TheUserChoosesBetweenEndingAndStaying) {
   vSetCrashEntryWriter(nullptr);
   EXPECT_EQ(sExceptionTypeName(std::make_exception_ptr(CFileException())).str(), "CFileException");
   EXPECT_EQ(sExceptionTypeName(std::make_exception_ptr(42)).str(), "Unknown");
+}
+
+}  // namespace
+
+namespace {
+
+using AboutTest = apptest::ShellTest;
+
+TEST_F(AboutTest, TheBoxIsCaptionedByItsMenuAndLinksThePathsAsTheyAre) {
+  CAboutDlg dlg("/Home/Me/Config/ZuzUdezuv.ini");
+  ASSERT_TRUE(dlg.bInitialize());
+  EXPECT_EQ(dlg.GetWindowText().str(), "About Tegvald Viewer");
+  // Paths keep their letters: a lowered path names another file here.
+  EXPECT_EQ(dlg.sGetLinkPath(CAboutDlg::kIdIniFile).str(), "/Home/Me/Config/ZuzUdezuv.ini");
+  EXPECT_EQ(dlg.sGetLinkPath(CAboutDlg::kIdProgramFile).str(),
+            QCoreApplication::applicationFilePath().toUtf8().constData());
+  EXPECT_GE(dlg.width(), 400) << "the window holds the about picture";
+  std::filesystem::create_directories(TEGVALD_ARTIFACTS);
+  dlg.grab().save(TEGVALD_ARTIFACTS "/about-box.png");
+  struct Case {
+    const char* pszFile;
+    const char* pszFolder;
+    const char* pszShown;
+  };
+  for (const Case& c : {Case{"/opt/Tegvald/bin/tegvald", "/opt/Tegvald/bin", "/opt/Tegvald/bin/tegvald"},
+                        Case{"", "/opt/Tegvald/bin/", "/opt/Tegvald/bin"}, Case{"", "/", "/"}})
+    EXPECT_EQ(sAboutProgramPath(c.pszFile, c.pszFolder).str(), c.pszShown) << c.pszFile << " " << c.pszFolder;
+  dlg.EndDialog(IDOK);
 }
 
 }  // namespace
