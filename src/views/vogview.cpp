@@ -236,11 +236,10 @@ void CVogView::OnDraw(CDC& dc) {
   skipSelection.vRestore();
   doc.vDrawSelection(p, c, 1, 0);
   CRCommand* pCommand = pGetCommand();
-  if (pCommand && !m_bBandSuppressed && m_bScreen) {
-    pCommand->vDraw(p, c);
-    vDrawInsertPnt(m_pntInsert, p, this);
-  }
+  if (pCommand && !m_bBandSuppressed && m_bScreen) pCommand->vDraw(p, c);
   if (pGrid && pGrid->bIsOn() && !pGrid->bIsLineStyle()) pGrid->vDraw(dc, rcClient, m_Transform, &view);
+  // The insertion cross comes last, over the dot grid, with or without a command.
+  if (m_bScreen) vDrawInsertPnt(m_pntInsert, p, this);
 }
 
 void CVogView::vRender() {

@@ -1,6 +1,9 @@
 // The plan view's proposals to the dialogs below it.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include "document/vogdoc.h"
 #include "geometry/rect.h"
 #include "support/qt_app.h"
 #include "views/install.h"
@@ -56,6 +59,28 @@ TEST(CameraScaleTest, TheSnapshotDialogAsksThePlanViews) {
     EXPECT_EQ(nScale % 5, 0);
   }
   SetCameraScaleProposer(std::move(proposer));
+}
+
+TEST(PlanViewPaintTest, TheInsertionCrossIsDrawnWithoutACommandToo) {
+  TestQtApp();
+  vInstallViews();
+  CVogView::vSetCommandSource(nullptr);
+  CVogDoc doc;
+  CVogView view(&doc);
+  view.resize(300, 200);
+  view.OnInitialUpdate();
+  const auto nNonWhite = [](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
+    return n;
+  };
+  // The empty project's picture is white but for the cross at the insertion point.
+  view.m_pntInsert = view.m_Transform.pntOrigin;
+  view.vRedraw();
+  const int nWithCross = nNonWhite(view.GetPicture());
+  EXPECT_GT(nWithCross, 0) << "the cross shows without a command";
 }
 
 }  // namespace
