@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/install.h"
 #include "app/list_form.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"

@@ -5,13 +5,13 @@
 #include "app/childfrm.h"
 #include "app/list_form.h"
 #include "app/mainfrm.h"
+#include "app/regression_link.h"
 #include "app/vogapp.h"
 #include "app/widget_link_app.h"
 #include "commands/engine.h"
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
-#include "truss/truss_hooks.h"
 #include "util/fileutil.h"
 #include "views/vogview.h"
 #include "widgets/entry_keys.h"
@@ -69,13 +69,6 @@ void vInstallApp() {
   hooks.pfnRemoveTempSave = &vRemoveTempSave;
   hooks.pfnAppendCodeOption = []() { return bGetOption(14); };
   hooks.pfnQuitApplication = [](int nExitCode) { QApplication::exit(nExitCode); };
-  // The trusses read the workstation's option flags and the main frame's test flags.
-  CRTrussHooks& truss = CRTrussHooks::Get();
-  truss.pfnOptionFlag = [](int nFlag) { return nFlag >= 0 && nFlag < kOptionCount && bGetOption(nFlag); };
-  truss.pfnTestFlag = [](int nFlag) {
-    CMainFrame* pFrame = pMainFrame();
-    return pFrame && pFrame->m_TestFlags.nGet(nFlag) != 0;
-  };
   // A selection made in the plan shows in the list form of every window of the document.
   GetCommandEngine().m_fnSelectInLists = [](CVogDoc* pDoc, const CObArray& selection) {
     CMainFrame* pFrame = pMainFrame();
@@ -89,3 +82,6 @@ void vInstallApp() {
     return pFrame ? pFrame->pGetCommand() : nullptr;
   });
 }
+
+bool bHasBatchRunner() { return CRRegressionLink::Get().pfnStartBatch != nullptr; }
+bool bHasTestScriptRunner() { return CRRegressionLink::Get().pfnSetTestScript != nullptr; }

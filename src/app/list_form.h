@@ -39,4 +39,3 @@ class CRListFormFace {
 using FnMakeListForm = std::function<std::unique_ptr<CRListFormFace>(CVogDoc* pDoc, QWidget* pParent)>;
 // Installs the factory (empty removes it); answers the previous one.
 FnMakeListForm SetListFormFactory(FnMakeListForm fnMake);
-bool bHasListFormFactory();

@@ -1,8 +1,6 @@
 #include "wiring/program/install_program.h"
 
 #include "app/install.h"
-#include "app/list_form.h"
-#include "app/regression_link.h"
 #include "commands/engine.h"
 #include "dialogs/install.h"
 #include "document/doc_hooks.h"
@@ -12,7 +10,6 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/zipfile.h"
-#include "truss/truss_hooks.h"
 #include "util/log.h"
 #include "views/install.h"
 #include "views/view3d.h"
@@ -66,6 +63,10 @@ std::vector<CRHookState> ProgramHookStates() {
       {"widget link", pGetWidgetLink() != nullptr, nullptr},
       {"command-entry keys' target", pGetEntryKeyTarget() != nullptr, nullptr},
       {"camera scale proposer", bHasCameraScaleProposer(), nullptr},
+      {"command engine's list selection", static_cast<bool>(GetCommandEngine().m_fnSelectInLists), nullptr},
+      {"list form factory (CRListForm)", bHasListFormFactory(), "the truss list view"},
+      {"CRRegressionLink::pfnStartBatch", bHasBatchRunner(), "the regression-test runner (project services)"},
+      {"CRRegressionLink::pfnSetTestScript", bHasTestScriptRunner(), "the regression-test runner (project services)"},
       {"active document source", bHasActiveDocumentSource(), nullptr},
       {"plan view command source", CVogView::bHasCommandSource(), nullptr},
       {"CRDocHooks::pfnGetFrameSettings", d.pfnGetFrameSettings != nullptr, nullptr},
@@ -73,14 +74,6 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRDocHooks::pfnAppendCodeOption", d.pfnAppendCodeOption != nullptr, nullptr},
       {"CRDocHooks::pfnQuitApplication", d.pfnQuitApplication != nullptr, nullptr},
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
-      {"CRTrussHooks::pfnOptionFlag (shell)", CRTrussHooks::Get().pfnOptionFlag != nullptr, nullptr},
-      {"CRTrussHooks::pfnTestFlag (shell)", CRTrussHooks::Get().pfnTestFlag != nullptr, nullptr},
-      {"command engine's list selection", static_cast<bool>(GetCommandEngine().m_fnSelectInLists), nullptr},
-      {"list form factory (CRListForm)", bHasListFormFactory(), "the truss list view"},
-      {"CRRegressionLink::pfnStartBatch", CRRegressionLink::Get().pfnStartBatch != nullptr,
-       "the regression-test runner (project services)"},
-      {"CRRegressionLink::pfnSetTestScript", CRRegressionLink::Get().pfnSetTestScript != nullptr,
-       "the regression-test runner (project services)"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;
