@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/install.h"
+#include "app/list_form.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
@@ -80,21 +82,60 @@ bool bArrayVisible(CVogDoc& doc, EArray eArray) {
   return false;
 }
 
+FnMakeListForm& ListFormFactory() {
+  static FnMakeListForm s_fnMake;
+  return s_fnMake;
+}
+
 }  // namespace
+
+FnMakeListForm SetListFormFactory(FnMakeListForm fnMake) {
+  FnMakeListForm previous = std::move(ListFormFactory());
+  ListFormFactory() = std::move(fnMake);
+  return previous;
+}
+
+bool bHasListFormFactory() { return static_cast<bool>(ListFormFactory()); }
 
 CVogChildFrame::CVogChildFrame(CVogDoc* pDoc, QWidget* pParent) : QWidget(pParent), m_pDoc(pDoc) {
   auto* pLayout = new QHBoxLayout(this);
   pLayout->setContentsMargins(0, 0, 0, 0);
   m_pSplitter = new QSplitter(Qt::Horizontal, this);
   pLayout->addWidget(m_pSplitter);
-  // The object tree of the list form; its items come with the truss lists.
-  m_pListForm = new QTreeWidget(m_pSplitter);
-  m_pListForm->setHeaderHidden(true);
-  m_pSplitter->addWidget(m_pListForm);
+  // The list form comes from the truss lists' factory; without one the
+  // column holds an empty tree.
+  if (const FnMakeListForm& fnMake = ListFormFactory()) m_pListFace = fnMake(pDoc, m_pSplitter);
+  if (m_pListFace) {
+    m_pSplitter->addWidget(m_pListFace->pGetWidget());
+  } else {
+    m_pPlaceholder = new QTreeWidget(m_pSplitter);
+    m_pPlaceholder->setHeaderHidden(true);
+    m_pSplitter->addWidget(m_pPlaceholder);
+  }
   connect(m_pSplitter, &QSplitter::splitterMoved, this, [this]() { vSaveListWidth(); });
 }
 
 CVogChildFrame::~CVogChildFrame() = default;
+
+void CVogChildFrame::vSelectInList(const CObArray& objects) {
+  if (m_pListFace) m_pListFace->vSelectObjects(objects);
+}
+
+void CVogChildFrame::vUpdateInList(CObject* pObject) {
+  if (m_pListFace) m_pListFace->vUpdateObject(pObject);
+}
+
+void CVogChildFrame::vRemoveFromList(CObject* pObject) {
+  if (m_pListFace) m_pListFace->vRemoveObject(pObject);
+}
+
+void CVogChildFrame::vReplaceInList(const CObArray& oldObjects, const CObArray& newObjects) {
+  if (m_pListFace) m_pListFace->vReplaceObjects(oldObjects, newObjects);
+}
+
+void CVogChildFrame::vUpdateList() {
+  if (m_pListFace) m_pListFace->vUpdateList(m_pDoc);
+}
 
 QWidget* CVogChildFrame::pGetListForm() const { return m_pSplitter->widget(0); }
 QWidget* CVogChildFrame::pGetView() const { return m_pSplitter->count() > 1 ? m_pSplitter->widget(1) : nullptr; }

@@ -5,10 +5,14 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "platform/types.h"
 
 class CArchive;
+class CObArray;
+class CObject;
+class CRListFormFace;
 class CRShowMode;
 class CVogDoc;
 class CVogView;
@@ -25,6 +29,15 @@ class CVogChildFrame : public QWidget {
   CVogDoc* GetActiveDocument() const { return m_pDoc; }
   QWidget* pGetListForm() const;
   QWidget* pGetView() const;
+  // The list form's face; null while the window shows the empty placeholder.
+  CRListFormFace* pGetListFormFace() const { return m_pListFace.get(); }
+  // The document's changes handed to the list form; nothing without one.
+  virtual void vSelectInList(const CObArray& objects);
+  virtual void vUpdateInList(CObject* pObject);
+  virtual void vRemoveFromList(CObject* pObject);
+  void vReplaceInList(const CObArray& oldObjects, const CObArray& newObjects);
+  // The tree built anew for the window's document.
+  void vUpdateList();
   virtual void vRedrawView() {}
   virtual void vSaveListWidth();
   virtual int bGetShowMode(int) const { return 0; }
@@ -48,7 +61,8 @@ class CVogChildFrame : public QWidget {
 
   CVogDoc* m_pDoc;
   QSplitter* m_pSplitter = nullptr;
-  QTreeWidget* m_pListForm = nullptr;
+  std::unique_ptr<CRListFormFace> m_pListFace;
+  QTreeWidget* m_pPlaceholder = nullptr;
 };
 
 class CChildFrame : public CVogChildFrame {

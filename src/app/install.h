@@ -6,3 +6,9 @@
 // document and command. The composition root (vInstallProgram) calls it
 // after installing the libraries below the shell. Idempotent.
 void vInstallApp();
+
+// What the shell waits for, asked by the program's hook table: the truss
+// lists' list-form factory and the regression-test runner's two entries.
+bool bHasListFormFactory();
+bool bHasBatchRunner();
+bool bHasTestScriptRunner();

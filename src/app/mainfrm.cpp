@@ -342,7 +342,7 @@ void CMainFrame::vOnCommand(UINT nID) {
       close();
       return;
     case ID_APP_ABOUT:
-      vShowAboutBox(this, m_pApp->sGetIniPath(true));
+      CAboutDlg(m_pApp->sGetIniPath(true), this).DoModal();
       return;
     case ID_QUICK_REF:
       CVgvQuickRefDlg(this).DoModal();
@@ -376,6 +376,12 @@ void CMainFrame::vOnCommand(UINT nID) {
       break;
   }
   if (pFrame && pFrame->bOnCommand(nID)) vUpdateCommandStates();
+}
+
+void CMainFrame::vPostCommand(UINT nID) { GetCommandEngine().vPostCommand(nID); }
+
+void CMainFrame::vOnEntryTab(UINT nChar, UINT nRepeat, UINT nFlags) {
+  if (CRCommand* pCommand = pGetCommand()) pCommand->vOnTab(nChar, nRepeat, nFlags);
 }
 
 void CMainFrame::vUpdateCommandStates() {
@@ -439,6 +445,9 @@ void CMainFrame::vRestorePlacement() {
     setGeometry(placement.rect.left, placement.rect.top, placement.rect.right - placement.rect.left,
                 placement.rect.bottom - placement.rect.top);
   } else {
+    // Without a window manager (a bare X server) maximising changes nothing:
+    // the window then takes the screen's free area itself.
+    if (pScreen) setGeometry(pScreen->availableGeometry());
     showMaximized();
   }
   m_bPlacementRestored = true;

@@ -66,6 +66,10 @@ class CMainFrame : public QMainWindow {
   void OnResetBars();
   // Sends a command to the frame's routing (menus and tool bars use it).
   void vOnCommand(UINT nID);
+  // Posts a command to the frame: it runs after the event being handled.
+  void vPostCommand(UINT nID);
+  // Tab typed in a field of the command-entry bar: the current command's.
+  void vOnEntryTab(UINT nChar, UINT nRepeat, UINT nFlags);
   // Status-bar pane 0 and pane 1 (object info).
   void vSetMessageText(const CString& sText);
   CString sGetMessageText() const;

@@ -12,6 +12,7 @@
 #include "app/mainfrm.h"
 #include "app/quick_ref.h"
 #include "app/recent_files.h"
+#include "app/regression_link.h"
 #include "app/single_instance.h"
 #include "app/viewer_package.h"
 #include "document/auto_scale.h"
@@ -26,13 +27,28 @@
 #include "platform/string_ids.h"
 #include "util/format.h"
 #include "util/host.h"
+#include "util/log.h"
 #include "util/pathutil.h"
 #include "views/vogview.h"
 #include "widgets/splash.h"
 
 namespace {
 CVogApp* g_pApp = nullptr;
+
+// A run the regression-test runner would do, refused while it is not there.
+bool bRefuseRun(const char* pszWhat, const CString& sName) {
+  const CString sLine =
+      CString::Formatted("%s \"%s\" cannot run: this build has no regression-test runner.", pszWhat, sName.c_str());
+  std::fprintf(stderr, "%s\n", sLine.c_str());
+  vWriteLog(0, sLine);
+  return false;
+}
 }  // namespace
+
+CRRegressionLink& CRRegressionLink::Get() {
+  static CRRegressionLink link;
+  return link;
+}
 
 CVogApp* pGetVogApp() { return g_pApp; }
 
@@ -164,9 +180,15 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   m_pMainWnd->vRestorePlacement();
   m_pGlobals->GetAutoScale().vIniLoadSave(false);
 
+  const CRRegressionLink& runner = CRRegressionLink::Get();
   if (m_bBatchRun) {
-    // The regression-test runner's batch comes with the project services.
+    // Telling the design program that a batch starts comes with its link.
+    if (!runner.pfnStartBatch) {
+      m_bStartFailed = true;
+      return bRefuseRun("The batch over", info.m_sBatchFolder);
+    }
     m_bNoRecentFiles = 1;
+    runner.pfnStartBatch(info.m_sBatchFolder, info.m_nBatchKind);
     return true;
   }
   if (info.m_sTestScript.IsEmpty()) {
@@ -174,7 +196,12 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
     if (CVgvQuickRefDlg::bShowAtStart()) CVgvQuickRefDlg(m_pMainWnd).DoModal();
     return true;
   }
-  // The regression-test runner comes with the project services.
+  if (!runner.pfnSetTestScript) {
+    m_bStartFailed = true;
+    return bRefuseRun("The test script", info.m_sTestScript);
+  }
+  runner.pfnSetTestScript(info.m_sTestScript, info.m_sTestOutput);
+  m_pMainWnd->vPostCommand(ID_RUN_REGRESSION_TEST);
   return true;
 }
 
@@ -313,9 +340,14 @@ CChildFrame* CVogApp::pCreateFrame(CVogDoc* pDoc) {
   return pFrame;
 }
 
-CVogDoc* CVogApp::OpenDocumentFile(const CString& sPath) {
+CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
   // Only viewer packages are opened; anything else yields nothing, silently.
-  if (sGetExtension(sPath).CompareNoCase("vgv") != 0) return nullptr;
+  if (sGetExtension(sGivenPath).CompareNoCase("vgv") != 0) return nullptr;
+  // The whole path is kept: the recent files and the reopen lists are read
+  // again from whatever folder the next start runs in.
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(sGivenPath.str(), ec);
+  const CString sPath = ec ? sGivenPath : CString(whole.lexically_normal().string());
   if (CVogDoc* pOpen = pFindOpenDocument(sPath)) {
     if (m_pMainWnd)
       for (CChildFrame* pFrame : m_pMainWnd->GetChildFrames())

@@ -102,6 +102,8 @@ class CVogApp {
   BYTE m_bKbwSetupIniNameSet = 0;
   CString m_sResDll;
   bool m_bResLoaded = false;
+  // The start-up ended on a fault (not a hand-over to a running instance).
+  bool m_bStartFailed = false;
   CString m_sKbwLanguage;
   BYTE m_bNoGuide = 0;
   BYTE m_bBatchRun = 0;

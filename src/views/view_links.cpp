@@ -6,6 +6,8 @@
 #include "views/install.h"
 #include "views/vogdc.h"
 #include "views/vogview.h"
+#include "widgets/small_dlgs.h"
+#include "widgets/window_utils.h"
 
 namespace {
 
@@ -62,4 +64,10 @@ void vInstallViews() {
   pSetViewLink(&s_viewLink);
   pSetDrawLink(&s_drawLink);
   vInstallCommandLink();
+  // The snapshot dialog starts with the scale the active plan view proposes.
+  SetCameraScaleProposer([](const CGRect& area, int nOrientation) {
+    const CVogView* pView = pGetActiveVogView();
+    if (pView) return pView->nGetCameraScale(area, nOrientation == 1);
+    return nCameraScaleFor(area, rcGetPrintableArea(nOrientation == 1 ? 2 : 1));
+  });
 }

@@ -1,5 +1,6 @@
 #include "views/vogview.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include "model/layers.h"
 #include "platform/dc_record.h"
 #include "platform/qt/qpainter_dc.h"
+#include "widgets/window_utils.h"
 
 namespace {
 
@@ -234,11 +236,10 @@ void CVogView::OnDraw(CDC& dc) {
   skipSelection.vRestore();
   doc.vDrawSelection(p, c, 1, 0);
   CRCommand* pCommand = pGetCommand();
-  if (pCommand && !m_bBandSuppressed && m_bScreen) {
-    pCommand->vDraw(p, c);
-    vDrawInsertPnt(m_pntInsert, p, this);
-  }
+  if (pCommand && !m_bBandSuppressed && m_bScreen) pCommand->vDraw(p, c);
   if (pGrid && pGrid->bIsOn() && !pGrid->bIsLineStyle()) pGrid->vDraw(dc, rcClient, m_Transform, &view);
+  // The insertion cross comes last, over the dot grid, with or without a command.
+  if (m_bScreen) vDrawInsertPnt(m_pntInsert, p, this);
 }
 
 void CVogView::vRender() {
@@ -507,6 +508,28 @@ CGPoint CVogView::pntRightOfDrawing() const {
       bEmpty(d.m_BasicTrusses.pGetObArray()))
     return CGPoint();
   return CGPoint(m_Extents.right + 1000.0, 0.0, 0.0);
+}
+
+int nCameraScaleFor(const CGRect& area, const CRect& rcPage) {
+  const double dPageWidth = std::abs(rcPage.right - rcPage.left);
+  const double dPageHeight = std::abs(rcPage.bottom - rcPage.top);
+  const double dAreaWidth = std::abs(area.right - area.left);
+  const double dAreaHeight = std::abs(area.top - area.bottom);
+  const double dRatio = dPageWidth <= 0.0 || dPageHeight <= 0.0
+                            ? 0.0
+                            : std::max(dAreaHeight * 10.0 / dPageHeight, dAreaWidth * 10.0 / dPageWidth);
+  // An area beyond any plan (or not a number) gets the largest scale a print can use.
+  constexpr double kLargestRatio = 1e6;
+  if (!(dRatio < kLargestRatio)) return static_cast<int>(kLargestRatio);
+  return (static_cast<int>(dRatio) / 5 + 1) * 5;
+}
+
+int CVogView::nGetCameraScale(const CGRect& area, bool bLandscape) const {
+  // Asking the printer can take a moment.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const CRect rcPage = rcGetPrintableArea(bLandscape ? 2 : 1);
+  QApplication::restoreOverrideCursor();
+  return nCameraScaleFor(area, rcPage);
 }
 
 void CVogView::mousePressEvent(QMouseEvent* pEvent) {

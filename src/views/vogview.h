@@ -84,6 +84,9 @@ class CVogView : public QAbstractScrollArea {
   // Zooms by one wheel step about a client pixel (positive: in).
   void vWheelZoom(const QPoint& pixel, int nDelta);
   CGPoint pntRightOfDrawing() const;
+  // The drawing scale (1:n) proposed for a snapshot of the area on the
+  // default printer's page, portrait or landscape (a multiple of 5).
+  int nGetCameraScale(const CGRect& area, bool bLandscape) const;
 
   // Draws outside a paint on a device context of the view prepared like the
   // paint's; the drawing shows at the next refresh of the screen.
@@ -146,6 +149,12 @@ class CVogView : public QAbstractScrollArea {
   QImage m_image;
   bool m_bPictureValid = false;
 };
+
+// The scale proposal for an area (model millimetres) on a printable page
+// (0.1 mm, y up: (0, 0, width, -height)): the larger of the two ratios, cut
+// to a whole number, rounded up to the next multiple of 5. A page without
+// size gives the smallest proposal, 5.
+int nCameraScaleFor(const CGRect& area, const CRect& rcPage);
 
 // The plan view of the active document window, or null.
 CVogView* pGetActiveVogView();

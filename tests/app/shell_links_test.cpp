@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <filesystem>
 
+#include "app/about.h"
 #include "app/childfrm.h"
 #include "app/exception_report.h"
 #include "app/install.h"
@@ -12,12 +14,15 @@
 #include "app/vogapp.h"
 #include "app/widget_link_app.h"
 #include "app_fixture.h"
+#include "commands/command.h"
+#include "commands/engine.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "views/vogview.h"
+#include "widgets/entry_keys.h"
 #include "widgets/splash.h"
 #include "widgets/status_bar.h"
 #include "widgets/widget_link.h"
@@ -128,6 +133,40 @@ TEST_F(ShellLinkTest, TheDialogFrameworkReachesOptionsFlagsDocumentsAndViews) {
   EXPECT_EQ(CRStatusBar::pGetMain(), nullptr);
 }
 
+// A command that records which keys of the command-entry bar reached it.
+class CRKeyProbe : public CRCommand {
+ public:
+  explicit CRKeyProbe(std::string* pLog) : m_pLog(pLog) {}
+  void vOnTab(UINT nChar, UINT, UINT) override { *m_pLog += "tab" + std::to_string(nChar) + " "; }
+  void vOnReturn() override { *m_pLog += "return "; }
+  void vOnEscape() override { *m_pLog += "escape "; }
+
+ private:
+  std::string* m_pLog;
+};
+
+TEST_F(ShellLinkTest, TheCommandEntryKeysGoToTheMainFramesCommand) {
+  ASSERT_NE(pGetEntryKeyTarget(), nullptr);
+  std::string log;
+  EXPECT_TRUE(bHandleEntryKey(13)) << "without a frame the key is taken and dropped";
+  EXPECT_EQ(log, "");
+  const char* argv[] = {"tegvald"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  QCoreApplication::processEvents();
+  app.pGetMainFrame()->vSetCommand(std::make_unique<CRKeyProbe>(&log));
+  // Tab goes to the command at once; Enter and Escape are posted and run after the key.
+  EXPECT_TRUE(bHandleEntryKey(9));
+  EXPECT_TRUE(bHandleEntryKey(13));
+  EXPECT_TRUE(bHandleEntryKey(27));
+  EXPECT_FALSE(bHandleEntryKey('a'));
+  EXPECT_EQ(log, "tab9 ");
+  GetCommandEngine().nProcessPosted();
+  EXPECT_EQ(log, "tab9 return escape ");
+  app.pGetMainFrame()->vSetCommand(nullptr);
+  app.ExitInstance();
+}
+
 TEST_F(ShellLinkTest, TheStartShowsTheSplashAndClosingSavesTheStatusBar) {
   // The start picture lies beside the catalogue.
   CScopedEnv catalogue("TEGVALD_CATALOGUE", TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
@@ -171,6 +210,34 @@ TEST(ExceptionReportTest, TheUserChoosesBetweenEndingAndStaying) {
   vSetCrashEntryWriter(nullptr);
   EXPECT_EQ(sExceptionTypeName(std::make_exception_ptr(CFileException())).str(), "CFileException");
   EXPECT_EQ(sExceptionTypeName(std::make_exception_ptr(42)).str(), "Unknown");
+}
+
+}  // namespace
+
+namespace {
+
+using AboutTest = apptest::ShellTest;
+
+TEST_F(AboutTest, TheBoxIsCaptionedByItsMenuAndLinksThePathsAsTheyAre) {
+  CAboutDlg dlg("/Home/Me/Config/ZuzUdezuv.ini");
+  ASSERT_TRUE(dlg.bInitialize());
+  EXPECT_EQ(dlg.GetWindowText().str(), "About Tegvald Viewer");
+  // Paths keep their letters: a lowered path names another file here.
+  EXPECT_EQ(dlg.sGetLinkPath(CAboutDlg::kIdIniFile).str(), "/Home/Me/Config/ZuzUdezuv.ini");
+  EXPECT_EQ(dlg.sGetLinkPath(CAboutDlg::kIdProgramFile).str(),
+            QCoreApplication::applicationFilePath().toUtf8().constData());
+  EXPECT_GE(dlg.width(), 400) << "the window holds the about picture";
+  std::filesystem::create_directories(TEGVALD_ARTIFACTS);
+  dlg.grab().save(TEGVALD_ARTIFACTS "/about-box.png");
+  struct Case {
+    const char* pszFile;
+    const char* pszFolder;
+    const char* pszShown;
+  };
+  for (const Case& c : {Case{"/opt/Tegvald/bin/tegvald", "/opt/Tegvald/bin", "/opt/Tegvald/bin/tegvald"},
+                        Case{"", "/opt/Tegvald/bin/", "/opt/Tegvald/bin"}, Case{"", "/", "/"}})
+    EXPECT_EQ(sAboutProgramPath(c.pszFile, c.pszFolder).str(), c.pszShown) << c.pszFile << " " << c.pszFolder;
+  dlg.EndDialog(IDOK);
 }
 
 }  // namespace

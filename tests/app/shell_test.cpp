@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
+#include "app/recent_files.h"
+#include "app/regression_link.h"
 #include "app/vogapp.h"
 #include "app_fixture.h"
 #include "document/vogdoc.h"
@@ -56,7 +59,9 @@ TEST_F(StartTest, StartOpenTheSampleDrawAndClose) {
     CREraseDC dc;
     dc.dc().MoveTo(pView->vToScreen(CGPoint(-3000, -3000, 0)));
     dc.dc().LineTo(pView->vToScreen(CGPoint(15000, 11000, 0)));
-    if (i == 0) EXPECT_NE(pView->GetPicture(), before);
+    if (i == 0) {
+      EXPECT_NE(pView->GetPicture(), before);
+    }
   }
   EXPECT_EQ(pView->GetPicture(), before);
 
@@ -72,6 +77,82 @@ TEST_F(StartTest, OnlyViewerPackagesAreOpened) {
   CVogApp app;
   EXPECT_FALSE(app.InitInstance(2, argv)) << "a file that yields no document ends the start";
   EXPECT_TRUE(app.GetDocuments().empty());
+  app.ExitInstance();
+}
+
+// What the start-up handed to the regression-test runner.
+struct CRHandedRun {
+  CString sFolder, sScript, sOutput;
+  int nKind = -1;
+};
+CRHandedRun g_handed;
+
+TEST_F(StartTest, BatchAndTestRunsGoToTheRegressionRunnerOrAreRefused) {
+  CRRegressionLink& link = CRRegressionLink::Get();
+  const CRRegressionLink saved = link;
+  struct Case {
+    std::vector<const char*> args;
+    bool bRunner;
+    bool bStarts;
+    const char* pszFolder;
+    int nKind;
+    const char* pszScript;
+  };
+  const Case cases[] = {
+      {{"/t:/jobs/a b"}, true, true, "/jobs/a b", 0, ""},
+      {{"-TCNC:/jobs"}, true, true, "/jobs", 1, ""},
+      {{"/test=/s/x.test", "/output=/s/out.xml"}, true, true, "", -1, "/s/x.test"},
+      // Without the runner the start ends as failed: no idle window for a script to wait on.
+      {{"/t:/jobs"}, false, false, "", -1, ""},
+      {{"/test=/s/x.test"}, false, false, "", -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    g_handed = CRHandedRun();
+    link.pfnStartBatch = nullptr;
+    link.pfnSetTestScript = nullptr;
+    if (c.bRunner) {
+      link.pfnStartBatch = [](const CString& sFolder, int nKind) {
+        g_handed.sFolder = sFolder;
+        g_handed.nKind = nKind;
+      };
+      link.pfnSetTestScript = [](const CString& sScript, const CString& sOutput) {
+        g_handed.sScript = sScript;
+        g_handed.sOutput = sOutput;
+      };
+    }
+    std::vector<const char*> argv = c.args;
+    argv.insert(argv.begin(), "tegvald");
+    CVogApp app;
+    EXPECT_EQ(app.InitInstance(static_cast<int>(argv.size()), argv.data()), c.bStarts);
+    EXPECT_EQ(app.m_bStartFailed, !c.bStarts);
+    EXPECT_EQ(g_handed.sFolder.str(), c.pszFolder);
+    EXPECT_EQ(g_handed.nKind, c.nKind);
+    EXPECT_EQ(g_handed.sScript.str(), c.pszScript);
+    if (*c.pszScript) {
+      EXPECT_EQ(g_handed.sOutput.str(), "/s/out.xml");
+    }
+    // A batch adds nothing to the recent files.
+    EXPECT_EQ(app.m_bNoRecentFiles, *c.pszFolder ? 1 : 0);
+    EXPECT_TRUE(app.GetDocuments().empty());
+    app.ExitInstance();
+  }
+  link = saved;
+}
+
+TEST_F(StartTest, APackageOpenedByARelativePathIsRememberedWhole) {
+  const fs::path sample = fs::path(TEGVALD_SAMPLE);
+  const fs::path relative = fs::relative(sample, fs::current_path());
+  ASSERT_FALSE(relative.is_absolute());
+  CVogApp app;
+  app.LoadStdProfileSettings(8);
+  CVogDoc* pDoc = app.OpenDocumentFile(CString(relative.string()));
+  ASSERT_NE(pDoc, nullptr);
+  ASSERT_GE(app.pGetRecentFiles()->GetSize(), 1);
+  EXPECT_EQ((*app.pGetRecentFiles())[0].str(), sample.lexically_normal().string());
+  // Asked again by its whole path, the open package is found, not opened twice.
+  EXPECT_EQ(app.OpenDocumentFile(CString(sample.string())), pDoc);
+  EXPECT_EQ(app.GetDocuments().size(), 1u);
   app.ExitInstance();
 }
 

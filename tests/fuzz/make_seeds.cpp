@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "fuzz/fuzz_menu.h"
 #include "model/circle.h"
 #include "model/layers.h"
 #include "platform/archive.h"
@@ -134,6 +135,29 @@ int main(int argc, char** argv) {
              ar.WriteObject(&circle);
            }));
     vWrite(out / "archive" / "old-version.bin", Store(262, [&](CArchive& ar) { ar.WriteObject(&circle); }));
+  }
+
+  // Menu files in the reader's own form: a menu bar with a recent-files
+  // pop-up and accelerators, a context menu, and pop-ups nested to the limit.
+  {
+    const auto vWriteMenus = [&](const char* pszName, const std::map<UINT, CRMenuResource>& menus) {
+      const std::string text = fuzz_menu::WriteMenus(menus);
+      vWrite(out / "menu" / pszName, std::vector<BYTE>(text.begin(), text.end()));
+    };
+    std::map<UINT, CRMenuResource> bar;
+    bar[3072] = {CRMenuItem::Popup("&File", {CRMenuItem::Command(57601, "&Open...\tCtrl+O"), CRMenuItem::Separator(),
+                                             CRMenuItem::Popup("Recent &files", {CRMenuItem::Command(57616, "Recent")}),
+                                             CRMenuItem::Command(57665, "E&xit")}),
+                 CRMenuItem::Popup("&Help", {CRMenuItem::Command(57664, "&About \"Tegvald\"...")})};
+    bar[513] = {CRMenuItem::Popup("Info", {CRMenuItem::Command(514,
+                                                               "Gr\xC3\xB6\xC3\x9F"
+                                                               "e \\ settings")})};
+    vWriteMenus("bar.menu", bar);
+    CRMenuItem nested = CRMenuItem::Command(65535, "deepest");
+    for (int i = 0; i < fuzz_menu::kMaxPopupDepth; ++i) nested = CRMenuItem::Popup("level", {nested});
+    std::map<UINT, CRMenuResource> deep;
+    deep[1] = {nested};
+    vWriteMenus("nested.menu", deep);
   }
 
   // INI files as the program writes them: code page 1252, UTF-8, a numbered list.

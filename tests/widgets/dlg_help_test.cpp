@@ -100,6 +100,13 @@ TEST_F(DlgHelpTest, AnchoredControlsFollowAResize) {
   EXPECT_EQ(dlg.Geometry(104), QRect(60, 70, 40, 20));
 }
 
+TEST_F(DlgHelpTest, ADialogNobodyCouldAnswerRemembersNothing) {
+  // Off screen and without a script nobody can answer: the dialog is cancelled unseen.
+  CTestDlg dlg("Unseen");
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(sIniValue("SizeAndPosition", "Unseen"), "") << "a size nobody saw is not stored";
+}
+
 TEST_F(DlgHelpTest, NamedDialogRemembersItsPlace) {
   {
     CRScriptedDialogs script;

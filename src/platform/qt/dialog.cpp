@@ -44,7 +44,10 @@ int CDialog::DoModal() {
     exec();
   } else if (!m_bEnded) {
     // Nobody to answer and no script: the dialog is cancelled, and says so.
+    // Nobody saw it either, so it remembers nothing (its place and size were
+    // never laid out: saving them would shrink it at its next real showing).
     std::fprintf(stderr, "%s: cancelled, no one to answer\n", GetWindowText().c_str());
+    m_bDestroyed = true;
     EndDialog(IDCANCEL);
   }
   const int nResult = m_nResult;

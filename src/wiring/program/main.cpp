@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   if (!app.InitInstance(argc, argv)) {
     app.ExitInstance();
     // A second instance that handed its files over ends normally.
-    return app.m_bResLoaded ? EXIT_SUCCESS : EXIT_FAILURE;
+    return app.m_bResLoaded && !app.m_bStartFailed ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   vSetWheelHook(true);
   const int nResult = QApplication::exec();

@@ -1,0 +1,23 @@
+// What the start-up hands to the regression-test runner of the project
+// services: a batch over every project of a folder (vStartBatch, kind 0 for
+// "t:", 1 for "tCNC:") or a test script with its result file
+// (vSetTestScript), after which the start-up posts the regression-test
+// command to the main window.
+//
+// The runner comes with the project services. Until it is installed, a start
+// that asks for a batch or a test script says so and ends with a failure
+// instead of opening an idle window a script would wait on for ever.
+#pragma once
+
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+// The main frame's regression-test command, posted after the script is handed over.
+inline constexpr UINT ID_RUN_REGRESSION_TEST = 33059;
+
+struct CRRegressionLink {
+  void (*pfnStartBatch)(const CString& sFolder, int nKind) = nullptr;
+  void (*pfnSetTestScript)(const CString& sScript, const CString& sOutput) = nullptr;
+
+  static CRRegressionLink& Get();
+};
