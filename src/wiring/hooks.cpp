@@ -79,9 +79,6 @@ std::vector<CRHookState> ModelHookStates() {
       {"multi-line bound test", bHeld(&pfnSetMLineBoundTest), nullptr},
       {"truss face point", bHeld(&pfnSetTrussFacePoint), "the truss faces of measure points"},
       {"annotation dialogs", bHeld(&pfnSetAnnotationDialogs), kInstalledByProgram},
-      {"CRImageRect::s_pfnLoadPicture", CRImageRect::s_pfnLoadPicture != nullptr, kPictures},
-      {"CRImageRect::s_pfnPastePicture", CRImageRect::s_pfnPastePicture != nullptr, kPictures},
-      {"annotation dialogs", bHeld(&pfnSetAnnotationDialogs), kDialogs},
       {"CRImageRect::s_pfnLoadPicture", CRImageRect::s_pfnLoadPicture != nullptr, nullptr},
       {"CRImageRect::s_pfnPastePicture", CRImageRect::s_pfnPastePicture != nullptr, nullptr},
       // The document's hook table.
