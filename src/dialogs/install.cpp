@@ -9,6 +9,7 @@
 #include "dialogs/mline_dlg.h"
 #include "dialogs/polygon_dlg.h"
 #include "dialogs/text_dlg.h"
+#include "dialogs/text_tables.h"
 #include "dialogs/wall_sheet.h"
 #include "walls/wall_hooks.h"
 #include "widgets/dlg_help.h"
@@ -50,6 +51,7 @@ int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection
 void vInstallDialogs() {
   pfnSetAnnotationDialogs(&nRunDialog);
   pfnSetLineTypeEditor(&bEditLineTypes);
+  pfnSetTextTableBuilder(&bBuildTextTable);
   CRWallHooks::Get().pfnEditProperties = &nRunWallSheet;
   // The text dialog's bar: styles, horizontal and vertical alignment, the text store.
   vRegisterToolBar(CRTextDlg::kToolBar,

@@ -15,13 +15,17 @@
 #include <QVBoxLayout>
 
 #include "annotation/text.h"
+#include "commands/insert_menus.h"
 #include "dialogs/attr_controls.h"
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "dialogs/print_color_dlg.h"
+#include "dialogs/text_tables.h"
+#include "document/vogdoc.h"
 #include "model/draw_link.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
+#include "truss/truss.h"
 #include "util/format.h"
 #include "widgets/colour_btn.h"
 #include "widgets/combos.h"
@@ -305,12 +309,36 @@ BOOL CRTextDlg::OnCommand(int nId) {
       vFetchText();
       return TRUE;
     case kIdInsertTable:
-      // Which table is the menu's choice; without the menu the timber list of all trusses.
-      vInsertTable(3028);
+      vOpenTableMenu();
       return TRUE;
     default:
+      for (int nTable : kTableCommands)
+        if (nId == nTable) {
+          vInsertTable(nId);
+          return TRUE;
+        }
       return CGDlgToolBar::OnCommand(nId);
   }
+}
+
+void CRTextDlg::vOpenTableMenu() {
+  // The menu greys what the project cannot fill; it gets the project's marks.
+  CStringArray asMarks;
+  if (CVogDoc* pDoc = pGetCurrentDoc())
+    if (CObArray* pAll = pDoc->pRefillAllTrusses())
+      for (CObject* p : *pAll)
+        if (const auto* pTruss = dynamic_cast<const CRTruss*>(p)) {
+          bool bSeen = false;
+          for (int i = 0; i < asMarks.GetSize() && !bSeen; ++i) bSeen = asMarks[i] == pTruss->m_sMark;
+          if (!bSeen) asMarks.Add(pTruss->m_sMark);
+        }
+  CRInsertTableMenu menu(asMarks, false, this);
+  // Centred below the button.
+  if (QWidget* pButton = GetDlgItem(kIdInsertTable)) {
+    const QPoint below = pButton->mapToGlobal(QPoint(pButton->width() / 2, pButton->height()));
+    menu.vSetPosition(below.x(), below.y());
+  }
+  if (const int nChosen = menu.nTrackContextMenu(this)) OnCommand(nChosen);
 }
 
 void CRTextDlg::vInsertTable(int nCommand) {

@@ -67,6 +67,8 @@ class CRTextDlg : public CGDlgToolBar {
   BOOL OnCommand(int nId) override;
   // Appends the table of an insert command to the text.
   void vInsertTable(int nCommand);
+  // Button 1607: the table menu below the button; the chosen table is appended.
+  void vOpenTableMenu();
   // Whether a tool-bar button is pressed.
   bool bIsPressed(int nCommand) const;
   // The preview font's name (the font list's choice).

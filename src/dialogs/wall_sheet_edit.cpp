@@ -142,7 +142,9 @@ CRWallGeometry ReadGeometry(const std::vector<CRWall*>& walls, CVogDoc& doc) {
   const std::vector<CRWallType*> types = DocWallTypes(doc);
   v.nWallType = Shared(walls, [&](const CRWall& w) { return nTypeIndex(w, types); });
   if (v.nWallType && *v.nWallType < 0) v.nWallType.reset();
-  if (!walls.empty()) v.nRole = walls.front()->nGetWallRole();
+  // Shown only when every wall has it: taking the first wall's role would give
+  // it to every other wall on OK, though the user changed nothing.
+  v.nRole = Shared(walls, [](const CRWall& w) { return w.nGetWallRole(); });
   v.bOpen = Shared(walls, [](const CRWall& w) { return w.bIsOpen(); });
   v.bBearing = Shared(walls, [](const CRWall& w) { return w.bIsSupport(); });
   v.bCutTruss = Shared(walls, [](const CRWall& w) { return w.bIsCutTruss(); });

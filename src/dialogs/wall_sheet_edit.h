@@ -41,7 +41,7 @@ struct CRWallGeometry {
   std::optional<double> dStartBase, dStartTop, dEndBase, dEndTop;
   bool bSameHeights = false;  // box 1253: the end takes the start's heights
   std::optional<int> nWallType;
-  std::optional<int> nRole;  // 0 none, 1 side wall, 2 head wall (the first wall's)
+  std::optional<int> nRole;  // 0 none, 1 side wall, 2 head wall
   std::optional<bool> bOpen;
   std::optional<bool> bBearing;
   std::optional<bool> bCutTruss;

@@ -3,15 +3,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "annotation/arc.h"
 #include "annotation/line.h"
 #include "annotation/line_type.h"
 #include "annotation/polygon.h"
 #include "annotation/rectangle.h"
+#include "dialogs/line_dlg.h"
 #include "dialogs/line_type_edit.h"
 #include "dialogs/line_types_dlg.h"
 #include "dialogs_support.h"
+#include "widgets/line_pickers.h"
 #include "widgets/picture_btn.h"
 
 namespace {
@@ -185,6 +188,26 @@ TEST_F(LineTypesTest, NewLineTypesAreCopiesAndGoWithoutRenumbering) {
   EXPECT_EQ(Table().GetSize(), 10);
   EXPECT_EQ(p8->m_nLineType, 8);
   EXPECT_EQ(Table().pGetType(9)->m_nDash, 20);
+}
+
+TEST_F(LineTypesTest, TheLineDialogsButtonRunsTheEditorAndRefillsItsList) {
+  CRLine* p = pLineOf(1);
+  m_doc.m_DrawObjs2.RemoveAll();  // edited through its dialog only
+  // The line dialog clicks its editor button; the editor adds a line type.
+  m_dialogs.vQueue([](CDialog& dlg) {
+    Item<QPushButton>(dlg, CRLineDlg::kIdEditLineTypes)->click();
+    auto* pList = Item<CRLineType>(dlg, CRLineDlg::kIdLineType);
+    EXPECT_EQ(pList->count(), 10) << "refilled";
+    EXPECT_EQ(pList->currentIndex(), 9) << "the editor's choice";
+    dlg.OnCommand(IDOK);
+  });
+  vThen([](CDialog& dlg) {
+    EXPECT_EQ(Item<QListWidget>(dlg, CREditLineTypesDlg::kIdList)->currentRow(), 1) << "the line's line type";
+    dlg.OnCommand(CREditLineTypesDlg::kIdNew);
+  });
+  EXPECT_TRUE(p->nProperties(nullptr));
+  EXPECT_EQ(p->m_nLineType, 9);
+  EXPECT_EQ(Table().GetSize(), 10);
 }
 
 TEST(LineTypeKinds, EntriesAndKinds) {

@@ -7,11 +7,13 @@
 #include "annotation/text.h"
 #include "annotation/text_edit.h"
 #include "dialogs/text_dlg.h"
+#include "dialogs/text_tables.h"
 #include "dialogs_support.h"
 #include "model/draw_link.h"
 #include "model/view_transform.h"
 #include "platform/ini.h"
 #include "support/temp_folder.h"
+#include "widgets/menus.h"
 
 namespace {
 
@@ -235,6 +237,82 @@ TEST_F(TextArchiveTest, ANameTheFileCannotHoldIsRefusedWithAMessage) {
   nRun(0, "text");
   EXPECT_TRUE(Names().empty());
   ASSERT_EQ(m_messages.Records().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every insert command's builder, with the trusses and flags it is given.
+class TextTablesTest : public dlgtest::DialogTest {
+ protected:
+  TextTablesTest() { s_calls.clear(); }
+  ~TextTablesTest() override { CRListTextBuilders::Get() = CRListTextBuilders(); }
+  static inline std::vector<std::string> s_calls;
+  static CString sCall(std::string s) {
+    s_calls.push_back(s);
+    return CString(s.c_str());
+  }
+  static std::string Flag(bool b) { return b ? "1" : "0"; }
+};
+
+TEST_F(TextTablesTest, EachCommandBuildsItsListWithItsFlags) {
+  CRListTextBuilders& b = CRListTextBuilders::Get();
+  b.pfnJoistList = [](const CObArray&, bool bProfiled, bool bLength, bool bFrame) {
+    return sCall("joists " + Flag(bProfiled) + Flag(bLength) + Flag(bFrame));
+  };
+  b.pfnMemberStockList = [](CVogDoc&, const CObArray&, bool bWithout) { return sCall("stock " + Flag(bWithout)); };
+  b.pfnTrussCountList = [](CVogDoc&, const CObArray&, bool bSizes) { return sCall("count " + Flag(bSizes)); };
+  b.pfnMetalWorkList = [](CVogDoc&, const CStringArray&, int n) { return sCall("metal " + std::to_string(n)); };
+  b.pfnPlateList = [](const CStringArray&, bool bFixed) { return sCall("plates " + Flag(bFixed)); };
+  b.pfnQuoRoofList = [](bool bFixed) { return sCall("roofs " + Flag(bFixed)); };
+  b.pfnAllCassettesList = [](CVogDoc&, bool bFrame) { return sCall("cassettes " + Flag(bFrame)); };
+  b.pfnPieceList = [] { return sCall("pieces"); };
+  b.pfnScabList = [](CVogDoc&, const CObArray&) { return sCall("scabs"); };
+  const struct {
+    int nCommand;
+    const char* pszBuilt;
+    bool bFixed;
+  } kCases[] = {
+      {3028, "joists 010", true},   {3029, "joists 000", true}, {3030, "joists 110", true}, {3031, "joists 100", true},
+      {33117, "metal 0", true},     {33300, "metal 1", true},   {614, "stock 1", true},     {615, "stock 0", true},
+      {616, "count 0", true},       {980, "count 1", true},     {33115, "plates 0", true},  {33116, "roofs 0", true},
+      {33384, "cassettes 0", true}, {32941, "pieces", false},   {33252, "scabs", false},
+  };
+  for (const auto& c : kCases) {
+    CString sText;
+    bool bFixed = !c.bFixed;
+    ASSERT_TRUE(bBuildTextTable(c.nCommand, sText, bFixed)) << c.nCommand;
+    EXPECT_EQ(sText, c.pszBuilt);
+    EXPECT_EQ(bFixed, c.bFixed) << c.nCommand;
+  }
+  CString sText;
+  bool bFixed = false;
+  EXPECT_FALSE(bBuildTextTable(32816, sText, bFixed)) << "no table";
+}
+
+TEST_F(TextTablesTest, TheMenuBelowTheButtonAppendsTheChosenTable) {
+  CRListTextBuilders::Get().pfnTrussCountList = [](CVogDoc&, const CObArray&, bool) {
+    return CString("\r\nA1 - 2 pcs");
+  };
+  const CGContextMenu::Chooser old = CGContextMenu::SetChooser([](CGContextMenu& menu) {
+    // The project has no trusses: the menu offers the schedule greyed, but the
+    // choice still goes through the builder.
+    EXPECT_EQ(menu.nGetMenuId(), 563u);
+    return 616;
+  });
+  CRText t;
+  t.m_sText = "Trusses:";
+  vThen([](CDialog& d) { d.OnCommand(CRTextDlg::kIdInsertTable); });
+  EXPECT_TRUE(t.nProperties(nullptr));
+  CGContextMenu::SetChooser(old);
+  EXPECT_EQ(t.m_sText, "Trusses:\r\nA1 - 2 pcs");
+
+  // A table whose builder is missing appends nothing.
+  CRListTextBuilders::Get() = CRListTextBuilders();
+  vThen([](CDialog& d) { static_cast<CRTextDlg&>(d).vInsertTable(616); });
+  EXPECT_TRUE(t.nProperties(nullptr));
+  EXPECT_EQ(t.m_sText, "Trusses:\r\nA1 - 2 pcs");
 }
 
 }  // namespace

@@ -85,6 +85,18 @@ TEST_F(WallSheetTest, DifferentHeightsStayUnlessTyped) {
     for (int e : {0, 1}) EXPECT_EQ(p->dGetHeight(e, 1), 2500);
 }
 
+TEST_F(WallSheetTest, DifferentRolesStayWhenTheSheetIsConfirmedUntouched) {
+  CRWall* a = pWall({0, 0}, {5000, 0});
+  CRWall* b = pWall({0, 1000}, {5000, 1000});
+  a->vSetWallRole(1);
+  b->vSetWallRole(2);
+  CObArray sel = Sel({a, b});
+  vThen([](CDialog& dlg) { EXPECT_EQ(PageItem<QComboBox>(dlg, 1, CRWallProp2::kIdRole)->currentIndex(), -1); });
+  EXPECT_TRUE(a->nProperties(&sel));
+  EXPECT_EQ(a->nGetWallRole(), 1);
+  EXPECT_EQ(b->nGetWallRole(), 2);
+}
+
 TEST_F(WallSheetTest, ASingleWallWithSlopingTopShowsItsHeightsOnlyOnPageTwo) {
   CRWall* a = pWall({0, 0}, {5000, 0});
   a->vSetHeight(1, 1, 2400.2);

@@ -8,6 +8,9 @@
 #include "commands/plan_link.h"
 #include "dialogs/attr_controls.h"
 #include "dialogs/install.h"
+#include "dialogs/line_type_edit.h"
+#include "dialogs/text_dlg.h"
+#include "dialogs/text_tables.h"
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
 #include "model/view_link.h"
@@ -20,12 +23,16 @@
 #include "views/view3d.h"
 #include "views/vogview.h"
 #include "widgets/entry_keys.h"
+#include "walls/wall_hooks.h"
 #include "widgets/install.h"
 #include "widgets/small_dlgs.h"
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
 
 namespace {
+
+// The truss lists wait for the trusses' design data (dimension records, design files).
+constexpr const char* kListTexts = "the truss list texts (design data of the trusses)";
 
 template <class T>
 bool bHeld(T (*pfnSet)(T)) {
@@ -87,6 +94,21 @@ std::vector<CRHookState> ProgramHookStates() {
       {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
       {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), "the roof planes' height dialog"},
       {"line-type editor", bHasLineTypeEditor(), nullptr},
+      {"text table builder", bHeld(&pfnSetTextTableBuilder), nullptr},
+      {"wall property sheet", CRWallHooks::Get().pfnEditProperties != nullptr, nullptr},
+      // The list texts of the text dialog's tables.
+      {"CRListTextBuilders::pfnMemberStockList", CRListTextBuilders::Get().pfnMemberStockList != nullptr, kListTexts},
+      {"CRListTextBuilders::pfnTrussCountList", CRListTextBuilders::Get().pfnTrussCountList != nullptr, kListTexts},
+      {"CRListTextBuilders::pfnJoistList", CRListTextBuilders::Get().pfnJoistList != nullptr, kListTexts},
+      {"CRListTextBuilders::pfnMetalWorkList", CRListTextBuilders::Get().pfnMetalWorkList != nullptr, kListTexts},
+      {"CRListTextBuilders::pfnPlateList", CRListTextBuilders::Get().pfnPlateList != nullptr, kListTexts},
+      {"CRListTextBuilders::pfnQuoRoofList", CRListTextBuilders::Get().pfnQuoRoofList != nullptr, "the quotation"},
+      {"CRListTextBuilders::pfnAllCassettesList", CRListTextBuilders::Get().pfnAllCassettesList != nullptr,
+       "cassettes"},
+      {"CRListTextBuilders::pfnPieceList", CRListTextBuilders::Get().pfnPieceList != nullptr, "separate pieces"},
+      {"CRListTextBuilders::pfnScabList", CRListTextBuilders::Get().pfnScabList != nullptr, kListTexts},
+      {"CRLineTypeBraceHooks::pfnUses", CRLineTypeBraceHooks::Get().pfnUses != nullptr, "bracing"},
+      {"CRLineTypeBraceHooks::pfnRenumber", CRLineTypeBraceHooks::Get().pfnRenumber != nullptr, "bracing"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;
