@@ -277,6 +277,10 @@ class CRTruss : public CRMeasObj {
   bool bLadderSide() const;
   void vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const;
   void vDrawType6(CRDrawContext& ctx, short nMode, int nView) const;
+  // Draw mode 4 (describing, as the DXF export draws): the document's
+  // description text (the DXF layer name) for the pass and the truss's kind.
+  UINT nGetDrawDescriptionId(int nPass) const;
+  void vSetDrawDescription(CVogDoc* pDoc, int nPass) const;
 
   // ------------------------------------------------------------ fields
   // Geometry, identity and kind.

@@ -224,3 +224,33 @@ TEST_F(TrussDrawTest, LadderGoesAwayFromTheNearestNeighbour) {
 
 }  // namespace
 }  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+class TrussDescriptionTest : public TrussDrawTest {};
+
+// Drawing to describe (mode 4) names the pass and the kind in the document's description text.
+TEST_F(TrussDescriptionTest, ModeFourNamesThePassAndTheKind) {
+  struct Case {
+    short main, sub;
+    int pass;
+    UINT id;
+  };
+  const Case cases[] = {{0, 0, 1, 62597}, {0, 4, 1, 64625}, {5, 3, 2, 64626}, {0, 0, 8, 64627},
+                        {0, 0, 3, 64628}, {5, 3, 3, 64629}, {0, 0, 101, 61874}};
+  for (const Case& c : cases) {
+    CRTruss t(&Doc(), CRTrussKind(c.main, c.sub));
+    t.m_pntEnd[1] = CGPoint(6000, 0);
+    Doc().m_sDxfLayer = "before";
+    Draw(t, 4, c.pass);
+    EXPECT_EQ(Doc().m_sDxfLayer, CString(pszGetCatalogueText(c.id))) << c.main << "/" << c.sub << " pass " << c.pass;
+  }
+  CRTruss t(&Doc(), CRTrussKind(0, 0));
+  Doc().m_sDxfLayer = "screen";
+  Draw(t, 0, 1);
+  EXPECT_EQ(Doc().m_sDxfLayer, "screen") << "other modes leave the description";
+}
+
+}  // namespace
+}  // namespace trusstest
