@@ -140,8 +140,8 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRTrussHooks::pfnDefaultSnowDuration", t.pfnDefaultSnowDuration != nullptr, kCodes},
       {"CRTrussHooks::pfnDefaultWindDuration", t.pfnDefaultWindDuration != nullptr, kCodes},
       {"CRTrussHooks::pfnFormatShowsLabel", t.pfnFormatShowsLabel != nullptr, kMarks},
-      {"CRTrussHooks::pfnOptionFlag", t.pfnOptionFlag != nullptr, kShell},
-      {"CRTrussHooks::pfnTestFlag", t.pfnTestFlag != nullptr, kShell},
+      {"CRTrussHooks::pfnOptionFlag", t.pfnOptionFlag != nullptr, nullptr},
+      {"CRTrussHooks::pfnTestFlag", t.pfnTestFlag != nullptr, "the program root's test flags"},
   };
   // clang-format on
 }
