@@ -599,6 +599,26 @@ bool CRTruss::bIsMain0Variant() const {
   }
 }
 
+void CRTruss::vSetGroupmark(CObject* pGroupmark) {
+  if (m_pGroupmark && m_pGroupmark != pGroupmark)
+    if (const auto pfn = CRTrussHooks::Get().pfnGroupmarkDrop) pfn(*m_pGroupmark, *this);
+  m_pGroupmark = pGroupmark;
+}
+
+bool CRTruss::bTypeCodeOf149To155() const {
+  switch (m_nTypeCode) {
+    case 149:
+    case 150:
+    case 152:
+    case 153:
+    case 154:
+    case 155:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void CRTruss::vSetChamfer(bool bChamfer) {
   if (!bChamfer && m_bChamfer) m_nChamfer = -1;
   m_bChamfer = bChamfer;

@@ -161,7 +161,25 @@ class CRTruss : public CRMeasObj {
   void vClearLinkTo(const CObject* pLinked);
   // The roof-surface lines at the ends forget this truss.
   void vUnlinkRoofLines();
+  // End n is linked to a roof-surface line whose surface is not among the moved objects.
+  bool bEndOnRoofLineMovedApart(int n, const CObArray* pMoved) const;
   CRTrussLoads* pGetLoads() const { return m_pLoads.get(); }
+  // The group mark holding the truss: a different one first drops the truss.
+  void vSetGroupmark(CObject* pGroupmark);
+  // Forgets the group mark without telling it.
+  void vForgetGroupmark() { m_pGroupmark = nullptr; }
+  CObject* pGetGroupmark() const { return m_pGroupmark; }
+  int nGetJoistEnd(int n) const { return m_nJoistEnd[n & 1]; }
+  void vSetJoistEnd(int n, int nType) { m_nJoistEnd[n & 1] = nType; }
+  bool bUseTimeCases() const { return m_bTimeCases; }
+  void vSetUseTimeCases(bool b) { m_bTimeCases = b; }
+  int nGetTypeCode() const { return m_nTypeCode; }
+  bool bTypeCodeAtLeast100() const { return m_nTypeCode >= 100; }
+  bool bTypeCodeOf149To155() const;
+  bool bTypeCodeIs160() const { return m_nTypeCode == 160; }
+  bool bTypeCodeIs163() const { return m_nTypeCode == 163; }
+  int nGetChangeMark() const { return m_nChangeMark; }
+  void vSetOpeningSide(int n) { m_nOpeningSide = n; }
   CRSteelBeamPlate* pGetSteelBeamPlate() const;
   CRCodeData* pGetLoadSettings() const;
 

@@ -293,8 +293,12 @@ void CRTruss::vGetExtent(CGExtent& extent) const {
   }
 }
 
-void CRTruss::vMoveHeight(double dz, CObArray*, BOOL) {
-  for (int n = 0; n < 2; ++n) m_dHeight[n] += dz;
+void CRTruss::vMoveHeight(double dz, CObArray* pSel, BOOL) {
+  for (int n = 0; n < 2; ++n) {
+    m_dHeight[n] += dz;
+    // An end held on a roof line whose surface stays behind no longer keeps its set height.
+    if (m_bHeightSet[n] && bEndOnRoofLineMovedApart(n, pSel)) m_bHeightSet[n] = 0;
+  }
   if (m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2)) {
     double t = std::fmod(m_dTilt, 360.0);
     if (t < 0) t += 360;

@@ -356,5 +356,65 @@ TEST_F(RoofLinkTest, EitherSideGoingAwayUnties) {
   EXPECT_EQ(u->m_nLinkUsed[0], 0);
 }
 
+TEST_F(RoofLinkTest, RaisingATrussApartFromItsRoofLetsGoOfTheSetHeight) {
+  CRRoofSurfaceLine* pLine = nullptr;
+  CRTruss* t = LinkedTruss(pLine);
+  t->m_bHeightSet[0] = t->m_bHeightSet[1] = 1;
+  CObArray moved;
+  moved.Add(t);
+  moved.Add(pLine->pGetSurface());
+  t->vMoveHeight(100, &moved, FALSE);
+  EXPECT_EQ(t->m_bHeightSet[0], 1) << "the roof moves along";
+  moved.RemoveAt(1);
+  t->vMoveHeight(100, &moved, FALSE);
+  EXPECT_EQ(t->m_bHeightSet[0], 0) << "the roof stays behind";
+  EXPECT_EQ(t->m_bHeightSet[1], 1) << "end 1 is free";
+  EXPECT_DOUBLE_EQ(t->m_dHeight[1] - t->m_dHeight[0], 0);
+}
+
+// ---------------------------------------------------------------- small accessors
+
+std::vector<const CObject*>& Dropped() {
+  static std::vector<const CObject*> dropped;
+  return dropped;
+}
+void vDrop(CObject& groupmark, CRTruss&) { Dropped().push_back(&groupmark); }
+
+TEST_F(TrussTest, AnotherGroupmarkFirstDropsTheTruss) {
+  CRTrussHooks::Get().pfnGroupmarkDrop = &vDrop;
+  Dropped().clear();
+  CObArray a;
+  CObArray b;
+  {
+    CRTruss t(&Doc(), CRTrussKind(0, 0));
+    t.vSetGroupmark(&a);
+    t.vSetGroupmark(&a);
+    EXPECT_TRUE(Dropped().empty());
+    t.vSetGroupmark(&b);
+    ASSERT_EQ(Dropped().size(), 1u);
+    EXPECT_EQ(Dropped()[0], &a);
+    t.vForgetGroupmark();
+  }
+  EXPECT_EQ(Dropped().size(), 1u) << "a forgotten mark is not told, not even when the truss goes";
+  CRTrussHooks::Get().pfnGroupmarkDrop = nullptr;
+}
+
+TEST_F(TrussTest, TypeCodeTests) {
+  struct Case {
+    int code;
+    bool atLeast100, of149To155, is160, is163;
+  };
+  for (const Case& c : {Case{99, false, false, false, false}, Case{149, true, true, false, false},
+                        Case{151, true, false, false, false}, Case{155, true, true, false, false},
+                        Case{160, true, false, true, false}, Case{163, true, false, false, true}}) {
+    CRTruss t(&Doc(), CRTrussKind(0, 0));
+    t.m_nTypeCode = c.code;
+    EXPECT_EQ(t.bTypeCodeAtLeast100(), c.atLeast100) << c.code;
+    EXPECT_EQ(t.bTypeCodeOf149To155(), c.of149To155) << c.code;
+    EXPECT_EQ(t.bTypeCodeIs160(), c.is160) << c.code;
+    EXPECT_EQ(t.bTypeCodeIs163(), c.is163) << c.code;
+  }
+}
+
 }  // namespace
 }  // namespace trusstest

@@ -237,7 +237,7 @@ TEST_F(TrussDescriptionTest, ModeFourNamesThePassAndTheKind) {
     int pass;
     UINT id;
   };
-  const Case cases[] = {{0, 0, 1, 62597}, {0, 4, 1, 64625}, {5, 3, 2, 64626}, {0, 0, 8, 64627},
+  const Case cases[] = {{0, 0, 1, 62597}, {0, 4, 1, 64625}, {5, 3, 2, 64626},  {0, 0, 8, 64627},
                         {0, 0, 3, 64628}, {5, 3, 3, 64629}, {0, 0, 101, 61874}};
   for (const Case& c : cases) {
     CRTruss t(&Doc(), CRTrussKind(c.main, c.sub));
