@@ -11,6 +11,8 @@
 #include "model/show_mode.h"
 #include "model/view_transform.h"
 #include "platform/dc_record.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss_fixture.h"
 
 namespace trusstest {
@@ -228,10 +230,10 @@ TEST_F(TrussDrawTest, LadderGoesAwayFromTheNearestNeighbour) {
 namespace trusstest {
 namespace {
 
-class TrussDescriptionTest : public TrussDrawTest {};
+class TrussPlanTest : public TrussDrawTest {};
 
 // Drawing to describe (mode 4) names the pass and the kind in the document's description text.
-TEST_F(TrussDescriptionTest, ModeFourNamesThePassAndTheKind) {
+TEST_F(TrussPlanTest, ModeFourNamesThePassAndTheKind) {
   struct Case {
     short main, sub;
     int pass;
@@ -250,6 +252,25 @@ TEST_F(TrussDescriptionTest, ModeFourNamesThePassAndTheKind) {
   Doc().m_sDxfLayer = "screen";
   Draw(t, 0, 1);
   EXPECT_EQ(Doc().m_sDxfLayer, "screen") << "other modes leave the description";
+}
+
+// Noggins are spaced along the roof: over a roof pitched at 60 degrees their
+// plan spacing halves, so a 6 m ladder gets 21 noggins instead of 11.
+TEST_F(TrussPlanTest, LadderNogginsFollowTheRoofPitch) {
+  const auto polygons = [&](CRTruss& t) { return Count(Draw(t, 0, 0), CDCRecord::kPolygon); };
+  CRTruss* t = Add(0, 0, "L", {1000, 3000}, {7000, 3000});
+  t->m_bLadder = true;
+  t->m_nLadderCount = 1;
+  t->m_dLadderWidth = 600;
+  t->vSetPlyThickness(45, false);
+  const int nFlat = polygons(*t);
+  auto* pPlane = new CRRoofPlane;
+  const CGPoint c[4] = {{0, 0}, {10000, 0}, {10000, 8000}, {0, 8000}};
+  for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  pPlane->vAdd(&Doc());
+  pPlane->pAddSurface(pPlane->pGetLineAt(0), 60);
+  Doc().pGetRoofPlaneAr()->vRecutSurfaces();
+  EXPECT_EQ(polygons(*t) - nFlat, 10);
 }
 
 }  // namespace
