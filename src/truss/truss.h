@@ -241,6 +241,10 @@ class CRTruss : public CRMeasObj {
   // ------------------------------------------------------------ quantities
   int nGetQuantity(bool bSum = false, int nGroup = 0) const;
   void vCollectSameMark(CObArray& out) const;
+  // The same-mark trusses of every listed truss, less one occurrence of each listed truss.
+  static void vCollectOthersOfMarks(const CObArray& trusses, CObArray& out);
+  // The apex of the truss's load line above its nearest wall, less the ceiling height.
+  bool bGetHeightAboveWall(double& dHeight) const;
   int nCompareByPlies(const CRTruss& other) const;
   void vMakePair(CVogDoc* pDoc, const CString& sMark);
 

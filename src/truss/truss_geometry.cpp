@@ -421,6 +421,30 @@ int CRTruss::nCountSameMark(bool bAllLayers, bool bAnyText, int nGroup) const {
   return nCount;
 }
 
+void CRTruss::vCollectOthersOfMarks(const CObArray& trusses, CObArray& out) {
+  for (CObject* p : trusses)
+    if (auto* pTruss = dynamic_cast<CRTruss*>(p)) pTruss->vCollectSameMark(out);
+  // One occurrence of each listed truss leaves the result.
+  for (CObject* p : trusses) {
+    const int i = out.Find(p);
+    if (i >= 0) out.RemoveAt(i);
+  }
+}
+
+bool CRTruss::bGetHeightAboveWall(double& dHeight) const {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  if (!pDoc || !hooks.pfnNearestWallHeight || !hooks.pfnLoadLineApex) return false;
+  double dWall = 0;
+  if (!hooks.pfnNearestWallHeight(*pDoc, *this, dWall)) return false;
+  CGPoint apex;
+  double dSlope0 = 0;
+  double dSlope1 = 0;
+  if (!hooks.pfnLoadLineApex(*pDoc, *this, apex, dSlope0, dSlope1)) return false;
+  dHeight = m_dHeight[0] + apex.z - dWall - m_dCeilHeight;
+  return true;
+}
+
 void CRTruss::vCollectSameMark(CObArray& out) const {
   CVogDoc* pDoc = pGetCurrentDoc();
   if (!pDoc) return;

@@ -418,3 +418,47 @@ TEST_F(TrussTest, TypeCodeTests) {
 
 }  // namespace
 }  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+TEST_F(TrussTest, OthersOfMarksLeaveOutEachListedTrussOnce) {
+  CRTruss* a1 = Add(0, 0, "A");
+  CRTruss* a2 = Add(0, 0, "A");
+  CRTruss* b1 = Add(0, 0, "B");
+  Add(0, 0, "a");  // another mark: case counts
+  CObArray listed;
+  listed.Add(a1);
+  listed.Add(b1);
+  CObArray out;
+  CRTruss::vCollectOthersOfMarks(listed, out);
+  ASSERT_EQ(out.GetSize(), 1);
+  EXPECT_EQ(out[0], a2);
+}
+
+bool bWallAt2500(CVogDoc&, const CRTruss&, double& d) {
+  d = 2500;
+  return true;
+}
+bool bApexAt1800(CVogDoc&, const CRTruss&, CGPoint& apex, double&, double&) {
+  apex = CGPoint(3000, 0, 1800);
+  return true;
+}
+
+TEST_F(TrussTest, HeightAboveTheWallNeedsAWallAndAnApex) {
+  CRTruss* t = Add(0, 0, "H");
+  t->m_dHeight[0] = 2600;
+  t->m_dCeilHeight = 200;
+  double d = -1;
+  EXPECT_FALSE(t->bGetHeightAboveWall(d)) << "without walls and load lines";
+  CRTrussHooks& h = CRTrussHooks::Get();
+  h.pfnNearestWallHeight = &bWallAt2500;
+  h.pfnLoadLineApex = &bApexAt1800;
+  EXPECT_TRUE(t->bGetHeightAboveWall(d));
+  EXPECT_DOUBLE_EQ(d, 2600 + 1800 - 2500 - 200);
+  h.pfnNearestWallHeight = nullptr;
+  h.pfnLoadLineApex = nullptr;
+}
+
+}  // namespace
+}  // namespace trusstest
