@@ -417,6 +417,10 @@ void CRTruss::vCopyTo(CRTruss* pDst) const {
     d.m_pLink[n] = m_pLink[n];
     d.m_nLinkUsed[n] = m_nLinkUsed[n];
     d.m_nLinkType[n] = m_nLinkType[n];
+    // A roof-surface line knows every truss that points at it, so that it can
+    // free them all when it goes.
+    if (m_nLinkType[n] >= 100 && m_pLink[n])
+      if (const auto pfn = CRTrussHooks::Get().pfnAddTrussToRoofLine) pfn(*m_pLink[n], d);
     d.m_bStub[n] = m_bStub[n];
     d.m_nOvh[n] = m_nOvh[n];
     d.m_dOvhCut[n] = m_dOvhCut[n];

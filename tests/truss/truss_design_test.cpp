@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,21 @@ TEST_F(RoofLinkTest, ALinkToARoofLineSurvivesSavingAndLoading) {
   EXPECT_TRUE(pLoadedLine->pntGetStart().bSame2D(pLine->pntGetStart()));
   EXPECT_GE(pLoadedLine->rGetTrusses().Find(t), 0) << "the line knows its truss again";
   EXPECT_EQ(t->m_pLink[1], nullptr);
+}
+
+TEST_F(RoofLinkTest, ACopyIsFreedWithTheOriginalWhenTheRoofGoes) {
+  CRRoofSurfaceLine* pLine = nullptr;
+  CRTruss* t = LinkedTruss(pLine);
+  auto copy = std::make_unique<CRTruss>(&Doc(), CRTrussKind(0, 0));
+  t->vCopyTo(copy.get());
+  EXPECT_EQ(copy->m_pLink[0], pLine);
+  EXPECT_GE(pLine->rGetTrusses().Find(copy.get()), 0);
+  CRRoofPlaneAr* pPlanes = Doc().pGetRoofPlaneAr();
+  CRRoofPlane* pPlane = pPlanes->pGetAt(0);
+  pPlanes->RemoveAt(0);
+  delete pPlane;
+  EXPECT_EQ(copy->m_pLink[0], nullptr) << "no pointer into a roof that is gone";
+  EXPECT_EQ(t->m_pLink[0], nullptr);
 }
 
 TEST_F(RoofLinkTest, AnIndexOutsideTheRoofLeavesTheEndFree) {
