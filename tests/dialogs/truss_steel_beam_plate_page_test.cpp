@@ -7,6 +7,7 @@
 #include "dialogs_support.h"
 #include "truss/steel_beam_plate.h"
 #include "widgets/parsed_edit.h"
+#include "widgets/picture_btn.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_F(SteelBeamPlatePageTest, RealsAreSharedWithinATenth) {
     EXPECT_EQ(page.m_pUsed->isTristate(), false) << "the records agree: a two-state box";
     EXPECT_EQ(page.m_pPosition->count(), 3) << "the positions from the catalogue";
     EXPECT_EQ(page.m_pPosition->currentIndex(), 2);
+    EXPECT_EQ(page.m_pPicture->nGetBitmapId(), CRSteelBeamPlatePropPage::kPositionPictures + 2);
   }
 }
 
