@@ -16,6 +16,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "support/temp_folder.h"
+#include "truss/basic_truss.h"
 #include "truss/kbi_file.h"
 #include "truss/ladder.h"
 #include "truss/truss_loads.h"
@@ -474,6 +475,28 @@ TEST_F(TrussTest, HeightAboveTheWallNeedsAWallAndAnApex) {
   EXPECT_DOUBLE_EQ(d, 2600 + 1800 - 2500 - 200);
   h.pfnNearestWallHeight = nullptr;
   h.pfnLoadLineApex = nullptr;
+}
+
+}  // namespace
+}  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+bool bLayer3Hidden(CVogDoc&, int nLayer) { return nLayer == 3; }
+
+TEST_F(TrussTest, AnEntryOnAHiddenLayerCountsOnlyWhenAllAreAsked) {
+  CRBasicTruss entry(&Doc(), CRTrussKind(0, 0));
+  entry.m_nPlies = 2;
+  entry.m_nQuantity = 5;
+  entry.vSetLayer(3);
+  EXPECT_EQ(entry.nGetVisibleCount(false), 10) << "without plan views every layer counts";
+  CRTrussHooks::Get().pfnLayerHiddenInActiveView = &bLayer3Hidden;
+  EXPECT_EQ(entry.nGetVisibleCount(false), 0);
+  EXPECT_EQ(entry.nGetVisibleCount(true), 10);
+  entry.vSetLayer(4);
+  EXPECT_EQ(entry.nGetVisibleCount(false), 10);
+  CRTrussHooks::Get().pfnLayerHiddenInActiveView = nullptr;
 }
 
 }  // namespace
