@@ -270,6 +270,18 @@ class CRTruss : public CRMeasObj {
   double dGetOverallLength() const;
   double dGetFootDistance(const CGPoint& pnt) const;
 
+  // ------------------------------------------------------------ metal-work labels
+  // The user's label offsets follow the items of the metal-work record: one
+  // point per item, and two per item in the second list.
+  void vSyncMetalMarks();
+  // Index -1: the item's point of the first list; k: element k + 2i of the
+  // second. An item outside the record or a missing element: the zero point,
+  // and setting does nothing.
+  CGPoint pntGetMetalMarkOffset(const CObject* pItem, int nIndex) const;
+  void vSetMetalMarkOffset(const CObject* pItem, int nIndex, const CGPoint& offset);
+  // The side of the axis that takes the load, by the reference line.
+  bool bOnLoadSide(const CGPoint& pnt) const;
+
   // ------------------------------------------------------------ mark text and drawing (truss_draw.cpp)
   // The design name, with the girder prefix (project text 9) and "%dx" for plies.
   CString sGetMarkText() const;

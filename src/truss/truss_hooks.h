@@ -80,6 +80,9 @@ struct CRTrussHooks {
   int (*pfnDefaultSnowDuration)() = nullptr;
   int (*pfnDefaultWindDuration)() = nullptr;
 
+  // The items of the truss's metal-work record, in the record's order.
+  void (*pfnMetalWorkItems)(const CRTruss& truss, CObArray& items) = nullptr;
+
   // The layer is hidden in the active plan view (its view number and the
   // document's layers).
   bool (*pfnLayerHiddenInActiveView)(CVogDoc& doc, int nLayer) = nullptr;

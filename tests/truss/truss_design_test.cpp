@@ -501,3 +501,57 @@ TEST_F(TrussTest, AnEntryOnAHiddenLayerCountsOnlyWhenAllAreAsked) {
 
 }  // namespace
 }  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+// A metal-work record of three items.
+CObArray& MetalItems() {
+  static CObArray items;
+  return items;
+}
+void vItems(const CRTruss&, CObArray& out) { out.Append(MetalItems()); }
+
+TEST_F(TrussTest, MetalWorkLabelOffsetsFollowTheRecord) {
+  CObArray a, b, c, stranger;
+  MetalItems().RemoveAll();
+  for (CObArray* p : {&a, &b, &c}) MetalItems().Add(p);
+  CRTruss t(&Doc(), CRTrussKind(0, 0));
+  t.vSyncMetalMarks();
+  EXPECT_EQ(t.m_aMetalMarkPnts.GetSize(), 0) << "no record without the loads library";
+  CRTrussHooks::Get().pfnMetalWorkItems = &vItems;
+  t.vSyncMetalMarks();
+  EXPECT_EQ(t.m_aMetalMarkPnts.GetSize(), 3);
+  EXPECT_EQ(t.m_aMetalMarkPnts2.GetSize(), 6);
+  t.vSetMetalMarkOffset(&b, -1, CGPoint(5, 6));
+  t.vSetMetalMarkOffset(&c, 1, CGPoint(7, 8));
+  t.vSetMetalMarkOffset(&stranger, -1, CGPoint(9, 9));
+  t.vSetMetalMarkOffset(&a, 2, CGPoint(9, 9));  // element 2 of item 0 is item 1's first
+  t.vSyncMetalMarks();
+  EXPECT_TRUE(t.pntGetMetalMarkOffset(&b, -1).bSame2D(CGPoint(5, 6))) << "a second sync keeps the offsets";
+  EXPECT_TRUE(t.m_aMetalMarkPnts2[5].bSame2D(CGPoint(7, 8))) << "item 2, index 1: element 1 + 2 x 2";
+  EXPECT_TRUE(t.pntGetMetalMarkOffset(&stranger, -1).bSame2D(CGPoint()));
+  EXPECT_TRUE(t.pntGetMetalMarkOffset(&c, 7).bSame2D(CGPoint())) << "an element that does not exist";
+  MetalItems().RemoveAt(2);
+  t.vSyncMetalMarks();
+  EXPECT_EQ(t.m_aMetalMarkPnts.GetSize(), 2) << "a record of another size starts again";
+  EXPECT_TRUE(t.pntGetMetalMarkOffset(&b, -1).bSame2D(CGPoint()));
+  CRTrussHooks::Get().pfnMetalWorkItems = nullptr;
+}
+
+TEST_F(TrussTest, TheLoadSideFollowsTheReferenceLine) {
+  CRTruss t(&Doc(), CRTrussKind(0, 0));
+  t.m_pntEnd[1] = CGPoint(6000, 0);
+  const CGPoint left(3000, 500);
+  const CGPoint right(3000, -500);
+  t.m_nRefLine = 0;
+  EXPECT_NE(t.bOnLoadSide(left), t.bOnLoadSide(right));
+  const bool bLeft = t.bOnLoadSide(left);
+  t.m_nRefLine = 2;
+  EXPECT_EQ(t.bOnLoadSide(left), !bLeft);
+  t.m_nRefLine = 1;
+  EXPECT_TRUE(t.bOnLoadSide(left) && t.bOnLoadSide(right));
+}
+
+}  // namespace
+}  // namespace trusstest
