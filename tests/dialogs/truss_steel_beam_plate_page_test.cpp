@@ -37,7 +37,9 @@ TEST_F(SteelBeamPlatePageTest, RealsAreSharedWithinATenth) {
     page.OnInitDialog();
     double d = 0;
     EXPECT_EQ(page.m_pWidth->bGetValue(d), c.shown) << c.other;
-    if (c.shown) EXPECT_DOUBLE_EQ(d, 100);
+    if (c.shown) {
+      EXPECT_DOUBLE_EQ(d, 100);
+    }
     EXPECT_EQ(page.m_pUsed->checkState(), Qt::Checked);
     EXPECT_EQ(page.m_pUsed->isTristate(), false) << "the records agree: a two-state box";
     EXPECT_EQ(page.m_pPosition->count(), 3) << "the positions from the catalogue";
