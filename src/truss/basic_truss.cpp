@@ -3,6 +3,7 @@
 #include "document/vogdoc.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
+#include "truss/truss_hooks.h"
 
 IMPLEMENT_SERIAL(CRBasicTruss, CRTruss, 0)
 
@@ -43,6 +44,13 @@ bool CRBasicTruss::bSameGroupCount(const CObArray& entries, int nGroup) {
     }
   }
   return true;
+}
+
+int CRBasicTruss::nGetVisibleCount(bool bAll) const {
+  if (!bAll)
+    if (const auto pfn = CRTrussHooks::Get().pfnLayerHiddenInActiveView)
+      if (CVogDoc* pDoc = pGetCurrentDoc(); pDoc && pfn(*pDoc, nGetLayer())) return 0;
+  return m_nPlies * nGetQuantity();
 }
 
 void CRBasicTruss::Serialize(CArchive& ar) {

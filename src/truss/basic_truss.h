@@ -33,6 +33,9 @@ class CRBasicTruss : public CRTruss {
   bool bIsBasic() const override { return true; }
   CString sGetTypeCode() const override { return CRTruss::sGetTypeCode() + ",1"; }
 
+  // Plies times the quantity; 0 unless bAll when the entry's layer is hidden
+  // in the active plan view.
+  int nGetVisibleCount(bool bAll) const;
   // The quantity of a group (0 when the entry has none for it).
   int nGetGroupCount(int nGroup) const;
   void vSetGroupCount(int nGroup, int nCount) { m_GroupCounts[nGroup] = nCount; }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/meas_obj.h"
 #include "truss/basic_truss.h"
 #include "truss/plm_layout.h"
 #include "truss/truss.h"
+#include "truss/truss_hooks.h"
 
 // The document's typed accessors of the truss arrays.
 IMPLEMENT_DOC_RECORD(CRTrussAr, pGetTrussAr, m_pData->m_Trusses)
@@ -57,4 +59,6 @@ void vInstallTruss() {
   CRIDTruss::s_pfnGetPnt = &vTrussRefPnt;
   CRIDTruss::s_pfnGetPlyCount = &nTrussPlyCount;
   vInstallTrussRoofLinks();
+  // The workstation's option flags live with the document's numbered settings.
+  CRTrussHooks::Get().pfnOptionFlag = &bGetOption;
 }

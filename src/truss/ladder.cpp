@@ -85,7 +85,9 @@ void CRLadder::vDrawRafters(CRDrawContext& ctx, const CGPoint& a, const CGPoint&
 
 int CRLadder::nNogginStarts(double dLength, double h, double* pStarts, int nMax) const {
   if (h <= 0) return 0;
-  const int n = static_cast<int>(std::floor(dLength / h));
+  // A length that is a whole number of spacings counts as one, though the
+  // spacing was computed (a pitch's cosine is rarely exact).
+  const int n = static_cast<int>(std::floor((dLength + 1e-6) / h));
   int nCount = 0;
   for (int k = 0; k <= n && nCount < nMax; ++k) pStarts[nCount++] = (dLength - n * h - m_dWidth) / 2 + k * h;
   return nCount;
@@ -101,6 +103,8 @@ void CRLadder::vDrawNoggins(CRDrawContext& ctx, const CGPoint& a, const CGPoint&
   // The noggin centres are measured along the roof; without a roof surface at
   // the ladder they are taken in plan.
   const double h = dGetPlanSpacing(a.vGetMid(b));
+  // A roof standing almost upright would crowd the plan with noggins.
+  if (h < 1) return;
   const double dLength = a.dDist2D(b);
   const double dAlong = dGetDirection(a, b);
   const double dInner = m_nRafters == 2 ? m_dWidth : 0;

@@ -417,6 +417,10 @@ void CRTruss::vCopyTo(CRTruss* pDst) const {
     d.m_pLink[n] = m_pLink[n];
     d.m_nLinkUsed[n] = m_nLinkUsed[n];
     d.m_nLinkType[n] = m_nLinkType[n];
+    // A roof-surface line knows every truss that points at it, so that it can
+    // free them all when it goes.
+    if (m_nLinkType[n] >= 100 && m_pLink[n])
+      if (const auto pfn = CRTrussHooks::Get().pfnAddTrussToRoofLine) pfn(*m_pLink[n], d);
     d.m_bStub[n] = m_bStub[n];
     d.m_nOvh[n] = m_nOvh[n];
     d.m_dOvhCut[n] = m_dOvhCut[n];
@@ -597,6 +601,76 @@ bool CRTruss::bIsMain0Variant() const {
     default:
       return false;
   }
+}
+
+void CRTruss::vSetGroupmark(CObject* pGroupmark) {
+  if (m_pGroupmark && m_pGroupmark != pGroupmark)
+    if (const auto pfn = CRTrussHooks::Get().pfnGroupmarkDrop) pfn(*m_pGroupmark, *this);
+  m_pGroupmark = pGroupmark;
+}
+
+bool CRTruss::bTypeCodeOf149To155() const {
+  switch (m_nTypeCode) {
+    case 149:
+    case 150:
+    case 152:
+    case 153:
+    case 154:
+    case 155:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The element of a metal-work label offset: its list and place; null when it
+// does not exist.
+CGPoint* pMetalMarkElement(CRTruss& truss, const CObject* pItem, int nIndex) {
+  const auto pfn = CRTrussHooks::Get().pfnMetalWorkItems;
+  if (!pfn || !pItem) return nullptr;
+  CObArray items;
+  pfn(truss, items);
+  const int i = items.Find(const_cast<CObject*>(pItem));
+  if (i < 0) return nullptr;
+  CGPointArray& list = nIndex == -1 ? truss.m_aMetalMarkPnts : truss.m_aMetalMarkPnts2;
+  const int k = nIndex == -1 ? i : nIndex + 2 * i;
+  return k >= 0 && k < list.GetSize() ? &list[k] : nullptr;
+}
+
+}  // namespace
+
+void CRTruss::vSyncMetalMarks() {
+  const auto pfn = CRTrussHooks::Get().pfnMetalWorkItems;
+  if (!pfn) return;
+  CObArray items;
+  pfn(*this, items);
+  const int n = items.GetSize();
+  if (n < 1) return;
+  if (m_aMetalMarkPnts.GetSize() != n) {
+    m_aMetalMarkPnts.RemoveAll();
+    for (int i = 0; i < n; ++i) m_aMetalMarkPnts.Add(CGPoint());
+  }
+  if (m_aMetalMarkPnts2.GetSize() != 2 * n) {
+    m_aMetalMarkPnts2.RemoveAll();
+    for (int i = 0; i < 2 * n; ++i) m_aMetalMarkPnts2.Add(CGPoint());
+  }
+}
+
+CGPoint CRTruss::pntGetMetalMarkOffset(const CObject* pItem, int nIndex) const {
+  const CGPoint* p = pMetalMarkElement(const_cast<CRTruss&>(*this), pItem, nIndex);
+  return p ? *p : CGPoint();
+}
+
+void CRTruss::vSetMetalMarkOffset(const CObject* pItem, int nIndex, const CGPoint& offset) {
+  if (CGPoint* p = pMetalMarkElement(*this, pItem, nIndex)) *p = offset;
+}
+
+bool CRTruss::bOnLoadSide(const CGPoint& pnt) const {
+  if (m_nRefLine == 0) return bIsOnPositiveSide(m_pntEnd[0], dGetAngle(), pnt);
+  if (m_nRefLine == 2) return !bIsOnPositiveSide(m_pntEnd[0], dGetAngle(), pnt);
+  return true;
 }
 
 void CRTruss::vSetChamfer(bool bChamfer) {

@@ -161,7 +161,25 @@ class CRTruss : public CRMeasObj {
   void vClearLinkTo(const CObject* pLinked);
   // The roof-surface lines at the ends forget this truss.
   void vUnlinkRoofLines();
+  // End n is linked to a roof-surface line whose surface is not among the moved objects.
+  bool bEndOnRoofLineMovedApart(int n, const CObArray* pMoved) const;
   CRTrussLoads* pGetLoads() const { return m_pLoads.get(); }
+  // The group mark holding the truss: a different one first drops the truss.
+  void vSetGroupmark(CObject* pGroupmark);
+  // Forgets the group mark without telling it.
+  void vForgetGroupmark() { m_pGroupmark = nullptr; }
+  CObject* pGetGroupmark() const { return m_pGroupmark; }
+  int nGetJoistEnd(int n) const { return m_nJoistEnd[n & 1]; }
+  void vSetJoistEnd(int n, int nType) { m_nJoistEnd[n & 1] = nType; }
+  bool bUseTimeCases() const { return m_bTimeCases; }
+  void vSetUseTimeCases(bool b) { m_bTimeCases = b; }
+  int nGetTypeCode() const { return m_nTypeCode; }
+  bool bTypeCodeAtLeast100() const { return m_nTypeCode >= 100; }
+  bool bTypeCodeOf149To155() const;
+  bool bTypeCodeIs160() const { return m_nTypeCode == 160; }
+  bool bTypeCodeIs163() const { return m_nTypeCode == 163; }
+  int nGetChangeMark() const { return m_nChangeMark; }
+  void vSetOpeningSide(int n) { m_nOpeningSide = n; }
   CRSteelBeamPlate* pGetSteelBeamPlate() const;
   CRCodeData* pGetLoadSettings() const;
 
@@ -223,6 +241,10 @@ class CRTruss : public CRMeasObj {
   // ------------------------------------------------------------ quantities
   int nGetQuantity(bool bSum = false, int nGroup = 0) const;
   void vCollectSameMark(CObArray& out) const;
+  // The same-mark trusses of every listed truss, less one occurrence of each listed truss.
+  static void vCollectOthersOfMarks(const CObArray& trusses, CObArray& out);
+  // The apex of the truss's load line above its nearest wall, less the ceiling height.
+  bool bGetHeightAboveWall(double& dHeight) const;
   int nCompareByPlies(const CRTruss& other) const;
   void vMakePair(CVogDoc* pDoc, const CString& sMark);
 
@@ -247,6 +269,18 @@ class CRTruss : public CRMeasObj {
   double dGetLinkedLength() const { return dGetLength2D(); }
   double dGetOverallLength() const;
   double dGetFootDistance(const CGPoint& pnt) const;
+
+  // ------------------------------------------------------------ metal-work labels
+  // The user's label offsets follow the items of the metal-work record: one
+  // point per item, and two per item in the second list.
+  void vSyncMetalMarks();
+  // Index -1: the item's point of the first list; k: element k + 2i of the
+  // second. An item outside the record or a missing element: the zero point,
+  // and setting does nothing.
+  CGPoint pntGetMetalMarkOffset(const CObject* pItem, int nIndex) const;
+  void vSetMetalMarkOffset(const CObject* pItem, int nIndex, const CGPoint& offset);
+  // The side of the axis that takes the load, by the reference line.
+  bool bOnLoadSide(const CGPoint& pnt) const;
 
   // ------------------------------------------------------------ mark text and drawing (truss_draw.cpp)
   // The design name, with the girder prefix (project text 9) and "%dx" for plies.
@@ -277,6 +311,10 @@ class CRTruss : public CRMeasObj {
   bool bLadderSide() const;
   void vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const;
   void vDrawType6(CRDrawContext& ctx, short nMode, int nView) const;
+  // Draw mode 4 (describing, as the DXF export draws): the document's
+  // description text (the DXF layer name) for the pass and the truss's kind.
+  UINT nGetDrawDescriptionId(int nPass) const;
+  void vSetDrawDescription(CVogDoc* pDoc, int nPass) const;
 
   // ------------------------------------------------------------ fields
   // Geometry, identity and kind.

@@ -15,6 +15,7 @@
 #include "model/draw_context.h"
 #include "model/draw_link.h"
 #include "model/draw_utils.h"
+#include "platform/resources.h"
 #include "truss/ladder.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
@@ -648,6 +649,23 @@ void CRTruss::vDrawType6(CRDrawContext& ctx, short nMode, int nView) const {
 
 // ---------------------------------------------------------------- the entry point
 
+UINT CRTruss::nGetDrawDescriptionId(int nPass) const {
+  // Catalogue texts naming what a pass of the truss drawing writes (the DXF
+  // layer of the export).
+  if (nPass == 101) return 61874;
+  if (nPass == 8) return 64627;
+  if (nPass == 3) return m_nMainType == 5 ? 64629 : 64628;
+  if (m_nMainType == 0 && m_nSubType == 4) return 64625;
+  if (m_nMainType == 5) return 64626;
+  return 62597;
+}
+
+void CRTruss::vSetDrawDescription(CVogDoc* pDoc, int nPass) const {
+  if (!pDoc) return;
+  // A text the catalogue lacks leaves the description as it was.
+  if (const char* psz = pszGetCatalogueText(nGetDrawDescriptionId(nPass))) pDoc->m_sDxfLayer = psz;
+}
+
 void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pDC || !pCtx) return;
   CRDrawContext& ctx = *pCtx;
@@ -671,6 +689,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     }
     return;
   }
+  if (nMode == 4) vSetDrawDescription(pGetCurrentDoc(), nPass);
   ctx.pSetObject(this, nMode);
   if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) && nPass != 3 && nMode != 9) vDrawCCBand(ctx, nMode);
   if (ctx.bIsShown(SHOW_TRUSS_MARKS) && (nPass == 3 || nPass == 0)) vDrawMarkLabel(pDC, ctx, nMode);

@@ -293,8 +293,12 @@ void CRTruss::vGetExtent(CGExtent& extent) const {
   }
 }
 
-void CRTruss::vMoveHeight(double dz, CObArray*, BOOL) {
-  for (int n = 0; n < 2; ++n) m_dHeight[n] += dz;
+void CRTruss::vMoveHeight(double dz, CObArray* pSel, BOOL) {
+  for (int n = 0; n < 2; ++n) {
+    m_dHeight[n] += dz;
+    // An end held on a roof line whose surface stays behind no longer keeps its set height.
+    if (m_bHeightSet[n] && bEndOnRoofLineMovedApart(n, pSel)) m_bHeightSet[n] = 0;
+  }
   if (m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2)) {
     double t = std::fmod(m_dTilt, 360.0);
     if (t < 0) t += 360;
@@ -415,6 +419,30 @@ int CRTruss::nCountSameMark(bool bAllLayers, bool bAnyText, int nGroup) const {
     }
   }
   return nCount;
+}
+
+void CRTruss::vCollectOthersOfMarks(const CObArray& trusses, CObArray& out) {
+  for (CObject* p : trusses)
+    if (auto* pTruss = dynamic_cast<CRTruss*>(p)) pTruss->vCollectSameMark(out);
+  // One occurrence of each listed truss leaves the result.
+  for (CObject* p : trusses) {
+    const int i = out.Find(p);
+    if (i >= 0) out.RemoveAt(i);
+  }
+}
+
+bool CRTruss::bGetHeightAboveWall(double& dHeight) const {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  if (!pDoc || !hooks.pfnNearestWallHeight || !hooks.pfnLoadLineApex) return false;
+  double dWall = 0;
+  if (!hooks.pfnNearestWallHeight(*pDoc, *this, dWall)) return false;
+  CGPoint apex;
+  double dSlope0 = 0;
+  double dSlope1 = 0;
+  if (!hooks.pfnLoadLineApex(*pDoc, *this, apex, dSlope0, dSlope1)) return false;
+  dHeight = m_dHeight[0] + apex.z - dWall - m_dCeilHeight;
+  return true;
 }
 
 void CRTruss::vCollectSameMark(CObArray& out) const {

@@ -80,6 +80,13 @@ struct CRTrussHooks {
   int (*pfnDefaultSnowDuration)() = nullptr;
   int (*pfnDefaultWindDuration)() = nullptr;
 
+  // The items of the truss's metal-work record, in the record's order.
+  void (*pfnMetalWorkItems)(const CRTruss& truss, CObArray& items) = nullptr;
+
+  // The layer is hidden in the active plan view (its view number and the
+  // document's layers).
+  bool (*pfnLayerHiddenInActiveView)(CVogDoc& doc, int nLayer) = nullptr;
+
   // The project's truss-mark formats show the mark label for a kind.
   bool (*pfnFormatShowsLabel)(short nMain, short nSub) = nullptr;
   // Workstation option flags and test flags (off without them).

@@ -61,6 +61,14 @@ void CRTruss::vClearLinkTo(const CObject* pLinked) {
     if (pLinked && m_pLink[n] == pLinked) vClearLink(n);
 }
 
+bool CRTruss::bEndOnRoofLineMovedApart(int n, const CObArray* pMoved) const {
+  n &= 1;
+  if (m_nLinkUsed[n] != 1 || !bIsRoofLineLink(m_nLinkType[n])) return false;
+  const auto* pLine = dynamic_cast<const CRRoofSurfaceLine*>(m_pLink[n]);
+  const CRRoofSurface* pSurface = pLine ? pLine->pGetSurface() : nullptr;
+  return pSurface && (!pMoved || pMoved->Find(const_cast<CRRoofSurface*>(pSurface)) < 0);
+}
+
 void CRTruss::vUnlinkRoofLines() {
   for (int n = 0; n < 2; ++n)
     if (bIsRoofLineLink(m_nLinkType[n]))

@@ -140,9 +140,11 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRTrussHooks::pfnDefaultBuildingType", t.pfnDefaultBuildingType != nullptr, kCodes},
       {"CRTrussHooks::pfnDefaultSnowDuration", t.pfnDefaultSnowDuration != nullptr, kCodes},
       {"CRTrussHooks::pfnDefaultWindDuration", t.pfnDefaultWindDuration != nullptr, kCodes},
+      {"CRTrussHooks::pfnMetalWorkItems", t.pfnMetalWorkItems != nullptr, kLoads},
+      {"CRTrussHooks::pfnLayerHiddenInActiveView", t.pfnLayerHiddenInActiveView != nullptr, "the plan views' layers"},
       {"CRTrussHooks::pfnFormatShowsLabel", t.pfnFormatShowsLabel != nullptr, kMarks},
-      {"CRTrussHooks::pfnOptionFlag", t.pfnOptionFlag != nullptr, kShell},
-      {"CRTrussHooks::pfnTestFlag", t.pfnTestFlag != nullptr, kShell},
+      {"CRTrussHooks::pfnOptionFlag", t.pfnOptionFlag != nullptr, nullptr},
+      {"CRTrussHooks::pfnTestFlag", t.pfnTestFlag != nullptr, "the program root's test flags"},
   };
   // clang-format on
 }

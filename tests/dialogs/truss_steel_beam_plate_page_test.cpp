@@ -7,6 +7,7 @@
 #include "dialogs_support.h"
 #include "truss/steel_beam_plate.h"
 #include "widgets/parsed_edit.h"
+#include "widgets/picture_btn.h"
 
 namespace {
 
@@ -36,11 +37,14 @@ TEST_F(SteelBeamPlatePageTest, RealsAreSharedWithinATenth) {
     page.OnInitDialog();
     double d = 0;
     EXPECT_EQ(page.m_pWidth->bGetValue(d), c.shown) << c.other;
-    if (c.shown) EXPECT_DOUBLE_EQ(d, 100);
+    if (c.shown) {
+      EXPECT_DOUBLE_EQ(d, 100);
+    }
     EXPECT_EQ(page.m_pUsed->checkState(), Qt::Checked);
     EXPECT_EQ(page.m_pUsed->isTristate(), false) << "the records agree: a two-state box";
     EXPECT_EQ(page.m_pPosition->count(), 3) << "the positions from the catalogue";
     EXPECT_EQ(page.m_pPosition->currentIndex(), 2);
+    EXPECT_EQ(page.m_pPicture->nGetBitmapId(), CRSteelBeamPlatePropPage::kPositionPictures + 2);
   }
 }
 

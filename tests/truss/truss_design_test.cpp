@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "support/temp_folder.h"
+#include "truss/basic_truss.h"
 #include "truss/kbi_file.h"
 #include "truss/ladder.h"
 #include "truss/truss_loads.h"
@@ -327,6 +329,21 @@ TEST_F(RoofLinkTest, ALinkToARoofLineSurvivesSavingAndLoading) {
   EXPECT_EQ(t->m_pLink[1], nullptr);
 }
 
+TEST_F(RoofLinkTest, ACopyIsFreedWithTheOriginalWhenTheRoofGoes) {
+  CRRoofSurfaceLine* pLine = nullptr;
+  CRTruss* t = LinkedTruss(pLine);
+  auto copy = std::make_unique<CRTruss>(&Doc(), CRTrussKind(0, 0));
+  t->vCopyTo(copy.get());
+  EXPECT_EQ(copy->m_pLink[0], pLine);
+  EXPECT_GE(pLine->rGetTrusses().Find(copy.get()), 0);
+  CRRoofPlaneAr* pPlanes = Doc().pGetRoofPlaneAr();
+  CRRoofPlane* pPlane = pPlanes->pGetAt(0);
+  pPlanes->RemoveAt(0);
+  delete pPlane;
+  EXPECT_EQ(copy->m_pLink[0], nullptr) << "no pointer into a roof that is gone";
+  EXPECT_EQ(t->m_pLink[0], nullptr);
+}
+
 TEST_F(RoofLinkTest, AnIndexOutsideTheRoofLeavesTheEndFree) {
   const short bad[][3] = {{5, 0, 0}, {0, 9, 0}, {0, 0, 99}, {-1, 0, 0}};
   AddRoof(Doc(), 30);
@@ -354,6 +371,186 @@ TEST_F(RoofLinkTest, EitherSideGoingAwayUnties) {
   }
   EXPECT_EQ(u->m_pLink[0], nullptr);
   EXPECT_EQ(u->m_nLinkUsed[0], 0);
+}
+
+TEST_F(RoofLinkTest, RaisingATrussApartFromItsRoofLetsGoOfTheSetHeight) {
+  CRRoofSurfaceLine* pLine = nullptr;
+  CRTruss* t = LinkedTruss(pLine);
+  t->m_bHeightSet[0] = t->m_bHeightSet[1] = 1;
+  CObArray moved;
+  moved.Add(t);
+  moved.Add(pLine->pGetSurface());
+  t->vMoveHeight(100, &moved, FALSE);
+  EXPECT_EQ(t->m_bHeightSet[0], 1) << "the roof moves along";
+  moved.RemoveAt(1);
+  t->vMoveHeight(100, &moved, FALSE);
+  EXPECT_EQ(t->m_bHeightSet[0], 0) << "the roof stays behind";
+  EXPECT_EQ(t->m_bHeightSet[1], 1) << "end 1 is free";
+  EXPECT_DOUBLE_EQ(t->m_dHeight[1] - t->m_dHeight[0], 0);
+}
+
+// ---------------------------------------------------------------- small accessors
+
+std::vector<const CObject*>& Dropped() {
+  static std::vector<const CObject*> dropped;
+  return dropped;
+}
+void vDrop(CObject& groupmark, CRTruss&) { Dropped().push_back(&groupmark); }
+
+TEST_F(TrussTest, AnotherGroupmarkFirstDropsTheTruss) {
+  CRTrussHooks::Get().pfnGroupmarkDrop = &vDrop;
+  Dropped().clear();
+  CObArray a;
+  CObArray b;
+  {
+    CRTruss t(&Doc(), CRTrussKind(0, 0));
+    t.vSetGroupmark(&a);
+    t.vSetGroupmark(&a);
+    EXPECT_TRUE(Dropped().empty());
+    t.vSetGroupmark(&b);
+    ASSERT_EQ(Dropped().size(), 1u);
+    EXPECT_EQ(Dropped()[0], &a);
+    t.vForgetGroupmark();
+  }
+  EXPECT_EQ(Dropped().size(), 1u) << "a forgotten mark is not told, not even when the truss goes";
+  CRTrussHooks::Get().pfnGroupmarkDrop = nullptr;
+}
+
+TEST_F(TrussTest, TypeCodeTests) {
+  struct Case {
+    int code;
+    bool atLeast100, of149To155, is160, is163;
+  };
+  for (const Case& c : {Case{99, false, false, false, false}, Case{149, true, true, false, false},
+                        Case{151, true, false, false, false}, Case{155, true, true, false, false},
+                        Case{160, true, false, true, false}, Case{163, true, false, false, true}}) {
+    CRTruss t(&Doc(), CRTrussKind(0, 0));
+    t.m_nTypeCode = c.code;
+    EXPECT_EQ(t.bTypeCodeAtLeast100(), c.atLeast100) << c.code;
+    EXPECT_EQ(t.bTypeCodeOf149To155(), c.of149To155) << c.code;
+    EXPECT_EQ(t.bTypeCodeIs160(), c.is160) << c.code;
+    EXPECT_EQ(t.bTypeCodeIs163(), c.is163) << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+TEST_F(TrussTest, OthersOfMarksLeaveOutEachListedTrussOnce) {
+  CRTruss* a1 = Add(0, 0, "A");
+  CRTruss* a2 = Add(0, 0, "A");
+  CRTruss* b1 = Add(0, 0, "B");
+  Add(0, 0, "a");  // another mark: case counts
+  CObArray listed;
+  listed.Add(a1);
+  listed.Add(b1);
+  CObArray out;
+  CRTruss::vCollectOthersOfMarks(listed, out);
+  ASSERT_EQ(out.GetSize(), 1);
+  EXPECT_EQ(out[0], a2);
+}
+
+bool bWallAt2500(CVogDoc&, const CRTruss&, double& d) {
+  d = 2500;
+  return true;
+}
+bool bApexAt1800(CVogDoc&, const CRTruss&, CGPoint& apex, double&, double&) {
+  apex = CGPoint(3000, 0, 1800);
+  return true;
+}
+
+TEST_F(TrussTest, HeightAboveTheWallNeedsAWallAndAnApex) {
+  CRTruss* t = Add(0, 0, "H");
+  t->m_dHeight[0] = 2600;
+  t->m_dCeilHeight = 200;
+  double d = -1;
+  EXPECT_FALSE(t->bGetHeightAboveWall(d)) << "without walls and load lines";
+  CRTrussHooks& h = CRTrussHooks::Get();
+  h.pfnNearestWallHeight = &bWallAt2500;
+  h.pfnLoadLineApex = &bApexAt1800;
+  EXPECT_TRUE(t->bGetHeightAboveWall(d));
+  EXPECT_DOUBLE_EQ(d, 2600 + 1800 - 2500 - 200);
+  h.pfnNearestWallHeight = nullptr;
+  h.pfnLoadLineApex = nullptr;
+}
+
+}  // namespace
+}  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+bool bLayer3Hidden(CVogDoc&, int nLayer) { return nLayer == 3; }
+
+TEST_F(TrussTest, AnEntryOnAHiddenLayerCountsOnlyWhenAllAreAsked) {
+  CRBasicTruss entry(&Doc(), CRTrussKind(0, 0));
+  entry.m_nPlies = 2;
+  entry.m_nQuantity = 5;
+  entry.vSetLayer(3);
+  EXPECT_EQ(entry.nGetVisibleCount(false), 10) << "without plan views every layer counts";
+  CRTrussHooks::Get().pfnLayerHiddenInActiveView = &bLayer3Hidden;
+  EXPECT_EQ(entry.nGetVisibleCount(false), 0);
+  EXPECT_EQ(entry.nGetVisibleCount(true), 10);
+  entry.vSetLayer(4);
+  EXPECT_EQ(entry.nGetVisibleCount(false), 10);
+  CRTrussHooks::Get().pfnLayerHiddenInActiveView = nullptr;
+}
+
+}  // namespace
+}  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+// A metal-work record of three items.
+CObArray& MetalItems() {
+  static CObArray items;
+  return items;
+}
+void vItems(const CRTruss&, CObArray& out) { out.Append(MetalItems()); }
+
+TEST_F(TrussTest, MetalWorkLabelOffsetsFollowTheRecord) {
+  CObArray a, b, c, stranger;
+  MetalItems().RemoveAll();
+  for (CObArray* p : {&a, &b, &c}) MetalItems().Add(p);
+  CRTruss t(&Doc(), CRTrussKind(0, 0));
+  t.vSyncMetalMarks();
+  EXPECT_EQ(t.m_aMetalMarkPnts.GetSize(), 0) << "no record without the loads library";
+  CRTrussHooks::Get().pfnMetalWorkItems = &vItems;
+  t.vSyncMetalMarks();
+  EXPECT_EQ(t.m_aMetalMarkPnts.GetSize(), 3);
+  EXPECT_EQ(t.m_aMetalMarkPnts2.GetSize(), 6);
+  t.vSetMetalMarkOffset(&b, -1, CGPoint(5, 6));
+  t.vSetMetalMarkOffset(&c, 1, CGPoint(7, 8));
+  t.vSetMetalMarkOffset(&stranger, -1, CGPoint(9, 9));
+  t.vSetMetalMarkOffset(&a, 2, CGPoint(9, 9));  // element 2 of item 0 is item 1's first
+  t.vSyncMetalMarks();
+  EXPECT_TRUE(t.pntGetMetalMarkOffset(&b, -1).bSame2D(CGPoint(5, 6))) << "a second sync keeps the offsets";
+  EXPECT_TRUE(t.m_aMetalMarkPnts2[5].bSame2D(CGPoint(7, 8))) << "item 2, index 1: element 1 + 2 x 2";
+  EXPECT_TRUE(t.pntGetMetalMarkOffset(&stranger, -1).bSame2D(CGPoint()));
+  EXPECT_TRUE(t.pntGetMetalMarkOffset(&c, 7).bSame2D(CGPoint())) << "an element that does not exist";
+  MetalItems().RemoveAt(2);
+  t.vSyncMetalMarks();
+  EXPECT_EQ(t.m_aMetalMarkPnts.GetSize(), 2) << "a record of another size starts again";
+  EXPECT_TRUE(t.pntGetMetalMarkOffset(&b, -1).bSame2D(CGPoint()));
+  CRTrussHooks::Get().pfnMetalWorkItems = nullptr;
+}
+
+TEST_F(TrussTest, TheLoadSideFollowsTheReferenceLine) {
+  CRTruss t(&Doc(), CRTrussKind(0, 0));
+  t.m_pntEnd[1] = CGPoint(6000, 0);
+  const CGPoint left(3000, 500);
+  const CGPoint right(3000, -500);
+  t.m_nRefLine = 0;
+  EXPECT_NE(t.bOnLoadSide(left), t.bOnLoadSide(right));
+  const bool bLeft = t.bOnLoadSide(left);
+  t.m_nRefLine = 2;
+  EXPECT_EQ(t.bOnLoadSide(left), !bLeft);
+  t.m_nRefLine = 1;
+  EXPECT_TRUE(t.bOnLoadSide(left) && t.bOnLoadSide(right));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "model/show_mode.h"
 #include "model/view_transform.h"
 #include "platform/dc_record.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss_fixture.h"
 
 namespace trusstest {
@@ -220,6 +222,55 @@ TEST_F(TrussDrawTest, LadderGoesAwayFromTheNearestNeighbour) {
   EXPECT_TRUE(t->bLadderSide()) << "the nearer neighbour decides";
   const auto r = Draw(*t, 0, 0);
   EXPECT_GE(Count(r, CDCRecord::kPolygon), 2 * 2) << "two bays, each a rafter and noggins";
+}
+
+}  // namespace
+}  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+class TrussPlanTest : public TrussDrawTest {};
+
+// Drawing to describe (mode 4) names the pass and the kind in the document's description text.
+TEST_F(TrussPlanTest, ModeFourNamesThePassAndTheKind) {
+  struct Case {
+    short main, sub;
+    int pass;
+    UINT id;
+  };
+  const Case cases[] = {{0, 0, 1, 62597}, {0, 4, 1, 64625}, {5, 3, 2, 64626},  {0, 0, 8, 64627},
+                        {0, 0, 3, 64628}, {5, 3, 3, 64629}, {0, 0, 101, 61874}};
+  for (const Case& c : cases) {
+    CRTruss t(&Doc(), CRTrussKind(c.main, c.sub));
+    t.m_pntEnd[1] = CGPoint(6000, 0);
+    Doc().m_sDxfLayer = "before";
+    Draw(t, 4, c.pass);
+    EXPECT_EQ(Doc().m_sDxfLayer, CString(pszGetCatalogueText(c.id))) << c.main << "/" << c.sub << " pass " << c.pass;
+  }
+  CRTruss t(&Doc(), CRTrussKind(0, 0));
+  Doc().m_sDxfLayer = "screen";
+  Draw(t, 0, 1);
+  EXPECT_EQ(Doc().m_sDxfLayer, "screen") << "other modes leave the description";
+}
+
+// Noggins are spaced along the roof: over a roof pitched at 60 degrees their
+// plan spacing halves, so a 6 m ladder gets 21 noggins instead of 11.
+TEST_F(TrussPlanTest, LadderNogginsFollowTheRoofPitch) {
+  const auto polygons = [&](CRTruss& t) { return Count(Draw(t, 0, 0), CDCRecord::kPolygon); };
+  CRTruss* t = Add(0, 0, "L", {1000, 3000}, {7000, 3000});
+  t->m_bLadder = true;
+  t->m_nLadderCount = 1;
+  t->m_dLadderWidth = 600;
+  t->vSetPlyThickness(45, false);
+  const int nFlat = polygons(*t);
+  auto* pPlane = new CRRoofPlane;
+  const CGPoint c[4] = {{0, 0}, {10000, 0}, {10000, 8000}, {0, 8000}};
+  for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  pPlane->vAdd(&Doc());
+  pPlane->pAddSurface(pPlane->pGetLineAt(0), 60);
+  Doc().pGetRoofPlaneAr()->vRecutSurfaces();
+  EXPECT_EQ(polygons(*t) - nFlat, 10);
 }
 
 }  // namespace

@@ -8,15 +8,11 @@
 namespace {
 
 // The sample is saved without a window. The display settings it stores for
-// the first window are the defaults with trusses switched on, so the program
-// shows the trusses when it opens the sample.
+// its first window are the defaults with trusses switched on.
 void vSampleWindowSettings(CVogDoc&, CObject** ppShowMode, int** ppLayer) {
-  static CRShowMode* pShowMode = [] {
-    auto* p = new CRShowMode;
-    p->vSetValue(SHOW_TRUSSES, 1);
-    return p;
-  }();
-  *ppShowMode = pShowMode;
+  static CRShowMode s_showMode;
+  s_showMode.vSetValue(SHOW_TRUSSES, 1);
+  *ppShowMode = &s_showMode;
   *ppLayer = nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/zipfile.h"
+#include "truss/truss_hooks.h"
 #include "util/log.h"
 #include "views/install.h"
 #include "views/view3d.h"
@@ -59,6 +60,8 @@ void vInstallProgram() {
   vInstallApp();
   // A command that changes the project leaves one undo step in its document.
   pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
+  // Trusses ask the test flags of the shell's test-flag dialog.
+  CRTrussHooks::Get().pfnTestFlag = [](int nFlag) { return nWidgetTestFlag(nFlag) != 0; };
   // Questions go to Qt message boxes for the whole run.
   static CRQtMessages s_messages;
   // Refused or failed archive entries go to the program's log.
@@ -109,6 +112,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRListTextBuilders::pfnScabList", CRListTextBuilders::Get().pfnScabList != nullptr, kListTexts},
       {"CRLineTypeBraceHooks::pfnUses", CRLineTypeBraceHooks::Get().pfnUses != nullptr, "bracing"},
       {"CRLineTypeBraceHooks::pfnRenumber", CRLineTypeBraceHooks::Get().pfnRenumber != nullptr, "bracing"},
+      {"CRTrussHooks::pfnTestFlag", CRTrussHooks::Get().pfnTestFlag != nullptr, nullptr},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;
