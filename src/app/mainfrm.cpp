@@ -268,10 +268,17 @@ void CMainFrame::vDockDefaultBars() {
 
 void CMainFrame::OnResetBars() {
   const CString sIni = sGetProgramIni();
-  char szNames[1024] = {};
-  nGetIniString(nullptr, nullptr, "", szNames, sizeof szNames, sIni);
+  // Every section name, however many the file holds: a list cut short would
+  // leave layouts behind that the reset is meant to forget.
+  std::vector<char> names(1024);
+  for (;;) {
+    const int nSize = static_cast<int>(names.size());
+    const int nCopied = nGetIniString(nullptr, nullptr, "", names.data(), nSize, sIni);
+    if (nCopied < nSize - 2) break;
+    names.assign(names.size() * 4, '\0');
+  }
   std::vector<CString> sections;
-  for (const char* p = szNames; *p; p += std::strlen(p) + 1) sections.emplace_back(p);
+  for (const char* p = names.data(); *p; p += std::strlen(p) + 1) sections.emplace_back(p);
   for (const CString& sSection : sections)
     if (sSection.Find(kBarLayout) >= 0) bWriteIniString(sSection, nullptr, nullptr, sIni);
   vDockDefaultBars();

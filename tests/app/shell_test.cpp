@@ -175,6 +175,9 @@ namespace {
 using BarsTest = apptest::ShellTest;
 
 TEST_F(BarsTest, ResettingTheBarsForgetsEverySavedLayout) {
+  // Many sections before the layouts: the list of names is longer than any small buffer.
+  for (int i = 0; i < 150; ++i)
+    bWriteIniString(CString::Formatted("Places_of_some_long_name_%03d", i), "Count", "0", Program().c_str());
   for (const char* pszSection : {"BarStatus", "BarStatus-Bar0", "BarStatus-Summary", "Other"})
     bWriteIniString(pszSection, "State", "x", Program().c_str());
   CVogApp app;
