@@ -18,6 +18,7 @@
 #include "document/auto_scale.h"
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
+#include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "platform/ini.h"
@@ -193,6 +194,7 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   }
   if (info.m_sTestScript.IsEmpty()) {
     if (!bProcessCommandLineFiles(info)) return false;
+    vCheckSaveInVersion();
     if (CVgvQuickRefDlg::bShowAtStart()) CVgvQuickRefDlg(m_pMainWnd).DoModal();
     return true;
   }
@@ -310,6 +312,19 @@ bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const ch
   const int nCode = info.m_asParams.GetSize() == 2 ? VOGCMD_TEMPLATE : VOGCMD_OPEN;
   CRInstanceChannel::bHandOver(nCode, asFiles);
   return false;
+}
+
+void CVogApp::vCheckSaveInVersion() {
+  if (nGetDefaultSaveKey() == 0) return;
+  // Yes keeps saving for the older version; No (also nobody to ask) goes back to the current one.
+  if (nMessageBox(IDS_ASK_KEEP_SAVE_VERSION, MB_YESNO) == IDYES) return;
+  CString sSection;
+  sSection.LoadString(IDS_INI_SAVE_VERSION_SECTION);
+  bWriteIniInt(sSection, "SaveInVersion", 0, sGetProgramIni());
+  for (CVogDoc* pDoc : m_documents) {
+    pDoc->m_pData->m_nSaveVersionKey = 0;
+    pDoc->m_pData->m_nSaveVersionKey2 = 0;
+  }
 }
 
 // ------------------------------------------------------------ documents

@@ -82,6 +82,9 @@ class CVogApp {
   bool bProcessCommandLineFiles(const CRCmdLineInfo& info);
   void vReopenAutosaveList();
   void vReopenLastOpen();
+  // At start: projects set to be saved for an older version ask whether to
+  // keep that; No writes the current version back and every open project takes it.
+  void vCheckSaveInVersion();
   // A second instance hands its files to the first and answers false.
   bool bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv);
 

@@ -15,6 +15,7 @@
 #include "app_fixture.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 #include "views/vogdc.h"
 #include "views/vogview.h"
 
@@ -153,6 +154,36 @@ TEST_F(StartTest, APackageOpenedByARelativePathIsRememberedWhole) {
   // Asked again by its whole path, the open package is found, not opened twice.
   EXPECT_EQ(app.OpenDocumentFile(CString(sample.string())), pDoc);
   EXPECT_EQ(app.GetDocuments().size(), 1u);
+  app.ExitInstance();
+}
+
+TEST_F(StartTest, AnOlderSaveVersionIsKeptOnlyWhenTheUserSaysSo) {
+  const std::string ini = m_folder / "ZuzUdezuv.ini";
+  for (const int nAnswer : {IDYES, IDNO}) {
+    SCOPED_TRACE(nAnswer);
+    bWriteIniInt("SaveVersion", "SaveInVersion", 3, ini.c_str());
+    bWriteIniInt("General", "ShowQuickRef", 0, ini.c_str());
+    CRScriptedMessages messages;
+    messages.vQueueAnswer(nAnswer);
+    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(2, argv));
+    ASSERT_EQ(messages.Records().size(), 1u);
+    EXPECT_EQ(messages.Records()[0].nStringId, 65127u);
+    const int nKept = nAnswer == IDYES ? 3 : 0;
+    EXPECT_EQ(nGetIniInt("SaveVersion", "SaveInVersion", -1, ini.c_str()), nKept);
+    // The project already open saves as the answer says.
+    ASSERT_EQ(app.GetDocuments().size(), 1u);
+    EXPECT_EQ(app.GetDocuments().front()->m_pData->m_nSaveVersionKey, nKept);
+    EXPECT_EQ(app.GetDocuments().front()->m_pData->m_nSaveVersionKey2, nKept);
+    app.ExitInstance();
+  }
+  // Saving in the current version asks nothing.
+  CRScriptedMessages messages;
+  const char* argv[] = {"tegvald"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  EXPECT_TRUE(messages.Records().empty());
   app.ExitInstance();
 }
 
