@@ -85,3 +85,4 @@ void vInstallApp() {
 
 bool bHasBatchRunner() { return CRRegressionLink::Get().pfnStartBatch != nullptr; }
 bool bHasTestScriptRunner() { return CRRegressionLink::Get().pfnSetTestScript != nullptr; }
+bool bHasEntryKeyTarget() { return pGetEntryKeyTarget() != nullptr; }

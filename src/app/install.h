@@ -7,6 +7,8 @@
 // after installing the libraries below the shell. Idempotent.
 void vInstallApp();
 
+// Whether the command-entry bar's keys have their target (the main frame).
+bool bHasEntryKeyTarget();
 // What the shell waits for, asked by the program's hook table: the truss
 // lists' list-form factory and the regression-test runner's two entries.
 bool bHasListFormFactory();
