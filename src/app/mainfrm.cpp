@@ -466,10 +466,13 @@ void CMainFrame::vSaveOpenDocuments() {
   const CString sSection = sLoadString(IDS_INI_REOPEN_SECTION);
   bWriteIniString(sSection, nullptr, nullptr, sIni);
   CVogDoc* pActive = pGetActiveDocument();
+  // A project of a viewer package is listed by its package: the unpacked
+  // project goes with the program, and only packages open again.
   int n = 1;
   for (CVogDoc* pDoc : m_pApp->GetDocuments())
-    if (pDoc != pActive) bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n++), pDoc->GetPathName(), sIni);
-  if (pActive) bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n), pActive->GetPathName(), sIni);
+    if (pDoc != pActive)
+      bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n++), m_pApp->sGetOpenedPath(pDoc), sIni);
+  if (pActive) bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n), m_pApp->sGetOpenedPath(pActive), sIni);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent) {

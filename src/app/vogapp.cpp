@@ -335,6 +335,11 @@ CVogDoc* CVogApp::pFindOpenDocument(const CString& sPath) const {
   return nullptr;
 }
 
+CString CVogApp::sGetOpenedPath(const CVogDoc* pDoc) const {
+  const auto it = m_packagePaths.find(pDoc);
+  return it != m_packagePaths.end() ? it->second : pDoc->GetPathName();
+}
+
 void CVogApp::vGetFrames(std::vector<CVogChildFrame*>& frames) const {
   if (!m_pMainWnd) return;
   for (CChildFrame* pFrame : m_pMainWnd->GetChildFrames())

@@ -71,6 +71,8 @@ class CVogApp {
   // Documents and frames.
   CVogDoc* OpenDocumentFile(const CString& sPath);
   CVogDoc* pFindOpenDocument(const CString& sPath) const;
+  // The file the document was opened from: its viewer package, else its own path.
+  CString sGetOpenedPath(const CVogDoc* pDoc) const;
   void vGetFrames(std::vector<CVogChildFrame*>& frames) const;
   const std::vector<CVogDoc*>& GetDocuments() const { return m_documents; }
   // Closes a document with all its frames; the document is deleted.

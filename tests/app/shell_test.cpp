@@ -187,6 +187,24 @@ TEST_F(StartTest, AnOlderSaveVersionIsKeptOnlyWhenTheUserSaysSo) {
   app.ExitInstance();
 }
 
+TEST_F(StartTest, TheFlagRReopensThePackagesOpenAtTheLastExit) {
+  const std::string ini = m_folder / "ZuzUdezuv.ini";
+  bWriteIniInt("General", "ShowQuickRef", 0, ini.c_str());
+  {
+    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(2, argv));
+    app.pGetMainFrame()->close();
+    app.ExitInstance();
+  }
+  const char* argv[] = {"tegvald", "-r"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  ASSERT_EQ(app.GetDocuments().size(), 1u) << "the package open at the last exit opens again";
+  EXPECT_NE(app.pFindOpenDocument(CString(fs::path(TEGVALD_SAMPLE).lexically_normal().string())), nullptr);
+  app.ExitInstance();
+}
+
 TEST_F(StartTest, AMissingCatalogueStopsTheProgram) {
   const std::string command = "TEGVALD_CATALOGUE=" + (m_folder / "none.lang") + " " TEGVALD_PROGRAM " 2>&1";
   FILE* pPipe = popen(command.c_str(), "r");
