@@ -31,11 +31,13 @@
 #include "model/command_ids.h"
 #include "model/layers.h"
 #include "platform/ini.h"
+#include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "util/format.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
+#include "widgets/file_dialog.h"
 #include "widgets/menus.h"
 #include "widgets/status_bar.h"
 
@@ -71,6 +73,16 @@ constexpr UINT kCheckedCommands[] = {ID_TOGGLE_SCROLL_MODE,
 // Commands the frame answers whatever window is active.
 constexpr UINT kFrameCommands[] = {ID_FILE_OPEN, ID_APP_EXIT,   ID_APP_ABOUT,      ID_QUICK_REF,
                                    ID_CLOSE_ALL, ID_RESET_BARS, ID_WINDOW_CASCADE, ID_WINDOW_TILE};
+
+// The open command's file dialog: viewer packages, starting in the projects
+// folder, with the project places. The chosen package's path, or empty.
+QString ChooseViewerPackage(QWidget* pParent) {
+  CFileDialogEx dialog(kPlacesProject, TRUE, "vgv", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                       "Viewer packages (*.vgv)|*.vgv|All files (*.*)|*.*||", pParent);
+  vGetSettingString(SETTING_FOLDERS, 2, dialog.m_sInitialDir);
+  if (dialog.DoModal() != IDOK || dialog.GetPathName().IsEmpty()) return QString();
+  return QString::fromUtf8(sNativePath(dialog.GetPathName()).c_str());
+}
 
 }  // namespace
 
@@ -333,10 +345,7 @@ void CMainFrame::vOnCommand(UINT nID) {
   CChildFrame* pFrame = pGetActiveChildFrame();
   switch (nID) {
     case ID_FILE_OPEN: {
-      CString sFolder;
-      vGetSettingString(SETTING_FOLDERS, 2, sFolder);
-      const QString sPath =
-          QFileDialog::getOpenFileName(this, "Open", QString(), "Viewer packages (*.vgv);;All files (*)");
+      const QString sPath = ChooseViewerPackage(this);
       if (!sPath.isEmpty()) m_pApp->OpenDocumentFile(CString(sPath.toUtf8().constData()));
       return;
     }

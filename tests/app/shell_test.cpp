@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <cstdio>
@@ -13,11 +14,15 @@
 #include "app/regression_link.h"
 #include "app/vogapp.h"
 #include "app_fixture.h"
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "views/vogdc.h"
 #include "views/vogview.h"
+#include "widgets/file_dialog.h"
 
 namespace {
 
@@ -202,6 +207,39 @@ TEST_F(StartTest, TheFlagRReopensThePackagesOpenAtTheLastExit) {
   ASSERT_TRUE(app.InitInstance(2, argv));
   ASSERT_EQ(app.GetDocuments().size(), 1u) << "the package open at the last exit opens again";
   EXPECT_NE(app.pFindOpenDocument(CString(fs::path(TEGVALD_SAMPLE).lexically_normal().string())), nullptr);
+  app.ExitInstance();
+}
+
+TEST_F(StartTest, OpenAsksForAViewerPackageInTheProjectsFolder) {
+  bWriteIniInt("General", "ShowQuickRef", 0, (m_folder / "ZuzUdezuv.ini").c_str());
+  const char* argv[] = {"tegvald"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  vSetSettingString(SETTING_FOLDERS, 2, sStoredPath(CString(m_folder.Path().string())));
+  CString sProjects;
+  vGetSettingString(SETTING_FOLDERS, 2, sProjects);
+  ASSERT_NE(sNativePath(sProjects).Find(CString(m_folder.Path().string())), -1);
+  int nRuns = 0;
+  bool bChoose = false;
+  FileDialogDriver previous = SetFileDialogDriver([&](CFileDialogEx& dialog) {
+    ++nRuns;
+    EXPECT_EQ(dialog.nGetKind(), kPlacesProject);
+    EXPECT_TRUE(dialog.bIsOpenDialog());
+    EXPECT_NE(dialog.sGetFilter().Find("*.vgv"), -1);
+    EXPECT_EQ(dialog.m_sInitialDir.str(), sProjects.str()) << "the projects folder";
+    if (!bChoose) return IDCANCEL;
+    CStringArray paths;
+    paths.Add(sStoredPath(CString(TEGVALD_SAMPLE)));
+    dialog.vSetResult(paths, sStoredPath(CString(fs::path(TEGVALD_SAMPLE).parent_path().string())));
+    return IDOK;
+  });
+  app.pGetMainFrame()->vOnCommand(ID_FILE_OPEN);
+  EXPECT_TRUE(app.GetDocuments().empty()) << "cancelled";
+  bChoose = true;
+  app.pGetMainFrame()->vOnCommand(ID_FILE_OPEN);
+  EXPECT_EQ(nRuns, 2);
+  EXPECT_EQ(app.GetDocuments().size(), 1u);
+  SetFileDialogDriver(std::move(previous));
   app.ExitInstance();
 }
 
