@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Circles until the project file holds about 10 MB.
-constexpr int kCircles = 230'000;
+constexpr int kCircles = 280'000;
 
 struct CRBenchPackage {
   fs::path folder;

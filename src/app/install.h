@@ -7,6 +7,11 @@
 // after installing the libraries below the shell. Idempotent.
 void vInstallApp();
 
+// Part of vInstallApp: the main frame as the target of the command-entry
+// bar's keys, and the list forms' share of the selection commands.
+void vInstallShellLinks();
+// Whether the command-entry bar's keys have their target (the main frame).
+bool bHasEntryKeyTarget();
 // What the shell waits for, asked by the program's hook table: the truss
 // lists' list-form factory and the regression-test runner's two entries.
 bool bHasListFormFactory();

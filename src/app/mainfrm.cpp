@@ -30,11 +30,13 @@
 #include "model/command_ids.h"
 #include "model/layers.h"
 #include "platform/ini.h"
+#include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "util/format.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
+#include "widgets/file_dialog.h"
 #include "widgets/menus.h"
 #include "widgets/status_bar.h"
 
@@ -70,6 +72,16 @@ constexpr UINT kCheckedCommands[] = {ID_TOGGLE_SCROLL_MODE,
 // Commands the frame answers whatever window is active.
 constexpr UINT kFrameCommands[] = {ID_FILE_OPEN, ID_APP_EXIT,   ID_APP_ABOUT,      ID_QUICK_REF,
                                    ID_CLOSE_ALL, ID_RESET_BARS, ID_WINDOW_CASCADE, ID_WINDOW_TILE};
+
+// The open command's file dialog: viewer packages, starting in the projects
+// folder, with the project places. The chosen package's path, or empty.
+QString ChooseViewerPackage(QWidget* pParent) {
+  CFileDialogEx dialog(kPlacesProject, TRUE, "vgv", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                       "Viewer packages (*.vgv)|*.vgv|All files (*.*)|*.*||", pParent);
+  vGetSettingString(SETTING_FOLDERS, 2, dialog.m_sInitialDir);
+  if (dialog.DoModal() != IDOK || dialog.GetPathName().IsEmpty()) return QString();
+  return QString::fromUtf8(sNativePath(dialog.GetPathName()).c_str());
+}
 
 }  // namespace
 
@@ -267,10 +279,17 @@ void CMainFrame::vDockDefaultBars() {
 
 void CMainFrame::OnResetBars() {
   const CString sIni = sGetProgramIni();
-  char szNames[1024] = {};
-  nGetIniString(nullptr, nullptr, "", szNames, sizeof szNames, sIni);
+  // Every section name, however many the file holds: a list cut short would
+  // leave layouts behind that the reset is meant to forget.
+  std::vector<char> names(1024);
+  for (;;) {
+    const int nSize = static_cast<int>(names.size());
+    const int nCopied = nGetIniString(nullptr, nullptr, "", names.data(), nSize, sIni);
+    if (nCopied < nSize - 2) break;
+    names.assign(names.size() * 4, '\0');
+  }
   std::vector<CString> sections;
-  for (const char* p = szNames; *p; p += std::strlen(p) + 1) sections.emplace_back(p);
+  for (const char* p = names.data(); *p; p += std::strlen(p) + 1) sections.emplace_back(p);
   for (const CString& sSection : sections)
     if (sSection.Find(kBarLayout) >= 0) bWriteIniString(sSection, nullptr, nullptr, sIni);
   vDockDefaultBars();
@@ -325,10 +344,7 @@ void CMainFrame::vOnCommand(UINT nID) {
   CChildFrame* pFrame = pGetActiveChildFrame();
   switch (nID) {
     case ID_FILE_OPEN: {
-      CString sFolder;
-      vGetSettingString(SETTING_FOLDERS, 2, sFolder);
-      const QString sPath =
-          QFileDialog::getOpenFileName(this, "Open", QString(), "Viewer packages (*.vgv);;All files (*)");
+      const QString sPath = ChooseViewerPackage(this);
       if (!sPath.isEmpty()) m_pApp->OpenDocumentFile(CString(sPath.toUtf8().constData()));
       return;
     }
@@ -458,10 +474,13 @@ void CMainFrame::vSaveOpenDocuments() {
   const CString sSection = sLoadString(IDS_INI_REOPEN_SECTION);
   bWriteIniString(sSection, nullptr, nullptr, sIni);
   CVogDoc* pActive = pGetActiveDocument();
+  // A project of a viewer package is listed by its package: the unpacked
+  // project goes with the program, and only packages open again.
   int n = 1;
   for (CVogDoc* pDoc : m_pApp->GetDocuments())
-    if (pDoc != pActive) bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n++), pDoc->GetPathName(), sIni);
-  if (pActive) bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n), pActive->GetPathName(), sIni);
+    if (pDoc != pActive)
+      bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n++), m_pApp->sGetOpenedPath(pDoc), sIni);
+  if (pActive) bWriteIniString(sSection, sLoadFormat(IDS_INI_REOPEN_KEY, n), m_pApp->sGetOpenedPath(pActive), sIni);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent) {

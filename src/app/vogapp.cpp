@@ -18,6 +18,7 @@
 #include "document/auto_scale.h"
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
+#include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "platform/ini.h"
@@ -193,6 +194,7 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   }
   if (info.m_sTestScript.IsEmpty()) {
     if (!bProcessCommandLineFiles(info)) return false;
+    vCheckSaveInVersion();
     if (CVgvQuickRefDlg::bShowAtStart()) CVgvQuickRefDlg(m_pMainWnd).DoModal();
     return true;
   }
@@ -312,12 +314,30 @@ bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const ch
   return false;
 }
 
+void CVogApp::vCheckSaveInVersion() {
+  if (nGetDefaultSaveKey() == 0) return;
+  // Yes keeps saving for the older version; No (also nobody to ask) goes back to the current one.
+  if (nMessageBox(IDS_ASK_KEEP_SAVE_VERSION, MB_YESNO) == IDYES) return;
+  CString sSection;
+  sSection.LoadString(IDS_INI_SAVE_VERSION_SECTION);
+  bWriteIniInt(sSection, "SaveInVersion", 0, sGetProgramIni());
+  for (CVogDoc* pDoc : m_documents) {
+    pDoc->m_pData->m_nSaveVersionKey = 0;
+    pDoc->m_pData->m_nSaveVersionKey2 = 0;
+  }
+}
+
 // ------------------------------------------------------------ documents
 
 CVogDoc* CVogApp::pFindOpenDocument(const CString& sPath) const {
   for (CVogDoc* pDoc : m_documents)
     if (m_packagePaths.at(pDoc).CompareNoCase(sPath) == 0 || pDoc->GetPathName().CompareNoCase(sPath) == 0) return pDoc;
   return nullptr;
+}
+
+CString CVogApp::sGetOpenedPath(const CVogDoc* pDoc) const {
+  const auto it = m_packagePaths.find(pDoc);
+  return it != m_packagePaths.end() ? it->second : pDoc->GetPathName();
 }
 
 void CVogApp::vGetFrames(std::vector<CVogChildFrame*>& frames) const {

@@ -71,6 +71,8 @@ class CVogApp {
   // Documents and frames.
   CVogDoc* OpenDocumentFile(const CString& sPath);
   CVogDoc* pFindOpenDocument(const CString& sPath) const;
+  // The file the document was opened from: its viewer package, else its own path.
+  CString sGetOpenedPath(const CVogDoc* pDoc) const;
   void vGetFrames(std::vector<CVogChildFrame*>& frames) const;
   const std::vector<CVogDoc*>& GetDocuments() const { return m_documents; }
   // Closes a document with all its frames; the document is deleted.
@@ -82,6 +84,9 @@ class CVogApp {
   bool bProcessCommandLineFiles(const CRCmdLineInfo& info);
   void vReopenAutosaveList();
   void vReopenLastOpen();
+  // At start: projects set to be saved for an older version ask whether to
+  // keep that; No writes the current version back and every open project takes it.
+  void vCheckSaveInVersion();
   // A second instance hands its files to the first and answers false.
   bool bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv);
 

@@ -61,7 +61,8 @@ bool CRAppWidgetLink::bFindDocument(const CString& path, bool bActivate) {
   CVogApp* pApp = pGetVogApp();
   if (!pApp) return false;
   for (CVogDoc* pDoc : pApp->GetDocuments()) {
-    if (pDoc->GetPathName().CompareNoCase(path) != 0) continue;
+    // A project is known by its own path and by the package it came from.
+    if (pDoc->GetPathName().CompareNoCase(path) != 0 && pApp->sGetOpenedPath(pDoc).CompareNoCase(path) != 0) continue;
     CMainFrame* pFrame = pApp->pGetMainFrame();
     if (bActivate && pFrame) {
       for (CChildFrame* pChild : pFrame->GetChildFrames()) {

@@ -33,6 +33,10 @@ enum : UINT {
   IDS_INI_AUTOSAVE_SECTION = 63121,  // "Autosave": the temporary saves
   IDS_INI_AUTOSAVE_KEY = 63122,      // "File%d"
 
+  // The save-in version of new saves: its INI section, and the start's question.
+  IDS_INI_SAVE_VERSION_SECTION = 62670,  // "SaveVersion"
+  IDS_ASK_KEEP_SAVE_VERSION = 65127,     // keep saving projects for an older version?
+
   // File names and filters.
   IDS_FILTER_PROJECTS = 62420,   // "Project files|*.vgp"
   IDS_FILTER_TEMPLATES = 62425,  // "Template files|*.vgt"

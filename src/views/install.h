@@ -8,3 +8,5 @@ void vInstallViews();
 bool bIsDeselecting();
 // What the command engine needs of the plan views; part of vInstallViews.
 void vInstallCommandLink();
+// Whether the snapshot dialog's scale proposer is installed (the hook table asks).
+bool bHasCameraScaleProposer();

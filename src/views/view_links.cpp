@@ -58,6 +58,13 @@ class CRViewDrawLink : public CRDocDrawLink {
 
 bool bIsDeselecting() { return g_bDeselecting; }
 
+bool bHasCameraScaleProposer() {
+  CameraScaleProposer previous = SetCameraScaleProposer(nullptr);
+  const bool bHas = static_cast<bool>(previous);
+  SetCameraScaleProposer(std::move(previous));
+  return bHas;
+}
+
 void vInstallViews() {
   static CRPlanViewLink s_viewLink;
   static CRViewDrawLink s_drawLink;

@@ -112,6 +112,8 @@ TEST_F(ShellLinkTest, TheDialogFrameworkReachesOptionsFlagsDocumentsAndViews) {
   sUpper.MakeUpper();
   EXPECT_TRUE(pGetWidgetLink()->bFindDocument(sUpper, true));
   EXPECT_FALSE(pGetWidgetLink()->bFindDocument(pDoc->GetPathName() + "x", false));
+  EXPECT_TRUE(pGetWidgetLink()->bFindDocument(app.sGetOpenedPath(pDoc), false)) << "by its package too";
+  EXPECT_NE(app.sGetOpenedPath(pDoc).Right(4).CompareNoCase(".vgp"), 0);
 
   // A command to every view: sent at once, or posted for later.
   CVogView* pView = pFrame->pGetActiveChildFrame()->GetView();

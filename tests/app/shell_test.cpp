@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <cstdio>
@@ -13,10 +14,15 @@
 #include "app/regression_link.h"
 #include "app/vogapp.h"
 #include "app_fixture.h"
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
 #include "views/vogdc.h"
 #include "views/vogview.h"
+#include "widgets/file_dialog.h"
 
 namespace {
 
@@ -156,6 +162,87 @@ TEST_F(StartTest, APackageOpenedByARelativePathIsRememberedWhole) {
   app.ExitInstance();
 }
 
+TEST_F(StartTest, AnOlderSaveVersionIsKeptOnlyWhenTheUserSaysSo) {
+  const std::string ini = m_folder / "ZuzUdezuv.ini";
+  for (const int nAnswer : {IDYES, IDNO}) {
+    SCOPED_TRACE(nAnswer);
+    bWriteIniInt("SaveVersion", "SaveInVersion", 3, ini.c_str());
+    bWriteIniInt("General", "ShowQuickRef", 0, ini.c_str());
+    CRScriptedMessages messages;
+    messages.vQueueAnswer(nAnswer);
+    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(2, argv));
+    ASSERT_EQ(messages.Records().size(), 1u);
+    EXPECT_EQ(messages.Records()[0].nStringId, 65127u);
+    const int nKept = nAnswer == IDYES ? 3 : 0;
+    EXPECT_EQ(nGetIniInt("SaveVersion", "SaveInVersion", -1, ini.c_str()), nKept);
+    // The project already open saves as the answer says.
+    ASSERT_EQ(app.GetDocuments().size(), 1u);
+    EXPECT_EQ(app.GetDocuments().front()->m_pData->m_nSaveVersionKey, nKept);
+    EXPECT_EQ(app.GetDocuments().front()->m_pData->m_nSaveVersionKey2, nKept);
+    app.ExitInstance();
+  }
+  // Saving in the current version asks nothing.
+  CRScriptedMessages messages;
+  const char* argv[] = {"tegvald"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  EXPECT_TRUE(messages.Records().empty());
+  app.ExitInstance();
+}
+
+TEST_F(StartTest, TheFlagRReopensThePackagesOpenAtTheLastExit) {
+  const std::string ini = m_folder / "ZuzUdezuv.ini";
+  bWriteIniInt("General", "ShowQuickRef", 0, ini.c_str());
+  {
+    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(2, argv));
+    app.pGetMainFrame()->close();
+    app.ExitInstance();
+  }
+  const char* argv[] = {"tegvald", "-r"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  ASSERT_EQ(app.GetDocuments().size(), 1u) << "the package open at the last exit opens again";
+  EXPECT_NE(app.pFindOpenDocument(CString(fs::path(TEGVALD_SAMPLE).lexically_normal().string())), nullptr);
+  app.ExitInstance();
+}
+
+TEST_F(StartTest, OpenAsksForAViewerPackageInTheProjectsFolder) {
+  bWriteIniInt("General", "ShowQuickRef", 0, (m_folder / "ZuzUdezuv.ini").c_str());
+  const char* argv[] = {"tegvald"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  vSetSettingString(SETTING_FOLDERS, 2, sStoredPath(CString(m_folder.Path().string())));
+  CString sProjects;
+  vGetSettingString(SETTING_FOLDERS, 2, sProjects);
+  ASSERT_NE(sNativePath(sProjects).Find(CString(m_folder.Path().string())), -1);
+  int nRuns = 0;
+  bool bChoose = false;
+  FileDialogDriver previous = SetFileDialogDriver([&](CFileDialogEx& dialog) {
+    ++nRuns;
+    EXPECT_EQ(dialog.nGetKind(), kPlacesProject);
+    EXPECT_TRUE(dialog.bIsOpenDialog());
+    EXPECT_NE(dialog.sGetFilter().Find("*.vgv"), -1);
+    EXPECT_EQ(dialog.m_sInitialDir.str(), sProjects.str()) << "the projects folder";
+    if (!bChoose) return IDCANCEL;
+    CStringArray paths;
+    paths.Add(sStoredPath(CString(TEGVALD_SAMPLE)));
+    dialog.vSetResult(paths, sStoredPath(CString(fs::path(TEGVALD_SAMPLE).parent_path().string())));
+    return IDOK;
+  });
+  app.pGetMainFrame()->vOnCommand(ID_FILE_OPEN);
+  EXPECT_TRUE(app.GetDocuments().empty()) << "cancelled";
+  bChoose = true;
+  app.pGetMainFrame()->vOnCommand(ID_FILE_OPEN);
+  EXPECT_EQ(nRuns, 2);
+  EXPECT_EQ(app.GetDocuments().size(), 1u);
+  SetFileDialogDriver(std::move(previous));
+  app.ExitInstance();
+}
+
 TEST_F(StartTest, AMissingCatalogueStopsTheProgram) {
   const std::string command = "TEGVALD_CATALOGUE=" + (m_folder / "none.lang") + " " TEGVALD_PROGRAM " 2>&1";
   FILE* pPipe = popen(command.c_str(), "r");
@@ -175,6 +262,9 @@ namespace {
 using BarsTest = apptest::ShellTest;
 
 TEST_F(BarsTest, ResettingTheBarsForgetsEverySavedLayout) {
+  // Many sections before the layouts: the list of names is longer than any small buffer.
+  for (int i = 0; i < 150; ++i)
+    bWriteIniString(CString::Formatted("Places_of_some_long_name_%03d", i), "Count", "0", Program().c_str());
   for (const char* pszSection : {"BarStatus", "BarStatus-Bar0", "BarStatus-Summary", "Other"})
     bWriteIniString(pszSection, "State", "x", Program().c_str());
   CVogApp app;

@@ -26,7 +26,6 @@
 #include "widgets/entry_keys.h"
 #include "walls/wall_hooks.h"
 #include "widgets/install.h"
-#include "widgets/small_dlgs.h"
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
 
@@ -40,13 +39,6 @@ bool bHeld(T (*pfnSet)(T)) {
   const T previous = pfnSet(T{});
   pfnSet(previous);
   return previous != T{};
-}
-
-bool bHasCameraScaleProposer() {
-  CameraScaleProposer previous = SetCameraScaleProposer(nullptr);
-  const bool bHas = static_cast<bool>(previous);
-  SetCameraScaleProposer(std::move(previous));
-  return bHas;
 }
 
 }  // namespace
@@ -79,7 +71,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"clipboard picture reader", bHasClipboardPictureReader(), nullptr},
       {"view link", bHeld(&pSetViewLink), nullptr},
       {"widget link", pGetWidgetLink() != nullptr, nullptr},
-      {"command-entry keys' target", pGetEntryKeyTarget() != nullptr, nullptr},
+      {"command-entry keys' target", bHasEntryKeyTarget(), nullptr},
       {"camera scale proposer", bHasCameraScaleProposer(), nullptr},
       {"command engine's list selection", static_cast<bool>(GetCommandEngine().m_fnSelectInLists), nullptr},
       {"list form factory (CRListForm)", bHasListFormFactory(), "the truss list view"},
