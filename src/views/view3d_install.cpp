@@ -5,6 +5,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <memory>
 
 #include "opengl/install.h"
@@ -36,6 +37,13 @@ class CQtOffscreenContext : public COffscreenContext {
 
   bool bRead(CDib& out) override {
     if (!m_pFbo) return false;
+    // The picture is opaque: blending leaves partial alphas in the frame
+    // buffer, which the image would take as premultiplied colours.
+    QOpenGLFunctions* f = m_pContext->functions();
+    f->glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    f->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    f->glClear(GL_COLOR_BUFFER_BIT);
+    f->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     const QImage img = m_pFbo->toImage().convertToFormat(QImage::Format_RGB888);
     out.nWidth = img.width();
     out.nHeight = img.height();
