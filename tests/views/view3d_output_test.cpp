@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "document/numbered_settings.h"
 #include "model/command_ids.h"
 #include "model/document_link.h"
 #include "opengl/install.h"
@@ -23,6 +26,7 @@
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "truss/install.h"
+#include "truss/truss.h"
 #include "views/view3d.h"
 #include "views/view3d_menu.h"
 #include "walls/install.h"
@@ -181,6 +185,49 @@ TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
   EXPECT_TRUE(view.bPrintTo(printer));
   CR3DView::s_pfnPageFrame = nullptr;
   EXPECT_EQ(s_nPasses, 2);
+}
+
+// Option 9 without highlight-at-once: the hovered truss is highlighted only
+// once the cursor has rested on it for 600 ms; moving on clears it.
+TEST(Hover3D, HighlightWaitsForTheCursorToRest) {
+  TestQtApp();
+  CVogDoc doc;
+  CR3DView view(&doc, nullptr, 0);
+  CRTruss a, b;
+  BYTE& option9 = pGetOptions()[9];
+  const BYTE saved = option9;
+  auto wait = [](int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+
+  option9 = 0;
+  view.vSetHighlightAtOnce(true);
+  view.vSetHover(&a, nullptr);
+  EXPECT_EQ(view.pGetHoverTruss(), &a);
+  EXPECT_EQ(view.cursor().shape(), Qt::PointingHandCursor);
+  wait(700);
+  EXPECT_FALSE(view.bIsRested()) << "no rest timer without option 9";
+  view.vSetHover(nullptr, nullptr);
+  EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
+
+  option9 = 1;
+  view.vSetHighlightAtOnce(false);
+  view.vSetHover(&a, nullptr);
+  wait(300);
+  EXPECT_FALSE(view.bIsRested());
+  // A move over the same truss starts the wait again; then it runs out.
+  view.vSetHover(&a, nullptr);
+  wait(700);
+  EXPECT_TRUE(view.bIsRested());
+  // Another truss starts over.
+  view.vSetHover(&b, nullptr);
+  EXPECT_EQ(view.pGetHoverTruss(), &b);
+  EXPECT_FALSE(view.bIsRested());
+  view.vSetHover(nullptr, nullptr);
+  EXPECT_EQ(view.pGetHoverTruss(), nullptr);
+  option9 = saved;
 }
 
 }  // namespace
