@@ -124,7 +124,6 @@ CR3DDrawingObject::CR3DDrawingObject(CVogDoc* pDoc, const CGPoint& start, const 
 }
 
 CR3DDrawingObject::CR3DDrawingObject(const CR3DDrawingObject& other) : CRPolygon(other) {
-  vSetLayer(other.nGetLayer());
   m_pntStart = other.m_pntStart;
   m_pntEnd = other.m_pntEnd;
   vCopyValues(other);

@@ -37,6 +37,7 @@
 #include "views/view3d_menu.h"
 #include "widgets/menu_resource.h"
 #include "widgets/small_dlgs.h"
+#include "widgets/status_bar.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ QImage ImageOf(const CDib& dib) {
 CR3DView::PFN_TrussOfMember CR3DView::s_pfnTrussOfMember = nullptr;
 CR3DView::PFN_TrussPdfPath CR3DView::s_pfnTrussPdfPath = nullptr;
 CR3DView::PFN_PageFrame CR3DView::s_pfnPageFrame = nullptr;
+CR3DView::PFN_ShowObjectInfo CR3DView::s_pfnShowObjectInfo = nullptr;
 
 int nElevationShown(double dAngleZ) {
   const int n = static_cast<int>(dAngleZ);
@@ -257,12 +259,18 @@ void CR3DView::vUpdateCursor() {
 }
 
 void CR3DView::vOnHover(const QPoint& p) {
-  // The status bar's object information of the truss waits for the shell's
-  // object-info text of 3-D views; the highlight needs only the pick.
+  const CRStatusBar* pBar = CRStatusBar::pGetMain();
+  const bool bInfo = pBar && pBar->bIsInfoVisible3D();
+  const bool bHighlight = m_bHighlightAtOnce || bGetOption(kOptionHoverHighlight);
+  // The highlight after a rest needs the pick too, info pane or not.
   CRTruss* pTruss = nullptr;
   CRTriangleKey pMember = nullptr;
-  if (m_bHighlightAtOnce || bGetOption(kOptionHoverHighlight)) pTruss = pPickTruss(p, &pMember);
-  vSetHover(pTruss, pTruss ? pMember : nullptr);
+  if (bInfo || bHighlight) pTruss = pPickTruss(p, &pMember);
+  if (bInfo && s_pfnShowObjectInfo) s_pfnShowObjectInfo(pTruss);
+  if (bHighlight)
+    vSetHover(pTruss, pTruss ? pMember : nullptr);
+  else
+    vSetHover(nullptr, nullptr);
 }
 
 void CR3DView::vSetHover(CRTruss* pTruss, CRTriangleKey pMember) {

@@ -80,6 +80,11 @@ class CR3DView : public CGOpenGLView {
   using PFN_PageFrame = void (*)(CVogDoc* pDoc, QPainter& painter, const QRect& page, int nPass,
                                  std::vector<QRect>& boxes);
   static PFN_PageFrame s_pfnPageFrame;
+  // The object information of a truss (none clears it) in the status bar's
+  // info pane (CMainFrame::vShowObjectInfo of the shell, with the info
+  // settings' text).
+  using PFN_ShowObjectInfo = void (*)(CRTruss* pTruss);
+  static PFN_ShowObjectInfo s_pfnShowObjectInfo;
 
   CR3DView(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent = nullptr);
   ~CR3DView() override;
