@@ -81,6 +81,7 @@ CR3DView::PFN_TrussOfMember CR3DView::s_pfnTrussOfMember = nullptr;
 CR3DView::PFN_TrussPdfPath CR3DView::s_pfnTrussPdfPath = nullptr;
 CR3DView::PFN_PageFrame CR3DView::s_pfnPageFrame = nullptr;
 CR3DView::PFN_ShowObjectInfo CR3DView::s_pfnShowObjectInfo = nullptr;
+CR3DView::PFN_PdfFileName CR3DView::s_pfnPdfFileName = nullptr;
 
 int nElevationShown(double dAngleZ) {
   const int n = static_cast<int>(dAngleZ);
@@ -575,6 +576,19 @@ void CR3DView::OnFilePrint(bool bDirect) {
     if (dlg.exec() != QDialog::Accepted) return;
   }
   bPrintTo(printer);
+  if (nGetIniInt("PDF", "3DToPDF", 0, sGetProgramIni().c_str()) == 0 || !s_pfnPdfFileName) return;
+  const CString sPdf = s_pfnPdfFileName(m_pDoc);
+  const QPageLayout layout = printer.pageLayout();
+  if (!sPdf.IsEmpty()) bPrintToPdf(sPdf, &layout);
+}
+
+bool CR3DView::bPrintToPdf(const CString& sPath, const QPageLayout* pLayout) {
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(QString::fromUtf8(sPath.c_str()));
+  if (pLayout) pdf.setPageLayout(*pLayout);
+  if (m_pDoc) pdf.setDocName(QString::fromUtf8(m_pDoc->GetTitle().c_str()));
+  return bPrintTo(pdf);
 }
 
 void CR3DView::vSelectAt(const QPoint& p) {

@@ -22,6 +22,7 @@
 
 class CVogDoc;
 class CRTruss;
+class QPageLayout;
 class QPainter;
 class QPrinter;
 class QToolBar;
@@ -85,6 +86,10 @@ class CR3DView : public CGOpenGLView {
   // settings' text).
   using PFN_ShowObjectInfo = void (*)(CRTruss* pTruss);
   static PFN_ShowObjectInfo s_pfnShowObjectInfo;
+  // The file of the 3-D printout's PDF copy (printing's PDF names); empty
+  // when none is to be made.
+  using PFN_PdfFileName = CString (*)(CVogDoc* pDoc);
+  static PFN_PdfFileName s_pfnPdfFileName;
 
   CR3DView(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent = nullptr);
   ~CR3DView() override;
@@ -132,7 +137,11 @@ class CR3DView : public CGOpenGLView {
   bool bPrintTo(QPrinter& printer);
   // The same on a page of a painter (page in device units).
   bool bPrintPage(QPainter& painter, const QRect& page);
-  // Print (with the print dialog) and print directly.
+  // The same page into a PDF file through Qt's PDF writer, on the paper of
+  // the layout given (else the writer's default).
+  bool bPrintToPdf(const CString& sPath, const QPageLayout* pLayout = nullptr);
+  // Print (with the print dialog) and print directly; with [PDF] "3DToPDF"
+  // set, a PDF copy follows.
   void OnFilePrint(bool bDirect);
   // The size of the print bitmap for a picture of that size: the longer side
   // at most 1,000 pixels plus [Printer] "OpenGLQuality" per cent of the excess.

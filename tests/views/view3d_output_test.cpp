@@ -138,10 +138,7 @@ TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
   view.resize(400, 300);
   CTempFolder dir;
   const std::string path = dir / "view.pdf";
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(path));
-  ASSERT_TRUE(view.bPrintTo(printer));
+  ASSERT_TRUE(view.bPrintToPdf(path.c_str()));
   const std::string pdf = CTempFolder::Read(path);
   ASSERT_GT(pdf.size(), 4u);
   EXPECT_EQ(pdf.substr(0, 4), "%PDF");
@@ -181,8 +178,7 @@ TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
     if (nPass == 0) boxes.push_back(QRect(page.left(), page.top(), page.width() / 2, page.height() / 2));
   };
   const std::string framed = dir / "framed.pdf";
-  printer.setOutputFileName(QString::fromStdString(framed));
-  EXPECT_TRUE(view.bPrintTo(printer));
+  EXPECT_TRUE(view.bPrintToPdf(framed.c_str()));
   CR3DView::s_pfnPageFrame = nullptr;
   EXPECT_EQ(s_nPasses, 2);
 }
