@@ -29,6 +29,7 @@
 #include "opengl/light_settings.h"
 #include "opengl/offscreen.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 #include "platform/qt/desktop.h"
 #include "platform/resources.h"
 #include "truss/truss.h"
@@ -58,8 +59,11 @@ constexpr int kOptionNoFastDrawing = 10;
 // A right drag up to this many pixels is a click: the context menu.
 constexpr int kMaxClickDrag = 4;
 
-// Print bitmaps: the longer side up to this many pixels in full.
+// Print bitmaps: the longer side up to this many pixels in full; larger
+// than this many megabytes the user is asked once.
 constexpr int kPrintBitmapBase = 1000;
+constexpr int kPrintBitmapAskMegabytes = 64;
+constexpr UINT kIdBitmapMemoryQuestion = 64615;
 
 QImage ImageOf(const CDib& dib) {
   QImage img(dib.nWidth, dib.nHeight, QImage::Format_RGB888);
@@ -534,6 +538,15 @@ void CR3DView::vGetBitmapSize(int nWidth, int nHeight, int& nOutWidth, int& nOut
   nOutHeight = bWide ? S2 : L2;
 }
 
+bool CR3DView::bConfirmBitmapMemory(int nMegabytes) {
+  static bool s_bAsked = false;
+  if (nMegabytes <= kPrintBitmapAskMegabytes || s_bAsked) return true;
+  s_bAsked = true;
+  CString sText = pszGetCatalogueText(kIdBitmapMemoryQuestion);
+  sText.Replace("%d", CString::Formatted("%d", nMegabytes));
+  return nMessageBoxText(sText, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
 bool CR3DView::bPrintTo(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
@@ -559,6 +572,7 @@ bool CR3DView::bPrintPage(QPainter& painter, const QRect& page) {
     const QRect target(QPoint(fit.left, fit.top), QPoint(fit.right - 1, fit.bottom - 1));
     int w = 0, h = 0;
     vGetBitmapSize(target.width(), target.height(), w, h);
+    if (!bConfirmBitmapMemory(nPrintBitmapMegabytes(w, h))) break;
     CDib dib;
     if (w <= 0 || h <= 0 || !bRenderPicture(*m_pRenderer, w, h, dib)) continue;
     painter.drawImage(target, ImageOf(dib));
@@ -853,6 +867,12 @@ bool CR3DView::bOnCommand(UINT nID) {
       return true;
     case ID_3D_ELEVATION:
       OnElevation();
+      return true;
+    case ID_3D_RELOAD_NAMED_TEXTURES:
+      makeCurrent();
+      m_pRenderer->vLoadNamedTextures();
+      m_pRenderer->vDeleteLists();
+      repaint();
       return true;
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:

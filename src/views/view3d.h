@@ -146,6 +146,8 @@ class CR3DView : public CGOpenGLView {
   // The size of the print bitmap for a picture of that size: the longer side
   // at most 1,000 pixels plus [Printer] "OpenGLQuality" per cent of the excess.
   static void vGetBitmapSize(int nWidth, int nHeight, int& nOutWidth, int& nOutHeight);
+  // A print bitmap above 64 MB is confirmed by the user, once per run.
+  static bool bConfirmBitmapMemory(int nMegabytes);
   // Handles a command of the 3-D view; false for ids it does not know.
   bool bOnCommand(UINT nID);
 

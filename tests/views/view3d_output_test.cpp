@@ -20,6 +20,7 @@
 #include "model/document_link.h"
 #include "opengl/install.h"
 #include "opengl/osmesa/osmesa_context.h"
+#include "platform/messages.h"
 #include "roof/building_fixture.h"
 #include "roof/install.h"
 #include "roof/roof_fixtures.h"
@@ -67,6 +68,16 @@ TEST(PrintBitmap, LongSideKeepsAThousandAndAQuarterOfTheRest) {
     EXPECT_EQ(w, c.outW) << c.w << "x" << c.h;
     EXPECT_EQ(h, c.outH) << c.w << "x" << c.h;
   }
+}
+
+TEST(PrintBitmap, LargeBitmapsAreConfirmedOncePerRun) {
+  CRScriptedMessages script;
+  script.vQueueAnswer(IDCANCEL);
+  EXPECT_TRUE(CR3DView::bConfirmBitmapMemory(64)) << "64 MB pass without a question";
+  EXPECT_FALSE(CR3DView::bConfirmBitmapMemory(65));
+  EXPECT_TRUE(CR3DView::bConfirmBitmapMemory(500)) << "asked once only";
+  ASSERT_EQ(script.Records().size(), 1u);
+  EXPECT_NE(std::string(script.Records()[0].sText.c_str()).find("65 MB"), std::string::npos);
 }
 
 // The items of the context menu as the chooser sees them: command ids, with
