@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -281,7 +282,8 @@ void CR3DDrawingObject::vRender3D() const {
   glPushMatrix();
   glDisable(GL_LIGHTING);
   glDisable(GL_TEXTURE_2D);
-  vGlColor4(m_crBody, 1.0 - m_nTransparency / 100.0);
+  // A transparency outside 0..100 from a damaged file draws as its bound.
+  vGlColor4(m_crBody, 1.0 - std::clamp<int>(m_nTransparency, 0, 100) / 100.0);
   const COLORREF oldEdge = nGetLineColor();
   vSetLineColor(m_crBody);
   vPlaceBody();

@@ -21,6 +21,7 @@
 #include "opengl/install.h"
 #include "opengl/osmesa/osmesa_context.h"
 #include "platform/messages.h"
+#include "platform/qt/dialog.h"
 #include "roof/building_fixture.h"
 #include "roof/install.h"
 #include "roof/roof_fixtures.h"
@@ -32,6 +33,7 @@
 #include "views/view3d_menu.h"
 #include "walls/install.h"
 #include "widgets/menus.h"
+#include "widgets/small_dlgs.h"
 
 namespace {
 
@@ -78,6 +80,35 @@ TEST(PrintBitmap, LargeBitmapsAreConfirmedOncePerRun) {
   EXPECT_TRUE(CR3DView::bConfirmBitmapMemory(500)) << "asked once only";
   ASSERT_EQ(script.Records().size(), 1u);
   EXPECT_NE(std::string(script.Records()[0].sText.c_str()).find("65 MB"), std::string::npos);
+}
+
+// The elevation command switches to the parallel projection and turns the
+// model about z to 360 less the angle entered.
+TEST(Elevation, DialogShowsAndSetsTheAngle) {
+  TestQtApp();
+  CVogDoc doc;
+  CR3DView view(&doc, nullptr, 0);
+  ASSERT_FALSE(view.rGetRenderer().bIsParallel());
+  CRScriptedDialogs script;
+  CString sShown;
+  script.vQueue([&](CDialog& dlg) {
+    sShown = dlg.GetDlgItemText(CRElevationDlg::kIdAngle);
+    dlg.SetDlgItemText(CRElevationDlg::kIdAngle, "300");
+    dlg.OnCommand(IDOK);
+  });
+  view.OnElevation();
+  // The parallel camera kept for the switch looks straight at the model.
+  EXPECT_EQ(std::string(sShown.c_str()), "0");
+  EXPECT_TRUE(view.rGetRenderer().bIsParallel());
+  EXPECT_DOUBLE_EQ(view.rGetRenderer().m_adAngles[2], 60.0);
+  // Shown again as entered; Cancel changes nothing.
+  script.vQueue([&](CDialog& dlg) {
+    sShown = dlg.GetDlgItemText(CRElevationDlg::kIdAngle);
+    dlg.OnCommand(IDCANCEL);
+  });
+  view.OnElevation();
+  EXPECT_EQ(std::string(sShown.c_str()), "300");
+  EXPECT_DOUBLE_EQ(view.rGetRenderer().m_adAngles[2], 60.0);
 }
 
 // The items of the context menu as the chooser sees them: command ids, with
