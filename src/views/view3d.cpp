@@ -30,12 +30,15 @@
 #include "opengl/offscreen.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/resources.h"
 #include "truss/truss.h"
 #include "views/draw_alt.h"
 #include "views/view3d_light_dlg.h"
 #include "views/view3d_menu.h"
+#include "views/view3d_resolution_dlg.h"
+#include "widgets/file_dialog.h"
 #include "widgets/menu_resource.h"
 #include "widgets/small_dlgs.h"
 #include "widgets/status_bar.h"
@@ -64,6 +67,9 @@ constexpr int kMaxClickDrag = 4;
 constexpr int kPrintBitmapBase = 1000;
 constexpr int kPrintBitmapAskMegabytes = 64;
 constexpr UINT kIdBitmapMemoryQuestion = 64615;
+// Picture export: the places of the file dialog and its filter list.
+constexpr int kPicturePlaces = 3;
+constexpr UINT kIdPictureFilter = 64180;
 
 QImage ImageOf(const CDib& dib) {
   QImage img(dib.nWidth, dib.nHeight, QImage::Format_RGB888);
@@ -538,6 +544,45 @@ void CR3DView::vGetBitmapSize(int nWidth, int nHeight, int& nOutWidth, int& nOut
   nOutHeight = bWide ? S2 : L2;
 }
 
+bool CR3DView::bExportPicture(const CString& sPath, int nWidth, int nHeight) {
+  if (!m_bExtentsDone) {
+    m_pRenderer->vComputeExtents();
+    m_bExtentsDone = true;
+  }
+  CDib dib;
+  if (nWidth <= 0 || nHeight <= 0 || !bRenderPicture(*m_pRenderer, nWidth, nHeight, dib)) return false;
+  CString sLower = sPath;
+  sLower.MakeLower();
+  const bool bJpeg = sLower.Right(4) == ".jpg" || sLower.Right(5) == ".jpeg";
+  if (!bJpeg) return bWriteBmp(dib, sPath);
+  return ImageOf(dib).save(QString::fromUtf8(sPath.c_str()), "JPG", 100);
+}
+
+void CR3DView::OnExportBitmap() {
+  CRSetResolutionDlg dlg(this);
+  const CRWindowRect rc = ClientRect();
+  dlg.vSetWindowSize(rc.right, rc.bottom);
+  if (dlg.exec() != QDialog::Accepted) return;
+  int w = 0, h = 0;
+  dlg.vGetSize(w, h);
+  CString sName = m_pDoc ? m_pDoc->GetPathName() : CString();
+  const int nDot = sName.ReverseFind('.');
+  if (nDot > 0) sName = sName.Left(nDot);
+  CFileDialogEx file(kPicturePlaces, FALSE, "bmp", sName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     pszGetCatalogueText(kIdPictureFilter), this);
+  if (file.DoModal() != IDOK) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool bOk = bExportPicture(file.GetPathName(), w, h);
+  QGuiApplication::restoreOverrideCursor();
+  if (!bOk) nMessageBoxText(CString::Formatted("%s: the picture could not be written.", file.GetPathName().c_str()));
+}
+
+void CR3DView::OnCopyBitmap() {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  vCopyWindowToClipboard(this);
+  QGuiApplication::restoreOverrideCursor();
+}
+
 bool CR3DView::bConfirmBitmapMemory(int nMegabytes) {
   static bool s_bAsked = false;
   if (nMegabytes <= kPrintBitmapAskMegabytes || s_bAsked) return true;
@@ -867,6 +912,12 @@ bool CR3DView::bOnCommand(UINT nID) {
       return true;
     case ID_3D_ELEVATION:
       OnElevation();
+      return true;
+    case ID_3D_EXPORT_BITMAP:
+      OnExportBitmap();
+      return true;
+    case ID_3D_COPY_BITMAP:
+      OnCopyBitmap();
       return true;
     case ID_3D_RELOAD_NAMED_TEXTURES:
       makeCurrent();

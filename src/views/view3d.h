@@ -140,6 +140,14 @@ class CR3DView : public CGOpenGLView {
   // The same page into a PDF file through Qt's PDF writer, on the paper of
   // the layout given (else the writer's default).
   bool bPrintToPdf(const CString& sPath, const QPageLayout* pLayout = nullptr);
+  // A picture of the scene of that size into a file: JPEG (quality 100) for
+  // a ".jpg" or ".jpeg" name, else BMP. False when it could not be rendered
+  // or written.
+  bool bExportPicture(const CString& sPath, int nWidth, int nHeight);
+  // Picture export with its size dialog and file dialog (32969), and the
+  // window's picture on the clipboard (32970).
+  void OnExportBitmap();
+  void OnCopyBitmap();
   // Print (with the print dialog) and print directly; with [PDF] "3DToPDF"
   // set, a PDF copy follows.
   void OnFilePrint(bool bDirect);

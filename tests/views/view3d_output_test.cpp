@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <QSlider>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -31,6 +32,7 @@
 #include "truss/truss.h"
 #include "views/view3d.h"
 #include "views/view3d_menu.h"
+#include "views/view3d_resolution_dlg.h"
 #include "walls/install.h"
 #include "widgets/menus.h"
 #include "widgets/small_dlgs.h"
@@ -266,6 +268,56 @@ TEST(Hover3D, HighlightWaitsForTheCursorToRest) {
   view.vSetHover(nullptr, nullptr);
   EXPECT_EQ(view.pGetHoverTruss(), nullptr);
   option9 = saved;
+}
+
+TEST(PictureExport, ResolutionDialogOffersWidthsInStepsOfFour) {
+  TestQtApp();
+  CRSetResolutionDlg dlg;
+  const struct { int cx, cy, w, h; } cases[] = {{50, 40, 100, 80}, {20000, 10000, 10000, 5000}, {403, 300, 400, 297}};
+  for (const auto& c : cases) {
+    dlg.vSetWindowSize(c.cx, c.cy);
+    int w = 0, h = 0;
+    dlg.vGetSize(w, h);
+    EXPECT_EQ(w, c.w) << c.cx;
+    EXPECT_EQ(h, c.h) << c.cx;
+    EXPECT_EQ(dlg.pGetSlider()->value(), c.w / 4);
+  }
+  EXPECT_EQ(dlg.pGetSlider()->minimum(), 25);
+  EXPECT_EQ(dlg.pGetSlider()->maximum(), 2500);
+  // A 4:3 window; the slider at 250 gives 1000 pixels.
+  dlg.vSetWindowSize(800, 600);
+  dlg.pGetSlider()->setValue(250);
+  EXPECT_EQ(std::string(dlg.sGetSizeText().c_str()), "1000 x 750");
+  // 2 x the 16-bit picture: 2 x 750 x 2000 bytes.
+  EXPECT_EQ(std::string(dlg.sGetMemoryText().c_str()), "2 MB");
+}
+
+TEST(PictureExport, BmpOrJpegByTheFileName) {
+  TestQtApp();
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, rooftest::Roof::kHip);
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  CRShowMode show;
+  for (int n : {7, 23, 25, 26, 51}) show.vSetValue(n, 1);
+  CR3DView view(&doc, &show, 0);
+  CTempFolder dir;
+  const std::string bmp = dir / "view.bmp", jpg = dir / "view.JPG";
+  ASSERT_TRUE(view.bExportPicture(bmp.c_str(), 320, 200));
+  ASSERT_TRUE(view.bExportPicture(jpg.c_str(), 320, 200));
+  const QImage a(QString::fromStdString(bmp)), b(QString::fromStdString(jpg));
+  EXPECT_EQ(a.size(), QSize(320, 200));
+  EXPECT_EQ(b.size(), QSize(320, 200));
+  EXPECT_EQ(CTempFolder::Read(bmp).substr(0, 2), "BM");
+  EXPECT_EQ(CTempFolder::Read(jpg).substr(0, 2), "\xFF\xD8");
+  int nRoof = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor c = a.pixelColor(x, y);
+      if (c.red() - c.green() > 30) ++nRoof;
+    }
+  EXPECT_GT(nRoof, 320 * 200 / 20);
+  EXPECT_FALSE(view.bExportPicture((dir / "missing/view.bmp").c_str(), 320, 200));
 }
 
 }  // namespace
