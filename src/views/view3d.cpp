@@ -30,6 +30,7 @@
 #include "opengl/offscreen.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/resources.h"
@@ -571,10 +572,12 @@ void CR3DView::OnExportBitmap() {
   CFileDialogEx file(kPicturePlaces, FALSE, "bmp", sName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      pszGetCatalogueText(kIdPictureFilter), this);
   if (file.DoModal() != IDOK) return;
+  // The dialog answers in the stored form of paths.
+  const CString sPath = sNativePath(file.GetPathName());
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool bOk = bExportPicture(file.GetPathName(), w, h);
+  const bool bOk = bExportPicture(sPath, w, h);
   QGuiApplication::restoreOverrideCursor();
-  if (!bOk) nMessageBoxText(CString::Formatted("%s: the picture could not be written.", file.GetPathName().c_str()));
+  if (!bOk) nMessageBoxText(CString::Formatted("%s: the picture could not be written.", sPath.c_str()));
 }
 
 void CR3DView::OnCopyBitmap() {
@@ -636,7 +639,7 @@ void CR3DView::OnFilePrint(bool bDirect) {
   }
   bPrintTo(printer);
   if (nGetIniInt("PDF", "3DToPDF", 0, sGetProgramIni().c_str()) == 0 || !s_pfnPdfFileName) return;
-  const CString sPdf = s_pfnPdfFileName(m_pDoc);
+  const CString sPdf = sNativePath(s_pfnPdfFileName(m_pDoc));
   const QPageLayout layout = printer.pageLayout();
   if (!sPdf.IsEmpty()) bPrintToPdf(sPdf, &layout);
 }
