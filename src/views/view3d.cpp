@@ -192,6 +192,11 @@ bool CR3DView::bSetPerspective(double dAspect) {
 bool CR3DView::bSetViewTransform() { return m_pRenderer->bSetViewTransform(); }
 
 void CR3DView::OnUpdate() {
+  // The hovered truss may be gone with the change.
+  m_pHoverTruss = nullptr;
+  m_pHoverMember = nullptr;
+  m_bRested = false;
+  vDeleteHoverList();
   if (context()) {
     makeCurrent();
     m_pRenderer->vDeleteLists();
