@@ -238,3 +238,8 @@ QWidget* pNew3DWindow(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurre
 // The renderer's hooks, the 3-D drawing of walls and the off-screen context
 // of the program. Idempotent.
 void vInstallViews3D();
+// The frame buffer's picture as a 24-bit bottom-up DIB, its colours taken as
+// they are whatever alpha the frame buffer holds (a picture is opaque).
+struct CDib;
+class QImage;
+void vFrameImageToDib(const QImage& frame, CDib& out);

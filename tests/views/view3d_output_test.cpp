@@ -20,6 +20,7 @@
 #include "model/command_ids.h"
 #include "model/document_link.h"
 #include "opengl/install.h"
+#include "opengl/offscreen.h"
 #include "opengl/osmesa/osmesa_context.h"
 #include "platform/messages.h"
 #include "platform/qt/dialog.h"
@@ -318,6 +319,25 @@ TEST(PictureExport, BmpOrJpegByTheFileName) {
     }
   EXPECT_GT(nRoof, 320 * 200 / 20);
   EXPECT_FALSE(view.bExportPicture((dir / "missing/view.bmp").c_str(), 320, 200));
+}
+
+// Blending leaves alphas below 1 in the frame buffer; read as premultiplied
+// they turned a pink roof green in printed and exported pictures.
+TEST(OffscreenPicture, FrameColoursAreTakenAsTheyAre) {
+  QImage frame(4, 2, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(Qt::white);
+  frame.setPixel(1, 0, qRgba(244, 208, 208, 51));  // pink, alpha 0.2
+  CDib dib;
+  vFrameImageToDib(frame, dib);
+  ASSERT_EQ(dib.nWidth, 4);
+  ASSERT_EQ(dib.nHeight, 2);
+  int r = 0, g = 0, b = 0;
+  vGetDibPixel(dib, 1, 0, r, g, b);
+  EXPECT_EQ(r, 244);
+  EXPECT_EQ(g, 208);
+  EXPECT_EQ(b, 208);
+  vGetDibPixel(dib, 0, 1, r, g, b);
+  EXPECT_EQ(r + g + b, 3 * 255);
 }
 
 }  // namespace
