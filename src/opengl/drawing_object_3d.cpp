@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -124,7 +125,6 @@ CR3DDrawingObject::CR3DDrawingObject(CVogDoc* pDoc, const CGPoint& start, const 
 }
 
 CR3DDrawingObject::CR3DDrawingObject(const CR3DDrawingObject& other) : CRPolygon(other) {
-  vSetLayer(other.nGetLayer());
   m_pntStart = other.m_pntStart;
   m_pntEnd = other.m_pntEnd;
   vCopyValues(other);
@@ -282,7 +282,8 @@ void CR3DDrawingObject::vRender3D() const {
   glPushMatrix();
   glDisable(GL_LIGHTING);
   glDisable(GL_TEXTURE_2D);
-  vGlColor4(m_crBody, 1.0 - m_nTransparency / 100.0);
+  // A transparency outside 0..100 from a damaged file draws as its bound.
+  vGlColor4(m_crBody, 1.0 - std::clamp<int>(m_nTransparency, 0, 100) / 100.0);
   const COLORREF oldEdge = nGetLineColor();
   vSetLineColor(m_crBody);
   vPlaceBody();

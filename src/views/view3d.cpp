@@ -29,14 +29,20 @@
 #include "opengl/light_settings.h"
 #include "opengl/offscreen.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/resources.h"
 #include "truss/truss.h"
 #include "views/draw_alt.h"
 #include "views/view3d_light_dlg.h"
 #include "views/view3d_menu.h"
+#include "views/view3d_resolution_dlg.h"
+#include "widgets/file_dialog.h"
 #include "widgets/menu_resource.h"
 #include "widgets/small_dlgs.h"
+#include "widgets/status_bar.h"
 
 namespace {
 
@@ -57,8 +63,14 @@ constexpr int kOptionNoFastDrawing = 10;
 // A right drag up to this many pixels is a click: the context menu.
 constexpr int kMaxClickDrag = 4;
 
-// Print bitmaps: the longer side up to this many pixels in full.
+// Print bitmaps: the longer side up to this many pixels in full; larger
+// than this many megabytes the user is asked once.
 constexpr int kPrintBitmapBase = 1000;
+constexpr int kPrintBitmapAskMegabytes = 64;
+constexpr UINT kIdBitmapMemoryQuestion = 64615;
+// Picture export: the places of the file dialog and its filter list.
+constexpr int kPicturePlaces = 3;
+constexpr UINT kIdPictureFilter = 64180;
 
 QImage ImageOf(const CDib& dib) {
   QImage img(dib.nWidth, dib.nHeight, QImage::Format_RGB888);
@@ -79,6 +91,8 @@ QImage ImageOf(const CDib& dib) {
 CR3DView::PFN_TrussOfMember CR3DView::s_pfnTrussOfMember = nullptr;
 CR3DView::PFN_TrussPdfPath CR3DView::s_pfnTrussPdfPath = nullptr;
 CR3DView::PFN_PageFrame CR3DView::s_pfnPageFrame = nullptr;
+CR3DView::PFN_ShowObjectInfo CR3DView::s_pfnShowObjectInfo = nullptr;
+CR3DView::PFN_PdfFileName CR3DView::s_pfnPdfFileName = nullptr;
 
 int nElevationShown(double dAngleZ) {
   const int n = static_cast<int>(dAngleZ);
@@ -178,6 +192,11 @@ bool CR3DView::bSetPerspective(double dAspect) {
 bool CR3DView::bSetViewTransform() { return m_pRenderer->bSetViewTransform(); }
 
 void CR3DView::OnUpdate() {
+  // The hovered truss may be gone with the change.
+  m_pHoverTruss = nullptr;
+  m_pHoverMember = nullptr;
+  m_bRested = false;
+  vDeleteHoverList();
   if (context()) {
     makeCurrent();
     m_pRenderer->vDeleteLists();
@@ -257,12 +276,18 @@ void CR3DView::vUpdateCursor() {
 }
 
 void CR3DView::vOnHover(const QPoint& p) {
-  // The status bar's object information of the truss waits for the shell's
-  // object-info text of 3-D views; the highlight needs only the pick.
+  const CRStatusBar* pBar = CRStatusBar::pGetMain();
+  const bool bInfo = pBar && pBar->bIsInfoVisible3D();
+  const bool bHighlight = m_bHighlightAtOnce || bGetOption(kOptionHoverHighlight);
+  // The highlight after a rest needs the pick too, info pane or not.
   CRTruss* pTruss = nullptr;
   CRTriangleKey pMember = nullptr;
-  if (m_bHighlightAtOnce || bGetOption(kOptionHoverHighlight)) pTruss = pPickTruss(p, &pMember);
-  vSetHover(pTruss, pTruss ? pMember : nullptr);
+  if (bInfo || bHighlight) pTruss = pPickTruss(p, &pMember);
+  if (bInfo && s_pfnShowObjectInfo) s_pfnShowObjectInfo(pTruss);
+  if (bHighlight)
+    vSetHover(pTruss, pTruss ? pMember : nullptr);
+  else
+    vSetHover(nullptr, nullptr);
 }
 
 void CR3DView::vSetHover(CRTruss* pTruss, CRTriangleKey pMember) {
@@ -525,6 +550,56 @@ void CR3DView::vGetBitmapSize(int nWidth, int nHeight, int& nOutWidth, int& nOut
   nOutHeight = bWide ? S2 : L2;
 }
 
+bool CR3DView::bExportPicture(const CString& sPath, int nWidth, int nHeight) {
+  if (!m_bExtentsDone) {
+    m_pRenderer->vComputeExtents();
+    m_bExtentsDone = true;
+  }
+  CDib dib;
+  if (nWidth <= 0 || nHeight <= 0 || !bRenderPicture(*m_pRenderer, nWidth, nHeight, dib)) return false;
+  CString sLower = sPath;
+  sLower.MakeLower();
+  const bool bJpeg = sLower.Right(4) == ".jpg" || sLower.Right(5) == ".jpeg";
+  if (!bJpeg) return bWriteBmp(dib, sPath);
+  return ImageOf(dib).save(QString::fromUtf8(sPath.c_str()), "JPG", 100);
+}
+
+void CR3DView::OnExportBitmap() {
+  CRSetResolutionDlg dlg(this);
+  const CRWindowRect rc = ClientRect();
+  dlg.vSetWindowSize(rc.right, rc.bottom);
+  if (dlg.exec() != QDialog::Accepted) return;
+  int w = 0, h = 0;
+  dlg.vGetSize(w, h);
+  CString sName = m_pDoc ? m_pDoc->GetPathName() : CString();
+  const int nDot = sName.ReverseFind('.');
+  if (nDot > 0) sName = sName.Left(nDot);
+  CFileDialogEx file(kPicturePlaces, FALSE, "bmp", sName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     pszGetCatalogueText(kIdPictureFilter), this);
+  if (file.DoModal() != IDOK) return;
+  // The dialog answers in the stored form of paths.
+  const CString sPath = sNativePath(file.GetPathName());
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool bOk = bExportPicture(sPath, w, h);
+  QGuiApplication::restoreOverrideCursor();
+  if (!bOk) nMessageBoxText(CString::Formatted("%s: the picture could not be written.", sPath.c_str()));
+}
+
+void CR3DView::OnCopyBitmap() {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  vCopyWindowToClipboard(this);
+  QGuiApplication::restoreOverrideCursor();
+}
+
+bool CR3DView::bConfirmBitmapMemory(int nMegabytes) {
+  static bool s_bAsked = false;
+  if (nMegabytes <= kPrintBitmapAskMegabytes || s_bAsked) return true;
+  s_bAsked = true;
+  CString sText = pszGetCatalogueText(kIdBitmapMemoryQuestion);
+  sText.Replace("%d", CString::Formatted("%d", nMegabytes));
+  return nMessageBoxText(sText, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
 bool CR3DView::bPrintTo(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
@@ -550,6 +625,7 @@ bool CR3DView::bPrintPage(QPainter& painter, const QRect& page) {
     const QRect target(QPoint(fit.left, fit.top), QPoint(fit.right - 1, fit.bottom - 1));
     int w = 0, h = 0;
     vGetBitmapSize(target.width(), target.height(), w, h);
+    if (!bConfirmBitmapMemory(nPrintBitmapMegabytes(w, h))) break;
     CDib dib;
     if (w <= 0 || h <= 0 || !bRenderPicture(*m_pRenderer, w, h, dib)) continue;
     painter.drawImage(target, ImageOf(dib));
@@ -567,6 +643,19 @@ void CR3DView::OnFilePrint(bool bDirect) {
     if (dlg.exec() != QDialog::Accepted) return;
   }
   bPrintTo(printer);
+  if (nGetIniInt("PDF", "3DToPDF", 0, sGetProgramIni().c_str()) == 0 || !s_pfnPdfFileName) return;
+  const CString sPdf = sNativePath(s_pfnPdfFileName(m_pDoc));
+  const QPageLayout layout = printer.pageLayout();
+  if (!sPdf.IsEmpty()) bPrintToPdf(sPdf, &layout);
+}
+
+bool CR3DView::bPrintToPdf(const CString& sPath, const QPageLayout* pLayout) {
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(QString::fromUtf8(sPath.c_str()));
+  if (pLayout) pdf.setPageLayout(*pLayout);
+  if (m_pDoc) pdf.setDocName(QString::fromUtf8(m_pDoc->GetTitle().c_str()));
+  return bPrintTo(pdf);
 }
 
 void CR3DView::vSelectAt(const QPoint& p) {
@@ -831,6 +920,18 @@ bool CR3DView::bOnCommand(UINT nID) {
       return true;
     case ID_3D_ELEVATION:
       OnElevation();
+      return true;
+    case ID_3D_EXPORT_BITMAP:
+      OnExportBitmap();
+      return true;
+    case ID_3D_COPY_BITMAP:
+      OnCopyBitmap();
+      return true;
+    case ID_3D_RELOAD_NAMED_TEXTURES:
+      makeCurrent();
+      m_pRenderer->vLoadNamedTextures();
+      m_pRenderer->vDeleteLists();
+      repaint();
       return true;
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:

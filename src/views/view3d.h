@@ -22,6 +22,7 @@
 
 class CVogDoc;
 class CRTruss;
+class QPageLayout;
 class QPainter;
 class QPrinter;
 class QToolBar;
@@ -80,6 +81,15 @@ class CR3DView : public CGOpenGLView {
   using PFN_PageFrame = void (*)(CVogDoc* pDoc, QPainter& painter, const QRect& page, int nPass,
                                  std::vector<QRect>& boxes);
   static PFN_PageFrame s_pfnPageFrame;
+  // The object information of a truss (none clears it) in the status bar's
+  // info pane (CMainFrame::vShowObjectInfo of the shell, with the info
+  // settings' text).
+  using PFN_ShowObjectInfo = void (*)(CRTruss* pTruss);
+  static PFN_ShowObjectInfo s_pfnShowObjectInfo;
+  // The file of the 3-D printout's PDF copy (printing's PDF names); empty
+  // when none is to be made.
+  using PFN_PdfFileName = CString (*)(CVogDoc* pDoc);
+  static PFN_PdfFileName s_pfnPdfFileName;
 
   CR3DView(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent = nullptr);
   ~CR3DView() override;
@@ -127,11 +137,25 @@ class CR3DView : public CGOpenGLView {
   bool bPrintTo(QPrinter& printer);
   // The same on a page of a painter (page in device units).
   bool bPrintPage(QPainter& painter, const QRect& page);
-  // Print (with the print dialog) and print directly.
+  // The same page into a PDF file through Qt's PDF writer, on the paper of
+  // the layout given (else the writer's default).
+  bool bPrintToPdf(const CString& sPath, const QPageLayout* pLayout = nullptr);
+  // A picture of the scene of that size into a file: JPEG (quality 100) for
+  // a ".jpg" or ".jpeg" name, else BMP. False when it could not be rendered
+  // or written.
+  bool bExportPicture(const CString& sPath, int nWidth, int nHeight);
+  // Picture export with its size dialog and file dialog (32969), and the
+  // window's picture on the clipboard (32970).
+  void OnExportBitmap();
+  void OnCopyBitmap();
+  // Print (with the print dialog) and print directly; with [PDF] "3DToPDF"
+  // set, a PDF copy follows.
   void OnFilePrint(bool bDirect);
   // The size of the print bitmap for a picture of that size: the longer side
   // at most 1,000 pixels plus [Printer] "OpenGLQuality" per cent of the excess.
   static void vGetBitmapSize(int nWidth, int nHeight, int& nOutWidth, int& nOutHeight);
+  // A print bitmap above 64 MB is confirmed by the user, once per run.
+  static bool bConfirmBitmapMemory(int nMegabytes);
   // Handles a command of the 3-D view; false for ids it does not know.
   bool bOnCommand(UINT nID);
 
@@ -214,3 +238,8 @@ QWidget* pNew3DWindow(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurre
 // The renderer's hooks, the 3-D drawing of walls and the off-screen context
 // of the program. Idempotent.
 void vInstallViews3D();
+// The frame buffer's picture as a 24-bit bottom-up DIB, its colours taken as
+// they are whatever alpha the frame buffer holds (a picture is opaque).
+struct CDib;
+class QImage;
+void vFrameImageToDib(const QImage& frame, CDib& out);

@@ -5,6 +5,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <memory>
 
 #include "opengl/install.h"
@@ -36,22 +37,14 @@ class CQtOffscreenContext : public COffscreenContext {
 
   bool bRead(CDib& out) override {
     if (!m_pFbo) return false;
-    const QImage img = m_pFbo->toImage().convertToFormat(QImage::Format_RGB888);
-    out.nWidth = img.width();
-    out.nHeight = img.height();
-    out.nBitsPerPixel = 24;
-    out.palette.clear();
-    const size_t stride = out.nStride();
-    out.bits.assign(stride * out.nHeight, 0);
-    for (int y = 0; y < out.nHeight; ++y) {
-      const uchar* s = img.constScanLine(out.nHeight - 1 - y);
-      BYTE* d = &out.bits[stride * y];
-      for (int x = 0; x < out.nWidth; ++x) {
-        d[3 * x] = s[3 * x + 2];
-        d[3 * x + 1] = s[3 * x + 1];
-        d[3 * x + 2] = s[3 * x];
-      }
-    }
+    // The picture is opaque: blending leaves partial alphas in the frame
+    // buffer, which the image would take as premultiplied colours.
+    QOpenGLFunctions* f = m_pContext->functions();
+    f->glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    f->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    f->glClear(GL_COLOR_BUFFER_BIT);
+    f->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    vFrameImageToDib(m_pFbo->toImage(), out);
     return true;
   }
 
@@ -75,6 +68,31 @@ class CQtOffscreenContext : public COffscreenContext {
 std::unique_ptr<COffscreenContext> NewQtContext() { return std::make_unique<CQtOffscreenContext>(); }
 
 }  // namespace
+
+void vFrameImageToDib(const QImage& frame, CDib& out) {
+  // The colour channels as they are: an alpha below 1 must not scale them.
+  QImage opaque = frame;
+  if (frame.format() == QImage::Format_ARGB32_Premultiplied || frame.format() == QImage::Format_ARGB32)
+    opaque.reinterpretAsFormat(QImage::Format_RGB32);
+  else if (frame.format() == QImage::Format_RGBA8888_Premultiplied || frame.format() == QImage::Format_RGBA8888)
+    opaque.reinterpretAsFormat(QImage::Format_RGBX8888);
+  const QImage img = opaque.convertToFormat(QImage::Format_RGB888);
+  out.nWidth = img.width();
+  out.nHeight = img.height();
+  out.nBitsPerPixel = 24;
+  out.palette.clear();
+  const size_t stride = out.nStride();
+  out.bits.assign(stride * out.nHeight, 0);
+  for (int y = 0; y < out.nHeight; ++y) {
+    const uchar* src = img.constScanLine(out.nHeight - 1 - y);
+    BYTE* d = &out.bits[stride * y];
+    for (int x = 0; x < out.nWidth; ++x) {
+      d[3 * x] = src[3 * x + 2];
+      d[3 * x + 1] = src[3 * x + 1];
+      d[3 * x + 2] = src[3 * x];
+    }
+  }
+}
 
 void vInstallViews3D() {
   vInstallOpenGL();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "annotation/annotation_support.h"
 #include "document/vogdoc.h"
 #include "geometry/point.h"
 #include "model/show_mode.h"
@@ -294,6 +295,47 @@ TEST(DrawingObject3D, TheBodyShowsInThePicture) {
   EXPECT_GT(countBlue(), 160 * 120 / 20);
   show.vSetValue(kShow3DObjects, 0);
   EXPECT_EQ(countBlue(), 0);
+}
+
+// The plan: footprint, the label (with its pick segment) and, with display
+// item 63 only, a circle and a cross at every crossing.
+TEST(DrawingObject3D, PlanShowsFootprintLabelAndCrossings) {
+  annotest::CDocScope scope;
+  CR3DDrawingObject beam = Box({0, 0, 3000}, {4000, 0, 3000});
+  beam.m_sLabel = "Duct";
+  beam.m_arCrossings.Add(CGPoint(1000, 0, 0));
+  beam.m_arCrossings.Add(CGPoint(3000, 0, 0));
+  size_t nLines[2] = {0, 0};
+  for (const bool bMarks : {false, true}) {
+    SCOPED_TRACE(bMarks);
+    CRShowMode show;
+    show.vSetValue(kShow3DCrossings, bMarks ? 1 : 0);
+    annotest::CDrawPass pass;
+    // The context takes the view's display settings when it is made.
+    pass.m_view.m_pShowMode = &show;
+    pass.m_pCtx = std::make_unique<CRDrawContext>(pass.m_dc, pass.m_view, DRAWOUT_SCREEN, nullptr);
+    pass.ctx().vSetClipRect(CGRect(-1e7, 1e7, 1e7, -1e7));
+    beam.vDraw(&pass.m_dc, &pass.ctx(), 0, 0);
+    EXPECT_EQ(pass.Texts(), std::vector<std::string>({"Duct"}));
+    // Each mark: a circle (drawn as a polyline) and two crossing lines.
+    EXPECT_EQ(pass.m_dc.RecordsOf(CDCRecord::kPolyline).size(), bMarks ? 2u : 0u);
+    nLines[bMarks] = pass.m_dc.RecordsOf(CDCRecord::kLine).size();
+    // The label's pick segment lies along the beam, above it.
+    int nLabel = 0;
+    for (int i = 0; i < pass.m_buffer.nGetCount(); ++i) {
+      const CRPntBufItem& item = pass.m_buffer.GetItem(i);
+      if (item.nShape != CRPntBufItem::kMark || item.pObject != &beam) continue;
+      ++nLabel;
+      EXPECT_NEAR(item.P1.y, item.P2.y, 1e-6);
+      EXPECT_GT(item.P1.y, 50.0);
+    }
+    EXPECT_EQ(nLabel, 1);
+  }
+  EXPECT_EQ(nLines[1], nLines[0] + 4);
+  // Drawing mode 3 draws nothing.
+  annotest::CDrawPass quiet;
+  beam.vDraw(&quiet.m_dc, &quiet.ctx(), 3, 0);
+  EXPECT_TRUE(quiet.Texts().empty());
 }
 
 }  // namespace

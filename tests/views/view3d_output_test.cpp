@@ -4,29 +4,39 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <QSlider>
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "document/numbered_settings.h"
 #include "model/command_ids.h"
 #include "model/document_link.h"
 #include "opengl/install.h"
+#include "opengl/offscreen.h"
 #include "opengl/osmesa/osmesa_context.h"
+#include "platform/messages.h"
+#include "platform/qt/dialog.h"
 #include "roof/building_fixture.h"
 #include "roof/install.h"
 #include "roof/roof_fixtures.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "truss/install.h"
+#include "truss/truss.h"
 #include "views/view3d.h"
 #include "views/view3d_menu.h"
+#include "views/view3d_resolution_dlg.h"
 #include "walls/install.h"
 #include "widgets/menus.h"
+#include "widgets/small_dlgs.h"
 
 namespace {
 
@@ -63,6 +73,45 @@ TEST(PrintBitmap, LongSideKeepsAThousandAndAQuarterOfTheRest) {
     EXPECT_EQ(w, c.outW) << c.w << "x" << c.h;
     EXPECT_EQ(h, c.outH) << c.w << "x" << c.h;
   }
+}
+
+TEST(PrintBitmap, LargeBitmapsAreConfirmedOncePerRun) {
+  CRScriptedMessages script;
+  script.vQueueAnswer(IDCANCEL);
+  EXPECT_TRUE(CR3DView::bConfirmBitmapMemory(64)) << "64 MB pass without a question";
+  EXPECT_FALSE(CR3DView::bConfirmBitmapMemory(65));
+  EXPECT_TRUE(CR3DView::bConfirmBitmapMemory(500)) << "asked once only";
+  ASSERT_EQ(script.Records().size(), 1u);
+  EXPECT_NE(std::string(script.Records()[0].sText.c_str()).find("65 MB"), std::string::npos);
+}
+
+// The elevation command switches to the parallel projection and turns the
+// model about z to 360 less the angle entered.
+TEST(Elevation, DialogShowsAndSetsTheAngle) {
+  TestQtApp();
+  CVogDoc doc;
+  CR3DView view(&doc, nullptr, 0);
+  ASSERT_FALSE(view.rGetRenderer().bIsParallel());
+  CRScriptedDialogs script;
+  CString sShown;
+  script.vQueue([&](CDialog& dlg) {
+    sShown = dlg.GetDlgItemText(CRElevationDlg::kIdAngle);
+    dlg.SetDlgItemText(CRElevationDlg::kIdAngle, "300");
+    dlg.OnCommand(IDOK);
+  });
+  view.OnElevation();
+  // The parallel camera kept for the switch looks straight at the model.
+  EXPECT_EQ(std::string(sShown.c_str()), "0");
+  EXPECT_TRUE(view.rGetRenderer().bIsParallel());
+  EXPECT_DOUBLE_EQ(view.rGetRenderer().m_adAngles[2], 60.0);
+  // Shown again as entered; Cancel changes nothing.
+  script.vQueue([&](CDialog& dlg) {
+    sShown = dlg.GetDlgItemText(CRElevationDlg::kIdAngle);
+    dlg.OnCommand(IDCANCEL);
+  });
+  view.OnElevation();
+  EXPECT_EQ(std::string(sShown.c_str()), "300");
+  EXPECT_DOUBLE_EQ(view.rGetRenderer().m_adAngles[2], 60.0);
 }
 
 // The items of the context menu as the chooser sees them: command ids, with
@@ -134,10 +183,7 @@ TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
   view.resize(400, 300);
   CTempFolder dir;
   const std::string path = dir / "view.pdf";
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(path));
-  ASSERT_TRUE(view.bPrintTo(printer));
+  ASSERT_TRUE(view.bPrintToPdf(path.c_str()));
   const std::string pdf = CTempFolder::Read(path);
   ASSERT_GT(pdf.size(), 4u);
   EXPECT_EQ(pdf.substr(0, 4), "%PDF");
@@ -177,10 +223,121 @@ TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
     if (nPass == 0) boxes.push_back(QRect(page.left(), page.top(), page.width() / 2, page.height() / 2));
   };
   const std::string framed = dir / "framed.pdf";
-  printer.setOutputFileName(QString::fromStdString(framed));
-  EXPECT_TRUE(view.bPrintTo(printer));
+  EXPECT_TRUE(view.bPrintToPdf(framed.c_str()));
   CR3DView::s_pfnPageFrame = nullptr;
   EXPECT_EQ(s_nPasses, 2);
+}
+
+// Option 9 without highlight-at-once: the hovered truss is highlighted only
+// once the cursor has rested on it for 600 ms; moving on clears it.
+TEST(Hover3D, HighlightWaitsForTheCursorToRest) {
+  TestQtApp();
+  CVogDoc doc;
+  CR3DView view(&doc, nullptr, 0);
+  CRTruss a, b;
+  BYTE& option9 = pGetOptions()[9];
+  const BYTE saved = option9;
+  auto wait = [](int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+
+  option9 = 0;
+  view.vSetHighlightAtOnce(true);
+  view.vSetHover(&a, nullptr);
+  EXPECT_EQ(view.pGetHoverTruss(), &a);
+  EXPECT_EQ(view.cursor().shape(), Qt::PointingHandCursor);
+  wait(700);
+  EXPECT_FALSE(view.bIsRested()) << "no rest timer without option 9";
+  view.vSetHover(nullptr, nullptr);
+  EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
+
+  option9 = 1;
+  view.vSetHighlightAtOnce(false);
+  view.vSetHover(&a, nullptr);
+  wait(300);
+  EXPECT_FALSE(view.bIsRested());
+  // A move over the same truss starts the wait again; then it runs out.
+  view.vSetHover(&a, nullptr);
+  wait(700);
+  EXPECT_TRUE(view.bIsRested());
+  // Another truss starts over.
+  view.vSetHover(&b, nullptr);
+  EXPECT_EQ(view.pGetHoverTruss(), &b);
+  EXPECT_FALSE(view.bIsRested());
+  view.vSetHover(nullptr, nullptr);
+  EXPECT_EQ(view.pGetHoverTruss(), nullptr);
+  option9 = saved;
+}
+
+TEST(PictureExport, ResolutionDialogOffersWidthsInStepsOfFour) {
+  TestQtApp();
+  CRSetResolutionDlg dlg;
+  const struct { int cx, cy, w, h; } cases[] = {{50, 40, 100, 80}, {20000, 10000, 10000, 5000}, {403, 300, 400, 297}};
+  for (const auto& c : cases) {
+    dlg.vSetWindowSize(c.cx, c.cy);
+    int w = 0, h = 0;
+    dlg.vGetSize(w, h);
+    EXPECT_EQ(w, c.w) << c.cx;
+    EXPECT_EQ(h, c.h) << c.cx;
+    EXPECT_EQ(dlg.pGetSlider()->value(), c.w / 4);
+  }
+  EXPECT_EQ(dlg.pGetSlider()->minimum(), 25);
+  EXPECT_EQ(dlg.pGetSlider()->maximum(), 2500);
+  // A 4:3 window; the slider at 250 gives 1000 pixels.
+  dlg.vSetWindowSize(800, 600);
+  dlg.pGetSlider()->setValue(250);
+  EXPECT_EQ(std::string(dlg.sGetSizeText().c_str()), "1000 x 750");
+  // 2 x the 16-bit picture: 2 x 750 x 2000 bytes.
+  EXPECT_EQ(std::string(dlg.sGetMemoryText().c_str()), "2 MB");
+}
+
+TEST(PictureExport, BmpOrJpegByTheFileName) {
+  TestQtApp();
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, rooftest::Roof::kHip);
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  CRShowMode show;
+  for (int n : {7, 23, 25, 26, 51}) show.vSetValue(n, 1);
+  CR3DView view(&doc, &show, 0);
+  CTempFolder dir;
+  const std::string bmp = dir / "view.bmp", jpg = dir / "view.JPG";
+  ASSERT_TRUE(view.bExportPicture(bmp.c_str(), 320, 200));
+  ASSERT_TRUE(view.bExportPicture(jpg.c_str(), 320, 200));
+  const QImage a(QString::fromStdString(bmp)), b(QString::fromStdString(jpg));
+  EXPECT_EQ(a.size(), QSize(320, 200));
+  EXPECT_EQ(b.size(), QSize(320, 200));
+  EXPECT_EQ(CTempFolder::Read(bmp).substr(0, 2), "BM");
+  EXPECT_EQ(CTempFolder::Read(jpg).substr(0, 2), "\xFF\xD8");
+  int nRoof = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor c = a.pixelColor(x, y);
+      if (c.red() - c.green() > 30) ++nRoof;
+    }
+  EXPECT_GT(nRoof, 320 * 200 / 20);
+  EXPECT_FALSE(view.bExportPicture((dir / "missing/view.bmp").c_str(), 320, 200));
+}
+
+// Blending leaves alphas below 1 in the frame buffer; read as premultiplied
+// they turned a pink roof green in printed and exported pictures.
+TEST(OffscreenPicture, FrameColoursAreTakenAsTheyAre) {
+  QImage frame(4, 2, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(Qt::white);
+  frame.setPixel(1, 0, qRgba(244, 208, 208, 51));  // pink, alpha 0.2
+  CDib dib;
+  vFrameImageToDib(frame, dib);
+  ASSERT_EQ(dib.nWidth, 4);
+  ASSERT_EQ(dib.nHeight, 2);
+  int r = 0, g = 0, b = 0;
+  vGetDibPixel(dib, 1, 0, r, g, b);
+  EXPECT_EQ(r, 244);
+  EXPECT_EQ(g, 208);
+  EXPECT_EQ(b, 208);
+  vGetDibPixel(dib, 0, 1, r, g, b);
+  EXPECT_EQ(r + g + b, 3 * 255);
 }
 
 }  // namespace
