@@ -70,6 +70,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"selection query dialog", bHeld(&pSetSelQueryHook), "the truss query dialog"},
       {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
       {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), "the roof planes' height dialog"},
+      {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;
