@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QToolButton>
+#include <cstdlib>
 
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
@@ -45,6 +47,46 @@ TEST_F(BarTest, TheTitleShowsTheMenuTextUpToItsTabAndThePromptFollowsIt) {
   // Inputs write the prompt field through the engine.
   m_pView->vSetInput(new CRInpNum(IDS_PROMPT_SELECT, 0, 5), true);
   EXPECT_EQ(m_pBar->sGetPromptText(), CString("Select objects (5): "));
+}
+
+// Every button of the bar shows its picture from the bar's strip, 12 by 12
+// pixels and each its own; without the strip the bar is still made and the
+// buttons show their labels.
+TEST_F(BarTest, EveryButtonShowsItsOwnPicture) {
+  std::vector<QImage> pictures;
+  for (QAction* pAction : m_pBar->actions()) {
+    if (pAction->isSeparator() || pAction->data().toUInt() == 0) continue;
+    SCOPED_TRACE(pAction->data().toUInt());
+    ASSERT_FALSE(pAction->icon().isNull());
+    const QImage picture = pAction->icon().pixmap(12, 12).toImage();
+    EXPECT_EQ(picture.size(), QSize(12, 12));
+    for (const QImage& other : pictures) EXPECT_NE(picture, other) << "two buttons share a picture";
+    pictures.push_back(picture);
+  }
+  EXPECT_EQ(pictures.size(), 8u);
+}
+
+TEST(BarPictures, WithoutTheStripTheButtonsShowTheirLabels) {
+  TestQtApp();
+  const char* pszOld = std::getenv("TEGVALD_CATALOGUE");
+  const std::string sOld = pszOld ? pszOld : "";
+  setenv("TEGVALD_CATALOGUE", "/nonexistent/catalogue.lang", 1);
+  {
+    CRToolEntry bar;
+    EXPECT_TRUE(bar.bCreateControls());
+    int nButtons = 0;
+    for (QAction* pAction : bar.actions()) {
+      if (pAction->isSeparator() || pAction->data().toUInt() == 0) continue;
+      ++nButtons;
+      EXPECT_TRUE(pAction->icon().isNull());
+      EXPECT_FALSE(pAction->text().isEmpty());
+    }
+    EXPECT_EQ(nButtons, 8);
+  }
+  if (pszOld)
+    setenv("TEGVALD_CATALOGUE", sOld.c_str(), 1);
+  else
+    unsetenv("TEGVALD_CATALOGUE");
 }
 
 TEST_F(BarTest, TheFunctionButtonCountsItsUsers) {
