@@ -191,6 +191,36 @@ TEST_F(ToolTest, APanMovesTheOriginAndAPanReleasedOutsideReturns) {
   EXPECT_EQ(Cmd(), pSel);
 }
 
+// While the mouse pans, the view shows its quick picture: the moves do not run
+// the full drawing (which records every object to snap to); the full picture
+// follows the end of the pan.
+TEST_F(ToolTest, APanDrawsTheQuickPictureUntilItEnds) {
+  AddTruss(CGPoint(0, 0), CGPoint(6000, 0));
+  Redraw();
+  ASSERT_GT(m_pView->m_PntBuffer.nGetCount(), 0);
+  Engine().bOnCommand(ID_CMD_SELECT);
+  const QPoint from = Pixel(CGPoint(0, 0));
+  const int nLength = Pixel(CGPoint(6000, 0)).x() - from.x();
+  ASSERT_GT(nLength, 100);
+  Mouse(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+  ASSERT_NE(dynamic_cast<CRCmdPan*>(Cmd()), nullptr);
+  m_pView->m_PntBuffer.vClear();
+  Mouse(QEvent::MouseMove, from + QPoint(60, 0), Qt::MiddleButton, Qt::MiddleButton);
+  const QImage& quick = m_pView->GetPicture();
+  EXPECT_EQ(m_pView->m_PntBuffer.nGetCount(), 0) << "a pan move draws the quick picture only";
+  // Ink within a few pixels above or below a point of the picture.
+  const auto bInk = [&quick](const QPoint& p) {
+    for (int dy = -3; dy <= 3; ++dy)
+      if ((quick.pixel(p + QPoint(0, dy)) & 0xFFFFFF) != 0xFFFFFF) return true;
+    return false;
+  };
+  EXPECT_TRUE(bInk(from + QPoint(60 + nLength - 10, 0))) << "the truss is drawn where the pan has moved it";
+  EXPECT_FALSE(bInk(from + QPoint(30, 0))) << "and no longer where it was";
+  Mouse(QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::MiddleButton, Qt::NoButton);
+  m_pView->GetPicture();
+  EXPECT_GT(m_pView->m_PntBuffer.nGetCount(), 0) << "the full picture follows the pan";
+}
+
 // A point-list command for the step-back test.
 class CPolyCmd : public CRCmdPnts {};
 
