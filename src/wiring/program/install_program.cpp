@@ -92,8 +92,6 @@ std::vector<CRHookState> ProgramHookStates() {
       {"menu query: draw order kept", static_cast<bool>(q.bHasDrawOrder), "the document's drawing order"},
       {"menu query: all drawn last", static_cast<bool>(q.bAllDrawnLast), "the document's drawing order"},
       {"menu query: all drawn first", static_cast<bool>(q.bAllDrawnFirst), "the document's drawing order"},
-      {"menu query: dimension line refers to selection", static_cast<bool>(q.bMLineRefersToSelection),
-       "the context menus' annotation queries"},
       {"menu query: cassette misses a truss", static_cast<bool>(q.bCassetteMissesTruss), "cassettes"},
       {"menu query: load area can exclude", static_cast<bool>(q.bLoadAreaCanExclude), "load areas"},
       {"menu query: load area has excluded", static_cast<bool>(q.bLoadAreaHasExcluded), "load areas"},
