@@ -295,7 +295,11 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_MOVE_TO_BACKGROUND: {
       if (!bEverySelectedIn(sel, {5, 7, 8, 9, 13, 14, 84, 85})) return false;
       for (int i = 0; i < n; ++i)
-        if (sel.nGetItemCode(i) == CODE_MLINE && !bCall(q.bMLineRefersToSelection, sel.pGetItem(i), sel)) return false;
+        if (sel.nGetItemCode(i) == CODE_MLINE) {
+          // Each of its measure points must refer to an object moved with it.
+          const auto* pMLine = dynamic_cast<const CRMLine*>(sel.pGetItem(i));
+          if (!pMLine || !pMLine->bRefersTo(sel, TRUE)) return false;
+        }
       return true;
     }
     case ID_EXTEND_CASSETTE: {

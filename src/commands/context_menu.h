@@ -48,8 +48,6 @@ struct CRMenuQueries {
   std::function<bool(short)> bHasDrawOrder;
   std::function<bool(short, const CRSelAr&)> bAllDrawnLast;
   std::function<bool(short, const CRSelAr&)> bAllDrawnFirst;
-  // Dimension lines: every measure point refers to the selection (CRMPoint::bRefersToAny).
-  std::function<bool(CRObject*, const CRSelAr&)> bMLineRefersToSelection;
   // Cassettes: some selected truss is not held by the cassette's truss list.
   std::function<bool(CRObject*, const std::vector<CRTruss*>&)> bCassetteMissesTruss;
   // Load areas: loads trusses and loaded differs from excluded; has excluded trusses.

@@ -15,8 +15,10 @@
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/vogdoc.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/draw_context.h"
+#include "model/draw_utils.h"
 #include "model/obarray.h"
 #include "platform/messages.h"
 #include "widgets/status_bar.h"
@@ -25,10 +27,14 @@ namespace {
 
 CRPlanLink* g_pPlanLink = nullptr;
 FnAddUndo g_pfnAddUndo = nullptr;
+FnRoofAreaAnalysis g_pfnRoofAreaAnalysis = nullptr;
 
 // Common settings: the roof-surface colour mode and the floor mode (1: floor).
 constexpr int kSettingSurfaceMode = 208;
 constexpr int kSettingFloorMode = 245;
+
+// The class code of the selection command (CRCmdSel).
+constexpr short kCodeCmdSel = 69;
 
 // The test flag that shows a trace box when the truss-plane command is cancelled.
 constexpr int kTraceFlag = 40;
@@ -100,6 +106,12 @@ void vSetDocSelection(CVogDoc* pDoc, CRSelAr* pSelection) {
   }
   if (pDoc->m_pSelection != pSelection) delete pDoc->m_pSelection;
   pDoc->m_pSelection = pSelection;
+}
+
+FnRoofAreaAnalysis pSetRoofAreaAnalysisHook(FnRoofAreaAnalysis fn) {
+  FnRoofAreaAnalysis pOld = g_pfnRoofAreaAnalysis;
+  g_pfnRoofAreaAnalysis = fn;
+  return pOld;
 }
 
 FnAddUndo pSetAddUndoHook(FnAddUndo fn) {
@@ -194,10 +206,16 @@ bool CRCommandEngine::bOnCommand(UINT nID) {
     case ID_CMD_CANCEL:
       vCancelCommand();
       return true;
+    case ID_CMD_CANCEL_ROOF_AREAS:
+      vCancelCommand();
+      if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && g_pfnRoofAreaAnalysis) g_pfnRoofAreaAnalysis(pDoc);
+      return true;
     case ID_CMD_SELECT:
-      m_pCommand->vTerminate();
-      m_nSelMode = 1;
-      vSetCommand(new CRCmdSel(ID_CMD_SELECT));
+      vStartSelection();
+      return true;
+    case ID_SELECT_ALL:
+    case ID_SELECT_ALL_TRUSSES:
+      vSelectAllShown(nID == ID_SELECT_ALL_TRUSSES);
       return true;
     case ID_CMD_SELECT_AREA:
       m_pCommand->vTerminate();
@@ -231,6 +249,24 @@ bool CRCommandEngine::bOnCommand(UINT nID) {
     return true;
   }
   return false;
+}
+
+void CRCommandEngine::vStartSelection() {
+  m_pCommand->vTerminate();
+  m_nSelMode = 1;
+  vSetCommand(new CRCmdSel(ID_CMD_SELECT));
+}
+
+void CRCommandEngine::vSelectAllShown(bool bTrussesOnly) {
+  if (nGetClassCode(m_pCommand) != kCodeCmdSel) vStartSelection();
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return;
+  if (bTrussesOnly)
+    pDoc->vSelectAllTrusses();
+  else
+    pDoc->vSelectAll();
+  vRefreshDocViews(pDoc);
+  vSelectInLists(pDoc);
 }
 
 void CRCommandEngine::vRunStep(UINT nID) {
@@ -286,6 +322,7 @@ bool CRCommandEngine::bHandlesUpdate(UINT nID) const {
     case ID_SURFACE_MODE_OFF:
     case ID_SURFACE_MODE_ON:
     case ID_SURFACE_MODE_SWITCH:
+    case ID_CMD_CANCEL_ROOF_AREAS:
       return true;
     default:
       return nID >= ID_BUILD_FIRST && nID <= ID_BUILD_LAST;
@@ -306,7 +343,8 @@ bool CRCommandEngine::bIsEnabled(UINT nID) const {
     case ID_CMD_SELECT_AREA:
       return pGetCommandDoc() != nullptr;
     case ID_SURFACE_MODE_OFF:
-    case ID_SURFACE_MODE_ON: {
+    case ID_SURFACE_MODE_ON:
+    case ID_CMD_CANCEL_ROOF_AREAS: {
       const CVogDoc* pDoc = pGetCommandDoc();
       return pDoc && pDoc->nGetCommonShort(kSettingFloorMode) != 1;
     }
@@ -330,6 +368,7 @@ bool CRCommandEngine::bIsChecked(UINT nID) const {
       return pDoc && pDoc->m_nCoordMode == 2;
     case ID_CMD_SELECT:
     case ID_CMD_SELECT_AREA:
+    case ID_CMD_CANCEL_ROOF_AREAS:
       return pDoc && m_pCommand->m_nID == nID;
     case ID_SURFACE_MODE_OFF:
       return pDoc && pDoc->nGetCommonShort(kSettingSurfaceMode) == 0;

@@ -136,6 +136,10 @@ class CRCommandEngine {
   // Posted ids run before the next input event; installed once an application exists.
   void vEnsureInputFilter();
   void vSetCoordMode(int nMode);
+  // The selection command as command 32771 starts it.
+  void vStartSelection();
+  // Commands 32884 and 33019: everything, or every truss, the active view shows becomes the selection.
+  void vSelectAllShown(bool bTrussesOnly);
 
   CRCommand* m_pCommand;
   CRCommand* m_pReloadCommand = nullptr;
@@ -165,3 +169,10 @@ void vSetDocSelection(CVogDoc* pDoc, CRSelAr* pSelection);
 using FnAddUndo = void (*)(CVogDoc* pDoc, UINT nID, int nKind);
 FnAddUndo pSetAddUndoHook(FnAddUndo fn);
 void vAddDocUndo(CVogDoc* pDoc, UINT nID, int nKind);
+// The roof-area analysis after command 33231 has gone back to the selection
+// command: looks up the document's roof areas by roof shape again and rebuilds
+// its truss areas, recording an undo point (CRLooker). Waits for the roof
+// areas' lookers and the truss-area run; until installed the command only
+// goes back to the selection command.
+using FnRoofAreaAnalysis = void (*)(CVogDoc* pDoc);
+FnRoofAreaAnalysis pSetRoofAreaAnalysisHook(FnRoofAreaAnalysis fn);

@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
 
@@ -13,6 +16,7 @@
 #include "commands/engine.h"
 #include "commands/plan_link.h"
 #include "model/command_ids.h"
+#include "platform/qt/pictures.h"
 #include "util/format.h"
 
 namespace {
@@ -20,11 +24,13 @@ namespace {
 // The buttons of the bar in their order; 0 is a separator.
 constexpr UINT kButtons[] = {ID_COORD_ABSOLUTE, ID_COORD_RELATIVE, ID_COORD_POLAR, 0, ID_CMD_ESCAPE, ID_CMD_RETURN,
                              ID_CMD_TOGGLE,     ID_CMD_STEP_BACK,  ID_CMD_FUNCTION};
-// Short labels of the buttons (their pictures are the resource library's).
+// Short labels of the buttons, shown where their pictures are missing.
 const char* const kLabels[] = {"A", "R", "P", "", "Esc", "\xe2\x86\xb5", "On", "\xe2\x86\xa9", "F"};
 // Sizes of the bar.
 constexpr int kButtonWidth = 19;
 constexpr int kButtonHeight = 18;
+// The button pictures: one strip, a square of this size per button in the order of the bar.
+constexpr int kPictureSize = 12;
 constexpr int kPlaceholderWidth = 1000;
 constexpr int kPlaceholderMinWidth = 300;
 constexpr int kPromptIndent = 11;
@@ -86,6 +92,19 @@ CRToolEntry::CRToolEntry(QWidget* pParent) : QToolBar(pParent) {
   setWindowTitle("Command");
 }
 
+void CRToolEntry::vSetButtonPictures() {
+  QImage strip;
+  if (!bLoadResourcePicture(IDR_ENTRY_BAR_BUTTONS, strip)) return;
+  int x = 0;
+  for (QAction* pAction : actions()) {
+    if (pAction->isSeparator() || pAction->data().toUInt() == 0) continue;
+    // A strip too short for this button leaves it and the rest with their labels.
+    if (x + kPictureSize > strip.width() || strip.height() < kPictureSize) break;
+    pAction->setIcon(QIcon(QPixmap::fromImage(strip.copy(x, 0, kPictureSize, kPictureSize))));
+    x += kPictureSize;
+  }
+}
+
 CRToolEntry::~CRToolEntry() {
   if (GetCommandEngine().pGetToolEntry() == this) GetCommandEngine().vSetToolEntry(nullptr);
 }
@@ -104,6 +123,7 @@ bool CRToolEntry::bCreateControls() {
     connect(pAction, &QAction::triggered, this, [nID]() { GetCommandEngine().vPostCommand(nID); });
     if (QWidget* pButton = widgetForAction(pAction)) pButton->setFixedSize(kButtonWidth, kButtonHeight);
   }
+  vSetButtonPictures();
   // The function button shows only while an input asks for it.
   for (QAction* pAction : actions())
     if (pAction->data().toUInt() == ID_CMD_FUNCTION) pAction->setVisible(false);

@@ -95,6 +95,8 @@ class CRToolEntry : public QToolBar {
   bool event(QEvent* pEvent) override;
 
  private:
+  // The buttons' pictures from the bar's picture strip; without it they keep their labels.
+  void vSetButtonPictures();
   void vMoveFields(int dx);
   int nButtonWidth() const;
   int nTextWidth(const QString& sText) const;

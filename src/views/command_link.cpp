@@ -71,7 +71,9 @@ class CRPlanViewCommandLink : public CRPlanLink {
   CGViewTransform& Transform(CVogView* pView) override { return pView->m_Transform; }
   bool bShowsMarkers(CVogView* pView) override { return pView->m_bScreen; }
   void vZoomRect(CVogView* pView, const CGRect& rect) override { pView->vZoomToRect(rect); }
-  void vDrawQuick(CVogView* pView) override { pView->vRedraw(); }
+  void vDrawQuick(CVogView* pView) override {
+    pView->vWithClientDC([pView](CDC& dc) { pView->vDrawQuick(dc); });
+  }
   void vRedraw(CVogView* pView) override { pView->vRedraw(); }
   void vWithClientDC(CVogView* pView, const FnDraw& fn) override {
     const CRDrawView view = pView->GetDrawView();

@@ -288,6 +288,31 @@ void CVogView::vRedraw() {
   viewport()->update();
 }
 
+void CVogView::vDrawQuick(CDC& dc) {
+  if (!m_pDoc) return;
+  CVogDoc& doc = *m_pDoc;
+  CRDrawView view = GetDrawView();
+  view.m_pPntBuffer = nullptr;
+  CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+  if (m_bScreen) dc.FillSolidRect(rcClientLogical(), RGB(255, 255, 255));
+  CDC* p = &dc;
+  CRDrawContext* c = &ctx;
+  const CRShowMode& s = m_ShowMode;
+  const auto trusses = [&](int nPass) {
+    doc.vDrawTrussArray(doc.m_pData->m_Trusses.pGetObArray(), p, c, 0, nPass);
+    doc.vDrawTrussArray(doc.m_pData->m_BasicTrusses.pGetObArray(), p, c, 0, nPass);
+  };
+  if (s.bIsOn(SHOW_WALLS1)) doc.vDrawWalls(p, c, 0, 1);
+  if (s.bIsOn(SHOW_WALLS2)) doc.vDrawWalls(p, c, 0, 2);
+  trusses(1);
+  doc.vDrawHelpGeometry(p, c, 0, 1);
+  if (s.bIsOn(SHOW_WALLS3)) doc.vDrawWalls(p, c, 0, 3);
+  doc.vDrawWalls(p, c, 0, 4);
+  doc.vDrawPlanes(p, c, 0, 0);
+  doc.vDrawHelpGeometry(p, c, 0, 2);
+  trusses(2);
+}
+
 void CVogView::resizeEvent(QResizeEvent* pEvent) {
   QAbstractScrollArea::resizeEvent(pEvent);
   vUpdateScrollRange();

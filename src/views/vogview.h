@@ -96,6 +96,11 @@ class CVogView : public QAbstractScrollArea {
   void vEndClientDraw();
   // Renders the picture anew and shows it at once.
   void vRedraw();
+  // The quick picture while panning: the background, then walls, roof planes,
+  // help geometry and the trusses' outlines. Nothing is recorded to snap to,
+  // and texts, dimension lines, markers and bands wait for the full picture
+  // that follows the pan.
+  void vDrawQuick(CDC& dc);
   // The picture as shown (rendered first when out of date).
   const QImage& GetPicture();
   // What a drawing pass of this view needs.

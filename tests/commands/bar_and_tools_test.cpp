@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QToolButton>
+#include <cstdlib>
 
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
@@ -45,6 +47,46 @@ TEST_F(BarTest, TheTitleShowsTheMenuTextUpToItsTabAndThePromptFollowsIt) {
   // Inputs write the prompt field through the engine.
   m_pView->vSetInput(new CRInpNum(IDS_PROMPT_SELECT, 0, 5), true);
   EXPECT_EQ(m_pBar->sGetPromptText(), CString("Select objects (5): "));
+}
+
+// Every button of the bar shows its picture from the bar's strip, 12 by 12
+// pixels and each its own; without the strip the bar is still made and the
+// buttons show their labels.
+TEST_F(BarTest, EveryButtonShowsItsOwnPicture) {
+  std::vector<QImage> pictures;
+  for (QAction* pAction : m_pBar->actions()) {
+    if (pAction->isSeparator() || pAction->data().toUInt() == 0) continue;
+    SCOPED_TRACE(pAction->data().toUInt());
+    ASSERT_FALSE(pAction->icon().isNull());
+    const QImage picture = pAction->icon().pixmap(12, 12).toImage();
+    EXPECT_EQ(picture.size(), QSize(12, 12));
+    for (const QImage& other : pictures) EXPECT_NE(picture, other) << "two buttons share a picture";
+    pictures.push_back(picture);
+  }
+  EXPECT_EQ(pictures.size(), 8u);
+}
+
+TEST(BarPictures, WithoutTheStripTheButtonsShowTheirLabels) {
+  TestQtApp();
+  const char* pszOld = std::getenv("TEGVALD_CATALOGUE");
+  const std::string sOld = pszOld ? pszOld : "";
+  setenv("TEGVALD_CATALOGUE", "/nonexistent/catalogue.lang", 1);
+  {
+    CRToolEntry bar;
+    EXPECT_TRUE(bar.bCreateControls());
+    int nButtons = 0;
+    for (QAction* pAction : bar.actions()) {
+      if (pAction->isSeparator() || pAction->data().toUInt() == 0) continue;
+      ++nButtons;
+      EXPECT_TRUE(pAction->icon().isNull());
+      EXPECT_FALSE(pAction->text().isEmpty());
+    }
+    EXPECT_EQ(nButtons, 8);
+  }
+  if (pszOld)
+    setenv("TEGVALD_CATALOGUE", sOld.c_str(), 1);
+  else
+    unsetenv("TEGVALD_CATALOGUE");
 }
 
 TEST_F(BarTest, TheFunctionButtonCountsItsUsers) {
@@ -147,6 +189,36 @@ TEST_F(ToolTest, APanMovesTheOriginAndAPanReleasedOutsideReturns) {
   EXPECT_NE(dynamic_cast<CRCmdZoom*>(Cmd()), nullptr) << "the middle button with Ctrl zooms";
   Escape();
   EXPECT_EQ(Cmd(), pSel);
+}
+
+// While the mouse pans, the view shows its quick picture: the moves do not run
+// the full drawing (which records every object to snap to); the full picture
+// follows the end of the pan.
+TEST_F(ToolTest, APanDrawsTheQuickPictureUntilItEnds) {
+  AddTruss(CGPoint(0, 0), CGPoint(6000, 0));
+  Redraw();
+  ASSERT_GT(m_pView->m_PntBuffer.nGetCount(), 0);
+  Engine().bOnCommand(ID_CMD_SELECT);
+  const QPoint from = Pixel(CGPoint(0, 0));
+  const int nLength = Pixel(CGPoint(6000, 0)).x() - from.x();
+  ASSERT_GT(nLength, 100);
+  Mouse(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+  ASSERT_NE(dynamic_cast<CRCmdPan*>(Cmd()), nullptr);
+  m_pView->m_PntBuffer.vClear();
+  Mouse(QEvent::MouseMove, from + QPoint(60, 0), Qt::MiddleButton, Qt::MiddleButton);
+  const QImage& quick = m_pView->GetPicture();
+  EXPECT_EQ(m_pView->m_PntBuffer.nGetCount(), 0) << "a pan move draws the quick picture only";
+  // Ink within a few pixels above or below a point of the picture.
+  const auto bInk = [&quick](const QPoint& p) {
+    for (int dy = -3; dy <= 3; ++dy)
+      if ((quick.pixel(p + QPoint(0, dy)) & 0xFFFFFF) != 0xFFFFFF) return true;
+    return false;
+  };
+  EXPECT_TRUE(bInk(from + QPoint(60 + nLength - 10, 0))) << "the truss is drawn where the pan has moved it";
+  EXPECT_FALSE(bInk(from + QPoint(30, 0))) << "and no longer where it was";
+  Mouse(QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::MiddleButton, Qt::NoButton);
+  m_pView->GetPicture();
+  EXPECT_GT(m_pView->m_PntBuffer.nGetCount(), 0) << "the full picture follows the pan";
 }
 
 // A point-list command for the step-back test.

@@ -7,6 +7,7 @@
 
 #include "annotation/line.h"
 #include "annotation/mline.h"
+#include "annotation/mpoint.h"
 #include "annotation/rectangle.h"
 #include "annotation/text.h"
 #include "commands/context_menu.h"
@@ -48,6 +49,35 @@ class ContextMenuTest : public CommandHarness {
 
   std::vector<std::unique_ptr<CObject>> m_objects;
 };
+
+// Moving to the background takes dimension lines only together with every
+// object their measure points refer to, so none is left pointing at an object
+// of the other layer.
+TEST_F(ContextMenuTest, MoveToBackgroundTakesDimensionLinesOnlyWithWhatTheyMeasure) {
+  CRLine* pA = Make<CRLine>(CGPoint(0, 0), CGPoint(1000, 0));
+  CRLine* pB = Make<CRLine>(CGPoint(0, 500), CGPoint(1000, 500));
+  CRText* pText = Make<CRText>();
+  CRMLine* pDim = Make<CRMLine>();
+  pDim->m_arrMPoints.push_back(new CRMPointEnd(new CRIDLine(pA, 1)));
+  pDim->m_arrMPoints.push_back(new CRMPointEnd(new CRIDLine(pB, 1)));
+  const struct {
+    std::vector<CRObject*> selection;
+    short nCode;
+    bool bAllowed;
+    const char* pszWhy;
+  } cases[] = {
+      {{pDim, pA, pB}, 5, true, "both measured lines go along"},
+      {{pDim, pA}, 5, false, "one measured line stays behind"},
+      {{pDim}, 5, false, "the dimension line alone"},
+      {{pA, pB, pText}, 7, true, "lines and texts"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszWhy);
+    Sel().RemoveAll();
+    for (CRObject* p : c.selection) Sel().Add(p);
+    EXPECT_EQ(Allowed(ID_MOVE_TO_BACKGROUND, c.nCode), c.bAllowed);
+  }
+}
 
 TEST_F(ContextMenuTest, TheKindClassifierFollowsItsTable) {
   CRWall* pWall = Make<CRWall>();

@@ -4,6 +4,7 @@
 #include "commands/context_menu.h"
 #include "commands/inputs.h"
 #include "commands/temp_tools.h"
+#include "document/doc_hooks.h"
 #include "harness.h"
 #include "model/command_ids.h"
 #include "widgets/menus.h"
@@ -192,6 +193,98 @@ TEST_F(SelectionTest, EscReleasedAfterAClosedMenuDeselects) {
   QApplication::sendEvent(m_pView, &release);
   EXPECT_EQ(Sel().GetSize(), 0);
   EXPECT_EQ(Engine().m_bMenuClosed, 0);
+}
+
+// Select all and select all trusses take what the active view shows, from
+// whatever command runs: the selection command is started first unless it
+// already runs, and the truss lists are told the new selection.
+class SelectAllTest : public SelectionTest {
+ protected:
+  void SetUp() override {
+    SelectionTest::SetUp();
+    s_pShowMode = &m_pView->m_ShowMode;
+    m_pfnOldFrameSettings = CRDocHooks::Get().pfnGetFrameSettings;
+    CRDocHooks::Get().pfnGetFrameSettings = [](CVogDoc&, CObject** ppShowMode, int** ppLayer) {
+      *ppShowMode = s_pShowMode;
+      *ppLayer = nullptr;
+    };
+    Engine().m_fnSelectInLists = [this](CVogDoc* pDoc, const CObArray& objects) {
+      EXPECT_EQ(pDoc, &Doc());
+      m_nListed = objects.GetSize();
+    };
+  }
+  void TearDown() override {
+    CRDocHooks::Get().pfnGetFrameSettings = m_pfnOldFrameSettings;
+    Engine().m_fnSelectInLists = nullptr;
+    SelectionTest::TearDown();
+  }
+  static inline CRShowMode* s_pShowMode = nullptr;
+  void (*m_pfnOldFrameSettings)(CVogDoc&, CObject**, int**) = nullptr;
+  int m_nListed = -1;
+};
+
+TEST_F(SelectAllTest, SelectAllStartsTheSelectionCommandFromAnotherCommand) {
+  const struct {
+    const char* pszName;
+    UINT nID;
+  } cases[] = {{"select all", ID_SELECT_ALL}, {"select all trusses", ID_SELECT_ALL_TRUSSES}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    Engine().vStartCommand(33140, false, []() { return new CRCommand; });
+    Engine().m_nSelMode = 0;
+    m_nListed = -1;
+    ASSERT_TRUE(Engine().bOnCommand(c.nID));
+    ASSERT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
+    EXPECT_EQ(Cmd()->m_nID, static_cast<UINT>(ID_CMD_SELECT));
+    EXPECT_EQ(Engine().m_nSelMode, 1);
+    EXPECT_EQ(Sel().GetSize(), 3);
+    EXPECT_TRUE(Selected(m_pA) && Selected(m_pB) && Selected(m_pC));
+    EXPECT_EQ(m_nListed, 3) << "the truss lists select the new selection";
+  }
+}
+
+TEST_F(SelectAllTest, TheRunningSelectionCommandStaysAndHiddenTrussesAreLeftOut) {
+  CRCommand* pRunning = Cmd();
+  ASSERT_TRUE(Engine().bOnCommand(ID_SELECT_ALL_TRUSSES));
+  EXPECT_EQ(Cmd(), pRunning) << "the selection command is not started again";
+  EXPECT_EQ(Sel().GetSize(), 3);
+  m_pView->m_ShowMode.vSetValue(6, 0);
+  ASSERT_TRUE(Engine().bOnCommand(ID_SELECT_ALL_TRUSSES));
+  EXPECT_EQ(Sel().GetSize(), 0) << "trusses the view hides are not selected";
+  ASSERT_TRUE(Engine().bOnCommand(ID_SELECT_ALL));
+  EXPECT_EQ(Sel().GetSize(), 0);
+}
+
+// Command 33231 goes back to the selection command, then has the roof areas
+// looked up again; it is offered only outside floor mode.
+TEST_F(SelectionTest, RoofAreaAnalysisCancelsFirstThenAnalysesTheDocument) {
+  static CVogDoc* s_pAnalysed = nullptr;
+  static int s_nSelectedThen = -1;
+  static bool s_bSelectingThen = false;
+  s_pAnalysed = nullptr;
+  const FnRoofAreaAnalysis pfnOld = pSetRoofAreaAnalysisHook([](CVogDoc* pDoc) {
+    s_pAnalysed = pDoc;
+    s_nSelectedThen = pDoc->m_pSelection ? pDoc->m_pSelection->GetSize() : -1;
+    s_bSelectingThen = dynamic_cast<CRCmdSel*>(GetCommandEngine().pGetCommand()) != nullptr;
+  });
+  Click(CGPoint(3000, 0));
+  Run();
+  ASSERT_EQ(Sel().GetSize(), 1);
+  Engine().vStartCommand(33140, false, []() { return new CRCommand; });
+  EXPECT_TRUE(Engine().bIsEnabled(ID_CMD_CANCEL_ROOF_AREAS));
+  ASSERT_TRUE(Engine().bOnCommand(ID_CMD_CANCEL_ROOF_AREAS));
+  EXPECT_EQ(s_pAnalysed, &Doc());
+  EXPECT_EQ(s_nSelectedThen, 0) << "the selection was emptied before the analysis";
+  EXPECT_TRUE(s_bSelectingThen) << "the selection command ran before the analysis";
+  EXPECT_EQ(Engine().m_nSelMode, 0);
+  // Without the analysis installed the command still goes back to the selection command.
+  pSetRoofAreaAnalysisHook(nullptr);
+  Engine().vStartCommand(33140, false, []() { return new CRCommand; });
+  ASSERT_TRUE(Engine().bOnCommand(ID_CMD_CANCEL_ROOF_AREAS));
+  EXPECT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
+  pSetRoofAreaAnalysisHook(pfnOld);
+  Doc().vSetCommonShort(245, 1);
+  EXPECT_FALSE(Engine().bIsEnabled(ID_CMD_CANCEL_ROOF_AREAS)) << "not in floor mode";
 }
 
 }  // namespace

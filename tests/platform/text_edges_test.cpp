@@ -3,9 +3,14 @@
 // only look like UTF-8 (overlong forms, surrogates) taken as code page 1252.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/ini.h"
 #include "platform/tstring.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -108,6 +113,53 @@ TEST(TextEdges, OverlongAndSurrogateFormsAreNotUtf8) {
   }
   // The 1252 reading of an overlong form: "À¯".
   EXPECT_EQ(CString::FromExternal("\xC0\xAF"), CString("\xC3\x80\xC2\xAF"));
+}
+
+// Over the whole printable range of code page 1252, two characters compare
+// equal without case exactly when they are the same or a letter pair, folding
+// goes to the partner or leaves the character as it is, and the order without
+// case is antisymmetric. A fold that joins two unrelated characters, or turns
+// one into a third, would make names in INI files and lists match wrongly.
+TEST(TextEdges, CaseInsensitiveComparisonOverTheWholeCodePage1252) {
+  std::set<std::pair<int, int>> pairs;
+  for (int b = 0x41; b <= 0x5A; ++b) pairs.insert({b, b + 0x20});
+  for (int b = 0xC0; b <= 0xDE; ++b)
+    if (b != 0xD7) pairs.insert({b, b + 0x20});
+  for (const CasePair& p : kPairs1252) pairs.insert({p.nUpper, p.nLower});
+  const auto bPair = [&](int a, int b) { return pairs.count({a, b}) || pairs.count({b, a}); };
+  std::vector<int> bytes;
+  for (int b = 0x20; b <= 0xFF; ++b)
+    if (b != 0x7F) bytes.push_back(b);
+  for (int a : bytes) {
+    const CString sa = From1252(a);
+    CString upper = sa;
+    CString lower = sa;
+    upper.MakeUpper();
+    lower.MakeLower();
+    for (const CString& folded : {upper, lower}) {
+      bool bKnown = folded == sa;
+      for (int b : bytes) bKnown = bKnown || (bPair(a, b) && folded == From1252(b));
+      EXPECT_TRUE(bKnown) << std::hex << "0x" << a << " folds to " << folded.c_str();
+    }
+    for (int b : bytes) {
+      const int r = sa.CompareNoCase(From1252(b));
+      EXPECT_EQ(r == 0, a == b || bPair(a, b)) << std::hex << "0x" << a << " and 0x" << b;
+      EXPECT_EQ(r, -From1252(b).CompareNoCase(sa)) << std::hex << "0x" << a << " and 0x" << b;
+    }
+  }
+}
+
+// A file of a peer whose only bytes above ASCII form an overlong sequence is
+// code page 1252: the bytes C0 AF read as "À¯", never as a slash that could
+// steer a path.
+TEST(TextEdges, AnIniFileWithAnOverlongFormIsReadAsCodePage1252) {
+  CTempFolder dir;
+  const std::string ini = dir.Write("peer.ini",
+                                    "[Paths]\r\nFolder=a\xC0\xAF"
+                                    "b\r\n");
+  EXPECT_EQ(sGetIniString("Paths", "Folder", "", ini.c_str()), CString("a\xC3\x80\xC2\xAF"
+                                                                       "b"));
+  EXPECT_EQ(sGetIniString("Paths", "Folder", "", ini.c_str()).Find('/'), -1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/install.h"
 #include "commands/cmd_sel.h"
+#include "commands/context_menu.h"
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
@@ -105,7 +106,34 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRLineTypeBraceHooks::pfnUses", CRLineTypeBraceHooks::Get().pfnUses != nullptr, "bracing"},
       {"CRLineTypeBraceHooks::pfnRenumber", CRLineTypeBraceHooks::Get().pfnRenumber != nullptr, "bracing"},
       {"CRTrussHooks::pfnTestFlag", CRTrussHooks::Get().pfnTestFlag != nullptr, nullptr},
+      {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
+  // What the context menus ask of the libraries that answer for their objects.
+  const CRMenuQueries& q = GetMenuQueries();
+  constexpr const char* kTrussData = "the truss design data and files";
+  constexpr const char* kRuns = "truss runs (CRRunSet)";
+  constexpr const char* kLists = "the truss list forms";
+  const std::vector<CRHookState> menus = {
+      {"menu query: brace collects trusses", static_cast<bool>(q.bBraceCollectsTrusses), "bracing"},
+      {"menu query: truss has a drawing", static_cast<bool>(q.bTrussHasDrawing), kTrussData},
+      {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), kTrussData},
+      {"menu query: truss design status", static_cast<bool>(q.nTrussDesignStatus), kTrussData},
+      {"menu query: truss toggle value", static_cast<bool>(q.nTrussToggleValue), kTrussData},
+      {"menu query: uneven run", static_cast<bool>(q.bAnyRunUneven), kRuns},
+      {"menu query: valley run", static_cast<bool>(q.bHasValleyRun), kRuns},
+      {"menu query: list has one row", static_cast<bool>(q.bListHasOneRow), kLists},
+      {"menu query: marks can shift", static_cast<bool>(q.bCanShiftMarks), kLists},
+      {"menu query: draw order kept", static_cast<bool>(q.bHasDrawOrder), "the document's drawing order"},
+      {"menu query: all drawn last", static_cast<bool>(q.bAllDrawnLast), "the document's drawing order"},
+      {"menu query: all drawn first", static_cast<bool>(q.bAllDrawnFirst), "the document's drawing order"},
+      {"menu query: cassette misses a truss", static_cast<bool>(q.bCassetteMissesTruss), "cassettes"},
+      {"menu query: load area can exclude", static_cast<bool>(q.bLoadAreaCanExclude), "load areas"},
+      {"menu query: load area has excluded", static_cast<bool>(q.bLoadAreaHasExcluded), "load areas"},
+      {"menu query: line kinds", static_cast<bool>(q.bIsLineKind), "the line kinds of the ant and stretch commands"},
+      {"menu query: layer bar visible", static_cast<bool>(q.bLayerBarVisible), "the main frame's layer bar"},
+      {"menu query: time cases", static_cast<bool>(q.nTimeCases), "loads (time cases)"},
+  };
+  hooks.insert(hooks.end(), menus.begin(), menus.end());
   return hooks;
 }
