@@ -105,7 +105,6 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRListTextBuilders::pfnScabList", CRListTextBuilders::Get().pfnScabList != nullptr, kListTexts},
       {"CRLineTypeBraceHooks::pfnUses", CRLineTypeBraceHooks::Get().pfnUses != nullptr, "bracing"},
       {"CRLineTypeBraceHooks::pfnRenumber", CRLineTypeBraceHooks::Get().pfnRenumber != nullptr, "bracing"},
-      {"CRTrussHooks::pfnTestFlag", CRTrussHooks::Get().pfnTestFlag != nullptr, nullptr},
       {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
