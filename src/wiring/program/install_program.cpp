@@ -8,6 +8,7 @@
 #include "model/view_link.h"
 #include "platform/image_object.h"
 #include "platform/messages.h"
+#include "platform/progress.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/zipfile.h"
 #include "util/log.h"
@@ -15,6 +16,7 @@
 #include "views/view3d.h"
 #include "views/vogview.h"
 #include "widgets/install.h"
+#include "widgets/quantity_memory.h"
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
 
@@ -50,6 +52,7 @@ std::vector<CRHookState> ProgramHookStates() {
   const std::vector<CRHookState> shell = {
       {"message service", bHeld(&pSetMessageService), nullptr},
       {"clipboard picture reader", bHasClipboardPictureReader(), nullptr},
+      {"progress service", bHeld(&pSetProgressService), nullptr},
       {"view link", bHeld(&pSetViewLink), nullptr},
       {"widget link", pGetWidgetLink() != nullptr, nullptr},
       {"active document source", bHasActiveDocumentSource(), nullptr},
@@ -59,6 +62,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRDocHooks::pfnAppendCodeOption", d.pfnAppendCodeOption != nullptr, nullptr},
       {"CRDocHooks::pfnQuitApplication", d.pfnQuitApplication != nullptr, nullptr},
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
+      {"sent-quantity link", bHeld(&pSetQuantityLink), "truss lists (marks, quantities, design status)"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   return hooks;
