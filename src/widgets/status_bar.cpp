@@ -301,3 +301,31 @@ bool CProgressBar::eventFilter(QObject* pWatched, QEvent* pEvent) {
       return QProgressBar::eventFilter(pWatched, pEvent);
   }
 }
+
+namespace {
+
+class CRStatusBarReport : public CRProgressReport {
+ public:
+  explicit CRStatusBarReport(CProgressBar* pBar) : m_pBar(pBar) {}
+  ~CRStatusBarReport() override { delete m_pBar.data(); }
+  void vSetPos(int nPos) override {
+    if (m_pBar) m_pBar->vSetPos(nPos);
+  }
+  void vStepIt() override {
+    if (m_pBar) m_pBar->vStepIt();
+  }
+  bool bIsCancelled() override { return m_pBar && m_pBar->bIsCancelled(); }
+
+ private:
+  // The status bar may go first (the main window closing during the work).
+  QPointer<CProgressBar> m_pBar;
+};
+
+}  // namespace
+
+std::unique_ptr<CRProgressReport> CRStatusBarProgress::pStart(const CString& text, int nMax, bool bCancellable) {
+  auto pBar = std::make_unique<CProgressBar>(text, 100, nMax, false, 0);
+  if (!pBar->bIsCreated()) return nullptr;
+  if (bCancellable) pBar->vEnableCancel();
+  return std::make_unique<CRStatusBarReport>(pBar.release());
+}

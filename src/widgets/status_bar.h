@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <vector>
 
+#include "platform/progress.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -134,4 +135,11 @@ class CProgressBar : public QProgressBar {
   bool m_bCancelEnabled = false;
   bool m_bCancelled = false;
   QElapsedTimer m_sinceEvents;
+};
+
+// Shows the long operations of the libraries below (CRProgress) as a progress
+// bar in pane 0 of the main status bar; cancellable ones stop on Escape.
+class CRStatusBarProgress : public CRProgressService {
+ public:
+  std::unique_ptr<CRProgressReport> pStart(const CString& text, int nMax, bool bCancellable) override;
 };

@@ -7,7 +7,9 @@
 #include <QImage>
 
 #include "platform/image_object.h"
+#include "platform/progress.h"
 #include "support/qt_app.h"
+#include "widgets/status_bar.h"
 
 namespace {
 
@@ -37,6 +39,12 @@ TEST(WidgetsInstall, PicturesOnTheClipboardReachTheImageObject) {
   QGuiApplication::clipboard()->clear();
   EXPECT_FALSE(image.bLoadFromClipboard());
   EXPECT_FALSE(image.bIsLoaded());
+}
+
+TEST(WidgetsInstall, LongOperationsReportToTheStatusBar) {
+  CRProgressService* pService = pSetProgressService(nullptr);
+  pSetProgressService(pService);
+  EXPECT_NE(dynamic_cast<CRStatusBarProgress*>(pService), nullptr);
 }
 
 }  // namespace

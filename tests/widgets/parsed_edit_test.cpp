@@ -212,6 +212,8 @@ TEST_F(ParsedEditTest, ValueOutOfRangeIsRefusedAndNothingWritten) {
     EXPECT_EQ(dlg.bIsOpen(), !c.bAccepted) << c.pszTyped;
     EXPECT_EQ(dlg.m_dSetting, c.dStored) << c.pszTyped;
     EXPECT_EQ(messages.Records().size(), c.bAccepted ? 0u : 1u) << c.pszTyped;
+    // A refused value sends the user back to its field.
+    if (!c.bAccepted) EXPECT_EQ(dlg.focusWidget(), dlg.m_pField) << c.pszTyped;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "platform/progress.h"
 #include "util/format.h"
 #include "widgets/menus.h"
 #include "widgets_fixture.h"
@@ -127,6 +128,45 @@ TEST_F(StatusBarTest, ProgressBarCancelsOnlyWhereAllowed) {
   bar.vEnableCancel();
   QCoreApplication::sendEvent(&m_frame, &escape);
   EXPECT_TRUE(bar.bIsCancelled());
+}
+
+// The libraries below widgets report through CRProgress; the program shows it
+// in pane 0 and a cancellable operation stops on Escape.
+TEST_F(StatusBarTest, LongOperationsBelowReportThroughTheStatusBar) {
+  CRStatusBarProgress service;
+  CRProgressService* pOld = pSetProgressService(&service);
+  // The message goes into the pane only while the bar can be seen.
+  m_frame.show();
+  m_pBar->nOnSetText("Ready");
+  {
+    CRProgress reading("Reading objects", 4);
+    auto bars = m_pBar->findChildren<CProgressBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(m_pBar->sGetPaneText(0), "Reading objects");
+    reading.vStepIt();
+    reading.vStepIt();
+    EXPECT_EQ(bars.front()->value(), 2);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_frame, &escape);
+    // Reading may not be stopped half-way.
+    EXPECT_FALSE(reading.bIsCancelled());
+  }
+  EXPECT_TRUE(m_pBar->findChildren<CProgressBar*>().isEmpty());
+  EXPECT_EQ(m_pBar->sGetPaneText(0), sLoadString(kIdsIdleMessage));
+  {
+    CRProgress searching("Searching", 100, true);
+    EXPECT_FALSE(searching.bIsCancelled());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_frame, &escape);
+    EXPECT_TRUE(searching.bIsCancelled());
+  }
+  // The main window gone during the work: the report goes quietly.
+  {
+    CRProgress printing("Printing", 3);
+    delete m_pBar->findChild<CProgressBar*>();
+    printing.vStepIt();
+  }
+  pSetProgressService(pOld);
 }
 
 TEST(ProgressBarAlone, WithoutAStatusBarNothingHappens) {

@@ -17,6 +17,7 @@
 #include "model/view_link.h"
 #include "platform/image_object.h"
 #include "platform/messages.h"
+#include "platform/progress.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/zipfile.h"
 #include "truss/truss_hooks.h"
@@ -27,6 +28,7 @@
 #include "walls/wall_hooks.h"
 #include "widgets/entry_keys.h"
 #include "widgets/install.h"
+#include "widgets/quantity_memory.h"
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
 
@@ -70,6 +72,7 @@ std::vector<CRHookState> ProgramHookStates() {
   const std::vector<CRHookState> shell = {
       {"message service", bHeld(&pSetMessageService), nullptr},
       {"clipboard picture reader", bHasClipboardPictureReader(), nullptr},
+      {"progress service", bHeld(&pSetProgressService), nullptr},
       {"view link", bHeld(&pSetViewLink), nullptr},
       {"widget link", pGetWidgetLink() != nullptr, nullptr},
       {"command-entry keys' target", bHasEntryKeyTarget(), nullptr},
@@ -106,6 +109,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRLineTypeBraceHooks::pfnUses", CRLineTypeBraceHooks::Get().pfnUses != nullptr, "bracing"},
       {"CRLineTypeBraceHooks::pfnRenumber", CRLineTypeBraceHooks::Get().pfnRenumber != nullptr, "bracing"},
       {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},
+      {"sent-quantity link", bHeld(&pSetQuantityLink), "truss lists (marks, quantities, design status)"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   // What the context menus ask of the libraries that answer for their objects.
