@@ -6,6 +6,8 @@
 #include "annotation/rectangle.h"
 #include "document/doc_hooks.h"
 #include "document/doc_links.h"
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
 #include "model/extents.h"
 
 namespace {
@@ -32,4 +34,13 @@ void vInstallAnnotation() {
   CRIDArc::s_pfnGetPnt = &vArcPoint;
   CRIDRectangle::s_pfnGetPnt = &vRectangleCorner;
   pfnSetMLineBoundTest(&bMLineBoundTo);
+  // Recalculation: dimension lines that no longer validate are deleted (empty
+  // places a damaged read left go first).
+  CRDocSeams::Get().pfnRemoveInvalidMLines = [](CVogDoc& doc) {
+    const CRCurrentDocScope scope(&doc);
+    if (CRMLineAr* pLines = doc.pGetMLineAr()) {
+      vRemoveNulls(*pLines);
+      pLines->vPurgeMLines();
+    }
+  };
 }

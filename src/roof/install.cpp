@@ -1,6 +1,7 @@
 #include "roof/install.h"
 
 #include "document/doc_hooks.h"
+#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "geometry/polygon.h"
 #include "model/document_link.h"
@@ -57,5 +58,10 @@ void vInstallRoof() {
     if (CRWallAr* pWalls = doc.pGetWallAr())
       for (CObject* o : *pWalls)
         if (o) static_cast<CRWall*>(o)->vComputePlaneHeights();
+  };
+  // Recalculation: the roof planes cut their surfaces again.
+  CRDocSeams::Get().pfnUpdateRoofSurfaces = [](CVogDoc& doc) {
+    const CRCurrentDocScope scope(&doc);
+    if (CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr()) pPlanes->vRecutSurfaces();
   };
 }

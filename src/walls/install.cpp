@@ -2,6 +2,7 @@
 
 #include "document/doc_hooks.h"
 #include "document/doc_links.h"
+#include "document/doc_seams.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "model/meas_obj.h"
@@ -15,4 +16,10 @@ void vInstallWalls() {
     pnt = static_cast<CRWall*>(ref.pGetObj())->vGetCornerPnt(ref.m_nSide, ref.m_nCorner, ref.m_nLayer);
   };
   CRDocHooks::Get().pfnStoreMacroDefaults = [](CVogDoc& doc) { vResetWallMacros(&doc); };
+  // Recalculation: every wall updates itself (walls left empty by a damaged
+  // read are skipped by vUpdateWalls).
+  CRDocSeams::Get().pfnUpdateWalls = [](CVogDoc& doc) {
+    const CRCurrentDocScope scope(&doc);
+    if (CRWallAr* pWalls = doc.pGetWallAr()) vUpdateWalls(*pWalls);
+  };
 }
