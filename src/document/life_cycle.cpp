@@ -1,6 +1,8 @@
 // The document's life cycle beyond opening: the work after a project was read,
 // the undo and redo commands, and the recording calls the commands use.
 
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
 #include "document/doc_hooks.h"
@@ -9,6 +11,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/project_folders.h"
+#include "document/version_table.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -100,7 +103,7 @@ bool CVogDoc::bSaveAs(const CString& path, int nVersionKey) {
   m_pData->m_nSaveVersionKey = nVersionKey;
   m_pData->m_nSaveVersionKey2 = nVersionKey;
   SetPathName(path, true);
-  const bool bSaved = OnSaveDocument(path);
+  const bool bSaved = vSaveProject();
   if (!sOldPath.IsEmpty() && sOldPath.CompareNoCase(path) != 0) {
     if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(sOldPath);
     if (m_pLockFile) vReleaseLock(sOldPath);
@@ -192,4 +195,54 @@ void CVogDoc::OnCloseDocument() {
   if (m_pLockFile) vReleaseLock(GetPathName());
   if (bMarked && bArchiveOnClose(0, sFolder, sName, sArchive))
     if (const auto pfn = CRDocSeams::Get().pfnArchiveProject) pfn(sFolder, sName, sArchive);
+}
+
+// ---------------------------------------------------------------- what the shell asks
+
+CString CVogDoc::sGetSaveQuestionName() const {
+  CString name = sGetFileName(sStoredPath(GetPathName()));
+  if (name.IsEmpty()) name = GetTitle();
+  if (name.IsEmpty()) name.LoadString(kIdsUntitled);
+  return name;
+}
+
+bool CVogDoc::bSaveNeedsNewPath() const {
+  return (sGetTitleWithoutCode().IsEmpty() && GetPathName().IsEmpty()) || bPathIsReadOnly() || bPathInUnpackFolder();
+}
+
+bool CVogDoc::bPathInUnpackFolder() const {
+  const CString& folder = m_pData->m_sProjectDir;
+  if (folder.IsEmpty() || GetPathName().IsEmpty()) return false;
+  const std::filesystem::path base = std::filesystem::path(sNativePath(folder).str()).lexically_normal();
+  const std::filesystem::path file = std::filesystem::path(sNativePath(GetPathName()).str()).lexically_normal();
+  const auto rel = file.lexically_relative(base);
+  return !rel.empty() && *rel.begin() != "..";
+}
+
+bool CVogDoc::bPathIsReadOnly() const {
+  const CString& path = GetPathName();
+  if (path.IsEmpty()) return false;
+  const std::string native = sNativePath(path).str();
+  std::error_code error;
+  if (!std::filesystem::exists(native, error)) return false;
+  return access(native.c_str(), W_OK) != 0;
+}
+
+CString CVogDoc::sGetSaveAsName() const {
+  CString name = sGetTitleWithoutCode();
+  name.Remove('*');
+  return name;
+}
+
+CString CVogDoc::sGetSaveAsFolder() const { return sGetPathDir(GetPathName()); }
+
+CString CVogDoc::sGetSaveAsFilter() {
+  CString filter;
+  filter.LoadString(kIdsProjectFilter);
+  const int nBar = filter.Find('|');
+  const CString ext = nBar >= 0 ? filter.Mid(nBar + 1) : CString("*.vgp");
+  CStringArray names;
+  vGetVersionNames(names, false);
+  for (int i = 0; i < names.GetSize(); ++i) filter += "|" + names[i] + "|" + ext;
+  return filter + "||";
 }

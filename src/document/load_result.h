@@ -51,6 +51,11 @@ enum : UINT {
   kIdsDownloadPage = 61997,      // the address of the download page
   kIdsPackageRefused = 62050,    // a viewer package that cannot be opened, with the reason
   kIdsPackageZipFailed = 62031,  // a step of building a viewer package failed
+  kIdsAskToSave = 61699,         // "Save changes to %s?" before a changed project closes
+  kIdsUntitled = 61443,          // the name of a project without path and title
+  kIdsProjectFilter = 62420,     // the project files' filter text and extension
+  kIdsOpenFailed = 61697,        // a template that cannot be read for a new project
+  kIdsBackupFailed = 62143,      // the backup before a save failed, with the reason
 };
 
 // The catalogue id of the message a caller shows for a result; 0 for none

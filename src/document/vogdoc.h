@@ -453,6 +453,25 @@ class CVogDoc : public CDocument {
   // is archived when it was marked for that and the settings agree.
   void OnCloseDocument();
 
+  // ---- What the shell asks the user about the life cycle (the document asks
+  // nobody itself; app/doc_questions.* shows the questions).
+  // The name the ask-to-save question shows: the path's file name, else the
+  // title, else text 61443.
+  CString sGetSaveQuestionName() const;
+  // Whether the save command must ask for a path (a save-as): the project
+  // has no title and no path, its file is read-only, or it lies in a viewer
+  // package's unpack folder, which goes when the project closes.
+  bool bSaveNeedsNewPath() const;
+  bool bPathIsReadOnly() const;
+  bool bPathInUnpackFolder() const;
+  // The save-as dialog's default name (the title without its design-code
+  // suffix, every "*" removed) and initial folder (that of the path).
+  CString sGetSaveAsName() const;
+  CString sGetSaveAsFolder() const;
+  // The file filter of the save-as dialog: the project files, then one entry
+  // per older format, in the order of the save-as keys (nGetVersionKeyAt).
+  static CString sGetSaveAsFilter();
+
   // ---- Folders and output paths: a project from a viewer package takes them
   // from its unpack folder.
   CString sGetSettingsDir() const;
