@@ -1,12 +1,15 @@
 #include "app/doc_questions.h"
 
 #include <QFileDialog>
+#include <memory>
 
+#include "document/doc_hooks.h"
 #include "document/doc_seams.h"
 #include "document/load_result.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "platform/messages.h"
+#include "widgets/status_bar.h"
 
 // ---------------------------------------------------------------- save-as dialog
 
@@ -86,4 +89,40 @@ bool bDocFileSaveAs(CVogDoc& doc, QWidget* pParent) {
   vUpdateViews(doc);
   if (bSaved) doc.vStampGeneralKbi();
   return bSaved;
+}
+
+// ---------------------------------------------------------------- after opening
+
+void vDocReportAfterOpen(const CVogDoc& doc) {
+  if (!doc.bCodeReplacedOnOpen()) return;
+  const auto pfn = CRDocHooks::Get().pfnCodeName;
+  const CString sOld = pfn ? pfn(kDesignCodeRetired) : CString::Formatted("%d", kDesignCodeRetired);
+  const CString sNew = pfn ? pfn(kDesignCodeSuccessor) : CString::Formatted("%d", kDesignCodeSuccessor);
+  CString text;
+  text.Format(kIdsDesignCodeReplaced, sOld, sNew);
+  nMessageBoxText(text, MB_OK | MB_ICONINFORMATION);
+}
+
+namespace {
+
+// The one progress bar of the document's long work; a new one replaces it.
+std::unique_ptr<CProgressBar>& DocProgress() {
+  static std::unique_ptr<CProgressBar> bar;
+  return bar;
+}
+
+}  // namespace
+
+void vInstallDocProgress() {
+  CRDocSeams& s = CRDocSeams::Get();
+  s.pfnProgressBegin = [](UINT nTextId, int nSteps) {
+    DocProgress().reset();
+    CString text;
+    text.LoadString(nTextId);
+    DocProgress() = std::make_unique<CProgressBar>(text, 100, nSteps > 0 ? nSteps : 1);
+  };
+  s.pfnProgressStep = []() {
+    if (DocProgress()) DocProgress()->vStepIt();
+  };
+  s.pfnProgressEnd = []() { DocProgress().reset(); };
 }

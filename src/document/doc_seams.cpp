@@ -66,6 +66,22 @@ void vForEachDocSeam(void (*fn)(const char* pszName, bool bInstalled, const char
       {"pfnPrintLanguage", s.pfnPrintLanguage != nullptr, "printing"},
       {"pfnPrintoutFileName", s.pfnPrintoutFileName != nullptr, "printing"},
       {"pfnArchiveProject", s.pfnArchiveProject != nullptr, "project services (archives)"},
+      {"pfnCollectVariants", s.pfnCollectVariants != nullptr, "truss lists"},
+      {"pfnAddIniTrace", s.pfnAddIniTrace != nullptr, "project services (INI trace)"},
+      {"pfnEndIniTrace", s.pfnEndIniTrace != nullptr, "project services (INI trace)"},
+      {"pfnVariantKbiPath", s.pfnVariantKbiPath != nullptr, "exchange"},
+      {"pfnCheckKbiFiles", s.pfnCheckKbiFiles != nullptr, "truss"},
+      {"pfnReadTrussKbi", s.pfnReadTrussKbi != nullptr, "exchange"},
+      {"pfnDesignStatuses", s.pfnDesignStatuses != nullptr, "truss"},
+      {"pfnUpdateByMark", s.pfnUpdateByMark != nullptr, "truss"},
+      {"pfnReloadKbiData", s.pfnReloadKbiData != nullptr, "exchange"},
+      {"pfnAfterOpenChecks", s.pfnAfterOpenChecks != nullptr, "bracing, truss lists, project services"},
+      {"pfnFirstViewShows", s.pfnFirstViewShows != nullptr, "views"},
+      {"pfnTestFlag", s.pfnTestFlag != nullptr, "shell"},
+      {"pfnProgressBegin", s.pfnProgressBegin != nullptr, "shell (status bar)"},
+      {"pfnProgressStep", s.pfnProgressStep != nullptr, "shell (status bar)"},
+      {"pfnProgressEnd", s.pfnProgressEnd != nullptr, "shell (status bar)"},
+      {"pfnReloadLoadAreaLoads", s.pfnReloadLoadAreaLoads != nullptr, "loads"},
   };
   for (const Entry& e : entries) fn(e.pszName, e.bInstalled, e.pszWaitsFor, pContext);
 }

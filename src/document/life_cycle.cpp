@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include "document/common.h"
 #include "document/doc_hooks.h"
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
@@ -12,6 +13,7 @@
 #include "document/numbered_settings.h"
 #include "document/project_folders.h"
 #include "document/version_table.h"
+#include "model/display_items.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -21,15 +23,81 @@
 
 // ---------------------------------------------------------------- after opening
 
+namespace {
+
+// The status bar's progress, when the shell connected one.
+struct CRProgress {
+  CRProgress(UINT nTextId, int nSteps) {
+    if (const auto pfn = CRDocSeams::Get().pfnProgressBegin) pfn(nTextId, nSteps);
+  }
+  ~CRProgress() {
+    if (const auto pfn = CRDocSeams::Get().pfnProgressEnd) pfn();
+  }
+  CRProgress(const CRProgress&) = delete;
+  CRProgress& operator=(const CRProgress&) = delete;
+  static void vStep() {
+    if (const auto pfn = CRDocSeams::Get().pfnProgressStep) pfn();
+  }
+};
+
+}  // namespace
+
+bool bDesignStatusesNeedConversion(const CVogDoc& doc) {
+  if (doc.nGetCommonShort(kCommonDesignStatusCurrent) != 0) return true;
+  // Results of the design program's own runs lie in "tmp" as "FE*.DAT".
+  const std::filesystem::path tmp = std::filesystem::path(sNativePath(doc.sGetProjectDir()).str()) / "tmp";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() >= 6 && (name[0] == 'F' || name[0] == 'f') && (name[1] == 'E' || name[1] == 'e') &&
+        CString(name.substr(name.size() - 4).c_str()).CompareNoCase(".dat") == 0)
+      return false;
+  }
+  return true;
+}
+
 void CVogDoc::vAfterOpen() {
   const CRCurrentDocScope scope(this);
   const CRDocSeams& s = CRDocSeams::Get();
+  // A design code that no longer exists becomes its successor; the shell tells the user.
+  m_bCodeReplacedOnOpen = m_nDesignCode == kDesignCodeRetired;
+  if (m_bCodeReplacedOnOpen) vSetDesignCode(kDesignCodeSuccessor);
+
+  CStringArray variants;
+  if (s.pfnCollectVariants) s.pfnCollectVariants(*this, variants);
+  if (s.pfnAddIniTrace) {
+    if (s.pfnGeneralKbiPath) s.pfnAddIniTrace(s.pfnGeneralKbiPath(*this));
+    if (s.pfnVariantKbiPath)
+      for (int i = 0; i < variants.GetSize(); ++i) s.pfnAddIniTrace(s.pfnVariantKbiPath(*this, variants[i]));
+  }
+  if (s.pfnCheckKbiFiles) s.pfnCheckKbiFiles(*this);
+  vTakeLinkedTexts();
+
+  CObArray trusses;
+  if (const CObArray* p = m_pData->m_Trusses.pGetObArray()) trusses.Append(*p);
+  const CRProgress progress(kIdsReadingDesignResults, trusses.GetSize() + variants.GetSize());
+  for (CObject* pTruss : trusses) {
+    if (pTruss && s.pfnReadTrussKbi) s.pfnReadTrussKbi(*this, pTruss);
+    CRProgress::vStep();
+  }
+
+  if (s.pfnDesignStatuses) s.pfnDesignStatuses(*this, bDesignStatusesNeedConversion(*this));
   // The project's design statuses are of the current kind from now on.
-  vSetCommonShort(191, 1);
+  vSetCommonShort(kCommonDesignStatusCurrent, 1);
+  if (s.pfnTestFlag && s.pfnTestFlag(kTestFlagRecalcAfterOpen)) vRecalc(4);
   if (s.pfnUpdateHoistLoads) s.pfnUpdateHoistLoads(*this, 1);
+  if (s.pfnFirstViewShows && s.pfnFirstViewShows(*this, SHOW_RECALC_ON_CHANGE)) vRecalc(10);
+
   if (s.pfnUpdateTrussPairs) s.pfnUpdateTrussPairs(*this);
   if (s.pfnRebuildFlaggedTrusses) s.pfnRebuildFlaggedTrusses(*this);
+  if (s.pfnUpdateByMark) s.pfnUpdateByMark(*this);
   if (s.pfnUpdate3DObjects) s.pfnUpdate3DObjects(*this);
+  for (int i = 0; i < variants.GetSize(); ++i) {
+    vReloadKbiData(variants[i]);
+    CRProgress::vStep();
+  }
+  if (s.pfnAfterOpenChecks) s.pfnAfterOpenChecks(*this);
+  if (s.pfnEndIniTrace) s.pfnEndIniTrace();
   if (s.pfnUpdateAllViews) s.pfnUpdateAllViews(*this);
 }
 
@@ -82,18 +150,18 @@ void CVogDoc::OnRedo() {
 
 void CVogDoc::vAfterUndo() {
   const CRDocSeams& s = CRDocSeams::Get();
-  const short nKept = nGetCommonShort(151);
-  vSetCommonShort(151, 0);
+  const short nKept = nGetCommonShort(kCommonQuietDuringUndo);
+  vSetCommonShort(kCommonQuietDuringUndo, 0);
   try {
     if (s.pfnUpdateHoistLoads) s.pfnUpdateHoistLoads(*this, 1);
     if (s.pfnRebuildKbpOrder) s.pfnRebuildKbpOrder(*this);
     vRecalc(10);
     if (s.pfnRefreshAfterUndo) s.pfnRefreshAfterUndo(*this);
   } catch (...) {
-    vSetCommonShort(151, nKept);
+    vSetCommonShort(kCommonQuietDuringUndo, nKept);
     throw;
   }
-  vSetCommonShort(151, nKept);
+  vSetCommonShort(kCommonQuietDuringUndo, nKept);
 }
 
 // ---------------------------------------------------------------- saving
@@ -181,7 +249,7 @@ bool CVogDoc::bNewFromTemplate(const CString& path, const CString& sTemplate) {
   }
   vSetProjectText(4, CString(native.stem().string().c_str()));
   vTakeLinkedTexts();
-  vSetCommonShort(191, 1);
+  vSetCommonShort(kCommonDesignStatusCurrent, 1);
   vSetChanged();
   return true;
 }

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "document/doc_hooks.h"
+#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "platform/file.h"
@@ -150,6 +152,35 @@ TEST_F(DocQuestionsTest, TheSaveAsFilterOffersEveryOlderFormatAfterTheProjectFil
   EXPECT_EQ(filter.Left(23), CString("Project files|*.vgp|Pro"));
   EXPECT_GE(filter.Find("Project of version 2009|*.vgp"), 0);
   EXPECT_EQ(filter.Right(2), CString("||"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocQuestionsTest, AReplacedDesignCodeIsToldWithBothNames) {
+  const CRDocHooks saved = CRDocHooks::Get();
+  CRDocHooks::Get().pfnCodeName = [](int nCode) { return CString::Formatted("Code%d", nCode); };
+  CVogDoc doc;
+  vDocReportAfterOpen(doc);
+  EXPECT_TRUE(m_messages.Records().empty()) << "nothing replaced, nothing told";
+  doc.m_nDesignCode = 11;
+  doc.vAfterOpen();
+  vDocReportAfterOpen(doc);
+  ASSERT_EQ(m_messages.Records().size(), 1u);
+  EXPECT_EQ(m_messages.Records()[0].sText,
+            CString("The design code Code11 is no longer supported. The project now uses the design code Code12."));
+  CRDocHooks::Get() = saved;
+}
+
+TEST_F(DocQuestionsTest, OpeningWithoutAStatusBarShowsNoProgressAndStillFinishes) {
+  const CRDocSeams saved = CRDocSeams::Get();
+  vInstallDocProgress();
+  CRDocSeams::Get().pfnCollectVariants = [](CVogDoc&, CStringArray& v) { v.Add("A"); };
+  CVogDoc doc;
+  doc.vAfterOpen();  // begin, steps and end on a bar that has nowhere to go
+  EXPECT_EQ(doc.nGetCommonShort(191), 1);
+  CRDocSeams::Get() = saved;
 }
 
 }  // namespace
