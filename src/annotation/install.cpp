@@ -4,6 +4,7 @@
 #include "annotation/line_type.h"
 #include "annotation/mline.h"
 #include "annotation/rectangle.h"
+#include "annotation/text.h"
 #include "document/doc_hooks.h"
 #include "document/doc_links.h"
 #include "document/doc_seams.h"
@@ -42,5 +43,12 @@ void vInstallAnnotation() {
       vRemoveNulls(*pLines);
       pLines->vPurgeMLines();
     }
+  };
+  // Macro text: every text, with a font line whenever the font changes.
+  CRDocSeams::Get().pfnWriteTextMacros = [](CVogDoc& doc, CStdioFile& file) {
+    CRMacroTextWriter writer{file, CString()};
+    if (const CObArray* pTexts = doc.m_pData->m_Texts.pGetObArray())
+      for (CObject* o : *pTexts)
+        if (const auto* p = dynamic_cast<const CRText*>(o)) p->vWriteMacroText(writer);
   };
 }

@@ -5,8 +5,11 @@
 #include "document/doc_hooks.h"
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
+#include "model/object.h"
+#include "platform/exceptions.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/stdio_file.h"
 #include "util/pathutil.h"
 
 namespace {
@@ -49,4 +52,21 @@ CString CVogDoc::sGetCurrency() {
   const CString path = pfn(*this);
   if (path.IsEmpty()) return CString();
   return sGetIniString("General", "Currency", "", sNativePath(path).c_str()).Left(80);
+}
+
+// ---------------------------------------------------------------- macro text
+
+void CVogDoc::vExportMacroText(const CString& path) {
+  CStdioFile file;
+  CFileException error;
+  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error)) throw error;
+  const CRCurrentDocScope scope(this);
+  const CRDocSeams& s = CRDocSeams::Get();
+  if (s.pfnWriteWallMacros) s.pfnWriteWallMacros(*this, file);
+  if (s.pfnWriteRoofMacros) s.pfnWriteRoofMacros(*this, file);
+  if (s.pfnWriteTextMacros) s.pfnWriteTextMacros(*this, file);
+  for (CRDrawingObList* pList : {&m_DrawObjs, &m_DrawObjs2})
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+      if (const auto* pObj = dynamic_cast<const CRObject*>(pList->GetNext(pos))) pObj->vWriteMacro(file);
+  file.Close();
 }

@@ -82,6 +82,9 @@ void vForEachDocSeam(void (*fn)(const char* pszName, bool bInstalled, const char
       {"pfnProgressStep", s.pfnProgressStep != nullptr, "shell (status bar)"},
       {"pfnProgressEnd", s.pfnProgressEnd != nullptr, "shell (status bar)"},
       {"pfnReloadLoadAreaLoads", s.pfnReloadLoadAreaLoads != nullptr, "loads"},
+      {"pfnWriteWallMacros", s.pfnWriteWallMacros != nullptr, "walls"},
+      {"pfnWriteRoofMacros", s.pfnWriteRoofMacros != nullptr, "roof"},
+      {"pfnWriteTextMacros", s.pfnWriteTextMacros != nullptr, "annotation"},
   };
   for (const Entry& e : entries) fn(e.pszName, e.bInstalled, e.pszWaitsFor, pContext);
 }

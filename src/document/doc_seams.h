@@ -12,6 +12,7 @@
 #include "platform/tstring.h"
 #include "platform/types.h"
 
+class CStdioFile;
 class CVogDoc;
 
 struct CRDocSeams {
@@ -187,6 +188,12 @@ struct CRDocSeams {
   // The load areas drop their computed loads and read them again from the
   // design-code file of the document's new code (loads).
   PFN_DOC pfnReloadLoadAreaLoads = nullptr;
+
+  // ---- Macro-text export, in this order: wall types and walls (walls), roof
+  // planes (roof), texts (annotation).
+  void (*pfnWriteWallMacros)(CVogDoc& doc, CStdioFile& file) = nullptr;
+  void (*pfnWriteRoofMacros)(CVogDoc& doc, CStdioFile& file) = nullptr;
+  void (*pfnWriteTextMacros)(CVogDoc& doc, CStdioFile& file) = nullptr;
 
   static CRDocSeams& Get();
 };

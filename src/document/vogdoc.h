@@ -436,6 +436,11 @@ class CVogDoc : public CDocument {
   // [General] "Currency" of the design program's general file; empty without one.
   CString sGetCurrency();
 
+  // The project as macro text (".vgi"): wall types, walls, roof planes, texts
+  // and the drawing objects of both lists; a file that cannot be created
+  // raises CFileException.
+  void vExportMacroText(const CString& path);
+
   // ---- Undo snapshots.
   void vAddUndo(UINT nCommand, int nMode = 0);
   void vDropUndo();

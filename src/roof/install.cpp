@@ -6,6 +6,7 @@
 #include "geometry/polygon.h"
 #include "model/document_link.h"
 #include "model/meas_obj.h"
+#include "platform/stdio_file.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "walls/wall.h"
@@ -63,5 +64,12 @@ void vInstallRoof() {
   CRDocSeams::Get().pfnUpdateRoofSurfaces = [](CVogDoc& doc) {
     const CRCurrentDocScope scope(&doc);
     if (CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr()) pPlanes->vRecutSurfaces();
+  };
+  // Macro text: every roof plane's lines (a roof type line only when it changes).
+  CRDocSeams::Get().pfnWriteRoofMacros = [](CVogDoc& doc, CStdioFile& file) {
+    int nLastRoofType = 0;
+    if (const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr())
+      for (CObject* o : *pPlanes)
+        if (o) file.WriteString(static_cast<CRRoofPlane*>(o)->sGetRoofMacro(nLastRoofType));
   };
 }

@@ -6,8 +6,10 @@
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "model/meas_obj.h"
+#include "platform/stdio_file.h"
 #include "walls/wall.h"
 #include "walls/wall_macro.h"
+#include "walls/wall_type.h"
 
 void vInstallWalls() {
   vInstallDocument();  // the records below stand in the document
@@ -21,5 +23,14 @@ void vInstallWalls() {
   CRDocSeams::Get().pfnUpdateWalls = [](CVogDoc& doc) {
     const CRCurrentDocScope scope(&doc);
     if (CRWallAr* pWalls = doc.pGetWallAr()) vUpdateWalls(*pWalls);
+  };
+  // Macro text: the wall types' lines, then every wall's.
+  CRDocSeams::Get().pfnWriteWallMacros = [](CVogDoc& doc, CStdioFile& file) {
+    if (const CObArray* pTypes = doc.pGetWallTypeAr())
+      for (CObject* o : *pTypes)
+        if (o) file.WriteString(static_cast<CRWallType*>(o)->sGetMacroText());
+    if (const CRWallAr* pWalls = doc.pGetWallAr())
+      for (CObject* o : *pWalls)
+        if (o) file.WriteString(static_cast<CRWall*>(o)->sGetMacroText());
   };
 }

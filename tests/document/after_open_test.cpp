@@ -151,3 +151,48 @@ TEST_F(AfterOpenTest, TheCurrencyComesFromTheGeneralFileAndIsEmptyWithoutOne) {
 }
 
 }  // namespace
+
+#include "annotation/line.h"
+#include "annotation/text.h"
+#include "roof/building_fixture.h"
+
+namespace {
+
+// The macro-text export writes the wall types, walls, roof planes, texts and
+// the drawing objects of both lists, in that order, and nothing else.
+TEST(MacroTextExport, TheModelIsWrittenInItsOrderWithoutTrusses) {
+  documenttest::vEnsureCatalogue();
+  documenttest::TempFolder temp;
+  CVogDoc doc;
+  rooftest::FillBuilding(doc);
+  auto* pText = new CRText;
+  pText->m_sText = "Terrace";
+  doc.m_pData->m_Texts.pGetObArray()->Add(pText);
+  doc.m_DrawObjs2.AddTail(new CRLine(CGPoint(1, 2), CGPoint(3, 4)));
+  doc.m_DrawObjs.AddTail(new CRLine(CGPoint(5, 6), CGPoint(7, 8)));
+  doc.pGetTrussAr()->Add(new CRTruss);
+  const std::string path = (temp.Path() / "house.vgi").string();
+  doc.vExportMacroText(CString(path.c_str()));
+  const documenttest::Bytes bytes = documenttest::TempFolder::Read(path);
+  const std::string text(bytes.begin(), bytes.end());
+  const size_t nType = text.find("NewWallTypeEx");
+  const size_t nText = text.find("Terrace");
+  const size_t nFirstLine = text.find("Line 5.00,6.00,7.00,8.00");
+  const size_t nSecondLine = text.find("Line 1.00,2.00,3.00,4.00");
+  ASSERT_NE(nType, std::string::npos);
+  ASSERT_NE(nText, std::string::npos);
+  ASSERT_NE(nFirstLine, std::string::npos);
+  ASSERT_NE(nSecondLine, std::string::npos);
+  EXPECT_LT(nType, nText);
+  EXPECT_LT(nText, nFirstLine) << "drawing objects come after the texts";
+  EXPECT_LT(nFirstLine, nSecondLine) << "the first list before the second";
+  const CString wall = static_cast<CRWall*>(doc.pGetWallAr()->GetAt(0))->sGetMacroText();
+  EXPECT_NE(text.find(wall.str()), std::string::npos) << "every wall writes its lines";
+  EXPECT_LT(text.find(wall.str()), nText);
+  EXPECT_EQ(text.find("Truss"), std::string::npos) << "trusses are not written";
+
+  // A file that cannot be created is the framework's file exception.
+  EXPECT_THROW(doc.vExportMacroText(CString((temp.Path() / "missing" / "x.vgi").c_str())), CFileException);
+}
+
+}  // namespace
