@@ -4,8 +4,11 @@
 #include "annotation/line_type.h"
 #include "annotation/mline.h"
 #include "annotation/rectangle.h"
+#include "annotation/text.h"
 #include "document/doc_hooks.h"
 #include "document/doc_links.h"
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
 #include "model/extents.h"
 
 namespace {
@@ -32,4 +35,20 @@ void vInstallAnnotation() {
   CRIDArc::s_pfnGetPnt = &vArcPoint;
   CRIDRectangle::s_pfnGetPnt = &vRectangleCorner;
   pfnSetMLineBoundTest(&bMLineBoundTo);
+  // Recalculation: dimension lines that no longer validate are deleted (empty
+  // places a damaged read left go first).
+  CRDocSeams::Get().pfnRemoveInvalidMLines = [](CVogDoc& doc) {
+    const CRCurrentDocScope scope(&doc);
+    if (CRMLineAr* pLines = doc.pGetMLineAr()) {
+      vRemoveNulls(*pLines);
+      pLines->vPurgeMLines();
+    }
+  };
+  // Macro text: every text, with a font line whenever the font changes.
+  CRDocSeams::Get().pfnWriteTextMacros = [](CVogDoc& doc, CStdioFile& file) {
+    CRMacroTextWriter writer{file, CString()};
+    if (const CObArray* pTexts = doc.m_pData->m_Texts.pGetObArray())
+      for (CObject* o : *pTexts)
+        if (const auto* p = dynamic_cast<const CRText*>(o)) p->vWriteMacroText(writer);
+  };
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/childfrm.h"
+#include "app/doc_questions.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
 #include "app/widget_link_app.h"
@@ -47,6 +48,7 @@ void vInstallApp() {
   // The libraries below the shell are installed by the composition root
   // (vInstallProgram) before it calls this.
   vInstallAppWidgetLink();
+  vInstallDocProgress();
   CRDocHooks& hooks = CRDocHooks::Get();
   hooks.pfnGetFrameSettings = &vGetFrameSettings;
   hooks.pfnRemoveTempSave = &vRemoveTempSave;

@@ -1,5 +1,7 @@
 #include "app/mainfrm.h"
 
+#include "app/doc_questions.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -349,10 +351,12 @@ void CMainFrame::vOnCommand(UINT nID) {
       return;
     }
     case ID_FILE_CLOSE:
-      if (pFrame) m_pApp->vCloseDocument(pFrame->GetActiveDocument());
+      if (pFrame && bDocSaveModified(*pFrame->GetActiveDocument(), this))
+        m_pApp->vCloseDocument(pFrame->GetActiveDocument());
       return;
     case ID_CLOSE_ALL:
-      while (!m_pApp->GetDocuments().empty()) m_pApp->vCloseDocument(m_pApp->GetDocuments().front());
+      while (!m_pApp->GetDocuments().empty() && bDocSaveModified(*m_pApp->GetDocuments().front(), this))
+        m_pApp->vCloseDocument(m_pApp->GetDocuments().front());
       return;
     case ID_APP_EXIT:
       close();
@@ -488,7 +492,15 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent) {
   vSaveOpenDocuments();
   m_pStatusBar->vSaveInfoSettings();
   vSavePlacement();
-  while (!m_pApp->GetDocuments().empty()) m_pApp->vCloseDocument(m_pApp->GetDocuments().front());
+  // Each changed project asks to be saved; Cancel (or a failed save) keeps
+  // the program running with the projects not yet closed.
+  while (!m_pApp->GetDocuments().empty()) {
+    if (!bDocSaveModified(*m_pApp->GetDocuments().front(), this)) {
+      pEvent->ignore();
+      return;
+    }
+    m_pApp->vCloseDocument(m_pApp->GetDocuments().front());
+  }
   pEvent->accept();
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/childfrm.h"
 #include "app/cmdline.h"
+#include "app/doc_questions.h"
 #include "app/mainfrm.h"
 #include "app/quick_ref.h"
 #include "app/recent_files.h"
@@ -380,6 +381,7 @@ CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
     return nullptr;
   }
   pDoc->vAfterOpen();
+  vDocReportAfterOpen(*pDoc);
   m_packagePaths[pDoc] = sPath;
   m_documents.push_back(pDoc);
   AddToRecentFileList(sPath);

@@ -12,10 +12,12 @@
 #include "platform/tstring.h"
 #include "platform/types.h"
 
+class CStdioFile;
 class CVogDoc;
 
 struct CRDocSeams {
   using PFN_DOC = void (*)(CVogDoc& doc);
+  using PFN_VOID = void (*)();
 
   // ---- Recalculation steps (document/recalc.cpp runs them in table order).
   // Step 2: wall bearing marks cleared, then CRWallAr::vUpdateAll (walls).
@@ -146,6 +148,52 @@ struct CRDocSeams {
   CString (*pfnPrintLanguage)() = nullptr;
   // The file name the PDF output builds for a printing type (1-based) and copy (printing).
   CString (*pfnPrintoutFileName)(int nPrintingType, int nCopy) = nullptr;
+
+  // ---- After opening a project.
+  // The distinct variant names of all trusses, in the order found (truss lists).
+  void (*pfnCollectVariants)(CVogDoc& doc, CStringArray& variants) = nullptr;
+  // A file the INI trace list follows; and the list closed (project services).
+  void (*pfnAddIniTrace)(const CString& sPath) = nullptr;
+  void (*pfnEndIniTrace)() = nullptr;
+  // The general file and one exchange file per variant, for the trace list (exchange).
+  CString (*pfnVariantKbiPath)(CVogDoc& doc, const CString& sVariant) = nullptr;
+  // Every truss without an exchange file reads its design status again (truss).
+  PFN_DOC pfnCheckKbiFiles = nullptr;
+  // One truss reads the design program's results and its placement data back (exchange).
+  void (*pfnReadTrussKbi)(CVogDoc& doc, CObject* pTruss) = nullptr;
+  // The design statuses: converted to the current kind when bConvert, then
+  // read again by every truss that carries one (truss).
+  void (*pfnDesignStatuses)(CVogDoc& doc, bool bConvert) = nullptr;
+  // Every group of trusses sharing a mark updates together (truss).
+  PFN_DOC pfnUpdateByMark = nullptr;
+  // The design program's input file of a design name read into the metal-work
+  // and joint tables, and its trusses' origin data (exchange).
+  void (*pfnReloadKbiData)(CVogDoc& doc, const CString& sDesignName) = nullptr;
+  // The last checks: bracing references, design-code settings of the
+  // trusses, the final pass over walls, surfaces, trusses and braces (bracing,
+  // truss lists, project services).
+  PFN_DOC pfnAfterOpenChecks = nullptr;
+  // Whether the document's first plan view shows a display item (views);
+  // unset: no plan view.
+  bool (*pfnFirstViewShows)(CVogDoc& doc, int nItem) = nullptr;
+  // Whether a test flag of the main frame is set (shell); unset: none is.
+  bool (*pfnTestFlag)(int nFlag) = nullptr;
+  // A progress bar in the status bar: begun with its text and number of
+  // steps, stepped, ended (shell). Unset: no progress is shown.
+  void (*pfnProgressBegin)(UINT nTextId, int nSteps) = nullptr;
+  PFN_VOID pfnProgressStep = nullptr;
+  PFN_VOID pfnProgressEnd = nullptr;
+
+  // ---- Design code.
+  // The load areas drop their computed loads and read them again from the
+  // design-code file of the document's new code (loads).
+  PFN_DOC pfnReloadLoadAreaLoads = nullptr;
+
+  // ---- Macro-text export, in this order: wall types and walls (walls), roof
+  // planes (roof), texts (annotation).
+  void (*pfnWriteWallMacros)(CVogDoc& doc, CStdioFile& file) = nullptr;
+  void (*pfnWriteRoofMacros)(CVogDoc& doc, CStdioFile& file) = nullptr;
+  void (*pfnWriteTextMacros)(CVogDoc& doc, CStdioFile& file) = nullptr;
 
   static CRDocSeams& Get();
 };

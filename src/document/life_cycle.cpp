@@ -1,14 +1,19 @@
 // The document's life cycle beyond opening: the work after a project was read,
 // the undo and redo commands, and the recording calls the commands use.
 
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
+#include "document/common.h"
 #include "document/doc_hooks.h"
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
 
 #include "document/numbered_settings.h"
 #include "document/project_folders.h"
+#include "document/version_table.h"
+#include "model/display_items.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -18,15 +23,81 @@
 
 // ---------------------------------------------------------------- after opening
 
+namespace {
+
+// The status bar's progress, when the shell connected one.
+struct CRProgress {
+  CRProgress(UINT nTextId, int nSteps) {
+    if (const auto pfn = CRDocSeams::Get().pfnProgressBegin) pfn(nTextId, nSteps);
+  }
+  ~CRProgress() {
+    if (const auto pfn = CRDocSeams::Get().pfnProgressEnd) pfn();
+  }
+  CRProgress(const CRProgress&) = delete;
+  CRProgress& operator=(const CRProgress&) = delete;
+  static void vStep() {
+    if (const auto pfn = CRDocSeams::Get().pfnProgressStep) pfn();
+  }
+};
+
+}  // namespace
+
+bool bDesignStatusesNeedConversion(const CVogDoc& doc) {
+  if (doc.nGetCommonShort(kCommonDesignStatusCurrent) != 0) return true;
+  // Results of the design program's own runs lie in "tmp" as "FE*.DAT".
+  const std::filesystem::path tmp = std::filesystem::path(sNativePath(doc.sGetProjectDir()).str()) / "tmp";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() >= 6 && (name[0] == 'F' || name[0] == 'f') && (name[1] == 'E' || name[1] == 'e') &&
+        CString(name.substr(name.size() - 4).c_str()).CompareNoCase(".dat") == 0)
+      return false;
+  }
+  return true;
+}
+
 void CVogDoc::vAfterOpen() {
   const CRCurrentDocScope scope(this);
   const CRDocSeams& s = CRDocSeams::Get();
+  // A design code that no longer exists becomes its successor; the shell tells the user.
+  m_bCodeReplacedOnOpen = m_nDesignCode == kDesignCodeRetired;
+  if (m_bCodeReplacedOnOpen) vSetDesignCode(kDesignCodeSuccessor);
+
+  CStringArray variants;
+  if (s.pfnCollectVariants) s.pfnCollectVariants(*this, variants);
+  if (s.pfnAddIniTrace) {
+    if (s.pfnGeneralKbiPath) s.pfnAddIniTrace(s.pfnGeneralKbiPath(*this));
+    if (s.pfnVariantKbiPath)
+      for (int i = 0; i < variants.GetSize(); ++i) s.pfnAddIniTrace(s.pfnVariantKbiPath(*this, variants[i]));
+  }
+  if (s.pfnCheckKbiFiles) s.pfnCheckKbiFiles(*this);
+  vTakeLinkedTexts();
+
+  CObArray trusses;
+  if (const CObArray* p = m_pData->m_Trusses.pGetObArray()) trusses.Append(*p);
+  const CRProgress progress(kIdsReadingDesignResults, trusses.GetSize() + variants.GetSize());
+  for (CObject* pTruss : trusses) {
+    if (pTruss && s.pfnReadTrussKbi) s.pfnReadTrussKbi(*this, pTruss);
+    CRProgress::vStep();
+  }
+
+  if (s.pfnDesignStatuses) s.pfnDesignStatuses(*this, bDesignStatusesNeedConversion(*this));
   // The project's design statuses are of the current kind from now on.
-  vSetCommonShort(191, 1);
+  vSetCommonShort(kCommonDesignStatusCurrent, 1);
+  if (s.pfnTestFlag && s.pfnTestFlag(kTestFlagRecalcAfterOpen)) vRecalc(4);
   if (s.pfnUpdateHoistLoads) s.pfnUpdateHoistLoads(*this, 1);
+  if (s.pfnFirstViewShows && s.pfnFirstViewShows(*this, SHOW_RECALC_ON_CHANGE)) vRecalc(10);
+
   if (s.pfnUpdateTrussPairs) s.pfnUpdateTrussPairs(*this);
   if (s.pfnRebuildFlaggedTrusses) s.pfnRebuildFlaggedTrusses(*this);
+  if (s.pfnUpdateByMark) s.pfnUpdateByMark(*this);
   if (s.pfnUpdate3DObjects) s.pfnUpdate3DObjects(*this);
+  for (int i = 0; i < variants.GetSize(); ++i) {
+    vReloadKbiData(variants[i]);
+    CRProgress::vStep();
+  }
+  if (s.pfnAfterOpenChecks) s.pfnAfterOpenChecks(*this);
+  if (s.pfnEndIniTrace) s.pfnEndIniTrace();
   if (s.pfnUpdateAllViews) s.pfnUpdateAllViews(*this);
 }
 
@@ -79,18 +150,18 @@ void CVogDoc::OnRedo() {
 
 void CVogDoc::vAfterUndo() {
   const CRDocSeams& s = CRDocSeams::Get();
-  const short nKept = nGetCommonShort(151);
-  vSetCommonShort(151, 0);
+  const short nKept = nGetCommonShort(kCommonQuietDuringUndo);
+  vSetCommonShort(kCommonQuietDuringUndo, 0);
   try {
     if (s.pfnUpdateHoistLoads) s.pfnUpdateHoistLoads(*this, 1);
     if (s.pfnRebuildKbpOrder) s.pfnRebuildKbpOrder(*this);
     vRecalc(10);
     if (s.pfnRefreshAfterUndo) s.pfnRefreshAfterUndo(*this);
   } catch (...) {
-    vSetCommonShort(151, nKept);
+    vSetCommonShort(kCommonQuietDuringUndo, nKept);
     throw;
   }
-  vSetCommonShort(151, nKept);
+  vSetCommonShort(kCommonQuietDuringUndo, nKept);
 }
 
 // ---------------------------------------------------------------- saving
@@ -100,7 +171,7 @@ bool CVogDoc::bSaveAs(const CString& path, int nVersionKey) {
   m_pData->m_nSaveVersionKey = nVersionKey;
   m_pData->m_nSaveVersionKey2 = nVersionKey;
   SetPathName(path, true);
-  const bool bSaved = OnSaveDocument(path);
+  const bool bSaved = vSaveProject();
   if (!sOldPath.IsEmpty() && sOldPath.CompareNoCase(path) != 0) {
     if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(sOldPath);
     if (m_pLockFile) vReleaseLock(sOldPath);
@@ -178,7 +249,7 @@ bool CVogDoc::bNewFromTemplate(const CString& path, const CString& sTemplate) {
   }
   vSetProjectText(4, CString(native.stem().string().c_str()));
   vTakeLinkedTexts();
-  vSetCommonShort(191, 1);
+  vSetCommonShort(kCommonDesignStatusCurrent, 1);
   vSetChanged();
   return true;
 }
@@ -192,4 +263,54 @@ void CVogDoc::OnCloseDocument() {
   if (m_pLockFile) vReleaseLock(GetPathName());
   if (bMarked && bArchiveOnClose(0, sFolder, sName, sArchive))
     if (const auto pfn = CRDocSeams::Get().pfnArchiveProject) pfn(sFolder, sName, sArchive);
+}
+
+// ---------------------------------------------------------------- what the shell asks
+
+CString CVogDoc::sGetSaveQuestionName() const {
+  CString name = sGetFileName(sStoredPath(GetPathName()));
+  if (name.IsEmpty()) name = GetTitle();
+  if (name.IsEmpty()) name.LoadString(kIdsUntitled);
+  return name;
+}
+
+bool CVogDoc::bSaveNeedsNewPath() const {
+  return (sGetTitleWithoutCode().IsEmpty() && GetPathName().IsEmpty()) || bPathIsReadOnly() || bPathInUnpackFolder();
+}
+
+bool CVogDoc::bPathInUnpackFolder() const {
+  const CString& folder = m_pData->m_sProjectDir;
+  if (folder.IsEmpty() || GetPathName().IsEmpty()) return false;
+  const std::filesystem::path base = std::filesystem::path(sNativePath(folder).str()).lexically_normal();
+  const std::filesystem::path file = std::filesystem::path(sNativePath(GetPathName()).str()).lexically_normal();
+  const auto rel = file.lexically_relative(base);
+  return !rel.empty() && *rel.begin() != "..";
+}
+
+bool CVogDoc::bPathIsReadOnly() const {
+  const CString& path = GetPathName();
+  if (path.IsEmpty()) return false;
+  const std::string native = sNativePath(path).str();
+  std::error_code error;
+  if (!std::filesystem::exists(native, error)) return false;
+  return access(native.c_str(), W_OK) != 0;
+}
+
+CString CVogDoc::sGetSaveAsName() const {
+  CString name = sGetTitleWithoutCode();
+  name.Remove('*');
+  return name;
+}
+
+CString CVogDoc::sGetSaveAsFolder() const { return sGetPathDir(GetPathName()); }
+
+CString CVogDoc::sGetSaveAsFilter() {
+  CString filter;
+  filter.LoadString(kIdsProjectFilter);
+  const int nBar = filter.Find('|');
+  const CString ext = nBar >= 0 ? filter.Mid(nBar + 1) : CString("*.vgp");
+  CStringArray names;
+  vGetVersionNames(names, false);
+  for (int i = 0; i < names.GetSize(); ++i) filter += "|" + names[i] + "|" + ext;
+  return filter + "||";
 }

@@ -9,6 +9,8 @@
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/command_ids.h"
+#include "model/display_items.h"
 #include "model/layers.h"
 #include "model/object.h"
 #include "model/show_mode.h"
@@ -23,10 +25,6 @@ constexpr short kCodeModuleLine = 15;
 constexpr short kCodeGroup = 84;
 constexpr short kCode3DObject = 88;
 constexpr short kCodeLoadArea = 86;
-// Display item: show every normal layer whatever the current layer.
-constexpr int kShowAllLayers = 26;
-// The edit command that takes the selection after the background was selected.
-constexpr UINT kCmdEditSelection = 32774;
 
 CRObject* pObj(CObject* p) { return dynamic_cast<CRObject*>(p); }
 
@@ -235,7 +233,7 @@ bool CVogDoc::bPassesLayerTest(CObject* p) {
   if (!pLayer || !pLayers) return true;
   const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
   const int n = o->nGetLayer();
-  if (pShow && pShow->bIsOn(kShowAllLayers) && !pLayers->bIsBackground(n)) return true;
+  if (pShow && pShow->bIsOn(SHOW_ALL_LAYERS) && !pLayers->bIsBackground(n)) return true;
   return pLayers->bIsVisible(n, *pLayer);
 }
 
@@ -345,7 +343,8 @@ void CVogDoc::OnSelectBackground() {
   if (const CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray())
     for (CObject* p : *pDims)
       if (bPassesLayerTest(p)) m_pSelection->Add(p);
-  if (const auto pfn = CRDocSeams::Get().pfnPostCommand) pfn(kCmdEditSelection);
+  if (const auto pfn = CRDocSeams::Get().pfnPostCommand)
+    pfn(ID_EDIT_MOVE);  // takes the selected background objects over
 }
 
 void CVogDoc::OnDeleteBackground() {

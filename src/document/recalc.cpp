@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "document/common.h"
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/object.h"
@@ -153,7 +154,7 @@ void CVogDoc::vDeleteGroupmarks() {
 }
 
 void CVogDoc::vUpdateGroupmarks() {
-  if (nGetCommonShort(70) == 0) {
+  if (nGetCommonShort(kCommonGroupMarks) == 0) {
     vDeleteGroupmarks();
     return;
   }

@@ -131,6 +131,16 @@ bool bHasActiveDocumentSource();
 // Makes a document current for its lifetime. A scope created while another is
 // active keeps the current document unchanged; each scope restores on
 // destruction the value it found.
+// Design codes the document itself knows by meaning.
+inline constexpr int kDesignCodeRetired = 11;    // no longer offered: opened projects move on to
+inline constexpr int kDesignCodeSuccessor = 12;  // this code
+// The main frame's test flag that makes every opened project recalculate fully (kind 4).
+inline constexpr int kTestFlagRecalcAfterOpen = 15;
+
+// Whether the design statuses of an opened project need converting: common
+// setting 191 is set, or the project folder has no "tmp" with an "FE*.DAT".
+bool bDesignStatusesNeedConversion(const CVogDoc& doc);
+
 class CRCurrentDocScope {
  public:
   explicit CRCurrentDocScope(CVogDoc* pDoc);
@@ -410,8 +420,26 @@ class CVogDoc : public CDocument {
   };
   CRPackageResult vCreateViewerPackage(const CString& sPackage, bool bKeepBackground, bool bUseLayers,
                                        const CString& sPdfFolder);
-  // The work after a project was read.
+  // The work after a project was read: design results read back (with the
+  // status bar's progress), design statuses converted, derived data refreshed.
   void vAfterOpen();
+  // Whether vAfterOpen replaced a retired design code (the shell tells the user).
+  bool bCodeReplacedOnOpen() const { return m_bCodeReplacedOnOpen; }
+
+  // ---- Design-code, language and design-program files of the project.
+  CString sGetCodeFilePath() const;
+  CString sGetLanguageFilePath() const;
+  // Sets the design code; a new code makes the load areas read their loads again.
+  void vSetDesignCode(int nCode);
+  CString sGetKbiPath(const CString& sDesignName) const;
+  void vReloadKbiData(const CString& sDesignName);
+  // [General] "Currency" of the design program's general file; empty without one.
+  CString sGetCurrency();
+
+  // The project as macro text (".vgi"): wall types, walls, roof planes, texts
+  // and the drawing objects of both lists; a file that cannot be created
+  // raises CFileException.
+  void vExportMacroText(const CString& path);
 
   // ---- Undo snapshots.
   void vAddUndo(UINT nCommand, int nMode = 0);
@@ -452,6 +480,25 @@ class CVogDoc : public CDocument {
   // Closing: the temporary save goes, a held lock is released, and the project
   // is archived when it was marked for that and the settings agree.
   void OnCloseDocument();
+
+  // ---- What the shell asks the user about the life cycle (the document asks
+  // nobody itself; app/doc_questions.* shows the questions).
+  // The name the ask-to-save question shows: the path's file name, else the
+  // title, else text 61443.
+  CString sGetSaveQuestionName() const;
+  // Whether the save command must ask for a path (a save-as): the project
+  // has no title and no path, its file is read-only, or it lies in a viewer
+  // package's unpack folder, which goes when the project closes.
+  bool bSaveNeedsNewPath() const;
+  bool bPathIsReadOnly() const;
+  bool bPathInUnpackFolder() const;
+  // The save-as dialog's default name (the title without its design-code
+  // suffix, every "*" removed) and initial folder (that of the path).
+  CString sGetSaveAsName() const;
+  CString sGetSaveAsFolder() const;
+  // The file filter of the save-as dialog: the project files, then one entry
+  // per older format, in the order of the save-as keys (nGetVersionKeyAt).
+  static CString sGetSaveAsFilter();
 
   // ---- Folders and output paths: a project from a viewer package takes them
   // from its unpack folder.
@@ -539,6 +586,7 @@ class CVogDoc : public CDocument {
   void vWritePreview(CArchive& ar, int nPicture);
   void vReportError(bool bLoading, const CException* pException);
   void vLogFileOpenError(const char* pszFormat, const CFileException& error);
+  bool m_bCodeReplacedOnOpen = false;
   CRLoadResult m_LoadResult;
   CString m_sSaveError;
   CString m_sBackupError;

@@ -61,7 +61,12 @@ CRWall* CRWallAr::pGetAt(int i) const { return static_cast<CRWall*>(GetAt(i)); }
 void CRWallAr::Serialize(CArchive& ar) {
   vSerializeTypedObArray(ar, *this, RUNTIME_CLASS(CRWall));
   if (ar.IsStoring()) return;
-  for (int i = 0; i < GetSize(); ++i) pGetAt(i)->vResolveLinks(*this, &ar);
+  // Links count places as stored, so an empty place (a null tag) goes only
+  // after every wall has found its neighbours.
+  for (int i = 0; i < GetSize(); ++i)
+    if (CRWall* p = pGetAt(i)) p->vResolveLinks(*this, &ar);
+  for (int i = GetSize() - 1; i >= 0; --i)
+    if (!GetAt(i)) RemoveAt(i);
 }
 
 // ---------------------------------------------------------------- CRWall

@@ -109,6 +109,11 @@ void CRWall::vCollectAbutting(const CObArray& walls) {
   }
 }
 
+namespace {
+// Closer than this (mm) an end counts as lying at its corner already.
+constexpr double kCornerKeep = 1e-6;
+}  // namespace
+
 void CRWall::vUpdate() {
   m_bCornersValid = 0;
   for (int e = 0; e < 2; ++e) {
@@ -127,7 +132,11 @@ void CRWall::vUpdate() {
     if (!bIsLinked(e) || bParallel(dGetAngle(), pLink[e]->dGetAngle(), 0.005)) continue;
     CGPoint x;
     if (bIntersectDir(PntStart, dGetAngle(), pLink[e]->PntStart, pLink[e]->dGetAngle(), x)) {
-      x.z = pntGetEnd(e).z;
+      // An end already at the corner stays: recomputing it from the rounded
+      // direction would move it a little on every update (and every load).
+      const CGPoint& end = pntGetEnd(e);
+      if (std::hypot(x.x - end.x, x.y - end.y) < kCornerKeep) continue;
+      x.z = end.z;
       if (e == 0)
         PntStart = x;
       else

@@ -8,6 +8,7 @@
 
 #include "doc_fixture.h"
 #include "model/circle.h"
+#include "roof/building_fixture.h"
 
 namespace {
 
@@ -129,3 +130,86 @@ TEST_F(DamagedFileTest, CraftedContainersAreRefused) {
 }
 
 }  // namespace
+
+// A damaged project with walls, roof planes and dimension lines reads as far as
+// it can, then every recalculation kind runs over what was read without a
+// crash (under AddressSanitizer also without touching freed or empty places).
+class DamagedBuildingTest : public documenttest::DocTest {};
+
+TEST_F(DamagedBuildingTest, APartlyReadBuildingRecalculatesWithoutACrash) {
+  CVogDoc source;
+  rooftest::FillBuilding(source);
+  const Bytes good = SaveProject(source, 0);
+  std::mt19937 random(4711);
+  std::uniform_int_distribution<size_t> position(82, good.size() - 1);
+  std::uniform_int_distribution<int> value(0, 255);
+  int nDamaged = 0;
+  for (int run = 0; run < 400; ++run) {
+    Bytes bad = good;
+    bad[position(random)] = static_cast<BYTE>(value(random));
+    CVogDoc doc;
+    LoadProject(doc, bad);  // a damaged read recalculates with kind 8 itself
+    if (doc.GetLoadResult().eStatus == ELoadStatus::damaged) ++nDamaged;
+    for (int kind : {0, 4, 3}) doc.vRecalc(kind);
+  }
+  EXPECT_GT(nDamaged, 0) << "some of the changed bytes must damage the read";
+}
+
+// The same building read cleanly: the installed steps run over real walls and
+// roof planes and keep them.
+TEST_F(DamagedBuildingTest, ACleanBuildingKeepsItsObjectsThroughEveryKind) {
+  CVogDoc source;
+  rooftest::FillBuilding(source);
+  CVogDoc doc;
+  LoadProject(doc, SaveProject(source, 0));
+  ASSERT_FALSE(doc.bLastSerializeFailed());
+  for (int kind : {0, 2, 4, 8}) {
+    doc.vRecalc(kind);
+    EXPECT_EQ(doc.pGetWallAr()->GetSize(), 3) << kind;
+    EXPECT_EQ(doc.pGetRoofPlaneAr()->GetSize(), 2) << kind;
+  }
+}
+
+// A project whose lists hold an empty place (a null object tag, as a damaged
+// or foreign writer leaves it) reads and then recalculates with every kind.
+TEST_F(DamagedBuildingTest, EmptyPlacesInTheStoredListsAreSkippedByReadAndRecalculation) {
+  struct Case {
+    const char* pszList;
+    void (*pfnAddEmpty)(CVogDoc& doc);
+  };
+  const Case cases[] = {
+      {"walls", [](CVogDoc& doc) { doc.pGetWallAr()->InsertAt(1, nullptr); }},
+      {"last wall", [](CVogDoc& doc) { doc.pGetWallAr()->Add(nullptr); }},
+      {"drawing objects", [](CVogDoc& doc) { doc.m_DrawObjs.AddTail(nullptr); }},
+      {"second drawing objects", [](CVogDoc& doc) { doc.m_DrawObjs2.AddHead(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszList);
+    CVogDoc source;
+    rooftest::FillBuilding(source);
+    c.pfnAddEmpty(source);
+    const Bytes bytes = SaveProject(source, 0);
+    ASSERT_FALSE(source.bLastSerializeFailed());
+    CVogDoc doc;
+    LoadProject(doc, bytes);
+    for (int kind : {0, 2, 4, 5, 8, 10, 13}) doc.vRecalc(kind);
+    for (CObject* p : *doc.pGetWallAr()) EXPECT_NE(p, nullptr) << "no empty place is left among the walls";
+    EXPECT_EQ(doc.pGetRoofPlaneAr()->GetSize(), 2);
+  }
+}
+
+// Reading recalculates the walls; a wall end already at its corner must stay
+// where it is, or every load and save would move the corners a little more.
+TEST_F(DamagedBuildingTest, LoadingAndSavingAgainLeavesTheWallCornersWhereTheyAre) {
+  const Bytes original = documenttest::TempFolder::Read(TEGVALD_SOURCE_DIR "/tests/data/house_466.vgp");
+  Bytes previous;
+  Bytes bytes = original;
+  for (int round = 0; round < 3; ++round) {
+    CVogDoc doc;
+    LoadProject(doc, bytes);
+    ASSERT_FALSE(doc.bLastSerializeFailed());
+    previous = bytes;
+    bytes = SaveProject(doc, 0);
+    if (round > 0) EXPECT_TRUE(bytes == previous) << "round " << round << " changed the project";
+  }
+}

@@ -165,4 +165,41 @@ TEST_F(VersionEdges, ProjectHeaderGates) {
   }
 }
 
+// The header's own gates, read as the preview reader reads them (it stops
+// after the preview pictures, so no older section is needed): the design code
+// as a 16-bit value before 125, the first preview picture's flag from 222.
+TEST_F(VersionEdges, DesignCodeAndFirstPreviewGatesOfTheHeader) {
+  for (const int nGate : {125, 222}) {
+    for (const int v : {nGate - 1, nGate, nGate + 1}) {
+      SCOPED_TRACE(testing::Message() << "gate " << nGate << ", version " << v);
+      CMemFile file;
+      {
+        CArchive ar(&file, CArchive::store);
+        const Bytes header = documenttest::HeaderBytes(static_cast<WORD>(v));
+        ar.Write(header.data(), header.size());
+        if (v < 125) ar << static_cast<WORD>(7);
+        if (v >= 222) {
+          ar << 1 << 3;
+          ar.Write("abc", 3);
+        }
+        ar << 0x5EED;
+        ar.Close();
+      }
+      const Bytes bytes = file.Detach();
+      CVogDoc doc;
+      doc.m_nDesignCode = 4;
+      doc.m_bPreviewOnly = 1;
+      CMemFile in(bytes);
+      CArchive ar(&in, CArchive::load);
+      doc.Serialize(ar);
+      EXPECT_TRUE(doc.GetLoadResult().bOk()) << doc.GetLoadResult().sReason;
+      int nSentinel = 0;
+      ASSERT_NO_THROW(ar >> nSentinel);
+      EXPECT_EQ(nSentinel, 0x5EED) << "every byte was read in its place";
+      EXPECT_EQ(doc.m_nDesignCode, v < 125 ? 7 : 4);
+      EXPECT_EQ(std::string(doc.m_hPreview.begin(), doc.m_hPreview.end()), v >= 222 ? "abc" : "");
+    }
+  }
+}
+
 }  // namespace

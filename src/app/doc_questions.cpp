@@ -1,0 +1,128 @@
+#include "app/doc_questions.h"
+
+#include <QFileDialog>
+#include <memory>
+
+#include "document/doc_hooks.h"
+#include "document/doc_seams.h"
+#include "document/load_result.h"
+#include "document/version_table.h"
+#include "document/vogdoc.h"
+#include "platform/messages.h"
+#include "widgets/status_bar.h"
+
+// ---------------------------------------------------------------- save-as dialog
+
+CRProjectSaveAsDlg::CRProjectSaveAsDlg(const CVogDoc& doc, QWidget* pParent)
+    : CFileDialogEx(kPlacesProject, FALSE, "vgp", doc.sGetSaveAsName(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    CVogDoc::sGetSaveAsFilter(), pParent) {
+  m_sInitialDir = doc.sGetSaveAsFolder();
+  m_nFilterIndex = nGetVersionIndex(doc.m_pData->m_nSaveVersionKey);
+}
+
+CRProjectSaveAsDlg::~CRProjectSaveAsDlg() = default;
+
+int CRProjectSaveAsDlg::nGetChosenKey() const { return nGetVersionKeyAt(m_nFilterIndex); }
+
+void CRProjectSaveAsDlg::vPrepare(QFileDialog& dialog) {
+  CFileDialogEx::vPrepare(dialog);
+  const QStringList filters = dialog.nameFilters();
+  if (m_nFilterIndex >= 1 && m_nFilterIndex <= filters.size()) dialog.selectNameFilter(filters[m_nFilterIndex - 1]);
+}
+
+void CRProjectSaveAsDlg::OnAccepted() {
+  CFileDialogEx::OnAccepted();
+  if (QFileDialog* pDialog = pGetDialog()) {
+    const int i = pDialog->nameFilters().indexOf(pDialog->selectedNameFilter());
+    if (i >= 0) m_nFilterIndex = i + 1;
+  }
+}
+
+// ---------------------------------------------------------------- the questions
+
+namespace {
+
+// The backup's failure is told and the save goes on; the save's failure is told.
+bool bReportSave(const CVogDoc& doc, bool bSaved) {
+  if (!doc.sGetBackupError().IsEmpty()) {
+    CString text;
+    text.Format(kIdsBackupFailed, doc.sGetBackupError());
+    nMessageBoxText(text, MB_OK | MB_ICONWARNING);
+  }
+  if (!bSaved) nMessageBox(kIdsSaveFailed, MB_OK | MB_ICONERROR);
+  return bSaved;
+}
+
+void vUpdateViews(CVogDoc& doc) {
+  if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(doc);
+}
+
+}  // namespace
+
+bool bDocSaveModified(CVogDoc& doc, QWidget* pParent) {
+  if (!doc.IsModified()) return true;
+  CString question;
+  question.Format(kIdsAskToSave, doc.sGetSaveQuestionName());
+  switch (nMessageBoxText(question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      return bDocFileSave(doc, pParent);
+    case IDNO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool bDocFileSave(CVogDoc& doc, QWidget* pParent) {
+  if (doc.bSaveNeedsNewPath()) return bDocFileSaveAs(doc, pParent);
+  const bool bSaved = bReportSave(doc, doc.vSaveProject());
+  if (bSaved) doc.vStampGeneralKbi();
+  return bSaved;
+}
+
+bool bDocFileSaveAs(CVogDoc& doc, QWidget* pParent) {
+  CRProjectSaveAsDlg dialog(doc, pParent);
+  if (dialog.DoModal() != IDOK) return false;
+  const CString path = dialog.GetPathName();
+  if (path.IsEmpty()) return false;
+  const bool bSaved = bReportSave(doc, doc.bSaveAs(path, dialog.nGetChosenKey()));
+  vUpdateViews(doc);
+  if (bSaved) doc.vStampGeneralKbi();
+  return bSaved;
+}
+
+// ---------------------------------------------------------------- after opening
+
+void vDocReportAfterOpen(const CVogDoc& doc) {
+  if (!doc.bCodeReplacedOnOpen()) return;
+  const auto pfn = CRDocHooks::Get().pfnCodeName;
+  const CString sOld = pfn ? pfn(kDesignCodeRetired) : CString::Formatted("%d", kDesignCodeRetired);
+  const CString sNew = pfn ? pfn(kDesignCodeSuccessor) : CString::Formatted("%d", kDesignCodeSuccessor);
+  CString text;
+  text.Format(kIdsDesignCodeReplaced, sOld, sNew);
+  nMessageBoxText(text, MB_OK | MB_ICONINFORMATION);
+}
+
+namespace {
+
+// The one progress bar of the document's long work; a new one replaces it.
+std::unique_ptr<CProgressBar>& DocProgress() {
+  static std::unique_ptr<CProgressBar> bar;
+  return bar;
+}
+
+}  // namespace
+
+void vInstallDocProgress() {
+  CRDocSeams& s = CRDocSeams::Get();
+  s.pfnProgressBegin = [](UINT nTextId, int nSteps) {
+    DocProgress().reset();
+    CString text;
+    text.LoadString(nTextId);
+    DocProgress() = std::make_unique<CProgressBar>(text, 100, nSteps > 0 ? nSteps : 1);
+  };
+  s.pfnProgressStep = []() {
+    if (DocProgress()) DocProgress()->vStepIt();
+  };
+  s.pfnProgressEnd = []() { DocProgress().reset(); };
+}
