@@ -237,9 +237,6 @@ enum : UINT {
   ID_BAR_SECOND = 32930,
   ID_BAR_LAYERS = 32984,
   ID_RESET_BARS = 33230,
-
-  // s4-document: the document's own commands.
-  ID_EDIT_MOVE = 32774,  // the move command, which takes the selection over
 };
 
 // The 3-D window: its opening command, camera, standard views, picture
