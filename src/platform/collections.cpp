@@ -229,6 +229,7 @@ POSITION CObList::FindIndex(int nIndex) const {
 void CObList::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<ULONGLONG>(m_nCount));
+    ar.ReserveObjects(static_cast<size_t>(m_nCount));
     for (CNode* n = m_pHead; n; n = n->pNext) ar.WriteObject(n->data);
   } else {
     RemoveAll();
