@@ -232,7 +232,7 @@ class CArchive {
   // The class records written, with their indexes: a project has a few dozen
   // classes, mostly written in runs of the same class.
   std::vector<std::pair<const CRuntimeClass*, DWORD>> m_storeClasses;
-  size_t m_nLastClass = 0;  // where the last class asked for was found
+  size_t m_nLastClass = 0;             // where the last class asked for was found
   std::vector<LoadEntry> m_loadArray;  // index -> entry read
 };
 
