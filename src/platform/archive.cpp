@@ -229,7 +229,10 @@ CArchive& CArchive::operator>>(CString& s) {
 
 // ---------------------------------------------------------------- objects
 
-size_t CArchive::CStoreMap::Home(const void* p) const {
+namespace {
+
+// The first slot to look at for p in a table of nSlots (a power of two).
+inline size_t nHomeSlot(const void* p, size_t nSlots) {
   // Objects are written mostly in the order they were made, so neighbours in
   // memory are asked for one after the other. Each 4 KB page of memory gets a
   // run of 256 slots (one per 16 bytes, the allocation grain) at a scattered
@@ -237,8 +240,10 @@ size_t CArchive::CStoreMap::Home(const void* p) const {
   // the pages spread over all of it.
   const auto n = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
   const std::uint64_t nPage = ((n >> 12) * 0x9E3779B97F4A7C15ull) >> 32;
-  return static_cast<size_t>(nPage + ((n >> 4) & 0xFFu)) & (m_slots.size() - 1);
+  return static_cast<size_t>(nPage + ((n >> 4) & 0xFFu)) & (nSlots - 1);
 }
+
+}  // namespace
 
 namespace {
 // The largest table kept for the next archive (16 MB).
@@ -262,7 +267,7 @@ DWORD CArchive::CStoreMap::FindOrAdd(const void* p, DWORD nIndex) {
   // At most half the slots are taken, so every search ends at an empty one.
   if ((m_nUsed + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? kMinSlots : m_slots.size() * 2);
   const size_t mask = m_slots.size() - 1;
-  for (size_t i = Home(p);; i = (i + 1) & mask) {
+  for (size_t i = nHomeSlot(p, m_slots.size());; i = (i + 1) & mask) {
     Slot& slot = m_slots[i];
     if (slot.pKey == p) return slot.nIndex;
     if (!slot.pKey) {
@@ -276,7 +281,7 @@ DWORD CArchive::CStoreMap::FindOrAdd(const void* p, DWORD nIndex) {
 DWORD CArchive::CStoreMap::FindOrPlace(const void* p, DWORD*& pnSlot) {
   if ((m_nUsed + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? kMinSlots : m_slots.size() * 2);
   const size_t mask = m_slots.size() - 1;
-  for (size_t i = Home(p);; i = (i + 1) & mask) {
+  for (size_t i = nHomeSlot(p, m_slots.size());; i = (i + 1) & mask) {
     Slot& slot = m_slots[i];
     if (slot.pKey == p && slot.nIndex != 0) return slot.nIndex;
     if (slot.pKey == p || !slot.pKey) {
@@ -320,7 +325,7 @@ void CArchive::CStoreMap::Rehash(size_t nSlots) {
   const size_t mask = m_slots.size() - 1;
   for (const Slot& slot : old) {
     if (!slot.pKey) continue;
-    size_t i = Home(slot.pKey);
+    size_t i = nHomeSlot(slot.pKey, m_slots.size());
     while (m_slots[i].pKey) i = (i + 1) & mask;
     m_slots[i] = slot;
   }

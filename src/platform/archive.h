@@ -217,7 +217,6 @@ class CArchive {
       const void* pKey;
       DWORD nIndex;
     };
-    size_t Home(const void* p) const;
     void Rehash(size_t nSlots);
     // A table a finished archive left on this thread: saving the same project
     // again reuses it instead of asking the system for fresh memory.
