@@ -17,10 +17,20 @@
 
 namespace {
 
+// The project holds the records of these libraries: installed before the
+// first document is made, as the program does at its start (a document made
+// earlier holds stand-ins for their records and cannot be saved).
+struct CInstalled {
+  CInstalled() {
+    vInstallTruss();
+    vInstallAnnotation();
+    vInstallWalls();
+    vInstallRoof();
+  }
+};
+const CInstalled g_installed;
+
 void vFill(CVogDoc& doc, int nObjects) {
-  // The project holds the records of these libraries.
-  vInstallTruss();
-  vInstallAnnotation();
   for (int i = 0; i < 14; ++i) doc.vSetProjectText(i, CString::Formatted("project text %d", i));
   for (int i = 0; i < nObjects; ++i) {
     auto* pCircle = new CGCircle(CGPoint(i * 10.0, i * 20.0, 0.0), 100.0 + i % 50);
@@ -32,9 +42,6 @@ void vFill(CVogDoc& doc, int nObjects) {
 }
 
 void vWrite(CVogDoc& doc, int nKey, CMemFile& file) {
-  // The wall and roof records of every project.
-  vInstallWalls();
-  vInstallRoof();
   doc.m_pData->m_nSaveVersionKey = nKey;
   CArchive ar(&file, CArchive::store, 1 << 16);
   doc.Serialize(ar);
@@ -147,7 +154,8 @@ BENCHMARK(BM_LoadedProjectMemory)->Arg(100'000)->Iterations(3)->Unit(benchmark::
 
 // The raw counterparts on the same data: reading is at least creating and
 // deleting the objects and looking at every byte once; writing is at least
-// walking the objects and storing the bytes.
+// walking the objects (visiting each: asking its class, as a writer must) and
+// storing the bytes.
 void BM_ReadProjectRaw(benchmark::State& state) {
   const int nObjects = static_cast<int>(state.range(0));
   std::vector<BYTE> bytes;
@@ -176,8 +184,10 @@ void BM_WriteProjectRaw(benchmark::State& state) {
   const std::vector<BYTE> bytes = Write(doc, 0);
   for (auto _ : state) {
     int nWalked = 0;
-    for (POSITION pos = doc.m_DrawObjs.GetHeadPosition(); pos;) nWalked += doc.m_DrawObjs.GetNext(pos) != nullptr;
-    for (POSITION pos = doc.m_DrawObjs2.GetHeadPosition(); pos;) nWalked += doc.m_DrawObjs2.GetNext(pos) != nullptr;
+    for (POSITION pos = doc.m_DrawObjs.GetHeadPosition(); pos;)
+      nWalked += doc.m_DrawObjs.GetNext(pos)->GetRuntimeClass() != nullptr;
+    for (POSITION pos = doc.m_DrawObjs2.GetHeadPosition(); pos;)
+      nWalked += doc.m_DrawObjs2.GetNext(pos)->GetRuntimeClass() != nullptr;
     std::vector<BYTE> copy(bytes.begin(), bytes.end());
     benchmark::DoNotOptimize(copy.data());
     benchmark::DoNotOptimize(nWalked);
