@@ -332,13 +332,19 @@ void CArchive::CStoreMap::Rehash(size_t nSlots) {
   vKeepSpare(old);
 }
 
-void CArchive::WriteIndex(DWORD index, DWORD bigFlag, WORD smallFlag) {
+namespace {
+
+// An index as stored: one word, or the escape word and a double word. Local,
+// so that writing each object does not go through the library's call table.
+inline void vWriteIndex(CArchive& ar, DWORD index, DWORD bigFlag, WORD smallFlag) {
   if (index < kBigObjectTag) {
-    *this << static_cast<WORD>(smallFlag | index);
+    ar << static_cast<WORD>(smallFlag | index);
   } else {
-    *this << kBigObjectTag << static_cast<DWORD>(bigFlag | index);
+    ar << kBigObjectTag << static_cast<DWORD>(bigFlag | index);
   }
 }
+
+}  // namespace
 
 void CArchive::WriteClass(const CRuntimeClass* pClassRef) {
   AssertStoring();
@@ -346,13 +352,13 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef) {
     Fail(CArchiveException::badClass, CString("class is not serializable: ") + pClassRef->m_lpszClassName);
   }
   if (m_nLastClass < m_storeClasses.size() && m_storeClasses[m_nLastClass].first == pClassRef) {
-    WriteIndex(m_storeClasses[m_nLastClass].second, kBigClassTag, kClassTag);
+    vWriteIndex(*this, m_storeClasses[m_nLastClass].second, kBigClassTag, kClassTag);
     return;
   }
   for (size_t i = 0; i < m_storeClasses.size(); ++i) {
     if (m_storeClasses[i].first == pClassRef) {
       m_nLastClass = i;
-      WriteIndex(m_storeClasses[i].second, kBigClassTag, kClassTag);
+      vWriteIndex(*this, m_storeClasses[i].second, kBigClassTag, kClassTag);
       return;
     }
   }
@@ -374,10 +380,16 @@ void CArchive::WriteObject(const CObject* pOb) {
   // class record (which may take the next index) is written.
   DWORD* pnSlot = nullptr;
   if (const DWORD nKnown = m_storeMap.FindOrPlace(pOb, pnSlot)) {
-    WriteIndex(nKnown, 0, 0);
+    vWriteIndex(*this, nKnown, 0, 0);
     return;
   }
-  WriteClass(pOb->GetRuntimeClass());
+  const CRuntimeClass* pClass = pOb->GetRuntimeClass();
+  if (m_nLastClass < m_storeClasses.size() && m_storeClasses[m_nLastClass].first == pClass) {
+    // The class of the object before: known, and checked when it was first written.
+    vWriteIndex(*this, m_storeClasses[m_nLastClass].second, kBigClassTag, kClassTag);
+  } else {
+    WriteClass(pClass);
+  }
   if (m_nMapCount >= kMaxMapCount) Fail(CArchiveException::genericException, "too many objects in one archive");
   *pnSlot = m_nMapCount++;
   const_cast<CObject*>(pOb)->Serialize(*this);

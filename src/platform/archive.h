@@ -168,7 +168,6 @@ class CArchive {
   }
   [[noreturn]] void FailNotStoring() const;
   void AssertLoading() const;
-  void WriteIndex(DWORD index, DWORD bigFlag, WORD smallFlag);
 
   struct LoadEntry {
     const CRuntimeClass* pClass = nullptr;  // set for a class record
