@@ -87,6 +87,22 @@ void RawArcs(QPainter& painter, const std::vector<CArc>& arcs) {
     painter.drawArc(QRectF(a.centre.x - a.r, kSize - a.centre.y - a.r, 2 * a.r, 2 * a.r), 0, 360 * 16);
 }
 
+// The chords the context draws (100 per turn), straight into QPainter: what
+// any drawing of an arc as chords costs at least. QPainter's own arc flattens
+// its curve into fewer, longer pieces, which its rasterizer draws faster.
+void RawChords(QPainter& painter, const std::vector<CArc>& arcs) {
+  painter.setPen(QPen(Qt::black, 0));
+  std::vector<QPoint> points(101);
+  for (const CArc& a : arcs) {
+    for (int i = 0; i <= 100; ++i) {
+      const double t = i * 3.6 * M_PI / 180.0;
+      points[static_cast<size_t>(i)] = QPoint(static_cast<int>(std::lround(a.centre.x + a.r * std::cos(t))),
+                                              static_cast<int>(std::lround(kSize - (a.centre.y + a.r * std::sin(t)))));
+    }
+    painter.drawPolyline(points.data(), 101);
+  }
+}
+
 void DrawLines(QPainter& painter, const std::vector<std::pair<CGPoint, CGPoint>>& lines) {
   CQPainterDC dc(painter);
   CPass pass;
@@ -130,6 +146,7 @@ void IntoPdf(benchmark::State& state, const Data& data, void (*draw)(QPainter&, 
 
 void BM_ArcsImage(benchmark::State& s) { IntoImage(s, Arcs(), &DrawArcs); }
 void BM_ArcsImageRaw(benchmark::State& s) { IntoImage(s, Arcs(), &RawArcs); }
+void BM_ArcsImageRawChords(benchmark::State& s) { IntoImage(s, Arcs(), &RawChords); }
 void BM_LinesImage(benchmark::State& s) { IntoImage(s, Lines(kLines), &DrawLines); }
 void BM_LinesImageRaw(benchmark::State& s) { IntoImage(s, Lines(kLines), &RawLines); }
 void BM_ArcsPdf(benchmark::State& s) { IntoPdf(s, Arcs(), &DrawArcs); }
@@ -138,6 +155,7 @@ void BM_LinesPdf(benchmark::State& s) { IntoPdf(s, Lines(kLines / 4), &DrawLines
 void BM_LinesPdfRaw(benchmark::State& s) { IntoPdf(s, Lines(kLines / 4), &RawLines); }
 BENCHMARK(BM_ArcsImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArcsImageRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArcsImageRawChords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesImageRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArcsPdf)->Unit(benchmark::kMillisecond);

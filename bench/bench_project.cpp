@@ -2,6 +2,7 @@
 // read back from memory through the document's own Serialize, in the current
 // format and in the oldest saveable one.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <vector>
 
@@ -16,10 +17,20 @@
 
 namespace {
 
+// The project holds the records of these libraries: installed before the
+// first document is made, as the program does at its start (a document made
+// earlier holds stand-ins for their records and cannot be saved).
+struct CInstalled {
+  CInstalled() {
+    vInstallTruss();
+    vInstallAnnotation();
+    vInstallWalls();
+    vInstallRoof();
+  }
+};
+const CInstalled g_installed;
+
 void vFill(CVogDoc& doc, int nObjects) {
-  // The project holds the records of these libraries.
-  vInstallTruss();
-  vInstallAnnotation();
   for (int i = 0; i < 14; ++i) doc.vSetProjectText(i, CString::Formatted("project text %d", i));
   for (int i = 0; i < nObjects; ++i) {
     auto* pCircle = new CGCircle(CGPoint(i * 10.0, i * 20.0, 0.0), 100.0 + i % 50);
@@ -30,15 +41,16 @@ void vFill(CVogDoc& doc, int nObjects) {
   }
 }
 
-std::vector<BYTE> Write(CVogDoc& doc, int nKey) {
-  // The wall and roof records of every project.
-  vInstallWalls();
-  vInstallRoof();
+void vWrite(CVogDoc& doc, int nKey, CMemFile& file) {
   doc.m_pData->m_nSaveVersionKey = nKey;
-  CMemFile file;
   CArchive ar(&file, CArchive::store, 1 << 16);
   doc.Serialize(ar);
   ar.Close();
+}
+
+std::vector<BYTE> Write(CVogDoc& doc, int nKey) {
+  CMemFile file;
+  vWrite(doc, nKey, file);
   return file.Detach();
 }
 
@@ -59,6 +71,25 @@ void BM_WriteProject(benchmark::State& state) {
   vCounters(state, nObjects, nBytes);
 }
 BENCHMARK(BM_WriteProject)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMillisecond);
+
+// The same into a memory file emptied and written again, as the raw
+// counterpart stores into memory it had before: what remains is the archive's
+// own work, without the system handing out fresh pages (on a loaded virtual
+// machine that alone costs about a millisecond per megabyte).
+void BM_WriteProjectWarm(benchmark::State& state) {
+  const int nObjects = static_cast<int>(state.range(0));
+  const int nKey = static_cast<int>(state.range(1));
+  CVogDoc doc;
+  vFill(doc, nObjects);
+  CMemFile file;
+  vWrite(doc, nKey, file);
+  for (auto _ : state) {
+    file.SetLength(0);
+    vWrite(doc, nKey, file);
+  }
+  vCounters(state, nObjects, static_cast<size_t>(file.GetLength()));
+}
+BENCHMARK(BM_WriteProjectWarm)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMillisecond);
 
 void BM_ReadProject(benchmark::State& state) {
   const int nObjects = static_cast<int>(state.range(0));
@@ -85,9 +116,46 @@ void BM_ReadProject(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadProject)->Args({100'000, 0})->Args({100'000, 1})->Unit(benchmark::kMillisecond);
 
+// Memory of a loaded project beside its file: what the heap holds after
+// reading (chunk headers and unused room included), less what it held before.
+// Not a time: the counters are the result.
+void BM_LoadedProjectMemory(benchmark::State& state) {
+  const int nObjects = static_cast<int>(state.range(0));
+  std::vector<BYTE> bytes;
+  {
+    CVogDoc doc;
+    vFill(doc, nObjects);
+    bytes = Write(doc, 0);
+  }
+  const auto heapInUse = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+  };
+  double dHeld = 0.0;
+  for (auto _ : state) {
+    CMemFile file(bytes);
+    malloc_trim(0);
+    const double dBefore = heapInUse();
+    auto* pDoc = new CVogDoc;
+    {
+      CArchive ar(&file, CArchive::load, 1 << 16);
+      pDoc->Serialize(ar);
+    }
+    if (pDoc->bLastSerializeFailed()) state.SkipWithError("the project did not read back");
+    dHeld = heapInUse() - dBefore;
+    delete pDoc;
+  }
+  state.counters["file bytes"] = static_cast<double>(bytes.size());
+  state.counters["held bytes"] = dHeld;
+  state.counters["held/file"] = dHeld / static_cast<double>(bytes.size());
+  state.counters["held/object"] = dHeld / nObjects;
+}
+BENCHMARK(BM_LoadedProjectMemory)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // The raw counterparts on the same data: reading is at least creating and
 // deleting the objects and looking at every byte once; writing is at least
-// walking the objects and storing the bytes.
+// walking the objects (visiting each: asking its class, as a writer must) and
+// storing the bytes.
 void BM_ReadProjectRaw(benchmark::State& state) {
   const int nObjects = static_cast<int>(state.range(0));
   std::vector<BYTE> bytes;
@@ -116,8 +184,10 @@ void BM_WriteProjectRaw(benchmark::State& state) {
   const std::vector<BYTE> bytes = Write(doc, 0);
   for (auto _ : state) {
     int nWalked = 0;
-    for (POSITION pos = doc.m_DrawObjs.GetHeadPosition(); pos;) nWalked += doc.m_DrawObjs.GetNext(pos) != nullptr;
-    for (POSITION pos = doc.m_DrawObjs2.GetHeadPosition(); pos;) nWalked += doc.m_DrawObjs2.GetNext(pos) != nullptr;
+    for (POSITION pos = doc.m_DrawObjs.GetHeadPosition(); pos;)
+      nWalked += doc.m_DrawObjs.GetNext(pos)->GetRuntimeClass() != nullptr;
+    for (POSITION pos = doc.m_DrawObjs2.GetHeadPosition(); pos;)
+      nWalked += doc.m_DrawObjs2.GetNext(pos)->GetRuntimeClass() != nullptr;
     std::vector<BYTE> copy(bytes.begin(), bytes.end());
     benchmark::DoNotOptimize(copy.data());
     benchmark::DoNotOptimize(nWalked);

@@ -34,14 +34,7 @@ double dReadCoord(CArchive& ar, bool bScramble) {
   return std::bit_cast<double>(nBits);
 }
 
-std::uint64_t nReverseBytes(std::uint64_t n) {
-  std::uint64_t r = 0;
-  for (int i = 0; i < 8; ++i) {
-    r = (r << 8) | (n & 0xFFu);
-    n >>= 8;
-  }
-  return r;
-}
+std::uint64_t nReverseBytes(std::uint64_t n) { return __builtin_bswap64(n); }
 
 }  // namespace
 

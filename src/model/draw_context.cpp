@@ -1,7 +1,9 @@
 #include "model/draw_context.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "geometry/plane.h"
@@ -585,31 +587,37 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
   while (a2 - a1 <= 0.0005) a2 += 360.0;
 
   const auto sweep = [&](double len) { return len / r / dPI * 180.0; };
-  // The pattern elements as sweeps; odd positions are gaps.
-  std::vector<double> cycle;
+  // The pattern elements as sweeps; odd positions are gaps. (A fixed array:
+  // drawing many arcs allocates nothing per arc.)
+  std::array<double, 6> cycle{};
+  size_t nCycle = 0;
+  const auto setCycle = [&](std::initializer_list<double> elements) {
+    nCycle = 0;
+    for (const double e : elements) cycle[nCycle++] = e;
+  };
   switch (m_nLineType) {
     case LINETYPE_CONTINUOUS:
-      cycle = {sweep(4 * dPI * r)};
+      setCycle({sweep(4 * dPI * r)});
       break;
     case LINETYPE_DASHDOT:
-      cycle = {sweep(m_dDash), sweep(m_dGap), sweep(m_dDot), sweep(m_dGap)};
+      setCycle({sweep(m_dDash), sweep(m_dGap), sweep(m_dDot), sweep(m_dGap)});
       break;
     case LINETYPE_DASHDOTDOT:
-      cycle = {sweep(m_dDash), sweep(m_dGap), sweep(m_dDot), sweep(m_dGap), sweep(m_dDot), sweep(m_dGap)};
+      setCycle({sweep(m_dDash), sweep(m_dGap), sweep(m_dDot), sweep(m_dGap), sweep(m_dDot), sweep(m_dGap)});
       break;
     default:
-      cycle = {sweep(m_dDash), sweep(m_dGap)};
+      setCycle({sweep(m_dDash), sweep(m_dGap)});
       break;
   }
   double total = 0.0;
-  for (double& s : cycle) {
-    if (!(s > 0.0)) s = 0.0;
-    total += s;
+  for (size_t i = 0; i < nCycle; ++i) {
+    if (!(cycle[i] > 0.0)) cycle[i] = 0.0;
+    total += cycle[i];
   }
   // A pattern without length, or one that would need more than a million
   // steps per turn, is drawn solid.
-  if (total <= 0.0005 || 360.0 / total * static_cast<double>(cycle.size()) > kMaxPatternPieces) {
-    cycle = {720.0};
+  if (total <= 0.0005 || 360.0 / total * static_cast<double>(nCycle) > kMaxPatternPieces) {
+    setCycle({720.0});
   }
 
   const auto pointAt = [&](double angle) {
@@ -654,7 +662,7 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
     if (bFilled && step > 0.0) polygon.push_back(next);
     prev = next;
     if (remain <= 0.0005) {
-      element = (element + 1) % cycle.size();
+      element = (element + 1) % nCycle;
       remain = cycle[element];
       if (element % 2 == 1) {
         endStroke();

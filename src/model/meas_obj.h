@@ -21,6 +21,7 @@
 #include "model/obarray.h"
 #include "model/object.h"
 #include "platform/archive.h"
+#include "platform/collections.h"
 #include "platform/object.h"
 
 class CRMeasObj;
@@ -67,9 +68,10 @@ class CRID : public CObject {
 };
 
 // The references bound to a measurable object; never owned.
-class CRIDAr : public CRObAr {
+// Nearly every object has none, so an empty list costs one pointer.
+class CRIDAr : public CSparseArray<CRID*> {
  public:
-  CRID* pGetRef(int i) const { return static_cast<CRID*>(GetAt(i)); }
+  CRID* pGetRef(int i) const { return GetAt(i); }
 };
 
 // A CRObject whose points can be referenced persistently. Stores nothing itself.

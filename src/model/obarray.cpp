@@ -347,14 +347,21 @@ void CRDoubleAr::Serialize(CArchive& ar) {
 namespace {
 
 // The first file version that can hold objects of a class code; 0 for every version.
+constexpr std::pair<short, int> kFirstVersions[] = {
+    {19, 364},  // CRImageRect
+    {84, 419},  // CRGroupObject
+    {85, 438},  // CRPolygon
+    {86, 438},  // CRLoadArea
+    {88, 455},  // CR3DDrawingObject
+};
+// From this version on every class code can be written.
+constexpr int kNewestFirstVersion = [] {
+  int n = 0;
+  for (const auto& row : kFirstVersions) n = row.second > n ? row.second : n;
+  return n;
+}();
+
 int nFirstVersionFor(short nCode) {
-  static const std::pair<short, int> kFirstVersions[] = {
-      {19, 364},  // CRImageRect
-      {84, 419},  // CRGroupObject
-      {85, 438},  // CRPolygon
-      {86, 438},  // CRLoadArea
-      {88, 455},  // CR3DDrawingObject
-  };
   for (const auto& [nClassCode, nVersion] : kFirstVersions) {
     if (nClassCode == nCode) return nVersion;
   }
@@ -366,12 +373,20 @@ int nFirstVersionFor(short nCode) {
 void CRDrawingObList::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     const int v = ar.nGetVersion();
+    if (v >= kNewestFirstVersion) {
+      // Every kind of object fits this version: write them as they are.
+      ar.WriteCount(static_cast<ULONGLONG>(GetCount()));
+      ar.ReserveObjects(static_cast<size_t>(GetCount()));
+      for (POSITION pos = GetHeadPosition(); pos;) ar.WriteObject(CObList::GetNext(pos));
+      return;
+    }
     std::vector<const CObject*> written;
     for (POSITION pos = GetHeadPosition(); pos;) {
       const CObject* pObj = CObList::GetNext(pos);
       if (v >= nFirstVersionFor(nGetClassCode(pObj))) written.push_back(pObj);
     }
     ar.WriteCount(written.size());
+    ar.ReserveObjects(written.size());
     for (const CObject* pObj : written) ar.WriteObject(pObj);
     return;
   }

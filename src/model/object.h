@@ -23,6 +23,7 @@
 #include "geometry/point.h"
 #include "geometry/point_array.h"
 #include "geometry/rect.h"
+#include "platform/collections.h"
 #include "platform/object.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
@@ -162,8 +163,8 @@ class CRObject : public CObject {
   bool bIsExcluded() const { return m_bExcluded != 0; }
   void vSetExcluded(bool bExcluded) { m_bExcluded = bExcluded ? 1 : 0; }
 
-  // Points marked for stretching (see above).
-  CGPointArray m_aMarkedPnts;
+  // Points marked for stretching (see above); one pointer while there are none.
+  CSparseArray<CGPoint> m_aMarkedPnts;
   // Set by the classes that the move command moves by dragging their symbol.
   int m_bMovesBySymbol = 0;
 

@@ -1,5 +1,7 @@
 #include "platform/archive.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/document.h"
@@ -25,7 +27,9 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize)
     m_nAvailable = len > pos ? len - pos : 0;
     m_loadArray.emplace_back();  // index 0: null
   } else {
-    m_buf.reserve(m_nBufSize);
+    m_buf.resize(m_nBufSize);
+    m_pPut = m_buf.data();
+    m_pPutEnd = m_pPut + m_buf.size();
   }
 }
 
@@ -42,7 +46,7 @@ void CArchive::Fail(int cause, const CString& detail) const {
   throw CArchiveException(cause, detail, m_pFile ? m_pFile->GetFilePath() : CString());
 }
 
-void CArchive::AssertStoring() const {
+void CArchive::FailNotStoring() const {
   if (m_bLoading) Fail(CArchiveException::readOnly, "write to an archive that is loading");
   if (m_bClosed) Fail(CArchiveException::genericException, "write to a closed archive");
 }
@@ -52,31 +56,35 @@ void CArchive::AssertLoading() const {
 }
 
 void CArchive::Flush() {
-  if (m_bLoading || m_buf.empty()) return;
-  m_pFile->Write(m_buf.data(), static_cast<UINT>(m_buf.size()));
-  m_buf.clear();
+  if (m_bLoading || !m_pPut || m_pPut == m_buf.data()) return;
+  const auto n = static_cast<UINT>(m_pPut - m_buf.data());
+  // The bytes count as written once the file has them: a failing file keeps them here.
+  m_pFile->Write(m_buf.data(), n);
+  m_pPut = m_buf.data();
 }
 
 void CArchive::Close() {
   if (m_bClosed) return;
   Flush();
   m_bClosed = true;
+  m_pPut = m_pPutEnd = nullptr;
 }
 
 void CArchive::Abort() {
-  m_buf.clear();
   m_bClosed = true;
+  m_pPut = m_pPutEnd = nullptr;
 }
 
 void CArchive::Write(const void* lpBuf, size_t nCount) {
   AssertStoring();
   const auto* p = static_cast<const BYTE*>(lpBuf);
-  if (m_buf.size() + nCount > m_nBufSize) Flush();
+  if (static_cast<size_t>(m_pPutEnd - m_pPut) < nCount) Flush();
   if (nCount >= m_nBufSize) {
     m_pFile->Write(p, static_cast<UINT>(nCount));
     return;
   }
-  m_buf.insert(m_buf.end(), p, p + nCount);
+  if (nCount) std::memcpy(m_pPut, p, nCount);
+  m_pPut += nCount;
 }
 
 void CArchive::FillBuffer(size_t nNeeded) {
@@ -221,29 +229,145 @@ CArchive& CArchive::operator>>(CString& s) {
 
 // ---------------------------------------------------------------- objects
 
-void CArchive::WriteIndex(DWORD index, DWORD bigFlag, WORD smallFlag) {
-  if (index < kBigObjectTag) {
-    *this << static_cast<WORD>(smallFlag | index);
-  } else {
-    *this << kBigObjectTag << static_cast<DWORD>(bigFlag | index);
+namespace {
+
+// The first slot to look at for p in a table of nSlots (a power of two).
+inline size_t nHomeSlot(const void* p, size_t nSlots) {
+  // Objects are written mostly in the order they were made, so neighbours in
+  // memory are asked for one after the other. Each 4 KB page of memory gets a
+  // run of 256 slots (one per 16 bytes, the allocation grain) at a scattered
+  // place: the objects of one page share a few cache lines of the table, and
+  // the pages spread over all of it.
+  const auto n = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+  const std::uint64_t nPage = ((n >> 12) * 0x9E3779B97F4A7C15ull) >> 32;
+  return static_cast<size_t>(nPage + ((n >> 4) & 0xFFu)) & (nSlots - 1);
+}
+
+}  // namespace
+
+namespace {
+// The largest table kept for the next archive (16 MB).
+constexpr size_t kMaxSpareSlots = size_t{1} << 20;
+constexpr size_t kMinSlots = 512;
+}  // namespace
+
+CArchive::CStoreMap::~CStoreMap() { vKeepSpare(m_slots); }
+
+std::vector<CArchive::CStoreMap::Slot>& CArchive::CStoreMap::Spare() {
+  thread_local std::vector<Slot> spare;
+  return spare;
+}
+
+void CArchive::CStoreMap::vKeepSpare(std::vector<Slot>& slots) {
+  std::vector<Slot>& spare = Spare();
+  if (slots.capacity() > spare.capacity() && slots.capacity() <= kMaxSpareSlots) spare.swap(slots);
+}
+
+DWORD CArchive::CStoreMap::FindOrAdd(const void* p, DWORD nIndex) {
+  // At most half the slots are taken, so every search ends at an empty one.
+  if ((m_nUsed + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? kMinSlots : m_slots.size() * 2);
+  const size_t mask = m_slots.size() - 1;
+  for (size_t i = nHomeSlot(p, m_slots.size());; i = (i + 1) & mask) {
+    Slot& slot = m_slots[i];
+    if (slot.pKey == p) return slot.nIndex;
+    if (!slot.pKey) {
+      slot = Slot{p, nIndex};
+      ++m_nUsed;
+      return 0;
+    }
   }
 }
+
+DWORD CArchive::CStoreMap::FindOrPlace(const void* p, DWORD*& pnSlot) {
+  if ((m_nUsed + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? kMinSlots : m_slots.size() * 2);
+  const size_t mask = m_slots.size() - 1;
+  for (size_t i = nHomeSlot(p, m_slots.size());; i = (i + 1) & mask) {
+    Slot& slot = m_slots[i];
+    if (slot.pKey == p && slot.nIndex != 0) return slot.nIndex;
+    if (slot.pKey == p || !slot.pKey) {
+      // (A place taken by a write that failed before its index was given is used again.)
+      if (!slot.pKey) ++m_nUsed;
+      slot.pKey = p;
+      pnSlot = &slot.nIndex;
+      return 0;
+    }
+  }
+}
+
+void CArchive::CStoreMap::Reserve(size_t nMore) {
+  size_t nSlots = m_slots.empty() ? kMinSlots : m_slots.size();
+  while (nSlots < (m_nUsed + nMore) * 2) nSlots *= 2;
+  if (nSlots > m_slots.size()) Rehash(nSlots);
+}
+
+void CArchive::CStoreMap::Rehash(size_t nSlots) {
+  std::vector<Slot> old;
+  if (m_slots.capacity() >= nSlots) {
+    // The table's own memory is large enough (it came from the spare): move
+    // the few entries aside and spread them again.
+    for (const Slot& slot : m_slots) {
+      if (slot.pKey) old.push_back(slot);
+    }
+    m_slots.assign(nSlots, Slot{nullptr, 0});
+  } else {
+    std::vector<Slot> slots;
+    if (Spare().capacity() >= nSlots) {
+      // Saving again: take the whole table when this archive is heading for a
+      // size near it, so that it is not rebuilt on the way.
+      slots.swap(Spare());
+      const size_t nWhole = std::bit_floor(slots.capacity());
+      if (nWhole <= nSlots * 8) nSlots = nWhole;
+    }
+    slots.assign(nSlots, Slot{nullptr, 0});
+    slots.swap(m_slots);
+    old.swap(slots);
+  }
+  const size_t mask = m_slots.size() - 1;
+  for (const Slot& slot : old) {
+    if (!slot.pKey) continue;
+    size_t i = nHomeSlot(slot.pKey, m_slots.size());
+    while (m_slots[i].pKey) i = (i + 1) & mask;
+    m_slots[i] = slot;
+  }
+  vKeepSpare(old);
+}
+
+namespace {
+
+// An index as stored: one word, or the escape word and a double word. Local,
+// so that writing each object does not go through the library's call table.
+inline void vWriteIndex(CArchive& ar, DWORD index, DWORD bigFlag, WORD smallFlag) {
+  if (index < kBigObjectTag) {
+    ar << static_cast<WORD>(smallFlag | index);
+  } else {
+    ar << kBigObjectTag << static_cast<DWORD>(bigFlag | index);
+  }
+}
+
+}  // namespace
 
 void CArchive::WriteClass(const CRuntimeClass* pClassRef) {
   AssertStoring();
   if (!pClassRef->IsSerializable()) {
     Fail(CArchiveException::badClass, CString("class is not serializable: ") + pClassRef->m_lpszClassName);
   }
-  const auto it = m_storeMap.find(pClassRef);
-  if (it != m_storeMap.end()) {
-    WriteIndex(it->second, kBigClassTag, kClassTag);
+  if (m_nLastClass < m_storeClasses.size() && m_storeClasses[m_nLastClass].first == pClassRef) {
+    vWriteIndex(*this, m_storeClasses[m_nLastClass].second, kBigClassTag, kClassTag);
     return;
+  }
+  for (size_t i = 0; i < m_storeClasses.size(); ++i) {
+    if (m_storeClasses[i].first == pClassRef) {
+      m_nLastClass = i;
+      vWriteIndex(*this, m_storeClasses[i].second, kBigClassTag, kClassTag);
+      return;
+    }
   }
   const WORD nameLength = static_cast<WORD>(std::strlen(pClassRef->m_lpszClassName));
   *this << kNewClassTag << pClassRef->GetSchemaNumber() << nameLength;
   Write(pClassRef->m_lpszClassName, nameLength);
   if (m_nMapCount >= kMaxMapCount) Fail(CArchiveException::genericException, "too many objects in one archive");
-  m_storeMap[pClassRef] = m_nMapCount++;
+  m_nLastClass = m_storeClasses.size();
+  m_storeClasses.emplace_back(pClassRef, m_nMapCount++);
 }
 
 void CArchive::WriteObject(const CObject* pOb) {
@@ -252,14 +376,22 @@ void CArchive::WriteObject(const CObject* pOb) {
     *this << kNullTag;
     return;
   }
-  const auto it = m_storeMap.find(pOb);
-  if (it != m_storeMap.end()) {
-    WriteIndex(it->second, 0, 0);
+  // One search: a new object's slot is taken now and gets its index once its
+  // class record (which may take the next index) is written.
+  DWORD* pnSlot = nullptr;
+  if (const DWORD nKnown = m_storeMap.FindOrPlace(pOb, pnSlot)) {
+    vWriteIndex(*this, nKnown, 0, 0);
     return;
   }
-  WriteClass(pOb->GetRuntimeClass());
+  const CRuntimeClass* pClass = pOb->GetRuntimeClass();
+  if (m_nLastClass < m_storeClasses.size() && m_storeClasses[m_nLastClass].first == pClass) {
+    // The class of the object before: known, and checked when it was first written.
+    vWriteIndex(*this, m_storeClasses[m_nLastClass].second, kBigClassTag, kClassTag);
+  } else {
+    WriteClass(pClass);
+  }
   if (m_nMapCount >= kMaxMapCount) Fail(CArchiveException::genericException, "too many objects in one archive");
-  m_storeMap[pOb] = m_nMapCount++;
+  *pnSlot = m_nMapCount++;
   const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
@@ -268,9 +400,13 @@ void CArchive::MapObject(const CObject* pOb) {
     // The caller's object: no container read from the file may take it.
     m_loadArray.push_back(LoadEntry{nullptr, 0, const_cast<CObject*>(pOb), false, true});
     ++m_nMapCount;
-  } else if (pOb && !m_storeMap.contains(pOb)) {
-    m_storeMap[pOb] = m_nMapCount++;
+  } else if (pOb && m_storeMap.FindOrAdd(pOb, m_nMapCount) == 0) {
+    ++m_nMapCount;
   }
+}
+
+void CArchive::ReserveObjects(size_t nCount) {
+  if (!m_bLoading) m_storeMap.Reserve(nCount);
 }
 
 const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRequested, UINT* pSchema, DWORD* pObTag) {

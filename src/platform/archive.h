@@ -20,8 +20,8 @@
 
 #include <bit>
 #include <concepts>
+#include <cstring>
 #include <exception>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/exceptions.h"
@@ -90,6 +90,9 @@ class CArchive {
   // Gives an object an index without writing or reading it, so that later
   // references to it are written as (or read back to) that object.
   void MapObject(const CObject* pOb);
+  // Storing: nCount more objects are about to be written (a container with
+  // many elements says so once, so the object table is sized once).
+  void ReserveObjects(size_t nCount);
   // The schema stored with the class of the object being read.
   UINT GetObjectSchema() const { return m_nObjectSchema; }
   void SetObjectSchema(UINT nSchema) { m_nObjectSchema = nSchema; }
@@ -132,23 +135,39 @@ class CArchive {
   [[noreturn]] void Fail(int cause, const CString& detail) const;
 
  private:
+  // Every stored object passes through these several times, so the common
+  // case (room in the buffer, bytes already read ahead) is handled inline.
   template <class T>
   CArchive& Put(T v) {
     static_assert(std::endian::native == std::endian::little, "the stored layout is little-endian");
-    Write(&v, sizeof v);
+    if (static_cast<size_t>(m_pPutEnd - m_pPut) >= sizeof v) {
+      std::memcpy(m_pPut, &v, sizeof v);
+      m_pPut += sizeof v;
+    } else {
+      Write(&v, sizeof v);
+    }
     return *this;
   }
   template <class T>
   CArchive& Get(T& v) {
-    ReadExact(&v, sizeof v);
+    if (m_bLoading && m_nBufPos + sizeof v <= m_buf.size() && m_nConsumed + sizeof v <= m_nAvailable) {
+      std::memcpy(&v, m_buf.data() + m_nBufPos, sizeof v);
+      m_nBufPos += sizeof v;
+      m_nConsumed += sizeof v;
+    } else {
+      ReadExact(&v, sizeof v);
+    }
     return *this;
   }
   void FillBuffer(size_t nNeeded);
   ULONGLONG ReadTextLength(bool& bUnicode);
   void WriteTextLength(ULONGLONG n);
-  void AssertStoring() const;
+  // Storing and still open exactly when the put pointer is set.
+  void AssertStoring() const {
+    if (!m_pPut) FailNotStoring();
+  }
+  [[noreturn]] void FailNotStoring() const;
   void AssertLoading() const;
-  void WriteIndex(DWORD index, DWORD bigFlag, WORD smallFlag);
 
   struct LoadEntry {
     const CRuntimeClass* pClass = nullptr;  // set for a class record
@@ -165,16 +184,54 @@ class CArchive {
   int m_nUncaught;
   UINT m_nObjectSchema = 0xFFFFFFFFu;
 
-  // Buffer: storing collects bytes to write; loading holds bytes read ahead.
+  // Buffer: storing collects bytes to write in [m_buf.data(), m_pPut); loading
+  // holds bytes read ahead.
   std::vector<BYTE> m_buf;
-  size_t m_nBufPos = 0;  // loading: next unread byte in m_buf
+  BYTE* m_pPut = nullptr;     // storing and open: the next free byte of m_buf
+  BYTE* m_pPutEnd = nullptr;  // storing and open: the end of m_buf
+  size_t m_nBufPos = 0;       // loading: next unread byte in m_buf
   size_t m_nBufSize;
   ULONGLONG m_nAvailable = 0;  // loading: bytes of the file from the start position
   ULONGLONG m_nConsumed = 0;   // loading: bytes handed out so far
 
+  // The index given to each object written: an open-addressing table keyed by
+  // the object's address. Saving asks it once per object, so it is one probe
+  // into one flat array rather than a node per object.
+  class CStoreMap {
+   public:
+    CStoreMap() = default;
+    CStoreMap(const CStoreMap&) = delete;
+    CStoreMap& operator=(const CStoreMap&) = delete;
+    ~CStoreMap();
+    // The index kept for p; when there is none, p gets nIndex and 0 is answered.
+    DWORD FindOrAdd(const void* p, DWORD nIndex);
+    // The index kept for p; when there is none, 0 and the place where p's index
+    // goes (valid until the next change of the map): *pnSlot = index.
+    DWORD FindOrPlace(const void* p, DWORD*& pnSlot);
+    // Makes room for nMore objects at once.
+    void Reserve(size_t nMore);
+
+   private:
+    struct Slot {
+      const void* pKey;
+      DWORD nIndex;
+    };
+    void Rehash(size_t nSlots);
+    // A table a finished archive left on this thread: saving the same project
+    // again reuses it instead of asking the system for fresh memory.
+    static std::vector<Slot>& Spare();
+    static void vKeepSpare(std::vector<Slot>& slots);
+    std::vector<Slot> m_slots;
+    size_t m_nUsed = 0;
+  };
+
   DWORD m_nMapCount = 1;
-  std::unordered_map<const void*, DWORD> m_storeMap;  // objects and class records written
-  std::vector<LoadEntry> m_loadArray;                 // index -> entry read
+  CStoreMap m_storeMap;  // objects written
+  // The class records written, with their indexes: a project has a few dozen
+  // classes, mostly written in runs of the same class.
+  std::vector<std::pair<const CRuntimeClass*, DWORD>> m_storeClasses;
+  size_t m_nLastClass = 0;             // where the last class asked for was found
+  std::vector<LoadEntry> m_loadArray;  // index -> entry read
 };
 
 // References to objects of any CObject-derived class: `ar << pWall; ar >> pWall;`

@@ -114,7 +114,7 @@ CObject* CObList::RemoveTail() {
 }
 
 POSITION CObList::AddHead(CObject* newElement) {
-  auto* n = new CNode{m_pHead, nullptr, newElement};
+  CNode* n = NewNode(m_pHead, nullptr, newElement);
   if (m_pHead)
     m_pHead->pPrev = n;
   else
@@ -125,7 +125,7 @@ POSITION CObList::AddHead(CObject* newElement) {
 }
 
 POSITION CObList::AddTail(CObject* newElement) {
-  auto* n = new CNode{nullptr, m_pTail, newElement};
+  CNode* n = NewNode(nullptr, m_pTail, newElement);
   if (m_pTail)
     m_pTail->pNext = n;
   else
@@ -141,13 +141,51 @@ void CObList::AddTail(const CObList& other) {
 }
 
 void CObList::RemoveAll() {
-  for (CNode* n = m_pHead; n;) {
-    CNode* next = n->pNext;
-    delete n;
-    n = next;
-  }
   m_pHead = m_pTail = nullptr;
   m_nCount = 0;
+  FreeBlocks();
+}
+
+namespace {
+constexpr int kFirstBlockNodes = 2;
+constexpr int kLargestBlockNodes = 256;
+}  // namespace
+
+CNode* CObList::NewNode(CNode* pNext, CNode* pPrev, CObject* data) {
+  if (!m_pFree) {
+    const int nNodes = m_nBlockSize < kFirstBlockNodes ? kFirstBlockNodes : m_nBlockSize;
+    m_nBlockSize = nNodes * 2 > kLargestBlockNodes ? kLargestBlockNodes : nNodes * 2;
+    auto* pBlock = new CNode[static_cast<size_t>(nNodes) + 1];
+    pBlock[0].pNext = m_pBlocks;
+    m_pBlocks = pBlock;
+    for (int i = nNodes; i >= 1; --i) {
+      pBlock[i].pNext = m_pFree;
+      m_pFree = &pBlock[i];
+    }
+  }
+  CNode* pNode = m_pFree;
+  m_pFree = pNode->pNext;
+  *pNode = CNode{pNext, pPrev, data};
+  return pNode;
+}
+
+void CObList::FreeNode(CNode* pNode) {
+  if (m_nCount == 0) {
+    FreeBlocks();
+    return;
+  }
+  *pNode = CNode{m_pFree, nullptr, nullptr};
+  m_pFree = pNode;
+}
+
+void CObList::FreeBlocks() {
+  for (CNode* pBlock = m_pBlocks; pBlock;) {
+    CNode* pNext = pBlock->pNext;
+    delete[] pBlock;
+    pBlock = pNext;
+  }
+  m_pBlocks = m_pFree = nullptr;
+  m_nBlockSize = 0;
 }
 
 CObject*& CObList::GetNext(POSITION& rPosition) {
@@ -184,13 +222,13 @@ void CObList::RemoveAt(POSITION position) {
     position->pNext->pPrev = position->pPrev;
   else
     m_pTail = position->pPrev;
-  delete position;
   --m_nCount;
+  FreeNode(position);
 }
 
 POSITION CObList::InsertBefore(POSITION position, CObject* newElement) {
   if (!position) return AddHead(newElement);
-  auto* n = new CNode{position, position->pPrev, newElement};
+  CNode* n = NewNode(position, position->pPrev, newElement);
   if (position->pPrev)
     position->pPrev->pNext = n;
   else
@@ -202,7 +240,7 @@ POSITION CObList::InsertBefore(POSITION position, CObject* newElement) {
 
 POSITION CObList::InsertAfter(POSITION position, CObject* newElement) {
   if (!position) return AddTail(newElement);
-  auto* n = new CNode{position->pNext, position, newElement};
+  CNode* n = NewNode(position->pNext, position, newElement);
   if (position->pNext)
     position->pNext->pPrev = n;
   else
@@ -229,6 +267,7 @@ POSITION CObList::FindIndex(int nIndex) const {
 void CObList::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<ULONGLONG>(m_nCount));
+    ar.ReserveObjects(static_cast<size_t>(m_nCount));
     for (CNode* n = m_pHead; n; n = n->pNext) ar.WriteObject(n->data);
   } else {
     RemoveAll();

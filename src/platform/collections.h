@@ -87,6 +87,79 @@ class CArray {
   std::vector<TYPE> m_v;
 };
 
+// An array for members that nearly every object has and nearly none fills
+// (the points marked on an object, the references bound to it): one pointer
+// while empty, the elements in a vector of their own once there are any.
+// Indexed access checks its index as CArray does.
+template <class TYPE>
+class CSparseArray {
+ public:
+  CSparseArray() = default;
+  CSparseArray(const CSparseArray& other) : m_p(other.IsEmpty() ? nullptr : new std::vector<TYPE>(*other.m_p)) {}
+  CSparseArray& operator=(const CSparseArray& other) {
+    if (this != &other) {
+      if (other.IsEmpty())
+        RemoveAll();
+      else if (m_p)
+        *m_p = *other.m_p;
+      else
+        m_p = new std::vector<TYPE>(*other.m_p);
+    }
+    return *this;
+  }
+  ~CSparseArray() { delete m_p; }
+
+  int GetSize() const { return m_p ? static_cast<int>(m_p->size()) : 0; }
+  int GetCount() const { return GetSize(); }
+  bool IsEmpty() const { return !m_p || m_p->empty(); }
+
+  const TYPE& GetAt(int nIndex) const { return (*m_p)[Check(nIndex)]; }
+  TYPE& GetAt(int nIndex) { return (*m_p)[Check(nIndex)]; }
+  TYPE& ElementAt(int nIndex) { return (*m_p)[Check(nIndex)]; }
+  const TYPE& ElementAt(int nIndex) const { return (*m_p)[Check(nIndex)]; }
+  void SetAt(int nIndex, const TYPE& newElement) { (*m_p)[Check(nIndex)] = newElement; }
+  const TYPE& operator[](int nIndex) const { return GetAt(nIndex); }
+  TYPE& operator[](int nIndex) { return ElementAt(nIndex); }
+
+  int Add(const TYPE& newElement) {
+    if (!m_p) m_p = new std::vector<TYPE>;
+    m_p->push_back(newElement);
+    return GetSize() - 1;
+  }
+  void RemoveAt(int nIndex, int nCount = 1) {
+    if (nIndex < 0 || nCount < 0 || nIndex + nCount > GetSize())
+      throw CInvalidArgException("CSparseArray::RemoveAt: range outside the array");
+    if (nCount == 0) return;
+    m_p->erase(m_p->begin() + nIndex, m_p->begin() + nIndex + nCount);
+    if (m_p->empty()) RemoveAll();
+  }
+  // Empties the array and gives its memory back.
+  void RemoveAll() {
+    delete m_p;
+    m_p = nullptr;
+  }
+  // Index of the first element equal to value, -1 when none.
+  int Find(const TYPE& value) const {
+    if (!m_p) return -1;
+    const auto it = std::find(m_p->begin(), m_p->end(), value);
+    return it == m_p->end() ? -1 : static_cast<int>(it - m_p->begin());
+  }
+
+  TYPE* begin() { return m_p ? m_p->data() : nullptr; }
+  TYPE* end() { return m_p ? m_p->data() + m_p->size() : nullptr; }
+  const TYPE* begin() const { return m_p ? m_p->data() : nullptr; }
+  const TYPE* end() const { return m_p ? m_p->data() + m_p->size() : nullptr; }
+
+ private:
+  size_t Check(int nIndex) const {
+    if (nIndex < 0 || nIndex >= GetSize())
+      throw CInvalidArgException(CString::Formatted("index %d outside 0..%d", nIndex, GetSize() - 1));
+    return static_cast<size_t>(nIndex);
+  }
+
+  std::vector<TYPE>* m_p = nullptr;
+};
+
 // Array of object pointers that never owns them. Stored as a count and one
 // object reference per element.
 class CObArray : public CObject, public CArray<CObject*, CObject*> {
@@ -210,9 +283,20 @@ class CObList : public CObject {
   virtual bool OwnsElements() const { return false; }
 
  private:
+  // Nodes come from blocks the list keeps (a project holds lists of many
+  // thousand objects: one allocation per node would cost a heap header each).
+  // The first node of a block links the blocks; removed nodes are kept for
+  // the next insert; the blocks go when the list is empty again.
+  CNode* NewNode(CNode* pNext, CNode* pPrev, CObject* data);
+  void FreeNode(CNode* pNode);
+  void FreeBlocks();
+
   CNode* m_pHead = nullptr;
   CNode* m_pTail = nullptr;
   int m_nCount = 0;
+  int m_nBlockSize = 0;  // nodes of the next block
+  CNode* m_pBlocks = nullptr;
+  CNode* m_pFree = nullptr;
 };
 
 // Ordered map; iteration runs in key order. GetStartPosition/GetNextAssoc

@@ -150,8 +150,14 @@ UINT CMemFile::Read(void* lpBuf, UINT nCount) {
 }
 
 void CMemFile::Write(const void* lpBuf, UINT nCount) {
-  if (m_pos + nCount > m_data.size()) m_data.resize(m_pos + nCount);
-  if (nCount) std::memcpy(m_data.data() + m_pos, lpBuf, nCount);
+  const auto* p = static_cast<const BYTE*>(lpBuf);
+  if (m_pos == m_data.size()) {
+    // Appending, the usual case: no zero fill before the copy.
+    m_data.insert(m_data.end(), p, p + nCount);
+  } else {
+    if (m_pos + nCount > m_data.size()) m_data.resize(m_pos + nCount);
+    if (nCount) std::memcpy(m_data.data() + m_pos, p, nCount);
+  }
   m_pos += nCount;
 }
 

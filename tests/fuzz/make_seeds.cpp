@@ -1,5 +1,6 @@
 // Writes the seed corpus of the fuzz targets with the program's own writers:
 // make_seeds <folder> fills <folder>/<target>/ with a few small files each.
+#include <IL/il.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "document/vogdoc.h"
@@ -16,7 +18,9 @@
 #include "platform/archive.h"
 #include "platform/document.h"
 #include "platform/file.h"
+#include "platform/image_object.h"
 #include "platform/ini.h"
+#include "platform/texture.h"
 #include "platform/zipfile.h"
 #include "support/archive_io.h"
 #include "util/inilist.h"
@@ -58,6 +62,50 @@ std::vector<BYTE> Store(short nVersion, const std::function<void(CArchive&)>& wr
   return bytes;
 }
 
+// A texture as a BMP file: the file header, the texture's information header
+// and its padded rows, the pixels nGap bytes behind the headers.
+std::vector<BYTE> Bmp(const CTexture& texture, unsigned nGap) {
+  std::vector<BYTE> bytes;
+  auto put = [&](unsigned long long v, int nBytes) {
+    for (int i = 0; i < nBytes; ++i) bytes.push_back(static_cast<BYTE>(v >> (8 * i)));
+  };
+  const unsigned nOffset = 54 + nGap;
+  put('B', 1), put('M', 1), put(nOffset + texture.pData.size(), 4), put(0, 4), put(nOffset, 4);
+  const CBitmapInfoHeader& h = texture.info;
+  put(h.biSize, 4), put(static_cast<unsigned>(h.biWidth), 4), put(static_cast<unsigned>(h.biHeight), 4);
+  put(h.biPlanes, 2), put(h.biBitCount, 2), put(h.biCompression, 4), put(h.biSizeImage, 4);
+  put(static_cast<unsigned>(h.biXPelsPerMeter), 4), put(static_cast<unsigned>(h.biYPelsPerMeter), 4);
+  put(h.biClrUsed, 4), put(h.biClrImportant, 4);
+  bytes.insert(bytes.end(), nGap, 0);
+  bytes.insert(bytes.end(), texture.pData.begin(), texture.pData.end());
+  return bytes;
+}
+
+std::vector<BYTE> StoredImage(CImageObject& image) {
+  CMemFile file;
+  CDocument doc;
+  CArchive ar(&file, CArchive::store);
+  ar.m_pDocument = &doc;
+  image.vSerializeImage(ar);
+  ar.Close();
+  return file.Detach();
+}
+
+// A picture of the image library's own format and type, stored by the object.
+std::vector<BYTE> StoredImage(ILuint nWidth, ILuint nHeight, ILubyte nChannels, ILenum nFormat, ILenum nType,
+                              int nTypeBytes) {
+  vInitImageLibrary();
+  std::vector<BYTE> pixels(static_cast<size_t>(nWidth) * nHeight * nChannels * static_cast<size_t>(nTypeBytes));
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<BYTE>(i * 37);
+  const ILuint nSource = ilGenImage();
+  ilBindImage(nSource);
+  ilTexImage(nWidth, nHeight, 1, nChannels, nFormat, nType, pixels.data());
+  CImageObject image;
+  image.vCopyImage(nSource);
+  ilDeleteImage(nSource);
+  return StoredImage(image);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +137,33 @@ int main(int argc, char** argv) {
     bWriteIniString("Gable_Ladder", "DefLadNoggCtrs", "600", l.c_str());
     vWrite(out / "kbi" / "ladder.kbi", Bytes(l));
     fs::remove_all(kbiScratch);
+  // Texture files: rows padded to four bytes, pixels right behind the headers
+  // and further on.
+  for (const auto& [nWidth, nHeight, nGap] : {std::tuple{3, 2, 0u}, std::tuple{4, 4, 10u}, std::tuple{1, 5, 2u}}) {
+    CTexture texture;
+    texture.bAlloc(nWidth, nHeight, 24);
+    for (size_t i = 0; i < texture.pData.size(); ++i) texture.pData[i] = static_cast<BYTE>(1 + i);
+    vWrite(out / "texture" /
+               ("wall-" + std::to_string(nWidth) + "x" + std::to_string(nHeight) + "-" + std::to_string(nGap) + ".bmp"),
+           Bmp(texture, nGap));
+  }
+
+  // Stored pictures: colour pixels as the picture rectangle keeps them, other
+  // formats and types of the image library, and an object without a picture.
+  {
+    CBitmapImage pixels;
+    pixels.m_nWidth = 3;
+    pixels.m_nHeight = 2;
+    pixels.m_pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000};
+    CImageObject image;
+    image.bSetPixels(pixels);
+    vWrite(out / "image" / "rgb-3x2.bin", StoredImage(image));
+    vWrite(out / "image" / "rgba16-2x2.bin", StoredImage(2, 2, 4, IL_RGBA, IL_UNSIGNED_SHORT, 2));
+    vWrite(out / "image" / "grey-5x1.bin", StoredImage(5, 1, 1, IL_LUMINANCE, IL_UNSIGNED_BYTE, 1));
+    vWrite(out / "image" / "bgr-float-1x2.bin", StoredImage(1, 2, 3, IL_BGR, IL_FLOAT, 4));
+    CImageObject empty;
+    empty.bSetPixels(CBitmapImage{});
+    vWrite(out / "image" / "empty.bin", StoredImage(empty));
   }
 
   // Projects at the current version and at the save-as versions; a template.

@@ -134,27 +134,34 @@ void CQPainterDC::ApplyState(bool bPen, bool bBrush) const {
   const int rop = GetROP2();
   const auto composition = m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver;
   if (m_painter.compositionMode() != composition) m_painter.setCompositionMode(composition);
-  QPen qpen(Qt::NoPen);
-  QBrush qbrush(Qt::NoBrush);
-  if (rop != R2_NOP) {
-    const CPen& pen = GetCurrentPen();
-    if (bPen && pen.m_nStyle != PS_NULL) {
-      const int width = nPenWidthPixels(pen);
-      qpen = QPen(ToQColor(RopColor(rop, pen.m_color)));
-      qpen.setStyle(QtPenStyle(pen.m_nStyle));
+  const CPen& pen = GetCurrentPen();
+  CPenKey penKey;
+  if (rop != R2_NOP && bPen && pen.m_nStyle != PS_NULL) penKey = CPenKey{true, pen, rop, nPenWidthPixels(pen)};
+  if (!(penKey == m_penKey)) {
+    m_penKey = penKey;
+    m_qpen = QPen(Qt::NoPen);
+    if (penKey.bDrawn) {
+      m_qpen = QPen(ToQColor(RopColor(rop, pen.m_color)));
+      m_qpen.setStyle(QtPenStyle(pen.m_nStyle));
       // One pixel is a cosmetic pen: exactly the same pixels every time.
-      qpen.setWidth(width <= 1 ? 0 : width);
-      qpen.setCapStyle(Qt::RoundCap);
-      qpen.setJoinStyle(Qt::RoundJoin);
-    }
-    const CBrush& brush = GetCurrentBrush();
-    if (bBrush && brush.m_nStyle != BS_NULL) {
-      const QColor color = ToQColor(RopColor(rop, brush.m_color));
-      qbrush = brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brush.m_nHatch)) : QBrush(color);
+      m_qpen.setWidth(penKey.nWidth <= 1 ? 0 : penKey.nWidth);
+      m_qpen.setCapStyle(Qt::RoundCap);
+      m_qpen.setJoinStyle(Qt::RoundJoin);
     }
   }
-  if (m_painter.pen() != qpen) m_painter.setPen(qpen);
-  if (m_painter.brush() != qbrush) m_painter.setBrush(qbrush);
+  const CBrush& brush = GetCurrentBrush();
+  CBrushKey brushKey;
+  if (rop != R2_NOP && bBrush && brush.m_nStyle != BS_NULL) brushKey = CBrushKey{true, brush, rop};
+  if (!(brushKey == m_brushKey)) {
+    m_brushKey = brushKey;
+    m_qbrush = QBrush(Qt::NoBrush);
+    if (brushKey.bDrawn) {
+      const QColor color = ToQColor(RopColor(rop, brush.m_color));
+      m_qbrush = brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brush.m_nHatch)) : QBrush(color);
+    }
+  }
+  if (m_painter.pen() != m_qpen) m_painter.setPen(m_qpen);
+  if (m_painter.brush() != m_qbrush) m_painter.setBrush(m_qbrush);
   const CRect clip = GetDeviceClip();
   if (!m_painter.hasClipping() || !m_bClipSet || m_appliedClip != clip) {
     m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
@@ -172,22 +179,22 @@ void CQPainterDC::DoLine(CPoint from, CPoint to) {
 
 void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
   ApplyState(true, false);
-  QPolygon polygon;
+  m_points.resize(static_cast<size_t>(nCount));
   for (int i = 0; i < nCount; ++i) {
     const CPoint p = LPtoDP(pPoints[i]);
-    polygon << QPoint(p.x, p.y);
+    m_points[static_cast<size_t>(i)] = QPoint(p.x, p.y);
   }
-  m_painter.drawPolyline(polygon);
+  m_painter.drawPolyline(m_points.data(), nCount);
 }
 
 void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
   ApplyState(true, true);
-  QPolygon polygon;
+  m_points.resize(static_cast<size_t>(nCount));
   for (int i = 0; i < nCount; ++i) {
     const CPoint p = LPtoDP(pPoints[i]);
-    polygon << QPoint(p.x, p.y);
+    m_points[static_cast<size_t>(i)] = QPoint(p.x, p.y);
   }
-  m_painter.drawPolygon(polygon);
+  m_painter.drawPolygon(m_points.data(), nCount);
 }
 
 void CQPainterDC::DoRectangle(const CRect& rect) {

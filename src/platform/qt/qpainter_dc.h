@@ -7,6 +7,11 @@
 // printers they draw as plain copies.
 #pragma once
 
+#include <QtCore/QPoint>
+#include <QtGui/QBrush>
+#include <QtGui/QPen>
+#include <vector>
+
 #include "platform/dc.h"
 
 class QPainter;
@@ -47,4 +52,27 @@ class CQPainterDC : public CDC {
   // more than setting it).
   mutable CRect m_appliedClip;
   mutable bool m_bClipSet = false;
+
+  // The Qt pen and brush last made from the context's pen and brush: a
+  // drawing of many strokes with one pen builds it once (building one
+  // allocates), and the painter, holding the same pen, compares it at once.
+  struct CPenKey {
+    bool bDrawn = false;
+    CPen pen;
+    int nRop = 0;
+    int nWidth = 0;
+    bool operator==(const CPenKey&) const = default;
+  };
+  struct CBrushKey {
+    bool bDrawn = false;
+    CBrush brush;
+    int nRop = 0;
+    bool operator==(const CBrushKey&) const = default;
+  };
+  mutable CPenKey m_penKey;
+  mutable QPen m_qpen{Qt::NoPen};
+  mutable CBrushKey m_brushKey;
+  mutable QBrush m_qbrush{Qt::NoBrush};
+  // Device points of a polyline or polygon, kept between calls.
+  std::vector<QPoint> m_points;
 };
