@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <cstdio>
 #include <filesystem>

@@ -148,8 +148,8 @@ TEST_F(BarTest, TheEditFieldEditsLettersAndPostsEnterAndEscape) {
   QApplication::sendEvent(m_pBar->pGetEdit(), &letter);
   EXPECT_EQ(m_pBar->vGetEditText(), CString("a"));
   EXPECT_EQ(Engine().nPendingCount(), 0u);
-  for (const auto& [nKey, nPosted] : {std::pair{Qt::Key_Return, UINT(ID_CMD_RETURN)},
-                                      std::pair{Qt::Key_Escape, UINT(ID_CMD_ESCAPE)}}) {
+  for (const auto& [nKey, nPosted] :
+       {std::pair{Qt::Key_Return, UINT(ID_CMD_RETURN)}, std::pair{Qt::Key_Escape, UINT(ID_CMD_ESCAPE)}}) {
     QKeyEvent key(QEvent::KeyPress, nKey, Qt::NoModifier);
     QApplication::sendEvent(m_pBar->pGetEdit(), &key);
     ASSERT_EQ(Engine().nPendingCount(), 1u);
