@@ -13,6 +13,7 @@
 #include "model/display_items.h"
 #include "model/layers.h"
 #include "platform/archive.h"
+#include "platform/event_history.h"
 #include "views/draw_alt.h"
 #include "views/vogview.h"
 
@@ -223,6 +224,8 @@ void CChildFrame::vToggleDisplay(UINT nID, int nItem) {
   }
   if (m_pDoc) m_pDoc->vSetChanged();
 }
+
+void CChildFrame::vNoteCommand(UINT nID) { vAddCommandEvent("c", nID, 0); }
 
 bool CChildFrame::bOnCommand(UINT nID) {
   switch (nID) {

@@ -80,6 +80,9 @@ class CChildFrame : public CVogChildFrame {
   CRShowMode* pGetShowMode() override;
 
   // Handles a command of the plan window; false for ids it does not know.
+  // Every command that reaches the frame is first written to the event
+  // history (what a crash log shows of the last steps); then it is handled.
+  void vNoteCommand(UINT nID);
   bool bOnCommand(UINT nID);
   // Whether a display toggle's item is checked, and whether it is enabled.
   bool bIsChecked(UINT nID) const;

@@ -28,14 +28,7 @@ CVogDoc* pActiveDocument() {
 void vGetFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) {
   *ppShowMode = nullptr;
   *ppLayer = nullptr;
-  CMainFrame* pFrame = pMainFrame();
-  if (!pFrame) return;
-  for (CChildFrame* pChild : pFrame->GetChildFrames()) {
-    if (pChild->GetActiveDocument() != &doc) continue;
-    *ppShowMode = pChild->pGetShowMode();
-    *ppLayer = &pChild->m_nCurrentLayer;
-    return;
-  }
+  if (CVogApp* pApp = pGetVogApp()) pApp->vGetFrameSettings(doc, ppShowMode, ppLayer);
 }
 
 void vRemoveTempSave(const CString& sPath) {

@@ -338,12 +338,15 @@ void CMainFrame::vSetCommand(std::unique_ptr<CRCommand> pCommand) {
 }
 
 void CMainFrame::vOnCommand(UINT nID) {
+  // A command goes through the active window first, as a window of the
+  // framework passes its commands on, so that window notes every one of them.
+  CChildFrame* pFrame = pGetActiveChildFrame();
+  if (pFrame) pFrame->vNoteCommand(nID);
   // The command engine's ids (steps, coordinate modes, selection commands) come first.
   if (GetCommandEngine().bOnCommand(nID)) {
     vUpdateCommandStates();
     return;
   }
-  CChildFrame* pFrame = pGetActiveChildFrame();
   switch (nID) {
     case ID_FILE_OPEN: {
       const QString sPath = ChooseViewerPackage(this);

@@ -22,6 +22,8 @@
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/show_mode.h"
+#include "platform/event_history.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -45,6 +47,30 @@ bool bRefuseRun(const char* pszWhat, const CString& sName) {
   vWriteLog(0, sLine);
   return false;
 }
+// A batch run's message boxes: answered at once by their default button, and
+// every question is written to standard error and the log, so that the run
+// neither waits for a person nor loses what it was asked.
+class CRBatchMessages : public CRScriptedMessages {
+ public:
+  int nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) override {
+    const int nAnswer = CRScriptedMessages::nAsk(nStringId, text, nType, caption);
+    vLog(text.IsEmpty() && nStringId ? sLoadString(nStringId) : text, nAnswer);
+    return nAnswer;
+  }
+  int nAskQuestion(CRQuestion& question) override {
+    const int nAnswer = CRScriptedMessages::nAskQuestion(question);
+    vLog(question.sText, nAnswer);
+    return nAnswer;
+  }
+
+ private:
+  static void vLog(const CString& sText, int nAnswer) {
+    const CString sLine = CString::Formatted("Batch run: message \"%s\" answered %d.", sText.c_str(), nAnswer);
+    std::fprintf(stderr, "%s\n", sLine.c_str());
+    vWriteLog(kLogLevelHigh, sLine);
+  }
+};
+
 }  // namespace
 
 CRRegressionLink& CRRegressionLink::Get() {
@@ -166,6 +192,7 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   vSnapCross(false);
   m_bNoGuide = info.m_bNoGuide;
   m_bBatchRun = info.m_sBatchFolder.IsEmpty() ? 0 : 1;
+  if (m_bBatchRun && !m_pBatchMessages) m_pBatchMessages = std::make_unique<CRBatchMessages>();
 
   if (!bCheckSingleInstance(info, argc, argv)) return false;
   CSplashWnd::vSetVersionText(sGetVersionText());
@@ -215,6 +242,9 @@ int CVogApp::ExitInstance() {
   CSplashWnd::vHideSplash();
   delete m_pMainWnd;
   m_pMainWnd = nullptr;
+  // Message boxes go back to whoever answered them before the run.
+  m_pBatchMessages.reset();
+  GetEventHistory().vRemoveAll();
   return 0;
 }
 
@@ -347,8 +377,27 @@ void CVogApp::vGetFrames(std::vector<CVogChildFrame*>& frames) const {
     if (std::find(frames.begin(), frames.end(), pFrame) == frames.end()) frames.push_back(pFrame);
 }
 
+void CVogApp::vGetFrameSettings(const CVogDoc& doc, CObject** ppShowMode, int** ppLayer) {
+  if (m_pMainWnd)
+    for (CChildFrame* pChild : m_pMainWnd->GetChildFrames()) {
+      if (pChild->GetActiveDocument() != &doc) continue;
+      *ppShowMode = pChild->pGetShowMode();
+      *ppLayer = &pChild->m_nCurrentLayer;
+      return;
+    }
+  if (m_opening.pDoc == &doc && m_opening.pShowMode) {
+    *ppShowMode = m_opening.pShowMode.get();
+    *ppLayer = &m_opening.nCurrentLayer;
+  }
+}
+
 CChildFrame* CVogApp::pCreateFrame(CVogDoc* pDoc) {
   auto* pFrame = new CChildFrame(pDoc, nullptr);
+  // The first window of a project just opened shows what the project stored.
+  if (m_opening.pDoc == pDoc && m_opening.pShowMode) {
+    pFrame->GetView()->m_ShowMode = *m_opening.pShowMode;
+    pFrame->m_nCurrentLayer = m_opening.nCurrentLayer;
+  }
   m_pMainWnd->pAddChildFrame(pFrame);
   // Closing the document's last window closes the document.
   QObject::connect(pFrame, &QObject::destroyed, m_pMainWnd, [this, pDoc]() {
@@ -376,6 +425,17 @@ CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
     return pOpen;
   }
   auto* pDoc = new CVogDoc;
+  // The project's stored window settings are read into these until its window exists.
+  m_opening.pDoc = pDoc;
+  m_opening.pShowMode = std::make_unique<CRShowMode>();
+  m_opening.nCurrentLayer = 0;
+  struct CROpeningEnd {
+    CROpening& opening;
+    ~CROpeningEnd() {
+      opening.pDoc = nullptr;
+      opening.pShowMode.reset();
+    }
+  } openingEnd{m_opening};
   if (!bOpenViewerPackage(*pDoc, sPath)) {
     delete pDoc;
     return nullptr;

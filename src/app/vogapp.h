@@ -13,10 +13,13 @@
 
 class CChildFrame;
 class CMainFrame;
+class CObject;
 class CRAutoScale;
 class CRCmdLineInfo;
 class CRInstanceChannel;
 class CRRecentFileList;
+class CRScriptedMessages;
+class CRShowMode;
 class CVogChildFrame;
 class CVogDoc;
 
@@ -74,6 +77,10 @@ class CVogApp {
   // The file the document was opened from: its viewer package, else its own path.
   CString sGetOpenedPath(const CVogDoc* pDoc) const;
   void vGetFrames(std::vector<CVogChildFrame*>& frames) const;
+  // The display settings and current layer a document reads and writes with
+  // its project: those of its first window; while a project is being opened
+  // (its window is made after loading) those its window will take.
+  void vGetFrameSettings(const CVogDoc& doc, CObject** ppShowMode, int** ppLayer);
   const std::vector<CVogDoc*>& GetDocuments() const { return m_documents; }
   // Closes a document with all its frames; the document is deleted.
   void vCloseDocument(CVogDoc* pDoc);
@@ -93,6 +100,9 @@ class CVogApp {
   CRAppGlobals* pGetGlobals() { return m_pGlobals.get(); }
   CMainFrame* pGetMainFrame() const { return m_pMainWnd; }
   bool bIsBatchRun() const { return m_bBatchRun != 0; }
+  // During a batch run nobody answers message boxes: each is answered by its
+  // default button and logged; these are the questions asked so far.
+  const CRScriptedMessages* pGetBatchMessages() const { return m_pBatchMessages.get(); }
   void vSetNoRecentFiles(bool b) { m_bNoRecentFiles = b ? 1 : 0; }
   void vSnapCross(bool bSave);
 
@@ -128,6 +138,14 @@ class CVogApp {
   CMainFrame* m_pMainWnd = nullptr;
   std::vector<CVogDoc*> m_documents;
   std::map<const CVogDoc*, CString> m_packagePaths;  // the package each document was opened from
+  // The window settings read while a project opens, for the window made after it.
+  struct CROpening {
+    const CVogDoc* pDoc = nullptr;
+    std::unique_ptr<CRShowMode> pShowMode;
+    int nCurrentLayer = 0;
+  };
+  CROpening m_opening;
+  std::unique_ptr<CRScriptedMessages> m_pBatchMessages;
 };
 
 // The application object of the running program; null before it exists.

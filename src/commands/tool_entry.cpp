@@ -41,51 +41,23 @@ constexpr int kTipSourceLength = 256;
 QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
 CString FromQ(const QString& s) { return CString(s.toUtf8().constData()); }
 
-// Tab, Enter and Esc of the bar's fields; true when the key was one of them.
+// Tab, Enter and Esc pressed on the bar itself take the fields' way to the
+// command; true when the key was one of them.
 bool bFieldKey(QKeyEvent* pEvent) {
-  CRCommandEngine& engine = GetCommandEngine();
   switch (pEvent->key()) {
     case Qt::Key_Tab:
-      engine.pGetCommand()->vOnTab(9, 1, 0);
-      return true;
+      return bHandleEntryKey(9);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      engine.vPostCommand(ID_CMD_RETURN);
-      return true;
+      return bHandleEntryKey(13);
     case Qt::Key_Escape:
-      engine.vPostCommand(ID_CMD_ESCAPE);
-      return true;
+      return bHandleEntryKey(27);
     default:
       return false;
   }
 }
 
 }  // namespace
-
-void CRComboInp::keyPressEvent(QKeyEvent* pEvent) {
-  if (!bFieldKey(pEvent)) QComboBox::keyPressEvent(pEvent);
-}
-
-bool CRComboInp::event(QEvent* pEvent) {
-  // Tab belongs to the command, not to the focus chain.
-  if (pEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Tab) {
-    keyPressEvent(static_cast<QKeyEvent*>(pEvent));
-    return true;
-  }
-  return QComboBox::event(pEvent);
-}
-
-void CREditInp::keyPressEvent(QKeyEvent* pEvent) {
-  if (!bFieldKey(pEvent)) QLineEdit::keyPressEvent(pEvent);
-}
-
-bool CREditInp::event(QEvent* pEvent) {
-  if (pEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Tab) {
-    keyPressEvent(static_cast<QKeyEvent*>(pEvent));
-    return true;
-  }
-  return QLineEdit::event(pEvent);
-}
 
 CRToolEntry::CRToolEntry(QWidget* pParent) : QToolBar(pParent) {
   setObjectName("CommandBar");
@@ -201,6 +173,8 @@ void CRToolEntry::vShowCombo(int nMode, int nWidth, int nHeight) {
     rc = QRect(prompt.left() + nTextWidth(m_pPrompt->text()), prompt.top() - 2, nWidth, nHeight);
   }
   m_pCombo = new CRComboInp(m_pPlaceholder);
+  // The bar's combo offers a choice only: typed letters select, they add nothing.
+  m_pCombo->setEditable(false);
   m_pCombo->setObjectName("CommandCombo");
   // The list drops down by itself; the box keeps the height of the bar.
   rc.setHeight(std::min(rc.height(), m_pPlaceholder->height()));

@@ -3,8 +3,10 @@
 // Esc, Enter, the option, step back, the function button); its right part
 // carries the title field with the running command's name, the prompt field
 // in which the current input shows its prompt and echoes the typed text, and
-// on demand a combo box or an edit field. Tool tips come from the running
-// command (nGetMessageID), so each command says what its buttons do.
+// on demand a combo box or an edit field (the entry-key fields of the
+// widgets, whose Tab, Enter and Esc go to the main frame's command). Tool
+// tips come from the running command (nGetMessageID), so each command says
+// what its buttons do.
 #pragma once
 
 #include <QComboBox>
@@ -13,32 +15,10 @@
 
 #include "platform/tstring.h"
 #include "platform/types.h"
+#include "widgets/entry_keys.h"
 
 class QLabel;
 class QFrame;
-
-// The combo box and the edit field: Tab reaches the command, Enter and Esc are posted.
-class CRComboInp : public QComboBox {
-  Q_OBJECT
-
- public:
-  explicit CRComboInp(QWidget* pParent) : QComboBox(pParent) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* pEvent) override;
-  bool event(QEvent* pEvent) override;
-};
-
-class CREditInp : public QLineEdit {
-  Q_OBJECT
-
- public:
-  explicit CREditInp(QWidget* pParent) : QLineEdit(pParent) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* pEvent) override;
-  bool event(QEvent* pEvent) override;
-};
 
 class CRToolEntry : public QToolBar {
   Q_OBJECT

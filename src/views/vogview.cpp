@@ -20,6 +20,7 @@
 #include "model/grid.h"
 #include "model/layers.h"
 #include "platform/dc_record.h"
+#include "platform/event_history.h"
 #include "platform/qt/qpainter_dc.h"
 #include "widgets/window_utils.h"
 
@@ -589,11 +590,13 @@ void CVogView::mouseMoveEvent(QMouseEvent* pEvent) {
 }
 
 void CVogView::keyPressEvent(QKeyEvent* pEvent) {
+  const UINT nChar = pEvent->text().isEmpty() ? 0 : static_cast<UINT>(pEvent->text().at(0).unicode());
+  // Every character typed into the plan is kept for a crash log's entry,
+  // also one whose key the input takes before it becomes a character.
+  if (nChar) vAddKeyEvent(nChar);
   const UINT nKey = nVirtualKey(pEvent->key());
   if (m_pInput && nKey && m_pInput->bOnKeyDown(nKey, 1, 0)) return;
-  if (!pEvent->text().isEmpty() && m_pInput) {
-    m_pInput->vOnChar(static_cast<UINT>(pEvent->text().at(0).unicode()), 1, 0);
-  }
+  if (nChar && m_pInput) m_pInput->vOnChar(nChar, 1, 0);
   const bool bCtrl = pEvent->modifiers() & Qt::ControlModifier;
   const bool bCanvas = m_Transform.nScrollMode == SCROLL_CANVAS;
   const double d = dPixelsPerLogical();

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <cstdio>
 #include <filesystem>
@@ -17,12 +18,17 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/show_mode.h"
+#include "platform/event_history.h"
+#include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/zipfile.h"
 #include "views/vogdc.h"
 #include "views/vogview.h"
 #include "widgets/file_dialog.h"
+#include "widgets/splash.h"
 
 namespace {
 
@@ -49,6 +55,7 @@ TEST_F(StartTest, StartOpenTheSampleDrawAndClose) {
   ASSERT_NE(pChild, nullptr);
   CVogView* pView = pChild->GetView();
   ASSERT_EQ(pGetActiveVogView(), pView);
+  EXPECT_TRUE(pView->m_ShowMode.bIsOn(6)) << "the sample stores its trusses shown";
   pChild->resize(900, 600);
   pView->resize(800, 600);
   pView->OnZoomExtents();
@@ -75,6 +82,77 @@ TEST_F(StartTest, StartOpenTheSampleDrawAndClose) {
   EXPECT_TRUE(fs::exists(sUnpacked.str()));
   app.ExitInstance();
   EXPECT_FALSE(fs::exists(sUnpacked.str())) << "closing removes the unpacked package";
+}
+
+// A project keeps the display settings and current layer of its window; the
+// window made when it is opened again shows what was stored, not the defaults.
+TEST_F(StartTest, AnOpenedProjectsWindowTakesTheStoredDisplaySettings) {
+  CRShowMode stored;
+  for (const int n : {0, 4, 6, 7, 10}) stored.vSetValue(n, stored.bIsOn(n) ? 0 : 1);
+  stored.vSetValue(37, 2);
+  // Of the items 19, 22 and 30 the reader keeps one on; store a state it keeps.
+  stored.vSetValue(30, 0);
+  ASSERT_FALSE(stored.bEquals(CRShowMode()));
+  const fs::path work = m_folder / "work";
+  fs::create_directories(work);
+  const std::string package = m_folder / "stored.vgv";
+  {
+    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(2, argv));
+    CChildFrame* pChild = app.pGetMainFrame()->pGetActiveChildFrame();
+    ASSERT_NE(pChild, nullptr);
+    pChild->GetView()->m_ShowMode = stored;
+    pChild->m_nCurrentLayer = 1;
+    ASSERT_TRUE(app.GetDocuments().front()->OnSaveDocument(CString((work / "stored.vgp").string())));
+    app.ExitInstance();
+  }
+  CGZipFile zip;
+  zip.m_sFolder = CString(work.string());
+  zip.m_arItems.Add("stored.vgp");
+  zip.vSetArchivePath(CString(package));
+  ASSERT_TRUE(zip.bZip());
+
+  const char* argv[] = {"tegvald", package.c_str()};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CChildFrame* pChild = app.pGetMainFrame()->pGetActiveChildFrame();
+  ASSERT_NE(pChild, nullptr);
+  for (int n = 0; n < CRShowMode::kItemCount; ++n)
+    EXPECT_EQ(pChild->GetView()->m_ShowMode.nGetValue(n), stored.nGetValue(n)) << "display item " << n;
+  EXPECT_EQ(pChild->GetView()->m_ShowMode.nGetValue(37), 2);
+  EXPECT_EQ(pChild->m_nCurrentLayer, 1);
+  app.ExitInstance();
+}
+
+// The commands a project window handles and the characters typed into its
+// plan are kept as the last events, for a crash log to end its entry with.
+TEST_F(StartTest, CommandsAndTypedCharactersGoToTheEventHistory) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  ASSERT_NE(pFrame->pGetActiveChildFrame(), nullptr);
+  CSplashWnd::vHideSplash();  // a key while the splash shows only closes it
+  QApplication::processEvents();
+  GetEventHistory().vRemoveAll();
+  pFrame->vOnCommand(ID_ZOOM_EXTENTS);
+  pFrame->vOnCommand(ID_CMD_ESCAPE);  // an id of the command engine is noted too
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+  QApplication::sendEvent(pFrame->pGetActiveChildFrame()->GetView(), &key);
+
+  const std::string log = m_folder / "crash.log";
+  {
+    CFile file;
+    ASSERT_TRUE(file.Open(log.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+    vWriteRecentEvents(file);
+  }
+  // What Escape posts may run in between; the order of the rest is fixed.
+  const std::string written = CTempFolder::Read(log);
+  EXPECT_EQ(written.rfind("WM_COMMAND: 32787, 0;  0. c\nWM_COMMAND: 32799, 0;  0. c\n", 0), 0u) << written;
+  EXPECT_TRUE(written.ends_with("\nx (120)\n")) << written;
+  app.ExitInstance();
+  EXPECT_EQ(GetEventHistory().nGetCount(), 0u) << "the program's exit empties the history";
 }
 
 TEST_F(StartTest, OnlyViewerPackagesAreOpened) {
@@ -141,6 +219,66 @@ TEST_F(StartTest, BatchAndTestRunsGoToTheRegressionRunnerOrAreRefused) {
     // A batch adds nothing to the recent files.
     EXPECT_EQ(app.m_bNoRecentFiles, *c.pszFolder ? 1 : 0);
     EXPECT_TRUE(app.GetDocuments().empty());
+    app.ExitInstance();
+  }
+  link = saved;
+}
+
+// Stands for the message boxes on the screen: counts the questions it gets.
+class CScreenMessages : public CRMessageService {
+ public:
+  CScreenMessages() : m_pPrevious(pSetMessageService(this)) {}
+  ~CScreenMessages() override { pSetMessageService(m_pPrevious); }
+  int nAsk(UINT, const CString&, UINT, const CString&) override {
+    ++m_nAsked;
+    return IDCANCEL;
+  }
+  int nAskQuestion(CRQuestion&) override {
+    ++m_nAsked;
+    return IDCANCEL;
+  }
+  int m_nAsked = 0;
+  CRMessageService* m_pPrevious;
+};
+
+// A batch run puts up no message box: every question gets its default button
+// at once and is kept for the log; after the run the boxes are back.
+TEST_F(StartTest, ABatchRunAnswersMessageBoxesItselfAndLogsThem) {
+  CRRegressionLink& link = CRRegressionLink::Get();
+  const CRRegressionLink saved = link;
+  static int s_nAnswer = 0;
+  link.pfnStartBatch = [](const CString&, int) {
+    s_nAnswer = nMessageBox(65127, MB_YESNO | MB_DEFBUTTON2);
+    CRQuestion question;
+    question.sText = "Go on?";
+    question.buttons = {IDOK, IDCANCEL};
+    question.nDefault = IDOK;
+    nAskQuestion(question);
+  };
+  bWriteIniInt("General", "ShowQuickRef", 0, (m_folder / "ZuzUdezuv.ini").c_str());
+  CScreenMessages screen;
+  {
+    const char* argv[] = {"tegvald", "/t:/jobs"};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(2, argv));
+    EXPECT_EQ(screen.m_nAsked, 0) << "nobody is asked on the screen";
+    EXPECT_EQ(s_nAnswer, IDNO) << "the default button answers";
+    ASSERT_NE(app.pGetBatchMessages(), nullptr);
+    const auto& records = app.pGetBatchMessages()->Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].nStringId, 65127u);
+    EXPECT_EQ(records[1].sText.str(), "Go on?");
+    EXPECT_EQ(records[1].nAnswer, IDOK);
+    app.ExitInstance();
+  }
+  EXPECT_EQ(nMessageBox(65127, MB_YESNO), IDCANCEL) << "after the run the screen answers again";
+  EXPECT_EQ(screen.m_nAsked, 1);
+  // An ordinary start keeps the screen's boxes.
+  {
+    const char* argv[] = {"tegvald"};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(1, argv));
+    EXPECT_EQ(app.pGetBatchMessages(), nullptr);
     app.ExitInstance();
   }
   link = saved;

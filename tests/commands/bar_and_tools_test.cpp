@@ -139,6 +139,30 @@ TEST_F(BarTest, TheComboInputFillsTheComboAndKeysInItReachTheCommand) {
   m_pBar->vHideCombo();
 }
 
+// The edit field takes letters as text, while Enter and Esc in it step the
+// command; the combo offers a choice only and takes no typed text.
+TEST_F(BarTest, TheEditFieldEditsLettersAndPostsEnterAndEscape) {
+  m_pBar->vShowEdit(2, 120);
+  ASSERT_NE(m_pBar->pGetEdit(), nullptr);
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(m_pBar->pGetEdit(), &letter);
+  EXPECT_EQ(m_pBar->vGetEditText(), CString("a"));
+  EXPECT_EQ(Engine().nPendingCount(), 0u);
+  for (const auto& [nKey, nPosted] :
+       {std::pair{Qt::Key_Return, UINT(ID_CMD_RETURN)}, std::pair{Qt::Key_Escape, UINT(ID_CMD_ESCAPE)}}) {
+    QKeyEvent key(QEvent::KeyPress, nKey, Qt::NoModifier);
+    QApplication::sendEvent(m_pBar->pGetEdit(), &key);
+    ASSERT_EQ(Engine().nPendingCount(), 1u);
+    EXPECT_EQ(Engine().Posted().back(), nPosted);
+    Engine().vClearPosted();
+  }
+  EXPECT_EQ(m_pBar->vGetEditText(), CString("a")) << "the keys did not reach the text";
+  m_pBar->vHideEdit();
+  m_pBar->vShowCombo(2, 120, 200);
+  EXPECT_FALSE(m_pBar->pGetCombo()->isEditable());
+  m_pBar->vHideCombo();
+}
+
 TEST_F(BarTest, TipsComeFromTheRunningCommand) {
   EXPECT_EQ(m_pBar->sGetToolTip(ID_CMD_ESCAPE), CString("Esc"));
   Engine().bOnCommand(ID_CMD_SELECT);

@@ -30,6 +30,7 @@
 #include "views/install.h"
 #include "views/vogview.h"
 #include "walls/install.h"
+#include "widgets/entry_keys.h"
 #include "widgets/menu_resource.h"
 
 namespace cmdtest {
@@ -40,6 +41,16 @@ inline bool bKindOfIndex(CVogDoc*, int nIndex, short& nMain, short& nSub) {
   return true;
 }
 inline int nIndexOfKind(CVogDoc*, short nMain, short nSub) { return nMain * 20 + nSub; }
+
+// The command bar's keys go where the main frame sends them: Tab to the
+// current command, Enter and Esc posted to the engine.
+class CEngineKeyTarget : public CREntryKeyTarget {
+ public:
+  void vOnTab(UINT nChar, UINT nRepCnt, UINT nFlags) override {
+    if (CRCommand* pCommand = GetCommandEngine().pGetCommand()) pCommand->vOnTab(nChar, nRepCnt, nFlags);
+  }
+  void vPostCommand(UINT nCommandId) override { GetCommandEngine().vPostCommand(nCommandId); }
+};
 
 inline void vInstallOnce() {
   static bool s_bDone = false;
@@ -53,6 +64,8 @@ inline void vInstallOnce() {
   vInstallTruss();
   vInstallAnnotation();
   vInstallViews();
+  static CEngineKeyTarget s_keys;
+  pSetEntryKeyTarget(&s_keys);
   CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;
   CRTrussHooks::Get().pfnTypeIndexOfKind = &nIndexOfKind;
 }
