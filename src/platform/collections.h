@@ -113,11 +113,18 @@ class CSparseArray {
   int GetCount() const { return GetSize(); }
   bool IsEmpty() const { return !m_p || m_p->empty(); }
 
-  const TYPE& GetAt(int nIndex) const { return (*m_p)[Check(nIndex)]; }
-  TYPE& GetAt(int nIndex) { return (*m_p)[Check(nIndex)]; }
-  TYPE& ElementAt(int nIndex) { return (*m_p)[Check(nIndex)]; }
-  const TYPE& ElementAt(int nIndex) const { return (*m_p)[Check(nIndex)]; }
-  void SetAt(int nIndex, const TYPE& newElement) { (*m_p)[Check(nIndex)] = newElement; }
+  // The index is checked before the vector is touched: an empty array has none.
+  const TYPE& GetAt(int nIndex) const {
+    const size_t i = Check(nIndex);
+    return (*m_p)[i];
+  }
+  TYPE& GetAt(int nIndex) {
+    const size_t i = Check(nIndex);
+    return (*m_p)[i];
+  }
+  TYPE& ElementAt(int nIndex) { return GetAt(nIndex); }
+  const TYPE& ElementAt(int nIndex) const { return GetAt(nIndex); }
+  void SetAt(int nIndex, const TYPE& newElement) { GetAt(nIndex) = newElement; }
   const TYPE& operator[](int nIndex) const { return GetAt(nIndex); }
   TYPE& operator[](int nIndex) { return ElementAt(nIndex); }
 
