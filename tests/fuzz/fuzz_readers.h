@@ -25,6 +25,22 @@
 #include "platform/tstring.h"
 #include "platform/zipfile.h"
 #include "util/inilist.h"
+#ifdef TEGVALD_FUZZ_MODEL_ROOT
+#include "wiring/install_model.h"
+#endif
+
+// What the readers run under. The fuzz build links the headless composition
+// root, so files read exactly as in the program, with every record class of
+// walls, roofs, trusses and drawing objects; the document's suite, which runs
+// the corpus again, has the document's own installs alone.
+inline void vInstallReaders() {
+#ifdef TEGVALD_FUZZ_MODEL_ROOT
+  static const bool bInstalled = (vInstallModel(), true);
+  (void)bInstalled;
+#else
+  vInstallDocument();
+#endif
+}
 
 namespace fuzz_detail {
 
@@ -32,7 +48,7 @@ namespace fuzz_detail {
 // loaded document or the reported load error, never a crash or a leak.
 inline int nLoadDocument(const uint8_t* data, size_t size, void (CVogDoc::*pfnLoad)(CArchive&)) {
   vQuietMessages();
-  vInstallDocument();  // the document's links, as the program's start installs them
+  vInstallReaders();
   CMemFile file(std::vector<BYTE>(data, data + size));
   CVogDoc doc;
   try {
@@ -61,7 +77,7 @@ inline int nFuzzTemplate(const uint8_t* data, size_t size) {
 inline int nFuzzArchive(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   vQuietMessages();
-  vInstallDocument();
+  vInstallReaders();
   CDocument doc;
   doc.m_nVerToLoad = static_cast<short>(data[0] | (data[1] << 8));
   CMemFile file(std::vector<BYTE>(data + 2, data + size));

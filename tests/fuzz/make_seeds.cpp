@@ -9,17 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "annotation/draw_object.h"
+#include "annotation/text.h"
 #include "document/vogdoc.h"
 #include "fuzz/fuzz_menu.h"
 #include "model/circle.h"
 #include "model/layers.h"
+#include "opengl/drawing_object_3d.h"
 #include "platform/archive.h"
 #include "platform/document.h"
 #include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/zipfile.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "support/archive_io.h"
+#include "truss/truss.h"
 #include "util/inilist.h"
+#include "walls/wall.h"
+#include "walls/wall_macro.h"
+#include "walls/wall_type.h"
+#include "wiring/install_model.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +60,78 @@ void vFill(CVogDoc& doc, int nObjects) {
   }
 }
 
+// A small house in the model's own classes: four walls laid out by the
+// rectangle macro, a hip roof over them cut into its surfaces, three trusses
+// (the middle one a two-ply girder), a text and a 3-D drawing object. Small,
+// so that the fuzzer's mutations reach every record.
+void vSmallHouse(CVogDoc& doc) {
+  constexpr double kLength = 3600.0;
+  constexpr double kWidth = 2400.0;
+  constexpr double kWallHeight = 2500.0;
+  const CRCurrentDocScope scope(&doc);
+  auto* pType = new CRWallType("Outer wall 200", 200.0, 45.0, 10.0, CRWallType::kOuter);
+  doc.pGetWallTypeAr()->Add(pType);
+  doc.m_pWallType = pType;
+  vResetWallMacros(&doc);
+  CRWallMacro1 macro(&doc);
+  CRDoubleAr values;
+  values.Add(kLength);
+  values.Add(kWidth);
+  macro.nSetValues(values);
+  macro.vSaveValues();
+  macro.vSetWallHeight(kWallHeight);
+  macro.vPlaceAt(CGPoint(0.0, 0.0));
+  for (CObject* o : *doc.pGetWallAr()) static_cast<CRWall*>(o)->vUpdate();
+
+  constexpr double kOverhang = 300.0;
+  const CGPoint c[4] = {{-kOverhang, -kOverhang},
+                        {kLength + kOverhang, -kOverhang},
+                        {kLength + kOverhang, kWidth + kOverhang},
+                        {-kOverhang, kWidth + kOverhang}};
+  auto* pPlane = new CRRoofPlane;
+  for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  pPlane->vAdd(&doc);
+  for (int i = 0; i < 4; ++i) {
+    CRRoofSurface* pSurface = pPlane->pAddSurface(pPlane->pGetLineAt(i), 30.0);
+    if (!pSurface) continue;
+    pSurface->vSetBaseHeight(0, kWallHeight - 200.0);
+    pSurface->vSetBaseHeight(1, kWallHeight - 200.0);
+  }
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+
+  for (int i = 1; i <= 3; ++i) {
+    const double x = 900.0 * i;
+    auto* pTruss = new CRTruss(&doc, CRTrussKind(0, 0));
+    pTruss->iSetMark(i == 2 ? "G1" : "T1");
+    pTruss->vSetEnd(0, CGPoint(x, 0.0));
+    pTruss->vSetEnd(1, CGPoint(x, kWidth));
+    pTruss->m_dHeight[0] = pTruss->m_dHeight[1] = kWallHeight;
+    pTruss->vSetPlyThickness(45.0, false);
+    pTruss->vSetPlies(i == 2 ? 2 : 1, false);
+    pTruss->vSetGirder(i == 2);
+    pTruss->m_nQuantity = 1;
+    pTruss->vAdd(&doc);
+  }
+
+  auto* pText = new CRText;
+  pText->m_pntPos = CGPoint(kLength / 2, -1000.0);
+  pText->m_sText = "House";
+  pText->m_dHeight = 5.0;
+  pText->vAdd(&doc);
+  drawobj::vAdd(&doc, new CR3DDrawingObject(&doc, CGPoint(500.0, 500.0), CGPoint(1500.0, 500.0)));
+}
+
+std::vector<BYTE> ProjectBytes(CVogDoc& doc, int nSaveVersionKey) {
+  doc.m_pData->m_nSaveVersionKey = nSaveVersionKey;
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+  }
+  return file.Detach();
+}
+
 // Objects as the archive target reads them: the file version, then the archive.
 std::vector<BYTE> Store(short nVersion, const std::function<void(CArchive&)>& write) {
   std::vector<BYTE> bytes{static_cast<BYTE>(nVersion & 0xFF), static_cast<BYTE>(nVersion >> 8)};
@@ -63,6 +145,8 @@ std::vector<BYTE> Store(short nVersion, const std::function<void(CArchive&)>& wr
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const fs::path out = argv[1];
+  // Every record class stored by its own class, as the program's start installs them.
+  vInstallModel();
 
   // A truss's exchange file as the design program leaves it for the values
   // the truss reads itself, and one with the ladder's settings.
@@ -95,14 +179,13 @@ int main(int argc, char** argv) {
   for (int nKey : {0, 1, 12}) {
     CVogDoc doc;
     vFill(doc, nKey == 0 ? 2 : 1);
-    doc.m_pData->m_nSaveVersionKey = nKey;
-    CMemFile file;
-    {
-      CArchive ar(&file, CArchive::store);
-      doc.Serialize(ar);
-      ar.Close();
-    }
-    vWrite(out / "project" / ("saved-as-" + std::to_string(nKey) + ".vgp"), file.Detach());
+    vWrite(out / "project" / ("saved-as-" + std::to_string(nKey) + ".vgp"), ProjectBytes(doc, nKey));
+  }
+  // The small house at the current version and the oldest save-as version.
+  for (int nKey : {0, 1}) {
+    CVogDoc doc;
+    vSmallHouse(doc);
+    vWrite(out / "project" / ("house-" + std::to_string(nKey) + ".vgp"), ProjectBytes(doc, nKey));
   }
   {
     CVogDoc doc;

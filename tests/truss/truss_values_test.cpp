@@ -10,8 +10,10 @@
 #include "support/archive_io.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
+#include "truss/code_data.h"
 #include "truss/ladder.h"
 #include "truss/plm_layout.h"
+#include "truss/steel_beam_plate.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss_fixture.h"
@@ -130,6 +132,52 @@ TEST_F(TrussValuesTest, SmallAccessorRules) {
   EXPECT_EQ(t.nGetJoistHeightMm(), 210);
   EXPECT_EQ(nJoistEndFromCode(4), 2);
   EXPECT_EQ(nJoistCodeFromEnd(3), 5);
+}
+
+// A page editing several plates or design-code records passes these getters
+// and the setter as member pointers, as here.
+TEST(SteelBeamPlateAccessors, ReadAndSetThroughMemberPointers) {
+  bool (CRSteelBeamPlate::*pfnUsed)() const = &CRSteelBeamPlate::bIsUsed;
+  int (CRSteelBeamPlate::*pfnType)() const = &CRSteelBeamPlate::nGetType;
+  double (CRSteelBeamPlate::*pfnStored)() const = &CRSteelBeamPlate::dGetStoredOffset;
+  void (CRSteelBeamPlate::*pfnSetOffset)(double) = &CRSteelBeamPlate::vSetOffset;
+
+  CRSteelBeamPlate plate;
+  EXPECT_FALSE((plate.*pfnUsed)());
+  EXPECT_EQ((plate.*pfnType)(), 1);
+  EXPECT_EQ((plate.*pfnStored)(), 0.0);
+
+  const CRSteelBeamPlate before = plate;
+  (plate.*pfnSetOffset)(-5.25);
+  EXPECT_EQ((plate.*pfnStored)(), -5.25);
+  EXPECT_EQ(plate.m_bUsed, before.m_bUsed);
+  EXPECT_EQ(plate.m_nPosition, before.m_nPosition);
+  EXPECT_EQ(plate.m_dHeight, before.m_dHeight);
+  EXPECT_EQ(plate.m_dWidth, before.m_dWidth);
+
+  // The stored offset stays as entered; only the signed one turns with type 2.
+  const struct {
+    int nType;
+    double dSigned;
+  } cases[] = {{0, 7.5}, {1, 7.5}, {2, -7.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nType);
+    plate.m_nPosition = c.nType;
+    plate.m_bUsed = true;
+    (plate.*pfnSetOffset)(7.5);
+    EXPECT_TRUE((plate.*pfnUsed)());
+    EXPECT_EQ((plate.*pfnType)(), c.nType);
+    EXPECT_EQ((plate.*pfnStored)(), 7.5);
+    EXPECT_EQ(plate.dGetOffset(), c.dSigned);
+  }
+}
+
+TEST(CodeDataAccessors, SecondChoiceThroughAMemberPointer) {
+  int (CRCodeData::*pfnChoice)() const = &CRCodeData::nGetChoiceB;
+  CRCodeData data;
+  data.nChoiceA = 3;
+  data.nChoiceB = 9;
+  EXPECT_EQ((data.*pfnChoice)(), 9);
 }
 
 // ---------------------------------------------------------------- design file
