@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "document/doc_links.h"
+#include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "fuzz/fuzz_support.h"
+#include "model/obarray.h"
 #include "platform/archive.h"
 #include "platform/document.h"
 #include "platform/file.h"
@@ -94,6 +97,20 @@ inline int nFuzzArchive(const uint8_t* data, size_t size) {
   // Objects that were only referenced belong to the reader too; objects that
   // refer to each other let go of one another in any order.
   for (CObject* pOb : ar.UnownedObjects()) objects.emplace_back(pOb);
+  // A model record array does not own its elements: the document that holds
+  // it deletes them, once each, and so does the reader here (an element that
+  // is also one of the objects above goes with them).
+  {
+    std::unordered_set<const CObject*> held;
+    for (const auto& p : objects) held.insert(p.get());
+    const CRDeleteOnceScope deleteOnce;
+    for (const auto& p : objects)
+      if (auto* pArray = dynamic_cast<CRObAr*>(p.get())) {
+        for (CObject* pElement : *pArray)
+          if (!held.count(pElement)) vDeleteOwnedObject(pElement);
+        pArray->RemoveAll();
+      }
+  }
   while (!objects.empty()) objects.pop_back();
   return 0;
 }
