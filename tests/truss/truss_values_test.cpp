@@ -297,6 +297,31 @@ TEST_F(TrussValuesTest, PairWritesZeroForTheSecondTruss) {
   EXPECT_EQ(bytes, (std::vector<BYTE>{0, 0}));
 }
 
+// A damaged pair record that names its own truss as the second: the truss
+// keeps a pair without a second (it owns the pair as its first truss, and a
+// truss that were both would never free it).
+TEST_F(TrussValuesTest, APairNamingItsFirstTrussAsSecondHasNoSecond) {
+  CRTruss* a = Add(0, 0, "A");
+  CRTruss* b = Add(0, 0, "B");
+  auto* pPair = new CRTrussPair;
+  pPair->m_pFirst = a;
+  pPair->m_pSecond = b;
+  a->vSetPair(pPair);
+  b->m_pPair = pPair;
+  std::vector<BYTE> bytes = StoreWith(Doc(), 466, [&](CArchive& ar) { a->vSerializePair(ar, &Doc()); });
+  ASSERT_GE(bytes.size(), 4u);
+  // The record ends with the two trusses' indexes: the second becomes A's own.
+  const std::vector<BYTE> second(bytes.end() - 4, bytes.end());
+  ASSERT_EQ(second, (std::vector<BYTE>{1, 0, 0, 0}));
+  bytes[bytes.size() - 4] = 0;
+  a->vSetPair(nullptr);
+  LoadWith(Doc(), 466, bytes, [&](CArchive& ar) { a->vSerializePair(ar, &Doc()); });
+  ASSERT_NE(a->pGetPair(), nullptr);
+  EXPECT_TRUE(a->pGetPair()->bIsFirst(a));
+  EXPECT_EQ(a->pGetPair()->m_pSecond, nullptr);
+  EXPECT_EQ(b->pGetPair(), nullptr);
+}
+
 TEST_F(TrussValuesTest, BasicTrussCounts) {
   CRBasicTruss entry(&Doc(), CRTrussKind(0, 0));
   EXPECT_EQ(entry.m_nCount, 1);
