@@ -144,7 +144,7 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRTrussHooks::pfnLayerHiddenInActiveView", t.pfnLayerHiddenInActiveView != nullptr, "the plan views' layers"},
       {"CRTrussHooks::pfnFormatShowsLabel", t.pfnFormatShowsLabel != nullptr, kMarks},
       {"CRTrussHooks::pfnOptionFlag", t.pfnOptionFlag != nullptr, nullptr},
-      {"CRTrussHooks::pfnTestFlag", t.pfnTestFlag != nullptr, "the program root's test flags"},
+      {"CRTrussHooks::pfnTestFlag", t.pfnTestFlag != nullptr, kInstalledByProgram},
   };
   // clang-format on
 }
