@@ -29,10 +29,22 @@ void vSerializeCounted16(CArchive& ar, CObArray& array) {
   ar >> n;
   if (n <= 0) return;
   ar.CheckCount(static_cast<ULONGLONG>(n), 2);
-  for (short i = 0; i < n; ++i) {
-    T* p = new T;
-    array.Add(p);
-    p->Serialize(ar);
+  // The array does not own its elements, and an array whose reading fails may
+  // be dropped by the archive: the elements this read created go with the
+  // failure instead of being left behind.
+  const int nFirst = array.GetSize();
+  try {
+    for (short i = 0; i < n; ++i) {
+      T* p = new T;
+      array.Add(p);
+      p->Serialize(ar);
+    }
+  } catch (...) {
+    for (int i = array.GetSize() - 1; i >= nFirst; --i) {
+      delete array.GetAt(i);
+      array.RemoveAt(i);
+    }
+    throw;
   }
 }
 

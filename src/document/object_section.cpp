@@ -15,11 +15,20 @@
 namespace {
 
 // Points the document's temporary line array at an old file's lines while the
-// section runs, and always back at nothing afterwards.
+// section runs, and always back at nothing afterwards. The old lines go to
+// the drawing list at the section's end; when reading fails before that,
+// nothing else holds them (the line list makes each line itself) and they are
+// freed here.
 class CROldLinesScope {
  public:
   CROldLinesScope(CVogDoc& doc, CObject* pLines) : m_doc(doc) { m_doc.m_pOldLines = dynamic_cast<CObArray*>(pLines); }
-  ~CROldLinesScope() { m_doc.m_pOldLines = nullptr; }
+  ~CROldLinesScope() {
+    if (CObArray* pLines = m_doc.m_pOldLines) {
+      for (CObject* p : *pLines) delete p;
+      pLines->RemoveAll();
+    }
+    m_doc.m_pOldLines = nullptr;
+  }
   CROldLinesScope(const CROldLinesScope&) = delete;
   CROldLinesScope& operator=(const CROldLinesScope&) = delete;
 

@@ -298,38 +298,6 @@ void vEmptyRimJoistData(CRRecordIO& io) {
   io.vInt(1);
 }
 
-void vEmptyPolygon(CRRecordIO& io) {
-  io.vPoints();
-  io.vInt();
-  io.vShort();
-  io.vShort();
-  io.vInt();
-  io.vShort();
-  io.vShort();
-  io.vInt();
-  io.vInt();
-  io.vPrintColor();
-  if (io.nVersion() >= 453) io.vDouble(300);
-}
-
-void vEmpty3DDrawingObject(CRRecordIO& io) {
-  vEmptyPolygon(io);
-  io.vPoint();
-  io.vPoint();
-  io.vText();
-  for (int i = 0; i < 3; ++i) io.vShort();
-  for (int i = 0; i < 3; ++i) io.vDouble();
-  io.vShort();
-  io.vShort();
-  io.vInt();
-  io.vShort();
-  if (io.nVersion() >= 457) {
-    io.vText("Arial");
-    io.vDouble();
-    io.vPoints();
-  }
-}
-
 void vEmptyPlaneMacros(CRRecordIO& io) {
   // Files up to 121 hold seven value sets whatever the count says.
   if (io.bIsLoading() && io.nVersion() <= 121) io.vRefuse();
@@ -372,7 +340,6 @@ const EmptyForm kEmptyForms[] = {
     {"CRRovingLineSettings", &vEmptyRovingLineSettings},
     {"CRBattenData", &vEmptyBattenData},
     {"CRRimJoistData", &vEmptyRimJoistData},
-    {"CR3DDrawingObject", &vEmpty3DDrawingObject},
     {"CRPlaneMacroDlg", &vEmptyPlaneMacros},
     {"CRTrussMacroDlg", &vEmptyCountedByShort},
 };

@@ -109,9 +109,13 @@ void CRRoofSurfaceLine::vResolveRef(CVogDoc* pDoc) {
   CRRoofPlaneAr* pPlanes = pDoc ? pDoc->pGetRoofPlaneAr() : nullptr;
   if (!pPlanes || pPlanes->GetSize() == 0) return;
   CObject* pObj = nullptr;
-  if (pPlanes->pGetAt(0)->bResolveIndex(m_LimitLineIndex, pObj, 3, pPlanes, true) && pObj) {
-    m_pLimitLine = static_cast<CRPlaneLimitLine*>(pObj);
-    if (m_pSurface) m_pLimitLine->vAddAssociatedSurface(m_pSurface);
+  // The index names a limit line in files our code writes; one of a damaged
+  // file may name a surface or a surface's line, which ties nothing.
+  if (pPlanes->pGetAt(0)->bResolveIndex(m_LimitLineIndex, pObj, 3, pPlanes, true)) {
+    if (auto* pLine = dynamic_cast<CRPlaneLimitLine*>(pObj)) {
+      m_pLimitLine = pLine;
+      if (m_pSurface) m_pLimitLine->vAddAssociatedSurface(m_pSurface);
+    }
   }
 }
 

@@ -207,7 +207,11 @@ void CRRoofSurface::vComputeEdges() {
         const CRRoofSurface* t = pPlane->pGetSurface(k);
         if (t == this || t->m_nSurfaceType != m_nSurfaceType || t->m_aPolygon.GetSize() < 3) continue;
         std::vector<std::pair<CGPoint, CGPoint>> kept;
-        for (const auto& [p, q] : open) {
+        for (const auto& edge : open) {
+          // Plain references, not a structured binding: the sort below captures
+          // the start, which older compilers refuse for a binding.
+          const CGPoint& p = edge.first;
+          const CGPoint& q = edge.second;
           CGPointArray x;
           vGetPolygonCrossings(t->m_aPolygon, p, q, x);
           for (CGPoint& c : x) c.z = dHeightAlong(p, q, c);

@@ -20,6 +20,10 @@ class CRCodeData {
   // field gives its default (from the common settings of the reading document).
   void Serialize(CArchive& ar, const CRCommon* pCommon);
 
+  // The second choice list's value (the design-code page's second choice
+  // combo), a plain getter for pages that compare it over several records.
+  int nGetChoiceB() const { return nChoiceB; }
+
   int nGetValue(int n) const { return m_anValues[n]; }
   void vSetValue(int n, int nValue) { m_anValues[n] = nValue; }
 

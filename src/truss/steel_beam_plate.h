@@ -19,6 +19,13 @@ class CRSteelBeamPlate : public CObject {
   CRSteelBeamPlate(const CRSteelBeamPlate& other) = default;
   CRSteelBeamPlate& operator=(const CRSteelBeamPlate& other) = default;
 
+  // Plain accessors, so that a page editing several plates can pass them as
+  // member pointers to its all-agree tests and its apply-to-all step.
+  bool bIsUsed() const { return m_bUsed; }
+  int nGetType() const { return m_nPosition; }
+  // The offset as stored, whatever the position; dGetOffset gives it signed.
+  double dGetStoredOffset() const { return m_dOffset; }
+  void vSetOffset(double dOffset) { m_dOffset = dOffset; }
   // m_dOffset for positions 0 and 1, minus it for position 2, 0 otherwise.
   double dGetOffset() const;
   // The four corners of the beam narrowed to the plate's band; nCount 4.

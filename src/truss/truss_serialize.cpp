@@ -647,9 +647,12 @@ void CRTruss::vSerializePair(CArchive& ar, CVogDoc* pDoc) {
   auto* pPair = new CRTrussPair;
   vSetPair(pPair);
   pPair->Serialize(ar);
-  // The stored first truss is this one whatever the record says.
+  // The stored first truss is this one whatever the record says; a damaged
+  // record naming this truss as its own second gives a pair without one (the
+  // first truss owns the pair, and it could not be both).
   pPair->m_pFirst = this;
-  if (pPair->m_pSecond && pPair->m_pSecond != this) pPair->m_pSecond->vSetPair(pPair);
+  if (pPair->m_pSecond == this) pPair->m_pSecond = nullptr;
+  if (pPair->m_pSecond) pPair->m_pSecond->vSetPair(pPair);
   (void)pDoc;
 }
 

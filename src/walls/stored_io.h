@@ -30,6 +30,9 @@ void vStoreOrLoadFlag(CArchive& ar, T& v, bool b32 = false) {
 }
 
 // Count and objects with their class records; reading empties the array first.
+// The array owns its elements: each is read as owned (an element that is the
+// array's own or another container's object is refused), and an empty
+// element, which our writers never store, refuses the file.
 inline void vSerializeTypedObArray(CArchive& ar, CObArray& array, const CRuntimeClass* pClass) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<ULONGLONG>(array.GetSize()));
@@ -39,7 +42,11 @@ inline void vSerializeTypedObArray(CArchive& ar, CObArray& array, const CRuntime
   const ULONGLONG n = ar.ReadCount();
   ar.CheckCount(n, 2);
   array.RemoveAll();
-  for (ULONGLONG i = 0; i < n; ++i) array.Add(ar.ReadObject(pClass));
+  for (ULONGLONG i = 0; i < n; ++i) {
+    CObject* p = ar.ReadOwnedObject(pClass);
+    if (!p) ar.Fail(CArchiveException::badIndex, CString::Formatted("an empty %s", pClass->m_lpszClassName));
+    array.Add(p);
+  }
 }
 
 // After a set of objects was copied (element i of pNew is the copy of element

@@ -6,6 +6,7 @@
 #include "document/doc_hooks.h"
 #include "document/doc_links.h"
 #include "document/vogdoc.h"
+#include "opengl/install.h"
 #include "roof/install.h"
 #include "truss/install.h"
 #include "walls/install.h"
@@ -28,6 +29,7 @@ void vInstallModel() {
   vInstallRoof();
   vInstallTruss();
   vInstallAnnotation();
+  vInstallOpenGL();  // the 3-D drawing objects are records of the project too
   CRDocHooks::Get().pfnNewDocumentDefaults = &vNewDocumentDefaults;
   // Pictures of image rectangles come through the platform's image object
   // (the clipboard's through the reader the program's root installs).

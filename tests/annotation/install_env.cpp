@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "annotation/install.h"
+#include "opengl/install.h"
 #include "roof/install.h"
 #include "truss/install.h"
 #include "walls/install.h"
@@ -14,6 +15,7 @@ class CAnnotationEnvironment : public ::testing::Environment {
     vInstallRoof();
     vInstallTruss();
     vInstallAnnotation();
+    vInstallOpenGL();  // the 3-D drawing objects' records
   }
 };
 

@@ -15,6 +15,7 @@
 #include "annotation/polygon.h"
 #include "annotation/rectangle.h"
 #include "annotation/text.h"
+#include "platform/exceptions.h"
 #include "support/archive_io.h"
 
 namespace {
@@ -337,6 +338,22 @@ TEST(LineListTest, HoldsItsLinesWithoutClassInformation) {
 
   CRLineAr empty;
   EXPECT_EQ(StoreAt(200, [&](CArchive& ar) { empty.Serialize(ar); }).size(), 2u) << "only the count";
+}
+
+// A line list cut short in a damaged file: the read fails and leaves the list
+// as it was, without lines of its own making (the list does not own them, and
+// the archive may drop a list whose reading failed).
+TEST(LineListTest, AListCutShortLeavesNoLinesBehind) {
+  CRLineAr lines;
+  lines.Add(pLine());
+  lines.Add(pLine());
+  auto bytes = StoreAt(200, [&](CArchive& ar) { lines.Serialize(ar); });
+  for (CObject* p : lines) delete p;
+  bytes.resize(bytes.size() - 3);  // the second line loses its end
+  CRLineAr read;
+  EXPECT_THROW(LoadAt(200, bytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
+  EXPECT_EQ(read.GetSize(), 0);
+  for (CObject* p : read) delete p;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "annotation/install.h"
 #include "dialogs/install.h"
+#include "opengl/install.h"
 #include "roof/install.h"
 #include "truss/install.h"
 #include "walls/install.h"
@@ -15,6 +16,7 @@ class CDialogsEnvironment : public ::testing::Environment {
     vInstallRoof();
     vInstallTruss();
     vInstallAnnotation();
+    vInstallOpenGL();  // the 3-D drawing objects' records
     vInstallDialogs();
   }
 };

@@ -162,7 +162,7 @@ TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   const char* pszClasses[] = {"CRHelpLineAr",      "CRSpaceAr",       "CRCassetteAr",  "CRBookmarkAr",
                               "CRPrint",           "CRDeadLoad",      "CRDimensions",  "CRFormats",
                               "CRBraceSettings",   "CRPricingTable",  "CRDocAsDetail", "CRHoistLineSettings",
-                              "CR3DDrawingObject", "CRTrussMacroDlg", "CRSignBlock"};
+                              "CRTrussMacroDlg",   "CRSignBlock"};
   for (const char* pszClass : pszClasses) {
     SCOPED_TRACE(pszClass);
     CRPendingRecord record(pszClass);

@@ -1,12 +1,11 @@
 // Profile texts of truss members (from the design program's data): read,
 // measured and placed on a line; nothing may crash or make non-finite points.
-// The reader needs no OpenGL, so its one source file is compiled in here.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "../../src/opengl/profile.cpp"
+#include "opengl/profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CRProfile p;

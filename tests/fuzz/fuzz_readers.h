@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "document/doc_links.h"
+#include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "fuzz/fuzz_support.h"
+#include "model/obarray.h"
 #include "platform/archive.h"
 #include "platform/document.h"
 #include "platform/file.h"
@@ -25,6 +28,22 @@
 #include "platform/tstring.h"
 #include "platform/zipfile.h"
 #include "util/inilist.h"
+#ifdef TEGVALD_FUZZ_MODEL_ROOT
+#include "wiring/install_model.h"
+#endif
+
+// What the readers run under. The fuzz build links the headless composition
+// root, so files read exactly as in the program, with every record class of
+// walls, roofs, trusses and drawing objects; the document's suite, which runs
+// the corpus again, has the document's own installs alone.
+inline void vInstallReaders() {
+#ifdef TEGVALD_FUZZ_MODEL_ROOT
+  static const bool bInstalled = (vInstallModel(), true);
+  (void)bInstalled;
+#else
+  vInstallDocument();
+#endif
+}
 
 namespace fuzz_detail {
 
@@ -32,7 +51,7 @@ namespace fuzz_detail {
 // loaded document or the reported load error, never a crash or a leak.
 inline int nLoadDocument(const uint8_t* data, size_t size, void (CVogDoc::*pfnLoad)(CArchive&)) {
   vQuietMessages();
-  vInstallDocument();  // the document's links, as the program's start installs them
+  vInstallReaders();
   CMemFile file(std::vector<BYTE>(data, data + size));
   CVogDoc doc;
   try {
@@ -61,7 +80,7 @@ inline int nFuzzTemplate(const uint8_t* data, size_t size) {
 inline int nFuzzArchive(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   vQuietMessages();
-  vInstallDocument();
+  vInstallReaders();
   CDocument doc;
   doc.m_nVerToLoad = static_cast<short>(data[0] | (data[1] << 8));
   CMemFile file(std::vector<BYTE>(data + 2, data + size));
@@ -78,6 +97,20 @@ inline int nFuzzArchive(const uint8_t* data, size_t size) {
   // Objects that were only referenced belong to the reader too; objects that
   // refer to each other let go of one another in any order.
   for (CObject* pOb : ar.UnownedObjects()) objects.emplace_back(pOb);
+  // A model record array does not own its elements: the document that holds
+  // it deletes them, once each, and so does the reader here (an element that
+  // is also one of the objects above goes with them).
+  {
+    std::unordered_set<const CObject*> held;
+    for (const auto& p : objects) held.insert(p.get());
+    const CRDeleteOnceScope deleteOnce;
+    for (const auto& p : objects)
+      if (auto* pArray = dynamic_cast<CRObAr*>(p.get())) {
+        for (CObject* pElement : *pArray)
+          if (!held.count(pElement)) vDeleteOwnedObject(pElement);
+        pArray->RemoveAll();
+      }
+  }
   while (!objects.empty()) objects.pop_back();
   return 0;
 }

@@ -254,4 +254,40 @@ TEST(StoredFormsDamage, UnresolvableSurfaceReferencesStayEmpty) {
   EXPECT_EQ(s->m_pGetHeightP1, nullptr);
 }
 
+// A surface line's limit-line reference ties only to a limit line: one of a
+// damaged file that names a surface or a surface's line ties nothing.
+TEST(StoredFormsDamage, SurfaceLineTiesOnlyToALimitLine) {
+  CVogDoc doc;
+  FillBuilding(doc);
+  const CRCurrentDocScope scope(&doc);
+  // A surface with a line of its own, anywhere in the building.
+  short nPlane = -1;
+  short nSurface = -1;
+  for (int p = 0; p < doc.pGetRoofPlaneAr()->GetSize() && nPlane < 0; ++p) {
+    const CRRoofPlane* pPlane = doc.pGetRoofPlaneAr()->pGetAt(p);
+    for (int i = 0; i < pPlane->nGetSurfaceCount() && nPlane < 0; ++i)
+      if (pPlane->pGetSurface(i)->pGetLine(0)) {
+        nPlane = static_cast<short>(p);
+        nSurface = static_cast<short>(i);
+      }
+  }
+  ASSERT_GE(nPlane, 0);
+  const struct {
+    const char* pszWhat;
+    CRRoofPlaneIndex index;
+    bool bTies;
+  } cases[] = {
+      {"a limit line", CRRoofPlaneIndex(nPlane, -1, 0), true},
+      {"a surface", CRRoofPlaneIndex(nPlane, nSurface, -1), false},
+      {"a surface's line", CRRoofPlaneIndex(nPlane, nSurface, 0), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CRRoofSurfaceLine line;
+    line.m_LimitLineIndex = c.index;
+    line.vResolveRef(&doc);
+    EXPECT_EQ(line.pGetLimitLine() != nullptr, c.bTies);
+  }
+}
+
 }  // namespace

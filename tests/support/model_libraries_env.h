@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "annotation/install.h"
+#include "opengl/install.h"
 #include "roof/install.h"
 #include "truss/install.h"
 #include "walls/install.h"
@@ -19,6 +20,7 @@ class ModelLibrariesEnvironment : public ::testing::Environment {
     vInstallRoof();
     vInstallTruss();
     vInstallAnnotation();
+    vInstallOpenGL();  // the 3-D drawing objects' records
   }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annotation/install.h"
+#include "opengl/install.h"
 #include "document/vogdoc.h"
 #include "platform/resources.h"
 #include "roof/install.h"
@@ -39,6 +40,7 @@ class TrussEnvironment : public ::testing::Environment {
     vInstallRoof();
     vInstallTruss();
     vInstallAnnotation();
+    vInstallOpenGL();  // the 3-D drawing objects' records
     CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;
     CRTrussHooks::Get().pfnTypeIndexOfKind = &nIndexOfKind;
   }

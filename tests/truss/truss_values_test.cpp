@@ -10,8 +10,10 @@
 #include "support/archive_io.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
+#include "truss/code_data.h"
 #include "truss/ladder.h"
 #include "truss/plm_layout.h"
+#include "truss/steel_beam_plate.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss_fixture.h"
@@ -132,6 +134,52 @@ TEST_F(TrussValuesTest, SmallAccessorRules) {
   EXPECT_EQ(nJoistCodeFromEnd(3), 5);
 }
 
+// A page editing several plates or design-code records passes these getters
+// and the setter as member pointers, as here.
+TEST(SteelBeamPlateAccessors, ReadAndSetThroughMemberPointers) {
+  bool (CRSteelBeamPlate::*pfnUsed)() const = &CRSteelBeamPlate::bIsUsed;
+  int (CRSteelBeamPlate::*pfnType)() const = &CRSteelBeamPlate::nGetType;
+  double (CRSteelBeamPlate::*pfnStored)() const = &CRSteelBeamPlate::dGetStoredOffset;
+  void (CRSteelBeamPlate::*pfnSetOffset)(double) = &CRSteelBeamPlate::vSetOffset;
+
+  CRSteelBeamPlate plate;
+  EXPECT_FALSE((plate.*pfnUsed)());
+  EXPECT_EQ((plate.*pfnType)(), 1);
+  EXPECT_EQ((plate.*pfnStored)(), 0.0);
+
+  const CRSteelBeamPlate before = plate;
+  (plate.*pfnSetOffset)(-5.25);
+  EXPECT_EQ((plate.*pfnStored)(), -5.25);
+  EXPECT_EQ(plate.m_bUsed, before.m_bUsed);
+  EXPECT_EQ(plate.m_nPosition, before.m_nPosition);
+  EXPECT_EQ(plate.m_dHeight, before.m_dHeight);
+  EXPECT_EQ(plate.m_dWidth, before.m_dWidth);
+
+  // The stored offset stays as entered; only the signed one turns with type 2.
+  const struct {
+    int nType;
+    double dSigned;
+  } cases[] = {{0, 7.5}, {1, 7.5}, {2, -7.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nType);
+    plate.m_nPosition = c.nType;
+    plate.m_bUsed = true;
+    (plate.*pfnSetOffset)(7.5);
+    EXPECT_TRUE((plate.*pfnUsed)());
+    EXPECT_EQ((plate.*pfnType)(), c.nType);
+    EXPECT_EQ((plate.*pfnStored)(), 7.5);
+    EXPECT_EQ(plate.dGetOffset(), c.dSigned);
+  }
+}
+
+TEST(CodeDataAccessors, SecondChoiceThroughAMemberPointer) {
+  int (CRCodeData::*pfnChoice)() const = &CRCodeData::nGetChoiceB;
+  CRCodeData data;
+  data.nChoiceA = 3;
+  data.nChoiceB = 9;
+  EXPECT_EQ((data.*pfnChoice)(), 9);
+}
+
 // ---------------------------------------------------------------- design file
 
 class DesignFileTest : public TrussTest {
@@ -247,6 +295,31 @@ TEST_F(TrussValuesTest, PairWritesZeroForTheSecondTruss) {
   b->m_pPair = pPair;
   const auto bytes = StoreWith(Doc(), 466, [&](CArchive& ar) { b->vSerializePair(ar, &Doc()); });
   EXPECT_EQ(bytes, (std::vector<BYTE>{0, 0}));
+}
+
+// A damaged pair record that names its own truss as the second: the truss
+// keeps a pair without a second (it owns the pair as its first truss, and a
+// truss that were both would never free it).
+TEST_F(TrussValuesTest, APairNamingItsFirstTrussAsSecondHasNoSecond) {
+  CRTruss* a = Add(0, 0, "A");
+  CRTruss* b = Add(0, 0, "B");
+  auto* pPair = new CRTrussPair;
+  pPair->m_pFirst = a;
+  pPair->m_pSecond = b;
+  a->vSetPair(pPair);
+  b->m_pPair = pPair;
+  std::vector<BYTE> bytes = StoreWith(Doc(), 466, [&](CArchive& ar) { a->vSerializePair(ar, &Doc()); });
+  ASSERT_GE(bytes.size(), 4u);
+  // The record ends with the two trusses' indexes: the second becomes A's own.
+  const std::vector<BYTE> second(bytes.end() - 4, bytes.end());
+  ASSERT_EQ(second, (std::vector<BYTE>{1, 0, 0, 0}));
+  bytes[bytes.size() - 4] = 0;
+  a->vSetPair(nullptr);
+  LoadWith(Doc(), 466, bytes, [&](CArchive& ar) { a->vSerializePair(ar, &Doc()); });
+  ASSERT_NE(a->pGetPair(), nullptr);
+  EXPECT_TRUE(a->pGetPair()->bIsFirst(a));
+  EXPECT_EQ(a->pGetPair()->m_pSecond, nullptr);
+  EXPECT_EQ(b->pGetPair(), nullptr);
 }
 
 TEST_F(TrussValuesTest, BasicTrussCounts) {
