@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "document/doc_hooks.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
@@ -39,7 +40,13 @@ int nWriteVersions(CVogDoc& doc, const std::filesystem::path& folder) {
       loaded.Serialize(ar);
     }
     loaded.m_pData->m_nSaveVersionKey = 0;
-    if (!loaded.OnSaveDocument(CString((stem + "_resaved.vgp").c_str()))) return EXIT_FAILURE;
+    // The golden copy is what the headless loader alone saves again: the
+    // sample's own window settings must not reach it.
+    const auto pfnFrameSettings = CRDocHooks::Get().pfnGetFrameSettings;
+    CRDocHooks::Get().pfnGetFrameSettings = nullptr;
+    const bool bResaved = loaded.OnSaveDocument(CString((stem + "_resaved.vgp").c_str()));
+    CRDocHooks::Get().pfnGetFrameSettings = pfnFrameSettings;
+    if (!bResaved) return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;
 }
