@@ -31,9 +31,11 @@ void vStoreOrLoadFlag(CArchive& ar, T& v, bool b32 = false) {
 
 // Count and objects with their class records; reading empties the array first.
 // The array owns its elements: each is read as owned (an element that is the
-// array's own or another container's object is refused), and an empty
-// element, which our writers never store, refuses the file.
-inline void vSerializeTypedObArray(CArchive& ar, CObArray& array, const CRuntimeClass* pClass) {
+// array's own or another container's object is refused). An empty element,
+// which our writers never store, refuses the file unless the caller keeps the
+// place and drops it itself once the places have served their indexes.
+inline void vSerializeTypedObArray(CArchive& ar, CObArray& array, const CRuntimeClass* pClass,
+                                   bool bKeepEmptyPlaces = false) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<ULONGLONG>(array.GetSize()));
     for (CObject* p : array) ar.WriteObject(p);
@@ -44,7 +46,8 @@ inline void vSerializeTypedObArray(CArchive& ar, CObArray& array, const CRuntime
   array.RemoveAll();
   for (ULONGLONG i = 0; i < n; ++i) {
     CObject* p = ar.ReadOwnedObject(pClass);
-    if (!p) ar.Fail(CArchiveException::badIndex, CString::Formatted("an empty %s", pClass->m_lpszClassName));
+    if (!p && !bKeepEmptyPlaces)
+      ar.Fail(CArchiveException::badIndex, CString::Formatted("an empty %s", pClass->m_lpszClassName));
     array.Add(p);
   }
 }

@@ -59,7 +59,7 @@ CObArray* pGetDocWallTypes(CDocument* pDoc) {
 CRWall* CRWallAr::pGetAt(int i) const { return static_cast<CRWall*>(GetAt(i)); }
 
 void CRWallAr::Serialize(CArchive& ar) {
-  vSerializeTypedObArray(ar, *this, RUNTIME_CLASS(CRWall));
+  vSerializeTypedObArray(ar, *this, RUNTIME_CLASS(CRWall), /*bKeepEmptyPlaces=*/true);
   if (ar.IsStoring()) return;
   // Links count places as stored, so an empty place (a null tag) goes only
   // after every wall has found its neighbours.

@@ -1,6 +1,8 @@
-// The wall and wall-type arrays own what they hold: reading one from a damaged
-// file refuses an empty element and an element that is already in the array
-// (a back-reference), instead of holding a null or deleting an object twice.
+// The wall and wall-type arrays own what they hold: reading a wall-type array
+// from a damaged file refuses an empty element and an element that is already
+// in the array (a back-reference), instead of holding a null or deleting an
+// object twice. (The wall array keeps an empty place until its links are
+// resolved and then drops it; the document's damaged-file tests show that.)
 #include <gtest/gtest.h>
 
 #include <functional>
