@@ -159,10 +159,10 @@ TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
 TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   CVogDoc doc;
   doc.m_nVerToLoad = 466;
-  const char* pszClasses[] = {"CRHelpLineAr",      "CRSpaceAr",       "CRCassetteAr",  "CRBookmarkAr",
-                              "CRPrint",           "CRDeadLoad",      "CRDimensions",  "CRFormats",
-                              "CRBraceSettings",   "CRPricingTable",  "CRDocAsDetail", "CRHoistLineSettings",
-                              "CRTrussMacroDlg",   "CRSignBlock"};
+  const char* pszClasses[] = {"CRHelpLineAr",    "CRSpaceAr",      "CRCassetteAr",  "CRBookmarkAr",
+                              "CRPrint",         "CRDeadLoad",     "CRDimensions",  "CRFormats",
+                              "CRBraceSettings", "CRPricingTable", "CRDocAsDetail", "CRHoistLineSettings",
+                              "CRTrussMacroDlg", "CRSignBlock"};
   for (const char* pszClass : pszClasses) {
     SCOPED_TRACE(pszClass);
     CRPendingRecord record(pszClass);

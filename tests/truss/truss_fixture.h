@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "annotation/install.h"
-#include "opengl/install.h"
 #include "document/vogdoc.h"
+#include "opengl/install.h"
 #include "platform/resources.h"
 #include "roof/install.h"
 #include "support/archive_io.h"

@@ -29,10 +29,12 @@ TEST(WallArrays, AWellFormedTypeArrayReadsBack) {
   CRWallType outer("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
   CRWallType inner("Inner", 120.0, 45.0, 0.0, CRWallType::kInner);
   CRWallTypeAr read;
-  LoadAt(kVersion, TypeArray(2, [&](CArchive& ar) {
-           ar.WriteObject(&outer);
-           ar.WriteObject(&inner);
-         }),
+  LoadAt(kVersion,
+         TypeArray(2,
+                   [&](CArchive& ar) {
+                     ar.WriteObject(&outer);
+                     ar.WriteObject(&inner);
+                   }),
          [&](CArchive& ar) { read.Serialize(ar); });
   ASSERT_EQ(read.GetSize(), 2);
   EXPECT_EQ(read.pGetAt(0)->sGetName(), CString("Outer"));
@@ -45,11 +47,13 @@ TEST(WallArrays, DamagedElementsAreRefused) {
     const char* pszWhat;
     std::function<void(CArchive&)> write;
   } cases[] = {
-      {"an empty element", [&](CArchive& ar) {
+      {"an empty element",
+       [&](CArchive& ar) {
          ar.WriteObject(&type);
          ar.WriteObject(nullptr);
        }},
-      {"the same element twice", [&](CArchive& ar) {
+      {"the same element twice",
+       [&](CArchive& ar) {
          ar.WriteObject(&type);
          ar.WriteObject(&type);  // written the second time as a reference to the first
        }},
@@ -57,8 +61,7 @@ TEST(WallArrays, DamagedElementsAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pszWhat);
     CRWallTypeAr read;
-    EXPECT_THROW(LoadAt(kVersion, TypeArray(2, c.write), [&](CArchive& ar) { read.Serialize(ar); }),
-                 CArchiveException);
+    EXPECT_THROW(LoadAt(kVersion, TypeArray(2, c.write), [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
     for (CObject* p : read) EXPECT_NE(p, nullptr);
     EXPECT_LE(read.GetSize(), 1);
   }
