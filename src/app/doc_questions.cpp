@@ -1,7 +1,6 @@
 #include "app/doc_questions.h"
 
 #include <QFileDialog>
-#include <memory>
 
 #include "document/doc_hooks.h"
 #include "document/doc_seams.h"
@@ -9,7 +8,6 @@
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "platform/messages.h"
-#include "widgets/status_bar.h"
 
 // ---------------------------------------------------------------- save-as dialog
 
@@ -101,28 +99,4 @@ void vDocReportAfterOpen(const CVogDoc& doc) {
   CString text;
   text.Format(kIdsDesignCodeReplaced, sOld, sNew);
   nMessageBoxText(text, MB_OK | MB_ICONINFORMATION);
-}
-
-namespace {
-
-// The one progress bar of the document's long work; a new one replaces it.
-std::unique_ptr<CProgressBar>& DocProgress() {
-  static std::unique_ptr<CProgressBar> bar;
-  return bar;
-}
-
-}  // namespace
-
-void vInstallDocProgress() {
-  CRDocSeams& s = CRDocSeams::Get();
-  s.pfnProgressBegin = [](UINT nTextId, int nSteps) {
-    DocProgress().reset();
-    CString text;
-    text.LoadString(nTextId);
-    DocProgress() = std::make_unique<CProgressBar>(text, 100, nSteps > 0 ? nSteps : 1);
-  };
-  s.pfnProgressStep = []() {
-    if (DocProgress()) DocProgress()->vStepIt();
-  };
-  s.pfnProgressEnd = []() { DocProgress().reset(); };
 }

@@ -46,8 +46,3 @@ bool bDocFileSaveAs(CVogDoc& doc, QWidget* pParent = nullptr);
 // After a project was opened: tells the user when a retired design code was
 // replaced (message 62188 with both codes' names).
 void vDocReportAfterOpen(const CVogDoc& doc);
-
-// Connects the document's progress (reading an opened project's design
-// results) to a progress bar in the main status bar; without a status bar
-// the bar does nothing.
-void vInstallDocProgress();

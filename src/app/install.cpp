@@ -41,7 +41,6 @@ void vInstallApp() {
   // The libraries below the shell are installed by the composition root
   // (vInstallProgram) before it calls this.
   vInstallAppWidgetLink();
-  vInstallDocProgress();
   CRDocHooks& hooks = CRDocHooks::Get();
   hooks.pfnGetFrameSettings = &vGetFrameSettings;
   hooks.pfnRemoveTempSave = &vRemoveTempSave;

@@ -178,11 +178,6 @@ struct CRDocSeams {
   bool (*pfnFirstViewShows)(CVogDoc& doc, int nItem) = nullptr;
   // Whether a test flag of the main frame is set (shell); unset: none is.
   bool (*pfnTestFlag)(int nFlag) = nullptr;
-  // A progress bar in the status bar: begun with its text and number of
-  // steps, stepped, ended (shell). Unset: no progress is shown.
-  void (*pfnProgressBegin)(UINT nTextId, int nSteps) = nullptr;
-  PFN_VOID pfnProgressStep = nullptr;
-  PFN_VOID pfnProgressEnd = nullptr;
 
   // ---- Design code.
   // The load areas drop their computed loads and read them again from the

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include "document/common.h"
@@ -18,29 +19,11 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/progress.h"
 #include "util/log.h"
 #include "util/pathutil.h"
 
 // ---------------------------------------------------------------- after opening
-
-namespace {
-
-// The status bar's progress, when the shell connected one.
-struct CRProgress {
-  CRProgress(UINT nTextId, int nSteps) {
-    if (const auto pfn = CRDocSeams::Get().pfnProgressBegin) pfn(nTextId, nSteps);
-  }
-  ~CRProgress() {
-    if (const auto pfn = CRDocSeams::Get().pfnProgressEnd) pfn();
-  }
-  CRProgress(const CRProgress&) = delete;
-  CRProgress& operator=(const CRProgress&) = delete;
-  static void vStep() {
-    if (const auto pfn = CRDocSeams::Get().pfnProgressStep) pfn();
-  }
-};
-
-}  // namespace
 
 bool bDesignStatusesNeedConversion(const CVogDoc& doc) {
   if (doc.nGetCommonShort(kCommonDesignStatusCurrent) != 0) return true;
@@ -75,10 +58,13 @@ void CVogDoc::vAfterOpen() {
 
   CObArray trusses;
   if (const CObArray* p = m_pData->m_Trusses.pGetObArray()) trusses.Append(*p);
-  const CRProgress progress(kIdsReadingDesignResults, trusses.GetSize() + variants.GetSize());
+  // Shown by the program's status bar through the progress service.
+  CString progressText;
+  progressText.LoadString(kIdsReadingDesignResults);
+  CRProgress progress(progressText, std::max(1, static_cast<int>(trusses.GetSize() + variants.GetSize())));
   for (CObject* pTruss : trusses) {
     if (pTruss && s.pfnReadTrussKbi) s.pfnReadTrussKbi(*this, pTruss);
-    CRProgress::vStep();
+    progress.vStepIt();
   }
 
   if (s.pfnDesignStatuses) s.pfnDesignStatuses(*this, bDesignStatusesNeedConversion(*this));
@@ -94,7 +80,7 @@ void CVogDoc::vAfterOpen() {
   if (s.pfnUpdate3DObjects) s.pfnUpdate3DObjects(*this);
   for (int i = 0; i < variants.GetSize(); ++i) {
     vReloadKbiData(variants[i]);
-    CRProgress::vStep();
+    progress.vStepIt();
   }
   if (s.pfnAfterOpenChecks) s.pfnAfterOpenChecks(*this);
   if (s.pfnEndIniTrace) s.pfnEndIniTrace();

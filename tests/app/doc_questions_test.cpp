@@ -175,7 +175,6 @@ TEST_F(DocQuestionsTest, AReplacedDesignCodeIsToldWithBothNames) {
 
 TEST_F(DocQuestionsTest, OpeningWithoutAStatusBarShowsNoProgressAndStillFinishes) {
   const CRDocSeams saved = CRDocSeams::Get();
-  vInstallDocProgress();
   CRDocSeams::Get().pfnCollectVariants = [](CVogDoc&, CStringArray& v) { v.Add("A"); };
   CVogDoc doc;
   doc.vAfterOpen();  // begin, steps and end on a bar that has nowhere to go

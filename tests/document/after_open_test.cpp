@@ -13,6 +13,7 @@
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 #include "truss/truss.h"
 
 namespace {
@@ -23,6 +24,21 @@ std::vector<std::string>& Calls() {
   static std::vector<std::string> calls;
   return calls;
 }
+
+// A progress service that writes what it is told into the calls.
+class CRecordingProgress : public CRProgressService {
+ public:
+  std::unique_ptr<CRProgressReport> pStart(const CString& text, int nMax, bool) override {
+    struct Report : CRProgressReport {
+      ~Report() override { Calls().push_back("end"); }
+      void vSetPos(int) override {}
+      void vStepIt() override { Calls().push_back("step"); }
+      bool bIsCancelled() override { return false; }
+    };
+    Calls().push_back("begin " + text.str() + " " + std::to_string(nMax));
+    return std::make_unique<Report>();
+  }
+};
 
 class AfterOpenTest : public documenttest::DocTest {
  protected:
@@ -41,15 +57,12 @@ class AfterOpenTest : public documenttest::DocTest {
     s.pfnDesignStatuses = [](CVogDoc&, bool bConvert) { Calls().push_back(bConvert ? "convert" : "statuses"); };
     s.pfnReloadKbiData = [](CVogDoc&, const CString& name) { Calls().push_back("reload " + name.str()); };
     s.pfnUpdateHoistLoads = [](CVogDoc&, int nMode) { Calls().push_back("hoist" + std::to_string(nMode)); };
-    s.pfnProgressBegin = [](UINT nText, int nSteps) {
-      Calls().push_back("begin " + std::to_string(nText) + " " + std::to_string(nSteps));
-    };
-    s.pfnProgressStep = []() { Calls().push_back("step"); };
-    s.pfnProgressEnd = []() { Calls().push_back("end"); };
+    m_pPreviousProgress = pSetProgressService(&m_progress);
     s.pfnReloadLoadAreaLoads = [](CVogDoc&) { Calls().push_back("loads"); };
     CRDocHooks::Get().pfnCodeName = [](int nCode) { return CString::Formatted("C%d", nCode); };
   }
   void TearDown() override {
+    pSetProgressService(m_pPreviousProgress);
     CRDocSeams::Get() = m_saved;
     CRDocHooks::Get() = m_savedHooks;
   }
@@ -61,6 +74,8 @@ class AfterOpenTest : public documenttest::DocTest {
 
   CRDocSeams m_saved;
   CRDocHooks m_savedHooks;
+  CRecordingProgress m_progress;
+  CRProgressService* m_pPreviousProgress = nullptr;
   documenttest::TempFolder m_temp;
 };
 
@@ -71,9 +86,20 @@ TEST_F(AfterOpenTest, DesignResultsAreReadBackUnderOneProgressBarOverTrussesAndV
   fs::create_directories(m_temp.Path() / "tmp");
   std::ofstream(m_temp.Path() / "tmp" / "FE0001.DAT") << "x";
   doc.vAfterOpen();
-  const std::vector<std::string> expected = {"begin 64659 5", "read",      "step",     "read",   "step",
-                                             "read",          "step",      "statuses", "hoist1", "reload A1",
-                                             "step",          "reload B2", "step",     "end"};
+  const std::vector<std::string> expected = {"begin Reading the design results... 5",
+                                             "read",
+                                             "step",
+                                             "read",
+                                             "step",
+                                             "read",
+                                             "step",
+                                             "statuses",
+                                             "hoist1",
+                                             "reload A1",
+                                             "step",
+                                             "reload B2",
+                                             "step",
+                                             "end"};
   EXPECT_EQ(Calls(), expected);
   EXPECT_EQ(doc.nGetCommonShort(191), 1) << "the design statuses are of the current kind now";
   EXPECT_FALSE(doc.bCodeReplacedOnOpen());
