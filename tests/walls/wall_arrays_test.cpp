@@ -17,6 +17,12 @@ namespace {
 
 constexpr short kVersion = kCurrentFileVersion;
 
+// The array holds its types for the document, which deletes them.
+void vDeleteTypes(CRWallTypeAr& array) {
+  for (CObject* p : array) delete p;
+  array.RemoveAll();
+}
+
 // The stored form of a wall-type array whose elements the callback writes.
 std::vector<BYTE> TypeArray(int nCount, const std::function<void(CArchive&)>& writeElements) {
   return StoreAt(kVersion, [&](CArchive& ar) {
@@ -39,6 +45,7 @@ TEST(WallArrays, AWellFormedTypeArrayReadsBack) {
   ASSERT_EQ(read.GetSize(), 2);
   EXPECT_EQ(read.pGetAt(0)->sGetName(), CString("Outer"));
   EXPECT_EQ(read.pGetAt(1)->sGetName(), CString("Inner"));
+  vDeleteTypes(read);
 }
 
 TEST(WallArrays, DamagedElementsAreRefused) {
@@ -64,6 +71,7 @@ TEST(WallArrays, DamagedElementsAreRefused) {
     EXPECT_THROW(LoadAt(kVersion, TypeArray(2, c.write), [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
     for (CObject* p : read) EXPECT_NE(p, nullptr);
     EXPECT_LE(read.GetSize(), 1);
+    vDeleteTypes(read);
   }
 }
 
