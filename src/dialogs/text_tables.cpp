@@ -2,6 +2,7 @@
 
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/command_ids.h"
 #include "model/obarray.h"
 #include "truss/truss.h"
 
@@ -48,53 +49,54 @@ bool bBuildTextTable(int nCommand, CString& sText, bool& bFixedFont) {
   CStringArray names;
   bFixedFont = true;
   switch (nCommand) {
-    case 3028:
-    case 3029:
-    case 3030:
-    case 3031:
+    case ID_TABLE_JOISTS_LENGTH:
+    case ID_TABLE_JOISTS:
+    case ID_TABLE_PROFILED_JOISTS_LENGTH:
+    case ID_TABLE_PROFILED_JOISTS:
       if (!b.pfnJoistList) return false;
       vSelectedTrusses(*pDoc, trusses);
-      sText = b.pfnJoistList(trusses, nCommand >= 3030, nCommand == 3028 || nCommand == 3030, false);
+      sText = b.pfnJoistList(trusses, nCommand >= ID_TABLE_PROFILED_JOISTS_LENGTH,
+                             nCommand == ID_TABLE_JOISTS_LENGTH || nCommand == ID_TABLE_PROFILED_JOISTS_LENGTH, false);
       return true;
-    case 33117:
-    case 33300:
+    case ID_TABLE_METAL_WORK:
+    case ID_TABLE_METAL_WORK_SHORT:
       if (!b.pfnMetalWorkList) return false;
       vAllTrusses(*pDoc, trusses);
       vDistinct(trusses, names, [](const CRTruss& t) { return t.sGetDesignName(); });
-      sText = b.pfnMetalWorkList(*pDoc, names, nCommand == 33300 ? 1 : 0);
+      sText = b.pfnMetalWorkList(*pDoc, names, nCommand == ID_TABLE_METAL_WORK_SHORT ? 1 : 0);
       return true;
-    case 614:
-    case 615:
+    case ID_TABLE_MEMBER_STOCK:
+    case ID_TABLE_MEMBER_STOCK_LENGTHS:
       if (!b.pfnMemberStockList) return false;
       vSelectedTrusses(*pDoc, trusses);
-      sText = b.pfnMemberStockList(*pDoc, trusses, nCommand == 614);
+      sText = b.pfnMemberStockList(*pDoc, trusses, nCommand == ID_TABLE_MEMBER_STOCK);
       return true;
-    case 616:
-    case 980:
+    case ID_TABLE_TRUSS_SCHEDULE:
+    case ID_TABLE_TRUSS_SCHEDULE_SIZES:
       if (!b.pfnTrussCountList) return false;
       vSelectedTrusses(*pDoc, trusses);
-      sText = b.pfnTrussCountList(*pDoc, trusses, nCommand == 980);
+      sText = b.pfnTrussCountList(*pDoc, trusses, nCommand == ID_TABLE_TRUSS_SCHEDULE_SIZES);
       return true;
-    case 33115:
+    case ID_TABLE_PLATES:
       if (!b.pfnPlateList) return false;
       vAllTrusses(*pDoc, trusses);
       vDistinct(trusses, names, [](const CRTruss& t) { return t.m_sMark; });
       sText = b.pfnPlateList(names, false);
       return true;
-    case 33116:
+    case ID_TABLE_QUOTATION_ROOFS:
       if (!b.pfnQuoRoofList) return false;
       sText = b.pfnQuoRoofList(false);
       return true;
-    case 33384:
+    case ID_TABLE_CASSETTES:
       if (!b.pfnAllCassettesList) return false;
       sText = b.pfnAllCassettesList(*pDoc, false);
       return true;
-    case 32941:
+    case ID_TABLE_PIECES:
       if (!b.pfnPieceList) return false;
       bFixedFont = false;
       sText = b.pfnPieceList();
       return true;
-    case 33252:
+    case ID_TABLE_SCABS:
       if (!b.pfnScabList) return false;
       bFixedFont = false;
       vAllTrusses(*pDoc, trusses);

@@ -7,6 +7,7 @@
 #include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/ini.h"
 #include "util/log.h"
@@ -188,7 +189,7 @@ void CRCommon::Serialize(CArchive& ar) {
     for (int i = 0; i < kDoubles; ++i) ar << m_pDoubles[i];
     ar << static_cast<WORD>(kStrings);
     for (int i = 0; i < kStrings; ++i) ar << m_pStrings[i];
-    if (nVersion < 380) return;  // on/off values from 380 on
+    if (nVersion < kVerCommonBools) return;
     ar << static_cast<WORD>(kBools);
     for (int i = 0; i < kBools; ++i) ar << static_cast<BYTE>(i == 2 || m_pBools[i] != 0 ? 1 : 0);
     return;
@@ -236,7 +237,7 @@ void CRCommon::Serialize(CArchive& ar) {
   for (int i = 0; i < nStrings; ++i) ar >> m_pStrings[i];
   vSkip<CString>(ar, count - nStrings);
 
-  if (nVersion < 380) return;  // on/off values keep their current values
+  if (nVersion < kVerCommonBools) return;  // on/off values keep their current values
   ar >> count;
   ar.CheckCount(count, 1);
   const int nBools = count < kBools ? count : kBools;

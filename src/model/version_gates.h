@@ -15,6 +15,8 @@ inline constexpr int kVerPrintColour = 313;
 inline constexpr int kVerWallPrintColour = 417;
 // The layer table holds background layers and its show-background switch.
 inline constexpr int kVerBackgroundLayers = 370;
+// The common settings store a table of on/off values after their reals and texts.
+inline constexpr int kVerCommonBools = 380;
 
 // Truss records.
 // Truss ends name their linked truss by a second index, or a roof-surface line
