@@ -232,6 +232,10 @@ bool CVogDoc::bNewFromTemplate(const CString& path, const CString& sTemplate) {
       DeleteContents();
       return false;
     }
+  } else if (const auto pfn = CRDocHooks::Get().pfnNewDocumentDefaults) {
+    // Emptying the document took what a new one starts with (its line types);
+    // without a template to bring them, they come from the defaults again.
+    pfn(*this);
   }
   vSetProjectText(4, CString(native.stem().string().c_str()));
   vTakeLinkedTexts();
