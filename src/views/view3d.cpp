@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -36,6 +38,7 @@
 #include "platform/resources.h"
 #include "truss/truss.h"
 #include "views/draw_alt.h"
+#include "views/info_dialog.h"
 #include "views/view3d_light_dlg.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
@@ -43,8 +46,18 @@
 #include "widgets/menu_resource.h"
 #include "widgets/small_dlgs.h"
 #include "widgets/status_bar.h"
+#include "widgets/widget_link.h"
 
 namespace {
+
+// The colour-depth information: its text, its do-not-show-again check box and
+// the INI section and key that remember the tick.
+constexpr UINT kIdsColourDepthText = 64172;
+constexpr UINT kIdsNotAgainCheck = 64171;
+constexpr UINT kIdsInfoSection = 64173;
+constexpr UINT kIdsColourDepthKey = 64174;
+// Test flag that shows the colour-depth information on any display.
+constexpr int kTestFlagColourDepthInfo = 10;
 
 // View timers: end of wheel or key navigation, animation step, hover rest.
 constexpr int kTimerNavigation = 100;
@@ -145,6 +158,10 @@ CR3DView::CR3DView(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentL
   // The right button belongs to the rubber band; its click shows the menu.
   setContextMenuPolicy(Qt::PreventContextMenu);
   m_bHighlightAtOnce = nGetIniInt("InfoSettings", "HoverHighlight2", 1, sGetProgramIni().c_str()) != 0;
+  // Posted, so the window is up before the information shows.
+  const QScreen* pScreen = QGuiApplication::primaryScreen();
+  if ((pScreen && pScreen->depth() <= 8) || nWidgetTestFlag(kTestFlagColourDepthInfo) != 0)
+    QTimer::singleShot(0, this, [this]() { bOnCommand(ID_3D_COLOUR_DEPTH_INFO); });
 }
 
 CR3DView::~CR3DView() {
@@ -897,6 +914,13 @@ void CR3DView::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+void CR3DView::OnInfo() {
+  CRInfoDialog dlg(kIdsInfoSection, kIdsColourDepthKey, this);
+  dlg.vLoadText(kIdsColourDepthText);
+  dlg.vLoadTexts(kIdsNotAgainCheck, 0);
+  dlg.DoModal();
+}
+
 bool CR3DView::bOnCommand(UINT nID) {
   switch (nID) {
     case ID_ZOOM_EXTENTS:
@@ -910,6 +934,9 @@ bool CR3DView::bOnCommand(UINT nID) {
       return true;
     case ID_3D_LIGHTS:
       OnLights();
+      return true;
+    case ID_3D_COLOUR_DEPTH_INFO:
+      OnInfo();
       return true;
     case ID_3D_RELOAD_TEXTURES:
       OnReloadTextures();

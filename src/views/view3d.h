@@ -111,6 +111,9 @@ class CR3DView : public CGOpenGLView {
   void OnHome();
   void OnPreviousView();
   void OnLights();
+  // The colour-depth information: a display of 8 bits per pixel or fewer
+  // cannot show the shading; told once until the user ticks it away.
+  void OnInfo();
   void OnReloadTextures();
   void vPictureZoom(QRect sel);
   // A rubber band in perspective: the camera glides to show the rectangle

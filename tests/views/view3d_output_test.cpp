@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -22,8 +23,11 @@
 #include "opengl/install.h"
 #include "opengl/offscreen.h"
 #include "opengl/osmesa/osmesa_context.h"
+#include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/qt/dialog.h"
+#include "platform/resources.h"
 #include "roof/building_fixture.h"
 #include "roof/install.h"
 #include "roof/roof_fixtures.h"
@@ -31,6 +35,8 @@
 #include "support/temp_folder.h"
 #include "truss/install.h"
 #include "truss/truss.h"
+#include "util/format.h"
+#include "views/info_dialog.h"
 #include "views/view3d.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
@@ -341,3 +347,25 @@ TEST(OffscreenPicture, FrameColoursAreTakenAsTheyAre) {
 }
 
 }  // namespace
+
+// The colour-depth information shows its text until the user ticks it away;
+// then the command passes without a window.
+TEST(ColourDepthInfo, ShowsUntilTickedAway) {
+  TestQtApp();
+  bWriteIniString("InfoDlg", "3DColorDepth", "0", sGetProgramIni().c_str());
+  CVogDoc doc;
+  CR3DView view(&doc, nullptr, 0);
+  CRScriptedDialogs script;
+  CString sShown;
+  script.vQueue([&](CDialog& dlg) {
+    sShown = dlg.GetDlgItemText(CRInfoDialog::kIdText);
+    static_cast<CRInfoDialog&>(dlg).pGetCheckBox()->setChecked(true);
+    dlg.OnCommand(IDOK);
+  });
+  EXPECT_TRUE(view.bOnCommand(ID_3D_COLOUR_DEPTH_INFO));
+  EXPECT_EQ(sShown.str(), sLoadString(64172).str());
+  EXPECT_EQ(nGetIniInt("InfoDlg", "3DColorDepth", 0, sGetProgramIni().c_str()), 1);
+  // Nothing queued: a second showing would be cancelled and counted.
+  EXPECT_TRUE(view.bOnCommand(ID_3D_COLOUR_DEPTH_INFO));
+  EXPECT_EQ(script.Captions().size(), 1u);
+}
