@@ -4,28 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "fuzz/fuzz_package.h"
 #include "fuzz/fuzz_readers.h"
 #include "platform/resources.h"
+#include "support/fuzz_corpus.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::vector<BYTE> Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(FuzzCorpus, EveryFileGoesThroughItsReader) {
-  using Reader = int (*)(const uint8_t*, size_t);
-  const std::pair<const char*, Reader> readers[] = {
+  const std::pair<const char*, FuzzReader> readers[] = {
       {"project", &nFuzzProject}, {"template", &nFuzzTemplate},   {"archive", &nFuzzArchive}, {"ini", &nFuzzIni},
       {"zip", &nFuzzZip},         {"catalogue", &nFuzzCatalogue}, {"package", &nFuzzPackage},
   };
@@ -42,17 +31,7 @@ TEST(FuzzCorpus, EveryFileGoesThroughItsReader) {
         unsetenv("TMPDIR");
     }
   } restoreTmp{pszTmp != nullptr, sTmp};
-  for (const auto& [name, read] : readers) {
-    const fs::path folder = fs::path(TEGVALD_SOURCE_DIR) / "tests/fuzz/corpus" / name;
-    int nFiles = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      SCOPED_TRACE(entry.path().string());
-      const std::vector<BYTE> bytes = Bytes(entry.path());
-      EXPECT_EQ(0, read(bytes.data(), bytes.size()));
-      ++nFiles;
-    }
-    EXPECT_GT(nFiles, 0) << name << " has no corpus";
-  }
+  for (const auto& [name, read] : readers) vReplayFuzzCorpus(name, read);
   // The catalogue reader loaded other catalogues: the real one again.
   bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
 }

@@ -3,27 +3,11 @@
 // ordinary and the sanitizer builds.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "fuzz/fuzz_kbi.h"
+#include "support/fuzz_corpus.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-TEST(KbiCorpus, EveryFileGoesThroughTheReader) {
-  const fs::path folder = fs::path(TEGVALD_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "kbi";
-  int nFiles = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(nFuzzKbi(bytes.data(), bytes.size()), 0) << entry.path();
-    ++nFiles;
-  }
-  EXPECT_GT(nFiles, 0) << "the seeds are part of the source tree";
-}
+TEST(KbiCorpus, EveryFileGoesThroughTheReader) { vReplayFuzzCorpus("kbi", &nFuzzKbi); }
 
 }  // namespace
