@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/exceptions.h"
@@ -16,21 +17,24 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A number as DXF readers take it: fixed point, no exponent, trailing zeros
-// dropped. Written into the caller's buffer; returns the length.
-size_t nFormatNum(double d, char (&buf)[64]) {
-  if (!std::isfinite(d)) d = 0.0;
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 6);
-  size_t n = ec == std::errc() ? static_cast<size_t>(end - buf) : 0;
-  if (n == 0) {
+// A number as DXF readers take it: fixed point, no exponent, with the fewest
+// digits that read back as the same double (so 0.1 stays "0.1" and a computed
+// 12345.678901234567 keeps every digit); a whole number keeps one decimal
+// ("1000.0") and minus zero is "0.0". Written into the caller's buffer, which
+// holds the longest such number (about 330 characters for 5e-324); returns the
+// length.
+constexpr size_t kNumBuffer = 400;
+size_t nFormatNum(double d, char (&buf)[kNumBuffer]) {
+  if (!std::isfinite(d) || d == 0.0) d = 0.0;  // also turns -0.0 into 0.0
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 2, d, std::chars_format::fixed);
+  if (ec != std::errc()) {
     std::memcpy(buf, "0.0", 3);
     return 3;
   }
-  while (n > 0 && buf[n - 1] == '0') --n;
-  if (n > 0 && buf[n - 1] == '.') buf[n++] = '0';
-  if (n == 4 && std::memcmp(buf, "-0.0", 4) == 0) {
-    std::memcpy(buf, "0.0", 3);
-    n = 3;
+  size_t n = static_cast<size_t>(end - buf);
+  if (std::memchr(buf, '.', n) == nullptr) {
+    buf[n++] = '.';
+    buf[n++] = '0';
   }
   return n;
 }
@@ -105,55 +109,86 @@ double dNormAngle(double a) {
   return a;
 }
 
-// Group pairs appended straight to the output: a code right-aligned in three
-// columns, then its value, each line ended by CR LF.
+// Group pairs formatted straight into a block of memory that goes to the sink
+// whenever it is full: a code right-aligned in three columns, then its value,
+// each line ended by CR LF. Numbers are formatted in place, no text is built
+// on the way.
 class CGroupWriter {
  public:
-  CGroupWriter() = default;
-  // With a sink, the text goes to it whenever a piece is full.
-  explicit CGroupWriter(std::function<void(const std::string&)> sink) : m_sink(std::move(sink)) {
-    m_out.reserve(kPiece + 256);
-  }
+  explicit CGroupWriter(const CDxfWriter::Sink& sink) : m_sink(sink) {}
+  ~CGroupWriter() = default;
+  CGroupWriter(const CGroupWriter&) = delete;
+  CGroupWriter& operator=(const CGroupWriter&) = delete;
+
+  // Each pair starts with less than a block in the buffer, so a code with a
+  // number or a value of up to a block always fits behind it.
   void vPair(int code, std::string_view value) {
     vCode(code);
-    m_out.append(value);
-    m_out.append("\r\n", 2);
-    if (m_sink && m_out.size() >= kPiece) vFlush();
-  }
-  void vFlush() {
-    if (!m_sink || m_out.empty()) return;
-    m_sink(m_out);
-    m_out.clear();
+    if (value.size() > kBlock) {
+      // A value longer than a block (a very long text) goes to the sink on its own.
+      vFlush();
+      m_sink(value);
+    } else {
+      vPut(value.data(), value.size());
+    }
+    vEndPair();
   }
   void vPair(int code, int value) {
-    char buf[16];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    vPair(code, std::string_view(buf, static_cast<size_t>(end - buf)));
+    vCode(code);
+    const auto [end, ec] = std::to_chars(m_buf + m_n, m_buf + m_n + 16, value);
+    m_n = static_cast<size_t>(end - m_buf);
+    vEndPair();
   }
   void vReal(int code, double value) {
-    char buf[64];
-    vPair(code, std::string_view(buf, nFormatNum(value, buf)));
+    vCode(code);
+    char buf[kNumBuffer];
+    vPut(buf, nFormatNum(value, buf));
+    vEndPair();
   }
   void vPoint(int code, double x, double y, double z) {
     vReal(code, x);
     vReal(code + 10, y);
     vReal(code + 20, z);
   }
-  std::string& Text() { return m_out; }
-
- private:
-  void vCode(int code) {
-    char buf[16];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, code);
-    const size_t n = static_cast<size_t>(end - buf);
-    if (n < 3) m_out.append(3 - n, ' ');
-    m_out.append(buf, n);
-    m_out.append("\r\n", 2);
+  void vFlush() {
+    if (m_n == 0) return;
+    m_sink(std::string_view(m_buf, m_n));
+    m_n = 0;
   }
 
-  static constexpr size_t kPiece = 1 << 16;
-  std::function<void(const std::string&)> m_sink;
-  std::string m_out;
+ private:
+  static constexpr size_t kBlock = 1 << 16;
+
+  void vEndPair() {
+    vPut("\r\n", 2);
+    if (m_n >= kBlock) vFlush();
+  }
+  void vPut(const char* p, size_t n) {
+    std::memcpy(m_buf + m_n, p, n);
+    m_n += n;
+  }
+  void vCode(int code) {
+    if (code >= 0 && code < 10) {
+      m_buf[m_n++] = ' ';
+      m_buf[m_n++] = ' ';
+      m_buf[m_n++] = static_cast<char>('0' + code);
+    } else if (code >= 10 && code < 100) {
+      m_buf[m_n++] = ' ';
+      m_buf[m_n++] = static_cast<char>('0' + code / 10);
+      m_buf[m_n++] = static_cast<char>('0' + code % 10);
+    } else {
+      char buf[16];
+      const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, code);
+      const size_t n = static_cast<size_t>(end - buf);
+      for (size_t i = n; i < 3; ++i) m_buf[m_n++] = ' ';
+      vPut(buf, n);
+    }
+    vPut("\r\n", 2);
+  }
+
+  const CDxfWriter::Sink& m_sink;
+  size_t m_n = 0;
+  char m_buf[2 * kBlock + 64];
 };
 
 }  // namespace
@@ -336,9 +371,16 @@ void CDxfWriter::vText(double x, double y, double z, double height, double angle
 }
 
 std::string CDxfWriter::GetBytes() const {
-  CGroupWriter w;
-  vWriteTo(w);
-  return std::move(w.Text());
+  std::string bytes;
+  vWrite([&bytes](std::string_view piece) { bytes.append(piece); });
+  return bytes;
+}
+
+void CDxfWriter::vWrite(const Sink& sink) const {
+  // The block lives on the heap: 128 KB is too much for a caller's stack.
+  const auto w = std::make_unique<CGroupWriter>(sink);
+  vWriteTo(*w);
+  w->vFlush();
 }
 
 template <class Writer>
@@ -488,9 +530,7 @@ bool CDxfWriter::bSave(const CString& sPath, CString& sError) const {
     {
       // Written in pieces as it is formatted: the file is never held whole in memory.
       CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
-      CGroupWriter w([&file](const std::string& piece) { file.Write(piece.data(), static_cast<UINT>(piece.size())); });
-      vWriteTo(w);
-      w.vFlush();
+      vWrite([&file](std::string_view piece) { file.Write(piece.data(), static_cast<UINT>(piece.size())); });
       file.Close();
     }
     CFile::Rename(sTemp, sPath);

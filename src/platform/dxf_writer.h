@@ -7,14 +7,19 @@
 // the drawing's extents ($EXTMIN, $EXTMAX); the file is written at the end:
 // HEADER, TABLES (LTYPE, LAYER, STYLE), BLOCKS, ENTITIES, EOF.
 //
+// Numbers are written in fixed point with the fewest digits that read back as
+// the same double, so coordinates keep their full precision.
+//
 // Names and texts are written in code page 1252 ($DWGCODEPAGE ANSI_1252);
 // characters outside it become \U+XXXX in texts and '_' in names. Texts are
 // single lines: line breaks and other control characters become blanks, so a
 // text can never break the group-code structure of the file.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/tstring.h"
@@ -51,7 +56,11 @@ class CDxfWriter {
   virtual bool bSelectLayer(const CString& sName);
 
   int nGetEntityCount() const { return static_cast<int>(m_entities.size()); }
-  // The whole file.
+  // Receives the file piece by piece (blocks of about 64 KB), in order.
+  using Sink = std::function<void(std::string_view)>;
+  // The whole file, handed to the sink as it is formatted: never held whole in memory.
+  void vWrite(const Sink& sink) const;
+  // The whole file in one text.
   std::string GetBytes() const;
   // Writes the file (through a temporary file that replaces it at the end);
   // false with the reason in sError when it cannot be written.

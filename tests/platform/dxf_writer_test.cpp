@@ -2,12 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "model/dxf_reader_check.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 bool bContains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The number of the nth group pair after the text (0: the value right after it).
+double dValueAfter(const std::string& dxf, const std::string& before, int nPair = 0) {
+  size_t at = dxf.find(before);
+  if (at == std::string::npos) return std::nan("");
+  at += before.size();
+  for (int i = 0; i < nPair; ++i) at = dxf.find("\r\n", dxf.find("\r\n", at) + 2) + 2;
+  return std::strtod(dxf.c_str() + at, nullptr);
+}
 
 // A small drawing with every kind of entity the drawing context hands over.
 void vFillSample(CDxfWriter& w) {
@@ -39,7 +53,8 @@ TEST(CDxfWriterTest, WritesTheSectionsExtentsAndTables) {
   EXPECT_LT(tables, entities);
   EXPECT_TRUE(dxf.ends_with("  0\r\nEOF\r\n"));
   // The arc from 350 to 10 degrees reaches out to x -100 + 50 cos 10.
-  EXPECT_TRUE(bContains(dxf, "  9\r\n$EXTMIN\r\n 10\r\n-50.759612\r\n 20\r\n-8.682409\r\n"));
+  EXPECT_NEAR(dValueAfter(dxf, "  9\r\n$EXTMIN\r\n 10\r\n"), -100 + 50 * std::cos(10 * kPi / 180), 1e-9);
+  EXPECT_NEAR(dValueAfter(dxf, "  9\r\n$EXTMIN\r\n 10\r\n", 1), -50 * std::sin(10 * kPi / 180), 1e-9);
   EXPECT_TRUE(bContains(dxf, "  9\r\n$EXTMAX\r\n 10\r\n1000.0\r\n 20\r\n600.0\r\n"));
   EXPECT_TRUE(bContains(dxf, "  0\r\nLTYPE\r\n  2\r\nDASHED\r\n"));
   EXPECT_TRUE(bContains(dxf, "  2\r\nWalls\r\n 70\r\n0\r\n 62\r\n3\r\n"));
@@ -124,6 +139,67 @@ TEST(CDxfWriterTest, SavedFileOpensInAnIndependentReader) {
   EXPECT_TRUE(bContains(r, "CIRCLE Trusses BYLAYER 500.000 500.000 100.000\n")) << r;
   EXPECT_TRUE(bContains(r, "ARC Trusses BYLAYER -100.000 0.000 50.000 350.000 10.000\n")) << r;
   EXPECT_TRUE(bContains(r, "TEXT Trusses STANDARD 10.000 20.000 35.000 90.000 2 1 |Größe zwei|\n")) << r;
+}
+
+// Coordinates keep their full precision: each number reads back as the very
+// double written, in fixed point (readers of old DXF files know no exponent),
+// with the fewest digits that do.
+TEST(CDxfWriterTest, NumbersReadBackExactlyInFixedPoint) {
+  struct Case {
+    double d;
+    const char* pszText;  // null: only the exact read-back is checked
+  };
+  const Case cases[] = {
+      {12345.6789012, "12345.6789012"},
+      {1000.0, "1000.0"},
+      {-0.0, "0.0"},
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {-2.5, "-2.5"},
+      {1e-7, "0.0000001"},
+      {std::nan(""), "0.0"},
+      {12345.678901234567, nullptr},
+      {-98765.4321 / 7.0, nullptr},
+      {1e300, nullptr},
+      {5e-324, nullptr},
+  };
+  for (const Case& c : cases) {
+    CDxfWriter w;
+    w.vLine(c.d, 0, 0, 1, 1, 0);
+    const std::string dxf = w.GetBytes();
+    const std::string key = "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n";
+    const size_t at = dxf.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const std::string text = dxf.substr(at + key.size(), dxf.find("\r\n", at + key.size()) - at - key.size());
+    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+    if (c.pszText) {
+      EXPECT_EQ(text, c.pszText) << c.d;
+    }
+    if (std::isfinite(c.d)) {
+      EXPECT_EQ(std::strtod(text.c_str(), nullptr), c.d) << text;
+    }
+  }
+}
+
+// A text longer than the writer's blocks is written whole, in place.
+TEST(CDxfWriterTest, AVeryLongTextKeepsItsPlace) {
+  CDxfWriter w;
+  for (int i = 0; i < 3000; ++i) w.vLine(i, 0, 0, i, 1, 0);
+  const std::string longText(200000, 'x');
+  w.vText(1, 2, 0, 3, 0, 0, 0, "", longText.c_str());
+  w.vLine(7, 7, 0, 8, 8, 0);
+  const std::string whole = w.GetBytes();
+  std::string pieces;
+  size_t nPieces = 0;
+  w.vWrite([&](std::string_view piece) {
+    pieces.append(piece);
+    ++nPieces;
+  });
+  EXPECT_EQ(pieces, whole);
+  EXPECT_GT(nPieces, 2u);
+  EXPECT_TRUE(bContains(whole, "  1\r\n" + longText + "\r\n  7\r\nSTANDARD\r\n"));
+  EXPECT_TRUE(bContains(whole, "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n7.0\r\n"));
+  EXPECT_TRUE(whole.ends_with("  0\r\nEOF\r\n"));
 }
 
 TEST(CDxfWriterTest, SavingIntoAMissingFolderFailsWithAReason) {
