@@ -11,10 +11,10 @@
 #include "model/document_link.h"
 #include "model/draw_link.h"
 #include "model/draw_utils.h"
+#include "model/dxf_settings.h"
 #include "model/layers.h"
 #include "model/point_buffer.h"
 #include "model/show_mode.h"
-#include "platform/ini.h"
 
 namespace {
 
@@ -202,15 +202,8 @@ void CRDrawContext::vUseLineType(int nIndex) {
 }
 
 int CRDrawContext::nGetDxfColour(const CString& sLayerName) const {
-  const CString sFolder = sGetDxfSettingsFolder();
-  const CString sDxf2 = sFolder + "DXF2.INI";
-  const CString sDxf = sFolder + "DXF.INI";
-  int nAll = nGetIniInt("Colour", "All", -1, sDxf2);
-  if (nAll == -1) nAll = nGetIniInt("Colour", "All", 7, sDxf);
-  if (sLayerName.IsEmpty()) return nAll;
-  int nColour = nGetIniInt("Colour", sLayerName, -1, sDxf2);
-  if (nColour == -1) nColour = nGetIniInt("Colour", sLayerName, nAll, sDxf);
-  return nColour;
+  if (m_pDxfWriter || m_pDxfSettings) return DxfSettings().nGetColour(sLayerName);
+  return CRDxfSettings::Read()->nGetColour(sLayerName);
 }
 
 // ---------------------------------------------------------------------------

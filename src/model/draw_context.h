@@ -19,6 +19,7 @@
 // recorded, never written to DXF.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "geometry/line.h"
@@ -32,6 +33,7 @@
 #include "platform/types.h"
 
 class CDxfWriter;
+class CRDxfSettings;
 class CRLayers;
 class CRObject;
 class CRShowMode;
@@ -91,6 +93,11 @@ class CRDrawContext {
   void vSetClipRect(const CGRect& rect);
   // The writer the DXF mode writes to (the DXF export's own); without one it writes nothing.
   void vSetDxfWriter(CDxfWriter* pWriter) { m_pDxfWriter = pWriter; }
+  // The settings the DXF export read when it began, for all of its passes. A
+  // context that writes DXF without them reads them at its first need and
+  // keeps them for the pass: the settings files are read once per export,
+  // never per entity or layer.
+  void vSetDxfSettings(std::shared_ptr<const CRDxfSettings> pSettings) { m_pDxfSettings = std::move(pSettings); }
   // Adds 100 to the output mode (up) or takes it off.
   void vShiftMode(bool bUp);
   void vHighlight(bool bOn) { vShiftMode(bOn); }
@@ -119,7 +126,8 @@ class CRDrawContext {
   // Entry nIndex of the current document's line-type table; nothing outside the table.
   void vUseLineType(int nIndex);
   // The colour of a DXF layer: "DXF2.INI", then "DXF.INI", section "Colour"
-  // (key "All", then the layer's own key); 7 when neither names one.
+  // (key "All", then the layer's own key); 7 when neither names one. From the
+  // export's settings while the context writes DXF, else from the files now.
   int nGetDxfColour(const CString& sLayerName) const;
   // False while the pen selected in the device has width 33.
   bool bPenDrawable() const;
@@ -183,6 +191,8 @@ class CRDrawContext {
   void vDrawArcPath(const CGPoint& centre, double dRadius, const CGPoint& start, const CGPoint& end, bool bFilled);
 
   // DXF mode.
+  // The export's settings; read now when the export handed none.
+  const CRDxfSettings& DxfSettings() const;
   void vDxfAnnounceLayer() const;
   void vDxfAnnounceLineType() const;
   void vDxfSegment(const CGPoint& a, const CGPoint& b) const;
@@ -224,4 +234,7 @@ class CRDrawContext {
   std::vector<size_t> m_arcStrokeEnds;
   std::vector<CPoint> m_arcDevice;
   CDxfWriter* m_pDxfWriter = nullptr;
+  // DXF: the export's settings, and the points of a polygon that needs clipping.
+  mutable std::shared_ptr<const CRDxfSettings> m_pDxfSettings;
+  mutable CGPointArray m_dxfClipped;
 };

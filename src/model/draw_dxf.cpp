@@ -8,6 +8,7 @@
 #include "geometry/plane.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
+#include "model/dxf_settings.h"
 #include "platform/dxf_writer.h"
 
 namespace {
@@ -23,6 +24,11 @@ constexpr CRDxfLineType kDxfLineTypes[6] = {
 };
 
 }  // namespace
+
+const CRDxfSettings& CRDrawContext::DxfSettings() const {
+  if (!m_pDxfSettings) m_pDxfSettings = CRDxfSettings::Read();
+  return *m_pDxfSettings;
+}
 
 void CRDrawContext::vDxfAnnounceLayer() const {
   if (!m_pDxfWriter) return;
@@ -53,35 +59,60 @@ void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
   if (!m_pDxfWriter) return;
   // Objects switch recording off to keep a polygon out of the file.
   if (m_nRecord == 0) return;
-  CGPointArray points;
-  for (int i = 0; i < nCount; ++i) points.Add(pPoints[i]);
-  if (m_bClipping && !bClipPolygon(points)) return;
-  const int n = points.GetSize();
-  if (n == 0) return;
-  const auto vertex = [this](const CGPoint& p) { m_pDxfWriter->vVertex(p.x, p.y, p.z); };
-  // The parts of the outline that run along the clip border are left out: the
-  // outline is cut after every point whose next edge lies on the border.
-  const auto onBorder = [&](const CGPoint& p, const CGPoint& q) { return m_bClipping && bOnClipBorder(p, q); };
-  std::vector<std::vector<CGPoint>> lines(1);
-  for (int i = 0; i < n; ++i) {
-    lines.back().push_back(points[i]);
-    if (onBorder(points[i], points[(i + 1) % n])) lines.emplace_back();
-  }
-  if (!onBorder(points[0], points[n - 1])) {
-    lines.back().push_back(points[0]);
-    // The piece that closes the outline continues the first one through point 0.
-    if (lines.size() > 1) {
-      std::vector<CGPoint>& last = lines.back();
-      last.insert(last.end(), lines.front().begin() + 1, lines.front().end());
-      lines.erase(lines.begin());
+  if (nCount <= 0) return;
+  const CGPoint* points = pPoints;
+  int n = nCount;
+  if (m_bClipping) {
+    // A polygon wholly inside the clip rectangle is written from the caller's
+    // points; only one that needs cutting is copied (into a buffer the context keeps).
+    const bool bInside =
+        std::all_of(pPoints, pPoints + nCount, [this](const CGPoint& p) { return m_rcClip.bContains(p); });
+    if (!bInside) {
+      m_dxfClipped.RemoveAll();
+      for (int i = 0; i < nCount; ++i) m_dxfClipped.Add(pPoints[i]);
+      if (!bClipPolygon(m_dxfClipped)) return;
+      points = m_dxfClipped.GetData();
+      n = m_dxfClipped.GetSize();
     }
   }
-  vDxfAnnounceLayer();
-  for (const std::vector<CGPoint>& line : lines) {
-    if (line.empty()) continue;
+  if (n == 0) return;
+  // The parts of the outline that run along the clip border are left out: the
+  // outline is cut after every point whose next edge lies on the border, and
+  // each piece is written as one open polyline. Unless the closing edge lies
+  // on the border, the outline returns to point 0, and the piece that closes
+  // it continues through point 0 to the first cut.
+  const auto cutAfter = [&](int i) { return m_bClipping && bOnClipBorder(points[i], points[(i + 1) % n]); };
+  const bool bClosingCut = m_bClipping && bOnClipBorder(points[0], points[n - 1]);
+  const auto write = [this, points](int nFrom, int nTo, int nThenTo) {
+    // Points nFrom..nTo, then 0..nThenTo (none when nThenTo < 0); nothing when both are empty.
+    if (nFrom > nTo && nThenTo < 0) return;
     m_pDxfWriter->vBeginPolyline(0);
-    for (const CGPoint& p : line) vertex(p);
+    for (int i = nFrom; i <= nTo; ++i) m_pDxfWriter->vVertex(points[i].x, points[i].y, points[i].z);
+    for (int i = 0; i <= nThenTo; ++i) m_pDxfWriter->vVertex(points[i].x, points[i].y, points[i].z);
     m_pDxfWriter->vEndPolyline();
+  };
+  vDxfAnnounceLayer();
+  int nFirstCut = -1;
+  if (!bClosingCut) {
+    for (int i = 0; i < n && nFirstCut < 0; ++i) {
+      if (cutAfter(i)) nFirstCut = i;
+    }
+    if (nFirstCut < 0) {
+      write(0, n - 1, 0);
+      return;
+    }
+  }
+  int nStart = nFirstCut + 1;
+  for (int i = nStart; i < n; ++i) {
+    if (cutAfter(i)) {
+      write(nStart, i, -1);
+      nStart = i + 1;
+    }
+  }
+  if (bClosingCut) {
+    write(nStart, n - 1, -1);
+  } else {
+    write(nStart, n - 1, nFirstCut);
   }
 }
 

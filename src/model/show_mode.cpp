@@ -6,10 +6,10 @@
 #include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_link.h"
+#include "model/dxf_settings.h"
 #include "model/layers.h"
 #include "platform/archive.h"
 #include "platform/collections.h"
-#include "platform/ini.h"
 #include "util/host.h"
 
 IMPLEMENT_SERIAL(CRShowMode, CObject, 1)
@@ -235,17 +235,16 @@ void CRShowMode::Serialize(CArchive& ar) {
   vAfterSerialize();
 }
 
-bool CRShowMode::bApplyDxfSettings() {
-  const CString sFolder = sGetDxfSettingsFolder();
-  const CString sDxf2 = sFolder + "DXF2.INI";
-  const CString sDxf = sFolder + "DXF.INI";
-  int nActive = nGetIniInt("GENERAL", "ACTIVE", -1, sDxf2);
-  if (nActive == -1) nActive = nGetIniInt("GENERAL", "ACTIVE", 0, sDxf);
+bool CRShowMode::bApplyDxfSettings() { return bApplyDxfSettings(*CRDxfSettings::Read()); }
+
+bool CRShowMode::bApplyDxfSettings(const CRDxfSettings& settings) {
+  int nActive = settings.nGetDxf2Int("GENERAL", "ACTIVE", -1);
+  if (nActive == -1) nActive = settings.nGetDxfInt("GENERAL", "ACTIVE", 0);
   if (nActive == 0) return false;
   std::memcpy(m_SavedItems, m_Items, sizeof m_Items);
   for (const CRDxfItem& item : kDxfItems) {
-    int nValue = static_cast<short>(nGetIniInt("SETTINGS", item.pszKey, -1, sDxf2));
-    if (nValue == -1) nValue = nGetIniInt("SETTINGS", item.pszKey, m_Items[item.nItem], sDxf);
+    int nValue = static_cast<short>(settings.nGetDxf2Int("SETTINGS", item.pszKey, -1));
+    if (nValue == -1) nValue = settings.nGetDxfInt("SETTINGS", item.pszKey, m_Items[item.nItem]);
     if (nValue != -1) m_Items[item.nItem] = static_cast<short>(nValue);
   }
   m_bRestorePending = 1;

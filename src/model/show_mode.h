@@ -7,6 +7,8 @@
 #include "platform/object.h"
 #include "platform/types.h"
 
+class CRDxfSettings;
+
 class CArchive;
 class CDocument;
 
@@ -42,7 +44,9 @@ class CRShowMode : public CObject {
 
   // DXF export: replaces the items that have a DXF key by the values of
   // "DXF2.INI", else "DXF.INI", when [GENERAL] "ACTIVE" is set; true when it did.
+  // Without settings, the files are read now.
   bool bApplyDxfSettings();
+  bool bApplyDxfSettings(const CRDxfSettings& settings);
   // Puts the items back after bApplyDxfSettings.
   void vRestoreItems();
 

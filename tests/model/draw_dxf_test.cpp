@@ -7,11 +7,13 @@
 #include "draw_test_support.h"
 #include "dxf_reader_check.h"
 #include "model/draw_context.h"
+#include "model/dxf_settings.h"
 #include "model/point_buffer.h"
 #include "model/show_mode.h"
 #include "object_test_helpers.h"
 #include "platform/dc_record.h"
 #include "platform/dxf_writer.h"
+#include "platform/ini.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -239,6 +241,78 @@ TEST_F(CRDrawContextDxfTest, TheBackgroundPassWritesNothing) {
   m_ctx->bDrawLine(CGPoint(10, 10), CGPoint(20, 20));
   m_ctx->vShiftMode(false);
   EXPECT_TRUE(m_writer.m_calls.empty());
+}
+
+// The settings files are read once per export: what changes in them after the
+// export began (a layer new to the file, a changed "All") waits for the next one.
+TEST_F(CRDrawContextDxfTest, SettingsAreReadOncePerExport) {
+  CTempFolder folder;
+  // The project's document stays current, so that the layer names still come from the link.
+  struct CServices : drawtest::CFakeDocServices {
+    CDocument* m_pDoc = nullptr;
+    CDocument* pGetCurrentDoc() override { return m_pDoc; }
+  } services;
+  services.m_pDoc = &m_project.m_doc;
+  services.m_sSettingsFolder = (folder.Path().string() + "/").c_str();
+  const std::string dxf = folder / "DXF.INI";
+  const std::string dxf2 = folder / "DXF2.INI";
+  bWriteIniString("Colour", "All", "3", dxf.c_str());
+  bWriteIniString("Colour", "Walls", "5", dxf.c_str());
+  const CGPoint triangle[3] = {{10, 10}, {50, 10}, {30, 40}};
+  m_ctx->vDrawPolygon(triangle, 3);
+  bWriteIniString("Colour", "All", "9", dxf.c_str());
+  bWriteIniString("Colour", "Roof", "1", dxf2.c_str());
+  m_link.m_sDxfLayer = "Roof";
+  m_ctx->vDrawPolygon(triangle, 3);
+  m_ctx->vDrawText(CGPoint(10, 20), 30, 0, "T");
+  EXPECT_EQ(m_writer.Calls("layer"), (std::vector<std::string>{"layer Walls 5", "layer Roof 3", "layer Roof"}));
+  EXPECT_EQ(m_ctx->nGetDxfColour("Other"), 3);
+
+  // The next export reads them anew; settings an export hands down serve all its passes.
+  const std::shared_ptr<const CRDxfSettings> settings = CRDxfSettings::Read();
+  bWriteIniString("Colour", "Roof", "2", dxf2.c_str());
+  CWatchingWriter next;
+  CRDrawContext pass(m_dc, m_view, DRAWOUT_DXF, nullptr);
+  pass.vSetDxfWriter(&next);
+  pass.vSetDxfSettings(settings);
+  pass.vDrawPolygon(triangle, 3);
+  EXPECT_EQ(next.Calls("layer"), (std::vector<std::string>{"layer Roof 1"}));
+  CRDrawContext fresh(m_dc, m_view, DRAWOUT_DXF, nullptr);
+  fresh.vSetDxfWriter(&next);
+  EXPECT_EQ(fresh.nGetDxfColour("Roof"), 2);
+  EXPECT_EQ(fresh.nGetDxfColour("Walls"), 5);
+  EXPECT_EQ(fresh.nGetDxfColour("Other"), 9);
+}
+
+// The lookups of the settings read once answer what the INI helpers answer.
+TEST(CRDxfSettingsTest, LookupsFollowTheIniHelpers) {
+  CTempFolder folder;
+  const CString sFolder = (folder.Path().string() + "/").c_str();
+  const std::string dxf = folder / "DXF.INI";
+  const std::string dxf2 = folder / "DXF2.INI";
+  EXPECT_EQ(CRDxfSettings::Read(sFolder)->nGetColour("Walls"), 7);  // no files
+  EXPECT_TRUE(CRDxfSettings::Read(sFolder)->sGetFont().IsEmpty());
+  bWriteIniString("colour", "ALL", "4", dxf.c_str());  // names without regard to case
+  bWriteIniString("Colour", "Walls", "", dxf2.c_str());  // empty: as if missing
+  bWriteIniString("Colour", "Roof", "12abc", dxf2.c_str());
+  bWriteIniString("GENERAL", "FONT", "", dxf2.c_str());
+  bWriteIniString("GENERAL", "FONT", std::string(60, 'F').c_str(), dxf.c_str());
+  bWriteIniString("SETTINGS", "Truss", "70000", dxf2.c_str());
+  const auto settings = CRDxfSettings::Read(sFolder);
+  for (const char* pszLayer : {"Walls", "Roof", "Other", ""}) {
+    EXPECT_EQ(settings->nGetColour(pszLayer),
+              [&] {
+                int nAll = nGetIniInt("Colour", "All", -1, dxf2.c_str());
+                if (nAll == -1) nAll = nGetIniInt("Colour", "All", 7, dxf.c_str());
+                if (!*pszLayer) return nAll;
+                const int n = nGetIniInt("Colour", pszLayer, -1, dxf2.c_str());
+                return n == -1 ? nGetIniInt("Colour", pszLayer, nAll, dxf.c_str()) : n;
+              }())
+        << pszLayer;
+  }
+  EXPECT_EQ(settings->nGetColour("Roof"), 12);
+  EXPECT_EQ(settings->sGetFont(), CString(std::string(50, 'F').c_str()));
+  EXPECT_EQ(settings->nGetDxf2Int("SETTINGS", "TRUSS", -1), nGetIniInt("SETTINGS", "Truss", -1, dxf2.c_str()));
 }
 
 TEST_F(CRDrawContextDxfTest, ASmallPassOpensInAnIndependentReader) {
