@@ -1,7 +1,7 @@
 // Output paths beside their raw counterparts on the same data, so one run
 // gives the ratio: arcs and lines through the drawing context into a picture
-// and onto a PDF page beside QPainter's own calls, and the DXF writer beside
-// writing the same group codes with fprintf.
+// and onto a PDF page beside QPainter's own calls. (The DXF writer has its
+// own benchmark, bench_dxf.)
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -21,7 +21,6 @@
 #include "model/point_buffer.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
-#include "platform/dxf_writer.h"
 #include "platform/qt/qpainter_dc.h"
 
 namespace {
@@ -162,69 +161,6 @@ BENCHMARK(BM_ArcsPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArcsPdfRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesPdfRaw)->Unit(benchmark::kMillisecond);
-
-// DXF: the writer's lines beside the same group codes written with fprintf.
-void BM_DxfLines(benchmark::State& state) {
-  const auto lines = Lines(kLines);
-  for (auto _ : state) {
-    CDxfWriter writer;
-    writer.nSetLayer(CString("0"), 7);
-    for (const auto& [a, b] : lines) writer.vLine(a.x, a.y, a.z, b.x, b.y, b.z);
-    benchmark::DoNotOptimize(writer.GetBytes().size());
-  }
-}
-void BM_DxfLinesRaw(benchmark::State& state) {
-  const auto lines = Lines(kLines);
-  for (auto _ : state) {
-    std::FILE* f = std::fopen("/dev/null", "wb");
-    for (const auto& [a, b] : lines)
-      std::fprintf(f,
-                   "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n%.6f\r\n 11\r\n%.6f\r\n "
-                   "21\r\n%.6f\r\n 31\r\n%.6f\r\n",
-                   a.x, a.y, a.z, b.x, b.y, b.z);
-    std::fclose(f);
-  }
-}
-BENCHMARK(BM_DxfLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DxfLinesRaw)->Unit(benchmark::kMillisecond);
-
-// 20,000 polylines of ten points each.
-void BM_DxfPolylines(benchmark::State& state) {
-  const auto points = Lines(20'000 * 5);
-  for (auto _ : state) {
-    CDxfWriter writer;
-    writer.nSetLayer(CString("0"), 7);
-    for (size_t i = 0; i < points.size(); i += 5) {
-      writer.vBeginPolyline(0);
-      for (size_t k = i; k < i + 5; ++k) {
-        writer.vVertex(points[k].first.x, points[k].first.y, 0);
-        writer.vVertex(points[k].second.x, points[k].second.y, 0);
-      }
-      writer.vEndPolyline();
-    }
-    benchmark::DoNotOptimize(writer.GetBytes().size());
-  }
-}
-void BM_DxfPolylinesRaw(benchmark::State& state) {
-  const auto points = Lines(20'000 * 5);
-  for (auto _ : state) {
-    std::FILE* f = std::fopen("/dev/null", "wb");
-    for (size_t i = 0; i < points.size(); i += 5) {
-      std::fprintf(f,
-                   "  0\r\nPOLYLINE\r\n  8\r\n0\r\n 66\r\n1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n0\r\n");
-      for (size_t k = i; k < i + 5; ++k) {
-        std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", points[k].first.x,
-                     points[k].first.y);
-        std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", points[k].second.x,
-                     points[k].second.y);
-      }
-      std::fprintf(f, "  0\r\nSEQEND\r\n  8\r\n0\r\n");
-    }
-    std::fclose(f);
-  }
-}
-BENCHMARK(BM_DxfPolylines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DxfPolylinesRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -83,9 +83,13 @@ std::string sEncodeName(const CString& name) {
       continue;
     }
     const std::string b = sCp1252Char(c);
-    out += b.empty() ? std::string("_") : b;
+    if (b.empty()) {
+      out += '_';
+    } else {
+      out += b;
+    }
   }
-  if (out.empty()) out = "0";
+  if (out.empty()) out.push_back('0');  // an empty name is layer "0"
   return out;
 }
 
@@ -270,12 +274,11 @@ void CDxfWriter::vIncludeExtent(double x, double y, double z) {
   m_bHasExtent = true;
 }
 
-void CDxfWriter::vIncludeArcExtent(const Entity& e) {
-  const Vertex& c = At(e, 0);
-  const double r = e.m_dRadius;
-  const double a1 = dNormAngle(e.m_dStart);
-  double sweep = dNormAngle(e.m_dEnd) - a1;
-  if (e.m_kind == Entity::kCircle || sweep <= 0) sweep += 360.0;
+void CDxfWriter::vIncludeArcExtent(const Vertex& c, const Shape& s, bool bCircle) {
+  const double r = s.m_dRadius;
+  const double a1 = dNormAngle(s.m_dStart);
+  double sweep = dNormAngle(s.m_dEnd) - a1;
+  if (bCircle || sweep <= 0) sweep += 360.0;
   const auto at = [&](double a) {
     vIncludeExtent(c.x + r * std::cos(a * kPi / 180.0), c.y + r * std::sin(a * kPi / 180.0), c.z);
   };
@@ -292,9 +295,15 @@ CDxfWriter::Entity& CDxfWriter::vAddEntity(Entity::Kind kind, std::initializer_l
   e.m_nLayer = m_nCurrentLayer;
   e.m_nLineType = m_nCurrentLineType;
   e.m_nFirst = m_vertices.size();
-  e.m_nCount = points.size();
+  e.m_nCount = static_cast<unsigned>(points.size());
   m_vertices.insert(m_vertices.end(), points);
   return e;
+}
+
+CDxfWriter::Shape& CDxfWriter::vAddShape(Entity::Kind kind, const Vertex& point) {
+  Entity& e = vAddEntity(kind, {point});
+  e.m_nShape = m_shapes.size();
+  return m_shapes.emplace_back();
 }
 
 void CDxfWriter::vLine(double x1, double y1, double z1, double x2, double y2, double z2) {
@@ -335,17 +344,17 @@ void CDxfWriter::vEndPolyline() {
 }
 
 void CDxfWriter::vCircle(double x, double y, double z, double radius) {
-  Entity& e = vAddEntity(Entity::kCircle, {Vertex{x, y, z}});
-  e.m_dRadius = std::abs(radius);
-  vIncludeArcExtent(e);
+  Shape& s = vAddShape(Entity::kCircle, Vertex{x, y, z});
+  s.m_dRadius = std::abs(radius);
+  vIncludeArcExtent(Vertex{x, y, z}, s, true);
 }
 
 void CDxfWriter::vArc(double x, double y, double z, double radius, double dStartAngle, double dEndAngle) {
-  Entity& e = vAddEntity(Entity::kArc, {Vertex{x, y, z}});
-  e.m_dRadius = std::abs(radius);
-  e.m_dStart = dNormAngle(dStartAngle);
-  e.m_dEnd = dNormAngle(dEndAngle);
-  vIncludeArcExtent(e);
+  Shape& s = vAddShape(Entity::kArc, Vertex{x, y, z});
+  s.m_dRadius = std::abs(radius);
+  s.m_dStart = dNormAngle(dStartAngle);
+  s.m_dEnd = dNormAngle(dEndAngle);
+  vIncludeArcExtent(Vertex{x, y, z}, s, false);
 }
 
 int CDxfWriter::nFindOrAddStyle(const std::string& name) {
@@ -359,14 +368,14 @@ int CDxfWriter::nFindOrAddStyle(const std::string& name) {
 void CDxfWriter::vText(double x, double y, double z, double height, double angle, int nHorizontal, int nVertical,
                        const CString& sStyle, const CString& sText) {
   const int nStyle = nFindOrAddStyle(sStyle.IsEmpty() ? std::string("STANDARD") : sEncodeName(sStyle));
-  Entity& e = vAddEntity(Entity::kText, {Vertex{x, y, z}});
-  e.m_nLineType = 0;
-  e.m_dHeight = height > 0 ? height : 1.0;
-  e.m_dAngle = angle;
-  e.m_nHorizontal = std::clamp(nHorizontal, 0, 2);
-  e.m_nVertical = std::clamp(nVertical, 0, 3);
-  e.m_nStyle = nStyle;
-  e.m_text = sEncodeText(sText);
+  Shape& s = vAddShape(Entity::kText, Vertex{x, y, z});
+  m_entities.back().m_nLineType = 0;
+  s.m_dHeight = height > 0 ? height : 1.0;
+  s.m_dAngle = angle;
+  s.m_nHorizontal = std::clamp(nHorizontal, 0, 2);
+  s.m_nVertical = std::clamp(nVertical, 0, 3);
+  s.m_nStyle = nStyle;
+  s.m_text = sEncodeText(sText);
   vIncludeExtent(x, y, z);
 }
 
@@ -496,28 +505,30 @@ void CDxfWriter::vWriteTo(Writer& w) const {
       case Entity::kCircle:
         common("CIRCLE");
         w.vPoint(10, At(e, 0).x, At(e, 0).y, At(e, 0).z);
-        w.vReal(40, e.m_dRadius);
+        w.vReal(40, ShapeOf(e).m_dRadius);
         break;
       case Entity::kArc:
         common("ARC");
         w.vPoint(10, At(e, 0).x, At(e, 0).y, At(e, 0).z);
-        w.vReal(40, e.m_dRadius);
-        w.vReal(50, e.m_dStart);
-        w.vReal(51, e.m_dEnd);
+        w.vReal(40, ShapeOf(e).m_dRadius);
+        w.vReal(50, ShapeOf(e).m_dStart);
+        w.vReal(51, ShapeOf(e).m_dEnd);
         break;
-      case Entity::kText:
+      case Entity::kText: {
+        const Shape& t = ShapeOf(e);
         common("TEXT");
         w.vPoint(10, At(e, 0).x, At(e, 0).y, At(e, 0).z);
-        w.vReal(40, e.m_dHeight);
-        w.vPair(1, e.m_text);
-        if (e.m_dAngle != 0.0) w.vReal(50, e.m_dAngle);
-        w.vPair(7, m_styles[static_cast<size_t>(e.m_nStyle)]);
-        if (e.m_nHorizontal != 0) w.vPair(72, e.m_nHorizontal);
-        if (e.m_nHorizontal != 0 || e.m_nVertical != 0) {
+        w.vReal(40, t.m_dHeight);
+        w.vPair(1, t.m_text);
+        if (t.m_dAngle != 0.0) w.vReal(50, t.m_dAngle);
+        w.vPair(7, m_styles[static_cast<size_t>(t.m_nStyle)]);
+        if (t.m_nHorizontal != 0) w.vPair(72, t.m_nHorizontal);
+        if (t.m_nHorizontal != 0 || t.m_nVertical != 0) {
           w.vPoint(11, At(e, 0).x, At(e, 0).y, At(e, 0).z);
         }
-        if (e.m_nVertical != 0) w.vPair(73, e.m_nVertical);
+        if (t.m_nVertical != 0) w.vPair(73, t.m_nVertical);
         break;
+      }
     }
   }
   w.vPair(0, "ENDSEC");

@@ -16,6 +16,7 @@
 // text can never break the group-code structure of the file.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -78,35 +79,46 @@ class CDxfWriter {
   struct Vertex {
     double x = 0, y = 0, z = 0;
   };
-  struct Entity {
-    enum Kind { kLine, kPolyline, kCircle, kArc, kText } m_kind = kLine;
-    int m_nLayer = 0;
-    int m_nLineType = 0;
-    // Its points in the writer's one vertex list (line: 2; polyline: the
-    // vertices; circle, arc, text: 1), so that an entity allocates nothing.
-    size_t m_nFirst = 0;
-    size_t m_nCount = 0;
+  // What circles, arcs and texts carry beyond their point, kept apart so that
+  // the many lines and polylines of a drawing stay small.
+  struct Shape {
     double m_dRadius = 0, m_dStart = 0, m_dEnd = 0;  // circles and arcs
     double m_dHeight = 0, m_dAngle = 0;              // texts
     int m_nHorizontal = 0, m_nVertical = 0;
     int m_nStyle = 0;
     std::string m_text;
   };
+  struct Entity {
+    enum Kind : unsigned char { kLine, kPolyline, kCircle, kArc, kText } m_kind = kLine;
+    int m_nLayer = 0;
+    int m_nLineType = 0;
+    // Its points in the writer's one vertex list (line: 2; polyline: the
+    // vertices; circle, arc, text: 1), so that an entity allocates nothing.
+    unsigned m_nCount = 0;
+    size_t m_nFirst = 0;
+    size_t m_nShape = 0;  // circles, arcs and texts: their Shape
+  };
 
   int nFindOrAddStyle(const std::string& name);
   const Vertex& At(const Entity& e, size_t i) const { return m_vertices[e.m_nFirst + i]; }
   Entity& vAddEntity(Entity::Kind kind, std::initializer_list<Vertex> points);
+  // Adds a circle, arc or text at the point with a shape of its own.
+  Shape& vAddShape(Entity::Kind kind, const Vertex& point);
+  const Shape& ShapeOf(const Entity& e) const { return m_shapes[e.m_nShape]; }
   // The whole file into a sink that takes the text piece by piece.
   template <class Writer>
   void vWriteTo(Writer& w) const;
   void vIncludeExtent(double x, double y, double z);
-  void vIncludeArcExtent(const Entity& e);
+  void vIncludeArcExtent(const Vertex& centre, const Shape& s, bool bCircle);
 
   std::vector<Layer> m_layers;
   std::vector<LineType> m_lineTypes;
   std::vector<std::string> m_styles;
-  std::vector<Entity> m_entities;
-  std::vector<Vertex> m_vertices;
+  // Blocks rather than one growing array: a drawing of a few hundred thousand
+  // entities is never copied to grow, and takes no more memory than it fills.
+  std::deque<Entity> m_entities;
+  std::vector<Shape> m_shapes;
+  std::deque<Vertex> m_vertices;
   int m_nCurrentLayer = 0;
   int m_nCurrentLineType = 0;
   bool m_bPolylineOpen = false;
