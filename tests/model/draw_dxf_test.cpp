@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +157,30 @@ TEST_F(CRDrawContextDxfTest, RectangleClippedOnOneSideIsOneOpenPolyline) {
     EXPECT_TRUE(vertices.front().starts_with("vertex 100.0")) << vertices.front();
     EXPECT_TRUE(vertices.back().starts_with("vertex 100.0")) << vertices.back();
   }
+}
+
+// Cut on two sides, the outline falls into the two runs between the cuts,
+// whichever point it starts at; the run through the first point comes last.
+TEST_F(CRDrawContextDxfTest, PolygonCutOnTwoSidesGivesTwoPolylines) {
+  const CGPoint corners[6] = {{-50, 20}, {50, 10}, {150, 20}, {150, 80}, {50, 90}, {-50, 80}};
+  std::vector<std::vector<std::string>> results;
+  for (int nStart = 0; nStart < 6; ++nStart) {
+    CGPoint points[6];
+    for (int i = 0; i < 6; ++i) points[i] = corners[(i + nStart) % 6];
+    m_writer.m_calls.clear();
+    m_ctx->vDrawPolygon(points, 6);
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (const std::string& call : m_writer.m_calls) {
+      if (call == "begin") piece.clear();
+      if (call.starts_with("vertex")) piece += call.substr(6);
+      if (call == "end") pieces.push_back(piece);
+    }
+    std::sort(pieces.begin(), pieces.end());
+    results.push_back(pieces);
+  }
+  const std::vector<std::string> expected = {" 0.0 15.0 50.0 10.0 100.0 15.0", " 100.0 85.0 50.0 90.0 0.0 85.0"};
+  for (int nStart = 0; nStart < 6; ++nStart) EXPECT_EQ(results[static_cast<size_t>(nStart)], expected) << nStart;
 }
 
 TEST_F(CRDrawContextDxfTest, PolygonInsideIsOneClosedPolyline) {
