@@ -250,7 +250,8 @@ void BM_DxfPolygonsWithSettingsRaw(benchmark::State& state) {
       const std::vector<CGPoint>& p = polygons[i];
       for (size_t k = 0; k <= p.size(); ++k) {
         const CGPoint& v = p[k % p.size()];
-        std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n%s\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", pszLayer, v.x, v.y);
+        std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n%s\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", pszLayer, v.x,
+                     v.y);
       }
       std::fprintf(f, "  0\r\nSEQEND\r\n  8\r\n%s\r\n", pszLayer);
     }

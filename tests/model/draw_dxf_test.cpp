@@ -317,7 +317,7 @@ TEST(CRDxfSettingsTest, LookupsFollowTheIniHelpers) {
   const std::string dxf2 = folder / "DXF2.INI";
   EXPECT_EQ(CRDxfSettings::Read(sFolder)->nGetColour("Walls"), 7);  // no files
   EXPECT_TRUE(CRDxfSettings::Read(sFolder)->sGetFont().IsEmpty());
-  bWriteIniString("colour", "ALL", "4", dxf.c_str());  // names without regard to case
+  bWriteIniString("colour", "ALL", "4", dxf.c_str());    // names without regard to case
   bWriteIniString("Colour", "Walls", "", dxf2.c_str());  // empty: as if missing
   bWriteIniString("Colour", "Roof", "12abc", dxf2.c_str());
   bWriteIniString("GENERAL", "FONT", "", dxf2.c_str());
@@ -325,15 +325,13 @@ TEST(CRDxfSettingsTest, LookupsFollowTheIniHelpers) {
   bWriteIniString("SETTINGS", "Truss", "70000", dxf2.c_str());
   const auto settings = CRDxfSettings::Read(sFolder);
   for (const char* pszLayer : {"Walls", "Roof", "Other", ""}) {
-    EXPECT_EQ(settings->nGetColour(pszLayer),
-              [&] {
-                int nAll = nGetIniInt("Colour", "All", -1, dxf2.c_str());
-                if (nAll == -1) nAll = nGetIniInt("Colour", "All", 7, dxf.c_str());
-                if (!*pszLayer) return nAll;
-                const int n = nGetIniInt("Colour", pszLayer, -1, dxf2.c_str());
-                return n == -1 ? nGetIniInt("Colour", pszLayer, nAll, dxf.c_str()) : n;
-              }())
-        << pszLayer;
+    EXPECT_EQ(settings->nGetColour(pszLayer), [&] {
+      int nAll = nGetIniInt("Colour", "All", -1, dxf2.c_str());
+      if (nAll == -1) nAll = nGetIniInt("Colour", "All", 7, dxf.c_str());
+      if (!*pszLayer) return nAll;
+      const int n = nGetIniInt("Colour", pszLayer, -1, dxf2.c_str());
+      return n == -1 ? nGetIniInt("Colour", pszLayer, nAll, dxf.c_str()) : n;
+    }()) << pszLayer;
   }
   EXPECT_EQ(settings->nGetColour("Roof"), 12);
   EXPECT_EQ(settings->sGetFont(), CString(std::string(50, 'F').c_str()));
