@@ -46,14 +46,19 @@ std::vector<std::pair<CGPoint, CGPoint>> Lines(int n) {
   return lines;
 }
 
-// The writer's file, piece by piece into a stdio stream, as fprintf writes it.
-void vWriteToNull(const CDxfWriter& writer) {
+// The writer's file, piece by piece into a stdio stream, as fprintf writes it;
+// answers the bytes written.
+size_t nWriteToNull(const CDxfWriter& writer) {
   std::FILE* f = std::fopen("/dev/null", "wb");
   size_t nBytes = 0;
   writer.vWrite([&](std::string_view piece) { nBytes += std::fwrite(piece.data(), 1, piece.size(), f); });
   std::fclose(f);
-  benchmark::DoNotOptimize(nBytes);
+  return nBytes;
 }
+
+// The file's size beside the time: ours writes every digit a double needs,
+// fprintf's "%.6f" six decimals.
+void vCountBytes(benchmark::State& state, size_t nBytes) { state.counters["MB"] = static_cast<double>(nBytes) / 1e6; }
 
 void BM_DxfLines(benchmark::State& state) {
   const auto lines = Lines(kLines);
@@ -61,19 +66,21 @@ void BM_DxfLines(benchmark::State& state) {
     CDxfWriter writer;
     writer.nSetLayer(CString("0"), 7);
     for (const auto& [a, b] : lines) writer.vLine(a.x, a.y, a.z, b.x, b.y, b.z);
-    vWriteToNull(writer);
+    vCountBytes(state, nWriteToNull(writer));
   }
 }
 void BM_DxfLinesRaw(benchmark::State& state) {
   const auto lines = Lines(kLines);
   for (auto _ : state) {
     std::FILE* f = std::fopen("/dev/null", "wb");
+    long nBytes = 0;
     for (const auto& [a, b] : lines)
-      std::fprintf(f,
-                   "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n%.6f\r\n 11\r\n%.6f\r\n "
-                   "21\r\n%.6f\r\n 31\r\n%.6f\r\n",
-                   a.x, a.y, a.z, b.x, b.y, b.z);
+      nBytes += std::fprintf(f,
+                             "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n%.6f\r\n 11\r\n%.6f\r\n "
+                             "21\r\n%.6f\r\n 31\r\n%.6f\r\n",
+                             a.x, a.y, a.z, b.x, b.y, b.z);
     std::fclose(f);
+    vCountBytes(state, static_cast<size_t>(nBytes));
   }
 }
 BENCHMARK(BM_DxfLines)->Unit(benchmark::kMillisecond);
@@ -93,25 +100,27 @@ void BM_DxfPolylines(benchmark::State& state) {
       }
       writer.vEndPolyline();
     }
-    vWriteToNull(writer);
+    vCountBytes(state, nWriteToNull(writer));
   }
 }
 void BM_DxfPolylinesRaw(benchmark::State& state) {
   const auto points = Lines(kPolylines * 5);
   for (auto _ : state) {
     std::FILE* f = std::fopen("/dev/null", "wb");
+    long nBytes = 0;
     for (size_t i = 0; i < points.size(); i += 5) {
-      std::fprintf(f,
-                   "  0\r\nPOLYLINE\r\n  8\r\n0\r\n 66\r\n1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n0\r\n");
+      nBytes += std::fprintf(
+          f, "  0\r\nPOLYLINE\r\n  8\r\n0\r\n 66\r\n1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n0\r\n");
       for (size_t k = i; k < i + 5; ++k) {
-        std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", points[k].first.x,
-                     points[k].first.y);
-        std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", points[k].second.x,
-                     points[k].second.y);
+        nBytes += std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n",
+                               points[k].first.x, points[k].first.y);
+        nBytes += std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n",
+                               points[k].second.x, points[k].second.y);
       }
-      std::fprintf(f, "  0\r\nSEQEND\r\n  8\r\n0\r\n");
+      nBytes += std::fprintf(f, "  0\r\nSEQEND\r\n  8\r\n0\r\n");
     }
     std::fclose(f);
+    vCountBytes(state, static_cast<size_t>(nBytes));
   }
 }
 BENCHMARK(BM_DxfPolylines)->Unit(benchmark::kMillisecond);
@@ -234,7 +243,7 @@ void BM_DxfPolygonsWithSettings(benchmark::State& state) {
       }
     }
     show.vRestoreItems();
-    vWriteToNull(writer);
+    vCountBytes(state, nWriteToNull(writer));
   }
 }
 // The same closed outlines with their layer names, written with fprintf.
@@ -242,20 +251,22 @@ void BM_DxfPolygonsWithSettingsRaw(benchmark::State& state) {
   const auto polygons = Polygons();
   for (auto _ : state) {
     std::FILE* f = std::fopen("/dev/null", "wb");
+    long nBytes = 0;
     for (size_t i = 0; i < polygons.size(); ++i) {
       const char* pszLayer = pszLayerOf(i);
-      std::fprintf(f,
-                   "  0\r\nPOLYLINE\r\n  8\r\n%s\r\n 66\r\n1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n0\r\n",
-                   pszLayer);
+      nBytes += std::fprintf(
+          f, "  0\r\nPOLYLINE\r\n  8\r\n%s\r\n 66\r\n1\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n0\r\n",
+          pszLayer);
       const std::vector<CGPoint>& p = polygons[i];
       for (size_t k = 0; k <= p.size(); ++k) {
         const CGPoint& v = p[k % p.size()];
-        std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n%s\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n", pszLayer, v.x,
-                     v.y);
+        nBytes += std::fprintf(f, "  0\r\nVERTEX\r\n  8\r\n%s\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 30\r\n0.0\r\n",
+                               pszLayer, v.x, v.y);
       }
-      std::fprintf(f, "  0\r\nSEQEND\r\n  8\r\n%s\r\n", pszLayer);
+      nBytes += std::fprintf(f, "  0\r\nSEQEND\r\n  8\r\n%s\r\n", pszLayer);
     }
     std::fclose(f);
+    vCountBytes(state, static_cast<size_t>(nBytes));
   }
 }
 BENCHMARK(BM_DxfPolygonsWithSettings)->Unit(benchmark::kMillisecond);
