@@ -234,7 +234,8 @@ class CRDrawContext {
   std::vector<size_t> m_arcStrokeEnds;
   std::vector<CPoint> m_arcDevice;
   CDxfWriter* m_pDxfWriter = nullptr;
-  // DXF: the export's settings, and the points of a polygon that needs clipping.
+  // DXF: the export's settings, and the points of a clipped polygon or the
+  // pieces of an arc, kept so that writing entities does not allocate.
   mutable std::shared_ptr<const CRDxfSettings> m_pDxfSettings;
-  mutable CGPointArray m_dxfClipped;
+  mutable CGPointArray m_dxfPoints;
 };

@@ -68,11 +68,11 @@ void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
     const bool bInside =
         std::all_of(pPoints, pPoints + nCount, [this](const CGPoint& p) { return m_rcClip.bContains(p); });
     if (!bInside) {
-      m_dxfClipped.RemoveAll();
-      for (int i = 0; i < nCount; ++i) m_dxfClipped.Add(pPoints[i]);
-      if (!bClipPolygon(m_dxfClipped)) return;
-      points = m_dxfClipped.GetData();
-      n = m_dxfClipped.GetSize();
+      m_dxfPoints.RemoveAll();
+      for (int i = 0; i < nCount; ++i) m_dxfPoints.Add(pPoints[i]);
+      if (!bClipPolygon(m_dxfPoints)) return;
+      points = m_dxfPoints.GetData();
+      n = m_dxfPoints.GetSize();
     }
   }
   if (n == 0) return;
@@ -189,7 +189,8 @@ void CRDrawContext::vDxfArc(const CGPoint& centre, double dRadius, const CGPoint
   // A negative radius counts as its absolute value: the pieces are tested on the arc's own side.
   const double r = std::fabs(dRadius);
   if (r <= 0.0005) return;
-  CGPointArray pieces;
+  CGPointArray& pieces = m_dxfPoints;
+  pieces.RemoveAll();
   if (m_bClipping) {
     if (!bClipArc(centre, r, start, end, pieces)) return;
   } else {
