@@ -129,7 +129,7 @@ BOOL CRNewDlg::OnInitDialog() {
   if (!CRDialog::OnInitDialog()) return FALSE;
   // Folders keep their case: on this file system another case is another folder.
   m_sBaseFolder = sWithBackslash(m_sProjectFolder);
-  m_pProjectFolder->setText(ToQ(m_sProjectFolder));
+  vShowProjectFolder();
   {
     const QSignalBlocker blockName(m_pProjectName);
     const QSignalBlocker blockFolder(m_pFolderName);
@@ -167,6 +167,11 @@ BOOL CRNewDlg::OnCommand(int nId) {
   return CRDialog::OnCommand(nId);
 }
 
+void CRNewDlg::vShowProjectFolder() {
+  // Shown where it lies on this machine; the field keeps the form the settings use.
+  m_pProjectFolder->setText(ToQ(sNativePath(m_sProjectFolder)));
+}
+
 void CRNewDlg::vSetFolderText(const CString& text) {
   // Filling the folder name from the project name is no edit by hand.
   m_bShowingFolder = true;
@@ -189,7 +194,7 @@ void CRNewDlg::OnChangeFolderName() {
   m_sFolderName = FromQ(m_pFolderName->text());
   if (m_sFolderName.GetLength() <= m_nMaxLength) {
     m_sProjectFolder = sWithBackslash(m_sBaseFolder) + m_sFolderName;
-    m_pProjectFolder->setText(ToQ(m_sProjectFolder));
+    vShowProjectFolder();
   }
   if (QWidget* pOk = GetDlgItem(IDOK)) pOk->setEnabled(!m_sFolderName.IsEmpty());
 }
@@ -202,7 +207,7 @@ void CRNewDlg::OnBrowse() {
     m_bMakeDefaultFolder = nMessageBox(kIdsMakeDefaultFolder, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
   m_sBaseFolder = chosen;
   m_sProjectFolder = m_sBaseFolder + m_sFolderName;
-  m_pProjectFolder->setText(ToQ(m_sProjectFolder));
+  vShowProjectFolder();
   vFocus(kIdProjectName);
 }
 
@@ -247,7 +252,7 @@ void CRNewDlg::OnOK() {
     m_pProjectName->setText(ToQ(m_sProjectName));
     m_pFolderName->setText(ToQ(m_sFolderName));
   }
-  m_pProjectFolder->setText(ToQ(m_sProjectFolder));
+  vShowProjectFolder();
   if (!bCheckNames()) return;
 
   // The project folder with any missing parents (a folder name may hold subfolders).

@@ -103,6 +103,7 @@ class CRNewDlg : public CRDialog {
   bool bChooseTemplate();
   void vStoreChoices();
   void vSetFolderText(const CString& text);
+  void vShowProjectFolder();
   void vFocus(int nId);
 
   CParsedEdit* m_pProjectName;
