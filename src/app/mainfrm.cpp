@@ -348,6 +348,9 @@ void CMainFrame::vOnCommand(UINT nID) {
     return;
   }
   switch (nID) {
+    case ID_FILE_NEW:
+      m_pApp->OnFileNew();
+      return;
     case ID_FILE_OPEN: {
       const QString sPath = ChooseViewerPackage(this);
       if (!sPath.isEmpty()) m_pApp->OpenDocumentFile(CString(sPath.toUtf8().constData()));
@@ -410,7 +413,7 @@ void CMainFrame::vOnEntryTab(UINT nChar, UINT nRepeat, UINT nFlags) {
 void CMainFrame::vUpdateCommandStates() {
   CChildFrame* pFrame = pGetActiveChildFrame();
   for (auto& [nID, pAction] : m_actions) {
-    if (nID == ID_FILE_OPEN || nID == ID_APP_EXIT || nID == ID_APP_ABOUT || nID == ID_QUICK_REF ||
+    if (nID == ID_FILE_NEW || nID == ID_FILE_OPEN || nID == ID_APP_EXIT || nID == ID_APP_ABOUT || nID == ID_QUICK_REF ||
         nID == ID_CLOSE_ALL || nID == ID_RESET_BARS)
       continue;
     if (GetCommandEngine().bHandlesUpdate(nID)) {

@@ -73,6 +73,8 @@ class CVogApp {
 
   // Documents and frames.
   CVogDoc* OpenDocumentFile(const CString& sPath);
+  // File > New: the new-project dialog, then the project in a window of its own (app/doc_export_shell.cpp).
+  CVogDoc* OnFileNew();
   CVogDoc* pFindOpenDocument(const CString& sPath) const;
   // The file the document was opened from: its viewer package, else its own path.
   CString sGetOpenedPath(const CVogDoc* pDoc) const;

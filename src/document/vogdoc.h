@@ -426,6 +426,24 @@ class CVogDoc : public CDocument {
   // Whether vAfterOpen replaced a retired design code (the shell tells the user).
   bool bCodeReplacedOnOpen() const { return m_bCodeReplacedOnOpen; }
 
+  // ---- New project and exports (document/doc_new.*, document/doc_export.*).
+  // The new-project dialog, then the project file in the chosen folder, read
+  // from its template, named and locked. False when the dialog was cancelled
+  // or the project could not be made (GetLoadResult says why).
+  bool OnNewDocument();
+  // Command 32838: the DXF export's file dialog, then vExportDxf; false when cancelled.
+  bool OnExportDxf();
+  CString sGetDxfExportName() const;
+  CString sGetDxfExportFolder() const;
+  void vExportDxf(const CString& path);
+  // Designed trusses (one per design name) and those with a PDF drawing named
+  // after their mark, else their design name, in the folder.
+  void vCountTrussPdfs(const CString& sFolder, int& nFound, int& nExpected);
+  // The options dialog, then the package at the path; the window's display
+  // settings are put back whatever happens. False when the dialog was
+  // cancelled (no package); else what the creation came to in *pResult.
+  bool vExportViewerPackage(const CString& path, CRPackageResult* pResult = nullptr);
+
   // ---- Design-code, language and design-program files of the project.
   CString sGetCodeFilePath() const;
   CString sGetLanguageFilePath() const;

@@ -7,7 +7,9 @@
 #include "annotation/draw_object.h"
 #include "annotation/mpoint.h"
 #include "annotation/rectangle.h"
+#include "document/doc_export.h"
 #include "document/doc_hooks.h"
+#include "document/doc_new.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "model/document_link.h"
@@ -109,6 +111,18 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRDocHooks::pfnClearTrussCaches", d.pfnClearTrussCaches != nullptr, kExchange},
       {"CRDocHooks::pfnReloadAllKbiData", d.pfnReloadAllKbiData != nullptr, kExchange},
       {"CRDocHooks::pfnCreatePreview", d.pfnCreatePreview != nullptr, "the plan view's preview picture"},
+      // New projects and exports of the document.
+      {"CRDocNewHooks::pfnNewProjectDialog", CRDocNewHooks::Get().pfnNewProjectDialog != nullptr, kInstalledByProgram},
+      {"CRDocNewHooks::pfnNewProjectFollowUp", CRDocNewHooks::Get().pfnNewProjectFollowUp != nullptr,
+       "the main frame's follow-up of a new project"},
+      {"CRDocNewHooks::pfnFixOldPrintRecord", CRDocNewHooks::Get().pfnFixOldPrintRecord != nullptr, "the print record"},
+      {"CRDocNewHooks::pfnValidateBraceSettings", CRDocNewHooks::Get().pfnValidateBraceSettings != nullptr, kBracing},
+      {"CRDocExportHooks::pfnChooseExportFile", CRDocExportHooks::Get().pfnChooseExportFile != nullptr,
+       kInstalledByProgram},
+      {"CRDocExportHooks::pfnViewerPackageOptions", CRDocExportHooks::Get().pfnViewerPackageOptions != nullptr,
+       kInstalledByProgram},
+      {"vExportDxf (CRDocExportHooks::pfnExportDxf)", CRDocExportHooks::Get().pfnExportDxf != nullptr,
+       "the plan-picture/DXF export"},
       // Walls, roofs and trusses.
       {"CRWallHooks::pfnHighestRoofHeight", w.pfnHighestRoofHeight != nullptr, nullptr},
       {"CRWallHooks::pfnLowestRoofHeight", w.pfnLowestRoofHeight != nullptr, nullptr},

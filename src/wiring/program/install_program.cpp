@@ -1,5 +1,6 @@
 #include "wiring/program/install_program.h"
 
+#include "app/doc_export_shell.h"
 #include "app/install.h"
 #include "commands/cmd_sel.h"
 #include "commands/context_menu.h"
@@ -53,6 +54,8 @@ void vInstallProgram() {
   vInstallViews3D();
   vInstallDialogs();
   vInstallApp();
+  // The document reaches the new-project, viewer-package and export dialogs through its hooks.
+  vInstallDocDialogs();
   // A command that changes the project leaves one undo step in its document.
   pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
   // Trusses ask the test flags of the shell's test-flag dialog.

@@ -1,0 +1,64 @@
+// A new project: what the new-project dialog answers, the checks of the names
+// it takes, and the hooks through which the document reaches the dialog and
+// the libraries above it. The steps themselves are CVogDoc::OnNewDocument.
+#pragma once
+
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+class CVogDoc;
+
+// What the new-project dialog answers after OK.
+struct CRNewProjectChoice {
+  CString sProjectName;
+  // The new project's folder, which the dialog created.
+  CString sProjectFolder;
+  // The folder that holds project folders, and whether the user made it the default.
+  CString sBaseFolder;
+  bool bMakeDefaultFolder = false;
+  // The template the project starts from; empty for none.
+  CString sTemplatePath;
+};
+
+struct CRDocNewHooks {
+  // The new-project dialog (the program's root): starts with the base folder
+  // in sProjectFolder and the names empty; false unless it ended with OK.
+  bool (*pfnNewProjectDialog)(CRNewProjectChoice& choice) = nullptr;
+  // The main frame's follow-up of a new project (input-tool link, imported
+  // settings, archiving new projects), posted to run after the project's window exists.
+  void (*pfnNewProjectFollowUp)(CVogDoc& doc) = nullptr;
+  // The print record read from a file older than version 244 takes print
+  // value 1 for that version (printing).
+  void (*pfnFixOldPrintRecord)(CVogDoc& doc) = nullptr;
+  // The bracing settings check their references against the document (bracing).
+  void (*pfnValidateBraceSettings)(CVogDoc& doc) = nullptr;
+
+  static CRDocNewHooks& Get();
+};
+
+// Why a name typed for a new project cannot be used; ok when it can.
+enum class ENameFault {
+  ok,
+  empty,         // nothing but blanks
+  tooLong,       // more than kMaxProjectNameLength characters
+  badCharacter,  // a character no file name may hold (" * / : < > ? |, control characters)
+  absolute,      // starts at a root or names a drive: it would leave the base folder
+  dotPart,       // a part that is "." or "..": it would climb out of the base folder
+  separator,     // a project name with a folder separator in it
+};
+inline constexpr int kMaxProjectNameLength = 260;
+
+// The project name becomes a file name: one plain name.
+ENameFault eCheckProjectName(const CString& sName);
+// The folder name lies inside the base folder: one or more plain parts joined
+// by backslashes ("a\b"), never climbing out of it.
+ENameFault eCheckFolderName(const CString& sFolder);
+
+// The digits that end the name ("Job 2041" gives "2041"); empty without any.
+CString sGetJobNumber(const CString& sName);
+// Every "<job>" becomes the name, then every "<job#>" its job number.
+CString sReplaceJobTags(const CString& sText, const CString& sName);
+// The project file's extension: the last four characters of text 62420 (".vgp").
+CString sGetProjectExtension();
+// Two folders are the same without regard to case and trailing backslashes.
+bool bSameFolderPath(const CString& a, const CString& b);

@@ -1,0 +1,209 @@
+// The document's export commands: the DXF file name and its dialog, and the
+// viewer-package export with its options dialog, which never leaves the
+// window's display settings changed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "doc_fixture.h"
+#include "document/doc_export.h"
+#include "document/doc_hooks.h"
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
+#include "model/circle.h"
+#include "model/show_mode.h"
+#include "platform/exceptions.h"
+#include "platform/paths.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DxfExportName, TheTitleBecomesALowerCaseDxfNameWithoutStarsOrProjectExtension) {
+  struct Case {
+    const char* pszTitle;
+    const char* pszExtension;
+    const char* pszExpected;
+  };
+  const Case cases[] = {
+      {"House", ".dxf", "house.dxf"},
+      {"House.vgp", ".dxf", "house.dxf"},
+      {"HOUSE.VGP", ".dxf", "house.dxf"},
+      {"Ho*use*", ".dxf", "house.dxf"},
+      {"a.vgp.b", ".dxf", "a.b.dxf"},
+      {"Job 12", "*.dxf", "job 12.dxf"},  // the last four characters of the extension text
+      {"", ".dxf", ".dxf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sBuildDxfExportName(c.pszTitle, c.pszExtension), c.pszExpected) << c.pszTitle;
+}
+
+// What the export dialogs were given and answer.
+struct Exchange {
+  CString sDefExt, sName, sFilter, sFolder;
+  CString sAnswer;  // empty: cancelled
+  std::vector<std::string> exported;
+  // Viewer-package options.
+  bool bOptionsOk = true;
+  CRViewerPackageOptions options;
+  int nOptionRuns = 0;
+  CRShowMode* pShowMode = nullptr;  // the window's display settings
+};
+Exchange& X() {
+  static Exchange x;
+  return x;
+}
+
+class ExportTest : public documenttest::DocTest {
+ protected:
+  void SetUp() override {
+    DocTest::SetUp();
+    X() = Exchange();
+    X().pShowMode = &m_showMode;
+    CRDocExportHooks& h = CRDocExportHooks::Get();
+    h.pfnChooseExportFile = [](const CString& sDefExt, const CString& sName, const CString& sFilter,
+                               const CString& sFolder, CString& sChosen) {
+      X().sDefExt = sDefExt;
+      X().sName = sName;
+      X().sFilter = sFilter;
+      X().sFolder = sFolder;
+      sChosen = X().sAnswer;
+      return !sChosen.IsEmpty();
+    };
+    h.pfnExportDxf = [](CVogDoc&, const CString& path) { X().exported.push_back(path.str()); };
+    h.pfnViewerPackageOptions = [](CVogDoc&, CRViewerPackageOptions& options) {
+      ++X().nOptionRuns;
+      // The dialog's display-settings button changes the window's settings.
+      X().pShowMode->vSetValue(5, 0);
+      X().pShowMode->vSetValue(37, 3);
+      options = X().options;
+      return X().bOptionsOk;
+    };
+    CRDocHooks::Get().pfnGetFrameSettings = [](CVogDoc&, CObject** ppShowMode, int** ppLayer) {
+      static int s_nLayer = 0;
+      *ppShowMode = X().pShowMode;
+      *ppLayer = &s_nLayer;
+    };
+    m_showMode.vSetDefaults();
+    m_showMode.vSetValue(5, 1);
+  }
+  void TearDown() override {
+    CRDocExportHooks::Get() = m_savedExport;
+    CRDocHooks::Get() = m_savedDoc;
+  }
+  // A project with one drawing object and one background object.
+  static void vFill(CVogDoc& doc) {
+    doc.vSetProjectText(4, "house");
+    doc.m_DrawObjs.AddTail(new CGCircle(CGPoint(10, 20, 0), 5));
+    doc.m_BackgroundObjs.AddTail(new CGCircle(CGPoint(1, 2, 0), 3));
+  }
+  static int nCount(CRDrawingObList& list) {
+    int n = 0;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+      list.GetNext(pos);
+      ++n;
+    }
+    return n;
+  }
+
+  CTempFolder m_folder;
+  CRShowMode m_showMode;
+  CRDocExportHooks m_savedExport = CRDocExportHooks::Get();
+  CRDocHooks m_savedDoc = CRDocHooks::Get();
+};
+
+TEST_F(ExportTest, TheDxfDialogProposesTheProjectsNameAndFolderAndExportsToTheChoice) {
+  CVogDoc doc;
+  doc.SetPathName((m_folder / "Barn.vgp").c_str(), false);
+  doc.SetTitle("Barn.vgp");
+  X().sAnswer = (m_folder / "out.dxf").c_str();
+  EXPECT_TRUE(doc.OnExportDxf());
+  EXPECT_EQ(X().sDefExt, "dxf");
+  EXPECT_EQ(X().sName, "barn.dxf");
+  EXPECT_EQ(X().sFilter, "DXF files (*.dxf)|*.dxf||");
+  EXPECT_EQ(fs::path(sNativePath(X().sFolder).str()), m_folder.Path());
+  EXPECT_EQ(X().exported, std::vector<std::string>{m_folder / "out.dxf"});
+
+  X().sAnswer.Empty();
+  EXPECT_FALSE(doc.OnExportDxf());
+  EXPECT_EQ(X().exported.size(), 1u) << "cancel exports nothing";
+}
+
+TEST_F(ExportTest, ThePackageFollowsTheOptionsAndTheDisplaySettingsComeBack) {
+  for (const bool bBackground : {false, true}) {
+    SCOPED_TRACE(bBackground);
+    // Reading a package below shows its settings in the window: each round starts from what it finds.
+    const CRShowMode before = m_showMode;
+    CVogDoc source;
+    vFill(source);
+    X().options.bBackground = bBackground;
+    X().options.bLayers = true;
+    const std::string package = m_folder / (bBackground ? "with.vgv" : "without.vgv");
+    CVogDoc::CRPackageResult result;
+    ASSERT_TRUE(source.vExportViewerPackage(package.c_str(), &result));
+    EXPECT_TRUE(result.bWritten);
+    EXPECT_TRUE(m_showMode.bEquals(before)) << "the window's display settings are put back";
+    CVogDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(package.c_str()));
+    EXPECT_EQ(nCount(opened.m_BackgroundObjs), bBackground ? 1 : 0);
+    EXPECT_EQ(nCount(opened.m_DrawObjs), 1);
+  }
+}
+
+TEST_F(ExportTest, CancellingTheOptionsMakesNoPackageAndPutsTheSettingsBack) {
+  const CRShowMode before = m_showMode;
+  X().bOptionsOk = false;
+  CVogDoc source;
+  vFill(source);
+  const std::string package = m_folder / "never.vgv";
+  CVogDoc::CRPackageResult result;
+  EXPECT_FALSE(source.vExportViewerPackage(package.c_str(), &result));
+  EXPECT_EQ(X().nOptionRuns, 1);
+  EXPECT_FALSE(fs::exists(package));
+  EXPECT_FALSE(result.bWritten);
+  EXPECT_TRUE(m_showMode.bEquals(before));
+  EXPECT_FALSE(source.IsModified()) << "nothing was saved, not even a copy";
+}
+
+TEST_F(ExportTest, TheSettingsComeBackWhenThePackageCreationThrows) {
+  const CRShowMode before = m_showMode;
+  const CRDocSeams saved = CRDocSeams::Get();
+  CRDocSeams::Get().pfnCheckSignatures = [](CVogDoc&) { throw CException("signatures unreadable"); };
+  CVogDoc source;
+  EXPECT_THROW(source.vExportViewerPackage((m_folder / "x.vgv").c_str()), CException);
+  CRDocSeams::Get() = saved;
+  EXPECT_TRUE(m_showMode.bEquals(before));
+}
+
+TEST_F(ExportTest, OnlyTheAttachSwitchHandsThePdfFolderOn) {
+  const CRDocSeams saved = CRDocSeams::Get();
+  CRDocSeams::Get().pfnCollectPdfNames = [](CVogDoc&, CStringArray& designs, CStringArray& marks) {
+    designs.Add("D1");
+    marks.Add("T1");
+    designs.Add("D2");
+    marks.Add("T2");
+  };
+  fs::create_directories(m_folder.Path() / "pdf");
+  m_folder.Write("pdf/T1.pdf", "%PDF");
+  m_folder.Write("pdf/D2.pdf", "%PDF");
+  CVogDoc source;
+  int nFound = 0;
+  int nExpected = 0;
+  source.vCountTrussPdfs((m_folder / "pdf").c_str(), nFound, nExpected);
+  EXPECT_EQ(nFound, 2) << "by mark, else by design name";
+  EXPECT_EQ(nExpected, 2);
+
+  X().options.sPdfFolder = (m_folder / "pdf").c_str();
+  for (const bool bAttach : {false, true}) {
+    X().options.bAttachPdf = bAttach;
+    CVogDoc::CRPackageResult result;
+    ASSERT_TRUE(source.vExportViewerPackage((m_folder / "p.vgv").c_str(), &result));
+    EXPECT_EQ(result.nPdfExpected, bAttach ? 2 : 0) << bAttach;
+  }
+  CRDocSeams::Get() = saved;
+}
+
+}  // namespace
