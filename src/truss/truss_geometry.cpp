@@ -9,6 +9,7 @@
 #include "geometry/rect.h"
 #include "model/draw_utils.h"
 #include "truss/basic_truss.h"
+#include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
 #include "truss/truss_pair.h"
@@ -114,6 +115,21 @@ CGPoint CRTruss::pntGetCentreMid() const {
   }
 }
 
+CGPoint CRTruss::pntGetCentreEndLinked(int nEnd) const {
+  // The point an end reaches on its link comes with the end links; until then
+  // the end point itself.
+  const CGPoint& p = m_pntEnd[nEnd & 1];
+  const double a = dGetAngle();
+  switch (m_nRefLine) {
+    case 0:
+      return pntMoved(p, dGetPlanWidth() / 2 + m_dRefOffset, a + 90);
+    case 2:
+      return pntMoved(p, dGetPlanWidth() / 2 - m_dRefOffset, a - 90);
+    default:
+      return p;
+  }
+}
+
 void CRTruss::vGetBasicOutline(CGPoint p[4]) const {
   const double w = dGetOutlineWidth();
   const double l = dGetLinkedLength();
@@ -165,6 +181,13 @@ void CRTruss::vGetEnclosingRect(CGPoint r[4]) const {
   r[3] = axis.vGetCutDir(pnts[iMax], d + 90);
   r[1] = pntMoved(r[0], dGetPlanWidth(), d + 90);
   r[2] = pntMoved(r[3], dGetPlanWidth(), d + 90);
+}
+
+CGPoint CRTruss::pntGetRectSidePnt(int nPly, int nEnd, int nSide) const {
+  if (nEnd != 0 && nEnd != 1) return CGPoint();
+  CGPoint r[4];
+  vGetEnclosingRect(r);
+  return pntMoved(r[nEnd == 0 ? 0 : 3], dGetPlyOffset(nPly, nSide), dGetAngle() + 90);
 }
 
 int CRTruss::nGetFirstLongSide(const CGPoint* p, int n, double dDirection) {
@@ -232,6 +255,15 @@ double CRTruss::dGetOverallLength() const {
     if (i == 0 || q.x > xMax) xMax = q.x;
   }
   return xMax - xMin;
+}
+
+double CRTruss::dGetDesignLength(const CVogDoc* pDoc) const {
+  const double dOverall = dGetOverallLength();
+  if (!bHasKbiFile(pDoc)) return dOverall;
+  // A damaged value keeps the overall length (the reader logs why).
+  double d = dOverall;
+  CRKbiFile(sGetKbiPath(pDoc)).bReadReal("GEO_KBW", "Length", dOverall, d);
+  return d;
 }
 
 double CRTruss::dGetFootDistance(const CGPoint& pnt) const { return m_pntEnd[0].dDist2D(lnGetLine().vGetFoot(pnt)); }
