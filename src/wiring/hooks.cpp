@@ -145,6 +145,19 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRTrussHooks::pfnFormatShowsLabel", t.pfnFormatShowsLabel != nullptr, kMarks},
       {"CRTrussHooks::pfnOptionFlag", t.pfnOptionFlag != nullptr, nullptr},
       {"CRTrussHooks::pfnTestFlag", t.pfnTestFlag != nullptr, kInstalledByProgram},
+      {"CRTrussHooks::pfnGetChordOutlines", t.pfnGetChordOutlines != nullptr, "truss chords (members read back)"},
+      {"CRTrussHooks::pfnGetChordRects", t.pfnGetChordRects != nullptr, "truss chords (members read back)"},
+      {"CRTrussHooks::pfnGetPanelBoxes", t.pfnGetPanelBoxes != nullptr, "truss chords and the design origin"},
+      {"CRTrussHooks::pfnGetSupportPositions", t.pfnGetSupportPositions != nullptr, "truss support positions"},
+      {"CRTrussHooks::pfnGetLoadMarkers", t.pfnGetLoadMarkers != nullptr, kLoads},
+      {"CRTrussHooks::pfnGetEndPiece", t.pfnGetEndPiece != nullptr, "truss end links and loads"},
+      {"CRTrussHooks::pfnDrawJoints", t.pfnDrawJoints != nullptr, kExchange},
+      {"CRTrussHooks::pfnDrawInfillPart", t.pfnDrawInfillPart != nullptr, kBracing},
+      {"CRTrussHooks::pfnDrawLoadAreasOver", t.pfnDrawLoadAreasOver != nullptr, kLoads},
+      {"CRTrussHooks::pfnFormatColour", t.pfnFormatColour != nullptr, kMarks},
+      {"CRTrussHooks::pfnMetalWorkFindNearest", t.pfnMetalWorkFindNearest != nullptr, kLoads},
+      {"CRTrussHooks::pfnNewMoveTrussmark", t.pfnNewMoveTrussmark != nullptr, "the annotation movers"},
+      {"CRTrussHooks::pfnNewMoveMetalWork", t.pfnNewMoveMetalWork != nullptr, "the annotation movers"},
   };
   // clang-format on
 }
