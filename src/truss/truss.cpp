@@ -777,6 +777,11 @@ CRSteelBeamPlate* CRTruss::pGetSteelBeamPlate() const { return &m_pLoads->m_Stee
 
 CRCodeData* CRTruss::pGetLoadSettings() const { return &m_pLoads->m_CodeData; }
 
+bool CRTruss::bCountInPlan() const {
+  if (const auto pfn = CRTrussHooks::Get().pfnCountInPlan) return pfn(*this);
+  return bInPlan();
+}
+
 double CRTruss::dGetFacingDistance() const { return 0; }
 
 double CRTruss::dGetSpacing() const { return 0; }

@@ -109,6 +109,9 @@ class CRTruss : public CRMeasObj {
   virtual bool bQuantityLocked() const { return m_nQuantityLock != 0; }
   virtual void vLockQuantity(bool bLock) { m_nQuantityLock = bLock ? 1 : 0; }
   virtual bool bInPlan() const { return true; }
+  // Whether the truss counts in the plan: the design exchange decides for a
+  // placed truss (every placed truss counts until it is there).
+  virtual bool bCountInPlan() const;
   virtual int nGetPieces(bool bWithPlies) const { return bWithPlies ? m_nPlies : 1; }
   virtual bool bIsBasic() const { return false; }
   virtual double dGetFacingDistance() const;

@@ -317,11 +317,9 @@ void CRTruss::vMirror(const CGPoint& pnt, double dAngle) {
 }
 
 void CRTruss::vGetExtent(CGExtent& extent) const {
-  CGPoint pnts[6];
-  const int n = nGetOutlinePoints(pnts);
-  for (int i = 0; i < n; ++i) {
-    extent.m_X.vAdd(pnts[i].x);
-    extent.m_Y.vAdd(pnts[i].y);
+  for (const CGPoint& p : m_pntEnd) {
+    extent.m_X.vAdd(p.x);
+    extent.m_Y.vAdd(p.y);
   }
 }
 

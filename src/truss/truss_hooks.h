@@ -126,6 +126,14 @@ struct CRTrussHooks {
   // the design origin of face position 2 and runs the truss's plan length
   // along it.
   void (*pfnGetPanelBoxes)(const CRTruss& truss, CVogDoc* pDoc, std::vector<CRSideBox>& out) = nullptr;
+  // The top edge of every member in the design program's frame (x along the
+  // truss, z up), in member order.
+  void (*pfnGetChordTopEdges)(const CRTruss& truss, std::vector<CGLine>& out) = nullptr;
+  // The plan point of the design program's origin of a truss for a face
+  // position and a ply (-1: the whole truss); false without it.
+  bool (*pfnGetKbwOrigin)(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) = nullptr;
+  // Whether a placed truss counts in the plan.
+  bool (*pfnCountInPlan)(const CRTruss& truss) = nullptr;
   // The truss's supports in plan for a side value (0 all, 1, 2).
   void (*pfnGetSupportPositions)(const CRTruss& truss, int nSide, std::vector<CRSupportPos>& out) = nullptr;
   // The markers the load container keeps for a truss.
