@@ -1,7 +1,8 @@
 // Trusses in quantity: a project of many trusses read through the document's
 // own loader and drawn through the plan's truss passes, beside raw
 // counterparts on the same data (the bare archive reads of the same bytes,
-// and the bare device lines of the same outlines). Loading grows linearly in
+// and the bare device lines of the same outlines, both drawn into a device
+// that only counts). Loading grows linearly in
 // trusses: the per-truss time stays flat from 1,250 to 10,000 trusses, as the
 // raw read's does at the same sizes.
 #include <benchmark/benchmark.h>

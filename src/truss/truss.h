@@ -20,6 +20,7 @@
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
+#include "geometry/rect.h"
 #include "model/meas_obj.h"
 #include "model/obarray.h"
 #include "platform/collections.h"
@@ -521,6 +522,13 @@ class CRTruss : public CRMeasObj {
   CGPointArray m_aMetalMarkPnts2;
   // The load line: the two outer end points, kept by the recalculation.
   CGPoint m_pntLoadLine[2];
+  // Outline corners computed on demand, a running minimum and maximum that
+  // every new truss starts afresh, and texts of the truss.
+  CGPoint m_pntCorners[6];
+  CGMinValue<int, int> m_MinValue;
+  CGMaxValue<int, int> m_MaxValue;
+  CStringArray m_asTexts;
+  CGMinValue<int, int>& GetMinValue() { return m_MinValue; }
 
   // Not stored.
   short m_nDesignStatus = 0;

@@ -314,6 +314,69 @@ TEST_F(TrussSymbolsTest, EveryKindDrawsInEveryPassAndMode) {
   }
 }
 
+TEST_F(TrussSymbolsTest, LabelPlaceOffsetAndText) {
+  CRTruss* t = Add(0, 0, "A7", {0, 0}, {6000, 0});
+  t->vSetPlyThickness(45, false);
+  t->m_nRefLine = 1;
+  t->m_dRefOffset = 0;
+  struct Place {
+    short anchor, side;
+    CGPoint at;
+  };
+  // Beside the faces 100 out; on the axis 100 outside the ends.
+  const Place places[] = {{0, 1, {-100, 0}}, {2, 1, {6100, 0}},  {0, 0, {100, 122.5}},
+                          {1, 0, {3000, 122.5}}, {1, 2, {3000, -122.5}}, {2, 2, {5900, -122.5}}};
+  for (const Place& p : places) {
+    t->m_nMarkAnchor = p.anchor;
+    t->m_nMarkSide = p.side;
+    EXPECT_NEAR(t->pntGetMarkAnchor().dDist2D(p.at), 0, 1e-9) << p.anchor << "/" << p.side;
+  }
+  // Offsets below 50 snap back; others turn with the truss.
+  t->vSetMarkOffset(CGPoint(30, 30));
+  EXPECT_EQ(t->m_pntMarkOffset.dLength2D(), 0);
+  CRTruss* up = Add(0, 0, "U", {0, 0}, {0, 6000});
+  up->vSetMarkOffset(CGPoint(-200, 0));
+  EXPECT_NEAR(up->m_pntMarkOffset.dDist2D(CGPoint(0, 200)), 0, 1e-9) << "kept in the truss's own frame";
+  EXPECT_NEAR(up->pntGetMarkOffset().dDist2D(CGPoint(-200, 0)), 0, 1e-9);
+  EXPECT_NEAR(up->pntGetMarkPos().dDist2D(up->pntGetMarkAnchor() + CGPoint(-200, 0)), 0, 1e-9);
+
+  // The drawn text moves with the offset (0.1 device units per millimetre).
+  m_show.vSetValue(10, 1);
+  m_show.vSetValue(46, 1);
+  t->m_dMarkTextHeight = 2.5;
+  t->m_nMarkAnchor = 1;
+  t->m_nMarkSide = 1;
+  const auto text = [&](short nMode = 0) {
+    for (const CDCRecord& x : Draw(*t, nMode, 3))
+      if (x.m_kind == CDCRecord::kText) return x;
+    return CDCRecord{};
+  };
+  const CPoint before = text().m_points.at(0);
+  t->m_pntMarkOffset = CGPoint(0, 400);
+  const CPoint after = text().m_points.at(0);
+  EXPECT_NEAR(std::abs(after.y - before.y), 40, 1) << "400 mm across is 40 device units";
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(Picks(*t, 19), 1) << "the label picks its truss";
+  EXPECT_EQ(text(6).m_textColor, RGB(255, 0, 0)) << "collecting: red";
+
+  // The text after the mark shows with item 52; in a group mark only the part
+  // around the mark shows, and none when project value 100 is below 1.
+  t->m_sDesignName = "A7rev";
+  EXPECT_EQ(text().m_sText, "A7");
+  m_show.vSetValue(52, 1);
+  EXPECT_EQ(text().m_sText, "A7rev");
+  static CObArray groupmark;  // stands for a group mark
+  t->m_pGroupmark = &groupmark;
+  t->m_sDesignName = "X-A7rev";
+  Doc().vSetCommonShort(100, 1);
+  EXPECT_EQ(text().m_sText, "X-rev");
+  m_show.vSetValue(52, 0);
+  EXPECT_EQ(text().m_sText, "X-");
+  Doc().vSetCommonShort(100, 0);
+  EXPECT_EQ(text().m_kind, CDCRecord::kLine) << "no label";
+  t->m_pGroupmark = nullptr;
+}
+
 TEST_F(TrussSymbolsTest, ALabelMoverIsChosenByTheNearestLabel) {
   static CObArray item;  // any object stands for a metal-work item
   struct Made {
