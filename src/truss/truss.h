@@ -239,6 +239,9 @@ class CRTruss : public CRMeasObj {
   // The exchange file of the truss (project folder, design name, ".kbi");
   // empty without a project folder or a design name.
   CString sGetKbiPath(const CVogDoc* pDoc = nullptr) const;
+  // The same for the mark: members of a truss whose design name has no file
+  // of its own are read from its mark's.
+  CString sGetKbiPathOfMark(const CVogDoc* pDoc = nullptr) const;
   CString sGetTmpDatPath(const CVogDoc* pDoc = nullptr) const;
   int iReadDesignStatus(const CVogDoc* pDoc = nullptr);
   bool bDimNotAlt(const CVogDoc* pDoc) const;
@@ -302,6 +305,15 @@ class CRTruss : public CRMeasObj {
   // and setting does nothing.
   CGPoint pntGetMetalMarkOffset(const CObject* pItem, int nIndex) const;
   void vSetMetalMarkOffset(const CObject* pItem, int nIndex, const CGPoint& offset);
+  // How far the cut outline reaches along the truss in the design program's
+  // frame: the least before the first long side (bMax false) or the most
+  // after it, with the support joint at that end; 500 when nothing is taken.
+  double dGetAxialLimit(bool bMax) const;
+  // The line between the two outer end points; false without them.
+  bool bGetOuterLine(CGLine& line) const;
+  // Roving load lines from the member rectangles of side 1, for a truss with
+  // time cases whose kind takes roving loads; appended to pOut.
+  void vCreateRovingLoadLines(CVogDoc* pDoc, CObArray* pOut);
   // The shown metal-work item whose label is nearest to the point (null:
   // none), with its distance and label index.
   CObject* pFindMetalMark(const CGPoint& pnt, double& dDist, int& nIndex) const;

@@ -2,6 +2,7 @@
 // and the object operations that move, turn and count it.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
@@ -264,6 +265,51 @@ double CRTruss::dGetDesignLength(const CVogDoc* pDoc) const {
   double d = dOverall;
   CRKbiFile(sGetKbiPath(pDoc)).bReadReal("GEO_KBW", "Length", dOverall, d);
   return d;
+}
+
+double CRTruss::dGetAxialLimit(bool bMax) const {
+  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  CGPoint origin;
+  // Without the design program's frame there is no axis to measure along.
+  if (!hooks.pfnGetKbwOrigin || !hooks.pfnGetKbwOrigin(*this, 0, -1, origin)) return 500;
+  CGPoint pnts[6];
+  const int n = nGetOutlinePoints(pnts);
+  const double d = dGetAngle();
+  const int k = nGetFirstLongSide(pnts, n, d);
+  bool bTaken = false;
+  double dLimit = 0;
+  const auto vOffer = [&](double x) {
+    if (!bTaken || (bMax ? x > dLimit : x < dLimit)) dLimit = x;
+    bTaken = true;
+  };
+  for (int i = 0; i < n; ++i) {
+    if (bMax ? i <= k : i > k) continue;
+    CGPoint q;
+    vRotateAbout(origin, pnts[i], -d, q);
+    vOffer(q.x - origin.x);
+  }
+  if (!bTaken) return 500;
+  CGPoint joint;
+  if (hooks.pfnGetSupportJointAt && hooks.pfnGetSupportJointAt(*this, pGetCurrentDoc(), bMax ? 1 : 0, joint))
+    vOffer(joint.x);
+  return dLimit;
+}
+
+bool CRTruss::bGetOuterLine(CGLine& line) const {
+  const auto pfn = CRTrussHooks::Get().pfnGetOuterEnd;
+  return pfn && pfn(*this, 0, line.m_pntStart) && pfn(*this, 1, line.m_pntEnd);
+}
+
+void CRTruss::vCreateRovingLoadLines(CVogDoc* pDoc, CObArray* pOut) {
+  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  if (!pOut || !m_bTimeCases || !hooks.pfnTakesRovingLoads || !hooks.pfnTakesRovingLoads(*this)) return;
+  if (!hooks.pfnGetChordRects || !hooks.pfnNewRovingLoadLine) return;
+  CGLine outer;
+  if (!bGetOuterLine(outer)) return;
+  std::vector<CGPointArray> rects;
+  hooks.pfnGetChordRects(*this, pDoc, 1, rects);
+  for (const CGPointArray& rect : rects)
+    if (CObject* pLine = hooks.pfnNewRovingLoadLine(*this, rect, outer)) pOut->Add(pLine);
 }
 
 double CRTruss::dGetFootDistance(const CGPoint& pnt) const { return m_pntEnd[0].dDist2D(lnGetLine().vGetFoot(pnt)); }

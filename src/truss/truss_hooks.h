@@ -132,6 +132,15 @@ struct CRTrussHooks {
   // The plan point of the design program's origin of a truss for a face
   // position and a ply (-1: the whole truss); false without it.
   bool (*pfnGetKbwOrigin)(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) = nullptr;
+  // The support joint of the design program nearest to an end (x along the
+  // truss in its frame); false when the truss has none.
+  bool (*pfnGetSupportJointAt)(const CRTruss& truss, CVogDoc* pDoc, int nEnd, CGPoint& out) = nullptr;
+  // The outer end point of an end.
+  bool (*pfnGetOuterEnd)(const CRTruss& truss, int nEnd, CGPoint& out) = nullptr;
+  // Roving loads: whether a truss's kind takes them, and a new roving load
+  // line from a truss, a member rectangle and the truss's outer line.
+  bool (*pfnTakesRovingLoads)(const CRTruss& truss) = nullptr;
+  CObject* (*pfnNewRovingLoadLine)(CRTruss& truss, const CGPointArray& rect, const CGLine& outer) = nullptr;
   // Whether a placed truss counts in the plan.
   bool (*pfnCountInPlan)(const CRTruss& truss) = nullptr;
   // The truss's supports in plan for a side value (0 all, 1, 2).

@@ -93,6 +93,57 @@ TEST_F(PlateLineTest, ThePlateRestsOnTheEdgeAtItsEndsElseTheNearest) {
   EXPECT_FALSE(bInRange(1, 2, 2.001));
 }
 
+TEST_F(PlateLineTest, AxialLimitsAlongTheDesignFrame) {
+  CRTruss* t = Add(0, 0, "AX", {0, 0}, {6000, 0});
+  t->vSetPlyThickness(45, false);
+  // The frame's origin is end 0: the outline runs from 0 to 6000 along it.
+  EXPECT_NEAR(t->dGetAxialLimit(false), 0, 1e-6);
+  EXPECT_NEAR(t->dGetAxialLimit(true), 6000, 1e-6);
+  // A support joint beyond the outline widens the limit at its end.
+  CRTrussHooks::Get().pfnGetSupportJointAt = [](const CRTruss&, CVogDoc*, int nEnd, CGPoint& out) {
+    out = CGPoint(nEnd == 0 ? -150 : 5900, 0, 0);
+    return true;
+  };
+  EXPECT_NEAR(t->dGetAxialLimit(false), -150, 1e-6);
+  EXPECT_NEAR(t->dGetAxialLimit(true), 6000, 1e-6) << "a joint inside does not shorten it";
+  // No frame, or no outline point: 500.
+  CRTrussHooks::Get().pfnGetOutlinePoints = [](const CRTruss&, CGPoint*) { return 0; };
+  EXPECT_NEAR(t->dGetAxialLimit(false), 500, 1e-6);
+  EXPECT_NEAR(t->dGetAxialLimit(true), 500, 1e-6);
+  CRTrussHooks::Get().pfnGetOutlinePoints = m_saved.pfnGetOutlinePoints;
+  CRTrussHooks::Get().pfnGetKbwOrigin = nullptr;
+  EXPECT_NEAR(t->dGetAxialLimit(true), 500, 1e-6);
+}
+
+TEST_F(PlateLineTest, RovingLoadLinesFromTheMembersOfSide1) {
+  static int s_nSide = -1;
+  CRTrussHooks& h = CRTrussHooks::Get();
+  h.pfnGetChordRects = [](const CRTruss&, CVogDoc*, int nSide, std::vector<CGPointArray>& out) {
+    s_nSide = nSide;
+    out.resize(2);
+  };
+  h.pfnTakesRovingLoads = [](const CRTruss& t) { return t.m_nMainType == 0; };
+  h.pfnGetOuterEnd = [](const CRTruss& t, int n, CGPoint& out) {
+    out = t.m_pntEnd[n];
+    return true;
+  };
+  h.pfnNewRovingLoadLine = [](CRTruss&, const CGPointArray&, const CGLine&) {
+    return static_cast<CObject*>(new CObArray);  // stands for a roving load line
+  };
+  CRTruss* t = Add(0, 0, "R");
+  CRTruss* other = Add(5, 3, "S");
+  CObArray out;
+  t->vCreateRovingLoadLines(&Doc(), &out);
+  EXPECT_EQ(out.GetSize(), 0) << "without time cases";
+  t->vSetUseTimeCases(true);
+  other->vSetUseTimeCases(true);
+  t->vCreateRovingLoadLines(&Doc(), &out);
+  other->vCreateRovingLoadLines(&Doc(), &out);
+  EXPECT_EQ(out.GetSize(), 2) << "one line per member rectangle of a kind that takes roving loads";
+  EXPECT_EQ(s_nSide, 1);
+  for (CObject* p : out) delete p;
+}
+
 TEST_F(TrussTest, ListEntriesAnswerForThemselves) {
   CRBasicTruss entry(&Doc(), CRTrussKind(0, 0));
   entry.vAdd(&Doc());
@@ -112,6 +163,18 @@ TEST_F(TrussTest, ListEntriesAnswerForThemselves) {
   entry.vRemove(&Doc());
   EXPECT_EQ(Doc().pGetBasicTrussAr()->Find(&entry), -1);
   EXPECT_EQ(a->m_pLink[0], b);
+}
+
+TEST_F(TrussTest, TheMarksExchangeFileStaysInTheProjectFolder) {
+  Doc().m_pData->m_sProjectDir = "/projects/house";
+  CRTruss* t = Add(0, 0, "T1");
+  t->vSetDesignName("T1-2");
+  EXPECT_EQ(t->sGetKbiPath(&Doc()), "/projects/house/T1-2.kbi");
+  EXPECT_EQ(t->sGetKbiPathOfMark(&Doc()), "/projects/house/T1.kbi");
+  for (const char* mark : {"../T1", "a/b", "a\\b"}) {
+    t->m_sMark = mark;
+    EXPECT_TRUE(t->sGetKbiPathOfMark(&Doc()).IsEmpty()) << mark;
+  }
 }
 
 TEST_F(TrussTest, TheExtentHoldsTheEndPoints) {
