@@ -660,6 +660,8 @@ void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
   const int w = std::max(1, nWorldToPixels(15, *pDC, ctx.GetTransform()));
   const CPen red(PS_SOLID, w, RGB(255, 0, 0));
   const CPen blue(PS_SOLID, w, RGB(0, 0, 255));
+  const CPen oldPen = pDC->GetCurrentPen();
+  const CBrush oldBrush = pDC->GetCurrentBrush();
   const short nOld = ctx.nSetRecord(0);
   CPen current = red;
   ctx.vSelectBrush(CBrush::Null());
@@ -677,6 +679,8 @@ void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
     ctx.vDrawCircle(m.pnt, 0, false);
     ctx.nSetColor(nOldColour);
   }
+  ctx.vSelectPen(oldPen);
+  ctx.vSelectBrush(oldBrush);
   ctx.nSetRecord(nOld);
 }
 
