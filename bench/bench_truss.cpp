@@ -1,21 +1,24 @@
 // Trusses in quantity: a project of many trusses read through the document's
 // own loader and drawn through the plan's truss passes, beside raw
 // counterparts on the same data (the bare archive reads of the same bytes,
-// and the bare device lines of the same outlines). Loading grows linearly in
-// trusses: the per-truss time stays flat from 1,250 to 5,000 trusses.
+// and the bare device lines of the same outlines, both drawn into a device
+// that only counts). Loading grows linearly in
+// trusses: the per-truss time stays flat from 1,250 to 10,000 trusses, as the
+// raw read's does at the same sizes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "annotation/install.h"
+#include "opengl/install.h"
 #include "document/vogdoc.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
 #include "platform/archive.h"
-#include "platform/dc_record.h"
+#include "platform/dc.h"
 #include "platform/file.h"
 #include "roof/install.h"
 #include "truss/install.h"
@@ -23,6 +26,32 @@
 #include "walls/install.h"
 
 namespace {
+
+// A device that only counts what reaches it: the benchmarks measure the
+// drawing, not a store of its primitives.
+class CCountingDC : public CDC {
+ public:
+  CCountingDC() : CDC(CDeviceInfo{10000, 10000, 96, 96, false}) {}
+  long long m_nCalls = 0;
+  long long m_nSum = 0;
+
+ protected:
+  void Note(CPoint p) {
+    ++m_nCalls;
+    m_nSum += p.x + p.y;
+  }
+  void DoLine(CPoint from, CPoint to) override { Note(from), Note(to); }
+  void DoPolyline(const CPoint* p, int n) override { for (int i = 0; i < n; ++i) Note(p[i]); }
+  void DoPolygon(const CPoint* p, int n) override { for (int i = 0; i < n; ++i) Note(p[i]); }
+  void DoRectangle(const CRect& r) override { Note(r.TopLeft()); }
+  void DoEllipse(const CRect& r) override { Note(r.TopLeft()); }
+  void DoArc(const CRect& r, CPoint, CPoint) override { Note(r.TopLeft()); }
+  void DoTextOut(CPoint pt, const CString&) override { Note(pt); }
+  void DoInvertRect(const CRect& r) override { Note(r.TopLeft()); }
+  void DoInvertPixel(CPoint pt) override { Note(pt); }
+  void DoFillSolidRect(const CRect& r, COLORREF) override { Note(r.TopLeft()); }
+  void DoStretchBlt(const CRect& r, const CBitmapImage&) override { Note(r.TopLeft()); }
+};
 
 // A run of trusses in rows of 100, 600 apart, marks repeating every 20.
 void vFill(CVogDoc& doc, int nTrusses) {
@@ -41,6 +70,7 @@ void vFill(CVogDoc& doc, int nTrusses) {
 }
 
 std::vector<BYTE> Write(CVogDoc& doc) {
+  CRCurrentDocScope scope(&doc);
   CMemFile file;
   CArchive ar(&file, CArchive::store, 1 << 16);
   doc.Serialize(ar);
@@ -73,13 +103,11 @@ void BM_LoadTrusses(benchmark::State& state) {
     delete pDoc;
     state.ResumeTiming();
   }
-  state.counters["trusses/s"] =
-      benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["trusses/s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["us/truss"] =
-      benchmark::Counter(static_cast<double>(n) * state.iterations(),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LoadTrusses)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTrusses)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The raw counterpart: the same bytes read as plain values, without objects.
 void BM_LoadTrussesRaw(benchmark::State& state) {
@@ -101,8 +129,10 @@ void BM_LoadTrussesRaw(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(nSum);
   }
+  state.counters["us/truss"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LoadTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTrussesRaw)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The plan's truss passes over every truss, into a recording device.
 void BM_DrawTrusses(benchmark::State& state) {
@@ -120,11 +150,12 @@ void BM_DrawTrusses(benchmark::State& state) {
   view.m_pTransform = &transform;
   view.m_pShowMode = &show;
   for (auto _ : state) {
-    CRecordingDC dc(CDeviceInfo{10000, 10000, 96, 96, false});
+    CCountingDC dc;
     CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
     for (const int nPass : {1, 8, 2, 9, 3, 4, 7, 10})
       for (CObject* p : *doc.pGetTrussAr()) static_cast<CRTruss*>(p)->vDraw(&dc, &ctx, 0, nPass);
-    benchmark::DoNotOptimize(dc.Records().size());
+    benchmark::DoNotOptimize(dc.m_nSum);
+    state.counters["points"] = static_cast<double>(dc.m_nCalls);
   }
 }
 BENCHMARK(BM_DrawTrusses)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -143,13 +174,14 @@ void BM_DrawTrussesRaw(benchmark::State& state) {
     outlines.insert(outlines.end(), pnts, pnts + k);
   }
   for (auto _ : state) {
-    CRecordingDC dc(CDeviceInfo{10000, 10000, 96, 96, false});
+    CCountingDC dc;
     for (size_t i = 0; i + 3 < outlines.size(); i += 4)
       for (int k = 0; k < 4; ++k) {
         dc.MoveTo(transform.vToDevice(outlines[i + k]));
         dc.LineTo(transform.vToDevice(outlines[i + (k + 1) % 4]));
       }
-    benchmark::DoNotOptimize(dc.Records().size());
+    benchmark::DoNotOptimize(dc.m_nSum);
+    state.counters["points"] = static_cast<double>(dc.m_nCalls);
   }
 }
 BENCHMARK(BM_DrawTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -162,6 +194,7 @@ int main(int argc, char** argv) {
   vInstallRoof();
   vInstallTruss();
   vInstallAnnotation();
+  vInstallOpenGL();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

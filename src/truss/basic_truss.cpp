@@ -1,6 +1,7 @@
 #include "truss/basic_truss.h"
 
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/truss_hooks.h"
@@ -23,6 +24,31 @@ CRObject* CRBasicTruss::pCopy(CObArray*, CObArray*, CObArray*) const {
   pNew->m_nCountOverride = m_nCountOverride;
   for (const auto& [nGroup, nCount] : m_GroupCounts) pNew->m_GroupCounts[nGroup] = nCount;
   return pNew;
+}
+
+void CRBasicTruss::vRemove(CDocument* pDoc) {
+  auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc);
+  CRTrussAr* pArray = pVogDoc ? pVogDoc->pGetBasicTrussAr() : nullptr;
+  if (!pArray) return;
+  const int i = pArray->Find(this);
+  if (i >= 0) pArray->RemoveAt(i);
+}
+
+void CRBasicTruss::vTrace(int nLevel) const {
+  if (nLevel != 21) return;
+  // Traces reach no output: the text is formed and dropped.
+  const CString sText = CString::Formatted("%s har %d takstolar\n", m_sMark.c_str(), m_nCount);
+  (void)sText;
+}
+
+bool CRBasicTruss::bAllowCommand(UINT nCmd) const {
+  if (nCmd == ID_DRAW_TO_FRONT || nCmd == ID_DRAW_TO_BACK) return false;
+  return CRTruss::bAllowCommand(nCmd);
+}
+
+bool CRBasicTruss::bCountInPlan() const {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  return pDoc && pDoc->nGetCommonShort(254) == 0;
 }
 
 int CRBasicTruss::nGetGroupCount(int nGroup) const {

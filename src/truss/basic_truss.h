@@ -16,6 +16,19 @@ class CRBasicTruss : public CRTruss {
   CRBasicTruss(CVogDoc* pDoc, const CRTrussKind& kind);
 
   void vDraw(CDC*, CRDrawContext*, short, int) override {}
+  // Leaves the document's basic-truss list; nothing else is unlinked.
+  void vRemove(CDocument* pDoc) override;
+  // Trace level 21 formats the mark and the count.
+  void vTrace(int nLevel) const override;
+  // The drawing-order commands have nothing to order in a list.
+  bool bAllowCommand(UINT nCmd) const override;
+  bool bCountInPlan() const override;
+  double dGetFacingDistance() const override { return 0; }
+  double dGetSpacing() const override { return 0; }
+  // Kept for the order of the entry's operations; they do nothing.
+  void vNoOp1() {}
+  void vNoOp2() {}
+  void vNoOp3() {}
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   void Serialize(CArchive& ar) override;
 

@@ -141,3 +141,12 @@ CRLadder* CRLadderMap::pGetLadder(const CRTruss* pTruss) {
   pLadder->m_dReach = pTruss->m_nMainType == 6 ? pTruss->m_dDepth : pTruss->m_dLadderWidth;
   return pLadder.get();
 }
+
+void CRLadder::vGetNogginShape(double dDepth, CGPointArray& shape) const {
+  const double w = dGetClearWidth();
+  shape.RemoveAll();
+  shape.Add(CGPoint(0, 0, 0));
+  shape.Add(CGPoint(w, 0, 0));
+  shape.Add(CGPoint(w, 0, dDepth));
+  shape.Add(CGPoint(0, 0, dDepth));
+}

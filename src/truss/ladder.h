@@ -8,6 +8,7 @@
 #include <string>
 
 #include "geometry/point.h"
+#include "geometry/point_array.h"
 #include "platform/object.h"
 #include "platform/tstring.h"
 
@@ -33,6 +34,10 @@ class CRLadder {
   double dGetPlanSpacing(const CGPoint& at) const;
   // Where the noggins start along a-b (plan length dLength, spacing dSpacing).
   int nNogginStarts(double dLength, double dSpacing, double* pStarts, int nMax) const;
+
+  // A noggin's face in 3-D: the clear width across by the member's depth,
+  // upright, from the origin.
+  void vGetNogginShape(double dDepth, CGPointArray& shape) const;
 
   double dGetClearWidth() const { return m_dReach - m_nRafters * m_dWidth; }
   bool bValid() const { return m_dNoggCtrs >= 1; }

@@ -3,6 +3,9 @@
 // new beams; every truss holds its own in its load container.
 #pragma once
 
+#include <vector>
+
+#include "geometry/line.h"
 #include "geometry/point.h"
 #include "platform/object.h"
 
@@ -10,6 +13,7 @@ class CArchive;
 class CDC;
 class CRDrawContext;
 class CRTruss;
+class CStringArray;
 
 class CRSteelBeamPlate : public CObject {
   DECLARE_SERIAL(CRSteelBeamPlate)
@@ -36,6 +40,17 @@ class CRSteelBeamPlate : public CObject {
   // The band as a filled polygon; nothing when the plate is not used.
   void vDraw(const CRTruss& beam, CDC* pDC, CRDrawContext* pCtx, short nMode) const;
 
+  // The plate's line in the member lines that a crossing truss's section
+  // writer collects for the design program: nothing when the plate is not
+  // used or the section line misses the plate.
+  void vWriteLine(const CRTruss& beam, const CGLine& section, CStringArray& lines) const;
+  // The top edge of every member of the beam in the design program's frame
+  // (x along the beam, z up), in member order.
+  static void vGetChordEdges(const CRTruss& beam, std::vector<CGLine>& edges);
+  // The top edge the plate rests on between a and b along the beam.
+  static CGLine lnFindChordEdge(const CRTruss& beam, double a, double b);
+  static CGLine lnFindChordEdge(const std::vector<CGLine>& edges, double a, double b, double dLength);
+
   // Used flag (four bytes), height, width, position (32-bit), offset.
   void Serialize(CArchive& ar) override;
 
@@ -45,3 +60,6 @@ class CRSteelBeamPlate : public CObject {
   int m_nPosition = 1;  // 0 from side 0, 1 centred, 2 from side 2
   double m_dOffset = 0;
 };
+
+// x at least low and at most high.
+inline bool bInRange(double dLow, double dHigh, double x) { return x >= dLow && x <= dHigh; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "geometry/line.h"
 #include "geometry/plane.h"
 #include "model/draw_utils.h"
 #include "platform/exceptions.h"
@@ -667,6 +668,82 @@ void CRTruss::vSetMetalMarkOffset(const CObject* pItem, int nIndex, const CGPoin
   if (CGPoint* p = pMetalMarkElement(*this, pItem, nIndex)) *p = offset;
 }
 
+CObject* CRTruss::pFindMetalMark(const CGPoint& pnt, double& dDist, int& nIndex) const {
+  dDist = 9999999.0;
+  nIndex = -1;
+  const auto pfnItems = CRTrussHooks::Get().pfnMetalWorkItems;
+  const auto pfnNearest = CRTrussHooks::Get().pfnMetalWorkFindNearest;
+  if (!pfnItems || !pfnNearest) return nullptr;
+  CObArray items;
+  pfnItems(*this, items);
+  CObject* pFound = nullptr;
+  for (CObject* pItem : items) {
+    double d = dDist;
+    int k = nIndex;
+    if (pItem && pfnNearest(*pItem, *this, pnt, d, k)) {
+      pFound = pItem;
+      dDist = d;
+      nIndex = k;
+    }
+  }
+  return pFound;
+}
+
+CGMoveObject* CRTruss::pCreateSymbMover(const CGPoint& pnt) {
+  double dDist = 0;
+  int nIndex = -1;
+  CObject* pItem = pFindMetalMark(pnt, dDist, nIndex);
+  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  // Equal distances give the mark label.
+  if (pItem && pnt.dDist2D(pntGetMarkPos()) > dDist)
+    return hooks.pfnNewMoveMetalWork ? hooks.pfnNewMoveMetalWork(*this, *pItem, nIndex) : nullptr;
+  return hooks.pfnNewMoveTrussmark ? hooks.pfnNewMoveTrussmark(*this) : nullptr;
+}
+
+void CRTruss::vCreateTruss(CRTruss* pModel, CObArray& out) {
+  if (!pModel) return;
+  const CGLine face(pModel->pntGetSideEnd(-1, 0, 0), pModel->pntGetSideEnd(-1, 1, 0));
+  const CGLine axis(m_pntEnd[0], m_pntEnd[1]);
+  const double d = dGetAngle();
+  const CGLine first(pntGetSideEnd(-1, 0, 0), pntGetSideEnd(-1, 1, 0));
+  const CGLine second(pntGetSideEnd(-1, 0, 2), pntGetSideEnd(-1, 1, 2));
+  CGPoint a;
+  CGPoint b;
+  CGPoint cross;
+  if (face.bCrossing(axis, cross)) {
+    // Across this truss, from its first face to its second along the model's face.
+    const double f = face.dGetDirection();
+    a = first.vGetCutDir(face.m_pntStart, f);
+    b = second.vGetCutDir(face.m_pntStart, f);
+  } else {
+    if (!face.bParallel(axis) || face.dDistToLine(m_pntEnd[0]) > 2 * dGetPlanWidth()) return;
+    // Alongside: a short piece at the middle of the faces' common part.
+    const bool bLeft = axis.bIsLeft(face.m_pntStart);
+    const bool bSecondLeft = dGetPlyOffset(-1, 2) >= dGetPlyOffset(-1, 0);
+    const CGLine& mine = bLeft == bSecondLeft ? second : first;
+    CGLine common;
+    if (!mine.bGetOverlap(face, common)) return;
+    const CGPoint m = common.vGetMidPnt();
+    vPolarPntZ(m, 100, d, a);
+    vPolarPntZ(m, -100, d, b);
+  }
+  CVogDoc* pDoc = pGetCurrentDoc();
+  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  CRTruss* pNew = hooks.pfnTypeIndexOfKind && pDoc
+                      ? new CRTruss(pDoc, hooks.pfnTypeIndexOfKind(pDoc, 5, 10))
+                      : new CRTruss(pDoc, CRTrussKind(5, 10));
+  pNew->m_pntEnd[0] = a;
+  pNew->m_pntEnd[1] = b;
+  pNew->vSetPlies(2, false);
+  pNew->vSetPlyThickness(pModel->dGetThickness(), false);
+  out.Add(pNew);
+}
+
+void CRTruss::vCreateTrusses(const CObArray& objs, CObArray& out) {
+  for (CObject* pObj : objs)
+    if (auto* pObject = dynamic_cast<CRObject*>(pObj)) pObject->vCreateTruss(this, out);
+}
+
 bool CRTruss::bOnLoadSide(const CGPoint& pnt) const {
   if (m_nRefLine == 0) return bIsOnPositiveSide(m_pntEnd[0], dGetAngle(), pnt);
   if (m_nRefLine == 2) return !bIsOnPositiveSide(m_pntEnd[0], dGetAngle(), pnt);
@@ -699,6 +776,11 @@ void CRTruss::vClearLink(int n) {
 CRSteelBeamPlate* CRTruss::pGetSteelBeamPlate() const { return &m_pLoads->m_SteelBeamPlate; }
 
 CRCodeData* CRTruss::pGetLoadSettings() const { return &m_pLoads->m_CodeData; }
+
+bool CRTruss::bCountInPlan() const {
+  if (const auto pfn = CRTrussHooks::Get().pfnCountInPlan) return pfn(*this);
+  return bInPlan();
+}
 
 double CRTruss::dGetFacingDistance() const { return 0; }
 

@@ -20,6 +20,7 @@
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
+#include "geometry/rect.h"
 #include "model/meas_obj.h"
 #include "model/obarray.h"
 #include "platform/collections.h"
@@ -36,6 +37,8 @@ class CRSteelBeamPlate;
 class CRCodeData;
 class CDC;
 class CRDrawContext;
+class CRShowMode;
+class CGMoveObject;
 
 // Helper arrays of the truss stored in the framework's typed array layout.
 using CRBoolAr = CArray<BYTE, BYTE>;  // 0 or 1
@@ -81,6 +84,14 @@ class CRTruss : public CRMeasObj {
   void vGetMidPnt(CGPoint& pnt) const override;
   double dGetAngle() const override;
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  // The drag object of the label nearest to the point: a metal-work label
+  // when one is strictly nearer than the mark label, else the mark label.
+  CGMoveObject* pCreateSymbMover(const CGPoint& pnt) override;
+  // New crossing trusses where this truss, as the model, meets the objects.
+  void vCreateTruss(CRTruss* pModel, CObArray& out) override;
+  // Every object of the array makes its trusses with this truss as the model.
+  using CRObject::vCreateTrusses;
+  void vCreateTrusses(const CObArray& objs, CObArray& out);
   CRPrintColor* pGetPrintColor() override;
   CRPrintColor* pPrintColor() override;
   bool bIsBuildingPart() const override { return true; }
@@ -99,6 +110,9 @@ class CRTruss : public CRMeasObj {
   virtual bool bQuantityLocked() const { return m_nQuantityLock != 0; }
   virtual void vLockQuantity(bool bLock) { m_nQuantityLock = bLock ? 1 : 0; }
   virtual bool bInPlan() const { return true; }
+  // Whether the truss counts in the plan: the design exchange decides for a
+  // placed truss (every placed truss counts until it is there).
+  virtual bool bCountInPlan() const;
   virtual int nGetPieces(bool bWithPlies) const { return bWithPlies ? m_nPlies : 1; }
   virtual bool bIsBasic() const { return false; }
   virtual double dGetFacingDistance() const;
@@ -225,6 +239,9 @@ class CRTruss : public CRMeasObj {
   // The exchange file of the truss (project folder, design name, ".kbi");
   // empty without a project folder or a design name.
   CString sGetKbiPath(const CVogDoc* pDoc = nullptr) const;
+  // The same for the mark: members of a truss whose design name has no file
+  // of its own are read from its mark's.
+  CString sGetKbiPathOfMark(const CVogDoc* pDoc = nullptr) const;
   CString sGetTmpDatPath(const CVogDoc* pDoc = nullptr) const;
   int iReadDesignStatus(const CVogDoc* pDoc = nullptr);
   bool bDimNotAlt(const CVogDoc* pDoc) const;
@@ -269,6 +286,15 @@ class CRTruss : public CRMeasObj {
   double dGetLinkedLength() const { return dGetLength2D(); }
   double dGetOverallLength() const;
   double dGetFootDistance(const CGPoint& pnt) const;
+  // The overall length, or the design program's "Length" of the exchange file.
+  double dGetDesignLength(const CVogDoc* pDoc = nullptr) const;
+  double dGetLengthWithExtra() const { return dGetOverallLength() + m_dExtraLength; }
+  double dGetPointPairLength() const { return m_pntLoadLine[0].dDist2D(m_pntLoadLine[1]); }
+  CGPoint pntGetCentreEndLinked(int nEnd) const;
+  // A corner of the enclosing rectangle (end 0: point 0, end 1: point 3)
+  // moved across to a ply's side line; another end: the zero point.
+  CGPoint pntGetRectSidePnt(int nPly, int nEnd, int nSide) const;
+  double dGetThickness() const { return m_dPlyThickness; }
 
   // ------------------------------------------------------------ metal-work labels
   // The user's label offsets follow the items of the metal-work record: one
@@ -279,6 +305,18 @@ class CRTruss : public CRMeasObj {
   // and setting does nothing.
   CGPoint pntGetMetalMarkOffset(const CObject* pItem, int nIndex) const;
   void vSetMetalMarkOffset(const CObject* pItem, int nIndex, const CGPoint& offset);
+  // How far the cut outline reaches along the truss in the design program's
+  // frame: the least before the first long side (bMax false) or the most
+  // after it, with the support joint at that end; 500 when nothing is taken.
+  double dGetAxialLimit(bool bMax) const;
+  // The line between the two outer end points; false without them.
+  bool bGetOuterLine(CGLine& line) const;
+  // Roving load lines from the member rectangles of side 1, for a truss with
+  // time cases whose kind takes roving loads; appended to pOut.
+  void vCreateRovingLoadLines(CVogDoc* pDoc, CObArray* pOut);
+  // The shown metal-work item whose label is nearest to the point (null:
+  // none), with its distance and label index.
+  CObject* pFindMetalMark(const CGPoint& pnt, double& dDist, int& nIndex) const;
   // The side of the axis that takes the load, by the reference line.
   bool bOnLoadSide(const CGPoint& pnt) const;
 
@@ -293,7 +331,17 @@ class CRTruss : public CRMeasObj {
   CGPoint pntGetMarkPos() const;
   void vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, COLORREF& pen, COLORREF& brush) const;
   void vSelectDrawColors(CRDrawContext& ctx, short nMode, int nPass) const;
+  bool bIsShownIn(const CRShowMode& show) const;
   void vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const;
+  void vDrawMemberOutlines(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const;
+  void vDrawMemberRects(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const;
+  void vDrawMemberAxes(CRDrawContext& ctx, short nMode, int nSide) const;
+  void vDrawEndPiece(CRDrawContext& ctx, short nMode, bool bFill, const CGPoint p[4]) const;
+  void vDrawSupports(CDC* pDC, CRDrawContext& ctx) const;
+  void vDrawPass7(CDC* pDC, CRDrawContext& ctx) const;
+  void vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const;
+  void vDrawJoints(CDC* pDC, CRDrawContext& ctx, short nMode) const;
+  void vDrawType9(CRDrawContext& ctx, short nMode) const;
   void vDrawOutlinePolygon(CRDrawContext& ctx, short nMode, bool bFill, const CGPoint* p, int n) const;
   void vDrawPlyLines(CRDrawContext& ctx) const;
   void vDrawCentreLines(CRDrawContext& ctx, short nMode, int nPass) const;
@@ -484,6 +532,15 @@ class CRTruss : public CRMeasObj {
   CGPointArray m_aOutlinePnts;
   CGPointArray m_aMetalMarkPnts;
   CGPointArray m_aMetalMarkPnts2;
+  // The load line: the two outer end points, kept by the recalculation.
+  CGPoint m_pntLoadLine[2];
+  // Outline corners computed on demand, a running minimum and maximum that
+  // every new truss starts afresh, and texts of the truss.
+  CGPoint m_pntCorners[6];
+  CGMinValue<int, int> m_MinValue;
+  CGMaxValue<int, int> m_MaxValue;
+  CStringArray m_asTexts;
+  CGMinValue<int, int>& GetMinValue() { return m_MinValue; }
 
   // Not stored.
   short m_nDesignStatus = 0;
@@ -527,6 +584,13 @@ class CRTrussAr : public CRObAr {
 // Drawing switches of the plan: trusses shown at all, centre lines for the
 // truss's kind, the ladder's pass, outlines filled.
 bool bTrussesShown(const CRDrawContext& ctx);
+bool bTrussesShown3D(const CRShowMode& show);
+// A support symbol: a rectangle of the support width along the truss by the
+// plan width across, with its diagonals; its long sides are picked.
+void vDrawSupportSymbol(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, const CGPoint& pnt, double dDirection,
+                        double dWidth, double dPlanWidth);
+// A wall panel's member of side code c shows under side value v.
+bool bChordSideShown(int v, int c);
 bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss);
 bool bLadderInPass(int nPass, int nView);
 bool bFillOutlines(const CRDrawContext& ctx, short nMode);

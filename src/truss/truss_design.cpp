@@ -189,16 +189,25 @@ void CRTruss::vInvalidateDesign(CVogDoc* pDoc, CObArray* pVisited) {
 
 // ---------------------------------------------------------------- design-file values
 
-CString CRTruss::sGetKbiPath(const CVogDoc* pDoc) const {
+namespace {
+
+// A name's exchange file in the project folder; empty without a folder or a
+// name, and for a name that is a path rather than a file name.
+CString sKbiPathOf(const CVogDoc* pDoc, const CString& sName) {
   if (!pDoc) pDoc = pGetCurrentDoc();
-  if (!pDoc || m_sDesignName.IsEmpty()) return CString();
+  if (!pDoc || sName.IsEmpty()) return CString();
   CString sDir = pDoc->sGetProjectDir();
   if (sDir.IsEmpty()) return CString();
-  // The design name is a file name in the project folder, never a path.
-  if (m_sDesignName.Find('/') >= 0 || m_sDesignName.Find('\\') >= 0 || m_sDesignName.Find("..") >= 0) return CString();
+  if (sName.Find('/') >= 0 || sName.Find('\\') >= 0 || sName.Find("..") >= 0) return CString();
   if (sDir.Right(1) != "\\" && sDir.Right(1) != "/") sDir += "/";
-  return sDir + m_sDesignName + ".kbi";
+  return sDir + sName + ".kbi";
 }
+
+}  // namespace
+
+CString CRTruss::sGetKbiPath(const CVogDoc* pDoc) const { return sKbiPathOf(pDoc, m_sDesignName); }
+
+CString CRTruss::sGetKbiPathOfMark(const CVogDoc* pDoc) const { return sKbiPathOf(pDoc, m_sMark); }
 
 CString CRTruss::sGetTmpDatPath(const CVogDoc* pDoc) const {
   if (!pDoc) pDoc = pGetCurrentDoc();

@@ -6,6 +6,7 @@
 // the design program's data; while a truss holds none of them those parts
 // draw nothing.
 #include <cmath>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
@@ -15,6 +16,8 @@
 #include "model/draw_context.h"
 #include "model/draw_link.h"
 #include "model/draw_utils.h"
+#include "model/draw_view.h"
+#include "model/show_mode.h"
 #include "platform/resources.h"
 #include "truss/ladder.h"
 #include "truss/truss.h"
@@ -74,6 +77,36 @@ void vDrawAxisLine(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, short
   ctx.bDrawLine(a, b);
 }
 
+// The closed edges of every polygon, or each filled.
+void vDrawPolygons(CRDrawContext& ctx, const std::vector<CGPointArray>& polys, bool bFill) {
+  ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+  for (const CGPointArray& a : polys) {
+    if (a.GetSize() < 2) continue;
+    if (bFill)
+      ctx.vDrawPolygon(a.GetData(), a.GetSize());
+    else
+      vDrawEdges(ctx, a.GetData(), a.GetSize());
+  }
+}
+
+// Item 47 follows the plan view's own display settings, also when printing.
+bool bChordOutlinesShown(const CRDrawContext& ctx) {
+  if (const CRShowMode* pShow = ctx.GetView().m_pShowMode) return pShow->bIsOn(SHOW_CHORD_OUTLINES) != 0;
+  return ctx.bIsShown(SHOW_CHORD_OUTLINES);
+}
+
+std::vector<CGPointArray> ChordOutlines(const CRTruss& t, int nSide) {
+  std::vector<CGPointArray> out;
+  if (const auto pfn = CRTrussHooks::Get().pfnGetChordOutlines) pfn(t, pGetCurrentDoc(), nSide, out);
+  return out;
+}
+
+std::vector<CGPointArray> ChordRects(const CRTruss& t, int nSide) {
+  std::vector<CGPointArray> out;
+  if (const auto pfn = CRTrussHooks::Get().pfnGetChordRects) pfn(t, pGetCurrentDoc(), nSide, out);
+  return out;
+}
+
 bool bOption(int n) {
   if (const auto pfn = CRTrussHooks::Get().pfnOptionFlag) return pfn(n);
   CRDrawLink* pLink = pGetDrawLink();
@@ -85,6 +118,16 @@ bool bOption(int n) {
 bool bTrussesShown(const CRDrawContext& ctx) {
   return ctx.bIsShown(SHOW_TRUSSES) || ctx.bIsShown(SHOW_TRUSS_STANDARD) || ctx.bIsShown(SHOW_TRUSS_OUTLINES);
 }
+
+bool bTrussesShown3D(const CRShowMode& show) {
+  return show.bIsOn(SHOW_TRUSSES) != 0 || show.bIsOn(SHOW_TRUSS_STANDARD) != 0;
+}
+
+bool CRTruss::bIsShownIn(const CRShowMode& show) const {
+  return show.bIsOn(m_nMainType == 9 ? SHOW_TRUSS_STANDARD : SHOW_TRUSSES) != 0;
+}
+
+bool bChordSideShown(int v, int c) { return c != 3 && !(v != 0 && c != 0 && v != c); }
 
 bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss) {
   if (truss.m_nMainType == 5 && truss.m_nSubType != 2) return ctx.bIsShown(SHOW_TYPE_5_CENTRE);
@@ -202,9 +245,14 @@ void CRTruss::vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, C
   }
   COLORREF outline = nColor(nOutline);
   COLORREF fill = nColor(nFillColour);
-  if ((nMode == 2 || ctx.bIsShown(SHOW_TRUSS_KIND_COLOURS)) && m_pLoads->m_PrintColor.bGetOwnColor() &&
-      ctx.bUseColours())
-    outline = fill = m_pLoads->m_PrintColor.nGetColor();
+  if (nMode == 2 || ctx.bIsShown(SHOW_TRUSS_KIND_COLOURS)) {
+    COLORREF kind = 0;
+    const auto pfnFormat = CRTrussHooks::Get().pfnFormatColour;
+    if (m_pLoads->m_PrintColor.bGetOwnColor() && ctx.bUseColours())
+      outline = fill = m_pLoads->m_PrintColor.nGetColor();
+    else if (pfnFormat && pfnFormat(m_nMainType, m_nSubType, kind))
+      outline = fill = kind;
+  }
   if (bFill) {
     pen = nColor(4);
     brush = fill;
@@ -248,26 +296,132 @@ void CRTruss::vDrawOutlinePolygon(CRDrawContext& ctx, short nMode, bool bFill, c
   vDrawPlyLines(ctx);
 }
 
+void CRTruss::vDrawMemberOutlines(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const {
+  if (m_nDesignStatus <= 0) return;
+  const std::vector<CGPointArray> polys = ChordOutlines(*this, nSide);
+  const short nOld = ctx.nSetRecord(1);
+  if (bSelectedLook(nMode)) {
+    for (const CGPointArray& a : polys)
+      if (a.GetSize() >= 2) vDrawHighlighted(ctx, a.GetData(), a.GetSize());
+  } else {
+    vDrawPolygons(ctx, polys, bFill);
+  }
+  ctx.nSetRecord(nOld);
+}
+
+void CRTruss::vDrawMemberRects(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const {
+  if (m_nDesignStatus <= 0) return;
+  const std::vector<CGPointArray> rects = ChordRects(*this, nSide);
+  const short nOld = ctx.nSetRecord(1);
+  if (bSelectedLook(nMode)) {
+    for (const CGPointArray& a : rects)
+      if (a.GetSize() >= 2) vDrawHighlighted(ctx, a.GetData(), a.GetSize());
+  } else {
+    vDrawPolygons(ctx, rects, bFill);
+    // The plies of each member are parted by lines along it.
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+    const double w = dGetPlanWidth() / std::max<int>(1, m_nPlies);
+    const double a = dGetAngle() + 90;
+    for (const CGPointArray& r : rects) {
+      if (r.GetSize() < 4) continue;
+      for (int j = 1; j < m_nPlies; ++j) ctx.bDrawLine(pntMoved(r[0], j * w, a), pntMoved(r[3], j * w, a));
+    }
+  }
+  ctx.nSetRecord(nOld);
+}
+
+void CRTruss::vDrawMemberAxes(CRDrawContext& ctx, short nMode, int nSide) const {
+  if (m_nDesignStatus <= 0) return;
+  for (const CGPointArray& r : ChordRects(*this, nSide)) {
+    if (r.GetSize() != 4) continue;
+    vDrawAxisLine(ctx, r[0].vGetMid(r[3]), r[1].vGetMid(r[2]), nMode);
+  }
+}
+
+void CRTruss::vDrawEndPiece(CRDrawContext& ctx, short nMode, bool bFill, const CGPoint p[4]) const {
+  const short nOld = ctx.nGetRecord();
+  if (bSelectedLook(nMode)) {
+    ctx.nSetRecord(0);
+    ctx.vSelectPen(CPen(PS_NULL, 1, kWhite));
+    ctx.vSelectBrush(CBrush(kWhite));
+    ctx.vDrawPolygon(p, 4);
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
+    vDrawEdges(ctx, p, 4);
+    ctx.vSetLineType(LINETYPE_DASHED, 100, 70, 0);
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+    ctx.nSetRecord(1);
+    ctx.bDrawLine(p[0], p[3]);
+    ctx.bDrawLine(p[1], p[2]);
+    ctx.bDrawLine(p[0], p[1]);
+    ctx.bDrawLine(p[3], p[2]);
+    ctx.nSetRecord(nOld);
+    return;
+  }
+  ctx.vSetLineType(LINETYPE_DASHED, 100, 70, 0);
+  if (bFill) {
+    ctx.nSetRecord(0);
+    ctx.vSelectPen(CPen(PS_NULL, 1, kWhite));
+    ctx.vSelectBrush(CBrush(kWhite));
+    ctx.vDrawPolygon(p, 4);
+    ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+    ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+    ctx.bDrawLine(p[0], p[3]);
+    ctx.bDrawLine(p[1], p[2]);
+    ctx.nSetRecord(1);
+    ctx.vSetLineType(LINETYPE_DASHED, 100, 70, 0);
+    ctx.bDrawLine(p[0], p[1]);
+    ctx.bDrawLine(p[3], p[2]);
+  } else {
+    ctx.nSetRecord(1);
+    vDrawEdges(ctx, p, 4);
+  }
+  vDrawPlyLines(ctx);
+  ctx.nSetRecord(nOld);
+}
+
 void CRTruss::vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const {
   if (nPass == 2) return;
   const bool bFill = bFillOutlines(ctx, nMode);
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
+  const bool bMembers = bChordOutlinesShown(ctx);
   // A designed truss seen from one side shows its members of that side only.
-  if (m_nMainType != 5 && m_nDesignStatus > 0 && v > 0) return;
+  if (m_nMainType != 5 && m_nDesignStatus > 0 && v > 0) {
+    if (nMode != 6 && bMembers) vDrawMemberOutlines(ctx, nMode, bFill, v);
+    vDrawMemberRects(ctx, nMode, bFill, v);
+    return;
+  }
   CGPoint p[6];
   const int n = nGetOutlinePoints(p);
   const short nOld = ctx.nSetRecord(1);
+  if (nMode != 6 && bMembers) vDrawMemberOutlines(ctx, nMode, bFill, v);
   vDrawOutlinePolygon(ctx, nMode, bFill, p, n);
   ctx.nSetRecord(nOld);
+  if (!ctx.bIsShown(SHOW_TRUSS_END_PIECES)) return;
+  if (const auto pfn = CRTrussHooks::Get().pfnGetEndPiece)
+    for (int nEnd = 0; nEnd < 2; ++nEnd) {
+      CGPoint piece[4];
+      if (pfn(*this, nEnd, piece)) vDrawEndPiece(ctx, nMode, bFill, piece);
+    }
 }
 
 void CRTruss::vDrawCentreLines(CRDrawContext& ctx, short nMode, int nPass) const {
   if (nPass == 1) return;
   const short nOld = ctx.nSetRecord(1);
-  if (!(m_nMainType != 5 && m_nDesignStatus >= 1 && ctx.nGetSetting(SHOW_VIEW_LEVEL) >= 1)) {
+  const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
+  if (m_nMainType != 5 && m_nDesignStatus >= 1 && v >= 1) {
+    // One axis per ply along each member of the side shown.
+    const double w = dGetPlanWidth() / std::max<int>(1, m_nPlies);
+    const double a = dGetAngle() + 90;
+    for (const CGPointArray& r : ChordRects(*this, v)) {
+      if (r.GetSize() < 4) continue;
+      for (int i = 1; i <= m_nPlies; ++i)
+        vDrawAxisLine(ctx, pntMoved(r[0], i * w - w / 2, a), pntMoved(r[3], i * w - w / 2, a), nMode);
+    }
+  } else {
     for (int i = 0; i < m_nPlies; ++i)
       vDrawAxisLine(ctx, pntGetSideEndLinked(i, 0, 1), pntGetSideEndLinked(i, 1, 1), nMode);
   }
+  vDrawMemberAxes(ctx, nMode, v);
   ctx.nSetRecord(nOld);
 }
 
@@ -294,6 +448,7 @@ void CRTruss::vDrawBeam(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   ctx.bDrawLine(p[1], p[2]);
   ctx.bDrawLine(p[0], p[3]);
   vDrawPlyLines(ctx);
+  if (bChordOutlinesShown(ctx)) vDrawMemberOutlines(ctx, nMode, bFillOutlines(ctx, nMode), 0);
   ctx.nSetRecord(nOld);
   m_pLoads->m_SteelBeamPlate.vDraw(*this, pDC, &ctx, nMode);
 }
@@ -430,7 +585,113 @@ void CRTruss::vRecordType9(CRDrawContext& ctx) const {
   ctx.nSetRecord(nOldRecord);
 }
 
+void CRTruss::vDrawType9(CRDrawContext& ctx, short nMode) const {
+  if (!ctx.bIsShown(SHOW_TRUSS_OUTLINES)) return;
+  std::vector<CRSideBox> boxes;
+  if (const auto pfn = CRTrussHooks::Get().pfnGetPanelBoxes) pfn(*this, pGetCurrentDoc(), boxes);
+  const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
+  std::vector<CGPointArray> polys;
+  for (CRSideBox& b : boxes)
+    if (bChordSideShown(v, b.nSide)) polys.push_back(b.pnts);
+  const COLORREF pen = nMode == 1 ? nColor(4) : kBlack;
+  const COLORREF brush = nMode == 1 ? nColor(6) : nColor(8);
+  ctx.vSelectPen(CPen(PS_NULL, 1, pen));
+  ctx.vSelectBrush(CBrush(brush));
+  if (nMode != 1)
+    for (const CGPointArray& a : polys)
+      if (a.GetSize() >= 3) ctx.vDrawPolygon(a.GetData(), a.GetSize());
+  ctx.vSelectPen(CPen(PS_SOLID, 1, pen));
+  for (const CGPointArray& a : polys) {
+    if (a.GetSize() < 2) continue;
+    if (nMode == 1)
+      vDrawHighlighted(ctx, a.GetData(), a.GetSize());
+    else
+      vDrawEdges(ctx, a.GetData(), a.GetSize());
+  }
+}
+
 // ---------------------------------------------------------------- symbols and labels
+
+void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CGPoint& pnt, double dDirection,
+                        double dWidth, double dPlanWidth) {
+  const double s[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+  CGPoint k[4];
+  for (int i = 0; i < 4; ++i) {
+    CGPoint offset;
+    vRotateAbout(CGPoint(), CGPoint(s[i][0] * dWidth / 2, s[i][1] * dPlanWidth / 2), dDirection, offset);
+    k[i] = CGPoint(pnt.x + offset.x, pnt.y + offset.y, pnt.z);
+  }
+  const short nOld = ctx.nSetRecord(0);
+  vDrawEdges(ctx, k, 4);
+  ctx.bDrawLine(k[0], k[2]);
+  ctx.bDrawLine(k[1], k[3]);
+  // The two long sides pick the truss.
+  ctx.pSetObject(const_cast<CRTruss*>(&truss), 0);
+  const WORD nOldColour = ctx.nSetColor(34);
+  const CPen pen = CPen(PS_SOLID, 1, kBlack);
+  ctx.vSelectPen(CPen(PS_SOLID, kInvisiblePenWidth, kBlack));
+  ctx.nSetRecord(1);
+  ctx.bDrawLine(k[0], k[1]);
+  ctx.bDrawLine(k[3], k[2]);
+  ctx.vSelectPen(pen);
+  ctx.nSetColor(nOldColour);
+  ctx.nSetRecord(nOld);
+}
+
+void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
+  if (m_nMainType == 6 || (m_nMainType == 5 && m_nSubType == 10)) return;
+  const auto pfn = CRTrussHooks::Get().pfnGetSupportPositions;
+  if (!pfn) return;
+  std::vector<CRSupportPos> supports;
+  pfn(*this, ctx.nGetSetting(SHOW_VIEW_LEVEL), supports);
+  ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
+  for (const CRSupportPos& sup : supports)
+    vDrawSupportSymbol(*this, pDC, ctx, sup.pnt, dGetAngle(), sup.dWidth, dGetPlanWidth());
+}
+
+void CRTruss::vDrawPass7(CDC*, CRDrawContext&) const {}
+
+void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
+  if (m_nMainType != 8 || !pGetCurrentDoc() || !pDC) return;
+  const auto pfn = CRTrussHooks::Get().pfnGetLoadMarkers;
+  if (!pfn) return;
+  std::vector<CRLoadMarker> markers;
+  pfn(*this, markers);
+  const int w = std::max(1, nWorldToPixels(15, *pDC, ctx.GetTransform()));
+  const CPen red(PS_SOLID, w, RGB(255, 0, 0));
+  const CPen blue(PS_SOLID, w, RGB(0, 0, 255));
+  const CPen oldPen = pDC->GetCurrentPen();
+  const CBrush oldBrush = pDC->GetCurrentBrush();
+  const short nOld = ctx.nSetRecord(0);
+  CPen current = red;
+  ctx.vSelectBrush(CBrush::Null());
+  for (const CRLoadMarker& m : markers) {
+    if (m.nKind == 1) continue;
+    if (m.nKind == 2) current = red;
+    if (m.nKind == 3) current = blue;
+    ctx.vSelectPen(current);
+    ctx.nSetRecord(0);
+    ctx.vDrawCircle(m.pnt, 36, false);
+    // The point picks the truss.
+    const WORD nOldColour = ctx.nSetColor(30);
+    ctx.vSelectPen(CPen(PS_SOLID, kInvisiblePenWidth, kBlack));
+    ctx.nSetRecord(1);
+    ctx.vDrawCircle(m.pnt, 0, false);
+    ctx.nSetColor(nOldColour);
+  }
+  ctx.vSelectPen(oldPen);
+  ctx.vSelectBrush(oldBrush);
+  ctx.nSetRecord(nOld);
+}
+
+void CRTruss::vDrawJoints(CDC* pDC, CRDrawContext& ctx, short nMode) const {
+  if ((m_nMainType == 5 && m_nSubType == 10) || m_nDesignStatus <= 0) return;
+  if (!(ctx.bIsShown(SHOW_RAFTER_SPLICES) || ctx.bIsShown(SHOW_CEILING_SPLICES) || ctx.bIsShown(SHOW_RAFTER_JOINTS) ||
+        ctx.bIsShown(SHOW_CEILING_JOINTS)))
+    return;
+  if (const auto pfn = CRTrussHooks::Get().pfnDrawJoints) pfn(*this, pDC, ctx, nMode);
+  ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
+}
 
 void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   const auto pfnShows = CRTrussHooks::Get().pfnFormatShowsLabel;
@@ -669,7 +930,8 @@ void CRTruss::vSetDrawDescription(CVogDoc* pDoc, int nPass) const {
 void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pDC || !pCtx) return;
   CRDrawContext& ctx = *pCtx;
-  if (!(m_nMainType == 9 ? ctx.bIsShown(SHOW_TRUSS_STANDARD) : ctx.bIsShown(SHOW_TRUSSES))) return;
+  const CRShowMode* pShow = ctx.pGetShowMode();
+  if (!pShow || !bIsShownIn(*pShow)) return;
   if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return;
   const CRTrussKind kind = GetKind();
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
@@ -693,13 +955,30 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   ctx.pSetObject(this, nMode);
   if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) && nPass != 3 && nMode != 9) vDrawCCBand(ctx, nMode);
   if (ctx.bIsShown(SHOW_TRUSS_MARKS) && (nPass == 3 || nPass == 0)) vDrawMarkLabel(pDC, ctx, nMode);
-  if (nPass == 3 || nPass == 4 || nPass == 7 || nPass == 10) return;
+
+  const bool bDesigned = m_nDesignStatus > 0;
+  switch (nPass) {
+    case 3:
+      return;
+    case 4:
+      if (bDesigned && ctx.bIsShown(SHOW_SUPPORT_MARKS) && (ctx.GetView().bIsPainting() || nMode == 4)) vDrawSupports(pDC, ctx);
+      return;
+    case 7:
+      if (bDesigned && ctx.bIsShown(SHOW_TRUSS_DETAIL) && ctx.GetView().bIsPainting()) vDrawPass7(pDC, ctx);
+      return;
+    case 10:
+    case 0:
+      if (bDesigned) vDrawMarkers(pDC, ctx);
+      if (nPass == 10) return;
+      break;
+    default:
+      break;
+  }
 
   if (nPass == 0 || nPass == 1 || nPass == 2) {
     ctx.pSetObject(this, nMode);
     const WORD nOldColour = ctx.nSetColor(10);
     vSelectDrawColors(ctx, nMode, nPass);
-    bool bTail = true;
     switch (m_nMainType) {
       case 1:
         if (nPass != 2) vDrawFilledOutline(ctx, nMode);
@@ -726,6 +1005,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
           vDrawOutline(ctx, nMode, nPass);
           if (nPass != 2) vRecordType9(ctx);
         }
+        vDrawType9(ctx, nMode);
         ctx.nSetColor(nOldColour);
         return;
       default:
@@ -737,7 +1017,11 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
           vDrawOutline(ctx, nMode, nPass);
         break;
     }
-    (void)bTail;  // joints and infill sections come with the design data
+    // The tail: joints, then the infill sections' parts at this truss.
+    if (nMode != 9) vDrawJoints(pDC, ctx, nMode);
+    if (const auto pfnInfill = CRTrussHooks::Get().pfnDrawInfillPart)
+      for (CObject* pSection : m_aInfill)
+        if (pSection) pfnInfill(*pSection, *this, pDC, ctx, nMode);
     ctx.nSetColor(nOldColour);
   }
 
@@ -747,6 +1031,14 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   else if (bLadderInPass(nPass, bCentre ? 2 : 1))
     vDrawLadder(ctx, nMode, bCentre ? 2 : 1);
 
+  if (nMode == 1 && ctx.bIsShown(SHOW_LOAD_AREA_DATA))
+    if (const auto pfnAreas = CRTrussHooks::Get().pfnDrawLoadAreasOver)
+      if (CVogDoc* pDoc = pGetCurrentDoc()) pfnAreas(*pDoc, *this, pDC, ctx);
+
   if (m_nMainType == 6) return;
   if (nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION)) vDrawDirection(ctx);
+  if (nPass == 0 && bDesigned && ctx.GetView().bIsPainting()) {
+    if (ctx.bIsShown(SHOW_SUPPORT_MARKS)) vDrawSupports(pDC, ctx);
+    if (ctx.bIsShown(SHOW_TRUSS_DETAIL)) vDrawPass7(pDC, ctx);
+  }
 }

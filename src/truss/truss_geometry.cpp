@@ -2,6 +2,7 @@
 // and the object operations that move, turn and count it.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
@@ -9,6 +10,7 @@
 #include "geometry/rect.h"
 #include "model/draw_utils.h"
 #include "truss/basic_truss.h"
+#include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
 #include "truss/truss_pair.h"
@@ -114,6 +116,21 @@ CGPoint CRTruss::pntGetCentreMid() const {
   }
 }
 
+CGPoint CRTruss::pntGetCentreEndLinked(int nEnd) const {
+  // The point an end reaches on its link comes with the end links; until then
+  // the end point itself.
+  const CGPoint& p = m_pntEnd[nEnd & 1];
+  const double a = dGetAngle();
+  switch (m_nRefLine) {
+    case 0:
+      return pntMoved(p, dGetPlanWidth() / 2 + m_dRefOffset, a + 90);
+    case 2:
+      return pntMoved(p, dGetPlanWidth() / 2 - m_dRefOffset, a - 90);
+    default:
+      return p;
+  }
+}
+
 void CRTruss::vGetBasicOutline(CGPoint p[4]) const {
   const double w = dGetOutlineWidth();
   const double l = dGetLinkedLength();
@@ -165,6 +182,13 @@ void CRTruss::vGetEnclosingRect(CGPoint r[4]) const {
   r[3] = axis.vGetCutDir(pnts[iMax], d + 90);
   r[1] = pntMoved(r[0], dGetPlanWidth(), d + 90);
   r[2] = pntMoved(r[3], dGetPlanWidth(), d + 90);
+}
+
+CGPoint CRTruss::pntGetRectSidePnt(int nPly, int nEnd, int nSide) const {
+  if (nEnd != 0 && nEnd != 1) return CGPoint();
+  CGPoint r[4];
+  vGetEnclosingRect(r);
+  return pntMoved(r[nEnd == 0 ? 0 : 3], dGetPlyOffset(nPly, nSide), dGetAngle() + 90);
 }
 
 int CRTruss::nGetFirstLongSide(const CGPoint* p, int n, double dDirection) {
@@ -234,6 +258,60 @@ double CRTruss::dGetOverallLength() const {
   return xMax - xMin;
 }
 
+double CRTruss::dGetDesignLength(const CVogDoc* pDoc) const {
+  const double dOverall = dGetOverallLength();
+  if (!bHasKbiFile(pDoc)) return dOverall;
+  // A damaged value keeps the overall length (the reader logs why).
+  double d = dOverall;
+  CRKbiFile(sGetKbiPath(pDoc)).bReadReal("GEO_KBW", "Length", dOverall, d);
+  return d;
+}
+
+double CRTruss::dGetAxialLimit(bool bMax) const {
+  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  CGPoint origin;
+  // Without the design program's frame there is no axis to measure along.
+  if (!hooks.pfnGetKbwOrigin || !hooks.pfnGetKbwOrigin(*this, 0, -1, origin)) return 500;
+  CGPoint pnts[6];
+  const int n = nGetOutlinePoints(pnts);
+  const double d = dGetAngle();
+  const int k = nGetFirstLongSide(pnts, n, d);
+  bool bTaken = false;
+  double dLimit = 0;
+  const auto vOffer = [&](double x) {
+    if (!bTaken || (bMax ? x > dLimit : x < dLimit)) dLimit = x;
+    bTaken = true;
+  };
+  for (int i = 0; i < n; ++i) {
+    if (bMax ? i <= k : i > k) continue;
+    CGPoint q;
+    vRotateAbout(origin, pnts[i], -d, q);
+    vOffer(q.x - origin.x);
+  }
+  if (!bTaken) return 500;
+  CGPoint joint;
+  if (hooks.pfnGetSupportJointAt && hooks.pfnGetSupportJointAt(*this, pGetCurrentDoc(), bMax ? 1 : 0, joint))
+    vOffer(joint.x);
+  return dLimit;
+}
+
+bool CRTruss::bGetOuterLine(CGLine& line) const {
+  const auto pfn = CRTrussHooks::Get().pfnGetOuterEnd;
+  return pfn && pfn(*this, 0, line.m_pntStart) && pfn(*this, 1, line.m_pntEnd);
+}
+
+void CRTruss::vCreateRovingLoadLines(CVogDoc* pDoc, CObArray* pOut) {
+  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  if (!pOut || !m_bTimeCases || !hooks.pfnTakesRovingLoads || !hooks.pfnTakesRovingLoads(*this)) return;
+  if (!hooks.pfnGetChordRects || !hooks.pfnNewRovingLoadLine) return;
+  CGLine outer;
+  if (!bGetOuterLine(outer)) return;
+  std::vector<CGPointArray> rects;
+  hooks.pfnGetChordRects(*this, pDoc, 1, rects);
+  for (const CGPointArray& rect : rects)
+    if (CObject* pLine = hooks.pfnNewRovingLoadLine(*this, rect, outer)) pOut->Add(pLine);
+}
+
 double CRTruss::dGetFootDistance(const CGPoint& pnt) const { return m_pntEnd[0].dDist2D(lnGetLine().vGetFoot(pnt)); }
 
 // ---------------------------------------------------------------- object operations
@@ -285,11 +363,9 @@ void CRTruss::vMirror(const CGPoint& pnt, double dAngle) {
 }
 
 void CRTruss::vGetExtent(CGExtent& extent) const {
-  CGPoint pnts[6];
-  const int n = nGetOutlinePoints(pnts);
-  for (int i = 0; i < n; ++i) {
-    extent.m_X.vAdd(pnts[i].x);
-    extent.m_Y.vAdd(pnts[i].y);
+  for (const CGPoint& p : m_pntEnd) {
+    extent.m_X.vAdd(p.x);
+    extent.m_Y.vAdd(p.y);
   }
 }
 

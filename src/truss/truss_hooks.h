@@ -5,6 +5,10 @@
 // program yet: the callers then skip the step, except where noted.
 #pragma once
 
+#include <vector>
+
+#include "geometry/point.h"
+#include "geometry/point_array.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -13,7 +17,30 @@ class CObArray;
 class CRObject;
 class CRTruss;
 class CVogDoc;
-class CGPoint;
+class CGLine;
+class CGMoveObject;
+class CDC;
+class CRDrawContext;
+
+// One support of a truss in the plan: where it bears, the index of its
+// support record and its width along the truss.
+struct CRSupportPos {
+  CGPoint pnt;
+  int nIndex = 0;
+  double dWidth = 0;
+};
+
+// One marker of a truss's load container: its kind and plan point.
+struct CRLoadMarker {
+  int nKind = 0;
+  CGPoint pnt;
+};
+
+// One plan box of a member of a wall panel, with the member's side code.
+struct CRSideBox {
+  int nSide = 0;
+  CGPointArray pnts;
+};
 
 // The fields of the design records that the truss's setters reach.
 enum class ERTrussRecordField : int {
@@ -89,6 +116,57 @@ struct CRTrussHooks {
 
   // The project's truss-mark formats show the mark label for a kind.
   bool (*pfnFormatShowsLabel)(short nMain, short nSub) = nullptr;
+  // The members read back from the design program, in plan: the outlines of
+  // the offset members of a side and the merged member rectangles of a side
+  // (side 0 every member, 1 and 2 one side); none while the truss has none.
+  void (*pfnGetChordOutlines)(const CRTruss& truss, CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) = nullptr;
+  void (*pfnGetChordRects)(const CRTruss& truss, CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) = nullptr;
+  // The plan boxes of a wall panel's studs and plates (member types 5, 6 and
+  // 10), each with its side code, placed on the reference line that starts at
+  // the design origin of face position 2 and runs the truss's plan length
+  // along it.
+  void (*pfnGetPanelBoxes)(const CRTruss& truss, CVogDoc* pDoc, std::vector<CRSideBox>& out) = nullptr;
+  // The top edge of every member in the design program's frame (x along the
+  // truss, z up), in member order.
+  void (*pfnGetChordTopEdges)(const CRTruss& truss, std::vector<CGLine>& out) = nullptr;
+  // The plan point of the design program's origin of a truss for a face
+  // position and a ply (-1: the whole truss); false without it.
+  bool (*pfnGetKbwOrigin)(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) = nullptr;
+  // The support joint of the design program nearest to an end (x along the
+  // truss in its frame); false when the truss has none.
+  bool (*pfnGetSupportJointAt)(const CRTruss& truss, CVogDoc* pDoc, int nEnd, CGPoint& out) = nullptr;
+  // The outer end point of an end.
+  bool (*pfnGetOuterEnd)(const CRTruss& truss, int nEnd, CGPoint& out) = nullptr;
+  // Roving loads: whether a truss's kind takes them, and a new roving load
+  // line from a truss, a member rectangle and the truss's outer line.
+  bool (*pfnTakesRovingLoads)(const CRTruss& truss) = nullptr;
+  CObject* (*pfnNewRovingLoadLine)(CRTruss& truss, const CGPointArray& rect, const CGLine& outer) = nullptr;
+  // Whether a placed truss counts in the plan.
+  bool (*pfnCountInPlan)(const CRTruss& truss) = nullptr;
+  // The truss's supports in plan for a side value (0 all, 1, 2).
+  void (*pfnGetSupportPositions)(const CRTruss& truss, int nSide, std::vector<CRSupportPos>& out) = nullptr;
+  // The markers the load container keeps for a truss.
+  void (*pfnGetLoadMarkers)(const CRTruss& truss, std::vector<CRLoadMarker>& out) = nullptr;
+  // The end piece of an end that reaches its link: false when it does not
+  // reach it or the piece is not four points.
+  bool (*pfnGetEndPiece)(const CRTruss& truss, int nEnd, CGPoint pnts[4]) = nullptr;
+  // The joints the design program returned for the truss, drawn on its plies.
+  void (*pfnDrawJoints)(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = nullptr;
+  // An infill section draws its part at a truss; the document's load areas
+  // draw theirs over a selected truss.
+  void (*pfnDrawInfillPart)(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = nullptr;
+  void (*pfnDrawLoadAreasOver)(CVogDoc& doc, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx) = nullptr;
+  // The colour the project's truss-mark formats give a kind (false: none).
+  bool (*pfnFormatColour)(short nMain, short nSub, COLORREF& colour) = nullptr;
+  // A metal-work item of the truss that is shown tests a plan point against
+  // its label: true when nearer than dDist, which it then lowers, with the
+  // label's index.
+  bool (*pfnMetalWorkFindNearest)(const CObject& item, const CRTruss& truss, const CGPoint& pnt, double& dDist,
+                                  int& nIndex) = nullptr;
+  // The drag objects of a truss's labels.
+  CGMoveObject* (*pfnNewMoveTrussmark)(CRTruss& truss) = nullptr;
+  CGMoveObject* (*pfnNewMoveMetalWork)(CRTruss& truss, CObject& item, int nIndex) = nullptr;
+
   // Workstation option flags and test flags (off without them).
   bool (*pfnOptionFlag)(int nFlag) = nullptr;
   bool (*pfnTestFlag)(int nFlag) = nullptr;

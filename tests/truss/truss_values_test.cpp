@@ -415,6 +415,14 @@ TEST(LadderTest, DimEntriesAndNogginPlaces) {
   EXPECT_DOUBLE_EQ(starts[3], 1877.5);
   ladder.m_dNoggCtrs = 0.5;
   EXPECT_FALSE(ladder.bValid());
+  // Two rafters 45 wide in a reach of 600 leave 510 for the noggins.
+  ladder.m_nRafters = 2;
+  CGPointArray shape;
+  ladder.vGetNogginShape(120, shape);
+  ASSERT_EQ(shape.GetSize(), 4);
+  EXPECT_EQ(shape[2].x, 510);
+  EXPECT_EQ(shape[2].z, 120);
+  EXPECT_EQ(shape[3].x, 0);
 }
 
 }  // namespace

@@ -1,0 +1,513 @@
+// The parts of a truss's plan drawing that show the design program's data
+// (supports, markers, members, end pieces, wall-panel members, joints),
+// recorded by the recording device and the point buffer, with stand-ins for
+// the services that hold that data. Also the label movers, the crossing
+// trusses a truss makes, and the lengths that read the exchange file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "model/colors.h"
+#include "model/draw_context.h"
+#include "model/draw_view.h"
+#include "model/point_buffer.h"
+#include "model/show_mode.h"
+#include "model/view_transform.h"
+#include "platform/dc_record.h"
+#include "truss/truss_loads.h"
+#include "truss_fixture.h"
+
+namespace trusstest {
+namespace {
+
+// What the stand-in services hand out; reset for every test.
+struct Served {
+  std::vector<CRSupportPos> supports;
+  std::vector<CRLoadMarker> markers;
+  std::vector<CGPointArray> outlines;
+  std::vector<CGPointArray> rects;
+  std::vector<CRSideBox> boxes;
+  bool bEndPiece = false;
+  int nJointCalls = 0;
+  int nSupportSide = -1;
+};
+Served g_served;
+
+CGPointArray Box(double x0, double y0, double x1, double y1) {
+  CGPointArray a;
+  a.Add(CGPoint(x0, y0));
+  a.Add(CGPoint(x0, y1));
+  a.Add(CGPoint(x1, y1));
+  a.Add(CGPoint(x1, y0));
+  return a;
+}
+
+class TrussSymbolsTest : public TrussTest {
+ protected:
+  TrussSymbolsTest() : m_dc(CDeviceInfo{4000, 4000, 96, 96, false}) {
+    g_served = Served{};
+    m_transform.nOffsetX = 2000;
+    m_transform.nOffsetY = -2000;
+    m_view.m_pTransform = &m_transform;
+    m_view.m_pShowMode = &m_show;
+    m_view.m_pPntBuffer = &m_buffer;
+    m_view.m_pbPainting = &m_bPainting;
+    for (int n = 0; n < CRShowMode::kItemCount; ++n) m_show.vSetValue(n, 0);
+    m_show.vSetValue(6, 1);
+    m_show.vSetValue(55, 1);
+    CRTrussHooks& h = CRTrussHooks::Get();
+    m_saved = h;
+    h.pfnGetSupportPositions = [](const CRTruss&, int nSide, std::vector<CRSupportPos>& out) {
+      g_served.nSupportSide = nSide;
+      out = g_served.supports;
+    };
+    h.pfnGetLoadMarkers = [](const CRTruss&, std::vector<CRLoadMarker>& out) { out = g_served.markers; };
+    h.pfnGetChordOutlines = [](const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>& out) {
+      out = g_served.outlines;
+    };
+    h.pfnGetChordRects = [](const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>& out) { out = g_served.rects; };
+    h.pfnGetPanelBoxes = [](const CRTruss&, CVogDoc*, std::vector<CRSideBox>& out) { out = g_served.boxes; };
+    h.pfnGetEndPiece = [](const CRTruss&, int nEnd, CGPoint p[4]) {
+      if (!g_served.bEndPiece || nEnd != 0) return false;
+      const CGPointArray a = Box(-300, 0, 0, 45);
+      for (int i = 0; i < 4; ++i) p[i] = a[i];
+      return true;
+    };
+    h.pfnDrawJoints = [](const CRTruss&, CDC*, CRDrawContext&, short) { ++g_served.nJointCalls; };
+  }
+  ~TrussSymbolsTest() override { CRTrussHooks::Get() = m_saved; }
+
+  std::vector<CDCRecord> Draw(CRTruss& t, short nMode, int nPass) {
+    m_dc.Clear();
+    m_buffer.vClear();
+    CRDrawContext ctx(m_dc, m_view, DRAWOUT_SCREEN, nullptr);
+    t.vDraw(&m_dc, &ctx, nMode, nPass);
+    return m_dc.Records();
+  }
+  // Primitives of a kind recorded for picking, owned by the truss.
+  int Picks(const CRTruss& t, short nKind) const {
+    int n = 0;
+    for (int i = 0; i < m_buffer.nGetCount(); ++i) {
+      const CRPntBufItem& item = m_buffer.GetItem(i);
+      n += item.nUsed && item.nKind == nKind && item.pObject == &t;
+    }
+    return n;
+  }
+  static int Count(const std::vector<CDCRecord>& r, CDCRecord::Kind kind) {
+    return static_cast<int>(std::count_if(r.begin(), r.end(), [&](const CDCRecord& x) { return x.m_kind == kind; }));
+  }
+  // Visible primitives of a kind in a pen colour.
+  static int Count(const std::vector<CDCRecord>& r, CDCRecord::Kind kind, COLORREF pen) {
+    return static_cast<int>(std::count_if(r.begin(), r.end(), [&](const CDCRecord& x) {
+      return x.m_kind == kind && x.m_pen.m_color == pen && x.m_pen.m_nStyle != PS_NULL;
+    }));
+  }
+  CRTruss* Designed(short nMain, short nSub) {
+    CRTruss* t = Add(nMain, nSub, "D");
+    t->m_dPlyThickness = 45;
+    t->m_nDesignStatus = 1;
+    return t;
+  }
+
+  CRTrussHooks m_saved;
+  CRecordingDC m_dc;
+  CGViewTransform m_transform;  // 0.1 device units per millimetre
+  CRShowMode m_show;
+  CRPntBuffer m_buffer;
+  bool m_bPainting = true;
+  CRDrawView m_view;
+};
+
+TEST_F(TrussSymbolsTest, SupportsShowInTheirPassOnlyForADesignedTrussOnItsOwnWindow) {
+  g_served.supports = {{CGPoint(1000, 0), 0, 100}, {CGPoint(5000, 0), 1, 200}};
+  m_show.vSetValue(28, 1);
+  m_show.vSetValue(37, 2);
+  CRTruss* t = Designed(0, 0);
+  auto r = Draw(*t, 0, 4);
+  EXPECT_EQ(g_served.nSupportSide, 2) << "the side value of the view";
+  EXPECT_EQ(Count(r, CDCRecord::kLine, RGB(0, 0, 0)), 2 * 6) << "four sides and two diagonals each";
+  EXPECT_EQ(Picks(*t, 34), 2 * 2) << "the two long sides of each support pick the truss";
+  // The second support: 200 along the truss by the plan width across.
+  std::vector<CGPoint> picked;
+  for (int i = 0; i < m_buffer.nGetCount(); ++i)
+    if (m_buffer.GetItem(i).nKind == 34) picked.push_back(m_buffer.GetItem(i).P1);
+  ASSERT_EQ(picked.size(), 4u);
+  EXPECT_NEAR(std::max({picked[2].x, picked[3].x}), 5100, 1e-6);
+
+  struct Case {
+    const char* what;
+    short status, item28, mode;
+    bool bPainting;
+    bool bDrawn;
+  };
+  const Case cases[] = {
+      {"undesigned", 0, 1, 0, true, false},
+      {"support marks off", 1, 0, 0, true, false},
+      {"another window", 1, 1, 0, false, false},
+      {"another window, describing", 1, 1, 4, false, true},
+  };
+  for (const Case& c : cases) {
+    t->m_nDesignStatus = c.status;
+    m_show.vSetValue(28, c.item28);
+    m_bPainting = c.bPainting;
+    Draw(*t, c.mode, 4);
+    // A window that is not painting gets no device lines; the supports then
+    // only record their picking sides.
+    EXPECT_EQ(Picks(*t, 34) > 0, c.bDrawn) << c.what;
+  }
+  // No supports for a ladder truss nor for a cross mark.
+  m_bPainting = true;
+  m_show.vSetValue(28, 1);
+  EXPECT_EQ(Count(Draw(*Designed(6, 0), 0, 4), CDCRecord::kLine), 0);
+  EXPECT_EQ(Count(Draw(*Designed(5, 10), 0, 4), CDCRecord::kLine), 0);
+}
+
+TEST_F(TrussSymbolsTest, MarkersOfMainType8AreRedAndBlueCircles) {
+  g_served.markers = {{1, CGPoint(100, 0)}, {2, CGPoint(2000, 0)}, {3, CGPoint(4000, 0)}, {7, CGPoint(5000, 0)}};
+  CRTruss* t = Designed(8, 0);
+  const auto r = Draw(*t, 0, 10);
+  std::vector<COLORREF> pens;
+  for (const CDCRecord& x : r)
+    if (x.m_kind == CDCRecord::kPolyline && x.m_pen.m_nStyle != PS_NULL) pens.push_back(x.m_pen.m_color);
+  // Kind 1 is skipped; another kind keeps the pen the one before chose.
+  EXPECT_EQ(pens, (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 0, 255)}));
+  EXPECT_EQ(Picks(*t, 30), 3);
+  t->m_nDesignStatus = 0;
+  EXPECT_TRUE(Draw(*t, 0, 10).empty()) << "only a designed truss";
+  EXPECT_TRUE(Draw(*Designed(0, 0), 0, 10).empty()) << "only main type 8";
+}
+
+TEST_F(TrussSymbolsTest, MembersOfADesignedTrussReplaceItsOutlineOnOneSide) {
+  g_served.outlines = {Box(0, 0, 3000, 45), Box(3000, 0, 6000, 45)};
+  g_served.rects = {Box(0, 0, 6000, 90)};
+  m_show.vSetValue(47, 1);
+  CRTruss* t = Designed(0, 0);
+  t->m_nPlies = 2;
+  // Both sides (filled at this scale): the member outlines under the
+  // outline, and the line between the two plies.
+  auto r = Draw(*t, 0, 1);
+  EXPECT_EQ(Count(r, CDCRecord::kPolygon), 2 + 1);
+  EXPECT_EQ(Count(r, CDCRecord::kLine), 1);
+  // One side: the members' outlines, then the member rectangle with a line
+  // between its two plies; no outline.
+  m_show.vSetValue(37, 1);
+  r = Draw(*t, 0, 1);
+  EXPECT_EQ(Count(r, CDCRecord::kPolygon), 2 + 1);
+  EXPECT_EQ(Count(r, CDCRecord::kLine), 1);
+  g_served.rects.clear();
+  EXPECT_EQ(Count(Draw(*t, 0, 1), CDCRecord::kPolygon), 2) << "the outline is not drawn on one side";
+  g_served.rects = {Box(0, 0, 6000, 90)};
+  // Centre lines of one side: an axis per ply along each member, then the member axes.
+  m_show.vSetValue(8, 1);
+  const auto c = Draw(*t, 0, 2);
+  EXPECT_GT(Count(c, CDCRecord::kLine), 2) << "dash-dot axes come in pieces";
+  // Without a design status neither service is asked: the plain outline.
+  t->m_nDesignStatus = 0;
+  m_show.vSetValue(8, 0);
+  r = Draw(*t, 0, 1);
+  EXPECT_EQ(Count(r, CDCRecord::kPolygon), 1);
+  EXPECT_EQ(Count(r, CDCRecord::kLine), 1);
+}
+
+TEST_F(TrussSymbolsTest, EndPiecesAtLinkedEndsAreDashed) {
+  g_served.bEndPiece = true;
+  CRTruss* t = Add(0, 0, "E");
+  t->m_dPlyThickness = 45;
+  const int nPlain = Count(Draw(*t, 0, 1), CDCRecord::kLine);
+  m_show.vSetValue(43, 1);
+  const int nWith = Count(Draw(*t, 0, 1), CDCRecord::kLine);
+  EXPECT_GT(nWith, nPlain + 4) << "four sides, dashed 100/70 in pieces";
+  const auto sel = Draw(*t, 1, 1);
+  EXPECT_GT(Count(sel, CDCRecord::kPolygon), 0) << "the selected look fills it white first";
+}
+
+TEST_F(TrussSymbolsTest, WallPanelMembersFollowTheSideFilter) {
+  g_served.boxes = {{0, Box(0, 0, 45, 90)}, {2, Box(600, 0, 645, 90)}, {3, Box(1200, 0, 1245, 90)}};
+  CRTruss* t = Designed(9, 0);
+  const auto filled = [&] { return Count(Draw(*t, 0, 2), CDCRecord::kPolygon); };
+  EXPECT_EQ(filled(), 0) << "item 56 off";
+  m_show.vSetValue(56, 1);
+  struct Case {
+    short v;
+    int n;
+  };
+  // Side code 3 is never shown; side 0 always; another side only when it is the view's.
+  for (const Case& c : {Case{0, 2}, Case{1, 1}, Case{2, 2}}) {
+    m_show.vSetValue(37, c.v);
+    EXPECT_EQ(filled(), c.n) << "view side " << c.v;
+  }
+  EXPECT_FALSE(bChordSideShown(1, 3));
+  EXPECT_TRUE(bChordSideShown(2, 0));
+}
+
+TEST_F(TrussSymbolsTest, JointsOnlyForADesignedTrussWithAJointItem) {
+  CRTruss* t = Designed(0, 0);
+  Draw(*t, 0, 1);
+  EXPECT_EQ(g_served.nJointCalls, 0);
+  for (int nItem : {33, 34, 35, 36}) {
+    m_show.vSetValue(nItem, 1);
+    g_served.nJointCalls = 0;
+    Draw(*t, 0, 1);
+    EXPECT_EQ(g_served.nJointCalls, 1) << nItem;
+    Draw(*t, 9, 1);
+    EXPECT_EQ(g_served.nJointCalls, 1) << "light drawing has no joints";
+    m_show.vSetValue(nItem, 0);
+  }
+}
+
+TEST_F(TrussSymbolsTest, KindColoursComeFromThePrintColourElseTheMarkFormats) {
+  CRTrussHooks::Get().pfnFormatColour = [](short nMain, short, COLORREF& c) {
+    c = RGB(10, 20, 30);
+    return nMain == 0;
+  };
+  m_transform.dScale = 1;  // filled
+  CRTruss* t = Add(0, 0, "C");
+  t->m_dPlyThickness = 45;
+  const auto brushOf = [&](short nMode) {
+    for (const CDCRecord& x : Draw(*t, nMode, 1))
+      if (x.m_kind == CDCRecord::kPolygon) return x.m_brush.m_color;
+    return RGB(1, 1, 1);
+  };
+  EXPECT_EQ(brushOf(2), RGB(10, 20, 30));
+  EXPECT_NE(brushOf(0), RGB(10, 20, 30)) << "on screen only with item 53";
+  m_show.vSetValue(53, 1);
+  EXPECT_EQ(brushOf(0), RGB(10, 20, 30));
+  t->pGetLoads()->m_PrintColor.vSetOwnColor(true);
+  t->pGetLoads()->m_PrintColor.vSetColor(RGB(1, 2, 3));
+  EXPECT_EQ(brushOf(2), RGB(1, 2, 3)) << "the truss's own print colour comes first";
+}
+
+// Every kind through a whole paint (the plan's pass order) and single-object
+// drawing, in every draw mode: the body comes in passes 0 to 2 only, the
+// label only in passes 3 and 0, and the selected looks draw dashed in black.
+TEST_F(TrussSymbolsTest, EveryKindDrawsInEveryPassAndMode) {
+  m_show.vSetValue(5, 1);
+  m_show.vSetValue(10, 1);
+  m_show.vSetValue(46, 1);
+  m_show.vSetValue(56, 1);
+  g_served.boxes = {{0, Box(0, 0, 45, 90)}};
+  for (short nMain = 0; nMain <= 9; ++nMain) {
+    CRTruss* t = Add(nMain, nMain == 5 ? 10 : 1, "K");
+    t->m_dPlyThickness = 45;
+    t->m_dDepth = 300;
+    t->m_dMarkTextHeight = 2.5;
+    for (short nMode : {0, 1, 2, 4, 6, 9, 100}) {
+      SCOPED_TRACE(testing::Message() << "main " << nMain << " mode " << nMode);
+      int nBody = 0;
+      for (int nPass : {1, 8, 2, 9, 5, 3, 4, 7, 10}) {
+        const auto r = Draw(*t, nMode, nPass);
+        const int nTexts = Count(r, CDCRecord::kText);
+        EXPECT_EQ(nTexts, nPass == 3 ? 1 : 0) << "pass " << nPass;
+        if (nPass == 1) nBody = static_cast<int>(r.size());
+        if (nPass == 7 || nPass == 10) EXPECT_TRUE(r.empty()) << "pass " << nPass;
+      }
+      EXPECT_GT(nBody, 0);
+      const auto single = Draw(*t, nMode, 0);
+      EXPECT_EQ(Count(single, CDCRecord::kText), 1);
+      if (nMode == 1 && nMain != 1 && nMain != 9)
+        EXPECT_GT(Count(single, CDCRecord::kLine, RGB(0, 0, 0)), 0) << "the selected look";
+    }
+  }
+}
+
+TEST_F(TrussSymbolsTest, LabelPlaceOffsetAndText) {
+  CRTruss* t = Add(0, 0, "A7", {0, 0}, {6000, 0});
+  t->vSetPlyThickness(45, false);
+  t->m_nRefLine = 1;
+  t->m_dRefOffset = 0;
+  struct Place {
+    short anchor, side;
+    CGPoint at;
+  };
+  // Beside the faces 100 out; on the axis 100 outside the ends.
+  const Place places[] = {{0, 1, {-100, 0}}, {2, 1, {6100, 0}},  {0, 0, {100, 122.5}},
+                          {1, 0, {3000, 122.5}}, {1, 2, {3000, -122.5}}, {2, 2, {5900, -122.5}}};
+  for (const Place& p : places) {
+    t->m_nMarkAnchor = p.anchor;
+    t->m_nMarkSide = p.side;
+    EXPECT_NEAR(t->pntGetMarkAnchor().dDist2D(p.at), 0, 1e-9) << p.anchor << "/" << p.side;
+  }
+  // Offsets below 50 snap back; others turn with the truss.
+  t->vSetMarkOffset(CGPoint(30, 30));
+  EXPECT_EQ(t->m_pntMarkOffset.dLength2D(), 0);
+  CRTruss* up = Add(0, 0, "U", {0, 0}, {0, 6000});
+  up->vSetMarkOffset(CGPoint(-200, 0));
+  EXPECT_NEAR(up->m_pntMarkOffset.dDist2D(CGPoint(0, 200)), 0, 1e-9) << "kept in the truss's own frame";
+  EXPECT_NEAR(up->pntGetMarkOffset().dDist2D(CGPoint(-200, 0)), 0, 1e-9);
+  EXPECT_NEAR(up->pntGetMarkPos().dDist2D(up->pntGetMarkAnchor() + CGPoint(-200, 0)), 0, 1e-9);
+
+  // The drawn text moves with the offset (0.1 device units per millimetre).
+  m_show.vSetValue(10, 1);
+  m_show.vSetValue(46, 1);
+  t->m_dMarkTextHeight = 2.5;
+  t->m_nMarkAnchor = 1;
+  t->m_nMarkSide = 1;
+  const auto text = [&](short nMode = 0) {
+    for (const CDCRecord& x : Draw(*t, nMode, 3))
+      if (x.m_kind == CDCRecord::kText) return x;
+    return CDCRecord{};
+  };
+  const CPoint before = text().m_points.at(0);
+  t->m_pntMarkOffset = CGPoint(0, 400);
+  const CPoint after = text().m_points.at(0);
+  EXPECT_NEAR(std::abs(after.y - before.y), 40, 1) << "400 mm across is 40 device units";
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(Picks(*t, 19), 1) << "the label picks its truss";
+  EXPECT_EQ(text(6).m_textColor, RGB(255, 0, 0)) << "collecting: red";
+
+  // The text after the mark shows with item 52; in a group mark only the part
+  // around the mark shows, and none when project value 100 is below 1.
+  t->m_sDesignName = "A7rev";
+  EXPECT_EQ(text().m_sText, "A7");
+  m_show.vSetValue(52, 1);
+  EXPECT_EQ(text().m_sText, "A7rev");
+  static CObArray groupmark;  // stands for a group mark
+  t->m_pGroupmark = &groupmark;
+  t->m_sDesignName = "X-A7rev";
+  Doc().vSetCommonShort(100, 1);
+  EXPECT_EQ(text().m_sText, "X-rev");
+  m_show.vSetValue(52, 0);
+  EXPECT_EQ(text().m_sText, "X-");
+  Doc().vSetCommonShort(100, 0);
+  EXPECT_EQ(text().m_kind, CDCRecord::kLine) << "no label";
+  t->m_pGroupmark = nullptr;
+}
+
+TEST_F(TrussSymbolsTest, ALabelMoverIsChosenByTheNearestLabel) {
+  static CObArray item;  // any object stands for a metal-work item
+  struct Made {
+    CRTruss* pTruss = nullptr;
+    CObject* pItem = nullptr;
+    int nIndex = -2;
+    int nKind = 0;
+  };
+  static Made made;
+  static double s_dItemDist = 0;
+  made = Made{};
+  CRTrussHooks& h = CRTrussHooks::Get();
+  h.pfnNewMoveTrussmark = [](CRTruss& t) {
+    made = Made{&t, nullptr, -2, 1};
+    return static_cast<CGMoveObject*>(nullptr);
+  };
+  h.pfnNewMoveMetalWork = [](CRTruss& t, CObject& i, int n) {
+    made = Made{&t, &i, n, 2};
+    return static_cast<CGMoveObject*>(nullptr);
+  };
+  CRTruss* t = Add(0, 0, "M");
+  t->m_nMarkSide = 1;
+  t->m_nMarkAnchor = 1;
+  const CGPoint label = t->pntGetMarkPos();
+  const CGPoint pick(label.x, label.y + 500);
+
+  t->pCreateSymbMover(pick);
+  EXPECT_EQ(made.nKind, 1) << "no metal-work record";
+
+  h.pfnMetalWorkItems = [](const CRTruss&, CObArray& out) { out.Add(&item); };
+  h.pfnMetalWorkFindNearest = [](const CObject&, const CRTruss&, const CGPoint&, double& d, int& n) {
+    if (s_dItemDist >= d) return false;
+    d = s_dItemDist;
+    n = 1;
+    return true;
+  };
+  struct Case {
+    double dItem;
+    int nKind;
+  };
+  for (const Case& c : {Case{100, 2}, Case{500, 1}, Case{900, 1}}) {
+    s_dItemDist = c.dItem;
+    t->pCreateSymbMover(pick);
+    EXPECT_EQ(made.nKind, c.nKind) << "item at " << c.dItem << ", label at 500";
+    EXPECT_EQ(made.pTruss, t);
+  }
+  s_dItemDist = 100;
+  t->pCreateSymbMover(pick);
+  EXPECT_EQ(made.pItem, &item);
+  EXPECT_EQ(made.nIndex, 1);
+}
+
+TEST_F(TrussSymbolsTest, CrossingTrussesAcrossAndAlongside) {
+  // The model lies across this truss: the new truss spans this truss's faces.
+  CRTruss* u = Add(0, 0, "U", {0, 0}, {6000, 0});
+  u->m_nRefLine = 0;
+  u->vSetPlyThickness(45, false);
+  u->vSetPlies(2, false);
+  CRTruss* m = Add(0, 0, "M", {3000, -2000}, {3000, 2000});
+  m->vSetPlyThickness(36, false);
+  CObArray out;
+  u->vCreateTruss(m, out);
+  ASSERT_EQ(out.GetSize(), 1);
+  auto* n = static_cast<CRTruss*>(out[0]);
+  EXPECT_EQ(n->m_nMainType, 5);
+  EXPECT_EQ(n->m_nSubType, 10);
+  EXPECT_EQ(n->m_nPlies, 2);
+  EXPECT_DOUBLE_EQ(n->m_dPlyThickness, 36);
+  const double xFace = m->pntGetSideEnd(-1, 0, 0).x;
+  EXPECT_NEAR(n->m_pntEnd[0].x, xFace, 1e-9);
+  EXPECT_NEAR(n->m_pntEnd[1].x, xFace, 1e-9);
+  EXPECT_NEAR(std::fabs(n->m_pntEnd[1].y - n->m_pntEnd[0].y), 90, 1e-9) << "from one face of U to the other";
+  delete n;
+
+  // Alongside, within twice the plan width: a piece 200 long at the middle of the common part.
+  out.RemoveAll();
+  CRTruss* side = Add(0, 0, "S", {2000, 120}, {8000, 120});
+  side->vSetPlyThickness(45, false);
+  u->vCreateTruss(side, out);
+  ASSERT_EQ(out.GetSize(), 1);
+  n = static_cast<CRTruss*>(out[0]);
+  EXPECT_NEAR(n->m_pntEnd[0].dDist2D(n->m_pntEnd[1]), 200, 1e-9);
+  EXPECT_NEAR(n->m_pntEnd[0].vGetMid(n->m_pntEnd[1]).x, 4000, 1e-9);
+  delete n;
+
+  // Far away or at an angle without crossing: nothing.
+  out.RemoveAll();
+  u->vCreateTruss(Add(0, 0, "F", {0, 1000}, {6000, 1000}), out);
+  u->vCreateTruss(Add(0, 0, "G", {7000, 100}, {9000, 2000}), out);
+  EXPECT_EQ(out.GetSize(), 0);
+
+  // The model asks every object of a list.
+  CObArray objs;
+  objs.Add(u);
+  m->vCreateTrusses(objs, out);
+  ASSERT_EQ(out.GetSize(), 1);
+  delete out[0];
+}
+
+TEST_F(TrussSymbolsTest, LengthsWithTheExtraAndFromTheExchangeFile) {
+  CRTruss* t = Add(0, 0, "LEN", {0, 0}, {6000, 0});
+  t->vSetPlyThickness(45, false);
+  t->m_dExtraLength = 250;
+  EXPECT_DOUBLE_EQ(t->dGetLengthWithExtra(), 6250);
+  t->m_pntLoadLine[0] = CGPoint(0, 0);
+  t->m_pntLoadLine[1] = CGPoint(3000, 4000);
+  EXPECT_DOUBLE_EQ(t->dGetPointPairLength(), 5000);
+  // Ply sides of the enclosing rectangle at each end; any other end gives the zero point.
+  t->vSetPlies(3, false);
+  EXPECT_NEAR(t->pntGetRectSidePnt(1, 0, 2).y - t->pntGetRectSidePnt(-1, 0, 0).y, 90, 1e-9);
+  EXPECT_NEAR(t->pntGetRectSidePnt(0, 1, 0).x, 6000, 1e-9);
+  EXPECT_EQ(t->pntGetRectSidePnt(0, 2, 0).dLength2D(), 0);
+
+  // No exchange file: the overall length.
+  EXPECT_DOUBLE_EQ(t->dGetDesignLength(), t->dGetOverallLength());
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "truss_design_length";
+  std::filesystem::create_directories(dir);
+  Doc().m_pData->m_sProjectDir = CString(dir.string().c_str());
+  const CString sKbi = t->sGetKbiPath(&Doc());
+  ASSERT_FALSE(sKbi.IsEmpty());
+  struct Case {
+    const char* text;
+    double dLength;
+  };
+  for (const Case& c : {Case{"[GEO_KBW]\nLength=6123.5\n", 6123.5}, Case{"[GEO_KBW]\nLength=6x\n", 6000},
+                        Case{"[Other]\nLength=1\n", 6000}}) {
+    std::ofstream(sKbi.c_str()) << c.text;
+    EXPECT_DOUBLE_EQ(t->dGetDesignLength(&Doc()), c.dLength) << c.text;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace trusstest
