@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/autosave.h"
+#include "app/kbw_link.h"
 #include "app/test_flags.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
@@ -85,6 +86,30 @@ class CMainFrame : public QMainWindow {
   void vSetFrameMenu(UINT nMenuId);
   UINT nGetFrameMenu() const { return m_nMenuId; }
   void vFillLayers();
+  // The action of a command once the frame has made it (menus, bars); null before.
+  QAction* pGetCommandAction(UINT nID) const;
+
+  // The design program's main window, or null when it does not run (then
+  // nothing is sent). Callers pass 1 and 0; the print commands a group number
+  // as the second.
+  std::unique_ptr<CRKbwWindow> pFindKbwWindow(int nFirst, int nSecond) const;
+  // Sends one command with its text; nothing without a window. The peer is
+  // a process of its own: there is no window of it to bring forward here.
+  void vSendToKbw(const CRKbwWindow* pWindow, int nCode, const CString& sText, bool bForeground);
+  // Tells a running design program that a batch run starts (1) or ends (0).
+  void vNotifyKbwBatch(int nValue);
+
+  // Print preview's tool bar: shown while the preview runs, hidden otherwise.
+  void vShowPreviewBars();
+  void vHidePreviewBars();
+  // Print preview starts (the preview's menu) or ends (the window's menu back).
+  // While it runs, closing the window leaves the current command alone.
+  void OnSetPreviewMode(bool bPreview);
+  bool bIsPreviewMode() const { return m_bPreviewMode; }
+  QToolBar* pGetPreviewBar() const { return m_pPreviewBar; }
+  QToolBar* pGetMainBar() const { return m_pMainBar; }
+  QToolBar* pGetBar1() const { return m_pBar1; }
+  QToolBar* pGetLayerBar() const { return m_pLayerBar; }
 
   // The 100 test flags (setting 999/990) and the trace settings, which are the
   // program's trace channel while the frame exists.
@@ -101,6 +126,10 @@ class CMainFrame : public QMainWindow {
   QAction* pCommandAction(UINT nID);
   void vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items);
   void vCreateBars();
+  // A tool bar made from its bar resource: buttons in order, pictures from its strip.
+  QToolBar* pCreateToolBar(UINT nBarId, const char* pszName, const char* pszObject);
+  // Gives the commands of a bar resource their pictures (buttons and menu items).
+  void vApplyBarPictures(UINT nBarId);
   void vUpdateCommandStates();
 
   CVogApp* m_pApp;
@@ -108,6 +137,7 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_pMainBar = nullptr;
   QToolBar* m_pBar1 = nullptr;
   QToolBar* m_pLayerBar = nullptr;
+  QToolBar* m_pPreviewBar = nullptr;
   QComboBox* m_pLayerCombo = nullptr;
   CRStatusBar* m_pStatusBar = nullptr;
   CRToolEntry* m_pToolEntry = nullptr;
@@ -116,6 +146,7 @@ class CMainFrame : public QMainWindow {
   CRAutosave m_Autosave;
   UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;
+  bool m_bPreviewMode = false;
   bool m_bPlacementRestored = false;
   int m_nTimerId = 0;
 };

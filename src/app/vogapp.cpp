@@ -211,11 +211,11 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
 
   const CRRegressionLink& runner = CRRegressionLink::Get();
   if (m_bBatchRun) {
-    // Telling the design program that a batch starts comes with its link.
     if (!runner.pfnStartBatch) {
       m_bStartFailed = true;
       return bRefuseRun("The batch over", info.m_sBatchFolder);
     }
+    m_pMainWnd->vNotifyKbwBatch(1);
     m_bNoRecentFiles = 1;
     runner.pfnStartBatch(info.m_sBatchFolder, info.m_nBatchKind);
     return true;
