@@ -73,6 +73,9 @@ constexpr UINT kCheckedCommands[] = {ID_TOGGLE_SCROLL_MODE,
                                      ID_COORD_ABSOLUTE,
                                      ID_COORD_RELATIVE,
                                      ID_COORD_POLAR};
+// The show/hide commands of tool bars; those without a bar of the bar list do nothing.
+constexpr UINT kBarToggles[] = {32930, 32940, 32984, 32993, 33026, 33029, 33034, 33035,
+                                33036, 33235, 33284, 33302, 33332, 33350, 33364, 33386};
 // Commands the frame answers whatever window is active.
 constexpr UINT kFrameCommands[] = {ID_FILE_OPEN, ID_APP_EXIT,   ID_APP_ABOUT,      ID_QUICK_REF,
                                    ID_CLOSE_ALL, ID_RESET_BARS, ID_WINDOW_CASCADE, ID_WINDOW_TILE};
@@ -229,6 +232,9 @@ void CMainFrame::vCreateBars() {
   addToolBar(Qt::TopToolBarArea, m_pBar1);
   m_pLayerBar = pCreateToolBar(IDR_LAYER_BAR, "Layers", "LayerBar");
   addToolBar(Qt::TopToolBarArea, m_pLayerBar);
+  // The bars of the document windows, each with the command that shows and hides it.
+  m_barList.push_back({m_pBar1, ID_BAR_SECOND, IDR_SECOND_BAR, 0});
+  m_barList.push_back({m_pLayerBar, ID_BAR_LAYERS, IDR_LAYER_BAR, 0});
   connect(m_pLayerCombo, &QComboBox::activated, this, [this](int nIndex) {
     CChildFrame* pFrame = pGetActiveChildFrame();
     if (!pFrame) return;
@@ -276,16 +282,16 @@ void CMainFrame::vOnChildActivate(bool bActivate) {
     vLoadBarLayout(kBarLayout);
     m_pMainBar->setVisible(false);
   } else {
-    if (m_pBar1->isVisible() || m_pLayerBar->isVisible()) vSaveBarLayout(kBarLayout);
+    const bool bAnyShown = std::any_of(m_barList.begin(), m_barList.end(),
+                                       [](const CRToolInfo& info) { return info.pBar->isVisible(); });
+    if (bAnyShown) vSaveBarLayout(kBarLayout);
     m_pMainBar->setVisible(true);
-    m_pBar1->setVisible(false);
-    m_pLayerBar->setVisible(false);
+    for (const CRToolInfo& info : m_barList) info.pBar->setVisible(false);
   }
 }
 
 void CMainFrame::vShowListedBars() {
-  m_pBar1->setVisible(true);
-  m_pLayerBar->setVisible(true);
+  for (const CRToolInfo& info : m_barList) info.pBar->setVisible(true);
 }
 
 void CMainFrame::vLoadBarLayout(const char* pszName) {
@@ -300,7 +306,8 @@ void CMainFrame::vSaveBarLayout(const char* pszName) {
 }
 
 void CMainFrame::vDockDefaultBars() {
-  for (QToolBar* pBar : {m_pBar1, m_pLayerBar}) {
+  for (const CRToolInfo& info : m_barList) {
+    QToolBar* pBar = info.pBar;
     pBar->setAllowedAreas(Qt::AllToolBarAreas);
     addToolBar(Qt::TopToolBarArea, pBar);
   }
@@ -374,6 +381,10 @@ void CMainFrame::vOnCommand(UINT nID) {
     vUpdateCommandStates();
     return;
   }
+  if (std::find(std::begin(kBarToggles), std::end(kBarToggles), nID) != std::end(kBarToggles)) {
+    OnBarToggle(nID);
+    return;
+  }
   switch (nID) {
     case ID_FILE_OPEN: {
       const QString sPath = ChooseViewerPackage(this);
@@ -396,12 +407,6 @@ void CMainFrame::vOnCommand(UINT nID) {
       return;
     case ID_QUICK_REF:
       CVgvQuickRefDlg(this).DoModal();
-      return;
-    case ID_BAR_SECOND:
-      m_pBar1->setVisible(!m_pBar1->isVisible());
-      return;
-    case ID_BAR_LAYERS:
-      m_pLayerBar->setVisible(!m_pLayerBar->isVisible());
       return;
     case ID_RESET_BARS:
       OnResetBars();
@@ -429,6 +434,21 @@ void CMainFrame::vOnCommand(UINT nID) {
       break;
   }
   if (pFrame && pFrame->bOnCommand(nID)) vUpdateCommandStates();
+}
+
+const CRToolInfo* CMainFrame::pFindBar(UINT nCommand) const {
+  for (const CRToolInfo& info : m_barList)
+    if (info.nCommand == nCommand) return &info;
+  return nullptr;
+}
+
+void CMainFrame::OnBarToggle(UINT nID) {
+  if (const CRToolInfo* pInfo = pFindBar(nID)) pInfo->pBar->setVisible(!pInfo->pBar->isVisible());
+}
+
+bool CMainFrame::OnUpdateBarToggle(UINT nID) const {
+  const CRToolInfo* pInfo = pFindBar(nID);
+  return pInfo && pInfo->pBar->isVisible();
 }
 
 void CMainFrame::vShowPreviewBars() {
@@ -495,8 +515,8 @@ void CMainFrame::vUpdateCommandStates() {
       pAction->setEnabled(pFrame && bHasPrintPreviewRunner());
       continue;
     }
-    if (nID == ID_BAR_SECOND || nID == ID_BAR_LAYERS) {
-      pAction->setChecked((nID == ID_BAR_SECOND ? m_pBar1 : m_pLayerBar)->isVisible());
+    if (std::find(std::begin(kBarToggles), std::end(kBarToggles), nID) != std::end(kBarToggles)) {
+      pAction->setChecked(OnUpdateBarToggle(nID));
       continue;
     }
     pAction->setEnabled(pFrame && pFrame->bIsEnabled(nID));

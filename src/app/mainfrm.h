@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/autosave.h"
 #include "app/kbw_link.h"
@@ -30,6 +31,15 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+
+// One bar of the frame's bar list: the bar, the command that shows and hides
+// it (0 none), the bar resource of its buttons and pictures, and flags.
+struct CRToolInfo {
+  QToolBar* pBar = nullptr;
+  UINT nCommand = 0;
+  UINT nResource = 0;
+  UINT nFlags = 0;
+};
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -102,6 +112,11 @@ class CMainFrame : public QMainWindow {
   // Print preview's tool bar: shown while the preview runs, hidden otherwise.
   void vShowPreviewBars();
   void vHidePreviewBars();
+  // The show/hide commands of the bars: a bar of the bar list flips between
+  // shown and hidden, and its menu item is ticked while it shows.
+  void OnBarToggle(UINT nID);
+  bool OnUpdateBarToggle(UINT nID) const;
+  const std::vector<CRToolInfo>& GetBarList() const { return m_barList; }
   // Print preview starts (the preview's menu) or ends (the window's menu back).
   // While it runs, closing the window leaves the current command alone.
   void OnSetPreviewMode(bool bPreview);
@@ -130,6 +145,7 @@ class CMainFrame : public QMainWindow {
   QToolBar* pCreateToolBar(UINT nBarId, const char* pszName, const char* pszObject);
   // Gives the commands of a bar resource their pictures (buttons and menu items).
   void vApplyBarPictures(UINT nBarId);
+  const CRToolInfo* pFindBar(UINT nCommand) const;
   void vUpdateCommandStates();
 
   CVogApp* m_pApp;
@@ -138,6 +154,7 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_pBar1 = nullptr;
   QToolBar* m_pLayerBar = nullptr;
   QToolBar* m_pPreviewBar = nullptr;
+  std::vector<CRToolInfo> m_barList;
   QComboBox* m_pLayerCombo = nullptr;
   CRStatusBar* m_pStatusBar = nullptr;
   CRToolEntry* m_pToolEntry = nullptr;

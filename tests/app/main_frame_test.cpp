@@ -151,6 +151,34 @@ TEST_F(FrameTest, ButtonsAndMenuItemsShowTheBarsPictures) {
   app.ExitInstance();
 }
 
+TEST_F(FrameTest, OnlyTheBarsOfTheBarListShowAndHide) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  const auto visible = [pFrame]() {
+    std::vector<bool> shown;
+    for (QToolBar* pBar : pFrame->findChildren<QToolBar*>()) shown.push_back(pBar->isVisibleTo(pFrame));
+    return shown;
+  };
+  ASSERT_EQ(pFrame->GetBarList().size(), 2u);
+  const std::vector<bool> before = visible();
+  // Commands of bars that are not on the list change nothing.
+  for (UINT nID : {32940u, 33302u}) {
+    pFrame->vOnCommand(nID);
+    EXPECT_EQ(visible(), before) << nID;
+    EXPECT_FALSE(pFrame->OnUpdateBarToggle(nID));
+  }
+  EXPECT_TRUE(pFrame->OnUpdateBarToggle(ID_BAR_SECOND));
+  pFrame->vOnCommand(ID_BAR_SECOND);
+  EXPECT_FALSE(pFrame->pGetBar1()->isVisibleTo(pFrame));
+  EXPECT_FALSE(pFrame->OnUpdateBarToggle(ID_BAR_SECOND));
+  EXPECT_TRUE(pFrame->pGetLayerBar()->isVisibleTo(pFrame));
+  pFrame->vOnCommand(ID_BAR_SECOND);
+  EXPECT_TRUE(pFrame->OnUpdateBarToggle(ID_BAR_SECOND));
+  app.ExitInstance();
+}
+
 TEST_F(FrameTest, ThePreviewBarAndMenuBelongToThePreviewOnly) {
   const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
   CVogApp app;
