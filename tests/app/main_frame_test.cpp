@@ -9,6 +9,8 @@
 #include <QLocalSocket>
 #include <QMenuBar>
 #include <QToolBar>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,8 @@
 #include "app/vogapp.h"
 #include "app_fixture.h"
 #include "commands/engine.h"
+#include "document/vogdoc.h"
+#include "platform/paths.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
 #include "views/vogview.h"
@@ -297,5 +301,56 @@ TEST_F(FrameTest, TheDocumentReachesTheListsOfItsWindows) {
   EXPECT_EQ(pLink->nGetActiveViewItem(54), -1);
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+// A template and a project as the two plain parameters of a start.
+TEST_F(FrameTest, TwoPlainParametersMakeAProjectFromATemplate) {
+  namespace fs = std::filesystem;
+  const fs::path folder = m_temp.Path();
+  const std::string sTemplate = (folder / "roof.vgt").string();
+  {
+    CVogDoc source;
+    ASSERT_TRUE(source.bNewFromTemplate(CString((folder / "source.vgp").c_str()), CString()));
+    source.vTemplateFile(CString(sTemplate.c_str()), true);
+    ASSERT_TRUE(fs::exists(sTemplate));
+  }
+  struct Case {
+    std::string sFirst;
+    std::string sProject;
+    bool bMade;
+  };
+  const std::string sExisting = (folder / "old.vgp").string();
+  std::FILE* pFile = std::fopen(sExisting.c_str(), "wb");
+  ASSERT_NE(pFile, nullptr);
+  std::fclose(pFile);
+  const Case cases[] = {
+      {sTemplate, (folder / "new.vgp").string(), true},
+      // Not a template: nothing happens.
+      {(folder / "roof.txt").string(), (folder / "other.vgp").string(), false},
+      // An existing project is left as it is; only packages open.
+      {sTemplate, sExisting, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sFirst + " " + c.sProject);
+    const auto nSize = fs::file_size(sExisting);
+    const char* argv[] = {"tegvald", c.sFirst.c_str(), c.sProject.c_str()};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(3, argv)) << "the start goes on in every case";
+    ASSERT_EQ(app.GetDocuments().size(), c.bMade ? 1u : 0u);
+    if (c.bMade) {
+      CVogDoc* pDoc = app.GetDocuments().front();
+      EXPECT_EQ(sNativePath(pDoc->GetPathName()).str(), c.sProject);
+      ASSERT_NE(app.pGetMainFrame()->pGetActiveChildFrame(), nullptr);
+      EXPECT_EQ(app.pGetMainFrame()->pGetActiveDocument(), pDoc);
+      EXPECT_TRUE(pDoc->IsModified()) << "a new project waits to be saved";
+      pDoc->SetModifiedFlag(false);
+    }
+    EXPECT_EQ(fs::file_size(sExisting), nSize);
+    app.ExitInstance();
+  }
+}
 
 }  // namespace
