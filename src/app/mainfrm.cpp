@@ -396,8 +396,7 @@ void CMainFrame::vOnCommand(UINT nID) {
         m_pApp->vCloseDocument(pFrame->GetActiveDocument());
       return;
     case ID_CLOSE_ALL:
-      while (!m_pApp->GetDocuments().empty() && bDocSaveModified(*m_pApp->GetDocuments().front(), this))
-        m_pApp->vCloseDocument(m_pApp->GetDocuments().front());
+      vCloseAll(QApplication::keyboardModifiers());
       return;
     case ID_APP_EXIT:
       close();
@@ -491,6 +490,24 @@ void CMainFrame::vNotifyKbwBatch(int nValue) {
   CString sValue;
   sValue.Format("%d", nValue);
   bSendKbwCommand(*pWindow, kKbwCmdBatch, sValue);
+}
+
+void CMainFrame::vCloseAll(Qt::KeyboardModifiers keys) {
+  const bool bShift = keys.testFlag(Qt::ShiftModifier);
+  const bool bSave = bShift && keys.testFlag(Qt::ControlModifier);
+  while (!m_pApp->GetDocuments().empty()) {
+    CVogDoc* pDoc = m_pApp->GetDocuments().front();
+    for (CChildFrame* pFrame : GetChildFrames())
+      if (pFrame->GetActiveDocument() == pDoc) {
+        vActivateFrame(pFrame);
+        break;
+      }
+    // A refused question (or a failed save) stops the whole command.
+    if (!bShift && !bDocSaveModified(*pDoc, this)) return;
+    if (bSave && !pDoc->vSaveProject()) return;
+    if (bShift) pDoc->SetModifiedFlag(false);
+    m_pApp->vCloseDocument(pDoc);
+  }
 }
 
 void CMainFrame::vPostCommand(UINT nID) { GetCommandEngine().vPostCommand(nID); }

@@ -77,6 +77,10 @@ class CMainFrame : public QMainWindow {
   void OnResetBars();
   // Sends a command to the frame's routing (menus and tool bars use it).
   void vOnCommand(UINT nID);
+  // Command 3015, closing every project: each asks to be saved (Cancel stops
+  // the command); with Shift held none asks, and with Shift and Ctrl each is
+  // saved first without asking.
+  void vCloseAll(Qt::KeyboardModifiers keys);
   // Posts a command to the frame: it runs after the event being handled.
   void vPostCommand(UINT nID);
   // Tab typed in a field of the command-entry bar: the current command's.

@@ -25,6 +25,7 @@
 #include "app_fixture.h"
 #include "commands/engine.h"
 #include "document/vogdoc.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
@@ -349,6 +350,59 @@ TEST_F(FrameTest, TwoPlainParametersMakeAProjectFromATemplate) {
       pDoc->SetModifiedFlag(false);
     }
     EXPECT_EQ(fs::file_size(sExisting), nSize);
+    app.ExitInstance();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Answers every message box with one button and counts the questions.
+class CAnsweringMessages : public CRMessageService {
+ public:
+  explicit CAnsweringMessages(int nAnswer) : m_nAnswer(nAnswer), m_pPrevious(pSetMessageService(this)) {}
+  ~CAnsweringMessages() override { pSetMessageService(m_pPrevious); }
+  int nAsk(UINT, const CString&, UINT, const CString&) override {
+    ++m_nAsked;
+    return m_nAnswer;
+  }
+  int m_nAnswer;
+  int m_nAsked = 0;
+  CRMessageService* m_pPrevious;
+};
+
+TEST_F(FrameTest, CloseAllAsksSavesOrJustClosesByTheKeysHeld) {
+  namespace fs = std::filesystem;
+  const std::string sCopy = (fs::path(m_temp.Path()) / "copy.vgv").string();
+  fs::copy_file(TEGVALD_SAMPLE, sCopy);
+  struct Case {
+    Qt::KeyboardModifiers keys;
+    int nAnswer;
+    int nAsked;
+    size_t nLeft;
+  };
+  const Case cases[] = {
+      {Qt::NoModifier, IDCANCEL, 1, 2},  // Cancel stops the whole command
+      {Qt::NoModifier, IDNO, 2, 0},
+      {Qt::ShiftModifier, IDCANCEL, 0, 0},
+      {Qt::ShiftModifier | Qt::ControlModifier, IDCANCEL, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.keys));
+    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(2, argv));
+    ASSERT_NE(app.OpenDocumentFile(CString(sCopy.c_str())), nullptr);
+    ASSERT_EQ(app.GetDocuments().size(), 2u);
+    for (CVogDoc* pDoc : app.GetDocuments()) pDoc->SetModifiedFlag(true);
+    {
+      CAnsweringMessages answers(c.nAnswer);
+      app.pGetMainFrame()->vCloseAll(c.keys);
+      EXPECT_EQ(answers.m_nAsked, c.nAsked);
+    }
+    EXPECT_EQ(app.GetDocuments().size(), c.nLeft);
+    for (CVogDoc* pDoc : app.GetDocuments()) pDoc->SetModifiedFlag(false);
     app.ExitInstance();
   }
 }
