@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolBar>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,9 @@
 #include "platform/paths.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
+#include "model/draw_context.h"
+#include "model/obarray.h"
+#include "platform/qt/qpainter_dc.h"
 #include "views/vogview.h"
 
 #if __has_include("document/doc_frames.h")
@@ -405,6 +409,55 @@ TEST_F(FrameTest, CloseAllAsksSavesOrJustClosesByTheKeysHeld) {
     for (CVogDoc* pDoc : app.GetDocuments()) pDoc->SetModifiedFlag(false);
     app.ExitInstance();
   }
+}
+
+}  // namespace
+
+namespace {
+
+int nInked(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
+  return n;
+}
+
+// The subset draw: only the kinds it knows, through their own passes.
+TEST_F(FrameTest, TheSubsetDrawShowsTrussesButNotWalls) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CVogView* pView = app.pGetMainFrame()->pGetActiveChildFrame()->GetView();
+  CVogDoc* pDoc = pView->GetDocument();
+  pView->resize(800, 600);
+  pView->OnZoomExtents();
+  const auto draw = [pView](const CRSelAr& objects) {
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    pView->OnPrepareDC(dc);
+    CRDrawView view = pView->GetDrawView();
+    view.m_pPntBuffer = nullptr;
+    CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+    pView->vDrawSubset(objects, &dc, &ctx, 0);
+    painter.end();
+    return nInked(image);
+  };
+  CRSelAr walls, trusses;
+  CObArray* pWalls = pDoc->m_pData->m_Walls.pGetObArray();
+  CObArray* pTrusses = pDoc->m_pData->m_Trusses.pGetObArray();
+  ASSERT_GT(pWalls->GetSize(), 0);
+  ASSERT_GT(pTrusses->GetSize(), 0);
+  for (int i = 0; i < pWalls->GetSize(); ++i) walls.Add(pWalls->GetAt(i));
+  for (int i = 0; i < pTrusses->GetSize(); ++i) trusses.Add(pTrusses->GetAt(i));
+  EXPECT_EQ(draw(CRSelAr()), 0);
+  EXPECT_EQ(draw(walls), 0) << "walls are not among the kinds of the subset";
+  EXPECT_GT(draw(trusses), 0);
+  walls.RemoveAll();
+  trusses.RemoveAll();
+  app.ExitInstance();
 }
 
 }  // namespace
