@@ -278,6 +278,8 @@ bool CChildFrame::bIsChecked(UINT nID) const {
   return pToggle && m_pView->m_ShowMode.nGetValue(pToggle->nItem) != 0;
 }
 
+bool CChildFrame::bIsDisplayToggle(UINT nID) { return pFindToggle(nID) != nullptr; }
+
 bool CChildFrame::bIsEnabled(UINT nID) const {
   const CRShowMode& s = m_pView->m_ShowMode;
   switch (nID) {

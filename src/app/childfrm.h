@@ -87,6 +87,8 @@ class CChildFrame : public CVogChildFrame {
   // Whether a display toggle's item is checked, and whether it is enabled.
   bool bIsChecked(UINT nID) const;
   bool bIsEnabled(UINT nID) const;
+  // Whether the command toggles one display item (its menu item carries a check mark).
+  static bool bIsDisplayToggle(UINT nID);
 
  signals:
   void viewActivated(CChildFrame* pFrame);

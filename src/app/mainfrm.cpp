@@ -22,7 +22,9 @@
 #include "app/childfrm.h"
 #include "app/placement.h"
 #include "app/quick_ref.h"
+#include "app/print_preview.h"
 #include "app/recent_files.h"
+#include "app/tool_bars.h"
 #include "app/vogapp.h"
 #include "commands/command.h"
 #include "commands/engine.h"
@@ -71,6 +73,9 @@ constexpr UINT kCheckedCommands[] = {ID_TOGGLE_SCROLL_MODE,
                                      ID_COORD_ABSOLUTE,
                                      ID_COORD_RELATIVE,
                                      ID_COORD_POLAR};
+// The show/hide commands of tool bars; those without a bar of the bar list do nothing.
+constexpr UINT kBarToggles[] = {32930, 32940, 32984, 32993, 33026, 33029, 33034, 33035,
+                                33036, 33235, 33284, 33302, 33332, 33350, 33364, 33386};
 // Commands the frame answers whatever window is active.
 constexpr UINT kFrameCommands[] = {ID_FILE_OPEN, ID_APP_EXIT,   ID_APP_ABOUT,      ID_QUICK_REF,
                                    ID_CLOSE_ALL, ID_RESET_BARS, ID_WINDOW_CASCADE, ID_WINDOW_TILE};
@@ -135,7 +140,7 @@ QAction* CMainFrame::pCommandAction(UINT nID) {
   auto* pAction = new QAction(this);
   // The text and key of the command's menu item, from whichever menu has it.
   CString sText;
-  for (UINT nMenu : {kIdPlanMenu, kIdDefaultMenu}) {
+  for (UINT nMenu : {kIdPlanMenu, kIdDefaultMenu, static_cast<UINT>(IDR_PREVIEW_MENU)}) {
     CRMenuResource menu;
     if (bLoadMenuResource(nMenu, menu) && bFindMenuText(menu, nID, sText)) break;
   }
@@ -143,8 +148,10 @@ QAction* CMainFrame::pCommandAction(UINT nID) {
   const int nTab = sItem.indexOf('\t');
   pAction->setText(nTab < 0 ? sItem : sItem.left(nTab));
   if (nTab >= 0) pAction->setShortcut(QKeySequence(sItem.mid(nTab + 1)));
-  pAction->setCheckable(std::find(std::begin(kCheckedCommands), std::end(kCheckedCommands), nID) !=
-                        std::end(kCheckedCommands));
+  // Every display toggle shows whether its item is on, as the other checked commands do.
+  pAction->setCheckable(CChildFrame::bIsDisplayToggle(nID) ||
+                        std::find(std::begin(kCheckedCommands), std::end(kCheckedCommands), nID) !=
+                            std::end(kCheckedCommands));
   connect(pAction, &QAction::triggered, this, [this, nID]() { vOnCommand(nID); });
   m_actions[nID] = pAction;
   return pAction;
@@ -190,31 +197,57 @@ void CMainFrame::vSetFrameMenu(UINT nMenuId) {
   }
 }
 
+QToolBar* CMainFrame::pCreateToolBar(UINT nBarId, const char* pszName, const char* pszObject) {
+  auto* pBar = new QToolBar(QString::fromUtf8(pszName), this);
+  pBar->setObjectName(pszObject);
+  vApplyBarPictures(nBarId);
+  for (UINT nID : GetToolBarButtons(nBarId)) {
+    if (nID == 0) {
+      pBar->addSeparator();
+    } else if (nBarId == IDR_LAYER_BAR && nID == kLayerComboButton) {
+      // The current-layer combo takes the place of its button.
+      m_pLayerCombo = new QComboBox(pBar);
+      m_pLayerCombo->setMinimumWidth(100);
+      pBar->addWidget(m_pLayerCombo);
+    } else {
+      pBar->addAction(pCommandAction(nID));
+    }
+  }
+  return pBar;
+}
+
+void CMainFrame::vApplyBarPictures(UINT nBarId) {
+  std::map<UINT, QIcon> icons;
+  if (!bLoadToolBarPictures(nBarId, icons)) return;
+  // A command shows one picture wherever it stands: on its button and beside its menu item.
+  // The layer combo's place holder is no command.
+  for (const auto& [nID, icon] : icons)
+    if (!(nBarId == IDR_LAYER_BAR && nID == kLayerComboButton)) pCommandAction(nID)->setIcon(icon);
+}
+
 void CMainFrame::vCreateBars() {
-  m_pMainBar = addToolBar("Main");
-  m_pMainBar->setObjectName("MainBar");
-  m_pMainBar->addAction(pCommandAction(ID_FILE_OPEN));
-  m_pMainBar->addAction(pCommandAction(ID_APP_ABOUT));
-
-  m_pBar1 = addToolBar("View");
-  m_pBar1->setObjectName("Bar1");
-  m_pBar1->addAction(pCommandAction(ID_FILE_OPEN));
-  m_pBar1->addAction(pCommandAction(ID_ZOOM_EXTENTS));
-  m_pBar1->addAction(pCommandAction(ID_ZOOM_OUT_HALF));
-  m_pBar1->addAction(pCommandAction(ID_ZOOM_PREVIOUS));
-  m_pBar1->addAction(pCommandAction(ID_DISPLAY_SETTINGS));
-
-  m_pLayerBar = addToolBar("Layers");
-  m_pLayerBar->setObjectName("LayerBar");
-  m_pLayerCombo = new QComboBox(m_pLayerBar);
-  m_pLayerCombo->setMinimumWidth(100);
-  m_pLayerBar->addWidget(m_pLayerCombo);
+  m_pMainBar = pCreateToolBar(IDR_MAIN_BAR, "Main", "MainBar");
+  addToolBar(Qt::TopToolBarArea, m_pMainBar);
+  m_pBar1 = pCreateToolBar(IDR_SECOND_BAR, "View", "Bar1");
+  addToolBar(Qt::TopToolBarArea, m_pBar1);
+  m_pLayerBar = pCreateToolBar(IDR_LAYER_BAR, "Layers", "LayerBar");
+  addToolBar(Qt::TopToolBarArea, m_pLayerBar);
+  // The bars of the document windows, each with the command that shows and hides it.
+  m_barList.push_back({m_pBar1, ID_BAR_SECOND, IDR_SECOND_BAR, 0});
+  m_barList.push_back({m_pLayerBar, ID_BAR_LAYERS, IDR_LAYER_BAR, 0});
   connect(m_pLayerCombo, &QComboBox::activated, this, [this](int nIndex) {
     CChildFrame* pFrame = pGetActiveChildFrame();
     if (!pFrame) return;
     pFrame->m_nCurrentLayer = m_pLayerCombo->itemData(nIndex).toInt();
     pFrame->GetView()->OnUpdate();
   });
+  // The menu without a project window shows the pictures of its own set.
+  vApplyBarPictures(IDR_DEFAULT_MENU_IMAGES);
+
+  // Print preview's bar: shown only while the preview runs.
+  m_pPreviewBar = pCreateToolBar(IDR_PREVIEW_BAR, "Preview", "PreviewBar");
+  addToolBar(Qt::TopToolBarArea, m_pPreviewBar);
+  m_pPreviewBar->setVisible(false);
 
   m_pToolEntry = new CRToolEntry(this);
   m_pToolEntry->bCreateControls();
@@ -249,16 +282,16 @@ void CMainFrame::vOnChildActivate(bool bActivate) {
     vLoadBarLayout(kBarLayout);
     m_pMainBar->setVisible(false);
   } else {
-    if (m_pBar1->isVisible() || m_pLayerBar->isVisible()) vSaveBarLayout(kBarLayout);
+    const bool bAnyShown = std::any_of(m_barList.begin(), m_barList.end(),
+                                       [](const CRToolInfo& info) { return info.pBar->isVisible(); });
+    if (bAnyShown) vSaveBarLayout(kBarLayout);
     m_pMainBar->setVisible(true);
-    m_pBar1->setVisible(false);
-    m_pLayerBar->setVisible(false);
+    for (const CRToolInfo& info : m_barList) info.pBar->setVisible(false);
   }
 }
 
 void CMainFrame::vShowListedBars() {
-  m_pBar1->setVisible(true);
-  m_pLayerBar->setVisible(true);
+  for (const CRToolInfo& info : m_barList) info.pBar->setVisible(true);
 }
 
 void CMainFrame::vLoadBarLayout(const char* pszName) {
@@ -273,7 +306,8 @@ void CMainFrame::vSaveBarLayout(const char* pszName) {
 }
 
 void CMainFrame::vDockDefaultBars() {
-  for (QToolBar* pBar : {m_pBar1, m_pLayerBar}) {
+  for (const CRToolInfo& info : m_barList) {
+    QToolBar* pBar = info.pBar;
     pBar->setAllowedAreas(Qt::AllToolBarAreas);
     addToolBar(Qt::TopToolBarArea, pBar);
   }
@@ -347,6 +381,10 @@ void CMainFrame::vOnCommand(UINT nID) {
     vUpdateCommandStates();
     return;
   }
+  if (std::find(std::begin(kBarToggles), std::end(kBarToggles), nID) != std::end(kBarToggles)) {
+    OnBarToggle(nID);
+    return;
+  }
   switch (nID) {
     case ID_FILE_NEW:
       m_pApp->OnFileNew();
@@ -361,8 +399,7 @@ void CMainFrame::vOnCommand(UINT nID) {
         m_pApp->vCloseDocument(pFrame->GetActiveDocument());
       return;
     case ID_CLOSE_ALL:
-      while (!m_pApp->GetDocuments().empty() && bDocSaveModified(*m_pApp->GetDocuments().front(), this))
-        m_pApp->vCloseDocument(m_pApp->GetDocuments().front());
+      vCloseAll(QApplication::keyboardModifiers());
       return;
     case ID_APP_EXIT:
       close();
@@ -373,12 +410,6 @@ void CMainFrame::vOnCommand(UINT nID) {
     case ID_QUICK_REF:
       CVgvQuickRefDlg(this).DoModal();
       return;
-    case ID_BAR_SECOND:
-      m_pBar1->setVisible(!m_pBar1->isVisible());
-      return;
-    case ID_BAR_LAYERS:
-      m_pLayerBar->setVisible(!m_pLayerBar->isVisible());
-      return;
     case ID_RESET_BARS:
       OnResetBars();
       return;
@@ -387,6 +418,9 @@ void CMainFrame::vOnCommand(UINT nID) {
       return;
     case ID_WINDOW_TILE:
       m_pMdiArea->tileSubWindows();
+      return;
+    case ID_FILE_PRINT_PREVIEW:
+      if (pFrame && bHasPrintPreviewRunner()) GetPrintPreviewRunner()(*pFrame->GetView(), *this);
       return;
     case ID_SHOW_3D_VIEW:
       if (!pFrame) {
@@ -402,6 +436,81 @@ void CMainFrame::vOnCommand(UINT nID) {
       break;
   }
   if (pFrame && pFrame->bOnCommand(nID)) vUpdateCommandStates();
+}
+
+const CRToolInfo* CMainFrame::pFindBar(UINT nCommand) const {
+  for (const CRToolInfo& info : m_barList)
+    if (info.nCommand == nCommand) return &info;
+  return nullptr;
+}
+
+void CMainFrame::OnBarToggle(UINT nID) {
+  if (const CRToolInfo* pInfo = pFindBar(nID)) pInfo->pBar->setVisible(!pInfo->pBar->isVisible());
+}
+
+bool CMainFrame::OnUpdateBarToggle(UINT nID) const {
+  const CRToolInfo* pInfo = pFindBar(nID);
+  return pInfo && pInfo->pBar->isVisible();
+}
+
+void CMainFrame::vShowPreviewBars() {
+  m_pToolEntry->setVisible(false);
+  m_pPreviewBar->setVisible(true);
+}
+
+void CMainFrame::vHidePreviewBars() { m_pPreviewBar->setVisible(false); }
+
+void CMainFrame::OnSetPreviewMode(bool bPreview) {
+  if (bPreview == m_bPreviewMode) return;
+  m_bPreviewMode = bPreview;
+  if (bPreview) {
+    // The preview's menu, its items with the preview bar's pictures.
+    vApplyBarPictures(IDR_PREVIEW_BAR);
+    vSetFrameMenu(IDR_PREVIEW_MENU);
+  } else {
+    vSetFrameMenu(pGetActiveChildFrame() ? kIdPlanMenu : kIdDefaultMenu);
+  }
+}
+
+QAction* CMainFrame::pGetCommandAction(UINT nID) const {
+  const auto it = m_actions.find(nID);
+  return it == m_actions.end() ? nullptr : it->second;
+}
+
+std::unique_ptr<CRKbwWindow> CMainFrame::pFindKbwWindow(int /*nFirst*/, int /*nSecond*/) const {
+  // One design program serves every caller; the numbers pick no other one.
+  return pFindKbwPeer();
+}
+
+void CMainFrame::vSendToKbw(const CRKbwWindow* pWindow, int nCode, const CString& sText, bool /*bForeground*/) {
+  if (!pWindow) return;
+  bSendKbwCommand(*pWindow, nCode, sText);
+}
+
+void CMainFrame::vNotifyKbwBatch(int nValue) {
+  const std::unique_ptr<CRKbwWindow> pWindow = pFindKbwWindow(1, 0);
+  if (!pWindow) return;
+  CString sValue;
+  sValue.Format("%d", nValue);
+  bSendKbwCommand(*pWindow, kKbwCmdBatch, sValue);
+}
+
+void CMainFrame::vCloseAll(Qt::KeyboardModifiers keys) {
+  const bool bShift = keys.testFlag(Qt::ShiftModifier);
+  const bool bSave = bShift && keys.testFlag(Qt::ControlModifier);
+  while (!m_pApp->GetDocuments().empty()) {
+    CVogDoc* pDoc = m_pApp->GetDocuments().front();
+    for (CChildFrame* pFrame : GetChildFrames())
+      if (pFrame->GetActiveDocument() == pDoc) {
+        vActivateFrame(pFrame);
+        break;
+      }
+    // A refused question (or a failed save) stops the whole command.
+    if (!bShift && !bDocSaveModified(*pDoc, this)) return;
+    if (bSave && !pDoc->vSaveProject()) return;
+    if (bShift) pDoc->SetModifiedFlag(false);
+    m_pApp->vCloseDocument(pDoc);
+  }
 }
 
 void CMainFrame::vPostCommand(UINT nID) { GetCommandEngine().vPostCommand(nID); }
@@ -421,8 +530,13 @@ void CMainFrame::vUpdateCommandStates() {
       if (pAction->isCheckable()) pAction->setChecked(GetCommandEngine().bIsChecked(nID));
       continue;
     }
-    if (nID == ID_BAR_SECOND || nID == ID_BAR_LAYERS) {
-      pAction->setChecked((nID == ID_BAR_SECOND ? m_pBar1 : m_pLayerBar)->isVisible());
+    if (nID == ID_FILE_PRINT_PREVIEW) {
+      // The preview comes with the printing.
+      pAction->setEnabled(pFrame && bHasPrintPreviewRunner());
+      continue;
+    }
+    if (std::find(std::begin(kBarToggles), std::end(kBarToggles), nID) != std::end(kBarToggles)) {
+      pAction->setChecked(OnUpdateBarToggle(nID));
       continue;
     }
     pAction->setEnabled(pFrame && pFrame->bIsEnabled(nID));
@@ -494,7 +608,8 @@ void CMainFrame::vSaveOpenDocuments() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent) {
-  GetCommandEngine().vOnClose();
+  // The preview holds the window; the command stays until the preview ends.
+  if (!m_bPreviewMode) GetCommandEngine().vOnClose();
   vSaveOpenDocuments();
   m_pStatusBar->vSaveInfoSettings();
   vSavePlacement();

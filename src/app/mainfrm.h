@@ -10,8 +10,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/autosave.h"
+#include "app/kbw_link.h"
 #include "app/test_flags.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
@@ -29,6 +31,15 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+
+// One bar of the frame's bar list: the bar, the command that shows and hides
+// it (0 none), the bar resource of its buttons and pictures, and flags.
+struct CRToolInfo {
+  QToolBar* pBar = nullptr;
+  UINT nCommand = 0;
+  UINT nResource = 0;
+  UINT nFlags = 0;
+};
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -66,6 +77,10 @@ class CMainFrame : public QMainWindow {
   void OnResetBars();
   // Sends a command to the frame's routing (menus and tool bars use it).
   void vOnCommand(UINT nID);
+  // Command 3015, closing every project: each asks to be saved (Cancel stops
+  // the command); with Shift held none asks, and with Shift and Ctrl each is
+  // saved first without asking.
+  void vCloseAll(Qt::KeyboardModifiers keys);
   // Posts a command to the frame: it runs after the event being handled.
   void vPostCommand(UINT nID);
   // Tab typed in a field of the command-entry bar: the current command's.
@@ -85,6 +100,35 @@ class CMainFrame : public QMainWindow {
   void vSetFrameMenu(UINT nMenuId);
   UINT nGetFrameMenu() const { return m_nMenuId; }
   void vFillLayers();
+  // The action of a command once the frame has made it (menus, bars); null before.
+  QAction* pGetCommandAction(UINT nID) const;
+
+  // The design program's main window, or null when it does not run (then
+  // nothing is sent). Callers pass 1 and 0; the print commands a group number
+  // as the second.
+  std::unique_ptr<CRKbwWindow> pFindKbwWindow(int nFirst, int nSecond) const;
+  // Sends one command with its text; nothing without a window. The peer is
+  // a process of its own: there is no window of it to bring forward here.
+  void vSendToKbw(const CRKbwWindow* pWindow, int nCode, const CString& sText, bool bForeground);
+  // Tells a running design program that a batch run starts (1) or ends (0).
+  void vNotifyKbwBatch(int nValue);
+
+  // Print preview's tool bar: shown while the preview runs, hidden otherwise.
+  void vShowPreviewBars();
+  void vHidePreviewBars();
+  // The show/hide commands of the bars: a bar of the bar list flips between
+  // shown and hidden, and its menu item is ticked while it shows.
+  void OnBarToggle(UINT nID);
+  bool OnUpdateBarToggle(UINT nID) const;
+  const std::vector<CRToolInfo>& GetBarList() const { return m_barList; }
+  // Print preview starts (the preview's menu) or ends (the window's menu back).
+  // While it runs, closing the window leaves the current command alone.
+  void OnSetPreviewMode(bool bPreview);
+  bool bIsPreviewMode() const { return m_bPreviewMode; }
+  QToolBar* pGetPreviewBar() const { return m_pPreviewBar; }
+  QToolBar* pGetMainBar() const { return m_pMainBar; }
+  QToolBar* pGetBar1() const { return m_pBar1; }
+  QToolBar* pGetLayerBar() const { return m_pLayerBar; }
 
   // The 100 test flags (setting 999/990) and the trace settings, which are the
   // program's trace channel while the frame exists.
@@ -101,6 +145,11 @@ class CMainFrame : public QMainWindow {
   QAction* pCommandAction(UINT nID);
   void vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items);
   void vCreateBars();
+  // A tool bar made from its bar resource: buttons in order, pictures from its strip.
+  QToolBar* pCreateToolBar(UINT nBarId, const char* pszName, const char* pszObject);
+  // Gives the commands of a bar resource their pictures (buttons and menu items).
+  void vApplyBarPictures(UINT nBarId);
+  const CRToolInfo* pFindBar(UINT nCommand) const;
   void vUpdateCommandStates();
 
   CVogApp* m_pApp;
@@ -108,6 +157,8 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_pMainBar = nullptr;
   QToolBar* m_pBar1 = nullptr;
   QToolBar* m_pLayerBar = nullptr;
+  QToolBar* m_pPreviewBar = nullptr;
+  std::vector<CRToolInfo> m_barList;
   QComboBox* m_pLayerCombo = nullptr;
   CRStatusBar* m_pStatusBar = nullptr;
   CRToolEntry* m_pToolEntry = nullptr;
@@ -116,6 +167,7 @@ class CMainFrame : public QMainWindow {
   CRAutosave m_Autosave;
   UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;
+  bool m_bPreviewMode = false;
   bool m_bPlacementRestored = false;
   int m_nTimerId = 0;
 };

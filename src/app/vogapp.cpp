@@ -211,11 +211,11 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
 
   const CRRegressionLink& runner = CRRegressionLink::Get();
   if (m_bBatchRun) {
-    // Telling the design program that a batch starts comes with its link.
     if (!runner.pfnStartBatch) {
       m_bStartFailed = true;
       return bRefuseRun("The batch over", info.m_sBatchFolder);
     }
+    m_pMainWnd->vNotifyKbwBatch(1);
     m_bNoRecentFiles = 1;
     runner.pfnStartBatch(info.m_sBatchFolder, info.m_nBatchKind);
     return true;
@@ -269,7 +269,7 @@ bool CVogApp::bProcessCommandLineFiles(const CRCmdLineInfo& info) {
   vReopenAutosaveList();
   if (info.m_bReopen) vReopenLastOpen();
   if (info.m_asParams.GetSize() == 2) {
-    // A project from a template comes with the document's life cycle.
+    vNewFromTemplate(info.m_asParams[0], info.m_asParams[1]);
     return true;
   }
   if (info.m_nShellCommand == CRCmdLineInfo::FileOpen) {
@@ -359,6 +359,32 @@ void CVogApp::vCheckSaveInVersion() {
 }
 
 // ------------------------------------------------------------ documents
+
+void CVogApp::vNewFromTemplate(const CString& sTemplateFile, const CString& sProjectFile) {
+  CString sTemplateName = sTemplateFile;
+  sTemplateName.TrimRight('"');
+  if (sGetExtension(sTemplateName).CompareNoCase("vgt") != 0) return;
+  // Bare names go to the projects and templates folders with their default extensions.
+  const CString sProject = sCompleteProjectPath(0, sStoredPath(sProjectFile));
+  const CString sTemplate = sCompleteProjectPath(1, sStoredPath(sTemplateName));
+  std::error_code ec;
+  if (std::filesystem::exists(sNativePath(sProject).str(), ec)) {
+    // An existing project is never overwritten; the file opening takes packages only.
+    OpenDocumentFile(sNativePath(sProject));
+    return;
+  }
+  auto* pDoc = new CVogDoc;
+  if (!pDoc->bNewFromTemplate(sProject, sTemplate)) {
+    delete pDoc;
+    return;
+  }
+  m_packagePaths[pDoc] = pDoc->GetPathName();
+  m_documents.push_back(pDoc);
+  if (!m_pMainWnd) return;
+  CChildFrame* pFrame = pCreateFrame(pDoc);
+  m_pMainWnd->vActivateFrame(pFrame);
+  // The follow-up of a new project (its guide) comes with the main frame's new-project commands.
+}
 
 CVogDoc* CVogApp::pFindOpenDocument(const CString& sPath) const {
   for (CVogDoc* pDoc : m_documents)

@@ -91,6 +91,10 @@ class CVogApp {
   void LoadStdProfileSettings(int nEntries);
 
   bool bProcessCommandLineFiles(const CRCmdLineInfo& info);
+  // Two plain parameters: a template (".vgt") and a project. A project that
+  // does not exist is made from the template and shown; an existing one goes
+  // to the file opening.
+  void vNewFromTemplate(const CString& sTemplateFile, const CString& sProjectFile);
   void vReopenAutosaveList();
   void vReopenLastOpen();
   // At start: projects set to be saved for an older version ask whether to

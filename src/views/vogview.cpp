@@ -19,6 +19,7 @@
 #include "model/draw_context.h"
 #include "model/grid.h"
 #include "model/layers.h"
+#include "model/obarray.h"
 #include "platform/dc_record.h"
 #include "platform/event_history.h"
 #include "platform/qt/qpainter_dc.h"
@@ -312,6 +313,21 @@ void CVogView::vDrawQuick(CDC& dc) {
   doc.vDrawPlanes(p, c, 0, 0);
   doc.vDrawHelpGeometry(p, c, 0, 2);
   trusses(2);
+}
+
+void CVogView::vDrawSubset(const CRSelAr& objects, CDC* pDC, CRDrawContext* pCtx, short nMode) {
+  if (!m_pDoc) return;
+  CVogDoc& doc = *m_pDoc;
+  CObArray cassettes, trusses, mlines, braces;
+  objects.vGetByCode(20, &cassettes);
+  objects.vGetByCode(4, &trusses);
+  objects.vGetByCode(5, &mlines);
+  objects.vGetByCode(11, &braces);
+  for (int nPass : {1, 2, 8, 9}) doc.vDrawTrussArray(&trusses, pDC, pCtx, nMode, nPass);
+  doc.vDrawMLineArray(&mlines, pDC, pCtx, nMode, 0);
+  doc.vDrawBraceArray(&braces, pDC, pCtx, nMode, 0);
+  doc.vDrawCassetteArray(&cassettes, pDC, pCtx, nMode, 0);
+  for (int nPass : {3, 4, 6}) doc.vDrawTrussArray(&trusses, pDC, pCtx, nMode, nPass);
 }
 
 void CVogView::resizeEvent(QResizeEvent* pEvent) {

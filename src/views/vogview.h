@@ -27,6 +27,8 @@
 class CDC;
 class CRCommand;
 class CRInput;
+class CRDrawContext;
+class CRSelAr;
 class CVogDoc;
 
 // Scroll modes of the plan view (numbered setting (3, 34)).
@@ -101,6 +103,9 @@ class CVogView : public QAbstractScrollArea {
   // and texts, dimension lines, markers and bands wait for the full picture
   // that follows the pan.
   void vDrawQuick(CDC& dc);
+  // Draws only the trusses, dimension lines, braces and cassettes among the
+  // objects, each kind through the document's own passes in the plan's order.
+  void vDrawSubset(const CRSelAr& objects, CDC* pDC, CRDrawContext* pCtx, short nMode);
   // The picture as shown (rendered first when out of date).
   const QImage& GetPicture();
   // What a drawing pass of this view needs.

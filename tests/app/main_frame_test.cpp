@@ -1,0 +1,463 @@
+// The main frame's bars and menus, its print-preview mode, its link to the
+// design program and the document's way to the windows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolBar>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/childfrm.h"
+#include "app/kbw_link.h"
+#include "app/mainfrm.h"
+#include "app/print_preview.h"
+#include "app/regression_link.h"
+#include "app/single_instance.h"
+#include "app/tool_bars.h"
+#include "app/vogapp.h"
+#include "app_fixture.h"
+#include "commands/engine.h"
+#include "document/vogdoc.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "model/command_ids.h"
+#include "model/display_items.h"
+#include "model/draw_context.h"
+#include "model/obarray.h"
+#include "platform/qt/qpainter_dc.h"
+#include "views/vogview.h"
+
+#if __has_include("document/doc_frames.h")
+#include "document/doc_frames.h"
+#include "platform/collections.h"
+#endif
+
+namespace {
+
+// The program's pictures are read beside the catalogue of the source tree.
+class FrameTest : public apptest::ProgramTest {
+ protected:
+  CScopedEnv m_catalogue{"TEGVALD_CATALOGUE", TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang"};
+};
+
+// Stands in for the design program: takes every message sent to its socket.
+class CScriptedDesignProgram {
+ public:
+  CScriptedDesignProgram() {
+    const QString sName = QString::fromUtf8(sGetKbwSocket().c_str());
+    QLocalServer::removeServer(sName);
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    m_bListening = m_server.listen(sName);
+    QObject::connect(&m_server, &QLocalServer::newConnection, [this]() {
+      while (QLocalSocket* pSocket = m_server.nextPendingConnection()) {
+        auto pBytes = std::make_shared<QByteArray>();
+        QObject::connect(pSocket, &QLocalSocket::readyRead, [pSocket, pBytes]() { *pBytes += pSocket->readAll(); });
+        QObject::connect(pSocket, &QLocalSocket::disconnected, [this, pSocket, pBytes]() {
+          *pBytes += pSocket->readAll();
+          pSocket->deleteLater();
+          // A look whether the program runs says nothing.
+          if (pBytes->isEmpty()) return;
+          CRHandOver message;
+          if (bParseHandOver(*pBytes, message)) m_received.push_back(message);
+        });
+      }
+    });
+  }
+  // Lets the messages in flight arrive.
+  void vWaitFor(size_t nCount) {
+    QElapsedTimer timer;
+    timer.start();
+    while (m_received.size() < nCount && timer.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
+  bool m_bListening = false;
+  std::vector<CRHandOver> m_received;
+
+ private:
+  QLocalServer m_server;
+};
+
+TEST_F(FrameTest, TheWallsItemTicksWhileTheWallsAreShown) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  CVogView* pView = pFrame->pGetActiveChildFrame()->GetView();
+  pFrame->vSetFrameMenu(3072);
+  pFrame->vSetFrameMenu(3071);
+  QAction* pWalls = pFrame->pGetCommandAction(ID_SHOW_WALLS);
+  QAction* pOutside = pFrame->pGetCommandAction(ID_SHOW_WALL_OUTSIDE);
+  ASSERT_NE(pWalls, nullptr) << "the plan menu offers the walls themselves";
+  ASSERT_NE(pOutside, nullptr);
+  EXPECT_EQ(pWalls->text().toStdString(), "&Walls");
+  pFrame->vOnCommand(ID_REFRESH_VIEW);
+  ASSERT_TRUE(pWalls->isCheckable());
+  EXPECT_TRUE(pView->m_ShowMode.bIsOn(SHOW_WALLS));
+  EXPECT_TRUE(pWalls->isChecked()) << "the walls are drawn, so their item is ticked";
+  EXPECT_EQ(pOutside->isChecked(), pView->m_ShowMode.bIsOn(SHOW_WALL_OUTSIDE) != 0);
+
+  pFrame->vOnCommand(ID_SHOW_WALLS);
+  EXPECT_FALSE(pView->m_ShowMode.bIsOn(SHOW_WALLS));
+  EXPECT_FALSE(pWalls->isChecked());
+  pFrame->vOnCommand(ID_SHOW_WALLS);
+  EXPECT_TRUE(pWalls->isChecked());
+  // Every display toggle of the menu carries its tick.
+  for (UINT nID : {ID_SHOW_TRUSSES, ID_SHOW_ROOF_PLANES, ID_SHOW_BRACING, ID_SHOW_WALL_OUTSIDE})
+    if (QAction* p = pFrame->pGetCommandAction(nID)) EXPECT_TRUE(p->isCheckable()) << nID;
+  app.ExitInstance();
+}
+
+TEST_F(FrameTest, EveryBarHasAPicturePerButton) {
+  for (UINT nBar : {IDR_DEFAULT_MENU_IMAGES, IDR_MAIN_BAR, IDR_SECOND_BAR, IDR_LAYER_BAR, IDR_PREVIEW_BAR}) {
+    SCOPED_TRACE(nBar);
+    std::map<UINT, QIcon> icons;
+    ASSERT_TRUE(bLoadToolBarPictures(nBar, icons));
+    for (UINT nID : GetToolBarButtons(nBar))
+      if (nID != 0) EXPECT_FALSE(icons[nID].isNull()) << nID;
+  }
+  std::map<UINT, QIcon> icons;
+  EXPECT_FALSE(bLoadToolBarPictures(4711, icons)) << "an unknown bar has no pictures";
+  CScopedEnv elsewhere{"TEGVALD_CATALOGUE", "/nonexistent/ZuzUdezuv_SA.lang"};
+  EXPECT_FALSE(bLoadToolBarPictures(IDR_SECOND_BAR, icons));
+  EXPECT_TRUE(icons.empty());
+}
+
+TEST_F(FrameTest, ButtonsAndMenuItemsShowTheBarsPictures) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  // The plan window's bar holds its buttons in order, each with its picture.
+  std::vector<UINT> shown;
+  for (QAction* pAction : pFrame->pGetBar1()->actions()) {
+    if (pAction->isSeparator()) continue;
+    EXPECT_FALSE(pAction->icon().isNull()) << pAction->text().toStdString();
+    shown.push_back(0);
+  }
+  std::vector<UINT> buttons;
+  for (UINT nID : GetToolBarButtons(IDR_SECOND_BAR))
+    if (nID) buttons.push_back(0);
+  EXPECT_EQ(shown.size(), buttons.size());
+  // The menu item is the same command: the same picture.
+  QAction* pExtents = pFrame->pGetCommandAction(ID_ZOOM_EXTENTS);
+  ASSERT_NE(pExtents, nullptr);
+  EXPECT_FALSE(pExtents->icon().isNull());
+  bool bInMenu = false;
+  for (QAction* pTop : pFrame->menuBar()->actions())
+    if (pTop->menu() && pTop->menu()->actions().contains(pExtents)) bInMenu = true;
+  EXPECT_TRUE(bInMenu);
+  // The layer bar holds the current-layer combo in place of its button.
+  EXPECT_EQ(pFrame->pGetLayerBar()->actions().size(), 1);
+  EXPECT_EQ(pFrame->pGetCommandAction(kLayerComboButton), nullptr);
+  app.ExitInstance();
+}
+
+TEST_F(FrameTest, OnlyTheBarsOfTheBarListShowAndHide) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  const auto visible = [pFrame]() {
+    std::vector<bool> shown;
+    for (QToolBar* pBar : pFrame->findChildren<QToolBar*>()) shown.push_back(pBar->isVisibleTo(pFrame));
+    return shown;
+  };
+  ASSERT_EQ(pFrame->GetBarList().size(), 2u);
+  const std::vector<bool> before = visible();
+  // Commands of bars that are not on the list change nothing.
+  for (UINT nID : {32940u, 33302u}) {
+    pFrame->vOnCommand(nID);
+    EXPECT_EQ(visible(), before) << nID;
+    EXPECT_FALSE(pFrame->OnUpdateBarToggle(nID));
+  }
+  EXPECT_TRUE(pFrame->OnUpdateBarToggle(ID_BAR_SECOND));
+  pFrame->vOnCommand(ID_BAR_SECOND);
+  EXPECT_FALSE(pFrame->pGetBar1()->isVisibleTo(pFrame));
+  EXPECT_FALSE(pFrame->OnUpdateBarToggle(ID_BAR_SECOND));
+  EXPECT_TRUE(pFrame->pGetLayerBar()->isVisibleTo(pFrame));
+  pFrame->vOnCommand(ID_BAR_SECOND);
+  EXPECT_TRUE(pFrame->OnUpdateBarToggle(ID_BAR_SECOND));
+  app.ExitInstance();
+}
+
+TEST_F(FrameTest, ThePreviewBarAndMenuBelongToThePreviewOnly) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  QToolBar* pPreview = pFrame->pGetPreviewBar();
+  ASSERT_NE(pPreview, nullptr);
+  EXPECT_TRUE(pPreview->isHidden());
+  pFrame->vShowPreviewBars();
+  EXPECT_FALSE(pPreview->isHidden());
+  pFrame->vHidePreviewBars();
+  EXPECT_TRUE(pPreview->isHidden());
+
+  pFrame->OnSetPreviewMode(true);
+  EXPECT_TRUE(pFrame->bIsPreviewMode());
+  EXPECT_EQ(pFrame->nGetFrameMenu(), static_cast<UINT>(IDR_PREVIEW_MENU));
+  QAction* pClose = pFrame->pGetCommandAction(ID_PREVIEW_CLOSE);
+  ASSERT_NE(pClose, nullptr);
+  EXPECT_FALSE(pClose->icon().isNull());
+  pFrame->OnSetPreviewMode(false);
+  EXPECT_EQ(pFrame->nGetFrameMenu(), 3071u) << "the plan window's menu comes back";
+
+  // Without the printing's runner the preview command is disabled; with it the
+  // command hands the active plan view over.
+  FnRunPrintPreview saved = SetPrintPreviewRunner(nullptr);
+  pFrame->vOnCommand(ID_REFRESH_VIEW);
+  QAction* pCommand = pFrame->pGetCommandAction(ID_FILE_PRINT_PREVIEW);
+  ASSERT_NE(pCommand, nullptr);
+  EXPECT_FALSE(pCommand->isEnabled());
+  CVogView* pPreviewed = nullptr;
+  SetPrintPreviewRunner([&](CVogView& view, CMainFrame& frame) {
+    pPreviewed = &view;
+    frame.OnSetPreviewMode(true);
+  });
+  pFrame->vOnCommand(ID_REFRESH_VIEW);
+  EXPECT_TRUE(pCommand->isEnabled());
+  pFrame->vOnCommand(ID_FILE_PRINT_PREVIEW);
+  EXPECT_EQ(pPreviewed, pFrame->pGetActiveChildFrame()->GetView());
+  EXPECT_TRUE(pFrame->bIsPreviewMode());
+  pFrame->OnSetPreviewMode(false);
+  SetPrintPreviewRunner(std::move(saved));
+  app.ExitInstance();
+}
+
+TEST_F(FrameTest, WithoutADesignProgramNothingIsSent) {
+  CVogApp app;
+  const char* argv[] = {"tegvald"};
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  EXPECT_EQ(pFrame->pFindKbwWindow(1, 0), nullptr);
+  pFrame->vNotifyKbwBatch(1);
+  pFrame->vSendToKbw(nullptr, 14, "A|B", true);
+  app.ExitInstance();
+}
+
+TEST_F(FrameTest, ARunningDesignProgramGetsItsCommandsAndTheBatchNotice) {
+  CScriptedDesignProgram peer;
+  ASSERT_TRUE(peer.m_bListening);
+  CVogApp app;
+  const char* argv[] = {"tegvald"};
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  const std::unique_ptr<CRKbwWindow> pWindow = pFrame->pFindKbwWindow(1, 0);
+  ASSERT_NE(pWindow, nullptr);
+  pFrame->vSendToKbw(pWindow.get(), 14, "A1|B2", true);
+  pFrame->vNotifyKbwBatch(0);
+  peer.vWaitFor(2);
+  ASSERT_EQ(peer.m_received.size(), 2u);
+  EXPECT_EQ(peer.m_received[0].nCode, 14);
+  ASSERT_EQ(peer.m_received[0].asParams.GetSize(), 1);
+  EXPECT_EQ(peer.m_received[0].asParams[0].str(), "A1|B2");
+  EXPECT_EQ(peer.m_received[1].nCode, kKbwCmdBatch);
+  ASSERT_EQ(peer.m_received[1].asParams.GetSize(), 1);
+  EXPECT_EQ(peer.m_received[1].asParams[0].str(), "0");
+  app.ExitInstance();
+}
+
+TEST_F(FrameTest, ABatchStartTellsTheDesignProgram) {
+  CScriptedDesignProgram peer;
+  ASSERT_TRUE(peer.m_bListening);
+  CRRegressionLink& link = CRRegressionLink::Get();
+  const CRRegressionLink saved = link;
+  link.pfnStartBatch = [](const CString&, int) {};
+  CVogApp app;
+  const char* argv[] = {"tegvald", "/t:/jobs"};
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  peer.vWaitFor(1);
+  ASSERT_EQ(peer.m_received.size(), 1u);
+  EXPECT_EQ(peer.m_received[0].nCode, kKbwCmdBatch);
+  ASSERT_EQ(peer.m_received[0].asParams.GetSize(), 1);
+  EXPECT_EQ(peer.m_received[0].asParams[0].str(), "1");
+  app.ExitInstance();
+  link = saved;
+}
+
+#if __has_include("document/doc_frames.h")
+TEST_F(FrameTest, TheDocumentReachesTheListsOfItsWindows) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CRDocFrameLink* pLink = pGetDocFrameLink();
+  ASSERT_NE(pLink, nullptr);
+  CRDocFrameList frames;
+  pLink->vGetFrames(frames);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0]->pGetDocument(), app.GetDocuments().front());
+  EXPECT_EQ(pLink->pGetActivePlanDocument(), app.GetDocuments().front());
+  const int nWas = pLink->nGetActiveViewItem(54);
+  ASSERT_TRUE(pLink->bToggleActiveViewItem(54));
+  EXPECT_NE(pLink->nGetActiveViewItem(54), nWas);
+  CGRect extents;
+  EXPECT_TRUE(pLink->bComputeActiveExtents(extents));
+  EXPECT_NE(pLink->pGetScaleList(), nullptr);
+  app.ExitInstance();
+  EXPECT_EQ(pLink->pGetActivePlanDocument(), nullptr);
+  EXPECT_EQ(pLink->nGetActiveViewItem(54), -1);
+}
+#endif
+
+}  // namespace
+
+namespace {
+
+// A template and a project as the two plain parameters of a start.
+TEST_F(FrameTest, TwoPlainParametersMakeAProjectFromATemplate) {
+  namespace fs = std::filesystem;
+  const fs::path folder = m_temp.Path();
+  const std::string sTemplate = (folder / "roof.vgt").string();
+  {
+    CVogDoc source;
+    ASSERT_TRUE(source.bNewFromTemplate(CString((folder / "source.vgp").c_str()), CString()));
+    source.vTemplateFile(CString(sTemplate.c_str()), true);
+    ASSERT_TRUE(fs::exists(sTemplate));
+  }
+  struct Case {
+    std::string sFirst;
+    std::string sProject;
+    bool bMade;
+  };
+  const std::string sExisting = (folder / "old.vgp").string();
+  std::FILE* pFile = std::fopen(sExisting.c_str(), "wb");
+  ASSERT_NE(pFile, nullptr);
+  std::fclose(pFile);
+  const Case cases[] = {
+      {sTemplate, (folder / "new.vgp").string(), true},
+      // Not a template: nothing happens.
+      {(folder / "roof.txt").string(), (folder / "other.vgp").string(), false},
+      // An existing project is left as it is; only packages open.
+      {sTemplate, sExisting, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sFirst + " " + c.sProject);
+    const auto nSize = fs::file_size(sExisting);
+    const char* argv[] = {"tegvald", c.sFirst.c_str(), c.sProject.c_str()};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(3, argv)) << "the start goes on in every case";
+    ASSERT_EQ(app.GetDocuments().size(), c.bMade ? 1u : 0u);
+    if (c.bMade) {
+      CVogDoc* pDoc = app.GetDocuments().front();
+      EXPECT_EQ(sNativePath(pDoc->GetPathName()).str(), c.sProject);
+      ASSERT_NE(app.pGetMainFrame()->pGetActiveChildFrame(), nullptr);
+      EXPECT_EQ(app.pGetMainFrame()->pGetActiveDocument(), pDoc);
+      EXPECT_TRUE(pDoc->IsModified()) << "a new project waits to be saved";
+      pDoc->SetModifiedFlag(false);
+    }
+    EXPECT_EQ(fs::file_size(sExisting), nSize);
+    app.ExitInstance();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Answers every message box with one button and counts the questions.
+class CAnsweringMessages : public CRMessageService {
+ public:
+  explicit CAnsweringMessages(int nAnswer) : m_nAnswer(nAnswer), m_pPrevious(pSetMessageService(this)) {}
+  ~CAnsweringMessages() override { pSetMessageService(m_pPrevious); }
+  int nAsk(UINT, const CString&, UINT, const CString&) override {
+    ++m_nAsked;
+    return m_nAnswer;
+  }
+  int m_nAnswer;
+  int m_nAsked = 0;
+  CRMessageService* m_pPrevious;
+};
+
+TEST_F(FrameTest, CloseAllAsksSavesOrJustClosesByTheKeysHeld) {
+  namespace fs = std::filesystem;
+  const std::string sCopy = (fs::path(m_temp.Path()) / "copy.vgv").string();
+  fs::copy_file(TEGVALD_SAMPLE, sCopy);
+  struct Case {
+    Qt::KeyboardModifiers keys;
+    int nAnswer;
+    int nAsked;
+    size_t nLeft;
+  };
+  const Case cases[] = {
+      {Qt::NoModifier, IDCANCEL, 1, 2},  // Cancel stops the whole command
+      {Qt::NoModifier, IDNO, 2, 0},
+      {Qt::ShiftModifier, IDCANCEL, 0, 0},
+      {Qt::ShiftModifier | Qt::ControlModifier, IDCANCEL, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.keys));
+    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(2, argv));
+    ASSERT_NE(app.OpenDocumentFile(CString(sCopy.c_str())), nullptr);
+    ASSERT_EQ(app.GetDocuments().size(), 2u);
+    for (CVogDoc* pDoc : app.GetDocuments()) pDoc->SetModifiedFlag(true);
+    {
+      CAnsweringMessages answers(c.nAnswer);
+      app.pGetMainFrame()->vCloseAll(c.keys);
+      EXPECT_EQ(answers.m_nAsked, c.nAsked);
+    }
+    EXPECT_EQ(app.GetDocuments().size(), c.nLeft);
+    for (CVogDoc* pDoc : app.GetDocuments()) pDoc->SetModifiedFlag(false);
+    app.ExitInstance();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+int nInked(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
+  return n;
+}
+
+// The subset draw: only the kinds it knows, through their own passes.
+TEST_F(FrameTest, TheSubsetDrawShowsTrussesButNotWalls) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CVogView* pView = app.pGetMainFrame()->pGetActiveChildFrame()->GetView();
+  CVogDoc* pDoc = pView->GetDocument();
+  pView->resize(800, 600);
+  pView->OnZoomExtents();
+  const auto draw = [pView](const CRSelAr& objects) {
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    pView->OnPrepareDC(dc);
+    CRDrawView view = pView->GetDrawView();
+    view.m_pPntBuffer = nullptr;
+    CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+    pView->vDrawSubset(objects, &dc, &ctx, 0);
+    painter.end();
+    return nInked(image);
+  };
+  CRSelAr walls, trusses;
+  CObArray* pWalls = pDoc->m_pData->m_Walls.pGetObArray();
+  CObArray* pTrusses = pDoc->m_pData->m_Trusses.pGetObArray();
+  ASSERT_GT(pWalls->GetSize(), 0);
+  ASSERT_GT(pTrusses->GetSize(), 0);
+  for (int i = 0; i < pWalls->GetSize(); ++i) walls.Add(pWalls->GetAt(i));
+  for (int i = 0; i < pTrusses->GetSize(); ++i) trusses.Add(pTrusses->GetAt(i));
+  EXPECT_EQ(draw(CRSelAr()), 0);
+  EXPECT_EQ(draw(walls), 0) << "walls are not among the kinds of the subset";
+  EXPECT_GT(draw(trusses), 0);
+  walls.RemoveAll();
+  trusses.RemoveAll();
+  app.ExitInstance();
+}
+
+}  // namespace
