@@ -249,6 +249,10 @@ void CRDrawContext::vDeviceLine(const CGPoint& a, const CGPoint& b) {
 }
 
 void CRDrawContext::vDrawStyledSeg(const CGPoint& a, const CGPoint& b) {
+  if (m_nLineType == LINETYPE_CONTINUOUS) {
+    vDeviceLine(a, b);
+    return;
+  }
   const double L = dDistXY(a.x, a.y, b.x, b.y);
   double dash = m_dDash;
   const double gap = m_dGap;
