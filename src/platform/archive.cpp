@@ -326,11 +326,11 @@ void CArchive::CStoreMap::Rehash(size_t nSlots) {
   } else {
     std::vector<Slot> slots;
     if (Spare().capacity() >= nSlots) {
-      // Saving again: take the whole table when this archive is heading for a
-      // size near it, so that it is not rebuilt on the way.
+      // Saving again: take the whole table, however few objects come first.
+      // It needs no clearing (its slots are of older generations), and the
+      // archive heading for the size of the last one is not rebuilt on the way.
       slots.swap(Spare());
-      const size_t nWhole = std::bit_floor(slots.capacity());
-      if (nWhole <= nSlots * 8) nSlots = nWhole;
+      nSlots = std::bit_floor(slots.capacity());
     }
     // Slots added here are empty (generation 0); those the table held are
     // of an older generation, empty as well once the generation below changes.
