@@ -71,13 +71,20 @@ struct CPass {
   }
 };
 
+// The view keeps its pass (and with it the point buffer) from one drawing to
+// the next: a redraw records into the buffer's entries of the drawing before.
+CPass& ViewPass() {
+  static CPass pass;
+  return pass;
+}
+
 void DrawArcs(QPainter& painter, const std::vector<CArc>& arcs) {
   CQPainterDC dc(painter);
-  CPass pass;
+  CPass& pass = ViewPass();
+  pass.buffer.vClear();
   CRDrawContext ctx(dc, pass.view, DRAWOUT_SCREEN, nullptr);
   ctx.vSetClipRect(CGRect(0, kSize, kSize, 0));
   for (const CArc& a : arcs) ctx.vDrawCircle(a.centre, a.r, false);
-  pass.buffer.vClear();
 }
 
 void RawArcs(QPainter& painter, const std::vector<CArc>& arcs) {
@@ -104,11 +111,11 @@ void RawChords(QPainter& painter, const std::vector<CArc>& arcs) {
 
 void DrawLines(QPainter& painter, const std::vector<std::pair<CGPoint, CGPoint>>& lines) {
   CQPainterDC dc(painter);
-  CPass pass;
+  CPass& pass = ViewPass();
+  pass.buffer.vClear();
   CRDrawContext ctx(dc, pass.view, DRAWOUT_SCREEN, nullptr);
   ctx.vSetClipRect(CGRect(0, kSize, kSize, 0));
   for (const auto& [a, b] : lines) ctx.bDrawLine(a, b);
-  pass.buffer.vClear();
 }
 
 void RawLines(QPainter& painter, const std::vector<std::pair<CGPoint, CGPoint>>& lines) {
@@ -148,6 +155,9 @@ void BM_ArcsImageRaw(benchmark::State& s) { IntoImage(s, Arcs(), &RawArcs); }
 void BM_ArcsImageRawChords(benchmark::State& s) { IntoImage(s, Arcs(), &RawChords); }
 void BM_LinesImage(benchmark::State& s) { IntoImage(s, Lines(kLines), &DrawLines); }
 void BM_LinesImageRaw(benchmark::State& s) { IntoImage(s, Lines(kLines), &RawLines); }
+// A million segments: the point buffer then holds about 100 MB of entries.
+void BM_LinesImage1M(benchmark::State& s) { IntoImage(s, Lines(1'000'000), &DrawLines); }
+void BM_LinesImage1MRaw(benchmark::State& s) { IntoImage(s, Lines(1'000'000), &RawLines); }
 void BM_ArcsPdf(benchmark::State& s) { IntoPdf(s, Arcs(), &DrawArcs); }
 void BM_ArcsPdfRaw(benchmark::State& s) { IntoPdf(s, Arcs(), &RawArcs); }
 void BM_LinesPdf(benchmark::State& s) { IntoPdf(s, Lines(kLines / 4), &DrawLines); }
@@ -157,6 +167,8 @@ BENCHMARK(BM_ArcsImageRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArcsImageRawChords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesImageRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesImage1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesImage1MRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArcsPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArcsPdfRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinesPdf)->Unit(benchmark::kMillisecond);

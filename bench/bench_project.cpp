@@ -4,29 +4,24 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
-#include "annotation/install.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "platform/archive.h"
 #include "platform/file.h"
-#include "roof/install.h"
-#include "truss/install.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
 
 namespace {
 
-// The project holds the records of these libraries: installed before the
-// first document is made, as the program does at its start (a document made
-// earlier holds stand-ins for their records and cannot be saved).
+// The project holds the records of every headless library: installed by the
+// headless root before the first document is made, as the program does at its
+// start (a document made earlier holds stand-ins for their records and cannot
+// be saved or read back).
 struct CInstalled {
-  CInstalled() {
-    vInstallTruss();
-    vInstallAnnotation();
-    vInstallWalls();
-    vInstallRoof();
-  }
+  CInstalled() { vInstallModel(); }
 };
 const CInstalled g_installed;
 
@@ -51,7 +46,13 @@ void vWrite(CVogDoc& doc, int nKey, CMemFile& file) {
 std::vector<BYTE> Write(CVogDoc& doc, int nKey) {
   CMemFile file;
   vWrite(doc, nKey, file);
+  if (doc.bLastSerializeFailed()) std::fprintf(stderr, "saving failed: %s\n", doc.sGetLastSaveError().c_str());
   return file.Detach();
+}
+
+// Why a read failed, for the benchmark's error.
+std::string ReadError(const CVogDoc& doc) {
+  return std::string("the project did not read back: ") + doc.GetLoadResult().sReason.c_str();
 }
 
 void vCounters(benchmark::State& state, int nObjects, size_t nBytes) {
@@ -107,7 +108,11 @@ void BM_ReadProject(benchmark::State& state) {
     state.ResumeTiming();
     CArchive ar(&file, CArchive::load, 1 << 16);
     pDoc->Serialize(ar);
-    if (pDoc->bLastSerializeFailed()) state.SkipWithError("the project did not read back");
+    if (pDoc->bLastSerializeFailed()) {
+      state.SkipWithError(ReadError(*pDoc).c_str());
+      delete pDoc;
+      break;
+    }
     state.PauseTiming();
     delete pDoc;
     state.ResumeTiming();
@@ -141,7 +146,7 @@ void BM_LoadedProjectMemory(benchmark::State& state) {
       CArchive ar(&file, CArchive::load, 1 << 16);
       pDoc->Serialize(ar);
     }
-    if (pDoc->bLastSerializeFailed()) state.SkipWithError("the project did not read back");
+    if (pDoc->bLastSerializeFailed()) state.SkipWithError(ReadError(*pDoc).c_str());
     dHeld = heapInUse() - dBefore;
     delete pDoc;
   }

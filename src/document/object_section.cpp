@@ -124,7 +124,8 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
   if (v >= 329) {
     m_DrawObjs.Serialize(ar);
     m_DrawObjs2.Serialize(ar);
-    if (!m_bInfoOnly) d.vCollectDrawObjects();
+    // Storing leaves the lists as they were, so only a read collects again.
+    if (bLoading && !m_bInfoOnly) d.vCollectDrawObjects();
   }
   if (v >= 363 && m_bFullSave) {
     if (d.m_bKeepBackground) {

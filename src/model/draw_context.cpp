@@ -25,6 +25,27 @@ constexpr double kMaxPatternPieces = 1000000.0;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
+// The directions of a whole circle's chords from angle 0 (the angles reached
+// by adding 3.6 degrees, each with its cosine and sine), worked out once: a
+// circle starts at 0, so most circles find every chord end here instead of
+// asking the library for a sine and a cosine per chord.
+struct CChordDirections {
+  std::vector<double> angle, cosine, sine;
+  CChordDirections() {
+    for (double a = 0.0;;) {
+      angle.push_back(a);
+      cosine.push_back(std::cos(dDegToRad(a)));
+      sine.push_back(std::sin(dDegToRad(a)));
+      if (!(360.0 - a > 0.0005)) break;
+      a += std::min(3.6, 360.0 - a);
+    }
+  }
+};
+const CChordDirections& ChordDirections() {
+  static const CChordDirections directions;
+  return directions;
+}
+
 CPen NullPenOf(const CPen& pen) { return CPen(PS_NULL, pen.m_nWidth, pen.m_color); }
 
 // Along the segment from a at distance s (plan distance, z interpolated).
@@ -242,6 +263,10 @@ void CRDrawContext::vDeviceLine(const CGPoint& a, const CGPoint& b) {
 }
 
 void CRDrawContext::vDrawStyledSeg(const CGPoint& a, const CGPoint& b) {
+  if (m_nLineType == LINETYPE_CONTINUOUS) {
+    vDeviceLine(a, b);
+    return;
+  }
   const double L = dDistXY(a.x, a.y, b.x, b.y);
   double dash = m_dDash;
   const double gap = m_dGap;
@@ -616,6 +641,14 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
   const auto pointAt = [&](double angle) {
     return CGPoint(centre.x + r * std::cos(dDegToRad(angle)), centre.y + r * std::sin(dDegToRad(angle)), 0.0);
   };
+  // The k-th chord end at that angle: from the table while the angles are
+  // those of a circle from 0 (exactly the same numbers), else worked out.
+  const CChordDirections& table = ChordDirections();
+  const auto chordEnd = [&](size_t k, double angle) {
+    if (k < table.angle.size() && table.angle[k] == angle)
+      return CGPoint(centre.x + r * table.cosine[k], centre.y + r * table.sine[k], 0.0);
+    return pointAt(angle);
+  };
 
   // Paper keeps a solid outline as the device's own arc: a PDF page then holds
   // a few curves instead of a hundred chords per circle, and prints rounder.
@@ -636,17 +669,17 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
     if (!strokes.empty() && (strokeEnds.empty() || strokeEnds.back() != strokes.size()))
       strokeEnds.push_back(strokes.size());
   };
-  CGPoint prev = pointAt(a1);
+  CGPoint prev = chordEnd(0, a1);
   if (bFilled) polygon.push_back(prev);
   size_t element = 0;
   double remain = cycle[0];
   double angle = a1;
   bool bInStroke = false;
-  while (a2 - angle > 0.0005) {
+  for (size_t k = 1; a2 - angle > 0.0005; ++k) {
     const double step = std::min({3.6, remain, a2 - angle});
     angle += step;
     remain -= step;
-    const CGPoint next = pointAt(angle);
+    const CGPoint next = chordEnd(k, angle);
     if (element % 2 == 0 && step > 0.0) {
       if (!bInStroke) strokes.push_back(prev);
       strokes.push_back(next);

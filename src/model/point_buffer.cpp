@@ -252,13 +252,16 @@ CRPntBufItem& CRPntBuffer::NewEntry(short nShape, short nKind, CRObject* pObject
   // One spare entry is always allocated.
   if (m_nUsed + 1 >= static_cast<int>(m_entries.size())) m_entries.resize(m_entries.size() + kGrowEntries);
   CRPntBufItem& e = m_entries[static_cast<size_t>(m_nUsed++)];
-  e = CRPntBufItem();
-  e.nUsed = 1;
+  // Every field written once: a drawing of a million segments writes its
+  // entries at memory speed.
   e.nShape = nShape;
   e.nKind = nKind;
+  e.nUsed = 1;
   e.pObject = pObject;
   e.P1 = p1;
   e.P2 = p2;
+  e.centre = CGPoint();
+  e.radius = 0.0;
   return e;
 }
 
@@ -286,14 +289,9 @@ void CRPntBuffer::vAddCircle(short nKind, CRObject* pObject, const CGPoint& cent
 }
 
 void CRPntBuffer::vClear() {
-  for (int i = 0; i < m_nUsed; ++i) {
-    CRPntBufItem& e = m_entries[static_cast<size_t>(i)];
-    e.nShape = CRPntBufItem::kCleared;
-    e.nKind = 0;
-    e.nUsed = 0;
-    e.pObject = nullptr;
-    e.radius = 0.0;
-  }
+  // The entries stay allocated for the next pass, which records into memory
+  // it has touched before. Nothing reads an entry past the count, and a new
+  // entry is written whole, so the old ones are left as they are.
   m_nUsed = 0;
   m_nLastFound = -1;
   vResetSnapDetail();

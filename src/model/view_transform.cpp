@@ -8,12 +8,13 @@ namespace {
 // Truncation toward zero, held inside the integer range so that a point far
 // outside any output cannot overflow.
 int nTrunc(double d) {
-  if (std::isnan(d)) return 0;
   constexpr double kMax = static_cast<double>(std::numeric_limits<int>::max());
   constexpr double kMin = static_cast<double>(std::numeric_limits<int>::min());
-  if (d >= kMax) return std::numeric_limits<int>::max();
-  if (d <= kMin) return std::numeric_limits<int>::min();
-  return static_cast<int>(std::trunc(d));
+  // Inside the range the conversion itself truncates toward zero (one
+  // instruction, where a call of trunc per coordinate showed in profiles).
+  if (d > kMin && d < kMax) return static_cast<int>(d);
+  if (std::isnan(d)) return 0;
+  return d >= kMax ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 }  // namespace

@@ -263,18 +263,29 @@ void CArchive::CStoreMap::vKeepSpare(std::vector<Slot>& slots) {
   if (slots.capacity() > spare.capacity() && slots.capacity() <= kMaxSpareSlots) spare.swap(slots);
 }
 
+DWORD CArchive::CStoreMap::nNewGeneration() {
+  thread_local DWORD nLast = 0;
+  if (++nLast == 0) {
+    // After four billion tables the numbers come round again: the kept table
+    // forgets its old ones first (0 always means empty).
+    for (Slot& slot : Spare()) slot.nGen = 0;
+    nLast = 1;
+  }
+  return nLast;
+}
+
 DWORD CArchive::CStoreMap::FindOrAdd(const void* p, DWORD nIndex) {
   // At most half the slots are taken, so every search ends at an empty one.
   if ((m_nUsed + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? kMinSlots : m_slots.size() * 2);
   const size_t mask = m_slots.size() - 1;
   for (size_t i = nHomeSlot(p, m_slots.size());; i = (i + 1) & mask) {
     Slot& slot = m_slots[i];
-    if (slot.pKey == p) return slot.nIndex;
-    if (!slot.pKey) {
-      slot = Slot{p, nIndex};
+    if (!bLive(slot)) {
+      slot = Slot{p, nIndex, m_nGen};
       ++m_nUsed;
       return 0;
     }
+    if (slot.pKey == p) return slot.nIndex;
   }
 }
 
@@ -283,11 +294,14 @@ DWORD CArchive::CStoreMap::FindOrPlace(const void* p, DWORD*& pnSlot) {
   const size_t mask = m_slots.size() - 1;
   for (size_t i = nHomeSlot(p, m_slots.size());; i = (i + 1) & mask) {
     Slot& slot = m_slots[i];
-    if (slot.pKey == p && slot.nIndex != 0) return slot.nIndex;
-    if (slot.pKey == p || !slot.pKey) {
+    const bool bEmpty = !bLive(slot);
+    if (!bEmpty && slot.pKey == p && slot.nIndex != 0) return slot.nIndex;
+    if (bEmpty || slot.pKey == p) {
       // (A place taken by a write that failed before its index was given is used again.)
-      if (!slot.pKey) ++m_nUsed;
-      slot.pKey = p;
+      if (bEmpty) {
+        ++m_nUsed;
+        slot = Slot{p, 0, m_nGen};
+      }
       pnSlot = &slot.nIndex;
       return 0;
     }
@@ -306,28 +320,36 @@ void CArchive::CStoreMap::Rehash(size_t nSlots) {
     // The table's own memory is large enough (it came from the spare): move
     // the few entries aside and spread them again.
     for (const Slot& slot : m_slots) {
-      if (slot.pKey) old.push_back(slot);
+      if (bLive(slot)) old.push_back(slot);
     }
-    m_slots.assign(nSlots, Slot{nullptr, 0});
+    m_slots.resize(nSlots);
   } else {
     std::vector<Slot> slots;
     if (Spare().capacity() >= nSlots) {
-      // Saving again: take the whole table when this archive is heading for a
-      // size near it, so that it is not rebuilt on the way.
+      // Saving again: take the whole table, however few objects come first.
+      // It needs no clearing (its slots are of older generations), and the
+      // archive heading for the size of the last one is not rebuilt on the way.
       slots.swap(Spare());
-      const size_t nWhole = std::bit_floor(slots.capacity());
-      if (nWhole <= nSlots * 8) nSlots = nWhole;
+      nSlots = std::bit_floor(slots.capacity());
     }
-    slots.assign(nSlots, Slot{nullptr, 0});
+    // Slots added here are empty (generation 0); those the table held are
+    // of an older generation, empty as well once the generation below changes.
+    slots.resize(nSlots);
     slots.swap(m_slots);
     old.swap(slots);
   }
+  const DWORD nOldGen = m_nGen;
+  m_nGen = nNewGeneration();
+  // The first generation of the thread, or the numbers come round again: this
+  // table may hold anything, so it is cleared once.
+  if (m_nGen == 1)
+    for (Slot& slot : m_slots) slot.nGen = 0;
   const size_t mask = m_slots.size() - 1;
   for (const Slot& slot : old) {
-    if (!slot.pKey) continue;
+    if (slot.nGen != nOldGen) continue;
     size_t i = nHomeSlot(slot.pKey, m_slots.size());
-    while (m_slots[i].pKey) i = (i + 1) & mask;
-    m_slots[i] = slot;
+    while (bLive(m_slots[i])) i = (i + 1) & mask;
+    m_slots[i] = Slot{slot.pKey, slot.nIndex, m_nGen};
   }
   vKeepSpare(old);
 }

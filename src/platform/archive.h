@@ -212,17 +212,24 @@ class CArchive {
     void Reserve(size_t nMore);
 
    private:
+    // A slot holds an object only when its generation is the table's: a table
+    // taken over from an earlier archive, or spread again, needs no clearing.
     struct Slot {
       const void* pKey;
       DWORD nIndex;
+      DWORD nGen;
     };
+    bool bLive(const Slot& slot) const { return slot.nGen == m_nGen; }
     void Rehash(size_t nSlots);
+    // A generation no table on this thread holds yet.
+    static DWORD nNewGeneration();
     // A table a finished archive left on this thread: saving the same project
     // again reuses it instead of asking the system for fresh memory.
     static std::vector<Slot>& Spare();
     static void vKeepSpare(std::vector<Slot>& slots);
     std::vector<Slot> m_slots;
     size_t m_nUsed = 0;
+    DWORD m_nGen = 0;
   };
 
   DWORD m_nMapCount = 1;

@@ -9,6 +9,9 @@ namespace {
 // a * b / c rounded half away from zero, as the device interface rounds mappings.
 int nMulDiv(long long a, long long b, long long c) {
   if (c == 0) return 0;
+  // Equal extents (the common one-to-one mapping) give a itself: the rounded
+  // quotient below would too, its error staying far below a half.
+  if (b == c) return static_cast<int>(a);
   const double d = static_cast<double>(a) * static_cast<double>(b) / static_cast<double>(c);
   return static_cast<int>(std::llround(d));
 }

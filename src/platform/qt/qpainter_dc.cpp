@@ -163,7 +163,13 @@ void CQPainterDC::ApplyState(bool bPen, bool bBrush) const {
   if (m_painter.pen() != m_qpen) m_painter.setPen(m_qpen);
   if (m_painter.brush() != m_qbrush) m_painter.setBrush(m_qbrush);
   const CRect clip = GetDeviceClip();
-  if (!m_painter.hasClipping() || !m_bClipSet || m_appliedClip != clip) {
+  if (clip == CRect(0, 0, GetDeviceInfo().m_nWidth, GetDeviceInfo().m_nHeight)) {
+    // A clip of the whole device is the device's own edge: the painter draws
+    // the same pixels without one, and a clip rectangle costs its rasterizer
+    // a sixth more time on every stroke.
+    if (m_painter.hasClipping()) m_painter.setClipping(false);
+    m_bClipSet = false;
+  } else if (!m_painter.hasClipping() || !m_bClipSet || m_appliedClip != clip) {
     m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
     m_appliedClip = clip;
     m_bClipSet = true;
