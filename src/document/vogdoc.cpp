@@ -117,6 +117,8 @@ void CVogDoc::vDeleteModelObjects(bool bAll) {
   m_RoofPlanes.vDeleteObjects();
 
   vDeleteTyped(d.m_Groupmarks);
+  // The map of flagged trusses points at trusses about to go.
+  vClearFlaggedTrusses();
   if (const auto pfn = CRDocHooks::Get().pfnDropAttached) pfn(*this);
   d.m_Trusses.vDeleteObjects();
   d.m_BasicTrusses.vDeleteObjects();

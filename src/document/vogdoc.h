@@ -573,6 +573,52 @@ class CVogDoc : public CDocument {
   // one from the wall-type dialog when there is none (false when cancelled).
   bool bEnsureWallType();
 
+  // ---- Windows and list forms (through the shell's CRDocFrameLink,
+  // document/doc_frames.h; without it the document has no windows).
+  // Each reaches the list form of every window that shows this document.
+  void vUpdateInLists(CObject* pObject);
+  void vRemoveFromLists(CObject* pObject);
+  void vSelectInLists(const CObArray& objects);
+  // Old object i becomes new object i in every item; a null or already
+  // listed new object drops the old one from the item.
+  void vReplaceInLists(const CObArray& oldObjects, const CObArray& newObjects);
+  int nCountFrames();
+  CGRect rcGetExtents() const { return m_Extents; }
+  // The active plan view of this document computes the drawing's extents
+  // into m_Extents; 0 and nothing changes without one.
+  int vUpdateExtents();
+  // Command 33355: the active plan view shows or hides the background.
+  void OnToggleBackground();
+  // Update of command 33355: enabled with background objects; checked while
+  // the active plan view shows the background.
+  bool OnUpdateShowBackground(bool& bChecked);
+  // Update of commands 984 and 986: enabled while user sign-in is on.
+  bool OnUpdateUsersCommand() const;
+  // Update of command 994: enabled when simple mail is available.
+  bool OnUpdateMail() const;
+
+  // ---- Drawing scales of printouts and plan views (the print record's
+  // values through CRDocHooks; printing).
+  // The fixed scale, or with the automatic switch on the first scale of the
+  // application's list at which the extents fit on the page (then stored as found).
+  double dGetPrintScale(double dFactor, const CGRect& extents, const CRect& page);
+  // Every plan view of the document takes 10 / the fixed scale as its drawing factor.
+  void vApplyDrawScale();
+
+  // ---- Layer copies and flagged trusses.
+  // The page details, the whole-document detail and the saved 3-D views take
+  // the layer table's changes (vSyncLayerCopy); nLayer becomes the current
+  // layer of a copy whose current layer went.
+  void vSyncLayerCopies(int nLayer);
+  // m_FlaggedTrusses rebuilt from the trusses whose special-handling flag is
+  // set: per mark one slot per group number; a truss whose slot is taken, or
+  // a second one of group 0, has its flag cleared instead.
+  void vRebuildFlaggedTrusses();
+  void vClearFlaggedTrusses();
+  // The flagged truss of the mark at slot nIndex (1-based); else the mark's
+  // first flagged truss; else the first truss of the project with that mark.
+  CObject* pFindFlaggedTruss(const CString& sMark, int nIndex);
+
   // ---- Derived-data steps.
   void vUpdateLoadAreas();
   void vUpdateGroupmarks();
@@ -627,6 +673,9 @@ class CRProjectData {
   void vCollectDrawObjects();
   void vAddDrawObjects(const CRDrawingObList& list);
   void vAddDrawObject(CRObject* pObj);
+  // Every variant name that the trusses and the basic trusses both use is
+  // reported (message 64792 with the basic trusses of that variant).
+  void vWarnSharedVariants();
 
   CRRecordSlot m_Print{"CRPrint"};
   CRRecordSlot m_TrussLinks{"CRTrussLinks"};
@@ -750,6 +799,13 @@ void vRemoveObjectFromArray(CObArray& array, const CObject* pObj);
 void vAddUniqueText(const CString& text, CStringArray& texts);
 // False when the file does not exist; else its path in lower case is added once.
 bool bAddExistingFile(const CString& path, CStringArray& paths);
+
+// A layer table's copy brought in line with the project's table, normal
+// layers first, then background layers: layers of the kind the project no
+// longer has go (a gone current layer becomes nLayer); the project's layers
+// of the kind are set with their names, keeping the copy's visible flag for
+// a layer the copy had and taking the project's for a new one.
+void vSyncLayerCopy(CRLayers& copy, int& nCopyCurrent, const CRLayers& project, int nLayer);
 
 // Writes a saved value back into an int when the scope ends.
 class CRRestoreInt {

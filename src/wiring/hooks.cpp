@@ -109,6 +109,8 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRDocHooks::pfnClearTrussCaches", d.pfnClearTrussCaches != nullptr, kExchange},
       {"CRDocHooks::pfnReloadAllKbiData", d.pfnReloadAllKbiData != nullptr, kExchange},
       {"CRDocHooks::pfnCreatePreview", d.pfnCreatePreview != nullptr, "the plan view's preview picture"},
+      {"CRDocHooks::pfnGetPrintScale", d.pfnGetPrintScale != nullptr, "printing (the print record's scale)"},
+      {"CRDocHooks::pfnSetFoundPrintScale", d.pfnSetFoundPrintScale != nullptr, "printing (the print record's scale)"},
       // Walls, roofs and trusses.
       {"CRWallHooks::pfnHighestRoofHeight", w.pfnHighestRoofHeight != nullptr, nullptr},
       {"CRWallHooks::pfnLowestRoofHeight", w.pfnLowestRoofHeight != nullptr, nullptr},
