@@ -64,6 +64,7 @@ void vForEachDocSeam(void (*fn)(const char* pszName, bool bInstalled, const char
       {"pfnPrintoutFileName", s.pfnPrintoutFileName != nullptr, "printing"},
       {"pfnArchiveProject", s.pfnArchiveProject != nullptr, "project services (archives)"},
       {"pfnGetTrussFacts", s.pfnGetTrussFacts != nullptr, "truss"},
+      {"pfnTrussHasKbiFile", s.pfnTrussHasKbiFile != nullptr, "truss"},
       {"pfnClearSpecialFlag", s.pfnClearSpecialFlag != nullptr, "truss"},
       {"pfnGetVariants", s.pfnGetVariants != nullptr, "truss lists"},
       {"pfnVariantListText", s.pfnVariantListText != nullptr, "truss lists"},

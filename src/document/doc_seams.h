@@ -167,6 +167,8 @@ struct CRDocSeams {
   // Mark, design name, kind, group number, special-handling flag and group
   // mark of a truss; false for an object that is no truss (truss).
   bool (*pfnGetTrussFacts)(CObject* pTruss, CRTrussFacts& facts) = nullptr;
+  // Whether the truss's design exchange file exists (truss).
+  bool (*pfnTrussHasKbiFile)(CVogDoc& doc, CObject* pTruss) = nullptr;
   // The truss's special-handling flag cleared (truss).
   void (*pfnClearSpecialFlag)(CObject* pTruss) = nullptr;
   // The distinct variant names of the trusses, in the order found,

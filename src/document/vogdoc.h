@@ -619,6 +619,33 @@ class CVogDoc : public CDocument {
   // first flagged truss; else the first truss of the project with that mark.
   CObject* pFindFlaggedTruss(const CString& sMark, int nIndex);
 
+  // ---- Small keepers and queries.
+  // List n of the three lists of real numbers, created empty up to n; null for a negative n.
+  CRDoubleAr* pGetDblList1(int n);
+  CRDoubleAr* pGetDblList2(int n);
+  CRDoubleAr* pGetDblList3(int n);
+  // Element 6 of list 57 of the third lists; CInvalidArgException when it holds fewer than seven.
+  double dGetJoistValue();
+  void vSetJoistValue(double dValue);
+  // Both save-as keys from the program INI's "SaveInVersion".
+  void vUpdateSaveInVersion();
+  // The entries of a point selection; 0 for an object selection.
+  short nGetPickedPointCount() const;
+  bool bIsFloorMode() const;
+  bool bLockPrinting() const;
+  // Dash, gap and dot of user line type n; left as they were for an invalid n.
+  void vGetLineTypeValues(int nIndex, double& d1, double& d2, double& d3);
+  // The kept preview picture of a preview-only read, handed over (the member is emptied).
+  HPREVIEW hTakePreview(int bSecond);
+  // Appended: the walls, trusses or roof planes on the truss's layer; all of
+  // them when common setting 164 (walls, trusses) or 161 (roof planes) is on.
+  void vGetWallsForTruss(CObject* pTruss, CObArray& walls);
+  void vGetTrussesForTruss(CObject* pTruss, CObArray& trusses);
+  void vGetRoofPlanesForTruss(CObject* pTruss, CObArray& planes);
+  // Appended: the selected trusses, or (with bAll or no selection) all trusses
+  // the window shows; then those without an exchange file go.
+  void vCollectTrussesWithKbi(CObArray& trusses, bool bAll);
+
   // ---- Derived-data steps.
   void vUpdateLoadAreas();
   void vUpdateGroupmarks();
@@ -806,6 +833,9 @@ bool bAddExistingFile(const CString& path, CStringArray& paths);
 // of the kind are set with their names, keeping the copy's visible flag for
 // a layer the copy had and taking the project's for a new one.
 void vSyncLayerCopy(CRLayers& copy, int& nCopyCurrent, const CRLayers& project, int nLayer);
+
+// Appends every truss whose group-mark link is empty.
+void vCollectTrussesWithoutGroupmark(const CObArray& trusses, CObArray& array);
 
 // Writes a saved value back into an int when the scope ends.
 class CRRestoreInt {

@@ -44,6 +44,10 @@ void vInstallDocTrussSeams() {
   s.pfnClearSpecialFlag = [](CObject* pObject) {
     if (auto* pTruss = dynamic_cast<CRTruss*>(pObject)) pTruss->m_bPageFlag = 0;
   };
+  s.pfnTrussHasKbiFile = [](CVogDoc& doc, CObject* pObject) {
+    const auto* pTruss = dynamic_cast<const CRTruss*>(pObject);
+    return pTruss && pTruss->bHasKbiFile(&doc);
+  };
   s.pfnReadDesignStatuses = [](CVogDoc& doc) {
     if (const CObArray* pAll = doc.pRefillAllTrusses())
       for (CObject* p : *pAll)
