@@ -6,6 +6,7 @@
 #include "app/childfrm.h"
 #include "app/vogapp.h"
 #include "document/doc_frames.h"
+#include "document/doc_seams.h"
 #include "views/vogview.h"
 
 namespace {
@@ -70,9 +71,21 @@ class CRAppFrameLink : public CRDocFrameLink {
   }
 };
 
+// Every view of the document takes the document's changes.
+void vUpdateAllViews(CVogDoc& doc) {
+  CVogApp* pApp = pGetVogApp();
+  if (!pApp) return;
+  std::vector<CVogChildFrame*> children;
+  pApp->vGetFrames(children);
+  for (CVogChildFrame* pChild : children)
+    if (auto* pPlan = dynamic_cast<CChildFrame*>(pChild); pPlan && pPlan->GetActiveDocument() == &doc)
+      if (CVogView* pView = pPlan->GetView()) pView->OnUpdate();
+}
+
 }  // namespace
 
 void vInstallDocFrames() {
   static CRAppFrameLink s_link;
   pSetDocFrameLink(&s_link);
+  CRDocSeams::Get().pfnUpdateAllViews = &vUpdateAllViews;
 }

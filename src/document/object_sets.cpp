@@ -339,6 +339,7 @@ void CVogDoc::vMoveToBackground(const CObArray& objects) {
     }
   }
   if (m_pSelection) m_pSelection->vRemoveAll();
+  vUpdateExtents();
   vSetChanged();
   if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(*this);
 }
@@ -406,6 +407,7 @@ void CVogDoc::OnDeleteBackground() {
   for (CObject* p : doomed) vDeleteOwnedObject(p);
   if (CRLayers* pLayers = pGetLayers())
     for (int i = 0; i < layers.GetSize(); ++i) pLayers->bRemove(layers[i]);
+  vUpdateExtents();
   if (const auto pfn = seams.pfnUpdateAllViews) pfn(*this);
 }
 

@@ -145,6 +145,19 @@ TEST_F(DocFramesTest, ExtentsComeOnlyFromTheActivePlanViewOfTheDocument) {
   EXPECT_EQ(m_doc.rcGetExtents().top, 5);
 }
 
+TEST_F(DocFramesTest, AnUndoneEditTakesTheExtentsOfTheActivePlanView) {
+  m_doc.m_pData->m_Undo.vSetMaximum(10);
+  m_doc.m_pData->m_Undo.vSetEnabled(1);
+  m_doc.vAddUndo(1000);
+  m_doc.vSetProjectText(2, "changed");
+  m_link.pActive = &m_doc;
+  m_link.activeExtents = CGRect(-3, 4, 5, -6);
+  m_doc.OnUndo();
+  EXPECT_EQ(m_doc.sGetProjectText(2), "");
+  EXPECT_EQ(m_doc.rcGetExtents().left, -3);
+  EXPECT_EQ(m_doc.rcGetExtents().bottom, -6);
+}
+
 TEST_F(DocFramesTest, TogglingTheBackgroundTwiceLeavesItAsItWas) {
   m_doc.OnToggleBackground();  // no active plan view: nothing
   EXPECT_TRUE(Log().empty());
