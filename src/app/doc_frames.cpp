@@ -7,7 +7,9 @@
 #include "app/vogapp.h"
 #include "document/doc_frames.h"
 #include "document/doc_seams.h"
+#include "platform/messages.h"
 #include "views/vogview.h"
+#include "widgets/small_dlgs.h"
 
 namespace {
 
@@ -88,4 +90,12 @@ void vInstallDocFrames() {
   static CRAppFrameLink s_link;
   pSetDocFrameLink(&s_link);
   CRDocSeams::Get().pfnUpdateAllViews = &vUpdateAllViews;
+  CRDocSeams::Get().pfnChamferWarning = [](const CString& sText) {
+    CRChamferWarningDlg dialog(MB_ICONWARNING);
+    // The text comes formatted; the dialog fills it in as it is.
+    dialog.m_sMessage = "%s";
+    dialog.m_sArgument = sText;
+    dialog.DoModal();
+    return dialog.m_nSilence != 0;
+  };
 }

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "document/truss_queries.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
@@ -57,8 +58,6 @@ struct CRDocSeams {
   PFN_DOC pfnMatchSideTrusses = nullptr;
   // Steps 7e and 9: CRTrussAr::vRefit with the kind (truss).
   void (*pfnRefitTrusses)(CVogDoc& doc, int nKind) = nullptr;
-  // Step 7g: trusses of one mark lying on each other, with the warning dialog (truss lists).
-  PFN_DOC pfnCheckChamfers = nullptr;
   // Step 7h: full-height trusses placed by their policy (truss placement).
   PFN_DOC pfnPlaceFullHeight = nullptr;
   // Step 8: first trusses of pairs place their second truss again (truss pairs).
@@ -171,6 +170,13 @@ struct CRDocSeams {
   bool (*pfnTrussHasKbiFile)(CVogDoc& doc, CObject* pTruss) = nullptr;
   // The truss's special-handling flag cleared (truss).
   void (*pfnClearSpecialFlag)(CObject* pTruss) = nullptr;
+  // Where a truss stands: end heights, plan width and outer line
+  // (truss: CRTruss::lnGetOuterLine); false for an object that is no truss.
+  bool (*pfnGetTrussPlace)(CObject* pTruss, CRTrussPlace& place) = nullptr;
+  // The warning that two trusses of one mark lie on each other (the
+  // program's chamfer warning dialog); true when the user asked not to be
+  // warned again. Unset: nobody is warned.
+  bool (*pfnChamferWarning)(const CString& sText) = nullptr;
   // The distinct variant names of the trusses, in the order found,
   // compared with case (truss lists: vGetVariants).
   void (*pfnGetVariants)(const CObArray& trusses, CStringArray& variants) = nullptr;

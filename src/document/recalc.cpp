@@ -102,7 +102,7 @@ void CVogDoc::vRecalc(int nKind) {
         run(s.pfnMatchSideTrusses, *this);
         if (s.pfnRefitTrusses) s.pfnRefitTrusses(*this, 0);
         d.vWarnSharedVariants();
-        run(s.pfnCheckChamfers, *this);
+        d.vCheckChamfers();
         run(s.pfnPlaceFullHeight, *this);
         vRebuildFlaggedTrusses();
         break;

@@ -107,6 +107,51 @@ void CRProjectData::vWarnSharedVariants() {
   }
 }
 
+// ---------------------------------------------------------------- trusses on each other
+
+namespace {
+
+// Common setting that silences the warning for the project once the user ticked it.
+constexpr int kCommonNoChamferWarning = 188;
+constexpr UINT kIdsChamferOfMark = 64911;
+
+}  // namespace
+
+void CRProjectData::vCheckChamfers() {
+  const CObArray* pTrusses = m_Trusses.pGetObArray();
+  if (!pTrusses || pTrusses->IsEmpty()) return;
+  CStringArray marks;
+  for (CObject* p : *pTrusses) {
+    CRTrussFacts facts;
+    if (!bFacts(p, facts)) continue;
+    bool bKnown = false;
+    for (int i = 0; i < marks.GetSize() && !bKnown; ++i) bKnown = marks[i].CompareNoCase(facts.sMark) == 0;
+    if (!bKnown) marks.Add(facts.sMark);
+  }
+  for (int i = 0; i < marks.GetSize(); ++i) vCheckChamfersOfMark(*pTrusses, marks[i]);
+}
+
+void CRProjectData::vCheckChamfersOfMark(const CObArray& trusses, const CString& sMark) {
+  const CRDocSeams& s = CRDocSeams::Get();
+  if (!s.pfnGetTrussPlace) return;
+  std::vector<CRTrussPlace> places;
+  for (CObject* p : trusses) {
+    CRTrussFacts facts;
+    CRTrussPlace place;
+    if (bFacts(p, facts) && facts.sMark.CompareNoCase(sMark) == 0 && s.pfnGetTrussPlace(p, place))
+      places.push_back(place);
+  }
+  for (size_t i = 0; i < places.size(); ++i)
+    for (size_t j = i + 1; j < places.size(); ++j) {
+      if (m_Common.nGetShort(kCommonNoChamferWarning) == 1) return;
+      if (!bSameTrussPlace(places[i], places[j])) continue;
+      CString text;
+      text.Format(kIdsChamferOfMark, sMark, static_cast<int>((places[i].pntStart.x + places[i].pntEnd.x) / 2),
+                  static_cast<int>((places[i].pntStart.y + places[i].pntEnd.y) / 2));
+      if (s.pfnChamferWarning && s.pfnChamferWarning(text)) m_Common.vSetShort(kCommonNoChamferWarning, 1);
+    }
+}
+
 // ---------------------------------------------------------------- layer copies
 
 void vSyncLayerCopy(CRLayers& copy, int& nCopyCurrent, const CRLayers& project, int nLayer) {

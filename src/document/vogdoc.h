@@ -703,6 +703,11 @@ class CRProjectData {
   // Every variant name that the trusses and the basic trusses both use is
   // reported (message 64792 with the basic trusses of that variant).
   void vWarnSharedVariants();
+  // Trusses of one mark standing at the same place are warned about, mark by
+  // mark in the order of m_Trusses, until the user asks not to be warned
+  // again (common setting 188).
+  void vCheckChamfers();
+  void vCheckChamfersOfMark(const CObArray& trusses, const CString& sMark);
 
   CRRecordSlot m_Print{"CRPrint"};
   CRRecordSlot m_TrussLinks{"CRTrussLinks"};

@@ -61,7 +61,6 @@ void vInstallRecordingSeams() {
   RECORD(pfnTrimTrussesAtOpenings, "trim");
   RECORD(pfnUpdateInfills, "infills");
   RECORD(pfnMatchSideTrusses, "match");
-  RECORD(pfnCheckChamfers, "chamfers");
   RECORD(pfnPlaceFullHeight, "fullheight");
   RECORD(pfnUpdateTrussPairs, "pairs");
   RECORD(pfnRebuildTrussLinks, "links");
@@ -81,14 +80,14 @@ void vInstallRecordingSeams() {
   static auto s_once = once;
   s.pfnGetVariants = [](const CObArray&, CStringArray&) { s_once("variants"); };
   s.pfnGetTrussFacts = [](CObject*, CRTrussFacts&) {
-    s_once("flagged");
+    s_once("facts");
     return false;
   };
 }
 
 using Steps = std::vector<std::string>;
-const Steps kAround = {"distribute", "trim",     "infills",    "match",  "refit0",
-                       "variants",   "chamfers", "fullheight", "flagged"};
+// The chamfer check (g) and the flagged-truss map (i) ask for the trusses' facts.
+const Steps kAround = {"distribute", "trim", "infills", "match", "refit0", "variants", "facts", "fullheight", "facts"};
 
 Steps Join(std::initializer_list<Steps> parts) {
   Steps all;

@@ -126,6 +126,44 @@ TEST_F(TrussSetsTest, VariantsOfBothTrussesAndBasicTrussesAreReportedOnce) {
   EXPECT_NE(messages.Records()[0].sText.Find("V2;V2;"), -1) << "with the basic trusses of the variant";
 }
 
+std::vector<std::string> g_warnings;
+bool g_bTickOnWarning = false;
+
+TEST_F(TrussSetsTest, TrussesOfOneMarkAtOnePlaceAreWarnedAboutUntilTheUserTicks) {
+  CRDocSeams& s = CRDocSeams::Get();
+  // The truss's place: its ends on the x axis, shifted by the group number times 1000.
+  s.pfnGetTrussPlace = [](CObject* p, CRTrussPlace& place) {
+    const auto* pTruss = static_cast<CRTruss*>(p);
+    place.dPlanWidth = 45;
+    place.pntStart = CGPoint(pTruss->m_nGroup * 1000.0, 0, 0);
+    place.pntEnd = CGPoint(pTruss->m_nGroup * 1000.0 + 4001, 10, 0);
+    return true;
+  };
+  s.pfnChamferWarning = [](const CString& sText) {
+    g_warnings.push_back(sText.str());
+    return g_bTickOnWarning;
+  };
+  g_warnings.clear();
+  g_bTickOnWarning = false;
+  Add("A", 1, false);
+  Add("B", 1, false);
+  Add("a", 1, false);  // the same mark as A, at A's place
+  Add("B", 2, false);  // B elsewhere
+  m_doc.m_pData->vCheckChamfers();
+  ASSERT_EQ(g_warnings.size(), 1u);
+  EXPECT_EQ(g_warnings[0], "Trusses of the mark A lie on each other near 3000, 5.");
+
+  Add("B", 1, false);  // now B has two at one place as well
+  g_warnings.clear();
+  g_bTickOnWarning = true;
+  m_doc.m_pData->vCheckChamfers();
+  EXPECT_EQ(g_warnings.size(), 1u) << "the tick ends the whole check";
+  EXPECT_EQ(m_doc.nGetCommonShort(188), 1);
+  g_warnings.clear();
+  m_doc.m_pData->vCheckChamfers();
+  EXPECT_TRUE(g_warnings.empty()) << "and no warning is shown again in the project";
+}
+
 TEST(LayerCopyTest, ACopyFollowsTheProjectKeepingItsOwnVisibility) {
   CRLayers project;
   project.vSet(1, "A", true, false);
