@@ -87,5 +87,12 @@ struct CRDocHooks {
   // Window titles: whether option flag 14 (append the design code) is on.
   bool (*pfnAppendCodeOption)() = nullptr;
 
+  // The print record's drawing scale (printing): its automatic-scale switch
+  // and fixed scale (1:n given as n); false without a print record.
+  bool (*pfnGetPrintScale)(CVogDoc& doc, bool& bAuto, double& dFixedScale) = nullptr;
+  // The scale the automatic search found, stored in the print record as its
+  // scale and marked found (printing).
+  void (*pfnSetFoundPrintScale)(CVogDoc& doc, double dScale) = nullptr;
+
   static CRDocHooks& Get();
 };

@@ -8,12 +8,34 @@
 // entries the running program left empty.
 #pragma once
 
+#include <vector>
+
+#include "document/truss_queries.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
+class CRLayers;
 class CStdioFile;
 class CVogDoc;
+
+// What the document's own rules read of a truss (the truss fills it in).
+struct CRTrussFacts {
+  CString sMark;
+  CString sDesignName;
+  short nMainType = 0;  // the truss kind's two numbers
+  short nSubType = 0;
+  int nGroup = 0;
+  bool bSpecialFlag = false;  // the special-handling flag (stored from version 429)
+  CObject* pGroupmark = nullptr;
+};
+
+// A copy of the project's layer table that a page detail, the whole-document
+// detail or a saved 3-D view keeps, with its own current layer.
+struct CRLayerCopy {
+  CRLayers* pLayers = nullptr;
+  int* pCurrentLayer = nullptr;
+};
 
 struct CRDocSeams {
   using PFN_DOC = void (*)(CVogDoc& doc);
@@ -36,14 +58,8 @@ struct CRDocSeams {
   PFN_DOC pfnMatchSideTrusses = nullptr;
   // Steps 7e and 9: CRTrussAr::vRefit with the kind (truss).
   void (*pfnRefitTrusses)(CVogDoc& doc, int nKind) = nullptr;
-  // Step 7f: variant names used by trusses and basic trusses reported (truss lists).
-  PFN_DOC pfnWarnSharedVariants = nullptr;
-  // Step 7g: trusses of one mark lying on each other, with the warning dialog (truss lists).
-  PFN_DOC pfnCheckChamfers = nullptr;
   // Step 7h: full-height trusses placed by their policy (truss placement).
   PFN_DOC pfnPlaceFullHeight = nullptr;
-  // Step 7i: the flagged-truss map rebuilt (truss).
-  PFN_DOC pfnRebuildFlaggedTrusses = nullptr;
   // Step 8: first trusses of pairs place their second truss again (truss pairs).
   PFN_DOC pfnUpdateTrussPairs = nullptr;
   // Step 10: CRTrussLinks::vRebuild (truss lists).
@@ -109,9 +125,6 @@ struct CRDocSeams {
   // ---- Object sets.
   // Whether the current command lets the object be deleted (commands); unset: yes.
   bool (*pfnCommandMayDelete)(CObject* pObj) = nullptr;
-  // The list forms of the document's windows replace deleted trusses by a
-  // surviving twin of the same kind and design name (truss lists).
-  void (*pfnReplaceDeletedTrusses)(CVogDoc& doc, const CObArray& deleted) = nullptr;
   // The members of a group of drawing objects (class code 84), and taking one
   // out of it (annotation).
   void (*pfnGroupMembers)(CObject* pGroup, CObArray& members) = nullptr;
@@ -149,9 +162,42 @@ struct CRDocSeams {
   // The file name the PDF output builds for a printing type (1-based) and copy (printing).
   CString (*pfnPrintoutFileName)(int nPrintingType, int nCopy) = nullptr;
 
+  // ---- Trusses as the document's own rules see them.
+  // Mark, design name, kind, group number, special-handling flag and group
+  // mark of a truss; false for an object that is no truss (truss).
+  bool (*pfnGetTrussFacts)(CObject* pTruss, CRTrussFacts& facts) = nullptr;
+  // Whether the truss's design exchange file exists (truss).
+  bool (*pfnTrussHasKbiFile)(CVogDoc& doc, CObject* pTruss) = nullptr;
+  // The truss's special-handling flag cleared (truss).
+  void (*pfnClearSpecialFlag)(CObject* pTruss) = nullptr;
+  // Where a truss stands: end heights, plan width and outer line
+  // (truss: CRTruss::lnGetOuterLine); false for an object that is no truss.
+  bool (*pfnGetTrussPlace)(CObject* pTruss, CRTrussPlace& place) = nullptr;
+  // The warning that two trusses of one mark lie on each other (the
+  // program's chamfer warning dialog); true when the user asked not to be
+  // warned again. Unset: nobody is warned.
+  bool (*pfnChamferWarning)(const CString& sText) = nullptr;
+  // The distinct variant names of the trusses, in the order found,
+  // compared with case (truss lists: vGetVariants).
+  void (*pfnGetVariants)(const CObArray& trusses, CStringArray& variants) = nullptr;
+  // The text listing the trusses of a variant (truss lists), shown with message 64792.
+  CString (*pfnVariantListText)(CVogDoc& doc, const CObArray& trusses, const CString& sVariant) = nullptr;
+  // After a save under a new path: every truss reads its design status again
+  // from the exchange files beside the new path (truss).
+  PFN_DOC pfnReadDesignStatuses = nullptr;
+
+  // ---- Layer copies: those of the page details and the whole-document
+  // detail (printing) and of the saved 3-D views (3-D view bookmarks).
+  void (*pfnCollectDetailLayerCopies)(CVogDoc& doc, std::vector<CRLayerCopy>& copies) = nullptr;
+  void (*pfnCollectBookmarkLayerCopies)(CVogDoc& doc, std::vector<CRLayerCopy>& copies) = nullptr;
+
+  // ---- Users and mail of the document's command map (project services).
+  // User sign-in switched on (commands 984 and 986).
+  bool (*pfnSignInActive)() = nullptr;
+  // Simple mail available (command 994).
+  bool (*pfnMailAvailable)() = nullptr;
+
   // ---- After opening a project.
-  // The distinct variant names of all trusses, in the order found (truss lists).
-  void (*pfnCollectVariants)(CVogDoc& doc, CStringArray& variants) = nullptr;
   // A file the INI trace list follows; and the list closed (project services).
   void (*pfnAddIniTrace)(const CString& sPath) = nullptr;
   void (*pfnEndIniTrace)() = nullptr;

@@ -47,7 +47,8 @@ void CVogDoc::vAfterOpen() {
   if (m_bCodeReplacedOnOpen) vSetDesignCode(kDesignCodeSuccessor);
 
   CStringArray variants;
-  if (s.pfnCollectVariants) s.pfnCollectVariants(*this, variants);
+  if (s.pfnGetVariants)
+    if (const CObArray* pAll = pRefillAllTrusses()) s.pfnGetVariants(*pAll, variants);
   if (s.pfnAddIniTrace) {
     if (s.pfnGeneralKbiPath) s.pfnAddIniTrace(s.pfnGeneralKbiPath(*this));
     if (s.pfnVariantKbiPath)
@@ -75,7 +76,7 @@ void CVogDoc::vAfterOpen() {
   if (s.pfnFirstViewShows && s.pfnFirstViewShows(*this, SHOW_RECALC_ON_CHANGE)) vRecalc(10);
 
   if (s.pfnUpdateTrussPairs) s.pfnUpdateTrussPairs(*this);
-  if (s.pfnRebuildFlaggedTrusses) s.pfnRebuildFlaggedTrusses(*this);
+  vRebuildFlaggedTrusses();
   if (s.pfnUpdateByMark) s.pfnUpdateByMark(*this);
   if (s.pfnUpdate3DObjects) s.pfnUpdate3DObjects(*this);
   for (int i = 0; i < variants.GetSize(); ++i) {
@@ -158,6 +159,12 @@ bool CVogDoc::bSaveAs(const CString& path, int nVersionKey) {
   m_pData->m_nSaveVersionKey2 = nVersionKey;
   SetPathName(path, true);
   const bool bSaved = vSaveProject();
+  // The design statuses come from the exchange files beside the new path.
+  const CRDocSeams& s = CRDocSeams::Get();
+  if (s.pfnReadDesignStatuses) {
+    const CRCurrentDocScope scope(this);
+    s.pfnReadDesignStatuses(*this);
+  }
   if (!sOldPath.IsEmpty() && sOldPath.CompareNoCase(path) != 0) {
     if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(sOldPath);
     if (m_pLockFile) vReleaseLock(sOldPath);

@@ -92,6 +92,7 @@ void CVogDoc::OnTakeOverBackground() {
   }
   for (CObject* p : taken) bRemoveFromList(m_BackgroundObjs, p);
   for (int i = 0; i < moved.GetSize(); ++i) pLayers->bRemove(moved[i]);
+  vUpdateExtents();
   vSetChanged();
   if (seams.pfnUpdateAllViews) seams.pfnUpdateAllViews(*this);
 }

@@ -205,12 +205,28 @@ void CVogDoc::vDeleteObjects(const CObArray& objects) {
     else
       copy.RemoveAt(i);
   }
-  if (seams.pfnReplaceDeletedTrusses) {
-    CObArray trusses;
-    const CObArray* pTrusses = m_pData->m_Trusses.pGetObArray();
-    for (CObject* p : copy)
-      if (p && pTrusses && pTrusses->Find(p) >= 0) trusses.Add(p);
-    if (!trusses.IsEmpty()) seams.pfnReplaceDeletedTrusses(*this, trusses);
+  // The list forms show a surviving twin (same kind, same design name) in
+  // place of each deleted truss.
+  if (const CObArray* pTrusses = m_pData->m_Trusses.pGetObArray(); pTrusses && seams.pfnGetTrussFacts) {
+    CObArray deleted;
+    CObArray twins;
+    for (CObject* p : copy) {
+      CRTrussFacts facts;
+      if (!p || pTrusses->Find(p) < 0 || !seams.pfnGetTrussFacts(p, facts)) continue;
+      CObject* pTwin = nullptr;
+      for (CObject* q : *pTrusses) {
+        CRTrussFacts other;
+        if (!q || q == p || copy.Find(q) >= 0 || !seams.pfnGetTrussFacts(q, other)) continue;
+        if (other.nMainType == facts.nMainType && other.nSubType == facts.nSubType &&
+            other.sDesignName.CompareNoCase(facts.sDesignName) == 0) {
+          pTwin = q;
+          break;
+        }
+      }
+      deleted.Add(p);
+      twins.Add(pTwin);
+    }
+    if (!deleted.IsEmpty()) vReplaceInLists(deleted, twins);
   }
   for (CObject* p : copy)
     if (CRObject* o = pObj(p)) o->nDelete(this);
@@ -323,6 +339,7 @@ void CVogDoc::vMoveToBackground(const CObArray& objects) {
     }
   }
   if (m_pSelection) m_pSelection->vRemoveAll();
+  vUpdateExtents();
   vSetChanged();
   if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(*this);
 }
@@ -390,6 +407,7 @@ void CVogDoc::OnDeleteBackground() {
   for (CObject* p : doomed) vDeleteOwnedObject(p);
   if (CRLayers* pLayers = pGetLayers())
     for (int i = 0; i < layers.GetSize(); ++i) pLayers->bRemove(layers[i]);
+  vUpdateExtents();
   if (const auto pfn = seams.pfnUpdateAllViews) pfn(*this);
 }
 

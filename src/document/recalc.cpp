@@ -101,10 +101,10 @@ void CVogDoc::vRecalc(int nKind) {
         run(s.pfnUpdateInfills, *this);
         run(s.pfnMatchSideTrusses, *this);
         if (s.pfnRefitTrusses) s.pfnRefitTrusses(*this, 0);
-        run(s.pfnWarnSharedVariants, *this);
-        run(s.pfnCheckChamfers, *this);
+        d.vWarnSharedVariants();
+        d.vCheckChamfers();
         run(s.pfnPlaceFullHeight, *this);
-        run(s.pfnRebuildFlaggedTrusses, *this);
+        vRebuildFlaggedTrusses();
         break;
       case kStepTrussPairs:
         run(s.pfnUpdateTrussPairs, *this);

@@ -109,6 +109,7 @@ void CRUndoStack::vRead(CVogDoc& doc, const Snapshot& snapshot) {
   }
   if (seams.pfnAfterReload) seams.pfnAfterReload(doc);
   if (seams.pfnUpdateAllViews) seams.pfnUpdateAllViews(doc);
+  doc.vUpdateExtents();
   doc.vSetChanged();
 }
 

@@ -117,6 +117,8 @@ void CVogDoc::vDeleteModelObjects(bool bAll) {
   m_RoofPlanes.vDeleteObjects();
 
   vDeleteTyped(d.m_Groupmarks);
+  // The map of flagged trusses points at trusses about to go.
+  vClearFlaggedTrusses();
   if (const auto pfn = CRDocHooks::Get().pfnDropAttached) pfn(*this);
   d.m_Trusses.vDeleteObjects();
   d.m_BasicTrusses.vDeleteObjects();
@@ -216,11 +218,7 @@ CRUnit* CVogDoc::pGetUnit() { return m_pData->m_Unit.pAs<CRUnit>(); }
 CRLayoutGrid* CVogDoc::pGetLayoutGrid() { return &m_pData->m_LayoutGrid; }
 CRRoofSectionTypedAr* CVogDoc::pGetRoofSectionAr() { return &m_pData->m_RoofSections; }
 
-CRDoubleAr* CVogDoc::pGetMacroValues(int n) {
-  if (n < 0) return nullptr;
-  while (m_DblLists1.GetSize() <= n) m_DblLists1.Add(new CRDoubleAr);
-  return m_DblLists1.GetAt(n);
-}
+CRDoubleAr* CVogDoc::pGetMacroValues(int n) { return pGetDblList1(n); }
 CRLoadAreaTypedAr* CVogDoc::pGetLoadAreaAr() { return &m_pData->m_LoadAreas; }
 CRCommon* CVogDoc::pGetCommon() { return &m_pData->m_Common; }
 CRBraceTypedAr* CVogDoc::pGetBraceAr() { return &m_pData->m_Braces; }

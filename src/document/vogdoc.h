@@ -591,6 +591,79 @@ class CVogDoc : public CDocument {
   // one from the wall-type dialog when there is none (false when cancelled).
   bool bEnsureWallType();
 
+  // ---- Windows and list forms (through the shell's CRDocFrameLink,
+  // document/doc_frames.h; without it the document has no windows).
+  // Each reaches the list form of every window that shows this document.
+  void vUpdateInLists(CObject* pObject);
+  void vRemoveFromLists(CObject* pObject);
+  void vSelectInLists(const CObArray& objects);
+  // Old object i becomes new object i in every item; a null or already
+  // listed new object drops the old one from the item.
+  void vReplaceInLists(const CObArray& oldObjects, const CObArray& newObjects);
+  int nCountFrames();
+  CGRect rcGetExtents() const { return m_Extents; }
+  // The active plan view of this document computes the drawing's extents
+  // into m_Extents; 0 and nothing changes without one.
+  int vUpdateExtents();
+  // Command 33355: the active plan view shows or hides the background.
+  void OnToggleBackground();
+  // Update of command 33355: enabled with background objects; checked while
+  // the active plan view shows the background.
+  bool OnUpdateShowBackground(bool& bChecked);
+  // Update of commands 984 and 986: enabled while user sign-in is on.
+  bool OnUpdateUsersCommand() const;
+  // Update of command 994: enabled when simple mail is available.
+  bool OnUpdateMail() const;
+
+  // ---- Drawing scales of printouts and plan views (the print record's
+  // values through CRDocHooks; printing).
+  // The fixed scale, or with the automatic switch on the first scale of the
+  // application's list at which the extents fit on the page (then stored as found).
+  double dGetPrintScale(double dFactor, const CGRect& extents, const CRect& page);
+  // Every plan view of the document takes 10 / the fixed scale as its drawing factor.
+  void vApplyDrawScale();
+
+  // ---- Layer copies and flagged trusses.
+  // The page details, the whole-document detail and the saved 3-D views take
+  // the layer table's changes (vSyncLayerCopy); nLayer becomes the current
+  // layer of a copy whose current layer went.
+  void vSyncLayerCopies(int nLayer);
+  // m_FlaggedTrusses rebuilt from the trusses whose special-handling flag is
+  // set: per mark one slot per group number; a truss whose slot is taken, or
+  // a second one of group 0, has its flag cleared instead.
+  void vRebuildFlaggedTrusses();
+  void vClearFlaggedTrusses();
+  // The flagged truss of the mark at slot nIndex (1-based); else the mark's
+  // first flagged truss; else the first truss of the project with that mark.
+  CObject* pFindFlaggedTruss(const CString& sMark, int nIndex);
+
+  // ---- Small keepers and queries.
+  // List n of the three lists of real numbers, created empty up to n; null for a negative n.
+  CRDoubleAr* pGetDblList1(int n);
+  CRDoubleAr* pGetDblList2(int n);
+  CRDoubleAr* pGetDblList3(int n);
+  // Element 6 of list 57 of the third lists; CInvalidArgException when it holds fewer than seven.
+  double dGetJoistValue();
+  void vSetJoistValue(double dValue);
+  // Both save-as keys from the program INI's "SaveInVersion".
+  void vUpdateSaveInVersion();
+  // The entries of a point selection; 0 for an object selection.
+  short nGetPickedPointCount() const;
+  bool bIsFloorMode() const;
+  bool bLockPrinting() const;
+  // Dash, gap and dot of user line type n; left as they were for an invalid n.
+  void vGetLineTypeValues(int nIndex, double& d1, double& d2, double& d3);
+  // The kept preview picture of a preview-only read, handed over (the member is emptied).
+  HPREVIEW hTakePreview(int bSecond);
+  // Appended: the walls, trusses or roof planes on the truss's layer; all of
+  // them when common setting 164 (walls, trusses) or 161 (roof planes) is on.
+  void vGetWallsForTruss(CObject* pTruss, CObArray& walls);
+  void vGetTrussesForTruss(CObject* pTruss, CObArray& trusses);
+  void vGetRoofPlanesForTruss(CObject* pTruss, CObArray& planes);
+  // Appended: the selected trusses, or (with bAll or no selection) all trusses
+  // the window shows; then those without an exchange file go.
+  void vCollectTrussesWithKbi(CObArray& trusses, bool bAll);
+
   // ---- Derived-data steps.
   void vUpdateLoadAreas();
   void vUpdateGroupmarks();
@@ -645,6 +718,14 @@ class CRProjectData {
   void vCollectDrawObjects();
   void vAddDrawObjects(const CRDrawingObList& list);
   void vAddDrawObject(CRObject* pObj);
+  // Every variant name that the trusses and the basic trusses both use is
+  // reported (message 64792 with the basic trusses of that variant).
+  void vWarnSharedVariants();
+  // Trusses of one mark standing at the same place are warned about, mark by
+  // mark in the order of m_Trusses, until the user asks not to be warned
+  // again (common setting 188).
+  void vCheckChamfers();
+  void vCheckChamfersOfMark(const CObArray& trusses, const CString& sMark);
 
   CRRecordSlot m_Print{"CRPrint"};
   CRRecordSlot m_TrussLinks{"CRTrussLinks"};
@@ -768,6 +849,16 @@ void vRemoveObjectFromArray(CObArray& array, const CObject* pObj);
 void vAddUniqueText(const CString& text, CStringArray& texts);
 // False when the file does not exist; else its path in lower case is added once.
 bool bAddExistingFile(const CString& path, CStringArray& paths);
+
+// A layer table's copy brought in line with the project's table, normal
+// layers first, then background layers: layers of the kind the project no
+// longer has go (a gone current layer becomes nLayer); the project's layers
+// of the kind are set with their names, keeping the copy's visible flag for
+// a layer the copy had and taking the project's for a new one.
+void vSyncLayerCopy(CRLayers& copy, int& nCopyCurrent, const CRLayers& project, int nLayer);
+
+// Appends every truss whose group-mark link is empty.
+void vCollectTrussesWithoutGroupmark(const CObArray& trusses, CObArray& array);
 
 // Writes a saved value back into an int when the scope ends.
 class CRRestoreInt {

@@ -5,10 +5,12 @@
 #include "annotation/rectangle.h"
 #include "document/doc_hooks.h"
 #include "document/doc_links.h"
+#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "opengl/install.h"
 #include "roof/install.h"
 #include "truss/install.h"
+#include "truss/truss.h"
 #include "walls/install.h"
 
 namespace {
@@ -21,6 +23,38 @@ void vNewDocumentDefaults(CVogDoc& doc) {
   if (CRLineTypeAr* pTypes = doc.pGetLineTypeAr()) pTypes->vSetDefaults();
 }
 
+// What the document's own rules read of a truss. The special-handling flag
+// is the truss's value stored from version 429.
+bool bTrussFacts(CObject* pObject, CRTrussFacts& facts) {
+  const auto* pTruss = dynamic_cast<const CRTruss*>(pObject);
+  if (!pTruss) return false;
+  facts.sMark = pTruss->m_sMark;
+  facts.sDesignName = pTruss->m_sDesignName;
+  facts.nMainType = pTruss->m_nMainType;
+  facts.nSubType = pTruss->m_nSubType;
+  facts.nGroup = pTruss->m_nGroup;
+  facts.bSpecialFlag = pTruss->m_bPageFlag != 0;
+  facts.pGroupmark = pTruss->pGetGroupmark();
+  return true;
+}
+
+void vInstallDocTrussSeams() {
+  CRDocSeams& s = CRDocSeams::Get();
+  s.pfnGetTrussFacts = &bTrussFacts;
+  s.pfnClearSpecialFlag = [](CObject* pObject) {
+    if (auto* pTruss = dynamic_cast<CRTruss*>(pObject)) pTruss->m_bPageFlag = 0;
+  };
+  s.pfnTrussHasKbiFile = [](CVogDoc& doc, CObject* pObject) {
+    const auto* pTruss = dynamic_cast<const CRTruss*>(pObject);
+    return pTruss && pTruss->bHasKbiFile(&doc);
+  };
+  s.pfnReadDesignStatuses = [](CVogDoc& doc) {
+    if (const CObArray* pAll = doc.pRefillAllTrusses())
+      for (CObject* p : *pAll)
+        if (auto* pTruss = dynamic_cast<CRTruss*>(p)) pTruss->iReadDesignStatus(&doc);
+  };
+}
+
 }  // namespace
 
 void vInstallModel() {
@@ -28,6 +62,7 @@ void vInstallModel() {
   vInstallWalls();
   vInstallRoof();
   vInstallTruss();
+  vInstallDocTrussSeams();
   vInstallAnnotation();
   vInstallOpenGL();  // the 3-D drawing objects are records of the project too
   CRDocHooks::Get().pfnNewDocumentDefaults = &vNewDocumentDefaults;

@@ -175,7 +175,7 @@ TEST_F(DocQuestionsTest, AReplacedDesignCodeIsToldWithBothNames) {
 
 TEST_F(DocQuestionsTest, OpeningWithoutAStatusBarShowsNoProgressAndStillFinishes) {
   const CRDocSeams saved = CRDocSeams::Get();
-  CRDocSeams::Get().pfnCollectVariants = [](CVogDoc&, CStringArray& v) { v.Add("A"); };
+  CRDocSeams::Get().pfnGetVariants = [](const CObArray&, CStringArray& v) { v.Add("A"); };
   CVogDoc doc;
   doc.vAfterOpen();  // begin, steps and end on a bar that has nowhere to go
   EXPECT_EQ(doc.nGetCommonShort(191), 1);

@@ -49,7 +49,7 @@ class AfterOpenTest : public documenttest::DocTest {
     Calls().clear();
     CRDocSeams& s = CRDocSeams::Get();
     s = CRDocSeams();
-    s.pfnCollectVariants = [](CVogDoc&, CStringArray& v) {
+    s.pfnGetVariants = [](const CObArray&, CStringArray& v) {
       v.Add("A1");
       v.Add("B2");
     };

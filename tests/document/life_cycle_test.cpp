@@ -22,6 +22,8 @@
 #include "document/viewer_package.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
+#include "truss/basic_truss.h"
+#include "truss/truss.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/zipfile.h"
@@ -59,10 +61,7 @@ void vInstallRecordingSeams() {
   RECORD(pfnTrimTrussesAtOpenings, "trim");
   RECORD(pfnUpdateInfills, "infills");
   RECORD(pfnMatchSideTrusses, "match");
-  RECORD(pfnWarnSharedVariants, "variants");
-  RECORD(pfnCheckChamfers, "chamfers");
   RECORD(pfnPlaceFullHeight, "fullheight");
-  RECORD(pfnRebuildFlaggedTrusses, "flagged");
   RECORD(pfnUpdateTrussPairs, "pairs");
   RECORD(pfnRebuildTrussLinks, "links");
   RECORD(pfnRemoveInvalidMLines, "mlines");
@@ -73,11 +72,22 @@ void vInstallRecordingSeams() {
 #undef RECORD
   s.pfnRefitTrusses = [](CVogDoc&, int nKind) { Calls().push_back("refit" + std::to_string(nKind)); };
   s.pfnUpdateHoistLoads = [](CVogDoc&, int nMode) { Calls().push_back("hoist" + std::to_string(nMode)); };
+  // The document's own steps over its trusses show through what they ask of
+  // the trusses (once per step, however many trusses).
+  const auto once = [](const char* name) {
+    if (Calls().empty() || Calls().back() != name) Calls().push_back(name);
+  };
+  static auto s_once = once;
+  s.pfnGetVariants = [](const CObArray&, CStringArray&) { s_once("variants"); };
+  s.pfnGetTrussFacts = [](CObject*, CRTrussFacts&) {
+    s_once("facts");
+    return false;
+  };
 }
 
 using Steps = std::vector<std::string>;
-const Steps kAround = {"distribute", "trim",     "infills",    "match",  "refit0",
-                       "variants",   "chamfers", "fullheight", "flagged"};
+// The chamfer check (g) and the flagged-truss map (i) ask for the trusses' facts.
+const Steps kAround = {"distribute", "trim", "infills", "match", "refit0", "variants", "facts", "fullheight", "facts"};
 
 Steps Join(std::initializer_list<Steps> parts) {
   Steps all;
@@ -120,6 +130,9 @@ TEST(RecalcTest, EachKindRunsExactlyItsStepsInTableOrder) {
     CVogDoc doc;
     doc.vSetCommonShort(70, 1);
     doc.m_nVerToLoad = static_cast<short>(c.nVersion);
+    // A truss and a basic truss, so that the steps over trusses have something to ask about.
+    doc.pGetTrussAr()->Add(new CRTruss);
+    doc.pGetBasicTrussAr()->Add(new CRBasicTruss);
     Calls().clear();
     doc.vRecalc(c.nKind);
     EXPECT_EQ(Calls(), c.expected);

@@ -1,6 +1,7 @@
 #include "wiring/program/install_program.h"
 
 #include "app/doc_export_shell.h"
+#include "app/doc_frames.h"
 #include "app/install.h"
 #include "commands/cmd_sel.h"
 #include "commands/context_menu.h"
@@ -13,6 +14,7 @@
 #include "dialogs/line_type_edit.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
+#include "document/doc_frames.h"
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
 #include "model/view_link.h"
@@ -56,6 +58,8 @@ void vInstallProgram() {
   vInstallApp();
   // The document reaches the new-project, viewer-package and export dialogs through its hooks.
   vInstallDocDialogs();
+  // The document reaches its windows' list forms and the active plan view.
+  vInstallDocFrames();
   // A command that changes the project leaves one undo step in its document.
   pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
   // Trusses ask the test flags of the shell's test-flag dialog.
@@ -87,6 +91,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"CRRegressionLink::pfnStartBatch", bHasBatchRunner(), "the regression-test runner (project services)"},
       {"CRRegressionLink::pfnSetTestScript", bHasTestScriptRunner(), "the regression-test runner (project services)"},
       {"active document source", bHasActiveDocumentSource(), nullptr},
+      {"document frame link", bHeld(&pSetDocFrameLink), nullptr},
       {"plan view command source", CVogView::bHasCommandSource(), nullptr},
       {"CRDocHooks::pfnGetFrameSettings", d.pfnGetFrameSettings != nullptr, nullptr},
       {"CRDocHooks::pfnRemoveTempSave", d.pfnRemoveTempSave != nullptr, nullptr},

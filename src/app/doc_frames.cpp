@@ -1,0 +1,101 @@
+#include "app/doc_frames.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/childfrm.h"
+#include "app/vogapp.h"
+#include "document/doc_frames.h"
+#include "document/doc_seams.h"
+#include "platform/messages.h"
+#include "views/vogview.h"
+#include "widgets/small_dlgs.h"
+
+namespace {
+
+// A child frame as the document reaches it.
+class CRChildDocFrame : public CRDocFrame {
+ public:
+  explicit CRChildDocFrame(CVogChildFrame* pFrame) : m_pFrame(pFrame) {}
+  CVogDoc* pGetDocument() override { return m_pFrame->GetActiveDocument(); }
+  void vSelectInList(const CObArray& objects) override { m_pFrame->vSelectInList(objects); }
+  void vUpdateInList(CObject* pObject) override { m_pFrame->vUpdateInList(pObject); }
+  void vRemoveFromList(CObject* pObject) override { m_pFrame->vRemoveFromList(pObject); }
+  void vReplaceInList(const CObArray& oldObjects, const CObArray& newObjects) override {
+    m_pFrame->vReplaceInList(oldObjects, newObjects);
+  }
+  void vSetDrawScale(double dFactor) override {
+    if (auto* pPlan = dynamic_cast<CChildFrame*>(m_pFrame))
+      if (CVogView* pView = pPlan->GetView()) pView->vSetDrawScale(dFactor);
+  }
+
+ private:
+  CVogChildFrame* m_pFrame;
+};
+
+class CRAppFrameLink : public CRDocFrameLink {
+ public:
+  void vGetFrames(CRDocFrameList& frames) override {
+    CVogApp* pApp = pGetVogApp();
+    if (!pApp) return;
+    std::vector<CVogChildFrame*> children;
+    pApp->vGetFrames(children);
+    for (CVogChildFrame* pChild : children)
+      if (pChild) frames.push_back(std::make_unique<CRChildDocFrame>(pChild));
+  }
+  CVogDoc* pGetActivePlanDocument() override {
+    const CVogView* pView = pGetActiveVogView();
+    return pView ? pView->GetDocument() : nullptr;
+  }
+  bool bComputeActiveExtents(CGRect& extents) override {
+    CVogView* pView = pGetActiveVogView();
+    if (!pView) return false;
+    pView->vRecomputeExtents(extents);
+    return true;
+  }
+  int nGetActiveViewItem(int nItem) override {
+    const CVogView* pView = pGetActiveVogView();
+    return pView ? pView->m_ShowMode.nGetValue(nItem) : -1;
+  }
+  bool bToggleActiveViewItem(int nItem) override {
+    CVogView* pView = pGetActiveVogView();
+    if (!pView) return false;
+    CRShowMode& show = pView->m_ShowMode;
+    show.vSetValue(nItem, show.nGetValue(nItem) == 0 ? 1 : 0);
+    // Drawn again at once, not at the next idle paint.
+    pView->vRedraw();
+    pView->viewport()->repaint();
+    return true;
+  }
+  const CRAutoScale* pGetScaleList() override {
+    CVogApp* pApp = pGetVogApp();
+    return pApp && pApp->pGetGlobals() ? &pApp->pGetGlobals()->GetAutoScale() : nullptr;
+  }
+};
+
+// Every view of the document takes the document's changes.
+void vUpdateAllViews(CVogDoc& doc) {
+  CVogApp* pApp = pGetVogApp();
+  if (!pApp) return;
+  std::vector<CVogChildFrame*> children;
+  pApp->vGetFrames(children);
+  for (CVogChildFrame* pChild : children)
+    if (auto* pPlan = dynamic_cast<CChildFrame*>(pChild); pPlan && pPlan->GetActiveDocument() == &doc)
+      if (CVogView* pView = pPlan->GetView()) pView->OnUpdate();
+}
+
+}  // namespace
+
+void vInstallDocFrames() {
+  static CRAppFrameLink s_link;
+  pSetDocFrameLink(&s_link);
+  CRDocSeams::Get().pfnUpdateAllViews = &vUpdateAllViews;
+  CRDocSeams::Get().pfnChamferWarning = [](const CString& sText) {
+    CRChamferWarningDlg dialog(MB_ICONWARNING);
+    // The text comes formatted; the dialog fills it in as it is.
+    dialog.m_sMessage = "%s";
+    dialog.m_sArgument = sText;
+    dialog.DoModal();
+    return dialog.m_nSilence != 0;
+  };
+}

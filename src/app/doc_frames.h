@@ -1,0 +1,8 @@
+// The shell's answers to the document about its windows: the child frames
+// that show a document (their list forms and plan views), the active plan
+// view's extents and display items, the application's drawing scales, and
+// the warning about trusses of one mark on each other.
+#pragma once
+
+// Installs the document's frame link (CRDocFrameLink); idempotent.
+void vInstallDocFrames();

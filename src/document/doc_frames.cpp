@@ -1,0 +1,132 @@
+// The document's windows: list-form notifications to every window of the
+// document, the extents and display items of the active plan view, the
+// drawing scales of printouts and plan views, and the command updates that
+// ask the project services.
+
+#include "document/doc_frames.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+
+#include "document/auto_scale.h"
+#include "document/doc_hooks.h"
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
+#include "model/display_items.h"
+
+namespace {
+
+CRDocFrameLink* g_pFrameLink = nullptr;
+
+// The windows of the program that show this document, in the application's order.
+CRDocFrameList FramesOf(CVogDoc* pDoc) {
+  CRDocFrameList frames;
+  if (!g_pFrameLink) return frames;
+  g_pFrameLink->vGetFrames(frames);
+  CRDocFrameList mine;
+  for (auto& pFrame : frames)
+    if (pFrame && pFrame->pGetDocument() == pDoc) mine.push_back(std::move(pFrame));
+  return mine;
+}
+
+// The active plan view, when it shows this document.
+bool bActiveViewShows(CVogDoc* pDoc) { return g_pFrameLink && g_pFrameLink->pGetActivePlanDocument() == pDoc; }
+
+}  // namespace
+
+CRDocFrameLink* pSetDocFrameLink(CRDocFrameLink* pLink) {
+  CRDocFrameLink* pPrevious = g_pFrameLink;
+  g_pFrameLink = pLink;
+  return pPrevious;
+}
+
+CRDocFrameLink* pGetDocFrameLink() { return g_pFrameLink; }
+
+void vResetDecimalPoint(const char* pszSaved) {
+  const char* pszNow = std::localeconv()->decimal_point;
+  if (!pszSaved || !pszNow || std::strcmp(pszNow, pszSaved) != 0) std::setlocale(LC_NUMERIC, "C");
+}
+
+// ---------------------------------------------------------------- list forms
+
+void CVogDoc::vUpdateInLists(CObject* pObject) {
+  for (auto& pFrame : FramesOf(this)) pFrame->vUpdateInList(pObject);
+}
+
+void CVogDoc::vRemoveFromLists(CObject* pObject) {
+  for (auto& pFrame : FramesOf(this)) pFrame->vRemoveFromList(pObject);
+}
+
+void CVogDoc::vSelectInLists(const CObArray& objects) {
+  for (auto& pFrame : FramesOf(this)) pFrame->vSelectInList(objects);
+}
+
+void CVogDoc::vReplaceInLists(const CObArray& oldObjects, const CObArray& newObjects) {
+  for (auto& pFrame : FramesOf(this)) pFrame->vReplaceInList(oldObjects, newObjects);
+}
+
+int CVogDoc::nCountFrames() { return static_cast<int>(FramesOf(this).size()); }
+
+// ---------------------------------------------------------------- the active plan view
+
+int CVogDoc::vUpdateExtents() {
+  // The active view of another project does not measure this one.
+  if (!bActiveViewShows(this)) return 0;
+  CGRect extents;
+  if (!g_pFrameLink->bComputeActiveExtents(extents)) return 0;
+  m_Extents = extents;
+  return 1;
+}
+
+void CVogDoc::OnToggleBackground() {
+  if (!bActiveViewShows(this)) return;
+  if (g_pFrameLink->bToggleActiveViewItem(SHOW_BACKGROUND)) vUpdateExtents();
+}
+
+bool CVogDoc::OnUpdateShowBackground(bool& bChecked) {
+  bChecked = bActiveViewShows(this) && g_pFrameLink->nGetActiveViewItem(SHOW_BACKGROUND) > 0;
+  return bHasBackground();
+}
+
+bool CVogDoc::OnUpdateUsersCommand() const {
+  const auto pfn = CRDocSeams::Get().pfnSignInActive;
+  return pfn && pfn();
+}
+
+bool CVogDoc::OnUpdateMail() const {
+  const auto pfn = CRDocSeams::Get().pfnMailAvailable;
+  return pfn && pfn();
+}
+
+// ---------------------------------------------------------------- drawing scales
+
+double CVogDoc::dGetPrintScale(double dFactor, const CGRect& extents, const CRect& page) {
+  const CRDocHooks& hooks = CRDocHooks::Get();
+  bool bAuto = false;
+  double dScale = 0.0;
+  // Without a print record there is no scale to give.
+  if (!hooks.pfnGetPrintScale || !hooks.pfnGetPrintScale(*this, bAuto, dScale)) return 0.0;
+  if (!bAuto) return dScale;
+  MyScaleChecker checker;
+  checker.m_dModelWidth = std::fabs(extents.right - extents.left);
+  checker.m_dModelHeight = std::fabs(extents.top - extents.bottom);
+  checker.m_dPaperWidth = std::abs(page.right - page.left);
+  checker.m_dPaperHeight = std::abs(page.bottom - page.top);
+  checker.m_dFactor = dFactor;
+  const CRAutoScale defaults;
+  const CRAutoScale* pList = g_pFrameLink ? g_pFrameLink->pGetScaleList() : nullptr;
+  const int nFound = (pList ? *pList : defaults).nFindScale(checker);
+  if (hooks.pfnSetFoundPrintScale) hooks.pfnSetFoundPrintScale(*this, nFound);
+  hooks.pfnGetPrintScale(*this, bAuto, dScale);
+  return dScale;
+}
+
+void CVogDoc::vApplyDrawScale() {
+  const auto pfn = CRDocHooks::Get().pfnGetPrintScale;
+  bool bAuto = false;
+  double dScale = 0.0;
+  // A fixed scale of 0 would give no drawing factor at all.
+  if (!pfn || !pfn(*this, bAuto, dScale) || dScale <= 0.0) return;
+  for (auto& pFrame : FramesOf(this)) pFrame->vSetDrawScale(10.0 / dScale);
+}

@@ -1,0 +1,62 @@
+// The document's windows as the document reaches them. Every window that
+// shows a project has a list form (the object tree beside the view) that must
+// learn about changed, removed, selected and replaced objects, and the active
+// plan view holds the drawing's extents and display settings.
+//
+// The windows belong to the application shell, which installs a
+// CRDocFrameLink from the program's root; without one the document has no
+// windows, and the notifications below reach nobody.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "geometry/rect.h"
+
+class CObArray;
+class CObject;
+class CRAutoScale;
+class CVogDoc;
+
+// One document window (CVogChildFrame): its list form's operations.
+class CRDocFrame {
+ public:
+  virtual ~CRDocFrame() = default;
+  virtual CVogDoc* pGetDocument() = 0;
+  virtual void vSelectInList(const CObArray& objects) = 0;
+  // The object's item is (re)inserted under its parent or renamed.
+  virtual void vUpdateInList(CObject* pObject) = 0;
+  virtual void vRemoveFromList(CObject* pObject) = 0;
+  // Every item of the whole tree, depth first, has old object i replaced by new object i.
+  virtual void vReplaceInList(const CObArray& oldObjects, const CObArray& newObjects) = 0;
+  // A plan window's view takes the drawing factor and refits at its next
+  // paint; other windows ignore it.
+  virtual void vSetDrawScale(double dFactor) = 0;
+};
+using CRDocFrameList = std::vector<std::unique_ptr<CRDocFrame>>;
+
+class CRDocFrameLink {
+ public:
+  virtual ~CRDocFrameLink() = default;
+  // Every document window of the program, in the application's frame order.
+  virtual void vGetFrames(CRDocFrameList& frames) = 0;
+  // The active plan view: its document (null without an active plan view).
+  virtual CVogDoc* pGetActivePlanDocument() = 0;
+  // The active plan view computes the drawing's extents; false without one.
+  virtual bool bComputeActiveExtents(CGRect& extents) = 0;
+  // Display item n of the active plan view: its value, -1 without an active plan view.
+  virtual int nGetActiveViewItem(int nItem) = 0;
+  // Display item n of the active plan view switched to the opposite, and the
+  // view redrawn at once; false without an active plan view.
+  virtual bool bToggleActiveViewItem(int nItem) = 0;
+  // The application's list of drawing scales (CRAppGlobals).
+  virtual const CRAutoScale* pGetScaleList() = 0;
+};
+
+// Installs the link (null removes it) and answers the one it replaces.
+CRDocFrameLink* pSetDocFrameLink(CRDocFrameLink* pLink);
+CRDocFrameLink* pGetDocFrameLink();
+
+// Sets the C library's numeric locale to "C" when its decimal point is no
+// longer the one saved before an export that may have switched it.
+void vResetDecimalPoint(const char* pszSavedDecimalPoint);

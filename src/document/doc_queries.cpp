@@ -1,0 +1,135 @@
+// Small keepers and queries of the document that other subsystems ask: the
+// lists of real numbers grown on demand, the save-in version, the picked
+// points, the project switches, the objects that belong with a truss, and the
+// trusses that the design-program commands work on.
+
+#include "document/doc_hooks.h"
+#include "document/doc_seams.h"
+#include "document/version_table.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/draw_link.h"
+#include "model/obarray.h"
+#include "platform/exceptions.h"
+
+namespace {
+
+// The list of real numbers and the element the joist value lives in.
+constexpr int kJoistList = 57;
+constexpr int kJoistElement = 6;
+// Common settings: the whole project counts as the truss's layer for walls
+// and trusses (164), and for roof planes (161); floor mode (245).
+constexpr int kCommonAllLayersForTruss = 164;
+constexpr int kCommonAllRoofPlanesForTruss = 161;
+constexpr int kCommonFloorMode = 245;
+constexpr short kCodeTruss = 4;
+
+CRDoubleAr* pGrowList(CRDoubleArList& lists, int n) {
+  if (n < 0) return nullptr;
+  while (lists.GetSize() <= n) lists.Add(new CRDoubleAr);
+  return lists.GetAt(n);
+}
+
+int nLayerOf(const CObject* p) {
+  const auto* o = dynamic_cast<const CRObject*>(p);
+  return o ? o->nGetLayer() : -1;
+}
+
+// Appends every object of the array on the layer, or all with bAll.
+void vAppendOnLayer(const CObArray* pFrom, int nLayer, bool bAll, CObArray& to) {
+  if (!pFrom) return;
+  for (CObject* p : *pFrom)
+    if (p && (bAll || nLayerOf(p) == nLayer)) to.Add(p);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lists of reals
+
+CRDoubleAr* CVogDoc::pGetDblList1(int n) { return pGrowList(m_DblLists1, n); }
+CRDoubleAr* CVogDoc::pGetDblList2(int n) { return pGrowList(m_DblLists2, n); }
+CRDoubleAr* CVogDoc::pGetDblList3(int n) { return pGrowList(m_DblLists3, n); }
+
+double CVogDoc::dGetJoistValue() {
+  const CRDoubleAr& list = *pGetDblList3(kJoistList);
+  if (list.GetSize() <= kJoistElement) throw CInvalidArgException("joist value: list 57 holds fewer than seven values");
+  return list[kJoistElement];
+}
+
+void CVogDoc::vSetJoistValue(double dValue) {
+  CRDoubleAr& list = *pGetDblList3(kJoistList);
+  if (list.GetSize() <= kJoistElement) throw CInvalidArgException("joist value: list 57 holds fewer than seven values");
+  list[kJoistElement] = dValue;
+}
+
+// ---------------------------------------------------------------- settings and switches
+
+void CVogDoc::vUpdateSaveInVersion() {
+  const int nKey = nGetDefaultSaveKey();
+  m_pData->m_nSaveVersionKey = nKey;
+  m_pData->m_nSaveVersionKey2 = nKey;
+}
+
+short CVogDoc::nGetPickedPointCount() const {
+  const auto* pPoints = dynamic_cast<const CRSelPntAr*>(m_pSelection);
+  return pPoints ? static_cast<short>(pPoints->GetSize()) : 0;
+}
+
+bool CVogDoc::bIsFloorMode() const { return nGetCommonShort(kCommonFloorMode) == 1; }
+
+bool CVogDoc::bLockPrinting() const { return m_pData->m_bLockPrinting != 0; }
+
+void CVogDoc::vGetLineTypeValues(int nIndex, double& d1, double& d2, double& d3) {
+  CRLineTypeValues values;
+  const auto pfn = CRDocHooks::Get().pfnGetLineType;
+  if (!pfn || !pfn(*this, nIndex, values)) return;
+  d1 = values.nDash;
+  d2 = values.nGap;
+  d3 = values.nDot;
+}
+
+HPREVIEW CVogDoc::hTakePreview(int bSecond) {
+  HPREVIEW taken;
+  taken.swap(bSecond ? m_hPreview2 : m_hPreview);
+  return taken;
+}
+
+// ---------------------------------------------------------------- what belongs with a truss
+
+void CVogDoc::vGetWallsForTruss(CObject* pTruss, CObArray& walls) {
+  vAppendOnLayer(m_pData->m_Walls.pGetObArray(), nLayerOf(pTruss), nGetCommonShort(kCommonAllLayersForTruss) != 0,
+                 walls);
+}
+
+void CVogDoc::vGetTrussesForTruss(CObject* pTruss, CObArray& trusses) {
+  vAppendOnLayer(m_pData->m_Trusses.pGetObArray(), nLayerOf(pTruss),
+                 nGetCommonShort(kCommonAllLayersForTruss) != 0, trusses);
+}
+
+void CVogDoc::vGetRoofPlanesForTruss(CObject* pTruss, CObArray& planes) {
+  vAppendOnLayer(m_RoofPlanes.pGetObArray(), nLayerOf(pTruss), nGetCommonShort(kCommonAllRoofPlanesForTruss) != 0,
+                 planes);
+}
+
+void vCollectTrussesWithoutGroupmark(const CObArray& trusses, CObArray& array) {
+  const auto pfn = CRDocSeams::Get().pfnGetTrussFacts;
+  if (!pfn) return;
+  for (CObject* p : trusses) {
+    CRTrussFacts facts;
+    if (pfn(p, facts) && !facts.pGroupmark) array.Add(p);
+  }
+}
+
+void CVogDoc::vCollectTrussesWithKbi(CObArray& trusses, bool bAll) {
+  const CRDocSeams& s = CRDocSeams::Get();
+  if (!bAll && m_pSelection && m_pSelection->GetSize() > 0 && !dynamic_cast<CRSelPntAr*>(m_pSelection)) {
+    for (CObject* p : *m_pSelection)
+      if (nGetClassCode(p) == kCodeTruss) trusses.Add(p);
+  } else {
+    if (const CObArray* pAll = pRefillAllTrusses()) trusses.Append(*pAll);
+    for (int i = trusses.GetSize() - 1; i >= 0; --i)
+      if (!bPassesLayerTest(trusses[i])) trusses.RemoveAt(i);
+  }
+  for (int i = trusses.GetSize() - 1; i >= 0; --i)
+    if (!s.pfnTrussHasKbiFile || !s.pfnTrussHasKbiFile(*this, trusses[i])) trusses.RemoveAt(i);
+}

@@ -1,0 +1,93 @@
+// The document reaches the program's real windows through the shell's frame
+// link: the list form of its window hears the document's changes, and the
+// active plan view answers for the extents, the background item and the
+// drawing factor.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <string>
+
+#include "app/childfrm.h"
+#include "app/install.h"
+#include "app/list_form.h"
+#include "app/mainfrm.h"
+#include "app/vogapp.h"
+#include "app_fixture.h"
+#include "document/doc_frames.h"
+#include "document/vogdoc.h"
+#include "model/circle.h"
+#include "model/display_items.h"
+#include "views/vogview.h"
+
+namespace {
+
+class CRFormLog : public CRListFormFace {
+ public:
+  CRFormLog(std::string* pLog, QWidget* pParent) : m_pLog(pLog), m_pWidget(new QLabel("list", pParent)) {}
+  QWidget* pGetWidget() override { return m_pWidget; }
+  void vUpdateList(CVogDoc*) override {}
+  void vSelectObjects(const CObArray& objects) override { *m_pLog += "select" + std::to_string(objects.GetSize()) + " "; }
+  void vUpdateObject(CObject*) override { *m_pLog += "update "; }
+  void vRemoveObject(CObject*) override { *m_pLog += "remove "; }
+  void vReplaceObjects(const CObArray& oldObjects, const CObArray&) override {
+    *m_pLog += "replace" + std::to_string(oldObjects.GetSize()) + " ";
+  }
+
+ private:
+  std::string* m_pLog;
+  QWidget* m_pWidget;
+};
+
+class DocFramesAppTest : public apptest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    vInstallApp();
+  }
+  void TearDown() override {
+    SetListFormFactory(nullptr);
+    ProgramTest::TearDown();
+  }
+};
+
+TEST_F(DocFramesAppTest, TheDocumentReachesItsWindowAndTheActivePlanView) {
+  ASSERT_NE(pGetDocFrameLink(), nullptr) << "the program's root installs the link";
+  std::string log;
+  SetListFormFactory([&log](CVogDoc*, QWidget* pParent) { return std::make_unique<CRFormLog>(&log, pParent); });
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CChildFrame* pFrame = app.pGetMainFrame()->pGetActiveChildFrame();
+  ASSERT_NE(pFrame, nullptr);
+  CVogDoc* pDoc = app.GetDocuments().front();
+  EXPECT_EQ(pDoc->nCountFrames(), 1);
+  log.clear();
+
+  CGCircle circle;
+  CObArray one;
+  one.Add(&circle);
+  pDoc->vUpdateInLists(&circle);
+  pDoc->vRemoveFromLists(&circle);
+  pDoc->vSelectInLists(one);
+  pDoc->vReplaceInLists(one, one);
+  EXPECT_EQ(log, "update remove select1 replace1 ");
+
+  // The plan view of the window answers as the active one.
+  CVogView* pView = pFrame->GetView();
+  ASSERT_NE(pView, nullptr);
+  vSetActiveVogView(pView);
+  const short nBefore = pView->m_ShowMode.nGetValue(SHOW_BACKGROUND);
+  pDoc->OnToggleBackground();
+  EXPECT_NE(pView->m_ShowMode.nGetValue(SHOW_BACKGROUND), nBefore);
+  pDoc->OnToggleBackground();
+  EXPECT_EQ(pView->m_ShowMode.nGetValue(SHOW_BACKGROUND), nBefore);
+  pDoc->m_Extents = CGRect();
+  EXPECT_EQ(pDoc->vUpdateExtents(), 1);
+  CGRect expected;
+  pView->vRecomputeExtents(expected);
+  EXPECT_EQ(pDoc->rcGetExtents().left, expected.left);
+  EXPECT_EQ(pDoc->rcGetExtents().right, expected.right);
+  app.ExitInstance();
+}
+
+}  // namespace

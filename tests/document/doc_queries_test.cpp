@@ -1,0 +1,117 @@
+// The document's small keepers and queries: lists of reals grown on demand,
+// the joist value, the objects that belong with a truss by layer, and the
+// trusses with an exchange file that the design-program commands work on.
+
+#include <gtest/gtest.h>
+
+#include "doc_fixture.h"
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
+#include "model/circle.h"
+#include "model/obarray.h"
+#include "platform/exceptions.h"
+#include "truss/truss.h"
+
+namespace {
+
+class DocQueriesTest : public documenttest::DocTest {
+ protected:
+  void SetUp() override {
+    DocTest::SetUp();
+    m_saved = CRDocSeams::Get();
+  }
+  void TearDown() override { CRDocSeams::Get() = m_saved; }
+  CRTruss* Add(const char* pszMark, int nLayer) {
+    auto* p = new CRTruss;
+    p->m_sMark = pszMark;
+    p->vSetLayer(nLayer);
+    m_doc.pGetTrussAr()->Add(p);
+    return p;
+  }
+
+  CRDocSeams m_saved;
+  CVogDoc m_doc;
+};
+
+TEST_F(DocQueriesTest, ListsOfRealsGrowOnDemandAndTheJoistValueNeedsSeven) {
+  EXPECT_EQ(m_doc.pGetDblList3(-1), nullptr);
+  CRDoubleAr* pList = m_doc.pGetDblList3(60);
+  ASSERT_NE(pList, nullptr);
+  EXPECT_TRUE(pList->IsEmpty());
+  EXPECT_EQ(m_doc.m_DblLists3.GetSize(), 61);
+  EXPECT_EQ(m_doc.pGetDblList3(60), pList) << "the same list again";
+  EXPECT_EQ(m_doc.pGetDblList1(2), m_doc.pGetMacroValues(2));
+
+  CRDoubleAr& joists = *m_doc.pGetDblList3(57);
+  joists.SetSize(6);
+  EXPECT_THROW(m_doc.dGetJoistValue(), CInvalidArgException);
+  EXPECT_THROW(m_doc.vSetJoistValue(1.0), CInvalidArgException);
+  joists.SetSize(7);
+  m_doc.vSetJoistValue(245.5);
+  EXPECT_EQ(m_doc.dGetJoistValue(), 245.5);
+  EXPECT_EQ(joists[6], 245.5);
+}
+
+TEST_F(DocQueriesTest, PickedPointsCountOnlyForAPointSelection) {
+  CGCircle circle(CGPoint(0, 0, 0), 1);
+  m_doc.m_pSelection->Add(&circle);
+  EXPECT_EQ(m_doc.nGetPickedPointCount(), 0);
+  m_doc.m_pSelection->RemoveAll();
+  m_doc.vSetSelection(new CRSelPntAr);
+  EXPECT_EQ(m_doc.nGetPickedPointCount(), 0);
+}
+
+TEST_F(DocQueriesTest, ObjectsBelongWithATrussByItsLayerUnlessTheProjectSaysAll) {
+  CRTruss* pOn1 = Add("A", 1);
+  CRTruss* pOn2 = Add("B", 2);
+  m_doc.vSetCommonShort(164, 0);
+  m_doc.vSetCommonShort(161, 0);
+  CObArray found;
+  m_doc.vGetTrussesForTruss(pOn1, found);
+  ASSERT_EQ(found.GetSize(), 1);
+  EXPECT_EQ(found[0], pOn1);
+  m_doc.vSetCommonShort(164, 1);
+  found.RemoveAll();
+  m_doc.vGetTrussesForTruss(pOn1, found);
+  EXPECT_EQ(found.GetSize(), 2);
+  EXPECT_EQ(found[1], pOn2);
+  found.RemoveAll();
+  m_doc.vGetRoofPlanesForTruss(pOn1, found);  // setting 161 is its own
+  EXPECT_TRUE(found.IsEmpty());
+}
+
+TEST_F(DocQueriesTest, TrussesWithAnExchangeFileFromTheSelectionOrTheWholeProject) {
+  CRTruss* pA = Add("A", 0);
+  CRTruss* pB = Add("B", 0);
+  CRTruss* pC = Add("C", 0);
+  // Only B and C have an exchange file.
+  CRDocSeams::Get().pfnTrussHasKbiFile = [](CVogDoc&, CObject* p) {
+    return static_cast<CRTruss*>(p)->m_sMark != "A";
+  };
+  CObArray trusses;
+  m_doc.vCollectTrussesWithKbi(trusses, false);  // nothing selected: all
+  ASSERT_EQ(trusses.GetSize(), 2);
+  EXPECT_EQ(trusses[0], pB);
+  EXPECT_EQ(trusses[1], pC);
+
+  m_doc.m_pSelection->Add(pA);
+  m_doc.m_pSelection->Add(pC);
+  CGCircle circle(CGPoint(0, 0, 0), 1);
+  m_doc.m_pSelection->Add(&circle);
+  trusses.RemoveAll();
+  m_doc.vCollectTrussesWithKbi(trusses, false);
+  ASSERT_EQ(trusses.GetSize(), 1) << "the selected trusses with a file";
+  EXPECT_EQ(trusses[0], pC);
+  trusses.RemoveAll();
+  m_doc.vCollectTrussesWithKbi(trusses, true);
+  EXPECT_EQ(trusses.GetSize(), 2) << "all, whatever is selected";
+  m_doc.m_pSelection->RemoveAll();
+
+  // Without the truss's answer no truss counts as having a file.
+  CRDocSeams::Get().pfnTrussHasKbiFile = nullptr;
+  trusses.RemoveAll();
+  m_doc.vCollectTrussesWithKbi(trusses, true);
+  EXPECT_TRUE(trusses.IsEmpty());
+}
+
+}  // namespace

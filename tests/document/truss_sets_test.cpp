@@ -1,0 +1,230 @@
+// The document's own rules over its trusses and layer copies: the map of
+// flagged trusses, the warning about variants shared by trusses and basic
+// trusses, the layer copies brought in line with the project's table, and the
+// design statuses read again after a save under a new name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "doc_fixture.h"
+#include "document/doc_seams.h"
+#include "document/vogdoc.h"
+#include "model/layers.h"
+#include "platform/messages.h"
+#include "truss/basic_truss.h"
+#include "truss/truss.h"
+
+namespace {
+
+bool bFacts(CObject* pObject, CRTrussFacts& facts) {
+  const auto* pTruss = dynamic_cast<const CRTruss*>(pObject);
+  if (!pTruss) return false;
+  facts.sMark = pTruss->m_sMark;
+  facts.sDesignName = pTruss->m_sDesignName;
+  facts.nGroup = pTruss->m_nGroup;
+  facts.bSpecialFlag = pTruss->m_bPageFlag != 0;
+  return true;
+}
+
+class TrussSetsTest : public documenttest::DocTest {
+ protected:
+  void SetUp() override {
+    DocTest::SetUp();
+    m_saved = CRDocSeams::Get();
+    CRDocSeams& s = CRDocSeams::Get();
+    s.pfnGetTrussFacts = &bFacts;
+    s.pfnClearSpecialFlag = [](CObject* p) { static_cast<CRTruss*>(p)->m_bPageFlag = 0; };
+  }
+  void TearDown() override { CRDocSeams::Get() = m_saved; }
+  CRTruss* Add(const char* pszMark, int nGroup, bool bFlag, bool bBasic = false) {
+    CRTruss* p = bBasic ? new CRBasicTruss : new CRTruss;
+    p->m_sMark = pszMark;
+    p->m_sDesignName = pszMark;
+    p->m_nGroup = static_cast<short>(nGroup);
+    p->m_bPageFlag = bFlag ? 1 : 0;
+    (bBasic ? m_doc.pGetBasicTrussAr() : m_doc.pGetTrussAr())->Add(p);
+    return p;
+  }
+  const CObArray* Slots(const char* pszMark) {
+    CObject* p = nullptr;
+    return m_doc.m_pData->m_FlaggedTrusses.Lookup(pszMark, p) ? static_cast<CObArray*>(p) : nullptr;
+  }
+
+  CRDocSeams m_saved;
+  CVogDoc m_doc;
+};
+
+TEST_F(TrussSetsTest, FlaggedTrussesTakeTheSlotOfTheirGroupNumberOnce) {
+  CRTruss* pFirst2 = Add("A", 2, true);
+  CRTruss* pSecond2 = Add("A", 2, true);  // slot 2 is taken: its flag goes
+  CRTruss* pGroup1 = Add("A", 1, true);
+  Add("A", 3, false);                     // not flagged
+  CRTruss* pZero = Add("B", 0, true);
+  CRTruss* pZero2 = Add("B", 0, true);    // a second of group 0: its flag goes
+  CRTruss* pBasic = Add("C", 1, true, true);
+  m_doc.vRebuildFlaggedTrusses();
+
+  const CObArray* pA = Slots("A");
+  ASSERT_NE(pA, nullptr);
+  ASSERT_EQ(pA->GetSize(), 2);
+  EXPECT_EQ(pA->GetAt(0), pGroup1);
+  EXPECT_EQ(pA->GetAt(1), pFirst2);
+  EXPECT_EQ(pSecond2->m_bPageFlag, 0);
+  EXPECT_EQ(pFirst2->m_bPageFlag, 1);
+  ASSERT_NE(Slots("B"), nullptr);
+  EXPECT_EQ(Slots("B")->GetSize(), 1);
+  EXPECT_EQ(pZero2->m_bPageFlag, 0);
+  ASSERT_NE(Slots("C"), nullptr) << "basic trusses are among all trusses";
+  EXPECT_EQ(Slots("C")->GetAt(0), pBasic);
+
+  // Finding: the slot, else the mark's first flagged truss, else any truss of the mark.
+  EXPECT_EQ(m_doc.pFindFlaggedTruss("A", 2), pFirst2);
+  EXPECT_EQ(m_doc.pFindFlaggedTruss("A", 7), pGroup1);
+  EXPECT_EQ(m_doc.pFindFlaggedTruss("B", 1), pZero);
+  EXPECT_EQ(m_doc.pFindFlaggedTruss("a", 3), m_doc.pGetTrussAr()->GetAt(0)) << "search among the trusses";
+  EXPECT_EQ(m_doc.pFindFlaggedTruss("Z", 1), nullptr);
+
+  // Rebuilding starts afresh; clearing the contents leaves no map pointing at deleted trusses.
+  m_doc.vRebuildFlaggedTrusses();
+  EXPECT_EQ(Slots("A")->GetSize(), 2);
+  m_doc.DeleteContents();
+  EXPECT_TRUE(m_doc.m_pData->m_FlaggedTrusses.IsEmpty());
+}
+
+TEST_F(TrussSetsTest, VariantsOfBothTrussesAndBasicTrussesAreReportedOnce) {
+  CRDocSeams& s = CRDocSeams::Get();
+  // The design name stands for the variant here.
+  s.pfnGetVariants = [](const CObArray& trusses, CStringArray& variants) {
+    for (CObject* p : trusses) {
+      const CString name = static_cast<CRTruss*>(p)->m_sDesignName;
+      bool bKnown = false;
+      for (int i = 0; i < variants.GetSize(); ++i) bKnown = bKnown || variants[i] == name;
+      if (!bKnown) variants.Add(name);
+    }
+  };
+  s.pfnVariantListText = [](CVogDoc&, const CObArray& trusses, const CString& sVariant) {
+    CString list;
+    for (CObject* p : trusses)
+      if (static_cast<CRTruss*>(p)->m_sDesignName == sVariant) list += static_cast<CRTruss*>(p)->m_sMark + ";";
+    return list;
+  };
+  CRScriptedMessages& messages = m_messages;
+  Add("V1", 1, false);
+  m_doc.m_pData->vWarnSharedVariants();
+  EXPECT_TRUE(messages.Records().empty()) << "no basic trusses";
+
+  Add("V2", 1, false);
+  Add("V2", 1, false, true);
+  Add("V2", 2, false, true);
+  Add("v1", 1, false, true);  // variants compare with case
+  Add("V9", 1, false, true);
+  m_doc.m_pData->vWarnSharedVariants();
+  ASSERT_EQ(messages.Records().size(), 1u);
+  EXPECT_NE(messages.Records()[0].sText.Find("V2"), -1);
+  EXPECT_NE(messages.Records()[0].sText.Find("V2;V2;"), -1) << "with the basic trusses of the variant";
+}
+
+std::vector<std::string> g_warnings;
+bool g_bTickOnWarning = false;
+
+TEST_F(TrussSetsTest, TrussesOfOneMarkAtOnePlaceAreWarnedAboutUntilTheUserTicks) {
+  CRDocSeams& s = CRDocSeams::Get();
+  // The truss's place: its ends on the x axis, shifted by the group number times 1000.
+  s.pfnGetTrussPlace = [](CObject* p, CRTrussPlace& place) {
+    const auto* pTruss = static_cast<CRTruss*>(p);
+    place.dPlanWidth = 45;
+    place.pntStart = CGPoint(pTruss->m_nGroup * 1000.0, 0, 0);
+    place.pntEnd = CGPoint(pTruss->m_nGroup * 1000.0 + 4001, 10, 0);
+    return true;
+  };
+  s.pfnChamferWarning = [](const CString& sText) {
+    g_warnings.push_back(sText.str());
+    return g_bTickOnWarning;
+  };
+  g_warnings.clear();
+  g_bTickOnWarning = false;
+  Add("A", 1, false);
+  Add("B", 1, false);
+  Add("a", 1, false);  // the same mark as A, at A's place
+  Add("B", 2, false);  // B elsewhere
+  m_doc.m_pData->vCheckChamfers();
+  ASSERT_EQ(g_warnings.size(), 1u);
+  EXPECT_EQ(g_warnings[0], "Trusses of the mark A lie on each other near 3000, 5.");
+
+  Add("B", 1, false);  // now B has two at one place as well
+  g_warnings.clear();
+  g_bTickOnWarning = true;
+  m_doc.m_pData->vCheckChamfers();
+  EXPECT_EQ(g_warnings.size(), 1u) << "the tick ends the whole check";
+  EXPECT_EQ(m_doc.nGetCommonShort(188), 1);
+  g_warnings.clear();
+  m_doc.m_pData->vCheckChamfers();
+  EXPECT_TRUE(g_warnings.empty()) << "and no warning is shown again in the project";
+}
+
+TEST(LayerCopyTest, ACopyFollowsTheProjectKeepingItsOwnVisibility) {
+  CRLayers project;
+  project.vSet(1, "A", true, false);
+  project.vSet(3, "C", false, false);
+  project.vSet(2, "BG", true, true);
+
+  CRLayers copy;
+  copy.vSet(1, "old A", false, false);
+  copy.vSet(4, "D", true, false);   // gone from the project, and the copy's current layer
+  copy.vSet(2, "B2", false, false); // now a background layer of the project
+  copy.vSet(5, "X", true, true);    // a background layer gone
+  int nCurrent = 4;
+  vSyncLayerCopy(copy, nCurrent, project, 1);
+
+  EXPECT_EQ(nCurrent, 1);
+  CArray<int> numbers;
+  copy.vGetLayerNumbers(numbers);
+  EXPECT_EQ(numbers.GetSize(), 4);  // 0, 1, 2, 3
+  EXPECT_EQ(copy.sGetName(1), "A");
+  EXPECT_FALSE(copy.bIsShown(1)) << "the copy keeps its own flag";
+  EXPECT_EQ(copy.sGetName(3), "C");
+  EXPECT_FALSE(copy.bIsShown(3)) << "a new layer takes the project's flag";
+  EXPECT_EQ(copy.sGetName(2), "BG");
+  EXPECT_TRUE(copy.bIsBackground(2));
+  EXPECT_TRUE(copy.bIsShown(2)) << "the copy's normal layer 2 went; the background one is new";
+  EXPECT_EQ(copy.sGetName(4), "");
+  EXPECT_EQ(copy.sGetName(5), "");
+
+  // A current layer that stays is kept.
+  nCurrent = 3;
+  vSyncLayerCopy(copy, nCurrent, project, 0);
+  EXPECT_EQ(nCurrent, 3);
+}
+
+CRLayers g_detailLayers;
+int g_nDetailCurrent = 0;
+
+TEST_F(TrussSetsTest, LayerCopiesOfDetailsAndBookmarksAreReached) {
+  m_doc.vSyncLayerCopies(0);  // no page details or bookmarks yet: nothing to do
+  ASSERT_NE(m_doc.pGetLayers(), nullptr);
+  m_doc.pGetLayers()->vSet(6, "Roof", true, false);
+  g_detailLayers = CRLayers();
+  g_nDetailCurrent = 9;
+  CRDocSeams::Get().pfnCollectDetailLayerCopies = [](CVogDoc&, std::vector<CRLayerCopy>& copies) {
+    copies.push_back({&g_detailLayers, &g_nDetailCurrent});
+  };
+  m_doc.vSyncLayerCopies(0);
+  EXPECT_EQ(g_detailLayers.sGetName(6), "Roof");
+  EXPECT_EQ(g_nDetailCurrent, 9) << "layer 9 was not in the copy, so it did not go";
+}
+
+TEST_F(TrussSetsTest, SavingUnderANewNameReadsTheDesignStatusesThere) {
+  static std::vector<std::string> s_paths;
+  s_paths.clear();
+  CRDocSeams::Get().pfnReadDesignStatuses = [](CVogDoc& doc) { s_paths.push_back(doc.GetPathName().str()); };
+  const documenttest::TempFolder folder;
+  const std::string target = folder / "renamed.vgp";
+  ASSERT_TRUE(m_doc.bSaveAs(target.c_str(), 0));
+  ASSERT_EQ(s_paths.size(), 1u);
+  EXPECT_EQ(s_paths[0], target) << "read after the path changed";
+  m_doc.vReleaseLock(target.c_str());
+}
+
+}  // namespace
