@@ -52,5 +52,4 @@ void vInstallApp() {
     return pFrame ? pFrame->pGetCommand() : nullptr;
   });
   vInstallShellLinks();
-  vInstallFrameLink();
 }

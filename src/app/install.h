@@ -17,10 +17,5 @@ bool bHasEntryKeyTarget();
 bool bHasListFormFactory();
 bool bHasBatchRunner();
 bool bHasTestScriptRunner();
-// Part of vInstallApp: the document's link to its windows (their list forms,
-// the active plan view's extents and display items, the drawing scales), and
-// whether it is installed.
-void vInstallFrameLink();
-bool bHasFrameLink();
 // Whether the printing has installed the plan view's print preview.
 bool bHasPrintPreviewRunner();

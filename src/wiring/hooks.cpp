@@ -111,7 +111,6 @@ std::vector<CRHookState> ModelHookStates() {
       {"CRDocHooks::pfnClearTrussCaches", d.pfnClearTrussCaches != nullptr, kExchange},
       {"CRDocHooks::pfnReloadAllKbiData", d.pfnReloadAllKbiData != nullptr, kExchange},
       {"CRDocHooks::pfnCreatePreview", d.pfnCreatePreview != nullptr, "the plan view's preview picture"},
-<<<<<<< HEAD
       // New projects and exports of the document.
       {"CRDocNewHooks::pfnNewProjectDialog", CRDocNewHooks::Get().pfnNewProjectDialog != nullptr, kInstalledByProgram},
       {"CRDocNewHooks::pfnNewProjectFollowUp", CRDocNewHooks::Get().pfnNewProjectFollowUp != nullptr,
@@ -124,10 +123,8 @@ std::vector<CRHookState> ModelHookStates() {
        kInstalledByProgram},
       {"vExportDxf (CRDocExportHooks::pfnExportDxf)", CRDocExportHooks::Get().pfnExportDxf != nullptr,
        "the plan-picture/DXF export"},
-=======
       {"CRDocHooks::pfnGetPrintScale", d.pfnGetPrintScale != nullptr, "printing (the print record's scale)"},
       {"CRDocHooks::pfnSetFoundPrintScale", d.pfnSetFoundPrintScale != nullptr, "printing (the print record's scale)"},
->>>>>>> s5-document
       // Walls, roofs and trusses.
       {"CRWallHooks::pfnHighestRoofHeight", w.pfnHighestRoofHeight != nullptr, nullptr},
       {"CRWallHooks::pfnLowestRoofHeight", w.pfnLowestRoofHeight != nullptr, nullptr},

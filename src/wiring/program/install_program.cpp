@@ -86,7 +86,6 @@ std::vector<CRHookState> ProgramHookStates() {
       {"camera scale proposer", bHasCameraScaleProposer(), nullptr},
       {"command engine's list selection", static_cast<bool>(GetCommandEngine().m_fnSelectInLists), nullptr},
       {"list form factory (CRListForm)", bHasListFormFactory(), "the truss list view"},
-      {"document frame link (the windows' list forms)", bHasFrameLink(), nullptr},
       {"plan view print preview", bHasPrintPreviewRunner(), "the printing (plan view print preview)"},
       {"CRRegressionLink::pfnStartBatch", bHasBatchRunner(), "the regression-test runner (project services)"},
       {"CRRegressionLink::pfnSetTestScript", bHasTestScriptRunner(), "the regression-test runner (project services)"},
