@@ -25,7 +25,10 @@
 #include "app/vogapp.h"
 #include "app_fixture.h"
 #include "commands/engine.h"
+#include "document/auto_scale.h"
+#include "document/doc_frames.h"
 #include "document/vogdoc.h"
+#include "platform/collections.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "model/command_ids.h"
@@ -35,10 +38,6 @@
 #include "platform/qt/qpainter_dc.h"
 #include "views/vogview.h"
 
-#if __has_include("document/doc_frames.h")
-#include "document/doc_frames.h"
-#include "platform/collections.h"
-#endif
 
 namespace {
 
@@ -283,7 +282,6 @@ TEST_F(FrameTest, ABatchStartTellsTheDesignProgram) {
   link = saved;
 }
 
-#if __has_include("document/doc_frames.h")
 TEST_F(FrameTest, TheDocumentReachesTheListsOfItsWindows) {
   const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
   CVogApp app;
@@ -305,7 +303,6 @@ TEST_F(FrameTest, TheDocumentReachesTheListsOfItsWindows) {
   EXPECT_EQ(pLink->pGetActivePlanDocument(), nullptr);
   EXPECT_EQ(pLink->nGetActiveViewItem(54), -1);
 }
-#endif
 
 }  // namespace
 
