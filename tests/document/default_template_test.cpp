@@ -113,6 +113,15 @@ TEST_F(DefaultTemplateTest, AnExistingTemplateFolderAndTheLastTemplateUsedWin) {
   EXPECT_TRUE(sGetProposedTemplate(sOwn).IsEmpty());
 }
 
+TEST_F(DefaultTemplateTest, WithoutShippedTemplatesTheWorkstationFolderStays) {
+  EXPECT_TRUE(sGetShippedDataFolder("no such data").IsEmpty());
+  // A template folder setting that names no folder is kept when nothing is shipped either.
+  const CString sMissing = sStoredPath((m_folder / "gone").c_str()) + "\\";
+  vSetSettingString(SETTING_FOLDERS, 4, sMissing);
+  if (sGetShippedDataFolder("templates").IsEmpty()) EXPECT_EQ(sGetTemplateFolder(), sMissing);
+  EXPECT_TRUE(sGetProposedTemplate(sMissing).IsEmpty());
+}
+
 #ifdef TEGVALD_SHIPPED_TEMPLATES
 
 bool bScriptedDialog(CRNewProjectChoice& choice);
