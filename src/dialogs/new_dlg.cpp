@@ -311,13 +311,10 @@ void CRNewDlg::OnOK() {
 bool CRNewDlg::bChooseTemplate() {
   const CString sFilterText = sLoadString(kIdsTemplateFilter);
   const CString sDefExt = sFilterText.GetLength() >= 3 ? sFilterText.Right(3) : CString("vgt");
-  CString sStart;
-  vGetSettingString(SETTING_FOLDERS, 4, sStart);
+  // A first start opens the templates that come with the program, the shipped one proposed.
+  CString sStart = sGetTemplateFolder();
   if (!sStart.IsEmpty()) sStart = sStart.Left(sStart.GetLength() - 1);
-  CString sLast;
-  vGetSettingString(SETTING_FOLDERS, 5, sLast);
-  CString sProposed;
-  if (sLast.Find('\\', 1) > 0 && bSameFolderPath(sGetPathDir(sLast), sStart)) sProposed = sGetFileName(sLast);
+  const CString sProposed = sGetProposedTemplate(sStart);
 
   CFileDialogEx dialog(kPlacesTemplate, TRUE, sDefExt, sProposed,
                        OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,

@@ -108,6 +108,25 @@ bool bSameFolderPath(const CString& a, const CString& b) {
   return x.CompareNoCase(y.c_str()) == 0;
 }
 
+CString sGetTemplateFolder() {
+  CString sFolder;
+  vGetSettingString(SETTING_FOLDERS, 4, sFolder);
+  if (!sFolder.IsEmpty() && bDirExists(sFolder)) return sFolder;
+  const CString sShipped = sGetShippedDataFolder("templates");
+  return sShipped.IsEmpty() ? sFolder : sStoredPath(sShipped);
+}
+
+CString sGetProposedTemplate(const CString& sFolder) {
+  CString sLast;
+  vGetSettingString(SETTING_FOLDERS, 5, sLast);
+  if (sLast.Find('\\', 1) > 0 && bSameFolderPath(sGetPathDir(sLast), sFolder)) return sGetFileName(sLast);
+  CString sShipped = sFolder;
+  if (!sShipped.IsEmpty() && sShipped.Right(1) != "\\" && sShipped.Right(1) != "/") sShipped += "\\";
+  sShipped += kShippedTemplateName;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(sNativePath(sShipped).str(), ec) ? CString(kShippedTemplateName) : CString();
+}
+
 // ---------------------------------------------------------------- the steps
 
 bool CVogDoc::OnNewDocument() {

@@ -62,3 +62,14 @@ CString sReplaceJobTags(const CString& sText, const CString& sName);
 CString sGetProjectExtension();
 // Two folders are the same without regard to case and trailing backslashes.
 bool bSameFolderPath(const CString& a, const CString& b);
+
+// The template that comes with the program, in its shipped templates folder.
+inline constexpr const char* kShippedTemplateName = "standard.vgt";
+// The folder a new project's template is chosen in (stored form, ending in a
+// backslash): numbered setting (0, 4); when that folder does not exist on this
+// workstation (a first start), the templates shipped with the program.
+CString sGetTemplateFolder();
+// The template proposed in that folder (a file name, no folder): the last one
+// used, setting (0, 5), when it lies there; else the shipped template when the
+// folder holds it; else empty.
+CString sGetProposedTemplate(const CString& sFolder);

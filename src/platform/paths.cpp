@@ -307,6 +307,21 @@ CString sMakeAbsolutePath(const CString& name) {
   return result + file;
 }
 
+CString sGetShippedDataFolder(const CString& name) {
+  char buf[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return CString();
+  std::string folder(buf, static_cast<size_t>(n));
+  const size_t slash = folder.rfind('/');
+  if (slash == std::string::npos) return CString();
+  folder.resize(slash + 1);
+  folder += "../data/" + name.str();
+  char real[PATH_MAX];
+  struct stat st;
+  if (!realpath(folder.c_str(), real) || stat(real, &st) != 0 || !S_ISDIR(st.st_mode)) return CString();
+  return CString(std::string(real) + "/");
+}
+
 CString sReadExeDir(const CString& iniName) {
   char buffer[260];
   nGetIniString("Directories", "Exe", "c:\\vog\\exe", buffer, static_cast<int>(sizeof buffer), iniName);

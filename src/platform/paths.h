@@ -66,6 +66,11 @@ void vSetCurrentDir(const CString& folder);
 // the current directory, so it is safe beside other threads.
 CString sMakeAbsolutePath(const CString& name);
 
+// A folder of the data that comes with the program ("templates", "samples"):
+// "../data/<name>/" beside the program's own folder, where the build puts it.
+// Native, with a trailing '/'; empty when there is no such folder.
+CString sGetShippedDataFolder(const CString& name);
+
 // [Directories] "Exe" of the INI file, default "c:\vog\exe".
 CString sReadExeDir(const CString& iniName);
 

@@ -3,6 +3,8 @@
 // in sample_<folder>.cpp; the generator calls them in library order.
 #pragma once
 
+#include "platform/tstring.h"
+
 class CVogDoc;
 
 // Project texts, common settings and layers.
@@ -17,6 +19,13 @@ void vSampleRoof(CVogDoc& doc);
 void vSampleTruss(CVogDoc& doc);
 // Texts, a hatched terrace, a path and dimension lines on the walls.
 void vSampleAnnotation(CVogDoc& doc);
+
+// The settings of the template new projects start from: the document's
+// defaults with the wall types and the drawing grid of the sample.
+void vTemplateSettings(CVogDoc& doc);
+// Writes that template to the file (native path) through the document's
+// template writer; EXIT_SUCCESS or EXIT_FAILURE.
+int nWriteTemplate(const CString& sPath);
 
 // The outline of the house in model millimetres, shared by the libraries
 // that place their objects on it.

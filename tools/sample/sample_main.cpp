@@ -7,6 +7,10 @@
 // instead, each with its golden re-save (tests/data/README.md):
 //
 //   tegvald_sample --versions tests/data
+//
+// With --template it writes the template that new projects start from:
+//
+//   tegvald_sample --template data/templates/standard.vgt
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,11 +59,22 @@ int nWriteVersions(CVogDoc& doc, const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
   const bool bVersions = argc == 3 && std::string(argv[1]) == "--versions";
-  if (argc != 2 && !bVersions) {
-    std::fprintf(stderr, "usage: tegvald_sample <package.vgv> | --versions <folder>\n");
+  const bool bTemplate = argc == 3 && std::string(argv[1]) == "--template";
+  if (argc != 2 && !bVersions && !bTemplate) {
+    std::fprintf(stderr, "usage: tegvald_sample <package.vgv> | --versions <folder> | --template <file.vgt>\n");
     return EXIT_FAILURE;
   }
   namespace fs = std::filesystem;
+  if (bTemplate) {
+    CRLogSettings log;
+    log.m_nLogTarget = kLogTargetDebugger;
+    vSetMainFrameLog(&log);
+    vInstallModel();
+    const fs::path file = fs::absolute(fs::path(argv[2]));
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    return nWriteTemplate(CString(file.string().c_str()));
+  }
   const fs::path package = fs::absolute(bVersions ? fs::path(argv[2]) / "house.vgv" : fs::path(argv[1]));
   const fs::path work = package.parent_path() / (package.stem().string() + ".build");
   std::error_code ec;
