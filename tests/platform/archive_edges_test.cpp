@@ -99,6 +99,35 @@ TEST(ArchiveEdges, IndexesAtTheTableSize) {
   }
 }
 
+// The same indexes when the table fills its storage exactly (4 entries: null,
+// the class, the node and its left node), so that an index equal to the table
+// size reads past the storage instead of into spare zeroed room: an index check
+// that lets it through is caught by the address sanitizer there, rather than
+// being hidden by an empty spare entry.
+TEST(ArchiveEdges, IndexesAtTheSizeOfAFullTable) {
+  const auto NodeWithLeftAndRight = [](std::initializer_list<int> right) {
+    std::vector<BYTE> v = Bytes({0xFF, 0xFF, 1, 0, 9, 0, 'C', 'E', 'd', 'g', 'e', 'N', 'o', 'd', 'e', 7, 0, 0, 0});
+    // Left: a second node of the class read above, value 8, no references.
+    for (int b : {0x01, 0x80, 8, 0, 0, 0, 0, 0, 0, 0}) v.push_back(static_cast<BYTE>(b));
+    for (int b : right) v.push_back(static_cast<BYTE>(b));
+    return v;
+  };
+  struct Case {
+    const char* pszName;
+    std::vector<BYTE> bytes;
+    int nCause;
+  };
+  const Case cases[] = {
+      {"the left node", NodeWithLeftAndRight({3, 0}), -1},
+      {"object index equal to the table size", NodeWithLeftAndRight({4, 0}), CArchiveException::badIndex},
+      {"class index equal to the table size", NodeWithLeftAndRight({0x04, 0x80}), CArchiveException::badIndex},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    EXPECT_EQ(CauseOfReading(c.bytes), c.nCause);
+  }
+}
+
 // A count whose elements cannot fit in the bytes left is refused before any
 // element is read: nothing lands in the container.
 TEST(ArchiveEdges, CountsThatCannotFitAreRefusedFirst) {
