@@ -97,9 +97,7 @@ TEST_F(LogTest, ARecordDestroyedWhileRegisteredIsNoLongerRead) {
     copy.m_sLogFile = CString((m_dir / "copy.log").string());
   }
   EXPECT_EQ(pGetMainFrameLog(), &m_settings) << "a copy going away leaves the registered record alone";
-  {
-    CRLogSettings unregistered;
-  }
+  { CRLogSettings unregistered; }
   EXPECT_EQ(pGetMainFrameLog(), &m_settings);
 
   {
