@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -152,6 +153,51 @@ TEST(ArchiveEdges, CountsThatCannotFitAreRefusedFirst) {
   LoadAt(0, Bytes({2, 0, 0, 1, 'b'}), [&](CArchive& ar) { a.Serialize(ar); });
   ASSERT_EQ(a.GetSize(), 2);
   EXPECT_EQ(a[1], CString("b"));
+}
+
+// Reads a new container of the kind and gives its size; a container that
+// refuses its count must hold nothing.
+template <class T>
+int nReadFresh(CArchive& ar) {
+  T container;
+  try {
+    container.Serialize(ar);
+  } catch (...) {
+    EXPECT_EQ(container.GetSize(), 0) << "elements were read before the count was refused";
+    throw;
+  }
+  return container.GetSize();
+}
+
+// Every container kind: a count one more than its smallest elements can fill
+// in the bytes left is refused and leaves the container empty; exactly as many
+// as fit are read. Object containers hold null references here (two bytes each).
+TEST(ArchiveEdges, EveryContainerRefusesACountThatCannotFit) {
+  struct Kind {
+    const char* pszName;
+    int nElementBytes;                   // the smallest stored element
+    std::function<int(CArchive&)> read;  // reads a fresh container, gives its size
+  };
+  const Kind kinds[] = {
+      {"object array", 2, &nReadFresh<CObArray>},   {"object list", 2, &nReadFresh<CObList>},
+      {"word array", 2, &nReadFresh<CWordArray>},   {"double-word array", 4, &nReadFresh<CDWordArray>},
+      {"text array", 1, &nReadFresh<CStringArray>},
+  };
+  constexpr int kFit = 3;
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.pszName);
+    for (const int nCount : {kFit, kFit + 1}) {
+      std::vector<BYTE> bytes = Bytes({nCount, 0});
+      bytes.resize(bytes.size() + static_cast<size_t>(kFit * k.nElementBytes), 0);
+      int nSize = -1;
+      if (nCount == kFit) {
+        ASSERT_NO_THROW(LoadAt(0, bytes, [&](CArchive& ar) { nSize = k.read(ar); }));
+        EXPECT_EQ(nSize, kFit);
+      } else {
+        EXPECT_THROW(LoadAt(0, bytes, [&](CArchive& ar) { nSize = k.read(ar); }), CArchiveException);
+      }
+    }
+  }
 }
 
 // Text lengths just past what is left, in each length form, fail as a damaged file.
