@@ -228,6 +228,11 @@ void CVogDoc::vReadProject(CArchive& ar) {
   vSerializeObjects(ar);
   if (m_bInfoOnly) return;  // files before 431 keep their project texts in the object section
 
+  vReadTrailer(ar, v);
+  vRecalc(8);
+}
+
+void CVogDoc::vReadTrailer(CArchive& ar, int v) {
   if (v >= 253) {
     int x = 0;
     int y = 0;
@@ -242,7 +247,6 @@ void CVogDoc::vReadProject(CArchive& ar) {
     m_ptPrintOffset = CPoint(0, 0);
   }
   vSerializeWallTypeIndex(ar, m_pWallType);
-  vRecalc(8);
 }
 
 // ---------------------------------------------------------------- template layout

@@ -669,6 +669,10 @@ class CVogDoc : public CDocument {
   void vUpdateGroupmarks();
   void vDeleteGroupmarks();
   void vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType);
+  // The project file's last fields, after the object section of a file of
+  // version v: the print offset (none before 120, 16-bit values up to 252) and
+  // the current wall type's index.
+  void vReadTrailer(CArchive& ar, int v);
 
  private:
   void vReadProject(CArchive& ar);

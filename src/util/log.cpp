@@ -54,6 +54,11 @@ void vAppendToFile(const std::string& sPath, const std::string& sLine) {
 
 }  // namespace
 
+CRLogSettings::~CRLogSettings() {
+  std::lock_guard lock(g_mutex);
+  if (g_pMainFrameLog == this) g_pMainFrameLog = nullptr;
+}
+
 void vSetMainFrameLog(const CRLogSettings* pSettings) {
   std::lock_guard lock(g_mutex);
   g_pMainFrameLog = pSettings;

@@ -26,14 +26,25 @@ enum : int {
 // The main frame's three log members. CMainFrame (application shell) fills them
 // from the numbered settings of type 999: 991 the log file, 992 the target,
 // 993 the level, and changes them from the test-flag dialog.
+//
+// A record that is destroyed while registered unregisters itself, so the log
+// never reads a dead record (a test that installs one on its stack and leaves
+// early, an owner that forgets to unregister): later lines are dropped instead
+// of going to a file named by stale memory.
 struct CRLogSettings {
+  CRLogSettings() = default;
+  CRLogSettings(const CRLogSettings&) = default;
+  CRLogSettings& operator=(const CRLogSettings&) = default;
+  ~CRLogSettings();
+
   int m_nLogLevel = kLogLevelHigh;
   int m_nLogTarget = kLogTargetOff;
   CString m_sLogFile;
 };
 
 // Registered by the main frame while it exists; nullptr = no main frame, lines
-// are dropped. The record is read on every line, so later changes take effect at once.
+// are dropped. The record is read on every line, so later changes take effect at
+// once. Copying a record does not register the copy.
 void vSetMainFrameLog(const CRLogSettings* pSettings);
 const CRLogSettings* pGetMainFrameLog();
 

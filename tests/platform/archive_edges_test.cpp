@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -99,6 +100,35 @@ TEST(ArchiveEdges, IndexesAtTheTableSize) {
   }
 }
 
+// The same indexes when the table fills its storage exactly (4 entries: null,
+// the class, the node and its left node), so that an index equal to the table
+// size reads past the storage instead of into spare zeroed room: an index check
+// that lets it through is caught by the address sanitizer there, rather than
+// being hidden by an empty spare entry.
+TEST(ArchiveEdges, IndexesAtTheSizeOfAFullTable) {
+  const auto NodeWithLeftAndRight = [](std::initializer_list<int> right) {
+    std::vector<BYTE> v = Bytes({0xFF, 0xFF, 1, 0, 9, 0, 'C', 'E', 'd', 'g', 'e', 'N', 'o', 'd', 'e', 7, 0, 0, 0});
+    // Left: a second node of the class read above, value 8, no references.
+    for (int b : {0x01, 0x80, 8, 0, 0, 0, 0, 0, 0, 0}) v.push_back(static_cast<BYTE>(b));
+    for (int b : right) v.push_back(static_cast<BYTE>(b));
+    return v;
+  };
+  struct Case {
+    const char* pszName;
+    std::vector<BYTE> bytes;
+    int nCause;
+  };
+  const Case cases[] = {
+      {"the left node", NodeWithLeftAndRight({3, 0}), -1},
+      {"object index equal to the table size", NodeWithLeftAndRight({4, 0}), CArchiveException::badIndex},
+      {"class index equal to the table size", NodeWithLeftAndRight({0x04, 0x80}), CArchiveException::badIndex},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    EXPECT_EQ(CauseOfReading(c.bytes), c.nCause);
+  }
+}
+
 // A count whose elements cannot fit in the bytes left is refused before any
 // element is read: nothing lands in the container.
 TEST(ArchiveEdges, CountsThatCannotFitAreRefusedFirst) {
@@ -123,6 +153,51 @@ TEST(ArchiveEdges, CountsThatCannotFitAreRefusedFirst) {
   LoadAt(0, Bytes({2, 0, 0, 1, 'b'}), [&](CArchive& ar) { a.Serialize(ar); });
   ASSERT_EQ(a.GetSize(), 2);
   EXPECT_EQ(a[1], CString("b"));
+}
+
+// Reads a new container of the kind and gives its size; a container that
+// refuses its count must hold nothing.
+template <class T>
+int nReadFresh(CArchive& ar) {
+  T container;
+  try {
+    container.Serialize(ar);
+  } catch (...) {
+    EXPECT_EQ(container.GetSize(), 0) << "elements were read before the count was refused";
+    throw;
+  }
+  return container.GetSize();
+}
+
+// Every container kind: a count one more than its smallest elements can fill
+// in the bytes left is refused and leaves the container empty; exactly as many
+// as fit are read. Object containers hold null references here (two bytes each).
+TEST(ArchiveEdges, EveryContainerRefusesACountThatCannotFit) {
+  struct Kind {
+    const char* pszName;
+    int nElementBytes;                   // the smallest stored element
+    std::function<int(CArchive&)> read;  // reads a fresh container, gives its size
+  };
+  const Kind kinds[] = {
+      {"object array", 2, &nReadFresh<CObArray>},   {"object list", 2, &nReadFresh<CObList>},
+      {"word array", 2, &nReadFresh<CWordArray>},   {"double-word array", 4, &nReadFresh<CDWordArray>},
+      {"text array", 1, &nReadFresh<CStringArray>},
+  };
+  constexpr int kFit = 3;
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.pszName);
+    for (const int nCount : {kFit, kFit + 1}) {
+      std::vector<BYTE> bytes = Bytes({nCount, 0});
+      bytes.resize(bytes.size() + static_cast<size_t>(kFit * k.nElementBytes), 0);
+      int nSize = -1;
+      if (nCount == kFit) {
+        ASSERT_NO_THROW(LoadAt(0, bytes, [&](CArchive& ar) { nSize = k.read(ar); }));
+        EXPECT_EQ(nSize, kFit);
+      } else {
+        EXPECT_THROW(LoadAt(0, bytes, [&](CArchive& ar) { nSize = k.read(ar); }), CArchiveException);
+      }
+    }
+  }
 }
 
 // Text lengths just past what is left, in each length form, fail as a damaged file.

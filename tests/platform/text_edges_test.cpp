@@ -36,11 +36,15 @@ TEST(TextEdges, CaseFoldingOverCodePage1252) {
     EXPECT_EQ(From1252(b).CompareNoCase(From1252(b + 0x20)), 0) << std::hex << b;
     CString upper = From1252(b + 0x20);
     EXPECT_EQ(upper.MakeUpper(), From1252(b)) << std::hex << b;
+    CString lower = From1252(b);
+    EXPECT_EQ(lower.MakeLower(), From1252(b + 0x20)) << std::hex << b;
   }
   for (const CasePair& p : kPairs1252) {
     EXPECT_EQ(From1252(p.nUpper).CompareNoCase(From1252(p.nLower)), 0) << std::hex << p.nUpper;
     CString lower = From1252(p.nUpper);
     EXPECT_EQ(lower.MakeLower(), From1252(p.nLower)) << std::hex << p.nUpper;
+    CString upper = From1252(p.nLower);
+    EXPECT_EQ(upper.MakeUpper(), From1252(p.nUpper)) << std::hex << p.nLower;
   }
   // Signs that are no letters stay apart: × ÷, ß has no single upper-case partner here.
   EXPECT_NE(From1252(0xD7).CompareNoCase(From1252(0xF7)), 0);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -83,6 +84,38 @@ TEST_F(LogTest, FirstLineCreatesTheFileAndLaterLinesAppend) {
 TEST_F(LogTest, LinesAreDroppedWithoutMainFrame) {
   vSetMainFrameLog(nullptr);
   vWriteLog(kLogLevelHigh, "at start-up");
+  EXPECT_FALSE(fs::exists(m_logFile));
+}
+
+// A record destroyed while registered (a test that installs one on its stack
+// and leaves early) must not be read afterwards: the next line once went to a
+// file named by whatever memory held the old path.
+TEST_F(LogTest, ARecordDestroyedWhileRegisteredIsNoLongerRead) {
+  const fs::path dying = m_dir / "dying.log";
+  {
+    CRLogSettings copy = m_settings;
+    copy.m_sLogFile = CString((m_dir / "copy.log").string());
+  }
+  EXPECT_EQ(pGetMainFrameLog(), &m_settings) << "a copy going away leaves the registered record alone";
+  { CRLogSettings unregistered; }
+  EXPECT_EQ(pGetMainFrameLog(), &m_settings);
+
+  {
+    CRLogSettings onStack = m_settings;
+    onStack.m_sLogFile = CString(dying.string());
+    vSetMainFrameLog(&onStack);
+    vWriteLog(kLogLevelHigh, "while it lives");
+  }  // left without unregistering
+  ASSERT_EQ(pGetMainFrameLog(), nullptr) << "the log still points into a dead stack frame";
+
+  auto pOnHeap = std::make_unique<CRLogSettings>(m_settings);
+  pOnHeap->m_sLogFile = CString(dying.string());
+  vSetMainFrameLog(pOnHeap.get());
+  pOnHeap.reset();
+  ASSERT_EQ(pGetMainFrameLog(), nullptr) << "the log still points at a freed record";
+
+  vWriteLog(kLogLevelHigh, "after it died");
+  EXPECT_EQ(sReadFile(dying), "while it lives\n");
   EXPECT_FALSE(fs::exists(m_logFile));
 }
 
