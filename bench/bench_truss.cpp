@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "annotation/install.h"
-#include "opengl/install.h"
 #include "document/vogdoc.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
+#include "opengl/install.h"
 #include "platform/archive.h"
 #include "platform/dc.h"
 #include "platform/file.h"
@@ -41,8 +41,12 @@ class CCountingDC : public CDC {
     m_nSum += p.x + p.y;
   }
   void DoLine(CPoint from, CPoint to) override { Note(from), Note(to); }
-  void DoPolyline(const CPoint* p, int n) override { for (int i = 0; i < n; ++i) Note(p[i]); }
-  void DoPolygon(const CPoint* p, int n) override { for (int i = 0; i < n; ++i) Note(p[i]); }
+  void DoPolyline(const CPoint* p, int n) override {
+    for (int i = 0; i < n; ++i) Note(p[i]);
+  }
+  void DoPolygon(const CPoint* p, int n) override {
+    for (int i = 0; i < n; ++i) Note(p[i]);
+  }
   void DoRectangle(const CRect& r) override { Note(r.TopLeft()); }
   void DoEllipse(const CRect& r) override { Note(r.TopLeft()); }
   void DoArc(const CRect& r, CPoint, CPoint) override { Note(r.TopLeft()); }
@@ -103,9 +107,10 @@ void BM_LoadTrusses(benchmark::State& state) {
     delete pDoc;
     state.ResumeTiming();
   }
-  state.counters["trusses/s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["us/truss"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["trusses/s"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["us/truss"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadTrusses)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -129,8 +134,8 @@ void BM_LoadTrussesRaw(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(nSum);
   }
-  state.counters["us/truss"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["us/truss"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadTrussesRaw)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -21,8 +21,8 @@
 #include "app/about.h"
 #include "app/childfrm.h"
 #include "app/placement.h"
-#include "app/quick_ref.h"
 #include "app/print_preview.h"
+#include "app/quick_ref.h"
 #include "app/recent_files.h"
 #include "app/tool_bars.h"
 #include "app/vogapp.h"
@@ -282,8 +282,8 @@ void CMainFrame::vOnChildActivate(bool bActivate) {
     vLoadBarLayout(kBarLayout);
     m_pMainBar->setVisible(false);
   } else {
-    const bool bAnyShown = std::any_of(m_barList.begin(), m_barList.end(),
-                                       [](const CRToolInfo& info) { return info.pBar->isVisible(); });
+    const bool bAnyShown =
+        std::any_of(m_barList.begin(), m_barList.end(), [](const CRToolInfo& info) { return info.pBar->isVisible(); });
     if (bAnyShown) vSaveBarLayout(kBarLayout);
     m_pMainBar->setVisible(true);
     for (const CRToolInfo& info : m_barList) info.pBar->setVisible(false);

@@ -102,8 +102,8 @@ void CVogDoc::vGetWallsForTruss(CObject* pTruss, CObArray& walls) {
 }
 
 void CVogDoc::vGetTrussesForTruss(CObject* pTruss, CObArray& trusses) {
-  vAppendOnLayer(m_pData->m_Trusses.pGetObArray(), nLayerOf(pTruss),
-                 nGetCommonShort(kCommonAllLayersForTruss) != 0, trusses);
+  vAppendOnLayer(m_pData->m_Trusses.pGetObArray(), nLayerOf(pTruss), nGetCommonShort(kCommonAllLayersForTruss) != 0,
+                 trusses);
 }
 
 void CVogDoc::vGetRoofPlanesForTruss(CObject* pTruss, CObArray& planes) {

@@ -164,8 +164,7 @@ void CRSteelBeamPlate::vWriteLine(const CRTruss& beam, const CGLine& section, CS
   const double da = dProjectOnDir(o, a, r);
   const double db = dProjectOnDir(o, a, s);
   const CGLine e = lnFindChordEdge(beam, da, db);
-  const double z =
-      beam.m_dHeight[0] + dYAtX(e.m_pntStart.x, e.m_pntStart.z, e.m_pntEnd.x, e.m_pntEnd.z, da);
+  const double z = beam.m_dHeight[0] + dYAtX(e.m_pntStart.x, e.m_pntStart.z, e.m_pntEnd.x, e.m_pntEnd.z, da);
   CString sLine = CString::Formatted("0,%.2f,%.2f,%.2f,%.2f", section.dPosOf(r.vGetMid(s)),
                                      z + m_dHeight / 2 - section.m_pntStart.z, common.dLength2D(), m_dHeight);
   sLine += CString::Formatted(",%d,%d,%d,%s", beam.m_nId, beam.m_nMainType * 100 + beam.m_nSubType, 0,

@@ -729,9 +729,8 @@ void CRTruss::vCreateTruss(CRTruss* pModel, CObArray& out) {
   }
   CVogDoc* pDoc = pGetCurrentDoc();
   const CRTrussHooks& hooks = CRTrussHooks::Get();
-  CRTruss* pNew = hooks.pfnTypeIndexOfKind && pDoc
-                      ? new CRTruss(pDoc, hooks.pfnTypeIndexOfKind(pDoc, 5, 10))
-                      : new CRTruss(pDoc, CRTrussKind(5, 10));
+  CRTruss* pNew = hooks.pfnTypeIndexOfKind && pDoc ? new CRTruss(pDoc, hooks.pfnTypeIndexOfKind(pDoc, 5, 10))
+                                                   : new CRTruss(pDoc, CRTrussKind(5, 10));
   pNew->m_pntEnd[0] = a;
   pNew->m_pntEnd[1] = b;
   pNew->vSetPlies(2, false);

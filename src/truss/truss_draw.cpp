@@ -961,7 +961,8 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     case 3:
       return;
     case 4:
-      if (bDesigned && ctx.bIsShown(SHOW_SUPPORT_MARKS) && (ctx.GetView().bIsPainting() || nMode == 4)) vDrawSupports(pDC, ctx);
+      if (bDesigned && ctx.bIsShown(SHOW_SUPPORT_MARKS) && (ctx.GetView().bIsPainting() || nMode == 4))
+        vDrawSupports(pDC, ctx);
       return;
     case 7:
       if (bDesigned && ctx.bIsShown(SHOW_TRUSS_DETAIL) && ctx.GetView().bIsPainting()) vDrawPass7(pDC, ctx);

@@ -154,7 +154,8 @@ struct CRTrussHooks {
   void (*pfnDrawJoints)(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = nullptr;
   // An infill section draws its part at a truss; the document's load areas
   // draw theirs over a selected truss.
-  void (*pfnDrawInfillPart)(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = nullptr;
+  void (*pfnDrawInfillPart)(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx,
+                            short nMode) = nullptr;
   void (*pfnDrawLoadAreasOver)(CVogDoc& doc, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx) = nullptr;
   // The colour the project's truss-mark formats give a kind (false: none).
   bool (*pfnFormatColour)(short nMain, short nSub, COLORREF& colour) = nullptr;

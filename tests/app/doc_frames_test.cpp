@@ -26,7 +26,9 @@ class CRFormLog : public CRListFormFace {
   CRFormLog(std::string* pLog, QWidget* pParent) : m_pLog(pLog), m_pWidget(new QLabel("list", pParent)) {}
   QWidget* pGetWidget() override { return m_pWidget; }
   void vUpdateList(CVogDoc*) override {}
-  void vSelectObjects(const CObArray& objects) override { *m_pLog += "select" + std::to_string(objects.GetSize()) + " "; }
+  void vSelectObjects(const CObArray& objects) override {
+    *m_pLog += "select" + std::to_string(objects.GetSize()) + " ";
+  }
   void vUpdateObject(CObject*) override { *m_pLog += "update "; }
   void vRemoveObject(CObject*) override { *m_pLog += "remove "; }
   void vReplaceObjects(const CObArray& oldObjects, const CObArray&) override {

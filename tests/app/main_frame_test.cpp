@@ -28,16 +28,15 @@
 #include "document/auto_scale.h"
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
-#include "platform/collections.h"
-#include "platform/messages.h"
-#include "platform/paths.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
+#include "platform/collections.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/qt/qpainter_dc.h"
 #include "views/vogview.h"
-
 
 namespace {
 
@@ -74,7 +73,8 @@ class CScriptedDesignProgram {
   void vWaitFor(size_t nCount) {
     QElapsedTimer timer;
     timer.start();
-    while (m_received.size() < nCount && timer.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (m_received.size() < nCount && timer.elapsed() < 3000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
 
   bool m_bListening = false;

@@ -121,9 +121,9 @@ TEST_F(DocFramesTest, NotificationsReachEveryWindowOfTheirDocumentOnly) {
   m_doc.vUpdateInLists(&circle);
   m_doc.vRemoveFromLists(&circle);
   m_doc.vSelectInLists(selection);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"plan1 update", "plan2 update", "3d update", "plan1 remove",
-                                             "plan2 remove", "3d remove", "plan1 select o ", "plan2 select o ",
-                                             "3d select o "}));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"plan1 update", "plan2 update", "3d update", "plan1 remove", "plan2 remove",
+                                      "3d remove", "plan1 select o ", "plan2 select o ", "3d select o "}));
 
   // Without the shell's link the document has no windows.
   pSetDocFrameLink(nullptr);
@@ -198,7 +198,7 @@ PrintRecord g_print;
 
 TEST_F(DocFramesTest, PrintScaleIsTheFixedOneOrTheFirstListedScaleThatFits) {
   const CGRect extents(0, 5000, 10000, 0);  // 10 m wide, 5 m high
-  const CRect page{0, 0, 2000, 1000};        // 200 mm by 100 mm
+  const CRect page{0, 0, 2000, 1000};       // 200 mm by 100 mm
   EXPECT_EQ(m_doc.dGetPrintScale(1.0, extents, page), 0.0) << "no print record, no scale";
   CRDocHooks& hooks = CRDocHooks::Get();
   hooks.pfnGetPrintScale = [](CVogDoc&, bool& bAuto, double& dScale) {

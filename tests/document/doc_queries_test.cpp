@@ -85,9 +85,7 @@ TEST_F(DocQueriesTest, TrussesWithAnExchangeFileFromTheSelectionOrTheWholeProjec
   CRTruss* pB = Add("B", 0);
   CRTruss* pC = Add("C", 0);
   // Only B and C have an exchange file.
-  CRDocSeams::Get().pfnTrussHasKbiFile = [](CVogDoc&, CObject* p) {
-    return static_cast<CRTruss*>(p)->m_sMark != "A";
-  };
+  CRDocSeams::Get().pfnTrussHasKbiFile = [](CVogDoc&, CObject* p) { return static_cast<CRTruss*>(p)->m_sMark != "A"; };
   CObArray trusses;
   m_doc.vCollectTrussesWithKbi(trusses, false);  // nothing selected: all
   ASSERT_EQ(trusses.GetSize(), 2);

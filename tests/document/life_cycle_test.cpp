@@ -22,11 +22,11 @@
 #include "document/viewer_package.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
-#include "truss/basic_truss.h"
-#include "truss/truss.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/zipfile.h"
+#include "truss/basic_truss.h"
+#include "truss/truss.h"
 #include "util/host.h"
 
 #include <unistd.h>

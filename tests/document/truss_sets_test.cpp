@@ -60,9 +60,9 @@ TEST_F(TrussSetsTest, FlaggedTrussesTakeTheSlotOfTheirGroupNumberOnce) {
   CRTruss* pFirst2 = Add("A", 2, true);
   CRTruss* pSecond2 = Add("A", 2, true);  // slot 2 is taken: its flag goes
   CRTruss* pGroup1 = Add("A", 1, true);
-  Add("A", 3, false);                     // not flagged
+  Add("A", 3, false);  // not flagged
   CRTruss* pZero = Add("B", 0, true);
-  CRTruss* pZero2 = Add("B", 0, true);    // a second of group 0: its flag goes
+  CRTruss* pZero2 = Add("B", 0, true);  // a second of group 0: its flag goes
   CRTruss* pBasic = Add("C", 1, true, true);
   m_doc.vRebuildFlaggedTrusses();
 
@@ -172,9 +172,9 @@ TEST(LayerCopyTest, ACopyFollowsTheProjectKeepingItsOwnVisibility) {
 
   CRLayers copy;
   copy.vSet(1, "old A", false, false);
-  copy.vSet(4, "D", true, false);   // gone from the project, and the copy's current layer
-  copy.vSet(2, "B2", false, false); // now a background layer of the project
-  copy.vSet(5, "X", true, true);    // a background layer gone
+  copy.vSet(4, "D", true, false);    // gone from the project, and the copy's current layer
+  copy.vSet(2, "B2", false, false);  // now a background layer of the project
+  copy.vSet(5, "X", true, true);     // a background layer gone
   int nCurrent = 4;
   vSyncLayerCopy(copy, nCurrent, project, 1);
 

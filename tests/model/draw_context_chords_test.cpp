@@ -35,14 +35,14 @@ std::vector<CPoint> Expected(const CChordCase& c, const CGViewTransform& transfo
   const double a1 = dGetDirection(c.centre, start);
   double a2 = c.dSweep >= 360.0 ? a1 : a1 + c.dSweep;
   if (c.dSweep < 360.0) {
-    const CGPoint end(c.centre.x + c.dRadius * std::cos(dDegToRad(a2)), c.centre.y + c.dRadius * std::sin(dDegToRad(a2)),
-                      0.0);
+    const CGPoint end(c.centre.x + c.dRadius * std::cos(dDegToRad(a2)),
+                      c.centre.y + c.dRadius * std::sin(dDegToRad(a2)), 0.0);
     a2 = dGetDirection(c.centre, end);
   }
   while (a2 - a1 <= 0.0005) a2 += 360.0;
   const auto at = [&](double a) {
-    return transform.vToDevice(CGPoint(c.centre.x + c.dRadius * std::cos(dDegToRad(a)),
-                                       c.centre.y + c.dRadius * std::sin(dDegToRad(a)), 0.0));
+    return transform.vToDevice(
+        CGPoint(c.centre.x + c.dRadius * std::cos(dDegToRad(a)), c.centre.y + c.dRadius * std::sin(dDegToRad(a)), 0.0));
   };
   std::vector<CPoint> points{at(a1)};
   for (double a = a1; a2 - a > 0.0005;) {
@@ -85,14 +85,14 @@ TEST_P(CRDrawContextChordTest, ChordEndsAreTheCircleAtEachStep) {
   EXPECT_EQ(polylines[0].m_points, Expected(c, transform));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Circles, CRDrawContextChordTest,
-    ::testing::Values(CChordCase{"UnitScale", CGPoint(500, 500, 0), 90, 0, 360, 1.0},
-                      CChordCase{"FineScale", CGPoint(12.345, -6.789, 0), 3.21, 0, 360, 333.3},
-                      CChordCase{"FarFromTheOrigin", CGPoint(123456.7, 98765.4, 0), 1234.5, 0, 360, 0.01},
-                      CChordCase{"QuarterFromZero", CGPoint(0, 0, 0), 10, 0, 90, 100.0},
-                      CChordCase{"ArcFromElsewhere", CGPoint(5, 5, 0), 7.5, 47.3, 200, 100.0},
-                      CChordCase{"CircleFromElsewhere", CGPoint(5, 5, 0), 7.5, 90, 360, 100.0}),
-    [](const ::testing::TestParamInfo<CChordCase>& info) { return info.param.pszName; });
+INSTANTIATE_TEST_SUITE_P(Circles, CRDrawContextChordTest,
+                         ::testing::Values(CChordCase{"UnitScale", CGPoint(500, 500, 0), 90, 0, 360, 1.0},
+                                           CChordCase{"FineScale", CGPoint(12.345, -6.789, 0), 3.21, 0, 360, 333.3},
+                                           CChordCase{"FarFromTheOrigin", CGPoint(123456.7, 98765.4, 0), 1234.5, 0, 360,
+                                                      0.01},
+                                           CChordCase{"QuarterFromZero", CGPoint(0, 0, 0), 10, 0, 90, 100.0},
+                                           CChordCase{"ArcFromElsewhere", CGPoint(5, 5, 0), 7.5, 47.3, 200, 100.0},
+                                           CChordCase{"CircleFromElsewhere", CGPoint(5, 5, 0), 7.5, 90, 360, 100.0}),
+                         [](const ::testing::TestParamInfo<CChordCase>& info) { return info.param.pszName; });
 
 }  // namespace

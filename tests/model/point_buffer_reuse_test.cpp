@@ -10,8 +10,7 @@ namespace {
 TEST(CRPntBufferReuseTest, EntriesRecordedAfterClearingHoldNothingOfTheOldOnes) {
   CRPntBuffer buffer;
   auto* pOwner = reinterpret_cast<CRObject*>(0x1000);
-  for (int i = 0; i < 1200; ++i)
-    buffer.vAddArc(12, pOwner, CGPoint(i, 1, 2), CGPoint(i, 3, 4), CGPoint(i, 5, 6), 7.5);
+  for (int i = 0; i < 1200; ++i) buffer.vAddArc(12, pOwner, CGPoint(i, 1, 2), CGPoint(i, 3, 4), CGPoint(i, 5, 6), 7.5);
   const int nAllocated = buffer.nGetAllocated();
   buffer.vClear();
   EXPECT_EQ(buffer.nGetCount(), 0);

@@ -35,7 +35,8 @@ void DrawScene(CDC& dc) {
   dc.SelectObject(CPen(PS_SOLID, 3, RGB(200, 0, 0)));
   for (int a = 0; a < 360; a += 23) {
     dc.MoveTo(120, 150);
-    dc.LineTo(120 + static_cast<int>(80 * std::cos(a * M_PI / 180)), 150 + static_cast<int>(80 * std::sin(a * M_PI / 180)));
+    dc.LineTo(120 + static_cast<int>(80 * std::cos(a * M_PI / 180)),
+              150 + static_cast<int>(80 * std::sin(a * M_PI / 180)));
   }
   dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
   dc.SelectObject(CBrush(RGB(0, 160, 0)));

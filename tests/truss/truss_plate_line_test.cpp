@@ -78,11 +78,11 @@ TEST_F(PlateLineTest, ThePlateRestsOnTheEdgeAtItsEndsElseTheNearest) {
     double z;  // which edge: its height
   };
   const Case cases[] = {
-      {500, 600, 1},     // within the first
-      {1200, 1600, 2},   // b within the second
-      {3000, 3000, 2},   // on the shared end: the first in member order
-      {1200, 1300, 1},   // between: nearest end is 1000 (200 away) before 1500 (200 away): the earlier edge
-      {5000, 5200, 3},   // beyond the last
+      {500, 600, 1},    // within the first
+      {1200, 1600, 2},  // b within the second
+      {3000, 3000, 2},  // on the shared end: the first in member order
+      {1200, 1300, 1},  // between: nearest end is 1000 (200 away) before 1500 (200 away): the earlier edge
+      {5000, 5200, 3},  // beyond the last
   };
   for (const Case& c : cases)
     EXPECT_EQ(CRSteelBeamPlate::lnFindChordEdge(edges, c.a, c.b, 9000).m_pntStart.z, c.z) << c.a << ", " << c.b;

@@ -324,7 +324,7 @@ TEST_F(TrussSymbolsTest, LabelPlaceOffsetAndText) {
     CGPoint at;
   };
   // Beside the faces 100 out; on the axis 100 outside the ends.
-  const Place places[] = {{0, 1, {-100, 0}}, {2, 1, {6100, 0}},  {0, 0, {100, 122.5}},
+  const Place places[] = {{0, 1, {-100, 0}},     {2, 1, {6100, 0}},      {0, 0, {100, 122.5}},
                           {1, 0, {3000, 122.5}}, {1, 2, {3000, -122.5}}, {2, 2, {5900, -122.5}}};
   for (const Place& p : places) {
     t->m_nMarkAnchor = p.anchor;
