@@ -8,6 +8,7 @@
 #include "app/regression_link.h"
 #include "app/vogapp.h"
 #include "commands/engine.h"
+#include "document/vogdoc.h"
 #include "widgets/entry_keys.h"
 
 namespace {
@@ -35,10 +36,7 @@ void vInstallShellLinks() {
   pSetEntryKeyTarget(&s_entryKeys);
   // A selection made in the plan shows in the list form of every window of the document.
   GetCommandEngine().m_fnSelectInLists = [](CVogDoc* pDoc, const CObArray& selection) {
-    CMainFrame* pFrame = pMainFrame();
-    if (!pFrame) return;
-    for (CChildFrame* pChild : pFrame->GetChildFrames())
-      if (pChild->GetActiveDocument() == pDoc) pChild->vSelectInList(selection);
+    pDoc->vSelectInLists(selection);
   };
 }
 
