@@ -17,10 +17,7 @@ CRChooseColorDlg::CRChooseColorDlg(const std::vector<CRPrintColor*>& colors, QWi
   auto* pGrid = new QGridLayout;
   pGrid->addWidget(m_pOwnColour, 0, 0);
   pGrid->addWidget(m_pColourButton, 0, 1);
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addStretch();
-  pButtons->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk)));
-  pButtons->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel)));
+  auto* pButtons = pOkCancelRow();
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
   pMain->addStretch();

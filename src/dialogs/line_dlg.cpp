@@ -45,10 +45,7 @@ void CRLineDlg::vBuild() {
   m_pGrid->addWidget(m_pOwnColour, 2, 0);
   m_pGrid->addWidget(m_pColourButton, 2, 1);
 
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addStretch();
-  pButtons->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk)));
-  pButtons->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel)));
+  auto* pButtons = pOkCancelRow();
   m_pMain = new QVBoxLayout(this);
   m_pMain->addLayout(m_pGrid);
   m_pMain->addStretch();

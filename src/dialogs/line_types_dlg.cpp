@@ -71,10 +71,7 @@ CREditLineTypesDlg::CREditLineTypesDlg(QWidget* pParent)
   auto* pTop = new QHBoxLayout;
   pTop->addLayout(pLeft);
   pTop->addLayout(pFields);
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addStretch();
-  pButtons->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk)));
-  pButtons->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel)));
+  auto* pButtons = pOkCancelRow();
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pTop);
   pMain->addLayout(pButtons);

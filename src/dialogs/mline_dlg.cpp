@@ -117,10 +117,7 @@ CRMLineDlg::CRMLineDlg(const CObArray& lines, bool bFromCommand, QWidget* pParen
   auto* pTop = new QHBoxLayout;
   pTop->addWidget(pShape);
   pTop->addWidget(pDirection);
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addStretch();
-  pButtons->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk)));
-  pButtons->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel)));
+  auto* pButtons = pOkCancelRow();
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pTop);
   pMain->addLayout(pValues);

@@ -103,10 +103,7 @@ CRNewDlg::CRNewDlg(QWidget* pParent)
   pFields->addWidget(m_pProjectFolder, 2, 1);
   pFields->addWidget(pAddButton(kIdBrowse, FromQ(Text(kIdsNewBrowse, "&Browse..."))), 2, 2);
   pFields->setColumnStretch(1, 1);
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addStretch();
-  pButtons->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk)));
-  pButtons->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel)));
+  auto* pButtons = pOkCancelRow();
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pFields);
   pMain->addWidget(m_pInputTool);

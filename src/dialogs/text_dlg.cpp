@@ -111,11 +111,7 @@ CRTextDlg::CRTextDlg(const CObArray& texts, bool bForSelection, QWidget* pParent
 
   QAbstractButton* pInsert = pAddButton(kIdInsertTable, FromQ(Text(dlgstr::kInsertTable, "Insert table")));
   pInsert->setEnabled(g_pfnTextTable != nullptr);
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addWidget(pInsert);
-  pButtons->addStretch();
-  pButtons->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk)));
-  pButtons->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel)));
+  auto* pButtons = pOkCancelRow({pInsert});
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
   pMain->addWidget(m_pText, 1);
@@ -420,11 +416,7 @@ CRTextArchiveDlg::CRTextArchiveDlg(int nMode, QWidget* pParent, const CString& s
   pGrid->addWidget(m_pName, 0, 2);
   pGrid->addWidget(new QLabel(Text(dlgstr::kArchiveText, "Text:"), this), 1, 1, Qt::AlignTop);
   pGrid->addWidget(m_pStoredText, 1, 2, 2, 1);
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addWidget(pAddButton(kIdDelete, FromQ(Text(dlgstr::kArchiveDeleteButton, "Delete"))));
-  pButtons->addStretch();
-  pButtons->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk)));
-  pButtons->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel)));
+  auto* pButtons = pOkCancelRow({pAddButton(kIdDelete, FromQ(Text(dlgstr::kArchiveDeleteButton, "Delete")))});
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
   pMain->addLayout(pButtons);

@@ -43,11 +43,7 @@ CRViewerSettingsDlg::CRViewerSettingsDlg(CVogDoc& doc, QWidget* pParent)
   pFolder->addWidget(new QLabel(Text(kIdsViewerFolder, "PDF folder:"), this));
   pFolder->addWidget(m_pFolder, 1);
   pFolder->addWidget(m_pBrowse);
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addWidget(m_pDisplaySettings);
-  pButtons->addStretch();
-  pButtons->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk)));
-  pButtons->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel)));
+  auto* pButtons = pOkCancelRow({m_pDisplaySettings});
   auto* pMain = new QVBoxLayout(this);
   pMain->addWidget(m_pBackground);
   pMain->addWidget(m_pLayers);

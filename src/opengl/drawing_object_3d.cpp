@@ -3,8 +3,10 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "document/doc_seams.h"
 #include "document/record_slot.h"
@@ -380,38 +382,26 @@ void CR3DDrawingObject::vUpdateCrossings(const CRTrussAr* pTrusses) {
   }
 }
 
-void CR3DDrawingObject::vGetBoxEdges(CGLine edges[4]) const {
-  const double a = dGetAngle() + 90.0, e = dGetColOffset(), c = dGetHalfWidth();
+void CR3DDrawingObject::vGetEdges(CGLine edges[4]) const {
+  const double a = dGetAngle() + 90.0, e = dGetColOffset();
   // The edges hang from the top of the body: for the axis on the top row that
   // is the axis itself.
   const double top = dGetRowOffset() + dGetHalfHeight();
   const CGLine axis = lnGetAxis();
-  auto edge = [&](double side, double down) {
-    CGLine l = lnShift(axis, side, a);
-    l.m_pntStart.z += top - down;
-    l.m_pntEnd.z += top - down;
-    return l;
-  };
-  edges[0] = edge(e + c, 0.0);
-  edges[1] = edge(e + c, m_dHeight);
-  edges[2] = edge(e - c, m_dHeight);
-  edges[3] = edge(e - c, 0.0);
-}
-
-void CR3DDrawingObject::vGetCylinderEdges(CGLine edges[4]) const {
-  const double a = dGetAngle() + 90.0, e = dGetColOffset(), r = m_dRadius;
-  const double top = dGetRowOffset() + dGetHalfHeight();
-  const CGLine axis = lnGetAxis();
-  auto edge = [&](double side, double down) {
-    CGLine l = lnShift(axis, side, a);
-    l.m_pntStart.z += top - down;
-    l.m_pntEnd.z += top - down;
-    return l;
-  };
-  edges[0] = edge(e, 0.0);
-  edges[1] = edge(e + r, r);
-  edges[2] = edge(e, 2.0 * r);
-  edges[3] = edge(e - r, r);
+  // Each edge as (offset across the axis, depth below the top).
+  std::array<std::pair<double, double>, 4> at;
+  if (m_nShape == k3DShapeCylinder) {
+    const double r = m_dRadius;
+    at = {{{e, 0.0}, {e + r, r}, {e, 2.0 * r}, {e - r, r}}};
+  } else {
+    const double c = dGetHalfWidth();
+    at = {{{e + c, 0.0}, {e + c, m_dHeight}, {e - c, m_dHeight}, {e - c, 0.0}}};
+  }
+  for (int i = 0; i < 4; ++i) {
+    edges[i] = lnShift(axis, at[i].first, a);
+    edges[i].m_pntStart.z += top - at[i].second;
+    edges[i].m_pntEnd.z += top - at[i].second;
+  }
 }
 
 CString CR3DDrawingObject::sGetTrussSection(const CGLine& L) const {
@@ -434,10 +424,7 @@ CString CR3DDrawingObject::sGetTrussSection(const CGLine& L) const {
   CGPoint c;
   if (!bMeetVerticalPlane(lnGetCentreLine(), L, c)) return CString();
   CGLine edges[4];
-  if (m_nShape == k3DShapeCylinder)
-    vGetCylinderEdges(edges);
-  else
-    vGetBoxEdges(edges);
+  vGetEdges(edges);
   CRSectionPnt p[4];
   for (int i = 0; i < 4; ++i) {
     CGPoint m;

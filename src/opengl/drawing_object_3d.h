@@ -141,9 +141,8 @@ class CR3DDrawingObject : public CRPolygon {
  private:
   void vDrawLabel(CDC* pDC, CRDrawContext* pCtx, short nMode);
   void vDrawCrossings(CRDrawContext* pCtx);
-  // The body's four edge lines for the section record.
-  void vGetBoxEdges(CGLine edges[4]) const;
-  void vGetCylinderEdges(CGLine edges[4]) const;
+  // The body's four edge lines for the section record (box or cylinder).
+  void vGetEdges(CGLine edges[4]) const;
 };
 
 // Every 3-D drawing object of the document against the document's trusses.

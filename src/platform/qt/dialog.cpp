@@ -146,6 +146,15 @@ QAbstractButton* CDialog::pAddButton(int nId, const CString& text, QWidget* pPar
   return pButton;
 }
 
+QHBoxLayout* CDialog::pOkCancelRow(std::initializer_list<QWidget*> leading) {
+  auto* pRow = new QHBoxLayout;
+  for (QWidget* pWidget : leading) pRow->addWidget(pWidget);
+  pRow->addStretch();
+  pRow->addWidget(pAddButton(IDOK, sButtonText(kIdsButtonOk)));
+  pRow->addWidget(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel)));
+  return pRow;
+}
+
 void CDialog::vConnectCommand(QAbstractButton* pButton, int nId) {
   vSetDlgCtrlId(pButton, nId);
   connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });

@@ -17,9 +17,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/messages.h"
@@ -86,6 +88,8 @@ class CDialog : public QDialog {
   virtual BOOL OnCommand(int nId);
   // A push button with an id, wired to OnCommand.
   QAbstractButton* pAddButton(int nId, const CString& text, QWidget* pParent = nullptr);
+  // The closing row: the leading widgets on the left, then OK and Cancel on the right.
+  QHBoxLayout* pOkCancelRow(std::initializer_list<QWidget*> leading = {});
   void vConnectCommand(QAbstractButton* pButton, int nId);
 
   // Qt's own ends run through the commands.
