@@ -91,7 +91,7 @@ bool bIsPrivateFolder(const CString& sPath) {
   return !path.empty() && lstat(path.c_str(), &st) == 0 && sNotPrivate(st).IsEmpty();
 }
 
-bool bMakePrivateFolder(const CString& sPath, CString& sWhy) {
+bool bMakePrivateFolder(const CString& sPath, CString& sWhy, EOpenFolder eOpen) {
   sWhy.Empty();
   const std::string path = WithoutTrailingSlash(sNativePath(sPath).str());
   if (path.empty()) {
@@ -107,11 +107,20 @@ bool bMakePrivateFolder(const CString& sPath, CString& sWhy) {
     sWhy = CString::Formatted("it cannot be examined: %s", std::strerror(errno));
     return false;
   }
+  // Our own folder, open to others: closed through a descriptor of that very folder.
+  if (eOpen == EOpenFolder::narrow && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) != 0) {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat opened;
+    if (fd >= 0 && fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+        fchmod(fd, 0700) == 0)
+      fstat(fd, &st);
+    if (fd >= 0) close(fd);
+  }
   sWhy = sNotPrivate(st);
   return sWhy.IsEmpty();
 }
 
-CString sGetPrivateTempFolder(const CString& sName) {
+CString sGetPrivateTempFolder(const CString& sName, EOpenFolder eOpen) {
   static std::mutex mutex;
   // The process's own last resort, by temporary folder and name.
   static std::map<std::string, std::string> made;
@@ -119,7 +128,7 @@ CString sGetPrivateTempFolder(const CString& sName) {
   const std::string uid = std::to_string(geteuid());
   CString sWhy;
   for (const std::string& candidate : {temp + sName.str(), temp + sName.str() + "-" + uid}) {
-    if (bMakePrivateFolder(CString(candidate), sWhy)) return CString(candidate + "/");
+    if (bMakePrivateFolder(CString(candidate), sWhy, eOpen)) return CString(candidate + "/");
     vPlatformReportOnce("private folder refused: " + candidate,
                         CString::Formatted("The folder %s is not used: %s.", candidate.c_str(), sWhy.c_str()));
   }

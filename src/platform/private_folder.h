@@ -18,18 +18,24 @@
 // True when the path names a private folder of this user (not through a link).
 bool bIsPrivateFolder(const CString& sPath);
 
+// How a folder of this user that others may enter is taken. refuse: it is not
+// used (where a stranger's entry inside could pass for one of ours, such as a
+// socket). narrow: it is closed to others (mode 0700), for users who look at
+// every entry inside before they use it.
+enum class EOpenFolder { refuse, narrow };
+
 // Makes the path a private folder: created with mode 0700 when missing
-// (its parent must exist). An existing one must be private already: a link, a
-// file, another user's folder or one that others may enter is refused (false,
-// sWhy says why) and left as it is.
-bool bMakePrivateFolder(const CString& sPath, CString& sWhy);
+// (its parent must exist). A link, a file or another user's folder is refused
+// (false, sWhy says why) and left as it is; so is a folder of ours that others
+// may enter, unless eOpen narrows it.
+bool bMakePrivateFolder(const CString& sPath, CString& sWhy, EOpenFolder eOpen = EOpenFolder::refuse);
 
 // A private folder of the program under the temporary folder, for the whole
 // run: "<temp>/<name>" when that is (or can be made) private, else
 // "<temp>/<name>-<uid>", else a new "<temp>/<name>-<uid>-XXXXXX" of this
 // process. Native, with a trailing '/'; empty only when not even a new folder
 // can be made. Every refused candidate is reported once.
-CString sGetPrivateTempFolder(const CString& sName);
+CString sGetPrivateTempFolder(const CString& sName, EOpenFolder eOpen = EOpenFolder::refuse);
 
 // Which folder a private folder is, so that it is removed only while the same
 // folder stands under its name.

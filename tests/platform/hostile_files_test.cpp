@@ -296,6 +296,7 @@ TEST_F(HostileFilesTest, IndexedLookupsAgreeWithAPassOverTheLines) {
 TEST_F(HostileFilesTest, OnlyAPrivateFolderOfOursIsUsed) {
   const std::string victim = m_dir / "victim";
   m_dir.Write("victim/keep.txt", "keep");
+  chmod(victim.c_str(), 0755);
   const std::string link = m_dir / "link";
   fs::create_directory_symlink(victim, link);
   const std::string file = m_dir.Write("file", "x");
@@ -307,25 +308,36 @@ TEST_F(HostileFilesTest, OnlyAPrivateFolderOfOursIsUsed) {
   const std::string stranger = m_dir / "stranger";
   ASSERT_EQ(mkdir(stranger.c_str(), 0700), 0);
   const bool bStranger = bCanPlantForOthers() && chown(stranger.c_str(), kStranger, kStranger) == 0;
+  const std::string openToo = m_dir / "open-too";
+  fs::create_directories(openToo);
+  chmod(openToo.c_str(), 0777);
+  const std::string linkToOpen = m_dir / "link-to-open";
+  fs::create_directory_symlink(openToo, linkToOpen);
   struct Case {
     const char* name;
     std::string path;
+    EOpenFolder eOpen;
     bool bOk;
     const char* why;
   };
   std::vector<Case> cases = {
-      {"missing: made", m_dir / "new", true, ""},
-      {"ours and private", mine, true, ""},
-      {"a link to a folder of ours", link, false, "symbolic link"},
-      {"a file", file, false, "not a folder"},
-      {"ours but open to others", open, false, "others may enter it"},
-      {"a missing parent", m_dir / "none/new", false, "cannot be made"},
+      {"missing: made", m_dir / "new", EOpenFolder::refuse, true, ""},
+      {"ours and private", mine, EOpenFolder::refuse, true, ""},
+      {"a link to a folder of ours", link, EOpenFolder::narrow, false, "symbolic link"},
+      {"a file", file, EOpenFolder::narrow, false, "not a folder"},
+      {"ours but open to others", open, EOpenFolder::refuse, false, "others may enter it"},
+      {"a link to a folder of ours open to others", linkToOpen, EOpenFolder::narrow, false, "symbolic link"},
+      {"ours, open to others, closed", openToo, EOpenFolder::narrow, true, ""},
+      {"a missing parent", m_dir / "none/new", EOpenFolder::refuse, false, "cannot be made"},
   };
-  if (bStranger) cases.push_back({"another user's", stranger, false, "another user"});
+  if (bStranger) {
+    chmod(stranger.c_str(), 0777);
+    cases.push_back({"another user's", stranger, EOpenFolder::narrow, false, "another user"});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CString sWhy;
-    EXPECT_EQ(bMakePrivateFolder(CString(c.path), sWhy), c.bOk);
+    EXPECT_EQ(bMakePrivateFolder(CString(c.path), sWhy, c.eOpen), c.bOk);
     EXPECT_EQ(bIsPrivateFolder(CString(c.path)), c.bOk);
     EXPECT_NE(sWhy.str().find(c.why), std::string::npos) << sWhy.str();
     if (c.bOk) {
@@ -335,6 +347,10 @@ TEST_F(HostileFilesTest, OnlyAPrivateFolderOfOursIsUsed) {
     }
   }
   EXPECT_EQ(CTempFolder::Read(victim + "/keep.txt"), "keep");
+  EXPECT_EQ(fs::status(victim).permissions(), fs::perms(0755)) << "a link's target is not changed";
+  if (bStranger) {
+    EXPECT_EQ(fs::status(stranger).permissions(), fs::perms(0777)) << "nor another user's folder";
+  }
 }
 
 TEST_F(HostileFilesTest, APlantedNameUnderTheTemporaryFolderIsPassedBy) {

@@ -22,6 +22,7 @@
 #include "platform/messages.h"
 #include "platform/progress.h"
 #include "platform/qt/qt_messages.h"
+#include "platform/reports.h"
 #include "platform/zipfile.h"
 #include "truss/truss_hooks.h"
 #include "util/log.h"
@@ -34,6 +35,7 @@
 #include "widgets/quantity_memory.h"
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
+#include "wiring/program/install_reports.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ void vInstallProgram() {
   static CRQtMessages s_messages;
   // Refused or failed archive entries go to the program's log.
   pSetZipLogSink([](const CString& sLine) { vWriteLog(0, sLine); });
+  vInstallPlatformReports();
 }
 
 std::vector<CRHookState> ProgramHookStates() {
@@ -78,6 +81,7 @@ std::vector<CRHookState> ProgramHookStates() {
   const CRDocHooks& d = CRDocHooks::Get();
   const std::vector<CRHookState> shell = {
       {"message service", bHeld(&pSetMessageService), nullptr},
+      {TRService<CGPlatformReports>::pszName(), TRService<CGPlatformReports>::bInstalled(), nullptr},
       {"clipboard picture reader", bHasClipboardPictureReader(), nullptr},
       {"progress service", bHeld(&pSetProgressService), nullptr},
       {"view link", bHeld(&pSetViewLink), nullptr},
