@@ -57,12 +57,13 @@ void BM_ReadKeysOneByOne(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadKeysOneByOne)->Unit(benchmark::kMillisecond);
 
-// The raw counterpart: the file's bytes read once.
+// The raw counterpart: the file's bytes read once, in one read.
 void BM_RawReadFileOnce(benchmark::State& state) {
   const std::string& ini = BigIni();
   for (auto _ : state) {
     std::ifstream in(ini, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes(static_cast<size_t>(std::filesystem::file_size(ini)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     benchmark::DoNotOptimize(bytes);
   }
 }
