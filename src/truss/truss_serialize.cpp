@@ -130,6 +130,10 @@ struct CRTrussPassIndex {
   std::unordered_map<const CObject*, int> position;
   std::unordered_map<int, CRTruss*> byId;               // the first truss of each id
   std::unordered_map<std::string, CRTruss*> defByMark;  // the first definition of each mark
+  // Writing: each infill section's place in the list of all sections of the
+  // project's trusses (each once, at the first truss that lists it).
+  std::unordered_map<const CObject*, int> infillIndex;
+  bool bInfillIndex = false;
 };
 CRTrussPassIndex* g_pPassIndex = nullptr;
 
@@ -458,6 +462,14 @@ void CRTruss::Serialize(CArchive& ar) {
     if (bLoad) {
       m_anInfillIndex.RemoveAll();
       m_adOpeningCuts.RemoveAll();
+    }
+    if (!bLoad && g_pPassIndex && g_pPassIndex->bInfillIndex) {
+      // The sections the truss belongs to now, by their place among all sections.
+      m_anInfillIndex.RemoveAll();
+      for (CObject* pSection : m_aInfill) {
+        const auto it = g_pPassIndex->infillIndex.find(pSection);
+        m_anInfillIndex.Add(it == g_pPassIndex->infillIndex.end() ? -1 : it->second);
+      }
     }
     int nCount = bLoad ? 0 : m_anInfillIndex.GetSize();
     io.i32(nCount);
@@ -822,8 +834,14 @@ void CRTrussAr::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     CRTrussPassIndex index;
     index.pArray = pDoc ? pDoc->pGetTrussAr() : nullptr;
-    if (index.pArray)
+    if (index.pArray) {
       for (int i = 0; i < index.pArray->GetSize(); ++i) index.position.emplace(index.pArray->GetAt(i), i);
+      for (CObject* p : *index.pArray)
+        if (p)
+          for (CObject* pSection : static_cast<CRTruss*>(p)->m_aInfill)
+            index.infillIndex.emplace(pSection, static_cast<int>(index.infillIndex.size()));
+      index.bInfillIndex = true;
+    }
     const CRPassIndexScope scope(index);
     if (v >= kVerTrussDefinitions) {
       CObArray defs;

@@ -12,6 +12,7 @@
 #include "truss/install.h"
 #include "truss/truss.h"
 #include "walls/install.h"
+#include "wiring/records_truss.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void vInstallModel() {
   vInstallRoof();
   vInstallTruss();
   vInstallDocTrussSeams();
+  vInstallRecordsTruss();
   vInstallAnnotation();
   vInstallOpenGL();  // the 3-D drawing objects are records of the project too
   CRDocHooks::Get().pfnNewDocumentDefaults = &vNewDocumentDefaults;
