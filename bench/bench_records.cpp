@@ -239,3 +239,4 @@ void BM_ReadTrussRecordsRaw(benchmark::State& state) {
 BENCHMARK(BM_ReadTrussRecordsRaw)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();

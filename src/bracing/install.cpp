@@ -5,6 +5,7 @@
 #include "bracing/cassette.h"
 #include "bracing/infill.h"
 #include "document/doc_hooks.h"
+#include "document/doc_new.h"
 #include "document/vogdoc.h"
 #include "model/meas_obj.h"
 
@@ -20,6 +21,10 @@ void vInstallBracing() {
   CRDocHooks& d = CRDocHooks::Get();
   d.pfnSerializeBraces = [](CVogDoc& doc, CArchive& ar) { vSerializeBraceAr(ar, doc); };
   d.pfnSerializeInfills = [](CVogDoc& doc, CArchive& ar) { vSerializeInfillSections(ar, doc); };
+  // A new project's bracing settings, read from its template, checked against its line types.
+  CRDocNewHooks::Get().pfnValidateBraceSettings = [](CVogDoc& doc) {
+    if (CRBraceSettings* p = doc.pGetBraceSettings()) p->vValidate(&doc, doc.m_nVerToLoad);
+  };
   d.pfnBattenDefaults = [](CVogDoc& doc, int nIndex) {
     if (CRBattenData* p = doc.pGetBattenData(nIndex)) p->vSetDefaults(nIndex, &doc);
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -521,15 +522,24 @@ void CRFormats::Serialize(CArchive& ar) {
         CGroup& g = groups[j];
         g.patterns.Serialize(ar);
         g.names.Serialize(ar);
-        g.starts.Serialize(ar);
-        vWriteArray(ar, g.showMark);
+        // Older layouts, written as their readers read them.
+        if (v >= kVerStartTexts) {
+          g.starts.Serialize(ar);
+        } else if (v >= kVerStartNumbers) {
+          CArray<int, int> numbers;
+          for (const CString& sStart : g.starts) numbers.Add(std::atoi(sStart.c_str()));
+          vWriteArray(ar, numbers);
+        }
+        if (v >= kVerDimensionExtras) vWriteArray(ar, g.showMark);
         if (v >= kVerFormatColours) {
           vWriteArray(ar, g.ownColor);
           vWriteArray(ar, g.color);
         }
       }
-      vWriteArray(ar, reals);
-      vWriteArray(ar, states);
+      if (v >= kVerDimensionExtras) {
+        vWriteArray(ar, reals);
+        vWriteArray(ar, states);
+      }
       return;
     }
 

@@ -773,8 +773,20 @@ void CRTruss::vCopyDefinition(const CRTruss* pDef) {
   if (!pDef || pDef == this) return;
   const CVogDoc* pDoc = pGetCurrentDoc();
   vSetPlyThickness(pDef->m_dPlyThickness, false);
-  m_nMainType = pDef->m_nMainType;
-  m_nSubType = pDef->m_nSubType;
+  // The kind goes through the definition's flat type index in the project's
+  // mark formats (without them, as it stands).
+  const CRTrussHooks& kindHooks = CRTrussHooks::Get();
+  CVogDoc* pFormatsDoc = const_cast<CVogDoc*>(pDoc);
+  if (pFormatsDoc && kindHooks.pfnTypeIndexOfKind && kindHooks.pfnKindOfTypeIndex) {
+    const int nIndex = kindHooks.pfnTypeIndexOfKind(pFormatsDoc, pDef->m_nMainType, pDef->m_nSubType);
+    if (!kindHooks.pfnKindOfTypeIndex(pFormatsDoc, nIndex, m_nMainType, m_nSubType)) {
+      m_nMainType = pDef->m_nMainType;
+      m_nSubType = pDef->m_nSubType;
+    }
+  } else {
+    m_nMainType = pDef->m_nMainType;
+    m_nSubType = pDef->m_nSubType;
+  }
   for (int i = 0; i < 7; ++i) m_sProdText[i] = pDef->m_sProdText[i];
   m_nLoadCase = pDef->m_nLoadCase;
   for (auto [pDst, pSrc] : {std::pair{&m_DeadLoad, &pDef->m_DeadLoad}, std::pair{&m_LiveLoad, &pDef->m_LiveLoad},

@@ -22,6 +22,7 @@ namespace {
 // bracing and print-record defaults join here when those libraries exist.)
 void vNewDocumentDefaults(CVogDoc& doc) {
   if (CRLineTypeAr* pTypes = doc.pGetLineTypeAr()) pTypes->vSetDefaults();
+  vNewDocumentRecordsTruss(doc);
 }
 
 // What the document's own rules read of a truss. The special-handling flag
