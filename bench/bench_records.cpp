@@ -10,6 +10,7 @@
 // reading a project over just making its objects.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -149,12 +150,15 @@ BENCHMARK(BM_ReadTrussRecords)->Arg(10000)->Unit(benchmark::kMillisecond);
 // Numbers of a comma list taken as they come, the least a reader must do.
 int nNumbers(const char* p, double* out, int nMax) {
   int n = 0;
-  while (*p && n < nMax) {
-    char* end = nullptr;
-    out[n++] = std::strtod(p, &end);
-    p = end;
-    while (*p && *p != ',') ++p;
-    if (*p == ',') ++p;
+  const char* const pEnd = p + std::strlen(p);
+  while (p < pEnd && n < nMax) {
+    while (p < pEnd && *p == ' ') ++p;
+    double d = 0;
+    const auto r = std::from_chars(p, pEnd, d);
+    out[n++] = d;
+    p = r.ptr;
+    while (p < pEnd && *p != ',') ++p;
+    if (p < pEnd) ++p;
   }
   return n;
 }
