@@ -12,6 +12,7 @@
 #include "truss/install.h"
 #include "truss/truss.h"
 #include "walls/install.h"
+#include "wiring/records_truss.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ namespace {
 // bracing and print-record defaults join here when those libraries exist.)
 void vNewDocumentDefaults(CVogDoc& doc) {
   if (CRLineTypeAr* pTypes = doc.pGetLineTypeAr()) pTypes->vSetDefaults();
+  vNewDocumentRecordsTruss(doc);
 }
 
 // What the document's own rules read of a truss. The special-handling flag
@@ -63,6 +65,7 @@ void vInstallModel() {
   vInstallRoof();
   vInstallTruss();
   vInstallDocTrussSeams();
+  vInstallRecordsTruss();
   vInstallAnnotation();
   vInstallOpenGL();  // the 3-D drawing objects are records of the project too
   CRDocHooks::Get().pfnNewDocumentDefaults = &vNewDocumentDefaults;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "annotation/install.h"
+#include "bracing/install.h"
+#include "exchange/install.h"
+#include "loads/install.h"
 #include "opengl/install.h"
 #include "roof/install.h"
 #include "truss/install.h"
@@ -16,6 +19,10 @@ class CAnnotationEnvironment : public ::testing::Environment {
     vInstallTruss();
     vInstallAnnotation();
     vInstallOpenGL();  // the 3-D drawing objects' records
+    // The design records, loads and bracing records of the trusses.
+    vInstallExchange();
+    vInstallLoads();
+    vInstallBracing();
   }
 };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "annotation/install.h"
+#include "bracing/install.h"
 #include "dialogs/install.h"
+#include "exchange/install.h"
+#include "loads/install.h"
 #include "opengl/install.h"
 #include "roof/install.h"
 #include "truss/install.h"
@@ -17,6 +20,10 @@ class CDialogsEnvironment : public ::testing::Environment {
     vInstallTruss();
     vInstallAnnotation();
     vInstallOpenGL();  // the 3-D drawing objects' records
+    // The design records, loads and bracing records of the trusses.
+    vInstallExchange();
+    vInstallLoads();
+    vInstallBracing();
     vInstallDialogs();
   }
 };

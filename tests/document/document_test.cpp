@@ -154,9 +154,8 @@ TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
 TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   CVogDoc doc;
   doc.m_nVerToLoad = 466;
-  const char* pszClasses[] = {"CRHelpLineAr",    "CRSpaceAr",      "CRCassetteAr",  "CRBookmarkAr",
-                              "CRPrint",         "CRDeadLoad",     "CRDimensions",  "CRFormats",
-                              "CRBraceSettings", "CRPricingTable", "CRDocAsDetail", "CRHoistLineSettings",
+  const char* pszClasses[] = {"CRHelpLineAr",    "CRSpaceAr",      "CRPieceAr",     "CRBookmarkAr",
+                              "CRPrint",         "CRPricingTable", "CRDocAsDetail", "CRRoofSectionSettings",
                               "CRTrussMacroDlg", "CRSignBlock"};
   for (const char* pszClass : pszClasses) {
     SCOPED_TRACE(pszClass);
@@ -179,7 +178,7 @@ TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   }
 
   // A stored array that holds objects of a class not yet built.
-  for (const char* pszClass : {"CRBookmarkAr", "CRCassetteAr", "CRQuoRoofAr"}) {
+  for (const char* pszClass : {"CRBookmarkAr", "CRPieceAr", "CRQuoRoofAr"}) {
     SCOPED_TRACE(pszClass);
     CMemFile file;
     {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "annotation/install.h"
+#include "bracing/install.h"
+#include "exchange/install.h"
+#include "loads/install.h"
 #include "opengl/install.h"
 #include "roof/install.h"
 #include "truss/install.h"
@@ -21,6 +24,9 @@ class ModelLibrariesEnvironment : public ::testing::Environment {
     vInstallTruss();
     vInstallAnnotation();
     vInstallOpenGL();  // the 3-D drawing objects' records
+    vInstallExchange();
+    vInstallLoads();
+    vInstallBracing();
   }
 };
 

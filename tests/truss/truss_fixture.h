@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "annotation/install.h"
+#include "bracing/install.h"
 #include "document/vogdoc.h"
+#include "exchange/install.h"
+#include "loads/install.h"
 #include "opengl/install.h"
 #include "platform/resources.h"
 #include "roof/install.h"
@@ -41,6 +44,10 @@ class TrussEnvironment : public ::testing::Environment {
     vInstallTruss();
     vInstallAnnotation();
     vInstallOpenGL();  // the 3-D drawing objects' records
+    // The design records, loads and bracing records of the trusses.
+    vInstallExchange();
+    vInstallLoads();
+    vInstallBracing();
     CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;
     CRTrussHooks::Get().pfnTypeIndexOfKind = &nIndexOfKind;
   }
