@@ -35,6 +35,7 @@
 #include "widgets/quantity_memory.h"
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
+#include "wiring/program/command_services.h"
 #include "wiring/program/install_reports.h"
 
 namespace {
@@ -64,6 +65,8 @@ void vInstallProgram() {
   vInstallDocFrames();
   // A command that changes the project leaves one undo step in its document.
   pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
+  // The document asks the current command around undo, redo and deleting.
+  vInstallCommandServices();
   // Trusses ask the test flags of the shell's test-flag dialog.
   CRTrussHooks::Get().pfnTestFlag = [](int nFlag) { return nWidgetTestFlag(nFlag) != 0; };
   // Questions go to Qt message boxes for the whole run.
