@@ -66,11 +66,6 @@ CRMacroRoofBuilder::~CRMacroRoofBuilder() {
   for (CRRoofPlane* p : m_combinedPlanes) delete p;
 }
 
-void CRMacroRoofBuilder::vApplyRoofType(CRRoofPlane& plane) const {
-  for (int i = 0; i < plane.nGetSurfaceCount(); ++i)
-    if (CRRoofSurface* s = plane.pGetSurface(i)) ::vApplyRoofType(*s, m_nRoofType);
-}
-
 void CRMacroRoofBuilder::vTakePlanes(std::vector<CRRoofPlane*>& out) {
   out.insert(out.end(), m_combinedPlanes.begin(), m_combinedPlanes.end());
   out.insert(out.end(), m_manualPlanes.begin(), m_manualPlanes.end());
@@ -181,12 +176,14 @@ void CRMacroRoofBuilder::vStartCombined(const CGPoint& pnt) {
   m_combined.RemoveAll();
   m_combinedAngles.clear();
   m_combinedFlags.clear();
+  m_combinedTypes.clear();
   m_combined.Add(pnt);
 }
 
 void CRMacroRoofBuilder::vNextCombined(const CGPoint& pnt, double dAngle, bool bFlag) {
   m_combined.Add(pnt);
   m_combinedAngles.push_back(dAngle);
+  m_combinedTypes.push_back(m_nRoofType);
   if (std::fabs(dAngle - 90.0) > 0.1 && std::fabs(dAngle) > 0.1) m_combinedFlags.push_back(bFlag);
 }
 
@@ -216,6 +213,8 @@ CRRoofPlane* CRMacroRoofBuilder::pBuildCombined() {
     if (CRRoofSurface* s = pPlane->pAddSurface(lines[i], dAngle)) {
       s->vSetBaseHeight(0, 0.0);
       s->vSetBaseHeight(1, 0.0);
+      // Each surface takes the roof type given before its edge, as planes write them.
+      ::vApplyRoofType(*s, m_combinedTypes[i]);
     }
   }
   for (size_t i = 0; i < m_combinedFlags.size() && static_cast<int>(i) < pPlane->nGetSurfaceCount(); ++i)
@@ -230,7 +229,6 @@ bool CRMacroRoofBuilder::bEndCombinedAtLevel(CVogDoc* pDoc, const CGPoint& pnt, 
   vCutPlane(*pPlane);
   pPlane->vSetHeightAt(dLevel, pnt);
   pPlane->vSetLayer(nLayer);
-  vApplyRoofType(*pPlane);
   pPlane->vUpdate();
   m_combinedPlanes.push_back(pPlane);
   return true;
@@ -253,7 +251,6 @@ bool CRMacroRoofBuilder::bEndCombinedCantilever(CVogDoc* pDoc, const CGPoint& pn
     break;
   }
   pPlane->vSetLayer(nLayer);
-  vApplyRoofType(*pPlane);
   pPlane->vUpdate();
   m_combinedPlanes.push_back(pPlane);
   return true;

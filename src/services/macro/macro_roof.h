@@ -75,7 +75,6 @@ class CRMacroRoofBuilder {
  private:
   // The combined roof's plane with its surfaces, or null.
   CRRoofPlane* pBuildCombined();
-  void vApplyRoofType(CRRoofPlane& plane) const;
 
   int m_nRoofType = 0;
   bool m_bCatch = false;
@@ -87,6 +86,7 @@ class CRMacroRoofBuilder {
   CGPointArray m_combined;
   std::vector<double> m_combinedAngles;
   std::vector<bool> m_combinedFlags;
+  std::vector<int> m_combinedTypes;  // the roof type of each edge when it was given
   std::vector<CGLine> m_complexLines;
   std::vector<double> m_complexAngles;
   std::vector<CRRoofPlane*> m_manualPlanes;    // manual and complex, owned

@@ -42,6 +42,8 @@ struct CRMacroReader::CRRunState {
   // following walls of this run only.
   double dWallHeight = 0.0;
   int nWallDir = 0;  // 0: the project's default
+  bool bCavity = false;
+  double dCavity = 0.0;
   double dNextRefOffset = 0.0;
   bool bNextRefOffset = false;
 

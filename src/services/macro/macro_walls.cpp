@@ -67,11 +67,16 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
     run.dNextRefOffset = dWholeReal(sArgs);
     run.bNextRefOffset = true;
   } else if (bIs(sKeyword, "SetWallCavityZdif")) {
+    // As the direction: the project's default before the first wall, the
+    // following walls' own value after it.
     const double d = dWholeReal(sArgs);
-    if (run.walls.empty())
+    if (run.walls.empty()) {
       m_pDoc->vSetCommonDouble(31, d);
-    else
-      vWarn("\"SetWallCavityZdif\" after the first wall changes nothing");
+      run.bCavity = false;
+    } else {
+      run.dCavity = d;
+      run.bCavity = true;
+    }
   } else if (bIs(sKeyword, "SetWallType")) {
     vSetWallType(sArgs);
   } else if (bIs(sKeyword, "SetWallHeight")) {
@@ -120,6 +125,7 @@ void CRMacroReader::vStartWall(const CString& sArgs) {
   if (args.nCount() == 4)
     for (int i = 0; i < 2; ++i) pWall->vSetHeight(0, i, adHeights[i]);
   if (run.nWallDir != 0) pWall->vSetDir(static_cast<short>(run.nWallDir));
+  if (run.bCavity) pWall->vSetCavityZdif(run.dCavity);
   if (run.bNextRefOffset) {
     pWall->vSetWallOffset(run.dNextRefOffset);
     run.bNextRefOffset = false;
@@ -155,7 +161,9 @@ void CRMacroReader::vEndWall(const CString& sArgs) {
     run.dWallHeight = adHeights[1];
   }
   if (args.nCount() >= 5) pWall->vSetSupport(nSupport != 0);
-  if (args.nCount() >= 6) pWall->m_nHeightFromRoof = nRaise != 0 ? 1 : 0;
+  // Raising to the roof: 1 on, 0 off, and a negative value the walls' own
+  // default (fire walls only), which walls write for themselves.
+  if (args.nCount() >= 6) pWall->m_nHeightFromRoof = nRaise < 0 ? -1 : nRaise != 0 ? 1 : 0;
   if (args.nCount() >= 7) pWall->vSetRoofTolerance(dTolerance);
   if (args.nCount() >= 8) pWall->vSetOpen(nOpen != 0);
   if (args.nCount() >= 9) pWall->vSetCutTruss(nCut != 0);

@@ -78,14 +78,21 @@ TEST_F(MacroWallTest, EndsGoToTheLastWallBegun) {
 
 TEST_F(MacroWallTest, DefaultsChangeOnlyBeforeTheFirstWall) {
   auto run = RunLines(doc, {"SetWallHeight 0,2400", "SetWallCavityZdif 50", "SetWallDir 2", "StartWall 0,0",
-                            "EndWall 1000,0", "SetWallHeight 0,3000", "SetWallCavityZdif 70"});
+                            "EndWall 1000,0", "SetWallHeight 0,3000"});
   ASSERT_FALSE(run->bFailed()) << run->Reason();
   EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(2), 2400.0);
   EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(3), 0.0);
   EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(31), 50.0);
   EXPECT_EQ(doc.nGetCommonShort(2), 2);
   EXPECT_DOUBLE_EQ(run->Of<CRWall>()[0]->dGetHeight(0, 1), 2400.0);
-  EXPECT_EQ(run->reader.GetWarnings().GetSize(), 2);
+  EXPECT_DOUBLE_EQ(run->Of<CRWall>()[0]->dGetCavityZdif(), 50.0);
+  EXPECT_EQ(run->reader.GetWarnings().GetSize(), 1);  // the heights after the first wall
+  // A cavity after the first wall is the following walls' own.
+  auto cavity =
+      RunLines(doc, {"StartWall 0,0", "EndWall 1000,0", "SetWallCavityZdif 70", "StartWall 0,500", "EndWall 1000,500"});
+  EXPECT_DOUBLE_EQ(cavity->Of<CRWall>()[0]->dGetCavityZdif(), 50.0);
+  EXPECT_DOUBLE_EQ(cavity->Of<CRWall>()[1]->dGetCavityZdif(), 70.0);
+  EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(31), 50.0);
   // "SetWallHeight" reads integers.
   auto cut = RunLines(doc, {"SetWallHeight 0.9,2400.7"});
   EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(3), 0.0);
