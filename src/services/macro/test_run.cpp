@@ -56,6 +56,23 @@ CStringArray NumberedFiles(const CString& sFile, const char* pszSection) {
 
 CString sNative(const CString& s) { return sNativePath(s); }
 
+// The file name of a path of either form (native or stored).
+CString sFileNameOf(const CString& sPath) { return CString(fs::path(sNative(sPath).str()).filename().string()); }
+
+// A path of a script joined to the test folder: a path with a drive or a
+// leading "/" as it is; otherwise the folder, one separator and the path
+// (a leading separator of the path dropped); native either way.
+CString sJoinTestPath(const CString& sFolder, const CString& sPath) {
+  const std::string& p = sPath.str();
+  if (p.starts_with("/") || (p.size() > 2 && p[1] == ':' && p[2] == '\\')) return sNative(sPath);
+  std::string folder = sNative(sFolder).str();
+  std::string rest = sNative(sPath).str();
+  while (rest.starts_with("/")) rest.erase(0, 1);
+  if (folder.empty()) return CString(rest);
+  if (!folder.ends_with("/")) folder += "/";
+  return CString(folder + rest);
+}
+
 bool bExists(const CString& sPath) {
   std::error_code ec;
   return fs::exists(sNative(sPath).str(), ec);
@@ -331,7 +348,7 @@ void CRTestRun::vRunScript(const CString& sPath) {
   m_host.vSetTestFlag(kTestFlagDesignMessages, 0);
   const CString sOuterName = m_sScriptName;
   m_sTestFolder = m_host.sGetTestFolder();
-  m_sScriptName = sGetFileName(sPath, false);
+  m_sScriptName = sFileNameOf(sPath);
 
   const CString sFile = sNative(sPath);
   CRScript script;
@@ -367,7 +384,7 @@ void CRTestRun::vRunCommand(const CRScript& script, const CString& sCommand) {
   if (sCommand == "macrofile") return vMacroFiles(script);
   if (sCommand == "recursion") {
     const CStringArray scripts = NumberedFiles(sNative(script.sPath), "Recursion");
-    for (int i = 0; i < scripts.GetSize(); ++i) vRunScript(sCombinePath(m_sTestFolder, scripts[i]));
+    for (int i = 0; i < scripts.GetSize(); ++i) vRunScript(sJoinTestPath(m_sTestFolder, scripts[i]));
     return;
   }
   for (const char* psz : kNotBuilt)
@@ -376,7 +393,7 @@ void CRTestRun::vRunCommand(const CRScript& script, const CString& sCommand) {
 
 void CRTestRun::vProjectLoop(const CRScript& script, const CString& sTest) {
   for (int i = 0; i < script.asFiles.GetSize(); ++i) {
-    const CString sBase = sCombinePath(m_sTestFolder, script.asFiles[i]);
+    const CString sBase = sJoinTestPath(m_sTestFolder, script.asFiles[i]);
     const CString sProject = sBase + "vgp";
     vRemoveFile(sBase + "uts");
     ++s_nProjectCount;
@@ -394,7 +411,7 @@ void CRTestRun::vProjectLoop(const CRScript& script, const CString& sTest) {
 
 void CRTestRun::vPrintTrace(const CRScript& script, const std::vector<int>& items) {
   for (int i = 0; i < script.asFiles.GetSize(); ++i) {
-    const CString sBase = sCombinePath(m_sTestFolder, script.asFiles[i]);
+    const CString sBase = sJoinTestPath(m_sTestFolder, script.asFiles[i]);
     const CString sProject = sBase + "vgp";
     const CString sResult = sBase + "uts";
     vRemoveFile(sResult);
@@ -425,7 +442,7 @@ void CRTestRun::vPrintTrace(const CRScript& script, const std::vector<int>& item
 
 void CRTestRun::vExport(const CRScript& script) {
   if (script.sDirectory.IsEmpty()) return;
-  const CStringArray projects = FilesInTree(sCombinePath(m_sTestFolder, script.sDirectory), ".vgp");
+  const CStringArray projects = FilesInTree(sJoinTestPath(m_sTestFolder, script.sDirectory), ".vgp");
   for (int i = 0; i < projects.GetSize(); ++i) {
     const CString sText = sWithoutExtension(projects[i]) + ".vgi";
     vRemoveFile(sText);
@@ -442,9 +459,9 @@ void CRTestRun::vExport(const CRScript& script) {
 
 void CRTestRun::vMacroFiles(const CRScript& script) {
   CStringArray entries;
-  for (int i = 0; i < script.asFiles.GetSize(); ++i) entries.Add(sCombinePath(m_sTestFolder, script.asFiles[i]));
+  for (int i = 0; i < script.asFiles.GetSize(); ++i) entries.Add(sJoinTestPath(m_sTestFolder, script.asFiles[i]));
   if (!script.sDirectory.IsEmpty()) {
-    const CStringArray macros = FilesInTree(sCombinePath(m_sTestFolder, script.sDirectory), ".vgt");
+    const CStringArray macros = FilesInTree(sJoinTestPath(m_sTestFolder, script.sDirectory), ".vgt");
     for (int i = 0; i < macros.GetSize(); ++i) entries.Add(sWithoutExtension(macros[i]) + ".");
   }
   for (int i = 0; i < entries.GetSize(); ++i) vMacroCase(entries[i]);
@@ -473,7 +490,7 @@ void CRTestRun::vMacroCase(const CString& sEntry) {
     }
   } else {
     // The line and the reason, without the folder: the reference is stored elsewhere.
-    bWriteText(sResult, result.error.sDescribe(sGetFileName(sMacro, false)) + "\n");
+    bWriteText(sResult, result.error.sDescribe(sFileNameOf(sMacro)) + "\n");
   }
   if (!bCompareFiles(sResult, sReference)) vAddError("Error in " + sMacro);
 }
