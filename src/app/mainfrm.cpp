@@ -33,6 +33,7 @@
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/layers.h"
+#include "services/macro/test_run.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
@@ -385,6 +386,7 @@ void CMainFrame::vOnCommand(UINT nID) {
     OnBarToggle(nID);
     return;
   }
+  if (bOnTestCommand(nID)) return;
   switch (nID) {
     case ID_FILE_NEW:
       m_pApp->OnFileNew();

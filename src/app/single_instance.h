@@ -8,6 +8,11 @@
 // The running instance acts on code 500 (open) only, and only on files that
 // exist and that it opens (viewer packages); anything else is refused and
 // logged, never acted on.
+//
+// The same channel carries "VOGMACRO": one line "VOGMACRO <wParam>\n" and
+// nothing else. The macro files themselves are named in the hand-over file
+// (services/macro/macro_handover.h), which the running instance reads only
+// when it belongs to its user; so only the same user reaches its macro runs.
 #pragma once
 
 #include <QObject>
@@ -39,6 +44,9 @@ struct CRHandOver {
 };
 bool bParseHandOver(const QByteArray& bytes, CRHandOver& handOver);
 QByteArray BuildHandOver(int nCode, const CStringArray& asParams);
+// The "VOGMACRO" message; false when the bytes are not one.
+QByteArray BuildMacroHandOver(int nWParam);
+bool bParseMacroHandOver(const QByteArray& bytes, int& nWParam);
 
 // Whether a handed file may be opened: an existing regular file that is a
 // viewer package.
@@ -58,6 +66,10 @@ class CRInstanceChannel : public QObject {
   bool bListen();
   // Sends a hand-over to a running instance; false when none answers.
   static bool bHandOver(int nCode, const CStringArray& asParams);
+  // Sends "VOGMACRO" to a running instance; false when none answers.
+  static bool bHandOverMacro(int nWParam);
+  // What "VOGMACRO" runs (the main frame's macro queue); none: it is refused.
+  void vSetMacroHandler(std::function<void(int)> fnMacro) { m_fnMacro = std::move(fnMacro); }
   // Handles one received message (also for tests): true when it was acted on.
   bool bReceive(const QByteArray& bytes);
 
@@ -69,5 +81,6 @@ class CRInstanceChannel : public QObject {
 
   std::function<void(const CString&)> m_fnOpen;
   std::function<bool()> m_fnBusy;
+  std::function<void(int)> m_fnMacro;
   std::unique_ptr<QLocalServer> m_pServer;
 };

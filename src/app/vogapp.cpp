@@ -29,6 +29,7 @@
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
+#include "services/macro/macro_handover.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/log.h"
@@ -223,6 +224,12 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   if (info.m_sTestScript.IsEmpty()) {
     if (!bProcessCommandLineFiles(info)) return false;
     vCheckSaveInVersion();
+    // A macro run asked for on the command line runs once the project's window shows.
+    if (info.m_bVogMacro) {
+      if (!info.m_sMacroFile.IsEmpty()) vHandOverMacroFile(info.m_sMacroFile);
+      QTimer::singleShot(0, m_pMainWnd, [this]() { m_pMainWnd->vStartMacroRun(); });
+      return true;
+    }
     if (CVgvQuickRefDlg::bShowAtStart()) CVgvQuickRefDlg(m_pMainWnd).DoModal();
     return true;
   }
@@ -313,7 +320,18 @@ void CVogApp::vReopenLastOpen() {
   for (int i = 0; i < open.GetSize(); ++i) OpenDocumentFile(open[i]);
 }
 
+void CVogApp::vHandOverMacroFile(const CString& sFile) {
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(sNativePath(sFile).str(), ec);
+  const CString sHandOver = sGetHandOverFile();
+  bWriteIniString("General", "MacroFile", ec ? sFile : CString(whole.lexically_normal().string()), sHandOver);
+  bWriteIniString("General", "AutoPaste", "1", sHandOver);
+}
+
 bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv) {
+  // A test or batch run works alone: its results must not land in another
+  // instance's windows, nor another's hand-overs in its run.
+  if (!info.m_sTestScript.IsEmpty() || !info.m_sBatchFolder.IsEmpty()) return true;
   // The files of the command line, made absolute for the other instance.
   CStringArray asFiles;
   bool bFileLike = false;
@@ -337,7 +355,16 @@ bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const ch
   };
   const auto busy = []() { return QApplication::activeModalWidget() != nullptr; };
   m_pChannel = std::make_unique<CRInstanceChannel>(openHanded, busy);
+  m_pChannel->vSetMacroHandler([this](int nWParam) {
+    if (m_pMainWnd) m_pMainWnd->OnVogMacro(nWParam);
+  });
   if (m_pChannel->bListen()) return true;
+  // Another instance runs: a macro run goes to it.
+  if (info.m_bVogMacro) {
+    if (!info.m_sMacroFile.IsEmpty()) vHandOverMacroFile(info.m_sMacroFile);
+    if (!CRInstanceChannel::bHandOverMacro(1)) m_bStartFailed = true;
+    return false;
+  }
   // Another instance runs. Without anything like a file it starts as a second, independent one.
   if (!bFileLike) return true;
   const int nCode = info.m_asParams.GetSize() == 2 ? VOGCMD_TEMPLATE : VOGCMD_OPEN;

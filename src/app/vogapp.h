@@ -100,8 +100,12 @@ class CVogApp {
   // At start: projects set to be saved for an older version ask whether to
   // keep that; No writes the current version back and every open project takes it.
   void vCheckSaveInVersion();
-  // A second instance hands its files to the first and answers false.
+  // A second instance hands its files (or its macro run) to the first and
+  // answers false. Test and batch runs run on their own.
   bool bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv);
+  // A macro file for the hand-over file: run by the running program (or, in
+  // the first instance, by this one once its window shows the project).
+  static void vHandOverMacroFile(const CString& sFile);
 
   CRAppGlobals* pGetGlobals() { return m_pGlobals.get(); }
   CMainFrame* pGetMainFrame() const { return m_pMainWnd; }
@@ -130,6 +134,8 @@ class CVogApp {
   BYTE m_bBatchRun = 0;
   BYTE m_bNoRecentFiles = 0;
   int m_nSnapCross = 1;
+  // The status the program ends with: a regression run that found differences sets 1.
+  int m_nExitStatus = 0;
 
  private:
   // The INI path rule: a name without a drive becomes a path in the INI folder.

@@ -13,6 +13,7 @@
 #include "annotation/mline.h"
 #include "annotation/text.h"
 #include "document/vogdoc.h"
+#include "model/display_items.h"
 #include "model/obarray.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
@@ -275,11 +276,11 @@ void CRMacroReader::vAssemble(CObArray& objects) {
   run.groups.clear();
   run.layerGroups.clear();
   run.pGroup = nullptr;
-  if (objects.GetSize() > nBefore) vShowItem(kShowItemDrawingObjects);
+  if (objects.GetSize() > nBefore) vShowItem(SHOW_DRAWING_OBJECTS);
   const bool bTexts = !run.texts.empty();
   for (CRObject* p : run.texts) objects.Add(p);
   run.texts.clear();
-  if (bTexts || bGroupText) vShowItem(kShowItemTexts);
+  if (bTexts || bGroupText) vShowItem(SHOW_TEXTS);
 
   for (CRWall* p : run.walls) objects.Add(p);
   run.walls.clear();
@@ -298,5 +299,5 @@ void CRMacroReader::vAssemble(CObArray& objects) {
     if (CRMLine* pLine = pParser->pBuild(built)) objects.Add(pLine);
   run.dimensions.clear();
 
-  if (m_bLayersAdded) vShowItem(kShowItemLayers);
+  if (m_bLayersAdded) vShowItem(SHOW_ALL_LAYERS);
 }

@@ -169,6 +169,18 @@ int nPlaceImportedObjects(CVogDoc& doc, CObArray& objects, CRTrussMacroParserAr&
   return nTrusses;
 }
 
+void vWarnBackgroundImport(CVogDoc& doc) {
+  if (doc.nGetCommonShort(kCommonBackgroundWarned) != 0) return;
+  CRQuestion question;
+  question.sText = sLoadString(IDS_MACRO_BACKGROUND_WARNING);
+  question.nIcon = MB_ICONINFORMATION;
+  question.buttons = {IDOK};
+  question.nDefault = IDOK;
+  question.bHasCheck = true;
+  nAskQuestion(question);
+  if (question.nCheck) doc.vSetCommonShort(kCommonBackgroundWarned, 1);
+}
+
 bool bRunMacroFile(CVogDoc& doc, const CString& sFile, bool bReference, const CGPoint& reference,
                    CRMacroRunResult& result) {
   CObArray objects;
@@ -177,16 +189,7 @@ bool bRunMacroFile(CVogDoc& doc, const CString& sFile, bool bReference, const CG
   if (!bRunMacroKeep(doc, sFile, objects, parsers, result, transaction)) return false;
   result.nObjects = objects.GetSize();
   if (objects.GetSize() == 0) return true;
-  if (result.nImportMode == 0 && doc.nGetCommonShort(kCommonBackgroundWarned) == 0) {
-    CRQuestion question;
-    question.sText = sLoadString(IDS_MACRO_BACKGROUND_WARNING);
-    question.nIcon = MB_ICONINFORMATION;
-    question.buttons = {IDOK};
-    question.nDefault = IDOK;
-    question.bHasCheck = true;
-    nAskQuestion(question);
-    if (question.nCheck) doc.vSetCommonShort(kCommonBackgroundWarned, 1);
-  }
+  if (result.nImportMode == 0) vWarnBackgroundImport(doc);
   if (result.nImportMode == 0 || result.nImportMode == 1) vMoveToReference(objects, bReference, reference);
   result.nTrusses = nPlaceImportedObjects(doc, objects, parsers);
   transaction.vCommit();

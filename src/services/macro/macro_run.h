@@ -77,6 +77,10 @@ bool bNearestToOrigin(const CObArray& objects, CGPoint& nearest);
 // blocks at the same offset. Answers the trusses the blocks made.
 int nPlaceImportedObjects(CVogDoc& doc, CObArray& objects, CRTrussMacroParserAr& parsers);
 
+// The one-time note of a background import (message 62193 with a box that
+// stops it for the project, common setting 259).
+void vWarnBackgroundImport(CVogDoc& doc);
+
 // A whole run from a file: run, move to the reference when the import mode
 // asks for it, warn once about a background import, place. The document is
 // unchanged when it fails.

@@ -1,6 +1,7 @@
 #include "services/macro/test_run.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -113,18 +114,18 @@ bool bWriteText(const CString& sPath, const CString& sText) {
   return static_cast<bool>(out);
 }
 
-// The trace channel pointed at a file for a scope, then put back.
-class CRTraceToFile {
+// The trace channel pointed at a target for a scope, then put back.
+class CRTraceTo {
  public:
-  explicit CRTraceToFile(const CString& sFile) : m_pPrevious(pGetMainFrameLog()) {
+  CRTraceTo(int nTarget, const CString& sFile) : m_pPrevious(pGetMainFrameLog()) {
     m_settings.m_nLogLevel = kLogLevelLow;
-    m_settings.m_nLogTarget = kLogTargetFile;
+    m_settings.m_nLogTarget = nTarget;
     m_settings.m_sLogFile = sFile;
     vSetMainFrameLog(&m_settings);
   }
-  ~CRTraceToFile() { vSetMainFrameLog(m_pPrevious); }
-  CRTraceToFile(const CRTraceToFile&) = delete;
-  CRTraceToFile& operator=(const CRTraceToFile&) = delete;
+  ~CRTraceTo() { vSetMainFrameLog(m_pPrevious); }
+  CRTraceTo(const CRTraceTo&) = delete;
+  CRTraceTo& operator=(const CRTraceTo&) = delete;
 
  private:
   CRLogSettings m_settings;
@@ -200,11 +201,15 @@ CString sReferenceExtension(int nItem) {
   }
 }
 
-bool bTraceObjects(CVogDoc& doc, int nItem, const CString& sFile) {
+CString sGetProjectTraceFile(const CVogDoc& doc) { return sWithoutExtension(doc.GetPathName()) + ".uts"; }
+
+bool bTraceObjects(CVogDoc& doc, int nItem, int nTarget, const CString& sFile) {
   if (nItem >= kFirstReportItem && nItem <= kLastReportItem) return false;
+  if (nTarget != kLogTargetFile && nTarget != kLogTargetDebugger) return true;
   const CRCurrentDocScope scope(&doc);
-  const CRLogCapture capture(sFile);
-  const CRTraceToFile trace(sFile);
+  std::unique_ptr<CRLogCapture> pCapture;
+  if (nTarget == kLogTargetFile) pCapture = std::make_unique<CRLogCapture>(sFile);
+  const CRTraceTo trace(nTarget, sFile);
   if (nItem == kCountItem) {
     vTraceCounts(doc);
     return true;
@@ -377,6 +382,47 @@ void CRTestRun::vRunScript(const CString& sPath) {
   --m_nDepth;
 }
 
+void CRTestRun::vRunMacroFolder(const CString& sFolder) {
+  const CRTestTimer timer(m_host);
+  const int nFlag41 = m_host.nGetTestFlag(kTestFlagRunning);
+  m_host.vSetTestFlag(kTestFlagRunning, 1);
+  m_sScriptName = sFileNameOf(sFolder);
+  CRScript script;
+  script.sPath = sFolder;
+  script.sDirectory = sNative(sFolder);
+  if (!fs::is_directory(script.sDirectory.str())) vAddError("Could not open " + sFolder);
+  vMacroFiles(script);
+  m_host.vSetTestFlag(kTestFlagRunning, nFlag41);
+}
+
+void CRTestRun::vRunDesignTest(const CString& sFile) {
+  const CRTestTimer timer(m_host);
+  m_sTestFolder = m_host.sGetTestFolder();
+  m_sScriptName = sFileNameOf(sFile);
+  std::vector<char> names(1024, '\0');
+  nGetIniString(nullptr, nullptr, "", names.data(), static_cast<int>(names.size()), sNative(sFile));
+  for (const char* p = names.data(); *p; p += std::strlen(p) + 1) {
+    const CString sProject = sJoinTestPath(m_sTestFolder, p);
+    ++s_nProjectCount;
+    CVogDoc* pDoc = m_host.pOpenProject(sProject);
+    if (!pDoc) {
+      vAddError("Could not open " + sProject);
+      continue;
+    }
+    // The design requests come from the matching of identical trusses and the
+    // automatic design job, which the program does not have yet.
+    vAddError("The design test cannot run on " + sProject + ": its subsystem is not part of this program yet");
+    m_host.vCloseProject(pDoc);
+  }
+}
+
+void CRTestRun::vRunTestOnDocument(CVogDoc& doc, const CString& sTest) {
+  const CRTestTimer timer(m_host);
+  m_sScriptName = doc.sGetProjectName();
+  vAddError("The " + sTest + " test cannot run on " + doc.sGetProjectName() +
+            ": its subsystem is not part of this program yet");
+}
+
 void CRTestRun::vRunCommand(const CRScript& script, const CString& sCommand) {
   static const char* const kNotBuilt[] = {"macro",    "ply",     "bracing", "section", "autoframe", "loadline",
                                           "timecase", "opening", "geo_vog", "chamfer", "loadarea"};
@@ -427,7 +473,7 @@ void CRTestRun::vPrintTrace(const CRScript& script, const std::vector<int>& item
     }
     bool bFailed = false;
     for (int nItem : items) {
-      if (!bTraceObjects(*pDoc, nItem, sResult)) {
+      if (!bTraceObjects(*pDoc, nItem, kLogTargetFile, sResult)) {
         vAddError(
             CString::Formatted("Trace item %d of %s cannot be written by this program yet", nItem, sProject.c_str()));
         bFailed = true;

@@ -64,11 +64,14 @@ inline constexpr int kMaxScriptDepth = 16;
 CString sReferenceExtension(int nItem);
 
 // The object trace of a project: item 5 writes the object counts; items
-// outside 24 to 43 ask every object to trace itself. The lines go to the
-// trace file (project path without extension + ".uts"), created afresh.
-// Items 24 to 43 trace trusses, braces, matching and time cases, which this
-// program cannot trace yet: false.
-bool bTraceObjects(CVogDoc& doc, int nItem, const CString& sFile);
+// outside 24 to 43 ask every object to trace itself. With target 4 the lines
+// go to the file, created afresh in one piece; target 1 sends them to the
+// debugger output (standard error); 2 and 3 write nothing. Items 24 to 43
+// trace trusses, braces, matching and time cases, which this program cannot
+// trace yet: false.
+bool bTraceObjects(CVogDoc& doc, int nItem, int nTarget, const CString& sFile);
+// The trace file of a project: its path without extension + ".uts".
+CString sGetProjectTraceFile(const CVogDoc& doc);
 
 class CRTestRun {
  public:
@@ -79,6 +82,12 @@ class CRTestRun {
 
   // Runs one script given by its path (nested scripts too).
   void vRunScript(const CString& sPath);
+  // The macro cases of a folder tree, as a "macrofile" script over it would.
+  void vRunMacroFolder(const CString& sFolder);
+  // The design test of a "Design.ini" (one section per project).
+  void vRunDesignTest(const CString& sFile);
+  // A single test (command word of the scripts) on an open project.
+  void vRunTestOnDocument(CVogDoc& doc, const CString& sTest);
   // Appends "<script name>: <message>".
   void vAddError(const CString& sMessage);
   bool bHasErrors() const { return m_asErrors.GetSize() > 0; }

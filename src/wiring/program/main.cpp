@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
   const int nResult = QApplication::exec();
   vSetWheelHook(false);
   app.ExitInstance();
-  return nResult;
+  // A regression run that found differences ends the program with its own status.
+  return nResult != 0 ? nResult : app.m_nExitStatus;
 }

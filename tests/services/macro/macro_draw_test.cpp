@@ -10,6 +10,7 @@
 #include "annotation/rectangle.h"
 #include "annotation/text.h"
 #include "macro_support.h"
+#include "model/display_items.h"
 #include "model/layers.h"
 #include "util/format.h"
 
@@ -142,7 +143,7 @@ TEST_F(MacroTest, TextsAlignAndBreakLines) {
   EXPECT_DOUBLE_EQ(texts[1]->m_dAngle, 30.0);
   EXPECT_EQ(texts[2]->m_nHAlign, 0);  // any other: left
   EXPECT_EQ(texts[2]->m_nVAlign, 8);  // any other: bottom
-  EXPECT_EQ(run->reader.GetShowItems(), std::vector<int>{kShowItemTexts});
+  EXPECT_EQ(run->reader.GetShowItems(), std::vector<int>{SHOW_TEXTS});
 }
 
 TEST_F(MacroTest, ExtendedTextsCarryTheirStyleAndFont) {
@@ -254,7 +255,7 @@ TEST_F(MacroTest, LayersAreFoundByNameOrMadeAndAnEmptyNameGoesBack) {
   auto again = RunLines(doc, {"LAYER Walls", "LINE 0,0,1,0"});
   EXPECT_EQ(layers.nGetCount(), nCount);
   EXPECT_FALSE(again->reader.bLayersAdded());
-  const std::vector<int> items{kShowItemDrawingObjects, kShowItemLayers};
+  const std::vector<int> items{SHOW_DRAWING_OBJECTS, SHOW_ALL_LAYERS};
   EXPECT_EQ(run->reader.GetShowItems(), items);
 }
 
@@ -282,7 +283,7 @@ TEST_F(MacroTest, AGroupStaysCurrentUntilTheNextOne) {
   // With one group per layer but no LAYER line, objects are on their own.
   EXPECT_EQ(run->Of<CRLine>().size(), 1u);
   // A group holding a text switches the texts on.
-  const std::vector<int> items{kShowItemDrawingObjects, kShowItemTexts};
+  const std::vector<int> items{SHOW_DRAWING_OBJECTS, SHOW_TEXTS};
   EXPECT_EQ(run->reader.GetShowItems(), items);
 }
 
