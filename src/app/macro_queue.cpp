@@ -4,6 +4,7 @@
 #include "app/childfrm.h"
 #include "app/macro_shell.h"
 #include "app/mainfrm.h"
+#include "app/vogapp.h"
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
@@ -12,6 +13,7 @@
 #include "platform/messages.h"
 #include "services/macro/macro_handover.h"
 #include "services/macro/macro_run.h"
+#include "services/macro/macro_truss.h"
 #include "util/log.h"
 #include "views/vogview.h"
 
@@ -132,7 +134,8 @@ void CMainFrame::vRunNextMacro() {
   // Without "AutoPaste" the objects would go to the interactive paste command,
   // which the command engine does not have yet: they are placed directly.
   if (!step.bAutoPaste)
-    vWriteLog(kLogLevelMiddle, "Macro " + sFile + ": placed directly (the paste command is not part of the program yet)");
+    vWriteLog(kLogLevelMiddle,
+              "Macro " + sFile + ": placed directly (the paste command is not part of the program yet)");
   nPlaceImportedObjects(*pDoc, objects, parsers);
   transaction.vCommit();
   update();

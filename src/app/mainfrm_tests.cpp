@@ -44,8 +44,8 @@ class CRProgramTestHost : public CRTestRunHost {
 
 // The single tests on the open project by their command.
 const char* pszSingleTest(UINT nID) {
-  static const char* const kTests[] = {"macro",     "chamfer", "ply",      "section", "autoframe", "geo_vog",
-                                       "bracing",   "loadline", "timecase", "opening", "loadarea"};
+  static const char* const kTests[] = {"macro",   "chamfer",  "ply",      "section", "autoframe", "geo_vog",
+                                       "bracing", "loadline", "timecase", "opening", "loadarea"};
   return nID >= ID_TEST_MACRO && nID <= ID_TEST_LOADAREA ? kTests[nID - ID_TEST_MACRO] : nullptr;
 }
 
@@ -150,10 +150,10 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
       pProject->vSelectAllTrusses();
       // The automatic new design (kind 0) and the cut bills (kind 1) go to the
       // design program, which this program cannot drive yet.
-      vWriteLog(kLogLevelHigh, CString::Formatted("Batch: %s: the %s needs the design program, which this program "
-                                                  "cannot drive yet",
-                                                  sProject.c_str(),
-                                                  m_pBatch->nMode == 0 ? "automatic design" : "cut-bill output"));
+      vWriteLog(kLogLevelHigh,
+                CString::Formatted("Batch: %s: the %s needs the design program, which this program "
+                                   "cannot drive yet",
+                                   sProject.c_str(), m_pBatch->nMode == 0 ? "automatic design" : "cut-bill output"));
       vPostCommand(ID_BATCH_NEXT);
       return true;
     }
@@ -168,7 +168,7 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
       const int nMode = std::atoi(dialog.m_sValue);
       if (nMode == 0 || !pChild) return true;
       pDoc->vAddUndo(ID_DEBUG_QUOTE, 0);
-      pChild->GetView()->m_ShowMode.vSetValue(SHOW_DRAW_OBJECTS, 1);
+      pChild->GetView()->m_ShowMode.vSetValue(SHOW_DRAWING_OBJECTS, 1);
       m_TestFlags.vSet(kTestFlagDebugQuote, nMode);
       {
         const CRCurrentDocScope scope(pDoc);

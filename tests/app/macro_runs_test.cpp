@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "annotation/text.h"
 #include "app/cmdline.h"
 #include "app/install.h"
 #include "app/mainfrm.h"
@@ -21,6 +22,7 @@
 #include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/qt/dialog.h"
 #include "services/macro/macro_handover.h"
 #include "services/macro/test_run.h"
@@ -59,7 +61,7 @@ TEST_F(TestFlagDialogTest, FlagsAreSetAtOnceAndTheTraceOnlyOnOk) {
   m_flags.vSet(40, 3);
   for (const int nEnd : {IDOK, IDCANCEL}) {
     CRScriptedDialogs script;
-    script.vQueue([this](CDialog& d) {
+    script.vQueue([this, nEnd](CDialog& d) {
       auto& dialog = static_cast<CRTestFlagDlg&>(d);
       EXPECT_EQ(nGetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdTarget)), 1);
       EXPECT_EQ(nGetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdLevel)), 2);
@@ -76,8 +78,8 @@ TEST_F(TestFlagDialogTest, FlagsAreSetAtOnceAndTheTraceOnlyOnOk) {
       EXPECT_FALSE(dialog.bOnTraceNow());
       vSetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdTarget), 4);
       vSetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdLevel), 0);
+      dialog.OnCommand(nEnd);
     });
-    script.vQueueCommand(nEnd);
     m_flags.vSet(59, 0);
     CRTestFlagDlg dialog(m_flags, m_settings, nullptr);
     dialog.DoModal();
@@ -108,7 +110,6 @@ TEST_F(TestFlagDialogTest, TraceNowWritesTheProjectsTraceFile) {
     dialog.SetDlgItemText(CRTestFlagDlg::kIdTraceItem, "5");
     EXPECT_TRUE(dialog.bOnTraceNow());
   });
-  script.vQueueCommand(IDCANCEL);
   dialog.DoModal();
   EXPECT_EQ(CTempFolder::Read(m_folder / "house.uts").rfind("Walls: 1\n", 0), 0u);
 }
@@ -120,13 +121,15 @@ TEST(MacroHandOverMessageTest, OnlyOneWellFormedLineIsAMessage) {
     QByteArray bytes;
     bool bOk;
     int nWParam;
-  } cases[] = {{"VOGMACRO 1\n", true, 1},   {"VOGMACRO 0\n", true, 0},     {"VOGMACRO -3\n", true, -3},
-               {"VOGMACRO 1", false, 0},    {"VOGMACRO x\n", false, 0},    {"VOGMACRO 1\n2\n", false, 0},
-               {"VOGMACRO\n", false, 0},    {"VOGCMD 500\n", false, 0}};
+  } cases[] = {{"VOGMACRO 1\n", true, 1}, {"VOGMACRO 0\n", true, 0},  {"VOGMACRO -3\n", true, -3},
+               {"VOGMACRO 1", false, 0},  {"VOGMACRO x\n", false, 0}, {"VOGMACRO 1\n2\n", false, 0},
+               {"VOGMACRO\n", false, 0},  {"VOGCMD 500\n", false, 0}};
   for (const Case& c : cases) {
     int n = 99;
     EXPECT_EQ(bParseMacroHandOver(c.bytes, n), c.bOk) << c.bytes.constData();
-    if (c.bOk) EXPECT_EQ(n, c.nWParam);
+    if (c.bOk) {
+      EXPECT_EQ(n, c.nWParam);
+    }
   }
   int n = 0;
   EXPECT_TRUE(bParseMacroHandOver(BuildMacroHandOver(1), n));
@@ -174,7 +177,7 @@ class MacroQueueTest : public apptest::ProgramTest {
     vSetAppIniNames(names);
     bWriteIniInt("General", "ShowQuickRef", 0, (m_folder / "ZuzUdezuv.ini").c_str());
     // The hand-over file lies in the folder of numbered setting (0, 7).
-    vSetSettingString(SETTING_FOLDERS, 7, (m_folder.Path().string() + "/").c_str());
+    bWriteIniString("Directories", "TextureDir", m_folder.Path().c_str(), (m_folder / "ZuzUdezuv.ini").c_str());
   }
   std::string HandOver() const { return m_folder / "vog_conv.ini"; }
   CRScriptedMessages m_messages;
@@ -189,6 +192,7 @@ TEST_F(MacroQueueTest, AHandOverRunsOnTheActiveProject) {
   const std::string macro = m_folder.Write("one.vgt", "StartWall 0,0\nEndWall 3000,0\n");
   m_folder.Write("vog_conv.ini", "[General]\nMacroFile=" + macro + "\nAutoPaste=1\nDeleteFile=1\n");
   m_folder.Write("Kbred2.ini", "[Options]\nDelete=0\n");
+  EXPECT_EQ(sNativePath(sGetHandOverFile()).str(), HandOver());
   app.pGetMainFrame()->OnVogMacro(1);
   EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls + 1);
   // Placed beside the house, not over it.

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "document/numbered_settings.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "services/macro/macro_syntax.h"
 #include "util/log.h"
-#include "util/pathutil.h"
 #include "util/stringlist.h"
 
 namespace {
@@ -30,9 +30,18 @@ CString sSibling(const CString& sFile, const char* pszName) {
 
 }  // namespace
 
-CString sGetHandOverFile() { return sGetConvIniPath(); }
+CString sGetHandOverFile() {
+  // The folder of numbered setting (0, 7); its built-in default has no
+  // separator at its end, so one is put there when missing.
+  CString sFolder;
+  vGetSettingString(SETTING_FOLDERS, 7, sFolder);
+  const std::string& s = sFolder.str();
+  if (!s.empty() && !s.ends_with("\\") && !s.ends_with("/"))
+    sFolder += s.find('/') != std::string::npos && s.find('\\') == std::string::npos ? "/" : "\\";
+  return sFolder + "vog_conv.ini";
+}
 
-CString sGetKbredIniFile() { return sSibling(sGetConvIniPath(), "Kbred2.ini"); }
+CString sGetKbredIniFile() { return sSibling(sGetHandOverFile(), "Kbred2.ini"); }
 
 CStringArray ReadMacroQueue(const CString& sHandOverFile) {
   CStringArray queue;

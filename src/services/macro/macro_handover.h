@@ -1,5 +1,5 @@
 // The hand-over file of macro runs from outside ("vog_conv.ini" in the
-// folder of numbered setting (0, 7)): programs outside, the paste command and
+// folder of numbered setting (0, 7), [Directories] "TextureDir"): programs outside, the paste command and
 // the import write the macro files to run into it and then ask the running
 // program to run them (the "VOGMACRO" message, or the main frame directly).
 //

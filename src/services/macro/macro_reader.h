@@ -49,7 +49,6 @@ using CRTrussMacroParserAr = std::vector<std::unique_ptr<CRTrussMacroParser>>;
 inline constexpr long long kMaxMacroFileBytes = 32LL * 1024 * 1024;
 inline constexpr int kMaxMacroLineBytes = 64 * 1024;
 
-
 // Where a run stopped: the line (1-based; 0 for the file as a whole) and why.
 struct CRMacroError {
   int nLine = 0;

@@ -87,6 +87,8 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
     if (run.walls.empty()) {
       m_pDoc->vSetCommonDouble(3, nLower);
       m_pDoc->vSetCommonDouble(2, nUpper);
+      // The walls that follow stand that high: roof levels count from it.
+      run.dWallHeight = nUpper;
     } else {
       vWarn("\"SetWallHeight\" after the first wall changes nothing");
     }

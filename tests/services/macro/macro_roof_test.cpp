@@ -86,6 +86,18 @@ TEST_F(MacroRoofTest, TheLevelCountsFromTheLastWallEnd) {
   EXPECT_NEAR(planes[0]->pGetSurface(0)->dGetBaseHeight(0), 3000.0, 1e-6);
 }
 
+TEST_F(MacroRoofTest, TheLevelCountsFromTheWallHeightSetBeforeTheWalls) {
+  // The walls take 3000 from the line before them, without heights of their
+  // own: the roof's level counts from 3000 too, not from the project's 2500.
+  auto run = RunLines(doc, {"SetWallHeight 0,3000", "StartWall 0,0", "EndWall 10000,0", "StartCombinedRoof 0,0",
+                            "NextCombinedPnt 10000,0,30", "NextCombinedPnt 10000,6000,90", "NextCombinedPnt 0,6000,90",
+                            "NextCombinedPnt 0,0,90", "EndCombinedRoofZ 0,0,-100"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  const auto planes = run->Of<CRRoofPlane>();
+  ASSERT_EQ(planes.size(), 1u);
+  EXPECT_NEAR(planes[0]->pGetSurface(0)->dGetBaseHeight(0), 2900.0, 1e-6);
+}
+
 TEST_F(MacroRoofTest, ACombinedRoofThatDoesNotCloseMakesNoPlane) {
   auto run = RunLines(doc, {"StartCombinedRoof 0,0", "NextCombinedPnt 10000,0,45", "NextCombinedPnt 10000,6000,45",
                             "NextCombinedPnt 0,6000,45", "EndCombinedRoofZ 0,0,0", "EndCombinedRoofZ 0,0,0"});

@@ -94,9 +94,13 @@ TEST(MacroSyntaxTest, NumbersAreReadWholeWithThePoint) {
     double d = -99.0;
     int n = -99;
     EXPECT_EQ(bReadReal(c.piece, d), c.bReal) << c.piece;
-    if (c.bReal) EXPECT_DOUBLE_EQ(d, c.dReal) << c.piece;
+    if (c.bReal) {
+      EXPECT_DOUBLE_EQ(d, c.dReal) << c.piece;
+    }
     EXPECT_EQ(bReadInt(c.piece, n), c.bInt) << c.piece;
-    if (c.bInt) EXPECT_EQ(n, c.nInt) << c.piece;
+    if (c.bInt) {
+      EXPECT_EQ(n, c.nInt) << c.piece;
+    }
   }
 }
 
