@@ -1,6 +1,8 @@
 // Macro runs from outside: the main frame's queue of macro files, filled from
 // the hand-over file when the "VOGMACRO" message (or the frame itself) asks,
 // and run one step at a time on the active project.
+#include <QTimer>
+
 #include "app/childfrm.h"
 #include "app/macro_shell.h"
 #include "app/mainfrm.h"
@@ -65,7 +67,8 @@ void CRAppMacroShell::vAfterPlacement(CVogDoc& doc) {
   if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(doc);
   CMainFrame* pFrame = pFrameOf();
   if (!pFrame) return;
-  if (pChild) pFrame->vPostCommand(ID_ZOOM_EXTENTS);
+  // The view shows the whole drawing once it has taken the new objects in.
+  if (pChild) QTimer::singleShot(0, pChild, [pChild]() { pChild->bOnCommand(ID_ZOOM_EXTENTS); });
   const int nAutomation = nGetAutomation(sGetKbredIniFile());
   if (nAutomation == kAutomationNewJob) pFrame->vPostCommand(ID_AUTO_NEW_JOB);
   if (nAutomation == kAutomationDesign) pFrame->vPostCommand(ID_AUTO_DESIGN_JOB);

@@ -362,13 +362,14 @@ bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const ch
   // Another instance runs: a macro run goes to it.
   if (info.m_bVogMacro) {
     if (!info.m_sMacroFile.IsEmpty()) vHandOverMacroFile(info.m_sMacroFile);
-    if (!CRInstanceChannel::bHandOverMacro(1)) m_bStartFailed = true;
+    m_bHandedOver = CRInstanceChannel::bHandOverMacro(1);
+    if (!m_bHandedOver) m_bStartFailed = true;
     return false;
   }
   // Another instance runs. Without anything like a file it starts as a second, independent one.
   if (!bFileLike) return true;
   const int nCode = info.m_asParams.GetSize() == 2 ? VOGCMD_TEMPLATE : VOGCMD_OPEN;
-  CRInstanceChannel::bHandOver(nCode, asFiles);
+  m_bHandedOver = CRInstanceChannel::bHandOver(nCode, asFiles);
   return false;
 }
 

@@ -129,6 +129,8 @@ class CVogApp {
   bool m_bResLoaded = false;
   // The start-up ended on a fault (not a hand-over to a running instance).
   bool m_bStartFailed = false;
+  // This start handed its files or its macro run to the running instance.
+  bool m_bHandedOver = false;
   CString m_sKbwLanguage;
   BYTE m_bNoGuide = 0;
   BYTE m_bBatchRun = 0;
