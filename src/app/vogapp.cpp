@@ -226,7 +226,7 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
     vCheckSaveInVersion();
     // A macro run asked for on the command line runs once the project's window shows.
     if (info.m_bVogMacro) {
-      if (!info.m_sMacroFile.IsEmpty()) vHandOverMacroFile(info.m_sMacroFile);
+      if (!info.m_sMacroFile.IsEmpty()) bHandOverMacroFile(info.m_sMacroFile);
       QTimer::singleShot(0, m_pMainWnd, [this]() { m_pMainWnd->vStartMacroRun(); });
       return true;
     }
@@ -320,12 +320,19 @@ void CVogApp::vReopenLastOpen() {
   for (int i = 0; i < open.GetSize(); ++i) OpenDocumentFile(open[i]);
 }
 
-void CVogApp::vHandOverMacroFile(const CString& sFile) {
+bool CVogApp::bHandOverMacroFile(const CString& sFile) {
   std::error_code ec;
   const std::filesystem::path whole = std::filesystem::absolute(sNativePath(sFile).str(), ec);
   const CString sHandOver = sGetHandOverFile();
-  bWriteIniString("General", "MacroFile", ec ? sFile : CString(whole.lexically_normal().string()), sHandOver);
-  bWriteIniString("General", "AutoPaste", "1", sHandOver);
+  if (bWriteIniString("General", "MacroFile", ec ? sFile : CString(whole.lexically_normal().string()), sHandOver) &&
+      bWriteIniString("General", "AutoPaste", "1", sHandOver))
+    return true;
+  // Nobody is told of a run that never reaches the hand-over file otherwise.
+  const CString sLine = CString::Formatted("The macro file \"%s\" cannot be handed over: \"%s\" cannot be written.",
+                                           sFile.c_str(), sNativePath(sHandOver).c_str());
+  std::fprintf(stderr, "%s\n", sLine.c_str());
+  vWriteLog(0, sLine);
+  return false;
 }
 
 bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv) {
@@ -361,7 +368,11 @@ bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const ch
   if (m_pChannel->bListen()) return true;
   // Another instance runs: a macro run goes to it.
   if (info.m_bVogMacro) {
-    if (!info.m_sMacroFile.IsEmpty()) vHandOverMacroFile(info.m_sMacroFile);
+    // A macro file that cannot be written into the hand-over file is not announced.
+    if (!info.m_sMacroFile.IsEmpty() && !bHandOverMacroFile(info.m_sMacroFile)) {
+      m_bStartFailed = true;
+      return false;
+    }
     m_bHandedOver = CRInstanceChannel::bHandOverMacro(1);
     if (!m_bHandedOver) m_bStartFailed = true;
     return false;

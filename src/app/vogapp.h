@@ -105,7 +105,8 @@ class CVogApp {
   bool bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv);
   // A macro file for the hand-over file: run by the running program (or, in
   // the first instance, by this one once its window shows the project).
-  static void vHandOverMacroFile(const CString& sFile);
+  // False, said on standard error and in the log, when it cannot be written.
+  static bool bHandOverMacroFile(const CString& sFile);
 
   CRAppGlobals* pGetGlobals() { return m_pGlobals.get(); }
   CMainFrame* pGetMainFrame() const { return m_pMainWnd; }

@@ -262,6 +262,42 @@ TEST_F(MacroQueueTest, AHandOverFileOthersMayWriteIsNotUsed) {
   app.ExitInstance();
 }
 
+// A second start hands its macro run over only through the hand-over file;
+// when that cannot be written it says so and ends with a fault, and the
+// running program is not asked to run anything.
+TEST_F(MacroQueueTest, ASecondStartAnnouncesOnlyAMacroItCouldHandOver) {
+  std::vector<int> received;
+  CRInstanceChannel first([](const CString&) {}, []() { return false; });
+  first.vSetMacroHandler([&received](int n) { received.push_back(n); });
+  ASSERT_TRUE(first.bListen());
+  const std::string macro = m_folder.Write("one.vgt", "StartWall 0,0\nEndWall 3000,0\n");
+  const std::string flag = "-vogmacro=" + macro;
+  const char* argv[] = {"tegvald", flag.c_str()};
+  const auto pump = []() {
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  const std::string ini = m_folder / "ZuzUdezuv.ini";
+  struct Case {
+    std::string sFolder;
+    bool bHandedOver;
+    std::vector<int> received;
+  };
+  for (const Case& c : {Case{m_folder / "missing", false, {}}, Case{m_folder.Path(), true, {1}}}) {
+    received.clear();
+    bWriteIniString("Directories", "TextureDir", c.sFolder.c_str(), ini.c_str());
+    CVogApp app;
+    EXPECT_FALSE(app.InitInstance(2, argv)) << c.sFolder;
+    EXPECT_EQ(app.m_bHandedOver, c.bHandedOver) << c.sFolder;
+    EXPECT_EQ(app.m_bStartFailed, !c.bHandedOver) << c.sFolder;
+    pump();
+    EXPECT_EQ(received, c.received) << c.sFolder;
+    app.ExitInstance();
+  }
+  EXPECT_EQ(sGetIniString("General", "MacroFile", "", HandOver().c_str()).str(), macro);
+}
+
 // ---------------------------------------------------------------- regression commands
 
 class RegressionCommandTest : public apptest::ProgramTest {
