@@ -52,4 +52,5 @@ void vInstallApp() {
     return pFrame ? pFrame->pGetCommand() : nullptr;
   });
   vInstallShellLinks();
+  vInstallRegressionRunner();
 }

@@ -10,10 +10,13 @@ void vInstallApp();
 // Part of vInstallApp: the main frame as the target of the command-entry
 // bar's keys, and the list forms' share of the selection commands.
 void vInstallShellLinks();
+// Part of vInstallApp: the start-up's batch and test script go to the main
+// frame and the regression-test runner (app/regression_link.h).
+void vInstallRegressionRunner();
 // Whether the command-entry bar's keys have their target (the main frame).
 bool bHasEntryKeyTarget();
-// What the shell waits for, asked by the program's hook table: the truss
-// lists' list-form factory and the regression-test runner's two entries.
+// Asked by the program's hook table: the truss lists' list-form factory (it
+// waits for them) and the regression-test runner's two entries.
 bool bHasListFormFactory();
 bool bHasBatchRunner();
 bool bHasTestScriptRunner();

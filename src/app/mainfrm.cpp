@@ -38,6 +38,7 @@
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
+#include "services/macro/test_run.h"
 #include "util/format.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
@@ -375,6 +376,7 @@ void CMainFrame::vOnEvent(const CRInputEvent& ev) {
     vUpdateCommandStates();
     return;
   }
+  if (bOnTestCommand(ev.nID)) return;
   if (m_commands.bRun(ev)) return;
   if (pFrame && pFrame->bOnCommand(ev.nID)) vUpdateCommandStates();
 }

@@ -4,9 +4,11 @@
 // (vSetTestScript), after which the start-up posts the regression-test
 // command to the main window.
 //
-// The runner comes with the project services. Until it is installed, a start
-// that asks for a batch or a test script says so and ends with a failure
-// instead of opening an idle window a script would wait on for ever.
+// The application installs it (app/install.cpp): the batch goes to the main
+// frame, the script and its result file to the runner's presets. Without it
+// (tests that take its place) a start that asks for a batch or a test script
+// says so and ends with a failure instead of opening an idle window a script
+// would wait on for ever.
 #pragma once
 
 #include "platform/tstring.h"

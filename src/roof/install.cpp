@@ -68,8 +68,14 @@ void vInstallRoof() {
   // Macro text: every roof plane's lines (a roof type line only when it changes).
   CRDocSeams::Get().pfnWriteRoofMacros = [](CVogDoc& doc, CStdioFile& file) {
     int nLastRoofType = 0;
+    // The walls are written first: the reader then holds the top of the last
+    // wall's end as its wall height.
+    double dWallHeight = doc.dGetCommonDouble(2);
+    if (const CRWallAr* pWalls = doc.pGetWallAr())
+      for (CObject* o : *pWalls)
+        if (o) dWallHeight = static_cast<CRWall*>(o)->dGetHeight(1, 1);
     if (const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr())
       for (CObject* o : *pPlanes)
-        if (o) file.WriteString(static_cast<CRRoofPlane*>(o)->sGetRoofMacro(nLastRoofType));
+        if (o) file.WriteString(static_cast<CRRoofPlane*>(o)->sGetRoofMacro(nLastRoofType, dWallHeight));
   };
 }

@@ -37,6 +37,7 @@
 #include "wiring/install_model.h"
 #include "wiring/program/command_services.h"
 #include "wiring/program/install_reports.h"
+#include "wiring/program/install_macro.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void vInstallProgram() {
   vInstallViews3D();
   vInstallDialogs();
   vInstallApp();
+  // Macro runs reach the program's windows; their other subsystems are named as awaited.
+  vInstallMacroServices();
   // The document reaches the new-project, viewer-package and export dialogs through its hooks.
   vInstallDocDialogs();
   // The document reaches its windows' list forms and the active plan view.
@@ -94,8 +97,8 @@ std::vector<CRHookState> ProgramHookStates() {
       {"command engine's list selection", static_cast<bool>(GetCommandEngine().m_fnSelectInLists), nullptr},
       {"list form factory (CRListForm)", bHasListFormFactory(), "the truss list view"},
       {"plan view print preview", bHasPrintPreviewRunner(), "the printing (plan view print preview)"},
-      {"CRRegressionLink::pfnStartBatch", bHasBatchRunner(), "the regression-test runner (project services)"},
-      {"CRRegressionLink::pfnSetTestScript", bHasTestScriptRunner(), "the regression-test runner (project services)"},
+      {"CRRegressionLink::pfnStartBatch", bHasBatchRunner(), nullptr},
+      {"CRRegressionLink::pfnSetTestScript", bHasTestScriptRunner(), nullptr},
       {"active document source", bHasActiveDocumentSource(), nullptr},
       {"document frame link", bHeld(&pSetDocFrameLink), nullptr},
       {"plan view command source", CVogView::bHasCommandSource(), nullptr},
@@ -128,6 +131,8 @@ std::vector<CRHookState> ProgramHookStates() {
       {"sent-quantity link", bHeld(&pSetQuantityLink), "truss lists (marks, quantities, design status)"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
+  const std::vector<CRHookState> macro = MacroServiceStates();
+  hooks.insert(hooks.end(), macro.begin(), macro.end());
   // What the context menus ask of the libraries that answer for their objects.
   const CRMenuQueries& q = GetMenuQueries();
   constexpr const char* kTrussData = "the truss design data and files";
