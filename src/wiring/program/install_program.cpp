@@ -36,8 +36,8 @@
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
 #include "wiring/program/command_services.h"
-#include "wiring/program/install_reports.h"
 #include "wiring/program/install_macro.h"
+#include "wiring/program/install_reports.h"
 
 namespace {
 
