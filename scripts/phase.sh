@@ -2,20 +2,28 @@
 # TEGVALD_TIMINGS names a file, appends a line to it: the name, then the wall,
 # user and system seconds the command and its children took.
 
-# The processor seconds (user, system) of the finished children so far.
+# Sets _phase_cpu_now to the processor seconds (user, system) of the finished
+# children so far. `times` must run in this shell itself: in a pipe or in
+# $(...) it would count a subshell's children.
 _phase_cpu() {
-  times | tail -n 1 | awk '{
+  local file
+  file=$(mktemp)
+  times >"$file"
+  _phase_cpu_now=$(tail -n 1 "$file" | awk '{
     for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); v[i] = t[1] * 60 + t[2] }
-    printf "%.1f %.1f\n", v[1], v[2] }'
+    printf "%.1f %.1f\n", v[1], v[2] }')
+  rm -f "$file"
 }
 
 phase() {
   local name=$1 start cpu0 cpu1 status=0
   shift
   start=$(date +%s.%N)
-  cpu0=$(_phase_cpu)
+  _phase_cpu
+  cpu0=$_phase_cpu_now
   "$@" || status=$?
-  cpu1=$(_phase_cpu)
+  _phase_cpu
+  cpu1=$_phase_cpu_now
   if [ -n "${TEGVALD_TIMINGS:-}" ]; then
     awk -v name="$name" -v start="$start" -v now="$(date +%s.%N)" -v a="$cpu0" -v b="$cpu1" -v status="$status" 'BEGIN {
       split(a, x, " "); split(b, y, " ")
