@@ -12,6 +12,7 @@
 #include "truss/install.h"
 #include "truss/truss.h"
 #include "walls/install.h"
+#include "wiring/records_plan.h"
 
 namespace {
 
@@ -70,4 +71,5 @@ void vInstallModel() {
   // (the clipboard's through the reader the program's root installs).
   CRImageRect::s_pfnLoadPicture = &bLoadImageRectPicture;
   CRImageRect::s_pfnPastePicture = &bPasteImageRectPicture;
+  vInstallRecordsPlan();  // after the entries it adds to
 }

@@ -1,0 +1,118 @@
+#include "wiring/records_plan.h"
+
+#include "annotation/groupmark.h"
+#include "annotation/help_geometry.h"
+#include "annotation/module_line.h"
+#include "annotation/roof_section.h"
+#include "dialogs/records/pieces.h"
+#include "dialogs/records/truss_macro_values.h"
+#include "document/doc_hooks.h"
+#include "document/record_slot.h"
+#include "document/vogdoc.h"
+#include "printing/records/detail.h"
+#include "printing/records/pricing.h"
+#include "printing/records/print_records.h"
+#include "printing/records/quotation.h"
+#include "printing/records/truss_print_data.h"
+#include "roof/plane_macro.h"
+#include "services/records/notes.h"
+#include "services/records/sign_block.h"
+#include "views/records/bookmark.h"
+#include "walls/opening.h"
+#include "walls/wizard_macros.h"
+
+namespace {
+
+// The entries installed before this part of the program adds its own; each
+// is run first (vInstallModel may run more than once: they are taken once).
+decltype(CRDocHooks::pfnNewDocumentDefaults) g_pfnEarlierNewDocumentDefaults = nullptr;
+decltype(CRDocHooks::pfnStoreMacroDefaults) g_pfnEarlierStoreMacroDefaults = nullptr;
+
+// A new project: the pricing defaults of the program INI.
+void vNewDocumentDefaults(CVogDoc& doc) {
+  if (g_pfnEarlierNewDocumentDefaults) g_pfnEarlierNewDocumentDefaults(doc);
+  if (CRPricingTable* pPricing = doc.pGetPricing()) pPricing->vReadDefaults();
+}
+
+// Clearing the contents: every plane macro's value set takes its defaults.
+void vStoreMacroDefaults(CVogDoc& doc) {
+  if (g_pfnEarlierStoreMacroDefaults) g_pfnEarlierStoreMacroDefaults(doc);
+  CRPlaneMacroValues::vResetMacroDefaults(&doc);
+}
+
+}  // namespace
+
+void vInstallRecordsPlan() {
+  CRRecordFactory::vRegister("CRPlaneMacroDlg", []() -> CObject* { return new CRPlaneMacroValues; });
+  CRRecordFactory::vRegister("CRTrussMacroDlg", []() -> CObject* { return new CRTrussMacroValues; });
+  CRDocHooks& hooks = CRDocHooks::Get();
+  if (hooks.pfnNewDocumentDefaults != &vNewDocumentDefaults) {
+    g_pfnEarlierNewDocumentDefaults = hooks.pfnNewDocumentDefaults;
+    hooks.pfnNewDocumentDefaults = &vNewDocumentDefaults;
+  }
+  if (hooks.pfnStoreMacroDefaults != &vStoreMacroDefaults) {
+    g_pfnEarlierStoreMacroDefaults = hooks.pfnStoreMacroDefaults;
+    hooks.pfnStoreMacroDefaults = &vStoreMacroDefaults;
+  }
+}
+
+std::vector<const CRuntimeClass*> PlanRecordClasses() {
+  return {
+      // Plane macros.
+      RUNTIME_CLASS(CRPlaneMacroBas),
+      RUNTIME_CLASS(CRPlaneMDummy),
+      RUNTIME_CLASS(CRPlaneMacro1),
+      RUNTIME_CLASS(CRPlaneMacro1A),
+      RUNTIME_CLASS(CRPlaneMacro1B),
+      RUNTIME_CLASS(CRPlaneMacro1C),
+      RUNTIME_CLASS(CRPlaneMacro2),
+      RUNTIME_CLASS(CRPlaneMacro2A),
+      RUNTIME_CLASS(CRPlaneMacro2B),
+      RUNTIME_CLASS(CRPlaneMacro2C),
+      RUNTIME_CLASS(CRPlaneMacro3),
+      RUNTIME_CLASS(CRPlaneMacro3A),
+      RUNTIME_CLASS(CRPlaneMacro3B),
+      RUNTIME_CLASS(CRPlaneMacro3C),
+      RUNTIME_CLASS(CRPlaneMacro5),
+      RUNTIME_CLASS(CRPlaneMacro5A),
+      RUNTIME_CLASS(CRPlaneMacro5B),
+      RUNTIME_CLASS(CRPlaneMacro5C),
+      RUNTIME_CLASS(CRPlaneMacro6A),
+      RUNTIME_CLASS(CRPlaneMacro6B),
+      RUNTIME_CLASS(CRPlaneMacro6C),
+      // Openings and the wizards' wall macros.
+      RUNTIME_CLASS(CROpening),
+      RUNTIME_CLASS(CRFloorOpening),
+      RUNTIME_CLASS(CROpeningWallMacro),
+      RUNTIME_CLASS(CRDormerWallMacro),
+      // Annotations.
+      RUNTIME_CLASS(CRHelpLine),
+      RUNTIME_CLASS(CRSpaceLine),
+      RUNTIME_CLASS(CRHelpCircle),
+      RUNTIME_CLASS(CRHelpLineAr),
+      RUNTIME_CLASS(CRSpaceAr),
+      RUNTIME_CLASS(CRGroupmark),
+      RUNTIME_CLASS(CRModuleLine),
+      RUNTIME_CLASS(CRModuleLineSettings),
+      RUNTIME_CLASS(CRRoofSection),
+      RUNTIME_CLASS(CRRoofSectionSettings),
+      // The document's records.
+      RUNTIME_CLASS(CRPrint),
+      RUNTIME_CLASS(CRPrintSettings),
+      RUNTIME_CLASS(CRPrintingTypeAr),
+      RUNTIME_CLASS(CRPrintTrussData),
+      RUNTIME_CLASS(CRDetail),
+      RUNTIME_CLASS(CRDocAsDetail),
+      RUNTIME_CLASS(CRPricingTable),
+      RUNTIME_CLASS(CRQuoRoof),
+      RUNTIME_CLASS(CRQuoRoofAr),
+      RUNTIME_CLASS(CRQuoTruss),
+      RUNTIME_CLASS(CRQuoTrussAr),
+      RUNTIME_CLASS(CRBookmark),
+      RUNTIME_CLASS(CRBookmarkAr),
+      RUNTIME_CLASS(CRSepPiece),
+      RUNTIME_CLASS(CRPieceAr),
+      RUNTIME_CLASS(CRNotesAr),
+      RUNTIME_CLASS(CRSignBlock),
+  };
+}
