@@ -778,7 +778,7 @@ void CRPlaneMacroValues::Serialize(CArchive& ar) {
 
 void CRPlaneMacroValues::vSerializeSets(CArchive& ar) {
   auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument);
-  if (!pDoc) ar.Fail(CArchiveException::genericException, "CRPlaneMacroDlg: the plane-macro values need a project");
+  if (!pDoc) ar.Fail(CArchiveException::genericException, "the plane-macro values need a project");
   const int v = ar.nGetVersion();
   CObArray list;
   const CRMacroListGuard guard(list);

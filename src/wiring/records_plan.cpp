@@ -4,29 +4,31 @@
 #include "annotation/help_geometry.h"
 #include "annotation/module_line.h"
 #include "annotation/roof_section.h"
+#include "dialogs/records/install.h"
 #include "dialogs/records/pieces.h"
-#include "dialogs/records/truss_macro_values.h"
 #include "document/doc_hooks.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "printing/records/detail.h"
+#include "printing/records/install.h"
 #include "printing/records/pricing.h"
 #include "printing/records/print_records.h"
 #include "printing/records/quotation.h"
 #include "printing/records/truss_print_data.h"
 #include "roof/plane_macro.h"
+#include "services/records/install.h"
 #include "services/records/notes.h"
 #include "services/records/sign_block.h"
 #include "views/records/bookmark.h"
+#include "views/records/install.h"
 #include "walls/opening.h"
 #include "walls/wizard_macros.h"
 
 namespace {
 
-// The entries installed before this part of the program adds its own; each
-// is run first (vInstallModel may run more than once: they are taken once).
+// The entry installed before this part of the program adds its own; it is
+// run first (vInstallModel may run more than once: it is taken once).
 decltype(CRDocHooks::pfnNewDocumentDefaults) g_pfnEarlierNewDocumentDefaults = nullptr;
-decltype(CRDocHooks::pfnStoreMacroDefaults) g_pfnEarlierStoreMacroDefaults = nullptr;
 
 // A new project: the pricing defaults of the program INI.
 void vNewDocumentDefaults(CVogDoc& doc) {
@@ -34,25 +36,17 @@ void vNewDocumentDefaults(CVogDoc& doc) {
   if (CRPricingTable* pPricing = doc.pGetPricing()) pPricing->vReadDefaults();
 }
 
-// Clearing the contents: every plane macro's value set takes its defaults.
-void vStoreMacroDefaults(CVogDoc& doc) {
-  if (g_pfnEarlierStoreMacroDefaults) g_pfnEarlierStoreMacroDefaults(doc);
-  CRPlaneMacroValues::vResetMacroDefaults(&doc);
-}
-
 }  // namespace
 
 void vInstallRecordsPlan() {
-  CRRecordFactory::vRegister("CRPlaneMacroDlg", []() -> CObject* { return new CRPlaneMacroValues; });
-  CRRecordFactory::vRegister("CRTrussMacroDlg", []() -> CObject* { return new CRTrussMacroValues; });
+  vInstallPrintingRecords();
+  vInstallViewRecords();
+  vInstallDialogRecords();
+  vInstallServiceRecords();
   CRDocHooks& hooks = CRDocHooks::Get();
   if (hooks.pfnNewDocumentDefaults != &vNewDocumentDefaults) {
     g_pfnEarlierNewDocumentDefaults = hooks.pfnNewDocumentDefaults;
     hooks.pfnNewDocumentDefaults = &vNewDocumentDefaults;
-  }
-  if (hooks.pfnStoreMacroDefaults != &vStoreMacroDefaults) {
-    g_pfnEarlierStoreMacroDefaults = hooks.pfnStoreMacroDefaults;
-    hooks.pfnStoreMacroDefaults = &vStoreMacroDefaults;
   }
 }
 

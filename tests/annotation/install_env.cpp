@@ -3,6 +3,7 @@
 #include "annotation/install.h"
 #include "opengl/install.h"
 #include "roof/install.h"
+#include "support/document_records.h"
 #include "truss/install.h"
 #include "walls/install.h"
 
@@ -16,6 +17,7 @@ class CAnnotationEnvironment : public ::testing::Environment {
     vInstallTruss();
     vInstallAnnotation();
     vInstallOpenGL();  // the 3-D drawing objects' records
+    vInstallDocumentRecords();
   }
 };
 

@@ -4,6 +4,7 @@
 #include "dialogs/install.h"
 #include "opengl/install.h"
 #include "roof/install.h"
+#include "support/document_records.h"
 #include "truss/install.h"
 #include "walls/install.h"
 
@@ -17,6 +18,7 @@ class CDialogsEnvironment : public ::testing::Environment {
     vInstallTruss();
     vInstallAnnotation();
     vInstallOpenGL();  // the 3-D drawing objects' records
+    vInstallDocumentRecords();
     vInstallDialogs();
   }
 };

@@ -159,10 +159,9 @@ TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
 TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   CVogDoc doc;
   doc.m_nVerToLoad = 466;
-  const char* pszClasses[] = {"CRHelpLineAr",    "CRSpaceAr",      "CRCassetteAr",  "CRBookmarkAr",
-                              "CRPrint",         "CRDeadLoad",     "CRDimensions",  "CRFormats",
-                              "CRBraceSettings", "CRPricingTable", "CRDocAsDetail", "CRHoistLineSettings",
-                              "CRTrussMacroDlg", "CRSignBlock"};
+  // Records whose classes are not part of this test's program.
+  const char* pszClasses[] = {"CRCassetteAr",    "CRDeadLoad",          "CRDimensions",   "CRFormats",
+                              "CRBraceSettings", "CRHoistLineSettings", "CRWindSettings", "CRTrussLinks"};
   for (const char* pszClass : pszClasses) {
     SCOPED_TRACE(pszClass);
     CRPendingRecord record(pszClass);
@@ -184,7 +183,7 @@ TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   }
 
   // A stored array that holds objects of a class not yet built.
-  for (const char* pszClass : {"CRBookmarkAr", "CRCassetteAr", "CRQuoRoofAr"}) {
+  for (const char* pszClass : {"CRTrussLinks", "CRCassetteAr"}) {
     SCOPED_TRACE(pszClass);
     CMemFile file;
     {

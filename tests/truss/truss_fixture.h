@@ -14,6 +14,7 @@
 #include "platform/resources.h"
 #include "roof/install.h"
 #include "support/archive_io.h"
+#include "support/document_records.h"
 #include "truss/install.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
@@ -41,6 +42,7 @@ class TrussEnvironment : public ::testing::Environment {
     vInstallTruss();
     vInstallAnnotation();
     vInstallOpenGL();  // the 3-D drawing objects' records
+    vInstallDocumentRecords();
     CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;
     CRTrussHooks::Get().pfnTypeIndexOfKind = &nIndexOfKind;
   }

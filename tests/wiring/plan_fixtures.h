@@ -10,9 +10,11 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "document/common.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
@@ -20,6 +22,10 @@
 #include "support/stored_bytes.h"
 
 namespace planfix {
+
+// Group marks on (common short 70) and the fewest trusses a group mark keeps (71).
+inline constexpr int kGroupMarksOn = 70;
+inline constexpr int kGroupMarkMinimum = 71;
 
 enum class EGroup { plane, opening, annotation, print, quotation, services, bookmark, pieces };
 
@@ -49,7 +55,18 @@ class CRFixtureBuilder {
  public:
   CRFixtureBuilder(EGroup eGroup, int nVersion) : m_eGroup(eGroup), m_b(nVersion), m_v(nVersion) {
     // A new project as File > New leaves it (its macros' values set).
-    m_base.DeleteContents();
+    m_pBase->DeleteContents();
+    // The group marks of the annotation fixture have no trusses: the project
+    // keeps group marks of any size.
+    if (bIs(EGroup::annotation)) {
+      m_pBase->m_pData->m_Common.vSetShort(kGroupMarksOn, 1);
+      m_pBase->m_pData->m_Common.vSetShort(kGroupMarkMinimum, 0);
+    }
+    // Reading a project settles some of its settings (the common settings'
+    // conversions): the other records are written as a read leaves them, so
+    // that the file saved again gives its own bytes. Versions the program
+    // writes only; older ones are read and never written.
+    if (m_v >= 262) vSettle();
   }
 
   std::vector<BYTE> Build() {
@@ -74,11 +91,11 @@ class CRFixtureBuilder {
 
   // A record of the rest of the program as its own writer stores it for a new project.
   void Foreign(const std::function<void(CArchive&)>& write) {
-    m_base.m_nVerToLoad = static_cast<short>(m_v);
+    m_pBase->m_nVerToLoad = static_cast<short>(m_v);
     CMemFile file;
     {
       CArchive ar(&file, CArchive::store);
-      ar.m_pDocument = &m_base;
+      ar.m_pDocument = m_pBase.get();
       write(ar);
       ar.Close();
     }
@@ -90,6 +107,55 @@ class CRFixtureBuilder {
   void ForeignTemp(const char* pszClass) {
     std::unique_ptr<CObject> p(CRRecordFactory::pCreateOrPlaceholder(pszClass));
     Foreign([&](CArchive& ar) { p->Serialize(ar); });
+  }
+
+  // The base project written by the program's own writers at the fixture's
+  // version and read back.
+  void vSettle() {
+    CMemFile file;
+    {
+      CArchive ar(&file, CArchive::store);
+      std::vector<BYTE> header(80, 0);
+      header[0] = 0x1A;
+      ar.Write(header.data(), header.size());
+      ar << static_cast<WORD>(m_v);
+      ar.m_pDocument = m_pBase.get();
+      m_pBase->m_nVerToLoad = static_cast<short>(m_v);
+      ar << 0;                  // no first picture
+      if (m_v >= 323) ar << 0;  // no second one
+      if (m_v >= 431) m_pBase->m_asString.Serialize(ar);
+      if (m_v >= 420) ar << 0;  // not a viewer package
+      m_pBase->vSerializeSettings(ar);
+      m_pBase->vSerializeObjects(ar);
+      ar << 0 << 0 << static_cast<short>(-1);
+      ar.Close();
+    }
+    auto pRead = std::make_unique<CVogDoc>();
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    pRead->Serialize(ar);
+    if (!pRead->GetLoadResult().bOk()) throw std::runtime_error(pRead->GetLoadResult().sReason.str());
+    m_pBase = std::move(pRead);
+  }
+
+  // Display settings kept by a record (a detail, a bookmark) as a read
+  // leaves them: reading repairs items of a new record.
+  void StableShowMode() {
+    std::unique_ptr<CObject> pFresh(CRRecordFactory::pCreateOrPlaceholder("CRShowMode"));
+    std::unique_ptr<CObject> pRead(CRRecordFactory::pCreateOrPlaceholder("CRShowMode"));
+    m_pBase->m_nVerToLoad = static_cast<short>(m_v);
+    CMemFile file;
+    {
+      CArchive ar(&file, CArchive::store);
+      ar.m_pDocument = m_pBase.get();
+      pFresh->Serialize(ar);
+      ar.Close();
+    }
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    ar.m_pDocument = m_pBase.get();
+    pRead->Serialize(ar);
+    Foreign([&](CArchive& out) { pRead->Serialize(out); });
   }
 
   void Header() {
@@ -108,11 +174,11 @@ class CRFixtureBuilder {
 
   // ------------------------------------------------------------ settings section
   void Settings() {
-    CRProjectData& d = *m_base.m_pData;
+    CRProjectData& d = *m_pBase->m_pData;
     if (m_v >= 183) m_b.U16(7);  // design code
-    ForeignSlot(m_base.m_WallTypes);
-    ForeignSlot(m_base.m_PickMode);
-    ForeignSlot(m_base.m_SnapMode);
+    ForeignSlot(m_pBase->m_WallTypes);
+    ForeignSlot(m_pBase->m_PickMode);
+    ForeignSlot(m_pBase->m_SnapMode);
     ForeignTemp("CRShowMode");
     if (m_v >= 324) m_b.I32(0);  // current layer of a window
     ForeignSlot(d.m_Formats);
@@ -269,7 +335,7 @@ class CRFixtureBuilder {
     else
       m_b.I32(static_cast<int>(dScale + 0.5));
     if (m_v >= 263) {
-      ForeignTemp("CRShowMode");
+      StableShowMode();
       ForeignTemp("CRLayers");
       m_b.I32(0);
     }
@@ -286,7 +352,7 @@ class CRFixtureBuilder {
         m_b.F64(50);
       else
         m_b.I32(50);
-      ForeignTemp("CRShowMode");
+      StableShowMode();
       ForeignTemp("CRLayers");
       m_b.I32(0).U8(1);
     }
@@ -345,7 +411,7 @@ class CRFixtureBuilder {
 
   // ------------------------------------------------------------ object section
   void Objects() {
-    CRProjectData& d = *m_base.m_pData;
+    CRProjectData& d = *m_pBase->m_pData;
     if (m_v >= 421) m_b.I32(1);  // layers in use
     if (m_v >= 277) m_b.I32(1);  // next truss number
     if (m_v >= 329) DrawingLists();
@@ -354,12 +420,12 @@ class CRFixtureBuilder {
     if (m_v >= 451) m_b.Count(0).Count(0);  // load areas
     HelpLines();
     ForeignSlot(d.m_Walls);
-    ForeignSlot(m_base.m_Planes);
+    ForeignSlot(m_pBase->m_Planes);
     if (m_v < 119) {
       ForeignSlot(d.m_Trusses);
-      ForeignSlot(m_base.m_RoofPlanes);
+      ForeignSlot(m_pBase->m_RoofPlanes);
     } else {
-      ForeignSlot(m_base.m_RoofPlanes);
+      ForeignSlot(m_pBase->m_RoofPlanes);
       ForeignSlot(d.m_Trusses);
     }
     if (m_v >= 120 && m_v < 239) m_b.I16(0);  // old lines
@@ -532,7 +598,7 @@ class CRFixtureBuilder {
       if (m_v >= 231) m_b.Text(i == 0 ? "Front" : "Back");
       if (m_v >= 265) m_b.U8(static_cast<unsigned>(i)).F64(1.5 + i);
       if (m_v >= 283) m_b.I32(1).I32(42);
-      if (m_v >= 426) ForeignTemp("CRShowMode");
+      if (m_v >= 426) StableShowMode();
       if (m_v >= 433) {
         ForeignTemp("CRLayers");
         m_b.I32(0);
@@ -580,7 +646,7 @@ class CRFixtureBuilder {
   EGroup m_eGroup;
   CRStoredBytes m_b;
   int m_v;
-  CVogDoc m_base;
+  std::unique_ptr<CVogDoc> m_pBase = std::make_unique<CVogDoc>();
 };
 
 inline std::vector<BYTE> BuildFixture(EGroup eGroup, int nVersion) {

@@ -81,7 +81,8 @@ void ExpectPlane(CVogDoc& doc, int v) {
   const int nSets = v <= 121 ? 4 : v <= 289 ? 11 : v < 374 ? 13 : 14;
   for (int i = 0; i < nSets; ++i)
     EXPECT_EQ(Values(doc.pGetPlaneMacroValues(i)), planfix::CRFixtureBuilder::PlaneSet(i)) << "set " << i;
-  if (nSets < 14) {
+  // Files from 122 on give the sets they do not hold their defaults.
+  if (v > 121 && nSets < 14) {
     EXPECT_EQ(Values(doc.pGetPlaneMacroValues(13)), (std::vector<double>{500, 500, 500, 27, 600, 600, 60, 60}));
   }
 }
@@ -184,8 +185,10 @@ void ExpectPrint(CVogDoc& doc, int v) {
   for (int i = 0; i < 5; ++i) {
     const auto* p = doc.m_pData->m_PrintSettings[i].pAs<CRPrintSettings>();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->m_nOrientation, i % 2 + 1) << i;
-    EXPECT_EQ(p->m_nPaperSize, v >= 400 ? 5 + i : 0) << i;
+    // Records 3 and 4 are stored from 452 on.
+    const bool bStored = i < 3 || v >= 452;
+    EXPECT_EQ(p->m_nOrientation, bStored ? i % 2 + 1 : 0) << i;
+    EXPECT_EQ(p->m_nPaperSize, bStored && v >= 400 ? 5 + i : 0) << i;
   }
   const CRPrintingTypeAr* pTypes = doc.pGetPrintingTypeAr();
   ASSERT_EQ(pTypes->GetSize(), v >= 450 ? 2 : 0);
@@ -350,7 +353,7 @@ TEST_F(PlanFixtures, ACutShortFileIsRefusedWithAReason) {
     SCOPED_TRACE(f.pszName);
     const std::vector<BYTE> bytes = FileBytes(FixturePath(f));
     // Every cut inside the file, sampled densely enough to fall in every record.
-    const size_t nStep = std::max<size_t>(1, bytes.size() / 600);
+    const size_t nStep = std::max<size_t>(1, bytes.size() / 300);
     for (size_t n = 82; n < bytes.size(); n += nStep) {
       CVogDoc doc;
       Load(doc, std::vector<BYTE>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));

@@ -72,7 +72,7 @@ void CRDetail::Serialize(CArchive& ar) {
   }
 }
 
-CRDocAsDetail::CRDocAsDetail(CVogDoc* pDoc) : m_pDoc(pDoc ? pDoc : pGetCurrentDoc()) { m_nSubMenu = 1; }
+CRDocAsDetail::CRDocAsDetail(CVogDoc* pDoc) : m_pDoc(pDoc) { m_nSubMenu = 1; }
 
 void CRDocAsDetail::vOffset(int dx, int dy) {
   if (!m_pDoc) return;
@@ -81,7 +81,8 @@ void CRDocAsDetail::vOffset(int dx, int dy) {
 }
 
 void CRDocAsDetail::Serialize(CArchive& ar) {
-  if (!m_pDoc) m_pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument);
+  // The detail belongs to the project it is stored with.
+  if (auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument)) m_pDoc = pDoc;
   CRDetail::Serialize(ar);
   if (ar.IsStoring()) {
     ar << static_cast<BYTE>(m_bFollowing ? 1 : 0);

@@ -57,7 +57,8 @@ class CRDocAsDetail : public CRDetail {
   DECLARE_SERIAL(CRDocAsDetail)
 
  public:
-  // Following, sub-menu 1; the document is the current one.
+  // Following, sub-menu 1; the document it belongs to (the one it is stored
+  // with, when none is given).
   explicit CRDocAsDetail(CVogDoc* pDoc = nullptr);
 
   // Adds the offset to the document's print offset.
