@@ -2,15 +2,18 @@
 
 #include "document/doc_hooks.h"
 #include "document/doc_seams.h"
+#include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "geometry/polygon.h"
 #include "model/document_link.h"
 #include "model/meas_obj.h"
 #include "platform/stdio_file.h"
+#include "roof/plane_macro.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "walls/wall.h"
 #include "walls/wall_hooks.h"
+#include "walls/wall_macro.h"
 
 namespace {
 
@@ -38,6 +41,14 @@ bool bRoofHeight(CGPoint& p, bool bHighest) {
 }  // namespace
 
 void vInstallRoof() {
+  // The plane-macro values of the settings section, stored under the dialog's name.
+  CRRecordFactory::vRegister("CRPlaneMacroDlg", []() -> CObject* { return new CRPlaneMacroValues; });
+  // Clearing the contents: the wall macros and then the plane macros store
+  // their defaults for a new project.
+  CRDocHooks::Get().pfnStoreMacroDefaults = [](CVogDoc& doc) {
+    vResetWallMacros(&doc);
+    CRPlaneMacroValues::vResetMacroDefaults(&doc);
+  };
   CRIDRoofSurface::s_pfnGetPnt = [](const CRIDRoofSurface& ref, CGPoint& pnt) {
     const auto* s = static_cast<const CRRoofSurface*>(ref.pGetObj());
     const CRRoofSurfaceLine* l = s->pGetLine(ref.m_nLine);

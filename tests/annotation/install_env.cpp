@@ -6,6 +6,7 @@
 #include "loads/install.h"
 #include "opengl/install.h"
 #include "roof/install.h"
+#include "support/document_records.h"
 #include "truss/install.h"
 #include "walls/install.h"
 
@@ -23,6 +24,7 @@ class CAnnotationEnvironment : public ::testing::Environment {
     vInstallExchange();
     vInstallLoads();
     vInstallBracing();
+    vInstallDocumentRecords();
   }
 };
 

@@ -7,6 +7,7 @@
 #include "loads/install.h"
 #include "opengl/install.h"
 #include "roof/install.h"
+#include "support/document_records.h"
 #include "truss/install.h"
 #include "walls/install.h"
 
@@ -24,6 +25,7 @@ class CDialogsEnvironment : public ::testing::Environment {
     vInstallExchange();
     vInstallLoads();
     vInstallBracing();
+    vInstallDocumentRecords();
     vInstallDialogs();
   }
 };

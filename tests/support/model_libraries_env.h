@@ -11,6 +11,7 @@
 #include "loads/install.h"
 #include "opengl/install.h"
 #include "roof/install.h"
+#include "support/document_records.h"
 #include "truss/install.h"
 #include "walls/install.h"
 
@@ -23,7 +24,8 @@ class ModelLibrariesEnvironment : public ::testing::Environment {
     vInstallRoof();
     vInstallTruss();
     vInstallAnnotation();
-    vInstallOpenGL();  // the 3-D drawing objects' records
+    vInstallOpenGL();           // the 3-D drawing objects' records
+    vInstallDocumentRecords();  // the print, quotation, bookmark, piece, truss-macro and notes records
     vInstallExchange();
     vInstallLoads();
     vInstallBracing();

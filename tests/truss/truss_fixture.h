@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "roof/install.h"
 #include "support/archive_io.h"
+#include "support/document_records.h"
 #include "truss/install.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
@@ -48,6 +49,7 @@ class TrussEnvironment : public ::testing::Environment {
     vInstallExchange();
     vInstallLoads();
     vInstallBracing();
+    vInstallDocumentRecords();
     CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;
     CRTrussHooks::Get().pfnTypeIndexOfKind = &nIndexOfKind;
   }
