@@ -26,14 +26,6 @@ constexpr short kSettingKindValue[3][2] = {{0, 11}, {1, 14}, {3, 17}};  // kind,
 // Frame templates stored in the list: kinds 0 to 3.
 constexpr int kStoredFrames = 4;
 
-template <class T>
-void vStoreOrLoad(CArchive& ar, T& v) {
-  if (ar.IsStoring())
-    ar << v;
-  else
-    ar >> v;
-}
-
 void vStoreOrLoadByte(CArchive& ar, bool& b) {
   BYTE n = b ? 1 : 0;
   vStoreOrLoad(ar, n);

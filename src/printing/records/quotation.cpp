@@ -11,18 +11,6 @@ IMPLEMENT_SERIAL(CRQuoTrussAr, CObArray, 1)
 IMPLEMENT_DOC_RECORD(CRQuoRoofAr, pGetQuoRoofAr, m_pData->m_QuoRoofs)
 IMPLEMENT_DOC_RECORD(CRQuoTrussAr, pGetQuoTrussAr, m_pData->m_QuoTrusses)
 
-namespace {
-
-template <class T>
-void vStoreOrLoad(CArchive& ar, T& v) {
-  if (ar.IsStoring())
-    ar << v;
-  else
-    ar >> v;
-}
-
-}  // namespace
-
 // Writers use 262 and later; the gates hold in both directions so that every
 // version the reader takes can be written too.
 void CRQuoRoof::Serialize(CArchive& ar) {

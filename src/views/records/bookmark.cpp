@@ -17,14 +17,6 @@ constexpr UINT kOldBookmarkName = 64187;
 // The class code of trusses.
 constexpr short kTrussCode = 4;
 
-template <class T>
-void vStoreOrLoad(CArchive& ar, T& v) {
-  if (ar.IsStoring())
-    ar << v;
-  else
-    ar >> v;
-}
-
 void vStoreOrLoadBool32(CArchive& ar, int& b) {
   int n = b ? 1 : 0;
   vStoreOrLoad(ar, n);
