@@ -25,6 +25,22 @@ struct CRStoredCase {
   bool bWritesBack = true;                    // written again it gives the same bytes
 };
 
+// The bytes our own writer gives a record at a file version (the model's
+// records that a record under test embeds: display settings, layer tables).
+template <class T>
+std::vector<BYTE> ModelBytes(T& record, int v) {
+  CDocument doc;
+  doc.m_nVerToLoad = static_cast<short>(v);
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    ar.m_pDocument = &doc;
+    record.Serialize(ar);
+    ar.Close();
+  }
+  return file.Detach();
+}
+
 template <class T>
 T& StoredAs(CObject& o) {
   return dynamic_cast<T&>(o);

@@ -149,22 +149,6 @@ TEST(PrintRecordsTest, ANegativeCountOfPrintingTypesIsRefusedByName) {
   }
 }
 
-// The bytes our own writer gives a record of the model (display settings,
-// layer table), for the parts of a detail that are the model's.
-template <class T>
-std::vector<BYTE> ModelBytes(T& record, int v) {
-  CDocument doc;
-  doc.m_nVerToLoad = static_cast<short>(v);
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar.m_pDocument = &doc;
-    record.Serialize(ar);
-    ar.Close();
-  }
-  return file.Detach();
-}
-
 // Display settings as a read gives them back: reading repairs some items of
 // a new record, so the test takes what a read and a write make of it.
 std::vector<BYTE> StableShowMode(int v) {

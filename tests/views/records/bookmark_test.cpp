@@ -12,20 +12,6 @@
 
 namespace {
 
-template <class T>
-std::vector<BYTE> ModelBytes(T& record, int v) {
-  CDocument doc;
-  doc.m_nVerToLoad = static_cast<short>(v);
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar.m_pDocument = &doc;
-    record.Serialize(ar);
-    ar.Close();
-  }
-  return file.Detach();
-}
-
 // Display settings as a read gives them back: reading repairs some items of
 // a new record, so the test takes what a read and a write make of it.
 std::vector<BYTE> StableShowMode(int v) {
