@@ -420,7 +420,8 @@ void CMainFrame::vOnCommand(UINT nID) {
       m_pMdiArea->tileSubWindows();
       return;
     case ID_FILE_PRINT_PREVIEW:
-      if (pFrame && bHasPrintPreviewRunner()) GetPrintPreviewRunner()(*pFrame->GetView(), *this);
+      if (CRPrintPreviewServices* pPreview = TRService<CRPrintPreviewServices>::Get(); pFrame && pPreview)
+        pPreview->vRunPrintPreview(*pFrame->GetView(), *this);
       return;
     case ID_SHOW_3D_VIEW:
       if (!pFrame) {
@@ -532,7 +533,7 @@ void CMainFrame::vUpdateCommandStates() {
     }
     if (nID == ID_FILE_PRINT_PREVIEW) {
       // The preview comes with the printing.
-      pAction->setEnabled(pFrame && bHasPrintPreviewRunner());
+      pAction->setEnabled(pFrame && TRService<CRPrintPreviewServices>::bInstalled());
       continue;
     }
     if (std::find(std::begin(kBarToggles), std::end(kBarToggles), nID) != std::end(kBarToggles)) {

@@ -6,7 +6,6 @@
 
 #include "commands/engine.h"
 #include "commands/inputs.h"
-#include "commands/keys.h"
 #include "commands/plan_link.h"
 #include "commands/temp_tools.h"
 #include "commands/xor_draw.h"
@@ -17,6 +16,7 @@
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "model/view_link.h"
+#include "platform/keys.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
 
@@ -37,12 +37,12 @@ CRSelQueryHook g_pfnSelQuery = nullptr;
 
 CRPntBuffer* pActiveBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? pGetPlanLink()->pGetPntBuffer(pView) : nullptr;
+  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
 }
 
 // Whether two model points lie at least n pixels apart in x or in y on the active view.
 bool bApartInPixels(const CGPoint& a, const CGPoint& b, int n) {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return false;
   const CPoint pa = pLink->ptPixelOf(pView, pLink->ptToScreen(pView, a));
@@ -53,13 +53,13 @@ bool bApartInPixels(const CGPoint& a, const CGPoint& b, int n) {
 // The innermost selection input of the active view, or null.
 CRInpSel* pSelInput() {
   CVogView* pView = pActivePlanView();
-  CRInput* pInput = pView ? pGetPlanLink()->pGetInput(pView) : nullptr;
+  CRInput* pInput = pView ? TRService<CRPlanLink>::Get()->pGetInput(pView) : nullptr;
   return pInput ? dynamic_cast<CRInpSel*>(pInput->pGetInput()) : nullptr;
 }
 
 // Draws objects in a mode in every plan view of the document, and refreshes the other views.
 void vDrawInAllViews(CVogDoc* pDoc, const std::vector<CRObject*>& objects, short nMode, bool bDeselecting) {
-  CRViewLink* pLink = pGetViewLink();
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
   if (!pDoc || !pLink || objects.empty()) return;
   if (bDeselecting) pLink->vSetDeselecting(true);
   pLink->vForEachPlanView(pDoc, [&](CDC& dc, const CRDrawView& view) {
@@ -115,7 +115,7 @@ CRCmdSel::CRCmdSel(UINT nID) {
 void CRCmdSel::vDo() {
   if (m_nStep == 0) {
     if (CVogView* pView = pActivePlanView())
-      pGetPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)), true);
+      TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)), true);
     m_nStep = 1;
     m_bRotateStart = 0;
     return;
@@ -240,7 +240,7 @@ void CRCmdSel::vTerminate() {
   if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) return;
   pDoc->m_pSelection->vDeselectAll();
   GetCommandEngine().vSelectInLists(pDoc);
-  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vRedraw(pView);
 }
 
 bool CRCmdSel::bInUse(UINT nID) const {
@@ -269,7 +269,8 @@ CRCmdSelArea::CRCmdSelArea(UINT nID) {
 
 void CRCmdSelArea::vDo() {
   if (m_nStep == 0) {
-    if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
+    if (CVogView* pView = pActivePlanView())
+      TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
     m_nStep = 1;
     return;
   }

@@ -10,7 +10,6 @@
 #include "commands/cmd_sel.h"
 #include "commands/command.h"
 #include "commands/input.h"
-#include "commands/keys.h"
 #include "commands/menu_ids.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
@@ -20,12 +19,12 @@
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/obarray.h"
+#include "platform/keys.h"
 #include "platform/messages.h"
 #include "widgets/status_bar.h"
 
 namespace {
 
-CRPlanLink* g_pPlanLink = nullptr;
 FnAddUndo g_pfnAddUndo = nullptr;
 FnRoofAreaAnalysis g_pfnRoofAreaAnalysis = nullptr;
 
@@ -52,7 +51,7 @@ class CRPostedFirst : public QObject {
     if (pEvent->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape &&
         m_engine.m_bMenuClosed) {
       CVogView* pView = pActivePlanView();
-      if (pView && pGetPlanLink()->bIsViewObject(pView, pReceiver)) m_engine.bEndClosedMenu();
+      if (pView && TRService<CRPlanLink>::Get()->bIsViewObject(pView, pReceiver)) m_engine.bEndClosedMenu();
     }
     switch (pEvent->type()) {
       case QEvent::MouseButtonPress:
@@ -80,13 +79,10 @@ class CRPostedFirst : public QObject {
 
 }  // namespace
 
-CRPlanLink* pSetPlanLink(CRPlanLink* pLink) {
-  CRPlanLink* pOld = g_pPlanLink;
-  g_pPlanLink = pLink;
-  return pOld;
+CVogView* pActivePlanView() {
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  return pLink ? pLink->pGetActiveView() : nullptr;
 }
-CRPlanLink* pGetPlanLink() { return g_pPlanLink; }
-CVogView* pActivePlanView() { return g_pPlanLink ? g_pPlanLink->pGetActiveView() : nullptr; }
 
 CRCommandEngine& GetCommandEngine() {
   static CRCommandEngine s_engine;
@@ -95,7 +91,7 @@ CRCommandEngine& GetCommandEngine() {
 
 CVogDoc* pGetCommandDoc() {
   if (CVogView* pView = pActivePlanView())
-    if (CVogDoc* pDoc = g_pPlanLink->pGetDocument(pView)) return pDoc;
+    if (CVogDoc* pDoc = TRService<CRPlanLink>::Get()->pGetDocument(pView)) return pDoc;
   return pGetCurrentDoc();
 }
 
@@ -138,7 +134,7 @@ void CRCommandEngine::vSetCommand(CRCommand* pCommand) {
   CVogView* pView = pActivePlanView();
   m_pCommand->vSetView(pView);
   if (pView) {
-    CRInput* pInput = g_pPlanLink->pGetInput(pView);
+    CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView);
     if (pInput && pInput->bIsPntInput()) m_pCommand->vEnableMarker();
   }
 }
@@ -289,7 +285,7 @@ void CRCommandEngine::vRunStep(UINT nID) {
       break;
     case ID_CMD_FUNCTION:
       if (CVogView* pView = pActivePlanView())
-        if (CRInput* pInput = g_pPlanLink->pGetInput(pView)) pInput->vOnFunction();
+        if (CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView)) pInput->vOnFunction();
       break;
     default:
       break;
@@ -299,7 +295,7 @@ void CRCommandEngine::vRunStep(UINT nID) {
 void CRCommandEngine::vSetCoordMode(int nMode) {
   m_pCommand->vSetCoordMode(nMode);
   if (CVogView* pView = pActivePlanView())
-    if (CRInput* pInput = g_pPlanLink->pGetInput(pView)) pInput->vSetCoordMode(nMode);
+    if (CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView)) pInput->vSetCoordMode(nMode);
   if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->m_nCoordMode = static_cast<short>(nMode);
 }
 
@@ -386,7 +382,7 @@ bool CRCommandEngine::bEndClosedMenu() {
   CVogView* pView = pActivePlanView();
   if (pDoc && pDoc->m_pSelection) {
     if (pView) {
-      g_pPlanLink->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+      TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
         CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
         pDoc->m_pSelection->vDraw(&dc, &ctx, 0, 0);
       });
@@ -407,7 +403,7 @@ void CRCommandEngine::vCancelCommand() {
   if (pDoc && pDoc->m_pSelection && pDoc->m_pSelection->GetSize() > 0) {
     m_bMenuClosed = 0;
     if (pView) {
-      g_pPlanLink->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+      TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
         CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
         pDoc->m_pSelection->vDraw(&dc, &ctx, 0, 0);
       });
@@ -415,7 +411,7 @@ void CRCommandEngine::vCancelCommand() {
     pDoc->m_pSelection->vRemoveAll();
   }
   if (pView) {
-    g_pPlanLink->vSetInput(pView, new CRInput(true), true);
+    TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInput(true), true);
     vSetCommand(new CRCmdSel(ID_CMD_SELECT));
   }
 }
@@ -436,14 +432,16 @@ void CRCommandEngine::vBeforeReload() {
   delete m_pReloadCommand;
   m_pReloadCommand = pSwapCommand(new CRCommand);
   m_pReloadView = pActivePlanView();
-  m_pReloadInput = m_pReloadView ? g_pPlanLink->pSwapInput(m_pReloadView, new CRInput(false)) : nullptr;
+  m_pReloadInput =
+      m_pReloadView ? TRService<CRPlanLink>::Get()->pSwapInput(m_pReloadView, new CRInput(false)) : nullptr;
 }
 
 void CRCommandEngine::vAfterReload() {
   if (!m_pReloadCommand) return;
   delete pSwapCommand(m_pReloadCommand);
   m_pReloadCommand = nullptr;
-  if (m_pReloadView && g_pPlanLink) delete g_pPlanLink->pSwapInput(m_pReloadView, m_pReloadInput);
+  if (CRPlanLink* pLink = TRService<CRPlanLink>::Get(); m_pReloadView && pLink)
+    delete pLink->pSwapInput(m_pReloadView, m_pReloadInput);
   m_pReloadView = nullptr;
   m_pReloadInput = nullptr;
   m_pCommand->vAfterReload();
@@ -454,9 +452,10 @@ void CRCommandEngine::vOnViewDeactivated() { m_pCommand->vOnDeactivate(); }
 
 void CRCommandEngine::vOnViewActivated(CVogView* pView) {
   CVogView* pOwn = m_pCommand->pGetView();
-  if (!pOwn || !pView || pOwn == pView || !g_pPlanLink) return;
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  if (!pOwn || !pView || pOwn == pView || !pLink) return;
   // The command's window may have closed meanwhile: then it has no input to reset.
-  if (g_pPlanLink->bViewExists(pOwn)) g_pPlanLink->vSetInput(pOwn, new CRInput(true), true);
+  if (pLink->bViewExists(pOwn)) pLink->vSetInput(pOwn, new CRInput(true), true);
   m_pCommand->vOnViewSwitch();
 }
 

@@ -7,7 +7,6 @@
 #include "commands/context_menu.h"
 #include "commands/engine.h"
 #include "commands/insert_point.h"
-#include "commands/keys.h"
 #include "commands/menu_ids.h"
 #include "commands/plan_link.h"
 #include "commands/temp_tools.h"
@@ -18,6 +17,7 @@
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
+#include "platform/keys.h"
 #include "truss/truss.h"
 
 namespace {
@@ -48,7 +48,7 @@ CRTrussDrawingHook pSetTrussDrawingHook(CRTrussDrawingHook pfn) {
 
 CRInput::CRInput(bool bResetCursor) {
   if (!bResetCursor) return;
-  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetCursor(pView, ECursor::kArrow);
+  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetCursor(pView, ECursor::kArrow);
   GetCommandEngine().pGetCommand()->vDisableMarker();
 }
 
@@ -57,14 +57,14 @@ CRInput::~CRInput() = default;
 void CRInput::vShowPrompt(const CString& sText) { GetCommandEngine().vSetPrompt(sText); }
 
 CGPoint CRInput::pntToModel(CPoint pixel) {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return CGPoint();
   return pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pixel));
 }
 
 bool CRInput::bSnap(const CGPoint& pnt, CGPoint& snapped) {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
   return pBuffer && pBuffer->bSnapPnt(pnt, snapped);
@@ -134,7 +134,7 @@ bool CRInput::bOnLButtonUp(UINT nFlags, CPoint point) {
 bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
   CRCommandEngine& engine = GetCommandEngine();
   if (nGetClassCode(engine.pGetCommand()) == kCodeSelArea) return false;
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   CVogDoc* pDoc = pGetCommandDoc();
   CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
@@ -177,7 +177,7 @@ bool CRInput::bOnRButtonUp(UINT nFlags, CPoint point) {
   auto* pTool = static_cast<CRCmdButton*>(engine.pSwapCommand(m_pSuspended));
   m_pSuspended = nullptr;
   CPoint logical = point;
-  if (CVogView* pView = pActivePlanView()) logical = pGetPlanLink()->ptLogicalOf(pView, point);
+  if (CVogView* pView = pActivePlanView()) logical = TRService<CRPlanLink>::Get()->ptLogicalOf(pView, point);
   pTool->vOnButtonUp(nFlags, logical);
   const bool bClick = pTool->bWasClick();
   pTool->vTerminate();
@@ -193,7 +193,7 @@ void CRInput::vOpenContextMenu() {
   CVogView* pView = pActivePlanView();
   if (!pDoc || !pView) return;
   if (!pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) {
-    CRPntBuffer* pBuffer = pGetPlanLink()->pGetPntBuffer(pView);
+    CRPntBuffer* pBuffer = TRService<CRPlanLink>::Get()->pGetPntBuffer(pView);
     CRObject* pObj = nullptr;
     short nCode = 0;
     const bool bFound = pBuffer && pBuffer->bPickObjAt(m_pnt, false, pObj, nCode);
@@ -205,7 +205,7 @@ void CRInput::vOpenContextMenu() {
     auto* pSel = new CRSelAr;
     pSel->Add(pObj);
     vSetDocSelection(pDoc, pSel);
-    pGetPlanLink()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
       CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
       pObj->vDraw(&dc, &ctx, 1, 0);
     });

@@ -195,7 +195,7 @@ void CRToolEntry::vHideCombo() {
                            prompt.height());
   delete m_pCombo;
   m_pCombo = nullptr;
-  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetFocus(pView);
 }
 
 void CRToolEntry::vShowEdit(int nMode, int nWidth) {
@@ -229,7 +229,7 @@ void CRToolEntry::vHideEdit() {
   }
   delete m_pEdit;
   m_pEdit = nullptr;
-  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetFocus(pView);
 }
 
 void CRToolEntry::vSetEditText(const CString& sText) {

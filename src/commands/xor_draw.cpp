@@ -7,7 +7,7 @@
 #include "model/draw_view.h"
 
 bool bWithXorDC(CVogView* pView, const std::function<void(CDC& dc, const FnToLogical& map)>& fn) {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   if (!pView || !pLink) return false;
   const FnToLogical map = [pLink, pView](const CGPoint& p) { return pLink->ptToScreen(pView, p); };
   if (CDC* pDC = CRCommand::s_pPaintDC) {

@@ -15,11 +15,14 @@
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "model/show_mode.h"
+#include "opengl/drawing_object_3d.h"
 #include "opengl/gl_draw.h"
 #include "opengl/gl_state.h"
 #include "opengl/light_settings.h"
 #include "opengl/pick.h"
 #include "opengl/roof_3d.h"
+#include "opengl/scene_services.h"
+#include "opengl/wall_3d.h"
 #include "platform/ini.h"
 #include "platform/texture.h"
 #include "roof/old_plane.h"
@@ -29,15 +32,6 @@
 #include "util/host.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
-
-CRScene3DHooks::PFN_DrawWall CRScene3DHooks::s_pfnDrawWall = nullptr;
-CRScene3DHooks::PFN_DrawTruss CRScene3DHooks::s_pfnDrawTruss = nullptr;
-CRScene3DHooks::PFN_DrawPass CRScene3DHooks::s_pfnDrawBraces = nullptr;
-CRScene3DHooks::PFN_DrawPass CRScene3DHooks::s_pfnDrawCassettes = nullptr;
-CRScene3DHooks::PFN_DrawPass CRScene3DHooks::s_pfnDrawLoadAreas = nullptr;
-CRScene3DHooks::PFN_DrawPass CRScene3DHooks::s_pfnDraw3DDrawingObjects = nullptr;
-CRScene3DHooks::PFN_WallExtent CRScene3DHooks::s_pfnWallExtent = nullptr;
-CRScene3DHooks::PFN_TrussExtent CRScene3DHooks::s_pfnTrussExtent = nullptr;
 
 namespace {
 
@@ -233,12 +227,13 @@ void CRRenderer::vSetCamera() {
 void CRRenderer::vComputeExtents() {
   m_Extent.vReset();
   if (m_pDoc) {
-    if (CRWallAr* pWalls = m_pDoc->pGetWallAr(); pWalls && CRScene3DHooks::s_pfnWallExtent)
-      for (int i = 0; i < pWalls->GetSize(); ++i) CRScene3DHooks::s_pfnWallExtent(*pWalls->pGetAt(i), m_Extent);
+    if (CRWallAr* pWalls = m_pDoc->pGetWallAr())
+      for (int i = 0; i < pWalls->GetSize(); ++i) vGetWallExtent3D(*pWalls->pGetAt(i), m_Extent);
     if (CRRoofPlaneAr* pRoofs = m_pDoc->pGetRoofPlaneAr())
       for (int i = 0; i < pRoofs->GetSize(); ++i) vGetExtent3D(*pRoofs->pGetAt(i), m_Extent);
-    if (CRTrussAr* pTrusses = m_pDoc->pGetTrussAr(); pTrusses && CRScene3DHooks::s_pfnTrussExtent)
-      for (int i = 0; i < pTrusses->GetSize(); ++i) CRScene3DHooks::s_pfnTrussExtent(*pTrusses->pGetTruss(i), m_Extent);
+    CRSceneTrussServices* p3DTrusses = TRService<CRSceneTrussServices>::Get();
+    if (CRTrussAr* pTrusses = m_pDoc->pGetTrussAr(); pTrusses && p3DTrusses)
+      for (int i = 0; i < pTrusses->GetSize(); ++i) p3DTrusses->vGetTrussExtent(*pTrusses->pGetTruss(i), m_Extent);
   }
   m_dModelSize = 0.0;
   for (int a = 0; a < 3; ++a) {
@@ -313,17 +308,20 @@ void CRRenderer::vDrawScene(int nType, bool bPicking) {
   vDrawSurfaces(nType, opaque);
   CRLightSettings::vSetMaterial(m_pLight->m_afTruss);
   vDrawTrusses(nType, bPicking);
-  if (CRScene3DHooks::s_pfnDrawBraces && bShows(38) && (bShows(24) || bShows(21)))
-    CRScene3DHooks::s_pfnDrawBraces(*this, nType);
+  if (CRSceneBracingServices* pBracing = TRService<CRSceneBracingServices>::Get();
+      pBracing && bShows(38) && (bShows(24) || bShows(21)))
+    pBracing->vDrawBraces(*this, nType);
   CRLightSettings::vSetMaterial(m_pLight->m_afRoof);
   vDrawSurfaces(nType, transparent);
-  vDrawOverlayPass(57, CRScene3DHooks::s_pfnDrawCassettes, nType);
-  vDrawOverlayPass(60, CRScene3DHooks::s_pfnDrawLoadAreas, nType);
-  vDrawOverlayPass(62, CRScene3DHooks::s_pfnDraw3DDrawingObjects, nType);
+  if (CRSceneCassetteServices* pCassettes = TRService<CRSceneCassetteServices>::Get())
+    vDrawOverlayPass(57, [&] { pCassettes->vDrawCassettes(*this, nType); });
+  if (CRSceneLoadServices* pLoads = TRService<CRSceneLoadServices>::Get())
+    vDrawOverlayPass(60, [&] { pLoads->vDrawLoadAreas(*this, nType); });
+  vDrawOverlayPass(62, [&] { vDraw3DDrawingObjects(*this, nType); });
 }
 
 void CRRenderer::vDrawWalls(int nType) {
-  if (!bShows(25) || !m_pDoc || !CRScene3DHooks::s_pfnDrawWall) return;
+  if (!bShows(25) || !m_pDoc) return;
   CRWallAr* pWalls = m_pDoc->pGetWallAr();
   if (!pWalls) return;
   glDisable(GL_CULL_FACE);
@@ -332,7 +330,7 @@ void CRRenderer::vDrawWalls(int nType) {
   } cullOn;
   for (int i = 0; i < pWalls->GetSize(); ++i) {
     CRWall* p = pWalls->pGetAt(i);
-    if (bPassesLayer(p->nGetLayer())) CRScene3DHooks::s_pfnDrawWall(*p, *this, bShows(22), bShows(19), nType);
+    if (bPassesLayer(p->nGetLayer())) vDrawWall3D(*p, *this, bShows(22), bShows(19), nType);
   }
 }
 
@@ -398,7 +396,8 @@ void CRRenderer::vGetDrawnTrusses(std::vector<CRTruss*>& out) const {
 void CRRenderer::vDrawTrusses(int nType, bool bPicking) {
   if (!(bShows(6) || bShows(55)) || !(bShows(24) || bShows(21)) || !m_pDoc) return;
   CRTrussAr* pTrusses = m_pDoc->pGetTrussAr();
-  if (!pTrusses || !CRScene3DHooks::s_pfnDrawTruss) {
+  CRSceneTrussServices* p3DTrusses = TRService<CRSceneTrussServices>::Get();
+  if (!pTrusses || !p3DTrusses) {
     vSetTriangleKey(nullptr);
     return;
   }
@@ -415,15 +414,15 @@ void CRRenderer::vDrawTrusses(int nType, bool bPicking) {
     for (int i = 0; i < pTrusses->GetSize(); ++i)
       if (pTrusses->pGetTruss(i) == t) nIndex = i;
     CRPickName name(nIndex, pTrusses->GetSize());
-    CRScene3DHooks::s_pfnDrawTruss(*t, *this, bShows(24), bShows(21), nType, name);
+    p3DTrusses->vDrawTruss(*t, *this, bShows(24), bShows(21), nType, name);
   }
   if (bNames) glPopName();
   if (bPicking) glEnable(GL_CULL_FACE);
   vSetTriangleKey(nullptr);
 }
 
-void CRRenderer::vDrawOverlayPass(int nItem, CRScene3DHooks::PFN_DrawPass pfn, int nType) {
-  if (!pfn || !bShows(nItem)) return;
+void CRRenderer::vDrawOverlayPass(int nItem, const std::function<void()>& fnDraw) {
+  if (!bShows(nItem)) return;
   CRGlState state;
   state.vDisable(GL_CULL_FACE);
   state.vDisable(GL_LIGHTING);
@@ -431,7 +430,7 @@ void CRRenderer::vDrawOverlayPass(int nItem, CRScene3DHooks::PFN_DrawPass pfn, i
   state.vDepthMask(false);
   state.vEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  pfn(*this, nType);
+  fnDraw();
 }
 
 // ---------------------------------------------------------------- textures

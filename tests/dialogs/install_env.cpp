@@ -1,23 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "annotation/install.h"
-#include "dialogs/install.h"
-#include "opengl/install.h"
-#include "roof/install.h"
-#include "truss/install.h"
-#include "walls/install.h"
+#include "wiring/model_services.h"
+#include "wiring/program/shell_services.h"
 
 namespace {
 
 class CDialogsEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
-    vInstallAnnotation();
-    vInstallOpenGL();  // the 3-D drawing objects' records
-    vInstallDialogs();
+    vInstallWallServices();
+    vInstallRoofServices();
+    vInstallTrussServices();
+    vInstallAnnotationServices();
+    vInstallOpenGLServices();  // the 3-D drawing objects' records
+    vInstallDialogServices();
   }
 };
 

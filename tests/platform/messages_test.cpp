@@ -38,7 +38,7 @@ TEST(MessagesDefaultAnswer, IsTheDefaultButtonOfTheSet) {
 }
 
 TEST(MessagesWithoutService, AnswerTheDefaultButton) {
-  ASSERT_EQ(pSetMessageService(nullptr), nullptr);
+  ASSERT_EQ(TRService<CRMessageService>::Set(nullptr), nullptr);
   EXPECT_EQ(nMessageBoxText("Save?", MB_YESNOCANCEL | MB_DEFBUTTON2), IDNO);
   EXPECT_EQ(nMessageBox(4711, MB_RETRYCANCEL), IDRETRY);
 }
@@ -107,7 +107,7 @@ TEST_F(ScriptedMessagesTest, NestedServicesRestoreTheOuterOne) {
 
 TEST(ScriptedMessagesEnd, RestoresNoServiceAfterTheLastOne) {
   { CRScriptedMessages messages; }
-  EXPECT_EQ(pSetMessageService(nullptr), nullptr);
+  EXPECT_EQ(TRService<CRMessageService>::Set(nullptr), nullptr);
 }
 
 }  // namespace

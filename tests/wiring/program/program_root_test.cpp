@@ -2,6 +2,14 @@
 // hook the running program needs empty.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QRect>
+#include <vector>
+
+#include "app/exception_report.h"
+#include "commands/plan_link.h"
+#include "views/view_services.h"
+#include "walls/wall_services.h"
 #include "wiring/program/install_program.h"
 
 TEST(ProgramRootTest, InstallsEveryHookTheProgramNeeds) {
@@ -13,4 +21,40 @@ TEST(ProgramRootTest, InstallsEveryHookTheProgramNeeds) {
 TEST(ProgramRootTest, AnInstalledHookIsNotMarkedAsWaiting) {
   vInstallProgram();
   EXPECT_EQ(InstalledButAwaited(ProgramHookStates()), std::vector<std::string>{});
+}
+
+namespace {
+
+class CPrinting : public CR3DViewPrintServices {
+ public:
+  void vPageFrame(CVogDoc*, QPainter&, const QRect&, int, std::vector<QRect>&) override {}
+  CString sPdfFileName(CVogDoc*) override { return CString(); }
+};
+
+class CCrashLog : public CRCrashLogServices {
+ public:
+  void vWriteCrashEntry(const CString&, const CString&) override {}
+};
+
+}  // namespace
+
+// The subsystems the windows wait for: one that lands while its row still says
+// it waits is named; one the program needs and lacks is named as missing.
+TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
+  vInstallProgram();
+  CPrinting printing;
+  CCrashLog crashLog;
+  {
+    const TRServiceScope<CR3DViewPrintServices> a(&printing);
+    const TRServiceScope<CRCrashLogServices> b(&crashLog);
+    EXPECT_EQ(InstalledButAwaited(ProgramHookStates()),
+              (std::vector<std::string>{"3-D view <- printing", "shell <- crash log"}));
+  }
+  {
+    const TRServiceScope<CRPlanLink> none(nullptr);
+    const TRServiceScope<CRWallDialogServices> none2(nullptr);
+    EXPECT_EQ(MissingHooks(ProgramHookStates()),
+              (std::vector<std::string>{"walls <- dialogs", "commands <- plan views"}));
+  }
+  EXPECT_EQ(MissingHooks(ProgramHookStates()), std::vector<std::string>{});
 }

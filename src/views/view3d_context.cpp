@@ -1,6 +1,5 @@
-// What the 3-D views install: the 3-D drawing of walls and the off-screen
-// context of the program, a hidden context of the window system rendering
-// into a frame buffer (pictures for pages and files).
+// The off-screen context of the program: a hidden context of the window
+// system rendering into a frame buffer (pictures for pages and files).
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -8,9 +7,10 @@
 #include <QOpenGLFunctions>
 #include <memory>
 
-#include "opengl/install.h"
 #include "opengl/offscreen.h"
+#include "opengl/scene_services.h"
 #include "views/view3d.h"
+#include "views/view_provides.h"
 
 namespace {
 
@@ -65,7 +65,10 @@ class CQtOffscreenContext : public COffscreenContext {
   std::unique_ptr<QOpenGLFramebufferObject> m_pFbo;
 };
 
-std::unique_ptr<COffscreenContext> NewQtContext() { return std::make_unique<CQtOffscreenContext>(); }
+class CQtOffscreenContextFactory : public COffscreenContextFactory {
+ public:
+  std::unique_ptr<COffscreenContext> NewContext() override { return std::make_unique<CQtOffscreenContext>(); }
+};
 
 }  // namespace
 
@@ -94,7 +97,7 @@ void vFrameImageToDib(const QImage& frame, CDib& out) {
   }
 }
 
-void vInstallViews3D() {
-  vInstallOpenGL();
-  vSetOffscreenContextFactory(&NewQtContext);
+COffscreenContextFactory& QtOffscreenContextFactory() {
+  static CQtOffscreenContextFactory s_factory;
+  return s_factory;
 }

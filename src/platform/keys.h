@@ -1,4 +1,5 @@
-// Key-state bits of mouse messages and the virtual keys the inputs read.
+// Key-state bits of mouse messages and the virtual key codes of the keys the
+// program reads (the command inputs, the plan view, the command-entry fields).
 #pragma once
 
 #include "platform/types.h"

@@ -1,9 +1,8 @@
-#include "dialogs/install.h"
+#include "dialogs/dialog_provides.h"
 
 #include <QApplication>
 #include <memory>
 
-#include "annotation/draw_object.h"
 #include "dialogs/line_dlg.h"
 #include "dialogs/line_types_dlg.h"
 #include "dialogs/mline_dlg.h"
@@ -11,12 +10,8 @@
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
 #include "dialogs/wall_sheet.h"
-#include "walls/wall_hooks.h"
-#include "widgets/dlg_help.h"
 
-namespace {
-
-int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) {
+int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) {
   QWidget* pParent = QApplication::activeWindow();
   std::unique_ptr<CDialog> pDlg;
   switch (eDialog) {
@@ -46,16 +41,6 @@ int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection
   return pDlg && pDlg->DoModal() == IDOK ? TRUE : FALSE;
 }
 
-}  // namespace
+int CRWallPropertySheet::nEditProperties(CObArray& walls) { return nRunWallSheet(walls); }
 
-void vInstallDialogs() {
-  pfnSetAnnotationDialogs(&nRunDialog);
-  pfnSetLineTypeEditor(&bEditLineTypes);
-  pfnSetTextTableBuilder(&bBuildTextTable);
-  CRWallHooks::Get().pfnEditProperties = &nRunWallSheet;
-  // The text dialog's bar: styles, horizontal and vertical alignment, the text store.
-  vRegisterToolBar(CRTextDlg::kToolBar,
-                   {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,
-                    CRTextDlg::kCmdCentre, CRTextDlg::kCmdRight, 0, CRTextDlg::kCmdTop, CRTextDlg::kCmdBaseline,
-                    CRTextDlg::kCmdBottom, 0, CRTextDlg::kCmdFetch, CRTextDlg::kCmdStore});
-}
+bool CRLineTypeEditor::bEditLineTypes(int nSelected, int& nChosen) { return ::bEditLineTypes(nSelected, nChosen); }
