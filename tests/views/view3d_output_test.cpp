@@ -122,13 +122,19 @@ TEST(Elevation, DialogShowsAndSetsTheAngle) {
 
 // The items of the context menu as the chooser sees them: command ids, with
 // a pop-up's items in brackets.
+class CBookmarks : public CR3DBookmarkServices {
+ public:
+  explicit CBookmarks(int n) : m_n(n) {}
+  int nCount(CVogDoc*) override { return m_n; }
+  CString sName(CVogDoc*, int i) override { return CString::Formatted("View %d", i + 1); }
+
+ private:
+  int m_n;
+};
+
 std::vector<int> MenuItems(int nBookmarks) {
-  static int s_nBookmarks = 0;
-  s_nBookmarks = nBookmarks;
-  CR3DBookmarkQueries& q = CR3DBookmarkQueries::Get();
-  const CR3DBookmarkQueries saved = q;
-  q.pfnCount = [](CVogDoc*) { return s_nBookmarks; };
-  q.pfnName = [](CVogDoc*, int i) { return CString::Formatted("View %d", i + 1); };
+  CBookmarks bookmarks(nBookmarks);
+  const TRServiceScope<CR3DBookmarkServices> scope(&bookmarks);
   std::vector<int> ids;
   const auto old = CGContextMenu::SetChooser([&](CGContextMenu& menu) {
     for (QAction* a : menu.actions()) {
@@ -146,7 +152,6 @@ std::vector<int> MenuItems(int nBookmarks) {
   CR3DMenu menu(&doc);
   menu.nTrackContextMenu(nullptr);
   CGContextMenu::SetChooser(old);
-  q = saved;
   return ids;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/zipfile.h"
 #include "truss/truss_services.h"
 #include "util/log.h"
+#include "views/view3d_menu.h"
 #include "views/view_provides.h"
 #include "views/view_services.h"
 #include "widgets/dlg_help.h"
@@ -121,6 +122,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CR3DViewDrawingServices>("the truss design files (PDF drawings)"),
       ServiceState<CR3DViewPrintServices>(kPrinting),
       ServiceState<CR3DViewInfoServices>("the object-info pane"),
+      ServiceState<CR3DBookmarkServices>("the document's 3-D bookmark list"),
       // The dialogs.
       ServiceState<CRLineTypeEditorServices>(),
       ServiceState<CRTextTableServices>(),
