@@ -12,6 +12,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "model/show_mode.h"
@@ -249,7 +250,7 @@ bool CRRenderer::bShows(int nItem) const { return m_pShowMode && m_pShowMode->bI
 
 bool CRRenderer::bPassesLayer(int nLayer) const {
   if (!m_pLayers) return true;
-  if (bShows(26) && !m_pLayers->bIsBackground(nLayer)) return true;
+  if (bShows(SHOW_ALL_LAYERS) && !m_pLayers->bIsBackground(nLayer)) return true;
   return m_pLayers->bIsVisible(nLayer, m_nCurrentLayer);
 }
 
@@ -267,7 +268,9 @@ void CRRenderer::vDeleteLists() {
 
 int CRRenderer::nSurfaceStyle(int nType) const {
   if (nType == kSceneFast) return kSurfaceOutline;
-  return bShows(58) ? kSurfacePlain : bShows(20) ? kSurfaceOutline : kSurfaceTextured;
+  return bShows(SHOW_3D_ROOF_STYLE_C)   ? kSurfacePlain
+         : bShows(SHOW_3D_ROOF_STYLE_A) ? kSurfaceOutline
+                                        : kSurfaceTextured;
 }
 
 void CRRenderer::vDrawScene(int nType, bool bPicking) {
@@ -309,7 +312,7 @@ void CRRenderer::vDrawScene(int nType, bool bPicking) {
   CRLightSettings::vSetMaterial(m_pLight->m_afTruss);
   vDrawTrusses(nType, bPicking);
   if (CRSceneBracingServices* pBracing = TRService<CRSceneBracingServices>::Get();
-      pBracing && bShows(38) && (bShows(24) || bShows(21)))
+      pBracing && bShows(SHOW_BRACING) && (bShows(SHOW_3D_TRUSS_STYLE_B) || bShows(SHOW_3D_TRUSS_STYLE_A)))
     pBracing->vDrawBraces(*this, nType);
   CRLightSettings::vSetMaterial(m_pLight->m_afRoof);
   vDrawSurfaces(nType, transparent);
@@ -321,7 +324,7 @@ void CRRenderer::vDrawScene(int nType, bool bPicking) {
 }
 
 void CRRenderer::vDrawWalls(int nType) {
-  if (!bShows(25) || !m_pDoc) return;
+  if (!bShows(SHOW_WALLS) || !m_pDoc) return;
   CRWallAr* pWalls = m_pDoc->pGetWallAr();
   if (!pWalls) return;
   glDisable(GL_CULL_FACE);
@@ -330,7 +333,8 @@ void CRRenderer::vDrawWalls(int nType) {
   } cullOn;
   for (int i = 0; i < pWalls->GetSize(); ++i) {
     CRWall* p = pWalls->pGetAt(i);
-    if (bPassesLayer(p->nGetLayer())) vDrawWall3D(*p, *this, bShows(22), bShows(19), nType);
+    if (bPassesLayer(p->nGetLayer()))
+      vDrawWall3D(*p, *this, bShows(SHOW_3D_WALL_STYLE_B), bShows(SHOW_3D_WALL_STYLE_A), nType);
   }
 }
 
@@ -344,7 +348,9 @@ int CRRenderer::nGetSurfaceTransparency(int nStyle, const CRRoofSurface& s) cons
 
 void CRRenderer::vSplitSurfaces(int nType, std::vector<CRRoofSurface*>& opaque,
                                 std::vector<CRRoofSurface*>& transparent) {
-  if (!(bShows(7) || bShows(51) || bShows(41)) || !(bShows(23) || bShows(20) || bShows(58)) || !m_pDoc) return;
+  if (!(bShows(SHOW_ROOF_SURFACES) || bShows(SHOW_ROOF_CEILINGS) || bShows(SHOW_ROOF_VIRTUAL)) ||
+      !(bShows(SHOW_3D_ROOF_STYLE_B) || bShows(SHOW_3D_ROOF_STYLE_A) || bShows(SHOW_3D_ROOF_STYLE_C)) || !m_pDoc)
+    return;
   CRRoofPlaneAr* pRoofs = m_pDoc->pGetRoofPlaneAr();
   if (!pRoofs) return;
   const int nStyle = nSurfaceStyle(nType);
@@ -359,19 +365,23 @@ void CRRenderer::vSplitSurfaces(int nType, std::vector<CRRoofSurface*>& opaque,
 }
 
 void CRRenderer::vDraw3DPlanes(int nType) {
-  if (!(bShows(23) || bShows(20) || bShows(58)) || !m_pDoc) return;
+  if (!(bShows(SHOW_3D_ROOF_STYLE_B) || bShows(SHOW_3D_ROOF_STYLE_A) || bShows(SHOW_3D_ROOF_STYLE_C)) || !m_pDoc)
+    return;
   CRPlaneAr* pPlanes = m_pDoc->pGetPlaneAr();
   if (!pPlanes) return;
   glEnable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
   for (int i = 0; i < pPlanes->GetSize(); ++i) {
     auto* p = dynamic_cast<CRPlane*>(pPlanes->GetAt(i));
-    if (p && bPassesLayer(p->nGetLayer())) vDrawPlane3D(*p, *this, bShows(23), bShows(20) ? 1 : nType);
+    if (p && bPassesLayer(p->nGetLayer()))
+      vDrawPlane3D(*p, *this, bShows(SHOW_3D_ROOF_STYLE_B), bShows(SHOW_3D_ROOF_STYLE_A) ? 1 : nType);
   }
 }
 
 void CRRenderer::vDrawSurfaces(int nType, const std::vector<CRRoofSurface*>& surfaces) {
-  if (surfaces.empty() || !(bShows(23) || bShows(20) || bShows(58))) return;
+  if (surfaces.empty() ||
+      !(bShows(SHOW_3D_ROOF_STYLE_B) || bShows(SHOW_3D_ROOF_STYLE_A) || bShows(SHOW_3D_ROOF_STYLE_C)))
+    return;
   glEnable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
   const int nStyle = nSurfaceStyle(nType);
@@ -394,7 +404,9 @@ void CRRenderer::vGetDrawnTrusses(std::vector<CRTruss*>& out) const {
 }
 
 void CRRenderer::vDrawTrusses(int nType, bool bPicking) {
-  if (!(bShows(6) || bShows(55)) || !(bShows(24) || bShows(21)) || !m_pDoc) return;
+  if (!(bShows(SHOW_TRUSSES) || bShows(SHOW_TRUSS_STANDARD)) ||
+      !(bShows(SHOW_3D_TRUSS_STYLE_B) || bShows(SHOW_3D_TRUSS_STYLE_A)) || !m_pDoc)
+    return;
   CRTrussAr* pTrusses = m_pDoc->pGetTrussAr();
   CRSceneTrussServices* p3DTrusses = TRService<CRSceneTrussServices>::Get();
   if (!pTrusses || !p3DTrusses) {
@@ -402,7 +414,7 @@ void CRRenderer::vDrawTrusses(int nType, bool bPicking) {
     return;
   }
   if (bPicking) glDisable(GL_CULL_FACE);
-  const bool bNames = bShows(24);
+  const bool bNames = bShows(SHOW_3D_TRUSS_STYLE_B);
   if (bNames) glPushName(static_cast<GLuint>(-1));
   std::vector<CRTruss*> drawn;
   vGetDrawnTrusses(drawn);
@@ -414,7 +426,7 @@ void CRRenderer::vDrawTrusses(int nType, bool bPicking) {
     for (int i = 0; i < pTrusses->GetSize(); ++i)
       if (pTrusses->pGetTruss(i) == t) nIndex = i;
     CRPickName name(nIndex, pTrusses->GetSize());
-    p3DTrusses->vDrawTruss(*t, *this, bShows(24), bShows(21), nType, name);
+    p3DTrusses->vDrawTruss(*t, *this, bShows(SHOW_3D_TRUSS_STYLE_B), bShows(SHOW_3D_TRUSS_STYLE_A), nType, name);
   }
   if (bNames) glPopName();
   if (bPicking) glEnable(GL_CULL_FACE);
@@ -562,7 +574,7 @@ int CRRenderer::vBindWallTexture(const CRWall& wall, bool bFace) {
       }
   const int nKind = pType ? pType->nGetKind() : 0;
   int nSlot = 0;
-  if (bShows(1))
+  if (bShows(SHOW_WALL_OUTSIDE))
     nSlot = nKind == 1 ? 8 : nKind == 2 ? 9 : 0;
   else
     nSlot = nKind == 2 ? 9 : 1;

@@ -24,6 +24,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "opengl/gl_state.h"
@@ -1063,10 +1064,10 @@ void CRThreeDFrame::OnRoofStyle(UINT nID) {
   CRShowMode& show = m_pView->rGetShowMode();
   const int nItem = nID == ID_SHOW_3D_ROOF_STYLE_A ? 20 : nID == ID_SHOW_3D_ROOF_STYLE_B ? 23 : 58;
   if (show.bIsOn(nItem)) {
-    show.vSetValue(7, show.bIsOn(7) ? 0 : 1);
+    show.vSetValue(SHOW_ROOF_SURFACES, show.bIsOn(SHOW_ROOF_SURFACES) ? 0 : 1);
   } else {
     show.vSetValue(nItem, 1);
-    show.vSetValue(7, 1);
+    show.vSetValue(SHOW_ROOF_SURFACES, 1);
     for (int n : {20, 23, 58})
       if (n != nItem) show.vSetValue(n, 0);
   }

@@ -3,11 +3,8 @@
 #include <QKeyEvent>
 #include <cstdio>
 
-namespace {
-
-// The character code of the three keys, 0 for any other key.
-int nEntryChar(const QKeyEvent& event) {
-  switch (event.key()) {
+int nEntryKeyChar(int nQtKey) {
+  switch (nQtKey) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
       return VK_TAB;
@@ -21,12 +18,14 @@ int nEntryChar(const QKeyEvent& event) {
   }
 }
 
+namespace {
+
 // Key presses and the shortcut test that comes before them (so that Enter and
 // Escape never reach a dialog's default buttons).
 bool bFilterKey(QEvent* pEvent) {
   if (pEvent->type() != QEvent::KeyPress && pEvent->type() != QEvent::ShortcutOverride) return false;
   auto* pKey = static_cast<QKeyEvent*>(pEvent);
-  const int nChar = nEntryChar(*pKey);
+  const int nChar = nEntryKeyChar(pKey->key());
   if (!nChar) return false;
   if (pEvent->type() == QEvent::ShortcutOverride) {
     pEvent->accept();

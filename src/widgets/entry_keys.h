@@ -29,6 +29,10 @@ class CREntryKeyTarget {
   virtual void vPostCommand(UINT nCommandId) = 0;
 };
 
+// The character code (VK_TAB, VK_RETURN, VK_ESCAPE) of a Qt key that is one
+// of the three keys, 0 for any other key.
+int nEntryKeyChar(int nQtKey);
+
 // Handles a typed character of either field: true when it was one of the
 // three keys (then the field does nothing more with it). Without a target the
 // keys are reported on standard error and swallowed.
