@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/autosave.h"
 #include "app/kbw_link.h"
 #include "app/test_flags.h"
+#include "commands/command_table.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 #include "widgets/menu_resource.h"
@@ -22,6 +24,7 @@
 class CChildFrame;
 class CRCommand;
 class CRStatusBar;
+struct CRTestBatch;
 class CRToolEntry;
 class CVogApp;
 class CVogDoc;
@@ -77,6 +80,10 @@ class CMainFrame : public QMainWindow {
   void OnResetBars();
   // Sends a command to the frame's routing (menus and tool bars use it).
   void vOnCommand(UINT nID);
+  // The routing of one event: the active window notes its id; the command
+  // engine's ids go to the engine, the frame's own to the frame, the rest to
+  // the active plan window.
+  void vOnEvent(const CRInputEvent& ev);
   // Command 3015, closing every project: each asks to be saved (Cancel stops
   // the command); with Shift held none asks, and with Shift and Ctrl each is
   // saved first without asking.
@@ -135,6 +142,26 @@ class CMainFrame : public QMainWindow {
   CRTestFlags m_TestFlags;
   CRLogSettings m_LogSettings;
 
+  // ---- Regression tests and debugging (app/mainfrm_tests.cpp).
+  // The test and debugging commands of the frame; false for any other id.
+  bool bOnTestCommand(UINT nID);
+  // The batch over the projects of a folder tree: kind 0 asks for their
+  // automatic design, kind 1 for their cut bills.
+  void vStartBatch(const CString& sFolder, int nKind);
+  // Whether the last regression run found no differences (the program's exit status).
+  bool bLastTestRunPassed() const { return m_bTestRunPassed; }
+
+  // ---- Macro runs from outside (app/macro_queue.cpp).
+  // "VOGMACRO": with wParam 0 nothing; else the queue is filled again from
+  // the hand-over file and one step runs.
+  void OnVogMacro(int nWParam);
+  void vStartMacroRun() { OnVogMacro(1); }
+  // A list of macro files separated by "|": each is run and placed in turn.
+  void OnMacroFileList(const CString& sList);
+  // One step on the first queued file.
+  void vRunNextMacro();
+  size_t nQueuedMacros() const { return m_macroQueue.size(); }
+
  protected:
   void closeEvent(QCloseEvent* pEvent) override;
   void timerEvent(QTimerEvent* pEvent) override;
@@ -151,6 +178,12 @@ class CMainFrame : public QMainWindow {
   void vApplyBarPictures(UINT nBarId);
   const CRToolInfo* pFindBar(UINT nCommand) const;
   void vUpdateCommandStates();
+  // The frame's own commands with their menu state: the file and window
+  // commands, undo and redo of the active project, the print preview, the
+  // 3-D view and the bars' show/hide commands.
+  void vAddFrameCommands();
+  // Undo (or redo) of the project, then the layer bar and the menus follow it.
+  void vAfterUndoStep(CVogDoc& doc, bool bUndo);
 
   CVogApp* m_pApp;
   QMdiArea* m_pMdiArea = nullptr;
@@ -164,10 +197,15 @@ class CMainFrame : public QMainWindow {
   CRToolEntry* m_pToolEntry = nullptr;
   QMenu* m_pRecentMenu = nullptr;
   std::map<UINT, QAction*> m_actions;
+  CRCommandTable m_commands;
   CRAutosave m_Autosave;
   UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;
   bool m_bPreviewMode = false;
   bool m_bPlacementRestored = false;
   int m_nTimerId = 0;
+  std::deque<CString> m_macroQueue;
+  std::unique_ptr<CRTestBatch> m_pBatch;
+  int m_nBatchProcessed = 0;
+  bool m_bTestRunPassed = true;
 };

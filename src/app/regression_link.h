@@ -4,9 +4,12 @@
 // (vSetTestScript), after which the start-up posts the regression-test
 // command to the main window.
 //
-// The runner comes with the project services. Until it is installed, a start
-// that asks for a batch or a test script says so and ends with a failure
-// instead of opening an idle window a script would wait on for ever.
+// The application provides it (FrameRegressionRunner, app/shell_provides.h)
+// and the composition root installs it: the batch goes to the main frame, the
+// script and its result file to the runner's presets. Without it
+// (tests that take its place) a start that asks for a batch or a test script
+// says so and ends with a failure instead of opening an idle window a script
+// would wait on for ever.
 #pragma once
 
 #include "platform/service.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 class CREntryKeyTarget;
+class CRRegressionServices;
 class CRWidgetLink;
 
 // The workstation's option flags, the main frame's test flags and the
@@ -10,3 +11,6 @@ class CRWidgetLink;
 CRWidgetLink& AppWidgetLink();
 // The main frame as the target of the command-entry bar's keys.
 CREntryKeyTarget& FrameEntryKeys();
+// The start-up's batch and test script: the batch to the main frame, the
+// script and its result file to the regression-test runner's presets.
+CRRegressionServices& FrameRegressionRunner();

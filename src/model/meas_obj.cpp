@@ -345,16 +345,16 @@ void CRIDPolygon::Serialize(CArchive& ar) {
 CRIDCassette::CRIDCassette(CRMeasObj* pCassette, int nPoint) : m_nPoint(nPoint) { vBind(pCassette); }
 
 CGPoint& CRIDCassette::vGetPnt(CGPoint& pnt) const {
-  const int nCount = Require<CRModelElementServices>("CRCassette").nGetCassettePointCount(rGetBoundObj());
+  const int nCount = Require<CRModelCassetteServices>("CRCassette").nGetCassettePointCount(rGetBoundObj());
   if (m_nPoint < 0 || m_nPoint >= nCount)
     throw CInvalidArgException(CString::Formatted("cassette corner %d outside 0..%d", m_nPoint, nCount - 1));
-  Require<CRModelElementServices>("CRCassette").vGetCassettePoint(*this, pnt);
+  Require<CRModelCassetteServices>("CRCassette").vGetCassettePoint(*this, pnt);
   return pnt;
 }
 
 bool CRIDCassette::bIsValid() const {
   if (!m_pObj) return false;
-  const int nCount = Require<CRModelElementServices>("CRCassette").nGetCassettePointCount(*m_pObj);
+  const int nCount = Require<CRModelCassetteServices>("CRCassette").nGetCassettePointCount(*m_pObj);
   return m_nPoint >= 0 && m_nPoint < nCount;
 }
 
@@ -377,7 +377,7 @@ CRIDOpening::CRIDOpening(CRMeasObj* pOpening, short nPoint) : m_nPoint(nPoint) {
 
 CGPoint& CRIDOpening::vGetPnt(CGPoint& pnt) const {
   rGetBoundObj();
-  Require<CRModelElementServices>("CROpening").vGetOpeningPoint(*this, pnt);
+  Require<CRModelOpeningServices>("CROpening").vGetOpeningPoint(*this, pnt);
   return pnt;
 }
 

@@ -68,14 +68,21 @@ class CRModelAnnotationServices {
   virtual bool bMLineBoundTo(const CRObject* pMLine, const CRObAr& set) = 0;
 };
 
-// Cassettes (CRCassette) and openings (CROpening).
-class CRModelElementServices {
+// The bracing library's cassettes (CRCassette).
+class CRModelCassetteServices {
  public:
-  static constexpr const char* kServiceName = "model <- cassettes and openings";
-  virtual ~CRModelElementServices() = default;
+  static constexpr const char* kServiceName = "model <- cassettes";
+  virtual ~CRModelCassetteServices() = default;
   // Outline corner m_nPoint of a cassette, and the cassette's point count.
   virtual void vGetCassettePoint(const CRIDCassette& ref, CGPoint& pnt) = 0;
   virtual int nGetCassettePointCount(const CRMeasObj& cassette) = 0;
+};
+
+// Openings (CROpening).
+class CRModelOpeningServices {
+ public:
+  static constexpr const char* kServiceName = "model <- openings";
+  virtual ~CRModelOpeningServices() = default;
   // Outline corner m_nPoint of an opening, or its origin outside the outline.
   virtual void vGetOpeningPoint(const CRIDOpening& ref, CGPoint& pnt) = 0;
 };

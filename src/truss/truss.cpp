@@ -9,6 +9,8 @@
 #include "geometry/plane.h"
 #include "model/draw_utils.h"
 #include "platform/exceptions.h"
+#include "truss/chord.h"
+#include "truss/plate.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_roof_links.h"
@@ -34,7 +36,7 @@ const CRSteelBeamPlate* pProjectSteelBeamPlate(CVogDoc* pDoc) {
 // A design record of the document copied into the truss's; a record whose
 // class is not part of the program yet holds nothing to copy.
 void vAssignRecord(CRRecordSlot& dst, CRRecordSlot& src) {
-  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
   if (pLoads && !dst.bIsPending() && !src.bIsPending()) pLoads->vAssignDesignRecord(*dst.pGet(), *src.pGet());
 }
 
@@ -43,6 +45,7 @@ void vAssignRecord(CRRecordSlot& dst, CRRecordSlot& src) {
 // ---------------------------------------------------------------- constructors
 
 CRTruss::CRTruss() : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  vInitRimJoist();
   if (CVogDoc* pDoc = pGetCurrentDoc()) {
     m_nBuildingType = pDoc->nGetCommonShort(205);
     m_dTankLoad = pDoc->dGetCommonDouble(89);
@@ -52,16 +55,48 @@ CRTruss::CRTruss() : m_pLoads(std::make_unique<CRTrussLoads>()) {
 }
 
 CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  vInitRimJoist();
   short nMain = 0;
   short nSub = 0;
-  CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
+  CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
   if (!pMarks) throw CNotSupportedException("trusses by type index need the project's truss-mark formats");
   pMarks->bKindOfTypeIndex(pDoc, nTypeIndex, nMain, nSub);
   vInitFromDoc(pDoc, nMain, nSub);
 }
 
 CRTruss::CRTruss(CVogDoc* pDoc, const CRTrussKind& kind) : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  vInitRimJoist();
   vInitFromDoc(pDoc, kind.nGetMain(), kind.nGetSub());
+}
+
+void CRTruss::vFreeMembers() {
+  m_aChords.clear();
+  m_aPlates.clear();
+}
+
+void CRTruss::vDeleteInfills() {
+  // A section detaches itself from every truss it involves when it is deleted.
+  while (m_aInfill.GetSize() > 0) {
+    CObject* pSection = m_aInfill[m_aInfill.GetSize() - 1];
+    m_aInfill.RemoveAt(m_aInfill.GetSize() - 1);
+    delete pSection;
+  }
+}
+
+void CRTruss::vAddInfill(CObject* pSection) {
+  if (pSection && m_aInfill.Find(pSection) < 0) m_aInfill.Add(pSection);
+}
+
+int CRTruss::nRemoveInfill(CObject* pSection) {
+  const int i = m_aInfill.Find(pSection);
+  if (i >= 0) m_aInfill.RemoveAt(i);
+  return i;
+}
+
+void CRTruss::vInitRimJoist() {
+  // The rim-joist record knows its truss, and a new one takes the project's defaults.
+  m_pLoads->m_RimJoist = CRRimJoistData(this);
+  m_pLoads->m_RimJoist.pTruss = this;
 }
 
 void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
@@ -71,7 +106,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   m_nMainType = nMain;
   m_nSubType = nSub;
   m_pLoads->m_CodeData.vSetFromCommon(c);
-  if (CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get())
+  if (CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get())
     m_dPlyThickness = pMarks->dPlyThickness(pDoc, nMain, nSub);
 
   if (nMain == 9 && nSub == 0) {
@@ -128,7 +163,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
       m_dDepth = 0;
       break;
     case 3:
-      if (CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get(); pLoads && !m_Dimensions.bIsPending())
+      if (CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get(); pLoads && !m_Dimensions.bIsPending())
         pLoads->vClearDimensionText(*m_Dimensions.pGet(), 0);
       vSetDimensionValue(0, static_cast<int>(m_dPlyThickness));
       m_dPlyThickness = c.dGetDouble(21);
@@ -200,6 +235,7 @@ CRTruss::~CRTruss() {
   }
   // A roof-surface line never keeps a truss that is gone.
   vUnlinkRoofLines();
+  vDeleteInfills();
   if (m_pGroupmark)
     if (CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get())
       pMarks->vGroupmarkDrop(*m_pGroupmark, *this);
@@ -504,12 +540,12 @@ void CRTruss::vCopyTo(CRTruss* pDst) const {
 // ---------------------------------------------------------------- accessors
 
 void CRTruss::vSetDimensionValue(int nKind, int nValue) {
-  if (CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get(); pLoads && !m_Dimensions.bIsPending())
+  if (CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get(); pLoads && !m_Dimensions.bIsPending())
     pLoads->vSetDimensionValue(*m_Dimensions.pGet(), nKind, nValue);
 }
 
 int CRTruss::nGetDimensionValue(int nKind) const {
-  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
   return pLoads && !m_Dimensions.bIsPending() ? pLoads->nGetDimensionValue(*m_Dimensions.pGet(), nKind) : 0;
 }
 
@@ -541,13 +577,13 @@ double CRTruss::dGetEndSupportValue(int n) const {
 }
 
 int CRTruss::nGetTypeIndex(CVogDoc* pDoc) const {
-  CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
+  CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
   if (!pMarks) throw CNotSupportedException("type indices need the project's truss-mark formats");
   return pMarks->nTypeIndexOfKind(pDoc ? pDoc : pGetCurrentDoc(), m_nMainType, m_nSubType);
 }
 
 void CRTruss::vSetTypeIndex(int nIndex) {
-  CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
+  CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
   if (!pMarks) throw CNotSupportedException("type indices need the project's truss-mark formats");
   pMarks->bKindOfTypeIndex(pGetCurrentDoc(), nIndex, m_nMainType, m_nSubType);
 }
@@ -735,7 +771,7 @@ void CRTruss::vCreateTruss(CRTruss* pModel, CObArray& out) {
     vPolarPntZ(m, -100, d, b);
   }
   CVogDoc* pDoc = pGetCurrentDoc();
-  CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
+  CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
   CRTruss* pNew =
       pMarks && pDoc ? new CRTruss(pDoc, pMarks->nTypeIndexOfKind(pDoc, 5, 10)) : new CRTruss(pDoc, CRTrussKind(5, 10));
   pNew->m_pntEnd[0] = a;

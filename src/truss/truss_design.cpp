@@ -55,7 +55,7 @@ void CRTruss::vSetDesignReal(int n, double d) {
 }
 
 void CRTruss::vSetRecordField(CRRecordSlot& records, ERTrussRecordField field, int nKind, double d, double dTolerance) {
-  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
   // Without the record classes there are no records to change.
   if (!pLoads || !records.pGet()) return;
   double dOld = 0;
@@ -96,7 +96,7 @@ void CRTruss::vSetDimensionInt2(int nKind, int n) {
 }
 
 bool CRTruss::bHasDesignData() const {
-  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
   double d = 0;
   return pLoads && m_DeadLoad.pGet() &&
          pLoads->bGetRecordField(*m_DeadLoad.pGet(), static_cast<int>(ERTrussRecordField::kDeadLoadValue), 0, d);

@@ -50,7 +50,7 @@ double CRTruss::dGetOutlineWidth() const {
     return m_dDepth;
   }
   if (m_nMainType == 3) {
-    CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+    CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
     return pLoads && !m_Dimensions.bIsPending() ? pLoads->nGetDimensionValue(*m_Dimensions.pGet(), 0) : 0.0;
   }
   return m_nPlies * m_dPlyThickness;

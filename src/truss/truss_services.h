@@ -5,6 +5,7 @@
 // the callers then skip the step, except where noted.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "geometry/point.h"
@@ -22,6 +23,7 @@ class CGLine;
 class CGMoveObject;
 class CDC;
 class CRDrawContext;
+class CRMemberProfile;
 
 // One support of a truss in the plan: where it bears, the index of its
 // support record and its width along the truss.
@@ -56,17 +58,26 @@ enum class ERTrussRecordField : int {
   kDimensionInt2,
 };
 
-// The project's truss-mark formats and the lists by mark.
-class CRTrussMarkServices {
+// The project's truss-mark formats: the kinds of the flat type indices and
+// the ply thickness of a kind.
+class CRTrussFormatServices {
  public:
-  static constexpr const char* kServiceName = "trusses <- truss marks";
-  virtual ~CRTrussMarkServices() = default;
+  static constexpr const char* kServiceName = "trusses <- truss-mark formats";
+  virtual ~CRTrussFormatServices() = default;
   // The kind of a flat type index and back. Making a truss by type index
   // without them raises CNotSupportedException.
   virtual bool bKindOfTypeIndex(CVogDoc* pDoc, int nIndex, short& nMain, short& nSub) = 0;
   virtual int nTypeIndexOfKind(CVogDoc* pDoc, short nMain, short nSub) = 0;
   // The ply thickness the mark formats give a kind.
   virtual double dPlyThickness(CVogDoc* pDoc, short nMain, short nSub) = 0;
+};
+
+// The truss-mark lists: group marks, quantities by mark, and the label and
+// colour the lists show for a kind.
+class CRTrussMarkServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- truss marks";
+  virtual ~CRTrussMarkServices() = default;
   // The group mark lets go of a truss.
   virtual void vGroupmarkDrop(CObject& groupmark, CRTruss& truss) = 0;
   // Reading a project of a file version below 250: quantities set up by mark.
@@ -77,12 +88,11 @@ class CRTrussMarkServices {
   virtual bool bFormatColour(short nMain, short nSub, COLORREF& colour) = 0;
 };
 
-// Loads and supports: the design records (dead and live loads, bracing,
-// dimensions), the load container of a truss and what it draws.
-class CRTrussLoadServices {
+// The design records (dead and live loads, bracing, dimensions) a truss keeps.
+class CRTrussRecordServices {
  public:
-  static constexpr const char* kServiceName = "trusses <- loads";
-  virtual ~CRTrussLoadServices() = default;
+  static constexpr const char* kServiceName = "trusses <- design records";
+  virtual ~CRTrussRecordServices() = default;
   // A whole design record assigned to another of its class, and the
   // dimension value of a kind set, read and its text cleared.
   virtual void vAssignDesignRecord(CObject& dst, const CObject& src) = 0;
@@ -95,8 +105,24 @@ class CRTrussLoadServices {
   // of the kind set.
   virtual bool bGetRecordField(const CObject& records, int nField, int nKind, double& dValue) = 0;
   virtual void vSetRecordField(CObject& records, int nField, int nKind, double dValue) = 0;
+};
+
+// What the loads bring up to date once a project's trusses are read.
+class CRTrussReadServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- loads (reading)";
+  virtual ~CRTrussReadServices() = default;
   // Reading a project: the derived load data and the truss links brought up to date.
   virtual void vAfterReadTrusses(CVogDoc& doc) = 0;
+};
+
+// The load container of a truss: the trusses it loads, its load line, its
+// supports and markers, roving loads, metal-work labels, and what the load
+// areas draw over it.
+class CRTrussLoadServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- loads";
+  virtual ~CRTrussLoadServices() = default;
   // The trusses that receive load from a truss (its load container).
   virtual void vGetReceivers(const CRTruss& truss, CObArray& out) = 0;
   // The apex of a truss's load line with the slopes towards end 0 and end 1 (degrees).
@@ -180,6 +206,15 @@ class CRTrussCodeServices {
   virtual short nDefaultBuildingType() = 0;
   virtual int nDefaultSnowDuration() = 0;
   virtual int nDefaultWindDuration() = 0;
+};
+
+// The 3-D drawing library's cross-section profiles of members.
+class CRTrussProfileServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- member profiles";
+  virtual ~CRTrussProfileServices() = default;
+  // A new, empty profile that reads a member's profile text.
+  virtual std::unique_ptr<CRMemberProfile> pNewProfile() = 0;
 };
 
 // The cutting of trusses at roof lines and links.

@@ -3,13 +3,25 @@
 #include "annotation/line_type.h"
 #include "annotation/mline.h"
 #include "annotation/text.h"
+#include "bracing/brace.h"
+#include "bracing/brace_settings.h"
+#include "bracing/infill.h"
 #include "document/doc_hooks.h"
 #include "document/doc_links.h"
+#include "document/doc_new.h"
 #include "document/doc_seams.h"
+#include "document/numbered_settings.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
+#include "exchange/dimensions.h"
+#include "exchange/formats.h"
+#include "exchange/load_records.h"
+#include "loads/metal_work.h"
+#include "loads/wind_settings.h"
 #include "model/document_link.h"
 #include "opengl/drawing_object_3d.h"
+#include "platform/archive.h"
+#include "platform/ini.h"
 #include "platform/stdio_file.h"
 #include "roof/roof_plane.h"
 #include "truss/plm_layout.h"
@@ -59,9 +71,15 @@ void vInstallDocumentPartsOfRoof() {
   // Macro text: every roof plane's lines (a roof type line only when it changes).
   CRDocSeams::Get().pfnWriteRoofMacros = [](CVogDoc& doc, CStdioFile& file) {
     int nLastRoofType = 0;
+    // The walls are written first: the reader then holds the top of the last
+    // wall's end as its wall height.
+    double dWallHeight = doc.dGetCommonDouble(2);
+    if (const CRWallAr* pWalls = doc.pGetWallAr())
+      for (CObject* o : *pWalls)
+        if (o) dWallHeight = static_cast<CRWall*>(o)->dGetHeight(1, 1);
     if (const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr())
       for (CObject* o : *pPlanes)
-        if (o) file.WriteString(static_cast<CRRoofPlane*>(o)->sGetRoofMacro(nLastRoofType));
+        if (o) file.WriteString(static_cast<CRRoofPlane*>(o)->sGetRoofMacro(nLastRoofType, dWallHeight));
   };
 }
 
@@ -93,3 +111,48 @@ void vInstallDocumentPartsOfAnnotation() {
 }
 
 void vInstallDocumentPartsOfOpenGL() { CRDocSeams::Get().pfnUpdate3DObjects = &vUpdate3DCrossings; }
+
+void vInstallDocumentPartsOfExchange() {
+  CRDocHooks& d = CRDocHooks::Get();
+  d.pfnDimensionValue = [](CVogDoc& doc, int nKind) {
+    const CRDimensions* p = doc.pGetDimensions();
+    return p ? p->nGetValue(nKind) : 0;
+  };
+  d.pfnDeadLoadValue = [](CVogDoc& doc, int nKind) {
+    const CRDeadLoad* p = doc.pGetDeadLoad();
+    return p ? p->dGetValue(nKind) : 0.0;
+  };
+  d.pfnDimensionsCodeDefaults = [](CVogDoc& doc) {
+    if (CRDimensions* p = doc.pGetDimensions()) p->vAdjustForCode(&doc);
+  };
+  d.pfnFormatsAfterRead = [](CVogDoc& doc, CArchive& ar) {
+    if (CRFormats* p = doc.pGetFormats()) p->vAfterRead(ar.nGetVersion(), &doc, sGetProgramIni());
+  };
+  d.pfnSetFormatText = [](CVogDoc& doc, int nGroup, int nEntry, const CString& sText) {
+    if (CRFormats* p = doc.pGetFormats()) p->vSetPattern(static_cast<short>(nGroup), static_cast<short>(nEntry), sText);
+  };
+}
+
+void vInstallDocumentPartsOfLoads() {
+  CRRecordFactory::vRegister("CRMetalWorkData", []() -> CObject* { return new CRMetalWorkData; });
+  CRDocHooks& d = CRDocHooks::Get();
+  d.pfnWindToCommon = [](CVogDoc& doc) {
+    if (CRWindSettings* p = doc.m_WindCalc.pAs<CRWindSettings>()) p->vExchange(*doc.pGetCommon(), true);
+  };
+  d.pfnCommonToWind = [](CVogDoc& doc) {
+    if (CRWindSettings* p = doc.m_WindCalc.pAs<CRWindSettings>()) p->vExchange(*doc.pGetCommon(), false);
+  };
+}
+
+void vInstallDocumentPartsOfBracing() {
+  CRDocHooks& d = CRDocHooks::Get();
+  d.pfnSerializeBraces = [](CVogDoc& doc, CArchive& ar) { vSerializeBraceAr(ar, doc); };
+  d.pfnSerializeInfills = [](CVogDoc& doc, CArchive& ar) { vSerializeInfillSections(ar, doc); };
+  // A new project's bracing settings, read from its template, checked against its line types.
+  CRDocNewHooks::Get().pfnValidateBraceSettings = [](CVogDoc& doc) {
+    if (CRBraceSettings* p = doc.pGetBraceSettings()) p->vValidate(&doc, doc.m_nVerToLoad);
+  };
+  d.pfnBattenDefaults = [](CVogDoc& doc, int nIndex) {
+    if (CRBattenData* p = doc.pGetBattenData(nIndex)) p->vSetDefaults(nIndex, &doc);
+  };
+}

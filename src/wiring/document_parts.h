@@ -9,3 +9,6 @@ void vInstallDocumentPartsOfRoof();
 void vInstallDocumentPartsOfTruss();
 void vInstallDocumentPartsOfAnnotation();
 void vInstallDocumentPartsOfOpenGL();
+void vInstallDocumentPartsOfExchange();
+void vInstallDocumentPartsOfLoads();
+void vInstallDocumentPartsOfBracing();

@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "truss/truss.h"
 #include "wiring/model_services.h"
+#include "wiring/records_truss.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ namespace {
 // bracing and print-record defaults join here when those libraries exist.)
 void vNewDocumentDefaults(CVogDoc& doc) {
   if (CRLineTypeAr* pTypes = doc.pGetLineTypeAr()) pTypes->vSetDefaults();
+  vNewDocumentRecordsTruss(doc);
 }
 
 // What the document's own rules read of a truss. The special-handling flag

@@ -2,6 +2,9 @@
 
 #include "annotation/annotation_provides.h"
 #include "annotation/annotation_services.h"
+#include "bracing/bracing_provides.h"
+#include "exchange/exchange_provides.h"
+#include "loads/load_provides.h"
 #include "model/draw_link.h"
 #include "model/model_services.h"
 #include "model/view_link.h"
@@ -18,12 +21,11 @@
 namespace {
 
 // Subsystems the interfaces below wait for.
-constexpr const char* kLoads = "loads (dead, live and wind loads, dimensions)";
-constexpr const char* kBracing = "bracing";
+constexpr const char* kLoadContainer =
+    "the load container of trusses (load transfer, supports, roving loads, metal-work labels, load-area drawing)";
 constexpr const char* kCodes = "design codes";
-constexpr const char* kMarks = "truss-mark formats and lists";
+constexpr const char* kMarkLists = "the truss-mark lists (group marks, quantities, labels and colours by kind)";
 constexpr const char* kExchange = "the design exchange (members, joints and the design program's frame)";
-constexpr const char* kElements = "cassettes and openings";
 
 }  // namespace
 
@@ -49,12 +51,32 @@ void vInstallAnnotationServices() {
   vInstallDocumentPartsOfAnnotation();
 }
 
+void vInstallExchangeServices() {
+  ProvideService<CRTrussRecordServices, CRDesignRecordsForTrusses>();
+  ProvideService<CRTrussFormatServices, CRMarkFormatsForTrusses>();
+  vInstallDocumentPartsOfExchange();
+}
+
+void vInstallLoadServices() {
+  ProvideService<CRTrussReadServices, CRLoadsAfterTrussRead>();
+  vInstallDocumentPartsOfLoads();
+}
+
+void vInstallBracingServices() {
+  ProvideService<CRModelCassetteServices, CRCassettesForModel>();
+  vInstallDocumentPartsOfBracing();
+}
+
 void vInstallOpenGLServices() { vInstallDocumentPartsOfOpenGL(); }
 
 void vInstallModelServices() {
   vInstallWallServices();
   vInstallRoofServices();
   vInstallTrussServices();
+  // The design records, loads and bracing records of the trusses.
+  vInstallExchangeServices();
+  vInstallLoadServices();
+  vInstallBracingServices();
   vInstallAnnotationServices();
   vInstallOpenGLServices();  // the 3-D drawing objects are records of the project too
 }
@@ -66,7 +88,8 @@ std::vector<CRServiceState> ModelServiceStates() {
       ServiceState<CRModelTrussServices>(),
       ServiceState<CRModelRoofServices>(),
       ServiceState<CRModelAnnotationServices>(),
-      ServiceState<CRModelElementServices>(kElements),
+      ServiceState<CRModelCassetteServices>(),
+      ServiceState<CRModelOpeningServices>("openings"),
       ServiceState<CRDrawLink>(),
       ServiceState<CRDrawViewServices>(kInstalledByProgram),
       ServiceState<CRViewLink>(kInstalledByProgram),
@@ -78,11 +101,15 @@ std::vector<CRServiceState> ModelServiceStates() {
       ServiceState<CRWallFloorServices>("floor macros"),
       ServiceState<CRRoofTrussServices>(),
       // Trusses.
-      ServiceState<CRTrussMarkServices>(kMarks),
-      ServiceState<CRTrussLoadServices>(kLoads),
+      ServiceState<CRTrussFormatServices>(),
+      ServiceState<CRTrussRecordServices>(),
+      ServiceState<CRTrussReadServices>(),
+      ServiceState<CRTrussMarkServices>(kMarkLists),
+      ServiceState<CRTrussLoadServices>(kLoadContainer),
       ServiceState<CRTrussExchangeServices>(kExchange),
-      ServiceState<CRTrussBracingServices>(kBracing),
+      ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),
+      ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),
       ServiceState<CRTrussCuttingServices>("cut truss outlines"),
       ServiceState<CRTrussViewServices>("the plan views' layers"),
       ServiceState<CRTrussMoverServices>("the annotation movers"),
@@ -92,9 +119,9 @@ std::vector<CRServiceState> ModelServiceStates() {
       ServiceState<CRAnnotationTrussServices>("the truss faces of measure points"),
       // The 3-D code.
       ServiceState<CRSceneTrussServices>("trusses in 3-D"),
-      ServiceState<CRSceneBracingServices>(kBracing),
-      ServiceState<CRSceneCassetteServices>("cassettes"),
-      ServiceState<CRSceneLoadServices>(kLoads),
+      ServiceState<CRSceneBracingServices>("braces in 3-D"),
+      ServiceState<CRSceneCassetteServices>("cassettes in 3-D"),
+      ServiceState<CRSceneLoadServices>("load areas in 3-D"),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
       ServiceState<CR3DObjectTrussServices>("the trusses' design status, outer lines and faces"),
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),

@@ -9,13 +9,16 @@
 
 #include "platform/service.h"
 
-// What the walls, the roof, the trusses, the annotations and the 3-D code
-// serve below them, with their parts of the document's own seams. Each is
-// idempotent.
+// What the walls, the roof, the trusses, the annotations, the design records
+// (exchange), the loads, the bracing and the 3-D code serve below them, with
+// their parts of the document's own seams. Each is idempotent.
 void vInstallWallServices();
 void vInstallRoofServices();
 void vInstallTrussServices();
 void vInstallAnnotationServices();
+void vInstallExchangeServices();
+void vInstallLoadServices();
+void vInstallBracingServices();
 void vInstallOpenGLServices();
 // All of the above.
 void vInstallModelServices();

@@ -153,6 +153,9 @@ TEST(DimensionTextTest, ChainsShowTheirValues) {
   const Case cases[] = {
       {"chain in millimetres", {0, 1234.4}, 1, 1000, {}, {"1234"}},
       {"chain in metres", {0, 1234.4}, 1, 1, {}, {"1.234"}},
+      // A length halfway between two shown values goes away from zero.
+      {"a half millimetre", {0, 1234.5}, 1, 1000, {}, {"1235"}},
+      {"a half of the third decimal in metres", {0, 1234.5}, 1, 1, {}, {"1.235"}},
       {"equal spacings joined", {0, 600, 1200, 1800, 2250}, 2, 1000, {}, {"3x600", "450"}},
       {"equal spacings joined in metres", {0, 600, 1200, 1800, 2250}, 2, 1, {}, {"3x0.600", "0.450"}},
       {"rounded spacings join", {0, 599.6, 1200}, 2, 1000, {}, {"2x600"}},
@@ -221,9 +224,14 @@ TEST(MacroTest, ShapesWriteALineTypeLineBeforeTheirShape) {
   line.m_nThickness = 4;
   EXPECT_EQ(MacroOf(line), "LineType 2, 2\nLine 1.00,2.00,3.46,-4.00\n");
 
+  // An arc writes its included angle, which the reader turns back into the radius.
   CRArc arc(CGPoint(0, 0), CGPoint(10, 0), -5);
   arc.m_nThickness = 5;
-  EXPECT_EQ(MacroOf(arc), "LineType 0, 4\nArc 10.00,0.00,0.00,0.00,-5.00\n");
+  EXPECT_EQ(MacroOf(arc), "LineType 0, 4\nArc 10.00,0.00,0.00,0.00,180.000000000\n");
+  CRArc quarter(CGPoint(1000, 0), CGPoint(0, 0), 1000.0 / std::sqrt(2.0));
+  EXPECT_EQ(MacroOf(quarter), "LineType 0, 1\nArc 0.00,0.00,1000.00,0.00,90.000000000\n");
+  CRArc major(CGPoint(1000, 0), CGPoint(0, 0), -1000.0 / std::sqrt(2.0));
+  EXPECT_EQ(MacroOf(major), "LineType 0, 1\nArc 0.00,0.00,1000.00,0.00,270.000000000\n");
 
   CRCircle circle(CGPoint(5, 6), 7);
   circle.m_nLineType = 7;

@@ -33,7 +33,7 @@
 namespace cmdtest {
 
 // The project's truss-mark formats: twenty sub-types per main type.
-class CTestTrussMarks : public CRTrussMarkServices {
+class CTestTrussFormats : public CRTrussFormatServices {
  public:
   bool bKindOfTypeIndex(CVogDoc*, int nIndex, short& nMain, short& nSub) override {
     nMain = static_cast<short>(nIndex / 20);
@@ -42,10 +42,6 @@ class CTestTrussMarks : public CRTrussMarkServices {
   }
   int nTypeIndexOfKind(CVogDoc*, short nMain, short nSub) override { return nMain * 20 + nSub; }
   double dPlyThickness(CVogDoc*, short, short) override { return 0; }
-  void vGroupmarkDrop(CObject&, CRTruss&) override {}
-  void vSetupQuantitiesByMark(CVogDoc&) override {}
-  bool bFormatShowsLabel(short, short) override { return false; }
-  bool bFormatColour(short, short, COLORREF&) override { return false; }
 };
 
 // The command bar's keys go where the main frame sends them: Tab to the
@@ -71,7 +67,7 @@ inline void vInstallOnce() {
   vInstallAnnotationServices();
   vInstallViewServices();
   ProvideService<CREntryKeyTarget, CEngineKeyTarget>();
-  ProvideService<CRTrussMarkServices, CTestTrussMarks>();
+  ProvideService<CRTrussFormatServices, CTestTrussFormats>();
 }
 
 // A truss that offers every command (the truss library decides this for real trusses).

@@ -13,6 +13,10 @@ class CDialogsEnvironment : public ::testing::Environment {
     vInstallTrussServices();
     vInstallAnnotationServices();
     vInstallOpenGLServices();  // the 3-D drawing objects' records
+    // The design records, loads and bracing records of the trusses.
+    vInstallExchangeServices();
+    vInstallLoadServices();
+    vInstallBracingServices();
     vInstallDialogServices();
   }
 };

@@ -49,6 +49,9 @@ class LineTypesTest : public DialogTest {
   }
 
   std::vector<std::unique_ptr<CRLine>> m_lines;
+  // The project's bracing and its line types are left out unless a test
+  // installs its own.
+  TRServiceScope<CRLineTypeBraceServices> m_noBracing{nullptr};
 };
 
 TEST_F(LineTypesTest, DeletingTwiceAtOneRowRenumbersReferencesAboveBoth) {

@@ -205,13 +205,12 @@ TEST(RefBinding, TrussReversalSwapsEndAndPly) {
 
 TEST(RefBinding, CassetteReferenceIsValidOnlyInsideTheOutline) {
   CTestObj cassette;
-  class CFourCorners : public CRModelElementServices {
+  class CFourCorners : public CRModelCassetteServices {
    public:
     void vGetCassettePoint(const CRIDCassette&, CGPoint&) override {}
     int nGetCassettePointCount(const CRMeasObj&) override { return 4; }
-    void vGetOpeningPoint(const CRIDOpening&, CGPoint&) override {}
-  } elements;
-  const TRServiceScope<CRModelElementServices> scope(&elements);
+  } cassettes;
+  const TRServiceScope<CRModelCassetteServices> scope(&cassettes);
   EXPECT_TRUE(CRIDCassette(&cassette, 3).bIsValid());
   EXPECT_FALSE(CRIDCassette(&cassette, 4).bIsValid());
   EXPECT_FALSE(CRIDCassette(&cassette, -1).bIsValid());

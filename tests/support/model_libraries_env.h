@@ -17,6 +17,10 @@ class ModelLibrariesEnvironment : public ::testing::Environment {
     vInstallTrussServices();
     vInstallAnnotationServices();
     vInstallOpenGLServices();  // the 3-D drawing objects' records
+    // The design records, loads and bracing records of the trusses.
+    vInstallExchangeServices();
+    vInstallLoadServices();
+    vInstallBracingServices();
   }
 };
 

@@ -53,7 +53,7 @@ void vSetField(CObject& list, int nField, int nKind, double d) {
 }
 int g_nExchangeReads = 0;
 
-class CRecordLoads : public CTestTrussLoads {
+class CRecordLoads : public CTestTrussRecords {
  public:
   bool bGetRecordField(const CObject& list, int nField, int nKind, double& d) override {
     return bGetField(list, nField, nKind, d);
@@ -76,7 +76,7 @@ class DesignRecordsTest : public TrussTest {
 
   CRecordLoads m_loads;
   CCountingExchange m_exchange;
-  TRServiceScope<CRTrussLoadServices> m_loadsScope;
+  TRServiceScope<CRTrussRecordServices> m_loadsScope;
   TRServiceScope<CRTrussExchangeServices> m_exchangeScope;
   // Two records of kind 1 (the first with every field 10) and one of kind 0.
   void vGiveRecords(CRTruss& t) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "exchange/exchange_provides.h"
 #include "platform/resources.h"
 #include "support/archive_io.h"
 #include "truss/truss.h"
@@ -23,8 +24,9 @@ using Bytes = std::vector<BYTE>;
 // does without that subsystem; a test derives one, overrides what it serves
 // and installs it for its scope (TRServiceScope).
 
-// The project's truss-mark formats: twenty sub-types per main type.
-class CTestTrussMarks : public CRTrussMarkServices {
+// The project's truss-mark formats with twenty sub-types per main type (the
+// ply thickness as the formats give it).
+class CTestTrussFormats : public CRMarkFormatsForTrusses {
  public:
   bool bKindOfTypeIndex(CVogDoc*, int nIndex, short& nMain, short& nSub) override {
     nMain = static_cast<short>(nIndex / 20);
@@ -32,14 +34,18 @@ class CTestTrussMarks : public CRTrussMarkServices {
     return true;
   }
   int nTypeIndexOfKind(CVogDoc*, short nMain, short nSub) override { return nMain * 20 + nSub; }
-  double dPlyThickness(CVogDoc*, short, short) override { return 0; }
+};
+
+class CTestTrussMarks : public CRTrussMarkServices {
+ public:
   void vGroupmarkDrop(CObject&, CRTruss&) override {}
   void vSetupQuantitiesByMark(CVogDoc&) override {}
   bool bFormatShowsLabel(short, short) override { return false; }
   bool bFormatColour(short, short, COLORREF&) override { return false; }
 };
 
-class CTestTrussLoads : public CRTrussLoadServices {
+// The design records: none to read or change.
+class CTestTrussRecords : public CRTrussRecordServices {
  public:
   void vAssignDesignRecord(CObject&, const CObject&) override {}
   void vSetDimensionValue(CObject&, int, int) override {}
@@ -47,7 +53,10 @@ class CTestTrussLoads : public CRTrussLoadServices {
   void vClearDimensionText(CObject&, int) override {}
   bool bGetRecordField(const CObject&, int, int, double&) override { return false; }
   void vSetRecordField(CObject&, int, int, double) override {}
-  void vAfterReadTrusses(CVogDoc&) override {}
+};
+
+class CTestTrussLoads : public CRTrussLoadServices {
+ public:
   void vGetReceivers(const CRTruss&, CObArray&) override {}
   bool bLoadLineApex(CVogDoc&, const CRTruss&, CGPoint&, double&, double&) override { return false; }
   bool bNearestWallHeight(CVogDoc&, const CRTruss&, double&) override { return false; }
@@ -85,8 +94,12 @@ class TrussEnvironment : public ::testing::Environment {
     vInstallTrussServices();
     vInstallAnnotationServices();
     vInstallOpenGLServices();  // the 3-D drawing objects' records
-    static CTestTrussMarks s_marks;
-    TRService<CRTrussMarkServices>::Set(&s_marks);
+    // The design records, loads and bracing records of the trusses.
+    vInstallExchangeServices();
+    vInstallLoadServices();
+    vInstallBracingServices();
+    static CTestTrussFormats s_formats;
+    TRService<CRTrussFormatServices>::Set(&s_formats);
   }
 };
 

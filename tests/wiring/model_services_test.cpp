@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "annotation/annotation_services.h"
+#include "bracing/cassette.h"
+#include "geometry/point_array.h"
 #include "model/draw_link.h"
+#include "model/meas_obj.h"
 #include "model/model_services.h"
+#include "platform/exceptions.h"
 #include "roof/roof_services.h"
 #include "truss/truss_services.h"
 #include "walls/wall_services.h"
@@ -65,6 +69,16 @@ TEST(ModelServicesTest, ANeededServiceLeftOutIsNamedByItsInterface) {
          const TRServiceScope<CRRoofTrussServices> none(nullptr);
          m = MissingHooks(ModelHookStates());
        }},
+      {"trusses <- design records",
+       [](std::vector<std::string>& m) {
+         const TRServiceScope<CRTrussRecordServices> none(nullptr);
+         m = MissingHooks(ModelHookStates());
+       }},
+      {"model <- cassettes",
+       [](std::vector<std::string>& m) {
+         const TRServiceScope<CRModelCassetteServices> none(nullptr);
+         m = MissingHooks(ModelHookStates());
+       }},
       {"drawing <- document",
        [](std::vector<std::string>& m) {
          const TRServiceScope<CRDrawLink> none(nullptr);
@@ -77,6 +91,24 @@ TEST(ModelServicesTest, ANeededServiceLeftOutIsNamedByItsInterface) {
     EXPECT_EQ(missing, std::vector<std::string>{c.pszName});
   }
   EXPECT_EQ(MissingHooks(ModelHookStates()), std::vector<std::string>{}) << "each put back";
+}
+
+// The bracing library serves the corners of its cassettes to the references
+// bound to them; a corner outside the outline is refused.
+TEST(ModelServicesTest, ACassetteReferenceReadsTheCornersOfItsCassette) {
+  vInstallModel();
+  CGPointArray corners;
+  corners.Add(CGPoint(0, 0));
+  corners.Add(CGPoint(4800, 0));
+  corners.Add(CGPoint(4800, 1200));
+  CRCassette cassette(corners, CObArray(), CObArray());
+  CGPoint p;
+  CRIDCassette(&cassette, 2).vGetPnt(p);
+  EXPECT_DOUBLE_EQ(p.x, 4800);
+  EXPECT_DOUBLE_EQ(p.y, 1200);
+  EXPECT_TRUE(CRIDCassette(&cassette, 2).bIsValid());
+  EXPECT_FALSE(CRIDCassette(&cassette, 3).bIsValid());
+  EXPECT_THROW(CRIDCassette(&cassette, 3).vGetPnt(p), CInvalidArgException);
 }
 
 }  // namespace

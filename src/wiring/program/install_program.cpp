@@ -9,6 +9,9 @@
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
 #include "wiring/install_model.h"
+#include "wiring/program/command_services.h"
+#include "wiring/program/install_macro.h"
+#include "wiring/program/install_reports.h"
 #include "wiring/program/shell_services.h"
 
 namespace {
@@ -25,6 +28,11 @@ bool bHeld(T (*pfnSet)(T)) {
 void vInstallProgram() {
   vInstallModel();
   vInstallShellServices();
+  // Macro runs reach the program's windows; their other subsystems are named as awaited.
+  vInstallMacroServices();
+  // The document asks the current command around undo, redo and deleting.
+  vInstallCommandServices();
+  vInstallPlatformReports();
 }
 
 std::vector<CRHookState> ProgramHookStates() {
@@ -50,6 +58,8 @@ std::vector<CRHookState> ProgramHookStates() {
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   const std::vector<CRServiceState> services = ShellServiceStates();
   hooks.insert(hooks.end(), services.begin(), services.end());
+  const std::vector<CRHookState> macro = MacroServiceStates();
+  hooks.insert(hooks.end(), macro.begin(), macro.end());
   // What the context menus ask of the libraries that answer for their objects.
   const CRMenuQueries& q = GetMenuQueries();
   constexpr const char* kTrussData = "the truss design data and files";

@@ -5,6 +5,8 @@
 #include "app/print_preview.h"
 #include "app/regression_link.h"
 #include "app/shell_provides.h"
+#include "bracing/brace.h"
+#include "bracing/brace_settings.h"
 #include "commands/engine.h"
 #include "commands/plan_link.h"
 #include "dialogs/dialog_provides.h"
@@ -20,6 +22,7 @@
 #include "platform/progress.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/qt_messages.h"
+#include "platform/reports.h"
 #include "platform/zipfile.h"
 #include "truss/truss_services.h"
 #include "util/log.h"
@@ -48,11 +51,47 @@ class CRZipToProgramLog final : public CRZipLog {
   void vWriteLine(const CString& sLine) override { vWriteLog(0, sLine); }
 };
 
+// The line types the bracing uses: each brace's own and the brace types' of
+// the project's bracing settings (indices into the project's line types).
+class CRBracingForLineTypes final : public CRLineTypeBraceServices {
+ public:
+  bool bUses(CVogDoc& doc, int nLineType) override {
+    bool bUsed = false;
+    vForEachIndex(doc, [&](int& n) { bUsed = bUsed || n == nLineType; });
+    return bUsed;
+  }
+  void vRenumber(CVogDoc& doc, int nRemoved) override {
+    vForEachIndex(doc, [&](int& n) {
+      if (n > nRemoved) --n;
+    });
+  }
+
+ private:
+  template <class F>
+  static void vForEachIndex(CVogDoc& doc, F&& f) {
+    if (CRBraceTypedAr* pBraces = doc.pGetBraceAr())
+      for (CObject* o : *pBraces)
+        if (auto* pBrace = dynamic_cast<CRBrace*>(o)) f(pBrace->m_nLineType);
+    if (CRBraceSettings* pSettings = doc.pGetBraceSettings())
+      for (int t = 0; t < kBraceTypes; ++t) {
+        int n = pSettings->nGetLineType(t);
+        f(n);
+        pSettings->vSetLineType(t, n);
+      }
+  }
+};
+
 // Subsystems the interfaces below wait for.
 constexpr const char* kListTexts = "the truss list texts (design data of the trusses)";
 constexpr const char* kPrinting = "the printing (frame templates, PDF names, print preview)";
 
 }  // namespace
+
+void vInstallPlatformServices() {
+  // Questions go to Qt message boxes for the whole run.
+  ProvideService<CRMessageService, CRQtMessages>();
+  ProvideService<CRZipLog, CRZipToProgramLog>();
+}
 
 void vInstallWidgetServices() {
   ProvideService<CRClipboardPictures, CRQtClipboardPictures>();
@@ -73,6 +112,7 @@ void vInstallDialogServices() {
   ProvideService<CRWallDialogServices, CRWallPropertySheet>();
   ProvideService<CRLineTypeEditorServices, CRLineTypeEditor>();
   ProvideService<CRTextTableServices, CRTextTables>();
+  ProvideService<CRLineTypeBraceServices, CRBracingForLineTypes>();
   // The text dialog's bar: styles, horizontal and vertical alignment, the text store.
   vRegisterToolBar(CRTextDlg::kToolBar,
                    {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,
@@ -84,19 +124,19 @@ void vInstallAppServices() {
   TRService<CRWidgetLink>::Set(&AppWidgetLink());
   TRService<CREntryKeyTarget>::Set(&FrameEntryKeys());
   ProvideService<CRTrussShellServices, CRShellForTrusses>();
-  // Questions go to Qt message boxes for the whole run.
-  ProvideService<CRMessageService, CRQtMessages>();
-  ProvideService<CRZipLog, CRZipToProgramLog>();
   // A command that changes the project leaves one undo step in its document.
   pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
   // A selection made in the plan shows in the list form of every window of the document.
   GetCommandEngine().m_fnSelectInLists = [](CVogDoc* pDoc, const CObArray& selection) {
     pDoc->vSelectInLists(selection);
   };
+  // The start-up's batch and test script go to the main frame and the regression-test runner.
+  TRService<CRRegressionServices>::Set(&FrameRegressionRunner());
   vInstallDocumentPartsOfShell();
 }
 
 void vInstallShellServices() {
+  vInstallPlatformServices();
   vInstallWidgetServices();
   vInstallViewServices();
   vInstallView3DServices();
@@ -111,6 +151,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRProgressService>(),
       ServiceState<CRClipboardPictures>(),
       ServiceState<CRZipLog>(),
+      ServiceState<CGPlatformReports>(),
       // The widgets and the commands.
       ServiceState<CRWidgetLink>(),
       ServiceState<CREntryKeyTarget>(),
@@ -130,11 +171,11 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRTextTableQuotationServices>("the quotation"),
       ServiceState<CRTextTableCassetteServices>("cassettes"),
       ServiceState<CRTextTablePieceServices>("separate pieces"),
-      ServiceState<CRLineTypeBraceServices>("bracing"),
+      ServiceState<CRLineTypeBraceServices>(),
       // The shell.
       ServiceState<CRListFormServices>("the truss list view"),
       ServiceState<CRPrintPreviewServices>(kPrinting),
-      ServiceState<CRRegressionServices>("the regression-test runner (project services)"),
+      ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>("the crash log (system utilities)"),
   };
 }

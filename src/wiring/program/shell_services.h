@@ -9,6 +9,9 @@
 
 #include "platform/service.h"
 
+// The program's answers to the platform: questions in Qt message boxes, the
+// zip packages' reports in the program's log.
+void vInstallPlatformServices();
 // The clipboard's pictures and the status bar's progress.
 void vInstallWidgetServices();
 // The plan views' links (model, drawing, commands, snapshot dialog).
@@ -18,9 +21,8 @@ void vInstallView3DServices();
 // The property dialogs, the wall sheet, the line-type editor and the text
 // dialog's tables.
 void vInstallDialogServices();
-// The shell's links (widgets, command entry, trusses' test flags), the
-// message boxes and the program's log for zip packages, with the shell's
-// parts of the document's seams.
+// The shell's links (widgets, command entry, trusses' test flags, the
+// regression-test runner), with the shell's parts of the document's seams.
 void vInstallAppServices();
 // All of the above.
 void vInstallShellServices();
