@@ -215,9 +215,10 @@ void vAddInputCommands(CRCommandTable& table) {
   });
   // The command, then the input, then the document: a command still sees the old mode.
   const std::pair<UINT, short> modes[] = {{ID_COORD_ABSOLUTE, 0}, {ID_COORD_RELATIVE, 1}, {ID_COORD_POLAR, 2}};
-  for (const auto& [nID, nMode] : modes) {
+  for (const auto& mode : modes) {
+    const short nMode = mode.second;  // a structured binding cannot be captured before C++20 compilers catch up
     table.vAdd(
-        nID,
+        mode.first,
         [nMode](const CRInputEvent&) {
           GetCommandHost().pGetCommand()->vSetCoordMode(nMode);
           if (CVogView* pView = pActivePlanView())

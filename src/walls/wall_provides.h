@@ -10,3 +10,10 @@ class CRWallsForModel final : public CRModelWallServices {
   // The corner for the side, corner and layer selectors.
   void vGetWallPoint(const CRIDWall& ref, CGPoint& pnt) override;
 };
+
+// Opening references of the model (CRIDOpening).
+class CROpeningsForModel final : public CRModelOpeningServices {
+ public:
+  // The outline corner the reference names.
+  void vGetOpeningPoint(const CRIDOpening& ref, CGPoint& pnt) override;
+};

@@ -23,6 +23,7 @@
 #include "platform/archive.h"
 #include "platform/ini.h"
 #include "platform/stdio_file.h"
+#include "roof/plane_macro.h"
 #include "roof/roof_plane.h"
 #include "truss/plm_layout.h"
 #include "walls/wall.h"
@@ -57,6 +58,14 @@ void vInstallDocumentPartsOfWalls() {
 }
 
 void vInstallDocumentPartsOfRoof() {
+  // The plane-macro values of the settings section, stored under the dialog's name.
+  CRRecordFactory::vRegister("CRPlaneMacroDlg", []() -> CObject* { return new CRPlaneMacroValues; });
+  // Clearing the contents: the wall macros and then the plane macros store
+  // their defaults for a new project.
+  CRDocHooks::Get().pfnStoreMacroDefaults = [](CVogDoc& doc) {
+    vResetWallMacros(&doc);
+    CRPlaneMacroValues::vResetMacroDefaults(&doc);
+  };
   CRDocHooks::Get().pfnUpdateWallRanges = [](CVogDoc& doc) {
     const CRCurrentDocScope scope(&doc);
     if (CRWallAr* pWalls = doc.pGetWallAr())

@@ -7,17 +7,19 @@
 #include "document/vogdoc.h"
 #include "truss/truss.h"
 #include "wiring/model_services.h"
+#include "wiring/records_plan.h"
 #include "wiring/records_truss.h"
 
 namespace {
 
 // What a new document gets from the libraries above it: the nine default
 // line types, so that its drawing objects and line-type pickers have the
-// table that every project older than version 240 also gets. (The loads,
-// bracing and print-record defaults join here when those libraries exist.)
+// table that every project older than version 240 also gets; the design,
+// load, bracing and pricing records their defaults.
 void vNewDocumentDefaults(CVogDoc& doc) {
   if (CRLineTypeAr* pTypes = doc.pGetLineTypeAr()) pTypes->vSetDefaults();
   vNewDocumentRecordsTruss(doc);
+  vNewDocumentRecordsPlan(doc);
 }
 
 // What the document's own rules read of a truss. The special-handling flag
@@ -59,4 +61,5 @@ void vInstallModel() {
   vInstallModelServices();
   vInstallDocTrussSeams();
   CRDocHooks::Get().pfnNewDocumentDefaults = &vNewDocumentDefaults;
+  vInstallRecordsPlan();
 }

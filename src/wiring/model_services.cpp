@@ -31,6 +31,7 @@ constexpr const char* kExchange = "the design exchange (members, joints and the 
 
 void vInstallWallServices() {
   ProvideService<CRModelWallServices, CRWallsForModel>();
+  ProvideService<CRModelOpeningServices, CROpeningsForModel>();
   vInstallDocumentPartsOfWalls();
 }
 
@@ -89,7 +90,7 @@ std::vector<CRServiceState> ModelServiceStates() {
       ServiceState<CRModelRoofServices>(),
       ServiceState<CRModelAnnotationServices>(),
       ServiceState<CRModelCassetteServices>(),
-      ServiceState<CRModelOpeningServices>("openings"),
+      ServiceState<CRModelOpeningServices>(),
       ServiceState<CRDrawLink>(),
       ServiceState<CRDrawViewServices>(kInstalledByProgram),
       ServiceState<CRViewLink>(kInstalledByProgram),

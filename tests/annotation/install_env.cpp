@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/document_records.h"
 #include "wiring/model_services.h"
 
 namespace {
@@ -15,6 +16,7 @@ class CAnnotationEnvironment : public ::testing::Environment {
     vInstallExchangeServices();
     vInstallLoadServices();
     vInstallBracingServices();
+    vInstallDocumentRecords();  // the print, quotation, bookmark, piece, truss-macro and notes records
   }
 };
 

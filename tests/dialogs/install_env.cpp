@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/document_records.h"
 #include "wiring/model_services.h"
 #include "wiring/program/shell_services.h"
 
@@ -17,6 +18,7 @@ class CDialogsEnvironment : public ::testing::Environment {
     vInstallExchangeServices();
     vInstallLoadServices();
     vInstallBracingServices();
+    vInstallDocumentRecords();  // the print, quotation, bookmark, piece, truss-macro and notes records
     vInstallDialogServices();
   }
 };

@@ -151,43 +151,24 @@ TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
   EXPECT_EQ(doc.m_BackgroundObjs.GetCount(), 0);
 }
 
-TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
+// Every record class the sections store is part of the program: a slot whose
+// class is unknown (a record of a later program) refuses both ways, by name,
+// instead of reading past what it cannot know.
+TEST_F(DocumentTest, ARecordOfAnUnknownClassIsRefusedByName) {
   CVogDoc doc;
   doc.m_nVerToLoad = 466;
-  const char* pszClasses[] = {"CRHelpLineAr",    "CRSpaceAr",      "CRPieceAr",     "CRBookmarkAr",
-                              "CRPrint",         "CRPricingTable", "CRDocAsDetail", "CRRoofSectionSettings",
-                              "CRTrussMacroDlg", "CRSignBlock"};
-  for (const char* pszClass : pszClasses) {
-    SCOPED_TRACE(pszClass);
-    CRPendingRecord record(pszClass);
+  EXPECT_TRUE(CRRecordFactory::EmptyFormNames().empty());
+  const char* pszClass = "CRFromALaterProgram";
+  for (const bool bStore : {true, false}) {
+    SCOPED_TRACE(bStore ? "store" : "load");
     CMemFile file;
-    {
-      CArchive ar(&file, CArchive::store);
-      ar.m_pDocument = &doc;
-      record.Serialize(ar);
-      ar << 0x5EED;
-      ar.Close();
-    }
-    CMemFile in(file.Detach());
-    CArchive ar(&in, CArchive::load);
-    ar.m_pDocument = &doc;
-    record.Serialize(ar);
-    int sentinel = 0;
-    ar >> sentinel;
-    EXPECT_EQ(sentinel, 0x5EED) << "the empty record reads back in step";
-  }
-
-  // A stored array that holds objects of a class not yet built.
-  for (const char* pszClass : {"CRBookmarkAr", "CRPieceAr", "CRQuoRoofAr"}) {
-    SCOPED_TRACE(pszClass);
-    CMemFile file;
-    {
+    if (!bStore) {
       CArchive ar(&file, CArchive::store);
       ar << 1 << 0 << 0;
       ar.Close();
     }
     CMemFile in(file.Detach());
-    CArchive ar(&in, CArchive::load);
+    CArchive ar(&in, bStore ? CArchive::store : CArchive::load);
     ar.m_pDocument = &doc;
     CRPendingRecord record(pszClass);
     try {

@@ -129,15 +129,12 @@ Bytes BuildLoads(int v) {
   fixtures::vHandSlot(d.m_RovingLineSettings, RUNTIME_CLASS(CRRovingLineSettings), &vRovingSettings);
   fixtures::vHandSlot(doc.m_WindCalc, RUNTIME_CLASS(CRWindSettings), &vWindSettings);
   for (const HoistLine& l : kLines)
-    doc.m_DrawObjs.AddTail(static_cast<CRObject*>(
-        fixtures::pHandObject(RUNTIME_CLASS(CRHoistLoadLine), [l](CWriter& w) { vHoistLine(w, l); })));
+    doc.m_DrawObjs.AddTail(fixtures::pHandObjectOf<CRHoistLoadLine>([l](CWriter& w) { vHoistLine(w, l); }));
   pHostTruss(doc, 1000);
   pHostTruss(doc, 1600);
   if (v >= 451) {
-    d.m_LoadAreas2.Add(static_cast<CRLoadArea*>(
-        fixtures::pHandObject(RUNTIME_CLASS(CRLoadArea), [](CWriter& w) { vLoadArea(w, "A2", 2, 2750, -1); })));
-    d.m_LoadAreas1.Add(static_cast<CRLoadArea*>(
-        fixtures::pHandObject(RUNTIME_CLASS(CRLoadArea), [](CWriter& w) { vLoadArea(w, "A1", 1, 3120.5, 1); })));
+    d.m_LoadAreas2.Add(fixtures::pHandObjectOf<CRLoadArea>([](CWriter& w) { vLoadArea(w, "A2", 2, 2750, -1); }));
+    d.m_LoadAreas1.Add(fixtures::pHandObjectOf<CRLoadArea>([](CWriter& w) { vLoadArea(w, "A1", 1, 3120.5, 1); }));
   }
   return fixtures::SaveAt(doc, v);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/document_records.h"
 #include "wiring/model_services.h"
 
 namespace {
@@ -21,6 +22,7 @@ class ModelLibrariesEnvironment : public ::testing::Environment {
     vInstallExchangeServices();
     vInstallLoadServices();
     vInstallBracingServices();
+    vInstallDocumentRecords();  // the print, quotation, bookmark, piece, truss-macro and notes records
   }
 };
 

@@ -110,6 +110,27 @@ inline CObject* pHandObject(const CRuntimeClass* pClass, std::function<void(CWri
   return new stored::CHandRecord(pClass, [build](CArchive& ar) { stored::vWriteInto(ar, build); });
 }
 
+// A hand-made object that is an object of its class, for the arrays and lists
+// that hold that class (the draw lists, typed arrays): only its stored bytes
+// are made by hand.
+template <class T>
+class THandObject : public T {
+ public:
+  explicit THandObject(std::function<void(CWriter&)> build) : m_build(std::move(build)) {}
+  void Serialize(CArchive& ar) override {
+    if (ar.IsLoading()) throw CNotSupportedException("a hand-made record is written only");
+    stored::vWriteInto(ar, m_build);
+  }
+
+ private:
+  std::function<void(CWriter&)> m_build;
+};
+
+template <class T>
+T* pHandObjectOf(std::function<void(CWriter&)> build) {
+  return new THandObject<T>(std::move(build));
+}
+
 inline std::string sDataPath(const std::string& name) { return std::string(TEGVALD_TEST_DATA) + "/" + name; }
 
 inline Bytes ReadFile(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "exchange/exchange_provides.h"
 #include "platform/resources.h"
 #include "support/archive_io.h"
+#include "support/document_records.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 #include "wiring/model_services.h"
@@ -98,6 +99,7 @@ class TrussEnvironment : public ::testing::Environment {
     vInstallExchangeServices();
     vInstallLoadServices();
     vInstallBracingServices();
+    vInstallDocumentRecords();  // the print, quotation, bookmark, piece, truss-macro and notes records
     static CTestTrussFormats s_formats;
     TRService<CRTrussFormatServices>::Set(&s_formats);
   }

@@ -15,6 +15,7 @@
 #include "platform/exceptions.h"
 #include "roof/roof_services.h"
 #include "truss/truss_services.h"
+#include "walls/opening.h"
 #include "walls/wall_services.h"
 #include "wiring/hooks.h"
 #include "wiring/install_model.h"
@@ -109,6 +110,23 @@ TEST(ModelServicesTest, ACassetteReferenceReadsTheCornersOfItsCassette) {
   EXPECT_TRUE(CRIDCassette(&cassette, 2).bIsValid());
   EXPECT_FALSE(CRIDCassette(&cassette, 3).bIsValid());
   EXPECT_THROW(CRIDCassette(&cassette, 3).vGetPnt(p), CInvalidArgException);
+}
+
+// The walls serve the outline corners of their openings; outside the outline
+// a reference reads the origin.
+TEST(ModelServicesTest, AnOpeningReferenceReadsTheCornersOfItsOpening) {
+  vInstallModel();
+  CROpening opening;
+  opening.m_PntInsert = CGPoint(0, 0);
+  opening.vSetWidth(1000);
+  opening.vSetLength(500);
+  opening.vBuildOutline();
+  CGPoint p;
+  CRIDOpening(&opening, 2).vGetPnt(p);
+  EXPECT_TRUE(p.bEqual(CGPoint(1000, 500)));
+  p = CGPoint(7, 7);
+  CRIDOpening(&opening, 9).vGetPnt(p);
+  EXPECT_TRUE(p.bEqual(CGPoint()));
 }
 
 }  // namespace
