@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dialogs/records/pieces.h"
 #include "doc_fixture.h"
 #include "document/doc_hooks.h"
 #include "document/project_texts.h"
@@ -10,14 +11,6 @@
 #include "model/layers.h"
 #include "model/units.h"
 #include "platform/ini.h"
-
-// The separate pieces plugged in the way a later library plugs its array in:
-// the run-time class under the slot's name and the document's typed accessor.
-class CRPieceAr : public CObArray {
-  DECLARE_SERIAL(CRPieceAr)
-};
-IMPLEMENT_SERIAL(CRPieceAr, CObArray, 1)
-IMPLEMENT_DOC_RECORD(CRPieceAr, pGetPieceAr, m_pData->m_Pieces)
 
 namespace {
 
@@ -182,7 +175,7 @@ TEST_F(DocumentTest, ARecordOfAnUnknownClassIsRefusedByName) {
 
 TEST_F(DocumentTest, ProjectWithObjectsOfAMissingClassIsRefusedByName) {
   CVogDoc doc;
-  doc.pGetPieceAr()->Add(new CGCircle(CGPoint(1, 2, 3), 4));
+  doc.pGetPieceAr()->Add(new CRSepPiece);
   const Bytes bytes = SaveProject(doc, 0);
 
   CVogDoc loaded;
