@@ -38,6 +38,8 @@ bool bActivateOpenDocument(const CString& sPath) {
   return true;
 }
 
+}  // namespace
+
 bool bRunNewProjectDialog(CRNewProjectChoice& choice) {
   CRNewDlg dialog(pDialogParent());
   dialog.m_sProjectFolder = choice.sProjectFolder;
@@ -73,15 +75,6 @@ bool bChooseExportFile(const CString& sDefExt, const CString& sFileName, const C
   if (dialog.DoModal() != IDOK) return false;
   sChosen = dialog.GetPathName();
   return !sChosen.IsEmpty();
-}
-
-}  // namespace
-
-void vInstallDocDialogs() {
-  CRDocNewHooks::Get().pfnNewProjectDialog = &bRunNewProjectDialog;
-  CRDocExportHooks& exports = CRDocExportHooks::Get();
-  exports.pfnChooseExportFile = &bChooseExportFile;
-  exports.pfnViewerPackageOptions = &bRunViewerPackageOptions;
 }
 
 bool bDocExportViewerPackage(CVogDoc& doc, const CString& path) {

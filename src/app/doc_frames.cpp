@@ -73,7 +73,13 @@ class CRAppFrameLink : public CRDocFrameLink {
   }
 };
 
-// Every view of the document takes the document's changes.
+}  // namespace
+
+CRDocFrameLink& AppFrameLink() {
+  static CRAppFrameLink s_link;
+  return s_link;
+}
+
 void vUpdateAllViews(CVogDoc& doc) {
   CVogApp* pApp = pGetVogApp();
   if (!pApp) return;
@@ -82,20 +88,4 @@ void vUpdateAllViews(CVogDoc& doc) {
   for (CVogChildFrame* pChild : children)
     if (auto* pPlan = dynamic_cast<CChildFrame*>(pChild); pPlan && pPlan->GetActiveDocument() == &doc)
       if (CVogView* pView = pPlan->GetView()) pView->OnUpdate();
-}
-
-}  // namespace
-
-void vInstallDocFrames() {
-  static CRAppFrameLink s_link;
-  pSetDocFrameLink(&s_link);
-  CRDocSeams::Get().pfnUpdateAllViews = &vUpdateAllViews;
-  CRDocSeams::Get().pfnChamferWarning = [](const CString& sText) {
-    CRChamferWarningDlg dialog(MB_ICONWARNING);
-    // The text comes formatted; the dialog fills it in as it is.
-    dialog.m_sMessage = "%s";
-    dialog.m_sArgument = sText;
-    dialog.DoModal();
-    return dialog.m_nSilence != 0;
-  };
 }

@@ -4,5 +4,10 @@
 // the warning about trusses of one mark on each other.
 #pragma once
 
-// Installs the document's frame link (CRDocFrameLink); idempotent.
-void vInstallDocFrames();
+class CRDocFrameLink;
+class CVogDoc;
+
+// The document's frame link of the program (one for the run).
+CRDocFrameLink& AppFrameLink();
+// Every view of the document takes the document's changes.
+void vUpdateAllViews(CVogDoc& doc);

@@ -409,10 +409,11 @@ void CMainFrame::vAddFrameCommands() {
   m_commands.vAdd(
       ID_FILE_PRINT_PREVIEW,
       [this](const CRInputEvent&) {
-        if (CChildFrame* pFrame = pGetActiveChildFrame(); pFrame && bHasPrintPreviewRunner())
-          GetPrintPreviewRunner()(*pFrame->GetView(), *this);
+        CRPrintPreviewServices* pPreview = TRService<CRPrintPreviewServices>::Get();
+        if (CChildFrame* pFrame = pGetActiveChildFrame(); pFrame && pPreview)
+          pPreview->vRunPrintPreview(*pFrame->GetView(), *this);
       },
-      [this](UINT) { return pGetActiveChildFrame() && bHasPrintPreviewRunner(); });
+      [this](UINT) { return pGetActiveChildFrame() && TRService<CRPrintPreviewServices>::bInstalled(); });
   m_commands.vAdd(
       ID_SHOW_3D_VIEW,
       [this](const CRInputEvent&) {

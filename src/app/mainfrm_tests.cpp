@@ -5,8 +5,9 @@
 #include <filesystem>
 
 #include "app/childfrm.h"
-#include "app/install.h"
 #include "app/mainfrm.h"
+#include "app/regression_link.h"
+#include "app/shell_provides.h"
 #include "app/test_commands.h"
 #include "app/test_flag_dlg.h"
 #include "app/vogapp.h"
@@ -216,13 +217,24 @@ void CMainFrame::vStartBatch(const CString& sFolder, int nKind) {
   vPostCommand(ID_BATCH_NEXT);
 }
 
-void vInstallRegressionRunner() {
-  CRRegressionLink& link = CRRegressionLink::Get();
-  link.pfnStartBatch = [](const CString& sFolder, int nKind) {
+namespace {
+
+// The start-up's batch goes to the main frame, its test script and result
+// file to the runner's presets.
+class CRFrameRegressionRunner final : public CRRegressionServices {
+ public:
+  void vStartBatch(const CString& sFolder, int nKind) override {
     if (CVogApp* pApp = pGetVogApp(); pApp && pApp->pGetMainFrame()) pApp->pGetMainFrame()->vStartBatch(sFolder, nKind);
-  };
-  link.pfnSetTestScript = [](const CString& sScript, const CString& sOutput) {
+  }
+  void vSetTestScript(const CString& sScript, const CString& sOutput) override {
     CRTestRun::s_sPresetScript = sScript;
     CRTestRun::s_sPresetOutput = sOutput;
-  };
+  }
+};
+
+}  // namespace
+
+CRRegressionServices& FrameRegressionRunner() {
+  static CRFrameRegressionRunner s_runner;
+  return s_runner;
 }

@@ -74,11 +74,6 @@ class CRBatchMessages : public CRScriptedMessages {
 
 }  // namespace
 
-CRRegressionLink& CRRegressionLink::Get() {
-  static CRRegressionLink link;
-  return link;
-}
-
 CVogApp* pGetVogApp() { return g_pApp; }
 
 CRAppGlobals::CRAppGlobals() : m_pAutoScale(std::make_unique<CRAutoScale>()) {}
@@ -210,15 +205,15 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   m_pMainWnd->vRestorePlacement();
   m_pGlobals->GetAutoScale().vIniLoadSave(false);
 
-  const CRRegressionLink& runner = CRRegressionLink::Get();
+  CRRegressionServices* pRunner = TRService<CRRegressionServices>::Get();
   if (m_bBatchRun) {
-    if (!runner.pfnStartBatch) {
+    if (!pRunner) {
       m_bStartFailed = true;
       return bRefuseRun("The batch over", info.m_sBatchFolder);
     }
     m_pMainWnd->vNotifyKbwBatch(1);
     m_bNoRecentFiles = 1;
-    runner.pfnStartBatch(info.m_sBatchFolder, info.m_nBatchKind);
+    pRunner->vStartBatch(info.m_sBatchFolder, info.m_nBatchKind);
     return true;
   }
   if (info.m_sTestScript.IsEmpty()) {
@@ -233,11 +228,11 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
     if (CVgvQuickRefDlg::bShowAtStart()) CVgvQuickRefDlg(m_pMainWnd).DoModal();
     return true;
   }
-  if (!runner.pfnSetTestScript) {
+  if (!pRunner) {
     m_bStartFailed = true;
     return bRefuseRun("The test script", info.m_sTestScript);
   }
-  runner.pfnSetTestScript(info.m_sTestScript, info.m_sTestOutput);
+  pRunner->vSetTestScript(info.m_sTestScript, info.m_sTestOutput);
   m_pMainWnd->vPostCommand(ID_RUN_REGRESSION_TEST);
   return true;
 }

@@ -43,10 +43,6 @@ bool CRDocDrawLink::bGetLineType(CDocument* pDoc, int nIndex, CRLineTypeValues& 
 
 bool CRDocDrawLink::bGetOption(int nOption) { return ::bGetOption(nOption); }
 
-bool CRDocDrawLink::bGetActiveViewRect(CGRect&) { return false; }
-
-const CGViewTransform* CRDocDrawLink::pGetFrameTransform() { return nullptr; }
-
 namespace {
 
 class CRVogDocLink : public CRDocumentLink {
@@ -133,8 +129,8 @@ CRVogDocServices g_docServices;
 
 void vInstallDocument() {
   pSetDocumentLink(&g_docLink);
-  // The plan views install a drawing link of their own derived from this one.
-  if (!pGetDrawLink()) pSetDrawLink(&g_drawLink);
+  // A drawing link installed before (a test's) stays.
+  if (!TRService<CRDrawLink>::Get()) TRService<CRDrawLink>::Set(&g_drawLink);
   pSetDocServices(&g_docServices);
   // CRUnit has no dynamic creation of its own.
   CRRecordFactory::vRegister("CRUnit", []() -> CObject* { return new CRUnit; });

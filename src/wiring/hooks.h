@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-struct CRHookState {
-  const char* pszName;
-  bool bInstalled;
-  // Null: the running program needs it now. Else the subsystem that will fill
-  // it in; until then its callers skip the step.
-  const char* pszAwaits;
-};
+#include "platform/service.h"
+
+// A row of the check: its name, whether it is installed, and (null: the
+// running program needs it now) the subsystem that will fill it in; until
+// then its callers skip the step.
+using CRHookState = CRServiceState;
 
 // Marks a headless library's hook that only the program's root installs (its
 // filler is a dialog or a window): the program needs it, a headless run does not.

@@ -1,17 +1,12 @@
 #include "wiring/install_model.h"
 
-#include "annotation/install.h"
 #include "annotation/line_type.h"
-#include "annotation/rectangle.h"
 #include "document/doc_hooks.h"
 #include "document/doc_links.h"
 #include "document/doc_seams.h"
 #include "document/vogdoc.h"
-#include "opengl/install.h"
-#include "roof/install.h"
-#include "truss/install.h"
 #include "truss/truss.h"
-#include "walls/install.h"
+#include "wiring/model_services.h"
 #include "wiring/records_plan.h"
 #include "wiring/records_truss.h"
 
@@ -63,17 +58,8 @@ void vInstallDocTrussSeams() {
 
 void vInstallModel() {
   vInstallDocument();
-  vInstallWalls();
-  vInstallRoof();
-  vInstallTruss();
+  vInstallModelServices();
   vInstallDocTrussSeams();
-  vInstallRecordsTruss();
-  vInstallAnnotation();
-  vInstallOpenGL();  // the 3-D drawing objects are records of the project too
   CRDocHooks::Get().pfnNewDocumentDefaults = &vNewDocumentDefaults;
-  // Pictures of image rectangles come through the platform's image object
-  // (the clipboard's through the reader the program's root installs).
-  CRImageRect::s_pfnLoadPicture = &bLoadImageRectPicture;
-  CRImageRect::s_pfnPastePicture = &bPasteImageRectPicture;
   vInstallRecordsPlan();
 }

@@ -1,21 +1,12 @@
 #include "wiring/records_truss.h"
 
 #include "bracing/brace_settings.h"
-#include "bracing/install.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
-#include "exchange/install.h"
 #include "exchange/load_records.h"
-#include "loads/install.h"
-
-void vInstallRecordsTruss() {
-  vInstallExchange();
-  vInstallLoads();
-  vInstallBracing();
-}
 
 void vNewDocumentRecordsTruss(CVogDoc& doc) {
   if (CRFormats* p = doc.pGetFormats()) p->vReset(doc.m_nDesignCode);

@@ -1,10 +1,9 @@
 // The record classes of trusses' design data, loads, bracing and cassettes:
-// the services their libraries give the document and the truss.
+// what a new project takes of them. (Their services to the document and the
+// trusses are installed with the model's, wiring/model_services.h.)
 #pragma once
 
 class CVogDoc;
-
-void vInstallRecordsTruss();
 
 // A new project's records of these libraries whose defaults depend on the
 // project: the truss-mark formats and dimensions of its design code, the load

@@ -10,7 +10,6 @@
 
 #include "annotation/text.h"
 #include "app/cmdline.h"
-#include "app/install.h"
 #include "app/mainfrm.h"
 #include "app/single_instance.h"
 #include "app/test_commands.h"
@@ -28,6 +27,7 @@
 #include "services/macro/test_run.h"
 #include "util/log.h"
 #include "walls/wall.h"
+#include "wiring/program/shell_services.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ class MacroQueueTest : public apptest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    vInstallApp();
+    vInstallAppServices();
     CRAppIniNames names = GetAppIniNames();
     names.m_sIniPath = CString((m_folder / "ZuzUdezuv.ini").c_str());
     vSetAppIniNames(names);
@@ -304,7 +304,7 @@ class RegressionCommandTest : public apptest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    vInstallApp();
+    vInstallAppServices();
     CRAppIniNames names = GetAppIniNames();
     names.m_sIniPath = CString((m_folder / "ZuzUdezuv.ini").c_str());
     vSetAppIniNames(names);

@@ -1,32 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "annotation/install.h"
-#include "bracing/install.h"
-#include "dialogs/install.h"
-#include "exchange/install.h"
-#include "loads/install.h"
-#include "opengl/install.h"
-#include "roof/install.h"
 #include "support/document_records.h"
-#include "truss/install.h"
-#include "walls/install.h"
+#include "wiring/model_services.h"
+#include "wiring/program/shell_services.h"
 
 namespace {
 
 class CDialogsEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
-    vInstallAnnotation();
-    vInstallOpenGL();  // the 3-D drawing objects' records
+    vInstallWallServices();
+    vInstallRoofServices();
+    vInstallTrussServices();
+    vInstallAnnotationServices();
+    vInstallOpenGLServices();  // the 3-D drawing objects' records
     // The design records, loads and bracing records of the trusses.
-    vInstallExchange();
-    vInstallLoads();
-    vInstallBracing();
-    vInstallDocumentRecords();
-    vInstallDialogs();
+    vInstallExchangeServices();
+    vInstallLoadServices();
+    vInstallBracingServices();
+    vInstallDocumentRecords();  // the print, quotation, bookmark, piece, truss-macro and notes records
+    vInstallDialogServices();
   }
 };
 

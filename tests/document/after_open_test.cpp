@@ -57,12 +57,12 @@ class AfterOpenTest : public documenttest::DocTest {
     s.pfnDesignStatuses = [](CVogDoc&, bool bConvert) { Calls().push_back(bConvert ? "convert" : "statuses"); };
     s.pfnReloadKbiData = [](CVogDoc&, const CString& name) { Calls().push_back("reload " + name.str()); };
     s.pfnUpdateHoistLoads = [](CVogDoc&, int nMode) { Calls().push_back("hoist" + std::to_string(nMode)); };
-    m_pPreviousProgress = pSetProgressService(&m_progress);
+    m_pPreviousProgress = TRService<CRProgressService>::Set(&m_progress);
     s.pfnReloadLoadAreaLoads = [](CVogDoc&) { Calls().push_back("loads"); };
     CRDocHooks::Get().pfnCodeName = [](int nCode) { return CString::Formatted("C%d", nCode); };
   }
   void TearDown() override {
-    pSetProgressService(m_pPreviousProgress);
+    TRService<CRProgressService>::Set(m_pPreviousProgress);
     CRDocSeams::Get() = m_saved;
     CRDocHooks::Get() = m_savedHooks;
   }

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "opengl/install.h"
 #include "opengl/osmesa/osmesa_context.h"
-#include "roof/install.h"
-#include "truss/install.h"
-#include "walls/install.h"
+#include "wiring/model_services.h"
 
 namespace {
 
@@ -13,11 +10,12 @@ namespace {
 class OpenGlEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
-    vInstallOsMesaContext();
-    vInstallOpenGL();
+    vInstallWallServices();
+    vInstallRoofServices();
+    vInstallTrussServices();
+    static COsMesaContextFactory s_osMesa;
+    TRService<COffscreenContextFactory>::Set(&s_osMesa);
+    vInstallOpenGLServices();
   }
 };
 

@@ -40,10 +40,10 @@ TEST(MessagesDefaultAnswer, IsTheDefaultButtonOfTheSet) {
 // The cases of a suite share one process: a service an earlier case left for
 // the whole run (the fuzz readers' quiet one) is put aside and back.
 TEST(MessagesWithoutService, AnswerTheDefaultButton) {
-  CRMessageService* pBefore = pSetMessageService(nullptr);
+  CRMessageService* pBefore = TRService<CRMessageService>::Set(nullptr);
   EXPECT_EQ(nMessageBoxText("Save?", MB_YESNOCANCEL | MB_DEFBUTTON2), IDNO);
   EXPECT_EQ(nMessageBox(4711, MB_RETRYCANCEL), IDRETRY);
-  EXPECT_EQ(pSetMessageService(pBefore), nullptr);
+  EXPECT_EQ(TRService<CRMessageService>::Set(pBefore), nullptr);
 }
 
 // A catalogue of the test's own, loaded for the test and replaced by the usual one after it.
@@ -109,9 +109,9 @@ TEST_F(ScriptedMessagesTest, NestedServicesRestoreTheOuterOne) {
 }
 
 TEST(ScriptedMessagesEnd, RestoresNoServiceAfterTheLastOne) {
-  CRMessageService* pBefore = pSetMessageService(nullptr);
+  CRMessageService* pBefore = TRService<CRMessageService>::Set(nullptr);
   { CRScriptedMessages messages; }
-  EXPECT_EQ(pSetMessageService(pBefore), nullptr);
+  EXPECT_EQ(TRService<CRMessageService>::Set(pBefore), nullptr);
 }
 
 }  // namespace

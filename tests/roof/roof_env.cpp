@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "document/record_slot.h"
-#include "roof/install.h"
-#include "walls/install.h"
+#include "wiring/model_services.h"
 
 namespace {
 
 class RoofEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
+    vInstallWallServices();
+    vInstallRoofServices();
   }
 };
 

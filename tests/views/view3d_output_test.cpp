@@ -20,40 +20,40 @@
 #include "document/numbered_settings.h"
 #include "model/command_ids.h"
 #include "model/document_link.h"
-#include "opengl/install.h"
 #include "opengl/offscreen.h"
 #include "opengl/osmesa/osmesa_context.h"
+#include "opengl/scene_services.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/qt/dialog.h"
 #include "platform/resources.h"
 #include "roof/building_fixture.h"
-#include "roof/install.h"
 #include "roof/roof_fixtures.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
-#include "truss/install.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "views/info_dialog.h"
 #include "views/view3d.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
-#include "walls/install.h"
+#include "views/view_services.h"
 #include "widgets/menus.h"
 #include "widgets/small_dlgs.h"
+#include "wiring/model_services.h"
 
 namespace {
 
 class View3DEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
-    vInstallOsMesaContext();
-    vInstallOpenGL();
+    vInstallWallServices();
+    vInstallRoofServices();
+    vInstallTrussServices();
+    static COsMesaContextFactory s_osMesa;
+    TRService<COffscreenContextFactory>::Set(&s_osMesa);
+    vInstallOpenGLServices();
   }
 };
 
@@ -122,13 +122,19 @@ TEST(Elevation, DialogShowsAndSetsTheAngle) {
 
 // The items of the context menu as the chooser sees them: command ids, with
 // a pop-up's items in brackets.
+class CBookmarks : public CR3DBookmarkServices {
+ public:
+  explicit CBookmarks(int n) : m_n(n) {}
+  int nCount(CVogDoc*) override { return m_n; }
+  CString sName(CVogDoc*, int i) override { return CString::Formatted("View %d", i + 1); }
+
+ private:
+  int m_n;
+};
+
 std::vector<int> MenuItems(int nBookmarks) {
-  static int s_nBookmarks = 0;
-  s_nBookmarks = nBookmarks;
-  CR3DBookmarkQueries& q = CR3DBookmarkQueries::Get();
-  const CR3DBookmarkQueries saved = q;
-  q.pfnCount = [](CVogDoc*) { return s_nBookmarks; };
-  q.pfnName = [](CVogDoc*, int i) { return CString::Formatted("View %d", i + 1); };
+  CBookmarks bookmarks(nBookmarks);
+  const TRServiceScope<CR3DBookmarkServices> scope(&bookmarks);
   std::vector<int> ids;
   const auto old = CGContextMenu::SetChooser([&](CGContextMenu& menu) {
     for (QAction* a : menu.actions()) {
@@ -146,7 +152,6 @@ std::vector<int> MenuItems(int nBookmarks) {
   CR3DMenu menu(&doc);
   menu.nTrackContextMenu(nullptr);
   CGContextMenu::SetChooser(old);
-  q = saved;
   return ids;
 }
 
@@ -224,13 +229,19 @@ TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
   // A page frame decides where the picture goes, and draws around it.
   static int s_nPasses = 0;
   s_nPasses = 0;
-  CR3DView::s_pfnPageFrame = [](CVogDoc*, QPainter&, const QRect& page, int nPass, std::vector<QRect>& boxes) {
-    ++s_nPasses;
-    if (nPass == 0) boxes.push_back(QRect(page.left(), page.top(), page.width() / 2, page.height() / 2));
-  };
+  class CFramePrinting : public CR3DViewPrintServices {
+   public:
+    void vPageFrame(CVogDoc*, QPainter&, const QRect& page, int nPass, std::vector<QRect>& boxes) override {
+      ++s_nPasses;
+      if (nPass == 0) boxes.push_back(QRect(page.left(), page.top(), page.width() / 2, page.height() / 2));
+    }
+    CString sPdfFileName(CVogDoc*) override { return CString(); }
+  } printing;
   const std::string framed = dir / "framed.pdf";
-  EXPECT_TRUE(view.bPrintToPdf(framed.c_str()));
-  CR3DView::s_pfnPageFrame = nullptr;
+  {
+    const TRServiceScope<CR3DViewPrintServices> scope(&printing);
+    EXPECT_TRUE(view.bPrintToPdf(framed.c_str()));
+  }
   EXPECT_EQ(s_nPasses, 2);
 }
 

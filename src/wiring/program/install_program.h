@@ -1,6 +1,6 @@
 // The composition root of the whole program: installs, lowest library first,
 // every hook and link the libraries fill in for each other, then what the
-// application shell serves (vInstallApp). The program calls it once at start,
+// window libraries serve (vInstallShellServices). The program calls it once at start,
 // before its application object starts; the tests of the whole program call it
 // from their environment. Idempotent.
 #pragma once

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "roof/install.h"
-#include "truss/install.h"
-#include "walls/install.h"
+#include "wiring/model_services.h"
 
 namespace {
 
@@ -10,9 +8,9 @@ namespace {
 class PrintingRecordsEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
+    vInstallWallServices();
+    vInstallRoofServices();
+    vInstallTrussServices();
   }
 };
 
