@@ -64,6 +64,9 @@ void CRAppMacroShell::vAfterPlacement(CVogDoc& doc) {
   CChildFrame* pChild = pActiveChildOf(doc);
   for (int nItem : {SHOW_WALLS, SHOW_ROOF_SURFACES, SHOW_TRUSSES})
     if (pChild) pChild->vSetShowMode(nItem, 1);
+  // The view measures the drawing again, new objects included, so that the
+  // zoom below shows them.
+  doc.vUpdateExtents();
   if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(doc);
   CMainFrame* pFrame = pFrameOf();
   if (!pFrame) return;
@@ -106,7 +109,13 @@ void CMainFrame::vRunNextMacro() {
   }
   CVogDoc* pDoc = pGetActiveDocument();
   if (!pDoc) {
-    // A run needs a project: the queue waits for nobody.
+    // A macro handed to a program without an open project builds a new one,
+    // as a user starting the program with a macro expects.
+    CVogApp* pApp = pGetVogApp();
+    pDoc = pApp ? pApp->OnFileNew() : nullptr;
+  }
+  if (!pDoc) {
+    // No project could be made: the queue waits for nobody.
     vWriteLog(kLogLevelHigh, "Macro hand-over: no project is open; the queued macro files are not run");
     m_macroQueue.clear();
     return;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "platform/paths.h"
 #include "platform/private_folder.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr qint64 kMaxMessage = 64 * 1024;
 constexpr int kMaxParams = 64;
 constexpr int kConnectMs = 1000;
+// How often a macro run that came during a dialog looks whether it may start.
+constexpr int kMacroWaitMs = 250;
 // Connections waiting to be accepted.
 constexpr int kBacklog = 16;
 
@@ -248,9 +251,21 @@ bool CRInstanceChannel::bReceive(const QByteArray& bytes) {
   if (bytes.isEmpty()) return false;
   if (bytes.startsWith("VOGMACRO")) {
     int nWParam = 0;
-    if (!bParseMacroHandOver(bytes, nWParam) || !m_fnMacro || (m_fnBusy && m_fnBusy())) {
+    if (!bParseMacroHandOver(bytes, nWParam) || !m_fnMacro) {
       vWriteLog(kLogLevelHigh, "VOGMACRO: a message that could not be acted on was refused\n");
       return false;
+    }
+    if (nWParam != 0 && m_fnBusy && m_fnBusy()) {
+      // The sender has already ended: dropping the run would lose it unseen.
+      vWriteLog(kLogLevelHigh, "VOGMACRO: the run waits until the open dialog is closed\n");
+      m_nWaitingMacro = nWParam;
+      if (!m_pMacroWait) {
+        m_pMacroWait = std::make_unique<QTimer>();
+        m_pMacroWait->setInterval(kMacroWaitMs);
+        connect(m_pMacroWait.get(), &QTimer::timeout, this, [this]() { bRunWaitingMacro(); });
+      }
+      m_pMacroWait->start();
+      return true;
     }
     m_fnMacro(nWParam);
     return nWParam != 0;
@@ -272,6 +287,14 @@ bool CRInstanceChannel::bReceive(const QByteArray& bytes) {
     bActed = true;
   }
   return bActed;
+}
+
+bool CRInstanceChannel::bRunWaitingMacro() {
+  if (m_nWaitingMacro == 0 || !m_fnMacro || (m_fnBusy && m_fnBusy())) return false;
+  if (m_pMacroWait) m_pMacroWait->stop();
+  const int nWParam = std::exchange(m_nWaitingMacro, 0);
+  m_fnMacro(nWParam);
+  return true;
 }
 
 bool CRInstanceChannel::bHandOverMacro(int nWParam) {

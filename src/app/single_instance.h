@@ -22,6 +22,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -86,7 +87,13 @@ class CRInstanceChannel : public QObject {
   // Sends "VOGMACRO" to a running instance; false when none answers.
   static bool bHandOverMacro(int nWParam);
   // What "VOGMACRO" runs (the main frame's macro queue); none: it is refused.
+  // A run that arrives while the instance shows a dialog waits until the
+  // dialog is closed (the last such run counts).
   void vSetMacroHandler(std::function<void(int)> fnMacro) { m_fnMacro = std::move(fnMacro); }
+  // Runs the waiting macro hand-over once the instance is no longer busy;
+  // true when it ran (the wait timer calls it; tests call it directly).
+  bool bRunWaitingMacro();
+  bool bHasWaitingMacro() const { return m_nWaitingMacro != 0; }
   // Handles one received message (also for tests): true when it was acted on.
   bool bReceive(const QByteArray& bytes);
   // Whether the channel serves, and the connections it holds open now.
@@ -109,4 +116,6 @@ class CRInstanceChannel : public QObject {
   int m_nOpen = 0;
   bool m_bPaused = false;  // accepting waits for descriptors
   std::function<void(int)> m_fnMacro;
+  int m_nWaitingMacro = 0;  // a hand-over that came while a dialog showed
+  std::unique_ptr<QTimer> m_pMacroWait;
 };

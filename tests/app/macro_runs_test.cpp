@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "app/test_flags.h"
 #include "app/vogapp.h"
 #include "app_fixture.h"
+#include "dialogs/new_dlg.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
@@ -27,6 +29,8 @@
 #include "services/macro/test_run.h"
 #include "util/log.h"
 #include "walls/wall.h"
+#include "widgets/file_dialog.h"
+#include "widgets/parsed_edit.h"
 #include "wiring/program/shell_services.h"
 
 namespace {
@@ -146,8 +150,15 @@ TEST(MacroHandOverMessageTest, TheChannelPassesItToTheMacroQueue) {
   EXPECT_FALSE(channel.bReceive("VOGMACRO 0\n"));  // handed on, and does nothing
   EXPECT_FALSE(channel.bReceive("VOGMACRO one\n"));
   bBusy = true;
-  EXPECT_FALSE(channel.bReceive("VOGMACRO 1\n"));  // a busy program runs nothing
+  // A run during a dialog is kept (its sender has gone) and starts once the dialog is closed.
+  EXPECT_TRUE(channel.bReceive("VOGMACRO 1\n"));
+  EXPECT_FALSE(channel.bRunWaitingMacro());
   EXPECT_EQ(received, (std::vector<int>{1, 0}));
+  bBusy = false;
+  EXPECT_TRUE(channel.bRunWaitingMacro());
+  EXPECT_FALSE(channel.bHasWaitingMacro());
+  EXPECT_FALSE(channel.bRunWaitingMacro());  // once only
+  EXPECT_EQ(received, (std::vector<int>{1, 0, 1}));
 }
 
 TEST(MacroCommandLineTest, TheMacroFlag) {
@@ -205,6 +216,42 @@ TEST_F(MacroQueueTest, AHandOverRunsOnTheActiveProject) {
   pDoc->OnUndo();
   EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls);
   app.ExitInstance();
+}
+
+// A macro handed to a program with no project open builds a new project when
+// the user names one, and runs nowhere when the user cancels.
+TEST_F(MacroQueueTest, AHandOverWithoutAProjectAsksForANewOne) {
+  vSetSettingString(SETTING_FOLDERS, 2, m_folder.Path().c_str());
+  // The new project starts from the template the program ships.
+  const FileDialogDriver savedDriver = SetFileDialogDriver([](CFileDialogEx& dialog) {
+    CStringArray paths;
+    paths.Add(TEGVALD_TEMPLATE);
+    dialog.vSetResult(paths, CString(std::filesystem::path(TEGVALD_TEMPLATE).parent_path().c_str()));
+    return IDOK;
+  });
+  const std::string macro = m_folder.Write("one.vgt", "StartWall 0,0\nEndWall 3000,0\n");
+  for (const bool bOk : {false, true}) {
+    const char* argv[] = {"tegvald"};
+    CVogApp app;
+    ASSERT_TRUE(app.InitInstance(1, argv));
+    ASSERT_TRUE(app.GetDocuments().empty());
+    m_folder.Write("vog_conv.ini", "[General]\nMacroFile=" + macro + "\nAutoPaste=1\n");
+    CRScriptedDialogs script;
+    script.vQueue([bOk](CDialog& d) {
+      auto* pName = qobject_cast<CParsedEdit*>(d.GetDlgItem(CRNewDlg::kIdProjectName));
+      ASSERT_NE(pName, nullptr);
+      if (bOk)
+        for (const char c : std::string("Shed")) pName->vTypeChar(static_cast<unsigned char>(c));
+      d.OnCommand(bOk ? IDOK : IDCANCEL);
+    });
+    app.pGetMainFrame()->OnVogMacro(1);
+    EXPECT_TRUE(script.bAllStepsUsed()) << "the new-project dialog was shown";
+    EXPECT_EQ(app.pGetMainFrame()->nQueuedMacros(), 0u);
+    ASSERT_EQ(app.GetDocuments().size(), bOk ? 1u : 0u);
+    if (bOk) EXPECT_EQ(app.GetDocuments().front()->pGetWallAr()->GetSize(), 1);
+    app.ExitInstance();
+  }
+  SetFileDialogDriver(savedDriver);
 }
 
 TEST_F(MacroQueueTest, ABadMacroChangesNothingAndSaysWhere) {
@@ -284,7 +331,12 @@ TEST_F(MacroQueueTest, ASecondStartAnnouncesOnlyAMacroItCouldHandOver) {
     bool bHandedOver;
     std::vector<int> received;
   };
-  for (const Case& c : {Case{m_folder / "missing", false, {}}, Case{m_folder.Path(), true, {1}}}) {
+  // A hand-over file that cannot be written (here a folder of its name) is not
+  // announced; a folder that does not exist gives way to the INI folder.
+  const std::string blocked = m_folder / "blocked";
+  std::filesystem::create_directories(std::filesystem::path(blocked) / "vog_conv.ini");
+  for (const Case& c :
+       {Case{blocked, false, {}}, Case{m_folder / "missing", true, {1}}, Case{m_folder.Path(), true, {1}}}) {
     received.clear();
     bWriteIniString("Directories", "TextureDir", c.sFolder.c_str(), ini.c_str());
     CVogApp app;

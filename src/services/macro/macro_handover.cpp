@@ -36,7 +36,12 @@ CString sGetHandOverFile() {
   CString sFolder;
   vGetSettingString(SETTING_FOLDERS, 7, sFolder);
   const std::string& s = sFolder.str();
-  if (!s.empty() && !s.ends_with("\\") && !s.ends_with("/"))
+  // A folder that does not exist (the built-in default on a machine set up
+  // without it) would make every hand-over fail: the file then lives in the
+  // INI folder, where the program and its helpers can always write.
+  std::error_code ec;
+  if (s.empty() || !std::filesystem::is_directory(sNativePath(sFolder).str(), ec)) return "vog_conv.ini";
+  if (!s.ends_with("\\") && !s.ends_with("/"))
     sFolder += s.find('/') != std::string::npos && s.find('\\') == std::string::npos ? "/" : "\\";
   return sFolder + "vog_conv.ini";
 }

@@ -18,6 +18,7 @@
 #include "platform/tstring.h"
 
 // The two files of the hand-over (native paths resolved by the INI helpers).
+// When the folder of setting (0, 7) does not exist, both live in the INI folder.
 CString sGetHandOverFile();
 CString sGetKbredIniFile();
 
