@@ -179,8 +179,13 @@ void CMainFrame::vSetFrameMenu(UINT nMenuId) {
   for (QAction* pAction : menuBar()->actions())
     if (pAction->menu()) old.push_back(pAction->menu());
   menuBar()->clear();
-  // The commands' actions belong to the frame and stay; the pop-ups go.
-  for (QMenu* pMenu : old) delete pMenu;
+  // The commands' actions belong to the frame and stay; the pop-ups go, once
+  // control is back in the event loop: the menu may be the one whose command
+  // (Exit, Close) led here and still be handling its mouse release.
+  for (QMenu* pMenu : old) {
+    pMenu->hide();
+    pMenu->deleteLater();
+  }
   m_pRecentMenu = nullptr;
   CRMenuResource menu;
   if (!bLoadMenuResource(nMenuId, menu)) return;

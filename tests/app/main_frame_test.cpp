@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QToolBar>
 #include <cstdio>
 #include <filesystem>
@@ -84,6 +85,26 @@ class CScriptedDesignProgram {
  private:
   QLocalServer m_server;
 };
+
+// Exit or Close chosen from a menu closes the last window, which changes the
+// menu bar while that menu is still handling its click: the old pop-ups must
+// live until control is back in the event loop.
+TEST_F(FrameTest, AMenuOutlivesTheCommandThatReplacesTheMenuBar) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  pFrame->vSetFrameMenu(3071);
+  ASSERT_FALSE(pFrame->menuBar()->actions().isEmpty());
+  const QPointer<QMenu> pFile = pFrame->menuBar()->actions().front()->menu();
+  ASSERT_FALSE(pFile.isNull());
+  pFrame->vSetFrameMenu(3072);
+  EXPECT_FALSE(pFile.isNull()) << "still alive while the command that changed the bar runs";
+  EXPECT_FALSE(pFile->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pFile.isNull()) << "and gone afterwards";
+  app.ExitInstance();
+}
 
 TEST_F(FrameTest, TheWallsItemTicksWhileTheWallsAreShown) {
   const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
