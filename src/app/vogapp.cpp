@@ -275,7 +275,11 @@ bool CVogApp::bProcessCommandLineFiles(const CRCmdLineInfo& info) {
     return true;
   }
   if (info.m_nShellCommand == CRCmdLineInfo::FileOpen) {
-    // A file that yields no document ends the start-up.
+    // A file that yields no document ends the start-up; one that is no viewer
+    // package at all is named, so that the start does not end unexplained.
+    if (sGetExtension(info.m_strFileName).CompareNoCase("vgv") != 0)
+      std::fprintf(stderr, "%s is no viewer package (.vgv): only viewer packages are opened.\n",
+                   info.m_strFileName.c_str());
     return OpenDocumentFile(sNativePath(info.m_strFileName)) != nullptr;
   }
   return true;

@@ -113,6 +113,7 @@ TEST_F(HostileStartTest, AStaleTmpdirStartsTheProgramAllTheSame) {
     ASSERT_TRUE(WIFEXITED(run.nStatus)) << "ended by a signal: " << run.output;
     EXPECT_EQ(WEXITSTATUS(run.nStatus), 0) << run.output;
     EXPECT_NE(run.output.find("/tmp is used instead"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("is no viewer package (.vgv)"), std::string::npos) << "the end of the start is explained";
   }
 }
 
