@@ -7,7 +7,11 @@
 // raw read's does at the same sizes.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "document/vogdoc.h"
@@ -19,6 +23,7 @@
 #include "platform/dc.h"
 #include "platform/file.h"
 #include "truss/truss.h"
+#include "truss/truss_services.h"
 #include "wiring/model_services.h"
 
 namespace {
@@ -186,6 +191,110 @@ void BM_DrawTrussesRaw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Designed trusses: every truss reads one exchange file of seven members and
+// seven plates (once, on its first drawing) and draws its member rectangles
+// of side 2 with their ply lines, and its two supports.
+struct CDesignedProject {
+  std::filesystem::path folder;
+  CVogDoc doc;
+  explicit CDesignedProject(int n) {
+    folder = std::filesystem::temp_directory_path() / ("tegvald-bench-members-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::FILE* f = std::fopen((folder / "T1.kbi").c_str(), "w");
+    if (f) {
+      std::fputs("[Result]\nStatus=1\n[Geo_Kbw]\nMember_no=7\n", f);
+      const char* members[] = {"45,4,0,0,4000,2800,4000,2623,253,0,0,1,0",
+                               "45,4,4000,2800,8000,0,7747,0,4000,2623,0,2,0",
+                               "45,4,0,0,8000,0,8000,120,0,120,0,3,0",
+                               "45,4,2667,120,2000,1223,2070,1223,2737,120,0,1,0",
+                               "45,4,2667,120,4000,2623,4070,2623,2737,120,0,1,0",
+                               "45,4,5333,120,4000,2623,4070,2623,5403,120,0,1,0",
+                               "45,4,5333,120,6000,1223,6070,1223,5403,120,0,1,0"};
+      for (int i = 0; i < 7; ++i) std::fprintf(f, "Member_%d=%s\n", i + 1, members[i]);
+      std::fputs("Plate_no=7\n", f);
+      for (int i = 0; i < 7; ++i) std::fprintf(f, "Plate_%d=%d,100,0,45,0,200,120,0,1,0,M20\n", i + 1, 250 + i * 1200);
+      std::fputs("[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,7925,0,150,2\n", f);
+      std::fclose(f);
+    }
+    doc.m_pData->m_sProjectDir = CString(folder.string().c_str());
+    vFill(doc, n);
+    CRCurrentDocScope scope(&doc);
+    for (CObject* p : *doc.pGetTrussAr()) {
+      auto* t = static_cast<CRTruss*>(p);
+      t->m_sDesignName = "T1";
+      t->iReadDesignStatus(&doc);
+    }
+  }
+  ~CDesignedProject() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+};
+
+CRShowMode DesignedShow() {
+  CRShowMode show;
+  show.vSetValue(6, 1);
+  show.vSetValue(28, 1);  // supports
+  show.vSetValue(37, 2);  // one side: the member rectangles
+  return show;
+}
+
+// The plan's truss passes over 5,000 designed trusses: member rectangles with
+// ply lines, supports, outlines, into a device that only counts.
+void BM_DrawDesignedTrusses(benchmark::State& state) {
+  CDesignedProject project(static_cast<int>(state.range(0)));
+  CRCurrentDocScope scope(&project.doc);
+  CRShowMode show = DesignedShow();
+  CGViewTransform transform;
+  transform.dScale = 1920.0 / 60000.0;  // the 60 m wide run across a 1080p picture
+  CRDrawView view;
+  view.m_pTransform = &transform;
+  view.m_pShowMode = &show;
+  bool bPainting = true;
+  view.m_pbPainting = &bPainting;
+  for (auto _ : state) {
+    CCountingDC dc;
+    CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+    for (const int nPass : {1, 8, 2, 9, 3, 4, 7, 10})
+      for (CObject* p : *project.doc.pGetTrussAr()) static_cast<CRTruss*>(p)->vDraw(&dc, &ctx, 0, nPass);
+    benchmark::DoNotOptimize(dc.m_nSum);
+    state.counters["points"] = static_cast<double>(dc.m_nCalls);
+  }
+}
+BENCHMARK(BM_DrawDesignedTrusses)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The raw counterpart: the same member rectangles and support boxes, computed
+// once, as bare device lines.
+void BM_DrawDesignedTrussesRaw(benchmark::State& state) {
+  CDesignedProject project(static_cast<int>(state.range(0)));
+  CRCurrentDocScope scope(&project.doc);
+  CGViewTransform transform;
+  transform.dScale = 1920.0 / 60000.0;
+  std::vector<CGPointArray> polys;
+  for (CObject* p : *project.doc.pGetTrussAr()) {
+    auto* t = static_cast<CRTruss*>(p);
+    t->vGetChordRects(&project.doc, 2, polys);
+    std::vector<CRSupportPos> sups;
+    t->vGetSupportPositions(&project.doc, 2, sups);
+    for (const CRSupportPos& s : sups) {
+      CGPointArray box;
+      for (int k = 0; k < 4; ++k) box.Add(CGPoint(s.pnt.x + (k & 1) * 45, s.pnt.y + (k >> 1) * s.dWidth));
+      polys.push_back(box);
+    }
+  }
+  for (auto _ : state) {
+    CCountingDC dc;
+    for (const CGPointArray& a : polys)
+      for (int k = 0; k < a.GetSize(); ++k) {
+        dc.MoveTo(transform.vToDevice(a[k]));
+        dc.LineTo(transform.vToDevice(a[(k + 1) % a.GetSize()]));
+      }
+    benchmark::DoNotOptimize(dc.m_nSum);
+    state.counters["points"] = static_cast<double>(dc.m_nCalls);
+  }
+}
+BENCHMARK(BM_DrawDesignedTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

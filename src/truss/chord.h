@@ -73,6 +73,27 @@ struct CRHousing {
   int nMember = 0;  // 1-based
   bool bFlag = false;
   CGPointArray aPnts;  // (x, z) points with y = 0
+
+  // An item of the exchange file's list "Housing": member, flag ("1" sets
+  // it), depth, point count n, then n pairs. Null below four fields; pairs
+  // the item declares but lacks are not read.
+  static std::unique_ptr<CRHousing> pParse(const CString& sItem);
+};
+
+// A chamfer of the exchange file's list "Chamf": member and point (both
+// 1-based), front and back angle, and an offset when the item has a fifth field.
+struct CRChamfer3D {
+  int nMember = 0;
+  int nPoint = 0;
+  double dFront = 0;
+  double dBack = 0;
+  bool bOffsetValid = false;
+  double dOffset = 0;
+
+  // Null-free parse: false below four fields.
+  bool bParse(const CString& sItem);
+  // The same chamfer seen from the truss's other end.
+  void vMirror();
 };
 
 // The cross-section profile of a member, read from its profile text. The 3-D
@@ -114,6 +135,34 @@ class CRChord {
   void vSetProfile(std::unique_ptr<CRMemberProfile> pProfile) { m_pProfile = std::move(pProfile); }
   const CRMemberProfile* pGetProfile() const { return m_pProfile.get(); }
 
+  // ---- shaping after reading (chord_shape.cpp)
+  // The chamfers of this member number become the bevels of their edges.
+  void vApplyBevels(const std::vector<CRChamfer3D>& chamfers, int nMember);
+  // The housings of this member number move from the list to the chord, last first.
+  void vTakeHousings(std::vector<std::unique_ptr<CRHousing>>& housings, int nMember);
+  // A hole closer to an edge than its radius becomes a 20-sided cut-out;
+  // otherwise it is kept as a hole.
+  void vAddHole(double dX, double dZ, double dRadius);
+
+  // ---- plan outlines (truss frame: x along, y across)
+  // The built outline and every further piece that has points.
+  void vGetPieces(std::vector<const CRChordPolygon*>& out) const;
+  // Where a piece lies across the truss in plan.
+  double dGetPlanY(double dWidth, bool bOffsetSide, const CRChordPolygon& piece) const;
+  void vGetPlanFaces(double dWidth, bool bOffsetSide, std::vector<CGPointArray>& out) const;
+  void vGetPlanRects(double dWidth, bool bOffsetSide, std::vector<CGPointArray>& out) const;
+  // Per piece its least and greatest x, as two points on the axis.
+  void vGetPlanSpans(std::vector<CGPointArray>& out) const;
+  // Chords and bottom chords (types 3 and 4) offer every height of their outline.
+  void vOfferZRange(double& dMin, double& dMax, bool& bAny) const;
+
+  // ---- geometry queries (truss plane x, z)
+  double dGetDepthAcross() const;
+  void vGetTopEdge(CGPoint& a, CGPoint& b) const;
+  bool bGetTopAt(double x, double& z) const;
+  static double dGetLongestEdgeDir(const CRChordPolygon& poly);
+  bool bGetAxisAngle(double& dAngle) const;
+
   int m_nType = 0;
   int m_nSection = 0;
   double m_dThickness = 0;
@@ -139,3 +188,5 @@ class CRChord {
 
 // The truss's kind as one number: main type x 100 + sub-type.
 int nKindCode(const CRTruss& truss);
+// Whether a side view (0 both, 1, 2) shows a member type.
+bool bShowChordType(int nType, int nSide);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/ini.h"
@@ -116,8 +117,27 @@ bool CRKbiFile::bWriteText(const char* pszSection, const char* pszKey, const cha
 
 CString sKbiResultSection() { return sCatalogueName(62687, "Result"); }
 CString sKbiStatusKey() { return sCatalogueName(62688, "Status"); }
-CString sKbiTrussSection() { return sCatalogueName(64777, "Truss"); }
-CString sKbiCheckKey() { return sCatalogueName(64176, "Check"); }
+CString sKbiTrussSection() { return sCatalogueName(64777, "Geo_Kbw"); }
+CString sKbiCheckKey() { return sCatalogueName(64176, "Plate_no"); }
+CString sKbiMemberCountKey() { return sCatalogueName(62886, "Member_no"); }
+namespace {
+
+// A key format of the catalogue, used only when it holds one "%d" and no
+// other conversion: a damaged catalogue must not steer the formatting.
+CString sNumberedKey(UINT nId, const char* pszFallback, int n) {
+  const CString sFormat = sCatalogueName(nId, pszFallback);
+  const std::string& f = sFormat.str();
+  const size_t at = f.find('%');
+  const bool bSafe = at != std::string::npos && f.compare(at, 2, "%d") == 0 && f.find('%', at + 1) == std::string::npos;
+  const std::string& use = bSafe ? f : std::string(pszFallback);
+  const size_t k = use.find("%d");
+  return CString(use.substr(0, k) + std::to_string(n) + use.substr(k + 2));
+}
+
+}  // namespace
+
+CString sKbiMemberKey(int n) { return sNumberedKey(62887, "Member_%d", n); }
+CString sKbiPlateKey(int n) { return sNumberedKey(64177, "Plate_%d", n); }
 
 void vReadLadderValues(const CString& sKbiPath, const CString& sKbwIni, CRLadderValues& values) {
   const CRKbiFile kbi(sKbiPath);

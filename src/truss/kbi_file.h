@@ -40,7 +40,12 @@ bool bParseKbiReal(const CString& sText, double& dOut);
 CString sKbiResultSection();
 CString sKbiStatusKey();
 CString sKbiTrussSection();
+// The plate count of the designed geometry (a count above 0 tells that the truss has plates).
 CString sKbiCheckKey();
+// The member count and the member and plate keys (numbered from 1) of the designed geometry.
+CString sKbiMemberCountKey();
+CString sKbiMemberKey(int n);
+CString sKbiPlateKey(int n);
 
 // The ladder settings of one design name: section "Ladder" of its exchange
 // file, else the "Gable_Ladder" defaults of the design program's settings

@@ -1,5 +1,7 @@
 #include "truss/steel_beam_plate.h"
 
+#include "truss/chord.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -101,8 +103,15 @@ void CRSteelBeamPlate::Serialize(CArchive& ar) {
 
 void CRSteelBeamPlate::vGetChordEdges(const CRTruss& beam, std::vector<CGLine>& edges) {
   edges.clear();
-  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
-    pExchange->vGetChordTopEdges(beam, edges);
+  if (!beam.bLoadMembers(nullptr)) {
+    if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+      pExchange->vGetChordTopEdges(beam, edges);
+  }
+  for (const auto& c : beam.m_aChords) {
+    CGLine e;
+    c->vGetTopEdge(e.m_pntStart, e.m_pntEnd);
+    edges.push_back(e);
+  }
   // Each edge with its smaller x first.
   for (CGLine& e : edges)
     if (e.m_pntStart.x > e.m_pntEnd.x) e = e.vGetReversed();
@@ -133,10 +142,10 @@ CGLine CRSteelBeamPlate::lnFindChordEdge(const CRTruss& beam, double a, double b
 
 void CRSteelBeamPlate::vWriteLine(const CRTruss& beam, const CGLine& section, CStringArray& lines) const {
   if (!m_bUsed) return;
-  CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
-  CGPoint o;
-  // Without the design program's frame of the beam there is no place to write.
-  if (!pExchange || !pExchange->bGetKbwOrigin(beam, 1, -1, o)) return;
+  CGPoint o = beam.pntGetKbwOrigin(1, -1);
+  // A frame served from outside the truss stands in for its own (none: no place to write).
+  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+    if (!pExchange->bGetKbwOrigin(beam, 1, -1, o)) return;
   const double a = beam.dGetAngle();
   vPolarPntZ(o, dGetOffset(), a + 90, o);
   const double w = beam.dGetPlanWidth();

@@ -69,9 +69,12 @@ CRTruss::CRTruss(CVogDoc* pDoc, const CRTrussKind& kind) : m_pLoads(std::make_un
   vInitFromDoc(pDoc, kind.nGetMain(), kind.nGetSub());
 }
 
-void CRTruss::vFreeMembers() {
+void CRTruss::vDeleteMembers() const {
+  m_aPolygons.clear();
   m_aChords.clear();
   m_aPlates.clear();
+  m_aSupports.clear();
+  m_bSupportsRead = false;
 }
 
 void CRTruss::vDeleteInfills() {

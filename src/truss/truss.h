@@ -26,6 +26,7 @@
 #include "model/obarray.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
+#include "truss/support_result.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_services.h"
 
@@ -527,12 +528,67 @@ class CRTruss : public CRMeasObj {
   double m_dPanelCorner[2] = {0, 0};
   double m_dPanelValue[5] = {0, 0, 0, 0, 0};
 
-  // The members and connector plates read back from the design program
-  // (owned; never stored with the project).
-  std::vector<std::unique_ptr<CRChord>> m_aChords;
-  std::vector<std::unique_ptr<CRPlate>> m_aPlates;
-  // Frees the members and plates (before the exchange file is read again).
-  void vFreeMembers();
+  // The members, connector plates and designed outline read back from the
+  // design program (owned; never stored with the project, read on first use).
+  mutable std::vector<std::unique_ptr<CRChord>> m_aChords;
+  mutable std::vector<std::unique_ptr<CRPlate>> m_aPlates;
+  mutable std::vector<std::unique_ptr<CGPointArray>> m_aPolygons;
+  // The supports the design program designed the truss for (read with the members).
+  mutable std::vector<CRSupportResult> m_aSupports;
+  mutable bool m_bSupportsRead = false;
+  // Frees the members, plates and designed outline (before the exchange file is read again).
+  void vFreeMembers() const { vDeleteMembers(); }
+  void vDeleteMembers() const;
+
+  // ------------------------------------------------------------ members read back (truss_members.cpp)
+  // Replaces the members by those of the exchange file; the number read.
+  int iReadMembers(CVogDoc* pDoc, const CString& sPath) const;
+  // Replaces the plates by those of the exchange file; the number read.
+  int iReadPlates(const CString& sPath) const;
+  // Members (plates) read when the truss has none: from the design name's
+  // exchange file, else from the mark's; whether the truss has them then.
+  bool bLoadMembers(CVogDoc* pDoc) const;
+  bool bEnsurePlates(CVogDoc* pDoc) const;
+  // Every member and then every plate parses its stored line again.
+  void vReparseMembers(bool bCambered) const;
+  bool bHasChordOfKind(int nType) const;
+  int nGetChordAxisAngle(double& dAngle) const;
+  int nGetChordThicknesses(CRDoubleAr& out, bool bClear) const;
+  // The lowest height of the chords and bottom chords in the design frame; 0 without.
+  double dGetLowestChordZ() const;
+  // The members in plan: outlines of the offset members of a side and the
+  // merged member rectangles of a side (0 every member, 1 and 2 one side).
+  void vGetChordOutlines(CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) const;
+  void vGetChordRects(CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) const;
+  // Both faces of every member in plan.
+  void vGetMemberPlanLines(CVogDoc* pDoc, std::vector<CGPointArray>& out) const;
+
+  // ------------------------------------------------------------ the design program's frame
+  // The origin in the design frame (along the truss, height).
+  void vGetKbwOrigin(double& x, double& z) const;
+  // The plan point of the origin for a face position (0, 1, 2) and a ply (-1: the whole truss).
+  CGPoint pntGetKbwOrigin(int nPosition, int nPly) const;
+  CGPoint pntGetKbwOriginMid() const;
+  double dGetHeightAngle() const;
+
+  // ------------------------------------------------------------ overhangs cut at girders
+  // The end's overhang is cut off: ends extend, the cut-off byte is set and
+  // the end does not rest on a girder through a truss link.
+  bool bEndAtLink(int nEnd) const;
+  void vSetEndCutoff(int nEnd, bool b) { m_bEndCutoff[nEnd & 1] = b; }
+  bool bGetEndCutoff(int nEnd) const { return m_bEndCutoff[nEnd & 1]; }
+  // Cuts the end at the girder when the girder crosses the truss within 300 of the cut-off point.
+  bool bCutEndAtGirder(CVogDoc* pDoc, int nEnd, CRTruss* pGirder, const CGPoint& cutoff);
+  CGPoint pntGetEndCut(int nEnd) const;
+  CRTruss* pGetCrossingGirder(CVogDoc* pDoc, int nEnd) const;
+  bool m_bEndCutoff[2] = {false, false};
+  CRTruss* m_pCutGirder[2] = {nullptr, nullptr};
+  CGPoint m_pntCutoff[2];
+
+  // ------------------------------------------------------------ supports
+  const std::vector<CRSupportResult>& GetSupportResults(const CVogDoc* pDoc) const;
+  double dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) const;
+  void vGetSupportPositions(CVogDoc* pDoc, int nSide, std::vector<CRSupportPos>& out) const;
   // The infill sections the truss belongs to (CRInfillSection, not owned by
   // the list but deleted with the truss): a section added once, removed.
   void vAddInfill(CObject* pSection);

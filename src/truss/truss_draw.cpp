@@ -97,15 +97,13 @@ bool bChordOutlinesShown(const CRDrawContext& ctx) {
 
 std::vector<CGPointArray> ChordOutlines(const CRTruss& t, int nSide) {
   std::vector<CGPointArray> out;
-  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
-    pExchange->vGetChordOutlines(t, pGetCurrentDoc(), nSide, out);
+  t.vGetChordOutlines(pGetCurrentDoc(), nSide, out);
   return out;
 }
 
 std::vector<CGPointArray> ChordRects(const CRTruss& t, int nSide) {
   std::vector<CGPointArray> out;
-  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
-    pExchange->vGetChordRects(t, pGetCurrentDoc(), nSide, out);
+  t.vGetChordRects(pGetCurrentDoc(), nSide, out);
   return out;
 }
 
@@ -640,10 +638,8 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
 
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
   if (m_nMainType == 6 || (m_nMainType == 5 && m_nSubType == 10)) return;
-  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
-  if (!pLoads) return;
   std::vector<CRSupportPos> supports;
-  pLoads->vGetSupportPositions(*this, ctx.nGetSetting(SHOW_VIEW_LEVEL), supports);
+  vGetSupportPositions(pGetCurrentDoc(), ctx.nGetSetting(SHOW_VIEW_LEVEL), supports);
   ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
   for (const CRSupportPos& sup : supports)
     vDrawSupportSymbol(*this, pDC, ctx, sup.pnt, dGetAngle(), sup.dWidth, dGetPlanWidth());

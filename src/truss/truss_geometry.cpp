@@ -270,9 +270,9 @@ double CRTruss::dGetDesignLength(const CVogDoc* pDoc) const {
 
 double CRTruss::dGetAxialLimit(bool bMax) const {
   CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
-  CGPoint origin;
-  // Without the design program's frame there is no axis to measure along.
-  if (!pExchange || !pExchange->bGetKbwOrigin(*this, 0, -1, origin)) return 500;
+  CGPoint origin = pntGetKbwOrigin(0, -1);
+  // A frame served from outside the truss stands in for its own (none: no axis to measure along).
+  if (pExchange && !pExchange->bGetKbwOrigin(*this, 0, -1, origin)) return 500;
   CGPoint pnts[6];
   const int n = nGetOutlinePoints(pnts);
   const double d = dGetAngle();
@@ -291,7 +291,7 @@ double CRTruss::dGetAxialLimit(bool bMax) const {
   }
   if (!bTaken) return 500;
   CGPoint joint;
-  if (pExchange->bGetSupportJointAt(*this, pGetCurrentDoc(), bMax ? 1 : 0, joint)) vOffer(joint.x);
+  if (pExchange && pExchange->bGetSupportJointAt(*this, pGetCurrentDoc(), bMax ? 1 : 0, joint)) vOffer(joint.x);
   return dLimit;
 }
 
@@ -309,7 +309,7 @@ void CRTruss::vCreateRovingLoadLines(CVogDoc* pDoc, CObArray* pOut) {
   CGLine outer;
   if (!bGetOuterLine(outer)) return;
   std::vector<CGPointArray> rects;
-  pExchange->vGetChordRects(*this, pDoc, 1, rects);
+  vGetChordRects(pDoc, 1, rects);
   for (const CGPointArray& rect : rects)
     if (CObject* pLine = pLoads->pNewRovingLoadLine(*this, rect, outer)) pOut->Add(pLine);
 }

@@ -159,9 +159,10 @@ class CRTrussExchangeServices {
   // The design program's data read from the truss's exchange file (the parts
   // of the exchange a caller asks for).
   virtual void vReadExchange(CRTruss& truss, int nParts) = 0;
-  // The members read back, in plan: the outlines of the offset members of a
-  // side and the merged member rectangles of a side (side 0 every member, 1
-  // and 2 one side); none while the truss has none.
+  // Members served for a truss that holds none read from its own exchange
+  // file (the truss's own members come first): the outlines of the offset
+  // members of a side and the merged member rectangles of a side (side 0
+  // every member, 1 and 2 one side).
   virtual void vGetChordOutlines(const CRTruss& truss, CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) = 0;
   virtual void vGetChordRects(const CRTruss& truss, CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) = 0;
   // The plan boxes of a wall panel's studs and plates (member types 5, 6 and
@@ -173,7 +174,8 @@ class CRTrussExchangeServices {
   // truss, z up), in member order.
   virtual void vGetChordTopEdges(const CRTruss& truss, std::vector<CGLine>& out) = 0;
   // The plan point of the design program's origin of a truss for a face
-  // position and a ply (-1: the whole truss); false without it.
+  // position and a ply (-1: the whole truss), when the exchange places it
+  // apart from the truss's own frame; false: the truss has no frame to use.
   virtual bool bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) = 0;
   // The support joint of the design program nearest to an end (x along the
   // truss in its frame); false when the truss has none.

@@ -17,6 +17,7 @@
 #include "walls/wall_services.h"
 #include "wiring/document_parts.h"
 #include "wiring/hooks.h"
+#include "wiring/truss_members.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void vInstallModelServices() {
   vInstallBracingServices();
   vInstallAnnotationServices();
   vInstallOpenGLServices();  // the 3-D drawing objects are records of the project too
+  vInstallTrussMemberServices();
 }
 
 std::vector<CRServiceState> ModelServiceStates() {
@@ -119,7 +121,7 @@ std::vector<CRServiceState> ModelServiceStates() {
       ServiceState<CRAnnotationDialogServices>(kInstalledByProgram),
       ServiceState<CRAnnotationTrussServices>("the truss faces of measure points"),
       // The 3-D code.
-      ServiceState<CRSceneTrussServices>("trusses in 3-D"),
+      ServiceState<CRSceneTrussServices>(),
       ServiceState<CRSceneBracingServices>("braces in 3-D"),
       ServiceState<CRSceneCassetteServices>("cassettes in 3-D"),
       ServiceState<CRSceneLoadServices>("load areas in 3-D"),

@@ -11,10 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "platform/profile.h"
+#include "truss/chord.h"
 #include "truss/kbi_file.h"
+#include "truss/plate.h"
+#include "truss/truss.h"
 
 inline int nFuzzKbi(const uint8_t* data, size_t size) {
   static const std::string path = ScratchPath("truss.kbi");
@@ -48,6 +52,22 @@ inline int nFuzzKbi(const uint8_t* data, size_t size) {
   vReadLadderValues(kbi.sGetPath(), kbi.sGetPath(), ladder);
   if (!std::isfinite(ladder.dWidth) || !std::isfinite(ladder.dNoggCtrs)) std::abort();
   if (ladder.dWidth != 45 && std::fabs(ladder.dWidth) < 1) std::abort();
+
+  // The members and plates a truss reads back, and what its drawing asks of them.
+  {
+    CRTruss truss;
+    const int nMembers = truss.iReadMembers(nullptr, kbi.sGetPath());
+    const int nPlates = truss.iReadPlates(kbi.sGetPath());
+    if (nMembers < 0 || nPlates < 0 || truss.m_aChords.size() < static_cast<size_t>(nMembers)) std::abort();
+    for (const auto& c : truss.m_aChords) {
+      double z = 0;
+      c->bGetTopAt(100, z);
+      std::vector<CGPointArray> rects;
+      c->vGetPlanRects(90, true, rects);
+      if (!std::isfinite(c->dGetDepthAcross())) std::abort();
+    }
+    for (const auto& p : truss.m_aPlates) (void)p->sGetSizeText();
+  }
 
   // A status reset writes into the file and reads back.
   if (kbi.bWriteText(sResult, sKbiStatusKey(), "0")) {

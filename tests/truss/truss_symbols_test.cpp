@@ -18,6 +18,7 @@
 #include "model/show_mode.h"
 #include "model/view_transform.h"
 #include "platform/dc_record.h"
+#include "support/temp_folder.h"
 #include "truss/truss_loads.h"
 #include "truss_fixture.h"
 
@@ -134,12 +135,16 @@ class TrussSymbolsTest : public TrussTest {
 };
 
 TEST_F(TrussSymbolsTest, SupportsShowInTheirPassOnlyForADesignedTrussOnItsOwnWindow) {
-  g_served.supports = {{CGPoint(1000, 0), 0, 100}, {CGPoint(5000, 0), 1, 200}};
+  // The design's supports: two of either side, one of the second side that side 2 leaves out.
+  CTempFolder folder;
+  Doc().m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
+  folder.Write("D.kbi",
+               "[Load_Trans]\nSup_No=3\nSup_1=2,1000,0,100,2\nSup_2=2,5000,0,200,2\n"
+               "Sup_3=2,3000,0,100,2\nSupV_3=4\n");
   m_show.vSetValue(28, 1);
   m_show.vSetValue(37, 2);
   CRTruss* t = Designed(0, 0);
   auto r = Draw(*t, 0, 4);
-  EXPECT_EQ(g_served.nSupportSide, 2) << "the side value of the view";
   EXPECT_EQ(Count(r, CDCRecord::kLine, RGB(0, 0, 0)), 2 * 6) << "four sides and two diagonals each";
   EXPECT_EQ(Picks(*t, 34), 2 * 2) << "the two long sides of each support pick the truss";
   // The second support: 200 along the truss by the plan width across.

@@ -204,7 +204,7 @@ class DesignFileTest : public TrussTest {
 };
 
 TEST_F(DesignFileTest, StatusAndValuesFromTheExchangeFile) {
-  Kbi("[Result]\nStatus=2\nFail=4\n[Truss]\nOrigin=3\nSpan=7.20 m\nCheck=1\n[Price]\nWeight=81.5\n");
+  Kbi("[Result]\nStatus=2\nFail=4\n[Geo_Kbw]\nOrigin=3\nSpan=7.20 m\nPlate_no=1\n[Price]\nWeight=81.5\n");
   CRTruss* t = Add(8, 0, "D1");
   EXPECT_EQ(t->m_nDesignStatus, 3) << "the file's status plus 1";
   t->vReadOrigin(&Doc());
@@ -231,7 +231,7 @@ TEST_F(DesignFileTest, MissingOrDamagedFilesLeaveTheTrussAndSayWhy) {
   };
   const Case cases[] = {
       {"missing file", nullptr, 0, ""},
-      {"bad number", "[Result]\nStatus=two\n[Truss]\nOrigin=x1\n", 5, "is not a whole number"},
+      {"bad number", "[Result]\nStatus=two\n[Geo_Kbw]\nOrigin=x1\n", 5, "is not a whole number"},
       {"cut in the middle", "[Result]\nStat", 0, ""},
       {"binary rubbish", "\x01\x02[\xff\xfe]=\n=\n", 0, ""},
   };

@@ -3,6 +3,7 @@
 // in sample_<folder>.cpp; the generator calls them in library order.
 #pragma once
 
+#include "platform/collections.h"
 #include "platform/tstring.h"
 
 class CVogDoc;
@@ -17,6 +18,10 @@ void vSampleWalls(CVogDoc& doc);
 void vSampleRoof(CVogDoc& doc);
 // A run of trusses across the house, with a girder over the inner wall.
 void vSampleTruss(CVogDoc& doc);
+// The design program's exchange files of the sample's trusses (members,
+// plates, supports and a design status) written into the folder; the names
+// of the files written, false when one could not be written.
+bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files);
 // Texts, a hatched terrace, a path and dimension lines on the walls.
 void vSampleAnnotation(CVogDoc& doc);
 

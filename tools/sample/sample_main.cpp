@@ -111,9 +111,15 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
+  CStringArray designs;
+  if (!bWriteSampleDesigns(work.string().c_str(), designs)) {
+    std::fprintf(stderr, "tegvald_sample: cannot write the trusses' design files\n");
+    return EXIT_FAILURE;
+  }
   CGZipFile zip;
   zip.m_sFolder = CString(work.string().c_str());
   zip.m_arItems.Add(CString(project.filename().string().c_str()));
+  for (int i = 0; i < designs.GetSize(); ++i) zip.m_arItems.Add(designs[i]);
   zip.m_bRemoveFirst = TRUE;
   zip.vSetArchivePath(CString(package.string().c_str()));
   const bool bZipped = zip.bZip();

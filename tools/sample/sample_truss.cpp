@@ -1,3 +1,9 @@
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "document/doc_hooks.h"
 #include "document/vogdoc.h"
 #include "model/display_items.h"
@@ -39,4 +45,70 @@ void vSampleTruss(CVogDoc& doc) {
     pTruss->vAdd(&doc);
   }
   CRDocHooks::Get().pfnGetFrameSettings = &vSampleWindowSettings;
+}
+
+namespace {
+
+// One member line: thickness, the outline's points (x, z), offset, type number, section code.
+std::string sMember(const std::vector<std::pair<double, double>>& pnts, int nType) {
+  std::string s = "45," + std::to_string(pnts.size());
+  for (const auto& [x, z] : pnts) s += "," + std::to_string(x) + "," + std::to_string(z);
+  return s + ",0," + std::to_string(nType) + ",0";
+}
+
+// A web of 70 across between two points of the truss plane.
+std::vector<std::pair<double, double>> Web(double x0, double z0, double x1, double z1) {
+  const double l = std::hypot(x1 - x0, z1 - z0);
+  const double nx = -(z1 - z0) / l * 35.0;
+  const double nz = (x1 - x0) / l * 35.0;
+  return {{x0 + nx, z0 + nz}, {x1 + nx, z1 + nz}, {x1 - nx, z1 - nz}, {x0 - nx, z0 - nz}};
+}
+
+}  // namespace
+
+bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files) {
+  // A Fink truss over the house's width at the roof's pitch: top chords 145
+  // deep, a bottom chord 120 deep, four webs, a plate at each joint and a
+  // bearing on each wall, in the design program's frame (x along the truss
+  // from end 0, z up from the wall top).
+  constexpr double kSpan = kHouseWidth;
+  const double t = std::tan(35.0 * 3.14159265358979 / 180.0);
+  const double h = kSpan / 2 * t;
+  const double drop = 145.0 / std::cos(35.0 * 3.14159265358979 / 180.0);
+  const double heel = drop / t;
+  const double q = kSpan / 4;
+  const double third = kSpan / 3;
+  std::vector<std::string> members = {
+      sMember({{0, 0}, {kSpan / 2, h}, {kSpan / 2, h - drop}, {heel, 0}}, 1),
+      sMember({{kSpan / 2, h}, {kSpan, 0}, {kSpan - heel, 0}, {kSpan / 2, h - drop}}, 2),
+      sMember({{0, 0}, {kSpan, 0}, {kSpan, 120}, {0, 120}}, 3),
+      sMember(Web(third, 120, q, q * t - drop), 6),
+      sMember(Web(third, 120, kSpan / 2, h - drop), 6),
+      sMember(Web(kSpan - third, 120, kSpan / 2, h - drop), 6),
+      sMember(Web(kSpan - third, 120, kSpan - q, q * t - drop), 6),
+  };
+  const std::vector<std::string> plates = {
+      "250,90,0,45,0,300,150,0,1,0,M20",
+      "7750,90,0,45,0,300,150,0,1,0,M20",
+      "4000,2620,0,45,0,200,240,0,1,0,M20",
+      std::to_string(third) + ",80,0,45,0,160,120,0,1,0,M20",
+      std::to_string(kSpan - third) + ",80,0,45,0,160,120,0,1,0,M20",
+      std::to_string(q) + ",1250,0,45,-35,140,100,0,1,0,M20",
+      std::to_string(kSpan - q) + ",1250,0,45,35,140,100,0,1,0,M20",
+  };
+  for (const char* pszName : {"T1", "G1"}) {
+    const std::string sFile = std::string(pszName) + ".kbi";
+    std::FILE* f = std::fopen((std::string(pszFolder) + "/" + sFile).c_str(), "w");
+    if (!f) return false;
+    std::fprintf(f, "[Result]\nStatus=1\n[Geo_Kbw]\nOrigin=0\nSpan=%.0f\nPitch=35\n", kSpan);
+    std::fprintf(f, "Member_no=%zu\n", members.size());
+    for (size_t i = 0; i < members.size(); ++i) std::fprintf(f, "Member_%zu=%s\n", i + 1, members[i].c_str());
+    std::fprintf(f, "Plate_no=%zu\n", plates.size());
+    for (size_t i = 0; i < plates.size(); ++i) std::fprintf(f, "Plate_%zu=%s\n", i + 1, plates[i].c_str());
+    std::fprintf(f, "[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,%.0f,0,150,2\n", kSpan - 75);
+    const bool bClosed = std::fclose(f) == 0;
+    if (!bClosed) return false;
+    files.Add(CString(sFile.c_str()));
+  }
+  return true;
 }

@@ -1,0 +1,476 @@
+// What the design program returned for a truss, read back from its exchange
+// file on first use: members, connector plates and supports; the design
+// program's frame on the plan; overhangs cut at girders.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
+#include "model/draw_utils.h"
+#include "platform/ini.h"
+#include "truss/chord.h"
+#include "truss/kbi_file.h"
+#include "truss/member_text.h"
+#include "truss/plate.h"
+#include "truss/truss.h"
+#include "util/fileexists.h"
+#include "util/log.h"
+
+namespace {
+
+constexpr int kMaxMemberText = 3000;
+constexpr int kMaxPlateText = 255;
+
+CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
+  CGPoint out;
+  vPolarPntZ(p, dDist, dAngle, out);
+  return out;
+}
+
+CString sReadItem(const CString& sSection, const CString& sKey, const CString& sPath, int nMax) {
+  CString s = sGetIniString(sSection, sKey, "", sPath);
+  return s.GetLength() > nMax ? s.Left(nMax) : s;
+}
+
+// A numbered list of the section: the count under sCount, the items under
+// sItem with the number; each item split at its first comma into its number
+// and the rest (or kept whole). Answers the listed items that are missing.
+int iReadNumberedList(const CString& sSection, const CString& sPath, const char* pszCount, const char* pszItem,
+                      bool bWhole, std::map<int, CString>& out) {
+  const int n = nGetIniInt(sSection, pszCount, 0, sPath);
+  int nMissing = 0;
+  for (int i = 1; i <= n; ++i) {
+    const CString s = sReadItem(sSection, CString::Formatted(pszItem, i), sPath, kMaxMemberText);
+    if (s.IsEmpty()) {
+      ++nMissing;
+      continue;
+    }
+    const int k = s.Find(',');
+    const int nKey = std::atoi((k < 0 ? s : s.Left(k)).str().c_str());
+    out[nKey] = bWhole ? s : (k < 0 ? CString() : s.Mid(k + 1));
+  }
+  return nMissing;
+}
+
+// A list read the usual way: count under name + "_no", items under name + "_%d".
+std::vector<CString> ReadStringList(const CString& sSection, const CString& sPath, const char* pszName) {
+  std::vector<CString> out;
+  const int n = nGetIniInt(sSection, CString::Formatted("%s_no", pszName), 0, sPath);
+  for (int i = 1; i <= n; ++i) {
+    CString s = sReadItem(sSection, CString::Formatted("%s_%d", pszName, i), sPath, 1024);
+    if (!s.IsEmpty()) out.push_back(std::move(s));
+  }
+  return out;
+}
+
+bool bUseCamber(const CVogDoc* pDoc) { return pDoc && pDoc->nGetCommonShort(193) != 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- reading
+
+int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
+  m_aChords.clear();
+  m_aPolygons.clear();
+  const CString sSection = sKbiTrussSection();
+  const int n = nGetIniInt(sSection, sKbiMemberCountKey(), 0, sPath);
+  if (n <= 0) return 0;
+  const_cast<CRTruss*>(this)->m_nOrigin = nGetIniInt(sSection, "Origin", 0, sPath);
+  std::vector<CRChamfer3D> chamfers;
+  for (const CString& s : ReadStringList(sSection, sPath, "Chamf")) {
+    CRChamfer3D c;
+    if (c.bParse(s)) chamfers.push_back(c);
+  }
+  std::vector<std::unique_ptr<CRHousing>> housings;
+  for (const CString& s : ReadStringList(sSection, sPath, "Housing"))
+    if (auto p = CRHousing::pParse(s)) housings.push_back(std::move(p));
+  // A chamfered truss whose own mirror flag is set takes its chamfers seen from the other end.
+  if (m_nChamfer == 1)
+    for (CRChamfer3D& c : chamfers) c.vMirror();
+  const bool bCamber = bUseCamber(pDoc);
+  std::map<int, CString> cambers;
+  std::map<int, CString> profiles;
+  int nMissing = iReadNumberedList(sSection, sPath, "Camb_No", "Camb_%d", false, cambers);
+  nMissing += iReadNumberedList(sSection, sPath, "Prof_No", "Prof_%d", true, profiles);
+  for (int j = 1; j <= n; ++j) {
+    const CString sLine = sReadItem(sSection, sKbiMemberKey(j), sPath, kMaxMemberText);
+    if (sLine.IsEmpty()) {
+      ++nMissing;
+      continue;
+    }
+    auto pChord = std::make_unique<CRChord>();
+    const auto itC = cambers.find(j);
+    const auto itP = profiles.find(j);
+    if (!pChord->bSetLines(j, sLine, itC == cambers.end() ? CString() : itC->second, bCamber,
+                           itP == profiles.end() ? CString() : itP->second)) {
+      ++nMissing;
+      continue;
+    }
+    pChord->vApplyBevels(chamfers, j);
+    pChord->vTakeHousings(housings, j);
+    m_aChords.push_back(std::move(pChord));
+  }
+  // Holes: member, x, height, radius; members outside the list have none.
+  const int nHoles = nGetIniInt(sSection, "Hole_no", 0, sPath);
+  for (int i = 1; i <= nHoles; ++i) {
+    const CString s = sReadItem(sSection, CString::Formatted("Hole_%d", i), sPath, 128);
+    std::vector<std::string_view> f;
+    vSplitFields(s.str(), ',', f);
+    if (f.size() != 4) continue;
+    const int m = nFieldInt(f[0]);
+    for (auto& c : m_aChords)
+      if (c->m_nNumber == m) c->vAddHole(dFieldReal(f[1]), dFieldReal(f[2]), dFieldReal(f[3]));
+  }
+  for (auto& c : m_aChords) {
+    auto pOutline = std::make_unique<CGPointArray>();
+    for (const CGPoint& p : c->m_polyDesign.Points()) pOutline->Add(p);
+    m_aPolygons.push_back(std::move(pOutline));
+  }
+  return std::max(0, n - nMissing);
+}
+
+int CRTruss::iReadPlates(const CString& sPath) const {
+  vWriteLog(0, "CRTruss::iReadPlates");
+  m_aPlates.clear();
+  const CString sSection = sKbiTrussSection();
+  const int n = nGetIniInt(sSection, sKbiCheckKey(), 0, sPath);
+  if (n <= 0) return 0;
+  const bool bCamber = bUseCamber(pGetCurrentDoc());
+  std::map<int, CString> cambers;
+  iReadNumberedList(sSection, sPath, "PlCamb_No", "PlCamb_%d", false, cambers);
+  int nMissing = 0;
+  for (int i = 1; i <= n; ++i) {
+    const CString sLine = sReadItem(sSection, sKbiPlateKey(i), sPath, kMaxPlateText);
+    if (sLine.IsEmpty()) continue;
+    auto pPlate = std::make_unique<CRPlate>();
+    const auto it = cambers.find(i);
+    if (!pPlate->bSetLine(sLine, it == cambers.end() ? CString() : it->second, bCamber)) {
+      ++nMissing;
+      continue;
+    }
+    m_aPlates.push_back(std::move(pPlate));
+  }
+  return std::max(0, n - nMissing);
+}
+
+bool CRTruss::bLoadMembers(CVogDoc* pDoc) const {
+  if (!m_aChords.empty()) return true;
+  if (!pDoc) pDoc = pGetCurrentDoc();
+  const CString sName = sGetKbiPath(pDoc);
+  if (!sName.IsEmpty() && bFileExists(sName)) iReadMembers(pDoc, sName);
+  if (m_aChords.empty()) {
+    const CString sMark = sGetKbiPathOfMark(pDoc);
+    if (!sMark.IsEmpty() && sMark != sName && bFileExists(sMark)) iReadMembers(pDoc, sMark);
+  }
+  return !m_aChords.empty();
+}
+
+bool CRTruss::bEnsurePlates(CVogDoc* pDoc) const {
+  if (!m_aPlates.empty()) return true;
+  if (!pDoc) pDoc = pGetCurrentDoc();
+  const CString sName = sGetKbiPath(pDoc);
+  if (!sName.IsEmpty() && bFileExists(sName)) iReadPlates(sName);
+  if (m_aPlates.empty()) {
+    const CString sMark = sGetKbiPathOfMark(pDoc);
+    if (!sMark.IsEmpty() && sMark != sName && bFileExists(sMark)) iReadPlates(sMark);
+  }
+  return !m_aPlates.empty();
+}
+
+void CRTruss::vReparseMembers(bool bCambered) const {
+  for (auto& c : m_aChords) c->bParse(bCambered);
+  for (auto& p : m_aPlates) p->bParse(bCambered);
+}
+
+bool CRTruss::bHasChordOfKind(int nType) const {
+  if (m_nDesignStatus <= 0) return false;
+  bLoadMembers(nullptr);
+  return std::any_of(m_aChords.begin(), m_aChords.end(), [&](const auto& c) { return c->m_nType == nType; });
+}
+
+int CRTruss::nGetChordAxisAngle(double& dAngle) const {
+  bLoadMembers(nullptr);
+  int n = 0;
+  dAngle = 0;
+  for (const auto& c : m_aChords) {
+    double a = 0;
+    if (c->m_nType < 1 || c->m_nType > 3 || !c->bGetAxisAngle(a)) continue;
+    a = std::fmod(a, 180.0);
+    dAngle = a > 90 ? 180 - a : a;
+    ++n;
+  }
+  return n;
+}
+
+int CRTruss::nGetChordThicknesses(CRDoubleAr& out, bool bClear) const {
+  bLoadMembers(nullptr);
+  if (bClear) out.RemoveAll();
+  for (const auto& c : m_aChords) out.Add(c->m_dThickness);
+  return static_cast<int>(m_aChords.size());
+}
+
+double CRTruss::dGetLowestChordZ() const {
+  double dMin = 0;
+  double dMax = 0;
+  bool bAny = false;
+  for (const auto& c : m_aChords) c->vOfferZRange(dMin, dMax, bAny);
+  return bAny ? dMin : 0.0;
+}
+
+// ---------------------------------------------------------------- members in plan
+
+namespace {
+
+bool bChordOnSide(const CRChord& c, int nSide) {
+  if (nSide == 2) return c.bIsFirstSideType();
+  if (nSide == 1) return c.bIsSecondSideType();
+  return true;
+}
+
+// Points of the design frame (x along, y across) turned into plan about the origin.
+void vMoveRotatePoints(std::vector<CGPointArray>& polys, const CGPoint& origin, double dAngle) {
+  const double a = dAngle * M_PI / 180.0;
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  for (CGPointArray& poly : polys)
+    for (int i = 0; i < poly.GetSize(); ++i) {
+      const CGPoint p = poly[i];
+      poly[i] = CGPoint(origin.x + p.x * c - p.y * s, origin.y + p.x * s + p.y * c, origin.z + p.z);
+    }
+}
+
+}  // namespace
+
+void CRTruss::vGetChordOutlines(CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) const {
+  if (!bLoadMembers(pDoc)) {
+    if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+      pExchange->vGetChordOutlines(*this, pDoc, nSide, out);
+    return;
+  }
+  std::vector<CGPointArray> polys;
+  for (const auto& c : m_aChords)
+    if (bChordOnSide(*c, nSide) && c->bIsOffset(m_dPlyThickness))
+      c->vGetPlanRects(dGetPlanWidth(), m_bOffsetChordSide, polys);
+  vMoveRotatePoints(polys, pntGetKbwOrigin(2, -1), dGetAngle());
+  for (CGPointArray& p : polys) out.push_back(std::move(p));
+}
+
+void CRTruss::vGetChordRects(CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) const {
+  if (!bLoadMembers(pDoc)) {
+    if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+      pExchange->vGetChordRects(*this, pDoc, nSide, out);
+    return;
+  }
+  std::vector<CGPointArray> spans;
+  for (const auto& c : m_aChords)
+    if (bChordOnSide(*c, nSide)) c->vGetPlanSpans(spans);
+  std::vector<std::pair<double, double>> ranges;
+  for (const CGPointArray& s : spans) ranges.emplace_back(s[0].x, s[1].x);
+  // Projections that overlap within 0.1 along the truss merge.
+  for (bool bMerged = true; bMerged;) {
+    bMerged = false;
+    for (size_t i = 0; i < ranges.size() && !bMerged; ++i)
+      for (size_t j = i + 1; j < ranges.size() && !bMerged; ++j) {
+        if (ranges[j].first > ranges[i].second + 0.1 || ranges[i].first > ranges[j].second + 0.1) continue;
+        ranges[i] = {std::min(ranges[i].first, ranges[j].first), std::max(ranges[i].second, ranges[j].second)};
+        ranges.erase(ranges.begin() + static_cast<std::ptrdiff_t>(j));
+        bMerged = true;
+      }
+  }
+  const CGPoint origin = pntGetKbwOrigin(0, -1);
+  const double d = dGetAngle();
+  const double w = dGetPlanWidth();
+  for (const auto& [x0, x1] : ranges) {
+    CGPointArray r;
+    const CGPoint a = pntMoved(origin, x0, d);
+    const CGPoint b = pntMoved(a, w, d + 90);
+    const CGPoint c = pntMoved(b, x1 - x0, d);
+    r.Add(a);
+    r.Add(b);
+    r.Add(c);
+    r.Add(pntMoved(c, w, d - 90));
+    out.push_back(std::move(r));
+  }
+}
+
+void CRTruss::vGetMemberPlanLines(CVogDoc* pDoc, std::vector<CGPointArray>& out) const {
+  if (!bLoadMembers(pDoc)) return;
+  std::vector<CGPointArray> faces;
+  for (const auto& c : m_aChords) c->vGetPlanFaces(dGetPlanWidth(), m_bOffsetChordSide, faces);
+  vMoveRotatePoints(faces, pntGetKbwOrigin(0, -1), dGetAngle());
+  for (CGPointArray& p : faces) out.push_back(std::move(p));
+}
+
+// ---------------------------------------------------------------- the design program's frame
+
+void CRTruss::vGetKbwOrigin(double& x, double& z) const {
+  if (m_nOrigin < 0) {
+    const CString sPath = sGetKbiPath();
+    const_cast<CRTruss*>(this)->m_nOrigin = sPath.IsEmpty() ? 0 : nGetIniInt(sKbiTrussSection(), "Origin", 0, sPath);
+  }
+  x = 0;
+  z = 0;
+  switch (m_nOrigin) {
+    case 1:
+      z = m_dOrigin;
+      break;
+    case 2:
+      // The highest point of the top load line comes with the load lines of
+      // the design exchange; until then the truss has none and keeps (0, 0).
+      const_cast<CRTruss*>(this)->m_dOrigin = 0;
+      break;
+    case 3:
+      x = m_pntOrigin.x;
+      z = m_pntOrigin.z;
+      break;
+    default:
+      break;
+  }
+}
+
+double CRTruss::dGetHeightAngle() const {
+  const double dh = m_dHeight[1] - m_dHeight[0];
+  const double l = m_pntEnd[0].dDist2D(m_pntEnd[1]);
+  if (dh == 0 && l == 0) return 0;
+  return std::atan2(dh, l) * 180.0 / M_PI;
+}
+
+CGPoint CRTruss::pntGetKbwOrigin(int nPosition, int nPly) const {
+  const double d = dGetAngle();
+  CGPoint start =
+      m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2) ? m_pntEnd[0] : pntGetSideEnd(nPly, 0, nPosition);
+  if (!bEndAtLink(0)) {
+    // The start moves along the axis to the rearmost outline point.
+    CGPoint pnts[6];
+    const int n = nGetOutlinePoints(pnts);
+    double xMin = 0;
+    for (int i = 0; i < n; ++i) {
+      CGPoint q;
+      vRotateAbout(start, pnts[i], -d, q);
+      const double x = q.x - start.x;
+      if (i == 0 || x < xMin) xMin = x;
+    }
+    if (n > 0) start = pntMoved(start, xMin, d);
+    start = pntMoved(start, m_dExtraLength, d + 180);
+  }
+  start.z = m_dHeight[0];
+  const double b = dGetHeightAngle();
+  if (m_nMainType == 3) {
+    const CGLine line(m_pntEnd[0], m_pntEnd[1]);
+    start.z += line.dPosOf(start) * std::sin(b * M_PI / 180.0);
+  }
+  if (std::fabs(m_dTilt) > 0.1 && nPly != -1) {
+    const double g = m_dPlyThickness * nPly * std::sin(m_dTilt * M_PI / 180.0);
+    start.z += g;
+    start.z -= (1 - std::cos(b * M_PI / 180.0)) * g;
+    const double w = -std::sin(b * M_PI / 180.0) * g;
+    start.x += std::cos(d * M_PI / 180.0) * w;
+    start.y += std::sin(d * M_PI / 180.0) * w;
+  }
+  double x = 0;
+  double z = 0;
+  vGetKbwOrigin(x, z);
+  const double h = start.z;
+  start = pntMoved(start, x, d);
+  start.z = h + z;
+  return start;
+}
+
+CGPoint CRTruss::pntGetKbwOriginMid() const {
+  CGPoint p = pntMoved(pntGetKbwOrigin(0, -1), dGetPlanWidth() / 2, dGetAngle() + 90);
+  double x = 0;
+  double z = 0;
+  vGetKbwOrigin(x, z);
+  p.z = m_dHeight[0] + z;
+  return p;
+}
+
+// ---------------------------------------------------------------- overhangs cut at girders
+
+bool CRTruss::bEndAtLink(int nEnd) const {
+  const int n = nEnd & 1;
+  if (!bExtendsEnds() || !m_bEndCutoff[n]) return false;
+  const auto* pLinked = dynamic_cast<const CRTruss*>(m_pLink[n]);
+  const bool bOnGirderLink = m_nLinkUsed[n] == 1 && m_nLinkType[n] < 100 && pLinked && pLinked->bIsGirder();
+  return !bOnGirderLink;
+}
+
+bool CRTruss::bCutEndAtGirder(CVogDoc*, int nEnd, CRTruss* pGirder, const CGPoint& cutoff) {
+  if (!pGirder) return false;
+  CGPoint x;
+  if (!lnGetLine().bCrossing(pGirder->lnGetLine(), x) || x.dDist2D(cutoff) > 300.0) return false;
+  m_bOvhCutoff = true;
+  m_bEndCutoff[nEnd & 1] = true;
+  m_pCutGirder[nEnd & 1] = pGirder;
+  m_pntCutoff[nEnd & 1] = cutoff;
+  m_bOutlineValid = 0;
+  return true;
+}
+
+CGPoint CRTruss::pntGetEndCut(int nEnd) const { return bEndAtLink(nEnd) ? m_pntCutoff[nEnd & 1] : m_pntEnd[nEnd & 1]; }
+
+CRTruss* CRTruss::pGetCrossingGirder(CVogDoc* pDoc, int nEnd) const {
+  if (!pDoc || !pDoc->pGetTrussAr()) return nullptr;
+  const CGPoint r = m_pntEnd[nEnd & 1];
+  const CGPoint m = m_pntEnd[0].vGetMid(m_pntEnd[1]);
+  const bool bAllLayers = pDoc->nGetCommonShort(164) != 0;
+  CRTruss* pBest = nullptr;
+  double dBest = 0;
+  for (CObject* p : *pDoc->pGetTrussAr()) {
+    auto* g = static_cast<CRTruss*>(p);
+    if (g == this || !g->bIsGirder() || (!bAllLayers && g->nGetLayer() != nGetLayer())) continue;
+    CGPoint q;
+    if (!bSegIntersect(g->m_pntEnd[0], g->m_pntEnd[1], r, m, q)) continue;
+    if (q.bSame2D(r) || q.bSame2D(m) || q.bSame2D(g->m_pntEnd[0]) || q.bSame2D(g->m_pntEnd[1])) continue;
+    const double dist = m.dDist2D(q);
+    if (!pBest || dist < dBest) pBest = g, dBest = dist;
+  }
+  return pBest;
+}
+
+// ---------------------------------------------------------------- supports
+
+const std::vector<CRSupportResult>& CRTruss::GetSupportResults(const CVogDoc* pDoc) const {
+  if (m_bSupportsRead) return m_aSupports;
+  m_bSupportsRead = true;
+  m_aSupports.clear();
+  const CString sPath = sGetKbiPath(pDoc);
+  if (sPath.IsEmpty() || !bFileExists(sPath)) return m_aSupports;
+  const int n = nGetIniInt("Load_Trans", "Sup_No", 0, sPath);
+  for (int i = 1; i <= n; ++i) {
+    CRSupportResult r;
+    const CString sLine = sReadItem("Load_Trans", CString::Formatted("Sup_%d", i), sPath, kMaxPlateText);
+    // A record that does not parse keeps its place as one to skip, so indices stay those of the file.
+    if (!r.bParse(sLine, nGetIniInt("Load_Trans", CString::Formatted("SupV_%d", i), -1, sPath))) r.m_nType = -1;
+    m_aSupports.push_back(r);
+  }
+  return m_aSupports;
+}
+
+double CRTruss::dGetSupportPosition(CVogDoc*, const CRSupportResult& sup) const {
+  // Supports on neighbouring trusses move with the side distances of the
+  // design exchange; without them every support keeps its stored place.
+  return sup.m_pntPos.x;
+}
+
+void CRTruss::vGetSupportPositions(CVogDoc* pDoc, int nSide, std::vector<CRSupportPos>& out) const {
+  if (!pDoc) pDoc = pGetCurrentDoc();
+  const CGPoint o = pntGetKbwOrigin(1, -1);
+  const double d = dGetAngle();
+  const std::vector<CRSupportResult>& sups = GetSupportResults(pDoc);
+  for (size_t i = 0; i < sups.size(); ++i) {
+    const CRSupportResult& s = sups[i];
+    if (s.m_nType == -1 || !s.bIsBearing()) continue;
+    if (nSide == 1 && s.m_nSide != -1 && !s.bIsSecondSide()) continue;
+    if (nSide == 2 && s.m_nSide != -1 && !s.bIsFirstSide()) continue;
+    CRSupportPos pos;
+    pos.pnt = pntMoved(o, dGetSupportPosition(pDoc, s), d);
+    pos.pnt.z = o.z + s.m_pntPos.z;
+    pos.nIndex = static_cast<int>(i);
+    pos.dWidth = s.m_pntPos.y;
+    out.push_back(pos);
+  }
+}
