@@ -17,7 +17,7 @@
 
 #include "widgets/dlg_help.h"
 
-class CRLogSettings;
+struct CRLogSettings;
 class CRTestFlags;
 class CVogDoc;
 
