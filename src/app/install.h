@@ -1,9 +1,8 @@
 #pragma once
 
 // Installs what the application shell serves to the libraries below it: the
-// plan view's links, the document hooks the shell answers (window settings,
-// temporary saves, the window-title option, quitting) and the active
-// document and command. The composition root (vInstallProgram) calls it
+// plan view's links and the current command. (What the shell answers the
+// document is installed by the program's composition root.) The composition root (vInstallProgram) calls it
 // after installing the libraries below the shell. Idempotent.
 void vInstallApp();
 

@@ -1,9 +1,11 @@
 // How the libraries below the document reach it: the model's document and
-// drawing links and the shared helpers' document services, installed by
-// vInstallDocument from the composition root.
+// drawing links and the shared helpers' document services, which the
+// composition root installs.
 #pragma once
 
+#include "model/document_link.h"
 #include "model/draw_link.h"
+#include "util/host.h"
 
 // The drawing link's answers that come from the project document. The
 // workstation's option flags and the active plan view belong to the
@@ -23,6 +25,23 @@ class CRDocDrawLink : public CRDrawLink {
   const CGViewTransform* pGetFrameTransform() override;
 };
 
-// Installs the document's links and services and its record factories.
-// Idempotent; keeps a drawing link a plan view installed.
-void vInstallDocument();
+// The project's arrays that stored references and CRIndex hold positions in.
+class CRVogDocLink : public CRDocumentLink {
+ public:
+  CObArray* pGetArray(CDocument* pDocument, ERDocArray eArray) const override;
+};
+
+// The project document as the shared helpers reach it.
+class CRVogDocServices : public CRDocServices {
+ public:
+  CDocument* pGetCurrentDoc() override;
+  CString sGetProjectDir(CDocument* pDoc) override;
+  CString sGetProjectName(CDocument* pDoc) override;
+  short nGetCommonShort(const CDocument* pDoc, int n) override;
+  int nGetDesignCode(const CDocument* pDoc) override;
+  int nGetLoadUnit(CDocument* pDoc) override;
+  CString sGetSiteFile(BOOL bSecond) override;
+  CString sGetCodeName(int nCode) override;
+  void vGetSettingString(int nType, int nNumber, CString& sValue) override;
+  void vSetSettingString(int nType, int nNumber, const CString& sValue) override;
+};

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/project_texts.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
@@ -18,15 +19,15 @@ constexpr int kProjectTexts = 14;
 int nLastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
 
 CString sCodeName(int nCode) {
-  const auto pfn = CRDocHooks::Get().pfnCodeName;
-  return pfn ? pfn(nCode) : CString();
+  auto* pCodes = pDocService<CRDocDesignCodeServices>();
+  return pCodes ? pCodes->sGetCodeName(nCode) : CString();
 }
 
 }  // namespace
 
 CString sGetCodeTag(int nCode) {
-  const auto pfn = CRDocHooks::Get().pfnAppendCodeOption;
-  if (!pfn || !pfn()) return CString();
+  auto* pShell = pDocService<CRDocShellServices>();
+  if (!pShell || !pShell->bAppendCodeOption()) return CString();
   return CString::Formatted(" [%s]", sCodeName(nCode));
 }
 

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "document/doc_seams.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -670,7 +669,4 @@ void vDraw3DDrawingObjects(CRRenderer& renderer, int) {
   }
 }
 
-void vInstall3DDrawingObjects() {
-  CRScene3DHooks::s_pfnDraw3DDrawingObjects = &vDraw3DDrawingObjects;
-  CRDocSeams::Get().pfnUpdate3DObjects = &vUpdate3DCrossings;
-}
+void vInstall3DDrawingObjects() { CRScene3DHooks::s_pfnDraw3DDrawingObjects = &vDraw3DDrawingObjects; }

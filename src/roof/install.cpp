@@ -1,15 +1,10 @@
 #include "roof/install.h"
 
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
-#include "document/vogdoc.h"
 #include "geometry/polygon.h"
 #include "model/document_link.h"
 #include "model/meas_obj.h"
-#include "platform/stdio_file.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "walls/wall.h"
 #include "walls/wall_hooks.h"
 
 namespace {
@@ -54,22 +49,4 @@ void vInstallRoof() {
   };
   CRWallHooks::Get().pfnHighestRoofHeight = [](CGPoint& p) { return bRoofHeight(p, true); };
   CRWallHooks::Get().pfnLowestRoofHeight = [](CGPoint& p) { return bRoofHeight(p, false); };
-  CRDocHooks::Get().pfnUpdateWallRanges = [](CVogDoc& doc) {
-    const CRCurrentDocScope scope(&doc);
-    if (CRWallAr* pWalls = doc.pGetWallAr())
-      for (CObject* o : *pWalls)
-        if (o) static_cast<CRWall*>(o)->vComputePlaneHeights();
-  };
-  // Recalculation: the roof planes cut their surfaces again.
-  CRDocSeams::Get().pfnUpdateRoofSurfaces = [](CVogDoc& doc) {
-    const CRCurrentDocScope scope(&doc);
-    if (CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr()) pPlanes->vRecutSurfaces();
-  };
-  // Macro text: every roof plane's lines (a roof type line only when it changes).
-  CRDocSeams::Get().pfnWriteRoofMacros = [](CVogDoc& doc, CStdioFile& file) {
-    int nLastRoofType = 0;
-    if (const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr())
-      for (CObject* o : *pPlanes)
-        if (o) file.WriteString(static_cast<CRRoofPlane*>(o)->sGetRoofMacro(nLastRoofType));
-  };
 }

@@ -1,6 +1,5 @@
 // Installs what the roof library offers the rest of the program: the points
-// and planes of roof-surface references, roof heights for walls, and the walls'
-// roof heights after the roof planes were read. Idempotent.
+// and planes of roof-surface references and roof heights for walls. Idempotent.
 #pragma once
 
 void vInstallRoof();

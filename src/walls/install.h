@@ -1,6 +1,5 @@
 // Installs what the walls library offers the rest of the program: the record
-// of the wall-macro values, the point of a wall reference, and the defaults of
-// the wall macros when a document is cleared. Idempotent.
+// of the wall-macro values and the point of a wall reference. Idempotent.
 #pragma once
 
 void vInstallWalls();

@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "annotation/install.h"
-#include "opengl/install.h"
-#include "roof/install.h"
-#include "truss/install.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
 
 namespace {
 
 class CAnnotationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
-    vInstallAnnotation();
-    vInstallOpenGL();  // the 3-D drawing objects' records
+    vInstallModel();  // the model libraries and the document's services
   }
 };
 

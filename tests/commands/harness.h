@@ -13,7 +13,6 @@
 #include <memory>
 #include <set>
 
-#include "annotation/install.h"
 #include "commands/command.h"
 #include "commands/engine.h"
 #include "commands/input.h"
@@ -22,16 +21,14 @@
 #include "document/vogdoc.h"
 #include "model/obarray.h"
 #include "platform/resources.h"
-#include "roof/install.h"
 #include "support/qt_app.h"
-#include "truss/install.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
 #include "views/install.h"
 #include "views/vogview.h"
-#include "walls/install.h"
 #include "widgets/entry_keys.h"
 #include "widgets/menu_resource.h"
+#include "wiring/install_model.h"
 
 namespace cmdtest {
 
@@ -59,10 +56,7 @@ inline void vInstallOnce() {
   TestQtApp();
   if (!pszGetCatalogueText(62232)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
   bLoadMenuFile(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.menu");
-  vInstallWalls();
-  vInstallRoof();
-  vInstallTruss();
-  vInstallAnnotation();
+  vInstallModel();  // the model libraries and the document's services
   vInstallViews();
   static CEngineKeyTarget s_keys;
   pSetEntryKeyTarget(&s_keys);

@@ -10,6 +10,7 @@
 
 #include "doc_fixture.h"
 #include "document/doc_new.h"
+#include "document/doc_shell.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/grid.h"
@@ -55,14 +56,10 @@ class DefaultTemplateTest : public documenttest::DocTest {
     names.m_sSetupIni = CString((m_folder / "setup.ini").c_str());
     vSetAppIniNames(names);
   }
-  void TearDown() override {
-    CRDocNewHooks::Get() = m_savedHooks;
-    vSetAppIniNames(m_savedNames);
-  }
+  void TearDown() override { vSetAppIniNames(m_savedNames); }
 
   CTempFolder m_folder;
   CRAppIniNames m_savedNames;
-  CRDocNewHooks m_savedHooks = CRDocNewHooks::Get();
 };
 
 TEST_F(DefaultTemplateTest, WrittenTemplateReadsBackWithItsSettingsAndKeepsThemWhenSavedAgain) {
@@ -134,6 +131,12 @@ bool bScriptedDialog(CRNewProjectChoice& choice) {
   return true;
 }
 
+// The new-project dialog confirms the test's answer.
+class CScriptedDialogs : public CRNoDocDialogs {
+ public:
+  bool bNewProjectDialog(CRNewProjectChoice& choice) override { return bScriptedDialog(choice); }
+};
+
 TEST_F(DefaultTemplateTest, TheShippedTemplateReadsBackWithItsSettings) {
   const CString sShipped = sGetShippedDataFolder("templates");
   ASSERT_FALSE(sShipped.IsEmpty()) << "the build writes data/templates beside bin/";
@@ -158,7 +161,8 @@ TEST_F(DefaultTemplateTest, AFirstStartFindsTheShippedTemplateAndNewProjectsTake
   answer.sProjectFolder = sStoredPath((m_folder.Path() / "projects" / "job").c_str());
   answer.sBaseFolder = sStoredPath((m_folder / "projects").c_str()) + "\\";
   answer.sTemplatePath = sFolder + sGetProposedTemplate(sFolder);
-  CRDocNewHooks::Get().pfnNewProjectDialog = &bScriptedDialog;
+  CScriptedDialogs dialogs;
+  const TRServiceScope<CRDocDialogServices> scope(&dialogs);
 
   CVogDoc doc;
   ASSERT_TRUE(doc.OnNewDocument()) << doc.GetLoadResult().sReason;

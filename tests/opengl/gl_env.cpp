@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "opengl/install.h"
 #include "opengl/osmesa/osmesa_context.h"
-#include "roof/install.h"
-#include "truss/install.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -13,11 +10,8 @@ namespace {
 class OpenGlEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
+    vInstallModel();  // the model libraries and the document's services
     vInstallOsMesaContext();
-    vInstallOpenGL();
   }
 };
 

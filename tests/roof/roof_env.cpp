@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "document/record_slot.h"
-#include "roof/install.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
 
 namespace {
 
 class RoofEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
+    vInstallModel();  // the model libraries and the document's services
   }
 };
 

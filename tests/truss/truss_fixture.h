@@ -8,16 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "annotation/install.h"
 #include "document/vogdoc.h"
-#include "opengl/install.h"
 #include "platform/resources.h"
-#include "roof/install.h"
 #include "support/archive_io.h"
-#include "truss/install.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
 
 namespace trusstest {
 
@@ -36,11 +32,7 @@ class TrussEnvironment : public ::testing::Environment {
   void SetUp() override {
     if (!pszGetCatalogueText(62433)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
     // Projects hold wall and roof records too.
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
-    vInstallAnnotation();
-    vInstallOpenGL();  // the 3-D drawing objects' records
+    vInstallModel();  // the model libraries and the document's services
     CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;
     CRTrussHooks::Get().pfnTypeIndexOfKind = &nIndexOfKind;
   }

@@ -20,7 +20,6 @@
 #include "document/numbered_settings.h"
 #include "model/command_ids.h"
 #include "model/document_link.h"
-#include "opengl/install.h"
 #include "opengl/offscreen.h"
 #include "opengl/osmesa/osmesa_context.h"
 #include "platform/ini.h"
@@ -29,31 +28,26 @@
 #include "platform/qt/dialog.h"
 #include "platform/resources.h"
 #include "roof/building_fixture.h"
-#include "roof/install.h"
 #include "roof/roof_fixtures.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
-#include "truss/install.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "views/info_dialog.h"
 #include "views/view3d.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
-#include "walls/install.h"
 #include "widgets/menus.h"
 #include "widgets/small_dlgs.h"
+#include "wiring/install_model.h"
 
 namespace {
 
 class View3DEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
+    vInstallModel();  // the model libraries and the document's services
     vInstallOsMesaContext();
-    vInstallOpenGL();
   }
 };
 

@@ -1,7 +1,5 @@
 #include "wiring/program/install_program.h"
 
-#include "app/doc_export_shell.h"
-#include "app/doc_frames.h"
 #include "app/install.h"
 #include "commands/cmd_sel.h"
 #include "commands/context_menu.h"
@@ -14,8 +12,6 @@
 #include "dialogs/line_type_edit.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
-#include "document/doc_frames.h"
-#include "document/doc_hooks.h"
 #include "document/vogdoc.h"
 #include "model/view_link.h"
 #include "platform/image_object.h"
@@ -34,6 +30,7 @@
 #include "widgets/quantity_memory.h"
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
+#include "wiring/program/document_shell.h"
 
 namespace {
 
@@ -56,10 +53,8 @@ void vInstallProgram() {
   vInstallViews3D();
   vInstallDialogs();
   vInstallApp();
-  // The document reaches the new-project, viewer-package and export dialogs through its hooks.
-  vInstallDocDialogs();
-  // The document reaches its windows' list forms and the active plan view.
-  vInstallDocFrames();
+  // The document reaches the shell, its dialogs, its windows and the current command.
+  vInstallDocumentShell();
   // A command that changes the project leaves one undo step in its document.
   pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
   // Trusses ask the test flags of the shell's test-flag dialog.
@@ -70,13 +65,12 @@ void vInstallProgram() {
   pSetZipLogSink([](const CString& sLine) { vWriteLog(0, sLine); });
 }
 
-std::vector<CRHookState> ProgramHookStates() {
-  std::vector<CRHookState> hooks = ModelHookStates();
+std::vector<CRServiceState> ProgramServiceStates() {
+  std::vector<CRServiceState> hooks = ModelServiceStates();
   // What only the program installs, it needs.
-  for (CRHookState& h : hooks)
+  for (CRServiceState& h : hooks)
     if (h.pszAwaits == kInstalledByProgram) h.pszAwaits = nullptr;
-  const CRDocHooks& d = CRDocHooks::Get();
-  const std::vector<CRHookState> shell = {
+  const std::vector<CRServiceState> shell = {
       {"message service", bHeld(&pSetMessageService), nullptr},
       {"clipboard picture reader", bHasClipboardPictureReader(), nullptr},
       {"progress service", bHeld(&pSetProgressService), nullptr},
@@ -89,13 +83,7 @@ std::vector<CRHookState> ProgramHookStates() {
       {"plan view print preview", bHasPrintPreviewRunner(), "the printing (plan view print preview)"},
       {"CRRegressionLink::pfnStartBatch", bHasBatchRunner(), "the regression-test runner (project services)"},
       {"CRRegressionLink::pfnSetTestScript", bHasTestScriptRunner(), "the regression-test runner (project services)"},
-      {"active document source", bHasActiveDocumentSource(), nullptr},
-      {"document frame link", bHeld(&pSetDocFrameLink), nullptr},
       {"plan view command source", CVogView::bHasCommandSource(), nullptr},
-      {"CRDocHooks::pfnGetFrameSettings", d.pfnGetFrameSettings != nullptr, nullptr},
-      {"CRDocHooks::pfnRemoveTempSave", d.pfnRemoveTempSave != nullptr, nullptr},
-      {"CRDocHooks::pfnAppendCodeOption", d.pfnAppendCodeOption != nullptr, nullptr},
-      {"CRDocHooks::pfnQuitApplication", d.pfnQuitApplication != nullptr, nullptr},
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
       {"command plan link", bHeld(&pSetPlanLink), nullptr},
       {"selection query dialog", bHeld(&pSetSelQueryHook), "the truss query dialog"},
@@ -126,7 +114,7 @@ std::vector<CRHookState> ProgramHookStates() {
   constexpr const char* kTrussData = "the truss design data and files";
   constexpr const char* kRuns = "truss runs (CRRunSet)";
   constexpr const char* kLists = "the truss list forms";
-  const std::vector<CRHookState> menus = {
+  const std::vector<CRServiceState> menus = {
       {"menu query: brace collects trusses", static_cast<bool>(q.bBraceCollectsTrusses), "bracing"},
       {"menu query: truss has a drawing", static_cast<bool>(q.bTrussHasDrawing), kTrussData},
       {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), kTrussData},

@@ -1,16 +1,16 @@
 // The program's composition root, started as the program starts it, leaves no
-// hook the running program needs empty.
+// service the running program needs empty.
 #include <gtest/gtest.h>
 
 #include "wiring/program/install_program.h"
 
-TEST(ProgramRootTest, InstallsEveryHookTheProgramNeeds) {
+TEST(ProgramRootTest, InstallsEveryServiceTheProgramNeeds) {
   vInstallProgram();
-  EXPECT_EQ(MissingHooks(ProgramHookStates()), std::vector<std::string>{});
-  EXPECT_TRUE(bCheckHooks(ProgramHookStates()));
+  EXPECT_EQ(MissingServices(ProgramServiceStates()), std::vector<std::string>{});
+  EXPECT_TRUE(bCheckServices(ProgramServiceStates()));
 }
 
-TEST(ProgramRootTest, AnInstalledHookIsNotMarkedAsWaiting) {
+TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
   vInstallProgram();
-  EXPECT_EQ(InstalledButAwaited(ProgramHookStates()), std::vector<std::string>{});
+  EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), std::vector<std::string>{});
 }
