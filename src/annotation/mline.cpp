@@ -30,13 +30,13 @@ CGPoint PosOf(const CRMPoint* p) {
   return pnt;
 }
 
-// The distance from p to the line through o at the angle, and the side of p.
+// The distance from p to the whole line through o at the angle: its foot may
+// lie anywhere on the line, also beyond the helper point 1000 along it or
+// behind o.
 double dDistFromLine(const CGPoint& o, double a, const CGPoint& p) {
   CGPoint far;
   vPolarPntZ(o, 1000.0, a, far);
-  CGPoint foot;
-  if (!bPerpFoot(o, far, p, foot)) return 0.0;
-  return foot.dDist2D(p);
+  return dDistToLine(o, far, p);
 }
 
 // A measure point record: the class code (0 for none), then the point.

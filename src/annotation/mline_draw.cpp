@@ -42,7 +42,7 @@ CGPoint Polar(const CGPoint& p, double d, double a) {
 CString sLength(double d) {
   const CVogDoc* pDoc = pGetCurrentDoc();
   const bool bMillimetres = !pDoc || pDoc->m_nDisplayFactor == 1000;
-  return bMillimetres ? CString::Formatted("%.0f", d) : CString::Formatted("%.3f", d / 1000.0);
+  return bMillimetres ? sFormatFixed(d, 0) : sFormatFixed(d / 1000.0, 3);
 }
 
 bool bMillimetres() {
@@ -90,7 +90,7 @@ class CRDimTextBuilder {
     if (nKind == 2) {
       const int nSpacing = nRound(d1 / r);
       return bMillimetres() ? CString::Formatted("%dx%d", p - 1, nSpacing)
-                            : CString::Formatted("%dx%.3f", p - 1, nSpacing / 1000.0);
+                            : CString::Formatted("%dx%s", p - 1, sFormatFixed(nSpacing / 1000.0, 3));
     }
     const CGPoint& end = m_line.bIsReversed() ? g[0] : g[1];
     return sLength(origin.dDist2D(end) / r);
@@ -500,8 +500,8 @@ void CRMLine::vDrawLevel(CDC& dc, CRDrawContext& ctx, int nMode) {
   ctx.bDrawLine(p, t1);
   if (nMode == 3 || !m_arrMPoints[0]->bIsBuildingPart()) return;
   const char sign = s.z < 0 ? '-' : '+';
-  const CString value = bMillimetres() ? CString::Formatted("%c%.0f", sign, std::fabs(s.z))
-                                       : CString::Formatted("%c%.3f", sign, std::fabs(s.z) / 1000.0);
+  const CString value = CString::Formatted(
+      "%c%s", sign, bMillimetres() ? sFormatFixed(std::fabs(s.z), 0) : sFormatFixed(std::fabs(s.z) / 1000.0, 3));
   const double hf = mm(1.5 * m_dTextHeight);
   const CFont oldFont = dc.SelectObject(vCreateTypeFont(dc, t, hf, 0.0, 0, 0, 2));
   const int nOldBk = dc.SetBkMode(TRANSPARENT);

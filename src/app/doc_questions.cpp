@@ -47,7 +47,8 @@ bool bReportSave(const CVogDoc& doc, bool bSaved) {
     text.Format(kIdsBackupFailed, doc.sGetBackupError());
     nMessageBoxText(text, MB_OK | MB_ICONWARNING);
   }
-  if (!bSaved) nMessageBox(kIdsSaveFailed, MB_OK | MB_ICONERROR);
+  // The reason (disk full, folder read-only, no permission ...) tells the user what to do.
+  if (!bSaved) nMessageBoxDetail(kIdsSaveFailed, doc.sGetLastSaveError(), MB_OK | MB_ICONERROR);
   return bSaved;
 }
 

@@ -27,6 +27,7 @@
 #include "app/tool_bars.h"
 #include "app/vogapp.h"
 #include "commands/command.h"
+#include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/tool_entry.h"
 #include "document/numbered_settings.h"
@@ -53,7 +54,8 @@ constexpr const char* kBarLayout = "BarStatus";
 constexpr UINT kIdDefaultMenu = 3072;
 constexpr UINT kIdPlanMenu = 3071;
 
-// Commands whose menu items carry a check mark.
+// The child frame's commands whose menu items carry a check mark (the
+// commands of the tables say so themselves).
 constexpr UINT kCheckedCommands[] = {ID_TOGGLE_SCROLL_MODE,
                                      ID_TOGGLE_LIST,
                                      ID_SHOW_WALL_OUTSIDE,
@@ -64,21 +66,10 @@ constexpr UINT kCheckedCommands[] = {ID_TOGGLE_SCROLL_MODE,
                                      ID_SHOW_BRACING,
                                      ID_STYLE_0,
                                      ID_STYLE_1,
-                                     ID_STYLE_2,
-                                     ID_BAR_SECOND,
-                                     ID_BAR_LAYERS,
-                                     ID_CMD_SELECT,
-                                     ID_CMD_SELECT_AREA,
-                                     ID_CMD_TOGGLE,
-                                     ID_COORD_ABSOLUTE,
-                                     ID_COORD_RELATIVE,
-                                     ID_COORD_POLAR};
+                                     ID_STYLE_2};
 // The show/hide commands of tool bars; those without a bar of the bar list do nothing.
 constexpr UINT kBarToggles[] = {32930, 32940, 32984, 32993, 33026, 33029, 33034, 33035,
                                 33036, 33235, 33284, 33302, 33332, 33350, 33364, 33386};
-// Commands the frame answers whatever window is active.
-constexpr UINT kFrameCommands[] = {ID_FILE_OPEN, ID_APP_EXIT,   ID_APP_ABOUT,      ID_QUICK_REF,
-                                   ID_CLOSE_ALL, ID_RESET_BARS, ID_WINDOW_CASCADE, ID_WINDOW_TILE};
 
 // The open command's file dialog: viewer packages, starting in the projects
 // folder, with the project places. The chosen package's path, or empty.
@@ -98,6 +89,7 @@ CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
   m_TestFlags.vRead();
   setWindowTitle("Tegvald Viewer");
   setObjectName("TegvaldViewerClass");
+  vAddFrameCommands();
   m_pMdiArea = new QMdiArea(this);
   m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
   setCentralWidget(m_pMdiArea);
@@ -118,7 +110,7 @@ CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
   vCreateBars();
   vSetFrameMenu(kIdDefaultMenu);
   CRCommandEngine& engine = GetCommandEngine();
-  engine.vSetDispatcher([this](UINT nID) { vOnCommand(nID); });
+  engine.vSetDispatcher([this](const CRInputEvent& ev) { vOnEvent(ev); });
   engine.m_fnMainWindowSize = [this]() { return CSize(frameGeometry().width(), frameGeometry().height()); };
   engine.m_fnTestFlag = [this](int n) { return m_TestFlags.nGet(n); };
   engine.vSetCommand(nullptr);
@@ -149,9 +141,9 @@ QAction* CMainFrame::pCommandAction(UINT nID) {
   pAction->setText(nTab < 0 ? sItem : sItem.left(nTab));
   if (nTab >= 0) pAction->setShortcut(QKeySequence(sItem.mid(nTab + 1)));
   // Every display toggle shows whether its item is on, as the other checked commands do.
-  pAction->setCheckable(CChildFrame::bIsDisplayToggle(nID) ||
-                        std::find(std::begin(kCheckedCommands), std::end(kCheckedCommands), nID) !=
-                            std::end(kCheckedCommands));
+  pAction->setCheckable(
+      CChildFrame::bIsDisplayToggle(nID) || GetCommandEngine().Commands().bHasCheck(nID) || m_commands.bHasCheck(nID) ||
+      std::find(std::begin(kCheckedCommands), std::end(kCheckedCommands), nID) != std::end(kCheckedCommands));
   connect(pAction, &QAction::triggered, this, [this, nID]() { vOnCommand(nID); });
   m_actions[nID] = pAction;
   return pAction;
@@ -371,71 +363,102 @@ void CMainFrame::vSetCommand(std::unique_ptr<CRCommand> pCommand) {
   GetCommandEngine().vSetCommand(pCommand.release());
 }
 
-void CMainFrame::vOnCommand(UINT nID) {
+void CMainFrame::vOnCommand(UINT nID) { vOnEvent(CRInputEvent::Command(nID)); }
+
+void CMainFrame::vOnEvent(const CRInputEvent& ev) {
   // A command goes through the active window first, as a window of the
   // framework passes its commands on, so that window notes every one of them.
   CChildFrame* pFrame = pGetActiveChildFrame();
-  if (pFrame) pFrame->vNoteCommand(nID);
-  // The command engine's ids (steps, coordinate modes, selection commands) come first.
-  if (GetCommandEngine().bOnCommand(nID)) {
+  if (pFrame) pFrame->vNoteCommand(ev.nID);
+  // The command engine's ids (steps, coordinate modes, selection commands, tools) come first.
+  if (GetCommandEngine().bOnEvent(ev)) {
     vUpdateCommandStates();
     return;
   }
-  if (std::find(std::begin(kBarToggles), std::end(kBarToggles), nID) != std::end(kBarToggles)) {
-    OnBarToggle(nID);
-    return;
-  }
-  switch (nID) {
-    case ID_FILE_NEW:
-      m_pApp->OnFileNew();
-      return;
-    case ID_FILE_OPEN: {
-      const QString sPath = ChooseViewerPackage(this);
-      if (!sPath.isEmpty()) m_pApp->OpenDocumentFile(CString(sPath.toUtf8().constData()));
-      return;
-    }
-    case ID_FILE_CLOSE:
-      if (pFrame && bDocSaveModified(*pFrame->GetActiveDocument(), this))
-        m_pApp->vCloseDocument(pFrame->GetActiveDocument());
-      return;
-    case ID_CLOSE_ALL:
-      vCloseAll(QApplication::keyboardModifiers());
-      return;
-    case ID_APP_EXIT:
-      close();
-      return;
-    case ID_APP_ABOUT:
-      CAboutDlg(m_pApp->sGetIniPath(true), this).DoModal();
-      return;
-    case ID_QUICK_REF:
-      CVgvQuickRefDlg(this).DoModal();
-      return;
-    case ID_RESET_BARS:
-      OnResetBars();
-      return;
-    case ID_WINDOW_CASCADE:
-      m_pMdiArea->cascadeSubWindows();
-      return;
-    case ID_WINDOW_TILE:
-      m_pMdiArea->tileSubWindows();
-      return;
-    case ID_FILE_PRINT_PREVIEW:
-      if (pFrame && bHasPrintPreviewRunner()) GetPrintPreviewRunner()(*pFrame->GetView(), *this);
-      return;
-    case ID_SHOW_3D_VIEW:
-      if (!pFrame) {
-        QMessageBox::information(this, windowTitle(), QString::fromUtf8(pszGetCatalogueText(kIdNoProjectForView)));
-      } else {
+  if (m_commands.bRun(ev)) return;
+  if (pFrame && pFrame->bOnCommand(ev.nID)) vUpdateCommandStates();
+}
+
+void CMainFrame::vAddFrameCommands() {
+  const auto withWindow = [this](UINT) { return pGetActiveChildFrame() != nullptr; };
+  m_commands.vAdd(ID_FILE_NEW, [this](const CRInputEvent&) { m_pApp->OnFileNew(); });
+  m_commands.vAdd(ID_FILE_OPEN, [this](const CRInputEvent&) {
+    const QString sPath = ChooseViewerPackage(this);
+    if (!sPath.isEmpty()) m_pApp->OpenDocumentFile(CString(sPath.toUtf8().constData()));
+  });
+  m_commands.vAdd(
+      ID_FILE_CLOSE,
+      [this](const CRInputEvent&) {
+        CChildFrame* pFrame = pGetActiveChildFrame();
+        if (pFrame && bDocSaveModified(*pFrame->GetActiveDocument(), this))
+          m_pApp->vCloseDocument(pFrame->GetActiveDocument());
+      },
+      withWindow);
+  m_commands.vAdd(ID_CLOSE_ALL, [this](const CRInputEvent&) { vCloseAll(QApplication::keyboardModifiers()); });
+  m_commands.vAdd(ID_APP_EXIT, [this](const CRInputEvent&) { close(); });
+  m_commands.vAdd(ID_APP_ABOUT, [this](const CRInputEvent&) { CAboutDlg(m_pApp->sGetIniPath(true), this).DoModal(); });
+  m_commands.vAdd(ID_QUICK_REF, [this](const CRInputEvent&) { CVgvQuickRefDlg(this).DoModal(); });
+  m_commands.vAdd(ID_RESET_BARS, [this](const CRInputEvent&) { OnResetBars(); });
+  m_commands.vAdd(
+      ID_WINDOW_CASCADE, [this](const CRInputEvent&) { m_pMdiArea->cascadeSubWindows(); }, withWindow);
+  m_commands.vAdd(
+      ID_WINDOW_TILE, [this](const CRInputEvent&) { m_pMdiArea->tileSubWindows(); }, withWindow);
+  // The preview comes with the printing.
+  m_commands.vAdd(
+      ID_FILE_PRINT_PREVIEW,
+      [this](const CRInputEvent&) {
+        if (CChildFrame* pFrame = pGetActiveChildFrame(); pFrame && bHasPrintPreviewRunner())
+          GetPrintPreviewRunner()(*pFrame->GetView(), *this);
+      },
+      [this](UINT) { return pGetActiveChildFrame() && bHasPrintPreviewRunner(); });
+  m_commands.vAdd(
+      ID_SHOW_3D_VIEW,
+      [this](const CRInputEvent&) {
+        CChildFrame* pFrame = pGetActiveChildFrame();
+        if (!pFrame) {
+          QMessageBox::information(this, windowTitle(), QString::fromUtf8(pszGetCatalogueText(kIdNoProjectForView)));
+          return;
+        }
         QMdiSubWindow* pWindow = m_pMdiArea->addSubWindow(
             pNew3DWindow(pFrame->GetActiveDocument(), pFrame->pGetShowMode(), pFrame->m_nCurrentLayer, nullptr));
         pWindow->resize(m_pMdiArea->size() * 3 / 4);
         pWindow->show();
-      }
-      return;
-    default:
-      break;
-  }
-  if (pFrame && pFrame->bOnCommand(nID)) vUpdateCommandStates();
+      },
+      withWindow);
+  // Undo and redo belong to the active project; they ask its document, which
+  // asks the current command too (CRCommand::bAllowUndo).
+  m_commands.vAdd(
+      ID_EDIT_UNDO,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) vAfterUndoStep(*pDoc, true);
+      },
+      [this](UINT) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        return pDoc && pDoc->OnUpdateUndo();
+      });
+  m_commands.vAdd(
+      ID_EDIT_REDO,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) vAfterUndoStep(*pDoc, false);
+      },
+      [this](UINT) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        return pDoc && pDoc->OnUpdateRedo();
+      });
+  for (UINT nID : kBarToggles)
+    m_commands.vAdd(
+        nID, [this](const CRInputEvent& ev) { OnBarToggle(ev.nID); }, {},
+        [this](UINT n) { return OnUpdateBarToggle(n); });
+}
+
+void CMainFrame::vAfterUndoStep(CVogDoc& doc, bool bUndo) {
+  if (bUndo)
+    doc.OnUndo();
+  else
+    doc.OnRedo();
+  // The project's layers may differ after the step: the layer bar shows them again.
+  vFillLayers();
+  vUpdateCommandStates();
 }
 
 const CRToolInfo* CMainFrame::pFindBar(UINT nCommand) const {
@@ -521,22 +544,13 @@ void CMainFrame::vOnEntryTab(UINT nChar, UINT nRepeat, UINT nFlags) {
 
 void CMainFrame::vUpdateCommandStates() {
   CChildFrame* pFrame = pGetActiveChildFrame();
+  const CRCommandTable& engine = GetCommandEngine().Commands();
   for (auto& [nID, pAction] : m_actions) {
-    if (nID == ID_FILE_NEW || nID == ID_FILE_OPEN || nID == ID_APP_EXIT || nID == ID_APP_ABOUT || nID == ID_QUICK_REF ||
-        nID == ID_CLOSE_ALL || nID == ID_RESET_BARS)
-      continue;
-    if (GetCommandEngine().bHandlesUpdate(nID)) {
-      pAction->setEnabled(GetCommandEngine().bIsEnabled(nID));
-      if (pAction->isCheckable()) pAction->setChecked(GetCommandEngine().bIsChecked(nID));
-      continue;
-    }
-    if (nID == ID_FILE_PRINT_PREVIEW) {
-      // The preview comes with the printing.
-      pAction->setEnabled(pFrame && bHasPrintPreviewRunner());
-      continue;
-    }
-    if (std::find(std::begin(kBarToggles), std::end(kBarToggles), nID) != std::end(kBarToggles)) {
-      pAction->setChecked(OnUpdateBarToggle(nID));
+    // Each command says how its item shows: the engine's, then the frame's, then the plan window's.
+    const CRCommandTable* pTable = engine.bHandles(nID) ? &engine : m_commands.bHandles(nID) ? &m_commands : nullptr;
+    if (pTable) {
+      pAction->setEnabled(pTable->bIsEnabled(nID));
+      if (pAction->isCheckable()) pAction->setChecked(pTable->bIsChecked(nID));
       continue;
     }
     pAction->setEnabled(pFrame && pFrame->bIsEnabled(nID));

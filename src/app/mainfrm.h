@@ -15,6 +15,7 @@
 #include "app/autosave.h"
 #include "app/kbw_link.h"
 #include "app/test_flags.h"
+#include "commands/command_table.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 #include "widgets/menu_resource.h"
@@ -77,6 +78,10 @@ class CMainFrame : public QMainWindow {
   void OnResetBars();
   // Sends a command to the frame's routing (menus and tool bars use it).
   void vOnCommand(UINT nID);
+  // The routing of one event: the active window notes its id; the command
+  // engine's ids go to the engine, the frame's own to the frame, the rest to
+  // the active plan window.
+  void vOnEvent(const CRInputEvent& ev);
   // Command 3015, closing every project: each asks to be saved (Cancel stops
   // the command); with Shift held none asks, and with Shift and Ctrl each is
   // saved first without asking.
@@ -151,6 +156,12 @@ class CMainFrame : public QMainWindow {
   void vApplyBarPictures(UINT nBarId);
   const CRToolInfo* pFindBar(UINT nCommand) const;
   void vUpdateCommandStates();
+  // The frame's own commands with their menu state: the file and window
+  // commands, undo and redo of the active project, the print preview, the
+  // 3-D view and the bars' show/hide commands.
+  void vAddFrameCommands();
+  // Undo (or redo) of the project, then the layer bar and the menus follow it.
+  void vAfterUndoStep(CVogDoc& doc, bool bUndo);
 
   CVogApp* m_pApp;
   QMdiArea* m_pMdiArea = nullptr;
@@ -164,6 +175,7 @@ class CMainFrame : public QMainWindow {
   CRToolEntry* m_pToolEntry = nullptr;
   QMenu* m_pRecentMenu = nullptr;
   std::map<UINT, QAction*> m_actions;
+  CRCommandTable m_commands;
   CRAutosave m_Autosave;
   UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;

@@ -1,13 +1,21 @@
 #include "app/single_instance.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
-#include <QLocalServer>
 #include <QLocalSocket>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/paths.h"
+#include "platform/private_folder.h"
+#include "platform/reports.h"
 #include "util/log.h"
 #include "util/pathutil.h"
 
@@ -17,29 +25,35 @@ namespace {
 constexpr qint64 kMaxMessage = 64 * 1024;
 constexpr int kMaxParams = 64;
 constexpr int kConnectMs = 1000;
+// Connections waiting to be accepted.
+constexpr int kBacklog = 16;
 
-// A folder of our own: owned by this user and closed to everybody else.
-bool bIsPrivateFolder(const std::string& sFolder) {
-  struct stat st {};
-  if (lstat(sFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return st.st_uid == geteuid() && (st.st_mode & 077) == 0;
-}
+std::mutex g_limitsMutex;
+CRChannelLimits g_limits;
 
 }  // namespace
 
 CString sGetInstanceFolder() {
-  std::string sBase;
-  if (const char* psz = std::getenv("XDG_RUNTIME_DIR"); psz && *psz && bIsPrivateFolder(psz)) {
-    sBase = psz;
-  } else {
-    sBase = std::filesystem::temp_directory_path().string() + "/tegvald-" + std::to_string(geteuid());
-    mkdir(sBase.c_str(), 0700);
-    if (!bIsPrivateFolder(sBase)) return CString();
-    return CString(sBase.c_str());
+  CString sWhy;
+  if (const char* psz = std::getenv("XDG_RUNTIME_DIR"); psz && *psz) {
+    if (bIsPrivateFolder(psz)) {
+      const CString sFolder = CString(psz) + "/tegvald";
+      if (bMakePrivateFolder(sFolder, sWhy)) return sFolder;
+      vPlatformReportOnce("instance folder " + sFolder,
+                          CString::Formatted("The folder %s is not used: %s.", sFolder.c_str(), sWhy.c_str()));
+    } else {
+      vPlatformReportOnce(CString("instance runtime ") + psz,
+                          CString::Formatted("$XDG_RUNTIME_DIR (%s) is no private folder of this user; the "
+                                             "temporary folder is used instead.",
+                                             psz));
+    }
   }
-  const std::string sFolder = sBase + "/tegvald";
-  mkdir(sFolder.c_str(), 0700);
-  return bIsPrivateFolder(sFolder) ? CString(sFolder.c_str()) : CString();
+  const CString sFolder = sGetTempFolder() + CString::Formatted("tegvald-%u", geteuid());
+  if (bMakePrivateFolder(sFolder, sWhy)) return sFolder;
+  vPlatformReportOnce("instance folder " + sFolder,
+                      CString::Formatted("The folder %s is not used: %s; this program serves no second start.",
+                                         sFolder.c_str(), sWhy.c_str()));
+  return CString();
 }
 
 CString sGetInstanceSocket() {
@@ -88,41 +102,133 @@ bool bIsOpenableHandedFile(const CString& sPath) {
   return sGetExtension(sPath).CompareNoCase("vgv") == 0;
 }
 
+CRChannelLimits CRInstanceChannel::GetLimits() {
+  std::lock_guard lock(g_limitsMutex);
+  return g_limits;
+}
+
+CRChannelLimits CRInstanceChannel::SetLimits(const CRChannelLimits& limits) {
+  std::lock_guard lock(g_limitsMutex);
+  const CRChannelLimits previous = g_limits;
+  g_limits = limits;
+  return previous;
+}
+
 CRInstanceChannel::CRInstanceChannel(std::function<void(const CString&)> fnOpen, std::function<bool()> fnBusy)
     : m_fnOpen(std::move(fnOpen)), m_fnBusy(std::move(fnBusy)) {}
 
-CRInstanceChannel::~CRInstanceChannel() = default;
+CRInstanceChannel::~CRInstanceChannel() { vClose(); }
+
+void CRInstanceChannel::vClose() {
+  m_pNotifier.reset();
+  if (m_nListenFd < 0) return;
+  close(m_nListenFd);
+  m_nListenFd = -1;
+  unlink(m_sSocket.c_str());
+}
 
 bool CRInstanceChannel::bListen() {
   const CString sSocket = sGetInstanceSocket();
-  if (sSocket.IsEmpty()) return false;
-  const QString sName = QString::fromUtf8(sSocket.c_str());
+  if (sSocket.IsEmpty() || m_nListenFd >= 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (sSocket.str().size() >= sizeof address.sun_path) {
+    vPlatformReportOnce("instance socket " + sSocket,
+                        "The single-instance socket path " + sSocket + " is too long; no second start is served.");
+    return false;
+  }
+  std::memcpy(address.sun_path, sSocket.c_str(), sSocket.str().size());
   // An instance that answers serves already; a socket nobody answers on was
   // left by one that ended without removing it.
   QLocalSocket probe;
-  probe.connectToServer(sName);
+  probe.connectToServer(QString::fromUtf8(sSocket.c_str()));
   if (probe.waitForConnected(kConnectMs)) return false;
-  QLocalServer::removeServer(sName);
-  m_pServer = std::make_unique<QLocalServer>();
-  m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!m_pServer->listen(sName)) return false;
-  connect(m_pServer.get(), &QLocalServer::newConnection, this, &CRInstanceChannel::vOnConnection);
+  unlink(sSocket.c_str());
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, kBacklog) != 0) {
+    close(fd);
+    return false;
+  }
+  m_nListenFd = fd;
+  m_sSocket = sSocket;
+  m_pNotifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  connect(m_pNotifier.get(), &QSocketNotifier::activated, this, &CRInstanceChannel::vAccept);
   return true;
 }
 
-void CRInstanceChannel::vOnConnection() {
-  while (QLocalSocket* pSocket = m_pServer->nextPendingConnection()) {
-    auto pBuffer = std::make_shared<QByteArray>();
-    connect(pSocket, &QLocalSocket::readyRead, this, [pSocket, pBuffer]() {
-      *pBuffer += pSocket->readAll();
-      if (pBuffer->size() > kMaxMessage) pSocket->abort();
+void CRInstanceChannel::vAccept() {
+  if (m_nListenFd < 0) return;
+  const CRChannelLimits limits = GetLimits();
+  while (m_nOpen < limits.nMaxConnections) {
+    const int fd = accept4(m_nListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd >= 0) {
+      vServe(fd);
+      continue;
+    }
+    if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+    // Out of descriptors or memory: the connection waits in the queue, and
+    // the channel tries again shortly instead of closing.
+    vWriteLog(kLogLevelHigh, CString::Formatted("VOGCMD: cannot accept a connection now: %s\n", std::strerror(errno)));
+    m_bPaused = true;
+    m_pNotifier->setEnabled(false);
+    QTimer::singleShot(limits.nRetryMs, this, [this]() {
+      m_bPaused = false;
+      if (m_pNotifier) m_pNotifier->setEnabled(true);
+      vAccept();
     });
-    connect(pSocket, &QLocalSocket::disconnected, this, [this, pSocket, pBuffer]() {
-      *pBuffer += pSocket->readAll();
-      pSocket->deleteLater();
-      emit handled(bReceive(*pBuffer));
-    });
+    return;
   }
+  // At the limit, waiting connections stay in the queue until one ends.
+  if (m_pNotifier && !m_bPaused) m_pNotifier->setEnabled(m_nOpen < limits.nMaxConnections);
+}
+
+void CRInstanceChannel::vServe(int nFd) {
+  const CRChannelLimits limits = GetLimits();
+  auto* pSocket = new QLocalSocket(this);
+  if (!pSocket->setSocketDescriptor(nFd, QLocalSocket::ConnectedState, QIODevice::ReadOnly)) {
+    close(nFd);
+    delete pSocket;
+    return;
+  }
+  pSocket->setReadBufferSize(kMaxMessage + 1);
+  ++m_nOpen;
+  connect(pSocket, &QObject::destroyed, this, [this]() {
+    --m_nOpen;
+    if (m_pNotifier && !m_bPaused && !m_pNotifier->isEnabled()) {
+      m_pNotifier->setEnabled(true);
+      vAccept();
+    }
+  });
+  auto pBuffer = std::make_shared<QByteArray>();
+  auto pDone = std::make_shared<bool>(false);
+  // A connection that is dropped hands nothing over.
+  const auto drop = [pSocket, pDone](const char* pszWhy) {
+    if (*pDone) return;
+    *pDone = true;
+    vWriteLog(kLogLevelHigh, CString::Formatted("VOGCMD: a connection was dropped: %s\n", pszWhy));
+    pSocket->abort();
+    pSocket->deleteLater();
+  };
+  auto* pIdle = new QTimer(pSocket);
+  pIdle->setSingleShot(true);
+  pIdle->setInterval(limits.nIdleMs);
+  connect(pIdle, &QTimer::timeout, pSocket, [drop]() { drop("it said nothing for too long"); });
+  pIdle->start();
+  QTimer::singleShot(limits.nTotalMs, pSocket, [drop]() { drop("it took too long"); });
+  connect(pSocket, &QLocalSocket::readyRead, pSocket, [pSocket, pBuffer, pIdle, drop]() {
+    *pBuffer += pSocket->readAll();
+    pIdle->start();
+    if (pBuffer->size() > kMaxMessage) drop("it sent more than a hand-over holds");
+  });
+  connect(pSocket, &QLocalSocket::disconnected, this, [this, pSocket, pBuffer, pDone]() {
+    if (*pDone) return;
+    *pDone = true;
+    *pBuffer += pSocket->readAll();
+    pSocket->deleteLater();
+    emit handled(bReceive(*pBuffer));
+  });
 }
 
 bool CRInstanceChannel::bReceive(const QByteArray& bytes) {

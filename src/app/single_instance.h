@@ -8,6 +8,12 @@
 // The running instance acts on code 500 (open) only, and only on files that
 // exist and that it opens (viewer packages); anything else is refused and
 // logged, never acted on.
+//
+// The channel outlives whatever a client does: it holds a few connections at
+// a time (more wait until one ends), drops one that says nothing for a while
+// or takes too long in all, and a moment without file descriptors only pauses
+// it. So a stuck or hostile client can neither fill the memory nor close the
+// channel, after which a second start would run as a second instance.
 #pragma once
 
 #include <QObject>
@@ -17,8 +23,7 @@
 #include "platform/collections.h"
 #include "platform/tstring.h"
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // The codes of the hand-over.
 enum : int {
@@ -44,10 +49,22 @@ QByteArray BuildHandOver(int nCode, const CStringArray& asParams);
 // viewer package.
 bool bIsOpenableHandedFile(const CString& sPath);
 
+// What the channel allows a client.
+struct CRChannelLimits {
+  int nMaxConnections = 8;  // open at once; more wait to be accepted
+  int nIdleMs = 2000;       // without a byte, a connection is dropped
+  int nTotalMs = 10000;     // a whole hand-over takes at most this
+  int nRetryMs = 200;       // pause of the accepting when descriptors run out
+};
+
 class CRInstanceChannel : public QObject {
   Q_OBJECT
 
  public:
+  // The limits in force for new connections; tests set others (answers the previous ones).
+  static CRChannelLimits GetLimits();
+  static CRChannelLimits SetLimits(const CRChannelLimits& limits);
+
   // fnOpen opens a checked file; fnBusy answers whether the instance shows a
   // dialog (then the hand-over counts as "busy" and opens nothing).
   CRInstanceChannel(std::function<void(const CString&)> fnOpen, std::function<bool()> fnBusy);
@@ -60,14 +77,23 @@ class CRInstanceChannel : public QObject {
   static bool bHandOver(int nCode, const CStringArray& asParams);
   // Handles one received message (also for tests): true when it was acted on.
   bool bReceive(const QByteArray& bytes);
+  // Whether the channel serves, and the connections it holds open now.
+  bool bIsListening() const { return m_nListenFd >= 0; }
+  int nOpenConnections() const { return m_nOpen; }
 
  signals:
   void handled(bool bActed);
 
  private:
-  void vOnConnection();
+  void vAccept();
+  void vServe(int nFd);
+  void vClose();
 
   std::function<void(const CString&)> m_fnOpen;
   std::function<bool()> m_fnBusy;
-  std::unique_ptr<QLocalServer> m_pServer;
+  int m_nListenFd = -1;
+  CString m_sSocket;
+  std::unique_ptr<QSocketNotifier> m_pNotifier;
+  int m_nOpen = 0;
+  bool m_bPaused = false;  // accepting waits for descriptors
 };

@@ -340,8 +340,10 @@ bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const ch
   // Another instance runs. Without anything like a file it starts as a second, independent one.
   if (!bFileLike) return true;
   const int nCode = info.m_asParams.GetSize() == 2 ? VOGCMD_TEMPLATE : VOGCMD_OPEN;
-  CRInstanceChannel::bHandOver(nCode, asFiles);
-  return false;
+  if (CRInstanceChannel::bHandOver(nCode, asFiles)) return false;
+  // Nobody took the files (no channel could be made): this instance opens them.
+  std::fprintf(stderr, "No running instance took the files; this one opens them.\n");
+  return true;
 }
 
 void CVogApp::vCheckSaveInVersion() {

@@ -4,16 +4,18 @@
 #include <cstdlib>
 #include <vector>
 
-#include "commands/engine.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/drag_rect.h"
 #include "commands/inputs.h"
 #include "commands/keys.h"
 #include "commands/plan_link.h"
-#include "commands/temp_tools.h"
-#include "commands/xor_draw.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/draw_context.h"
+#include "model/draw_utils.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "model/view_link.h"
@@ -48,13 +50,6 @@ bool bApartInPixels(const CGPoint& a, const CGPoint& b, int n) {
   const CPoint pa = pLink->ptPixelOf(pView, pLink->ptToScreen(pView, a));
   const CPoint pb = pLink->ptPixelOf(pView, pLink->ptToScreen(pView, b));
   return std::abs(pa.x - pb.x) >= n || std::abs(pa.y - pb.y) >= n;
-}
-
-// The innermost selection input of the active view, or null.
-CRInpSel* pSelInput() {
-  CVogView* pView = pActivePlanView();
-  CRInput* pInput = pView ? pGetPlanLink()->pGetInput(pView) : nullptr;
-  return pInput ? dynamic_cast<CRInpSel*>(pInput->pGetInput()) : nullptr;
 }
 
 // Draws objects in a mode in every plan view of the document, and refreshes the other views.
@@ -92,7 +87,51 @@ double dDistToSegment(const CGPoint& p, const CGPoint& a, const CGPoint& b) {
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
+// The class code of the selection command (CRCmdSel).
+constexpr short kCodeCmdSel = 69;
+
+// Command 32771: the selection command afresh, selection mode 1.
+void vStartSelection() {
+  CRCommandHost& host = GetCommandHost();
+  host.pGetCommand()->vTerminate();
+  host.m_nSelMode = 1;
+  host.vSetCommand(new CRCmdSel(ID_CMD_SELECT));
+}
+
+// Commands 32884 and 33019: everything, or every truss, the active view shows
+// becomes the selection.
+void vSelectAllShown(bool bTrussesOnly) {
+  CRCommandHost& host = GetCommandHost();
+  if (nGetClassCode(host.pGetCommand()) != kCodeCmdSel) vStartSelection();
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return;
+  if (bTrussesOnly)
+    pDoc->vSelectAllTrusses();
+  else
+    pDoc->vSelectAll();
+  vRefreshDocViews(pDoc);
+  host.vSelectInLists(pDoc);
+}
+
 }  // namespace
+
+void vAddSelectionCommands(CRCommandTable& table) {
+  table.vAdd(
+      ID_CMD_SELECT, [](const CRInputEvent&) { vStartSelection(); }, &bHasCommandDoc, &bIsCurrentCommand);
+  table.vAdd(
+      ID_CMD_SELECT_AREA,
+      [](const CRInputEvent&) {
+        CRCommandHost& host = GetCommandHost();
+        host.pGetCommand()->vTerminate();
+        host.m_nSelMode = 2;
+        host.vSetCommand(new CRCmdSelArea(ID_CMD_SELECT_AREA));
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+  table.vAdd(
+      ID_SELECT_ALL, [](const CRInputEvent&) { vSelectAllShown(false); }, &bHasCommandDoc);
+  table.vAdd(
+      ID_SELECT_ALL_TRUSSES, [](const CRInputEvent&) { vSelectAllShown(true); }, &bHasCommandDoc);
+}
 
 CRSelQueryHook pSetSelQueryHook(CRSelQueryHook pfn) {
   CRSelQueryHook pOld = g_pfnSelQuery;
@@ -113,17 +152,24 @@ CRCmdSel::CRCmdSel(UINT nID) {
 }
 
 void CRCmdSel::vDo() {
-  if (m_nStep == 0) {
-    if (CVogView* pView = pActivePlanView())
-      pGetPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)), true);
-    m_nStep = 1;
-    m_bRotateStart = 0;
-    return;
+  switch (eGetStep<EStep>()) {
+    case EStep::kSetUp:
+      if (CVogView* pView = pActivePlanView())
+        pGetPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)), true);
+      vGoTo(EStep::kPick);
+      m_bRotateStart = 0;
+      return;
+    case EStep::kPick:
+      vPick(LastEvent());
+      return;
   }
-  CRInpSel* pInput = pSelInput();
-  if (!pInput) return;
-  m_bDrag = pInput->m_bPressed;
-  m_pntUp = pInput->m_pnt;
+}
+
+void CRCmdSel::vPick(const CRInputEvent& ev) {
+  // Only a press or a release of the selection input picks.
+  if (ev.eKind != EInputKind::kPoint) return;
+  m_bDrag = ev.bPressed ? 1 : 0;
+  m_pntUp = ev.pnt;
   if (m_bDrag) {
     m_pntDown = m_pntUp;
     m_dAngle = 0;
@@ -134,24 +180,16 @@ void CRCmdSel::vDo() {
   }
   vStopBand();
   if (bApartInPixels(m_pntDown, m_pntUp, kDragPixelsSel)) {
-    // The release point decides window or crossing: it is where the cursor ended.
-    const bool bCrossing = bIsCrossing(m_pntUp);
-    CGPoint turned;
-    vRotateAbout(m_pntDown, m_pntUp, -m_dAngle, turned);
-    CGRect rect(m_pntDown, turned);
-    rect.vNormalize();
-    vSelectInRect(rect, bCrossing, -m_dAngle);
+    // The rectangle the band showed: the release point decides window or crossing.
+    const CRDragRect rect(m_pntDown, m_pntUp, m_dAngle);
+    vSelectInRect(rect.rcTurned(), rect.bCrossing(), -m_dAngle);
   } else {
     vSelectAtPnt(m_pntUp);
   }
-  GetCommandEngine().vSelectInLists(pGetCommandDoc());
+  GetCommandHost().vSelectInLists(pGetCommandDoc());
 }
 
-bool CRCmdSel::bIsCrossing(const CGPoint& pnt) const {
-  CGPoint turned;
-  vRotateAbout(m_pntFix, pnt, -m_dAngle, turned);
-  return turned.x < m_pntFix.x;
-}
+bool CRCmdSel::bIsCrossing(const CGPoint& pnt) const { return CRDragRect(m_pntFix, pnt, m_dAngle).bCrossing(); }
 
 void CRCmdSel::vSelectAtPnt(const CGPoint& pnt) {
   CRPntBuffer* pBuffer = pActiveBuffer();
@@ -190,7 +228,7 @@ void CRCmdSel::vOnEscape() {
   vStopBand();
   CVogDoc* pDoc = pGetCommandDoc();
   if (pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
-  GetCommandEngine().vSelectInLists(pDoc);
+  GetCommandHost().vSelectInLists(pDoc);
 }
 
 void CRCmdSel::vOnFunction() {
@@ -199,10 +237,7 @@ void CRCmdSel::vOnFunction() {
 
 void CRCmdSel::vDrawBand() {
   if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  // A crossing drag shows a broken line: dashes of the XOR pen (a black pen would leave the
-  // picture unchanged under XOR, so its gaps would be all that shows).
-  const bool bCrossing = bIsCrossing(m_pntCur);
-  vDrawXorPolyline({m_pntFix, m_pntCorner2, m_pntCur, m_pntCorner4, m_pntFix}, bCrossing ? PS_DASH : PS_SOLID);
+  CRDragRect(m_pntFix, m_pntCur, m_dAngle).vPreview(true);
 }
 
 void CRCmdSel::vOnMouseMove(UINT nFlags, CPoint point) {
@@ -224,14 +259,9 @@ void CRCmdSel::vSetCurPnt(const CGPoint& pnt) {
     m_dAngleOffset = m_dAngle - d;
   }
   if (m_bRotate) m_dAngle = dNormalizeDegrees(d + m_dAngleOffset);
-  const double a = m_dAngle * M_PI / 180.0;
-  const CGPoint u(std::cos(a), std::sin(a));
-  const CGPoint v(std::cos(a - M_PI / 2), std::sin(a - M_PI / 2));
-  const CGPoint w(m_pntCur.x - m_pntFix.x, m_pntCur.y - m_pntFix.y);
-  const double du = w.x * u.x + w.y * u.y;
-  const double dv = w.x * v.x + w.y * v.y;
-  m_pntCorner2 = CGPoint(m_pntFix.x + du * u.x, m_pntFix.y + du * u.y);
-  m_pntCorner4 = CGPoint(m_pntFix.x + dv * v.x, m_pntFix.y + dv * v.y);
+  const CRDragRect rect(m_pntFix, m_pntCur, m_dAngle);
+  m_pntCorner2 = rect.Corner2();
+  m_pntCorner4 = rect.Corner4();
 }
 
 void CRCmdSel::vTerminate() {
@@ -239,7 +269,7 @@ void CRCmdSel::vTerminate() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) return;
   pDoc->m_pSelection->vDeselectAll();
-  GetCommandEngine().vSelectInLists(pDoc);
+  GetCommandHost().vSelectInLists(pDoc);
   if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vRedraw(pView);
 }
 
@@ -268,15 +298,21 @@ CRCmdSelArea::CRCmdSelArea(UINT nID) {
 }
 
 void CRCmdSelArea::vDo() {
-  if (m_nStep == 0) {
-    if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
-    m_nStep = 1;
-    return;
+  switch (eGetStep<EStep>()) {
+    case EStep::kSetUp:
+      if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
+      vGoTo(EStep::kPick);
+      return;
+    case EStep::kPick:
+      vPick(LastEvent());
+      return;
   }
-  CRInpSel* pInput = pSelInput();
-  if (!pInput) return;
-  m_bDrag = pInput->m_bPressed;
-  m_pntUp = pInput->m_pnt;
+}
+
+void CRCmdSelArea::vPick(const CRInputEvent& ev) {
+  if (ev.eKind != EInputKind::kPoint) return;
+  m_bDrag = ev.bPressed ? 1 : 0;
+  m_pntUp = ev.pnt;
   if (m_bDrag) {
     m_pntDown = m_pntUp;
     vStartBand(m_pntDown);
@@ -286,8 +322,7 @@ void CRCmdSelArea::vDo() {
   CRPntBuffer* pBuffer = pActiveBuffer();
   if (!pBuffer) return;
   if (bApartInPixels(m_pntDown, m_pntUp, kDragPixelsArea)) {
-    CGRect rect(m_pntDown, m_pntUp);
-    rect.vNormalize();
+    const CGRect rect = CRDragRect(m_pntDown, m_pntUp).rcTurned();
     CObArray caught;
     pBuffer->bObjectsInRect(1, rect, caught);
     for (int i = 0; i < caught.GetSize(); ++i) static_cast<CRObject*>(caught.GetAt(i))->vSelectPntsInRect(rect);
@@ -308,7 +343,7 @@ void CRCmdSelArea::vDo() {
 
 void CRCmdSelArea::vDrawBand() {
   if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  vDrawXorRect(m_pntFix, m_pntCur);
+  CRDragRect(m_pntFix, m_pntCur).vPreview(false);
 }
 
 void CRCmdSelArea::vOnEscape() {
@@ -317,7 +352,7 @@ void CRCmdSelArea::vOnEscape() {
   if (pDoc && pDoc->m_pSelection && pDoc->m_pSelection->GetSize() > 0)
     pDoc->m_pSelection->vDeselectAll();
   else
-    GetCommandEngine().vPostCommand(ID_CMD_CANCEL);
+    vEnd();
 }
 
 void CRCmdSelArea::vTerminate() {

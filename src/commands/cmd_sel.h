@@ -14,10 +14,16 @@
 #include "commands/command.h"
 #include "geometry/rect.h"
 
+class CRCommandTable;
+
 class CRCmdSel : public CRCommand {
   DECLARE_DYNAMIC(CRCmdSel)
 
  public:
+  // The set-up, then picking for as long as the command runs: every press
+  // and every release of the selection input is one event at kPick.
+  enum class EStep : short { kSetUp = 0, kPick = 1 };
+
   explicit CRCmdSel(UINT nID);
 
   void vOnEscape() override;
@@ -47,12 +53,18 @@ class CRCmdSel : public CRCommand {
   double m_dAngleOffset = 0;
   int m_bRotate = 0;
   int m_bRotateStart = 0;
+
+ protected:
+  // A press starts the band; a release toggles what the click or the rectangle caught.
+  void vPick(const CRInputEvent& ev);
 };
 
 class CRCmdSelArea : public CRCommand {
   DECLARE_DYNAMIC(CRCmdSelArea)
 
  public:
+  enum class EStep : short { kSetUp = 0, kPick = 1 };
+
   explicit CRCmdSelArea(UINT nID);
 
   void vOnEscape() override;
@@ -67,7 +79,16 @@ class CRCmdSelArea : public CRCommand {
   CGPoint m_pntDown;
   CGPoint m_pntUp;
   int m_bDrag = 0;
+
+ protected:
+  // A press starts the band; a release picks the points of the rectangle or the click.
+  void vPick(const CRInputEvent& ev);
 };
+
+// The selection commands the frame routes: 32771 and 32840 (each restarts
+// its command; enabled with a document, checked while current) and select
+// all (32884) and all trusses (33019).
+void vAddSelectionCommands(CRCommandTable& table);
 
 // The truss query dialog (CRSelQuery) the selection command's function button
 // opens. Waits for the truss query dialog; until installed the button does nothing.

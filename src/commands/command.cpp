@@ -1,20 +1,19 @@
 #include "commands/command.h"
 
-#include "commands/engine.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
 #include "commands/plan_link.h"
-#include "commands/tool_entry.h"
 #include "commands/xor_draw.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/point_buffer.h"
 #include "platform/ini.h"
+#include "util/format.h"
 #include "widgets/menus.h"
 #include "widgets/status_bar.h"
 
 IMPLEMENT_DYNAMIC(CRCommand, CObject)
-
-CDC* CRCommand::s_pPaintDC = nullptr;
 
 namespace {
 
@@ -43,7 +42,7 @@ void CRCommand::vShowTitle(UINT nID) {
     sText = sGetMenuText(nID, 0, nMenu);
     if (!sText.IsEmpty()) break;
   }
-  GetCommandEngine().vSetTitle(sText);
+  GetCommandHost().vSetTitle(sText);
 }
 
 bool CRCommand::bCursorInView() {
@@ -111,10 +110,40 @@ void CRCommand::vDisableMarker() {
   m_bMarker = 0;
 }
 
+void CRCommand::vOnEvent(const CRInputEvent& ev) {
+  if (bEnded()) return;
+  m_event = ev;
+  switch (ev.nID) {
+    case ID_CMD_NEXT_STEP:
+      vDo();
+      break;
+    case ID_CMD_RETURN:
+      vOnReturn();
+      break;
+    case ID_CMD_ESCAPE:
+      vOnEscape();
+      break;
+    case ID_CMD_STEP_BACK:
+      vStepBack();
+      break;
+    case ID_CMD_TOGGLE:
+      vSetToggle(bGetToggle() ? 0 : 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void CRCommand::vEnd() {
+  if (bEnded()) return;
+  m_nStep = kStepEnded;
+  GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+}
+
 void CRCommand::vOnEscape() {
   vStopBand();
   if (m_nStep == 1) {
-    GetCommandEngine().vPostCommand(ID_CMD_CANCEL);
+    vEnd();
     return;
   }
   m_nStep = 0;
@@ -122,11 +151,9 @@ void CRCommand::vOnEscape() {
 }
 
 void CRCommand::vDraw(CDC* pDC, CRDrawContext*) {
-  CDC* pOuter = s_pPaintDC;
-  s_pPaintDC = pDC;
+  const CRPaintDCScope paint(pDC);
   vDrawBand();
   if (m_bMarkerShown) vDrawMarker(m_pntMarker);
-  s_pPaintDC = pOuter;
 }
 
 void CRCommand::vDrawBand() {
@@ -180,11 +207,11 @@ void CRCommand::vOnMouseMove(UINT, CPoint point) {
 }
 
 void CRCommand::vShowCoords(const CGPoint& pnt, bool bThree) {
-  GetCommandEngine().vSetPaneText(3, sGetCoordText(pnt, bThree));
+  GetCommandHost().vSetPaneText(3, sGetCoordText(pnt, bThree));
 }
 
 void CRCommand::vShowObjectInfo(const CGPoint& pnt) {
-  CRCommandEngine& engine = GetCommandEngine();
+  CRCommandHost& engine = GetCommandHost();
   CRStatusBar* pBar = CRStatusBar::pGetMain();
   if (!engine.m_bObjectInfo || !pBar || !pBar->bIsInfoVisible() || !engine.m_fnShowObjectInfo) return;
   CRPlanLink* pLink = pGetPlanLink();
@@ -207,13 +234,26 @@ void CRCommand::vRestart() {
   if (m_nStep > 1) vOnEscape();
 }
 
-void CRCommand::vOnViewSwitch() { GetCommandEngine().vPostCommand(ID_CMD_CANCEL); }
+void CRCommand::vOnViewSwitch() { vEnd(); }
 
 CString CRCommand::sGetCoordText(const CGPoint& pnt, bool bThree) const {
-  CString s;
+  // "%7.f" of each coordinate, halves rounded away from zero.
   if (bThree)
-    s.Format("%7.f,%7.f,%7.f", pnt.x, pnt.y, pnt.z);
-  else
-    s.Format("%7.f,%7.f", pnt.x, pnt.y);
-  return s;
+    return CString::Formatted("%7s,%7s,%7s", sFormatFixed(pnt.x, 0), sFormatFixed(pnt.y, 0), sFormatFixed(pnt.z, 0));
+  return CString::Formatted("%7s,%7s", sFormatFixed(pnt.x, 0), sFormatFixed(pnt.y, 0));
+}
+
+bool bIsCurrentCommand(UINT nID) { return pGetCommandDoc() && GetCommandHost().pGetCommand()->m_nID == nID; }
+
+void vAddStepCommands(CRCommandTable& table) {
+  const auto step = [](const CRInputEvent& ev) { GetCommandHost().pGetCommand()->vOnEvent(ev); };
+  const auto inUse = [](UINT nID) { return GetCommandHost().pGetCommand()->bInUse(nID); };
+  table.vAdd(ID_CMD_NEXT_STEP, step);
+  table.vAdd(ID_CMD_RETURN, step, inUse);
+  table.vAdd(ID_CMD_ESCAPE, step, inUse);
+  table.vAdd(ID_CMD_STEP_BACK, step, inUse);
+  table.vAdd(ID_CMD_TOGGLE, step, inUse, [](UINT nID) {
+    const CRCommand* pCommand = GetCommandHost().pGetCommand();
+    return pCommand->bInUse(nID) && pCommand->bGetToggle();
+  });
 }

@@ -1,8 +1,9 @@
 // CRCommand: the base of every interactive command of the plan. A command is
 // a step machine: it asks for one value at a time through an input that the
-// plan view holds, and each finished input advances it by one step (the input
-// posts the next-step id; the main frame routes it to vDo). Exactly one
-// command is current; the selection command when nothing else runs.
+// plan view holds, and each finished input hands the command an event
+// (CRInputEvent: the step it asks for and the value) through the queue of the
+// command host; vOnEvent takes it and runs the step. Exactly one command is
+// current; the selection command when nothing else runs.
 //
 // The base gives every command an XOR rubber band from a fixed point to the
 // current point, an XOR marker cross at the snapped cursor position, the mouse
@@ -13,15 +14,19 @@
 //
 // Step convention: step 0 is the set-up; the first vDo does it, creates the
 // first input and moves to step 1. Esc at step 1 leaves the command; Esc at a
-// later step starts the current object again.
+// later step starts the current object again. A command class names its steps
+// with an enum class over m_nStep; a command that has asked to go back to the
+// selection command has ended (bEnded) and takes no further events.
 #pragma once
 
+#include "commands/input_event.h"
 #include "geometry/point.h"
 #include "platform/object.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
 class CDC;
+class CRCommandTable;
 class CRDrawContext;
 class CRObject;
 class CVogView;
@@ -49,6 +54,16 @@ class CRCommand : public CObject {
   void vMoveMarker(const CGPoint& pnt);
   void vHideMarker();
   virtual void vDisableMarker();
+
+  // The one entry of the events: the step ids reach the operations below
+  // (32813 vDo, 32802 vOnReturn, 32799 vOnEscape, 32801 vStepBack, 32800 the
+  // option), the event kept for the step to read (LastEvent). An ended
+  // command ignores every event.
+  virtual void vOnEvent(const CRInputEvent& ev);
+  // The event of the step that runs (or ran last); a bare one before any.
+  const CRInputEvent& LastEvent() const { return m_event; }
+  // The command has asked to go back to the selection command.
+  bool bEnded() const { return m_nStep == kStepEnded; }
 
   // The operations through which the main frame, the plan view, the document
   // and the inputs talk to whatever command is current, with harmless defaults.
@@ -109,11 +124,24 @@ class CRCommand : public CObject {
   CGPoint m_pntMarker;
   CVogView* m_pView = nullptr;
 
-  // The device context of the paint that is calling vDraw: the band and the
-  // marker are drawn into it instead of a context of their own.
-  static CDC* s_pPaintDC;
+  // The step of an ended command.
+  static constexpr short kStepEnded = -1;
 
  protected:
+  // A command class's steps: an enum class over m_nStep (0 the set-up, 1 the
+  // first input, and so on).
+  template <class EStep>
+  EStep eGetStep() const {
+    return static_cast<EStep>(m_nStep);
+  }
+  template <class EStep>
+  void vGoTo(EStep eStep) {
+    m_nStep = static_cast<short>(eStep);
+  }
+  // The explicit end: the command posts 32814 (back to the selection
+  // command) once and takes no more events until the frame deletes it.
+  void vEnd();
+
   // Shows the command's name (the menu text of its id) in the command bar's title.
   void vShowTitle(UINT nID);
   // Draws the segment between two model points with the XOR pen on the active view.
@@ -125,7 +153,18 @@ class CRCommand : public CObject {
   static void vSetUndoAllowed(bool bAllowed);
   // Marks an undo point for this command just before it changes the project.
   void vAddUndo(int nKind = 0) const;
+
+ private:
+  CRInputEvent m_event;
 };
+
+// The ids the frame routes to the current command: the steps (32813, 32802,
+// 32799, 32801) and the option (32800), each enabled when the command uses
+// it (bInUse).
+void vAddStepCommands(CRCommandTable& table);
+// The check mark of a command's menu item: a document is open and the current
+// command was started with this id.
+bool bIsCurrentCommand(UINT nID);
 
 // The snap-cross option of the application ("InfoSettings", "SnapCross", default 1).
 bool bGetSnapCrossOption();

@@ -8,7 +8,8 @@
 #include <set>
 
 #include "annotation/mline.h"
-#include "commands/engine.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
 #include "commands/menu_ids.h"
 #include "commands/plan_link.h"
 #include "document/common.h"
@@ -152,7 +153,7 @@ bool bHasUnevenSpacing(const std::vector<double>& spacings) {
 
 bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   const CRSelAr* pSel = pSelection();
-  const CRCommandEngine& engine = GetCommandEngine();
+  const CRCommandHost& engine = GetCommandHost();
   if (k != 0 && k == engine.m_nNoMenuKind) return false;
   if (!pSel || pSel->GetSize() == 0) return false;
   const CRSelAr& sel = *pSel;
@@ -363,14 +364,14 @@ BOOL CVogMenu::bFillMenu() {
   if (!bCanShow()) return FALSE;
   vBuildMenu(this);
   if (actions().isEmpty()) return FALSE;
-  const CRCommandEngine& engine = GetCommandEngine();
+  const CRCommandHost& engine = GetCommandHost();
   if (m_nObjectMenu == IDR_MENU_OBJECTS && engine.m_fnTestFlag && engine.m_fnTestFlag(kExtraItemsFlag) != 0)
     vAppendExtraItems();
   return TRUE;
 }
 
 void CVogMenu::vBuildMenu(QMenu* pTarget) {
-  CRCommandEngine& engine = GetCommandEngine();
+  CRCommandHost& engine = GetCommandHost();
   CRSelAr* pSel = pSelection();
   const auto* pPoints = dynamic_cast<CRSelPntAr*>(pSel);
   const bool bPointMenu = engine.m_nSelMode == 2 && pPoints && pPoints->GetSize() > 0;
@@ -455,7 +456,7 @@ void CVogMenu::vBuildMenu(QMenu* pTarget) {
     if (!bAny) continue;
     QMenu* pSub = pTarget->addMenu(ToQ(item.sText));
     vAddKindItems(codes, pSub);
-    QObject::connect(pSub, &QMenu::aboutToShow, pSub, [c]() { GetCommandEngine().m_nPendingCommand = c; });
+    QObject::connect(pSub, &QMenu::aboutToShow, pSub, [c]() { GetCommandHost().m_nPendingCommand = c; });
     list.push_back(c);
   }
   vTidyMenu(pTarget, list);
@@ -601,9 +602,9 @@ BOOL CRWhitespaceMenu::bFillMenu() {
 
 void vShowWhitespaceMenu(UINT nMenuId, const CGPoint&) {
   CRWhitespaceMenu menu(nMenuId);
-  GetCommandEngine().m_bMenuClosed = 1;
+  GetCommandHost().m_bMenuClosed = 1;
   const int nChosen = menu.nTrackContextMenu(nullptr, TPM_CENTERALIGN);
-  if (nChosen > 0) GetCommandEngine().vPostCommand(static_cast<UINT>(nChosen));
+  if (nChosen > 0) GetCommandHost().vPostCommand(static_cast<UINT>(nChosen));
 }
 
 int nTrackSubMenu(QMenu* pMenu, int x, int y, UINT) {
@@ -614,4 +615,17 @@ int nTrackSubMenu(QMenu* pMenu, int x, int y, UINT) {
     return nGetActionCommand(pChosen);
   }
   return 0;
+}
+
+void vAddKindCommands(CRCommandTable& table) {
+  // The kind chosen in a per-kind submenu restricts the command the submenu is for, which then runs.
+  const auto choose = [](const CRInputEvent& ev) {
+    CRCommandHost& host = GetCommandHost();
+    host.m_nKindFilter = ev.nID == ID_KIND_ALL ? 0 : nKindItemCode(ev.nID);
+    if (host.m_nPendingCommand) host.vPostCommand(host.m_nPendingCommand);
+  };
+  table.vAdd(ID_KIND_ALL, choose);
+  table.vAddRange(ID_KIND_FIRST, ID_KIND_LAST, choose);
+  for (UINT nID : {ID_KIND_GROUP_OBJECT, ID_KIND_POLYGON, ID_KIND_LOAD_AREA, ID_KIND_3D_OBJECT})
+    table.vAdd(nID, choose);
 }

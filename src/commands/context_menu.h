@@ -17,6 +17,7 @@
 #include "widgets/menus.h"
 
 class CObArray;
+class CRCommandTable;
 class CRObject;
 class CRSelAr;
 class CRTruss;
@@ -108,6 +109,10 @@ class CRWhitespaceMenu : public CGContextMenu {
   explicit CRWhitespaceMenu(UINT nMenuId) : CGContextMenu(nMenuId) {}
   BOOL bFillMenu() override;
 };
+
+// The per-kind items of the submenus (32817 all kinds, and one per class
+// code): the kind filter is set and the submenu's command posted again.
+void vAddKindCommands(CRCommandTable& table);
 
 // Tracks the whitespace menu of the resource over the main window; the chosen command is posted.
 void vShowWhitespaceMenu(UINT nMenuId, const CGPoint& pnt);

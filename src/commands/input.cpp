@@ -2,15 +2,16 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <utility>
 
 #include "commands/command.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
 #include "commands/context_menu.h"
-#include "commands/engine.h"
 #include "commands/insert_point.h"
 #include "commands/keys.h"
 #include "commands/menu_ids.h"
 #include "commands/plan_link.h"
-#include "commands/temp_tools.h"
 #include "commands/typed_entry.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
@@ -49,12 +50,27 @@ CRTrussDrawingHook pSetTrussDrawingHook(CRTrussDrawingHook pfn) {
 CRInput::CRInput(bool bResetCursor) {
   if (!bResetCursor) return;
   if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetCursor(pView, ECursor::kArrow);
-  GetCommandEngine().pGetCommand()->vDisableMarker();
+  GetCommandHost().pGetCommand()->vDisableMarker();
 }
 
 CRInput::~CRInput() = default;
 
-void CRInput::vShowPrompt(const CString& sText) { GetCommandEngine().vSetPrompt(sText); }
+void CRInput::vShowPrompt(const CString& sText) { GetCommandHost().vSetPrompt(sText); }
+
+CRInputEvent CRInput::MakeEvent(UINT nID, EInputKind eKind) const {
+  CRInputEvent ev;
+  ev.nID = nID;
+  ev.eKind = eKind;
+  ev.pnt = m_pnt;
+  ev.sText = m_sText;
+  ev.nKeyFlags = m_nKeyFlags;
+  vFillEvent(ev);
+  return ev;
+}
+
+void CRInput::vFillEvent(CRInputEvent& ev) const { ev.dValue = dGetNumber(); }
+
+void CRInput::vHandOn(const CRInputEvent& ev) { GetCommandHost().vPostEvent(ev); }
 
 CGPoint CRInput::pntToModel(CPoint pixel) {
   CRPlanLink* pLink = pGetPlanLink();
@@ -70,7 +86,7 @@ bool CRInput::bSnap(const CGPoint& pnt, CGPoint& snapped) {
   return pBuffer && pBuffer->bSnapPnt(pnt, snapped);
 }
 
-bool CRInput::bIsAltDown() { return GetCommandEngine().bIsKeyDown(VK_MENU); }
+bool CRInput::bIsAltDown() { return GetCommandHost().bIsKeyDown(VK_MENU); }
 
 double CRInput::dGetNumber() const { return dReadNumber(m_sText); }
 
@@ -78,7 +94,7 @@ bool CRInput::bAcceptChar(UINT nChar) const { return bAcceptTypedChar(ECharRule:
 
 void CRInput::vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) {
   if (!bAcceptChar(nChar)) return;
-  CRCommandEngine& engine = GetCommandEngine();
+  CRCommandHost& engine = GetCommandHost();
   CString sField = engine.sGetPrompt();
   switch (nChar) {
     case 8:
@@ -93,13 +109,13 @@ void CRInput::vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) {
       engine.pGetCommand()->vOnTab(nChar, nRepeat, nFlags);
       return;
     case 13:
-      engine.vPostCommand(ID_CMD_RETURN);
+      vHandOn(ID_CMD_RETURN, EInputKind::kValue);
       return;
     case 27:
       if (m_pSuspended)
         vEndTempTool();
       else
-        engine.vPostCommand(ID_CMD_ESCAPE);
+        vHandOn(ID_CMD_ESCAPE);
       return;
     default: {
       const CString sChar(static_cast<CString::XCHAR>(nChar));
@@ -110,9 +126,9 @@ void CRInput::vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) {
   }
 }
 
-void CRInput::vOnFunction() { GetCommandEngine().pGetCommand()->vOnFunction(); }
+void CRInput::vOnFunction() { GetCommandHost().pGetCommand()->vOnFunction(); }
 
-bool CRInput::bEndClosedMenu() { return GetCommandEngine().bEndClosedMenu(); }
+bool CRInput::bEndClosedMenu() { return GetCommandHost().bEndClosedMenu(); }
 
 bool CRInput::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (bEndClosedMenu()) return true;
@@ -132,8 +148,7 @@ bool CRInput::bOnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
-  CRCommandEngine& engine = GetCommandEngine();
-  if (nGetClassCode(engine.pGetCommand()) == kCodeSelArea) return false;
+  if (nGetClassCode(GetCommandHost().pGetCommand()) == kCodeSelArea) return false;
   CRPlanLink* pLink = pGetPlanLink();
   CVogView* pView = pActivePlanView();
   CVogDoc* pDoc = pGetCommandDoc();
@@ -155,39 +170,8 @@ bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
   return true;
 }
 
-bool CRInput::bOnRButtonDown(UINT nFlags, CPoint point) {
-  m_pnt = pntToModel(point);
-  if (m_pSuspended) return true;
-  CRCommandEngine& engine = GetCommandEngine();
-  CRCommand* pCurrent = engine.pGetCommand();
-  const bool bPan = nFlags == MK_MBUTTON || (nFlags & MK_SHIFT) != 0;
-  CRCmdButton* pTool = nullptr;
-  if (bPan)
-    pTool = new CRCmdPan(m_pnt, pCurrent);
-  else
-    pTool = new CRCmdZoom(m_pnt, pCurrent);
-  m_pSuspended = engine.pSwapCommand(pTool);
-  pTool->vSetView(pActivePlanView());
-  return true;
-}
-
-bool CRInput::bOnRButtonUp(UINT nFlags, CPoint point) {
-  if (!m_pSuspended) return false;
-  CRCommandEngine& engine = GetCommandEngine();
-  auto* pTool = static_cast<CRCmdButton*>(engine.pSwapCommand(m_pSuspended));
-  m_pSuspended = nullptr;
-  CPoint logical = point;
-  if (CVogView* pView = pActivePlanView()) logical = pGetPlanLink()->ptLogicalOf(pView, point);
-  pTool->vOnButtonUp(nFlags, logical);
-  const bool bClick = pTool->bWasClick();
-  pTool->vTerminate();
-  delete pTool;
-  if (bClick) vOpenContextMenu();
-  return true;
-}
-
 void CRInput::vOpenContextMenu() {
-  CRCommandEngine& engine = GetCommandEngine();
+  CRCommandHost& engine = GetCommandHost();
   engine.m_pntContextMenu = m_pnt;
   CVogDoc* pDoc = pGetCommandDoc();
   CVogView* pView = pActivePlanView();
@@ -217,17 +201,33 @@ void CRInput::vOpenContextMenu() {
   if (nChosen > 0) engine.vPostCommand(static_cast<UINT>(nChosen));
 }
 
-void CRInput::vEndTempTool() {
-  if (!m_pSuspended) return;
-  CRCommand* pTool = GetCommandEngine().pSwapCommand(m_pSuspended);
-  m_pSuspended = nullptr;
-  pTool->vTerminate();
-  delete pTool;
-}
-
 void CRInput::vAutoFunction(CVogDoc* pDoc) {
   if (!pDoc) return;
   if (pDoc->nGetCommonShort(kSettingAutoOff) == 0 && pDoc->nGetCommonShort(kSettingAutoOn) != 0 &&
       pDoc->nGetCommonShort(kSettingSurfaceMode) == 0)
-    GetCommandEngine().vPostCommand(ID_CMD_FUNCTION);
+    GetCommandHost().vPostCommand(ID_CMD_FUNCTION);
+}
+
+void vAddInputCommands(CRCommandTable& table) {
+  table.vAdd(ID_CMD_FUNCTION, [](const CRInputEvent&) {
+    if (CVogView* pView = pActivePlanView())
+      if (CRInput* pInput = pGetPlanLink()->pGetInput(pView)) pInput->vOnFunction();
+  });
+  // The command, then the input, then the document: a command still sees the old mode.
+  const std::pair<UINT, short> modes[] = {{ID_COORD_ABSOLUTE, 0}, {ID_COORD_RELATIVE, 1}, {ID_COORD_POLAR, 2}};
+  for (const auto& [nID, nMode] : modes) {
+    table.vAdd(
+        nID,
+        [nMode](const CRInputEvent&) {
+          GetCommandHost().pGetCommand()->vSetCoordMode(nMode);
+          if (CVogView* pView = pActivePlanView())
+            if (CRInput* pInput = pGetPlanLink()->pGetInput(pView)) pInput->vSetCoordMode(nMode);
+          if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->m_nCoordMode = nMode;
+        },
+        &bHasCommandDoc,
+        [nMode](UINT) {
+          const CVogDoc* pDoc = pGetCommandDoc();
+          return pDoc && pDoc->m_nCoordMode == nMode;
+        });
+  }
 }

@@ -1,9 +1,10 @@
 // CRInput: the base of the inputs through which a command asks for its values.
 // The plan view owns its current input and hands it every mouse button, typed
-// character and key-down. The input shows a prompt in the command bar, filters
-// and echoes typed characters, reads typed numbers and coordinates and takes
-// clicks; it reports a complete value by posting a command id (next step,
-// Enter or Esc), never by calling the command.
+// character and key-down (commands/view_input.h). The input shows a prompt in
+// the command bar, filters and echoes typed characters, reads typed numbers and
+// coordinates and takes clicks; when its value is complete it hands the
+// command an event (CRInputEvent: the step, next step, Enter or Esc, and the
+// value) through the host's queue, never by calling the command.
 //
 // Every input has four mouse behaviours of its own: the temporary zoom and pan
 // tools on the right and middle buttons, the context menu on a right click,
@@ -12,11 +13,13 @@
 // selection command.
 #pragma once
 
+#include "commands/input_event.h"
 #include "geometry/point.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
 class CRCommand;
+class CRCommandTable;
 class CRTruss;
 class CVogDoc;
 class CVogView;
@@ -48,6 +51,12 @@ class CRInput {
   virtual CRInput* pGetInput() { return this; }
   // Backspace, Tab, Enter and Esc only.
   virtual bool bAcceptChar(UINT nChar) const;
+  // The event this input hands on for a step: the step's id and what
+  // completed it, with the input's point, text and key flags, and the kind's
+  // value (vFillEvent). A decorator answers the event of the input it wraps.
+  virtual CRInputEvent MakeEvent(UINT nID, EInputKind eKind) const;
+  // The kind's own value in the event; the base reads its text as a number.
+  virtual void vFillEvent(CRInputEvent& ev) const;
 
   // Ends a temporary tool: the tool is terminated and deleted, the command it
   // suspended is current again.
@@ -74,6 +83,10 @@ class CRInput {
   static bool bEndClosedMenu();
   // The right-click context menu at the press point.
   void vOpenContextMenu();
+  // Hands an event on to the current command: posted, so that the step runs
+  // after the handler that completed the input has returned.
+  static void vHandOn(const CRInputEvent& ev);
+  void vHandOn(UINT nID, EInputKind eKind = EInputKind::kCommand) const { vHandOn(MakeEvent(nID, eKind)); }
 
  public:
   // Members, in order.
@@ -90,3 +103,8 @@ class CRInput {
 // double click opens nothing.
 using CRTrussDrawingHook = bool (*)(CRTruss* pTruss, CString& sPath);
 CRTrussDrawingHook pSetTrussDrawingHook(CRTrussDrawingHook pfn);
+
+// The ids the frame routes to the active view's input: the function button
+// (32981) and the coordinate modes (32778, 32780, 32779; the command, then
+// the input, then the document take the mode).
+void vAddInputCommands(CRCommandTable& table);

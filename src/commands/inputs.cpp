@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "commands/command.h"
-#include "commands/engine.h"
+#include "commands/command_host.h"
 #include "commands/insert_point.h"
 #include "commands/keys.h"
 #include "commands/plan_link.h"
-#include "commands/tool_entry.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/command_ids.h"
@@ -20,8 +19,6 @@ namespace {
 constexpr short kKindSlope = 9;
 
 CRRoofHeightHook g_pfnRoofHeight = nullptr;
-
-void vPost(UINT nID) { GetCommandEngine().vPostCommand(nID); }
 
 CRPntBuffer* pActiveBuffer() {
   CVogView* pView = pActivePlanView();
@@ -47,6 +44,27 @@ double dValueOf(const CString& sText, double dDefault) {
   return dReadNumber(sText);
 }
 
+// A decimal input's text as its value: a slope of kind 9 turned into its angle first.
+double dDecimalOf(CString sText, short nKind, double dDefault) {
+  if (!sText.IsEmpty() && sText != "-" && nKind == kKindSlope) bSlopeToAngle(sText);
+  return dValueOf(sText, dDefault);
+}
+
+// A click completed the input: the event says so.
+void vHandOnClick(const CRInput& input, UINT nID, EInputKind eKind) {
+  CRInputEvent ev = input.MakeEvent(nID, eKind);
+  ev.bClicked = true;
+  GetCommandHost().vPostEvent(ev);
+}
+
+// A button press or release at the input's point: the next step.
+void vHandOnButton(const CRInput& input, bool bPressed) {
+  CRInputEvent ev = input.MakeEvent(ID_CMD_NEXT_STEP, EInputKind::kPoint);
+  ev.bPressed = bPressed;
+  ev.bClicked = true;
+  GetCommandHost().vPostEvent(ev);
+}
+
 }  // namespace
 
 CRRoofHeightHook pSetRoofHeightHook(CRRoofHeightHook pfn) {
@@ -64,6 +82,8 @@ CRInpNum::CRInpNum(UINT nPromptId, short, int nDefault) : CRInput(true), m_nDefa
 bool CRInpNum::bAcceptChar(UINT nChar) const { return bAcceptTypedChar(ECharRule::kInteger, m_sText, nChar); }
 
 int CRInpNum::nGetValue() const { return m_sText.IsEmpty() ? m_nDefault : static_cast<int>(nReadInteger(m_sText)); }
+
+void CRInpNum::vFillEvent(CRInputEvent& ev) const { ev.dValue = nGetValue(); }
 
 // CRInpFloat
 
@@ -90,6 +110,8 @@ double CRInpFloat::dGetValue() {
   return dReadNumber(m_sText);
 }
 
+void CRInpFloat::vFillEvent(CRInputEvent& ev) const { ev.dValue = dDecimalOf(m_sText, m_nKind, m_dDefault); }
+
 // CRInpClick
 
 CRInpClick::CRInpClick(UINT nPromptId, short nKind, double dDefault) : CRInpFloat(nPromptId, nKind, dDefault, 1) {}
@@ -97,7 +119,9 @@ CRInpClick::CRInpClick(UINT nPromptId, short nKind, double dDefault) : CRInpFloa
 bool CRInpClick::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (CRInput::bOnLButtonUp(nFlags, point)) return true;
   m_bClicked = 1;
-  vPost(ID_CMD_RETURN);
+  CRInputEvent ev = MakeEvent(ID_CMD_RETURN, EInputKind::kValue);
+  ev.bClicked = true;
+  vHandOn(ev);
   return true;
 }
 
@@ -122,7 +146,7 @@ void CRInpSurfHeight::vOnFunction() {
   const bool bOk = g_pfnRoofHeight(m_nSetting, m_dValue1, m_dValue2, sResult);
   if (!bOk) return;
   m_sText = sResult;
-  vPost(ID_CMD_NEXT_STEP);
+  vHandOn(ID_CMD_NEXT_STEP, EInputKind::kValue);
 }
 
 // CRInpAngle
@@ -148,7 +172,7 @@ bool CRInpAngle::bOnLButtonUp(UINT nFlags, CPoint point) {
   }
   if (nFlags & MK_SHIFT) m_dDefault += 90.0;
   m_sText.Empty();
-  vPost(ID_CMD_NEXT_STEP);
+  vHandOnClick(*this, ID_CMD_NEXT_STEP, EInputKind::kValue);
   return true;
 }
 
@@ -167,7 +191,7 @@ bool CRInpRadius::bOnLButtonUp(UINT nFlags, CPoint point) {
   m_pnt = ortho;
   if (!m_pnt.bSame2D(m_pntCentre)) m_dDefault = std::hypot(m_pnt.x - m_pntCentre.x, m_pnt.y - m_pntCentre.y);
   m_sText.Empty();
-  vPost(ID_CMD_NEXT_STEP);
+  vHandOnClick(*this, ID_CMD_NEXT_STEP, EInputKind::kValue);
   return true;
 }
 
@@ -178,7 +202,7 @@ CRInpNumClick::CRInpNumClick(UINT nPromptId, short nKind, int nDefault) : CRInpN
 bool CRInpNumClick::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (CRInput::bOnLButtonUp(nFlags, point)) return true;
   m_bClicked = 1;
-  vPost(ID_CMD_RETURN);
+  vHandOnClick(*this, ID_CMD_RETURN, EInputKind::kValue);
   return true;
 }
 
@@ -191,7 +215,8 @@ CRInpPoint::CRInpPoint(UINT nPromptId, UINT nOptions) : CRInput(true), m_nOption
 bool CRInpPoint::bOnLButtonDown(UINT nFlags, CPoint point) {
   if (m_nOptions & 1) {
     CRInput::bOnLButtonUp(nFlags, point);
-    vPost(ID_CMD_NEXT_STEP);
+    m_nKeyFlags = nFlags;
+    vHandOnButton(*this, true);
   }
   m_nKeyFlags = nFlags;
   return true;
@@ -200,7 +225,8 @@ bool CRInpPoint::bOnLButtonDown(UINT nFlags, CPoint point) {
 bool CRInpPoint::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (m_nOptions & 2) {
     CRInput::bOnLButtonUp(nFlags, point);
-    vPost(ID_CMD_NEXT_STEP);
+    m_nKeyFlags = nFlags;
+    vHandOnButton(*this, false);
   }
   m_nKeyFlags = nFlags;
   return true;
@@ -213,9 +239,9 @@ CRInpAcc::CRInpAcc(UINT nPromptId) : CRInpPoint(nPromptId, 2) {}
 void CRInpAcc::vOnChar(UINT nChar, UINT, UINT) {
   if (nChar == 13) {
     m_bClicked = 0;
-    vPost(ID_CMD_NEXT_STEP);
+    vHandOn(ID_CMD_NEXT_STEP);
   } else if (nChar == 27) {
-    vPost(ID_CMD_ESCAPE);
+    vHandOn(ID_CMD_ESCAPE);
   }
 }
 
@@ -224,11 +250,11 @@ void CRInpAcc::vOnChar(UINT nChar, UINT, UINT) {
 CRInp2pRadius::CRInp2pRadius(UINT nPromptId, double dDefault, bool bFunction)
     : CRInpPoint(0, 2), m_bFunction(bFunction ? 1 : 0), m_dDefault(dDefault) {
   if (nPromptId) vShowPrompt(sPromptText(nPromptId) + " (" + sFormatDefault(dDefault, 1) + ") : ");
-  if (m_bFunction) GetCommandEngine().vShowFunctionButton(true);
+  if (m_bFunction) GetCommandHost().vShowFunctionButton(true);
 }
 
 CRInp2pRadius::~CRInp2pRadius() {
-  if (m_bFunction) GetCommandEngine().vShowFunctionButton(false);
+  if (m_bFunction) GetCommandHost().vShowFunctionButton(false);
 }
 
 void CRInp2pRadius::vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) {
@@ -241,6 +267,8 @@ void CRInp2pRadius::vOnFunction() { m_bFlip = m_bFlip ? 0 : 1; }
 bool CRInp2pRadius::bAcceptChar(UINT nChar) const { return bAcceptTypedChar(ECharRule::kHeight, m_sText, nChar); }
 
 double CRInp2pRadius::dGetValue() const { return dValueOf(m_sText, m_dDefault); }
+
+void CRInp2pRadius::vFillEvent(CRInputEvent& ev) const { ev.dValue = dGetValue(); }
 
 // CRInpLine
 
@@ -269,8 +297,13 @@ bool CRInpLine::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (a >= 360.0) a -= 360.0;
   if (a > 180.0) a -= 180.0;
   m_dAngle = a;
-  vPost(ID_CMD_NEXT_STEP);
+  vHandOnClick(*this, ID_CMD_NEXT_STEP, EInputKind::kPick);
   return true;
+}
+
+void CRInpLine::vFillEvent(CRInputEvent& ev) const {
+  ev.dAngle = m_dAngle;
+  ev.pntClick = m_pntClick;
 }
 
 void CRInpLine::vGetLine(CGPoint& pnt, double& dAngle) const {
@@ -285,19 +318,22 @@ CRInpSel::CRInpSel(UINT nPromptId) : CRInput(true) {
 }
 
 bool CRInpSel::bOnLButtonDown(UINT nFlags, CPoint point) {
-  if (GetCommandEngine().m_bMenuClosed || bIsAltDown()) return true;
+  if (GetCommandHost().m_bMenuClosed || bIsAltDown()) return true;
   m_pnt = pntToModel(point);
   m_bPressed = 1;
   m_nKeyFlags = nFlags;
-  vPost(ID_CMD_NEXT_STEP);
+  vHandOnButton(*this, true);
   return true;
 }
 
 bool CRInpSel::bOnLButtonUp(UINT nFlags, CPoint point) {
-  if (GetCommandEngine().m_bMenuClosed) return bEndClosedMenu();
+  if (GetCommandHost().m_bMenuClosed) return bEndClosedMenu();
   if (!m_bPressed) return false;
   m_bPressed = 0;
-  if (!CRInput::bOnLButtonUp(nFlags, point)) vPost(ID_CMD_NEXT_STEP);
+  if (!CRInput::bOnLButtonUp(nFlags, point)) {
+    m_nKeyFlags = nFlags;
+    vHandOnButton(*this, false);
+  }
   m_nKeyFlags = nFlags;
   return true;
 }
@@ -307,7 +343,7 @@ bool CRInpSel::bOnLButtonUp(UINT nFlags, CPoint point) {
 CRInpCombo::CRInpCombo(UINT nPromptId, const std::vector<UINT>& aStringIds, int nSelect, int nWidth, int nHeight)
     : CRInput(true) {
   if (nPromptId) vShowPrompt(sPromptText(nPromptId));
-  CRToolEntry* pBar = GetCommandEngine().pGetToolEntry();
+  CRCommandBar* pBar = GetCommandHost().pGetCommandBar();
   if (!pBar) return;
   pBar->vShowCombo(2, nWidth, nHeight);
   for (UINT nId : aStringIds) pBar->vAddComboString(sLoadString(nId));
@@ -316,8 +352,13 @@ CRInpCombo::CRInpCombo(UINT nPromptId, const std::vector<UINT>& aStringIds, int 
 }
 
 bool CRInpCombo::bOnLButtonUp(UINT, CPoint) {
-  vPost(ID_CMD_RETURN);
+  vHandOnClick(*this, ID_CMD_RETURN, EInputKind::kValue);
   return true;
+}
+
+void CRInpCombo::vFillEvent(CRInputEvent& ev) const {
+  const CRCommandBar* pBar = GetCommandHost().pGetCommandBar();
+  ev.dValue = pBar ? pBar->nGetComboSel() : -1;
 }
 
 // CRInpZHeight
@@ -329,10 +370,15 @@ CRInpZHeight::CRInpZHeight(UINT nPromptId, const CString& sDefault) : CRInput(tr
 bool CRInpZHeight::bOnLButtonUp(UINT, CPoint point) {
   CGPoint pnt = pntToModel(point);
   CGPoint snapped;
-  if (bSnap(pnt, snapped)) pnt = snapped;
+  const bool bSnapped = bSnap(pnt, snapped);
+  if (bSnapped) pnt = snapped;
   if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, pnt);
   m_sText.Format("%.2f", pnt.z);
-  vPost(ID_CMD_NEXT_STEP);
+  CRInputEvent ev = MakeEvent(ID_CMD_NEXT_STEP, EInputKind::kValue);
+  ev.pnt = pnt;
+  ev.bSnapped = bSnapped;
+  ev.bClicked = true;
+  vHandOn(ev);
   return true;
 }
 
@@ -346,6 +392,8 @@ bool CRInpZHeight::bGetValue(double& dValue) const {
   dValue = dReadNumber(m_sDefault);
   return false;
 }
+
+void CRInpZHeight::vFillEvent(CRInputEvent& ev) const { bGetValue(ev.dValue); }
 
 // CRInpPair
 
@@ -362,15 +410,19 @@ void CRInpPair::vShowCoordPrompt() { vShowPrompt(sCoordPrompt(m_sPrompt, nDocCoo
 
 bool CRInpPair::bOnKeyDown(UINT nChar, UINT, UINT) {
   CString sStep;
-  if (!bStepKeyText(nChar, m_sText, GetCommandEngine().bIsKeyDown(VK_SHIFT), s_dStepDist, sStep)) return false;
+  if (!bStepKeyText(nChar, m_sText, GetCommandHost().bIsKeyDown(VK_SHIFT), s_dStepDist, sStep)) return false;
   m_sText = sStep;
-  if (bParseText()) vPost(ID_CMD_NEXT_STEP);
+  if (bParseText()) {
+    CRInputEvent ev = MakeEvent(ID_CMD_NEXT_STEP, EInputKind::kKey);
+    ev.nKey = nChar;
+    vHandOn(ev);
+  }
   return true;
 }
 
 void CRInpPair::vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) {
   if (nChar == 13 && bParseText()) {
-    vPost(ID_CMD_NEXT_STEP);
+    vHandOn(ID_CMD_NEXT_STEP, EInputKind::kTypedPoint);
     return;
   }
   CRInput::vOnChar(nChar, nRepeat, nFlags);
@@ -405,8 +457,12 @@ bool CRInpPnt::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (CRInput::bOnLButtonUp(nFlags, point)) return true;
   m_bClicked = 1;
   CGPoint snapped;
-  if (bSnap(m_pnt, snapped)) m_pnt = snapped;
-  vPost(ID_CMD_NEXT_STEP);
+  const bool bSnapped = bSnap(m_pnt, snapped);
+  if (bSnapped) m_pnt = snapped;
+  CRInputEvent ev = MakeEvent(ID_CMD_NEXT_STEP, EInputKind::kSnappedPoint);
+  ev.bSnapped = bSnapped;
+  ev.bClicked = true;
+  vHandOn(ev);
   return true;
 }
 
@@ -429,15 +485,15 @@ CRInputDecorator::CRInputDecorator(CRInput* pInput) : CRInput(false), m_pInput(p
 CRInputDecorator::~CRInputDecorator() { delete m_pInput; }
 
 CRInpFunctionDecorator::CRInpFunctionDecorator(CRInput* pInput) : CRInputDecorator(pInput) {
-  GetCommandEngine().vShowFunctionButton(true);
+  GetCommandHost().vShowFunctionButton(true);
 }
 
-CRInpFunctionDecorator::~CRInpFunctionDecorator() { GetCommandEngine().vShowFunctionButton(false); }
+CRInpFunctionDecorator::~CRInpFunctionDecorator() { GetCommandHost().vShowFunctionButton(false); }
 
 void CRInpExecDecorator::vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) {
   if (nChar == 13) {
     m_bExec = 1;
-    vPost(ID_CMD_NEXT_STEP);
+    vHandOn(ID_CMD_NEXT_STEP);
     return;
   }
   m_pInput->vOnChar(nChar, nRepeat, nFlags);

@@ -1,7 +1,8 @@
 // The input kinds and decorators. Each kind decides which characters it
 // accepts, what a left click means, whether its prompt shows a default and
-// which id it posts when its value is complete. Commands read the value with
-// the getters; a decorated input is read through pGetInput.
+// which step it hands on when its value is complete. The event it hands on
+// carries the value (vFillEvent); commands may also read it with the getters,
+// a decorated input through pGetInput.
 #pragma once
 
 #include <vector>
@@ -14,6 +15,7 @@ class CRInpNum : public CRInput {
  public:
   CRInpNum(UINT nPromptId, short nKind, int nDefault);
   bool bAcceptChar(UINT nChar) const override;
+  void vFillEvent(CRInputEvent& ev) const override;
   int nGetValue() const;
 
   int m_nDefault = 0;
@@ -29,6 +31,8 @@ class CRInpFloat : public CRInpNum {
   // Without a default: the prompt shows " ( ): " and the default is 0.
   CRInpFloat(UINT nPromptId, short nKind);
   bool bAcceptChar(UINT nChar) const override;
+  void vFillEvent(CRInputEvent& ev) const override;
+  // The value; a slope typed for kind 9 is replaced by its angle in the text.
   double dGetValue();
 
   double m_dDefault = 0;
@@ -112,6 +116,7 @@ class CRInp2pRadius : public CRInpPoint {
   void vOnChar(UINT nChar, UINT nRepeat, UINT nFlags) override;
   void vOnFunction() override;
   bool bAcceptChar(UINT nChar) const override;
+  void vFillEvent(CRInputEvent& ev) const override;
   double dGetValue() const;
 
   int m_bFunction = 0;
@@ -125,6 +130,7 @@ class CRInpLine : public CRInput {
  public:
   explicit CRInpLine(UINT nPromptId);
   bool bOnLButtonUp(UINT nFlags, CPoint point) override;
+  void vFillEvent(CRInputEvent& ev) const override;
   void vGetLine(CGPoint& pnt, double& dAngle) const;
 
   CGPoint m_pntClick;
@@ -146,6 +152,8 @@ class CRInpCombo : public CRInput {
  public:
   CRInpCombo(UINT nPromptId, const std::vector<UINT>& aStringIds, int nSelect, int nWidth, int nHeight);
   bool bOnLButtonUp(UINT nFlags, CPoint point) override;
+  // The value is the index chosen in the combo box.
+  void vFillEvent(CRInputEvent& ev) const override;
 };
 
 // A height, typed or taken from a clicked point's z.
@@ -154,6 +162,7 @@ class CRInpZHeight : public CRInput {
   CRInpZHeight(UINT nPromptId, const CString& sDefault);
   bool bOnLButtonUp(UINT nFlags, CPoint point) override;
   bool bAcceptChar(UINT nChar) const override;
+  void vFillEvent(CRInputEvent& ev) const override;
   // The height; true when it was typed (or clicked), false for the default.
   bool bGetValue(double& dValue) const;
 
@@ -225,6 +234,7 @@ class CRInputDecorator : public CRInput {
   void vSetCoordMode(int nMode) override { m_pInput->vSetCoordMode(nMode); }
   void vOnFunction() override { m_pInput->vOnFunction(); }
   CRInput* pGetInput() override { return m_pInput; }
+  CRInputEvent MakeEvent(UINT nID, EInputKind eKind) const override { return m_pInput->MakeEvent(nID, eKind); }
 
   CRInput* m_pInput;
 };

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "commands/engine.h"
+#include "commands/command_host.h"
 #include "commands/menu_ids.h"
 #include "document/vogdoc.h"
 #include "platform/string_ids.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "commands/engine.h"
+#include "commands/command_host.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "model/command_ids.h"
@@ -37,7 +37,7 @@ void vSetInsertPnt(CVogView* pView, const CGPoint& pnt) {
     insert.vSet(pnt.x, pnt.y, pnt.z);
     vDrawInsertPnt(insert, &dc, pView);
   });
-  GetCommandEngine().vSetPaneText(2, sLoadFormat(IDS_INSERT_POINT_FORMAT, pnt.x, pnt.y));
+  GetCommandHost().vSetPaneText(2, sLoadFormat(IDS_INSERT_POINT_FORMAT, pnt.x, pnt.y));
 }
 
 std::vector<int>* CRInstr::pGet() {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "commands/engine.h"
-#include "commands/input.h"
+#include "commands/command_host.h"
+#include "commands/drag_rect.h"
 #include "commands/insert_point.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
@@ -19,10 +19,6 @@ constexpr int kClickDivisor = 80;
 
 }  // namespace
 
-void vDrawXorRect(const CGPoint& a, const CGPoint& b) {
-  vDrawXorPolyline({CGPoint(a.x, a.y), CGPoint(a.x, b.y), CGPoint(b.x, b.y), CGPoint(b.x, a.y), CGPoint(a.x, a.y)});
-}
-
 CRCmdButton::CRCmdButton(CRCommand* pSuspended) : m_pSuspended(pSuspended) {
   if (pSuspended) {
     m_pToggle = pSuspended->m_pToggle;
@@ -35,19 +31,16 @@ bool CRCmdButton::bInUse(UINT nID) const { return m_pSuspended && m_pSuspended->
 CRCmdZoom::CRCmdZoom(const CGPoint& pnt, CRCommand* pSuspended) : CRCmdButton(pSuspended), m_pntPress(pnt) {
   m_bSnap = 0;
   vStartBand(pnt);
-  const CSize size = GetCommandEngine().szMainWindow();
+  const CSize size = GetCommandHost().szMainWindow();
   m_nClickDist = std::max(size.cx, size.cy) / kClickDivisor;
 }
 
 void CRCmdZoom::vDrawBand() {
   if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  vDrawXorRect(m_pntFix, m_pntCur);
+  CRDragRect(m_pntFix, m_pntCur).vPreview(false);
 }
 
-void CRCmdZoom::vOnDeactivate() {
-  if (CVogView* pView = pActivePlanView())
-    if (CRInput* pInput = pGetPlanLink()->pGetInput(pView)) pInput->vEndTempTool();
-}
+void CRCmdZoom::vOnDeactivate() { GetCommandHost().vEndTempTool(); }
 
 void CRCmdZoom::vOnButtonUp(UINT, CPoint logical) {
   vStopBand();
@@ -60,9 +53,8 @@ void CRCmdZoom::vOnButtonUp(UINT, CPoint logical) {
     m_bClick = 1;
     return;
   }
-  CGRect rect(m_pntPress, pLink->pntToWorld(pView, logical));
-  rect.vNormalize();
-  pLink->vZoomRect(pView, rect);
+  // The rectangle the band showed, up to where the button came up.
+  pLink->vZoomRect(pView, CRDragRect(m_pntPress, pLink->pntToWorld(pView, logical)).rcTurned());
 }
 
 CRCmdPan::CRCmdPan(const CGPoint& pnt, CRCommand* pSuspended) : CRCmdButton(pSuspended), m_pntPress(pnt) {
@@ -157,10 +149,8 @@ void CRCmdPnts::vStepBack() {
 void CRCmdPnts::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   CRCommand::vDraw(pDC, pCtx);
   if (m_aPnts.GetSize() < 2 || !pActivePlanView()) return;
-  CDC* pOuter = s_pPaintDC;
-  s_pPaintDC = pDC;
+  const CRPaintDCScope paint(pDC);
   std::vector<CGPoint> points;
   for (int i = 0; i < m_aPnts.GetSize(); ++i) points.push_back(m_aPnts[i]);
   vDrawXorPolyline(points);
-  s_pPaintDC = pOuter;
 }

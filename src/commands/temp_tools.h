@@ -65,6 +65,3 @@ class CRCmdPnts : public CRCommand {
   CGPoint m_pntStart;
   CGPointArray m_aPnts;
 };
-
-// The axis-parallel XOR rectangle between two model points.
-void vDrawXorRect(const CGPoint& a, const CGPoint& b);

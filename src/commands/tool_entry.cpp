@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "commands/command.h"
-#include "commands/engine.h"
+#include "commands/command_host.h"
 #include "commands/plan_link.h"
 #include "model/command_ids.h"
 #include "platform/qt/pictures.h"
@@ -78,7 +78,7 @@ void CRToolEntry::vSetButtonPictures() {
 }
 
 CRToolEntry::~CRToolEntry() {
-  if (GetCommandEngine().pGetToolEntry() == this) GetCommandEngine().vSetToolEntry(nullptr);
+  if (GetCommandHost().pGetCommandBar() == this) GetCommandHost().vSetCommandBar(nullptr);
 }
 
 bool CRToolEntry::bCreateControls() {
@@ -92,7 +92,7 @@ bool CRToolEntry::bCreateControls() {
     QAction* pAction = addAction(QString::fromUtf8(kLabels[i]));
     pAction->setData(nID);
     connect(pAction, &QAction::hovered, this, [this, pAction, nID]() { pAction->setToolTip(ToQ(sGetToolTip(nID))); });
-    connect(pAction, &QAction::triggered, this, [nID]() { GetCommandEngine().vPostCommand(nID); });
+    connect(pAction, &QAction::triggered, this, [nID]() { GetCommandHost().vPostCommand(nID); });
     if (QWidget* pButton = widgetForAction(pAction)) pButton->setFixedSize(kButtonWidth, kButtonHeight);
   }
   vSetButtonPictures();
@@ -122,7 +122,7 @@ bool CRToolEntry::bCreateControls() {
   m_pPrompt->setFont(font);
   m_pTitle->setFont(font);
   m_pTitle->raise();
-  GetCommandEngine().vSetToolEntry(this);
+  GetCommandHost().vSetCommandBar(this);
   return true;
 }
 
@@ -182,7 +182,11 @@ void CRToolEntry::vShowCombo(int nMode, int nWidth, int nHeight) {
   QFont font = m_pCombo->font();
   font.setWeight(QFont::Normal);
   m_pCombo->setFont(font);
-  connect(m_pCombo, &QComboBox::activated, this, []() { GetCommandEngine().vOnComboSelect(); });
+  // A new choice goes to the command, and the keys back to the combo box.
+  connect(m_pCombo, &QComboBox::activated, this, [this]() {
+    GetCommandHost().pGetCommand()->vOnComboSelect();
+    vFocusCombo();
+  });
   m_pCombo->show();
 }
 
@@ -301,7 +305,7 @@ bool CRToolEntry::bIsButtonHidden(UINT nID) const {
 }
 
 CString CRToolEntry::sGetToolTip(UINT nID) const {
-  const UINT nMessage = GetCommandEngine().pGetCommand()->nGetMessageID(nID);
+  const UINT nMessage = GetCommandHost().pGetCommand()->nGetMessageID(nID);
   if (nMessage == 0) return CString();
   CString sText = sLoadString(nMessage).Left(kTipSourceLength);
   const int nBreak = sText.Find('\n');

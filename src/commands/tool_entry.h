@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 
+#include "commands/command_host.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 #include "widgets/entry_keys.h"
@@ -20,7 +21,7 @@
 class QLabel;
 class QFrame;
 
-class CRToolEntry : public QToolBar {
+class CRToolEntry : public QToolBar, public CRCommandBar {
   Q_OBJECT
 
  public:
@@ -30,16 +31,16 @@ class CRToolEntry : public QToolBar {
   // Builds the buttons and the fields; false when a step fails.
   bool bCreateControls();
   // The command's name (up to its first Tab, after one blank) in the title field.
-  void vSetPrompt(const CString& sText);
+  void vSetPrompt(const CString& sText) override;
   void vRestorePrompt();
   void vFitTitle();
   // The prompt field as the inputs write it.
-  CString sGetPromptText() const;
-  void vSetPromptText(const CString& sText);
+  CString sGetPromptText() const override;
+  void vSetPromptText(const CString& sText) override;
   CString sGetTitleText() const;
 
   // Mode 1: in front of the prompt; mode 2: behind the prompt's text.
-  void vShowCombo(int nMode, int nWidth, int nHeight);
+  void vShowCombo(int nMode, int nWidth, int nHeight) override;
   void vHideCombo();
   void vShowEdit(int nMode, int nWidth);
   void vHideEdit();
@@ -47,16 +48,16 @@ class CRToolEntry : public QToolBar {
   CString vGetEditText() const;
   void vFocusEdit();
   bool bEditHasFocus() const;
-  void vAddComboString(const CString& sText);
-  void vSetComboSel(int nIndex);
-  int nGetComboSel() const;
+  void vAddComboString(const CString& sText) override;
+  void vSetComboSel(int nIndex) override;
+  int nGetComboSel() const override;
   void vSetComboItemData(int nIndex, int nData);
   int nGetComboSelData() const;
   int nSelectComboData(int nData);
-  void vFocusCombo();
+  void vFocusCombo() override;
   bool bComboHasFocus() const;
   // Shows or hides a button; requests for the function button are counted.
-  void vShowButton(UINT nID, bool bHide);
+  void vShowButton(UINT nID, bool bHide) override;
   bool bIsButtonHidden(UINT nID) const;
   // The tip of a button: the second part of the string the current command names.
   CString sGetToolTip(UINT nID) const;

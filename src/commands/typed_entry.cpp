@@ -240,9 +240,8 @@ CString sCoordPrompt(const CString& sPrompt, int nMode, const CGPoint& P0) {
     case 2:
       return sPrompt + " p(0,0): ";
     default: {
-      CString sPnt;
-      sPnt.Format("%.0f,%.0f", P0.x, P0.y);
-      return sPromptWithDefault(sPrompt, sPnt);
+      // Whole units, halves away from zero as every length shown.
+      return sPromptWithDefault(sPrompt, sFormatFixed(P0.x, 0) + "," + sFormatFixed(P0.y, 0));
     }
   }
 }

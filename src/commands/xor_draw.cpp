@@ -2,15 +2,24 @@
 
 #include <cstdlib>
 
-#include "commands/command.h"
 #include "commands/plan_link.h"
 #include "model/draw_view.h"
+
+namespace {
+
+CDC* g_pPaintDC = nullptr;
+
+}  // namespace
+
+CRPaintDCScope::CRPaintDCScope(CDC* pDC) : m_pOuter(g_pPaintDC) { g_pPaintDC = pDC; }
+
+CRPaintDCScope::~CRPaintDCScope() { g_pPaintDC = m_pOuter; }
 
 bool bWithXorDC(CVogView* pView, const std::function<void(CDC& dc, const FnToLogical& map)>& fn) {
   CRPlanLink* pLink = pGetPlanLink();
   if (!pView || !pLink) return false;
   const FnToLogical map = [pLink, pView](const CGPoint& p) { return pLink->ptToScreen(pView, p); };
-  if (CDC* pDC = CRCommand::s_pPaintDC) {
+  if (CDC* pDC = g_pPaintDC) {
     const int nOldRop = pDC->SetROP2(R2_XORPEN);
     const CPen old = pDC->SelectObject(CPen(PS_SOLID, 1, RGB(255, 255, 255)));
     fn(*pDC, map);

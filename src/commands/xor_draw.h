@@ -11,6 +11,19 @@
 
 class CVogView;
 
+// While it lives, the figures go into the device context of the paint that
+// is running (a command's vDraw) instead of an erase context of their own.
+class CRPaintDCScope {
+ public:
+  explicit CRPaintDCScope(CDC* pDC);
+  ~CRPaintDCScope();
+  CRPaintDCScope(const CRPaintDCScope&) = delete;
+  CRPaintDCScope& operator=(const CRPaintDCScope&) = delete;
+
+ private:
+  CDC* m_pOuter;
+};
+
 // Runs fn with an XOR device context on the view (a white solid pen of width
 // 1 selected) and a mapping of model points to its logical units; false
 // without a view.

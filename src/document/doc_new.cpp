@@ -189,7 +189,7 @@ bool CVogDoc::OnNewDocument() {
   vTakeLinkedTexts();
   if (auto* pPrint = pDocService<CRDocPrintRecordServices>()) pPrint->vFixOldPrintRecord(*this);
   vSetCommonShort(kCommonDesignStatusCurrent, 1);
-  if (auto* pBracing = pDocService<CRDocBracingServices>()) pBracing->vValidateBraceSettings(*this);
+  if (auto* pBracing = pDocService<CRDocBracingRecordServices>()) pBracing->vValidateBraceSettings(*this);
   if (auto* pFollowUp = pDocService<CRDocNewProjectServices>()) pFollowUp->vNewProjectFollowUp(*this);
   vTakeLock(path);
   return true;

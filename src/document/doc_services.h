@@ -126,6 +126,52 @@ class CRDoc3DObjectServices {
   virtual void vClearSettingsPoints(CVogDoc& doc) = 0;
 };
 
+class CRDocMarkFormatServices {
+ public:
+  static constexpr const char* kServiceName = "document <- truss-mark formats";
+  virtual ~CRDocMarkFormatServices() = default;
+  // The formats' after-read adjustment (acts only when reading).
+  virtual void vFormatsAfterRead(CVogDoc& doc, CArchive& ar) = 0;
+  // The mark-format text of a type group and entry.
+  virtual void vSetFormatText(CVogDoc& doc, int nGroup, int nEntry, const CString& sText) = 0;
+  // A new document: the formats of its design code.
+  virtual void vNewDocumentDefaults(CVogDoc& doc) = 0;
+};
+
+class CRDocDesignRecordServices {
+ public:
+  static constexpr const char* kServiceName = "document <- design records";
+  virtual ~CRDocDesignRecordServices() = default;
+  // The wind-load calculator's settings copied into the common settings and back.
+  virtual void vWindToCommon(CVogDoc& doc) = 0;
+  virtual void vCommonToWind(CVogDoc& doc) = 0;
+  // The project's dimension value of a kind (CRDimensions::nGetValue) and dead-load value of a kind.
+  virtual int nGetDimensionValue(CVogDoc& doc, int nKind) = 0;
+  virtual double dGetDeadLoadValue(CVogDoc& doc, int nKind) = 0;
+  // The dimension parameters take their design-code values (files before 183).
+  virtual void vDimensionsCodeDefaults(CVogDoc& doc) = 0;
+  // A new document: the dimensions of its design code, the dead and live
+  // loads and the bracing list take their defaults.
+  virtual void vNewDocumentDefaults(CVogDoc& doc) = 0;
+};
+
+class CRDocBracingRecordServices {
+ public:
+  static constexpr const char* kServiceName = "document <- bracing records";
+  virtual ~CRDocBracingRecordServices() = default;
+  // The infill sections and the braces of the object section, read and written.
+  virtual void vSerializeInfills(CVogDoc& doc, CArchive& ar) = 0;
+  virtual void vSerializeBraces(CVogDoc& doc, CArchive& ar) = 0;
+  // A file before 430: batten record n takes its defaults.
+  virtual void vBattenDefaults(CVogDoc& doc, int nIndex) = 0;
+  // A new project: the bracing settings read from its template check their
+  // references against the document.
+  virtual void vValidateBraceSettings(CVogDoc& doc) = 0;
+  // A new document: the bracing settings checked against its line types, and
+  // the batten records of its design code (after the dimensions they read).
+  virtual void vNewDocumentDefaults(CVogDoc& doc) = 0;
+};
+
 // ------------------------------------------------------------ waiting
 
 class CRDocOpeningServices {
@@ -208,16 +254,6 @@ class CRDocExchangeServices {
   virtual void vClearTrussCaches(CVogDoc& doc) = 0;
 };
 
-class CRDocMarkFormatServices {
- public:
-  static constexpr const char* kServiceName = "document <- truss-mark formats";
-  virtual ~CRDocMarkFormatServices() = default;
-  // The formats' after-read adjustment (acts only when reading).
-  virtual void vFormatsAfterRead(CVogDoc& doc, CArchive& ar) = 0;
-  // The mark-format text of a type group and entry.
-  virtual void vSetFormatText(CVogDoc& doc, int nGroup, int nEntry, const CString& sText) = 0;
-};
-
 class CRDocTrussListServices {
  public:
   static constexpr const char* kServiceName = "document <- truss lists";
@@ -235,20 +271,6 @@ class CRDocTrussListServices {
   virtual void vGetVariants(const CObArray& trusses, CStringArray& variants) = 0;
   // The text listing the trusses of a variant, shown with message 64792.
   virtual CString sVariantListText(CVogDoc& doc, const CObArray& trusses, const CString& sVariant) = 0;
-};
-
-class CRDocDesignRecordServices {
- public:
-  static constexpr const char* kServiceName = "document <- design records";
-  virtual ~CRDocDesignRecordServices() = default;
-  // The wind-load calculator's settings copied into the common settings and back.
-  virtual void vWindToCommon(CVogDoc& doc) = 0;
-  virtual void vCommonToWind(CVogDoc& doc) = 0;
-  // The project's dimension value of a kind (CRDimensions::nGetValue) and dead-load value of a kind.
-  virtual int nGetDimensionValue(CVogDoc& doc, int nKind) = 0;
-  virtual double dGetDeadLoadValue(CVogDoc& doc, int nKind) = 0;
-  // The dimension parameters take their design-code values (files before 183).
-  virtual void vDimensionsCodeDefaults(CVogDoc& doc) = 0;
 };
 
 class CRDocLoadServices {
@@ -276,19 +298,6 @@ class CRDocBracingServices {
   virtual void vUpdateBracesAndStrongbacks(CVogDoc& doc) = 0;
   // Whether the bracing settings show the brace's kind.
   virtual bool bBraceShown(CVogDoc& doc, CObject* pBrace) = 0;
-  // A new project: the bracing settings check their references against the document.
-  virtual void vValidateBraceSettings(CVogDoc& doc) = 0;
-};
-
-class CRDocBracingRecordServices {
- public:
-  static constexpr const char* kServiceName = "document <- bracing records";
-  virtual ~CRDocBracingRecordServices() = default;
-  // The infill sections and the braces of the object section, read and written.
-  virtual void vSerializeInfills(CVogDoc& doc, CArchive& ar) = 0;
-  virtual void vSerializeBraces(CVogDoc& doc, CArchive& ar) = 0;
-  // A file before 430: batten record n takes its defaults.
-  virtual void vBattenDefaults(CVogDoc& doc, int nIndex) = 0;
 };
 
 class CRDocGroupServices {

@@ -36,8 +36,9 @@ class CROldLinesScope {
   CVogDoc& m_doc;
 };
 
-// The counted records of braces and infill sections while their classes are
-// not part of the program: an i32 count of 0.
+// The counted records of braces and infill sections when no library reads
+// them (a document without the bracing library): an i32 count of 0, and a
+// stored record with objects refused by name.
 void vSerializeEmptyCounted(CArchive& ar, const char* pszClassName) {
   int count = 0;
   if (ar.IsStoring()) {
@@ -47,7 +48,8 @@ void vSerializeEmptyCounted(CArchive& ar, const char* pszClassName) {
   ar >> count;
   if (count > 0)
     ar.Fail(CArchiveException::badClass,
-            CString::Formatted("the file holds objects of class %s, which this program cannot read yet", pszClassName));
+            CString::Formatted("the file holds objects of class %s, and no reader of that class is installed",
+                               pszClassName));
 }
 
 // Copies a list without the objects of class code nCode (0: without the

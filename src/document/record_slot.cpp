@@ -66,26 +66,6 @@ void vEmptyPrintingTypes(CRRecordIO& io) {
   if (io.nVersion() >= 400) io.vEmptyCount32();
 }
 
-void vEmptyWindSettings(CRRecordIO& io) {
-  const int v = io.nVersion();
-  for (int i = 0; i < 7; ++i) io.vFloat();
-  if (v >= 159) {
-    for (int i = 0; i < 3; ++i) io.vFloat();
-    io.vShort();
-    io.vFloat();
-  }
-  if (v >= 225)
-    for (int i = 0; i < 3; ++i) io.vShort();
-  if (v >= 304) {
-    io.vShort();
-    for (int i = 0; i < 3; ++i) io.vDouble();
-  }
-  if (v >= 405) {
-    io.vShort();
-    io.vShort();
-  }
-}
-
 void vEmptySignBlock(CRRecordIO& io) {
   for (int i = 0; i < 8; ++i) io.vText();
   if (io.nVersion() >= 358) {
@@ -117,76 +97,6 @@ void vEmptyPrintTrussData(CRRecordIO& io) {
 void vEmptyPrintSettings(CRRecordIO& io) {
   io.vShort();
   if (io.nVersion() >= 400) io.vShort();
-}
-
-void vEmptyDeadLoad(CRRecordIO& io) {
-  const int v = io.nVersion();
-  if (v < 117) return;
-  io.vEmptyCount16();
-  if (v > 123) io.vByte(1);
-}
-
-void vEmptyLiveLoad(CRRecordIO& io) {
-  const int v = io.nVersion();
-  if (v < 117) return;
-  io.vEmptyCount16();
-  if (v < 445 && v > 123) io.vByte();
-}
-
-void vEmptyBracing(CRRecordIO& io) {
-  const int v = io.nVersion();
-  if (v < 117) return;
-  io.vEmptyCount16();
-  if (v > 123) io.vByte(1);
-}
-
-void vEmptyDimensions(CRRecordIO& io) {
-  const int v = io.nVersion();
-  if (v <= 116) return;
-  const WORD key = v >= 464 ? kDimensionCountKey : 0;
-  if (io.bIsLoading()) {
-    WORD count = 0;
-    io.ar() >> count;
-    if ((count ^ key) != 0) io.vRefuse();
-  } else {
-    io.ar() << static_cast<WORD>(key);
-  }
-  if (v > 123) io.vByte(1);  // active
-  if (v > 162) io.vByte();   // text
-  if (v >= 169) {            // extra A and B
-    io.vByte();
-    io.vByte();
-  }
-}
-
-void vEmptyFormats(CRRecordIO& io) {
-  io.vEmptyCount16();  // groups
-  if (io.nVersion() >= 169) {
-    io.vEmptyFrameworkCount();  // reals of group 5
-    io.vEmptyFrameworkCount();  // states of group 5
-  }
-}
-
-void vEmptyBraceSettings(CRRecordIO& io) {
-  const int v = io.nVersion();
-  for (int i = 0; i < 5; ++i) io.vDouble();
-  if (v > 353)
-    for (int i = 0; i < 4; ++i) io.vDouble();
-  if (v >= 350) {
-    io.vDouble();
-    io.vDouble();
-    io.vText();
-  }
-  if (v > 281) {
-    io.vDouble();
-    io.vDouble();
-  }
-  if (v > 226) {
-    io.vShort();
-    io.vShort();
-  }
-  if (v > 250) io.vByte();
-  io.vEmptyCount32();  // brace type entries
 }
 
 void vEmptyPricingTable(CRRecordIO& io) {
@@ -251,53 +161,6 @@ void vEmptyRoofSectionSettings(CRRecordIO& io) {
   }
 }
 
-void vEmptyLoadTriple(CRRecordIO& io) {
-  io.vDouble(400);
-  io.vDouble(500);
-  if (io.nVersion() >= 344) io.vDouble(400);
-}
-
-void vEmptyHoistLineSettings(CRRecordIO& io) {
-  const int v = io.nVersion();
-  vEmptyLoadTriple(io);
-  if (v < 330) {
-    io.vDouble(400);
-    io.vDouble(500);
-  }
-  io.vInt(1);
-  io.vInt(2);
-  if (v >= 330) {
-    io.vText("Arial");
-    io.vShort();
-  }
-  if (v >= 335) io.vDouble(2.0);
-  if (v >= 366) io.vShort();
-  if (v >= 383) io.vDouble(600);
-  if (v >= 325) {
-    io.vInt();
-    io.vDouble(1.0);
-  }
-  if (v >= 366) io.vPrintColor();
-}
-
-void vEmptyRovingLineSettings(CRRecordIO& io) {
-  vEmptyLoadTriple(io);
-  io.vText("H");
-  io.vDouble(600);
-}
-
-void vEmptyBattenData(CRRecordIO& io) {
-  if (io.nVersion() < 430) return;
-  for (int i = 0; i < 7; ++i) io.vDouble();
-}
-
-void vEmptyRimJoistData(CRRecordIO& io) {
-  io.vDouble(219);
-  io.vDouble(600);
-  io.vInt(1);
-  io.vInt(1);
-}
-
 void vEmptyPlaneMacros(CRRecordIO& io) {
   // Files up to 121 hold seven value sets whatever the count says.
   if (io.bIsLoading() && io.nVersion() <= 121) io.vRefuse();
@@ -314,32 +177,19 @@ const EmptyForm kEmptyForms[] = {
     {"CRHelpLineAr", &vEmptyObjectArray},
     {"CRSpaceAr", &vEmptyObjectArray},
     {"CRPieceAr", &vEmptyObjectArray},
-    {"CRCassetteAr", &vEmptyObjectArray},
     {"CRQuoRoofAr", &vEmptyObjectArray},
     {"CRQuoTrussAr", &vEmptyObjectArray},
     {"CRBookmarkAr", &vEmptyCountedByInt},
     {"CRNotesAr", &vEmptyCountedByInt},
-    {"CRTrussLinks", &vEmptyCountedByInt},
     {"CRPrintingTypeAr", &vEmptyPrintingTypes},
-    {"CRWindSettings", &vEmptyWindSettings},
     {"CRSignBlock", &vEmptySignBlock},
     {"CRPrint", &vEmptyPrint},
     {"CRPrintTrussData", &vEmptyPrintTrussData},
     {"CRPrintSettings", &vEmptyPrintSettings},
-    {"CRDeadLoad", &vEmptyDeadLoad},
-    {"CRLiveLoad", &vEmptyLiveLoad},
-    {"CRBracing", &vEmptyBracing},
-    {"CRDimensions", &vEmptyDimensions},
-    {"CRFormats", &vEmptyFormats},
-    {"CRBraceSettings", &vEmptyBraceSettings},
     {"CRPricingTable", &vEmptyPricingTable},
     {"CRDocAsDetail", &vEmptyDocAsDetail},
     {"CRModuleLineSettings", &vEmptyModuleLineSettings},
     {"CRRoofSectionSettings", &vEmptyRoofSectionSettings},
-    {"CRHoistLineSettings", &vEmptyHoistLineSettings},
-    {"CRRovingLineSettings", &vEmptyRovingLineSettings},
-    {"CRBattenData", &vEmptyBattenData},
-    {"CRRimJoistData", &vEmptyRimJoistData},
     {"CRPlaneMacroDlg", &vEmptyPlaneMacros},
     {"CRTrussMacroDlg", &vEmptyCountedByShort},
 };

@@ -30,7 +30,7 @@ class CRRecordIO;
 using PFN_EMPTY_RECORD = void (*)(CRRecordIO& io);
 
 // The dimension records (CRDimensions) store their count XORed with this
-// constant from file version 464 on; the empty form written here uses it too.
+// constant from file version 464 on.
 inline constexpr WORD kDimensionCountKey = 0x5A3C;
 
 // Creation functions for record classes that the run-time class registry cannot

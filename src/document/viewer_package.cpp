@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/paths.h"
+#include "platform/private_folder.h"
 #include "platform/profile.h"
 #include "platform/zipfile.h"
 #include "util/log.h"
@@ -27,10 +28,12 @@ namespace {
 
 constexpr const char* kViewerFolder = "TegvaldViewer";
 
-// Unpack folders held by the open documents of this program: a second package
-// of the same name gets a folder of its own instead of wiping the first's.
-std::set<std::string>& HeldFolders() {
-  static std::set<std::string> held;
+// The unpack folders this program made and still holds, by path, with which
+// folder each is: only these are ever removed, and only while the same folder
+// stands under the name. A second package of the same name gets a folder of
+// its own instead of wiping the first's.
+std::map<std::string, CGFolderIdentity>& HeldFolders() {
+  static std::map<std::string, CGFolderIdentity> held;
   return held;
 }
 
@@ -40,36 +43,25 @@ std::string sKey(const fs::path& folder) {
   return p.string();
 }
 
-// The unpack root "<temp>/TegvaldViewer", or empty without a temporary folder.
+// The unpack root: "<temp>/TegvaldViewer", a private folder of this user (or
+// the private fall-back sGetPrivateTempFolder finds when that name is taken);
+// empty when none can be had. A root of ours that others may enter (made by
+// an older version) is closed to them: every entry in it is looked at before
+// it is used or removed.
 fs::path UnpackRoot() {
-  const CString temp = sGetTempFolder();
-  if (temp.IsEmpty()) return {};
-  return fs::path(sNativePath(temp).str()) / kViewerFolder;
+  const CString root = sGetPrivateTempFolder(kViewerFolder, EOpenFolder::narrow);
+  if (root.IsEmpty()) return {};
+  return fs::path(root.str()).parent_path();
 }
 
-// True when the folder is a direct child of the unpack root: the only folders
-// this program ever removes as a whole.
-bool bIsUnpackFolder(const fs::path& folder) {
-  const fs::path root = UnpackRoot();
-  if (root.empty()) return false;
-  std::error_code ec;
-  const fs::path f = fs::weakly_canonical(folder, ec);
-  if (ec) return false;
-  const fs::path r = fs::weakly_canonical(root, ec);
-  if (ec) return false;
-  return f.parent_path() == r && f.filename() != "." && f.filename() != ".." && !f.filename().empty();
-}
-
-// Removes an unpack folder with everything in it; links inside are removed,
-// never followed.
+// Removes an unpack folder this program made, with everything in it; links
+// inside are removed, never followed. Anything else is left alone.
 void vRemoveUnpackTree(const fs::path& folder) {
-  std::error_code ec;
-  if (!bIsUnpackFolder(folder)) return;
-  if (fs::is_symlink(folder, ec)) {
-    fs::remove(folder, ec);
-    return;
-  }
-  fs::remove_all(folder, ec);
+  const auto it = HeldFolders().find(sKey(folder));
+  if (it == HeldFolders().end()) return;
+  const fs::path path(it->first);
+  bRemovePrivateFolder(CString(path.parent_path().string()), path.filename().string(), it->second);
+  HeldFolders().erase(it);
 }
 
 // Collects what the zip reader reports while a package is opened.
@@ -178,6 +170,46 @@ CString CVogDoc::sGetUnpackFolder(const CString& sPackage) {
   return CString((folder.string() + "/").c_str());
 }
 
+namespace {
+
+// How many names an unpack folder tries before the package is refused.
+constexpr int kUnpackNames = 100;
+
+// Makes the package's unpack folder fresh and private: "<root>/<name>", or
+// "<name>~2", "<name>~3" ... while a document holds that name or something
+// that is not a left-over folder of ours stands there (a planted link, a
+// file, another user's folder), which is left alone and reported. Empty when
+// none can be had; sWhy then says why.
+CString sMakeUnpackFolder(const CString& sPackage, CString& sWhy) {
+  const CString sFirst = CVogDoc::sGetUnpackFolder(sPackage);
+  if (sFirst.IsEmpty()) {
+    sWhy = "no private folder to unpack the package into";
+    return CString();
+  }
+  const fs::path first = fs::path(sFirst.str()).parent_path();
+  const fs::path root = first.parent_path();
+  const std::string stem = fs::path(sNativePath(sPackage).str()).stem().string();
+  fs::path folder = first;
+  for (int n = 2; n <= kUnpackNames + 1; ++n) {
+    if (HeldFolders().count(sKey(folder)) == 0) {
+      CGFolderIdentity identity;
+      CString sRefused;
+      if (bMakeFreshPrivateFolder(CString(root.string()), folder.filename().string(), identity, sRefused)) {
+        HeldFolders()[sKey(folder)] = identity;
+        return CString((folder.string() + "/").c_str());
+      }
+      vWriteLog(kLogLevelHigh,
+                CString::Formatted("\tUnpack folder %s not used: %s", folder.string().c_str(), sRefused.c_str()));
+      sWhy = sRefused;
+    }
+    folder = root / (stem + "~" + std::to_string(n));
+  }
+  sWhy = "no unpack folder can be made: " + sWhy;
+  return CString();
+}
+
+}  // namespace
+
 bool CVogDoc::OnOpenDocument(const CString& path) {
   vClearUndo();
   SetPathName(path, false);
@@ -189,20 +221,21 @@ bool CVogDoc::OnOpenDocument(const CString& path) {
 
 bool CVogDoc::bOpenViewerPackage(const CString& sPackage) {
   vRemoveUnpackFolder();
-  const CString sFolder = sGetUnpackFolder(sPackage);
+  // A folder left over from an earlier run holds nothing of ours any more: it
+  // goes, and the package is unpacked into a fresh private folder.
+  CString sWhy;
+  const CString sFolder = sMakeUnpackFolder(sPackage, sWhy);
   if (sFolder.IsEmpty()) {
-    m_LoadResult = CRLoadResult::Damaged("no temporary folder to unpack the package into");
+    m_LoadResult = CRLoadResult::Damaged(sWhy);
+    vWriteLog(kLogLevelHigh, "\tViewer package not opened: " + sWhy);
     return false;
   }
   const fs::path folder(sFolder.str());
-  // A folder left over from an earlier run holds nothing of ours any more.
-  vRemoveUnpackTree(folder);
-  HeldFolders().insert(sKey(folder));
   m_pData->m_sProjectDir = sFolder;
 
   g_sZipReport.Empty();
   const ZipLogSink previous = pSetZipLogSink(&vCollectZipReport);
-  const int nUnzipped = nUnzip(sPackage, sOf(folder), 1);
+  const int nUnzipped = nUnzip(sPackage, sOf(folder), 1, EUnzipAccess::privateToUser);
   pSetZipLogSink(previous);
   if (nUnzipped != 0) {
     vRemoveUnpackFolder();
@@ -251,9 +284,7 @@ bool CVogDoc::bOpenViewerPackage(const CString& sPackage) {
 
 void CVogDoc::vRemoveUnpackFolder() {
   if (m_pData->m_sProjectDir.IsEmpty()) return;
-  const fs::path folder(sNativePath(m_pData->m_sProjectDir).str());
-  HeldFolders().erase(sKey(folder));
-  vRemoveUnpackTree(folder);
+  vRemoveUnpackTree(fs::path(sNativePath(m_pData->m_sProjectDir).str()));
   m_pData->m_sProjectDir.Empty();
 }
 
@@ -364,8 +395,9 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
   {
     CStringArray names;
     const auto addOnce = [&names](const CString& raw) {
-      const CString bare = sBareName(raw);
-      if (bare.IsEmpty()) return;
+      // A texture is a picture of the texture folder: a name reaching elsewhere is left out.
+      if (raw.IsEmpty() || !bIsPlainFileName(raw)) return;
+      const CString& bare = raw;
       for (const CString& n : names)
         if (n.CompareNoCase(bare) == 0) return;
       names.Add(bare);

@@ -303,7 +303,12 @@ void CVogDoc::vAddToDrawList(CRObject* pObj, int nKind) {
 // ---------------------------------------------------------------- services of later work
 
 void CVogDoc::vSetNewDocumentDefaults() {
+  // The line types first: the bracing settings check their references against
+  // them; the dimensions before the battens, which read them.
   if (auto* p = pDocService<CRDocAnnotationServices>()) p->vNewDocumentDefaults(*this);
+  if (auto* p = pDocService<CRDocMarkFormatServices>()) p->vNewDocumentDefaults(*this);
+  if (auto* p = pDocService<CRDocDesignRecordServices>()) p->vNewDocumentDefaults(*this);
+  if (auto* p = pDocService<CRDocBracingRecordServices>()) p->vNewDocumentDefaults(*this);
 }
 
 void CVogDoc::vReloadAllKbiData() {

@@ -402,12 +402,16 @@ class CVogDoc : public CDocument {
   // may be shown (GetLoadResult().bOpens()); a refused package leaves the
   // document empty, and GetLoadResult says why.
   bool OnOpenDocument(const CString& path);
-  // Unpacks the package into its own folder under "TegvaldViewer" in the
-  // temporary folder and reads the ".vgp" inside; as OnOpenDocument.
+  // Unpacks the package into a fresh folder of its own under "TegvaldViewer"
+  // in the temporary folder, private to this user (0700, files 0600), and
+  // reads the ".vgp" inside; as OnOpenDocument. Only the folder this made is
+  // removed when the document goes.
   bool bOpenViewerPackage(const CString& sPackage);
-  // The unpack folder a package of that path gets: "TegvaldViewer/<name>/"
-  // under the temporary folder, or "<name>~2/", "<name>~3/" ... while an open
-  // document of this program holds the plain one.
+  // The unpack folder a package of that path is first offered:
+  // "TegvaldViewer/<name>/" under the temporary folder (a private fall-back
+  // when another user holds that name), or "<name>~2/", "<name>~3/" ... while
+  // an open document of this program holds the plain one. Opening moves on to
+  // the next name too when a link, a file or another user's folder stands there.
   static CString sGetUnpackFolder(const CString& sPackage);
   // What a package creation came to: expected and found PDF drawings for the
   // options dialog; false when the package was not written.

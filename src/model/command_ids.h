@@ -34,9 +34,16 @@ enum : UINT {
   ID_SURFACE_MODE_OFF = 893,
   ID_SURFACE_MODE_ON = 33303,
   ID_SURFACE_MODE_SWITCH = 3095,
-  // The building-command range whose ids without a command of their own install an inert command.
+  // The building-command range; an id whose command is not there yet is offered greyed.
   ID_BUILD_FIRST = 33126,
   ID_BUILD_LAST = 33226,
+  // Building tools of the range (CRCmdLayoutGrid, CRCmdModuleLine, CRCmdRoofSection,
+  // CRCmdPolygon, CRCmdLoadArea).
+  ID_BUILD_LAYOUT_GRID = 33128,
+  ID_BUILD_MODULE_LINE = 33131,
+  ID_BUILD_ROOF_SECTION = 33133,
+  ID_BUILD_POLYGON = 33135,
+  ID_BUILD_LOAD_AREA = 33136,
   // The truss-plane command, whose cancel shows a trace box under test flag 40.
   ID_CMD_TRUSS_PLANE = 32839,
   // Commands that take the first selected object of a single-object selection.

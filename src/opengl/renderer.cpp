@@ -21,6 +21,8 @@
 #include "opengl/pick.h"
 #include "opengl/roof_3d.h"
 #include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/reports.h"
 #include "platform/texture.h"
 #include "roof/old_plane.h"
 #include "roof/roof_plane.h"
@@ -439,11 +441,11 @@ void CRRenderer::vDrawOverlayPass(int nItem, CRScene3DHooks::PFN_DrawPass pfn, i
 CString CRRenderer::sGetTextureFolder() const {
   // The project's own texture folder is not kept by the document yet; until
   // it is, the workstation's folder setting 7 serves every project.
+  // The setting is a stored path (c:\vog\textures): its native form, never a
+  // name relative to whatever folder is current.
   CString s;
   vGetSettingString(SETTING_FOLDERS, 7, s);
-  std::string t = s.c_str();
-  for (char& c : t)
-    if (c == '\\') c = '/';
+  std::string t = sNativePath(s).str();
   if (!t.empty() && t.back() != '/') t += '/';
   return CString(t.c_str());
 }
@@ -476,11 +478,25 @@ void CRRenderer::vLoadTextures() {
   vLoadNamedTextures();
 }
 
+namespace {
+
+// A texture name stored in a project names a picture of the texture folder,
+// nothing else: a name that would reach outside it ("..", a separator, a
+// drive) is refused, told once, and its surface stays untextured.
+bool bTextureNameAllowed(const CString& sName) {
+  if (bIsPlainFileName(sName)) return true;
+  vPlatformReportOnce("texture name " + sName,
+                      "The texture name \"" + sName + "\" of the project is refused: it is no plain file name.");
+  return false;
+}
+
+}  // namespace
+
 void CRRenderer::vLoadProjectTextures(const CString& sFolder) {
   if (!m_pDoc) return;
   for (const auto& pair : kProjectTextures) {
     const CString sText = m_pDoc->sGetCommonString(pair[0]);
-    if (sText.IsEmpty()) continue;
+    if (sText.IsEmpty() || !bTextureNameAllowed(sText)) continue;
     vLoadTexture(sFolder + sText, m_anTextures[pair[1]]);
   }
 }
@@ -494,7 +510,7 @@ void CRRenderer::vLoadNamedTextures() {
     CRWallTexture t;
     glGenTextures(1, &t.m_nName);
     t.m_sFile = sFile;
-    vLoadTexture(sFolder + sFile, t.m_nName);
+    if (bTextureNameAllowed(sFile)) vLoadTexture(sFolder + sFile, t.m_nName);
     m_aNamedTextures.push_back(t);
   };
   if (CRWallTypeAr* pTypes = m_pDoc->pGetWallTypeAr())

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -25,9 +26,10 @@ bool IsBareName(const CString& file) {
   return !drive && s.find_first_of("/\\") == std::string::npos;
 }
 
-bool ReadIni(const char* file, CGProfileText& text) {
-  if (!file || !*file) return false;
-  return bReadProfile(sResolveIniPath(file), text);
+// The file's text as kept since its last change; null for a missing or refused file.
+std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
+  if (!file || !*file) return nullptr;
+  return pReadProfileShared(sResolveIniPath(file));
 }
 
 // Copies at most nSize-1 bytes, never splitting a character, and terminates.
@@ -119,27 +121,24 @@ CString sResolveIniPath(const CString& file) {
 }
 
 int nGetIniInt(const char* section, const char* key, int nDefault, const char* file) {
-  CGProfileText text;
   CString value;
-  if (!section || !key || !ReadIni(file, text) || !text.bGetValue(section, key, value) || value.IsEmpty()) {
-    return nDefault;
-  }
+  const auto text = section && key ? ReadIni(file) : nullptr;
+  if (!text || !text->bGetValue(section, key, value) || value.IsEmpty()) return nDefault;
   const long n = lTextToLong(value);
   return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
 }
 
 int nGetIniString(const char* section, const char* key, const char* def, char* buffer, int nSize, const char* file) {
   if (!buffer || nSize <= 0) return 0;
-  CGProfileText text;
-  const bool read = ReadIni(file, text);
-  if (!section) return CopyList(read ? text.SectionNames() : std::vector<CString>(), buffer, nSize);
+  const auto text = ReadIni(file);
+  if (!section) return CopyList(text ? text->SectionNames() : std::vector<CString>(), buffer, nSize);
   if (!key) {
     std::vector<CString> keys;
-    if (read) text.bGetKeyNames(section, keys);
+    if (text) text->bGetKeyNames(section, keys);
     return CopyList(keys, buffer, nSize);
   }
   CString value;
-  if (!read || !text.bGetValue(section, key, value)) value = def ? def : "";
+  if (!text || !text->bGetValue(section, key, value)) value = def ? def : "";
   return CopyText(value.str(), buffer, nSize);
 }
 
@@ -163,16 +162,15 @@ double dGetIniReal(const char* section, const char* key, double dDefault, const 
 
 int nGetIniSection(const char* section, char* buffer, int nSize, const char* file) {
   if (!buffer || nSize <= 0) return 0;
-  CGProfileText text;
   std::vector<CString> lines;
-  if (section && ReadIni(file, text)) text.bGetSectionLines(section, lines);
+  if (const auto text = section ? ReadIni(file) : nullptr) text->bGetSectionLines(section, lines);
   return CopyList(lines, buffer, nSize);
 }
 
 bool bGetIniValues(const char* section, std::vector<std::pair<CString, CString>>& values, const char* file) {
   values.clear();
-  CGProfileText text;
-  return section && ReadIni(file, text) && text.bGetSectionValues(section, values);
+  const auto text = section ? ReadIni(file) : nullptr;
+  return text && text->bGetSectionValues(section, values);
 }
 
 bool bWriteIniString(const char* section, const char* key, const char* value, const char* file) {

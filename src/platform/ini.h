@@ -6,7 +6,10 @@
 // lives in the INI folder (sGetIniFolder). Texts are UTF-8 in the program. A
 // file is written in code page 1252 when every character has a 1252 form (the
 // Windows peers read INI files so), else in UTF-8; a file keeps the encoding
-// it was first read or written in (platform/profile.h).
+// it was first read or written in (platform/profile.h). A file's text is kept
+// between reads while the file does not change, so reading many keys costs one
+// reading of the file; a write is seen by the next read. Only regular files of
+// at most 8 MiB are read: anything else reads as a missing file and is reported.
 //
 // Argument order throughout: section, key, default or value, any output
 // buffer, the file name last. A null section, key or value has the meaning
@@ -44,7 +47,7 @@ int nGetIniSection(const char* section, char* buffer, int nSize, const char* fil
 bool bGetIniValues(const char* section, std::vector<std::pair<CString, CString>>& values, const char* file);
 
 // No value: deletes the key. No key and no value: deletes the section.
-// Nothing at all: flushes (nothing is cached, so nothing to do).
+// Nothing at all: flushes (every write is on disk when it returns, so nothing to do).
 // Texts that would break the file's lines (a line end, "]" in a section name,
 // "=" in a key) are refused with false, and the file stays as it was.
 bool bWriteIniString(const char* section, const char* key, const char* value, const char* file);

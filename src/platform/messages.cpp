@@ -49,6 +49,13 @@ int nMessageBox(UINT nStringId, UINT nType) {
   return nAskService(nStringId, text, nType, CString());
 }
 
+int nMessageBoxDetail(UINT nStringId, const CString& sDetail, UINT nType) {
+  const char* pszText = pszGetCatalogueText(nStringId);
+  CString text = pszText ? CString(pszText) : CString::Formatted("Message %u", nStringId);
+  if (!sDetail.IsEmpty()) text += "\n\n" + sDetail;
+  return nAskService(nStringId, text, nType, CString());
+}
+
 int nMessageBoxText(const CString& text, UINT nType, const CString& caption) {
   return nAskService(0, text, nType, caption);
 }

@@ -34,6 +34,9 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 
 // Shows catalogue text nStringId (its text is the message) and answers the button chosen.
 int nMessageBox(UINT nStringId, UINT nType = MB_OK);
+// The same with a detail after the catalogue text (a blank line between them):
+// what went wrong, where the catalogue text says only that it did.
+int nMessageBoxDetail(UINT nStringId, const CString& sDetail, UINT nType = MB_OK);
 // Shows a text that the caller formatted.
 int nMessageBoxText(const CString& text, UINT nType = MB_OK, const CString& caption = CString());
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "platform/ini.h"
+#include "platform/reports.h"
 
 namespace {
 
@@ -187,6 +189,21 @@ CString sResolveNoCase(const CString& path) {
 CString sGetTempFolder() {
   const char* env = std::getenv("TMPDIR");
   std::string folder = env && *env ? env : "/tmp";
+  const char* pszWhy = nullptr;
+  struct stat st;
+  if (folder[0] != '/')
+    pszWhy = "not an absolute path";
+  else if (stat(folder.c_str(), &st) != 0)
+    pszWhy = "missing";
+  else if (!S_ISDIR(st.st_mode))
+    pszWhy = "not a folder";
+  if (pszWhy && folder != "/tmp") {
+    // A start with a stale $TMPDIR still runs, in the system's folder.
+    vPlatformReportOnce("TMPDIR " + folder,
+                        CString::Formatted("The temporary folder \"%s\" ($TMPDIR) is %s; /tmp is used instead.",
+                                           folder.c_str(), pszWhy));
+    folder = "/tmp";
+  }
   if (folder.back() != '/') folder += '/';
   return CString(std::move(folder));
 }
@@ -345,4 +362,12 @@ CString sQuoteIfBlank(const CString& text) {
   const int n = text.GetLength();
   if (n >= 2 && text.GetAt(0) == U'"' && text.GetAt(n - 1) == U'"') return text;
   return "\"" + text + "\"";
+}
+
+bool bIsPlainFileName(const CString& name) {
+  const std::string& s = name.str();
+  if (s.empty() || s == "." || s == "..") return false;
+  return std::none_of(s.begin(), s.end(), [](char c) {
+    return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
 }

@@ -34,7 +34,9 @@ CString sFindFileNoCase(const CString& folder, const CString& name);
 // sFindFileNoCase finds when the exact file does not exist.
 CString sResolveNoCase(const CString& path);
 
-// Temporary files: $TMPDIR when set, else "/tmp"; native, with a trailing '/'.
+// Temporary files: $TMPDIR when it names an existing folder by an absolute
+// path, else "/tmp" (a $TMPDIR that does not is reported once); native, with a
+// trailing '/'.
 CString sGetTempFolder();
 // Creates a new empty file "<prefix><unique>.<extension>" in the folder (the
 // temporary folder when empty) and answers its native path; empty on failure.
@@ -88,6 +90,12 @@ class PathManager {
 void vInitPathManager(const CString& setupIni);
 // The process-wide PathManager; nullptr before vInitPathManager.
 std::shared_ptr<PathManager> pGetPathManager();
+
+// Whether a name from a file or a setting is a plain file name, to be joined
+// to a folder: not empty, not "." or "..", and free of separators ('/' '\\'),
+// drive colons and control characters, so that it cannot reach outside the
+// folder it is looked up in.
+bool bIsPlainFileName(const CString& name);
 
 // The text in double quotes when it holds a blank and is not quoted already
 // (paths handed to other programs and to the zip wrapper).

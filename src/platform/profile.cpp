@@ -1,13 +1,21 @@
 #include "platform/profile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/paths.h"
+#include "platform/reports.h"
 
 namespace {
 
@@ -45,6 +53,12 @@ bool SameName(std::string_view a, const CString& b) { return b.CompareNoCase(std
 
 // A name as the case-blind comparison sees it, for hashing.
 std::string FoldedName(std::string_view name) {
+  if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; })) {
+    std::string s(name);
+    for (char& c : s)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return s;
+  }
   CString s{std::string(name)};
   s.MakeLower();
   return s.str();
@@ -92,7 +106,33 @@ CGProfileText::CGProfileText(std::string_view utf8) {
   }
 }
 
+void CGProfileText::vBuildIndex() {
+  auto index = std::make_shared<Index>();
+  Index::Section* pOpen = nullptr;  // the first section of its name, being filled
+  Index::Section* pLast = nullptr;  // the section whose end the next header marks
+  const int count = static_cast<int>(m_lines.size());
+  for (int i = 0; i < count; ++i) {
+    std::string_view name, key, value;
+    const std::string& line = m_lines[static_cast<size_t>(i)];
+    if (ParseHeader(line, name)) {
+      if (pLast) pLast->range.end = i;
+      const auto [it, bNew] = index->sections.try_emplace(FoldedName(name));
+      pOpen = bNew ? &it->second : nullptr;
+      if (pOpen) pOpen->range.header = i;
+      pLast = pOpen;
+      continue;
+    }
+    if (pOpen && ParseKey(line, key, value)) pOpen->keys.try_emplace(FoldedName(key), i);
+  }
+  if (pLast) pLast->range.end = count;
+  m_pIndex = std::move(index);
+}
+
 CGProfileText::Range CGProfileText::FindSection(const CString& section) const {
+  if (m_pIndex) {
+    const auto it = m_pIndex->sections.find(FoldedName(section.str()));
+    return it == m_pIndex->sections.end() ? Range() : it->second.range;
+  }
   Range r;
   const int count = static_cast<int>(m_lines.size());
   for (int i = 0; i < count; ++i) {
@@ -109,6 +149,16 @@ CGProfileText::Range CGProfileText::FindSection(const CString& section) const {
 }
 
 int CGProfileText::FindKey(const Range& r, const CString& key) const {
+  if (m_pIndex && r.header >= 0) {
+    // The index knows the keys of the first section of each name, the only one looked in.
+    std::string_view name;
+    ParseHeader(m_lines[static_cast<size_t>(r.header)], name);
+    const auto section = m_pIndex->sections.find(FoldedName(name));
+    if (section != m_pIndex->sections.end() && section->second.range.header == r.header) {
+      const auto it = section->second.keys.find(FoldedName(key.str()));
+      return it == section->second.keys.end() ? -1 : it->second;
+    }
+  }
   for (int i = r.header + 1; i < r.end; ++i) {
     std::string_view k, v;
     if (ParseKey(m_lines[static_cast<size_t>(i)], k, v) && SameName(k, key)) return i;
@@ -181,6 +231,7 @@ void CGProfileText::vAppendSection(const CString& section) {
 
 bool CGProfileText::bSetValue(const CString& section, const CString& key, const CString& value) {
   if (!ValidSection(section) || !ValidKey(key) || HasLineEnd(value)) return false;
+  vEdited();
   Range r = FindSection(section);
   if (r.header < 0) {
     vAppendSection(section);
@@ -210,6 +261,7 @@ bool CGProfileText::bSetValues(const CString& section, const CIniValues& values)
   for (const auto& [key, value] : values) {
     if (!ValidKey(key) || HasLineEnd(value)) return false;
   }
+  vEdited();
   Range r = FindSection(section);
   if (r.header < 0) {
     vAppendSection(section);
@@ -254,6 +306,7 @@ bool CGProfileText::bDeleteKey(const CString& section, const CString& key) {
   if (r.header < 0) return false;
   const int line = FindKey(r, key);
   if (line < 0) return false;
+  vEdited();
   m_lines.erase(m_lines.begin() + line);
   return true;
 }
@@ -261,6 +314,7 @@ bool CGProfileText::bDeleteKey(const CString& section, const CString& key) {
 bool CGProfileText::bDeleteSection(const CString& section) {
   const Range r = FindSection(section);
   if (r.header < 0) return false;
+  vEdited();
   m_lines.erase(m_lines.begin() + r.header, m_lines.begin() + r.end);
   return true;
 }
@@ -271,6 +325,7 @@ bool CGProfileText::bReplaceSection(const CString& section, const std::vector<CS
     if (!ValidLine(line)) return false;
   }
   Range r = FindSection(section);
+  vEdited();
   if (r.header < 0) {
     vAppendSection(section);
     r.header = static_cast<int>(m_lines.size()) - 1;
@@ -309,11 +364,120 @@ std::string CGProfileText::Text(EIniEncoding* pEncoding) const {
 
 namespace {
 
-bool ReadBytes(const CString& path, std::string& bytes) {
-  std::ifstream in(path.c_str(), std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+constexpr std::chrono::seconds kClockStep{2};     // coarser than any file system's time stamps
+constexpr size_t kKeptBudget = size_t{32} << 20;  // bytes of files whose texts are kept
+constexpr size_t kKeptFiles = 256;
+
+// How often the bytes of each file were parsed.
+class CParseCounts {
+ public:
+  void vCount(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    ++m_nTotal;
+    ++m_byPath[path];
+  }
+  unsigned long long nGet(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    if (path.empty()) return m_nTotal;
+    const auto it = m_byPath.find(path);
+    return it == m_byPath.end() ? 0 : it->second;
+  }
+
+ private:
+  std::mutex m_mutex;
+  unsigned long long m_nTotal = 0;
+  std::unordered_map<std::string, unsigned long long> m_byPath;
+};
+
+CParseCounts& ParseCounts() {
+  static CParseCounts counts;
+  return counts;
+}
+
+// A file as the reader saw it: a change of content shows in one of these.
+struct CFileStamp {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  timespec mtime{};
+  timespec ctime{};
+
+  static CFileStamp Of(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
+  bool bSame(const CFileStamp& o) const {
+    return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+           mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+  }
+  // Changed so recently, against the clock of the reading, that a further
+  // change could still carry the same time stamps. Every change of the
+  // content sets the change time to the clock, and nobody can set it back
+  // (unlike the modification time), so it alone tells.
+  bool bRecent(const timespec& now) const {
+    const auto at = [](const timespec& t) {
+      return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    return at(ctime) + kClockStep > at(now);
+  }
+};
+
+enum class ERead { ok, missing, refused };
+
+// The status of the path and, for a regular file of at most the limit, its
+// bytes. Anything else is never opened, so that a pipe cannot hang the reading.
+ERead ReadBytes(const std::string& path, std::string& bytes, CFileStamp& stamp, CString& sWhy) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ERead::missing;
+    sWhy = CString::Formatted("it cannot be examined: %s", std::strerror(errno));
+    return ERead::refused;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    sWhy = "it is a folder";
+    return ERead::refused;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    sWhy = "it is not a regular file (a pipe, a device or a socket)";
+    return ERead::refused;
+  }
+  const auto tooLarge = [&sWhy](unsigned long long n) {
+    sWhy = CString::Formatted("it holds %llu bytes, more than the %zu read", n, kMaxProfileBytes);
+    return ERead::refused;
+  };
+  if (static_cast<unsigned long long>(st.st_size) > kMaxProfileBytes)
+    return tooLarge(static_cast<unsigned long long>(st.st_size));
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return ERead::missing;
+    sWhy = CString::Formatted("it cannot be opened: %s", std::strerror(errno));
+    return ERead::refused;
+  }
+  // What was opened is what was examined: a regular file (swapped meanwhile: refused).
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    sWhy = "it is not a regular file (a pipe, a device or a socket)";
+    return ERead::refused;
+  }
+  stamp = CFileStamp::Of(st);
+  bytes.clear();
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char buffer[65536];
+  ERead result = ERead::ok;
+  while (true) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      sWhy = CString::Formatted("it cannot be read: %s", std::strerror(errno));
+      result = ERead::refused;
+      break;
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > kMaxProfileBytes) {
+      result = tooLarge(bytes.size() + static_cast<size_t>(n));  // it grew while read
+      break;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return result;
 }
 
 // The encodings decided for the files seen, by path.
@@ -344,11 +508,9 @@ CEncodings& Encodings() {
   return encodings;
 }
 
-}  // namespace
-
-bool bReadProfile(const CString& nativePath, CGProfileText& text) {
-  std::string bytes;
-  if (!ReadBytes(nativePath, bytes)) return false;
+// The text of the bytes under the encoding rules of bReadProfile.
+std::shared_ptr<CGProfileText> Parse(const CString& nativePath, const std::string& bytes) {
+  ParseCounts().vCount(nativePath.str());
   const bool bBom = std::string_view(bytes).substr(0, kBom.size()) == kBom;
   const bool bAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
   // Valid UTF-8 comes back unchanged.
@@ -362,9 +524,148 @@ bool bReadProfile(const CString& nativePath, CGProfileText& text) {
   } else if (!bAscii && eKept == EIniEncoding::undecided) {
     e = EIniEncoding::utf8;
   }
-  text = CGProfileText(e == EIniEncoding::cp1252 ? CString::FromCp1252(bytes).str() : bytes);
-  text.vSetEncoding(e);
+  auto text = std::make_shared<CGProfileText>(e == EIniEncoding::cp1252 ? CString::FromCp1252(bytes).str() : bytes);
+  text->vSetEncoding(e);
   Encodings().vKeep(nativePath, e);
+  text->vBuildIndex();
+  return text;
+}
+
+// The texts of the files read, kept while the files stay as they were, and
+// the refusals told, so that each is told once for each state of its file.
+class CKeptTexts {
+ public:
+  std::shared_ptr<const CGProfileText> pRead(const CString& nativePath) {
+    CString sTell;
+    std::shared_ptr<const CGProfileText> text;
+    {
+      std::lock_guard lock(m_mutex);
+      text = pReadLocked(nativePath, sTell);
+    }
+    // Told outside the lock: the log may read settings of its own.
+    if (!sTell.IsEmpty()) vPlatformReport(sTell);
+    return text;
+  }
+  void vForget(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    vErase(path);
+  }
+  void vForgetAll() {
+    std::lock_guard lock(m_mutex);
+    m_map.clear();
+    m_order.clear();
+    m_nBytes = 0;
+  }
+
+ private:
+  struct CKept {
+    CFileStamp stamp;
+    bool bRecent = false;
+    std::string bytes;  // kept while the stamp is recent: a new reading compares them
+    EIniEncoding eKept = EIniEncoding::undecided;
+    std::shared_ptr<const CGProfileText> text;  // null: refused
+    CString sWhy;
+    std::list<std::string>::iterator order;
+  };
+
+  std::shared_ptr<const CGProfileText> pReadLocked(const CString& nativePath, CString& sTell) {
+    const std::string& path = nativePath.str();
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const auto it = m_map.find(path);
+    CKept* pKept = it == m_map.end() ? nullptr : &it->second;
+    const EIniEncoding eKept = Encodings().eGet(nativePath);
+    if (pKept && !pKept->bRecent && pKept->eKept == eKept) {
+      // The file unchanged since a reading long enough ago: no need to read it.
+      struct stat st;
+      if (stat(path.c_str(), &st) == 0 && CFileStamp::Of(st).bSame(pKept->stamp)) {
+        m_order.splice(m_order.begin(), m_order, pKept->order);
+        return pKept->text;
+      }
+    }
+    std::string bytes;
+    CFileStamp stamp;
+    CString sWhy;
+    const ERead read = ReadBytes(path, bytes, stamp, sWhy);
+    if (read == ERead::missing) {
+      vErase(path);
+      return nullptr;
+    }
+    if (read == ERead::refused) {
+      if (!pKept || pKept->text || pKept->sWhy != sWhy)
+        sTell = CString::Formatted("The file %s is not read: %s.", path.c_str(), sWhy.c_str());
+      CKept& kept = vKeep(path, CFileStamp());
+      kept.bRecent = true;  // a refusal is looked at again at each reading
+      kept.bytes.clear();
+      kept.text = nullptr;
+      kept.sWhy = sWhy;
+      return nullptr;
+    }
+    std::shared_ptr<const CGProfileText> text;
+    if (pKept && pKept->text && pKept->eKept == eKept && pKept->stamp.size == stamp.size &&
+        (pKept->bRecent ? pKept->bytes == bytes : pKept->stamp.bSame(stamp)))
+      text = pKept->text;
+    else
+      text = Parse(nativePath, bytes);
+    CKept& kept = vKeep(path, stamp);
+    kept.bRecent = stamp.bRecent(now);
+    kept.bytes = kept.bRecent ? std::move(bytes) : std::string();
+    kept.eKept = Encodings().eGet(nativePath);
+    kept.text = text;
+    kept.sWhy.Empty();
+    // The least recently read go first; the file just read stays.
+    while (m_map.size() > kKeptFiles || (m_nBytes > kKeptBudget && m_map.size() > 1)) {
+      const std::string oldest = m_order.back();
+      vErase(oldest);
+    }
+    return text;
+  }
+
+  // The entry of the path, made the most recently read, with its new stamp.
+  CKept& vKeep(const std::string& path, const CFileStamp& stamp) {
+    auto [it, bNew] = m_map.try_emplace(path);
+    CKept& kept = it->second;
+    if (bNew) {
+      m_order.push_front(path);
+      kept.order = m_order.begin();
+    } else {
+      m_nBytes -= static_cast<size_t>(kept.stamp.size);
+      m_order.splice(m_order.begin(), m_order, kept.order);
+    }
+    kept.stamp = stamp;
+    m_nBytes += static_cast<size_t>(stamp.size);
+    return kept;
+  }
+
+  void vErase(const std::string& path) {
+    const auto it = m_map.find(path);
+    if (it == m_map.end()) return;
+    m_nBytes -= static_cast<size_t>(it->second.stamp.size);
+    m_order.erase(it->second.order);
+    m_map.erase(it);
+  }
+
+  std::mutex m_mutex;
+  std::unordered_map<std::string, CKept> m_map;
+  std::list<std::string> m_order;  // the most recently read first
+  size_t m_nBytes = 0;
+};
+
+CKeptTexts& KeptTexts() {
+  static CKeptTexts texts;
+  return texts;
+}
+
+}  // namespace
+
+std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePath) {
+  return KeptTexts().pRead(nativePath);
+}
+
+bool bReadProfile(const CString& nativePath, CGProfileText& text) {
+  const std::shared_ptr<const CGProfileText> shared = pReadProfileShared(nativePath);
+  if (!shared) return false;
+  text = *shared;
   return true;
 }
 
@@ -372,9 +673,19 @@ bool bWriteProfile(const CString& nativePath, const CGProfileText& text) {
   EIniEncoding e = EIniEncoding::undecided;
   const std::string bytes = text.Text(&e);
   std::string old;
-  if (!(ReadBytes(nativePath, old) && old == bytes) && !bWriteFileAtomic(nativePath, bytes)) return false;
+  CFileStamp stamp;
+  CString sWhy;
+  const bool bSame = ReadBytes(nativePath.str(), old, stamp, sWhy) == ERead::ok && old == bytes;
+  // Whatever was kept of the file is stale now, whether the write succeeds or not.
+  KeptTexts().vForget(nativePath.str());
+  if (!bSame && !bWriteFileAtomic(nativePath, bytes)) return false;
   Encodings().vKeep(nativePath, e);
   return true;
 }
 
-void vForgetProfileEncodings() { Encodings().vForget(); }
+void vForgetProfileEncodings() {
+  Encodings().vForget();
+  KeptTexts().vForgetAll();
+}
+
+unsigned long long nGetProfileParseCount(const CString& nativePath) { return ParseCounts().nGet(nativePath.str()); }

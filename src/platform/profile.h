@@ -8,14 +8,25 @@
 // Keys and values are trimmed of blanks on reading, and a value enclosed in a
 // pair of the same quote (' or ") loses the quotes.
 //
-// The file functions read a whole file once per operation and write it back
-// atomically. The one thing kept between calls is each file's encoding: it is
-// decided when the file is first read or written and kept with its path, so an
-// edit can never make the same bytes read differently (see EIniEncoding).
+// The file functions write a file back atomically. Reading keeps each file's
+// text, parsed and indexed, until the file changes: reading many keys of one
+// file costs one reading and parsing of it, and any change of the file (by
+// this program or another) is seen by the next read. Each file's encoding is
+// kept too: it is decided when the file is first read or written and kept with
+// its path, so an edit can never make the same bytes read differently (see
+// EIniEncoding).
+//
+// Only regular files of at most kMaxProfileBytes are read. A folder, a pipe, a
+// device or a larger file is refused (read as missing) and reported once
+// (platform/reports.h): a setting pointed at one must neither stop the start,
+// nor hang it, nor fill the memory.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +42,10 @@ enum class EIniEncoding {
 };
 
 using CIniValues = std::vector<std::pair<CString, CString>>;
+
+// The largest file the reader takes. Settings files hold a few kilobytes and a
+// truss's design file well under a megabyte; 8 MiB is far above any real one.
+inline constexpr size_t kMaxProfileBytes = size_t{8} << 20;
 
 class CGProfileText {
  public:
@@ -68,29 +83,51 @@ class CGProfileText {
   EIniEncoding eGetEncoding() const { return m_eEncoding; }
   void vSetEncoding(EIniEncoding e) { m_eEncoding = e; }
 
+  // Builds the look-up index of sections and keys, so that each later look-up
+  // costs a hash instead of a pass over the lines; an edit drops it again.
+  void vBuildIndex();
+
  private:
   struct Range {
     int header = -1;  // line of the header
     int end = -1;     // one past the section's last line
   };
+  // The first section of each name (folded) and the first line of each of its keys.
+  struct Index {
+    struct Section {
+      Range range;
+      std::unordered_map<std::string, int> keys;
+    };
+    std::unordered_map<std::string, Section> sections;
+  };
   Range FindSection(const CString& section) const;
   int FindKey(const Range& r, const CString& key) const;
   void vAppendSection(const CString& section);
+  void vEdited() { m_pIndex.reset(); }
 
   std::vector<std::string> m_lines;
+  std::shared_ptr<const Index> m_pIndex;
   std::string m_eol = "\r\n";  // new files use the line end that the peers' INI files have
   bool m_bBom = false;
   EIniEncoding m_eEncoding = EIniEncoding::undecided;
 };
 
-// Reads the file; false when it does not exist or cannot be read. The encoding
-// kept for the path holds; a file not seen before is UTF-8 with a byte-order
-// mark or when its bytes are valid UTF-8 holding more than ASCII, code page
-// 1252 when they are not valid UTF-8, undecided when they are plain ASCII.
-// Bytes that cannot be UTF-8 always read as code page 1252.
+// Reads the file; false when it does not exist or cannot be read (or is
+// refused, above). The encoding kept for the path holds; a file not seen
+// before is UTF-8 with a byte-order mark or when its bytes are valid UTF-8
+// holding more than ASCII, code page 1252 when they are not valid UTF-8,
+// undecided when they are plain ASCII. Bytes that cannot be UTF-8 always read
+// as code page 1252.
 bool bReadProfile(const CString& nativePath, CGProfileText& text);
+// The same reading, shared: the text kept from an earlier reading while the
+// file has not changed since (same file, size and times, and those times old
+// enough that a change within the file system's clock step would show). Null
+// when bReadProfile would answer false.
+std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePath);
 // Writes the file atomically in its encoding (unless its bytes did not change)
 // and keeps the encoding written with the path.
 bool bWriteProfile(const CString& nativePath, const CGProfileText& text);
-// Forgets the encodings kept for files (for tests that reuse a path).
+// Forgets the encodings and texts kept for files (for tests that reuse a path).
 void vForgetProfileEncodings();
+// How many times the bytes of the file (of every file when empty) were parsed since the start.
+unsigned long long nGetProfileParseCount(const CString& nativePath = CString());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -215,19 +216,29 @@ bool SafeParts(const std::string& stored, std::vector<std::string>& parts, bool&
   return true;
 }
 
+// The modes new folders and files are made with.
+struct CreateModes {
+  mode_t folder = 0777;
+  mode_t file = 0666;
+};
+
+CreateModes ModesFor(EUnzipAccess eAccess) {
+  return eAccess == EUnzipAccess::privateToUser ? CreateModes{0700, 0600} : CreateModes{};
+}
+
 // Opens (creating when missing) the sub-folder `name` of dirfd without following links.
-int OpenSubFolder(int dirfd, const std::string& name) {
-  if (mkdirat(dirfd, name.c_str(), 0777) != 0 && errno != EEXIST) return -1;
+int OpenSubFolder(int dirfd, const std::string& name, mode_t mode) {
+  if (mkdirat(dirfd, name.c_str(), mode) != 0 && errno != EEXIST) return -1;
   return openat(dirfd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-bool ExtractFile(zip_t* za, const UnzipEntry& e, int dirfd, const std::string& archive) {
+bool ExtractFile(zip_t* za, const UnzipEntry& e, int dirfd, const std::string& archive, mode_t mode) {
   const std::string& leaf = e.parts.back();
   struct stat st;
   if (fstatat(dirfd, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     if (S_ISDIR(st.st_mode) || unlinkat(dirfd, leaf.c_str(), 0) != 0) return false;
   }
-  const int fd = openat(dirfd, leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = openat(dirfd, leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) return false;
   zip_file_t* zf = zip_fopen_index(za, e.index, 0);
   bool ok = zf != nullptr;
@@ -270,16 +281,16 @@ bool ExtractFile(zip_t* za, const UnzipEntry& e, int dirfd, const std::string& a
 
 // Writes one entry below the destination (open as root); every folder on the way
 // is entered without following links, so nothing can land outside it.
-bool Extract(zip_t* za, const UnzipEntry& e, int root, const std::string& archive) {
+bool Extract(zip_t* za, const UnzipEntry& e, int root, const std::string& archive, const CreateModes& modes) {
   int dirfd = dup(root);
   const size_t folders = e.bFolder ? e.parts.size() : e.parts.size() - 1;
   for (size_t i = 0; dirfd >= 0 && i < folders; ++i) {
-    const int next = OpenSubFolder(dirfd, e.parts[i]);
+    const int next = OpenSubFolder(dirfd, e.parts[i], modes.folder);
     close(dirfd);
     dirfd = next;
   }
   if (dirfd < 0) return false;
-  const bool ok = e.bFolder || ExtractFile(za, e, dirfd, archive);
+  const bool ok = e.bFolder || ExtractFile(za, e, dirfd, archive, modes.file);
   close(dirfd);
   return ok;
 }
@@ -391,7 +402,7 @@ CString sJoinQuoted(const CStringArray& items) {
   return out;
 }
 
-int nUnzip(const CString& archive, const CString& folder, int nValue) {
+int nUnzip(const CString& archive, const CString& folder, int nValue, EUnzipAccess eAccess) {
   const std::string path = sNativePath(StripQuotes(archive)).str();
   const std::string target = sNativePath(StripQuotes(folder)).str();
   int err = 0;
@@ -425,6 +436,9 @@ int nUnzip(const CString& archive, const CString& folder, int nValue) {
       return refuse(
           CString::Formatted("entry \"%s\" would be written outside %s", Printable(name).c_str(), target.c_str()));
     }
+    if (e.parts.size() > limits.nMaxDepth)
+      return refuse(
+          CString::Formatted("entry \"%s\" is more than %llu parts deep", Printable(name).c_str(), limits.nMaxDepth));
     zip_stat_t zs;
     if (zip_stat_index(za, e.index, 0, &zs) != 0 || !(zs.valid & ZIP_STAT_SIZE))
       return refuse(CString::Formatted("entry \"%s\" has no size", Printable(name).c_str()));
@@ -448,16 +462,38 @@ int nUnzip(const CString& archive, const CString& folder, int nValue) {
     if (nValue == 0 && CString(e.parts.front()).CompareNoCase("tmp") == 0) continue;
     entries.push_back(std::move(e));
   }
-  if (!bCreateFolderTree(CString(target))) {
-    Log(CString::Formatted("unzip %s: cannot create the folder %s", path.c_str(), target.c_str()));
-    zip_discard(za);
-    return 1;
+  int root = -1;
+  if (eAccess == EUnzipAccess::privateToUser) {
+    // Only a folder of this user alone, never reached through a link.
+    root = open(target.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (root < 0 || fstat(root, &st) != 0 || st.st_uid != geteuid() || (st.st_mode & 077) != 0) {
+      if (root >= 0) close(root);
+      return refuse(CString::Formatted("the folder %s is no private folder of this user", target.c_str()));
+    }
+  } else {
+    if (!bCreateFolderTree(CString(target))) {
+      Log(CString::Formatted("unzip %s: cannot create the folder %s", path.c_str(), target.c_str()));
+      zip_discard(za);
+      return 1;
+    }
+    root = open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
-  const int root = open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   bool ok = root >= 0;
+  struct statvfs fs;
+  if (ok && fstatvfs(root, &fs) == 0) {
+    const unsigned long long nFree = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+    if (nFree < nTotal || nFree - nTotal < limits.nKeepFreeBytes) {
+      close(root);
+      return refuse(
+          CString::Formatted("its entries unpack to %llu bytes, more than the disk of %s can take (%llu bytes free)",
+                             nTotal, target.c_str(), nFree));
+    }
+  }
+  const CreateModes modes = ModesFor(eAccess);
   for (const UnzipEntry& e : entries) {
     if (!ok) break;
-    if (!Extract(za, e, root, path)) {
+    if (!Extract(za, e, root, path, modes)) {
       Log(CString::Formatted("unzip %s: cannot write %s below %s", path.c_str(),
                              Printable(zip_get_name(za, e.index, 0)).c_str(), target.c_str()));
       ok = false;

@@ -19,8 +19,9 @@
 // whole (nothing is unpacked and the refusal is logged); entries stored with
 // backslashes become sub-folders; symbolic-link entries are not created, and
 // links already in the destination are not followed. An archive that is not
-// consistent (members overlapping, headers that disagree) or that passes the
-// unpack limits below is refused as a whole too, before anything is written.
+// consistent (members overlapping, headers that disagree), that passes the
+// unpack limits below or that would not fit on the disk is refused as a whole
+// too, before anything is written.
 //
 // Paths may be given in the stored or the native form (platform/paths.h), with
 // or without surrounding double quotes.
@@ -53,21 +54,34 @@ class CGZipFile {
 // already begins with one.
 CString sJoinQuoted(const CStringArray& items);
 
-// What unpacking takes at most: generous for real projects (pictures, PDFs,
-// many design files), small enough that a crafted archive cannot fill the disk.
+// What unpacking takes at most. The largest real project (a project file of
+// some megabytes, a design file and a PDF drawing of each of a few hundred
+// trusses, pictures) unpacks to some 150 MB in a few thousand entries; the
+// limits hold it several times over, and a crafted archive of a megabyte can
+// no longer write gigabytes. Before anything is written the folder's file
+// system must hold all of it and still keep nKeepFreeBytes free.
 struct CGUnzipLimits {
-  unsigned long long nMaxEntries = 100'000;
-  unsigned long long nMaxEntryBytes = 4ull << 30;   // 4 GiB unpacked per entry
-  unsigned long long nMaxTotalBytes = 16ull << 30;  // 16 GiB unpacked in all
+  unsigned long long nMaxEntries = 20'000;
+  unsigned long long nMaxEntryBytes = 256ull << 20;  // 256 MiB unpacked per entry
+  unsigned long long nMaxTotalBytes = 512ull << 20;  // 512 MiB unpacked in all
+  unsigned long long nKeepFreeBytes = 16ull << 20;   // left free on the disk afterwards
+  unsigned long long nMaxDepth = 32;                 // parts of an entry's path (folders and name)
 };
 // The limits in force; tests may set others (answers the previous ones).
 CGUnzipLimits GetUnzipLimits();
 CGUnzipLimits SetUnzipLimits(const CGUnzipLimits& limits);
 
+// Who may read what is unpacked. shared: files and folders as the process's
+// file-creation mask allows (a project folder restored for its users).
+// privateToUser: the folder must exist already as a private folder of this
+// user (platform/private_folder.h), reached without a link; files are made
+// 0600 and folders 0700.
+enum class EUnzipAccess { shared, privateToUser };
+
 // Unpacks the archive into the folder: 0 on success, 1 on failure. With
 // nValue 0 the archive's "tmp" folder and its contents are left out (the
 // with-tmp choice of a restore), any other value unpacks everything.
-int nUnzip(const CString& archive, const CString& folder, int nValue);
+int nUnzip(const CString& archive, const CString& folder, int nValue, EUnzipAccess eAccess = EUnzipAccess::shared);
 
 // Packs a whole project folder (see the header comment); true also when the
 // folder is empty (nothing is written). Without bWithTmp the "tmp" sub-folder is

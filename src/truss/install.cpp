@@ -9,10 +9,13 @@
 #include "truss/plm_layout.h"
 #include "truss/truss.h"
 #include "truss/truss_hooks.h"
+#include "truss/truss_loads.h"
 
 // The document's typed accessors of the truss arrays.
 IMPLEMENT_DOC_RECORD(CRTrussAr, pGetTrussAr, m_pData->m_Trusses)
 IMPLEMENT_DOC_RECORD(CRTrussAr, pGetBasicTrussAr, m_pData->m_BasicTrusses)
+IMPLEMENT_DOC_RECORD(CRRimJoistData, pGetRimJoistSettings, m_pData->m_RimJoistSettings)
+IMPLEMENT_DOC_RECORD(CRFloorTrussData, pGetFloorTrussSettings, m_pData->m_FloorTrussSettings)
 
 CRTrussAr* CVogDoc::pGetAllTrusses() {
   pRefillAllTrusses();

@@ -9,6 +9,8 @@
 #include "geometry/plane.h"
 #include "model/draw_utils.h"
 #include "platform/exceptions.h"
+#include "truss/chord.h"
+#include "truss/plate.h"
 #include "truss/truss_hooks.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
@@ -38,6 +40,7 @@ void vAssignRecord(CRRecordSlot& dst, CRRecordSlot& src) {
 // ---------------------------------------------------------------- constructors
 
 CRTruss::CRTruss() : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  vInitRimJoist();
   if (CVogDoc* pDoc = pGetCurrentDoc()) {
     m_nBuildingType = pDoc->nGetCommonShort(205);
     m_dTankLoad = pDoc->dGetCommonDouble(89);
@@ -47,6 +50,7 @@ CRTruss::CRTruss() : m_pLoads(std::make_unique<CRTrussLoads>()) {
 }
 
 CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  vInitRimJoist();
   short nMain = 0;
   short nSub = 0;
   const auto pfn = CRTrussHooks::Get().pfnKindOfTypeIndex;
@@ -56,7 +60,38 @@ CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTr
 }
 
 CRTruss::CRTruss(CVogDoc* pDoc, const CRTrussKind& kind) : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  vInitRimJoist();
   vInitFromDoc(pDoc, kind.nGetMain(), kind.nGetSub());
+}
+
+void CRTruss::vFreeMembers() {
+  m_aChords.clear();
+  m_aPlates.clear();
+}
+
+void CRTruss::vDeleteInfills() {
+  // A section detaches itself from every truss it involves when it is deleted.
+  while (m_aInfill.GetSize() > 0) {
+    CObject* pSection = m_aInfill[m_aInfill.GetSize() - 1];
+    m_aInfill.RemoveAt(m_aInfill.GetSize() - 1);
+    delete pSection;
+  }
+}
+
+void CRTruss::vAddInfill(CObject* pSection) {
+  if (pSection && m_aInfill.Find(pSection) < 0) m_aInfill.Add(pSection);
+}
+
+int CRTruss::nRemoveInfill(CObject* pSection) {
+  const int i = m_aInfill.Find(pSection);
+  if (i >= 0) m_aInfill.RemoveAt(i);
+  return i;
+}
+
+void CRTruss::vInitRimJoist() {
+  // The rim-joist record knows its truss, and a new one takes the project's defaults.
+  m_pLoads->m_RimJoist = CRRimJoistData(this);
+  m_pLoads->m_RimJoist.pTruss = this;
 }
 
 void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
@@ -193,6 +228,7 @@ CRTruss::~CRTruss() {
   }
   // A roof-surface line never keeps a truss that is gone.
   vUnlinkRoofLines();
+  vDeleteInfills();
   if (m_pGroupmark)
     if (const auto pfn = CRTrussHooks::Get().pfnGroupmarkDrop) pfn(*m_pGroupmark, *this);
   m_pGroupmark = nullptr;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "document/record_slot.h"
 #include "geometry/line.h"
@@ -39,6 +40,8 @@ class CDC;
 class CRDrawContext;
 class CRShowMode;
 class CGMoveObject;
+class CRChord;
+class CRPlate;
 
 // Helper arrays of the truss stored in the framework's typed array layout.
 using CRBoolAr = CArray<BYTE, BYTE>;  // 0 or 1
@@ -524,6 +527,19 @@ class CRTruss : public CRMeasObj {
   double m_dPanelCorner[2] = {0, 0};
   double m_dPanelValue[5] = {0, 0, 0, 0, 0};
 
+  // The members and connector plates read back from the design program
+  // (owned; never stored with the project).
+  std::vector<std::unique_ptr<CRChord>> m_aChords;
+  std::vector<std::unique_ptr<CRPlate>> m_aPlates;
+  // Frees the members and plates (before the exchange file is read again).
+  void vFreeMembers();
+  // The infill sections the truss belongs to (CRInfillSection, not owned by
+  // the list but deleted with the truss): a section added once, removed.
+  void vAddInfill(CObject* pSection);
+  int nRemoveInfill(CObject* pSection);
+  // Deletes every infill section of the truss (each detaches itself first).
+  void vDeleteInfills();
+
   // Infill sections of the truss (numbers read from the file) and the stored
   // opening cut ranges.
   CObArray m_aInfill;
@@ -557,6 +573,7 @@ class CRTruss : public CRMeasObj {
 
  protected:
   // Steps shared by the constructors.
+  void vInitRimJoist();
   void vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub);
   // Band depths of main type 4: the long sides, then the ends at end 0 and end 1.
   void vGetType4Depths(double g[4]) const;

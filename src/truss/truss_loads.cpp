@@ -1,7 +1,11 @@
 #include "truss/truss_loads.h"
 
+#include <cmath>
+
+#include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "truss/archive_values.h"
+#include "truss/record_errors.h"
 #include "truss/truss.h"
 
 void CRDormerSide::Serialize(CArchive& ar) {
@@ -18,11 +22,132 @@ void CRDormerSide::Serialize(CArchive& ar) {
   }
 }
 
-void CRRimJoist::Serialize(CArchive& ar) {
-  vSerializeValue(ar, dHeight);
-  vSerializeValue(ar, dSpacing);
-  vSerializeValue(ar, nEndType[0]);
-  vSerializeValue(ar, nEndType[1]);
+IMPLEMENT_SERIAL(CRRimJoistData, CObject, 1)
+IMPLEMENT_DYNCREATE(CRFloorTrussData, CObject)
+IMPLEMENT_SERIAL(CRTransferData, CObject, 1)
+
+CRRimJoistData::CRRimJoistData(CRTruss* pOwner) : pTruss(pOwner) {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pOwner || !pDoc) return;
+  if (const CRRimJoistData* p = const_cast<CVogDoc*>(pDoc)->pGetRimJoistSettings()) {
+    dHeight = p->dHeight;
+    dSpacing = p->dSpacing;
+  }
+}
+
+void CRRimJoistData::Serialize(CArchive& ar) {
+  vReadNamed(ar, "CRRimJoistData", [&] {
+    vSerializeValue(ar, dHeight);
+    vSerializeValue(ar, dSpacing);
+    vSerializeValue(ar, nEndType[0]);
+    vSerializeValue(ar, nEndType[1]);
+  });
+}
+
+void CRRimJoistData::vSetEndType(int nEnd, int nType, bool bPropagate) {
+  if (nEnd != 0 && nEnd != 1) return;
+  nEndType[nEnd] = nType;
+  if (!bPropagate || !pTruss || pTruss->m_nLinkType[nEnd] != 10) return;
+  auto* pLinked = dynamic_cast<CRTruss*>(pTruss->m_pLink[nEnd]);
+  if (!pLinked) return;
+  const int nMatching = pLinked->pntGetEnd(0).bSame2D(pTruss->pntGetEnd(static_cast<short>(nEnd))) ? 0 : 1;
+  const int nCounterpart = nType == 1 ? 1 : nType == 2 ? 3 : nType == 3 ? 2 : nType == 4 ? 4 : 1;
+  pLinked->pGetLoads()->m_RimJoist.vSetEndType(nMatching, nCounterpart, false);
+}
+
+namespace {
+
+template <class RECORD, class FIELD>
+bool bAllSame(const std::vector<const RECORD*>& records, FIELD field, bool bReal) {
+  if (records.size() == 1) return true;
+  bool bFirst = true;
+  double dFirst = 0;
+  for (const RECORD* p : records) {
+    if (!p) continue;
+    const double d = field(*p);
+    if (bFirst) {
+      dFirst = d;
+      bFirst = false;
+    } else if (bReal ? std::fabs(d - dFirst) > 0.1 : d != dFirst) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool bFloorTrussSame(const std::vector<const CRFloorTrussData*>& records, int nField) {
+  using R = CRFloorTrussData;
+  switch (nField) {
+    case 0:
+      return bAllSame(
+          records, [](const R& r) { return r.dHeight; }, true);
+    case 1:
+      return bAllSame(
+          records, [](const R& r) { return r.dVerticalsLimit; }, true);
+    case 2:
+      return bAllSame(
+          records, [](const R& r) { return r.bDirection ? 1.0 : 0.0; }, false);
+    case 3:
+      return bAllSame(
+          records, [](const R& r) { return r.dFixedBayLength; }, true);
+    case 4:
+      return bAllSame(
+          records, [](const R& r) { return r.dMaxBayLength; }, true);
+    case 5:
+      return bAllSame(
+          records, [](const R& r) { return r.bBayLengthType ? 1.0 : 0.0; }, false);
+    case 6:
+      return bAllSame(
+          records, [](const R& r) { return r.bInsideHeelVertical ? 1.0 : 0.0; }, false);
+    default:
+      return false;
+  }
+}
+
+bool bRimJoistSame(const std::vector<const CRRimJoistData*>& records, int nField) {
+  using R = CRRimJoistData;
+  switch (nField) {
+    case 0:
+      return bAllSame(
+          records, [](const R& r) { return r.dHeight; }, true);
+    case 1:
+      return bAllSame(
+          records, [](const R& r) { return r.dSpacing; }, true);
+    case 2:
+      return bAllSame(
+          records, [](const R& r) { return static_cast<double>(r.nEndType[0]); }, false);
+    case 3:
+      return bAllSame(
+          records, [](const R& r) { return static_cast<double>(r.nEndType[1]); }, false);
+    default:
+      return false;
+  }
+}
+
+void CRTransferData::Serialize(CArchive& ar) {
+  vSerializeValue(ar, m_nSupport);
+  if (ar.IsStoring())
+    ar.WriteObject(m_pTruss);
+  else
+    m_pTruss = static_cast<CRTruss*>(ar.ReadObject(RUNTIME_CLASS(CRTruss)));
+  m_pntTransfer.Serialize(ar);
+}
+
+void vSerializeTransfers(CArchive& ar, std::vector<CRTransferData>& transfers) {
+  vReadNamed(ar, "CRTransferData", [&] {
+    if (ar.IsStoring()) {
+      ar.WriteCount(transfers.size());
+      for (CRTransferData& t : transfers) t.Serialize(ar);
+      return;
+    }
+    const ULONGLONG count = ar.ReadCount();
+    // A support, a null reference and a point.
+    ar.CheckCount(count, 30);
+    transfers.assign(static_cast<size_t>(count), CRTransferData());
+    for (CRTransferData& t : transfers) t.Serialize(ar);
+  });
 }
 
 CRTrussLoads& CRTrussLoads::operator=(const CRTrussLoads& o) {
@@ -41,6 +166,7 @@ CRTrussLoads& CRTrussLoads::operator=(const CRTrussLoads& o) {
   m_PrintColor = o.m_PrintColor;
   m_Dormer = o.m_Dormer;
   m_RimJoist = o.m_RimJoist;
+  m_FloorTruss = o.m_FloorTruss;
   m_SteelBeamPlate = o.m_SteelBeamPlate;
   return *this;
 }
@@ -79,26 +205,7 @@ void CRTrussLoads::vSerializeCuts(CArchive& ar) {
   for (CRCutData& c : m_aCuts) ar >> c.dDistance >> c.dAngle >> c.nEnd;
 }
 
-void CRTrussLoads::vSerializeManual(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar.WriteCount(m_aManual.size());
-    for (const CRTransferData& t : m_aManual) {
-      ar << t.nSupport;
-      ar.WriteObject(t.pTruss);
-      CGPoint p = t.pntTransfer;
-      p.Serialize(ar);
-    }
-    return;
-  }
-  const ULONGLONG count = ar.ReadCount();
-  ar.CheckCount(count, 8);
-  m_aManual.assign(static_cast<size_t>(count), CRTransferData());
-  for (CRTransferData& t : m_aManual) {
-    ar >> t.nSupport;
-    t.pTruss = static_cast<CRTruss*>(ar.ReadObject(RUNTIME_CLASS(CRTruss)));
-    t.pntTransfer.Serialize(ar);
-  }
-}
+void CRTrussLoads::vSerializeManual(CArchive& ar) { vSerializeTransfers(ar, m_aManual); }
 
 void CRTrussLoads::vSerializeFlagList(CArchive& ar) {
   if (ar.IsStoring()) {

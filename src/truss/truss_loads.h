@@ -13,6 +13,7 @@
 #include "model/print_color.h"
 #include "truss/code_data.h"
 #include "truss/steel_beam_plate.h"
+#include "truss/transfer_data.h"
 
 class CArchive;
 class CRCommon;
@@ -26,13 +27,6 @@ struct CRCutData {
   short nEnd = 0;
 };
 
-// One load transferred between two trusses.
-struct CRTransferData {
-  int nSupport = 0;
-  CRTruss* pTruss = nullptr;
-  CGPoint pntTransfer;
-};
-
 // Dormer data of one side of a dormer truss.
 struct CRDormerSide {
   bool bCheek = false;
@@ -43,13 +37,63 @@ struct CRDormerSide {
   void Serialize(CArchive& ar);
 };
 
-// Rim-joist data: height, spacing and the two end types.
-struct CRRimJoist {
+// Rim-joist data of a truss, and the project's defaults for new rim joists:
+// height, spacing and the two end types.
+class CRRimJoistData : public CObject {
+  DECLARE_SERIAL(CRRimJoistData)
+
+ public:
+  CRRimJoistData() = default;
+  // With a truss and a current document: the project's height and spacing.
+  explicit CRRimJoistData(CRTruss* pTruss);
+  // Copies the four values (not the truss).
+  CRRimJoistData(const CRRimJoistData& o)
+      : CObject(), dHeight(o.dHeight), dSpacing(o.dSpacing), nEndType{o.nEndType[0], o.nEndType[1]} {}
+  CRRimJoistData& operator=(const CRRimJoistData& o) {
+    dHeight = o.dHeight;
+    dSpacing = o.dSpacing;
+    nEndType[0] = o.nEndType[0];
+    nEndType[1] = o.nEndType[1];
+    return *this;
+  }
+
+  // Sets an end's type; with bPropagate, a rim joist linked end to end at
+  // that end takes the counterpart type at its matching end.
+  void vSetEndType(int nEnd, int nType, bool bPropagate);
+  // Height, spacing, end type 0, end type 1.
+  void Serialize(CArchive& ar) override;
+
   double dHeight = 219;
   double dSpacing = 600;
   int nEndType[2] = {1, 1};
-  void Serialize(CArchive& ar);
+  CRTruss* pTruss = nullptr;  // the owner; not stored, not copied
 };
+
+// Floor-truss data of a truss, and the project's defaults for new floor
+// trusses. Not stored with the project.
+class CRFloorTrussData : public CObject {
+  DECLARE_DYNCREATE(CRFloorTrussData)
+
+ public:
+  CRFloorTrussData() = default;
+  CRFloorTrussData(const CRFloorTrussData&) = default;
+  CRFloorTrussData& operator=(const CRFloorTrussData&) = default;
+
+  double dHeight = 400;
+  double dVerticalsLimit = 320;
+  bool bBayLengthType = true;
+  double dMaxBayLength = 600;
+  double dFixedBayLength = 500;
+  bool bDirection = false;
+  bool bInsideHeelVertical = false;
+};
+
+// Whether a field is the same in all records given (reals within 0.1): floor
+// trusses 0 height, 1 verticals limit, 2 direction, 3 fixed bay length, 4
+// maximum bay length, 5 bay-length type, 6 inside-heel vertical; rim joists 0
+// height, 1 spacing, 2 end type 0, 3 end type 1.
+bool bFloorTrussSame(const std::vector<const CRFloorTrussData*>& records, int nField);
+bool bRimJoistSame(const std::vector<const CRRimJoistData*>& records, int nField);
 
 class CRTrussLoads {
  public:
@@ -80,7 +124,8 @@ class CRTrussLoads {
   bool m_bStoredFlag = true;
   CRPrintColor m_PrintColor;
   CRDormerSide m_Dormer;
-  CRRimJoist m_RimJoist;
+  CRRimJoistData m_RimJoist;
+  CRFloorTrussData m_FloorTruss;
   CRSteelBeamPlate m_SteelBeamPlate;
   int m_nRegen = 0;
 };

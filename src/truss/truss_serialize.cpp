@@ -130,6 +130,10 @@ struct CRTrussPassIndex {
   std::unordered_map<const CObject*, int> position;
   std::unordered_map<int, CRTruss*> byId;               // the first truss of each id
   std::unordered_map<std::string, CRTruss*> defByMark;  // the first definition of each mark
+  // Writing: each infill section's place in the list of all sections of the
+  // project's trusses (each once, at the first truss that lists it).
+  std::unordered_map<const CObject*, int> infillIndex;
+  bool bInfillIndex = false;
 };
 CRTrussPassIndex* g_pPassIndex = nullptr;
 
@@ -459,6 +463,14 @@ void CRTruss::Serialize(CArchive& ar) {
       m_anInfillIndex.RemoveAll();
       m_adOpeningCuts.RemoveAll();
     }
+    if (!bLoad && g_pPassIndex && g_pPassIndex->bInfillIndex) {
+      // The sections the truss belongs to now, by their place among all sections.
+      m_anInfillIndex.RemoveAll();
+      for (CObject* pSection : m_aInfill) {
+        const auto it = g_pPassIndex->infillIndex.find(pSection);
+        m_anInfillIndex.Add(it == g_pPassIndex->infillIndex.end() ? -1 : it->second);
+      }
+    }
     int nCount = bLoad ? 0 : m_anInfillIndex.GetSize();
     io.i32(nCount);
     if (bLoad) {
@@ -761,8 +773,20 @@ void CRTruss::vCopyDefinition(const CRTruss* pDef) {
   if (!pDef || pDef == this) return;
   const CVogDoc* pDoc = pGetCurrentDoc();
   vSetPlyThickness(pDef->m_dPlyThickness, false);
-  m_nMainType = pDef->m_nMainType;
-  m_nSubType = pDef->m_nSubType;
+  // The kind goes through the definition's flat type index in the project's
+  // mark formats (without them, as it stands).
+  const CRTrussHooks& kindHooks = CRTrussHooks::Get();
+  CVogDoc* pFormatsDoc = const_cast<CVogDoc*>(pDoc);
+  if (pFormatsDoc && kindHooks.pfnTypeIndexOfKind && kindHooks.pfnKindOfTypeIndex) {
+    const int nIndex = kindHooks.pfnTypeIndexOfKind(pFormatsDoc, pDef->m_nMainType, pDef->m_nSubType);
+    if (!kindHooks.pfnKindOfTypeIndex(pFormatsDoc, nIndex, m_nMainType, m_nSubType)) {
+      m_nMainType = pDef->m_nMainType;
+      m_nSubType = pDef->m_nSubType;
+    }
+  } else {
+    m_nMainType = pDef->m_nMainType;
+    m_nSubType = pDef->m_nSubType;
+  }
   for (int i = 0; i < 7; ++i) m_sProdText[i] = pDef->m_sProdText[i];
   m_nLoadCase = pDef->m_nLoadCase;
   for (auto [pDst, pSrc] : {std::pair{&m_DeadLoad, &pDef->m_DeadLoad}, std::pair{&m_LiveLoad, &pDef->m_LiveLoad},
@@ -822,8 +846,14 @@ void CRTrussAr::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     CRTrussPassIndex index;
     index.pArray = pDoc ? pDoc->pGetTrussAr() : nullptr;
-    if (index.pArray)
+    if (index.pArray) {
       for (int i = 0; i < index.pArray->GetSize(); ++i) index.position.emplace(index.pArray->GetAt(i), i);
+      for (CObject* p : *index.pArray)
+        if (p)
+          for (CObject* pSection : static_cast<CRTruss*>(p)->m_aInfill)
+            index.infillIndex.emplace(pSection, static_cast<int>(index.infillIndex.size()));
+      index.bInfillIndex = true;
+    }
     const CRPassIndexScope scope(index);
     if (v >= kVerTrussDefinitions) {
       CObArray defs;

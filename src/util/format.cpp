@@ -29,30 +29,39 @@ void DropSignOfZero(CString& s) {
 
 }  // namespace
 
-void vFormatDecimals(const CString& sNumber, CString& sOut, short nMaxDec, short nMinDec) {
-  const int nMax = std::clamp<int>(nMaxDec, 0, 10);
-  const int nMin = std::clamp<int>(nMinDec, 0, nMax);
-  double d = dTextToDouble(sNumber);
-  // Half a unit of the last kept decimal, away from zero; printing with ten
-  // decimals then takes off the noise of the sum. At ten kept decimals the
-  // printing would round the half a second time, so its own rounding decides.
-  if (nMax < 10) {
-    const double dHalf = 5.0 / std::pow(10.0, nMax + 1);
+namespace {
+
+// The number rounded half away from zero at decimal n (0 to 10) and written
+// with exactly n decimals: half a unit of the last kept decimal is added away
+// from zero, and printing with ten decimals then takes off the noise of the
+// sum. At ten kept decimals the printing would round the half a second time,
+// so its own rounding decides.
+std::string RoundedDecimals(double d, int n) {
+  if (n < 10) {
+    const double dHalf = 5.0 / std::pow(10.0, n + 1);
     d += d >= 0 ? dHalf : -dHalf;
   }
   std::string s = CString::Formatted("%4.10f", d).str();
   const size_t point = s.find('.');
-  if (point == std::string::npos) {
-    sOut = CString(s);
-    return;
+  if (point == std::string::npos) return s;
+  s.resize(n == 0 ? point : point + 1 + static_cast<size_t>(n));
+  return s;
+}
+
+}  // namespace
+
+void vFormatDecimals(const CString& sNumber, CString& sOut, short nMaxDec, short nMinDec) {
+  const int nMax = std::clamp<int>(nMaxDec, 0, 10);
+  const int nMin = std::clamp<int>(nMinDec, 0, nMax);
+  std::string s = RoundedDecimals(dTextToDouble(sNumber), nMax);
+  if (s.find('.') != std::string::npos) {
+    int nDecimals = nMax;
+    while (nDecimals > nMin && s.back() == '0') {
+      s.pop_back();
+      --nDecimals;
+    }
+    if (s.back() == '.') s.pop_back();
   }
-  s.resize(point + 1 + static_cast<size_t>(nMax));
-  int nDecimals = nMax;
-  while (nDecimals > nMin && s.back() == '0') {
-    s.pop_back();
-    --nDecimals;
-  }
-  if (s.back() == '.') s.pop_back();
   sOut = CString(s);
   DropSignOfZero(sOut);
 }
@@ -79,7 +88,8 @@ CString sFormatNumber(double dNumber, short nMaxDec) {
 
 CString sFormatFixed(double dNumber, int nDecimals) {
   if (nDecimals < 0) return CString::Formatted("%f", dNumber);
-  return CString::Formatted(CString::Formatted("%%.%if", nDecimals), dNumber);
+  // Not the C library's "%.<n>f": it rounds an exact half to even (1234.5 to 1234).
+  return CString(RoundedDecimals(dNumber, std::min(nDecimals, 10)));
 }
 
 int nGetYear(LONGLONG tTime) {

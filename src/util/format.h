@@ -14,7 +14,9 @@ void vFormatDecimals(const CString& sNumber, CString& sOut, short nMaxDec, short
 // The number through "%f" (six decimals) and then vFormatDecimals; sizes below 1e-7 count as 0.
 void vFormatNumber(double dNumber, CString& sOut, short nMaxDec, short nMinDec);
 CString sFormatNumber(double dNumber, short nMaxDec);
-// "%.<n>f"; negative decimals give "%f".
+// The number with exactly nDecimals decimals (up to 10), rounded half away
+// from zero at the last one as every length shown is (1234.5 with 0 gives
+// "1235", 1.2345 with 3 gives "1.235"); negative decimals give "%f".
 CString sFormatFixed(double dNumber, int nDecimals);
 
 // Local-time year and month (1 to 12); 0 when the time cannot be converted.

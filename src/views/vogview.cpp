@@ -13,6 +13,7 @@
 #include "commands/command.h"
 #include "commands/input.h"
 #include "commands/insert_point.h"
+#include "commands/view_input.h"
 #include "document/draw_passes.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -103,6 +104,29 @@ UINT nVirtualKey(int nQtKey) {
 }
 
 CPoint ptOf(const QPoint& p) { return CPoint(p.x(), p.y()); }
+
+CRViewInput::EButton eButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return CRViewInput::EButton::kLeft;
+    case Qt::RightButton:
+      return CRViewInput::EButton::kRight;
+    case Qt::MiddleButton:
+      return CRViewInput::EButton::kMiddle;
+    default:
+      return CRViewInput::EButton::kNone;
+  }
+}
+
+// A mouse event of the view as the commands take it.
+CRViewInput MouseInput(CRViewInput::EKind eKind, const QMouseEvent& event) {
+  CRViewInput in;
+  in.eKind = eKind;
+  in.eButton = eButtonOf(event.button());
+  in.nFlags = nFlagsOf(event.buttons(), event.modifiers());
+  in.point = ptOf(event.position().toPoint());
+  return in;
+}
 
 }  // namespace
 
@@ -575,34 +599,24 @@ int CVogView::nGetCameraScale(const CGRect& area, bool bLandscape) const {
 }
 
 void CVogView::mousePressEvent(QMouseEvent* pEvent) {
-  const UINT nFlags = nFlagsOf(pEvent->buttons(), pEvent->modifiers());
-  const CPoint pt = ptOf(pEvent->position().toPoint());
-  if (!m_pInput) return;
-  if (pEvent->button() == Qt::LeftButton) m_pInput->bOnLButtonDown(nFlags, pt);
-  // The right and the middle button share one route.
-  if (pEvent->button() == Qt::RightButton || pEvent->button() == Qt::MiddleButton) m_pInput->bOnRButtonDown(nFlags, pt);
+  bRouteViewInput(m_pInput, pGetCommand(), MouseInput(CRViewInput::EKind::kButtonDown, *pEvent));
 }
 
 void CVogView::mouseReleaseEvent(QMouseEvent* pEvent) {
-  const UINT nFlags = nFlagsOf(pEvent->buttons(), pEvent->modifiers());
-  const CPoint pt = ptOf(pEvent->position().toPoint());
-  if (!m_pInput) return;
-  if (pEvent->button() == Qt::LeftButton) m_pInput->bOnLButtonUp(nFlags, pt);
-  if (pEvent->button() == Qt::RightButton || pEvent->button() == Qt::MiddleButton) m_pInput->bOnRButtonUp(nFlags, pt);
+  bRouteViewInput(m_pInput, pGetCommand(), MouseInput(CRViewInput::EKind::kButtonUp, *pEvent));
 }
 
 void CVogView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
+  // The middle button's double click is the view's own: zoom to extents.
   if (pEvent->button() == Qt::MiddleButton) {
     OnZoomExtents();
     return;
   }
-  if (pEvent->button() == Qt::LeftButton && m_pInput)
-    m_pInput->bOnLButtonDblClk(nFlagsOf(pEvent->buttons(), pEvent->modifiers()), ptOf(pEvent->position().toPoint()));
+  bRouteViewInput(m_pInput, pGetCommand(), MouseInput(CRViewInput::EKind::kDoubleClick, *pEvent));
 }
 
 void CVogView::mouseMoveEvent(QMouseEvent* pEvent) {
-  if (CRCommand* pCommand = pGetCommand())
-    pCommand->vOnMouseMove(nFlagsOf(pEvent->buttons(), pEvent->modifiers()), ptOf(pEvent->position().toPoint()));
+  bRouteViewInput(m_pInput, pGetCommand(), MouseInput(CRViewInput::EKind::kMove, *pEvent));
 }
 
 void CVogView::keyPressEvent(QKeyEvent* pEvent) {
@@ -611,8 +625,14 @@ void CVogView::keyPressEvent(QKeyEvent* pEvent) {
   // also one whose key the input takes before it becomes a character.
   if (nChar) vAddKeyEvent(nChar);
   const UINT nKey = nVirtualKey(pEvent->key());
-  if (m_pInput && nKey && m_pInput->bOnKeyDown(nKey, 1, 0)) return;
-  if (nChar && m_pInput) m_pInput->vOnChar(nChar, 1, 0);
+  CRViewInput key;
+  key.eKind = CRViewInput::EKind::kKeyDown;
+  key.nKey = nKey;
+  if (bRouteViewInput(m_pInput, pGetCommand(), key)) return;
+  CRViewInput typed;
+  typed.eKind = CRViewInput::EKind::kChar;
+  typed.nChar = nChar;
+  bRouteViewInput(m_pInput, pGetCommand(), typed);
   const bool bCtrl = pEvent->modifiers() & Qt::ControlModifier;
   const bool bCanvas = m_Transform.nScrollMode == SCROLL_CANVAS;
   const double d = dPixelsPerLogical();

@@ -180,12 +180,9 @@ constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and te
 constexpr const char* kTrussGeometry = "truss members and placement (refit, outer line, stacking)";
 constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
 constexpr const char* kExchange = "the design exchange";
-constexpr const char* kMarkFormats = "truss-mark formats";
 constexpr const char* kTrussLists = "truss marks, lists and matching";
-constexpr const char* kDesignRecords = "the design records (dimensions, dead and wind loads)";
 constexpr const char* kLoads = "loads and supports";
-constexpr const char* kBracing = "bracing, infill and cassettes";
-constexpr const char* kBracingRecords = "the records of braces, infills and battens";
+constexpr const char* kBracing = "bracing generation (braces, infill sections and strongbacks updated)";
 constexpr const char* kGroupmarks = "group marks";
 constexpr const char* kModuleLines = "module lines";
 constexpr const char* kDesignCodes = "preferences and design codes";
@@ -214,6 +211,8 @@ void vInstallDocumentServices() {
   TRService<CRDocAnnotationServices>::Set(&g_annotation);
   TRService<CRDocGroupServices>::Set(&g_groups);
   TRService<CRDoc3DObjectServices>::Set(&g_3DObjects);
+  // The truss-mark formats, design records and bracing records:
+  // wiring/records_truss.cpp, with their libraries.
 }
 
 std::vector<CRServiceState> DocumentServiceStates() {
@@ -227,6 +226,9 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocAnnotationServices>(),
       ServiceState<CRDocGroupServices>(),
       ServiceState<CRDoc3DObjectServices>(),
+      ServiceState<CRDocMarkFormatServices>(),
+      ServiceState<CRDocDesignRecordServices>(),
+      ServiceState<CRDocBracingRecordServices>(),
       ServiceState<CRDocShellServices>(kInstalledByProgram),
       ServiceState<CRDocFrameLink>(kInstalledByProgram),
       ServiceState<CRDocDialogServices>(kInstalledByProgram),
@@ -236,12 +238,9 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocTrussGeometryServices>(kTrussGeometry),
       ServiceState<CRDocTrussDesignServices>(kDesignStatus),
       ServiceState<CRDocExchangeServices>(kExchange),
-      ServiceState<CRDocMarkFormatServices>(kMarkFormats),
       ServiceState<CRDocTrussListServices>(kTrussLists),
-      ServiceState<CRDocDesignRecordServices>(kDesignRecords),
       ServiceState<CRDocLoadServices>(kLoads),
       ServiceState<CRDocBracingServices>(kBracing),
-      ServiceState<CRDocBracingRecordServices>(kBracingRecords),
       ServiceState<CRDocGroupmarkServices>(kGroupmarks),
       ServiceState<CRDocModuleLineServices>(kModuleLines),
       ServiceState<CRDocDesignCodeServices>(kDesignCodes),
@@ -264,12 +263,9 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocTrussGeometryServices::kServiceName, "CRTrussAr::vRefit"},
       {CRDocTrussDesignServices::kServiceName, "CRTrussAr::vCheckKbiFiles"},
       {CRDocExchangeServices::kServiceName, "CRKbpOrder::vRebuild"},
-      {CRDocMarkFormatServices::kServiceName, "CRFormats::Serialize"},
       {CRDocTrussListServices::kServiceName, "CRTrussLinks::vRebuild"},
-      {CRDocDesignRecordServices::kServiceName, "CRDimensions::nGetValue"},
       {CRDocLoadServices::kServiceName, "CRHoistLoadLine::vDistribute"},
       {CRDocBracingServices::kServiceName, "CRBrace::vUpdate"},
-      {CRDocBracingRecordServices::kServiceName, "vSerializeBraces"},
       {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},
       {CRDocModuleLineServices::kServiceName, "vRenumberModuleLines"},
       {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},

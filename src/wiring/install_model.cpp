@@ -7,6 +7,7 @@
 #include "truss/install.h"
 #include "walls/install.h"
 #include "wiring/document_services.h"
+#include "wiring/records_truss.h"
 
 void vInstallModel() {
   // The document first: the records of the libraries below stand in it.
@@ -14,6 +15,7 @@ void vInstallModel() {
   vInstallWalls();
   vInstallRoof();
   vInstallTruss();
+  vInstallRecordsTruss();
   vInstallAnnotation();
   vInstallOpenGL();  // the 3-D drawing objects are records of the project too
   // Pictures of image rectangles come through the platform's image object

@@ -153,6 +153,9 @@ TEST(DimensionTextTest, ChainsShowTheirValues) {
   const Case cases[] = {
       {"chain in millimetres", {0, 1234.4}, 1, 1000, {}, {"1234"}},
       {"chain in metres", {0, 1234.4}, 1, 1, {}, {"1.234"}},
+      // A length halfway between two shown values goes away from zero.
+      {"a half millimetre", {0, 1234.5}, 1, 1000, {}, {"1235"}},
+      {"a half of the third decimal in metres", {0, 1234.5}, 1, 1, {}, {"1.235"}},
       {"equal spacings joined", {0, 600, 1200, 1800, 2250}, 2, 1000, {}, {"3x600", "450"}},
       {"equal spacings joined in metres", {0, 600, 1200, 1800, 2250}, 2, 1, {}, {"3x0.600", "0.450"}},
       {"rounded spacings join", {0, 599.6, 1200}, 2, 1000, {}, {"2x600"}},

@@ -346,3 +346,24 @@ TEST_F(EngineTest, AnotherViewEndsTheCommandEvenWhenItsOwnWindowClosed) {
 
 }  // namespace
 }  // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+TEST(CoordinateTextTest, WholeUnitsInSevenPlacesWithHalvesAwayFromZero) {
+  CRCommand command;
+  struct Case {
+    CGPoint pnt;
+    bool bThree;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {CGPoint(1234.5, -0.5), false, "   1235,     -1"},
+      {CGPoint(1233.5, 2.4, 10.5), true, "   1234,      2,     11"},
+      {CGPoint(-1234.4, 99999999, 0), false, "  -1234,99999999"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(command.sGetCoordText(c.pnt, c.bThree), CString(c.expected));
+}
+
+}  // namespace
+}  // namespace cmdtest

@@ -173,10 +173,13 @@ class CommandHarness : public ::testing::Test {
   void Enter() { Key(Qt::Key_Return, "\r"); }
   void Escape() { Key(Qt::Key_Escape, QString(QChar(27))); }
 
-  // A truss of main type 0 from a to b in the project's truss array.
+  // A truss of main type 0 from a to b in the project's truss array, drawn as
+  // its centre line (no ply thickness from the mark formats), so that its
+  // ends are the points a click near them snaps to.
   CRTruss* AddTruss(const CGPoint& a, const CGPoint& b, const CString& sMark = "T1", bool bAllowing = false) {
     CRTruss* p =
         bAllowing ? new CAllowingTruss(m_pDoc.get(), CRTrussKind(0, 0)) : new CRTruss(m_pDoc.get(), CRTrussKind(0, 0));
+    p->m_dPlyThickness = 0;
     p->iSetMark(sMark);
     p->m_pntEnd[0] = a;
     p->m_pntEnd[1] = b;

@@ -143,6 +143,9 @@ TEST_P(TypedCoordinates, StepKeysOffsetByTheTypedOrRememberedDistance) {
 
 TEST_P(TypedCoordinates, PromptsShowTheirDefaults) {
   EXPECT_EQ(sCoordPrompt("Point", 0, CGPoint(1000.4, 2000.6)), CString("Point (1000,2001): "));
+  // Halves of a unit go away from zero, not to the even neighbour.
+  EXPECT_EQ(sCoordPrompt("Point", 0, CGPoint(1000.5, -2000.5)), CString("Point (1001,-2001): "));
+  EXPECT_EQ(sCoordPrompt("Point", 0, CGPoint(0.5, 2.5)), CString("Point (1,3): "));
   EXPECT_EQ(sCoordPrompt("Point", 1, kP0), CString("Point r(0,0): "));
   EXPECT_EQ(sCoordPrompt("Point", 2, kP0), CString("Point p(0,0): "));
   EXPECT_EQ(sPromptWithDefault("Width", sFormatDefault(250.25, 1)), CString("Width (250.3): "));

@@ -126,23 +126,18 @@ TEST_F(DocumentTest, ClosingRemovesTheUnpackFolderOnlyUnderTheTemporaryFolder) {
   documenttest::TempFolder folder;
   const std::string temp = folder / "tmp";
   const std::string outside = folder / "projects";
-  for (const std::string& dir : {temp + "/TegvaldViewer/house", outside}) {
-    documenttest::fs::create_directories(dir);
-    documenttest::TempFolder::Write(dir + "/house.vgp", {1, 2, 3});
-  }
-  const char* pszOldTemp = std::getenv("TMPDIR");
-  const std::string oldTemp = pszOldTemp ? pszOldTemp : "";
-  setenv("TMPDIR", temp.c_str(), 1);
+  for (const std::string& dir : {temp, outside}) documenttest::fs::create_directories(dir);
+  documenttest::TempFolder::Write(outside + "/house.vgp", {1, 2, 3});
   {
+    const CScopedEnv tmp("TMPDIR", temp.c_str());
+    CVogDoc source;
+    ASSERT_TRUE(source.vCreateViewerPackage((outside + "/house.vgv").c_str(), true, true, "").bWritten);
     CVogDoc unpacked;
-    unpacked.m_pData->m_sProjectDir = (temp + "/TegvaldViewer/house").c_str();
+    ASSERT_TRUE(unpacked.OnOpenDocument((outside + "/house.vgv").c_str()));
+    EXPECT_EQ(unpacked.m_pData->m_sProjectDir.str(), temp + "/TegvaldViewer/house/");
     CVogDoc own;
     own.m_pData->m_sProjectDir = outside.c_str();
   }
-  if (pszOldTemp)
-    setenv("TMPDIR", oldTemp.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
   EXPECT_FALSE(documenttest::fs::exists(temp + "/TegvaldViewer/house"));
   EXPECT_TRUE(documenttest::fs::exists(outside + "/house.vgp"))
       << "a folder outside the temporary folder is never emptied";
@@ -166,9 +161,8 @@ TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
 TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   CVogDoc doc;
   doc.m_nVerToLoad = 466;
-  const char* pszClasses[] = {"CRHelpLineAr",    "CRSpaceAr",      "CRCassetteAr",  "CRBookmarkAr",
-                              "CRPrint",         "CRDeadLoad",     "CRDimensions",  "CRFormats",
-                              "CRBraceSettings", "CRPricingTable", "CRDocAsDetail", "CRHoistLineSettings",
+  const char* pszClasses[] = {"CRHelpLineAr",    "CRSpaceAr",      "CRPieceAr",     "CRBookmarkAr",
+                              "CRPrint",         "CRPricingTable", "CRDocAsDetail", "CRRoofSectionSettings",
                               "CRTrussMacroDlg", "CRSignBlock"};
   for (const char* pszClass : pszClasses) {
     SCOPED_TRACE(pszClass);
@@ -191,7 +185,7 @@ TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
   }
 
   // A stored array that holds objects of a class not yet built.
-  for (const char* pszClass : {"CRBookmarkAr", "CRCassetteAr", "CRQuoRoofAr"}) {
+  for (const char* pszClass : {"CRBookmarkAr", "CRPieceAr", "CRQuoRoofAr"}) {
     SCOPED_TRACE(pszClass);
     CMemFile file;
     {

@@ -42,6 +42,9 @@ class ProjectFileTest : public documenttest::DocTest {
     for (auto [n, value] : {std::pair{305, 1}, {212, 0}, {194, 1}, {253, 1}, {267, -1}, {315, 0}})
       doc.vSetCommonShort(n, value);
     doc.vSetCommonDouble(77, 600);
+    // The dimension values of kinds 0 and 20 that older files copy into reals 75 and 97.
+    doc.vSetCommonDouble(75, 145);
+    doc.vSetCommonDouble(97, 145);
     doc.vSetCommonDouble(2, 2750.5);
     doc.vSetCommonString(0, "Größe");
     doc.vSetCommonBool(12, 1);

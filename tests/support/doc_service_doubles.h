@@ -98,6 +98,7 @@ class CMarkFormats : public CRDocMarkFormatServices {
  public:
   void vFormatsAfterRead(CVogDoc&, CArchive&) override {}
   void vSetFormatText(CVogDoc&, int, int, const CString&) override {}
+  void vNewDocumentDefaults(CVogDoc&) override {}
 };
 
 class CTrussLists : public CRDocTrussListServices {
@@ -117,6 +118,7 @@ class CDesignRecords : public CRDocDesignRecordServices {
   int nGetDimensionValue(CVogDoc&, int) override { return 0; }
   double dGetDeadLoadValue(CVogDoc&, int) override { return 0; }
   void vDimensionsCodeDefaults(CVogDoc&) override {}
+  void vNewDocumentDefaults(CVogDoc&) override {}
 };
 
 class CLoads : public CRDocLoadServices {
@@ -131,7 +133,6 @@ class CBracing : public CRDocBracingServices {
   void vUpdateInfills(CVogDoc&) override {}
   void vUpdateBracesAndStrongbacks(CVogDoc&) override {}
   bool bBraceShown(CVogDoc&, CObject*) override { return false; }
-  void vValidateBraceSettings(CVogDoc&) override {}
 };
 
 class CBracingRecords : public CRDocBracingRecordServices {
@@ -139,6 +140,8 @@ class CBracingRecords : public CRDocBracingRecordServices {
   void vSerializeInfills(CVogDoc&, CArchive&) override {}
   void vSerializeBraces(CVogDoc&, CArchive&) override {}
   void vBattenDefaults(CVogDoc&, int) override {}
+  void vValidateBraceSettings(CVogDoc&) override {}
+  void vNewDocumentDefaults(CVogDoc&) override {}
 };
 
 class CGroups : public CRDocGroupServices {

@@ -76,6 +76,34 @@ TEST(FormatFixedTest, Table) {
   EXPECT_EQ(sFormatFixed(1.25, 3), "1.250");
 }
 
+// Exact halves go away from zero, as every length shown does, where the C
+// library's "%.0f" takes them to the even neighbour (1234.5 to 1234).
+TEST(FormatFixedTest, HalvesRoundAwayFromZeroAtTheLastDecimal) {
+  struct Case {
+    double d;
+    int nDecimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1234.5, 0, "1235"},
+      {-1234.5, 0, "-1235"},
+      {2.5, 0, "3"},
+      {0.5, 0, "1"},
+      {1233.5, 0, "1234"},
+      {1234.49, 0, "1234"},
+      {1234.51, 0, "1235"},
+      {1.2345, 3, "1.235"},
+      {1.2344, 3, "1.234"},
+      {2.675, 2, "2.68"},
+      {-2.675, 2, "-2.68"},
+      {0.0, 2, "0.00"},
+      {1000000.5, 0, "1000001"},
+      {12.25, 1, "12.3"},
+      {1.5, 12, "1.5000000000"},  // at most 10 decimals
+  };
+  for (const Case& c : cases) EXPECT_EQ(sFormatFixed(c.d, c.nDecimals), c.expected) << c.d << " " << c.nDecimals;
+}
+
 // Under a locale with a decimal comma every text still uses and reads ".".
 TEST(FormatLocaleTest, DecimalPointWhateverTheLocale) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);

@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/progress.h"
 #include "platform/qt/qt_messages.h"
+#include "platform/reports.h"
 #include "platform/zipfile.h"
 #include "truss/truss_hooks.h"
 #include "util/log.h"
@@ -31,6 +32,7 @@
 #include "widgets/widget_link.h"
 #include "wiring/install_model.h"
 #include "wiring/program/document_shell.h"
+#include "wiring/program/install_reports.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ void vInstallProgram() {
   static CRQtMessages s_messages;
   // Refused or failed archive entries go to the program's log.
   pSetZipLogSink([](const CString& sLine) { vWriteLog(0, sLine); });
+  vInstallPlatformReports();
 }
 
 std::vector<CRServiceState> ProgramServiceStates() {
@@ -72,6 +75,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
     if (h.pszAwaits == kInstalledByProgram) h.pszAwaits = nullptr;
   const std::vector<CRServiceState> shell = {
       {"message service", bHeld(&pSetMessageService), nullptr},
+      {TRService<CGPlatformReports>::pszName(), TRService<CGPlatformReports>::bInstalled(), nullptr},
       {"clipboard picture reader", bHasClipboardPictureReader(), nullptr},
       {"progress service", bHeld(&pSetProgressService), nullptr},
       {"view link", bHeld(&pSetViewLink), nullptr},

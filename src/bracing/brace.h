@@ -1,0 +1,117 @@
+// CRBrace: one bracing member of the roof, a straight timber or steel piece
+// between two points, whose ends may follow joints of trusses.
+#pragma once
+
+#include "geometry/line.h"
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+#include "model/meas_obj.h"
+#include "platform/tstring.h"
+
+class CRTruss;
+class CRBraceSettings;
+class CVogDoc;
+
+// The brace types 0 to 16.
+inline constexpr int kBraceTypes = 17;
+
+bool bIsFloorBraceType(int nType);  // 8, 9, 10, 16
+bool bIsSteelBraceType(int nType);  // 6, 7, 9
+// The order of the types in the dialogs' lists.
+int nBraceTypeAt(int nPosition);
+
+class CRBrace : public CRMeasObj {
+  DECLARE_SERIAL(CRBrace)
+
+ public:
+  // Reading: no name, zero points, then vInit.
+  CRBrace();
+  // A brace of the type between two points, with the settings of the current
+  // document (name, line type and thickness, section).
+  CRBrace(int nType, const CGPoint& start, const CGPoint& end);
+  CRBrace(const CRBrace&) = delete;
+  CRBrace& operator=(const CRBrace&) = delete;
+
+  // Ends unbound, manual, label offset zero, plane angle 0, the type's chord
+  // plane, depth 0, no flip, rotation 0 and automatic.
+  void vInit();
+  // The section of the type from the settings: first size the thickness,
+  // second the width.
+  void vSetSectionFromSettings(const CRBraceSettings& settings);
+
+  static int nDefaultChordPlane(int nType);
+  bool bIsWindBrace() const { return m_nType == 6 || m_nType == 7; }
+  bool bAngleIsSlope() const { return m_nType == 0 || m_nType == 5 || m_nType == 11 || m_nType == 12; }
+  bool bOnBottomChord() const;
+  bool bOnTopChord() const;
+  bool bIsFloorBrace() const { return bIsFloorBraceType(m_nType); }
+  bool bPassesChordFilter(int nFilter) const;
+
+  CString sGetName() const { return m_sName; }
+  void vGetEnds(CGPoint& start, CGPoint& end) const;
+  void vSetSection(double dWidth, double dThickness);
+  int nGetChordPlane() const { return m_nChordPlane; }
+  void vSetChordPlane(int n) { m_nChordPlane = n; }
+  void vSetDepth(double dDepth, bool bFlip);
+  bool bIsManual() const { return m_bManual; }
+  void vClearManual() { m_bManual = false; }
+  void vSetMarkOffset(const CGPoint& p) { m_pntMarkOffset = p; }
+  CGPoint pntGetMarkOffset() const { return m_pntMarkOffset; }
+  bool bGetAutoRotation() const { return m_bAutoRotation; }
+  void vSetAutoRotation(bool b) { m_bAutoRotation = b; }
+  void vSetRotation(double d) { m_dRotation = d; }
+  CGPoint pntMid() const;
+  CGLine lnGetAxis() const { return CGLine(m_pntStart, m_pntEnd); }
+  double dGetLength() const;
+  // Length x width x thickness (m) x 500 kg per cubic metre.
+  double dGetMass() const;
+  // Slope-type angles are kept; other angles are plan directions in [0, 180).
+  void vSetPlane(double dAngle, int nChordPlane);
+  void vBindEnd(int nEnd, CRTruss* pTruss, int nJoint);
+  void vUnbindEnd(int nEnd);
+
+  void vGetPnt(int nPnt, CGPoint& pnt) const override;
+  void vGetMidPnt(CGPoint& pnt) const override { pnt = pntMid(); }
+  double dGetAngle() const override;
+  void vMove(double dx, double dy) override;
+  void vMovePnt(int nPnt, double dx, double dy) override;
+  void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
+  bool bAcceptsType(int nMode, short nClassCode) const override { return nMode == 0; }
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // Nothing refers to a brace through a persistent reference.
+  CRID* pGetID(const CGPoint&) override { return nullptr; }
+
+  // The ends with their joints and trusses (198 on), name, type, line type
+  // (shifted by 5 below 240), thickness (379), layer, manual (204), label
+  // offset (212), plane angle and chord plane (214), depth (215), flip (216),
+  // section (332), rotation (422). The trusses are named by their place in
+  // the document's truss array, which is read before the braces.
+  void Serialize(CArchive& ar) override;
+
+  CGPoint m_pntMarkOffset;
+  int m_nType = 0;
+  int m_nLineType = 0;
+  int m_nLineThickness = 1;
+  CString m_sName;
+  CGPoint m_pntStart;
+  CGPoint m_pntEnd;
+  bool m_bBound[2] = {false, false};
+  int m_nJoint[2] = {-1, -1};
+  CRTruss* m_pTruss[2] = {nullptr, nullptr};
+  bool m_bManual = true;
+  double m_dWidth = 100;
+  double m_dThickness = 25;
+  CGPointArray m_aZigzag;
+  double m_dDepth = 0;
+  bool m_bFlip = false;
+  double m_dPlaneAngle = 0;
+  int m_nChordPlane = 0;
+  bool m_bAutoRotation = true;
+  double m_dRotation = 0;
+};
+
+// Appends the braces of the type.
+void vCollectBracesOfType(const CObArray& braces, int nType, CObArray& out);
+// The document's braces as stored: a 32-bit count, then each brace's record
+// without class information; reading creates each brace and appends it.
+void vSerializeBraceAr(CArchive& ar, CVogDoc& doc);

@@ -1,0 +1,70 @@
+// CRCassette: a prefabricated roof or floor panel made of a group of parallel
+// trusses, the braces laid over them and a deck: its outline corners, its
+// member trusses and braces, four edge offsets that turn the outline into
+// the deck outline, a name, a line style and its own print colour.
+#pragma once
+
+#include "geometry/point_array.h"
+#include "model/meas_obj.h"
+#include "model/obarray.h"
+#include "model/print_color.h"
+#include "platform/tstring.h"
+
+class CRBrace;
+class CRTruss;
+class CVogDoc;
+
+class CRCassette : public CRMeasObj {
+  DECLARE_SERIAL(CRCassette)
+
+ public:
+  // Reading: empty arrays and name, line type 1, thickness 2.
+  CRCassette();
+  // From the selection: the points, the trusses and braces; name "KRC1".
+  CRCassette(const CGPointArray& points, const CObArray& trusses, const CObArray& braces);
+  // Everything but the layer.
+  CRCassette(const CRCassette& other);
+  CRCassette& operator=(const CRCassette&) = delete;
+
+  // One zero offset per outline corner.
+  void vResetOffsets();
+  void vRemoveTruss(CObject* pTruss);
+  void vRemoveBrace(CObject* pBrace);
+  // The length (corner 0 to 1) and width (corner 1 to 2) of the outline in plan.
+  void vGetSize(double& dLength, double& dWidth) const;
+
+  void vGetPnt(int nPnt, CGPoint& pnt) const override;
+  void vMovePnt(int nPnt, double dx, double dy) override;
+  void vMove(double dx, double dy) override;
+  bool bIsDrawObj() const override { return true; }
+  CRPrintColor* pGetPrintColor() override { return &m_PrintColor; }
+  CRPrintColor* pPrintColor() override { return &m_PrintColor; }
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+
+  // Name, line type and thickness (16 bits), layer (32 bits), print colour,
+  // the outline, the member trusses by their place in the document's combined
+  // truss list, the member braces by their place in its brace array (413 on)
+  // and the offsets (387 on).
+  void Serialize(CArchive& ar) override;
+
+  CGPointArray m_aPoints;
+  CRDoubleAr m_aOffsets;
+  short m_nLineType = 1;
+  short m_nThickness = 2;
+  CRPrintColor m_PrintColor;
+  CString m_sName;
+  CRObAr m_aTrusses;  // not owned
+  CRObAr m_aBraces;   // not owned
+};
+
+// The document's cassettes, stored as an object array.
+class CRCassetteAr : public CRObAr {
+  DECLARE_SERIAL(CRCassetteAr)
+
+ public:
+  CRCassetteAr() = default;
+  CRCassette* pGetCassette(int i) const { return static_cast<CRCassette*>(GetAt(i)); }
+
+ protected:
+  const CRuntimeClass* GetElementClass() const override { return RUNTIME_CLASS(CRCassette); }
+};

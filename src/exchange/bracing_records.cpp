@@ -1,0 +1,134 @@
+#include "exchange/bracing_records.h"
+
+#include <vector>
+
+#include "exchange/exchange_gates.h"
+#include "truss/record_errors.h"
+
+IMPLEMENT_SERIAL(CRBracData, CObject, 1)
+IMPLEMENT_SERIAL(CRBracing, CObject, 1)
+
+namespace {
+
+void vSerializeWord(CArchive& ar, int& n) {
+  if (ar.IsStoring()) {
+    ar << static_cast<WORD>(n);
+  } else {
+    WORD w = 0;
+    ar >> w;
+    n = w;
+  }
+}
+
+// The record after the third default one that files before 170 lack, and the
+// sixth that files before 376 lack.
+const CRBracData kKind3(3, 4, 1, 3, 0.0, 0);
+const CRBracData kKind5(5, 6, 1, 2, 500.0, 0);
+constexpr int kVerBracingKind3 = 170;
+constexpr ULONGLONG kMinRecordBytes = 16;
+
+}  // namespace
+
+void CRBracData::Serialize(CArchive& ar) {
+  vSerializeWord(ar, m_nKind);
+  vSerializeWord(ar, m_nSecond);
+  vSerializeWord(ar, m_nThird);
+  vSerializeWord(ar, m_nFourth);
+  const bool bFifth = ar.nGetVersion() >= kVerBracingFifth;
+  if (ar.IsStoring()) {
+    ar << m_dReal;
+    if (bFifth) ar << m_nFifth;
+  } else {
+    ar >> m_dReal;
+    if (bFifth)
+      ar >> m_nFifth;
+    else
+      m_nFifth = 0;
+  }
+}
+
+CRBracing::CRBracing() { vSetDefaults(); }
+
+void CRBracing::vSetDefaults() {
+  m_aRecords.clear();
+  m_aRecords.reserve(6);
+  m_aRecords.emplace_back(0, 1, 1, 2, 400.0, 0);
+  m_aRecords.emplace_back(1, 2, 1, 0, 0.0, 0);
+  m_aRecords.emplace_back(2, 3, 2, 1, 0.0, 0);
+  m_aRecords.emplace_back(3, 4, 1, 3, 0.0, 0);
+  m_aRecords.emplace_back(4, 5, 1, 2, 500.0, 0);
+  m_bActive = 1;
+  m_bDefaultForm = 1;
+}
+
+void CRBracing::vAssign(const CRBracing& other) {
+  if (&other == this) return;
+  m_aRecords = other.m_aRecords;
+  m_bActive = other.m_bActive;
+}
+
+void CRBracing::vAddRecord(int nKind, int nSecond, int nThird, int nFourth, double dReal, int nFifth) {
+  m_aRecords.emplace_back(nKind, nSecond, nThird, nFourth, dReal, nFifth);
+}
+
+int CRBracing::nGetFourthOfKind(int nKind) const {
+  const CRBracData* p = pFindKind(nKind);
+  return p ? p->m_nFourth : 0;
+}
+
+void CRBracing::vSetReal(int nKind, double dReal) {
+  for (CRBracData& r : m_aRecords)
+    if (r.m_nKind == nKind) r.m_dReal = dReal;
+}
+
+void CRBracing::vSetValue(int nKind, int nValue) {
+  for (CRBracData& r : m_aRecords)
+    if (r.m_nKind == nKind) r.m_nFourth = nValue;
+}
+
+double CRBracing::dGetRealOfSecond(int nKey) const {
+  for (const CRBracData& r : m_aRecords)
+    if (r.m_nSecond == nKey) return r.m_dReal;
+  return 0.0;
+}
+
+int CRBracing::nMapKind(int nKind) const {
+  bool bAfterKind0 = false;
+  for (const CRBracData& r : m_aRecords) {
+    if (r.m_nKind == nKind) return bAfterKind0 ? nKind : r.m_nSecond;
+    if (r.m_nKind == 0) bAfterKind0 = true;
+  }
+  return 0;
+}
+
+void CRBracing::Serialize(CArchive& ar) {
+  vReadNamed(ar, "CRBracing", [&] {
+    const int v = ar.nGetVersion();
+    if (v < kVerDesignRecords) return;
+    if (ar.IsStoring()) {
+      std::vector<CRBracData*> written;
+      for (CRBracData& r : m_aRecords) written.push_back(&r);
+      if (v < kVerBracingSixth && bIsDefaultForm() && !written.empty()) written.pop_back();
+      // Below 170 the reader appends a kind 3 record of its own: the default
+      // form leaves its last one out, so that the version's files keep their list.
+      if (v < kVerBracingKind3 && bIsDefaultForm())
+        for (size_t i = written.size(); i-- > 0;)
+          if (written[i]->m_nKind == 3) {
+            written.erase(written.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+          }
+      if (written.size() > 0xFFFF)
+        ar.Fail(CArchiveException::genericException, "more bracing records than a list can store");
+      ar << static_cast<WORD>(written.size());
+      for (CRBracData* r : written) r->Serialize(ar);
+      if (v >= kVerRecordListFlags) vSerializeFlagByte(ar, m_bActive);
+      return;
+    }
+    WORD nCount = 0;
+    ar >> nCount;
+    vReadRecords(ar, nCount, kMinRecordBytes);
+    if (v >= kVerRecordListFlags) vSerializeFlagByte(ar, m_bActive);
+    if (v < kVerBracingKind3) m_aRecords.push_back(kKind3);
+    if (v < kVerBracingSixth) m_aRecords.push_back(kKind5);
+  });
+}

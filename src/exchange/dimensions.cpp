@@ -1,0 +1,370 @@
+#include "exchange/dimensions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/record_slot.h"
+#include "document/vogdoc.h"
+#include "exchange/exchange_gates.h"
+#include "truss/record_errors.h"
+#include "truss/truss_kind.h"
+
+IMPLEMENT_SERIAL(CRDimData, CObject, 1)
+IMPLEMENT_SERIAL(CRDimensions, CObject, 1)
+
+namespace {
+
+void vSerializeWord(CArchive& ar, int& n) {
+  if (ar.IsStoring()) {
+    ar << static_cast<WORD>(n);
+  } else {
+    WORD w = 0;
+    ar >> w;
+    n = w;
+  }
+}
+
+// Kind, group, value and an empty text 1.
+constexpr ULONGLONG kMinRecordBytes = 7;
+
+// The value of a kind in the default set.
+int nDefaultValue(int nKind) {
+  switch (nKind) {
+    case 11:
+    case 30:
+    case 31:
+    case 32:
+    case 39:
+    case 40:
+      return 0;
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 38:
+      return 47;
+    case 33:
+      return 48;
+    case 34:
+      return 36;
+    case 35:
+      return 45;
+    case 43:
+    case 45:
+      return 140;
+    case 44:
+      return 120;
+    case 46:
+      return 100;
+    case 47:
+      return 72;
+    default:
+      return 145;
+  }
+}
+
+bool bIn(int n, std::initializer_list<int> values) {
+  return std::find(values.begin(), values.end(), n) != values.end();
+}
+
+// The design code's values of kinds 30, 31 and 32 (0 for a code not listed).
+int nCodeValue(int nKind, int nCode) {
+  if (nKind == 30) {
+    if (bIn(nCode, {4, 13})) return 80;
+    if (nCode == 9) return 97;
+    return 0;
+  }
+  if (nKind == 31) {
+    if (bIn(nCode, {1, 7, 14, 101, 105, 107, 108})) return 170;
+    if (bIn(nCode, {2, 6, 8, 103, 104})) return 98;
+    if (bIn(nCode, {3, 102})) return 97;
+    if (bIn(nCode, {4, 13})) return 200;
+    if (nCode == 9) return 225;
+    if (bIn(nCode, {11, 12, 17, 106})) return 180;
+    return 0;
+  }
+  if (bIn(nCode, {1, 4, 7, 13, 14, 101, 105, 107, 108})) return 120;
+  if (bIn(nCode, {2, 104})) return 148;
+  if (bIn(nCode, {3, 102})) return 97;
+  if (bIn(nCode, {6, 8, 103})) return 98;
+  if (nCode == 9) return 147;
+  if (bIn(nCode, {11, 12, 17, 106})) return 100;
+  return 0;
+}
+
+int nCodeOf(const CVogDoc* pDoc) { return pDoc ? pDoc->m_nDesignCode : -1; }
+
+// Common real 10 (the default timber thickness) to the nearest integer, half up.
+int nRoundedTimber(const CVogDoc* pDoc) {
+  return pDoc ? static_cast<int>(std::floor(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(10) + 0.5)) : 0;
+}
+
+int nTruncatedTimber(const CVogDoc* pDoc) {
+  return pDoc ? static_cast<int>(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(10)) : 0;
+}
+
+}  // namespace
+
+int nGetCodeWidth(int nCode) {
+  if (nCode == 2 || nCode == 104) return 48;
+  if (nCode == 3 || nCode == 102) return 47;
+  return 45;
+}
+
+// ---------------------------------------------------------------- record
+
+void CRDimData::Serialize(CArchive& ar) {
+  const int v = ar.nGetVersion();
+  vSerializeWord(ar, m_nKind);
+  vSerializeWord(ar, m_nGroup);
+  vSerializeWord(ar, m_nValue);
+  if (ar.IsStoring()) {
+    ar << m_sText1;
+    if (v >= kVerDimensionText2) ar << m_sText2;
+    if (v >= kVerDimensionExtras) ar << m_nExtraA << m_nExtraB;
+    if (v >= kVerDimensionText3) ar << m_sText3;
+    return;
+  }
+  ar >> m_sText1;
+  if (v >= kVerDimensionText2) ar >> m_sText2;
+  if (v >= kVerDimensionExtras) {
+    ar >> m_nExtraA >> m_nExtraB;
+  } else {
+    m_nExtraA = -1;
+    m_nExtraB = 0;
+  }
+  if (v >= kVerDimensionText3)
+    ar >> m_sText3;
+  else
+    m_sText3.Empty();
+}
+
+// ---------------------------------------------------------------- list
+
+CRDimensions::CRDimensions() { vSetDefaults(nullptr); }
+
+void CRDimensions::vSetDefaults(const CVogDoc* pDoc) {
+  m_aRecords.clear();
+  m_aRecords.reserve(kKinds);
+  for (int k = 0; k < kKinds; ++k) m_aRecords.emplace_back(k, k + 1, nDefaultValue(k));
+  if (pDoc) {
+    const int nCode = nCodeOf(pDoc);
+    if (bIsUkCode(nCode)) {
+      m_aRecords[10].m_nValue = 72;
+      m_aRecords[20].m_nValue = 72;
+      m_aRecords[11].m_nValue = 60;
+    }
+    if (nCode != 2 && nCode != 104)
+      for (int k : {33, 34, 39, 40}) m_aRecords[static_cast<size_t>(k)].m_nValue = nRoundedTimber(pDoc);
+    m_aRecords[35].m_nValue = nGetCodeWidth(nCode);
+  }
+  m_bActive = 1;
+  m_bDefaultForm = 1;
+  m_bTextFlag = m_bExtraAFlag = m_bExtraBFlag = 0;
+}
+
+void CRDimensions::vAssign(const CRDimensions& other) {
+  if (&other == this) return;
+  m_aRecords = other.m_aRecords;
+  for (CRDimData& r : m_aRecords) r.m_sText3.Empty();
+  m_bActive = other.m_bActive;
+  m_bTextFlag = other.m_bTextFlag;
+  m_bExtraAFlag = other.m_bExtraAFlag;
+  m_bExtraBFlag = other.m_bExtraBFlag;
+}
+
+void CRDimensions::vAddRecord(int nKind, int nGroup, int nValue, const CString& sText2, int nExtraA, int nExtraB,
+                              const CString& sText3) {
+  CRDimData& r = m_aRecords.emplace_back(nKind, nGroup, nValue);
+  r.m_sText2 = sText2;
+  r.m_nExtraA = nExtraA;
+  r.m_nExtraB = nExtraB;
+  r.m_sText3 = sText3;
+}
+
+void CRDimensions::vAddCopy(int nFromKind, int nNewKind) {
+  const int nValue = nGetValue(nFromKind);
+  m_aRecords.emplace_back(nNewKind, nNewKind + 1, nValue);
+}
+
+void CRDimensions::vAdjustForCode(const CVogDoc* pDoc) {
+  if (!bHasKind(0)) return;
+  const bool bUk = bIsUkCode(nCodeOf(pDoc));
+  vSetValue(10, bUk ? 72 : 145);
+  vSetValue(20, bUk ? 72 : 145);
+  vSetValue(11, bUk ? 60 : 0);
+}
+
+int CRDimensions::nGetValue(int nKind) const {
+  const CRDimData* p = pFindKind(nKind);
+  return p ? p->m_nValue : 0;
+}
+
+int CRDimensions::nGetMaxValue(int nGroup) const {
+  int nMax = 0;
+  bool bAny = false;
+  for (const CRDimData& r : m_aRecords)
+    if (r.m_nGroup == nGroup && (!bAny || r.m_nValue > nMax)) {
+      nMax = r.m_nValue;
+      bAny = true;
+    }
+  return nMax;
+}
+
+void CRDimensions::vSetValue(int nKind, int nValue) {
+  for (CRDimData& r : m_aRecords)
+    if (r.m_nKind == nKind) r.m_nValue = nValue;
+}
+
+int CRDimensions::nGetValuesOfGroup(int nGroup, CUIntArray& out, bool bClear) const {
+  if (bClear) out.RemoveAll();
+  int n = 0;
+  for (const CRDimData& r : m_aRecords)
+    if (r.m_nGroup == nGroup) {
+      out.Add(static_cast<UINT>(r.m_nValue));
+      ++n;
+    }
+  return n;
+}
+
+void CRDimensions::vGetAllKinds(CUIntArray& out) const {
+  for (const CRDimData& r : m_aRecords) out.Add(static_cast<UINT>(r.m_nKind));
+}
+
+int CRDimensions::nGetExtraA(int nKind) const {
+  const CRDimData* p = pFindKind(nKind);
+  return p ? p->m_nExtraA : 0;
+}
+
+void CRDimensions::vSetExtraA(int nKind, int nValue) {
+  for (CRDimData& r : m_aRecords)
+    if (r.m_nKind == nKind) r.m_nExtraA = nValue;
+}
+
+void CRDimensions::vSetExtraB(int nKind, int nValue) {
+  for (CRDimData& r : m_aRecords)
+    if (r.m_nKind == nKind) r.m_nExtraB = nValue;
+}
+
+CString CRDimensions::sGetText2(int nKind) const {
+  const CRDimData* p = pFindKind(nKind);
+  return p ? p->m_sText2 : CString();
+}
+
+void CRDimensions::vSetText2(int nKind, const CString& sText) {
+  for (CRDimData& r : m_aRecords)
+    if (r.m_nKind == nKind) r.m_sText2 = sText;
+}
+
+CString CRDimensions::sGetText3(int nKind) const {
+  const CRDimData* p = pFindKind(nKind);
+  return p ? p->m_sText3 : CString();
+}
+
+int CRDimensions::nGetDimCountForVersion(int v) {
+  if (v < 338) return 26;
+  if (v < 346) return 30;
+  if (v < 360) return 33;
+  if (v < 375) return 35;
+  if (v < 376) return 36;
+  if (v < 414) return 38;
+  if (v < 430) return 39;
+  if (v < 436) return 43;
+  if (v < 460) return 47;
+  return 48;
+}
+
+void CRDimensions::vComplete(int v, const CVogDoc* pDoc) {
+  if (!bHasKind(0)) return;
+  const int nCode = nCodeOf(pDoc);
+  const bool bUk = bIsUkCode(nCode);
+  const auto add = [this](int nKind, int nValue) { m_aRecords.emplace_back(nKind, nKind + 1, nValue); };
+  const auto n = [this] { return nGetCount(); };
+  const auto at = [this](int i) { return m_aRecords[static_cast<size_t>(i)].m_nValue; };
+  if (v < 183) {
+    add(9, 145);
+    add(10, bUk ? 72 : 145);
+    add(11, bUk ? 60 : -1);
+  }
+  if (v < 187) add(12, 145);
+  if (v < 191) {
+    add(13, n() > 5 ? at(5) : 145);
+    add(14, n() > 6 ? at(6) : 145);
+  }
+  if (v < 193) add(15, 145);
+  if (v < 202) add(16, 145);
+  if (v < 218) add(17, bUk ? 147 : nGetValue(5));
+  if (v < 236) {
+    add(18, bUk ? 120 : nGetValue(5));
+    add(19, bUk ? 120 : nGetValue(6));
+  }
+  if (v < 262) add(20, nGetValue(10));
+  if (v < 276) {
+    add(21, nGetValue(bUk ? 18 : 0));
+    add(22, nGetValue(bUk ? 19 : 20));
+    add(23, nGetValue(21));
+    add(24, nGetValue(22));
+  }
+  if (v < 281) add(25, nGetValue(0));
+  if (v < 338 && n() < 30)
+    for (int k = 26; k <= 29; ++k) add(k, bUk ? 47 : nTruncatedTimber(pDoc));
+  if (v < 346 && n() < 33)
+    for (int k = 30; k <= 32; ++k) add(k, nCodeValue(k, nCode));
+  if (v < 360 && n() < 35) {
+    const bool bWide = nCode == 2 || nCode == 104;
+    add(33, bWide ? 48 : nRoundedTimber(pDoc));
+    add(34, bWide ? 36 : nRoundedTimber(pDoc));
+  }
+  if (v < 375 && n() < 36) add(35, nGetCodeWidth(nCode));
+  if (v < 376 && n() < 38) {
+    add(36, nGetValue(0));
+    add(37, nGetValue(3));
+  }
+  if (v < 414 && n() < 39) add(38, 219);
+  if (v < 430 && n() < 43) {
+    add(39, nGetValue(33));
+    add(40, nGetValue(33));
+  }
+  if (n() <= 41) {
+    vAddCopy(26, 41);
+    vAddCopy(26, 42);
+  }
+  if (v < 436 && n() < 47) {
+    add(43, 140);
+    add(44, 120);
+    add(45, 140);
+    add(46, 100);
+  }
+  if (v <= 459 && n() < 48) vAddCopy(26, 47);
+}
+
+void CRDimensions::Serialize(CArchive& ar) {
+  vReadNamed(ar, "CRDimensions", [&] {
+    const int v = ar.nGetVersion();
+    if (v < kVerDesignRecords) return;
+    const WORD nKey = v >= kVerDimensionCountKey ? kDimensionCountKey : 0;
+    if (ar.IsStoring()) {
+      size_t nCount = m_aRecords.size();
+      if (v < kVerDimensionsWide) nCount = std::min(nCount, static_cast<size_t>(nGetDimCountForVersion(v)));
+      if (nCount > 0xFFFF) ar.Fail(CArchiveException::genericException, "more dimension records than a list can store");
+      ar << static_cast<WORD>(static_cast<WORD>(nCount) ^ nKey);
+      for (size_t i = 0; i < nCount; ++i) m_aRecords[i].Serialize(ar);
+    } else {
+      WORD nStored = 0;
+      ar >> nStored;
+      const WORD nCount = nStored ^ nKey;
+      vReadRecords(ar, nCount, kMinRecordBytes);
+      // The first programs kept fewer hip-end measures.
+      if (bHasKind(0) && nCount < 5) m_aRecords.emplace_back(4, 5, 145);
+      if (bHasKind(0) && nCount < 6)
+        for (int k = 5; k <= 8; ++k) m_aRecords.emplace_back(k, k + 1, 145);
+      vComplete(v, dynamic_cast<const CVogDoc*>(ar.m_pDocument));
+    }
+    if (v >= kVerRecordListFlags) vSerializeFlagByte(ar, m_bActive);
+    if (v >= kVerDimensionText2) vSerializeFlagByte(ar, m_bTextFlag);
+    if (v >= kVerDimensionExtras) {
+      vSerializeFlagByte(ar, m_bExtraAFlag);
+      vSerializeFlagByte(ar, m_bExtraBFlag);
+    }
+  });
+}

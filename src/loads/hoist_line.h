@@ -1,0 +1,197 @@
+// Hoist load lines: lines drawn across or along trusses that carry a line load
+// and a pair of point loads; the records they put on the trusses they meet;
+// and the project's two settings records for new hoist and roving lines.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "annotation/line.h"
+#include "geometry/line.h"
+#include "model/obarray.h"
+#include "model/print_color.h"
+#include "platform/tstring.h"
+
+class CRTruss;
+class CVogDoc;
+
+// The record a hoist load line puts on one truss it crosses.
+class CRHoistLoadData {
+ public:
+  CRHoistLoadData() = default;
+  virtual ~CRHoistLoadData() = default;
+
+  // Whether two records are not the same load (positions within 50, values within 20).
+  virtual bool bDiffers(const CRHoistLoadData& other) const;
+  // bDiffers, and the point-load data of kinds 1 and 2.
+  virtual bool bDiffersFull(const CRHoistLoadData& other) const;
+  // The order of the records on one truss.
+  virtual bool bLess(const CRHoistLoadData& other) const;
+  // One text line into the point-load list ("%.2f,%.2f,%.2f,%d,%s").
+  virtual void vAddText(short nSide, double dShare, const CString& sName, CStringArray& pointTexts,
+                        CStringArray& lineTexts) const;
+  virtual CRHoistLoadData* pClone() const;
+  void vCopyTo(CRHoistLoadData& target) const;
+
+  double dPos = 0;
+  double dValue = 0;
+  int nSide = 1;
+  int nKind = 0;
+  bool bEndTruss = false;
+  double dPointLoad1 = 0;
+  double dPointLoad2 = 0;
+  double dShare = 0;
+  bool bFullShareStart = false;
+  bool bFullShareEnd = false;
+  short nType = 0;  // 0 crossing, 1 parallel
+};
+
+// The record of a truss that runs along the line: a stretch with the
+// intensity at both of its ends.
+class CRParallelLoadData : public CRHoistLoadData {
+ public:
+  CRParallelLoadData() { nType = 1; }
+
+  bool bDiffers(const CRHoistLoadData& other) const override;
+  bool bLess(const CRHoistLoadData& other) const override;
+  // One text line into the line-load list.
+  void vAddText(short nSide, double dShare, const CString& sName, CStringArray& pointTexts,
+                CStringArray& lineTexts) const override;
+  CRHoistLoadData* pClone() const override;
+
+  double dPos2 = 0;
+  double dValue2 = 0;
+};
+
+// Sorts records by bLess with an exchange sort.
+void vSortLoadRecords(std::vector<CRHoistLoadData*>& records);
+
+// A load triple: first and second point-load value, and the line-load
+// intensity (stored in a point's x, y and z).
+struct CRLoadTriple {
+  double d1 = 400;
+  double d2 = 500;
+  double d3 = 400;
+  // The first two values, then the third from 344 on.
+  void Serialize(CArchive& ar);
+};
+
+class CRHoistLoadLine : public CRLine {
+  DECLARE_SERIAL(CRHoistLoadLine)
+
+ public:
+  // Loading: both triples (400, 500, 400), no name, no records.
+  CRHoistLoadLine();
+  // From the project's hoist-line settings (not the name).
+  CRHoistLoadLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end);
+  CRHoistLoadLine(const CRHoistLoadLine&) = delete;
+  CRHoistLoadLine& operator=(const CRHoistLoadLine&) = delete;
+
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  int nGetColorIndex() const override { return 31; }
+  virtual double dGetSpacing() const { return dSpacing; }
+  // The load texts of the record the line keeps for the truss.
+  virtual void vAddTrussLoadText(const CRTruss* pTruss, CStringArray& pointTexts, CStringArray& lineTexts) const;
+  // Appends the line when it keeps a record for the truss.
+  bool bAddIfLoads(const CRTruss* pTruss, CObArray& list) const;
+  CGLine lnGetLine() const { return CGLine(m_pntStart, m_pntEnd); }
+  // The record kept for a truss, or null; setting replaces (and owns) it.
+  const CRHoistLoadData* pGetRecord(const CRTruss* pTruss) const;
+  void vSetRecord(const CRTruss* pTruss, std::unique_ptr<CRHoistLoadData> pRecord);
+  void vClearRecords() { m_Records.clear(); }
+  int nGetRecordCount() const { return static_cast<int>(m_Records.size()); }
+
+  // The line, both triples, name, label places, side, share, the kind (366 on;
+  // older files derive it from the triples), spacing (384 on) and the two
+  // full-share flags (325 on). The records are not stored.
+  void Serialize(CArchive& ar) override;
+
+  CString sName;
+  short nTextAlong = 1;   // 0 start, 1 middle, 2 end
+  short nTextAcross = 0;  // 0 above, 1 in line, 2 under
+  WORD nSide = 0;
+  WORD nKind = 0;  // 0 line load, 1 point loads, 2 both
+  double dShare = 1.0;
+  CRLoadTriple lvStart;
+  CRLoadTriple lvEnd;
+  bool bFullShareStart = false;
+  bool bFullShareEnd = false;
+  double dSpacing = 600;
+
+ private:
+  std::unordered_map<const CRTruss*, std::unique_ptr<CRHoistLoadData>> m_Records;
+};
+
+// A hoist load line the truss code makes on a truss with time cases: never
+// drawn, stored or selected.
+class CRRovingLoadLine : public CRHoistLoadLine {
+ public:
+  CRRovingLoadLine(CVogDoc* pDoc, CRTruss* pTruss, const CGLine& line);
+  double dGetSpacing() const override;
+  CRTruss* pGetTruss() const { return m_pTruss; }
+
+ private:
+  CVogDoc* m_pDoc;
+  CRTruss* m_pTruss;
+};
+
+// A non-owning array of hoist load lines (the project's, derived from the
+// drawing-object lists, and one chain of lines).
+class CRHoistLoadLineAr : public CRObAr {
+  DECLARE_SERIAL(CRHoistLoadLineAr)
+
+ public:
+  CRHoistLoadLineAr() = default;
+  CRHoistLoadLine* pGetLine(int i) const { return static_cast<CRHoistLoadLine*>(GetAt(i)); }
+};
+
+// The values a new hoist load line takes, and the label style.
+class CRHoistLineSettings : public CObject {
+  DECLARE_SERIAL(CRHoistLineSettings)
+
+ public:
+  CRHoistLineSettings() { vSetDefaults(); }
+  CRHoistLineSettings(const CRHoistLineSettings&) = default;
+  CRHoistLineSettings& operator=(const CRHoistLineSettings&) = default;
+
+  // A new project's values.
+  void vSetDefaults();
+  // Line type, thickness and start triple of a line.
+  void vTakeFrom(const CRHoistLoadLine& line);
+  // The triple; below 330 a second one; line type and thickness; font face
+  // (330 on); text height (335); kind (366); spacing (383); a flag and the
+  // share (325); the print colour (366). Reading a file before 366 resets the
+  // record to a new project's values.
+  void Serialize(CArchive& ar) override;
+
+  int nLineType = 1;
+  int nThickness = 2;
+  CString sNamePattern = "H%";
+  CRLoadTriple triple;
+  short nTextAlong = 1;
+  short nTextAcross = 0;
+  short nReserved = 0;
+  short nKind = 0;
+  double dTextHeight = 2.0;  // mm on paper; 0: no label
+  CString sFontFace = "Arial";
+  double dShare = 1.0;
+  double dSpacing = 600;
+  CRPrintColor printColor;  // colour 255, own colour on
+};
+
+// The values a roving load line takes.
+class CRRovingLineSettings : public CObject {
+  DECLARE_SERIAL(CRRovingLineSettings)
+
+ public:
+  CRRovingLineSettings() = default;
+  CRRovingLineSettings(const CRRovingLineSettings&) = default;
+  CRRovingLineSettings& operator=(const CRRovingLineSettings&) = default;
+
+  // The triple, the name and the spacing.
+  void Serialize(CArchive& ar) override;
+
+  CString sName = "H";
+  CRLoadTriple triple;
+  double dSpacing = 600;
+};

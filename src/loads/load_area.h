@@ -1,0 +1,129 @@
+// CRLoadArea: a closed plan polygon that puts area loads on the trusses under
+// it, with a name, a level type, a height, a station step, the load cases of
+// the project's design code with one value per case and vertex, and the
+// trusses the user excluded from it.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "annotation/polygon.h"
+#include "model/obarray.h"
+#include "platform/collections.h"
+#include "platform/tstring.h"
+
+class CRTruss;
+class CVogDoc;
+
+// One load case of an area.
+class CRLoadInfo {
+ public:
+  CRLoadInfo() = default;
+  CRLoadInfo(const CString& sName, int nCase, int nValues);
+
+  // Some value differs from zero by 0.1 or more.
+  bool bHasValues() const;
+  // Name, case number, the two old values, and the values per vertex (446 on).
+  void Serialize(CArchive& ar);
+
+  CString m_sName;
+  int m_nCase = 0;
+  double m_dOld1 = 0;  // the values of files before 446
+  double m_dOld2 = 0;
+  CRDoubleAr m_adValues;  // one per polygon vertex
+};
+
+// One load record of an area on one truss: a line load from position 1 to
+// position 2, or a point load where both positions are equal.
+class CRLoadAreaData {
+ public:
+  CRLoadAreaData() = default;
+  virtual ~CRLoadAreaData() = default;
+  CRLoadAreaData(const CRLoadAreaData&) = default;
+  CRLoadAreaData& operator=(const CRLoadAreaData&) = default;
+
+  // False only when positions and values are each within 5 and level and case equal.
+  virtual bool bDiffers(const CRLoadAreaData& other) const;
+  bool bLess(const CRLoadAreaData& other) const;
+  // The load per metre at a position on the line through both ends.
+  double dValueAt(double x) const;
+  // Joins a record that continues this one on the same line; true when it did.
+  bool bMergeWith(const CRLoadAreaData& other);
+  // The record's load as a point load at the position.
+  void vToPointLoad(double x);
+  // "%.1f,%.1f,%d,%.1f,%.1f,%d,%d,%s" with the area's name.
+  void vAddText(const CString& sAreaName, CStringArray& texts) const;
+  bool bIsPointLoad() const { return dPos1 == dPos2; }
+
+  double dPos1 = 0;
+  double dPos2 = 0;
+  double dValue1 = 0;
+  double dValue2 = 0;
+  int nLevel = 0;
+  int nCase = 0;
+  int nArea = -1;
+};
+
+// Adds a point load to the element at its position, or appends it.
+void vAddPointLoad(const CRLoadAreaData& record, std::vector<CRLoadAreaData>& records);
+// Joins neighbouring line loads that continue each other.
+void vMergeLineLoads(std::vector<CRLoadAreaData>& records);
+
+class CRLoadArea : public CRPolygon {
+  DECLARE_SERIAL(CRLoadArea)
+
+ public:
+  CRLoadArea();
+  // The load-area command's area: the template area's attributes and values,
+  // the drawn points, and the design code's load cases.
+  CRLoadArea(CVogDoc* pDoc, const CGPointArray& points);
+  // Everything but the coverage and the exclusions (and the layer).
+  CRLoadArea(const CRLoadArea& other);
+  CRLoadArea& operator=(const CRLoadArea&) = delete;
+
+  // The design-code file's load cases, one zero per vertex each.
+  void vReadLoadCases(int nVertices, const CString& sCodeFile);
+  void vResetLoadCases(CVogDoc* pDoc);
+  // Takes the other's name, level, step, options, height, reserved flag, and
+  // appends its vertex flags and load cases.
+  void vTakeValues(const CRLoadArea& other);
+  // The height of a level type over the covered trusses (an area that covers
+  // nothing: 2500 for level 2, else 0).
+  double dCalcHeight(int nLevel) const;
+
+  void vExclude(CRTruss* pTruss);
+  void vClearExcluded();
+  bool bHasExcluded() const { return m_aExcluded.GetSize() > 0; }
+  // Excluded-truss positions read from a file become trusses of the array.
+  void vResolveExcluded(const CObArray* pTrusses);
+  const std::vector<UINT>& GetExcludedIndices() const { return m_anExcludedIdx; }
+
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  bool bIsDrawObj() const override { return false; }
+  bool bIsDrawObjOrTruss() const override { return true; }
+  int nGetColorIndex() const override { return 36; }
+  // Inserts a vertex with its flag off and a zero value in every case.
+  void vInsertPnt(int nIndex, const CGPoint& pnt) override;
+
+  // The polygon, name, level, cases with their values and the vertex flags
+  // (446 on), step and excluded trusses (449 on), height (451 on), the
+  // reserved and hide-empty-cases flags (453 on).
+  void Serialize(CArchive& ar) override;
+
+  CString m_sName = "A%";
+  int m_nLevel = 1;
+  bool m_bHideVertices = false;
+  bool m_bHideEmptyCases = false;
+  CArray<BYTE, BYTE> m_abVertexSet;
+  double m_dStep = 100.0;
+  double m_dHeight = 0.0;
+  // Per covered truss the stretches of its outer line inside the area.
+  std::map<const CRTruss*, std::vector<CGLine>> m_mapCoverage;
+  CRObAr m_aExcluded;  // not owned
+  std::vector<CRLoadInfo> m_aCases;
+  bool m_bReserved = false;
+
+ private:
+  void vSetNewAreaAttributes();
+  std::vector<UINT> m_anExcludedIdx;
+};

@@ -1,0 +1,158 @@
+#include "loads/wind_settings.h"
+
+#include <cmath>
+
+#include "document/common.h"
+#include "document/doc_services.h"
+#include "document/vogdoc.h"
+#include "loads/load_gates.h"
+#include "platform/archive.h"
+#include "truss/record_errors.h"
+
+IMPLEMENT_SERIAL(CRWindSettings, CObject, 1)
+
+namespace {
+
+constexpr int kVerWindSite = 225;
+constexpr int kVerWindEurocode = 304;
+constexpr int kVerWindZone = 405;
+
+template <class T>
+void vValue(CArchive& ar, T& x) {
+  if (ar.IsStoring())
+    ar << x;
+  else
+    ar >> x;
+}
+
+// A flag kept in an int, stored as 16 bits.
+void vFlag16(CArchive& ar, int& b) {
+  short n = static_cast<short>(b);
+  vValue(ar, n);
+  b = n;
+}
+
+}  // namespace
+
+void CRWindSettings::vExchange(CRCommon& c, bool bStore) {
+  float* reals[] = {&fVb, &fAltitude, &fSa, &fSd, &fSs, &fSp, &fKb, &fHeight, &fTownDist, &fSeaDist, &fSb};
+  const int realNumbers[] = {111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121};
+  double* doubles[] = {&dVb, &dHeight, &dC0, &dHeight2};
+  const int doubleNumbers[] = {122, 123, 124, 126};
+  short* shorts[] = {&nSite, &nCategory, &nMixCategory, &nZone};
+  const int shortNumbers[] = {301, 302, 303, 304};
+  int* flags[] = {&bSbDirect, &bSiteChosen, &bSaFree};
+  const int flagNumbers[] = {13, 14, 15};
+  if (bStore) {
+    // A setting whose value the record holds already keeps its own digits: the
+    // record's 32-bit reals would otherwise change every saved project.
+    for (size_t i = 0; i < std::size(reals); ++i)
+      if (static_cast<float>(c.dGetDouble(realNumbers[i])) != *reals[i]) c.vSetDouble(realNumbers[i], *reals[i]);
+    for (size_t i = 0; i < std::size(doubles); ++i) c.vSetDouble(doubleNumbers[i], *doubles[i]);
+    for (size_t i = 0; i < std::size(shorts); ++i) c.vSetShort(shortNumbers[i], *shorts[i]);
+    for (size_t i = 0; i < std::size(flags); ++i) c.vSetBool(flagNumbers[i], *flags[i] ? 1 : 0);
+  } else {
+    for (size_t i = 0; i < std::size(reals); ++i) *reals[i] = static_cast<float>(c.dGetDouble(realNumbers[i]));
+    for (size_t i = 0; i < std::size(doubles); ++i) *doubles[i] = c.dGetDouble(doubleNumbers[i]);
+    for (size_t i = 0; i < std::size(shorts); ++i) *shorts[i] = c.nGetShort(shortNumbers[i]);
+    for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = c.bGetBool(flagNumbers[i]) ? 1 : 0;
+  }
+}
+
+void CRWindSettings::Serialize(CArchive& ar) {
+  vReadNamed(ar, "CRWindSettings", [&] {
+    const int v = ar.nGetVersion();
+    for (float* p : {&fVb, &fAltitude, &fSa, &fSd, &fSs, &fSp, &fKb}) vValue(ar, *p);
+    if (v >= kVerWindHeight) {
+      vValue(ar, fHeight);
+      vValue(ar, fTownDist);
+      vValue(ar, fSeaDist);
+      vFlag16(ar, bSbDirect);
+      vValue(ar, fSb);
+    } else if (ar.IsLoading()) {
+      auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument);
+      auto* pHeight = pDocService<CRDocModelHeightServices>();
+      fHeight = pDoc && pHeight ? static_cast<float>(pHeight->dGetModelTop(*pDoc) / 1000.0) : 0.0f;
+    }
+    if (v >= kVerWindSite) {
+      vFlag16(ar, bSiteChosen);
+      vValue(ar, nSite);
+      vFlag16(ar, bSaFree);
+    }
+    if (v >= kVerWindEurocode) {
+      vValue(ar, nCategory);
+      vValue(ar, dVb);
+      vValue(ar, dHeight);
+      vValue(ar, dC0);
+    }
+    if (v >= kVerWindZone) {
+      vValue(ar, nMixCategory);
+      vValue(ar, nZone);
+    }
+  });
+}
+
+bool bCalcWindBS6399(const CRWindSettings& s, double& dResult) {
+  const float t = s.fHeight / 0.1f;
+  const float fLog = std::log10(t);
+  if (!std::isfinite(fLog) || fLog == 0.0f) {
+    dResult = 0;
+    return false;
+  }
+  const float cr = s.fKb * std::pow(t, 0.75f) / (800.0f * fLog);
+  if (!std::isfinite(cr)) {
+    dResult = 0;
+    return false;
+  }
+  if (cr >= 0.25f || s.fHeight >= 300.0f) {
+    dResult = -1;
+    return true;
+  }
+  const float vs = s.fSa * s.fVb * s.fSd * s.fSs * s.fSp;
+  const float ve = s.fSb * vs;
+  dResult = 0.613f * ve * ve;
+  return true;
+}
+
+bool bCalcPeakPressure(const CRWindSettings& s, int nCode, double& dResult) {
+  const bool bEurocode = nCode >= 101 && nCode <= 108;
+  double kr = 0;
+  double z0 = 0;
+  double zmin = 0;
+  if (bEurocode && nCode != 104) {
+    static const double kZ0[] = {0.003, 0.01, 0.05, 0.3, 1.0};
+    static const double kZmin[] = {1, 1, 2, 5, 10};
+    const int row = s.nCategory + 1;
+    if (row < 0 || row > 4) return dResult = 0, false;
+    z0 = kZ0[row];
+    zmin = kZmin[row];
+    kr = nCode == 103 && s.nCategory == -1 ? 0.18 : 0.19 * std::pow(z0 / 0.05, 0.07);
+  } else if (nCode == 104) {
+    static const double kKr[] = {0.16, 0.17, 0.19, 0.22, 0.24};
+    static const double kZ0[] = {0.003, 0.01, 0.05, 0.3, 1.0};
+    static const double kZmin[] = {2, 2, 4, 8, 16};
+    const int row = s.nCategory + 1;
+    if (row < 0 || row > 4) return dResult = 0, false;
+    kr = kKr[row];
+    z0 = kZ0[row];
+    zmin = kZmin[row];
+  } else {
+    static const double kKr[] = {0.17, 0.19, 0.22, 0.24};
+    static const double kZ0[] = {0.01, 0.05, 0.3, 1.0};
+    static const double kZmin[] = {2, 4, 8, 16};
+    const int row = s.nCategory;
+    if (row < 0 || row > 3) return dResult = 0, false;
+    kr = kKr[row];
+    z0 = kZ0[row];
+    zmin = kZmin[row];
+  }
+  const double zz = s.dHeight <= zmin ? zmin : s.dHeight;
+  const double l = std::log(zz / z0);
+  const double iv = 1 / (s.dC0 * l);
+  const double qm = 0.625 * s.dVb * s.dVb * (kr * l) * (kr * l) * s.dC0 * s.dC0;
+  const bool bSeven = nCode == 2 || nCode == 14 || nCode == 103 || nCode == 104 || nCode == 105 || nCode == 107;
+  const double k = bSeven ? 7 : 6;
+  dResult = (1 + k * iv) * qm;
+  if (!std::isfinite(dResult)) return dResult = 0, false;
+  return true;
+}

@@ -1,0 +1,57 @@
+#include "truss/plate.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "truss/member_text.h"
+
+bool CRPlate::bSetLine(const CString& sLine, const CString& sCamber, bool bCambered) {
+  m_sLine = sLine;
+  m_sCamberLine = sLine;
+  if (!sCamber.IsEmpty()) {
+    std::vector<std::string_view> f;
+    vSplitFields(sLine.str(), ',', f);
+    std::string s = sCamber.str();
+    for (size_t i = 2; i < f.size(); ++i) {
+      s += ',';
+      s += f[i];
+    }
+    m_sCamberLine = CString(std::move(s));
+  }
+  return bParse(bCambered);
+}
+
+bool CRPlate::bParse(bool bCambered) {
+  std::vector<std::string_view> f;
+  vSplitFields((bCambered ? m_sCamberLine : m_sLine).str(), ',', f);
+  if (f.size() < 9) return false;
+  m_pntPos.x = dFieldReal(f[0]);
+  m_pntPos.z = dFieldReal(f[1]);
+  m_pntPos.y = dFieldReal(f[2]);
+  m_nTimber = nFieldInt(f[3]);
+  m_dAngle = dFieldReal(f[4]);
+  m_nLength = nFieldInt(f[5]);
+  m_nWidth = nFieldInt(f[6]);
+  m_nDepth = nFieldInt(f[7]);
+  m_nType = nFieldInt(f[8]);
+  m_nPlacement = f.size() > 9 ? nFieldInt(f[9]) : 0;
+  m_sName = f.size() > 10 ? CString(std::string(f[10])) : CString();
+  m_nFold = m_nType == 3 && f.size() > 11 ? nFieldInt(f[11]) : std::abs((m_nLength - 60) / 2);
+  return true;
+}
+
+CString CRPlate::sGetSizeText() const {
+  CString s = CString::Formatted("%-10s %3i x %3i", m_sName.c_str(), m_nWidth, m_nLength);
+  if (m_nType == 4) s += CString::Formatted(" x %3i", m_nDepth);
+  return s;
+}
+
+int CRPlate::nCompare(const CRPlate& o) const {
+  const auto cmp = [](auto a, auto b) { return a < b ? -1 : a > b ? 1 : 0; };
+  if (int c = cmp(m_nType, o.m_nType)) return c;
+  if (int c = m_sName.str().compare(o.m_sName.str())) return c < 0 ? -1 : 1;
+  if (int c = cmp(m_nWidth, o.m_nWidth)) return c;
+  if (int c = cmp(m_nLength, o.m_nLength)) return c;
+  return cmp(m_nDepth, o.m_nDepth);
+}
