@@ -163,10 +163,10 @@ class CProjectLinks : public CRDefaultDocServices, public CRDrawLink {
  public:
   explicit CProjectLinks(CString sFolder) : m_sFolder(std::move(sFolder)) {
     m_pPreviousServices = TRService<CRDocServices>::Set(this);
-    m_pPreviousLink = pSetDrawLink(this);
+    m_pPreviousLink = TRService<CRDrawLink>::Set(this);
   }
   ~CProjectLinks() override {
-    pSetDrawLink(m_pPreviousLink);
+    TRService<CRDrawLink>::Set(m_pPreviousLink);
     TRService<CRDocServices>::Set(m_pPreviousServices);
   }
   CProjectLinks(const CProjectLinks&) = delete;
@@ -183,8 +183,6 @@ class CProjectLinks : public CRDefaultDocServices, public CRDrawLink {
   CString sGetDxfLayerName(CDocument*) override { return m_sLayer; }
   bool bGetLineType(CDocument*, int, CRLineTypeValues&) override { return false; }
   bool bGetOption(int) override { return false; }
-  bool bGetActiveViewRect(CGRect&) override { return false; }
-  const CGViewTransform* pGetFrameTransform() override { return nullptr; }
 
   CString m_sLayer;
 

@@ -11,14 +11,11 @@
 #include <fstream>
 #include <vector>
 
-#include "annotation/install.h"
 #include "app/viewer_package.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "platform/zipfile.h"
-#include "roof/install.h"
-#include "truss/install.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -35,10 +32,7 @@ struct CRBenchPackage {
 
 const CRBenchPackage& Package() {
   static const CRBenchPackage s_package = [] {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
-    vInstallAnnotation();
+    vInstallModel();
     CRBenchPackage p;
     p.folder = fs::temp_directory_path() / "tegvald-bench-open";
     fs::remove_all(p.folder);

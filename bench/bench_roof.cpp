@@ -9,11 +9,10 @@
 
 #include "document/vogdoc.h"
 #include "model/document_link.h"
-#include "roof/install.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "roof/surface_cut.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ void vGather(CVogDoc& doc, CObArray& out) {
 }
 
 void BM_CutSurfaces(benchmark::State& state) {
-  vInstallWalls();
-  vInstallRoof();
+  vInstallModel();
   CVogDoc doc;
   vFill(doc, static_cast<int>(state.range(0)));
   const CRCurrentDocScope scope(&doc);

@@ -13,14 +13,11 @@
 #include "document/vogdoc.h"
 #include "model/document_link.h"
 #include "model/show_mode.h"
-#include "opengl/install.h"
 #include "opengl/pick.h"
 #include "opengl/renderer.h"
-#include "roof/install.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "truss/install.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -39,10 +36,7 @@ struct CScene {
   GLuint nRawList = 0;
 
   CScene() {
-    vInstallWalls();
-    vInstallRoof();
-    vInstallTruss();
-    vInstallOpenGL();
+    vInstallModel();
     ctx = OSMesaCreateContextExt(OSMESA_RGBA, 32, 8, 0, nullptr);
     if (!ctx || !OSMesaMakeCurrent(ctx, buffer.data(), GL_UNSIGNED_BYTE, kWidth, kHeight)) std::abort();
     const CRCurrentDocScope scope(&doc);

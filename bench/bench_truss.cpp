@@ -10,20 +10,16 @@
 #include <cstdio>
 #include <vector>
 
-#include "annotation/install.h"
 #include "document/vogdoc.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
-#include "opengl/install.h"
 #include "platform/archive.h"
 #include "platform/dc.h"
 #include "platform/file.h"
-#include "roof/install.h"
-#include "truss/install.h"
 #include "truss/truss.h"
-#include "walls/install.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -195,11 +191,7 @@ BENCHMARK(BM_DrawTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   // The project holds the records of these libraries: installed before any document is made.
-  vInstallWalls();
-  vInstallRoof();
-  vInstallTruss();
-  vInstallAnnotation();
-  vInstallOpenGL();
+  vInstallModel();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,3 +1,41 @@
+# Build speed: every library and test made by the functions below takes the
+# same settings, so a new folder builds as fast as the old ones without being
+# listed anywhere.
+#   TEGVALD_PCH    precompiled headers of what every file parses: the standard
+#                  library, GoogleTest in tests, Qt in targets with windows. Never
+#                  our own headers, so editing one rebuilds only its users.
+#   TEGVALD_UNITY  each target compiled in batches of its sources (one-shot
+#                  builds like CI's; an incremental build recompiles a whole
+#                  batch for one edited file, so it is off by default).
+set(TEGVALD_PCH_STD
+    <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <functional>
+    <map> <memory> <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>)
+# GCC's precompiled Qt headers are hundreds of megabytes, read whole by every
+# file: slower than parsing. Clang's load lazily, so there Qt goes in as well.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(TEGVALD_PCH_QT_TESTS <QtWidgets/QtWidgets>)
+else()
+  set(TEGVALD_PCH_QT_TESTS)
+endif()
+
+# tegvald_speed_up(<target> [QT] [TEST])
+function(tegvald_speed_up target)
+  cmake_parse_arguments(ARG "QT;TEST" "" "" ${ARGN})
+  if(TEGVALD_PCH)
+    set(headers ${TEGVALD_PCH_STD})
+    if(ARG_TEST)
+      list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+      if(ARG_QT)
+        list(APPEND headers ${TEGVALD_PCH_QT_TESTS})
+      endif()
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+  if(TEGVALD_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TEGVALD_UNITY_BATCH})
+  endif()
+endfunction()
+
 # tegvald_library(<name> [QT] [DEPS <lib>...] [PRIVATE_DEPS <lib>...] [SOURCES_DIR <dir>])
 # One shared library per source folder, built from every .cpp in the folder.
 # Headers are included as "<folder>/<file>.h" from the src root.
@@ -14,8 +52,10 @@ function(tegvald_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     if(ARG_QT)
       set_target_properties(${name} PROPERTIES AUTOMOC ON)
+      # The libraries with windows rely on it: the whole of Qt Widgets in every file.
       target_precompile_headers(${name} PRIVATE <QtWidgets/QtWidgets>)
     endif()
+    tegvald_speed_up(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -30,15 +70,20 @@ endfunction()
 function(tegvald_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;FIRST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(qt_sources)
+  foreach(src IN LISTS sources)
+    file(STRINGS ${src} qt_includes REGEX "^#include [<\"](Q|platform/qt/|support/qt_)")
+    if(qt_includes)
+      list(APPEND qt_sources ${src})
+    endif()
+  endforeach()
   if(NOT TEGVALD_GUI)
     # Without Qt: the cases that need it (they include a Qt header or the
     # Qt support of the tests) and the Qt libraries stay out.
-    foreach(src IN LISTS sources)
-      file(STRINGS ${src} qt_includes REGEX "^#include [<\"](Q|platform/qt/|support/qt_)")
-      if(qt_includes)
-        list(REMOVE_ITEM sources ${src})
-      endif()
-    endforeach()
+    if(qt_sources)
+      list(REMOVE_ITEM sources ${qt_sources})
+      set(qt_sources)
+    endif()
     list(FILTER ARG_DEPS EXCLUDE REGEX "^(platform_qt|Qt6::.*)$")
   endif()
   if(NOT sources)
@@ -55,7 +100,25 @@ function(tegvald_test name)
     TEGVALD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TEGVALD_TEST_HOME="${CMAKE_BINARY_DIR}/testhome"
     TEGVALD_TEST_CATALOGUE="${CMAKE_SOURCE_DIR}/data/ZuzUdezuv_SA.lang")
-  gtest_discover_tests(test_${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+  if(qt_sources)
+    tegvald_speed_up(test_${name} TEST QT)
+  else()
+    tegvald_speed_up(test_${name} TEST)
+  endif()
+  if(TEGVALD_TEST_SHARDS GREATER 0)
+    # The suite in a few processes (GoogleTest's shards), each running its
+    # share of the cases one after the other and naming each in its output:
+    # a process per case costs more than most cases.
+    math(EXPR last "${TEGVALD_TEST_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      add_test(NAME ${name}:${index} COMMAND test_${name})
+      set_tests_properties(${name}:${index} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TEGVALD_TEST_SHARDS};GTEST_SHARD_INDEX=${index}"
+        LABELS ${name})
+    endforeach()
+  else()
+    gtest_discover_tests(test_${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+  endif()
 endfunction()

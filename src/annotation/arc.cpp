@@ -1,5 +1,8 @@
 #include "annotation/arc.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "annotation/draw_object.h"
 #include "annotation/line_type.h"
 #include "document/vogdoc.h"
@@ -121,10 +124,20 @@ void CRArc::vMoveBy(const CGPoint& delta) {
   m_pntSecond += delta;
 }
 
+double CRArc::dGetIncludedAngle() const {
+  const double dChord = m_pntFirst.dDist2D(m_pntSecond);
+  const double dRadius = std::fabs(m_dRadius);
+  if (dRadius < 1e-9 || dChord < 1e-9) return 0.0;
+  const double dHalf = std::asin(std::min(1.0, dChord / (2.0 * dRadius))) * 180.0 / M_PI;
+  return m_dRadius > 0 ? 2.0 * dHalf : 360.0 - 2.0 * dHalf;
+}
+
 void CRArc::vWriteMacro(CStdioFile& file) const {
   drawobj::vWriteLineTypeLine(file, m_nLineType, m_nThickness);
-  file.WriteString(CString::Formatted("Arc %.2f,%.2f,%.2f,%.2f,%.2f\n", m_pntSecond.x, m_pntSecond.y, m_pntFirst.x,
-                                      m_pntFirst.y, m_dRadius));
+  // The reader takes the fifth value as the included angle: the radius follows
+  // from it and the chord, so it is written with the digits that keep the radius.
+  file.WriteString(CString::Formatted("Arc %.2f,%.2f,%.2f,%.2f,%.9f\n", m_pntSecond.x, m_pntSecond.y, m_pntFirst.x,
+                                      m_pntFirst.y, dGetIncludedAngle()));
 }
 
 CRID* CRArc::pGetID(const CGPoint& pnt) {

@@ -24,6 +24,10 @@ class CRArc : public CRMeasObj {
   void vGetPoint(int nPoint, CGPoint& pnt) const { pnt = nPoint == 0 ? m_pntFirst : m_pntSecond; }
   // The centre, the clamped second point and |r|; false when no arc exists.
   bool bGetGeometry(CGPoint& centre, CGPoint& second, double& dRadius) const;
+  // The angle the arc turns through from its second point to its first: up
+  // to 180 degrees for a positive radius, beyond for a negative one; 0
+  // when no arc exists. A second point farther than 2|r| gives 180.
+  double dGetIncludedAngle() const;
 
   void vRemove(CDocument* pDoc) override;
   void vAdd(CDocument* pDoc) override;

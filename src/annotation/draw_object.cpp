@@ -6,25 +6,16 @@
 #include "platform/exceptions.h"
 #include "platform/stdio_file.h"
 
-namespace {
-PFN_ANNOTATION_DIALOG g_pfnDialogs = nullptr;
-}  // namespace
-
-PFN_ANNOTATION_DIALOG pfnSetAnnotationDialogs(PFN_ANNOTATION_DIALOG pfn) {
-  const PFN_ANNOTATION_DIALOG old = g_pfnDialogs;
-  g_pfnDialogs = pfn;
-  return old;
-}
-
 int nRunAnnotationDialog(ERAnnotationDialog eDialog, CObArray* pSel, CRObject* pSelf) {
-  if (!g_pfnDialogs) throw CNotSupportedException("the property dialogs of the annotation objects are not installed");
+  CRAnnotationDialogServices* pDialogs = TRService<CRAnnotationDialogServices>::Get();
+  if (!pDialogs) throw CNotSupportedException("the property dialogs of the annotation objects are not installed");
   CObArray objects;
   const bool bForSelection = pSel && pSel->GetSize() > 0;
   if (bForSelection)
     objects.Append(*pSel);
   else
     objects.Add(pSelf);
-  return g_pfnDialogs(eDialog, objects, bForSelection);
+  return pDialogs->nRunDialog(eDialog, objects, bForSelection);
 }
 
 namespace drawobj {

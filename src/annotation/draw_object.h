@@ -1,9 +1,11 @@
 // What the drawing objects of the plan (lines, arcs, circles, rectangles,
 // image rectangles, polygons) share: document membership, the pens of a
 // drawing, the layer test, the "LineType" macro line, and the property
-// dialogs, which the dialog library installs above this one.
+// dialogs, which the dialog library above this one serves
+// (CRAnnotationDialogServices).
 #pragma once
 
+#include "annotation/annotation_services.h"
 #include "model/object.h"
 #include "platform/dc.h"
 #include "platform/types.h"
@@ -14,15 +16,6 @@ class CObArray;
 class CRDrawContext;
 class CStdioFile;
 
-// The property dialogs of the annotation objects.
-// mlineFromCommand: a new dimension line from its create command, which may
-// ask for align points.
-enum class ERAnnotationDialog { line, arc, circle, rectangle, polygon, text, mline, mlineFromCommand };
-// Runs the dialog modally on the objects (bForSelection: opened on a
-// selection); non-zero when it ended with OK.
-using PFN_ANNOTATION_DIALOG = int (*)(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection);
-// Installs the dialogs (null removes them); answers the previous entry.
-PFN_ANNOTATION_DIALOG pfnSetAnnotationDialogs(PFN_ANNOTATION_DIALOG pfn);
 // Every object of the selection, or the object alone without one, edited in
 // the dialog; raises CNotSupportedException while no dialog is installed.
 int nRunAnnotationDialog(ERAnnotationDialog eDialog, CObArray* pSel, CRObject* pSelf);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "annotation/annotation_services.h"
 #include "geometry/plane.h"
 #include "model/class_codes.h"
 #include "platform/archive.h"
@@ -12,8 +13,6 @@ IMPLEMENT_SERIAL(CRMPointMiddle, CRMPoint, 1)
 IMPLEMENT_SERIAL(CRMPointInter, CRMPoint, 1)
 
 namespace {
-
-PFN_TRUSS_FACE_POINT g_pfnTrussFacePoint = nullptr;
 
 bool bPresentAndValid(const CRID* p) { return p && p->bIsValid(); }
 
@@ -64,12 +63,6 @@ bool bIntersection(const CGPoint& p1, const CGPoint& p2, const CGPoint& p3, cons
 }
 
 }  // namespace
-
-PFN_TRUSS_FACE_POINT pfnSetTrussFacePoint(PFN_TRUSS_FACE_POINT pfn) {
-  const PFN_TRUSS_FACE_POINT old = g_pfnTrussFacePoint;
-  g_pfnTrussFacePoint = pfn;
-  return old;
-}
 
 // -------------------------------------------------------------- reference slots
 
@@ -174,13 +167,14 @@ void CRMPoint::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
 void CRMPoint::vRegisterRefs() { vRegister(m_pRef1); }
 
 bool CRMPoint::bGetTrussFace(int& nFace) const {
-  if (!m_pRef1 || nGetClassCode(m_pRef1) != 37 || !m_pRef1->pGetObj() || !g_pfnTrussFacePoint) return false;
+  CRAnnotationTrussServices* pTrusses = TRService<CRAnnotationTrussServices>::Get();
+  if (!m_pRef1 || nGetClassCode(m_pRef1) != 37 || !m_pRef1->pGetObj() || !pTrusses) return false;
   CGPoint p;
   vGetPnt(p);
   for (int i = 0; i < 3; ++i) {
     CGPoint q;
     double a = 0.0;
-    if (!g_pfnTrussFacePoint(*m_pRef1->pGetObj(), i, q, a)) continue;
+    if (!pTrusses->bTrussFacePoint(*m_pRef1->pGetObj(), i, q, a)) continue;
     CGPoint r;
     vRotateAbout(q, p, -a, r);
     if (std::fabs(r.y - q.y) < 0.1) {

@@ -123,8 +123,3 @@ bool bRefsValidForVersion(int nVersion, const CRID* const* ppRefs, int nCount);
 
 // A new measure point of the class code (31, 32, 33) rebuilt from the source; null for other codes.
 CRMPoint* pRebuildMPoint(short nCode, const CRMPoint& source);
-
-// The truss's face point (the truss library installs it): the start of the
-// truss moved perpendicular onto face i, and the truss's direction.
-using PFN_TRUSS_FACE_POINT = bool (*)(CRMeasObj& truss, int nFace, CGPoint& pnt, double& dAngle);
-PFN_TRUSS_FACE_POINT pfnSetTrussFacePoint(PFN_TRUSS_FACE_POINT pfn);

@@ -23,9 +23,6 @@ constexpr int kVerImageRects = 364;  // image rectangles hold data from here on
 IMPLEMENT_SERIAL(CRRectangle, CRMeasObj, 1)
 IMPLEMENT_SERIAL(CRImageRect, CRRectangle, 1)
 
-CRImageRect::PFN_LoadPicture CRImageRect::s_pfnLoadPicture = nullptr;
-CRImageRect::PFN_PastePicture CRImageRect::s_pfnPastePicture = nullptr;
-
 // --------------------------------------------------------------- CRRectangle
 
 CRRectangle::CRRectangle(const CGPoint& centre, double dWidth, double dHeight, double dAngle)
@@ -270,17 +267,15 @@ CRImageRect::CRImageRect(const CGPoint& p, const CGPoint& q, const CString& sPic
 CRImageRect::CRImageRect(const CRImageRect& other) : CRRectangle(other), m_Picture(other.m_Picture) {}
 
 bool CRImageRect::bLoadPicture(const CString& sPath) {
-  if (!s_pfnLoadPicture) throw CNotSupportedException("the picture loader of image rectangles is not installed");
   CRImagePixels pixels;
-  if (!s_pfnLoadPicture(sPath, pixels)) return false;
+  if (!bLoadImageRectPicture(sPath, pixels)) return false;
   m_Picture = std::move(pixels);
   return true;
 }
 
 bool CRImageRect::bPastePicture() {
-  if (!s_pfnPastePicture) throw CNotSupportedException("the picture paste of image rectangles is not installed");
   CRImagePixels pixels;
-  if (!s_pfnPastePicture(pixels)) return false;
+  if (!bPasteImageRectPicture(pixels)) return false;
   m_Picture = std::move(pixels);
   return true;
 }

@@ -113,10 +113,4 @@ class CRImageRect : public CRRectangle {
   void Serialize(CArchive& ar) override;
 
   CRImagePixels m_Picture;
-
-  // The image library's loaders (the picture library installs them).
-  using PFN_LoadPicture = bool (*)(const CString& sPath, CRImagePixels& out);
-  using PFN_PastePicture = bool (*)(CRImagePixels& out);
-  static PFN_LoadPicture s_pfnLoadPicture;
-  static PFN_PastePicture s_pfnPastePicture;
 };

@@ -5,7 +5,6 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "app/install.h"
 #include "app/list_form.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -83,20 +82,7 @@ bool bArrayVisible(CVogDoc& doc, EArray eArray) {
   return false;
 }
 
-FnMakeListForm& ListFormFactory() {
-  static FnMakeListForm s_fnMake;
-  return s_fnMake;
-}
-
 }  // namespace
-
-FnMakeListForm SetListFormFactory(FnMakeListForm fnMake) {
-  FnMakeListForm previous = std::move(ListFormFactory());
-  ListFormFactory() = std::move(fnMake);
-  return previous;
-}
-
-bool bHasListFormFactory() { return static_cast<bool>(ListFormFactory()); }
 
 CVogChildFrame::CVogChildFrame(CVogDoc* pDoc, QWidget* pParent) : QWidget(pParent), m_pDoc(pDoc) {
   auto* pLayout = new QHBoxLayout(this);
@@ -105,7 +91,8 @@ CVogChildFrame::CVogChildFrame(CVogDoc* pDoc, QWidget* pParent) : QWidget(pParen
   pLayout->addWidget(m_pSplitter);
   // The list form comes from the truss lists' factory; without one the
   // column holds an empty tree.
-  if (const FnMakeListForm& fnMake = ListFormFactory()) m_pListFace = fnMake(pDoc, m_pSplitter);
+  if (CRListFormServices* pLists = TRService<CRListFormServices>::Get())
+    m_pListFace = pLists->pNewListForm(pDoc, m_pSplitter);
   if (m_pListFace) {
     m_pSplitter->addWidget(m_pListFace->pGetWidget());
   } else {

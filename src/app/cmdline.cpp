@@ -62,6 +62,9 @@ void CRCmdLineInfo::ParseParam(const char* pszParam, bool bFlag, bool) {
     m_sTestOutput = sValue;
   } else if (is("noguide")) {
     m_bNoGuide = 1;
+  } else if (is("vogmacro")) {
+    m_bVogMacro = 1;
+    m_sMacroFile = sValue;
   } else if (bStartsNoCase(sKey, "t:")) {
     m_sBatchFolder = sKey.Mid(2);
     m_nBatchKind = 0;

@@ -41,6 +41,11 @@ class CRCmdLineInfo {
   CString m_sTestOutput;
   int m_nBatchKind = 0;
   CStringArray m_asParams;
+  // "vogmacro": hand a macro run to the running program ("VOGMACRO"); with a
+  // value, that macro file first goes into the hand-over file to be placed
+  // without interaction.
+  BYTE m_bVogMacro = 0;
+  CString m_sMacroFile;
 
  private:
   // The standard parsing: the first plain parameter is the file to open.

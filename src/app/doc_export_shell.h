@@ -8,6 +8,8 @@
 
 class CVogDoc;
 class QWidget;
+struct CRNewProjectChoice;
+struct CRViewerPackageOptions;
 
 // The new-project dialog, the viewer-package options dialog and the export
 // file dialog, as the document asks for them; the program's root installs it.

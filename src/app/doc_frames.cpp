@@ -97,8 +97,9 @@ bool CRAppFrameLink::bFirstViewShows(CVogDoc& doc, int nItem) {
   return false;
 }
 
-// Every view of the document takes the document's changes.
-void CRAppFrameLink::vUpdateAllViews(CVogDoc& doc) {
+void CRAppFrameLink::vUpdateAllViews(CVogDoc& doc) { ::vUpdateAllViews(doc); }
+
+void vUpdateAllViews(CVogDoc& doc) {
   CVogApp* pApp = pGetVogApp();
   if (!pApp) return;
   std::vector<CVogChildFrame*> children;

@@ -20,3 +20,6 @@ class CRAppFrameLink : public CRDocFrameLink {
   bool bFirstViewShows(CVogDoc& doc, int nItem) override;
   void vUpdateAllViews(CVogDoc& doc) override;
 };
+
+// Every view of the document takes the document's changes.
+void vUpdateAllViews(CVogDoc& doc);

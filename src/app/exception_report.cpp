@@ -20,8 +20,6 @@ constexpr const char* kBuiltInReport =
     "program?\n\nSelect:\nYes\tTo terminate the program and use the last backupfile next time.\nNo\tTo stay in the "
     "program and have the chance to save modified projects.";
 
-FnWriteCrashEntry g_pfnWriteCrashEntry = nullptr;
-
 CString sDemangled(const char* pszName) {
   int nStatus = 0;
   std::unique_ptr<char, decltype(&std::free)> pName(abi::__cxa_demangle(pszName, nullptr, nullptr, &nStatus),
@@ -30,8 +28,6 @@ CString sDemangled(const char* pszName) {
 }
 
 }  // namespace
-
-void vSetCrashEntryWriter(FnWriteCrashEntry fn) { g_pfnWriteCrashEntry = fn; }
 
 CString sExceptionReportText(const CString& sType, const CString& sAddress) {
   const char* pszCatalogue = pszGetCatalogueText(kIdsReport);
@@ -51,7 +47,7 @@ CString sExceptionReportText(const CString& sType, const CString& sAddress) {
 bool bReportException(const CString& sType, const CString& sAddress) {
   const CString sText = sExceptionReportText(sType, sAddress);
   if (nMessageBoxText(sText, MB_YESNO | MB_ICONWARNING) == IDYES) return true;
-  if (g_pfnWriteCrashEntry) g_pfnWriteCrashEntry(sType, sText);
+  if (CRCrashLogServices* pLog = TRService<CRCrashLogServices>::Get()) pLog->vWriteCrashEntry(sType, sText);
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "platform/service.h"
 #include "platform/tstring.h"
 
 // The question's text for an exception's type and address (string 64590 when
@@ -18,10 +19,14 @@ bool bReportException(const CString& sType, const CString& sAddress);
 // one, else the C++ type's name.
 CString sExceptionTypeName(const std::exception_ptr& pException);
 
-// Where a No writes its entry (the crash log, which comes with the program's
-// system utilities); nothing is written while none is installed.
-using FnWriteCrashEntry = void (*)(const CString& sType, const CString& sText);
-void vSetCrashEntryWriter(FnWriteCrashEntry fn);
+// Where a No writes its entry: the crash log, which comes with the program's
+// system utilities; nothing is written while none is installed.
+class CRCrashLogServices {
+ public:
+  static constexpr const char* kServiceName = "shell <- crash log";
+  virtual ~CRCrashLogServices() = default;
+  virtual void vWriteCrashEntry(const CString& sType, const CString& sText) = 0;
+};
 
 // The program's Qt application: event handlers that throw are reported.
 class CRApplication : public QApplication {

@@ -4,14 +4,15 @@
 // rebuild the whole tree, select, insert or rename, remove, and replace
 // objects by their copies in every item.
 //
-// The tree itself comes with the truss lists, whose library installs the
-// factory that makes it (SetListFormFactory, from the composition root).
-// Until then a window's list column is an empty placeholder and the
-// notifications reach nobody.
+// The tree itself comes with the truss lists, which provide the factory that
+// makes it (CRListFormServices, installed by the composition root). Until
+// then a window's list column is an empty placeholder and the notifications
+// reach nobody.
 #pragma once
 
-#include <functional>
 #include <memory>
+
+#include "platform/service.h"
 
 class CObArray;
 class CObject;
@@ -35,7 +36,10 @@ class CRListFormFace {
   virtual void vReplaceObjects(const CObArray& oldObjects, const CObArray& newObjects) = 0;
 };
 
-// Makes the list form of a new window on the document, its window a child of pParent.
-using FnMakeListForm = std::function<std::unique_ptr<CRListFormFace>(CVogDoc* pDoc, QWidget* pParent)>;
-// Installs the factory (empty removes it); answers the previous one.
-FnMakeListForm SetListFormFactory(FnMakeListForm fnMake);
+class CRListFormServices {
+ public:
+  static constexpr const char* kServiceName = "shell <- truss list forms";
+  virtual ~CRListFormServices() = default;
+  // Makes the list form of a new window on the document, its window a child of pParent.
+  virtual std::unique_ptr<CRListFormFace> pNewListForm(CVogDoc* pDoc, QWidget* pParent) = 0;
+};

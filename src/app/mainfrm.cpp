@@ -38,6 +38,7 @@
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
+#include "services/macro/test_run.h"
 #include "util/format.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
@@ -375,6 +376,7 @@ void CMainFrame::vOnEvent(const CRInputEvent& ev) {
     vUpdateCommandStates();
     return;
   }
+  if (bOnTestCommand(ev.nID)) return;
   if (m_commands.bRun(ev)) return;
   if (pFrame && pFrame->bOnCommand(ev.nID)) vUpdateCommandStates();
 }
@@ -407,10 +409,11 @@ void CMainFrame::vAddFrameCommands() {
   m_commands.vAdd(
       ID_FILE_PRINT_PREVIEW,
       [this](const CRInputEvent&) {
-        if (CChildFrame* pFrame = pGetActiveChildFrame(); pFrame && bHasPrintPreviewRunner())
-          GetPrintPreviewRunner()(*pFrame->GetView(), *this);
+        CRPrintPreviewServices* pPreview = TRService<CRPrintPreviewServices>::Get();
+        if (CChildFrame* pFrame = pGetActiveChildFrame(); pFrame && pPreview)
+          pPreview->vRunPrintPreview(*pFrame->GetView(), *this);
       },
-      [this](UINT) { return pGetActiveChildFrame() && bHasPrintPreviewRunner(); });
+      [this](UINT) { return pGetActiveChildFrame() && TRService<CRPrintPreviewServices>::bInstalled(); });
   m_commands.vAdd(
       ID_SHOW_3D_VIEW,
       [this](const CRInputEvent&) {

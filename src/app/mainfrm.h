@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 class CChildFrame;
 class CRCommand;
 class CRStatusBar;
+struct CRTestBatch;
 class CRToolEntry;
 class CVogApp;
 class CVogDoc;
@@ -140,6 +142,26 @@ class CMainFrame : public QMainWindow {
   CRTestFlags m_TestFlags;
   CRLogSettings m_LogSettings;
 
+  // ---- Regression tests and debugging (app/mainfrm_tests.cpp).
+  // The test and debugging commands of the frame; false for any other id.
+  bool bOnTestCommand(UINT nID);
+  // The batch over the projects of a folder tree: kind 0 asks for their
+  // automatic design, kind 1 for their cut bills.
+  void vStartBatch(const CString& sFolder, int nKind);
+  // Whether the last regression run found no differences (the program's exit status).
+  bool bLastTestRunPassed() const { return m_bTestRunPassed; }
+
+  // ---- Macro runs from outside (app/macro_queue.cpp).
+  // "VOGMACRO": with wParam 0 nothing; else the queue is filled again from
+  // the hand-over file and one step runs.
+  void OnVogMacro(int nWParam);
+  void vStartMacroRun() { OnVogMacro(1); }
+  // A list of macro files separated by "|": each is run and placed in turn.
+  void OnMacroFileList(const CString& sList);
+  // One step on the first queued file.
+  void vRunNextMacro();
+  size_t nQueuedMacros() const { return m_macroQueue.size(); }
+
  protected:
   void closeEvent(QCloseEvent* pEvent) override;
   void timerEvent(QTimerEvent* pEvent) override;
@@ -182,4 +204,8 @@ class CMainFrame : public QMainWindow {
   bool m_bPreviewMode = false;
   bool m_bPlacementRestored = false;
   int m_nTimerId = 0;
+  std::deque<CString> m_macroQueue;
+  std::unique_ptr<CRTestBatch> m_pBatch;
+  int m_nBatchProcessed = 0;
+  bool m_bTestRunPassed = true;
 };

@@ -4,20 +4,25 @@
 // (vSetTestScript), after which the start-up posts the regression-test
 // command to the main window.
 //
-// The runner comes with the project services. Until it is installed, a start
-// that asks for a batch or a test script says so and ends with a failure
-// instead of opening an idle window a script would wait on for ever.
+// The application provides it (FrameRegressionRunner, app/shell_provides.h)
+// and the composition root installs it: the batch goes to the main frame, the
+// script and its result file to the runner's presets. Without it
+// (tests that take its place) a start that asks for a batch or a test script
+// says so and ends with a failure instead of opening an idle window a script
+// would wait on for ever.
 #pragma once
 
+#include "platform/service.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
 // The main frame's regression-test command, posted after the script is handed over.
 inline constexpr UINT ID_RUN_REGRESSION_TEST = 33059;
 
-struct CRRegressionLink {
-  void (*pfnStartBatch)(const CString& sFolder, int nKind) = nullptr;
-  void (*pfnSetTestScript)(const CString& sScript, const CString& sOutput) = nullptr;
-
-  static CRRegressionLink& Get();
+class CRRegressionServices {
+ public:
+  static constexpr const char* kServiceName = "shell <- regression-test runner";
+  virtual ~CRRegressionServices() = default;
+  virtual void vStartBatch(const CString& sFolder, int nKind) = 0;
+  virtual void vSetTestScript(const CString& sScript, const CString& sOutput) = 0;
 };

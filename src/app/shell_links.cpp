@@ -1,14 +1,8 @@
-// What the main frame serves the command engine and the controls below it:
-// the command-entry bar's keys and the list forms' share of a selection; and
-// the answers the program's hook table asks about the shell's seams.
-#include "app/childfrm.h"
-#include "app/install.h"
-#include "app/list_form.h"
+// What the main frame serves the controls below it: the command-entry bar's keys.
 #include "app/mainfrm.h"
-#include "app/regression_link.h"
+#include "app/shell_provides.h"
 #include "app/vogapp.h"
-#include "commands/engine.h"
-#include "document/vogdoc.h"
+#include "app/widget_link_app.h"
 #include "widgets/entry_keys.h"
 
 namespace {
@@ -31,15 +25,12 @@ class CRFrameEntryKeys : public CREntryKeyTarget {
 
 }  // namespace
 
-void vInstallShellLinks() {
-  static CRFrameEntryKeys s_entryKeys;
-  pSetEntryKeyTarget(&s_entryKeys);
-  // A selection made in the plan shows in the list form of every window of the document.
-  GetCommandEngine().m_fnSelectInLists = [](CVogDoc* pDoc, const CObArray& selection) {
-    pDoc->vSelectInLists(selection);
-  };
+CREntryKeyTarget& FrameEntryKeys() {
+  static CRFrameEntryKeys s_keys;
+  return s_keys;
 }
 
-bool bHasBatchRunner() { return CRRegressionLink::Get().pfnStartBatch != nullptr; }
-bool bHasTestScriptRunner() { return CRRegressionLink::Get().pfnSetTestScript != nullptr; }
-bool bHasEntryKeyTarget() { return pGetEntryKeyTarget() != nullptr; }
+CRWidgetLink& AppWidgetLink() {
+  static CRAppWidgetLink s_link;
+  return s_link;
+}

@@ -93,6 +93,17 @@ bool bParseHandOver(const QByteArray& bytes, CRHandOver& handOver) {
   return true;
 }
 
+QByteArray BuildMacroHandOver(int nWParam) { return QByteArray("VOGMACRO ") + QByteArray::number(nWParam) + "\n"; }
+
+bool bParseMacroHandOver(const QByteArray& bytes, int& nWParam) {
+  if (!bytes.startsWith("VOGMACRO ") || !bytes.endsWith('\n') || bytes.count('\n') != 1) return false;
+  bool bOk = false;
+  const int n = bytes.mid(9, bytes.size() - 10).toInt(&bOk);
+  if (!bOk) return false;
+  nWParam = n;
+  return true;
+}
+
 bool bIsOpenableHandedFile(const CString& sPath) {
   namespace fs = std::filesystem;
   if (sPath.IsEmpty()) return false;
@@ -235,6 +246,15 @@ bool CRInstanceChannel::bReceive(const QByteArray& bytes) {
   CRHandOver handOver;
   // A probe of a starting instance connects and says nothing.
   if (bytes.isEmpty()) return false;
+  if (bytes.startsWith("VOGMACRO")) {
+    int nWParam = 0;
+    if (!bParseMacroHandOver(bytes, nWParam) || !m_fnMacro || (m_fnBusy && m_fnBusy())) {
+      vWriteLog(kLogLevelHigh, "VOGMACRO: a message that could not be acted on was refused\n");
+      return false;
+    }
+    m_fnMacro(nWParam);
+    return nWParam != 0;
+  }
   if (!bParseHandOver(bytes, handOver)) {
     vWriteLog(kLogLevelHigh, "VOGCMD: a message that is no hand-over was refused\n");
     return false;
@@ -252,6 +272,18 @@ bool CRInstanceChannel::bReceive(const QByteArray& bytes) {
     bActed = true;
   }
   return bActed;
+}
+
+bool CRInstanceChannel::bHandOverMacro(int nWParam) {
+  const CString sSocket = sGetInstanceSocket();
+  if (sSocket.IsEmpty()) return false;
+  QLocalSocket socket;
+  socket.connectToServer(QString::fromUtf8(sSocket.c_str()));
+  if (!socket.waitForConnected(kConnectMs)) return false;
+  socket.write(BuildMacroHandOver(nWParam));
+  const bool bWritten = socket.waitForBytesWritten(kConnectMs);
+  socket.disconnectFromServer();
+  return bWritten;
 }
 
 bool CRInstanceChannel::bHandOver(int nCode, const CStringArray& asParams) {

@@ -14,6 +14,11 @@
 // or takes too long in all, and a moment without file descriptors only pauses
 // it. So a stuck or hostile client can neither fill the memory nor close the
 // channel, after which a second start would run as a second instance.
+//
+// The same channel carries "VOGMACRO": one line "VOGMACRO <wParam>\n" and
+// nothing else. The macro files themselves are named in the hand-over file
+// (services/macro/macro_handover.h), which the running instance reads only
+// when it belongs to its user; so only the same user reaches its macro runs.
 #pragma once
 
 #include <QObject>
@@ -44,6 +49,9 @@ struct CRHandOver {
 };
 bool bParseHandOver(const QByteArray& bytes, CRHandOver& handOver);
 QByteArray BuildHandOver(int nCode, const CStringArray& asParams);
+// The "VOGMACRO" message; false when the bytes are not one.
+QByteArray BuildMacroHandOver(int nWParam);
+bool bParseMacroHandOver(const QByteArray& bytes, int& nWParam);
 
 // Whether a handed file may be opened: an existing regular file that is a
 // viewer package.
@@ -75,6 +83,10 @@ class CRInstanceChannel : public QObject {
   bool bListen();
   // Sends a hand-over to a running instance; false when none answers.
   static bool bHandOver(int nCode, const CStringArray& asParams);
+  // Sends "VOGMACRO" to a running instance; false when none answers.
+  static bool bHandOverMacro(int nWParam);
+  // What "VOGMACRO" runs (the main frame's macro queue); none: it is refused.
+  void vSetMacroHandler(std::function<void(int)> fnMacro) { m_fnMacro = std::move(fnMacro); }
   // Handles one received message (also for tests): true when it was acted on.
   bool bReceive(const QByteArray& bytes);
   // Whether the channel serves, and the connections it holds open now.
@@ -96,4 +108,5 @@ class CRInstanceChannel : public QObject {
   std::unique_ptr<QSocketNotifier> m_pNotifier;
   int m_nOpen = 0;
   bool m_bPaused = false;  // accepting waits for descriptors
+  std::function<void(int)> m_fnMacro;
 };

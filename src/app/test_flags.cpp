@@ -23,7 +23,7 @@ bool bParseInt(std::string s, int& n) {
 }  // namespace
 
 void CRTestFlags::vParse(const CString& sList) {
-  for (int& n : m_anFlags) n = 0;
+  vReset();
   const std::string list = sList.str();
   size_t nStart = 0;
   while (nStart <= list.size()) {

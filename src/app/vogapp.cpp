@@ -28,6 +28,7 @@
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
+#include "services/macro/macro_handover.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/log.h"
@@ -71,11 +72,6 @@ class CRBatchMessages : public CRScriptedMessages {
 };
 
 }  // namespace
-
-CRRegressionLink& CRRegressionLink::Get() {
-  static CRRegressionLink link;
-  return link;
-}
 
 CVogApp* pGetVogApp() { return g_pApp; }
 
@@ -208,28 +204,34 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   m_pMainWnd->vRestorePlacement();
   m_pGlobals->GetAutoScale().vIniLoadSave(false);
 
-  const CRRegressionLink& runner = CRRegressionLink::Get();
+  CRRegressionServices* pRunner = TRService<CRRegressionServices>::Get();
   if (m_bBatchRun) {
-    if (!runner.pfnStartBatch) {
+    if (!pRunner) {
       m_bStartFailed = true;
       return bRefuseRun("The batch over", info.m_sBatchFolder);
     }
     m_pMainWnd->vNotifyKbwBatch(1);
     m_bNoRecentFiles = 1;
-    runner.pfnStartBatch(info.m_sBatchFolder, info.m_nBatchKind);
+    pRunner->vStartBatch(info.m_sBatchFolder, info.m_nBatchKind);
     return true;
   }
   if (info.m_sTestScript.IsEmpty()) {
     if (!bProcessCommandLineFiles(info)) return false;
     vCheckSaveInVersion();
+    // A macro run asked for on the command line runs once the project's window shows.
+    if (info.m_bVogMacro) {
+      if (!info.m_sMacroFile.IsEmpty()) bHandOverMacroFile(info.m_sMacroFile);
+      QTimer::singleShot(0, m_pMainWnd, [this]() { m_pMainWnd->vStartMacroRun(); });
+      return true;
+    }
     if (CVgvQuickRefDlg::bShowAtStart()) CVgvQuickRefDlg(m_pMainWnd).DoModal();
     return true;
   }
-  if (!runner.pfnSetTestScript) {
+  if (!pRunner) {
     m_bStartFailed = true;
     return bRefuseRun("The test script", info.m_sTestScript);
   }
-  runner.pfnSetTestScript(info.m_sTestScript, info.m_sTestOutput);
+  pRunner->vSetTestScript(info.m_sTestScript, info.m_sTestOutput);
   m_pMainWnd->vPostCommand(ID_RUN_REGRESSION_TEST);
   return true;
 }
@@ -312,7 +314,25 @@ void CVogApp::vReopenLastOpen() {
   for (int i = 0; i < open.GetSize(); ++i) OpenDocumentFile(open[i]);
 }
 
+bool CVogApp::bHandOverMacroFile(const CString& sFile) {
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(sNativePath(sFile).str(), ec);
+  const CString sHandOver = sGetHandOverFile();
+  if (bWriteIniString("General", "MacroFile", ec ? sFile : CString(whole.lexically_normal().string()), sHandOver) &&
+      bWriteIniString("General", "AutoPaste", "1", sHandOver))
+    return true;
+  // Nobody is told of a run that never reaches the hand-over file otherwise.
+  const CString sLine = CString::Formatted("The macro file \"%s\" cannot be handed over: \"%s\" cannot be written.",
+                                           sFile.c_str(), sNativePath(sHandOver).c_str());
+  std::fprintf(stderr, "%s\n", sLine.c_str());
+  vWriteLog(0, sLine);
+  return false;
+}
+
 bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv) {
+  // A test or batch run works alone: its results must not land in another
+  // instance's windows, nor another's hand-overs in its run.
+  if (!info.m_sTestScript.IsEmpty() || !info.m_sBatchFolder.IsEmpty()) return true;
   // The files of the command line, made absolute for the other instance.
   CStringArray asFiles;
   bool bFileLike = false;
@@ -336,11 +356,26 @@ bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const ch
   };
   const auto busy = []() { return QApplication::activeModalWidget() != nullptr; };
   m_pChannel = std::make_unique<CRInstanceChannel>(openHanded, busy);
+  m_pChannel->vSetMacroHandler([this](int nWParam) {
+    if (m_pMainWnd) m_pMainWnd->OnVogMacro(nWParam);
+  });
   if (m_pChannel->bListen()) return true;
+  // Another instance runs: a macro run goes to it.
+  if (info.m_bVogMacro) {
+    // A macro file that cannot be written into the hand-over file is not announced.
+    if (!info.m_sMacroFile.IsEmpty() && !bHandOverMacroFile(info.m_sMacroFile)) {
+      m_bStartFailed = true;
+      return false;
+    }
+    m_bHandedOver = CRInstanceChannel::bHandOverMacro(1);
+    if (!m_bHandedOver) m_bStartFailed = true;
+    return false;
+  }
   // Another instance runs. Without anything like a file it starts as a second, independent one.
   if (!bFileLike) return true;
   const int nCode = info.m_asParams.GetSize() == 2 ? VOGCMD_TEMPLATE : VOGCMD_OPEN;
-  if (CRInstanceChannel::bHandOver(nCode, asFiles)) return false;
+  m_bHandedOver = CRInstanceChannel::bHandOver(nCode, asFiles);
+  if (m_bHandedOver) return false;
   // Nobody took the files (no channel could be made): this instance opens them.
   std::fprintf(stderr, "No running instance took the files; this one opens them.\n");
   return true;

@@ -100,8 +100,13 @@ class CVogApp {
   // At start: projects set to be saved for an older version ask whether to
   // keep that; No writes the current version back and every open project takes it.
   void vCheckSaveInVersion();
-  // A second instance hands its files to the first and answers false.
+  // A second instance hands its files (or its macro run) to the first and
+  // answers false. Test and batch runs run on their own.
   bool bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const char* const* argv);
+  // A macro file for the hand-over file: run by the running program (or, in
+  // the first instance, by this one once its window shows the project).
+  // False, said on standard error and in the log, when it cannot be written.
+  static bool bHandOverMacroFile(const CString& sFile);
 
   CRAppGlobals* pGetGlobals() { return m_pGlobals.get(); }
   CMainFrame* pGetMainFrame() const { return m_pMainWnd; }
@@ -125,11 +130,15 @@ class CVogApp {
   bool m_bResLoaded = false;
   // The start-up ended on a fault (not a hand-over to a running instance).
   bool m_bStartFailed = false;
+  // This start handed its files or its macro run to the running instance.
+  bool m_bHandedOver = false;
   CString m_sKbwLanguage;
   BYTE m_bNoGuide = 0;
   BYTE m_bBatchRun = 0;
   BYTE m_bNoRecentFiles = 0;
   int m_nSnapCross = 1;
+  // The status the program ends with: a regression run that found differences sets 1.
+  int m_nExitStatus = 0;
 
  private:
   // The INI path rule: a name without a drive becomes a path in the INI folder.

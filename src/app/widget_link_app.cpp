@@ -89,8 +89,3 @@ bool CRAppWidgetLink::bCursorInView(double& x, double& y) {
   visible.vNormalize();
   return visible.bContains(pnt);
 }
-
-void vInstallAppWidgetLink() {
-  static CRAppWidgetLink s_link;
-  pSetWidgetLink(&s_link);
-}

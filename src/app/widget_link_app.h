@@ -1,6 +1,7 @@
 // What the shell serves the dialog framework below it (CRWidgetLink): the
 // workstation's option flags, the main frame's test flags, the info-settings
-// dialog, and the documents and views the shell owns. vInstallApp installs it.
+// dialog, and the documents and views the shell owns (AppWidgetLink of
+// app/shell_provides.h is the program's one).
 #pragma once
 
 #include "widgets/widget_link.h"
@@ -20,6 +21,3 @@ class CRAppWidgetLink : public CRWidgetLink {
   bool bFindDocument(const CString& path, bool bActivate) override;
   bool bCursorInView(double& x, double& y) override;
 };
-
-// The one link of the program; installs it (idempotent).
-void vInstallAppWidgetLink();

@@ -15,20 +15,6 @@ IMPLEMENT_SERIAL(CRBrace, CRMeasObj, 1)
 
 namespace {
 
-template <class T>
-void vValue(CArchive& ar, T& x) {
-  if (ar.IsStoring())
-    ar << x;
-  else
-    ar >> x;
-}
-
-void vFlag16(CArchive& ar, bool& b) {
-  WORD w = b ? 1 : 0;
-  vValue(ar, w);
-  b = w != 0;
-}
-
 // The smallest brace record: two points, an empty name, type, line type, layer.
 constexpr ULONGLONG kMinBraceBytes = 24 + 24 + 1 + 4 + 4 + 2;
 
@@ -245,10 +231,10 @@ void CRBrace::Serialize(CArchive& ar) {
     for (int n = 0; n < 2; ++n) {
       ends[n]->Serialize(ar);
       if (v < kVerBraceJoints) continue;
-      vValue(ar, m_nJoint[n]);
-      vFlag16(ar, m_bBound[n]);
+      vStoreOrLoad(ar, m_nJoint[n]);
+      vStoreOrLoadFlag16(ar, m_bBound[n]);
       int nIndex = bLoad || !pTrusses ? -1 : pTrusses->Find(m_pTruss[n]);
-      vValue(ar, nIndex);
+      vStoreOrLoad(ar, nIndex);
       if (bLoad) {
         if (nIndex != -1 && (nIndex < 0 || nIndex >= nTrusses))
           ar.Fail(CArchiveException::badIndex,
@@ -256,48 +242,48 @@ void CRBrace::Serialize(CArchive& ar) {
         m_pTruss[n] = nIndex == -1 ? nullptr : static_cast<CRTruss*>(pTrusses->GetAt(nIndex));
       }
     }
-    vValue(ar, m_sName);
-    vValue(ar, m_nType);
-    vValue(ar, m_nLineType);
+    vStoreOrLoad(ar, m_sName);
+    vStoreOrLoad(ar, m_nType);
+    vStoreOrLoad(ar, m_nLineType);
     if (bLoad && v < kVerBraceLineTypes) m_nLineType += 5;
     if (v >= kVerBraceLineThickness)
-      vValue(ar, m_nLineThickness);
+      vStoreOrLoad(ar, m_nLineThickness);
     else if (bLoad)
       m_nLineThickness = 1;
     int nLayer = nGetLayer();
     WORD wLayer = static_cast<WORD>(nLayer);
-    vValue(ar, wLayer);
+    vStoreOrLoad(ar, wLayer);
     if (bLoad) vSetLayer(wLayer);
     if (v >= kVerBraceManual) {
       int nManual = m_bManual ? 1 : 0;
-      vValue(ar, nManual);
+      vStoreOrLoad(ar, nManual);
       m_bManual = nManual != 0;
     }
     if (v >= kVerBraceMarkOffset) m_pntMarkOffset.Serialize(ar);
     if (v >= kVerBracePlane) {
-      vValue(ar, m_dPlaneAngle);
-      vValue(ar, m_nChordPlane);
+      vStoreOrLoad(ar, m_dPlaneAngle);
+      vStoreOrLoad(ar, m_nChordPlane);
     } else if (bLoad) {
       m_dPlaneAngle = 0;
       m_nChordPlane = nDefaultChordPlane(m_nType);
     }
     if (v >= kVerBraceDepth)
-      vValue(ar, m_dDepth);
+      vStoreOrLoad(ar, m_dDepth);
     else if (bLoad)
       m_dDepth = 0;
     if (v >= kVerBraceFlip)
-      vFlag16(ar, m_bFlip);
+      vStoreOrLoadFlag16(ar, m_bFlip);
     else if (bLoad)
       m_bFlip = false;
     if (v >= kVerBraceSection) {
-      vValue(ar, m_dThickness);
-      vValue(ar, m_dWidth);
+      vStoreOrLoad(ar, m_dThickness);
+      vStoreOrLoad(ar, m_dWidth);
     } else if (bLoad) {
       const CRBraceSettings* pSettings = pDoc ? pDoc->pGetBraceSettings() : nullptr;
       vSetSectionFromSettings(pSettings ? *pSettings : CRBraceSettings());
     }
     if (v >= kVerBraceRotation) {
-      vValue(ar, m_dRotation);
+      vStoreOrLoad(ar, m_dRotation);
       vSerializeBool(ar, m_bAutoRotation);
     }
   });

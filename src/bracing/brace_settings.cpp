@@ -22,20 +22,6 @@ CRBattenData* CVogDoc::pGetBattenData(int n) {
 
 namespace {
 
-template <class T>
-void vValue(CArchive& ar, T& x) {
-  if (ar.IsStoring())
-    ar << x;
-  else
-    ar >> x;
-}
-
-void vFlag16(CArchive& ar, bool& b) {
-  WORD w = b ? 1 : 0;
-  vValue(ar, w);
-  b = w != 0;
-}
-
 constexpr int kVerBraceEnabled = 201;
 constexpr int kVerBraceSteps = 227;
 constexpr int kVerBraceUkFlag = 251;
@@ -105,29 +91,29 @@ void CRBraceSettings::vSerialize(CArchive& ar) {
     const int v = ar.nGetVersion();
     const bool bLoad = ar.IsLoading();
     for (double* p : {&m_dTextHeight, &m_dExtraPct, &m_dStockLength, &m_dBoardThickness, &m_dBoardWidth})
-      vValue(ar, *p);
+      vStoreOrLoad(ar, *p);
     if (v >= kVerBraceRs)
-      for (double* p : {&m_dRsThickness, &m_dRsWidth, &m_dRsnThickness, &m_dRsnWidth}) vValue(ar, *p);
+      for (double* p : {&m_dRsThickness, &m_dRsWidth, &m_dRsnThickness, &m_dRsnWidth}) vStoreOrLoad(ar, *p);
     if (v >= kVerBraceStrongback) {
-      vValue(ar, m_dStrongbackThickness);
-      vValue(ar, m_dStrongbackWidth);
-      vValue(ar, m_sStrongbackGrade);
+      vStoreOrLoad(ar, m_dStrongbackThickness);
+      vStoreOrLoad(ar, m_dStrongbackWidth);
+      vStoreOrLoad(ar, m_sStrongbackGrade);
     }
     if (v >= kVerBraceSteel) {
-      vValue(ar, m_dSteelThickness);
-      vValue(ar, m_dSteelWidth);
+      vStoreOrLoad(ar, m_dSteelThickness);
+      vStoreOrLoad(ar, m_dSteelWidth);
     }
     if (v >= kVerBraceSteps) {
-      vValue(ar, m_nAltBraceStep);
-      vValue(ar, m_nChevronBraceStep);
+      vStoreOrLoad(ar, m_nAltBraceStep);
+      vStoreOrLoad(ar, m_nChevronBraceStep);
     }
     if (v >= kVerBraceUkFlag) {
       BYTE b = m_bUkFlag ? 1 : 0;
-      vValue(ar, b);
+      vStoreOrLoad(ar, b);
       m_bUkFlag = b != 0;
     }
     int n = nStoredBraceTypeCount(v);
-    vValue(ar, n);
+    vStoreOrLoad(ar, n);
     if (bLoad) {
       if (n < 0)
         ar.Fail(CArchiveException::badIndex, CString::Formatted("bracing settings (CRBraceSettings) of %d types", n));
@@ -141,13 +127,13 @@ void CRBraceSettings::vSerialize(CArchive& ar) {
       int nColour = t < kBraceTypes ? static_cast<int>(m_anColour[t]) : 0;
       bool bShown = t < kBraceTypes ? m_abShown[t] : true;
       bool bEnabled = t < kBraceTypes ? m_abEnabled[t] : true;
-      vValue(ar, nLineType);
+      vStoreOrLoad(ar, nLineType);
       if (bLoad && v < kVerBraceLineTypes) nLineType += 5;
-      if (v >= kVerBraceLineThickness) vValue(ar, nThickness);
-      vValue(ar, sPrefix);
-      vValue(ar, nColour);
-      vFlag16(ar, bShown);
-      if (v >= kVerBraceEnabled) vFlag16(ar, bEnabled);
+      if (v >= kVerBraceLineThickness) vStoreOrLoad(ar, nThickness);
+      vStoreOrLoad(ar, sPrefix);
+      vStoreOrLoad(ar, nColour);
+      vStoreOrLoadFlag16(ar, bShown);
+      if (v >= kVerBraceEnabled) vStoreOrLoadFlag16(ar, bEnabled);
       if (!bLoad || t >= kBraceTypes) continue;
       m_anLineType[t] = nLineType;
       m_anLineThickness[t] = nThickness;
@@ -203,6 +189,6 @@ void CRBattenData::vSetDefaults(int nIndex, const CVogDoc* pDoc) {
 void CRBattenData::Serialize(CArchive& ar) {
   vReadNamed(ar, "CRBattenData", [&] {
     if (ar.nGetVersion() < kVerBattens) return;
-    for (double& d : m_adValue) vValue(ar, d);
+    for (double& d : m_adValue) vStoreOrLoad(ar, d);
   });
 }

@@ -12,20 +12,6 @@
 
 namespace {
 
-template <class T>
-void vValue(CArchive& ar, T& x) {
-  if (ar.IsStoring())
-    ar << x;
-  else
-    ar >> x;
-}
-
-void vFlag16(CArchive& ar, bool& b) {
-  short n = b ? 1 : 0;
-  vValue(ar, n);
-  b = n != 0;
-}
-
 // The truss at a place of the array; -1 none; another place outside the
 // array makes the file unreadable.
 CRTruss* pTrussAt(CArchive& ar, const CObArray* pTrusses, int nIndex) {
@@ -177,21 +163,21 @@ void CRInfillSection::Serialize(CArchive& ar) {
     auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument);
     const CObArray* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
     if (v >= kVerInfillSettings) {
-      vFlag16(ar, m_bFromMiddle);
-      vValue(ar, m_dSpacing);
-      vValue(ar, m_dAtticSpacing);
-      vValue(ar, m_nAtticLayout);
-      vValue(ar, m_nMemberLayout);
-      vValue(ar, m_nPostLayout);
+      vStoreOrLoadFlag16(ar, m_bFromMiddle);
+      vStoreOrLoad(ar, m_dSpacing);
+      vStoreOrLoad(ar, m_dAtticSpacing);
+      vStoreOrLoad(ar, m_nAtticLayout);
+      vStoreOrLoad(ar, m_nMemberLayout);
+      vStoreOrLoad(ar, m_nPostLayout);
     }
     int nFirst = bLoad || !pTrusses ? -1 : pTrusses->Find(m_pTruss);
     int nSecond = bLoad || !pTrusses ? -1 : pTrusses->Find(m_pTruss2);
-    vValue(ar, nFirst);
+    vStoreOrLoad(ar, nFirst);
     if (bLoad) {
       m_pTruss = pTrussAt(ar, pTrusses, nFirst);
       vAttach(m_pTruss);
     }
-    vValue(ar, nSecond);
+    vStoreOrLoad(ar, nSecond);
     if (bLoad) {
       m_pTruss2 = pTrussAt(ar, pTrusses, nSecond);
       vAttach(m_pTruss2);
@@ -222,14 +208,14 @@ void CRInfillSection::Serialize(CArchive& ar) {
       if (bFirst)
         for (CObject* p : m_aMembers) ar << (pTrusses ? pTrusses->Find(p) : -1);
     }
-    if (v >= kVerInfillSupportMembers) vFlag16(ar, m_bSupportMembers);
+    if (v >= kVerInfillSupportMembers) vStoreOrLoadFlag16(ar, m_bSupportMembers);
     if (v < kVerInfillOutline) {
       if (bLoad) vTakeSnapshot();
       return;
     }
     for (CGPoint& p : m_pntCorner) p.Serialize(ar);
-    vFlag16(ar, m_bLowSupport);
-    vFlag16(ar, m_bHighSupport);
+    vStoreOrLoadFlag16(ar, m_bLowSupport);
+    vStoreOrLoadFlag16(ar, m_bHighSupport);
     m_pntLowSupport.Serialize(ar);
     m_pntHighSupport.Serialize(ar);
     for (CGPointArray* p : {&m_aOpeningsB, &m_aOpeningsA, &m_aJoints}) {

@@ -8,7 +8,6 @@
 #include "commands/command_table.h"
 #include "commands/drag_rect.h"
 #include "commands/inputs.h"
-#include "commands/keys.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -19,6 +18,7 @@
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "model/view_link.h"
+#include "platform/keys.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
 
@@ -39,12 +39,12 @@ CRSelQueryHook g_pfnSelQuery = nullptr;
 
 CRPntBuffer* pActiveBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? pGetPlanLink()->pGetPntBuffer(pView) : nullptr;
+  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
 }
 
 // Whether two model points lie at least n pixels apart in x or in y on the active view.
 bool bApartInPixels(const CGPoint& a, const CGPoint& b, int n) {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return false;
   const CPoint pa = pLink->ptPixelOf(pView, pLink->ptToScreen(pView, a));
@@ -54,7 +54,7 @@ bool bApartInPixels(const CGPoint& a, const CGPoint& b, int n) {
 
 // Draws objects in a mode in every plan view of the document, and refreshes the other views.
 void vDrawInAllViews(CVogDoc* pDoc, const std::vector<CRObject*>& objects, short nMode, bool bDeselecting) {
-  CRViewLink* pLink = pGetViewLink();
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
   if (!pDoc || !pLink || objects.empty()) return;
   if (bDeselecting) pLink->vSetDeselecting(true);
   pLink->vForEachPlanView(pDoc, [&](CDC& dc, const CRDrawView& view) {
@@ -155,7 +155,8 @@ void CRCmdSel::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
       if (CVogView* pView = pActivePlanView())
-        pGetPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)), true);
+        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)),
+                                                true);
       vGoTo(EStep::kPick);
       m_bRotateStart = 0;
       return;
@@ -270,7 +271,7 @@ void CRCmdSel::vTerminate() {
   if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) return;
   pDoc->m_pSelection->vDeselectAll();
   GetCommandHost().vSelectInLists(pDoc);
-  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vRedraw(pView);
 }
 
 bool CRCmdSel::bInUse(UINT nID) const {
@@ -300,7 +301,8 @@ CRCmdSelArea::CRCmdSelArea(UINT nID) {
 void CRCmdSelArea::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
+      if (CVogView* pView = pActivePlanView())
+        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick:

@@ -46,7 +46,7 @@ void CRCommand::vShowTitle(UINT nID) {
 }
 
 bool CRCommand::bCursorInView() {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return false;
   return pLink->rcClientPixels(pView).PtInRect(pLink->ptCursor(pView));
@@ -66,7 +66,7 @@ void CRCommand::vStartBand(const CGPoint& pnt) {
   m_bBandStarted = 1;
   m_pntFix = pnt;
   CGPoint cursor = pnt;
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   if (CVogView* pView = pActivePlanView(); pView && pLink)
     cursor = pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pLink->ptCursor(pView)));
   m_bBandVisible = bCursorInView() ? 1 : 0;
@@ -78,7 +78,8 @@ void CRCommand::vStopBand() {
   vDrawBand();
   m_bBand = 0;
   m_bBandStarted = 0;
-  if (CRPlanLink* pLink = pGetPlanLink(); pLink && pActivePlanView()) pLink->vCaptureMouse(pActivePlanView(), false);
+  if (CRPlanLink* pLink = TRService<CRPlanLink>::Get(); pLink && pActivePlanView())
+    pLink->vCaptureMouse(pActivePlanView(), false);
 }
 
 void CRCommand::vEnableMarker() {
@@ -162,7 +163,7 @@ void CRCommand::vDrawBand() {
 }
 
 void CRCommand::vOnMouseMove(UINT, CPoint point) {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView || !pLink->bHasFocus(pView)) return;
   const CGPoint raw = pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, point));
@@ -214,7 +215,7 @@ void CRCommand::vShowObjectInfo(const CGPoint& pnt) {
   CRCommandHost& engine = GetCommandHost();
   CRStatusBar* pBar = CRStatusBar::pGetMain();
   if (!engine.m_bObjectInfo || !pBar || !pBar->bIsInfoVisible() || !engine.m_fnShowObjectInfo) return;
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
   if (!pBuffer) return;

@@ -7,17 +7,16 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "commands/keys.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
+#include "platform/keys.h"
 #include "widgets/status_bar.h"
 
 namespace {
 
-CRPlanLink* g_pPlanLink = nullptr;
 FnAddUndo g_pfnAddUndo = nullptr;
 
 // Common setting 245: 1 is the floor mode.
@@ -36,7 +35,7 @@ class CRPostedFirst : public QObject {
     if (pEvent->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape &&
         m_host.m_bMenuClosed) {
       CVogView* pView = pActivePlanView();
-      if (pView && pGetPlanLink()->bIsViewObject(pView, pReceiver)) m_host.bEndClosedMenu();
+      if (pView && TRService<CRPlanLink>::Get()->bIsViewObject(pView, pReceiver)) m_host.bEndClosedMenu();
     }
     switch (pEvent->type()) {
       case QEvent::MouseButtonPress:
@@ -64,17 +63,14 @@ class CRPostedFirst : public QObject {
 
 }  // namespace
 
-CRPlanLink* pSetPlanLink(CRPlanLink* pLink) {
-  CRPlanLink* pOld = g_pPlanLink;
-  g_pPlanLink = pLink;
-  return pOld;
+CVogView* pActivePlanView() {
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  return pLink ? pLink->pGetActiveView() : nullptr;
 }
-CRPlanLink* pGetPlanLink() { return g_pPlanLink; }
-CVogView* pActivePlanView() { return g_pPlanLink ? g_pPlanLink->pGetActiveView() : nullptr; }
 
 CVogDoc* pGetCommandDoc() {
   if (CVogView* pView = pActivePlanView())
-    if (CVogDoc* pDoc = g_pPlanLink->pGetDocument(pView)) return pDoc;
+    if (CVogDoc* pDoc = TRService<CRPlanLink>::Get()->pGetDocument(pView)) return pDoc;
   return pGetCurrentDoc();
 }
 
@@ -155,7 +151,7 @@ bool CRCommandHost::bEndClosedMenu() {
   CVogView* pView = pActivePlanView();
   if (pDoc && pDoc->m_pSelection) {
     if (pView) {
-      g_pPlanLink->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+      TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
         CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
         pDoc->m_pSelection->vDraw(&dc, &ctx, 0, 0);
       });

@@ -346,7 +346,7 @@ void vTidyMenu(QMenu* pMenu, std::vector<UINT>& aItemCommands) {
 }
 
 CVogMenu::CVogMenu() : CVogMenu(IDR_MENU_OBJECTS) {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   if (pLink && pView && !pLink->bHasFocus(pView)) m_nObjectMenu = IDR_MENU_OBJECTS_LIST_FOCUS;
 }

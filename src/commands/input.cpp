@@ -9,7 +9,6 @@
 #include "commands/command_table.h"
 #include "commands/context_menu.h"
 #include "commands/insert_point.h"
-#include "commands/keys.h"
 #include "commands/menu_ids.h"
 #include "commands/plan_link.h"
 #include "commands/typed_entry.h"
@@ -19,6 +18,7 @@
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
+#include "platform/keys.h"
 #include "truss/truss.h"
 
 namespace {
@@ -49,7 +49,7 @@ CRTrussDrawingHook pSetTrussDrawingHook(CRTrussDrawingHook pfn) {
 
 CRInput::CRInput(bool bResetCursor) {
   if (!bResetCursor) return;
-  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetCursor(pView, ECursor::kArrow);
+  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetCursor(pView, ECursor::kArrow);
   GetCommandHost().pGetCommand()->vDisableMarker();
 }
 
@@ -73,14 +73,14 @@ void CRInput::vFillEvent(CRInputEvent& ev) const { ev.dValue = dGetNumber(); }
 void CRInput::vHandOn(const CRInputEvent& ev) { GetCommandHost().vPostEvent(ev); }
 
 CGPoint CRInput::pntToModel(CPoint pixel) {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return CGPoint();
   return pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pixel));
 }
 
 bool CRInput::bSnap(const CGPoint& pnt, CGPoint& snapped) {
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
   return pBuffer && pBuffer->bSnapPnt(pnt, snapped);
@@ -149,7 +149,7 @@ bool CRInput::bOnLButtonUp(UINT nFlags, CPoint point) {
 
 bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
   if (nGetClassCode(GetCommandHost().pGetCommand()) == kCodeSelArea) return false;
-  CRPlanLink* pLink = pGetPlanLink();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   CVogDoc* pDoc = pGetCommandDoc();
   CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
@@ -177,7 +177,7 @@ void CRInput::vOpenContextMenu() {
   CVogView* pView = pActivePlanView();
   if (!pDoc || !pView) return;
   if (!pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) {
-    CRPntBuffer* pBuffer = pGetPlanLink()->pGetPntBuffer(pView);
+    CRPntBuffer* pBuffer = TRService<CRPlanLink>::Get()->pGetPntBuffer(pView);
     CRObject* pObj = nullptr;
     short nCode = 0;
     const bool bFound = pBuffer && pBuffer->bPickObjAt(m_pnt, false, pObj, nCode);
@@ -189,7 +189,7 @@ void CRInput::vOpenContextMenu() {
     auto* pSel = new CRSelAr;
     pSel->Add(pObj);
     vSetDocSelection(pDoc, pSel);
-    pGetPlanLink()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
       CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
       pObj->vDraw(&dc, &ctx, 1, 0);
     });
@@ -211,17 +211,18 @@ void CRInput::vAutoFunction(CVogDoc* pDoc) {
 void vAddInputCommands(CRCommandTable& table) {
   table.vAdd(ID_CMD_FUNCTION, [](const CRInputEvent&) {
     if (CVogView* pView = pActivePlanView())
-      if (CRInput* pInput = pGetPlanLink()->pGetInput(pView)) pInput->vOnFunction();
+      if (CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView)) pInput->vOnFunction();
   });
   // The command, then the input, then the document: a command still sees the old mode.
   const std::pair<UINT, short> modes[] = {{ID_COORD_ABSOLUTE, 0}, {ID_COORD_RELATIVE, 1}, {ID_COORD_POLAR, 2}};
-  for (const auto& [nID, nMode] : modes) {
+  for (const auto& mode : modes) {
+    const short nMode = mode.second;  // a structured binding cannot be captured before C++20 compilers catch up
     table.vAdd(
-        nID,
+        mode.first,
         [nMode](const CRInputEvent&) {
           GetCommandHost().pGetCommand()->vSetCoordMode(nMode);
           if (CVogView* pView = pActivePlanView())
-            if (CRInput* pInput = pGetPlanLink()->pGetInput(pView)) pInput->vSetCoordMode(nMode);
+            if (CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView)) pInput->vSetCoordMode(nMode);
           if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->m_nCoordMode = nMode;
         },
         &bHasCommandDoc,

@@ -4,9 +4,9 @@
 #include "commands/command.h"
 #include "commands/command_host.h"
 #include "commands/input.h"
-#include "commands/keys.h"
 #include "commands/plan_link.h"
 #include "commands/temp_tools.h"
+#include "platform/keys.h"
 
 bool CRInput::bOnRButtonDown(UINT nFlags, CPoint point) {
   m_pnt = pntToModel(point);
@@ -29,7 +29,7 @@ bool CRInput::bOnRButtonUp(UINT nFlags, CPoint point) {
   auto* pTool = static_cast<CRCmdButton*>(GetCommandHost().pSwapCommand(m_pSuspended));
   m_pSuspended = nullptr;
   CPoint logical = point;
-  if (CVogView* pView = pActivePlanView()) logical = pGetPlanLink()->ptLogicalOf(pView, point);
+  if (CVogView* pView = pActivePlanView()) logical = TRService<CRPlanLink>::Get()->ptLogicalOf(pView, point);
   pTool->vOnButtonUp(nFlags, logical);
   const bool bClick = pTool->bWasClick();
   pTool->vTerminate();

@@ -4,14 +4,16 @@
 // and transformation, the mouse capture and cursor, zooming, quick drawing
 // and device contexts on it.
 //
-// The plan-view library installs the link. Without it there is no plan view:
-// every mouse, band and marker routine of the engine does nothing.
+// The plan-view library provides the link and the composition root installs
+// it. Without it there is no plan view: every mouse, band and marker routine
+// of the engine does nothing.
 #pragma once
 
 #include <functional>
 
 #include "geometry/point.h"
 #include "geometry/rect.h"
+#include "platform/service.h"
 #include "platform/types.h"
 
 class CDC;
@@ -27,6 +29,7 @@ enum class ECursor { kArrow, kCross };
 
 class CRPlanLink {
  public:
+  static constexpr const char* kServiceName = "commands <- plan views";
   virtual ~CRPlanLink() = default;
 
   // The active plan view, or null.
@@ -80,8 +83,5 @@ class CRPlanLink {
   virtual void vWithEraseDC(CVogView* pView, const FnDraw& fn) = 0;
 };
 
-// Installs the link (null removes it) and answers the one it replaces.
-CRPlanLink* pSetPlanLink(CRPlanLink* pLink);
-CRPlanLink* pGetPlanLink();
 // The active plan view through the link; null without a link.
 CVogView* pActivePlanView();

@@ -44,17 +44,9 @@ CString FromQ(const QString& s) { return CString(s.toUtf8().constData()); }
 // Tab, Enter and Esc pressed on the bar itself take the fields' way to the
 // command; true when the key was one of them.
 bool bFieldKey(QKeyEvent* pEvent) {
-  switch (pEvent->key()) {
-    case Qt::Key_Tab:
-      return bHandleEntryKey(9);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return bHandleEntryKey(13);
-    case Qt::Key_Escape:
-      return bHandleEntryKey(27);
-    default:
-      return false;
-  }
+  if (pEvent->key() == Qt::Key_Backtab) return false;  // the bar's own focus chain
+  const int nChar = nEntryKeyChar(pEvent->key());
+  return nChar && bHandleEntryKey(nChar);
 }
 
 }  // namespace
@@ -199,7 +191,7 @@ void CRToolEntry::vHideCombo() {
                            prompt.height());
   delete m_pCombo;
   m_pCombo = nullptr;
-  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetFocus(pView);
 }
 
 void CRToolEntry::vShowEdit(int nMode, int nWidth) {
@@ -233,7 +225,7 @@ void CRToolEntry::vHideEdit() {
   }
   delete m_pEdit;
   m_pEdit = nullptr;
-  if (CVogView* pView = pActivePlanView()) pGetPlanLink()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetFocus(pView);
 }
 
 void CRToolEntry::vSetEditText(const CString& sText) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "commands/keys.h"
 #include "geometry/plane.h"
+#include "platform/keys.h"
 #include "util/format.h"
 
 namespace {

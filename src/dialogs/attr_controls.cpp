@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/dialog_services.h"
 #include "platform/exceptions.h"
 #include "platform/qt/ddx.h"
 #include "widgets/colour_btn.h"
@@ -9,8 +10,6 @@
 #include "widgets/line_pickers.h"
 
 namespace {
-
-PFN_EDIT_LINE_TYPES g_pfnEditLineTypes = nullptr;
 
 // The editor button's picture and its transparent colour (light grey).
 constexpr UINT kIdEditorPicture = 542;
@@ -25,18 +24,13 @@ void vShowThickness(CRLineThick* pList, int nCode) {
   pList->vSetThickness(nCode);
 }
 
-PFN_EDIT_LINE_TYPES pfnSetLineTypeEditor(PFN_EDIT_LINE_TYPES pfn) {
-  const PFN_EDIT_LINE_TYPES old = g_pfnEditLineTypes;
-  g_pfnEditLineTypes = pfn;
-  return old;
-}
-
-bool bHasLineTypeEditor() { return g_pfnEditLineTypes != nullptr; }
+bool bHasLineTypeEditor() { return TRService<CRLineTypeEditorServices>::bInstalled(); }
 
 void vEditLineTypes(CRLineType* pList) {
-  if (!g_pfnEditLineTypes) throw CNotSupportedException("the line-type editor is not installed");
+  CRLineTypeEditorServices* pEditor = TRService<CRLineTypeEditorServices>::Get();
+  if (!pEditor) throw CNotSupportedException("the line-type editor is not installed");
   int nChosen = pList->currentIndex();
-  if (!g_pfnEditLineTypes(pList->currentIndex(), nChosen)) return;
+  if (!pEditor->bEditLineTypes(pList->currentIndex(), nChosen)) return;
   pList->nRefill();
   pList->setCurrentIndex(nChosen < pList->count() ? nChosen : -1);
 }

@@ -16,11 +16,7 @@ class QWidget;
 // selection when the code is none of them (-1: the objects differ).
 void vShowThickness(CRLineThick* pList, int nCode);
 
-// The line-type editor (the preference dialogs' CREditLineTypesDlg): runs on
-// the current document's table with the selected index, gives the chosen one
-// back; true on OK.
-using PFN_EDIT_LINE_TYPES = bool (*)(int nSelected, int& nChosen);
-PFN_EDIT_LINE_TYPES pfnSetLineTypeEditor(PFN_EDIT_LINE_TYPES pfn);
+// Whether the line-type editor (CRLineTypeEditorServices) is installed.
 bool bHasLineTypeEditor();
 // Opens the editor with the list's selection; after OK the list is refilled
 // and the chosen entry selected. Raises CNotSupportedException while no

@@ -8,6 +8,7 @@
 #include "annotation/line_type.h"
 #include "annotation/polygon.h"
 #include "annotation/rectangle.h"
+#include "dialogs/dialog_services.h"
 #include "document/vogdoc.h"
 #include "platform/exceptions.h"
 
@@ -47,11 +48,6 @@ CRLineTypeAr& Table(CVogDoc& doc) {
 }
 
 }  // namespace
-
-CRLineTypeBraceHooks& CRLineTypeBraceHooks::Get() {
-  static CRLineTypeBraceHooks s_hooks;
-  return s_hooks;
-}
 
 int nKindOfEntry(int nEntry) {
   static const int kKinds[] = {1, 2, 3, 0};
@@ -108,8 +104,8 @@ bool CRLineTypeEdit::bCanDelete(int nRow) const {
   if (i < 0) return true;
   if (bDrawingObjectsUse(m_doc, i)) return false;
   if (m_doc.nGetCommonShort(kDefaultLineTypeSetting) == i) return false;
-  const CRLineTypeBraceHooks& braces = CRLineTypeBraceHooks::Get();
-  return !(braces.pfnUses && braces.pfnUses(m_doc, i));
+  CRLineTypeBraceServices* pBracing = TRService<CRLineTypeBraceServices>::Get();
+  return !(pBracing && pBracing->bUses(m_doc, i));
 }
 
 int CRLineTypeEdit::nNew(int nSelectedRow) {
@@ -154,7 +150,7 @@ bool CRLineTypeEdit::bCanAccept(int nRow) const {
 void CRLineTypeEdit::vCommit() {
   if (m_bDone) return;
   m_bDone = true;
-  const CRLineTypeBraceHooks& braces = CRLineTypeBraceHooks::Get();
+  CRLineTypeBraceServices* pBracing = TRService<CRLineTypeBraceServices>::Get();
   // Each entry carries its index at the moment it was deleted, so renumbering
   // in the same order is right after several deletions.
   for (const SLineTypeIndex& removed : m_arRemoved) {
@@ -163,7 +159,7 @@ void CRLineTypeEdit::vCommit() {
       vRenumberDrawingObjects(m_doc, r);
       const int nDefault = m_doc.nGetCommonShort(kDefaultLineTypeSetting);
       if (nDefault > r) m_doc.vSetCommonShort(kDefaultLineTypeSetting, nDefault - 1);
-      if (braces.pfnRenumber) braces.pfnRenumber(m_doc, r);
+      if (pBracing) pBracing->vRenumber(m_doc, r);
     }
     delete removed.pType;
   }

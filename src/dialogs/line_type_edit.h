@@ -8,7 +8,7 @@
 // rectangles (image rectangles included) and polygons (outline and hatch) of
 // the document's drawing-object lists, the project's default line type
 // (16-bit common setting 21), and the braces and brace types of the bracing
-// library (CRLineTypeBraceHooks, installed by that library).
+// (CRLineTypeBraceServices of dialogs/dialog_services.h).
 #pragma once
 
 #include <vector>
@@ -16,16 +16,6 @@
 class CRLineTypeAr;
 class CRUserLineType;
 class CVogDoc;
-
-// The bracing's references to line types. Until the bracing library installs
-// them, no brace refers to a line type.
-struct CRLineTypeBraceHooks {
-  // Whether a brace, or one of the 17 brace types, uses line type n.
-  bool (*pfnUses)(CVogDoc& doc, int nLineType) = nullptr;
-  // Every brace and brace-type index above the removed one is lowered by one.
-  void (*pfnRenumber)(CVogDoc& doc, int nRemoved) = nullptr;
-  static CRLineTypeBraceHooks& Get();
-};
 
 // The kind list's entries and the kinds they stand for.
 int nKindOfEntry(int nEntry);  // 0 -> 1, 1 -> 2, 2 -> 3, 3 -> 0; -1 otherwise

@@ -17,6 +17,7 @@
 #include "annotation/text.h"
 #include "commands/insert_menus.h"
 #include "dialogs/attr_controls.h"
+#include "dialogs/dialog_services.h"
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "dialogs/print_color_dlg.h"
@@ -36,8 +37,6 @@ using dlgutil::Text;
 using dlgutil::ToQ;
 
 namespace {
-
-PFN_TEXT_TABLE g_pfnTextTable = nullptr;
 
 // The dialog's texts use line feeds; stored texts "\r\n".
 CString sToStored(const QString& s) {
@@ -60,12 +59,6 @@ int nScaled(int n, const QWidget* pWnd) {
 }
 
 }  // namespace
-
-PFN_TEXT_TABLE pfnSetTextTableBuilder(PFN_TEXT_TABLE pfn) {
-  const PFN_TEXT_TABLE old = g_pfnTextTable;
-  g_pfnTextTable = pfn;
-  return old;
-}
 
 CRTextDlg::CRTextDlg(const CObArray& texts, bool bForSelection, QWidget* pParent)
     : CGDlgToolBar(kTemplate, pParent),
@@ -110,7 +103,7 @@ CRTextDlg::CRTextDlg(const CObArray& texts, bool bForSelection, QWidget* pParent
   pGrid->setColumnStretch(3, 1);
 
   QAbstractButton* pInsert = pAddButton(kIdInsertTable, FromQ(Text(dlgstr::kInsertTable, "Insert table")));
-  pInsert->setEnabled(g_pfnTextTable != nullptr);
+  pInsert->setEnabled(TRService<CRTextTableServices>::bInstalled());
   auto* pButtons = pOkCancelRow({pInsert});
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
@@ -338,10 +331,11 @@ void CRTextDlg::vOpenTableMenu() {
 }
 
 void CRTextDlg::vInsertTable(int nCommand) {
-  if (!g_pfnTextTable) return;
+  CRTextTableServices* pTables = TRService<CRTextTableServices>::Get();
+  if (!pTables) return;
   CString sTable;
   bool bFixed = false;
-  if (!g_pfnTextTable(nCommand, sTable, bFixed)) return;
+  if (!pTables->bBuildTable(nCommand, sTable, bFixed)) return;
   m_pText->moveCursor(QTextCursor::End);
   m_pText->insertPlainText(FromStored(sTable));
   if (bFixed) {

@@ -23,13 +23,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 
-// The tables the text dialog appends: the text of the list a command names
-// (timber, metal-work, truss-type, schedule, plate, quotation, cassette, piece
-// and scab lists) and whether it needs a fixed font; false when the command
-// names no list. Installed by the printing library's list builders.
-using PFN_TEXT_TABLE = bool (*)(int nCommand, CString& sText, bool& bFixedFont);
-PFN_TEXT_TABLE pfnSetTextTableBuilder(PFN_TEXT_TABLE pfn);
-
 class CRTextDlg : public CGDlgToolBar {
   Q_OBJECT
 

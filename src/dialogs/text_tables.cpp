@@ -36,15 +36,10 @@ void vDistinct(const CObArray& trusses, CStringArray& out, Fn&& text) {
 
 }  // namespace
 
-CRListTextBuilders& CRListTextBuilders::Get() {
-  static CRListTextBuilders s_builders;
-  return s_builders;
-}
-
 bool bBuildTextTable(int nCommand, CString& sText, bool& bFixedFont) {
   CVogDoc* pDoc = pGetCurrentDoc();
   if (!pDoc) return false;
-  const CRListTextBuilders& b = CRListTextBuilders::Get();
+  CRTextTableListServices* pLists = TRService<CRTextTableListServices>::Get();
   CObArray trusses;
   CStringArray names;
   bFixedFont = true;
@@ -53,54 +48,61 @@ bool bBuildTextTable(int nCommand, CString& sText, bool& bFixedFont) {
     case ID_TABLE_JOISTS:
     case ID_TABLE_PROFILED_JOISTS_LENGTH:
     case ID_TABLE_PROFILED_JOISTS:
-      if (!b.pfnJoistList) return false;
+      if (!pLists) return false;
       vSelectedTrusses(*pDoc, trusses);
-      sText = b.pfnJoistList(trusses, nCommand >= ID_TABLE_PROFILED_JOISTS_LENGTH,
+      sText =
+          pLists->sJoistList(trusses, nCommand >= ID_TABLE_PROFILED_JOISTS_LENGTH,
                              nCommand == ID_TABLE_JOISTS_LENGTH || nCommand == ID_TABLE_PROFILED_JOISTS_LENGTH, false);
       return true;
     case ID_TABLE_METAL_WORK:
     case ID_TABLE_METAL_WORK_SHORT:
-      if (!b.pfnMetalWorkList) return false;
+      if (!pLists) return false;
       vAllTrusses(*pDoc, trusses);
       vDistinct(trusses, names, [](const CRTruss& t) { return t.sGetDesignName(); });
-      sText = b.pfnMetalWorkList(*pDoc, names, nCommand == ID_TABLE_METAL_WORK_SHORT ? 1 : 0);
+      sText = pLists->sMetalWorkList(*pDoc, names, nCommand == ID_TABLE_METAL_WORK_SHORT ? 1 : 0);
       return true;
     case ID_TABLE_MEMBER_STOCK:
     case ID_TABLE_MEMBER_STOCK_LENGTHS:
-      if (!b.pfnMemberStockList) return false;
+      if (!pLists) return false;
       vSelectedTrusses(*pDoc, trusses);
-      sText = b.pfnMemberStockList(*pDoc, trusses, nCommand == ID_TABLE_MEMBER_STOCK);
+      sText = pLists->sMemberStockList(*pDoc, trusses, nCommand == ID_TABLE_MEMBER_STOCK);
       return true;
     case ID_TABLE_TRUSS_SCHEDULE:
     case ID_TABLE_TRUSS_SCHEDULE_SIZES:
-      if (!b.pfnTrussCountList) return false;
+      if (!pLists) return false;
       vSelectedTrusses(*pDoc, trusses);
-      sText = b.pfnTrussCountList(*pDoc, trusses, nCommand == ID_TABLE_TRUSS_SCHEDULE_SIZES);
+      sText = pLists->sTrussCountList(*pDoc, trusses, nCommand == ID_TABLE_TRUSS_SCHEDULE_SIZES);
       return true;
     case ID_TABLE_PLATES:
-      if (!b.pfnPlateList) return false;
+      if (!pLists) return false;
       vAllTrusses(*pDoc, trusses);
       vDistinct(trusses, names, [](const CRTruss& t) { return t.m_sMark; });
-      sText = b.pfnPlateList(names, false);
+      sText = pLists->sPlateList(names, false);
       return true;
     case ID_TABLE_QUOTATION_ROOFS:
-      if (!b.pfnQuoRoofList) return false;
-      sText = b.pfnQuoRoofList(false);
+      if (CRTextTableQuotationServices* pQuotation = TRService<CRTextTableQuotationServices>::Get())
+        sText = pQuotation->sQuoRoofList(false);
+      else
+        return false;
       return true;
     case ID_TABLE_CASSETTES:
-      if (!b.pfnAllCassettesList) return false;
-      sText = b.pfnAllCassettesList(*pDoc, false);
+      if (CRTextTableCassetteServices* pCassettes = TRService<CRTextTableCassetteServices>::Get())
+        sText = pCassettes->sAllCassettesList(*pDoc, false);
+      else
+        return false;
       return true;
     case ID_TABLE_PIECES:
-      if (!b.pfnPieceList) return false;
-      bFixedFont = false;
-      sText = b.pfnPieceList();
-      return true;
+      if (CRTextTablePieceServices* pPieces = TRService<CRTextTablePieceServices>::Get()) {
+        bFixedFont = false;
+        sText = pPieces->sPieceList();
+        return true;
+      }
+      return false;
     case ID_TABLE_SCABS:
-      if (!b.pfnScabList) return false;
+      if (!pLists) return false;
       bFixedFont = false;
       vAllTrusses(*pDoc, trusses);
-      sText = b.pfnScabList(*pDoc, trusses);
+      sText = pLists->sScabList(*pDoc, trusses);
       return true;
     default:
       return false;

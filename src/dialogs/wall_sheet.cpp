@@ -20,7 +20,7 @@
 #include "model/print_color.h"
 #include "platform/exceptions.h"
 #include "walls/wall.h"
-#include "walls/wall_hooks.h"
+#include "walls/wall_services.h"
 #include "walls/wall_type.h"
 #include "widgets/colour_btn.h"
 #include "widgets/parsed_edit.h"
@@ -509,8 +509,8 @@ void CRWallSheet::vOnSheetOK() {
   const bool bMoreFireWalls = nCountFireWalls(*m_pDoc) > nFireWalls;
   if (bMoreFireWalls || bCutNewlySet) {
     if (bMoreFireWalls) m_pDoc->vRecalc(2);
-    if (const auto pfn = CRWallHooks::Get().pfnSplitTrussesOver)
-      for (CRWall* p : m_walls) pfn(*m_pDoc, *p);
+    if (CRWallTrussServices* pTrusses = TRService<CRWallTrussServices>::Get())
+      for (CRWall* p : m_walls) pTrusses->vSplitTrussesOver(*m_pDoc, *p);
   }
 }
 

@@ -11,23 +11,14 @@
 #include "platform/stdio_file.h"
 #include "util/pathutil.h"
 
-namespace {
-
-CString sDesignCodeName(int nCode) {
-  auto* pCodes = pDocService<CRDocDesignCodeServices>();
-  return pCodes ? pCodes->sGetCodeName(nCode) : CString();
-}
-
-}  // namespace
-
 CString CVogDoc::sGetCodeFilePath() const {
   // The settings folder ends with its separator; a package's unpack folder too.
-  return sGetSettingsDir() + "code_" + sDesignCodeName(m_nDesignCode) + ".int";
+  return sGetSettingsDir() + "code_" + sDocCodeName(m_nDesignCode) + ".int";
 }
 
 CString CVogDoc::sGetLanguageFilePath() const {
   auto* pPrint = pDocService<CRDocPrintRecordServices>();
-  return sGetSettingsDir() + "lang_" + (pPrint ? pPrint->sGetPrintLanguage() : CString()) + ".int";
+  return sGetSettingsDir() + "lang_" + (pPrint ? pPrint->sGetPrintLanguage(*this) : CString()) + ".int";
 }
 
 void CVogDoc::vSetDesignCode(int nCode) {

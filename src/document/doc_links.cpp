@@ -43,10 +43,6 @@ bool CRDocDrawLink::bGetLineType(CDocument* pDoc, int nIndex, CRLineTypeValues& 
 
 bool CRDocDrawLink::bGetOption(int nOption) { return ::bGetOption(nOption); }
 
-bool CRDocDrawLink::bGetActiveViewRect(CGRect&) { return false; }
-
-const CGViewTransform* CRDocDrawLink::pGetFrameTransform() { return nullptr; }
-
 CObArray* CRVogDocLink::pGetArray(CDocument* pDocument, ERDocArray eArray) const {
   auto* pDoc = dynamic_cast<CVogDoc*>(pDocument);
   if (!pDoc) return nullptr;
@@ -111,10 +107,7 @@ int CRVogDocServices::nGetLoadUnit(CDocument* pDoc) {
 // The site lists come with the document's folders and exports.
 CString CRVogDocServices::sGetSiteFile(BOOL) { return CString(); }
 
-CString CRVogDocServices::sGetCodeName(int nCode) {
-  auto* pCodes = pDocService<CRDocDesignCodeServices>();
-  return pCodes ? pCodes->sGetCodeName(nCode) : CString();
-}
+CString CRVogDocServices::sGetCodeName(int nCode) { return sDocCodeName(nCode); }
 
 void CRVogDocServices::vGetSettingString(int nType, int nNumber, CString& sValue) {
   ::vGetSettingString(static_cast<short>(nType), static_cast<short>(nNumber), sValue);

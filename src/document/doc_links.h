@@ -7,9 +7,9 @@
 #include "model/draw_link.h"
 #include "util/host.h"
 
-// The drawing link's answers that come from the project document. The
-// workstation's option flags and the active plan view belong to the
-// application shell, which installs a link derived from this one.
+// The drawing link's answers, which come from the project document and the
+// workstation's option flags; the active plan view's come from the plan views
+// (CRDrawViewServices).
 class CRDocDrawLink : public CRDrawLink {
  public:
   CRSnapMode* pGetSnapMode(CDocument* pDoc) override;
@@ -21,8 +21,6 @@ class CRDocDrawLink : public CRDrawLink {
   // through its CRLineTypeAr, no entry is found.
   bool bGetLineType(CDocument* pDoc, int nIndex, CRLineTypeValues& values) override;
   bool bGetOption(int nOption) override;
-  bool bGetActiveViewRect(CGRect& rect) override;
-  const CGViewTransform* pGetFrameTransform() override;
 };
 
 // The project's arrays that stored references and CRIndex hold positions in.

@@ -78,6 +78,9 @@ class CRDocRoofServices {
   virtual ~CRDocRoofServices() = default;
   // Recalculation step 3: the roof planes cut their surfaces again.
   virtual void vUpdateRoofSurfaces(CVogDoc& doc) = 0;
+  // Clearing the contents, after the walls': the plane macros store their
+  // defaults for a new project.
+  virtual void vStoreMacroDefaults(CVogDoc& doc) = 0;
   // Macro text: the roof planes.
   virtual void vWriteRoofMacros(CVogDoc& doc, CStdioFile& file) = 0;
 };
@@ -170,6 +173,45 @@ class CRDocBracingRecordServices {
   // A new document: the bracing settings checked against its line types, and
   // the batten records of its design code (after the dimensions they read).
   virtual void vNewDocumentDefaults(CVogDoc& doc) = 0;
+};
+
+class CRDocPrintRecordServices {
+ public:
+  static constexpr const char* kServiceName = "document <- print record";
+  virtual ~CRDocPrintRecordServices() = default;
+  // The print set-up's logo picture name; and set from common text 24 after reading.
+  virtual CString sGetLogoName(CVogDoc& doc) = 0;
+  virtual void vSetLogoName(CVogDoc& doc, const CString& sName) = 0;
+  // The drawing scale: automatic-scale switch and fixed scale (1:n given as
+  // n); false without a print record. The found scale is stored as its scale.
+  virtual bool bGetPrintScale(CVogDoc& doc, bool& bAuto, double& dFixedScale) = 0;
+  virtual void vSetFoundPrintScale(CVogDoc& doc, double dScale) = 0;
+  // A print record read from a file older than version 244 takes print value 1.
+  virtual void vFixOldPrintRecord(CVogDoc& doc) = 0;
+  // The print record's language code; names the notes and language files.
+  virtual CString sGetPrintLanguage(const CVogDoc& doc) = 0;
+  // Print-frame files 0 and 2, the logo picture and the language file's name.
+  virtual void vCollectPrintFiles(CVogDoc& doc, CStringArray& names) = 0;
+  // Before the pricing record is read: its links to the floor-truss settings.
+  virtual void vSetPricingLinks(CVogDoc& doc) = 0;
+  // A new document: the pricing defaults of the program INI.
+  virtual void vNewDocumentDefaults(CVogDoc& doc) = 0;
+};
+
+class CRDoc3DViewServices {
+ public:
+  static constexpr const char* kServiceName = "document <- 3-D view bookmarks";
+  virtual ~CRDoc3DViewServices() = default;
+  // The layer copies of the saved 3-D views.
+  virtual void vCollectBookmarkLayerCopies(CVogDoc& doc, std::vector<CRLayerCopy>& copies) = 0;
+};
+
+class CRDocDetailServices {
+ public:
+  static constexpr const char* kServiceName = "document <- page details";
+  virtual ~CRDocDetailServices() = default;
+  // The layer copies of the page details and of the whole-document detail.
+  virtual void vCollectDetailLayerCopies(CVogDoc& doc, std::vector<CRLayerCopy>& copies) = 0;
 };
 
 // ------------------------------------------------------------ waiting
@@ -337,6 +379,12 @@ class CRDocDesignCodeServices {
   virtual CString sGetCodeFilePath(const CVogDoc& doc) = 0;
 };
 
+// The short name of a design code; empty while the design codes are absent.
+inline CString sDocCodeName(int nCode) {
+  auto* pCodes = pDocService<CRDocDesignCodeServices>();
+  return pCodes ? pCodes->sGetCodeName(nCode) : CString();
+}
+
 class CRDocModelHeightServices {
  public:
   static constexpr const char* kServiceName = "document <- model height";
@@ -345,43 +393,12 @@ class CRDocModelHeightServices {
   virtual double dGetModelTop(CVogDoc& doc) = 0;
 };
 
-class CRDoc3DViewServices {
- public:
-  static constexpr const char* kServiceName = "document <- 3-D view bookmarks";
-  virtual ~CRDoc3DViewServices() = default;
-  // The layer copies of the saved 3-D views.
-  virtual void vCollectBookmarkLayerCopies(CVogDoc& doc, std::vector<CRLayerCopy>& copies) = 0;
-};
-
-class CRDocPrintRecordServices {
- public:
-  static constexpr const char* kServiceName = "document <- print record";
-  virtual ~CRDocPrintRecordServices() = default;
-  // The print set-up's logo picture name; and set from common text 24 after reading.
-  virtual CString sGetLogoName(CVogDoc& doc) = 0;
-  virtual void vSetLogoName(CVogDoc& doc, const CString& sName) = 0;
-  // The drawing scale: automatic-scale switch and fixed scale (1:n given as
-  // n); false without a print record. The found scale is stored as its scale.
-  virtual bool bGetPrintScale(CVogDoc& doc, bool& bAuto, double& dFixedScale) = 0;
-  virtual void vSetFoundPrintScale(CVogDoc& doc, double dScale) = 0;
-  // A print record read from a file older than version 244 takes print value 1.
-  virtual void vFixOldPrintRecord(CVogDoc& doc) = 0;
-  // The print record's language code; names the notes and language files.
-  virtual CString sGetPrintLanguage() = 0;
-  // Print-frame files 0 and 2, the logo picture and the language file's name.
-  virtual void vCollectPrintFiles(CVogDoc& doc, CStringArray& names) = 0;
-  // Before the pricing record is read: its links to the floor-truss settings.
-  virtual void vSetPricingLinks(CVogDoc& doc) = 0;
-};
-
 class CRDocPrintingServices {
  public:
   static constexpr const char* kServiceName = "document <- printing";
   virtual ~CRDocPrintingServices() = default;
   // The file name the PDF output builds for a printing type (1-based) and copy.
   virtual CString sGetPrintoutFileName(int nPrintingType, int nCopy) = 0;
-  // The layer copies of the page details and of the whole-document detail.
-  virtual void vCollectDetailLayerCopies(CVogDoc& doc, std::vector<CRLayerCopy>& copies) = 0;
   // The quotation export before a save.
   virtual void vExportQuotation(CVogDoc& doc) = 0;
 };

@@ -3,33 +3,12 @@
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/object.h"
 #include "platform/dc.h"
 
 namespace {
-
-// Display items that switch whole passes.
-enum : int {
-  SHOW_HELP = 0,
-  SHOW_MLINES = 4,
-  SHOW_TRUSSES = 6,
-  SHOW_PLANES = 7,
-  SHOW_GROUPMARKS = 10,
-  SHOW_PLANES2 = 12,
-  SHOW_TEXTS = 13,
-  SHOW_ALL_LAYERS = 26,
-  SHOW_METALWORK = 32,
-  SHOW_BRACES = 38,
-  SHOW_OPENINGS = 40,
-  SHOW_DRAWOBJS = 44,
-  SHOW_MODULE_LINES = 50,
-  SHOW_TRUSSES2 = 55,
-  SHOW_TRUSSES3 = 56,
-  SHOW_CASSETTES = 57,
-  SHOW_LOAD_AREAS = 60,
-  SHOW_3D_OBJECTS = 62,
-};
 
 // Class codes that have a display item of their own in the drawing lists.
 constexpr short kModuleLineCode = 15;
@@ -44,7 +23,7 @@ void vDrawEach(const CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMod
 }
 
 bool bShowsTrusses(const CRDrawContext* pCtx) {
-  return pCtx->bIsShown(SHOW_TRUSSES) || pCtx->bIsShown(SHOW_TRUSSES2) || pCtx->bIsShown(SHOW_TRUSSES3);
+  return pCtx->bIsShown(SHOW_TRUSSES) || pCtx->bIsShown(SHOW_TRUSS_STANDARD) || pCtx->bIsShown(SHOW_TRUSS_OUTLINES);
 }
 
 }  // namespace
@@ -65,7 +44,7 @@ void CRSkipDrawGuard::vRestore() {
 // Array passes.
 
 void CVogDoc::vDrawMLineArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
-  if (pCtx->bIsShown(SHOW_MLINES)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
+  if (pCtx->bIsShown(SHOW_DIMENSION_LINES)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
 }
 
 void CVogDoc::vDrawTextArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
@@ -73,7 +52,7 @@ void CVogDoc::vDrawTextArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, sh
 }
 
 void CVogDoc::vDrawBraceArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
-  if (pCtx->bIsShown(SHOW_BRACES)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
+  if (pCtx->bIsShown(SHOW_BRACING)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
 }
 
 void CVogDoc::vDrawCassetteArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
@@ -83,7 +62,7 @@ void CVogDoc::vDrawCassetteArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx
 // Generic passes.
 
 void CVogDoc::vDrawPlanes(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
-  if (pCtx->bIsShown(SHOW_PLANES) || pCtx->bIsShown(SHOW_PLANES2))
+  if (pCtx->bIsShown(SHOW_ROOF_SURFACES) || pCtx->bIsShown(SHOW_ROOF_PLANES))
     vDrawEach(m_Planes.pGetObArray(), pDC, pCtx, nMode, nPass);
   vDrawEach(m_RoofPlanes.pGetObArray(), pDC, pCtx, nMode, nPass);
 }
@@ -94,8 +73,8 @@ void CVogDoc::vDrawObList(CRDrawingObList& list, CDC* pDC, CRDrawContext* pCtx, 
     if (!pObj || pObj->bIsExcluded()) continue;
     const short nCode = nGetClassCode(pObj);
     const int nItem = nCode == kModuleLineCode ? SHOW_MODULE_LINES
-                      : nCode == k3DObjectCode ? SHOW_3D_OBJECTS
-                                               : SHOW_DRAWOBJS;
+                      : nCode == k3DObjectCode ? SHOW_3D_DRAWING_OBJECTS
+                                               : SHOW_DRAWING_OBJECTS;
     if (pCtx->bIsShown(nItem)) pObj->vDraw(pDC, pCtx, nMode, nPass);
   }
 }
@@ -120,7 +99,7 @@ void CVogDoc::vDrawSelection(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPa
 // Passes of the model collections.
 
 void CVogDoc::vDrawHelpGeometry(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
-  if (!pCtx->bIsShown(SHOW_HELP)) return;
+  if (!pCtx->bIsShown(SHOW_HELP_GEOMETRY)) return;
   if (nPass == 0 || nPass == 1) vDrawEach(m_pData->m_HelpLines.pGetObArray(), pDC, pCtx, nMode, nPass);
   if (nPass == 0 || nPass == 2) vDrawEach(m_pData->m_Spaces.pGetObArray(), pDC, pCtx, nMode, nPass);
   if (nPass == 0 || nPass == 1) vDrawEach(&m_pData->m_HelpCircles, pDC, pCtx, nMode, nPass);
@@ -144,7 +123,7 @@ void CVogDoc::vDrawTrussArray(CObArray* pTrusses, CDC* pDC, CRDrawContext* pCtx,
     vDrawEach(pTrusses, pDC, pCtx, nMode, nPass);
     return;
   }
-  if (!pCtx->bIsShown(SHOW_METALWORK) || !pCtx->bIsShown(SHOW_TRUSSES)) return;
+  if (!pCtx->bIsShown(SHOW_METAL_WORK) || !pCtx->bIsShown(SHOW_TRUSSES)) return;
   auto* pExchange = pDocService<CRDocExchangeServices>();
   if (!pExchange) return;
   for (int i = 0; i < pTrusses->GetSize(); ++i) {
@@ -179,7 +158,7 @@ void CVogDoc::vDrawUpperLoadAreas(CDC* pDC, CRDrawContext* pCtx, short nMode, in
 }
 
 void CVogDoc::vDrawGroupmarks(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
-  if (!pCtx->bIsShown(SHOW_TRUSSES) || !pCtx->bIsShown(SHOW_GROUPMARKS)) return;
+  if (!pCtx->bIsShown(SHOW_TRUSSES) || !pCtx->bIsShown(SHOW_TRUSS_MARKS)) return;
   pCtx->vSelectBrush(CBrush(RGB(255, 255, 255)));
   vDrawEach(&m_pData->m_Groupmarks, pDC, pCtx, nMode, nPass);
 }

@@ -61,6 +61,10 @@ void vCopyListExceptCode(const CRDrawingObList& from, CRDrawingObList& to, short
 
 }  // namespace
 
+namespace {
+void vSerializeTypedArray(CArchive& ar, CObArray& array, const char* pszClassName);
+}  // namespace
+
 void vRemoveClassFromList(short nCode, CRDrawingObList& list) {
   for (POSITION pos = list.GetHeadPosition(); pos;) {
     POSITION cur = pos;
@@ -80,6 +84,12 @@ void vTakeLoadAreasFromList(CRDrawingObList& list, CObArray& destination, const 
 }
 
 void vSerializeObArray(CArchive& ar, CObArray& array, const char* pszClassName) {
+  // A failure names the class of the array's objects.
+  vSerializeNamed(pszClassName, [&] { vSerializeTypedArray(ar, array, pszClassName); });
+}
+
+namespace {
+void vSerializeTypedArray(CArchive& ar, CObArray& array, const char* pszClassName) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<ULONGLONG>(array.GetSize()));
     for (CObject* p : array) ar.WriteObject(p);
@@ -94,6 +104,7 @@ void vSerializeObArray(CArchive& ar, CObArray& array, const char* pszClassName) 
   array.RemoveAll();
   for (ULONGLONG i = 0; i < count; ++i) array.Add(ar.ReadObject(pClass));
 }
+}  // namespace
 
 void CVogDoc::vMoveOldLoadAreas() {
   CRProjectData& d = *m_pData;

@@ -503,32 +503,6 @@ void CVogDoc::vRemoveLoadArea(CObject* pLoadArea) {
 
 namespace {
 
-// Display items of the plan view that select collections.
-enum : int {
-  kShowHelp = 0,
-  kShowWalls1 = 1,
-  kShowWalls2 = 2,
-  kShowWalls3 = 3,
-  kShowMLines = 4,
-  kShowTrusses = 6,
-  kShowSurfaces0 = 7,
-  kShowGroupmarks = 10,
-  kShowLimitLines = 12,
-  kShowTexts = 13,
-  kShowWallsWith = 25,
-  kShowBraces = 38,
-  kShowAllBraces = 39,
-  kShowOpenings = 40,
-  kShowDrawObjs = 44,
-  kShowModuleLines = 50,
-  kShowSurfaces1 = 51,
-  kShowTrusses2 = 55,
-  kShowTrusses3 = 56,
-  kShowCassettes = 57,
-  kShowLoadAreas = 60,
-  kShow3DObjects = 62,
-};
-
 void vAddAll(CRSelAr& sel, const CObArray* p) {
   if (p)
     for (CObject* o : *p) sel.Add(o);
@@ -548,48 +522,48 @@ void CVogDoc::vSelectAll() {
   CRProjectData& d = *m_pData;
   auto* pSel = new CRSelAr;
   vSetSelection(pSel);
-  if (on(kShowHelp)) {
+  if (on(SHOW_HELP_GEOMETRY)) {
     vAddAll(*pSel, d.m_HelpLines.pGetObArray());
     vAddAll(*pSel, d.m_Spaces.pGetObArray());
     vAddAll(*pSel, &d.m_HelpCircles);
   }
-  if ((on(kShowWalls1) && on(kShowWallsWith)) || (on(kShowWalls2) && on(kShowWallsWith)) || on(kShowWalls3))
+  if ((on(SHOW_WALL_OUTSIDE) && on(SHOW_WALLS)) || (on(SHOW_WALL_SUPPORT) && on(SHOW_WALLS)) || on(SHOW_WALL_REFERENCE))
     vAddAll(*pSel, d.m_Walls.pGetObArray());
-  if (on(kShowTrusses) || on(kShowTrusses2) || on(kShowTrusses3)) {
+  if (on(SHOW_TRUSSES) || on(SHOW_TRUSS_STANDARD) || on(SHOW_TRUSS_OUTLINES)) {
     if (const CObArray* p = d.m_Trusses.pGetObArray())
       for (CObject* t : *p)
-        if (pGeometry ? pGeometry->bTrussShown(pShowMode, t) : on(kShowTrusses)) pSel->Add(t);
-    if (on(kShowGroupmarks)) vAddAll(*pSel, &d.m_Groupmarks);
+        if (pGeometry ? pGeometry->bTrussShown(pShowMode, t) : on(SHOW_TRUSSES)) pSel->Add(t);
+    if (on(SHOW_TRUSS_MARKS)) vAddAll(*pSel, &d.m_Groupmarks);
   }
   vAddAll(*pSel, d.m_BasicTrusses.pGetObArray());
-  if (on(kShowLimitLines) && pRoof) {
+  if (on(SHOW_ROOF_PLANES) && pRoof) {
     CObArray lines;
     pRoof->vCollectLimitLines(*this, lines);
     vAddAll(*pSel, &lines);
   }
-  for (const auto& [item, type] : {std::pair{kShowSurfaces0, 0}, std::pair{kShowSurfaces1, 1}})
+  for (const auto& [item, type] : {std::pair{SHOW_ROOF_SURFACES, 0}, std::pair{SHOW_ROOF_CEILINGS, 1}})
     if (on(item) && pRoof) {
       CObArray surfaces;
       pRoof->vCollectSurfacesOfType(*this, type, surfaces);
       vAddAll(*pSel, &surfaces);
     }
-  if (on(kShowMLines)) vAddAll(*pSel, d.m_MLines.pGetObArray());
-  if (on(kShowTexts)) vAddAll(*pSel, d.m_Texts.pGetObArray());
+  if (on(SHOW_DIMENSION_LINES)) vAddAll(*pSel, d.m_MLines.pGetObArray());
+  if (on(SHOW_TEXTS)) vAddAll(*pSel, d.m_Texts.pGetObArray());
   CObArray drawn;
-  if (on(kShowDrawObjs)) {
-    vCollectListObjects(drawn, m_DrawObjs, on(kShowModuleLines), on(kShow3DObjects));
-    vCollectListObjects(drawn, m_DrawObjs2, on(kShowModuleLines), on(kShow3DObjects));
+  if (on(SHOW_DRAWING_OBJECTS)) {
+    vCollectListObjects(drawn, m_DrawObjs, on(SHOW_MODULE_LINES), on(SHOW_3D_DRAWING_OBJECTS));
+    vCollectListObjects(drawn, m_DrawObjs2, on(SHOW_MODULE_LINES), on(SHOW_3D_DRAWING_OBJECTS));
   } else {
-    if (on(kShowModuleLines)) vAddAll(*pSel, &d.m_ModuleLines);
-    if (on(kShow3DObjects)) vAddAll(*pSel, &d.m_3DObjects);
+    if (on(SHOW_MODULE_LINES)) vAddAll(*pSel, &d.m_ModuleLines);
+    if (on(SHOW_3D_DRAWING_OBJECTS)) vAddAll(*pSel, &d.m_3DObjects);
   }
   vAddAll(*pSel, &drawn);
-  if (on(kShowBraces))
+  if (on(SHOW_BRACING))
     for (CObject* b : static_cast<CObArray&>(d.m_Braces))
-      if (on(kShowAllBraces) || !pBracing || pBracing->bBraceShown(*this, b)) pSel->Add(b);
-  if (on(kShowOpenings)) vAddAll(*pSel, &d.m_Openings);
-  if (on(kShowCassettes)) vAddAll(*pSel, d.m_Cassettes.pGetObArray());
-  if (on(kShowLoadAreas)) vAddAll(*pSel, &d.m_LoadAreas);
+      if (on(SHOW_BRACING_ALL_TYPES) || !pBracing || pBracing->bBraceShown(*this, b)) pSel->Add(b);
+  if (on(SHOW_OPENINGS)) vAddAll(*pSel, &d.m_Openings);
+  if (on(SHOW_CASSETTES)) vAddAll(*pSel, d.m_Cassettes.pGetObArray());
+  if (on(SHOW_LOAD_AREAS)) vAddAll(*pSel, &d.m_LoadAreas);
   for (int i = pSel->GetSize() - 1; i >= 0; --i)
     if (!bPassesLayerTest(pSel->GetAt(i))) pSel->RemoveAt(i);
 }
@@ -603,10 +577,10 @@ void CVogDoc::vSelectAllTrusses() {
   const auto on = [pShow](int n) { return pShow && pShow->bIsOn(n); };
   auto* pSel = new CRSelAr;
   vSetSelection(pSel);
-  if (on(kShowTrusses) || on(kShowTrusses2) || on(kShowTrusses3))
+  if (on(SHOW_TRUSSES) || on(SHOW_TRUSS_STANDARD) || on(SHOW_TRUSS_OUTLINES))
     if (const CObArray* p = m_pData->m_Trusses.pGetObArray())
       for (CObject* t : *p)
-        if (pGeometry ? pGeometry->bTrussShown(pShowMode, t) : on(kShowTrusses)) pSel->Add(t);
+        if (pGeometry ? pGeometry->bTrussShown(pShowMode, t) : on(SHOW_TRUSSES)) pSel->Add(t);
   vAddAll(*pSel, m_pData->m_BasicTrusses.pGetObArray());
   for (int i = pSel->GetSize() - 1; i >= 0; --i)
     if (!bPassesLayerTest(pSel->GetAt(i))) pSel->RemoveAt(i);

@@ -29,9 +29,9 @@ CString sReplaceAll(CString text, const char* what, const CString& with) {
   return text;
 }
 
-CString sPrintLanguage() {
+CString sPrintLanguage(const CVogDoc& doc) {
   auto* pPrint = pDocService<CRDocPrintRecordServices>();
-  return pPrint ? pPrint->sGetPrintLanguage() : CString();
+  return pPrint ? pPrint->sGetPrintLanguage(doc) : CString();
 }
 
 }  // namespace
@@ -162,13 +162,13 @@ bool CVogDoc::bArchiveOnClose(int bMarkedOnly, const CString&, const CString&, c
 CString CVogDoc::sGetNotesFile() const {
   CString folder;
   vGetSettingString(0, 1, folder);
-  return sCombinePath(folder, "notes_" + sPrintLanguage() + ".int");
+  return sCombinePath(folder, "notes_" + sPrintLanguage(*this) + ".int");
 }
 
 CString CVogDoc::sGetNotes2File() const {
   CString folder;
   vGetSettingString(0, 1, folder);
-  return sCombinePath(folder, "notes2" + sPrintLanguage() + ".int");
+  return sCombinePath(folder, "notes2" + sPrintLanguage(*this) + ".int");
 }
 
 CString CVogDoc::sGetWebLinkFile(bool bSecond) const {

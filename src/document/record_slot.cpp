@@ -2,13 +2,13 @@
 
 #include <unordered_set>
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
 
 #include "geometry/point.h"
-#include "model/version_gates.h"
 #include "platform/collections.h"
 
 namespace {
@@ -23,176 +23,20 @@ FactoryRegistry& Factories() {
   return r;
 }
 
-// The highest display item that a file version stores (the plan view's display settings).
-int nShowModeHighestItem(int v) {
-  if (v <= 289) return 47;
-  if (v <= 300) return 49;
-  if (v <= 312) return 52;
-  if (v <= 349) return 53;
-  if (v <= 380) return 56;
-  if (v <= 434) return 59;
-  if (v <= 453) return 61;
-  return 63;
-}
-
 // The empty forms, one per record class that a section of the project file
 // stores while the class is not part of the program. Each follows the stored
 // layout of its class with no objects in it, with the gates of the reader in
 // both directions. When the class lands, its form is checked against the
-// class (tests/wiring/placeholder_test.cpp) and deleted. The display settings
-// and layers below stay as parts of the page-detail record.
-void vEmptyShowMode(CRRecordIO& io) {
-  WORD h = static_cast<WORD>(nShowModeHighestItem(io.nVersion()));
-  if (io.bIsLoading()) {
-    io.ar() >> h;
-    io.ar().CheckCount(h + 1u, 2);
-  } else {
-    io.ar() << h;
-  }
-  for (int i = 0; i <= h; ++i) io.vShort();
-}
-
-void vEmptyLayers(CRRecordIO& io) {
-  io.vShort();
-  if (io.nVersion() >= kVerBackgroundLayers) io.vShort();
-  io.vEmptyCount32();
-}
-
-void vEmptyCountedByShort(CRRecordIO& io) { io.vEmptyCount16(); }
-void vEmptyCountedByInt(CRRecordIO& io) { io.vEmptyCount32(); }
-void vEmptyObjectArray(CRRecordIO& io) { io.vEmptyFrameworkCount(); }
-
-void vEmptyPrintingTypes(CRRecordIO& io) {
-  if (io.nVersion() >= 400) io.vEmptyCount32();
-}
-
-void vEmptySignBlock(CRRecordIO& io) {
-  for (int i = 0; i < 8; ++i) io.vText();
-  if (io.nVersion() >= 358) {
-    io.vText();
-    io.vText();
-  }
-}
-
-void vEmptyPrint(CRRecordIO& io) {
-  const int v = io.nVersion();
-  if (v < 162) io.vText();
-  io.vText();
-  if (v >= 326)
-    io.vDouble(100);
-  else
-    io.vShort(100);
-  if (v >= 162) io.vTextList();
-  if (v >= 244) io.vInt(1);
-}
-
-void vEmptyPrintTrussData(CRRecordIO& io) {
-  const int v = io.nVersion();
-  io.vTextList();
-  if (v >= 400) io.vTextList();
-  if (v >= 450) io.vTextList();
-  if (v >= 280) io.vTextList();
-}
-
-void vEmptyPrintSettings(CRRecordIO& io) {
-  io.vShort();
-  if (io.nVersion() >= 400) io.vShort();
-}
-
-void vEmptyPricingTable(CRRecordIO& io) {
-  // Nine entries of scalars; a stored table of any size is read through.
-  int count = 9;
-  if (io.bIsLoading()) {
-    io.ar() >> count;
-    if (count < 0) io.vRefuse();
-    io.ar().CheckCount(static_cast<ULONGLONG>(count), 10);
-  } else {
-    io.ar() << count;
-  }
-  for (int i = 0; i < count; ++i) {
-    io.vByte();
-    io.vDouble();
-    io.vByte(static_cast<BYTE>(i));
-  }
-}
-
-void vEmptyDocAsDetail(CRRecordIO& io) {
-  const int v = io.nVersion();
-  for (int i = 0; i < 4; ++i) io.vInt();     // page rectangle
-  for (int i = 0; i < 4; ++i) io.vDouble();  // source rectangle
-  if (v < 326)
-    io.vInt(50);
-  else
-    io.vDouble(50);
-  if (v >= 263) {
-    vEmptyShowMode(io);
-    vEmptyLayers(io);
-    io.vInt();
-  }
-  io.vByte(1);  // following
-}
-
-void vEmptyModuleLineSettings(CRRecordIO& io) {
-  for (int i = 0; i < 4; ++i) io.vInt(1);
-  io.vInt(1);
-  io.vInt(1);
-  io.vDouble(2.5);
-  io.vText("Arial");
-  io.vDouble();
-  io.vInt(0);
-  io.vInt(1);
-  io.vText("A");
-  io.vText("1");
-}
-
-void vEmptyRoofSectionSettings(CRRecordIO& io) {
-  io.vDouble(2.5);
-  io.vText("Arial");
-  io.vInt();
-  io.vDouble(2.5);
-  io.vInt();
-  io.vInt();
-  io.vDouble();
-  io.vDouble();
-  io.vText("A");
-  if (io.nVersion() >= 343) {
-    io.vInt(0);
-    io.vInt(1);
-  }
-}
-
-void vEmptyPlaneMacros(CRRecordIO& io) {
-  // Files up to 121 hold seven value sets whatever the count says.
-  if (io.bIsLoading() && io.nVersion() <= 121) io.vRefuse();
-  io.vEmptyCount16();
-}
-
+// class (tests/wiring/placeholder_test.cpp) and deleted. Every class the
+// sections store is part of the program now: a record of a class nobody
+// knows is refused with its name.
 struct EmptyForm {
   const char* pszClassName;
   PFN_EMPTY_RECORD pfn;
 };
 
 // Records of the settings and object sections, by class name.
-const EmptyForm kEmptyForms[] = {
-    {"CRHelpLineAr", &vEmptyObjectArray},
-    {"CRSpaceAr", &vEmptyObjectArray},
-    {"CRPieceAr", &vEmptyObjectArray},
-    {"CRQuoRoofAr", &vEmptyObjectArray},
-    {"CRQuoTrussAr", &vEmptyObjectArray},
-    {"CRBookmarkAr", &vEmptyCountedByInt},
-    {"CRNotesAr", &vEmptyCountedByInt},
-    {"CRPrintingTypeAr", &vEmptyPrintingTypes},
-    {"CRSignBlock", &vEmptySignBlock},
-    {"CRPrint", &vEmptyPrint},
-    {"CRPrintTrussData", &vEmptyPrintTrussData},
-    {"CRPrintSettings", &vEmptyPrintSettings},
-    {"CRPricingTable", &vEmptyPricingTable},
-    {"CRDocAsDetail", &vEmptyDocAsDetail},
-    {"CRModuleLineSettings", &vEmptyModuleLineSettings},
-    {"CRRoofSectionSettings", &vEmptyRoofSectionSettings},
-    {"CRPlaneMacroDlg", &vEmptyPlaneMacros},
-    {"CRTrussMacroDlg", &vEmptyCountedByShort},
-};
+constexpr std::array<EmptyForm, 0> kEmptyForms{};
 
 }  // namespace
 

@@ -33,6 +33,20 @@ using PFN_EMPTY_RECORD = void (*)(CRRecordIO& io);
 // constant from file version 464 on.
 inline constexpr WORD kDimensionCountKey = 0x5A3C;
 
+// Runs the reading or writing of a record; an archive exception that leaves
+// it names the record's class ("unexpected end of data: CRPrint"), so that a
+// damaged file is refused with the record it broke in.
+template <class Fn>
+void vSerializeNamed(const char* pszClassName, Fn&& fn) {
+  try {
+    fn();
+  } catch (const CArchiveException& e) {
+    const CString sDetail(e.what());
+    throw CArchiveException(
+        e.m_cause, sDetail.IsEmpty() ? CString(pszClassName) : CString(pszClassName) + ": " + sDetail, e.m_strFileName);
+  }
+}
+
 // Creation functions for record classes that the run-time class registry cannot
 // create (templates, classes without dynamic creation).
 class CRRecordFactory {
@@ -98,7 +112,10 @@ class CRRecordSlot {
   CObArray* pGetObArray() const;
   CObList* pGetObList() const;
 
-  void Serialize(CArchive& ar) { m_pObject->Serialize(ar); }
+  // A failure names the record's class.
+  void Serialize(CArchive& ar) {
+    vSerializeNamed(m_pszClassName, [&] { m_pObject->Serialize(ar); });
+  }
   // Replaces the record by a new one with its class's defaults.
   void vRenew();
   // Deletes every object of an object array or list (which do not own them)

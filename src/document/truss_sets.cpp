@@ -187,7 +187,7 @@ void CVogDoc::vSyncLayerCopies(int nLayer) {
   const CRLayers* pProject = pGetLayers();
   if (!pProject) return;
   std::vector<CRLayerCopy> copies;
-  if (auto* p = pDocService<CRDocPrintingServices>()) p->vCollectDetailLayerCopies(*this, copies);
+  if (auto* p = pDocService<CRDocDetailServices>()) p->vCollectDetailLayerCopies(*this, copies);
   if (auto* p = pDocService<CRDoc3DViewServices>()) p->vCollectBookmarkLayerCopies(*this, copies);
   for (const CRLayerCopy& c : copies)
     if (c.pLayers && c.pCurrentLayer) vSyncLayerCopy(*c.pLayers, *c.pCurrentLayer, *pProject, nLayer);

@@ -66,10 +66,13 @@ void vRemoveUnpackTree(const fs::path& folder) {
 
 // Collects what the zip reader reports while a package is opened.
 CString g_sZipReport;
-void vCollectZipReport(const CString& line) {
-  if (!g_sZipReport.IsEmpty()) g_sZipReport += "; ";
-  g_sZipReport += line;
-}
+class CRZipReport : public CRZipLog {
+ public:
+  void vWriteLine(const CString& line) override {
+    if (!g_sZipReport.IsEmpty()) g_sZipReport += "; ";
+    g_sZipReport += line;
+  }
+};
 
 // A bare file name from a text of the project or a seam: anything that would
 // reach outside the folder it is looked up in is refused (empty).
@@ -234,9 +237,11 @@ bool CVogDoc::bOpenViewerPackage(const CString& sPackage) {
   m_pData->m_sProjectDir = sFolder;
 
   g_sZipReport.Empty();
-  const ZipLogSink previous = pSetZipLogSink(&vCollectZipReport);
-  const int nUnzipped = nUnzip(sPackage, sOf(folder), 1, EUnzipAccess::privateToUser);
-  pSetZipLogSink(previous);
+  const int nUnzipped = [&] {
+    CRZipReport report;
+    const TRServiceScope<CRZipLog> collecting(&report);
+    return nUnzip(sPackage, sOf(folder), 1, EUnzipAccess::privateToUser);
+  }();
   if (nUnzipped != 0) {
     vRemoveUnpackFolder();
     m_LoadResult =

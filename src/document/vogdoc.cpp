@@ -159,6 +159,7 @@ void CVogDoc::DeleteContents() {
   {
     CRCurrentDocScope scope(this);
     if (auto* p = pDocService<CRDocWallServices>()) p->vStoreMacroDefaults(*this);
+    if (auto* p = pDocService<CRDocRoofServices>()) p->vStoreMacroDefaults(*this);
   }
   vDeleteRecords();
   delete m_pSelection;
@@ -309,6 +310,7 @@ void CVogDoc::vSetNewDocumentDefaults() {
   if (auto* p = pDocService<CRDocMarkFormatServices>()) p->vNewDocumentDefaults(*this);
   if (auto* p = pDocService<CRDocDesignRecordServices>()) p->vNewDocumentDefaults(*this);
   if (auto* p = pDocService<CRDocBracingRecordServices>()) p->vNewDocumentDefaults(*this);
+  if (auto* p = pDocService<CRDocPrintRecordServices>()) p->vNewDocumentDefaults(*this);
 }
 
 void CVogDoc::vReloadAllKbiData() {

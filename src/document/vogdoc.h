@@ -270,6 +270,9 @@ class CVogDoc : public CDocument {
   // The stored dimensions of wall macro n (0 or more), created empty on first
   // use; null for a negative n.
   CRDoubleAr* pGetMacroValues(int n);
+  // The value set of plane macro n (0 to 14), created empty on first use;
+  // null for a negative n (the roof library).
+  CRDoubleAr* pGetPlaneMacroValues(int n);
   CRTrussAr* pGetTrussAr();
   CRTrussAr* pGetBasicTrussAr();
   CRSpaceAr* pGetSpaceAr();

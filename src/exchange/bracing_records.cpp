@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "document/vogdoc.h"
 #include "exchange/exchange_gates.h"
 #include "truss/record_errors.h"
+
+// The document's typed accessor of the project's bracing records.
+IMPLEMENT_DOC_RECORD(CRBracing, pGetBracing, m_pData->m_Bracing)
 
 IMPLEMENT_SERIAL(CRBracData, CObject, 1)
 IMPLEMENT_SERIAL(CRBracing, CObject, 1)

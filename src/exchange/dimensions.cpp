@@ -9,6 +9,9 @@
 #include "truss/record_errors.h"
 #include "truss/truss_kind.h"
 
+// The document's typed accessor of the project's dimension records.
+IMPLEMENT_DOC_RECORD(CRDimensions, pGetDimensions, m_pData->m_Dimensions)
+
 IMPLEMENT_SERIAL(CRDimData, CObject, 1)
 IMPLEMENT_SERIAL(CRDimensions, CObject, 1)
 

@@ -17,6 +17,9 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
+// The document's typed accessor of the project's truss-mark formats.
+IMPLEMENT_DOC_RECORD(CRFormats, pGetFormats, m_pData->m_Formats)
+
 IMPLEMENT_SERIAL(CRFormats, CObject, 1)
 
 bool CRFormats::s_bStavmerin = false;

@@ -1,7 +1,12 @@
 #include "exchange/load_records.h"
 
+#include "document/vogdoc.h"
 #include "exchange/exchange_gates.h"
 #include "truss/record_errors.h"
+
+// The document's typed accessors of the project's load records.
+IMPLEMENT_DOC_RECORD(CRDeadLoad, pGetDeadLoad, m_pData->m_DeadLoad)
+IMPLEMENT_DOC_RECORD(CRLiveLoad, pGetLiveLoad, m_pData->m_LiveLoad)
 
 IMPLEMENT_SERIAL(CRDead, CObject, 1)
 IMPLEMENT_SERIAL(CRDeadLoad, CObject, 1)

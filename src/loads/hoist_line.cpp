@@ -21,14 +21,6 @@ IMPLEMENT_DOC_RECORD(CRHoistLoadLineAr, pGetHoistLoadLineAr, m_pData->m_HoistLoa
 
 namespace {
 
-template <class T>
-void vValue(CArchive& ar, T& x) {
-  if (ar.IsStoring())
-    ar << x;
-  else
-    ar >> x;
-}
-
 // A value counts in a triple when its magnitude exceeds 0.9.
 bool bCounts(double d) { return std::fabs(d) > 0.9; }
 
@@ -124,9 +116,9 @@ void vSortLoadRecords(std::vector<CRHoistLoadData*>& records) {
 // ---------------------------------------------------------------- the line
 
 void CRLoadTriple::Serialize(CArchive& ar) {
-  vValue(ar, d1);
-  vValue(ar, d2);
-  if (ar.nGetVersion() >= kVerLoadTripleThird) vValue(ar, d3);
+  vStoreOrLoad(ar, d1);
+  vStoreOrLoad(ar, d2);
+  if (ar.nGetVersion() >= kVerLoadTripleThird) vStoreOrLoad(ar, d3);
 }
 
 CRHoistLoadLine::CRHoistLoadLine() = default;
@@ -199,13 +191,13 @@ void CRHoistLoadLine::Serialize(CArchive& ar) {
     const int v = ar.nGetVersion();
     lvStart.Serialize(ar);
     lvEnd.Serialize(ar);
-    vValue(ar, sName);
-    vValue(ar, nTextAlong);
-    vValue(ar, nTextAcross);
-    vValue(ar, nSide);
-    vValue(ar, dShare);
+    vStoreOrLoad(ar, sName);
+    vStoreOrLoad(ar, nTextAlong);
+    vStoreOrLoad(ar, nTextAcross);
+    vStoreOrLoad(ar, nSide);
+    vStoreOrLoad(ar, dShare);
     if (v >= kVerHoistKind) {
-      vValue(ar, nKind);
+      vStoreOrLoad(ar, nKind);
     } else if (ar.IsLoading()) {
       // Older files hold no kind: it follows from which values the triples carry.
       const auto points = [](const CRLoadTriple& t) { return bCounts(t.d1) || bCounts(t.d2); };
@@ -218,7 +210,7 @@ void CRHoistLoadLine::Serialize(CArchive& ar) {
         nKind = 2;
     }
     if (v >= kVerHoistSpacing)
-      vValue(ar, dSpacing);
+      vStoreOrLoad(ar, dSpacing);
     else if (ar.IsLoading())
       dSpacing = 600;
     if (v >= kVerHoistShare) {
@@ -279,19 +271,19 @@ void CRHoistLineSettings::Serialize(CArchive& ar) {
       CRLoadTriple second;
       second.Serialize(ar);
     }
-    vValue(ar, nLineType);
-    vValue(ar, nThickness);
+    vStoreOrLoad(ar, nLineType);
+    vStoreOrLoad(ar, nThickness);
     if (v >= kVerHoistFont) {
-      vValue(ar, sFontFace);
-      vValue(ar, nReserved);
+      vStoreOrLoad(ar, sFontFace);
+      vStoreOrLoad(ar, nReserved);
     }
-    if (v >= kVerHoistLabelHeight) vValue(ar, dTextHeight);
-    if (v >= kVerHoistKind) vValue(ar, nKind);
-    if (v >= kVerRovingLines) vValue(ar, dSpacing);
+    if (v >= kVerHoistLabelHeight) vStoreOrLoad(ar, dTextHeight);
+    if (v >= kVerHoistKind) vStoreOrLoad(ar, nKind);
+    if (v >= kVerRovingLines) vStoreOrLoad(ar, dSpacing);
     if (v >= kVerHoistShare) {
       int bDropped = 0;
-      vValue(ar, bDropped);
-      vValue(ar, dShare);
+      vStoreOrLoad(ar, bDropped);
+      vStoreOrLoad(ar, dShare);
     }
     if (v >= kVerHoistKind)
       printColor.Serialize(ar);
@@ -303,7 +295,7 @@ void CRHoistLineSettings::Serialize(CArchive& ar) {
 void CRRovingLineSettings::Serialize(CArchive& ar) {
   vReadNamed(ar, "CRRovingLineSettings", [&] {
     triple.Serialize(ar);
-    vValue(ar, sName);
-    vValue(ar, dSpacing);
+    vStoreOrLoad(ar, sName);
+    vStoreOrLoad(ar, dSpacing);
   });
 }

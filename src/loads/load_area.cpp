@@ -17,14 +17,6 @@ IMPLEMENT_DOC_RECORD(CRLoadArea, pGetLoadAreaSettings, m_pData->m_LoadAreaSettin
 
 namespace {
 
-template <class T>
-void vValue(CArchive& ar, T& x) {
-  if (ar.IsStoring())
-    ar << x;
-  else
-    ar >> x;
-}
-
 // A case: an empty name, the number and two reals.
 constexpr ULONGLONG kMinCaseBytes = 21;
 
@@ -44,10 +36,10 @@ bool CRLoadInfo::bHasValues() const {
 }
 
 void CRLoadInfo::Serialize(CArchive& ar) {
-  vValue(ar, m_sName);
-  vValue(ar, m_nCase);
-  vValue(ar, m_dOld1);
-  vValue(ar, m_dOld2);
+  vStoreOrLoad(ar, m_sName);
+  vStoreOrLoad(ar, m_nCase);
+  vStoreOrLoad(ar, m_dOld1);
+  vStoreOrLoad(ar, m_dOld2);
   if (ar.nGetVersion() < kVerLoadAreaVertexValues) return;
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<ULONGLONG>(m_adValues.GetSize()));
@@ -229,15 +221,15 @@ void CRLoadArea::Serialize(CArchive& ar) {
     const bool bLoad = ar.IsLoading();
     auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument);
     const CObArray* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
-    vValue(ar, m_sName);
-    vValue(ar, m_nLevel);
+    vStoreOrLoad(ar, m_sName);
+    vStoreOrLoad(ar, m_nLevel);
     if (v < kVerLoadAreaExclusions) {
       int nDropped[2] = {0, 0};
-      vValue(ar, nDropped[0]);
-      vValue(ar, nDropped[1]);
+      vStoreOrLoad(ar, nDropped[0]);
+      vStoreOrLoad(ar, nDropped[1]);
     }
     int nCases = static_cast<int>(m_aCases.size());
-    vValue(ar, nCases);
+    vStoreOrLoad(ar, nCases);
     if (bLoad) {
       if (nCases < 0) ar.Fail(CArchiveException::badIndex, CString::Formatted("load area with %d load cases", nCases));
       ar.CheckCount(static_cast<ULONGLONG>(nCases), kMinCaseBytes);
@@ -266,7 +258,7 @@ void CRLoadArea::Serialize(CArchive& ar) {
       }
     }
     if (v >= kVerLoadAreaExclusions) {
-      vValue(ar, m_dStep);
+      vStoreOrLoad(ar, m_dStep);
       if (bLoad) {
         int m = 0;
         ar >> m;
@@ -293,7 +285,7 @@ void CRLoadArea::Serialize(CArchive& ar) {
       // The covered trusses of these versions: their coverage comes with the
       // next update, so they are read and dropped here.
       int k = 0;
-      vValue(ar, k);
+      vStoreOrLoad(ar, k);
       if (bLoad) {
         if (k < 0) ar.Fail(CArchiveException::badIndex, CString::Formatted("load area covering %d trusses", k));
         ar.CheckCount(static_cast<ULONGLONG>(k), 4);
@@ -304,7 +296,7 @@ void CRLoadArea::Serialize(CArchive& ar) {
       }
     }
     if (v >= kVerLoadAreaHeight)
-      vValue(ar, m_dHeight);
+      vStoreOrLoad(ar, m_dHeight);
     else if (bLoad)
       m_dHeight = dCalcHeight(m_nLevel);
     if (v >= kVerLoadAreaFlags) {

@@ -3,8 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "document/record_slot.h"
+#include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "util/stringlist.h"
+
+// The document's typed accessor of the project's metal work.
+CRMetalWorkData* CVogDoc::pGetMetalWorkData() { return m_pData->m_MetalWork.pAs<CRMetalWorkData>(); }
 
 namespace {
 

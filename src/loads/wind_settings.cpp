@@ -17,18 +17,10 @@ constexpr int kVerWindSite = 225;
 constexpr int kVerWindEurocode = 304;
 constexpr int kVerWindZone = 405;
 
-template <class T>
-void vValue(CArchive& ar, T& x) {
-  if (ar.IsStoring())
-    ar << x;
-  else
-    ar >> x;
-}
-
 // A flag kept in an int, stored as 16 bits.
 void vFlag16(CArchive& ar, int& b) {
   short n = static_cast<short>(b);
-  vValue(ar, n);
+  vStoreOrLoad(ar, n);
   b = n;
 }
 
@@ -62,13 +54,13 @@ void CRWindSettings::vExchange(CRCommon& c, bool bStore) {
 void CRWindSettings::Serialize(CArchive& ar) {
   vReadNamed(ar, "CRWindSettings", [&] {
     const int v = ar.nGetVersion();
-    for (float* p : {&fVb, &fAltitude, &fSa, &fSd, &fSs, &fSp, &fKb}) vValue(ar, *p);
+    for (float* p : {&fVb, &fAltitude, &fSa, &fSd, &fSs, &fSp, &fKb}) vStoreOrLoad(ar, *p);
     if (v >= kVerWindHeight) {
-      vValue(ar, fHeight);
-      vValue(ar, fTownDist);
-      vValue(ar, fSeaDist);
+      vStoreOrLoad(ar, fHeight);
+      vStoreOrLoad(ar, fTownDist);
+      vStoreOrLoad(ar, fSeaDist);
       vFlag16(ar, bSbDirect);
-      vValue(ar, fSb);
+      vStoreOrLoad(ar, fSb);
     } else if (ar.IsLoading()) {
       auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument);
       auto* pHeight = pDocService<CRDocModelHeightServices>();
@@ -76,18 +68,18 @@ void CRWindSettings::Serialize(CArchive& ar) {
     }
     if (v >= kVerWindSite) {
       vFlag16(ar, bSiteChosen);
-      vValue(ar, nSite);
+      vStoreOrLoad(ar, nSite);
       vFlag16(ar, bSaFree);
     }
     if (v >= kVerWindEurocode) {
-      vValue(ar, nCategory);
-      vValue(ar, dVb);
-      vValue(ar, dHeight);
-      vValue(ar, dC0);
+      vStoreOrLoad(ar, nCategory);
+      vStoreOrLoad(ar, dVb);
+      vStoreOrLoad(ar, dHeight);
+      vStoreOrLoad(ar, dC0);
     }
     if (v >= kVerWindZone) {
-      vValue(ar, nMixCategory);
-      vValue(ar, nZone);
+      vStoreOrLoad(ar, nMixCategory);
+      vStoreOrLoad(ar, nZone);
     }
   });
 }

@@ -3,40 +3,29 @@
 #include "util/host.h"
 
 namespace {
-CRDrawLink* g_pDrawLink = nullptr;
-}
+CRDrawLink* pLink() { return TRService<CRDrawLink>::Get(); }
+CRDrawViewServices* pViews() { return TRService<CRDrawViewServices>::Get(); }
+}  // namespace
 
-CRDrawLink* pSetDrawLink(CRDrawLink* pLink) {
-  CRDrawLink* pOld = g_pDrawLink;
-  g_pDrawLink = pLink;
-  return pOld;
-}
+CRSnapMode* pGetDocSnapMode(CDocument* pDoc) { return pLink() && pDoc ? pLink()->pGetSnapMode(pDoc) : nullptr; }
 
-CRDrawLink* pGetDrawLink() { return g_pDrawLink; }
+CRPickMode* pGetDocPickMode(CDocument* pDoc) { return pLink() && pDoc ? pLink()->pGetPickMode(pDoc) : nullptr; }
 
-CRSnapMode* pGetDocSnapMode(CDocument* pDoc) { return g_pDrawLink && pDoc ? g_pDrawLink->pGetSnapMode(pDoc) : nullptr; }
+CRLayoutGrid* pGetDocLayoutGrid(CDocument* pDoc) { return pLink() && pDoc ? pLink()->pGetLayoutGrid(pDoc) : nullptr; }
 
-CRPickMode* pGetDocPickMode(CDocument* pDoc) { return g_pDrawLink && pDoc ? g_pDrawLink->pGetPickMode(pDoc) : nullptr; }
+CRLayers* pGetDocLayers(CDocument* pDoc) { return pLink() && pDoc ? pLink()->pGetLayers(pDoc) : nullptr; }
 
-CRLayoutGrid* pGetDocLayoutGrid(CDocument* pDoc) {
-  return g_pDrawLink && pDoc ? g_pDrawLink->pGetLayoutGrid(pDoc) : nullptr;
-}
-
-CRLayers* pGetDocLayers(CDocument* pDoc) { return g_pDrawLink && pDoc ? g_pDrawLink->pGetLayers(pDoc) : nullptr; }
-
-CString sGetDocDxfLayerName(CDocument* pDoc) {
-  return g_pDrawLink && pDoc ? g_pDrawLink->sGetDxfLayerName(pDoc) : CString();
-}
+CString sGetDocDxfLayerName(CDocument* pDoc) { return pLink() && pDoc ? pLink()->sGetDxfLayerName(pDoc) : CString(); }
 
 bool bGetDocLineType(CDocument* pDoc, int nIndex, CRLineTypeValues& values) {
-  return g_pDrawLink && pDoc && g_pDrawLink->bGetLineType(pDoc, nIndex, values);
+  return pLink() && pDoc && pLink()->bGetLineType(pDoc, nIndex, values);
 }
 
-bool bGetOptionFlag(int nOption) { return g_pDrawLink && g_pDrawLink->bGetOption(nOption); }
+bool bGetOptionFlag(int nOption) { return pLink() && pLink()->bGetOption(nOption); }
 
-bool bGetActiveViewRect(CGRect& rect) { return g_pDrawLink && g_pDrawLink->bGetActiveViewRect(rect); }
+bool bGetActiveViewRect(CGRect& rect) { return pViews() && pViews()->bGetActiveViewRect(rect); }
 
-const CGViewTransform* pGetFrameTransform() { return g_pDrawLink ? g_pDrawLink->pGetFrameTransform() : nullptr; }
+const CGViewTransform* pGetFrameTransform() { return pViews() ? pViews()->pGetFrameTransform() : nullptr; }
 
 CString sGetDxfSettingsFolder() {
   CString sFolder;

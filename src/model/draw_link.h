@@ -1,14 +1,16 @@
 // What drawing, snapping and picking need of the layers above the model: the
 // project document's display and snap settings, its line types and DXF layer
-// name, the workstation's option flags, and the active plan view.
+// name and the workstation's option flags (CRDrawLink, served by the document
+// library), and the active plan view (CRDrawViewServices, served by the plan
+// views). The composition root installs both.
 //
-// The document library (CVogDoc) and the plan view (CVogView) install the
-// implementation; the current document itself comes through CRDocumentLink
+// The current document itself comes through CRDocumentLink
 // (model/document_link.h) and the document's settings through CRDocServices
-// (util/host.h). Without a link there is no document setting, no option is
-// on, and there is no active plan view.
+// (util/host.h). Without the link there is no document setting and no option
+// is on; without the views' services there is no active plan view.
 #pragma once
 
+#include "platform/service.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -31,6 +33,7 @@ struct CRLineTypeValues {
 
 class CRDrawLink {
  public:
+  static constexpr const char* kServiceName = "drawing <- document";
   virtual ~CRDrawLink() = default;
 
   // Members of a project document; null when it has none.
@@ -45,6 +48,12 @@ class CRDrawLink {
 
   // Option flag n (0 to 19) of the workstation (bGetOption).
   virtual bool bGetOption(int nOption) = 0;
+};
+
+class CRDrawViewServices {
+ public:
+  static constexpr const char* kServiceName = "drawing <- plan views";
+  virtual ~CRDrawViewServices() = default;
 
   // The active plan view (pGetActiveVogView): its visible model rectangle
   // (window rectangle through a client device context and the view's
@@ -54,11 +63,7 @@ class CRDrawLink {
   virtual const CGViewTransform* pGetFrameTransform() = 0;
 };
 
-// Installs the link (null removes it); answers the previous one.
-CRDrawLink* pSetDrawLink(CRDrawLink* pLink);
-CRDrawLink* pGetDrawLink();
-
-// The same questions with the answers of "no link, no document".
+// The same questions with the answers of "no link, no document, no view".
 CRSnapMode* pGetDocSnapMode(CDocument* pDoc);
 CRPickMode* pGetDocPickMode(CDocument* pDoc);
 CRLayoutGrid* pGetDocLayoutGrid(CDocument* pDoc);

@@ -161,5 +161,5 @@ bool bClearlyLess(double a, double b, double dTolerance) { return a < b && std::
 CString sGetDxfLayerName() { return sGetDocDxfLayerName(pGetLinkedDoc()); }
 
 void vRefreshDocViews(CDocument* pDoc) {
-  if (CRViewLink* pLink = pGetViewLink()) pLink->vRefreshDocViews(pDoc);
+  if (CRViewLink* pLink = TRService<CRViewLink>::Get()) pLink->vRefreshDocViews(pDoc);
 }

@@ -1,12 +1,11 @@
 #include "model/extents.h"
 
 #include "model/document_link.h"
+#include "model/model_services.h"
 #include "model/obarray.h"
 #include "model/object.h"
 
 namespace {
-
-PFN_MLINE_BOUND_TO g_pfnMLineBoundTo = nullptr;
 
 bool bValid(const CGExtent& e) {
   return e.m_X.m_Min.m_bHeld && e.m_X.m_Max.m_bHeld && e.m_Y.m_Min.m_bHeld && e.m_Y.m_Max.m_bHeld;
@@ -62,20 +61,15 @@ bool bGetCommonExtent(const CRObAr& objects, CGMinMax& xRange, CGMinMax& yRange)
   return e.m_X.m_Min.m_bHeld && e.m_Y.m_Min.m_bHeld;
 }
 
-PFN_MLINE_BOUND_TO pfnSetMLineBoundTest(PFN_MLINE_BOUND_TO pfn) {
-  PFN_MLINE_BOUND_TO old = g_pfnMLineBoundTo;
-  g_pfnMLineBoundTo = pfn;
-  return old;
-}
-
 int nCollectBoundMLines(const CRObAr& set, CRObAr& target) {
   CObArray* pMLines = pGetDocArray(pGetLinkedDoc(), ERDocArray::mlines);
-  if (!pMLines || !g_pfnMLineBoundTo) return 0;
+  CRModelAnnotationServices* pAnnotation = TRService<CRModelAnnotationServices>::Get();
+  if (!pMLines || !pAnnotation) return 0;
   int nAdded = 0;
   for (CObject* p : *pMLines) {
     const auto* pMLine = static_cast<const CRObject*>(p);
     if (!pMLine || target.Find(pMLine) >= 0) continue;
-    if (g_pfnMLineBoundTo(pMLine, set)) {
+    if (pAnnotation->bMLineBoundTo(pMLine, set)) {
       target.Add(const_cast<CRObject*>(pMLine));
       ++nAdded;
     }

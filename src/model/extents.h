@@ -20,13 +20,8 @@ bool bGetNearestExtentCorner(const CRObAr& objects, const CGPoint& ptRef, CGPoin
 // The ranges covering the extents of all objects; true when both were set.
 bool bGetCommonExtent(const CRObAr& objects, CGMinMax& xRange, CGMinMax& yRange);
 
-// Whether every measure point of a dimension line refers to one of the objects
-// of a set (true for a line without measure points). The dimension-line class
-// (CRMLine with its CRMPoint::bRefersToAny) installs it when its library loads.
-using PFN_MLINE_BOUND_TO = bool (*)(const CRObject* pMLine, const CRObAr& set);
-PFN_MLINE_BOUND_TO pfnSetMLineBoundTest(PFN_MLINE_BOUND_TO pfn);
-
 // Appends each dimension line of the current document that the target does not
-// hold yet and whose measure points all refer to the set; answers how many.
+// hold yet and whose measure points all refer to the set (the annotation
+// library's CRModelAnnotationServices::bMLineBoundTo); answers how many.
 // Without dimension lines (or before their class is there) nothing is added.
 int nCollectBoundMLines(const CRObAr& set, CRObAr& target);

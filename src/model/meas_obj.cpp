@@ -6,6 +6,7 @@
 
 #include "model/circle.h"
 #include "model/document_link.h"
+#include "model/model_services.h"
 #include "model/version_gates.h"
 #include "platform/exceptions.h"
 #include "util/log.h"
@@ -23,27 +24,18 @@ IMPLEMENT_SERIAL(CRIDOpening, CObject, 1)
 IMPLEMENT_SERIAL(CRIDRoofSurface, CObject, 1)
 IMPLEMENT_SERIAL(CRIndex, CObject, 1)
 
-CRIDWall::PFN_GetPnt CRIDWall::s_pfnGetPnt = nullptr;
-CRIDTruss::PFN_GetPnt CRIDTruss::s_pfnGetPnt = nullptr;
-CRIDTruss::PFN_GetCount CRIDTruss::s_pfnGetPlyCount = nullptr;
-CRIDArc::PFN_GetPnt CRIDArc::s_pfnGetPnt = nullptr;
-CRIDRectangle::PFN_GetPnt CRIDRectangle::s_pfnGetPnt = nullptr;
-CRIDCassette::PFN_GetPnt CRIDCassette::s_pfnGetPnt = nullptr;
-CRIDCassette::PFN_GetCount CRIDCassette::s_pfnGetPntCount = nullptr;
-CRIDOpening::PFN_GetPnt CRIDOpening::s_pfnGetPnt = nullptr;
-CRIDRoofSurface::PFN_GetPnt CRIDRoofSurface::s_pfnGetPnt = nullptr;
-CRIDRoofSurface::PFN_GetPlane CRIDRoofSurface::s_pfnGetPlane = nullptr;
-CRIDRoofSurface::PFN_GetSurface CRIDRoofSurface::s_pfnGetSurface = nullptr;
-
 namespace {
 
 // A position in a stored document array that names no object.
 constexpr WORD kNoPosition = 0xFFFF;
 
-template <class PFN>
-PFN pfnRequire(PFN pfn, const char* pszClass) {
-  if (!pfn) throw CNotSupportedException(CString::Formatted("%s is not part of the program", pszClass));
-  return pfn;
+// The interface of the library that builds the referred class; raises
+// CNotSupportedException naming the class while that library is not installed.
+template <class I>
+I& Require(const char* pszClass) {
+  I* pService = TRService<I>::Get();
+  if (!pService) throw CNotSupportedException(CString::Formatted("%s is not part of the program", pszClass));
+  return *pService;
 }
 
 // The stored position of pObj in the document's array of that kind; 0xFFFF
@@ -139,7 +131,7 @@ CRIDWall::CRIDWall(CRMeasObj* pWall, short nSide, short nCorner, short nLayer)
 
 CGPoint& CRIDWall::vGetPnt(CGPoint& pnt) const {
   rGetBoundObj();
-  pfnRequire(s_pfnGetPnt, "CRWall")(*this, pnt);
+  Require<CRModelWallServices>("CRWall").vGetWallPoint(*this, pnt);
   return pnt;
 }
 
@@ -171,7 +163,7 @@ CRIDTruss::CRIDTruss(CRMeasObj* pTruss, short nEnd, short nCorner, short nPly)
 
 CGPoint& CRIDTruss::vGetPnt(CGPoint& pnt) const {
   rGetBoundObj();
-  pfnRequire(s_pfnGetPnt, "CRTruss")(*this, pnt);
+  Require<CRModelTrussServices>("CRTruss").vGetTrussPoint(*this, pnt);
   return pnt;
 }
 
@@ -181,7 +173,7 @@ int CRIDTruss::nReverse() {
   const int nFormer = m_nPly;
   m_nEnd = static_cast<short>(1 - m_nEnd);
   if (m_nPly != -1) {
-    const int nCount = pfnRequire(s_pfnGetPlyCount, "CRTruss")(rGetBoundObj());
+    const int nCount = Require<CRModelTrussServices>("CRTruss").nGetPlyCount(rGetBoundObj());
     m_nPly = static_cast<short>(nCount - m_nPly - 1);
   }
   return nFormer;
@@ -258,7 +250,7 @@ CRIDArc::CRIDArc(CRMeasObj* pArc, int nPoint) : m_nPoint(nPoint) { vBind(pArc); 
 
 CGPoint& CRIDArc::vGetPnt(CGPoint& pnt) const {
   rGetBoundObj();
-  pfnRequire(s_pfnGetPnt, "CRArc")(*this, pnt);
+  Require<CRModelAnnotationServices>("CRArc").vGetArcPoint(*this, pnt);
   return pnt;
 }
 
@@ -309,7 +301,7 @@ CRIDRectangle::CRIDRectangle(CRMeasObj* pRect, int nCorner) : m_nCorner(nCorner)
 
 CGPoint& CRIDRectangle::vGetPnt(CGPoint& pnt) const {
   rGetBoundObj();
-  pfnRequire(s_pfnGetPnt, "CRRectangle")(*this, pnt);
+  Require<CRModelAnnotationServices>("CRRectangle").vGetRectangleCorner(*this, pnt);
   return pnt;
 }
 
@@ -353,16 +345,16 @@ void CRIDPolygon::Serialize(CArchive& ar) {
 CRIDCassette::CRIDCassette(CRMeasObj* pCassette, int nPoint) : m_nPoint(nPoint) { vBind(pCassette); }
 
 CGPoint& CRIDCassette::vGetPnt(CGPoint& pnt) const {
-  const int nCount = pfnRequire(s_pfnGetPntCount, "CRCassette")(rGetBoundObj());
+  const int nCount = Require<CRModelCassetteServices>("CRCassette").nGetCassettePointCount(rGetBoundObj());
   if (m_nPoint < 0 || m_nPoint >= nCount)
     throw CInvalidArgException(CString::Formatted("cassette corner %d outside 0..%d", m_nPoint, nCount - 1));
-  pfnRequire(s_pfnGetPnt, "CRCassette")(*this, pnt);
+  Require<CRModelCassetteServices>("CRCassette").vGetCassettePoint(*this, pnt);
   return pnt;
 }
 
 bool CRIDCassette::bIsValid() const {
   if (!m_pObj) return false;
-  const int nCount = pfnRequire(s_pfnGetPntCount, "CRCassette")(*m_pObj);
+  const int nCount = Require<CRModelCassetteServices>("CRCassette").nGetCassettePointCount(*m_pObj);
   return m_nPoint >= 0 && m_nPoint < nCount;
 }
 
@@ -385,7 +377,7 @@ CRIDOpening::CRIDOpening(CRMeasObj* pOpening, short nPoint) : m_nPoint(nPoint) {
 
 CGPoint& CRIDOpening::vGetPnt(CGPoint& pnt) const {
   rGetBoundObj();
-  pfnRequire(s_pfnGetPnt, "CROpening")(*this, pnt);
+  Require<CRModelOpeningServices>("CROpening").vGetOpeningPoint(*this, pnt);
   return pnt;
 }
 
@@ -408,7 +400,7 @@ CRIDRoofSurface::CRIDRoofSurface(CRMeasObj* pSurface, short nLine) : m_nLine(nLi
 
 CGPoint& CRIDRoofSurface::vGetPnt(CGPoint& pnt) const {
   rGetBoundObj();
-  pfnRequire(s_pfnGetPnt, "CRRoofSurface")(*this, pnt);
+  Require<CRModelRoofServices>("CRRoofSurface").vGetSurfacePoint(*this, pnt);
   return pnt;
 }
 
@@ -420,7 +412,7 @@ void CRIDRoofSurface::Serialize(CArchive& ar) {
     WORD wPlane = kNoPosition;
     if (m_pObj) {
       int nIndex = -1;
-      const CObject* pPlane = pfnRequire(s_pfnGetPlane, "CRRoofSurface")(*m_pObj, nIndex);
+      const CObject* pPlane = Require<CRModelRoofServices>("CRRoofSurface").pGetPlaneOfSurface(*m_pObj, nIndex);
       wPlane = wPositionOf(ar, ERDocArray::roofPlanes, pPlane);
       if (wPlane != kNoPosition && nIndex >= 0 && nIndex < kNoPosition) {
         wIndex = static_cast<WORD>(nIndex);
@@ -445,7 +437,7 @@ void CRIDRoofSurface::Serialize(CArchive& ar) {
     throw CInvalidArgException(CString::Formatted("stored roof plane %d outside 0..%d", wPlane, nCount - 1));
   CObject* pPlane = pPlanes->GetAt(wPlane);
   // A surface index beyond the plane's surfaces leaves the reference unbound.
-  vBind(pPlane ? pfnRequire(s_pfnGetSurface, "CRRoofPlane")(*pPlane, wIndex) : nullptr);
+  vBind(pPlane ? Require<CRModelRoofServices>("CRRoofPlane").pGetSurfaceOfPlane(*pPlane, wIndex) : nullptr);
 }
 
 // -------------------------------------------------------------------- CRIndex

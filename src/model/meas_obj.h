@@ -111,10 +111,9 @@ class CRMeasObj : public CRObject {
 // --------------------------------------------------------------------------
 // The kinds of reference. Some point at classes that later libraries build
 // (walls, trusses, arcs, rectangles, cassettes, openings, roof surfaces); the
-// operations they need of those classes are reached through the static entry
-// points named s_pfn..., which the library of the referred class installs when
-// it loads. An entry that is not installed makes the operation raise
-// CNotSupportedException.
+// operations they need of those classes are reached through the interfaces of
+// model/model_services.h, which the composition root installs. An operation
+// whose interface is not installed raises CNotSupportedException.
 
 // A point of a wall (CRWall).
 class CRIDWall : public CRID {
@@ -130,10 +129,6 @@ class CRIDWall : public CRID {
   short m_nSide = 0;    // first selector
   short m_nCorner = 0;  // second selector
   short m_nLayer = 0;   // third selector
-
-  // CRWall: the point for the three selectors, with a wall height as z.
-  using PFN_GetPnt = void (*)(const CRIDWall& ref, CGPoint& pnt);
-  static PFN_GetPnt s_pfnGetPnt;
 };
 
 // A point of a truss (CRTruss): end, corner and ply (0xFFFF / -1: none).
@@ -152,13 +147,6 @@ class CRIDTruss : public CRID {
   short m_nEnd = 0;     // first selector: end 0 or 1
   short m_nCorner = 0;  // second selector
   short m_nPly = 0;     // third selector: index into the truss's point list, -1 for none
-
-  // CRTruss: the point for the three selectors, with the truss's height at that end as z.
-  using PFN_GetPnt = void (*)(const CRIDTruss& ref, CGPoint& pnt);
-  static PFN_GetPnt s_pfnGetPnt;
-  // CRTruss: the count of the list that the third selector indexes.
-  using PFN_GetCount = int (*)(const CRMeasObj& truss);
-  static PFN_GetCount s_pfnGetPlyCount;
 };
 
 // The start or end of a line (CRLine): index 1 is the start, any other the end.
@@ -189,10 +177,6 @@ class CRIDArc : public CRID {
   void Serialize(CArchive& ar) override;
 
   int m_nPoint = 0;  // stored as 16 bits
-
-  // CRArc: point m_nPoint.
-  using PFN_GetPnt = void (*)(const CRIDArc& ref, CGPoint& pnt);
-  static PFN_GetPnt s_pfnGetPnt;
 };
 
 // The centre of a circle (CGCircle and its subclasses).
@@ -219,10 +203,6 @@ class CRIDRectangle : public CRID {
   void Serialize(CArchive& ar) override;
 
   int m_nCorner = 0;
-
-  // CRRectangle: corner m_nCorner.
-  using PFN_GetPnt = void (*)(const CRIDRectangle& ref, CGPoint& pnt);
-  static PFN_GetPnt s_pfnGetPnt;
 };
 
 // A vertex of a polygon (CRPolygon): the polygon's point of that index.
@@ -254,13 +234,6 @@ class CRIDCassette : public CRID {
   void Serialize(CArchive& ar) override;
 
   int m_nPoint = 0;
-
-  // CRCassette: outline corner m_nPoint.
-  using PFN_GetPnt = void (*)(const CRIDCassette& ref, CGPoint& pnt);
-  static PFN_GetPnt s_pfnGetPnt;
-  // CRCassette: its point count.
-  using PFN_GetCount = int (*)(const CRMeasObj& cassette);
-  static PFN_GetCount s_pfnGetPntCount;
 };
 
 // An outline corner of an opening (CROpening); the origin for an index outside the outline.
@@ -275,10 +248,6 @@ class CRIDOpening : public CRID {
   void Serialize(CArchive& ar) override;
 
   short m_nPoint = 0;
-
-  // CROpening: outline corner m_nPoint, or the origin outside the outline.
-  using PFN_GetPnt = void (*)(const CRIDOpening& ref, CGPoint& pnt);
-  static PFN_GetPnt s_pfnGetPnt;
 };
 
 // A corner of a roof surface (CRRoofSurface): the first point of its line m_nLine.
@@ -293,16 +262,6 @@ class CRIDRoofSurface : public CRID {
   void Serialize(CArchive& ar) override;
 
   short m_nLine = 0;
-
-  // CRRoofSurface: the point of index m_nLine (the origin outside its lines).
-  using PFN_GetPnt = void (*)(const CRIDRoofSurface& ref, CGPoint& pnt);
-  static PFN_GetPnt s_pfnGetPnt;
-  // CRRoofSurface: the roof plane that owns the surface, and the surface's index in it.
-  using PFN_GetPlane = CObject* (*)(const CRMeasObj& surface, int& nIndexInPlane);
-  static PFN_GetPlane s_pfnGetPlane;
-  // CRRoofPlane: its surface of that index, null beyond its surfaces.
-  using PFN_GetSurface = CRMeasObj* (*)(CObject& plane, int nIndex);
-  static PFN_GetSurface s_pfnGetSurface;
 };
 
 // An object named by the document array it is in (m_nType) and its position there.

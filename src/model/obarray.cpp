@@ -74,7 +74,7 @@ CRObject* CRSelAr::pGetItem(int i) const { return pAsObject(GetAt(i)); }
 CRObject* CRSelAr::pGetObject(int i) const { return pAsObject(GetAt(i)); }
 
 void CRSelAr::vDeselectAll() {
-  CRViewLink* pLink = pGetViewLink();
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
   const CDeselecting deselecting(pLink);
   CDocument* pDoc = pGetLinkedDoc();
   if (!IsEmpty() && pDoc && pLink) {
@@ -211,7 +211,7 @@ CRObject* CRSelPntAr::pGetItem(int i) const { return pGetSelPnt(i)->m_pObj; }
 CRObject* CRSelPntAr::pGetObject(int i) const { return pGetSelPnt(i)->m_pObj; }
 
 void CRSelPntAr::vDeselectAll() {
-  CRViewLink* pLink = pGetViewLink();
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
   CDocument* pDoc = pGetLinkedDoc();
   if (!IsEmpty() && pDoc && pLink) {
     pLink->vForEachPlanView(pDoc, [this](CDC& dc, const CRDrawView& view) {
@@ -223,7 +223,7 @@ void CRSelPntAr::vDeselectAll() {
 }
 
 void CRSelPntAr::vDraw(CDC*, CRDrawContext* pCtx, short, int) {
-  CRViewLink* pLink = pGetViewLink();
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
   if (!pCtx || !pLink || IsEmpty()) return;
   // One mark per place: points of several items that coincide share it.
   std::vector<CGPoint> points;
@@ -258,7 +258,7 @@ void CRSelPntAr::vAddPnt(CRObject* pObj, int nPnt) {
   } else {
     vRemoveAt(nFound);
   }
-  CRViewLink* pLink = pGetViewLink();
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
   CDocument* pDoc = pGetLinkedDoc();
   if (bShared || !pLink || !pDoc) return;
   pLink->vForEachPlanView(pDoc, [&p](CDC& dc, const CRDrawView& view) {

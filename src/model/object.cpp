@@ -66,7 +66,7 @@ void CRObject::vSelectNearestPnt(const CGPoint&) {}
 
 void CRObject::vUnmarkPnts() {
   // The marks were drawn in XOR; drawing them again on the erase context removes them.
-  CRViewLink* pLink = pGetViewLink();
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
   if (pLink && !m_aMarkedPnts.IsEmpty()) {
     pLink->bWithEraseDC([this](CDC& dc, const CRDrawView& view) {
       CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);

@@ -3,11 +3,14 @@
 // outside a paint pass (selection marks, deselection), the refresh of the
 // other views and the main frame's deselecting flag.
 //
-// The plan-view library installs the link. Without it there is no view to draw
-// on: the selections still change, and nothing is drawn.
+// The plan-view library provides the link and the composition root installs
+// it. Without it there is no view to draw on: the selections still change, and
+// nothing is drawn.
 #pragma once
 
 #include <functional>
+
+#include "platform/service.h"
 
 class CDC;
 class CDocument;
@@ -15,6 +18,7 @@ struct CRDrawView;
 
 class CRViewLink {
  public:
+  static constexpr const char* kServiceName = "model <- plan views";
   virtual ~CRViewLink() = default;
 
   using FnDraw = std::function<void(CDC& dc, const CRDrawView& view)>;
@@ -36,7 +40,3 @@ class CRViewLink {
   // The main frame's deselecting flag (CMainFrame::m_bDeselecting).
   virtual void vSetDeselecting(bool bDeselecting) = 0;
 };
-
-// Installs the link (null removes it) and answers the one it replaces.
-CRViewLink* pSetViewLink(CRViewLink* pLink);
-CRViewLink* pGetViewLink();

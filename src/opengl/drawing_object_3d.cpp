@@ -13,6 +13,7 @@
 #include "geometry/plane.h"
 #include "geometry/rect.h"
 #include "geometry/scale_transform.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/layers.h"
@@ -21,17 +22,13 @@
 #include "model/text_font.h"
 #include "opengl/gl_draw.h"
 #include "opengl/renderer.h"
+#include "opengl/scene_services.h"
 #include "opengl/solids.h"
 #include "platform/archive.h"
 #include "truss/truss.h"
 
 IMPLEMENT_SERIAL(CR3DDrawingObject, CRPolygon, 1)
 IMPLEMENT_DOC_RECORD(CR3DDrawingObject, pGet3DDrawingObjectSettings, m_pData->m_3DObjectSettings)
-
-CR3DObjectHooks& CR3DObjectHooks::Get() {
-  static CR3DObjectHooks hooks;
-  return hooks;
-}
 
 namespace {
 
@@ -342,9 +339,9 @@ void CR3DDrawingObject::vGetSideTriangles(CRTriangleList& triangles) const {
 // ---------------------------------------------------------------- crossings
 
 bool CR3DDrawingObject::bTouchesTruss(const CRTruss& truss, CGPoint& pnt) const {
-  const auto pfnOuter = CR3DObjectHooks::Get().pfnOuterLine;
-  if (!pfnOuter) return false;
-  const CGLine t = pfnOuter(truss);
+  CR3DObjectTrussServices* pTrusses = TRService<CR3DObjectTrussServices>::Get();
+  if (!pTrusses) return false;
+  const CGLine t = pTrusses->lnOuterLine(truss);
   if (bIsVertical()) {
     const double reach = m_nShape == k3DShapeCylinder ? m_dRadius : std::max(m_dWidth, m_dHeight);
     if (t.dDistToSeg(m_pntStart) >= reach) return false;
@@ -369,15 +366,15 @@ bool CR3DDrawingObject::bTouchesTruss(const CRTruss& truss, CGPoint& pnt) const 
 void CR3DDrawingObject::vUpdateCrossings(const CRTrussAr* pTrusses) {
   vRebuildOutline();
   m_arCrossings.RemoveAll();
-  const CR3DObjectHooks& hooks = CR3DObjectHooks::Get();
-  if (!pTrusses || !hooks.pfnHasDesignStatus || !hooks.pfnIntersectsFaces) return;
+  CR3DObjectTrussServices* pTrussServices = TRService<CR3DObjectTrussServices>::Get();
+  if (!pTrusses || !pTrussServices) return;
   CRTriangleList triangles;
   vGetSideTriangles(triangles);
   for (int i = 0; i < pTrusses->GetSize(); ++i) {
     const CRTruss* pTruss = pTrusses->pGetTruss(i);
-    if (!pTruss || !hooks.pfnHasDesignStatus(*pTruss)) continue;
+    if (!pTruss || !pTrussServices->bHasDesignStatus(*pTruss)) continue;
     CGPoint p;
-    if (bTouchesTruss(*pTruss, p) && hooks.pfnIntersectsFaces(*pTruss, triangles)) m_arCrossings.Add(p);
+    if (bTouchesTruss(*pTruss, p) && pTrussServices->bIntersectsFaces(*pTruss, triangles)) m_arCrossings.Add(p);
   }
 }
 
@@ -454,14 +451,14 @@ CString CR3DDrawingObject::sGetTrussSection(const CGLine& L) const {
 // ---------------------------------------------------------------- object interface
 
 int CR3DDrawingObject::nProperties(CObArray* pSel) {
-  const auto pfn = CR3DObjectHooks::Get().pfnPropertiesDlg;
-  if (!pfn) return 0;
+  CR3DObjectDialogServices* pDialogs = TRService<CR3DObjectDialogServices>::Get();
+  if (!pDialogs) return 0;
   CObArray objects;
   if (pSel && pSel->GetSize() > 0)
     objects.Append(*pSel);
   else
     objects.Add(this);
-  if (!pfn(objects)) return 0;
+  if (!pDialogs->bPropertiesDlg(objects)) return 0;
   if (CVogDoc* pDoc = pGetCurrentDoc()) vUpdate3DCrossings(*pDoc);
   return 1;
 }
@@ -541,7 +538,7 @@ void CR3DDrawingObject::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nP
   if (nMode == 3 || !pCtx->bLayerVisible(nGetLayer())) return;
   CRPolygon::vDraw(pDC, pCtx, nMode, nPass);
   vDrawLabel(pDC, pCtx, nMode);
-  if (pCtx->bIsShown(kShow3DCrossings)) vDrawCrossings(pCtx);
+  if (pCtx->bIsShown(SHOW_3D_CROSSING_MARKS)) vDrawCrossings(pCtx);
 }
 
 void CR3DDrawingObject::vDrawLabel(CDC* pDC, CRDrawContext* pCtx, short nMode) {
@@ -668,5 +665,3 @@ void vDraw3DDrawingObjects(CRRenderer& renderer, int) {
     if (p && renderer.bPassesLayer(p->nGetLayer())) p->vRender3D();
   }
 }
-
-void vInstall3DDrawingObjects() { CRScene3DHooks::s_pfnDraw3DDrawingObjects = &vDraw3DDrawingObjects; }

@@ -29,26 +29,6 @@ inline constexpr short k3DShapeCylinder = 1;
 inline constexpr int kVersion3DObjectLabelFont = 457;
 inline constexpr int kVersion3DObjectColours = 459;
 
-// Display items of the views: 3-D drawing objects in 3-D, crossing marks in plan.
-inline constexpr int kShow3DObjects = 62;
-inline constexpr int kShow3DCrossings = 63;
-
-// What the 3-D drawing objects need of trusses and of the dialogs while those
-// are not part of the program. Unset hooks: no crossings are found, and the
-// properties sheet does not open.
-struct CR3DObjectHooks {
-  // CRTruss::bHasDesignStatus (design-program exchange).
-  bool (*pfnHasDesignStatus)(const CRTruss& truss) = nullptr;
-  // CRTruss::lnGetOuterLine: the line between the truss's two outer end points.
-  CGLine (*pfnOuterLine)(const CRTruss& truss) = nullptr;
-  // CRTruss::bIntersectsFaces: the upright truss meets one of the triangles.
-  bool (*pfnIntersectsFaces)(const CRTruss& truss, const CRTriangleList& triangles) = nullptr;
-  // The properties sheet CR3DDrawingObjectDlg on the objects; true on OK.
-  bool (*pfnPropertiesDlg)(CObArray& objects) = nullptr;
-
-  static CR3DObjectHooks& Get();
-};
-
 class CR3DDrawingObject : public CRPolygon {
   DECLARE_SERIAL(CR3DDrawingObject)
 
@@ -150,5 +130,3 @@ void vUpdate3DCrossings(CVogDoc& doc);
 // The renderer's pass of the 3-D drawing objects (transparent, on shown layers).
 class CRRenderer;
 void vDraw3DDrawingObjects(CRRenderer& renderer, int nType);
-// Registers the class with the document (records, settings object, hooks).
-void vInstall3DDrawingObjects();

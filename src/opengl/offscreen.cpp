@@ -8,11 +8,10 @@
 
 #include "opengl/gl_draw.h"
 #include "opengl/renderer.h"
+#include "opengl/scene_services.h"
 #include "platform/dc.h"
 
 namespace {
-
-PFN_NewOffscreenContext g_pfnNewContext = nullptr;
 
 struct CFileCloser {
   void operator()(std::FILE* p) const {
@@ -22,9 +21,10 @@ struct CFileCloser {
 
 }  // namespace
 
-void vSetOffscreenContextFactory(PFN_NewOffscreenContext pfn) { g_pfnNewContext = pfn; }
-
-std::unique_ptr<COffscreenContext> NewOffscreenContext() { return g_pfnNewContext ? g_pfnNewContext() : nullptr; }
+std::unique_ptr<COffscreenContext> NewOffscreenContext() {
+  COffscreenContextFactory* pFactory = TRService<COffscreenContextFactory>::Get();
+  return pFactory ? pFactory->NewContext() : nullptr;
+}
 
 bool CGBmpRenderer::bRender(CDC* pTarget, int nRenderArg, CRRenderRect rect, CRRenderer& renderer) {
   if (rect.right < rect.left) std::swap(rect.left, rect.right);

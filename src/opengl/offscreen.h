@@ -2,7 +2,8 @@
 // picture file, so every picture that leaves the screen is rendered into
 // memory with a context of its own and then stretched onto the target.
 //
-// The context comes from a factory the program installs: OSMesa for tools and
+// The context comes from the factory the composition root installs
+// (COffscreenContextFactory of opengl/scene_services.h): OSMesa for tools and
 // tests, a hidden context of the window system inside the program.
 #pragma once
 
@@ -27,9 +28,7 @@ class COffscreenContext {
   virtual void vEnd() = 0;
 };
 
-using PFN_NewOffscreenContext = std::unique_ptr<COffscreenContext> (*)();
-void vSetOffscreenContextFactory(PFN_NewOffscreenContext pfn);
-// Null when none is installed.
+// Null when no factory is installed.
 std::unique_ptr<COffscreenContext> NewOffscreenContext();
 
 struct CRRenderRect {

@@ -12,14 +12,18 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "model/show_mode.h"
+#include "opengl/drawing_object_3d.h"
 #include "opengl/gl_draw.h"
 #include "opengl/gl_state.h"
 #include "opengl/light_settings.h"
 #include "opengl/pick.h"
 #include "opengl/roof_3d.h"
+#include "opengl/scene_services.h"
+#include "opengl/wall_3d.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/reports.h"
@@ -31,15 +35,6 @@
 #include "util/host.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
-
-CRScene3DHooks::PFN_DrawWall CRScene3DHooks::s_pfnDrawWall = nullptr;
-CRScene3DHooks::PFN_DrawTruss CRScene3DHooks::s_pfnDrawTruss = nullptr;
-CRScene3DHooks::PFN_DrawPass CRScene3DHooks::s_pfnDrawBraces = nullptr;
-CRScene3DHooks::PFN_DrawPass CRScene3DHooks::s_pfnDrawCassettes = nullptr;
-CRScene3DHooks::PFN_DrawPass CRScene3DHooks::s_pfnDrawLoadAreas = nullptr;
-CRScene3DHooks::PFN_DrawPass CRScene3DHooks::s_pfnDraw3DDrawingObjects = nullptr;
-CRScene3DHooks::PFN_WallExtent CRScene3DHooks::s_pfnWallExtent = nullptr;
-CRScene3DHooks::PFN_TrussExtent CRScene3DHooks::s_pfnTrussExtent = nullptr;
 
 namespace {
 
@@ -235,12 +230,13 @@ void CRRenderer::vSetCamera() {
 void CRRenderer::vComputeExtents() {
   m_Extent.vReset();
   if (m_pDoc) {
-    if (CRWallAr* pWalls = m_pDoc->pGetWallAr(); pWalls && CRScene3DHooks::s_pfnWallExtent)
-      for (int i = 0; i < pWalls->GetSize(); ++i) CRScene3DHooks::s_pfnWallExtent(*pWalls->pGetAt(i), m_Extent);
+    if (CRWallAr* pWalls = m_pDoc->pGetWallAr())
+      for (int i = 0; i < pWalls->GetSize(); ++i) vGetWallExtent3D(*pWalls->pGetAt(i), m_Extent);
     if (CRRoofPlaneAr* pRoofs = m_pDoc->pGetRoofPlaneAr())
       for (int i = 0; i < pRoofs->GetSize(); ++i) vGetExtent3D(*pRoofs->pGetAt(i), m_Extent);
-    if (CRTrussAr* pTrusses = m_pDoc->pGetTrussAr(); pTrusses && CRScene3DHooks::s_pfnTrussExtent)
-      for (int i = 0; i < pTrusses->GetSize(); ++i) CRScene3DHooks::s_pfnTrussExtent(*pTrusses->pGetTruss(i), m_Extent);
+    CRSceneTrussServices* p3DTrusses = TRService<CRSceneTrussServices>::Get();
+    if (CRTrussAr* pTrusses = m_pDoc->pGetTrussAr(); pTrusses && p3DTrusses)
+      for (int i = 0; i < pTrusses->GetSize(); ++i) p3DTrusses->vGetTrussExtent(*pTrusses->pGetTruss(i), m_Extent);
   }
   m_dModelSize = 0.0;
   for (int a = 0; a < 3; ++a) {
@@ -256,7 +252,7 @@ bool CRRenderer::bShows(int nItem) const { return m_pShowMode && m_pShowMode->bI
 
 bool CRRenderer::bPassesLayer(int nLayer) const {
   if (!m_pLayers) return true;
-  if (bShows(26) && !m_pLayers->bIsBackground(nLayer)) return true;
+  if (bShows(SHOW_ALL_LAYERS) && !m_pLayers->bIsBackground(nLayer)) return true;
   return m_pLayers->bIsVisible(nLayer, m_nCurrentLayer);
 }
 
@@ -274,7 +270,9 @@ void CRRenderer::vDeleteLists() {
 
 int CRRenderer::nSurfaceStyle(int nType) const {
   if (nType == kSceneFast) return kSurfaceOutline;
-  return bShows(58) ? kSurfacePlain : bShows(20) ? kSurfaceOutline : kSurfaceTextured;
+  return bShows(SHOW_3D_ROOF_STYLE_C)   ? kSurfacePlain
+         : bShows(SHOW_3D_ROOF_STYLE_A) ? kSurfaceOutline
+                                        : kSurfaceTextured;
 }
 
 void CRRenderer::vDrawScene(int nType, bool bPicking) {
@@ -315,17 +313,20 @@ void CRRenderer::vDrawScene(int nType, bool bPicking) {
   vDrawSurfaces(nType, opaque);
   CRLightSettings::vSetMaterial(m_pLight->m_afTruss);
   vDrawTrusses(nType, bPicking);
-  if (CRScene3DHooks::s_pfnDrawBraces && bShows(38) && (bShows(24) || bShows(21)))
-    CRScene3DHooks::s_pfnDrawBraces(*this, nType);
+  if (CRSceneBracingServices* pBracing = TRService<CRSceneBracingServices>::Get();
+      pBracing && bShows(SHOW_BRACING) && (bShows(SHOW_3D_TRUSS_STYLE_B) || bShows(SHOW_3D_TRUSS_STYLE_A)))
+    pBracing->vDrawBraces(*this, nType);
   CRLightSettings::vSetMaterial(m_pLight->m_afRoof);
   vDrawSurfaces(nType, transparent);
-  vDrawOverlayPass(57, CRScene3DHooks::s_pfnDrawCassettes, nType);
-  vDrawOverlayPass(60, CRScene3DHooks::s_pfnDrawLoadAreas, nType);
-  vDrawOverlayPass(62, CRScene3DHooks::s_pfnDraw3DDrawingObjects, nType);
+  if (CRSceneCassetteServices* pCassettes = TRService<CRSceneCassetteServices>::Get())
+    vDrawOverlayPass(57, [&] { pCassettes->vDrawCassettes(*this, nType); });
+  if (CRSceneLoadServices* pLoads = TRService<CRSceneLoadServices>::Get())
+    vDrawOverlayPass(60, [&] { pLoads->vDrawLoadAreas(*this, nType); });
+  vDrawOverlayPass(62, [&] { vDraw3DDrawingObjects(*this, nType); });
 }
 
 void CRRenderer::vDrawWalls(int nType) {
-  if (!bShows(25) || !m_pDoc || !CRScene3DHooks::s_pfnDrawWall) return;
+  if (!bShows(SHOW_WALLS) || !m_pDoc) return;
   CRWallAr* pWalls = m_pDoc->pGetWallAr();
   if (!pWalls) return;
   glDisable(GL_CULL_FACE);
@@ -334,7 +335,8 @@ void CRRenderer::vDrawWalls(int nType) {
   } cullOn;
   for (int i = 0; i < pWalls->GetSize(); ++i) {
     CRWall* p = pWalls->pGetAt(i);
-    if (bPassesLayer(p->nGetLayer())) CRScene3DHooks::s_pfnDrawWall(*p, *this, bShows(22), bShows(19), nType);
+    if (bPassesLayer(p->nGetLayer()))
+      vDrawWall3D(*p, *this, bShows(SHOW_3D_WALL_STYLE_B), bShows(SHOW_3D_WALL_STYLE_A), nType);
   }
 }
 
@@ -348,7 +350,9 @@ int CRRenderer::nGetSurfaceTransparency(int nStyle, const CRRoofSurface& s) cons
 
 void CRRenderer::vSplitSurfaces(int nType, std::vector<CRRoofSurface*>& opaque,
                                 std::vector<CRRoofSurface*>& transparent) {
-  if (!(bShows(7) || bShows(51) || bShows(41)) || !(bShows(23) || bShows(20) || bShows(58)) || !m_pDoc) return;
+  if (!(bShows(SHOW_ROOF_SURFACES) || bShows(SHOW_ROOF_CEILINGS) || bShows(SHOW_ROOF_VIRTUAL)) ||
+      !(bShows(SHOW_3D_ROOF_STYLE_B) || bShows(SHOW_3D_ROOF_STYLE_A) || bShows(SHOW_3D_ROOF_STYLE_C)) || !m_pDoc)
+    return;
   CRRoofPlaneAr* pRoofs = m_pDoc->pGetRoofPlaneAr();
   if (!pRoofs) return;
   const int nStyle = nSurfaceStyle(nType);
@@ -363,19 +367,23 @@ void CRRenderer::vSplitSurfaces(int nType, std::vector<CRRoofSurface*>& opaque,
 }
 
 void CRRenderer::vDraw3DPlanes(int nType) {
-  if (!(bShows(23) || bShows(20) || bShows(58)) || !m_pDoc) return;
+  if (!(bShows(SHOW_3D_ROOF_STYLE_B) || bShows(SHOW_3D_ROOF_STYLE_A) || bShows(SHOW_3D_ROOF_STYLE_C)) || !m_pDoc)
+    return;
   CRPlaneAr* pPlanes = m_pDoc->pGetPlaneAr();
   if (!pPlanes) return;
   glEnable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
   for (int i = 0; i < pPlanes->GetSize(); ++i) {
     auto* p = dynamic_cast<CRPlane*>(pPlanes->GetAt(i));
-    if (p && bPassesLayer(p->nGetLayer())) vDrawPlane3D(*p, *this, bShows(23), bShows(20) ? 1 : nType);
+    if (p && bPassesLayer(p->nGetLayer()))
+      vDrawPlane3D(*p, *this, bShows(SHOW_3D_ROOF_STYLE_B), bShows(SHOW_3D_ROOF_STYLE_A) ? 1 : nType);
   }
 }
 
 void CRRenderer::vDrawSurfaces(int nType, const std::vector<CRRoofSurface*>& surfaces) {
-  if (surfaces.empty() || !(bShows(23) || bShows(20) || bShows(58))) return;
+  if (surfaces.empty() ||
+      !(bShows(SHOW_3D_ROOF_STYLE_B) || bShows(SHOW_3D_ROOF_STYLE_A) || bShows(SHOW_3D_ROOF_STYLE_C)))
+    return;
   glEnable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
   const int nStyle = nSurfaceStyle(nType);
@@ -398,14 +406,17 @@ void CRRenderer::vGetDrawnTrusses(std::vector<CRTruss*>& out) const {
 }
 
 void CRRenderer::vDrawTrusses(int nType, bool bPicking) {
-  if (!(bShows(6) || bShows(55)) || !(bShows(24) || bShows(21)) || !m_pDoc) return;
+  if (!(bShows(SHOW_TRUSSES) || bShows(SHOW_TRUSS_STANDARD)) ||
+      !(bShows(SHOW_3D_TRUSS_STYLE_B) || bShows(SHOW_3D_TRUSS_STYLE_A)) || !m_pDoc)
+    return;
   CRTrussAr* pTrusses = m_pDoc->pGetTrussAr();
-  if (!pTrusses || !CRScene3DHooks::s_pfnDrawTruss) {
+  CRSceneTrussServices* p3DTrusses = TRService<CRSceneTrussServices>::Get();
+  if (!pTrusses || !p3DTrusses) {
     vSetTriangleKey(nullptr);
     return;
   }
   if (bPicking) glDisable(GL_CULL_FACE);
-  const bool bNames = bShows(24);
+  const bool bNames = bShows(SHOW_3D_TRUSS_STYLE_B);
   if (bNames) glPushName(static_cast<GLuint>(-1));
   std::vector<CRTruss*> drawn;
   vGetDrawnTrusses(drawn);
@@ -417,15 +428,15 @@ void CRRenderer::vDrawTrusses(int nType, bool bPicking) {
     for (int i = 0; i < pTrusses->GetSize(); ++i)
       if (pTrusses->pGetTruss(i) == t) nIndex = i;
     CRPickName name(nIndex, pTrusses->GetSize());
-    CRScene3DHooks::s_pfnDrawTruss(*t, *this, bShows(24), bShows(21), nType, name);
+    p3DTrusses->vDrawTruss(*t, *this, bShows(SHOW_3D_TRUSS_STYLE_B), bShows(SHOW_3D_TRUSS_STYLE_A), nType, name);
   }
   if (bNames) glPopName();
   if (bPicking) glEnable(GL_CULL_FACE);
   vSetTriangleKey(nullptr);
 }
 
-void CRRenderer::vDrawOverlayPass(int nItem, CRScene3DHooks::PFN_DrawPass pfn, int nType) {
-  if (!pfn || !bShows(nItem)) return;
+void CRRenderer::vDrawOverlayPass(int nItem, const std::function<void()>& fnDraw) {
+  if (!bShows(nItem)) return;
   CRGlState state;
   state.vDisable(GL_CULL_FACE);
   state.vDisable(GL_LIGHTING);
@@ -433,7 +444,7 @@ void CRRenderer::vDrawOverlayPass(int nItem, CRScene3DHooks::PFN_DrawPass pfn, i
   state.vDepthMask(false);
   state.vEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  pfn(*this, nType);
+  fnDraw();
 }
 
 // ---------------------------------------------------------------- textures
@@ -579,7 +590,7 @@ int CRRenderer::vBindWallTexture(const CRWall& wall, bool bFace) {
       }
   const int nKind = pType ? pType->nGetKind() : 0;
   int nSlot = 0;
-  if (bShows(1))
+  if (bShows(SHOW_WALL_OUTSIDE))
     nSlot = nKind == 1 ? 8 : nKind == 2 ? 9 : 0;
   else
     nSlot = nKind == 2 ? 9 : 1;

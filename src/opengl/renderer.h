@@ -80,27 +80,6 @@ struct CRCamera {
   double m_dZoom = 1.0;
 };
 
-// The 3-D drawing of model classes whose subsystems provide it (walls,
-// trusses, braces, cassettes, load areas, 3-D drawing objects) and their
-// 3-D extents. Installed at start by the libraries that own the classes; an
-// unset hook leaves that kind out of the picture.
-struct CRScene3DHooks {
-  using PFN_DrawWall = void (*)(CRWall& wall, CRRenderer& r, bool bItem22, bool bItem19, int nType);
-  using PFN_DrawTruss = void (*)(CRTruss& truss, CRRenderer& r, bool bItem24, bool bItem21, int nType,
-                                 CRPickName& name);
-  using PFN_DrawPass = void (*)(CRRenderer& r, int nType);
-  using PFN_WallExtent = void (*)(CRWall& wall, CRExtent3D& ext);
-  using PFN_TrussExtent = void (*)(CRTruss& truss, CRExtent3D& ext);
-  static PFN_DrawWall s_pfnDrawWall;
-  static PFN_DrawTruss s_pfnDrawTruss;
-  static PFN_DrawPass s_pfnDrawBraces;
-  static PFN_DrawPass s_pfnDrawCassettes;
-  static PFN_DrawPass s_pfnDrawLoadAreas;
-  static PFN_DrawPass s_pfnDraw3DDrawingObjects;
-  static PFN_WallExtent s_pfnWallExtent;
-  static PFN_TrussExtent s_pfnTrussExtent;
-};
-
 class CRRenderer {
  public:
   CRRenderer(CVogDoc* pDoc, const CRShowMode* pShowMode, const CRLayers* pLayers, int nCurrentLayer);
@@ -205,7 +184,7 @@ class CRRenderer {
   void vDraw3DPlanes(int nType);
   void vDrawSurfaces(int nType, const std::vector<CRRoofSurface*>& surfaces);
   void vDrawTrusses(int nType, bool bPicking);
-  void vDrawOverlayPass(int nItem, CRScene3DHooks::PFN_DrawPass pfn, int nType);
+  void vDrawOverlayPass(int nItem, const std::function<void()>& fnDraw);
   int nSurfaceStyle(int nType) const;
   void vGetExtentRatio(int nCommand, double& eh, double& ev) const;
   void vLoadTexture(const CString& sFile, unsigned int nName);

@@ -14,6 +14,7 @@
 #include "opengl/gl_state.h"
 #include "opengl/pick.h"
 #include "opengl/renderer.h"
+#include "opengl/scene_services.h"
 #include "opengl/tesselator.h"
 #include "roof/old_plane.h"
 #include "roof/roof_plane.h"
@@ -23,7 +24,11 @@ namespace {
 
 constexpr double kPi = 3.14159265359;
 
-bool bNoFlag(const CRRoofSurface&) { return false; }
+// The surface's item-41 flag; false while the roof does not keep it.
+bool bShownAsItem41(const CRRoofSurface& surface) {
+  CRRoof3DServices* pRoof = TRService<CRRoof3DServices>::Get();
+  return pRoof && pRoof->bShownAsItem41(surface);
+}
 
 CGPoint vRotZ(const CGPoint& d, double dDeg) {
   const double a = dDeg * kPi / 180.0;
@@ -46,8 +51,6 @@ bool bOnSegPlan(const CGPoint& a, const CGPoint& b, const CGPoint& p) {
 }
 
 }  // namespace
-
-PFN_SurfaceFlag g_pfnShownAsItem41 = &bNoFlag;
 
 CGPoint pntToPlaneCoords(const CRRoofSurface& surface, const CGPoint& p) {
   CGPoint end;
@@ -81,7 +84,7 @@ void vGlRoofPolygon(int nType, const CGPointArray& outline, const CRRoofSurface&
 
 COLORREF nGetSurfaceColour(int nMode, const CVogDoc* pDoc, const CRRoofSurface& surface, bool bPlain) {
   if (nMode == kSurfaceOutline) {
-    const int n = g_pfnShownAsItem41(surface) ? 20 : surface.m_nSurfaceType == 1 ? 27 : 3;
+    const int n = bShownAsItem41(surface) ? 20 : surface.m_nSurfaceType == 1 ? 27 : 3;
     return nGetColor(n, false, -1);
   }
   if (!bPlain) return RGB(255, 255, 255);
@@ -160,7 +163,7 @@ void vSplitAtSeams(const CGPointArray& model, const CGPointArray& plane, std::ve
 void vDrawRoofSurface3D(CRRoofSurface& surface, CRRenderer& renderer, int nMode, int nRenderArg) {
   CRRoofPlane* pPlane = surface.pGetParent();
   if (!pPlane || !pPlane->bIsClosed() || surface.m_nBase1 < 0 || surface.m_nBase2 < 0) return;
-  const bool bItem41 = g_pfnShownAsItem41(surface);
+  const bool bItem41 = bShownAsItem41(surface);
   const int nKind = surface.m_nSurfaceType;
   const int nItem = bItem41 ? 41 : nKind == 1 ? 51 : 7;
   if (!renderer.bShows(nItem)) return;

@@ -23,11 +23,6 @@ inline constexpr int kSurfaceTextured = 0;
 inline constexpr int kSurfacePlain = 1;
 inline constexpr int kSurfaceOutline = 2;
 
-// The flag that shows a surface under display item 41 (colour 20). The roof
-// library does not keep it yet; until it does every surface reads false.
-using PFN_SurfaceFlag = bool (*)(const CRRoofSurface& surface);
-extern PFN_SurfaceFlag g_pfnShownAsItem41;
-
 // CRRoofSurface::vDraw3D.
 void vDrawRoofSurface3D(CRRoofSurface& surface, CRRenderer& renderer, int nMode, int nRenderArg);
 // CRRoofSurface::pntToPlaneCoords.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "geometry/point_array.h"
+#include "model/display_items.h"
 #include "opengl/gl_draw.h"
 #include "opengl/gl_state.h"
 #include "opengl/pick.h"
@@ -59,7 +60,7 @@ void vDrawWall3D(CRWall& wall, CRRenderer& renderer, bool bTextured, bool bOutli
   CRGlState state;
   state.vEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -1.0f);
-  if (renderer.bShows(30)) {
+  if (renderer.bShows(SHOW_3D_WALL_STYLE_C)) {
     // Only support walls, as their top faces.
     if (wall.bIsSupport()) {
       CRGlState flat;
@@ -76,7 +77,7 @@ void vDrawWall3D(CRWall& wall, CRRenderer& renderer, bool bTextured, bool bOutli
       }
     }
   } else {
-    const int nMode = renderer.bShows(1) ? CRWall::kWholeWall : CRWall::kLayer;
+    const int nMode = renderer.bShows(SHOW_WALL_OUTSIDE) ? CRWall::kWholeWall : CRWall::kLayer;
     int nFrom = 0, nTo = 0;
     wall.vGetLayerRange(nMode, nFrom, nTo);
     CRGlState body;

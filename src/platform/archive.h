@@ -241,6 +241,22 @@ class CArchive {
   std::vector<LoadEntry> m_loadArray;  // index -> entry read
 };
 
+// One call for a field of a stored form: written when storing, read when loading.
+template <class T>
+void vStoreOrLoad(CArchive& ar, T& v) {
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
+}
+
+// A flag stored as 16 bits; any value but 0 reads as set.
+inline void vStoreOrLoadFlag16(CArchive& ar, bool& b) {
+  WORD w = b ? 1 : 0;
+  vStoreOrLoad(ar, w);
+  b = w != 0;
+}
+
 // References to objects of any CObject-derived class: `ar << pWall; ar >> pWall;`
 // Reading asks for the pointer's class, so a stored object of another kind is refused.
 template <class T>

@@ -12,8 +12,6 @@
 
 namespace {
 
-PFN_READ_CLIPBOARD_PICTURE g_pfnClipboardReader = nullptr;
-
 int nChannelsOf(ILenum nFormat) {
   switch (nFormat) {
     case IL_RGB:
@@ -135,14 +133,6 @@ bool bLoadPictureFile(const CString& path, CBitmapImage& image) {
   return bOk;
 }
 
-PFN_READ_CLIPBOARD_PICTURE pfnSetClipboardPictureReader(PFN_READ_CLIPBOARD_PICTURE pfn) {
-  PFN_READ_CLIPBOARD_PICTURE pOld = g_pfnClipboardReader;
-  g_pfnClipboardReader = pfn;
-  return pOld;
-}
-
-bool bHasClipboardPictureReader() { return g_pfnClipboardReader != nullptr; }
-
 CImageObject::CImageObject() { vGenerate(); }  // loaded until a load says otherwise
 
 CImageObject::CImageObject(const CString& path) {
@@ -173,10 +163,11 @@ bool CImageObject::bLoad(const CString& path) {
 }
 
 bool CImageObject::bLoadFromClipboard() {
-  if (g_pfnClipboardReader == nullptr) throw CNotSupportedException("No clipboard picture reader installed");
+  CRClipboardPictures* pClipboard = TRService<CRClipboardPictures>::Get();
+  if (pClipboard == nullptr) throw CNotSupportedException("No clipboard picture reader installed");
   if (m_nImage == 0) vGenerate();
   CBitmapImage image;
-  m_bLoaded = g_pfnClipboardReader(image) && bSetPixels(image);
+  m_bLoaded = pClipboard->bReadPicture(image) && bSetPixels(image);
   return m_bLoaded;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/dc.h"
 #include "platform/object.h"
+#include "platform/service.h"
 #include "platform/tstring.h"
 
 class CArchive;
@@ -22,10 +23,16 @@ CString sImageLibraryVersion();
 // Loads a picture file (format chosen by the library) as 32-bit pixels, top row first.
 bool bLoadPictureFile(const CString& path, CBitmapImage& image);
 
-// Where pictures on the clipboard come from: installed by the Qt layer.
-using PFN_READ_CLIPBOARD_PICTURE = bool (*)(CBitmapImage& image);
-PFN_READ_CLIPBOARD_PICTURE pfnSetClipboardPictureReader(PFN_READ_CLIPBOARD_PICTURE pfn);
-bool bHasClipboardPictureReader();
+// Where pictures on the clipboard come from: the Qt layer's clipboard, which
+// the composition root installs. Without it reading the clipboard raises
+// CNotSupportedException.
+class CRClipboardPictures {
+ public:
+  static constexpr const char* kServiceName = "pictures <- clipboard";
+  virtual ~CRClipboardPictures() = default;
+  // The picture on the clipboard as 32-bit pixels, top row first; false when there is none.
+  virtual bool bReadPicture(CBitmapImage& image) = 0;
+};
 
 class CImageObject : public CObject {
  public:

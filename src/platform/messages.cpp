@@ -3,7 +3,6 @@
 #include "platform/resources.h"
 
 namespace {
-CRMessageService* g_pService = nullptr;
 
 // The buttons of a button set, in the order they are shown.
 std::vector<int> ButtonsOf(UINT nType) {
@@ -24,16 +23,11 @@ std::vector<int> ButtonsOf(UINT nType) {
 }
 
 int nAskService(UINT nStringId, const CString& text, UINT nType, const CString& caption) {
-  if (g_pService == nullptr) return nDefaultAnswer(nType);
-  return g_pService->nAsk(nStringId, text, nType, caption);
+  CRMessageService* pService = TRService<CRMessageService>::Get();
+  if (pService == nullptr) return nDefaultAnswer(nType);
+  return pService->nAsk(nStringId, text, nType, caption);
 }
 }  // namespace
-
-CRMessageService* pSetMessageService(CRMessageService* pService) {
-  CRMessageService* pPrevious = g_pService;
-  g_pService = pService;
-  return pPrevious;
-}
 
 int nDefaultAnswer(UINT nType) {
   const std::vector<int> buttons = ButtonsOf(nType);
@@ -60,9 +54,9 @@ int nMessageBoxText(const CString& text, UINT nType, const CString& caption) {
   return nAskService(0, text, nType, caption);
 }
 
-CRScriptedMessages::CRScriptedMessages() : m_pPrevious(pSetMessageService(this)) {}
+CRScriptedMessages::CRScriptedMessages() : m_pPrevious(TRService<CRMessageService>::Set(this)) {}
 
-CRScriptedMessages::~CRScriptedMessages() { pSetMessageService(m_pPrevious); }
+CRScriptedMessages::~CRScriptedMessages() { TRService<CRMessageService>::Set(m_pPrevious); }
 
 int CRScriptedMessages::nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) {
   int nAnswer = nDefaultAnswer(nType);
@@ -102,6 +96,7 @@ int CRScriptedMessages::nAskQuestion(CRQuestion& question) {
 }
 
 int nAskQuestion(CRQuestion& question) {
-  if (g_pService == nullptr) return question.nDefault;
-  return g_pService->nAskQuestion(question);
+  CRMessageService* pService = TRService<CRMessageService>::Get();
+  if (pService == nullptr) return question.nDefault;
+  return pService->nAskQuestion(question);
 }

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <vector>
+#include "platform/service.h"
 
 #include "platform/tstring.h"
 
@@ -72,8 +73,11 @@ struct CRMessageRecord {
   CString sValue;            // the value answered
 };
 
+// Who answers the questions: the shell's message boxes (the composition root
+// installs them), a test's scripted answers; without one the default answers.
 class CRMessageService {
  public:
+  static constexpr const char* kServiceName = "messages <- message boxes";
   virtual ~CRMessageService() = default;
   virtual int nAsk(UINT nStringId, const CString& text, UINT nType, const CString& caption) = 0;
   // Answers a program dialog's question (filling its check state or value),
@@ -83,9 +87,6 @@ class CRMessageService {
 
 // Asks through the installed service; without one, the default answer.
 int nAskQuestion(CRQuestion& question);
-
-// Installs the service that answers (nullptr: default answers); answers the previous one.
-CRMessageService* pSetMessageService(CRMessageService* pService);
 
 // Answers from a queue filled in advance and records every question. When the
 // queue is empty the default button answers. An answer may carry the state of

@@ -49,8 +49,6 @@ bool ParseKey(const std::string& line, std::string_view& key, std::string_view& 
   return true;
 }
 
-bool SameName(std::string_view a, const CString& b) { return b.CompareNoCase(std::string(a).c_str()) == 0; }
-
 // A name as the case-blind comparison sees it, for hashing.
 std::string FoldedName(std::string_view name) {
   if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; })) {
@@ -63,6 +61,11 @@ std::string FoldedName(std::string_view name) {
   s.MakeLower();
   return s.str();
 }
+
+// Names compare as the index hashes them, whole: a name holding a NUL byte is
+// not cut short there, so the writer never replaces a line the reader would
+// not find.
+bool SameName(std::string_view a, const CString& b) { return FoldedName(a) == FoldedName(b.str()); }
 
 // The value as readers get it: a pair of the same quotes around it is dropped.
 std::string_view Unquoted(std::string_view v) {

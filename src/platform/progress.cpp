@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
-namespace {
-CRProgressService* g_pProgressService = nullptr;
-}  // namespace
-
-CRProgressService* pSetProgressService(CRProgressService* pService) {
-  CRProgressService* pPrevious = g_pProgressService;
-  g_pProgressService = pService;
-  return pPrevious;
-}
-
 CRProgress::CRProgress(const CString& text, int nMax, bool bCancellable)
     : m_nMax(std::max(nMax, 0)), m_bCancellable(bCancellable) {
-  if (g_pProgressService) m_pReport = g_pProgressService->pStart(text, m_nMax, bCancellable);
+  if (CRProgressService* pService = TRService<CRProgressService>::Get())
+    m_pReport = pService->pStart(text, m_nMax, bCancellable);
 }
 
 CRProgress::~CRProgress() = default;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include "platform/service.h"
 
 #include "platform/tstring.h"
 
@@ -22,15 +23,15 @@ class CRProgressReport {
   virtual bool bIsCancelled() = 0;
 };
 
+// Who shows the reports: the status bar's progress (the composition root
+// installs it); without one nothing is shown.
 class CRProgressService {
  public:
+  static constexpr const char* kServiceName = "progress <- status bar";
   virtual ~CRProgressService() = default;
   // A report over 0..nMax; nullptr when it cannot be shown (no status bar).
   virtual std::unique_ptr<CRProgressReport> pStart(const CString& text, int nMax, bool bCancellable) = 0;
 };
-
-// Installs the service that shows reports (nullptr: none); answers the previous one.
-CRProgressService* pSetProgressService(CRProgressService* pService);
 
 class CRProgress {
  public:

@@ -57,6 +57,16 @@ class TRServiceScope {
   I* m_pPrevious;
 };
 
+// The composition root's way to provide a service: one instance of Impl,
+// made on first use and kept for the run, installed as the implementation of
+// I. Idempotent; answers the instance.
+template <class I, class Impl>
+Impl& ProvideService() {
+  static Impl s_impl;
+  TRService<I>::Set(&s_impl);
+  return s_impl;
+}
+
 // One row of the start-up check: an interface, whether it is installed, and
 // what it waits for (null when the program needs it now).
 struct CRServiceState {

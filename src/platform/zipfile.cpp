@@ -6,7 +6,6 @@
 #include <unistd.h>
 #include <zip.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,14 +20,15 @@
 
 namespace {
 
-void StandardErrorSink(const CString& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
-
-std::atomic<ZipLogSink> g_sink{&StandardErrorSink};
-
 std::mutex g_limitsMutex;
 CGUnzipLimits g_limits;
 
-void Log(const CString& line) { g_sink.load()(line); }
+void Log(const CString& line) {
+  if (CRZipLog* pLog = TRService<CRZipLog>::Get())
+    pLog->vWriteLine(line);
+  else
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 CString StripQuotes(const CString& s) {
   const int n = s.GetLength();
@@ -532,5 +532,3 @@ CGUnzipLimits SetUnzipLimits(const CGUnzipLimits& limits) {
   std::lock_guard lock(g_limitsMutex);
   return std::exchange(g_limits, limits);
 }
-
-ZipLogSink pSetZipLogSink(ZipLogSink sink) { return g_sink.exchange(sink ? sink : &StandardErrorSink); }

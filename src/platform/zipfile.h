@@ -28,6 +28,7 @@
 #pragma once
 
 #include "platform/collections.h"
+#include "platform/service.h"
 #include "platform/tstring.h"
 
 class CGZipFile {
@@ -89,7 +90,12 @@ int nUnzip(const CString& archive, const CString& folder, int nValue, EUnzipAcce
 bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bool bRemoveFirst);
 inline constexpr unsigned kIdsZipFolderFailed = 64614;
 
-// Where refused entries and library errors are reported: standard error until
-// the program connects its log. Answers the previous sink.
-using ZipLogSink = void (*)(const CString& line);
-ZipLogSink pSetZipLogSink(ZipLogSink sink);
+// Where refused entries and library errors are reported: the program's log
+// (the composition root installs it), or what a caller collects for the
+// while; standard error when none is installed.
+class CRZipLog {
+ public:
+  static constexpr const char* kServiceName = "zip packages <- log";
+  virtual ~CRZipLog() = default;
+  virtual void vWriteLine(const CString& line) = 0;
+};

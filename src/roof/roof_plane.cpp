@@ -508,7 +508,7 @@ CRRoofSurface* pSurfaceOnLine(const CRPlaneLimitLine* l, const CRObAr& surfaces)
 
 }  // namespace
 
-CString CRRoofPlane::sGetRoofMacro(int& nLastRoofType) const {
+CString CRRoofPlane::sGetRoofMacro(int& nLastRoofType, double dWallHeight) const {
   CString out;
   if (m_aSurfaces.GetSize() == 1) {
     const auto* s = static_cast<CRRoofSurface*>(m_aSurfaces.GetAt(0));
@@ -560,6 +560,7 @@ CString CRRoofPlane::sGetRoofMacro(int& nLastRoofType) const {
     end = pFirstSurface->rGetPolygon()[0];
     pFirstSurface->vSetPointHeight(end);
   }
-  out += CString::Formatted("EndCombinedRoofZ %.2f,%.2f,%.2f\n", end.x, end.y, end.z);
+  // The reader adds its wall height to the level: the level is written above it.
+  out += CString::Formatted("EndCombinedRoofZ %.2f,%.2f,%.2f\n", end.x, end.y, end.z - dWallHeight);
   return out;
 }

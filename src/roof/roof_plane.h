@@ -69,7 +69,10 @@ class CRRoofPlane : public CRObject {
   bool bResolveIndex(const CRRoofPlaneIndex& index, CObject*& pObj, int nKind, const CObArray* pPlanes,
                      bool bCheckPlane) const;
   // The macro-text lines of the plane; nLastRoofType is the roof type last written.
-  CString sGetRoofMacro(int& nLastRoofType) const;
+  // dWallHeight: the wall height the reader holds when it reaches this plane
+  // (the top of the last wall end written before, else the project's wall
+  // height); the combined form's end level counts from it.
+  CString sGetRoofMacro(int& nLastRoofType, double dWallHeight = 0.0) const;
   // Takes the plane out of the document and deletes it (the area lost its last line).
   void vDeleteEmptied();
 

@@ -10,12 +10,11 @@
 #include "platform/archive.h"
 #include "roof/limit_line.h"
 #include "roof/roof_plane.h"
+#include "roof/roof_services.h"
 #include "walls/stored_io.h"
 
 IMPLEMENT_SERIAL(CRRoofSurfaceLine, CRObject, 1)
 IMPLEMENT_SERIAL(CRRoofSurface, CRMeasObj, 1)
-
-CRRoofSurfaceLine::PFN_ReleaseTrussEnd CRRoofSurfaceLine::s_pfnReleaseTrussEnd = nullptr;
 
 namespace {
 
@@ -91,8 +90,8 @@ void CRRoofSurfaceLine::vRemoveTruss(CObject* pTruss) {
 }
 
 void CRRoofSurfaceLine::vReleaseTrusses() {
-  if (s_pfnReleaseTrussEnd)
-    for (CObject* p : m_aConnectedTrusses) s_pfnReleaseTrussEnd(*p, *this);
+  if (CRRoofTrussServices* pTrusses = TRService<CRRoofTrussServices>::Get())
+    for (CObject* p : m_aConnectedTrusses) pTrusses->vReleaseTrussEnd(*p, *this);
   m_aConnectedTrusses.RemoveAll();
 }
 

@@ -66,10 +66,6 @@ class CRRoofSurfaceLine : public CRObject {
   CRRoofSurface* m_pSurface = nullptr;
   CRRoofPlaneIndex m_LimitLineIndex;
   CRObAr m_aConnectedTrusses;  // not owned
-
-  // The truss library: a truss lets go of its end tied to the line.
-  using PFN_ReleaseTrussEnd = void (*)(CObject& truss, CRRoofSurfaceLine& line);
-  static PFN_ReleaseTrussEnd s_pfnReleaseTrussEnd;
 };
 
 // A side shared by two surfaces, or (both surfaces the same) a side of one

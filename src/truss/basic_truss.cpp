@@ -4,7 +4,7 @@
 #include "model/command_ids.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
-#include "truss/truss_hooks.h"
+#include "truss/truss_services.h"
 
 IMPLEMENT_SERIAL(CRBasicTruss, CRTruss, 0)
 
@@ -74,8 +74,8 @@ bool CRBasicTruss::bSameGroupCount(const CObArray& entries, int nGroup) {
 
 int CRBasicTruss::nGetVisibleCount(bool bAll) const {
   if (!bAll)
-    if (const auto pfn = CRTrussHooks::Get().pfnLayerHiddenInActiveView)
-      if (CVogDoc* pDoc = pGetCurrentDoc(); pDoc && pfn(*pDoc, nGetLayer())) return 0;
+    if (CRTrussViewServices* pViews = TRService<CRTrussViewServices>::Get())
+      if (CVogDoc* pDoc = pGetCurrentDoc(); pDoc && pViews->bLayerHiddenInActiveView(*pDoc, nGetLayer())) return 0;
   return m_nPlies * nGetQuantity();
 }
 

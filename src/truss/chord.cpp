@@ -7,8 +7,17 @@
 #include "platform/exceptions.h"
 #include "truss/member_text.h"
 #include "truss/truss.h"
+#include "truss/truss_services.h"
 
-std::unique_ptr<CRMemberProfile> (*CRChord::s_pfnNewProfile)() = nullptr;
+namespace {
+
+// A new profile of the 3-D drawing library; null without it.
+std::unique_ptr<CRMemberProfile> pNewProfile() {
+  CRTrussProfileServices* pProfiles = TRService<CRTrussProfileServices>::Get();
+  return pProfiles ? pProfiles->pNewProfile() : nullptr;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- polygon
 
@@ -131,7 +140,7 @@ bool CRChord::bSetLines(int nNumber, const CString& sLine, const CString& sCambe
   m_sProfile = sProfile;
   m_nNumber = nNumber;
   if (!sProfile.IsEmpty()) {
-    m_pProfile = s_pfnNewProfile ? s_pfnNewProfile() : nullptr;
+    m_pProfile = pNewProfile();
     if (m_pProfile && !m_pProfile->bRead(sProfile)) m_pProfile.reset();
   }
   if (!sCamber.IsEmpty()) {
@@ -190,7 +199,7 @@ bool CRChord::bParse(bool bUseCamber) {
     if ((m_nSection == 1 || m_nSection == 10) && at < f.size()) {
       m_dSectionValue = dFieldReal(f[at]);
     } else if (m_nSection == 6 && at < f.size()) {
-      m_pProfile = s_pfnNewProfile ? s_pfnNewProfile() : nullptr;
+      m_pProfile = pNewProfile();
       if (m_pProfile && !m_pProfile->bRead(CString("x,2,") + CString(std::string(f[at])))) m_pProfile.reset();
     }
   }

@@ -76,8 +76,8 @@ struct CRHousing {
 };
 
 // The cross-section profile of a member, read from its profile text. The 3-D
-// drawing library gives it its form (s_pfnNewProfile); without it a member
-// keeps only the text.
+// drawing library gives it its form (CRTrussProfileServices,
+// truss/truss_services.h); without it a member keeps only the text.
 class CRMemberProfile {
  public:
   virtual ~CRMemberProfile() = default;
@@ -113,9 +113,6 @@ class CRChord {
   // Replaces the profile (null: none).
   void vSetProfile(std::unique_ptr<CRMemberProfile> pProfile) { m_pProfile = std::move(pProfile); }
   const CRMemberProfile* pGetProfile() const { return m_pProfile.get(); }
-
-  // The factory of profiles (the 3-D drawing library installs it).
-  static std::unique_ptr<CRMemberProfile> (*s_pfnNewProfile)();
 
   int m_nType = 0;
   int m_nSection = 0;

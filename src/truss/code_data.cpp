@@ -3,13 +3,9 @@
 #include "document/common.h"
 #include "platform/archive.h"
 #include "truss/archive_values.h"
-#include "truss/truss_hooks.h"
+#include "truss/truss_services.h"
 
-namespace {
-
-int nDuration(int (*pfn)()) { return pfn ? pfn() : -1; }
-
-}  // namespace
+namespace {}  // namespace
 
 void CRCodeData::vSetFromCommon(const CRCommon& c) {
   dSnowLoad = c.dGetDouble(13);
@@ -130,7 +126,8 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
     vSerializeValue(ar, nSnowDuration);
     vSerializeValue(ar, nWindDuration);
   } else if (bLoading) {
-    nSnowDuration = nDuration(CRTrussHooks::Get().pfnDefaultSnowDuration);
-    nWindDuration = nDuration(CRTrussHooks::Get().pfnDefaultWindDuration);
+    CRTrussCodeServices* pCodes = TRService<CRTrussCodeServices>::Get();
+    nSnowDuration = pCodes ? pCodes->nDefaultSnowDuration() : -1;
+    nWindDuration = pCodes ? pCodes->nDefaultWindDuration() : -1;
   }
 }

@@ -11,7 +11,7 @@
 #include "platform/archive.h"
 #include "platform/collections.h"
 #include "truss/truss.h"
-#include "truss/truss_hooks.h"
+#include "truss/truss_services.h"
 
 IMPLEMENT_SERIAL(CRSteelBeamPlate, CObject, 0)
 
@@ -101,7 +101,8 @@ void CRSteelBeamPlate::Serialize(CArchive& ar) {
 
 void CRSteelBeamPlate::vGetChordEdges(const CRTruss& beam, std::vector<CGLine>& edges) {
   edges.clear();
-  if (const auto pfn = CRTrussHooks::Get().pfnGetChordTopEdges) pfn(beam, edges);
+  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+    pExchange->vGetChordTopEdges(beam, edges);
   // Each edge with its smaller x first.
   for (CGLine& e : edges)
     if (e.m_pntStart.x > e.m_pntEnd.x) e = e.vGetReversed();
@@ -132,10 +133,10 @@ CGLine CRSteelBeamPlate::lnFindChordEdge(const CRTruss& beam, double a, double b
 
 void CRSteelBeamPlate::vWriteLine(const CRTruss& beam, const CGLine& section, CStringArray& lines) const {
   if (!m_bUsed) return;
-  const auto pfnOrigin = CRTrussHooks::Get().pfnGetKbwOrigin;
+  CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
   CGPoint o;
   // Without the design program's frame of the beam there is no place to write.
-  if (!pfnOrigin || !pfnOrigin(beam, 1, -1, o)) return;
+  if (!pExchange || !pExchange->bGetKbwOrigin(beam, 1, -1, o)) return;
   const double a = beam.dGetAngle();
   vPolarPntZ(o, dGetOffset(), a + 90, o);
   const double w = beam.dGetPlanWidth();

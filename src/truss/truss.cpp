@@ -11,15 +11,20 @@
 #include "platform/exceptions.h"
 #include "truss/chord.h"
 #include "truss/plate.h"
-#include "truss/truss_hooks.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
+#include "truss/truss_roof_links.h"
+#include "truss/truss_services.h"
 
 IMPLEMENT_SERIAL(CRTruss, CRMeasObj, 0)
 
-CRTrussHooks& CRTrussHooks::Get() {
-  static CRTrussHooks hooks;
-  return hooks;
+// The document's typed accessors of the truss arrays.
+IMPLEMENT_DOC_RECORD(CRTrussAr, pGetTrussAr, m_pData->m_Trusses)
+IMPLEMENT_DOC_RECORD(CRTrussAr, pGetBasicTrussAr, m_pData->m_BasicTrusses)
+
+CRTrussAr* CVogDoc::pGetAllTrusses() {
+  pRefillAllTrusses();
+  return m_pData->m_AllTrusses.pAs<CRTrussAr>();
 }
 
 namespace {
@@ -31,8 +36,8 @@ const CRSteelBeamPlate* pProjectSteelBeamPlate(CVogDoc* pDoc) {
 // A design record of the document copied into the truss's; a record whose
 // class is not part of the program yet holds nothing to copy.
 void vAssignRecord(CRRecordSlot& dst, CRRecordSlot& src) {
-  const auto pfn = CRTrussHooks::Get().pfnAssignDesignRecord;
-  if (pfn && !dst.bIsPending() && !src.bIsPending()) pfn(*dst.pGet(), *src.pGet());
+  CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
+  if (pLoads && !dst.bIsPending() && !src.bIsPending()) pLoads->vAssignDesignRecord(*dst.pGet(), *src.pGet());
 }
 
 }  // namespace
@@ -53,9 +58,9 @@ CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTr
   vInitRimJoist();
   short nMain = 0;
   short nSub = 0;
-  const auto pfn = CRTrussHooks::Get().pfnKindOfTypeIndex;
-  if (!pfn) throw CNotSupportedException("trusses by type index need the project's truss-mark formats");
-  pfn(pDoc, nTypeIndex, nMain, nSub);
+  CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
+  if (!pMarks) throw CNotSupportedException("trusses by type index need the project's truss-mark formats");
+  pMarks->bKindOfTypeIndex(pDoc, nTypeIndex, nMain, nSub);
   vInitFromDoc(pDoc, nMain, nSub);
 }
 
@@ -101,7 +106,8 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   m_nMainType = nMain;
   m_nSubType = nSub;
   m_pLoads->m_CodeData.vSetFromCommon(c);
-  if (const auto pfn = CRTrussHooks::Get().pfnPlyThickness) m_dPlyThickness = pfn(pDoc, nMain, nSub);
+  if (CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get())
+    m_dPlyThickness = pMarks->dPlyThickness(pDoc, nMain, nSub);
 
   if (nMain == 9 && nSub == 0) {
     m_nMarkAnchor = 1;
@@ -157,8 +163,8 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
       m_dDepth = 0;
       break;
     case 3:
-      if (const auto pfn = CRTrussHooks::Get().pfnClearDimensionText; pfn && !m_Dimensions.bIsPending())
-        pfn(*m_Dimensions.pGet(), 0);
+      if (CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get(); pLoads && !m_Dimensions.bIsPending())
+        pLoads->vClearDimensionText(*m_Dimensions.pGet(), 0);
       vSetDimensionValue(0, static_cast<int>(m_dPlyThickness));
       m_dPlyThickness = c.dGetDouble(21);
       m_dDepth = 0;
@@ -176,7 +182,8 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   }
   if (bIsUkCode(pDoc->m_nDesignCode) && nMain == 0 && (nSub == 1 || nSub == 5)) m_nSupportOption = 1;
 
-  if (const auto pfn = CRTrussHooks::Get().pfnBraceFlag) m_pLoads->m_nBraceFlag = pfn(*pDoc);
+  if (CRTrussBracingServices* pBracing = TRService<CRTrussBracingServices>::Get())
+    m_pLoads->m_nBraceFlag = pBracing->nBraceFlag(*pDoc);
   m_bPlasterBoard = c.nGetShort(171);
   m_dPlasterBoardLoad = c.dGetDouble(68);
 
@@ -230,7 +237,8 @@ CRTruss::~CRTruss() {
   vUnlinkRoofLines();
   vDeleteInfills();
   if (m_pGroupmark)
-    if (const auto pfn = CRTrussHooks::Get().pfnGroupmarkDrop) pfn(*m_pGroupmark, *this);
+    if (CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get())
+      pMarks->vGroupmarkDrop(*m_pGroupmark, *this);
   m_pGroupmark = nullptr;
 }
 
@@ -456,8 +464,7 @@ void CRTruss::vCopyTo(CRTruss* pDst) const {
     d.m_nLinkType[n] = m_nLinkType[n];
     // A roof-surface line knows every truss that points at it, so that it can
     // free them all when it goes.
-    if (m_nLinkType[n] >= 100 && m_pLink[n])
-      if (const auto pfn = CRTrussHooks::Get().pfnAddTrussToRoofLine) pfn(*m_pLink[n], d);
+    if (m_nLinkType[n] >= 100 && m_pLink[n]) vAddTrussToRoofLine(*m_pLink[n], d);
     d.m_bStub[n] = m_bStub[n];
     d.m_nOvh[n] = m_nOvh[n];
     d.m_dOvhCut[n] = m_dOvhCut[n];
@@ -533,13 +540,13 @@ void CRTruss::vCopyTo(CRTruss* pDst) const {
 // ---------------------------------------------------------------- accessors
 
 void CRTruss::vSetDimensionValue(int nKind, int nValue) {
-  if (const auto pfn = CRTrussHooks::Get().pfnSetDimensionValue; pfn && !m_Dimensions.bIsPending())
-    pfn(*m_Dimensions.pGet(), nKind, nValue);
+  if (CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get(); pLoads && !m_Dimensions.bIsPending())
+    pLoads->vSetDimensionValue(*m_Dimensions.pGet(), nKind, nValue);
 }
 
 int CRTruss::nGetDimensionValue(int nKind) const {
-  const auto pfn = CRTrussHooks::Get().pfnGetDimensionValue;
-  return pfn && !m_Dimensions.bIsPending() ? pfn(*m_Dimensions.pGet(), nKind) : 0;
+  CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
+  return pLoads && !m_Dimensions.bIsPending() ? pLoads->nGetDimensionValue(*m_Dimensions.pGet(), nKind) : 0;
 }
 
 void CRTruss::vSetEnd(short n, const CGPoint& pnt) {
@@ -570,15 +577,15 @@ double CRTruss::dGetEndSupportValue(int n) const {
 }
 
 int CRTruss::nGetTypeIndex(CVogDoc* pDoc) const {
-  const auto pfn = CRTrussHooks::Get().pfnTypeIndexOfKind;
-  if (!pfn) throw CNotSupportedException("type indices need the project's truss-mark formats");
-  return pfn(pDoc ? pDoc : pGetCurrentDoc(), m_nMainType, m_nSubType);
+  CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
+  if (!pMarks) throw CNotSupportedException("type indices need the project's truss-mark formats");
+  return pMarks->nTypeIndexOfKind(pDoc ? pDoc : pGetCurrentDoc(), m_nMainType, m_nSubType);
 }
 
 void CRTruss::vSetTypeIndex(int nIndex) {
-  const auto pfn = CRTrussHooks::Get().pfnKindOfTypeIndex;
-  if (!pfn) throw CNotSupportedException("type indices need the project's truss-mark formats");
-  pfn(pGetCurrentDoc(), nIndex, m_nMainType, m_nSubType);
+  CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
+  if (!pMarks) throw CNotSupportedException("type indices need the project's truss-mark formats");
+  pMarks->bKindOfTypeIndex(pGetCurrentDoc(), nIndex, m_nMainType, m_nSubType);
 }
 
 void CRTruss::vSetPair(CRTrussPair* pPair) {
@@ -642,7 +649,8 @@ bool CRTruss::bIsMain0Variant() const {
 
 void CRTruss::vSetGroupmark(CObject* pGroupmark) {
   if (m_pGroupmark && m_pGroupmark != pGroupmark)
-    if (const auto pfn = CRTrussHooks::Get().pfnGroupmarkDrop) pfn(*m_pGroupmark, *this);
+    if (CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get())
+      pMarks->vGroupmarkDrop(*m_pGroupmark, *this);
   m_pGroupmark = pGroupmark;
 }
 
@@ -665,10 +673,10 @@ namespace {
 // The element of a metal-work label offset: its list and place; null when it
 // does not exist.
 CGPoint* pMetalMarkElement(CRTruss& truss, const CObject* pItem, int nIndex) {
-  const auto pfn = CRTrussHooks::Get().pfnMetalWorkItems;
-  if (!pfn || !pItem) return nullptr;
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  if (!pLoads || !pItem) return nullptr;
   CObArray items;
-  pfn(truss, items);
+  pLoads->vMetalWorkItems(truss, items);
   const int i = items.Find(const_cast<CObject*>(pItem));
   if (i < 0) return nullptr;
   CGPointArray& list = nIndex == -1 ? truss.m_aMetalMarkPnts : truss.m_aMetalMarkPnts2;
@@ -679,10 +687,10 @@ CGPoint* pMetalMarkElement(CRTruss& truss, const CObject* pItem, int nIndex) {
 }  // namespace
 
 void CRTruss::vSyncMetalMarks() {
-  const auto pfn = CRTrussHooks::Get().pfnMetalWorkItems;
-  if (!pfn) return;
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  if (!pLoads) return;
   CObArray items;
-  pfn(*this, items);
+  pLoads->vMetalWorkItems(*this, items);
   const int n = items.GetSize();
   if (n < 1) return;
   if (m_aMetalMarkPnts.GetSize() != n) {
@@ -707,16 +715,15 @@ void CRTruss::vSetMetalMarkOffset(const CObject* pItem, int nIndex, const CGPoin
 CObject* CRTruss::pFindMetalMark(const CGPoint& pnt, double& dDist, int& nIndex) const {
   dDist = 9999999.0;
   nIndex = -1;
-  const auto pfnItems = CRTrussHooks::Get().pfnMetalWorkItems;
-  const auto pfnNearest = CRTrussHooks::Get().pfnMetalWorkFindNearest;
-  if (!pfnItems || !pfnNearest) return nullptr;
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  if (!pLoads) return nullptr;
   CObArray items;
-  pfnItems(*this, items);
+  pLoads->vMetalWorkItems(*this, items);
   CObject* pFound = nullptr;
   for (CObject* pItem : items) {
     double d = dDist;
     int k = nIndex;
-    if (pItem && pfnNearest(*pItem, *this, pnt, d, k)) {
+    if (pItem && pLoads->bMetalWorkFindNearest(*pItem, *this, pnt, d, k)) {
       pFound = pItem;
       dDist = d;
       nIndex = k;
@@ -729,11 +736,11 @@ CGMoveObject* CRTruss::pCreateSymbMover(const CGPoint& pnt) {
   double dDist = 0;
   int nIndex = -1;
   CObject* pItem = pFindMetalMark(pnt, dDist, nIndex);
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  CRTrussMoverServices* pMovers = TRService<CRTrussMoverServices>::Get();
+  if (!pMovers) return nullptr;
   // Equal distances give the mark label.
-  if (pItem && pnt.dDist2D(pntGetMarkPos()) > dDist)
-    return hooks.pfnNewMoveMetalWork ? hooks.pfnNewMoveMetalWork(*this, *pItem, nIndex) : nullptr;
-  return hooks.pfnNewMoveTrussmark ? hooks.pfnNewMoveTrussmark(*this) : nullptr;
+  if (pItem && pnt.dDist2D(pntGetMarkPos()) > dDist) return pMovers->pNewMoveMetalWork(*this, *pItem, nIndex);
+  return pMovers->pNewMoveTrussmark(*this);
 }
 
 void CRTruss::vCreateTruss(CRTruss* pModel, CObArray& out) {
@@ -764,9 +771,9 @@ void CRTruss::vCreateTruss(CRTruss* pModel, CObArray& out) {
     vPolarPntZ(m, -100, d, b);
   }
   CVogDoc* pDoc = pGetCurrentDoc();
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
-  CRTruss* pNew = hooks.pfnTypeIndexOfKind && pDoc ? new CRTruss(pDoc, hooks.pfnTypeIndexOfKind(pDoc, 5, 10))
-                                                   : new CRTruss(pDoc, CRTrussKind(5, 10));
+  CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
+  CRTruss* pNew =
+      pMarks && pDoc ? new CRTruss(pDoc, pMarks->nTypeIndexOfKind(pDoc, 5, 10)) : new CRTruss(pDoc, CRTrussKind(5, 10));
   pNew->m_pntEnd[0] = a;
   pNew->m_pntEnd[1] = b;
   pNew->vSetPlies(2, false);
@@ -813,7 +820,8 @@ CRSteelBeamPlate* CRTruss::pGetSteelBeamPlate() const { return &m_pLoads->m_Stee
 CRCodeData* CRTruss::pGetLoadSettings() const { return &m_pLoads->m_CodeData; }
 
 bool CRTruss::bCountInPlan() const {
-  if (const auto pfn = CRTrussHooks::Get().pfnCountInPlan) return pfn(*this);
+  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+    return pExchange->bCountInPlan(*this);
   return bInPlan();
 }
 

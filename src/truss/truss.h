@@ -26,8 +26,8 @@
 #include "model/obarray.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
-#include "truss/truss_hooks.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_services.h"
 
 class CArchive;
 class CVogDoc;

@@ -15,8 +15,8 @@
 #include "truss/code_data.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
-#include "truss/truss_hooks.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_services.h"
 #include "util/fileexists.h"
 #include "util/log.h"
 
@@ -55,12 +55,12 @@ void CRTruss::vSetDesignReal(int n, double d) {
 }
 
 void CRTruss::vSetRecordField(CRRecordSlot& records, ERTrussRecordField field, int nKind, double d, double dTolerance) {
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
   // Without the record classes there are no records to change.
-  if (!hooks.pfnGetRecordField || !hooks.pfnSetRecordField || !records.pGet()) return;
+  if (!pLoads || !records.pGet()) return;
   double dOld = 0;
-  if (!hooks.pfnGetRecordField(*records.pGet(), static_cast<int>(field), nKind, dOld)) return;
-  hooks.pfnSetRecordField(*records.pGet(), static_cast<int>(field), nKind, d);
+  if (!pLoads->bGetRecordField(*records.pGet(), static_cast<int>(field), nKind, dOld)) return;
+  pLoads->vSetRecordField(*records.pGet(), static_cast<int>(field), nKind, d);
   const bool bChanged = dTolerance < 0 ? d != dOld : std::fabs(d - dOld) > dTolerance;
   if (bChanged) vResetDesignStatus();
 }
@@ -96,10 +96,10 @@ void CRTruss::vSetDimensionInt2(int nKind, int n) {
 }
 
 bool CRTruss::bHasDesignData() const {
-  const auto pfn = CRTrussHooks::Get().pfnGetRecordField;
+  CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
   double d = 0;
-  return pfn && m_DeadLoad.pGet() &&
-         pfn(*m_DeadLoad.pGet(), static_cast<int>(ERTrussRecordField::kDeadLoadValue), 0, d);
+  return pLoads && m_DeadLoad.pGet() &&
+         pLoads->bGetRecordField(*m_DeadLoad.pGet(), static_cast<int>(ERTrussRecordField::kDeadLoadValue), 0, d);
 }
 
 void CRTruss::vClearDesignData() {
@@ -115,7 +115,8 @@ void CRTruss::vReadKbi(CVogDoc* pDoc, bool bOnlyWithFile, int nParts) {
   const bool bStatus = bHasDesignStatus();
   if (bData || bStatus) {
     if (bFile) {
-      if (const auto pfn = CRTrussHooks::Get().pfnReadExchange) pfn(*this, nParts);
+      if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+        pExchange->vReadExchange(*this, nParts);
       return;
     }
     if (!bStatus || !bData) return;
@@ -179,10 +180,10 @@ void CRTruss::vInvalidateDesign(CVogDoc* pDoc, CObArray* pVisited) {
     if (!sPath.IsEmpty()) bWriteIniString(sKbiResultSection(), sKbiStatusKey(), "0", sPath);
   }
   visited.Add(this);
-  const auto pfn = CRTrussHooks::Get().pfnGetReceivers;
-  if (!pfn) return;
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  if (!pLoads) return;
   CObArray receivers;
-  pfn(*this, receivers);
+  pLoads->vGetReceivers(*this, receivers);
   for (CObject* p : receivers)
     if (visited.Find(p) < 0) static_cast<CRTruss*>(p)->vInvalidateDesign(pDoc, &visited);
 }

@@ -8,22 +8,22 @@
 #include <cmath>
 #include <vector>
 
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "model/colors.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
-#include "model/draw_link.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
 #include "platform/resources.h"
 #include "truss/ladder.h"
 #include "truss/truss.h"
-#include "truss/truss_hooks.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
+#include "truss/truss_services.h"
 
 namespace {
 
@@ -97,21 +97,20 @@ bool bChordOutlinesShown(const CRDrawContext& ctx) {
 
 std::vector<CGPointArray> ChordOutlines(const CRTruss& t, int nSide) {
   std::vector<CGPointArray> out;
-  if (const auto pfn = CRTrussHooks::Get().pfnGetChordOutlines) pfn(t, pGetCurrentDoc(), nSide, out);
+  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+    pExchange->vGetChordOutlines(t, pGetCurrentDoc(), nSide, out);
   return out;
 }
 
 std::vector<CGPointArray> ChordRects(const CRTruss& t, int nSide) {
   std::vector<CGPointArray> out;
-  if (const auto pfn = CRTrussHooks::Get().pfnGetChordRects) pfn(t, pGetCurrentDoc(), nSide, out);
+  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+    pExchange->vGetChordRects(t, pGetCurrentDoc(), nSide, out);
   return out;
 }
 
-bool bOption(int n) {
-  if (const auto pfn = CRTrussHooks::Get().pfnOptionFlag) return pfn(n);
-  CRDrawLink* pLink = pGetDrawLink();
-  return pLink && pLink->bGetOption(n);
-}
+// The workstation's option flags live with the document's numbered settings.
+bool bOption(int n) { return bGetOption(n); }
 
 }  // namespace
 
@@ -247,10 +246,10 @@ void CRTruss::vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, C
   COLORREF fill = nColor(nFillColour);
   if (nMode == 2 || ctx.bIsShown(SHOW_TRUSS_KIND_COLOURS)) {
     COLORREF kind = 0;
-    const auto pfnFormat = CRTrussHooks::Get().pfnFormatColour;
+    CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
     if (m_pLoads->m_PrintColor.bGetOwnColor() && ctx.bUseColours())
       outline = fill = m_pLoads->m_PrintColor.nGetColor();
-    else if (pfnFormat && pfnFormat(m_nMainType, m_nSubType, kind))
+    else if (pMarks && pMarks->bFormatColour(m_nMainType, m_nSubType, kind))
       outline = fill = kind;
   }
   if (bFill) {
@@ -397,10 +396,10 @@ void CRTruss::vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const {
   vDrawOutlinePolygon(ctx, nMode, bFill, p, n);
   ctx.nSetRecord(nOld);
   if (!ctx.bIsShown(SHOW_TRUSS_END_PIECES)) return;
-  if (const auto pfn = CRTrussHooks::Get().pfnGetEndPiece)
+  if (CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get())
     for (int nEnd = 0; nEnd < 2; ++nEnd) {
       CGPoint piece[4];
-      if (pfn(*this, nEnd, piece)) vDrawEndPiece(ctx, nMode, bFill, piece);
+      if (pLoads->bGetEndPiece(*this, nEnd, piece)) vDrawEndPiece(ctx, nMode, bFill, piece);
     }
 }
 
@@ -588,7 +587,8 @@ void CRTruss::vRecordType9(CRDrawContext& ctx) const {
 void CRTruss::vDrawType9(CRDrawContext& ctx, short nMode) const {
   if (!ctx.bIsShown(SHOW_TRUSS_OUTLINES)) return;
   std::vector<CRSideBox> boxes;
-  if (const auto pfn = CRTrussHooks::Get().pfnGetPanelBoxes) pfn(*this, pGetCurrentDoc(), boxes);
+  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+    pExchange->vGetPanelBoxes(*this, pGetCurrentDoc(), boxes);
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
   std::vector<CGPointArray> polys;
   for (CRSideBox& b : boxes)
@@ -640,10 +640,10 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
 
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
   if (m_nMainType == 6 || (m_nMainType == 5 && m_nSubType == 10)) return;
-  const auto pfn = CRTrussHooks::Get().pfnGetSupportPositions;
-  if (!pfn) return;
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  if (!pLoads) return;
   std::vector<CRSupportPos> supports;
-  pfn(*this, ctx.nGetSetting(SHOW_VIEW_LEVEL), supports);
+  pLoads->vGetSupportPositions(*this, ctx.nGetSetting(SHOW_VIEW_LEVEL), supports);
   ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
   for (const CRSupportPos& sup : supports)
     vDrawSupportSymbol(*this, pDC, ctx, sup.pnt, dGetAngle(), sup.dWidth, dGetPlanWidth());
@@ -653,10 +653,10 @@ void CRTruss::vDrawPass7(CDC*, CRDrawContext&) const {}
 
 void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
   if (m_nMainType != 8 || !pGetCurrentDoc() || !pDC) return;
-  const auto pfn = CRTrussHooks::Get().pfnGetLoadMarkers;
-  if (!pfn) return;
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  if (!pLoads) return;
   std::vector<CRLoadMarker> markers;
-  pfn(*this, markers);
+  pLoads->vGetLoadMarkers(*this, markers);
   const int w = std::max(1, nWorldToPixels(15, *pDC, ctx.GetTransform()));
   const CPen red(PS_SOLID, w, RGB(255, 0, 0));
   const CPen blue(PS_SOLID, w, RGB(0, 0, 255));
@@ -689,13 +689,15 @@ void CRTruss::vDrawJoints(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   if (!(ctx.bIsShown(SHOW_RAFTER_SPLICES) || ctx.bIsShown(SHOW_CEILING_SPLICES) || ctx.bIsShown(SHOW_RAFTER_JOINTS) ||
         ctx.bIsShown(SHOW_CEILING_JOINTS)))
     return;
-  if (const auto pfn = CRTrussHooks::Get().pfnDrawJoints) pfn(*this, pDC, ctx, nMode);
+  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+    pExchange->vDrawJoints(*this, pDC, ctx, nMode);
   ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
 }
 
 void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
-  const auto pfnShows = CRTrussHooks::Get().pfnFormatShowsLabel;
-  const bool bShown = ctx.bIsShown(SHOW_ALL_GROUP_MARKS) || (pfnShows && pfnShows(m_nMainType, m_nSubType));
+  CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
+  const bool bShown =
+      ctx.bIsShown(SHOW_ALL_GROUP_MARKS) || (pMarks && pMarks->bFormatShowsLabel(m_nMainType, m_nSubType));
   const double h = m_dMarkTextHeight;
   if (!bShown || h == 0 || !pDC) return;
   CGPoint q = pntGetSideEndLinked(-1, 0, 1);
@@ -1020,9 +1022,9 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     }
     // The tail: joints, then the infill sections' parts at this truss.
     if (nMode != 9) vDrawJoints(pDC, ctx, nMode);
-    if (const auto pfnInfill = CRTrussHooks::Get().pfnDrawInfillPart)
+    if (CRTrussBracingServices* pBracing = TRService<CRTrussBracingServices>::Get())
       for (CObject* pSection : m_aInfill)
-        if (pSection) pfnInfill(*pSection, *this, pDC, ctx, nMode);
+        if (pSection) pBracing->vDrawInfillPart(*pSection, *this, pDC, ctx, nMode);
     ctx.nSetColor(nOldColour);
   }
 
@@ -1033,8 +1035,8 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     vDrawLadder(ctx, nMode, bCentre ? 2 : 1);
 
   if (nMode == 1 && ctx.bIsShown(SHOW_LOAD_AREA_DATA))
-    if (const auto pfnAreas = CRTrussHooks::Get().pfnDrawLoadAreasOver)
-      if (CVogDoc* pDoc = pGetCurrentDoc()) pfnAreas(*pDoc, *this, pDC, ctx);
+    if (CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get())
+      if (CVogDoc* pDoc = pGetCurrentDoc()) pLoads->vDrawLoadAreasOver(*pDoc, *this, pDC, ctx);
 
   if (m_nMainType == 6) return;
   if (nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION)) vDrawDirection(ctx);

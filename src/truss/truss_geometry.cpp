@@ -12,8 +12,8 @@
 #include "truss/basic_truss.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
-#include "truss/truss_hooks.h"
 #include "truss/truss_pair.h"
+#include "truss/truss_services.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ double CRTruss::dGetOutlineWidth() const {
     return m_dDepth;
   }
   if (m_nMainType == 3) {
-    const auto pfn = CRTrussHooks::Get().pfnGetDimensionValue;
-    return pfn && !m_Dimensions.bIsPending() ? pfn(*m_Dimensions.pGet(), 0) : 0.0;
+    CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
+    return pLoads && !m_Dimensions.bIsPending() ? pLoads->nGetDimensionValue(*m_Dimensions.pGet(), 0) : 0.0;
   }
   return m_nPlies * m_dPlyThickness;
 }
@@ -156,7 +156,8 @@ void CRTruss::vGetBasicOutline(CGPoint p[4]) const {
 }
 
 int CRTruss::nGetOutlinePoints(CGPoint pnts[6]) const {
-  if (const auto pfn = CRTrussHooks::Get().pfnGetOutlinePoints) return std::min(pfn(*this, pnts), 6);
+  if (CRTrussCuttingServices* pCutting = TRService<CRTrussCuttingServices>::Get())
+    return std::min(pCutting->nGetOutlinePoints(*this, pnts), 6);
   // Without cutting at roof lines and links the outline is the basic strip.
   vGetBasicOutline(pnts);
   return 4;
@@ -268,10 +269,10 @@ double CRTruss::dGetDesignLength(const CVogDoc* pDoc) const {
 }
 
 double CRTruss::dGetAxialLimit(bool bMax) const {
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
+  CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
   CGPoint origin;
   // Without the design program's frame there is no axis to measure along.
-  if (!hooks.pfnGetKbwOrigin || !hooks.pfnGetKbwOrigin(*this, 0, -1, origin)) return 500;
+  if (!pExchange || !pExchange->bGetKbwOrigin(*this, 0, -1, origin)) return 500;
   CGPoint pnts[6];
   const int n = nGetOutlinePoints(pnts);
   const double d = dGetAngle();
@@ -290,26 +291,27 @@ double CRTruss::dGetAxialLimit(bool bMax) const {
   }
   if (!bTaken) return 500;
   CGPoint joint;
-  if (hooks.pfnGetSupportJointAt && hooks.pfnGetSupportJointAt(*this, pGetCurrentDoc(), bMax ? 1 : 0, joint))
-    vOffer(joint.x);
+  if (pExchange->bGetSupportJointAt(*this, pGetCurrentDoc(), bMax ? 1 : 0, joint)) vOffer(joint.x);
   return dLimit;
 }
 
 bool CRTruss::bGetOuterLine(CGLine& line) const {
-  const auto pfn = CRTrussHooks::Get().pfnGetOuterEnd;
-  return pfn && pfn(*this, 0, line.m_pntStart) && pfn(*this, 1, line.m_pntEnd);
+  CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
+  return pExchange && pExchange->bGetOuterEnd(*this, 0, line.m_pntStart) &&
+         pExchange->bGetOuterEnd(*this, 1, line.m_pntEnd);
 }
 
 void CRTruss::vCreateRovingLoadLines(CVogDoc* pDoc, CObArray* pOut) {
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
-  if (!pOut || !m_bTimeCases || !hooks.pfnTakesRovingLoads || !hooks.pfnTakesRovingLoads(*this)) return;
-  if (!hooks.pfnGetChordRects || !hooks.pfnNewRovingLoadLine) return;
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
+  if (!pOut || !m_bTimeCases || !pLoads || !pLoads->bTakesRovingLoads(*this)) return;
+  if (!pExchange) return;
   CGLine outer;
   if (!bGetOuterLine(outer)) return;
   std::vector<CGPointArray> rects;
-  hooks.pfnGetChordRects(*this, pDoc, 1, rects);
+  pExchange->vGetChordRects(*this, pDoc, 1, rects);
   for (const CGPointArray& rect : rects)
-    if (CObject* pLine = hooks.pfnNewRovingLoadLine(*this, rect, outer)) pOut->Add(pLine);
+    if (CObject* pLine = pLoads->pNewRovingLoadLine(*this, rect, outer)) pOut->Add(pLine);
 }
 
 double CRTruss::dGetFootDistance(const CGPoint& pnt) const { return m_pntEnd[0].dDist2D(lnGetLine().vGetFoot(pnt)); }
@@ -509,14 +511,14 @@ void CRTruss::vCollectOthersOfMarks(const CObArray& trusses, CObArray& out) {
 
 bool CRTruss::bGetHeightAboveWall(double& dHeight) const {
   CVogDoc* pDoc = pGetCurrentDoc();
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
-  if (!pDoc || !hooks.pfnNearestWallHeight || !hooks.pfnLoadLineApex) return false;
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  if (!pDoc || !pLoads) return false;
   double dWall = 0;
-  if (!hooks.pfnNearestWallHeight(*pDoc, *this, dWall)) return false;
+  if (!pLoads->bNearestWallHeight(*pDoc, *this, dWall)) return false;
   CGPoint apex;
   double dSlope0 = 0;
   double dSlope1 = 0;
-  if (!hooks.pfnLoadLineApex(*pDoc, *this, apex, dSlope0, dSlope1)) return false;
+  if (!pLoads->bLoadLineApex(*pDoc, *this, apex, dSlope0, dSlope1)) return false;
   dHeight = m_dHeight[0] + apex.z - dWall - m_dCeilHeight;
   return true;
 }

@@ -26,6 +26,10 @@ IMPLEMENT_SERIAL(CRRimJoistData, CObject, 1)
 IMPLEMENT_DYNCREATE(CRFloorTrussData, CObject)
 IMPLEMENT_SERIAL(CRTransferData, CObject, 1)
 
+// The document's typed accessors of the project's rim-joist and floor-truss settings.
+IMPLEMENT_DOC_RECORD(CRRimJoistData, pGetRimJoistSettings, m_pData->m_RimJoistSettings)
+IMPLEMENT_DOC_RECORD(CRFloorTrussData, pGetFloorTrussSettings, m_pData->m_FloorTrussSettings)
+
 CRRimJoistData::CRRimJoistData(CRTruss* pOwner) : pTruss(pOwner) {
   const CVogDoc* pDoc = pGetCurrentDoc();
   if (!pOwner || !pDoc) return;

@@ -8,7 +8,7 @@
 #include "model/draw_utils.h"
 #include "platform/archive.h"
 #include "truss/truss.h"
-#include "truss/truss_hooks.h"
+#include "truss/truss_services.h"
 
 IMPLEMENT_SERIAL(CRTrussPair, CObject, 0)
 
@@ -59,19 +59,19 @@ double CRTrussPair::dGetSideDistance() const {
 
 void CRTrussPair::vPlaceSecond() {
   CVogDoc* pDoc = pGetCurrentDoc();
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
-  if (!m_pFirst || !m_pSecond || !pDoc || !hooks.pfnLoadLineApex) return;
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  if (!m_pFirst || !m_pSecond || !pDoc || !pLoads) return;
   const CRTruss& f = *m_pFirst;
   CGPoint apex;
   double a0 = 0;
   double a1 = 0;
-  if (!hooks.pfnLoadLineApex(*pDoc, f, apex, a0, a1)) return;
+  if (!pLoads->bLoadLineApex(*pDoc, f, apex, a0, a1)) return;
   double dHeight = apex.z + f.m_dHeight[0];
   if (f.m_bCeilRelative) {
     dHeight -= f.m_dCeilHeight;
   } else {
     double dWall = 0;
-    if (!hooks.pfnNearestWallHeight || !hooks.pfnNearestWallHeight(*pDoc, f, dWall)) return;
+    if (!pLoads->bNearestWallHeight(*pDoc, f, dWall)) return;
     dHeight -= f.m_dCeilHeight + dWall;
   }
   m_dHeight = dHeight;

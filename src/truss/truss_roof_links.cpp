@@ -1,23 +1,23 @@
 // Truss ends tied to roof-surface lines: the stored index record of a line,
 // the line's list of trusses standing on it, and letting go when either side
-// goes away. The roof library below knows trusses only as objects; these
-// services are installed into the hooks of both sides by vInstallTruss.
+// goes away. The roof library below knows trusses only as objects; it lets go
+// of them through CRRoofTrussServices (truss/truss_provides.h).
+#include "truss/truss_roof_links.h"
+
 #include <algorithm>
 
 #include "document/vogdoc.h"
 #include "model/document_link.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "truss/install.h"
 #include "truss/truss.h"
-#include "truss/truss_hooks.h"
 
 namespace {
 
 bool bIsRoofLineLink(short nType) { return nType >= 100; }
 
-// The roof-surface line an index record names (plane, surface, line); the
-// plane must be one of the document's roof planes.
+}  // namespace
+
 CRObject* pRoofLineOfIndex(CVogDoc& doc, const short index[3]) {
   const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr();
   if (!pPlanes || index[0] < 0 || index[0] >= pPlanes->GetSize()) return nullptr;
@@ -26,8 +26,6 @@ CRObject* pRoofLineOfIndex(CVogDoc& doc, const short index[3]) {
   return pSurface ? pSurface->pGetLine(index[2]) : nullptr;
 }
 
-// The index record of a roof-surface line; -1, -1, -1 when the line is not
-// part of the document's roof.
 void vIndexOfRoofLine(const CRObject& obj, short index[3]) {
   std::fill(index, index + 3, static_cast<short>(-1));
   const auto* pLine = dynamic_cast<const CRRoofSurfaceLine*>(&obj);
@@ -49,13 +47,6 @@ void vAddTrussToRoofLine(CRObject& obj, CRTruss& truss) {
   if (pLine && pLine->rGetTrusses().Find(&truss) < 0) pLine->vAddTruss(&truss);
 }
 
-// A roof-surface line going away: the truss's ends tied to it are freed.
-void vReleaseTrussEnd(CObject& obj, CRRoofSurfaceLine& line) {
-  if (auto* pTruss = dynamic_cast<CRTruss*>(&obj)) pTruss->vClearLinkTo(&line);
-}
-
-}  // namespace
-
 void CRTruss::vClearLinkTo(const CObject* pLinked) {
   for (int n = 0; n < 2; ++n)
     if (pLinked && m_pLink[n] == pLinked) vClearLink(n);
@@ -73,12 +64,4 @@ void CRTruss::vUnlinkRoofLines() {
   for (int n = 0; n < 2; ++n)
     if (bIsRoofLineLink(m_nLinkType[n]))
       if (auto* pLine = dynamic_cast<CRRoofSurfaceLine*>(m_pLink[n])) pLine->vRemoveTruss(this);
-}
-
-void vInstallTrussRoofLinks() {
-  CRTrussHooks& hooks = CRTrussHooks::Get();
-  hooks.pfnRoofLineOfIndex = &pRoofLineOfIndex;
-  hooks.pfnIndexOfRoofLine = &vIndexOfRoofLine;
-  hooks.pfnAddTrussToRoofLine = &vAddTrussToRoofLine;
-  CRRoofSurfaceLine::s_pfnReleaseTrussEnd = &vReleaseTrussEnd;
 }

@@ -9,13 +9,15 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/truss.h"
-#include "truss/truss_hooks.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
+#include "truss/truss_roof_links.h"
+#include "truss/truss_services.h"
 
 namespace {
 
@@ -170,7 +172,6 @@ void CRTruss::Serialize(CArchive& ar) {
   const bool bLoad = io.bLoading();
   CVogDoc* pDoc = pDocOf(ar);
   const CObArray* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
-  CRTrussHooks& hooks = CRTrussHooks::Get();
 
   if (!bLoad && m_adInsideWind.GetSize() > 2) {
     m_adInsideWind[1] = m_dInsideWind[0];
@@ -214,7 +215,7 @@ void CRTruss::Serialize(CArchive& ar) {
         io.s16(nIndex);
         if (bLoad) m_nLinkIndex[n] = nIndex;
       } else {
-        if (!bLoad && m_pLink[n] && hooks.pfnIndexOfRoofLine) hooks.pfnIndexOfRoofLine(*m_pLink[n], m_RoofLineIndex[n]);
+        if (!bLoad && m_pLink[n]) vIndexOfRoofLine(*m_pLink[n], m_RoofLineIndex[n]);
         for (short& s : m_RoofLineIndex[n]) io.s16(s);
         if (bLoad) m_nLinkIndex[n] = 1;
       }
@@ -353,8 +354,9 @@ void CRTruss::Serialize(CArchive& ar) {
   }
   if (v >= 303) {
     io.s16(m_nBuildingType);
-    if (bLoad && v < 346 && (!pDoc || pDoc->m_nDesignCode != 14) && hooks.pfnDefaultBuildingType)
-      m_nBuildingType = hooks.pfnDefaultBuildingType();
+    if (CRTrussCodeServices* pCodes = TRService<CRTrussCodeServices>::Get();
+        bLoad && v < 346 && (!pDoc || pDoc->m_nDesignCode != 14) && pCodes)
+      m_nBuildingType = pCodes->nDefaultBuildingType();
   }
   if (v >= 310)
     io.s16(m_nSplicePin);
@@ -438,7 +440,7 @@ void CRTruss::Serialize(CArchive& ar) {
     io.r(m_dStudsOverlap);
   }
   if (v >= 441) io.r(m_dStudsOverlapSlopingTC);
-  if (bLoad && !(hooks.pfnOptionFlag && hooks.pfnOptionFlag(2)))
+  if (bLoad && !bGetOption(2))
     for (int n = 0; n < 2; ++n)
       if (m_nPanelLinkType[n] != 2) m_dPanelTolerance[n] = 0;
   if (v >= 444) {
@@ -597,8 +599,8 @@ void CRTruss::vSerializeDefinition(CArchive& ar) {
     io.r(m_dSupWidth[0]);
     io.r(m_dSupWidth[1]);
   }
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
-  if (v >= kVerTrussQuantities || (v == 248 && hooks.pfnTestFlag && hooks.pfnTestFlag(21))) io.i32(m_nQuantity);
+  CRTrussShellServices* pShell = TRService<CRTrussShellServices>::Get();
+  if (v >= kVerTrussQuantities || (v == 248 && pShell && pShell->bTestFlag(21))) io.i32(m_nQuantity);
   if (v >= 269) {
     io.byte(m_bFrenchHeel[0]);
     io.byte(m_bFrenchHeel[1]);
@@ -674,7 +676,6 @@ void CRTruss::vResolveLinks(CVogDoc* pDoc) {
   const int v = pDoc->m_nVerToLoad;
   const CObArray* pTrusses = pDoc->pGetTrussAr();
   const int nTrusses = pTrusses ? pTrusses->GetSize() : 0;
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
   for (int n = 0; n < 2; ++n) {
     const int nEndIdx = m_pLoads->m_nEndSupportIdx[n];
     m_pLoads->m_pEndSupport[n] =
@@ -693,13 +694,13 @@ void CRTruss::vResolveLinks(CVogDoc* pDoc) {
       m_pLink[n] = pTruss;
       if (pTruss) pTruss->vAddLinkedBy(this);
     } else {
-      CRObject* pLine = hooks.pfnRoofLineOfIndex ? hooks.pfnRoofLineOfIndex(*pDoc, m_RoofLineIndex[n]) : nullptr;
+      CRObject* pLine = pRoofLineOfIndex(*pDoc, m_RoofLineIndex[n]);
       if (!pLine) {
         vClearLink(n);
         continue;
       }
       m_pLink[n] = pLine;
-      if (hooks.pfnAddTrussToRoofLine) hooks.pfnAddTrussToRoofLine(*pLine, *this);
+      vAddTrussToRoofLine(*pLine, *this);
     }
   }
 }
@@ -775,11 +776,11 @@ void CRTruss::vCopyDefinition(const CRTruss* pDef) {
   vSetPlyThickness(pDef->m_dPlyThickness, false);
   // The kind goes through the definition's flat type index in the project's
   // mark formats (without them, as it stands).
-  const CRTrussHooks& kindHooks = CRTrussHooks::Get();
+  CRTrussFormatServices* pFormats = TRService<CRTrussFormatServices>::Get();
   CVogDoc* pFormatsDoc = const_cast<CVogDoc*>(pDoc);
-  if (pFormatsDoc && kindHooks.pfnTypeIndexOfKind && kindHooks.pfnKindOfTypeIndex) {
-    const int nIndex = kindHooks.pfnTypeIndexOfKind(pFormatsDoc, pDef->m_nMainType, pDef->m_nSubType);
-    if (!kindHooks.pfnKindOfTypeIndex(pFormatsDoc, nIndex, m_nMainType, m_nSubType)) {
+  if (pFormatsDoc && pFormats) {
+    const int nIndex = pFormats->nTypeIndexOfKind(pFormatsDoc, pDef->m_nMainType, pDef->m_nSubType);
+    if (!pFormats->bKindOfTypeIndex(pFormatsDoc, nIndex, m_nMainType, m_nSubType)) {
       m_nMainType = pDef->m_nMainType;
       m_nSubType = pDef->m_nSubType;
     }
@@ -791,8 +792,9 @@ void CRTruss::vCopyDefinition(const CRTruss* pDef) {
   m_nLoadCase = pDef->m_nLoadCase;
   for (auto [pDst, pSrc] : {std::pair{&m_DeadLoad, &pDef->m_DeadLoad}, std::pair{&m_LiveLoad, &pDef->m_LiveLoad},
                             std::pair{&m_Bracing, &pDef->m_Bracing}, std::pair{&m_Dimensions, &pDef->m_Dimensions}}) {
-    const auto pfn = CRTrussHooks::Get().pfnAssignDesignRecord;
-    if (pfn && !pDst->bIsPending() && !pSrc->bIsPending()) pfn(*pDst->pGet(), *pSrc->pGet());
+    CRTrussRecordServices* pRecords = TRService<CRTrussRecordServices>::Get();
+    if (pRecords && !pDst->bIsPending() && !pSrc->bIsPending())
+      pRecords->vAssignDesignRecord(*pDst->pGet(), *pSrc->pGet());
   }
   m_bChamfer = pDef->m_bChamfer;
   m_bSameContext = pDef->m_bSameContext;
@@ -936,7 +938,7 @@ void CRTrussAr::Serialize(CArchive& ar) {
     pTruss->vAfterRead(pDoc, &defs);
     pTruss->vTakeQuantity(&groups);
   }
-  const CRTrussHooks& hooks = CRTrussHooks::Get();
-  if (v < kVerTrussQuantities && hooks.pfnSetupQuantitiesByMark) hooks.pfnSetupQuantitiesByMark(*pDoc);
-  if (hooks.pfnAfterReadTrusses) hooks.pfnAfterReadTrusses(*pDoc);
+  if (CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get(); v < kVerTrussQuantities && pMarks)
+    pMarks->vSetupQuantitiesByMark(*pDoc);
+  if (CRTrussReadServices* pLoads = TRService<CRTrussReadServices>::Get()) pLoads->vAfterReadTrusses(*pDoc);
 }

@@ -3,7 +3,7 @@
 namespace {
 
 template <class T>
-void vStoreOrLoad(CArchive& ar, T& value) {
+void vStoreOrLoadFlag32(CArchive& ar, T& value) {
   if (ar.IsStoring()) {
     ar << static_cast<int>(value ? 1 : 0);
     return;
@@ -29,8 +29,8 @@ void vSplitNumberPair(const CString& text, char separator, double dDefault1, dou
   dSecond = dTextToDouble(text.Mid(nPos + 1));
 }
 
-void vSerializeBool(CArchive& ar, bool& bValue) { vStoreOrLoad(ar, bValue); }
+void vSerializeBool(CArchive& ar, bool& bValue) { vStoreOrLoadFlag32(ar, bValue); }
 
-void vSerializeBool(CArchive& ar, BOOL& bValue) { vStoreOrLoad(ar, bValue); }
+void vSerializeBool(CArchive& ar, BOOL& bValue) { vStoreOrLoadFlag32(ar, bValue); }
 
-void vSerializeBool(CArchive& ar, BYTE& bValue) { vStoreOrLoad(ar, bValue); }
+void vSerializeBool(CArchive& ar, BYTE& bValue) { vStoreOrLoadFlag32(ar, bValue); }

@@ -10,7 +10,7 @@
 #include "commands/insert_point.h"
 #include "commands/plan_link.h"
 #include "platform/dc.h"
-#include "views/install.h"
+#include "views/view_provides.h"
 #include "views/vogdc.h"
 #include "views/vogview.h"
 
@@ -88,8 +88,7 @@ class CRPlanViewCommandLink : public CRPlanLink {
 
 }  // namespace
 
-void vInstallCommandLink() {
+CRPlanLink& PlanViewCommandLink() {
   static CRPlanViewCommandLink s_link;
-  pSetPlanLink(&s_link);
-  CVogView::vSetCommandSource([]() { return GetCommandEngine().pGetCommand(); });
+  return s_link;
 }

@@ -24,12 +24,13 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "opengl/gl_state.h"
-#include "opengl/install.h"
 #include "opengl/light_settings.h"
 #include "opengl/offscreen.h"
+#include "opengl/scene_services.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -42,6 +43,7 @@
 #include "views/view3d_light_dlg.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
+#include "views/view_services.h"
 #include "widgets/file_dialog.h"
 #include "widgets/menu_resource.h"
 #include "widgets/small_dlgs.h"
@@ -100,12 +102,6 @@ QImage ImageOf(const CDib& dib) {
 }
 
 }  // namespace
-
-CR3DView::PFN_TrussOfMember CR3DView::s_pfnTrussOfMember = nullptr;
-CR3DView::PFN_TrussPdfPath CR3DView::s_pfnTrussPdfPath = nullptr;
-CR3DView::PFN_PageFrame CR3DView::s_pfnPageFrame = nullptr;
-CR3DView::PFN_ShowObjectInfo CR3DView::s_pfnShowObjectInfo = nullptr;
-CR3DView::PFN_PdfFileName CR3DView::s_pfnPdfFileName = nullptr;
 
 int nElevationShown(double dAngleZ) {
   const int n = static_cast<int>(dAngleZ);
@@ -258,7 +254,8 @@ bool CR3DView::bRenderScene() {
 
 void CR3DView::vBuildHoverList() {
   vDeleteHoverList();
-  if (!m_pHoverTruss || !CRScene3DHooks::s_pfnDrawTruss || !m_pDoc) return;
+  CRSceneTrussServices* p3DTrusses = TRService<CRSceneTrussServices>::Get();
+  if (!m_pHoverTruss || !p3DTrusses || !m_pDoc) return;
   CRTrussAr* pTrusses = m_pDoc->pGetTrussAr();
   int nIndex = -1;
   for (int i = 0; pTrusses && i < pTrusses->GetSize(); ++i)
@@ -272,7 +269,7 @@ void CR3DView::vBuildHoverList() {
     if (bGetOption(kOptionHoverHighlight) && m_bRested) state.vDisable(GL_DEPTH_TEST);
     CRPickName name(nIndex, pTrusses ? pTrusses->GetSize() : 1);
     if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) name.m_pFilter = m_pHoverMember;
-    CRScene3DHooks::s_pfnDrawTruss(*m_pHoverTruss, *m_pRenderer, false, true, kSceneNormal, name);
+    p3DTrusses->vDrawTruss(*m_pHoverTruss, *m_pRenderer, false, true, kSceneNormal, name);
   }
   glPopAttrib();
   glEndList();
@@ -300,7 +297,8 @@ void CR3DView::vOnHover(const QPoint& p) {
   CRTruss* pTruss = nullptr;
   CRTriangleKey pMember = nullptr;
   if (bInfo || bHighlight) pTruss = pPickTruss(p, &pMember);
-  if (bInfo && s_pfnShowObjectInfo) s_pfnShowObjectInfo(pTruss);
+  if (CR3DViewInfoServices* pInfo = TRService<CR3DViewInfoServices>::Get(); bInfo && pInfo)
+    pInfo->vShowObjectInfo(pTruss);
   if (bHighlight)
     vSetHover(pTruss, pTruss ? pMember : nullptr);
   else
@@ -514,15 +512,17 @@ CRTruss* CR3DView::pPickTruss(const QPoint& p, CRTriangleKey* pMemberOut) {
   const QPoint d = DevicePoint(p);
   m_Projector.vGetPickRay(d.x(), d.y(), ray);
   const CRTriangleKey pMember = pFindMemberOnRay(m_Cache, ray);
-  if (!pMember || !s_pfnTrussOfMember) return nullptr;
+  CR3DViewTrussServices* pTrusses = TRService<CR3DViewTrussServices>::Get();
+  if (!pMember || !pTrusses) return nullptr;
   if (pMemberOut) *pMemberOut = pMember;
-  return s_pfnTrussOfMember(m_pDoc, pMember);
+  return pTrusses->pTrussOfMember(m_pDoc, pMember);
 }
 
 void CR3DView::OnLButtonDblClk(const QPoint& p) {
   CRTruss* pTruss = pPickTruss(p);
-  if (!pTruss || !s_pfnTrussPdfPath) return;
-  const CString sPath = s_pfnTrussPdfPath(*pTruss, m_pDoc);
+  CR3DViewDrawingServices* pDrawings = TRService<CR3DViewDrawingServices>::Get();
+  if (!pTruss || !pDrawings) return;
+  const CString sPath = pDrawings->sGetTrussPdfPath(*pTruss, m_pDoc);
   if (!sPath.IsEmpty()) bOpenWithDesktop(sPath);
 }
 
@@ -628,7 +628,8 @@ bool CR3DView::bPrintTo(QPrinter& printer) {
 
 bool CR3DView::bPrintPage(QPainter& painter, const QRect& page) {
   std::vector<QRect> boxes;
-  if (s_pfnPageFrame) s_pfnPageFrame(m_pDoc, painter, page, 0, boxes);
+  CR3DViewPrintServices* pPrinting = TRService<CR3DViewPrintServices>::Get();
+  if (pPrinting) pPrinting->vPageFrame(m_pDoc, painter, page, 0, boxes);
   if (boxes.empty()) boxes.push_back(page);
   const CRWindowRect client = ClientRect();
   bool bDrawn = false;
@@ -648,7 +649,7 @@ bool CR3DView::bPrintPage(QPainter& painter, const QRect& page) {
     painter.drawImage(target, ImageOf(dib));
     bDrawn = true;
   }
-  if (s_pfnPageFrame) s_pfnPageFrame(m_pDoc, painter, page, 1, boxes);
+  if (pPrinting) pPrinting->vPageFrame(m_pDoc, painter, page, 1, boxes);
   return bDrawn;
 }
 
@@ -660,8 +661,9 @@ void CR3DView::OnFilePrint(bool bDirect) {
     if (dlg.exec() != QDialog::Accepted) return;
   }
   bPrintTo(printer);
-  if (nGetIniInt("PDF", "3DToPDF", 0, sGetProgramIni().c_str()) == 0 || !s_pfnPdfFileName) return;
-  const CString sPdf = sNativePath(s_pfnPdfFileName(m_pDoc));
+  CR3DViewPrintServices* pPrinting = TRService<CR3DViewPrintServices>::Get();
+  if (nGetIniInt("PDF", "3DToPDF", 0, sGetProgramIni().c_str()) == 0 || !pPrinting) return;
+  const CString sPdf = sNativePath(pPrinting->sPdfFileName(m_pDoc));
   const QPageLayout layout = printer.pageLayout();
   if (!sPdf.IsEmpty()) bPrintToPdf(sPdf, &layout);
 }
@@ -1062,10 +1064,10 @@ void CRThreeDFrame::OnRoofStyle(UINT nID) {
   CRShowMode& show = m_pView->rGetShowMode();
   const int nItem = nID == ID_SHOW_3D_ROOF_STYLE_A ? 20 : nID == ID_SHOW_3D_ROOF_STYLE_B ? 23 : 58;
   if (show.bIsOn(nItem)) {
-    show.vSetValue(7, show.bIsOn(7) ? 0 : 1);
+    show.vSetValue(SHOW_ROOF_SURFACES, show.bIsOn(SHOW_ROOF_SURFACES) ? 0 : 1);
   } else {
     show.vSetValue(nItem, 1);
-    show.vSetValue(7, 1);
+    show.vSetValue(SHOW_ROOF_SURFACES, 1);
     for (int n : {20, 23, 58})
       if (n != nItem) show.vSetValue(n, 0);
   }

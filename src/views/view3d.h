@@ -67,30 +67,6 @@ class CR3DView : public CGOpenGLView {
   Q_OBJECT
 
  public:
-  // The truss whose member a pick hit (the truss library answers it once it
-  // draws in 3-D); null when none.
-  using PFN_TrussOfMember = CRTruss* (*)(CVogDoc* pDoc, CRTriangleKey pMember);
-  static PFN_TrussOfMember s_pfnTrussOfMember;
-  // The truss's PDF drawing in the document's drawing folder, empty when it
-  // has none (CRTruss::sGetPdfPath of the truss library).
-  using PFN_TrussPdfPath = CString (*)(CRTruss& truss, CVogDoc* pDoc);
-  static PFN_TrussPdfPath s_pfnTrussPdfPath;
-  // The page frame of the 3-D printout run over a page (printing's frame
-  // templates): draws the frame in the pass (0 before, 1 after the pictures)
-  // and gives the picture boxes in device units; none means the whole page.
-  using PFN_PageFrame = void (*)(CVogDoc* pDoc, QPainter& painter, const QRect& page, int nPass,
-                                 std::vector<QRect>& boxes);
-  static PFN_PageFrame s_pfnPageFrame;
-  // The object information of a truss (none clears it) in the status bar's
-  // info pane (CMainFrame::vShowObjectInfo of the shell, with the info
-  // settings' text).
-  using PFN_ShowObjectInfo = void (*)(CRTruss* pTruss);
-  static PFN_ShowObjectInfo s_pfnShowObjectInfo;
-  // The file of the 3-D printout's PDF copy (printing's PDF names); empty
-  // when none is to be made.
-  using PFN_PdfFileName = CString (*)(CVogDoc* pDoc);
-  static PFN_PdfFileName s_pfnPdfFileName;
-
   CR3DView(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent = nullptr);
   ~CR3DView() override;
 
@@ -238,9 +214,6 @@ class CRThreeDFrame : public QWidget {
 // A 3-D window for the document, for the main frame to show; the plan
 // window's display settings and current layer are taken over.
 QWidget* pNew3DWindow(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent);
-// The renderer's hooks, the 3-D drawing of walls and the off-screen context
-// of the program. Idempotent.
-void vInstallViews3D();
 // The frame buffer's picture as a 24-bit bottom-up DIB, its colours taken as
 // they are whatever alpha the frame buffer holds (a picture is opaque).
 struct CDib;

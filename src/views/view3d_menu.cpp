@@ -6,11 +6,6 @@
 #include "platform/resources.h"
 #include "widgets/menu_resource.h"
 
-CR3DBookmarkQueries& CR3DBookmarkQueries::Get() {
-  static CR3DBookmarkQueries queries;
-  return queries;
-}
-
 namespace {
 
 QString Text(const CString& s) { return QString::fromUtf8(s.c_str()); }
@@ -23,8 +18,8 @@ constexpr int kMaxItemText = 1024;
 CR3DMenu::CR3DMenu(CVogDoc* pDoc, QWidget* pParent) : CGContextMenu(kId3DContextMenu, pParent), m_pDoc(pDoc) {}
 
 int CR3DMenu::nGetBookmarkCount() const {
-  const auto pfn = CR3DBookmarkQueries::Get().pfnCount;
-  return pfn && m_pDoc ? pfn(m_pDoc) : 0;
+  auto* pBookmarks = TRService<CR3DBookmarkServices>::Get();
+  return pBookmarks && m_pDoc ? pBookmarks->nCount(m_pDoc) : 0;
 }
 
 BOOL CR3DMenu::bFillMenu() {
@@ -66,12 +61,12 @@ void CR3DMenu::vAddBookmarkItems(QMenu* pPopup) {
     add(ID_3D_PREVIOUS_BOOKMARK, QString::fromUtf8(pszGetCatalogueText(kIdPreviousBookmarkText)));
     pPopup->addSeparator();
   }
-  const auto pfnName = CR3DBookmarkQueries::Get().pfnName;
+  auto* pBookmarks = TRService<CR3DBookmarkServices>::Get();
   for (int i = 0; i < n; ++i) {
     if (i == kMenuBookmarks) {
       add(ID_3D_EDIT_BOOKMARKS, QString::fromUtf8(pszGetCatalogueText(kIdMoreBookmarksText)));
       break;
     }
-    add(ID_3D_BOOKMARK_FIRST + static_cast<UINT>(i), pfnName ? Text(pfnName(m_pDoc, i)) : QString());
+    add(ID_3D_BOOKMARK_FIRST + static_cast<UINT>(i), pBookmarks ? Text(pBookmarks->sName(m_pDoc, i)) : QString());
   }
 }

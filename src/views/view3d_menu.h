@@ -3,6 +3,7 @@
 // dialog); pop-ups go without bookmarks, and playing them needs two.
 #pragma once
 
+#include "platform/service.h"
 #include "platform/tstring.h"
 #include "widgets/menus.h"
 
@@ -17,12 +18,14 @@ inline constexpr UINT kIdMoreBookmarksText = 64658;
 // Bookmarks listed by name in the pop-up.
 inline constexpr int kMenuBookmarks = 10;
 
-// What the menu needs of the document's bookmarks while the bookmark list is
-// not part of the program: unset, a document has none.
-struct CR3DBookmarkQueries {
-  int (*pfnCount)(CVogDoc* pDoc) = nullptr;
-  CString (*pfnName)(CVogDoc* pDoc, int nIndex) = nullptr;
-  static CR3DBookmarkQueries& Get();
+// What the menu needs of the document's 3-D bookmarks. Without the bookmark
+// list a document has none.
+class CR3DBookmarkServices {
+ public:
+  static constexpr const char* kServiceName = "3-D view <- bookmarks";
+  virtual ~CR3DBookmarkServices() = default;
+  virtual int nCount(CVogDoc* pDoc) = 0;
+  virtual CString sName(CVogDoc* pDoc, int nIndex) = 0;
 };
 
 class CR3DMenu : public CGContextMenu {

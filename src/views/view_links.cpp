@@ -1,9 +1,9 @@
-#include "document/doc_links.h"
+// The plan views' services to the model, the drawing and the snapshot dialog.
 #include "document/vogdoc.h"
 #include "model/draw_link.h"
 #include "model/view_link.h"
 #include "platform/dc.h"
-#include "views/install.h"
+#include "views/view_provides.h"
 #include "views/vogdc.h"
 #include "views/vogview.h"
 #include "widgets/small_dlgs.h"
@@ -42,8 +42,8 @@ class CRPlanViewLink : public CRViewLink {
   void vSetDeselecting(bool bDeselecting) override { g_bDeselecting = bDeselecting; }
 };
 
-// The document's answers, with the active plan view and its transformation.
-class CRViewDrawLink : public CRDocDrawLink {
+// The active plan view and the main frame's transformation.
+class CRViewDrawServices : public CRDrawViewServices {
  public:
   bool bGetActiveViewRect(CGRect& rect) override {
     CVogView* pView = pGetActiveVogView();
@@ -54,27 +54,32 @@ class CRViewDrawLink : public CRDocDrawLink {
   const CGViewTransform* pGetFrameTransform() override { return pGetMainFrameTransform(); }
 };
 
+// The snapshot dialog starts with the scale the active plan view proposes;
+// without one, the default printer's page gives it.
+class CRViewCameraScale : public CRCameraScaleServices {
+ public:
+  int nProposeScale(const CGRect& area, int nOrientation) override {
+    const CVogView* pView = pGetActiveVogView();
+    if (pView) return pView->nGetCameraScale(area, nOrientation == 1);
+    return nCameraScaleFor(area, rcGetPrintableArea(nOrientation == 1 ? 2 : 1));
+  }
+};
+
 }  // namespace
 
 bool bIsDeselecting() { return g_bDeselecting; }
 
-bool bHasCameraScaleProposer() {
-  CameraScaleProposer previous = SetCameraScaleProposer(nullptr);
-  const bool bHas = static_cast<bool>(previous);
-  SetCameraScaleProposer(std::move(previous));
-  return bHas;
+CRViewLink& PlanViewLink() {
+  static CRPlanViewLink s_link;
+  return s_link;
 }
 
-void vInstallViews() {
-  static CRPlanViewLink s_viewLink;
-  static CRViewDrawLink s_drawLink;
-  pSetViewLink(&s_viewLink);
-  pSetDrawLink(&s_drawLink);
-  vInstallCommandLink();
-  // The snapshot dialog starts with the scale the active plan view proposes.
-  SetCameraScaleProposer([](const CGRect& area, int nOrientation) {
-    const CVogView* pView = pGetActiveVogView();
-    if (pView) return pView->nGetCameraScale(area, nOrientation == 1);
-    return nCameraScaleFor(area, rcGetPrintableArea(nOrientation == 1 ? 2 : 1));
-  });
+CRDrawViewServices& PlanViewDrawServices() {
+  static CRViewDrawServices s_services;
+  return s_services;
+}
+
+CRCameraScaleServices& PlanViewCameraScale() {
+  static CRViewCameraScale s_scale;
+  return s_scale;
 }

@@ -11,49 +11,25 @@
 #include <vector>
 
 #include "commands/command.h"
+#include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/insert_point.h"
 #include "commands/view_input.h"
 #include "document/draw_passes.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/grid.h"
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "platform/dc_record.h"
 #include "platform/event_history.h"
+#include "platform/keys.h"
 #include "platform/qt/qpainter_dc.h"
 #include "widgets/window_utils.h"
 
 namespace {
-
-// Display items the paint tests itself before a pass.
-enum : int {
-  SHOW_WALLS1 = 1,
-  SHOW_WALLS2 = 2,
-  SHOW_WALLS3 = 3,
-  SHOW_TRUSS_EXTRAS = 31,
-  SHOW_DRAWOBJS = 44,
-  SHOW_MODULE_LINES = 50,
-  SHOW_BACKGROUND = 54,
-  SHOW_3D_OBJECTS = 62,
-};
-
-// Mouse-button flags handed to the inputs and the command.
-enum : UINT { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8, MK_MBUTTON = 0x10 };
-
-// Virtual key codes of the keys the view scrolls and zooms with.
-enum : UINT {
-  VK_PRIOR = 0x21,
-  VK_NEXT = 0x22,
-  VK_END = 0x23,
-  VK_HOME = 0x24,
-  VK_LEFT = 0x25,
-  VK_UP = 0x26,
-  VK_RIGHT = 0x27,
-  VK_DOWN = 0x28,
-};
 
 // The wheel zooms by this factor a step.
 constexpr double kWheelFactor = 1.1;
@@ -64,7 +40,6 @@ constexpr short kGridKind = 27;
 
 std::vector<CVogView*> g_views;
 CVogView* g_pActiveView = nullptr;
-std::function<CRCommand*()> g_fnCommand;
 
 UINT nFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   UINT n = 0;
@@ -133,9 +108,6 @@ CRViewInput MouseInput(CRViewInput::EKind eKind, const QMouseEvent& event) {
 CVogView* pGetActiveVogView() { return g_pActiveView; }
 void vSetActiveVogView(CVogView* pView) { g_pActiveView = pView; }
 const std::vector<CVogView*>& GetAllVogViews() { return g_views; }
-void CVogView::vSetCommandSource(std::function<CRCommand*()> fnCommand) { g_fnCommand = std::move(fnCommand); }
-
-bool CVogView::bHasCommandSource() { return static_cast<bool>(g_fnCommand); }
 
 CVogView::CVogView(CVogDoc* pDoc, QWidget* pParent) : QAbstractScrollArea(pParent), m_pDoc(pDoc) {
   setFocusPolicy(Qt::StrongFocus);
@@ -156,7 +128,8 @@ CVogView::~CVogView() {
   if (g_pActiveView == this) g_pActiveView = nullptr;
 }
 
-CRCommand* CVogView::pGetCommand() const { return g_fnCommand ? g_fnCommand() : nullptr; }
+// The main frame's current command is the command engine's.
+CRCommand* CVogView::pGetCommand() const { return GetCommandEngine().pGetCommand(); }
 
 double CVogView::dPixelsPerLogical() const { return logicalDpiX() / 254.0; }
 
@@ -221,7 +194,8 @@ void CVogView::OnDraw(CDC& dc) {
   CDC* p = &dc;
   CRDrawContext* c = &ctx;
   const CRShowMode& s = m_ShowMode;
-  const bool bDrawLists = s.bIsOn(SHOW_DRAWOBJS) || s.bIsOn(SHOW_MODULE_LINES) || s.bIsOn(SHOW_3D_OBJECTS);
+  const bool bDrawLists =
+      s.bIsOn(SHOW_DRAWING_OBJECTS) || s.bIsOn(SHOW_MODULE_LINES) || s.bIsOn(SHOW_3D_DRAWING_OBJECTS);
   CObArray* pTrusses = doc.m_pData->m_Trusses.pGetObArray();
   CObArray* pBasicTrusses = doc.m_pData->m_BasicTrusses.pGetObArray();
   const auto trusses = [&](int nPass) {
@@ -232,12 +206,12 @@ void CVogView::OnDraw(CDC& dc) {
   if (s.bIsOn(SHOW_BACKGROUND)) doc.vDrawBackground(p, c, 0, 0);
   doc.vDrawLowerLoadAreas(p, c, 0, 0);
   if (bDrawLists) doc.vDrawDrawObjs(p, c, 0, 0);
-  if (s.bIsOn(SHOW_WALLS1)) doc.vDrawWalls(p, c, 0, 1);
-  if (s.bIsOn(SHOW_WALLS2)) doc.vDrawWalls(p, c, 0, 2);
+  if (s.bIsOn(SHOW_WALL_OUTSIDE)) doc.vDrawWalls(p, c, 0, 1);
+  if (s.bIsOn(SHOW_WALL_SUPPORT)) doc.vDrawWalls(p, c, 0, 2);
   trusses(1);
   trusses(8);
   doc.vDrawHelpGeometry(p, c, 0, 1);
-  if (s.bIsOn(SHOW_WALLS3)) doc.vDrawWalls(p, c, 0, 3);
+  if (s.bIsOn(SHOW_WALL_REFERENCE)) doc.vDrawWalls(p, c, 0, 3);
   doc.vDrawWalls(p, c, 0, 4);
   doc.vDrawPlanes(p, c, 0, 0);
   doc.vDrawHelpGeometry(p, c, 0, 2);
@@ -245,7 +219,7 @@ void CVogView::OnDraw(CDC& dc) {
   trusses(9);
   doc.vDrawTexts(p, c, 0, 0);
   doc.vDrawMLines(p, c, 0, 0);
-  if (s.bIsOn(SHOW_TRUSS_EXTRAS)) trusses(5);
+  if (s.bIsOn(SHOW_TRUSS_PASS_5)) trusses(5);
   trusses(3);
   trusses(4);
   trusses(7);
@@ -328,11 +302,11 @@ void CVogView::vDrawQuick(CDC& dc) {
     doc.vDrawTrussArray(doc.m_pData->m_Trusses.pGetObArray(), p, c, 0, nPass);
     doc.vDrawTrussArray(doc.m_pData->m_BasicTrusses.pGetObArray(), p, c, 0, nPass);
   };
-  if (s.bIsOn(SHOW_WALLS1)) doc.vDrawWalls(p, c, 0, 1);
-  if (s.bIsOn(SHOW_WALLS2)) doc.vDrawWalls(p, c, 0, 2);
+  if (s.bIsOn(SHOW_WALL_OUTSIDE)) doc.vDrawWalls(p, c, 0, 1);
+  if (s.bIsOn(SHOW_WALL_SUPPORT)) doc.vDrawWalls(p, c, 0, 2);
   trusses(1);
   doc.vDrawHelpGeometry(p, c, 0, 1);
-  if (s.bIsOn(SHOW_WALLS3)) doc.vDrawWalls(p, c, 0, 3);
+  if (s.bIsOn(SHOW_WALL_REFERENCE)) doc.vDrawWalls(p, c, 0, 3);
   doc.vDrawWalls(p, c, 0, 4);
   doc.vDrawPlanes(p, c, 0, 0);
   doc.vDrawHelpGeometry(p, c, 0, 2);

@@ -51,10 +51,6 @@ class CVogView : public QAbstractScrollArea {
   CVogDoc* GetDocument() const { return m_pDoc; }
   // The frame's current layer, which the drawing context tests layers against.
   void vSetFrameLayer(const int* pLayer) { m_pFrameLayer = pLayer; }
-  // Where the main frame's current command is found (the command engine's).
-  static void vSetCommandSource(std::function<CRCommand*()> fnCommand);
-  static bool bHasCommandSource();
-
   // The mapping of a device context on this view: low-metric units, the
   // scroll position in canvas mode.
   void OnPrepareDC(CDC& dc) const;

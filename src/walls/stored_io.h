@@ -7,14 +7,6 @@
 #include "platform/collections.h"
 #include "platform/object.h"
 
-template <class T>
-void vStoreOrLoad(CArchive& ar, T& v) {
-  if (ar.IsStoring())
-    ar << v;
-  else
-    ar >> v;
-}
-
 // A flag stored as one byte (or as four with b32); any non-zero value reads as set.
 template <class T>
 void vStoreOrLoadFlag(CArchive& ar, T& v, bool b32 = false) {

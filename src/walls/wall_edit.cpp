@@ -8,7 +8,7 @@
 #include "platform/exceptions.h"
 #include "walls/stored_io.h"
 #include "walls/wall.h"
-#include "walls/wall_hooks.h"
+#include "walls/wall_services.h"
 #include "walls/wall_type.h"
 
 namespace {
@@ -90,14 +90,14 @@ void CRWall::vAdd(CDocument* pDoc) {
 }
 
 int CRWall::nProperties(CObArray* pSel) {
-  const auto pfn = CRWallHooks::Get().pfnEditProperties;
-  if (!pfn) throw CNotSupportedException("the wall property sheet is not installed");
+  CRWallDialogServices* pDialogs = TRService<CRWallDialogServices>::Get();
+  if (!pDialogs) throw CNotSupportedException("the wall property sheet is not installed");
   CObArray walls;
   if (pSel && pSel->GetSize() > 0)
     walls.Append(*pSel);
   else
     walls.Add(this);
-  const int nResult = pfn(walls);
+  const int nResult = pDialogs->nEditProperties(walls);
   if (nResult == 0) return FALSE;
   if (CVogDoc* pDoc = pGetCurrentDoc()) {
     pDoc->vRecalc(2);

@@ -6,7 +6,7 @@
 #include "platform/exceptions.h"
 #include "util/log.h"
 #include "walls/wall.h"
-#include "walls/wall_hooks.h"
+#include "walls/wall_services.h"
 #include "walls/wall_type.h"
 
 namespace {
@@ -45,11 +45,6 @@ CGPoint pntCross(const CGPoint& p, double a, const CGPoint& q, double b, const C
 }
 
 }  // namespace
-
-CRWallHooks& CRWallHooks::Get() {
-  static CRWallHooks hooks;
-  return hooks;
-}
 
 int CRWall::nGetLayerCount() const { return m_pWallType ? m_pWallType->nGetLayerCount() : 0; }
 
@@ -241,7 +236,7 @@ bool CRWall::bHeightWithin(const CGPoint& p) const { return p.z > dGetHeightAt(0
 
 void CRWall::vComputePlaneHeights() {
   if (!bHeightFromRoof()) return;
-  const auto pfnHeight = CRWallHooks::Get().pfnHighestRoofHeight;
+  CRWallRoofServices* pRoof = TRService<CRWallRoofServices>::Get();
   double dLow[2] = {0, 0};
   CGPoint pLow[2];
   bool bFound[2] = {false, false};
@@ -275,8 +270,8 @@ void CRWall::vComputePlaneHeights() {
   for (int k = 0; k < nCountedLayers(); ++k) {
     CGPoint c[4];
     vGetCorners(kLayer, c, k);
-    bool bAll = pfnHeight != nullptr;
-    for (int i = 0; i < 4 && bAll; ++i) bAll = pfnHeight(c[i]);
+    bool bAll = pRoof != nullptr;
+    for (int i = 0; i < 4 && bAll; ++i) bAll = pRoof->bHighestRoofHeight(c[i]);
     if (!bAll) continue;
     offerEdge(0, c[0], c[1]);
     offerEdge(1, c[2], c[3]);

@@ -6,7 +6,7 @@
 #include "geometry/plane.h"
 #include "model/document_link.h"
 #include "walls/wall.h"
-#include "walls/wall_hooks.h"
+#include "walls/wall_services.h"
 #include "walls/wall_type.h"
 
 namespace {
@@ -296,6 +296,7 @@ void CRWall::vExtendToWalls(const CObArray& walls) {
   }
   vUpdate();
   CVogDoc* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
-  if (pDoc && (bIsFireWall() || m_bCutTruss) && CRWallHooks::Get().pfnSplitTrussesOver)
-    CRWallHooks::Get().pfnSplitTrussesOver(*pDoc, *this);
+  if (CRWallTrussServices* pTrusses = TRService<CRWallTrussServices>::Get();
+      pDoc && (bIsFireWall() || m_bCutTruss) && pTrusses)
+    pTrusses->vSplitTrussesOver(*pDoc, *this);
 }

@@ -9,6 +9,7 @@
 #include "model/draw_context.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
+#include "walls/wall_services.h"
 #include "walls/wall_type.h"
 
 IMPLEMENT_SERIAL(CRWallMacroBas, CObject, 1)
@@ -16,9 +17,6 @@ IMPLEMENT_SERIAL(CRWallMacro1, CRWallMacroBas, 1)
 IMPLEMENT_SERIAL(CRWallMacro2, CRWallMacroBas, 1)
 IMPLEMENT_SERIAL(CRWallMacro3, CRWallMacroBas, 1)
 IMPLEMENT_SERIAL(CRWallMacro4, CRWallMacroBas, 1)
-
-CRWallMacroBas::PFN_WallAt CRWallMacroBas::s_pfnWallAt = nullptr;
-CRWallMacroBas::PFN_FloorMacroMode CRWallMacroBas::s_pfnFloorMacroMode = nullptr;
 
 namespace {
 
@@ -28,7 +26,8 @@ constexpr int kCommonOutlineOnFaces = 169;
 constexpr int kCommonBearingStart = 168;
 
 bool bFloorMode(CVogDoc* pDoc) {
-  return pDoc && CRWallMacroBas::s_pfnFloorMacroMode && CRWallMacroBas::s_pfnFloorMacroMode(*pDoc);
+  CRWallFloorServices* pFloors = TRService<CRWallFloorServices>::Get();
+  return pDoc && pFloors && pFloors->bFloorMacroMode(*pDoc);
 }
 
 void vFill(CRDoubleAr& a, std::initializer_list<double> values) {
@@ -197,8 +196,9 @@ void CRWallMacroBas::vOpenFinish() {
   CRWall* wn = m_aWalls.pGetAt(m_aWalls.GetSize() - 1);
   CGPoint p0 = m_aCorners[0];
   CGPoint pn = m_aCorners[m_aCorners.GetSize() - 1];
-  CRWall* f0 = s_pfnWallAt && m_pDoc ? s_pfnWallAt(*m_pDoc, p0) : nullptr;
-  CRWall* fn = s_pfnWallAt && m_pDoc ? s_pfnWallAt(*m_pDoc, pn) : nullptr;
+  CRWallViewServices* pViews = TRService<CRWallViewServices>::Get();
+  CRWall* f0 = pViews && m_pDoc ? pViews->pWallAt(*m_pDoc, p0) : nullptr;
+  CRWall* fn = pViews && m_pDoc ? pViews->pWallAt(*m_pDoc, pn) : nullptr;
   const int r0 = f0 ? f0->nSnapOnWall(p0, -9999.0) : 0;
   const int rn = fn ? fn->nSnapOnWall(pn, -9999.0) : 0;
   if (f0) {

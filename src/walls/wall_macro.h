@@ -71,15 +71,6 @@ class CRWallMacroBas : public CObject {
   const CRWallAr& rGetWalls() const { return m_aWalls; }
   int nGetMacroNumber() const { return m_nMacroNumber; }
 
-  // The plan view's primitive nearest to a point (search kinds 1, 2 and 5):
-  // the wall there, null when none. Installed by the views; without it the
-  // annex joins nothing.
-  using PFN_WallAt = CRWall* (*)(CVogDoc& doc, const CGPoint& p);
-  static PFN_WallAt s_pfnWallAt;
-  // Whether the document lays out floors (the document's floor-macro mode); false without it.
-  using PFN_FloorMacroMode = bool (*)(CVogDoc& doc);
-  static PFN_FloorMacroMode s_pfnFloorMacroMode;
-
  protected:
   CRWallMacroBas(CVogDoc* pDoc, int nMacroNumber, short nValueCount);
   void vStep(double dx, double dy, bool bKey, bool bCorner);

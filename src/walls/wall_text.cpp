@@ -8,14 +8,21 @@
 #include "walls/wall_type.h"
 
 CString CRWall::sGetMacroText() const {
+  // Every setting the reader gives a wall is written, so that the wall reads
+  // back as it is whatever the project's defaults: the direction as 1 (right)
+  // or 2 (left), the offset and the cavity for this wall, and the flags after
+  // the end's heights.
   CString s;
   s += CString::Formatted("SetWallType \"%s\"\n", m_pWallType ? m_pWallType->sGetName().c_str() : "");
   s += CString::Formatted("SetWallRef %d\n", nRef);
-  s += CString::Formatted("SetWallDir %d\n", nDir);
-  if (std::fabs(m_dRefOffset) > 0.1) s += CString::Formatted("SetWallRefOffset %.2f\n", m_dRefOffset);
+  s += CString::Formatted("SetWallDir %d\n", nDir == 1 ? 1 : 2);
+  s += CString::Formatted("SetWallRefOffset %.2f\n", m_dRefOffset);
+  s += CString::Formatted("SetWallCavityZdif %.2f\n", m_dCavityZdif);
   s +=
       CString::Formatted("StartWall %.2f,%.2f,%.2f,%.2f\n", PntStart.x, PntStart.y, dGetHeight(0, 0), dGetHeight(0, 1));
-  s += CString::Formatted("EndWall %.2f,%.2f,%.2f,%.2f\n", PntEnd.x, PntEnd.y, dGetHeight(1, 0), dGetHeight(1, 1));
+  s += CString::Formatted("EndWall %.2f,%.2f,%.2f,%.2f,%d,%d,%.2f,%d,%d\n", PntEnd.x, PntEnd.y, dGetHeight(1, 0),
+                          dGetHeight(1, 1), m_bSupport ? 1 : 0, m_nHeightFromRoof, m_dRoofTolerance, bOpen ? 1 : 0,
+                          m_bCutTruss ? 1 : 0);
   return s;
 }
 

@@ -3,7 +3,7 @@
 
 #include "geometry/plane.h"
 #include "walls/wall.h"
-#include "walls/wall_hooks.h"
+#include "walls/wall_services.h"
 #include "walls/wall_type.h"
 
 namespace {
@@ -214,14 +214,14 @@ bool CRWall::bAlongInnerFace(const CGPoint& a, const CGPoint& b) {
 double CRWall::dGetTopEdgeLength() const {
   const double l = PntStart.dDist2D(PntEnd);
   const int n = std::max(1, static_cast<int>(l));
-  const auto pfnLowest = CRWallHooks::Get().pfnLowestRoofHeight;
+  CRWallRoofServices* pRoof = TRService<CRWallRoofServices>::Get();
   double dSum = 0.0;
   CGPoint prev;
   for (int i = 0; i <= n; ++i) {
     const double f = static_cast<double>(i) / n;
     CGPoint p(PntStart.x + (PntEnd.x - PntStart.x) * f, PntStart.y + (PntEnd.y - PntStart.y) * f, 0.0);
     p.z = dGetHeightAt(1, p);
-    if (bHeightFromRoof() && pfnLowest) pfnLowest(p);
+    if (bHeightFromRoof() && pRoof) pRoof->bLowestRoofHeight(p);
     if (i > 0) dSum += prev.dDist3D(p);
     prev = p;
   }

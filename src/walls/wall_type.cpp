@@ -211,7 +211,10 @@ void CRWallType::Serialize(CArchive& ar) {
 CString CRWallType::sGetMacroText() const {
   CString s = CString::Formatted("NewWallTypeEx %d,%.2f,%.2f,%.2f,\"%s\"", m_nKind, m_dWidth, dValue(1), dValue(0),
                                  m_sName.c_str());
-  if (nGetPlateCount() >= 2) s += CString::Formatted(",1,%.2f,%.2f,%d", dValue(2), dValue(3), m_bSecondPlate ? 1 : 0);
+  if (nGetPlateCount() >= 2)
+    s += CString::Formatted(",1,%.2f,%.2f,%d", dValue(2), dValue(3), m_bSecondPlate ? 1 : 0);
+  else if (!m_bSecondPlate)
+    s += ",0,0.00,0.00,0";  // one leaf with its flag off: the reader's default is on
   s += "\n";
   return s;
 }

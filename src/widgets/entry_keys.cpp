@@ -3,32 +3,29 @@
 #include <QKeyEvent>
 #include <cstdio>
 
-namespace {
-
-CREntryKeyTarget* g_pTarget = nullptr;
-
-// The character code of the three keys, 0 for any other key.
-int nEntryChar(const QKeyEvent& event) {
-  switch (event.key()) {
+int nEntryKeyChar(int nQtKey) {
+  switch (nQtKey) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      return 9;
+      return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return VK_RETURN;
     case Qt::Key_Escape:
-      return 27;
+      return VK_ESCAPE;
     default:
       return 0;
   }
 }
+
+namespace {
 
 // Key presses and the shortcut test that comes before them (so that Enter and
 // Escape never reach a dialog's default buttons).
 bool bFilterKey(QEvent* pEvent) {
   if (pEvent->type() != QEvent::KeyPress && pEvent->type() != QEvent::ShortcutOverride) return false;
   auto* pKey = static_cast<QKeyEvent*>(pEvent);
-  const int nChar = nEntryChar(*pKey);
+  const int nChar = nEntryKeyChar(pKey->key());
   if (!nChar) return false;
   if (pEvent->type() == QEvent::ShortcutOverride) {
     pEvent->accept();
@@ -41,24 +38,17 @@ bool bFilterKey(QEvent* pEvent) {
 
 }  // namespace
 
-CREntryKeyTarget* pSetEntryKeyTarget(CREntryKeyTarget* pTarget) {
-  CREntryKeyTarget* pOld = g_pTarget;
-  g_pTarget = pTarget;
-  return pOld;
-}
-
-CREntryKeyTarget* pGetEntryKeyTarget() { return g_pTarget; }
-
 bool bHandleEntryKey(int nChar, int nRepCnt, UINT nFlags) {
-  if (nChar != 9 && nChar != 13 && nChar != 27) return false;
-  if (!g_pTarget) {
+  if (nChar != VK_TAB && nChar != VK_RETURN && nChar != VK_ESCAPE) return false;
+  CREntryKeyTarget* pTarget = TRService<CREntryKeyTarget>::Get();
+  if (!pTarget) {
     std::fprintf(stderr, "command entry: key %d has no main window to go to\n", nChar);
     return true;
   }
-  if (nChar == 9)
-    g_pTarget->vOnTab(9, static_cast<UINT>(nRepCnt), nFlags);
+  if (nChar == VK_TAB)
+    pTarget->vOnTab(VK_TAB, static_cast<UINT>(nRepCnt), nFlags);
   else
-    g_pTarget->vPostCommand(nChar == 13 ? kCmdEntryReturn : kCmdEntryEscape);
+    pTarget->vPostCommand(nChar == VK_RETURN ? kCmdEntryReturn : kCmdEntryEscape);
   return true;
 }
 

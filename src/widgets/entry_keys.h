@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/keys.h"
+#include "platform/service.h"
 #include "platform/types.h"
 
 // Command ids the fields post.
@@ -16,17 +18,20 @@ inline constexpr UINT kCmdEntryReturn = 32802;
 inline constexpr UINT kCmdEntryEscape = 32799;
 
 // Where the keys go: the main frame, which passes Tab to its current command
-// (CRCommand::vOnTab) and runs the posted commands. The shell installs it.
+// (CRCommand::vOnTab) and runs the posted commands. The shell provides it and
+// the composition root installs it.
 class CREntryKeyTarget {
  public:
+  static constexpr const char* kServiceName = "command entry <- main frame";
   virtual ~CREntryKeyTarget() = default;
   virtual void vOnTab(UINT nChar, UINT nRepCnt, UINT nFlags) = 0;
   // Posts a command message to the main window.
   virtual void vPostCommand(UINT nCommandId) = 0;
 };
-// Installs the target (nullptr removes it); answers the previous one.
-CREntryKeyTarget* pSetEntryKeyTarget(CREntryKeyTarget* pTarget);
-CREntryKeyTarget* pGetEntryKeyTarget();
+
+// The character code (VK_TAB, VK_RETURN, VK_ESCAPE) of a Qt key that is one
+// of the three keys, 0 for any other key.
+int nEntryKeyChar(int nQtKey);
 
 // Handles a typed character of either field: true when it was one of the
 // three keys (then the field does nothing more with it). Without a target the

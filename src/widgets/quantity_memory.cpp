@@ -6,49 +6,41 @@
 
 namespace {
 
-CRQuantityLink* g_pLink = nullptr;
+CRQuantityLink* pLink() { return TRService<CRQuantityLink>::Get(); }
 
 }  // namespace
 
-CRQuantityLink* pSetQuantityLink(CRQuantityLink* pLink) {
-  CRQuantityLink* pOld = g_pLink;
-  g_pLink = pLink;
-  return pOld;
-}
-
-CRQuantityLink* pGetQuantityLink() { return g_pLink; }
-
 std::vector<CString> CRQuantityMemory::Marks(const std::vector<CObject*>& trusses) {
   std::vector<CString> marks;
-  if (!g_pLink) return marks;
+  if (!pLink()) return marks;
   for (CObject* pTruss : trusses) {
-    const CString mark = g_pLink->sGetMark(pTruss);
+    const CString mark = pLink()->sGetMark(pTruss);
     if (std::find(marks.begin(), marks.end(), mark) == marks.end()) marks.push_back(mark);
   }
   return marks;
 }
 
 void CRQuantityMemory::vRecordAll(const std::vector<CObject*>& trusses) {
-  if (!g_pLink) return;
+  if (!pLink()) return;
   for (const CString& mark : Marks(trusses)) {
-    CObject* pTruss = g_pLink->pFindTrussByMark(m_pDoc, mark);
-    if (pTruss) m_quantities[mark] = CString::Formatted("%d", g_pLink->nGetQuantity(pTruss));
+    CObject* pTruss = pLink()->pFindTrussByMark(m_pDoc, mark);
+    if (pTruss) m_quantities[mark] = CString::Formatted("%d", pLink()->nGetQuantity(pTruss));
   }
 }
 
 void CRQuantityMemory::vRecord(CObject* pTruss) {
-  if (!g_pLink || !pTruss) return;
-  m_quantities[g_pLink->sGetMark(pTruss)] = CString::Formatted("%d", g_pLink->nGetQuantity(pTruss));
+  if (!pLink() || !pTruss) return;
+  m_quantities[pLink()->sGetMark(pTruss)] = CString::Formatted("%d", pLink()->nGetQuantity(pTruss));
 }
 
 void CRQuantityMemory::vGetChangedMarks(const std::vector<CObject*>& trusses, CStringArray& marks) const {
   for (const CString& mark : Marks(trusses)) {
     const auto it = m_quantities.find(mark);
     if (it != m_quantities.end()) {
-      CObject* pTruss = g_pLink->pFindTrussByMark(m_pDoc, mark);
+      CObject* pTruss = pLink()->pFindTrussByMark(m_pDoc, mark);
       if (pTruss) {
-        const bool bChanged = g_pLink->bHasDesignStatus(pTruss) &&
-                              g_pLink->nGetQuantity(pTruss) != static_cast<int>(lTextToLong(it->second.c_str()));
+        const bool bChanged = pLink()->bHasDesignStatus(pTruss) &&
+                              pLink()->nGetQuantity(pTruss) != static_cast<int>(lTextToLong(it->second.c_str()));
         if (!bChanged) continue;
       }
     }
@@ -57,10 +49,10 @@ void CRQuantityMemory::vGetChangedMarks(const std::vector<CObject*>& trusses, CS
 }
 
 void CRQuantityMemory::vSendChanged(const CStringArray& marks) {
-  if (!g_pLink) return;
+  if (!pLink()) return;
   for (int i = 0; i < marks.GetSize(); ++i)
-    if (CObject* pTruss = g_pLink->pFindTrussByMark(m_pDoc, marks[i])) g_pLink->vWriteFiles(m_pDoc, pTruss);
-  g_pLink->bSendToKbw(kKbwCmdDesignMarks, sJoinStrings(marks, "|"));
+    if (CObject* pTruss = pLink()->pFindTrussByMark(m_pDoc, marks[i])) pLink()->vWriteFiles(m_pDoc, pTruss);
+  pLink()->bSendToKbw(kKbwCmdDesignMarks, sJoinStrings(marks, "|"));
 }
 
 CString CRQuantityMemory::sTranslateMark(const CString& mark, const CStringArray& oldNames,

@@ -3,14 +3,15 @@
 // One memory belongs to each open project; it is not saved with it.
 //
 // The trusses belong to the truss library above this one: the memory sees
-// them through CRQuantityLink, which the truss library installs
-// (pSetQuantityLink). Until it does, no truss is found and nothing is sent.
+// them through CRQuantityLink, which the truss lists provide and the
+// composition root installs. Until then no truss is found and nothing is sent.
 #pragma once
 
 #include <map>
 #include <vector>
 
 #include "platform/collections.h"
+#include "platform/service.h"
 #include "platform/tstring.h"
 
 class CDocument;
@@ -22,6 +23,7 @@ inline constexpr int kKbwCmdDesignMarks = 14;
 
 class CRQuantityLink {
  public:
+  static constexpr const char* kServiceName = "quantity memory <- truss lists";
   virtual ~CRQuantityLink() = default;
   // The truss's mark and its quantity (CRTruss::nGetQuantity with its flag set).
   virtual CString sGetMark(CObject* pTruss) = 0;
@@ -36,8 +38,6 @@ class CRQuantityLink {
   // and brings its window to the front; false when it does not run.
   virtual bool bSendToKbw(int nCommand, const CString& text) = 0;
 };
-CRQuantityLink* pSetQuantityLink(CRQuantityLink* pLink);
-CRQuantityLink* pGetQuantityLink();
 
 class CRQuantityMemory {
  public:

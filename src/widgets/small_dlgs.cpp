@@ -25,11 +25,6 @@ namespace {
 
 bool g_bChamferWarnings = true;
 
-CameraScaleProposer& Proposer() {
-  static CameraScaleProposer proposer;
-  return proposer;
-}
-
 CString sIniPath() { return GetAppIniNames().m_sIniPath; }
 
 CVogDoc* pCurrentVogDoc() { return dynamic_cast<CVogDoc*>(DocServices().pGetCurrentDoc()); }
@@ -173,12 +168,6 @@ void CRKbpImpSettingsDlg::OnOK() {
 
 // ---------------------------------------------------------------- camera
 
-CameraScaleProposer SetCameraScaleProposer(CameraScaleProposer proposer) {
-  CameraScaleProposer old = std::move(Proposer());
-  Proposer() = std::move(proposer);
-  return old;
-}
-
 CRCameraDlg::CRCameraDlg(QWidget* pParent) : CRDialog(kTemplate, pParent) {
   auto* pLayout = new QVBoxLayout(this);
   pAdd<QRadioButton>(this, pLayout, kIdPortrait);
@@ -192,7 +181,8 @@ CRCameraDlg::CRCameraDlg(QWidget* pParent) : CRDialog(kTemplate, pParent) {
 }
 
 void CRCameraDlg::vProposeScale() {
-  if (Proposer()) m_nScale = Proposer()(m_area, m_nOrientation);
+  if (CRCameraScaleServices* pViews = TRService<CRCameraScaleServices>::Get())
+    m_nScale = pViews->nProposeScale(m_area, m_nOrientation);
 }
 
 BOOL CRCameraDlg::OnInitDialog() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "geometry/rect.h"
+#include "platform/service.h"
 #include "widgets/dlg_help.h"
 
 class CParsedEdit;
@@ -83,10 +84,14 @@ class CRKbpImpSettingsDlg : public CRDialog {
   CString m_sFileName;
 };
 
-// The scale the active plan view proposes for a snapshot of an area in an
-// orientation (CVogView::nGetCameraScale); installed by the plan view.
-using CameraScaleProposer = std::function<int(const CGRect& area, int nOrientation)>;
-CameraScaleProposer SetCameraScaleProposer(CameraScaleProposer proposer);
+// The scale the plan views propose for a snapshot of an area in an
+// orientation (CVogView::nGetCameraScale). Without it the dialog keeps its scale.
+class CRCameraScaleServices {
+ public:
+  static constexpr const char* kServiceName = "snapshot dialog <- plan views";
+  virtual ~CRCameraScaleServices() = default;
+  virtual int nProposeScale(const CGRect& area, int nOrientation) = 0;
+};
 
 class CRCameraDlg : public CRDialog {
   Q_OBJECT

@@ -2,20 +2,22 @@
 // workstation's option flags (numbered settings of the document library), the
 // main frame's test flags, and the info-settings dialog of the plan view.
 //
-// The application shell installs the link at start (vInstallProgram). Without
-// one, every option and test flag is off, setting an option is dropped, and
-// the info-settings command does nothing; pGetWidgetLink() then answers
-// nullptr, so the check of installed hooks can name what is missing.
+// The application shell provides the link and the composition root installs
+// it at start (vInstallProgram). Without one, every option and test flag is
+// off, setting an option is dropped, and the info-settings command does
+// nothing.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/service.h"
 #include "platform/tstring.h"
 
 class QWidget;
 
 class CRWidgetLink {
  public:
+  static constexpr const char* kServiceName = "widgets <- shell";
   virtual ~CRWidgetLink() = default;
   // Option flag n (bGetOption) and setting it, which writes it to its INI entry (vSetOption).
   virtual bool bGetOption(int nOption) = 0;
@@ -37,10 +39,6 @@ class CRWidgetLink {
   // it lies in the view's visible model rectangle; false without a plan view.
   virtual bool bCursorInView(double& x, double& y) = 0;
 };
-
-// Installs the link (nullptr removes it); answers the previous one.
-CRWidgetLink* pSetWidgetLink(CRWidgetLink* pLink);
-CRWidgetLink* pGetWidgetLink();
 
 // The link's answers, or those of "no link".
 bool bWidgetOption(int nOption);

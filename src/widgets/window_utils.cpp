@@ -10,16 +10,16 @@
 #include "widgets/widget_link.h"
 
 void vSendToAllViews(bool bPost, UINT nMessage, std::uintptr_t wParam, std::intptr_t lParam) {
-  if (CRWidgetLink* pLink = pGetWidgetLink()) pLink->vSendToAllViews(bPost, nMessage, wParam, lParam);
+  if (CRWidgetLink* pLink = TRService<CRWidgetLink>::Get()) pLink->vSendToAllViews(bPost, nMessage, wParam, lParam);
 }
 
 bool bFindDocument(const CString& path, bool bActivate) {
-  CRWidgetLink* pLink = pGetWidgetLink();
+  CRWidgetLink* pLink = TRService<CRWidgetLink>::Get();
   return pLink && pLink->bFindDocument(path, bActivate);
 }
 
 bool bCursorInView(double& x, double& y) {
-  CRWidgetLink* pLink = pGetWidgetLink();
+  CRWidgetLink* pLink = TRService<CRWidgetLink>::Get();
   return pLink && pLink->bCursorInView(x, y);
 }
 

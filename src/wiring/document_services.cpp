@@ -15,6 +15,7 @@
 #include "model/units.h"
 #include "opengl/drawing_object_3d.h"
 #include "platform/stdio_file.h"
+#include "roof/plane_macro.h"
 #include "roof/roof_plane.h"
 #include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
@@ -59,12 +60,19 @@ class CRRoofForDocument : public CRDocRoofServices {
     const CRCurrentDocScope scope(&doc);
     if (CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr()) pPlanes->vRecutSurfaces();
   }
+  void vStoreMacroDefaults(CVogDoc& doc) override { CRPlaneMacroValues::vResetMacroDefaults(&doc); }
   void vWriteRoofMacros(CVogDoc& doc, CStdioFile& file) override {
     // A roof type line only when the type changes.
     int nLastRoofType = 0;
+    // The walls are written first: the reader then holds the top of the last
+    // wall's end as its wall height.
+    double dWallHeight = doc.dGetCommonDouble(2);
+    if (const CRWallAr* pWalls = doc.pGetWallAr())
+      for (CObject* o : *pWalls)
+        if (o) dWallHeight = static_cast<CRWall*>(o)->dGetHeight(1, 1);
     if (const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr())
       for (CObject* o : *pPlanes)
-        if (o) file.WriteString(static_cast<CRRoofPlane*>(o)->sGetRoofMacro(nLastRoofType));
+        if (o) file.WriteString(static_cast<CRRoofPlane*>(o)->sGetRoofMacro(nLastRoofType, dWallHeight));
   }
 };
 
@@ -187,8 +195,6 @@ constexpr const char* kGroupmarks = "group marks";
 constexpr const char* kModuleLines = "module lines";
 constexpr const char* kDesignCodes = "preferences and design codes";
 constexpr const char* kModelHeight = "the model's height (shared helpers)";
-constexpr const char* kBookmarks = "the 3-D view's saved views";
-constexpr const char* kPrintRecord = "the print record";
 constexpr const char* kPrinting = "printing, lists and quotation";
 constexpr const char* kProjectServices = "project services (users, archives, mail, INI trace)";
 constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
@@ -202,7 +208,7 @@ void vInstallDocumentServices() {
   TRService<CRDocumentLink>::Set(&g_docLink);
   TRService<CRDocServices>::Set(&g_docServices);
   // The plan views install a drawing link of their own derived from this one.
-  if (!pGetDrawLink()) pSetDrawLink(&g_drawLink);
+  if (!TRService<CRDrawLink>::Get()) TRService<CRDrawLink>::Set(&g_drawLink);
   // CRUnit has no dynamic creation of its own.
   CRRecordFactory::vRegister("CRUnit", []() -> CObject* { return new CRUnit; });
   TRService<CRDocWallServices>::Set(&g_walls);
@@ -212,7 +218,8 @@ void vInstallDocumentServices() {
   TRService<CRDocGroupServices>::Set(&g_groups);
   TRService<CRDoc3DObjectServices>::Set(&g_3DObjects);
   // The truss-mark formats, design records and bracing records:
-  // wiring/records_truss.cpp, with their libraries.
+  // wiring/records_truss.cpp; the print record, the page details and the
+  // saved 3-D views: wiring/records_plan.cpp.
 }
 
 std::vector<CRServiceState> DocumentServiceStates() {
@@ -229,6 +236,9 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocMarkFormatServices>(),
       ServiceState<CRDocDesignRecordServices>(),
       ServiceState<CRDocBracingRecordServices>(),
+      ServiceState<CRDocPrintRecordServices>(),
+      ServiceState<CRDocDetailServices>(),
+      ServiceState<CRDoc3DViewServices>(),
       ServiceState<CRDocShellServices>(kInstalledByProgram),
       ServiceState<CRDocFrameLink>(kInstalledByProgram),
       ServiceState<CRDocDialogServices>(kInstalledByProgram),
@@ -245,8 +255,6 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocModuleLineServices>(kModuleLines),
       ServiceState<CRDocDesignCodeServices>(kDesignCodes),
       ServiceState<CRDocModelHeightServices>(kModelHeight),
-      ServiceState<CRDoc3DViewServices>(kBookmarks),
-      ServiceState<CRDocPrintRecordServices>(kPrintRecord),
       ServiceState<CRDocPrintingServices>(kPrinting),
       ServiceState<CRDocProjectServices>(kProjectServices),
       ServiceState<CRDocCacheServices>(kWidgetCaches),
@@ -270,8 +278,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocModuleLineServices::kServiceName, "vRenumberModuleLines"},
       {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},
       {CRDocModelHeightServices::kServiceName, "dGetModelTop"},
-      {CRDoc3DViewServices::kServiceName, "CRBookmarkAr::Serialize"},
-      {CRDocPrintRecordServices::kServiceName, "CRPrint::Serialize"},
       {CRDocPrintingServices::kServiceName, "CRDetail::vDraw"},
       {CRDocProjectServices::kServiceName, "vCheckSignatures"},
       {CRDocCacheServices::kServiceName, "vFreeCustomColours"},

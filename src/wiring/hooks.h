@@ -8,9 +8,6 @@
 
 #include "platform/service.h"
 
-// The rows of the links not yet turned into services have the same form.
-using CRHookState = CRServiceState;
-
 // What brings a waiting service's subsystem into the program: a definition
 // that its subsystem's own parts give, written "Class::function",
 // "function" or "class Name". Once the sources define it, the subsystem is

@@ -3,7 +3,6 @@
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "bracing/infill.h"
-#include "bracing/install.h"
 #include "document/doc_services.h"
 #include "document/numbered_settings.h"
 #include "document/version_table.h"
@@ -11,9 +10,7 @@
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
-#include "exchange/install.h"
 #include "exchange/load_records.h"
-#include "loads/install.h"
 #include "loads/wind_settings.h"
 #include "platform/archive.h"
 
@@ -95,9 +92,6 @@ CRBracingRecordsForDocument g_bracingRecords;
 }  // namespace
 
 void vInstallRecordsTruss() {
-  vInstallExchange();
-  vInstallLoads();
-  vInstallBracing();
   TRService<CRDocMarkFormatServices>::Set(&g_markFormats);
   TRService<CRDocDesignRecordServices>::Set(&g_designRecords);
   TRService<CRDocBracingRecordServices>::Set(&g_bracingRecords);

@@ -1,8 +1,8 @@
-// The record classes of trusses' design data, loads, bracing and cassettes:
-// the services their libraries give the truss, and what the document asks of
-// these records (document/doc_services.h: the truss-mark formats, the design
-// records and the bracing records, each with its share of a new document's
-// defaults).
+// What the document asks of the record classes of trusses' design data,
+// loads and bracing (document/doc_services.h: the truss-mark formats, the
+// design records and the bracing records, each with its share of a new
+// document's defaults). Their services to the trusses and the model are
+// installed with the model's (wiring/model_services.h).
 #pragma once
 
 void vInstallRecordsTruss();

@@ -224,9 +224,14 @@ TEST(MacroTest, ShapesWriteALineTypeLineBeforeTheirShape) {
   line.m_nThickness = 4;
   EXPECT_EQ(MacroOf(line), "LineType 2, 2\nLine 1.00,2.00,3.46,-4.00\n");
 
+  // An arc writes its included angle, which the reader turns back into the radius.
   CRArc arc(CGPoint(0, 0), CGPoint(10, 0), -5);
   arc.m_nThickness = 5;
-  EXPECT_EQ(MacroOf(arc), "LineType 0, 4\nArc 10.00,0.00,0.00,0.00,-5.00\n");
+  EXPECT_EQ(MacroOf(arc), "LineType 0, 4\nArc 10.00,0.00,0.00,0.00,180.000000000\n");
+  CRArc quarter(CGPoint(1000, 0), CGPoint(0, 0), 1000.0 / std::sqrt(2.0));
+  EXPECT_EQ(MacroOf(quarter), "LineType 0, 1\nArc 0.00,0.00,1000.00,0.00,90.000000000\n");
+  CRArc major(CGPoint(1000, 0), CGPoint(0, 0), -1000.0 / std::sqrt(2.0));
+  EXPECT_EQ(MacroOf(major), "LineType 0, 1\nArc 0.00,0.00,1000.00,0.00,270.000000000\n");
 
   CRCircle circle(CGPoint(5, 6), 7);
   circle.m_nLineType = 7;

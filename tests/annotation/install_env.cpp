@@ -7,7 +7,7 @@ namespace {
 class CAnnotationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallModel();  // the model libraries and the document's services
+    vInstallModel();  // the model libraries, the records and the document's services
   }
 };
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/childfrm.h"
-#include "app/install.h"
 #include "app/list_form.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
@@ -19,6 +18,7 @@
 #include "model/display_items.h"
 #include "support/temp_folder.h"
 #include "views/vogview.h"
+#include "wiring/program/shell_services.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ class DocFramesAppTest : public apptest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    vInstallApp();
+    vInstallAppServices();
   }
   void TearDown() override {
-    SetListFormFactory(nullptr);
+    TRService<CRListFormServices>::Set(nullptr);
     ProgramTest::TearDown();
   }
 };
@@ -56,7 +56,16 @@ class DocFramesAppTest : public apptest::ProgramTest {
 TEST_F(DocFramesAppTest, TheDocumentReachesItsWindowAndTheActivePlanView) {
   ASSERT_NE(TRService<CRDocFrameLink>::Get(), nullptr) << "the program's root installs the link";
   std::string log;
-  SetListFormFactory([&log](CVogDoc*, QWidget* pParent) { return std::make_unique<CRFormLog>(&log, pParent); });
+  // The truss lists' factory makes the form.
+  class CForms : public CRListFormServices {
+   public:
+    explicit CForms(std::string* pLog) : m_pLog(pLog) {}
+    std::unique_ptr<CRListFormFace> pNewListForm(CVogDoc*, QWidget* pParent) override {
+      return std::make_unique<CRFormLog>(m_pLog, pParent);
+    }
+    std::string* m_pLog;
+  } forms(&log);
+  TRService<CRListFormServices>::Set(&forms);
   const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
   CVogApp app;
   ASSERT_TRUE(app.InitInstance(2, argv));

@@ -92,10 +92,9 @@ TEST_F(HostileStartTest, AnIniThatIsAFolderOrAPipeIsReportedAndTheStartGoesOn) {
 }
 
 // Without a private runtime folder the single-instance channel goes under the
-// temporary folder. The batch run asked for is refused (this build has no
-// runner), which ends the start right after the channel; the folder name has
-// none of the letters of ".vgp", so that the start never hands anything to an
-// instance that may run already.
+// temporary folder. A file that is no package ends the start right after the
+// channel was made (or after the file went to an instance already running):
+// either way the start came through the stale folder.
 TEST_F(HostileStartTest, AStaleTmpdirStartsTheProgramAllTheSame) {
   const std::string file = m_folder.Write("not-a-folder", "x");
   struct Case {
@@ -110,11 +109,10 @@ TEST_F(HostileStartTest, AStaleTmpdirStartsTheProgramAllTheSame) {
     SCOPED_TRACE(c.name);
     CScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
     CScopedEnv tmp("TMPDIR", c.tmpdir.c_str());
-    const CRRun run = RunProgram("/t:/nonexistent");
+    const CRRun run = RunProgram(Quoted(m_sNoPackage));
     ASSERT_TRUE(WIFEXITED(run.nStatus)) << "ended by a signal: " << run.output;
-    EXPECT_EQ(WEXITSTATUS(run.nStatus), 1) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.nStatus), 0) << run.output;
     EXPECT_NE(run.output.find("/tmp is used instead"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("cannot run"), std::string::npos) << "the start reached the batch: " << run.output;
   }
 }
 

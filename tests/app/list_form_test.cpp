@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/childfrm.h"
-#include "app/install.h"
 #include "app/list_form.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
@@ -16,6 +15,7 @@
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "platform/collections.h"
+#include "wiring/program/shell_services.h"
 
 namespace {
 
@@ -43,17 +43,26 @@ class ListFormTest : public apptest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    vInstallApp();
+    vInstallAppServices();
   }
   void TearDown() override {
-    SetListFormFactory(nullptr);
+    TRService<CRListFormServices>::Set(nullptr);
     ProgramTest::TearDown();
   }
 };
 
 TEST_F(ListFormTest, TheFactorysFormHearsTheDocumentsChanges) {
   std::string log;
-  SetListFormFactory([&log](CVogDoc*, QWidget* pParent) { return std::make_unique<CRListFormProbe>(&log, pParent); });
+  // The truss lists' factory makes the form.
+  class CForms : public CRListFormServices {
+   public:
+    explicit CForms(std::string* pLog) : m_pLog(pLog) {}
+    std::unique_ptr<CRListFormFace> pNewListForm(CVogDoc*, QWidget* pParent) override {
+      return std::make_unique<CRListFormProbe>(m_pLog, pParent);
+    }
+    std::string* m_pLog;
+  } forms(&log);
+  TRService<CRListFormServices>::Set(&forms);
   const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
   CVogApp app;
   ASSERT_TRUE(app.InitInstance(2, argv));

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/childfrm.h"
@@ -211,23 +212,30 @@ TEST_F(FrameTest, ThePreviewBarAndMenuBelongToThePreviewOnly) {
 
   // Without the printing's runner the preview command is disabled; with it the
   // command hands the active plan view over.
-  FnRunPrintPreview saved = SetPrintPreviewRunner(nullptr);
+  std::optional<TRServiceScope<CRPrintPreviewServices>> none(nullptr);
   pFrame->vOnCommand(ID_REFRESH_VIEW);
   QAction* pCommand = pFrame->pGetCommandAction(ID_FILE_PRINT_PREVIEW);
   ASSERT_NE(pCommand, nullptr);
   EXPECT_FALSE(pCommand->isEnabled());
-  CVogView* pPreviewed = nullptr;
-  SetPrintPreviewRunner([&](CVogView& view, CMainFrame& frame) {
-    pPreviewed = &view;
-    frame.OnSetPreviewMode(true);
-  });
+  none.reset();
+  // The printing's runner: it hands the view over and switches the frame into preview mode.
+  class CPreviewRunner : public CRPrintPreviewServices {
+   public:
+    void vRunPrintPreview(CVogView& view, CMainFrame& frame) override {
+      m_pPreviewed = &view;
+      frame.OnSetPreviewMode(true);
+    }
+    CVogView* m_pPreviewed = nullptr;
+  } runner;
+  CVogView*& pPreviewed = runner.m_pPreviewed;
+  std::optional<TRServiceScope<CRPrintPreviewServices>> scope(&runner);
   pFrame->vOnCommand(ID_REFRESH_VIEW);
   EXPECT_TRUE(pCommand->isEnabled());
   pFrame->vOnCommand(ID_FILE_PRINT_PREVIEW);
   EXPECT_EQ(pPreviewed, pFrame->pGetActiveChildFrame()->GetView());
   EXPECT_TRUE(pFrame->bIsPreviewMode());
   pFrame->OnSetPreviewMode(false);
-  SetPrintPreviewRunner(std::move(saved));
+  scope.reset();
   app.ExitInstance();
 }
 
@@ -267,9 +275,12 @@ TEST_F(FrameTest, ARunningDesignProgramGetsItsCommandsAndTheBatchNotice) {
 TEST_F(FrameTest, ABatchStartTellsTheDesignProgram) {
   CScriptedDesignProgram peer;
   ASSERT_TRUE(peer.m_bListening);
-  CRRegressionLink& link = CRRegressionLink::Get();
-  const CRRegressionLink saved = link;
-  link.pfnStartBatch = [](const CString&, int) {};
+  class CIdleRunner : public CRRegressionServices {
+   public:
+    void vStartBatch(const CString&, int) override {}
+    void vSetTestScript(const CString&, const CString&) override {}
+  } runner;
+  const TRServiceScope<CRRegressionServices> scope(&runner);
   CVogApp app;
   const char* argv[] = {"tegvald", "/t:/jobs"};
   ASSERT_TRUE(app.InitInstance(2, argv));
@@ -279,7 +290,6 @@ TEST_F(FrameTest, ABatchStartTellsTheDesignProgram) {
   ASSERT_EQ(peer.m_received[0].asParams.GetSize(), 1);
   EXPECT_EQ(peer.m_received[0].asParams[0].str(), "1");
   app.ExitInstance();
-  link = saved;
 }
 
 TEST_F(FrameTest, TheDocumentReachesTheListsOfItsWindows) {
@@ -362,8 +372,8 @@ namespace {
 // Answers every message box with one button and counts the questions.
 class CAnsweringMessages : public CRMessageService {
  public:
-  explicit CAnsweringMessages(int nAnswer) : m_nAnswer(nAnswer), m_pPrevious(pSetMessageService(this)) {}
-  ~CAnsweringMessages() override { pSetMessageService(m_pPrevious); }
+  explicit CAnsweringMessages(int nAnswer) : m_nAnswer(nAnswer), m_pPrevious(TRService<CRMessageService>::Set(this)) {}
+  ~CAnsweringMessages() override { TRService<CRMessageService>::Set(m_pPrevious); }
   int nAsk(UINT, const CString&, UINT, const CString&) override {
     ++m_nAsked;
     return m_nAnswer;

@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <optional>
 
 #include "app/about.h"
 #include "app/childfrm.h"
 #include "app/exception_report.h"
-#include "app/install.h"
 #include "app/mainfrm.h"
 #include "app/test_flags.h"
 #include "app/vogapp.h"
@@ -26,6 +26,7 @@
 #include "widgets/splash.h"
 #include "widgets/status_bar.h"
 #include "widgets/widget_link.h"
+#include "wiring/program/shell_services.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class ShellLinkTest : public apptest::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    vInstallApp();
+    vInstallAppServices();
     // The program INI a start resolves in the test's INI folder.
     CRAppIniNames names = GetAppIniNames();
     names.m_sIniPath = CString(StartedIni().c_str());
@@ -87,7 +88,7 @@ TEST_F(ShellLinkTest, TheFrameReadsItsFlagsAndTraceAndIsTheTraceChannel) {
 }
 
 TEST_F(ShellLinkTest, TheDialogFrameworkReachesOptionsFlagsDocumentsAndViews) {
-  ASSERT_NE(pGetWidgetLink(), nullptr);
+  ASSERT_NE(TRService<CRWidgetLink>::Get(), nullptr);
   vSetSettingString(SETTING_TRACE, 990, "53");
   const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
   CVogApp app;
@@ -110,18 +111,18 @@ TEST_F(ShellLinkTest, TheDialogFrameworkReachesOptionsFlagsDocumentsAndViews) {
   CVogDoc* pDoc = app.GetDocuments().front();
   CString sUpper = pDoc->GetPathName();
   sUpper.MakeUpper();
-  EXPECT_TRUE(pGetWidgetLink()->bFindDocument(sUpper, true));
-  EXPECT_FALSE(pGetWidgetLink()->bFindDocument(pDoc->GetPathName() + "x", false));
-  EXPECT_TRUE(pGetWidgetLink()->bFindDocument(app.sGetOpenedPath(pDoc), false)) << "by its package too";
+  EXPECT_TRUE(TRService<CRWidgetLink>::Get()->bFindDocument(sUpper, true));
+  EXPECT_FALSE(TRService<CRWidgetLink>::Get()->bFindDocument(pDoc->GetPathName() + "x", false));
+  EXPECT_TRUE(TRService<CRWidgetLink>::Get()->bFindDocument(app.sGetOpenedPath(pDoc), false)) << "by its package too";
   EXPECT_NE(app.sGetOpenedPath(pDoc).Right(4).CompareNoCase(".vgp"), 0);
 
   // A command to every view: sent at once, or posted for later.
   CVogView* pView = pFrame->pGetActiveChildFrame()->GetView();
   const auto listShown = [pFrame]() { return pFrame->pGetActiveChildFrame()->bIsListShown(); };
   const bool bShown = listShown();
-  pGetWidgetLink()->vSendToAllViews(false, kMsgCommand, 32951, 0);
+  TRService<CRWidgetLink>::Get()->vSendToAllViews(false, kMsgCommand, 32951, 0);
   EXPECT_NE(listShown(), bShown);
-  pGetWidgetLink()->vSendToAllViews(true, kMsgCommand, 32951, 0);
+  TRService<CRWidgetLink>::Get()->vSendToAllViews(true, kMsgCommand, 32951, 0);
   EXPECT_NE(listShown(), bShown) << "a posted command waits";
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
@@ -129,9 +130,9 @@ TEST_F(ShellLinkTest, TheDialogFrameworkReachesOptionsFlagsDocumentsAndViews) {
 
   double x = 0, y = 0;
   pView->resize(400, 300);
-  pGetWidgetLink()->bCursorInView(x, y);  // wherever the cursor is, it answers a model point
+  TRService<CRWidgetLink>::Get()->bCursorInView(x, y);  // wherever the cursor is, it answers a model point
   app.ExitInstance();
-  EXPECT_FALSE(pGetWidgetLink()->bCursorInView(x, y)) << "no plan view";
+  EXPECT_FALSE(TRService<CRWidgetLink>::Get()->bCursorInView(x, y)) << "no plan view";
   EXPECT_EQ(CRStatusBar::pGetMain(), nullptr);
 }
 
@@ -148,7 +149,7 @@ class CRKeyProbe : public CRCommand {
 };
 
 TEST_F(ShellLinkTest, TheCommandEntryKeysGoToTheMainFramesCommand) {
-  ASSERT_NE(pGetEntryKeyTarget(), nullptr);
+  ASSERT_NE(TRService<CREntryKeyTarget>::Get(), nullptr);
   std::string log;
   EXPECT_TRUE(bHandleEntryKey(13)) << "without a frame the key is taken and dropped";
   EXPECT_EQ(log, "");
@@ -197,7 +198,11 @@ TEST(ExceptionReportTest, TheUserChoosesBetweenEndingAndStaying) {
     int nEntries;
   };
   static int s_nEntries = 0;
-  vSetCrashEntryWriter([](const CString&, const CString&) { ++s_nEntries; });
+  class CCountingCrashLog : public CRCrashLogServices {
+   public:
+    void vWriteCrashEntry(const CString&, const CString&) override { ++s_nEntries; }
+  } crashLog;
+  std::optional<TRServiceScope<CRCrashLogServices>> scope(&crashLog);
   for (const Case& c : {Case{IDYES, true, 0}, Case{IDNO, false, 1}}) {
     s_nEntries = 0;
     CRScriptedMessages messages;
@@ -209,7 +214,7 @@ TEST(ExceptionReportTest, TheUserChoosesBetweenEndingAndStaying) {
         << messages.Records()[0].sText.c_str();
     EXPECT_EQ(s_nEntries, c.nEntries) << "only staying writes a crash-log entry";
   }
-  vSetCrashEntryWriter(nullptr);
+  scope.reset();
   EXPECT_EQ(sExceptionTypeName(std::make_exception_ptr(CFileException())).str(), "CFileException");
   EXPECT_EQ(sExceptionTypeName(std::make_exception_ptr(42)).str(), "Unknown");
 }

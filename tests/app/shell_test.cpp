@@ -172,8 +172,18 @@ struct CRHandedRun {
 CRHandedRun g_handed;
 
 TEST_F(StartTest, BatchAndTestRunsGoToTheRegressionRunnerOrAreRefused) {
-  CRRegressionLink& link = CRRegressionLink::Get();
-  const CRRegressionLink saved = link;
+  // The runner hands over what it was given.
+  class CHandedRunner : public CRRegressionServices {
+   public:
+    void vStartBatch(const CString& sFolder, int nKind) override {
+      g_handed.sFolder = sFolder;
+      g_handed.nKind = nKind;
+    }
+    void vSetTestScript(const CString& sScript, const CString& sOutput) override {
+      g_handed.sScript = sScript;
+      g_handed.sOutput = sOutput;
+    }
+  } runner;
   struct Case {
     std::vector<const char*> args;
     bool bRunner;
@@ -193,18 +203,7 @@ TEST_F(StartTest, BatchAndTestRunsGoToTheRegressionRunnerOrAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
     g_handed = CRHandedRun();
-    link.pfnStartBatch = nullptr;
-    link.pfnSetTestScript = nullptr;
-    if (c.bRunner) {
-      link.pfnStartBatch = [](const CString& sFolder, int nKind) {
-        g_handed.sFolder = sFolder;
-        g_handed.nKind = nKind;
-      };
-      link.pfnSetTestScript = [](const CString& sScript, const CString& sOutput) {
-        g_handed.sScript = sScript;
-        g_handed.sOutput = sOutput;
-      };
-    }
+    const TRServiceScope<CRRegressionServices> scope(c.bRunner ? &runner : nullptr);
     std::vector<const char*> argv = c.args;
     argv.insert(argv.begin(), "tegvald");
     CVogApp app;
@@ -221,14 +220,13 @@ TEST_F(StartTest, BatchAndTestRunsGoToTheRegressionRunnerOrAreRefused) {
     EXPECT_TRUE(app.GetDocuments().empty());
     app.ExitInstance();
   }
-  link = saved;
 }
 
 // Stands for the message boxes on the screen: counts the questions it gets.
 class CScreenMessages : public CRMessageService {
  public:
-  CScreenMessages() : m_pPrevious(pSetMessageService(this)) {}
-  ~CScreenMessages() override { pSetMessageService(m_pPrevious); }
+  CScreenMessages() : m_pPrevious(TRService<CRMessageService>::Set(this)) {}
+  ~CScreenMessages() override { TRService<CRMessageService>::Set(m_pPrevious); }
   int nAsk(UINT, const CString&, UINT, const CString&) override {
     ++m_nAsked;
     return IDCANCEL;
@@ -244,17 +242,21 @@ class CScreenMessages : public CRMessageService {
 // A batch run puts up no message box: every question gets its default button
 // at once and is kept for the log; after the run the boxes are back.
 TEST_F(StartTest, ABatchRunAnswersMessageBoxesItselfAndLogsThem) {
-  CRRegressionLink& link = CRRegressionLink::Get();
-  const CRRegressionLink saved = link;
   static int s_nAnswer = 0;
-  link.pfnStartBatch = [](const CString&, int) {
-    s_nAnswer = nMessageBox(65127, MB_YESNO | MB_DEFBUTTON2);
-    CRQuestion question;
-    question.sText = "Go on?";
-    question.buttons = {IDOK, IDCANCEL};
-    question.nDefault = IDOK;
-    nAskQuestion(question);
-  };
+  // The batch asks two questions.
+  class CAskingRunner : public CRRegressionServices {
+   public:
+    void vStartBatch(const CString&, int) override {
+      s_nAnswer = nMessageBox(65127, MB_YESNO | MB_DEFBUTTON2);
+      CRQuestion question;
+      question.sText = "Go on?";
+      question.buttons = {IDOK, IDCANCEL};
+      question.nDefault = IDOK;
+      nAskQuestion(question);
+    }
+    void vSetTestScript(const CString&, const CString&) override {}
+  } runner;
+  const TRServiceScope<CRRegressionServices> runnerScope(&runner);
   bWriteIniInt("General", "ShowQuickRef", 0, (m_folder / "ZuzUdezuv.ini").c_str());
   CScreenMessages screen;
   {
@@ -281,7 +283,6 @@ TEST_F(StartTest, ABatchRunAnswersMessageBoxesItselfAndLogsThem) {
     EXPECT_EQ(app.pGetBatchMessages(), nullptr);
     app.ExitInstance();
   }
-  link = saved;
 }
 
 TEST_F(StartTest, APackageOpenedByARelativePathIsRememberedWhole) {

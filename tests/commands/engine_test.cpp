@@ -36,15 +36,15 @@ class CDummyCmd : public CRCommand {
       case 0:
         m_log.push_back("ask point");
         vSetUndoAllowed(true);
-        pGetPlanLink()->vSetInput(pView, new CRInpPnt(IDS_PROMPT_SELECT, 0), true);
+        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_PROMPT_SELECT, 0), true);
         m_nStep = 1;
         break;
       case 1: {
-        auto* pInput = static_cast<CRInpPnt*>(pGetPlanLink()->pGetInput(pView));
+        auto* pInput = static_cast<CRInpPnt*>(TRService<CRPlanLink>::Get()->pGetInput(pView));
         pInput->vGetPnt(m_pnt);
         m_log.push_back("point");
         vSetUndoAllowed(false);
-        pGetPlanLink()->vSetInput(pView, new CRInpFloat(IDS_PROMPT_SELECT, 0, 250, 1), true);
+        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpFloat(IDS_PROMPT_SELECT, 0, 250, 1), true);
         m_nStep = 2;
         break;
       }
@@ -54,7 +54,7 @@ class CDummyCmd : public CRCommand {
   }
   void vOnReturn() override {
     if (m_nStep != 2) return;
-    auto* pInput = static_cast<CRInpFloat*>(pGetPlanLink()->pGetInput(pActivePlanView()));
+    auto* pInput = static_cast<CRInpFloat*>(TRService<CRPlanLink>::Get()->pGetInput(pActivePlanView()));
     m_dWidth = pInput->dGetValue();
     m_log.push_back("object");
     m_nStep = 0;

@@ -16,28 +16,33 @@
 #include "commands/command.h"
 #include "commands/engine.h"
 #include "commands/input.h"
-#include "commands/keys.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/obarray.h"
+#include "platform/keys.h"
 #include "platform/resources.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
-#include "truss/truss_hooks.h"
-#include "views/install.h"
+#include "truss/truss_services.h"
 #include "views/vogview.h"
 #include "widgets/entry_keys.h"
 #include "widgets/menu_resource.h"
 #include "wiring/install_model.h"
+#include "wiring/program/shell_services.h"
 
 namespace cmdtest {
 
-inline bool bKindOfIndex(CVogDoc*, int nIndex, short& nMain, short& nSub) {
-  nMain = static_cast<short>(nIndex / 20);
-  nSub = static_cast<short>(nIndex % 20);
-  return true;
-}
-inline int nIndexOfKind(CVogDoc*, short nMain, short nSub) { return nMain * 20 + nSub; }
+// The project's truss-mark formats: twenty sub-types per main type.
+class CTestTrussFormats : public CRTrussFormatServices {
+ public:
+  bool bKindOfTypeIndex(CVogDoc*, int nIndex, short& nMain, short& nSub) override {
+    nMain = static_cast<short>(nIndex / 20);
+    nSub = static_cast<short>(nIndex % 20);
+    return true;
+  }
+  int nTypeIndexOfKind(CVogDoc*, short nMain, short nSub) override { return nMain * 20 + nSub; }
+  double dPlyThickness(CVogDoc*, short, short) override { return 0; }
+};
 
 // The command bar's keys go where the main frame sends them: Tab to the
 // current command, Enter and Esc posted to the engine.
@@ -56,12 +61,10 @@ inline void vInstallOnce() {
   TestQtApp();
   if (!pszGetCatalogueText(62232)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
   bLoadMenuFile(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.menu");
-  vInstallModel();  // the model libraries and the document's services
-  vInstallViews();
-  static CEngineKeyTarget s_keys;
-  pSetEntryKeyTarget(&s_keys);
-  CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;
-  CRTrussHooks::Get().pfnTypeIndexOfKind = &nIndexOfKind;
+  vInstallModel();  // the model libraries, the records and the document's services
+  vInstallViewServices();
+  ProvideService<CREntryKeyTarget, CEngineKeyTarget>();
+  ProvideService<CRTrussFormatServices, CTestTrussFormats>();
 }
 
 // A truss that offers every command (the truss library decides this for real trusses).
@@ -128,7 +131,7 @@ class CommandHarness : public ::testing::Test {
 
   // A model point as a client pixel of the view.
   QPoint Pixel(const CGPoint& pnt) const {
-    const CPoint p = pGetPlanLink()->ptPixelOf(m_pView, m_pView->vToScreen(pnt));
+    const CPoint p = TRService<CRPlanLink>::Get()->ptPixelOf(m_pView, m_pView->vToScreen(pnt));
     return QPoint(p.x, p.y);
   }
   // The model point under a client pixel.

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "commands/keys.h"
 #include "commands/typed_entry.h"
+#include "platform/keys.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "commands/command.h"
 #include "commands/input.h"
-#include "commands/keys.h"
 #include "commands/view_input.h"
+#include "platform/keys.h"
 
 namespace {
 

@@ -10,29 +10,21 @@
 namespace {
 
 // An active plan view showing the model rectangle, or none.
-class CViewLink : public CRDrawLink {
+class CViewLink : public CRDrawViewServices {
  public:
-  CViewLink() : m_pPrevious(pSetDrawLink(this)) {}
-  ~CViewLink() override { pSetDrawLink(m_pPrevious); }
-  CRSnapMode* pGetSnapMode(CDocument* p) override { return m_pPrevious->pGetSnapMode(p); }
-  CRPickMode* pGetPickMode(CDocument* p) override { return m_pPrevious->pGetPickMode(p); }
-  CRLayoutGrid* pGetLayoutGrid(CDocument* p) override { return m_pPrevious->pGetLayoutGrid(p); }
-  CRLayers* pGetLayers(CDocument* p) override { return m_pPrevious->pGetLayers(p); }
-  CString sGetDxfLayerName(CDocument* p) override { return m_pPrevious->sGetDxfLayerName(p); }
-  bool bGetLineType(CDocument* p, int n, CRLineTypeValues& v) override { return m_pPrevious->bGetLineType(p, n, v); }
-  bool bGetOption(int n) override { return m_pPrevious->bGetOption(n); }
+  CViewLink() : m_scope(this) {}
   bool bGetActiveViewRect(CGRect& r) override {
     if (!m_bView) return false;
     r = m_rect;
     return true;
   }
-  const CGViewTransform* pGetFrameTransform() override { return m_pPrevious->pGetFrameTransform(); }
+  const CGViewTransform* pGetFrameTransform() override { return nullptr; }
 
   bool m_bView = false;
   CGRect m_rect;
 
  private:
-  CRDrawLink* m_pPrevious;
+  TRServiceScope<CRDrawViewServices> m_scope;
 };
 
 class AreaViewTest : public dlgtest::DialogTest {};

@@ -1,6 +1,7 @@
 // The property dialogs of lines, arcs, circles, rectangles and polygons, run
 // through the objects' own "edit properties" operation with a scripted user.
 #include <QPushButton>
+#include <optional>
 
 #include "annotation/arc.h"
 #include "annotation/line.h"
@@ -8,6 +9,7 @@
 #include "annotation/polygon.h"
 #include "annotation/rectangle.h"
 #include "dialogs/attr_controls.h"
+#include "dialogs/dialog_services.h"
 #include "dialogs/line_dlg.h"
 #include "dialogs/polygon_dlg.h"
 #include "dialogs/print_color_dlg.h"
@@ -215,7 +217,7 @@ TEST_F(AttrDialogTest, PolygonDialogWritesPatternSpacingAndHatchLines) {
 TEST_F(AttrDialogTest, LineTypeEditorButtonFollowsTheInstalledEditor) {
   CRLine a(CGPoint(0, 0), CGPoint(100, 0));
   // Without the editor the button is off, and asking for it fails loudly.
-  const PFN_EDIT_LINE_TYPES installed = pfnSetLineTypeEditor(nullptr);
+  std::optional<TRServiceScope<CRLineTypeEditorServices>> none(nullptr);
   vThen(
       [](CDialog& dlg) {
         EXPECT_FALSE(dlg.GetDlgItem(CRLineDlg::kIdEditLineTypes)->isEnabled());
@@ -224,16 +226,21 @@ TEST_F(AttrDialogTest, LineTypeEditorButtonFollowsTheInstalledEditor) {
       IDCANCEL);
   a.nProperties(nullptr);
 
+  none.reset();
   static int s_nSelectedIn = -2;
-  pfnSetLineTypeEditor([](int nSelected, int& nChosen) {
-    s_nSelectedIn = nSelected;
-    nChosen = 6;
-    return true;
-  });
+  class CChoosesSix : public CRLineTypeEditorServices {
+   public:
+    bool bEditLineTypes(int nSelected, int& nChosen) override {
+      s_nSelectedIn = nSelected;
+      nChosen = 6;
+      return true;
+    }
+  } editor;
+  std::optional<TRServiceScope<CRLineTypeEditorServices>> scope(&editor);
   a.m_nLineType = 2;
   vThen([](CDialog& dlg) { Item<QPushButton>(dlg, CRLineDlg::kIdEditLineTypes)->click(); });
   EXPECT_TRUE(a.nProperties(nullptr));
-  pfnSetLineTypeEditor(installed);
+  scope.reset();
   EXPECT_EQ(s_nSelectedIn, 2);
   EXPECT_EQ(a.m_nLineType, 6) << "the entry chosen in the editor is selected";
 }

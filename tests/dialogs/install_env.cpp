@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/install.h"
 #include "wiring/install_model.h"
+#include "wiring/program/shell_services.h"
 
 namespace {
 
 class CDialogsEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallModel();  // the model libraries and the document's services
-    vInstallDialogs();
+    vInstallModel();  // the model libraries, the records and the document's services
+    vInstallDialogServices();
   }
 };
 

@@ -10,6 +10,7 @@
 #include "annotation/line_type.h"
 #include "annotation/polygon.h"
 #include "annotation/rectangle.h"
+#include "dialogs/dialog_services.h"
 #include "dialogs/line_dlg.h"
 #include "dialogs/line_type_edit.h"
 #include "dialogs/line_types_dlg.h"
@@ -28,7 +29,6 @@ class LineTypesTest : public DialogTest {
     // The drawing objects are the test's own.
     m_doc.m_DrawObjs2.RemoveAll();
     m_doc.m_BackgroundObjs.RemoveAll();
-    CRLineTypeBraceHooks::Get() = CRLineTypeBraceHooks();
   }
 
   CRLineTypeAr& Table() { return *m_doc.pGetLineTypeAr(); }
@@ -49,6 +49,9 @@ class LineTypesTest : public DialogTest {
   }
 
   std::vector<std::unique_ptr<CRLine>> m_lines;
+  // The project's bracing and its line types are left out unless a test
+  // installs its own.
+  TRServiceScope<CRLineTypeBraceServices> m_noBracing{nullptr};
 };
 
 TEST_F(LineTypesTest, DeletingTwiceAtOneRowRenumbersReferencesAboveBoth) {
@@ -95,7 +98,12 @@ TEST_F(LineTypesTest, WhatMayBeDeleted) {
   m_doc.m_BackgroundObjs.AddTail(&rect);
   pLineOf(0);
   // The bracing uses line type 6.
-  CRLineTypeBraceHooks::Get().pfnUses = [](CVogDoc&, int n) { return n == 6; };
+  class CBracingUses6 : public CRLineTypeBraceServices {
+   public:
+    bool bUses(CVogDoc&, int n) override { return n == 6; }
+    void vRenumber(CVogDoc&, int) override {}
+  } bracing;
+  const TRServiceScope<CRLineTypeBraceServices> scope(&bracing);
 
   CRLineTypeEdit edit(m_doc);
   const struct {

@@ -1,11 +1,13 @@
 // The text dialog on one text or a selection, and the store of named texts.
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <optional>
 
 #include <filesystem>
 
 #include "annotation/text.h"
 #include "annotation/text_edit.h"
+#include "dialogs/dialog_services.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
 #include "dialogs_support.h"
@@ -18,24 +20,16 @@
 namespace {
 
 // The active plan view draws at 1:50: a paper millimetre is 50 model units.
-class CScaleLink : public CRDrawLink {
+class CScaleLink : public CRDrawViewServices {
  public:
-  CScaleLink() : m_pPrevious(pSetDrawLink(this)) { m_transform.dPrintScale = 10.0 / 50.0; }
-  ~CScaleLink() override { pSetDrawLink(m_pPrevious); }
-  CRSnapMode* pGetSnapMode(CDocument* p) override { return m_pPrevious->pGetSnapMode(p); }
-  CRPickMode* pGetPickMode(CDocument* p) override { return m_pPrevious->pGetPickMode(p); }
-  CRLayoutGrid* pGetLayoutGrid(CDocument* p) override { return m_pPrevious->pGetLayoutGrid(p); }
-  CRLayers* pGetLayers(CDocument* p) override { return m_pPrevious->pGetLayers(p); }
-  CString sGetDxfLayerName(CDocument* p) override { return m_pPrevious->sGetDxfLayerName(p); }
-  bool bGetLineType(CDocument* p, int n, CRLineTypeValues& v) override { return m_pPrevious->bGetLineType(p, n, v); }
-  bool bGetOption(int n) override { return m_pPrevious->bGetOption(n); }
-  bool bGetActiveViewRect(CGRect& r) override { return m_pPrevious->bGetActiveViewRect(r); }
+  CScaleLink() : m_scope(this) { m_transform.dPrintScale = 10.0 / 50.0; }
+  bool bGetActiveViewRect(CGRect&) override { return false; }
   const CGViewTransform* pGetFrameTransform() override { return &m_transform; }
 
   CGViewTransform m_transform;
 
  private:
-  CRDrawLink* m_pPrevious;
+  TRServiceScope<CRDrawViewServices> m_scope;
 };
 
 class TextDlgTest : public dlgtest::DialogTest {
@@ -138,11 +132,15 @@ TEST_F(TextDlgTest, StylesAlignmentAndTextAreWrittenOnlyWhenChanged) {
 }
 
 TEST_F(TextDlgTest, InsertedTablesAreAppendedInTheFixedFont) {
-  const PFN_TEXT_TABLE old = pfnSetTextTableBuilder([](int nCommand, CString& sText, bool& bFixed) {
-    sText = CString::Formatted("\r\nTable %d", nCommand);
-    bFixed = true;
-    return true;
-  });
+  class CNumberedTables : public CRTextTableServices {
+   public:
+    bool bBuildTable(int nCommand, CString& sText, bool& bFixed) override {
+      sText = CString::Formatted("\r\nTable %d", nCommand);
+      bFixed = true;
+      return true;
+    }
+  } tables;
+  std::optional<TRServiceScope<CRTextTableServices>> scope(&tables);
   CRText t;
   t.m_sText = "Trusses:";
   vThen([](CDialog& d) {
@@ -151,7 +149,7 @@ TEST_F(TextDlgTest, InsertedTablesAreAppendedInTheFixedFont) {
     dlg.vInsertTable(616);
   });
   EXPECT_TRUE(t.nProperties(nullptr));
-  pfnSetTextTableBuilder(old);
+  scope.reset();
   EXPECT_EQ(t.m_sText, "Trusses:\r\nTable 616");
 }
 
@@ -247,7 +245,6 @@ namespace {
 class TextTablesTest : public dlgtest::DialogTest {
  protected:
   TextTablesTest() { s_calls.clear(); }
-  ~TextTablesTest() override { CRListTextBuilders::Get() = CRListTextBuilders(); }
   static inline std::vector<std::string> s_calls;
   static CString sCall(std::string s) {
     s_calls.push_back(s);
@@ -257,18 +254,37 @@ class TextTablesTest : public dlgtest::DialogTest {
 };
 
 TEST_F(TextTablesTest, EachCommandBuildsItsListWithItsFlags) {
-  CRListTextBuilders& b = CRListTextBuilders::Get();
-  b.pfnJoistList = [](const CObArray&, bool bProfiled, bool bLength, bool bFrame) {
-    return sCall("joists " + Flag(bProfiled) + Flag(bLength) + Flag(bFrame));
-  };
-  b.pfnMemberStockList = [](CVogDoc&, const CObArray&, bool bWithout) { return sCall("stock " + Flag(bWithout)); };
-  b.pfnTrussCountList = [](CVogDoc&, const CObArray&, bool bSizes) { return sCall("count " + Flag(bSizes)); };
-  b.pfnMetalWorkList = [](CVogDoc&, const CStringArray&, int n) { return sCall("metal " + std::to_string(n)); };
-  b.pfnPlateList = [](const CStringArray&, bool bFixed) { return sCall("plates " + Flag(bFixed)); };
-  b.pfnQuoRoofList = [](bool bFixed) { return sCall("roofs " + Flag(bFixed)); };
-  b.pfnAllCassettesList = [](CVogDoc&, bool bFrame) { return sCall("cassettes " + Flag(bFrame)); };
-  b.pfnPieceList = [] { return sCall("pieces"); };
-  b.pfnScabList = [](CVogDoc&, const CObArray&) { return sCall("scabs"); };
+  class CLists : public CRTextTableListServices {
+   public:
+    CString sMemberStockList(CVogDoc&, const CObArray&, bool bWithout) override {
+      return sCall("stock " + Flag(bWithout));
+    }
+    CString sTrussCountList(CVogDoc&, const CObArray&, bool bSizes) override { return sCall("count " + Flag(bSizes)); }
+    CString sJoistList(const CObArray&, bool bProfiled, bool bLength, bool bFrame) override {
+      return sCall("joists " + Flag(bProfiled) + Flag(bLength) + Flag(bFrame));
+    }
+    CString sMetalWorkList(CVogDoc&, const CStringArray&, int n) override {
+      return sCall("metal " + std::to_string(n));
+    }
+    CString sPlateList(const CStringArray&, bool bFixed) override { return sCall("plates " + Flag(bFixed)); }
+    CString sScabList(CVogDoc&, const CObArray&) override { return sCall("scabs"); }
+  } lists;
+  class CQuotation : public CRTextTableQuotationServices {
+   public:
+    CString sQuoRoofList(bool bFixed) override { return sCall("roofs " + Flag(bFixed)); }
+  } quotation;
+  class CCassettes : public CRTextTableCassetteServices {
+   public:
+    CString sAllCassettesList(CVogDoc&, bool bFrame) override { return sCall("cassettes " + Flag(bFrame)); }
+  } cassettes;
+  class CPieces : public CRTextTablePieceServices {
+   public:
+    CString sPieceList() override { return sCall("pieces"); }
+  } pieces;
+  const TRServiceScope<CRTextTableListServices> listsScope(&lists);
+  const TRServiceScope<CRTextTableQuotationServices> quotationScope(&quotation);
+  const TRServiceScope<CRTextTableCassetteServices> cassettesScope(&cassettes);
+  const TRServiceScope<CRTextTablePieceServices> piecesScope(&pieces);
   const struct {
     int nCommand;
     const char* pszBuilt;
@@ -292,9 +308,17 @@ TEST_F(TextTablesTest, EachCommandBuildsItsListWithItsFlags) {
 }
 
 TEST_F(TextTablesTest, TheMenuBelowTheButtonAppendsTheChosenTable) {
-  CRListTextBuilders::Get().pfnTrussCountList = [](CVogDoc&, const CObArray&, bool) {
-    return CString("\r\nA1 - 2 pcs");
-  };
+  // The truss lists build the schedule only.
+  class CSchedule : public CRTextTableListServices {
+   public:
+    CString sMemberStockList(CVogDoc&, const CObArray&, bool) override { return CString(); }
+    CString sTrussCountList(CVogDoc&, const CObArray&, bool) override { return CString("\r\nA1 - 2 pcs"); }
+    CString sJoistList(const CObArray&, bool, bool, bool) override { return CString(); }
+    CString sMetalWorkList(CVogDoc&, const CStringArray&, int) override { return CString(); }
+    CString sPlateList(const CStringArray&, bool) override { return CString(); }
+    CString sScabList(CVogDoc&, const CObArray&) override { return CString(); }
+  } schedule;
+  std::optional<TRServiceScope<CRTextTableListServices>> scope(&schedule);
   const CGContextMenu::Chooser old = CGContextMenu::SetChooser([](CGContextMenu& menu) {
     // The project has no trusses: the menu offers the schedule greyed, but the
     // choice still goes through the builder.
@@ -309,7 +333,7 @@ TEST_F(TextTablesTest, TheMenuBelowTheButtonAppendsTheChosenTable) {
   EXPECT_EQ(t.m_sText, "Trusses:\r\nA1 - 2 pcs");
 
   // A table whose builder is missing appends nothing.
-  CRListTextBuilders::Get() = CRListTextBuilders();
+  scope.reset();
   vThen([](CDialog& d) { static_cast<CRTextDlg&>(d).vInsertTable(616); });
   EXPECT_TRUE(t.nProperties(nullptr));
   EXPECT_EQ(t.m_sText, "Trusses:\r\nA1 - 2 pcs");

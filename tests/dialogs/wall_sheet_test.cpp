@@ -10,7 +10,7 @@
 #include "dialogs/wall_sheet_edit.h"
 #include "dialogs_support.h"
 #include "walls/wall.h"
-#include "walls/wall_hooks.h"
+#include "walls/wall_services.h"
 #include "walls/wall_type.h"
 #include "widgets/parsed_edit.h"
 
@@ -26,7 +26,6 @@ class WallSheetTest : public DialogTest {
     m_doc.pGetWallTypeAr()->Add(m_pOuter);
     m_doc.pGetWallTypeAr()->Add(m_pFire);
   }
-  ~WallSheetTest() override { CRWallHooks::Get().pfnSplitTrussesOver = nullptr; }
 
   // A wall of the document from a to b, 0 to 2400 high.
   CRWall* pWall(CGPoint a, CGPoint b) {
@@ -140,7 +139,11 @@ TEST_F(WallSheetTest, AFireWallTypeLocksTheCutBoxAndSplitsTheTrusses) {
   CRWall* a = pWall({0, 0}, {5000, 0});
   static int s_nSplits = 0;
   s_nSplits = 0;
-  CRWallHooks::Get().pfnSplitTrussesOver = [](CVogDoc&, CRWall&) { ++s_nSplits; };
+  class CCountingSplits : public CRWallTrussServices {
+   public:
+    void vSplitTrussesOver(CVogDoc&, CRWall&) override { ++s_nSplits; }
+  } trusses;
+  const TRServiceScope<CRWallTrussServices> scope(&trusses);
   CObArray sel = Sel({a});
   vThen([](CDialog& dlg) {
     auto* pType = PageItem<QComboBox>(dlg, 1, CRWallProp2::kIdType);

@@ -66,7 +66,7 @@ struct CCodes : docdoubles::CDesignCodes {
   CString sGetCodeName(int nCode) override { return CString::Formatted("C%d", nCode); }
 };
 struct CPrintRecord : docdoubles::CPrintRecord {
-  CString sGetPrintLanguage() override { return CString("EN"); }
+  CString sGetPrintLanguage(const CVogDoc&) override { return CString("EN"); }
 };
 
 class AfterOpenTest : public documenttest::DocTest {
@@ -74,9 +74,9 @@ class AfterOpenTest : public documenttest::DocTest {
   void SetUp() override {
     DocTest::SetUp();
     Calls().clear();
-    m_pPreviousProgress = pSetProgressService(&m_progress);
+    m_pPreviousProgress = TRService<CRProgressService>::Set(&m_progress);
   }
-  void TearDown() override { pSetProgressService(m_pPreviousProgress); }
+  void TearDown() override { TRService<CRProgressService>::Set(m_pPreviousProgress); }
   // A project in the test's folder with n trusses.
   void vProject(CVogDoc& doc, int nTrusses) {
     doc.SetPathName(sStoredPath(CString((m_temp.Path() / "house.vgp").c_str())), false);

@@ -205,7 +205,10 @@ class CTestPrintRecord : public docdoubles::CPrintRecord {
 TEST_F(DocFramesTest, PrintScaleIsTheFixedOneOrTheFirstListedScaleThatFits) {
   const CGRect extents(0, 5000, 10000, 0);  // 10 m wide, 5 m high
   const CRect page{0, 0, 2000, 1000};       // 200 mm by 100 mm
-  EXPECT_EQ(m_doc.dGetPrintScale(1.0, extents, page), 0.0) << "no print record, no scale";
+  {
+    const TRServiceScope<CRDocPrintRecordServices> none(nullptr);
+    EXPECT_EQ(m_doc.dGetPrintScale(1.0, extents, page), 0.0) << "no print record, no scale";
+  }
   CTestPrintRecord record;
   const TRServiceScope<CRDocPrintRecordServices> scope(&record);
   g_print = {false, 75, 0};
@@ -225,8 +228,11 @@ TEST_F(DocFramesTest, PrintScaleIsTheFixedOneOrTheFirstListedScaleThatFits) {
 
 TEST_F(DocFramesTest, PlanViewsTakeTheDrawingFactorOfTheFixedScale) {
   m_link.windows = {{&m_doc, "plan1"}, {&m_other, "other"}, {&m_doc, "plan2"}};
-  m_doc.vApplyDrawScale();  // no print record
-  EXPECT_TRUE(Log().empty());
+  {
+    const TRServiceScope<CRDocPrintRecordServices> none(nullptr);
+    m_doc.vApplyDrawScale();  // no print record
+    EXPECT_TRUE(Log().empty());
+  }
   CTestPrintRecord record;
   const TRServiceScope<CRDocPrintRecordServices> scope(&record);
   g_print.bAuto = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/records/pieces.h"
 #include "doc_fixture.h"
 #include "document/doc_services.h"
 #include "document/doc_shell.h"
@@ -14,14 +15,6 @@
 #include "model/units.h"
 #include "platform/ini.h"
 #include "support/doc_service_doubles.h"
-
-// The separate pieces plugged in the way a later library plugs its array in:
-// the run-time class under the slot's name and the document's typed accessor.
-class CRPieceAr : public CObArray {
-  DECLARE_SERIAL(CRPieceAr)
-};
-IMPLEMENT_SERIAL(CRPieceAr, CObArray, 1)
-IMPLEMENT_DOC_RECORD(CRPieceAr, pGetPieceAr, m_pData->m_Pieces)
 
 namespace {
 
@@ -158,43 +151,24 @@ TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
   EXPECT_EQ(doc.m_BackgroundObjs.GetCount(), 0);
 }
 
-TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
+// Every record class the sections store is part of the program: a slot whose
+// class is unknown (a record of a later program) refuses both ways, by name,
+// instead of reading past what it cannot know.
+TEST_F(DocumentTest, ARecordOfAnUnknownClassIsRefusedByName) {
   CVogDoc doc;
   doc.m_nVerToLoad = 466;
-  const char* pszClasses[] = {"CRHelpLineAr",    "CRSpaceAr",      "CRPieceAr",     "CRBookmarkAr",
-                              "CRPrint",         "CRPricingTable", "CRDocAsDetail", "CRRoofSectionSettings",
-                              "CRTrussMacroDlg", "CRSignBlock"};
-  for (const char* pszClass : pszClasses) {
-    SCOPED_TRACE(pszClass);
-    CRPendingRecord record(pszClass);
+  EXPECT_TRUE(CRRecordFactory::EmptyFormNames().empty());
+  const char* pszClass = "CRFromALaterProgram";
+  for (const bool bStore : {true, false}) {
+    SCOPED_TRACE(bStore ? "store" : "load");
     CMemFile file;
-    {
-      CArchive ar(&file, CArchive::store);
-      ar.m_pDocument = &doc;
-      record.Serialize(ar);
-      ar << 0x5EED;
-      ar.Close();
-    }
-    CMemFile in(file.Detach());
-    CArchive ar(&in, CArchive::load);
-    ar.m_pDocument = &doc;
-    record.Serialize(ar);
-    int sentinel = 0;
-    ar >> sentinel;
-    EXPECT_EQ(sentinel, 0x5EED) << "the empty record reads back in step";
-  }
-
-  // A stored array that holds objects of a class not yet built.
-  for (const char* pszClass : {"CRBookmarkAr", "CRPieceAr", "CRQuoRoofAr"}) {
-    SCOPED_TRACE(pszClass);
-    CMemFile file;
-    {
+    if (!bStore) {
       CArchive ar(&file, CArchive::store);
       ar << 1 << 0 << 0;
       ar.Close();
     }
     CMemFile in(file.Detach());
-    CArchive ar(&in, CArchive::load);
+    CArchive ar(&in, bStore ? CArchive::store : CArchive::load);
     ar.m_pDocument = &doc;
     CRPendingRecord record(pszClass);
     try {
@@ -208,7 +182,7 @@ TEST_F(DocumentTest, PlaceholdersWriteEmptyRecordsAndRefuseObjects) {
 
 TEST_F(DocumentTest, ProjectWithObjectsOfAMissingClassIsRefusedByName) {
   CVogDoc doc;
-  doc.pGetPieceAr()->Add(new CGCircle(CGPoint(1, 2, 3), 4));
+  doc.pGetPieceAr()->Add(new CRSepPiece);
   const Bytes bytes = SaveProject(doc, 0);
 
   CVogDoc loaded;

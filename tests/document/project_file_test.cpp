@@ -10,6 +10,8 @@
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
+#include "model/display_items.h"
+#include "printing/records/detail.h"
 #include "support/doc_service_doubles.h"
 #include "util/log.h"
 
@@ -48,6 +50,9 @@ class ProjectFileTest : public documenttest::DocTest {
     doc.vSetCommonDouble(2, 2750.5);
     doc.vSetCommonString(0, "Größe");
     doc.vSetCommonBool(12, 1);
+    // The page detail's display settings as a read leaves them: reading keeps
+    // one 3-D wall style of the two a new record has on.
+    doc.pGetDocAsDetail()->pGetShowMode()->vSetValue(SHOW_3D_WALL_STYLE_C, 0);
     doc.m_ptPrintOffset = CPoint(120, -340);
     doc.m_nDisplayFactor = 1;
     doc.m_clrTexture1 = RGB(1, 2, 3);

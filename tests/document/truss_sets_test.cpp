@@ -215,12 +215,12 @@ TEST_F(TrussSetsTest, LayerCopiesOfDetailsAndBookmarksAreReached) {
   m_doc.pGetLayers()->vSet(6, "Roof", true, false);
   g_detailLayers = CRLayers();
   g_nDetailCurrent = 9;
-  struct CPrinting : docdoubles::CPrinting {
+  struct CDetails : docdoubles::CDetails {
     void vCollectDetailLayerCopies(CVogDoc&, std::vector<CRLayerCopy>& copies) override {
       copies.push_back({&g_detailLayers, &g_nDetailCurrent});
     }
-  } printing;
-  const TRServiceScope<CRDocPrintingServices> scope(&printing);
+  } details;
+  const TRServiceScope<CRDocDetailServices> scope(&details);
   m_doc.vSyncLayerCopies(0);
   EXPECT_EQ(g_detailLayers.sGetName(6), "Roof");
   EXPECT_EQ(g_nDetailCurrent, 9) << "layer 9 was not in the copy, so it did not go";

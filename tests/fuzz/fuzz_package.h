@@ -13,7 +13,7 @@ inline int nFuzzPackage(const uint8_t* data, size_t size) {
   namespace fs = std::filesystem;
   static const std::string root = ScratchPath("package-root");
   static const bool bInit = [] {
-    pSetZipLogSink(&fuzz_detail::vQuietLog);
+    fuzz_detail::vQuietLog();
     SetUnzipLimits(CGUnzipLimits{1000, 1 << 20, 4 << 20});
     fs::create_directories(root + "/tmp");
     return true;

@@ -158,14 +158,21 @@ inline int nFuzzIni(const uint8_t* data, size_t size) {
 // Zip packages unpacked into a scratch folder under small limits: nothing is
 // ever written beside the target folder.
 namespace fuzz_detail {
-inline void vQuietLog(const CString&) {}
+class CQuietLog : public CRZipLog {
+ public:
+  void vWriteLine(const CString&) override {}
+};
+inline void vQuietLog() {
+  static CQuietLog s_quiet;
+  TRService<CRZipLog>::Set(&s_quiet);
+}
 }  // namespace fuzz_detail
 
 inline int nFuzzZip(const uint8_t* data, size_t size) {
   static const std::string archive = ScratchPath("package.zip");
   static const std::string root = ScratchPath("unpacked");
   static const bool bInit = [] {
-    pSetZipLogSink(&fuzz_detail::vQuietLog);
+    fuzz_detail::vQuietLog();
     SetUnzipLimits(CGUnzipLimits{1000, 1 << 20, 4 << 20});
     return true;
   }();

@@ -16,10 +16,9 @@
 
 namespace drawtest {
 
-class CFakeDrawLink : public CRDrawLink {
+class CFakeDrawLink : public CRDrawLink, public CRDrawViewServices {
  public:
-  CFakeDrawLink() { m_pPrevious = pSetDrawLink(this); }
-  ~CFakeDrawLink() override { pSetDrawLink(m_pPrevious); }
+  CFakeDrawLink() : m_linkScope(this), m_viewScope(this) {}
   CFakeDrawLink(const CFakeDrawLink&) = delete;
   CFakeDrawLink& operator=(const CFakeDrawLink&) = delete;
 
@@ -53,7 +52,8 @@ class CFakeDrawLink : public CRDrawLink {
   const CGViewTransform* m_pFrameTransform = nullptr;
 
  private:
-  CRDrawLink* m_pPrevious = nullptr;
+  TRServiceScope<CRDrawLink> m_linkScope;
+  TRServiceScope<CRDrawViewServices> m_viewScope;
 };
 
 class CFakeDocServices : public CRDocServices {

@@ -65,13 +65,18 @@ for e in doc.modelspace():
 sys.stdout.buffer.write(("\n".join(out) + "\n").encode("utf-8"))
 )PY";
 
-// A Python interpreter that has ezdxf, or an empty string.
+// A Python interpreter that has ezdxf, or an empty string. The system's own
+// first (the distribution's package puts ezdxf there, and a version manager's
+// "python3" can take seconds to start); looked for once per process.
 inline std::string sFindEzdxfPython() {
-  for (const char* candidate : {"python3", "/usr/bin/python3"}) {
-    const std::string command = std::string(candidate) + " -c \"import ezdxf\" >/dev/null 2>&1";
-    if (std::system(command.c_str()) == 0) return candidate;
-  }
-  return std::string();
+  static const std::string found = [] {
+    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
+      const std::string command = std::string(candidate) + " -c \"import ezdxf\" >/dev/null 2>&1";
+      if (std::system(command.c_str()) == 0) return std::string(candidate);
+    }
+    return std::string();
+  }();
+  return found;
 }
 
 // The reader's report of the file; nothing when no reader is installed. A file

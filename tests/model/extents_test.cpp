@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/model_services.h"
 #include "model/obarray.h"
 #include "object_test_helpers.h"
 
@@ -78,11 +79,16 @@ TEST(ExtentsTest, BoundDimensionLinesAreCollectedOnce) {
 
   EXPECT_EQ(nCollectBoundMLines(set, target), 0) << "without the dimension-line class nothing is bound";
   static const CRObject* s_pLoose = &loose;
-  const PFN_MLINE_BOUND_TO old = pfnSetMLineBoundTest([](const CRObject* p, const CRObAr&) { return p != s_pLoose; });
+  class CBoundUnlessLoose : public CRModelAnnotationServices {
+   public:
+    void vGetArcPoint(const CRIDArc&, CGPoint&) override {}
+    void vGetRectangleCorner(const CRIDRectangle&, CGPoint&) override {}
+    bool bMLineBoundTo(const CRObject* p, const CRObAr&) override { return p != s_pLoose; }
+  } annotation;
+  const TRServiceScope<CRModelAnnotationServices> scope(&annotation);
   EXPECT_EQ(nCollectBoundMLines(set, target), 1);
   ASSERT_EQ(target.GetSize(), 2);
   EXPECT_EQ(target[1], &bound);
-  pfnSetMLineBoundTest(old);
 }
 
 }  // namespace

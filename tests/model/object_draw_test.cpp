@@ -25,9 +25,9 @@ class CTestViews : public CRViewLink {
  public:
   CTestViews() {
     m_view.m_pTransform = &m_transform;
-    m_pPrevious = pSetViewLink(this);
+    m_pPrevious = TRService<CRViewLink>::Set(this);
   }
-  ~CTestViews() override { pSetViewLink(m_pPrevious); }
+  ~CTestViews() override { TRService<CRViewLink>::Set(m_pPrevious); }
   CTestViews(const CTestViews&) = delete;
   CTestViews& operator=(const CTestViews&) = delete;
 

@@ -8,6 +8,7 @@
 
 #include "model/circle.h"
 #include "model/meas_obj.h"
+#include "model/model_services.h"
 #include "model/obarray.h"
 #include "object_test_helpers.h"
 #include "platform/exceptions.h"
@@ -271,17 +272,21 @@ TEST_F(RefPositions, RoofSurfaceReferenceStoresItsPlaneAndIndex) {
   m_project.rArray(ERDocArray::roofPlanes).Add(&plane1);
   static CTestPlane* s_pPlane = nullptr;
   s_pPlane = &plane1;
-  const auto saved = std::tuple(CRIDRoofSurface::s_pfnGetPlane, CRIDRoofSurface::s_pfnGetSurface);
-  CRIDRoofSurface::s_pfnGetPlane = [](const CRMeasObj& surface, int& nIndex) -> CObject* {
-    for (size_t i = 0; i < s_pPlane->m_apSurfaces.size(); ++i) {
-      if (s_pPlane->m_apSurfaces[i] == &surface) nIndex = static_cast<int>(i);
+  class CTestRoof : public CRModelRoofServices {
+   public:
+    void vGetSurfacePoint(const CRIDRoofSurface&, CGPoint&) override {}
+    CObject* pGetPlaneOfSurface(const CRMeasObj& surface, int& nIndex) override {
+      for (size_t i = 0; i < s_pPlane->m_apSurfaces.size(); ++i) {
+        if (s_pPlane->m_apSurfaces[i] == &surface) nIndex = static_cast<int>(i);
+      }
+      return s_pPlane;
     }
-    return s_pPlane;
-  };
-  CRIDRoofSurface::s_pfnGetSurface = [](CObject& plane, int nIndex) -> CRMeasObj* {
-    const auto& surfaces = static_cast<CTestPlane&>(plane).m_apSurfaces;
-    return nIndex < static_cast<int>(surfaces.size()) ? surfaces[nIndex] : nullptr;
-  };
+    CRMeasObj* pGetSurfaceOfPlane(CObject& plane, int nIndex) override {
+      const auto& surfaces = static_cast<CTestPlane&>(plane).m_apSurfaces;
+      return nIndex < static_cast<int>(surfaces.size()) ? surfaces[nIndex] : nullptr;
+    }
+  } roof;
+  const TRServiceScope<CRModelRoofServices> scope(&roof);
 
   CRIDRoofSurface ref(&surfaceB, 4);
   const auto bytes = m_project.StoreAt(466, [&](CArchive& ar) { ref.Serialize(ar); });
@@ -293,8 +298,6 @@ TEST_F(RefPositions, RoofSurfaceReferenceStoresItsPlaneAndIndex) {
   EXPECT_EQ(pRead<CRIDRoofSurface>(466, Shorts({0, 2, 1}))->pGetObj(), nullptr);
   EXPECT_THROW(pRead<CRIDRoofSurface>(466, Shorts({0, 0, 2})), CInvalidArgException);
   EXPECT_EQ(pRead<CRIDRoofSurface>(466, Shorts({0, 0xFFFF, 0xFFFF}))->pGetObj(), nullptr);
-
-  std::tie(CRIDRoofSurface::s_pfnGetPlane, CRIDRoofSurface::s_pfnGetSurface) = saved;
 }
 
 }  // namespace

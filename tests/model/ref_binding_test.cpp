@@ -6,6 +6,7 @@
 
 #include "model/circle.h"
 #include "model/meas_obj.h"
+#include "model/model_services.h"
 #include "object_test_helpers.h"
 #include "platform/exceptions.h"
 
@@ -163,12 +164,16 @@ TEST(RefBinding, ClassSpecificPointsComeFromTheirLibrary) {
   CTestObj wall;
   CRIDWall ref(&wall, 0, 5, -1);
   CGPoint p;
-  const CRIDWall::PFN_GetPnt pfnSaved = CRIDWall::s_pfnGetPnt;
-  CRIDWall::s_pfnGetPnt = nullptr;
-  EXPECT_THROW(ref.vGetPnt(p), CNotSupportedException);
-  CRIDWall::s_pfnGetPnt = [](const CRIDWall& r, CGPoint& pnt) { pnt = CGPoint(r.m_nSide, r.m_nCorner, r.m_nLayer); };
+  {
+    const TRServiceScope<CRModelWallServices> none(nullptr);
+    EXPECT_THROW(ref.vGetPnt(p), CNotSupportedException);
+  }
+  class CSelectorWalls : public CRModelWallServices {
+   public:
+    void vGetWallPoint(const CRIDWall& r, CGPoint& pnt) override { pnt = CGPoint(r.m_nSide, r.m_nCorner, r.m_nLayer); }
+  } walls;
+  const TRServiceScope<CRModelWallServices> scope(&walls);
   EXPECT_TRUE(ref.vGetPnt(p).bEqual(CGPoint(0, 5, -1)));
-  CRIDWall::s_pfnGetPnt = pfnSaved;
 }
 
 TEST(RefBinding, LineAndPolygonPointsFollowTheObjectsNumbering) {
@@ -181,8 +186,12 @@ TEST(RefBinding, LineAndPolygonPointsFollowTheObjectsNumbering) {
 
 TEST(RefBinding, TrussReversalSwapsEndAndPly) {
   CTestObj truss;
-  const CRIDTruss::PFN_GetCount pfnSaved = CRIDTruss::s_pfnGetPlyCount;
-  CRIDTruss::s_pfnGetPlyCount = [](const CRMeasObj&) { return 3; };
+  class CThreePlies : public CRModelTrussServices {
+   public:
+    void vGetTrussPoint(const CRIDTruss&, CGPoint&) override {}
+    int nGetPlyCount(const CRMeasObj&) override { return 3; }
+  } trusses;
+  const TRServiceScope<CRModelTrussServices> scope(&trusses);
   CRIDTruss ref(&truss, 0, 2, 0);
   EXPECT_EQ(ref.nReverse(), 0);
   EXPECT_EQ(ref.m_nEnd, 1);
@@ -192,20 +201,22 @@ TEST(RefBinding, TrussReversalSwapsEndAndPly) {
   EXPECT_EQ(whole.nReverse(), -1);
   EXPECT_EQ(whole.m_nEnd, 0);
   EXPECT_EQ(whole.m_nPly, -1);
-  CRIDTruss::s_pfnGetPlyCount = pfnSaved;
 }
 
 TEST(RefBinding, CassetteReferenceIsValidOnlyInsideTheOutline) {
   CTestObj cassette;
-  const CRIDCassette::PFN_GetCount pfnSaved = CRIDCassette::s_pfnGetPntCount;
-  CRIDCassette::s_pfnGetPntCount = [](const CRMeasObj&) { return 4; };
+  class CFourCorners : public CRModelCassetteServices {
+   public:
+    void vGetCassettePoint(const CRIDCassette&, CGPoint&) override {}
+    int nGetCassettePointCount(const CRMeasObj&) override { return 4; }
+  } cassettes;
+  const TRServiceScope<CRModelCassetteServices> scope(&cassettes);
   EXPECT_TRUE(CRIDCassette(&cassette, 3).bIsValid());
   EXPECT_FALSE(CRIDCassette(&cassette, 4).bIsValid());
   EXPECT_FALSE(CRIDCassette(&cassette, -1).bIsValid());
   EXPECT_FALSE(CRIDCassette(nullptr, 0).bIsValid());
   CGPoint p;
   EXPECT_THROW(CRIDCassette(&cassette, 4).vGetPnt(p), CInvalidArgException);
-  CRIDCassette::s_pfnGetPntCount = pfnSaved;
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "annotation/annotation_support.h"
 #include "document/vogdoc.h"
 #include "geometry/point.h"
+#include "model/display_items.h"
 #include "model/show_mode.h"
 #include "opengl/drawing_object_3d.h"
 #include "opengl/offscreen.h"
 #include "opengl/renderer.h"
+#include "opengl/scene_services.h"
 #include "roof/building_fixture.h"
 #include "roof/roof_fixtures.h"
 #include "support/archive_io.h"
@@ -171,18 +173,17 @@ TEST(DrawingObject3D, SideTrianglesStayInsideTheBody) {
   EXPECT_NEAR(yMax, 99.5, 1e-6);
 }
 
-// Hooks standing in for the truss code: every truss is designed, its outer
-// line is the truss line, and it meets any body.
+// Standing in for the truss code: every truss is designed, its outer line is
+// the truss line, and it meets any body.
+class CFakeTrusses : public CR3DObjectTrussServices {
+ public:
+  bool bHasDesignStatus(const CRTruss&) override { return true; }
+  CGLine lnOuterLine(const CRTruss& t) override { return t.lnGetLine(); }
+  bool bIntersectsFaces(const CRTruss&, const CRTriangleList& tris) override { return !tris.empty(); }
+};
 struct FakeTrussHooks {
-  FakeTrussHooks() {
-    CR3DObjectHooks& h = CR3DObjectHooks::Get();
-    saved = h;
-    h.pfnHasDesignStatus = [](const CRTruss&) { return true; };
-    h.pfnOuterLine = [](const CRTruss& t) { return t.lnGetLine(); };
-    h.pfnIntersectsFaces = [](const CRTruss&, const CRTriangleList& tris) { return !tris.empty(); };
-  }
-  ~FakeTrussHooks() { CR3DObjectHooks::Get() = saved; }
-  CR3DObjectHooks saved;
+  CFakeTrusses trusses;
+  TRServiceScope<CR3DObjectTrussServices> scope{&trusses};
 };
 
 TEST(DrawingObject3D, CrossingsMarkTheTrussesTheBodyPasses) {
@@ -261,7 +262,6 @@ TEST(DrawingObject3D, OldFilesResetTheColoursOfColumns) {
 
 // The renderer draws the bodies (item 62) in their colour, see-through.
 TEST(DrawingObject3D, TheBodyShowsInThePicture) {
-  vInstall3DDrawingObjects();
   CVogDoc doc;
   CRCurrentDocScope scope(&doc);
   // The scene's size comes from walls, roofs and trusses: a roof that is not
@@ -277,7 +277,7 @@ TEST(DrawingObject3D, TheBodyShowsInThePicture) {
   doc.vAddToDrawList(pObj, 1);
   ASSERT_EQ(doc.pGet3DDrawingObjectAr()->GetSize(), 1);
   CRShowMode show;
-  show.vSetValue(kShow3DObjects, 1);
+  show.vSetValue(SHOW_3D_DRAWING_OBJECTS, 1);
   auto countBlue = [&] {
     CRRenderer r(&doc, &show, doc.pGetLayers(), 0);
     r.vComputeExtents();
@@ -293,7 +293,7 @@ TEST(DrawingObject3D, TheBodyShowsInThePicture) {
     return n;
   };
   EXPECT_GT(countBlue(), 160 * 120 / 20);
-  show.vSetValue(kShow3DObjects, 0);
+  show.vSetValue(SHOW_3D_DRAWING_OBJECTS, 0);
   EXPECT_EQ(countBlue(), 0);
 }
 
@@ -309,7 +309,7 @@ TEST(DrawingObject3D, PlanShowsFootprintLabelAndCrossings) {
   for (const bool bMarks : {false, true}) {
     SCOPED_TRACE(bMarks);
     CRShowMode show;
-    show.vSetValue(kShow3DCrossings, bMarks ? 1 : 0);
+    show.vSetValue(SHOW_3D_CROSSING_MARKS, bMarks ? 1 : 0);
     annotest::CDrawPass pass;
     // The context takes the view's display settings when it is made.
     pass.m_view.m_pShowMode = &show;

@@ -10,8 +10,9 @@ namespace {
 class OpenGlEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallModel();  // the model libraries and the document's services
-    vInstallOsMesaContext();
+    vInstallModel();  // the model libraries, the records and the document's services
+    static COsMesaContextFactory s_osMesa;
+    TRService<COffscreenContextFactory>::Set(&s_osMesa);
   }
 };
 

@@ -218,7 +218,12 @@ TEST(ArchiveEdges, TextLengthsPastTheEnd) {
 
 // Lengths and counts near 2^31 fail as a damaged file before anything is
 // allocated: run in a child process whose address space is held to 1 GiB.
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TEGVALD_ADDRESS_SANITIZER 1  // clang's way of saying so
+#endif
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(TEGVALD_ADDRESS_SANITIZER)
 TEST(ArchiveEdges, HugeLengthsFailWithoutAllocating) {
   const std::vector<BYTE> cases[] = {
       Bytes({0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F, 'a'}),               // text of 2^31 - 16 bytes

@@ -20,15 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> g_log;
-void Capture(const CString& line) { g_log.push_back(line.str()); }
+class CCapture : public CRZipLog {
+ public:
+  void vWriteLine(const CString& line) override { g_log.push_back(line.str()); }
+};
 
 class HostileZipTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_log.clear();
-    m_previous = pSetZipLogSink(&Capture);
-  }
-  void TearDown() override { pSetZipLogSink(m_previous); }
+  void SetUp() override { g_log.clear(); }
 
   // An archive of (name, content) entries, built with libzip directly.
   std::string Archive(const std::string& name, const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -59,7 +58,8 @@ class HostileZipTest : public ::testing::Test {
   }
 
   CTempFolder m_dir;
-  ZipLogSink m_previous = nullptr;
+  CCapture m_capture;
+  TRServiceScope<CRZipLog> m_logging{&m_capture};
 };
 
 TEST_F(HostileZipTest, APrivateUnpackIsForTheUserAlone) {

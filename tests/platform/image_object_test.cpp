@@ -144,15 +144,22 @@ TEST(ImageObject, DrawsIntoItsRectangleKeepingTheAspect) {
 
 TEST(ImageObject, ClipboardNeedsItsReaderAndCopiesGoThroughTheLibrary) {
   CImageObject object;
-  const PFN_READ_CLIPBOARD_PICTURE pOld = pfnSetClipboardPictureReader(nullptr);
-  EXPECT_THROW(object.bLoadFromClipboard(), CNotSupportedException);
-  pfnSetClipboardPictureReader([](CBitmapImage& image) {
-    image = Picture(4, 2);
-    return true;
-  });
-  EXPECT_TRUE(object.bLoadFromClipboard());
-  EXPECT_FLOAT_EQ(object.dGetAspect(), 2.0f);
-  pfnSetClipboardPictureReader(pOld);
+  {
+    const TRServiceScope<CRClipboardPictures> none(nullptr);
+    EXPECT_THROW(object.bLoadFromClipboard(), CNotSupportedException);
+  }
+  class CTwoByFour : public CRClipboardPictures {
+   public:
+    bool bReadPicture(CBitmapImage& image) override {
+      image = Picture(4, 2);
+      return true;
+    }
+  } clipboard;
+  {
+    const TRServiceScope<CRClipboardPictures> scope(&clipboard);
+    EXPECT_TRUE(object.bLoadFromClipboard());
+    EXPECT_FLOAT_EQ(object.dGetAspect(), 2.0f);
+  }
 
   CImageObject copy;
   copy.vCopyImage(object.nGetImageName());

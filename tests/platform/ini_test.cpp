@@ -269,6 +269,15 @@ TEST_F(IniTest, RefusesTextsThatWouldBreakTheFile) {
   EXPECT_EQ("[S]\nA=1\n", CTempFolder::Read(ini));
 }
 
+// A key holding a NUL byte is a different key from the one before the NUL:
+// writing "Status" must not replace it and leave "Status" unreadable.
+TEST_F(IniTest, AKeyHoldingANulByteIsNotTheKeyBeforeIt) {
+  const std::string ini = m_dir.Write("n.ini", std::string("[S]\nStatus\0r=2\n", 15));
+  EXPECT_TRUE(bWriteIniString("S", "Status", "0", ini.c_str()));
+  EXPECT_EQ(CString("0"), sGetIniString("S", "Status", "", ini.c_str()));
+  EXPECT_EQ(std::string("[S]\nStatus\0r=2\nStatus=0\n", 24), CTempFolder::Read(ini));
+}
+
 TEST_F(IniTest, RewriteIsAtomic) {
   const std::string ini = m_dir.Write("a.ini", "[S]\nK=old\n");
   struct stat before;

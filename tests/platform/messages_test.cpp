@@ -37,10 +37,13 @@ TEST(MessagesDefaultAnswer, IsTheDefaultButtonOfTheSet) {
   }
 }
 
+// The cases of a suite share one process: a service an earlier case left for
+// the whole run (the fuzz readers' quiet one) is put aside and back.
 TEST(MessagesWithoutService, AnswerTheDefaultButton) {
-  ASSERT_EQ(pSetMessageService(nullptr), nullptr);
+  CRMessageService* pBefore = TRService<CRMessageService>::Set(nullptr);
   EXPECT_EQ(nMessageBoxText("Save?", MB_YESNOCANCEL | MB_DEFBUTTON2), IDNO);
   EXPECT_EQ(nMessageBox(4711, MB_RETRYCANCEL), IDRETRY);
+  EXPECT_EQ(TRService<CRMessageService>::Set(pBefore), nullptr);
 }
 
 // A catalogue of the test's own, loaded for the test and replaced by the usual one after it.
@@ -106,8 +109,9 @@ TEST_F(ScriptedMessagesTest, NestedServicesRestoreTheOuterOne) {
 }
 
 TEST(ScriptedMessagesEnd, RestoresNoServiceAfterTheLastOne) {
+  CRMessageService* pBefore = TRService<CRMessageService>::Set(nullptr);
   { CRScriptedMessages messages; }
-  EXPECT_EQ(pSetMessageService(nullptr), nullptr);
+  EXPECT_EQ(TRService<CRMessageService>::Set(pBefore), nullptr);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class RecordingService : public CRProgressService {
 };
 
 TEST(Progress, WithoutAServiceItCountsAndNeverCancels) {
-  CRProgressService* pOld = pSetProgressService(nullptr);
+  CRProgressService* pOld = TRService<CRProgressService>::Set(nullptr);
   CRProgress progress("Reading", 2, true);
   progress.vStepIt();
   progress.vStepIt();
@@ -45,12 +45,12 @@ TEST(Progress, WithoutAServiceItCountsAndNeverCancels) {
   progress.vSetPos(-5);
   EXPECT_EQ(progress.nGetPos(), 0);
   EXPECT_FALSE(progress.bIsCancelled());
-  pSetProgressService(pOld);
+  TRService<CRProgressService>::Set(pOld);
 }
 
 TEST(Progress, ReportsGoToTheServiceAndEndWithTheOperation) {
   RecordingService service;
-  CRProgressService* pOld = pSetProgressService(&service);
+  CRProgressService* pOld = TRService<CRProgressService>::Set(&service);
   {
     CRProgress progress("Reading objects", 5);
     EXPECT_EQ(service.sText, "Reading objects");
@@ -66,13 +66,13 @@ TEST(Progress, ReportsGoToTheServiceAndEndWithTheOperation) {
     EXPECT_FALSE(service.bEnded);
   }
   EXPECT_TRUE(service.bEnded);
-  pSetProgressService(pOld);
+  TRService<CRProgressService>::Set(pOld);
 }
 
 TEST(Progress, ACancelledOperationStaysCancelled) {
   RecordingService service;
   service.nCancelAfter = 2;
-  CRProgressService* pOld = pSetProgressService(&service);
+  CRProgressService* pOld = TRService<CRProgressService>::Set(&service);
   CRProgress progress("Searching", 10, true);
   int nDone = 0;
   for (int i = 0; i < 10 && !progress.bIsCancelled(); ++i) {
@@ -82,7 +82,7 @@ TEST(Progress, ACancelledOperationStaysCancelled) {
   EXPECT_EQ(nDone, 2);
   service.nCancelAfter = 1000;
   EXPECT_TRUE(progress.bIsCancelled());
-  pSetProgressService(pOld);
+  TRService<CRProgressService>::Set(pOld);
 }
 
 }  // namespace

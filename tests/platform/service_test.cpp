@@ -46,3 +46,27 @@ TEST(Service, StateNamesTheInterfaceAndWhatItAwaits) {
 }
 
 }  // namespace
+
+namespace {
+
+class CRCountingProbe : public CRProbeServices {
+ public:
+  CRCountingProbe() { ++s_nMade; }
+  int nAnswer() override { return 7; }
+  static inline int s_nMade = 0;
+};
+
+TEST(Service, TheRootProvidesOneInstanceHoweverOftenItInstalls) {
+  const TRServiceScope<CRProbeServices> restore(nullptr);
+  CRCountingProbe& first = ProvideService<CRProbeServices, CRCountingProbe>();
+  // A test's double in between is replaced by the one instance again.
+  CRProbe other(1);
+  TRService<CRProbeServices>::Set(&other);
+  CRCountingProbe& second = ProvideService<CRProbeServices, CRCountingProbe>();
+  EXPECT_EQ(&first, &second);
+  EXPECT_EQ(CRCountingProbe::s_nMade, 1);
+  EXPECT_EQ(TRService<CRProbeServices>::Get(), &first);
+  EXPECT_EQ(TRService<CRProbeServices>::Get()->nAnswer(), 7);
+}
+
+}  // namespace

@@ -17,15 +17,18 @@
 namespace {
 
 std::vector<CString> g_logLines;
-void CaptureLog(const CString& line) { g_logLines.push_back(line); }
+class CCaptureLog : public CRZipLog {
+ public:
+  void vWriteLine(const CString& line) override { g_logLines.push_back(line); }
+};
 
 class ZipTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_logLines.clear();
-    m_previousSink = pSetZipLogSink(&CaptureLog);
+    m_previousSink = TRService<CRZipLog>::Set(&m_capture);
   }
-  void TearDown() override { pSetZipLogSink(m_previousSink); }
+  void TearDown() override { TRService<CRZipLog>::Set(m_previousSink); }
 
   // Every file and folder below `root`, relative, folders ending in '/'.
   static std::set<std::string> Tree(const std::string& root) {
@@ -67,7 +70,8 @@ class ZipTest : public ::testing::Test {
   }
 
   CTempFolder m_dir;
-  ZipLogSink m_previousSink = nullptr;
+  CCaptureLog m_capture;
+  CRZipLog* m_previousSink = nullptr;
 };
 
 TEST_F(ZipTest, ProjectFolderRoundTripWithAndWithoutTmp) {

@@ -183,8 +183,8 @@ TEST_F(WallFixture, JoinAbsorbsACollinearNeighbour) {
 TEST_F(WallFixture, MacroTextOfAWall) {
   CRWall* w = Wall({0, 0}, {5000, 0}, 1, 0);
   EXPECT_EQ(std::string(w->sGetMacroText().c_str()),
-            "SetWallType \"T300\"\nSetWallRef 1\nSetWallDir 0\nStartWall 0.00,0.00,0.00,2500.00\n"
-            "EndWall 5000.00,0.00,0.00,2500.00\n");
+            "SetWallType \"T300\"\nSetWallRef 1\nSetWallDir 2\nSetWallRefOffset 0.00\nSetWallCavityZdif 0.00\n"
+            "StartWall 0.00,0.00,0.00,2500.00\nEndWall 5000.00,0.00,0.00,2500.00,1,-1,0.00,0,0\n");
   w->vSetWallOffset(0.11);
   EXPECT_NE(std::string(w->sGetMacroText().c_str()).find("SetWallRefOffset 0.11\n"), std::string::npos);
 }

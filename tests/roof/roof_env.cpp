@@ -8,7 +8,7 @@ namespace {
 class RoofEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallModel();  // the model libraries and the document's services
+    vInstallModel();  // the model libraries, the records and the document's services
   }
 };
 

@@ -25,6 +25,7 @@ class CWalls : public CRDocWallServices {
 class CRoof : public CRDocRoofServices {
  public:
   void vUpdateRoofSurfaces(CVogDoc&) override {}
+  void vStoreMacroDefaults(CVogDoc&) override {}
   void vWriteRoofMacros(CVogDoc&, CStdioFile&) override {}
 };
 
@@ -183,15 +184,20 @@ class CPrintRecord : public CRDocPrintRecordServices {
   bool bGetPrintScale(CVogDoc&, bool&, double&) override { return false; }
   void vSetFoundPrintScale(CVogDoc&, double) override {}
   void vFixOldPrintRecord(CVogDoc&) override {}
-  CString sGetPrintLanguage() override { return CString(); }
+  CString sGetPrintLanguage(const CVogDoc&) override { return CString(); }
   void vCollectPrintFiles(CVogDoc&, CStringArray&) override {}
   void vSetPricingLinks(CVogDoc&) override {}
+  void vNewDocumentDefaults(CVogDoc&) override {}
+};
+
+class CDetails : public CRDocDetailServices {
+ public:
+  void vCollectDetailLayerCopies(CVogDoc&, std::vector<CRLayerCopy>&) override {}
 };
 
 class CPrinting : public CRDocPrintingServices {
  public:
   CString sGetPrintoutFileName(int, int) override { return CString(); }
-  void vCollectDetailLayerCopies(CVogDoc&, std::vector<CRLayerCopy>&) override {}
   void vExportQuotation(CVogDoc&) override {}
 };
 
@@ -234,10 +240,11 @@ class CRDocServicesOut {
          CRDocExchangeServices, CRDocMarkFormatServices, CRDocTrussListServices, CRDocDesignRecordServices,
          CRDocLoadServices, CRDocBracingServices, CRDocBracingRecordServices, CRDocGroupServices,
          CRDocGroupmarkServices, CRDocModuleLineServices, CRDocDesignCodeServices, CRDocModelHeightServices,
-         CRDoc3DViewServices, CRDocPrintRecordServices, CRDocPrintingServices, CRDocProjectServices, CRDocShellServices,
-         CRDocFrameLink, CRDocDialogServices, CRDocCommandServices, CRDocCacheServices, CRDocNewProjectServices,
-         CRDocWallTypeDialog, CRDocPreviewServices>
-      m_scopes{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+         CRDoc3DViewServices, CRDocPrintRecordServices, CRDocDetailServices, CRDocPrintingServices,
+         CRDocProjectServices, CRDocShellServices, CRDocFrameLink, CRDocDialogServices, CRDocCommandServices,
+         CRDocCacheServices, CRDocNewProjectServices, CRDocWallTypeDialog, CRDocPreviewServices>
+      m_scopes{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 };

@@ -20,6 +20,7 @@
 #include "truss/kbi_file.h"
 #include "truss/ladder.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_roof_links.h"
 #include "truss_fixture.h"
 #include "util/log.h"
 
@@ -51,26 +52,32 @@ void vSetField(CObject& list, int nField, int nKind, double d) {
     if (r.nKind == nKind) r.fields[static_cast<size_t>(nField)] = d;
 }
 int g_nExchangeReads = 0;
-void vReadExchange(CRTruss&, int) { ++g_nExchangeReads; }
+
+class CRecordLoads : public CTestTrussRecords {
+ public:
+  bool bGetRecordField(const CObject& list, int nField, int nKind, double& d) override {
+    return bGetField(list, nField, nKind, d);
+  }
+  void vSetRecordField(CObject& list, int nField, int nKind, double d) override { vSetField(list, nField, nKind, d); }
+};
+class CCountingExchange : public CTestTrussExchange {
+ public:
+  void vReadExchange(CRTruss&, int) override { ++g_nExchangeReads; }
+};
 
 class DesignRecordsTest : public TrussTest {
  protected:
-  DesignRecordsTest() {
-    CRTrussHooks& h = CRTrussHooks::Get();
-    h.pfnGetRecordField = &bGetField;
-    h.pfnSetRecordField = &vSetField;
-    h.pfnReadExchange = &vReadExchange;
+  DesignRecordsTest() : m_loadsScope(&m_loads), m_exchangeScope(&m_exchange) {
     Records().clear();
     g_nExchangeReads = 0;
     Doc().m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
   }
-  ~DesignRecordsTest() override {
-    CRTrussHooks& h = CRTrussHooks::Get();
-    h.pfnGetRecordField = nullptr;
-    h.pfnSetRecordField = nullptr;
-    h.pfnReadExchange = nullptr;
-    Records().clear();
-  }
+  ~DesignRecordsTest() override { Records().clear(); }
+
+  CRecordLoads m_loads;
+  CCountingExchange m_exchange;
+  TRServiceScope<CRTrussRecordServices> m_loadsScope;
+  TRServiceScope<CRTrussExchangeServices> m_exchangeScope;
   // Two records of kind 1 (the first with every field 10) and one of kind 0.
   void vGiveRecords(CRTruss& t) {
     for (CRRecordSlot* slot : {&t.m_DeadLoad, &t.m_LiveLoad, &t.m_Bracing, &t.m_Dimensions}) {
@@ -298,7 +305,7 @@ class RoofLinkTest : public TrussTest {
     CRTruss* t = Add(0, 0, "L", pLine->pntGetStart(), pLine->pntGetStart() + CGPoint(0, 3000));
     t->m_nLinkUsed[0] = 1;
     t->vLinkEnd(0, pLine, 101);
-    CRTrussHooks::Get().pfnAddTrussToRoofLine(*pLine, *t);
+    vAddTrussToRoofLine(*pLine, *t);
     return t;
   }
 };
@@ -348,8 +355,7 @@ TEST_F(RoofLinkTest, AnIndexOutsideTheRoofLeavesTheEndFree) {
   const short bad[][3] = {{5, 0, 0}, {0, 9, 0}, {0, 0, 99}, {-1, 0, 0}};
   AddRoof(Doc(), 30);
   for (const auto& index : bad)
-    EXPECT_EQ(CRTrussHooks::Get().pfnRoofLineOfIndex(Doc(), index), nullptr)
-        << index[0] << "," << index[1] << "," << index[2];
+    EXPECT_EQ(pRoofLineOfIndex(Doc(), index), nullptr) << index[0] << "," << index[1] << "," << index[2];
 }
 
 TEST_F(RoofLinkTest, EitherSideGoingAwayUnties) {
@@ -395,10 +401,14 @@ std::vector<const CObject*>& Dropped() {
   static std::vector<const CObject*> dropped;
   return dropped;
 }
-void vDrop(CObject& groupmark, CRTruss&) { Dropped().push_back(&groupmark); }
+class CDroppingMarks : public CTestTrussMarks {
+ public:
+  void vGroupmarkDrop(CObject& groupmark, CRTruss&) override { Dropped().push_back(&groupmark); }
+};
 
 TEST_F(TrussTest, AnotherGroupmarkFirstDropsTheTruss) {
-  CRTrussHooks::Get().pfnGroupmarkDrop = &vDrop;
+  CDroppingMarks marks;
+  const TRServiceScope<CRTrussMarkServices> scope(&marks);
   Dropped().clear();
   CObArray a;
   CObArray b;
@@ -413,7 +423,6 @@ TEST_F(TrussTest, AnotherGroupmarkFirstDropsTheTruss) {
     t.vForgetGroupmark();
   }
   EXPECT_EQ(Dropped().size(), 1u) << "a forgotten mark is not told, not even when the truss goes";
-  CRTrussHooks::Get().pfnGroupmarkDrop = nullptr;
 }
 
 TEST_F(TrussTest, TypeCodeTests) {
@@ -453,14 +462,17 @@ TEST_F(TrussTest, OthersOfMarksLeaveOutEachListedTrussOnce) {
   EXPECT_EQ(out[0], a2);
 }
 
-bool bWallAt2500(CVogDoc&, const CRTruss&, double& d) {
-  d = 2500;
-  return true;
-}
-bool bApexAt1800(CVogDoc&, const CRTruss&, CGPoint& apex, double&, double&) {
-  apex = CGPoint(3000, 0, 1800);
-  return true;
-}
+class CWallAndApex : public CTestTrussLoads {
+ public:
+  bool bNearestWallHeight(CVogDoc&, const CRTruss&, double& d) override {
+    d = 2500;
+    return true;
+  }
+  bool bLoadLineApex(CVogDoc&, const CRTruss&, CGPoint& apex, double&, double&) override {
+    apex = CGPoint(3000, 0, 1800);
+    return true;
+  }
+};
 
 TEST_F(TrussTest, HeightAboveTheWallNeedsAWallAndAnApex) {
   CRTruss* t = Add(0, 0, "H");
@@ -468,13 +480,10 @@ TEST_F(TrussTest, HeightAboveTheWallNeedsAWallAndAnApex) {
   t->m_dCeilHeight = 200;
   double d = -1;
   EXPECT_FALSE(t->bGetHeightAboveWall(d)) << "without walls and load lines";
-  CRTrussHooks& h = CRTrussHooks::Get();
-  h.pfnNearestWallHeight = &bWallAt2500;
-  h.pfnLoadLineApex = &bApexAt1800;
+  CWallAndApex loads;
+  const TRServiceScope<CRTrussLoadServices> scope(&loads);
   EXPECT_TRUE(t->bGetHeightAboveWall(d));
   EXPECT_DOUBLE_EQ(d, 2600 + 1800 - 2500 - 200);
-  h.pfnNearestWallHeight = nullptr;
-  h.pfnLoadLineApex = nullptr;
 }
 
 }  // namespace
@@ -483,7 +492,10 @@ TEST_F(TrussTest, HeightAboveTheWallNeedsAWallAndAnApex) {
 namespace trusstest {
 namespace {
 
-bool bLayer3Hidden(CVogDoc&, int nLayer) { return nLayer == 3; }
+class CLayer3Hidden : public CRTrussViewServices {
+ public:
+  bool bLayerHiddenInActiveView(CVogDoc&, int nLayer) override { return nLayer == 3; }
+};
 
 TEST_F(TrussTest, AnEntryOnAHiddenLayerCountsOnlyWhenAllAreAsked) {
   CRBasicTruss entry(&Doc(), CRTrussKind(0, 0));
@@ -491,12 +503,12 @@ TEST_F(TrussTest, AnEntryOnAHiddenLayerCountsOnlyWhenAllAreAsked) {
   entry.m_nQuantity = 5;
   entry.vSetLayer(3);
   EXPECT_EQ(entry.nGetVisibleCount(false), 10) << "without plan views every layer counts";
-  CRTrussHooks::Get().pfnLayerHiddenInActiveView = &bLayer3Hidden;
+  CLayer3Hidden views;
+  const TRServiceScope<CRTrussViewServices> scope(&views);
   EXPECT_EQ(entry.nGetVisibleCount(false), 0);
   EXPECT_EQ(entry.nGetVisibleCount(true), 10);
   entry.vSetLayer(4);
   EXPECT_EQ(entry.nGetVisibleCount(false), 10);
-  CRTrussHooks::Get().pfnLayerHiddenInActiveView = nullptr;
 }
 
 }  // namespace
@@ -510,7 +522,10 @@ CObArray& MetalItems() {
   static CObArray items;
   return items;
 }
-void vItems(const CRTruss&, CObArray& out) { out.Append(MetalItems()); }
+class CMetalItems : public CTestTrussLoads {
+ public:
+  void vMetalWorkItems(const CRTruss&, CObArray& out) override { out.Append(MetalItems()); }
+};
 
 TEST_F(TrussTest, MetalWorkLabelOffsetsFollowTheRecord) {
   CObArray a, b, c, stranger;
@@ -519,7 +534,8 @@ TEST_F(TrussTest, MetalWorkLabelOffsetsFollowTheRecord) {
   CRTruss t(&Doc(), CRTrussKind(0, 0));
   t.vSyncMetalMarks();
   EXPECT_EQ(t.m_aMetalMarkPnts.GetSize(), 0) << "no record without the loads library";
-  CRTrussHooks::Get().pfnMetalWorkItems = &vItems;
+  CMetalItems loads;
+  const TRServiceScope<CRTrussLoadServices> scope(&loads);
   t.vSyncMetalMarks();
   EXPECT_EQ(t.m_aMetalMarkPnts.GetSize(), 3);
   EXPECT_EQ(t.m_aMetalMarkPnts2.GetSize(), 6);
@@ -536,7 +552,6 @@ TEST_F(TrussTest, MetalWorkLabelOffsetsFollowTheRecord) {
   t.vSyncMetalMarks();
   EXPECT_EQ(t.m_aMetalMarkPnts.GetSize(), 2) << "a record of another size starts again";
   EXPECT_TRUE(t.pntGetMetalMarkOffset(&b, -1).bSame2D(CGPoint()));
-  CRTrussHooks::Get().pfnMetalWorkItems = nullptr;
 }
 
 TEST_F(TrussTest, TheLoadSideFollowsTheReferenceLine) {

@@ -9,32 +9,89 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "exchange/exchange_provides.h"
 #include "platform/resources.h"
 #include "support/archive_io.h"
 #include "truss/truss.h"
-#include "truss/truss_hooks.h"
+#include "truss/truss_services.h"
 #include "wiring/install_model.h"
 
 namespace trusstest {
 
 using Bytes = std::vector<BYTE>;
 
-// A stand-in for the project's truss-mark formats: twenty sub-types per main type.
-inline bool bKindOfIndex(CVogDoc*, int nIndex, short& nMain, short& nSub) {
-  nMain = static_cast<short>(nIndex / 20);
-  nSub = static_cast<short>(nIndex % 20);
-  return true;
-}
-inline int nIndexOfKind(CVogDoc*, short nMain, short nSub) { return nMain * 20 + nSub; }
+// Stand-ins for the subsystems above the truss. Each answers as the truss
+// does without that subsystem; a test derives one, overrides what it serves
+// and installs it for its scope (TRServiceScope).
+
+// The project's truss-mark formats with twenty sub-types per main type (the
+// ply thickness as the formats give it).
+class CTestTrussFormats : public CRMarkFormatsForTrusses {
+ public:
+  bool bKindOfTypeIndex(CVogDoc*, int nIndex, short& nMain, short& nSub) override {
+    nMain = static_cast<short>(nIndex / 20);
+    nSub = static_cast<short>(nIndex % 20);
+    return true;
+  }
+  int nTypeIndexOfKind(CVogDoc*, short nMain, short nSub) override { return nMain * 20 + nSub; }
+};
+
+class CTestTrussMarks : public CRTrussMarkServices {
+ public:
+  void vGroupmarkDrop(CObject&, CRTruss&) override {}
+  void vSetupQuantitiesByMark(CVogDoc&) override {}
+  bool bFormatShowsLabel(short, short) override { return false; }
+  bool bFormatColour(short, short, COLORREF&) override { return false; }
+};
+
+// The design records: none to read or change.
+class CTestTrussRecords : public CRTrussRecordServices {
+ public:
+  void vAssignDesignRecord(CObject&, const CObject&) override {}
+  void vSetDimensionValue(CObject&, int, int) override {}
+  int nGetDimensionValue(const CObject&, int) override { return 0; }
+  void vClearDimensionText(CObject&, int) override {}
+  bool bGetRecordField(const CObject&, int, int, double&) override { return false; }
+  void vSetRecordField(CObject&, int, int, double) override {}
+};
+
+class CTestTrussLoads : public CRTrussLoadServices {
+ public:
+  void vGetReceivers(const CRTruss&, CObArray&) override {}
+  bool bLoadLineApex(CVogDoc&, const CRTruss&, CGPoint&, double&, double&) override { return false; }
+  bool bNearestWallHeight(CVogDoc&, const CRTruss&, double&) override { return false; }
+  void vMetalWorkItems(const CRTruss&, CObArray&) override {}
+  bool bMetalWorkFindNearest(const CObject&, const CRTruss&, const CGPoint&, double&, int&) override { return false; }
+  bool bTakesRovingLoads(const CRTruss&) override { return false; }
+  CObject* pNewRovingLoadLine(CRTruss&, const CGPointArray&, const CGLine&) override { return nullptr; }
+  void vGetSupportPositions(const CRTruss&, int, std::vector<CRSupportPos>&) override {}
+  void vGetLoadMarkers(const CRTruss&, std::vector<CRLoadMarker>&) override {}
+  bool bGetEndPiece(const CRTruss&, int, CGPoint[4]) override { return false; }
+  void vDrawLoadAreasOver(CVogDoc&, const CRTruss&, CDC*, CRDrawContext&) override {}
+};
+
+class CTestTrussExchange : public CRTrussExchangeServices {
+ public:
+  void vReadExchange(CRTruss&, int) override {}
+  void vGetChordOutlines(const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>&) override {}
+  void vGetChordRects(const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>&) override {}
+  void vGetPanelBoxes(const CRTruss&, CVogDoc*, std::vector<CRSideBox>&) override {}
+  void vGetChordTopEdges(const CRTruss&, std::vector<CGLine>&) override {}
+  bool bGetKbwOrigin(const CRTruss&, int, int, CGPoint&) override { return false; }
+  bool bGetSupportJointAt(const CRTruss&, CVogDoc*, int, CGPoint&) override { return false; }
+  bool bGetOuterEnd(const CRTruss&, int, CGPoint&) override { return false; }
+  bool bCountInPlan(const CRTruss& truss) override { return truss.bInPlan(); }
+  void vDrawJoints(const CRTruss&, CDC*, CRDrawContext&, short) override {}
+};
 
 class TrussEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     if (!pszGetCatalogueText(62433)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
     // Projects hold wall and roof records too.
-    vInstallModel();  // the model libraries and the document's services
-    CRTrussHooks::Get().pfnKindOfTypeIndex = &bKindOfIndex;
-    CRTrussHooks::Get().pfnTypeIndexOfKind = &nIndexOfKind;
+    vInstallModel();  // the model libraries, the records and the document's services
+    static CTestTrussFormats s_formats;
+    TRService<CRTrussFormatServices>::Set(&s_formats);
   }
 };
 

@@ -15,19 +15,29 @@ namespace {
 
 std::vector<CGLine> g_edges;
 
+// The design program's frame of a beam: its members' top edges and its origin
+// at end 0; a test takes the origin away, or adds support joints.
+class CFrameExchange : public CTestTrussExchange {
+ public:
+  void vGetChordTopEdges(const CRTruss&, std::vector<CGLine>& out) override { out = g_edges; }
+  bool bGetKbwOrigin(const CRTruss& t, int, int, CGPoint& out) override {
+    if (!m_bOrigin) return false;
+    out = t.m_pntEnd[0];
+    return true;
+  }
+  bool bGetSupportJointAt(const CRTruss&, CVogDoc*, int nEnd, CGPoint& out) override {
+    if (!m_bJoints) return false;
+    out = CGPoint(nEnd == 0 ? -150 : 5900, 0, 0);
+    return true;
+  }
+
+  bool m_bOrigin = true;
+  bool m_bJoints = false;
+};
+
 class PlateLineTest : public TrussTest {
  protected:
-  PlateLineTest() {
-    g_edges.clear();
-    CRTrussHooks& h = CRTrussHooks::Get();
-    m_saved = h;
-    h.pfnGetChordTopEdges = [](const CRTruss&, std::vector<CGLine>& out) { out = g_edges; };
-    h.pfnGetKbwOrigin = [](const CRTruss& t, int, int, CGPoint& out) {
-      out = t.m_pntEnd[0];
-      return true;
-    };
-  }
-  ~PlateLineTest() override { CRTrussHooks::Get() = m_saved; }
+  PlateLineTest() : m_scope(&m_exchange) { g_edges.clear(); }
 
   // A centred plate 100 wide and 50 high on a 6 m beam along x at height 2400.
   CRTruss* Beam() {
@@ -47,7 +57,8 @@ class PlateLineTest : public TrussTest {
     return lines.GetSize() == 1 ? lines[0] : CString(lines.GetSize() == 0 ? "none" : "several");
   }
 
-  CRTrussHooks m_saved;
+  CFrameExchange m_exchange;
+  TRServiceScope<CRTrussExchangeServices> m_scope;
 };
 
 TEST_F(PlateLineTest, ACrossingSectionGetsThePlatesLine) {
@@ -65,7 +76,7 @@ TEST_F(PlateLineTest, ACrossingSectionGetsThePlatesLine) {
   EXPECT_EQ(Line(*b, section), "none");
   // Without the beam's design frame nothing is written.
   b->pGetSteelBeamPlate()->m_bUsed = true;
-  CRTrussHooks::Get().pfnGetKbwOrigin = nullptr;
+  m_exchange.m_bOrigin = false;
   EXPECT_EQ(Line(*b, section), "none");
 }
 
@@ -100,36 +111,47 @@ TEST_F(PlateLineTest, AxialLimitsAlongTheDesignFrame) {
   EXPECT_NEAR(t->dGetAxialLimit(false), 0, 1e-6);
   EXPECT_NEAR(t->dGetAxialLimit(true), 6000, 1e-6);
   // A support joint beyond the outline widens the limit at its end.
-  CRTrussHooks::Get().pfnGetSupportJointAt = [](const CRTruss&, CVogDoc*, int nEnd, CGPoint& out) {
-    out = CGPoint(nEnd == 0 ? -150 : 5900, 0, 0);
-    return true;
-  };
+  m_exchange.m_bJoints = true;
   EXPECT_NEAR(t->dGetAxialLimit(false), -150, 1e-6);
   EXPECT_NEAR(t->dGetAxialLimit(true), 6000, 1e-6) << "a joint inside does not shorten it";
   // No frame, or no outline point: 500.
-  CRTrussHooks::Get().pfnGetOutlinePoints = [](const CRTruss&, CGPoint*) { return 0; };
-  EXPECT_NEAR(t->dGetAxialLimit(false), 500, 1e-6);
-  EXPECT_NEAR(t->dGetAxialLimit(true), 500, 1e-6);
-  CRTrussHooks::Get().pfnGetOutlinePoints = m_saved.pfnGetOutlinePoints;
-  CRTrussHooks::Get().pfnGetKbwOrigin = nullptr;
+  {
+    class CNoOutline : public CRTrussCuttingServices {
+     public:
+      int nGetOutlinePoints(const CRTruss&, CGPoint*) override { return 0; }
+    } cutting;
+    const TRServiceScope<CRTrussCuttingServices> scope(&cutting);
+    EXPECT_NEAR(t->dGetAxialLimit(false), 500, 1e-6);
+    EXPECT_NEAR(t->dGetAxialLimit(true), 500, 1e-6);
+  }
+  m_exchange.m_bOrigin = false;
   EXPECT_NEAR(t->dGetAxialLimit(true), 500, 1e-6);
 }
 
 TEST_F(PlateLineTest, RovingLoadLinesFromTheMembersOfSide1) {
   static int s_nSide = -1;
-  CRTrussHooks& h = CRTrussHooks::Get();
-  h.pfnGetChordRects = [](const CRTruss&, CVogDoc*, int nSide, std::vector<CGPointArray>& out) {
-    s_nSide = nSide;
-    out.resize(2);
-  };
-  h.pfnTakesRovingLoads = [](const CRTruss& t) { return t.m_nMainType == 0; };
-  h.pfnGetOuterEnd = [](const CRTruss& t, int n, CGPoint& out) {
-    out = t.m_pntEnd[n];
-    return true;
-  };
-  h.pfnNewRovingLoadLine = [](CRTruss&, const CGPointArray&, const CGLine&) {
-    return static_cast<CObject*>(new CObArray);  // stands for a roving load line
-  };
+  // Two member rectangles on every side, the ends as the outer ends.
+  class CMembers : public CFrameExchange {
+   public:
+    void vGetChordRects(const CRTruss&, CVogDoc*, int nSide, std::vector<CGPointArray>& out) override {
+      s_nSide = nSide;
+      out.resize(2);
+    }
+    bool bGetOuterEnd(const CRTruss& t, int n, CGPoint& out) override {
+      out = t.m_pntEnd[n];
+      return true;
+    }
+  } exchange;
+  // Roving loads on main type 0.
+  class CRovingLoads : public CTestTrussLoads {
+   public:
+    bool bTakesRovingLoads(const CRTruss& t) override { return t.m_nMainType == 0; }
+    CObject* pNewRovingLoadLine(CRTruss&, const CGPointArray&, const CGLine&) override {
+      return new CObArray;  // stands for a roving load line
+    }
+  } loads;
+  const TRServiceScope<CRTrussExchangeServices> exchangeScope(&exchange);
+  const TRServiceScope<CRTrussLoadServices> loadsScope(&loads);
   CRTruss* t = Add(0, 0, "R");
   CRTruss* other = Add(5, 3, "S");
   CObArray out;

@@ -46,9 +46,37 @@ CGPointArray Box(double x0, double y0, double x1, double y1) {
   return a;
 }
 
+// The loads' share of the served data: supports, markers and the end piece.
+class CServedLoads : public CTestTrussLoads {
+ public:
+  void vGetSupportPositions(const CRTruss&, int nSide, std::vector<CRSupportPos>& out) override {
+    g_served.nSupportSide = nSide;
+    out = g_served.supports;
+  }
+  void vGetLoadMarkers(const CRTruss&, std::vector<CRLoadMarker>& out) override { out = g_served.markers; }
+  bool bGetEndPiece(const CRTruss&, int nEnd, CGPoint p[4]) override {
+    if (!g_served.bEndPiece || nEnd != 0) return false;
+    const CGPointArray a = Box(-300, 0, 0, 45);
+    for (int i = 0; i < 4; ++i) p[i] = a[i];
+    return true;
+  }
+};
+
+// The design exchange's share: members, wall-panel members and joints.
+class CServedExchange : public CTestTrussExchange {
+ public:
+  void vGetChordOutlines(const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>& out) override {
+    out = g_served.outlines;
+  }
+  void vGetChordRects(const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>& out) override { out = g_served.rects; }
+  void vGetPanelBoxes(const CRTruss&, CVogDoc*, std::vector<CRSideBox>& out) override { out = g_served.boxes; }
+  void vDrawJoints(const CRTruss&, CDC*, CRDrawContext&, short) override { ++g_served.nJointCalls; }
+};
+
 class TrussSymbolsTest : public TrussTest {
  protected:
-  TrussSymbolsTest() : m_dc(CDeviceInfo{4000, 4000, 96, 96, false}) {
+  TrussSymbolsTest()
+      : m_dc(CDeviceInfo{4000, 4000, 96, 96, false}), m_loadsScope(&m_loads), m_exchangeScope(&m_exchange) {
     g_served = Served{};
     m_transform.nOffsetX = 2000;
     m_transform.nOffsetY = -2000;
@@ -59,27 +87,7 @@ class TrussSymbolsTest : public TrussTest {
     for (int n = 0; n < CRShowMode::kItemCount; ++n) m_show.vSetValue(n, 0);
     m_show.vSetValue(6, 1);
     m_show.vSetValue(55, 1);
-    CRTrussHooks& h = CRTrussHooks::Get();
-    m_saved = h;
-    h.pfnGetSupportPositions = [](const CRTruss&, int nSide, std::vector<CRSupportPos>& out) {
-      g_served.nSupportSide = nSide;
-      out = g_served.supports;
-    };
-    h.pfnGetLoadMarkers = [](const CRTruss&, std::vector<CRLoadMarker>& out) { out = g_served.markers; };
-    h.pfnGetChordOutlines = [](const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>& out) {
-      out = g_served.outlines;
-    };
-    h.pfnGetChordRects = [](const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>& out) { out = g_served.rects; };
-    h.pfnGetPanelBoxes = [](const CRTruss&, CVogDoc*, std::vector<CRSideBox>& out) { out = g_served.boxes; };
-    h.pfnGetEndPiece = [](const CRTruss&, int nEnd, CGPoint p[4]) {
-      if (!g_served.bEndPiece || nEnd != 0) return false;
-      const CGPointArray a = Box(-300, 0, 0, 45);
-      for (int i = 0; i < 4; ++i) p[i] = a[i];
-      return true;
-    };
-    h.pfnDrawJoints = [](const CRTruss&, CDC*, CRDrawContext&, short) { ++g_served.nJointCalls; };
   }
-  ~TrussSymbolsTest() override { CRTrussHooks::Get() = m_saved; }
 
   std::vector<CDCRecord> Draw(CRTruss& t, short nMode, int nPass) {
     m_dc.Clear();
@@ -113,13 +121,16 @@ class TrussSymbolsTest : public TrussTest {
     return t;
   }
 
-  CRTrussHooks m_saved;
+  CServedLoads m_loads;
+  CServedExchange m_exchange;
   CRecordingDC m_dc;
   CGViewTransform m_transform;  // 0.1 device units per millimetre
   CRShowMode m_show;
   CRPntBuffer m_buffer;
   bool m_bPainting = true;
   CRDrawView m_view;
+  TRServiceScope<CRTrussLoadServices> m_loadsScope;
+  TRServiceScope<CRTrussExchangeServices> m_exchangeScope;
 };
 
 TEST_F(TrussSymbolsTest, SupportsShowInTheirPassOnlyForADesignedTrussOnItsOwnWindow) {
@@ -260,10 +271,14 @@ TEST_F(TrussSymbolsTest, JointsOnlyForADesignedTrussWithAJointItem) {
 }
 
 TEST_F(TrussSymbolsTest, KindColoursComeFromThePrintColourElseTheMarkFormats) {
-  CRTrussHooks::Get().pfnFormatColour = [](short nMain, short, COLORREF& c) {
-    c = RGB(10, 20, 30);
-    return nMain == 0;
-  };
+  class CColouredMarks : public CTestTrussMarks {
+   public:
+    bool bFormatColour(short nMain, short, COLORREF& c) override {
+      c = RGB(10, 20, 30);
+      return nMain == 0;
+    }
+  } marks;
+  const TRServiceScope<CRTrussMarkServices> scope(&marks);
   m_transform.dScale = 1;  // filled
   CRTruss* t = Add(0, 0, "C");
   t->m_dPlyThickness = 45;
@@ -388,15 +403,18 @@ TEST_F(TrussSymbolsTest, ALabelMoverIsChosenByTheNearestLabel) {
   static Made made;
   static double s_dItemDist = 0;
   made = Made{};
-  CRTrussHooks& h = CRTrussHooks::Get();
-  h.pfnNewMoveTrussmark = [](CRTruss& t) {
-    made = Made{&t, nullptr, -2, 1};
-    return static_cast<CGMoveObject*>(nullptr);
-  };
-  h.pfnNewMoveMetalWork = [](CRTruss& t, CObject& i, int n) {
-    made = Made{&t, &i, n, 2};
-    return static_cast<CGMoveObject*>(nullptr);
-  };
+  class CRecordingMovers : public CRTrussMoverServices {
+   public:
+    CGMoveObject* pNewMoveTrussmark(CRTruss& t) override {
+      made = Made{&t, nullptr, -2, 1};
+      return nullptr;
+    }
+    CGMoveObject* pNewMoveMetalWork(CRTruss& t, CObject& i, int n) override {
+      made = Made{&t, &i, n, 2};
+      return nullptr;
+    }
+  } movers;
+  const TRServiceScope<CRTrussMoverServices> moversScope(&movers);
   CRTruss* t = Add(0, 0, "M");
   t->m_nMarkSide = 1;
   t->m_nMarkAnchor = 1;
@@ -406,13 +424,17 @@ TEST_F(TrussSymbolsTest, ALabelMoverIsChosenByTheNearestLabel) {
   t->pCreateSymbMover(pick);
   EXPECT_EQ(made.nKind, 1) << "no metal-work record";
 
-  h.pfnMetalWorkItems = [](const CRTruss&, CObArray& out) { out.Add(&item); };
-  h.pfnMetalWorkFindNearest = [](const CObject&, const CRTruss&, const CGPoint&, double& d, int& n) {
-    if (s_dItemDist >= d) return false;
-    d = s_dItemDist;
-    n = 1;
-    return true;
-  };
+  class CMetalWorkLoads : public CServedLoads {
+   public:
+    void vMetalWorkItems(const CRTruss&, CObArray& out) override { out.Add(&item); }
+    bool bMetalWorkFindNearest(const CObject&, const CRTruss&, const CGPoint&, double& d, int& n) override {
+      if (s_dItemDist >= d) return false;
+      d = s_dItemDist;
+      n = 1;
+      return true;
+    }
+  } loads;
+  const TRServiceScope<CRTrussLoadServices> loadsScope(&loads);
   struct Case {
     double dItem;
     int nKind;

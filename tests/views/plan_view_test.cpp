@@ -3,12 +3,13 @@
 
 #include <QImage>
 
+#include "commands/engine.h"
 #include "document/vogdoc.h"
 #include "geometry/rect.h"
 #include "support/qt_app.h"
-#include "views/install.h"
 #include "views/vogview.h"
 #include "widgets/small_dlgs.h"
+#include "wiring/program/shell_services.h"
 
 namespace {
 
@@ -49,22 +50,21 @@ TEST(CameraScaleTest, TheLargerRatioRoundsUpToTheNextMultipleOfFive) {
 
 TEST(CameraScaleTest, TheSnapshotDialogAsksThePlanViews) {
   TestQtApp();
-  vInstallViews();
+  vInstallViewServices();
   // Without an active plan view the default printer's page still gives a proposal.
-  CameraScaleProposer proposer = SetCameraScaleProposer(nullptr);
-  ASSERT_TRUE(static_cast<bool>(proposer));
+  CRCameraScaleServices* pProposer = TRService<CRCameraScaleServices>::Get();
+  ASSERT_NE(pProposer, nullptr);
   for (int nOrientation : {0, 1}) {
-    const int nScale = proposer(Area(2000, 1000), nOrientation);
+    const int nScale = pProposer->nProposeScale(Area(2000, 1000), nOrientation);
     EXPECT_GE(nScale, 5);
     EXPECT_EQ(nScale % 5, 0);
   }
-  SetCameraScaleProposer(std::move(proposer));
 }
 
 TEST(PlanViewPaintTest, TheInsertionCrossIsDrawnWithoutACommandToo) {
   TestQtApp();
-  vInstallViews();
-  CVogView::vSetCommandSource(nullptr);
+  vInstallViewServices();
+  GetCommandEngine().vSetCommand(nullptr);
   CVogDoc doc;
   CVogView view(&doc);
   view.resize(300, 200);

@@ -22,6 +22,7 @@
 #include "model/document_link.h"
 #include "opengl/offscreen.h"
 #include "opengl/osmesa/osmesa_context.h"
+#include "opengl/scene_services.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -37,6 +38,7 @@
 #include "views/view3d.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
+#include "views/view_services.h"
 #include "widgets/menus.h"
 #include "widgets/small_dlgs.h"
 #include "wiring/install_model.h"
@@ -46,8 +48,9 @@ namespace {
 class View3DEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallModel();  // the model libraries and the document's services
-    vInstallOsMesaContext();
+    vInstallModel();  // the model libraries, the records and the document's services
+    static COsMesaContextFactory s_osMesa;
+    TRService<COffscreenContextFactory>::Set(&s_osMesa);
   }
 };
 
@@ -116,13 +119,19 @@ TEST(Elevation, DialogShowsAndSetsTheAngle) {
 
 // The items of the context menu as the chooser sees them: command ids, with
 // a pop-up's items in brackets.
+class CBookmarks : public CR3DBookmarkServices {
+ public:
+  explicit CBookmarks(int n) : m_n(n) {}
+  int nCount(CVogDoc*) override { return m_n; }
+  CString sName(CVogDoc*, int i) override { return CString::Formatted("View %d", i + 1); }
+
+ private:
+  int m_n;
+};
+
 std::vector<int> MenuItems(int nBookmarks) {
-  static int s_nBookmarks = 0;
-  s_nBookmarks = nBookmarks;
-  CR3DBookmarkQueries& q = CR3DBookmarkQueries::Get();
-  const CR3DBookmarkQueries saved = q;
-  q.pfnCount = [](CVogDoc*) { return s_nBookmarks; };
-  q.pfnName = [](CVogDoc*, int i) { return CString::Formatted("View %d", i + 1); };
+  CBookmarks bookmarks(nBookmarks);
+  const TRServiceScope<CR3DBookmarkServices> scope(&bookmarks);
   std::vector<int> ids;
   const auto old = CGContextMenu::SetChooser([&](CGContextMenu& menu) {
     for (QAction* a : menu.actions()) {
@@ -140,7 +149,6 @@ std::vector<int> MenuItems(int nBookmarks) {
   CR3DMenu menu(&doc);
   menu.nTrackContextMenu(nullptr);
   CGContextMenu::SetChooser(old);
-  q = saved;
   return ids;
 }
 
@@ -218,13 +226,19 @@ TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
   // A page frame decides where the picture goes, and draws around it.
   static int s_nPasses = 0;
   s_nPasses = 0;
-  CR3DView::s_pfnPageFrame = [](CVogDoc*, QPainter&, const QRect& page, int nPass, std::vector<QRect>& boxes) {
-    ++s_nPasses;
-    if (nPass == 0) boxes.push_back(QRect(page.left(), page.top(), page.width() / 2, page.height() / 2));
-  };
+  class CFramePrinting : public CR3DViewPrintServices {
+   public:
+    void vPageFrame(CVogDoc*, QPainter&, const QRect& page, int nPass, std::vector<QRect>& boxes) override {
+      ++s_nPasses;
+      if (nPass == 0) boxes.push_back(QRect(page.left(), page.top(), page.width() / 2, page.height() / 2));
+    }
+    CString sPdfFileName(CVogDoc*) override { return CString(); }
+  } printing;
   const std::string framed = dir / "framed.pdf";
-  EXPECT_TRUE(view.bPrintToPdf(framed.c_str()));
-  CR3DView::s_pfnPageFrame = nullptr;
+  {
+    const TRServiceScope<CR3DViewPrintServices> scope(&printing);
+    EXPECT_TRUE(view.bPrintToPdf(framed.c_str()));
+  }
   EXPECT_EQ(s_nPasses, 2);
 }
 

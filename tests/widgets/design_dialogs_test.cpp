@@ -155,9 +155,9 @@ class QuantityMemoryTest : public ::testing::Test {
   QuantityMemoryTest()
       : m_a("A", 4, true), m_a2("A", 9, true), m_b("B", 2, true), m_c("C", 1, false), m_lower("a", 4, true) {
     m_link.m_trusses = {&m_a, &m_a2, &m_b, &m_c, &m_lower};
-    m_pOld = pSetQuantityLink(&m_link);
+    m_pOld = TRService<CRQuantityLink>::Set(&m_link);
   }
-  ~QuantityMemoryTest() override { pSetQuantityLink(m_pOld); }
+  ~QuantityMemoryTest() override { TRService<CRQuantityLink>::Set(m_pOld); }
   std::vector<CString> Changed(const CRQuantityMemory& memory) {
     CStringArray marks;
     memory.vGetChangedMarks({&m_a, &m_b, &m_a2, &m_c, &m_lower}, marks);

@@ -274,10 +274,10 @@ class EntryKeysTest : public WidgetsTest {
  protected:
   void SetUp() override {
     WidgetsTest::SetUp();
-    m_pOld = pSetEntryKeyTarget(&m_target);
+    m_pOld = TRService<CREntryKeyTarget>::Set(&m_target);
   }
   void TearDown() override {
-    pSetEntryKeyTarget(m_pOld);
+    TRService<CREntryKeyTarget>::Set(m_pOld);
     WidgetsTest::TearDown();
   }
   void vPress(QWidget& w, int nKey) {

@@ -1,5 +1,3 @@
-#include "widgets/install.h"
-
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -10,6 +8,7 @@
 #include "platform/progress.h"
 #include "support/qt_app.h"
 #include "widgets/status_bar.h"
+#include "wiring/program/shell_services.h"
 
 namespace {
 
@@ -17,13 +16,13 @@ class WidgetsEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     TestQtApp();
-    vInstallWidgets();
+    vInstallWidgetServices();
   }
 };
 const auto* const g_pWidgetsEnvironment = ::testing::AddGlobalTestEnvironment(new WidgetsEnvironment);
 
 TEST(WidgetsInstall, PicturesOnTheClipboardReachTheImageObject) {
-  ASSERT_TRUE(bHasClipboardPictureReader());
+  ASSERT_TRUE(TRService<CRClipboardPictures>::bInstalled());
   QImage picture(6, 3, QImage::Format_RGB32);
   picture.fill(qRgb(1, 2, 3));
   picture.setPixel(0, 0, qRgb(250, 0, 0));
@@ -42,8 +41,7 @@ TEST(WidgetsInstall, PicturesOnTheClipboardReachTheImageObject) {
 }
 
 TEST(WidgetsInstall, LongOperationsReportToTheStatusBar) {
-  CRProgressService* pService = pSetProgressService(nullptr);
-  pSetProgressService(pService);
+  CRProgressService* pService = TRService<CRProgressService>::Get();
   EXPECT_NE(dynamic_cast<CRStatusBarProgress*>(pService), nullptr);
 }
 

@@ -63,18 +63,18 @@ TEST_F(MsgBoxTest, InputDialogTakesTheValueOnlyOnOk) {
 }
 
 TEST_F(MsgBoxTest, WithoutAnyServiceTheDefaultAnswers) {
-  CRMessageService* pOld = pSetMessageService(nullptr);
+  CRMessageService* pOld = TRService<CRMessageService>::Set(nullptr);
   CRInputDlg dlg("Name", "Name:", "House");
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(dlg.m_sValue, "House");
-  pSetMessageService(pOld);
+  TRService<CRMessageService>::Set(pOld);
 }
 
 // The service that lets the dialogs show themselves, as the program's does.
 class COnScreen : public CRMessageService {
  public:
-  COnScreen() : m_pOld(pSetMessageService(this)) {}
-  ~COnScreen() override { pSetMessageService(m_pOld); }
+  COnScreen() : m_pOld(TRService<CRMessageService>::Set(this)) {}
+  ~COnScreen() override { TRService<CRMessageService>::Set(m_pOld); }
   int nAsk(UINT, const CString&, UINT nType, const CString&) override { return nDefaultAnswer(nType); }
 
  private:

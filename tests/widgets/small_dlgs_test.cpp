@@ -19,7 +19,7 @@ class SmallDlgsTest : public WidgetsTest {
   }
   void TearDown() override {
     CRChamferWarningDlg::vEnable(true);
-    SetCameraScaleProposer(nullptr);
+    TRService<CRCameraScaleServices>::Set(nullptr);
     WidgetsTest::TearDown();
   }
   CRScriptedDialogs m_dialogs;
@@ -125,11 +125,16 @@ TEST_F(SmallDlgsTest, DeletionProgressCancelOnlyAsks) {
 }
 
 TEST_F(SmallDlgsTest, CameraStartsLandscapeForWideAreasAndHonoursTheStoredOutput) {
-  std::vector<int> asked;
-  SetCameraScaleProposer([&](const CGRect&, int nOrientation) {
-    asked.push_back(nOrientation);
-    return nOrientation == 1 ? 50 : 20;
-  });
+  class CAskedScales : public CRCameraScaleServices {
+   public:
+    int nProposeScale(const CGRect&, int nOrientation) override {
+      asked.push_back(nOrientation);
+      return nOrientation == 1 ? 50 : 20;
+    }
+    std::vector<int> asked;
+  } views;
+  std::vector<int>& asked = views.asked;
+  const TRServiceScope<CRCameraScaleServices> scope(&views);
   bWriteIniInt("Printer", "CameraOutput", 1, sIni().c_str());
   m_dialogs.vQueue([](CDialog& d) {
     EXPECT_EQ(nGetCheck(d.GetDlgItem(CRCameraDlg::kIdLandscape)), 1);

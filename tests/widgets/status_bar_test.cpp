@@ -134,7 +134,7 @@ TEST_F(StatusBarTest, ProgressBarCancelsOnlyWhereAllowed) {
 // in pane 0 and a cancellable operation stops on Escape.
 TEST_F(StatusBarTest, LongOperationsBelowReportThroughTheStatusBar) {
   CRStatusBarProgress service;
-  CRProgressService* pOld = pSetProgressService(&service);
+  CRProgressService* pOld = TRService<CRProgressService>::Set(&service);
   // The message goes into the pane only while the bar can be seen.
   m_frame.show();
   m_pBar->nOnSetText("Ready");
@@ -166,7 +166,7 @@ TEST_F(StatusBarTest, LongOperationsBelowReportThroughTheStatusBar) {
     delete m_pBar->findChild<CProgressBar*>();
     printing.vStepIt();
   }
-  pSetProgressService(pOld);
+  TRService<CRProgressService>::Set(pOld);
 }
 
 TEST(ProgressBarAlone, WithoutAStatusBarNothingHappens) {

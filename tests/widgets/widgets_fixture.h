@@ -49,10 +49,10 @@ class WidgetsTest : public ::testing::Test {
     CRAppIniNames names = m_oldNames;
     names.m_sIniPath = (m_dir / "ZuzUdezuv.ini").c_str();
     vSetAppIniNames(names);
-    m_pOldLink = pSetWidgetLink(&m_link);
+    m_pOldLink = TRService<CRWidgetLink>::Set(&m_link);
   }
   void TearDown() override {
-    pSetWidgetLink(m_pOldLink);
+    TRService<CRWidgetLink>::Set(m_pOldLink);
     vSetAppIniNames(m_oldNames);
   }
   CString sIni() const { return GetAppIniNames().m_sIniPath; }

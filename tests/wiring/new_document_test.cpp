@@ -93,8 +93,6 @@ TEST(NewDocumentTest, ANewProjectWithoutATemplateKeepsTheDesignRecordsOfItsCode)
 
 TEST(NewDocumentTest, ImageRectanglesLoadThroughThePlatformsImageObject) {
   vInstallModel();
-  EXPECT_EQ(CRImageRect::s_pfnLoadPicture, &bLoadImageRectPicture);
-  EXPECT_EQ(CRImageRect::s_pfnPastePicture, &bPasteImageRectPicture);
   CRImageRect rect;
   EXPECT_FALSE(rect.bLoadPicture("/no/such/picture.png"));
   EXPECT_TRUE(rect.m_Picture.bIsEmpty());

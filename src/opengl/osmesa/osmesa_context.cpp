@@ -69,8 +69,6 @@ class COsMesaContext : public COffscreenContext {
   std::vector<unsigned char> m_buffer;
 };
 
-std::unique_ptr<COffscreenContext> NewOsMesa() { return std::make_unique<COsMesaContext>(); }
-
 }  // namespace
 
-void vInstallOsMesaContext() { vSetOffscreenContextFactory(&NewOsMesa); }
+std::unique_ptr<COffscreenContext> COsMesaContextFactory::NewContext() { return std::make_unique<COsMesaContext>(); }

@@ -2,5 +2,11 @@
 // software into memory, so no display is needed.
 #pragma once
 
-// Makes NewOffscreenContext give OSMesa contexts.
-void vInstallOsMesaContext();
+#include "opengl/scene_services.h"
+
+// Makes OSMesa contexts; a tool or test installs it as the
+// COffscreenContextFactory (TRServiceScope, or TRService<...>::Set).
+class COsMesaContextFactory final : public COffscreenContextFactory {
+ public:
+  std::unique_ptr<COffscreenContext> NewContext() override;
+};

@@ -12,6 +12,7 @@
 
 #include "platform/dc.h"
 #include "platform/dib.h"
+#include "platform/image_object.h"
 #include "platform/tstring.h"
 
 class QImage;
@@ -41,8 +42,13 @@ void vCopyWindowToBitmap(QWidget* pWindow, QImage& image);
 void vCopyWindowToClipboard(QWidget* pWindow);
 
 // The picture on the clipboard as 32-bit pixels, top row first; false when the
-// clipboard holds none. The image object reads clipboard pictures through it.
+// clipboard holds none.
 bool bReadClipboardPicture(CBitmapImage& image);
+// The image object's clipboard pictures (CRClipboardPictures), read as above.
+class CRQtClipboardPictures final : public CRClipboardPictures {
+ public:
+  bool bReadPicture(CBitmapImage& image) override { return bReadClipboardPicture(image); }
+};
 
 // Compression codes of device-independent bitmaps.
 enum : int { BI_RGB = 0, BI_BITFIELDS = 3 };

@@ -85,9 +85,9 @@ int nAnswerOfButton(int nStandardButton) {
   return 0;
 }
 
-CRQtMessages::CRQtMessages() : m_pPrevious(pSetMessageService(this)) {}
+CRQtMessages::CRQtMessages() : m_pPrevious(TRService<CRMessageService>::Set(this)) {}
 
-CRQtMessages::~CRQtMessages() { pSetMessageService(m_pPrevious); }
+CRQtMessages::~CRQtMessages() { TRService<CRMessageService>::Set(m_pPrevious); }
 
 int CRQtMessages::nAsk(UINT, const CString& text, UINT nType, const CString& caption) {
   if (!bCanAskSomebody()) {

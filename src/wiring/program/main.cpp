@@ -20,12 +20,14 @@ int main(int argc, char** argv) {
   CVogApp app;
   if (!app.InitInstance(argc, argv)) {
     app.ExitInstance();
-    // A second instance that handed its files over ends normally.
-    return app.m_bResLoaded && !app.m_bStartFailed ? EXIT_SUCCESS : EXIT_FAILURE;
+    // A second instance that handed its files over ends normally (it never
+    // loads the catalogue).
+    return (app.m_bHandedOver || app.m_bResLoaded) && !app.m_bStartFailed ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   vSetWheelHook(true);
   const int nResult = QApplication::exec();
   vSetWheelHook(false);
   app.ExitInstance();
-  return nResult;
+  // A regression run that found differences ends the program with its own status.
+  return nResult != 0 ? nResult : app.m_nExitStatus;
 }

@@ -2,6 +2,18 @@
 // service the running program needs empty.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QRect>
+#include <vector>
+
+#include "app/exception_report.h"
+#include "bracing/brace.h"
+#include "bracing/brace_settings.h"
+#include "commands/plan_link.h"
+#include "dialogs/dialog_services.h"
+#include "document/vogdoc.h"
+#include "views/view_services.h"
+#include "walls/wall_services.h"
 #include "wiring/program/install_program.h"
 
 TEST(ProgramRootTest, InstallsEveryServiceTheProgramNeeds) {
@@ -13,4 +25,66 @@ TEST(ProgramRootTest, InstallsEveryServiceTheProgramNeeds) {
 TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
   vInstallProgram();
   EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), std::vector<std::string>{});
+}
+
+namespace {
+
+class CPrinting : public CR3DViewPrintServices {
+ public:
+  void vPageFrame(CVogDoc*, QPainter&, const QRect&, int, std::vector<QRect>&) override {}
+  CString sPdfFileName(CVogDoc*) override { return CString(); }
+};
+
+class CCrashLog : public CRCrashLogServices {
+ public:
+  void vWriteCrashEntry(const CString&, const CString&) override {}
+};
+
+}  // namespace
+
+// The subsystems the windows wait for: one that lands while its row still says
+// it waits is named; one the program needs and lacks is named as missing.
+TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
+  vInstallProgram();
+  CPrinting printing;
+  CCrashLog crashLog;
+  {
+    const TRServiceScope<CR3DViewPrintServices> a(&printing);
+    const TRServiceScope<CRCrashLogServices> b(&crashLog);
+    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()),
+              (std::vector<std::string>{"3-D view <- printing", "shell <- crash log"}));
+  }
+  {
+    const TRServiceScope<CRPlanLink> none(nullptr);
+    const TRServiceScope<CRWallDialogServices> none2(nullptr);
+    EXPECT_EQ(MissingServices(ProgramServiceStates()),
+              (std::vector<std::string>{"walls <- dialogs", "commands <- plan views"}));
+  }
+  EXPECT_EQ(MissingServices(ProgramServiceStates()), std::vector<std::string>{});
+}
+
+// The line-type editor asks the braces and the brace types of the project's
+// bracing settings which line types they use, and lowers the numbers above a
+// removed one.
+TEST(ProgramRootTest, TheLineTypeEditorSeesTheLineTypesOfTheBracing) {
+  vInstallProgram();
+  CRLineTypeBraceServices* pBracing = TRService<CRLineTypeBraceServices>::Get();
+  ASSERT_NE(pBracing, nullptr);
+  CVogDoc doc;
+  CRBraceSettings* pSettings = doc.pGetBraceSettings();
+  ASSERT_NE(pSettings, nullptr);
+  for (int t = 0; t < kBraceTypes; ++t) pSettings->vSetLineType(t, 0);
+  pSettings->vSetLineType(kBraceTypes - 1, 5);
+  auto* pBrace = new CRBrace;
+  pBrace->m_nLineType = 3;
+  doc.pGetBraceAr()->Add(pBrace);
+  EXPECT_TRUE(pBracing->bUses(doc, 3)) << "a brace's own";
+  EXPECT_TRUE(pBracing->bUses(doc, 5)) << "the last brace type's";
+  EXPECT_FALSE(pBracing->bUses(doc, 4));
+  pBracing->vRenumber(doc, 4);
+  EXPECT_EQ(pBrace->m_nLineType, 3) << "below the removed one";
+  EXPECT_EQ(pSettings->nGetLineType(kBraceTypes - 1), 4) << "above it: one lower";
+  EXPECT_EQ(pSettings->nGetLineType(0), 0);
+  pBracing->vRenumber(doc, 2);
+  EXPECT_EQ(pBrace->m_nLineType, 2);
 }

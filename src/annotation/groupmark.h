@@ -1,0 +1,57 @@
+// Group marks: one annotation over a row of identical trusses, a mark line
+// across the row with a label that gives the number of trusses and their
+// mark. The document makes, merges and deletes them on recalculation; the
+// user drags the line and the label and chooses the label's orientation.
+#pragma once
+
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+#include "model/object.h"
+#include "truss/truss.h"
+
+// Group marks store the label orientation from this version on.
+inline constexpr int kVerGroupmarkOrientation = 175;
+
+class CRGroupmark : public CRObject {
+  DECLARE_SERIAL(CRGroupmark)
+
+ public:
+  // No trusses; the orientation is the current project's default (common
+  // short 309), 0 without a project.
+  CRGroupmark();
+  // Every truss of the group forgets the mark.
+  ~CRGroupmark() override;
+  CRGroupmark(const CRGroupmark&) = delete;
+  CRGroupmark& operator=(const CRGroupmark&) = delete;
+
+  // Group marks live in the document's own array, never in the drawing lists.
+  void vRemove(CDocument*) override {}
+  void vAdd(CDocument*) override {}
+  // Group marks are not copied and not deleted by a command.
+  CRObject* pCopy(CObArray*, CObArray*, CObArray*) const override { return nullptr; }
+  int nDelete(CDocument*) override { return 0; }
+
+  // The truss joins the group (linked to it) at the end.
+  void vAddTruss(CRTruss* pTruss);
+  // Removes one truss when present (the truss keeps its link; the caller
+  // that takes it elsewhere re-links it).
+  void vRemoveTruss(CRTruss* pTruss);
+  // Moves every truss of the other group here, from its last to its first.
+  void vTakeAll(CRGroupmark& other);
+  // The sum of the ply counts of the trusses.
+  int nGetTrussCount() const;
+  int nGetOrientation() const { return m_nOrientation; }
+  void vSetOrientation(int n) { m_nOrientation = n; }
+
+  // The truss count and each truss's index in the document's truss array
+  // (-1 when not there; reading skips indexes outside the array), the label
+  // offset, the line offset, the orientation (16 bits; read from 175 on, a
+  // value outside 0 to 3 keeps the default).
+  void Serialize(CArchive& ar) override;
+
+  CGPointArray m_aLabelBox;  // computed at each drawing, not stored
+  CRTrussAr m_aTrusses;      // first member first; not owned
+  CGPoint m_pntLabelOffset;  // in the mark line's frame: x along, y across
+  double m_dLineOffset = 0;  // along the trusses
+  int m_nOrientation = 0;    // 0 horizontal, 1 vertical, 2 across the line, 3 along it
+};

@@ -1,0 +1,58 @@
+#include "annotation/help_geometry.h"
+
+#include "annotation/draw_object.h"
+#include "document/vogdoc.h"
+#include "platform/archive.h"
+
+IMPLEMENT_SERIAL(CRHelpLine, CRObject, 1)
+IMPLEMENT_SERIAL(CRSpaceLine, CRHelpLine, 1)
+IMPLEMENT_SERIAL(CRHelpCircle, CGCircle, 1)
+IMPLEMENT_SERIAL(CRHelpLineAr, CRObAr, 1)
+IMPLEMENT_SERIAL(CRSpaceAr, CRObAr, 1)
+
+IMPLEMENT_DOC_RECORD(CRHelpLineAr, pGetHelpLineAr, m_pData->m_HelpLines)
+IMPLEMENT_DOC_RECORD(CRSpaceAr, pGetSpaceAr, m_pData->m_Spaces)
+
+// Writers use 262 and later; the gates hold in both directions so that every
+// version the reader takes can be written too.
+void CRHelpLine::Serialize(CArchive& ar) {
+  m_Pnt.Serialize(ar);
+  if (ar.IsStoring())
+    ar << dAng;
+  else
+    ar >> dAng;
+  if (ar.nGetVersion() >= kVerHelpLayer) drawobj::vSerializeLayer16(ar, *this);
+}
+
+void CRSpaceLine::Serialize(CArchive& ar) {
+  CRHelpLine::Serialize(ar);
+  if (ar.IsStoring())
+    ar << dSlope;
+  else
+    ar >> dSlope;
+}
+
+void CRHelpCircle::Serialize(CArchive& ar) {
+  const int v = ar.nGetVersion();
+  m_pntCentre.Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_dRadius;
+    if (v >= kVerHelpCircleDivisions) {
+      ar.WriteCount(static_cast<ULONGLONG>(m_DivAngles.GetSize()));
+      for (int i = 0; i < m_DivAngles.GetSize(); ++i) ar << m_DivAngles[i];
+    }
+  } else {
+    ar >> m_dRadius;
+    m_DivAngles.RemoveAll();
+    if (v >= kVerHelpCircleDivisions) {
+      const ULONGLONG n = ar.ReadCount();
+      ar.CheckCount(n, sizeof(double));
+      for (ULONGLONG i = 0; i < n; ++i) {
+        double d = 0;
+        ar >> d;
+        m_DivAngles.Add(d);
+      }
+    }
+  }
+  if (v >= kVerHelpLayer) drawobj::vSerializeLayer16(ar, *this);
+}

@@ -1,0 +1,90 @@
+// Help geometry: construction aids laid over the plan to draw and snap
+// against. A help line (CRHelpLine) is an infinite line through a point at a
+// direction; a space line (CRSpaceLine) runs from a point in space at a
+// direction and slope up to the first roof surface it meets; a help circle
+// (CRHelpCircle) is a circle with optional division marks. The project keeps
+// each kind in an array of its own (CRHelpLineAr, CRSpaceAr and the typed
+// array of help circles); the arrays do not own, the document deletes.
+#pragma once
+
+#include "model/circle.h"
+#include "model/obarray.h"
+#include "model/object.h"
+
+// Help lines and help circles store their layer from this version on.
+inline constexpr int kVerHelpLayer = 158;
+// Help circles store their division angles from this version on.
+inline constexpr int kVerHelpCircleDivisions = 143;
+
+class CRHelpLine : public CRObject {
+  DECLARE_SERIAL(CRHelpLine)
+
+ public:
+  CRHelpLine() = default;
+  CRHelpLine(const CGPoint& pnt, double dAngle) : m_Pnt(pnt), dAng(dAngle) {}
+
+  double dGetAngle() const override { return dAng; }
+  void vGetMidPnt(CGPoint& pnt) const override { pnt = m_Pnt; }
+  void vSetRefPnt(const CGPoint& pnt) override { m_Pnt = pnt; }
+
+  // Point, direction, layer (158 on).
+  void Serialize(CArchive& ar) override;
+
+  CGPoint m_Pnt;    // a point of the line; z is stored with it
+  double dAng = 0;  // direction in degrees, counter-clockwise from the x axis
+};
+
+class CRSpaceLine : public CRHelpLine {
+  DECLARE_SERIAL(CRSpaceLine)
+
+ public:
+  CRSpaceLine() = default;
+  CRSpaceLine(const CGPoint& pnt, double dAngle, double dSlopeAngle) : CRHelpLine(pnt, dAngle), dSlope(dSlopeAngle) {}
+
+  virtual double dGetSlope() const { return dSlope; }
+
+  // The help line's record, then the slope. The end point is derived.
+  void Serialize(CArchive& ar) override;
+
+  double dSlope = 0;  // degrees above the plan; 90 points straight up
+  CGPoint m_PntEnd;   // where the ray meets the nearest roof surface; not stored
+};
+
+class CRHelpCircle : public CGCircle {
+  DECLARE_SERIAL(CRHelpCircle)
+
+ public:
+  CRHelpCircle() = default;
+  CRHelpCircle(const CGPoint& centre, double dRadius) : CGCircle(centre, dRadius) {}
+  // Centre, radius and division angles; not the layer.
+  CRHelpCircle(const CRHelpCircle& other) : CGCircle(other) { m_DivAngles.Copy(other.m_DivAngles); }
+
+  // Centre, radius, division angles (143 on) in the framework's array layout,
+  // layer (158 on).
+  void Serialize(CArchive& ar) override;
+
+  CArray<double, double> m_DivAngles;  // degrees at the centre, one tick each
+};
+
+// The project's help lines: the framework's object-array layout, each line
+// with its class record.
+class CRHelpLineAr : public CRObAr {
+  DECLARE_SERIAL(CRHelpLineAr)
+
+ public:
+  CRHelpLineAr() = default;
+
+ protected:
+  const CRuntimeClass* GetElementClass() const override { return RUNTIME_CLASS(CRHelpLine); }
+};
+
+// The project's space lines, stored like the help lines.
+class CRSpaceAr : public CRObAr {
+  DECLARE_SERIAL(CRSpaceAr)
+
+ public:
+  CRSpaceAr() = default;
+
+ protected:
+  const CRuntimeClass* GetElementClass() const override { return RUNTIME_CLASS(CRSpaceLine); }
+};

@@ -1,0 +1,31 @@
+// The main frame's commands for the developers and testers of the program:
+// the regression-test runner's entry points, the single tests on the open
+// project, the batch steps and the debugging commands.
+#pragma once
+
+#include "app/regression_link.h"
+#include "platform/types.h"
+
+enum : UINT {
+  ID_TEST_FLAG_DIALOG = 32796,  // the test-flag dialog
+  ID_MAKE_CASSETTE = 32792,     // a cassette of the selected trusses and braces
+  ID_RUN_DESIGN_TEST = 33075,   // the design test of "Design.ini" in the test folder
+  ID_TEST_MACRO = 33093,        // single tests on the open project, 33093 to 33103
+  ID_TEST_CHAMFER = 33094,
+  ID_TEST_PLY = 33095,
+  ID_TEST_SECTION = 33096,
+  ID_TEST_AUTOFRAME = 33097,
+  ID_TEST_GEO_VOG = 33098,
+  ID_TEST_BRACING = 33099,
+  ID_TEST_LOADLINE = 33100,
+  ID_TEST_TIMECASE = 33101,
+  ID_TEST_OPENING = 33102,
+  ID_TEST_LOADAREA = 33103,
+  ID_CLOSE_TRACE_FILES = 33331,  // reports the files the INI trace holds open
+  ID_BATCH_NEXT = 33352,         // the next step of the batch run
+  ID_TEST_ASSERTS = 33363,       // the internal self-checks
+  ID_DEBUG_QUOTE = 33394,        // roof measurements drawn in a debugging mode
+};
+
+// Main-frame test flags these commands use.
+inline constexpr int kTestFlagDebugQuote = 59;

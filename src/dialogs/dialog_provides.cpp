@@ -1,0 +1,46 @@
+#include "dialogs/dialog_provides.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "dialogs/line_dlg.h"
+#include "dialogs/line_types_dlg.h"
+#include "dialogs/mline_dlg.h"
+#include "dialogs/polygon_dlg.h"
+#include "dialogs/text_dlg.h"
+#include "dialogs/text_tables.h"
+#include "dialogs/wall_sheet.h"
+
+int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) {
+  QWidget* pParent = QApplication::activeWindow();
+  std::unique_ptr<CDialog> pDlg;
+  switch (eDialog) {
+    case ERAnnotationDialog::line:
+      pDlg = std::make_unique<CRLineDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::arc:
+      pDlg = std::make_unique<CRArcDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::circle:
+      pDlg = std::make_unique<CRCircleDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::rectangle:
+      pDlg = std::make_unique<CRRectangleDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::polygon:
+      pDlg = std::make_unique<CRPolygonDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::text:
+      pDlg = std::make_unique<CRTextDlg>(objects, bForSelection, pParent);
+      break;
+    case ERAnnotationDialog::mline:
+    case ERAnnotationDialog::mlineFromCommand:
+      pDlg = std::make_unique<CRMLineDlg>(objects, eDialog == ERAnnotationDialog::mlineFromCommand, pParent);
+      break;
+  }
+  return pDlg && pDlg->DoModal() == IDOK ? TRUE : FALSE;
+}
+
+int CRWallPropertySheet::nEditProperties(CObArray& walls) { return nRunWallSheet(walls); }
+
+bool CRLineTypeEditor::bEditLineTypes(int nSelected, int& nChosen) { return ::bEditLineTypes(nSelected, nChosen); }

@@ -1,0 +1,25 @@
+// What the dialogs serve the libraries below them. The composition root
+// installs one of each (src/wiring/program/).
+#pragma once
+
+#include "annotation/annotation_services.h"
+#include "dialogs/dialog_services.h"
+#include "walls/wall_services.h"
+
+// The property dialogs of the plan annotations, modal on the active window.
+class CRAnnotationPropertyDialogs final : public CRAnnotationDialogServices {
+ public:
+  int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) override;
+};
+
+// The wall property sheet (nRunWallSheet).
+class CRWallPropertySheet final : public CRWallDialogServices {
+ public:
+  int nEditProperties(CObArray& walls) override;
+};
+
+// The line-type editor (bEditLineTypes).
+class CRLineTypeEditor final : public CRLineTypeEditorServices {
+ public:
+  bool bEditLineTypes(int nSelected, int& nChosen) override;
+};

@@ -1,0 +1,94 @@
+#include "printing/records/detail.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/vogdoc.h"
+#include "platform/archive.h"
+
+IMPLEMENT_SERIAL(CRDetail, CObject, 1)
+IMPLEMENT_SERIAL(CRDocAsDetail, CRDetail, 1)
+
+IMPLEMENT_DOC_RECORD(CRDocAsDetail, pGetDocAsDetail, m_pData->m_DocDetail)
+
+// The details store their scale as a real from this version on (as the print set-up does).
+static constexpr int kVerDetailRealScale = 326;
+
+CRDetail::CRDetail(const CRect& rcPage, const CGRect& rcSource, const CRShowMode& showMode, const CRLayers& layers,
+                   int nCurrentLayer)
+    : m_rcPage(rcPage), m_ShowMode(showMode), m_Layers(layers), m_nCurrentLayer(nCurrentLayer) {
+  m_rcSource.left = std::min(rcSource.left, rcSource.right);
+  m_rcSource.right = std::max(rcSource.left, rcSource.right);
+  m_rcSource.top = std::max(rcSource.top, rcSource.bottom);
+  m_rcSource.bottom = std::min(rcSource.top, rcSource.bottom);
+}
+
+void CRDetail::vCenterAt(const CPoint& pnt) {
+  const int cx = (m_rcPage.left + m_rcPage.right) / 2;
+  const int cy = (m_rcPage.top + m_rcPage.bottom) / 2;
+  vOffset(pnt.x - cx, pnt.y - cy);
+}
+
+void CRDetail::vOffset(int dx, int dy) {
+  m_rcPage.left += dx;
+  m_rcPage.right += dx;
+  m_rcPage.top += dy;
+  m_rcPage.bottom += dy;
+}
+
+// Writers use 262 and later; the gates hold in both directions so that every
+// version the reader takes can be written too.
+void CRDetail::Serialize(CArchive& ar) {
+  const int v = ar.nGetVersion();
+  if (ar.IsStoring()) {
+    ar << m_rcPage.left << m_rcPage.top << m_rcPage.right << m_rcPage.bottom;
+  } else {
+    ar >> m_rcPage.left >> m_rcPage.top >> m_rcPage.right >> m_rcPage.bottom;
+  }
+  m_rcSource.Serialize(ar);
+  if (v >= kVerDetailRealScale) {
+    if (ar.IsStoring())
+      ar << m_dScale;
+    else
+      ar >> m_dScale;
+  } else if (ar.IsStoring()) {
+    ar << static_cast<int>(m_dScale + 0.5);
+  } else {
+    int n = 0;
+    ar >> n;
+    m_dScale = n;
+  }
+  if (v >= kVerDetailViews) {
+    m_ShowMode.Serialize(ar);
+    m_Layers.Serialize(ar);
+    if (ar.IsStoring())
+      ar << m_nCurrentLayer;
+    else
+      ar >> m_nCurrentLayer;
+  } else if (ar.IsLoading()) {
+    // Older files keep no view of their own: the document's layers serve.
+    if (auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument))
+      if (const CRLayers* pLayers = pDoc->pGetLayers()) m_Layers = *pLayers;
+  }
+}
+
+CRDocAsDetail::CRDocAsDetail(CVogDoc* pDoc) : m_pDoc(pDoc) { m_nSubMenu = 1; }
+
+void CRDocAsDetail::vOffset(int dx, int dy) {
+  if (!m_pDoc) return;
+  m_pDoc->m_ptPrintOffset.x += dx;
+  m_pDoc->m_ptPrintOffset.y += dy;
+}
+
+void CRDocAsDetail::Serialize(CArchive& ar) {
+  // The detail belongs to the project it is stored with.
+  if (auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument)) m_pDoc = pDoc;
+  CRDetail::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << static_cast<BYTE>(m_bFollowing ? 1 : 0);
+  } else {
+    BYTE b = 0;
+    ar >> b;
+    m_bFollowing = b ? 1 : 0;
+  }
+}

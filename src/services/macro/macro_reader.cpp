@@ -1,0 +1,303 @@
+// The run of a macro file: reading, the keyword dispatch, blocks, the
+// assembly of the results and the errors. The keyword families live in
+// macro_draw.cpp, macro_walls.cpp, macro_roof.cpp, macro_trusses.cpp,
+// macro_dimension.cpp and macro_jobdata.cpp.
+#include "services/macro/macro_reader.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "annotation/group.h"
+#include "annotation/mline.h"
+#include "annotation/text.h"
+#include "document/vogdoc.h"
+#include "model/display_items.h"
+#include "model/obarray.h"
+#include "platform/exceptions.h"
+#include "platform/paths.h"
+#include "roof/roof_plane.h"
+#include "services/macro/macro_run_state.h"
+#include "services/macro/macro_services.h"
+#include "services/macro/macro_syntax.h"
+#include "services/macro/macro_truss.h"
+#include "truss/truss.h"
+#include "util/log.h"
+#include "walls/wall.h"
+
+int CRMacroReader::s_nTCDepth = 0;
+int CRMacroReader::s_nBCDepth = 0;
+
+namespace {
+
+bool bIs(const CString& sKeyword, const char* psz) { return sKeyword.CompareNoCase(psz) == 0; }
+
+// A byte no text file holds: controls other than tab, line feed, form feed
+// and carriage return.
+bool bIsBinaryByte(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f'; }
+
+}  // namespace
+
+CString CRMacroError::sDescribe(const CString& sFile) const {
+  if (nLine <= 0) return sFile + ": " + sReason;
+  return CString::Formatted("%s, line %d: %s", sFile.c_str(), nLine, sReason.c_str());
+}
+
+CRMacroReader::CRRunState::CRRunState() = default;
+CRMacroReader::CRRunState::~CRRunState() { vDeleteOwned(); }
+
+void CRMacroReader::CRRunState::vDeleteOwned() {
+  for (auto* pList : {&lines, &circles, &arcs, &rectangles, &texts, &groups}) {
+    for (CRObject* p : *pList) delete p;
+    pList->clear();
+  }
+  for (CRWall* p : walls) delete p;
+  walls.clear();
+  for (CRTruss* p : layoutTrusses) delete p;
+  layoutTrusses.clear();
+  runTrusses.clear();  // owned by the output array
+  layerGroups.clear();
+  pGroup = nullptr;
+}
+
+CRMacroReader::CRMacroReader(CVogDoc* pDoc) : m_pDoc(pDoc ? pDoc : pGetCurrentDoc()) {}
+
+CRMacroReader::~CRMacroReader() = default;
+
+void CRMacroReader::vRun(const CString& sFile, CObArray& objects, CRTrussMacroParserAr& parsers) {
+  m_sFile = sFile;
+  namespace fs = std::filesystem;
+  const fs::path path(sNativePath(sFile).str());
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    vFail(0, CString(), "cannot be opened: no such file");
+    return;
+  }
+  const auto nSize = fs::file_size(path, ec);
+  if (ec) {
+    vFail(0, CString(), "cannot be opened");
+    return;
+  }
+  if (static_cast<long long>(nSize) > kMaxMacroFileBytes) {
+    vFail(0, CString(),
+          CString::Formatted("is %llu bytes long; a macro file may hold at most %lld bytes",
+                             static_cast<unsigned long long>(nSize), kMaxMacroFileBytes));
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    vFail(0, CString(), "cannot be opened");
+    return;
+  }
+  std::string text(static_cast<size_t>(nSize), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  vRunText(text, sFile, objects, parsers);
+}
+
+void CRMacroReader::vRunText(const std::string& text, const CString& sName, CObArray& objects,
+                             CRTrussMacroParserAr& parsers) {
+  m_sFile = sName;
+  if (static_cast<long long>(text.size()) > kMaxMacroFileBytes) {
+    vFail(0, CString(), CString::Formatted("holds more than %lld bytes", kMaxMacroFileBytes));
+    return;
+  }
+  // A file with bytes no text holds is refused before anything is done: a
+  // project or template file handed over by mistake starts with text too.
+  int nLine = 1;
+  for (const char c : text) {
+    if (c == '\n') ++nLine;
+    if (bIsBinaryByte(static_cast<unsigned char>(c))) {
+      vFail(
+          nLine, CString(),
+          CString::Formatted("is not a text file (byte 0x%02X)", static_cast<unsigned>(static_cast<unsigned char>(c))));
+      return;
+    }
+  }
+  vRunLines(text, objects, parsers);
+}
+
+void CRMacroReader::vFail(int nLine, const CString& sLine, const CString& sReason) {
+  if (m_bFailed) return;
+  m_bFailed = true;
+  m_error.nLine = nLine;
+  m_error.sLine = sLine.GetByteLength() > 200 ? sLine.Left(200) + "..." : sLine;
+  m_error.sReason = sReason;
+  vWriteLog(kLogLevelHigh, "Macro " + m_error.sDescribe(m_sFile) + "; nothing was changed");
+}
+
+void CRMacroReader::vWarn(const CString& sText) {
+  const CString sLine = m_pRun ? CString::Formatted("line %d: %s", m_pRun->nLine, sText.c_str()) : sText;
+  m_asWarnings.Add(sLine);
+  vWriteLog(kLogLevelMiddle, "Macro " + m_sFile + ", " + sLine);
+}
+
+void CRMacroReader::vShowItem(int nItem) {
+  if (std::find(m_anShowItems.begin(), m_anShowItems.end(), nItem) == m_anShowItems.end())
+    m_anShowItems.push_back(nItem);
+}
+
+bool CRMacroReader::bNextLine(CString& sLine) {
+  CRRunState& run = *m_pRun;
+  if (run.nPos >= run.text.size()) return false;
+  size_t nEnd = run.text.find('\n', run.nPos);
+  if (nEnd == std::string::npos) nEnd = run.text.size();
+  size_t nStop = nEnd;
+  if (nStop > run.nPos && run.text[nStop - 1] == '\r') --nStop;
+  ++run.nLine;
+  const std::string_view bytes(run.text.data() + run.nPos, nStop - run.nPos);
+  run.nPos = nEnd + 1;
+  if (bytes.size() > static_cast<size_t>(kMaxMacroLineBytes))
+    throw CRMacroLineError(CString::Formatted("the line is longer than %d bytes", kMaxMacroLineBytes));
+  sLine = CString::FromExternal(bytes);
+  run.sCurrentLine = sLine;
+  return true;
+}
+
+void CRMacroReader::vRunLines(const std::string& text, CObArray& objects, CRTrussMacroParserAr& parsers) {
+  if (!m_pDoc) {
+    vFail(0, CString(), "has no project to run on");
+    return;
+  }
+  const CRCurrentDocScope scope(m_pDoc);
+  m_pRun = std::make_unique<CRRunState>();
+  CRRunState& run = *m_pRun;
+  run.text = text;
+  // A byte-order mark of UTF-8 is no part of the first line.
+  if (run.text.starts_with("\xEF\xBB\xBF")) run.nPos = 3;
+  if (auto* pShell = TRService<CRMacroShellServices>::Get()) m_nLayer = pShell->nCurrentLayer(*m_pDoc);
+  run.nStartLayer = m_nLayer;
+  run.dWallHeight = m_pDoc->dGetCommonDouble(2);
+  try {
+    CString sLine;
+    while (bNextLine(sLine)) {
+      if (sLine.str().starts_with(";")) continue;
+      CString sKeyword;
+      CString sArgs;
+      vSplitKeyword(sLine, sKeyword, sArgs);
+      if (sKeyword.IsEmpty()) continue;
+      vDispatch(sKeyword, sArgs, objects, parsers);
+    }
+    vAssemble(objects);
+  } catch (const CRMacroLineError& e) {
+    vFail(run.nLine, run.sCurrentLine, CString(e.what()));
+  } catch (const CException& e) {
+    vFail(run.nLine, run.sCurrentLine, "the model refused it: " + CString(e.what()));
+  } catch (const std::exception& e) {
+    vFail(run.nLine, run.sCurrentLine, "the model refused it: " + CString(e.what()));
+  }
+  m_pRun.reset();
+}
+
+void CRMacroReader::vDispatch(const CString& sKeyword, const CString& sArgs, CObArray& objects,
+                              CRTrussMacroParserAr& parsers) {
+  CRRunState& run = *m_pRun;
+  if (bIs(sKeyword, "IMPORT_AS")) {
+    m_nImportMode = nWholeInt(sArgs);
+    return;
+  }
+  if (bDrawKeyword(sKeyword, sArgs)) return;
+  if (bWallKeyword(sKeyword, sArgs)) return;
+  bool bHandled = false;
+  if (bIs(sKeyword, "TrussStart")) {
+    if (!sArgs.IsEmpty()) throw CRMacroLineError("\"TrussStart\" takes no arguments");
+    vReadBasicTruss(run.nLine, objects);
+    bHandled = true;
+  }
+  // The chord depths carry their value in the keyword itself: TCDepth:=45.
+  if (sKeyword.Find("TCDepth") >= 0) {
+    vSetChordDepth(sKeyword, s_nTCDepth);
+    bHandled = true;
+  }
+  if (sKeyword.Find("BCDepth") >= 0) {
+    vSetChordDepth(sKeyword, s_nBCDepth);
+    bHandled = true;
+  }
+  if (bHandled) return;
+  if (bRoofKeyword(sKeyword, sArgs)) return;
+  if (bIs(sKeyword, "TrussMacroStart")) {
+    vReadTrussMacro(run.nLine, parsers);
+    return;
+  }
+  if (bIs(sKeyword, "TrussLayoutStart")) {
+    if (CRTruss* pTruss = pReadLayoutTruss(run.nLine)) run.layoutTrusses.push_back(pTruss);
+    return;
+  }
+  if (bIs(sKeyword, "DimensionLineStart")) return vReadDimension(run.nLine, CRDimensionParser::kLine);
+  if (bIs(sKeyword, "DimensionAngleStart")) return vReadDimension(run.nLine, CRDimensionParser::kAngle);
+  if (bIs(sKeyword, "DimensionZLevelStart")) return vReadDimension(run.nLine, CRDimensionParser::kZLevel);
+  if (bIs(sKeyword, "SET")) return vSetJobData(sArgs);
+  throw CRMacroLineError("unknown keyword \"" + sKeyword + "\"");
+}
+
+std::vector<CRMacroReader::CRBlockLine> CRMacroReader::ReadBlock(int nStartLine, const char* pszStart,
+                                                                 const char* pszEnd, bool bSkipComments) {
+  std::vector<CRBlockLine> lines;
+  CString sLine;
+  while (bNextLine(sLine)) {
+    if (bSkipComments && sLine.str().starts_with(";")) continue;
+    vRemoveBlanks(sLine);
+    if (sLine == pszEnd) return lines;
+    if (sLine.IsEmpty()) continue;
+    lines.push_back({m_pRun->nLine, sLine});
+  }
+  // The error belongs to the line that opened the block.
+  m_pRun->nLine = nStartLine;
+  m_pRun->sCurrentLine = pszStart;
+  throw CRMacroLineError(CString::Formatted("the \"%s\" block has no \"%s\" before the file ends", pszStart, pszEnd));
+}
+
+void CRMacroReader::vAssemble(CObArray& objects) {
+  CRRunState& run = *m_pRun;
+  // Pending walls: those shorter than 1 in plan go, the rest are linked to each other.
+  for (int i = static_cast<int>(run.walls.size()) - 1; i >= 0; --i) {
+    CRWall* pWall = run.walls[static_cast<size_t>(i)];
+    if (pWall->pntGetEnd(0).dDist2D(pWall->pntGetEnd(1)) < 1.0) {
+      delete pWall;
+      run.walls.erase(run.walls.begin() + i);
+    }
+  }
+  CObArray walls;
+  for (CRWall* p : run.walls) walls.Add(p);
+  for (CRWall* p : run.walls) p->vAutoLink(walls);
+  for (CRWall* p : run.walls) p->vUpdate();
+
+  const int nBefore = objects.GetSize();
+  for (auto* pList : {&run.arcs, &run.circles, &run.lines, &run.rectangles}) {
+    for (CRObject* p : *pList) objects.Add(p);
+    pList->clear();
+  }
+  bool bGroupText = false;
+  for (CRObject* p : run.groups) {
+    bGroupText = bGroupText || static_cast<CRGroupObject*>(p)->bHasText();
+    objects.Add(p);
+  }
+  run.groups.clear();
+  run.layerGroups.clear();
+  run.pGroup = nullptr;
+  if (objects.GetSize() > nBefore) vShowItem(SHOW_DRAWING_OBJECTS);
+  const bool bTexts = !run.texts.empty();
+  for (CRObject* p : run.texts) objects.Add(p);
+  run.texts.clear();
+  if (bTexts || bGroupText) vShowItem(SHOW_TEXTS);
+
+  for (CRWall* p : run.walls) objects.Add(p);
+  run.walls.clear();
+  std::vector<CRRoofPlane*> planes;
+  run.roof.vTakePlanes(planes);
+  for (CRRoofPlane* p : planes) objects.Add(p);
+
+  vFinishLayoutTrusses();
+  for (CRTruss* p : run.layoutTrusses) objects.Add(p);
+  run.layoutTrusses.clear();
+
+  // Dimension lines bind to everything built so far.
+  CObArray built;
+  built.Append(objects);
+  for (const auto& pParser : run.dimensions)
+    if (CRMLine* pLine = pParser->pBuild(built)) objects.Add(pLine);
+  run.dimensions.clear();
+
+  if (m_bLayersAdded) vShowItem(SHOW_ALL_LAYERS);
+}

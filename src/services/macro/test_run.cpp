@@ -1,0 +1,576 @@
+#include "services/macro/test_run.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/archive.h"
+#include "platform/file.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/stdio_file.h"
+#include "platform/stopwatch.h"
+#include "services/macro/macro_run.h"
+#include "util/log.h"
+#include "util/pathutil.h"
+#include "util/stringlist.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The buffers the script keys were always read through.
+constexpr int kCommandChars = 256;
+constexpr int kFileChars = 128;
+constexpr int kDirectoryChars = 129;
+constexpr int kIniValueChars = 256;
+
+// The trace items the document's own trace reports would cover.
+constexpr int kFirstReportItem = 24;
+constexpr int kLastReportItem = 43;
+constexpr int kCountItem = 5;
+
+// The run-wide stopwatch of the outermost timer.
+CGStopWatch* g_pStopWatch = nullptr;
+
+CString sIni(const CString& sFile, const char* pszSection, const char* pszKey, const char* pszDefault, int nChars) {
+  std::vector<char> buffer(static_cast<size_t>(nChars), '\0');
+  nGetIniString(pszSection, pszKey, pszDefault, buffer.data(), nChars, sFile);
+  return CString(buffer.data());
+}
+
+// Numbered keys "File1", "File2" ... up to the first missing or empty one.
+CStringArray NumberedFiles(const CString& sFile, const char* pszSection) {
+  CStringArray files;
+  for (int i = 1;; ++i) {
+    const CString sValue = sIni(sFile, pszSection, CString::Formatted("File%d", i), "", kFileChars);
+    if (sValue.IsEmpty()) break;
+    files.Add(sValue);
+  }
+  return files;
+}
+
+CString sNative(const CString& s) { return sNativePath(s); }
+
+// The file name of a path of either form (native or stored).
+CString sFileNameOf(const CString& sPath) { return CString(fs::path(sNative(sPath).str()).filename().string()); }
+
+// A path of a script joined to the test folder: a path with a drive or a
+// leading "/" as it is; otherwise the folder, one separator and the path
+// (a leading separator of the path dropped); native either way.
+CString sJoinTestPath(const CString& sFolder, const CString& sPath) {
+  const std::string& p = sPath.str();
+  if (p.starts_with("/") || (p.size() > 2 && p[1] == ':' && p[2] == '\\')) return sNative(sPath);
+  std::string folder = sNative(sFolder).str();
+  std::string rest = sNative(sPath).str();
+  while (rest.starts_with("/")) rest.erase(0, 1);
+  if (folder.empty()) return CString(rest);
+  if (!folder.ends_with("/")) folder += "/";
+  return CString(folder + rest);
+}
+
+bool bExists(const CString& sPath) {
+  std::error_code ec;
+  return fs::exists(sNative(sPath).str(), ec);
+}
+
+void vRemoveFile(const CString& sPath) {
+  std::error_code ec;
+  fs::remove(sNative(sPath).str(), ec);
+}
+
+// The path without its extension (the text before the last ".").
+CString sWithoutExtension(const CString& sPath) {
+  const int nDot = sPath.ReverseFind('.');
+  const int nSlash = std::max(sPath.ReverseFind('/'), sPath.ReverseFind('\\'));
+  return nDot > nSlash ? sPath.Left(nDot) : sPath;
+}
+
+// Every file of the extension in the folder and, recursively, its sub-folders, sorted.
+CStringArray FilesInTree(const CString& sFolder, const char* pszExtension) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(sNative(sFolder).str(), ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    CString sExt(it->path().extension().string());
+    if (sExt.CompareNoCase(pszExtension) == 0) found.push_back(it->path().string());
+  }
+  std::sort(found.begin(), found.end());
+  CStringArray files;
+  for (const std::string& s : found) files.Add(CString(s));
+  return files;
+}
+
+// Writes a text file; false when it cannot be created.
+bool bWriteText(const CString& sPath, const CString& sText) {
+  std::ofstream out(sNative(sPath).str(), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out << sText.str();
+  return static_cast<bool>(out);
+}
+
+// The trace channel pointed at a target for a scope, then put back.
+class CRTraceTo {
+ public:
+  CRTraceTo(int nTarget, const CString& sFile) : m_pPrevious(pGetMainFrameLog()) {
+    m_settings.m_nLogLevel = kLogLevelLow;
+    m_settings.m_nLogTarget = nTarget;
+    m_settings.m_sLogFile = sFile;
+    vSetMainFrameLog(&m_settings);
+  }
+  ~CRTraceTo() { vSetMainFrameLog(m_pPrevious); }
+  CRTraceTo(const CRTraceTo&) = delete;
+  CRTraceTo& operator=(const CRTraceTo&) = delete;
+
+ private:
+  CRLogSettings m_settings;
+  const CRLogSettings* m_pPrevious;
+};
+
+// The counts of the object trace: one line per kind of object.
+void vTraceCounts(CVogDoc& doc) {
+  const auto count = [](const CObArray* p) { return p ? p->GetSize() : 0; };
+  CRProjectData& d = *doc.m_pData;
+  vWriteLog(kLogLevelHigh, CString::Formatted("Walls: %d", count(d.m_Walls.pGetObArray())));
+  vWriteLog(kLogLevelHigh, CString::Formatted("Wall types: %d", count(doc.m_WallTypes.pGetObArray())));
+  vWriteLog(kLogLevelHigh, CString::Formatted("Roof planes: %d", count(doc.m_RoofPlanes.pGetObArray())));
+  vWriteLog(kLogLevelHigh, CString::Formatted("Trusses: %d", count(d.m_Trusses.pGetObArray())));
+  vWriteLog(kLogLevelHigh, CString::Formatted("Basic trusses: %d", count(d.m_BasicTrusses.pGetObArray())));
+  vWriteLog(kLogLevelHigh, CString::Formatted("Texts: %d", count(d.m_Texts.pGetObArray())));
+  vWriteLog(kLogLevelHigh, CString::Formatted("Dimension lines: %d", count(d.m_MLines.pGetObArray())));
+  vWriteLog(kLogLevelHigh, CString::Formatted("Braces: %d", d.m_Braces.GetSize()));
+  vWriteLog(kLogLevelHigh, CString::Formatted("Openings: %d", d.m_Openings.GetSize()));
+  vWriteLog(kLogLevelHigh,
+            CString::Formatted("Drawing objects: %d", doc.m_DrawObjs.GetCount() + doc.m_DrawObjs2.GetCount()));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- host
+
+CVogDoc* CRTestRunHost::pOpenProject(const CString& sPath) {
+  auto pDoc = std::make_unique<CVogDoc>();
+  CFile file;
+  CFileException error;
+  if (!file.Open(sNative(sPath), CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &error)) return nullptr;
+  {
+    const CRCurrentDocScope scope(pDoc.get());
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = pDoc.get();
+    pDoc->Serialize(ar);
+  }
+  file.Close();
+  if (pDoc->bLastSerializeFailed() || !pDoc->GetLoadResult().bOpens()) return nullptr;
+  pDoc->SetPathName(sPath, false);
+  return pDoc.release();
+}
+
+void CRTestRunHost::vCloseProject(CVogDoc* pDoc) { delete pDoc; }
+
+int CRTestRunHost::nGetTestFlag(int n) { return n >= 0 && n < 100 ? m_anFlags[n] : 0; }
+
+void CRTestRunHost::vSetTestFlag(int n, int nValue) {
+  if (n >= 0 && n < 100) m_anFlags[n] = nValue;
+}
+
+void CRTestRunHost::vSetStatusText(const CString&) {}
+
+CString CRTestRunHost::sGetTestFolder() { return sGetIniString("Test", "Path", "", sGetProgramIni()); }
+
+// ---------------------------------------------------------------- helpers
+
+CString sReferenceExtension(int nItem) {
+  switch (nItem) {
+    case 24:
+      return "lt";
+    case 29:
+      return "fm";
+    case 38:
+      return "quo";
+    case 40:
+      return "tc";
+    case 43:
+      return "err";
+    default:
+      return "org";
+  }
+}
+
+CString sGetProjectTraceFile(const CVogDoc& doc) { return sWithoutExtension(doc.GetPathName()) + ".uts"; }
+
+bool bTraceObjects(CVogDoc& doc, int nItem, int nTarget, const CString& sFile) {
+  if (nItem >= kFirstReportItem && nItem <= kLastReportItem) return false;
+  if (nTarget != kLogTargetFile && nTarget != kLogTargetDebugger) return true;
+  const CRCurrentDocScope scope(&doc);
+  std::unique_ptr<CRLogCapture> pCapture;
+  if (nTarget == kLogTargetFile) pCapture = std::make_unique<CRLogCapture>(sFile);
+  const CRTraceTo trace(nTarget, sFile);
+  if (nItem == kCountItem) {
+    vTraceCounts(doc);
+    return true;
+  }
+  CObArray objects;
+  doc.vGetAllObjects(objects);
+  for (CObject* o : objects)
+    if (auto* p = dynamic_cast<CRObject*>(o)) p->vTrace(nItem);
+  return true;
+}
+
+CString sNormaliseNegativeZero(const CString& sLine) {
+  std::string s = sLine.str();
+  const auto replaceAll = [&s](const std::string& from, const std::string& to) {
+    for (size_t n = s.find(from); n != std::string::npos; n = s.find(from, n + to.size()))
+      s.replace(n, from.size(), to);
+  };
+  for (const char* pszEnd : {",", ";", " "}) replaceAll(std::string("-0.00") + pszEnd, std::string("0.00") + pszEnd);
+  if (s.ends_with("-0.00")) s.replace(s.size() - 5, 5, "0.00");
+  for (const char* pszEnd : {",", ";", " "}) replaceAll(std::string("-0.0") + pszEnd, std::string("0.0") + pszEnd);
+  if (s.ends_with("-0.0")) s.replace(s.size() - 4, 4, "0.0");
+  return CString(s);
+}
+
+bool bSameIniValues(const CString& a, const CString& b) {
+  if (a == b) return true;
+  const std::string& x = a.str();
+  const std::string& y = b.str();
+  if (x.size() + 1 != y.size() && y.size() + 1 != x.size()) return false;
+  const size_t nShorter = std::min(x.size(), y.size());
+  for (size_t i = 0; i < nShorter; ++i) {
+    if (x[i] == y[i]) continue;
+    std::string xx = x;
+    std::string yy = y;
+    if (x[i] == '-')
+      xx.erase(i, 1);
+    else if (y[i] == '-')
+      yy.erase(i, 1);
+    else
+      return false;
+    return xx == yy;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- the runner
+
+int CRTestRun::s_nProjectCount = 0;
+CString CRTestRun::s_sPresetScript;
+CString CRTestRun::s_sPresetOutput;
+CString CRTestRun::s_sRunningTime;
+
+struct CRTestRun::CRScript {
+  CString sPath;
+  CString sCommand;
+  int nUpdate = -1;
+  CStringArray asFiles;
+  CString sDirectory;
+};
+
+CRTestRun::CRTestRun(CRTestRunHost& host) : m_host(host) { s_nProjectCount = 0; }
+
+CRTestRun::~CRTestRun() = default;
+
+void CRTestRun::vAddError(const CString& sMessage) {
+  m_asErrors.Add(CString::Formatted("%s: %s", m_sScriptName.c_str(), sMessage.c_str()));
+}
+
+CString CRTestRun::sGetSummary() const {
+  if (m_asErrors.GetSize() == 0) return "No errors found";
+  CString s;
+  for (int i = 0; i < m_asErrors.GetSize(); ++i) s += m_asErrors[i] + "\n";
+  return s;
+}
+
+bool CRTestRun::bCompareFiles(const CString& sResult, const CString& sReference) {
+  std::ifstream result(sNative(sResult).str(), std::ios::binary);
+  if (!result) {
+    vAddError("Could not open " + sResult);
+    return false;
+  }
+  std::ifstream reference(sNative(sReference).str(), std::ios::binary);
+  if (!reference) {
+    vAddError("Could not open " + sReference);
+    return false;
+  }
+  std::string a;
+  std::string b;
+  while (true) {
+    const bool bA = static_cast<bool>(std::getline(result, a));
+    const bool bB = static_cast<bool>(std::getline(reference, b));
+    if (!bA || !bB) return bA == bB;
+    if (!a.empty() && a.back() == '\r') a.pop_back();
+    if (!b.empty() && b.back() == '\r') b.pop_back();
+    if (a == b) continue;
+    if (sNormaliseNegativeZero(CString(a)) != sNormaliseNegativeZero(CString(b))) return false;
+  }
+}
+
+bool CRTestRun::bSectionDiffers(const CString& sFile1, const CString& sFile2, const CString& sSection) {
+  std::vector<std::pair<CString, CString>> first;
+  std::vector<std::pair<CString, CString>> second;
+  bGetIniValues(sSection, first, sFile1);
+  bGetIniValues(sSection, second, sFile2);
+  if (first.size() != second.size()) return true;
+  for (const auto& [sKey, sValue] : first) {
+    const CString a = sValue.Left(kIniValueChars - 1);
+    bool bFound = false;
+    for (const auto& [sKey2, sValue2] : second) {
+      if (sKey.CompareNoCase(sKey2) != 0) continue;
+      bFound = true;
+      if (!bSameIniValues(a, sValue2.Left(kIniValueChars - 1))) return true;
+      break;
+    }
+    if (!bFound) return true;
+  }
+  return false;
+}
+
+bool CRTestRun::bWriteXml(const CString& sPath) const {
+  CString s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Result>\n";
+  // Texts go in unchanged, as the readers of this file have always had them.
+  for (int i = 0; i < m_asErrors.GetSize(); ++i)
+    s += CString::Formatted("<%s>%s</%s>\n", "FailedTest", m_asErrors[i].c_str(), "FailedTest");
+  s += CString::Formatted("<%s>%d</%s>\n", "ProjectsTested", s_nProjectCount, "ProjectsTested");
+  s += CString::Formatted("<%s>%s</%s>\n", "RunningTime", s_sRunningTime.c_str(), "RunningTime");
+  s += "</Result>\n";
+  return bWriteText(sPath, s);
+}
+
+void CRTestRun::vRunScript(const CString& sPath) {
+  const CRTestTimer timer(m_host);
+  if (m_nDepth >= kMaxScriptDepth) {
+    vAddError(CString::Formatted("Scripts nested deeper than %d: %s is not run", kMaxScriptDepth, sPath.c_str()));
+    return;
+  }
+  ++m_nDepth;
+  const int nFlag41 = m_host.nGetTestFlag(kTestFlagRunning);
+  const int nFlag42 = m_host.nGetTestFlag(kTestFlagDesignMessages);
+  m_host.vSetTestFlag(kTestFlagRunning, 1);
+  m_host.vSetTestFlag(kTestFlagDesignMessages, 0);
+  const CString sOuterName = m_sScriptName;
+  m_sTestFolder = m_host.sGetTestFolder();
+  m_sScriptName = sFileNameOf(sPath);
+
+  const CString sFile = sNative(sPath);
+  CRScript script;
+  script.sPath = sPath;
+  script.nUpdate = nGetIniInt("Instructions", "Update", -1, sFile);
+  script.sCommand = sIni(sFile, "Instructions", "Command", "", kCommandChars);
+  if (!bExists(sPath)) vAddError("Could not open " + sPath);
+  if (!script.sCommand.IsEmpty()) {
+    script.sCommand.MakeLower();
+    script.asFiles = NumberedFiles(sFile, "Files");
+    script.sDirectory = sIni(sFile, "Files", "Directory", "", kDirectoryChars);
+    vRunCommand(script, script.sCommand);
+  } else {
+    std::vector<int> items;
+    CStringArray pieces;
+    vTokenize(sIni(sFile, "Instructions", "TestPrint", "", kCommandChars), ',', pieces, TRUE);
+    for (int i = 0; i < pieces.GetSize(); ++i) items.push_back(std::atoi(pieces[i]));
+    if (!items.empty()) {
+      script.asFiles = NumberedFiles(sFile, "Files");
+      vPrintTrace(script, items);
+    }
+  }
+  m_host.vSetTestFlag(kTestFlagDesignMessages, nFlag42);
+  m_host.vSetTestFlag(kTestFlagRunning, nFlag41);
+  m_sScriptName = sOuterName.IsEmpty() ? m_sScriptName : sOuterName;
+  --m_nDepth;
+}
+
+void CRTestRun::vRunMacroFolder(const CString& sFolder) {
+  const CRTestTimer timer(m_host);
+  const int nFlag41 = m_host.nGetTestFlag(kTestFlagRunning);
+  m_host.vSetTestFlag(kTestFlagRunning, 1);
+  m_sScriptName = sFileNameOf(sFolder);
+  CRScript script;
+  script.sPath = sFolder;
+  script.sDirectory = sNative(sFolder);
+  if (!fs::is_directory(script.sDirectory.str())) vAddError("Could not open " + sFolder);
+  vMacroFiles(script);
+  m_host.vSetTestFlag(kTestFlagRunning, nFlag41);
+}
+
+void CRTestRun::vRunDesignTest(const CString& sFile) {
+  const CRTestTimer timer(m_host);
+  m_sTestFolder = m_host.sGetTestFolder();
+  m_sScriptName = sFileNameOf(sFile);
+  std::vector<char> names(1024, '\0');
+  nGetIniString(nullptr, nullptr, "", names.data(), static_cast<int>(names.size()), sNative(sFile));
+  for (const char* p = names.data(); *p; p += std::strlen(p) + 1) {
+    const CString sProject = sJoinTestPath(m_sTestFolder, p);
+    ++s_nProjectCount;
+    CVogDoc* pDoc = m_host.pOpenProject(sProject);
+    if (!pDoc) {
+      vAddError("Could not open " + sProject);
+      continue;
+    }
+    // The design requests come from the matching of identical trusses and the
+    // automatic design job, which the program does not have yet.
+    vAddError("The design test cannot run on " + sProject + ": its subsystem is not part of this program yet");
+    m_host.vCloseProject(pDoc);
+  }
+}
+
+void CRTestRun::vRunTestOnDocument(CVogDoc& doc, const CString& sTest) {
+  const CRTestTimer timer(m_host);
+  m_sScriptName = doc.sGetProjectName();
+  vAddError("The " + sTest + " test cannot run on " + doc.sGetProjectName() +
+            ": its subsystem is not part of this program yet");
+}
+
+void CRTestRun::vRunCommand(const CRScript& script, const CString& sCommand) {
+  static const char* const kNotBuilt[] = {"macro",    "ply",     "bracing", "section", "autoframe", "loadline",
+                                          "timecase", "opening", "geo_vog", "chamfer", "loadarea"};
+  if (sCommand == "export") return vExport(script);
+  if (sCommand == "macrofile") return vMacroFiles(script);
+  if (sCommand == "recursion") {
+    const CStringArray scripts = NumberedFiles(sNative(script.sPath), "Recursion");
+    for (int i = 0; i < scripts.GetSize(); ++i) vRunScript(sJoinTestPath(m_sTestFolder, scripts[i]));
+    return;
+  }
+  for (const char* psz : kNotBuilt)
+    if (sCommand == psz) return vProjectLoop(script, sCommand);
+}
+
+void CRTestRun::vProjectLoop(const CRScript& script, const CString& sTest) {
+  for (int i = 0; i < script.asFiles.GetSize(); ++i) {
+    const CString sBase = sJoinTestPath(m_sTestFolder, script.asFiles[i]);
+    const CString sProject = sBase + "vgp";
+    vRemoveFile(sBase + "uts");
+    ++s_nProjectCount;
+    CVogDoc* pDoc = m_host.pOpenProject(sProject);
+    if (!pDoc) {
+      vAddError("Could not open " + sProject);
+      continue;
+    }
+    // The subsystems this test drives are not part of the program yet: say
+    // so rather than pass.
+    vAddError("The " + sTest + " test cannot run on " + sProject + ": its subsystem is not part of this program yet");
+    m_host.vCloseProject(pDoc);
+  }
+}
+
+void CRTestRun::vPrintTrace(const CRScript& script, const std::vector<int>& items) {
+  for (int i = 0; i < script.asFiles.GetSize(); ++i) {
+    const CString sBase = sJoinTestPath(m_sTestFolder, script.asFiles[i]);
+    const CString sProject = sBase + "vgp";
+    const CString sResult = sBase + "uts";
+    vRemoveFile(sResult);
+    ++s_nProjectCount;
+    CVogDoc* pDoc = m_host.pOpenProject(sProject);
+    if (!pDoc) {
+      vAddError("Could not open " + sProject);
+      continue;
+    }
+    if (script.nUpdate != -1) {
+      const CRCurrentDocScope scope(pDoc);
+      pDoc->vRecalc(script.nUpdate);
+    }
+    bool bFailed = false;
+    for (int nItem : items) {
+      if (!bTraceObjects(*pDoc, nItem, kLogTargetFile, sResult)) {
+        vAddError(
+            CString::Formatted("Trace item %d of %s cannot be written by this program yet", nItem, sProject.c_str()));
+        bFailed = true;
+        continue;
+      }
+      if (!bCompareFiles(sResult, sBase + sReferenceExtension(nItem))) bFailed = true;
+    }
+    if (bFailed) vAddError("Error in " + sProject);
+    m_host.vCloseProject(pDoc);
+  }
+}
+
+void CRTestRun::vExport(const CRScript& script) {
+  if (script.sDirectory.IsEmpty()) return;
+  const CStringArray projects = FilesInTree(sJoinTestPath(m_sTestFolder, script.sDirectory), ".vgp");
+  for (int i = 0; i < projects.GetSize(); ++i) {
+    const CString sText = sWithoutExtension(projects[i]) + ".vgi";
+    vRemoveFile(sText);
+    CVogDoc* pDoc = m_host.pOpenProject(projects[i]);
+    if (!pDoc) continue;
+    try {
+      pDoc->vExportMacroText(sText);
+    } catch (const CException&) {
+      vAddError("Could not write " + sText);
+    }
+    m_host.vCloseProject(pDoc);
+  }
+}
+
+void CRTestRun::vMacroFiles(const CRScript& script) {
+  CStringArray entries;
+  for (int i = 0; i < script.asFiles.GetSize(); ++i) entries.Add(sJoinTestPath(m_sTestFolder, script.asFiles[i]));
+  if (!script.sDirectory.IsEmpty()) {
+    const CStringArray macros = FilesInTree(sJoinTestPath(m_sTestFolder, script.sDirectory), ".vgt");
+    for (int i = 0; i < macros.GetSize(); ++i) entries.Add(sWithoutExtension(macros[i]) + ".");
+  }
+  for (int i = 0; i < entries.GetSize(); ++i) vMacroCase(entries[i]);
+}
+
+void CRTestRun::vMacroCase(const CString& sEntry) {
+  const CString sMacro = sEntry + "vgt";
+  const CString sResult = sEntry + "uts";
+  const CString sFailReference = sEntry + sReferenceExtension(43);
+  const bool bShouldFail = bExists(sFailReference);
+  const CString sReference = bShouldFail ? sFailReference : sEntry + sReferenceExtension(0);
+  vRemoveFile(sResult);
+  ++s_nProjectCount;
+  CVogDoc doc;
+  CRMacroRunResult result;
+  {
+    const CRCurrentDocScope scope(&doc);
+    bRunMacroFile(doc, sMacro, false, CGPoint(), result);
+  }
+  if (result.bOk) {
+    try {
+      doc.vExportMacroText(sResult);
+    } catch (const CException&) {
+      vAddError("Could not write " + sResult);
+      return;
+    }
+  } else {
+    // The line and the reason, without the folder: the reference is stored elsewhere.
+    bWriteText(sResult, result.error.sDescribe(sFileNameOf(sMacro)) + "\n");
+  }
+  if (!bCompareFiles(sResult, sReference)) vAddError("Error in " + sMacro);
+}
+
+// ---------------------------------------------------------------- timer
+
+CRTestTimer::CRTestTimer(CRTestRunHost& host) : m_host(host), m_bInner(g_pStopWatch != nullptr) {
+  if (m_bInner) return;
+  g_pStopWatch = new CGStopWatch;
+  g_pStopWatch->vStart();
+}
+
+CRTestTimer::~CRTestTimer() {
+  if (m_bInner) return;
+  g_pStopWatch->vStop();
+  CString sTime;
+  g_pStopWatch->vFormat(sTime);
+  CRTestRun::s_sRunningTime = sTime;
+  m_host.vSetStatusText(CString::Formatted("%d projects in %s\n", CRTestRun::s_nProjectCount, sTime.c_str()));
+  delete g_pStopWatch;
+  g_pStopWatch = nullptr;
+}
+
+// ---------------------------------------------------------------- batch
+
+bool CRTestBatch::bCollect(const CString& sFolder) {
+  asProjects.RemoveAll();
+  asProjects.Append(FilesInTree(sFolder, ".vgp"));
+  return asProjects.GetSize() > 0;
+}
+
+bool CRTestBatch::bTakeNext(CString& sPath) {
+  if (asProjects.GetSize() == 0) return false;
+  sPath = asProjects[0];
+  asProjects.RemoveAt(0);
+  return true;
+}

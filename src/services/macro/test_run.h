@@ -1,0 +1,158 @@
+// CRTestRun: the regression-test runner. A test script (INI format, ".test")
+// names a test and the projects (or macro files) it runs on; what comes out is
+// written as text and compared line by line with stored reference files.
+// Differences and failures are collected as error lines; the run ends with
+// "No errors found" or those lines, or writes them to an XML result file.
+//
+//   [Instructions] Command   the test (lower-cased); empty runs the print trace
+//                  Update    change kind of the recalculation before the print trace (-1 none)
+//                  TestPrint comma-separated trace items of the print trace
+//   [Files]        File1 ... projects relative to the test folder, without
+//                            extension and ending with the dot ("house.")
+//                  Directory the folder of the "export" and "macrofile" commands
+//   [Recursion]    File1 ... further scripts of the "recursion" command
+//   [Defaults]     Chamfer   the "chamfer" command's warning switch
+//
+// "macrofile" is this program's own command: every macro file (".vgt") of
+// [Files] (entry + "vgt") or of the [Files] "Directory" tree is run on a new
+// project, the project is written as macro text into entry + "uts" (or, when
+// the run stops on an error, the error line) and compared with the reference
+// entry + "org" (entry + "err" for a case that is to fail).
+//
+// The tests that need subsystems this program does not have yet (truss
+// macros, plies, bracing, sections, automatic framing, exchange files, load
+// texts, time cases, openings, the design test) report an error line saying
+// so instead of passing silently.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/collections.h"
+#include "platform/tstring.h"
+
+class CGStopWatch;
+class CVogDoc;
+
+// What the runner needs of the program: its projects, its test flags and its
+// status bar. The headless host opens ".vgp" files into documents of its own
+// and keeps the flags itself; the program's host shows the status text.
+class CRTestRunHost {
+ public:
+  virtual ~CRTestRunHost() = default;
+  // The project of that path (".vgp") opened, or null.
+  virtual CVogDoc* pOpenProject(const CString& sPath);
+  // Closes (and deletes) a project opened here.
+  virtual void vCloseProject(CVogDoc* pDoc);
+  virtual int nGetTestFlag(int n);
+  virtual void vSetTestFlag(int n, int nValue);
+  virtual void vSetStatusText(const CString& sText);
+  // The folder of the test scripts: [Test] "Path" of the program INI.
+  virtual CString sGetTestFolder();
+
+ private:
+  int m_anFlags[100] = {};
+};
+
+// Flags the runner raises and holds around a run.
+inline constexpr int kTestFlagRunning = 41;
+inline constexpr int kTestFlagDesignMessages = 42;
+// A "recursion" chain deeper than this is refused.
+inline constexpr int kMaxScriptDepth = 16;
+
+// Trace items and the extension of their reference files.
+CString sReferenceExtension(int nItem);
+
+// The object trace of a project: item 5 writes the object counts; items
+// outside 24 to 43 ask every object to trace itself. With target 4 the lines
+// go to the file, created afresh in one piece; target 1 sends them to the
+// debugger output (standard error); 2 and 3 write nothing. Items 24 to 43
+// trace trusses, braces, matching and time cases, which this program cannot
+// trace yet: false.
+bool bTraceObjects(CVogDoc& doc, int nItem, int nTarget, const CString& sFile);
+// The trace file of a project: its path without extension + ".uts".
+CString sGetProjectTraceFile(const CVogDoc& doc);
+
+class CRTestRun {
+ public:
+  explicit CRTestRun(CRTestRunHost& host);
+  ~CRTestRun();
+  CRTestRun(const CRTestRun&) = delete;
+  CRTestRun& operator=(const CRTestRun&) = delete;
+
+  // Runs one script given by its path (nested scripts too).
+  void vRunScript(const CString& sPath);
+  // The macro cases of a folder tree, as a "macrofile" script over it would.
+  void vRunMacroFolder(const CString& sFolder);
+  // The design test of a "Design.ini" (one section per project).
+  void vRunDesignTest(const CString& sFile);
+  // A single test (command word of the scripts) on an open project.
+  void vRunTestOnDocument(CVogDoc& doc, const CString& sTest);
+  // Appends "<script name>: <message>".
+  void vAddError(const CString& sMessage);
+  bool bHasErrors() const { return m_asErrors.GetSize() > 0; }
+  const CStringArray& GetErrors() const { return m_asErrors; }
+  // Every error followed by "\n", or "No errors found".
+  CString sGetSummary() const;
+  // Line by line with the negative-zero normalising; a file that cannot be
+  // opened adds "Could not open <path>" and counts as a difference.
+  bool bCompareFiles(const CString& sResult, const CString& sReference);
+  // Keys and values of one INI section of two files.
+  bool bSectionDiffers(const CString& sFile1, const CString& sFile2, const CString& sSection);
+  // The XML result file at the path: false when it cannot be created.
+  bool bWriteXml(const CString& sPath) const;
+
+  // Run-wide values of the process.
+  static int s_nProjectCount;
+  static CString s_sPresetScript;
+  static CString s_sPresetOutput;
+  static CString s_sRunningTime;
+
+ private:
+  friend class CRTestTimer;
+  struct CRScript;
+  void vRunCommand(const CRScript& script, const CString& sCommand);
+  void vProjectLoop(const CRScript& script, const CString& sTest);
+  void vPrintTrace(const CRScript& script, const std::vector<int>& items);
+  void vExport(const CRScript& script);
+  void vMacroFiles(const CRScript& script);
+  void vMacroCase(const CString& sEntry);
+
+  CRTestRunHost& m_host;
+  CStringArray m_asErrors;
+  CString m_sTestFolder;
+  CString m_sScriptName;
+  int m_nDepth = 0;
+};
+
+// The outermost timer of a run measures it; inner ones do nothing. The time
+// goes into CRTestRun::s_sRunningTime and "%d projects in %s\n" to the status bar.
+class CRTestTimer {
+ public:
+  explicit CRTestTimer(CRTestRunHost& host);
+  ~CRTestTimer();
+  CRTestTimer(const CRTestTimer&) = delete;
+  CRTestTimer& operator=(const CRTestTimer&) = delete;
+
+ private:
+  CRTestRunHost& m_host;
+  bool m_bInner;
+};
+
+// One line of a compared file with "-0.00" and "-0.0" made "0.00" and "0.0"
+// before ",", ";", a blank and at the end.
+CString sNormaliseNegativeZero(const CString& sLine);
+// Two INI values are the same text, or differ by one "-" at the first place
+// where they differ (the first value looked at first).
+bool bSameIniValues(const CString& a, const CString& b);
+
+// The batch run over a folder: every "*.vgp" of the folder tree in turn.
+// Kind 0 asks for the automatic design of each project, kind 1 its cut bills.
+struct CRTestBatch {
+  CStringArray asProjects;
+  int nMode = 0;
+  // Collects the projects; false when the folder holds none.
+  bool bCollect(const CString& sFolder);
+  // The next project, taken off the list; false when none is left.
+  bool bTakeNext(CString& sPath);
+};

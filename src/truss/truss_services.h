@@ -1,0 +1,255 @@
+// What the truss asks of the subsystems above it (truss marks and lists, the
+// design exchange, loads, bracing, design codes ...), one interface per
+// providing subsystem, installed by the composition root. An interface that
+// is not installed means that its subsystem is not part of the program yet:
+// the callers then skip the step, except where noted.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+#include "platform/service.h"
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+class CObject;
+class CObArray;
+class CRObject;
+class CRTruss;
+class CVogDoc;
+class CGLine;
+class CGMoveObject;
+class CDC;
+class CRDrawContext;
+class CRMemberProfile;
+
+// One support of a truss in the plan: where it bears, the index of its
+// support record and its width along the truss.
+struct CRSupportPos {
+  CGPoint pnt;
+  int nIndex = 0;
+  double dWidth = 0;
+};
+
+// One marker of a truss's load container: its kind and plan point.
+struct CRLoadMarker {
+  int nKind = 0;
+  CGPoint pnt;
+};
+
+// One plan box of a member of a wall panel, with the member's side code.
+struct CRSideBox {
+  int nSide = 0;
+  CGPointArray pnts;
+};
+
+// The fields of the design records that the truss's setters reach.
+enum class ERTrussRecordField : int {
+  kDeadLoadValue,
+  kDeadLoadFactor,
+  kLiveLoadValue,
+  kLiveLoadFactor,
+  kBracingValue,
+  kBracingReal,
+  kDimensionValue,
+  kDimensionInt1,
+  kDimensionInt2,
+};
+
+// The project's truss-mark formats: the kinds of the flat type indices and
+// the ply thickness of a kind.
+class CRTrussFormatServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- truss-mark formats";
+  virtual ~CRTrussFormatServices() = default;
+  // The kind of a flat type index and back. Making a truss by type index
+  // without them raises CNotSupportedException.
+  virtual bool bKindOfTypeIndex(CVogDoc* pDoc, int nIndex, short& nMain, short& nSub) = 0;
+  virtual int nTypeIndexOfKind(CVogDoc* pDoc, short nMain, short nSub) = 0;
+  // The ply thickness the mark formats give a kind.
+  virtual double dPlyThickness(CVogDoc* pDoc, short nMain, short nSub) = 0;
+};
+
+// The truss-mark lists: group marks, quantities by mark, and the label and
+// colour the lists show for a kind.
+class CRTrussMarkServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- truss marks";
+  virtual ~CRTrussMarkServices() = default;
+  // The group mark lets go of a truss.
+  virtual void vGroupmarkDrop(CObject& groupmark, CRTruss& truss) = 0;
+  // Reading a project of a file version below 250: quantities set up by mark.
+  virtual void vSetupQuantitiesByMark(CVogDoc& doc) = 0;
+  // The formats show the mark label for a kind.
+  virtual bool bFormatShowsLabel(short nMain, short nSub) = 0;
+  // The colour the formats give a kind (false: none).
+  virtual bool bFormatColour(short nMain, short nSub, COLORREF& colour) = 0;
+};
+
+// The design records (dead and live loads, bracing, dimensions) a truss keeps.
+class CRTrussRecordServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- design records";
+  virtual ~CRTrussRecordServices() = default;
+  // A whole design record assigned to another of its class, and the
+  // dimension value of a kind set, read and its text cleared.
+  virtual void vAssignDesignRecord(CObject& dst, const CObject& src) = 0;
+  virtual void vSetDimensionValue(CObject& dims, int nKind, int nValue) = 0;
+  virtual int nGetDimensionValue(const CObject& dims, int nKind) = 0;
+  virtual void vClearDimensionText(CObject& dims, int nKind) = 0;
+  // Fields of the design records addressed by record kind (a live-load kind
+  // code stands for a kind and a sub-kind): the field of the first record of
+  // the kind (false when the list holds none), and the field of every record
+  // of the kind set.
+  virtual bool bGetRecordField(const CObject& records, int nField, int nKind, double& dValue) = 0;
+  virtual void vSetRecordField(CObject& records, int nField, int nKind, double dValue) = 0;
+};
+
+// What the loads bring up to date once a project's trusses are read.
+class CRTrussReadServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- loads (reading)";
+  virtual ~CRTrussReadServices() = default;
+  // Reading a project: the derived load data and the truss links brought up to date.
+  virtual void vAfterReadTrusses(CVogDoc& doc) = 0;
+};
+
+// The load container of a truss: the trusses it loads, its load line, its
+// supports and markers, roving loads, metal-work labels, and what the load
+// areas draw over it.
+class CRTrussLoadServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- loads";
+  virtual ~CRTrussLoadServices() = default;
+  // The trusses that receive load from a truss (its load container).
+  virtual void vGetReceivers(const CRTruss& truss, CObArray& out) = 0;
+  // The apex of a truss's load line with the slopes towards end 0 and end 1 (degrees).
+  virtual bool bLoadLineApex(CVogDoc& doc, const CRTruss& truss, CGPoint& apex, double& dSlope0, double& dSlope1) = 0;
+  // The height value of the truss's nearest wall crossing.
+  virtual bool bNearestWallHeight(CVogDoc& doc, const CRTruss& truss, double& dHeight) = 0;
+  // The items of the truss's metal-work record, in the record's order.
+  virtual void vMetalWorkItems(const CRTruss& truss, CObArray& items) = 0;
+  // A metal-work item of the truss that is shown tests a plan point against
+  // its label: true when nearer than dDist, which it then lowers, with the
+  // label's index.
+  virtual bool bMetalWorkFindNearest(const CObject& item, const CRTruss& truss, const CGPoint& pnt, double& dDist,
+                                     int& nIndex) = 0;
+  // Roving loads: whether a truss's kind takes them, and a new roving load
+  // line from a truss, a member rectangle and the truss's outer line.
+  virtual bool bTakesRovingLoads(const CRTruss& truss) = 0;
+  virtual CObject* pNewRovingLoadLine(CRTruss& truss, const CGPointArray& rect, const CGLine& outer) = 0;
+  // The truss's supports in plan for a side value (0 all, 1, 2).
+  virtual void vGetSupportPositions(const CRTruss& truss, int nSide, std::vector<CRSupportPos>& out) = 0;
+  // The markers the load container keeps for a truss.
+  virtual void vGetLoadMarkers(const CRTruss& truss, std::vector<CRLoadMarker>& out) = 0;
+  // The end piece of an end that reaches its link: false when it does not
+  // reach it or the piece is not four points.
+  virtual bool bGetEndPiece(const CRTruss& truss, int nEnd, CGPoint pnts[4]) = 0;
+  // The document's load areas draw theirs over a selected truss.
+  virtual void vDrawLoadAreasOver(CVogDoc& doc, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx) = 0;
+};
+
+// The design exchange: what the design program returned for a truss.
+class CRTrussExchangeServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- design exchange";
+  virtual ~CRTrussExchangeServices() = default;
+  // The design program's data read from the truss's exchange file (the parts
+  // of the exchange a caller asks for).
+  virtual void vReadExchange(CRTruss& truss, int nParts) = 0;
+  // The members read back, in plan: the outlines of the offset members of a
+  // side and the merged member rectangles of a side (side 0 every member, 1
+  // and 2 one side); none while the truss has none.
+  virtual void vGetChordOutlines(const CRTruss& truss, CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) = 0;
+  virtual void vGetChordRects(const CRTruss& truss, CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) = 0;
+  // The plan boxes of a wall panel's studs and plates (member types 5, 6 and
+  // 10), each with its side code, placed on the reference line that starts at
+  // the design origin of face position 2 and runs the truss's plan length
+  // along it.
+  virtual void vGetPanelBoxes(const CRTruss& truss, CVogDoc* pDoc, std::vector<CRSideBox>& out) = 0;
+  // The top edge of every member in the design program's frame (x along the
+  // truss, z up), in member order.
+  virtual void vGetChordTopEdges(const CRTruss& truss, std::vector<CGLine>& out) = 0;
+  // The plan point of the design program's origin of a truss for a face
+  // position and a ply (-1: the whole truss); false without it.
+  virtual bool bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) = 0;
+  // The support joint of the design program nearest to an end (x along the
+  // truss in its frame); false when the truss has none.
+  virtual bool bGetSupportJointAt(const CRTruss& truss, CVogDoc* pDoc, int nEnd, CGPoint& out) = 0;
+  // The outer end point of an end.
+  virtual bool bGetOuterEnd(const CRTruss& truss, int nEnd, CGPoint& out) = 0;
+  // Whether a placed truss counts in the plan (without the exchange: bInPlan).
+  virtual bool bCountInPlan(const CRTruss& truss) = 0;
+  // The joints the design program returned for the truss, drawn on its plies.
+  virtual void vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = 0;
+};
+
+// The bracing.
+class CRTrussBracingServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- bracing";
+  virtual ~CRTrussBracingServices() = default;
+  // The bracing flag a new truss's load container takes from the project's brace settings.
+  virtual int nBraceFlag(CVogDoc& doc) = 0;
+  // An infill section draws its part at a truss.
+  virtual void vDrawInfillPart(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = 0;
+};
+
+// The design codes. Without them the defaults are -1.
+class CRTrussCodeServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- design codes";
+  virtual ~CRTrussCodeServices() = default;
+  // The design code's default building type and duration classes.
+  virtual short nDefaultBuildingType() = 0;
+  virtual int nDefaultSnowDuration() = 0;
+  virtual int nDefaultWindDuration() = 0;
+};
+
+// The 3-D drawing library's cross-section profiles of members.
+class CRTrussProfileServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- member profiles";
+  virtual ~CRTrussProfileServices() = default;
+  // A new, empty profile that reads a member's profile text.
+  virtual std::unique_ptr<CRMemberProfile> pNewProfile() = 0;
+};
+
+// The cutting of trusses at roof lines and links.
+class CRTrussCuttingServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- truss cutting";
+  virtual ~CRTrussCuttingServices() = default;
+  // The cut outline of a truss (at most six points; without the cutting the
+  // truss's basic outline).
+  virtual int nGetOutlinePoints(const CRTruss& truss, CGPoint* pPnts) = 0;
+};
+
+// The plan views' layers.
+class CRTrussViewServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- plan views";
+  virtual ~CRTrussViewServices() = default;
+  // The layer is hidden in the active plan view (its view number and the
+  // document's layers).
+  virtual bool bLayerHiddenInActiveView(CVogDoc& doc, int nLayer) = 0;
+};
+
+// The annotation movers: the drag objects of a truss's labels.
+class CRTrussMoverServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- annotation movers";
+  virtual ~CRTrussMoverServices() = default;
+  virtual CGMoveObject* pNewMoveTrussmark(CRTruss& truss) = 0;
+  virtual CGMoveObject* pNewMoveMetalWork(CRTruss& truss, CObject& item, int nIndex) = 0;
+};
+
+// The application shell's test flags (off without it).
+class CRTrussShellServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- shell";
+  virtual ~CRTrussShellServices() = default;
+  virtual bool bTestFlag(int nFlag) = 0;
+};

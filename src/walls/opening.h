@@ -1,0 +1,143 @@
+// Openings: a rectangle laid on the trusses of a roof or a ceiling (a roof
+// window, a chimney, a loft hatch) with the settings that say how the trusses
+// around it are cut, doubled or infilled (CROpening), and the floor opening
+// (CRFloorOpening), an opening in a floor of floor trusses that also puts two
+// point loads on the truss along one of its sides. The document keeps both in
+// its opening array. The trimming of the trusses comes with the building
+// commands; this is the opening's data, defaults and stored form.
+#pragma once
+
+#include "geometry/point.h"
+#include "geometry/point_array.h"
+#include "model/meas_obj.h"
+#include "model/obarray.h"
+
+// Openings store the trimmer switch from this version on.
+inline constexpr int kVerOpeningTrimmers = 210;
+// Openings store their no-trim switch from this version on.
+inline constexpr int kVerOpeningNoTrim = 226;
+// Infilled openings of older files used the infill variant.
+inline constexpr int kVerOpeningInfillVariant = 276;
+// Openings store the new-marks switch from this version on.
+inline constexpr int kVerOpeningNewMarks = 284;
+// Floor openings store their loads, marked by a variant stored plus 10.
+inline constexpr int kVerFloorOpeningLoads = 380;
+
+class CROpening : public CRMeasObj {
+  DECLARE_SERIAL(CROpening)
+
+ public:
+  // Loading and copying: angle 0, both chord sides, 1200 by 1200, method 1
+  // (double), infill load, trimmers, edge trusses moved, new marks.
+  CROpening();
+  // The defaults above, then the method, side, infill load, variant,
+  // move-to-edges and trimmer switches of the current project's last choices
+  // (common shorts 127 to 131 and 134); the outline is built.
+  CROpening(const CGPoint& pntInsert, double dAngle);
+  CROpening(const CROpening&) = delete;
+  CROpening& operator=(const CROpening&) = delete;
+
+  void vRemove(CDocument* pDoc) override;
+  void vAdd(CDocument* pDoc) override;
+  // A reference to the first corner that coincides with the point (0.5 in plan).
+  CRID* pGetID(const CGPoint& pnt) override;
+
+  // The outline, insertion point, layer (16 bits), side, width, length,
+  // infill load, method (a byte), variant (a floor opening's plus 10 from
+  // 380), move-to-edges, angle, trimmers (210 on), no-trim (226 on), new
+  // marks (284 on).
+  void Serialize(CArchive& ar) override;
+
+  virtual int nGetHeaderMode() const { return 0; }
+  virtual void vSetHeaderMode(int) {}
+  virtual bool bTrimsTrusses() const { return !m_bNoTrim; }
+  virtual bool bSetTrimsTrusses(bool b) {
+    m_bNoTrim = !b;
+    return m_bNoTrim;
+  }
+  virtual bool bIsFloorOpening() const { return false; }
+
+  int nGetSide() const { return m_nSide; }
+  void vSetSide(int n) { m_nSide = n; }
+  bool bUsesSideA() const { return m_nSide == 0 || m_nSide == 2; }
+  bool bUsesSideB() const { return m_nSide == 1 || m_nSide == 2; }
+  double dGetWidth() const { return m_dWidth; }
+  void vSetWidth(double d) { m_dWidth = d; }
+  double dGetLength() const { return m_dLength; }
+  void vSetLength(double d) { m_dLength = d; }
+  bool bGetInfillLoad() const { return m_bInfillLoad; }
+  void vSetInfillLoad(bool b) { m_bInfillLoad = b; }
+  bool bGetTrimmers() const { return m_bTrimmers; }
+  void vSetTrimmers(bool b) { m_bTrimmers = b; }
+  bool bGetMoveToEdges() const { return m_bMoveToEdges; }
+  void vSetMoveToEdges(bool b) { m_bMoveToEdges = b; }
+  bool bGetNewMarks() const { return m_bNewMarks; }
+  void vSetNewMarks(bool b) { m_bNewMarks = b; }
+  int nGetMethod() const { return m_nMethod; }
+  void vSetMethod(int n) { m_nMethod = n; }
+  int nGetVariant() const { return m_nVariant; }
+  void vSetVariant(int n) { m_nVariant = n; }
+  // False for method 1 with variant 2, which does nothing.
+  bool bVariantApplies() const { return !(m_nMethod == 1 && m_nVariant == 2); }
+  // Corner 0 the insertion point, 1 along the angle by the width, 2 from
+  // there across by the length, 3 across from the insertion point.
+  void vBuildOutline();
+  void vGetOutline(CGPointArray& out) const { out = m_aOutline; }
+  // The corner n of the outline; the origin outside it.
+  CGPoint pntGetCorner(int n) const;
+
+  CGPointArray m_aOutline;
+  CGPoint m_PntInsert;
+  double m_dAngle = 0;
+  int m_nSide = 2;  // 0 top chords, 1 bottom chords, 2 both
+  double m_dWidth = 1200;
+  double m_dLength = 1200;
+  bool m_bInfillLoad = true;
+  int m_nMethod = 1;  // 0 trim, 1 double, 2 infill
+  bool m_bTrimmers = true;
+  int m_nVariant = 0;
+  bool m_bMoveToEdges = true;
+  bool m_bNewMarks = true;
+  CRObAr m_aCutTrusses;   // trusses found by the last trimming; not owned, not stored
+  CRObAr m_aSideTrusses;  // trusses found by the last trimming; not owned, not stored
+  bool m_bNoTrim = false;
+  CROpening* m_pAdjacent = nullptr;  // set by the last trimming; not stored
+};
+
+class CRFloorOpening : public CROpening {
+  DECLARE_SERIAL(CRFloorOpening)
+
+ public:
+  // The opening's defaults, then bottom chords, header mode 0, load corner 1,
+  // load offsets 50, no loads, side length and spans 1200, area loads 410 and 1500.
+  CRFloorOpening();
+  // The opening's constructor from the project, then the defaults above, the
+  // variant from common short 325.
+  CRFloorOpening(const CGPoint& pntInsert, double dAngle);
+
+  int nGetHeaderMode() const override { return m_nHeaderMode; }
+  void vSetHeaderMode(int n) override { m_nHeaderMode = n; }
+  bool bIsFloorOpening() const override { return true; }
+
+  // The opening's record; from 380 on (the variant stored plus 10) the header
+  // mode, load corner, area loads, side length and the four values of each
+  // load point. A floor opening of an older file has its loads switched off.
+  void Serialize(CArchive& ar) override;
+
+  int m_nHeaderMode = 0;  // 0 or 1
+  CGPoint m_PntEdge[4];   // computed by the trimming, not stored
+  int m_nLoadCorner = 1;  // 1 to 4
+  double m_dLoadOffset[2] = {50, 50};
+  double m_dLoad1[2] = {0, 0};
+  double m_dLoad2[2] = {0, 0};
+  double m_dSideLength = 1200;
+  double m_dSpan[2] = {1200, 1200};
+  double m_dAreaLoad1 = 410;
+  double m_dAreaLoad2 = 1500;
+
+ private:
+  void vSetFloorDefaults();
+};
+
+// The corner of an opening that a reference names (CRIDOpening's point).
+void vGetOpeningCorner(const CRIDOpening& ref, CGPoint& pnt);

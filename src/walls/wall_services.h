@@ -1,0 +1,62 @@
+// What walls ask of the libraries above them, one interface per providing
+// library, installed by the composition root. An interface that is not
+// installed means that subsystem is not part of the program; the caller then
+// does without it, as each entry says.
+#pragma once
+
+#include "geometry/point.h"
+#include "platform/service.h"
+
+class CObArray;
+class CRWall;
+class CVogDoc;
+
+// The roof surfaces. Without them walls take no height from a roof.
+class CRWallRoofServices {
+ public:
+  static constexpr const char* kServiceName = "walls <- roof";
+  virtual ~CRWallRoofServices() = default;
+  // Lifts the point onto the highest roof surface of the current document
+  // over it; false when no surface is there.
+  virtual bool bHighestRoofHeight(CGPoint& p) = 0;
+  // Lifts the point onto the lowest roof surface over it; false when no surface is there.
+  virtual bool bLowestRoofHeight(CGPoint& p) = 0;
+};
+
+// The trusses. Without them no truss is split.
+class CRWallTrussServices {
+ public:
+  static constexpr const char* kServiceName = "walls <- trusses";
+  virtual ~CRWallTrussServices() = default;
+  // The trusses of the document are split over the wall (a fire wall or a cutting wall).
+  virtual void vSplitTrussesOver(CVogDoc& doc, CRWall& wall) = 0;
+};
+
+// The dialogs. Without them the walls' "edit properties" raises CNotSupportedException.
+class CRWallDialogServices {
+ public:
+  static constexpr const char* kServiceName = "walls <- dialogs";
+  virtual ~CRWallDialogServices() = default;
+  // The wall property sheet on the walls: 0 cancelled, 1 OK, 2 OK and a
+  // wall's bearing-wall flag changed.
+  virtual int nEditProperties(CObArray& walls) = 0;
+};
+
+// The plan views. Without them a wall macro's annex joins nothing.
+class CRWallViewServices {
+ public:
+  static constexpr const char* kServiceName = "walls <- plan views";
+  virtual ~CRWallViewServices() = default;
+  // The plan view's primitive nearest to a point (search kinds 1, 2 and 5):
+  // the wall there, null when none.
+  virtual CRWall* pWallAt(CVogDoc& doc, const CGPoint& p) = 0;
+};
+
+// The floor macros. Without them no document lays out floors.
+class CRWallFloorServices {
+ public:
+  static constexpr const char* kServiceName = "walls <- floor macros";
+  virtual ~CRWallFloorServices() = default;
+  // Whether the document lays out floors (the document's floor-macro mode).
+  virtual bool bFloorMacroMode(CVogDoc& doc) = 0;
+};

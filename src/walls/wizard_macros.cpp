@@ -1,0 +1,44 @@
+#include "walls/wizard_macros.h"
+
+#include "geometry/plane.h"
+
+IMPLEMENT_SERIAL(CROpeningWallMacro, CRWallMacroBas, 1)
+IMPLEMENT_SERIAL(CRDormerWallMacro, CRWallMacroBas, 1)
+
+namespace {
+
+// The wizard kinds keep no dimensions in the document.
+constexpr int kNoMacroNumber = -1;
+
+}  // namespace
+
+CROpeningWallMacro::CROpeningWallMacro(CVogDoc* pDoc) : CRWallMacroBas(pDoc, kNoMacroNumber, 0) {}
+
+void CROpeningWallMacro::vSetRectangle(const CGPoint& pntCorner, double dWidth, double dLength, double dAngle,
+                                       double dTopHeight) {
+  m_pntCorner = pntCorner;
+  m_dWidth = dWidth;
+  m_dLength = dLength;
+  m_dRectAngle = dAngle;
+  m_dTopHeight = dTopHeight;
+}
+
+void CROpeningWallMacro::vGetOutline(CVogDoc*, CGPointArray& out) const {
+  CGPoint p1 = m_pntCorner;
+  CGPoint p2 = m_pntCorner;
+  CGPoint p3 = m_pntCorner;
+  vPolarPnt(m_pntCorner, m_dWidth, m_dRectAngle, p1);
+  vPolarPnt(p1, m_dLength, m_dRectAngle + 90.0, p2);
+  vPolarPnt(m_pntCorner, m_dLength, m_dRectAngle + 90.0, p3);
+  out.Add(m_pntCorner);
+  out.Add(p1);
+  out.Add(p2);
+  out.Add(p3);
+}
+
+CRDormerWallMacro::CRDormerWallMacro(CVogDoc* pDoc) : CRWallMacroBas(pDoc, kNoMacroNumber, 0) {}
+
+void CRDormerWallMacro::vSetFrontLine(const CGPoint& pntFirst, const CGPoint& pntSecond) {
+  m_pntFirst = pntFirst;
+  m_pntSecond = pntSecond;
+}

@@ -1,0 +1,128 @@
+#include "wiring/model_services.h"
+
+#include "annotation/annotation_provides.h"
+#include "annotation/annotation_services.h"
+#include "bracing/bracing_provides.h"
+#include "document/record_slot.h"
+#include "exchange/exchange_provides.h"
+#include "loads/load_provides.h"
+#include "loads/metal_work.h"
+#include "model/draw_link.h"
+#include "model/model_services.h"
+#include "model/view_link.h"
+#include "opengl/scene_services.h"
+#include "roof/plane_macro.h"
+#include "roof/roof_provides.h"
+#include "roof/roof_services.h"
+#include "truss/plm_layout.h"
+#include "truss/truss_provides.h"
+#include "truss/truss_services.h"
+#include "walls/wall_macro.h"
+#include "walls/wall_provides.h"
+#include "walls/wall_services.h"
+#include "wiring/hooks.h"
+
+namespace {
+
+// Subsystems the interfaces below wait for.
+constexpr const char* kLoadContainer =
+    "the load container of trusses (load transfer, supports, roving loads, metal-work labels, load-area drawing)";
+constexpr const char* kCodes = "design codes";
+constexpr const char* kMarkLists = "the truss-mark lists (group marks, quantities, labels and colours by kind)";
+constexpr const char* kExchange = "the design exchange (members, joints and the design program's frame)";
+
+}  // namespace
+
+void vInstallWallServices() {
+  ProvideService<CRModelWallServices, CRWallsForModel>();
+  ProvideService<CRModelOpeningServices, CROpeningsForModel>();
+  // The wall-macro values of the settings section, stored under the dialog's name.
+  CRRecordFactory::vRegister("CRWallMacroDlg", []() -> CObject* { return new CRWallMacroValues; });
+}
+
+void vInstallRoofServices() {
+  ProvideService<CRModelRoofServices, CRRoofForModel>();
+  ProvideService<CRWallRoofServices, CRRoofForWalls>();
+  // The plane-macro values of the settings section, stored under the dialog's name.
+  CRRecordFactory::vRegister("CRPlaneMacroDlg", []() -> CObject* { return new CRPlaneMacroValues; });
+}
+
+void vInstallTrussServices() {
+  ProvideService<CRModelTrussServices, CRTrussesForModel>();
+  ProvideService<CRRoofTrussServices, CRTrussesForRoof>();
+  // The grid printout's layout stands in the document's slot of that name.
+  CRRecordFactory::vRegister("CRPlmData", []() -> CObject* { return new CRPlmLayout; });
+}
+
+void vInstallAnnotationServices() { ProvideService<CRModelAnnotationServices, CRAnnotationForModel>(); }
+
+void vInstallExchangeServices() {
+  ProvideService<CRTrussRecordServices, CRDesignRecordsForTrusses>();
+  ProvideService<CRTrussFormatServices, CRMarkFormatsForTrusses>();
+}
+
+void vInstallLoadServices() {
+  ProvideService<CRTrussReadServices, CRLoadsAfterTrussRead>();
+  CRRecordFactory::vRegister("CRMetalWorkData", []() -> CObject* { return new CRMetalWorkData; });
+}
+
+void vInstallBracingServices() { ProvideService<CRModelCassetteServices, CRCassettesForModel>(); }
+
+void vInstallModelServices() {
+  vInstallWallServices();
+  vInstallRoofServices();
+  vInstallTrussServices();
+  // The design records, loads and bracing records of the trusses.
+  vInstallExchangeServices();
+  vInstallLoadServices();
+  vInstallBracingServices();
+  vInstallAnnotationServices();
+}
+
+std::vector<CRServiceState> ModelLibraryServiceStates() {
+  return {
+      // The model's references and drawing.
+      ServiceState<CRModelWallServices>(),
+      ServiceState<CRModelTrussServices>(),
+      ServiceState<CRModelRoofServices>(),
+      ServiceState<CRModelAnnotationServices>(),
+      ServiceState<CRModelCassetteServices>(),
+      ServiceState<CRModelOpeningServices>(),
+      ServiceState<CRDrawLink>(),
+      ServiceState<CRDrawViewServices>(kInstalledByProgram),
+      ServiceState<CRViewLink>(kInstalledByProgram),
+      // Walls and roofs.
+      ServiceState<CRWallRoofServices>(),
+      ServiceState<CRWallTrussServices>("truss splitting over walls"),
+      ServiceState<CRWallDialogServices>(kInstalledByProgram),
+      ServiceState<CRWallViewServices>("the plan views' wall picking"),
+      ServiceState<CRWallFloorServices>("floor macros"),
+      ServiceState<CRRoofTrussServices>(),
+      // Trusses.
+      ServiceState<CRTrussFormatServices>(),
+      ServiceState<CRTrussRecordServices>(),
+      ServiceState<CRTrussReadServices>(),
+      ServiceState<CRTrussMarkServices>(kMarkLists),
+      ServiceState<CRTrussLoadServices>(kLoadContainer),
+      ServiceState<CRTrussExchangeServices>(kExchange),
+      ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
+      ServiceState<CRTrussCodeServices>(kCodes),
+      ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),
+      ServiceState<CRTrussCuttingServices>("cut truss outlines"),
+      ServiceState<CRTrussViewServices>("the plan views' layers"),
+      ServiceState<CRTrussMoverServices>("the annotation movers"),
+      ServiceState<CRTrussShellServices>(kInstalledByProgram),
+      // Annotations.
+      ServiceState<CRAnnotationDialogServices>(kInstalledByProgram),
+      ServiceState<CRAnnotationTrussServices>("the truss faces of measure points"),
+      // The 3-D code.
+      ServiceState<CRSceneTrussServices>("trusses in 3-D"),
+      ServiceState<CRSceneBracingServices>("braces in 3-D"),
+      ServiceState<CRSceneCassetteServices>("cassettes in 3-D"),
+      ServiceState<CRSceneLoadServices>("load areas in 3-D"),
+      ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
+      ServiceState<CR3DObjectTrussServices>("the trusses' design status, outer lines and faces"),
+      ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),
+      ServiceState<COffscreenContextFactory>(kInstalledByProgram),
+  };
+}

@@ -1,0 +1,179 @@
+#include "wiring/program/shell_services.h"
+
+#include "app/exception_report.h"
+#include "app/list_form.h"
+#include "app/print_preview.h"
+#include "app/regression_link.h"
+#include "app/shell_provides.h"
+#include "bracing/brace.h"
+#include "bracing/brace_settings.h"
+#include "commands/engine.h"
+#include "commands/plan_link.h"
+#include "dialogs/dialog_provides.h"
+#include "dialogs/dialog_services.h"
+#include "dialogs/text_dlg.h"
+#include "dialogs/text_tables.h"
+#include "document/vogdoc.h"
+#include "model/draw_link.h"
+#include "model/view_link.h"
+#include "opengl/scene_services.h"
+#include "platform/image_object.h"
+#include "platform/messages.h"
+#include "platform/progress.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/qt_messages.h"
+#include "platform/reports.h"
+#include "platform/zipfile.h"
+#include "truss/truss_services.h"
+#include "util/log.h"
+#include "views/view3d_menu.h"
+#include "views/view_provides.h"
+#include "views/view_services.h"
+#include "widgets/dlg_help.h"
+#include "widgets/entry_keys.h"
+#include "widgets/quantity_memory.h"
+#include "widgets/small_dlgs.h"
+#include "widgets/status_bar.h"
+#include "widgets/widget_link.h"
+
+namespace {
+
+// Trusses ask the test flags of the shell's test-flag dialog.
+class CRShellForTrusses final : public CRTrussShellServices {
+ public:
+  bool bTestFlag(int nFlag) override { return nWidgetTestFlag(nFlag) != 0; }
+};
+
+// Refused or failed archive entries go to the program's log.
+class CRZipToProgramLog final : public CRZipLog {
+ public:
+  void vWriteLine(const CString& sLine) override { vWriteLog(0, sLine); }
+};
+
+// The line types the bracing uses: each brace's own and the brace types' of
+// the project's bracing settings (indices into the project's line types).
+class CRBracingForLineTypes final : public CRLineTypeBraceServices {
+ public:
+  bool bUses(CVogDoc& doc, int nLineType) override {
+    bool bUsed = false;
+    vForEachIndex(doc, [&](int& n) { bUsed = bUsed || n == nLineType; });
+    return bUsed;
+  }
+  void vRenumber(CVogDoc& doc, int nRemoved) override {
+    vForEachIndex(doc, [&](int& n) {
+      if (n > nRemoved) --n;
+    });
+  }
+
+ private:
+  template <class F>
+  static void vForEachIndex(CVogDoc& doc, F&& f) {
+    if (CRBraceTypedAr* pBraces = doc.pGetBraceAr())
+      for (CObject* o : *pBraces)
+        if (auto* pBrace = dynamic_cast<CRBrace*>(o)) f(pBrace->m_nLineType);
+    if (CRBraceSettings* pSettings = doc.pGetBraceSettings())
+      for (int t = 0; t < kBraceTypes; ++t) {
+        int n = pSettings->nGetLineType(t);
+        f(n);
+        pSettings->vSetLineType(t, n);
+      }
+  }
+};
+
+// Subsystems the interfaces below wait for.
+constexpr const char* kListTexts = "the truss list texts (design data of the trusses)";
+constexpr const char* kPrinting = "the printing (frame templates, PDF names, print preview)";
+
+}  // namespace
+
+void vInstallPlatformServices() {
+  // Questions go to Qt message boxes for the whole run.
+  ProvideService<CRMessageService, CRQtMessages>();
+  ProvideService<CRZipLog, CRZipToProgramLog>();
+}
+
+void vInstallWidgetServices() {
+  ProvideService<CRClipboardPictures, CRQtClipboardPictures>();
+  ProvideService<CRProgressService, CRStatusBarProgress>();
+}
+
+void vInstallViewServices() {
+  TRService<CRViewLink>::Set(&PlanViewLink());
+  TRService<CRDrawViewServices>::Set(&PlanViewDrawServices());
+  TRService<CRPlanLink>::Set(&PlanViewCommandLink());
+  TRService<CRCameraScaleServices>::Set(&PlanViewCameraScale());
+}
+
+void vInstallView3DServices() { TRService<COffscreenContextFactory>::Set(&QtOffscreenContextFactory()); }
+
+void vInstallDialogServices() {
+  ProvideService<CRAnnotationDialogServices, CRAnnotationPropertyDialogs>();
+  ProvideService<CRWallDialogServices, CRWallPropertySheet>();
+  ProvideService<CRLineTypeEditorServices, CRLineTypeEditor>();
+  ProvideService<CRTextTableServices, CRTextTables>();
+  ProvideService<CRLineTypeBraceServices, CRBracingForLineTypes>();
+  // The text dialog's bar: styles, horizontal and vertical alignment, the text store.
+  vRegisterToolBar(CRTextDlg::kToolBar,
+                   {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,
+                    CRTextDlg::kCmdCentre, CRTextDlg::kCmdRight, 0, CRTextDlg::kCmdTop, CRTextDlg::kCmdBaseline,
+                    CRTextDlg::kCmdBottom, 0, CRTextDlg::kCmdFetch, CRTextDlg::kCmdStore});
+}
+
+void vInstallAppServices() {
+  TRService<CRWidgetLink>::Set(&AppWidgetLink());
+  TRService<CREntryKeyTarget>::Set(&FrameEntryKeys());
+  ProvideService<CRTrussShellServices, CRShellForTrusses>();
+  // A command that changes the project leaves one undo step in its document.
+  pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
+  // A selection made in the plan shows in the list form of every window of the document.
+  GetCommandEngine().m_fnSelectInLists = [](CVogDoc* pDoc, const CObArray& selection) {
+    pDoc->vSelectInLists(selection);
+  };
+  // The start-up's batch and test script go to the main frame and the regression-test runner.
+  TRService<CRRegressionServices>::Set(&FrameRegressionRunner());
+}
+
+void vInstallShellServices() {
+  vInstallPlatformServices();
+  vInstallWidgetServices();
+  vInstallViewServices();
+  vInstallView3DServices();
+  vInstallDialogServices();
+  vInstallAppServices();
+}
+
+std::vector<CRServiceState> ShellServiceStates() {
+  return {
+      // The platform's services.
+      ServiceState<CRMessageService>(),
+      ServiceState<CRProgressService>(),
+      ServiceState<CRClipboardPictures>(),
+      ServiceState<CRZipLog>(),
+      ServiceState<CGPlatformReports>(),
+      // The widgets and the commands.
+      ServiceState<CRWidgetLink>(),
+      ServiceState<CREntryKeyTarget>(),
+      ServiceState<CRCameraScaleServices>(),
+      ServiceState<CRQuantityLink>("truss lists (marks, quantities, design status)"),
+      ServiceState<CRPlanLink>(),
+      // The views.
+      ServiceState<CR3DViewTrussServices>("trusses in 3-D"),
+      ServiceState<CR3DViewDrawingServices>("the truss design files (PDF drawings)"),
+      ServiceState<CR3DViewPrintServices>(kPrinting),
+      ServiceState<CR3DViewInfoServices>("the object-info pane"),
+      ServiceState<CR3DBookmarkServices>("the document's 3-D bookmark list"),
+      // The dialogs.
+      ServiceState<CRLineTypeEditorServices>(),
+      ServiceState<CRTextTableServices>(),
+      ServiceState<CRTextTableListServices>(kListTexts),
+      ServiceState<CRTextTableQuotationServices>("the quotation"),
+      ServiceState<CRTextTableCassetteServices>("cassettes"),
+      ServiceState<CRTextTablePieceServices>("separate pieces"),
+      ServiceState<CRLineTypeBraceServices>(),
+      // The shell.
+      ServiceState<CRListFormServices>("the truss list view"),
+      ServiceState<CRPrintPreviewServices>(kPrinting),
+      ServiceState<CRRegressionServices>(),
+      ServiceState<CRCrashLogServices>("the crash log (system utilities)"),
+  };
+}

@@ -1,0 +1,390 @@
+// The shell's side of macro runs and regression tests: the test flags and
+// their dialog, the "VOGMACRO" hand-over, the main frame's macro queue, the
+// command line's macro flag, and the regression-test commands.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTimer>
+#include <filesystem>
+
+#include "annotation/text.h"
+#include "app/cmdline.h"
+#include "app/mainfrm.h"
+#include "app/single_instance.h"
+#include "app/test_commands.h"
+#include "app/test_flag_dlg.h"
+#include "app/test_flags.h"
+#include "app/vogapp.h"
+#include "app_fixture.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/qt/dialog.h"
+#include "services/macro/macro_handover.h"
+#include "services/macro/test_run.h"
+#include "util/log.h"
+#include "walls/wall.h"
+#include "wiring/program/shell_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TestFlagsTest, FlagFortyThreeStartsOn) {
+  struct Case {
+    const char* list;
+    int n43, n5, n12;
+  } cases[] = {{"", 1, 0, 0}, {"5,12:3", 1, 1, 3}, {"43:0", 0, 0, 0}, {"43:7,5", 7, 1, 0}};
+  for (const Case& c : cases) {
+    CRTestFlags flags;
+    flags.vSet(12, 99);
+    flags.vParse(c.list);
+    EXPECT_EQ(flags.nGet(43), c.n43) << c.list;
+    EXPECT_EQ(flags.nGet(5), c.n5) << c.list;
+    EXPECT_EQ(flags.nGet(12), c.n12) << c.list;
+  }
+  EXPECT_EQ(CRTestFlags().nGet(43), 1);
+}
+
+class TestFlagDialogTest : public apptest::ShellTest {
+ protected:
+  CRTestFlags m_flags;
+  CRLogSettings m_settings;
+};
+
+TEST_F(TestFlagDialogTest, FlagsAreSetAtOnceAndTheTraceOnlyOnOk) {
+  m_settings.m_nLogTarget = 1;
+  m_settings.m_nLogLevel = 2;
+  m_flags.vSet(40, 3);
+  for (const int nEnd : {IDOK, IDCANCEL}) {
+    CRScriptedDialogs script;
+    script.vQueue([this, nEnd](CDialog& d) {
+      auto& dialog = static_cast<CRTestFlagDlg&>(d);
+      EXPECT_EQ(nGetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdTarget)), 1);
+      EXPECT_EQ(nGetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdLevel)), 2);
+      EXPECT_EQ(nGetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdTraceTarget)), -1);
+      // Leaving the flag number shows its value.
+      dialog.SetDlgItemText(CRTestFlagDlg::kIdFlag, "40");
+      dialog.vOnFlagNumberLeft();
+      EXPECT_EQ(dialog.GetDlgItemText(CRTestFlagDlg::kIdValue), "3");
+      dialog.SetDlgItemText(CRTestFlagDlg::kIdFlag, "59");
+      dialog.SetDlgItemText(CRTestFlagDlg::kIdValue, "4");
+      dialog.OnCommand(CRTestFlagDlg::kIdSetFlag);
+      EXPECT_EQ(m_flags.nGet(59), 4);  // at once
+      // Trace now without a target chosen does nothing.
+      EXPECT_FALSE(dialog.bOnTraceNow());
+      vSetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdTarget), 4);
+      vSetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdLevel), 0);
+      dialog.OnCommand(nEnd);
+    });
+    m_flags.vSet(59, 0);
+    CRTestFlagDlg dialog(m_flags, m_settings, nullptr);
+    dialog.DoModal();
+    EXPECT_EQ(m_flags.nGet(59), 4) << "flags set stay set whatever ends the dialog";
+    if (nEnd == IDOK) {
+      EXPECT_EQ(m_settings.m_nLogTarget, 4);
+      EXPECT_EQ(m_settings.m_nLogLevel, 0);
+    } else {
+      EXPECT_EQ(m_settings.m_nLogTarget, 1);
+      EXPECT_EQ(m_settings.m_nLogLevel, 2);
+    }
+    m_settings.m_nLogTarget = 1;
+    m_settings.m_nLogLevel = 2;
+  }
+}
+
+TEST_F(TestFlagDialogTest, TraceNowWritesTheProjectsTraceFile) {
+  CVogDoc doc;
+  doc.SetPathName((m_folder / "house.vgp").c_str(), false);
+  doc.pGetWallAr()->Add(new CRWall);
+  CRTestFlagDlg dialog(m_flags, m_settings, &doc);
+  dialog.m_nTraceNowTarget = 3;  // "Fil"
+  dialog.m_nTraceItem = 5;
+  CRScriptedDialogs script;
+  script.vQueue([](CDialog& d) {
+    auto& dialog = static_cast<CRTestFlagDlg&>(d);
+    vSetCurSel(dialog.GetDlgItem(CRTestFlagDlg::kIdTraceTarget), 3);
+    dialog.SetDlgItemText(CRTestFlagDlg::kIdTraceItem, "5");
+    EXPECT_TRUE(dialog.bOnTraceNow());
+  });
+  dialog.DoModal();
+  EXPECT_EQ(CTempFolder::Read(m_folder / "house.uts").rfind("Walls: 1\n", 0), 0u);
+}
+
+// ---------------------------------------------------------------- VOGMACRO
+
+TEST(MacroHandOverMessageTest, OnlyOneWellFormedLineIsAMessage) {
+  struct Case {
+    QByteArray bytes;
+    bool bOk;
+    int nWParam;
+  } cases[] = {{"VOGMACRO 1\n", true, 1}, {"VOGMACRO 0\n", true, 0},  {"VOGMACRO -3\n", true, -3},
+               {"VOGMACRO 1", false, 0},  {"VOGMACRO x\n", false, 0}, {"VOGMACRO 1\n2\n", false, 0},
+               {"VOGMACRO\n", false, 0},  {"VOGCMD 500\n", false, 0}};
+  for (const Case& c : cases) {
+    int n = 99;
+    EXPECT_EQ(bParseMacroHandOver(c.bytes, n), c.bOk) << c.bytes.constData();
+    if (c.bOk) {
+      EXPECT_EQ(n, c.nWParam);
+    }
+  }
+  int n = 0;
+  EXPECT_TRUE(bParseMacroHandOver(BuildMacroHandOver(1), n));
+  EXPECT_EQ(n, 1);
+}
+
+TEST(MacroHandOverMessageTest, TheChannelPassesItToTheMacroQueue) {
+  std::vector<int> received;
+  bool bBusy = false;
+  CRInstanceChannel channel([](const CString&) {}, [&bBusy]() { return bBusy; });
+  EXPECT_FALSE(channel.bReceive("VOGMACRO 1\n")) << "nobody takes macro runs yet";
+  channel.vSetMacroHandler([&received](int n) { received.push_back(n); });
+  EXPECT_TRUE(channel.bReceive("VOGMACRO 1\n"));
+  EXPECT_FALSE(channel.bReceive("VOGMACRO 0\n"));  // handed on, and does nothing
+  EXPECT_FALSE(channel.bReceive("VOGMACRO one\n"));
+  bBusy = true;
+  EXPECT_FALSE(channel.bReceive("VOGMACRO 1\n"));  // a busy program runs nothing
+  EXPECT_EQ(received, (std::vector<int>{1, 0}));
+}
+
+TEST(MacroCommandLineTest, TheMacroFlag) {
+  CVogApp app;
+  CRCmdLineInfo info(&app);
+  const char* argv[] = {"tegvald", "-vogmacro=/m/a.vgt", "/home/x/house.vgv"};
+  info.vParse(3, argv);
+  EXPECT_EQ(info.m_bVogMacro, 1);
+  EXPECT_EQ(info.m_sMacroFile, "/m/a.vgt");
+  EXPECT_EQ(info.m_strFileName, "/home/x/house.vgv");
+  CRCmdLineInfo bare(&app);
+  const char* argv2[] = {"tegvald", "-VOGMACRO"};
+  bare.vParse(2, argv2);
+  EXPECT_EQ(bare.m_bVogMacro, 1);
+  EXPECT_TRUE(bare.m_sMacroFile.IsEmpty());
+}
+
+// ---------------------------------------------------------------- the main frame's queue
+
+class MacroQueueTest : public apptest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    vInstallAppServices();
+    CRAppIniNames names = GetAppIniNames();
+    names.m_sIniPath = CString((m_folder / "ZuzUdezuv.ini").c_str());
+    vSetAppIniNames(names);
+    bWriteIniInt("General", "ShowQuickRef", 0, (m_folder / "ZuzUdezuv.ini").c_str());
+    // The hand-over file lies in the folder of numbered setting (0, 7).
+    bWriteIniString("Directories", "TextureDir", m_folder.Path().c_str(), (m_folder / "ZuzUdezuv.ini").c_str());
+  }
+  std::string HandOver() const { return m_folder / "vog_conv.ini"; }
+  CRScriptedMessages m_messages;
+};
+
+TEST_F(MacroQueueTest, AHandOverRunsOnTheActiveProject) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CVogDoc* pDoc = app.GetDocuments().front();
+  const int nWalls = pDoc->pGetWallAr()->GetSize();
+  const std::string macro = m_folder.Write("one.vgt", "StartWall 0,0\nEndWall 3000,0\n");
+  m_folder.Write("vog_conv.ini", "[General]\nMacroFile=" + macro + "\nAutoPaste=1\nDeleteFile=1\n");
+  m_folder.Write("Kbred2.ini", "[Options]\nDelete=0\n");
+  EXPECT_EQ(sNativePath(sGetHandOverFile()).str(), HandOver());
+  app.pGetMainFrame()->OnVogMacro(1);
+  EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls + 1);
+  // Placed beside the house, not over it.
+  EXPECT_GT(pDoc->pGetWallAr()->pGetAt(nWalls)->pntGetEnd(0).x, 12000.0);
+  // The step's settings are used once; the file stays (the input tool says so).
+  EXPECT_EQ(nGetIniInt("General", "AutoPaste", 0, HandOver().c_str()), 0);
+  EXPECT_EQ(nGetIniInt("General", "DeleteFile", 9, HandOver().c_str()), 0);
+  EXPECT_TRUE(fs::exists(macro));
+  // One undo step takes it back.
+  pDoc->OnUndo();
+  EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls);
+  app.ExitInstance();
+}
+
+TEST_F(MacroQueueTest, ABadMacroChangesNothingAndSaysWhere) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CVogDoc* pDoc = app.GetDocuments().front();
+  const int nWalls = pDoc->pGetWallAr()->GetSize();
+  const std::string macro = m_folder.Write("bad.vgt", "StartWall 0,0\nEndWall 3000,0\nSET TEXT1 x\nWALL 1\n");
+  m_folder.Write("vog_conv.ini", "[General]\nMacroFile=" + macro + "\nAutoPaste=1\n");
+  const CString sText = pDoc->sGetProjectText(0);
+  app.pGetMainFrame()->OnVogMacro(1);
+  EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls);
+  EXPECT_EQ(pDoc->sGetProjectText(0), sText);
+  ASSERT_FALSE(m_messages.Records().empty());
+  EXPECT_NE(m_messages.Records().back().sText.Find("line 4: unknown keyword \"WALL\""), -1);
+  app.ExitInstance();
+}
+
+TEST_F(MacroQueueTest, TheBatchListAndTheFileList) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CVogDoc* pDoc = app.GetDocuments().front();
+  const int nTexts = pDoc->pGetTextAr() ? pDoc->pGetTextAr()->GetSize() : 0;
+  const std::string a = m_folder.Write("a.vgt", "TEXT 0,0,0,0,0,1,\"a\"\n");
+  const std::string b = m_folder.Write("b.vgt", "TEXT 0,0,0,0,0,1,\"b\"\n");
+  // The batch list: without AutoPaste the first is placed (directly: there is no paste command yet).
+  m_folder.Write("vog_conv.ini", "[General]\nMacroFile=\n[Batch]\nFiles=2\nFile0=" + a + "\nFile1=" + b + "\n");
+  CMainFrame& frame = *app.pGetMainFrame();
+  frame.OnVogMacro(1);
+  EXPECT_EQ(frame.nQueuedMacros(), 1u);
+  frame.vRunNextMacro();
+  EXPECT_EQ(frame.nQueuedMacros(), 0u);
+  EXPECT_EQ(pDoc->pGetTextAr()->GetSize(), nTexts + 2);
+  // A file list runs each file in sorted order, every one placed at once.
+  frame.OnMacroFileList((b + "|" + a).c_str());
+  ASSERT_EQ(pDoc->pGetTextAr()->GetSize(), nTexts + 4);
+  EXPECT_EQ(pDoc->pGetTextAr()->pGetText(nTexts + 2)->m_sText, "a");
+  EXPECT_EQ(pDoc->pGetTextAr()->pGetText(nTexts + 3)->m_sText, "b");
+  app.ExitInstance();
+}
+
+TEST_F(MacroQueueTest, AHandOverFileOthersMayWriteIsNotUsed) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CVogDoc* pDoc = app.GetDocuments().front();
+  const int nWalls = pDoc->pGetWallAr()->GetSize();
+  const std::string macro = m_folder.Write("one.vgt", "StartWall 0,0\nEndWall 3000,0\n");
+  m_folder.Write("vog_conv.ini", "[General]\nMacroFile=" + macro + "\nAutoPaste=1\n");
+  fs::permissions(HandOver(), fs::perms::others_write, fs::perm_options::add);
+  app.pGetMainFrame()->OnVogMacro(1);
+  EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls);
+  app.ExitInstance();
+}
+
+// A second start hands its macro run over only through the hand-over file;
+// when that cannot be written it says so and ends with a fault, and the
+// running program is not asked to run anything.
+TEST_F(MacroQueueTest, ASecondStartAnnouncesOnlyAMacroItCouldHandOver) {
+  std::vector<int> received;
+  CRInstanceChannel first([](const CString&) {}, []() { return false; });
+  first.vSetMacroHandler([&received](int n) { received.push_back(n); });
+  ASSERT_TRUE(first.bListen());
+  const std::string macro = m_folder.Write("one.vgt", "StartWall 0,0\nEndWall 3000,0\n");
+  const std::string flag = "-vogmacro=" + macro;
+  const char* argv[] = {"tegvald", flag.c_str()};
+  const auto pump = []() {
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  const std::string ini = m_folder / "ZuzUdezuv.ini";
+  struct Case {
+    std::string sFolder;
+    bool bHandedOver;
+    std::vector<int> received;
+  };
+  for (const Case& c : {Case{m_folder / "missing", false, {}}, Case{m_folder.Path(), true, {1}}}) {
+    received.clear();
+    bWriteIniString("Directories", "TextureDir", c.sFolder.c_str(), ini.c_str());
+    CVogApp app;
+    EXPECT_FALSE(app.InitInstance(2, argv)) << c.sFolder;
+    EXPECT_EQ(app.m_bHandedOver, c.bHandedOver) << c.sFolder;
+    EXPECT_EQ(app.m_bStartFailed, !c.bHandedOver) << c.sFolder;
+    pump();
+    EXPECT_EQ(received, c.received) << c.sFolder;
+    app.ExitInstance();
+  }
+  EXPECT_EQ(sGetIniString("General", "MacroFile", "", HandOver().c_str()).str(), macro);
+}
+
+// ---------------------------------------------------------------- regression commands
+
+class RegressionCommandTest : public apptest::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    vInstallAppServices();
+    CRAppIniNames names = GetAppIniNames();
+    names.m_sIniPath = CString((m_folder / "ZuzUdezuv.ini").c_str());
+    vSetAppIniNames(names);
+    bWriteIniInt("General", "ShowQuickRef", 0, (m_folder / "ZuzUdezuv.ini").c_str());
+    bWriteIniString("Test", "Path", (m_cases.Path().string() + "/").c_str(), (m_folder / "ZuzUdezuv.ini").c_str());
+  }
+  void TearDown() override {
+    CRTestRun::s_sPresetScript.Empty();
+    CRTestRun::s_sPresetOutput.Empty();
+    ProgramTest::TearDown();
+  }
+  CTempFolder m_cases;
+  CRScriptedMessages m_messages;
+};
+
+TEST_F(RegressionCommandTest, AScriptOfTheCommandLineWritesItsResultAndEndsTheProgram) {
+  m_cases.Write("good.vgt", "LINE 0,0,1,0\n");
+  m_cases.Write("good.org", "LineType 0, 1\nLine 0.00,0.00,1.00,0.00\n");
+  m_cases.Write("sub/run.test", "[Instructions]\nCommand=macrofile\n[Files]\nFile1=good.\n");
+  const std::string output = m_folder / "result.xml";
+  const std::string arg = "-output=" + output;
+  // A script named relative to the test folder.
+  const char* argv[] = {"tegvald", "-test=sub/run.test", arg.c_str()};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(3, argv));
+  app.pGetMainFrame()->vOnCommand(ID_RUN_REGRESSION_TEST);
+  const std::string xml = CTempFolder::Read(output);
+  EXPECT_NE(xml.find("<ProjectsTested>1</ProjectsTested>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("FailedTest"), std::string::npos) << xml;
+  EXPECT_EQ(app.m_nExitStatus, 0);
+  EXPECT_EQ(app.m_bNoRecentFiles, 0);
+  app.ExitInstance();
+}
+
+TEST_F(RegressionCommandTest, AFolderOfMacrosWithADifferenceFails) {
+  m_cases.Write("macros/good.vgt", "LINE 0,0,1,0\n");
+  m_cases.Write("macros/good.org", "LineType 0, 1\nLine 0.00,0.00,1.00,0.00\n");
+  m_cases.Write("macros/drift.vgt", "LINE 0,0,2,0\n");
+  m_cases.Write("macros/drift.org", "LineType 0, 1\nLine 0.00,0.00,1.00,0.00\n");
+  const std::string output = m_folder / "result.xml";
+  const std::string test = "-test=" + (m_cases / "macros");
+  const std::string arg = "-output=" + output;
+  const char* argv[] = {"tegvald", test.c_str(), arg.c_str()};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(3, argv));
+  app.pGetMainFrame()->vOnCommand(ID_RUN_REGRESSION_TEST);
+  const std::string xml = CTempFolder::Read(output);
+  EXPECT_NE(xml.find("<FailedTest>macros: Error in " + (m_cases / "macros/drift.vgt") + "</FailedTest>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(app.m_nExitStatus, 1);
+  app.ExitInstance();
+}
+
+TEST_F(RegressionCommandTest, WithoutAResultFileTheSummaryIsShown) {
+  m_cases.Write("empty.test", "[Instructions]\n");
+  CRTestRun::s_sPresetScript = "empty.test";
+  const char* argv[] = {"tegvald"};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(1, argv));
+  m_messages.vClear();
+  app.pGetMainFrame()->vOnCommand(ID_RUN_REGRESSION_TEST);
+  ASSERT_EQ(m_messages.Records().size(), 1u);
+  EXPECT_EQ(m_messages.Records()[0].sText, "No errors found");
+  EXPECT_EQ(m_messages.Records()[0].nType & 0xF0u, static_cast<UINT>(MB_ICONINFORMATION));
+  // A single test the program cannot run yet says so.
+  m_messages.vClear();
+  app.pGetMainFrame()->vOnCommand(ID_TEST_PLY);  // no project: nothing
+  EXPECT_TRUE(m_messages.Records().empty());
+  app.ExitInstance();
+}
+
+TEST_F(RegressionCommandTest, ABatchOverAFolderWithoutProjectsKeepsRunning) {
+  const std::string arg = "-t:" + m_cases.Path().string();
+  const char* argv[] = {"tegvald", arg.c_str()};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  EXPECT_FALSE(app.m_bStartFailed);
+  EXPECT_EQ(app.pGetMainFrame()->m_TestFlags.nGet(kTestFlagRunning), 0);  // no run began
+  app.ExitInstance();
+}
+
+}  // namespace

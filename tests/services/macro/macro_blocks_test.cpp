@@ -1,0 +1,296 @@
+// Macro blocks for trusses and dimension lines, and the keyword SET.
+#include <gtest/gtest.h>
+
+#include "annotation/line.h"
+#include "annotation/mline.h"
+#include "annotation/mpoint.h"
+#include "macro_support.h"
+#include "services/macro/macro_services.h"
+#include "truss/basic_truss.h"
+#include "truss/truss.h"
+#include "walls/wall.h"
+
+namespace {
+
+using macro_test::MacroTest;
+using macro_test::RunLines;
+
+// ---------------------------------------------------------------- trusses
+
+TEST_F(MacroTest, AListTrussNeedsQuantityTypeAndPitch) {
+  const std::vector<std::vector<std::string>> incomplete = {
+      {"TrussStart", "Type:=0", "Pitch:=30", "TrussEnd"},
+      {"TrussStart", "Qty:=0", "Type:=0", "Pitch:=30", "TrussEnd"},
+      {"TrussStart", "Qty:=2", "Pitch:=30", "TrussEnd"},
+      {"TrussStart", "Qty:=2", "Type:=0", "Pitch:=0", "TrussEnd"},
+  };
+  for (const auto& lines : incomplete) {
+    auto run = RunLines(doc, lines);
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    EXPECT_TRUE(run->Of<CRTruss>().empty());
+    EXPECT_EQ(run->reader.GetWarnings().GetSize(), 1);
+  }
+}
+
+TEST_F(MacroTest, AListTrussTakesItsShape) {
+  auto run = RunLines(doc, {"TrussStart", " Qty := 3", "Type:=12", "Span:=8000", "Pitch:=22,45", "Overhang:=500",
+                            "Stub:=0,300", "ReturnSpan:=1200", "GableLadder:=4,650.5", "FrenchHeel:=1,0",
+                            "TrussMark:=A7", "SystemTruss:=S1", "TrussEnd"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  const auto trusses = run->Of<CRBasicTruss>();
+  ASSERT_EQ(trusses.size(), 1u);
+  const CRBasicTruss& t = *trusses[0];
+  EXPECT_EQ(t.m_nQuantity, 3);
+  EXPECT_EQ(t.m_nTypeCode, 12);
+  EXPECT_EQ(t.m_nAttic, 1);  // type 12
+  EXPECT_EQ(t.m_nMainType, 0);
+  EXPECT_DOUBLE_EQ(t.m_dSpan, 8000.0);
+  EXPECT_DOUBLE_EQ(t.m_dPitch[0], 22.0);
+  EXPECT_DOUBLE_EQ(t.m_dPitch[1], 45.0);
+  EXPECT_DOUBLE_EQ(t.m_dOverhang[0], 500.0);  // one number for both
+  EXPECT_DOUBLE_EQ(t.m_dOverhang[1], 500.0);
+  EXPECT_FALSE(t.m_bStub[0]);
+  EXPECT_TRUE(t.m_bStub[1]);
+  EXPECT_TRUE(t.bIsGirder());  // a return span makes a girder of 2 plies
+  EXPECT_EQ(t.m_nPlies, 2);
+  EXPECT_TRUE(t.bHasLadder());
+  EXPECT_EQ(t.nGetLadderCount(), 4);
+  EXPECT_DOUBLE_EQ(t.dGetLadderWidth(), 650.5);
+  EXPECT_EQ(t.m_bFrenchHeel[0], 1);
+  EXPECT_EQ(t.m_bFrenchHeel[1], 0);
+  EXPECT_EQ(t.m_sMark, "A7");
+  EXPECT_EQ(t.m_sSystemTruss, "S1");
+}
+
+TEST_F(MacroTest, BlockNamesAndBlockEnds) {
+  // Names of list-truss blocks keep their case; placed-truss names do not.
+  auto lower = RunLines(doc, {"TrussStart", "qty:=5", "TrussEnd"});
+  ASSERT_TRUE(lower->bFailed());
+  EXPECT_EQ(lower->nErrorLine(), 2);
+  auto layout = RunLines(doc, {"TrussLayoutStart", "mainType:=0", "subtype:=0", "ply:=2", "posleft:=0,0",
+                               "PosRight:=0,8000", "TrussLayoutEnd"});
+  ASSERT_FALSE(layout->bFailed()) << layout->Reason();
+  ASSERT_EQ(layout->Of<CRTruss>().size(), 1u);
+  EXPECT_EQ(layout->Of<CRTruss>()[0]->m_nPlies, 2);
+  // End keywords keep their case: "trussend" does not end the block, which
+  // then runs to the end of the file.
+  auto open = RunLines(doc, {"LINE 0,0,1,0", "TrussStart", "Qty:=1", "trussend"});
+  ASSERT_TRUE(open->bFailed());
+  EXPECT_EQ(open->nErrorLine(), 2);
+  EXPECT_EQ(open->Reason(), "the \"TrussStart\" block has no \"TrussEnd\" before the file ends");
+}
+
+TEST_F(MacroTest, APlacedTrussNeedsBothTypes) {
+  auto run = RunLines(doc, {"TrussLayoutStart", "MAINTYPE:=0", "POSLEFT:=0,0", "TrussLayoutEnd"});
+  ASSERT_FALSE(run->bFailed());
+  EXPECT_TRUE(run->Of<CRTruss>().empty());
+}
+
+TEST_F(MacroTest, APlacedTrussTakesItsValues) {
+  auto run = RunLines(doc, {"TrussLayoutStart", "TRUSSMARK:=G1", "MAINTYPE:=0", "SUBTYPE:=2", "POSLEFT:=1000,500",
+                            "POSRIGHT:=0,500", "PLY:=2", "GIRDER:=1", "REFERENCE:=0", "THICKNESS:=45", "STUBLEFT:=250",
+                            "ZLEVEL:=2700", "HEIGHT:=1800", "TrussLayoutEnd"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  ASSERT_EQ(run->Of<CRTruss>().size(), 1u);
+  const CRTruss& t = *run->Of<CRTruss>()[0];
+  EXPECT_EQ(t.m_sMark, "G1");
+  EXPECT_EQ(t.m_nSubType, 2);
+  EXPECT_DOUBLE_EQ(t.pntGetEnd(0).x, 1000.0);
+  EXPECT_DOUBLE_EQ(t.pntGetEnd(1).y, 500.0);
+  EXPECT_TRUE(t.bIsGirder());
+  EXPECT_EQ(t.m_nRefLine, 0);
+  EXPECT_DOUBLE_EQ(t.m_dPlyThickness, 45.0);
+  EXPECT_TRUE(t.m_bStub[0]);
+  EXPECT_DOUBLE_EQ(t.m_dStub[0], 250.0);
+  EXPECT_FALSE(t.m_bStub[1]);
+  EXPECT_DOUBLE_EQ(t.m_dHeight[0], 2700.0);
+  EXPECT_EQ(t.m_bHeightSet[1], 0);
+  EXPECT_DOUBLE_EQ(t.m_dDepth, 1800.0);
+  // Pointing left (180 degrees): the mark goes to the other side.
+  EXPECT_EQ(t.m_nMarkSide, 2);
+}
+
+TEST_F(MacroTest, ChordDepthsLastFromRunToRun) {
+  struct Case {
+    const char* line;
+    int nDepth;
+  } cases[] = {{"TCDepth:=45", 45}, {"TCDepth:=0", 0}, {"TCDepth:=72", 72}, {"TCDepth:=abc", 0}, {"TCDepth", 0}};
+  for (const Case& c : cases) {
+    auto run = RunLines(doc, {c.line});
+    ASSERT_FALSE(run->bFailed()) << c.line;
+    EXPECT_EQ(CRMacroReader::s_nTCDepth, c.nDepth) << c.line;
+  }
+  RunLines(doc, {"BCDepth:=96"});
+  EXPECT_EQ(CRMacroReader::s_nBCDepth, 96);
+  RunLines(doc, {"LINE 0,0,1,0"});
+  EXPECT_EQ(CRMacroReader::s_nBCDepth, 96);  // a later run keeps it
+  CRMacroReader::s_nBCDepth = 0;
+}
+
+TEST_F(MacroTest, ATrussMacroBlockWithoutMacrosRunsNothing) {
+  auto run = RunLines(doc, {"TrussMacroStart", "ID:=0", "DIM:=span,8000", "SET:=Hip", "FLAG:=1,2", "POS:=100,200",
+                            "STUB:=1,2,3", "GROUP:=A", "TrussMacroEnd"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  ASSERT_EQ(run->parsers.size(), 1u);
+  CRTrussMacroParser& parser = *run->parsers[0];
+  EXPECT_EQ(parser.m_nId, 0);
+  EXPECT_DOUBLE_EQ(parser.m_pos.y, 200.0);
+  EXPECT_DOUBLE_EQ(parser.m_adStub[2], 3.0);
+  EXPECT_EQ(parser.m_asDims.GetSize(), 1);
+  // The project's list of truss macros is empty: "ID" names none.
+  EXPECT_EQ(parser.vRun(CGPoint()), 0);
+  auto open = RunLines(doc, {"TrussMacroStart", "ID:=0"});
+  EXPECT_TRUE(open->bFailed());
+  EXPECT_TRUE(open->parsers.empty());
+  auto bad = RunLines(doc, {"TrussMacroStart", "STUB:=1,2", "TrussMacroEnd"});
+  EXPECT_TRUE(bad->bFailed());
+  EXPECT_EQ(bad->nErrorLine(), 2);
+}
+
+// ---------------------------------------------------------------- dimension lines
+
+TEST_F(MacroTest, ADimensionLineBindsToTheRunsWalls) {
+  auto run =
+      RunLines(doc, {"StartWall 1000,0", "EndWall 5000,0", "DimensionLineStart", "POS1:=1000,0,1", "POS2 := 5000, 0, 1",
+                     "POS3:=5000.005,0.005,1", "LOCATION:=0,-1000", "scale:=50", "Direction:=3", "DimensionLineEnd"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  const auto mlines = run->Of<CRMLine>();
+  ASSERT_EQ(mlines.size(), 1u);
+  const CRMLine& m = *mlines[0];
+  ASSERT_EQ(m.m_arrMPoints.size(), 2u);  // two positions within 0.01 count once
+  for (const CRMPoint* p : m.m_arrMPoints) EXPECT_NE(dynamic_cast<const CRMPointEnd*>(p), nullptr);
+  CGPoint a;
+  m.m_arrMPoints[1]->vGetPnt(a);
+  EXPECT_DOUBLE_EQ(a.x, 5000.0);
+  EXPECT_EQ(m.m_Scale.m_nDenominator, 50);
+  EXPECT_EQ(m.m_nDirection, 2);
+  EXPECT_EQ(m.m_nType, 1);
+  // The dimension line comes last.
+  EXPECT_EQ(run->objects[run->objects.GetSize() - 1], mlines[0]);
+}
+
+TEST_F(MacroTest, DimensionPositionsFindMiddlesAndCrossings) {
+  auto run = RunLines(doc, {"LINE 0,0,4000,0", "LINE 1000,-1000,1000,3000", "DimensionLineStart", "POS:=2000,0,5",
+                            "POS:=1000,0,5,5", "Scale:=0", "Progressive:=1", "DimensionLineEnd"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  const auto mlines = run->Of<CRMLine>();
+  ASSERT_EQ(mlines.size(), 1u);
+  ASSERT_EQ(mlines[0]->m_arrMPoints.size(), 2u);
+  EXPECT_NE(dynamic_cast<const CRMPointMiddle*>(mlines[0]->m_arrMPoints[0]), nullptr);
+  EXPECT_NE(dynamic_cast<const CRMPointInter*>(mlines[0]->m_arrMPoints[1]), nullptr);
+  CGPoint crossing;
+  mlines[0]->m_arrMPoints[1]->vGetPnt(crossing);
+  EXPECT_NEAR(crossing.x, 1000.0, 1e-9);
+  EXPECT_NEAR(crossing.y, 0.0, 1e-9);
+  EXPECT_EQ(mlines[0]->m_Scale.m_nDenominator, 1);  // scale 0 is 1:1
+  EXPECT_EQ(mlines[0]->m_nType, 3);
+}
+
+TEST_F(MacroTest, DimensionBlocksThatFindTooLittleMakeNothing) {
+  auto run = RunLines(doc, {"StartWall 0,0", "EndWall 1000,0", "DimensionLineStart", "POS1:=0,0,1", "POS2:=7000,7000,1",
+                            "DimensionLineEnd", "DimensionAngleStart", "POS1:=0,0,1", "POS2:=1000,0,1",
+                            "DimensionAngleEnd", "DimensionZLevelStart", "POS:=0,0,2,2", "DimensionZLevelEnd"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  const auto mlines = run->Of<CRMLine>();
+  // Only the height mark: its roof-surface position fell back to the walls.
+  ASSERT_EQ(mlines.size(), 1u);
+  EXPECT_EQ(mlines[0]->m_nType, 6);
+}
+
+TEST_F(MacroTest, DimensionLinesWithBadPositionsAreErrors) {
+  for (const auto& lines :
+       std::vector<std::vector<std::string>>{{"DimensionLineStart", "POS1:=1000,0", "DimensionLineEnd"},
+                                             {"DimensionLineStart", "NOPE:=1", "DimensionLineEnd"},
+                                             {"DimensionLineStart", "Scale:=big", "DimensionLineEnd"},
+                                             {"DimensionAngleStart", "POS1:=1,1,1"}}) {
+    auto run = RunLines(doc, lines);
+    EXPECT_TRUE(run->bFailed()) << lines[1];
+  }
+}
+
+// ---------------------------------------------------------------- job data
+
+TEST_F(MacroTest, JobDataTextsAndSettings) {
+  doc.SetPathName("/projects/H1234.vgp", false);
+  auto run = RunLines(doc, {"SET TEXT1 Roof for the new school", "SET DRAWNO <JOB>-T", "SET JOBNO <job#>",
+                            "SET snow 2.5", "SET PRODSET 1", "SET FIXEDZ 7", "SET WallPanelOpeningLevels 0,900,2100",
+                            "SET CLIENTFILESNUMBER 3", "SET ROOFQTY 12.7"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  EXPECT_EQ(doc.sGetProjectText(0), "Roof for the new school");
+  EXPECT_EQ(doc.sGetProjectText(6), "H1234-T");
+  EXPECT_EQ(doc.sGetProjectText(4), "<job#>");  // only the drawing number takes the placeholders
+  EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(13), 2.5);
+  EXPECT_EQ(doc.nGetCommonShort(254), 1);
+  EXPECT_EQ(doc.nGetCommonShort(255), 2);
+  EXPECT_EQ(doc.nGetCommonShort(114), 1);
+  EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(101), 900.0);
+  EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(102), 2100.0);
+  EXPECT_EQ(doc.nGetCommonShort(79), 3);
+  EXPECT_EQ(doc.nGetCommonShort(78), 1);
+  EXPECT_EQ(doc.nGetCommonShort(155), 12);
+}
+
+TEST_F(MacroTest, JobDataKeepsWhatItCannotTake) {
+  doc.vSetCommonDouble(103, 77.0);
+  auto run = RunLines(doc, {"SET DRAWNO <job#>", "SET PRODSET 4", "SET WallPanelOpeningLevels 500",
+                            "SET TRUSSMARK 13,0,A", "SET PrintWizard 10,1,0,1", "SET DEAD_ROOF 0.5"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  EXPECT_EQ(doc.sGetProjectText(6), "");  // an unnamed project has no digits
+  EXPECT_EQ(doc.nGetCommonShort(255), 4);
+  EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(100), 0.0);  // a single value sets no level
+  EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(103), 77.0);
+  // Group 13 and type 10 do not exist; the loads are not part of the program yet.
+  EXPECT_EQ(run->reader.GetWarnings().GetSize(), 4);
+}
+
+TEST_F(MacroTest, JobDataErrors) {
+  for (const char* line : {"SET", "SET NOSUCHITEM 1", "SET ROOFQTY many", "SET ROOFQTY 40000", "SET SNOW",
+                           "SET LooseTimber 1,2,3", "SET PrintWizard 1,1,0"}) {
+    auto run = RunLines(doc, {line});
+    EXPECT_TRUE(run->bFailed()) << line;
+  }
+}
+
+// The printing types through a double of the subsystem that keeps them.
+class CRPrintRows : public CRMacroProjectDataServices {
+ public:
+  bool bAddPredefinedNote(CVogDoc&, const CString&) override { return false; }
+  void vAddSeparatePiece(CVogDoc&, const int*, const double*, const CString&) override {}
+  bool bGetPrintRow(CVogDoc&, int nType, CRPrintRow& row) override {
+    if (!m_bHave[nType]) return false;
+    row = m_rows[nType];
+    return true;
+  }
+  void vSetPrintRow(CVogDoc&, int nType, const CRPrintRow& row) override {
+    m_rows[nType] = row;
+    m_bHave[nType] = true;
+  }
+  bool bTakeArchivedWallTypes(CVogDoc&, const CString&) override { return false; }
+  int nFindClientFiles(CVogDoc&, const CString&) override { return -1; }
+  void vSetAllPlaneMacroPitch(CVogDoc&, double d) override { m_dPitch = d; }
+  CRPrintRow m_rows[10];
+  bool m_bHave[10] = {};
+  double m_dPitch = 0;
+};
+
+TEST_F(MacroTest, PrintWizardRows) {
+  CRPrintRows rows;
+  const TRServiceScope<CRMacroProjectDataServices> scope(&rows);
+  auto run = RunLines(doc, {"SET PrintWizard 1,1,0,2,5", "SET PrintWizard 2,0,1,1,2,4", "SET PrintWizard 5,1,1,3,4,7",
+                            "SET PrintWizard 8,1,0,1,1,6", "SET PITCH 35"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  EXPECT_TRUE(rows.m_rows[1].bPrint);
+  EXPECT_EQ(rows.m_rows[1].nCopies, 2);
+  EXPECT_EQ(rows.m_rows[1].nPaper, 9);  // types 1 to 3 take only paper numbers 1 to 3
+  EXPECT_TRUE(rows.m_rows[2].bPdf);
+  EXPECT_EQ(rows.m_rows[2].nPaper, 8);  // 2: A3
+  EXPECT_EQ(rows.m_rows[2].nSecondPaper, 4);
+  EXPECT_EQ(rows.m_rows[5].nPaper, -1);       // 4: the first variant of A2
+  EXPECT_EQ(rows.m_rows[5].nSecondPaper, 2);  // types 4 to 7 keep theirs
+  EXPECT_EQ(rows.m_rows[8].nPaper, 66);
+  EXPECT_EQ(rows.m_rows[8].nSecondPaper, 6);
+  EXPECT_DOUBLE_EQ(rows.m_dPitch, 35.0);
+  EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(7), 35.0);
+}
+
+}  // namespace
