@@ -228,7 +228,8 @@ class CCommands : public CRDocCommandServices {
 // installed before comes back at its end.
 class CRDocServicesOut {
  public:
-  CRDocServicesOut() = default;
+  // Provided, so that a test may hold a const one.
+  CRDocServicesOut() {}
   CRDocServicesOut(const CRDocServicesOut&) = delete;
   CRDocServicesOut& operator=(const CRDocServicesOut&) = delete;
 
