@@ -7,9 +7,7 @@
 #include <string>
 
 #include "app/mainfrm.h"
-#include "app/vogapp.h"
 #include "app_fixture.h"
-#include "commands/engine.h"
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
@@ -31,25 +29,8 @@ class CChosenFile : public CRNoDocDialogs {
   CString m_sExtension;
 };
 
-class ExportDxfTest : public apptest::ProgramTest {
+class ExportDxfTest : public apptest::SampleProgramTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
-    ASSERT_TRUE(m_app.InitInstance(2, argv));
-    m_pFrame = m_app.pGetMainFrame();
-    ASSERT_NE(m_pFrame->pGetActiveDocument(), nullptr);
-    GetCommandEngine().nProcessPosted();
-    m_pFrame->vSetFrameMenu(3072);
-    m_pFrame->vSetFrameMenu(3071);
-  }
-  void TearDown() override {
-    m_app.ExitInstance();
-    ProgramTest::TearDown();
-  }
-
-  CVogApp m_app;
-  CMainFrame* m_pFrame = nullptr;
   CTempFolder m_out;
 };
 

@@ -48,18 +48,8 @@ void vReadTemplate(CVogDoc& doc, const std::string& path) {
 
 class DefaultTemplateTest : public documenttest::DocTest {
  protected:
-  void SetUp() override {
-    DocTest::SetUp();
-    m_savedNames = GetAppIniNames();
-    CRAppIniNames names = m_savedNames;
-    names.m_sIniPath = CString((m_folder / "program.ini").c_str());
-    names.m_sSetupIni = CString((m_folder / "setup.ini").c_str());
-    vSetAppIniNames(names);
-  }
-  void TearDown() override { vSetAppIniNames(m_savedNames); }
-
   CTempFolder m_folder;
-  CRAppIniNames m_savedNames;
+  const documenttest::IniNamesScope m_ini{m_folder, true};
 };
 
 TEST_F(DefaultTemplateTest, WrittenTemplateReadsBackWithItsSettingsAndKeepsThemWhenSavedAgain) {

@@ -51,17 +51,11 @@ class NewProjectTest : public documenttest::DocTest {
  protected:
   void SetUp() override {
     DocTest::SetUp();
-    m_savedNames = GetAppIniNames();
-    CRAppIniNames names = m_savedNames;
-    names.m_sIniPath = CString((m_folder / "program.ini").c_str());
-    names.m_sSetupIni = CString((m_folder / "setup.ini").c_str());
-    vSetAppIniNames(names);
     fs::create_directories(m_folder.Path() / "projects");
     // Folder settings are read back ending in a backslash.
     vSetSettingString(SETTING_FOLDERS, 2, (m_folder / "projects\\").c_str());
     TheScript() = Script();
   }
-  void TearDown() override { vSetAppIniNames(m_savedNames); }
   std::string Projects() const { return (m_folder.Path() / "projects").string() + "/"; }
   // The dialog's answer for a project of that name in a folder it created.
   void vAnswer(const std::string& name, const std::string& folder, const std::string& sTemplate = "") {
@@ -82,7 +76,7 @@ class NewProjectTest : public documenttest::DocTest {
   std::string Ini() const { return m_folder / "program.ini"; }
 
   CTempFolder m_folder;
-  CRAppIniNames m_savedNames;
+  const documenttest::IniNamesScope m_ini{m_folder, true};
   CScriptedDialogs m_dialogs;
   TRServiceScope<CRDocDialogServices> m_dialogScope{&m_dialogs};
 };

@@ -122,15 +122,10 @@ class DxfExportTest : public documenttest::DocTest {
  protected:
   void SetUp() override {
     DocTest::SetUp();
-    m_savedNames = GetAppIniNames();
-    CRAppIniNames names = m_savedNames;
-    names.m_sIniPath = CString((m_folder / "program.ini").c_str());
-    vSetAppIniNames(names);
     m_window.show.vSetDefaults();
     m_window.show.vSetValue(SHOW_DRAWING_OBJECTS, 1);
     m_window.pLayers = m_doc.pGetLayers();
   }
-  void TearDown() override { vSetAppIniNames(m_savedNames); }
   CRLine* Add(CGPoint a, CGPoint b) {
     auto* p = new CRLine(a, b);
     m_doc.vAddToDrawList(p, 0);
@@ -139,7 +134,7 @@ class DxfExportTest : public documenttest::DocTest {
   std::string Out(const char* pszName) const { return m_folder / pszName; }
 
   CTempFolder m_folder;
-  CRAppIniNames m_savedNames;
+  const documenttest::IniNamesScope m_ini{m_folder, false};
   CVogDoc m_doc;
   CPlanWindow m_window;
   const TRServiceScope<CRDocFrameLink> m_windowScope{&m_window};
