@@ -7,9 +7,12 @@
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/layers.h"
+#include "platform/ini.h"
 #include "printing/records/detail.h"
 #include "printing/records/pricing.h"
 #include "printing/records/print_records.h"
+#include "support/temp_folder.h"
+#include "util/host.h"
 #include "views/records/bookmark.h"
 #include "wiring/install_model.h"
 
@@ -89,6 +92,26 @@ TEST_F(PrintRecordTest, TheLanguageLogoAndFramesReachTheDocument) {
   EXPECT_EQ(names[1], "view3d.sec");
   EXPECT_EQ(names[2], "logo.bmp");
   EXPECT_EQ(names[3], m_pDoc->sGetLanguageFilePath());
+}
+
+// A new document takes the pricing defaults of the program INI.
+TEST(PricingDefaultsTest, ANewDocumentTakesThePricingDefaultsOfTheProgramIni) {
+  vInstallModel();
+  CTempFolder folder;
+  const CRAppIniNames saved = GetAppIniNames();
+  CRAppIniNames names = saved;
+  names.m_sIniPath = CString((folder / "program.ini").c_str());
+  vSetAppIniNames(names);
+  ASSERT_TRUE(bWriteIniString("PricingDefaults", "5", "1,2.5", names.m_sIniPath.c_str()));
+  {
+    CVogDoc doc;
+    const CRPricingTable* pPricing = doc.pGetPricing();
+    ASSERT_NE(pPricing, nullptr);
+    EXPECT_TRUE(pPricing->m_aEntries[5].bOn);
+    EXPECT_DOUBLE_EQ(pPricing->m_aEntries[5].dValue, 2.5);
+    EXPECT_FALSE(pPricing->m_aEntries[4].bOn) << "an entry the INI leaves out stays off";
+  }
+  vSetAppIniNames(saved);
 }
 
 // Legacy entries of a version-380 table never go to an owner a former
