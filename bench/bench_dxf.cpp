@@ -162,12 +162,12 @@ class CSettingsFolder {
 class CProjectLinks : public CRDefaultDocServices, public CRDrawLink {
  public:
   explicit CProjectLinks(CString sFolder) : m_sFolder(std::move(sFolder)) {
-    m_pPreviousServices = pSetDocServices(this);
+    m_pPreviousServices = TRService<CRDocServices>::Set(this);
     m_pPreviousLink = TRService<CRDrawLink>::Set(this);
   }
   ~CProjectLinks() override {
     TRService<CRDrawLink>::Set(m_pPreviousLink);
-    pSetDocServices(m_pPreviousServices);
+    TRService<CRDocServices>::Set(m_pPreviousServices);
   }
   CProjectLinks(const CProjectLinks&) = delete;
   CProjectLinks& operator=(const CProjectLinks&) = delete;

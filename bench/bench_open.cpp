@@ -15,7 +15,7 @@
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "platform/zipfile.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -32,10 +32,7 @@ struct CRBenchPackage {
 
 const CRBenchPackage& Package() {
   static const CRBenchPackage s_package = [] {
-    vInstallWallServices();
-    vInstallRoofServices();
-    vInstallTrussServices();
-    vInstallAnnotationServices();
+    vInstallModel();
     CRBenchPackage p;
     p.folder = fs::temp_directory_path() / "tegvald-bench-open";
     fs::remove_all(p.folder);

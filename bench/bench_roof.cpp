@@ -12,7 +12,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "roof/surface_cut.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ void vGather(CVogDoc& doc, CObArray& out) {
 }
 
 void BM_CutSurfaces(benchmark::State& state) {
-  vInstallWallServices();
-  vInstallRoofServices();
+  vInstallModel();
   CVogDoc doc;
   vFill(doc, static_cast<int>(state.range(0)));
   const CRCurrentDocScope scope(&doc);

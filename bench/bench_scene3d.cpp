@@ -17,7 +17,7 @@
 #include "opengl/renderer.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -36,10 +36,7 @@ struct CScene {
   GLuint nRawList = 0;
 
   CScene() {
-    vInstallWallServices();
-    vInstallRoofServices();
-    vInstallTrussServices();
-    vInstallOpenGLServices();
+    vInstallModel();
     ctx = OSMesaCreateContextExt(OSMESA_RGBA, 32, 8, 0, nullptr);
     if (!ctx || !OSMesaMakeCurrent(ctx, buffer.data(), GL_UNSIGNED_BYTE, kWidth, kHeight)) std::abort();
     const CRCurrentDocScope scope(&doc);

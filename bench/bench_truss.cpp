@@ -24,7 +24,7 @@
 #include "platform/file.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -300,11 +300,7 @@ BENCHMARK(BM_DrawDesignedTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   // The project holds the records of these libraries: installed before any document is made.
-  vInstallWallServices();
-  vInstallRoofServices();
-  vInstallTrussServices();
-  vInstallAnnotationServices();
-  vInstallOpenGLServices();
+  vInstallModel();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

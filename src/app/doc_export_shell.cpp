@@ -10,8 +10,6 @@
 #include "app/vogapp.h"
 #include "dialogs/new_dlg.h"
 #include "dialogs/viewer_settings_dlg.h"
-#include "document/doc_export.h"
-#include "document/doc_new.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "platform/messages.h"
@@ -40,7 +38,7 @@ bool bActivateOpenDocument(const CString& sPath) {
 
 }  // namespace
 
-bool bRunNewProjectDialog(CRNewProjectChoice& choice) {
+bool CRAppDocDialogs::bNewProjectDialog(CRNewProjectChoice& choice) {
   CRNewDlg dialog(pDialogParent());
   dialog.m_sProjectFolder = choice.sProjectFolder;
   dialog.m_fnActivateOpenDocument = &bActivateOpenDocument;
@@ -53,7 +51,7 @@ bool bRunNewProjectDialog(CRNewProjectChoice& choice) {
   return true;
 }
 
-bool bRunViewerPackageOptions(CVogDoc& doc, CRViewerPackageOptions& options) {
+bool CRAppDocDialogs::bViewerPackageOptions(CVogDoc& doc, CRViewerPackageOptions& options) {
   CRViewerSettingsDlg dialog(doc, pDialogParent());
   // The package's project keeps the display settings of the project's window.
   CVogView* pView = pGetActiveVogView();
@@ -67,8 +65,8 @@ bool bRunViewerPackageOptions(CVogDoc& doc, CRViewerPackageOptions& options) {
   return true;
 }
 
-bool bChooseExportFile(const CString& sDefExt, const CString& sFileName, const CString& sFilter, const CString& sFolder,
-                       CString& sChosen) {
+bool CRAppDocDialogs::bChooseExportFile(const CString& sDefExt, const CString& sFileName, const CString& sFilter,
+                                        const CString& sFolder, CString& sChosen) {
   CFileDialogEx dialog(kPlacesProject, FALSE, sDefExt, sFileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, sFilter,
                        pDialogParent());
   dialog.m_sInitialDir = sFolder;

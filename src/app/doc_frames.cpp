@@ -5,11 +5,7 @@
 
 #include "app/childfrm.h"
 #include "app/vogapp.h"
-#include "document/doc_frames.h"
-#include "document/doc_seams.h"
-#include "platform/messages.h"
 #include "views/vogview.h"
-#include "widgets/small_dlgs.h"
 
 namespace {
 
@@ -33,52 +29,75 @@ class CRChildDocFrame : public CRDocFrame {
   CVogChildFrame* m_pFrame;
 };
 
-class CRAppFrameLink : public CRDocFrameLink {
- public:
-  void vGetFrames(CRDocFrameList& frames) override {
-    CVogApp* pApp = pGetVogApp();
-    if (!pApp) return;
-    std::vector<CVogChildFrame*> children;
-    pApp->vGetFrames(children);
-    for (CVogChildFrame* pChild : children)
-      if (pChild) frames.push_back(std::make_unique<CRChildDocFrame>(pChild));
-  }
-  CVogDoc* pGetActivePlanDocument() override {
-    const CVogView* pView = pGetActiveVogView();
-    return pView ? pView->GetDocument() : nullptr;
-  }
-  bool bComputeActiveExtents(CGRect& extents) override {
-    CVogView* pView = pGetActiveVogView();
-    if (!pView) return false;
-    pView->vRecomputeExtents(extents);
-    return true;
-  }
-  int nGetActiveViewItem(int nItem) override {
-    const CVogView* pView = pGetActiveVogView();
-    return pView ? pView->m_ShowMode.nGetValue(nItem) : -1;
-  }
-  bool bToggleActiveViewItem(int nItem) override {
-    CVogView* pView = pGetActiveVogView();
-    if (!pView) return false;
-    CRShowMode& show = pView->m_ShowMode;
-    show.vSetValue(nItem, show.nGetValue(nItem) == 0 ? 1 : 0);
-    // Drawn again at once, not at the next idle paint.
-    pView->vRedraw();
-    pView->viewport()->repaint();
-    return true;
-  }
-  const CRAutoScale* pGetScaleList() override {
-    CVogApp* pApp = pGetVogApp();
-    return pApp && pApp->pGetGlobals() ? &pApp->pGetGlobals()->GetAutoScale() : nullptr;
-  }
-};
-
 }  // namespace
 
-CRDocFrameLink& AppFrameLink() {
-  static CRAppFrameLink s_link;
-  return s_link;
+void CRAppFrameLink::vGetFrames(CRDocFrameList& frames) {
+  CVogApp* pApp = pGetVogApp();
+  if (!pApp) return;
+  std::vector<CVogChildFrame*> children;
+  pApp->vGetFrames(children);
+  for (CVogChildFrame* pChild : children)
+    if (pChild) frames.push_back(std::make_unique<CRChildDocFrame>(pChild));
 }
+
+CVogDoc* CRAppFrameLink::pGetActivePlanDocument() {
+  const CVogView* pView = pGetActiveVogView();
+  return pView ? pView->GetDocument() : nullptr;
+}
+
+bool CRAppFrameLink::bComputeActiveExtents(CGRect& extents) {
+  CVogView* pView = pGetActiveVogView();
+  if (!pView) return false;
+  pView->vRecomputeExtents(extents);
+  return true;
+}
+
+int CRAppFrameLink::nGetActiveViewItem(int nItem) {
+  const CVogView* pView = pGetActiveVogView();
+  return pView ? pView->m_ShowMode.nGetValue(nItem) : -1;
+}
+
+bool CRAppFrameLink::bToggleActiveViewItem(int nItem) {
+  CVogView* pView = pGetActiveVogView();
+  if (!pView) return false;
+  CRShowMode& show = pView->m_ShowMode;
+  show.vSetValue(nItem, show.nGetValue(nItem) == 0 ? 1 : 0);
+  // Drawn again at once, not at the next idle paint.
+  pView->vRedraw();
+  pView->viewport()->repaint();
+  return true;
+}
+
+bool CRAppFrameLink::bGetActiveDrawView(CRDrawView& view) {
+  CVogView* pView = pGetActiveVogView();
+  if (!pView) return false;
+  view = pView->GetDrawView();
+  return true;
+}
+
+const CRAutoScale* CRAppFrameLink::pGetScaleList() {
+  CVogApp* pApp = pGetVogApp();
+  return pApp && pApp->pGetGlobals() ? &pApp->pGetGlobals()->GetAutoScale() : nullptr;
+}
+
+void CRAppFrameLink::vGetFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) {
+  *ppShowMode = nullptr;
+  *ppLayer = nullptr;
+  if (CVogApp* pApp = pGetVogApp()) pApp->vGetFrameSettings(doc, ppShowMode, ppLayer);
+}
+
+bool CRAppFrameLink::bFirstViewShows(CVogDoc& doc, int nItem) {
+  CVogApp* pApp = pGetVogApp();
+  if (!pApp) return false;
+  std::vector<CVogChildFrame*> children;
+  pApp->vGetFrames(children);
+  for (CVogChildFrame* pChild : children)
+    if (auto* pPlan = dynamic_cast<CChildFrame*>(pChild); pPlan && pPlan->GetActiveDocument() == &doc)
+      if (CVogView* pView = pPlan->GetView()) return pView->m_ShowMode.nGetValue(nItem) != 0;
+  return false;
+}
+
+void CRAppFrameLink::vUpdateAllViews(CVogDoc& doc) { ::vUpdateAllViews(doc); }
 
 void vUpdateAllViews(CVogDoc& doc) {
   CVogApp* pApp = pGetVogApp();

@@ -1,13 +1,25 @@
 // The shell's answers to the document about its windows: the child frames
 // that show a document (their list forms and plan views), the active plan
-// view's extents and display items, the application's drawing scales, and
-// the warning about trusses of one mark on each other.
+// view's extents, display items and drawing state, the first window's display
+// settings and the application's drawing scales. The program's composition
+// root installs it.
 #pragma once
 
-class CRDocFrameLink;
-class CVogDoc;
+#include "document/doc_frames.h"
 
-// The document's frame link of the program (one for the run).
-CRDocFrameLink& AppFrameLink();
+class CRAppFrameLink : public CRDocFrameLink {
+ public:
+  void vGetFrames(CRDocFrameList& frames) override;
+  CVogDoc* pGetActivePlanDocument() override;
+  bool bComputeActiveExtents(CGRect& extents) override;
+  int nGetActiveViewItem(int nItem) override;
+  bool bToggleActiveViewItem(int nItem) override;
+  bool bGetActiveDrawView(CRDrawView& view) override;
+  const CRAutoScale* pGetScaleList() override;
+  void vGetFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) override;
+  bool bFirstViewShows(CVogDoc& doc, int nItem) override;
+  void vUpdateAllViews(CVogDoc& doc) override;
+};
+
 // Every view of the document takes the document's changes.
 void vUpdateAllViews(CVogDoc& doc);

@@ -2,8 +2,8 @@
 
 #include <QFileDialog>
 
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
+#include "document/doc_frames.h"
+#include "document/doc_services.h"
 #include "document/load_result.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
@@ -53,7 +53,7 @@ bool bReportSave(const CVogDoc& doc, bool bSaved) {
 }
 
 void vUpdateViews(CVogDoc& doc) {
-  if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(doc);
+  if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->vUpdateAllViews(doc);
 }
 
 }  // namespace
@@ -94,9 +94,10 @@ bool bDocFileSaveAs(CVogDoc& doc, QWidget* pParent) {
 
 void vDocReportAfterOpen(const CVogDoc& doc) {
   if (!doc.bCodeReplacedOnOpen()) return;
-  const auto pfn = CRDocHooks::Get().pfnCodeName;
-  const CString sOld = pfn ? pfn(kDesignCodeRetired) : CString::Formatted("%d", kDesignCodeRetired);
-  const CString sNew = pfn ? pfn(kDesignCodeSuccessor) : CString::Formatted("%d", kDesignCodeSuccessor);
+  auto* pCodes = pDocService<CRDocDesignCodeServices>();
+  const CString sOld = pCodes ? pCodes->sGetCodeName(kDesignCodeRetired) : CString::Formatted("%d", kDesignCodeRetired);
+  const CString sNew =
+      pCodes ? pCodes->sGetCodeName(kDesignCodeSuccessor) : CString::Formatted("%d", kDesignCodeSuccessor);
   CString text;
   text.Format(kIdsDesignCodeReplaced, sOld, sNew);
   nMessageBoxText(text, MB_OK | MB_ICONINFORMATION);

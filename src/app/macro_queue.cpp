@@ -4,10 +4,10 @@
 #include <QTimer>
 
 #include "app/childfrm.h"
+#include "app/doc_frames.h"
 #include "app/macro_shell.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
-#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
@@ -67,7 +67,7 @@ void CRAppMacroShell::vAfterPlacement(CVogDoc& doc) {
   // The view measures the drawing again, new objects included, so that the
   // zoom below shows them.
   doc.vUpdateExtents();
-  if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(doc);
+  vUpdateAllViews(doc);
   CMainFrame* pFrame = pFrameOf();
   if (!pFrame) return;
   // The view shows the whole drawing once it has taken the new objects in.

@@ -402,6 +402,13 @@ void CMainFrame::vAddFrameCommands() {
       },
       withWindow);
   m_commands.vAdd(ID_CLOSE_ALL, [this](const CRInputEvent&) { vCloseAll(QApplication::keyboardModifiers()); });
+  // The document asks for the file and writes the plan of the active view.
+  m_commands.vAdd(
+      ID_EXPORT_DXF,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) pDoc->OnExportDxf();
+      },
+      withWindow);
   m_commands.vAdd(ID_APP_EXIT, [this](const CRInputEvent&) { close(); });
   m_commands.vAdd(ID_APP_ABOUT, [this](const CRInputEvent&) { CAboutDlg(m_pApp->sGetIniPath(true), this).DoModal(); });
   m_commands.vAdd(ID_QUICK_REF, [this](const CRInputEvent&) { CVgvQuickRefDlg(this).DoModal(); });

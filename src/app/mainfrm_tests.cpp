@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "app/childfrm.h"
+#include "app/doc_frames.h"
 #include "app/mainfrm.h"
 #include "app/regression_link.h"
 #include "app/shell_provides.h"
 #include "app/test_commands.h"
 #include "app/test_flag_dlg.h"
 #include "app/vogapp.h"
-#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
@@ -61,9 +61,7 @@ CString sScriptPath(const CString& sScript, const CString& sFolder) {
   return CString(folder + rest);
 }
 
-void vRedrawViews(CVogDoc& doc) {
-  if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(doc);
-}
+void vRedrawViews(CVogDoc& doc) { vUpdateAllViews(doc); }
 
 void vShowSummary(const CRTestRun& run) {
   nMessageBoxText(run.sGetSummary(), MB_OK | (run.bHasErrors() ? MB_ICONWARNING : MB_ICONINFORMATION));

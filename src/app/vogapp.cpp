@@ -17,7 +17,6 @@
 #include "app/single_instance.h"
 #include "app/viewer_package.h"
 #include "document/auto_scale.h"
-#include "document/doc_hooks.h"
 #include "document/numbered_settings.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"

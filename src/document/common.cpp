@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/version_gates.h"
@@ -19,15 +19,12 @@ namespace {
 bool bIsUk(int nCode) { return nCode == 3 || nCode == 102; }
 
 // The document a record of the settings section belongs to: the archive's
-// document, else the current one.
-CVogDoc* pDocOf(CArchive& ar) {
-  if (auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument)) return pDoc;
-  return pGetCurrentDoc();
-}
+// (the project's Serialize makes itself the archive's document).
+CVogDoc* pDocOf(CArchive& ar) { return dynamic_cast<CVogDoc*>(ar.m_pDocument); }
 
 CString sCodeFile(const CVogDoc& doc) {
-  const auto pfn = CRDocHooks::Get().pfnCodeFilePath;
-  return pfn ? pfn(doc) : CString();
+  auto* pCodes = pDocService<CRDocDesignCodeServices>();
+  return pCodes ? pCodes->sGetCodeFilePath(doc) : CString();
 }
 
 int nCodeInt(const CVogDoc& doc, const char* section, const char* key, int nDefault) {
@@ -51,15 +48,13 @@ CString CRComResetValue::sGetText() const {
   return s;
 }
 
-bool CRComResetValue::bIsChecked() const {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) return false;
-  const short value = pDoc->nGetCommonShort(m_nSetting);
+bool CRComResetValue::bIsChecked(const CRCommon& common) const {
+  const short value = common.nGetShort(m_nSetting);
   return m_bInverted ? value == 0 : value != 0;
 }
 
-void CRComResetValue::vSetChecked(bool bChecked) const {
-  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vSetCommonShort(m_nSetting, bChecked != (m_bInverted != 0) ? 1 : 0);
+void CRComResetValue::vSetChecked(CRCommon& common, bool bChecked) const {
+  common.vSetShort(m_nSetting, bChecked != (m_bInverted != 0) ? 1 : 0);
 }
 
 CRCommon::CRCommon()
@@ -182,7 +177,7 @@ void CRCommon::Serialize(CArchive& ar) {
   const int nVersion = ar.nGetVersion();
   if (ar.IsStoring()) {
     if (pDoc && pDoc->m_nDesignCode != 3)
-      if (const auto pfn = CRDocHooks::Get().pfnWindToCommon) pfn(*pDoc);
+      if (auto* pRecords = pDocService<CRDocDesignRecordServices>()) pRecords->vWindToCommon(*pDoc);
     ar << static_cast<WORD>(kShorts);
     for (int i = 0; i < kShorts; ++i) ar << m_pShorts[i];
     ar << static_cast<WORD>(kDoubles);
@@ -255,7 +250,8 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
   CVogDoc* pDoc = pDocOf(ar);
   if (!pDoc) return;
   CVogDoc& doc = *pDoc;
-  const CRDocHooks& services = CRDocHooks::Get();
+  auto* pRecords = pDocService<CRDocDesignRecordServices>();
+  auto* pHeight = pDocService<CRDocModelHeightServices>();
   const int v = ar.nGetVersion();
   const int c = doc.m_nDesignCode;
   const bool bUk = bIsUk(c);
@@ -286,7 +282,7 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
   if (v < 336 && c == 15) m_pShorts[230] = 1;
   if (v < 344 && bUk) m_pShorts[239] = 1;
   if (v < 338) {
-    if (!bUk && services.pfnDimensionValue) m_pDoubles[75] = services.pfnDimensionValue(doc, 0);
+    if (!bUk && pRecords) m_pDoubles[75] = pRecords->nGetDimensionValue(doc, 0);
     if (c == 7 || c == 101) m_pDoubles[77] = 600;
   }
   if (v < 346 && c == 15) m_pShorts[241] = 1;
@@ -298,7 +294,7 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
     m_pShorts[205] = static_cast<short>(nCodeInt(doc, "BuildingType", "Default", -1));
   if (v < 373) {
     m_pShorts[263] = c == 15 ? 1 : 0;
-    if (services.pfnDimensionValue) m_pDoubles[97] = services.pfnDimensionValue(doc, 20);
+    if (pRecords) m_pDoubles[97] = pRecords->nGetDimensionValue(doc, 20);
   }
   if (v < 382) m_pShorts[267] = static_cast<short>(nCodeInt(doc, "SnowZone", "Default", -1));
   if (v < 395) {
@@ -315,9 +311,9 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
         m_pShorts[283] = static_cast<short>(lTextToLong(buffer));
     }
   }
-  if (m_pDoubles[118] == -1 && services.pfnModelTop)
-    m_pDoubles[118] = static_cast<double>(static_cast<float>(services.pfnModelTop(doc) / 1000.0));
-  if (c != 3 && services.pfnCommonToWind) services.pfnCommonToWind(doc);
+  if (m_pDoubles[118] == -1 && pHeight)
+    m_pDoubles[118] = static_cast<double>(static_cast<float>(pHeight->dGetModelTop(doc) / 1000.0));
+  if (c != 3 && pRecords) pRecords->vCommonToWind(doc);
   if (m_pShorts[305] < 1) {
     if (c == 14) m_pShorts[295] = 1;
     m_pDoubles[125] = m_pDoubles[14];
@@ -330,10 +326,10 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
     else if (c == 7)
       m_pShorts[315] = 0;
   }
-  if (v < 460 && !bUk && nCodeInt(doc, "Code", "DeadUplift", 0) != 0 && services.pfnDeadLoadValue) {
+  if (v < 460 && !bUk && nCodeInt(doc, "Code", "DeadUplift", 0) != 0 && pRecords) {
     const auto round90 = [](double x) { return std::floor(x * 0.9 * 0.1) * 10; };
-    m_pDoubles[64] = round90(services.pfnDeadLoadValue(doc, 0));
-    m_pDoubles[65] = round90(services.pfnDeadLoadValue(doc, 1));
+    m_pDoubles[64] = round90(pRecords->dGetDeadLoadValue(doc, 0));
+    m_pDoubles[65] = round90(pRecords->dGetDeadLoadValue(doc, 1));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/types.h"
 
 class CArchive;
+class CRCommon;
 
 // A 16-bit common value that the display-settings page lists as a check box.
 class CRComResetValue {
@@ -19,10 +20,10 @@ class CRComResetValue {
       : m_nSetting(nSetting), m_bInverted(bInverted ? 1 : 0), m_nTextId(nTextId) {}
 
   CString sGetText() const;
-  // The value in the current document: checked when it is 0 (inverted) or not 0.
-  bool bIsChecked() const;
-  // Stores the check state into the current document's value.
-  void vSetChecked(bool bChecked) const;
+  // The value in the project's common settings: checked when it is 0 (inverted) or not 0.
+  bool bIsChecked(const CRCommon& common) const;
+  // Stores the check state into the project's value.
+  void vSetChecked(CRCommon& common, bool bChecked) const;
 
   int m_nSetting = -1;
   BYTE m_bInverted = 0;

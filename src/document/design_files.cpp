@@ -2,8 +2,7 @@
 // and language settings files, the design program's input files and its
 // general file.
 
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/object.h"
 #include "platform/exceptions.h"
@@ -12,30 +11,21 @@
 #include "platform/stdio_file.h"
 #include "util/pathutil.h"
 
-namespace {
-
-CString sDesignCodeName(int nCode) {
-  const auto pfn = CRDocHooks::Get().pfnCodeName;
-  return pfn ? pfn(nCode) : CString();
-}
-
-}  // namespace
-
 CString CVogDoc::sGetCodeFilePath() const {
   // The settings folder ends with its separator; a package's unpack folder too.
-  return sGetSettingsDir() + "code_" + sDesignCodeName(m_nDesignCode) + ".int";
+  return sGetSettingsDir() + "code_" + sDocCodeName(m_nDesignCode) + ".int";
 }
 
 CString CVogDoc::sGetLanguageFilePath() const {
-  const auto pfn = CRDocSeams::Get().pfnPrintLanguage;
-  return sGetSettingsDir() + "lang_" + (pfn ? pfn() : CString()) + ".int";
+  auto* pPrint = pDocService<CRDocPrintRecordServices>();
+  return sGetSettingsDir() + "lang_" + (pPrint ? pPrint->sGetPrintLanguage(*this) : CString()) + ".int";
 }
 
 void CVogDoc::vSetDesignCode(int nCode) {
   const int nOld = m_nDesignCode;
   m_nDesignCode = static_cast<short>(nCode);
   if (nOld == nCode) return;
-  if (const auto pfn = CRDocSeams::Get().pfnReloadLoadAreaLoads) pfn(*this);
+  if (auto* pLoads = pDocService<CRDocLoadServices>()) pLoads->vReloadLoadAreaLoads(*this);
 }
 
 CString CVogDoc::sGetKbiPath(const CString& sDesignName) const {
@@ -43,13 +33,13 @@ CString CVogDoc::sGetKbiPath(const CString& sDesignName) const {
 }
 
 void CVogDoc::vReloadKbiData(const CString& sDesignName) {
-  if (const auto pfn = CRDocSeams::Get().pfnReloadKbiData) pfn(*this, sDesignName);
+  if (auto* pExchange = pDocService<CRDocExchangeServices>()) pExchange->vReloadKbiData(*this, sDesignName);
 }
 
 CString CVogDoc::sGetCurrency() {
-  const auto pfn = CRDocSeams::Get().pfnGeneralKbiPath;
-  if (!pfn) return CString();
-  const CString path = pfn(*this);
+  auto* pExchange = pDocService<CRDocExchangeServices>();
+  if (!pExchange) return CString();
+  const CString path = pExchange->sGetGeneralKbiPath(*this);
   if (path.IsEmpty()) return CString();
   return sGetIniString("General", "Currency", "", sNativePath(path).c_str()).Left(80);
 }
@@ -61,10 +51,9 @@ void CVogDoc::vExportMacroText(const CString& path) {
   CFileException error;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error)) throw error;
   const CRCurrentDocScope scope(this);
-  const CRDocSeams& s = CRDocSeams::Get();
-  if (s.pfnWriteWallMacros) s.pfnWriteWallMacros(*this, file);
-  if (s.pfnWriteRoofMacros) s.pfnWriteRoofMacros(*this, file);
-  if (s.pfnWriteTextMacros) s.pfnWriteTextMacros(*this, file);
+  if (auto* p = pDocService<CRDocWallServices>()) p->vWriteWallMacros(*this, file);
+  if (auto* p = pDocService<CRDocRoofServices>()) p->vWriteRoofMacros(*this, file);
+  if (auto* p = pDocService<CRDocAnnotationServices>()) p->vWriteTextMacros(*this, file);
   for (CRDrawingObList* pList : {&m_DrawObjs, &m_DrawObjs2})
     for (POSITION pos = pList->GetHeadPosition(); pos;)
       if (const auto* pObj = dynamic_cast<const CRObject*>(pList->GetNext(pos))) pObj->vWriteMacro(file);

@@ -6,17 +6,18 @@
 #include <filesystem>
 #include <memory>
 
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
+#include "document/doc_frames.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
+#include "document/draw_passes.h"
 #include "document/vogdoc.h"
+#include "model/draw_context.h"
+#include "model/dxf_settings.h"
 #include "model/show_mode.h"
+#include "platform/dc_record.h"
+#include "platform/dxf_writer.h"
 #include "platform/paths.h"
 #include "util/pathutil.h"
-
-CRDocExportHooks& CRDocExportHooks::Get() {
-  static CRDocExportHooks s_hooks;
-  return s_hooks;
-}
 
 CString sBuildDxfExportName(const CString& sTitleWithoutCode, const CString& sExtensionText) {
   CString name = sTitleWithoutCode;
@@ -38,8 +39,8 @@ CString CVogDoc::sGetDxfExportName() const {
 CString CVogDoc::sGetDxfExportFolder() const { return sGetPathDir(sStoredPath(GetPathName())); }
 
 bool CVogDoc::OnExportDxf() {
-  const auto pfnChoose = CRDocExportHooks::Get().pfnChooseExportFile;
-  if (!pfnChoose) return false;
+  auto* pDialogs = pDocService<CRDocDialogServices>();
+  if (!pDialogs) return false;
   CString extension;
   extension.LoadString(kIdsDxfExtension);
   extension = extension.Left(kDxfExtensionMax);
@@ -48,14 +49,101 @@ bool CVogDoc::OnExportDxf() {
   filter = filter.Left(kDxfFilterMax);
   extension.TrimLeft('.');
   CString chosen;
-  if (!pfnChoose(extension, sGetDxfExportName(), filter, sGetDxfExportFolder(), chosen) || chosen.IsEmpty())
+  if (!pDialogs->bChooseExportFile(extension, sGetDxfExportName(), filter, sGetDxfExportFolder(), chosen) ||
+      chosen.IsEmpty())
     return false;
   vExportDxf(chosen);
   return true;
 }
 
-void CVogDoc::vExportDxf(const CString& path) {
-  if (const auto pfn = CRDocExportHooks::Get().pfnExportDxf) pfn(*this, path);
+void CVogDoc::vExportDxf(const CString& path) { vWriteDxf(path, nullptr); }
+
+namespace {
+
+// The catalogue texts that name the DXF layers of the plan export's passes.
+enum : UINT {
+  kIdsDxfLayerPlanes = 62596,
+  kIdsDxfLayerMLines = 62598,
+  kIdsDxfLayerGroupmarks = 64628,
+  kIdsDxfLayerMetalWork = 64540,
+  kIdsDxfLayerCassettes = 62120,
+  kIdsDxfLayerDrawObjects = 62601,
+  kIdsDxfLayerTexts = 62602,
+};
+
+// The display items switched to the DXF layers' activity for the time of an
+// export, put back however it ends.
+class CRDxfItemsScope {
+ public:
+  CRDxfItemsScope(CRShowMode& show, const CRDxfSettings& settings)
+      : m_show(show), m_bApplied(show.bApplyDxfSettings(settings)) {}
+  ~CRDxfItemsScope() {
+    if (m_bApplied) m_show.vRestoreItems();
+  }
+  CRDxfItemsScope(const CRDxfItemsScope&) = delete;
+  CRDxfItemsScope& operator=(const CRDxfItemsScope&) = delete;
+
+ private:
+  CRShowMode& m_show;
+  bool m_bApplied;
+};
+
+}  // namespace
+
+void CVogDoc::vWriteDxf(const CString& path, const CGRect* pRegion) {
+  // The plan of the active view, with the display settings of the document's
+  // first window: without either there is nothing to export.
+  auto* pFrames = pDocService<CRDocFrameLink>();
+  CRDrawView view;
+  if (!pFrames || !pFrames->bGetActiveDrawView(view) || !view.m_pShowMode) return;
+  CObject* pFrameShowMode = nullptr;
+  int* pFrameLayer = nullptr;
+  vGetDocFrameSettings(*this, &pFrameShowMode, &pFrameLayer);
+  if (!pFrameShowMode) return;
+
+  // The passes name their layers through the current document's DXF layer text.
+  const CRCurrentDocScope scope(this);
+  const std::shared_ptr<const CRDxfSettings> settings = CRDxfSettings::Read();
+  const CRDxfItemsScope items(*view.m_pShowMode, *settings);
+  CDxfWriter writer;
+  {
+    CNullDC dc;
+    CRDrawContext ctx(dc, view, DRAWOUT_DXF, nullptr);
+    ctx.vSetDxfWriter(&writer);
+    ctx.vSetDxfSettings(settings);
+    if (const CString font = settings->sGetFont(); !font.IsEmpty()) ctx.vSetTextStyle(font);
+    if (pRegion)
+      ctx.vSetClipRect(*pRegion);
+    else
+      ctx.vSetClipping(false);
+    // Selected objects are left out of the file.
+    CRSkipDrawGuard skipSelection(m_pSelection);
+    CDC* p = &dc;
+    CRDrawContext* c = &ctx;
+    const auto layer = [this](UINT nId) { m_sDxfLayer.LoadString(nId); };
+    vDrawWalls(p, c, 0, 0);
+    for (int nPass : {1, 2, 4, 8}) vDrawTrusses(p, c, 0, nPass);
+    vDrawBraces(p, c, 0, 0);
+    layer(kIdsDxfLayerPlanes);
+    vDrawPlanes(p, c, 0, 0);
+    layer(kIdsDxfLayerMLines);
+    vDrawMLines(p, c, 0, 0);
+    layer(kIdsDxfLayerGroupmarks);
+    vDrawGroupmarks(p, c, 0, 0);
+    vDrawTrusses(p, c, 0, 3);
+    layer(kIdsDxfLayerMetalWork);
+    vDrawTrusses(p, c, 0, 6);
+    layer(kIdsDxfLayerCassettes);
+    vDrawCassettes(p, c, 0, 0);
+    layer(kIdsDxfLayerDrawObjects);
+    vDrawDrawObjs(p, c, 0, 0);
+    vDrawDrawObjs2(p, c, 0, 0);
+    layer(kIdsDxfLayerTexts);
+    vDrawTexts(p, c, 0, 0);
+  }
+  // A file that cannot be written leaves nothing behind and says nothing.
+  CString sError;
+  writer.bSave(path, sError);
 }
 
 // ---------------------------------------------------------------- viewer package
@@ -63,11 +151,11 @@ void CVogDoc::vExportDxf(const CString& path) {
 void CVogDoc::vCountTrussPdfs(const CString& sFolder, int& nFound, int& nExpected) {
   nFound = 0;
   nExpected = 0;
-  const auto pfn = CRDocSeams::Get().pfnCollectPdfNames;
-  if (!pfn) return;
+  auto* pDesign = pDocService<CRDocTrussDesignServices>();
+  if (!pDesign) return;
   CStringArray designs;
   CStringArray marks;
-  pfn(*this, designs, marks);
+  pDesign->vCollectPdfNames(*this, designs, marks);
   const std::filesystem::path folder(sNativePath(sFolder).str());
   std::error_code ec;
   const auto exists = [&](const CString& stem) {
@@ -89,7 +177,7 @@ class CRShowModeKeeper {
   explicit CRShowModeKeeper(CVogDoc& doc) {
     CObject* pShowMode = nullptr;
     int* pLayer = nullptr;
-    if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) pfn(doc, &pShowMode, &pLayer);
+    vGetDocFrameSettings(doc, &pShowMode, &pLayer);
     m_pShowMode = dynamic_cast<CRShowMode*>(pShowMode);
     if (m_pShowMode) m_pSaved = std::make_unique<CRShowMode>(*m_pShowMode);
   }
@@ -109,9 +197,9 @@ class CRShowModeKeeper {
 bool CVogDoc::vExportViewerPackage(const CString& path, CRPackageResult* pResult) {
   // The options dialog may change the display settings the package's project is saved with.
   const CRShowModeKeeper keeper(*this);
-  const auto pfnOptions = CRDocExportHooks::Get().pfnViewerPackageOptions;
+  auto* pDialogs = pDocService<CRDocDialogServices>();
   CRViewerPackageOptions options;
-  if (!pfnOptions || !pfnOptions(*this, options)) return false;
+  if (!pDialogs || !pDialogs->bViewerPackageOptions(*this, options)) return false;
   CRPackageResult result =
       vCreateViewerPackage(path, options.bBackground, options.bLayers, options.bAttachPdf ? options.sPdfFolder : "");
   if (pResult) *pResult = std::move(result);

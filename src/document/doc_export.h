@@ -1,6 +1,6 @@
 // The document's export commands: the plan as DXF and the viewer package with
-// its options. The document asks nobody itself: the program's root installs
-// the dialogs behind the hooks below, tests install scripted stand-ins.
+// its options. Their dialogs are reached through CRDocDialogServices
+// (document/doc_shell.h).
 #pragma once
 
 #include "platform/tstring.h"
@@ -14,20 +14,6 @@ struct CRViewerPackageOptions {
   bool bLayers = false;
   bool bAttachPdf = false;
   CString sPdfFolder;  // used only with bAttachPdf
-};
-
-struct CRDocExportHooks {
-  // A save dialog for an export file: default extension, proposed file name,
-  // filter and initial folder go in; false when cancelled, else the chosen path.
-  bool (*pfnChooseExportFile)(const CString& sDefExt, const CString& sFileName, const CString& sFilter,
-                              const CString& sFolder, CString& sChosen) = nullptr;
-  // The viewer-package options dialog; false unless it ended with OK.
-  bool (*pfnViewerPackageOptions)(CVogDoc& doc, CRViewerPackageOptions& options) = nullptr;
-  // The work of CVogDoc::vExportDxf: the plan of the active view written as a
-  // DXF file (the plan pictures and DXF export).
-  void (*pfnExportDxf)(CVogDoc& doc, const CString& path) = nullptr;
-
-  static CRDocExportHooks& Get();
 };
 
 // Catalogue ids of the DXF export's file dialog.

@@ -10,20 +10,20 @@
 #include <cstring>
 
 #include "document/auto_scale.h"
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/display_items.h"
 
 namespace {
 
-CRDocFrameLink* g_pFrameLink = nullptr;
+CRDocFrameLink* pFrameLink() { return TRService<CRDocFrameLink>::Get(); }
 
 // The windows of the program that show this document, in the application's order.
 CRDocFrameList FramesOf(CVogDoc* pDoc) {
   CRDocFrameList frames;
-  if (!g_pFrameLink) return frames;
-  g_pFrameLink->vGetFrames(frames);
+  CRDocFrameLink* pLink = pFrameLink();
+  if (!pLink) return frames;
+  pLink->vGetFrames(frames);
   CRDocFrameList mine;
   for (auto& pFrame : frames)
     if (pFrame && pFrame->pGetDocument() == pDoc) mine.push_back(std::move(pFrame));
@@ -31,17 +31,15 @@ CRDocFrameList FramesOf(CVogDoc* pDoc) {
 }
 
 // The active plan view, when it shows this document.
-bool bActiveViewShows(CVogDoc* pDoc) { return g_pFrameLink && g_pFrameLink->pGetActivePlanDocument() == pDoc; }
+bool bActiveViewShows(CVogDoc* pDoc) { return pFrameLink() && pFrameLink()->pGetActivePlanDocument() == pDoc; }
 
 }  // namespace
 
-CRDocFrameLink* pSetDocFrameLink(CRDocFrameLink* pLink) {
-  CRDocFrameLink* pPrevious = g_pFrameLink;
-  g_pFrameLink = pLink;
-  return pPrevious;
+void vGetDocFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) {
+  *ppShowMode = nullptr;
+  *ppLayer = nullptr;
+  if (CRDocFrameLink* pLink = pFrameLink()) pLink->vGetFrameSettings(doc, ppShowMode, ppLayer);
 }
-
-CRDocFrameLink* pGetDocFrameLink() { return g_pFrameLink; }
 
 void vResetDecimalPoint(const char* pszSaved) {
   const char* pszNow = std::localeconv()->decimal_point;
@@ -74,39 +72,39 @@ int CVogDoc::vUpdateExtents() {
   // The active view of another project does not measure this one.
   if (!bActiveViewShows(this)) return 0;
   CGRect extents;
-  if (!g_pFrameLink->bComputeActiveExtents(extents)) return 0;
+  if (!pFrameLink()->bComputeActiveExtents(extents)) return 0;
   m_Extents = extents;
   return 1;
 }
 
 void CVogDoc::OnToggleBackground() {
   if (!bActiveViewShows(this)) return;
-  if (g_pFrameLink->bToggleActiveViewItem(SHOW_BACKGROUND)) vUpdateExtents();
+  if (pFrameLink()->bToggleActiveViewItem(SHOW_BACKGROUND)) vUpdateExtents();
 }
 
 bool CVogDoc::OnUpdateShowBackground(bool& bChecked) {
-  bChecked = bActiveViewShows(this) && g_pFrameLink->nGetActiveViewItem(SHOW_BACKGROUND) > 0;
+  bChecked = bActiveViewShows(this) && pFrameLink()->nGetActiveViewItem(SHOW_BACKGROUND) > 0;
   return bHasBackground();
 }
 
 bool CVogDoc::OnUpdateUsersCommand() const {
-  const auto pfn = CRDocSeams::Get().pfnSignInActive;
-  return pfn && pfn();
+  auto* pProject = pDocService<CRDocProjectServices>();
+  return pProject && pProject->bSignInActive();
 }
 
 bool CVogDoc::OnUpdateMail() const {
-  const auto pfn = CRDocSeams::Get().pfnMailAvailable;
-  return pfn && pfn();
+  auto* pProject = pDocService<CRDocProjectServices>();
+  return pProject && pProject->bMailAvailable();
 }
 
 // ---------------------------------------------------------------- drawing scales
 
 double CVogDoc::dGetPrintScale(double dFactor, const CGRect& extents, const CRect& page) {
-  const CRDocHooks& hooks = CRDocHooks::Get();
+  auto* pPrint = pDocService<CRDocPrintRecordServices>();
   bool bAuto = false;
   double dScale = 0.0;
   // Without a print record there is no scale to give.
-  if (!hooks.pfnGetPrintScale || !hooks.pfnGetPrintScale(*this, bAuto, dScale)) return 0.0;
+  if (!pPrint || !pPrint->bGetPrintScale(*this, bAuto, dScale)) return 0.0;
   if (!bAuto) return dScale;
   MyScaleChecker checker;
   checker.m_dModelWidth = std::fabs(extents.right - extents.left);
@@ -115,18 +113,18 @@ double CVogDoc::dGetPrintScale(double dFactor, const CGRect& extents, const CRec
   checker.m_dPaperHeight = std::abs(page.bottom - page.top);
   checker.m_dFactor = dFactor;
   const CRAutoScale defaults;
-  const CRAutoScale* pList = g_pFrameLink ? g_pFrameLink->pGetScaleList() : nullptr;
+  const CRAutoScale* pList = pFrameLink() ? pFrameLink()->pGetScaleList() : nullptr;
   const int nFound = (pList ? *pList : defaults).nFindScale(checker);
-  if (hooks.pfnSetFoundPrintScale) hooks.pfnSetFoundPrintScale(*this, nFound);
-  hooks.pfnGetPrintScale(*this, bAuto, dScale);
+  pPrint->vSetFoundPrintScale(*this, nFound);
+  pPrint->bGetPrintScale(*this, bAuto, dScale);
   return dScale;
 }
 
 void CVogDoc::vApplyDrawScale() {
-  const auto pfn = CRDocHooks::Get().pfnGetPrintScale;
+  auto* pPrint = pDocService<CRDocPrintRecordServices>();
   bool bAuto = false;
   double dScale = 0.0;
   // A fixed scale of 0 would give no drawing factor at all.
-  if (!pfn || !pfn(*this, bAuto, dScale) || dScale <= 0.0) return;
+  if (!pPrint || !pPrint->bGetPrintScale(*this, bAuto, dScale) || dScale <= 0.0) return;
   for (auto& pFrame : FramesOf(this)) pFrame->vSetDrawScale(10.0 / dScale);
 }

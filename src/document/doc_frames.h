@@ -3,20 +3,22 @@
 // learn about changed, removed, selected and replaced objects, and the active
 // plan view holds the drawing's extents and display settings.
 //
-// The windows belong to the application shell, which installs a
-// CRDocFrameLink from the program's root; without one the document has no
-// windows, and the notifications below reach nobody.
+// The windows belong to the application shell, whose CRDocFrameLink the
+// program's root installs (a service of platform/service.h); without one the
+// document has no windows, and the notifications below reach nobody.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "geometry/rect.h"
+#include "platform/service.h"
 
 class CObArray;
 class CObject;
 class CRAutoScale;
 class CVogDoc;
+struct CRDrawView;
 
 // One document window (CVogChildFrame): its list form's operations.
 class CRDocFrame {
@@ -37,6 +39,7 @@ using CRDocFrameList = std::vector<std::unique_ptr<CRDocFrame>>;
 
 class CRDocFrameLink {
  public:
+  static constexpr const char* kServiceName = "document <- windows";
   virtual ~CRDocFrameLink() = default;
   // Every document window of the program, in the application's frame order.
   virtual void vGetFrames(CRDocFrameList& frames) = 0;
@@ -49,13 +52,42 @@ class CRDocFrameLink {
   // Display item n of the active plan view switched to the opposite, and the
   // view redrawn at once; false without an active plan view.
   virtual bool bToggleActiveViewItem(int nItem) = 0;
+  // What a drawing pass for the active plan view draws with (its
+  // transformation, display settings, layers); false without an active plan view.
+  virtual bool bGetActiveDrawView(CRDrawView& view) = 0;
   // The application's list of drawing scales (CRAppGlobals).
   virtual const CRAutoScale* pGetScaleList() = 0;
+  // The display settings (a CRShowMode) and the current layer of the
+  // document's first window; both null without one.
+  virtual void vGetFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) = 0;
+  // Whether the document's first plan view shows a display item; false without one.
+  virtual bool bFirstViewShows(CVogDoc& doc, int nItem) = 0;
+  // All views of the document take its changes.
+  virtual void vUpdateAllViews(CVogDoc& doc) = 0;
 };
 
-// Installs the link (null removes it) and answers the one it replaces.
-CRDocFrameLink* pSetDocFrameLink(CRDocFrameLink* pLink);
-CRDocFrameLink* pGetDocFrameLink();
+// No windows at all. Stand-ins of tests and tools without windows derive
+// from it and answer what they need.
+class CRNoDocFrames : public CRDocFrameLink {
+ public:
+  void vGetFrames(CRDocFrameList&) override {}
+  CVogDoc* pGetActivePlanDocument() override { return nullptr; }
+  bool bComputeActiveExtents(CGRect&) override { return false; }
+  int nGetActiveViewItem(int) override { return -1; }
+  bool bToggleActiveViewItem(int) override { return false; }
+  bool bGetActiveDrawView(CRDrawView&) override { return false; }
+  const CRAutoScale* pGetScaleList() override { return nullptr; }
+  void vGetFrameSettings(CVogDoc&, CObject** ppShowMode, int** ppLayer) override {
+    *ppShowMode = nullptr;
+    *ppLayer = nullptr;
+  }
+  bool bFirstViewShows(CVogDoc&, int) override { return false; }
+  void vUpdateAllViews(CVogDoc&) override {}
+};
+
+// The display settings and current layer of the document's first window
+// (both null without a window link or a window).
+void vGetDocFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer);
 
 // Sets the C library's numeric locale to "C" when its decimal point is no
 // longer the one saved before an export that may have switched it.

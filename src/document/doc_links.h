@@ -1,9 +1,11 @@
 // How the libraries below the document reach it: the model's document and
-// drawing links and the shared helpers' document services, installed by
-// vInstallDocument from the composition root.
+// drawing links and the shared helpers' document services, which the
+// composition root installs.
 #pragma once
 
+#include "model/document_link.h"
 #include "model/draw_link.h"
+#include "util/host.h"
 
 // The drawing link's answers, which come from the project document and the
 // workstation's option flags; the active plan view's come from the plan views
@@ -21,6 +23,23 @@ class CRDocDrawLink : public CRDrawLink {
   bool bGetOption(int nOption) override;
 };
 
-// Installs the document's links and services and its record factories.
-// Idempotent; keeps a drawing link installed before.
-void vInstallDocument();
+// The project's arrays that stored references and CRIndex hold positions in.
+class CRVogDocLink : public CRDocumentLink {
+ public:
+  CObArray* pGetArray(CDocument* pDocument, ERDocArray eArray) const override;
+};
+
+// The project document as the shared helpers reach it.
+class CRVogDocServices : public CRDocServices {
+ public:
+  CDocument* pGetCurrentDoc() override;
+  CString sGetProjectDir(CDocument* pDoc) override;
+  CString sGetProjectName(CDocument* pDoc) override;
+  short nGetCommonShort(const CDocument* pDoc, int n) override;
+  int nGetDesignCode(const CDocument* pDoc) override;
+  int nGetLoadUnit(CDocument* pDoc) override;
+  CString sGetSiteFile(BOOL bSecond) override;
+  CString sGetCodeName(int nCode) override;
+  void vGetSettingString(int nType, int nNumber, CString& sValue) override;
+  void vSetSettingString(int nType, int nNumber, const CString& sValue) override;
+};

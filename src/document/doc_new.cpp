@@ -6,7 +6,8 @@
 #include <filesystem>
 
 #include "document/common.h"
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/numbered_settings.h"
 #include "document/project_folders.h"
 #include "document/version_table.h"
@@ -15,11 +16,6 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "util/pathutil.h"
-
-CRDocNewHooks& CRDocNewHooks::Get() {
-  static CRDocNewHooks s_hooks;
-  return s_hooks;
-}
 
 // ---------------------------------------------------------------- names
 
@@ -130,12 +126,12 @@ CString sGetProposedTemplate(const CString& sFolder) {
 // ---------------------------------------------------------------- the steps
 
 bool CVogDoc::OnNewDocument() {
-  const CRDocNewHooks& hooks = CRDocNewHooks::Get();
   m_LoadResult = CRLoadResult::Cancelled();
-  if (!hooks.pfnNewProjectDialog) return false;
+  auto* pDialogs = pDocService<CRDocDialogServices>();
+  if (!pDialogs) return false;
   CRNewProjectChoice choice;
   vGetSettingString(SETTING_FOLDERS, 2, choice.sProjectFolder);
-  if (!hooks.pfnNewProjectDialog(choice)) return false;
+  if (!pDialogs->bNewProjectDialog(choice)) return false;
   // The dialog checked the names already; a name that could put the file
   // outside its folder is refused here as well.
   CString sFolder = choice.sProjectFolder;
@@ -172,10 +168,10 @@ bool CVogDoc::OnNewDocument() {
     }
     vSetSettingString(SETTING_FOLDERS, 5, choice.sTemplatePath);
     m_nVerLoaded = kCurrentFileVersion;
-  } else if (const auto pfn = CRDocHooks::Get().pfnNewDocumentDefaults) {
+  } else {
     // Emptying the document took what a new one starts with; without a
     // template to bring it, it comes from the defaults again.
-    pfn(*this);
+    vSetNewDocumentDefaults();
   }
   try {
     vCreateEmptyFile(path);
@@ -191,10 +187,10 @@ bool CVogDoc::OnNewDocument() {
   vSetProjectText(4, sName);
   vSetProjectText(6, sReplaceJobTags(sGetProjectText(6), sName));
   vTakeLinkedTexts();
-  if (hooks.pfnFixOldPrintRecord) hooks.pfnFixOldPrintRecord(*this);
+  if (auto* pPrint = pDocService<CRDocPrintRecordServices>()) pPrint->vFixOldPrintRecord(*this);
   vSetCommonShort(kCommonDesignStatusCurrent, 1);
-  if (hooks.pfnValidateBraceSettings) hooks.pfnValidateBraceSettings(*this);
-  if (hooks.pfnNewProjectFollowUp) hooks.pfnNewProjectFollowUp(*this);
+  if (auto* pBracing = pDocService<CRDocBracingRecordServices>()) pBracing->vValidateBraceSettings(*this);
+  if (auto* pFollowUp = pDocService<CRDocNewProjectServices>()) pFollowUp->vNewProjectFollowUp(*this);
   vTakeLock(path);
   return true;
 }

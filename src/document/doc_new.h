@@ -1,6 +1,6 @@
-// A new project: what the new-project dialog answers, the checks of the names
-// it takes, and the hooks through which the document reaches the dialog and
-// the libraries above it. The steps themselves are CVogDoc::OnNewDocument.
+// A new project: what the new-project dialog answers and the checks of the
+// names it takes. The steps themselves are CVogDoc::OnNewDocument; the dialog
+// is reached through CRDocDialogServices (document/doc_shell.h).
 #pragma once
 
 #include "platform/tstring.h"
@@ -18,22 +18,6 @@ struct CRNewProjectChoice {
   bool bMakeDefaultFolder = false;
   // The template the project starts from; empty for none.
   CString sTemplatePath;
-};
-
-struct CRDocNewHooks {
-  // The new-project dialog (the program's root): starts with the base folder
-  // in sProjectFolder and the names empty; false unless it ended with OK.
-  bool (*pfnNewProjectDialog)(CRNewProjectChoice& choice) = nullptr;
-  // The main frame's follow-up of a new project (input-tool link, imported
-  // settings, archiving new projects), posted to run after the project's window exists.
-  void (*pfnNewProjectFollowUp)(CVogDoc& doc) = nullptr;
-  // The print record read from a file older than version 244 takes print
-  // value 1 for that version (printing).
-  void (*pfnFixOldPrintRecord)(CVogDoc& doc) = nullptr;
-  // The bracing settings check their references against the document (bracing).
-  void (*pfnValidateBraceSettings)(CVogDoc& doc) = nullptr;
-
-  static CRDocNewHooks& Get();
 };
 
 // Why a name typed for a new project cannot be used; ok when it can.

@@ -3,8 +3,7 @@
 // points, the project switches, the objects that belong with a truss, and the
 // trusses that the design-program commands work on.
 
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
+#include "document/doc_services.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
@@ -81,8 +80,8 @@ bool CVogDoc::bLockPrinting() const { return m_pData->m_bLockPrinting != 0; }
 
 void CVogDoc::vGetLineTypeValues(int nIndex, double& d1, double& d2, double& d3) {
   CRLineTypeValues values;
-  const auto pfn = CRDocHooks::Get().pfnGetLineType;
-  if (!pfn || !pfn(*this, nIndex, values)) return;
+  auto* pAnnotation = pDocService<CRDocAnnotationServices>();
+  if (!pAnnotation || !pAnnotation->bGetLineType(*this, nIndex, values)) return;
   d1 = values.nDash;
   d2 = values.nGap;
   d3 = values.nDot;
@@ -112,16 +111,16 @@ void CVogDoc::vGetRoofPlanesForTruss(CObject* pTruss, CObArray& planes) {
 }
 
 void vCollectTrussesWithoutGroupmark(const CObArray& trusses, CObArray& array) {
-  const auto pfn = CRDocSeams::Get().pfnGetTrussFacts;
-  if (!pfn) return;
+  auto* pTrusses = pDocService<CRDocTrussServices>();
+  if (!pTrusses) return;
   for (CObject* p : trusses) {
     CRTrussFacts facts;
-    if (pfn(p, facts) && !facts.pGroupmark) array.Add(p);
+    if (pTrusses->bGetTrussFacts(p, facts) && !facts.pGroupmark) array.Add(p);
   }
 }
 
 void CVogDoc::vCollectTrussesWithKbi(CObArray& trusses, bool bAll) {
-  const CRDocSeams& s = CRDocSeams::Get();
+  auto* pTrussServices = pDocService<CRDocTrussServices>();
   if (!bAll && m_pSelection && m_pSelection->GetSize() > 0 && !dynamic_cast<CRSelPntAr*>(m_pSelection)) {
     for (CObject* p : *m_pSelection)
       if (nGetClassCode(p) == kCodeTruss) trusses.Add(p);
@@ -131,5 +130,5 @@ void CVogDoc::vCollectTrussesWithKbi(CObArray& trusses, bool bAll) {
       if (!bPassesLayerTest(trusses[i])) trusses.RemoveAt(i);
   }
   for (int i = trusses.GetSize() - 1; i >= 0; --i)
-    if (!s.pfnTrussHasKbiFile || !s.pfnTrussHasKbiFile(*this, trusses[i])) trusses.RemoveAt(i);
+    if (!pTrussServices || !pTrussServices->bTrussHasKbiFile(*this, trusses[i])) trusses.RemoveAt(i);
 }

@@ -1,6 +1,6 @@
 #include "document/draw_passes.h"
 
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/display_items.h"
@@ -124,12 +124,12 @@ void CVogDoc::vDrawTrussArray(CObArray* pTrusses, CDC* pDC, CRDrawContext* pCtx,
     return;
   }
   if (!pCtx->bIsShown(SHOW_METAL_WORK) || !pCtx->bIsShown(SHOW_TRUSSES)) return;
-  const auto pfn = CRDocHooks::Get().pfnDrawMetalWork;
-  if (!pfn) return;
+  auto* pExchange = pDocService<CRDocExchangeServices>();
+  if (!pExchange) return;
   for (int i = 0; i < pTrusses->GetSize(); ++i) {
     auto* pTruss = dynamic_cast<CRObject*>(pTrusses->GetAt(i));
     if (pTruss && (pCtx->bIsShown(SHOW_ALL_LAYERS) || pCtx->bLayerVisible(pTruss->nGetLayer())))
-      pfn(*this, pDC, pCtx, pTruss);
+      pExchange->vDrawMetalWork(*this, pDC, pCtx, pTruss);
   }
 }
 

@@ -7,8 +7,9 @@
 #include <ctime>
 #include <filesystem>
 #include "document/common.h"
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
+#include "document/doc_frames.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 
 #include "document/numbered_settings.h"
@@ -41,20 +42,26 @@ bool bDesignStatusesNeedConversion(const CVogDoc& doc) {
 
 void CVogDoc::vAfterOpen() {
   const CRCurrentDocScope scope(this);
-  const CRDocSeams& s = CRDocSeams::Get();
+  auto* pExchange = pDocService<CRDocExchangeServices>();
+  auto* pDesign = pDocService<CRDocTrussDesignServices>();
+  auto* pLists = pDocService<CRDocTrussListServices>();
+  auto* pProject = pDocService<CRDocProjectServices>();
+  auto* pLoads = pDocService<CRDocLoadServices>();
+  auto* pShell = pDocService<CRDocShellServices>();
+  auto* pFrames = pDocService<CRDocFrameLink>();
   // A design code that no longer exists becomes its successor; the shell tells the user.
   m_bCodeReplacedOnOpen = m_nDesignCode == kDesignCodeRetired;
   if (m_bCodeReplacedOnOpen) vSetDesignCode(kDesignCodeSuccessor);
 
   CStringArray variants;
-  if (s.pfnGetVariants)
-    if (const CObArray* pAll = pRefillAllTrusses()) s.pfnGetVariants(*pAll, variants);
-  if (s.pfnAddIniTrace) {
-    if (s.pfnGeneralKbiPath) s.pfnAddIniTrace(s.pfnGeneralKbiPath(*this));
-    if (s.pfnVariantKbiPath)
-      for (int i = 0; i < variants.GetSize(); ++i) s.pfnAddIniTrace(s.pfnVariantKbiPath(*this, variants[i]));
+  if (pLists)
+    if (const CObArray* pAll = pRefillAllTrusses()) pLists->vGetVariants(*pAll, variants);
+  if (pProject && pExchange) {
+    pProject->vAddIniTrace(pExchange->sGetGeneralKbiPath(*this));
+    for (int i = 0; i < variants.GetSize(); ++i)
+      pProject->vAddIniTrace(pExchange->sGetVariantKbiPath(*this, variants[i]));
   }
-  if (s.pfnCheckKbiFiles) s.pfnCheckKbiFiles(*this);
+  if (pDesign) pDesign->vCheckKbiFiles(*this);
   vTakeLinkedTexts();
 
   CObArray trusses;
@@ -64,47 +71,43 @@ void CVogDoc::vAfterOpen() {
   progressText.LoadString(kIdsReadingDesignResults);
   CRProgress progress(progressText, std::max(1, static_cast<int>(trusses.GetSize() + variants.GetSize())));
   for (CObject* pTruss : trusses) {
-    if (pTruss && s.pfnReadTrussKbi) s.pfnReadTrussKbi(*this, pTruss);
+    if (pTruss && pExchange) pExchange->vReadTrussKbi(*this, pTruss);
     progress.vStepIt();
   }
 
-  if (s.pfnDesignStatuses) s.pfnDesignStatuses(*this, bDesignStatusesNeedConversion(*this));
+  if (pDesign) pDesign->vDesignStatuses(*this, bDesignStatusesNeedConversion(*this));
   // The project's design statuses are of the current kind from now on.
   vSetCommonShort(kCommonDesignStatusCurrent, 1);
-  if (s.pfnTestFlag && s.pfnTestFlag(kTestFlagRecalcAfterOpen)) vRecalc(4);
-  if (s.pfnUpdateHoistLoads) s.pfnUpdateHoistLoads(*this, 1);
-  if (s.pfnFirstViewShows && s.pfnFirstViewShows(*this, SHOW_RECALC_ON_CHANGE)) vRecalc(10);
+  if (pShell && pShell->bTestFlag(kTestFlagRecalcAfterOpen)) vRecalc(4);
+  if (pLoads) pLoads->vUpdateHoistLoads(*this, 1);
+  if (pFrames && pFrames->bFirstViewShows(*this, SHOW_RECALC_ON_CHANGE)) vRecalc(10);
 
-  if (s.pfnUpdateTrussPairs) s.pfnUpdateTrussPairs(*this);
+  if (pLists) pLists->vUpdateTrussPairs(*this);
   vRebuildFlaggedTrusses();
-  if (s.pfnUpdateByMark) s.pfnUpdateByMark(*this);
-  if (s.pfnUpdate3DObjects) s.pfnUpdate3DObjects(*this);
+  if (pDesign) pDesign->vUpdateByMark(*this);
+  if (auto* p3D = pDocService<CRDoc3DObjectServices>()) p3D->vUpdate3DObjects(*this);
   for (int i = 0; i < variants.GetSize(); ++i) {
     vReloadKbiData(variants[i]);
     progress.vStepIt();
   }
-  if (s.pfnAfterOpenChecks) s.pfnAfterOpenChecks(*this);
-  if (s.pfnEndIniTrace) s.pfnEndIniTrace();
-  if (s.pfnUpdateAllViews) s.pfnUpdateAllViews(*this);
+  if (pProject) {
+    pProject->vAfterOpenChecks(*this);
+    pProject->vEndIniTrace();
+  }
+  if (pFrames) pFrames->vUpdateAllViews(*this);
 }
 
 // ---------------------------------------------------------------- undo
 
-void CVogDoc::vAddUndo(UINT nCommand, int nMode) {
-  const CRCurrentDocScope scope(this);
-  m_pData->m_Undo.nPush(nCommand, nMode);
-}
+void CVogDoc::vAddUndo(UINT nCommand, int nMode) { m_pData->m_Undo.nPush(nCommand, nMode); }
 
-void CVogDoc::vDropUndo() {
-  const CRCurrentDocScope scope(this);
-  m_pData->m_Undo.vDrop();
-}
+void CVogDoc::vDropUndo() { m_pData->m_Undo.vDrop(); }
 
 namespace {
 
 bool bCommandAllowsUndo() {
-  const auto pfn = CRDocSeams::Get().pfnCommandAllowsUndo;
-  return !pfn || pfn();
+  CRDocCommandServices* pCommands = TRService<CRDocCommandServices>::Get();
+  return !pCommands || pCommands->bCommandAllowsUndo();
 }
 
 int nTrussCount(CVogDoc& doc) {
@@ -120,30 +123,27 @@ bool CVogDoc::OnUpdateRedo() { return m_bUndoAllowed && bCommandAllowsUndo() && 
 
 void CVogDoc::OnUndo() {
   if (!bCommandAllowsUndo()) return;
-  const CRCurrentDocScope scope(this);
   const int nTrussesBefore = nTrussCount(*this);
   m_pData->m_Undo.vUndo();
   vAfterUndo();
   if (nTrussesBefore > 0 && nTrussCount(*this) == 0)
-    if (const auto pfn = CRDocSeams::Get().pfnOfferDeleteDesignFiles) pfn(*this);
+    if (auto* p = pDocService<CRDocTrussListServices>()) p->vOfferDeleteDesignFiles(*this);
 }
 
 void CVogDoc::OnRedo() {
   if (!bCommandAllowsUndo()) return;
-  const CRCurrentDocScope scope(this);
   m_pData->m_Undo.vRedo();
   vAfterUndo();
 }
 
 void CVogDoc::vAfterUndo() {
-  const CRDocSeams& s = CRDocSeams::Get();
   const short nKept = nGetCommonShort(kCommonQuietDuringUndo);
   vSetCommonShort(kCommonQuietDuringUndo, 0);
   try {
-    if (s.pfnUpdateHoistLoads) s.pfnUpdateHoistLoads(*this, 1);
-    if (s.pfnRebuildKbpOrder) s.pfnRebuildKbpOrder(*this);
+    if (auto* p = pDocService<CRDocLoadServices>()) p->vUpdateHoistLoads(*this, 1);
+    if (auto* p = pDocService<CRDocExchangeServices>()) p->vRebuildKbpOrder(*this);
     vRecalc(10);
-    if (s.pfnRefreshAfterUndo) s.pfnRefreshAfterUndo(*this);
+    if (auto* p = pDocService<CRDocCommandServices>()) p->vRefreshAfterUndo(*this);
   } catch (...) {
     vSetCommonShort(kCommonQuietDuringUndo, nKept);
     throw;
@@ -160,13 +160,12 @@ bool CVogDoc::bSaveAs(const CString& path, int nVersionKey) {
   SetPathName(path, true);
   const bool bSaved = vSaveProject();
   // The design statuses come from the exchange files beside the new path.
-  const CRDocSeams& s = CRDocSeams::Get();
-  if (s.pfnReadDesignStatuses) {
+  if (auto* p = pDocService<CRDocTrussServices>()) {
     const CRCurrentDocScope scope(this);
-    s.pfnReadDesignStatuses(*this);
+    p->vReadDesignStatuses(*this);
   }
   if (!sOldPath.IsEmpty() && sOldPath.CompareNoCase(path) != 0) {
-    if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(sOldPath);
+    if (auto* p = pDocService<CRDocShellServices>()) p->vRemoveTempSave(sOldPath);
     if (m_pLockFile) vReleaseLock(sOldPath);
   }
   if (!m_pLockFile) vTakeLock(path);
@@ -195,8 +194,8 @@ bool CVogDoc::vSaveProject() {
   if (nGetIniInt("Quote", "AutoExport", 0, sIni.c_str()) == 1) {
     if (g_bSkipQuotationExport)
       g_bSkipQuotationExport = false;
-    else if (const auto pfn = CRDocSeams::Get().pfnExportQuotation)
-      pfn(*this);
+    else if (auto* p = pDocService<CRDocPrintingServices>())
+      p->vExportQuotation(*this);
     if (bIsUkDesignCode(m_nDesignCode) && nGetIniInt("Quote", "AutoRun", 0, sIni.c_str()) == 1) {
       const CString program = sGetIniString("Quote", "AutoRunPath", "", sIni.c_str()).Left(260);
       if (!program.IsEmpty()) {
@@ -212,9 +211,9 @@ bool CVogDoc::vSaveProject() {
 }
 
 void CVogDoc::vStampGeneralKbi() {
-  const auto pfn = CRDocSeams::Get().pfnGeneralKbiPath;
-  if (!pfn) return;
-  const CString path = pfn(*this);
+  auto* pExchange = pDocService<CRDocExchangeServices>();
+  if (!pExchange) return;
+  const CString path = pExchange->sGetGeneralKbiPath(*this);
   if (path.IsEmpty()) return;
   char stamp[32] = {};
   const std::time_t now = std::time(nullptr);
@@ -239,10 +238,10 @@ bool CVogDoc::bNewFromTemplate(const CString& path, const CString& sTemplate) {
       DeleteContents();
       return false;
     }
-  } else if (const auto pfn = CRDocHooks::Get().pfnNewDocumentDefaults) {
+  } else {
     // Emptying the document took what a new one starts with (its line types);
     // without a template to bring them, they come from the defaults again.
-    pfn(*this);
+    vSetNewDocumentDefaults();
   }
   vSetProjectText(4, CString(native.stem().string().c_str()));
   vTakeLinkedTexts();
@@ -256,10 +255,10 @@ void CVogDoc::OnCloseDocument() {
   const CString sName = sGetProjectName();
   const CString sArchive = m_sArchiveName;
   const bool bMarked = m_bArchiveOnClose[0] || m_bArchiveOnClose[1];
-  if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(GetPathName());
+  if (auto* p = pDocService<CRDocShellServices>()) p->vRemoveTempSave(GetPathName());
   if (m_pLockFile) vReleaseLock(GetPathName());
   if (bMarked && bArchiveOnClose(0, sFolder, sName, sArchive))
-    if (const auto pfn = CRDocSeams::Get().pfnArchiveProject) pfn(sFolder, sName, sArchive);
+    if (auto* p = pDocService<CRDocProjectServices>()) p->bArchiveProject(sFolder, sName, sArchive);
 }
 
 // ---------------------------------------------------------------- what the shell asks

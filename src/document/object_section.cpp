@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/obarray.h"
@@ -116,7 +116,8 @@ void CVogDoc::vMoveOldLoadAreas() {
 }
 
 void CVogDoc::vSerializeObjects(CArchive& ar) {
-  const CRDocHooks& hooks = CRDocHooks::Get();
+  auto* pExchange = pDocService<CRDocExchangeServices>();
+  auto* pBracingRecords = pDocService<CRDocBracingRecordServices>();
   const bool bLoading = ar.IsLoading();
   const int v = ar.nGetVersion();
   CRProjectData& d = *m_pData;
@@ -189,7 +190,8 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
     m_RoofPlanes.Serialize(ar);
   } else {
     m_RoofPlanes.Serialize(ar);
-    if (bLoading && hooks.pfnUpdateWallRanges) hooks.pfnUpdateWallRanges(*this);
+    if (bLoading)
+      if (auto* pWalls = pDocService<CRDocWallServices>()) pWalls->vUpdateWallRanges(*this);
     d.m_Trusses.Serialize(ar);
   }
   if (v >= 120 && v < 239) pOldLines->Serialize(ar);
@@ -228,7 +230,7 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
   if (v >= 147) d.m_PrintSettings[0].Serialize(ar);
   if (v >= 148) vSerializeObArray(ar, m_Details, "CRDetail");
   if (v >= 149) d.m_BasicTrusses.Serialize(ar);
-  if (bLoading && hooks.pfnClearTrussCaches) hooks.pfnClearTrussCaches(*this);
+  if (bLoading && pExchange) pExchange->vClearTrussCaches(*this);
   if (v >= 154) d.m_Bookmarks.Serialize(ar);
   if (v >= 161 && v < 239) vSerializeObArray(ar, oldCircles, "CRCircle");
   if (v >= 161) m_asPlmOrder[0].Serialize(ar);
@@ -243,14 +245,14 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
   if (v >= 314) m_asPlmOrder2[1].Serialize(ar);
   if (v >= 186) d.m_TrussLinks.Serialize(ar);
   if (v >= 194) {
-    if (hooks.pfnSerializeInfills)
-      hooks.pfnSerializeInfills(*this, ar);
+    if (pBracingRecords)
+      pBracingRecords->vSerializeInfills(*this, ar);
     else
       vSerializeEmptyCounted(ar, "CRInfillSection");
   }
   if (v >= 196) {
-    if (hooks.pfnSerializeBraces)
-      hooks.pfnSerializeBraces(*this, ar);
+    if (pBracingRecords)
+      pBracingRecords->vSerializeBraces(*this, ar);
     else
       vSerializeEmptyCounted(ar, "CRBrace");
     if (bLoading && d.m_Braces.GetSize() > 0) vReloadAllKbiData();

@@ -3,7 +3,9 @@
 
 #include <vector>
 
-#include "document/doc_seams.h"
+#include "document/doc_frames.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/layers.h"
@@ -57,7 +59,7 @@ void CVogDoc::vSetDrawOrder(CObject* p, int bToBottom) {
 }
 
 void CVogDoc::OnTakeOverBackground() {
-  const CRDocSeams& seams = CRDocSeams::Get();
+  auto* pGroups = pDocService<CRDocGroupServices>();
   CRLayers* pLayers = pGetLayers();
   if (!pLayers) return;
   CArray<int> moved;
@@ -67,7 +69,7 @@ void CVogDoc::OnTakeOverBackground() {
     if (nGetClassCode(p) == kCodeGroup) {
       // A group is always taken; its visible members come back to normal layers.
       CObArray members;
-      if (seams.pfnGroupMembers) seams.pfnGroupMembers(p, members);
+      if (pGroups) pGroups->vGetMembers(p, members);
       for (CObject* m : members)
         if (bPassesLayerTest(m)) vMoveToNormalLayer(m, *pLayers, moved);
     } else if (bPassesLayerTest(p)) {
@@ -94,7 +96,7 @@ void CVogDoc::OnTakeOverBackground() {
   for (int i = 0; i < moved.GetSize(); ++i) pLayers->bRemove(moved[i]);
   vUpdateExtents();
   vSetChanged();
-  if (seams.pfnUpdateAllViews) seams.pfnUpdateAllViews(*this);
+  if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->vUpdateAllViews(*this);
 }
 
 int CVogDoc::nGetCurTimeCase() const { return m_pData->m_nCurTimeCase; }
@@ -110,12 +112,11 @@ void CVogDoc::vSetCurTimeCase(int n) {
   if (n > nCount) n = 0;
   if (n == m_pData->m_nCurTimeCase) return;
   m_pData->m_nCurTimeCase = n;
-  const CRDocSeams& seams = CRDocSeams::Get();
-  if (seams.pfnUpdateAllViews) seams.pfnUpdateAllViews(*this);
-  if (seams.pfnStatusText) {
+  if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->vUpdateAllViews(*this);
+  if (auto* pShell = pDocService<CRDocShellServices>()) {
     CString text;
     text.Format(kIdsTimeCaseStatus, n, nCount);
-    seams.pfnStatusText(text);
+    pShell->vSetStatusText(text);
   }
 }
 
@@ -146,8 +147,8 @@ bool CVogDoc::bEnsureWallType() {
   CObArray* pTypes = m_WallTypes.pGetObArray();
   if (!pTypes) return false;
   if (pTypes->IsEmpty()) {
-    const auto pfn = CRDocSeams::Get().pfnNewWallType;
-    CObject* pNew = pfn ? pfn(*this) : nullptr;
+    auto* pDialog = pDocService<CRDocWallTypeDialog>();
+    CObject* pNew = pDialog ? pDialog->pNewWallType(*this) : nullptr;
     if (!pNew) return false;
     pTypes->Add(pNew);
     m_pWallType = pNew;

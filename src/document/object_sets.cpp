@@ -5,8 +5,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
+#include "document/doc_frames.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
@@ -29,7 +30,16 @@ constexpr short kCodeLoadArea = 86;
 CRObject* pObj(CObject* p) { return dynamic_cast<CRObject*>(p); }
 
 void vMembers(CObject* pGroup, CObArray& members) {
-  if (const auto pfn = CRDocSeams::Get().pfnGroupMembers) pfn(pGroup, members);
+  if (auto* pGroups = pDocService<CRDocGroupServices>()) pGroups->vGetMembers(pGroup, members);
+}
+
+// Takes the member out of its group and deletes it.
+void vRemoveMember(CObject* pGroup, CObject* pMember) {
+  if (auto* pGroups = pDocService<CRDocGroupServices>()) pGroups->vRemoveMember(pGroup, pMember);
+}
+
+void vUpdateAllViews(CVogDoc& doc) {
+  if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->vUpdateAllViews(doc);
 }
 
 bool bOnLayer(CObject* p, int nLayer) {
@@ -192,14 +202,14 @@ void CVogDoc::vGetPlmOrder(CStringArray& first, CStringArray& second, bool bSeco
 // ---------------------------------------------------------------- sets
 
 void CVogDoc::vDeleteObjects(const CObArray& objects) {
-  const CRDocSeams& seams = CRDocSeams::Get();
+  auto* pCommands = pDocService<CRDocCommandServices>();
+  auto* pTrussServices = pDocService<CRDocTrussServices>();
   CObArray copy;
   copy.Append(objects);
   for (int i = copy.GetSize() - 1; i >= 0; --i) {
     CRObject* o = pObj(copy.GetAt(i));
     if (!copy.GetAt(i)) continue;
-    const bool bMay =
-        o && o->bCanDelete() && !o->bIsExcluded() && (!seams.pfnCommandMayDelete || seams.pfnCommandMayDelete(o));
+    const bool bMay = o && o->bCanDelete() && !o->bIsExcluded() && (!pCommands || pCommands->bCommandMayDelete(o));
     if (bMay)
       o->vSetExcluded(true);
     else
@@ -207,16 +217,16 @@ void CVogDoc::vDeleteObjects(const CObArray& objects) {
   }
   // The list forms show a surviving twin (same kind, same design name) in
   // place of each deleted truss.
-  if (const CObArray* pTrusses = m_pData->m_Trusses.pGetObArray(); pTrusses && seams.pfnGetTrussFacts) {
+  if (const CObArray* pTrusses = m_pData->m_Trusses.pGetObArray(); pTrusses && pTrussServices) {
     CObArray deleted;
     CObArray twins;
     for (CObject* p : copy) {
       CRTrussFacts facts;
-      if (!p || pTrusses->Find(p) < 0 || !seams.pfnGetTrussFacts(p, facts)) continue;
+      if (!p || pTrusses->Find(p) < 0 || !pTrussServices->bGetTrussFacts(p, facts)) continue;
       CObject* pTwin = nullptr;
       for (CObject* q : *pTrusses) {
         CRTrussFacts other;
-        if (!q || q == p || copy.Find(q) >= 0 || !seams.pfnGetTrussFacts(q, other)) continue;
+        if (!q || q == p || copy.Find(q) >= 0 || !pTrussServices->bGetTrussFacts(q, other)) continue;
         if (other.nMainType == facts.nMainType && other.nSubType == facts.nSubType &&
             other.sDesignName.CompareNoCase(facts.sDesignName) == 0) {
           pTwin = q;
@@ -244,7 +254,7 @@ bool CVogDoc::bPassesLayerTest(CObject* p) {
   if (!o) return false;
   CObject* pShowMode = nullptr;
   int* pLayer = nullptr;
-  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) pfn(*this, &pShowMode, &pLayer);
+  vGetDocFrameSettings(*this, &pShowMode, &pLayer);
   const CRLayers* pLayers = pGetLayers();
   if (!pLayer || !pLayers) return true;
   const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
@@ -273,15 +283,14 @@ bool CVogDoc::bRemoveBackgroundGroup(CObject* pGroup) {
 }
 
 void CVogDoc::vDeleteOnRemovedLayers(const CArray<int>& removed) {
-  const CRDocSeams& seams = CRDocSeams::Get();
   std::vector<CObject*> gone;
   for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
     CObject* p = pos->data;
-    if (nGetClassCode(p) == kCodeGroup && seams.pfnGroupRemoveMember) {
+    if (nGetClassCode(p) == kCodeGroup) {
       CObArray members;
       vMembers(p, members);
       for (CObject* m : members)
-        if (const CRObject* o = pObj(m); o && bContains(removed, o->nGetLayer())) seams.pfnGroupRemoveMember(p, m);
+        if (const CRObject* o = pObj(m); o && bContains(removed, o->nGetLayer())) vRemoveMember(p, m);
     }
     if (const CRObject* o = pObj(p); o && bContains(removed, o->nGetLayer())) gone.push_back(p);
   }
@@ -341,7 +350,7 @@ void CVogDoc::vMoveToBackground(const CObArray& objects) {
   if (m_pSelection) m_pSelection->vRemoveAll();
   vUpdateExtents();
   vSetChanged();
-  if (const auto pfn = CRDocSeams::Get().pfnUpdateAllViews) pfn(*this);
+  vUpdateAllViews(*this);
 }
 
 void CVogDoc::OnSelectBackground() {
@@ -360,12 +369,11 @@ void CVogDoc::OnSelectBackground() {
   if (const CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray())
     for (CObject* p : *pDims)
       if (bPassesLayerTest(p)) m_pSelection->Add(p);
-  if (const auto pfn = CRDocSeams::Get().pfnPostCommand)
-    pfn(ID_EDIT_MOVE);  // takes the selected background objects over
+  if (auto* pShell = pDocService<CRDocShellServices>())
+    pShell->vPostCommand(ID_EDIT_MOVE);  // takes the selected background objects over
 }
 
 void CVogDoc::OnDeleteBackground() {
-  const CRDocSeams& seams = CRDocSeams::Get();
   std::vector<CObject*> collected;
   CArray<int> layers;
   for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
@@ -391,14 +399,11 @@ void CVogDoc::OnDeleteBackground() {
   std::vector<CObject*> doomed;
   for (CObject* p : collected) {
     if (nGetClassCode(p) == kCodeGroup) {
-      // The group stays; only its passing members go.
+      // The group stays; only its passing members go (taken out and deleted by the group).
       CObArray members;
       vMembers(p, members);
       for (CObject* m : members)
-        if (bPassesLayerTest(m)) {
-          if (seams.pfnGroupRemoveMember) seams.pfnGroupRemoveMember(p, m);
-          doomed.push_back(m);
-        }
+        if (bPassesLayerTest(m)) vRemoveMember(p, m);
       continue;
     }
     if (!bRemoveFromList(m_BackgroundObjs, p) && pDims) vRemoveObjectFromArray(*pDims, p);
@@ -408,7 +413,7 @@ void CVogDoc::OnDeleteBackground() {
   if (CRLayers* pLayers = pGetLayers())
     for (int i = 0; i < layers.GetSize(); ++i) pLayers->bRemove(layers[i]);
   vUpdateExtents();
-  if (const auto pfn = seams.pfnUpdateAllViews) pfn(*this);
+  vUpdateAllViews(*this);
 }
 
 int CVogDoc::nCountOnLayer(int nLayer) {
@@ -472,8 +477,8 @@ bool CVogDoc::bIsOnTop(CObject* p) {
   if (const CRObject* o = pObj(p); o && o->bIsDrawObj()) return !m_DrawObjs2.IsEmpty() && m_DrawObjs2.GetTail() == p;
   const CObArray* pTrusses = d.m_Trusses.pGetObArray();
   if (!pTrusses || pTrusses->Find(p) < 0) return false;
-  const auto pfn = CRDocSeams::Get().pfnTrussStacking;
-  return pfn ? pfn(*this, p, true) : pTrusses->GetAt(pTrusses->GetSize() - 1) == p;
+  auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
+  return pGeometry ? pGeometry->bTrussStacking(*this, p, true) : pTrusses->GetAt(pTrusses->GetSize() - 1) == p;
 }
 
 bool CVogDoc::bIsAtBottom(CObject* p) {
@@ -483,8 +488,8 @@ bool CVogDoc::bIsAtBottom(CObject* p) {
   if (const CRObject* o = pObj(p); o && o->bIsDrawObj()) return !m_DrawObjs.IsEmpty() && m_DrawObjs.GetHead() == p;
   const CObArray* pTrusses = d.m_Trusses.pGetObArray();
   if (!pTrusses || pTrusses->Find(p) < 0) return false;
-  const auto pfn = CRDocSeams::Get().pfnTrussStacking;
-  return pfn ? pfn(*this, p, false) : pTrusses->GetAt(0) == p;
+  auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
+  return pGeometry ? pGeometry->bTrussStacking(*this, p, false) : pTrusses->GetAt(0) == p;
 }
 
 void CVogDoc::vAddLoadArea(CObject* pLoadArea) { static_cast<CObArray&>(m_pData->m_LoadAreas2).Add(pLoadArea); }
@@ -506,10 +511,12 @@ void vAddAll(CRSelAr& sel, const CObArray* p) {
 }  // namespace
 
 void CVogDoc::vSelectAll() {
-  const CRDocSeams& seams = CRDocSeams::Get();
+  auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
+  auto* pRoof = pDocService<CRDocRoofQueryServices>();
+  auto* pBracing = pDocService<CRDocBracingServices>();
   CObject* pShowMode = nullptr;
   int* pLayer = nullptr;
-  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) pfn(*this, &pShowMode, &pLayer);
+  vGetDocFrameSettings(*this, &pShowMode, &pLayer);
   const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
   const auto on = [pShow](int n) { return pShow && pShow->bIsOn(n); };
   CRProjectData& d = *m_pData;
@@ -525,19 +532,19 @@ void CVogDoc::vSelectAll() {
   if (on(SHOW_TRUSSES) || on(SHOW_TRUSS_STANDARD) || on(SHOW_TRUSS_OUTLINES)) {
     if (const CObArray* p = d.m_Trusses.pGetObArray())
       for (CObject* t : *p)
-        if (seams.pfnTrussShown ? seams.pfnTrussShown(pShowMode, t) : on(SHOW_TRUSSES)) pSel->Add(t);
+        if (pGeometry ? pGeometry->bTrussShown(pShowMode, t) : on(SHOW_TRUSSES)) pSel->Add(t);
     if (on(SHOW_TRUSS_MARKS)) vAddAll(*pSel, &d.m_Groupmarks);
   }
   vAddAll(*pSel, d.m_BasicTrusses.pGetObArray());
-  if (on(SHOW_ROOF_PLANES) && seams.pfnCollectLimitLines) {
+  if (on(SHOW_ROOF_PLANES) && pRoof) {
     CObArray lines;
-    seams.pfnCollectLimitLines(*this, lines);
+    pRoof->vCollectLimitLines(*this, lines);
     vAddAll(*pSel, &lines);
   }
   for (const auto& [item, type] : {std::pair{SHOW_ROOF_SURFACES, 0}, std::pair{SHOW_ROOF_CEILINGS, 1}})
-    if (on(item) && seams.pfnCollectSurfacesOfType) {
+    if (on(item) && pRoof) {
       CObArray surfaces;
-      seams.pfnCollectSurfacesOfType(*this, type, surfaces);
+      pRoof->vCollectSurfacesOfType(*this, type, surfaces);
       vAddAll(*pSel, &surfaces);
     }
   if (on(SHOW_DIMENSION_LINES)) vAddAll(*pSel, d.m_MLines.pGetObArray());
@@ -553,7 +560,7 @@ void CVogDoc::vSelectAll() {
   vAddAll(*pSel, &drawn);
   if (on(SHOW_BRACING))
     for (CObject* b : static_cast<CObArray&>(d.m_Braces))
-      if (on(SHOW_BRACING_ALL_TYPES) || !seams.pfnBraceShown || seams.pfnBraceShown(*this, b)) pSel->Add(b);
+      if (on(SHOW_BRACING_ALL_TYPES) || !pBracing || pBracing->bBraceShown(*this, b)) pSel->Add(b);
   if (on(SHOW_OPENINGS)) vAddAll(*pSel, &d.m_Openings);
   if (on(SHOW_CASSETTES)) vAddAll(*pSel, d.m_Cassettes.pGetObArray());
   if (on(SHOW_LOAD_AREAS)) vAddAll(*pSel, &d.m_LoadAreas);
@@ -562,10 +569,10 @@ void CVogDoc::vSelectAll() {
 }
 
 void CVogDoc::vSelectAllTrusses() {
-  const CRDocSeams& seams = CRDocSeams::Get();
+  auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
   CObject* pShowMode = nullptr;
   int* pLayer = nullptr;
-  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) pfn(*this, &pShowMode, &pLayer);
+  vGetDocFrameSettings(*this, &pShowMode, &pLayer);
   const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
   const auto on = [pShow](int n) { return pShow && pShow->bIsOn(n); };
   auto* pSel = new CRSelAr;
@@ -573,7 +580,7 @@ void CVogDoc::vSelectAllTrusses() {
   if (on(SHOW_TRUSSES) || on(SHOW_TRUSS_STANDARD) || on(SHOW_TRUSS_OUTLINES))
     if (const CObArray* p = m_pData->m_Trusses.pGetObArray())
       for (CObject* t : *p)
-        if (seams.pfnTrussShown ? seams.pfnTrussShown(pShowMode, t) : on(SHOW_TRUSSES)) pSel->Add(t);
+        if (pGeometry ? pGeometry->bTrussShown(pShowMode, t) : on(SHOW_TRUSSES)) pSel->Add(t);
   vAddAll(*pSel, m_pData->m_BasicTrusses.pGetObArray());
   for (int i = pSel->GetSize() - 1; i >= 0; --i)
     if (!bPassesLayerTest(pSel->GetAt(i))) pSel->RemoveAt(i);

@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "document/doc_hooks.h"
+#include "document/doc_frames.h"
+#include "document/doc_shell.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/show_mode.h"
@@ -65,6 +66,9 @@ CString CVogDoc::sFormatHeader(int nVersion, bool bTemplate) const {
 // ---------------------------------------------------------------- Serialize
 
 void CVogDoc::Serialize(CArchive& ar) {
+  // Every record reached while this project is read or written finds its
+  // project through the archive, whatever document is current meanwhile.
+  ar.m_pDocument = this;
   m_pData->m_bSerializing = ar.IsLoading() ? 1 : 0;
   m_bSerializeFailed = false;
   if (ar.IsLoading())
@@ -76,7 +80,7 @@ void CVogDoc::Serialize(CArchive& ar) {
     vSerializeProject(ar);
     const CString sFile = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
     if (!m_bDeferTempSaveRemoval && !sFile.IsEmpty() && sFile.Find("$$$") < 0)
-      if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(GetPathName());
+      if (auto* pShell = TRService<CRDocShellServices>::Get()) pShell->vRemoveTempSave(GetPathName());
   } catch (const CException& e) {
     m_bSerializeFailed = true;
     vReportFileError(ar, &e);
@@ -124,7 +128,7 @@ void CVogDoc::vSerializeProject(CArchive& ar) {
 
 void CVogDoc::vWritePreview(CArchive& ar, int nPicture) {
   HPREVIEW picture;
-  if (const auto pfn = CRDocHooks::Get().pfnCreatePreview) pfn(*this, nPicture, picture);
+  if (auto* pPreviews = TRService<CRDocPreviewServices>::Get()) pPreviews->vCreatePreview(*this, nPicture, picture);
   ar << static_cast<int>(picture.size());
   if (!picture.empty()) ar.Write(picture.data(), picture.size());
 }
@@ -313,10 +317,10 @@ void CVogDoc::vSerializeTemplate(CArchive& ar) {
   if (v >= 147) vSerializeTemplateTexts(ar);
   vSerializeTemplateExtras(ar);
   m_pData->m_Common.vUpdateOldTemplate(ar);
-  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) {
+  {
     CObject* pShowMode = nullptr;
     int* pLayer = nullptr;
-    pfn(*this, &pShowMode, &pLayer);
+    vGetDocFrameSettings(*this, &pShowMode, &pLayer);
     if (auto* p = dynamic_cast<CRShowMode*>(pShowMode)) p->vUpdateOld(ar);
   }
   vRecalc(0);
@@ -424,7 +428,7 @@ bool CVogDoc::OnSaveDocument(const CString& path) {
     std::filesystem::remove(std::filesystem::path(sTemp.str()), ec);
     return false;
   }
-  if (const auto pfn = CRDocHooks::Get().pfnRemoveTempSave) pfn(GetPathName());
+  if (auto* pShell = TRService<CRDocShellServices>::Get()) pShell->vRemoveTempSave(GetPathName());
   SetModifiedFlag(false);
   return true;
 }

@@ -6,7 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "document/doc_seams.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/exceptions.h"
@@ -28,9 +29,9 @@ CString sReplaceAll(CString text, const char* what, const CString& with) {
   return text;
 }
 
-CString sPrintLanguage() {
-  const auto pfn = CRDocSeams::Get().pfnPrintLanguage;
-  return pfn ? pfn() : CString();
+CString sPrintLanguage(const CVogDoc& doc) {
+  auto* pPrint = pDocService<CRDocPrintRecordServices>();
+  return pPrint ? pPrint->sGetPrintLanguage(doc) : CString();
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ void CVogDoc::vTakeLock(const CString& path) {
   }
   m_pLockFile = pLock;
   CString user;
-  if (const auto pfn = CRDocSeams::Get().pfnSignedInUser) user = pfn();
+  if (auto* pProject = pDocService<CRDocProjectServices>()) user = pProject->sGetSignedInUser();
   if (user.IsEmpty()) user = " ";
   char stamp[32] = {};
   const std::time_t now = std::time(nullptr);
@@ -161,13 +162,13 @@ bool CVogDoc::bArchiveOnClose(int bMarkedOnly, const CString&, const CString&, c
 CString CVogDoc::sGetNotesFile() const {
   CString folder;
   vGetSettingString(0, 1, folder);
-  return sCombinePath(folder, "notes_" + sPrintLanguage() + ".int");
+  return sCombinePath(folder, "notes_" + sPrintLanguage(*this) + ".int");
 }
 
 CString CVogDoc::sGetNotes2File() const {
   CString folder;
   vGetSettingString(0, 1, folder);
-  return sCombinePath(folder, "notes2" + sPrintLanguage() + ".int");
+  return sCombinePath(folder, "notes2" + sPrintLanguage(*this) + ".int");
 }
 
 CString CVogDoc::sGetWebLinkFile(bool bSecond) const {
@@ -205,7 +206,8 @@ CString CVogDoc::sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, boo
   CString prefix;
   if (nPrintingType >= 0) {
     prefix = sGetIniString("PDF", "Prefix", "", ini).Left(255);
-    if (const auto pfn = CRDocSeams::Get().pfnPrintoutFileName) name = pfn(nPrintingType + 1, nCopy);
+    if (auto* pPrinting = pDocService<CRDocPrintingServices>())
+      name = pPrinting->sGetPrintoutFileName(nPrintingType + 1, nCopy);
   }
   return sExpandPdfPath(pattern, prefix, nPrintingType >= 0 ? name : CString(), sGetProjectName(), sGetProjectDir(),
                         nPaperCode, bHasPaper);
@@ -213,10 +215,10 @@ CString CVogDoc::sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, boo
 
 CString CVogDoc::sBackupBeforeSave(const CString& path) {
   if (!nGetSetting(5, 50)) return CString();
-  const auto pfn = CRDocSeams::Get().pfnRotateBackups;
-  if (!pfn) return CString();
+  auto* pShell = pDocService<CRDocShellServices>();
+  if (!pShell) return CString();
   try {
-    pfn(path);
+    pShell->vRotateBackups(path);
   } catch (const CException& e) {
     CString description;
     e.GetErrorMessage(description);

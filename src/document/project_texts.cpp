@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/project_texts.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
@@ -17,17 +18,12 @@ constexpr int kProjectTexts = 14;
 // The position of the last folder separator of a stored or native path, -1 for none.
 int nLastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
 
-CString sCodeName(int nCode) {
-  const auto pfn = CRDocHooks::Get().pfnCodeName;
-  return pfn ? pfn(nCode) : CString();
-}
-
 }  // namespace
 
 CString sGetCodeTag(int nCode) {
-  const auto pfn = CRDocHooks::Get().pfnAppendCodeOption;
-  if (!pfn || !pfn()) return CString();
-  return CString::Formatted(" [%s]", sCodeName(nCode));
+  auto* pShell = pDocService<CRDocShellServices>();
+  if (!pShell || !pShell->bAppendCodeOption()) return CString();
+  return CString::Formatted(" [%s]", sDocCodeName(nCode));
 }
 
 CString sBuildFileFilter(const CStringArray& descriptions, const CString& pattern) {
@@ -75,7 +71,7 @@ void CVogDoc::vSetTitleEx(const CString& title, bool bAsIs) {
 
 CString CVogDoc::sGetTitleWithoutCode() const {
   const CString& title = GetTitle();
-  const CString tag = CString::Formatted(" [%s]", sCodeName(m_nDesignCode));
+  const CString tag = CString::Formatted(" [%s]", sDocCodeName(m_nDesignCode));
   const int nTitle = title.GetLength();
   const int nTag = tag.GetLength();
   if (nTitle >= nTag && title.Right(nTag).CompareNoCase(tag) == 0) return title.Left(nTitle - nTag);

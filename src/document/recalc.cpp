@@ -1,13 +1,13 @@
 // CVogDoc::vRecalc: the step table of the derived-data recalculation. The
-// steps that belong to libraries above the document run through their seams
-// (document/doc_seams.h); an empty seam skips its step.
+// steps that belong to libraries above the document run through their
+// services (document/doc_services.h); a step whose subsystem is absent is skipped.
 
 #include "document/recalc.h"
 
 #include <initializer_list>
 
 #include "document/common.h"
-#include "document/doc_seams.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/object.h"
 
@@ -68,12 +68,18 @@ bool bRecalcStepRuns(int nStep, int nKind) {
 }
 
 void CVogDoc::vRecalc(int nKind) {
-  const CRDocSeams& s = CRDocSeams::Get();
   const int kind = nEffectiveRecalcKind(nKind, m_nVerToLoad);
   CRProjectData& d = *m_pData;
-  const auto run = [](CRDocSeams::PFN_DOC pfn, CVogDoc& doc) {
-    if (pfn) pfn(doc);
-  };
+  auto* pWalls = pDocService<CRDocWallServices>();
+  auto* pRoof = pDocService<CRDocRoofServices>();
+  auto* pOpenings = pDocService<CRDocOpeningServices>();
+  auto* pLoads = pDocService<CRDocLoadServices>();
+  auto* pBracing = pDocService<CRDocBracingServices>();
+  auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
+  auto* pLists = pDocService<CRDocTrussListServices>();
+  auto* pAnnotation = pDocService<CRDocAnnotationServices>();
+  auto* p3D = pDocService<CRDoc3DObjectServices>();
+  auto* pModuleLines = pDocService<CRDocModuleLineServices>();
   for (int step = 1; step <= kRecalcStepCount; ++step) {
     if (!bRecalcStepRuns(step, kind)) continue;
     switch (step) {
@@ -81,13 +87,13 @@ void CVogDoc::vRecalc(int nKind) {
         d.vCollectDrawObjects();
         break;
       case kStepWalls:
-        run(s.pfnUpdateWalls, *this);
+        if (pWalls) pWalls->vUpdateWalls(*this);
         break;
       case kStepRoofSurfaces:
-        run(s.pfnUpdateRoofSurfaces, *this);
+        if (pRoof) pRoof->vUpdateRoofSurfaces(*this);
         break;
       case kStepWallRanges:
-        run(s.pfnUpdateWallRanges, *this);
+        if (pWalls) pWalls->vUpdateWallRanges(*this);
         break;
       case kStepSpaces:
         vUpdateEach(d.m_Spaces.pGetObArray());
@@ -96,42 +102,42 @@ void CVogDoc::vRecalc(int nKind) {
         vUpdateLoadAreas();
         break;
       case kStepTrussesAroundOpenings:
-        run(s.pfnDistributeHoistLoads, *this);
-        run(s.pfnTrimTrussesAtOpenings, *this);
-        run(s.pfnUpdateInfills, *this);
-        run(s.pfnMatchSideTrusses, *this);
-        if (s.pfnRefitTrusses) s.pfnRefitTrusses(*this, 0);
+        if (pLoads) pLoads->vDistributeHoistLoads(*this);
+        if (pOpenings) pOpenings->vTrimTrussesAtOpenings(*this);
+        if (pBracing) pBracing->vUpdateInfills(*this);
+        if (pOpenings) pOpenings->vMatchSideTrusses(*this);
+        if (pGeometry) pGeometry->vRefitTrusses(*this, 0);
         d.vWarnSharedVariants();
         d.vCheckChamfers();
-        run(s.pfnPlaceFullHeight, *this);
+        if (pLists) pLists->vPlaceFullHeight(*this);
         vRebuildFlaggedTrusses();
         break;
       case kStepTrussPairs:
-        run(s.pfnUpdateTrussPairs, *this);
+        if (pLists) pLists->vUpdateTrussPairs(*this);
         break;
       case kStepRefitAfterUndo:
-        if (s.pfnRefitTrusses) s.pfnRefitTrusses(*this, 10);
+        if (pGeometry) pGeometry->vRefitTrusses(*this, 10);
         break;
       case kStepTrussLinks:
-        run(s.pfnRebuildTrussLinks, *this);
+        if (pLists) pLists->vRebuildTrussLinks(*this);
         break;
       case kStepInvalidMLines:
-        run(s.pfnRemoveInvalidMLines, *this);
+        if (pAnnotation) pAnnotation->vRemoveInvalidMLines(*this);
         break;
       case kStepGroupmarks:
         vUpdateGroupmarks();
         break;
       case kStep3DObjects:
-        run(s.pfnUpdate3DObjects, *this);
+        if (p3D) p3D->vUpdate3DObjects(*this);
         break;
       case kStepBracesAndStrongbacks:
-        run(s.pfnUpdateBracesAndStrongbacks, *this);
+        if (pBracing) pBracing->vUpdateBracesAndStrongbacks(*this);
         break;
       case kStepHoistLoads:
-        if (s.pfnUpdateHoistLoads) s.pfnUpdateHoistLoads(*this, 0);
+        if (pLoads) pLoads->vUpdateHoistLoads(*this, 0);
         break;
       case kStepModuleLines:
-        run(s.pfnRenumberModuleLines, *this);
+        if (pModuleLines) pModuleLines->vRenumberModuleLines(*this);
         break;
       default:
         break;
@@ -158,5 +164,5 @@ void CVogDoc::vUpdateGroupmarks() {
     vDeleteGroupmarks();
     return;
   }
-  if (const auto pfn = CRDocSeams::Get().pfnRebuildGroupmarks) pfn(*this);
+  if (auto* p = pDocService<CRDocGroupmarkServices>()) p->vRebuildGroupmarks(*this);
 }

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-#include "document/doc_hooks.h"
+#include "document/doc_frames.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/show_mode.h"
 #include "platform/archive.h"
@@ -55,7 +56,9 @@ void CVogDoc::vSerializeSettings(CArchive& ar) {
 }
 
 void CVogDoc::vRunSettingsSection(CArchive& ar) {
-  const CRDocHooks& hooks = CRDocHooks::Get();
+  auto* pPrint = pDocService<CRDocPrintRecordServices>();
+  auto* pRecords = pDocService<CRDocDesignRecordServices>();
+  auto* pFormats = pDocService<CRDocMarkFormatServices>();
   const bool bLoading = ar.IsLoading();
   const int v = ar.nGetVersion();
   CRProjectData& d = *m_pData;
@@ -75,7 +78,7 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
   // without a window writes a new record, or reads one and drops it.
   CObject* pFrameShowMode = nullptr;
   int* pFrameLayer = nullptr;
-  if (hooks.pfnGetFrameSettings) hooks.pfnGetFrameSettings(*this, &pFrameShowMode, &pFrameLayer);
+  vGetDocFrameSettings(*this, &pFrameShowMode, &pFrameLayer);
   TempRecord pNoFrameShowMode;
   if (!pFrameShowMode) {
     pNoFrameShowMode = pMakeTemp("CRShowMode");
@@ -90,8 +93,7 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
 
   d.m_Formats.Serialize(ar);
   d.m_Common.Serialize(ar);
-  if (!d.m_Common.sGetString(24).IsEmpty() && hooks.pfnSetLogoName)
-    hooks.pfnSetLogoName(*this, d.m_Common.sGetString(24));
+  if (!d.m_Common.sGetString(24).IsEmpty() && pPrint) pPrint->vSetLogoName(*this, d.m_Common.sGetString(24));
   pWallMacro->Serialize(ar);
   pPlaneMacro->Serialize(ar);
   pTrussMacro->Serialize(ar);  // the truss macros store nothing while m_bViewerPackage is set
@@ -102,7 +104,7 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
     d.m_Bracing.Serialize(ar);
     d.m_Dimensions.Serialize(ar);
   }
-  if (bLoading && v < 183 && hooks.pfnDimensionsCodeDefaults) hooks.pfnDimensionsCodeDefaults(*this);
+  if (bLoading && v < 183 && pRecords) pRecords->vDimensionsCodeDefaults(*this);
   if (v >= 126 && v < 183) vSerializeWord(ar, m_nDesignCode);
   if (!bLoading || v >= 137)
     vSerializeWord(ar, m_nDisplayFactor);
@@ -115,11 +117,11 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
   if (v >= 152) d.m_Unit.Serialize(ar);
   if (v >= 156 && m_nDesignCode == 3) m_WindCalc.Serialize(ar);
   if (v >= 158) d.m_Layers.Serialize(ar);
-  if (bLoading && hooks.pfnFormatsAfterRead) hooks.pfnFormatsAfterRead(*this, ar);
+  if (bLoading && pFormats) pFormats->vFormatsAfterRead(*this, ar);
   d.m_Common.vUpdateOldSettings(ar);
   if (v >= 199) d.m_BraceSettings.Serialize(ar);
   d.m_LineTypes.Serialize(ar);
-  if (hooks.pfnPricingLinks) hooks.pfnPricingLinks(*this);
+  if (pPrint) pPrint->vSetPricingLinks(*this);
   if (v >= 254) d.m_Pricing.Serialize(ar);
   if (v >= 263) d.m_DocDetail.Serialize(ar);
   // The conversions of older files below change only a document being read:
@@ -128,7 +130,7 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
     d.m_LayoutGrid.Serialize(ar);
   else if (bLoading)
     d.m_LayoutGrid.vSetSpacing(d.m_Common.dGetDouble(9), d.m_Common.dGetDouble(9));
-  if (bLoading && v < 292 && m_nDesignCode == 4 && hooks.pfnSetFormatText) hooks.pfnSetFormatText(*this, 2, 2, "ZB%");
+  if (bLoading && v < 292 && m_nDesignCode == 4 && pFormats) pFormats->vSetFormatText(*this, 2, 2, "ZB%");
   if (v >= 306) d.m_ModuleLineSettings.Serialize(ar);
   if (v >= 315) d.m_Notes.Serialize(ar);
   if (v >= 322) d.m_HoistLineSettings.Serialize(ar);
@@ -150,16 +152,17 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
   }
   if (v >= 418)
     d.m_SteelBeamPlate.Serialize(ar);
-  else if (bLoading && m_nDesignCode == 3 && hooks.pfnSteelBeamPlateFlag)
-    hooks.pfnSteelBeamPlateFlag(*this);
+  else if (bLoading && m_nDesignCode == 3)
+    if (auto* pTrusses = pDocService<CRDocTrussServices>()) pTrusses->vSetSteelBeamPlateUsed(*this);
   if (v >= 430) {
     for (CRRecordSlot& batten : d.m_Battens) batten.Serialize(ar);
-  } else if (bLoading && hooks.pfnBattenDefaults) {
-    for (int i = 0; i < 4; ++i) hooks.pfnBattenDefaults(*this, i);
+  } else if (bLoading) {
+    if (auto* pBracingRecords = pDocService<CRDocBracingRecordServices>())
+      for (int i = 0; i < 4; ++i) pBracingRecords->vBattenDefaults(*this, i);
   }
   if (v >= 450) d.m_PrintingTypes.Serialize(ar);
   if (v >= 455) {
-    if (hooks.pfn3DSettingsClearPoints) hooks.pfn3DSettingsClearPoints(*this);
+    if (auto* p3D = pDocService<CRDoc3DObjectServices>()) p3D->vClearSettingsPoints(*this);
     d.m_3DObjectSettings.Serialize(ar);
   }
   if (v >= 460) d.m_RimJoistSettings.Serialize(ar);

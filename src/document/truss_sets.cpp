@@ -1,11 +1,12 @@
 // The document's own rules over its trusses and layer copies: the map of
 // flagged trusses, the warning about variants that trusses and basic trusses
 // share, and the layer tables that page details and saved 3-D views copy.
-// What a truss is made of comes through CRDocSeams::pfnGetTrussFacts.
+// What a truss is made of comes through the trusses' document services.
 
 #include <vector>
 
-#include "document/doc_seams.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "model/layers.h"
 #include "platform/messages.h"
@@ -16,12 +17,12 @@ namespace {
 constexpr UINT kIdsSharedVariant = 64792;
 
 bool bFacts(CObject* pTruss, CRTrussFacts& facts) {
-  const auto pfn = CRDocSeams::Get().pfnGetTrussFacts;
-  return pTruss && pfn && pfn(pTruss, facts);
+  auto* pTrusses = pDocService<CRDocTrussServices>();
+  return pTruss && pTrusses && pTrusses->bGetTrussFacts(pTruss, facts);
 }
 
 void vClearFlag(CObject* pTruss) {
-  if (const auto pfn = CRDocSeams::Get().pfnClearSpecialFlag) pfn(pTruss);
+  if (auto* pTrusses = pDocService<CRDocTrussServices>()) pTrusses->vClearSpecialFlag(pTruss);
 }
 
 bool bHas(const CArray<int>& numbers, int n) {
@@ -88,19 +89,19 @@ CObject* CVogDoc::pFindFlaggedTruss(const CString& sMark, int nIndex) {
 // ---------------------------------------------------------------- shared variants
 
 void CRProjectData::vWarnSharedVariants() {
-  const CRDocSeams& s = CRDocSeams::Get();
+  auto* pLists = pDocService<CRDocTrussListServices>();
   const CObArray* pTrusses = m_Trusses.pGetObArray();
   const CObArray* pBasic = m_BasicTrusses.pGetObArray();
-  if (!pTrusses || !pBasic || pTrusses->IsEmpty() || pBasic->IsEmpty() || !s.pfnGetVariants) return;
+  if (!pTrusses || !pBasic || pTrusses->IsEmpty() || pBasic->IsEmpty() || !pLists) return;
   CStringArray trussVariants;
   CStringArray basicVariants;
-  s.pfnGetVariants(*pTrusses, trussVariants);
-  s.pfnGetVariants(*pBasic, basicVariants);
+  pLists->vGetVariants(*pTrusses, trussVariants);
+  pLists->vGetVariants(*pBasic, basicVariants);
   for (int i = 0; i < basicVariants.GetSize(); ++i) {
     bool bShared = false;
     for (int j = 0; j < trussVariants.GetSize() && !bShared; ++j) bShared = trussVariants[j] == basicVariants[i];
     if (!bShared) continue;
-    const CString list = s.pfnVariantListText ? s.pfnVariantListText(*m_pDoc, *pBasic, basicVariants[i]) : CString();
+    const CString list = pLists->sVariantListText(*m_pDoc, *pBasic, basicVariants[i]);
     CString text;
     text.Format(kIdsSharedVariant, basicVariants[i], list);
     nMessageBoxText(text, MB_OK);
@@ -132,13 +133,13 @@ void CRProjectData::vCheckChamfers() {
 }
 
 void CRProjectData::vCheckChamfersOfMark(const CObArray& trusses, const CString& sMark) {
-  const CRDocSeams& s = CRDocSeams::Get();
-  if (!s.pfnGetTrussPlace) return;
+  auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
+  if (!pGeometry) return;
   std::vector<CRTrussPlace> places;
   for (CObject* p : trusses) {
     CRTrussFacts facts;
     CRTrussPlace place;
-    if (bFacts(p, facts) && facts.sMark.CompareNoCase(sMark) == 0 && s.pfnGetTrussPlace(p, place))
+    if (bFacts(p, facts) && facts.sMark.CompareNoCase(sMark) == 0 && pGeometry->bGetTrussPlace(p, place))
       places.push_back(place);
   }
   for (size_t i = 0; i < places.size(); ++i)
@@ -148,7 +149,8 @@ void CRProjectData::vCheckChamfersOfMark(const CObArray& trusses, const CString&
       CString text;
       text.Format(kIdsChamferOfMark, sMark, static_cast<int>((places[i].pntStart.x + places[i].pntEnd.x) / 2),
                   static_cast<int>((places[i].pntStart.y + places[i].pntEnd.y) / 2));
-      if (s.pfnChamferWarning && s.pfnChamferWarning(text)) m_Common.vSetShort(kCommonNoChamferWarning, 1);
+      auto* pShell = pDocService<CRDocShellServices>();
+      if (pShell && pShell->bChamferWarning(text)) m_Common.vSetShort(kCommonNoChamferWarning, 1);
     }
 }
 
@@ -184,10 +186,9 @@ void vSyncLayerCopy(CRLayers& copy, int& nCopyCurrent, const CRLayers& project, 
 void CVogDoc::vSyncLayerCopies(int nLayer) {
   const CRLayers* pProject = pGetLayers();
   if (!pProject) return;
-  const CRDocSeams& s = CRDocSeams::Get();
   std::vector<CRLayerCopy> copies;
-  if (s.pfnCollectDetailLayerCopies) s.pfnCollectDetailLayerCopies(*this, copies);
-  if (s.pfnCollectBookmarkLayerCopies) s.pfnCollectBookmarkLayerCopies(*this, copies);
+  if (auto* p = pDocService<CRDocDetailServices>()) p->vCollectDetailLayerCopies(*this, copies);
+  if (auto* p = pDocService<CRDoc3DViewServices>()) p->vCollectBookmarkLayerCopies(*this, copies);
   for (const CRLayerCopy& c : copies)
     if (c.pLayers && c.pCurrentLayer) vSyncLayerCopy(*c.pLayers, *c.pCurrentLayer, *pProject, nLayer);
 }

@@ -1,6 +1,7 @@
 #include "document/undo.h"
 
-#include "document/doc_seams.h"
+#include "document/doc_frames.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
@@ -45,37 +46,36 @@ class CRFileStateKeeper {
 
 CRUndoStack::~CRUndoStack() { vClear(); }
 
-std::unique_ptr<CRUndoStack::Snapshot> CRUndoStack::pTake(CVogDoc& doc) {
+std::unique_ptr<CRUndoStack::Snapshot> CRUndoStack::pTake() {
   CMemFile file;
   {
-    const CRFileStateKeeper keep(doc);
+    const CRFileStateKeeper keep(m_doc);
     CArchive ar(&file, CArchive::store, kSnapshotBuffer);
-    ar.m_pDocument = &doc;
-    doc.Serialize(ar);
-    if (doc.bLastSerializeFailed()) {
+    ar.m_pDocument = &m_doc;
+    m_doc.Serialize(ar);
+    if (m_doc.bLastSerializeFailed()) {
       ar.Abort();
       throw CArchiveException(CArchiveException::genericException, "the undo snapshot could not be written");
     }
-    CRUndoStack::vSerializeNewWallTypeOf(doc, ar);
+    vSerializeNewWallType(ar);
     ar.Close();
   }
   return std::make_unique<Snapshot>(file.Detach());
 }
 
 int CRUndoStack::nPush(UINT nCommand, int nMode) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) return 1;
-  std::unique_ptr<Snapshot> pSnapshot = pTake(*pDoc);
-  pDoc->m_bUndoAllowed = 1;
+  std::unique_ptr<Snapshot> pSnapshot = pTake();
+  m_doc.m_bUndoAllowed = 1;
   if (m_nInd < nGetCount()) {
     // A new edit after undo: the redo branch is gone.
     m_pPending.reset();
     m_snapshots.erase(m_snapshots.begin() + m_nInd, m_snapshots.end());
     m_commands.erase(m_commands.begin() + m_nInd, m_commands.end());
   }
-  // Keeping the present state as the pending snapshot takes no place on the
-  // stack, so it drops nothing: every recorded step stays reachable.
-  if (nMode >= 0 && m_nInd > m_nMax && !m_snapshots.empty()) {
+  // Above the maximum the oldest snapshot goes, also when the present state
+  // is kept as the pending snapshot by the first undo from the top: the
+  // stack never holds more than the maximum + 1 snapshots.
+  if (m_nInd > m_nMax && !m_snapshots.empty()) {
     vRemoveAt(0);
     --m_nInd;
   }
@@ -89,42 +89,40 @@ int CRUndoStack::nPush(UINT nCommand, int nMode) {
   return 1;
 }
 
-void CRUndoStack::vRead(CVogDoc& doc, const Snapshot& snapshot) {
+void CRUndoStack::vRead(const Snapshot& snapshot) {
   CMemFile file(snapshot);
-  const CRDocSeams& seams = CRDocSeams::Get();
-  if (seams.pfnBeforeReload) seams.pfnBeforeReload(doc);
+  CRDocCommandServices* pCommands = TRService<CRDocCommandServices>::Get();
+  if (pCommands) pCommands->vBeforeReload(m_doc);
   {
-    const CRFileStateKeeper keep(doc);
+    const CRFileStateKeeper keep(m_doc);
     CArchive ar(&file, CArchive::load, kSnapshotBuffer);
-    ar.m_pDocument = &doc;
-    doc.DeleteContents();
-    doc.Serialize(ar);
-    if (doc.bLastSerializeFailed()) {
-      if (seams.pfnAfterReload) seams.pfnAfterReload(doc);
+    ar.m_pDocument = &m_doc;
+    m_doc.DeleteContents();
+    m_doc.Serialize(ar);
+    if (m_doc.bLastSerializeFailed()) {
+      if (pCommands) pCommands->vAfterReload(m_doc);
       throw CArchiveException(CArchiveException::genericException,
-                              "the undo snapshot could not be read: " + doc.GetLoadResult().sReason);
+                              "the undo snapshot could not be read: " + m_doc.GetLoadResult().sReason);
     }
-    CRUndoStack::vSerializeNewWallTypeOf(doc, ar);
+    vSerializeNewWallType(ar);
     ar.Close();
   }
-  if (seams.pfnAfterReload) seams.pfnAfterReload(doc);
-  if (seams.pfnUpdateAllViews) seams.pfnUpdateAllViews(doc);
-  doc.vUpdateExtents();
-  doc.vSetChanged();
+  if (pCommands) pCommands->vAfterReload(m_doc);
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(m_doc);
+  m_doc.vUpdateExtents();
+  m_doc.vSetChanged();
 }
 
 void CRUndoStack::vRestore(int n) {
   if (n < 0) throw CInvalidArgException(CString::Formatted("undo snapshot %d", n));
-  CVogDoc* pDoc = pGetCurrentDoc();
   if (n >= nGetCount()) {
     if (!m_pPending) return;
-    if (!pDoc) return;
     // The pending snapshot is the present state of the top: used once.
     const std::unique_ptr<Snapshot> pPending = std::move(m_pPending);
-    vRead(*pDoc, *pPending);
+    vRead(*pPending);
     return;
   }
-  if (pDoc) vRead(*pDoc, *m_snapshots[static_cast<size_t>(n)]);
+  vRead(*m_snapshots[static_cast<size_t>(n)]);
 }
 
 void CRUndoStack::vRemoveAt(int n) {
@@ -173,12 +171,6 @@ void CRUndoStack::vDrop() {
   vRemoveAt(m_nInd);
 }
 
-void CRUndoStack::vSerializeNewWallType(CArchive& ar) {
-  if (CVogDoc* pDoc = pGetCurrentDoc()) vSerializeNewWallTypeOf(*pDoc, ar);
-}
-
-void CRUndoStack::vSerializeNewWallTypeOf(CVogDoc& doc, CArchive& ar) {
-  doc.vSerializeWallTypeIndex(ar, doc.m_pNewWallType);
-}
+void CRUndoStack::vSerializeNewWallType(CArchive& ar) { m_doc.vSerializeWallTypeIndex(ar, m_doc.m_pNewWallType); }
 
 void CRUndoStack::vTrace(int) const {}

@@ -9,8 +9,8 @@
 // Positions: m_nInd is the number of snapshots below the present state. While
 // it equals the number of snapshots the present state is not on the stack; the
 // first undo from there keeps it as the pending snapshot, which the redo back
-// to the top restores. All operations work on the current document
-// (pGetCurrentDoc).
+// to the top restores. The stack belongs to one document and records and
+// restores that one, whichever document is current meanwhile.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,7 @@ class CVogDoc;
 
 class CRUndoStack {
  public:
-  CRUndoStack() = default;
+  explicit CRUndoStack(CVogDoc& doc) : m_doc(doc) {}
   ~CRUndoStack();
   CRUndoStack(const CRUndoStack&) = delete;
   CRUndoStack& operator=(const CRUndoStack&) = delete;
@@ -33,12 +33,13 @@ class CRUndoStack {
   void vSetEnabled(int bEnabled) { m_bEnabled = bEnabled; }
   int bIsEnabled() const { return m_bEnabled; }
 
-  // Records the current document. A negative mode keeps it as the pending
-  // snapshot; otherwise it goes in at m_nInd, dropping the redo branch and,
-  // above the maximum, the oldest snapshot. Always 1.
+  // Records the document. A negative mode keeps it as the pending snapshot;
+  // otherwise it goes in at m_nInd. Either way the redo branch goes and, with
+  // m_nInd above the maximum, the oldest snapshot, so that the stack holds at
+  // most the maximum + 1 snapshots. Always 1.
   int nPush(UINT nCommand, int nMode);
-  // Reads snapshot n back into the current document (the pending one for n at
-  // or past the count; nothing when there is none). A negative n raises the
+  // Reads snapshot n back into the document (the pending one for n at or past
+  // the count; nothing when there is none). A negative n raises the
   // invalid-argument exception.
   void vRestore(int n);
   void vRemoveAt(int n);
@@ -65,9 +66,10 @@ class CRUndoStack {
 
  private:
   using Snapshot = std::vector<BYTE>;
-  static std::unique_ptr<Snapshot> pTake(CVogDoc& doc);
-  static void vSerializeNewWallTypeOf(CVogDoc& doc, CArchive& ar);
-  void vRead(CVogDoc& doc, const Snapshot& snapshot);
+  std::unique_ptr<Snapshot> pTake();
+  void vRead(const Snapshot& snapshot);
+
+  CVogDoc& m_doc;
 
   std::unique_ptr<Snapshot> m_pPending;
   std::vector<std::unique_ptr<Snapshot>> m_snapshots;

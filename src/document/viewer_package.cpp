@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "document/doc_seams.h"
+#include "document/doc_services.h"
 #include "document/numbered_settings.h"
 #include "document/viewer_package.h"
 #include "document/vogdoc.h"
@@ -298,10 +298,11 @@ void CVogDoc::vRemoveUnpackFolder() {
 CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, bool bKeepBackground, bool bUseLayers,
                                                        const CString& sPdfFolder) {
   CRPackageResult result;
-  const CRDocSeams& seams = CRDocSeams::Get();
+  auto* pDesign = pDocService<CRDocTrussDesignServices>();
+  auto* pPrint = pDocService<CRDocPrintRecordServices>();
   const CRCurrentDocScope scope(this);
-  if (seams.pfnCheckSignatures) seams.pfnCheckSignatures(*this);
-  if (seams.pfnLogoName) vSetCommonString(24, seams.pfnLogoName(*this));
+  if (auto* pProject = pDocService<CRDocProjectServices>()) pProject->vCheckSignatures(*this);
+  if (pPrint) vSetCommonString(24, pPrint->sGetLogoName(*this));
 
   const fs::path package(sNativePath(sPackage).str());
   const std::string name = package.stem().string();
@@ -352,9 +353,9 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
   std::error_code ec;
 
   // Design files, with their prices taken out and checked gone.
-  if (seams.pfnCollectDesignFiles) {
+  if (pDesign) {
     CStringArray files;
-    seams.pfnCollectDesignFiles(*this, files);
+    pDesign->vCollectDesignFiles(*this, files);
     const fs::path kbiFolder = work.Path() / "kbi";
     fs::create_directory(kbiFolder, ec);
     CStringArray items;
@@ -407,9 +408,9 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
       names.Add(bare);
     };
     for (int n : {4, 5, 6, 8, 7, 16, 10, 11, 13, 14, 15, 20}) addOnce(sGetCommonString(n));
-    if (seams.pfnCollectTextureNames) {
+    if (auto* pRoofQueries = pDocService<CRDocRoofQueryServices>()) {
       CStringArray more;
-      seams.pfnCollectTextureNames(*this, more);
+      pRoofQueries->vCollectTextureNames(*this, more);
       for (const CString& s : more) addOnce(s);
     }
     for (const char* fixed : {"plate01.bmp", "plate02.bmp", "plate03.bmp", "plate04.bmp", "plywood.bmp"})
@@ -420,9 +421,9 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
   }
 
   // Print frames, logo and language file.
-  if (seams.pfnCollectPrintFiles) {
+  if (pPrint) {
     CStringArray raw;
-    seams.pfnCollectPrintFiles(*this, raw);
+    pPrint->vCollectPrintFiles(*this, raw);
     CStringArray names;
     for (const CString& s : raw) {
       const CString bare = sBareName(s);
@@ -437,10 +438,10 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
   }
 
   // PDF drawings of the designed trusses.
-  if (!sPdfFolder.IsEmpty() && seams.pfnCollectPdfNames) {
+  if (!sPdfFolder.IsEmpty() && pDesign) {
     CStringArray designs;
     CStringArray marks;
-    seams.pfnCollectPdfNames(*this, designs, marks);
+    pDesign->vCollectPdfNames(*this, designs, marks);
     const fs::path pdfFolder(sNativePath(sPdfFolder).str());
     CStringArray items;
     for (int i = 0; i < designs.GetSize(); ++i) {

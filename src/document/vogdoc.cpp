@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/numbered_settings.h"
 #include "document/version_table.h"
 #include "model/class_codes.h"
@@ -27,18 +28,14 @@ void vDeleteTyped(CObArray& array) {
 }
 
 CVogDoc* g_pScopeDoc = nullptr;
-PFN_ACTIVE_DOCUMENT g_pfnActiveDocument = nullptr;
 
 }  // namespace
 
 CVogDoc* pGetCurrentDoc() {
   if (g_pScopeDoc) return g_pScopeDoc;
-  return g_pfnActiveDocument ? g_pfnActiveDocument() : nullptr;
+  CRDocShellServices* pShell = TRService<CRDocShellServices>::Get();
+  return pShell ? pShell->pGetActiveDocument() : nullptr;
 }
-
-void vSetActiveDocumentSource(PFN_ACTIVE_DOCUMENT pfn) { g_pfnActiveDocument = pfn; }
-
-bool bHasActiveDocumentSource() { return g_pfnActiveDocument != nullptr; }
 
 CRCurrentDocScope::CRCurrentDocScope(CVogDoc* pDoc) : m_pPrevious(g_pScopeDoc) {
   if (!g_pScopeDoc) g_pScopeDoc = pDoc ? pDoc : pGetCurrentDoc();
@@ -46,16 +43,9 @@ CRCurrentDocScope::CRCurrentDocScope(CVogDoc* pDoc) : m_pPrevious(g_pScopeDoc) {
 
 CRCurrentDocScope::~CRCurrentDocScope() { g_pScopeDoc = m_pPrevious; }
 
-// ---------------------------------------------------------------- hooks
-
-CRDocHooks& CRDocHooks::Get() {
-  static CRDocHooks hooks;
-  return hooks;
-}
-
 // ---------------------------------------------------------------- construction
 
-CRProjectData::CRProjectData(CVogDoc* pDoc) : m_pDoc(pDoc) {}
+CRProjectData::CRProjectData(CVogDoc* pDoc) : m_pDoc(pDoc), m_Undo(*pDoc) {}
 
 CRProjectData::~CRProjectData() = default;
 
@@ -75,8 +65,9 @@ CVogDoc::CVogDoc() {
   m_pData->m_nSaveVersionKey2 = m_pData->m_nSaveVersionKey;
   // Records whose defaults depend on the document (dead and live loads,
   // bracing, dimensions, the print record's document defaults, the truss-mark
-  // formats of the design code, landscape print settings 1 and 2).
-  if (const auto pfn = CRDocHooks::Get().pfnNewDocumentDefaults) pfn(*this);
+  // formats of the design code, landscape print settings 1 and 2; the line
+  // types): each library sets its own share.
+  vSetNewDocumentDefaults();
 }
 
 CVogDoc::~CVogDoc() {
@@ -119,7 +110,7 @@ void CVogDoc::vDeleteModelObjects(bool bAll) {
   vDeleteTyped(d.m_Groupmarks);
   // The map of flagged trusses points at trusses about to go.
   vClearFlaggedTrusses();
-  if (const auto pfn = CRDocHooks::Get().pfnDropAttached) pfn(*this);
+  if (auto* p = pDocService<CRDocTrussGeometryServices>()) p->vDropAttached(*this);
   d.m_Trusses.vDeleteObjects();
   d.m_BasicTrusses.vDeleteObjects();
   d.m_MLines.vDeleteObjects();
@@ -167,13 +158,14 @@ void CVogDoc::DeleteContents() {
   vDeleteModelObjects(false);
   {
     CRCurrentDocScope scope(this);
-    if (const auto pfn = CRDocHooks::Get().pfnStoreMacroDefaults) pfn(*this);
+    if (auto* p = pDocService<CRDocWallServices>()) p->vStoreMacroDefaults(*this);
+    if (auto* p = pDocService<CRDocRoofServices>()) p->vStoreMacroDefaults(*this);
   }
   vDeleteRecords();
   delete m_pSelection;
   m_pSelection = new CRSelAr;
-  if (const auto pfn = CRDocHooks::Get().pfnFreeCaches) pfn();
-  if (const auto pfn = CRDocHooks::Get().pfn3DSettingsClearPoints) pfn(*this);
+  if (auto* p = pDocService<CRDocCacheServices>()) p->vFreeCaches();
+  if (auto* p = pDocService<CRDoc3DObjectServices>()) p->vClearSettingsPoints(*this);
   CDocument::DeleteContents();
 }
 
@@ -311,8 +303,18 @@ void CVogDoc::vAddToDrawList(CRObject* pObj, int nKind) {
 
 // ---------------------------------------------------------------- services of later work
 
+void CVogDoc::vSetNewDocumentDefaults() {
+  // The line types first: the bracing settings check their references against
+  // them; the dimensions before the battens, which read them.
+  if (auto* p = pDocService<CRDocAnnotationServices>()) p->vNewDocumentDefaults(*this);
+  if (auto* p = pDocService<CRDocMarkFormatServices>()) p->vNewDocumentDefaults(*this);
+  if (auto* p = pDocService<CRDocDesignRecordServices>()) p->vNewDocumentDefaults(*this);
+  if (auto* p = pDocService<CRDocBracingRecordServices>()) p->vNewDocumentDefaults(*this);
+  if (auto* p = pDocService<CRDocPrintRecordServices>()) p->vNewDocumentDefaults(*this);
+}
+
 void CVogDoc::vReloadAllKbiData() {
-  if (const auto pfn = CRDocHooks::Get().pfnReloadAllKbiData) pfn(*this);
+  if (auto* p = pDocService<CRDocExchangeServices>()) p->vReloadAllKbiData(*this);
 }
 
 void CVogDoc::vSetArchiveOnClose(CString sArchivePath) {

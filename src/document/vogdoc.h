@@ -119,14 +119,10 @@ using HPREVIEW = std::vector<BYTE>;
 
 // The document being worked on: the one set by the innermost active
 // CRCurrentDocScope; else the active document of the main frame's active child
-// window (as the application shell reports it); else null.
+// window (as the shell, CRDocShellServices, reports it); else null. Kept for
+// the callers that work on whatever project the user works on; an object, an
+// archive or an undo stack reaches its own document instead.
 CVogDoc* pGetCurrentDoc();
-
-// The application shell reports the document of its active child window
-// through this function (null: no main window or no active child).
-using PFN_ACTIVE_DOCUMENT = CVogDoc* (*)();
-void vSetActiveDocumentSource(PFN_ACTIVE_DOCUMENT pfn);
-bool bHasActiveDocumentSource();
 
 // Makes a document current for its lifetime. A scope created while another is
 // active keeps the current document unchanged; each scope restores on
@@ -355,6 +351,9 @@ class CVogDoc : public CDocument {
   CObArray* pRefillAllTrusses();
   CRTrussAr* pGetAllTrusses();
   void vReloadAllKbiData();
+  // The records whose defaults depend on the document take them (a new
+  // document, and a new project without a template).
+  void vSetNewDocumentDefaults();
   void vAddToDrawList(CRObject* pObj, int nKind);
 
   // Draw passes: each asks the objects of one collection to draw themselves
@@ -443,6 +442,12 @@ class CVogDoc : public CDocument {
   CString sGetDxfExportName() const;
   CString sGetDxfExportFolder() const;
   void vExportDxf(const CString& path);
+  // The plan of the active plan view as a DXF file, only the region of it
+  // when one is given: the passes of the plan in their DXF order and layers,
+  // with the display items of the DXF settings, the selected objects left
+  // out. Nothing is written, and nobody told, without an active plan view,
+  // without a window of this document, or when the file cannot be written.
+  void vWriteDxf(const CString& path, const CGRect* pRegion);
   // Designed trusses (one per design name) and those with a PDF drawing named
   // after their mark, else their design name, in the folder.
   void vCountTrussPdfs(const CString& sFolder, int& nFound, int& nExpected);
@@ -623,7 +628,7 @@ class CVogDoc : public CDocument {
   bool OnUpdateMail() const;
 
   // ---- Drawing scales of printouts and plan views (the print record's
-  // values through CRDocHooks; printing).
+  // values, through the print record's document services).
   // The fixed scale, or with the automatic switch on the first scale of the
   // application's list at which the extents fit on the page (then stored as found).
   double dGetPrintScale(double dFactor, const CGRect& extents, const CRect& page);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
@@ -97,13 +98,22 @@ int nCodeValue(int nKind, int nCode) {
 
 int nCodeOf(const CVogDoc* pDoc) { return pDoc ? pDoc->m_nDesignCode : -1; }
 
+// A real held inside the integer range (a damaged file may give any value),
+// truncated toward zero.
+int nTruncInRange(double d) {
+  constexpr double kMax = static_cast<double>(std::numeric_limits<int>::max());
+  constexpr double kMin = static_cast<double>(std::numeric_limits<int>::min());
+  if (std::isnan(d)) return 0;
+  return static_cast<int>(std::clamp(d, kMin, kMax));
+}
+
 // Common real 10 (the default timber thickness) to the nearest integer, half up.
 int nRoundedTimber(const CVogDoc* pDoc) {
-  return pDoc ? static_cast<int>(std::floor(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(10) + 0.5)) : 0;
+  return pDoc ? nTruncInRange(std::floor(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(10) + 0.5)) : 0;
 }
 
 int nTruncatedTimber(const CVogDoc* pDoc) {
-  return pDoc ? static_cast<int>(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(10)) : 0;
+  return pDoc ? nTruncInRange(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(10)) : 0;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "document/common.h"
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "loads/load_gates.h"
 #include "platform/archive.h"
@@ -63,8 +63,8 @@ void CRWindSettings::Serialize(CArchive& ar) {
       vStoreOrLoad(ar, fSb);
     } else if (ar.IsLoading()) {
       auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument);
-      const auto pfn = CRDocHooks::Get().pfnModelTop;
-      fHeight = pDoc && pfn ? static_cast<float>(pfn(*pDoc) / 1000.0) : 0.0f;
+      auto* pHeight = pDocService<CRDocModelHeightServices>();
+      fHeight = pDoc && pHeight ? static_cast<float>(pHeight->dGetModelTop(*pDoc) / 1000.0) : 0.0f;
     }
     if (v >= kVerWindSite) {
       vFlag16(ar, bSiteChosen);

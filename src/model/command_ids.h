@@ -188,6 +188,8 @@ enum : UINT {
   ID_APP_ABOUT = 57664,
   ID_APP_EXIT = 57665,
   ID_CLOSE_ALL = 3015,
+  // The plan of the active project window written as a DXF file.
+  ID_EXPORT_DXF = 32838,
   ID_QUICK_REF = 3118,
   ID_WINDOW_CASCADE = 57650,
   ID_WINDOW_TILE = 57651,

@@ -2,11 +2,14 @@
 //
 // The project document (CVogDoc with pGetCurrentDoc and its array accessors)
 // is built in the document library, which sits above the model. That library
-// installs a CRDocumentLink (vInstallDocument), so that the object base, the
-// selections, the references and CRIndex find the project's arrays without the
-// model depending on it. Without a link there is no array. The current document
+// implements a CRDocumentLink, a service of platform/service.h that the
+// composition root installs, so that the object base, the selections, the
+// references and CRIndex find the project's arrays without the model
+// depending on it. Without a link there is no array. The current document
 // itself comes from the document services (util/host.h), its one route.
 #pragma once
+
+#include "platform/service.h"
 
 class CDocument;
 class CObArray;
@@ -29,13 +32,12 @@ enum class ERDocArray : int {
 
 class CRDocumentLink {
  public:
+  static constexpr const char* kServiceName = "model <- document";
   virtual ~CRDocumentLink() = default;
   // The document's array of that kind, null when it has none.
   virtual CObArray* pGetArray(CDocument* pDoc, ERDocArray eArray) const = 0;
 };
 
-// Installs the link (null removes it) and answers the one it replaces.
-CRDocumentLink* pSetDocumentLink(CRDocumentLink* pLink);
 // The current document (DocServices().pGetCurrentDoc()); null without one.
 CDocument* pGetLinkedDoc();
 // pDoc's array of that kind through the link; null without a link, a document or such an array.

@@ -8,7 +8,6 @@ std::mutex g_namesMutex;
 CRAppIniNames g_names;
 
 CRDefaultDocServices g_noDoc;
-CRDocServices* g_pDocServices = nullptr;
 
 }  // namespace
 
@@ -22,10 +21,7 @@ CRAppIniNames GetAppIniNames() {
   return g_names;
 }
 
-CRDocServices* pSetDocServices(CRDocServices* pServices) {
-  CRDocServices* pPrevious = g_pDocServices;
-  g_pDocServices = pServices;
-  return pPrevious;
+CRDocServices& DocServices() {
+  CRDocServices* pServices = TRService<CRDocServices>::Get();
+  return pServices ? *pServices : g_noDoc;
 }
-
-CRDocServices& DocServices() { return g_pDocServices ? *g_pDocServices : g_noDoc; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/document.h"
+#include "platform/service.h"
 #include "platform/tstring.h"
 
 // The INI files and switches the application object (CVogApp) resolves at
@@ -21,12 +22,14 @@ void vSetAppIniNames(const CRAppIniNames& names);
 // A copy, so that a caller on another thread never sees half an update.
 CRAppIniNames GetAppIniNames();
 
-// The project document and its settings as the helpers reach them. The
-// document subsystem (CVogDoc, pGetCurrentDoc, CRCommon, the numbered settings)
-// installs the implementation; the design-code name comes from the design
-// codes (sGetCodeName).
+// The project document and its settings as the helpers reach them: a service
+// of platform/service.h, implemented by the document subsystem (CVogDoc,
+// pGetCurrentDoc, CRCommon, the numbered settings) and installed by the
+// composition root; the design-code name comes from the design codes
+// (sGetCodeName).
 class CRDocServices {
  public:
+  static constexpr const char* kServiceName = "helpers <- document";
   virtual ~CRDocServices() = default;
   // The document being worked on; nullptr when there is none. The one route
   // to it below the document (pGetLinkedDoc asks it too).
@@ -64,7 +67,5 @@ class CRDefaultDocServices : public CRDocServices {
   void vSetSettingString(int, int, const CString&) override {}
 };
 
-// Installs the implementation (nullptr: back to the defaults); answers the previous one.
-CRDocServices* pSetDocServices(CRDocServices* pServices);
-// Never null: the installed implementation or the defaults.
+// Never null: the installed implementation (TRService<CRDocServices>) or the defaults.
 CRDocServices& DocServices();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "document/doc_hooks.h"
+#include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/draw_context.h"
@@ -165,10 +165,10 @@ void CRWallMacroBas::vAddWallsToDocument() {
   CRWallAr* pWalls = m_pDoc ? m_pDoc->pGetWallAr() : nullptr;
   if (!pWalls) return;
   int nLayer = 0;
-  if (const auto pfn = CRDocHooks::Get().pfnGetFrameSettings) {
+  {
     CObject* pShowMode = nullptr;
     int* pLayer = nullptr;
-    pfn(*m_pDoc, &pShowMode, &pLayer);
+    vGetDocFrameSettings(*m_pDoc, &pShowMode, &pLayer);
     if (pLayer) nLayer = *pLayer;
   }
   for (CObject* o : m_aWalls) {

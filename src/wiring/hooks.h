@@ -1,6 +1,6 @@
-// The hooks and links through which a library reaches the libraries above it,
-// as the composition root sees them: each by name, whether it is installed,
-// and for a hook whose subsystem is not built yet, what it waits for.
+// The start-up check of the composition root: every service and link through
+// which a library reaches the libraries above it, each by name, whether it is
+// installed, and for one whose subsystem is not built yet, what it waits for.
 #pragma once
 
 #include <string>
@@ -8,22 +8,32 @@
 
 #include "platform/service.h"
 
-// A row of the check: its name, whether it is installed, and (null: the
-// running program needs it now) the subsystem that will fill it in; until
-// then its callers skip the step.
-using CRHookState = CRServiceState;
+// What brings a waiting service's subsystem into the program: a definition
+// that its subsystem's own parts give, written "Class::function",
+// "function" or "class Name". Once the sources define it, the subsystem is
+// built and the service must be installed.
+struct CRServiceArrival {
+  const char* pszService;
+  const char* pszDefinition;
+};
 
-// Marks a headless library's hook that only the program's root installs (its
-// filler is a dialog or a window): the program needs it, a headless run does not.
+// Marks a headless library's service that only the program's root installs
+// (its provider is a dialog or a window): the program needs it, a headless run does not.
 extern const char* const kInstalledByProgram;
 
-// The hooks of the headless libraries (platform to annotation).
-std::vector<CRHookState> ModelHookStates();
-// The names of the hooks the program needs but that are not installed.
-std::vector<std::string> MissingHooks(const std::vector<CRHookState>& hooks);
-// The names of the hooks that are installed but still marked as waiting for a
-// subsystem: their row belongs among the needed ones.
-std::vector<std::string> InstalledButAwaited(const std::vector<CRHookState>& hooks);
-// Writes an error naming each missing hook to the program's log and standard
-// error; in debug builds it then stops the program. Answers whether none is missing.
-bool bCheckHooks(const std::vector<CRHookState>& hooks);
+// The services and links of the headless libraries (platform to annotation).
+std::vector<CRServiceState> ModelServiceStates();
+// For every waiting service, the definition that brings its subsystem.
+std::vector<CRServiceArrival> ServiceArrivals();
+// The names of the services the program needs but that are not installed.
+std::vector<std::string> MissingServices(const std::vector<CRServiceState>& services);
+// The names of the services that are installed but still marked as waiting
+// for a subsystem: their row belongs among the needed ones.
+std::vector<std::string> InstalledButAwaited(const std::vector<CRServiceState>& services);
+// One line per service still waiting: its name in quotes, "waits for" and
+// what it waits for.
+std::vector<std::string> WaitingServices(const std::vector<CRServiceState>& services);
+// Writes to the program's log the services that still wait, and an error
+// (also to standard error) naming each missing one; in debug builds it then
+// stops the program. Answers whether none is missing.
+bool bCheckServices(const std::vector<CRServiceState>& services);

@@ -3,19 +3,23 @@
 #include "annotation/annotation_provides.h"
 #include "annotation/annotation_services.h"
 #include "bracing/bracing_provides.h"
+#include "document/record_slot.h"
 #include "exchange/exchange_provides.h"
 #include "loads/load_provides.h"
+#include "loads/metal_work.h"
 #include "model/draw_link.h"
 #include "model/model_services.h"
 #include "model/view_link.h"
 #include "opengl/scene_services.h"
+#include "roof/plane_macro.h"
 #include "roof/roof_provides.h"
 #include "roof/roof_services.h"
+#include "truss/plm_layout.h"
 #include "truss/truss_provides.h"
 #include "truss/truss_services.h"
+#include "walls/wall_macro.h"
 #include "walls/wall_provides.h"
 #include "walls/wall_services.h"
-#include "wiring/document_parts.h"
 #include "wiring/hooks.h"
 #include "wiring/truss_members.h"
 
@@ -33,43 +37,37 @@ constexpr const char* kExchange = "the design exchange (members, joints and the 
 void vInstallWallServices() {
   ProvideService<CRModelWallServices, CRWallsForModel>();
   ProvideService<CRModelOpeningServices, CROpeningsForModel>();
-  vInstallDocumentPartsOfWalls();
+  // The wall-macro values of the settings section, stored under the dialog's name.
+  CRRecordFactory::vRegister("CRWallMacroDlg", []() -> CObject* { return new CRWallMacroValues; });
 }
 
 void vInstallRoofServices() {
   ProvideService<CRModelRoofServices, CRRoofForModel>();
   ProvideService<CRWallRoofServices, CRRoofForWalls>();
-  vInstallDocumentPartsOfRoof();
+  // The plane-macro values of the settings section, stored under the dialog's name.
+  CRRecordFactory::vRegister("CRPlaneMacroDlg", []() -> CObject* { return new CRPlaneMacroValues; });
 }
 
 void vInstallTrussServices() {
   ProvideService<CRModelTrussServices, CRTrussesForModel>();
   ProvideService<CRRoofTrussServices, CRTrussesForRoof>();
-  vInstallDocumentPartsOfTruss();
+  // The grid printout's layout stands in the document's slot of that name.
+  CRRecordFactory::vRegister("CRPlmData", []() -> CObject* { return new CRPlmLayout; });
 }
 
-void vInstallAnnotationServices() {
-  ProvideService<CRModelAnnotationServices, CRAnnotationForModel>();
-  vInstallDocumentPartsOfAnnotation();
-}
+void vInstallAnnotationServices() { ProvideService<CRModelAnnotationServices, CRAnnotationForModel>(); }
 
 void vInstallExchangeServices() {
   ProvideService<CRTrussRecordServices, CRDesignRecordsForTrusses>();
   ProvideService<CRTrussFormatServices, CRMarkFormatsForTrusses>();
-  vInstallDocumentPartsOfExchange();
 }
 
 void vInstallLoadServices() {
   ProvideService<CRTrussReadServices, CRLoadsAfterTrussRead>();
-  vInstallDocumentPartsOfLoads();
+  CRRecordFactory::vRegister("CRMetalWorkData", []() -> CObject* { return new CRMetalWorkData; });
 }
 
-void vInstallBracingServices() {
-  ProvideService<CRModelCassetteServices, CRCassettesForModel>();
-  vInstallDocumentPartsOfBracing();
-}
-
-void vInstallOpenGLServices() { vInstallDocumentPartsOfOpenGL(); }
+void vInstallBracingServices() { ProvideService<CRModelCassetteServices, CRCassettesForModel>(); }
 
 void vInstallModelServices() {
   vInstallWallServices();
@@ -80,11 +78,10 @@ void vInstallModelServices() {
   vInstallLoadServices();
   vInstallBracingServices();
   vInstallAnnotationServices();
-  vInstallOpenGLServices();  // the 3-D drawing objects are records of the project too
   vInstallTrussMemberServices();
 }
 
-std::vector<CRServiceState> ModelServiceStates() {
+std::vector<CRServiceState> ModelLibraryServiceStates() {
   return {
       // The model's references and drawing.
       ServiceState<CRModelWallServices>(),

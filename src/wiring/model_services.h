@@ -10,8 +10,9 @@
 #include "platform/service.h"
 
 // What the walls, the roof, the trusses, the annotations, the design records
-// (exchange), the loads, the bracing and the 3-D code serve below them, with
-// their parts of the document's own seams. Each is idempotent.
+// (exchange), the loads and the bracing serve below them, with the record
+// factories of the records they store under a dialog's name. (What they serve
+// the document: wiring/document_services.h.) Each is idempotent.
 void vInstallWallServices();
 void vInstallRoofServices();
 void vInstallTrussServices();
@@ -19,9 +20,8 @@ void vInstallAnnotationServices();
 void vInstallExchangeServices();
 void vInstallLoadServices();
 void vInstallBracingServices();
-void vInstallOpenGLServices();
 // All of the above.
 void vInstallModelServices();
 
 // Every interface the model libraries declare: installed, or what it waits for.
-std::vector<CRServiceState> ModelServiceStates();
+std::vector<CRServiceState> ModelLibraryServiceStates();

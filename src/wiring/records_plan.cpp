@@ -4,34 +4,115 @@
 #include "annotation/help_geometry.h"
 #include "annotation/module_line.h"
 #include "annotation/roof_section.h"
-#include "dialogs/records/install.h"
 #include "dialogs/records/pieces.h"
+#include "dialogs/records/truss_macro_values.h"
+#include "document/doc_services.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "printing/records/detail.h"
-#include "printing/records/install.h"
 #include "printing/records/pricing.h"
 #include "printing/records/print_records.h"
 #include "printing/records/quotation.h"
 #include "printing/records/truss_print_data.h"
 #include "roof/plane_macro.h"
-#include "services/records/install.h"
 #include "services/records/notes.h"
 #include "services/records/sign_block.h"
 #include "views/records/bookmark.h"
-#include "views/records/install.h"
 #include "walls/opening.h"
 #include "walls/wizard_macros.h"
 
-void vNewDocumentRecordsPlan(CVogDoc& doc) {
-  if (CRPricingTable* pPricing = doc.pGetPricing()) pPricing->vReadDefaults();
-}
+namespace {
+
+// ------------------------------------------------------------ print record
+
+CRPrint* pPrintOf(const CVogDoc& doc) { return doc.m_pData->m_Print.pAs<CRPrint>(); }
+
+// The print set-up (CRPrint) and the pricing defaults, as the document asks
+// for them while it reads, writes, packs and prints a project.
+class CRPrintRecordForDocument : public CRDocPrintRecordServices {
+ public:
+  CString sGetLogoName(CVogDoc& doc) override {
+    const CRPrint* p = pPrintOf(doc);
+    return p ? p->sGetLogoFile() : CString();
+  }
+  void vSetLogoName(CVogDoc& doc, const CString& sName) override {
+    if (CRPrint* p = pPrintOf(doc)) p->vSetLogoFile(sName);
+  }
+  bool bGetPrintScale(CVogDoc& doc, bool& bAuto, double& dScale) override {
+    const CRPrint* p = pPrintOf(doc);
+    if (!p) return false;
+    bAuto = p->m_bAutoScale != 0;
+    // Once the automatic search found a scale, that one is the set-up's scale.
+    dScale = p->dGetScale();
+    return true;
+  }
+  void vSetFoundPrintScale(CVogDoc& doc, double dScale) override {
+    if (CRPrint* p = pPrintOf(doc)) {
+      p->m_dAutoScale = dScale;
+      p->m_bAutoScaleFound = 1;
+    }
+  }
+  void vFixOldPrintRecord(CVogDoc& doc) override {
+    // A template older than the automatic-scaling switch: the new project scales automatically.
+    if (CRPrint* p = pPrintOf(doc); p && p->m_bNewDocAutoScale) p->m_bAutoScale = 1;
+  }
+  CString sGetPrintLanguage(const CVogDoc& doc) override {
+    // The set-up's print key is the language code.
+    const CRPrint* p = pPrintOf(doc);
+    return p ? p->sGetPrintKey() : CString();
+  }
+  void vCollectPrintFiles(CVogDoc& doc, CStringArray& names) override {
+    const CRPrint* p = pPrintOf(doc);
+    if (!p) return;
+    names.Add(p->sGetFrameFile(0));
+    names.Add(p->sGetFrameFile(2));
+    names.Add(p->sGetLogoFile());
+    names.Add(doc.sGetLanguageFilePath());
+  }
+  void vSetPricingLinks(CVogDoc& doc) override {
+    // The legacy entries of version-380 tables belong to the floor-truss
+    // settings, which keep none of them: the table reads past them. No link
+    // of another project's reading stays behind.
+    if (CRPricingTable* p = doc.pGetPricing()) p->vSetLinks(nullptr, nullptr);
+  }
+  void vNewDocumentDefaults(CVogDoc& doc) override {
+    if (CRPricingTable* p = doc.pGetPricing()) p->vReadDefaults();
+  }
+};
+
+// ------------------------------------------------------------ layer copies
+
+// The page details and the whole-document detail keep layer tables of their own.
+class CRDetailsForDocument : public CRDocDetailServices {
+ public:
+  void vCollectDetailLayerCopies(CVogDoc& doc, std::vector<CRLayerCopy>& copies) override {
+    for (int i = 0; i < doc.m_Details.GetSize(); ++i)
+      if (CRDetail* p = doc.m_Details.GetAt(i)) copies.push_back({&p->m_Layers, &p->m_nCurrentLayer});
+    if (CRDocAsDetail* p = doc.pGetDocAsDetail()) copies.push_back({&p->m_Layers, &p->m_nCurrentLayer});
+  }
+};
+
+// The 3-D view's saved views keep layer tables of their own.
+class CRBookmarksForDocument : public CRDoc3DViewServices {
+ public:
+  void vCollectBookmarkLayerCopies(CVogDoc& doc, std::vector<CRLayerCopy>& copies) override {
+    if (CRBookmarkAr* pBookmarks = doc.pGetBookmarkAr())
+      for (int i = 0; i < pBookmarks->GetSize(); ++i)
+        if (CRBookmark* p = pBookmarks->pGetAt(i)) copies.push_back({&p->m_Layers, &p->m_nCurrentLayer});
+  }
+};
+
+}  // namespace
 
 void vInstallRecordsPlan() {
-  vInstallPrintingRecords();
-  vInstallViewRecords();
-  vInstallDialogRecords();
-  vInstallServiceRecords();
+  // The records register their classes themselves; naming them makes their
+  // libraries part of the program.
+  (void)PlanRecordClasses();
+  // The truss-macro values of the settings section, stored under the dialog's name.
+  CRRecordFactory::vRegister("CRTrussMacroDlg", []() -> CObject* { return new CRTrussMacroValues; });
+  ProvideService<CRDocPrintRecordServices, CRPrintRecordForDocument>();
+  ProvideService<CRDocDetailServices, CRDetailsForDocument>();
+  ProvideService<CRDoc3DViewServices, CRBookmarksForDocument>();
 }
 
 std::vector<const CRuntimeClass*> PlanRecordClasses() {

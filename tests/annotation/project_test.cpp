@@ -100,7 +100,8 @@ TEST(AnnotationProjectTest, EveryKindSurvivesSavingAndLoading) {
   ASSERT_EQ(dim.m_arrMPoints.size(), 2u);
   EXPECT_TRUE(dim.m_arrMPoints[0]->bIsBound()) << "the measure points are bound to the loaded line";
   EXPECT_EQ(FeetX(dim), (std::vector<double>{0, 3000}));
-  EXPECT_EQ(doc.pGetLineTypeAr()->GetSize(), 0);
+  // A new document of the program has the nine default line types; they come back.
+  EXPECT_EQ(doc.pGetLineTypeAr()->GetSize(), 9);
 }
 
 TEST(AnnotationProjectTest, DimensionLineFollowsAMovedLineAndIsPurgedWithIt) {

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/mainfrm.h"
+#include "app/vogapp.h"
+#include "commands/engine.h"
+#include "document/vogdoc.h"
 #include "platform/resources.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -52,6 +56,31 @@ class ProgramTest : public ShellTest {
   CScopedEnv m_runtimeEnv{"XDG_RUNTIME_DIR", m_runtime.Path().c_str()};
   CScopedEnv m_tempEnv{"TMPDIR", m_temp.Path().c_str()};
   CScopedEnv m_homeEnv{"TEGVALD_HOME", m_folder.Path().c_str()};
+};
+
+// The program started on the sample house, its posted commands run and the
+// plan windows' menu made afresh (its actions exist whatever the activation did).
+class SampleProgramTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+    ASSERT_TRUE(m_app.InitInstance(2, argv));
+    m_pFrame = m_app.pGetMainFrame();
+    m_pDoc = m_pFrame->pGetActiveDocument();
+    ASSERT_NE(m_pDoc, nullptr);
+    GetCommandEngine().nProcessPosted();
+    m_pFrame->vSetFrameMenu(3072);
+    m_pFrame->vSetFrameMenu(3071);
+  }
+  void TearDown() override {
+    m_app.ExitInstance();
+    ProgramTest::TearDown();
+  }
+
+  CVogApp m_app;
+  CMainFrame* m_pFrame = nullptr;
+  CVogDoc* m_pDoc = nullptr;
 };
 
 }  // namespace apptest

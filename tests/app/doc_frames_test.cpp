@@ -16,6 +16,7 @@
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "model/display_items.h"
+#include "support/temp_folder.h"
 #include "views/vogview.h"
 #include "wiring/program/shell_services.h"
 
@@ -53,7 +54,7 @@ class DocFramesAppTest : public apptest::ProgramTest {
 };
 
 TEST_F(DocFramesAppTest, TheDocumentReachesItsWindowAndTheActivePlanView) {
-  ASSERT_NE(pGetDocFrameLink(), nullptr) << "the program's root installs the link";
+  ASSERT_NE(TRService<CRDocFrameLink>::Get(), nullptr) << "the program's root installs the link";
   std::string log;
   // The truss lists' factory makes the form.
   class CForms : public CRListFormServices {
@@ -98,6 +99,28 @@ TEST_F(DocFramesAppTest, TheDocumentReachesItsWindowAndTheActivePlanView) {
   pView->vRecomputeExtents(expected);
   EXPECT_EQ(pDoc->rcGetExtents().left, expected.left);
   EXPECT_EQ(pDoc->rcGetExtents().right, expected.right);
+  app.ExitInstance();
+}
+
+// File > Export DXF of the sample house writes the plan of its window: the
+// walls' layers and the roof planes on their layers, as the window shows them.
+TEST_F(DocFramesAppTest, TheDxfExportWritesThePlanOfTheWindow) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CChildFrame* pFrame = app.pGetMainFrame()->pGetActiveChildFrame();
+  ASSERT_NE(pFrame, nullptr);
+  vSetActiveVogView(pFrame->GetView());
+  CVogDoc* pDoc = app.GetDocuments().front();
+  const CTempFolder folder;
+  const std::string path = folder / "house.dxf";
+  pDoc->vExportDxf(path.c_str());
+  const std::string text = CTempFolder::Read(path);
+  ASSERT_FALSE(text.empty()) << "the export wrote nothing";
+  // Entities name their layer with group code 8.
+  EXPECT_NE(text.find("LINE\r\n  8\r\nWALL_LAYERS\r\n"), std::string::npos) << "the walls' layers";
+  EXPECT_NE(text.find("  8\r\nROOF\r\n"), std::string::npos) << "the roof planes";
+  EXPECT_NE(text.find("\r\nEOF"), std::string::npos);
   app.ExitInstance();
 }
 

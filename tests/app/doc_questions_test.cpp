@@ -12,13 +12,13 @@
 #include <string>
 
 #include "app_fixture.h"
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "support/doc_service_doubles.h"
 
 namespace {
 
@@ -159,8 +159,10 @@ TEST_F(DocQuestionsTest, TheSaveAsFilterOffersEveryOlderFormatAfterTheProjectFil
 namespace {
 
 TEST_F(DocQuestionsTest, AReplacedDesignCodeIsToldWithBothNames) {
-  const CRDocHooks saved = CRDocHooks::Get();
-  CRDocHooks::Get().pfnCodeName = [](int nCode) { return CString::Formatted("Code%d", nCode); };
+  struct CCodes : docdoubles::CDesignCodes {
+    CString sGetCodeName(int nCode) override { return CString::Formatted("Code%d", nCode); }
+  } codes;
+  const TRServiceScope<CRDocDesignCodeServices> scope(&codes);
   CVogDoc doc;
   vDocReportAfterOpen(doc);
   EXPECT_TRUE(m_messages.Records().empty()) << "nothing replaced, nothing told";
@@ -170,16 +172,16 @@ TEST_F(DocQuestionsTest, AReplacedDesignCodeIsToldWithBothNames) {
   ASSERT_EQ(m_messages.Records().size(), 1u);
   EXPECT_EQ(m_messages.Records()[0].sText,
             CString("The design code Code11 is no longer supported. The project now uses the design code Code12."));
-  CRDocHooks::Get() = saved;
 }
 
 TEST_F(DocQuestionsTest, OpeningWithoutAStatusBarShowsNoProgressAndStillFinishes) {
-  const CRDocSeams saved = CRDocSeams::Get();
-  CRDocSeams::Get().pfnGetVariants = [](const CObArray&, CStringArray& v) { v.Add("A"); };
+  struct CLists : docdoubles::CTrussLists {
+    void vGetVariants(const CObArray&, CStringArray& v) override { v.Add("A"); }
+  } lists;
+  const TRServiceScope<CRDocTrussListServices> scope(&lists);
   CVogDoc doc;
   doc.vAfterOpen();  // begin, steps and end on a bar that has nowhere to go
   EXPECT_EQ(doc.nGetCommonShort(191), 1);
-  CRDocSeams::Get() = saved;
 }
 
 }  // namespace

@@ -317,7 +317,7 @@ TEST_F(FrameTest, TheDocumentReachesTheListsOfItsWindows) {
   const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
   CVogApp app;
   ASSERT_TRUE(app.InitInstance(2, argv));
-  CRDocFrameLink* pLink = pGetDocFrameLink();
+  CRDocFrameLink* pLink = TRService<CRDocFrameLink>::Get();
   ASSERT_NE(pLink, nullptr);
   CRDocFrameList frames;
   pLink->vGetFrames(frames);

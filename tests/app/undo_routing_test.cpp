@@ -22,27 +22,15 @@ class CRefusingUndo : public CRCommand {
   bool bAllowUndo() override { return false; }
 };
 
-class UndoRoutingTest : public apptest::ProgramTest {
+class UndoRoutingTest : public apptest::SampleProgramTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
-    ASSERT_TRUE(m_app.InitInstance(2, argv));
-    m_pFrame = m_app.pGetMainFrame();
-    m_pDoc = m_pFrame->pGetActiveDocument();
-    ASSERT_NE(m_pDoc, nullptr);
-    GetCommandEngine().nProcessPosted();
-    // The plan windows' menu made afresh: its actions exist whatever the activation did.
-    m_pFrame->vSetFrameMenu(3072);
-    m_pFrame->vSetFrameMenu(3071);
+    SampleProgramTest::SetUp();
+    if (HasFatalFailure()) return;
     m_pUndo = m_pFrame->pGetCommandAction(ID_EDIT_UNDO);
     m_pRedo = m_pFrame->pGetCommandAction(ID_EDIT_REDO);
     ASSERT_NE(m_pUndo, nullptr) << "the plan menu offers undo";
     ASSERT_NE(m_pRedo, nullptr);
-  }
-  void TearDown() override {
-    m_app.ExitInstance();
-    ProgramTest::TearDown();
   }
   // The menus ask every command of their items again.
   void Update() { m_pFrame->vOnCommand(ID_REFRESH_VIEW); }
@@ -53,9 +41,6 @@ class UndoRoutingTest : public apptest::ProgramTest {
   }
   CString Text() const { return m_pDoc->sGetProjectText(2); }
 
-  CVogApp m_app;
-  CMainFrame* m_pFrame = nullptr;
-  CVogDoc* m_pDoc = nullptr;
   QAction* m_pUndo = nullptr;
   QAction* m_pRedo = nullptr;
 };

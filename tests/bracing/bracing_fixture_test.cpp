@@ -14,7 +14,7 @@
 #include "bracing/brace_settings.h"
 #include "bracing/cassette.h"
 #include "bracing/infill.h"
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "support/record_fixtures.h"
 #include "truss/truss.h"
@@ -128,27 +128,25 @@ CRTruss* pHostTruss(CVogDoc& doc, const char* pszMark, double x) {
   return p;
 }
 
-// Installs hand-made writers of the braces and infill sections for one save.
-class CHandSectionWriters {
+// Installs hand-made writers of the braces and infill sections for one save;
+// the other record services stay the installed ones.
+class CHandSectionWriters : public CRDocBracingRecordServices {
  public:
-  CHandSectionWriters()
-      : m_braces(CRDocHooks::Get().pfnSerializeBraces), m_infills(CRDocHooks::Get().pfnSerializeInfills) {
-    CRDocHooks::Get().pfnSerializeBraces = [](CVogDoc&, CArchive& ar) {
-      stored::vWriteInto(ar, [](CWriter& w) {
-        w.i32(2);
-        for (const BraceSpec& b : kBraces) vBrace(w, b);
-      });
-    };
-    CRDocHooks::Get().pfnSerializeInfills = [](CVogDoc&, CArchive& ar) { stored::vWriteInto(ar, &vInfill); };
+  CHandSectionWriters() : m_pInstalled(TRService<CRDocBracingRecordServices>::Get()), m_scope(this) {}
+  void vSerializeBraces(CVogDoc&, CArchive& ar) override {
+    stored::vWriteInto(ar, [](CWriter& w) {
+      w.i32(2);
+      for (const BraceSpec& b : kBraces) vBrace(w, b);
+    });
   }
-  ~CHandSectionWriters() {
-    CRDocHooks::Get().pfnSerializeBraces = m_braces;
-    CRDocHooks::Get().pfnSerializeInfills = m_infills;
-  }
+  void vSerializeInfills(CVogDoc&, CArchive& ar) override { stored::vWriteInto(ar, &vInfill); }
+  void vBattenDefaults(CVogDoc& doc, int nIndex) override { m_pInstalled->vBattenDefaults(doc, nIndex); }
+  void vValidateBraceSettings(CVogDoc& doc) override { m_pInstalled->vValidateBraceSettings(doc); }
+  void vNewDocumentDefaults(CVogDoc& doc) override { m_pInstalled->vNewDocumentDefaults(doc); }
 
  private:
-  decltype(CRDocHooks::pfnSerializeBraces) m_braces;
-  decltype(CRDocHooks::pfnSerializeInfills) m_infills;
+  CRDocBracingRecordServices* m_pInstalled;
+  const TRServiceScope<CRDocBracingRecordServices> m_scope;
 };
 
 Bytes BuildBracing(int v) {

@@ -27,7 +27,7 @@
 #include "views/vogview.h"
 #include "widgets/entry_keys.h"
 #include "widgets/menu_resource.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 #include "wiring/program/shell_services.h"
 
 namespace cmdtest {
@@ -61,10 +61,7 @@ inline void vInstallOnce() {
   TestQtApp();
   if (!pszGetCatalogueText(62232)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
   bLoadMenuFile(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.menu");
-  vInstallWallServices();
-  vInstallRoofServices();
-  vInstallTrussServices();
-  vInstallAnnotationServices();
+  vInstallModel();  // the model libraries, the records and the document's services
   vInstallViewServices();
   ProvideService<CREntryKeyTarget, CEngineKeyTarget>();
   ProvideService<CRTrussFormatServices, CTestTrussFormats>();
@@ -179,10 +176,13 @@ class CommandHarness : public ::testing::Test {
   void Enter() { Key(Qt::Key_Return, "\r"); }
   void Escape() { Key(Qt::Key_Escape, QString(QChar(27))); }
 
-  // A truss of main type 0 from a to b in the project's truss array.
+  // A truss of main type 0 from a to b in the project's truss array, drawn as
+  // its centre line (no ply thickness from the mark formats), so that its
+  // ends are the points a click near them snaps to.
   CRTruss* AddTruss(const CGPoint& a, const CGPoint& b, const CString& sMark = "T1", bool bAllowing = false) {
     CRTruss* p =
         bAllowing ? new CAllowingTruss(m_pDoc.get(), CRTrussKind(0, 0)) : new CRTruss(m_pDoc.get(), CRTrussKind(0, 0));
+    p->m_dPlyThickness = 0;
     p->iSetMark(sMark);
     p->m_pntEnd[0] = a;
     p->m_pntEnd[1] = b;

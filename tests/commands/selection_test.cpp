@@ -4,7 +4,7 @@
 #include "commands/context_menu.h"
 #include "commands/inputs.h"
 #include "commands/temp_tools.h"
-#include "document/doc_hooks.h"
+#include "document/doc_frames.h"
 #include "harness.h"
 #include "model/command_ids.h"
 #include "widgets/menus.h"
@@ -203,23 +203,26 @@ class SelectAllTest : public SelectionTest {
   void SetUp() override {
     SelectionTest::SetUp();
     s_pShowMode = &m_pView->m_ShowMode;
-    m_pfnOldFrameSettings = CRDocHooks::Get().pfnGetFrameSettings;
-    CRDocHooks::Get().pfnGetFrameSettings = [](CVogDoc&, CObject** ppShowMode, int** ppLayer) {
-      *ppShowMode = s_pShowMode;
-      *ppLayer = nullptr;
-    };
+    m_pOldFrames = TRService<CRDocFrameLink>::Set(&m_window);
     Engine().m_fnSelectInLists = [this](CVogDoc* pDoc, const CObArray& objects) {
       EXPECT_EQ(pDoc, &Doc());
       m_nListed = objects.GetSize();
     };
   }
   void TearDown() override {
-    CRDocHooks::Get().pfnGetFrameSettings = m_pfnOldFrameSettings;
+    TRService<CRDocFrameLink>::Set(m_pOldFrames);
     Engine().m_fnSelectInLists = nullptr;
     SelectionTest::TearDown();
   }
   static inline CRShowMode* s_pShowMode = nullptr;
-  void (*m_pfnOldFrameSettings)(CVogDoc&, CObject**, int**) = nullptr;
+  // The view's display settings are those of the document's first window.
+  struct CWindow : CRNoDocFrames {
+    void vGetFrameSettings(CVogDoc&, CObject** ppShowMode, int** ppLayer) override {
+      *ppShowMode = s_pShowMode;
+      *ppLayer = nullptr;
+    }
+  } m_window;
+  CRDocFrameLink* m_pOldFrames = nullptr;
   int m_nListed = -1;
 };
 

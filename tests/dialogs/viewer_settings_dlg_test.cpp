@@ -8,12 +8,12 @@
 
 #include "dialogs/viewer_settings_dlg.h"
 #include "dialogs_support.h"
-#include "document/doc_seams.h"
 #include "model/circle.h"
 #include "model/layers.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
+#include "support/doc_service_doubles.h"
 #include "support/temp_folder.h"
 #include "util/host.h"
 
@@ -31,10 +31,7 @@ class ViewerSettingsTest : public dlgtest::DialogTest {
     vSetAppIniNames(names);
     m_doc.SetPathName((m_folder / "job/Job.vgp").c_str(), false);
   }
-  ~ViewerSettingsTest() override {
-    CRDocSeams::Get() = m_savedSeams;
-    vSetAppIniNames(m_savedNames);
-  }
+  ~ViewerSettingsTest() override { vSetAppIniNames(m_savedNames); }
   std::string Ini() const { return m_folder / "program.ini"; }
   void vWriteMail(int nBackground, int nLayer, int nAttach) {
     bWriteIniString("Mail", "Background", std::to_string(nBackground).c_str(), Ini().c_str());
@@ -45,7 +42,6 @@ class ViewerSettingsTest : public dlgtest::DialogTest {
 
   CTempFolder m_folder;
   CRAppIniNames m_savedNames;
-  CRDocSeams m_savedSeams = CRDocSeams::Get();
 };
 
 TEST_F(ViewerSettingsTest, OkWritesTheSwitchesBackAndCancelLeavesThem) {
@@ -128,12 +124,15 @@ TEST_F(ViewerSettingsTest, TheLayerSwitchNeedsMoreThanOneLayerInThePackage) {
 }
 
 TEST_F(ViewerSettingsTest, TheFolderComesFromItsPatternAndTheDrawingsInItAreCounted) {
-  CRDocSeams::Get().pfnCollectPdfNames = [](CVogDoc&, CStringArray& designs, CStringArray& marks) {
-    for (const char* p : {"1", "2", "3"}) {
-      designs.Add(CString("D") + p);
-      marks.Add(CString("T") + p);
+  struct CDesign : docdoubles::CTrussDesign {
+    void vCollectPdfNames(CVogDoc&, CStringArray& designs, CStringArray& marks) override {
+      for (const char* p : {"1", "2", "3"}) {
+        designs.Add(CString("D") + p);
+        marks.Add(CString("T") + p);
+      }
     }
-  };
+  } design;
+  const TRServiceScope<CRDocTrussDesignServices> scope(&design);
   m_folder.Write("job/pdf/Job/T1.pdf", "%PDF");
   m_folder.Write("job/pdf/Job/D3.pdf", "%PDF");
   bWriteIniString("PDF", "ViewerOutputPath", "%p\\pdf\\%f", Ini().c_str());

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "doc_fixture.h"
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
+#include "support/doc_service_doubles.h"
 #include "truss/truss.h"
 
 namespace {
@@ -40,40 +39,61 @@ class CRecordingProgress : public CRProgressService {
   }
 };
 
+// The subsystems of the design program, the truss lists, the loads and the
+// design codes, as far as the work after opening asks them.
+struct CLists : docdoubles::CTrussLists {
+  void vGetVariants(const CObArray&, CStringArray& v) override {
+    v.Add("A1");
+    v.Add("B2");
+  }
+};
+struct CExchange : docdoubles::CExchange {
+  std::string general;  // the general file's path; none while empty
+  CString sGetGeneralKbiPath(CVogDoc&) override {
+    return general.empty() ? CString() : sStoredPath(CString(general.c_str()));
+  }
+  void vReadTrussKbi(CVogDoc&, CObject*) override { Calls().push_back("read"); }
+  void vReloadKbiData(CVogDoc&, const CString& name) override { Calls().push_back("reload " + name.str()); }
+};
+struct CDesign : docdoubles::CTrussDesign {
+  void vDesignStatuses(CVogDoc&, bool bConvert) override { Calls().push_back(bConvert ? "convert" : "statuses"); }
+};
+struct CLoads : docdoubles::CLoads {
+  void vUpdateHoistLoads(CVogDoc&, int nMode) override { Calls().push_back("hoist" + std::to_string(nMode)); }
+  void vReloadLoadAreaLoads(CVogDoc&) override { Calls().push_back("loads"); }
+};
+struct CCodes : docdoubles::CDesignCodes {
+  CString sGetCodeName(int nCode) override { return CString::Formatted("C%d", nCode); }
+};
+struct CPrintRecord : docdoubles::CPrintRecord {
+  CString sGetPrintLanguage(const CVogDoc&) override { return CString("EN"); }
+};
+
 class AfterOpenTest : public documenttest::DocTest {
  protected:
   void SetUp() override {
     DocTest::SetUp();
-    m_saved = CRDocSeams::Get();
-    m_savedHooks = CRDocHooks::Get();
     Calls().clear();
-    CRDocSeams& s = CRDocSeams::Get();
-    s = CRDocSeams();
-    s.pfnGetVariants = [](const CObArray&, CStringArray& v) {
-      v.Add("A1");
-      v.Add("B2");
-    };
-    s.pfnReadTrussKbi = [](CVogDoc&, CObject*) { Calls().push_back("read"); };
-    s.pfnDesignStatuses = [](CVogDoc&, bool bConvert) { Calls().push_back(bConvert ? "convert" : "statuses"); };
-    s.pfnReloadKbiData = [](CVogDoc&, const CString& name) { Calls().push_back("reload " + name.str()); };
-    s.pfnUpdateHoistLoads = [](CVogDoc&, int nMode) { Calls().push_back("hoist" + std::to_string(nMode)); };
     m_pPreviousProgress = TRService<CRProgressService>::Set(&m_progress);
-    s.pfnReloadLoadAreaLoads = [](CVogDoc&) { Calls().push_back("loads"); };
-    CRDocHooks::Get().pfnCodeName = [](int nCode) { return CString::Formatted("C%d", nCode); };
   }
-  void TearDown() override {
-    TRService<CRProgressService>::Set(m_pPreviousProgress);
-    CRDocSeams::Get() = m_saved;
-    CRDocHooks::Get() = m_savedHooks;
-  }
+  void TearDown() override { TRService<CRProgressService>::Set(m_pPreviousProgress); }
   // A project in the test's folder with n trusses.
   void vProject(CVogDoc& doc, int nTrusses) {
     doc.SetPathName(sStoredPath(CString((m_temp.Path() / "house.vgp").c_str())), false);
     for (int i = 0; i < nTrusses; ++i) doc.pGetTrussAr()->Add(new CRTruss);
   }
 
-  CRDocSeams m_saved;
-  CRDocHooks m_savedHooks;
+  const CRDocServicesOut m_none;
+  CLists m_lists;
+  CExchange m_exchange;
+  CDesign m_design;
+  CLoads m_loads;
+  CCodes m_codes;
+  const TRServiceScope<CRDocTrussListServices> m_listScope{&m_lists};
+  const TRServiceScope<CRDocExchangeServices> m_exchangeScope{&m_exchange};
+  const TRServiceScope<CRDocTrussDesignServices> m_designScope{&m_design};
+  const TRServiceScope<CRDocLoadServices> m_loadScope{&m_loads};
+  const TRServiceScope<CRDocDesignCodeServices> m_codeScope{&m_codes};
   CRecordingProgress m_progress;
   CRProgressService* m_pPreviousProgress = nullptr;
   documenttest::TempFolder m_temp;
@@ -158,7 +178,8 @@ TEST_F(AfterOpenTest, OnlyANewDesignCodeMakesTheLoadAreasReadAgain) {
 TEST_F(AfterOpenTest, APackagesProjectFindsItsSettingsFilesInItsUnpackFolder) {
   CVogDoc doc;
   doc.m_nDesignCode = 4;
-  CRDocSeams::Get().pfnPrintLanguage = []() { return CString("EN"); };
+  CPrintRecord record;
+  const TRServiceScope<CRDocPrintRecordServices> scope(&record);
   doc.m_pData->m_sProjectDir = "C:\\Temp\\TegvaldViewer\\house\\";
   EXPECT_EQ(doc.sGetCodeFilePath(), CString("C:\\Temp\\TegvaldViewer\\house\\code_C4.int"));
   EXPECT_EQ(doc.sGetLanguageFilePath(), CString("C:\\Temp\\TegvaldViewer\\house\\lang_EN.int"));
@@ -167,12 +188,14 @@ TEST_F(AfterOpenTest, APackagesProjectFindsItsSettingsFilesInItsUnpackFolder) {
 
 TEST_F(AfterOpenTest, TheCurrencyComesFromTheGeneralFileAndIsEmptyWithoutOne) {
   CVogDoc doc;
-  EXPECT_EQ(doc.sGetCurrency(), CString()) << "no design program";
-  static std::string s_general;
-  s_general = (m_temp.Path() / "general.kbi").string();
-  CRDocSeams::Get().pfnGeneralKbiPath = [](CVogDoc&) { return sStoredPath(CString(s_general.c_str())); };
+  {
+    const TRServiceScope<CRDocExchangeServices> noDesignProgram(nullptr);
+    EXPECT_EQ(doc.sGetCurrency(), CString()) << "no design program";
+  }
+  const std::string general = (m_temp.Path() / "general.kbi").string();
+  m_exchange.general = general;
   EXPECT_EQ(doc.sGetCurrency(), CString()) << "a missing general file";
-  std::ofstream(s_general) << "[General]\r\nCurrency=" << std::string(100, 'E') << "\r\n";
+  std::ofstream(general) << "[General]\r\nCurrency=" << std::string(100, 'E') << "\r\n";
   EXPECT_EQ(doc.sGetCurrency(), CString(std::string(80, 'E').c_str()));
 }
 

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "doc_fixture.h"
-#include "document/doc_hooks.h"
 #include "document/vogdoc.h"
 #include "support/archive_io.h"
+#include "support/doc_service_doubles.h"
 
 namespace {
 
@@ -213,9 +213,10 @@ TEST_F(CommonTest, TruncatedRecordRaisesTheArchiveException) {
 
 TEST_F(CommonTest, UkProjectsKeepTheWindSettingsOutOfTheTable) {
   static int s_nToCommon = 0;
-  CRDocHooks& hooks = CRDocHooks::Get();
-  const auto previous = hooks.pfnWindToCommon;
-  hooks.pfnWindToCommon = [](CVogDoc&) { ++s_nToCommon; };
+  struct CRecords : docdoubles::CDesignRecords {
+    void vWindToCommon(CVogDoc&) override { ++s_nToCommon; }
+  } records;
+  const TRServiceScope<CRDocDesignRecordServices> scope(&records);
   s_nToCommon = 0;
   m_doc.m_nDesignCode = 3;
   WriteWith(m_doc, 466, [&](CArchive& ar) { common().Serialize(ar); });
@@ -223,7 +224,6 @@ TEST_F(CommonTest, UkProjectsKeepTheWindSettingsOutOfTheTable) {
   m_doc.m_nDesignCode = 2;
   WriteWith(m_doc, 466, [&](CArchive& ar) { common().Serialize(ar); });
   EXPECT_EQ(s_nToCommon, 1);
-  hooks.pfnWindToCommon = previous;
 }
 
 TEST_F(CommonTest, OldSettingsRulesFollowTheFileVersion) {
@@ -280,8 +280,8 @@ TEST_F(CommonTest, ResetValuesListTheFourSettings) {
   EXPECT_EQ(values[3].m_nTextId, 62020);
   CRCurrentDocScope scope(&m_doc);
   m_doc.vSetCommonShort(123, 0);
-  EXPECT_TRUE(values[1].bIsChecked()) << "inverted: checked while 0";
-  values[1].vSetChecked(false);
+  EXPECT_TRUE(values[1].bIsChecked(common())) << "inverted: checked while 0";
+  values[1].vSetChecked(common(), false);
   EXPECT_EQ(m_doc.nGetCommonShort(123), 1);
   EXPECT_FALSE(values[1].sGetText().IsEmpty());
 }

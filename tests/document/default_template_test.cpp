@@ -10,6 +10,7 @@
 
 #include "doc_fixture.h"
 #include "document/doc_new.h"
+#include "document/doc_shell.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/grid.h"
@@ -47,22 +48,8 @@ void vReadTemplate(CVogDoc& doc, const std::string& path) {
 
 class DefaultTemplateTest : public documenttest::DocTest {
  protected:
-  void SetUp() override {
-    DocTest::SetUp();
-    m_savedNames = GetAppIniNames();
-    CRAppIniNames names = m_savedNames;
-    names.m_sIniPath = CString((m_folder / "program.ini").c_str());
-    names.m_sSetupIni = CString((m_folder / "setup.ini").c_str());
-    vSetAppIniNames(names);
-  }
-  void TearDown() override {
-    CRDocNewHooks::Get() = m_savedHooks;
-    vSetAppIniNames(m_savedNames);
-  }
-
   CTempFolder m_folder;
-  CRAppIniNames m_savedNames;
-  CRDocNewHooks m_savedHooks = CRDocNewHooks::Get();
+  const documenttest::IniNamesScope m_ini{m_folder, true};
 };
 
 TEST_F(DefaultTemplateTest, WrittenTemplateReadsBackWithItsSettingsAndKeepsThemWhenSavedAgain) {
@@ -134,6 +121,12 @@ bool bScriptedDialog(CRNewProjectChoice& choice) {
   return true;
 }
 
+// The new-project dialog confirms the test's answer.
+class CScriptedDialogs : public CRNoDocDialogs {
+ public:
+  bool bNewProjectDialog(CRNewProjectChoice& choice) override { return bScriptedDialog(choice); }
+};
+
 TEST_F(DefaultTemplateTest, TheShippedTemplateReadsBackWithItsSettings) {
   const CString sShipped = sGetShippedDataFolder("templates");
   ASSERT_FALSE(sShipped.IsEmpty()) << "the build writes data/templates beside bin/";
@@ -158,7 +151,8 @@ TEST_F(DefaultTemplateTest, AFirstStartFindsTheShippedTemplateAndNewProjectsTake
   answer.sProjectFolder = sStoredPath((m_folder.Path() / "projects" / "job").c_str());
   answer.sBaseFolder = sStoredPath((m_folder / "projects").c_str()) + "\\";
   answer.sTemplatePath = sFolder + sGetProposedTemplate(sFolder);
-  CRDocNewHooks::Get().pfnNewProjectDialog = &bScriptedDialog;
+  CScriptedDialogs dialogs;
+  const TRServiceScope<CRDocDialogServices> scope(&dialogs);
 
   CVogDoc doc;
   ASSERT_TRUE(doc.OnNewDocument()) << doc.GetLoadResult().sReason;

@@ -10,13 +10,14 @@
 
 #include "doc_fixture.h"
 #include "document/doc_export.h"
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
+#include "model/draw_view.h"
 #include "model/show_mode.h"
+#include "model/view_transform.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
+#include "support/doc_service_doubles.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -45,7 +46,6 @@ TEST(DxfExportName, TheTitleBecomesALowerCaseDxfNameWithoutStarsOrProjectExtensi
 struct Exchange {
   CString sDefExt, sName, sFilter, sFolder;
   CString sAnswer;  // empty: cancelled
-  std::vector<std::string> exported;
   // Viewer-package options.
   bool bOptionsOk = true;
   CRViewerPackageOptions options;
@@ -57,42 +57,54 @@ Exchange& X() {
   return x;
 }
 
+// The export dialogs answer as the exchange says.
+class CScriptedDialogs : public CRNoDocDialogs {
+ public:
+  bool bChooseExportFile(const CString& sDefExt, const CString& sName, const CString& sFilter, const CString& sFolder,
+                         CString& sChosen) override {
+    X().sDefExt = sDefExt;
+    X().sName = sName;
+    X().sFilter = sFilter;
+    X().sFolder = sFolder;
+    sChosen = X().sAnswer;
+    return !sChosen.IsEmpty();
+  }
+  bool bViewerPackageOptions(CVogDoc&, CRViewerPackageOptions& options) override {
+    ++X().nOptionRuns;
+    // The dialog's display-settings button changes the window's settings.
+    X().pShowMode->vSetValue(5, 0);
+    X().pShowMode->vSetValue(37, 3);
+    options = X().options;
+    return X().bOptionsOk;
+  }
+};
+
+// One plan window, active, with the exchange's display settings.
+class CWindow : public CRNoDocFrames {
+ public:
+  void vGetFrameSettings(CVogDoc&, CObject** ppShowMode, int** ppLayer) override {
+    static int s_nLayer = 0;
+    *ppShowMode = X().pShowMode;
+    *ppLayer = &s_nLayer;
+  }
+  bool bGetActiveDrawView(CRDrawView& view) override {
+    view.m_pTransform = &m_transform;
+    view.m_pShowMode = X().pShowMode;
+    return true;
+  }
+
+ private:
+  CGViewTransform m_transform;
+};
+
 class ExportTest : public documenttest::DocTest {
  protected:
   void SetUp() override {
     DocTest::SetUp();
     X() = Exchange();
     X().pShowMode = &m_showMode;
-    CRDocExportHooks& h = CRDocExportHooks::Get();
-    h.pfnChooseExportFile = [](const CString& sDefExt, const CString& sName, const CString& sFilter,
-                               const CString& sFolder, CString& sChosen) {
-      X().sDefExt = sDefExt;
-      X().sName = sName;
-      X().sFilter = sFilter;
-      X().sFolder = sFolder;
-      sChosen = X().sAnswer;
-      return !sChosen.IsEmpty();
-    };
-    h.pfnExportDxf = [](CVogDoc&, const CString& path) { X().exported.push_back(path.str()); };
-    h.pfnViewerPackageOptions = [](CVogDoc&, CRViewerPackageOptions& options) {
-      ++X().nOptionRuns;
-      // The dialog's display-settings button changes the window's settings.
-      X().pShowMode->vSetValue(5, 0);
-      X().pShowMode->vSetValue(37, 3);
-      options = X().options;
-      return X().bOptionsOk;
-    };
-    CRDocHooks::Get().pfnGetFrameSettings = [](CVogDoc&, CObject** ppShowMode, int** ppLayer) {
-      static int s_nLayer = 0;
-      *ppShowMode = X().pShowMode;
-      *ppLayer = &s_nLayer;
-    };
     m_showMode.vSetDefaults();
     m_showMode.vSetValue(5, 1);
-  }
-  void TearDown() override {
-    CRDocExportHooks::Get() = m_savedExport;
-    CRDocHooks::Get() = m_savedDoc;
   }
   // A project with one drawing object and one background object.
   static void vFill(CVogDoc& doc) {
@@ -111,8 +123,10 @@ class ExportTest : public documenttest::DocTest {
 
   CTempFolder m_folder;
   CRShowMode m_showMode;
-  CRDocExportHooks m_savedExport = CRDocExportHooks::Get();
-  CRDocHooks m_savedDoc = CRDocHooks::Get();
+  CScriptedDialogs m_dialogs;
+  CWindow m_window;
+  const TRServiceScope<CRDocDialogServices> m_dialogScope{&m_dialogs};
+  const TRServiceScope<CRDocFrameLink> m_windowScope{&m_window};
 };
 
 TEST_F(ExportTest, TheDxfDialogProposesTheProjectsNameAndFolderAndExportsToTheChoice) {
@@ -125,11 +139,12 @@ TEST_F(ExportTest, TheDxfDialogProposesTheProjectsNameAndFolderAndExportsToTheCh
   EXPECT_EQ(X().sName, "barn.dxf");
   EXPECT_EQ(X().sFilter, "DXF files (*.dxf)|*.dxf||");
   EXPECT_EQ(fs::path(sNativePath(X().sFolder).str()), m_folder.Path());
-  EXPECT_EQ(X().exported, std::vector<std::string>{m_folder / "out.dxf"});
+  EXPECT_TRUE(fs::is_regular_file(m_folder.Path() / "out.dxf"));
 
+  fs::remove(m_folder.Path() / "out.dxf");
   X().sAnswer.Empty();
   EXPECT_FALSE(doc.OnExportDxf());
-  EXPECT_EQ(X().exported.size(), 1u) << "cancel exports nothing";
+  EXPECT_FALSE(fs::exists(m_folder.Path() / "out.dxf")) << "cancel exports nothing";
 }
 
 TEST_F(ExportTest, ThePackageFollowsTheOptionsAndTheDisplaySettingsComeBack) {
@@ -170,22 +185,27 @@ TEST_F(ExportTest, CancellingTheOptionsMakesNoPackageAndPutsTheSettingsBack) {
 
 TEST_F(ExportTest, TheSettingsComeBackWhenThePackageCreationThrows) {
   const CRShowMode before = m_showMode;
-  const CRDocSeams saved = CRDocSeams::Get();
-  CRDocSeams::Get().pfnCheckSignatures = [](CVogDoc&) { throw CException("signatures unreadable"); };
-  CVogDoc source;
-  EXPECT_THROW(source.vExportViewerPackage((m_folder / "x.vgv").c_str()), CException);
-  CRDocSeams::Get() = saved;
+  struct CProject : docdoubles::CProjectServices {
+    void vCheckSignatures(CVogDoc&) override { throw CException("signatures unreadable"); }
+  } project;
+  {
+    const TRServiceScope<CRDocProjectServices> scope(&project);
+    CVogDoc source;
+    EXPECT_THROW(source.vExportViewerPackage((m_folder / "x.vgv").c_str()), CException);
+  }
   EXPECT_TRUE(m_showMode.bEquals(before));
 }
 
 TEST_F(ExportTest, OnlyTheAttachSwitchHandsThePdfFolderOn) {
-  const CRDocSeams saved = CRDocSeams::Get();
-  CRDocSeams::Get().pfnCollectPdfNames = [](CVogDoc&, CStringArray& designs, CStringArray& marks) {
-    designs.Add("D1");
-    marks.Add("T1");
-    designs.Add("D2");
-    marks.Add("T2");
-  };
+  struct CDesign : docdoubles::CTrussDesign {
+    void vCollectPdfNames(CVogDoc&, CStringArray& designs, CStringArray& marks) override {
+      designs.Add("D1");
+      marks.Add("T1");
+      designs.Add("D2");
+      marks.Add("T2");
+    }
+  } design;
+  const TRServiceScope<CRDocTrussDesignServices> scope(&design);
   fs::create_directories(m_folder.Path() / "pdf");
   m_folder.Write("pdf/T1.pdf", "%PDF");
   m_folder.Write("pdf/D2.pdf", "%PDF");
@@ -203,7 +223,6 @@ TEST_F(ExportTest, OnlyTheAttachSwitchHandsThePdfFolderOn) {
     ASSERT_TRUE(source.vExportViewerPackage((m_folder / "p.vgv").c_str(), &result));
     EXPECT_EQ(result.nPdfExpected, bAttach ? 2 : 0) << bAttach;
   }
-  CRDocSeams::Get() = saved;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "support/temp_folder.h"
+#include "util/host.h"
 
 namespace documenttest {
 
@@ -113,6 +114,24 @@ inline std::vector<UINT> ResultIds(const CVogDoc& doc, bool bTemplate = false) {
 inline std::vector<UINT> SaveErrorIds(const CVogDoc& doc) {
   return doc.sGetLastSaveError().IsEmpty() ? std::vector<UINT>{} : std::vector<UINT>{kIdsSaveFailed};
 }
+
+// The program INI of a test (and, when asked, its setup INI) in the test's
+// folder; the names before come back at the end.
+class IniNamesScope {
+ public:
+  IniNamesScope(const CTempFolder& folder, bool bSetupIni) : m_saved(GetAppIniNames()) {
+    CRAppIniNames names = m_saved;
+    names.m_sIniPath = CString((folder / "program.ini").c_str());
+    if (bSetupIni) names.m_sSetupIni = CString((folder / "setup.ini").c_str());
+    vSetAppIniNames(names);
+  }
+  ~IniNamesScope() { vSetAppIniNames(m_saved); }
+  IniNamesScope(const IniNamesScope&) = delete;
+  IniNamesScope& operator=(const IniNamesScope&) = delete;
+
+ private:
+  CRAppIniNames m_saved;
+};
 
 class DocTest : public ::testing::Test {
  protected:

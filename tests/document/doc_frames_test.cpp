@@ -13,12 +13,11 @@
 #include "doc_fixture.h"
 #include "document/auto_scale.h"
 #include "document/doc_frames.h"
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "model/display_items.h"
 #include "model/show_mode.h"
+#include "support/doc_service_doubles.h"
 #include "truss/truss.h"
 
 namespace {
@@ -55,7 +54,7 @@ class CFakeFrame : public CRDocFrame {
   std::string m_name;
 };
 
-class CFakeLink : public CRDocFrameLink {
+class CFakeLink : public CRNoDocFrames {
  public:
   struct Window {
     CVogDoc* pDoc;
@@ -91,20 +90,10 @@ class DocFramesTest : public documenttest::DocTest {
   void SetUp() override {
     DocTest::SetUp();
     Log().clear();
-    m_pPrevious = pSetDocFrameLink(&m_link);
-    m_savedSeams = CRDocSeams::Get();
-    m_savedHooks = CRDocHooks::Get();
-  }
-  void TearDown() override {
-    pSetDocFrameLink(m_pPrevious);
-    CRDocSeams::Get() = m_savedSeams;
-    CRDocHooks::Get() = m_savedHooks;
   }
 
   CFakeLink m_link;
-  CRDocFrameLink* m_pPrevious = nullptr;
-  CRDocSeams m_savedSeams;
-  CRDocHooks m_savedHooks;
+  TRServiceScope<CRDocFrameLink> m_frames{&m_link};
   CVogDoc m_doc;
   CVogDoc m_other;
 };
@@ -126,7 +115,7 @@ TEST_F(DocFramesTest, NotificationsReachEveryWindowOfTheirDocumentOnly) {
                                       "3d remove", "plan1 select o ", "plan2 select o ", "3d select o "}));
 
   // Without the shell's link the document has no windows.
-  pSetDocFrameLink(nullptr);
+  TRService<CRDocFrameLink>::Set(nullptr);
   Log().clear();
   m_doc.vUpdateInLists(&circle);
   EXPECT_EQ(m_doc.nCountFrames(), 0);
@@ -182,8 +171,11 @@ TEST_F(DocFramesTest, TogglingTheBackgroundTwiceLeavesItAsItWas) {
 TEST_F(DocFramesTest, UsersAndMailCommandsFollowTheProjectServices) {
   EXPECT_FALSE(m_doc.OnUpdateUsersCommand());
   EXPECT_FALSE(m_doc.OnUpdateMail());
-  CRDocSeams::Get().pfnSignInActive = []() { return true; };
-  CRDocSeams::Get().pfnMailAvailable = []() { return false; };
+  struct CServices : docdoubles::CProjectServices {
+    bool bSignInActive() override { return true; }
+    bool bMailAvailable() override { return false; }
+  } services;
+  const TRServiceScope<CRDocProjectServices> scope(&services);
   EXPECT_TRUE(m_doc.OnUpdateUsersCommand());
   EXPECT_FALSE(m_doc.OnUpdateMail());
 }
@@ -196,20 +188,29 @@ struct PrintRecord {
 };
 PrintRecord g_print;
 
-TEST_F(DocFramesTest, PrintScaleIsTheFixedOneOrTheFirstListedScaleThatFits) {
-  const CGRect extents(0, 5000, 10000, 0);  // 10 m wide, 5 m high
-  const CRect page{0, 0, 2000, 1000};       // 200 mm by 100 mm
-  EXPECT_EQ(m_doc.dGetPrintScale(1.0, extents, page), 0.0) << "no print record, no scale";
-  CRDocHooks& hooks = CRDocHooks::Get();
-  hooks.pfnGetPrintScale = [](CVogDoc&, bool& bAuto, double& dScale) {
+// The print record's scale as the test's record holds it.
+class CTestPrintRecord : public docdoubles::CPrintRecord {
+ public:
+  bool bGetPrintScale(CVogDoc&, bool& bAuto, double& dScale) override {
     bAuto = g_print.bAuto;
     dScale = g_print.dScale;
     return true;
-  };
-  hooks.pfnSetFoundPrintScale = [](CVogDoc&, double dScale) {
+  }
+  void vSetFoundPrintScale(CVogDoc&, double dScale) override {
     g_print.dScale = dScale;
     ++g_print.nStored;
-  };
+  }
+};
+
+TEST_F(DocFramesTest, PrintScaleIsTheFixedOneOrTheFirstListedScaleThatFits) {
+  const CGRect extents(0, 5000, 10000, 0);  // 10 m wide, 5 m high
+  const CRect page{0, 0, 2000, 1000};       // 200 mm by 100 mm
+  {
+    const TRServiceScope<CRDocPrintRecordServices> none(nullptr);
+    EXPECT_EQ(m_doc.dGetPrintScale(1.0, extents, page), 0.0) << "no print record, no scale";
+  }
+  CTestPrintRecord record;
+  const TRServiceScope<CRDocPrintRecordServices> scope(&record);
   g_print = {false, 75, 0};
   EXPECT_EQ(m_doc.dGetPrintScale(1.0, extents, page), 75);
   EXPECT_EQ(g_print.nStored, 0);
@@ -227,13 +228,14 @@ TEST_F(DocFramesTest, PrintScaleIsTheFixedOneOrTheFirstListedScaleThatFits) {
 
 TEST_F(DocFramesTest, PlanViewsTakeTheDrawingFactorOfTheFixedScale) {
   m_link.windows = {{&m_doc, "plan1"}, {&m_other, "other"}, {&m_doc, "plan2"}};
-  m_doc.vApplyDrawScale();  // no print record
-  EXPECT_TRUE(Log().empty());
-  CRDocHooks::Get().pfnGetPrintScale = [](CVogDoc&, bool& bAuto, double& dScale) {
-    bAuto = false;
-    dScale = g_print.dScale;
-    return true;
-  };
+  {
+    const TRServiceScope<CRDocPrintRecordServices> none(nullptr);
+    m_doc.vApplyDrawScale();  // no print record
+    EXPECT_TRUE(Log().empty());
+  }
+  CTestPrintRecord record;
+  const TRServiceScope<CRDocPrintRecordServices> scope(&record);
+  g_print.bAuto = false;
   g_print.dScale = 0;
   m_doc.vApplyDrawScale();
   EXPECT_TRUE(Log().empty()) << "a scale of 0 gives no factor";
@@ -256,7 +258,10 @@ bool bTestFacts(CObject* pObject, CRTrussFacts& facts) {
 }
 
 TEST_F(DocFramesTest, ListFormsShowASurvivingTwinOfEachDeletedTruss) {
-  CRDocSeams::Get().pfnGetTrussFacts = &bTestFacts;
+  struct CTrusses : docdoubles::CTrusses {
+    bool bGetTrussFacts(CObject* pObject, CRTrussFacts& facts) override { return bTestFacts(pObject, facts); }
+  } trusses;
+  const TRServiceScope<CRDocTrussServices> scope(&trusses);
   m_link.windows = {{&m_doc, "plan"}};
   const auto add = [this](const char* pszMark, const char* pszDesign, short nSub) {
     auto* p = new CRTruss;

@@ -9,6 +9,7 @@
 
 #include "doc_fixture.h"
 #include "document/doc_new.h"
+#include "document/doc_shell.h"
 #include "document/numbered_settings.h"
 #include "document/project_folders.h"
 #include "document/version_table.h"
@@ -33,33 +34,27 @@ Script& TheScript() {
   return s;
 }
 
-bool bScriptedDialog(CRNewProjectChoice& choice) {
-  Script& s = TheScript();
-  ++s.nRuns;
-  s.sGivenFolder = choice.sProjectFolder;
-  if (!s.bOk) return false;
-  choice = s.answer;
-  return true;
-}
+// The new-project dialog answers as the script says.
+class CScriptedDialogs : public CRNoDocDialogs {
+ public:
+  bool bNewProjectDialog(CRNewProjectChoice& choice) override {
+    Script& s = TheScript();
+    ++s.nRuns;
+    s.sGivenFolder = choice.sProjectFolder;
+    if (!s.bOk) return false;
+    choice = s.answer;
+    return true;
+  }
+};
 
 class NewProjectTest : public documenttest::DocTest {
  protected:
   void SetUp() override {
     DocTest::SetUp();
-    m_savedNames = GetAppIniNames();
-    CRAppIniNames names = m_savedNames;
-    names.m_sIniPath = CString((m_folder / "program.ini").c_str());
-    names.m_sSetupIni = CString((m_folder / "setup.ini").c_str());
-    vSetAppIniNames(names);
     fs::create_directories(m_folder.Path() / "projects");
     // Folder settings are read back ending in a backslash.
     vSetSettingString(SETTING_FOLDERS, 2, (m_folder / "projects\\").c_str());
     TheScript() = Script();
-    CRDocNewHooks::Get().pfnNewProjectDialog = &bScriptedDialog;
-  }
-  void TearDown() override {
-    CRDocNewHooks::Get() = m_savedHooks;
-    vSetAppIniNames(m_savedNames);
   }
   std::string Projects() const { return (m_folder.Path() / "projects").string() + "/"; }
   // The dialog's answer for a project of that name in a folder it created.
@@ -81,8 +76,9 @@ class NewProjectTest : public documenttest::DocTest {
   std::string Ini() const { return m_folder / "program.ini"; }
 
   CTempFolder m_folder;
-  CRAppIniNames m_savedNames;
-  CRDocNewHooks m_savedHooks = CRDocNewHooks::Get();
+  const documenttest::IniNamesScope m_ini{m_folder, true};
+  CScriptedDialogs m_dialogs;
+  TRServiceScope<CRDocDialogServices> m_dialogScope{&m_dialogs};
 };
 
 TEST_F(NewProjectTest, OkMakesTheProjectFileFromTheTemplateNamedAndLocked) {
@@ -129,7 +125,7 @@ TEST_F(NewProjectTest, CancelMakesNothing) {
 }
 
 TEST_F(NewProjectTest, WithoutTheDialogThereIsNoNewProject) {
-  CRDocNewHooks::Get().pfnNewProjectDialog = nullptr;
+  TRService<CRDocDialogServices>::Set(nullptr);
   CVogDoc doc;
   EXPECT_FALSE(doc.OnNewDocument());
 }

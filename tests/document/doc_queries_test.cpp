@@ -5,22 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "doc_fixture.h"
-#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "model/obarray.h"
 #include "platform/exceptions.h"
+#include "support/doc_service_doubles.h"
 #include "truss/truss.h"
 
 namespace {
 
 class DocQueriesTest : public documenttest::DocTest {
  protected:
-  void SetUp() override {
-    DocTest::SetUp();
-    m_saved = CRDocSeams::Get();
-  }
-  void TearDown() override { CRDocSeams::Get() = m_saved; }
   CRTruss* Add(const char* pszMark, int nLayer) {
     auto* p = new CRTruss;
     p->m_sMark = pszMark;
@@ -29,7 +24,6 @@ class DocQueriesTest : public documenttest::DocTest {
     return p;
   }
 
-  CRDocSeams m_saved;
   CVogDoc m_doc;
 };
 
@@ -85,7 +79,10 @@ TEST_F(DocQueriesTest, TrussesWithAnExchangeFileFromTheSelectionOrTheWholeProjec
   CRTruss* pB = Add("B", 0);
   CRTruss* pC = Add("C", 0);
   // Only B and C have an exchange file.
-  CRDocSeams::Get().pfnTrussHasKbiFile = [](CVogDoc&, CObject* p) { return static_cast<CRTruss*>(p)->m_sMark != "A"; };
+  struct CTrusses : docdoubles::CTrusses {
+    bool bTrussHasKbiFile(CVogDoc&, CObject* p) override { return static_cast<CRTruss*>(p)->m_sMark != "A"; }
+  } trusses_;
+  TRServiceScope<CRDocTrussServices> scope(&trusses_);
   CObArray trusses;
   m_doc.vCollectTrussesWithKbi(trusses, false);  // nothing selected: all
   ASSERT_EQ(trusses.GetSize(), 2);
@@ -106,7 +103,7 @@ TEST_F(DocQueriesTest, TrussesWithAnExchangeFileFromTheSelectionOrTheWholeProjec
   m_doc.m_pSelection->RemoveAll();
 
   // Without the truss's answer no truss counts as having a file.
-  CRDocSeams::Get().pfnTrussHasKbiFile = nullptr;
+  TRService<CRDocTrussServices>::Set(nullptr);
   trusses.RemoveAll();
   m_doc.vCollectTrussesWithKbi(trusses, true);
   EXPECT_TRUE(trusses.IsEmpty());

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "dialogs/records/pieces.h"
 #include "doc_fixture.h"
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/project_texts.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
@@ -11,6 +14,7 @@
 #include "model/layers.h"
 #include "model/units.h"
 #include "platform/ini.h"
+#include "support/doc_service_doubles.h"
 
 namespace {
 
@@ -39,14 +43,17 @@ TEST_F(DocumentTest, CurrentDocumentFollowsTheInnermostScope) {
 
   static CVogDoc* s_pActive = nullptr;
   s_pActive = &second;
-  vSetActiveDocumentSource([] { return s_pActive; });
+  struct CShell : CRNoDocShell {
+    CVogDoc* pGetActiveDocument() override { return s_pActive; }
+  } shell;
+  auto pShell = std::make_unique<TRServiceScope<CRDocShellServices>>(&shell);
   EXPECT_EQ(pGetCurrentDoc(), &second) << "without a scope: the active window's document";
   {
     CRCurrentDocScope defaulted(nullptr);
     s_pActive = &first;
     EXPECT_EQ(pGetCurrentDoc(), &second) << "a scope without a document holds the one current when it began";
   }
-  vSetActiveDocumentSource(nullptr);
+  pShell.reset();
   EXPECT_EQ(pGetCurrentDoc(), nullptr);
 }
 
@@ -231,12 +238,15 @@ TEST_F(DocumentTest, LinkedTextsAreTakenOverInPairs) {
 }
 
 TEST_F(DocumentTest, TitlesCarryTheCodeTagOnlyWhenAsked) {
-  CRDocHooks& hooks = CRDocHooks::Get();
-  const auto previousName = hooks.pfnCodeName;
-  const auto previousOption = hooks.pfnAppendCodeOption;
   static bool s_bAppend = false;
-  hooks.pfnCodeName = [](int nCode) { return CString(nCode == 2 ? "NS" : "BK"); };
-  hooks.pfnAppendCodeOption = [] { return s_bAppend; };
+  struct CCodes : docdoubles::CDesignCodes {
+    CString sGetCodeName(int nCode) override { return CString(nCode == 2 ? "NS" : "BK"); }
+  } codes;
+  struct CShell : CRNoDocShell {
+    bool bAppendCodeOption() override { return s_bAppend; }
+  } shell;
+  const TRServiceScope<CRDocDesignCodeServices> codeScope(&codes);
+  const TRServiceScope<CRDocShellServices> shellScope(&shell);
 
   CVogDoc doc;
   doc.m_nDesignCode = 2;
@@ -252,9 +262,6 @@ TEST_F(DocumentTest, TitlesCarryTheCodeTagOnlyWhenAsked) {
   EXPECT_EQ(doc.sGetTitleWithoutCode(), "House [BK]") << "only the tag of the document's own code";
   doc.SetPathName("C:\\jobs\\House.2.vgp", false);
   EXPECT_EQ(doc.sGetProjectName(), "House.2");
-
-  hooks.pfnCodeName = previousName;
-  hooks.pfnAppendCodeOption = previousOption;
 }
 
 TEST_F(DocumentTest, FileFilterJoinsDescriptionsWithThePattern) {

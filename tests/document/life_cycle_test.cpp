@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "doc_fixture.h"
-#include "document/doc_seams.h"
 #include "document/load_result.h"
 #include "document/project_folders.h"
 #include "document/recalc.h"
@@ -25,9 +24,11 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/zipfile.h"
+#include "support/doc_service_doubles.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "util/host.h"
+#include "wiring/document_services.h"
 
 #include <unistd.h>
 
@@ -38,12 +39,6 @@ using Bytes = std::vector<BYTE>;
 
 int CountObjects(const CRDrawingObList& list) { return list.GetCount(); }
 
-// Puts the document's seams back however a test ends.
-struct SeamsRestore {
-  CRDocSeams saved = CRDocSeams::Get();
-  ~SeamsRestore() { CRDocSeams::Get() = saved; }
-};
-
 // ---------------------------------------------------------------- recalculation
 
 std::vector<std::string>& Calls() {
@@ -51,39 +46,75 @@ std::vector<std::string>& Calls() {
   return calls;
 }
 
-void vInstallRecordingSeams() {
-  CRDocSeams& s = CRDocSeams::Get();
-#define RECORD(member, name) s.member = [](CVogDoc&) { Calls().push_back(name); }
-  RECORD(pfnUpdateWalls, "walls");
-  RECORD(pfnUpdateRoofSurfaces, "roof");
-  RECORD(pfnUpdateWallRanges, "ranges");
-  RECORD(pfnDistributeHoistLoads, "distribute");
-  RECORD(pfnTrimTrussesAtOpenings, "trim");
-  RECORD(pfnUpdateInfills, "infills");
-  RECORD(pfnMatchSideTrusses, "match");
-  RECORD(pfnPlaceFullHeight, "fullheight");
-  RECORD(pfnUpdateTrussPairs, "pairs");
-  RECORD(pfnRebuildTrussLinks, "links");
-  RECORD(pfnRemoveInvalidMLines, "mlines");
-  RECORD(pfnRebuildGroupmarks, "groupmarks");
-  RECORD(pfnUpdate3DObjects, "3d");
-  RECORD(pfnUpdateBracesAndStrongbacks, "braces");
-  RECORD(pfnRenumberModuleLines, "modules");
-#undef RECORD
-  s.pfnRefitTrusses = [](CVogDoc&, int nKind) { Calls().push_back("refit" + std::to_string(nKind)); };
-  s.pfnUpdateHoistLoads = [](CVogDoc&, int nMode) { Calls().push_back("hoist" + std::to_string(nMode)); };
-  // The document's own steps over its trusses show through what they ask of
-  // the trusses (once per step, however many trusses).
-  const auto once = [](const char* name) {
-    if (Calls().empty() || Calls().back() != name) Calls().push_back(name);
-  };
-  static auto s_once = once;
-  s.pfnGetVariants = [](const CObArray&, CStringArray&) { s_once("variants"); };
-  s.pfnGetTrussFacts = [](CObject*, CRTrussFacts&) {
-    s_once("facts");
-    return false;
-  };
+void vRecord(const char* pszName) { Calls().push_back(pszName); }
+// The document's own steps over its trusses show through what they ask of
+// the trusses (once per step, however many trusses).
+void vRecordOnce(const char* pszName) {
+  if (Calls().empty() || Calls().back() != pszName) Calls().push_back(pszName);
 }
+
+// Every service a recalculation step reaches writes its step into the calls.
+struct CRecordingServices {
+  struct CWalls : docdoubles::CWalls {
+    void vUpdateWalls(CVogDoc&) override { vRecord("walls"); }
+    void vUpdateWallRanges(CVogDoc&) override { vRecord("ranges"); }
+  } walls;
+  struct CRoof : docdoubles::CRoof {
+    void vUpdateRoofSurfaces(CVogDoc&) override { vRecord("roof"); }
+  } roof;
+  struct CLoads : docdoubles::CLoads {
+    void vDistributeHoistLoads(CVogDoc&) override { vRecord("distribute"); }
+    void vUpdateHoistLoads(CVogDoc&, int nMode) override { Calls().push_back("hoist" + std::to_string(nMode)); }
+  } loads;
+  struct COpenings : docdoubles::COpenings {
+    void vTrimTrussesAtOpenings(CVogDoc&) override { vRecord("trim"); }
+    void vMatchSideTrusses(CVogDoc&) override { vRecord("match"); }
+  } openings;
+  struct CBracing : docdoubles::CBracing {
+    void vUpdateInfills(CVogDoc&) override { vRecord("infills"); }
+    void vUpdateBracesAndStrongbacks(CVogDoc&) override { vRecord("braces"); }
+  } bracing;
+  struct CGeometry : docdoubles::CTrussGeometry {
+    void vRefitTrusses(CVogDoc&, int nKind) override { Calls().push_back("refit" + std::to_string(nKind)); }
+  } geometry;
+  struct CLists : docdoubles::CTrussLists {
+    void vPlaceFullHeight(CVogDoc&) override { vRecord("fullheight"); }
+    void vUpdateTrussPairs(CVogDoc&) override { vRecord("pairs"); }
+    void vRebuildTrussLinks(CVogDoc&) override { vRecord("links"); }
+    void vGetVariants(const CObArray&, CStringArray&) override { vRecordOnce("variants"); }
+  } lists;
+  struct CAnnotation : docdoubles::CAnnotation {
+    void vRemoveInvalidMLines(CVogDoc&) override { vRecord("mlines"); }
+  } annotation;
+  struct CGroupmarks : docdoubles::CGroupmarks {
+    void vRebuildGroupmarks(CVogDoc&) override { vRecord("groupmarks"); }
+  } groupmarks;
+  struct C3D : docdoubles::C3DObjects {
+    void vUpdate3DObjects(CVogDoc&) override { vRecord("3d"); }
+  } objects3D;
+  struct CModuleLines : docdoubles::CModuleLines {
+    void vRenumberModuleLines(CVogDoc&) override { vRecord("modules"); }
+  } moduleLines;
+  struct CTrusses : docdoubles::CTrusses {
+    bool bGetTrussFacts(CObject*, CRTrussFacts&) override {
+      vRecordOnce("facts");
+      return false;
+    }
+  } trusses;
+
+  const TRServiceScope<CRDocWallServices> s1{&walls};
+  const TRServiceScope<CRDocRoofServices> s2{&roof};
+  const TRServiceScope<CRDocLoadServices> s3{&loads};
+  const TRServiceScope<CRDocOpeningServices> s4{&openings};
+  const TRServiceScope<CRDocBracingServices> s5{&bracing};
+  const TRServiceScope<CRDocTrussGeometryServices> s6{&geometry};
+  const TRServiceScope<CRDocTrussListServices> s7{&lists};
+  const TRServiceScope<CRDocAnnotationServices> s8{&annotation};
+  const TRServiceScope<CRDocGroupmarkServices> s9{&groupmarks};
+  const TRServiceScope<CRDoc3DObjectServices> s10{&objects3D};
+  const TRServiceScope<CRDocModuleLineServices> s11{&moduleLines};
+  const TRServiceScope<CRDocTrussServices> s12{&trusses};
+};
 
 using Steps = std::vector<std::string>;
 // The chamfer check (g) and the flagged-truss map (i) ask for the trusses' facts.
@@ -96,8 +127,7 @@ Steps Join(std::initializer_list<Steps> parts) {
 }
 
 TEST(RecalcTest, EachKindRunsExactlyItsStepsInTableOrder) {
-  const SeamsRestore restore;
-  vInstallRecordingSeams();
+  const CRecordingServices recording;
   const Steps everything = Join({{"walls", "roof", "ranges"},
                                  kAround,
                                  {"pairs", "links", "mlines", "groupmarks", "3d", "braces", "hoist0", "modules"}});
@@ -140,8 +170,7 @@ TEST(RecalcTest, EachKindRunsExactlyItsStepsInTableOrder) {
 }
 
 TEST(RecalcTest, GroupMarksSwitchedOffAreDeletedInsteadOfRebuilt) {
-  const SeamsRestore restore;
-  vInstallRecordingSeams();
+  const CRecordingServices recording;
   for (int kind : {0, 5, 8, 9}) {
     SCOPED_TRACE(kind);
     CVogDoc doc;
@@ -163,14 +192,14 @@ TEST(RecalcTest, DerivedArraysAreRebuiltAndLoadAreasJoinedInDrawingOrder) {
 
 TEST(RecalcTest, EveryStepSeamIsListedForTheWiringCheck) {
   std::vector<std::string> names;
-  vForEachDocSeam(
-      [](const char* pszName, bool, const char* pszWaitsFor, void* pContext) {
-        EXPECT_NE(std::string(pszWaitsFor), "");
-        static_cast<std::vector<std::string>*>(pContext)->push_back(pszName);
-      },
-      &names);
-  for (const char* expected : {"pfnUpdateWalls", "pfnRefitTrusses", "pfnUpdateHoistLoads", "pfnRenumberModuleLines",
-                               "pfnBeforeReload", "pfnCollectDesignFiles"})
+  for (const CRServiceState& state : DocumentServiceStates()) {
+    // A service that is not installed says what it waits for.
+    if (!state.bInstalled) EXPECT_NE(state.pszAwaits, nullptr) << state.pszName;
+    names.emplace_back(state.pszName);
+  }
+  for (const char* expected : {CRDocWallServices::kServiceName, CRDocTrussGeometryServices::kServiceName,
+                               CRDocLoadServices::kServiceName, CRDocModuleLineServices::kServiceName,
+                               CRDocCommandServices::kServiceName, CRDocTrussDesignServices::kServiceName})
     EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
 }
 
@@ -228,9 +257,74 @@ TEST_F(UndoTest, AtTheMaximumTheOldestSnapshotGoes) {
   EXPECT_EQ(Stack().nGetCount(), 11);
   EXPECT_EQ(Stack().m_nInd, 11);
   EXPECT_EQ(Stack().nGetCommand(0), 1002u) << "snapshots before edits 1 went";
+  // The first undo keeps the present state as the pending snapshot, which
+  // makes room as a recorded one would: the state before edit 2 goes too.
   for (int n = 0; n < 11; ++n) m_doc.OnUndo();
-  EXPECT_EQ(State(), "state 1") << "the oldest state kept";
+  EXPECT_EQ(State(), "state 2") << "the oldest state kept";
   EXPECT_FALSE(m_doc.OnUpdateUndo());
+}
+
+// Maximum 3, five edits, then undo: the stack never holds more than the
+// maximum + 1 snapshots, so the pending snapshot of the undo from the top
+// pushes the oldest out and the undo lands on the index below it.
+TEST_F(UndoTest, AFullStackMakesRoomForThePendingSnapshot) {
+  Stack().vSetMaximum(3);
+  for (int n = 1; n <= 5; ++n) Edit(n);
+  EXPECT_EQ(Stack().nGetCount(), 4);
+  EXPECT_EQ(Stack().m_nInd, 4);
+  m_doc.OnUndo();
+  EXPECT_EQ(Stack().nGetCount(), 3);
+  EXPECT_EQ(Stack().m_nInd, 2);
+  EXPECT_TRUE(Stack().bHasPending());
+  EXPECT_EQ(State(), "state 4");
+  EXPECT_EQ(Stack().nGetCommand(0), 1003u) << "the snapshots before edits 1 and 2 went";
+  m_doc.OnUndo();
+  m_doc.OnUndo();
+  EXPECT_EQ(State(), "state 2");
+  EXPECT_FALSE(m_doc.OnUpdateUndo());
+  for (int n = 0; n < 3; ++n) m_doc.OnRedo();
+  EXPECT_EQ(State(), "state 5") << "redo climbs back to the present through the pending snapshot";
+  EXPECT_FALSE(Stack().bHasPending());
+  // One below the maximum the stack only grows.
+  Stack().vClear();
+  for (int n = 6; n <= 8; ++n) Edit(n);
+  m_doc.OnUndo();
+  EXPECT_EQ(Stack().nGetCount(), 3);
+  EXPECT_EQ(Stack().m_nInd, 2);
+  EXPECT_EQ(State(), "state 7");
+}
+
+// The stack belongs to its document: it records and restores that one
+// whichever document is current, through the active window or a scope.
+TEST_F(UndoTest, UndoingADocumentWhileAnotherIsCurrentRestoresItsOwn) {
+  CVogDoc other;
+  other.vSetProjectText(2, "other");
+  struct CShell : CRNoDocShell {
+    CVogDoc* pActive = nullptr;
+    CVogDoc* pGetActiveDocument() override { return pActive; }
+  } shell;
+  shell.pActive = &other;
+  const TRServiceScope<CRDocShellServices> shellScope(&shell);
+  for (const bool bScope : {false, true}) {
+    SCOPED_TRACE(bScope ? "current by a scope" : "current as the active window's");
+    Stack().vClear();
+    m_doc.vSetProjectText(2, "state 0");
+    std::unique_ptr<CRCurrentDocScope> pScope;
+    if (bScope) pScope = std::make_unique<CRCurrentDocScope>(&other);
+    ASSERT_EQ(pGetCurrentDoc(), &other);
+    Edit(1);
+    Edit(2);
+    m_doc.OnUndo();
+    EXPECT_EQ(State(), "state 1");
+    Stack().vUndo();
+    EXPECT_EQ(State(), "state 0");
+    Stack().vRedo();
+    Stack().vRedo();
+    EXPECT_EQ(State(), "state 2");
+    EXPECT_EQ(other.sGetProjectText(2), "other") << "the current document is left alone";
+    EXPECT_EQ(CountObjects(other.m_DrawObjs), 0);
+    EXPECT_FALSE(other.IsModified());
+  }
 }
 
 TEST_F(UndoTest, APushAfterUndoDropsTheRedoBranch) {
@@ -288,16 +382,19 @@ TEST_F(UndoTest, ADisabledStackRecordsButNeitherUndoesNorRedoes) {
 }
 
 TEST_F(UndoTest, RestoringTellsTheShellAndRecalculatesAfter) {
-  const SeamsRestore restore;
-  vInstallRecordingSeams();
-  CRDocSeams::Get().pfnBeforeReload = [](CVogDoc&) { Calls().push_back("before"); };
-  CRDocSeams::Get().pfnAfterReload = [](CVogDoc&) { Calls().push_back("after"); };
-  CRDocSeams::Get().pfnCommandAllowsUndo = []() { return false; };
+  const CRecordingServices recording;
+  struct CCommands : docdoubles::CCommands {
+    bool bAllows = false;
+    bool bCommandAllowsUndo() override { return bAllows; }
+    void vBeforeReload(CVogDoc&) override { Calls().push_back("before"); }
+    void vAfterReload(CVogDoc&) override { Calls().push_back("after"); }
+  } commands;
+  const TRServiceScope<CRDocCommandServices> scope(&commands);
   Edit(1);
   m_doc.OnUndo();
   EXPECT_EQ(State(), "state 1") << "the current command forbids undo";
   EXPECT_FALSE(m_doc.OnUpdateUndo());
-  CRDocSeams::Get().pfnCommandAllowsUndo = nullptr;
+  commands.bAllows = true;
   Calls().clear();
   m_doc.OnUndo();
   ASSERT_GE(Calls().size(), 3u);
@@ -487,13 +584,15 @@ TEST_F(PackageTest, ThePackageCarriesDesignFilesWithoutPrices) {
   const std::string kbi = m_root / "T1.kbi";
   std::ofstream(kbi) << "[General]\r\nName=T1\r\n[Price]\r\nTotal=100\r\n[profit]\r\nRate=5\r\n"
                         "[Geometry]\r\nSpan=9000\r\n[Price_Ladder]\r\nA=1\r\n[PRICE]\r\nAgain=2\r\n";
-  const SeamsRestore restore;
-  static std::string s_kbi;
-  s_kbi = kbi;
-  CRDocSeams::Get().pfnCollectDesignFiles = [](CVogDoc&, CStringArray& files) {
-    files.Add(s_kbi.c_str());
-    files.Add(s_kbi.c_str());  // a second design file equal to the first is carried once
-  };
+  struct CDesign : docdoubles::CTrussDesign {
+    std::string kbi;
+    void vCollectDesignFiles(CVogDoc&, CStringArray& files) override {
+      files.Add(kbi.c_str());
+      files.Add(kbi.c_str());  // a second design file equal to the first is carried once
+    }
+  } design;
+  design.kbi = kbi;
+  const TRServiceScope<CRDocTrussDesignServices> scope(&design);
   CVogDoc source;
   Fill(source, "priced");
   ASSERT_TRUE(source.vCreateViewerPackage(Out("priced.vgv").c_str(), true, true, "").bWritten);
@@ -539,7 +638,6 @@ TEST_F(PackageTest, SaveAsAnOlderFormatReopensAndMovesTheLock) {
 }
 
 TEST_F(PackageTest, TheLockFileHoldsTheUserAndTheTime) {
-  const SeamsRestore restore;
   const std::string project = Out("house.old.vgp");
   const std::regex stamp(R"(\r\n\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
   {
@@ -552,7 +650,10 @@ TEST_F(PackageTest, TheLockFileHoldsTheUserAndTheTime) {
     doc.vReleaseLock(project.c_str());
     EXPECT_FALSE(fs::exists(Out("house.old.__#")));
   }
-  CRDocSeams::Get().pfnSignedInUser = []() { return CString("Anna Berg"); };
+  struct CProject : docdoubles::CProjectServices {
+    CString sGetSignedInUser() override { return CString("Anna Berg"); }
+  } services;
+  const TRServiceScope<CRDocProjectServices> scope(&services);
   CVogDoc doc;
   doc.vTakeLock(project.c_str());
   const std::string text = CTempFolder::Read(Out("house.old.__#"));
@@ -638,10 +739,12 @@ class SaveBodyTest : public documenttest::DocTest {
 };
 
 TEST_F(SaveBodyTest, ThePricingProgramGetsTheProjectFolderAsOneArgument) {
-  const SeamsRestore restore;
   static int s_nExports = 0;
   s_nExports = 0;
-  CRDocSeams::Get().pfnExportQuotation = [](CVogDoc&) { ++s_nExports; };
+  struct CPrinting : docdoubles::CPrinting {
+    void vExportQuotation(CVogDoc&) override { ++s_nExports; }
+  } printing;
+  const TRServiceScope<CRDocPrintingServices> scope(&printing);
   // A project folder whose name a shell would split and run.
   const fs::path folder = m_folder.Path() / "job one; touch hacked";
   fs::create_directories(folder);

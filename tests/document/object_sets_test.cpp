@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "annotation/group.h"
 #include "doc_fixture.h"
-#include "document/doc_hooks.h"
-#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "model/layers.h"
 #include "model/show_mode.h"
+#include "support/doc_service_doubles.h"
 
 namespace {
 
@@ -68,14 +68,13 @@ TEST_F(ObjectSetsTest, DeletingTakesEachAgreeingObjectOnce) {
 }
 
 TEST_F(ObjectSetsTest, TheCurrentCommandMayKeepAnObject) {
-  const struct Restore {
-    CRDocSeams saved = CRDocSeams::Get();
-    ~Restore() { CRDocSeams::Get() = saved; }
-  } restore;
   static CObject* s_pKept = nullptr;
+  struct CCommands : docdoubles::CCommands {
+    bool bCommandMayDelete(CObject* p) override { return p != s_pKept; }
+  } commands;
+  const TRServiceScope<CRDocCommandServices> scope(&commands);
   CTestShape* a = Add(m_nA);
   s_pKept = Add(m_nA);
-  CRDocSeams::Get().pfnCommandMayDelete = [](CObject* p) { return p != s_pKept; };
   CObArray set;
   set.Add(a);
   set.Add(s_pKept);
@@ -131,6 +130,33 @@ TEST_F(ObjectSetsTest, RemovedLayersTakeTheirBackgroundObjectsAlong) {
   EXPECT_EQ(CTestShape::s_nDeleted, 2);
   ASSERT_EQ(m_doc.m_BackgroundObjs.GetCount(), 1);
   EXPECT_EQ(m_doc.m_BackgroundObjs.GetHead()->nGetLayer(), nBackB);
+}
+
+// A group of drawing objects on the background loses only its members on
+// removed or shown layers, each deleted; the group itself stays, even empty.
+TEST_F(ObjectSetsTest, GroupsOnTheBackgroundLoseOnlyTheirPassingMembers) {
+  const int nBackA = Layers()->nAdd("A", true);
+  const int nBackB = Layers()->nAdd("B", true);
+  auto* pGroup = new CRGroupObject;
+  pGroup->vAddMember(new CTestShape(nBackA), FALSE);
+  pGroup->vAddMember(new CTestShape(nBackB), FALSE);
+  m_doc.vAddBackgroundObj(pGroup);
+  EXPECT_EQ(m_doc.nCountOnLayer(nBackA), 1) << "a group counts its members";
+
+  CArray<int> removed;
+  removed.Add(nBackA);
+  m_doc.vDeleteOnRemovedLayers(removed);
+  EXPECT_EQ(CTestShape::s_nDeleted, 1);
+  ASSERT_EQ(m_doc.m_BackgroundObjs.GetCount(), 1);
+  ASSERT_EQ(pGroup->pGetMembers()->GetCount(), 1);
+  EXPECT_EQ(pGroup->pGetMembers()->GetHead()->nGetLayer(), nBackB);
+
+  // Without a window every member passes: all go, and so does their layer.
+  m_doc.OnDeleteBackground();
+  EXPECT_EQ(CTestShape::s_nDeleted, 2);
+  EXPECT_TRUE(pGroup->pGetMembers()->IsEmpty());
+  EXPECT_EQ(m_doc.m_BackgroundObjs.GetCount(), 1) << "the group itself stays";
+  EXPECT_LT(Layers()->nFind("B", 1), 0);
 }
 
 TEST_F(ObjectSetsTest, DrawingOrderAndObjectQueries) {
@@ -237,12 +263,13 @@ namespace {
 TEST_F(ObjectSetsTest, SelectAllTakesWhatTheWindowShows) {
   static CRShowMode s_show;
   static int s_nLayer = 0;
-  CRDocHooks& hooks = CRDocHooks::Get();
-  const auto previous = hooks.pfnGetFrameSettings;
-  hooks.pfnGetFrameSettings = [](CVogDoc&, CObject** ppShow, int** ppLayer) {
-    *ppShow = &s_show;
-    *ppLayer = &s_nLayer;
-  };
+  struct CWindow : CRNoDocFrames {
+    void vGetFrameSettings(CVogDoc&, CObject** ppShow, int** ppLayer) override {
+      *ppShow = &s_show;
+      *ppLayer = &s_nLayer;
+    }
+  } window;
+  const TRServiceScope<CRDocFrameLink> scope(&window);
   for (int i = 0; i < CRShowMode::kItemCount; ++i) s_show.vSetValue(i, 0);
   s_show.vSetValue(50, 1);  // module lines, while item 44 (drawing objects) is off
   s_show.vSetValue(26, 1);  // every normal layer shown
@@ -263,7 +290,6 @@ TEST_F(ObjectSetsTest, SelectAllTakesWhatTheWindowShows) {
   EXPECT_EQ(m_doc.m_pSelection->GetAt(0), m_doc.m_DrawObjs.GetHead());
   m_doc.m_pData->m_ModuleLines.RemoveAll();
   m_doc.vSetSelection(new CRSelAr);
-  hooks.pfnGetFrameSettings = previous;
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "doc_fixture.h"
-#include "document/doc_hooks.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "model/display_items.h"
 #include "printing/records/detail.h"
+#include "support/doc_service_doubles.h"
 #include "util/log.h"
 
 namespace {
@@ -379,13 +379,13 @@ TEST_F(ProjectFileTest, ForeignExceptionsAreReportedAsLoadErrors) {
   source.vSetCommonString(24, "logo.bmp");  // the settings section hands it to the logo hook
   const Bytes bytes = SaveProject(source, 0);
 
-  CRDocHooks& hooks = CRDocHooks::Get();
-  // The hooks are put back however the test ends.
-  struct Restore {
-    CRDocHooks& hooks;
-    CRDocHooks saved;
-    ~Restore() { hooks = saved; }
-  } restore{hooks, hooks};
+  // A print record and a design exchange that throw what no framework knows.
+  struct CThrowingRecord : docdoubles::CPrintRecord {
+    void vSetLogoName(CVogDoc&, const CString&) override { throw 7; }
+  } record;
+  struct CThrowingExchange : docdoubles::CExchange {
+    void vClearTrussCaches(CVogDoc&) override { throw 7; }
+  } exchange;
   struct Case {
     const char* pszWhere;
     bool bInSettings;
@@ -393,12 +393,8 @@ TEST_F(ProjectFileTest, ForeignExceptionsAreReportedAsLoadErrors) {
   for (const Case& c : {Case{"settings section", true}, Case{"object section", false}}) {
     SCOPED_TRACE(c.pszWhere);
     m_messages.vClear();
-    hooks.pfnSetLogoName = nullptr;
-    hooks.pfnClearTrussCaches = nullptr;
-    if (c.bInSettings)
-      hooks.pfnSetLogoName = [](CVogDoc&, const CString&) { throw 7; };
-    else
-      hooks.pfnClearTrussCaches = [](CVogDoc&) { throw 7; };
+    const TRServiceScope<CRDocPrintRecordServices> recordScope(c.bInSettings ? &record : nullptr);
+    const TRServiceScope<CRDocExchangeServices> exchangeScope(c.bInSettings ? nullptr : &exchange);
     CVogDoc loaded;
     EXPECT_NO_THROW(LoadProject(loaded, bytes));
     EXPECT_EQ(documenttest::ResultIds(loaded), std::vector<UINT>{64715});
@@ -406,7 +402,7 @@ TEST_F(ProjectFileTest, ForeignExceptionsAreReportedAsLoadErrors) {
     EXPECT_FALSE(loaded.bIsSerializing());
   }
 
-  hooks.pfnSetLogoName = [](CVogDoc&, const CString&) { throw 7; };
+  const TRServiceScope<CRDocPrintRecordServices> recordScope(&record);
   CVogDoc direct;
   direct.m_nVerToLoad = 466;
   CMemFile file(Bytes(bytes.begin() + 82 + 8 + 8, bytes.end()));

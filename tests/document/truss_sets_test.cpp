@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "doc_fixture.h"
-#include "document/doc_seams.h"
 #include "document/vogdoc.h"
 #include "model/layers.h"
 #include "platform/messages.h"
+#include "support/doc_service_doubles.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
 
@@ -28,16 +28,16 @@ bool bFacts(CObject* pObject, CRTrussFacts& facts) {
   return true;
 }
 
+// The trusses as the test reads them; a save under a new name is noted.
+struct CTrusses : docdoubles::CTrusses {
+  bool bGetTrussFacts(CObject* p, CRTrussFacts& facts) override { return bFacts(p, facts); }
+  void vClearSpecialFlag(CObject* p) override { static_cast<CRTruss*>(p)->m_bPageFlag = 0; }
+  void vReadDesignStatuses(CVogDoc& doc) override { paths.push_back(doc.GetPathName().str()); }
+  std::vector<std::string> paths;
+};
+
 class TrussSetsTest : public documenttest::DocTest {
  protected:
-  void SetUp() override {
-    DocTest::SetUp();
-    m_saved = CRDocSeams::Get();
-    CRDocSeams& s = CRDocSeams::Get();
-    s.pfnGetTrussFacts = &bFacts;
-    s.pfnClearSpecialFlag = [](CObject* p) { static_cast<CRTruss*>(p)->m_bPageFlag = 0; };
-  }
-  void TearDown() override { CRDocSeams::Get() = m_saved; }
   CRTruss* Add(const char* pszMark, int nGroup, bool bFlag, bool bBasic = false) {
     CRTruss* p = bBasic ? new CRBasicTruss : new CRTruss;
     p->m_sMark = pszMark;
@@ -52,7 +52,8 @@ class TrussSetsTest : public documenttest::DocTest {
     return m_doc.m_pData->m_FlaggedTrusses.Lookup(pszMark, p) ? static_cast<CObArray*>(p) : nullptr;
   }
 
-  CRDocSeams m_saved;
+  CTrusses m_trusses;
+  const TRServiceScope<CRDocTrussServices> m_trussScope{&m_trusses};
   CVogDoc m_doc;
 };
 
@@ -94,22 +95,24 @@ TEST_F(TrussSetsTest, FlaggedTrussesTakeTheSlotOfTheirGroupNumberOnce) {
 }
 
 TEST_F(TrussSetsTest, VariantsOfBothTrussesAndBasicTrussesAreReportedOnce) {
-  CRDocSeams& s = CRDocSeams::Get();
   // The design name stands for the variant here.
-  s.pfnGetVariants = [](const CObArray& trusses, CStringArray& variants) {
-    for (CObject* p : trusses) {
-      const CString name = static_cast<CRTruss*>(p)->m_sDesignName;
-      bool bKnown = false;
-      for (int i = 0; i < variants.GetSize(); ++i) bKnown = bKnown || variants[i] == name;
-      if (!bKnown) variants.Add(name);
+  struct CLists : docdoubles::CTrussLists {
+    void vGetVariants(const CObArray& trusses, CStringArray& variants) override {
+      for (CObject* p : trusses) {
+        const CString name = static_cast<CRTruss*>(p)->m_sDesignName;
+        bool bKnown = false;
+        for (int i = 0; i < variants.GetSize(); ++i) bKnown = bKnown || variants[i] == name;
+        if (!bKnown) variants.Add(name);
+      }
     }
-  };
-  s.pfnVariantListText = [](CVogDoc&, const CObArray& trusses, const CString& sVariant) {
-    CString list;
-    for (CObject* p : trusses)
-      if (static_cast<CRTruss*>(p)->m_sDesignName == sVariant) list += static_cast<CRTruss*>(p)->m_sMark + ";";
-    return list;
-  };
+    CString sVariantListText(CVogDoc&, const CObArray& trusses, const CString& sVariant) override {
+      CString list;
+      for (CObject* p : trusses)
+        if (static_cast<CRTruss*>(p)->m_sDesignName == sVariant) list += static_cast<CRTruss*>(p)->m_sMark + ";";
+      return list;
+    }
+  } lists;
+  const TRServiceScope<CRDocTrussListServices> scope(&lists);
   CRScriptedMessages& messages = m_messages;
   Add("V1", 1, false);
   m_doc.m_pData->vWarnSharedVariants();
@@ -130,19 +133,24 @@ std::vector<std::string> g_warnings;
 bool g_bTickOnWarning = false;
 
 TEST_F(TrussSetsTest, TrussesOfOneMarkAtOnePlaceAreWarnedAboutUntilTheUserTicks) {
-  CRDocSeams& s = CRDocSeams::Get();
   // The truss's place: its ends on the x axis, shifted by the group number times 1000.
-  s.pfnGetTrussPlace = [](CObject* p, CRTrussPlace& place) {
-    const auto* pTruss = static_cast<CRTruss*>(p);
-    place.dPlanWidth = 45;
-    place.pntStart = CGPoint(pTruss->m_nGroup * 1000.0, 0, 0);
-    place.pntEnd = CGPoint(pTruss->m_nGroup * 1000.0 + 4001, 10, 0);
-    return true;
-  };
-  s.pfnChamferWarning = [](const CString& sText) {
-    g_warnings.push_back(sText.str());
-    return g_bTickOnWarning;
-  };
+  struct CGeometry : docdoubles::CTrussGeometry {
+    bool bGetTrussPlace(CObject* p, CRTrussPlace& place) override {
+      const auto* pTruss = static_cast<CRTruss*>(p);
+      place.dPlanWidth = 45;
+      place.pntStart = CGPoint(pTruss->m_nGroup * 1000.0, 0, 0);
+      place.pntEnd = CGPoint(pTruss->m_nGroup * 1000.0 + 4001, 10, 0);
+      return true;
+    }
+  } geometry;
+  struct CShell : CRNoDocShell {
+    bool bChamferWarning(const CString& sText) override {
+      g_warnings.push_back(sText.str());
+      return g_bTickOnWarning;
+    }
+  } shell;
+  const TRServiceScope<CRDocTrussGeometryServices> geometryScope(&geometry);
+  const TRServiceScope<CRDocShellServices> shellScope(&shell);
   g_warnings.clear();
   g_bTickOnWarning = false;
   Add("A", 1, false);
@@ -207,18 +215,20 @@ TEST_F(TrussSetsTest, LayerCopiesOfDetailsAndBookmarksAreReached) {
   m_doc.pGetLayers()->vSet(6, "Roof", true, false);
   g_detailLayers = CRLayers();
   g_nDetailCurrent = 9;
-  CRDocSeams::Get().pfnCollectDetailLayerCopies = [](CVogDoc&, std::vector<CRLayerCopy>& copies) {
-    copies.push_back({&g_detailLayers, &g_nDetailCurrent});
-  };
+  struct CDetails : docdoubles::CDetails {
+    void vCollectDetailLayerCopies(CVogDoc&, std::vector<CRLayerCopy>& copies) override {
+      copies.push_back({&g_detailLayers, &g_nDetailCurrent});
+    }
+  } details;
+  const TRServiceScope<CRDocDetailServices> scope(&details);
   m_doc.vSyncLayerCopies(0);
   EXPECT_EQ(g_detailLayers.sGetName(6), "Roof");
   EXPECT_EQ(g_nDetailCurrent, 9) << "layer 9 was not in the copy, so it did not go";
 }
 
 TEST_F(TrussSetsTest, SavingUnderANewNameReadsTheDesignStatusesThere) {
-  static std::vector<std::string> s_paths;
+  std::vector<std::string>& s_paths = m_trusses.paths;
   s_paths.clear();
-  CRDocSeams::Get().pfnReadDesignStatuses = [](CVogDoc& doc) { s_paths.push_back(doc.GetPathName().str()); };
   const documenttest::TempFolder folder;
   const std::string target = folder / "renamed.vgp";
   ASSERT_TRUE(m_doc.bSaveAs(target.c_str(), 0));

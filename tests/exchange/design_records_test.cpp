@@ -5,7 +5,9 @@
 // list in a way its writer leaves out again). Each gate at both sides.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -440,6 +442,26 @@ TEST(DimensionRecords, DefaultSetForTheDesignCode) {
   no.vSetDefaults(&doc);
   EXPECT_EQ(no.nGetValue(33), 48);  // codes 2 and 104 keep their own
   EXPECT_EQ(no.nGetValue(35), 48);
+}
+
+// A damaged file may give the timber thickness any real: the dimensions
+// taken from it stay at the ends of the integers, and a value that is no
+// number gives 0.
+TEST(DimensionRecords, ATimberThicknessBeyondTheIntegersIsHeldAtTheirEnds) {
+  struct Case {
+    double dThickness;
+    int nExpected;
+  };
+  for (const Case c : {Case{44.5, 45}, Case{1e300, std::numeric_limits<int>::max()},
+                       Case{-1e300, std::numeric_limits<int>::min()}, Case{std::nan(""), 0}}) {
+    SCOPED_TRACE(c.dThickness);
+    CVogDoc doc;
+    doc.m_nDesignCode = 102;
+    doc.vSetCommonDouble(10, c.dThickness);
+    CRDimensions uk;
+    uk.vSetDefaults(&doc);
+    EXPECT_EQ(uk.nGetValue(33), c.nExpected);
+  }
 }
 
 TEST(DimensionRecords, AssignCopiesAllButText3AndTheDefaultForm) {

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "document/doc_links.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "fuzz/fuzz_support.h"
@@ -28,6 +27,7 @@
 #include "platform/tstring.h"
 #include "platform/zipfile.h"
 #include "util/inilist.h"
+#include "wiring/document_services.h"
 #ifdef TEGVALD_FUZZ_MODEL_ROOT
 #include "wiring/install_model.h"
 #endif
@@ -35,13 +35,13 @@
 // What the readers run under. The fuzz build links the headless composition
 // root, so files read exactly as in the program, with every record class of
 // walls, roofs, trusses and drawing objects; the document's suite, which runs
-// the corpus again, has the document's own installs alone.
+// the corpus again, installs the document's own services here.
 inline void vInstallReaders() {
 #ifdef TEGVALD_FUZZ_MODEL_ROOT
   static const bool bInstalled = (vInstallModel(), true);
   (void)bInstalled;
 #else
-  vInstallDocument();
+  vInstallDocumentServices();
 #endif
 }
 

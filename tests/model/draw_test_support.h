@@ -58,8 +58,8 @@ class CFakeDrawLink : public CRDrawLink, public CRDrawViewServices {
 
 class CFakeDocServices : public CRDocServices {
  public:
-  CFakeDocServices() { m_pPrevious = pSetDocServices(this); }
-  ~CFakeDocServices() override { pSetDocServices(m_pPrevious); }
+  CFakeDocServices() { m_pPrevious = TRService<CRDocServices>::Set(this); }
+  ~CFakeDocServices() override { TRService<CRDocServices>::Set(m_pPrevious); }
   CFakeDocServices(const CFakeDocServices&) = delete;
   CFakeDocServices& operator=(const CFakeDocServices&) = delete;
 

@@ -26,12 +26,12 @@ namespace objtest {
 class CTestProject : public CRDocumentLink {
  public:
   CTestProject() : m_services(m_doc) {
-    m_pPrevious = pSetDocumentLink(this);
-    m_pPreviousServices = pSetDocServices(&m_services);
+    m_pPrevious = TRService<CRDocumentLink>::Set(this);
+    m_pPreviousServices = TRService<CRDocServices>::Set(&m_services);
   }
   ~CTestProject() override {
-    pSetDocServices(m_pPreviousServices);
-    pSetDocumentLink(m_pPrevious);
+    TRService<CRDocServices>::Set(m_pPreviousServices);
+    TRService<CRDocumentLink>::Set(m_pPrevious);
   }
   CTestProject(const CTestProject&) = delete;
   CTestProject& operator=(const CTestProject&) = delete;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "opengl/osmesa/osmesa_context.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -10,12 +10,9 @@ namespace {
 class OpenGlEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWallServices();
-    vInstallRoofServices();
-    vInstallTrussServices();
+    vInstallModel();  // the model libraries, the records and the document's services
     static COsMesaContextFactory s_osMesa;
     TRService<COffscreenContextFactory>::Set(&s_osMesa);
-    vInstallOpenGLServices();
   }
 };
 

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "document/record_slot.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 
 namespace {
 
 class RoofEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWallServices();
-    vInstallRoofServices();
+    vInstallModel();  // the model libraries, the records and the document's services
   }
 };
 

@@ -5,24 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/document_records.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 
 namespace {
 
 class ModelLibrariesEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWallServices();
-    vInstallRoofServices();
-    vInstallTrussServices();
-    vInstallAnnotationServices();
-    vInstallOpenGLServices();  // the 3-D drawing objects' records
-    // The design records, loads and bracing records of the trusses.
-    vInstallExchangeServices();
-    vInstallLoadServices();
-    vInstallBracingServices();
-    vInstallDocumentRecords();  // the print, quotation, bookmark, piece, truss-macro and notes records
+    vInstallModel();  // the model libraries, the records and the document's services
   }
 };
 

@@ -12,10 +12,9 @@
 #include "exchange/exchange_provides.h"
 #include "platform/resources.h"
 #include "support/archive_io.h"
-#include "support/document_records.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 
 namespace trusstest {
 
@@ -90,16 +89,7 @@ class TrussEnvironment : public ::testing::Environment {
   void SetUp() override {
     if (!pszGetCatalogueText(62433)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
     // Projects hold wall and roof records too.
-    vInstallWallServices();
-    vInstallRoofServices();
-    vInstallTrussServices();
-    vInstallAnnotationServices();
-    vInstallOpenGLServices();  // the 3-D drawing objects' records
-    // The design records, loads and bracing records of the trusses.
-    vInstallExchangeServices();
-    vInstallLoadServices();
-    vInstallBracingServices();
-    vInstallDocumentRecords();  // the print, quotation, bookmark, piece, truss-macro and notes records
+    vInstallModel();  // the model libraries, the records and the document's services
     static CTestTrussFormats s_formats;
     TRService<CRTrussFormatServices>::Set(&s_formats);
   }

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 // Records what the helpers read and write of the document and its settings.
 class FakeDocServices : public CRDocServices {
  public:
-  FakeDocServices() : m_pPrevious(pSetDocServices(this)) {}
-  ~FakeDocServices() override { pSetDocServices(m_pPrevious); }
+  FakeDocServices() : m_pPrevious(TRService<CRDocServices>::Set(this)) {}
+  ~FakeDocServices() override { TRService<CRDocServices>::Set(m_pPrevious); }
 
   CDocument* pGetCurrentDoc() override { return m_bHasDoc ? &m_doc : nullptr; }
   CString sGetProjectDir(CDocument*) override { return m_sProjectDir; }

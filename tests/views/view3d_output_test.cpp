@@ -41,19 +41,16 @@
 #include "views/view_services.h"
 #include "widgets/menus.h"
 #include "widgets/small_dlgs.h"
-#include "wiring/model_services.h"
+#include "wiring/install_model.h"
 
 namespace {
 
 class View3DEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    vInstallWallServices();
-    vInstallRoofServices();
-    vInstallTrussServices();
+    vInstallModel();  // the model libraries, the records and the document's services
     static COsMesaContextFactory s_osMesa;
     TRService<COffscreenContextFactory>::Set(&s_osMesa);
-    vInstallOpenGLServices();
   }
 };
 

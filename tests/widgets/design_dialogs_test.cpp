@@ -34,11 +34,11 @@ class ConfirmDlgTest : public WidgetsTest {
     vLoadSourceCatalogue();
     m_services.m_sDir = m_dir.Write("project/job.vgp", "").c_str();
     m_services.m_sDir = (m_dir / "project").c_str();
-    m_pOld = pSetDocServices(&m_services);
+    m_pOld = TRService<CRDocServices>::Set(&m_services);
     for (int nFlag : {8, 2, 1}) m_link.m_options[nFlag] = true;
   }
   void TearDown() override {
-    pSetDocServices(m_pOld);
+    TRService<CRDocServices>::Set(m_pOld);
     WidgetsTest::TearDown();
   }
   CString sKey(UINT nId) const { return sLoadString(nId); }

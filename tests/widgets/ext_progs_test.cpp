@@ -139,7 +139,7 @@ class CRFakeDocServices : public CRDocServices {
 
 TEST_F(ExtProgsTest, FolderMacrosExpandAndEndWithABackslash) {
   CRFakeDocServices services;
-  CRDocServices* pOld = pSetDocServices(&services);
+  CRDocServices* pOld = TRService<CRDocServices>::Set(&services);
   const std::pair<const char*, const char*> cases[] = {
       {"", "\\"},
       {"%p\\Viewer", "C:\\Jobs\\House\\Viewer\\"},
@@ -151,7 +151,7 @@ TEST_F(ExtProgsTest, FolderMacrosExpandAndEndWithABackslash) {
     vExpandFolderMacros(nullptr, folder);
     EXPECT_EQ(folder, out) << in;
   }
-  pSetDocServices(pOld);
+  TRService<CRDocServices>::Set(pOld);
 }
 
 }  // namespace

@@ -45,13 +45,13 @@ TEST(ModelServicesTest, AWaitingServiceThatLandsIsNamed) {
   CFaces faces;
   {
     const TRServiceScope<CRWallFloorServices> a(&floors);
-    EXPECT_EQ(InstalledButAwaited(ModelHookStates()), std::vector<std::string>{"walls <- floor macros"});
+    EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{"walls <- floor macros"});
     const TRServiceScope<CRTrussViewServices> b(&layers);
     const TRServiceScope<CRAnnotationTrussServices> c(&faces);
-    EXPECT_EQ(InstalledButAwaited(ModelHookStates()),
+    EXPECT_EQ(InstalledButAwaited(ModelServiceStates()),
               (std::vector<std::string>{"walls <- floor macros", "trusses <- plan views", "annotation <- trusses"}));
   }
-  EXPECT_EQ(InstalledButAwaited(ModelHookStates()), std::vector<std::string>{});
+  EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{});
 }
 
 TEST(ModelServicesTest, ANeededServiceLeftOutIsNamedByItsInterface) {
@@ -63,27 +63,27 @@ TEST(ModelServicesTest, ANeededServiceLeftOutIsNamedByItsInterface) {
       {"model <- walls",
        [](std::vector<std::string>& m) {
          const TRServiceScope<CRModelWallServices> none(nullptr);
-         m = MissingHooks(ModelHookStates());
+         m = MissingServices(ModelServiceStates());
        }},
       {"roof <- trusses",
        [](std::vector<std::string>& m) {
          const TRServiceScope<CRRoofTrussServices> none(nullptr);
-         m = MissingHooks(ModelHookStates());
+         m = MissingServices(ModelServiceStates());
        }},
       {"trusses <- design records",
        [](std::vector<std::string>& m) {
          const TRServiceScope<CRTrussRecordServices> none(nullptr);
-         m = MissingHooks(ModelHookStates());
+         m = MissingServices(ModelServiceStates());
        }},
       {"model <- cassettes",
        [](std::vector<std::string>& m) {
          const TRServiceScope<CRModelCassetteServices> none(nullptr);
-         m = MissingHooks(ModelHookStates());
+         m = MissingServices(ModelServiceStates());
        }},
       {"drawing <- document",
        [](std::vector<std::string>& m) {
          const TRServiceScope<CRDrawLink> none(nullptr);
-         m = MissingHooks(ModelHookStates());
+         m = MissingServices(ModelServiceStates());
        }},
   };
   for (const auto& c : kCases) {
@@ -91,7 +91,7 @@ TEST(ModelServicesTest, ANeededServiceLeftOutIsNamedByItsInterface) {
     c.vRemove(missing);
     EXPECT_EQ(missing, std::vector<std::string>{c.pszName});
   }
-  EXPECT_EQ(MissingHooks(ModelHookStates()), std::vector<std::string>{}) << "each put back";
+  EXPECT_EQ(MissingServices(ModelServiceStates()), std::vector<std::string>{}) << "each put back";
 }
 
 // The bracing library serves the corners of its cassettes to the references

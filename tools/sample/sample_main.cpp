@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "document/doc_hooks.h"
+#include "document/doc_frames.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
@@ -46,10 +46,8 @@ int nWriteVersions(CVogDoc& doc, const std::filesystem::path& folder) {
     loaded.m_pData->m_nSaveVersionKey = 0;
     // The golden copy is what the headless loader alone saves again: the
     // sample's own window settings must not reach it.
-    const auto pfnFrameSettings = CRDocHooks::Get().pfnGetFrameSettings;
-    CRDocHooks::Get().pfnGetFrameSettings = nullptr;
+    const TRServiceScope<CRDocFrameLink> noWindow(nullptr);
     const bool bResaved = loaded.OnSaveDocument(CString((stem + "_resaved.vgp").c_str()));
-    CRDocHooks::Get().pfnGetFrameSettings = pfnFrameSettings;
     if (!bResaved) return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/doc_hooks.h"
+#include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "model/display_items.h"
 #include "model/show_mode.h"
@@ -15,12 +15,15 @@ namespace {
 
 // The sample is saved without a window. The display settings it stores for
 // its first window are the defaults with trusses switched on.
-void vSampleWindowSettings(CVogDoc&, CObject** ppShowMode, int** ppLayer) {
-  static CRShowMode s_showMode;
-  s_showMode.vSetValue(SHOW_TRUSSES, 1);
-  *ppShowMode = &s_showMode;
-  *ppLayer = nullptr;
-}
+class CRSampleWindow : public CRNoDocFrames {
+ public:
+  void vGetFrameSettings(CVogDoc&, CObject** ppShowMode, int** ppLayer) override {
+    static CRShowMode s_showMode;
+    s_showMode.vSetValue(SHOW_TRUSSES, 1);
+    *ppShowMode = &s_showMode;
+    *ppLayer = nullptr;
+  }
+};
 
 }  // namespace
 
@@ -44,7 +47,8 @@ void vSampleTruss(CVogDoc& doc) {
     pTruss->m_dMarkTextHeight = 2.5;
     pTruss->vAdd(&doc);
   }
-  CRDocHooks::Get().pfnGetFrameSettings = &vSampleWindowSettings;
+  static CRSampleWindow s_window;
+  TRService<CRDocFrameLink>::Set(&s_window);
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "document/doc_hooks.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "platform/ini.h"
@@ -41,8 +41,7 @@ void CRPrintTrussData::vLoadConfigNames(const CVogDoc* pDoc) {
   m_aConfigEntries.clear();
   m_aConfigEntries.push_back({sCatalogue(kTextNotPrinted), -1});
   m_aConfigEntries.push_back({sCatalogue(kTextStandard), 0});
-  const auto pfnCodeName = CRDocHooks::Get().pfnCodeName;
-  const CString sCode = pDoc && pfnCodeName ? pfnCodeName(pDoc->m_nDesignCode) : CString();
+  const CString sCode = pDoc ? sDocCodeName(pDoc->m_nDesignCode) : CString();
   const CString sSection = "DESIGN_" + sCode;
   const CString sFile = sGetKbwIniFile(FALSE);
   if (sFile.IsEmpty()) return;

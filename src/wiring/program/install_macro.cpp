@@ -6,9 +6,8 @@
 namespace {
 
 template <class I>
-CRHookState State(const char* pszAwaits) {
-  const CRServiceState s = ServiceState<I>(pszAwaits);
-  return {s.pszName, s.bInstalled, s.pszAwaits};
+CRServiceState State(const char* pszAwaits) {
+  return ServiceState<I>(pszAwaits);
 }
 
 }  // namespace
@@ -18,7 +17,7 @@ void vInstallMacroServices() {
   TRService<CRMacroShellServices>::Set(&s_shell);
 }
 
-std::vector<CRHookState> MacroServiceStates() {
+std::vector<CRServiceState> MacroServiceStates() {
   return {
       State<CRMacroShellServices>(nullptr),
       State<CRMacroMarkServices>(CRMacroMarkServices::kAwaits),

@@ -8,4 +8,4 @@
 #include "wiring/hooks.h"
 
 void vInstallMacroServices();
-std::vector<CRHookState> MacroServiceStates();
+std::vector<CRServiceState> MacroServiceStates();

@@ -5,11 +5,9 @@
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
-#include "document/doc_frames.h"
-#include "document/doc_hooks.h"
 #include "document/vogdoc.h"
 #include "wiring/install_model.h"
-#include "wiring/program/command_services.h"
+#include "wiring/program/document_shell.h"
 #include "wiring/program/install_macro.h"
 #include "wiring/program/install_reports.h"
 #include "wiring/program/shell_services.h"
@@ -30,25 +28,18 @@ void vInstallProgram() {
   vInstallShellServices();
   // Macro runs reach the program's windows; their other subsystems are named as awaited.
   vInstallMacroServices();
-  // The document asks the current command around undo, redo and deleting.
-  vInstallCommandServices();
+  // The document reaches the shell, its dialogs, its windows and the current command.
+  vInstallDocumentShell();
   vInstallPlatformReports();
 }
 
-std::vector<CRHookState> ProgramHookStates() {
-  std::vector<CRHookState> hooks = ModelHookStates();
+std::vector<CRServiceState> ProgramServiceStates() {
+  std::vector<CRServiceState> hooks = ModelServiceStates();
   // What only the program installs, it needs.
-  for (CRHookState& h : hooks)
+  for (CRServiceState& h : hooks)
     if (h.pszAwaits == kInstalledByProgram) h.pszAwaits = nullptr;
-  const CRDocHooks& d = CRDocHooks::Get();
-  const std::vector<CRHookState> shell = {
+  const std::vector<CRServiceState> shell = {
       {"command engine's list selection", static_cast<bool>(GetCommandEngine().m_fnSelectInLists), nullptr},
-      {"active document source", bHasActiveDocumentSource(), nullptr},
-      {"document frame link", bHeld(&pSetDocFrameLink), nullptr},
-      {"CRDocHooks::pfnGetFrameSettings", d.pfnGetFrameSettings != nullptr, nullptr},
-      {"CRDocHooks::pfnRemoveTempSave", d.pfnRemoveTempSave != nullptr, nullptr},
-      {"CRDocHooks::pfnAppendCodeOption", d.pfnAppendCodeOption != nullptr, nullptr},
-      {"CRDocHooks::pfnQuitApplication", d.pfnQuitApplication != nullptr, nullptr},
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
       {"selection query dialog", bHeld(&pSetSelQueryHook), "the truss query dialog"},
       {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
@@ -58,14 +49,14 @@ std::vector<CRHookState> ProgramHookStates() {
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   const std::vector<CRServiceState> services = ShellServiceStates();
   hooks.insert(hooks.end(), services.begin(), services.end());
-  const std::vector<CRHookState> macro = MacroServiceStates();
+  const std::vector<CRServiceState> macro = MacroServiceStates();
   hooks.insert(hooks.end(), macro.begin(), macro.end());
   // What the context menus ask of the libraries that answer for their objects.
   const CRMenuQueries& q = GetMenuQueries();
   constexpr const char* kTrussData = "the truss design data and files";
   constexpr const char* kRuns = "truss runs (CRRunSet)";
   constexpr const char* kLists = "the truss list forms";
-  const std::vector<CRHookState> menus = {
+  const std::vector<CRServiceState> menus = {
       {"menu query: brace collects trusses", static_cast<bool>(q.bBraceCollectsTrusses), "bracing"},
       {"menu query: truss has a drawing", static_cast<bool>(q.bTrussHasDrawing), kTrussData},
       {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), kTrussData},

@@ -12,9 +12,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tegvald");
   // Numbers in files and on screen always use "." whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
-  // Every hook and link, before anything can use one; a missing one is named in the log.
+  // Every service and link, before anything can use one; a missing one is
+  // named in the log, and so is every one still waiting for its subsystem.
   vInstallProgram();
-  bCheckHooks(ProgramHookStates());
+  bCheckServices(ProgramServiceStates());
 
   CVogApp app;
   if (!app.InitInstance(argc, argv)) {

@@ -35,7 +35,6 @@
 #include "widgets/small_dlgs.h"
 #include "widgets/status_bar.h"
 #include "widgets/widget_link.h"
-#include "wiring/program/document_parts_of_shell.h"
 
 namespace {
 
@@ -132,7 +131,6 @@ void vInstallAppServices() {
   };
   // The start-up's batch and test script go to the main frame and the regression-test runner.
   TRService<CRRegressionServices>::Set(&FrameRegressionRunner());
-  vInstallDocumentPartsOfShell();
 }
 
 void vInstallShellServices() {

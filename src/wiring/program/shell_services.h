@@ -22,7 +22,8 @@ void vInstallView3DServices();
 // dialog's tables.
 void vInstallDialogServices();
 // The shell's links (widgets, command entry, trusses' test flags, the
-// regression-test runner), with the shell's parts of the document's seams.
+// regression-test runner). (What the shell serves the document:
+// wiring/program/document_shell.h.)
 void vInstallAppServices();
 // All of the above.
 void vInstallShellServices();

@@ -1,5 +1,5 @@
 // The program's composition root, started as the program starts it, leaves no
-// hook the running program needs empty.
+// service the running program needs empty.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -16,15 +16,15 @@
 #include "walls/wall_services.h"
 #include "wiring/program/install_program.h"
 
-TEST(ProgramRootTest, InstallsEveryHookTheProgramNeeds) {
+TEST(ProgramRootTest, InstallsEveryServiceTheProgramNeeds) {
   vInstallProgram();
-  EXPECT_EQ(MissingHooks(ProgramHookStates()), std::vector<std::string>{});
-  EXPECT_TRUE(bCheckHooks(ProgramHookStates()));
+  EXPECT_EQ(MissingServices(ProgramServiceStates()), std::vector<std::string>{});
+  EXPECT_TRUE(bCheckServices(ProgramServiceStates()));
 }
 
-TEST(ProgramRootTest, AnInstalledHookIsNotMarkedAsWaiting) {
+TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
   vInstallProgram();
-  EXPECT_EQ(InstalledButAwaited(ProgramHookStates()), std::vector<std::string>{});
+  EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), std::vector<std::string>{});
 }
 
 namespace {
@@ -51,16 +51,16 @@ TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
   {
     const TRServiceScope<CR3DViewPrintServices> a(&printing);
     const TRServiceScope<CRCrashLogServices> b(&crashLog);
-    EXPECT_EQ(InstalledButAwaited(ProgramHookStates()),
+    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()),
               (std::vector<std::string>{"3-D view <- printing", "shell <- crash log"}));
   }
   {
     const TRServiceScope<CRPlanLink> none(nullptr);
     const TRServiceScope<CRWallDialogServices> none2(nullptr);
-    EXPECT_EQ(MissingHooks(ProgramHookStates()),
+    EXPECT_EQ(MissingServices(ProgramServiceStates()),
               (std::vector<std::string>{"walls <- dialogs", "commands <- plan views"}));
   }
-  EXPECT_EQ(MissingHooks(ProgramHookStates()), std::vector<std::string>{});
+  EXPECT_EQ(MissingServices(ProgramServiceStates()), std::vector<std::string>{});
 }
 
 // The line-type editor asks the braces and the brace types of the project's

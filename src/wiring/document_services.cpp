@@ -1,0 +1,288 @@
+#include "wiring/document_services.h"
+
+#include <memory>
+
+#include "annotation/group.h"
+#include "annotation/line_type.h"
+#include "annotation/mline.h"
+#include "annotation/text.h"
+#include "document/doc_frames.h"
+#include "document/doc_links.h"
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
+#include "document/record_slot.h"
+#include "document/vogdoc.h"
+#include "model/units.h"
+#include "opengl/drawing_object_3d.h"
+#include "platform/stdio_file.h"
+#include "roof/plane_macro.h"
+#include "roof/roof_plane.h"
+#include "truss/steel_beam_plate.h"
+#include "truss/truss.h"
+#include "util/host.h"
+#include "walls/wall.h"
+#include "walls/wall_macro.h"
+#include "walls/wall_type.h"
+
+namespace {
+
+// ------------------------------------------------------------ walls
+
+class CRWallsForDocument : public CRDocWallServices {
+ public:
+  void vUpdateWalls(CVogDoc& doc) override {
+    // Walls left empty by a damaged read are skipped by the walls' own update.
+    const CRCurrentDocScope scope(&doc);
+    if (CRWallAr* pWalls = doc.pGetWallAr()) ::vUpdateWalls(*pWalls);
+  }
+  void vUpdateWallRanges(CVogDoc& doc) override {
+    const CRCurrentDocScope scope(&doc);
+    if (CRWallAr* pWalls = doc.pGetWallAr())
+      for (CObject* o : *pWalls)
+        if (o) static_cast<CRWall*>(o)->vComputePlaneHeights();
+  }
+  void vStoreMacroDefaults(CVogDoc& doc) override { vResetWallMacros(&doc); }
+  void vWriteWallMacros(CVogDoc& doc, CStdioFile& file) override {
+    if (const CObArray* pTypes = doc.pGetWallTypeAr())
+      for (CObject* o : *pTypes)
+        if (o) file.WriteString(static_cast<CRWallType*>(o)->sGetMacroText());
+    if (const CRWallAr* pWalls = doc.pGetWallAr())
+      for (CObject* o : *pWalls)
+        if (o) file.WriteString(static_cast<CRWall*>(o)->sGetMacroText());
+  }
+};
+
+// ------------------------------------------------------------ roof
+
+class CRRoofForDocument : public CRDocRoofServices {
+ public:
+  void vUpdateRoofSurfaces(CVogDoc& doc) override {
+    const CRCurrentDocScope scope(&doc);
+    if (CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr()) pPlanes->vRecutSurfaces();
+  }
+  void vStoreMacroDefaults(CVogDoc& doc) override { CRPlaneMacroValues::vResetMacroDefaults(&doc); }
+  void vWriteRoofMacros(CVogDoc& doc, CStdioFile& file) override {
+    // A roof type line only when the type changes.
+    int nLastRoofType = 0;
+    // The walls are written first: the reader then holds the top of the last
+    // wall's end as its wall height.
+    double dWallHeight = doc.dGetCommonDouble(2);
+    if (const CRWallAr* pWalls = doc.pGetWallAr())
+      for (CObject* o : *pWalls)
+        if (o) dWallHeight = static_cast<CRWall*>(o)->dGetHeight(1, 1);
+    if (const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr())
+      for (CObject* o : *pPlanes)
+        if (o) file.WriteString(static_cast<CRRoofPlane*>(o)->sGetRoofMacro(nLastRoofType, dWallHeight));
+  }
+};
+
+// ------------------------------------------------------------ trusses
+
+class CRTrussesForDocument : public CRDocTrussServices {
+ public:
+  bool bGetTrussFacts(CObject* pObject, CRTrussFacts& facts) override {
+    const auto* pTruss = dynamic_cast<const CRTruss*>(pObject);
+    if (!pTruss) return false;
+    facts.sMark = pTruss->m_sMark;
+    facts.sDesignName = pTruss->m_sDesignName;
+    facts.nMainType = pTruss->m_nMainType;
+    facts.nSubType = pTruss->m_nSubType;
+    facts.nGroup = pTruss->m_nGroup;
+    // The special-handling flag is the truss's value stored from version 429.
+    facts.bSpecialFlag = pTruss->m_bPageFlag != 0;
+    facts.pGroupmark = pTruss->pGetGroupmark();
+    return true;
+  }
+  bool bTrussHasKbiFile(CVogDoc& doc, CObject* pObject) override {
+    const auto* pTruss = dynamic_cast<const CRTruss*>(pObject);
+    return pTruss && pTruss->bHasKbiFile(&doc);
+  }
+  void vClearSpecialFlag(CObject* pObject) override {
+    if (auto* pTruss = dynamic_cast<CRTruss*>(pObject)) pTruss->m_bPageFlag = 0;
+  }
+  void vReadDesignStatuses(CVogDoc& doc) override {
+    if (const CObArray* pAll = doc.pRefillAllTrusses())
+      for (CObject* p : *pAll)
+        if (auto* pTruss = dynamic_cast<CRTruss*>(p)) pTruss->iReadDesignStatus(&doc);
+  }
+  void vSetSteelBeamPlateUsed(CVogDoc& doc) override {
+    if (auto* pPlate = doc.m_pData->m_SteelBeamPlate.pAs<CRSteelBeamPlate>()) pPlate->m_bUsed = true;
+  }
+};
+
+// ------------------------------------------------------------ annotation
+
+class CRAnnotationForDocument : public CRDocAnnotationServices {
+ public:
+  void vRemoveInvalidMLines(CVogDoc& doc) override {
+    // The empty places a damaged read left go first.
+    const CRCurrentDocScope scope(&doc);
+    if (CRMLineAr* pLines = doc.pGetMLineAr()) {
+      vRemoveNulls(*pLines);
+      pLines->vPurgeMLines();
+    }
+  }
+  void vWriteTextMacros(CVogDoc& doc, CStdioFile& file) override {
+    // Every text, with a font line whenever the font changes.
+    CRMacroTextWriter writer{file, CString()};
+    if (const CObArray* pTexts = doc.m_pData->m_Texts.pGetObArray())
+      for (CObject* o : *pTexts)
+        if (const auto* p = dynamic_cast<const CRText*>(o)) p->vWriteMacroText(writer);
+  }
+  bool bGetLineType(CVogDoc& doc, int nIndex, CRLineTypeValues& values) override {
+    return bGetDocLineTypeValues(doc, nIndex, values);
+  }
+  void vNewDocumentDefaults(CVogDoc& doc) override {
+    // The nine default line types, which every project older than version
+    // 240 also gets, so that drawing objects and line-type pickers have a table.
+    if (CRLineTypeAr* pTypes = doc.pGetLineTypeAr()) pTypes->vSetDefaults();
+  }
+};
+
+// The background commands take a group's members out one by one: a member
+// taken out is deleted, and the group stays, even when empty.
+class CRGroupsForDocument : public CRDocGroupServices {
+ public:
+  void vGetMembers(CObject* pGroup, CObArray& members) override {
+    auto* pObject = dynamic_cast<CRGroupObject*>(pGroup);
+    if (!pObject) return;
+    const CRDrawingObList& list = *pObject->pGetMembers();
+    for (POSITION pos = list.GetHeadPosition(); pos; pos = pos->pNext) members.Add(pos->data);
+  }
+  void vRemoveMember(CObject* pGroup, CObject* pMember) override {
+    auto* pObject = dynamic_cast<CRGroupObject*>(pGroup);
+    if (!pObject) return;
+    CRDrawingObList& list = *pObject->pGetMembers();
+    POSITION pos = list.Find(pMember);
+    if (!pos) return;
+    list.RemoveAt(pos);
+    vDeleteOwnedObject(pMember);
+  }
+};
+
+// ------------------------------------------------------------ 3-D drawing objects
+
+class CR3DObjectsForDocument : public CRDoc3DObjectServices {
+ public:
+  void vUpdate3DObjects(CVogDoc& doc) override { vUpdate3DCrossings(doc); }
+  void vClearSettingsPoints(CVogDoc& doc) override {
+    if (CR3DDrawingObject* pSettings = doc.pGet3DDrawingObjectSettings()) pSettings->m_aVertices.RemoveAll();
+  }
+};
+
+// ------------------------------------------------------------ the instances
+
+CRVogDocLink g_docLink;
+CRVogDocServices g_docServices;
+CRDocDrawLink g_drawLink;
+CRWallsForDocument g_walls;
+CRRoofForDocument g_roof;
+CRTrussesForDocument g_trusses;
+CRAnnotationForDocument g_annotation;
+CRGroupsForDocument g_groups;
+CR3DObjectsForDocument g_3DObjects;
+
+// Subsystems the waiting services below wait for.
+constexpr const char* kOpenings = "wall openings (trimming and matching trusses)";
+constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
+constexpr const char* kTrussGeometry = "truss members and placement (refit, outer line, stacking)";
+constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
+constexpr const char* kExchange = "the design exchange";
+constexpr const char* kTrussLists = "truss marks, lists and matching";
+constexpr const char* kLoads = "loads and supports";
+constexpr const char* kBracing = "bracing generation (braces, infill sections and strongbacks updated)";
+constexpr const char* kGroupmarks = "group marks";
+constexpr const char* kModuleLines = "module lines";
+constexpr const char* kDesignCodes = "preferences and design codes";
+constexpr const char* kModelHeight = "the model's height (shared helpers)";
+constexpr const char* kPrinting = "printing, lists and quotation";
+constexpr const char* kProjectServices = "project services (users, archives, mail, INI trace)";
+constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
+constexpr const char* kNewProjectFollowUp = "the main frame's follow-up of a new project";
+constexpr const char* kWallTypeDialog = "the wall-type dialog";
+constexpr const char* kPreviews = "the plan view's preview pictures (enhanced metafiles)";
+
+}  // namespace
+
+void vInstallDocumentServices() {
+  TRService<CRDocumentLink>::Set(&g_docLink);
+  TRService<CRDocServices>::Set(&g_docServices);
+  // The plan views install a drawing link of their own derived from this one.
+  if (!TRService<CRDrawLink>::Get()) TRService<CRDrawLink>::Set(&g_drawLink);
+  // CRUnit has no dynamic creation of its own.
+  CRRecordFactory::vRegister("CRUnit", []() -> CObject* { return new CRUnit; });
+  TRService<CRDocWallServices>::Set(&g_walls);
+  TRService<CRDocRoofServices>::Set(&g_roof);
+  TRService<CRDocTrussServices>::Set(&g_trusses);
+  TRService<CRDocAnnotationServices>::Set(&g_annotation);
+  TRService<CRDocGroupServices>::Set(&g_groups);
+  TRService<CRDoc3DObjectServices>::Set(&g_3DObjects);
+  // The truss-mark formats, design records and bracing records:
+  // wiring/records_truss.cpp; the print record, the page details and the
+  // saved 3-D views: wiring/records_plan.cpp.
+}
+
+std::vector<CRServiceState> DocumentServiceStates() {
+  return {
+      ServiceState<CRDocumentLink>(),
+      ServiceState<CRDocServices>(),
+      {"record factory CRUnit", std::unique_ptr<CObject>(CRRecordFactory::pCreate("CRUnit")) != nullptr, nullptr},
+      ServiceState<CRDocWallServices>(),
+      ServiceState<CRDocRoofServices>(),
+      ServiceState<CRDocTrussServices>(),
+      ServiceState<CRDocAnnotationServices>(),
+      ServiceState<CRDocGroupServices>(),
+      ServiceState<CRDoc3DObjectServices>(),
+      ServiceState<CRDocMarkFormatServices>(),
+      ServiceState<CRDocDesignRecordServices>(),
+      ServiceState<CRDocBracingRecordServices>(),
+      ServiceState<CRDocPrintRecordServices>(),
+      ServiceState<CRDocDetailServices>(),
+      ServiceState<CRDoc3DViewServices>(),
+      ServiceState<CRDocShellServices>(kInstalledByProgram),
+      ServiceState<CRDocFrameLink>(kInstalledByProgram),
+      ServiceState<CRDocDialogServices>(kInstalledByProgram),
+      ServiceState<CRDocCommandServices>(kInstalledByProgram),
+      ServiceState<CRDocOpeningServices>(kOpenings),
+      ServiceState<CRDocRoofQueryServices>(kRoofQueries),
+      ServiceState<CRDocTrussGeometryServices>(kTrussGeometry),
+      ServiceState<CRDocTrussDesignServices>(kDesignStatus),
+      ServiceState<CRDocExchangeServices>(kExchange),
+      ServiceState<CRDocTrussListServices>(kTrussLists),
+      ServiceState<CRDocLoadServices>(kLoads),
+      ServiceState<CRDocBracingServices>(kBracing),
+      ServiceState<CRDocGroupmarkServices>(kGroupmarks),
+      ServiceState<CRDocModuleLineServices>(kModuleLines),
+      ServiceState<CRDocDesignCodeServices>(kDesignCodes),
+      ServiceState<CRDocModelHeightServices>(kModelHeight),
+      ServiceState<CRDocPrintingServices>(kPrinting),
+      ServiceState<CRDocProjectServices>(kProjectServices),
+      ServiceState<CRDocCacheServices>(kWidgetCaches),
+      ServiceState<CRDocNewProjectServices>(kNewProjectFollowUp),
+      ServiceState<CRDocWallTypeDialog>(kWallTypeDialog),
+      ServiceState<CRDocPreviewServices>(kPreviews),
+  };
+}
+
+std::vector<CRServiceArrival> DocumentServiceArrivals() {
+  return {
+      {CRDocOpeningServices::kServiceName, "CROpening::vTrimTrusses"},
+      {CRDocRoofQueryServices::kServiceName, "CRRoofPlane::vGetLimitLines"},
+      {CRDocTrussGeometryServices::kServiceName, "CRTrussAr::vRefit"},
+      {CRDocTrussDesignServices::kServiceName, "CRTrussAr::vCheckKbiFiles"},
+      {CRDocExchangeServices::kServiceName, "CRKbpOrder::vRebuild"},
+      {CRDocTrussListServices::kServiceName, "CRTrussLinks::vRebuild"},
+      {CRDocLoadServices::kServiceName, "CRHoistLoadLine::vDistribute"},
+      {CRDocBracingServices::kServiceName, "CRBrace::vUpdate"},
+      {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},
+      {CRDocModuleLineServices::kServiceName, "vRenumberModuleLines"},
+      {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},
+      {CRDocModelHeightServices::kServiceName, "dGetModelTop"},
+      {CRDocPrintingServices::kServiceName, "CRDetail::vDraw"},
+      {CRDocProjectServices::kServiceName, "vCheckSignatures"},
+      {CRDocCacheServices::kServiceName, "vFreeCustomColours"},
+      {CRDocNewProjectServices::kServiceName, "CMainFrame::OnNewProject"},
+      {CRDocWallTypeDialog::kServiceName, "class CRWallDefDlg"},
+      {CRDocPreviewServices::kServiceName, "CVogDoc::hCreatePreview"},
+  };
+}

@@ -1,0 +1,95 @@
+#include "wiring/program/document_shell.h"
+
+#include <QApplication>
+
+#include "app/autosave.h"
+#include "app/doc_export_shell.h"
+#include "app/doc_frames.h"
+#include "app/mainfrm.h"
+#include "app/vogapp.h"
+#include "commands/command.h"
+#include "commands/engine.h"
+#include "document/doc_shell.h"
+#include "document/numbered_settings.h"
+#include "model/object.h"
+#include "util/fileutil.h"
+#include "widgets/small_dlgs.h"
+#include "widgets/widget_link.h"
+
+namespace {
+
+CMainFrame* pMainFrame() {
+  CVogApp* pApp = pGetVogApp();
+  return pApp ? pApp->pGetMainFrame() : nullptr;
+}
+
+// The numbered setting of the backups kept, read when no main frame keeps it.
+constexpr int kSettingBackupsKept = 56;
+
+class CRProgramShell : public CRDocShellServices {
+ public:
+  CVogDoc* pGetActiveDocument() override {
+    CMainFrame* pFrame = pMainFrame();
+    return pFrame ? pFrame->pGetActiveDocument() : nullptr;
+  }
+  void vRemoveTempSave(const CString& sPath) override {
+    if (!sPath.IsEmpty()) vDeleteTempFile(sGetTempName(sPath));
+  }
+  bool bAppendCodeOption() override { return bGetOption(14); }
+  void vQuitApplication(int nExitCode) override { QApplication::exit(nExitCode); }
+  void vRotateBackups(const CString& sPath) override {
+    if (CMainFrame* pFrame = pMainFrame())
+      pFrame->vRotateBackups(sPath);
+    else
+      ::vRotateBackups(sPath, nGetSetting(5, kSettingBackupsKept));
+  }
+  bool bTestFlag(int nFlag) override { return nWidgetTestFlag(nFlag) != 0; }
+  void vSetStatusText(const CString& sText) override {
+    if (CMainFrame* pFrame = pMainFrame()) pFrame->vSetMessageText(sText);
+  }
+  void vPostCommand(UINT nCommand) override {
+    if (CMainFrame* pFrame = pMainFrame()) pFrame->vPostCommand(nCommand);
+  }
+  bool bChamferWarning(const CString& sText) override {
+    CRChamferWarningDlg dialog(MB_ICONWARNING);
+    // The text comes formatted; the dialog fills it in as it is.
+    dialog.m_sMessage = "%s";
+    dialog.m_sArgument = sText;
+    dialog.DoModal();
+    return dialog.m_nSilence != 0;
+  }
+};
+
+// The main frame's current command, as the command engine holds it.
+class CRProgramCommands : public CRDocCommandServices {
+ public:
+  bool bCommandAllowsUndo() override {
+    CRCommand* pCommand = GetCommandEngine().pGetCommand();
+    return !pCommand || pCommand->bAllowUndo();
+  }
+  bool bCommandMayDelete(CObject* pObject) override {
+    CRCommand* pCommand = GetCommandEngine().pGetCommand();
+    auto* pModel = dynamic_cast<CRObject*>(pObject);
+    return !pCommand || !pModel || pCommand->bMayDelete(pModel);
+  }
+  void vBeforeReload(CVogDoc&) override { GetCommandEngine().vBeforeReload(); }
+  void vAfterReload(CVogDoc&) override { GetCommandEngine().vAfterReload(); }
+  void vRefreshAfterUndo(CVogDoc&) override {
+    CRCommand* pCommand = GetCommandEngine().pGetCommand();
+    if (pCommand && pCommand->bNeedsRefresh()) pCommand->vRefresh();
+    if (CMainFrame* pFrame = pMainFrame()) pFrame->vFillLayers();
+  }
+};
+
+}  // namespace
+
+void vInstallDocumentShell() {
+  static CRProgramShell s_shell;
+  static CRProgramCommands s_commands;
+  static CRAppFrameLink s_frames;
+  static CRAppDocDialogs s_dialogs;
+  TRService<CRDocShellServices>::Set(&s_shell);
+  TRService<CRDocCommandServices>::Set(&s_commands);
+  TRService<CRDocFrameLink>::Set(&s_frames);
+  TRService<CRDocDialogServices>::Set(&s_dialogs);
+}
