@@ -109,12 +109,6 @@ void CRTruss::vAddLinkedBy(CRTruss* pTruss) {
   if (!pTruss || m_aLinkedBy.Find(pTruss) >= 0) return;
   const int nIndex = nDocIndex(pTruss);
   if (nIndex >= 0) {
-    // Reading a project adds them in document order: test the last one first.
-    const int nLast = m_aLinkedBy.GetSize() - 1;
-    if (nLast < 0 || nDocIndex(static_cast<CRTruss*>(m_aLinkedBy[nLast])) < nIndex) {
-      m_aLinkedBy.Add(pTruss);
-      return;
-    }
     for (int i = 0; i < m_aLinkedBy.GetSize(); ++i)
       if (nDocIndex(static_cast<CRTruss*>(m_aLinkedBy[i])) > nIndex) {
         m_aLinkedBy.InsertAt(i, pTruss);

@@ -12,6 +12,7 @@
 #include "truss/basic_truss.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
+#include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_services.h"
 
@@ -368,6 +369,8 @@ void CRTruss::vMirror(const CGPoint& pnt, double dAngle) {
     vRotateAbout(pnt, p, 2.0 * (dAngle - dGetDirection(pnt, p)), p);
     p.z = z;
   }
+  // A cut keeps its place along the truss; its angle to the truss turns the other way.
+  for (CRCutData& cut : m_pLoads->m_aCuts) cut.dAngle = -cut.dAngle;
   m_bOutlineValid = 0;
 }
 
