@@ -698,6 +698,9 @@ class CRTruss : public CRMeasObj {
 
   // Not stored.
   short m_nDesignStatus = 0;
+  // The exchange file's failure flags of the design status read last (-1 none).
+  static constexpr int kFailUnread = -2;
+  mutable int m_nFailFlags = kFailUnread;
   int m_nSuffixNo = 0;
   int m_nOrigin = -1;
   double m_dOrigin = 0;

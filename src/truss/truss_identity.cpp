@@ -30,7 +30,7 @@ bool bAgree(const Value& a, const Value& b) {
     const auto& rb = std::get<RealValue>(b);
     const double d = std::fabs(ra->d - rb.d);
     // A hair above the tolerance in the last bits of the difference is within it.
-    const double dSlack = 1e-9 * std::max(1.0, std::fabs(ra->d));
+    const double dSlack = ra->dTol > 0 ? 1e-9 * std::max(1.0, std::fabs(ra->d)) : 0.0;
     return ra->bStrictlyBelow ? d < ra->dTol : d <= ra->dTol + dSlack;
   }
   return a == b;
