@@ -192,7 +192,8 @@ void BM_DrawTrussesRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// Designed trusses: every truss reads one exchange file of seven members and
+// Designed trusses, checked and failed (their colours come from the exchange
+// file's failure flags): every truss reads one exchange file of seven members and
 // seven plates (once, on its first drawing) and draws its member rectangles
 // of side 2 with their ply lines, and its two supports.
 struct CDesignedProject {
@@ -203,7 +204,7 @@ struct CDesignedProject {
     std::filesystem::create_directories(folder);
     std::FILE* f = std::fopen((folder / "T1.kbi").c_str(), "w");
     if (f) {
-      std::fputs("[Result]\nStatus=1\n[Geo_Kbw]\nMember_no=7\n", f);
+      std::fputs("[Result]\nStatus=2\nFail=4\n[Geo_Kbw]\nMember_no=7\n", f);
       const char* members[] = {"45,4,0,0,4000,2800,4000,2623,253,0,0,1,0",
                                "45,4,4000,2800,8000,0,7747,0,4000,2623,0,2,0",
                                "45,4,0,0,8000,0,8000,120,0,120,0,3,0",
@@ -253,11 +254,18 @@ void BM_DrawDesignedTrusses(benchmark::State& state) {
   view.m_pShowMode = &show;
   bool bPainting = true;
   view.m_pbPainting = &bPainting;
-  for (auto _ : state) {
-    CCountingDC dc;
+  const auto vPaint = [&](CCountingDC& dc) {
     CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
     for (const int nPass : {1, 8, 2, 9, 3, 4, 7, 10})
       for (CObject* p : *project.doc.pGetTrussAr()) static_cast<CRTruss*>(p)->vDraw(&dc, &ctx, 0, nPass);
+  };
+  // The first paint reads every truss's members, plates and supports, as the
+  // raw counterpart does before it is timed: a paint after that is measured.
+  CCountingDC warm;
+  vPaint(warm);
+  for (auto _ : state) {
+    CCountingDC dc;
+    vPaint(dc);
     benchmark::DoNotOptimize(dc.m_nSum);
     state.counters["points"] = static_cast<double>(dc.m_nCalls);
   }

@@ -128,6 +128,11 @@ int CRDesignRecordsForTrusses::nGetDimensionValue(const CObject& dims, int nKind
   return p ? p->nGetValue(nKind) : 0;
 }
 
+int CRDesignRecordsForTrusses::nGetMaxDimensionValue(const CObject& dims, int nGroup) {
+  const auto* p = dynamic_cast<const CRDimensions*>(&dims);
+  return p ? p->nGetMaxValue(nGroup) : 0;
+}
+
 void CRDesignRecordsForTrusses::vClearDimensionText(CObject& dims, int nKind) {
   if (auto* p = dynamic_cast<CRDimensions*>(&dims)) p->vSetText2(nKind, CString());
 }

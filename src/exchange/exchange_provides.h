@@ -27,6 +27,7 @@ class CRDesignRecordsForTrusses final : public CRTrussRecordServices {
   void vAssignDesignRecord(CObject& dst, const CObject& src) override;
   void vSetDimensionValue(CObject& dims, int nKind, int nValue) override;
   int nGetDimensionValue(const CObject& dims, int nKind) override;
+  int nGetMaxDimensionValue(const CObject& dims, int nGroup) override;
   void vClearDimensionText(CObject& dims, int nKind) override;
   bool bGetRecordField(const CObject& records, int nField, int nKind, double& dValue) override;
   void vSetRecordField(CObject& records, int nField, int nKind, double dValue) override;

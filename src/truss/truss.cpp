@@ -800,24 +800,6 @@ void CRTruss::vSetChamfer(bool bChamfer) {
   m_bChamfer = bChamfer;
 }
 
-void CRTruss::vLinkEnd(int n, CRObject* pLink, short nType) {
-  n &= 1;
-  m_pLink[n] = pLink;
-  m_nLinkType[n] = nType;
-  if (auto* pTruss = dynamic_cast<CRTruss*>(pLink)) pTruss->vAddLinkedBy(this);
-}
-
-void CRTruss::vAddLinkedBy(CRTruss* pTruss) {
-  if (pTruss && m_aLinkedBy.Find(pTruss) < 0) m_aLinkedBy.Add(pTruss);
-}
-
-void CRTruss::vClearLink(int n) {
-  n &= 1;
-  m_nLinkUsed[n] = 0;
-  m_pLink[n] = nullptr;
-  m_nLinkType[n] = 0;
-}
-
 CRSteelBeamPlate* CRTruss::pGetSteelBeamPlate() const { return &m_pLoads->m_SteelBeamPlate; }
 
 CRCodeData* CRTruss::pGetLoadSettings() const { return &m_pLoads->m_CodeData; }

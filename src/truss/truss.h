@@ -172,9 +172,47 @@ class CRTruss : public CRMeasObj {
   bool bIsPairFirst() const;
   void vDeletePair(CVogDoc* pDoc);
   void vUpdatePairPlacement();
-  void vLinkEnd(int n, CRObject* pLink, short nType);
-  void vAddLinkedBy(CRTruss* pTruss);
+  // ------------------------------------------------------------ end links (truss_end_links.cpp)
+  int nGetLinkUsed(int n) const { return m_nLinkUsed[n & 1]; }
+  CRObject* pGetLink(int n) const { return m_pLink[n & 1]; }
+  short nGetLinkType(int n) const { return m_nLinkType[n & 1]; }
+  // Linked, and the truss is no rafter (main type 1).
+  bool bLinkUsed(int n) const;
+  // A fixed end (state 2) keeps no link: these change nothing on it.
+  void vSetLink(int n, CRObject* pLink);
+  void vSetLinkType(int n, short nType);
+  // Fixing an end lets go of what it is linked to.
+  void vSetLinkUsed(int n, int nState);
+  void vReleaseLink(int n);
   void vClearLink(int n);
+  // Links the end with the type; a linked truss lists this one, a roof line too.
+  int iLink(int n, CRObject* pLink, short nType);
+  void vLinkEnd(int n, CRObject* pLink, short nType);
+  // What the end is linked to forgets this truss (the end itself is kept).
+  void vUnlinkEnd(int n);
+  // The trusses linked to this one stay in the order of the document's truss array.
+  void vAddLinkedBy(CRTruss* pTruss);
+  void vRemoveLinkedBy(CRTruss* pTruss);
+  int nReplaceLinkRefs(CRTruss* pOld, CRTruss* pNew);
+  void vMoveBackLink(int n, CRTruss* pNew);
+  // After this truss was divided into itself and the other.
+  void vHandOverLinks(CRTruss* pOther);
+  bool bTakesLinks() const;
+  bool bCanLinkKinds(const CRTruss& linking) const;
+  bool bMayAutoLink() const;
+  bool bLinksToRoofLines() const;
+  // The link type (0, 3 or 10) an end at the point, of a truss in the
+  // direction, gets on this truss; the point may move onto this truss's axis.
+  int nGetLinkTypeAt(CGPoint& pnt, double dDirection) const;
+  void vAutoLinkEnd(int n);
+  // Links the free ends of the trusses to this one; the number linked.
+  int nAttachEnds(const CObArray& trusses);
+  void vJoinParallelEnd(int n, const CObArray& trusses);
+  void vFitToLinks(CVogDoc* pDoc);
+  bool bFitEndToLine(int n, const CGPoint& a, const CGPoint& b, double dDirection);
+  void vUpdate();
+  bool bAnyChordOffset() const;
+  void vSetPanelLinkType(int n, int nType);
   // Frees every end linked to the object (a roof-surface line going away).
   void vClearLinkTo(const CObject* pLinked);
   // The roof-surface lines at the ends forget this truss.
@@ -259,6 +297,12 @@ class CRTruss : public CRMeasObj {
   void vGetFailFlags(const CVogDoc* pDoc, int* pFail0, int* pFail1, int* pFail2) const;
   double dGetWeight() const;
 
+  // ------------------------------------------------------------ agreement of a selection (truss_identity.cpp)
+  // Every truss of the selection has the same value of the property sheet's
+  // property code (reals within the property's tolerance); true for codes
+  // that name no property.
+  bool bIdentical(int nCode, const CObArray& selection) const;
+
   // ------------------------------------------------------------ quantities
   int nGetQuantity(bool bSum = false, int nGroup = 0) const;
   void vCollectSameMark(CObArray& out) const;
@@ -280,14 +324,50 @@ class CRTruss : public CRMeasObj {
   CGPoint pntGetCentreEnd(int nEnd) const;
   CGPoint pntGetCentreMid() const;
   void vGetBasicOutline(CGPoint pnts[4]) const;
-  // The cut outline (at most six points).
+  // The cut outline (at most six points), cached until the truss changes.
   int nGetOutlinePoints(CGPoint pnts[6]) const;
+
+  // ------------------------------------------------------------ cutting and clipping (truss_cutting.cpp)
+  void vGetOutlinePoints(CGPoint pnts[6], int& nCount);
+  // Called on the truss that T rests on: cuts T's outline there.
+  void vGetCutPos(CRTruss* pT, CGPointArray& outline);
+  void vCutFit(const CRTruss& t, CGPointArray& outline) const;
+  void vCutAtTruss(short nEnd, const CRTruss& t, bool bExtend, CGPointArray& outline) const;
+  bool bCutSymmetric(const CRTruss& t, const CRTruss* pU, CGPointArray& outline) const;
+  // The mitre line of two trusses (type 0, 1 or 2).
+  static void SymLine(const CRTruss& t1, const CRTruss& t2, int nType, CGPoint& a, CGPoint& b);
+  void vCutLine(int nEnd, const CGPoint& a, const CGPoint& b, CGPointArray& outline) const;
+  void vCutAtRoofLines(int nEnd, CGPointArray& outline);
+  CRObject* pFindRoofLine(int nEnd) const;
+  void vShapeEnds(CVogDoc* pDoc, CGPointArray& outline) const;
+  void vShapeStart(CVogDoc* pDoc, CGPointArray& outline, int& k) const;
+  void vSquareStart(CGPointArray& outline) const;
+  // Squares end 1 at corners k+1 and k+2 (bOf3: k+1 and k+3, dropping k+2).
+  void vSquareEndAt(CGPointArray& outline, int k, bool bOf3) const;
+  void vHalfSquareEnd(CGPointArray& outline, int k) const;
+  // The end's placement edges come from the outline (a user cut or a truss link there).
+  bool bGetEdgesOutline(int nEnd) const;
+  // User cuts: a plan point and a direction; cuts of an end; clearing them all.
+  void vAddCut(const CGPoint& pnt, double dAngle);
+  bool bHasCutAt(int nEnd) const;
+  void vApplyCuts(int nEnd, CGPointArray& outline) const;
+  void vClearCuts();
+  // The closed outline cut by the line a-b, keeping the part the direction points to.
+  static void vClip(CGPointArray& outline, const CGPoint& a, const CGPoint& b, double dKeep);
+  // The corners of an end moved along the outline's direction onto the line through p.
+  static void vCutEndAtLine(int nEnd, const CGPoint& p, double dAngle, CGPointArray& outline);
+  // What an end is cut against: the girder of a cut-off end (type 2), else its link.
+  short nGetLinkTypeSeen(int nEnd) const;
+  CRObject* pGetLinkSeen(int nEnd) const;
   void vGetEnclosingRect(CGPoint pnts[4]) const;
   CGPoint pntGetOutlineSideEnd(int nEnd, int nSide) const;
   void vGetPlyLine(int nPly, CGPoint& a, CGPoint& b) const;
   static int nGetFirstLongSide(const CGPoint* pPnts, int nCount, double dDirection);
   double dGetLength2D() const { return m_pntEnd[0].dDist2D(m_pntEnd[1]); }
-  double dGetLinkedLength() const { return dGetLength2D(); }
+  // The plan distance between the points the ends reach (an end cut off at
+  // its link reaches the cut-off point).
+  double dGetLinkedLength() const;
+  CGPoint pntGetLinkedEnd(int nEnd) const;
   double dGetOverallLength() const;
   double dGetFootDistance(const CGPoint& pnt) const;
   // The overall length, or the design program's "Length" of the exchange file.
@@ -477,6 +557,8 @@ class CRTruss : public CRMeasObj {
   double m_dTankLoad = 0;
   int m_bSmallBuilding = 1;
   int m_bPlasterBoard = 0;
+  // A value of the property sheet that nothing in the truss sets; compared as code 29.
+  int m_nSheetValue = 0;
   double m_dPlasterBoardLoad = 0;
   int m_nUpliftMode = 0;
   int m_bActLTReceiver = 1;
@@ -616,6 +698,9 @@ class CRTruss : public CRMeasObj {
 
   // Not stored.
   short m_nDesignStatus = 0;
+  // The exchange file's failure flags of the design status read last (-1 none).
+  static constexpr int kFailUnread = -2;
+  mutable int m_nFailFlags = kFailUnread;
   int m_nSuffixNo = 0;
   int m_nOrigin = -1;
   double m_dOrigin = 0;
@@ -628,6 +713,7 @@ class CRTruss : public CRMeasObj {
   int m_bMoving = 0;
 
  protected:
+  bool bEndAvailable(int n) const;
   // Steps shared by the constructors.
   void vInitRimJoist();
   void vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub);

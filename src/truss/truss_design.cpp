@@ -166,6 +166,7 @@ void CRTruss::vTakeDesignReals() {
 void CRTruss::vResetDesignStatus() {
   if (m_nDesignStatus < 2) return;
   m_nDesignStatus = 1;
+  m_nFailFlags = kFailUnread;
   const CString sPath = sGetKbiPath();
   if (!sPath.IsEmpty()) bWriteIniString(sKbiResultSection(), sKbiStatusKey(), "0", sPath);
 }
@@ -220,6 +221,7 @@ CString CRTruss::sGetTmpDatPath(const CVogDoc* pDoc) const {
 }
 
 int CRTruss::iReadDesignStatus(const CVogDoc* pDoc) {
+  m_nFailFlags = kFailUnread;
   const CString sPath = sGetKbiPath(pDoc);
   if (sPath.IsEmpty() || !bFileExists(sPath)) {
     m_nDesignStatus = 0;
@@ -266,11 +268,17 @@ void CRTruss::vGetFailFlags(const CVogDoc* pDoc, int* pFail0, int* pFail1, int* 
   for (int* p : {pFail0, pFail1, pFail2})
     if (p) *p = 0;
   if (m_nDesignStatus > 0) {
-    const CString sPath = sGetKbiPath(pDoc);
-    int nStatus = -1;
-    int nFail = -1;
-    if (bReadKbiInt(sPath, sKbiResultSection(), sKbiStatusKey(), -1, nStatus) && nStatus == 2 &&
-        bReadKbiInt(sPath, sKbiResultSection(), "Fail", -1, nFail) && nFail != -1) {
+    // The plan asks at every paint: the flags are read once with each design status.
+    if (m_nFailFlags == kFailUnread) {
+      const CString sPath = sGetKbiPath(pDoc);
+      int nStatus = -1;
+      int nFail = -1;
+      const bool bFailed = bReadKbiInt(sPath, sKbiResultSection(), sKbiStatusKey(), -1, nStatus) && nStatus == 2 &&
+                           bReadKbiInt(sPath, sKbiResultSection(), "Fail", -1, nFail);
+      m_nFailFlags = bFailed ? nFail : -1;
+    }
+    const int nFail = m_nFailFlags;
+    if (nFail != -1) {
       if (pFail0) *pFail0 = nFail & 1;
       if (pFail1) *pFail1 = (nFail >> 1) & 1;
       if (pFail2) *pFail2 = (nFail >> 2) & 1;

@@ -12,6 +12,7 @@
 #include "truss/basic_truss.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
+#include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_services.h"
 
@@ -50,8 +51,12 @@ double CRTruss::dGetOutlineWidth() const {
     return m_dDepth;
   }
   if (m_nMainType == 3) {
-    CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get();
-    return pLoads && !m_Dimensions.bIsPending() ? pLoads->nGetDimensionValue(*m_Dimensions.pGet(), 0) : 0.0;
+    // A beam is as wide as its dimensions say: the designed width once the
+    // design program has answered, the chosen one before.
+    CRTrussRecordServices* pRecords = TRService<CRTrussRecordServices>::Get();
+    if (!pRecords || m_Dimensions.bIsPending()) return 0.0;
+    return bHasDesignStatus() ? pRecords->nGetMaxDimensionValue(*m_Dimensions.pGet(), 1)
+                              : pRecords->nGetDimensionValue(*m_Dimensions.pGet(), 0);
   }
   return m_nPlies * m_dPlyThickness;
 }
@@ -80,9 +85,15 @@ CGPoint CRTruss::pntGetSideEnd(int nPly, int nEnd, int nSide) const {
   return pntMoved(m_pntEnd[nEnd & 1], d, dGetAngle() + 90);
 }
 
+CGPoint CRTruss::pntGetLinkedEnd(int nEnd) const {
+  CGPoint p = pntGetEndCut(nEnd);
+  p.z = m_pntEnd[nEnd & 1].z;
+  return p;
+}
+
 CGPoint CRTruss::pntGetSideEndLinked(int nPly, int nEnd, int nSide) const {
-  // An end reaching its link starts from the link point (with the end links).
-  return pntGetSideEnd(nPly, nEnd, nSide);
+  const double d = dGetPlyOffset(nPly, nSide) - dGetSideWidth(m_nRefLine) + m_dRefOffset;
+  return pntMoved(pntGetLinkedEnd(nEnd), d, dGetAngle() + 90);
 }
 
 CGPoint CRTruss::pntGetCentreEnd(int nEnd) const {
@@ -117,9 +128,7 @@ CGPoint CRTruss::pntGetCentreMid() const {
 }
 
 CGPoint CRTruss::pntGetCentreEndLinked(int nEnd) const {
-  // The point an end reaches on its link comes with the end links; until then
-  // the end point itself.
-  const CGPoint& p = m_pntEnd[nEnd & 1];
+  const CGPoint p = pntGetLinkedEnd(nEnd);
   const double a = dGetAngle();
   switch (m_nRefLine) {
     case 0:
@@ -130,6 +139,8 @@ CGPoint CRTruss::pntGetCentreEndLinked(int nEnd) const {
       return p;
   }
 }
+
+double CRTruss::dGetLinkedLength() const { return pntGetLinkedEnd(0).dDist2D(pntGetLinkedEnd(1)); }
 
 void CRTruss::vGetBasicOutline(CGPoint p[4]) const {
   const double w = dGetOutlineWidth();
@@ -153,14 +164,6 @@ void CRTruss::vGetBasicOutline(CGPoint p[4]) const {
   p[1] = pntMoved(p[0], w, d + 90);
   p[2] = pntMoved(p[1], l, d);
   p[3] = pntMoved(p[2], w, d - 90);
-}
-
-int CRTruss::nGetOutlinePoints(CGPoint pnts[6]) const {
-  if (CRTrussCuttingServices* pCutting = TRService<CRTrussCuttingServices>::Get())
-    return std::min(pCutting->nGetOutlinePoints(*this, pnts), 6);
-  // Without cutting at roof lines and links the outline is the basic strip.
-  vGetBasicOutline(pnts);
-  return 4;
 }
 
 void CRTruss::vGetEnclosingRect(CGPoint r[4]) const {
@@ -221,7 +224,7 @@ CGPoint CRTruss::pntGetOutlineSideEnd(int nEnd, int nSide) const {
     iFrom = k + 1;
     iTo = n - 2;
   }
-  for (int i = iFrom; i < iTo && i + 1 < n; ++i) {
+  for (int i = iFrom; i <= iTo && i + 1 < n; ++i) {
     CGPoint x;
     if (side.bCrossing(CGLine(pnts[i], pnts[i + 1]), x)) return x;
   }
@@ -256,7 +259,12 @@ double CRTruss::dGetOverallLength() const {
     if (i == 0 || q.x < xMin) xMin = q.x;
     if (i == 0 || q.x > xMax) xMax = q.x;
   }
-  return xMax - xMin;
+  double dLength = xMax - xMin;
+  // An end cut off short of its link still reaches it.
+  if (bExtendsEnds())
+    for (int e = 0; e < 2; ++e)
+      if (bEndAtLink(e)) dLength += m_pntEnd[e].dDist2D(m_pntCutoff[e]);
+  return dLength;
 }
 
 double CRTruss::dGetDesignLength(const CVogDoc* pDoc) const {
@@ -361,6 +369,8 @@ void CRTruss::vMirror(const CGPoint& pnt, double dAngle) {
     vRotateAbout(pnt, p, 2.0 * (dAngle - dGetDirection(pnt, p)), p);
     p.z = z;
   }
+  // A cut keeps its place along the truss; its angle to the truss turns the other way.
+  for (CRCutData& cut : m_pLoads->m_aCuts) cut.dAngle = -cut.dAngle;
   m_bOutlineValid = 0;
 }
 

@@ -98,6 +98,8 @@ class CRTrussRecordServices {
   virtual void vAssignDesignRecord(CObject& dst, const CObject& src) = 0;
   virtual void vSetDimensionValue(CObject& dims, int nKind, int nValue) = 0;
   virtual int nGetDimensionValue(const CObject& dims, int nKind) = 0;
+  // The largest value of a dimension group; 0 when the group has none.
+  virtual int nGetMaxDimensionValue(const CObject& dims, int nGroup) = 0;
   virtual void vClearDimensionText(CObject& dims, int nKind) = 0;
   // Fields of the design records addressed by record kind (a live-load kind
   // code stands for a kind and a sub-kind): the field of the first record of
@@ -217,16 +219,6 @@ class CRTrussProfileServices {
   virtual ~CRTrussProfileServices() = default;
   // A new, empty profile that reads a member's profile text.
   virtual std::unique_ptr<CRMemberProfile> pNewProfile() = 0;
-};
-
-// The cutting of trusses at roof lines and links.
-class CRTrussCuttingServices {
- public:
-  static constexpr const char* kServiceName = "trusses <- truss cutting";
-  virtual ~CRTrussCuttingServices() = default;
-  // The cut outline of a truss (at most six points; without the cutting the
-  // truss's basic outline).
-  virtual int nGetOutlinePoints(const CRTruss& truss, CGPoint* pPnts) = 0;
 };
 
 // The plan views' layers.

@@ -50,6 +50,7 @@ class CTestTrussRecords : public CRTrussRecordServices {
   void vAssignDesignRecord(CObject&, const CObject&) override {}
   void vSetDimensionValue(CObject&, int, int) override {}
   int nGetDimensionValue(const CObject&, int) override { return 0; }
+  int nGetMaxDimensionValue(const CObject&, int) override { return 0; }
   void vClearDimensionText(CObject&, int) override {}
   bool bGetRecordField(const CObject&, int, int, double&) override { return false; }
   void vSetRecordField(CObject&, int, int, double) override {}

@@ -116,13 +116,12 @@ TEST_F(PlateLineTest, AxialLimitsAlongTheDesignFrame) {
   EXPECT_NEAR(t->dGetAxialLimit(true), 6000, 1e-6) << "a joint inside does not shorten it";
   // No frame, or no outline point: 500.
   {
-    class CNoOutline : public CRTrussCuttingServices {
-     public:
-      int nGetOutlinePoints(const CRTruss&, CGPoint*) override { return 0; }
-    } cutting;
-    const TRServiceScope<CRTrussCuttingServices> scope(&cutting);
+    // A cut that took the whole strip leaves an empty outline in the cache.
+    t->m_aOutlinePnts.RemoveAll();
+    t->m_bOutlineValid = 1;
     EXPECT_NEAR(t->dGetAxialLimit(false), 500, 1e-6);
     EXPECT_NEAR(t->dGetAxialLimit(true), 500, 1e-6);
+    t->m_bOutlineValid = 0;
   }
   m_exchange.m_bOrigin = false;
   EXPECT_NEAR(t->dGetAxialLimit(true), 500, 1e-6);
