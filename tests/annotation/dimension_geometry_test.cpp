@@ -76,12 +76,15 @@ TEST(DimensionDirection, FromTheMeasurePoints) {
 }
 
 // One measure point makes a single-point line (kind 6) measured
-// horizontally; its feet are that point's foot twice.
+// horizontally (none or two leave the line as it was); its feet are that
+// point's foot twice.
 TEST(DimensionDirection, SingleMeasurePoint) {
-  for (const size_t nPoints : {size_t{1}, size_t{2}}) {
+  for (const size_t nPoints : {size_t{0}, size_t{1}, size_t{2}}) {
     SCOPED_TRACE(nPoints);
     CDocScope scope;
-    CMeasured m(nPoints == 1 ? std::vector<CGPoint>{{1500, 700}} : std::vector<CGPoint>{{1500, 700}, {1500, 900}});
+    std::vector<CGPoint> points = {{1500, 700}, {1500, 900}};
+    points.resize(nPoints);
+    CMeasured m(points);
     CRMLine& d = *m.m_pDim;
     d.m_nType = 1;
     d.m_nDirection = 1;

@@ -241,6 +241,7 @@ TEST(Geometry3d, WallHeightsAtEachEndInTheDump) {
       std::set<long> startHeights, endHeights;
       std::set<long> plateLift;  // height of the plate's corners above their end's top
       int nPoints = 0;
+      int nSides = 0;
       for (const std::string& line : Lines(CTempFolder::Read(path))) {
         if (line.rfind("Poly ", 0) != 0) continue;
         std::vector<double> v;
@@ -248,6 +249,19 @@ TEST(Geometry3d, WallHeightsAtEachEndInTheDump) {
         std::string item;
         while (std::getline(in, item, ',')) v.push_back(std::stod(item));
         ASSERT_EQ((v.size() - 2) % 3, 0u) << line;
+        // A side face (four corners on one face line) is the trapezoid
+        // between the two ends' heights, its corners in order round it.
+        bool bSide = v.size() == 2 + 12;
+        for (size_t k = 2; bSide && k + 2 < v.size(); k += 3) bSide = std::fabs(v[k + 1] - v[3]) < 0.01;
+        if (bSide && !bTopsOnly && (std::fabs(v[3]) < 0.01 || std::fabs(v[3] + 300) < 0.01)) {
+          double dArea2 = 0;
+          for (size_t k = 2; k + 2 < v.size(); k += 3) {
+            const size_t n = k + 3 < v.size() ? k + 3 : 2;
+            dArea2 += v[k] * v[n + 2] - v[n] * v[k + 2];
+          }
+          ++nSides;
+          EXPECT_NEAR(std::fabs(dArea2) / 2, 4000 * ((c.dTop0 - c.dBottom0) + (c.dTop1 - c.dBottom1)) / 2, 1) << line;
+        }
         for (size_t k = 2; k + 2 < v.size(); k += 3) {
           const double x = v[k], y = v[k + 1], z = v[k + 2];
           ++nPoints;
@@ -275,6 +289,7 @@ TEST(Geometry3d, WallHeightsAtEachEndInTheDump) {
         continue;
       }
       EXPECT_TRUE(plateLift.empty());
+      EXPECT_EQ(nSides, 2) << "the two side faces";
       EXPECT_EQ(startHeights, (std::set<long>{std::lround(c.dBottom0), std::lround(c.dTop0)}));
       EXPECT_EQ(endHeights, (std::set<long>{std::lround(c.dBottom1), std::lround(c.dTop1)}));
     }

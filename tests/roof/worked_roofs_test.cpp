@@ -224,6 +224,39 @@ const WorkedRoof kRoofs[] = {
        2,
        27e6 * kRoot2}}},
 
+    // The east eaves raised to 1000: the east face z = 11000 - x meets the
+    // south face z = y along x + y = 11000, from (10000, 1000) on its eaves
+    // line up to the ridge at (7000, 4000), and the north face along
+    // x - y = 3000. Below 1000 the east end belongs to the south and north
+    // faces, which are lower there.
+    {"hip with one end's eaves raised",
+     [](CVogDoc& d) {
+       CRRoofPlane* p = AddRect(d);
+       AddSurface(p, 0, 45.0);
+       AddSurface(p, 1, 45.0, 1000.0);
+       AddSurface(p, 2, 45.0);
+       AddSurface(p, 3, 45.0);
+     },
+     {{{{0, 0, 0}, {10000, 0, 0}, {10000, 1000, 1000}, {7000, 4000, 4000}, {4000, 4000, 4000}},
+       3,
+       1,
+       {{-1, kLevel}, {-1, kVerge}, {1, kHip}, {2, kLevel}, {3, kHip}},
+       3,
+       27.5e6 * kRoot2},
+      {{{10000, 1000, 1000}, {10000, 7000, 1000}, {7000, 4000, 4000}},
+       0,
+       2,
+       {{-1, kLevel}, {2, kHip}, {0, kHip}},
+       1,
+       9e6 * kRoot2},
+      {{{10000, 8000, 0}, {0, 8000, 0}, {4000, 4000, 4000}, {7000, 4000, 4000}, {10000, 7000, 1000}},
+       1,
+       3,
+       {{-1, kLevel}, {3, kHip}, {0, kLevel}, {1, kHip}, {-1, kVerge}},
+       3,
+       27.5e6 * kRoot2},
+      {{{0, 8000, 0}, {0, 0, 0}, {4000, 4000, 4000}}, 2, 0, {{-1, kLevel}, {0, kHip}, {2, kHip}}, 1, 16e6 * kRoot2}}},
+
     // The sloped face reaches the flat part's height 2000 at y 2000.
     {"sloped face against a flat part",
      [](CVogDoc& d) {
@@ -260,10 +293,22 @@ const WorkedRoof kRoofs[] = {
        40e6 * kRoot2}}},
 
     // Not joined, neither cuts the other: each keeps its whole plane, up to 8000.
+    // In plan the two outlines lie on each other, every side running the same
+    // way in both: each side is shared, whatever the heights.
     {"two planes not joined at the top keep their outlines",
      [](CVogDoc& d) { BuildFacingPlanes(d, false); },
-     {{{{0, 0, 0}, {10000, 0, 0}, {10000, 8000, 8000}, {0, 8000, 8000}}, -1, -1, {}, 2, 80e6 * kRoot2},
-      {{{10000, 8000, 0}, {0, 8000, 0}, {0, 0, 8000}, {10000, 0, 8000}}, -1, -1, {}, 2, 80e6 * kRoot2}}},
+     {{{{0, 0, 0}, {10000, 0, 0}, {10000, 8000, 8000}, {0, 8000, 8000}},
+       -1,
+       -1,
+       {{1, kNoSide}, {1, kNoSide}, {1, kNoSide}, {1, kNoSide}},
+       2,
+       80e6 * kRoot2},
+      {{{10000, 8000, 0}, {0, 8000, 0}, {0, 0, 8000}, {10000, 0, 8000}},
+       -1,
+       -1,
+       {{0, kNoSide}, {0, kNoSide}, {0, kNoSide}, {0, kNoSide}},
+       2,
+       80e6 * kRoot2}}},
 };
 
 class WorkedRoofs : public ::testing::TestWithParam<WorkedRoof> {};
@@ -350,6 +395,59 @@ TEST_P(WorkedRoofs, SurfacesNeighboursSidesAndTriangles) {
     }
     for (CObject* o : common) delete o;
     for (CObject* o : edgeLines) delete o;
+  }
+
+  // Cut again, the same outlines, and the lines kept in step side by side.
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  for (size_t i = 0; i < s.size(); ++i) {
+    SCOPED_TRACE("surface " + std::to_string(i) + ", cut again");
+    const CGPointArray& poly = s[i]->rGetPolygon();
+    EXPECT_TRUE(SameOutline(poly, c.surfaces[i].outline));
+    ASSERT_EQ(s[i]->nGetLineCount(), poly.GetSize());
+    for (int k = 0; k < poly.GetSize(); ++k) {
+      EXPECT_TRUE(s[i]->pGetLine(k)->m_Pnt1.bEqual(poly[k])) << k;
+      EXPECT_TRUE(s[i]->pGetLine(k)->m_Pnt2.bEqual(poly.vGetNext(k))) << k;
+    }
+  }
+}
+
+// The exact triangles of the ear clipping: the first ear tried is the last
+// vertex, the first and the second; after an ear the search goes on from the
+// vertex after the one cut off. A clockwise outline is turned round first.
+TEST(WorkedTriangles, EarsInTheirOrder) {
+  using Tri = std::vector<CGPoint>;
+  struct Case {
+    const char* pszName;
+    std::vector<CGPoint> outline;
+    std::vector<Tri> triangles;
+  };
+  const Case cases[] = {
+      {"hip side",
+       {{0, 0}, {10000, 0}, {6000, 4000}, {4000, 4000}},
+       {{{4000, 4000}, {0, 0}, {10000, 0}}, {{10000, 0}, {6000, 4000}, {4000, 4000}}}},
+      {"hip side clockwise",
+       {{4000, 4000}, {6000, 4000}, {10000, 0}, {0, 0}},
+       {{{4000, 4000}, {0, 0}, {10000, 0}}, {{10000, 0}, {6000, 4000}, {4000, 4000}}}},
+      // The first ear tried has the inner corner (100, 100) on its long side,
+      // which blocks it; the ears then come in this order.
+      {"L",
+       {{0, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 200}, {0, 200}},
+       {{{0, 0}, {200, 0}, {200, 100}},
+        {{100, 100}, {100, 200}, {0, 200}},
+        {{0, 0}, {200, 100}, {100, 100}},
+        {{100, 100}, {0, 200}, {0, 0}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CGPointArray in;
+    for (const CGPoint& p : c.outline) in.Add(p);
+    CGPointArray out;
+    EXPECT_TRUE(bTriangulate(in, out));
+    ASSERT_EQ(out.GetSize(), 3 * static_cast<int>(c.triangles.size()));
+    for (size_t t = 0; t < c.triangles.size(); ++t)
+      for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(out[3 * static_cast<int>(t) + k].bSame2D(c.triangles[t][static_cast<size_t>(k)]))
+            << "triangle " << t << ", corner " << k;
   }
 }
 
