@@ -43,9 +43,9 @@ void CRWall::vLinkTo(int nEnd, CRWall* w, int nLinkType) {
       CRWall* p = w->pLink[far];
       int nGuard = 0;
       while (p && p != this && p != w && nGuard++ < 100000) {
-        CRWall* next = (p->bIsLinked(nEnd) && p->nType[nEnd] == kCorner) ? p->pLink[nEnd] : nullptr;
+        // Turned round, the wall's end nEnd leads on away from W.
         p->vReverse();
-        p = next;
+        p = (p->bIsLinked(nEnd) && p->nType[nEnd] == kCorner) ? p->pLink[nEnd] : nullptr;
       }
     }
     w->vReverse();
@@ -78,7 +78,12 @@ CRWall* CRWall::pFindFreeEndAt(int nEnd, const CObArray& walls) const {
 }
 
 void CRWall::vAutoLink(const CObArray& walls) {
-  for (int i = 0; i < 2; ++i) {
+  // Linking one end may turn this wall round, so the second pass looks for
+  // the end that now lies at the other point rather than at end 1.
+  const CGPoint ends[2] = {PntStart, PntEnd};
+  const bool bPointLike = ends[0].bSame2D(ends[1]);
+  for (int k = 0; k < 2; ++k) {
+    const int i = bPointLike ? k : (PntStart.bSame2D(ends[k]) ? 0 : 1);
     if (bIsLinked(i)) continue;
     CGPoint p = pntGetEnd(i);
     const int nCode = i == 0 ? 1 : 2;
