@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/polygon.h"
+#include "outline_match.h"
 #include "roof/surface_cut.h"
 #include "roof_fixtures.h"
 
@@ -14,23 +15,12 @@ namespace {
 
 using rooftest::Roof;
 
-std::string Text(const CGPointArray& p) {
-  std::ostringstream s;
-  for (const CGPoint& q : p) s << "(" << q.x << ", " << q.y << ", " << q.z << ") ";
-  return s.str();
-}
+using rooftest::Text;
 
 // The outline, vertex by vertex from the base start, within 0.5 in plan; every
 // sloped vertex at its plan distance from the eaves (45 degrees).
 ::testing::AssertionResult SameOutline(const CGPointArray& got, const std::vector<CGPoint>& want) {
-  bool bSame = got.GetSize() == static_cast<int>(want.size());
-  for (int i = 0; bSame && i < got.GetSize(); ++i)
-    bSame = std::fabs(got[i].x - want[i].x) < 0.5 && std::fabs(got[i].y - want[i].y) < 0.5 &&
-            std::fabs(got[i].z - want[i].z) < 0.5;
-  if (bSame) return ::testing::AssertionSuccess();
-  std::ostringstream s;
-  for (const CGPoint& q : want) s << "(" << q.x << ", " << q.y << ", " << q.z << ") ";
-  return ::testing::AssertionFailure() << "got " << Text(got) << "\nwant " << s.str();
+  return rooftest::SameOutline(got, want, 0.5);
 }
 
 std::vector<CRRoofSurface*> Surfaces(CVogDoc& doc) {

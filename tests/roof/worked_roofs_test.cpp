@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "outline_match.h"
 #include "roof/tri_mesh.h"
 #include "roof_fixtures.h"
 
@@ -56,22 +57,11 @@ std::vector<CRRoofSurface*> Surfaces(CVogDoc& doc) {
   return out;
 }
 
-std::string Text(const CGPointArray& p) {
-  std::ostringstream s;
-  for (const CGPoint& q : p) s << "(" << q.x << ", " << q.y << ", " << q.z << ") ";
-  return s.str();
-}
+using rooftest::Text;
 
 // Exact to 0.01 in every coordinate: the corners are worked in whole millimetres.
 ::testing::AssertionResult SameOutline(const CGPointArray& got, const std::vector<CGPoint>& want) {
-  bool bSame = got.GetSize() == static_cast<int>(want.size());
-  for (int i = 0; bSame && i < got.GetSize(); ++i)
-    bSame = std::fabs(got[i].x - want[i].x) < 0.01 && std::fabs(got[i].y - want[i].y) < 0.01 &&
-            std::fabs(got[i].z - want[i].z) < 0.01;
-  if (bSame) return ::testing::AssertionSuccess();
-  std::ostringstream s;
-  for (const CGPoint& q : want) s << "(" << q.x << ", " << q.y << ", " << q.z << ") ";
-  return ::testing::AssertionFailure() << "got  " << Text(got) << "\nwant " << s.str();
+  return rooftest::SameOutline(got, want, 0.01);
 }
 
 double dTriangleArea(const CGPoint& a, const CGPoint& b, const CGPoint& c) {
