@@ -57,8 +57,6 @@ std::vector<CRRoofSurface*> Surfaces(CVogDoc& doc) {
   return out;
 }
 
-using rooftest::Text;
-
 // Exact to 0.01 in every coordinate: the corners are worked in whole millimetres.
 ::testing::AssertionResult SameOutline(const CGPointArray& got, const std::vector<CGPoint>& want) {
   return rooftest::SameOutline(got, want, 0.01);
