@@ -12,14 +12,22 @@
 #include "dialogs_support.h"
 #include "document/common.h"
 #include "platform/ini.h"
+#include "support/temp_folder.h"
 #include "util/host.h"
 
 namespace {
 
 class MLineDlgTest : public dlgtest::DialogTest {
  protected:
-  MLineDlgTest() { vClearTexts(); }
-  ~MLineDlgTest() override { vClearTexts(); }
+  // A program INI of the test's own: other test processes running at the
+  // same time write the shared one.
+  MLineDlgTest() : m_saved(GetAppIniNames()) {
+    CRAppIniNames names = m_saved;
+    names.m_sIniPath = CString((m_home / "ZuzUdezuv.ini").c_str());
+    vSetAppIniNames(names);
+    vClearTexts();
+  }
+  ~MLineDlgTest() override { vSetAppIniNames(m_saved); }
 
   static void vClearTexts() {
     bWriteIniString(CRMLineDlg::kTextSection, nullptr, nullptr, GetAppIniNames().m_sIniPath.c_str());
@@ -37,6 +45,8 @@ class MLineDlgTest : public dlgtest::DialogTest {
     return pDim;
   }
 
+  CTempFolder m_home;
+  CRAppIniNames m_saved;
   std::vector<std::unique_ptr<CRLine>> m_lines;
   std::vector<std::unique_ptr<CRMLine>> m_dims;
 };
