@@ -1,5 +1,7 @@
 #include "geometry/plane.h"
 
+#include "geometry/point_array.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -352,4 +354,17 @@ void vPolarPnt(const CGPoint& p, double dist, double dAngle, CGPoint& out) {
   vRotateXY(p.x, p.y, p.x + dist, p.y, dAngle, x, y);
   out.x = x;
   out.y = y;
+}
+
+void vAddRectFromCorner(const CGPoint& corner, double dWidth, double dLength, double dAngle, CGPointArray& out) {
+  CGPoint p1 = corner;
+  CGPoint p2 = corner;
+  CGPoint p3 = corner;
+  vPolarPnt(corner, dWidth, dAngle, p1);
+  vPolarPnt(p1, dLength, dAngle + 90.0, p2);
+  vPolarPnt(corner, dLength, dAngle + 90.0, p3);
+  out.Add(corner);
+  out.Add(p1);
+  out.Add(p2);
+  out.Add(p3);
 }

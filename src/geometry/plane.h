@@ -7,6 +7,8 @@
 
 #include "geometry/point.h"
 
+class CGPointArray;
+
 // Every conversion between degrees and radians uses this value.
 inline constexpr double dPI = 3.14159265359;
 inline double dDegToRad(double dDeg) { return dDeg * dPI / 180.0; }
@@ -100,3 +102,6 @@ void vRotateXY(double cx, double cy, double px, double py, double dAngle, double
 void vRotateAbout(const CGPoint& centre, const CGPoint& p, double dAngle, CGPoint& out);
 // p moved by dist along the angle.
 void vPolarPnt(const CGPoint& p, double dist, double dAngle, CGPoint& out);
+// The rectangle from a corner: width along the angle, length at right angles
+// to it (counter-clockwise), its four corners appended from the given one on.
+void vAddRectFromCorner(const CGPoint& corner, double dWidth, double dLength, double dAngle, CGPointArray& out);

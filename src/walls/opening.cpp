@@ -67,16 +67,7 @@ CRID* CROpening::pGetID(const CGPoint& pnt) {
 
 void CROpening::vBuildOutline() {
   m_aOutline.RemoveAll();
-  CGPoint p1 = m_PntInsert;
-  CGPoint p2 = m_PntInsert;
-  CGPoint p3 = m_PntInsert;
-  vPolarPnt(m_PntInsert, m_dWidth, m_dAngle, p1);
-  vPolarPnt(p1, m_dLength, m_dAngle + 90.0, p2);
-  vPolarPnt(m_PntInsert, m_dLength, m_dAngle + 90.0, p3);
-  m_aOutline.Add(m_PntInsert);
-  m_aOutline.Add(p1);
-  m_aOutline.Add(p2);
-  m_aOutline.Add(p3);
+  vAddRectFromCorner(m_PntInsert, m_dWidth, m_dLength, m_dAngle, m_aOutline);
 }
 
 CGPoint CROpening::pntGetCorner(int n) const { return n >= 0 && n < m_aOutline.GetSize() ? m_aOutline[n] : CGPoint(); }

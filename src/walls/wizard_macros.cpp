@@ -24,16 +24,7 @@ void CROpeningWallMacro::vSetRectangle(const CGPoint& pntCorner, double dWidth, 
 }
 
 void CROpeningWallMacro::vGetOutline(CVogDoc*, CGPointArray& out) const {
-  CGPoint p1 = m_pntCorner;
-  CGPoint p2 = m_pntCorner;
-  CGPoint p3 = m_pntCorner;
-  vPolarPnt(m_pntCorner, m_dWidth, m_dRectAngle, p1);
-  vPolarPnt(p1, m_dLength, m_dRectAngle + 90.0, p2);
-  vPolarPnt(m_pntCorner, m_dLength, m_dRectAngle + 90.0, p3);
-  out.Add(m_pntCorner);
-  out.Add(p1);
-  out.Add(p2);
-  out.Add(p3);
+  vAddRectFromCorner(m_pntCorner, m_dWidth, m_dLength, m_dRectAngle, out);
 }
 
 CRDormerWallMacro::CRDormerWallMacro(CVogDoc* pDoc) : CRWallMacroBas(pDoc, kNoMacroNumber, 0) {}
