@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_package.h"
 #include "fuzz/fuzz_readers.h"
 #include "platform/resources.h"
+#include "platform/zipfile.h"
 #include "support/fuzz_corpus.h"
 
 namespace {
@@ -31,6 +32,12 @@ TEST(FuzzCorpus, EveryFileGoesThroughItsReader) {
         unsetenv("TMPDIR");
     }
   } restoreTmp{pszTmp != nullptr, sTmp};
+  // The package reader narrows the unpack limits for its small inputs: later
+  // cases of this process open packages of ordinary size.
+  struct RestoreLimits {
+    CGUnzipLimits limits = GetUnzipLimits();
+    ~RestoreLimits() { SetUnzipLimits(limits); }
+  } restoreLimits;
   for (const auto& [name, read] : readers) vReplayFuzzCorpus(name, read);
   // The catalogue reader loaded other catalogues: the real one again.
   bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");

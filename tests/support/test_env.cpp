@@ -1,15 +1,41 @@
-// Every test executable runs with the build tree's settings folder and the
-// source tree's catalogue, whoever starts it (ctest, a debugger, a shell), so
-// no test reads or writes the settings of the person running it.
+// Every test executable runs with a settings folder of its own and the source
+// tree's catalogue, whoever starts it (ctest, a debugger, a shell), so no test
+// reads or writes the settings of the person running it, and test processes
+// running side by side (ctest's shards) never see each other's remembered
+// values in the shared program INI.
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
 struct CTestEnvironment {
+  std::string sHome;
+
   CTestEnvironment() {
-    setenv("TEGVALD_HOME", TEGVALD_TEST_HOME, 1);
+    // A fresh folder per process under the build tree's test home; it is
+    // removed again when the process ends normally.
+    std::error_code ec;
+    std::filesystem::create_directories(TEGVALD_TEST_HOME, ec);
+    std::string sPattern = std::string(TEGVALD_TEST_HOME) + "/run-XXXXXX";
+    if (mkdtemp(sPattern.data()) != nullptr) {
+      sHome = sPattern;
+    } else {
+      sHome = TEGVALD_TEST_HOME;
+    }
+    setenv("TEGVALD_HOME", sHome.c_str(), 1);
     setenv("TEGVALD_CATALOGUE", TEGVALD_TEST_CATALOGUE, 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  }
+
+  ~CTestEnvironment() {
+    if (sHome != TEGVALD_TEST_HOME) {
+      std::error_code ec;
+      std::filesystem::remove_all(sHome, ec);
+    }
   }
 };
 
