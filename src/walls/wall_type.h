@@ -26,7 +26,7 @@ class CRWallType : public CRObject {
   CRWallType& operator=(const CRWallType& other);
   CRWallType* pClone() const { return new CRWallType(*this); }
 
-  CString sGetName() const { return m_sName; }
+  CString sGetName() const override { return m_sName; }
   void vSetName(const CString& sName) { m_sName = sName; }
   double dGetWidth() const { return m_dWidth; }
   int nGetKind() const { return m_nKind; }
