@@ -1,0 +1,313 @@
+#include "exchange/kbi_exchange.h"
+
+#include <memory>
+
+#include "document/vogdoc.h"
+#include "exchange/dimensions.h"
+#include "exchange/kbi_check.h"
+#include "exchange/kbi_names.h"
+#include "platform/ini.h"
+#include "platform/profile.h"
+#include "truss/kbi_file.h"
+#include "truss/truss.h"
+#include "util/fileexists.h"
+#include "util/log.h"
+
+namespace {
+
+// A text of at most nMax characters (a missing key: the default).
+CString sReadText(const CString& sPath, const CString& sSection, const CString& sKey, const char* pszDefault,
+                  int nMax) {
+  CString s = sGetIniString(sSection, sKey, pszDefault, sPath);
+  if (s.GetLength() > nMax) s = s.Left(nMax);
+  return s;
+}
+
+// A whole number into the field (a missing key gives the default); a damaged
+// value keeps the field and is logged by the reader.
+template <class T>
+void vReadInt(const CString& sPath, const CString& sSection, const CString& sKey, int nDefault, T& field) {
+  int n = 0;
+  if (CRKbiFile(sPath).bReadInt(sSection, sKey, nDefault, n)) field = static_cast<T>(n);
+}
+
+// A real: only a present value changes the field.
+void vReadReal(const CString& sPath, const CString& sSection, const CString& sKey, double& field) {
+  if (sGetIniString(sSection, sKey, "", sPath).IsEmpty()) return;
+  double d = field;
+  if (CRKbiFile(sPath).bReadReal(sSection, sKey, field, d)) field = d;
+}
+
+bool bIsChamferKind(short nMain, short nSub) {
+  return (nMain == 0 && nSub >= 0 && nSub <= 8) || nMain == 3 || ((nMain == 4 || nMain == 5) && nSub == 2) ||
+         nMain == 9;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the writing session
+
+CRKbiSession::CRKbiSession(const CString& sPath) : m_sPath(sPath), m_sNative(sResolveIniPath(sPath)) {
+  // A missing file starts empty; one that cannot be read is not written over.
+  if (bFileExists(m_sNative) && !bReadProfile(m_sNative, m_text)) m_bBroken = true;
+}
+
+CRKbiSession::~CRKbiSession() { bCommit(); }
+
+void CRKbiSession::vSet(const CString& sSection, const CString& sKey, const CString& sValue) {
+  if (!m_text.bSetValue(sSection, sKey, sValue))
+    vWriteLog(kLogLevelHigh,
+              CString::Formatted("[%s] %s of %s is refused: it would break the file.", sSection, sKey, m_sPath));
+  m_bChanged = true;
+}
+void CRKbiSession::vInt(const CString& sSection, const CString& sKey, int n) {
+  vSet(sSection, sKey, CString::Formatted("%d", n));
+}
+void CRKbiSession::vReal(const CString& sSection, const CString& sKey, double d) {
+  vSet(sSection, sKey, CString::Formatted("%f", d));
+}
+void CRKbiSession::vFlag(const CString& sSection, const CString& sKey, bool b) { vSet(sSection, sKey, b ? "1" : "0"); }
+void CRKbiSession::vDeleteKey(const CString& sSection, const CString& sKey) {
+  m_bChanged = m_text.bDeleteKey(sSection, sKey) || m_bChanged;
+}
+void CRKbiSession::vDeleteSection(const CString& sSection) {
+  m_bChanged = m_text.bDeleteSection(sSection) || m_bChanged;
+}
+
+bool CRKbiSession::bCommit() {
+  if (!m_bChanged) return true;
+  m_bChanged = false;
+  if (m_bBroken || !bWriteProfile(m_sNative, m_text)) {
+    vWriteLog(kLogLevelHigh, CString::Formatted("The exchange file %s could not be written.", m_sPath));
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- production data
+
+void vExchangeProdDate(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath) {
+  const CString sSection = sKbiName(IDS_KBI_PRODUCTION_SECTION);
+  if (pWrite) {
+    CRKbiSession& w = *pWrite;
+    w.vFlag(sSection, sKbiName(IDS_KBI_PRODUCTION_KEY), truss.m_bProdFlag != 0);
+    for (int i = 0; i < 7; ++i) w.vSet(sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), truss.m_sProdText[i]);
+    w.vSet(sSection, "ProdDate", truss.m_sProdDate);
+    return;
+  }
+  vReadInt(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_KEY), 1, truss.m_bProdFlag);
+  for (int i = 0; i < 7; ++i)
+    truss.m_sProdText[i] = sReadText(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), "", 79);
+  truss.m_sProdDate = sReadText(sPath, sSection, "ProdDate", "", 255);
+}
+
+// ---------------------------------------------------------------- family parameters
+
+void vWriteParams(const CRTruss& t, CRKbiSession& w) {
+  const CString s = sKbiName(IDS_KBI_FAMILY_SECTION);
+  if (t.m_nFamily < 0) {
+    w.vSet(s, "Active", "0");
+    return;
+  }
+  w.vSet(s, "Active", t.m_nFamily == 100 ? "2" : "1");
+  w.vInt(s, "Family", t.m_nFamily);
+  const std::pair<const char*, double> reals[] = {
+      {"Span", t.m_dSpan},
+      {"PitchL", t.m_dPitch[0]},
+      {"PitchR", t.m_dPitch[1]},
+      {"OverhangL", t.m_dOverhang[0]},
+      {"OverhangR", t.m_dOverhang[1]},
+      {"HeelHeightL", t.m_dHeelHeight[0]},
+      {"HeelHeightR", t.m_dHeelHeight[1]},
+      {"SupWidthL", t.m_dSupWidth[0]},
+      {"SupWidthR", t.m_dSupWidth[1]},
+      {"CantL", t.m_dCant[0]},
+      {"CantR", t.m_dCant[1]},
+      {"StubL", t.m_dStub[0]},
+      {"StubR", t.m_dStub[1]},
+      {"HornL", t.m_dHorn[0]},
+      {"HornR", t.m_dHorn[1]},
+      {"ReturnSpan", t.m_dReturnSpan},
+  };
+  for (const auto& [key, d] : reals) w.vReal(s, key, d);
+  const std::pair<const char*, int> ints[] = {
+      {"ExtBCL", t.m_bExtBC[0]},
+      {"ExtBCR", t.m_bExtBC[1]},
+      {"FrenchHeelL", t.m_bFrenchHeel[0]},
+      {"FrenchHeelR", t.m_bFrenchHeel[1]},
+      {"OverhangSupL", t.m_bOverhangSup[0]},
+      {"OverhangSupR", t.m_bOverhangSup[1]},
+  };
+  for (const auto& [key, n] : ints) w.vInt(s, key, n);
+  w.vReal(s, "PitchBCL", t.m_dPitchBC[0]);
+  w.vReal(s, "PitchBCR", t.m_dPitchBC[1]);
+  if (!t.m_sSystemTruss.IsEmpty()) w.vSet(s, "SystemTruss", t.m_sSystemTruss);
+}
+
+// ---------------------------------------------------------------- ply chamfer
+
+void vExchangePlyChamferRead(CRTruss& truss, const CString& sPath) {
+  int n = truss.m_bChamferKbi ? 1 : 0;
+  vReadInt(sPath, "Chamfer", "Ply", 0, n);
+  truss.m_bChamferKbi = n != 0;
+}
+
+// ---------------------------------------------------------------- geometry
+
+void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
+  if (!pWrite) {
+    // The next request of the designed frame reads "Origin" again.
+    t.m_nOrigin = -1;
+    vExchangePlyChamferRead(t, sPath);
+    return;
+  }
+  const CString s = sKbiName(IDS_KBI_GEOMETRY_SECTION);
+  CRKbiSession& w = *pWrite;
+  // Rebuilt from nothing: keys of an earlier, bigger truss must not survive.
+  w.vDeleteSection(s);
+  w.vSet(s, sKbiName(IDS_KBI_TYPE_KEY), t.sGetTypeCode());
+  const double dRise = t.m_dHeight[1] - t.m_dHeight[0];
+  w.vReal(s, sKbiName(IDS_KBI_RISE_KEY), dRise);
+  w.vReal(s, sKbiName(IDS_KBI_LENGTH_KEY), t.dGetOverallLength());
+  w.vInt(s, sKbiName(IDS_KBI_METHOD_KEY), pDoc->nGetCommonShort(58));
+  if (t.bIsAtticTruss()) {
+    w.vSet(s, "DormerType", CString::Formatted("%d,%d", t.m_nDormerType[0], t.m_nDormerType[1]));
+    w.vSet(s, "DormerNotchTol", CString::Formatted("%.2f", t.m_dDormerNotchTol));
+    w.vSet(s, "DormerDim", CString::Formatted("%.2f,%.2f", t.m_dDormerDim[0], t.m_dDormerDim[1]));
+  }
+  w.vSet(s, "ZLink", CString::Formatted("%f, %f", 0.0, dRise));
+  w.vInt(s, "CantActive", pDoc->nGetCommonShort(73));
+  w.vSet(s, "Stub", CString::Formatted("%d,%d", t.m_bStub[0] ? 1 : 0, t.m_bStub[1] ? 1 : 0));
+  CString sCeil = CString::Formatted("%f", t.m_bCeilRelative ? t.m_dCeilHeight - t.m_dHeight[0] : t.m_dCeilHeight);
+  if (t.m_bCeilRelative) sCeil += ",1";
+  w.vSet(s, "Ceil", sCeil);
+  w.vReal(s, "CeilPitch", t.m_dCeilPitch);
+  w.vSet(s, "OvhCut", CString::Formatted("%f,%f", t.m_dOvhCut[0], t.m_dOvhCut[1]));
+  w.vSet(s, "StubSup", CString::Formatted("%i,%i", t.m_nStubSup[0], t.m_nStubSup[1]));
+  vWriteParams(t, w);
+}
+
+// ---------------------------------------------------------------- general switches
+
+void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts) {
+  const CString sGeneral = sKbiName(IDS_KBI_GENERAL_SECTION);
+  if (!pWrite) {
+    vReadInt(sPath, sGeneral, "WedgeGrade", -1, t.m_nWedgeGrade);
+    return;
+  }
+  CRKbiSession& w = *pWrite;
+  w.vSet(sGeneral, "WedgeGrade", CString::Formatted("%i", static_cast<int>(t.m_nWedgeGrade)));
+  // The dimension-marking switch follows the project's settings only when asked.
+  const CString sDim = sKbiName(IDS_KBI_DIMENSION_SECTION);
+  // The dimension-marking switch is the active flag of the truss's dimension records.
+  const auto* pDims = dynamic_cast<const CRDimensions*>(t.m_Dimensions.pGet());
+  const int nSwitch = pDims && pDims->bIsActive() ? 1 : 0;
+  int nValue = nSwitch;
+  bool bTC = false;
+  bool bBC = false;
+  if ((nParts & kKbiPartsDimensions) && t.m_nMainType == 0) {
+    const short nSub = t.m_nSubType;
+    if (nSub == 1 || nSub == 5) {
+      const int n60 = pDoc->nGetCommonShort(60);
+      nValue = nSwitch & n60;
+      bBC = nValue != 0 && n60 != 0;
+    } else if (nSub == 2 || nSub == 3 || nSub == 8) {
+      const bool b61 = pDoc->nGetCommonShort(61) != 0;
+      const bool b182 = pDoc->nGetCommonShort(182) != 0;
+      nValue = (b61 || b182) ? nSwitch : 0;
+      if (nValue != 0) {
+        bTC = b182;
+        bBC = b61;
+      }
+    }
+  }
+  w.vFlag(sDim, sKbiName(IDS_KBI_DIM_MARKING_KEY), nValue != 0);
+  w.vFlag(sDim, "DimActiveTC", bTC);
+  w.vFlag(sDim, "DimActiveBC", bBC);
+}
+
+// ---------------------------------------------------------------- ladder keys
+
+void vExchangeLadder(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
+  if (pWrite) {
+    CRKbiSession& w = *pWrite;
+    w.vInt("Ladder", "No", t.m_nLadderCount);
+    w.vSet("Input", "No", t.m_bLadderInput ? "0" : "1");
+    w.vSet("Ladder", "Width", CString::Formatted("%.2f", t.m_nMainType == 6 ? t.dGetThickness() : t.m_dLadderWidth));
+    return;
+  }
+  vReadInt(sPath, "Ladder", "No", 0, t.m_nLadderCount);
+  vReadReal(sPath, "Ladder", "Width", t.m_dLadderWidth);
+}
+
+// ---------------------------------------------------------------- timber sections
+
+void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CStringArray& sections) {
+  if (sPath.IsEmpty()) return;
+  CRKbiSession w(sPath);
+  w.vInt("Section", CString::Formatted("Timb%s_no", sGroup), sections.GetSize());
+  for (int i = 0; i < sections.GetSize(); ++i)
+    w.vSet("Section", CString::Formatted("Timb%s_%d", sGroup, i + 1), sections[i]);
+}
+
+// ---------------------------------------------------------------- the driver
+
+std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
+  return {
+      {"marks waiting to be re-read", "the project's list of marks waiting to be re-read"},
+      {"identity (plies, quantity, ID, Regen, Attic, Room, Treat, ApprovedBy, DesignedBy, Splice)",
+       "truss marks and links (quantities per mark and group)"},
+      {"design code and wind", "preferences and design codes"},
+      {"loads and \"UK\" TankLoad", "the default-form load lists of the loads subsystem"},
+      {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
+      {"geometry: hip diagonals, surface lines, wall crossings, bearings, supports, fire walls, hip parameters, "
+       "on-top keys, infill, truss pair, heel, overhang text, chamfers, openings, chord lines, attic reference, "
+       "raised supports",
+       "roof-surface queries, wall crossings and supports of trusses"},
+      {"\"Load_Trans\"", "load transfer"},
+      {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
+      {"output options in general.kbi", "the design program's configuration lookups"},
+      {"\"Link\"", "truss marks and links"},
+      {"\"Bracing\", \"WindBrace\", \"Profit\"", "bracing generation"},
+      {"\"Spandrel\", \"WallPanel\", \"FloorTruss\", joist and dormer sections, \"RimJoist\"",
+       "the special truss kinds' records"},
+      {"chamfer warning", "the truss library's variant search"},
+      {"load-transfer chain check and \"TimeCase\"", "the truss library and load transfer"},
+  };
+}
+
+void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool bNoApply) {
+  (void)bNoApply;  // only the identity section takes it
+  if (!pDoc) return;
+  const CString sPath = truss.sGetKbiPath(pDoc);
+  if (sPath.IsEmpty()) {
+    vWriteLog(kLogLevelMiddle, CString::Formatted("Truss %s has no exchange file: no project folder or design name.",
+                                                  truss.sGetDesignName()));
+    return;
+  }
+  const CString sMarkPath = truss.sGetKbiPathOfMark(pDoc);
+  vInitIniTrace(sPath);
+  if (!sMarkPath.IsEmpty() && sMarkPath != sPath) vAddIniTrace(sMarkPath);
+  struct CRTraceEnd {
+    ~CRTraceEnd() { vEndIniTrace(); }
+  } traceEnd;
+  if (nParts & kKbiPartsShort) return;  // quantities and links: waiting, see KbiWaitingSteps
+  if (!bWrite) {
+    // What the design program left must be fit to read before it reaches the truss.
+    CRKbiText text;
+    CString sWhy;
+    if (!bFileExists(sPath)) return;  // a missing file reads as defaults: nothing to take
+    if (!text.bLoad(sPath, sWhy)) {
+      vWriteLog(kLogLevelHigh, CString::Formatted("The exchange file %s is not read: %s.", sPath, sWhy));
+      return;
+    }
+  }
+  // Every write of one exchange goes to the file at once at its end.
+  std::unique_ptr<CRKbiSession> pWrite;
+  if (bWrite) pWrite = std::make_unique<CRKbiSession>(sPath);
+  vExchangeProdDate(truss, pWrite.get(), sPath);
+  vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
+  vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);
+  vExchangeLadder(truss, pWrite.get(), sPath);
+  if (pWrite) pWrite->bCommit();
+}

@@ -1,0 +1,83 @@
+// The exchange file of a truss for the design program: the one driver that
+// writes every section of a truss into its file in a fixed order, or reads the
+// design program's answers back into the truss, and the sections built so far.
+//
+// Writing goes key by key in effect: keys that a write does not touch keep
+// what the design program or an earlier write left in the file, new keys
+// follow the old ones of their section. The keys of one exchange are set in
+// the file's text and the file is written once, atomically, at the end. Reading
+// checks the file first (kbi_check.h); a file that is damaged or hostile
+// leaves the truss as it was and the reason goes to the log.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/collections.h"
+#include "platform/profile.h"
+#include "platform/tstring.h"
+
+class CRTruss;
+class CVogDoc;
+
+// The writes of one exchange into one file, in order; the file is written
+// when the session commits (or ends). A file that exists but cannot be read
+// is not written over.
+class CRKbiSession {
+ public:
+  explicit CRKbiSession(const CString& sPath);
+  ~CRKbiSession();
+  CRKbiSession(const CRKbiSession&) = delete;
+  CRKbiSession& operator=(const CRKbiSession&) = delete;
+
+  const CString& sGetPath() const { return m_sPath; }
+  void vSet(const CString& sSection, const CString& sKey, const CString& sValue);
+  void vInt(const CString& sSection, const CString& sKey, int n);
+  // "%f": six decimals.
+  void vReal(const CString& sSection, const CString& sKey, double d);
+  // "1" or "0".
+  void vFlag(const CString& sSection, const CString& sKey, bool b);
+  void vDeleteKey(const CString& sSection, const CString& sKey);
+  void vDeleteSection(const CString& sSection);
+  // Writes the file when anything changed; false (and logged) when it cannot.
+  bool bCommit();
+
+ private:
+  CString m_sPath;
+  CString m_sNative;
+  CGProfileText m_text;
+  bool m_bChanged = false;
+  bool m_bBroken = false;
+};
+
+// Bits of the parts argument.
+enum : int {
+  kKbiPartsShort = 1,        // quantities and links only, and only when writing
+  kKbiPartsDimensions = 2,   // the dimension-marking switches follow the project's settings
+  kKbiPartsVisibleOnly = 4,  // count only trusses on visible layers
+  kKbiPartsPerSubGroup = 8,
+  kKbiPartsSelectedOnly = 16,
+  kKbiPartsPerGroup = 32,
+  kKbiPartsCurrentGroup = 64,
+};
+
+// The driver: writes the truss into its exchange file (bWrite) or reads the
+// file back. No document: nothing happens. bNoApply is handed to the
+// identity section only.
+void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool bNoApply);
+
+// The steps of the driver that wait for a subsystem not built yet, each with
+// what it waits for (in the driver's order); the driver skips them.
+std::vector<std::pair<CString, CString>> KbiWaitingSteps();
+
+// The sections built so far, each in both directions unless said otherwise:
+// writing into the session (pWrite), or reading the file at sPath (null).
+void vExchangeProdDate(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
+void vExchangeGeometry(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath);
+// Written only: the family parameters.
+void vWriteParams(const CRTruss& truss, CRKbiSession& write);
+void vExchangePlyChamferRead(CRTruss& truss, const CString& sPath);
+void vExchangeGeneral(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts);
+void vExchangeLadder(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
+// Written only: one timber-section list of a group ("", "1" or "2").
+void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CStringArray& sections);
