@@ -1,5 +1,6 @@
 #include "exchange/kbi_exchange.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "document/vogdoc.h"
@@ -10,6 +11,7 @@
 #include "platform/profile.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
+#include "truss/truss_loads.h"
 #include "util/fileexists.h"
 #include "util/log.h"
 
@@ -82,6 +84,152 @@ bool CRKbiSession::bCommit() {
     return false;
   }
   return true;
+}
+
+// ---------------------------------------------------------------- identity, quantities and links
+
+namespace {
+
+// The fields of a comma list, each trimmed.
+std::vector<CString> Fields(const CString& s) {
+  std::vector<CString> out;
+  std::string cur;
+  for (const char c : s.str()) {
+    if (c == ',') {
+      out.emplace_back(CString(cur).Trim());
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out.emplace_back(CString(cur).Trim());
+  return out;
+}
+
+bool bInt(const CString& s, int& n) { return bParseKbiInt(s, n); }
+bool bReal(const CString& s, double& d) { return bParseKbiReal(s, d); }
+
+}  // namespace
+
+void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const CRTruss*>& out) {
+  CRTrussAr* pAll = pDoc ? pDoc->pGetTrussAr() : nullptr;
+  if (!pAll) return;
+  std::vector<CString> names;
+  for (CObject* p : *pAll) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || t->m_sMark.CompareNoCase(truss.m_sMark) != 0) continue;
+    if (std::find(names.begin(), names.end(), t->sGetDesignName()) != names.end()) continue;
+    names.push_back(t->sGetDesignName());
+    out.push_back(t);
+  }
+}
+
+void vWriteQuantities(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
+  const CString sSection = sKbiName(IDS_KBI_GENERAL_SECTION);
+  const CString sKey = sKbiName((nParts & kKbiPartsPerGroup) ? IDS_KBI_GROUP_QUANTITY_KEY : IDS_KBI_QUANTITY_KEY);
+  // Counting over shown layers, per sub-group and within the current group
+  // waits for the plan views' layers and the truss groups: the whole
+  // project's quantity of the mark stands for them.
+  const int d = t.nGetQuantity(true, 0);
+  w.vInt(sSection, sKey, static_cast<short>(d * pDoc->nGetCommonShort(155)));
+}
+
+void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts,
+                       bool bNoApply) {
+  const CString s = sKbiName(IDS_KBI_GENERAL_SECTION);
+  if (pWrite) {
+    CRKbiSession& w = *pWrite;
+    w.vSet(s, sKbiName(IDS_KBI_PLIES_KEY),
+           CString::Formatted("%d,%d", static_cast<int>(t.m_nPlies), static_cast<int>(t.m_dPlyThickness)));
+    w.vFlag(s, sKbiName(IDS_KBI_QUANTITY_LOCK_KEY), t.bQuantityLocked() || !t.bCountInPlan());
+    w.vInt(s, "ID", t.m_nId);
+    vWriteQuantities(t, pDoc, w, nParts);
+    w.vInt(s, "Attic", t.m_nAttic);
+    w.vSet(s, "Room",
+           CString::Formatted("%d,%.1f,%.1f,%.1f,%d", t.m_bRoom ? 1 : 0, t.m_dRoomSize[0], t.m_dRoomSize[1],
+                              t.m_dRoomSize3, t.m_bRoomOption ? 1 : 0));
+    w.vSet(s, "Treat", CString::Formatted("%i", static_cast<int>(t.m_nTreat)));
+    w.vSet(s, "Splice", CString::Formatted("%i", static_cast<int>(t.m_nSplice)));
+    w.vSet(s, "SplicePin", CString::Formatted("%i", static_cast<int>(t.m_nSplicePin)));
+    return;
+  }
+  // Plies and ply thickness: only a key of exactly two numbers counts.
+  const std::vector<CString> plies = Fields(sReadText(sPath, s, sKbiName(IDS_KBI_PLIES_KEY), "", 79));
+  int nPlies = 0;
+  double dThickness = 0;
+  if (plies.size() == 2 && bInt(plies[0], nPlies) && bReal(plies[1], dThickness) && nPlies > 0 && nPlies < 100 &&
+      dThickness >= 0 && dThickness < 10000) {
+    if (!bNoApply) {
+      const int nOld = t.m_nPlies;
+      if (nPlies != nOld && t.bQuantityLocked() && !t.bHasCountOverride() && nOld != 0)
+        t.m_nQuantity = t.nGetQuantity() * nPlies / nOld;
+      t.vSetPlies(nPlies, false);
+    }
+    t.vSetPlyThickness(dThickness, false);
+  }
+  // The quantity, divided by the project's multiplier.
+  const CString sQuantity = sReadText(sPath, s, sKbiName(IDS_KBI_QUANTITY_KEY), "", 80);
+  const int nMultiplier = pDoc->nGetCommonShort(155);
+  int nQuantity = 0;
+  if (t.bCountInPlan() && !sQuantity.IsEmpty() && nMultiplier != 0 && !t.bQuantityLocked() &&
+      bInt(sQuantity, nQuantity))
+    t.m_nQuantity = nQuantity / nMultiplier;
+  if (CRTrussLoads* pLoads = t.pGetLoads()) vReadInt(sPath, s, "Regen", 0, pLoads->m_nRegen);
+  const CString sAttic = sReadText(sPath, s, "Attic", "", 79);
+  int nAttic = 0;
+  if (!sAttic.IsEmpty() && bInt(sAttic, nAttic)) t.m_nAttic = nAttic;
+  const CString sRoom = sReadText(sPath, s, "Room", "", 79);
+  if (sRoom.IsEmpty()) {
+    t.m_bRoom = false;
+  } else {
+    const std::vector<CString> f = Fields(sRoom);
+    int n = 0;
+    double d1 = 0;
+    double d2 = 0;
+    if (bInt(f[0], n)) t.m_bRoom = n != 0;
+    if (f.size() >= 3 && bReal(f[1], d1) && bReal(f[2], d2)) {
+      t.m_dRoomSize[0] = d1;
+      t.m_dRoomSize[1] = d2;
+    }
+    if (f.size() >= 5 && bReal(f[3], d1) && bInt(f[4], n)) {
+      t.m_dRoomSize3 = d1;
+      t.m_bRoomOption = n == 1;
+    }
+  }
+  vReadInt(sPath, s, "Treat", -1, t.m_nTreat);
+  vReadInt(sPath, s, "Splice", -1, t.m_nSplice);
+  if (t.m_nSplicePin != 0) vReadInt(sPath, s, "SplicePin", 0, t.m_nSplicePin);
+}
+
+void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
+  (void)nParts;  // the per-group variant quantity waits for the quantities per mark and group
+  if (pDoc->nGetCommonShort(100) == 0) {
+    w.vSet("Link", "Active", "0");
+    return;
+  }
+  std::vector<const CRTruss*> variants;
+  vGetVariantTrusses(pDoc, t, variants);
+  if (variants.size() <= 1) {
+    w.vSet("Link", "Active", "0");
+    return;
+  }
+  w.vSet("Link", "Active", "1");
+  w.vSet("Link", "Base", t.m_sMark);
+  std::vector<std::string> names;
+  for (const CRTruss* v : variants) names.push_back(v->sGetDesignName().str());
+  std::sort(names.begin(), names.end());
+  CString sJoined;
+  for (const std::string& n : names) sJoined += (sJoined.IsEmpty() ? "" : ",") + CString(n);
+  // "general.kbi" beside the exchange file.
+  const std::string& sPath = w.sGetPath().str();
+  const size_t slash = sPath.find_last_of("/\\");
+  const CString sGeneral =
+      slash == std::string::npos ? CString("general.kbi") : CString(sPath.substr(0, slash + 1) + "general.kbi");
+  CRKbiSession general(sGeneral);
+  general.vSet("Link", t.m_sMark, sJoined);
+  general.bCommit();
+  // The link ID: the marker that a change of the mark clears.
+  w.vInt("Link", "ID", t.nGetChangeMark());
 }
 
 // ---------------------------------------------------------------- production data
@@ -255,8 +403,9 @@ void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CSt
 std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
   return {
       {"marks waiting to be re-read", "the project's list of marks waiting to be re-read"},
-      {"identity (plies, quantity, ID, Regen, Attic, Room, Treat, ApprovedBy, DesignedBy, Splice)",
-       "truss marks and links (quantities per mark and group)"},
+      {"the identity's change set after new plies, \"ApprovedBy\" and \"DesignedBy\" of the user store, quantities "
+       "counted over shown layers, per sub-group or in the current group",
+       "truss change sets, project services (users), plan views' layers and truss groups"},
       {"design code and wind", "preferences and design codes"},
       {"loads and \"UK\" TankLoad", "the default-form load lists of the loads subsystem"},
       {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
@@ -267,7 +416,8 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"\"Load_Trans\"", "load transfer"},
       {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
       {"output options in general.kbi", "the design program's configuration lookups"},
-      {"\"Link\"", "truss marks and links"},
+      {"\"Link\": \"IntSup\", \"ExtSup\" and the variant's quantity \"Type_No\"",
+       "support queries of trusses and quantities per mark and group"},
       {"\"Bracing\", \"WindBrace\", \"Profit\"", "bracing generation"},
       {"\"Spandrel\", \"WallPanel\", \"FloorTruss\", joist and dormer sections, \"RimJoist\"",
        "the special truss kinds' records"},
@@ -277,7 +427,6 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
 }
 
 void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool bNoApply) {
-  (void)bNoApply;  // only the identity section takes it
   if (!pDoc) return;
   const CString sPath = truss.sGetKbiPath(pDoc);
   if (sPath.IsEmpty()) {
@@ -291,7 +440,14 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   struct CRTraceEnd {
     ~CRTraceEnd() { vEndIniTrace(); }
   } traceEnd;
-  if (nParts & kKbiPartsShort) return;  // quantities and links: waiting, see KbiWaitingSteps
+  if (nParts & kKbiPartsShort) {
+    if (bWrite) {
+      CRKbiSession write(sPath);
+      vWriteQuantities(truss, pDoc, write, nParts);
+      vWriteLinkSection(truss, pDoc, write, nParts);
+    }
+    return;
+  }
   if (!bWrite) {
     // What the design program left must be fit to read before it reaches the truss.
     CRKbiText text;
@@ -305,9 +461,11 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   // Every write of one exchange goes to the file at once at its end.
   std::unique_ptr<CRKbiSession> pWrite;
   if (bWrite) pWrite = std::make_unique<CRKbiSession>(sPath);
+  vExchangeIdentity(truss, pDoc, pWrite.get(), sPath, nParts, bNoApply);
   vExchangeProdDate(truss, pWrite.get(), sPath);
   vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);
+  if (pWrite) vWriteLinkSection(truss, pDoc, *pWrite, 0);
   vExchangeLadder(truss, pWrite.get(), sPath);
   if (pWrite) pWrite->bCommit();
 }

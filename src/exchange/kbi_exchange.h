@@ -72,6 +72,18 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps();
 
 // The sections built so far, each in both directions unless said otherwise:
 // writing into the session (pWrite), or reading the file at sPath (null).
+// Plies, quantity lock, id, quantities, "Attic", "Room", "Treat", "Splice",
+// "SplicePin" (and reading: "Regen", the quantity). bNoApply keeps the plies.
+void vExchangeIdentity(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts,
+                       bool bNoApply);
+// Written only: the quantity key, times the project's multiplier.
+void vWriteQuantities(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write, int nParts);
+// Written only: section "Link", and the mark's key in section "Link" of
+// "general.kbi" beside the exchange file.
+void vWriteLinkSection(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write, int nParts);
+// One truss per design name of the truss's mark (the mark compared without
+// regard to case), in the order of the document's truss array.
+void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const CRTruss*>& out);
 void vExchangeProdDate(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
 void vExchangeGeometry(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath);
 // Written only: the family parameters.

@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ class KbiExchangeTest : public ::testing::Test {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     m_doc.vSetCommonShort(58, 0);
     m_doc.vSetCommonShort(73, 1);
+    m_doc.vSetCommonShort(100, 0);  // no linked marks
+    m_doc.vSetCommonShort(155, 2);  // quantities are written doubled
   }
   ~KbiExchangeTest() override {
     for (CRTruss* p : m_trusses) delete p;
@@ -41,6 +44,15 @@ class KbiExchangeTest : public ::testing::Test {
     p->m_pntEnd[1] = CGPoint(7200, 0);
     p->m_dHeight[0] = p->m_dHeight[1] = 2500;
     p->m_dPlyThickness = 45;
+    p->m_nPlies = 2;
+    p->m_nId = 17;
+    p->m_nQuantity = 3;
+    p->m_nQuantityLock = 0;
+    p->m_nAttic = -1;
+    p->m_bRoom = false;
+    p->m_dRoomSize[0] = p->m_dRoomSize[1] = p->m_dRoomSize3 = 0;
+    p->m_bRoomOption = false;
+    p->m_nTreat = p->m_nSplice = p->m_nSplicePin = -1;
     p->m_bProdFlag = 1;
     for (CString& s : p->m_sProdText) s.Empty();
     p->m_sProdDate.Empty();
@@ -121,6 +133,15 @@ TEST_F(KbiExchangeTest, TheWrittenFileIsTheHandWrittenFixtureByteForByte) {
          t.m_dPitchBC[1] = 12;
          t.m_sSystemTruss = "SYS-1";
          t.m_nWedgeGrade = 2;
+         t.m_nQuantityLock = 1;
+         t.m_bRoom = true;
+         t.m_dRoomSize[0] = 2400;
+         t.m_dRoomSize[1] = 1200;
+         t.m_dRoomSize3 = 300;
+         t.m_bRoomOption = true;
+         t.m_nTreat = 2;
+         t.m_nSplice = 1;
+         t.m_nSplicePin = 0;
          t.m_nLadderCount = 3;
          t.m_dLadderWidth = 450;
          t.m_bLadderInput = false;
@@ -227,7 +248,97 @@ TEST_F(KbiExchangeTest, TheLadderWidthOfMainTypeSixIsTheTrussThickness) {
   EXPECT_EQ(std::string(sGetIniString("Ladder", "Width", "", t.sGetKbiPath(&m_doc)).c_str()), "47.50");
 }
 
+TEST_F(KbiExchangeTest, LinkedVariantsListTheirDesignNamesSortedInGeneralKbi) {
+  m_doc.vSetCommonShort(100, 1);
+  CRTruss& b = Truss(0, 0, "T2");
+  b.vSetDesignName("T2b");
+  CRTruss& a = Truss(0, 0, "t2");
+  a.vSetDesignName("T2a");
+  for (CRTruss* p : {&b, &a}) m_doc.pGetTrussAr()->Add(p);
+  vExchangeKbi(b, &m_doc, true, 0, false);
+  const CString sPath = b.sGetKbiPath(&m_doc);
+  EXPECT_STREQ(sGetIniString("Link", "Active", "", sPath), "1");
+  EXPECT_STREQ(sGetIniString("Link", "Base", "", sPath), "T2");
+  EXPECT_STREQ(sGetIniString("Link", "T2", "", CString(m_folder / "general.kbi")), "T2a,T2b");
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+TEST_F(KbiExchangeTest, WithLinkingOffGeneralKbiIsNotTouched) {
+  CRTruss& t = Truss(0, 0, "A1");
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Link", "Active", "", t.sGetKbiPath(&m_doc)), "0");
+  EXPECT_FALSE(std::filesystem::exists(m_folder / "general.kbi"));
+}
+
+TEST_F(KbiExchangeTest, TheShortExchangeWritesOnlyQuantitiesAndLinks) {
+  CRTruss& t = Truss(0, 0, "A1");
+  vExchangeKbi(t, &m_doc, true, kKbiPartsShort, false);
+  EXPECT_EQ(CTempFolder::Read(Path(t)), "[General]\r\nQty=6\r\n\r\n[Link]\r\nActive=0\r\n");
+  vExchangeKbi(t, &m_doc, false, kKbiPartsShort, false);  // reading: nothing
+  EXPECT_EQ(t.m_nQuantity, 3);
+}
+
 // ------------------------------------------------------------------ reading back
+
+TEST_F(KbiExchangeTest, TheIdentityComesBackWithTheQuantityDividedByTheMultiplier) {
+  struct CCase {
+    const char* pszWhat;
+    const char* pszKeys;  // of the general section
+    int nPlies;
+    double dThickness;
+    int nQuantity;
+  };
+  const CCase cases[] = {
+      {"two fields", "Ply=3,47.5\r\nQty=8\r\n", 3, 47.5, 4},
+      {"one field", "Ply=3\r\n", 2, 45, 3},
+      {"three fields", "Ply=3,45,1\r\n", 2, 45, 3},
+      {"no number", "Ply=x,45\r\nQty=many\r\n", 2, 45, 3},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CRTruss& t = Truss(0, 0, "A1");
+    m_folder.Write("A1.kbi", std::string("[General]\r\n") + c.pszKeys);
+    vExchangeKbi(t, &m_doc, false, 0, false);
+    EXPECT_EQ(t.m_nPlies, c.nPlies);
+    EXPECT_DOUBLE_EQ(t.m_dPlyThickness, c.dThickness);
+    EXPECT_EQ(t.m_nQuantity, c.nQuantity);
+  }
+}
+
+TEST_F(KbiExchangeTest, NewPliesRescaleALockedQuantityUnlessNotApplied) {
+  CRTruss& t = Truss(0, 0, "A1");
+  t.m_nQuantityLock = 1;
+  t.m_nQuantity = 4;
+  m_folder.Write("A1.kbi", "[General]\r\nPly=3,45\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, true);
+  EXPECT_EQ(t.m_nPlies, 2);
+  EXPECT_EQ(t.m_nQuantity, 4);
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_EQ(t.m_nPlies, 3);
+  EXPECT_EQ(t.m_nQuantity, 6);  // 4 x 3 / 2
+}
+
+TEST_F(KbiExchangeTest, RoomTreatSpliceAndRegenComeBackAsTheyStand) {
+  CRTruss& t = Truss(0, 0, "A1");
+  t.m_nSplicePin = 0;
+  t.m_nTreat = 5;
+  m_folder.Write("A1.kbi", "[General]\r\nRoom=1,2400.0\r\nSplicePin=7\r\nRegen=4\r\nAttic=1\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_TRUE(t.m_bRoom);
+  EXPECT_DOUBLE_EQ(t.m_dRoomSize[0], 0);  // one size alone is not taken
+  EXPECT_EQ(t.m_nSplicePin, 0);           // a pin of 0 never changes
+  EXPECT_EQ(t.m_nTreat, -1);              // missing: the default
+  EXPECT_EQ(t.pGetLoads()->m_nRegen, 4);
+  EXPECT_EQ(t.m_nAttic, 1);
+  m_folder.Write("A1.kbi", "[General]\r\nRoom=1,2400.0,1200.0,300.0,1\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_DOUBLE_EQ(t.m_dRoomSize[1], 1200);
+  EXPECT_DOUBLE_EQ(t.m_dRoomSize3, 300);
+  EXPECT_TRUE(t.m_bRoomOption);
+  m_folder.Write("A1.kbi", "[General]\r\nTreat=1\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_FALSE(t.m_bRoom);  // no "Room": no room
+}
 
 TEST_F(KbiExchangeTest, ReadingTakesTheKeysBackAndGivesDefaultsForMissingOnes) {
   CRTruss& t = Truss(0, 0, "A1");
