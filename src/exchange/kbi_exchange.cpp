@@ -1,6 +1,8 @@
 #include "exchange/kbi_exchange.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "document/vogdoc.h"
@@ -11,8 +13,10 @@
 #include "platform/profile.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "util/fileexists.h"
+#include "util/format.h"
 #include "util/log.h"
 
 namespace {
@@ -232,6 +236,116 @@ void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nPa
   w.vInt("Link", "ID", t.nGetChangeMark());
 }
 
+// ---------------------------------------------------------------- output options in general.kbi
+
+double dGetMinPlateTolerance(int nDesignCode) {
+  if (nDesignCode == 3 || nDesignCode == 102) return 5;
+  if (nDesignCode == 15) return 10;
+  return 0;
+}
+
+int nGetTypeQuantity(int nDesignCode, const CObArray* pTrusses, int nMainType) {
+  if (!pTrusses) return 0;
+  const bool bUk = bIsUkCode(nDesignCode);
+  std::vector<CString> marks;
+  int nSum = 0;
+  for (CObject* p : *pTrusses) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || t->m_nMainType != nMainType || (bUk && nMainType == 0 && t->m_nSubType == 4)) continue;
+    if (std::find(marks.begin(), marks.end(), t->m_sMark) != marks.end()) continue;
+    marks.push_back(t->m_sMark);
+    nSum += t->nGetQuantity();
+  }
+  return nSum;
+}
+
+void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const CString& sGeneralPath) {
+  const CString sGeneral = sKbiName(IDS_KBI_GENERAL_SECTION);
+  const auto nShort = [&](int n) { return static_cast<int>(pDoc->nGetCommonShort(n)); };
+  const auto dReal = [&](int n) { return pDoc->dGetCommonDouble(n); };
+  if (!bWrite) {
+    const CString sLanguage = sGetIniString(sGeneral, "OutputLanguage", "", sGeneralPath);
+    pDoc->vSetCommonString(25, sLanguage.Left(80));
+    int nLocal = -1;
+    if (CRKbiFile(sGeneralPath).bReadInt(sGeneral, "LocalFiles", -1, nLocal) && nLocal != -1)
+      pDoc->vSetCommonShort(227, nLocal);
+    double v = -1;
+    if (!CRKbiFile(sGeneralPath).bReadReal(sGeneral, "PlateTolerance", -1, v)) return;
+    const double dMin = dGetMinPlateTolerance(pDoc->m_nDesignCode);
+    if (v != -1 && v < dMin) v = dMin;
+    const double dOld = dReal(139);
+    if (std::fabs(v - dOld) > 0.01) {
+      pDoc->vSetCommonDouble(139, v);
+      // A tolerance that changes from one value to another invalidates every design.
+      if (v != -1 && dOld != -1)
+        if (CRTrussAr* pAll = pDoc->pGetTrussAr())
+          for (CObject* p : *pAll)
+            if (auto* pTruss = dynamic_cast<CRTruss*>(p)) pTruss->vResetDesignStatus();
+    }
+    return;
+  }
+  CRKbiSession w(sGeneralPath);
+  const auto fmt = [](const char* f, auto... a) { return CString::Formatted(f, a...); };
+  w.vSet(sGeneral, "OutputLanguage", pDoc->sGetCommonString(25));
+  w.vInt(sGeneral, "ActiveFile", nShort(78));
+  w.vInt(sGeneral, "FileCfg", nShort(79));
+  w.vInt(sGeneral, "LocalFiles", nShort(227));
+  w.vSet(sGeneral, "FromTemplate", pDoc->sGetTemplateName());
+  std::string sName = pDoc->GetPathName().str();
+  std::replace(sName.begin(), sName.end(), '\\', '/');
+  w.vSet(sGeneral, "ProjectName", CString(std::filesystem::path(sName).stem().string()));
+  w.vSet(sGeneral, "TransCost", nShort(140) != 0 ? fmt("%f", dReal(61)) : CString("-1"));
+  if (bIsUkCode(pDoc->m_nDesignCode))
+    w.vSet(sGeneral, "Prefix", pDoc->sGetCommonString(9));
+  else
+    w.vDeleteKey(sGeneral, "Prefix");
+  w.vInt(sGeneral, "IntLayout", nShort(196));
+  w.vInt(sGeneral, "IntStab", pDoc->bGetCommonBool(3) ? 1 : 0);
+  w.vInt("AutoNew", "HipTcMatch", nShort(86));
+  w.vInt("AutoNew", "HipMonoTcMatch", nShort(87));
+  w.vInt("AutoNew", "HipUseTCL", nShort(89));
+  w.vInt("AutoNew", "HipFlip", nShort(150));
+  w.vInt("AutoNew", "HipMonoIncBC", nShort(181));
+  w.vInt("AutoNew", "HipMonoSqTop", nShort(55) != 0 ? nShort(251) : 0);
+  w.vSet("AutoNew", "SmallSpanBC",
+         nShort(263) != 0 ? fmt("%.2f,%d", dReal(96), static_cast<int>(dReal(97))) : CString("0"));
+  w.vSet("AutoFit", "HipOpenLim",
+         nShort(90) != 0 ? fmt("%.1f,%.1f,%.1f", dReal(43), dReal(44), dReal(45)) : CString("0"));
+  w.vSet("AutoFit", "Stub", fmt("%f,%f,%i,%i,%i", dReal(46), dReal(47), nShort(97), nShort(98), nShort(99)));
+  w.vSet("AutoFit", "IntSup",
+         fmt("%i,%i,%f,%i,%i,%f", nShort(103), nShort(105), dReal(49), nShort(104), nShort(106), dReal(50)));
+  w.vSet("AutoFit", "HipCutSet", fmt("%f,%i,%i", dReal(67), nShort(166), nShort(167)));
+  w.vSet("AutoFit", "ValleyWeb", fmt("%i,%f", nShort(110), dReal(53)));
+  w.vSet("AutoFit", "SpandrelWeb", fmt("%d,%.2f", nShort(232), dReal(77)));
+  w.vInt("AutoFit", "HipSmartWeb", nShort(142) == 1 ? 0 : nShort(177));
+  w.vInt("AutoFit", "HipSmartSplice", nShort(142) == 1 ? 0 : nShort(228));
+  w.vInt(sGeneral, "TrussNoPly", nGetTypeQuantity(pDoc->m_nDesignCode, pDoc->pGetTrussAr(), 0));
+  w.vInt(sGeneral, "NoPro", nShort(155));
+  w.vInt("Version", "NewRes", nShort(191));
+  w.vSet("AutoFit", "RaiseSupNotch", nShort(234) != 0 ? fmt("%.2f", dReal(80)) : CString("-1"));
+  // The joist product of the workstation: Kronfelt until the workstation can choose Stavmerin.
+  const CString sJoist = "Kronfelt";
+  if (nShort(252) != 0 && nShort(256) != 0)
+    w.vSet(sJoist, "MaxWidth", fmt("%d,%d", nShort(252), nShort(256)));
+  else if (nShort(252) != 0)
+    w.vSet(sJoist, "MaxWidth", fmt("%d,97", nShort(252)));
+  else
+    w.vSet(sJoist, "MaxWidth", "145,97");
+  w.vInt(sJoist, "DeflectionLimit", nShort(268));
+  if (nShort(319) != 0) w.vInt(sJoist, "DeflectionLimitEC5", nShort(317));
+  w.vInt(sJoist, "SpanLimitSB", nShort(322));
+  w.vReal(sJoist, "BCInset", dReal(105));
+  w.vInt(sJoist, "KftEC5Vibration", nShort(319));
+  if (t.m_nMainType == 8) {
+    w.vSet("Kronfelt", "ChipBoard", fmt("%.0f,%f,%i", dReal(128), dReal(129), nShort(310)));
+    w.vSet("Kronfelt", "PlasterBoard", fmt("%.0f,%f,%i", dReal(141), dReal(142), nShort(318)));
+  }
+  w.vSet(sGeneral, "PlateTolerance", sFormatNumber(dReal(139), 3));
+  w.vInt("WindAndSnow", "SnowZone", nShort(267));
+  w.vInt("WindAndSnow", "Altitude", nShort(179));
+  w.bCommit();
+}
+
 // ---------------------------------------------------------------- production data
 
 void vExchangeProdDate(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath) {
@@ -415,7 +529,9 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
        "roof-surface queries, wall crossings and supports of trusses"},
       {"\"Load_Trans\"", "load transfer"},
       {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
-      {"output options in general.kbi", "the design program's configuration lookups"},
+      {"output options: \"LockPrinting\", the dimension parameters' joist keys, \"SB_dim\", the bracing and batten "
+       "keys, \"WindZone\", \"Mischkategorie\", the test flag of the smallest plate tolerance",
+       "printing, the dimension parameters, bracing, battens, wind settings and the shell's test flags"},
       {"\"Link\": \"IntSup\", \"ExtSup\" and the variant's quantity \"Type_No\"",
        "support queries of trusses and quantities per mark and group"},
       {"\"Bracing\", \"WindBrace\", \"Profit\"", "bracing generation"},
@@ -465,6 +581,10 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   vExchangeProdDate(truss, pWrite.get(), sPath);
   vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);
+  // "general.kbi" lies beside the exchange file, in the project folder.
+  const size_t nSlash = sPath.str().find_last_of("/\\");
+  if (nSlash != std::string::npos)
+    vExchangeOutputOptions(truss, pDoc, bWrite, CString(sPath.str().substr(0, nSlash + 1) + "general.kbi"));
   if (pWrite) vWriteLinkSection(truss, pDoc, *pWrite, 0);
   vExchangeLadder(truss, pWrite.get(), sPath);
   if (pWrite) pWrite->bCommit();

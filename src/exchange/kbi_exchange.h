@@ -85,6 +85,15 @@ void vWriteLinkSection(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write,
 // regard to case), in the order of the document's truss array.
 void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const CRTruss*>& out);
 void vExchangeProdDate(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
+// The project's output, layout and automatic-design options in "general.kbi"
+// (sGeneralPath), written for the truss being exchanged; reading takes back the
+// output language, the local-files switch and the plate tolerance.
+void vExchangeOutputOptions(const CRTruss& truss, CVogDoc* pDoc, bool bWrite, const CString& sGeneralPath);
+// The smallest plate tolerance a design code allows.
+double dGetMinPlateTolerance(int nDesignCode);
+// The quantity of the trusses of a main type, once per distinct mark (exact),
+// from the first truss of each mark; under a UK code without sub-type 4 of main type 0.
+int nGetTypeQuantity(int nDesignCode, const CObArray* pTrusses, int nMainType);
 void vExchangeGeometry(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath);
 // Written only: the family parameters.
 void vWriteParams(const CRTruss& truss, CRKbiSession& write);

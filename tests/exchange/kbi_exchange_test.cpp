@@ -263,11 +263,103 @@ TEST_F(KbiExchangeTest, LinkedVariantsListTheirDesignNamesSortedInGeneralKbi) {
   m_doc.pGetTrussAr()->RemoveAll();
 }
 
-TEST_F(KbiExchangeTest, WithLinkingOffGeneralKbiIsNotTouched) {
+TEST_F(KbiExchangeTest, WithLinkingOffTheLinksOfGeneralKbiAreNotTouched) {
   CRTruss& t = Truss(0, 0, "A1");
+  m_folder.Write("general.kbi", "[Link]\r\nA1=A1a,A1b\r\n");
   vExchangeKbi(t, &m_doc, true, 0, false);
   EXPECT_STREQ(sGetIniString("Link", "Active", "", t.sGetKbiPath(&m_doc)), "0");
-  EXPECT_FALSE(std::filesystem::exists(m_folder / "general.kbi"));
+  EXPECT_STREQ(sGetIniString("Link", "A1", "", CString(m_folder / "general.kbi")), "A1a,A1b");
+}
+
+TEST_F(KbiExchangeTest, TheOutputOptionsFollowTheirSwitches) {
+  struct CCase {
+    const char* pszWhat;
+    std::vector<std::pair<int, int>> shorts;
+    const char* pszSection;
+    const char* pszKey;
+    const char* pszExpected;  // null: the key is not there
+  };
+  const CCase cases[] = {
+      {"small span off", {{263, 0}}, "AutoNew", "SmallSpanBC", "0"},
+      {"hip openings off", {{90, 0}}, "AutoFit", "HipOpenLim", "0"},
+      {"smart webs over", {{142, 1}, {177, 3}, {228, 4}}, "AutoFit", "HipSmartWeb", "0"},
+      {"smart splices over", {{142, 1}, {177, 3}, {228, 4}}, "AutoFit", "HipSmartSplice", "0"},
+      {"smart webs", {{142, 0}, {177, 3}}, "AutoFit", "HipSmartWeb", "3"},
+      {"both widths", {{252, 120}, {256, 80}}, "Kronfelt", "MaxWidth", "120,80"},
+      {"one width", {{252, 120}, {256, 0}}, "Kronfelt", "MaxWidth", "120,97"},
+      {"no width", {{252, 0}, {256, 0}}, "Kronfelt", "MaxWidth", "145,97"},
+      {"no EC5 deflection", {{319, 0}, {317, 300}}, "Kronfelt", "DeflectionLimitEC5", nullptr},
+      {"EC5 deflection", {{319, 1}, {317, 300}}, "Kronfelt", "DeflectionLimitEC5", "300"},
+      {"no transport cost", {{140, 0}}, "General", "TransCost", "-1"},
+      {"quantities", {{155, 2}}, "General", "NoPro", "2"},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    std::filesystem::remove(m_folder / "general.kbi");
+    for (const auto& [n, v] : c.shorts) m_doc.vSetCommonShort(n, v);
+    CRTruss& t = Truss(0, 0, "A1");
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    const CString s = sGetIniString(c.pszSection, c.pszKey, "<none>", CString(m_folder / "general.kbi"));
+    EXPECT_STREQ(s, c.pszExpected ? c.pszExpected : "<none>");
+  }
+}
+
+TEST_F(KbiExchangeTest, AForeignDesignCodeRemovesThePrefix) {
+  m_doc.m_nDesignCode = 7;
+  m_folder.Write("general.kbi", "[General]\r\nPrefix=G\r\n");
+  CRTruss& t = Truss(0, 0, "A1");
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("General", "Prefix", "<none>", CString(m_folder / "general.kbi")), "<none>");
+}
+
+TEST_F(KbiExchangeTest, ThePlateToleranceReadBackKeepsTheCodesSmallestAndResetsDesigns) {
+  struct CCase {
+    const char* pszWhat;
+    int nCode;
+    double dOld;
+    const char* pszRead;
+    double dExpected;
+    bool bReset;
+  };
+  const CCase cases[] = {
+      {"below the code's smallest", 3, -1, "2", 5, false},
+      {"back to none", 7, 4, "-1", -1, false},
+      {"from none", 7, -1, "6", 6, false},
+      {"from one to another", 7, 4, "6", 6, true},
+      {"the same within 0.01", 7, 4, "4.005", 4, false},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    m_doc.m_nDesignCode = static_cast<short>(c.nCode);
+    m_doc.vSetCommonDouble(139, c.dOld);
+    CRTruss& t = Truss(0, 0, "A1");
+    m_doc.pGetTrussAr()->Add(&t);
+    m_folder.Write("A1.kbi", "[Result]\r\nStatus=3\r\n");
+    t.iReadDesignStatus(&m_doc);
+    ASSERT_EQ(t.m_nDesignStatus, 4);
+    m_folder.Write("general.kbi", std::string("[General]\r\nPlateTolerance=") + c.pszRead + "\r\n");
+    vExchangeKbi(t, &m_doc, false, 0, false);
+    EXPECT_DOUBLE_EQ(m_doc.dGetCommonDouble(139), c.dExpected);
+    EXPECT_EQ(t.m_nDesignStatus, c.bReset ? 1 : 4);
+    m_doc.pGetTrussAr()->RemoveAll();
+  }
+}
+
+TEST_F(KbiExchangeTest, TheTypeQuantityCountsEachMarkOnceAndLeavesOutUkSubTypeFour) {
+  CRTruss& a = Truss(0, 0, "A1");
+  CRTruss& a2 = Truss(0, 0, "A1");
+  CRTruss& b = Truss(0, 4, "B1");
+  CRTruss& c = Truss(3, 0, "C1");
+  a.m_nQuantity = 4;
+  a2.m_nQuantity = 9;  // the same mark: the first counts
+  b.m_nQuantity = 2;
+  c.m_nQuantity = 7;  // another main type
+  CObArray all;
+  for (CRTruss* p : {&a, &a2, &b, &c}) all.Add(p);
+  EXPECT_EQ(nGetTypeQuantity(7, &all, 0), 6);
+  EXPECT_EQ(nGetTypeQuantity(3, &all, 0), 4);  // a UK code
+  EXPECT_EQ(nGetTypeQuantity(102, &all, 0), 4);
+  EXPECT_EQ(nGetTypeQuantity(7, &all, 3), 7);
 }
 
 TEST_F(KbiExchangeTest, TheShortExchangeWritesOnlyQuantitiesAndLinks) {
