@@ -6,6 +6,8 @@
 // ends and support joints) are built.
 #pragma once
 
+#include "document/doc_services.h"
+#include "exchange/kbp_order.h"
 #include "truss/truss_services.h"
 
 class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
@@ -21,6 +23,28 @@ class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
   bool bCountInPlan(const CRTruss& truss) override;
   void vDrawJoints(const CRTruss&, CDC*, CRDrawContext&, short) override {}
 };
+
+// What the document asks of the design exchange: the paths of "general.kbi"
+// and of a variant's exchange file, reading a truss's results back when a
+// project opens, emptying the trusses' design caches, and rebuilding the order
+// of marks for the design program. The metal-work and joint tables of a design
+// name come with the joints read back, and their drawing with the metal work
+// of the loads: until then reloading and drawing them do nothing.
+class CRDocExchangeForDocument final : public CRDocExchangeServices {
+ public:
+  void vRebuildKbpOrder(CVogDoc& doc) override;
+  CString sGetGeneralKbiPath(CVogDoc& doc) override;
+  CString sGetVariantKbiPath(CVogDoc& doc, const CString& sVariant) override;
+  void vReadTrussKbi(CVogDoc& doc, CObject* pTruss) override;
+  void vReloadKbiData(CVogDoc&, const CString&) override {}
+  void vReloadAllKbiData(CVogDoc&) override {}
+  void vDrawMetalWork(CVogDoc&, CDC*, CRDrawContext*, CObject*) override {}
+  void vClearTrussCaches(CVogDoc& doc) override;
+};
+
+// The order of marks for the design program of a document (the project data
+// will own it; until then it is kept here, one per document).
+CRKbpOrder& GetKbpOrder(const CVogDoc& doc);
 
 // Idempotent.
 void vInstallExchangeLinkServices();

@@ -13,6 +13,7 @@
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "wiring/exchange_services.h"
 
 namespace {
 
@@ -144,6 +145,19 @@ TEST_F(KbpOrderTest, StepBackGoesToThePreviousAndFromTheFirstToTheLast) {
   order.vStepBack();
   order.vStepBack();
   EXPECT_EQ(Text(order), "A B *C");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KbpOrderTest, TheDocumentsPathsStayInTheProjectFolder) {
+  CRDocExchangeForDocument exchange;
+  const std::string dir = m_folder.Path().string();
+  EXPECT_EQ(std::string(exchange.sGetGeneralKbiPath(m_doc).c_str()), dir + "/general.kbi");
+  EXPECT_EQ(std::string(exchange.sGetVariantKbiPath(m_doc, "T2a").c_str()), dir + "/T2a.kbi");
+  for (const char* psz : {"../x", "a/b", "a\\b", "", "toolongname"})
+    EXPECT_TRUE(exchange.sGetVariantKbiPath(m_doc, psz).IsEmpty()) << psz;
 }
 
 }  // namespace
