@@ -1,5 +1,6 @@
 #include "app/mainfrm.h"
 
+#include "app/design_jobs.h"
 #include "app/doc_questions.h"
 
 #include <QAction>
@@ -460,6 +461,7 @@ void CMainFrame::vAddFrameCommands() {
         CVogDoc* pDoc = pGetActiveDocument();
         return pDoc && pDoc->OnUpdateRedo();
       });
+  vAddDesignCommands();
   for (UINT nID : kBarToggles)
     m_commands.vAdd(
         nID, [this](const CRInputEvent& ev) { OnBarToggle(ev.nID); }, {},

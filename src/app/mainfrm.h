@@ -23,6 +23,7 @@
 
 class CChildFrame;
 class CRCommand;
+class CRDesignJobHost;
 class CRStatusBar;
 struct CRTestBatch;
 class CRToolEntry;
@@ -119,6 +120,8 @@ class CMainFrame : public QMainWindow {
   void vSendToKbw(const CRKbwWindow* pWindow, int nCode, const CString& sText, bool bForeground);
   // Tells a running design program that a batch run starts (1) or ends (0).
   void vNotifyKbwBatch(int nValue);
+  // The automatic design jobs and the exchange-file commands (app/mainfrm_design.cpp).
+  CRDesignJobHost& GetDesignJobs();
 
   // Print preview's tool bar: shown while the preview runs, hidden otherwise.
   void vShowPreviewBars();
@@ -182,6 +185,7 @@ class CMainFrame : public QMainWindow {
   // commands, undo and redo of the active project, the print preview, the
   // 3-D view and the bars' show/hide commands.
   void vAddFrameCommands();
+  void vAddDesignCommands();
   // Undo (or redo) of the project, then the layer bar and the menus follow it.
   void vAfterUndoStep(CVogDoc& doc, bool bUndo);
 
@@ -208,4 +212,5 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<CRTestBatch> m_pBatch;
   int m_nBatchProcessed = 0;
   bool m_bTestRunPassed = true;
+  std::unique_ptr<CRDesignJobHost> m_pDesignJobs;
 };

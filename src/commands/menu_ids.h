@@ -19,6 +19,14 @@ enum : UINT {
   IDR_MENU_TABLES = 563,
 };
 
+// Commands of the design exchange that the main frame serves besides those of
+// the truss submenu (model/command_ids.h): reading the design results of the
+// selected trusses back, and the done step that ends an automatic design job.
+enum : UINT {
+  ID_READ_EXCHANGE_FILES = 33351,
+  ID_AUTO_JOB_DONE = 33005,
+};
+
 // The class code a per-kind item chooses; 0 for any other id.
 inline short nKindItemCode(UINT nID) {
   if (nID >= ID_KIND_FIRST && nID <= ID_KIND_LAST) return static_cast<short>(1 + nID - ID_KIND_FIRST);

@@ -187,7 +187,6 @@ constexpr const char* kOpenings = "wall openings (trimming and matching trusses)
 constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
 constexpr const char* kTrussGeometry = "truss members and placement (refit, outer line, stacking)";
 constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
-constexpr const char* kExchange = "the design exchange";
 constexpr const char* kTrussLists = "truss marks, lists and matching";
 constexpr const char* kLoads = "loads and supports";
 constexpr const char* kBracing = "bracing generation (braces, infill sections and strongbacks updated)";
@@ -247,7 +246,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocRoofQueryServices>(kRoofQueries),
       ServiceState<CRDocTrussGeometryServices>(kTrussGeometry),
       ServiceState<CRDocTrussDesignServices>(kDesignStatus),
-      ServiceState<CRDocExchangeServices>(kExchange),
+      ServiceState<CRDocExchangeServices>(),
       ServiceState<CRDocTrussListServices>(kTrussLists),
       ServiceState<CRDocLoadServices>(kLoads),
       ServiceState<CRDocBracingServices>(kBracing),

@@ -20,6 +20,7 @@
 #include "walls/wall_macro.h"
 #include "walls/wall_provides.h"
 #include "walls/wall_services.h"
+#include "wiring/exchange_services.h"
 #include "wiring/hooks.h"
 #include "wiring/truss_members.h"
 
@@ -30,7 +31,6 @@ constexpr const char* kLoadContainer =
     "the load container of trusses (load transfer, supports, roving loads, metal-work labels, load-area drawing)";
 constexpr const char* kCodes = "design codes";
 constexpr const char* kMarkLists = "the truss-mark lists (group marks, quantities, labels and colours by kind)";
-constexpr const char* kExchange = "the design exchange (members, joints and the design program's frame)";
 
 }  // namespace
 
@@ -60,6 +60,8 @@ void vInstallAnnotationServices() { ProvideService<CRModelAnnotationServices, CR
 void vInstallExchangeServices() {
   ProvideService<CRTrussRecordServices, CRDesignRecordsForTrusses>();
   ProvideService<CRTrussFormatServices, CRMarkFormatsForTrusses>();
+  // Reading a truss's exchange file back.
+  vInstallExchangeLinkServices();
 }
 
 void vInstallLoadServices() {
@@ -106,7 +108,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussReadServices>(),
       ServiceState<CRTrussMarkServices>(kMarkLists),
       ServiceState<CRTrussLoadServices>(kLoadContainer),
-      ServiceState<CRTrussExchangeServices>(kExchange),
+      ServiceState<CRTrussExchangeServices>(),
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),

@@ -1,0 +1,131 @@
+// The exchange files of 1,000 trusses: written by the exchange driver and read
+// back (its sections and the design program's results, checked), beside
+// writing and reading the same bytes raw, file by file.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "exchange/design_result.h"
+#include "exchange/kbi_exchange.h"
+#include "platform/ini.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+constexpr int kTrusses = 1000;
+
+// A project of 1,000 trusses in a folder of its own, their exchange files
+// written once and completed with results as the design program writes them.
+struct CProject {
+  CProject() {
+    vInstallModel();
+    folder = std::filesystem::temp_directory_path() / ("tegvald-bench-exchange-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    pDoc = std::make_unique<CVogDoc>();
+    pScope = std::make_unique<CRCurrentDocScope>(pDoc.get());
+    pDoc->m_pData->m_sProjectDir = CString(folder.string().c_str());
+    for (int i = 0; i < kTrusses; ++i) {
+      auto* t = new CRTruss(pDoc.get(), CRTrussKind(0, 0));
+      t->iSetMark(CString::Formatted("T%d", i + 1));
+      t->m_pntEnd[0] = CGPoint(0, i * 600.0);
+      t->m_pntEnd[1] = CGPoint(6000 + i, i * 600.0);
+      t->m_dHeight[0] = t->m_dHeight[1] = 2500;
+      pDoc->pGetTrussAr()->Add(t);
+      trusses.push_back(t);
+      vExchangeKbi(*t, pDoc.get(), true, 0, false);
+      const CString p = t->sGetKbiPath(pDoc.get());
+      bWriteIniValues("Geo_Kbw",
+                      {{"Member_no", "2"},
+                       {"Member_1", "45,4,0,0,6000,0,6000,120,0,120,0,3,0"},
+                       {"Member_2", "45,4,0,120,3000,1500,3000,1355,0,0,0,1,0"},
+                       {"Plate_no", "1"},
+                       {"Plate_1", "100,60,0,45,0,200,100,0,1,0,P"}},
+                      p);
+      bWriteIniValues("Load_Trans", {{"Sup_No", "1"}, {"Sup_1", "2,75,0,150,2"}}, p);
+      bWriteIniString("Result", "Status", "1", p);
+      paths.push_back(p.str());
+      std::ifstream in(paths.back(), std::ios::binary);
+      bytes.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+  }
+  ~CProject() {
+    pDoc->pGetTrussAr()->RemoveAll();
+    for (CRTruss* t : trusses) delete t;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<CVogDoc> pDoc;
+  std::unique_ptr<CRCurrentDocScope> pScope;
+  std::vector<CRTruss*> trusses;
+  std::vector<std::string> paths;
+  std::vector<std::string> bytes;
+};
+
+CProject& Project() {
+  static CProject project;
+  return project;
+}
+
+void BM_WriteExchangeFiles(benchmark::State& state) {
+  CProject& p = Project();
+  for (auto _ : state)
+    for (CRTruss* t : p.trusses) vExchangeKbi(*t, p.pDoc.get(), true, 0, false);
+  state.SetItemsProcessed(state.iterations() * kTrusses);
+}
+BENCHMARK(BM_WriteExchangeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same bytes written raw: open, write, close, no atomic replacement.
+void BM_WriteRawBytes(benchmark::State& state) {
+  CProject& p = Project();
+  for (auto _ : state)
+    for (size_t i = 0; i < p.paths.size(); ++i) {
+      std::FILE* f = std::fopen((p.paths[i] + ".raw").c_str(), "wb");
+      std::fwrite(p.bytes[i].data(), 1, p.bytes[i].size(), f);
+      std::fclose(f);
+    }
+  state.SetItemsProcessed(state.iterations() * kTrusses);
+}
+BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReadExchangeFiles(benchmark::State& state) {
+  CProject& p = Project();
+  for (auto _ : state)
+    for (CRTruss* t : p.trusses) {
+      vExchangeKbi(*t, p.pDoc.get(), false, 0, false);
+      CRDesignResult r;
+      CString why;
+      if (!bReadDesignResults(*t, p.pDoc.get(), r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
+    }
+  state.SetItemsProcessed(state.iterations() * kTrusses);
+}
+BENCHMARK(BM_ReadExchangeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same bytes read raw.
+void BM_ReadRawBytes(benchmark::State& state) {
+  CProject& p = Project();
+  for (auto _ : state)
+    for (const std::string& path : p.paths) {
+      std::ifstream in(path, std::ios::binary);
+      const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      benchmark::DoNotOptimize(s);
+    }
+  state.SetItemsProcessed(state.iterations() * kTrusses);
+}
+BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,266 @@
+#include "exchange/design_job.h"
+
+#include <algorithm>
+
+#include "document/vogdoc.h"
+#include "exchange/design_link.h"
+#include "exchange/kbi_exchange.h"
+#include "model/obarray.h"
+#include "truss/truss.h"
+#include "truss/truss_links.h"
+
+namespace {
+
+bool bKind(const CRTruss* t, short nMain, short nSub) { return t->m_nMainType == nMain && t->m_nSubType == nSub; }
+
+bool bSameMarkNoCase(const CRTruss* a, const CRTruss* b) { return a->m_sMark.CompareNoCase(b->m_sMark) == 0; }
+
+void vAllTrusses(CVogDoc* pDoc, std::vector<CRTruss*>& out) {
+  if (CRTrussAr* pAll = pDoc->pGetTrussAr())
+    for (CObject* p : *pAll)
+      if (auto* t = dynamic_cast<CRTruss*>(p)) out.push_back(t);
+}
+
+}  // namespace
+
+std::vector<std::pair<CString, CString>> DesignJobWaitingSteps() {
+  return {
+      {"the master truss that stands for a mark (the first truss of the mark stands in)", "master trusses"},
+      {"trusses sent alone after their attic master, and trusses that need a master", "master trusses"},
+      {"batch preparation from masters (a batch truss without a master is dropped)", "master trusses"},
+      {"the dependency key \"Depend\"", "the design order by load transfer"},
+      {"the design order of a design request (the set's order stands in)", "the design order by load transfer"},
+      {"the next wave of infill trusses", "infill sections"},
+      {"the question about carried trusses", "truss change sets"},
+      {"layer filtering and the strict designable test of kinds", "plan views' layers and truss kinds"},
+  };
+}
+
+void vWriteMarkFiles(CVogDoc* pDoc, CRTruss* pTruss, int nParts) {
+  if (!pDoc || !pTruss) return;
+  std::vector<CRTruss*> all;
+  vAllTrusses(pDoc, all);
+  CStringArray done;
+  const auto write = [&](CRTruss* t) {
+    for (int i = 0; i < done.GetSize(); ++i)
+      if (done[i] == t->sGetDesignName()) return;
+    done.Add(t->sGetDesignName());
+    vExchangeKbi(*t, pDoc, true, nParts, false);
+  };
+  write(pTruss);
+  for (CRTruss* t : all)
+    if (bSameMarkNoCase(t, pTruss)) write(t);
+}
+
+// ---------------------------------------------------------------- CRKbwAutoNew
+
+bool CRKbwAutoNew::bCheckNames() const {
+  for (const CRTruss* t : m_collected)
+    if (!bIsValidDesignName(t->m_sMark)) return false;
+  return true;
+}
+
+void CRKbwAutoNew::vFilter(CVogDoc*, std::vector<CRTruss*>& trusses) {
+  for (size_t i = trusses.size(); i-- > 0;) {
+    CRTruss* t = trusses[i];
+    if (!t || (m_bNewOnly && t->bHasDesignStatus())) trusses.erase(trusses.begin() + static_cast<long>(i));
+  }
+}
+
+void CRKbwAutoNew::vTakeRepresentatives(bool bUndesignedOnly) {
+  std::vector<CRTruss*> seen;
+  for (CRTruss* t : m_collected) {
+    if (std::any_of(seen.begin(), seen.end(), [&](const CRTruss* s) { return bSameMarkNoCase(s, t); })) continue;
+    seen.push_back(t);
+    if (!bUndesignedOnly || !t->bHasDesignStatus()) m_toSend.push_back(t);
+  }
+}
+
+bool CRKbwAutoNew::bCollect(CVogDoc* pDoc) {
+  m_bFromDocument = false;
+  m_collected.clear();
+  m_toSend.clear();
+  if (CRSelAr* pSel = pDoc->m_pSelection)
+    for (CObject* p : *pSel)
+      if (auto* t = dynamic_cast<CRTruss*>(p)) m_collected.push_back(t);
+  if (m_collected.empty()) {
+    m_bFromDocument = true;
+    vAllTrusses(pDoc, m_collected);
+  }
+  vFilter(pDoc, m_collected);
+  std::vector<CRTruss*> all;
+  vAllTrusses(pDoc, all);
+  m_bAll = m_collected.size() == all.size();
+  vTakeRepresentatives(false);
+  m_nCount = static_cast<int>(m_toSend.size());
+  return !m_toSend.empty();
+}
+
+void CRKbwAutoNew::vRemoveTruss(CRTruss* pTruss) {
+  for (auto* v : {&m_toSend, &m_collected}) v->erase(std::remove(v->begin(), v->end(), pTruss), v->end());
+}
+
+void CRKbwAutoNew::vSendDone() {
+  if (!m_pFrame || !m_pFrame->bFindKbw(true)) return;
+  const CString s = CString::Formatted("%d", m_nCount);
+  m_nCount = 0;
+  m_pFrame->vSendToKbw(kKbwReqDone, s);
+}
+
+void CRKbwAutoNew::vNextWave(CVogDoc*, std::vector<CRTruss*>&) {
+  // Infill trusses of the set come with the infill sections; none until then.
+}
+
+bool CRKbwAutoNew::bSendOne(CVogDoc* pDoc, CRTruss* pTruss) {
+  vWriteMarkFiles(pDoc, pTruss, 0);
+  if (m_pFrame && m_pFrame->bFindKbw(false))
+    m_pFrame->vSendToKbw(m_bVariant ? kKbwReqTakeTrussVariant : kKbwReqTakeTruss, pTruss->sGetDesignName());
+  return true;
+}
+
+bool CRKbwAutoNew::bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch) {
+  // A truss takes its files from its master before a batch; a truss without a
+  // master leaves the batch (trusses of kind (5, 10) stay as they are).
+  for (size_t i = batch.size(); i-- > 0;)
+    if (!bKind(batch[i], 5, 10)) batch.erase(batch.begin() + static_cast<long>(i));
+  CString sText;
+  for (CRTruss* t : batch) {
+    if (bKind(t, 5, 10)) continue;
+    vWriteMarkFiles(pDoc, t, kKbiPartsDimensions);
+    if (!sText.IsEmpty()) sText += "|";
+    sText += t->sGetDesignName();
+  }
+  batch.clear();
+  if (m_pFrame && m_pFrame->bFindKbw(false)) {
+    m_pFrame->vSendToKbw(m_bVariant ? kKbwReqTakeBatchVariant : kKbwReqTakeBatch, sText);
+    m_bBatchPending = true;
+  }
+  return true;
+}
+
+bool CRKbwAutoNew::bDoNextStep(CVogDoc* pDoc, int) {
+  if (m_bBatchPending) return true;
+  if (m_toSend.empty()) {
+    std::vector<CRTruss*> wave;
+    if (m_nCount > 1 || m_bAll) vNextWave(pDoc, wave);
+    if (wave.empty()) {
+      if (m_nCount > 0 && m_pFrame) m_pFrame->vPostDone();
+      return false;
+    }
+    m_toSend.insert(m_toSend.end(), wave.begin(), wave.end());
+  }
+  const auto take = [&](auto pred) -> CRTruss* {
+    const auto it = std::find_if(m_toSend.begin(), m_toSend.end(), pred);
+    if (it == m_toSend.end()) return nullptr;
+    CRTruss* t = *it;
+    m_toSend.erase(it);
+    return t;
+  };
+  // Undesigned trusses one by one.
+  if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && !bKind(x, 5, 10) && x->m_nMainType != 9; }))
+    return bSendOne(pDoc, t);
+  std::vector<CRTruss*> batch;
+  for (size_t i = m_toSend.size(); i-- > 0;) {
+    CRTruss* x = m_toSend[i];
+    if (!x->bHasDesignStatus() && !bKind(x, 5, 10) && x->m_nMainType != 9) {
+      batch.push_back(x);
+      m_toSend.erase(m_toSend.begin() + static_cast<long>(i));
+    }
+  }
+  if (!batch.empty()) return bSendBatch(pDoc, batch);
+  if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && bKind(x, 5, 10); })) return bSendOne(pDoc, t);
+  if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && x->m_nMainType == 9; }))
+    return bSendOne(pDoc, t);
+  return false;
+}
+
+// ---------------------------------------------------------------- CRKbwAutoNewDesign
+
+bool CRKbwAutoNewDesign::bCollect(CVogDoc* pDoc) {
+  CRKbwAutoNew::bCollect(pDoc);
+  m_toSend.clear();
+  vTakeRepresentatives(true);
+  m_nCount = static_cast<int>(m_toSend.size());
+  return !m_collected.empty();
+}
+
+bool CRKbwAutoNewDesign::bNothingToDesignAgain() {
+  m_collected.erase(
+      std::remove_if(m_collected.begin(), m_collected.end(), [](const CRTruss* t) { return t->m_nDesignStatus >= 2; }),
+      m_collected.end());
+  if (m_collected.empty()) return true;
+  if (m_pFrame && m_pFrame->bAskDesignAgain()) {
+    m_bDesignSent = false;
+    return false;
+  }
+  return true;
+}
+
+bool CRKbwAutoNewDesign::bSendRelinkedMarks(CVogDoc* pDoc) {
+  CRTrussLinks* pLinks = pDoc->pGetTrussLinks();
+  if (!pLinks) return false;
+  CStringArray marks;
+  pLinks->vTakePending(marks);
+  if (marks.GetSize() == 0) return false;
+  pLinks->vClearPending();
+  if (m_collected.size() <= 1) return false;
+  std::vector<CRTruss*> all;
+  vAllTrusses(pDoc, all);
+  CString sText;
+  for (int i = 0; i < marks.GetSize(); ++i) {
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const CRTruss* t) { return t->m_sMark.CompareNoCase(marks[i]) == 0; });
+    if (it == all.end()) continue;
+    vWriteMarkFiles(pDoc, *it, 0);
+    if (!sText.IsEmpty()) sText += "|";
+    sText += (*it)->sGetDesignName();
+  }
+  if (!m_pFrame || !m_pFrame->bFindKbw(true)) return false;
+  m_pFrame->vSendToKbw(kKbwReqRelinked, sText);
+  return true;
+}
+
+void CRKbwAutoNewDesign::vSendDesignRequest(CVogDoc* pDoc, bool bVariant) {
+  if (m_bDesignSent) return;
+  std::vector<CRTruss*> trusses;
+  for (CRTruss* t : m_collected)
+    if (!m_bFromDocument || t->m_nDesignStatus < 2) trusses.push_back(t);
+  // The design order: each design name once, in the set's order.
+  CStringArray order;
+  CStringArray marks;
+  std::vector<CRTruss*> owners;
+  for (CRTruss* t : trusses) {
+    bool bMet = false;
+    for (int i = 0; i < order.GetSize(); ++i) bMet = bMet || order[i] == t->sGetDesignName();
+    if (bMet) continue;
+    order.Add(t->sGetDesignName());
+    marks.Add(t->m_sMark);
+    owners.push_back(t);
+  }
+  const CStringArray repeat;
+  for (const int i : RequestFileIndices(order, marks)) vWriteMarkFiles(pDoc, owners[static_cast<size_t>(i)], 0);
+  const CString sText = sMakeDesignRequestText(order, repeat);
+  m_bDesignSent = true;
+  if (m_pFrame && m_pFrame->bFindKbw(true))
+    m_pFrame->vSendToKbw(bVariant ? kKbwReqDesignVariant : kKbwReqDesign, sText);
+}
+
+bool CRKbwAutoNewDesign::bDoNextStep(CVogDoc* pDoc, int nCode) {
+  if (!m_toSend.empty() || m_bBatchPending) return CRKbwAutoNew::bDoNextStep(pDoc, nCode);
+  std::vector<CRTruss*> wave;
+  vNextWave(pDoc, wave);
+  if (!wave.empty()) {
+    m_collected.insert(m_collected.end(), wave.begin(), wave.end());
+    m_toSend.insert(m_toSend.end(), wave.begin(), wave.end());
+    return CRKbwAutoNew::bDoNextStep(pDoc, nCode);
+  }
+  if (m_bDesignSent) {
+    if (bSendRelinkedMarks(pDoc)) return true;
+    // The results of the design request come back before the question.
+    for (CRTruss* t : m_collected) t->iReadDesignStatus(pDoc);
+    if (bNothingToDesignAgain()) return false;
+  }
+  vSendDesignRequest(pDoc, false);
+  m_bBatchPending = true;
+  return true;
+}

@@ -1,0 +1,115 @@
+// Automatic design jobs: a set of trusses walked through the design program
+// so that the user does not send each truss by hand. The main frame holds at
+// most one job and steps it after each request it sent has been handled; a
+// step that has nothing left to do answers false.
+//
+// CRKbwAutoNew brings every truss of the set without an exchange file into
+// the design program; CRKbwAutoNewDesign then sends one design request for the
+// whole set and offers to design again while trusses are still undesigned.
+//
+// What the jobs need of the main frame (finding and reaching the design
+// program, posting the done command, the questions) comes through
+// CRKbwJobFrame, so the jobs run without windows.
+#pragma once
+
+#include <vector>
+
+#include "platform/collections.h"
+#include "platform/tstring.h"
+
+class CRTruss;
+class CVogDoc;
+
+class CRKbwJobFrame {
+ public:
+  virtual ~CRKbwJobFrame() = default;
+  // Whether the design program runs (the window search; the first argument
+  // of the search: true at a job's start and for design requests).
+  virtual bool bFindKbw(bool bFirst) = 0;
+  // Sends one request; returns after the design program has handled it.
+  virtual void vSendToKbw(int nCode, const CString& sText) = 0;
+  // Posts the done command (it runs after the current step).
+  virtual void vPostDone() = 0;
+  // "Design again?" while trusses of the set are undesigned (Yes: true).
+  virtual bool bAskDesignAgain() = 0;
+};
+
+class CRKbwAutoNew {
+ public:
+  explicit CRKbwAutoNew(CRKbwJobFrame* pFrame) : m_pFrame(pFrame) {}
+  virtual ~CRKbwAutoNew() = default;
+  CRKbwAutoNew(const CRKbwAutoNew&) = delete;
+  CRKbwAutoNew& operator=(const CRKbwAutoNew&) = delete;
+
+  // One step; false: the job is finished.
+  virtual bool bDoNextStep(CVogDoc* pDoc, int nCode);
+  // Fills the job from the selected trusses, else from the whole document;
+  // false: nothing to do.
+  virtual bool bCollect(CVogDoc* pDoc);
+  // The number that decides whether the job starts.
+  virtual int nGetJobCount() const { return static_cast<int>(m_toSend.size()); }
+  // Removes the trusses the job must not handle.
+  virtual void vFilter(CVogDoc* pDoc, std::vector<CRTruss*>& trusses);
+
+  // Every distinct mark of the set is a valid design name.
+  bool bCheckNames() const;
+  // The variant choice of the user (variant request codes).
+  void vSetVariant(bool b) { m_bVariant = b; }
+  // A truss that goes away leaves the job.
+  void vRemoveTruss(CRTruss* pTruss);
+  // The done request: the job's count, then the count is 0.
+  void vSendDone();
+  // The frame delivered a request (clears the pending batch).
+  void vRequestDelivered() { m_bBatchPending = false; }
+
+  const std::vector<CRTruss*>& GetToSend() const { return m_toSend; }
+  const std::vector<CRTruss*>& GetCollected() const { return m_collected; }
+  int nGetCount() const { return m_nCount; }
+  bool bBatchPending() const { return m_bBatchPending; }
+  bool bFromDocument() const { return m_bFromDocument; }
+  bool bAll() const { return m_bAll; }
+
+ protected:
+  // Fills m_toSend with one truss per distinct mark of m_collected
+  // (bUndesignedOnly: only representatives without design status).
+  void vTakeRepresentatives(bool bUndesignedOnly);
+  bool bSendOne(CVogDoc* pDoc, CRTruss* pTruss);
+  bool bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch);
+  // The next wave of trusses (infill trusses of the set without design).
+  void vNextWave(CVogDoc* pDoc, std::vector<CRTruss*>& wave);
+
+  std::vector<CRTruss*> m_toSend;
+  int m_nCount = 0;
+  bool m_bVariant = false;
+  bool m_bBatchPending = false;
+  bool m_bAll = false;
+  bool m_bFromDocument = false;
+  std::vector<CRTruss*> m_collected;
+  CRKbwJobFrame* m_pFrame = nullptr;
+  // Whether the step filters out trusses with a design status.
+  bool m_bNewOnly = true;
+};
+
+class CRKbwAutoNewDesign : public CRKbwAutoNew {
+ public:
+  explicit CRKbwAutoNewDesign(CRKbwJobFrame* pFrame) : CRKbwAutoNew(pFrame) { m_bNewOnly = false; }
+
+  bool bDoNextStep(CVogDoc* pDoc, int nCode) override;
+  bool bCollect(CVogDoc* pDoc) override;
+  int nGetJobCount() const override { return static_cast<int>(m_collected.size()); }
+  bool bDesignSent() const { return m_bDesignSent; }
+
+ protected:
+  void vSendDesignRequest(CVogDoc* pDoc, bool bVariant);
+  bool bSendRelinkedMarks(CVogDoc* pDoc);
+  bool bNothingToDesignAgain();
+
+  bool m_bDesignSent = false;
+};
+
+// The exchange files of a truss's mark written (every design name of the
+// mark once, exact comparison), as the links of the marks will do it.
+void vWriteMarkFiles(CVogDoc* pDoc, CRTruss* pTruss, int nParts);
+
+// The parts of the jobs that wait for subsystems not built yet, with what they wait for.
+std::vector<std::pair<CString, CString>> DesignJobWaitingSteps();

@@ -1,0 +1,46 @@
+#include "exchange/design_result.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "exchange/kbi_check.h"
+#include "truss/kbi_file.h"
+#include "truss/truss.h"
+#include "util/log.h"
+
+bool bCheckDesignResults(const CRKbiText& text, CString& why) {
+  if (const std::string* pStatus = text.pGet(sKbiResultSection(), sKbiStatusKey()); pStatus && !pStatus->empty()) {
+    int n = 0;
+    if (!bParseKbiInt(CString(*pStatus), n) || n < 0 || n > 32000) {
+      why = CString::Formatted("the design status \"%s\" is no whole number from 0 on", CString(*pStatus).Left(40));
+      return false;
+    }
+  }
+  const CString sDesigned = sKbiTrussSection();
+  const CString sMemberPrefix = sKbiMemberKey(1).Left(sKbiMemberKey(1).GetLength() - 1);
+  const CString sPlatePrefix = sKbiPlateKey(1).Left(sKbiPlateKey(1).GetLength() - 1);
+  int nCount = 0;
+  return text.bCheckList(sDesigned, sKbiMemberCountKey(), sMemberPrefix, nCount, why) &&
+         text.bCheckList(sDesigned, sKbiCheckKey(), sPlatePrefix, nCount, why) &&
+         text.bCheckList("Load_Trans", "Sup_No", "Sup_", nCount, why);
+}
+
+bool bReadDesignResults(CRTruss& truss, CVogDoc* pDoc, CRDesignResult& result, CString& why) {
+  const CString sPath = truss.sGetKbiPath(pDoc);
+  CRKbiText text;
+  if (sPath.IsEmpty()) {
+    why = "the truss has no exchange file (no project folder or design name)";
+  } else if (text.bLoad(sPath, why) && bCheckDesignResults(text, why)) {
+    truss.iReadDesignStatus(pDoc);
+    truss.vDeleteMembers();
+    result.nStatus = truss.m_nDesignStatus;
+    result.nMembers = truss.iReadMembers(pDoc, sPath);
+    result.nPlates = truss.iReadPlates(sPath);
+    truss.m_bSupportsRead = false;
+    result.nSupports = static_cast<int>(truss.GetSupportResults(pDoc).size());
+    return true;
+  }
+  vWriteLog(kLogLevelHigh, CString::Formatted("The design results of truss %s are not read from %s: %s.",
+                                              truss.sGetDesignName(), sPath, why));
+  return false;
+}

@@ -1,0 +1,591 @@
+#include "exchange/kbi_exchange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "document/vogdoc.h"
+#include "exchange/dimensions.h"
+#include "exchange/kbi_check.h"
+#include "exchange/kbi_names.h"
+#include "platform/ini.h"
+#include "platform/profile.h"
+#include "truss/kbi_file.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
+#include "util/fileexists.h"
+#include "util/format.h"
+#include "util/log.h"
+
+namespace {
+
+// A text of at most nMax characters (a missing key: the default).
+CString sReadText(const CString& sPath, const CString& sSection, const CString& sKey, const char* pszDefault,
+                  int nMax) {
+  CString s = sGetIniString(sSection, sKey, pszDefault, sPath);
+  if (s.GetLength() > nMax) s = s.Left(nMax);
+  return s;
+}
+
+// A whole number into the field (a missing key gives the default); a damaged
+// value keeps the field and is logged by the reader.
+template <class T>
+void vReadInt(const CString& sPath, const CString& sSection, const CString& sKey, int nDefault, T& field) {
+  int n = 0;
+  if (CRKbiFile(sPath).bReadInt(sSection, sKey, nDefault, n)) field = static_cast<T>(n);
+}
+
+// A real: only a present value changes the field.
+void vReadReal(const CString& sPath, const CString& sSection, const CString& sKey, double& field) {
+  if (sGetIniString(sSection, sKey, "", sPath).IsEmpty()) return;
+  double d = field;
+  if (CRKbiFile(sPath).bReadReal(sSection, sKey, field, d)) field = d;
+}
+
+bool bIsChamferKind(short nMain, short nSub) {
+  return (nMain == 0 && nSub >= 0 && nSub <= 8) || nMain == 3 || ((nMain == 4 || nMain == 5) && nSub == 2) ||
+         nMain == 9;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the writing session
+
+CRKbiSession::CRKbiSession(const CString& sPath) : m_sPath(sPath), m_sNative(sResolveIniPath(sPath)) {
+  // A missing file starts empty; one that cannot be read is not written over.
+  if (bFileExists(m_sNative) && !bReadProfile(m_sNative, m_text)) m_bBroken = true;
+}
+
+CRKbiSession::~CRKbiSession() { bCommit(); }
+
+void CRKbiSession::vSet(const CString& sSection, const CString& sKey, const CString& sValue) {
+  if (!m_text.bSetValue(sSection, sKey, sValue))
+    vWriteLog(kLogLevelHigh,
+              CString::Formatted("[%s] %s of %s is refused: it would break the file.", sSection, sKey, m_sPath));
+  m_bChanged = true;
+}
+void CRKbiSession::vInt(const CString& sSection, const CString& sKey, int n) {
+  vSet(sSection, sKey, CString::Formatted("%d", n));
+}
+void CRKbiSession::vReal(const CString& sSection, const CString& sKey, double d) {
+  vSet(sSection, sKey, CString::Formatted("%f", d));
+}
+void CRKbiSession::vFlag(const CString& sSection, const CString& sKey, bool b) { vSet(sSection, sKey, b ? "1" : "0"); }
+void CRKbiSession::vDeleteKey(const CString& sSection, const CString& sKey) {
+  m_bChanged = m_text.bDeleteKey(sSection, sKey) || m_bChanged;
+}
+void CRKbiSession::vDeleteSection(const CString& sSection) {
+  m_bChanged = m_text.bDeleteSection(sSection) || m_bChanged;
+}
+
+bool CRKbiSession::bCommit() {
+  if (!m_bChanged) return true;
+  m_bChanged = false;
+  if (m_bBroken || !bWriteProfile(m_sNative, m_text)) {
+    vWriteLog(kLogLevelHigh, CString::Formatted("The exchange file %s could not be written.", m_sPath));
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- identity, quantities and links
+
+namespace {
+
+// The fields of a comma list, each trimmed.
+std::vector<CString> Fields(const CString& s) {
+  std::vector<CString> out;
+  std::string cur;
+  for (const char c : s.str()) {
+    if (c == ',') {
+      out.emplace_back(CString(cur).Trim());
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out.emplace_back(CString(cur).Trim());
+  return out;
+}
+
+bool bInt(const CString& s, int& n) { return bParseKbiInt(s, n); }
+bool bReal(const CString& s, double& d) { return bParseKbiReal(s, d); }
+
+}  // namespace
+
+void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const CRTruss*>& out) {
+  CRTrussAr* pAll = pDoc ? pDoc->pGetTrussAr() : nullptr;
+  if (!pAll) return;
+  std::vector<CString> names;
+  for (CObject* p : *pAll) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || t->m_sMark.CompareNoCase(truss.m_sMark) != 0) continue;
+    if (std::find(names.begin(), names.end(), t->sGetDesignName()) != names.end()) continue;
+    names.push_back(t->sGetDesignName());
+    out.push_back(t);
+  }
+}
+
+void vWriteQuantities(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
+  const CString sSection = sKbiName(IDS_KBI_GENERAL_SECTION);
+  const CString sKey = sKbiName((nParts & kKbiPartsPerGroup) ? IDS_KBI_GROUP_QUANTITY_KEY : IDS_KBI_QUANTITY_KEY);
+  // Counting over shown layers, per sub-group and within the current group
+  // waits for the plan views' layers and the truss groups: the whole
+  // project's quantity of the mark stands for them.
+  const int d = t.nGetQuantity(true, 0);
+  w.vInt(sSection, sKey, static_cast<short>(d * pDoc->nGetCommonShort(155)));
+}
+
+void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts,
+                       bool bNoApply) {
+  const CString s = sKbiName(IDS_KBI_GENERAL_SECTION);
+  if (pWrite) {
+    CRKbiSession& w = *pWrite;
+    w.vSet(s, sKbiName(IDS_KBI_PLIES_KEY),
+           CString::Formatted("%d,%d", static_cast<int>(t.m_nPlies), static_cast<int>(t.m_dPlyThickness)));
+    w.vFlag(s, sKbiName(IDS_KBI_QUANTITY_LOCK_KEY), t.bQuantityLocked() || !t.bCountInPlan());
+    w.vInt(s, "ID", t.m_nId);
+    vWriteQuantities(t, pDoc, w, nParts);
+    w.vInt(s, "Attic", t.m_nAttic);
+    w.vSet(s, "Room",
+           CString::Formatted("%d,%.1f,%.1f,%.1f,%d", t.m_bRoom ? 1 : 0, t.m_dRoomSize[0], t.m_dRoomSize[1],
+                              t.m_dRoomSize3, t.m_bRoomOption ? 1 : 0));
+    w.vSet(s, "Treat", CString::Formatted("%i", static_cast<int>(t.m_nTreat)));
+    w.vSet(s, "Splice", CString::Formatted("%i", static_cast<int>(t.m_nSplice)));
+    w.vSet(s, "SplicePin", CString::Formatted("%i", static_cast<int>(t.m_nSplicePin)));
+    return;
+  }
+  // Plies and ply thickness: only a key of exactly two numbers counts.
+  const std::vector<CString> plies = Fields(sReadText(sPath, s, sKbiName(IDS_KBI_PLIES_KEY), "", 79));
+  int nPlies = 0;
+  double dThickness = 0;
+  if (plies.size() == 2 && bInt(plies[0], nPlies) && bReal(plies[1], dThickness) && nPlies > 0 && nPlies < 100 &&
+      dThickness >= 0 && dThickness < 10000) {
+    if (!bNoApply) {
+      const int nOld = t.m_nPlies;
+      if (nPlies != nOld && t.bQuantityLocked() && !t.bHasCountOverride() && nOld != 0)
+        t.m_nQuantity = t.nGetQuantity() * nPlies / nOld;
+      t.vSetPlies(nPlies, false);
+    }
+    t.vSetPlyThickness(dThickness, false);
+  }
+  // The quantity, divided by the project's multiplier.
+  const CString sQuantity = sReadText(sPath, s, sKbiName(IDS_KBI_QUANTITY_KEY), "", 80);
+  const int nMultiplier = pDoc->nGetCommonShort(155);
+  int nQuantity = 0;
+  if (t.bCountInPlan() && !sQuantity.IsEmpty() && nMultiplier != 0 && !t.bQuantityLocked() &&
+      bInt(sQuantity, nQuantity))
+    t.m_nQuantity = nQuantity / nMultiplier;
+  if (CRTrussLoads* pLoads = t.pGetLoads()) vReadInt(sPath, s, "Regen", 0, pLoads->m_nRegen);
+  const CString sAttic = sReadText(sPath, s, "Attic", "", 79);
+  int nAttic = 0;
+  if (!sAttic.IsEmpty() && bInt(sAttic, nAttic)) t.m_nAttic = nAttic;
+  const CString sRoom = sReadText(sPath, s, "Room", "", 79);
+  if (sRoom.IsEmpty()) {
+    t.m_bRoom = false;
+  } else {
+    const std::vector<CString> f = Fields(sRoom);
+    int n = 0;
+    double d1 = 0;
+    double d2 = 0;
+    if (bInt(f[0], n)) t.m_bRoom = n != 0;
+    if (f.size() >= 3 && bReal(f[1], d1) && bReal(f[2], d2)) {
+      t.m_dRoomSize[0] = d1;
+      t.m_dRoomSize[1] = d2;
+    }
+    if (f.size() >= 5 && bReal(f[3], d1) && bInt(f[4], n)) {
+      t.m_dRoomSize3 = d1;
+      t.m_bRoomOption = n == 1;
+    }
+  }
+  vReadInt(sPath, s, "Treat", -1, t.m_nTreat);
+  vReadInt(sPath, s, "Splice", -1, t.m_nSplice);
+  if (t.m_nSplicePin != 0) vReadInt(sPath, s, "SplicePin", 0, t.m_nSplicePin);
+}
+
+void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
+  (void)nParts;  // the per-group variant quantity waits for the quantities per mark and group
+  if (pDoc->nGetCommonShort(100) == 0) {
+    w.vSet("Link", "Active", "0");
+    return;
+  }
+  std::vector<const CRTruss*> variants;
+  vGetVariantTrusses(pDoc, t, variants);
+  if (variants.size() <= 1) {
+    w.vSet("Link", "Active", "0");
+    return;
+  }
+  w.vSet("Link", "Active", "1");
+  w.vSet("Link", "Base", t.m_sMark);
+  std::vector<std::string> names;
+  for (const CRTruss* v : variants) names.push_back(v->sGetDesignName().str());
+  std::sort(names.begin(), names.end());
+  CString sJoined;
+  for (const std::string& n : names) sJoined += (sJoined.IsEmpty() ? "" : ",") + CString(n);
+  // "general.kbi" beside the exchange file.
+  const std::string& sPath = w.sGetPath().str();
+  const size_t slash = sPath.find_last_of("/\\");
+  const CString sGeneral =
+      slash == std::string::npos ? CString("general.kbi") : CString(sPath.substr(0, slash + 1) + "general.kbi");
+  CRKbiSession general(sGeneral);
+  general.vSet("Link", t.m_sMark, sJoined);
+  general.bCommit();
+  // The link ID: the marker that a change of the mark clears.
+  w.vInt("Link", "ID", t.nGetChangeMark());
+}
+
+// ---------------------------------------------------------------- output options in general.kbi
+
+double dGetMinPlateTolerance(int nDesignCode) {
+  if (nDesignCode == 3 || nDesignCode == 102) return 5;
+  if (nDesignCode == 15) return 10;
+  return 0;
+}
+
+int nGetTypeQuantity(int nDesignCode, const CObArray* pTrusses, int nMainType) {
+  if (!pTrusses) return 0;
+  const bool bUk = bIsUkCode(nDesignCode);
+  std::vector<CString> marks;
+  int nSum = 0;
+  for (CObject* p : *pTrusses) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || t->m_nMainType != nMainType || (bUk && nMainType == 0 && t->m_nSubType == 4)) continue;
+    if (std::find(marks.begin(), marks.end(), t->m_sMark) != marks.end()) continue;
+    marks.push_back(t->m_sMark);
+    nSum += t->nGetQuantity();
+  }
+  return nSum;
+}
+
+void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const CString& sGeneralPath) {
+  const CString sGeneral = sKbiName(IDS_KBI_GENERAL_SECTION);
+  const auto nShort = [&](int n) { return static_cast<int>(pDoc->nGetCommonShort(n)); };
+  const auto dReal = [&](int n) { return pDoc->dGetCommonDouble(n); };
+  if (!bWrite) {
+    const CString sLanguage = sGetIniString(sGeneral, "OutputLanguage", "", sGeneralPath);
+    pDoc->vSetCommonString(25, sLanguage.Left(80));
+    int nLocal = -1;
+    if (CRKbiFile(sGeneralPath).bReadInt(sGeneral, "LocalFiles", -1, nLocal) && nLocal != -1)
+      pDoc->vSetCommonShort(227, nLocal);
+    double v = -1;
+    if (!CRKbiFile(sGeneralPath).bReadReal(sGeneral, "PlateTolerance", -1, v)) return;
+    const double dMin = dGetMinPlateTolerance(pDoc->m_nDesignCode);
+    if (v != -1 && v < dMin) v = dMin;
+    const double dOld = dReal(139);
+    if (std::fabs(v - dOld) > 0.01) {
+      pDoc->vSetCommonDouble(139, v);
+      // A tolerance that changes from one value to another invalidates every design.
+      if (v != -1 && dOld != -1)
+        if (CRTrussAr* pAll = pDoc->pGetTrussAr())
+          for (CObject* p : *pAll)
+            if (auto* pTruss = dynamic_cast<CRTruss*>(p)) pTruss->vResetDesignStatus();
+    }
+    return;
+  }
+  CRKbiSession w(sGeneralPath);
+  const auto fmt = [](const char* f, auto... a) { return CString::Formatted(f, a...); };
+  w.vSet(sGeneral, "OutputLanguage", pDoc->sGetCommonString(25));
+  w.vInt(sGeneral, "ActiveFile", nShort(78));
+  w.vInt(sGeneral, "FileCfg", nShort(79));
+  w.vInt(sGeneral, "LocalFiles", nShort(227));
+  w.vSet(sGeneral, "FromTemplate", pDoc->sGetTemplateName());
+  std::string sName = pDoc->GetPathName().str();
+  std::replace(sName.begin(), sName.end(), '\\', '/');
+  w.vSet(sGeneral, "ProjectName", CString(std::filesystem::path(sName).stem().string()));
+  w.vSet(sGeneral, "TransCost", nShort(140) != 0 ? fmt("%f", dReal(61)) : CString("-1"));
+  if (bIsUkCode(pDoc->m_nDesignCode))
+    w.vSet(sGeneral, "Prefix", pDoc->sGetCommonString(9));
+  else
+    w.vDeleteKey(sGeneral, "Prefix");
+  w.vInt(sGeneral, "IntLayout", nShort(196));
+  w.vInt(sGeneral, "IntStab", pDoc->bGetCommonBool(3) ? 1 : 0);
+  w.vInt("AutoNew", "HipTcMatch", nShort(86));
+  w.vInt("AutoNew", "HipMonoTcMatch", nShort(87));
+  w.vInt("AutoNew", "HipUseTCL", nShort(89));
+  w.vInt("AutoNew", "HipFlip", nShort(150));
+  w.vInt("AutoNew", "HipMonoIncBC", nShort(181));
+  w.vInt("AutoNew", "HipMonoSqTop", nShort(55) != 0 ? nShort(251) : 0);
+  w.vSet("AutoNew", "SmallSpanBC",
+         nShort(263) != 0 ? fmt("%.2f,%d", dReal(96), static_cast<int>(dReal(97))) : CString("0"));
+  w.vSet("AutoFit", "HipOpenLim",
+         nShort(90) != 0 ? fmt("%.1f,%.1f,%.1f", dReal(43), dReal(44), dReal(45)) : CString("0"));
+  w.vSet("AutoFit", "Stub", fmt("%f,%f,%i,%i,%i", dReal(46), dReal(47), nShort(97), nShort(98), nShort(99)));
+  w.vSet("AutoFit", "IntSup",
+         fmt("%i,%i,%f,%i,%i,%f", nShort(103), nShort(105), dReal(49), nShort(104), nShort(106), dReal(50)));
+  w.vSet("AutoFit", "HipCutSet", fmt("%f,%i,%i", dReal(67), nShort(166), nShort(167)));
+  w.vSet("AutoFit", "ValleyWeb", fmt("%i,%f", nShort(110), dReal(53)));
+  w.vSet("AutoFit", "SpandrelWeb", fmt("%d,%.2f", nShort(232), dReal(77)));
+  w.vInt("AutoFit", "HipSmartWeb", nShort(142) == 1 ? 0 : nShort(177));
+  w.vInt("AutoFit", "HipSmartSplice", nShort(142) == 1 ? 0 : nShort(228));
+  w.vInt(sGeneral, "TrussNoPly", nGetTypeQuantity(pDoc->m_nDesignCode, pDoc->pGetTrussAr(), 0));
+  w.vInt(sGeneral, "NoPro", nShort(155));
+  w.vInt("Version", "NewRes", nShort(191));
+  w.vSet("AutoFit", "RaiseSupNotch", nShort(234) != 0 ? fmt("%.2f", dReal(80)) : CString("-1"));
+  // The joist product of the workstation: Kronfelt until the workstation can choose Stavmerin.
+  const CString sJoist = "Kronfelt";
+  if (nShort(252) != 0 && nShort(256) != 0)
+    w.vSet(sJoist, "MaxWidth", fmt("%d,%d", nShort(252), nShort(256)));
+  else if (nShort(252) != 0)
+    w.vSet(sJoist, "MaxWidth", fmt("%d,97", nShort(252)));
+  else
+    w.vSet(sJoist, "MaxWidth", "145,97");
+  w.vInt(sJoist, "DeflectionLimit", nShort(268));
+  if (nShort(319) != 0) w.vInt(sJoist, "DeflectionLimitEC5", nShort(317));
+  w.vInt(sJoist, "SpanLimitSB", nShort(322));
+  w.vReal(sJoist, "BCInset", dReal(105));
+  w.vInt(sJoist, "KftEC5Vibration", nShort(319));
+  if (t.m_nMainType == 8) {
+    w.vSet("Kronfelt", "ChipBoard", fmt("%.0f,%f,%i", dReal(128), dReal(129), nShort(310)));
+    w.vSet("Kronfelt", "PlasterBoard", fmt("%.0f,%f,%i", dReal(141), dReal(142), nShort(318)));
+  }
+  w.vSet(sGeneral, "PlateTolerance", sFormatNumber(dReal(139), 3));
+  w.vInt("WindAndSnow", "SnowZone", nShort(267));
+  w.vInt("WindAndSnow", "Altitude", nShort(179));
+  w.bCommit();
+}
+
+// ---------------------------------------------------------------- production data
+
+void vExchangeProdDate(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath) {
+  const CString sSection = sKbiName(IDS_KBI_PRODUCTION_SECTION);
+  if (pWrite) {
+    CRKbiSession& w = *pWrite;
+    w.vFlag(sSection, sKbiName(IDS_KBI_PRODUCTION_KEY), truss.m_bProdFlag != 0);
+    for (int i = 0; i < 7; ++i) w.vSet(sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), truss.m_sProdText[i]);
+    w.vSet(sSection, "ProdDate", truss.m_sProdDate);
+    return;
+  }
+  vReadInt(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_KEY), 1, truss.m_bProdFlag);
+  for (int i = 0; i < 7; ++i)
+    truss.m_sProdText[i] = sReadText(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), "", 79);
+  truss.m_sProdDate = sReadText(sPath, sSection, "ProdDate", "", 255);
+}
+
+// ---------------------------------------------------------------- family parameters
+
+void vWriteParams(const CRTruss& t, CRKbiSession& w) {
+  const CString s = sKbiName(IDS_KBI_FAMILY_SECTION);
+  if (t.m_nFamily < 0) {
+    w.vSet(s, "Active", "0");
+    return;
+  }
+  w.vSet(s, "Active", t.m_nFamily == 100 ? "2" : "1");
+  w.vInt(s, "Family", t.m_nFamily);
+  const std::pair<const char*, double> reals[] = {
+      {"Span", t.m_dSpan},
+      {"PitchL", t.m_dPitch[0]},
+      {"PitchR", t.m_dPitch[1]},
+      {"OverhangL", t.m_dOverhang[0]},
+      {"OverhangR", t.m_dOverhang[1]},
+      {"HeelHeightL", t.m_dHeelHeight[0]},
+      {"HeelHeightR", t.m_dHeelHeight[1]},
+      {"SupWidthL", t.m_dSupWidth[0]},
+      {"SupWidthR", t.m_dSupWidth[1]},
+      {"CantL", t.m_dCant[0]},
+      {"CantR", t.m_dCant[1]},
+      {"StubL", t.m_dStub[0]},
+      {"StubR", t.m_dStub[1]},
+      {"HornL", t.m_dHorn[0]},
+      {"HornR", t.m_dHorn[1]},
+      {"ReturnSpan", t.m_dReturnSpan},
+  };
+  for (const auto& [key, d] : reals) w.vReal(s, key, d);
+  const std::pair<const char*, int> ints[] = {
+      {"ExtBCL", t.m_bExtBC[0]},
+      {"ExtBCR", t.m_bExtBC[1]},
+      {"FrenchHeelL", t.m_bFrenchHeel[0]},
+      {"FrenchHeelR", t.m_bFrenchHeel[1]},
+      {"OverhangSupL", t.m_bOverhangSup[0]},
+      {"OverhangSupR", t.m_bOverhangSup[1]},
+  };
+  for (const auto& [key, n] : ints) w.vInt(s, key, n);
+  w.vReal(s, "PitchBCL", t.m_dPitchBC[0]);
+  w.vReal(s, "PitchBCR", t.m_dPitchBC[1]);
+  if (!t.m_sSystemTruss.IsEmpty()) w.vSet(s, "SystemTruss", t.m_sSystemTruss);
+}
+
+// ---------------------------------------------------------------- ply chamfer
+
+void vExchangePlyChamferRead(CRTruss& truss, const CString& sPath) {
+  int n = truss.m_bChamferKbi ? 1 : 0;
+  vReadInt(sPath, "Chamfer", "Ply", 0, n);
+  truss.m_bChamferKbi = n != 0;
+}
+
+// ---------------------------------------------------------------- geometry
+
+void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
+  if (!pWrite) {
+    // The next request of the designed frame reads "Origin" again.
+    t.m_nOrigin = -1;
+    vExchangePlyChamferRead(t, sPath);
+    return;
+  }
+  const CString s = sKbiName(IDS_KBI_GEOMETRY_SECTION);
+  CRKbiSession& w = *pWrite;
+  // Rebuilt from nothing: keys of an earlier, bigger truss must not survive.
+  w.vDeleteSection(s);
+  w.vSet(s, sKbiName(IDS_KBI_TYPE_KEY), t.sGetTypeCode());
+  const double dRise = t.m_dHeight[1] - t.m_dHeight[0];
+  w.vReal(s, sKbiName(IDS_KBI_RISE_KEY), dRise);
+  w.vReal(s, sKbiName(IDS_KBI_LENGTH_KEY), t.dGetOverallLength());
+  w.vInt(s, sKbiName(IDS_KBI_METHOD_KEY), pDoc->nGetCommonShort(58));
+  if (t.bIsAtticTruss()) {
+    w.vSet(s, "DormerType", CString::Formatted("%d,%d", t.m_nDormerType[0], t.m_nDormerType[1]));
+    w.vSet(s, "DormerNotchTol", CString::Formatted("%.2f", t.m_dDormerNotchTol));
+    w.vSet(s, "DormerDim", CString::Formatted("%.2f,%.2f", t.m_dDormerDim[0], t.m_dDormerDim[1]));
+  }
+  w.vSet(s, "ZLink", CString::Formatted("%f, %f", 0.0, dRise));
+  w.vInt(s, "CantActive", pDoc->nGetCommonShort(73));
+  w.vSet(s, "Stub", CString::Formatted("%d,%d", t.m_bStub[0] ? 1 : 0, t.m_bStub[1] ? 1 : 0));
+  CString sCeil = CString::Formatted("%f", t.m_bCeilRelative ? t.m_dCeilHeight - t.m_dHeight[0] : t.m_dCeilHeight);
+  if (t.m_bCeilRelative) sCeil += ",1";
+  w.vSet(s, "Ceil", sCeil);
+  w.vReal(s, "CeilPitch", t.m_dCeilPitch);
+  w.vSet(s, "OvhCut", CString::Formatted("%f,%f", t.m_dOvhCut[0], t.m_dOvhCut[1]));
+  w.vSet(s, "StubSup", CString::Formatted("%i,%i", t.m_nStubSup[0], t.m_nStubSup[1]));
+  vWriteParams(t, w);
+}
+
+// ---------------------------------------------------------------- general switches
+
+void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts) {
+  const CString sGeneral = sKbiName(IDS_KBI_GENERAL_SECTION);
+  if (!pWrite) {
+    vReadInt(sPath, sGeneral, "WedgeGrade", -1, t.m_nWedgeGrade);
+    return;
+  }
+  CRKbiSession& w = *pWrite;
+  w.vSet(sGeneral, "WedgeGrade", CString::Formatted("%i", static_cast<int>(t.m_nWedgeGrade)));
+  // The dimension-marking switch follows the project's settings only when asked.
+  const CString sDim = sKbiName(IDS_KBI_DIMENSION_SECTION);
+  // The dimension-marking switch is the active flag of the truss's dimension records.
+  const auto* pDims = dynamic_cast<const CRDimensions*>(t.m_Dimensions.pGet());
+  const int nSwitch = pDims && pDims->bIsActive() ? 1 : 0;
+  int nValue = nSwitch;
+  bool bTC = false;
+  bool bBC = false;
+  if ((nParts & kKbiPartsDimensions) && t.m_nMainType == 0) {
+    const short nSub = t.m_nSubType;
+    if (nSub == 1 || nSub == 5) {
+      const int n60 = pDoc->nGetCommonShort(60);
+      nValue = nSwitch & n60;
+      bBC = nValue != 0 && n60 != 0;
+    } else if (nSub == 2 || nSub == 3 || nSub == 8) {
+      const bool b61 = pDoc->nGetCommonShort(61) != 0;
+      const bool b182 = pDoc->nGetCommonShort(182) != 0;
+      nValue = (b61 || b182) ? nSwitch : 0;
+      if (nValue != 0) {
+        bTC = b182;
+        bBC = b61;
+      }
+    }
+  }
+  w.vFlag(sDim, sKbiName(IDS_KBI_DIM_MARKING_KEY), nValue != 0);
+  w.vFlag(sDim, "DimActiveTC", bTC);
+  w.vFlag(sDim, "DimActiveBC", bBC);
+}
+
+// ---------------------------------------------------------------- ladder keys
+
+void vExchangeLadder(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
+  if (pWrite) {
+    CRKbiSession& w = *pWrite;
+    w.vInt("Ladder", "No", t.m_nLadderCount);
+    w.vSet("Input", "No", t.m_bLadderInput ? "0" : "1");
+    w.vSet("Ladder", "Width", CString::Formatted("%.2f", t.m_nMainType == 6 ? t.dGetThickness() : t.m_dLadderWidth));
+    return;
+  }
+  vReadInt(sPath, "Ladder", "No", 0, t.m_nLadderCount);
+  vReadReal(sPath, "Ladder", "Width", t.m_dLadderWidth);
+}
+
+// ---------------------------------------------------------------- timber sections
+
+void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CStringArray& sections) {
+  if (sPath.IsEmpty()) return;
+  CRKbiSession w(sPath);
+  w.vInt("Section", CString::Formatted("Timb%s_no", sGroup), sections.GetSize());
+  for (int i = 0; i < sections.GetSize(); ++i)
+    w.vSet("Section", CString::Formatted("Timb%s_%d", sGroup, i + 1), sections[i]);
+}
+
+// ---------------------------------------------------------------- the driver
+
+std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
+  return {
+      {"marks waiting to be re-read", "the project's list of marks waiting to be re-read"},
+      {"the identity's change set after new plies, \"ApprovedBy\" and \"DesignedBy\" of the user store, quantities "
+       "counted over shown layers, per sub-group or in the current group",
+       "truss change sets, project services (users), plan views' layers and truss groups"},
+      {"design code and wind", "preferences and design codes"},
+      {"loads and \"UK\" TankLoad", "the default-form load lists of the loads subsystem"},
+      {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
+      {"geometry: hip diagonals, surface lines, wall crossings, bearings, supports, fire walls, hip parameters, "
+       "on-top keys, infill, truss pair, heel, overhang text, chamfers, openings, chord lines, attic reference, "
+       "raised supports",
+       "roof-surface queries, wall crossings and supports of trusses"},
+      {"\"Load_Trans\"", "load transfer"},
+      {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
+      {"output options: \"LockPrinting\", the dimension parameters' joist keys, \"SB_dim\", the bracing and batten "
+       "keys, \"WindZone\", \"Mischkategorie\", the test flag of the smallest plate tolerance",
+       "printing, the dimension parameters, bracing, battens, wind settings and the shell's test flags"},
+      {"\"Link\": \"IntSup\", \"ExtSup\" and the variant's quantity \"Type_No\"",
+       "support queries of trusses and quantities per mark and group"},
+      {"\"Bracing\", \"WindBrace\", \"Profit\"", "bracing generation"},
+      {"\"Spandrel\", \"WallPanel\", \"FloorTruss\", joist and dormer sections, \"RimJoist\"",
+       "the special truss kinds' records"},
+      {"chamfer warning", "the truss library's variant search"},
+      {"load-transfer chain check and \"TimeCase\"", "the truss library and load transfer"},
+  };
+}
+
+void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool bNoApply) {
+  if (!pDoc) return;
+  const CString sPath = truss.sGetKbiPath(pDoc);
+  if (sPath.IsEmpty()) {
+    vWriteLog(kLogLevelMiddle, CString::Formatted("Truss %s has no exchange file: no project folder or design name.",
+                                                  truss.sGetDesignName()));
+    return;
+  }
+  const CString sMarkPath = truss.sGetKbiPathOfMark(pDoc);
+  vInitIniTrace(sPath);
+  if (!sMarkPath.IsEmpty() && sMarkPath != sPath) vAddIniTrace(sMarkPath);
+  struct CRTraceEnd {
+    ~CRTraceEnd() { vEndIniTrace(); }
+  } traceEnd;
+  if (nParts & kKbiPartsShort) {
+    if (bWrite) {
+      CRKbiSession write(sPath);
+      vWriteQuantities(truss, pDoc, write, nParts);
+      vWriteLinkSection(truss, pDoc, write, nParts);
+    }
+    return;
+  }
+  if (!bWrite) {
+    // What the design program left must be fit to read before it reaches the truss.
+    CRKbiText text;
+    CString sWhy;
+    if (!bFileExists(sPath)) return;  // a missing file reads as defaults: nothing to take
+    if (!text.bLoad(sPath, sWhy)) {
+      vWriteLog(kLogLevelHigh, CString::Formatted("The exchange file %s is not read: %s.", sPath, sWhy));
+      return;
+    }
+  }
+  // Every write of one exchange goes to the file at once at its end.
+  std::unique_ptr<CRKbiSession> pWrite;
+  if (bWrite) pWrite = std::make_unique<CRKbiSession>(sPath);
+  vExchangeIdentity(truss, pDoc, pWrite.get(), sPath, nParts, bNoApply);
+  vExchangeProdDate(truss, pWrite.get(), sPath);
+  vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
+  vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);
+  // "general.kbi" lies beside the exchange file, in the project folder.
+  const size_t nSlash = sPath.str().find_last_of("/\\");
+  if (nSlash != std::string::npos)
+    vExchangeOutputOptions(truss, pDoc, bWrite, CString(sPath.str().substr(0, nSlash + 1) + "general.kbi"));
+  if (pWrite) vWriteLinkSection(truss, pDoc, *pWrite, 0);
+  vExchangeLadder(truss, pWrite.get(), sPath);
+  if (pWrite) pWrite->bCommit();
+}

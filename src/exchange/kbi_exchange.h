@@ -1,0 +1,104 @@
+// The exchange file of a truss for the design program: the one driver that
+// writes every section of a truss into its file in a fixed order, or reads the
+// design program's answers back into the truss, and the sections built so far.
+//
+// Writing goes key by key in effect: keys that a write does not touch keep
+// what the design program or an earlier write left in the file, new keys
+// follow the old ones of their section. The keys of one exchange are set in
+// the file's text and the file is written once, atomically, at the end. Reading
+// checks the file first (kbi_check.h); a file that is damaged or hostile
+// leaves the truss as it was and the reason goes to the log.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/collections.h"
+#include "platform/profile.h"
+#include "platform/tstring.h"
+
+class CRTruss;
+class CVogDoc;
+
+// The writes of one exchange into one file, in order; the file is written
+// when the session commits (or ends). A file that exists but cannot be read
+// is not written over.
+class CRKbiSession {
+ public:
+  explicit CRKbiSession(const CString& sPath);
+  ~CRKbiSession();
+  CRKbiSession(const CRKbiSession&) = delete;
+  CRKbiSession& operator=(const CRKbiSession&) = delete;
+
+  const CString& sGetPath() const { return m_sPath; }
+  void vSet(const CString& sSection, const CString& sKey, const CString& sValue);
+  void vInt(const CString& sSection, const CString& sKey, int n);
+  // "%f": six decimals.
+  void vReal(const CString& sSection, const CString& sKey, double d);
+  // "1" or "0".
+  void vFlag(const CString& sSection, const CString& sKey, bool b);
+  void vDeleteKey(const CString& sSection, const CString& sKey);
+  void vDeleteSection(const CString& sSection);
+  // Writes the file when anything changed; false (and logged) when it cannot.
+  bool bCommit();
+
+ private:
+  CString m_sPath;
+  CString m_sNative;
+  CGProfileText m_text;
+  bool m_bChanged = false;
+  bool m_bBroken = false;
+};
+
+// Bits of the parts argument.
+enum : int {
+  kKbiPartsShort = 1,        // quantities and links only, and only when writing
+  kKbiPartsDimensions = 2,   // the dimension-marking switches follow the project's settings
+  kKbiPartsVisibleOnly = 4,  // count only trusses on visible layers
+  kKbiPartsPerSubGroup = 8,
+  kKbiPartsSelectedOnly = 16,
+  kKbiPartsPerGroup = 32,
+  kKbiPartsCurrentGroup = 64,
+};
+
+// The driver: writes the truss into its exchange file (bWrite) or reads the
+// file back. No document: nothing happens. bNoApply is handed to the
+// identity section only.
+void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool bNoApply);
+
+// The steps of the driver that wait for a subsystem not built yet, each with
+// what it waits for (in the driver's order); the driver skips them.
+std::vector<std::pair<CString, CString>> KbiWaitingSteps();
+
+// The sections built so far, each in both directions unless said otherwise:
+// writing into the session (pWrite), or reading the file at sPath (null).
+// Plies, quantity lock, id, quantities, "Attic", "Room", "Treat", "Splice",
+// "SplicePin" (and reading: "Regen", the quantity). bNoApply keeps the plies.
+void vExchangeIdentity(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts,
+                       bool bNoApply);
+// Written only: the quantity key, times the project's multiplier.
+void vWriteQuantities(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write, int nParts);
+// Written only: section "Link", and the mark's key in section "Link" of
+// "general.kbi" beside the exchange file.
+void vWriteLinkSection(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write, int nParts);
+// One truss per design name of the truss's mark (the mark compared without
+// regard to case), in the order of the document's truss array.
+void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const CRTruss*>& out);
+void vExchangeProdDate(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
+// The project's output, layout and automatic-design options in "general.kbi"
+// (sGeneralPath), written for the truss being exchanged; reading takes back the
+// output language, the local-files switch and the plate tolerance.
+void vExchangeOutputOptions(const CRTruss& truss, CVogDoc* pDoc, bool bWrite, const CString& sGeneralPath);
+// The smallest plate tolerance a design code allows.
+double dGetMinPlateTolerance(int nDesignCode);
+// The quantity of the trusses of a main type, once per distinct mark (exact),
+// from the first truss of each mark; under a UK code without sub-type 4 of main type 0.
+int nGetTypeQuantity(int nDesignCode, const CObArray* pTrusses, int nMainType);
+void vExchangeGeometry(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath);
+// Written only: the family parameters.
+void vWriteParams(const CRTruss& truss, CRKbiSession& write);
+void vExchangePlyChamferRead(CRTruss& truss, const CString& sPath);
+void vExchangeGeneral(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts);
+void vExchangeLadder(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
+// Written only: one timber-section list of a group ("", "1" or "2").
+void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CStringArray& sections);

@@ -1,0 +1,38 @@
+// Section and key names of a truss's exchange file that the string catalogue
+// gives (they are words of the user interface in the design program, too).
+// Where the catalogue holds no text for a number, the name given here is used,
+// so that this program and the stand-in design program agree.
+#pragma once
+
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+enum : UINT {
+  IDS_KBI_PRODUCTION_SECTION = 62675,
+  IDS_KBI_CODE_SECTION = 62676,
+  IDS_KBI_LOADS_SECTION = 62677,
+  IDS_KBI_DIMENSION_SECTION = 62678,
+  IDS_KBI_PRODUCTION_KEY = 62679,
+  IDS_KBI_PRODUCTION_TEXT1_KEY = 62680,  // to 62686: the seven production texts
+  IDS_KBI_RESULT_SECTION = 62687,
+  IDS_KBI_STATUS_KEY = 62688,
+  IDS_KBI_RISE_KEY = 62706,
+  IDS_KBI_LENGTH_KEY = 62707,
+  IDS_KBI_GENERAL_SWITCH_KEY = 62722,
+  IDS_KBI_DIM_MARKING_KEY = 62729,
+  IDS_KBI_PLIES_KEY = 62888,
+  IDS_KBI_TYPE_KEY = 62896,
+  IDS_KBI_QUANTITY_KEY = 62940,
+  IDS_KBI_QUANTITY_LOCK_KEY = 62967,
+  IDS_KBI_CHAMFER_QUANTITY_KEY = 63143,
+  IDS_KBI_GROUP_QUANTITY_KEY = 65168,
+  IDS_KBI_GENERAL_SECTION = 63110,
+  IDS_KBI_CHAMFER_SECTION = 64154,
+  IDS_KBI_METHOD_KEY = 64240,
+  IDS_KBI_FAMILY_SECTION = 64706,
+  IDS_KBI_GEOMETRY_SECTION = 64776,
+  IDS_KBI_DESIGNED_SECTION = 64777,
+};
+
+// The catalogue's text of the number, else the name of this program.
+CString sKbiName(UINT nId);

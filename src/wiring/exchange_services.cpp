@@ -1,0 +1,65 @@
+#include "wiring/exchange_services.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "document/vogdoc.h"
+#include "exchange/design_link.h"
+#include "exchange/design_result.h"
+#include "exchange/kbi_exchange.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+
+void CRTrussExchangeForTrusses::vReadExchange(CRTruss& truss, int nParts) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pDoc) return;
+  vExchangeKbi(truss, pDoc, false, nParts, false);
+  CRDesignResult result;
+  CString sWhy;
+  bReadDesignResults(truss, pDoc, result, sWhy);  // a refusal is logged and leaves the truss
+}
+
+bool CRTrussExchangeForTrusses::bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) {
+  out = truss.pntGetKbwOrigin(nPosition, nPly);
+  return true;
+}
+
+bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) { return truss.bInPlan(); }
+
+CRKbpOrder& GetKbpOrder(const CVogDoc& doc) {
+  static std::unordered_map<const CVogDoc*, std::unique_ptr<CRKbpOrder>> orders;
+  std::unique_ptr<CRKbpOrder>& p = orders[&doc];
+  if (!p) p = std::make_unique<CRKbpOrder>();
+  return *p;
+}
+
+void CRDocExchangeForDocument::vRebuildKbpOrder(CVogDoc& doc) { GetKbpOrder(doc).vRebuild(&doc); }
+
+CString CRDocExchangeForDocument::sGetGeneralKbiPath(CVogDoc& doc) {
+  const CString sDir = doc.sGetProjectDir();
+  if (sDir.IsEmpty()) return CString();
+  return sDir + (sDir.Right(1) == "/" || sDir.Right(1) == "\\" ? "" : "/") + "general.kbi";
+}
+
+CString CRDocExchangeForDocument::sGetVariantKbiPath(CVogDoc& doc, const CString& sVariant) {
+  const CString sDir = doc.sGetProjectDir();
+  // A name that is no design name could name a path outside the project folder.
+  if (sDir.IsEmpty() || !bIsValidDesignName(sVariant)) return CString();
+  return sDir + (sDir.Right(1) == "/" || sDir.Right(1) == "\\" ? "" : "/") + sVariant + ".kbi";
+}
+
+void CRDocExchangeForDocument::vReadTrussKbi(CVogDoc& doc, CObject* pObject) {
+  if (auto* pTruss = dynamic_cast<CRTruss*>(pObject)) pTruss->vReadKbi(&doc, true, 0);
+}
+
+void CRDocExchangeForDocument::vClearTrussCaches(CVogDoc& doc) {
+  if (CRTrussAr* pAll = doc.pGetTrussAr())
+    for (CObject* p : *pAll)
+      if (auto* pTruss = dynamic_cast<CRTruss*>(p)) pTruss->vDeleteMembers();
+}
+
+void vInstallExchangeLinkServices() {
+  ProvideService<CRTrussExchangeServices, CRTrussExchangeForTrusses>();
+  static CRDocExchangeForDocument s_document;
+  TRService<CRDocExchangeServices>::Set(&s_document);
+}

@@ -1,0 +1,50 @@
+// The design exchange as the trusses reach it: reading a truss's exchange
+// file back (the driver's sections and the design program's results, both
+// checked before anything reaches the truss). The other questions of the
+// interface answer as the trusses would answer them without it, until the
+// Parts that serve them (wall-panel boxes, joints, the designed frame's outer
+// ends and support joints) are built.
+#pragma once
+
+#include "document/doc_services.h"
+#include "exchange/kbp_order.h"
+#include "truss/truss_services.h"
+
+class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
+ public:
+  void vReadExchange(CRTruss& truss, int nParts) override;
+  void vGetChordOutlines(const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>&) override {}
+  void vGetChordRects(const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>&) override {}
+  void vGetPanelBoxes(const CRTruss&, CVogDoc*, std::vector<CRSideBox>&) override {}
+  void vGetChordTopEdges(const CRTruss&, std::vector<CGLine>&) override {}
+  bool bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) override;
+  bool bGetSupportJointAt(const CRTruss&, CVogDoc*, int, CGPoint&) override { return false; }
+  bool bGetOuterEnd(const CRTruss&, int, CGPoint&) override { return false; }
+  bool bCountInPlan(const CRTruss& truss) override;
+  void vDrawJoints(const CRTruss&, CDC*, CRDrawContext&, short) override {}
+};
+
+// What the document asks of the design exchange: the paths of "general.kbi"
+// and of a variant's exchange file, reading a truss's results back when a
+// project opens, emptying the trusses' design caches, and rebuilding the order
+// of marks for the design program. The metal-work and joint tables of a design
+// name come with the joints read back, and their drawing with the metal work
+// of the loads: until then reloading and drawing them do nothing.
+class CRDocExchangeForDocument final : public CRDocExchangeServices {
+ public:
+  void vRebuildKbpOrder(CVogDoc& doc) override;
+  CString sGetGeneralKbiPath(CVogDoc& doc) override;
+  CString sGetVariantKbiPath(CVogDoc& doc, const CString& sVariant) override;
+  void vReadTrussKbi(CVogDoc& doc, CObject* pTruss) override;
+  void vReloadKbiData(CVogDoc&, const CString&) override {}
+  void vReloadAllKbiData(CVogDoc&) override {}
+  void vDrawMetalWork(CVogDoc&, CDC*, CRDrawContext*, CObject*) override {}
+  void vClearTrussCaches(CVogDoc& doc) override;
+};
+
+// The order of marks for the design program of a document (the project data
+// will own it; until then it is kept here, one per document).
+CRKbpOrder& GetKbpOrder(const CVogDoc& doc);
+
+// Idempotent.
+void vInstallExchangeLinkServices();

@@ -1,0 +1,264 @@
+// The link to the design program and the automatic design jobs, end to end
+// against the stand-in design program (tools/designer): request texts and
+// codes, a link that refuses a socket folder others may enter, and a design
+// job that takes every truss into the design program, sends the design
+// request and finds the trusses designed, with members, plates and supports
+// back on them and drawn in the plan.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "exchange/design_job.h"
+#include "exchange/design_link.h"
+#include "exchange/design_result.h"
+#include "exchange/kbi_exchange.h"
+#include "platform/ini.h"
+#include "support/record_fixtures.h"
+#include "support/temp_folder.h"
+#include "truss/chord.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+
+extern char** environ;
+
+namespace {
+
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+
+CStringArray Names(std::initializer_list<const char*> names) {
+  CStringArray a;
+  for (const char* p : names) a.Add(p);
+  return a;
+}
+
+// ------------------------------------------------------------------ texts and names
+
+TEST(DesignLinkTextTest, TheDesignRequestTextPutsTheRepeatListFirst) {
+  EXPECT_STREQ(sMakeDesignRequestText(Names({"A1", "B", "C"}), Names({"D", "E"})), "D?E?A1|B|C");
+  EXPECT_STREQ(sMakeDesignRequestText(Names({"A1", "B", "C"}), Names({})), "A1|B|C");
+  EXPECT_STREQ(sMakeDesignRequestText(Names({}), Names({})), "");
+  CStringArray split;
+  vSplitDesignRequestText("D?E?A1|B|C", split);
+  ASSERT_EQ(split.GetSize(), 5);
+  EXPECT_STREQ(split[0], "D");
+  EXPECT_STREQ(split[4], "C");
+}
+
+TEST(DesignLinkTextTest, OfNamesSharingAMarkTheLastWritesTheFiles) {
+  // Names Aa, B, Ab (marks A, B, A) and X without a truss.
+  const std::vector<int> kept = RequestFileIndices(Names({"Aa", "B", "X", "Ab"}), Names({"A", "B", "", "A"}));
+  EXPECT_EQ(kept, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(DesignLinkTextTest, DesignNamesAreShortAndCannotNameAPath) {
+  const std::pair<const char*, bool> cases[] = {
+      {"A1", true},   {"T12b", true},  {"12345678", true}, {"123456789", false}, {"", false},    {"../x", false},
+      {"a/b", false}, {"a\\b", false}, {"a b", false},     {"a.kbi", false},     {"a|b", false}, {"a?b", false},
+      {"a:b", false}, {"a*", false},   {"\"a\"", false},   {"a,b", false},       {"<a>", false}, {"a\tb", false},
+  };
+  for (const auto& [psz, bValid] : cases) EXPECT_EQ(bIsValidDesignName(psz), bValid) << psz;
+}
+
+TEST(DesignLinkTextTest, NotificationNames) {
+  EXPECT_STREQ(sKbwNotificationName(0), "");
+  EXPECT_STREQ(sKbwNotificationName(100), "$KBW_CMD_SAVE");
+  EXPECT_STREQ(sKbwNotificationName(101), "101");
+  EXPECT_STREQ(sKbwNotificationName(110), "$KBW_CMD_AUTOFIT_DONE");
+  EXPECT_STREQ(sKbwNotificationName(126), "$KBW_CMD_PRINTPROD_DONE");
+  EXPECT_STREQ(sKbwNotificationName(127), "127");
+}
+
+// ------------------------------------------------------------------ the stand-in design program
+
+// The stand-in design program on a project folder, with its socket in a
+// private folder of the test; stopped at the end.
+class CDesigner {
+ public:
+  CDesigner(const std::string& sProject, const std::string& sFolder) : m_sSocket(sFolder + "/kbwcmd") {
+    const std::string exe = TEGVALD_DESIGNER;
+    std::vector<std::string> args = {exe, "--socket", m_sSocket, "--idle-exit", "60", sProject};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&m_pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) m_pid = -1;
+  }
+  ~CDesigner() {
+    if (m_pid > 0) {
+      ::kill(m_pid, SIGTERM);
+      int status = 0;
+      ::waitpid(m_pid, &status, 0);
+    }
+  }
+  // Waits until it answers.
+  bool bReady() const {
+    const CRDesignLink link{CString(m_sSocket)};
+    for (int i = 0; i < 200; ++i) {
+      if (link.bFind()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+  const std::string& Socket() const { return m_sSocket; }
+
+ private:
+  std::string m_sSocket;
+  pid_t m_pid = -1;
+};
+
+// The main frame as a job sees it: requests go over the link and each is
+// finished when it returns; the test steps the job with each answer.
+class CTestFrame : public CRKbwJobFrame {
+ public:
+  explicit CTestFrame(const std::string& sSocket) : m_link(CString(sSocket)) {}
+  bool bFindKbw(bool) override { return m_link.bFind(); }
+  void vSendToKbw(int nCode, const CString& sText) override {
+    CString why;
+    int nAnswer = 0;
+    EXPECT_TRUE(m_link.bSend(nCode, sText, nAnswer, why)) << why.c_str();
+    m_requests.emplace_back(nCode, std::string(sText.c_str()));
+    m_nAnswer = nAnswer;
+  }
+  void vPostDone() override { ++m_nDonePosted; }
+  bool bAskDesignAgain() override {
+    ++m_nAsked;
+    return false;
+  }
+
+  CRDesignLink m_link;
+  std::vector<std::pair<int, std::string>> m_requests;
+  int m_nAnswer = 0;
+  int m_nDonePosted = 0;
+  int m_nAsked = 0;
+};
+
+class DesignJobTest : public ::testing::Test {
+ protected:
+  DesignJobTest() : m_scope(&m_doc) {
+    m_doc.m_pData->m_sProjectDir = CString(m_project.Path().string().c_str());
+    ::chmod(m_link.Path().c_str(), 0700);
+  }
+
+  CRTruss* pAdd(const char* pszMark, double dLength) {
+    auto* p = new CRTruss(&m_doc, CRTrussKind(0, 0));
+    p->iSetMark(pszMark);
+    p->m_pntEnd[0] = CGPoint(0, m_y);
+    p->m_pntEnd[1] = CGPoint(dLength, m_y);
+    p->m_dHeight[0] = p->m_dHeight[1] = 2500;
+    p->m_dPlyThickness = 45;
+    m_y += 1200;
+    m_doc.pGetTrussAr()->Add(p);
+    return p;
+  }
+
+  // Steps the job as the main frame does: after each handled request, with its answer.
+  static void vRun(CRKbwAutoNew& job, CVogDoc& doc, CTestFrame& frame) {
+    int nCode = 0;
+    for (int i = 0; i < 20; ++i) {
+      if (!job.bDoNextStep(&doc, nCode)) return;
+      job.vRequestDelivered();
+      nCode = frame.m_nAnswer;
+    }
+    ADD_FAILURE() << "the job does not end";
+  }
+
+  CTempFolder m_project;
+  CTempFolder m_link;
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+  double m_y = 0;
+};
+
+TEST_F(DesignJobTest, TheLinkTalksOnlyThroughAPrivateFolder) {
+  const CDesigner designer(m_project.Path().string(), m_link.Path().string());
+  ASSERT_TRUE(designer.bReady());
+  const CRDesignLink link{CString(designer.Socket())};
+  int nAnswer = -1;
+  CString why;
+  EXPECT_TRUE(link.bSend(kKbwReqDone, "0", nAnswer, why)) << why.c_str();
+  EXPECT_EQ(nAnswer, 0);
+  ::chmod(m_link.Path().c_str(), 0755);
+  EXPECT_FALSE(link.bSend(kKbwReqDone, "0", nAnswer, why));
+  EXPECT_STREQ(why, "the design program's socket folder is not private to this user");
+  ::chmod(m_link.Path().c_str(), 0700);
+}
+
+TEST_F(DesignJobTest, NothingListeningMeansTheDesignProgramDoesNotRun) {
+  const CRDesignLink link{CString(m_link / "kbwcmd")};
+  CString why;
+  EXPECT_FALSE(link.bFind(&why));
+  EXPECT_STREQ(why, "the design program does not run");
+}
+
+TEST_F(DesignJobTest, ADesignJobBringsTheTrussesInDesignsThemAndTheResultsComeBack) {
+  CRTruss* a = pAdd("A1", 7200);
+  CRTruss* a2 = pAdd("A1", 7200);  // the same mark: sent once
+  CRTruss* b = pAdd("B1", 6000);
+  const CDesigner designer(m_project.Path().string(), m_link.Path().string());
+  ASSERT_TRUE(designer.bReady());
+  CTestFrame frame(designer.Socket());
+  CRKbwAutoNewDesign job(&frame);
+  ASSERT_TRUE(job.bCollect(&m_doc));
+  EXPECT_TRUE(job.bFromDocument());
+  EXPECT_TRUE(job.bAll());
+  EXPECT_TRUE(job.bCheckNames());
+  EXPECT_EQ(job.nGetJobCount(), 3);
+  vRun(job, m_doc, frame);
+
+  const std::vector<std::pair<int, std::string>> expected = {
+      {kKbwReqTakeTruss, "A1"}, {kKbwReqTakeTruss, "B1"}, {kKbwReqDesign, "A1|B1"}};
+  EXPECT_EQ(frame.m_requests, expected);
+  EXPECT_EQ(frame.m_nAsked, 0);  // everything designed: no question
+  for (CRTruss* t : {a, a2, b}) {
+    SCOPED_TRACE(t->m_sMark.c_str());
+    CRDesignResult r;
+    CString why;
+    ASSERT_TRUE(bReadDesignResults(*t, &m_doc, r, why)) << why.c_str();
+    EXPECT_EQ(r.nStatus, 2);
+    EXPECT_EQ(r.nMembers, 3);
+    EXPECT_EQ(r.nPlates, 3);
+    EXPECT_EQ(r.nSupports, 2);
+    std::vector<CGPointArray> rects;
+    t->vGetChordRects(&m_doc, 0, rects);
+    EXPECT_FALSE(rects.empty());  // the members show in the plan
+  }
+  // The designed length follows the truss: the bottom chord of B1 is 6000 long.
+  ASSERT_FALSE(b->m_aChords.empty());
+  EXPECT_NE(std::string(b->m_aChords[0]->m_sLine.c_str()).find("6000"), std::string::npos);
+}
+
+TEST_F(DesignJobTest, ANewJobOverTrussesWithExchangeFilesDoesNotStart) {
+  CRTruss* a = pAdd("A1", 7200);
+  vExchangeKbi(*a, &m_doc, true, 0, false);
+  // Taken into the design program, not designed yet.
+  bWriteIniString("Result", "Status", "0", a->sGetKbiPath(&m_doc));
+  ASSERT_EQ(a->iReadDesignStatus(&m_doc), 1);
+  CTestFrame frame((m_link / "kbwcmd"));
+  CRKbwAutoNew job(&frame);
+  EXPECT_FALSE(job.bCollect(&m_doc));
+  EXPECT_EQ(job.nGetJobCount(), 0);
+}
+
+TEST_F(DesignJobTest, WithoutTheDesignProgramTheFilesAreWrittenAndNothingIsSent) {
+  CRTruss* a = pAdd("A1", 7200);
+  CTestFrame frame((m_link / "kbwcmd"));
+  CRKbwAutoNewDesign job(&frame);
+  ASSERT_TRUE(job.bCollect(&m_doc));
+  EXPECT_TRUE(job.bDoNextStep(&m_doc, 0));  // the truss: its file, no request
+  EXPECT_TRUE(a->bHasKbiFile(&m_doc));
+  EXPECT_TRUE(job.bDoNextStep(&m_doc, 0));  // the design request: not sent, but counted as sent
+  EXPECT_TRUE(job.bDesignSent());
+  EXPECT_TRUE(frame.m_requests.empty());
+}
+
+}  // namespace

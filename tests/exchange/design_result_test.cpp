@@ -1,0 +1,131 @@
+// The design program's results taken back into a truss: status, members,
+// plates and supports from a good file, and nothing at all from a file that is
+// missing, cut short, binary or hostile (the truss keeps what it had, and the
+// reason names what is wrong).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document/vogdoc.h"
+#include "exchange/design_result.h"
+#include "exchange/kbi_check.h"
+#include "support/record_fixtures.h"
+#include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+
+namespace {
+
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+
+constexpr const char* kDesigned =
+    "[Result]\r\nStatus=1\r\nFail=0\r\n\r\n[Geo_Kbw]\r\nMember_no=2\r\n"
+    "Member_1=45,4,0,0,7200,0,7200,120,0,120,0,3,0\r\n"
+    "Member_2=45,4,0,120,3600,1800,3600,1655,0,0,0,1,0\r\n"
+    "Plate_no=1\r\nPlate_1=100,60,0,45,0,200,100,0,1,0,P\r\n\r\n"
+    "[Load_Trans]\r\nSup_No=2\r\nSup_1=2,75,0,150,2\r\nSup_2=2,7125,0,150,2\r\n";
+
+class DesignResultTest : public ::testing::Test {
+ protected:
+  DesignResultTest() : m_scope(&m_doc), m_truss(&m_doc, CRTrussKind(0, 0)) {
+    m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
+    m_truss.iSetMark("R1");
+    m_truss.m_pntEnd[0] = CGPoint(0, 0);
+    m_truss.m_pntEnd[1] = CGPoint(7200, 0);
+  }
+
+  CTempFolder m_folder;
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+  CRTruss m_truss;
+};
+
+TEST_F(DesignResultTest, AGoodFileGivesStatusMembersPlatesAndSupports) {
+  m_folder.Write("R1.kbi", kDesigned);
+  CRDesignResult r;
+  CString why;
+  ASSERT_TRUE(bReadDesignResults(m_truss, &m_doc, r, why)) << why.c_str();
+  EXPECT_EQ(r.nStatus, 2);
+  EXPECT_EQ(r.nMembers, 2);
+  EXPECT_EQ(r.nPlates, 1);
+  EXPECT_EQ(r.nSupports, 2);
+  EXPECT_EQ(m_truss.m_nDesignStatus, 2);
+  EXPECT_EQ(m_truss.m_aChords.size(), 2u);
+}
+
+TEST_F(DesignResultTest, AnUnfitFileLeavesTheTrussAsItWasAndSaysWhy) {
+  struct CCase {
+    const char* pszWhat;
+    std::string bytes;
+    const char* pszReason;  // a part of the reason
+  };
+  const std::string good(kDesigned);
+  const CCase cases[] = {
+      {"huge member count", "[Geo_Kbw]\r\nMember_no=2000000000\r\n", "out of range"},
+      {"negative plate count", "[Geo_Kbw]\r\nPlate_no=-1\r\n", "out of range"},
+      {"count beyond the items", good.substr(0, good.find("Member_2")), "cut short"},
+      {"count no number", "[Load_Trans]\r\nSup_No=two\r\n", "no whole number"},
+      {"empty item", "[Load_Trans]\r\nSup_No=1\r\nSup_1=\r\n", "cut short"},
+      {"repeated key", good + "[Result]\r\n", "appears twice"},
+      {"repeated status", "[Result]\r\nStatus=1\r\nstatus=5\r\n", "appears twice"},
+      {"negative status", "[Result]\r\nStatus=-3\r\n", "design status"},
+      {"status no number", "[Result]\r\nStatus=designed\r\n", "design status"},
+      {"binary", std::string("[Result]\r\nStatus=1\x00\x07", 20), "binary"},
+      {"overlong line", "[Geo_Kbw]\r\nSpan=" + std::string(20000, '9') + "\r\n", "longer than"},
+  };
+  m_folder.Write("R1.kbi", kDesigned);
+  CRDesignResult first;
+  CString why;
+  ASSERT_TRUE(bReadDesignResults(m_truss, &m_doc, first, why));
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    m_folder.Write("R1.kbi", c.bytes);
+    CRDesignResult r;
+    why.Empty();
+    EXPECT_FALSE(bReadDesignResults(m_truss, &m_doc, r, why));
+    EXPECT_NE(std::string(why.c_str()).find(c.pszReason), std::string::npos) << why.c_str();
+    EXPECT_EQ(m_truss.m_nDesignStatus, 2);
+    EXPECT_EQ(m_truss.m_aChords.size(), 2u);
+    EXPECT_EQ(m_truss.m_aPlates.size(), 1u);
+  }
+}
+
+TEST_F(DesignResultTest, AMissingFileIsSaid) {
+  CRDesignResult r;
+  CString why;
+  EXPECT_FALSE(bReadDesignResults(m_truss, &m_doc, r, why));
+  EXPECT_STREQ(why, "it is missing");
+}
+
+TEST(KbiTextTest, ListsCountOneToTheCountAndKeysFoldCase) {
+  CRKbiText text;
+  CString why;
+  ASSERT_TRUE(text.bParse("[geo_kbw]\nmember_NO = 2\nMember_1=a\nMEMBER_2=b\n[Other]\nx=\"quoted\"\n", why));
+  int n = -1;
+  EXPECT_TRUE(text.bCheckList("Geo_Kbw", "Member_no", "Member_", n, why)) << why.c_str();
+  EXPECT_EQ(n, 2);
+  ASSERT_NE(text.pGet("other", "X"), nullptr);
+  EXPECT_EQ(*text.pGet("other", "X"), "quoted");
+  EXPECT_TRUE(text.bCheckList("Geo_Kbw", "Plate_no", "Plate_", n, why));  // missing count: none
+  EXPECT_EQ(n, 0);
+}
+
+TEST(KbiTextTest, TheLimitsHoldAtTheirEdge) {
+  CRKbiLimits limits;
+  limits.nMaxBytes = 40;
+  limits.nMaxLine = 10;
+  limits.nMaxItems = 2;
+  CRKbiText text;
+  CString why;
+  EXPECT_TRUE(text.bParse("[S]\nN=2\nI1=a\nI2=b\n", why, limits)) << why.c_str();
+  int n = 0;
+  EXPECT_TRUE(text.bCheckList("S", "N", "I", n, why, limits));
+  EXPECT_TRUE(text.bParse("[S]\nN=3\nI1=a\nI2=b\nI3=c\n", why, limits));
+  EXPECT_FALSE(text.bCheckList("S", "N", "I", n, why, limits));
+  EXPECT_TRUE(text.bParse("X=" + std::string(8, 'y'), why, limits));   // 10 characters
+  EXPECT_FALSE(text.bParse("X=" + std::string(9, 'y'), why, limits));  // 11
+  EXPECT_TRUE(text.bParse(std::string(40, '\n'), why, limits));
+  EXPECT_FALSE(text.bParse(std::string(41, '\n'), why, limits));
+}
+
+}  // namespace

@@ -1,0 +1,500 @@
+// A truss's exchange file for the design program: the files the driver writes
+// for a few truss kinds against files written by hand (tests/data/exchange,
+// code page 1252, line ends and number formats as the design program reads
+// them), what a rewrite keeps and drops, the dimension-marking switches, and
+// reading back, also from damaged and hostile files.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "document/vogdoc.h"
+#include "exchange/dimensions.h"
+#include "exchange/kbi_exchange.h"
+#include "platform/ini.h"
+#include "support/record_fixtures.h"
+#include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
+
+namespace {
+
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+
+class KbiExchangeTest : public ::testing::Test {
+ protected:
+  KbiExchangeTest() : m_scope(&m_doc) {
+    m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
+    m_doc.vSetCommonShort(58, 0);
+    m_doc.vSetCommonShort(73, 1);
+    m_doc.vSetCommonShort(100, 0);  // no linked marks
+    m_doc.vSetCommonShort(155, 2);  // quantities are written doubled
+  }
+  ~KbiExchangeTest() override {
+    for (CRTruss* p : m_trusses) delete p;
+  }
+
+  // A truss 7200 long at heights 2500 with nothing but its kind and mark set.
+  CRTruss& Truss(short nMain, short nSub, const char* pszMark) {
+    auto* p = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
+    m_trusses.push_back(p);
+    p->iSetMark(pszMark);
+    p->m_pntEnd[0] = CGPoint(0, 0);
+    p->m_pntEnd[1] = CGPoint(7200, 0);
+    p->m_dHeight[0] = p->m_dHeight[1] = 2500;
+    p->m_dPlyThickness = 45;
+    p->m_nPlies = 2;
+    p->m_nId = 17;
+    p->m_nQuantity = 3;
+    p->m_nQuantityLock = 0;
+    p->m_nAttic = -1;
+    p->m_bRoom = false;
+    p->m_dRoomSize[0] = p->m_dRoomSize[1] = p->m_dRoomSize3 = 0;
+    p->m_bRoomOption = false;
+    p->m_nTreat = p->m_nSplice = p->m_nSplicePin = -1;
+    p->m_bProdFlag = 1;
+    for (CString& s : p->m_sProdText) s.Empty();
+    p->m_sProdDate.Empty();
+    p->m_nFamily = -1;
+    p->m_nWedgeGrade = -1;
+    p->m_bStub[0] = p->m_bStub[1] = false;
+    p->m_dCeilHeight = 0;
+    p->m_bCeilRelative = false;
+    p->m_dCeilPitch = 0;
+    p->m_dOvhCut[0] = p->m_dOvhCut[1] = 100;
+    p->m_nStubSup[0] = p->m_nStubSup[1] = 0;
+    p->m_nLadderCount = 0;
+    p->m_dLadderWidth = 600;
+    p->m_bLadderInput = true;
+    vSetDimensionSwitch(*p, false);
+    return *p;
+  }
+
+  static void vSetDimensionSwitch(CRTruss& t, bool bOn) {
+    if (!t.m_Dimensions.pGet()) t.m_Dimensions.vRenew();
+    auto* pDims = dynamic_cast<CRDimensions*>(t.m_Dimensions.pGet());
+    ASSERT_NE(pDims, nullptr);
+    pDims->vSetActive(bOn);
+  }
+
+  std::string Path(const CRTruss& t) const { return std::string(t.sGetKbiPath(&m_doc).c_str()); }
+
+  CTempFolder m_folder;
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+  std::vector<CRTruss*> m_trusses;
+};
+
+// ------------------------------------------------------------------ written files
+
+struct CFixtureCase {
+  const char* pszFile;
+  const char* pszMark;
+  std::function<void(CRTruss&, CVogDoc&)> fnSetUp;
+  short nMain;
+  short nSub;
+  int nParts;
+};
+
+TEST_F(KbiExchangeTest, TheWrittenFileIsTheHandWrittenFixtureByteForByte) {
+  const CFixtureCase cases[] = {
+      {"roof_plain.kbi", "A1", [](CRTruss& t, CVogDoc&) { t.m_sProdDate = "2026-12-01"; }, 0, 0, 0},
+      {"roof_family.kbi", "B2",
+       [](CRTruss& t, CVogDoc& doc) {
+         doc.vSetCommonShort(58, 2);
+         doc.vSetCommonShort(73, 0);
+         t.m_bProdFlag = 0;
+         t.m_sProdText[0] = "\xc3\x98lund";  // a character of code page 1252 beyond ASCII
+         t.m_sProdText[6] = "line 7";
+         t.m_dHeight[1] = 3100;
+         t.m_dCeilHeight = 2700;
+         t.m_bCeilRelative = true;
+         t.m_dCeilPitch = 15.5;
+         t.m_bStub[0] = true;
+         t.m_dOvhCut[0] = 50;
+         t.m_dOvhCut[1] = 75.5;
+         t.m_nStubSup[0] = 2;
+         t.m_nStubSup[1] = 3;
+         t.m_nFamily = 100;
+         t.m_dSpan = 7200;
+         t.m_dPitch[0] = 30;
+         t.m_dPitch[1] = 22.5;
+         t.m_dOverhang[0] = 500;
+         t.m_dOverhang[1] = 450;
+         for (double* p : {t.m_dHeelHeight, t.m_dSupWidth, t.m_dCant, t.m_dStub, t.m_dHorn}) p[0] = p[1] = 0;
+         t.m_dReturnSpan = 0;
+         t.m_bExtBC[0] = 1;
+         t.m_bExtBC[1] = 0;
+         t.m_bFrenchHeel[0] = 0;
+         t.m_bFrenchHeel[1] = 1;
+         t.m_bOverhangSup[0] = t.m_bOverhangSup[1] = 1;
+         t.m_dPitchBC[0] = 10;
+         t.m_dPitchBC[1] = 12;
+         t.m_sSystemTruss = "SYS-1";
+         t.m_nWedgeGrade = 2;
+         t.m_nQuantityLock = 1;
+         t.m_bRoom = true;
+         t.m_dRoomSize[0] = 2400;
+         t.m_dRoomSize[1] = 1200;
+         t.m_dRoomSize3 = 300;
+         t.m_bRoomOption = true;
+         t.m_nTreat = 2;
+         t.m_nSplice = 1;
+         t.m_nSplicePin = 0;
+         t.m_nLadderCount = 3;
+         t.m_dLadderWidth = 450;
+         t.m_bLadderInput = false;
+         vSetDimensionSwitch(t, true);  // without the parts bit: written as it is
+       },
+       0, 0, 0},
+      {"attic_dormer.kbi", "C3",
+       [](CRTruss& t, CVogDoc& doc) {
+         doc.vSetCommonShort(73, 0);
+         doc.vSetCommonShort(60, 1);
+         t.m_nAttic = 1;
+         t.m_nDormerType[0] = 1;
+         t.m_nDormerType[1] = 2;
+         t.m_dDormerNotchTol = 12.5;
+         t.m_dDormerDim[0] = 900;
+         t.m_dDormerDim[1] = 1200.25;
+         t.m_dCeilHeight = 2400;
+         t.m_nFamily = 4;
+         t.m_dSpan = 0;
+         for (double* p : {t.m_dPitch, t.m_dOverhang, t.m_dHeelHeight, t.m_dSupWidth, t.m_dCant, t.m_dStub, t.m_dHorn,
+                           t.m_dPitchBC})
+           p[0] = p[1] = 0;
+         t.m_dReturnSpan = 0;
+         for (int* p : {t.m_bExtBC, t.m_bFrenchHeel, t.m_bOverhangSup}) p[0] = p[1] = 0;
+         t.m_sSystemTruss.Empty();
+         vSetDimensionSwitch(t, true);
+       },
+       0, 1, kKbiPartsDimensions},
+  };
+  for (const CFixtureCase& c : cases) {
+    SCOPED_TRACE(c.pszFile);
+    m_doc.vSetCommonShort(58, 0);
+    m_doc.vSetCommonShort(73, 1);
+    m_doc.vSetCommonShort(60, 0);
+    CRTruss& t = Truss(c.nMain, c.nSub, c.pszMark);
+    c.fnSetUp(t, m_doc);
+    vExchangeKbi(t, &m_doc, true, c.nParts, false);
+    EXPECT_EQ(CTempFolder::Read(Path(t)), CTempFolder::Read(fixtures::sDataPath(std::string("exchange/") + c.pszFile)));
+  }
+}
+
+TEST_F(KbiExchangeTest, ARewriteKeepsTheDesignProgramsKeysAndRebuildsTheGeometrySection) {
+  CRTruss& t = Truss(0, 0, "A1");
+  m_folder.Write("A1.kbi",
+                 "[Result]\r\nStatus=3\r\n\r\n[Geo]\r\nOldCrossing_1=9,9\r\nType=7,7\r\n\r\n[Production]\r\n"
+                 "Prod=0\r\nExtra=kept\r\n");
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  const std::string s = CTempFolder::Read(Path(t));
+  EXPECT_NE(s.find("[Result]\r\nStatus=3\r\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("Prod=1\r\nExtra=kept\r\n"), std::string::npos) << s;
+  EXPECT_EQ(s.find("OldCrossing_1"), std::string::npos) << s;
+  EXPECT_NE(s.find("[Geo]\r\nType=0,0\r\nRise="), std::string::npos) << s;
+}
+
+TEST_F(KbiExchangeTest, AFamilyLessTrussWritesOnlyActiveAndLeavesOlderFamilyKeys) {
+  CRTruss& t = Truss(0, 0, "A1");
+  m_folder.Write("A1.kbi", "[Param]\r\nActive=1\r\nFamily=7\r\nSpan=100\r\n");
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  char buf[80];
+  const CString p = t.sGetKbiPath(&m_doc);
+  nGetIniString("Param", "Active", "", buf, sizeof buf, p);
+  EXPECT_STREQ(buf, "0");
+  nGetIniString("Param", "Family", "", buf, sizeof buf, p);
+  EXPECT_STREQ(buf, "7");
+}
+
+TEST_F(KbiExchangeTest, TheDimensionSwitchesFollowThePartsBitTheSubTypeAndTheProjectSettings) {
+  struct CCase {
+    short nSub;
+    int nParts;
+    int n60, n61, n182;
+    const char* pszExpected;  // DimActive, DimActiveTC, DimActiveBC
+  };
+  const CCase cases[] = {
+      {1, 0, 1, 1, 1, "100"},                    // without the bit: the switch as it is
+      {1, kKbiPartsDimensions, 1, 0, 0, "101"},  // sub-type 1 with setting 60
+      {5, kKbiPartsDimensions, 0, 1, 1, "000"},  // sub-type 5 without setting 60
+      {2, kKbiPartsDimensions, 0, 1, 0, "101"},  // sub-type 2: bottom chord by setting 61
+      {3, kKbiPartsDimensions, 0, 0, 1, "110"},  // sub-type 3: top chord by setting 182
+      {8, kKbiPartsDimensions, 0, 0, 0, "000"},  // sub-type 8 with neither
+      {0, kKbiPartsDimensions, 0, 0, 0, "100"},  // other sub-types: the switch as it is
+  };
+  int n = 0;
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(n);
+    m_doc.vSetCommonShort(60, c.n60);
+    m_doc.vSetCommonShort(61, c.n61);
+    m_doc.vSetCommonShort(182, c.n182);
+    CRTruss& t = Truss(0, c.nSub, CString::Formatted("D%d", ++n));
+    vSetDimensionSwitch(t, true);
+    vExchangeKbi(t, &m_doc, true, c.nParts, false);
+    std::string got;
+    for (const char* key : {"DimActive", "DimActiveTC", "DimActiveBC"})
+      got += std::string(sGetIniString("Dimension", key, "?", t.sGetKbiPath(&m_doc)).c_str());
+    EXPECT_EQ(got, c.pszExpected);
+  }
+}
+
+TEST_F(KbiExchangeTest, TheLadderWidthOfMainTypeSixIsTheTrussThickness) {
+  CRTruss& t = Truss(6, 0, "L1");
+  t.m_dPlyThickness = 47.5;
+  t.m_dLadderWidth = 600;
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_EQ(std::string(sGetIniString("Ladder", "Width", "", t.sGetKbiPath(&m_doc)).c_str()), "47.50");
+}
+
+TEST_F(KbiExchangeTest, LinkedVariantsListTheirDesignNamesSortedInGeneralKbi) {
+  m_doc.vSetCommonShort(100, 1);
+  CRTruss& b = Truss(0, 0, "T2");
+  b.vSetDesignName("T2b");
+  CRTruss& a = Truss(0, 0, "t2");
+  a.vSetDesignName("T2a");
+  for (CRTruss* p : {&b, &a}) m_doc.pGetTrussAr()->Add(p);
+  vExchangeKbi(b, &m_doc, true, 0, false);
+  const CString sPath = b.sGetKbiPath(&m_doc);
+  EXPECT_STREQ(sGetIniString("Link", "Active", "", sPath), "1");
+  EXPECT_STREQ(sGetIniString("Link", "Base", "", sPath), "T2");
+  EXPECT_STREQ(sGetIniString("Link", "T2", "", CString(m_folder / "general.kbi")), "T2a,T2b");
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+TEST_F(KbiExchangeTest, WithLinkingOffTheLinksOfGeneralKbiAreNotTouched) {
+  CRTruss& t = Truss(0, 0, "A1");
+  m_folder.Write("general.kbi", "[Link]\r\nA1=A1a,A1b\r\n");
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Link", "Active", "", t.sGetKbiPath(&m_doc)), "0");
+  EXPECT_STREQ(sGetIniString("Link", "A1", "", CString(m_folder / "general.kbi")), "A1a,A1b");
+}
+
+TEST_F(KbiExchangeTest, TheOutputOptionsFollowTheirSwitches) {
+  struct CCase {
+    const char* pszWhat;
+    std::vector<std::pair<int, int>> shorts;
+    const char* pszSection;
+    const char* pszKey;
+    const char* pszExpected;  // null: the key is not there
+  };
+  const CCase cases[] = {
+      {"small span off", {{263, 0}}, "AutoNew", "SmallSpanBC", "0"},
+      {"hip openings off", {{90, 0}}, "AutoFit", "HipOpenLim", "0"},
+      {"smart webs over", {{142, 1}, {177, 3}, {228, 4}}, "AutoFit", "HipSmartWeb", "0"},
+      {"smart splices over", {{142, 1}, {177, 3}, {228, 4}}, "AutoFit", "HipSmartSplice", "0"},
+      {"smart webs", {{142, 0}, {177, 3}}, "AutoFit", "HipSmartWeb", "3"},
+      {"both widths", {{252, 120}, {256, 80}}, "Kronfelt", "MaxWidth", "120,80"},
+      {"one width", {{252, 120}, {256, 0}}, "Kronfelt", "MaxWidth", "120,97"},
+      {"no width", {{252, 0}, {256, 0}}, "Kronfelt", "MaxWidth", "145,97"},
+      {"no EC5 deflection", {{319, 0}, {317, 300}}, "Kronfelt", "DeflectionLimitEC5", nullptr},
+      {"EC5 deflection", {{319, 1}, {317, 300}}, "Kronfelt", "DeflectionLimitEC5", "300"},
+      {"no transport cost", {{140, 0}}, "General", "TransCost", "-1"},
+      {"quantities", {{155, 2}}, "General", "NoPro", "2"},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    std::filesystem::remove(m_folder / "general.kbi");
+    for (const auto& [n, v] : c.shorts) m_doc.vSetCommonShort(n, v);
+    CRTruss& t = Truss(0, 0, "A1");
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    const CString s = sGetIniString(c.pszSection, c.pszKey, "<none>", CString(m_folder / "general.kbi"));
+    EXPECT_STREQ(s, c.pszExpected ? c.pszExpected : "<none>");
+  }
+}
+
+TEST_F(KbiExchangeTest, AForeignDesignCodeRemovesThePrefix) {
+  m_doc.m_nDesignCode = 7;
+  m_folder.Write("general.kbi", "[General]\r\nPrefix=G\r\n");
+  CRTruss& t = Truss(0, 0, "A1");
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("General", "Prefix", "<none>", CString(m_folder / "general.kbi")), "<none>");
+}
+
+TEST_F(KbiExchangeTest, ThePlateToleranceReadBackKeepsTheCodesSmallestAndResetsDesigns) {
+  struct CCase {
+    const char* pszWhat;
+    int nCode;
+    double dOld;
+    const char* pszRead;
+    double dExpected;
+    bool bReset;
+  };
+  const CCase cases[] = {
+      {"below the code's smallest", 3, -1, "2", 5, false},
+      {"back to none", 7, 4, "-1", -1, false},
+      {"from none", 7, -1, "6", 6, false},
+      {"from one to another", 7, 4, "6", 6, true},
+      {"the same within 0.01", 7, 4, "4.005", 4, false},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    m_doc.m_nDesignCode = static_cast<short>(c.nCode);
+    m_doc.vSetCommonDouble(139, c.dOld);
+    CRTruss& t = Truss(0, 0, "A1");
+    m_doc.pGetTrussAr()->Add(&t);
+    m_folder.Write("A1.kbi", "[Result]\r\nStatus=3\r\n");
+    t.iReadDesignStatus(&m_doc);
+    ASSERT_EQ(t.m_nDesignStatus, 4);
+    m_folder.Write("general.kbi", std::string("[General]\r\nPlateTolerance=") + c.pszRead + "\r\n");
+    vExchangeKbi(t, &m_doc, false, 0, false);
+    EXPECT_DOUBLE_EQ(m_doc.dGetCommonDouble(139), c.dExpected);
+    EXPECT_EQ(t.m_nDesignStatus, c.bReset ? 1 : 4);
+    m_doc.pGetTrussAr()->RemoveAll();
+  }
+}
+
+TEST_F(KbiExchangeTest, TheTypeQuantityCountsEachMarkOnceAndLeavesOutUkSubTypeFour) {
+  CRTruss& a = Truss(0, 0, "A1");
+  CRTruss& a2 = Truss(0, 0, "A1");
+  CRTruss& b = Truss(0, 4, "B1");
+  CRTruss& c = Truss(3, 0, "C1");
+  a.m_nQuantity = 4;
+  a2.m_nQuantity = 9;  // the same mark: the first counts
+  b.m_nQuantity = 2;
+  c.m_nQuantity = 7;  // another main type
+  CObArray all;
+  for (CRTruss* p : {&a, &a2, &b, &c}) all.Add(p);
+  EXPECT_EQ(nGetTypeQuantity(7, &all, 0), 6);
+  EXPECT_EQ(nGetTypeQuantity(3, &all, 0), 4);  // a UK code
+  EXPECT_EQ(nGetTypeQuantity(102, &all, 0), 4);
+  EXPECT_EQ(nGetTypeQuantity(7, &all, 3), 7);
+}
+
+TEST_F(KbiExchangeTest, TheShortExchangeWritesOnlyQuantitiesAndLinks) {
+  CRTruss& t = Truss(0, 0, "A1");
+  vExchangeKbi(t, &m_doc, true, kKbiPartsShort, false);
+  EXPECT_EQ(CTempFolder::Read(Path(t)), "[General]\r\nQty=6\r\n\r\n[Link]\r\nActive=0\r\n");
+  vExchangeKbi(t, &m_doc, false, kKbiPartsShort, false);  // reading: nothing
+  EXPECT_EQ(t.m_nQuantity, 3);
+}
+
+// ------------------------------------------------------------------ reading back
+
+TEST_F(KbiExchangeTest, TheIdentityComesBackWithTheQuantityDividedByTheMultiplier) {
+  struct CCase {
+    const char* pszWhat;
+    const char* pszKeys;  // of the general section
+    int nPlies;
+    double dThickness;
+    int nQuantity;
+  };
+  const CCase cases[] = {
+      {"two fields", "Ply=3,47.5\r\nQty=8\r\n", 3, 47.5, 4},
+      {"one field", "Ply=3\r\n", 2, 45, 3},
+      {"three fields", "Ply=3,45,1\r\n", 2, 45, 3},
+      {"no number", "Ply=x,45\r\nQty=many\r\n", 2, 45, 3},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CRTruss& t = Truss(0, 0, "A1");
+    m_folder.Write("A1.kbi", std::string("[General]\r\n") + c.pszKeys);
+    vExchangeKbi(t, &m_doc, false, 0, false);
+    EXPECT_EQ(t.m_nPlies, c.nPlies);
+    EXPECT_DOUBLE_EQ(t.m_dPlyThickness, c.dThickness);
+    EXPECT_EQ(t.m_nQuantity, c.nQuantity);
+  }
+}
+
+TEST_F(KbiExchangeTest, NewPliesRescaleALockedQuantityUnlessNotApplied) {
+  CRTruss& t = Truss(0, 0, "A1");
+  t.m_nQuantityLock = 1;
+  t.m_nQuantity = 4;
+  m_folder.Write("A1.kbi", "[General]\r\nPly=3,45\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, true);
+  EXPECT_EQ(t.m_nPlies, 2);
+  EXPECT_EQ(t.m_nQuantity, 4);
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_EQ(t.m_nPlies, 3);
+  EXPECT_EQ(t.m_nQuantity, 6);  // 4 x 3 / 2
+}
+
+TEST_F(KbiExchangeTest, RoomTreatSpliceAndRegenComeBackAsTheyStand) {
+  CRTruss& t = Truss(0, 0, "A1");
+  t.m_nSplicePin = 0;
+  t.m_nTreat = 5;
+  m_folder.Write("A1.kbi", "[General]\r\nRoom=1,2400.0\r\nSplicePin=7\r\nRegen=4\r\nAttic=1\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_TRUE(t.m_bRoom);
+  EXPECT_DOUBLE_EQ(t.m_dRoomSize[0], 0);  // one size alone is not taken
+  EXPECT_EQ(t.m_nSplicePin, 0);           // a pin of 0 never changes
+  EXPECT_EQ(t.m_nTreat, -1);              // missing: the default
+  EXPECT_EQ(t.pGetLoads()->m_nRegen, 4);
+  EXPECT_EQ(t.m_nAttic, 1);
+  m_folder.Write("A1.kbi", "[General]\r\nRoom=1,2400.0,1200.0,300.0,1\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_DOUBLE_EQ(t.m_dRoomSize[1], 1200);
+  EXPECT_DOUBLE_EQ(t.m_dRoomSize3, 300);
+  EXPECT_TRUE(t.m_bRoomOption);
+  m_folder.Write("A1.kbi", "[General]\r\nTreat=1\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_FALSE(t.m_bRoom);  // no "Room": no room
+}
+
+TEST_F(KbiExchangeTest, ReadingTakesTheKeysBackAndGivesDefaultsForMissingOnes) {
+  CRTruss& t = Truss(0, 0, "A1");
+  t.m_nWedgeGrade = 5;
+  t.m_nOrigin = 2;
+  m_folder.Write("A1.kbi",
+                 "[Production]\r\nProd=0\r\nProdText2=Saw 3\r\nProdDate=2026-11-30\r\n[Ladder]\r\nNo=4\r\n"
+                 "Width=512.5\r\n[Chamfer]\r\nPly=1\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_EQ(t.m_bProdFlag, 0);
+  EXPECT_STREQ(t.m_sProdText[1], "Saw 3");
+  EXPECT_STREQ(t.m_sProdDate, "2026-11-30");
+  EXPECT_EQ(t.m_nWedgeGrade, -1);  // no "WedgeGrade": the default
+  EXPECT_EQ(t.m_nLadderCount, 4);
+  EXPECT_DOUBLE_EQ(t.m_dLadderWidth, 512.5);
+  EXPECT_TRUE(t.m_bChamferKbi);
+  EXPECT_EQ(t.m_nOrigin, -1);  // read again on the next request
+}
+
+TEST_F(KbiExchangeTest, ALongProductionTextIsCutTo79Characters) {
+  CRTruss& t = Truss(0, 0, "A1");
+  m_folder.Write("A1.kbi", "[Production]\r\nProdText1=" + std::string(300, 'x') + "\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_EQ(t.m_sProdText[0].GetLength(), 79);
+}
+
+TEST_F(KbiExchangeTest, ADamagedNumberKeepsItsFieldAndTheOthersAreRead) {
+  CRTruss& t = Truss(0, 0, "A1");
+  t.m_nLadderCount = 2;
+  t.m_dLadderWidth = 600;
+  m_folder.Write("A1.kbi", "[Ladder]\r\nNo=many\r\nWidth=1e999\r\n[General]\r\nWedgeGrade=3\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_EQ(t.m_nLadderCount, 2);
+  EXPECT_DOUBLE_EQ(t.m_dLadderWidth, 600);
+  EXPECT_EQ(t.m_nWedgeGrade, 3);
+}
+
+TEST_F(KbiExchangeTest, AnUnfitFileLeavesTheTrussAsItWas) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"repeated key", "[Ladder]\r\nNo=4\r\nNo=5\r\n"},
+      {"repeated section", "[Ladder]\r\nNo=4\r\n[ladder]\r\nWidth=3\r\n"},
+      {"binary", std::string("[Ladder]\r\nNo=4\r\n\0\x01\x02", 19)},
+      {"overlong line", "[Ladder]\r\nNo=4\r\nX=" + std::string(100000, 'y') + "\r\n"},
+      {"open section", "[Ladder\r\nNo=4\r\n"},
+  };
+  for (const auto& [pszWhat, bytes] : cases) {
+    SCOPED_TRACE(pszWhat);
+    CRTruss& t = Truss(0, 0, "A1");
+    t.m_nLadderCount = 1;
+    t.m_sProdDate = "kept";
+    m_folder.Write("A1.kbi", bytes + "[Production]\r\nProdDate=new\r\n");
+    vExchangeKbi(t, &m_doc, false, 0, false);
+    EXPECT_EQ(t.m_nLadderCount, 1);
+    EXPECT_STREQ(t.m_sProdDate, "kept");
+  }
+}
+
+TEST_F(KbiExchangeTest, AMissingFileOrNoDocumentChangesNothing) {
+  CRTruss& t = Truss(0, 0, "A1");
+  t.m_nWedgeGrade = 4;
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_EQ(t.m_nWedgeGrade, 4);
+  vExchangeKbi(t, nullptr, true, 0, false);
+  EXPECT_FALSE(std::filesystem::exists(Path(t)));
+}
+
+}  // namespace

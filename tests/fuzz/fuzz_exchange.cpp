@@ -1,0 +1,66 @@
+// The design program's answers in a truss's exchange file as the exchange
+// reads them back: the whole-file check, the result sections' check, and the
+// driver's reading and the results taken into a truss of a project. A file
+// that the checks refuse must leave the truss exactly as it was; one that they
+// take must never give a negative count, a non-finite value or a status the
+// file does not hold.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "document/vogdoc.h"
+#include "exchange/design_result.h"
+#include "exchange/kbi_check.h"
+#include "exchange/kbi_exchange.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/profile.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "wiring/install_model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool bInstalled = [] {
+    vInstallModel();
+    vQuietMessages();
+    return true;
+  }();
+  (void)bInstalled;
+  static const std::string folder = ScratchPath("exchange");
+  static const bool bFolder = [] {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return !ec;
+  }();
+  if (!bFolder) return 0;
+  const std::string path = folder + "/F1.kbi";
+  vForgetProfileEncodings();
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  CRKbiText text;
+  CString why;
+  const bool bFit = text.bParse(bytes, why) && bCheckDesignResults(text, why);
+  if (!bWriteScratch(path, data, size)) return 0;
+
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  doc.m_pData->m_sProjectDir = CString(folder.c_str());
+  CRTruss truss(&doc, CRTrussKind(0, 0));
+  truss.iSetMark("F1");
+  truss.m_nLadderCount = 7;
+  truss.m_dLadderWidth = 600;
+  truss.m_nDesignStatus = 9;
+  vExchangeKbi(truss, &doc, false, 0, false);
+  if (!std::isfinite(truss.m_dLadderWidth) || truss.m_sProdText[0].GetLength() > 79) std::abort();
+
+  CRDesignResult result;
+  CString whyRead;
+  const bool bRead = bReadDesignResults(truss, &doc, result, whyRead);
+  if (bRead != bFit) std::abort();
+  if (!bRead && truss.m_nDesignStatus != 9) std::abort();
+  if (bRead && (result.nMembers < 0 || result.nPlates < 0 || result.nSupports < 0 || result.nStatus < 0)) std::abort();
+  std::remove(path.c_str());
+  return 0;
+}

@@ -1,0 +1,236 @@
+// tegvald_designer: a stand-in for the truss-design program.
+//
+//   tegvald_designer [--socket PATH] [--idle-exit SECONDS] PROJECT-FOLDER
+//
+// It listens where the design program listens (the socket "kbwcmd" in this
+// user's private folder, or the socket given) and answers each request when it
+// has handled it. It reads only exchange files of the project folder it was
+// started on, named by valid design names (so no request reaches a path
+// outside that folder), and runs nothing. What it answers:
+//
+// - take one truss (20, 27) and take a batch (21, 26): each named truss gets an
+//   exchange file without a design (status key "0"); answers 0.
+// - design (5, 28), and autofit (12, 11): each named truss is designed: status
+//   key "1", a bottom chord and two top chords, three plates and two supports,
+//   all from the geometry section's length; answers 100 ("saved"), and 110
+//   (autofit done) for autofit.
+// - done (25) and anything else: nothing; answers 0.
+//
+// Only a client of the same user is served.
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "exchange/design_link.h"
+#include "exchange/kbi_names.h"
+#include "platform/ini.h"
+#include "truss/kbi_file.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_bStop = 0;
+void vOnSignal(int) { g_bStop = 1; }
+
+constexpr size_t kMaxRequest = 64 * 1024;
+
+std::string sDefaultFolder() {
+  if (const char* p = std::getenv("XDG_RUNTIME_DIR"); p && *p) return std::string(p) + "/tegvald";
+  const char* t = std::getenv("TMPDIR");
+  std::string s = t && *t ? t : "/tmp";
+  if (s.back() != '/') s += '/';
+  return s + "tegvald-" + std::to_string(::geteuid());
+}
+
+// The folder of the socket: ours and closed to others (made so when missing).
+bool bPrivateFolder(const std::string& sFolder) {
+  ::mkdir(sFolder.c_str(), 0700);
+  struct stat st {};
+  return ::lstat(sFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 077) == 0;
+}
+
+class CRDesigner {
+ public:
+  explicit CRDesigner(std::string sProject) : m_sProject(std::move(sProject)) {}
+
+  int nHandle(int nCode, const CString& sText) {
+    CStringArray names;
+    vSplitDesignRequestText(sText, names);
+    switch (nCode) {
+      case kKbwReqTakeTruss:
+      case kKbwReqTakeTrussVariant:
+      case kKbwReqTakeBatch:
+      case kKbwReqTakeBatchVariant:
+        for (int i = 0; i < names.GetSize(); ++i) vTake(names[i]);
+        return 0;
+      case kKbwReqDesign:
+      case kKbwReqDesignVariant:
+      case kKbwReqAutofit:
+      case kKbwReqAutofitVariant:
+        for (int i = 0; i < names.GetSize(); ++i) vDesign(names[i]);
+        return nCode == kKbwReqAutofit || nCode == kKbwReqAutofitVariant ? kKbwNoteAutofitDone : kKbwNoteSave;
+      default:
+        return 0;
+    }
+  }
+
+ private:
+  // The exchange file of a design name; empty for a name that is no design name.
+  CString sPath(const CString& sName) const {
+    if (!bIsValidDesignName(sName)) {
+      std::fprintf(stderr, "tegvald_designer: refused the name \"%s\"\n", sName.c_str());
+      return CString();
+    }
+    return CString(m_sProject + "/" + sName.str() + ".kbi");
+  }
+
+  void vTake(const CString& sName) {
+    const CString p = sPath(sName);
+    if (p.IsEmpty() || ::access(p.c_str(), F_OK) != 0) return;
+    bWriteIniString(sKbiResultSection(), sKbiStatusKey(), "0", p);
+  }
+
+  void vDesign(const CString& sName) {
+    const CString p = sPath(sName);
+    if (p.IsEmpty() || ::access(p.c_str(), F_OK) != 0) return;
+    double dLength = 0;
+    CRKbiFile(p).bReadReal(sKbiName(IDS_KBI_GEOMETRY_SECTION), sKbiName(IDS_KBI_LENGTH_KEY), 0, dLength);
+    if (!(dLength > 0 && dLength < 100000)) {
+      // Nothing to design: the truss stays without a design.
+      bWriteIniString(sKbiResultSection(), sKbiStatusKey(), "0", p);
+      return;
+    }
+    const double L = std::round(dLength);
+    const double M = L / 2;
+    const double H = std::round(L / 4);
+    const CString s = sKbiTrussSection();
+    const auto f = [](const char* fmt, auto... a) { return CString::Formatted(fmt, a...); };
+    std::vector<std::pair<CString, CString>> v = {
+        {"Origin", "0"},
+        {"Span", f("%.0f", L)},
+        {"Pitch", f("%.1f", std::atan2(H, M) * 180 / M_PI)},
+        {sKbiMemberCountKey(), "3"},
+        {sKbiMemberKey(1), f("45,4,0,0,%.0f,0,%.0f,120,0,120,0,3,0", L, L)},
+        {sKbiMemberKey(2), f("45,4,0,120,%.0f,%.0f,%.0f,%.0f,0,0,0,1,0", M, H, M, H - 145, 0.0)},
+        {sKbiMemberKey(3), f("45,4,%.0f,%.0f,%.0f,120,%.0f,0,%.0f,%.0f,0,1,0", M, H - 145, L, L, M, H)},
+        {sKbiCheckKey(), "3"},
+        {sKbiPlateKey(1), "100,60,0,45,0,200,100,0,1,0,P"},
+        {sKbiPlateKey(2), f("%.0f,%.0f,0,45,0,200,100,0,1,0,P", M, H - 100)},
+        {sKbiPlateKey(3), f("%.0f,60,0,45,0,200,100,0,1,0,P", L - 100)},
+    };
+    bWriteIniValues(s, v, p);
+    bWriteIniValues("Load_Trans",
+                    {{"OK", "1"}, {"Sup_No", "2"}, {"Sup_1", "2,75,0,150,2"}, {"Sup_2", f("2,%.0f,0,150,2", L - 75)}},
+                    p);
+    bWriteIniValues(sKbiResultSection(), {{sKbiStatusKey(), "1"}, {"Fail", "0"}}, p);
+  }
+
+  std::string m_sProject;
+};
+
+// One request of one connection; false when it is none.
+bool bReadRequest(int fd, int& nCode, CString& sText) {
+  std::string bytes;
+  char buf[4096];
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 5000) <= 0) return false;
+    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+    if (bytes.size() > kMaxRequest) return false;
+    if (!bytes.empty() && bytes.back() == '\0') break;
+  }
+  const size_t eol = bytes.find('\n');
+  if (eol == std::string::npos || bytes.compare(0, 7, "VOGCMD ") != 0) return false;
+  const std::string code = bytes.substr(7, eol - 7);
+  if (code.empty() || code.size() > 6 || code.find_first_not_of("0123456789") != std::string::npos) return false;
+  nCode = std::atoi(code.c_str());
+  std::string text = bytes.substr(eol + 1);
+  if (!text.empty() && text.back() == '\0') text.pop_back();
+  if (text.find('\0') != std::string::npos) return false;
+  sText = CString(text);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string sSocket;
+  std::string sProject;
+  int nIdleExit = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--socket" && i + 1 < argc)
+      sSocket = argv[++i];
+    else if (a == "--idle-exit" && i + 1 < argc)
+      nIdleExit = std::atoi(argv[++i]);
+    else
+      sProject = a;
+  }
+  if (sProject.empty()) {
+    std::fprintf(stderr, "usage: tegvald_designer [--socket PATH] [--idle-exit SECONDS] PROJECT-FOLDER\n");
+    return 2;
+  }
+  if (sSocket.empty()) {
+    const std::string sFolder = sDefaultFolder();
+    if (!bPrivateFolder(sFolder)) {
+      std::fprintf(stderr, "tegvald_designer: %s is no private folder of this user\n", sFolder.c_str());
+      return 1;
+    }
+    sSocket = sDesignLinkSocket(CString(sFolder)).str();
+  }
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (sSocket.size() >= sizeof addr.sun_path) return 1;
+  std::memcpy(addr.sun_path, sSocket.c_str(), sSocket.size() + 1);
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ::unlink(sSocket.c_str());
+  if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listener, 8) != 0) {
+    std::fprintf(stderr, "tegvald_designer: cannot listen on %s: %s\n", sSocket.c_str(), std::strerror(errno));
+    return 1;
+  }
+  ::chmod(sSocket.c_str(), 0600);
+  std::signal(SIGTERM, vOnSignal);
+  std::signal(SIGINT, vOnSignal);
+  std::signal(SIGPIPE, SIG_IGN);
+  CRDesigner designer(sProject);
+  int nIdle = 0;
+  while (!g_bStop) {
+    pollfd p{listener, POLLIN, 0};
+    const int r = ::poll(&p, 1, 1000);
+    if (r == 0) {
+      if (nIdleExit > 0 && ++nIdle >= nIdleExit) break;
+      continue;
+    }
+    if (r < 0) continue;
+    nIdle = 0;
+    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) continue;
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    int nCode = 0;
+    CString sText;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::geteuid() &&
+        bReadRequest(fd, nCode, sText)) {
+      const int nAnswer = designer.nHandle(nCode, sText);
+      const std::string answer = "VOGCMD " + std::to_string(nAnswer) + "\n";
+      ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+    }
+    ::close(fd);
+  }
+  ::close(listener);
+  ::unlink(sSocket.c_str());
+  return 0;
+}
