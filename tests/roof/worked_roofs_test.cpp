@@ -89,6 +89,44 @@ void BuildFacingPlanes(CVogDoc& d, bool bJoinAtTop) {
   b->m_bJoinAtTop = bJoinAtTop;
 }
 
+// A house in the shape of an L: a gable over 12 x 6 m (ridge at y 3000,
+// height 3000) and a wing, a second plane, running north from the main ridge
+// with its two side eaves crossing the main north eaves. The wing's faces are
+// joined at the top and follow the outline, as wing roofs are built; the main
+// north face keeps the crossing path (and so loses what lies under the wing)
+// when asked to.
+struct Wing {
+  std::vector<CGPoint> outline;  // counter-clockwise, sides 0 and 2 carry the faces
+  double dEaves = 0.0;
+  bool bKeepCrossingPath = true;
+  bool bJoinAtTop = true;
+};
+
+void BuildL(CVogDoc& d, const Wing& w) {
+  CRRoofPlane* pMain = AddRect(d, 0, 0, 12000, 6000);
+  AddSurface(pMain, 0, 45.0);
+  AddSurface(pMain, 2, 45.0)->m_bKeepCrossingPath = w.bKeepCrossingPath;
+  auto* pWing = new CRRoofPlane;
+  for (size_t i = 0; i < w.outline.size(); ++i)
+    pWing->nAddSegment(w.outline[i], w.outline[(i + 1) % w.outline.size()], nullptr);
+  pWing->vAdd(&d);
+  for (int k : {0, 2}) {
+    CRRoofSurface* s = AddSurface(pWing, k, 45.0, w.dEaves);
+    s->m_bJoinAtTop = w.bJoinAtTop;
+    s->m_bFollowOutline = w.bJoinAtTop;
+  }
+}
+
+// The wing 4 m wide (x 4000 to 8000), from the main ridge to y 12000; its
+// ridge at x 6000, height 2000.
+const std::vector<CGPoint> kSquareWing = {{4000, 12000}, {4000, 3000}, {8000, 3000}, {8000, 12000}};
+
+// The main faces as the plain gable leaves them.
+const WantSurface kMainSouth = {
+    {{0, 0, 0}, {12000, 0, 0}, {12000, 3000, 3000}, {0, 3000, 3000}}, -1, -1, {}, 2, 36e6 * kRoot2};
+const WantSurface kMainNorthWhole = {
+    {{12000, 6000, 0}, {0, 6000, 0}, {0, 3000, 3000}, {12000, 3000, 3000}}, -1, -1, {}, 2, 36e6 * kRoot2};
+
 const WorkedRoof kRoofs[] = {
     {"gable 10 x 8: ridge at y 4000",
      [](CVogDoc& d) {
@@ -297,6 +335,136 @@ const WorkedRoof kRoofs[] = {
        {{0, kNoSide}, {0, kNoSide}, {0, kNoSide}, {0, kNoSide}},
        2,
        80e6 * kRoot2}}},
+
+    // The wing's faces z = x - 4000 (west) and z = 8000 - x (east) meet the
+    // north face z = 6000 - y along y = 10000 - x and y = x - 2000: the
+    // valleys rise from the eaves crossings (4000, 6000) and (8000, 6000) to
+    // (6000, 4000) on the wing ridge. The wing keeps what lies north of them;
+    // the north face gives up the triangle under the wing (plan area 4e6).
+    {"L: a wing meeting the main eaves, the crossing path kept",
+     [](CVogDoc& d) { BuildL(d, {kSquareWing}); },
+     {{kMainSouth.outline, -1, -1, {{-1, kLevel}, {-1, kVerge}, {1, kLevel}, {-1, kVerge}}, 2, 36e6 * kRoot2},
+      {{{12000, 6000, 0},
+        {8000, 6000, 0},
+        {6000, 4000, 2000},
+        {4000, 6000, 0},
+        {0, 6000, 0},
+        {0, 3000, 3000},
+        {12000, 3000, 3000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {3, kValley}, {2, kValley}, {-1, kLevel}, {-1, kVerge}, {0, kLevel}, {-1, kVerge}},
+       5,
+       32e6 * kRoot2},
+      {{{4000, 12000, 0}, {4000, 6000, 0}, {6000, 4000, 2000}, {6000, 12000, 2000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {1, kValley}, {3, kLevel}, {-1, kVerge}},
+       2,
+       14e6 * kRoot2},
+      {{{8000, 6000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 4000, 2000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {-1, kVerge}, {2, kLevel}, {1, kValley}},
+       2,
+       14e6 * kRoot2}}},
+
+    // Without the crossing path kept the north face runs on under the wing
+    // whole; the wing is cut all the same.
+    {"L: the main face not keeping the crossing path stays whole",
+     [](CVogDoc& d) { BuildL(d, {kSquareWing, 0.0, false}); },
+     {kMainSouth,
+      kMainNorthWhole,
+      {{{4000, 12000, 0}, {4000, 6000, 0}, {6000, 4000, 2000}, {6000, 12000, 2000}}, -1, -1, {}, 2, 14e6 * kRoot2},
+      {{{8000, 6000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 4000, 2000}}, -1, -1, {}, 2, 14e6 * kRoot2}}},
+
+    // Wing faces not joined at the top are only cut against each other, at
+    // their ridge, and reach down to the main ridge.
+    {"L: a wing not joined at the top keeps its whole faces",
+     [](CVogDoc& d) { BuildL(d, {kSquareWing, 0.0, true, false}); },
+     {kMainSouth,
+      {{{12000, 6000, 0},
+        {8000, 6000, 0},
+        {6000, 4000, 2000},
+        {4000, 6000, 0},
+        {0, 6000, 0},
+        {0, 3000, 3000},
+        {12000, 3000, 3000}},
+       -1,
+       -1,
+       {},
+       5,
+       32e6 * kRoot2},
+      {{{4000, 12000, 0}, {4000, 3000, 0}, {6000, 3000, 2000}, {6000, 12000, 2000}}, -1, -1, {}, 2, 18e6 * kRoot2},
+      {{{8000, 3000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 3000, 2000}}, -1, -1, {}, 2, 18e6 * kRoot2}}},
+
+    // An oblique wing, its side eaves running (3, 4) / 5, through (4000, 6000)
+    // and (9000, 6000): 4000 apart, ridge height 2000 along 0.8 x - 0.6 y =
+    // 1600. The west face is z = 0.8 x - 0.6 y + 400, the east face
+    // z = -0.8 x + 0.6 y + 3600; against the north face z = 6000 - y the
+    // valleys are 0.8 x + 0.4 y = 5600 and y = 1500 + x / 2, meeting the wing
+    // ridge at (5000, 4000). The notch in the north face has plan area 5e6.
+    {"L: an oblique wing meets the main roof at 53 and 127 degrees",
+     [](CVogDoc& d) { BuildL(d, {{{8500, 12000}, {1750, 3000}, {6750, 3000}, {13500, 12000}}}); },
+     {kMainSouth,
+      {{{12000, 6000, 0},
+        {9000, 6000, 0},
+        {5000, 4000, 2000},
+        {4000, 6000, 0},
+        {0, 6000, 0},
+        {0, 3000, 3000},
+        {12000, 3000, 3000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {3, kValley}, {2, kValley}, {-1, kLevel}, {-1, kVerge}, {0, kLevel}, {-1, kVerge}},
+       5,
+       31e6 * kRoot2},
+      {{{8500, 12000, 0}, {4000, 6000, 0}, {5000, 4000, 2000}, {11000, 12000, 2000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {1, kValley}, {3, kLevel}, {-1, kVerge}},
+       2,
+       17.5e6 * kRoot2},
+      {{{9000, 6000, 0}, {13500, 12000, 0}, {11000, 12000, 2000}, {5000, 4000, 2000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {-1, kVerge}, {2, kLevel}, {1, kValley}},
+       2,
+       17.5e6 * kRoot2}}},
+
+    // The wing's eaves 1000 below the main eaves: its faces z = x - 5000 and
+    // z = 7000 - x reach the main eaves height 0 at x 5000 and 7000. Each wing
+    // face runs along the main eaves line from its own eaves to there, then
+    // up the valley (y = 11000 - x, y = x - 1000) to the wing ridge at
+    // (6000, 5000), height 1000. Plan area of a wing face: 2000 x 6000 plus
+    // the triangle down to the valley, 0.5e6.
+    {"L: a wing lower than the main roof goes along the main eaves",
+     [](CVogDoc& d) { BuildL(d, {kSquareWing, -1000.0}); },
+     {kMainSouth,
+      {{{12000, 6000, 0},
+        {7000, 6000, 0},
+        {6000, 5000, 1000},
+        {5000, 6000, 0},
+        {0, 6000, 0},
+        {0, 3000, 3000},
+        {12000, 3000, 3000}},
+       -1,
+       -1,
+       {},
+       5,
+       35e6 * kRoot2},
+      {{{4000, 12000, -1000}, {4000, 6000, -1000}, {5000, 6000, 0}, {6000, 5000, 1000}, {6000, 12000, 1000}},
+       -1,
+       -1,
+       {},
+       3,
+       12.5e6 * kRoot2},
+      {{{8000, 6000, -1000}, {8000, 12000, -1000}, {6000, 12000, 1000}, {6000, 5000, 1000}, {7000, 6000, 0}},
+       -1,
+       -1,
+       {},
+       3,
+       12.5e6 * kRoot2}}},
 };
 
 class WorkedRoofs : public ::testing::TestWithParam<WorkedRoof> {};
