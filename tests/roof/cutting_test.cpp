@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "document/doc_shell.h"
 #include "geometry/polygon.h"
 #include "outline_match.h"
 #include "roof/surface_cut.h"
@@ -112,6 +113,95 @@ TEST(CutDebug, HighLevelLeavesPlaneOutlines) {
   vCutSurfaces(all, debug);
   const CRRoofSurface* s1 = Surfaces(doc)[1];
   EXPECT_TRUE(SameOutline(s1->rGetPolygon(), {{10000, 0, 0}, {10000, 8000, 0}, {0, 8000, 10000}, {0, 0, 10000}}));
+}
+
+// The cutting passes stop early as the shell's test flags say: flag 8 the
+// debug level (each level leaves out one more pass), flag 7 the number of
+// surfaces that collect cut candidates. Surfaces of the L house (south,
+// north, wing west, wing east) or the 10 x 8 hip (south, east, north, west).
+TEST(CutDebug, TestFlagsOfTheShell) {
+  struct CShell : CRNoDocShell {
+    int nLimit = 0;
+    int nLevel = 0;
+    int nGetTestFlag(int n) override { return n == kTestFlagCutLimit ? nLimit : n == kTestFlagCutLevel ? nLevel : 0; }
+  };
+  using Outline = std::vector<CGPoint>;
+  const Outline kSouthRidge = {{0, 0, 0}, {12000, 0, 0}, {12000, 3000, 3000}, {0, 3000, 3000}};
+  const Outline kSouthWhole = {{0, 0, 0}, {12000, 0, 0}, {12000, 6000, 6000}, {0, 6000, 6000}};
+  const Outline kNorthRidge = {{12000, 6000, 0}, {0, 6000, 0}, {0, 3000, 3000}, {12000, 3000, 3000}};
+  const Outline kNorthWhole = {{12000, 6000, 0}, {0, 6000, 0}, {0, 0, 6000}, {12000, 0, 6000}};
+  const Outline kNorthNotched = {{12000, 6000, 0}, {8000, 6000, 0}, {6000, 4000, 2000}, {4000, 6000, 0},
+                                 {0, 6000, 0},     {0, 3000, 3000}, {12000, 3000, 3000}};
+  const Outline kWestValley = {{4000, 12000, 0}, {4000, 6000, 0}, {6000, 4000, 2000}, {6000, 12000, 2000}};
+  const Outline kWestRidge = {{4000, 12000, 0}, {4000, 3000, 0}, {6000, 3000, 2000}, {6000, 12000, 2000}};
+  const Outline kWestWhole = {{4000, 12000, 0}, {4000, 3000, 0}, {8000, 3000, 4000}, {8000, 12000, 4000}};
+  const Outline kEastValley = {{8000, 6000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 4000, 2000}};
+  const Outline kEastRidge = {{8000, 3000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 3000, 2000}};
+  const Outline kEastWhole = {{8000, 3000, 0}, {8000, 12000, 0}, {4000, 12000, 4000}, {4000, 3000, 4000}};
+  const Outline kHipSouth = {{0, 0, 0}, {10000, 0, 0}, {6000, 4000, 4000}, {4000, 4000, 4000}};
+  // Cut only by its base neighbours: the east hip y = 10000 - x, then the
+  // west hip y = x, which meet at (5000, 5000).
+  const Outline kHipSouthByNeighbours = {{0, 0, 0}, {10000, 0, 0}, {5000, 5000, 5000}};
+  const Outline kHipSouthWhole = {{0, 0, 0}, {10000, 0, 0}, {10000, 8000, 8000}, {0, 8000, 8000}};
+  // The east face by its neighbours: the hips y = 10000 - x and y = x - 2000.
+  const Outline kHipEastByNeighbours = {{10000, 0, 0}, {10000, 8000, 0}, {6000, 4000, 4000}};
+  const Outline kHipEastWhole = {{10000, 0, 0}, {10000, 8000, 0}, {0, 8000, 10000}, {0, 0, 10000}};
+  struct Case {
+    const char* pszName;
+    bool bHip;
+    int nLimit;
+    int nLevel;
+    int nEarlierLevel;  // a first run at this level when not -1
+    std::vector<Outline> outlines;
+  };
+  const Case cases[] = {
+      {"every pass", false, 0, 0, -1, {kSouthRidge, kNorthNotched, kWestValley, kEastValley}},
+      // From level 1 the valleys between the two roofs are left out.
+      {"level 1", false, 0, 1, -1, {kSouthRidge, kNorthRidge, kWestRidge, kEastRidge}},
+      {"level 2", false, 0, 2, -1, {kSouthRidge, kNorthRidge, kWestRidge, kEastRidge}},
+      // From level 3 no ridge between parallel faces; the wing faces still cut
+      // each other as a crossing pair of the north face.
+      {"level 3", false, 0, 3, -1, {kSouthWhole, kNorthWhole, kWestRidge, kEastRidge}},
+      {"level 4", false, 0, 4, -1, {kSouthWhole, kNorthWhole, kWestRidge, kEastRidge}},
+      {"level 5", false, 0, 5, -1, {kSouthWhole, kNorthWhole, kWestWhole, kEastWhole}},
+      // Level 6 still cuts by base neighbours, level 7 by nothing.
+      {"hip, level 6", true, 0, 6, -1, {kHipSouthByNeighbours, kHipEastByNeighbours}},
+      {"hip, level 7", true, 0, 7, -1, {kHipSouthWhole, kHipEastWhole}},
+      // Only the south face collects: it gets its hips and its ridge, the
+      // others are not cut at all.
+      {"hip, one surface collects", true, 1, 0, -1, {kHipSouth, kHipEastWhole}},
+      {"hip, a limit above the count", true, 9, 0, -1, {kHipSouth}},
+      {"hip, a negative limit: none collects", true, -1, 0, -1, {kHipSouthWhole, kHipEastWhole}},
+      // A run at level 1 leaves the crossing lists filled; the surfaces that
+      // do not collect in the next run must not cut by them.
+      {"only the south face collects after a run at level 1",
+       false,
+       1,
+       0,
+       1,
+       {kSouthRidge, kNorthWhole, kWestWhole, kEastWhole}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    if (c.bHip)
+      rooftest::BuildRoof(doc, Roof::kHip);
+    else
+      rooftest::BuildL(doc, {rooftest::kSquareWing});
+    CShell shell;
+    const TRServiceScope<CRDocShellServices> installed(&shell);
+    if (c.nEarlierLevel >= 0) {
+      shell.nLevel = c.nEarlierLevel;
+      doc.pGetRoofPlaneAr()->vRecutSurfaces();
+    }
+    shell.nLimit = c.nLimit;
+    shell.nLevel = c.nLevel;
+    doc.pGetRoofPlaneAr()->vRecutSurfaces();
+    const std::vector<CRRoofSurface*> s = Surfaces(doc);
+    for (size_t i = 0; i < c.outlines.size(); ++i)
+      EXPECT_TRUE(SameOutline(s[i]->rGetPolygon(), c.outlines[i])) << "surface " << i;
+  }
 }
 
 // A manual plane's surface is dropped from the array and keeps its outline;

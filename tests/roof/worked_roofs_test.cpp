@@ -79,6 +79,8 @@ using rooftest::AddPolyPlane;
 using rooftest::AddRect;
 using rooftest::AddSurface;
 using rooftest::AddSurfaces;
+using rooftest::BuildL;
+using rooftest::kSquareWing;
 
 // Two mono-pitch planes over the same 10 x 8 m rectangle, rising towards each
 // other; joined at the top they meet at a ridge like a gable.
@@ -88,38 +90,6 @@ void BuildFacingPlanes(CVogDoc& d, bool bJoinAtTop) {
   a->m_bJoinAtTop = bJoinAtTop;
   b->m_bJoinAtTop = bJoinAtTop;
 }
-
-// A house in the shape of an L: a gable over 12 x 6 m (ridge at y 3000,
-// height 3000) and a wing, a second plane, running north from the main ridge
-// with its two side eaves crossing the main north eaves. The wing's faces are
-// joined at the top and follow the outline, as wing roofs are built; the main
-// north face keeps the crossing path (and so loses what lies under the wing)
-// when asked to.
-struct Wing {
-  std::vector<CGPoint> outline;  // counter-clockwise, sides 0 and 2 carry the faces
-  double dEaves = 0.0;
-  bool bKeepCrossingPath = true;
-  bool bJoinAtTop = true;
-};
-
-void BuildL(CVogDoc& d, const Wing& w) {
-  CRRoofPlane* pMain = AddRect(d, 0, 0, 12000, 6000);
-  AddSurface(pMain, 0, 45.0);
-  AddSurface(pMain, 2, 45.0)->m_bKeepCrossingPath = w.bKeepCrossingPath;
-  auto* pWing = new CRRoofPlane;
-  for (size_t i = 0; i < w.outline.size(); ++i)
-    pWing->nAddSegment(w.outline[i], w.outline[(i + 1) % w.outline.size()], nullptr);
-  pWing->vAdd(&d);
-  for (int k : {0, 2}) {
-    CRRoofSurface* s = AddSurface(pWing, k, 45.0, w.dEaves);
-    s->m_bJoinAtTop = w.bJoinAtTop;
-    s->m_bFollowOutline = w.bJoinAtTop;
-  }
-}
-
-// The wing 4 m wide (x 4000 to 8000), from the main ridge to y 12000; its
-// ridge at x 6000, height 2000.
-const std::vector<CGPoint> kSquareWing = {{4000, 12000}, {4000, 3000}, {8000, 3000}, {8000, 12000}};
 
 // The main faces as the plain gable leaves them.
 const WantSurface kMainSouth = {
@@ -341,6 +311,8 @@ const WorkedRoof kRoofs[] = {
     // valleys rise from the eaves crossings (4000, 6000) and (8000, 6000) to
     // (6000, 4000) on the wing ridge. The wing keeps what lies north of them;
     // the north face gives up the triangle under the wing (plan area 4e6).
+    // The south face keeps the crossing path too, but the wing's valleys do
+    // not reach it: it stays whole.
     {"L: a wing meeting the main eaves, the crossing path kept",
      [](CVogDoc& d) { BuildL(d, {kSquareWing}); },
      {{kMainSouth.outline, -1, -1, {{-1, kLevel}, {-1, kVerge}, {1, kLevel}, {-1, kVerge}}, 2, 36e6 * kRoot2},
