@@ -315,6 +315,167 @@ TEST(Splice, PathsAndKeptSides) {
   EXPECT_EQ(none.GetSize(), 0);
 }
 
+// Around a reference point, on the 100 x 100 square: the path splits the
+// outline in two (the part with side 0, and the part between the path's
+// ends), and the one holding the reference strictly inside stays, exactly.
+TEST(Splice, AroundAReferencePoint) {
+  const CGPointArray square = [] {
+    CGPointArray p;
+    for (const CGPoint& q : {CGPoint(0, 0), CGPoint(100, 0), CGPoint(100, 100), CGPoint(0, 100)}) p.Add(q);
+    return p;
+  }();
+  struct Case {
+    const char* pszName;
+    std::vector<CGPoint> path;
+    CGPoint ref;
+    std::vector<CGPoint> want;
+  };
+  const std::vector<CGPoint> kUnchanged = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  const Case cases[] = {
+      {"across, the part with side 0", {{100, 50}, {0, 50}}, {50, 25}, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}},
+      {"across, the other part", {{100, 50}, {0, 50}}, {50, 75}, {{100, 50}, {100, 100}, {0, 100}, {0, 50}}},
+      {"across reversed, the other part", {{0, 50}, {100, 50}}, {50, 75}, {{100, 50}, {100, 100}, {0, 100}, {0, 50}}},
+      {"across, the reference in neither part", {{100, 50}, {0, 50}}, {500, 500}, {}},
+      {"the reference on the path itself", {{100, 50}, {0, 50}}, {50, 50}, {}},
+      // Ending at vertex 3: that vertex is the path's, not repeated.
+      {"to a vertex, the part without side 0", {{100, 50}, {0, 100}}, {90, 90}, {{100, 50}, {100, 100}, {0, 100}}},
+      {"to a vertex, the part with side 0", {{100, 50}, {0, 100}}, {10, 10}, {{0, 0}, {100, 0}, {100, 50}, {0, 100}}},
+      // From inside side 0 to inside side 1.
+      {"from side 0 to side 1, the far corner's part",
+       {{50, 0}, {100, 50}},
+       {10, 90},
+       {{0, 0}, {50, 0}, {100, 50}, {100, 100}, {0, 100}}},
+      {"from side 0 to side 1, the corner cut off", {{50, 0}, {100, 50}}, {90, 10}, {{50, 0}, {100, 0}, {100, 50}}},
+      {"one end off the outline", {{50, 50}, {0, 50}}, {50, 75}, kUnchanged},
+      {"along side 1", {{100, 0}, {100, 100}}, {50, 50}, kUnchanged},
+      // A closed path off the outline becomes the outline, counter-clockwise,
+      // when it holds the reference.
+      {"closed path inside",
+       {{20, 20}, {80, 20}, {80, 80}, {20, 80}, {20, 20}},
+       {50, 50},
+       {{20, 20}, {80, 20}, {80, 80}, {20, 80}}},
+      {"closed path inside, clockwise",
+       {{20, 20}, {20, 80}, {80, 80}, {80, 20}, {20, 20}},
+       {50, 50},
+       {{80, 20}, {80, 80}, {20, 80}, {20, 20}}},
+      {"closed path, the reference outside it",
+       {{20, 20}, {80, 20}, {80, 80}, {20, 80}, {20, 20}},
+       {10, 10},
+       kUnchanged},
+      // Both ends on side 2: the notch, or the notch's own triangle.
+      {"notch into side 2",
+       {{80, 100}, {50, 60}, {20, 100}},
+       {50, 20},
+       {{0, 0}, {100, 0}, {100, 100}, {80, 100}, {50, 60}, {20, 100}, {0, 100}}},
+      {"the notch's triangle", {{80, 100}, {50, 60}, {20, 100}}, {50, 90}, {{20, 100}, {50, 60}, {80, 100}}},
+      // From inside side 0 to vertex 1.
+      {"notch from side 0 to vertex 1",
+       {{50, 0}, {70, 30}, {100, 0}},
+       {50, 50},
+       {{0, 0}, {50, 0}, {70, 30}, {100, 0}, {100, 100}, {0, 100}}},
+      {"the triangle from side 0 to vertex 1", {{50, 0}, {70, 30}, {100, 0}}, {70, 10}, {{100, 0}, {70, 30}, {50, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CGPointArray poly = square;
+    CGPointArray path;
+    for (const CGPoint& q : c.path) path.Add(q);
+    vSplicePathAround(poly, path, nullptr, nullptr, c.ref);
+    EXPECT_TRUE(SameOutline(poly, c.want));
+  }
+}
+
+// Two base lines meet when the segments cross, or when the other's line
+// reaches this one's end (within 0.5) on the other's own segment.
+TEST(Splice, BaseLinesMeet) {
+  struct Case {
+    const char* pszName;
+    CGPoint b1, b2;
+    bool bMeet;
+  };
+  const CGPoint a1(0, 0);
+  const CGPoint a2(1000, 0);
+  const Case cases[] = {
+      {"crossing in the middle", {500, -100}, {500, 100}, true},
+      {"other's line through this end, 0.3 beyond it", {1000.3, -100}, {1000.3, 100}, true},
+      {"other's line through this start, 0.4 before it", {-0.4, 100}, {-0.4, -100}, true},
+      {"other's line 0.6 beyond this end", {1000.6, -100}, {1000.6, 100}, false},
+      {"this end's crossing off the other's segment", {1000.3, 50}, {1000.3, 100}, false},
+      {"crossing this line's middle off the other's segment", {500, 50}, {500, 100}, false},
+      {"parallel", {0, 100}, {1000, 100}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    EXPECT_EQ(bBaseLinesMeet(a1, a2, c.b1, c.b2), c.bMeet);
+  }
+}
+
+// Where two valleys of a wing meet on a third face: the north face of the L
+// house with the wing's east face (valley y = x - 2000) and west face
+// (valley y = 10000 - x), which meet over (6000, 4000) at height 2000. The
+// faces come ridge-cut only (a run at debug level 1).
+TEST(Splice, JoinAtTop) {
+  struct CShell : CRNoDocShell {
+    int nGetTestFlag(int n) override { return n == kTestFlagCutLevel ? 1 : 0; }
+  };
+  struct Case {
+    const char* pszName;
+    bool bEastJoined;
+    CGPoint x;
+    bool bJoined;
+  };
+  const Case cases[] = {
+      {"joined", true, {6000, 4500}, true},
+      {"the start point on the north face's eaves", true, {6000, 6000}, true},
+      {"the start point off the north face", true, {6000, 6100}, false},
+      {"the east face not joined at the top", false, {6000, 4500}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    rooftest::BuildL(doc, {rooftest::kSquareWing});
+    CShell shell;
+    {
+      const TRServiceScope<CRDocShellServices> installed(&shell);
+      doc.pGetRoofPlaneAr()->vRecutSurfaces();
+    }
+    std::vector<CRRoofSurface*> s = Surfaces(doc);
+    CRRoofSurface& north = *s[1];
+    CRRoofSurface& west = *s[2];
+    CRRoofSurface& east = *s[3];
+    east.m_bJoinAtTop = c.bEastJoined;
+    const CGPointArray northBefore = north.rGetPolygon();
+    const CGPointArray westBefore = west.rGetPolygon();
+    const CGPointArray eastBefore = east.rGetPolygon();
+    CGPointArray path;
+    path.Add(c.x);
+    EXPECT_EQ(vJoinAtTop(north, east, west, path), c.bJoined);
+    if (!c.bJoined) {
+      EXPECT_TRUE(SameOutline(path, {c.x}));
+      EXPECT_TRUE(SameOutline(north.rGetPolygon(), std::vector<CGPoint>(northBefore.begin(), northBefore.end())));
+      EXPECT_TRUE(SameOutline(west.rGetPolygon(), std::vector<CGPoint>(westBefore.begin(), westBefore.end())));
+      EXPECT_TRUE(SameOutline(east.rGetPolygon(), std::vector<CGPoint>(eastBefore.begin(), eastBefore.end())));
+      continue;
+    }
+    // The ends of the two valleys on the north face nearer the junction are
+    // their ridge ends: (5000, 3000) and (7000, 3000).
+    EXPECT_TRUE(SameOutline(path, {{5000, 3000, 3000}, {6000, 4000, 2000}, {7000, 3000, 3000}}));
+    EXPECT_TRUE(SameOutline(north.rGetPolygon(), {{12000, 6000, 0},
+                                                  {0, 6000, 0},
+                                                  {0, 3000, 3000},
+                                                  {5000, 3000, 3000},
+                                                  {6000, 4000, 2000},
+                                                  {7000, 3000, 3000},
+                                                  {12000, 3000, 3000}}));
+    // Each wing face keeps what lies beyond its valley with the north face.
+    EXPECT_TRUE(
+        SameOutline(east.rGetPolygon(), {{8000, 6000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 4000, 2000}}));
+    EXPECT_TRUE(
+        SameOutline(west.rGetPolygon(), {{4000, 12000, 0}, {4000, 6000, 0}, {6000, 4000, 2000}, {6000, 12000, 2000}}));
+  }
+}
+
 // Clipping keeps the piece with an end nearest the reference height; cleaning drops repeats and spikes.
 TEST(Splice, ClipAndClean) {
   // A U: the line y = 50 crosses both arms.
