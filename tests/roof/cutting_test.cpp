@@ -204,22 +204,28 @@ TEST(CutDebug, TestFlagsOfTheShell) {
   }
 }
 
-// A manual plane's surface is dropped from the array and keeps its outline;
-// it still cuts the surfaces of other planes.
+// A manual plane's surface is dropped from the array and keeps its outline,
+// wherever it stands in the array, the first place included.
 TEST(CutDebug, ManualPlaneIsDroppedFromTheArray) {
-  CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
-  rooftest::BuildRoof(doc, Roof::kGable);
-  CRRoofPlane* pManual = rooftest::AddRect(doc, 20000, 0, 24000, 3000);
-  pManual->vSetManual();
-  CObArray all;
-  for (CRRoofSurface* s : Surfaces(doc)) all.Add(s);
-  CRRoofSurface* pLone = pManual->pAddSurfaceAt(CGPoint(20000, 0));
-  pLone->vSetBaseEnd(CGPoint(24000, 0), pManual->pGetLineAt(0));
-  all.Add(pLone);
-  vCutSurfaces(all);
-  EXPECT_EQ(all.GetSize(), 2);
-  EXPECT_EQ(all.Find(pLone), -1);
+  for (const bool bFirst : {true, false}) {
+    SCOPED_TRACE(bFirst ? "first" : "last");
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    rooftest::BuildRoof(doc, Roof::kGable);
+    CRRoofPlane* pManual = rooftest::AddRect(doc, 20000, 0, 24000, 3000);
+    pManual->vSetManual();
+    CObArray all;
+    for (CRRoofSurface* s : Surfaces(doc)) all.Add(s);
+    CRRoofSurface* pLone = pManual->pAddSurfaceAt(CGPoint(20000, 0));
+    pLone->vSetBaseEnd(CGPoint(24000, 0), pManual->pGetLineAt(0));
+    if (bFirst)
+      all.InsertAt(0, pLone);
+    else
+      all.Add(pLone);
+    vCutSurfaces(all);
+    EXPECT_EQ(all.GetSize(), 2);
+    EXPECT_EQ(all.Find(pLone), -1);
+  }
 }
 
 // Degenerate input ends in a defined result: no hang, no crash, no outline

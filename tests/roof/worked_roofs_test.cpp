@@ -306,6 +306,27 @@ const WorkedRoof kRoofs[] = {
        2,
        80e6 * kRoot2}}},
 
+    // The south face's top cut back by 500: its top (6000, 4000) gives way to
+    // the level line y = 3500 between the hips, C (6500, 3500) and D
+    // (3500, 3500). The east face, which shared the old top, takes the piece
+    // from C to E (6000, 3500), the foot of the cut point R under the top,
+    // and on to the top: at E it is at its own height 10000 - 6000.
+    {"hip with the south face's top cut back",
+     [](CVogDoc& d) {
+       CRRoofPlane* p = AddRect(d);
+       AddSurface(p, 0, 45.0)->m_dTopOffset = 500.0;
+       AddSurfaces(p, {1, 2, 3}, 45.0);
+     },
+     {{{{0, 0, 0}, {10000, 0, 0}, {6500, 3500, 3500}, {3500, 3500, 3500}}, 3, 1, {}, 2, 22.75e6 * kRoot2},
+      {{{10000, 0, 0}, {10000, 8000, 0}, {6000, 4000, 4000}, {6000, 3500, 4000}, {6500, 3500, 3500}},
+       0,
+       2,
+       {},
+       3,
+       16.125e6 * kRoot2},
+      {{{10000, 8000, 0}, {0, 8000, 0}, {4000, 4000, 4000}, {6000, 4000, 4000}}, 1, 3, {}, 2, 24e6 * kRoot2},
+      {{{0, 8000, 0}, {0, 0, 0}, {4000, 4000, 4000}}, 2, 0, {}, 1, 16e6 * kRoot2}}},
+
     // The wing's faces z = x - 4000 (west) and z = 8000 - x (east) meet the
     // north face z = 6000 - y along y = 10000 - x and y = x - 2000: the
     // valleys rise from the eaves crossings (4000, 6000) and (8000, 6000) to
