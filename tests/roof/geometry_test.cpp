@@ -379,6 +379,22 @@ TEST(SurfaceLines, SplitAndEndStubs) {
   }
 }
 
+// An outline that keeps its number of sides but moves its corners, side 0
+// included: every line, the first one too, takes its side's new points.
+TEST(SurfaceLines, MovedCornersMoveEveryLine) {
+  CRRoofSurface s;
+  for (const CGPoint& p : {CGPoint(0, 0), CGPoint(6000, 0), CGPoint(6000, 4000), CGPoint(0, 4000)}) s.m_aPolygon.Add(p);
+  s.vRebuildLines();
+  s.m_aPolygon[0] = CGPoint(-500, -500, -350);
+  s.m_aPolygon[1] = CGPoint(6500, -500, -350);
+  s.vRebuildLines();
+  ASSERT_EQ(s.nGetLineCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(s.pGetLine(i)->m_Pnt1.bEqual(s.m_aPolygon[i])) << i;
+    EXPECT_TRUE(s.pGetLine(i)->m_Pnt2.bEqual(s.m_aPolygon.vGetNext(i))) << i;
+  }
+}
+
 TEST(SurfaceLines, OneCommonLinePerSharedSide) {
   CRRoofSurface a;
   CRRoofSurface b;
