@@ -39,6 +39,9 @@ class CRDocShellServices {
   virtual void vRotateBackups(const CString& sPath) = 0;
   // Whether a test flag of the main frame is set.
   virtual bool bTestFlag(int nFlag) = 0;
+  // The value of a test flag of the main frame; a shell that only knows
+  // whether a flag is set answers 1 or 0.
+  virtual int nGetTestFlag(int nFlag) { return bTestFlag(nFlag) ? 1 : 0; }
   // Text in pane 0 of the main frame's status bar.
   virtual void vSetStatusText(const CString& sText) = 0;
   // A command posted to the main window.

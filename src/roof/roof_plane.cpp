@@ -293,8 +293,9 @@ void CRRoofPlaneAr::vRecutSurfaces() {
     }
   }
   // The two groups never cut each other.
-  vCutSurfaces(first);
-  vCutSurfaces(second);
+  const CRCutDebug debug = CutDebugFromShell();
+  vCutSurfaces(first, debug);
+  vCutSurfaces(second, debug);
   for (CObject* p : *this) static_cast<CRRoofPlane*>(p)->vUpdate();
   for (CObject* p : *this)
     for (CObject* s : static_cast<CRRoofPlane*>(p)->m_aSurfaces) static_cast<CRRoofSurface*>(s)->vComputeEdges();

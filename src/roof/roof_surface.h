@@ -166,6 +166,8 @@ class CRRoofSurface : public CRMeasObj {
   void vInitOutline(const CObArray& surfaces);
   void vFindBaseNeighbours(const CObArray& surfaces);
   void vCollectCandidates(const CObArray& surfaces);
+  // Empties the candidate, crossing and parallel lists.
+  void vForgetCutLists();
   void vCutByBaseNeighbour(const CRRoofSurface& t, const CGPoint& base);
   void vSortCandidates();
   void vAddCrossingCandidate();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "roof/roof_plane.h"
@@ -31,13 +33,25 @@ CGPointArray pathOf(const CGPoint& a, const CGPoint& b) {
 
 }  // namespace
 
+CRCutDebug CutDebugFromShell() {
+  CRCutDebug debug;
+  if (auto* pShell = pDocService<CRDocShellServices>()) {
+    debug.nLimit = pShell->nGetTestFlag(kTestFlagCutLimit);
+    debug.nLevel = pShell->nGetTestFlag(kTestFlagCutLevel);
+  }
+  return debug;
+}
+
 void vCutSurfaces(CObArray& surfaces, const CRCutDebug& debug) {
   for (CObject* o : surfaces) pSurf(o)->vResetBasePnts();
   for (CObject* o : surfaces) pSurf(o)->vInitOutline(surfaces);
   const int nCount = surfaces.GetSize();
-  const int m = debug.nLimit > 0 ? std::min(debug.nLimit, nCount) : nCount;
+  const int m = debug.nLimit != 0 ? std::clamp(debug.nLimit, 0, nCount) : nCount;
   if (debug.nLevel < 7)
     for (int i = 0; i < m; ++i) pSurf(surfaces.GetAt(i))->vCollectCandidates(surfaces);
+  // A surface that collects nothing must not cut by what an earlier run left
+  // in its lists: those surfaces may be gone.
+  for (int i = debug.nLevel < 7 ? m : 0; i < nCount; ++i) pSurf(surfaces.GetAt(i))->vForgetCutLists();
   for (int i = m - 1; i >= 0; --i)
     if (!pSurf(surfaces.GetAt(i))->bParentCombined()) surfaces.RemoveAt(i);
   if (debug.nLevel < 6) {
@@ -79,6 +93,12 @@ void CRRoofSurface::vFindBaseNeighbours(const CObArray& surfaces) {
     if (meets(m_pntBase1)) m_pBase1Neighbour = t;
     if (meets(m_pntBase2)) m_pBase2Neighbour = t;
   }
+}
+
+void CRRoofSurface::vForgetCutLists() {
+  m_aCutCandidates.RemoveAll();
+  m_aCrossingSurfaces.RemoveAll();
+  m_aParallelSurfaces.RemoveAll();
 }
 
 void CRRoofSurface::vCollectCandidates(const CObArray& surfaces) {

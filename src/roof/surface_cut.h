@@ -22,6 +22,13 @@ struct CRCutDebug {
   int nLevel = 0;
 };
 
+// The main frame's test flags that fill CRCutDebug.
+inline constexpr int kTestFlagCutLimit = 7;
+inline constexpr int kTestFlagCutLevel = 8;
+
+// The debug controls as the shell's test flags set them; both 0 without a shell.
+CRCutDebug CutDebugFromShell();
+
 // Cuts every surface of the array against the others. Surfaces of planes that
 // are not combined are dropped from the array during the run; they keep their
 // uncut outlines but still cut the others.

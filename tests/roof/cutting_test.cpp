@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "document/doc_shell.h"
 #include "geometry/polygon.h"
 #include "outline_match.h"
 #include "roof/surface_cut.h"
@@ -114,22 +115,117 @@ TEST(CutDebug, HighLevelLeavesPlaneOutlines) {
   EXPECT_TRUE(SameOutline(s1->rGetPolygon(), {{10000, 0, 0}, {10000, 8000, 0}, {0, 8000, 10000}, {0, 0, 10000}}));
 }
 
-// A manual plane's surface is dropped from the array and keeps its outline;
-// it still cuts the surfaces of other planes.
+// The cutting passes stop early as the shell's test flags say: flag 8 the
+// debug level (each level leaves out one more pass), flag 7 the number of
+// surfaces that collect cut candidates. Surfaces of the L house (south,
+// north, wing west, wing east) or the 10 x 8 hip (south, east, north, west).
+TEST(CutDebug, TestFlagsOfTheShell) {
+  struct CShell : CRNoDocShell {
+    int nLimit = 0;
+    int nLevel = 0;
+    int nGetTestFlag(int n) override { return n == kTestFlagCutLimit ? nLimit : n == kTestFlagCutLevel ? nLevel : 0; }
+  };
+  using Outline = std::vector<CGPoint>;
+  const Outline kSouthRidge = {{0, 0, 0}, {12000, 0, 0}, {12000, 3000, 3000}, {0, 3000, 3000}};
+  const Outline kSouthWhole = {{0, 0, 0}, {12000, 0, 0}, {12000, 6000, 6000}, {0, 6000, 6000}};
+  const Outline kNorthRidge = {{12000, 6000, 0}, {0, 6000, 0}, {0, 3000, 3000}, {12000, 3000, 3000}};
+  const Outline kNorthWhole = {{12000, 6000, 0}, {0, 6000, 0}, {0, 0, 6000}, {12000, 0, 6000}};
+  const Outline kNorthNotched = {{12000, 6000, 0}, {8000, 6000, 0}, {6000, 4000, 2000}, {4000, 6000, 0},
+                                 {0, 6000, 0},     {0, 3000, 3000}, {12000, 3000, 3000}};
+  const Outline kWestValley = {{4000, 12000, 0}, {4000, 6000, 0}, {6000, 4000, 2000}, {6000, 12000, 2000}};
+  const Outline kWestRidge = {{4000, 12000, 0}, {4000, 3000, 0}, {6000, 3000, 2000}, {6000, 12000, 2000}};
+  const Outline kWestWhole = {{4000, 12000, 0}, {4000, 3000, 0}, {8000, 3000, 4000}, {8000, 12000, 4000}};
+  const Outline kEastValley = {{8000, 6000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 4000, 2000}};
+  const Outline kEastRidge = {{8000, 3000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 3000, 2000}};
+  const Outline kEastWhole = {{8000, 3000, 0}, {8000, 12000, 0}, {4000, 12000, 4000}, {4000, 3000, 4000}};
+  const Outline kHipSouth = {{0, 0, 0}, {10000, 0, 0}, {6000, 4000, 4000}, {4000, 4000, 4000}};
+  // Cut only by its base neighbours: the east hip y = 10000 - x, then the
+  // west hip y = x, which meet at (5000, 5000).
+  const Outline kHipSouthByNeighbours = {{0, 0, 0}, {10000, 0, 0}, {5000, 5000, 5000}};
+  const Outline kHipSouthWhole = {{0, 0, 0}, {10000, 0, 0}, {10000, 8000, 8000}, {0, 8000, 8000}};
+  // The east face by its neighbours: the hips y = 10000 - x and y = x - 2000.
+  const Outline kHipEastByNeighbours = {{10000, 0, 0}, {10000, 8000, 0}, {6000, 4000, 4000}};
+  const Outline kHipEastWhole = {{10000, 0, 0}, {10000, 8000, 0}, {0, 8000, 10000}, {0, 0, 10000}};
+  struct Case {
+    const char* pszName;
+    bool bHip;
+    int nLimit;
+    int nLevel;
+    int nEarlierLevel;  // a first run at this level when not -1
+    std::vector<Outline> outlines;
+  };
+  const Case cases[] = {
+      {"every pass", false, 0, 0, -1, {kSouthRidge, kNorthNotched, kWestValley, kEastValley}},
+      // From level 1 the valleys between the two roofs are left out.
+      {"level 1", false, 0, 1, -1, {kSouthRidge, kNorthRidge, kWestRidge, kEastRidge}},
+      {"level 2", false, 0, 2, -1, {kSouthRidge, kNorthRidge, kWestRidge, kEastRidge}},
+      // From level 3 no ridge between parallel faces; the wing faces still cut
+      // each other as a crossing pair of the north face.
+      {"level 3", false, 0, 3, -1, {kSouthWhole, kNorthWhole, kWestRidge, kEastRidge}},
+      {"level 4", false, 0, 4, -1, {kSouthWhole, kNorthWhole, kWestRidge, kEastRidge}},
+      {"level 5", false, 0, 5, -1, {kSouthWhole, kNorthWhole, kWestWhole, kEastWhole}},
+      // Level 6 still cuts by base neighbours, level 7 by nothing.
+      {"hip, level 6", true, 0, 6, -1, {kHipSouthByNeighbours, kHipEastByNeighbours}},
+      {"hip, level 7", true, 0, 7, -1, {kHipSouthWhole, kHipEastWhole}},
+      // Only the south face collects: it gets its hips and its ridge, the
+      // others are not cut at all.
+      {"hip, one surface collects", true, 1, 0, -1, {kHipSouth, kHipEastWhole}},
+      {"hip, a limit above the count", true, 9, 0, -1, {kHipSouth}},
+      {"hip, a negative limit: none collects", true, -1, 0, -1, {kHipSouthWhole, kHipEastWhole}},
+      // A run at level 1 leaves the crossing lists filled; the surfaces that
+      // do not collect in the next run must not cut by them.
+      {"only the south face collects after a run at level 1",
+       false,
+       1,
+       0,
+       1,
+       {kSouthRidge, kNorthWhole, kWestWhole, kEastWhole}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    if (c.bHip)
+      rooftest::BuildRoof(doc, Roof::kHip);
+    else
+      rooftest::BuildL(doc, {rooftest::kSquareWing});
+    CShell shell;
+    const TRServiceScope<CRDocShellServices> installed(&shell);
+    if (c.nEarlierLevel >= 0) {
+      shell.nLevel = c.nEarlierLevel;
+      doc.pGetRoofPlaneAr()->vRecutSurfaces();
+    }
+    shell.nLimit = c.nLimit;
+    shell.nLevel = c.nLevel;
+    doc.pGetRoofPlaneAr()->vRecutSurfaces();
+    const std::vector<CRRoofSurface*> s = Surfaces(doc);
+    for (size_t i = 0; i < c.outlines.size(); ++i)
+      EXPECT_TRUE(SameOutline(s[i]->rGetPolygon(), c.outlines[i])) << "surface " << i;
+  }
+}
+
+// A manual plane's surface is dropped from the array and keeps its outline,
+// wherever it stands in the array, the first place included.
 TEST(CutDebug, ManualPlaneIsDroppedFromTheArray) {
-  CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
-  rooftest::BuildRoof(doc, Roof::kGable);
-  CRRoofPlane* pManual = rooftest::AddRect(doc, 20000, 0, 24000, 3000);
-  pManual->vSetManual();
-  CObArray all;
-  for (CRRoofSurface* s : Surfaces(doc)) all.Add(s);
-  CRRoofSurface* pLone = pManual->pAddSurfaceAt(CGPoint(20000, 0));
-  pLone->vSetBaseEnd(CGPoint(24000, 0), pManual->pGetLineAt(0));
-  all.Add(pLone);
-  vCutSurfaces(all);
-  EXPECT_EQ(all.GetSize(), 2);
-  EXPECT_EQ(all.Find(pLone), -1);
+  for (const bool bFirst : {true, false}) {
+    SCOPED_TRACE(bFirst ? "first" : "last");
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    rooftest::BuildRoof(doc, Roof::kGable);
+    CRRoofPlane* pManual = rooftest::AddRect(doc, 20000, 0, 24000, 3000);
+    pManual->vSetManual();
+    CObArray all;
+    for (CRRoofSurface* s : Surfaces(doc)) all.Add(s);
+    CRRoofSurface* pLone = pManual->pAddSurfaceAt(CGPoint(20000, 0));
+    pLone->vSetBaseEnd(CGPoint(24000, 0), pManual->pGetLineAt(0));
+    if (bFirst)
+      all.InsertAt(0, pLone);
+    else
+      all.Add(pLone);
+    vCutSurfaces(all);
+    EXPECT_EQ(all.GetSize(), 2);
+    EXPECT_EQ(all.Find(pLone), -1);
+  }
 }
 
 // Degenerate input ends in a defined result: no hang, no crash, no outline
@@ -223,6 +319,167 @@ TEST(Splice, PathsAndKeptSides) {
   CGPointArray none = square;
   vSplicePathAround(none, path, nullptr, nullptr, CGPoint(500, 500));
   EXPECT_EQ(none.GetSize(), 0);
+}
+
+// Around a reference point, on the 100 x 100 square: the path splits the
+// outline in two (the part with side 0, and the part between the path's
+// ends), and the one holding the reference strictly inside stays, exactly.
+TEST(Splice, AroundAReferencePoint) {
+  const CGPointArray square = [] {
+    CGPointArray p;
+    for (const CGPoint& q : {CGPoint(0, 0), CGPoint(100, 0), CGPoint(100, 100), CGPoint(0, 100)}) p.Add(q);
+    return p;
+  }();
+  struct Case {
+    const char* pszName;
+    std::vector<CGPoint> path;
+    CGPoint ref;
+    std::vector<CGPoint> want;
+  };
+  const std::vector<CGPoint> kUnchanged = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  const Case cases[] = {
+      {"across, the part with side 0", {{100, 50}, {0, 50}}, {50, 25}, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}},
+      {"across, the other part", {{100, 50}, {0, 50}}, {50, 75}, {{100, 50}, {100, 100}, {0, 100}, {0, 50}}},
+      {"across reversed, the other part", {{0, 50}, {100, 50}}, {50, 75}, {{100, 50}, {100, 100}, {0, 100}, {0, 50}}},
+      {"across, the reference in neither part", {{100, 50}, {0, 50}}, {500, 500}, {}},
+      {"the reference on the path itself", {{100, 50}, {0, 50}}, {50, 50}, {}},
+      // Ending at vertex 3: that vertex is the path's, not repeated.
+      {"to a vertex, the part without side 0", {{100, 50}, {0, 100}}, {90, 90}, {{100, 50}, {100, 100}, {0, 100}}},
+      {"to a vertex, the part with side 0", {{100, 50}, {0, 100}}, {10, 10}, {{0, 0}, {100, 0}, {100, 50}, {0, 100}}},
+      // From inside side 0 to inside side 1.
+      {"from side 0 to side 1, the far corner's part",
+       {{50, 0}, {100, 50}},
+       {10, 90},
+       {{0, 0}, {50, 0}, {100, 50}, {100, 100}, {0, 100}}},
+      {"from side 0 to side 1, the corner cut off", {{50, 0}, {100, 50}}, {90, 10}, {{50, 0}, {100, 0}, {100, 50}}},
+      {"one end off the outline", {{50, 50}, {0, 50}}, {50, 75}, kUnchanged},
+      {"along side 1", {{100, 0}, {100, 100}}, {50, 50}, kUnchanged},
+      // A closed path off the outline becomes the outline, counter-clockwise,
+      // when it holds the reference.
+      {"closed path inside",
+       {{20, 20}, {80, 20}, {80, 80}, {20, 80}, {20, 20}},
+       {50, 50},
+       {{20, 20}, {80, 20}, {80, 80}, {20, 80}}},
+      {"closed path inside, clockwise",
+       {{20, 20}, {20, 80}, {80, 80}, {80, 20}, {20, 20}},
+       {50, 50},
+       {{80, 20}, {80, 80}, {20, 80}, {20, 20}}},
+      {"closed path, the reference outside it",
+       {{20, 20}, {80, 20}, {80, 80}, {20, 80}, {20, 20}},
+       {10, 10},
+       kUnchanged},
+      // Both ends on side 2: the notch, or the notch's own triangle.
+      {"notch into side 2",
+       {{80, 100}, {50, 60}, {20, 100}},
+       {50, 20},
+       {{0, 0}, {100, 0}, {100, 100}, {80, 100}, {50, 60}, {20, 100}, {0, 100}}},
+      {"the notch's triangle", {{80, 100}, {50, 60}, {20, 100}}, {50, 90}, {{20, 100}, {50, 60}, {80, 100}}},
+      // From inside side 0 to vertex 1.
+      {"notch from side 0 to vertex 1",
+       {{50, 0}, {70, 30}, {100, 0}},
+       {50, 50},
+       {{0, 0}, {50, 0}, {70, 30}, {100, 0}, {100, 100}, {0, 100}}},
+      {"the triangle from side 0 to vertex 1", {{50, 0}, {70, 30}, {100, 0}}, {70, 10}, {{100, 0}, {70, 30}, {50, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CGPointArray poly = square;
+    CGPointArray path;
+    for (const CGPoint& q : c.path) path.Add(q);
+    vSplicePathAround(poly, path, nullptr, nullptr, c.ref);
+    EXPECT_TRUE(SameOutline(poly, c.want));
+  }
+}
+
+// Two base lines meet when the segments cross, or when the other's line
+// reaches this one's end (within 0.5) on the other's own segment.
+TEST(Splice, BaseLinesMeet) {
+  struct Case {
+    const char* pszName;
+    CGPoint b1, b2;
+    bool bMeet;
+  };
+  const CGPoint a1(0, 0);
+  const CGPoint a2(1000, 0);
+  const Case cases[] = {
+      {"crossing in the middle", {500, -100}, {500, 100}, true},
+      {"other's line through this end, 0.3 beyond it", {1000.3, -100}, {1000.3, 100}, true},
+      {"other's line through this start, 0.4 before it", {-0.4, 100}, {-0.4, -100}, true},
+      {"other's line 0.6 beyond this end", {1000.6, -100}, {1000.6, 100}, false},
+      {"this end's crossing off the other's segment", {1000.3, 50}, {1000.3, 100}, false},
+      {"crossing this line's middle off the other's segment", {500, 50}, {500, 100}, false},
+      {"parallel", {0, 100}, {1000, 100}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    EXPECT_EQ(bBaseLinesMeet(a1, a2, c.b1, c.b2), c.bMeet);
+  }
+}
+
+// Where two valleys of a wing meet on a third face: the north face of the L
+// house with the wing's east face (valley y = x - 2000) and west face
+// (valley y = 10000 - x), which meet over (6000, 4000) at height 2000. The
+// faces come ridge-cut only (a run at debug level 1).
+TEST(Splice, JoinAtTop) {
+  struct CShell : CRNoDocShell {
+    int nGetTestFlag(int n) override { return n == kTestFlagCutLevel ? 1 : 0; }
+  };
+  struct Case {
+    const char* pszName;
+    bool bEastJoined;
+    CGPoint x;
+    bool bJoined;
+  };
+  const Case cases[] = {
+      {"joined", true, {6000, 4500}, true},
+      {"the start point on the north face's eaves", true, {6000, 6000}, true},
+      {"the start point off the north face", true, {6000, 6100}, false},
+      {"the east face not joined at the top", false, {6000, 4500}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    rooftest::BuildL(doc, {rooftest::kSquareWing});
+    CShell shell;
+    {
+      const TRServiceScope<CRDocShellServices> installed(&shell);
+      doc.pGetRoofPlaneAr()->vRecutSurfaces();
+    }
+    std::vector<CRRoofSurface*> s = Surfaces(doc);
+    CRRoofSurface& north = *s[1];
+    CRRoofSurface& west = *s[2];
+    CRRoofSurface& east = *s[3];
+    east.m_bJoinAtTop = c.bEastJoined;
+    const CGPointArray northBefore = north.rGetPolygon();
+    const CGPointArray westBefore = west.rGetPolygon();
+    const CGPointArray eastBefore = east.rGetPolygon();
+    CGPointArray path;
+    path.Add(c.x);
+    EXPECT_EQ(vJoinAtTop(north, east, west, path), c.bJoined);
+    if (!c.bJoined) {
+      EXPECT_TRUE(SameOutline(path, {c.x}));
+      EXPECT_TRUE(SameOutline(north.rGetPolygon(), std::vector<CGPoint>(northBefore.begin(), northBefore.end())));
+      EXPECT_TRUE(SameOutline(west.rGetPolygon(), std::vector<CGPoint>(westBefore.begin(), westBefore.end())));
+      EXPECT_TRUE(SameOutline(east.rGetPolygon(), std::vector<CGPoint>(eastBefore.begin(), eastBefore.end())));
+      continue;
+    }
+    // The ends of the two valleys on the north face nearer the junction are
+    // their ridge ends: (5000, 3000) and (7000, 3000).
+    EXPECT_TRUE(SameOutline(path, {{5000, 3000, 3000}, {6000, 4000, 2000}, {7000, 3000, 3000}}));
+    EXPECT_TRUE(SameOutline(north.rGetPolygon(), {{12000, 6000, 0},
+                                                  {0, 6000, 0},
+                                                  {0, 3000, 3000},
+                                                  {5000, 3000, 3000},
+                                                  {6000, 4000, 2000},
+                                                  {7000, 3000, 3000},
+                                                  {12000, 3000, 3000}}));
+    // Each wing face keeps what lies beyond its valley with the north face.
+    EXPECT_TRUE(
+        SameOutline(east.rGetPolygon(), {{8000, 6000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 4000, 2000}}));
+    EXPECT_TRUE(
+        SameOutline(west.rGetPolygon(), {{4000, 12000, 0}, {4000, 6000, 0}, {6000, 4000, 2000}, {6000, 12000, 2000}}));
+  }
 }
 
 // Clipping keeps the piece with an end nearest the reference height; cleaning drops repeats and spikes.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "building_fixture.h"
 #include "geometry/polygon.h"
@@ -323,6 +324,74 @@ TEST(SurfaceLines, RebuildFollowsTheOutline) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_TRUE(s.pGetLine(i)->m_Pnt1.bSame2D(s.m_aPolygon[i])) << i;
     EXPECT_TRUE(s.pGetLine(i)->m_Pnt2.bSame2D(s.m_aPolygon.vGetNext(i))) << i;
+  }
+}
+
+// Splitting a line and adding end stubs, line by line on a 100 x 100 square:
+// the new piece follows its line, stubs of 10 stand at right angles to the
+// left of the line, the start's stub before it and the end's after it.
+TEST(SurfaceLines, SplitAndEndStubs) {
+  using Line = std::pair<CGPoint, CGPoint>;
+  struct Case {
+    const char* pszName;
+    void (*edit)(CRRoofSurface&);
+    std::vector<Line> want;
+  };
+  const Case cases[] = {
+      {"split side 1 at (100, 40)",
+       [](CRRoofSurface& s) { s.vSplitLine(CGPoint(100, 0), CGPoint(100, 100), CGPoint(100, 40)); },
+       {{{0, 0}, {100, 0}},
+        {{100, 0}, {100, 40}},
+        {{100, 40}, {100, 100}},
+        {{100, 100}, {0, 100}},
+        {{0, 100}, {0, 0}}}},
+      {"split a line that is not there",
+       [](CRRoofSurface& s) { s.vSplitLine(CGPoint(100, 100), CGPoint(100, 0), CGPoint(100, 40)); },
+       {{{0, 0}, {100, 0}}, {{100, 0}, {100, 100}}, {{100, 100}, {0, 100}}, {{0, 100}, {0, 0}}}},
+      {"stubs on side 0",
+       [](CRRoofSurface& s) { s.vAddEndStubs(CGPoint(0, 0), CGPoint(100, 0)); },
+       {{{0, 0}, {0, 10}},
+        {{0, 0}, {100, 0}},
+        {{100, 0}, {100, 10}},
+        {{100, 0}, {100, 100}},
+        {{100, 100}, {0, 100}},
+        {{0, 100}, {0, 0}}}},
+      {"stubs on side 2",
+       [](CRRoofSurface& s) { s.vAddEndStubs(CGPoint(100, 100), CGPoint(0, 100)); },
+       {{{0, 0}, {100, 0}},
+        {{100, 0}, {100, 100}},
+        {{100, 100}, {100, 90}},
+        {{100, 100}, {0, 100}},
+        {{0, 100}, {0, 90}},
+        {{0, 100}, {0, 0}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CRRoofSurface s;
+    for (const CGPoint& p : {CGPoint(0, 0), CGPoint(100, 0), CGPoint(100, 100), CGPoint(0, 100)}) s.m_aPolygon.Add(p);
+    s.vRebuildLines();
+    c.edit(s);
+    ASSERT_EQ(s.nGetLineCount(), static_cast<int>(c.want.size()));
+    for (int i = 0; i < s.nGetLineCount(); ++i) {
+      EXPECT_TRUE(s.pGetLine(i)->m_Pnt1.bSame2D(c.want[static_cast<size_t>(i)].first)) << i;
+      EXPECT_TRUE(s.pGetLine(i)->m_Pnt2.bSame2D(c.want[static_cast<size_t>(i)].second)) << i;
+    }
+  }
+}
+
+// An outline that keeps its number of sides but moves its corners, side 0
+// included: every line, the first one too, takes its side's new points.
+TEST(SurfaceLines, MovedCornersMoveEveryLine) {
+  CRRoofSurface s;
+  for (const CGPoint& p : {CGPoint(0, 0), CGPoint(6000, 0), CGPoint(6000, 4000), CGPoint(0, 4000)}) s.m_aPolygon.Add(p);
+  s.vRebuildLines();
+  s.m_aPolygon[0] = CGPoint(-500, -500, -350);
+  s.m_aPolygon[1] = CGPoint(6500, -500, -350);
+  s.vRebuildLines();
+  ASSERT_EQ(s.nGetLineCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(s.pGetLine(i)->m_Pnt1.bEqual(s.m_aPolygon[i])) << i;
+    EXPECT_TRUE(s.pGetLine(i)->m_Pnt2.bEqual(s.m_aPolygon.vGetNext(i))) << i;
   }
 }
 

@@ -42,6 +42,38 @@ inline CRRoofPlane* AddRect(CVogDoc& doc, double x0 = 0, double y0 = 0, double x
   return AddPolyPlane(doc, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
+// A house in the shape of an L: a gable over 12 x 6 m (ridge at y 3000,
+// height 3000) and a wing, a second plane, running north from the main ridge
+// with its two side eaves crossing the main north eaves. The wing's faces are
+// joined at the top and follow the outline, as wing roofs are built; both
+// main faces keep the crossing path (and so lose what lies under the wing)
+// when asked to.
+struct Wing {
+  std::vector<CGPoint> outline;  // counter-clockwise, sides 0 and 2 carry the faces
+  double dEaves = 0.0;
+  bool bKeepCrossingPath = true;
+  bool bJoinAtTop = true;
+};
+
+// The wing 4 m wide (x 4000 to 8000), from the main ridge to y 12000; its
+// ridge at x 6000, height 2000.
+inline const std::vector<CGPoint> kSquareWing = {{4000, 12000}, {4000, 3000}, {8000, 3000}, {8000, 12000}};
+
+inline void BuildL(CVogDoc& d, const Wing& w) {
+  CRRoofPlane* pMain = AddRect(d, 0, 0, 12000, 6000);
+  AddSurface(pMain, 0, 45.0)->m_bKeepCrossingPath = w.bKeepCrossingPath;
+  AddSurface(pMain, 2, 45.0)->m_bKeepCrossingPath = w.bKeepCrossingPath;
+  auto* pWing = new CRRoofPlane;
+  for (size_t i = 0; i < w.outline.size(); ++i)
+    pWing->nAddSegment(w.outline[i], w.outline[(i + 1) % w.outline.size()], nullptr);
+  pWing->vAdd(&d);
+  for (int k : {0, 2}) {
+    CRRoofSurface* s = AddSurface(pWing, k, 45.0, w.dEaves);
+    s->m_bJoinAtTop = w.bJoinAtTop;
+    s->m_bFollowOutline = w.bJoinAtTop;
+  }
+}
+
 inline void BuildRoof(CVogDoc& doc, Roof r) {
   const CRCurrentDocScope scope(&doc);
   switch (r) {

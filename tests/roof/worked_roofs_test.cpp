@@ -79,6 +79,8 @@ using rooftest::AddPolyPlane;
 using rooftest::AddRect;
 using rooftest::AddSurface;
 using rooftest::AddSurfaces;
+using rooftest::BuildL;
+using rooftest::kSquareWing;
 
 // Two mono-pitch planes over the same 10 x 8 m rectangle, rising towards each
 // other; joined at the top they meet at a ridge like a gable.
@@ -88,6 +90,12 @@ void BuildFacingPlanes(CVogDoc& d, bool bJoinAtTop) {
   a->m_bJoinAtTop = bJoinAtTop;
   b->m_bJoinAtTop = bJoinAtTop;
 }
+
+// The main faces as the plain gable leaves them.
+const WantSurface kMainSouth = {
+    {{0, 0, 0}, {12000, 0, 0}, {12000, 3000, 3000}, {0, 3000, 3000}}, -1, -1, {}, 2, 36e6 * kRoot2};
+const WantSurface kMainNorthWhole = {
+    {{12000, 6000, 0}, {0, 6000, 0}, {0, 3000, 3000}, {12000, 3000, 3000}}, -1, -1, {}, 2, 36e6 * kRoot2};
 
 const WorkedRoof kRoofs[] = {
     {"gable 10 x 8: ridge at y 4000",
@@ -297,6 +305,159 @@ const WorkedRoof kRoofs[] = {
        {{0, kNoSide}, {0, kNoSide}, {0, kNoSide}, {0, kNoSide}},
        2,
        80e6 * kRoot2}}},
+
+    // The south face's top cut back by 500: its top (6000, 4000) gives way to
+    // the level line y = 3500 between the hips, C (6500, 3500) and D
+    // (3500, 3500). The east face, which shared the old top, takes the piece
+    // from C to E (6000, 3500), the foot of the cut point R under the top,
+    // and on to the top: at E it is at its own height 10000 - 6000.
+    {"hip with the south face's top cut back",
+     [](CVogDoc& d) {
+       CRRoofPlane* p = AddRect(d);
+       AddSurface(p, 0, 45.0)->m_dTopOffset = 500.0;
+       AddSurfaces(p, {1, 2, 3}, 45.0);
+     },
+     {{{{0, 0, 0}, {10000, 0, 0}, {6500, 3500, 3500}, {3500, 3500, 3500}}, 3, 1, {}, 2, 22.75e6 * kRoot2},
+      {{{10000, 0, 0}, {10000, 8000, 0}, {6000, 4000, 4000}, {6000, 3500, 4000}, {6500, 3500, 3500}},
+       0,
+       2,
+       {},
+       3,
+       16.125e6 * kRoot2},
+      {{{10000, 8000, 0}, {0, 8000, 0}, {4000, 4000, 4000}, {6000, 4000, 4000}}, 1, 3, {}, 2, 24e6 * kRoot2},
+      {{{0, 8000, 0}, {0, 0, 0}, {4000, 4000, 4000}}, 2, 0, {}, 1, 16e6 * kRoot2}}},
+
+    // The wing's faces z = x - 4000 (west) and z = 8000 - x (east) meet the
+    // north face z = 6000 - y along y = 10000 - x and y = x - 2000: the
+    // valleys rise from the eaves crossings (4000, 6000) and (8000, 6000) to
+    // (6000, 4000) on the wing ridge. The wing keeps what lies north of them;
+    // the north face gives up the triangle under the wing (plan area 4e6).
+    // The south face keeps the crossing path too, but the wing's valleys do
+    // not reach it: it stays whole.
+    {"L: a wing meeting the main eaves, the crossing path kept",
+     [](CVogDoc& d) { BuildL(d, {kSquareWing}); },
+     {{kMainSouth.outline, -1, -1, {{-1, kLevel}, {-1, kVerge}, {1, kLevel}, {-1, kVerge}}, 2, 36e6 * kRoot2},
+      {{{12000, 6000, 0},
+        {8000, 6000, 0},
+        {6000, 4000, 2000},
+        {4000, 6000, 0},
+        {0, 6000, 0},
+        {0, 3000, 3000},
+        {12000, 3000, 3000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {3, kValley}, {2, kValley}, {-1, kLevel}, {-1, kVerge}, {0, kLevel}, {-1, kVerge}},
+       5,
+       32e6 * kRoot2},
+      {{{4000, 12000, 0}, {4000, 6000, 0}, {6000, 4000, 2000}, {6000, 12000, 2000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {1, kValley}, {3, kLevel}, {-1, kVerge}},
+       2,
+       14e6 * kRoot2},
+      {{{8000, 6000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 4000, 2000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {-1, kVerge}, {2, kLevel}, {1, kValley}},
+       2,
+       14e6 * kRoot2}}},
+
+    // Without the crossing path kept the north face runs on under the wing
+    // whole; the wing is cut all the same.
+    {"L: the main face not keeping the crossing path stays whole",
+     [](CVogDoc& d) { BuildL(d, {kSquareWing, 0.0, false}); },
+     {kMainSouth,
+      kMainNorthWhole,
+      {{{4000, 12000, 0}, {4000, 6000, 0}, {6000, 4000, 2000}, {6000, 12000, 2000}}, -1, -1, {}, 2, 14e6 * kRoot2},
+      {{{8000, 6000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 4000, 2000}}, -1, -1, {}, 2, 14e6 * kRoot2}}},
+
+    // Wing faces not joined at the top are only cut against each other, at
+    // their ridge, and reach down to the main ridge.
+    {"L: a wing not joined at the top keeps its whole faces",
+     [](CVogDoc& d) { BuildL(d, {kSquareWing, 0.0, true, false}); },
+     {kMainSouth,
+      {{{12000, 6000, 0},
+        {8000, 6000, 0},
+        {6000, 4000, 2000},
+        {4000, 6000, 0},
+        {0, 6000, 0},
+        {0, 3000, 3000},
+        {12000, 3000, 3000}},
+       -1,
+       -1,
+       {},
+       5,
+       32e6 * kRoot2},
+      {{{4000, 12000, 0}, {4000, 3000, 0}, {6000, 3000, 2000}, {6000, 12000, 2000}}, -1, -1, {}, 2, 18e6 * kRoot2},
+      {{{8000, 3000, 0}, {8000, 12000, 0}, {6000, 12000, 2000}, {6000, 3000, 2000}}, -1, -1, {}, 2, 18e6 * kRoot2}}},
+
+    // An oblique wing, its side eaves running (3, 4) / 5, through (4000, 6000)
+    // and (9000, 6000): 4000 apart, ridge height 2000 along 0.8 x - 0.6 y =
+    // 1600. The west face is z = 0.8 x - 0.6 y + 400, the east face
+    // z = -0.8 x + 0.6 y + 3600; against the north face z = 6000 - y the
+    // valleys are 0.8 x + 0.4 y = 5600 and y = 1500 + x / 2, meeting the wing
+    // ridge at (5000, 4000). The notch in the north face has plan area 5e6.
+    {"L: an oblique wing meets the main roof at 53 and 127 degrees",
+     [](CVogDoc& d) { BuildL(d, {{{8500, 12000}, {1750, 3000}, {6750, 3000}, {13500, 12000}}}); },
+     {kMainSouth,
+      {{{12000, 6000, 0},
+        {9000, 6000, 0},
+        {5000, 4000, 2000},
+        {4000, 6000, 0},
+        {0, 6000, 0},
+        {0, 3000, 3000},
+        {12000, 3000, 3000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {3, kValley}, {2, kValley}, {-1, kLevel}, {-1, kVerge}, {0, kLevel}, {-1, kVerge}},
+       5,
+       31e6 * kRoot2},
+      {{{8500, 12000, 0}, {4000, 6000, 0}, {5000, 4000, 2000}, {11000, 12000, 2000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {1, kValley}, {3, kLevel}, {-1, kVerge}},
+       2,
+       17.5e6 * kRoot2},
+      {{{9000, 6000, 0}, {13500, 12000, 0}, {11000, 12000, 2000}, {5000, 4000, 2000}},
+       -1,
+       -1,
+       {{-1, kLevel}, {-1, kVerge}, {2, kLevel}, {1, kValley}},
+       2,
+       17.5e6 * kRoot2}}},
+
+    // The wing's eaves 1000 below the main eaves: its faces z = x - 5000 and
+    // z = 7000 - x reach the main eaves height 0 at x 5000 and 7000. Each wing
+    // face runs along the main eaves line from its own eaves to there, then
+    // up the valley (y = 11000 - x, y = x - 1000) to the wing ridge at
+    // (6000, 5000), height 1000. Plan area of a wing face: 2000 x 6000 plus
+    // the triangle down to the valley, 0.5e6.
+    {"L: a wing lower than the main roof goes along the main eaves",
+     [](CVogDoc& d) { BuildL(d, {kSquareWing, -1000.0}); },
+     {kMainSouth,
+      {{{12000, 6000, 0},
+        {7000, 6000, 0},
+        {6000, 5000, 1000},
+        {5000, 6000, 0},
+        {0, 6000, 0},
+        {0, 3000, 3000},
+        {12000, 3000, 3000}},
+       -1,
+       -1,
+       {},
+       5,
+       35e6 * kRoot2},
+      {{{4000, 12000, -1000}, {4000, 6000, -1000}, {5000, 6000, 0}, {6000, 5000, 1000}, {6000, 12000, 1000}},
+       -1,
+       -1,
+       {},
+       3,
+       12.5e6 * kRoot2},
+      {{{8000, 6000, -1000}, {8000, 12000, -1000}, {6000, 12000, 1000}, {6000, 5000, 1000}, {7000, 6000, 0}},
+       -1,
+       -1,
+       {},
+       3,
+       12.5e6 * kRoot2}}},
 };
 
 class WorkedRoofs : public ::testing::TestWithParam<WorkedRoof> {};

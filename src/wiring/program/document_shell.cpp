@@ -44,6 +44,7 @@ class CRProgramShell : public CRDocShellServices {
       ::vRotateBackups(sPath, nGetSetting(5, kSettingBackupsKept));
   }
   bool bTestFlag(int nFlag) override { return nWidgetTestFlag(nFlag) != 0; }
+  int nGetTestFlag(int nFlag) override { return nWidgetTestFlag(nFlag); }
   void vSetStatusText(const CString& sText) override {
     if (CMainFrame* pFrame = pMainFrame()) pFrame->vSetMessageText(sText);
   }
