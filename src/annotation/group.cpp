@@ -12,9 +12,7 @@
 IMPLEMENT_SERIAL(CRGroupObject, CRObject, 1)
 IMPLEMENT_SERIAL(CRGroupObjectAr, CRObAr, 1)
 
-namespace {
-constexpr short kTextCode = 8;
-}  // namespace
+namespace {}  // namespace
 
 CRGroupObject::CRGroupObject() { m_nLayer = -1; }
 
@@ -81,7 +79,7 @@ void CRGroupObject::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass)
   for (POSITION pos = m_Members.GetHeadPosition(); pos;) {
     CRObject* p = m_Members.GetNext(pos);
     if (p->bIsExcluded()) continue;
-    if (nGetClassCode(p) == kTextCode)
+    if (nGetClassCode(p) == kClassText)
       texts.push_back(p);
     else
       p->vDraw(pDC, pCtx, nMode, nPass);
@@ -121,7 +119,7 @@ void CRGroupObject::vSetGroupLayer(int nLayer, BOOL bOwn) {
 void CRGroupObject::vAddMember(CRObject* pObj, BOOL bFromDocument) {
   if (bFromDocument) {
     CVogDoc* pDoc = pGetCurrentDoc();
-    if (nGetClassCode(pObj) == kTextCode)
+    if (nGetClassCode(pObj) == kClassText)
       pObj->vRemove(pDoc);
     else
       drawobj::vRemove(pDoc, pObj);
@@ -138,7 +136,7 @@ void CRGroupObject::vDissolve(CDocument* pDoc) {
   CVogDoc* pCurrent = pGetCurrentDoc();
   while (!m_Members.IsEmpty()) {
     CRObject* p = m_Members.RemoveHead();
-    if (nGetClassCode(p) == kTextCode)
+    if (nGetClassCode(p) == kClassText)
       p->vAdd(pCurrent);
     else if (pCurrent)
       pCurrent->vAddToDrawList(p, 2);
@@ -154,7 +152,7 @@ void CRGroupObject::vDissolve(CDocument* pDoc) {
 
 bool CRGroupObject::bHasText() const {
   for (POSITION pos = m_Members.GetHeadPosition(); pos; pos = pos->pNext)
-    if (nGetClassCode(pos->data) == kTextCode) return true;
+    if (nGetClassCode(pos->data) == kClassText) return true;
   return false;
 }
 

@@ -49,10 +49,10 @@ void vSerializeMPoint(CArchive& ar, CRMPoint*& p) {
   }
   short nCode = 0;
   ar >> nCode;
-  CRMPoint* pNew = nCode == 31   ? static_cast<CRMPoint*>(new CRMPointEnd)
-                   : nCode == 32 ? static_cast<CRMPoint*>(new CRMPointMiddle)
-                   : nCode == 33 ? static_cast<CRMPoint*>(new CRMPointInter)
-                                 : nullptr;
+  CRMPoint* pNew = nCode == kClassMPointEnd      ? static_cast<CRMPoint*>(new CRMPointEnd)
+                   : nCode == kClassMPointMiddle ? static_cast<CRMPoint*>(new CRMPointMiddle)
+                   : nCode == kClassMPointInter  ? static_cast<CRMPoint*>(new CRMPointInter)
+                                                 : nullptr;
   if (!pNew) return;
   try {
     pNew->Serialize(ar);
@@ -458,7 +458,7 @@ CGPoint CRMLine::pntGetPlacePnt(CRPntBuffer* pBuffer, const CGPoint& pnt) const 
   const bool bFound = pBuffer->bFindObjAt(pnt, pObj, nCode);
   pBuffer->vClearKinds();
   auto* pOther = dynamic_cast<CRMLine*>(pObj);
-  if (!bFound || nCode != 5 || !pOther || pOther == this || pOther->bIsAngleOrLevel()) return pnt;
+  if (!bFound || nCode != kClassMLine || !pOther || pOther == this || pOther->bIsAngleOrLevel()) return pnt;
   CGPoint m1, m2;
   vGetMidPnt(m1);
   pOther->vGetMidPnt(m2);

@@ -5,6 +5,7 @@
 #include "annotation/annotation_services.h"
 #include "geometry/plane.h"
 #include "model/class_codes.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 
 IMPLEMENT_SERIAL(CRMPoint, CObject, 1)
@@ -68,30 +69,30 @@ bool bIntersection(const CGPoint& p1, const CGPoint& p2, const CGPoint& p3, cons
 
 CRID* pCreateIDByCode(short nCode, int nVersion) {
   switch (nCode) {
-    case 29:
+    case kClassIDWall:
       return new CRIDWall;
-    case 37:
+    case kClassIDTruss:
       return new CRIDTruss;
-    case 64:
+    case kClassIDRoofSurface:
       return new CRIDRoofSurface;
-    case 65:
+    case 65:  // an old roof-surface reference, in files of version 116 only
       return nVersion == 116 ? new CRIDRoofSurface : nullptr;
-    case 66:
+    case kClassIDLine:
       return new CRIDLine;
-    case 76:
+    case kClassIDOpening:
       return new CRIDOpening;
-    case 77:
+    case kClassIDRectangle:
       return new CRIDRectangle;
-    case 78:
+    case kClassIDCircle:
       return new CRIDCircle;
-    case 81:
+    case kClassIDArc:
       return new CRIDArc;
-    case 83:
+    case kClassIDCassette:
       return new CRIDCassette;
-    case 87:
+    case kClassIDPolygon:
       return new CRIDPolygon;
     // Files of 438 to 450 wrote polygon references without their code.
-    case 0:
+    case kClassNone:
       return nVersion >= 438 && nVersion <= 450 ? new CRIDPolygon : nullptr;
     default:
       return nullptr;
@@ -123,8 +124,7 @@ bool bRefsValidForVersion(int nVersion, const CRID* const* ppRefs, int nCount) {
   for (int i = 0; i < nCount; ++i) {
     const CRID* p = ppRefs[i];
     if (!p) return false;
-    // Arc references hold no data before 321.
-    if (nVersion < 321 && nGetClassCode(p) == 81) return false;
+    if (nVersion < kVerArcReferences && nGetClassCode(p) == kClassIDArc) return false;
     if (!p->bIsValid()) return false;
   }
   return true;
@@ -132,11 +132,11 @@ bool bRefsValidForVersion(int nVersion, const CRID* const* ppRefs, int nCount) {
 
 CRMPoint* pRebuildMPoint(short nCode, const CRMPoint& source) {
   switch (nCode) {
-    case 31:
+    case kClassMPointEnd:
       return CRMPointEnd::pRebuild(source);
-    case 32:
+    case kClassMPointMiddle:
       return CRMPointMiddle::pRebuild(source);
-    case 33:
+    case kClassMPointInter:
       return CRMPointInter::pRebuild(source);
     default:
       return nullptr;
@@ -168,7 +168,7 @@ void CRMPoint::vRegisterRefs() { vRegister(m_pRef1); }
 
 bool CRMPoint::bGetTrussFace(int& nFace) const {
   CRAnnotationTrussServices* pTrusses = TRService<CRAnnotationTrussServices>::Get();
-  if (!m_pRef1 || nGetClassCode(m_pRef1) != 37 || !m_pRef1->pGetObj() || !pTrusses) return false;
+  if (!m_pRef1 || nGetClassCode(m_pRef1) != kClassIDTruss || !m_pRef1->pGetObj() || !pTrusses) return false;
   CGPoint p;
   vGetPnt(p);
   for (int i = 0; i < 3; ++i) {

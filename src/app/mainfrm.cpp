@@ -70,8 +70,10 @@ constexpr UINT kCheckedCommands[] = {ID_TOGGLE_SCROLL_MODE,
                                      ID_STYLE_1,
                                      ID_STYLE_2};
 // The show/hide commands of tool bars; those without a bar of the bar list do nothing.
-constexpr UINT kBarToggles[] = {32930, 32940, 32984, 32993, 33026, 33029, 33034, 33035,
-                                33036, 33235, 33284, 33302, 33332, 33350, 33364, 33386};
+constexpr UINT kBarToggles[] = {ID_BAR_SECOND,    ID_BAR_TOGGLE_1,  ID_BAR_LAYERS,    ID_BAR_TOGGLE_2,
+                                ID_BAR_TOGGLE_3,  ID_BAR_TOGGLE_4,  ID_BAR_TOGGLE_5,  ID_BAR_TOGGLE_6,
+                                ID_BAR_TOGGLE_7,  ID_BAR_TOGGLE_8,  ID_BAR_TOGGLE_9,  ID_BAR_TOGGLE_10,
+                                ID_BAR_TOGGLE_11, ID_BAR_TOGGLE_12, ID_BAR_TOGGLE_13, ID_BAR_TOGGLE_14};
 
 // The open command's file dialog: viewer packages, starting in the projects
 // folder, with the project places. The chosen package's path, or empty.

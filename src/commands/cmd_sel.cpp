@@ -88,7 +88,6 @@ double dDistToSegment(const CGPoint& p, const CGPoint& a, const CGPoint& b) {
 }
 
 // The class code of the selection command (CRCmdSel).
-constexpr short kCodeCmdSel = 69;
 
 // Command 32771: the selection command afresh, selection mode 1.
 void vStartSelection() {
@@ -102,7 +101,7 @@ void vStartSelection() {
 // becomes the selection.
 void vSelectAllShown(bool bTrussesOnly) {
   CRCommandHost& host = GetCommandHost();
-  if (nGetClassCode(host.pGetCommand()) != kCodeCmdSel) vStartSelection();
+  if (nGetClassCode(host.pGetCommand()) != kClassCmdSel) vStartSelection();
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
   if (bTrussesOnly)

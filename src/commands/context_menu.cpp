@@ -23,36 +23,6 @@
 
 namespace {
 
-// Class codes the classifier names.
-enum : short {
-  CODE_HELPLINE = 1,
-  CODE_WALL = 2,
-  CODE_ROOF_SURFACE = 3,
-  CODE_TRUSS = 4,
-  CODE_MLINE = 5,
-  CODE_LIMIT_LINE = 6,
-  CODE_LINE = 7,
-  CODE_TEXT = 8,
-  CODE_CIRCLE = 9,
-  CODE_GROUPMARK = 10,
-  CODE_BRACE = 11,
-  CODE_OPENING = 12,
-  CODE_RECTANGLE = 13,
-  CODE_ARC = 14,
-  CODE_MODULE_LINE = 15,
-  CODE_HOIST_LINE = 16,
-  CODE_ROOF_SECTION = 17,
-  CODE_FLOOR_OPENING = 18,
-  CODE_IMAGE_RECT = 19,
-  CODE_CASSETTE = 20,
-  CODE_SPACE_LINE = 71,
-  CODE_HELP_CIRCLE = 74,
-  CODE_GROUP_OBJECT = 84,
-  CODE_POLYGON = 85,
-  CODE_LOAD_AREA = 86,
-  CODE_3D_OBJECT = 88,
-};
-
 // The test flag that appends the extra items to menu 288.
 constexpr int kExtraItemsFlag = 12;
 // Two normal angles within this many degrees count as the same.
@@ -159,9 +129,9 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   const CRSelAr& sel = *pSel;
   const int n = sel.GetSize();
   CRMenuQueries& q = GetMenuQueries();
-  if (k == CODE_GROUPMARK) return c == ID_PROPERTIES;
-  const bool bTrusses = k == CODE_TRUSS;
-  const bool bBraces = k == CODE_BRACE;
+  if (k == kClassGroupmark) return c == ID_PROPERTIES;
+  const bool bTrusses = k == kClassTruss;
+  const bool bBraces = k == kClassBrace;
   if (bTrusses) {
     if (c == ID_CLEAR_LOAD_TRANSFERS || c == ID_TOGGLE_CHORD_OFFSET || c == ID_TRUSS_TOGGLE)
       return !trusses.empty() &&
@@ -174,13 +144,13 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   CVogDoc* pDoc = pGetCommandDoc();
   switch (c) {
     case ID_IMAGE_RECT_PICTURE:
-      return k == CODE_IMAGE_RECT;
+      return k == kClassImageRect;
     case ID_SEND_BRACED_TRUSSES:
       return bBraces && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
     case ID_GROUP:
       return n > 1 && bEverySelectedIn(sel, {7, 8, 9, 13, 14, 19, 85});
     case ID_UNGROUP:
-      return k == CODE_GROUP_OBJECT;
+      return k == kClassGroupObject;
     case ID_PRINT_TRUSS_DRAWINGS:
       return bTrusses &&
              std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) { return bCall(q.bTrussHasDrawing, p); });
@@ -191,15 +161,15 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_EDIT_PASTE:
       return true;
     case ID_EDIT_ROTATE:
-      return k != CODE_MLINE && k != CODE_IMAGE_RECT;
+      return k != kClassMLine && k != kClassImageRect;
     case ID_EDIT_COPY: {
-      if (!bTrusses) return k != CODE_MLINE;
+      if (!bTrusses) return k != kClassMLine;
       const int b = sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss));
       if (sel.nCountOfClass(RUNTIME_CLASS(CRTruss)) == 0 && n == 1) return b == 1;
       return b == 0;
     }
     case ID_CMD_MLINE:
-      return k == CODE_MLINE && n == 1;
+      return k == kClassMLine && n == 1;
     case ID_PROPERTIES:
       return !bCodeIn(k, {1, 6, 19, 71, 74, 84});
     case ID_TC_ANT:
@@ -225,23 +195,24 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_EDIT_TRUSS_LABEL:
       return bTrusses;
     case ID_TRUSS_RUN:
-      return k == CODE_WALL || bTrusses;
+      return k == kClassWall || bTrusses;
     case ID_SPLIT_INTO_MANUAL_PLANES:
     case ID_MATCH_HEIGHT:
     case ID_CHANGE_PITCH:
-      return k == CODE_ROOF_SURFACE;
+      return k == kClassRoofSurface;
     case ID_EDIT_MOVE_ANGLED:
       return !bCodeIn(k, {5, 8, 9, 12, 13, 14, 18, 19, 20, 74, 84}) && bSameAngle(ofKind);
     case ID_EDIT_CUT:
-      return k != CODE_MLINE && !(bTrusses && sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
+      return k != kClassMLine && !(bTrusses && sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
     case ID_SPLIT_CIRCLE:
-      return k == CODE_HELP_CIRCLE && sel.nCountCode(CODE_HELP_CIRCLE) == 1;
+      return k == kClassHelpCircle && sel.nCountCode(kClassHelpCircle) == 1;
     case ID_CHANGE_LAYER: {
       const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
       return (pLayers && pLayers->nGetCount() > 1) || bCall(q.bLayerBarVisible);
     }
     case ID_JOIN:
-      return (k == CODE_WALL || k == CODE_LIMIT_LINE) && bAnyOf(ofKind, [](CRObject* p) { return p->bCanJoin(); });
+      return (k == kClassWall || k == kClassPlaneLimitLine) &&
+             bAnyOf(ofKind, [](CRObject* p) { return p->bCanJoin(); });
     case ID_EDIT_MOVE_WALL_ANGLED:
       return bAnyOf(ofKind, [](CRObject* p) { return p->bHasCollinearNeighbour(); });
     case ID_PARTNER_TRUSSES_CREATE:
@@ -257,12 +228,12 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
              });
     case ID_EQUAL_CANTILEVER:
     case ID_OVERHANG:
-      return k == CODE_ROOF_SURFACE && bAnyOf(ofKind, [c](CRObject* p) { return p->bAllowCommand(c); });
+      return k == kClassRoofSurface && bAnyOf(ofKind, [c](CRObject* p) { return p->bAllowCommand(c); });
     case ID_MARKS_DOWN:
-      return k != CODE_CASSETTE && bCall(q.bListHasOneRow) &&
+      return k != kClassCassette && bCall(q.bListHasOneRow) &&
              (trusses.empty() || bCall(q.bCanShiftMarks, trusses.front()));
     case ID_MARKS_UP:
-      return k != CODE_CASSETTE && bCall(q.bListHasOneRow);
+      return k != kClassCassette && bCall(q.bListHasOneRow);
     case ID_DRAW_TO_FRONT:
       return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnLast, k, sel);
     case ID_DRAW_TO_BACK:
@@ -285,18 +256,18 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_PRINT_COLOUR:
       return bAnyOf(ofKind, [](CRObject* p) { return p->pPrintColor() != nullptr; });
     case ID_GENERATE_SECTION:
-      return k == CODE_ROOF_SECTION && n == 1;
+      return k == kClassRoofSection && n == 1;
     case ID_NOGGINS:
-      return k == CODE_HOIST_LINE;
+      return k == kClassHoistLoadLine;
     case ID_WALL_PANEL_TRUSSES:
-      return k == CODE_WALL;
+      return k == kClassWall;
     case ID_CREATE_CASSETTE:
       return (bTrusses || bBraces) &&
              std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->GetKind().nGetMain() == 8; });
     case ID_MOVE_TO_BACKGROUND: {
       if (!bEverySelectedIn(sel, {5, 7, 8, 9, 13, 14, 84, 85})) return false;
       for (int i = 0; i < n; ++i)
-        if (sel.nGetItemCode(i) == CODE_MLINE) {
+        if (sel.nGetItemCode(i) == kClassMLine) {
           // Each of its measure points must refer to an object moved with it.
           const auto* pMLine = dynamic_cast<const CRMLine*>(sel.pGetItem(i));
           if (!pMLine || !pMLine->bRefersTo(sel, TRUE)) return false;
@@ -304,20 +275,20 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       return true;
     }
     case ID_EXTEND_CASSETTE: {
-      if (!(bTrusses || bBraces) || sel.nCountCode(CODE_CASSETTE) != 1) return false;
-      if (sel.nCountCode(CODE_BRACE) > 0) return true;
+      if (!(bTrusses || bBraces) || sel.nCountCode(kClassCassette) != 1) return false;
+      if (sel.nCountCode(kClassBrace) > 0) return true;
       for (int i = 0; i < n; ++i)
-        if (sel.nGetItemCode(i) == CODE_CASSETTE) return bCall(q.bCassetteMissesTruss, sel.pGetItem(i), trusses);
+        if (sel.nGetItemCode(i) == kClassCassette) return bCall(q.bCassetteMissesTruss, sel.pGetItem(i), trusses);
       return false;
     }
     case ID_PRINT_CASSETTES:
     case ID_EXPORT_CASSETTES_DXF:
-      return k == CODE_CASSETTE && bEverySelectedIn(sel, {20});
+      return k == kClassCassette && bEverySelectedIn(sel, {20});
     case ID_LOAD_AREA_EXCLUDE:
-      return k == CODE_LOAD_AREA && sel.nCountCode(CODE_LOAD_AREA) == 1 &&
+      return k == kClassLoadArea && sel.nCountCode(kClassLoadArea) == 1 &&
              bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaCanExclude, p); });
     case ID_LOAD_AREA_CLEAR_EXCLUDED:
-      return k == CODE_LOAD_AREA && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaHasExcluded, p); });
+      return k == kClassLoadArea && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaHasExcluded, p); });
     default:
       return false;
   }
@@ -357,7 +328,7 @@ CRListMenu::CRListMenu() : CVogMenu(IDR_MENU_TRUSS_LIST) {}
 
 bool CVogMenu::bHasTrusses() const {
   const CRSelAr* pSel = pSelection();
-  return pSel && pSel->nCountCode(CODE_TRUSS) > 0;
+  return pSel && pSel->nCountCode(kClassTruss) > 0;
 }
 
 BOOL CVogMenu::bFillMenu() {
@@ -403,14 +374,14 @@ void CVogMenu::vBuildMenu(QMenu* pTarget) {
   std::vector<CRTruss*> trusses;
   const auto collectTrusses = [&]() {
     for (int i = 0; i < pSel->GetSize(); ++i)
-      if (pSel->nGetItemCode(i) == CODE_TRUSS)
+      if (pSel->nGetItemCode(i) == kClassTruss)
         if (auto* pTruss = dynamic_cast<CRTruss*>(pSel->pGetItem(i))) trusses.push_back(pTruss);
   };
 
   if (pSel->bSameType()) {
     const short k = pSel->nGetItemMainCode(0);
     engine.m_nKindFilter = k;
-    if (k == CODE_TRUSS) collectTrusses();
+    if (k == kClassTruss) collectTrusses();
     for (const CRMenuItem& item : *pSource) {
       if (item.eKind == CRMenuItem::kSeparator) {
         pTarget->addSeparator();
@@ -435,7 +406,7 @@ void CVogMenu::vBuildMenu(QMenu* pTarget) {
     const short nCode = pSel->nGetItemCode(i);
     if (std::find(codes.begin(), codes.end(), nCode) == codes.end()) codes.push_back(nCode);
   }
-  if (std::find(codes.begin(), codes.end(), CODE_TRUSS) != codes.end()) collectTrusses();
+  if (std::find(codes.begin(), codes.end(), kClassTruss) != codes.end()) collectTrusses();
   for (size_t i = 0; i < pSource->size(); ++i) {
     const CRMenuItem& item = (*pSource)[i];
     if (i == 0 && !bPointMenu) {
@@ -519,7 +490,7 @@ void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
         bAdd = false;
         break;
       case ID_SEND_STATUS_NAMES:
-        bAdd = d > 0 && nCode != 3 && nCode != 8 && nCode != 10;
+        bAdd = d > 0 && nCode != kClassRoofSurface && nCode != kClassText && nCode != kClassGroupmark;
         break;
       case ID_COPY_THING:
         bAdd = d == 1;

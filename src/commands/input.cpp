@@ -24,8 +24,6 @@
 namespace {
 
 // Class codes the input base tests.
-constexpr short kCodeTruss = 4;
-constexpr short kCodeSelArea = 70;
 
 // Project settings that let vAutoFunction run the function button at once.
 constexpr int kSettingAutoOff = 114;
@@ -148,7 +146,7 @@ bool CRInput::bOnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
-  if (nGetClassCode(GetCommandHost().pGetCommand()) == kCodeSelArea) return false;
+  if (nGetClassCode(GetCommandHost().pGetCommand()) == kClassCmdSelArea) return false;
   CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   CVogView* pView = pActivePlanView();
   CVogDoc* pDoc = pGetCommandDoc();
@@ -156,7 +154,7 @@ bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
   if (!pBuffer || !pDoc) return true;
   CRObject* pObj = nullptr;
   short nCode = 0;
-  if (!pBuffer->bPickObjAt(pntToModel(point), false, pObj, nCode) || nCode != kCodeTruss) return true;
+  if (!pBuffer->bPickObjAt(pntToModel(point), false, pObj, nCode) || nCode != kClassTruss) return true;
   auto* pTruss = dynamic_cast<CRTruss*>(pObj);
   // Opening the drawing waits for the truss design files (CRTruss::bHasKbiFile, the drawing's path).
   if (!pTruss || !g_pfnTrussDrawing) return true;
@@ -182,7 +180,7 @@ void CRInput::vOpenContextMenu() {
     short nCode = 0;
     const bool bFound = pBuffer && pBuffer->bPickObjAt(m_pnt, false, pObj, nCode);
     if (!bFound || (engine.m_nNoMenuKind != 0 && nCode == engine.m_nNoMenuKind) ||
-        !engine.pGetCommand()->bMayPick(pObj) || nCode != kCodeTruss) {
+        !engine.pGetCommand()->bMayPick(pObj) || nCode != kClassTruss) {
       vShowWhitespaceMenu(IDR_MENU_WHITESPACE, m_pnt);
       return;
     }

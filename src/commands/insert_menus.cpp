@@ -8,6 +8,7 @@
 #include "commands/command_host.h"
 #include "commands/menu_ids.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "platform/string_ids.h"
 #include "truss/truss_kind.h"
 #include "util/format.h"
@@ -111,16 +112,18 @@ BOOL CRInsertTableMenu::bFillMenu() {
   if (!CGContextMenu::bFillMenu()) return FALSE;
   CVogDoc* pDoc = pGetCommandDoc();
   const CRInsertMenuQueries& q = GetInsertMenuQueries();
-  if (!bAsk(q.bHasPieces, pDoc)) vGreyIds(this, {32941});
-  if (!bAsk(q.bHasSpecialPlates, pDoc, m_asNames)) vGreyIds(this, {33115});
-  if (!bAsk(q.bHasQuoRoofs, pDoc)) vGreyIds(this, {33116});
-  if (!bAsk(q.bHasMetalWork, pDoc)) vGreyIds(this, {33117, 33300});
-  if (!bAsk(q.bHasOffsetMember, pDoc)) vGreyIds(this, {33252});
-  if (!bAsk(q.bHasType5Truss, pDoc)) vGreyIds(this, {614, 615});
-  if (!bAsk(q.bHasNonType5Trusses, pDoc)) vGreyIds(this, {616, 980});
-  if (!bAsk(q.bHasTypeData, pDoc, 0)) vGreyIds(this, {3028, 3029});
-  if (!bAsk(q.bHasTypeData, pDoc, 1)) vGreyIds(this, {3030, 3031});
-  if (!bAsk(q.bHasCassettes, pDoc)) vGreyIds(this, {33384});
-  if (m_bPrint) vRemoveIds(this, {614, 615, 616, 33384});
+  if (!bAsk(q.bHasPieces, pDoc)) vGreyIds(this, {ID_TABLE_PIECES});
+  if (!bAsk(q.bHasSpecialPlates, pDoc, m_asNames)) vGreyIds(this, {ID_TABLE_PLATES});
+  if (!bAsk(q.bHasQuoRoofs, pDoc)) vGreyIds(this, {ID_TABLE_QUOTATION_ROOFS});
+  if (!bAsk(q.bHasMetalWork, pDoc)) vGreyIds(this, {ID_TABLE_METAL_WORK, ID_TABLE_METAL_WORK_SHORT});
+  if (!bAsk(q.bHasOffsetMember, pDoc)) vGreyIds(this, {ID_TABLE_SCABS});
+  if (!bAsk(q.bHasType5Truss, pDoc)) vGreyIds(this, {ID_TABLE_MEMBER_STOCK, ID_TABLE_MEMBER_STOCK_LENGTHS});
+  if (!bAsk(q.bHasNonType5Trusses, pDoc)) vGreyIds(this, {ID_TABLE_TRUSS_SCHEDULE, ID_TABLE_TRUSS_SCHEDULE_SIZES});
+  if (!bAsk(q.bHasTypeData, pDoc, 0)) vGreyIds(this, {ID_TABLE_JOISTS_LENGTH, ID_TABLE_JOISTS});
+  if (!bAsk(q.bHasTypeData, pDoc, 1)) vGreyIds(this, {ID_TABLE_PROFILED_JOISTS_LENGTH, ID_TABLE_PROFILED_JOISTS});
+  if (!bAsk(q.bHasCassettes, pDoc)) vGreyIds(this, {ID_TABLE_CASSETTES});
+  if (m_bPrint)
+    vRemoveIds(this,
+               {ID_TABLE_MEMBER_STOCK, ID_TABLE_MEMBER_STOCK_LENGTHS, ID_TABLE_TRUSS_SCHEDULE, ID_TABLE_CASSETTES});
   return TRUE;
 }

@@ -2,6 +2,7 @@
 // (model/command_ids.h) a class code maps to.
 #pragma once
 
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "platform/types.h"
 
@@ -32,13 +33,13 @@ inline short nKindItemCode(UINT nID) {
   if (nID >= ID_KIND_FIRST && nID <= ID_KIND_LAST) return static_cast<short>(1 + nID - ID_KIND_FIRST);
   switch (nID) {
     case ID_KIND_GROUP_OBJECT:
-      return 84;
+      return kClassGroupObject;
     case ID_KIND_POLYGON:
-      return 85;
+      return kClassPolygon;
     case ID_KIND_LOAD_AREA:
-      return 86;
+      return kClassLoadArea;
     case ID_KIND_3D_OBJECT:
-      return 88;
+      return kClass3DDrawingObject;
     default:
       return 0;
   }
@@ -47,16 +48,16 @@ inline short nKindItemCode(UINT nID) {
 // The per-kind item of a class code: space lines and help circles count as help lines.
 inline UINT nKindItemOf(short nCode) {
   switch (nCode) {
-    case 71:
-    case 74:
+    case kClassSpaceLine:
+    case kClassHelpCircle:
       return ID_KIND_FIRST;
-    case 84:
+    case kClassGroupObject:
       return ID_KIND_GROUP_OBJECT;
-    case 85:
+    case kClassPolygon:
       return ID_KIND_POLYGON;
-    case 86:
+    case kClassLoadArea:
       return ID_KIND_LOAD_AREA;
-    case 88:
+    case kClass3DDrawingObject:
       return ID_KIND_3D_OBJECT;
     default:
       return 33310 + static_cast<UINT>(nCode);

@@ -12,7 +12,7 @@ namespace {
 constexpr double kPi = 3.14159265359;
 
 bool bIsDigitChar(UINT c) { return c >= '0' && c <= '9'; }
-bool bIsControlChar(UINT c) { return c == 8 || c == 9 || c == 13 || c == 27; }
+bool bIsControlChar(UINT c) { return c == VK_BACK || c == VK_TAB || c == VK_RETURN || c == VK_ESCAPE; }
 
 }  // namespace
 

@@ -23,8 +23,15 @@ using dlgutil::Text;
 
 namespace {
 
+enum : UINT {
+  IDS_LINE_KIND_DASHED = 64683,
+  IDS_LINE_KIND_DASH_DOT = 64684,
+  IDS_LINE_KIND_DASH_DOT_DOT = 64685,
+  IDS_LINE_KIND_CONTINUOUS = 64686,
+};
 // The kind list's texts, in entry order.
-constexpr UINT kKindTexts[] = {64683, 64684, 64685, 64686};
+constexpr UINT kKindTexts[] = {IDS_LINE_KIND_DASHED, IDS_LINE_KIND_DASH_DOT, IDS_LINE_KIND_DASH_DOT_DOT,
+                               IDS_LINE_KIND_CONTINUOUS};
 
 }  // namespace
 
@@ -88,7 +95,8 @@ BOOL CREditLineTypesDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   m_bFilling = true;
   vRefill();
-  for (UINT nText : kKindTexts) m_pKind->addItem(Text(nText, nText == 64686 ? "Continuous" : "Dashed"));
+  for (UINT nText : kKindTexts)
+    m_pKind->addItem(Text(nText, nText == IDS_LINE_KIND_CONTINUOUS ? "Continuous" : "Dashed"));
   m_pList->vSetCurSel(m_nSelection < 0 ? 0 : m_nSelection);
   vShowSelected();
   m_bFilling = false;

@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr short kTrussCode = 4;
-
 // The trusses in the selection, or every truss of the project when none is selected.
 void vSelectedTrusses(CVogDoc& doc, CObArray& out) {
-  if (doc.m_pSelection) doc.m_pSelection->vGetByCode(kTrussCode, &out);
+  if (doc.m_pSelection) doc.m_pSelection->vGetByCode(kClassTruss, &out);
   if (out.GetSize() == 0)
     if (CObArray* pAll = doc.pRefillAllTrusses()) out.Append(*pAll);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "dialogs/dialog_services.h"
+#include "model/command_ids.h"
 #include "platform/tstring.h"
 
 // The table of an insert command for the current document; false when the
@@ -22,5 +23,18 @@ class CRTextTables final : public CRTextTableServices {
 };
 
 // The insert commands of the table menu, in menu order.
-inline constexpr int kTableCommands[] = {3028, 3029, 3030,  3031,  33117, 33300, 614,  615,
-                                         616,  980,  33115, 33116, 33384, 32941, 33252};
+inline constexpr int kTableCommands[] = {ID_TABLE_JOISTS_LENGTH,
+                                         ID_TABLE_JOISTS,
+                                         ID_TABLE_PROFILED_JOISTS_LENGTH,
+                                         ID_TABLE_PROFILED_JOISTS,
+                                         ID_TABLE_METAL_WORK,
+                                         ID_TABLE_METAL_WORK_SHORT,
+                                         ID_TABLE_MEMBER_STOCK,
+                                         ID_TABLE_MEMBER_STOCK_LENGTHS,
+                                         ID_TABLE_TRUSS_SCHEDULE,
+                                         ID_TABLE_TRUSS_SCHEDULE_SIZES,
+                                         ID_TABLE_PLATES,
+                                         ID_TABLE_QUOTATION_ROOFS,
+                                         ID_TABLE_CASSETTES,
+                                         ID_TABLE_PIECES,
+                                         ID_TABLE_SCABS};

@@ -15,6 +15,7 @@
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "dialogs/print_color_dlg.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "model/colors.h"
 #include "model/print_color.h"
@@ -283,8 +284,9 @@ BOOL CRWallProp2::OnInitDialog() {
   vFillTypes(m_pType, m_sheet.Doc());
   m_pType->setCurrentIndex(m_nPendingType >= 0 ? m_nPendingType : v.nWallType.value_or(-1));
   m_pRole->clear();
-  for (UINT n : {61000u, 61001u, 61002u})
-    m_pRole->addItem(Text(n, n == 61000 ? "None" : n == 61001 ? "Side wall" : "Head wall"));
+  enum : UINT { IDS_WALL_ROLE_NONE = 61000, IDS_WALL_ROLE_SIDE = 61001, IDS_WALL_ROLE_HEAD = 61002 };
+  for (UINT n : {IDS_WALL_ROLE_NONE, IDS_WALL_ROLE_SIDE, IDS_WALL_ROLE_HEAD})
+    m_pRole->addItem(Text(n, n == IDS_WALL_ROLE_NONE ? "None" : n == IDS_WALL_ROLE_SIDE ? "Side wall" : "Head wall"));
   m_pRole->setCurrentIndex(v.nRole.value_or(-1));
   vShowShared(m_pOpen, v.bOpen);
   vShowShared(m_pBearing, v.bBearing);
@@ -508,7 +510,7 @@ void CRWallSheet::vOnSheetOK() {
   if (m_page4.bIsInitialized() && GetPageIndex(&m_page4) >= 0) m_page4.vApply();
   const bool bMoreFireWalls = nCountFireWalls(*m_pDoc) > nFireWalls;
   if (bMoreFireWalls || bCutNewlySet) {
-    if (bMoreFireWalls) m_pDoc->vRecalc(2);
+    if (bMoreFireWalls) m_pDoc->vRecalc(kRecalcWalls);
     if (CRWallTrussServices* pTrusses = TRService<CRWallTrussServices>::Get())
       for (CRWall* p : m_walls) pTrusses->vSplitTrussesOver(*m_pDoc, *p);
   }

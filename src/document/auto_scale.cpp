@@ -4,6 +4,7 @@
 
 #include "document/numbered_settings.h"
 #include "platform/ini.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 
 namespace {
@@ -51,7 +52,7 @@ void CRAutoScale::vIniLoadSave(bool bSave) {
     bWriteIniString("AutoScale", "String", sGetText(), sIni);
     return;
   }
-  const CString sText = sGetIniString("AutoScale", "String", sLoadString(64701), sIni);
+  const CString sText = sGetIniString("AutoScale", "String", sLoadString(IDS_AUTO_SCALE_DEFAULT), sIni);
   vSetFromText(sText.Left(255));
 }
 

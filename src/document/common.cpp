@@ -10,6 +10,7 @@
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/ini.h"
+#include "platform/string_ids.h"
 #include "util/log.h"
 
 IMPLEMENT_SERIAL(CRCommon, CObject, 1)
@@ -62,7 +63,10 @@ CRCommon::CRCommon()
       m_pDoubles(new double[kDoubles]),
       m_pStrings(new CString[kStrings]),
       m_pBools(new BYTE[kBools]) {
-  m_ResetValues = {{275, true, 62116}, {123, true, 62115}, {148, true, 62112}, {308, true, 62020}};
+  m_ResetValues = {{275, true, IDS_WARN_PLACEMENT_SWITCHED_OFF},
+                   {123, true, IDS_WARN_CHAMFER_TRUSS},
+                   {148, true, IDS_WARN_CHAMFER_AFTER_DESIGN},
+                   {308, true, IDS_WARN_LOAD_TRANSFER_CYCLE}};
   vSetDefaults();
 }
 
@@ -256,7 +260,7 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
   const int c = doc.m_nDesignCode;
   const bool bUk = bIsUk(c);
 
-  if (v < 183 && bUk) {
+  if (v < kVerDesignCodeFirst && bUk) {
     m_pShorts[110] = 3;
     m_pShorts[104] = 0;
   }
@@ -268,8 +272,8 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
   if (v < 291) {
     CString section;
     CString key;
-    section.LoadString(62503);
-    key.LoadString(64237);
+    section.LoadString(IDS_INI_VIEW_SECTION);
+    key.LoadString(IDS_INI_SHOW_TRUSS_INFO_KEY);
     m_pShorts[192] = static_cast<short>(nGetIniInt(section, key, 0, sGetProgramIni()));
     m_pShorts[193] = static_cast<short>(nGetIniInt("InfoSettings", "DrawCamber", 0, sGetProgramIni()));
     m_pShorts[194] = static_cast<short>(nGetIniInt("InfoSettings", "DrawCutBill", 1, sGetProgramIni()));

@@ -11,49 +11,49 @@
 #include "platform/stdio_file.h"
 #include "util/pathutil.h"
 
-CString CVogDoc::sGetCodeFilePath() const {
+CString CDocDesignFiles::sGetCodeFilePath() const {
   // The settings folder ends with its separator; a package's unpack folder too.
-  return sGetSettingsDir() + "code_" + sDocCodeName(m_nDesignCode) + ".int";
+  return Doc().sGetSettingsDir() + "code_" + sDocCodeName(m_nDesignCode) + ".int";
 }
 
-CString CVogDoc::sGetLanguageFilePath() const {
+CString CDocDesignFiles::sGetLanguageFilePath() const {
   auto* pPrint = pDocService<CRDocPrintRecordServices>();
-  return sGetSettingsDir() + "lang_" + (pPrint ? pPrint->sGetPrintLanguage(*this) : CString()) + ".int";
+  return Doc().sGetSettingsDir() + "lang_" + (pPrint ? pPrint->sGetPrintLanguage(Doc()) : CString()) + ".int";
 }
 
-void CVogDoc::vSetDesignCode(int nCode) {
+void CDocDesignFiles::vSetDesignCode(int nCode) {
   const int nOld = m_nDesignCode;
   m_nDesignCode = static_cast<short>(nCode);
   if (nOld == nCode) return;
-  if (auto* pLoads = pDocService<CRDocLoadServices>()) pLoads->vReloadLoadAreaLoads(*this);
+  if (auto* pLoads = pDocService<CRDocLoadServices>()) pLoads->vReloadLoadAreaLoads(Doc());
 }
 
-CString CVogDoc::sGetKbiPath(const CString& sDesignName) const {
-  return sCombinePath(sGetKbiDir(), sDesignName + ".kbi");
+CString CDocDesignFiles::sGetKbiPath(const CString& sDesignName) const {
+  return sCombinePath(Doc().sGetKbiDir(), sDesignName + ".kbi");
 }
 
-void CVogDoc::vReloadKbiData(const CString& sDesignName) {
-  if (auto* pExchange = pDocService<CRDocExchangeServices>()) pExchange->vReloadKbiData(*this, sDesignName);
+void CDocDesignFiles::vReloadKbiData(const CString& sDesignName) {
+  if (auto* pExchange = pDocService<CRDocExchangeServices>()) pExchange->vReloadKbiData(Doc(), sDesignName);
 }
 
-CString CVogDoc::sGetCurrency() {
+CString CDocDesignFiles::sGetCurrency() {
   auto* pExchange = pDocService<CRDocExchangeServices>();
   if (!pExchange) return CString();
-  const CString path = pExchange->sGetGeneralKbiPath(*this);
+  const CString path = pExchange->sGetGeneralKbiPath(Doc());
   if (path.IsEmpty()) return CString();
   return sGetIniString("General", "Currency", "", sNativePath(path).c_str()).Left(80);
 }
 
 // ---------------------------------------------------------------- macro text
 
-void CVogDoc::vExportMacroText(const CString& path) {
+void CDocDesignFiles::vExportMacroText(const CString& path) {
   CStdioFile file;
   CFileException error;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error)) throw error;
-  const CRCurrentDocScope scope(this);
-  if (auto* p = pDocService<CRDocWallServices>()) p->vWriteWallMacros(*this, file);
-  if (auto* p = pDocService<CRDocRoofServices>()) p->vWriteRoofMacros(*this, file);
-  if (auto* p = pDocService<CRDocAnnotationServices>()) p->vWriteTextMacros(*this, file);
+  const CRCurrentDocScope scope(&Doc());
+  if (auto* p = pDocService<CRDocWallServices>()) p->vWriteWallMacros(Doc(), file);
+  if (auto* p = pDocService<CRDocRoofServices>()) p->vWriteRoofMacros(Doc(), file);
+  if (auto* p = pDocService<CRDocAnnotationServices>()) p->vWriteTextMacros(Doc(), file);
   for (CRDrawingObList* pList : {&m_DrawObjs, &m_DrawObjs2})
     for (POSITION pos = pList->GetHeadPosition(); pos;)
       if (const auto* pObj = dynamic_cast<const CRObject*>(pList->GetNext(pos))) pObj->vWriteMacro(file);

@@ -13,6 +13,7 @@
 #include "document/vogdoc.h"
 #include "model/draw_context.h"
 #include "model/dxf_settings.h"
+#include "model/plan_passes.h"
 #include "model/show_mode.h"
 #include "platform/dc_record.h"
 #include "platform/dxf_writer.h"
@@ -30,15 +31,15 @@ CString sBuildDxfExportName(const CString& sTitleWithoutCode, const CString& sEx
 
 // ---------------------------------------------------------------- DXF
 
-CString CVogDoc::sGetDxfExportName() const {
+CString CDocExport::sGetDxfExportName() const {
   CString extension;
   extension.LoadString(kIdsDxfExtension);
-  return sBuildDxfExportName(sGetTitleWithoutCode(), extension.Left(kDxfExtensionMax));
+  return sBuildDxfExportName(Doc().sGetTitleWithoutCode(), extension.Left(kDxfExtensionMax));
 }
 
-CString CVogDoc::sGetDxfExportFolder() const { return sGetPathDir(sStoredPath(GetPathName())); }
+CString CDocExport::sGetDxfExportFolder() const { return sGetPathDir(sStoredPath(Doc().GetPathName())); }
 
-bool CVogDoc::OnExportDxf() {
+bool CDocExport::OnExportDxf() {
   auto* pDialogs = pDocService<CRDocDialogServices>();
   if (!pDialogs) return false;
   CString extension;
@@ -56,7 +57,7 @@ bool CVogDoc::OnExportDxf() {
   return true;
 }
 
-void CVogDoc::vExportDxf(const CString& path) { vWriteDxf(path, nullptr); }
+void CDocExport::vExportDxf(const CString& path) { vWriteDxf(path, nullptr); }
 
 namespace {
 
@@ -90,7 +91,7 @@ class CRDxfItemsScope {
 
 }  // namespace
 
-void CVogDoc::vWriteDxf(const CString& path, const CGRect* pRegion) {
+void CDocExport::vWriteDxf(const CString& path, const CGRect* pRegion) {
   // The plan of the active view, with the display settings of the document's
   // first window: without either there is nothing to export.
   auto* pFrames = pDocService<CRDocFrameLink>();
@@ -98,11 +99,11 @@ void CVogDoc::vWriteDxf(const CString& path, const CGRect* pRegion) {
   if (!pFrames || !pFrames->bGetActiveDrawView(view) || !view.m_pShowMode) return;
   CObject* pFrameShowMode = nullptr;
   int* pFrameLayer = nullptr;
-  vGetDocFrameSettings(*this, &pFrameShowMode, &pFrameLayer);
+  vGetDocFrameSettings(Doc(), &pFrameShowMode, &pFrameLayer);
   if (!pFrameShowMode) return;
 
   // The passes name their layers through the current document's DXF layer text.
-  const CRCurrentDocScope scope(this);
+  const CRCurrentDocScope scope(&Doc());
   const std::shared_ptr<const CRDxfSettings> settings = CRDxfSettings::Read();
   const CRDxfItemsScope items(*view.m_pShowMode, *settings);
   CDxfWriter writer;
@@ -121,25 +122,26 @@ void CVogDoc::vWriteDxf(const CString& path, const CGRect* pRegion) {
     CDC* p = &dc;
     CRDrawContext* c = &ctx;
     const auto layer = [this](UINT nId) { m_sDxfLayer.LoadString(nId); };
-    vDrawWalls(p, c, 0, 0);
-    for (int nPass : {1, 2, 4, 8}) vDrawTrusses(p, c, 0, nPass);
-    vDrawBraces(p, c, 0, 0);
+    Doc().vDrawWalls(p, c, 0, kPassAll);
+    for (int nPass : {kTrussPassOutline, kTrussPassCentreLines, kTrussPassSupports, kTrussPassLadderOutline})
+      Doc().vDrawTrusses(p, c, 0, nPass);
+    Doc().vDrawBraces(p, c, 0, 0);
     layer(kIdsDxfLayerPlanes);
-    vDrawPlanes(p, c, 0, 0);
+    Doc().vDrawPlanes(p, c, 0, 0);
     layer(kIdsDxfLayerMLines);
-    vDrawMLines(p, c, 0, 0);
+    Doc().vDrawMLines(p, c, 0, 0);
     layer(kIdsDxfLayerGroupmarks);
-    vDrawGroupmarks(p, c, 0, 0);
-    vDrawTrusses(p, c, 0, 3);
+    Doc().vDrawGroupmarks(p, c, 0, 0);
+    Doc().vDrawTrusses(p, c, 0, kTrussPassMarks);
     layer(kIdsDxfLayerMetalWork);
-    vDrawTrusses(p, c, 0, 6);
+    Doc().vDrawTrusses(p, c, 0, kTrussPassMetalWork);
     layer(kIdsDxfLayerCassettes);
-    vDrawCassettes(p, c, 0, 0);
+    Doc().vDrawCassettes(p, c, 0, 0);
     layer(kIdsDxfLayerDrawObjects);
-    vDrawDrawObjs(p, c, 0, 0);
-    vDrawDrawObjs2(p, c, 0, 0);
+    Doc().vDrawDrawObjs(p, c, 0, 0);
+    Doc().vDrawDrawObjs2(p, c, 0, 0);
     layer(kIdsDxfLayerTexts);
-    vDrawTexts(p, c, 0, 0);
+    Doc().vDrawTexts(p, c, 0, 0);
   }
   // A file that cannot be written leaves nothing behind and says nothing.
   CString sError;
@@ -148,14 +150,14 @@ void CVogDoc::vWriteDxf(const CString& path, const CGRect* pRegion) {
 
 // ---------------------------------------------------------------- viewer package
 
-void CVogDoc::vCountTrussPdfs(const CString& sFolder, int& nFound, int& nExpected) {
+void CDocExport::vCountTrussPdfs(const CString& sFolder, int& nFound, int& nExpected) {
   nFound = 0;
   nExpected = 0;
   auto* pDesign = pDocService<CRDocTrussDesignServices>();
   if (!pDesign) return;
   CStringArray designs;
   CStringArray marks;
-  pDesign->vCollectPdfNames(*this, designs, marks);
+  pDesign->vCollectPdfNames(Doc(), designs, marks);
   const std::filesystem::path folder(sNativePath(sFolder).str());
   std::error_code ec;
   const auto exists = [&](const CString& stem) {
@@ -194,14 +196,14 @@ class CRShowModeKeeper {
 
 }  // namespace
 
-bool CVogDoc::vExportViewerPackage(const CString& path, CRPackageResult* pResult) {
+bool CDocExport::vExportViewerPackage(const CString& path, CDocPackage::CRPackageResult* pResult) {
   // The options dialog may change the display settings the package's project is saved with.
-  const CRShowModeKeeper keeper(*this);
+  const CRShowModeKeeper keeper(Doc());
   auto* pDialogs = pDocService<CRDocDialogServices>();
   CRViewerPackageOptions options;
-  if (!pDialogs || !pDialogs->bViewerPackageOptions(*this, options)) return false;
-  CRPackageResult result =
-      vCreateViewerPackage(path, options.bBackground, options.bLayers, options.bAttachPdf ? options.sPdfFolder : "");
+  if (!pDialogs || !pDialogs->bViewerPackageOptions(Doc(), options)) return false;
+  CDocPackage::CRPackageResult result = Doc().vCreateViewerPackage(path, options.bBackground, options.bLayers,
+                                                                   options.bAttachPdf ? options.sPdfFolder : "");
   if (pResult) *pResult = std::move(result);
   return true;
 }

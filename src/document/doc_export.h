@@ -3,6 +3,9 @@
 // (document/doc_shell.h).
 #pragma once
 
+#include "document/doc_state.h"
+#include "document/viewer_package.h"
+
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -28,3 +31,31 @@ inline constexpr int kDxfFilterMax = 39;
 // "*" removed, the last four characters of the extension text appended, all
 // in lower case, and every ".vgp" taken out ("House.vgp" gives "house.dxf").
 CString sBuildDxfExportName(const CString& sTitleWithoutCode, const CString& sExtensionText);
+
+// A part of the project document (document/vogdoc.h): the DXF and viewer-package exports. The bodies are in
+// document/doc_export.cpp.
+class CDocExport : public virtual CDocState {
+ public:
+  // Command 32838: the DXF export's file dialog, then vExportDxf; false when cancelled.
+  bool OnExportDxf();
+  CString sGetDxfExportName() const;
+  CString sGetDxfExportFolder() const;
+  void vExportDxf(const CString& path);
+  // The plan of the active plan view as a DXF file, only the region of it
+  // when one is given: the passes of the plan in their DXF order and layers,
+  // with the display items of the DXF settings, the selected objects left
+  // out. Nothing is written, and nobody told, without an active plan view,
+  // without a window of this document, or when the file cannot be written.
+  void vWriteDxf(const CString& path, const CGRect* pRegion);
+  // Designed trusses (one per design name) and those with a PDF drawing named
+  // after their mark, else their design name, in the folder.
+  void vCountTrussPdfs(const CString& sFolder, int& nFound, int& nExpected);
+  // The options dialog, then the package at the path; the window's display
+  // settings are put back whatever happens. False when the dialog was
+  // cancelled (no package); else what the creation came to in *pResult.
+  bool vExportViewerPackage(const CString& path, CDocPackage::CRPackageResult* pResult = nullptr);
+
+ protected:
+  CDocExport() = default;
+  ~CDocExport() = default;
+};

@@ -48,63 +48,63 @@ void vResetDecimalPoint(const char* pszSaved) {
 
 // ---------------------------------------------------------------- list forms
 
-void CVogDoc::vUpdateInLists(CObject* pObject) {
-  for (auto& pFrame : FramesOf(this)) pFrame->vUpdateInList(pObject);
+void CDocFrames::vUpdateInLists(CObject* pObject) {
+  for (auto& pFrame : FramesOf(&Doc())) pFrame->vUpdateInList(pObject);
 }
 
-void CVogDoc::vRemoveFromLists(CObject* pObject) {
-  for (auto& pFrame : FramesOf(this)) pFrame->vRemoveFromList(pObject);
+void CDocFrames::vRemoveFromLists(CObject* pObject) {
+  for (auto& pFrame : FramesOf(&Doc())) pFrame->vRemoveFromList(pObject);
 }
 
-void CVogDoc::vSelectInLists(const CObArray& objects) {
-  for (auto& pFrame : FramesOf(this)) pFrame->vSelectInList(objects);
+void CDocFrames::vSelectInLists(const CObArray& objects) {
+  for (auto& pFrame : FramesOf(&Doc())) pFrame->vSelectInList(objects);
 }
 
-void CVogDoc::vReplaceInLists(const CObArray& oldObjects, const CObArray& newObjects) {
-  for (auto& pFrame : FramesOf(this)) pFrame->vReplaceInList(oldObjects, newObjects);
+void CDocFrames::vReplaceInLists(const CObArray& oldObjects, const CObArray& newObjects) {
+  for (auto& pFrame : FramesOf(&Doc())) pFrame->vReplaceInList(oldObjects, newObjects);
 }
 
-int CVogDoc::nCountFrames() { return static_cast<int>(FramesOf(this).size()); }
+int CDocFrames::nCountFrames() { return static_cast<int>(FramesOf(&Doc()).size()); }
 
 // ---------------------------------------------------------------- the active plan view
 
-int CVogDoc::vUpdateExtents() {
-  // The active view of another project does not measure this one.
-  if (!bActiveViewShows(this)) return 0;
+int CDocFrames::vUpdateExtents() {
+  // The active view of another project does not measure &Doc() one.
+  if (!bActiveViewShows(&Doc())) return 0;
   CGRect extents;
   if (!pFrameLink()->bComputeActiveExtents(extents)) return 0;
   m_Extents = extents;
   return 1;
 }
 
-void CVogDoc::OnToggleBackground() {
-  if (!bActiveViewShows(this)) return;
+void CDocFrames::OnToggleBackground() {
+  if (!bActiveViewShows(&Doc())) return;
   if (pFrameLink()->bToggleActiveViewItem(SHOW_BACKGROUND)) vUpdateExtents();
 }
 
-bool CVogDoc::OnUpdateShowBackground(bool& bChecked) {
-  bChecked = bActiveViewShows(this) && pFrameLink()->nGetActiveViewItem(SHOW_BACKGROUND) > 0;
-  return bHasBackground();
+bool CDocFrames::OnUpdateShowBackground(bool& bChecked) {
+  bChecked = bActiveViewShows(&Doc()) && pFrameLink()->nGetActiveViewItem(SHOW_BACKGROUND) > 0;
+  return Doc().bHasBackground();
 }
 
-bool CVogDoc::OnUpdateUsersCommand() const {
+bool CDocFrames::OnUpdateUsersCommand() const {
   auto* pProject = pDocService<CRDocProjectServices>();
   return pProject && pProject->bSignInActive();
 }
 
-bool CVogDoc::OnUpdateMail() const {
+bool CDocFrames::OnUpdateMail() const {
   auto* pProject = pDocService<CRDocProjectServices>();
   return pProject && pProject->bMailAvailable();
 }
 
 // ---------------------------------------------------------------- drawing scales
 
-double CVogDoc::dGetPrintScale(double dFactor, const CGRect& extents, const CRect& page) {
+double CDocFrames::dGetPrintScale(double dFactor, const CGRect& extents, const CRect& page) {
   auto* pPrint = pDocService<CRDocPrintRecordServices>();
   bool bAuto = false;
   double dScale = 0.0;
   // Without a print record there is no scale to give.
-  if (!pPrint || !pPrint->bGetPrintScale(*this, bAuto, dScale)) return 0.0;
+  if (!pPrint || !pPrint->bGetPrintScale(Doc(), bAuto, dScale)) return 0.0;
   if (!bAuto) return dScale;
   MyScaleChecker checker;
   checker.m_dModelWidth = std::fabs(extents.right - extents.left);
@@ -115,16 +115,16 @@ double CVogDoc::dGetPrintScale(double dFactor, const CGRect& extents, const CRec
   const CRAutoScale defaults;
   const CRAutoScale* pList = pFrameLink() ? pFrameLink()->pGetScaleList() : nullptr;
   const int nFound = (pList ? *pList : defaults).nFindScale(checker);
-  pPrint->vSetFoundPrintScale(*this, nFound);
-  pPrint->bGetPrintScale(*this, bAuto, dScale);
+  pPrint->vSetFoundPrintScale(Doc(), nFound);
+  pPrint->bGetPrintScale(Doc(), bAuto, dScale);
   return dScale;
 }
 
-void CVogDoc::vApplyDrawScale() {
+void CDocFrames::vApplyDrawScale() {
   auto* pPrint = pDocService<CRDocPrintRecordServices>();
   bool bAuto = false;
   double dScale = 0.0;
   // A fixed scale of 0 would give no drawing factor at all.
-  if (!pPrint || !pPrint->bGetPrintScale(*this, bAuto, dScale) || dScale <= 0.0) return;
-  for (auto& pFrame : FramesOf(this)) pFrame->vSetDrawScale(10.0 / dScale);
+  if (!pPrint || !pPrint->bGetPrintScale(Doc(), bAuto, dScale) || dScale <= 0.0) return;
+  for (auto& pFrame : FramesOf(&Doc())) pFrame->vSetDrawScale(10.0 / dScale);
 }

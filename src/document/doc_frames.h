@@ -8,6 +8,8 @@
 // document has no windows, and the notifications below reach nobody.
 #pragma once
 
+#include "document/doc_state.h"
+
 #include <memory>
 #include <vector>
 
@@ -92,3 +94,44 @@ void vGetDocFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer);
 // Sets the C library's numeric locale to "C" when its decimal point is no
 // longer the one saved before an export that may have switched it.
 void vResetDecimalPoint(const char* pszSavedDecimalPoint);
+
+// A part of the project document (document/vogdoc.h): the windows and list forms that show the document, extents,
+// scales, and the window commands with their menu states. The bodies are in document/doc_frames.cpp.
+class CDocFrames : public virtual CDocState {
+ public:
+  // ---- Windows and list forms (through the shell's CRDocFrameLink,
+  // document/doc_frames.h; without it the document has no windows).
+  // Each reaches the list form of every window that shows this document.
+  void vUpdateInLists(CObject* pObject);
+  void vRemoveFromLists(CObject* pObject);
+  void vSelectInLists(const CObArray& objects);
+  // Old object i becomes new object i in every item; a null or already
+  // listed new object drops the old one from the item.
+  void vReplaceInLists(const CObArray& oldObjects, const CObArray& newObjects);
+  int nCountFrames();
+  CGRect rcGetExtents() const { return m_Extents; }
+  // The active plan view of this document computes the drawing's extents
+  // into m_Extents; 0 and nothing changes without one.
+  int vUpdateExtents();
+  // Command 33355: the active plan view shows or hides the background.
+  void OnToggleBackground();
+  // Update of command 33355: enabled with background objects; checked while
+  // the active plan view shows the background.
+  bool OnUpdateShowBackground(bool& bChecked);
+  // Update of commands 984 and 986: enabled while user sign-in is on.
+  bool OnUpdateUsersCommand() const;
+  // Update of command 994: enabled when simple mail is available.
+  bool OnUpdateMail() const;
+
+  // ---- Drawing scales of printouts and plan views (the print record's
+  // values, through the print record's document services).
+  // The fixed scale, or with the automatic switch on the first scale of the
+  // application's list at which the extents fit on the page (then stored as found).
+  double dGetPrintScale(double dFactor, const CGRect& extents, const CRect& page);
+  // Every plan view of the document takes 10 / the fixed scale as its drawing factor.
+  void vApplyDrawScale();
+
+ protected:
+  CDocFrames() = default;
+  ~CDocFrames() = default;
+};

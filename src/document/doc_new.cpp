@@ -125,7 +125,7 @@ CString sGetProposedTemplate(const CString& sFolder) {
 
 // ---------------------------------------------------------------- the steps
 
-bool CVogDoc::OnNewDocument() {
+bool CDocNew::OnNewDocument() {
   m_LoadResult = CRLoadResult::Cancelled();
   auto* pDialogs = pDocService<CRDocDialogServices>();
   if (!pDialogs) return false;
@@ -152,26 +152,26 @@ bool CVogDoc::OnNewDocument() {
       vSetSettingString(SETTING_FOLDERS, 2, choice.sBaseFolder);
   }
 
-  DeleteContents();
-  SetModifiedFlag(false);
+  Doc().DeleteContents();
+  Doc().SetModifiedFlag(false);
   m_LoadResult = CRLoadResult::Ok();
   m_pData->m_sTemplateName =
       CString(std::filesystem::path(sNativePath(choice.sTemplatePath).str()).stem().string().c_str());
   // The template is read before the project file is touched: a template that
   // cannot be read leaves an existing file as it was.
   if (!choice.sTemplatePath.IsEmpty()) {
-    const CRCurrentDocScope scope(this);
-    vTemplateFile(choice.sTemplatePath, false);
+    const CRCurrentDocScope scope(&Doc());
+    Doc().vTemplateFile(choice.sTemplatePath, false);
     if (!m_LoadResult.bOk()) {
-      DeleteContents();
+      Doc().DeleteContents();
       return false;
     }
     vSetSettingString(SETTING_FOLDERS, 5, choice.sTemplatePath);
-    m_nVerLoaded = kCurrentFileVersion;
+    Doc().m_nVerLoaded = kCurrentFileVersion;
   } else {
     // Emptying the document took what a new one starts with; without a
     // template to bring it, it comes from the defaults again.
-    vSetNewDocumentDefaults();
+    Doc().vSetNewDocumentDefaults();
   }
   try {
     vCreateEmptyFile(path);
@@ -179,18 +179,18 @@ bool CVogDoc::OnNewDocument() {
     CString reason;
     e.GetErrorMessage(reason);
     m_LoadResult = CRLoadResult::Damaged(reason.IsEmpty() ? path : reason);
-    DeleteContents();
+    Doc().DeleteContents();
     return false;
   }
-  SetPathName(path, true);
+  Doc().SetPathName(path, true);
 
-  vSetProjectText(4, sName);
-  vSetProjectText(6, sReplaceJobTags(sGetProjectText(6), sName));
-  vTakeLinkedTexts();
-  if (auto* pPrint = pDocService<CRDocPrintRecordServices>()) pPrint->vFixOldPrintRecord(*this);
-  vSetCommonShort(kCommonDesignStatusCurrent, 1);
-  if (auto* pBracing = pDocService<CRDocBracingRecordServices>()) pBracing->vValidateBraceSettings(*this);
-  if (auto* pFollowUp = pDocService<CRDocNewProjectServices>()) pFollowUp->vNewProjectFollowUp(*this);
-  vTakeLock(path);
+  Doc().vSetProjectText(4, sName);
+  Doc().vSetProjectText(6, sReplaceJobTags(Doc().sGetProjectText(6), sName));
+  Doc().vTakeLinkedTexts();
+  if (auto* pPrint = pDocService<CRDocPrintRecordServices>()) pPrint->vFixOldPrintRecord(Doc());
+  Doc().vSetCommonShort(kCommonDesignStatusCurrent, 1);
+  if (auto* pBracing = pDocService<CRDocBracingRecordServices>()) pBracing->vValidateBraceSettings(Doc());
+  if (auto* pFollowUp = pDocService<CRDocNewProjectServices>()) pFollowUp->vNewProjectFollowUp(Doc());
+  Doc().vTakeLock(path);
   return true;
 }

@@ -3,6 +3,8 @@
 // is reached through CRDocDialogServices (document/doc_shell.h).
 #pragma once
 
+#include "document/doc_state.h"
+
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -57,3 +59,18 @@ CString sGetTemplateFolder();
 // used, setting (0, 5), when it lies there; else the shipped template when the
 // folder holds it; else empty.
 CString sGetProposedTemplate(const CString& sFolder);
+
+// A part of the project document (document/vogdoc.h): a new project from the new-project dialog. The bodies are in
+// document/doc_new.cpp.
+class CDocNew : public virtual CDocState {
+ public:
+  // ---- New project and exports (document/doc_new.*, document/doc_export.*).
+  // The new-project dialog, then the project file in the chosen folder, read
+  // from its template, named and locked. False when the dialog was cancelled
+  // or the project could not be made (GetLoadResult says why).
+  bool OnNewDocument();
+
+ protected:
+  CDocNew() = default;
+  ~CDocNew() = default;
+};

@@ -21,7 +21,6 @@ constexpr int kJoistElement = 6;
 constexpr int kCommonAllLayersForTruss = 164;
 constexpr int kCommonAllRoofPlanesForTruss = 161;
 constexpr int kCommonFloorMode = 245;
-constexpr short kCodeTruss = 4;
 
 CRDoubleAr* pGrowList(CRDoubleArList& lists, int n) {
   if (n < 0) return nullptr;
@@ -45,17 +44,17 @@ void vAppendOnLayer(const CObArray* pFrom, int nLayer, bool bAll, CObArray& to) 
 
 // ---------------------------------------------------------------- lists of reals
 
-CRDoubleAr* CVogDoc::pGetDblList1(int n) { return pGrowList(m_DblLists1, n); }
-CRDoubleAr* CVogDoc::pGetDblList2(int n) { return pGrowList(m_DblLists2, n); }
-CRDoubleAr* CVogDoc::pGetDblList3(int n) { return pGrowList(m_DblLists3, n); }
+CRDoubleAr* CDocQueries::pGetDblList1(int n) { return pGrowList(m_DblLists1, n); }
+CRDoubleAr* CDocQueries::pGetDblList2(int n) { return pGrowList(m_DblLists2, n); }
+CRDoubleAr* CDocQueries::pGetDblList3(int n) { return pGrowList(m_DblLists3, n); }
 
-double CVogDoc::dGetJoistValue() {
+double CDocQueries::dGetJoistValue() {
   const CRDoubleAr& list = *pGetDblList3(kJoistList);
   if (list.GetSize() <= kJoistElement) throw CInvalidArgException("joist value: list 57 holds fewer than seven values");
   return list[kJoistElement];
 }
 
-void CVogDoc::vSetJoistValue(double dValue) {
+void CDocQueries::vSetJoistValue(double dValue) {
   CRDoubleAr& list = *pGetDblList3(kJoistList);
   if (list.GetSize() <= kJoistElement) throw CInvalidArgException("joist value: list 57 holds fewer than seven values");
   list[kJoistElement] = dValue;
@@ -63,31 +62,31 @@ void CVogDoc::vSetJoistValue(double dValue) {
 
 // ---------------------------------------------------------------- settings and switches
 
-void CVogDoc::vUpdateSaveInVersion() {
+void CDocQueries::vUpdateSaveInVersion() {
   const int nKey = nGetDefaultSaveKey();
   m_pData->m_nSaveVersionKey = nKey;
   m_pData->m_nSaveVersionKey2 = nKey;
 }
 
-short CVogDoc::nGetPickedPointCount() const {
+short CDocQueries::nGetPickedPointCount() const {
   const auto* pPoints = dynamic_cast<const CRSelPntAr*>(m_pSelection);
   return pPoints ? static_cast<short>(pPoints->GetSize()) : 0;
 }
 
-bool CVogDoc::bIsFloorMode() const { return nGetCommonShort(kCommonFloorMode) == 1; }
+bool CDocQueries::bIsFloorMode() const { return Doc().nGetCommonShort(kCommonFloorMode) == 1; }
 
-bool CVogDoc::bLockPrinting() const { return m_pData->m_bLockPrinting != 0; }
+bool CDocQueries::bLockPrinting() const { return m_pData->m_bLockPrinting != 0; }
 
-void CVogDoc::vGetLineTypeValues(int nIndex, double& d1, double& d2, double& d3) {
+void CDocQueries::vGetLineTypeValues(int nIndex, double& d1, double& d2, double& d3) {
   CRLineTypeValues values;
   auto* pAnnotation = pDocService<CRDocAnnotationServices>();
-  if (!pAnnotation || !pAnnotation->bGetLineType(*this, nIndex, values)) return;
+  if (!pAnnotation || !pAnnotation->bGetLineType(Doc(), nIndex, values)) return;
   d1 = values.nDash;
   d2 = values.nGap;
   d3 = values.nDot;
 }
 
-HPREVIEW CVogDoc::hTakePreview(int bSecond) {
+HPREVIEW CDocQueries::hTakePreview(int bSecond) {
   HPREVIEW taken;
   taken.swap(bSecond ? m_hPreview2 : m_hPreview);
   return taken;
@@ -95,18 +94,18 @@ HPREVIEW CVogDoc::hTakePreview(int bSecond) {
 
 // ---------------------------------------------------------------- what belongs with a truss
 
-void CVogDoc::vGetWallsForTruss(CObject* pTruss, CObArray& walls) {
-  vAppendOnLayer(m_pData->m_Walls.pGetObArray(), nLayerOf(pTruss), nGetCommonShort(kCommonAllLayersForTruss) != 0,
+void CDocQueries::vGetWallsForTruss(CObject* pTruss, CObArray& walls) {
+  vAppendOnLayer(m_pData->m_Walls.pGetObArray(), nLayerOf(pTruss), Doc().nGetCommonShort(kCommonAllLayersForTruss) != 0,
                  walls);
 }
 
-void CVogDoc::vGetTrussesForTruss(CObject* pTruss, CObArray& trusses) {
-  vAppendOnLayer(m_pData->m_Trusses.pGetObArray(), nLayerOf(pTruss), nGetCommonShort(kCommonAllLayersForTruss) != 0,
-                 trusses);
+void CDocQueries::vGetTrussesForTruss(CObject* pTruss, CObArray& trusses) {
+  vAppendOnLayer(m_pData->m_Trusses.pGetObArray(), nLayerOf(pTruss),
+                 Doc().nGetCommonShort(kCommonAllLayersForTruss) != 0, trusses);
 }
 
-void CVogDoc::vGetRoofPlanesForTruss(CObject* pTruss, CObArray& planes) {
-  vAppendOnLayer(m_RoofPlanes.pGetObArray(), nLayerOf(pTruss), nGetCommonShort(kCommonAllRoofPlanesForTruss) != 0,
+void CDocQueries::vGetRoofPlanesForTruss(CObject* pTruss, CObArray& planes) {
+  vAppendOnLayer(m_RoofPlanes.pGetObArray(), nLayerOf(pTruss), Doc().nGetCommonShort(kCommonAllRoofPlanesForTruss) != 0,
                  planes);
 }
 
@@ -119,16 +118,16 @@ void vCollectTrussesWithoutGroupmark(const CObArray& trusses, CObArray& array) {
   }
 }
 
-void CVogDoc::vCollectTrussesWithKbi(CObArray& trusses, bool bAll) {
+void CDocQueries::vCollectTrussesWithKbi(CObArray& trusses, bool bAll) {
   auto* pTrussServices = pDocService<CRDocTrussServices>();
   if (!bAll && m_pSelection && m_pSelection->GetSize() > 0 && !dynamic_cast<CRSelPntAr*>(m_pSelection)) {
     for (CObject* p : *m_pSelection)
-      if (nGetClassCode(p) == kCodeTruss) trusses.Add(p);
+      if (nGetClassCode(p) == kClassTruss) trusses.Add(p);
   } else {
-    if (const CObArray* pAll = pRefillAllTrusses()) trusses.Append(*pAll);
+    if (const CObArray* pAll = Doc().pRefillAllTrusses()) trusses.Append(*pAll);
     for (int i = trusses.GetSize() - 1; i >= 0; --i)
-      if (!bPassesLayerTest(trusses[i])) trusses.RemoveAt(i);
+      if (!Doc().bPassesLayerTest(trusses[i])) trusses.RemoveAt(i);
   }
   for (int i = trusses.GetSize() - 1; i >= 0; --i)
-    if (!pTrussServices || !pTrussServices->bTrussHasKbiFile(*this, trusses[i])) trusses.RemoveAt(i);
+    if (!pTrussServices || !pTrussServices->bTrussHasKbiFile(Doc(), trusses[i])) trusses.RemoveAt(i);
 }

@@ -6,13 +6,12 @@
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/object.h"
+#include "model/plan_passes.h"
 #include "platform/dc.h"
 
 namespace {
 
 // Class codes that have a display item of their own in the drawing lists.
-constexpr short kModuleLineCode = 15;
-constexpr short k3DObjectCode = 88;
 
 void vDrawEach(const CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pArray) return;
@@ -43,83 +42,86 @@ void CRSkipDrawGuard::vRestore() {
 
 // Array passes.
 
-void CVogDoc::vDrawMLineArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawMLineArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (pCtx->bIsShown(SHOW_DIMENSION_LINES)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawTextArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawTextArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (pCtx->bIsShown(SHOW_TEXTS)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawBraceArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawBraceArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (pCtx->bIsShown(SHOW_BRACING)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawCassetteArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawCassetteArray(CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (pCtx->bIsShown(SHOW_CASSETTES)) vDrawEach(pArray, pDC, pCtx, nMode, nPass);
 }
 
 // Generic passes.
 
-void CVogDoc::vDrawPlanes(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawPlanes(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (pCtx->bIsShown(SHOW_ROOF_SURFACES) || pCtx->bIsShown(SHOW_ROOF_PLANES))
     vDrawEach(m_Planes.pGetObArray(), pDC, pCtx, nMode, nPass);
   vDrawEach(m_RoofPlanes.pGetObArray(), pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawObList(CRDrawingObList& list, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawObList(CRDrawingObList& list, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   for (POSITION pos = list.GetHeadPosition(); pos;) {
     CRObject* pObj = list.GetNext(pos);
     if (!pObj || pObj->bIsExcluded()) continue;
     const short nCode = nGetClassCode(pObj);
-    const int nItem = nCode == kModuleLineCode ? SHOW_MODULE_LINES
-                      : nCode == k3DObjectCode ? SHOW_3D_DRAWING_OBJECTS
-                                               : SHOW_DRAWING_OBJECTS;
+    const int nItem = nCode == kClassModuleLine        ? SHOW_MODULE_LINES
+                      : nCode == kClass3DDrawingObject ? SHOW_3D_DRAWING_OBJECTS
+                                                       : SHOW_DRAWING_OBJECTS;
     if (pCtx->bIsShown(nItem)) pObj->vDraw(pDC, pCtx, nMode, nPass);
   }
 }
 
-void CVogDoc::vDrawDrawObjs(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawDrawObjs(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   vDrawObList(m_DrawObjs, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawDrawObjs2(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawDrawObjs2(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   vDrawObList(m_DrawObjs2, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawAllDrawObjs(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawAllDrawObjs(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   vDrawDrawObjs(pDC, pCtx, nMode, nPass);
   vDrawDrawObjs2(pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawSelection(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawSelection(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (m_pSelection) m_pSelection->vDraw(pDC, pCtx, nMode, nPass);
 }
 
 // Passes of the model collections.
 
-void CVogDoc::vDrawHelpGeometry(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawHelpGeometry(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pCtx->bIsShown(SHOW_HELP_GEOMETRY)) return;
-  if (nPass == 0 || nPass == 1) vDrawEach(m_pData->m_HelpLines.pGetObArray(), pDC, pCtx, nMode, nPass);
-  if (nPass == 0 || nPass == 2) vDrawEach(m_pData->m_Spaces.pGetObArray(), pDC, pCtx, nMode, nPass);
-  if (nPass == 0 || nPass == 1) vDrawEach(&m_pData->m_HelpCircles, pDC, pCtx, nMode, nPass);
+  if (nPass == kPassAll || nPass == kHelpPassLinesAndCircles)
+    vDrawEach(m_pData->m_HelpLines.pGetObArray(), pDC, pCtx, nMode, nPass);
+  if (nPass == kPassAll || nPass == kHelpPassSpaces)
+    vDrawEach(m_pData->m_Spaces.pGetObArray(), pDC, pCtx, nMode, nPass);
+  if (nPass == kPassAll || nPass == kHelpPassLinesAndCircles)
+    vDrawEach(&m_pData->m_HelpCircles, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawMLines(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawMLines(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   vDrawMLineArray(m_pData->m_MLines.pGetObArray(), pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawTexts(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawTexts(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   vDrawTextArray(m_pData->m_Texts.pGetObArray(), pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawWalls(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawWalls(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   vDrawEach(m_pData->m_Walls.pGetObArray(), pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawTrussArray(CObArray* pTrusses, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawTrussArray(CObArray* pTrusses, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pTrusses || !bShowsTrusses(pCtx)) return;
-  if (nPass != 6) {
+  if (nPass != kTrussPassMetalWork) {
     vDrawEach(pTrusses, pDC, pCtx, nMode, nPass);
     return;
   }
@@ -129,41 +131,41 @@ void CVogDoc::vDrawTrussArray(CObArray* pTrusses, CDC* pDC, CRDrawContext* pCtx,
   for (int i = 0; i < pTrusses->GetSize(); ++i) {
     auto* pTruss = dynamic_cast<CRObject*>(pTrusses->GetAt(i));
     if (pTruss && (pCtx->bIsShown(SHOW_ALL_LAYERS) || pCtx->bLayerVisible(pTruss->nGetLayer())))
-      pExchange->vDrawMetalWork(*this, pDC, pCtx, pTruss);
+      pExchange->vDrawMetalWork(Doc(), pDC, pCtx, pTruss);
   }
 }
 
-void CVogDoc::vDrawTrusses(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawTrusses(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   vDrawTrussArray(m_pData->m_Trusses.pGetObArray(), pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawBraces(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawBraces(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   vDrawBraceArray(&m_pData->m_Braces, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawOpenings(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawOpenings(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (pCtx->bIsShown(SHOW_OPENINGS)) vDrawEach(&m_pData->m_Openings, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawCassettes(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawCassettes(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   vDrawCassetteArray(m_pData->m_Cassettes.pGetObArray(), pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawLowerLoadAreas(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawLowerLoadAreas(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (pCtx->bIsShown(SHOW_LOAD_AREAS)) vDrawEach(&m_pData->m_LoadAreas1, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawUpperLoadAreas(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawUpperLoadAreas(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (pCtx->bIsShown(SHOW_LOAD_AREAS)) vDrawEach(&m_pData->m_LoadAreas2, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawGroupmarks(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawGroupmarks(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pCtx->bIsShown(SHOW_TRUSSES) || !pCtx->bIsShown(SHOW_TRUSS_MARKS)) return;
   pCtx->vSelectBrush(CBrush(RGB(255, 255, 255)));
   vDrawEach(&m_pData->m_Groupmarks, pDC, pCtx, nMode, nPass);
 }
 
-void CVogDoc::vDrawBackground(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawBackground(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   // The background draws in its own colours; the deletion flag does not apply.
   const short nRaised = static_cast<short>(nMode + 100);
   pCtx->vShiftMode(true);
@@ -177,12 +179,12 @@ void CVogDoc::vDrawBackground(CDC* pDC, CRDrawContext* pCtx, short nMode, int nP
   pCtx->vShiftMode(false);
 }
 
-void CVogDoc::vDrawTrussExtras(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawTrussExtras(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   // Each truss is offered to a per-truss step that draws nothing today.
   (void)pDC, (void)pCtx, (void)nMode, (void)nPass;
 }
 
-void CVogDoc::vDrawTimeCase(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+void CDocDrawPasses::vDrawTimeCase(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   const CObArray* pCases = m_pData->m_TimeCases.pGetObArray();
   const int n = m_pData->m_nCurTimeCase;
   if (!pCases || n < 1 || n > pCases->GetSize()) return;

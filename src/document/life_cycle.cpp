@@ -14,6 +14,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/project_folders.h"
+#include "document/recalc.h"
 #include "document/version_table.h"
 #include "model/display_items.h"
 #include "platform/exceptions.h"
@@ -40,8 +41,8 @@ bool bDesignStatusesNeedConversion(const CVogDoc& doc) {
   return true;
 }
 
-void CVogDoc::vAfterOpen() {
-  const CRCurrentDocScope scope(this);
+void CDocLifeCycle::vAfterOpen() {
+  const CRCurrentDocScope scope(&Doc());
   auto* pExchange = pDocService<CRDocExchangeServices>();
   auto* pDesign = pDocService<CRDocTrussDesignServices>();
   auto* pLists = pDocService<CRDocTrussListServices>();
@@ -51,18 +52,18 @@ void CVogDoc::vAfterOpen() {
   auto* pFrames = pDocService<CRDocFrameLink>();
   // A design code that no longer exists becomes its successor; the shell tells the user.
   m_bCodeReplacedOnOpen = m_nDesignCode == kDesignCodeRetired;
-  if (m_bCodeReplacedOnOpen) vSetDesignCode(kDesignCodeSuccessor);
+  if (m_bCodeReplacedOnOpen) Doc().vSetDesignCode(kDesignCodeSuccessor);
 
   CStringArray variants;
   if (pLists)
-    if (const CObArray* pAll = pRefillAllTrusses()) pLists->vGetVariants(*pAll, variants);
+    if (const CObArray* pAll = Doc().pRefillAllTrusses()) pLists->vGetVariants(*pAll, variants);
   if (pProject && pExchange) {
-    pProject->vAddIniTrace(pExchange->sGetGeneralKbiPath(*this));
+    pProject->vAddIniTrace(pExchange->sGetGeneralKbiPath(Doc()));
     for (int i = 0; i < variants.GetSize(); ++i)
-      pProject->vAddIniTrace(pExchange->sGetVariantKbiPath(*this, variants[i]));
+      pProject->vAddIniTrace(pExchange->sGetVariantKbiPath(Doc(), variants[i]));
   }
-  if (pDesign) pDesign->vCheckKbiFiles(*this);
-  vTakeLinkedTexts();
+  if (pDesign) pDesign->vCheckKbiFiles(Doc());
+  Doc().vTakeLinkedTexts();
 
   CObArray trusses;
   if (const CObArray* p = m_pData->m_Trusses.pGetObArray()) trusses.Append(*p);
@@ -71,104 +72,50 @@ void CVogDoc::vAfterOpen() {
   progressText.LoadString(kIdsReadingDesignResults);
   CRProgress progress(progressText, std::max(1, static_cast<int>(trusses.GetSize() + variants.GetSize())));
   for (CObject* pTruss : trusses) {
-    if (pTruss && pExchange) pExchange->vReadTrussKbi(*this, pTruss);
+    if (pTruss && pExchange) pExchange->vReadTrussKbi(Doc(), pTruss);
     progress.vStepIt();
   }
 
-  if (pDesign) pDesign->vDesignStatuses(*this, bDesignStatusesNeedConversion(*this));
+  if (pDesign) pDesign->vDesignStatuses(Doc(), bDesignStatusesNeedConversion(Doc()));
   // The project's design statuses are of the current kind from now on.
-  vSetCommonShort(kCommonDesignStatusCurrent, 1);
-  if (pShell && pShell->bTestFlag(kTestFlagRecalcAfterOpen)) vRecalc(4);
-  if (pLoads) pLoads->vUpdateHoistLoads(*this, 1);
-  if (pFrames && pFrames->bFirstViewShows(*this, SHOW_RECALC_ON_CHANGE)) vRecalc(10);
+  Doc().vSetCommonShort(kCommonDesignStatusCurrent, 1);
+  if (pShell && pShell->bTestFlag(kTestFlagRecalcAfterOpen)) Doc().vRecalc(kRecalcRoof);
+  if (pLoads) pLoads->vUpdateHoistLoads(Doc(), 1);
+  if (pFrames && pFrames->bFirstViewShows(Doc(), SHOW_RECALC_ON_CHANGE)) Doc().vRecalc(kRecalcAfterUndo);
 
-  if (pLists) pLists->vUpdateTrussPairs(*this);
-  vRebuildFlaggedTrusses();
-  if (pDesign) pDesign->vUpdateByMark(*this);
-  if (auto* p3D = pDocService<CRDoc3DObjectServices>()) p3D->vUpdate3DObjects(*this);
+  if (pLists) pLists->vUpdateTrussPairs(Doc());
+  Doc().vRebuildFlaggedTrusses();
+  if (pDesign) pDesign->vUpdateByMark(Doc());
+  if (auto* p3D = pDocService<CRDoc3DObjectServices>()) p3D->vUpdate3DObjects(Doc());
   for (int i = 0; i < variants.GetSize(); ++i) {
-    vReloadKbiData(variants[i]);
+    Doc().vReloadKbiData(variants[i]);
     progress.vStepIt();
   }
   if (pProject) {
-    pProject->vAfterOpenChecks(*this);
+    pProject->vAfterOpenChecks(Doc());
     pProject->vEndIniTrace();
   }
-  if (pFrames) pFrames->vUpdateAllViews(*this);
-}
-
-// ---------------------------------------------------------------- undo
-
-void CVogDoc::vAddUndo(UINT nCommand, int nMode) { m_pData->m_Undo.nPush(nCommand, nMode); }
-
-void CVogDoc::vDropUndo() { m_pData->m_Undo.vDrop(); }
-
-namespace {
-
-bool bCommandAllowsUndo() {
-  CRDocCommandServices* pCommands = TRService<CRDocCommandServices>::Get();
-  return !pCommands || pCommands->bCommandAllowsUndo();
-}
-
-int nTrussCount(CVogDoc& doc) {
-  const CObArray* pAll = doc.pRefillAllTrusses();
-  return pAll ? pAll->GetSize() : 0;
-}
-
-}  // namespace
-
-bool CVogDoc::OnUpdateUndo() { return m_bUndoAllowed && bCommandAllowsUndo() && m_pData->m_Undo.bCanUndo(); }
-
-bool CVogDoc::OnUpdateRedo() { return m_bUndoAllowed && bCommandAllowsUndo() && m_pData->m_Undo.bCanRedo(); }
-
-void CVogDoc::OnUndo() {
-  if (!bCommandAllowsUndo()) return;
-  const int nTrussesBefore = nTrussCount(*this);
-  m_pData->m_Undo.vUndo();
-  vAfterUndo();
-  if (nTrussesBefore > 0 && nTrussCount(*this) == 0)
-    if (auto* p = pDocService<CRDocTrussListServices>()) p->vOfferDeleteDesignFiles(*this);
-}
-
-void CVogDoc::OnRedo() {
-  if (!bCommandAllowsUndo()) return;
-  m_pData->m_Undo.vRedo();
-  vAfterUndo();
-}
-
-void CVogDoc::vAfterUndo() {
-  const short nKept = nGetCommonShort(kCommonQuietDuringUndo);
-  vSetCommonShort(kCommonQuietDuringUndo, 0);
-  try {
-    if (auto* p = pDocService<CRDocLoadServices>()) p->vUpdateHoistLoads(*this, 1);
-    if (auto* p = pDocService<CRDocExchangeServices>()) p->vRebuildKbpOrder(*this);
-    vRecalc(10);
-    if (auto* p = pDocService<CRDocCommandServices>()) p->vRefreshAfterUndo(*this);
-  } catch (...) {
-    vSetCommonShort(kCommonQuietDuringUndo, nKept);
-    throw;
-  }
-  vSetCommonShort(kCommonQuietDuringUndo, nKept);
+  if (pFrames) pFrames->vUpdateAllViews(Doc());
 }
 
 // ---------------------------------------------------------------- saving
 
-bool CVogDoc::bSaveAs(const CString& path, int nVersionKey) {
-  const CString sOldPath = GetPathName();
+bool CDocLifeCycle::bSaveAs(const CString& path, int nVersionKey) {
+  const CString sOldPath = Doc().GetPathName();
   m_pData->m_nSaveVersionKey = nVersionKey;
   m_pData->m_nSaveVersionKey2 = nVersionKey;
-  SetPathName(path, true);
+  Doc().SetPathName(path, true);
   const bool bSaved = vSaveProject();
   // The design statuses come from the exchange files beside the new path.
   if (auto* p = pDocService<CRDocTrussServices>()) {
-    const CRCurrentDocScope scope(this);
-    p->vReadDesignStatuses(*this);
+    const CRCurrentDocScope scope(&Doc());
+    p->vReadDesignStatuses(Doc());
   }
   if (!sOldPath.IsEmpty() && sOldPath.CompareNoCase(path) != 0) {
     if (auto* p = pDocService<CRDocShellServices>()) p->vRemoveTempSave(sOldPath);
-    if (m_pLockFile) vReleaseLock(sOldPath);
+    if (m_pLockFile) Doc().vReleaseLock(sOldPath);
   }
-  if (!m_pLockFile) vTakeLock(path);
+  if (!m_pLockFile) Doc().vTakeLock(path);
   return bSaved;
 }
 
@@ -184,36 +131,36 @@ constexpr const char* kProgramVersion = "2011.2.1";
 
 }  // namespace
 
-void CVogDoc::vSkipNextQuotationExport() { g_bSkipQuotationExport = true; }
+void CDocLifeCycle::vSkipNextQuotationExport() { g_bSkipQuotationExport = true; }
 
-bool CVogDoc::vSaveProject() {
-  const CString path = GetPathName();
+bool CDocLifeCycle::vSaveProject() {
+  const CString path = Doc().GetPathName();
   m_sBackupError.Empty();
-  if (path.Find('.') >= 0) m_sBackupError = sBackupBeforeSave(path);
+  if (path.Find('.') >= 0) m_sBackupError = Doc().sBackupBeforeSave(path);
   const CString sIni = sGetProgramIni();
   if (nGetIniInt("Quote", "AutoExport", 0, sIni.c_str()) == 1) {
     if (g_bSkipQuotationExport)
       g_bSkipQuotationExport = false;
     else if (auto* p = pDocService<CRDocPrintingServices>())
-      p->vExportQuotation(*this);
+      p->vExportQuotation(Doc());
     if (bIsUkDesignCode(m_nDesignCode) && nGetIniInt("Quote", "AutoRun", 0, sIni.c_str()) == 1) {
       const CString program = sGetIniString("Quote", "AutoRunPath", "", sIni.c_str()).Left(260);
       if (!program.IsEmpty()) {
         // The project folder is one argument, never parsed as a command line.
         CStringArray args;
-        args.Add(sGetProjectDir());
+        args.Add(Doc().sGetProjectDir());
         if (!bStartProcess(sNativePath(program), args))
           vWriteLog(kLogLevelMiddle, "\tQuotation program not started: " + program);
       }
     }
   }
-  return OnSaveDocument(path);
+  return Doc().OnSaveDocument(path);
 }
 
-void CVogDoc::vStampGeneralKbi() {
+void CDocLifeCycle::vStampGeneralKbi() {
   auto* pExchange = pDocService<CRDocExchangeServices>();
   if (!pExchange) return;
-  const CString path = pExchange->sGetGeneralKbiPath(*this);
+  const CString path = pExchange->sGetGeneralKbiPath(Doc());
   if (path.IsEmpty()) return;
   char stamp[32] = {};
   const std::time_t now = std::time(nullptr);
@@ -224,67 +171,68 @@ void CVogDoc::vStampGeneralKbi() {
   bWriteIniValues("Version", {{"VogVersion", kProgramVersion}, {"LastSave", stamp}}, file.c_str());
 }
 
-bool CVogDoc::bNewFromTemplate(const CString& path, const CString& sTemplate) {
+bool CDocLifeCycle::bNewFromTemplate(const CString& path, const CString& sTemplate) {
   // Stored (backslashes) and native paths alike.
   const std::filesystem::path native(sNativePath(path).str());
   if (native.has_parent_path()) vCreateFolderPath(CString(native.parent_path().string().c_str()));
-  DeleteContents();
+  Doc().DeleteContents();
   m_LoadResult = CRLoadResult::Ok();
-  SetPathName(path, false);
+  Doc().SetPathName(path, false);
   if (!sTemplate.IsEmpty()) {
-    const CRCurrentDocScope scope(this);
-    vTemplateFile(sTemplate, false);
+    const CRCurrentDocScope scope(&Doc());
+    Doc().vTemplateFile(sTemplate, false);
     if (!m_LoadResult.bOk()) {
-      DeleteContents();
+      Doc().DeleteContents();
       return false;
     }
   } else {
     // Emptying the document took what a new one starts with (its line types);
     // without a template to bring them, they come from the defaults again.
-    vSetNewDocumentDefaults();
+    Doc().vSetNewDocumentDefaults();
   }
-  vSetProjectText(4, CString(native.stem().string().c_str()));
-  vTakeLinkedTexts();
-  vSetCommonShort(kCommonDesignStatusCurrent, 1);
-  vSetChanged();
+  Doc().vSetProjectText(4, CString(native.stem().string().c_str()));
+  Doc().vTakeLinkedTexts();
+  Doc().vSetCommonShort(kCommonDesignStatusCurrent, 1);
+  Doc().vSetChanged();
   return true;
 }
 
-void CVogDoc::OnCloseDocument() {
-  const CString sFolder = sGetProjectDir();
-  const CString sName = sGetProjectName();
+void CDocLifeCycle::OnCloseDocument() {
+  const CString sFolder = Doc().sGetProjectDir();
+  const CString sName = Doc().sGetProjectName();
   const CString sArchive = m_sArchiveName;
   const bool bMarked = m_bArchiveOnClose[0] || m_bArchiveOnClose[1];
-  if (auto* p = pDocService<CRDocShellServices>()) p->vRemoveTempSave(GetPathName());
-  if (m_pLockFile) vReleaseLock(GetPathName());
-  if (bMarked && bArchiveOnClose(0, sFolder, sName, sArchive))
+  if (auto* p = pDocService<CRDocShellServices>()) p->vRemoveTempSave(Doc().GetPathName());
+  if (m_pLockFile) Doc().vReleaseLock(Doc().GetPathName());
+  if (bMarked && Doc().bArchiveOnClose(0, sFolder, sName, sArchive))
     if (auto* p = pDocService<CRDocProjectServices>()) p->bArchiveProject(sFolder, sName, sArchive);
 }
 
 // ---------------------------------------------------------------- what the shell asks
 
-CString CVogDoc::sGetSaveQuestionName() const {
-  CString name = sGetFileName(sStoredPath(GetPathName()));
-  if (name.IsEmpty()) name = GetTitle();
+CString CDocLifeCycle::sGetSaveQuestionName() const {
+  CString name = sGetFileName(sStoredPath(Doc().GetPathName()));
+  if (name.IsEmpty()) name = Doc().GetTitle();
   if (name.IsEmpty()) name.LoadString(kIdsUntitled);
   return name;
 }
 
-bool CVogDoc::bSaveNeedsNewPath() const {
-  return (sGetTitleWithoutCode().IsEmpty() && GetPathName().IsEmpty()) || bPathIsReadOnly() || bPathInUnpackFolder();
+bool CDocLifeCycle::bSaveNeedsNewPath() const {
+  return (Doc().sGetTitleWithoutCode().IsEmpty() && Doc().GetPathName().IsEmpty()) || bPathIsReadOnly() ||
+         bPathInUnpackFolder();
 }
 
-bool CVogDoc::bPathInUnpackFolder() const {
+bool CDocLifeCycle::bPathInUnpackFolder() const {
   const CString& folder = m_pData->m_sProjectDir;
-  if (folder.IsEmpty() || GetPathName().IsEmpty()) return false;
+  if (folder.IsEmpty() || Doc().GetPathName().IsEmpty()) return false;
   const std::filesystem::path base = std::filesystem::path(sNativePath(folder).str()).lexically_normal();
-  const std::filesystem::path file = std::filesystem::path(sNativePath(GetPathName()).str()).lexically_normal();
+  const std::filesystem::path file = std::filesystem::path(sNativePath(Doc().GetPathName()).str()).lexically_normal();
   const auto rel = file.lexically_relative(base);
   return !rel.empty() && *rel.begin() != "..";
 }
 
-bool CVogDoc::bPathIsReadOnly() const {
-  const CString& path = GetPathName();
+bool CDocLifeCycle::bPathIsReadOnly() const {
+  const CString& path = Doc().GetPathName();
   if (path.IsEmpty()) return false;
   const std::string native = sNativePath(path).str();
   std::error_code error;
@@ -292,15 +240,15 @@ bool CVogDoc::bPathIsReadOnly() const {
   return access(native.c_str(), W_OK) != 0;
 }
 
-CString CVogDoc::sGetSaveAsName() const {
-  CString name = sGetTitleWithoutCode();
+CString CDocLifeCycle::sGetSaveAsName() const {
+  CString name = Doc().sGetTitleWithoutCode();
   name.Remove('*');
   return name;
 }
 
-CString CVogDoc::sGetSaveAsFolder() const { return sGetPathDir(GetPathName()); }
+CString CDocLifeCycle::sGetSaveAsFolder() const { return sGetPathDir(Doc().GetPathName()); }
 
-CString CVogDoc::sGetSaveAsFilter() {
+CString CDocLifeCycle::sGetSaveAsFilter() {
   CString filter;
   filter.LoadString(kIdsProjectFilter);
   const int nBar = filter.Find('|');

@@ -9,11 +9,101 @@
 
 #include "platform/ini.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/kbwenv.h"
 
 namespace {
+
+// The catalogue texts of the settings' INI sections, keys and defaults.
+enum : UINT {
+  IDS_DEFAULT_APPEND_CODE = 61933,      // "0"
+  IDS_KEY_PRINT_SCALE = 62040,          // "PrintScale"
+  IDS_KEY_CUT_BILL15 = 62045,           // "CutBill15"
+  IDS_KEY_PROD_LIST6 = 62107,           // "ProdList6"
+  IDS_KEY_PROD_LIST5 = 62108,           // "ProdList5"
+  IDS_KEY_BACKUPS_KEPT = 62142,         // "BackupsKept"
+  IDS_KEY_PROD_LIST4 = 62199,           // "ProdList4"
+  IDS_KEY_PROD_LIST3 = 62200,           // "ProdList3"
+  IDS_SECTION_TRACE = 62498,            // "Trace"
+  IDS_KEY_SETTINGS = 62499,             // "Settings"
+  IDS_KEY_FILE = 62500,                 // "File"
+  IDS_KEY_TARGET = 62501,               // "Target"
+  IDS_KEY_LEVEL = 62502,                // "Level"
+  IDS_KEY_SHOW_RULERS = 62504,          // "ShowRulers"
+  IDS_KEY_SHOW_COORDINATES = 62505,     // "ShowCoordinates"
+  IDS_KEY_SCROLL_MODE = 62506,          // "ScrollMode"
+  IDS_KEY_SHOW_GRID = 62507,            // "ShowGrid"
+  IDS_KBW_DATA_FOLDER = 62643,          // "c:\\kbw\\data\\"
+  IDS_KBW_PROGRAM_FOLDER = 62644,       // "c:\\kbw\\prog\\"
+  IDS_KBW_PRINT_FOLDER = 62645,         // "c:\\kbw\\print\\"
+  IDS_KBW_FOLDER_KEY = 62646,           // "KBW%d"
+  IDS_DEFAULT_LOG_DIR = 62649,          // "c:\\vog\\log"
+  IDS_DEFAULT_SETTINGS_DIR = 62650,     // "c:\\vog\\settings"
+  IDS_DEFAULT_PROJECT_DIR = 62651,      // "c:\\vog\\projects"
+  IDS_DEFAULT_EXE_DIR = 62652,          // "c:\\vog\\exe"
+  IDS_SECTION_FOLDERS = 62654,          // "Directories"
+  IDS_DEFAULT_TEMPLATE_DIR = 62655,     // "c:\\vog\\templates"
+  IDS_KEY_LOG_DIR = 62656,              // "LogDir"
+  IDS_KEY_SETTINGS_DIR = 62657,         // "SettingsDir"
+  IDS_KEY_PROJECT_DIR = 62658,          // "ProjectDir"
+  IDS_KEY_EXE_DIR = 62659,              // "ExeDir"
+  IDS_KEY_TEMPLATE_DIR = 62660,         // "TemplateDir"
+  IDS_KEY_LAST_TEMPLATE = 62661,        // "LastTemplate"
+  IDS_KEY_LAST_PROJECT = 62662,         // "LastProject"
+  IDS_KEY_FRAME_KIND = 62663,           // "FrameKind"
+  IDS_KEY_LOGO = 62664,                 // "Logo"
+  IDS_SECTION_PRINTING = 62665,         // "Printing"
+  IDS_KBW_FOLDER = 62666,               // "c:\\kbw\\"
+  IDS_KEY_SIGNATURE_FILE = 62667,       // "SignatureFile"
+  IDS_KEY_SIGNATURE_NAME = 62668,       // "SignatureName"
+  IDS_KEY_TEMP_SAVE = 62671,            // "TempSave"
+  IDS_KEY_BACKUPS = 62672,              // "Backups"
+  IDS_KEY_AUTOSAVE = 62689,             // "Autosave"
+  IDS_KEY_START_COMMAND = 62885,        // "StartCommand"
+  IDS_KEY_AUTOSAVE_MINUTES = 62889,     // "AutosaveMinutes"
+  IDS_KEY_UNDO_STEPS = 62890,           // "UndoSteps"
+  IDS_KEY_UNDO = 62891,                 // "Undo"
+  IDS_SECTION_CUT_BILL = 62968,         // "CutBill"
+  IDS_KEY_CUT_BILL1 = 62969,            // "CutBill1"
+  IDS_KEY_CUT_BILL2 = 62970,            // "CutBill2"
+  IDS_KBW_SETTINGS_SECTION = 63022,     // "Settings"
+  IDS_KBW_DESIGN_WINDOW_KEY = 63023,    // "DesignWindow"
+  IDS_KEY_COPY_WITH_TMP = 63033,        // "CopyWithTmp"
+  IDS_SECTION_CALCULATION = 63092,      // "Calculation"
+  IDS_KEY_CALCULATION1 = 63093,         // "Calculation1"
+  IDS_KEY_CALCULATION2 = 63094,         // "Calculation2"
+  IDS_KEY_TEXTURE_DIR = 63095,          // "TextureDir"
+  IDS_DEFAULT_TEXTURE_DIR = 63096,      // "c:\\vog\\textures"
+  IDS_KBW_TEMP_FOLDER = 63109,          // "c:\\kbw\\tmp\\"
+  IDS_KEY_LIST_SORTED = 63114,          // "ListSorted"
+  IDS_KEY_CUT_BILL3 = 63141,            // "CutBill3"
+  IDS_KEY_CUT_BILL4 = 63142,            // "CutBill4"
+  IDS_KEY_LIST_WIDTH = 64168,           // "ListWidth"
+  IDS_KEY_CUT_BILL5 = 64178,            // "CutBill5"
+  IDS_KEY_CUT_BILL6 = 64222,            // "CutBill6"
+  IDS_KEY_PRINT_HEADER = 64247,         // "PrintHeader"
+  IDS_KEY_CUT_BILL7 = 64446,            // "CutBill7"
+  IDS_KEY_PROD_LIST1 = 64447,           // "ProdList1"
+  IDS_KEY_LIST_COLUMNS = 64518,         // "ListColumns"
+  IDS_KEY_CUT_BILL8 = 64578,            // "CutBill8"
+  IDS_KEY_CUT_BILL10 = 64646,           // "CutBill10"
+  IDS_KEY_CUT_BILL9 = 64647,            // "CutBill9"
+  IDS_KEY_CUT_BILL16 = 64660,           // "CutBill16"
+  IDS_KEY_LOAD_AREA_WIDTH = 64696,      // "LoadAreaWidth"
+  IDS_DEFAULT_LOAD_AREA_WIDTH = 64697,  // "1000"
+  IDS_KEY_SHOW_TOOL_ENTRY = 64704,      // "ShowToolEntry"
+  IDS_KEY_SHOW_HINTS = 64725,           // "ShowHints"
+  IDS_KEY_ARCHIVE_DIR = 64795,          // "ArchiveDir"
+  IDS_DEFAULT_ARCHIVE_DIR = 64796,      // "c:\\vog\\archive"
+  IDS_KEY_PRINT_DATE = 64927,           // "PrintDate"
+  IDS_KEY_CUT_BILL11 = 64931,           // "CutBill11"
+  IDS_KEY_PROD_LIST2 = 65132,           // "ProdList2"
+  IDS_KEY_CUT_BILL12 = 65141,           // "CutBill12"
+  IDS_KEY_CUT_BILL13 = 65167,           // "CutBill13"
+  IDS_KEY_CUT_BILL14 = 65467,           // "CutBill14"
+};
 
 enum class EKind { text, integer };
 
@@ -24,10 +114,14 @@ struct CRTypeEntry {
 };
 
 constexpr std::array kTypes = {
-    CRTypeEntry{SETTING_FOLDERS, 62654, EKind::text},     CRTypeEntry{SETTING_PRINTING, 62665, EKind::text},
-    CRTypeEntry{SETTING_MISC, 0, EKind::integer},         CRTypeEntry{SETTING_VIEW, 62503, EKind::integer},
-    CRTypeEntry{SETTING_SAVE, 62670, EKind::integer},     CRTypeEntry{SETTING_CUTBILL, 62968, EKind::integer},
-    CRTypeEntry{SETTING_CALCULATION, 63092, EKind::text}, CRTypeEntry{SETTING_TRACE, 62498, EKind::integer},
+    CRTypeEntry{SETTING_FOLDERS, IDS_SECTION_FOLDERS, EKind::text},
+    CRTypeEntry{SETTING_PRINTING, IDS_SECTION_PRINTING, EKind::text},
+    CRTypeEntry{SETTING_MISC, 0, EKind::integer},
+    CRTypeEntry{SETTING_VIEW, IDS_INI_VIEW_SECTION, EKind::integer},
+    CRTypeEntry{SETTING_SAVE, IDS_INI_SAVE_VERSION_SECTION, EKind::integer},
+    CRTypeEntry{SETTING_CUTBILL, IDS_SECTION_CUT_BILL, EKind::integer},
+    CRTypeEntry{SETTING_CALCULATION, IDS_SECTION_CALCULATION, EKind::text},
+    CRTypeEntry{SETTING_TRACE, IDS_SECTION_TRACE, EKind::integer},
 };
 
 enum class EForced { none, text, integer };
@@ -52,69 +146,69 @@ constexpr EDefault D = EDefault::text;
 constexpr EDefault X = EDefault::none;
 
 constexpr std::array kNumbers = {
-    CRNumberEntry{0, 62656, N, true, D, 62649, 0, 0},
-    CRNumberEntry{1, 62657, N, true, D, 62650, 0, 0},
-    CRNumberEntry{2, 62658, N, true, D, 62651, 0, 0},
-    CRNumberEntry{3, 62659, N, false, D, 62652, 0, 0},
-    CRNumberEntry{4, 62660, N, true, D, 62655, 0, 0},
-    CRNumberEntry{5, 62661, N, false, D, 0, 0, 0},
-    CRNumberEntry{6, 62662, N, false, D, 0, 0, 0},
-    CRNumberEntry{7, 63095, N, true, D, 63096, 0, 0},
-    CRNumberEntry{8, 62885, N, false, D, 62213, 0, 0},
-    CRNumberEntry{9, 64725, N, false, D, 62212, 0, 0},
-    CRNumberEntry{10, 62664, N, false, EDefault::logo, 0, 0, 0},
-    CRNumberEntry{11, 62663, I, false, X, 0, 0, 0},
-    CRNumberEntry{12, 62668, N, false, D, 0, 0, 0},
-    CRNumberEntry{13, 62667, N, false, D, 0, 0, 0},
-    CRNumberEntry{14, 64247, I, false, X, 0, 0, 0},
-    CRNumberEntry{15, 64795, N, false, D, 64796, 0, 0},
-    CRNumberEntry{16, 64927, I, false, X, 0, 1, 0},
-    CRNumberEntry{17, 62040, I, false, X, 0, 0, 0},
-    CRNumberEntry{21, 64696, I, false, X, 0, 0, 64697},
-    CRNumberEntry{30, 64704, N, false, D, 0, 1, 0},
-    CRNumberEntry{31, 62504, N, false, D, 0, 1, 0},
-    CRNumberEntry{32, 62505, N, false, D, 0, 1, 0},
-    CRNumberEntry{33, 62507, N, false, D, 0, 1, 0},
-    CRNumberEntry{34, 62506, N, false, D, 0, 1, 0},
-    CRNumberEntry{35, 63033, N, false, D, 0, 1, 0},
-    CRNumberEntry{36, 63114, N, false, D, 0, 0, 0},
-    CRNumberEntry{37, 64168, N, false, D, 0, 100, 0},
-    CRNumberEntry{39, 64518, N, false, D, 0, 0, 0},
-    CRNumberEntry{50, 62672, N, false, D, 0, 1, 0},
-    CRNumberEntry{51, 62689, N, false, D, 0, 1, 0},
-    CRNumberEntry{52, 62889, N, false, D, 0, 3, 0},
-    CRNumberEntry{53, 62890, N, false, D, 0, 10, 0},
-    CRNumberEntry{54, 62891, N, false, D, 0, 1, 0},
-    CRNumberEntry{55, 62671, T, false, D, 0, 0, 0},
-    CRNumberEntry{56, 62142, N, false, D, 0, 5, 0},
-    CRNumberEntry{60, 62969, N, false, D, 0, 0, 0},
-    CRNumberEntry{61, 62970, N, false, D, 0, 0, 0},
-    CRNumberEntry{62, 63141, N, false, D, 0, 0, 0},
-    CRNumberEntry{63, 63142, N, false, D, 0, 0, 0},
-    CRNumberEntry{64, 64178, N, false, D, 0, 0, 0},
-    CRNumberEntry{65, 64222, N, false, D, 0, 1, 0},
-    CRNumberEntry{66, 64446, N, false, D, 0, 0, 0},
-    CRNumberEntry{67, 64447, N, false, D, 0, 0, 0},
-    CRNumberEntry{68, 64578, N, false, D, 0, 0, 0},
-    CRNumberEntry{69, 64647, N, false, D, 0, 0, 0},
-    CRNumberEntry{70, 64646, N, false, D, 0, 1, 0},
-    CRNumberEntry{71, 63093, N, false, D, 0, 0, 0},
-    CRNumberEntry{72, 63094, N, false, D, 0, 0, 0},
-    CRNumberEntry{73, 64931, N, false, D, 0, 0, 0},
-    CRNumberEntry{74, 65132, N, false, D, 0, 0, 0},
-    CRNumberEntry{75, 65141, N, false, D, 0, 0, 0},
-    CRNumberEntry{76, 65167, N, false, D, 0, 0, 0},
-    CRNumberEntry{77, 65467, N, false, D, 0, 0, 0},
-    CRNumberEntry{78, 62200, N, false, D, 0, 3, 0},
-    CRNumberEntry{79, 62199, N, false, D, 0, 3, 0},
-    CRNumberEntry{80, 62108, N, false, D, 0, 0, 0},
-    CRNumberEntry{81, 62107, N, false, D, 0, 0, 0},
-    CRNumberEntry{82, 62045, N, false, D, 0, 0, 0},
-    CRNumberEntry{110, 64660, N, false, D, 0, 0, 0},
-    CRNumberEntry{990, 62499, T, false, D, 0, 0, 0},
-    CRNumberEntry{991, 62500, T, false, EDefault::traceFile, 0, 0, 0},
-    CRNumberEntry{992, 62501, I, false, X, 0, 0, 0},
-    CRNumberEntry{993, 62502, I, false, X, 0, 0, 0},
+    CRNumberEntry{0, IDS_KEY_LOG_DIR, N, true, D, IDS_DEFAULT_LOG_DIR, 0, 0},
+    CRNumberEntry{1, IDS_KEY_SETTINGS_DIR, N, true, D, IDS_DEFAULT_SETTINGS_DIR, 0, 0},
+    CRNumberEntry{2, IDS_KEY_PROJECT_DIR, N, true, D, IDS_DEFAULT_PROJECT_DIR, 0, 0},
+    CRNumberEntry{3, IDS_KEY_EXE_DIR, N, false, D, IDS_DEFAULT_EXE_DIR, 0, 0},
+    CRNumberEntry{4, IDS_KEY_TEMPLATE_DIR, N, true, D, IDS_DEFAULT_TEMPLATE_DIR, 0, 0},
+    CRNumberEntry{5, IDS_KEY_LAST_TEMPLATE, N, false, D, 0, 0, 0},
+    CRNumberEntry{6, IDS_KEY_LAST_PROJECT, N, false, D, 0, 0, 0},
+    CRNumberEntry{7, IDS_KEY_TEXTURE_DIR, N, true, D, IDS_DEFAULT_TEXTURE_DIR, 0, 0},
+    CRNumberEntry{8, IDS_KEY_START_COMMAND, N, false, D, IDS_YES, 0, 0},
+    CRNumberEntry{9, IDS_KEY_SHOW_HINTS, N, false, D, IDS_NO, 0, 0},
+    CRNumberEntry{10, IDS_KEY_LOGO, N, false, EDefault::logo, 0, 0, 0},
+    CRNumberEntry{11, IDS_KEY_FRAME_KIND, I, false, X, 0, 0, 0},
+    CRNumberEntry{12, IDS_KEY_SIGNATURE_NAME, N, false, D, 0, 0, 0},
+    CRNumberEntry{13, IDS_KEY_SIGNATURE_FILE, N, false, D, 0, 0, 0},
+    CRNumberEntry{14, IDS_KEY_PRINT_HEADER, I, false, X, 0, 0, 0},
+    CRNumberEntry{15, IDS_KEY_ARCHIVE_DIR, N, false, D, IDS_DEFAULT_ARCHIVE_DIR, 0, 0},
+    CRNumberEntry{16, IDS_KEY_PRINT_DATE, I, false, X, 0, 1, 0},
+    CRNumberEntry{17, IDS_KEY_PRINT_SCALE, I, false, X, 0, 0, 0},
+    CRNumberEntry{21, IDS_KEY_LOAD_AREA_WIDTH, I, false, X, 0, 0, IDS_DEFAULT_LOAD_AREA_WIDTH},
+    CRNumberEntry{30, IDS_KEY_SHOW_TOOL_ENTRY, N, false, D, 0, 1, 0},
+    CRNumberEntry{31, IDS_KEY_SHOW_RULERS, N, false, D, 0, 1, 0},
+    CRNumberEntry{32, IDS_KEY_SHOW_COORDINATES, N, false, D, 0, 1, 0},
+    CRNumberEntry{33, IDS_KEY_SHOW_GRID, N, false, D, 0, 1, 0},
+    CRNumberEntry{34, IDS_KEY_SCROLL_MODE, N, false, D, 0, 1, 0},
+    CRNumberEntry{35, IDS_KEY_COPY_WITH_TMP, N, false, D, 0, 1, 0},
+    CRNumberEntry{36, IDS_KEY_LIST_SORTED, N, false, D, 0, 0, 0},
+    CRNumberEntry{37, IDS_KEY_LIST_WIDTH, N, false, D, 0, 100, 0},
+    CRNumberEntry{39, IDS_KEY_LIST_COLUMNS, N, false, D, 0, 0, 0},
+    CRNumberEntry{50, IDS_KEY_BACKUPS, N, false, D, 0, 1, 0},
+    CRNumberEntry{51, IDS_KEY_AUTOSAVE, N, false, D, 0, 1, 0},
+    CRNumberEntry{52, IDS_KEY_AUTOSAVE_MINUTES, N, false, D, 0, 3, 0},
+    CRNumberEntry{53, IDS_KEY_UNDO_STEPS, N, false, D, 0, 10, 0},
+    CRNumberEntry{54, IDS_KEY_UNDO, N, false, D, 0, 1, 0},
+    CRNumberEntry{55, IDS_KEY_TEMP_SAVE, T, false, D, 0, 0, 0},
+    CRNumberEntry{56, IDS_KEY_BACKUPS_KEPT, N, false, D, 0, 5, 0},
+    CRNumberEntry{60, IDS_KEY_CUT_BILL1, N, false, D, 0, 0, 0},
+    CRNumberEntry{61, IDS_KEY_CUT_BILL2, N, false, D, 0, 0, 0},
+    CRNumberEntry{62, IDS_KEY_CUT_BILL3, N, false, D, 0, 0, 0},
+    CRNumberEntry{63, IDS_KEY_CUT_BILL4, N, false, D, 0, 0, 0},
+    CRNumberEntry{64, IDS_KEY_CUT_BILL5, N, false, D, 0, 0, 0},
+    CRNumberEntry{65, IDS_KEY_CUT_BILL6, N, false, D, 0, 1, 0},
+    CRNumberEntry{66, IDS_KEY_CUT_BILL7, N, false, D, 0, 0, 0},
+    CRNumberEntry{67, IDS_KEY_PROD_LIST1, N, false, D, 0, 0, 0},
+    CRNumberEntry{68, IDS_KEY_CUT_BILL8, N, false, D, 0, 0, 0},
+    CRNumberEntry{69, IDS_KEY_CUT_BILL9, N, false, D, 0, 0, 0},
+    CRNumberEntry{70, IDS_KEY_CUT_BILL10, N, false, D, 0, 1, 0},
+    CRNumberEntry{71, IDS_KEY_CALCULATION1, N, false, D, 0, 0, 0},
+    CRNumberEntry{72, IDS_KEY_CALCULATION2, N, false, D, 0, 0, 0},
+    CRNumberEntry{73, IDS_KEY_CUT_BILL11, N, false, D, 0, 0, 0},
+    CRNumberEntry{74, IDS_KEY_PROD_LIST2, N, false, D, 0, 0, 0},
+    CRNumberEntry{75, IDS_KEY_CUT_BILL12, N, false, D, 0, 0, 0},
+    CRNumberEntry{76, IDS_KEY_CUT_BILL13, N, false, D, 0, 0, 0},
+    CRNumberEntry{77, IDS_KEY_CUT_BILL14, N, false, D, 0, 0, 0},
+    CRNumberEntry{78, IDS_KEY_PROD_LIST3, N, false, D, 0, 3, 0},
+    CRNumberEntry{79, IDS_KEY_PROD_LIST4, N, false, D, 0, 3, 0},
+    CRNumberEntry{80, IDS_KEY_PROD_LIST5, N, false, D, 0, 0, 0},
+    CRNumberEntry{81, IDS_KEY_PROD_LIST6, N, false, D, 0, 0, 0},
+    CRNumberEntry{82, IDS_KEY_CUT_BILL15, N, false, D, 0, 0, 0},
+    CRNumberEntry{110, IDS_KEY_CUT_BILL16, N, false, D, 0, 0, 0},
+    CRNumberEntry{990, IDS_KEY_SETTINGS, T, false, D, 0, 0, 0},
+    CRNumberEntry{991, IDS_KEY_FILE, T, false, EDefault::traceFile, 0, 0, 0},
+    CRNumberEntry{992, IDS_KEY_TARGET, I, false, X, 0, 0, 0},
+    CRNumberEntry{993, IDS_KEY_LEVEL, I, false, X, 0, 0, 0},
 };
 
 // An integer no INI value is taken to hold: the value is absent.
@@ -176,13 +270,13 @@ int nIntDefault(const CRNumberEntry& n) {
 void vAccessKbwSetting(short nType, short nNumber, int bRead, CString& sText, int& nValue) {
   if (nType == SETTING_KBW_FOLDERS) {
     if (!bRead) return;
-    CString sFolder = sFindInKbwEnv("ENV", sLoadFormat(62646, nNumber + 1), CString());
+    CString sFolder = sFindInKbwEnv("ENV", sLoadFormat(IDS_KBW_FOLDER_KEY, nNumber + 1), CString());
     if (sFolder.IsEmpty()) {
-      const UINT nId = nNumber == 1   ? 62643
-                       : nNumber == 2 ? 62644
-                       : nNumber == 3 ? 62645
-                       : nNumber == 4 ? 62666
-                                      : 63109;
+      const UINT nId = nNumber == 1   ? IDS_KBW_DATA_FOLDER
+                       : nNumber == 2 ? IDS_KBW_PROGRAM_FOLDER
+                       : nNumber == 3 ? IDS_KBW_PRINT_FOLDER
+                       : nNumber == 4 ? IDS_KBW_FOLDER
+                                      : IDS_KBW_TEMP_FOLDER;
       sFolder = sLoadString(nId);
     } else {
       vAppendBackslash(sFolder);
@@ -193,9 +287,10 @@ void vAccessKbwSetting(short nType, short nNumber, int bRead, CString& sText, in
   if (nNumber != 5) return;
   const CString sFile = sGetKbwIniFile(FALSE);
   if (bRead) {
-    nValue = nGetIniInt(sLoadString(63022), sLoadString(63023), 0, sFile);
+    nValue = nGetIniInt(sLoadString(IDS_KBW_SETTINGS_SECTION), sLoadString(IDS_KBW_DESIGN_WINDOW_KEY), 0, sFile);
   } else {
-    bWriteIniString(sLoadString(63022), sLoadString(63023), CString::Formatted("%d", nValue), sFile);
+    bWriteIniString(sLoadString(IDS_KBW_SETTINGS_SECTION), sLoadString(IDS_KBW_DESIGN_WINDOW_KEY),
+                    CString::Formatted("%d", nValue), sFile);
   }
 }
 
@@ -332,7 +427,7 @@ bool g_bOptionsFilled = false;
 void vFillOptionEntries() {
   if (g_bOptionsFilled) return;
   g_bOptionsFilled = true;
-  g_Options[14].nDefault = std::atoi(sLoadString(61933).c_str());
+  g_Options[14].nDefault = std::atoi(sLoadString(IDS_DEFAULT_APPEND_CODE).c_str());
   const char* const apszKeys[] = {"CassettesIncludeDim", "CassettesIncludeDimCenterLine",
                                   "CassettesIncludeDimDeckingSize", "CassettesIncludeDimCassetteSize",
                                   "CassettesIncludeDimDiagonalContent"};

@@ -9,6 +9,7 @@
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/obarray.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "util/settingsexchange.h"
 
@@ -77,7 +78,7 @@ void vTakeLoadAreasFromList(CRDrawingObList& list, CObArray& destination, const 
   for (POSITION pos = list.GetHeadPosition(); pos;) {
     POSITION cur = pos;
     CObject* p = list.CObList::GetNext(pos);
-    if (nGetClassCode(p) != 86) continue;
+    if (nGetClassCode(p) != kClassLoadArea) continue;
     list.RemoveAt(cur);
     if (exclusion.Find(p) < 0) destination.Add(p);
   }
@@ -106,7 +107,7 @@ void vSerializeTypedArray(CArchive& ar, CObArray& array, const char* pszClassNam
 }
 }  // namespace
 
-void CVogDoc::vMoveOldLoadAreas() {
+void CDocObjectSection::vMoveOldLoadAreas() {
   CRProjectData& d = *m_pData;
   vTakeLoadAreasFromList(m_DrawObjs, d.m_LoadAreas1, d.m_LoadAreas);
   vTakeLoadAreasFromList(m_DrawObjs2, d.m_LoadAreas2, d.m_LoadAreas);
@@ -115,7 +116,7 @@ void CVogDoc::vMoveOldLoadAreas() {
   d.m_LoadAreas.Append(d.m_LoadAreas2);
 }
 
-void CVogDoc::vSerializeObjects(CArchive& ar) {
+void CDocObjectSection::vSerializeObjects(CArchive& ar) {
   auto* pExchange = pDocService<CRDocExchangeServices>();
   auto* pBracingRecords = pDocService<CRDocBracingRecordServices>();
   const bool bLoading = ar.IsLoading();
@@ -125,7 +126,7 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
   // Temporary collections of the section; their objects are handed on or stay
   // with the objects that refer to them.
   const std::unique_ptr<CObject> pOldLines(CRRecordFactory::pCreateOrPlaceholder("CRLineAr"));
-  const CROldLinesScope oldLinesScope(*this, pOldLines.get());
+  const CROldLinesScope oldLinesScope(Doc(), pOldLines.get());
   CObArray oldCircles;
 
   if (v >= 421) vSerializeBool(ar, d.m_bUseLayers);
@@ -135,7 +136,7 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
     else
       ar << d.m_nNextTrussNo;
   }
-  if (v >= 329) {
+  if (v >= kVerDrawingListsFirst) {
     m_DrawObjs.Serialize(ar);
     m_DrawObjs2.Serialize(ar);
     // Storing leaves the lists as they were, so only a read collects again.
@@ -176,7 +177,7 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
       vKeep();
     }
   }
-  if (v >= 451) {
+  if (v >= kVerLoadAreasFirst) {
     vSerializeObArray(ar, d.m_LoadAreas2, "CRLoadArea");
     vSerializeObArray(ar, d.m_LoadAreas1, "CRLoadArea");
   }
@@ -191,27 +192,26 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
   } else {
     m_RoofPlanes.Serialize(ar);
     if (bLoading)
-      if (auto* pWalls = pDocService<CRDocWallServices>()) pWalls->vUpdateWallRanges(*this);
+      if (auto* pWalls = pDocService<CRDocWallServices>()) pWalls->vUpdateWallRanges(Doc());
     d.m_Trusses.Serialize(ar);
   }
-  if (v >= 120 && v < 239) pOldLines->Serialize(ar);
-  if (v >= 120) d.m_Texts.Serialize(ar);
+  if (v >= kVerTextList && v < kVerDrawingObjects) pOldLines->Serialize(ar);
+  if (v >= kVerTextList) d.m_Texts.Serialize(ar);
   if (v >= 207) vSerializeObArray(ar, d.m_Openings, "CROpening");
-  if (v >= 239 && v < 329) {
+  if (v >= kVerDrawingObjects && v < kVerDrawingListsFirst) {
     if (bLoading) {
       m_DrawObjs.Serialize(ar);
       m_DrawObjs2.Serialize(ar);
       d.vCollectDrawObjects();
     } else {
-      // Module lines came into the lists with 306, hoist load lines with 322.
-      const short nLeftOut = v < 306 ? 15 : 0;
+      const short nLeftOut = v < kVerModuleLines ? kClassModuleLine : kClassNone;
       CRDrawingObList first;
       CRDrawingObList second;
       vCopyListExceptCode(m_DrawObjs, first, nLeftOut);
       vCopyListExceptCode(m_DrawObjs2, second, nLeftOut);
-      if (v < 322) {
-        vRemoveClassFromList(16, first);
-        vRemoveClassFromList(16, second);
+      if (v < kVerHoistLoadLines) {
+        vRemoveClassFromList(kClassHoistLoadLine, first);
+        vRemoveClassFromList(kClassHoistLoadLine, second);
       }
       first.Serialize(ar);
       second.Serialize(ar);
@@ -230,11 +230,11 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
   if (v >= 147) d.m_PrintSettings[0].Serialize(ar);
   if (v >= 148) vSerializeObArray(ar, m_Details, "CRDetail");
   if (v >= 149) d.m_BasicTrusses.Serialize(ar);
-  if (bLoading && pExchange) pExchange->vClearTrussCaches(*this);
+  if (bLoading && pExchange) pExchange->vClearTrussCaches(Doc());
   if (v >= 154) d.m_Bookmarks.Serialize(ar);
-  if (v >= 161 && v < 239) vSerializeObArray(ar, oldCircles, "CRCircle");
+  if (v >= 161 && v < kVerDrawingObjects) vSerializeObArray(ar, oldCircles, "CRCircle");
   if (v >= 161) m_asPlmOrder[0].Serialize(ar);
-  if (v >= 314) m_asPlmOrder2[0].Serialize(ar);
+  if (v >= kVerSecondPlmOrder) m_asPlmOrder2[0].Serialize(ar);
   if (v >= 162) {
     d.m_ProdList.Serialize(ar);
     d.m_PrintSettings[1].Serialize(ar);
@@ -242,28 +242,28 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
   }
   if (v >= 172) vSerializeObArray(ar, d.m_Groupmarks, "CRGroupmark");
   if (v >= 177) m_asPlmOrder[1].Serialize(ar);
-  if (v >= 314) m_asPlmOrder2[1].Serialize(ar);
+  if (v >= kVerSecondPlmOrder) m_asPlmOrder2[1].Serialize(ar);
   if (v >= 186) d.m_TrussLinks.Serialize(ar);
   if (v >= 194) {
     if (pBracingRecords)
-      pBracingRecords->vSerializeInfills(*this, ar);
+      pBracingRecords->vSerializeInfills(Doc(), ar);
     else
       vSerializeEmptyCounted(ar, "CRInfillSection");
   }
   if (v >= 196) {
     if (pBracingRecords)
-      pBracingRecords->vSerializeBraces(*this, ar);
+      pBracingRecords->vSerializeBraces(Doc(), ar);
     else
       vSerializeEmptyCounted(ar, "CRBrace");
-    if (bLoading && d.m_Braces.GetSize() > 0) vReloadAllKbiData();
+    if (bLoading && d.m_Braces.GetSize() > 0) Doc().vReloadAllKbiData();
   }
   if (v == 206) vSerializeObArray(ar, d.m_Openings, "CROpening");
-  if (bLoading && v < 239) {
+  if (bLoading && v < kVerDrawingObjects) {
     if (CObArray* pLines = m_pOldLines) {
-      for (CObject* p : *pLines) vAddToDrawList(static_cast<CRObject*>(p), 2);
+      for (CObject* p : *pLines) Doc().vAddToDrawList(static_cast<CRObject*>(p), 2);
       pLines->RemoveAll();
     }
-    for (CObject* p : oldCircles) vAddToDrawList(static_cast<CRObject*>(p), 2);
+    for (CObject* p : oldCircles) Doc().vAddToDrawList(static_cast<CRObject*>(p), 2);
     oldCircles.RemoveAll();
   }
   if (v >= 245) d.m_TrussPrintConfig.Serialize(ar);
@@ -275,17 +275,17 @@ void CVogDoc::vSerializeObjects(CArchive& ar) {
   } else if (bLoading) {
     d.m_sTemplateName.Empty();
   }
-  if (v >= 302 && v < 315) d.m_Notes.Serialize(ar);
+  if (v >= 302 && v < kVerNotesInSettings) d.m_Notes.Serialize(ar);
   if (v >= 337) m_Signatures.Serialize(ar);
   if (v >= 386) d.m_Cassettes.Serialize(ar);
-  if (v >= 400 && v < 450 && !d.m_Common.bGetBool(16)) {
+  if (v >= kVerPrintingTypes && v < kVerPrintingTypesInSettings && !d.m_Common.bGetBool(16)) {
     d.m_PrintingTypes.Serialize(ar);
     // Taken over: later saves keep them in the settings section. Saving in an
     // older format leaves the switch as it is, so each such file says where its
     // printing types are.
     if (bLoading) d.m_Common.vSetBool(16, 1);
   }
-  if (v >= 447 && v < 451) {
+  if (v >= kVerLoadAreaLists && v < kVerLoadAreasFirst) {
     vSerializeObArray(ar, d.m_LoadAreas2, "CRLoadArea");
     if (v >= 449) vSerializeObArray(ar, d.m_LoadAreas1, "CRLoadArea");
     if (bLoading) {

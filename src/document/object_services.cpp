@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr short kCodeGroup = 84;
-constexpr short kCodeLoadArea = 86;
 // Message of the status bar: current time case and their number.
 constexpr UINT kIdsTimeCaseStatus = 62159;
 
@@ -28,11 +26,11 @@ bool bRemoveFromList(CRDrawingObList& list, CObject* p) {
 
 }  // namespace
 
-void CVogDoc::vSetDrawOrder(CObject* p, int bToBottom) {
+void CDocObjectServices::vSetDrawOrder(CObject* p, int bToBottom) {
   if (!p) return;
   CRProjectData& d = *m_pData;
-  if (nGetClassCode(p) == kCodeLoadArea) {
-    vRemoveLoadArea(p);
+  if (nGetClassCode(p) == kClassLoadArea) {
+    Doc().vRemoveLoadArea(p);
     if (bToBottom)
       static_cast<CObArray&>(d.m_LoadAreas1).InsertAt(0, p);
     else
@@ -41,7 +39,7 @@ void CVogDoc::vSetDrawOrder(CObject* p, int bToBottom) {
   }
   const auto* o = dynamic_cast<const CRObject*>(p);
   if (o && o->bIsDrawObj()) {
-    vRemoveDrawObj(p);
+    Doc().vRemoveDrawObj(p);
     if (bToBottom)
       m_DrawObjs.CObList::AddHead(p);
     else
@@ -58,26 +56,26 @@ void CVogDoc::vSetDrawOrder(CObject* p, int bToBottom) {
     pTrusses->Add(p);
 }
 
-void CVogDoc::OnTakeOverBackground() {
+void CDocObjectServices::OnTakeOverBackground() {
   auto* pGroups = pDocService<CRDocGroupServices>();
-  CRLayers* pLayers = pGetLayers();
+  CRLayers* pLayers = Doc().pGetLayers();
   if (!pLayers) return;
   CArray<int> moved;
   std::vector<CObject*> taken;
   for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
     CObject* p = pos->data;
-    if (nGetClassCode(p) == kCodeGroup) {
+    if (nGetClassCode(p) == kClassGroupObject) {
       // A group is always taken; its visible members come back to normal layers.
       CObArray members;
       if (pGroups) pGroups->vGetMembers(p, members);
       for (CObject* m : members)
-        if (bPassesLayerTest(m)) vMoveToNormalLayer(m, *pLayers, moved);
-    } else if (bPassesLayerTest(p)) {
+        if (Doc().bPassesLayerTest(m)) vMoveToNormalLayer(m, *pLayers, moved);
+    } else if (Doc().bPassesLayerTest(p)) {
       vMoveToNormalLayer(p, *pLayers, moved);
     } else {
       continue;
     }
-    if (auto* o = dynamic_cast<CRObject*>(p)) o->vAdd(this);
+    if (auto* o = dynamic_cast<CRObject*>(p)) o->vAdd(&Doc());
     taken.push_back(p);
   }
   std::vector<CObject*> takenDims;
@@ -85,34 +83,34 @@ void CVogDoc::OnTakeOverBackground() {
     const int nCount = pDims->GetSize();
     for (int i = 0; i < nCount && i < pDims->GetSize(); ++i) {
       CObject* p = pDims->GetAt(i);
-      if (!bPassesLayerTest(p)) continue;
+      if (!Doc().bPassesLayerTest(p)) continue;
       vMoveToNormalLayer(p, *pLayers, moved);
-      if (auto* o = dynamic_cast<CRObject*>(p)) o->vAdd(this);
+      if (auto* o = dynamic_cast<CRObject*>(p)) o->vAdd(&Doc());
       takenDims.push_back(p);
     }
     for (CObject* p : takenDims) vRemoveObjectFromArray(*pDims, p);
   }
   for (CObject* p : taken) bRemoveFromList(m_BackgroundObjs, p);
   for (int i = 0; i < moved.GetSize(); ++i) pLayers->bRemove(moved[i]);
-  vUpdateExtents();
-  vSetChanged();
-  if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->vUpdateAllViews(*this);
+  Doc().vUpdateExtents();
+  Doc().vSetChanged();
+  if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->vUpdateAllViews(Doc());
 }
 
-int CVogDoc::nGetCurTimeCase() const { return m_pData->m_nCurTimeCase; }
+int CDocObjectServices::nGetCurTimeCase() const { return m_pData->m_nCurTimeCase; }
 
-int CVogDoc::nGetTimeCaseCount() {
+int CDocObjectServices::nGetTimeCaseCount() {
   const CObArray* p = m_pData->m_TimeCases.pGetObArray();
   return p ? p->GetSize() : 0;
 }
 
-void CVogDoc::vSetCurTimeCase(int n) {
+void CDocObjectServices::vSetCurTimeCase(int n) {
   const int nCount = nGetTimeCaseCount();
   if (n < 0) n = nCount;
   if (n > nCount) n = 0;
   if (n == m_pData->m_nCurTimeCase) return;
   m_pData->m_nCurTimeCase = n;
-  if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->vUpdateAllViews(*this);
+  if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->vUpdateAllViews(Doc());
   if (auto* pShell = pDocService<CRDocShellServices>()) {
     CString text;
     text.Format(kIdsTimeCaseStatus, n, nCount);
@@ -120,7 +118,7 @@ void CVogDoc::vSetCurTimeCase(int n) {
   }
 }
 
-void CVogDoc::vJumpTimeCase(int nKind) {
+void CDocObjectServices::vJumpTimeCase(int nKind) {
   const int c = nGetTimeCaseCount();
   const int n = m_pData->m_nCurTimeCase;
   switch (nKind) {
@@ -141,14 +139,14 @@ void CVogDoc::vJumpTimeCase(int nKind) {
   }
 }
 
-void CVogDoc::vStepTimeCase(int nStep) { vSetCurTimeCase(m_pData->m_nCurTimeCase + nStep); }
+void CDocObjectServices::vStepTimeCase(int nStep) { vSetCurTimeCase(m_pData->m_nCurTimeCase + nStep); }
 
-bool CVogDoc::bEnsureWallType() {
+bool CDocObjectServices::bEnsureWallType() {
   CObArray* pTypes = m_WallTypes.pGetObArray();
   if (!pTypes) return false;
   if (pTypes->IsEmpty()) {
     auto* pDialog = pDocService<CRDocWallTypeDialog>();
-    CObject* pNew = pDialog ? pDialog->pNewWallType(*this) : nullptr;
+    CObject* pNew = pDialog ? pDialog->pNewWallType(Doc()) : nullptr;
     if (!pNew) return false;
     pTypes->Add(pNew);
     m_pWallType = pNew;

@@ -19,14 +19,6 @@
 
 namespace {
 
-constexpr short kCodeTruss = 4;
-constexpr short kCodeMLine = 5;
-constexpr short kCodeText = 8;
-constexpr short kCodeModuleLine = 15;
-constexpr short kCodeGroup = 84;
-constexpr short kCode3DObject = 88;
-constexpr short kCodeLoadArea = 86;
-
 CRObject* pObj(CObject* p) { return dynamic_cast<CRObject*>(p); }
 
 void vMembers(CObject* pGroup, CObArray& members) {
@@ -82,8 +74,8 @@ void vAppendListToArray(const CRDrawingObList& list, CObArray& array) {
 void vCollectListObjects(CObArray& array, const CRDrawingObList& list, bool bModuleLines, bool b3DObjects) {
   for (POSITION pos = list.GetHeadPosition(); pos; pos = pos->pNext) {
     const short code = nGetClassCode(pos->data);
-    if (code == kCodeModuleLine && !bModuleLines) continue;
-    if (code == kCode3DObject && !b3DObjects) continue;
+    if (code == kClassModuleLine && !bModuleLines) continue;
+    if (code == kClass3DDrawingObject && !b3DObjects) continue;
     array.Add(pos->data);
   }
 }
@@ -91,7 +83,7 @@ void vCollectListObjects(CObArray& array, const CRDrawingObList& list, bool bMod
 namespace {
 
 int nUses(int nLayer, CObject* p) {
-  if (nGetClassCode(p) == kCodeGroup) {
+  if (nGetClassCode(p) == kClassGroupObject) {
     CObArray members;
     vMembers(p, members);
     int n = 0;
@@ -156,44 +148,44 @@ bool bAddExistingFile(const CString& path, CStringArray& paths) {
 
 // ---------------------------------------------------------------- lists
 
-void CVogDoc::vSetSelection(CRSelAr* pSelection) {
+void CDocObjectSets::vSetSelection(CRSelAr* pSelection) {
   if (pSelection == m_pSelection) return;
   delete m_pSelection;
   m_pSelection = pSelection;
 }
 
-void CVogDoc::vRemoveDrawObj(CObject* p) {
+void CDocObjectSets::vRemoveDrawObj(CObject* p) {
   if (!bRemoveFromList(m_DrawObjs2, p)) bRemoveFromList(m_DrawObjs, p);
 }
 
-void CVogDoc::vAddBackgroundObj(CObject* p) { m_BackgroundObjs.CObList::AddTail(p); }
+void CDocObjectSets::vAddBackgroundObj(CObject* p) { m_BackgroundObjs.CObList::AddTail(p); }
 
-void CVogDoc::vGetDrawObjs(CObArray& objects) const {
+void CDocObjectSets::vGetDrawObjs(CObArray& objects) const {
   objects.RemoveAll();
   vAppendListToArray(m_DrawObjs, objects);
   vAppendListToArray(m_DrawObjs2, objects);
 }
 
-void CVogDoc::vAddDetail(CRDetail* pDetail) {
+void CDocObjectSets::vAddDetail(CRDetail* pDetail) {
   static_cast<CObArray&>(m_Details).Add(reinterpret_cast<CObject*>(pDetail));
 }
 
-void CVogDoc::vDeleteDetails() {
+void CDocObjectSets::vDeleteDetails() {
   for (CObject* p : static_cast<CObArray&>(m_Details)) vDeleteOwnedObject(p);
   m_Details.RemoveAll();
 }
 
-void CVogDoc::vRemoveDetail(CRDetail* pDetail) {
+void CDocObjectSets::vRemoveDetail(CRDetail* pDetail) {
   vRemoveObjectFromArray(m_Details, reinterpret_cast<CObject*>(pDetail));
 }
 
-void CVogDoc::vSetPlmOrder(const CStringArray& first, const CStringArray& second, bool bSecondPair) {
+void CDocObjectSets::vSetPlmOrder(const CStringArray& first, const CStringArray& second, bool bSecondPair) {
   CStringArray* pair = bSecondPair ? m_asPlmOrder2 : m_asPlmOrder;
   pair[0] = first;
   pair[1] = second;
 }
 
-void CVogDoc::vGetPlmOrder(CStringArray& first, CStringArray& second, bool bSecondPair) const {
+void CDocObjectSets::vGetPlmOrder(CStringArray& first, CStringArray& second, bool bSecondPair) const {
   const CStringArray* pair = bSecondPair ? m_asPlmOrder2 : m_asPlmOrder;
   first = pair[0];
   second = pair[1];
@@ -201,7 +193,7 @@ void CVogDoc::vGetPlmOrder(CStringArray& first, CStringArray& second, bool bSeco
 
 // ---------------------------------------------------------------- sets
 
-void CVogDoc::vDeleteObjects(const CObArray& objects) {
+void CDocObjectSets::vDeleteObjects(const CObArray& objects) {
   auto* pCommands = pDocService<CRDocCommandServices>();
   auto* pTrussServices = pDocService<CRDocTrussServices>();
   CObArray copy;
@@ -236,14 +228,14 @@ void CVogDoc::vDeleteObjects(const CObArray& objects) {
       deleted.Add(p);
       twins.Add(pTwin);
     }
-    if (!deleted.IsEmpty()) vReplaceInLists(deleted, twins);
+    if (!deleted.IsEmpty()) Doc().vReplaceInLists(deleted, twins);
   }
   for (CObject* p : copy)
-    if (CRObject* o = pObj(p)) o->nDelete(this);
+    if (CRObject* o = pObj(p)) o->nDelete(&Doc());
 }
 
-bool CVogDoc::bPassesLayerTest(CObject* p) {
-  if (nGetClassCode(p) == kCodeGroup) {
+bool CDocObjectSets::bPassesLayerTest(CObject* p) {
+  if (nGetClassCode(p) == kClassGroupObject) {
     CObArray members;
     vMembers(p, members);
     for (CObject* m : members)
@@ -254,8 +246,8 @@ bool CVogDoc::bPassesLayerTest(CObject* p) {
   if (!o) return false;
   CObject* pShowMode = nullptr;
   int* pLayer = nullptr;
-  vGetDocFrameSettings(*this, &pShowMode, &pLayer);
-  const CRLayers* pLayers = pGetLayers();
+  vGetDocFrameSettings(Doc(), &pShowMode, &pLayer);
+  const CRLayers* pLayers = Doc().pGetLayers();
   if (!pLayer || !pLayers) return true;
   const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
   const int n = o->nGetLayer();
@@ -263,16 +255,16 @@ bool CVogDoc::bPassesLayerTest(CObject* p) {
   return pLayers->bIsVisible(n, *pLayer);
 }
 
-bool CVogDoc::bHasBackground() const {
+bool CDocObjectSets::bHasBackground() const {
   const CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray();
   return !m_BackgroundObjs.IsEmpty() || (pDims && !pDims->IsEmpty());
 }
 
-void CVogDoc::vAddBackgroundDim(CObject* pMLine) {
+void CDocObjectSets::vAddBackgroundDim(CObject* pMLine) {
   if (CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray()) pDims->Add(pMLine);
 }
 
-bool CVogDoc::bRemoveBackgroundGroup(CObject* pGroup) {
+bool CDocObjectSets::bRemoveBackgroundGroup(CObject* pGroup) {
   if (bRemoveFromList(m_BackgroundObjs, pGroup)) return true;
   CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray();
   if (!pDims) return false;
@@ -282,11 +274,11 @@ bool CVogDoc::bRemoveBackgroundGroup(CObject* pGroup) {
   return true;
 }
 
-void CVogDoc::vDeleteOnRemovedLayers(const CArray<int>& removed) {
+void CDocObjectSets::vDeleteOnRemovedLayers(const CArray<int>& removed) {
   std::vector<CObject*> gone;
   for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
     CObject* p = pos->data;
-    if (nGetClassCode(p) == kCodeGroup) {
+    if (nGetClassCode(p) == kClassGroupObject) {
       CObArray members;
       vMembers(p, members);
       for (CObject* m : members)
@@ -307,13 +299,13 @@ void CVogDoc::vDeleteOnRemovedLayers(const CArray<int>& removed) {
       }
 }
 
-void CVogDoc::vMoveToBackground(const CObArray& objects) {
-  CRLayers* pLayers = pGetLayers();
+void CDocObjectSets::vMoveToBackground(const CObArray& objects) {
+  CRLayers* pLayers = Doc().pGetLayers();
   CObArray moved;
   for (CObject* p : objects) {
     CRObject* o = pObj(p);
     if (!o) continue;
-    if (nGetClassCode(o) == kCodeGroup) {
+    if (nGetClassCode(o) == kClassGroupObject) {
       CObArray members;
       vMembers(o, members);
       for (CObject* m : members)
@@ -333,11 +325,11 @@ void CVogDoc::vMoveToBackground(const CObArray& objects) {
   }
   for (CObject* p : moved) {
     switch (nGetClassCode(p)) {
-      case kCodeText:
+      case kClassText:
         if (CObArray* pTexts = m_pData->m_Texts.pGetObArray()) vRemoveObjectFromArray(*pTexts, p);
         vAddBackgroundObj(p);
         break;
-      case kCodeMLine:
+      case kClassMLine:
         if (CObArray* pDims = m_pData->m_MLines.pGetObArray()) vRemoveObjectFromArray(*pDims, p);
         vAddBackgroundDim(p);
         break;
@@ -348,16 +340,16 @@ void CVogDoc::vMoveToBackground(const CObArray& objects) {
     }
   }
   if (m_pSelection) m_pSelection->vRemoveAll();
-  vUpdateExtents();
-  vSetChanged();
-  vUpdateAllViews(*this);
+  Doc().vUpdateExtents();
+  Doc().vSetChanged();
+  vUpdateAllViews(Doc());
 }
 
-void CVogDoc::OnSelectBackground() {
+void CDocObjectSets::OnSelectBackground() {
   vSetSelection(new CRSelAr);
   for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
     CObject* p = pos->data;
-    if (nGetClassCode(p) == kCodeGroup) {
+    if (nGetClassCode(p) == kClassGroupObject) {
       CObArray members;
       vMembers(p, members);
       for (CObject* m : members)
@@ -373,14 +365,14 @@ void CVogDoc::OnSelectBackground() {
     pShell->vPostCommand(ID_EDIT_MOVE);  // takes the selected background objects over
 }
 
-void CVogDoc::OnDeleteBackground() {
+void CDocObjectSets::OnDeleteBackground() {
   std::vector<CObject*> collected;
   CArray<int> layers;
   for (POSITION pos = m_BackgroundObjs.GetHeadPosition(); pos; pos = pos->pNext) {
     CObject* p = pos->data;
     if (!bPassesLayerTest(p)) continue;
     collected.push_back(p);
-    if (nGetClassCode(p) == kCodeGroup) {
+    if (nGetClassCode(p) == kClassGroupObject) {
       CObArray members;
       vMembers(p, members);
       for (CObject* m : members)
@@ -398,7 +390,7 @@ void CVogDoc::OnDeleteBackground() {
       }
   std::vector<CObject*> doomed;
   for (CObject* p : collected) {
-    if (nGetClassCode(p) == kCodeGroup) {
+    if (nGetClassCode(p) == kClassGroupObject) {
       // The group stays; only its passing members go (taken out and deleted by the group).
       CObArray members;
       vMembers(p, members);
@@ -410,14 +402,14 @@ void CVogDoc::OnDeleteBackground() {
     doomed.push_back(p);
   }
   for (CObject* p : doomed) vDeleteOwnedObject(p);
-  if (CRLayers* pLayers = pGetLayers())
+  if (CRLayers* pLayers = Doc().pGetLayers())
     for (int i = 0; i < layers.GetSize(); ++i) pLayers->bRemove(layers[i]);
-  vUpdateExtents();
-  vUpdateAllViews(*this);
+  Doc().vUpdateExtents();
+  vUpdateAllViews(Doc());
 }
 
-int CVogDoc::nCountOnLayer(int nLayer) {
-  const CRLayers* pLayers = pGetLayers();
+int CDocObjectSets::nCountOnLayer(int nLayer) {
+  const CRLayers* pLayers = Doc().pGetLayers();
   CRProjectData& d = *m_pData;
   if (pLayers && pLayers->bIsBackground(nLayer))
     return nCountLayerUses(nLayer, m_BackgroundObjs) + nCountLayerUses(nLayer, d.m_BackgroundMLines.pGetObArray());
@@ -436,7 +428,7 @@ int CVogDoc::nCountOnLayer(int nLayer) {
   return n;
 }
 
-void CVogDoc::vGetAllObjects(CObArray& objects) {
+void CDocObjectSets::vGetAllObjects(CObArray& objects) {
   CRProjectData& d = *m_pData;
   const auto add = [&objects](const CObArray* p) {
     if (p) objects.Append(*p);
@@ -460,7 +452,7 @@ void CVogDoc::vGetAllObjects(CObArray& objects) {
   vAppendListToArray(m_DrawObjs2, objects);
 }
 
-bool CVogDoc::bIsEmpty() {
+bool CDocObjectSets::bIsEmpty() {
   CRProjectData& d = *m_pData;
   for (const CObArray* p : std::initializer_list<const CObArray*>{d.m_Walls.pGetObArray(), m_RoofPlanes.pGetObArray(),
                                                                   m_Planes.pGetObArray(), d.m_Trusses.pGetObArray(),
@@ -469,32 +461,32 @@ bool CVogDoc::bIsEmpty() {
   return true;
 }
 
-bool CVogDoc::bIsOnTop(CObject* p) {
+bool CDocObjectSets::bIsOnTop(CObject* p) {
   if (!p) return false;
   CRProjectData& d = *m_pData;
-  if (nGetClassCode(p) == kCodeLoadArea)
+  if (nGetClassCode(p) == kClassLoadArea)
     return !d.m_LoadAreas2.IsEmpty() && d.m_LoadAreas2.CObArray::GetAt(d.m_LoadAreas2.GetSize() - 1) == p;
   if (const CRObject* o = pObj(p); o && o->bIsDrawObj()) return !m_DrawObjs2.IsEmpty() && m_DrawObjs2.GetTail() == p;
   const CObArray* pTrusses = d.m_Trusses.pGetObArray();
   if (!pTrusses || pTrusses->Find(p) < 0) return false;
   auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
-  return pGeometry ? pGeometry->bTrussStacking(*this, p, true) : pTrusses->GetAt(pTrusses->GetSize() - 1) == p;
+  return pGeometry ? pGeometry->bTrussStacking(Doc(), p, true) : pTrusses->GetAt(pTrusses->GetSize() - 1) == p;
 }
 
-bool CVogDoc::bIsAtBottom(CObject* p) {
+bool CDocObjectSets::bIsAtBottom(CObject* p) {
   if (!p) return false;
   CRProjectData& d = *m_pData;
-  if (nGetClassCode(p) == kCodeLoadArea) return !d.m_LoadAreas1.IsEmpty() && d.m_LoadAreas1.CObArray::GetAt(0) == p;
+  if (nGetClassCode(p) == kClassLoadArea) return !d.m_LoadAreas1.IsEmpty() && d.m_LoadAreas1.CObArray::GetAt(0) == p;
   if (const CRObject* o = pObj(p); o && o->bIsDrawObj()) return !m_DrawObjs.IsEmpty() && m_DrawObjs.GetHead() == p;
   const CObArray* pTrusses = d.m_Trusses.pGetObArray();
   if (!pTrusses || pTrusses->Find(p) < 0) return false;
   auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
-  return pGeometry ? pGeometry->bTrussStacking(*this, p, false) : pTrusses->GetAt(0) == p;
+  return pGeometry ? pGeometry->bTrussStacking(Doc(), p, false) : pTrusses->GetAt(0) == p;
 }
 
-void CVogDoc::vAddLoadArea(CObject* pLoadArea) { static_cast<CObArray&>(m_pData->m_LoadAreas2).Add(pLoadArea); }
+void CDocObjectSets::vAddLoadArea(CObject* pLoadArea) { static_cast<CObArray&>(m_pData->m_LoadAreas2).Add(pLoadArea); }
 
-void CVogDoc::vRemoveLoadArea(CObject* pLoadArea) {
+void CDocObjectSets::vRemoveLoadArea(CObject* pLoadArea) {
   vRemoveObjectFromArray(m_pData->m_LoadAreas1, pLoadArea);
   vRemoveObjectFromArray(m_pData->m_LoadAreas2, pLoadArea);
 }
@@ -510,13 +502,13 @@ void vAddAll(CRSelAr& sel, const CObArray* p) {
 
 }  // namespace
 
-void CVogDoc::vSelectAll() {
+void CDocObjectSets::vSelectAll() {
   auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
   auto* pRoof = pDocService<CRDocRoofQueryServices>();
   auto* pBracing = pDocService<CRDocBracingServices>();
   CObject* pShowMode = nullptr;
   int* pLayer = nullptr;
-  vGetDocFrameSettings(*this, &pShowMode, &pLayer);
+  vGetDocFrameSettings(Doc(), &pShowMode, &pLayer);
   const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
   const auto on = [pShow](int n) { return pShow && pShow->bIsOn(n); };
   CRProjectData& d = *m_pData;
@@ -538,13 +530,13 @@ void CVogDoc::vSelectAll() {
   vAddAll(*pSel, d.m_BasicTrusses.pGetObArray());
   if (on(SHOW_ROOF_PLANES) && pRoof) {
     CObArray lines;
-    pRoof->vCollectLimitLines(*this, lines);
+    pRoof->vCollectLimitLines(Doc(), lines);
     vAddAll(*pSel, &lines);
   }
   for (const auto& [item, type] : {std::pair{SHOW_ROOF_SURFACES, 0}, std::pair{SHOW_ROOF_CEILINGS, 1}})
     if (on(item) && pRoof) {
       CObArray surfaces;
-      pRoof->vCollectSurfacesOfType(*this, type, surfaces);
+      pRoof->vCollectSurfacesOfType(Doc(), type, surfaces);
       vAddAll(*pSel, &surfaces);
     }
   if (on(SHOW_DIMENSION_LINES)) vAddAll(*pSel, d.m_MLines.pGetObArray());
@@ -560,7 +552,7 @@ void CVogDoc::vSelectAll() {
   vAddAll(*pSel, &drawn);
   if (on(SHOW_BRACING))
     for (CObject* b : static_cast<CObArray&>(d.m_Braces))
-      if (on(SHOW_BRACING_ALL_TYPES) || !pBracing || pBracing->bBraceShown(*this, b)) pSel->Add(b);
+      if (on(SHOW_BRACING_ALL_TYPES) || !pBracing || pBracing->bBraceShown(Doc(), b)) pSel->Add(b);
   if (on(SHOW_OPENINGS)) vAddAll(*pSel, &d.m_Openings);
   if (on(SHOW_CASSETTES)) vAddAll(*pSel, d.m_Cassettes.pGetObArray());
   if (on(SHOW_LOAD_AREAS)) vAddAll(*pSel, &d.m_LoadAreas);
@@ -568,11 +560,11 @@ void CVogDoc::vSelectAll() {
     if (!bPassesLayerTest(pSel->GetAt(i))) pSel->RemoveAt(i);
 }
 
-void CVogDoc::vSelectAllTrusses() {
+void CDocObjectSets::vSelectAllTrusses() {
   auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
   CObject* pShowMode = nullptr;
   int* pLayer = nullptr;
-  vGetDocFrameSettings(*this, &pShowMode, &pLayer);
+  vGetDocFrameSettings(Doc(), &pShowMode, &pLayer);
   const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
   const auto on = [pShow](int n) { return pShow && pShow->bIsOn(n); };
   auto* pSel = new CRSelAr;

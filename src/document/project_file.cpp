@@ -9,12 +9,15 @@
 
 #include "document/doc_frames.h"
 #include "document/doc_shell.h"
+#include "document/recalc.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/show_mode.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/paths.h"
+#include "platform/string_ids.h"
 #include "util/log.h"
 
 namespace {
@@ -49,8 +52,9 @@ short nWallTypeIndex(const CObArray* pWallTypes, const CObject* pWallType) {
 
 }  // namespace
 
-CString CVogDoc::sFormatHeader(int nVersion, bool bTemplate) const {
-  const UINT nFormatId = bTemplate ? 62435 : (m_pData->m_bViewerPackage ? 62030 : 62433);
+CString CDocFile::sFormatHeader(int nVersion, bool bTemplate) const {
+  const UINT nFormatId =
+      bTemplate ? IDS_TEMPLATE_HEADER : (m_pData->m_bViewerPackage ? IDS_PACKAGE_HEADER : IDS_PROJECT_HEADER);
   CString text = kProgramVersionText;
   if (!bTemplate) {
     const CString sName = sGetVersionName(m_pData->m_nSaveVersionKey);
@@ -96,9 +100,11 @@ void CVogDoc::Serialize(CArchive& ar) {
   m_pData->m_bSerializing = 0;
 }
 
-void CVogDoc::vReportFileError(CArchive& ar, const CException* pException) { vReportError(ar.IsLoading(), pException); }
+void CDocFile::vReportFileError(CArchive& ar, const CException* pException) {
+  vReportError(ar.IsLoading(), pException);
+}
 
-void CVogDoc::vReportError(bool bLoading, const CException* pException) {
+void CDocFile::vReportError(bool bLoading, const CException* pException) {
   const CString text = bLoading ? "\tError while loading project.\n" : "\tError while saving project.\n";
   CString description;
   if (pException) pException->GetErrorMessage(description);
@@ -108,32 +114,32 @@ void CVogDoc::vReportError(bool bLoading, const CException* pException) {
     return;
   }
   // What was read before the fault stays and may be shown; the caller tells the user.
-  m_LoadResult = CRLoadResult::Damaged(description, true, m_nVerLoaded);
+  m_LoadResult = CRLoadResult::Damaged(description, true, Doc().m_nVerLoaded);
   if (m_bInfoOnly) return;
   // What was read stays; only the empty places a broken truss record left go.
   if (CObArray* pTrusses = m_pData->m_Trusses.pGetObArray())
     for (int i = pTrusses->GetSize() - 1; i >= 0; --i)
       if (!pTrusses->GetAt(i)) pTrusses->RemoveAt(i);
-  vRecalc(8);
+  Doc().vRecalc(kRecalcAfterRead);
 }
 
 // ---------------------------------------------------------------- project layout
 
-void CVogDoc::vSerializeProject(CArchive& ar) {
+void CDocFile::vSerializeProject(CArchive& ar) {
   if (ar.IsStoring())
     vWriteProject(ar);
   else
     vReadProject(ar);
 }
 
-void CVogDoc::vWritePreview(CArchive& ar, int nPicture) {
+void CDocFile::vWritePreview(CArchive& ar, int nPicture) {
   HPREVIEW picture;
-  if (auto* pPreviews = TRService<CRDocPreviewServices>::Get()) pPreviews->vCreatePreview(*this, nPicture, picture);
+  if (auto* pPreviews = TRService<CRDocPreviewServices>::Get()) pPreviews->vCreatePreview(Doc(), nPicture, picture);
   ar << static_cast<int>(picture.size());
   if (!picture.empty()) ar.Write(picture.data(), picture.size());
 }
 
-void CVogDoc::vReadPreview(CArchive& ar, HPREVIEW* pKeep) {
+void CDocFile::vReadPreview(CArchive& ar, HPREVIEW* pKeep) {
   int n = 0;
   ar >> n;
   if (n < 0) ar.Fail(CArchiveException::genericException, CString::Formatted("preview picture of %d bytes", n));
@@ -143,7 +149,7 @@ void CVogDoc::vReadPreview(CArchive& ar, HPREVIEW* pKeep) {
   if (pKeep) *pKeep = std::move(picture);
 }
 
-void CVogDoc::vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType) {
+void CDocFile::vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType) {
   CObArray* pWallTypes = m_WallTypes.pGetObArray();
   if (ar.IsStoring()) {
     ar << nWallTypeIndex(pWallTypes, pWallType);
@@ -161,33 +167,33 @@ void CVogDoc::vSerializeWallTypeIndex(CArchive& ar, CObject*& pWallType) {
   pWallType = pWallTypes->GetAt(index);
 }
 
-void CVogDoc::vWriteProject(CArchive& ar) {
-  ar.m_pDocument = this;
+void CDocFile::vWriteProject(CArchive& ar) {
+  ar.m_pDocument = &Doc();
   const int v = nGetFileVersion(m_pData->m_nSaveVersionKey);
   vWriteHeader(ar, sFormatHeader(v, false));
   ar << static_cast<WORD>(v);
-  m_nVerToLoad = static_cast<short>(v);
+  Doc().m_nVerToLoad = static_cast<short>(v);
 
   ar << m_bFullSave;
   if (m_bFullSave) vWritePreview(ar, 1);
-  if (v >= 323) {
+  if (v >= kVerSecondPreview) {
     ar << m_bFullSave;
     if (m_bFullSave) vWritePreview(ar, 2);
   }
-  if (v >= 431) m_asString.Serialize(ar);
+  if (v >= kVerJobTextsInHeader) m_asString.Serialize(ar);
   if (v >= 420) ar << static_cast<int>(m_pData->m_bViewerPackage ? 1 : 0);
 
-  vSerializeSettings(ar);
-  vSerializeObjects(ar);
+  Doc().vSerializeSettings(ar);
+  Doc().vSerializeObjects(ar);
   ar << static_cast<int>(m_ptPrintOffset.x) << static_cast<int>(m_ptPrintOffset.y);
   vSerializeWallTypeIndex(ar, m_pWallType);
 }
 
-void CVogDoc::vReadProject(CArchive& ar) {
+void CDocFile::vReadProject(CArchive& ar) {
   const WORD raw = nReadHeader(ar);
   // Compared unsigned: a version above 0x7FFF is too new, not too old.
-  m_nVerLoaded = static_cast<short>(raw);
-  m_nVerToLoad = static_cast<short>(raw == 140 ? 139 : raw);
+  Doc().m_nVerLoaded = static_cast<short>(raw);
+  Doc().m_nVerToLoad = static_cast<short>(raw == 140 ? 139 : raw);
   // Refused before anything is read: the caller shows the message and never
   // opens the empty document.
   if (raw < kOldestFileVersion) {
@@ -200,8 +206,8 @@ void CVogDoc::vReadProject(CArchive& ar) {
   }
   m_LoadResult.nVersion = raw;
 
-  ar.m_pDocument = this;
-  const int v = m_nVerToLoad;
+  ar.m_pDocument = &Doc();
+  const int v = Doc().m_nVerToLoad;
   if (v < 125) {
     WORD code = 0;
     ar >> code;
@@ -212,13 +218,13 @@ void CVogDoc::vReadProject(CArchive& ar) {
     ar >> flag;
     if (flag) vReadPreview(ar, m_bPreviewOnly ? &m_hPreview : nullptr);
   }
-  if (v >= 323) {
+  if (v >= kVerSecondPreview) {
     int flag = 0;
     ar >> flag;
     if (flag) vReadPreview(ar, m_bPreviewOnly ? &m_hPreview2 : nullptr);
   }
   if (m_bPreviewOnly) return;
-  if (v >= 431) {
+  if (v >= kVerJobTextsInHeader) {
     m_asString.Serialize(ar);
     if (m_bInfoOnly) return;
     while (m_asString.GetSize() < 14) m_asString.Add(CString());
@@ -228,15 +234,15 @@ void CVogDoc::vReadProject(CArchive& ar) {
     ar >> bViewerPackage;  // the flag of the copy that was written; not kept
   }
 
-  vSerializeSettings(ar);
-  vSerializeObjects(ar);
+  Doc().vSerializeSettings(ar);
+  Doc().vSerializeObjects(ar);
   if (m_bInfoOnly) return;  // files before 431 keep their project texts in the object section
 
   vReadTrailer(ar, v);
-  vRecalc(8);
+  Doc().vRecalc(kRecalcAfterRead);
 }
 
-void CVogDoc::vReadTrailer(CArchive& ar, int v) {
+void CDocFile::vReadTrailer(CArchive& ar, int v) {
   if (v >= 253) {
     int x = 0;
     int y = 0;
@@ -255,25 +261,26 @@ void CVogDoc::vReadTrailer(CArchive& ar, int v) {
 
 // ---------------------------------------------------------------- template layout
 
-void CVogDoc::vSerializeTemplateTexts(CArchive& ar) {
+void CDocFile::vSerializeTemplateTexts(CArchive& ar) {
   CMapIntToString texts;
   if (ar.IsStoring()) {
-    for (int n = 7; n <= 13; ++n) texts.SetAt(n, sGetProjectText(n));
-    for (int n = 0; n <= 6; ++n) texts.SetAt(n, sGetProjectText(n));
+    for (int n = 7; n <= 13; ++n) texts.SetAt(n, Doc().sGetProjectText(n));
+    for (int n = 0; n <= 6; ++n) texts.SetAt(n, Doc().sGetProjectText(n));
     texts.Serialize(ar);
     return;
   }
   texts.Serialize(ar);
-  for (const auto& [n, text] : texts) vSetProjectText(n, text);
+  for (const auto& [n, text] : texts) Doc().vSetProjectText(n, text);
 }
 
-void CVogDoc::vSerializeTemplateExtras(CArchive& ar) {
+void CDocFile::vSerializeTemplateExtras(CArchive& ar) {
   // Never written: a template is always written as the current version.
   if (ar.IsStoring()) return;
-  const int v = m_nVerToLoad;
+  const int v = Doc().m_nVerToLoad;
   try {
     if (v == 312) m_pData->m_Notes.Serialize(ar);
-    if (v >= 400 && v < 450 && m_pData->m_Common.bGetBool(16)) m_pData->m_PrintingTypes.Serialize(ar);
+    if (v >= kVerPrintingTypes && v < kVerPrintingTypesInSettings && m_pData->m_Common.bGetBool(16))
+      m_pData->m_PrintingTypes.Serialize(ar);
   } catch (const CException& e) {
     // Old templates may end early here; what was read before stays.
     CString description;
@@ -282,13 +289,13 @@ void CVogDoc::vSerializeTemplateExtras(CArchive& ar) {
   }
 }
 
-void CVogDoc::vSerializeTemplate(CArchive& ar) {
-  ar.m_pDocument = this;
+void CDocFile::vSerializeTemplate(CArchive& ar) {
+  ar.m_pDocument = &Doc();
   if (ar.IsStoring()) {
     vWriteHeader(ar, sFormatHeader(kCurrentFileVersion, true));
     ar << static_cast<WORD>(kCurrentFileVersion);
-    m_nVerToLoad = static_cast<short>(kCurrentFileVersion);
-    vSerializeSettings(ar);
+    Doc().m_nVerToLoad = static_cast<short>(kCurrentFileVersion);
+    Doc().vSerializeSettings(ar);
     vSerializeWallTypeIndex(ar, m_pWallType);
     vSerializeTemplateTexts(ar);
     return;
@@ -296,8 +303,8 @@ void CVogDoc::vSerializeTemplate(CArchive& ar) {
 
   m_LoadResult = CRLoadResult::Ok();
   const WORD v = nReadHeader(ar);
-  m_nVerToLoad = static_cast<short>(v);
-  m_nVerLoaded = static_cast<short>(v);
+  Doc().m_nVerToLoad = static_cast<short>(v);
+  Doc().m_nVerLoaded = static_cast<short>(v);
   if (v < 1) {
     m_LoadResult = CRLoadResult::TooOld(v);
     return;
@@ -307,7 +314,7 @@ void CVogDoc::vSerializeTemplate(CArchive& ar) {
     return;
   }
   m_LoadResult.nVersion = v;
-  vSerializeSettings(ar);
+  Doc().vSerializeSettings(ar);
   vSerializeWallTypeIndex(ar, m_pWallType);
   if (v == 125) {
     WORD code = 0;
@@ -320,13 +327,13 @@ void CVogDoc::vSerializeTemplate(CArchive& ar) {
   {
     CObject* pShowMode = nullptr;
     int* pLayer = nullptr;
-    vGetDocFrameSettings(*this, &pShowMode, &pLayer);
+    vGetDocFrameSettings(Doc(), &pShowMode, &pLayer);
     if (auto* p = dynamic_cast<CRShowMode*>(pShowMode)) p->vUpdateOld(ar);
   }
-  vRecalc(0);
+  Doc().vRecalc(kRecalcAll);
 }
 
-void CVogDoc::vTemplateFile(const CString& path, bool bWrite) {
+void CDocFile::vTemplateFile(const CString& path, bool bWrite) {
   const CString sNative = sNativePath(path);
   if (!bWrite) {
     CFile file;
@@ -365,7 +372,7 @@ void CVogDoc::vTemplateFile(const CString& path, bool bWrite) {
   }
 }
 
-void CVogDoc::vLogFileOpenError(const char* pszFormat, const CFileException& error) {
+void CDocFile::vLogFileOpenError(const char* pszFormat, const CFileException& error) {
   const CString text =
       CString::Formatted(pszFormat, error.m_strFileName, error.m_cause, static_cast<int>(error.m_lOsError));
   CString description;
@@ -376,13 +383,13 @@ void CVogDoc::vLogFileOpenError(const char* pszFormat, const CFileException& err
 
 // ---------------------------------------------------------------- saving
 
-CString CVogDoc::sMakeSaveTempFile(const CString& sNativeTarget) {
+CString CDocFile::sMakeSaveTempFile(const CString& sNativeTarget) {
   const std::filesystem::path target(sNativeTarget.str());
   const CString folder = target.has_parent_path() ? CString(target.parent_path().string()) : CString(".");
   return sMakeTempFile(CString("." + target.filename().string() + "."), "tmp", folder);
 }
 
-void CVogDoc::vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarget) {
+void CDocFile::vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarget) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path target(sNativeTarget.str());
@@ -394,7 +401,7 @@ void CVogDoc::vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarge
   CFile::Rename(sTemp, sNativeTarget);
 }
 
-bool CVogDoc::OnSaveDocument(const CString& path) {
+bool CDocFile::OnSaveDocument(const CString& path) {
   const CString sNative = sNativePath(path);
   const CString sTemp = sMakeSaveTempFile(sNative);
   if (sTemp.IsEmpty()) {
@@ -407,7 +414,7 @@ bool CVogDoc::OnSaveDocument(const CString& path) {
   try {
     CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
     CArchive ar(&file, CArchive::store);
-    Serialize(ar);
+    Doc().Serialize(ar);
     if (m_bSerializeFailed) {
       ar.Abort();
       file.Abort();
@@ -428,7 +435,7 @@ bool CVogDoc::OnSaveDocument(const CString& path) {
     std::filesystem::remove(std::filesystem::path(sTemp.str()), ec);
     return false;
   }
-  if (auto* pShell = TRService<CRDocShellServices>::Get()) pShell->vRemoveTempSave(GetPathName());
-  SetModifiedFlag(false);
+  if (auto* pShell = TRService<CRDocShellServices>::Get()) pShell->vRemoveTempSave(Doc().GetPathName());
+  Doc().SetModifiedFlag(false);
   return true;
 }

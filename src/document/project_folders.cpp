@@ -112,7 +112,7 @@ EArchiveOnClose eArchiveOnCloseMode() {
 
 // ---------------------------------------------------------------- the document's files
 
-void CVogDoc::vTakeLock(const CString& path) {
+void CDocFolders::vTakeLock(const CString& path) {
   auto* pLock = new CFile;
   CFileException error;
   if (!pLock->Open(sNativePath(sGetLockPath(path)),
@@ -144,7 +144,7 @@ void CVogDoc::vTakeLock(const CString& path) {
   }
 }
 
-void CVogDoc::vReleaseLock(const CString& path) {
+void CDocFolders::vReleaseLock(const CString& path) {
   if (m_pLockFile) {
     m_pLockFile->Close();
     delete m_pLockFile;
@@ -154,51 +154,51 @@ void CVogDoc::vReleaseLock(const CString& path) {
   fs::remove(Native(sGetLockPath(path)), ec);
 }
 
-bool CVogDoc::bArchiveOnClose(int bMarkedOnly, const CString&, const CString&, const CString&) {
+bool CDocFolders::bArchiveOnClose(int bMarkedOnly, const CString&, const CString&, const CString&) {
   if (bMarkedOnly && !m_bArchiveOnClose[0] && !m_bArchiveOnClose[1]) return false;
   return eArchiveOnCloseMode() == EArchiveOnClose::always;
 }
 
-CString CVogDoc::sGetNotesFile() const {
+CString CDocFolders::sGetNotesFile() const {
   CString folder;
   vGetSettingString(0, 1, folder);
-  return sCombinePath(folder, "notes_" + sPrintLanguage(*this) + ".int");
+  return sCombinePath(folder, "notes_" + sPrintLanguage(Doc()) + ".int");
 }
 
-CString CVogDoc::sGetNotes2File() const {
+CString CDocFolders::sGetNotes2File() const {
   CString folder;
   vGetSettingString(0, 1, folder);
-  return sCombinePath(folder, "notes2" + sPrintLanguage(*this) + ".int");
+  return sCombinePath(folder, "notes2" + sPrintLanguage(Doc()) + ".int");
 }
 
-CString CVogDoc::sGetWebLinkFile(bool bSecond) const {
+CString CDocFolders::sGetWebLinkFile(bool bSecond) const {
   CString folder;
   vGetSettingString(0, 1, folder);
   return sCombinePath(folder, CString("website") + (bSecond ? "2" : "1") + ".dat");
 }
 
-CString CVogDoc::sGetPdfFolderPattern(bool bViewer) { return bViewer ? "%p\\Viewer" : "%p"; }
+CString CDocFolders::sGetPdfFolderPattern(bool bViewer) { return bViewer ? "%p\\Viewer" : "%p"; }
 
-CString CVogDoc::sGetSettingsDir() const {
+CString CDocFolders::sGetSettingsDir() const {
   if (!m_pData->m_sProjectDir.IsEmpty()) return m_pData->m_sProjectDir;
   CString folder;
   vGetSettingString(0, 1, folder);
   return folder;
 }
 
-CString CVogDoc::sGetTextureDir() const {
+CString CDocFolders::sGetTextureDir() const {
   if (!m_pData->m_sProjectDir.IsEmpty()) return m_pData->m_sProjectDir;
   CString folder;
   vGetSettingString(0, 7, folder);
   return folder;
 }
 
-CString CVogDoc::sGetKbiDir() const {
+CString CDocFolders::sGetKbiDir() const {
   if (!m_pData->m_sProjectDir.IsEmpty()) return m_pData->m_sProjectDir;
-  return sGetProjectDir();
+  return Doc().sGetProjectDir();
 }
 
-CString CVogDoc::sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, bool bHasPaper) const {
+CString CDocFolders::sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, bool bHasPaper) const {
   const CString sIni = sGetProgramIni();
   const char* ini = sIni.c_str();
   const CString pattern = sGetIniString("PDF", "OutputPath", "%p", ini).Left(255);
@@ -209,11 +209,11 @@ CString CVogDoc::sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, boo
     if (auto* pPrinting = pDocService<CRDocPrintingServices>())
       name = pPrinting->sGetPrintoutFileName(nPrintingType + 1, nCopy);
   }
-  return sExpandPdfPath(pattern, prefix, nPrintingType >= 0 ? name : CString(), sGetProjectName(), sGetProjectDir(),
-                        nPaperCode, bHasPaper);
+  return sExpandPdfPath(pattern, prefix, nPrintingType >= 0 ? name : CString(), Doc().sGetProjectName(),
+                        Doc().sGetProjectDir(), nPaperCode, bHasPaper);
 }
 
-CString CVogDoc::sBackupBeforeSave(const CString& path) {
+CString CDocFolders::sBackupBeforeSave(const CString& path) {
   if (!nGetSetting(5, 50)) return CString();
   auto* pShell = pDocService<CRDocShellServices>();
   if (!pShell) return CString();
@@ -225,4 +225,9 @@ CString CVogDoc::sBackupBeforeSave(const CString& path) {
     return description.Left(127);
   }
   return CString();
+}
+
+void CDocFolders::vSetArchiveOnClose(CString sArchivePath) {
+  m_bArchiveOnClose[0] = 1;
+  m_sArchiveName = std::move(sArchivePath);
 }

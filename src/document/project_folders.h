@@ -2,6 +2,8 @@
 // small file checks, and the expansion of the PDF output path.
 #pragma once
 
+#include "document/doc_state.h"
+
 #include "platform/tstring.h"
 
 // The lock file of a project path: the path up to its last "." followed by
@@ -35,3 +37,38 @@ CString sExpandPdfPath(const CString& sPattern, const CString& sPrefix, const CS
 // value) after asking the user, which the caller does (string 61897).
 enum class EArchiveOnClose { never, always, ask };
 EArchiveOnClose eArchiveOnCloseMode();
+
+// A part of the project document (document/vogdoc.h): project files and folders: the lock, archives, backups, notes and
+// output paths. The bodies are in document/project_folders.cpp.
+class CDocFolders : public virtual CDocState {
+ public:
+  // Marks the project to be stored into the archive at that path when it is closed.
+  void vSetArchiveOnClose(CString sArchivePath);
+
+  // ---- Project files and folders.
+  void vTakeLock(const CString& path);
+  void vReleaseLock(const CString& path);
+  bool bHoldsLock() const { return m_pLockFile != nullptr; }
+  bool bArchiveOnClose(int bMarkedOnly, const CString& sFolder, const CString& sName, const CString& sArchiveName);
+  CString sGetNotesFile() const;
+  CString sGetNotes2File() const;
+  CString sGetWebLinkFile(bool bSecond) const;
+  static CString sGetPdfFolderPattern(bool bViewer);
+  // Before a save: the numbered backups of the path rotated when setting
+  // (5, 50) asks for it. Answers the error text (at most 127 characters) the
+  // caller shows with string 62143; the save goes on either way.
+  CString sBackupBeforeSave(const CString& path);
+
+  // ---- Folders and output paths: a project from a viewer package takes them
+  // from its unpack folder.
+  CString sGetSettingsDir() const;
+  CString sGetTextureDir() const;
+  CString sGetKbiDir() const;
+  // The PDF file of a printout (a negative printing type: the folder only),
+  // from [PDF] "OutputPath" and "Prefix" of the program INI.
+  CString sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode, bool bHasPaper) const;
+
+ protected:
+  CDocFolders() = default;
+  ~CDocFolders() = default;
+};

@@ -33,15 +33,15 @@ CString sBuildFileFilter(const CStringArray& descriptions, const CString& patter
   return filter;
 }
 
-CString CVogDoc::sGetProjectText(int n) const {
+CString CDocTexts::sGetProjectText(int n) const {
   if (n < 0 || n >= kProjectTexts || n >= m_asString.GetSize()) return CString();
   return m_asString[n];
 }
 
-void CVogDoc::vSetProjectText(int n, const CString& sText) { m_asString.SetAt(n, sText); }
+void CDocTexts::vSetProjectText(int n, const CString& sText) { m_asString.SetAt(n, sText); }
 
-void CVogDoc::vTakeLinkedTexts() {
-  const CString& path = GetPathName();
+void CDocTexts::vTakeLinkedTexts() {
+  const CString& path = Doc().GetPathName();
   const int n = nLastSeparator(path);
   const CString file = (n < 0 ? CString() : path.Left(n + 1)) + "general.kbi";
 
@@ -60,17 +60,17 @@ void CVogDoc::vTakeLinkedTexts() {
   bWriteIniString("Text_Link", "Active", "0", file);
 }
 
-void CVogDoc::vSetTitleEx(const CString& title, bool bAsIs) {
+void CDocTexts::vSetTitleEx(const CString& title, bool bAsIs) {
   if (bAsIs) {
-    CDocument::SetTitle(title);
+    Doc().CDocument::SetTitle(title);
     return;
   }
   // Without the main frame's test flags the plain title takes the code tag.
-  CDocument::SetTitle(title + sGetCodeTag(m_nDesignCode));
+  Doc().CDocument::SetTitle(title + sGetCodeTag(m_nDesignCode));
 }
 
-CString CVogDoc::sGetTitleWithoutCode() const {
-  const CString& title = GetTitle();
+CString CDocTexts::sGetTitleWithoutCode() const {
+  const CString& title = Doc().GetTitle();
   const CString tag = CString::Formatted(" [%s]", sDocCodeName(m_nDesignCode));
   const int nTitle = title.GetLength();
   const int nTag = tag.GetLength();
@@ -78,10 +78,10 @@ CString CVogDoc::sGetTitleWithoutCode() const {
   return title;
 }
 
-CString CVogDoc::sGetProjectName() const {
+CString CDocTexts::sGetProjectName() const {
   CString folder;
   CString name;
   CString extension;
-  vSplitPath(sStoredPath(GetPathName()), folder, name, extension);
+  vSplitPath(sStoredPath(Doc().GetPathName()), folder, name, extension);
   return name;
 }

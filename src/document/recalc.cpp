@@ -13,8 +13,8 @@
 
 namespace {
 
-bool bIn(int nKind, std::initializer_list<int> kinds) {
-  for (int k : kinds)
+bool bIn(int nKind, std::initializer_list<ERecalcKind> kinds) {
+  for (ERecalcKind k : kinds)
     if (k == nKind) return true;
   return false;
 }
@@ -28,7 +28,7 @@ void vUpdateEach(CObArray* pArray) {
 }  // namespace
 
 int nEffectiveRecalcKind(int nKind, int nVerToLoad) {
-  return nKind == 8 && nVerToLoad < kVerRecalcAfterReadIsPartial ? 0 : nKind;
+  return nKind == kRecalcAfterRead && nVerToLoad < kVerRecalcAfterReadIsPartial ? kRecalcAll : nKind;
 }
 
 bool bRecalcStepRuns(int nStep, int nKind) {
@@ -39,36 +39,36 @@ bool bRecalcStepRuns(int nStep, int nKind) {
     case kStepModuleLines:
       return true;
     case kStepWalls:
-      return bIn(nKind, {0, 2, 8});
+      return bIn(nKind, {kRecalcAll, kRecalcWalls, kRecalcAfterRead});
     case kStepRoofSurfaces:
-      return bIn(nKind, {0, 4});
+      return bIn(nKind, {kRecalcAll, kRecalcRoof});
     case kStepWallRanges:
-      return bIn(nKind, {0, 2, 4, 8});
+      return bIn(nKind, {kRecalcAll, kRecalcWalls, kRecalcRoof, kRecalcAfterRead});
     case kStepSpaces:
-      return bIn(nKind, {0, 4, 7, 8});
+      return bIn(nKind, {kRecalcAll, kRecalcRoof, kRecalcSpaces, kRecalcAfterRead});
     case kStepLoadAreas:
-      return bIn(nKind, {0, 5});
+      return bIn(nKind, {kRecalcAll, kRecalcLoads});
     case kStepTrussesAroundOpenings:
-      return bIn(nKind, {0, 4, 5});
+      return bIn(nKind, {kRecalcAll, kRecalcRoof, kRecalcLoads});
     case kStepTrussPairs:
-      return bIn(nKind, {0, 4, 5, 11});
+      return bIn(nKind, {kRecalcAll, kRecalcRoof, kRecalcLoads, kRecalcTrussPairs});
     case kStepRefitAfterUndo:
-      return nKind == 10;
+      return nKind == kRecalcAfterUndo;
     case kStepInvalidMLines:
-      return bIn(nKind, {0, 3, 4, 8});
+      return bIn(nKind, {kRecalcAll, kRecalcDimensionLines, kRecalcRoof, kRecalcAfterRead});
     case kStepGroupmarks:
-      return bIn(nKind, {0, 5, 8, 9});
+      return bIn(nKind, {kRecalcAll, kRecalcLoads, kRecalcAfterRead, kRecalcGroupmarks});
     case kStep3DObjects:
-      return bIn(nKind, {0, 4, 5, 13});
+      return bIn(nKind, {kRecalcAll, kRecalcRoof, kRecalcLoads, kRecalc3DObjects});
     case kStepHoistLoads:
-      return bIn(nKind, {0, 4, 5, 10});
+      return bIn(nKind, {kRecalcAll, kRecalcRoof, kRecalcLoads, kRecalcAfterUndo});
     default:
       return false;
   }
 }
 
-void CVogDoc::vRecalc(int nKind) {
-  const int kind = nEffectiveRecalcKind(nKind, m_nVerToLoad);
+void CDocRecalc::vRecalc(int nKind) {
+  const int kind = nEffectiveRecalcKind(nKind, Doc().m_nVerToLoad);
   CRProjectData& d = *m_pData;
   auto* pWalls = pDocService<CRDocWallServices>();
   auto* pRoof = pDocService<CRDocRoofServices>();
@@ -87,13 +87,13 @@ void CVogDoc::vRecalc(int nKind) {
         d.vCollectDrawObjects();
         break;
       case kStepWalls:
-        if (pWalls) pWalls->vUpdateWalls(*this);
+        if (pWalls) pWalls->vUpdateWalls(Doc());
         break;
       case kStepRoofSurfaces:
-        if (pRoof) pRoof->vUpdateRoofSurfaces(*this);
+        if (pRoof) pRoof->vUpdateRoofSurfaces(Doc());
         break;
       case kStepWallRanges:
-        if (pWalls) pWalls->vUpdateWallRanges(*this);
+        if (pWalls) pWalls->vUpdateWallRanges(Doc());
         break;
       case kStepSpaces:
         vUpdateEach(d.m_Spaces.pGetObArray());
@@ -102,42 +102,42 @@ void CVogDoc::vRecalc(int nKind) {
         vUpdateLoadAreas();
         break;
       case kStepTrussesAroundOpenings:
-        if (pLoads) pLoads->vDistributeHoistLoads(*this);
-        if (pOpenings) pOpenings->vTrimTrussesAtOpenings(*this);
-        if (pBracing) pBracing->vUpdateInfills(*this);
-        if (pOpenings) pOpenings->vMatchSideTrusses(*this);
-        if (pGeometry) pGeometry->vRefitTrusses(*this, 0);
+        if (pLoads) pLoads->vDistributeHoistLoads(Doc());
+        if (pOpenings) pOpenings->vTrimTrussesAtOpenings(Doc());
+        if (pBracing) pBracing->vUpdateInfills(Doc());
+        if (pOpenings) pOpenings->vMatchSideTrusses(Doc());
+        if (pGeometry) pGeometry->vRefitTrusses(Doc(), 0);
         d.vWarnSharedVariants();
         d.vCheckChamfers();
-        if (pLists) pLists->vPlaceFullHeight(*this);
-        vRebuildFlaggedTrusses();
+        if (pLists) pLists->vPlaceFullHeight(Doc());
+        Doc().vRebuildFlaggedTrusses();
         break;
       case kStepTrussPairs:
-        if (pLists) pLists->vUpdateTrussPairs(*this);
+        if (pLists) pLists->vUpdateTrussPairs(Doc());
         break;
       case kStepRefitAfterUndo:
-        if (pGeometry) pGeometry->vRefitTrusses(*this, 10);
+        if (pGeometry) pGeometry->vRefitTrusses(Doc(), 10);
         break;
       case kStepTrussLinks:
-        if (pLists) pLists->vRebuildTrussLinks(*this);
+        if (pLists) pLists->vRebuildTrussLinks(Doc());
         break;
       case kStepInvalidMLines:
-        if (pAnnotation) pAnnotation->vRemoveInvalidMLines(*this);
+        if (pAnnotation) pAnnotation->vRemoveInvalidMLines(Doc());
         break;
       case kStepGroupmarks:
         vUpdateGroupmarks();
         break;
       case kStep3DObjects:
-        if (p3D) p3D->vUpdate3DObjects(*this);
+        if (p3D) p3D->vUpdate3DObjects(Doc());
         break;
       case kStepBracesAndStrongbacks:
-        if (pBracing) pBracing->vUpdateBracesAndStrongbacks(*this);
+        if (pBracing) pBracing->vUpdateBracesAndStrongbacks(Doc());
         break;
       case kStepHoistLoads:
-        if (pLoads) pLoads->vUpdateHoistLoads(*this, 0);
+        if (pLoads) pLoads->vUpdateHoistLoads(Doc(), 0);
         break;
       case kStepModuleLines:
-        if (pModuleLines) pModuleLines->vRenumberModuleLines(*this);
+        if (pModuleLines) pModuleLines->vRenumberModuleLines(Doc());
         break;
       default:
         break;
@@ -145,7 +145,7 @@ void CVogDoc::vRecalc(int nKind) {
   }
 }
 
-void CVogDoc::vUpdateLoadAreas() {
+void CDocRecalc::vUpdateLoadAreas() {
   CRProjectData& d = *m_pData;
   d.m_LoadAreas.RemoveAll();
   static_cast<CObArray&>(d.m_LoadAreas).Append(d.m_LoadAreas1);
@@ -153,16 +153,16 @@ void CVogDoc::vUpdateLoadAreas() {
   vUpdateEach(&d.m_LoadAreas);
 }
 
-void CVogDoc::vDeleteGroupmarks() {
+void CDocRecalc::vDeleteGroupmarks() {
   CRGroupmarkTypedAr& marks = m_pData->m_Groupmarks;
   for (CObject* p : marks) vDeleteOwnedObject(p);
   marks.RemoveAll();
 }
 
-void CVogDoc::vUpdateGroupmarks() {
-  if (nGetCommonShort(kCommonGroupMarks) == 0) {
+void CDocRecalc::vUpdateGroupmarks() {
+  if (Doc().nGetCommonShort(kCommonGroupMarks) == 0) {
     vDeleteGroupmarks();
     return;
   }
-  if (auto* p = pDocService<CRDocGroupmarkServices>()) p->vRebuildGroupmarks(*this);
+  if (auto* p = pDocService<CRDocGroupmarkServices>()) p->vRebuildGroupmarks(Doc());
 }

@@ -1,13 +1,28 @@
 // Derived-data recalculation: the steps CVogDoc::vRecalc runs for each kind of
 // change, and which kinds select each step.
 //
-// Kinds are the small integers the commands pass: 0 everything, 2 walls,
-// 3 dimension lines, 4 roof, 5 loads, 7 spaces, 8 after a project was read,
-// 9 group marks, 10 after undo and redo, 11 truss pairs, 13 3-D objects; any
-// other kind runs only the steps that always run.
+// A kind names what changed; any other number (a regression case may give
+// one) runs only the steps that always run.
 #pragma once
 
+#include "document/doc_state.h"
+
 #include "platform/types.h"
+
+// What changed, as the commands pass it to CVogDoc::vRecalc.
+enum ERecalcKind : int {
+  kRecalcAll = 0,
+  kRecalcWalls = 2,
+  kRecalcDimensionLines = 3,
+  kRecalcRoof = 4,
+  kRecalcLoads = 5,
+  kRecalcSpaces = 7,
+  kRecalcAfterRead = 8,  // a project was read
+  kRecalcGroupmarks = 9,
+  kRecalcAfterUndo = 10,  // undo, redo, and display changes that ask for it
+  kRecalcTrussPairs = 11,
+  kRecalc3DObjects = 13,
+};
 
 // Step numbers of the table, 1-based, in the order they run.
 enum ERecalcStep : int {
@@ -38,3 +53,20 @@ inline constexpr int kVerRecalcAfterReadIsPartial = 136;
 int nEffectiveRecalcKind(int nKind, int nVerToLoad);
 // Whether the step runs for the (effective) kind.
 bool bRecalcStepRuns(int nStep, int nKind);
+
+// A part of the project document (document/vogdoc.h): the recalculation of derived data. The bodies are in
+// document/recalc.cpp.
+class CDocRecalc : public virtual CDocState {
+ public:
+  // Services of other parts of the document that the file format calls.
+  void vRecalc(int nKind);
+
+  // ---- Derived-data steps.
+  void vUpdateLoadAreas();
+  void vUpdateGroupmarks();
+  void vDeleteGroupmarks();
+
+ protected:
+  CDocRecalc() = default;
+  ~CDocRecalc() = default;
+};

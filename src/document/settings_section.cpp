@@ -10,6 +10,7 @@
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/show_mode.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 
 namespace {
@@ -41,7 +42,7 @@ void vSerializeInt(CArchive& ar, int& n) {
 
 }  // namespace
 
-void CVogDoc::vSerializeSettings(CArchive& ar) {
+void CDocSettingsSection::vSerializeSettings(CArchive& ar) {
   try {
     vRunSettingsSection(ar);
   } catch (const CException&) {
@@ -55,7 +56,7 @@ void CVogDoc::vSerializeSettings(CArchive& ar) {
   }
 }
 
-void CVogDoc::vRunSettingsSection(CArchive& ar) {
+void CDocSettingsSection::vRunSettingsSection(CArchive& ar) {
   auto* pPrint = pDocService<CRDocPrintRecordServices>();
   auto* pRecords = pDocService<CRDocDesignRecordServices>();
   auto* pFormats = pDocService<CRDocMarkFormatServices>();
@@ -66,7 +67,7 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
   const TempRecord pPlaneMacro = pMakeTemp("CRPlaneMacroDlg");
   const TempRecord pTrussMacro = pMakeTemp("CRTrussMacroDlg");
 
-  if (v >= 183) vSerializeWord(ar, m_nDesignCode);
+  if (v >= kVerDesignCodeFirst) vSerializeWord(ar, m_nDesignCode);
   m_WallTypes.Serialize(ar);
   if (CObArray* pWallTypes = m_WallTypes.pGetObArray())
     for (int i = pWallTypes->GetSize() - 1; i >= 0; --i)
@@ -78,7 +79,7 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
   // without a window writes a new record, or reads one and drops it.
   CObject* pFrameShowMode = nullptr;
   int* pFrameLayer = nullptr;
-  vGetDocFrameSettings(*this, &pFrameShowMode, &pFrameLayer);
+  vGetDocFrameSettings(Doc(), &pFrameShowMode, &pFrameLayer);
   TempRecord pNoFrameShowMode;
   if (!pFrameShowMode) {
     pNoFrameShowMode = pMakeTemp("CRShowMode");
@@ -93,7 +94,7 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
 
   d.m_Formats.Serialize(ar);
   d.m_Common.Serialize(ar);
-  if (!d.m_Common.sGetString(24).IsEmpty() && pPrint) pPrint->vSetLogoName(*this, d.m_Common.sGetString(24));
+  if (!d.m_Common.sGetString(24).IsEmpty() && pPrint) pPrint->vSetLogoName(Doc(), d.m_Common.sGetString(24));
   pWallMacro->Serialize(ar);
   pPlaneMacro->Serialize(ar);
   pTrussMacro->Serialize(ar);  // the truss macros store nothing while m_bViewerPackage is set
@@ -104,8 +105,8 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
     d.m_Bracing.Serialize(ar);
     d.m_Dimensions.Serialize(ar);
   }
-  if (bLoading && v < 183 && pRecords) pRecords->vDimensionsCodeDefaults(*this);
-  if (v >= 126 && v < 183) vSerializeWord(ar, m_nDesignCode);
+  if (bLoading && v < kVerDesignCodeFirst && pRecords) pRecords->vDimensionsCodeDefaults(Doc());
+  if (v >= 126 && v < kVerDesignCodeFirst) vSerializeWord(ar, m_nDesignCode);
   if (!bLoading || v >= 137)
     vSerializeWord(ar, m_nDisplayFactor);
   else
@@ -117,11 +118,11 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
   if (v >= 152) d.m_Unit.Serialize(ar);
   if (v >= 156 && m_nDesignCode == 3) m_WindCalc.Serialize(ar);
   if (v >= 158) d.m_Layers.Serialize(ar);
-  if (bLoading && pFormats) pFormats->vFormatsAfterRead(*this, ar);
+  if (bLoading && pFormats) pFormats->vFormatsAfterRead(Doc(), ar);
   d.m_Common.vUpdateOldSettings(ar);
   if (v >= 199) d.m_BraceSettings.Serialize(ar);
   d.m_LineTypes.Serialize(ar);
-  if (pPrint) pPrint->vSetPricingLinks(*this);
+  if (pPrint) pPrint->vSetPricingLinks(Doc());
   if (v >= 254) d.m_Pricing.Serialize(ar);
   if (v >= 263) d.m_DocDetail.Serialize(ar);
   // The conversions of older files below change only a document being read:
@@ -130,10 +131,10 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
     d.m_LayoutGrid.Serialize(ar);
   else if (bLoading)
     d.m_LayoutGrid.vSetSpacing(d.m_Common.dGetDouble(9), d.m_Common.dGetDouble(9));
-  if (bLoading && v < 292 && m_nDesignCode == 4 && pFormats) pFormats->vSetFormatText(*this, 2, 2, "ZB%");
-  if (v >= 306) d.m_ModuleLineSettings.Serialize(ar);
-  if (v >= 315) d.m_Notes.Serialize(ar);
-  if (v >= 322) d.m_HoistLineSettings.Serialize(ar);
+  if (bLoading && v < 292 && m_nDesignCode == 4 && pFormats) pFormats->vSetFormatText(Doc(), 2, 2, "ZB%");
+  if (v >= kVerModuleLines) d.m_ModuleLineSettings.Serialize(ar);
+  if (v >= kVerNotesInSettings) d.m_Notes.Serialize(ar);
+  if (v >= kVerHoistLoadLines) d.m_HoistLineSettings.Serialize(ar);
   if (v >= 328) d.m_RoofSectionSettings.Serialize(ar);
   if (v >= 383) d.m_RovingLineSettings.Serialize(ar);
   if (v >= 388) {
@@ -153,16 +154,16 @@ void CVogDoc::vRunSettingsSection(CArchive& ar) {
   if (v >= 418)
     d.m_SteelBeamPlate.Serialize(ar);
   else if (bLoading && m_nDesignCode == 3)
-    if (auto* pTrusses = pDocService<CRDocTrussServices>()) pTrusses->vSetSteelBeamPlateUsed(*this);
+    if (auto* pTrusses = pDocService<CRDocTrussServices>()) pTrusses->vSetSteelBeamPlateUsed(Doc());
   if (v >= 430) {
     for (CRRecordSlot& batten : d.m_Battens) batten.Serialize(ar);
   } else if (bLoading) {
     if (auto* pBracingRecords = pDocService<CRDocBracingRecordServices>())
-      for (int i = 0; i < 4; ++i) pBracingRecords->vBattenDefaults(*this, i);
+      for (int i = 0; i < 4; ++i) pBracingRecords->vBattenDefaults(Doc(), i);
   }
-  if (v >= 450) d.m_PrintingTypes.Serialize(ar);
+  if (v >= kVerPrintingTypesInSettings) d.m_PrintingTypes.Serialize(ar);
   if (v >= 455) {
-    if (auto* p3D = pDocService<CRDoc3DObjectServices>()) p3D->vClearSettingsPoints(*this);
+    if (auto* p3D = pDocService<CRDoc3DObjectServices>()) p3D->vClearSettingsPoints(Doc());
     d.m_3DObjectSettings.Serialize(ar);
   }
   if (v >= 460) d.m_RimJoistSettings.Serialize(ar);

@@ -35,15 +35,15 @@ bool bHas(const CArray<int>& numbers, int n) {
 
 // ---------------------------------------------------------------- flagged trusses
 
-void CVogDoc::vClearFlaggedTrusses() {
+void CDocTrussSets::vClearFlaggedTrusses() {
   CMapStringToOb& map = m_pData->m_FlaggedTrusses;
   for (const auto& [mark, pArray] : map) delete static_cast<CObArray*>(pArray);
   map.RemoveAll();
 }
 
-void CVogDoc::vRebuildFlaggedTrusses() {
+void CDocTrussSets::vRebuildFlaggedTrusses() {
   vClearFlaggedTrusses();
-  const CObArray* pAll = pRefillAllTrusses();
+  const CObArray* pAll = Doc().pRefillAllTrusses();
   if (!pAll) return;
   CMapStringToOb& map = m_pData->m_FlaggedTrusses;
   for (CObject* pTruss : *pAll) {
@@ -70,7 +70,7 @@ void CVogDoc::vRebuildFlaggedTrusses() {
   }
 }
 
-CObject* CVogDoc::pFindFlaggedTruss(const CString& sMark, int nIndex) {
+CObject* CDocTrussSets::pFindFlaggedTruss(const CString& sMark, int nIndex) {
   CObject* pEntry = nullptr;
   if (m_pData->m_FlaggedTrusses.Lookup(sMark, pEntry)) {
     const auto& slots = *static_cast<CObArray*>(pEntry);
@@ -78,7 +78,7 @@ CObject* CVogDoc::pFindFlaggedTruss(const CString& sMark, int nIndex) {
     for (CObject* p : slots)
       if (p) return p;
   }
-  if (const CObArray* pAll = pRefillAllTrusses())
+  if (const CObArray* pAll = Doc().pRefillAllTrusses())
     for (CObject* pTruss : *pAll) {
       CRTrussFacts facts;
       if (bFacts(pTruss, facts) && facts.sMark.CompareNoCase(sMark) == 0) return pTruss;
@@ -183,12 +183,12 @@ void vSyncLayerCopy(CRLayers& copy, int& nCopyCurrent, const CRLayers& project, 
   }
 }
 
-void CVogDoc::vSyncLayerCopies(int nLayer) {
-  const CRLayers* pProject = pGetLayers();
+void CDocTrussSets::vSyncLayerCopies(int nLayer) {
+  const CRLayers* pProject = Doc().pGetLayers();
   if (!pProject) return;
   std::vector<CRLayerCopy> copies;
-  if (auto* p = pDocService<CRDocDetailServices>()) p->vCollectDetailLayerCopies(*this, copies);
-  if (auto* p = pDocService<CRDoc3DViewServices>()) p->vCollectBookmarkLayerCopies(*this, copies);
+  if (auto* p = pDocService<CRDocDetailServices>()) p->vCollectDetailLayerCopies(Doc(), copies);
+  if (auto* p = pDocService<CRDoc3DViewServices>()) p->vCollectBookmarkLayerCopies(Doc(), copies);
   for (const CRLayerCopy& c : copies)
     if (c.pLayers && c.pCurrentLayer) vSyncLayerCopy(*c.pLayers, *c.pCurrentLayer, *pProject, nLayer);
 }

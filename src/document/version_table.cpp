@@ -2,6 +2,7 @@
 
 #include "document/numbered_settings.h"
 #include "platform/ini.h"
+#include "platform/string_ids.h"
 
 namespace {
 // Every file version below is one that older releases wrote; the readers of
@@ -50,7 +51,7 @@ void vGetVersionNames(CStringArray& names, bool bPlain) {
       names.Add(kTable[i].m_szName);
     } else {
       CString s;
-      s.Format(64802, kTable[i].m_szName);
+      s.Format(IDS_VERSION_NAME, kTable[i].m_szName);
       names.Add(s);
     }
   }
@@ -62,6 +63,6 @@ void vFillVersionKeys(CDWordArray& keys) {
 
 int nGetDefaultSaveKey() {
   CString section;
-  section.LoadString(62670);
+  section.LoadString(IDS_INI_SAVE_VERSION_SECTION);
   return nGetIniInt(section, "SaveInVersion", 0, sGetProgramIni());
 }

@@ -163,7 +163,7 @@ bool bStripPrices(const CString& sNativeKbi) {
 
 // ---------------------------------------------------------------- opening
 
-CString CVogDoc::sGetUnpackFolder(const CString& sPackage) {
+CString CDocPackage::sGetUnpackFolder(const CString& sPackage) {
   const fs::path root = UnpackRoot();
   if (root.empty()) return CString();
   const std::string stem = fs::path(sNativePath(sPackage).str()).stem().string();
@@ -213,16 +213,16 @@ CString sMakeUnpackFolder(const CString& sPackage, CString& sWhy) {
 
 }  // namespace
 
-bool CVogDoc::OnOpenDocument(const CString& path) {
-  vClearUndo();
-  SetPathName(path, false);
+bool CDocPackage::OnOpenDocument(const CString& path) {
+  Doc().vClearUndo();
+  Doc().SetPathName(path, false);
   if (sGetExtension(path).CompareNoCase("vgv") == 0) return bOpenViewerPackage(path);
   // Only packages are opened; the shell never hands anything else here.
   m_LoadResult = CRLoadResult::Damaged("not a viewer package");
   return false;
 }
 
-bool CVogDoc::bOpenViewerPackage(const CString& sPackage) {
+bool CDocPackage::bOpenViewerPackage(const CString& sPackage) {
   vRemoveUnpackFolder();
   // A folder left over from an earlier run holds nothing of ours any more: it
   // goes, and the package is unpacked into a fresh private folder.
@@ -267,27 +267,27 @@ bool CVogDoc::bOpenViewerPackage(const CString& sPackage) {
   CFile file;
   CFileException error;
   if (!file.Open(sProject, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &error)) {
-    vLogFileOpenError("Trying to open %s, cause = %d, OsError = %d", error);
+    Doc().vLogFileOpenError("Trying to open %s, cause = %d, OsError = %d", error);
     vRemoveUnpackFolder();
     return false;
   }
   {
     CArchive ar(&file, CArchive::load);
-    Serialize(ar);
+    Doc().Serialize(ar);
   }
   file.Close();
   if (!m_LoadResult.bOpens()) {
     // Never an empty document in place of a refused file.
-    DeleteContents();
+    Doc().DeleteContents();
     vRemoveUnpackFolder();
     return false;
   }
-  SetPathName(sProject, false);
-  SetModifiedFlag(false);
+  Doc().SetPathName(sProject, false);
+  Doc().SetModifiedFlag(false);
   return true;
 }
 
-void CVogDoc::vRemoveUnpackFolder() {
+void CDocPackage::vRemoveUnpackFolder() {
   if (m_pData->m_sProjectDir.IsEmpty()) return;
   vRemoveUnpackTree(fs::path(sNativePath(m_pData->m_sProjectDir).str()));
   m_pData->m_sProjectDir.Empty();
@@ -295,14 +295,14 @@ void CVogDoc::vRemoveUnpackFolder() {
 
 // ---------------------------------------------------------------- creating
 
-CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, bool bKeepBackground, bool bUseLayers,
-                                                       const CString& sPdfFolder) {
+CVogDoc::CRPackageResult CDocPackage::vCreateViewerPackage(const CString& sPackage, bool bKeepBackground,
+                                                           bool bUseLayers, const CString& sPdfFolder) {
   CRPackageResult result;
   auto* pDesign = pDocService<CRDocTrussDesignServices>();
   auto* pPrint = pDocService<CRDocPrintRecordServices>();
-  const CRCurrentDocScope scope(this);
-  if (auto* pProject = pDocService<CRDocProjectServices>()) pProject->vCheckSignatures(*this);
-  if (pPrint) vSetCommonString(24, pPrint->sGetLogoName(*this));
+  const CRCurrentDocScope scope(&Doc());
+  if (auto* pProject = pDocService<CRDocProjectServices>()) pProject->vCheckSignatures(Doc());
+  if (pPrint) Doc().vSetCommonString(24, pPrint->sGetLogoName(Doc()));
 
   const fs::path package(sNativePath(sPackage).str());
   const std::string name = package.stem().string();
@@ -325,7 +325,7 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
     m_bFullSave = 1;
     {
       CArchive ar(&file, CArchive::store);
-      Serialize(ar);
+      Doc().Serialize(ar);
       if (m_bSerializeFailed)
         ar.Abort();
       else
@@ -335,7 +335,7 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
     file.Close();
     if (m_bSerializeFailed) return result;
   }
-  vSetChanged();
+  Doc().vSetChanged();
 
   // The package itself, replacing any file of that name once it is complete.
   {
@@ -355,7 +355,7 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
   // Design files, with their prices taken out and checked gone.
   if (pDesign) {
     CStringArray files;
-    pDesign->vCollectDesignFiles(*this, files);
+    pDesign->vCollectDesignFiles(Doc(), files);
     const fs::path kbiFolder = work.Path() / "kbi";
     fs::create_directory(kbiFolder, ec);
     CStringArray items;
@@ -381,7 +381,7 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
   }
 
   // Signature files "US???" of the project folder.
-  const CString sProjectDir = sGetProjectDir();
+  const CString sProjectDir = Doc().sGetProjectDir();
   if (!sProjectDir.IsEmpty()) {
     CStringArray items;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(sNativePath(sProjectDir).str()), ec)) {
@@ -407,10 +407,10 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
         if (n.CompareNoCase(bare) == 0) return;
       names.Add(bare);
     };
-    for (int n : {4, 5, 6, 8, 7, 16, 10, 11, 13, 14, 15, 20}) addOnce(sGetCommonString(n));
+    for (int n : {4, 5, 6, 8, 7, 16, 10, 11, 13, 14, 15, 20}) addOnce(Doc().sGetCommonString(n));
     if (auto* pRoofQueries = pDocService<CRDocRoofQueryServices>()) {
       CStringArray more;
-      pRoofQueries->vCollectTextureNames(*this, more);
+      pRoofQueries->vCollectTextureNames(Doc(), more);
       for (const CString& s : more) addOnce(s);
     }
     for (const char* fixed : {"plate01.bmp", "plate02.bmp", "plate03.bmp", "plate04.bmp", "plywood.bmp"})
@@ -423,7 +423,7 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
   // Print frames, logo and language file.
   if (pPrint) {
     CStringArray raw;
-    pPrint->vCollectPrintFiles(*this, raw);
+    pPrint->vCollectPrintFiles(Doc(), raw);
     CStringArray names;
     for (const CString& s : raw) {
       const CString bare = sBareName(s);
@@ -441,7 +441,7 @@ CVogDoc::CRPackageResult CVogDoc::vCreateViewerPackage(const CString& sPackage, 
   if (!sPdfFolder.IsEmpty() && pDesign) {
     CStringArray designs;
     CStringArray marks;
-    pDesign->vCollectPdfNames(*this, designs, marks);
+    pDesign->vCollectPdfNames(Doc(), designs, marks);
     const fs::path pdfFolder(sNativePath(sPdfFolder).str());
     CStringArray items;
     for (int i = 0; i < designs.GetSize(); ++i) {

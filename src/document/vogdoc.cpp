@@ -50,6 +50,7 @@ CRProjectData::CRProjectData(CVogDoc* pDoc) : m_pDoc(pDoc), m_Undo(*pDoc) {}
 CRProjectData::~CRProjectData() = default;
 
 CVogDoc::CVogDoc() {
+  m_pSelf = this;
   m_pData = new CRProjectData(this);
   m_nVerToLoad = static_cast<short>(kCurrentFileVersion);
   m_nVerLoaded = static_cast<short>(kCurrentFileVersion);
@@ -199,57 +200,6 @@ void CVogDoc::SetPathName(const CString& path, bool bAddToMRU) {
 
 // ---------------------------------------------------------------- accessors
 
-bool CVogDoc::bGetDeleteAll() const { return m_pData->m_bDeleteAll != 0; }
-void CVogDoc::vSetDeleteAll(bool b) { m_pData->m_bDeleteAll = b ? 1 : 0; }
-int CVogDoc::nGetDeleteAnswer() const { return m_pData->m_nDeleteAnswer; }
-void CVogDoc::vSetDeleteAnswer(int n) { m_pData->m_nDeleteAnswer = n; }
-CMapStringToPtr* CVogDoc::pGetNameMap() { return &m_pData->m_NameMap; }
-CRLayers* CVogDoc::pGetLayers() { return m_pData->m_Layers.pAs<CRLayers>(); }
-CRUndoStack* CVogDoc::pGetUndo() { return &m_pData->m_Undo; }
-CRUnit* CVogDoc::pGetUnit() { return m_pData->m_Unit.pAs<CRUnit>(); }
-CRLayoutGrid* CVogDoc::pGetLayoutGrid() { return &m_pData->m_LayoutGrid; }
-CRRoofSectionTypedAr* CVogDoc::pGetRoofSectionAr() { return &m_pData->m_RoofSections; }
-
-CRDoubleAr* CVogDoc::pGetMacroValues(int n) { return pGetDblList1(n); }
-CRLoadAreaTypedAr* CVogDoc::pGetLoadAreaAr() { return &m_pData->m_LoadAreas; }
-CRCommon* CVogDoc::pGetCommon() { return &m_pData->m_Common; }
-CRBraceTypedAr* CVogDoc::pGetBraceAr() { return &m_pData->m_Braces; }
-CROpeningTypedAr* CVogDoc::pGetOpeningAr() { return &m_pData->m_Openings; }
-CRHelpCircleTypedAr* CVogDoc::pGetHelpCircleAr() { return &m_pData->m_HelpCircles; }
-CMapStringToString* CVogDoc::pGetTrussNameMap() { return &m_pData->m_TrussNameMap; }
-CString CVogDoc::sGetTemplateName() const { return m_pData->m_sTemplateName; }
-void CVogDoc::vSetTemplateName(const CString& sName) { m_pData->m_sTemplateName = sName; }
-int CVogDoc::nNextTrussNo() { return m_pData->m_nNextTrussNo++; }
-short CVogDoc::nGetLineSetting() const { return m_pData->m_nLineSetting; }
-void CVogDoc::vSetLineSetting(short n) { m_pData->m_nLineSetting = n; }
-short CVogDoc::nGetLineSetting2() const { return m_pData->m_nLineSetting2; }
-void CVogDoc::vSetLineSetting2(short n) { m_pData->m_nLineSetting2 = n; }
-bool CVogDoc::bIsSerializing() const { return m_pData->m_bSerializing != 0; }
-CRModuleLineTypedAr* CVogDoc::pGetModuleLineAr() { return &m_pData->m_ModuleLines; }
-CR3DDrawingObjectTypedAr* CVogDoc::pGet3DDrawingObjectAr() { return &m_pData->m_3DObjects; }
-bool CVogDoc::bUseLayers() const { return m_pData->m_bUseLayers != 0; }
-void CVogDoc::vClearUndo() { m_pData->m_Undo.vClear(); }
-
-short CVogDoc::nGetCommonShort(int n) const { return m_pData->m_Common.nGetShort(n); }
-double CVogDoc::dGetCommonDouble(int n) const { return m_pData->m_Common.dGetDouble(n); }
-CString CVogDoc::sGetCommonString(int n) const { return m_pData->m_Common.sGetString(n); }
-BYTE CVogDoc::bGetCommonBool(int n) const { return m_pData->m_Common.bGetBool(n); }
-void CVogDoc::vSetCommonShort(int n, int nValue) { m_pData->m_Common.vSetShort(n, nValue); }
-void CVogDoc::vSetCommonDouble(int n, double dValue) { m_pData->m_Common.vSetDouble(n, dValue); }
-void CVogDoc::vSetCommonString(int n, const CString& sValue) { m_pData->m_Common.vSetString(n, sValue); }
-void CVogDoc::vSetCommonBool(int n, BYTE bValue) { m_pData->m_Common.vSetBool(n, bValue); }
-
-CString CVogDoc::sGetProjectDir() const {
-  if (!m_pData->m_sProjectDir.IsEmpty()) return m_pData->m_sProjectDir;
-  CString upper = GetPathName();
-  upper.MakeUpper();
-  if (upper.Find(".VGP") < 0 && upper.Find(".VGV") < 0 && upper.Find(".$$$") < 0) return CString();
-  // Stored paths separate with backslashes, native ones with slashes.
-  const CString& path = GetPathName();
-  const int n = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-  return n < 0 ? CString() : path.Left(n);
-}
-
 CObArray* CVogDoc::pRefillAllTrusses() {
   CObArray* pAll = m_pData->m_AllTrusses.pGetObArray();
   if (!pAll) return nullptr;
@@ -263,16 +213,16 @@ CObArray* CVogDoc::pRefillAllTrusses() {
 
 void CRProjectData::vAddDrawObject(CRObject* pObj) {
   switch (nGetClassCode(pObj)) {
-    case 15:
+    case kClassModuleLine:
       static_cast<CObArray&>(m_ModuleLines).Add(pObj);
       break;
-    case 16:
+    case kClassHoistLoadLine:
       if (CObArray* p = m_HoistLoadLines.pGetObArray()) p->Add(pObj);
       break;
-    case 17:
+    case kClassRoofSection:
       static_cast<CObArray&>(m_RoofSections).Add(pObj);
       break;
-    case 88:
+    case kClass3DDrawingObject:
       static_cast<CObArray&>(m_3DObjects).Add(pObj);
       break;
     default:
@@ -315,9 +265,4 @@ void CVogDoc::vSetNewDocumentDefaults() {
 
 void CVogDoc::vReloadAllKbiData() {
   if (auto* p = pDocService<CRDocExchangeServices>()) p->vReloadAllKbiData(*this);
-}
-
-void CVogDoc::vSetArchiveOnClose(CString sArchivePath) {
-  m_bArchiveOnClose[0] = 1;
-  m_sArchiveName = std::move(sArchivePath);
 }

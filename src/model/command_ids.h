@@ -245,6 +245,23 @@ enum : UINT {
   // Bars.
   ID_BAR_SECOND = 32930,
   ID_BAR_LAYERS = 32984,
+  // Show/hide commands of bars the bar list does not hold yet.
+  ID_BAR_TOGGLE_1 = 32940,
+  ID_BAR_TOGGLE_2 = 32993,
+  ID_BAR_TOGGLE_3 = 33026,
+  ID_BAR_TOGGLE_4 = 33029,
+  ID_BAR_TOGGLE_5 = 33034,
+  ID_BAR_TOGGLE_6 = 33035,
+  ID_BAR_TOGGLE_7 = 33036,
+  ID_BAR_TOGGLE_8 = 33235,
+  ID_BAR_TOGGLE_9 = 33284,
+  ID_BAR_TOGGLE_10 = 33302,
+  ID_BAR_TOGGLE_11 = 33332,
+  ID_BAR_TOGGLE_12 = 33350,
+  ID_BAR_TOGGLE_13 = 33364,
+  ID_BAR_TOGGLE_14 = 33386,
+  // The main tool bar's show/hide command, which is also the bar's control id.
+  ID_VIEW_TOOLBAR = 59392,
   ID_RESET_BARS = 33230,
 
   // Tables the text dialog inserts (its "Insert table" menu).

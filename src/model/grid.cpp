@@ -8,14 +8,12 @@
 #include "model/colors.h"
 #include "model/draw_view.h"
 #include "model/point_buffer.h"
+#include "model/version_gates.h"
 #include "model/view_transform.h"
 #include "platform/archive.h"
 #include "platform/dc.h"
 
 namespace {
-
-// Kind of grid lines in the point buffer: snap candidates without extent that are never picked.
-constexpr short kGridKind = 27;
 
 double dSnapValue(double d, double c) {
   if (!(c > 0.0)) return d;
@@ -121,7 +119,7 @@ void CRLayoutGrid::vDraw(CDC& dc, const CRect& rcClient, const CGViewTransform& 
     const CPen minorPen(PS_SOLID, 1, nGetColor(26, false, 120));
     const CPen oldPen = dc.GetCurrentPen();
     const auto line = [&](const CGPoint& a, const CGPoint& b, bool bMajor) {
-      if (pActiveView->m_pPntBuffer) pActiveView->m_pPntBuffer->vAddSeg(kGridKind, nullptr, a, b);
+      if (pActiveView->m_pPntBuffer) pActiveView->m_pPntBuffer->vAddSeg(kPntKindGrid, nullptr, a, b);
       if (!bPainting) return;
       dc.SelectObject(bMajor ? majorPen : minorPen);
       dc.MoveTo(transform.vToDevice(a));
@@ -150,14 +148,14 @@ void CRLayoutGrid::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
   if (ar.IsStoring()) {
     ar << m_bOn << m_dOriginX << m_dOriginY << m_dSpacingX << m_dSpacingY << m_nMajorI << m_nMajorJ << m_dAngle;
-    if (v >= 295) ar << m_bLineStyle;  // line style since 295; older files show dots
+    if (v >= kVerGridLineStyle) ar << m_bLineStyle;
     return;
   }
   BYTE nOn = 0;
   ar >> nOn >> m_dOriginX >> m_dOriginY >> m_dSpacingX >> m_dSpacingY >> m_nMajorI >> m_nMajorJ >> m_dAngle;
   m_bOn = nOn != 0 ? 1 : 0;
   vSetMajorEvery(m_nMajorI, m_nMajorJ);
-  if (v >= 295) {
+  if (v >= kVerGridLineStyle) {
     BYTE nLines = 0;
     ar >> nLines;
     m_bLineStyle = nLines != 0 ? 1 : 0;

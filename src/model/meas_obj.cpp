@@ -141,11 +141,11 @@ void CRIDWall::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
   if (ar.IsStoring()) {
     ar << m_nSide << m_nCorner << wPositionOf(ar, ERDocArray::walls, m_pObj);
-    if (v >= 152) ar << m_nLayer;  // from 152 on the third selector is stored
+    if (v >= kVerWallRefLayer) ar << m_nLayer;
   } else {
     WORD wPos = kNoPosition;
     ar >> m_nSide >> m_nCorner >> wPos;
-    if (v >= 152) {
+    if (v >= kVerWallRefLayer) {
       ar >> m_nLayer;
     } else {
       m_nLayer = (m_nCorner == 2 || m_nCorner == 3) ? 0 : -1;
@@ -257,8 +257,7 @@ CGPoint& CRIDArc::vGetPnt(CGPoint& pnt) const {
 CRID* CRIDArc::pCopy() const { return new CRIDArc(*this); }
 
 void CRIDArc::Serialize(CArchive& ar) {
-  // Files before 321 hold nothing for an arc reference; it stays unbound.
-  if (ar.nGetVersion() < 321) return;
+  if (ar.nGetVersion() < kVerArcReferences) return;
   if (ar.IsStoring()) {
     ar << static_cast<short>(m_nPoint);
     ar.WriteObject(m_pObj);

@@ -19,15 +19,10 @@ IMPLEMENT_SERIAL(CRStrArray, CStringArray, 1)
 
 namespace {
 
-constexpr short kHelpLineCode = 1;
-constexpr short kSpaceLineCode = 71;
-constexpr short kHelpCircleCode = 74;
-constexpr short kPointSelectionCode = 68;
-
 // vGetByCode's rule: 0 takes every element; help lines also take space lines and help circles.
 bool bCodeMatches(short nCode, short nItemCode) {
   if (nCode == 0) return true;
-  if (nCode == kHelpLineCode && (nItemCode == kSpaceLineCode || nItemCode == kHelpCircleCode)) return true;
+  if (nCode == kClassHelpLine && (nItemCode == kClassSpaceLine || nItemCode == kClassHelpCircle)) return true;
   return nItemCode == nCode;
 }
 
@@ -142,7 +137,7 @@ short CRSelAr::nGetItemCode(int i) const { return nGetClassCode(pGetItem(i)); }
 
 short CRSelAr::nGetItemMainCode(int i) const {
   const short nCode = nGetItemCode(i);
-  return (nCode == kSpaceLineCode || nCode == kHelpCircleCode) ? kHelpLineCode : nCode;
+  return (nCode == kClassSpaceLine || nCode == kClassHelpCircle) ? kClassHelpLine : nCode;
 }
 
 int CRSelAr::nCountCode(short nCode) const {
@@ -179,7 +174,7 @@ void CRSelAr::vGetByClass(const CRuntimeClass* pClass, CObArray* pOut) const {
 
 void CRSelAr::vSplitByCode(short nCode, CRSelAr** ppOut) {
   if (!ppOut) throw CInvalidArgException("CRSelAr::vSplitByCode: no output pointer");
-  CRSelAr* pOut = nGetClassCode(this) == kPointSelectionCode ? new CRSelPntAr : new CRSelAr;
+  CRSelAr* pOut = nGetClassCode(this) == kClassSelPntAr ? new CRSelPntAr : new CRSelAr;
   std::vector<CObject*> keep;
   for (int i = 0; i < GetSize(); ++i) {
     if (bCodeMatches(nCode, nGetItemCode(i))) {

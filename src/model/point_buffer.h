@@ -25,6 +25,9 @@
 
 class CRObject;
 
+// The kind the layout grid records its lines with (kind 27 above).
+inline constexpr short kPntKindGrid = 27;
+
 // One recorded primitive.
 struct CRPntBufItem {
   enum : short { kCleared = 0, kSegment = 1, kArc = 2, kCircle = 3, kMark = 4 };

@@ -8,6 +8,7 @@
 #include "model/draw_link.h"
 #include "model/dxf_settings.h"
 #include "model/layers.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/collections.h"
 #include "util/host.h"
@@ -118,7 +119,7 @@ void CRShowMode::vClearAll() { std::memset(m_Items, 0, sizeof m_Items); }
 void CRShowMode::vSetDefaults() {
   vClearAll();
   for (const int n : kDefaultOn) m_Items[n] = 1;
-  m_Items[59] = 0;  // the symbol size
+  m_Items[SHOW_SYMBOL_SIZE] = 0;
 }
 
 bool CRShowMode::bEquals(const CRShowMode& other) const {
@@ -191,9 +192,10 @@ bool CRShowMode::bToggleForCommand(UINT nCommand, CDocument* pDoc) {
 }
 
 void CRShowMode::vAfterSerialize() {
-  if (m_Items[58] != 0 && (m_Items[23] != 0 || m_Items[20] != 0)) {
-    m_Items[23] = 0;
-    m_Items[20] = 0;
+  if (m_Items[SHOW_3D_ROOF_STYLE_C] != 0 &&
+      (m_Items[SHOW_3D_ROOF_STYLE_B] != 0 || m_Items[SHOW_3D_ROOF_STYLE_A] != 0)) {
+    m_Items[SHOW_3D_ROOF_STYLE_B] = 0;
+    m_Items[SHOW_3D_ROOF_STYLE_A] = 0;
   }
 }
 
@@ -217,21 +219,24 @@ void CRShowMode::Serialize(CArchive& ar) {
   }
   // Older files: fold and repair items that changed meaning.
   if (nHighest < 44) {
-    m_Items[44] = (m_Items[14] != 0 || m_Items[27] != 0) ? 1 : 0;
-    m_Items[14] = 0;
-    m_Items[27] = 0;
+    m_Items[SHOW_DRAWING_OBJECTS] =
+        (m_Items[SHOW_OLD_DRAWING_OBJECTS] != 0 || m_Items[SHOW_OLD_DRAWING_OBJECTS_2] != 0) ? 1 : 0;
+    m_Items[SHOW_OLD_DRAWING_OBJECTS] = 0;
+    m_Items[SHOW_OLD_DRAWING_OBJECTS_2] = 0;
   }
-  if ((m_Items[30] != 0) + (m_Items[22] != 0) + (m_Items[19] != 0) >= 2) {
-    m_Items[22] = 1;
-    m_Items[19] = 0;
-    m_Items[30] = 0;
+  if ((m_Items[SHOW_3D_WALL_STYLE_C] != 0) + (m_Items[SHOW_3D_WALL_STYLE_B] != 0) +
+          (m_Items[SHOW_3D_WALL_STYLE_A] != 0) >=
+      2) {
+    m_Items[SHOW_3D_WALL_STYLE_B] = 1;
+    m_Items[SHOW_3D_WALL_STYLE_A] = 0;
+    m_Items[SHOW_3D_WALL_STYLE_C] = 0;
   }
-  if (m_Items[23] != 0 && m_Items[20] != 0) m_Items[20] = 0;
+  if (m_Items[SHOW_3D_ROOF_STYLE_B] != 0 && m_Items[SHOW_3D_ROOF_STYLE_A] != 0) m_Items[SHOW_3D_ROOF_STYLE_A] = 0;
   CDocument* pDoc = ar.m_pDocument;
   const int nDesignCode = DocServices().nGetDesignCode(pDoc);
-  if (v < 224 && bIsUkCode(nDesignCode)) m_Items[42] = 1;
-  if (nHighest < 45) m_Items[45] = nDesignCode == 4 ? 0 : 1;
-  if (v <= 310) m_Items[52] = DocServices().nGetCommonShort(pDoc, 111);
+  if (v < 224 && bIsUkCode(nDesignCode)) m_Items[SHOW_TRUSS_DETAIL] = 1;
+  if (nHighest < 45) m_Items[SHOW_TYPE_2_OWN_STYLE] = nDesignCode == 4 ? 0 : 1;
+  if (v <= kVerLastWithoutShowItem52) m_Items[SHOW_FULL_MARK_TEXTS] = DocServices().nGetCommonShort(pDoc, 111);
   vAfterSerialize();
 }
 
@@ -260,5 +265,5 @@ void CRShowMode::vRestoreItems() {
 void CRShowMode::vUpdateOld(CArchive& ar) { vFixShowItem48(*this, ar); }
 
 void vFixShowItem48(CRShowMode& items, CArchive& ar) {
-  if (ar.nGetVersion() <= 310) items.vSetValue(SHOW_TYPE_2_2_CENTRE, 1);
+  if (ar.nGetVersion() <= kVerLastWithoutShowItem52) items.vSetValue(SHOW_TYPE_2_2_CENTRE, 1);
 }

@@ -3,7 +3,8 @@
 #include "util/format.h"
 
 namespace {
-constexpr UINT kDeadLoadUnitNames[] = {64938, 64939};
+enum : UINT { IDS_UNIT_KILONEWTON = 64938, IDS_UNIT_NEWTON = 64939 };
+constexpr UINT kDeadLoadUnitNames[] = {IDS_UNIT_KILONEWTON, IDS_UNIT_NEWTON};
 }  // namespace
 
 // --------------------------------------------------------- CRDeadLoadConverter

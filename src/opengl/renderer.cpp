@@ -396,7 +396,7 @@ void CRRenderer::vGetDrawnTrusses(std::vector<CRTruss*>& out) const {
   if (CRSelAr* pSel = m_pDoc->m_pSelection)
     for (int i = 0; i < pSel->GetSize(); ++i) {
       CObject* o = pSel->GetAt(i);
-      if (nGetClassCode(o) != 4) continue;
+      if (nGetClassCode(o) != kClassTruss) continue;
       auto* t = dynamic_cast<CRTruss*>(o);
       if (t && !t->bIsBasic()) out.push_back(t);
     }

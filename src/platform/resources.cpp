@@ -1,4 +1,5 @@
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 
 #include <unistd.h>
 
@@ -25,13 +26,13 @@ struct Catalogue {
 // The catalogue entries the program formats with, and the kinds of their
 // arguments (see bFormatArgKinds).
 constexpr std::pair<UINT, const char*> kFormats[] = {
-    {59001, "ii"},  // a number range
-    {62030, "is"},  // viewer package header: file version, program
-    {62433, "is"},  // project header
-    {62435, "is"},  // template header
-    {62508, "s"},   // replace the file?
-    {63122, "i"},   // autosave key
-    {64802, "s"},   // version name
+    {IDS_NUMBER_RANGE, "ii"},     // a number range
+    {IDS_PACKAGE_HEADER, "is"},   // viewer package header: file version, program
+    {IDS_PROJECT_HEADER, "is"},   // project header
+    {IDS_TEMPLATE_HEADER, "is"},  // template header
+    {IDS_ASK_REPLACE_FILE, "s"},  // replace the file?
+    {IDS_INI_AUTOSAVE_KEY, "i"},  // autosave key
+    {IDS_VERSION_NAME, "s"},      // version name
 };
 
 Catalogue& TheCatalogue() {

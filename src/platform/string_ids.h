@@ -53,3 +53,25 @@ enum : UINT {
   IDS_UNTREATED = 64292,       // the timber-treatment name of untreated timber
   IDS_FIRM_CODE = 65140,       // the firm's two-letter code
 };
+
+enum : UINT {
+  // The first line of the stored files: kind, file version and the program that wrote it.
+  IDS_PROJECT_HEADER = 62433,   // "Tegvald project, file version %d, written by %s"
+  IDS_TEMPLATE_HEADER = 62435,  // "Tegvald template, file version %d, written by %s"
+  IDS_PACKAGE_HEADER = 62030,   // "Tegvald viewer package, file version %d, written by %s"
+  IDS_VERSION_NAME = 64802,     // "Project of version %s"
+  IDS_NUMBER_RANGE = 59001,     // "Enter a whole number from %d to %d."
+
+  // Program INI names shared by the settings and the common settings' upgrade.
+  IDS_INI_VIEW_SECTION = 62503,         // "View"
+  IDS_INI_SHOW_TRUSS_INFO_KEY = 64237,  // "ShowTrussInfo"
+  IDS_AUTO_SCALE_DEFAULT = 64701,       // "10,20,50,100,200": the scales offered at first
+  IDS_YES = 62213,                      // "Yes"
+  IDS_NO = 62212,                       // "No"
+
+  // The warnings a user may switch off, which the common settings switch on again.
+  IDS_WARN_PLACEMENT_SWITCHED_OFF = 62116,
+  IDS_WARN_CHAMFER_TRUSS = 62115,
+  IDS_WARN_CHAMFER_AFTER_DESIGN = 62112,
+  IDS_WARN_LOAD_TRANSFER_CYCLE = 62020,
+};

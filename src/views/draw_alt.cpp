@@ -18,6 +18,7 @@
 
 #include "document/common.h"
 #include "document/numbered_settings.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "model/colors.h"
 #include "model/display_items.h"
@@ -672,7 +673,7 @@ bool bEditDisplaySettings(CVogView& view, int nStartPage) {
   }
   show.vSetValue(SHOW_VIEW_LEVEL, sheet.m_ShowPage.m_nLevel);
   const bool bChanged = sheet.m_ShowPage.bChanged || show.nGetValue(SHOW_VIEW_LEVEL) != nOldLevel;
-  if (pDoc && show.bIsOn(SHOW_RECALC_ON_CHANGE) && bChanged) pDoc->vRecalc(10);
+  if (pDoc && show.bIsOn(SHOW_RECALC_ON_CHANGE) && bChanged) pDoc->vRecalc(kRecalcAfterUndo);
   if (bChanged || sheet.m_ColorPage.bChanged || snap.bGridChanged() || sheet.m_KronfeltPage.m_bPageChanged) {
     CGRect extents;
     view.vRecomputeExtents(extents);

@@ -682,7 +682,7 @@ void CR3DView::vSelectAt(const QPoint& p) {
   if (!pTruss || !m_pDoc || !m_pDoc->m_pSelection) return;
   CRSelAr* pSel = m_pDoc->m_pSelection;
   for (int i = pSel->GetSize() - 1; i >= 0; --i)
-    if (nGetClassCode(pSel->GetAt(i)) == 4) pSel->RemoveAt(i);
+    if (nGetClassCode(pSel->GetAt(i)) == kClassTruss) pSel->RemoveAt(i);
   pSel->Add(pTruss);
   vDeleteLists();
   repaint();
@@ -867,7 +867,7 @@ void CR3DView::keyPressEvent(QKeyEvent* e) {
       } else if (m_pDoc && m_pDoc->m_pSelection) {
         CRSelAr* pSel = m_pDoc->m_pSelection;
         for (int i = pSel->GetSize() - 1; i >= 0; --i)
-          if (nGetClassCode(pSel->GetAt(i)) == 4) pSel->RemoveAt(i);
+          if (nGetClassCode(pSel->GetAt(i)) == kClassTruss) pSel->RemoveAt(i);
         vDeleteLists();
         update();
       }

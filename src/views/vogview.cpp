@@ -18,11 +18,14 @@
 #include "document/draw_passes.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/class_codes.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/grid.h"
 #include "model/layers.h"
 #include "model/obarray.h"
+#include "model/plan_passes.h"
+#include "model/point_buffer.h"
 #include "platform/dc_record.h"
 #include "platform/event_history.h"
 #include "platform/keys.h"
@@ -35,8 +38,6 @@ namespace {
 constexpr double kWheelFactor = 1.1;
 // The End key zooms out by this factor.
 constexpr double kEndZoom = 1.41;
-// Primitives of this kind are the drawing grid's lines: no part of the drawing.
-constexpr short kGridKind = 27;
 
 std::vector<CVogView*> g_views;
 CVogView* g_pActiveView = nullptr;
@@ -206,28 +207,28 @@ void CVogView::OnDraw(CDC& dc) {
   if (s.bIsOn(SHOW_BACKGROUND)) doc.vDrawBackground(p, c, 0, 0);
   doc.vDrawLowerLoadAreas(p, c, 0, 0);
   if (bDrawLists) doc.vDrawDrawObjs(p, c, 0, 0);
-  if (s.bIsOn(SHOW_WALL_OUTSIDE)) doc.vDrawWalls(p, c, 0, 1);
-  if (s.bIsOn(SHOW_WALL_SUPPORT)) doc.vDrawWalls(p, c, 0, 2);
-  trusses(1);
-  trusses(8);
-  doc.vDrawHelpGeometry(p, c, 0, 1);
-  if (s.bIsOn(SHOW_WALL_REFERENCE)) doc.vDrawWalls(p, c, 0, 3);
-  doc.vDrawWalls(p, c, 0, 4);
+  if (s.bIsOn(SHOW_WALL_OUTSIDE)) doc.vDrawWalls(p, c, 0, kWallPassOutline);
+  if (s.bIsOn(SHOW_WALL_SUPPORT)) doc.vDrawWalls(p, c, 0, kWallPassLayers);
+  trusses(kTrussPassOutline);
+  trusses(kTrussPassLadderOutline);
+  doc.vDrawHelpGeometry(p, c, 0, kHelpPassLinesAndCircles);
+  if (s.bIsOn(SHOW_WALL_REFERENCE)) doc.vDrawWalls(p, c, 0, kWallPassAxis);
+  doc.vDrawWalls(p, c, 0, kWallPassJoints);
   doc.vDrawPlanes(p, c, 0, 0);
-  doc.vDrawHelpGeometry(p, c, 0, 2);
-  trusses(2);
-  trusses(9);
+  doc.vDrawHelpGeometry(p, c, 0, kHelpPassSpaces);
+  trusses(kTrussPassCentreLines);
+  trusses(kTrussPassLadderCentre);
   doc.vDrawTexts(p, c, 0, 0);
   doc.vDrawMLines(p, c, 0, 0);
-  if (s.bIsOn(SHOW_TRUSS_PASS_5)) trusses(5);
-  trusses(3);
-  trusses(4);
-  trusses(7);
+  if (s.bIsOn(SHOW_TRUSS_PASS_5)) trusses(kTrussPassBandAndDirection);
+  trusses(kTrussPassMarks);
+  trusses(kTrussPassSupports);
+  trusses(kTrussPassDetail);
   doc.vDrawBraces(p, c, 0, 0);
-  trusses(10);
+  trusses(kTrussPassMarkers);
   doc.vDrawOpenings(p, c, 0, 0);
   doc.vDrawCassettes(p, c, 0, 0);
-  trusses(6);
+  trusses(kTrussPassMetalWork);
   doc.vDrawGroupmarks(p, c, 0, 0);
   doc.vDrawUpperLoadAreas(p, c, 0, 0);
   if (bDrawLists) doc.vDrawDrawObjs2(p, c, 0, 0);
@@ -302,30 +303,32 @@ void CVogView::vDrawQuick(CDC& dc) {
     doc.vDrawTrussArray(doc.m_pData->m_Trusses.pGetObArray(), p, c, 0, nPass);
     doc.vDrawTrussArray(doc.m_pData->m_BasicTrusses.pGetObArray(), p, c, 0, nPass);
   };
-  if (s.bIsOn(SHOW_WALL_OUTSIDE)) doc.vDrawWalls(p, c, 0, 1);
-  if (s.bIsOn(SHOW_WALL_SUPPORT)) doc.vDrawWalls(p, c, 0, 2);
-  trusses(1);
-  doc.vDrawHelpGeometry(p, c, 0, 1);
-  if (s.bIsOn(SHOW_WALL_REFERENCE)) doc.vDrawWalls(p, c, 0, 3);
-  doc.vDrawWalls(p, c, 0, 4);
+  if (s.bIsOn(SHOW_WALL_OUTSIDE)) doc.vDrawWalls(p, c, 0, kWallPassOutline);
+  if (s.bIsOn(SHOW_WALL_SUPPORT)) doc.vDrawWalls(p, c, 0, kWallPassLayers);
+  trusses(kTrussPassOutline);
+  doc.vDrawHelpGeometry(p, c, 0, kHelpPassLinesAndCircles);
+  if (s.bIsOn(SHOW_WALL_REFERENCE)) doc.vDrawWalls(p, c, 0, kWallPassAxis);
+  doc.vDrawWalls(p, c, 0, kWallPassJoints);
   doc.vDrawPlanes(p, c, 0, 0);
-  doc.vDrawHelpGeometry(p, c, 0, 2);
-  trusses(2);
+  doc.vDrawHelpGeometry(p, c, 0, kHelpPassSpaces);
+  trusses(kTrussPassCentreLines);
 }
 
 void CVogView::vDrawSubset(const CRSelAr& objects, CDC* pDC, CRDrawContext* pCtx, short nMode) {
   if (!m_pDoc) return;
   CVogDoc& doc = *m_pDoc;
   CObArray cassettes, trusses, mlines, braces;
-  objects.vGetByCode(20, &cassettes);
-  objects.vGetByCode(4, &trusses);
-  objects.vGetByCode(5, &mlines);
-  objects.vGetByCode(11, &braces);
-  for (int nPass : {1, 2, 8, 9}) doc.vDrawTrussArray(&trusses, pDC, pCtx, nMode, nPass);
+  objects.vGetByCode(kClassCassette, &cassettes);
+  objects.vGetByCode(kClassTruss, &trusses);
+  objects.vGetByCode(kClassMLine, &mlines);
+  objects.vGetByCode(kClassBrace, &braces);
+  for (int nPass : {kTrussPassOutline, kTrussPassCentreLines, kTrussPassLadderOutline, kTrussPassLadderCentre})
+    doc.vDrawTrussArray(&trusses, pDC, pCtx, nMode, nPass);
   doc.vDrawMLineArray(&mlines, pDC, pCtx, nMode, 0);
   doc.vDrawBraceArray(&braces, pDC, pCtx, nMode, 0);
   doc.vDrawCassetteArray(&cassettes, pDC, pCtx, nMode, 0);
-  for (int nPass : {3, 4, 6}) doc.vDrawTrussArray(&trusses, pDC, pCtx, nMode, nPass);
+  for (int nPass : {kTrussPassMarks, kTrussPassSupports, kTrussPassMetalWork})
+    doc.vDrawTrussArray(&trusses, pDC, pCtx, nMode, nPass);
 }
 
 void CVogView::resizeEvent(QResizeEvent* pEvent) {
@@ -433,7 +436,7 @@ void CVogView::vGetDrawnExtents(CGRect& rect) const {
   };
   for (int i = 0; i < m_PntBuffer.nGetCount(); ++i) {
     const CRPntBufItem& item = m_PntBuffer.GetItem(i);
-    if (item.nShape == CRPntBufItem::kCleared || (item.nKind == kGridKind && !item.pObject)) continue;
+    if (item.nShape == CRPntBufItem::kCleared || (item.nKind == kPntKindGrid && !item.pObject)) continue;
     if (item.nShape == CRPntBufItem::kCircle) {
       take(CGPoint(item.P1.x - item.radius, item.P1.y - item.radius, 0.0));
       take(CGPoint(item.P1.x + item.radius, item.P1.y + item.radius, 0.0));

@@ -3,6 +3,7 @@
 #include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
+#include "model/plan_passes.h"
 #include "model/show_mode.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
@@ -45,15 +46,15 @@ void CRWall::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pCtx->bLayerVisible(nGetLayer())) return;
   const CRShowMode* pShow = pCtx->pGetShowMode();
   const bool bDxf = pCtx->nGetOutputMode() == DRAWOUT_DXF;
-  if (bShowsWallPart(pShow, 1) && (nPass == 0 || nPass == 1)) {
+  if (bShowsWallPart(pShow, 1) && (nPass == kPassAll || nPass == kWallPassOutline)) {
     if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_OUTLINE);
     vDrawParts(pDC, pCtx, 1, nMode);
   }
-  if (bShowsWallPart(pShow, 2) && (nPass == 0 || nPass == 2)) {
+  if (bShowsWallPart(pShow, 2) && (nPass == kPassAll || nPass == kWallPassLayers)) {
     if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_LAYERS);
     vDrawParts(pDC, pCtx, 2, nMode);
   }
-  if (bShowsWallPart(pShow, 3) && (nPass == 0 || nPass == 3)) {
+  if (bShowsWallPart(pShow, 3) && (nPass == kPassAll || nPass == kWallPassAxis)) {
     if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_AXIS);
     vDrawParts(pDC, pCtx, 4, nMode);
   }

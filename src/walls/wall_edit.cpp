@@ -2,6 +2,7 @@
 // chains of walls stay joined while they are edited.
 #include <cmath>
 
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/document_link.h"
@@ -100,8 +101,8 @@ int CRWall::nProperties(CObArray* pSel) {
   const int nResult = pDialogs->nEditProperties(walls);
   if (nResult == 0) return FALSE;
   if (CVogDoc* pDoc = pGetCurrentDoc()) {
-    pDoc->vRecalc(2);
-    if (nResult == 2) pDoc->vRecalc(5);
+    pDoc->vRecalc(kRecalcWalls);
+    if (nResult == 2) pDoc->vRecalc(kRecalcLoads);
   }
   return TRUE;
 }

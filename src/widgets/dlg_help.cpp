@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "model/command_ids.h"
 #include "platform/ini.h"
 #include "util/format.h"
 #include "util/host.h"
@@ -252,7 +253,7 @@ BOOL CGDlgToolBar::OnInitDialog() {
     return TRUE;
   }
   m_pToolBar = new QToolBar(this);
-  vSetDlgCtrlId(m_pToolBar, 59392);
+  vSetDlgCtrlId(m_pToolBar, ID_VIEW_TOOLBAR);
   for (int nCommand : commands) {
     if (nCommand == 0) {
       m_pToolBar->addSeparator();

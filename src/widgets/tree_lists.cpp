@@ -200,6 +200,44 @@ void CQueryTree::vSaveQueries() const {
                     CString::Formatted("%i,%s", m_nChecked[i], m_sText[i].c_str()).c_str(), ini.c_str());
 }
 
+// The query tree's texts: its columns, root and groups, and each row's label
+// by the query it sets (queries 0 and 1 share theirs).
+enum : UINT {
+  IDS_QUERY_COLUMN_QUERY = 64341,
+  IDS_QUERY_COLUMN_VALUE = 64342,
+  IDS_QUERY_ROOT = 64344,
+  IDS_QUERY_GROUP_TRUSSES = 64169,
+  IDS_QUERY_GROUP_JOISTS = 65239,  // "Joist products", also the label of query 21
+  IDS_QUERY_GROUP_3 = 64335,
+  IDS_QUERY_GROUP_4 = 64334,
+  IDS_QUERY_LABEL_0_AND_1 = 64343,
+  IDS_QUERY_LABEL_2 = 63127,
+  IDS_QUERY_LABEL_3 = 63128,
+  IDS_QUERY_LABEL_4 = 64340,
+  IDS_QUERY_LABEL_5 = 64339,
+  IDS_QUERY_LABEL_6 = 64338,
+  IDS_QUERY_LABEL_7 = 64337,
+  IDS_QUERY_LABEL_8 = 62463,
+  IDS_QUERY_LABEL_9 = 64336,
+  IDS_QUERY_LABEL_10 = 62036,
+  IDS_QUERY_LABEL_11 = 62035,
+  IDS_QUERY_LABEL_12 = 64481,
+  IDS_QUERY_LABEL_13 = 64480,
+  IDS_QUERY_LABEL_14 = 64479,
+  IDS_QUERY_LABEL_STUB_TRUSS = 62974,  // query 15
+  IDS_QUERY_LABEL_16 = 65129,
+  IDS_QUERY_LABEL_17 = 65130,
+  IDS_QUERY_LABEL_18 = 64604,
+  IDS_QUERY_LABEL_19 = 64599,
+  IDS_QUERY_LABEL_20 = 65444,
+  IDS_QUERY_LABEL_22 = 62119,
+  IDS_QUERY_LABEL_23 = 62019,
+  IDS_QUERY_LABEL_24 = 61996,
+  IDS_QUERY_LABEL_25 = 64326,
+  IDS_QUERY_LABEL_26 = 64325,
+  IDS_QUERY_LABEL_27 = 64327,
+};
+
 void CQueryTree::vFillTree() {
   struct Row {
     UINT nLabel;
@@ -211,39 +249,48 @@ void CQueryTree::vFillTree() {
     std::vector<Row> rows;
   };
   static const Group kGroups[] = {
-      {64169,
-       {{64481, 12, 0},
-        {62974, 15, 0},
-        {64480, 13, 0},
-        {63127, 2, 1},
-        {63128, 3, 1},
-        {64340, 4, 1},
-        {64339, 5, 1},
-        {64338, 6, 0},
-        {64337, 7, 1},
-        {62463, 8, 1},
-        {64336, 9, 1},
-        {64479, 14, 0},
-        {62035, 11, 0},
-        {62036, 10, 0},
-        {64599, 19, 1},
-        {65444, 20, 1},
-        {62019, 23, 0}}},
-      {65239, {{65239, 21, 0}, {62119, 22, 0}}},
-      {64335, {{64343, 0, 1}, {64326, 25, 0}, {64325, 26, 0}, {64327, 27, 0}}},
-      {64334, {{64343, 1, 1}, {64604, 18, 1}, {65129, 16, 0}, {65130, 17, 0}, {61996, 24, 0}}},
+      {IDS_QUERY_GROUP_TRUSSES,
+       {{IDS_QUERY_LABEL_12, 12, 0},
+        {IDS_QUERY_LABEL_STUB_TRUSS, 15, 0},
+        {IDS_QUERY_LABEL_13, 13, 0},
+        {IDS_QUERY_LABEL_2, 2, 1},
+        {IDS_QUERY_LABEL_3, 3, 1},
+        {IDS_QUERY_LABEL_4, 4, 1},
+        {IDS_QUERY_LABEL_5, 5, 1},
+        {IDS_QUERY_LABEL_6, 6, 0},
+        {IDS_QUERY_LABEL_7, 7, 1},
+        {IDS_QUERY_LABEL_8, 8, 1},
+        {IDS_QUERY_LABEL_9, 9, 1},
+        {IDS_QUERY_LABEL_14, 14, 0},
+        {IDS_QUERY_LABEL_11, 11, 0},
+        {IDS_QUERY_LABEL_10, 10, 0},
+        {IDS_QUERY_LABEL_19, 19, 1},
+        {IDS_QUERY_LABEL_20, 20, 1},
+        {IDS_QUERY_LABEL_23, 23, 0}}},
+      {IDS_QUERY_GROUP_JOISTS, {{IDS_QUERY_GROUP_JOISTS, 21, 0}, {IDS_QUERY_LABEL_22, 22, 0}}},
+      {IDS_QUERY_GROUP_3,
+       {{IDS_QUERY_LABEL_0_AND_1, 0, 1},
+        {IDS_QUERY_LABEL_25, 25, 0},
+        {IDS_QUERY_LABEL_26, 26, 0},
+        {IDS_QUERY_LABEL_27, 27, 0}}},
+      {IDS_QUERY_GROUP_4,
+       {{IDS_QUERY_LABEL_0_AND_1, 1, 1},
+        {IDS_QUERY_LABEL_18, 18, 1},
+        {IDS_QUERY_LABEL_16, 16, 0},
+        {IDS_QUERY_LABEL_17, 17, 0},
+        {IDS_QUERY_LABEL_24, 24, 0}}},
   };
   vLoadQueries();
   clear();
   setColumnCount(2);
-  setHeaderLabels({QText(sLoadString(64341)), QText(sLoadString(64342))});
+  setHeaderLabels({QText(sLoadString(IDS_QUERY_COLUMN_QUERY)), QText(sLoadString(IDS_QUERY_COLUMN_VALUE))});
   setColumnWidth(0, 200);
   setColumnWidth(1, 70);
   auto sLabel = [](UINT nId) {
     CString text = sLoadString(nId);
     return QText(sStripMenuText(text));
   };
-  auto* pRoot = new QTreeWidgetItem(this, QStringList{sLabel(64344)});
+  auto* pRoot = new QTreeWidgetItem(this, QStringList{sLabel(IDS_QUERY_ROOT)});
   for (const Group& group : kGroups) {
     auto* pGroup = new QTreeWidgetItem(pRoot, QStringList{sLabel(group.nTitle)});
     for (const Row& row : group.rows) {

@@ -1,5 +1,6 @@
-// The document's headers include each other one way only: no header of
-// src/document reaches itself again through the headers it includes.
+// The document's and the command engine's headers include each other one way
+// only: no header of src/document or src/commands reaches itself again through
+// the headers of its folder it includes.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using Graph = std::map<std::string, std::vector<std::string>>;
 
-// The document headers a file includes, by name ("vogdoc.h").
-std::vector<std::string> DocumentIncludes(const fs::path& file) {
-  static const std::regex include(R"re(^\s*#\s*include\s*"document/([^"]+)")re");
+// The headers of the folder ("document") a file includes, by name ("vogdoc.h").
+std::vector<std::string> FolderIncludes(const fs::path& file, const std::string& folder) {
+  const std::regex include(R"re(^\s*#\s*include\s*")re" + folder + R"re(/([^"]+)")re");
   std::vector<std::string> names;
   std::ifstream in(file);
   std::smatch match;
@@ -65,11 +66,22 @@ TEST(IncludeCyclesTest, TheCycleSearchFindsACycleAndOnlyACycle) {
   EXPECT_EQ(FirstCycle({{"a.h", {"a.h"}}}), "a.h -> a.h");
 }
 
-TEST(IncludeCyclesTest, NoDocumentHeaderIncludesOneThatIncludesItBack) {
-  const fs::path folder = fs::path(TEGVALD_SOURCE_DIR) / "src" / "document";
+Graph HeaderGraph(const std::string& name) {
+  const fs::path folder = fs::path(TEGVALD_SOURCE_DIR) / "src" / name;
   Graph graph;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".h") graph[entry.path().filename().string()] = DocumentIncludes(entry.path());
+    if (entry.path().extension() == ".h") graph[entry.path().filename().string()] = FolderIncludes(entry.path(), name);
+  return graph;
+}
+
+TEST(IncludeCyclesTest, NoDocumentHeaderIncludesOneThatIncludesItBack) {
+  const Graph graph = HeaderGraph("document");
   ASSERT_GT(graph.count("vogdoc.h"), 0u);
+  EXPECT_EQ(FirstCycle(graph), "");
+}
+
+TEST(IncludeCyclesTest, NoCommandsHeaderIncludesOneThatIncludesItBack) {
+  const Graph graph = HeaderGraph("commands");
+  ASSERT_GT(graph.count("command.h"), 0u);
   EXPECT_EQ(FirstCycle(graph), "");
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "model/version_gates.h"
 #include "platform/collections.h"
 #include "platform/object.h"
 #include "platform/tstring.h"
@@ -17,8 +18,6 @@ inline constexpr int kVerPrintFrameList = 162;
 inline constexpr int kVerPrintAutoScale = 244;
 // Drawing scales are stored as reals (before: 16- or 32-bit integers).
 inline constexpr int kVerRealScales = 326;
-// Print settings store the paper size, and the wizard's printing types are stored.
-inline constexpr int kVerPrintingTypes = 400;
 // Printing types store paper and orientation.
 inline constexpr int kVerPrintingTypePaper = 410;
 // Printing types store a drawing scale.

@@ -1,5 +1,6 @@
 #include "services/macro/macro_run.h"
 
+#include "document/recalc.h"
 #include "document/undo.h"
 #include "document/vogdoc.h"
 #include "model/extents.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-// Recalculation kinds of a placement.
-constexpr int kRecalcPlaced = 4;
-constexpr int kRecalcAll = 0;
 // Room left between the drawing and objects placed beside it.
 constexpr double kPlacementGap = 1000.0;
 
@@ -158,8 +156,8 @@ int nPlaceImportedObjects(CVogDoc& doc, CObArray& objects, CRTrussMacroParserAr&
   for (CObject* o : objects) static_cast<CRObject*>(o)->vEndMove();
   for (CObject* o : objects) static_cast<CRObject*>(o)->vAdd(&doc);
   objects.RemoveAll();
-  doc.vRecalc(kRecalcPlaced);
-  doc.vRecalc(kRecalcPlaced);
+  doc.vRecalc(kRecalcRoof);
+  doc.vRecalc(kRecalcRoof);
   int nTrusses = 0;
   for (const auto& pParser : parsers) nTrusses += pParser->vRun(offset);
   parsers.clear();

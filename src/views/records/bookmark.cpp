@@ -15,7 +15,6 @@ namespace {
 // The name format of a bookmark of an old file (its 1-based position).
 constexpr UINT kOldBookmarkName = 64187;
 // The class code of trusses.
-constexpr short kTrussCode = 4;
 
 void vStoreOrLoadBool32(CArchive& ar, int& b) {
   int n = b ? 1 : 0;
@@ -27,7 +26,7 @@ void vStoreOrLoadBool32(CArchive& ar, int& b) {
 
 void CRBookmark::vStoreSelection(const CObArray& selection) {
   for (CObject* p : selection)
-    if (nGetClassCode(p) == kTrussCode) m_aTrussIds.push_back(static_cast<CRTruss*>(p)->m_nId);
+    if (nGetClassCode(p) == kClassTruss) m_aTrussIds.push_back(static_cast<CRTruss*>(p)->m_nId);
 }
 
 bool CRBookmark::bRestoreShowMode(CRShowMode& viewShowMode) const {
