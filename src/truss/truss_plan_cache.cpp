@@ -75,7 +75,8 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
 
 const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) const {
   const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
-  std::vector<double> key;
+  // One buffer for the keys of every truss of a paint: no allocation per truss.
+  thread_local std::vector<double> key;
   if (!bPlanKey(pDoc, key)) {
     // Members served by the exchange for the mark change with files this
     // truss does not see: asked for every time.
@@ -86,7 +87,7 @@ const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) co
   }
   if (!bSameKey(key, m_PlanCache.key)) {
     m_PlanCache = CRPlanCache();
-    m_PlanCache.key = std::move(key);
+    m_PlanCache.key = key;
   }
   if (!m_PlanCache.bRects[s]) {
     m_PlanCache.rects[s].clear();
@@ -98,7 +99,7 @@ const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) co
 
 const std::vector<CRSupportPos>& CRTruss::PlanSupports(CVogDoc* pDoc, int nSide) const {
   const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
-  std::vector<double> key;
+  thread_local std::vector<double> key;
   if (!bPlanKey(pDoc, key)) {
     m_PlanCache.supports[s].clear();
     vGetSupportPositions(pDoc, nSide, m_PlanCache.supports[s]);
@@ -107,7 +108,7 @@ const std::vector<CRSupportPos>& CRTruss::PlanSupports(CVogDoc* pDoc, int nSide)
   }
   if (!bSameKey(key, m_PlanCache.key)) {
     m_PlanCache = CRPlanCache();
-    m_PlanCache.key = std::move(key);
+    m_PlanCache.key = key;
   }
   if (!m_PlanCache.bSupports[s]) {
     m_PlanCache.supports[s].clear();

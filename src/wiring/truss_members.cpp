@@ -52,8 +52,9 @@ class CRTrussGeometryForDocument final : public CRDocTrussGeometryServices {
   bool bTrussStacking(CVogDoc& doc, CObject* p, bool bTop) override {
     const auto* t = dynamic_cast<const CRTruss*>(p);
     const CRTrussAr* pTrusses = doc.pGetTrussAr();
-    if (!t || !pTrusses || pTrusses->IsEmpty()) return false;
-    if (t->bIsMainType1or2()) return (bTop ? pTrusses->GetAt(pTrusses->GetSize() - 1) : pTrusses->GetAt(0)) == p;
+    if (!pTrusses || pTrusses->IsEmpty()) return false;
+    // Anything else the array holds stacks by its place in it, as rafters do.
+    if (!t || t->bIsMainType1or2()) return (bTop ? pTrusses->GetAt(pTrusses->GetSize() - 1) : pTrusses->GetAt(0)) == p;
     CRTrussViewServices* pViews = TRService<CRTrussViewServices>::Get();
     std::vector<const CObject*> crossing;
     for (CObject* q : *pTrusses) {
