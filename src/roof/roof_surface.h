@@ -127,6 +127,11 @@ class CRRoofSurface : public CRMeasObj {
   int nGetLineCount() const { return m_aLines.GetSize(); }
   int nFindLine(const CRRoofSurfaceLine* p) const;
   CRRoofSurfaceLine* pFindLineOn(const CRPlaneLimitLine* pLine) const;
+  // The line a truss end at the point, running in the direction, stands on:
+  // a line starting (code 1) or ending (code 2) there at the steepest angle to
+  // the direction, else the first line passing within 0.19 (code 4); lines
+  // parallel to the direction never count. Null and -1 when there is none.
+  CRRoofSurfaceLine* pFindLineAt(const CGPoint& pnt, double dDirection, int& nCode) const;
   void vRemoveLine(CRRoofSurfaceLine* p);
   void vChainLines();
   // The lines follow the outline polygon, keeping their trusses where they can.

@@ -239,6 +239,17 @@ class CRTruss : public CRMeasObj {
   CRSteelBeamPlate* pGetSteelBeamPlate() const;
   CRCodeData* pGetLoadSettings() const;
 
+  // ------------------------------------------------------------ small accessors (truss_access.cpp)
+  // The truss's PDF drawing in the project folder: the design name's, else
+  // the mark's; empty when neither exists.
+  CString sGetPdfPath(const CVogDoc* pDoc = nullptr) const;
+  bool bHasPdf(const CVogDoc* pDoc = nullptr) const;
+  // The infill numbers read from the file and the stored opening cut ranges emptied.
+  void vClearInfillData();
+  // Appends the plates whose type is listed (every plate without a list),
+  // reading them first when the truss holds none; true when any was appended.
+  bool bGetPlates(const std::vector<int>* pTypes, std::vector<const CRPlate*>& out, bool bClear) const;
+
   // ------------------------------------------------------------ design values and status
   void vSetPlies(int nPlies, bool bReset);
   void vSetPlyThickness(double d, bool bReset);
@@ -338,7 +349,14 @@ class CRTruss : public CRMeasObj {
   static void SymLine(const CRTruss& t1, const CRTruss& t2, int nType, CGPoint& a, CGPoint& b);
   void vCutLine(int nEnd, const CGPoint& a, const CGPoint& b, CGPointArray& outline) const;
   void vCutAtRoofLines(int nEnd, CGPointArray& outline);
+  // The other roof-surface line the end stands on, besides the one it is
+  // linked to; null when there is none or more than one to choose from.
   CRObject* pFindRoofLine(int nEnd) const;
+  // A truss between a surface of kind 3 and a steeper one of kind 4 or above,
+  // linked at an end to the start or end of a roof line, is offset across so
+  // that it sits under the ridge the two surfaces form; false when nothing was
+  // fitted or the offset went to the negative side.
+  bool bFitSideOffsetToRoof();
   void vShapeEnds(CVogDoc* pDoc, CGPointArray& outline) const;
   void vShapeStart(CVogDoc* pDoc, CGPointArray& outline, int& k) const;
   void vSquareStart(CGPointArray& outline) const;
@@ -622,6 +640,26 @@ class CRTruss : public CRMeasObj {
   void vFreeMembers() const { vDeleteMembers(); }
   void vDeleteMembers() const;
 
+  // ------------------------------------------------------------ plan shapes kept between paints (truss_plan_cache.cpp)
+  // The merged member rectangles and the support positions of a side (0, 1,
+  // 2), as vGetChordRects and vGetSupportPositions give them, kept until
+  // anything they are made from changes: the key holds every input (ends,
+  // heights, plies, offsets, kind, origin, cut outline, the members' points,
+  // the supports read and the document), so no editing path has to remember
+  // to drop them.
+  const std::vector<CGPointArray>& PlanRects(CVogDoc* pDoc, int nSide) const;
+  const std::vector<CRSupportPos>& PlanSupports(CVogDoc* pDoc, int nSide) const;
+  struct CRPlanCache {
+    std::vector<double> key;
+    bool bRects[3] = {false, false, false};
+    std::vector<CGPointArray> rects[3];
+    bool bSupports[3] = {false, false, false};
+    std::vector<CRSupportPos> supports[3];
+  };
+  mutable CRPlanCache m_PlanCache;
+  // The inputs of the plan shapes; false when the truss has no members of its own.
+  bool bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const;
+
   // ------------------------------------------------------------ members read back (truss_members.cpp)
   // Replaces the members by those of the exchange file; the number read.
   int iReadMembers(CVogDoc* pDoc, const CString& sPath) const;
@@ -644,6 +682,38 @@ class CRTruss : public CRMeasObj {
   void vGetChordRects(CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) const;
   // Both faces of every member in plan.
   void vGetMemberPlanLines(CVogDoc* pDoc, std::vector<CGPointArray>& out) const;
+
+  // ------------------------------------------------------------ recalculation (truss_recalc.cpp)
+  // The derived data of the trusses brought up to date in the current
+  // document; kind 0 also equalizes chamfer flags, kind 10 neither fits nor
+  // computes outer supports.
+  static void vRecalcTrusses(CObArray& trusses, int nKind);
+  // One stage (-1 to 3) of the load transfer for this truss.
+  void vLoadTransferStage(int nStage, CVogDoc* pDoc);
+  void vClearTransfer();
+  static void vEqualizeChamferFlags(CRTrussAr& trusses, CVogDoc* pDoc);
+  // Trusses of one mark: the last "Equal_No_Kbw" of them chamfer on side 1.
+  static void vEqualizeChamfers(const std::vector<CRTruss*>& trusses, CVogDoc* pDoc);
+  // A change of side (also from none to side 1) mirrors every member's bevels.
+  void vSetChamferSide(int nSide);
+  // The same, marking a change of side as the user's on a truss without the chamfer flag.
+  void vChangeChamferSide(int nSide);
+  // The user changed the chamfer: the first flag of m_abFlags (an empty
+  // array raises CInvalidArgException).
+  bool bChamferChanged() const;
+  void vSetChamferChanged(bool bChanged);
+  // Trusses of one mark: with ladder input, each counts the ladders of all.
+  static void vSetLadderCounts(const std::vector<CRTruss*>& trusses);
+  // End linked with type 2 or 3 to a girder, for the kinds designed from their girder.
+  bool bEndOnGirder(int nEnd) const;
+  // The truss's line, ending for main 0 with sub-type 3 or 8 at the nearest
+  // girder crossing at least 100 from its start.
+  static CGLine lnGetCutLine(const CRTruss& t, const CObArray& trusses);
+  // The longest cut line of t's mark less t's own; 0 without trusses of the mark.
+  static double dGetLengthToLongest(const CRTruss& t, const CObArray& trusses);
+  // The design origin's axial shift: the length to the longest of the mark
+  // when end 0 rests on a girder and is not cut, else 0.
+  void vSetExtraLength(const CObArray& trusses);
 
   // ------------------------------------------------------------ the design program's frame
   // The origin in the design frame (along the truss, height).
@@ -668,6 +738,12 @@ class CRTruss : public CRMeasObj {
   CGPoint m_pntCutoff[2];
 
   // ------------------------------------------------------------ supports
+  // Appends the truss's bearings (pairs of points in its own frame), ordered
+  // along the truss: wall crossings, end bearings, then the supports along the
+  // given line (the load line of side 0 without one) that no bearing covers.
+  void vGetSupportPoints(CVogDoc* pDoc, const CGPointArray* pLine, CGPointArray& out) const;
+  // No truss receiving load from this one crosses its load line within 200 of the point.
+  bool bNoTransferNear(const CGPoint& pnt) const;
   const std::vector<CRSupportResult>& GetSupportResults(const CVogDoc* pDoc) const;
   double dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) const;
   void vGetSupportPositions(CVogDoc* pDoc, int nSide, std::vector<CRSupportPos>& out) const;
@@ -738,6 +814,12 @@ class CRTrussAr : public CRObAr {
   CRTrussAr() = default;
   CRTruss* pGetTruss(int i) const { return static_cast<CRTruss*>(GetAt(i)); }
   void Serialize(CArchive& ar) override;
+  // Every truss refits itself to its links and neighbours (kind 0 or 10).
+  void vRefit(int nKind);
+  // A mark whose trusses are to chamfer alike (once, compared without regard to case).
+  void vAddChamferMark(const CString& sMark);
+  // Marks whose chamfers the next recalculation makes equal.
+  CStringArray m_asChamferMarks;
 };
 
 // Drawing switches of the plan: trusses shown at all, centre lines for the
@@ -753,6 +835,8 @@ bool bChordSideShown(int v, int c);
 bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss);
 bool bLadderInPass(int nPass, int nView);
 bool bFillOutlines(const CRDrawContext& ctx, short nMode);
+// The girder crossing of the line nearest its start, at least 100 from it.
+bool bNearestGirderCrossing(const CObArray& trusses, const CGLine& line, CGPoint& out);
 // The position of an object in the document's truss array; -1 when absent.
 int nIndexInTrussArray(const CObArray* pTrusses, const CObject* p);
 // The first truss of the array with this id, or null.

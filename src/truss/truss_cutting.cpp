@@ -9,6 +9,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "model/draw_utils.h"
+#include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/outline_clip.h"
 #include "truss/truss.h"
@@ -463,10 +464,80 @@ void CRTruss::vCutLine(int nEnd, const CGPoint& a, const CGPoint& b, CGPointArra
 
 // ---------------------------------------------------------------- roof lines
 
-CRObject* CRTruss::pFindRoofLine(int) const {
-  // Waits for the roof surfaces' line search at a point (the roof library
-  // offers none yet): no second roof line is found.
+CRObject* CRTruss::pFindRoofLine(int nEnd) const {
+  const int e = nEnd & 1;
+  CVogDoc* pDoc = pGetCurrentDoc();
+  CRRoofPlaneAr* pPlanes = pDoc ? pDoc->pGetRoofPlaneAr() : nullptr;
+  if (!pPlanes) return nullptr;
+  const CRObject* pCurrent = m_nLinkType[e] >= 100 ? m_pLink[e] : nullptr;
+  const double dDir = dGetAngle();
+  std::vector<CRRoofSurfaceLine*> lines;
+  for (int i = 0; i < pPlanes->GetSize(); ++i) {
+    const CRRoofPlane* pPlane = pPlanes->pGetAt(i);
+    if (!pPlane) continue;
+    for (int j = 0; j < pPlane->nGetSurfaceCount(); ++j) {
+      const CRRoofSurface* pSurface = pPlane->pGetSurface(j);
+      int nCode = -1;
+      CRRoofSurfaceLine* pLine = pSurface ? pSurface->pFindLineAt(m_pntEnd[e], dDir, nCode) : nullptr;
+      // A line merely passing the end is no line the end stands on.
+      if (pLine && nCode != 4) lines.push_back(pLine);
+    }
+  }
+  if (lines.size() == 1) return lines[0];
+  std::erase_if(lines, [dDir](const CRRoofSurfaceLine* p) { return bParallel(p->dGetAngle(), dDir, 0.005); });
+  // Two surfaces sharing a side each offer their line along it: one is enough.
+  for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
+    const CGLine li = lines[i]->vGetLine();
+    for (int j = 0; j < i; ++j) {
+      const CGLine lj = lines[j]->vGetLine();
+      CGLine common;
+      if (bParallel(li.dGetDirection(), lj.dGetDirection(), 0.005) && lj.bGetOverlap(li, common) &&
+          common.m_pntStart.dDist2D(common.m_pntEnd) > 0.5) {
+        lines.erase(lines.begin() + i);
+        break;
+      }
+    }
+  }
+  if (lines.size() == 1) return lines[0];
+  if (lines.size() == 2) return lines[0] == pCurrent ? lines[1] : lines[0];
   return nullptr;
+}
+
+bool CRTruss::bFitSideOffsetToRoof() {
+  int e = -1;
+  for (int n = 0; n < 2 && e < 0; ++n)
+    if (m_nLinkType[n] == 101 || m_nLinkType[n] == 102) e = n;
+  if (e < 0) return false;
+  const auto* pFound = dynamic_cast<const CRRoofSurfaceLine*>(pFindRoofLine(e));
+  const auto* pLinked = dynamic_cast<const CRRoofSurfaceLine*>(m_pLink[e]);
+  const CRRoofSurface* pS1 = pFound ? pFound->pGetSurface() : nullptr;
+  const CRRoofSurface* pS2 = pLinked ? pLinked->pGetSurface() : nullptr;
+  if (!pS1 || !pS2) return false;
+  const int k1 = pS1->nGetSurfaceType();
+  const int k2 = pS2->nGetSurfaceType();
+  const double t1 = std::tan(dDegToRad(pS1->dGetPlaneAngle()));
+  const double t2 = std::tan(dDegToRad(pS2->dGetPlaneAngle()));
+  double r = 0;
+  const CRRoofSurfaceLine* pRef = nullptr;
+  if (k1 == 3 && k2 > 3 && t2 != 0) {
+    r = t1 / t2;
+    pRef = pFound;
+  } else if (k1 >= 4 && k2 == 3 && t1 != 0) {
+    r = t2 / t1;
+    pRef = pLinked;
+  } else {
+    return false;
+  }
+  const double w = dGetPlanWidth();
+  m_dRefOffset = w / 2 - w / (r * r + 1);
+  // The reference line's far point tells on which side of the axis the
+  // steeper surface lies.
+  const CGPoint far = pRef->m_Pnt1.bSame2D(m_pntEnd[e]) ? pRef->m_Pnt2 : pRef->m_Pnt1;
+  if (bIsOnPositiveSide(m_pntEnd[0], dGetAngle(), far)) {
+    m_dRefOffset = -m_dRefOffset;
+    return false;
+  }
+  return true;
 }
 
 void CRTruss::vCutAtRoofLines(int e, CGPointArray& outline) {

@@ -101,12 +101,6 @@ std::vector<CGPointArray> ChordOutlines(const CRTruss& t, int nSide) {
   return out;
 }
 
-std::vector<CGPointArray> ChordRects(const CRTruss& t, int nSide) {
-  std::vector<CGPointArray> out;
-  t.vGetChordRects(pGetCurrentDoc(), nSide, out);
-  return out;
-}
-
 // The workstation's option flags live with the document's numbered settings.
 bool bOption(int n) { return bGetOption(n); }
 
@@ -308,7 +302,7 @@ void CRTruss::vDrawMemberOutlines(CRDrawContext& ctx, short nMode, bool bFill, i
 
 void CRTruss::vDrawMemberRects(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const {
   if (m_nDesignStatus <= 0) return;
-  const std::vector<CGPointArray> rects = ChordRects(*this, nSide);
+  const std::vector<CGPointArray>& rects = PlanRects(pGetCurrentDoc(), nSide);
   const short nOld = ctx.nSetRecord(1);
   if (bSelectedLook(nMode)) {
     for (const CGPointArray& a : rects)
@@ -329,7 +323,7 @@ void CRTruss::vDrawMemberRects(CRDrawContext& ctx, short nMode, bool bFill, int 
 
 void CRTruss::vDrawMemberAxes(CRDrawContext& ctx, short nMode, int nSide) const {
   if (m_nDesignStatus <= 0) return;
-  for (const CGPointArray& r : ChordRects(*this, nSide)) {
+  for (const CGPointArray& r : PlanRects(pGetCurrentDoc(), nSide)) {
     if (r.GetSize() != 4) continue;
     vDrawAxisLine(ctx, r[0].vGetMid(r[3]), r[1].vGetMid(r[2]), nMode);
   }
@@ -409,7 +403,7 @@ void CRTruss::vDrawCentreLines(CRDrawContext& ctx, short nMode, int nPass) const
     // One axis per ply along each member of the side shown.
     const double w = dGetPlanWidth() / std::max<int>(1, m_nPlies);
     const double a = dGetAngle() + 90;
-    for (const CGPointArray& r : ChordRects(*this, v)) {
+    for (const CGPointArray& r : PlanRects(pGetCurrentDoc(), v)) {
       if (r.GetSize() < 4) continue;
       for (int i = 1; i <= m_nPlies; ++i)
         vDrawAxisLine(ctx, pntMoved(r[0], i * w - w / 2, a), pntMoved(r[3], i * w - w / 2, a), nMode);
@@ -638,8 +632,7 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
 
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
   if (m_nMainType == 6 || (m_nMainType == 5 && m_nSubType == 10)) return;
-  std::vector<CRSupportPos> supports;
-  vGetSupportPositions(pGetCurrentDoc(), ctx.nGetSetting(SHOW_VIEW_LEVEL), supports);
+  const std::vector<CRSupportPos>& supports = PlanSupports(pGetCurrentDoc(), ctx.nGetSetting(SHOW_VIEW_LEVEL));
   ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
   for (const CRSupportPos& sup : supports)
     vDrawSupportSymbol(*this, pDC, ctx, sup.pnt, dGetAngle(), sup.dWidth, dGetPlanWidth());

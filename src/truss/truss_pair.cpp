@@ -123,3 +123,18 @@ void CRTrussPair::Serialize(CArchive& ar) {
       *pp[i] = static_cast<CRTruss*>(pTrusses->GetAt(nIndex[i]));
   }
 }
+
+bool CRTrussPair::bAllAgree(int nProperty, const CObArray& pairs) {
+  if (pairs.GetSize() == 0 || nProperty < 1 || nProperty > 6) return true;
+  const auto* pFirst = static_cast<const CRTrussPair*>(pairs[0]);
+  const auto value = [nProperty](const CRTrussPair& p) {
+    if (nProperty == 1) return static_cast<double>(p.m_nCode);
+    return nProperty == 6 ? p.m_dHeight : p.m_dR[nProperty - 2];
+  };
+  for (int i = 1; i < pairs.GetSize(); ++i) {
+    const auto* p = static_cast<const CRTrussPair*>(pairs[i]);
+    const double d = std::fabs(value(*p) - value(*pFirst));
+    if (nProperty == 1 ? d != 0 : d > 0.5) return false;
+  }
+  return true;
+}

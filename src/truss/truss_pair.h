@@ -7,6 +7,7 @@
 #include "platform/tstring.h"
 
 class CArchive;
+class CObArray;
 class CRTruss;
 class CVogDoc;
 
@@ -30,6 +31,11 @@ class CRTrussPair : public CObject {
   double dGetSideDistance() const;
   // Places the second truss from the first; nothing when no apex, wall or room height is found.
   void vPlaceSecond();
+  // Every pair of the list agrees with the first on a property of the
+  // top-hat page: 1 the code, 2 to 5 r1 to r4 (within 0.5), 6 the room
+  // height under the first truss's apex (within 0.5). True for an empty
+  // list and for a property the page does not have.
+  static bool bAllAgree(int nProperty, const CObArray& pairs);
   // Code, r1..r4, the indices of the first and second truss in the document's truss list.
   void Serialize(CArchive& ar) override;
 

@@ -190,6 +190,51 @@ class CRTrussExchangeServices {
   virtual void vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = 0;
 };
 
+// Where a truss bears: its crossings with walls, its ends and its load line,
+// as the design exchange finds them. Bearings are pairs of points in the
+// truss's own frame (x along the truss, z the height): start and end of each
+// stretch that rests on a support.
+class CRTrussSupportServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- bearings (wall crossings, end and line supports)";
+  virtual ~CRTrussSupportServices() = default;
+  // The bearings where the truss crosses the document's walls.
+  virtual void vGetWallCrossingsEx(CVogDoc& doc, const CRTruss& truss, CGPointArray& out, int nOptions) = 0;
+  // Bearings at the ends that the wall bearings leave unsupported.
+  virtual void vGetEndSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& walls, CGPointArray& out) = 0;
+  // The load line of a side (0, 1, or 2 both) in the truss's own frame.
+  virtual void vGetLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out, int nSide) = 0;
+  // The supports along the line (pairs of points), less those whose start or
+  // end lies on one of the bearings, appended as bearings.
+  virtual void vGetLineSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& line,
+                                const CGPointArray& bearings, CGPointArray& out) = 0;
+};
+
+// The load transfer between trusses and the quantities of marks, which the
+// document's recalculation runs for its trusses.
+class CRTrussTransferServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- load transfer and quantities";
+  virtual ~CRTrussTransferServices() = default;
+  // Trusses whose quantity is locked take the piece counts of their marks.
+  virtual void vSetLockedQuantities(CVogDoc& doc, const CObArray& trusses) = 0;
+  // The outer supports of the trusses, computed for their marks.
+  virtual void vComputeOuterSupports(CVogDoc& doc, const CObArray& trusses) = 0;
+  // The outer end point of an end on the truss's axis.
+  virtual bool bGetOuterEndOnAxis(const CRTruss& truss, int nEnd, CGPoint& out) = 0;
+  // Stage 0: the load container takes the load line and the project's
+  // trusses, its wall crossings and end walls are made again, its pair list emptied.
+  virtual void vTakeLoadLine(CVogDoc& doc, CRTruss& truss) = 0;
+  // Stage 1: the trusses carrying a designed truss take its design's supports.
+  virtual void vAssignSupports(CVogDoc& doc, CRTruss& truss) = 0;
+  // Stage 2: the loads the other trusses transfer onto the truss collected anew.
+  virtual void vCollectTransfers(CVogDoc& doc, CRTruss& truss) = 0;
+  // Stage 3: the transferred loads differ from those the design was made for.
+  virtual bool bTransfersDiffer(CVogDoc& doc, const CRTruss& truss) = 0;
+  // The container's pair list and both lists of transfer records emptied.
+  virtual void vClearTransfer(CRTruss& truss) = 0;
+};
+
 // The bracing.
 class CRTrussBracingServices {
  public:

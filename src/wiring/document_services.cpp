@@ -185,7 +185,6 @@ CR3DObjectsForDocument g_3DObjects;
 // Subsystems the waiting services below wait for.
 constexpr const char* kOpenings = "wall openings (trimming and matching trusses)";
 constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
-constexpr const char* kTrussGeometry = "truss members and placement (refit, outer line, stacking)";
 constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
 constexpr const char* kTrussLists = "truss marks, lists and matching";
 constexpr const char* kLoads = "loads and supports";
@@ -244,7 +243,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocCommandServices>(kInstalledByProgram),
       ServiceState<CRDocOpeningServices>(kOpenings),
       ServiceState<CRDocRoofQueryServices>(kRoofQueries),
-      ServiceState<CRDocTrussGeometryServices>(kTrussGeometry),
+      ServiceState<CRDocTrussGeometryServices>(),
       ServiceState<CRDocTrussDesignServices>(kDesignStatus),
       ServiceState<CRDocExchangeServices>(),
       ServiceState<CRDocTrussListServices>(kTrussLists),

@@ -109,6 +109,8 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussMarkServices>(kMarkLists),
       ServiceState<CRTrussLoadServices>(kLoadContainer),
       ServiceState<CRTrussExchangeServices>(),
+      ServiceState<CRTrussSupportServices>("the design exchange's wall crossings, end supports and load lines"),
+      ServiceState<CRTrussTransferServices>("the loads' transfer between trusses and the quantities of marks"),
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),

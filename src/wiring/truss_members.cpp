@@ -1,7 +1,83 @@
 #include "wiring/truss_members.h"
 
+#include "document/doc_services.h"
+#include "document/truss_queries.h"
+#include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "model/show_mode.h"
 #include "opengl/scene_services.h"
 #include "opengl/truss_3d.h"
 #include "platform/service.h"
+#include "truss/truss.h"
 
-void vInstallTrussMemberServices() { ProvideService<CRSceneTrussServices, CRTrussesIn3D>(); }
+namespace {
+
+// The edge lines along the two long sides of a truss.
+void vEdgeLines(const CRTruss& t, CGLine edges[2]) {
+  edges[0] = CGLine(t.pntGetSideEnd(-1, 0, 0), t.pntGetSideEnd(-1, 1, 0));
+  edges[1] = CGLine(t.pntGetSideEnd(-1, 0, 2), t.pntGetSideEnd(-1, 1, 2));
+}
+
+bool bEdgesCross(const CRTruss& a, const CRTruss& b) {
+  CGLine ea[2];
+  CGLine eb[2];
+  vEdgeLines(a, ea);
+  vEdgeLines(b, eb);
+  CGPoint x;
+  for (const CGLine& l : ea)
+    for (const CGLine& m : eb)
+      if (l.bCrossing(m, x)) return true;
+  return false;
+}
+
+class CRTrussGeometryForDocument final : public CRDocTrussGeometryServices {
+ public:
+  void vRefitTrusses(CVogDoc& doc, int nKind) override {
+    const CRCurrentDocScope scope(&doc);
+    if (CRTrussAr* pTrusses = doc.pGetTrussAr()) pTrusses->vRefit(nKind);
+  }
+  bool bGetTrussPlace(CObject* p, CRTrussPlace& place) override {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    CGLine outer;
+    if (!t || !t->bGetOuterLine(outer)) return false;
+    place.dHeight[0] = t->m_dHeight[0];
+    place.dHeight[1] = t->m_dHeight[1];
+    place.dPlanWidth = t->dGetPlanWidth();
+    place.pntStart = outer.m_pntStart;
+    place.pntEnd = outer.m_pntEnd;
+    return true;
+  }
+  // Rafters and lean-tos stack in array order; any other truss among the
+  // visible trusses crossing it (itself included).
+  bool bTrussStacking(CVogDoc& doc, CObject* p, bool bTop) override {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    const CRTrussAr* pTrusses = doc.pGetTrussAr();
+    if (!pTrusses || pTrusses->IsEmpty()) return false;
+    // Anything else the array holds stacks by its place in it, as rafters do.
+    if (!t || t->bIsMainType1or2()) return (bTop ? pTrusses->GetAt(pTrusses->GetSize() - 1) : pTrusses->GetAt(0)) == p;
+    CRTrussViewServices* pViews = TRService<CRTrussViewServices>::Get();
+    std::vector<const CObject*> crossing;
+    for (CObject* q : *pTrusses) {
+      const auto* u = static_cast<const CRTruss*>(q);
+      if (pViews && pViews->bLayerHiddenInActiveView(doc, u->nGetLayer())) continue;
+      if (u == t || bEdgesCross(*t, *u)) crossing.push_back(q);
+    }
+    if (crossing.empty()) return false;
+    return (bTop ? crossing.back() : crossing.front()) == p;
+  }
+  bool bTrussShown(const CObject* pShowMode, CObject* p) override {
+    const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    return pShow && t && t->bIsShownIn(*pShow);
+  }
+  // A truss holds no object of the document's apart from those it owns and
+  // frees itself (members, plates, its load container and infill sections).
+  void vDropAttached(CVogDoc&) override {}
+};
+
+}  // namespace
+
+void vInstallTrussMemberServices() {
+  ProvideService<CRSceneTrussServices, CRTrussesIn3D>();
+  ProvideService<CRDocTrussGeometryServices, CRTrussGeometryForDocument>();
+}

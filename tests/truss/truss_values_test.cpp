@@ -285,6 +285,45 @@ TEST_F(TrussValuesTest, PairsTieTwoTrussesAndDeleteTogether) {
   EXPECT_EQ(Trusses().GetSize(), 0);
 }
 
+TEST(TrussPairAgreementTest, PairsAgreeWithTheFirstOnTheCodeExactlyAndOnSizesWithinHalfAUnit) {
+  CRTrussPair a;
+  CRTrussPair b;
+  a.m_nCode = 1;
+  b.m_nCode = 1;
+  for (int i = 0; i < 4; ++i) a.m_dR[i] = b.m_dR[i] = 100 * (i + 1);
+  a.m_dHeight = b.m_dHeight = 2400;
+  CObArray pairs;
+  pairs.Add(&a);
+  pairs.Add(&b);
+  struct Case {
+    const char* pszWhat;
+    std::function<void(CRTrussPair&)> change;
+    int nProperty;
+    bool bAgree;
+  };
+  const Case cases[] = {
+      {"same", [](CRTrussPair&) {}, 1, true},
+      {"other code", [](CRTrussPair& p) { p.m_nCode = 0; }, 1, false},
+      {"r1 0.5 more", [](CRTrussPair& p) { p.m_dR[0] += 0.5; }, 2, true},
+      {"r1 0.51 more", [](CRTrussPair& p) { p.m_dR[0] += 0.51; }, 2, false},
+      {"r4 0.51 less", [](CRTrussPair& p) { p.m_dR[3] -= 0.51; }, 5, false},
+      {"r4 0.51 less, asked for r3", [](CRTrussPair& p) { p.m_dR[3] -= 0.51; }, 4, true},
+      {"room height 0.49 less", [](CRTrussPair& p) { p.m_dHeight -= 0.49; }, 6, true},
+      {"room height 0.6 more", [](CRTrussPair& p) { p.m_dHeight += 0.6; }, 6, false},
+      {"no such property", [](CRTrussPair& p) { p.m_nCode = 0; }, 7, true},
+  };
+  for (const Case& c : cases) {
+    CRTrussPair changed;
+    changed.m_nCode = b.m_nCode;
+    for (int i = 0; i < 4; ++i) changed.m_dR[i] = b.m_dR[i];
+    changed.m_dHeight = b.m_dHeight;
+    c.change(changed);
+    pairs.SetAt(1, &changed);
+    EXPECT_EQ(CRTrussPair::bAllAgree(c.nProperty, pairs), c.bAgree) << c.pszWhat;
+  }
+  EXPECT_TRUE(CRTrussPair::bAllAgree(1, CObArray()));
+}
+
 TEST_F(TrussValuesTest, PairWritesZeroForTheSecondTruss) {
   CRTruss* a = Add(0, 0, "A");
   CRTruss* b = Add(0, 0, "B");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -27,15 +28,30 @@ class CRSampleWindow : public CRNoDocFrames {
 
 }  // namespace
 
+namespace {
+
+constexpr double kCentres = 600.0;
+
+// The hip design of a truss at x along the house: 1 for the trusses nearest
+// the end walls, counting inwards; 0 for the trusses under the full ridge.
+int nHipDesign(double x) {
+  const double d = std::min(x, kHouseLength - x);
+  return d < kHouseWidth / 2 - 1.0 ? static_cast<int>(std::lround(d / kCentres)) : 0;
+}
+
+}  // namespace
+
 void vSampleTruss(CVogDoc& doc) {
   // Common trusses across the house from wall face to wall face at 600 centres,
   // standing on the wall tops; the one over the inner wall is a two-ply girder.
-  constexpr double kCentres = 600.0;
   constexpr double kPlyThickness = 45.0;
   for (double x = kCentres; x < kHouseLength - 1.0; x += kCentres) {
     const bool bGirder = x > kInnerWallX - kCentres / 2 && x <= kInnerWallX + kCentres / 2;
     auto* pTruss = new CRTruss(&doc, CRTrussKind(0, 0));
-    pTruss->iSetMark(bGirder ? "G1" : "T1");
+    // Under the hip ends the roof comes down towards the end walls: those
+    // trusses have flat tops at the hip's height, a design for each distance.
+    const int nHip = nHipDesign(x);
+    pTruss->iSetMark(nHip > 0 ? CString::Formatted("H%d", nHip) : CString(bGirder ? "G1" : "T1"));
     pTruss->vSetEnd(0, CGPoint(x, 0.0));
     pTruss->vSetEnd(1, CGPoint(x, kHouseWidth));
     pTruss->m_dHeight[0] = pTruss->m_dHeight[1] = kWallHeight;
@@ -68,6 +84,27 @@ std::vector<std::pair<double, double>> Web(double x0, double z0, double x1, doub
   return {{x0 + nx, z0 + nz}, {x1 + nx, z1 + nz}, {x1 - nx, z1 - nz}, {x0 - nx, z0 - nz}};
 }
 
+bool bWriteDesign(const char* pszFolder, const std::string& sName, const std::vector<std::string>& members,
+                  const std::vector<std::string>& plates, CStringArray& files) {
+  const std::string sFile = sName + ".kbi";
+  std::FILE* f = std::fopen((std::string(pszFolder) + "/" + sFile).c_str(), "w");
+  if (!f) return false;
+  std::fprintf(f, "[Result]\nStatus=1\n[Geo_Kbw]\nOrigin=0\nSpan=%.0f\nPitch=35\n", kHouseWidth);
+  std::fprintf(f, "Member_no=%zu\n", members.size());
+  for (size_t i = 0; i < members.size(); ++i) std::fprintf(f, "Member_%zu=%s\n", i + 1, members[i].c_str());
+  std::fprintf(f, "Plate_no=%zu\n", plates.size());
+  for (size_t i = 0; i < plates.size(); ++i) std::fprintf(f, "Plate_%zu=%s\n", i + 1, plates[i].c_str());
+  std::fprintf(f, "[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,%.0f,0,150,2\n", kHouseWidth - 75);
+  if (std::fclose(f) != 0) return false;
+  files.Add(CString(sFile.c_str()));
+  return true;
+}
+
+std::string sPlate(double x, double z, double dAngle, double w, double h) {
+  return std::to_string(x) + "," + std::to_string(z) + ",0,45," + std::to_string(dAngle) + "," + std::to_string(w) +
+         "," + std::to_string(h) + ",0,1,0,M20";
+}
+
 }  // namespace
 
 bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files) {
@@ -82,7 +119,7 @@ bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files) {
   const double heel = drop / t;
   const double q = kSpan / 4;
   const double third = kSpan / 3;
-  std::vector<std::string> members = {
+  const std::vector<std::string> members = {
       sMember({{0, 0}, {kSpan / 2, h}, {kSpan / 2, h - drop}, {heel, 0}}, 1),
       sMember({{kSpan / 2, h}, {kSpan, 0}, {kSpan - heel, 0}, {kSpan / 2, h - drop}}, 2),
       sMember({{0, 0}, {kSpan, 0}, {kSpan, 120}, {0, 120}}, 3),
@@ -100,19 +137,27 @@ bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files) {
       std::to_string(q) + ",1250,0,45,-35,140,100,0,1,0,M20",
       std::to_string(kSpan - q) + ",1250,0,45,35,140,100,0,1,0,M20",
   };
-  for (const char* pszName : {"T1", "G1"}) {
-    const std::string sFile = std::string(pszName) + ".kbi";
-    std::FILE* f = std::fopen((std::string(pszFolder) + "/" + sFile).c_str(), "w");
-    if (!f) return false;
-    std::fprintf(f, "[Result]\nStatus=1\n[Geo_Kbw]\nOrigin=0\nSpan=%.0f\nPitch=35\n", kSpan);
-    std::fprintf(f, "Member_no=%zu\n", members.size());
-    for (size_t i = 0; i < members.size(); ++i) std::fprintf(f, "Member_%zu=%s\n", i + 1, members[i].c_str());
-    std::fprintf(f, "Plate_no=%zu\n", plates.size());
-    for (size_t i = 0; i < plates.size(); ++i) std::fprintf(f, "Plate_%zu=%s\n", i + 1, plates[i].c_str());
-    std::fprintf(f, "[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,%.0f,0,150,2\n", kSpan - 75);
-    const bool bClosed = std::fclose(f) == 0;
-    if (!bClosed) return false;
-    files.Add(CString(sFile.c_str()));
+  for (const char* pszName : {"T1", "G1"})
+    if (!bWriteDesign(pszFolder, pszName, members, plates, files)) return false;
+  // The hip trusses: the top chords rise at the pitch to the hip's height d
+  // tan 35 at d from the end wall, a flat top chord between, a post under
+  // each bend.
+  for (int n = 1; n * kCentres < kSpan / 2 - 1.0; ++n) {
+    const double d = n * kCentres;
+    const double z = d * t;
+    const std::vector<std::string> hip = {
+        sMember({{0, 0}, {d, z}, {d, z - drop}, {heel, 0}}, 1),
+        sMember({{d, z}, {kSpan - d, z}, {kSpan - d, z - 145}, {d, z - 145}}, 1),
+        sMember({{kSpan - d, z}, {kSpan, 0}, {kSpan - heel, 0}, {kSpan - d, z - drop}}, 2),
+        sMember({{0, 0}, {kSpan, 0}, {kSpan, 120}, {0, 120}}, 3),
+        sMember(Web(d, 120, d, z - 145), 6),
+        sMember(Web(kSpan - d, 120, kSpan - d, z - 145), 6),
+    };
+    const std::vector<std::string> hipPlates = {
+        "250,90,0,45,0,300,150,0,1,0,M20",       "7750,90,0,45,0,300,150,0,1,0,M20", sPlate(d, z - 120, 0, 200, 200),
+        sPlate(kSpan - d, z - 120, 0, 200, 200), sPlate(d, 80, 0, 160, 120),         sPlate(kSpan - d, 80, 0, 160, 120),
+    };
+    if (!bWriteDesign(pszFolder, "H" + std::to_string(n), hip, hipPlates, files)) return false;
   }
   return true;
 }

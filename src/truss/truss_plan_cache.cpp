@@ -1,0 +1,119 @@
+// The plan shapes of a designed truss kept between paints. A paint of a
+// large roof asks every truss for its member rectangles and supports in
+// every pass; making them merges the members' spans and finds the design
+// origin from the cut outline each time. They are kept with the inputs they
+// were made from and made again when any input differs.
+#include <cstdint>
+#include <cstring>
+
+#include "document/vogdoc.h"
+#include "truss/chord.h"
+#include "truss/truss.h"
+
+namespace {
+
+void vPush(std::vector<double>& key, const CGPoint& p) {
+  key.push_back(p.x);
+  key.push_back(p.y);
+  key.push_back(p.z);
+}
+
+// Two keys alike bit for bit (a NaN compares equal to itself here).
+bool bSameKey(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+}  // namespace
+
+bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
+  if (!bLoadMembers(pDoc)) return false;
+  // The supports are read before the key is taken, so that their first
+  // reading does not change the key at once.
+  GetSupportResults(pDoc);
+  key.clear();
+  key.reserve(160);
+  key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(pDoc)));
+  for (int n = 0; n < 2; ++n) {
+    vPush(key, m_pntEnd[n]);
+    key.push_back(m_dHeight[n]);
+    key.push_back(m_bEndCutoff[n] ? 1 : 0);
+    vPush(key, m_pntCutoff[n]);
+    key.push_back(bEndAtLink(n) ? 1 : 0);
+  }
+  for (double d : {m_dPlyThickness, m_dRefOffset, m_dTilt, m_dExtraLength, m_dOrigin, m_dDepth}) key.push_back(d);
+  for (int n : {static_cast<int>(m_nPlies), static_cast<int>(m_nRefLine), static_cast<int>(m_nMainType),
+                static_cast<int>(m_nSubType), m_nOrigin, static_cast<int>(m_nDesignStatus), m_bOffsetChordSide ? 1 : 0})
+    key.push_back(n);
+  vPush(key, m_pntOrigin);
+  CGPoint outline[6];
+  const int nOutline = nGetOutlinePoints(outline);
+  key.push_back(nOutline);
+  for (int i = 0; i < nOutline; ++i) vPush(key, outline[i]);
+  key.push_back(static_cast<double>(m_aChords.size()));
+  for (const auto& c : m_aChords) {
+    key.push_back(c->m_nType);
+    key.push_back(c->m_dThickness);
+    key.push_back(c->m_nSection);
+    const auto vPoly = [&key](const CRChordPolygon& p) {
+      key.push_back(p.nGetCount());
+      for (const CGPoint& q : p.Points()) vPush(key, q);
+    };
+    vPoly(c->m_polyDesign);
+    vPoly(c->m_polyShape);
+    key.push_back(static_cast<double>(c->m_aPieces.size()));
+    for (const auto& piece : c->m_aPieces) vPoly(*piece);
+  }
+  key.push_back(m_bSupportsRead ? 1 : 0);
+  key.push_back(static_cast<double>(m_aSupports.size()));
+  for (const CRSupportResult& r : m_aSupports) {
+    vPush(key, r.m_pntPos);
+    key.push_back(r.m_nType);
+    key.push_back(r.m_nSide);
+  }
+  return true;
+}
+
+const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) const {
+  const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
+  // One buffer for the keys of every truss of a paint: no allocation per truss.
+  thread_local std::vector<double> key;
+  if (!bPlanKey(pDoc, key)) {
+    // Members served by the exchange for the mark change with files this
+    // truss does not see: asked for every time.
+    m_PlanCache.rects[s].clear();
+    vGetChordRects(pDoc, nSide, m_PlanCache.rects[s]);
+    m_PlanCache.bRects[s] = false;
+    return m_PlanCache.rects[s];
+  }
+  if (!bSameKey(key, m_PlanCache.key)) {
+    m_PlanCache = CRPlanCache();
+    m_PlanCache.key = key;
+  }
+  if (!m_PlanCache.bRects[s]) {
+    m_PlanCache.rects[s].clear();
+    vGetChordRects(pDoc, nSide, m_PlanCache.rects[s]);
+    m_PlanCache.bRects[s] = true;
+  }
+  return m_PlanCache.rects[s];
+}
+
+const std::vector<CRSupportPos>& CRTruss::PlanSupports(CVogDoc* pDoc, int nSide) const {
+  const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
+  thread_local std::vector<double> key;
+  if (!bPlanKey(pDoc, key)) {
+    m_PlanCache.supports[s].clear();
+    vGetSupportPositions(pDoc, nSide, m_PlanCache.supports[s]);
+    m_PlanCache.bSupports[s] = false;
+    return m_PlanCache.supports[s];
+  }
+  if (!bSameKey(key, m_PlanCache.key)) {
+    m_PlanCache = CRPlanCache();
+    m_PlanCache.key = key;
+  }
+  if (!m_PlanCache.bSupports[s]) {
+    m_PlanCache.supports[s].clear();
+    vGetSupportPositions(pDoc, nSide, m_PlanCache.supports[s]);
+    m_PlanCache.bSupports[s] = true;
+  }
+  return m_PlanCache.supports[s];
+}

@@ -1,0 +1,118 @@
+// The member rectangles and supports a truss keeps between paints are those
+// it would make afresh after any change of what they are made from.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+#include "truss/chord.h"
+#include "truss_fixture.h"
+
+namespace trusstest {
+namespace {
+
+const char* const kDesign =
+    "[Result]\nStatus=2\n[Geo_Kbw]\nMember_no=3\n"
+    "Member_1=45,4,0,0,3000,2100,3000,1920,253,0,0,1,0\n"
+    "Member_2=45,4,3000,2100,6000,0,5747,0,3000,1920,0,2,0\n"
+    "Member_3=45,4,0,0,6000,0,6000,120,0,120,0,3,0\n"
+    "[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,5925,0,150,2\n";
+
+class PlanCacheTest : public TrussTest {
+ protected:
+  PlanCacheTest() { Doc().m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
+  CRTruss* Designed() {
+    m_folder.Write("D1.kbi", kDesign);
+    CRTruss* t = Add(0, 0, "D1", {1000, 1000}, {7000, 1000});
+    t->m_dPlyThickness = 45;
+    t->m_nPlies = 1;
+    t->iReadDesignStatus(&Doc());
+    return t;
+  }
+  CTempFolder m_folder;
+};
+
+void ExpectSame(const std::vector<CGPointArray>& got, const std::vector<CGPointArray>& want, const char* pszWhat) {
+  ASSERT_EQ(got.size(), want.size()) << pszWhat;
+  for (size_t i = 0; i < got.size(); ++i) {
+    ASSERT_EQ(got[i].GetSize(), want[i].GetSize()) << pszWhat;
+    for (int k = 0; k < got[i].GetSize(); ++k) {
+      EXPECT_NEAR(got[i][k].x, want[i][k].x, 1e-9) << pszWhat << " rect " << i << " point " << k;
+      EXPECT_NEAR(got[i][k].y, want[i][k].y, 1e-9) << pszWhat << " rect " << i << " point " << k;
+    }
+  }
+}
+
+TEST_F(PlanCacheTest, KeptShapesFollowEveryChange) {
+  CRTruss* t = Designed();
+  CRTruss* girder = Add(0, 0, "G", {1000, 0}, {1000, 6000});
+  girder->vSetGirder(true);
+  struct Change {
+    const char* pszWhat;
+    std::function<void(CRTruss&)> apply;
+  };
+  const Change changes[] = {
+      {"moved", [](CRTruss& u) { u.vMove(250, -40); }},
+      {"rotated", [](CRTruss& u) { u.vRotate(CGPoint(0, 0), 30); }},
+      {"an end set", [](CRTruss& u) { u.vSetEnd(1, CGPoint(9000, 2000)); }},
+      {"two plies", [](CRTruss& u) { u.vSetPlies(2, false); }},
+      {"thicker plies", [](CRTruss& u) { u.vSetPlyThickness(70, false); }},
+      {"offset from its line", [](CRTruss& u) { u.m_dRefOffset = 33; }},
+      {"other reference side", [](CRTruss& u) { u.m_nRefLine = 0; }},
+      {"origin shifted", [](CRTruss& u) { u.m_dExtraLength = 120; }},
+      {"a user cut", [](CRTruss& u) { u.vAddCut(CGPoint(1500, 1000), 60); }},
+      {"members read again",
+       [this](CRTruss& u) {
+         m_folder.Write("D1.kbi", std::string(kDesign).replace(std::string(kDesign).find("6000,0,6000,120"), 15,
+                                                               "4000,0,4000,120"));
+         u.vDeleteMembers();
+       }},
+      {"a member changed in place",
+       [](CRTruss& u) {
+         CGPointArray pnts;
+         for (const CGPoint& p : {CGPoint(500, 0), CGPoint(800, 0), CGPoint(800, 120), CGPoint(500, 120)}) pnts.Add(p);
+         u.m_aChords[2]->m_polyShape.vRemoveAll();
+         u.m_aChords[2]->m_polyShape.vSetPoints(pnts);
+         u.m_aChords[2]->m_polyDesign.vRemoveAll();
+         u.m_aChords[2]->m_polyDesign.vSetPoints(pnts);
+       }},
+  };
+  for (const Change& c : changes) {
+    for (int nSide : {0, 1, 2}) {
+      std::vector<CGPointArray> fresh;
+      t->vGetChordRects(&Doc(), nSide, fresh);
+      ExpectSame(t->PlanRects(&Doc(), nSide), fresh, "before");
+    }
+    t->PlanSupports(&Doc(), 0);
+    c.apply(*t);
+    for (int nSide : {0, 1, 2}) {
+      // Asked first, so that a stale shape would be handed out.
+      const std::vector<CGPointArray> kept = t->PlanRects(&Doc(), nSide);
+      std::vector<CGPointArray> fresh;
+      t->vGetChordRects(&Doc(), nSide, fresh);
+      ExpectSame(kept, fresh, c.pszWhat);
+      const std::vector<CRSupportPos> keptSups = t->PlanSupports(&Doc(), nSide);
+      std::vector<CRSupportPos> freshSups;
+      t->vGetSupportPositions(&Doc(), nSide, freshSups);
+      ASSERT_EQ(keptSups.size(), freshSups.size()) << c.pszWhat;
+      for (size_t i = 0; i < keptSups.size(); ++i) {
+        EXPECT_NEAR(keptSups[i].pnt.x, freshSups[i].pnt.x, 1e-9) << c.pszWhat;
+        EXPECT_NEAR(keptSups[i].pnt.y, freshSups[i].pnt.y, 1e-9) << c.pszWhat;
+      }
+    }
+  }
+  // The end linked to the girder: its outline, and so its origin, changes.
+  const std::vector<CGPointArray> before = t->PlanRects(&Doc(), 0);
+  t->vSetEnd(0, CGPoint(1000, 1000));
+  t->iLink(0, girder, 2);
+  std::vector<CGPointArray> fresh;
+  t->vGetChordRects(&Doc(), 0, fresh);
+  ExpectSame(t->PlanRects(&Doc(), 0), fresh, "linked");
+  t->vUnlinkEnd(0);
+  t->vClearLink(0);
+}
+
+}  // namespace
+}  // namespace trusstest
