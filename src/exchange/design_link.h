@@ -61,6 +61,10 @@ std::vector<int> RequestFileIndices(const CStringArray& names, const CStringArra
 // The socket a design program listens on in a folder.
 CString sDesignLinkSocket(const CString& sFolder);
 
+// How long a request waits for the design program's notification: a design
+// of a large truss takes tens of seconds.
+constexpr int kDesignAnswerTimeoutMs = 60000;
+
 class CRDesignLink {
  public:
   explicit CRDesignLink(CString sSocket) : m_sSocket(std::move(sSocket)) {}
@@ -72,7 +76,8 @@ class CRDesignLink {
   // Sends one request and waits for its notification (nAnswer); false with
   // the reason when the design program cannot be reached, is not ours, or
   // does not answer within the time.
-  bool bSend(int nCode, const CString& sText, int& nAnswer, CString& why, int nTimeoutMs = 60000) const;
+  bool bSend(int nCode, const CString& sText, int& nAnswer, CString& why,
+             int nTimeoutMs = kDesignAnswerTimeoutMs) const;
 
  private:
   int nConnect(CString& why) const;

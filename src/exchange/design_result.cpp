@@ -8,10 +8,16 @@
 #include "truss/truss.h"
 #include "util/log.h"
 
+namespace {
+// The largest design status a result file may carry; a larger one marks a
+// damaged file.
+constexpr int kMaxDesignStatus = 32000;
+}  // namespace
+
 bool bCheckDesignResults(const CRKbiText& text, CString& why) {
   if (const std::string* pStatus = text.pGet(sKbiResultSection(), sKbiStatusKey()); pStatus && !pStatus->empty()) {
     int n = 0;
-    if (!bParseKbiInt(CString(*pStatus), n) || n < 0 || n > 32000) {
+    if (!bParseKbiInt(CString(*pStatus), n) || n < 0 || n > kMaxDesignStatus) {
       why = CString::Formatted("the design status \"%s\" is no whole number from 0 on", CString(*pStatus).Left(40));
       return false;
     }

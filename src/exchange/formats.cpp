@@ -9,10 +9,12 @@
 #include "document/vogdoc.h"
 #include "exchange/exchange_gates.h"
 #include "model/colors.h"
+#include "model/command_ids.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -30,19 +32,25 @@ constexpr int kDefaultSizes[CRFormats::kGroups] = {9, 1, 3, 1, 3, 19, 1, 2, 2, 2
 
 // Catalogue texts of the default type names, per group.
 const std::vector<UINT> kNameIds[CRFormats::kGroups] = {
-    {62461, 62462, 63098, 62464, 62974, 64380, 64816, 62104, 62103},
-    {63100},
-    {62459, 64910, 62782},
-    {62973},
-    {65187, 61979, 61978},
-    {64294, 64295, 64297, 64319, 64386, 62037, 64449, 64450, 64470, 64506, 64535, 64654, 64655, 64817, 64818, 65415,
-     65416, 65417, 62039},
-    {65189},
-    {65190, 65289},
-    {65191, 65182},
-    {65192, 61871},
-    {65193},
-    {65194},
+    {IDS_FORMAT_COMMON_TRUSS, IDS_FORMAT_ATTIC_TRUSS, IDS_FORMAT_SPANDREL_TRUSS, IDS_FORMAT_SCISSOR_TRUSS,
+     IDS_FORMAT_STUB_TRUSS, IDS_FORMAT_ROOM_IN_ROOF_TRUSS, IDS_FORMAT_RAISED_TIE_TRUSS, IDS_FORMAT_MONO_TRUSS,
+     IDS_FORMAT_SCISSOR_ATTIC_TRUSS},
+    {IDS_FORMAT_PURLIN},
+    {IDS_FORMAT_BEAM, IDS_FORMAT_TILTED_BEAM, IDS_FORMAT_MAIN_BEAM},
+    {IDS_FORMAT_PLATE_BEAM},
+    {IDS_FORMAT_WIND_BRACE, IDS_FORMAT_WIND_BRACE_LYING, IDS_FORMAT_WIND_BRACE_STANDING},
+    {IDS_FORMAT_INFILL_RAFTER, IDS_FORMAT_INFILL_JACK, IDS_FORMAT_INFILL_CEILING_JOIST, IDS_FORMAT_INFILL_POST,
+     IDS_FORMAT_INFILL_VALLEY_JACK, IDS_FORMAT_INFILL_HIP_JACK, IDS_FORMAT_INFILL_PURLIN, IDS_FORMAT_INFILL_STRUT,
+     IDS_FORMAT_INFILL_TRIMMER, IDS_FORMAT_INFILL_COLLAR, IDS_FORMAT_INFILL_HEADER, IDS_FORMAT_INFILL_SOLE_PLATE,
+     IDS_FORMAT_INFILL_WALL_PLATE, IDS_FORMAT_INFILL_EDGE_RAFTER, IDS_FORMAT_INFILL_EDGE_JOIST,
+     IDS_FORMAT_INFILL_FLOOR_JOIST, IDS_FORMAT_INFILL_FLOOR_HEADER, IDS_FORMAT_INFILL_FLOOR_TRIMMER,
+     IDS_FORMAT_INFILL_RIDGE_BOARD},
+    {IDS_FORMAT_GABLE_LADDER},
+    {IDS_FORMAT_GABLE_TRUSS, IDS_FORMAT_GABLE_TRUSS_SECOND},
+    {IDS_FORMAT_METAL_WEB_JOIST, IDS_FORMAT_METAL_WEB_GIRDER_JOIST},
+    {IDS_FORMAT_WALL_PANEL, IDS_FORMAT_GABLE_WALL_PANEL},
+    {IDS_FORMAT_FLOOR_TRUSS},
+    {IDS_FORMAT_RIM_JOIST},
 };
 
 // Groups written below this version: the first seven.
@@ -329,7 +337,9 @@ int CRFormats::nGetRealSetting(int nMainType) {
 }
 
 namespace {
-int nLastTypeSlot(UINT nCommand) { return nCommand == 33346 ? 1 : nCommand == 33368 ? 2 : 0; }
+int nLastTypeSlot(UINT nCommand) {
+  return nCommand == ID_PLACE_FLOOR_TRUSS ? 1 : nCommand == ID_PLACE_WALL_PANEL ? 2 : 0;
+}
 }  // namespace
 
 int CRFormats::nGetLastType(UINT nCommand) const { return m_nLastType[nLastTypeSlot(nCommand)]; }

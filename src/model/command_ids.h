@@ -4,6 +4,15 @@
 
 #include "platform/types.h"
 
+// Truss placement: the four commands that place single trusses, each with its
+// own list of types (roof trusses, floor trusses, infill, wall panels).
+enum : UINT {
+  ID_PLACE_ROOF_TRUSS = 32793,
+  ID_PLACE_INFILL = 33027,
+  ID_PLACE_FLOOR_TRUSS = 33346,
+  ID_PLACE_WALL_PANEL = 33368,
+};
+
 // Command engine: the steps the inputs post, coordinate modes, the selection
 // commands and the commands the main frame routes to the engine.
 enum : UINT {

@@ -75,3 +75,103 @@ enum : UINT {
   IDS_WARN_CHAMFER_AFTER_DESIGN = 62112,
   IDS_WARN_LOAD_TRANSFER_CYCLE = 62020,
 };
+
+// Default type names of the truss formats, per group.
+enum : UINT {
+  IDS_FORMAT_COMMON_TRUSS = 62461,            // "Common truss"
+  IDS_FORMAT_ATTIC_TRUSS = 62462,             // "Attic truss"
+  IDS_FORMAT_SPANDREL_TRUSS = 63098,          // "Spandrel truss"
+  IDS_FORMAT_SCISSOR_TRUSS = 62464,           // "Scissor truss"
+  IDS_FORMAT_STUB_TRUSS = 62974,              // "Stub truss"
+  IDS_FORMAT_ROOM_IN_ROOF_TRUSS = 64380,      // "Room-in-roof truss"
+  IDS_FORMAT_RAISED_TIE_TRUSS = 64816,        // "Raised-tie truss"
+  IDS_FORMAT_MONO_TRUSS = 62104,              // "Mono truss"
+  IDS_FORMAT_SCISSOR_ATTIC_TRUSS = 62103,     // "Scissor attic truss"
+  IDS_FORMAT_PURLIN = 63100,                  // "Purlin"
+  IDS_FORMAT_BEAM = 62459,                    // "Beam"
+  IDS_FORMAT_TILTED_BEAM = 64910,             // "Tilted beam"
+  IDS_FORMAT_MAIN_BEAM = 62782,               // "Main beam"
+  IDS_FORMAT_PLATE_BEAM = 62973,              // "Plate beam"
+  IDS_FORMAT_WIND_BRACE = 65187,              // "Wind brace"
+  IDS_FORMAT_WIND_BRACE_LYING = 61979,        // "Wind brace, lying"
+  IDS_FORMAT_WIND_BRACE_STANDING = 61978,     // "Wind brace, standing"
+  IDS_FORMAT_INFILL_RAFTER = 64294,           // "Infill rafter"
+  IDS_FORMAT_INFILL_JACK = 64295,             // "Infill jack"
+  IDS_FORMAT_INFILL_CEILING_JOIST = 64297,    // "Infill ceiling joist"
+  IDS_FORMAT_INFILL_POST = 64319,             // "Infill post"
+  IDS_FORMAT_INFILL_VALLEY_JACK = 64386,      // "Infill valley jack"
+  IDS_FORMAT_INFILL_HIP_JACK = 62037,         // "Infill hip jack"
+  IDS_FORMAT_INFILL_PURLIN = 64449,           // "Infill purlin"
+  IDS_FORMAT_INFILL_STRUT = 64450,            // "Infill strut"
+  IDS_FORMAT_INFILL_TRIMMER = 64470,          // "Infill trimmer"
+  IDS_FORMAT_INFILL_COLLAR = 64506,           // "Infill collar"
+  IDS_FORMAT_INFILL_HEADER = 64535,           // "Infill header"
+  IDS_FORMAT_INFILL_SOLE_PLATE = 64654,       // "Infill sole plate"
+  IDS_FORMAT_INFILL_WALL_PLATE = 64655,       // "Infill wall plate"
+  IDS_FORMAT_INFILL_EDGE_RAFTER = 64817,      // "Infill edge rafter"
+  IDS_FORMAT_INFILL_EDGE_JOIST = 64818,       // "Infill edge joist"
+  IDS_FORMAT_INFILL_FLOOR_JOIST = 65415,      // "Infill floor joist"
+  IDS_FORMAT_INFILL_FLOOR_HEADER = 65416,     // "Infill floor header"
+  IDS_FORMAT_INFILL_FLOOR_TRIMMER = 65417,    // "Infill floor trimmer"
+  IDS_FORMAT_INFILL_RIDGE_BOARD = 62039,      // "Infill ridge board"
+  IDS_FORMAT_GABLE_LADDER = 65189,            // "Gable ladder"
+  IDS_FORMAT_GABLE_TRUSS = 65190,             // "Gable truss"
+  IDS_FORMAT_GABLE_TRUSS_SECOND = 65289,      // "Gable truss, second"
+  IDS_FORMAT_METAL_WEB_JOIST = 65191,         // "Metal-web joist"
+  IDS_FORMAT_METAL_WEB_GIRDER_JOIST = 65182,  // "Metal-web girder joist"
+  IDS_FORMAT_WALL_PANEL = 65192,              // "Wall panel"
+  IDS_FORMAT_GABLE_WALL_PANEL = 61871,        // "Gable wall panel"
+  IDS_FORMAT_FLOOR_TRUSS = 65193,             // "Floor truss"
+  IDS_FORMAT_RIM_JOIST = 65194,               // "Rim joist"
+};
+
+// The value names of the plane macros, short and long form, per variant (the
+// macro without a variant uses those of 1A).
+enum : UINT {
+  IDS_PLANE_MACRO_1A_SHORT_NAMES = 62544,
+  IDS_PLANE_MACRO_1A_LONG_NAMES = 62545,
+  IDS_PLANE_MACRO_1B_SHORT_NAMES = 62546,
+  IDS_PLANE_MACRO_1B_LONG_NAMES = 62547,
+  IDS_PLANE_MACRO_1C_SHORT_NAMES = 64185,
+  IDS_PLANE_MACRO_1C_LONG_NAMES = 64186,
+  IDS_PLANE_MACRO_2A_SHORT_NAMES = 62548,
+  IDS_PLANE_MACRO_2A_LONG_NAMES = 62549,
+  IDS_PLANE_MACRO_2B_SHORT_NAMES = 62550,
+  IDS_PLANE_MACRO_2B_LONG_NAMES = 62551,
+  IDS_PLANE_MACRO_2C_SHORT_NAMES = 64189,
+  IDS_PLANE_MACRO_2C_LONG_NAMES = 64190,
+  IDS_PLANE_MACRO_3A_SHORT_NAMES = 62552,
+  IDS_PLANE_MACRO_3A_LONG_NAMES = 62553,
+  IDS_PLANE_MACRO_3B_SHORT_NAMES = 62554,
+  IDS_PLANE_MACRO_3B_LONG_NAMES = 62555,
+  IDS_PLANE_MACRO_3C_SHORT_NAMES = 64191,
+  IDS_PLANE_MACRO_3C_LONG_NAMES = 64192,
+  IDS_PLANE_MACRO_5A_SHORT_NAMES = 63024,
+  IDS_PLANE_MACRO_5A_LONG_NAMES = 63025,
+  IDS_PLANE_MACRO_5B_SHORT_NAMES = 63026,
+  IDS_PLANE_MACRO_5B_LONG_NAMES = 63027,
+  IDS_PLANE_MACRO_5C_SHORT_NAMES = 64193,
+  IDS_PLANE_MACRO_5C_LONG_NAMES = 64194,
+};
+
+// Sections and keys of a truss's design file.
+enum : UINT {
+  IDS_KBI_RESULT_SECTION = 62687,     // "Result"
+  IDS_KBI_STATUS_KEY = 62688,         // "Status"
+  IDS_KBI_TRUSS_SECTION = 64777,      // "Geo_Kbw"
+  IDS_KBI_PLATE_COUNT_KEY = 64176,    // "Plate_no"
+  IDS_KBI_MEMBER_COUNT_KEY = 62886,   // "Member_no"
+  IDS_KBI_MEMBER_KEY_FORMAT = 62887,  // "Member_%d"
+  IDS_KBI_PLATE_KEY_FORMAT = 64177,   // "Plate_%d"
+};
+
+// DXF layers of the truss drawing's passes.
+enum : UINT {
+  IDS_DXF_TRUSS_DRAG = 61874,        // "TRUSS_DRAG"
+  IDS_DXF_TRUSS_LADDER = 64627,      // "TRUSS_LADDER"
+  IDS_DXF_TRUSS_TYPE5_MARK = 64629,  // "TRUSS_TYPE5_MARK"
+  IDS_DXF_TRUSS_MARK = 64628,        // "TRUSS_MARK"
+  IDS_DXF_TRUSS_TYPE0_4 = 64625,     // "TRUSS_TYPE0_4"
+  IDS_DXF_TRUSS_TYPE5 = 64626,       // "TRUSS_TYPE5"
+  IDS_DXF_TRUSS = 62597,             // "TRUSS"
+};

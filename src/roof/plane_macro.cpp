@@ -10,6 +10,7 @@
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "util/log.h"
 #include "walls/wall_macro.h"
 
@@ -360,7 +361,20 @@ void CRPlaneMacroBas::Serialize(CArchive& ar) {
 // ---------------------------------------------------------------- dummy
 
 CRPlaneMDummy::CRPlaneMDummy(CVogDoc* pDoc) : CRPlaneMacroBas(pDoc, -1) {
-  vSetFixed({0, 0, 0, 0, 0, 62544, 62545, nullptr, nullptr, 131, 0, 0, false, {}});
+  vSetFixed({0,
+             0,
+             0,
+             0,
+             0,
+             IDS_PLANE_MACRO_1A_SHORT_NAMES,
+             IDS_PLANE_MACRO_1A_LONG_NAMES,
+             nullptr,
+             nullptr,
+             131,
+             0,
+             0,
+             false,
+             {}});
 }
 
 void CRPlaneMDummy::Serialize(CArchive& ar) {
@@ -375,11 +389,37 @@ void CRPlaneMDummy::Serialize(CArchive& ar) {
 // ---------------------------------------------------------------- family 1
 
 CRPlaneMacro1A::CRPlaneMacro1A(CVogDoc* pDoc) : CRPlaneMacro1(pDoc, kNum1A) {
-  vSetFixed({3, 6, 3, 4, 2, 62544, 62545, nullptr, nullptr, 136, 177, 3, false, {kWallMacro1, kWallMacro4}});
+  vSetFixed({3,
+             6,
+             3,
+             4,
+             2,
+             IDS_PLANE_MACRO_1A_SHORT_NAMES,
+             IDS_PLANE_MACRO_1A_LONG_NAMES,
+             nullptr,
+             nullptr,
+             136,
+             177,
+             3,
+             false,
+             {kWallMacro1, kWallMacro4}});
 }
 
 CRPlaneMacro1B::CRPlaneMacro1B(CVogDoc* pDoc) : CRPlaneMacro1(pDoc, kNum1B) {
-  vSetFixed({4, 8, 3, 4, 4, 62546, 62547, nullptr, nullptr, 137, 177, 5, false, {kWallMacro1, kWallMacro4}});
+  vSetFixed({4,
+             8,
+             3,
+             4,
+             4,
+             IDS_PLANE_MACRO_1B_SHORT_NAMES,
+             IDS_PLANE_MACRO_1B_LONG_NAMES,
+             nullptr,
+             nullptr,
+             137,
+             177,
+             5,
+             false,
+             {kWallMacro1, kWallMacro4}});
 }
 
 namespace {
@@ -395,7 +435,20 @@ constexpr int kCommon1CStates[4] = {135, 136, 45, 46};  // entries 0, 1, 4, 5
 }  // namespace
 
 CRPlaneMacro1C::CRPlaneMacro1C(CVogDoc* pDoc) : CRPlaneMacro1B(pDoc, kNum1C) {
-  vSetFixed({7, 14, 3, 4, 4, 64185, 64186, nullptr, nullptr, 352, 177, 5, false, {kWallMacro1, kWallMacro4}});
+  vSetFixed({7,
+             14,
+             3,
+             4,
+             4,
+             IDS_PLANE_MACRO_1C_SHORT_NAMES,
+             IDS_PLANE_MACRO_1C_LONG_NAMES,
+             nullptr,
+             nullptr,
+             352,
+             177,
+             5,
+             false,
+             {kWallMacro1, kWallMacro4}});
   m_nVariant = nCommonShort(kCommon1CVariant);
   if (CRDoubleAr* pSet = pGetDocValues(); pSet && pSet->GetSize() == k1COldCount) {
     pSet->InsertAt(k1CEndHeights, k1CEndHeightDefault, 2);
@@ -455,11 +508,37 @@ bool CRPlaneMacro2::bFitsWallMacro(CRWallMacroBas* pWallMacro) const {
 }
 
 CRPlaneMacro2A::CRPlaneMacro2A(CVogDoc* pDoc) : CRPlaneMacro2(pDoc, kNum2A) {
-  vSetFixed({3, 10, 4, 6, 4, 62548, 62549, nullptr, nullptr, 138, 178, 5, false, {kWallMacro2}});
+  vSetFixed({3,
+             10,
+             4,
+             6,
+             4,
+             IDS_PLANE_MACRO_2A_SHORT_NAMES,
+             IDS_PLANE_MACRO_2A_LONG_NAMES,
+             nullptr,
+             nullptr,
+             138,
+             178,
+             5,
+             false,
+             {kWallMacro2}});
 }
 
 CRPlaneMacro2B::CRPlaneMacro2B(CVogDoc* pDoc) : CRPlaneMacro2(pDoc, kNum2B) {
-  vSetFixed({4, 12, 4, 6, 6, 62550, 62551, nullptr, nullptr, 139, 178, 7, false, {kWallMacro2}});
+  vSetFixed({4,
+             12,
+             4,
+             6,
+             6,
+             IDS_PLANE_MACRO_2B_SHORT_NAMES,
+             IDS_PLANE_MACRO_2B_LONG_NAMES,
+             nullptr,
+             nullptr,
+             139,
+             178,
+             7,
+             false,
+             {kWallMacro2}});
 }
 
 namespace {
@@ -491,7 +570,20 @@ void vFillSwitches(CRPlaneMacroBas& macro, const UINT (&entries)[N][3], const in
 }  // namespace
 
 CRPlaneMacro2C::CRPlaneMacro2C(CVogDoc* pDoc) : CRPlaneMacro2B(pDoc, kNum2C) {
-  vSetFixed({6, 16, 4, 6, 6, 64189, 64190, nullptr, nullptr, 357, 178, 7, false, {kWallMacro2}});
+  vSetFixed({6,
+             16,
+             4,
+             6,
+             6,
+             IDS_PLANE_MACRO_2C_SHORT_NAMES,
+             IDS_PLANE_MACRO_2C_LONG_NAMES,
+             nullptr,
+             nullptr,
+             357,
+             178,
+             7,
+             false,
+             {kWallMacro2}});
   m_nVariant = nCommonShort(kCommon2CVariant);
   vFillSwitches(*this, k2CSwitches, k2CStates, m_pDoc);
 }
@@ -510,15 +602,54 @@ CRPlaneMacro3::CRPlaneMacro3(CVogDoc* pDoc, int nIndex) : CRPlaneMacroBas(pDoc, 
 }
 
 CRPlaneMacro3A::CRPlaneMacro3A(CVogDoc* pDoc) : CRPlaneMacro3(pDoc, kNum3A) {
-  vSetFixed({4, 11, 4, 7, 4, 62552, 62553, nullptr, nullptr, 140, 179, 5, false, {kWallMacro3}});
+  vSetFixed({4,
+             11,
+             4,
+             7,
+             4,
+             IDS_PLANE_MACRO_3A_SHORT_NAMES,
+             IDS_PLANE_MACRO_3A_LONG_NAMES,
+             nullptr,
+             nullptr,
+             140,
+             179,
+             5,
+             false,
+             {kWallMacro3}});
 }
 
 CRPlaneMacro3B::CRPlaneMacro3B(CVogDoc* pDoc) : CRPlaneMacro3(pDoc, kNum3B) {
-  vSetFixed({4, 14, 4, 7, 7, 62554, 62555, nullptr, nullptr, 141, 179, 8, false, {kWallMacro3}});
+  vSetFixed({4,
+             14,
+             4,
+             7,
+             7,
+             IDS_PLANE_MACRO_3B_SHORT_NAMES,
+             IDS_PLANE_MACRO_3B_LONG_NAMES,
+             nullptr,
+             nullptr,
+             141,
+             179,
+             8,
+             false,
+             {kWallMacro3}});
 }
 
 CRPlaneMacro3C::CRPlaneMacro3C(CVogDoc* pDoc) : CRPlaneMacro3B(pDoc, kNum3C) {
-  vSetFixed({6, 20, 4, 7, 7, 64191, 64192, nullptr, nullptr, 358, 179, 8, false, {kWallMacro3}});
+  vSetFixed({6,
+             20,
+             4,
+             7,
+             7,
+             IDS_PLANE_MACRO_3C_SHORT_NAMES,
+             IDS_PLANE_MACRO_3C_LONG_NAMES,
+             nullptr,
+             nullptr,
+             358,
+             179,
+             8,
+             false,
+             {kWallMacro3}});
   m_nVariant = nCommonShort(kCommon3CVariant);
   vFillSwitches(*this, k3CSwitches, k3CStates, m_pDoc);
 }
@@ -537,8 +668,8 @@ CRPlaneMacro5A::CRPlaneMacro5A(CVogDoc* pDoc) : CRPlaneMacro5(pDoc, kNum5A) {
              2,
              3,
              2,
-             63024,
-             63025,
+             IDS_PLANE_MACRO_5A_SHORT_NAMES,
+             IDS_PLANE_MACRO_5A_LONG_NAMES,
              nullptr,
              nullptr,
              203,
@@ -554,8 +685,8 @@ CRPlaneMacro5B::CRPlaneMacro5B(CVogDoc* pDoc) : CRPlaneMacro5(pDoc, kNum5B) {
              2,
              3,
              3,
-             63026,
-             63027,
+             IDS_PLANE_MACRO_5B_SHORT_NAMES,
+             IDS_PLANE_MACRO_5B_LONG_NAMES,
              nullptr,
              nullptr,
              204,
@@ -571,8 +702,8 @@ CRPlaneMacro5C::CRPlaneMacro5C(CVogDoc* pDoc) : CRPlaneMacro5B(pDoc, kNum5C) {
              2,
              3,
              3,
-             64193,
-             64194,
+             IDS_PLANE_MACRO_5C_SHORT_NAMES,
+             IDS_PLANE_MACRO_5C_LONG_NAMES,
              nullptr,
              nullptr,
              359,

@@ -9,6 +9,7 @@
 
 #include "platform/ini.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "util/fileexists.h"
 #include "util/log.h"
 
@@ -115,11 +116,11 @@ bool CRKbiFile::bWriteText(const char* pszSection, const char* pszKey, const cha
   return !m_sPath.IsEmpty() && bWriteIniString(pszSection, pszKey, pszValue, m_sPath);
 }
 
-CString sKbiResultSection() { return sCatalogueName(62687, "Result"); }
-CString sKbiStatusKey() { return sCatalogueName(62688, "Status"); }
-CString sKbiTrussSection() { return sCatalogueName(64777, "Geo_Kbw"); }
-CString sKbiCheckKey() { return sCatalogueName(64176, "Plate_no"); }
-CString sKbiMemberCountKey() { return sCatalogueName(62886, "Member_no"); }
+CString sKbiResultSection() { return sCatalogueName(IDS_KBI_RESULT_SECTION, "Result"); }
+CString sKbiStatusKey() { return sCatalogueName(IDS_KBI_STATUS_KEY, "Status"); }
+CString sKbiTrussSection() { return sCatalogueName(IDS_KBI_TRUSS_SECTION, "Geo_Kbw"); }
+CString sKbiCheckKey() { return sCatalogueName(IDS_KBI_PLATE_COUNT_KEY, "Plate_no"); }
+CString sKbiMemberCountKey() { return sCatalogueName(IDS_KBI_MEMBER_COUNT_KEY, "Member_no"); }
 namespace {
 
 // A key format of the catalogue, used only when it holds one "%d" and no
@@ -136,8 +137,8 @@ CString sNumberedKey(UINT nId, const char* pszFallback, int n) {
 
 }  // namespace
 
-CString sKbiMemberKey(int n) { return sNumberedKey(62887, "Member_%d", n); }
-CString sKbiPlateKey(int n) { return sNumberedKey(64177, "Plate_%d", n); }
+CString sKbiMemberKey(int n) { return sNumberedKey(IDS_KBI_MEMBER_KEY_FORMAT, "Member_%d", n); }
+CString sKbiPlateKey(int n) { return sNumberedKey(IDS_KBI_PLATE_KEY_FORMAT, "Plate_%d", n); }
 
 void vReadLadderValues(const CString& sKbiPath, const CString& sKbwIni, CRLadderValues& values) {
   const CRKbiFile kbi(sKbiPath);

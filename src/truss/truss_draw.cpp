@@ -19,6 +19,7 @@
 #include "model/draw_view.h"
 #include "model/show_mode.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "truss/ladder.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
@@ -904,12 +905,12 @@ void CRTruss::vDrawType6(CRDrawContext& ctx, short nMode, int nView) const {
 UINT CRTruss::nGetDrawDescriptionId(int nPass) const {
   // Catalogue texts naming what a pass of the truss drawing writes (the DXF
   // layer of the export).
-  if (nPass == 101) return 61874;
-  if (nPass == 8) return 64627;
-  if (nPass == 3) return m_nMainType == 5 ? 64629 : 64628;
-  if (m_nMainType == 0 && m_nSubType == 4) return 64625;
-  if (m_nMainType == 5) return 64626;
-  return 62597;
+  if (nPass == 101) return IDS_DXF_TRUSS_DRAG;
+  if (nPass == 8) return IDS_DXF_TRUSS_LADDER;
+  if (nPass == 3) return m_nMainType == 5 ? IDS_DXF_TRUSS_TYPE5_MARK : IDS_DXF_TRUSS_MARK;
+  if (m_nMainType == 0 && m_nSubType == 4) return IDS_DXF_TRUSS_TYPE0_4;
+  if (m_nMainType == 5) return IDS_DXF_TRUSS_TYPE5;
+  return IDS_DXF_TRUSS;
 }
 
 void CRTruss::vSetDrawDescription(CVogDoc* pDoc, int nPass) const {
