@@ -17,6 +17,7 @@
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
+#include "model/plan_passes.h"
 #include "model/show_mode.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
@@ -127,7 +128,9 @@ bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss) {
   return ctx.bIsShown(SHOW_TRUSS_CENTRE);
 }
 
-bool bLadderInPass(int nPass, int nView) { return (nPass == 8 && nView == 1) || (nPass == 9 && nView == 2); }
+bool bLadderInPass(int nPass, int nView) {
+  return (nPass == kTrussPassLadderOutline && nView == 1) || (nPass == kTrussPassLadderCentre && nView == 2);
+}
 
 bool bFillOutlines(const CRDrawContext& ctx, short nMode) {
   return !(bOption(0) && ctx.GetTransform().dScale <= 0.2 && nMode != 2);
@@ -372,7 +375,7 @@ void CRTruss::vDrawEndPiece(CRDrawContext& ctx, short nMode, bool bFill, const C
 }
 
 void CRTruss::vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const {
-  if (nPass == 2) return;
+  if (nPass == kTrussPassCentreLines) return;
   const bool bFill = bFillOutlines(ctx, nMode);
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
   const bool bMembers = bChordOutlinesShown(ctx);
@@ -397,7 +400,7 @@ void CRTruss::vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const {
 }
 
 void CRTruss::vDrawCentreLines(CRDrawContext& ctx, short nMode, int nPass) const {
-  if (nPass == 1) return;
+  if (nPass == kTrussPassOutline) return;
   const short nOld = ctx.nSetRecord(1);
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
   if (m_nMainType != 5 && m_nDesignStatus >= 1 && v >= 1) {
@@ -906,8 +909,8 @@ UINT CRTruss::nGetDrawDescriptionId(int nPass) const {
   // Catalogue texts naming what a pass of the truss drawing writes (the DXF
   // layer of the export).
   if (nPass == 101) return IDS_DXF_TRUSS_DRAG;
-  if (nPass == 8) return IDS_DXF_TRUSS_LADDER;
-  if (nPass == 3) return m_nMainType == 5 ? IDS_DXF_TRUSS_TYPE5_MARK : IDS_DXF_TRUSS_MARK;
+  if (nPass == kTrussPassLadderOutline) return IDS_DXF_TRUSS_LADDER;
+  if (nPass == kTrussPassMarks) return m_nMainType == 5 ? IDS_DXF_TRUSS_TYPE5_MARK : IDS_DXF_TRUSS_MARK;
   if (m_nMainType == 0 && m_nSubType == 4) return IDS_DXF_TRUSS_TYPE0_4;
   if (m_nMainType == 5) return IDS_DXF_TRUSS_TYPE5;
   return IDS_DXF_TRUSS;
@@ -945,40 +948,41 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   }
   if (nMode == 4) vSetDrawDescription(pGetCurrentDoc(), nPass);
   ctx.pSetObject(this, nMode);
-  if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) && nPass != 3 && nMode != 9) vDrawCCBand(ctx, nMode);
-  if (ctx.bIsShown(SHOW_TRUSS_MARKS) && (nPass == 3 || nPass == 0)) vDrawMarkLabel(pDC, ctx, nMode);
+  if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) && nPass != kTrussPassMarks && nMode != 9) vDrawCCBand(ctx, nMode);
+  if (ctx.bIsShown(SHOW_TRUSS_MARKS) && (nPass == kTrussPassMarks || nPass == kPassAll))
+    vDrawMarkLabel(pDC, ctx, nMode);
 
   const bool bDesigned = m_nDesignStatus > 0;
   switch (nPass) {
-    case 3:
+    case kTrussPassMarks:
       return;
-    case 4:
+    case kTrussPassSupports:
       if (bDesigned && ctx.bIsShown(SHOW_SUPPORT_MARKS) && (ctx.GetView().bIsPainting() || nMode == 4))
         vDrawSupports(pDC, ctx);
       return;
-    case 7:
+    case kTrussPassDetail:
       if (bDesigned && ctx.bIsShown(SHOW_TRUSS_DETAIL) && ctx.GetView().bIsPainting()) vDrawPass7(pDC, ctx);
       return;
-    case 10:
-    case 0:
+    case kTrussPassMarkers:
+    case kPassAll:
       if (bDesigned) vDrawMarkers(pDC, ctx);
-      if (nPass == 10) return;
+      if (nPass == kTrussPassMarkers) return;
       break;
     default:
       break;
   }
 
-  if (nPass == 0 || nPass == 1 || nPass == 2) {
+  if (nPass == kPassAll || nPass == kTrussPassOutline || nPass == kTrussPassCentreLines) {
     ctx.pSetObject(this, nMode);
     const WORD nOldColour = ctx.nSetColor(10);
     vSelectDrawColors(ctx, nMode, nPass);
     switch (m_nMainType) {
       case 1:
-        if (nPass != 2) vDrawFilledOutline(ctx, nMode);
+        if (nPass != kTrussPassCentreLines) vDrawFilledOutline(ctx, nMode);
         break;
       case 2:
         if (ctx.bIsShown(SHOW_TYPE_2_OWN_STYLE) && m_nSubType != 2) {
-          if (nPass != 2) vDrawBeam(pDC, ctx, nMode);
+          if (nPass != kTrussPassCentreLines) vDrawBeam(pDC, ctx, nMode);
         } else if (bShowCentreLines(ctx, *this)) {
           vDrawCentreLines(ctx, nMode, nPass);
         } else {
@@ -986,17 +990,17 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
         }
         break;
       case 4:
-        if (nPass != 2) vDrawType4(ctx, nMode);
+        if (nPass != kTrussPassCentreLines) vDrawType4(ctx, nMode);
         ctx.nSetColor(nOldColour);
         return;
       case 6:
-        if (nPass != 2) vDrawType6(ctx, nMode, bShowCentreLines(ctx, *this) ? 2 : 1);
+        if (nPass != kTrussPassCentreLines) vDrawType6(ctx, nMode, bShowCentreLines(ctx, *this) ? 2 : 1);
         ctx.nSetColor(nOldColour);
         return;
       case 9:
         if (ctx.bIsShown(SHOW_TRUSS_STANDARD)) {
           vDrawOutline(ctx, nMode, nPass);
-          if (nPass != 2) vRecordType9(ctx);
+          if (nPass != kTrussPassCentreLines) vRecordType9(ctx);
         }
         vDrawType9(ctx, nMode);
         ctx.nSetColor(nOldColour);
@@ -1019,7 +1023,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   }
 
   const bool bCentre = bShowCentreLines(ctx, *this);
-  if (nPass == 0)
+  if (nPass == kPassAll)
     vDrawLadder(ctx, nMode, 0);
   else if (bLadderInPass(nPass, bCentre ? 2 : 1))
     vDrawLadder(ctx, nMode, bCentre ? 2 : 1);
