@@ -266,6 +266,17 @@ void CVogApp::AddToRecentFileList(const CString& sPath) {
   m_pRecentFiles->WriteList(m_sProfileName.IsEmpty() ? sGetIniPath(false) : m_sProfileName);
 }
 
+namespace {
+
+// Names a file of the command line that is no viewer package, so that a start
+// that opens nothing does not end unexplained.
+void vNameNonPackage(const CString& sFile) {
+  if (sGetExtension(sFile).CompareNoCase("vgv") != 0)
+    std::fprintf(stderr, "%s is no viewer package (.vgv): only viewer packages are opened.\n", sFile.c_str());
+}
+
+}  // namespace
+
 bool CVogApp::bProcessCommandLineFiles(const CRCmdLineInfo& info) {
   vReopenAutosaveList();
   if (info.m_bReopen) vReopenLastOpen();
@@ -276,9 +287,7 @@ bool CVogApp::bProcessCommandLineFiles(const CRCmdLineInfo& info) {
   if (info.m_nShellCommand == CRCmdLineInfo::FileOpen) {
     // A file that yields no document ends the start-up; one that is no viewer
     // package at all is named, so that the start does not end unexplained.
-    if (sGetExtension(info.m_strFileName).CompareNoCase("vgv") != 0)
-      std::fprintf(stderr, "%s is no viewer package (.vgv): only viewer packages are opened.\n",
-                   info.m_strFileName.c_str());
+    vNameNonPackage(info.m_strFileName);
     return OpenDocumentFile(sNativePath(info.m_strFileName)) != nullptr;
   }
   return true;
@@ -378,6 +387,9 @@ bool CVogApp::bCheckSingleInstance(const CRCmdLineInfo& info, int argc, const ch
   // Another instance runs. Without anything like a file it starts as a second, independent one.
   if (!bFileLike) return true;
   const int nCode = info.m_asParams.GetSize() == 2 ? VOGCMD_TEMPLATE : VOGCMD_OPEN;
+  // The running instance refuses a file that is no package as this one would:
+  // the start that handed it over says why nothing opens.
+  if (nCode == VOGCMD_OPEN && info.m_nShellCommand == CRCmdLineInfo::FileOpen) vNameNonPackage(info.m_strFileName);
   m_bHandedOver = CRInstanceChannel::bHandOver(nCode, asFiles);
   if (m_bHandedOver) return false;
   // Nobody took the files (no channel could be made): this instance opens them.

@@ -2,12 +2,14 @@
 // tree's catalogue, whoever starts it (ctest, a debugger, a shell), so no test
 // reads or writes the settings of the person running it, and test processes
 // running side by side (ctest's shards) never see each other's remembered
-// values in the shared program INI.
+// values in the shared program INI, nor a running program's single-instance
+// socket.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +29,10 @@ struct CTestEnvironment {
       sHome = TEGVALD_TEST_HOME;
     }
     setenv("TEGVALD_HOME", sHome.c_str(), 1);
+    // The single-instance socket lies in the runtime folder: a program the
+    // developer runs meanwhile must not take the hand-over of a test's start.
+    const std::string sRuntime = sHome + "/runtime";
+    if (mkdir(sRuntime.c_str(), 0700) == 0) setenv("XDG_RUNTIME_DIR", sRuntime.c_str(), 1);
     setenv("TEGVALD_CATALOGUE", TEGVALD_TEST_CATALOGUE, 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
   }
