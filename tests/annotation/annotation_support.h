@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "annotation/line.h"
+#include "annotation/mline.h"
+#include "annotation/mpoint.h"
 #include "document/vogdoc.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
@@ -27,6 +30,24 @@ class CDocScope {
 
  private:
   CRCurrentDocScope m_scope;
+};
+
+// A dimension line measuring the start points of short lines, in the given
+// direction (0 aligned, 1 vertical, 2 horizontal).
+class CMeasured {
+ public:
+  explicit CMeasured(const std::vector<CGPoint>& points, short nDirection = 0) : m_pDim(std::make_unique<CRMLine>()) {
+    m_pDim->m_nDirection = nDirection;
+    for (const CGPoint& p : points) {
+      m_lines.push_back(std::make_unique<CRLine>(p, CGPoint(p.x + 10, p.y - 100)));
+      m_pDim->m_arrMPoints.push_back(new CRMPointEnd(new CRIDLine(m_lines.back().get(), 1)));
+    }
+  }
+  // The dimension line goes before the lines it measures.
+  ~CMeasured() { m_pDim.reset(); }
+
+  std::vector<std::unique_ptr<CRLine>> m_lines;
+  std::unique_ptr<CRMLine> m_pDim;
 };
 
 // One drawing pass into a recording device and a point buffer; 1 model unit is

@@ -14,23 +14,7 @@
 namespace {
 
 using annotest::CDocScope;
-
-// Measure points at the start points of short lines.
-class CMeasured {
- public:
-  CMeasured(const std::vector<CGPoint>& points, short nDirection) : m_pDim(std::make_unique<CRMLine>()) {
-    m_pDim->m_nDirection = nDirection;
-    for (const CGPoint& p : points) {
-      m_lines.push_back(std::make_unique<CRLine>(p, CGPoint(p.x + 10, p.y - 100)));
-      m_pDim->m_arrMPoints.push_back(new CRMPointEnd(new CRIDLine(m_lines.back().get(), 1)));
-    }
-  }
-  // The dimension line goes before the lines it measures.
-  ~CMeasured() { m_pDim.reset(); }
-
-  std::vector<std::unique_ptr<CRLine>> m_lines;
-  std::unique_ptr<CRMLine> m_pDim;
-};
+using annotest::CMeasured;
 
 TEST(MLinePlaceTest, TheOffsetIsTheDistanceWhereverTheFootFalls) {
   struct Case {
