@@ -264,13 +264,12 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   const auto nShort = [&](int n) { return static_cast<int>(pDoc->nGetCommonShort(n)); };
   const auto dReal = [&](int n) { return pDoc->dGetCommonDouble(n); };
   if (!bWrite) {
-    const CString sLanguage = sGetIniString(sGeneral, "OutputLanguage", "", sGeneralPath);
-    pDoc->vSetCommonString(25, sLanguage.Left(80));
+    const CRKbiFile general(sGeneralPath);
+    pDoc->vSetCommonString(25, general.sReadText(sGeneral, "OutputLanguage", 80));
     int nLocal = -1;
-    if (CRKbiFile(sGeneralPath).bReadInt(sGeneral, "LocalFiles", -1, nLocal) && nLocal != -1)
-      pDoc->vSetCommonShort(227, nLocal);
+    if (general.bReadInt(sGeneral, "LocalFiles", -1, nLocal) && nLocal != -1) pDoc->vSetCommonShort(227, nLocal);
     double v = -1;
-    if (!CRKbiFile(sGeneralPath).bReadReal(sGeneral, "PlateTolerance", -1, v)) return;
+    if (!general.bReadReal(sGeneral, "PlateTolerance", -1, v)) return;
     const double dMin = dGetMinPlateTolerance(pDoc->m_nDesignCode);
     if (v != -1 && v < dMin) v = dMin;
     const double dOld = dReal(139);
