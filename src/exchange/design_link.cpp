@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/private_folder.h"
 #include "util/log.h"
 
 namespace {
@@ -135,9 +135,7 @@ int CRDesignLink::nConnect(CString& why) const {
   const std::string sPath = m_sSocket.str();
   const size_t slash = sPath.rfind('/');
   const std::string sFolder = slash == std::string::npos ? std::string(".") : sPath.substr(0, slash);
-  struct stat st {};
-  if (::stat(sFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-      (st.st_mode & 077) != 0) {
+  if (!bIsPrivateFolder(CString(sFolder))) {
     why = "the design program's socket folder is not private to this user";
     return -1;
   }
