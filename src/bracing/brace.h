@@ -47,7 +47,7 @@ class CRBrace : public CRMeasObj {
   bool bIsFloorBrace() const { return bIsFloorBraceType(m_nType); }
   bool bPassesChordFilter(int nFilter) const;
 
-  CString sGetName() const { return m_sName; }
+  CString sGetName() const override { return m_sName; }
   void vGetEnds(CGPoint& start, CGPoint& end) const;
   void vSetSection(double dWidth, double dThickness);
   int nGetChordPlane() const { return m_nChordPlane; }
@@ -76,7 +76,7 @@ class CRBrace : public CRMeasObj {
   void vMove(double dx, double dy) override;
   void vMovePnt(int nPnt, double dx, double dy) override;
   void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
-  bool bAcceptsType(int nMode, short nClassCode) const override { return nMode == 0; }
+  bool bAcceptsType(int nMode, short /*nClassCode*/) const override { return nMode == 0; }
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   // Nothing refers to a brace through a persistent reference.
   CRID* pGetID(const CGPoint&) override { return nullptr; }

@@ -44,11 +44,6 @@ void vReadReal(const CString& sPath, const CString& sSection, const CString& sKe
   if (CRKbiFile(sPath).bReadReal(sSection, sKey, field, d)) field = d;
 }
 
-bool bIsChamferKind(short nMain, short nSub) {
-  return (nMain == 0 && nSub >= 0 && nSub <= 8) || nMain == 3 || ((nMain == 4 || nMain == 5) && nSub == 2) ||
-         nMain == 9;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the writing session

@@ -210,7 +210,7 @@ class CRTruss : public CRMeasObj {
   void vJoinParallelEnd(int n, const CObArray& trusses);
   void vFitToLinks(CVogDoc* pDoc);
   bool bFitEndToLine(int n, const CGPoint& a, const CGPoint& b, double dDirection);
-  void vUpdate();
+  void vUpdate() override;
   bool bAnyChordOffset() const;
   void vSetPanelLinkType(int n, int nType);
   // Frees every end linked to the object (a roof-surface line going away).

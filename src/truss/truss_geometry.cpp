@@ -359,7 +359,7 @@ void CRTruss::vRotate(const CGPoint& centre, double dAngle) {
     vRotateAbout(centre, p, dAngle, p);
     p.z = z;
   }
-  m_pntMarkOffset = m_pntMarkOffset;  // kept in the truss's own frame
+  // The mark offset stays as it is: it lies in the truss's own frame.
   m_bOutlineValid = 0;
 }
 
