@@ -81,8 +81,11 @@ CProject& Project() {
 
 void BM_WriteExchangeFiles(benchmark::State& state) {
   CProject& p = Project();
-  for (auto _ : state)
+  for (auto _ : state) {
+    // One command over all trusses: "general.kbi" written once.
+    const CRKbiBatch batch;
     for (CRTruss* t : p.trusses) vExchangeKbi(*t, p.pDoc.get(), true, 0, false);
+  }
   state.SetItemsProcessed(state.iterations() * kTrusses);
 }
 BENCHMARK(BM_WriteExchangeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);

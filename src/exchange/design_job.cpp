@@ -28,7 +28,8 @@ std::vector<std::pair<CString, CString>> DesignJobWaitingSteps() {
       {"the master truss that stands for a mark (the first truss of the mark stands in)", "master trusses"},
       {"trusses sent alone after their attic master, and trusses that need a master", "master trusses"},
       {"batch preparation from masters (a batch truss without a master is dropped)", "master trusses"},
-      {"the dependency key \"Depend\"", "the design order by load transfer"},
+      {"the designs of the dependency key \"Depend\" (written empty)", "the design order by load transfer"},
+      {"mark load-transfer data carried over to variants before a design request", "design-file maintenance"},
       {"the design order of a design request (the set's order stands in)", "the design order by load transfer"},
       {"the next wave of infill trusses", "infill sections"},
       {"the question about carried trusses", "truss change sets"},
@@ -40,6 +41,7 @@ void vWriteMarkFiles(CVogDoc* pDoc, CRTruss* pTruss, int nParts) {
   if (!pDoc || !pTruss) return;
   std::vector<CRTruss*> all;
   vAllTrusses(pDoc, all);
+  const CRKbiBatch batch;  // "general.kbi" once for all variants
   CStringArray done;
   const auto write = [&](CRTruss* t) {
     for (int i = 0; i < done.GetSize(); ++i)
@@ -112,6 +114,7 @@ void CRKbwAutoNew::vNextWave(CVogDoc*, std::vector<CRTruss*>&) {
 }
 
 bool CRKbwAutoNew::bSendOne(CVogDoc* pDoc, CRTruss* pTruss) {
+  vWriteDependency(pDoc, pTruss);
   vWriteMarkFiles(pDoc, pTruss, 0);
   if (m_pFrame && m_pFrame->bFindKbw(false))
     m_pFrame->vSendToKbw(m_bVariant ? kKbwReqTakeTrussVariant : kKbwReqTakeTruss, pTruss->sGetDesignName());
@@ -124,11 +127,15 @@ bool CRKbwAutoNew::bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch) {
   for (size_t i = batch.size(); i-- > 0;)
     if (!bKind(batch[i], 5, 10)) batch.erase(batch.begin() + static_cast<long>(i));
   CString sText;
-  for (CRTruss* t : batch) {
-    if (bKind(t, 5, 10)) continue;
-    vWriteMarkFiles(pDoc, t, kKbiPartsDimensions);
-    if (!sText.IsEmpty()) sText += "|";
-    sText += t->sGetDesignName();
+  {
+    // The files written before the request, "general.kbi" once.
+    const CRKbiBatch files;
+    for (CRTruss* t : batch) {
+      if (bKind(t, 5, 10)) continue;
+      vWriteMarkFiles(pDoc, t, kKbiPartsDimensions);
+      if (!sText.IsEmpty()) sText += "|";
+      sText += t->sGetDesignName();
+    }
   }
   batch.clear();
   if (m_pFrame && m_pFrame->bFindKbw(false)) {
@@ -207,6 +214,7 @@ bool CRKbwAutoNewDesign::bSendRelinkedMarks(CVogDoc* pDoc) {
   std::vector<CRTruss*> all;
   vAllTrusses(pDoc, all);
   CString sText;
+  CRKbiBatch files;
   for (int i = 0; i < marks.GetSize(); ++i) {
     const auto it =
         std::find_if(all.begin(), all.end(), [&](const CRTruss* t) { return t->m_sMark.CompareNoCase(marks[i]) == 0; });
@@ -215,6 +223,7 @@ bool CRKbwAutoNewDesign::bSendRelinkedMarks(CVogDoc* pDoc) {
     if (!sText.IsEmpty()) sText += "|";
     sText += (*it)->sGetDesignName();
   }
+  files.bCommit();
   if (!m_pFrame || !m_pFrame->bFindKbw(true)) return false;
   m_pFrame->vSendToKbw(kKbwReqRelinked, sText);
   return true;
@@ -238,7 +247,10 @@ void CRKbwAutoNewDesign::vSendDesignRequest(CVogDoc* pDoc, bool bVariant) {
     owners.push_back(t);
   }
   const CStringArray repeat;
-  for (const int i : RequestFileIndices(order, marks)) vWriteMarkFiles(pDoc, owners[static_cast<size_t>(i)], 0);
+  {
+    const CRKbiBatch files;
+    for (const int i : RequestFileIndices(order, marks)) vWriteMarkFiles(pDoc, owners[static_cast<size_t>(i)], 0);
+  }
   const CString sText = sMakeDesignRequestText(order, repeat);
   m_bDesignSent = true;
   if (m_pFrame && m_pFrame->bFindKbw(true))
@@ -263,4 +275,89 @@ bool CRKbwAutoNewDesign::bDoNextStep(CVogDoc* pDoc, int nCode) {
   vSendDesignRequest(pDoc, false);
   m_bBatchPending = true;
   return true;
+}
+
+// ---------------------------------------------------------------- dependencies and autofit
+
+namespace {
+
+// The designs that must be designed again with a truss; the design order by
+// load transfer gives them, none until it is built.
+CStringArray DesignDependents(CVogDoc*, CRTruss*) { return CStringArray(); }
+
+CString sJoin(const CStringArray& names, const char* pszSeparator) {
+  CString s;
+  for (int i = 0; i < names.GetSize(); ++i) s += (i == 0 ? CString() : CString(pszSeparator)) + names[i];
+  return s;
+}
+
+}  // namespace
+
+void vWriteDependency(CVogDoc* pDoc, CRTruss* pTruss) {
+  if (!pDoc || !pTruss) return;
+  const CString sDepend = sJoin(DesignDependents(pDoc, pTruss), "?");
+  std::vector<const CRTruss*> variants;
+  vGetVariantTrusses(pDoc, *pTruss, variants);
+  for (const CRTruss* v : variants) {
+    const CString sPath = v->sGetKbiPath(pDoc);
+    if (sPath.IsEmpty()) continue;
+    CRKbiSession w(sPath);
+    w.vSet("Load_Trans", "Depend", sDepend);
+  }
+}
+
+bool CRKbwAutoFitDesign::bSetTrusses(CVogDoc*, const std::vector<CRTruss*>& trusses) {
+  m_collected.insert(m_collected.end(), trusses.begin(), trusses.end());
+  m_toSend.clear();
+  vTakeRepresentatives(true);
+  m_nCount = static_cast<int>(m_toSend.size());
+  return !m_toSend.empty();
+}
+
+bool CRKbwAutoFitDesign::bDoNextStep(CVogDoc* pDoc, int nCode) {
+  if (nCode != kKbwNoteAutofitDone) return true;  // waits for the autofit to be done
+  if (m_bDesignSent) return false;
+  vSendDesignRequest(pDoc, m_bVariant);
+  return true;
+}
+
+std::unique_ptr<CRKbwAutoFitDesign> StartAutoFit(CRKbwJobFrame* pFrame, CVogDoc* pDoc,
+                                                 const std::vector<CRTruss*>& chosen,
+                                                 const std::vector<CRTruss*>& autofit) {
+  if (!pDoc) return nullptr;
+  auto pJob = std::make_unique<CRKbwAutoFitDesign>(pFrame);
+  if (!pJob->bSetTrusses(pDoc, autofit)) return nullptr;
+  if (!pJob->bCheckNames()) {
+    if (pFrame) pFrame->vSayBadDesignNames();
+    return nullptr;
+  }
+  if (pJob->nGetJobCount() <= 0) return nullptr;
+  // The distinct marks (exact) of the chosen trusses with an exchange file, each with its first truss.
+  std::vector<CRTruss*> firsts;
+  for (CRTruss* t : chosen)
+    if (t && t->bHasKbiFile(pDoc) &&
+        std::none_of(firsts.begin(), firsts.end(), [&](const CRTruss* f) { return f->m_sMark == t->m_sMark; }))
+      firsts.push_back(t);
+  bool bVariant = false;
+  if (firsts.size() >= 2 && pFrame) {
+    const int nAnswer = pFrame->nAskAutofitVariant(firsts);
+    if (nAnswer == IDCANCEL)
+      firsts.clear();
+    else
+      bVariant = nAnswer == IDOK;
+  }
+  pJob->vSetVariant(bVariant);
+  if (firsts.empty()) return pJob;
+  CStringArray names;
+  CRKbiBatch files;
+  for (CRTruss* f : firsts) {
+    // The truss that stands for the mark among the chosen: its first (master trusses stand in later).
+    vWriteMarkFiles(pDoc, f, 0);
+    names.Add(f->sGetDesignName());
+    vWriteDependency(pDoc, f);
+  }
+  files.bCommit();
+  if (pFrame && pFrame->bFindKbw(true))
+    pFrame->vSendToKbw(bVariant ? kKbwReqAutofitVariant : kKbwReqAutofit, sJoin(names, "|"));
+  return pJob;
 }

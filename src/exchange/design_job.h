@@ -12,9 +12,11 @@
 // CRKbwJobFrame, so the jobs run without windows.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/collections.h"
+#include "platform/messages.h"
 #include "platform/tstring.h"
 
 class CRTruss;
@@ -32,6 +34,11 @@ class CRKbwJobFrame {
   virtual void vPostDone() = 0;
   // "Design again?" while trusses of the set are undesigned (Yes: true).
   virtual bool bAskDesignAgain() = 0;
+  // The variant choice of an autofit over the first truss of each mark:
+  // IDOK sets it, IDCANCEL cancels, anything else clears it.
+  virtual int nAskAutofitVariant(const std::vector<CRTruss*>&) { return IDNO; }
+  // A mark of the set is no valid design name.
+  virtual void vSayBadDesignNames() {}
 };
 
 class CRKbwAutoNew {
@@ -106,6 +113,32 @@ class CRKbwAutoNewDesign : public CRKbwAutoNew {
 
   bool m_bDesignSent = false;
 };
+
+// The autofit job: started together with an autofit request for a list of
+// trusses, it waits until the design program reports the autofit done, then
+// sends the design request, and ends at the next autofit-done notification.
+class CRKbwAutoFitDesign : public CRKbwAutoNewDesign {
+ public:
+  explicit CRKbwAutoFitDesign(CRKbwJobFrame* pFrame) : CRKbwAutoNewDesign(pFrame) {}
+
+  bool bDoNextStep(CVogDoc* pDoc, int nCode) override;
+  // Takes the given trusses instead of collecting; false: none of their
+  // marks lacks a design.
+  virtual bool bSetTrusses(CVogDoc* pDoc, const std::vector<CRTruss*>& trusses);
+  bool bGetVariant() const { return m_bVariant; }
+};
+
+// Starts an autofit over the chosen trusses (the request goes for the
+// distinct marks among them that have an exchange file) with a job over the
+// autofit trusses. Answers the job to install, or null when none is.
+std::unique_ptr<CRKbwAutoFitDesign> StartAutoFit(CRKbwJobFrame* pFrame, CVogDoc* pDoc,
+                                                 const std::vector<CRTruss*>& chosen,
+                                                 const std::vector<CRTruss*>& autofit);
+
+// Writes key "Depend" of section "Load_Trans" into the exchange file of each
+// variant of the truss's mark: the designs that must be designed again with
+// it, joined with "?".
+void vWriteDependency(CVogDoc* pDoc, CRTruss* pTruss);
 
 // The exchange files of a truss's mark written (every design name of the
 // mark once, exact comparison), as the links of the marks will do it.

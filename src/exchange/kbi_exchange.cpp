@@ -8,7 +8,9 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_check.h"
+#include "exchange/kbi_code.h"
 #include "exchange/kbi_names.h"
+#include "exchange/kbi_read.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
 #include "truss/kbi_file.h"
@@ -24,7 +26,8 @@ namespace {
 // A text of at most nMax characters (a missing key: the default).
 CString sReadText(const CString& sPath, const CString& sSection, const CString& sKey, const char* pszDefault,
                   int nMax) {
-  CString s = sGetIniString(sSection, sKey, pszDefault, sPath);
+  CString s;
+  if (!bKbiReadValue(sPath, sSection, sKey, s)) s = pszDefault;
   if (s.GetLength() > nMax) s = s.Left(nMax);
   return s;
 }
@@ -34,14 +37,15 @@ CString sReadText(const CString& sPath, const CString& sSection, const CString& 
 template <class T>
 void vReadInt(const CString& sPath, const CString& sSection, const CString& sKey, int nDefault, T& field) {
   int n = 0;
-  if (CRKbiFile(sPath).bReadInt(sSection, sKey, nDefault, n)) field = static_cast<T>(n);
+  if (bKbiReadInt(sPath, sSection, sKey, nDefault, n)) field = static_cast<T>(n);
 }
 
 // A real: only a present value changes the field.
 void vReadReal(const CString& sPath, const CString& sSection, const CString& sKey, double& field) {
-  if (sGetIniString(sSection, sKey, "", sPath).IsEmpty()) return;
+  CString s;
+  if (!bKbiReadValue(sPath, sSection, sKey, s)) return;
   double d = field;
-  if (CRKbiFile(sPath).bReadReal(sSection, sKey, field, d)) field = d;
+  if (bKbiReadReal(sPath, sSection, sKey, field, d)) field = d;
 }
 
 }  // namespace
@@ -84,6 +88,50 @@ bool CRKbiSession::bCommit() {
   }
   return true;
 }
+
+// ---------------------------------------------------------------- batches
+
+namespace {
+CRKbiBatch* g_pBatch = nullptr;
+}  // namespace
+
+CRKbiBatch::CRKbiBatch() {
+  if (g_pBatch) return;
+  g_pBatch = this;
+  m_bRunning = true;
+}
+
+CRKbiBatch::~CRKbiBatch() {
+  if (!m_bRunning) return;
+  bCommit();
+  g_pBatch = nullptr;
+}
+
+CRKbiSession* CRKbiBatch::pShared(const CString& sPath) {
+  if (!g_pBatch) return nullptr;
+  for (auto& [s, p] : g_pBatch->m_shared)
+    if (s == sPath) return p.get();
+  g_pBatch->m_shared.emplace_back(sPath, std::make_unique<CRKbiSession>(sPath));
+  return g_pBatch->m_shared.back().second.get();
+}
+
+bool CRKbiBatch::bCommit() {
+  bool bOk = true;
+  for (auto& [s, p] : m_shared) bOk = p->bCommit() && bOk;
+  return bOk;
+}
+
+namespace {
+
+// The session of a shared file: the batch's, else one of its own in pOwn,
+// which writes the file when it goes.
+CRKbiSession& SharedSession(const CString& sPath, std::unique_ptr<CRKbiSession>& pOwn) {
+  if (CRKbiSession* p = CRKbiBatch::pShared(sPath)) return *p;
+  pOwn = std::make_unique<CRKbiSession>(sPath);
+  return *pOwn;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- identity, quantities and links
 
@@ -224,9 +272,8 @@ void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nPa
   const size_t slash = sPath.find_last_of("/\\");
   const CString sGeneral =
       slash == std::string::npos ? CString("general.kbi") : CString(sPath.substr(0, slash + 1) + "general.kbi");
-  CRKbiSession general(sGeneral);
-  general.vSet("Link", t.m_sMark, sJoined);
-  general.bCommit();
+  std::unique_ptr<CRKbiSession> pOwn;
+  SharedSession(sGeneral, pOwn).vSet("Link", t.m_sMark, sJoined);
   // The link ID: the marker that a change of the mark clears.
   w.vInt("Link", "ID", t.nGetChangeMark());
 }
@@ -278,7 +325,8 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
     }
     return;
   }
-  CRKbiSession w(sGeneralPath);
+  std::unique_ptr<CRKbiSession> pOwn;
+  CRKbiSession& w = SharedSession(sGeneralPath, pOwn);
   const auto fmt = [](const char* f, auto... a) { return CString::Formatted(f, a...); };
   w.vSet(sGeneral, "OutputLanguage", pDoc->sGetCommonString(25));
   w.vInt(sGeneral, "ActiveFile", nShort(78));
@@ -337,7 +385,6 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   w.vSet(sGeneral, "PlateTolerance", sFormatNumber(dReal(139), 3));
   w.vInt("WindAndSnow", "SnowZone", nShort(267));
   w.vInt("WindAndSnow", "Altitude", nShort(179));
-  w.bCommit();
 }
 
 // ---------------------------------------------------------------- production data
@@ -514,7 +561,9 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"the identity's change set after new plies, \"ApprovedBy\" and \"DesignedBy\" of the user store, quantities "
        "counted over shown layers, per sub-group or in the current group",
        "truss change sets, project services (users), plan views' layers and truss groups"},
-      {"design code and wind", "preferences and design codes"},
+      {"design code and wind: the load settings' keys, \"WindInput\", \"D6_NytLstTyp\" and the test flag's "
+       "messages",
+       "the wind calculator, the design codes' files and the shell's test flags"},
       {"loads and \"UK\" TankLoad", "the default-form load lists of the loads subsystem"},
       {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
       {"geometry: hip diagonals, surface lines, wall crossings, bearings, supports, fire walls, hip parameters, "
@@ -568,10 +617,14 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
       return;
     }
   }
+  // Every key read of one exchange comes from one reading of the file.
+  std::unique_ptr<CRKbiReadScope> pRead;
+  if (!bWrite) pRead = std::make_unique<CRKbiReadScope>(sPath);
   // Every write of one exchange goes to the file at once at its end.
   std::unique_ptr<CRKbiSession> pWrite;
   if (bWrite) pWrite = std::make_unique<CRKbiSession>(sPath);
   vExchangeIdentity(truss, pDoc, pWrite.get(), sPath, nParts, bNoApply);
+  vExchangeCode(truss, pDoc, pWrite.get(), sPath);
   vExchangeProdDate(truss, pWrite.get(), sPath);
   vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);

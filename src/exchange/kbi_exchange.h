@@ -10,6 +10,7 @@
 // leaves the truss as it was and the reason goes to the log.
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,28 @@ class CRKbiSession {
   CGProfileText m_text;
   bool m_bChanged = false;
   bool m_bBroken = false;
+};
+
+// A batch of exchanges, as a command or a design job writes the files of many
+// trusses: the file that all of them share ("general.kbi") is kept in memory
+// while the batch lives and written once at its end, not once per truss. A
+// batch inside another adds nothing: the outer one writes. Everything runs on
+// the user-interface thread.
+class CRKbiBatch {
+ public:
+  CRKbiBatch();
+  ~CRKbiBatch();
+  CRKbiBatch(const CRKbiBatch&) = delete;
+  CRKbiBatch& operator=(const CRKbiBatch&) = delete;
+
+  // The running batch's session of a shared file; null without a batch.
+  static CRKbiSession* pShared(const CString& sPath);
+  // Writes the shared files now (the batch goes on); false when one could not be written.
+  bool bCommit();
+
+ private:
+  std::vector<std::pair<CString, std::unique_ptr<CRKbiSession>>> m_shared;
+  bool m_bRunning = false;
 };
 
 // Bits of the parts argument.

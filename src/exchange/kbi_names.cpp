@@ -40,6 +40,9 @@ constexpr CRKbiName kNames[] = {
     {IDS_KBI_FAMILY_SECTION, "Param"},
     {IDS_KBI_GEOMETRY_SECTION, "Geo"},
     {IDS_KBI_DESIGNED_SECTION, "Geo_Kbw"},
+    {IDS_KBI_BUILDING_SECTION, "Building"},
+    {IDS_KBI_GIRDER_KEY, "Girder"},
+    {IDS_KBI_OPTIMISE_KEY, "Optimise"},
 };
 
 }  // namespace

@@ -32,6 +32,9 @@ enum : UINT {
   IDS_KBI_FAMILY_SECTION = 64706,
   IDS_KBI_GEOMETRY_SECTION = 64776,
   IDS_KBI_DESIGNED_SECTION = 64777,
+  IDS_KBI_BUILDING_SECTION = 64183,
+  IDS_KBI_GIRDER_KEY = 64184,
+  IDS_KBI_OPTIMISE_KEY = 64296,
 };
 
 // The catalogue's text of the number, else the name of this program.

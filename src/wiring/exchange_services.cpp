@@ -7,6 +7,7 @@
 #include "exchange/design_link.h"
 #include "exchange/design_result.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbw_joint.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 
@@ -22,6 +23,10 @@ void CRTrussExchangeForTrusses::vReadExchange(CRTruss& truss, int nParts) {
 bool CRTrussExchangeForTrusses::bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) {
   out = truss.pntGetKbwOrigin(nPosition, nPly);
   return true;
+}
+
+void CRTrussExchangeForTrusses::vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short) {
+  vDrawTrussJoints(truss, pDC, ctx);
 }
 
 bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) { return truss.bInPlan(); }

@@ -21,7 +21,7 @@ class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
   bool bGetSupportJointAt(const CRTruss&, CVogDoc*, int, CGPoint&) override { return false; }
   bool bGetOuterEnd(const CRTruss&, int, CGPoint&) override { return false; }
   bool bCountInPlan(const CRTruss& truss) override;
-  void vDrawJoints(const CRTruss&, CDC*, CRDrawContext&, short) override {}
+  void vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) override;
 };
 
 // What the document asks of the design exchange: the paths of "general.kbi"

@@ -5,6 +5,7 @@
 #include "bracing/bracing_provides.h"
 #include "document/record_slot.h"
 #include "exchange/exchange_provides.h"
+#include "exchange/kbi_code.h"
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
 #include "model/draw_link.h"
@@ -129,5 +130,9 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CR3DObjectTrussServices>("the trusses' design status, outer lines and faces"),
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),
       ServiceState<COffscreenContextFactory>(kInstalledByProgram),
+      // The design exchange's code section.
+      ServiceState<CRExchangeCodeServices>(
+          "the wind calculator's check and input, the design codes' building types and load-settings keys"),
+      ServiceState<CRExchangeListServices>("the truss list view's design names"),
   };
 }

@@ -22,6 +22,7 @@
 #include "exchange/design_job.h"
 #include "exchange/design_link.h"
 #include "exchange/design_result.h"
+#include "exchange/kbi_check.h"
 #include "exchange/kbi_exchange.h"
 #include "platform/ini.h"
 #include "support/record_fixtures.h"
@@ -134,12 +135,20 @@ class CTestFrame : public CRKbwJobFrame {
     ++m_nAsked;
     return false;
   }
+  int nAskAutofitVariant(const std::vector<CRTruss*>& firsts) override {
+    m_nVariantAskedOver = static_cast<int>(firsts.size());
+    return m_nVariantAnswer;
+  }
+  void vSayBadDesignNames() override { ++m_nBadNames; }
 
   CRDesignLink m_link;
   std::vector<std::pair<int, std::string>> m_requests;
   int m_nAnswer = 0;
   int m_nDonePosted = 0;
   int m_nAsked = 0;
+  int m_nVariantAnswer = IDNO;
+  int m_nVariantAskedOver = 0;
+  int m_nBadNames = 0;
 };
 
 class DesignJobTest : public ::testing::Test {
@@ -259,6 +268,66 @@ TEST_F(DesignJobTest, WithoutTheDesignProgramTheFilesAreWrittenAndNothingIsSent)
   EXPECT_TRUE(job.bDoNextStep(&m_doc, 0));  // the design request: not sent, but counted as sent
   EXPECT_TRUE(job.bDesignSent());
   EXPECT_TRUE(frame.m_requests.empty());
+}
+
+TEST_F(DesignJobTest, AnAutofitWaitsForItsNotificationThenDesignsAndEndsAtTheNext) {
+  CRTruss* a = pAdd("A1", 7200);
+  CRTruss* b = pAdd("B1", 6000);
+  for (CRTruss* t : {a, b}) vExchangeKbi(*t, &m_doc, true, 0, false);
+  const CDesigner designer(m_project.Path().string(), m_link.Path().string());
+  ASSERT_TRUE(designer.bReady());
+  CTestFrame frame(designer.Socket());
+  frame.m_nVariantAnswer = IDOK;
+  std::unique_ptr<CRKbwAutoFitDesign> pJob = StartAutoFit(&frame, &m_doc, {a, b}, {a, b});
+  ASSERT_NE(pJob, nullptr);
+  EXPECT_EQ(frame.m_nVariantAskedOver, 2);
+  EXPECT_TRUE(pJob->bGetVariant());
+  // The autofit request for both marks, with the variant code; the dependency key written.
+  ASSERT_EQ(frame.m_requests.size(), 1u);
+  EXPECT_EQ(frame.m_requests[0], std::make_pair(int{kKbwReqAutofitVariant}, std::string("A1|B1")));
+  EXPECT_EQ(frame.m_nAnswer, kKbwNoteAutofitDone);
+  CRKbiText text;
+  CString why;
+  ASSERT_TRUE(text.bLoad(a->sGetKbiPath(&m_doc), why)) << why.c_str();
+  ASSERT_NE(text.pGet("Load_Trans", "Depend"), nullptr);
+  EXPECT_EQ(*text.pGet("Load_Trans", "Depend"), "");
+  // Other notifications leave the job waiting; the first autofit-done sends
+  // the design request with the variant choice, the second ends the job.
+  EXPECT_TRUE(pJob->bDoNextStep(&m_doc, kKbwNoteSave));
+  EXPECT_EQ(frame.m_requests.size(), 1u);
+  EXPECT_TRUE(pJob->bDoNextStep(&m_doc, kKbwNoteAutofitDone));
+  ASSERT_EQ(frame.m_requests.size(), 2u);
+  EXPECT_EQ(frame.m_requests[1], std::make_pair(int{kKbwReqDesignVariant}, std::string("A1|B1")));
+  EXPECT_FALSE(pJob->bDoNextStep(&m_doc, kKbwNoteAutofitDone));
+  EXPECT_EQ(frame.m_requests.size(), 2u);
+  for (CRTruss* t : {a, b}) EXPECT_EQ(t->iReadDesignStatus(&m_doc), 2) << t->m_sMark.c_str();
+}
+
+TEST_F(DesignJobTest, AnAutofitAnswersItsQuestionsBeforeItStarts) {
+  CRTruss* a = pAdd("A1", 7200);
+  CRTruss* b = pAdd("B1", 6000);
+  CRTruss* bad = pAdd("TOO-LONG-1", 6000);
+  CTestFrame frame((m_link / "kbwcmd"));
+  // A mark that is no design name: no job, the message.
+  EXPECT_EQ(StartAutoFit(&frame, &m_doc, {a}, {a, bad}), nullptr);
+  EXPECT_EQ(frame.m_nBadNames, 1);
+  // Cancelling the variant question: the job stands, but no request and no files are written.
+  for (CRTruss* t : {a, b}) vExchangeKbi(*t, &m_doc, true, 0, false);
+  frame.m_nVariantAnswer = IDCANCEL;
+  std::unique_ptr<CRKbwAutoFitDesign> pJob = StartAutoFit(&frame, &m_doc, {a, b}, {a, b});
+  ASSERT_NE(pJob, nullptr);
+  EXPECT_FALSE(pJob->bGetVariant());
+  EXPECT_TRUE(frame.m_requests.empty());
+  // One mark only: no question, no variant.
+  frame.m_nVariantAskedOver = 0;
+  frame.m_nVariantAnswer = IDOK;
+  pJob = StartAutoFit(&frame, &m_doc, {a, a}, {a});
+  ASSERT_NE(pJob, nullptr);
+  EXPECT_EQ(frame.m_nVariantAskedOver, 0);
+  EXPECT_FALSE(pJob->bGetVariant());
+  // Every autofit truss designed already: nothing to start.
+  a->m_nDesignStatus = b->m_nDesignStatus = 2;
+  EXPECT_EQ(StartAutoFit(&frame, &m_doc, {a, b}, {a, b}), nullptr);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 // - take one truss (20, 27) and take a batch (21, 26): each named truss gets an
 //   exchange file without a design (status key "0"); answers 0.
 // - design (5, 28), and autofit (12, 11): each named truss is designed: status
-//   key "1", a bottom chord and two top chords, three plates and two supports,
-//   all from the geometry section's length; answers 100 ("saved"), and 110
+//   key "1", a bottom chord and two top chords, three plates, three joints
+//   and two supports, all from the geometry section's length; answers 100 ("saved"), and 110
 //   (autofit done) for autofit.
 // - done (25) and anything else: nothing; answers 0.
 //
@@ -126,6 +126,10 @@ class CRDesigner {
         {sKbiPlateKey(1), "100,60,0,45,0,200,100,0,1,0,P"},
         {sKbiPlateKey(2), f("%.0f,%.0f,0,45,0,200,100,0,1,0,P", M, H - 100)},
         {sKbiPlateKey(3), f("%.0f,60,0,45,0,200,100,0,1,0,P", L - 100)},
+        {"Jnt_No", "3"},
+        {"Jnt_1", "1,0,0,2,75,0,1"},
+        {"Jnt_2", f("1,%.0f,%.0f,1,%.0f,%.0f,1,1", M, H, M, H)},
+        {"Jnt_3", f("1,%.0f,0,2,%.0f,0,1", L, L - 75)},
     };
     bWriteIniValues(s, v, p);
     bWriteIniValues("Load_Trans",

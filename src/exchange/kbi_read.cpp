@@ -1,0 +1,67 @@
+#include "exchange/kbi_read.h"
+
+#include "platform/ini.h"
+#include "platform/profile.h"
+#include "truss/kbi_file.h"
+#include "util/log.h"
+
+namespace {
+
+CRKbiReadScope* g_pScope = nullptr;
+
+void vLogBad(const CString& sPath, const CString& sSection, const CString& sKey, const CString& sValue,
+             const char* pszKind) {
+  vWriteLog(kLogLevelHigh, CString::Formatted("[%s] %s of %s is no %s: \"%s\"; the value is kept.", sSection, sKey,
+                                              sPath, pszKind, sValue.Left(40)));
+}
+
+}  // namespace
+
+CRKbiReadScope::CRKbiReadScope(const CString& sPath)
+    : m_sPath(sPath), m_pText(pReadProfileShared(sResolveIniPath(sPath))), m_pOuter(g_pScope) {
+  g_pScope = this;
+}
+
+CRKbiReadScope::~CRKbiReadScope() { g_pScope = m_pOuter; }
+
+bool bKbiReadValue(const CString& sPath, const CString& sSection, const CString& sKey, CString& value) {
+  for (const CRKbiReadScope* p = g_pScope; p; p = p->m_pOuter)
+    if (p->m_sPath == sPath) {
+      value.Empty();
+      return p->m_pText && p->m_pText->bGetValue(sSection, sKey, value) && !value.IsEmpty();
+    }
+  value = sGetIniString(sSection, sKey, "", sPath);
+  return !value.IsEmpty();
+}
+
+CString sKbiReadText(const CString& sPath, const CString& sSection, const CString& sKey, int nMax) {
+  CString value;
+  if (!bKbiReadValue(sPath, sSection, sKey, value) || nMax <= 0) return CString();
+  const std::string& s = value.str();
+  if (s.size() <= static_cast<size_t>(nMax)) return value;
+  size_t n = static_cast<size_t>(nMax);
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return CString(s.substr(0, n));
+}
+
+bool bKbiReadInt(const CString& sPath, const CString& sSection, const CString& sKey, int nDefault, int& n) {
+  CString value;
+  if (!bKbiReadValue(sPath, sSection, sKey, value)) {
+    n = nDefault;
+    return true;
+  }
+  if (bParseKbiInt(value, n)) return true;
+  vLogBad(sPath, sSection, sKey, value, "whole number");
+  return false;
+}
+
+bool bKbiReadReal(const CString& sPath, const CString& sSection, const CString& sKey, double dDefault, double& d) {
+  CString value;
+  if (!bKbiReadValue(sPath, sSection, sKey, value)) {
+    d = dDefault;
+    return true;
+  }
+  if (bParseKbiReal(value, d)) return true;
+  vLogBad(sPath, sSection, sKey, value, "number");
+  return false;
+}

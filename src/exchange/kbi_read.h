@@ -1,0 +1,36 @@
+// How the driver's sections read a truss's exchange file: while a read scope
+// lives, the file is parsed once and every key of every section comes from
+// that one text; outside a scope each key is read from the file (the INI
+// service keeps the text, but a file the design program has just written is
+// read again for each key until its time stamp is old enough to trust).
+//
+// A missing key gives the default; a value that is no number of the kind
+// asked for keeps the caller's value, answers false and is logged.
+#pragma once
+
+#include <memory>
+
+#include "platform/tstring.h"
+
+class CGProfileText;
+
+class CRKbiReadScope {
+ public:
+  explicit CRKbiReadScope(const CString& sPath);
+  ~CRKbiReadScope();
+  CRKbiReadScope(const CRKbiReadScope&) = delete;
+  CRKbiReadScope& operator=(const CRKbiReadScope&) = delete;
+
+ private:
+  friend bool bKbiReadValue(const CString&, const CString&, const CString&, CString&);
+  CString m_sPath;
+  std::shared_ptr<const CGProfileText> m_pText;
+  CRKbiReadScope* m_pOuter;
+};
+
+// The key's text; false when it is missing or empty.
+bool bKbiReadValue(const CString& sPath, const CString& sSection, const CString& sKey, CString& value);
+// At most nMax bytes of the key's text (never a character cut in two); empty when missing.
+CString sKbiReadText(const CString& sPath, const CString& sSection, const CString& sKey, int nMax);
+bool bKbiReadInt(const CString& sPath, const CString& sSection, const CString& sKey, int nDefault, int& n);
+bool bKbiReadReal(const CString& sPath, const CString& sSection, const CString& sKey, double dDefault, double& d);
