@@ -5,11 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "exchange/design_job.h"
 #include "exchange/design_link.h"
 
 class CMainFrame;
+class CRTruss;
 class CVogDoc;
 
 class CRDesignJobHost : public CRKbwJobFrame {
@@ -20,6 +22,9 @@ class CRDesignJobHost : public CRKbwJobFrame {
   // A new job (bDesign false) or a design job over the selection of the
   // document, else over all its trusses.
   void vStartJob(CVogDoc* pDoc, bool bDesign);
+  // An autofit of the chosen trusses with a job over the autofit trusses
+  // (the main frame's vStartAutoFit; the check after a change of plies calls it).
+  void vStartAutoFit(CVogDoc* pDoc, const std::vector<CRTruss*>& chosen, const std::vector<CRTruss*>& autofit);
   // The done command: the done request of the installed job, which then ends.
   void vDone();
   CRKbwAutoNew* pGetJob() const { return m_pJob.get(); }
@@ -28,6 +33,8 @@ class CRDesignJobHost : public CRKbwJobFrame {
   void vSendToKbw(int nCode, const CString& sText) override;
   void vPostDone() override;
   bool bAskDesignAgain() override;
+  int nAskAutofitVariant(const std::vector<CRTruss*>& firsts) override;
+  void vSayBadDesignNames() override;
 
  private:
   void vStep(int nCode);

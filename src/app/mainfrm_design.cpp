@@ -15,6 +15,7 @@
 #include "platform/resources.h"
 #include "truss/truss.h"
 #include "util/log.h"
+#include "widgets/confirm_dlg.h"
 
 namespace {
 
@@ -72,6 +73,34 @@ bool CRDesignJobHost::bAskDesignAgain() {
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+int CRDesignJobHost::nAskAutofitVariant(const std::vector<CRTruss*>& firsts) {
+  std::vector<CRConfirmTruss> kinds;
+  for (const CRTruss* t : firsts) kinds.push_back({t->m_nMainType, t->m_nSubType});
+  CRConfirmDlg dlg(kinds, 2, &m_frame);
+  return dlg.DoModal();
+}
+
+void CRDesignJobHost::vSayBadDesignNames() {
+  QMessageBox::warning(&m_frame, m_frame.windowTitle(),
+                       CatalogueText(kIdBadDesignName, "A truss mark is no valid design name."));
+}
+
+void CRDesignJobHost::vStartAutoFit(CVogDoc* pDoc, const std::vector<CRTruss*>& chosen,
+                                    const std::vector<CRTruss*>& autofit) {
+  vDeleteJob();
+  if (!pDoc) return;
+  m_bSent = false;
+  std::unique_ptr<CRKbwAutoFitDesign> pJob = StartAutoFit(this, pDoc, chosen, autofit);
+  if (!pJob) return;
+  m_pJob = std::move(pJob);
+  m_pDoc = pDoc;
+  // The autofit request's answer steps the job, once the current command is over.
+  if (m_bSent) {
+    const int nAnswer = m_nAnswer;
+    QTimer::singleShot(0, &m_frame, [this, nAnswer]() { vStep(nAnswer); });
+  }
+}
+
 void CRDesignJobHost::vDeleteJob() {
   m_pJob.reset();
   m_pDoc = nullptr;
@@ -87,8 +116,7 @@ void CRDesignJobHost::vStartJob(CVogDoc* pDoc, bool bDesign) {
   vDeselect(*pDoc);
   if (!bCollected) return;
   if (!pJob->bCheckNames()) {
-    QMessageBox::warning(&m_frame, m_frame.windowTitle(),
-                         CatalogueText(kIdBadDesignName, "A truss mark is no valid design name."));
+    vSayBadDesignNames();
     return;
   }
   if (pJob->nGetJobCount() <= 0) return;
@@ -148,7 +176,10 @@ void CMainFrame::vAddDesignCommands() {
       [this](const CRInputEvent&) {
         CVogDoc* pDoc = pGetActiveDocument();
         if (!pDoc) return;
-        for (CRTruss* t : SelectedTrusses(*pDoc)) vExchangeKbi(*t, pDoc, true, 0, false);
+        {
+          const CRKbiBatch batch;  // "general.kbi" once for all of them
+          for (CRTruss* t : SelectedTrusses(*pDoc)) vExchangeKbi(*t, pDoc, true, 0, false);
+        }
         vDeselect(*pDoc);
         vUpdateAllViews(*pDoc);
       },
