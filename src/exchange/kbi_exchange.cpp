@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
@@ -105,6 +107,11 @@ CRKbiBatch::~CRKbiBatch() {
   if (!m_bRunning) return;
   bCommit();
   g_pBatch = nullptr;
+}
+
+bool CRKbiBatch::bFirstTime(const CString& sWhat) {
+  if (!g_pBatch) return true;
+  return g_pBatch->m_done.insert(sWhat.str()).second;
 }
 
 CRKbiSession* CRKbiBatch::pShared(const CString& sPath) {
@@ -289,17 +296,31 @@ double dGetMinPlateTolerance(int nDesignCode) {
 int nGetTypeQuantity(int nDesignCode, const CObArray* pTrusses, int nMainType) {
   if (!pTrusses) return 0;
   const bool bUk = bIsUkCode(nDesignCode);
-  std::vector<CString> marks;
+  std::unordered_set<std::string> marks;
   int nSum = 0;
   for (CObject* p : *pTrusses) {
     const auto* t = dynamic_cast<const CRTruss*>(p);
     if (!t || t->m_nMainType != nMainType || (bUk && nMainType == 0 && t->m_nSubType == 4)) continue;
-    if (std::find(marks.begin(), marks.end(), t->m_sMark) != marks.end()) continue;
-    marks.push_back(t->m_sMark);
+    if (!marks.insert(t->m_sMark.str()).second) continue;
     nSum += t->nGetQuantity();
   }
   return nSum;
 }
+
+namespace {
+
+// The output options that depend on the truss being exchanged.
+void vWriteTrussOutputOptions(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
+  if (t.m_nMainType != 8) return;
+  w.vSet("Kronfelt", "ChipBoard",
+         CString::Formatted("%.0f,%f,%i", pDoc->dGetCommonDouble(128), pDoc->dGetCommonDouble(129),
+                            static_cast<int>(pDoc->nGetCommonShort(310))));
+  w.vSet("Kronfelt", "PlasterBoard",
+         CString::Formatted("%.0f,%f,%i", pDoc->dGetCommonDouble(141), pDoc->dGetCommonDouble(142),
+                            static_cast<int>(pDoc->nGetCommonShort(318))));
+}
+
+}  // namespace
 
 void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const CString& sGeneralPath) {
   const CString sGeneral = sKbiName(IDS_KBI_GENERAL_SECTION);
@@ -325,9 +346,15 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
     }
     return;
   }
+  const auto fmt = [](const char* f, auto... a) { return CString::Formatted(f, a...); };
+  // Within a batch the project's options are written for its first truss;
+  // the later ones add only what depends on the truss.
+  if (!CRKbiBatch::bFirstTime("output options of " + sGeneralPath)) {
+    vWriteTrussOutputOptions(t, pDoc, *CRKbiBatch::pShared(sGeneralPath));
+    return;
+  }
   std::unique_ptr<CRKbiSession> pOwn;
   CRKbiSession& w = SharedSession(sGeneralPath, pOwn);
-  const auto fmt = [](const char* f, auto... a) { return CString::Formatted(f, a...); };
   w.vSet(sGeneral, "OutputLanguage", pDoc->sGetCommonString(25));
   w.vInt(sGeneral, "ActiveFile", nShort(78));
   w.vInt(sGeneral, "FileCfg", nShort(79));
@@ -378,10 +405,7 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   w.vInt(sJoist, "SpanLimitSB", nShort(322));
   w.vReal(sJoist, "BCInset", dReal(105));
   w.vInt(sJoist, "KftEC5Vibration", nShort(319));
-  if (t.m_nMainType == 8) {
-    w.vSet("Kronfelt", "ChipBoard", fmt("%.0f,%f,%i", dReal(128), dReal(129), nShort(310)));
-    w.vSet("Kronfelt", "PlasterBoard", fmt("%.0f,%f,%i", dReal(141), dReal(142), nShort(318)));
-  }
+  vWriteTrussOutputOptions(t, pDoc, w);
   w.vSet(sGeneral, "PlateTolerance", sFormatNumber(dReal(139), 3));
   w.vInt("WindAndSnow", "SnowZone", nShort(267));
   w.vInt("WindAndSnow", "Altitude", nShort(179));

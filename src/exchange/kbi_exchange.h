@@ -11,6 +11,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,11 +67,15 @@ class CRKbiBatch {
 
   // The running batch's session of a shared file; null without a batch.
   static CRKbiSession* pShared(const CString& sPath);
+  // True the first time the running batch is asked about a thing (always
+  // without a batch): what is the same for every truss is written once.
+  static bool bFirstTime(const CString& sWhat);
   // Writes the shared files now (the batch goes on); false when one could not be written.
   bool bCommit();
 
  private:
   std::vector<std::pair<CString, std::unique_ptr<CRKbiSession>>> m_shared;
+  std::set<std::string> m_done;
   bool m_bRunning = false;
 };
 

@@ -5,6 +5,8 @@
 // reading back, also from damaged and hostile files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -260,6 +262,37 @@ TEST_F(KbiExchangeTest, LinkedVariantsListTheirDesignNamesSortedInGeneralKbi) {
   EXPECT_STREQ(sGetIniString("Link", "Active", "", sPath), "1");
   EXPECT_STREQ(sGetIniString("Link", "Base", "", sPath), "T2");
   EXPECT_STREQ(sGetIniString("Link", "T2", "", CString(m_folder / "general.kbi")), "T2a,T2b");
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+TEST_F(KbiExchangeTest, ABatchWritesGeneralKbiOnceAtItsEndAsTrussByTrussWould) {
+  m_doc.vSetCommonShort(100, 1);
+  m_doc.vSetCommonDouble(128, 12);
+  CRTruss& a = Truss(0, 0, "A1");
+  CRTruss& joist = Truss(8, 0, "J1");
+  CRTruss& b = Truss(0, 0, "B1");
+  b.vSetDesignName("B1a");
+  CRTruss& b2 = Truss(0, 0, "B1");
+  b2.vSetDesignName("B1b");
+  for (CRTruss* p : {&a, &joist, &b, &b2}) m_doc.pGetTrussAr()->Add(p);
+  const std::string sGeneral = m_folder / "general.kbi";
+  // Truss by truss (a short exchange first, which touches only the links).
+  vExchangeKbi(b, &m_doc, true, kKbiPartsShort, false);
+  for (CRTruss* p : {&a, &joist, &b, &b2}) vExchangeKbi(*p, &m_doc, true, 0, false);
+  const std::string single = CTempFolder::Read(sGeneral);
+  ASSERT_NE(single.find("ChipBoard=12,"), std::string::npos);
+  ASSERT_NE(single.find("B1=B1a,B1b"), std::string::npos);
+  std::remove(sGeneral.c_str());
+  {
+    const CRKbiBatch batch;
+    vExchangeKbi(b, &m_doc, true, kKbiPartsShort, false);
+    for (CRTruss* p : {&a, &joist, &b, &b2}) vExchangeKbi(*p, &m_doc, true, 0, false);
+    EXPECT_FALSE(std::filesystem::exists(sGeneral)) << "written before the batch ends";
+    // A batch inside the batch adds nothing and writes nothing.
+    { const CRKbiBatch inner; }
+    EXPECT_FALSE(std::filesystem::exists(sGeneral));
+  }
+  EXPECT_EQ(CTempFolder::Read(sGeneral), single);
   m_doc.pGetTrussAr()->RemoveAll();
 }
 
