@@ -44,7 +44,10 @@ class CRLoadAreaData {
 
   // False only when positions and values are each within 5 and level and case equal.
   virtual bool bDiffers(const CRLoadAreaData& other) const;
+  // A strict weak order (values, then positions, then level and case, each
+  // deciding as soon as the two differ), so the records can go to std::sort.
   bool bLess(const CRLoadAreaData& other) const;
+  static bool bLessFwd(const CRLoadAreaData& a, const CRLoadAreaData& b);
   // The load per metre at a position on the line through both ends.
   double dValueAt(double x) const;
   // Joins a record that continues this one on the same line; true when it did.
@@ -66,6 +69,8 @@ class CRLoadAreaData {
 
 // Adds a point load to the element at its position, or appends it.
 void vAddPointLoad(const CRLoadAreaData& record, std::vector<CRLoadAreaData>& records);
+// Sorts a truss's area-load records by bLess.
+void vSortLoadAreaRecords(std::vector<CRLoadAreaData>& records);
 // Joins neighbouring line loads that continue each other.
 void vMergeLineLoads(std::vector<CRLoadAreaData>& records);
 
@@ -90,6 +95,13 @@ class CRLoadArea : public CRPolygon {
   // The height of a level type over the covered trusses (an area that covers
   // nothing: 2500 for level 2, else 0).
   double dCalcHeight(int nLevel) const;
+
+  // The load value of a case at a plan point, interpolated from the values of
+  // the flagged vertices; the sum over the cases that carry values; the load
+  // across the straight section between two points.
+  double dGetLoadAt(const CGPoint& pnt, int nCase) const;
+  double dGetTotalLoadAt(const CGPoint& pnt) const;
+  double dIntegrateLoad(const CGPoint& p1, const CGPoint& p2, int nCase) const;
 
   void vExclude(CRTruss* pTruss);
   void vClearExcluded();

@@ -1,6 +1,7 @@
 #include "loads/load_provides.h"
 
 #include "document/vogdoc.h"
+#include "loads/hoist_line.h"
 #include "loads/load_area.h"
 #include "truss/truss.h"
 
@@ -11,4 +12,25 @@ void CRLoadsAfterTrussRead::vAfterReadTrusses(CVogDoc& doc) {
   for (const CObArray* pAreas : {&doc.m_pData->m_LoadAreas1, &doc.m_pData->m_LoadAreas2})
     for (CObject* p : *pAreas)
       if (auto* pArea = dynamic_cast<CRLoadArea*>(p)) pArea->vResolveExcluded(pTrusses);
+}
+
+// Every hoist load line distributes its loads over the project's trusses
+// within its chain of equal names.
+void CRLoadsForDocument::vDistributeHoistLoads(CVogDoc& doc) {
+  CRHoistLoadLineAr* pLines = doc.pGetHoistLoadLineAr();
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  if (!pLines || !pTrusses) return;
+  for (const auto& chain : vGroupHoistLinesByName(*pLines))
+    for (int i = 0; i < chain->GetSize(); ++i) chain->pGetLine(i)->vDistribute(&doc, *pTrusses, *chain);
+}
+
+// After undo and after opening the loads are distributed again; the mode
+// tells the time cases whether designs may be reset, and they wait for the
+// time-case builder.
+void CRLoadsForDocument::vUpdateHoistLoads(CVogDoc& doc, int) { vDistributeHoistLoads(doc); }
+
+void CRLoadsForDocument::vReloadLoadAreaLoads(CVogDoc& doc) {
+  if (CRLoadAreaTypedAr* pAreas = doc.pGetLoadAreaAr())
+    for (int i = 0; i < pAreas->GetSize(); ++i)
+      if (CRLoadArea* pArea = pAreas->GetAt(i)) pArea->vResetLoadCases(&doc);
 }

@@ -67,6 +67,8 @@ void vInstallExchangeServices() {
 void vInstallLoadServices() {
   ProvideService<CRTrussReadServices, CRLoadsAfterTrussRead>();
   CRRecordFactory::vRegister("CRMetalWorkData", []() -> CObject* { return new CRMetalWorkData; });
+  // The hoist loads distributed and the load areas' cases read again by the document.
+  ProvideService<CRDocLoadServices, CRLoadsForDocument>();
 }
 
 void vInstallBracingServices() { ProvideService<CRModelCassetteServices, CRCassettesForModel>(); }
