@@ -3,6 +3,7 @@
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "loads/load_area.h"
+#include "loads/time_case.h"
 #include "truss/truss.h"
 
 // The load areas name their excluded trusses by their place in the truss
@@ -24,10 +25,13 @@ void CRLoadsForDocument::vDistributeHoistLoads(CVogDoc& doc) {
     for (int i = 0; i < chain->GetSize(); ++i) chain->pGetLine(i)->vDistribute(&doc, *pTrusses, *chain);
 }
 
-// After undo and after opening the loads are distributed again; the mode
-// tells the time cases whether designs may be reset, and they wait for the
-// time-case builder.
-void CRLoadsForDocument::vUpdateHoistLoads(CVogDoc& doc, int) { vDistributeHoistLoads(doc); }
+// After undo and after opening the loads are distributed again and the time
+// cases rebuilt. The mode tells whether designs may be reset for changed
+// cases; the trusses keep no list of their cases yet, so none is reset.
+void CRLoadsForDocument::vUpdateHoistLoads(CVogDoc& doc, int) {
+  vDistributeHoistLoads(doc);
+  vRebuildTimeCases(doc);
+}
 
 void CRLoadsForDocument::vReloadLoadAreaLoads(CVogDoc& doc) {
   if (CRLoadAreaTypedAr* pAreas = doc.pGetLoadAreaAr())

@@ -7,6 +7,7 @@
 #include "exchange/exchange_provides.h"
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
+#include "loads/time_case.h"
 #include "model/draw_link.h"
 #include "model/model_services.h"
 #include "model/view_link.h"
@@ -69,6 +70,7 @@ void vInstallLoadServices() {
   CRRecordFactory::vRegister("CRMetalWorkData", []() -> CObject* { return new CRMetalWorkData; });
   // The hoist loads distributed and the load areas' cases read again by the document.
   ProvideService<CRDocLoadServices, CRLoadsForDocument>();
+  CRRecordFactory::vRegister("CRTimeCaseAr", []() -> CObject* { return new CRTimeCaseAr; });
 }
 
 void vInstallBracingServices() { ProvideService<CRModelCassetteServices, CRCassettesForModel>(); }
