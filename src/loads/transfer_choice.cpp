@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/plane.h"
+#include "geometry/polygon.h"
 #include "loads/hoist_line.h"
 #include "loads/transfer_tree.h"
 #include "truss/truss.h"
@@ -237,6 +238,30 @@ bool bGirderSideOk(const CRTruss& Q, const CGPoint& E, const CObArray& all, cons
     }
   }
   return !(bFound && axis.dDistToLine(nearest) < 2410);
+}
+
+bool bTrussTouchesPolygon(const CRTruss& truss, const CGPointArray& polygon) {
+  const int n = polygon.GetSize();
+  if (n == 0) return false;
+  CGPoint face[2][2];
+  for (int f = 0; f < 2; ++f)
+    for (int e = 0; e < 2; ++e) face[f][e] = truss.pntGetSideEnd(-1, e, f * 2);
+  for (const auto& f : face) {
+    const CGLine line(f[0], f[1]);
+    for (int i = 0; i < n; ++i) {
+      CGPoint x;
+      if (line.bCrossing(CGLine(polygon[i], polygon[(i + 1) % n]), x)) return true;
+      if (line.dDistToSeg(polygon[i]) < 100) return true;
+    }
+  }
+  CGPointArray outline;
+  outline.Add(face[0][0]);
+  outline.Add(face[0][1]);
+  outline.Add(face[1][1]);
+  outline.Add(face[1][0]);
+  for (int i = 0; i < n; ++i)
+    if (nPntInPoly(polygon[i], outline, 0.05) >= 0) return true;
+  return false;
 }
 
 bool bSharesWithLink(const CRTruss& T, const CRTruss& R, const CGPoint& pnt) {

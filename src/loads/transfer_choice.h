@@ -8,6 +8,7 @@
 
 #include "geometry/line.h"
 #include "geometry/point.h"
+#include "geometry/point_array.h"
 
 class CObArray;
 class CRTruss;
@@ -44,6 +45,11 @@ CRTruss* pChooseReceiver(CVogDoc* pDoc, const CRTruss& T, CRTruss* A, CRTruss* B
 
 // The girder check of a jack candidate Q for the source's midpoint E.
 bool bGirderSideOk(const CRTruss& Q, const CGPoint& E, const CObArray& all, const CRWallBesideFinder* pWalls);
+
+// The truss touches the closed polygon: a face line (0 or 2) crosses an edge
+// or passes a corner closer than 100, or a corner lies inside the truss's
+// outline between its face lines (or on it, within 0.05).
+bool bTrussTouchesPolygon(const CRTruss& truss, const CGPointArray& polygon);
 
 // The receiver linked at end 1 of R takes the support too.
 bool bSharesWithLink(const CRTruss& T, const CRTruss& R, const CGPoint& pnt);

@@ -4,6 +4,7 @@
 // whose cycles end in a leaf, and the cycles through a truss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -227,6 +228,45 @@ TEST_F(TransferTest, DetachingASubtreeKeepsTheOtherChildrenInOrder) {
   ASSERT_EQ(root.nGetChildCount(), 2);
   EXPECT_EQ(root.pGetChild(0)->pGetTruss(), t[1]);
   EXPECT_EQ(root.pGetChild(1)->pGetTruss(), t[3]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TransferTouch, ATrussTouchesASupportRectangle) {
+  // A truss along x from 0 to 4000, 45 wide (faces at y 0 and 45 or so);
+  // rectangles of 200 x 100 at various places.
+  CRTruss truss;
+  truss.m_nPlies = 1;
+  truss.m_dPlyThickness = 45;
+  truss.vSetEnd(0, CGPoint(0, 0, 0));
+  truss.vSetEnd(1, CGPoint(4000, 0, 0));
+  const auto rect = [](double x, double y) {
+    CGPointArray r;
+    r.Add(CGPoint(x, y, 0));
+    r.Add(CGPoint(x + 200, y, 0));
+    r.Add(CGPoint(x + 200, y + 100, 0));
+    r.Add(CGPoint(x, y + 100, 0));
+    return r;
+  };
+  const double top = std::max(truss.pntGetSideEnd(-1, 0, 0).y, truss.pntGetSideEnd(-1, 0, 2).y);
+  struct {
+    const char* name;
+    double x, y;
+    bool touches;
+  } cases[] = {
+      {"across the truss", 1000, -50, true},
+      {"a corner 99.9 from a face", 1000, top + 99.9, true},
+      {"a corner 100.1 from a face", 1000, top + 100.1, false},
+      {"clear beside it", 1000, 400, false},
+      {"beyond its end", 4300, -50, false},
+      {"a corner within 100 of the end", 4050, -50, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(bTrussTouchesPolygon(truss, rect(c.x, c.y)), c.touches);
+  }
 }
 
 }  // namespace

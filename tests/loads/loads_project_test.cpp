@@ -79,6 +79,14 @@ TEST(LoadsInAProject, AHoistLineAndALoadAreaOnTheSampleHouse) {
     }
     auto* pArea = new CRLoadArea(&doc, corners);
     pArea->m_sName = "A1";
+    // One case whose load rises across the area, lying at the trusses' height.
+    CRLoadInfo snow("Snow", 1, corners.GetSize());
+    snow.m_adValues[0] = 1;
+    snow.m_adValues[1] = 3;
+    pArea->m_aCases.push_back(snow);
+    pArea->m_abVertexSet.SetAtGrow(1, 1);
+    pArea->m_dHeight = 2500;
+    doc.vSetCommonDouble(140, 300);
     pArea->vAdd(&doc);
     ASSERT_EQ(doc.m_pData->m_LoadAreas1.GetSize(), 1);
 
