@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "annotation/line.h"
 #include "geometry/line.h"
@@ -12,8 +13,10 @@
 #include "model/print_color.h"
 #include "platform/tstring.h"
 
+class CObArray;
 class CRTruss;
 class CVogDoc;
+class CRHoistLoadLineAr;
 
 // The record a hoist load line puts on one truss it crosses.
 class CRHoistLoadData {
@@ -89,6 +92,8 @@ class CRHoistLoadLine : public CRLine {
 
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   int nGetColorIndex() const override { return 31; }
+  // The line, and its name as a label at the place the label settings give.
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   virtual double dGetSpacing() const { return dSpacing; }
   // The load texts of the record the line keeps for the truss.
   virtual void vAddTrussLoadText(const CRTruss* pTruss, CStringArray& pointTexts, CStringArray& lineTexts) const;
@@ -100,6 +105,34 @@ class CRHoistLoadLine : public CRLine {
   void vSetRecord(const CRTruss* pTruss, std::unique_ptr<CRHoistLoadData> pRecord);
   void vClearRecords() { m_Records.clear(); }
   int nGetRecordCount() const { return static_cast<int>(m_Records.size()); }
+
+  // ---------------------------------------------------------- distribution
+  // Empties the records, then puts a record on every truss the line runs
+  // along and on every truss it crosses. The document gives the project's
+  // hoist lines (the chain beyond a free end) and common setting 266.
+  virtual void vDistribute(CVogDoc* pDoc, const CObArray& trusses, const CRHoistLoadLineAr& chain);
+  // Whether the line may load the truss at all.
+  bool bIsCandidate(CVogDoc* pDoc, const CRTruss& truss) const;
+  // Where the line crosses the truss's outer line, else face line 0, else face line 2.
+  bool bGetCrossing(const CRTruss& truss, CGPoint& pnt) const;
+  // Whether the truss runs along the line; the common part of both.
+  bool bIsParallel(const CRTruss& truss, CGLine* pOverlap = nullptr) const;
+  // Whether the line takes the truss as crossed (the trusses give a pair's second truss).
+  bool bIsCrossed(const CRTruss& truss, const CObArray& trusses) const;
+  // The candidates split into trusses along the line and crossed trusses,
+  // the crossed ones ordered along the line.
+  void vSplitTrusses(CVogDoc* pDoc, const CObArray& trusses, std::vector<CRTruss*>& parallel,
+                     std::vector<CRTruss*>& crossed) const;
+  // The line-load intensity at a point of the chain, and the load of a stretch.
+  double dIntensityAt(const CGPoint& pnt, const CRHoistLoadLineAr& chain) const;
+  double dLoadOf(const CGLine& stretch, const CRHoistLoadLineAr& chain) const;
+  // The load beyond the outermost crossing at one end of the line, carried
+  // on over adjoining lines of the project up to the next truss.
+  double dEndShare(CVogDoc* pDoc, const CObArray& trusses, const CRHoistLoadLineAr& chain, const CGPoint& crossing,
+                   bool bAtEnd) const;
+  // The share c of a point load that the truss under a place keeps, and the
+  // share d each neighbouring place takes, for a place first or last in its chain.
+  void vGetShares(bool bFirst, bool bLast, double& e, double& d) const;
 
   // The line, both triples, name, label places, side, share, the kind (366 on;
   // older files derive it from the triples), spacing (384 on) and the two
@@ -143,7 +176,28 @@ class CRHoistLoadLineAr : public CRObAr {
  public:
   CRHoistLoadLineAr() = default;
   CRHoistLoadLine* pGetLine(int i) const { return static_cast<CRHoistLoadLine*>(GetAt(i)); }
+
+  // The chain's start: the first line's start, unless the second line ends there.
+  CGPoint pntGetStart() const;
+  // The sum of the lines' plan lengths.
+  double dLength() const;
+  // The distance along the chain to a point on one of its lines; the total for any other point.
+  double dDistAlong(const CGPoint& pnt) const;
 };
+
+// The project's hoist lines grouped into chains of equal names (without
+// regard to case), in the order found. The chains do not own their lines.
+std::vector<std::unique_ptr<CRHoistLoadLineAr>> vGroupHoistLinesByName(const CObArray& lines);
+
+// The load points of a segment at a spacing: the start, every step and the
+// end. A segment shorter than a spacing's tolerance has its start and its end
+// only, and one of no length its start (the step would otherwise be a
+// division by zero).
+void vDivideSegment(const CGLine& segment, double dSpacing, std::vector<CGPoint>& points);
+
+// The truss's outer line as the design exchange serves it; until it does,
+// the line between the truss's end points.
+CGLine lnOuterLineOf(const CRTruss& truss);
 
 // The values a new hoist load line takes, and the label style.
 class CRHoistLineSettings : public CObject {

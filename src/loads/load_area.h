@@ -44,7 +44,10 @@ class CRLoadAreaData {
 
   // False only when positions and values are each within 5 and level and case equal.
   virtual bool bDiffers(const CRLoadAreaData& other) const;
+  // A strict weak order (values, then positions, then level and case, each
+  // deciding as soon as the two differ), so the records can go to std::sort.
   bool bLess(const CRLoadAreaData& other) const;
+  static bool bLessFwd(const CRLoadAreaData& a, const CRLoadAreaData& b);
   // The load per metre at a position on the line through both ends.
   double dValueAt(double x) const;
   // Joins a record that continues this one on the same line; true when it did.
@@ -66,6 +69,8 @@ class CRLoadAreaData {
 
 // Adds a point load to the element at its position, or appends it.
 void vAddPointLoad(const CRLoadAreaData& record, std::vector<CRLoadAreaData>& records);
+// Sorts a truss's area-load records by bLess.
+void vSortLoadAreaRecords(std::vector<CRLoadAreaData>& records);
 // Joins neighbouring line loads that continue each other.
 void vMergeLineLoads(std::vector<CRLoadAreaData>& records);
 
@@ -91,6 +96,13 @@ class CRLoadArea : public CRPolygon {
   // nothing: 2500 for level 2, else 0).
   double dCalcHeight(int nLevel) const;
 
+  // The load value of a case at a plan point, interpolated from the values of
+  // the flagged vertices; the sum over the cases that carry values; the load
+  // across the straight section between two points.
+  double dGetLoadAt(const CGPoint& pnt, int nCase) const;
+  double dGetTotalLoadAt(const CGPoint& pnt) const;
+  double dIntegrateLoad(const CGPoint& p1, const CGPoint& p2, int nCase) const;
+
   void vExclude(CRTruss* pTruss);
   void vClearExcluded();
   bool bHasExcluded() const { return m_aExcluded.GetSize() > 0; }
@@ -99,6 +111,13 @@ class CRLoadArea : public CRPolygon {
   const std::vector<UINT>& GetExcludedIndices() const { return m_anExcludedIdx; }
 
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // The document keeps its load areas in lists of their own: adding appends
+  // to the first, removing takes the area out of both.
+  void vRemove(CDocument* pDoc) override;
+  void vAdd(CDocument* pDoc) override;
+  void vAddAlt(CDocument*) override {}
+  // The polygon and the area's name along its first edge.
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   bool bIsDrawObj() const override { return false; }
   bool bIsDrawObjOrTruss() const override { return true; }
   int nGetColorIndex() const override { return 36; }

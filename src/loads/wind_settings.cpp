@@ -148,3 +148,57 @@ bool bCalcPeakPressure(const CRWindSettings& s, int nCode, double& dResult) {
   if (!std::isfinite(dResult)) return dResult = 0, false;
   return true;
 }
+
+namespace {
+
+constexpr double kSbHeights[] = {2, 5, 10, 15, 20, 30, 50, 100};
+// Country sites by distance to the sea 0, 2, 10, 100 km; town sites 2, 10, 100 km.
+constexpr double kSbCountry[8][4] = {{1.48, 1.40, 1.35, 1.26}, {1.65, 1.62, 1.57, 1.45}, {1.78, 1.78, 1.73, 1.62},
+                                     {1.85, 1.85, 1.82, 1.71}, {1.90, 1.90, 1.89, 1.77}, {1.96, 1.96, 1.96, 1.85},
+                                     {2.04, 2.04, 2.04, 1.95}, {2.12, 2.12, 2.12, 2.07}};
+constexpr double kSbTown[8][3] = {{1.18, 1.15, 1.07}, {1.50, 1.45, 1.36}, {1.73, 1.69, 1.58}, {1.85, 1.82, 1.71},
+                                  {1.90, 1.89, 1.77}, {1.96, 1.96, 1.85}, {2.04, 2.04, 1.95}, {2.12, 2.12, 2.07}};
+
+double dLinear(double x0, double y0, double x1, double y1, double x) {
+  return x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+}
+
+// The value of one row at the distance s, between the columns that bracket it.
+double dSbRow(bool bTown, int nRow, double s) {
+  if (bTown) {
+    const double* r = kSbTown[nRow];
+    if (s >= 100) return r[2];
+    if (s >= 10) return dLinear(10, r[1], 100, r[2], s);
+    if (s >= 2) return dLinear(2, r[0], 10, r[1], s);
+    return r[0];
+  }
+  const double* r = kSbCountry[nRow];
+  if (s >= 100) return r[3];
+  if (s >= 10) return dLinear(10, r[2], 100, r[3], s);
+  if (s >= 2) return dLinear(2, r[1], 10, r[2], s);
+  return dLinear(0, r[0], 2, r[1], s);
+}
+
+}  // namespace
+
+bool bLookUpSb(const CRWindSettings& s, double& dSb) {
+  const double dTown = s.fTownDist;
+  const double dSea = s.fSeaDist;
+  const double dHeight = s.fHeight;
+  if (!std::isfinite(dTown) || !std::isfinite(dSea) || !std::isfinite(dHeight)) return false;
+  const bool bTown = s.bSiteChosen ? s.nSite == 2 : dTown >= 2 && dSea >= 2;
+  if (dHeight <= 2) {
+    dSb = dSbRow(bTown, 0, dSea);
+    return true;
+  }
+  if (dHeight > 100) {
+    dSb = dSbRow(bTown, 7, dSea);
+    return true;
+  }
+  int nUpper = 1;
+  while (kSbHeights[nUpper] < dHeight) ++nUpper;
+  const double lo = dSbRow(bTown, nUpper - 1, dSea);
+  const double hi = dSbRow(bTown, nUpper, dSea);
+  dSb = dLinear(kSbHeights[nUpper - 1], lo, kSbHeights[nUpper], hi, dHeight);
+  return std::isfinite(dSb);
+}

@@ -57,3 +57,11 @@ class CRWindSettings : public CObject {
 bool bCalcWindBS6399(const CRWindSettings& s, double& dResult);
 // EN 1991-1-4 peak velocity pressure for a design code.
 bool bCalcPeakPressure(const CRWindSettings& s, int nCode, double& dResult);
+
+// The terrain and building factor Sb of BS 6399-2 Table 4 for the record's
+// site, distances and height, interpolated between the table's columns
+// (distance to the sea) and rows (effective height). The site is the chosen
+// one, else a town site when both distances are at least 2 km. A town site
+// closer to the sea than 2 km takes the town table's 2 km column. False when
+// the inputs give no number.
+bool bLookUpSb(const CRWindSettings& s, double& dSb);

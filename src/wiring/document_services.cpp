@@ -187,7 +187,6 @@ constexpr const char* kOpenings = "wall openings (trimming and matching trusses)
 constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
 constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
 constexpr const char* kTrussLists = "truss marks, lists and matching";
-constexpr const char* kLoads = "loads and supports";
 constexpr const char* kBracing = "bracing generation (braces, infill sections and strongbacks updated)";
 constexpr const char* kGroupmarks = "group marks";
 constexpr const char* kModuleLines = "module lines";
@@ -247,7 +246,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocTrussDesignServices>(kDesignStatus),
       ServiceState<CRDocExchangeServices>(),
       ServiceState<CRDocTrussListServices>(kTrussLists),
-      ServiceState<CRDocLoadServices>(kLoads),
+      ServiceState<CRDocLoadServices>(),
       ServiceState<CRDocBracingServices>(kBracing),
       ServiceState<CRDocGroupmarkServices>(kGroupmarks),
       ServiceState<CRDocModuleLineServices>(kModuleLines),

@@ -8,6 +8,7 @@
 #include "exchange/kbi_code.h"
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
+#include "loads/time_case.h"
 #include "model/draw_link.h"
 #include "model/model_services.h"
 #include "model/view_link.h"
@@ -23,6 +24,7 @@
 #include "walls/wall_services.h"
 #include "wiring/exchange_services.h"
 #include "wiring/hooks.h"
+#include "wiring/load_areas_3d.h"
 #include "wiring/truss_members.h"
 
 namespace {
@@ -68,6 +70,11 @@ void vInstallExchangeServices() {
 void vInstallLoadServices() {
   ProvideService<CRTrussReadServices, CRLoadsAfterTrussRead>();
   CRRecordFactory::vRegister("CRMetalWorkData", []() -> CObject* { return new CRMetalWorkData; });
+  // The hoist loads distributed and the load areas' cases read again by the document.
+  ProvideService<CRDocLoadServices, CRLoadsForDocument>();
+  CRRecordFactory::vRegister("CRTimeCaseAr", []() -> CObject* { return new CRTimeCaseAr; });
+  // The load areas' reliefs in the 3-D view.
+  ProvideService<CRSceneLoadServices, CRLoadAreasIn3D>();
 }
 
 void vInstallBracingServices() { ProvideService<CRModelCassetteServices, CRCassettesForModel>(); }
@@ -125,7 +132,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRSceneTrussServices>(),
       ServiceState<CRSceneBracingServices>("braces in 3-D"),
       ServiceState<CRSceneCassetteServices>("cassettes in 3-D"),
-      ServiceState<CRSceneLoadServices>("load areas in 3-D"),
+      ServiceState<CRSceneLoadServices>(),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
       ServiceState<CR3DObjectTrussServices>("the trusses' design status, outer lines and faces"),
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),

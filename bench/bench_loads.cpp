@@ -1,0 +1,154 @@
+// Loads over many trusses, each beside its raw counterpart on the same data.
+//
+// Distribution: rows of 50 trusses 600 apart, one hoist line across each row;
+// every line tests every truss of the project (candidate, parallel and
+// crossing tests), so the work grows with lines x trusses, the square of the
+// count. The raw counterpart is the bare segment crossing of every line with
+// every truss.
+//
+// Transfer: groups of ten trusses, a girder and nine jacks; each jack's
+// support has the girder and its neighbouring jack as candidates and the
+// pairwise rules choose the girder; then the edges are turned round and a
+// dependency tree is grown from every girder, and the cycles through every
+// jack are searched. All of it is linear in the count. The raw counterpart
+// takes the girder without rules and builds the reverse map alone.
+#include <benchmark/benchmark.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "loads/hoist_line.h"
+#include "loads/load_provides.h"
+#include "loads/transfer_choice.h"
+#include "loads/transfer_tree.h"
+#include "model/document_link.h"
+#include "truss/truss.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+struct CProject {
+  explicit CProject(int n) {
+    for (int k = 0; k < n; ++k) {
+      auto* p = new CRTruss;
+      const double x = (k % 50) * 600.0;
+      const double y = (k / 50) * 12000.0;
+      p->vSetEnd(0, CGPoint(x, y, 0));
+      p->vSetEnd(1, CGPoint(x, y + 8000, 0));
+      p->m_nPlies = 1;
+      p->m_dPlyThickness = 45;
+      doc.pGetTrussAr()->Add(p);
+    }
+    for (int r = 0; r < (n + 49) / 50; ++r) {
+      const double y = r * 12000.0 + 4000;
+      lines.push_back(std::make_unique<CRHoistLoadLine>(&doc, CGPoint(-300, y, 0), CGPoint(30000, y, 0)));
+      lines.back()->sName = CString::Formatted("H%d", r);
+      doc.pGetHoistLoadLineAr()->Add(lines.back().get());
+    }
+  }
+  ~CProject() { doc.pGetHoistLoadLineAr()->RemoveAll(); }
+  CVogDoc doc;
+  std::vector<std::unique_ptr<CRHoistLoadLine>> lines;
+};
+
+void BM_DistributeHoistLoads(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)));
+  const CRCurrentDocScope scope(&project.doc);
+  CRLoadsForDocument loads;
+  for (auto _ : state) {
+    loads.vDistributeHoistLoads(project.doc);
+    benchmark::DoNotOptimize(project.lines.front()->nGetRecordCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RawLineCrossings(benchmark::State& state) {
+  CProject project(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    int nCrossings = 0;
+    for (const auto& line : project.lines)
+      for (CObject* p : *project.doc.pGetTrussAr()) {
+        const auto* t = static_cast<CRTruss*>(p);
+        CGPoint x;
+        if (bSegIntersect(line->m_pntStart, line->m_pntEnd, t->pntGetEnd(0), t->pntGetEnd(1), x)) ++nCrossings;
+      }
+    benchmark::DoNotOptimize(nCrossings);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// Groups of ten: truss 10g is a girder, 10g + 1 .. 10g + 9 its jacks.
+struct CGroups {
+  explicit CGroups(int n) {
+    for (int k = 0; k < n; ++k) {
+      auto* p = new CRTruss;
+      const bool bGirder = k % 10 == 0;
+      p->m_nMainType = 0;
+      p->m_nSubType = bGirder ? 2 : 3;
+      p->vSetGirder(bGirder);
+      p->m_sMark = CString::Formatted("T%d", k);
+      p->vSetEnd(0, CGPoint(k * 600.0, 0, 0));
+      p->vSetEnd(1, CGPoint(k * 600.0, 4000, 0));
+      doc.pGetTrussAr()->Add(p);
+    }
+  }
+  CRTruss* At(int k) { return static_cast<CRTruss*>(doc.pGetTrussAr()->GetAt(k)); }
+  CVogDoc doc;
+};
+
+void BM_ResolveTransfers(benchmark::State& state) {
+  vInstallModel();
+  const int n = static_cast<int>(state.range(0));
+  CGroups g(n);
+  const CRCurrentDocScope scope(&g.doc);
+  CRTransferTargets targets;
+  CRChoiceContext ctx;
+  ctx.pDoc = &g.doc;
+  ctx.pAll = g.doc.pGetTrussAr();
+  ctx.pTargets = &targets;
+  for (auto _ : state) {
+    targets.vClearAll();
+    for (int k = 0; k < n; ++k) {
+      if (k % 10 == 0) continue;
+      CRTruss* pGirder = g.At(k - k % 10);
+      std::vector<CRTruss*> C = {pGirder, g.At(k % 10 == 9 ? k - 1 : k + 1 < n ? k + 1 : k - 1)};
+      std::vector<CGPoint> P = {pGirder->pntGetEnd(0), C[1]->pntGetEnd(0)};
+      bChooseForSupport(ctx, *g.At(k), 0, CRSupportFacts(), C, P);
+    }
+    const CRTransferIndex index(*g.doc.pGetTrussAr(), targets);
+    size_t nNodes = 0;
+    for (int k = 0; k < n; k += 10) {
+      CRLoadTransTree root(g.At(k));
+      vGrowTree(root, index);
+      nNodes += static_cast<size_t>(root.nGetChildCount());
+    }
+    std::vector<std::vector<CRTruss*>> cycles;
+    for (int k = 0; k < n; ++k) vFindCycles(*g.At(k), targets, cycles);
+    benchmark::DoNotOptimize(nNodes + cycles.size());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RawTransferMap(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  CGroups g(n);
+  for (auto _ : state) {
+    std::unordered_map<const CRTruss*, std::vector<CRTruss*>> sources;
+    for (int k = 0; k < n; ++k)
+      if (k % 10 != 0) sources[g.At(k - k % 10)].push_back(g.At(k));
+    benchmark::DoNotOptimize(sources.size());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_DistributeHoistLoads)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RawLineCrossings)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ResolveTransfers)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RawTransferMap)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
+
+BENCHMARK_MAIN();
