@@ -248,7 +248,9 @@ TEST_F(PlaneMacroBuildTest, EachFamilyAndVariantBuildsItsPlanes) {
     for (size_t i = 0; i < r.outlines.size(); ++i) EXPECT_TRUE(SameRing(b.outlines[i], r.outlines[i])) << "plane " << i;
     // Eaves on the base lines at height 0 until a height is matched.
     for (CObject* o : m->m_aSurfaces) {
-      if (o) EXPECT_EQ(static_cast<CRRoofSurface*>(o)->dGetBaseHeight(0), 0.0);
+      if (o) {
+        EXPECT_EQ(static_cast<CRRoofSurface*>(o)->dGetBaseHeight(0), 0.0);
+      }
     }
     for (CObject* o : *doc.pGetRoofPlaneAr()) delete o;
     doc.pGetRoofPlaneAr()->RemoveAll();
@@ -373,6 +375,33 @@ TEST_F(PlaneMacroBuildTest, HeightsMatchAndRidgeAndLookups) {
   m.vSetHeight(6000);
   EXPECT_NEAR(m.pGetSurface(0)->dGetBaseHeight(0), 2000, 1e-4);
   EXPECT_NEAR(m.pGetSurface(3)->dGetBaseHeight(1), 2000, 1e-4);
+}
+
+// The sample house's roof from the hipped rectangle: 12 x 8 m walls 2750
+// high, overhangs 500, pitch 35, the roof matched to pass through the wall top
+// at a corner: the hip roof the sample builds by hand.
+TEST_F(PlaneMacroBuildTest, TheHippedRectangleOverTheSampleWallsIsTheSampleRoof) {
+  CRPlaneMacro1B m(&m_doc);
+  CRDoubleAr v;
+  for (double d : {500, 500, 500, 500, 35, 35, 35, 35}) v.Add(d);
+  m.vSetValues(v);
+  m.vSetOutline(Pts({{0, 0}, {12000, 0}, {12000, 8000}}));
+  ASSERT_EQ(m.nBuildChecked(), 0u);
+  m.vMatchHeight(CGPoint(0, 0, 2750));
+  const double t35 = std::tan(35.0 * dPI / 180.0);
+  const double dEaves = 2750 - 500 * t35;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(m.pGetSurface(i)->dGetBaseHeight(0), dEaves, 1e-6) << i;
+    EXPECT_NEAR(m.pGetSurface(i)->dGetBaseHeight(1), dEaves, 1e-6) << i;
+  }
+  const Built b = Facts(m_doc, m);
+  ASSERT_EQ(b.outlines.size(), 1u);
+  EXPECT_TRUE(SameRing(b.outlines[0], Pts({{-500, -500}, {12500, -500}, {12500, 8500}, {-500, 8500}})));
+  EXPECT_EQ(b.slopes, (std::vector<double>{35, 35, 35, 35}));
+  EXPECT_NEAR(b.dRidge, dEaves + 4500 * t35, 1e-3);
+  // Cut into the two trapezoids and the two hip ends.
+  EXPECT_EQ(m.pGetSurface(0)->rGetPolygon().GetSize(), 4);
+  EXPECT_EQ(m.pGetSurface(2)->rGetPolygon().GetSize(), 3);
 }
 
 TEST_F(PlaneMacroBuildTest, SurfacesByStepCodeOfFamilyTwo) {
