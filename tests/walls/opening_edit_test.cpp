@@ -257,10 +257,10 @@ TEST(OpeningEditTest, ControlRules) {
     std::optional<int> nMethod;
     bool bBoth, bVariant2, bForbids, bApplies;
   };
-  for (const Row& r : {Row{0, false, false, false, true}, Row{0, true, false, false, false},
-                       Row{1, false, true, false, false}, Row{2, false, true, false, true},
-                       Row{2, false, false, false, false}, Row{2, false, true, true, false},
-                       Row{std::nullopt, true, false, false, false}})
+  for (const Row& r :
+       {Row{0, false, false, false, true}, Row{0, true, false, false, false}, Row{1, false, true, false, false},
+        Row{2, false, true, false, true}, Row{2, false, false, false, false}, Row{2, false, true, true, false},
+        Row{std::nullopt, true, false, false, false}})
     EXPECT_EQ(CROpeningSettings::bNewMarksApplies(r.nMethod, r.bBoth, r.bVariant2, r.bForbids), r.bApplies);
 }
 
