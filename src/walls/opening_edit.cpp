@@ -7,7 +7,6 @@
 #include "geometry/plane.h"
 #include "model/colors.h"
 #include "model/draw_context.h"
-#include "platform/exceptions.h"
 #include "platform/service.h"
 #include "walls/opening.h"
 #include "walls/wall_services.h"
@@ -43,8 +42,9 @@ void vCopySettings(const CROpening& from, CROpening& to) {
 }  // namespace
 
 int CROpening::nProperties(CObArray* pSel) {
+  // Without the dialog (a headless program) there is nothing to edit with.
   auto* pDialogs = TRService<CROpeningDialogServices>::Get();
-  if (!pDialogs) throw CNotSupportedException("the opening dialog is not installed");
+  if (!pDialogs) return FALSE;
   CObArray openings;
   if (pSel && pSel->GetSize() > 0)
     openings.Append(*pSel);

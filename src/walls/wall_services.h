@@ -42,7 +42,7 @@ class CRWallDialogServices {
   virtual int nEditProperties(CObArray& walls) = 0;
 };
 
-// The opening dialog. Without it an opening's "edit properties" raises CNotSupportedException.
+// The opening dialog. Without it an opening's "edit properties" edits nothing.
 class CROpeningDialogServices {
  public:
   static constexpr const char* kServiceName = "openings <- dialogs";
