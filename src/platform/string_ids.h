@@ -154,6 +154,11 @@ enum : UINT {
   IDS_PLANE_MACRO_5C_LONG_NAMES = 64194,
 };
 
+// The plane macros' refusal of values that make no roof.
+enum : UINT {
+  IDS_PLANE_MACRO_INVALID_VALUES = 62370,
+};
+
 // Sections and keys of a truss's design file.
 enum : UINT {
   IDS_KBI_RESULT_SECTION = 62687,     // "Result"

@@ -54,6 +54,9 @@ class CRPlaneLimitLine : public CRObject {
   // 0 not at a defined end; -1 at an end of a line with both neighbours or an
   // undefined point; 1 at a free start; 2 at a free end; else -1.
   short nFreeEndAt(const CGPoint& p) const;
+  // The surface's base line runs along this line: its base end lies on a
+  // limit line, the two are parallel and share an end point.
+  bool bCarriesSurface(const CRRoofSurface& s) const;
   // 1 at the start, 2 at the end, 3 the middle at height 0, 4 on the segment, else 0.
   short nPntPos(const CGPoint& p) const;
   void vAddAssociatedSurface(CRRoofSurface* pSurface);
@@ -171,6 +174,10 @@ class CRPlaneLimitArea : public CRObject {
   void vGetFreeEnds(CGPointArray& out) const;
   void vBeginSurfMove();
   void vCopyFrom(const CRPlaneLimitArea& source, CObArray* pOld, CObArray* pNew);
+  // An open area absorbs the document's planes that have a free end where it
+  // has one (their surfaces and lines; the emptied planes are deleted), then
+  // turns counter-clockwise, merges collinear lines and closes when it can.
+  void vJoinAtFreeEnds();
 
   // Stored inside the roof plane's record: count, lines, closed flag.
   void Serialize(CArchive& ar) override;

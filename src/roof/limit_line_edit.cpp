@@ -2,6 +2,7 @@
 // links and shared ends consistent and the roof surfaces attached.
 #include <cmath>
 
+#include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/document_link.h"
 #include "platform/exceptions.h"
@@ -229,4 +230,44 @@ CRIndex* CRPlaneLimitLine::pCreateIndex() const {
   if (CRRoofPlaneAr* pPlanes = pPlane ? pGetDocRoofPlanes(pGetLinkedDoc()) : nullptr)
     nPlane = static_cast<short>(pPlanes->Find(pPlane));
   return new CRRoofPlaneIndex(nPlane, -1, static_cast<short>(m_pMyParent ? m_pMyParent->nIndexOf(this) : -1));
+}
+
+bool CRPlaneLimitLine::bCarriesSurface(const CRRoofSurface& s) const {
+  if (!s.m_pBase2Line) return false;
+  CGLine base;
+  s.vGetBaseLine(base);
+  if (!bParallel(base.dGetDirection(), dGetDirection(), 0.005)) return false;
+  const auto same = [](const CGPoint& a, const CGPoint& b) {
+    return std::fabs(a.x - b.x) <= 0.5 && std::fabs(a.y - b.y) <= 0.5;
+  };
+  return same(base.m_pntStart, m_Pnt1) || same(base.m_pntStart, m_Pnt2) || same(base.m_pntEnd, m_Pnt1) ||
+         same(base.m_pntEnd, m_Pnt2);
+}
+
+void CRPlaneLimitArea::vJoinAtFreeEnds() {
+  if (m_bIsLocked || m_aLines.GetSize() == 0) return;
+  CGPointArray ends;
+  vGetFreeEnds(ends);
+  if (CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetCurrentDoc())) {
+    for (const CGPoint& end : ends) {
+      for (int i = pPlanes->GetSize() - 1; i >= 0; --i) {
+        CRRoofPlane* pOther = pPlanes->pGetAt(i);
+        if (pOther == m_pMyParent || pOther->nStatusAt(end) != 2) continue;
+        if (m_pMyParent) {
+          CObArray surfaces;
+          surfaces.Append(pOther->m_aSurfaces);
+          pOther->m_aSurfaces.RemoveAll();
+          for (CObject* o : surfaces) m_pMyParent->vAdoptSurface(static_cast<CRRoofSurface*>(o));
+        }
+        vAdoptLinesOf(pOther->m_LimitArea);
+        pPlanes->RemoveAt(i);
+        delete pOther;
+      }
+    }
+  }
+  vMakeCounterClockwise();
+  vMergeCollinear();
+  bCheckClosed();
+  m_bMoving = 1;
+  vUpdate();
 }

@@ -12,6 +12,7 @@
 // dormer roofs (6A shed, 6B shed with cheeks, 6C gabled).
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "geometry/point.h"
@@ -21,6 +22,7 @@
 #include "platform/object.h"
 #include "platform/tstring.h"
 
+class CRRoofSurface;
 class CRWallMacroBas;
 class CVogDoc;
 
@@ -78,6 +80,39 @@ class CRPlaneMacroBas : public CObject {
   virtual bool bAngleInput(int) const { return false; }
   // Whether the row (1-based) of the layout holds a slope.
   virtual bool bIsAngleParam(int nRow, bool bLong) const;
+
+  // Building. The base prepares the outline (from the wall macro when no
+  // points were given) and empties the surface list; the families then build
+  // their planes.
+  virtual void vBuildRoof();
+  // Places the half-hip ends and dormer cheeks after the height is known.
+  virtual void vAdjustPlanes() {}
+  // Takes the built planes out of the document and deletes them; the outline
+  // is cleared so the next build starts afresh.
+  virtual void vRemovePlanes();
+  // Surface n of the surface list; null past its end or at a side without one.
+  virtual CRRoofSurface* pGetSurface(int n) const;
+  // Moves the built roof so that its highest ridge lies at the height.
+  virtual void vSetHeight(double dHeight);
+
+  // The outline from the points the user gave (the first m_nPointCount).
+  void vSetOutline(const CGPointArray& points);
+  // One plane from a polygon of the local frame: side aEdges[k] gets the slope
+  // value aValues[k] (no surface at 90 or below 0, a null entry instead).
+  void vBuildPlane(CGPointArray& polygon, std::initializer_list<int> aEdges, std::initializer_list<int> aValues);
+  // Raises or lowers every built surface so the roof passes through the
+  // point's z at its plan position.
+  void vMatchHeight(const CGPoint& pnt);
+  // The built roof's height at a plan point (0 without surfaces).
+  double dGetHeightAt(const CGPoint& pnt) const;
+  CRRoofSurface* pGetFirstSurface() const;
+  CRRoofSurface* pGetSurfaceAt(const CGPoint& pnt) const;
+  bool bOwnsSurface(const CRRoofSurface* p) const;
+  // The plan-macro command's whole build with its checks: the values must be
+  // valid and every plane must close around a roof of some area. Answers 0
+  // when the roof stands, else the catalogue id of the refusal; a refused
+  // build leaves the document as it was.
+  UINT nBuildChecked();
 
   // The value set of the document: a 16-bit count and the doubles. Reading
   // keeps at most the long layout's count.
@@ -142,6 +177,19 @@ class CRPlaneMacroBas : public CObject {
   // for the number becomes the current values.
   CRPlaneMacroBas(CVogDoc* pDoc, int nIndex);
 
+  // Value k of the long layout; past the end raises the invalid-argument
+  // exception, which ends the build.
+  double V(int k) const;
+  // The outline point k of the local frame, same rule.
+  const CGPoint& P(int k) const;
+  // Marks the surface entries from nFirst on as joined to the roof they meet.
+  void vJoinEntriesAtTop(int nFirst);
+  // The planes a whole build makes.
+  virtual int nPlaneCount() const { return 1; }
+  // The outline has the macro's points, none twice, in the shape the family
+  // roofs (widths and depths above 0).
+  virtual bool bOutlineHoldsRoof() const;
+
   // The fixed data of a variant.
   struct Fixed {
     short nShort;
@@ -188,8 +236,12 @@ class CRPlaneMacro1 : public CRPlaneMacroBas {
 
  public:
   CRPlaneMacro1() = default;
+  // One plane over the rectangle: front and back sloped, the ends too when
+  // the layout has end slopes.
+  void vBuildRoof() override;
 
  protected:
+  bool bOutlineHoldsRoof() const override;
   CRPlaneMacro1(CVogDoc* pDoc, int nIndex) : CRPlaneMacroBas(pDoc, nIndex) {}
 };
 
@@ -229,8 +281,12 @@ class CRPlaneMacro2 : public CRPlaneMacroBas {
   CRPlaneMacro2() = default;
   // A null wall macro does not fit family 2.
   bool bFitsWallMacro(CRWallMacroBas* pWallMacro) const override;
+  // One plane over the L: the four long sides sloped, the two ends too when
+  // the layout has end slopes.
+  void vBuildRoof() override;
 
  protected:
+  bool bOutlineHoldsRoof() const override;
   CRPlaneMacro2(CVogDoc* pDoc, int nIndex) : CRPlaneMacroBas(pDoc, nIndex) {}
 };
 
@@ -239,6 +295,8 @@ class CRPlaneMacro2A : public CRPlaneMacro2 {
 
  public:
   explicit CRPlaneMacro2A(CVogDoc* pDoc = nullptr);
+  // Step codes 10 and above name the front surface.
+  CRRoofSurface* pGetSurface(int n) const override;
 };
 
 class CRPlaneMacro2B : public CRPlaneMacro2 {
@@ -246,6 +304,8 @@ class CRPlaneMacro2B : public CRPlaneMacro2 {
 
  public:
   explicit CRPlaneMacro2B(CVogDoc* pDoc = nullptr);
+  // Step codes 10 and 12 name the front surface, 11 the far side.
+  CRRoofSurface* pGetSurface(int n) const override;
 
  protected:
   CRPlaneMacro2B(CVogDoc* pDoc, int nIndex) : CRPlaneMacro2(pDoc, nIndex) {}
@@ -266,9 +326,16 @@ class CRPlaneMacro3 : public CRPlaneMacroBas {
 
  public:
   CRPlaneMacro3() = default;
+  // The main roof over the rectangle, then the wing from the main ridge to
+  // the projection's end, its faces joined to the main roof.
+  void vBuildRoof() override;
 
  protected:
+  // Where the front face rising at value 7 meets the back face rising at value 8.
+  double dRidgeY(double dFrontY, double dBackY) const;
   CRPlaneMacro3(CVogDoc* pDoc, int nIndex);
+  int nPlaneCount() const override { return 2; }
+  bool bOutlineHoldsRoof() const override;
 };
 
 class CRPlaneMacro3A : public CRPlaneMacro3 {

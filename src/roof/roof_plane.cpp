@@ -411,6 +411,12 @@ void CRRoofPlane::vEndRotate() {
   m_LimitArea.m_bMoving = 1;
   m_LimitArea.vUpdate();
   vUpdateSurfaces();
+  // A copy being placed (not yet in the document's list) takes in the
+  // document's planes whose free ends meet its own.
+  if (m_bCombined) {
+    const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetCurrentDoc());
+    if (pPlanes && pPlanes->Find(this) < 0) m_LimitArea.vJoinAtFreeEnds();
+  }
 }
 
 CRObject* CRRoofPlane::pCopy(CObArray* /*pCopied*/, CObArray* pOld, CObArray* pNew) const {

@@ -7,6 +7,7 @@
 // commands; this is the opening's data, defaults and stored form.
 #pragma once
 
+#include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
 #include "model/meas_obj.h"
@@ -41,6 +42,21 @@ class CROpening : public CRMeasObj {
   void vAdd(CDocument* pDoc) override;
   // A reference to the first corner that coincides with the point (0.5 in plan).
   CRID* pGetID(const CGPoint& pnt) override;
+  // The opening dialog over the selection, or this opening alone; on OK the
+  // document is recalculated so the trusses are trimmed anew.
+  int nProperties(CObArray* pSel) override;
+  void vMove(double dx, double dy) override;
+  // The angle follows corners 0 and 1 (0 when they coincide).
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  // The length turns negative: the outline lies on the other side of its width side.
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  // The settings and the outline; not the layer, the no-trim switch or the
+  // last trimming's results.
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // The outline, with the diagonal 0-2 for the top chords and 1-3 for the
+  // bottom chords (a cross through both).
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  bool bAcceptsType(int nMode, short nClassCode) const override;
 
   // The outline, insertion point, layer (16 bits), side, width, length,
   // infill load, method (a byte), variant (a floor opening's plus 10 from
@@ -85,6 +101,12 @@ class CROpening : public CRMeasObj {
   void vGetOutline(CGPointArray& out) const { out = m_aOutline; }
   // The corner n of the outline; the origin outside it.
   CGPoint pntGetCorner(int n) const;
+  // The middle of corners 0 and 2; false without four corners.
+  bool bGetCentre(CGPoint& out) const;
+  // Where the line enters and leaves the outline, as distances from its
+  // start (smaller first); crossings at corners do not count, and exactly
+  // two crossings are needed.
+  bool bGetCutRange(const CGLine& line, double& dNear, double& dFar) const;
 
   CGPointArray m_aOutline;
   CGPoint m_PntInsert;
@@ -118,6 +140,7 @@ class CRFloorOpening : public CROpening {
   int nGetHeaderMode() const override { return m_nHeaderMode; }
   void vSetHeaderMode(int n) override { m_nHeaderMode = n; }
   bool bIsFloorOpening() const override { return true; }
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
 
   // The opening's record; from 380 on (the variant stored plus 10) the header
   // mode, load corner, area loads, side length and the four values of each
@@ -138,6 +161,15 @@ class CRFloorOpening : public CROpening {
  private:
   void vSetFloorDefaults();
 };
+
+// Whether every opening of the array has the same value of an item (0 side,
+// 1 width, 2 length, 3 infill load, 4 variant, 5 move to edges, 6 trimmers,
+// 7 method, 8 new marks, 9 nothing, 10 trims trusses, 11 to 13 a floor
+// opening's load offset and loads of side nCol, 14 its load corner); lengths
+// agree within 0.5. True for an empty array.
+bool bAllAgree(int nItem, const CObArray& openings, int nCol);
+// Takes the first occurrence in b of every element of a out of b.
+void vRemoveFromArray(const CObArray& a, CObArray& b);
 
 // The corner of an opening that a reference names (CRIDOpening's point).
 void vGetOpeningCorner(const CRIDOpening& ref, CGPoint& pnt);

@@ -42,6 +42,15 @@ class CRWallDialogServices {
   virtual int nEditProperties(CObArray& walls) = 0;
 };
 
+// The opening dialog. Without it an opening's "edit properties" edits nothing.
+class CROpeningDialogServices {
+ public:
+  static constexpr const char* kServiceName = "openings <- dialogs";
+  virtual ~CROpeningDialogServices() = default;
+  // The opening dialog on the openings; true when closed with OK.
+  virtual bool bEditOpenings(CObArray& openings) = 0;
+};
+
 // The plan views. Without them a wall macro's annex joins nothing.
 class CRWallViewServices {
  public:

@@ -1,0 +1,77 @@
+// A plane being placed takes in the document's planes whose free ends meet
+// its own, and a limit line knows the surfaces whose base runs along it.
+#include <gtest/gtest.h>
+
+#include "document/vogdoc.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
+
+namespace {
+
+TEST(LimitJoinTest, APlacedPlaneTakesInThePlanesMeetingItsFreeEnds) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  // In the document: the back side of a 10 x 8 m rectangle, an open plane
+  // with a surface on it; and an unrelated closed plane far away.
+  auto* pBack = new CRRoofPlane;
+  CRPlaneLimitLine* pBackLine = nullptr;
+  pBack->nAddSegment(CGPoint(10000, 8000), CGPoint(0, 8000), &pBackLine);
+  CRRoofSurface* pBackFace = pBack->pAddSurface(pBackLine, 45.0);
+  ASSERT_NE(pBackFace, nullptr);
+  pBack->vAdd(&doc);
+  auto* pFar = new CRRoofPlane;
+  const CGPoint f[4] = {{50000, 0}, {52000, 0}, {52000, 2000}, {50000, 2000}};
+  for (int i = 0; i < 4; ++i) pFar->nAddSegment(f[i], f[(i + 1) % 4], nullptr);
+  pFar->vAdd(&doc);
+  // Being placed: the other three sides, turned by nothing.
+  CRRoofPlane placed;
+  placed.nAddSegment(CGPoint(0, 8000), CGPoint(0, 0), nullptr);
+  CRPlaneLimitLine* pFront = nullptr;
+  placed.nAddSegment(CGPoint(0, 0), CGPoint(10000, 0), &pFront);
+  placed.nAddSegment(CGPoint(10000, 0), CGPoint(10000, 8000), nullptr);
+  ASSERT_NE(placed.pAddSurface(pFront, 45.0), nullptr);
+  EXPECT_FALSE(placed.bIsClosed());
+  placed.vBeginRotate();
+  placed.vRotate(CGPoint(0, 0), 0.0);
+  placed.vEndRotate();
+  EXPECT_TRUE(placed.bIsClosed());
+  EXPECT_EQ(placed.nGetLineCount(), 4);
+  EXPECT_EQ(placed.nGetSurfaceCount(), 2);
+  EXPECT_TRUE(placed.bHasSurface(pBackFace));
+  EXPECT_EQ(pBackFace->pGetParent(), &placed);
+  ASSERT_EQ(doc.pGetRoofPlaneAr()->GetSize(), 1) << "the back plane is gone, the far one stays";
+  EXPECT_EQ(doc.pGetRoofPlaneAr()->GetAt(0), pFar);
+  CGPointArray poly;
+  placed.nGetPolygon(poly);
+  EXPECT_EQ(poly.GetSize(), 4);
+}
+
+TEST(LimitJoinTest, APlaneInTheDocumentJoinsNothingWhenTurned) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  auto* a = new CRRoofPlane;
+  a->nAddSegment(CGPoint(0, 0), CGPoint(1000, 0), nullptr);
+  a->vAdd(&doc);
+  auto* b = new CRRoofPlane;
+  b->nAddSegment(CGPoint(1000, 0), CGPoint(1000, 1000), nullptr);
+  b->vAdd(&doc);
+  a->vBeginRotate();
+  a->vRotate(CGPoint(0, 0), 0.0);
+  a->vEndRotate();
+  EXPECT_EQ(doc.pGetRoofPlaneAr()->GetSize(), 2);
+}
+
+TEST(LimitJoinTest, ALineCarriesTheSurfacesAlongIt) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  auto* p = new CRRoofPlane;
+  const CGPoint c[4] = {{0, 0}, {10000, 0}, {10000, 8000}, {0, 8000}};
+  for (int i = 0; i < 4; ++i) p->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  p->vAdd(&doc);
+  CRRoofSurface* s = p->pAddSurface(p->pGetLineAt(0), 30.0);
+  EXPECT_TRUE(p->pGetLineAt(0)->bCarriesSurface(*s));
+  EXPECT_FALSE(p->pGetLineAt(1)->bCarriesSurface(*s)) << "not parallel";
+  EXPECT_FALSE(p->pGetLineAt(2)->bCarriesSurface(*s)) << "parallel, no shared end";
+}
+
+}  // namespace
