@@ -62,7 +62,8 @@ TEST(ProjectNotes, TagsAndNamesConvertBothWays) {
   ASSERT_TRUE(bLoadCatalogue(CString(catalogue.c_str())));
   EXPECT_EQ(10, nNoteVariableTag(0));
   EXPECT_EQ(318, nNoteVariableTag(48));
-  EXPECT_EQ(CString("Project name: <10>, <11>, <12>"), sConvertNoteVariables("Project name: <10>, <11>, <12>", false));
+  // Names become tags wherever they stand, plain text included.
+  EXPECT_EQ(CString("<10>: <10>, <11>, <12>"), sConvertNoteVariables("Project name: <10>, <11>, <12>", false));
   EXPECT_EQ(CString("Project name: Project name, Project number, <12>"),
             sConvertNoteVariables("Project name: <10>, <11>, <12>", true));
   EXPECT_EQ(CString("<10>: <10>"), sConvertNoteVariables("Project name: Project name", false));
