@@ -1,3 +1,8 @@
+// DXF reading beside reading the same file raw: the picture reader over a
+// file of 200,000 lines and 20,000 ten-point polylines (as our writer writes
+// it) beside reading that file into memory and finding its line ends, from
+// the file and from memory, so one run gives the ratios in MB/s.
+//
 // DXF output beside writing the same group codes with fprintf, on the same
 // data, so one run gives the ratio: 200,000 lines and 20,000 ten-point
 // polylines straight into the writer, and 20,000 ten-point polygons drawn
@@ -8,8 +13,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +34,7 @@
 #include "platform/dc_record.h"
 #include "platform/document.h"
 #include "platform/dxf_writer.h"
+#include "services/dxf/dxf_picture.h"
 #include "util/host.h"
 
 namespace {
@@ -269,6 +277,102 @@ void BM_DxfPolygonsWithSettingsRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfPolygonsWithSettings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxfPolygonsWithSettingsRaw)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------
+// Reading: the picture reader beside the raw read of the same file.
+
+class CDrawingFile {
+ public:
+  CDrawingFile() {
+    m_path = std::filesystem::temp_directory_path() / ("bench_dxf_read_" + std::to_string(::getpid()) + ".dxf");
+    const auto lines = Lines(kLines);
+    const auto points = Lines(kPolylines * 5);
+    CDxfWriter writer;
+    writer.nSetLayer(CString("0"), 7);
+    for (const auto& [a, b] : lines) writer.vLine(a.x, a.y, a.z, b.x, b.y, b.z);
+    for (size_t i = 0; i < points.size(); i += 5) {
+      writer.vBeginPolyline(0);
+      for (size_t k = i; k < i + 5; ++k) {
+        writer.vVertex(points[k].first.x, points[k].first.y, 0);
+        writer.vVertex(points[k].second.x, points[k].second.y, 0);
+      }
+      writer.vEndPolyline();
+    }
+    std::ofstream out(m_path, std::ios::binary);
+    writer.vWrite([&](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
+  }
+  ~CDrawingFile() { std::filesystem::remove(m_path); }
+  CDrawingFile(const CDrawingFile&) = delete;
+  CDrawingFile& operator=(const CDrawingFile&) = delete;
+  CString sPath() const { return CString(m_path.string().c_str()); }
+  size_t nSize() const { return static_cast<size_t>(std::filesystem::file_size(m_path)); }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+void BM_DxfRead(benchmark::State& state) {
+  const CDrawingFile file;
+  size_t nEntities = 0;
+  for (auto _ : state) {
+    CRDxfObj picture;
+    if (!picture.bReadFile(file.sPath())) state.SkipWithError(picture.sGetError().c_str());
+    nEntities = static_cast<size_t>(picture.nGetEntityCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.nSize()));
+  state.counters["entities"] = static_cast<double>(nEntities);
+}
+// The same file read into memory and its lines found, nothing parsed.
+void BM_DxfReadRaw(benchmark::State& state) {
+  const CDrawingFile file;
+  size_t nLinesFound = 0;
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(file.sPath().c_str(), "rb");
+    std::string text(file.nSize(), '\0');
+    const size_t nRead = std::fread(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    nLinesFound = 0;
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', text.data() + nRead - p)));
+         ++p)
+      ++nLinesFound;
+    benchmark::DoNotOptimize(nLinesFound);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.nSize()));
+}
+BENCHMARK(BM_DxfRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfReadRaw)->Unit(benchmark::kMillisecond);
+
+// The parsing alone: the same drawing from memory, beside finding its line
+// ends in memory, so the file system's speed stays out of the ratio.
+std::string DrawingText(const CDrawingFile& file) {
+  std::ifstream in(file.sPath().c_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void BM_DxfParse(benchmark::State& state) {
+  const CDrawingFile file;
+  const std::string text = DrawingText(file);
+  for (auto _ : state) {
+    CRDxfObj picture;
+    if (!picture.bReadText(text)) state.SkipWithError(picture.sGetError().c_str());
+    benchmark::DoNotOptimize(picture.nGetEntityCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+void BM_DxfParseRaw(benchmark::State& state) {
+  const CDrawingFile file;
+  const std::string text = DrawingText(file);
+  for (auto _ : state) {
+    size_t nLinesFound = 0;
+    for (const char* p = text.data();
+         (p = static_cast<const char*>(std::memchr(p, '\n', text.data() + text.size() - p))); ++p)
+      ++nLinesFound;
+    benchmark::DoNotOptimize(nLinesFound);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_DxfParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfParseRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -464,6 +464,7 @@ void CMainFrame::vAddFrameCommands() {
         return pDoc && pDoc->OnUpdateRedo();
       });
   vAddDesignCommands();
+  vAddServiceCommands();
   for (UINT nID : kBarToggles)
     m_commands.vAdd(
         nID, [this](const CRInputEvent& ev) { OnBarToggle(ev.nID); }, {},

@@ -186,6 +186,8 @@ class CMainFrame : public QMainWindow {
   // 3-D view and the bars' show/hide commands.
   void vAddFrameCommands();
   void vAddDesignCommands();
+  // The project services: search, archives, login, mail (app/mainfrm_services.cpp).
+  void vAddServiceCommands();
   // Undo (or redo) of the project, then the layer bar and the menus follow it.
   void vAfterUndoStep(CVogDoc& doc, bool bUndo);
 

@@ -83,6 +83,9 @@ enum class EUnzipAccess { shared, privateToUser };
 // nValue 0 the archive's "tmp" folder and its contents are left out (the
 // with-tmp choice of a restore), any other value unpacks everything.
 int nUnzip(const CString& archive, const CString& folder, int nValue, EUnzipAccess eAccess = EUnzipAccess::shared);
+// nUnzip into a shared folder; true on success. Restoring project folders
+// from their archives unpacks through it.
+bool bUnzipArchive(int nValue, const CString& folder, const CString& archive);
 
 // Packs a whole project folder (see the header comment); true also when the
 // folder is empty (nothing is written). Without bWithTmp the "tmp" sub-folder is

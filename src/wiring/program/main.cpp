@@ -2,12 +2,19 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "app/app_version.h"
 #include "app/exception_report.h"
 #include "app/vogapp.h"
+#include "platform/crash_log.h"
 #include "platform/qt/wheel_hook.h"
+#include "util/pathutil.h"
 #include "wiring/program/install_program.h"
 
 int main(int argc, char** argv) {
+  // A crash from here on leaves an entry in the crash log: in the INI folder
+  // until the settings name the root folder.
+  vInitCrashLog(pszProgramVersion(), CString());
+  vInstallCrashFilter();
   CRApplication qtApp(argc, argv);
   QApplication::setApplicationName("Tegvald");
   // Numbers in files and on screen always use "." whatever the user's locale.
@@ -24,6 +31,7 @@ int main(int argc, char** argv) {
     // loads the catalogue).
     return (app.m_bHandedOver || app.m_bResLoaded) && !app.m_bStartFailed ? EXIT_SUCCESS : EXIT_FAILURE;
   }
+  vInitCrashLog(pszProgramVersion(), sGetDirectorySetting("Root"));
   vSetWheelHook(true);
   const int nResult = QApplication::exec();
   vSetWheelHook(false);

@@ -17,6 +17,7 @@
 #include "model/draw_link.h"
 #include "model/view_link.h"
 #include "opengl/scene_services.h"
+#include "platform/crash_log.h"
 #include "platform/image_object.h"
 #include "platform/messages.h"
 #include "platform/progress.h"
@@ -80,6 +81,13 @@ class CRBracingForLineTypes final : public CRLineTypeBraceServices {
   }
 };
 
+// A report the user answered with "stay" goes to the crash log with the
+// recent events.
+class CRCrashLogEntries final : public CRCrashLogServices {
+ public:
+  void vWriteCrashEntry(const CString& sType, const CString& sText) override { vLogException(sType, sText + "\n"); }
+};
+
 // Subsystems the interfaces below wait for.
 constexpr const char* kListTexts = "the truss list texts (design data of the trusses)";
 constexpr const char* kPrinting = "the printing (frame templates, PDF names, print preview)";
@@ -131,6 +139,7 @@ void vInstallAppServices() {
   };
   // The start-up's batch and test script go to the main frame and the regression-test runner.
   TRService<CRRegressionServices>::Set(&FrameRegressionRunner());
+  ProvideService<CRCrashLogServices, CRCrashLogEntries>();
 }
 
 void vInstallShellServices() {
@@ -174,6 +183,6 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRListFormServices>("the truss list view"),
       ServiceState<CRPrintPreviewServices>(kPrinting),
       ServiceState<CRRegressionServices>(),
-      ServiceState<CRCrashLogServices>("the crash log (system utilities)"),
+      ServiceState<CRCrashLogServices>(),
   };
 }

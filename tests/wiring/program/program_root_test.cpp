@@ -35,11 +35,6 @@ class CPrinting : public CR3DViewPrintServices {
   CString sPdfFileName(CVogDoc*) override { return CString(); }
 };
 
-class CCrashLog : public CRCrashLogServices {
- public:
-  void vWriteCrashEntry(const CString&, const CString&) override {}
-};
-
 }  // namespace
 
 // The subsystems the windows wait for: one that lands while its row still says
@@ -47,12 +42,9 @@ class CCrashLog : public CRCrashLogServices {
 TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
   vInstallProgram();
   CPrinting printing;
-  CCrashLog crashLog;
   {
     const TRServiceScope<CR3DViewPrintServices> a(&printing);
-    const TRServiceScope<CRCrashLogServices> b(&crashLog);
-    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()),
-              (std::vector<std::string>{"3-D view <- printing", "shell <- crash log"}));
+    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"3-D view <- printing"}));
   }
   {
     const TRServiceScope<CRPlanLink> none(nullptr);

@@ -1,0 +1,278 @@
+#include "services/project/project_archive.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/crash_log.h"
+#include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/zipfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSection = "OpenArchive";
+
+fs::path Native(const CString& s) { return fs::path(sNativePath(s).c_str()); }
+CString Stored(const fs::path& p) { return CString(p.string().c_str()); }
+
+CString sWithoutSeparators(CString s) {
+  while (s.GetLength() > 1 && (s.Right(1) == "\\" || s.Right(1) == "/")) s = s.Left(s.GetLength() - 1);
+  return s;
+}
+
+bool bExists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+int nAsk(unsigned nId, const CString& sArg, unsigned nType) {
+  CString sText;
+  sText.Format(nId, sArg);
+  return nMessageBoxText(sText, nType);
+}
+
+// The trash of the desktop (the freedesktop.org layout): the file goes to
+// "files", its origin and time to "info".
+bool bMoveToTrash(const fs::path& path) {
+  const char* pszData = std::getenv("XDG_DATA_HOME");
+  const char* pszHome = std::getenv("HOME");
+  fs::path trash = pszData && *pszData ? fs::path(pszData) / "Trash"
+                                       : fs::path(pszHome && *pszHome ? pszHome : "/tmp") / ".local/share/Trash";
+  std::error_code ec;
+  fs::create_directories(trash / "files", ec);
+  fs::create_directories(trash / "info", ec);
+  std::string name = path.filename().string();
+  for (int i = 2; bExists(trash / "files" / name) || bExists(trash / "info" / (name + ".trashinfo")); ++i)
+    name = path.filename().string() + "." + std::to_string(i);
+  {
+    std::ofstream info(trash / "info" / (name + ".trashinfo"));
+    char szTime[32];
+    const time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    std::strftime(szTime, sizeof(szTime), "%Y-%m-%dT%H:%M:%S", &local);
+    info << "[Trash Info]\nPath=" << fs::absolute(path).string() << "\nDeletionDate=" << szTime << "\n";
+  }
+  fs::rename(path, trash / "files" / name, ec);
+  if (!ec) return true;
+  // Another file system: copied into the trash, then removed here.
+  fs::copy(path, trash / "files" / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+  if (ec) return false;
+  fs::remove_all(path, ec);
+  return !ec;
+}
+
+}  // namespace
+
+void CRArchiveSettings::vLoad(const CString& sIni, const CString& sProjects, const CString& sArchiveDefault) {
+  const CString sParent = [&] {
+    CString s = sWithoutSeparators(sProjects);
+    s.Replace("/", "\\");
+    const int n = s.ReverseFind('\\');
+    return n > 0 ? s.Left(n) : s;
+  }();
+  sArchiveFolder = sGetIniString(kSection, "ArchiveFolder", sArchiveDefault, sIni);
+  sUnpackFolder = sGetIniString(kSection, "UnpackFolder", sProjects, sIni);
+  sBackupFolder = sGetIniString(kSection, "BackupFolder", sParent + "\\Backup", sIni);
+  nBackupOnOpen = nGetIniInt(kSection, "BackupOnOpen", 0, sIni);
+  nAutoDeleteExistingBackup = nGetIniInt(kSection, "AutoDeleteExistingBackup", 0, sIni);
+  nDeleteOriginalArchive = nGetIniInt(kSection, "DeleteOriginalArchive", 0, sIni);
+  nConfirmFolderName = nGetIniInt(kSection, "ConfirmFolderName", 0, sIni);
+  nConfirmProjectName = nGetIniInt(kSection, "ConfirmProjectName", 0, sIni);
+  nAutoArchiveOnClose = nGetIniInt(kSection, "AutoArchiveOnClose", 1, sIni);
+  nDeleteAfterArchiving = nGetIniInt(kSection, "DeleteAfterArchiving", 0, sIni);
+}
+
+void CRArchiveSettings::vSave(const CString& sIni) const {
+  bWriteIniString(kSection, "UnpackFolder", sUnpackFolder, sIni);
+  bWriteIniString(kSection, "ArchiveFolder", sArchiveFolder, sIni);
+  bWriteIniInt(kSection, "BackupOnOpen", nBackupOnOpen, sIni);
+  bWriteIniInt(kSection, "AutoDeleteExistingBackup", nAutoDeleteExistingBackup, sIni);
+  bWriteIniString(kSection, "BackupFolder", sBackupFolder, sIni);
+  bWriteIniInt(kSection, "DeleteOriginalArchive", nDeleteOriginalArchive, sIni);
+  bWriteIniInt(kSection, "ConfirmFolderName", nConfirmFolderName, sIni);
+  bWriteIniInt(kSection, "ConfirmProjectName", nConfirmProjectName, sIni);
+  bWriteIniInt(kSection, "AutoArchiveOnClose", nAutoArchiveOnClose, sIni);
+  bWriteIniInt(kSection, "DeleteAfterArchiving", nDeleteAfterArchiving, sIni);
+}
+
+CString sExpandArchivePattern(const CString& sPattern, const CString& sProjects, const CString& sName) {
+  CString s = sPattern;
+  s.Replace("%f", sName.c_str());
+  s.Replace("%j", sWithoutSeparators(sProjects).c_str());
+  return s;
+}
+
+bool bShellDelete(const CString& sPath, bool bPermanent) {
+  const fs::path path = Native(sPath);
+  if (!bExists(path)) return true;
+  if (!bPermanent) return bMoveToTrash(path);
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  return !ec;
+}
+
+void vRemoveEmptyParents(const CString& sFolder) {
+  fs::path folder = Native(sFolder);
+  std::error_code ec;
+  while (!folder.empty() && folder != folder.root_path()) {
+    if (bExists(folder)) {
+      if (!fs::is_directory(folder, ec) || !fs::is_empty(folder, ec)) return;
+      fs::remove(folder, ec);
+      if (ec) return;
+    }
+    folder = folder.parent_path();
+  }
+}
+
+bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIni, const CString& sProjects,
+                  const CString& sArchiveDefault, const CRArchiveShell& shell) {
+  CRArchiveSettings settings;
+  settings.vLoad(sIni, sProjects, sArchiveDefault);
+  const fs::path archive = Native(sArchive);
+  CString sName = Stored(archive.stem());
+  const bool bUnpackHasName = settings.sUnpackFolder.Find("%f") >= 0;
+  if (bInteractive && settings.nConfirmProjectName && shell.fnConfirmName && !shell.fnConfirmName(sName)) return false;
+  if (!bIsPlainFileName(sName)) return false;
+  const CString sUnpack = sExpandArchivePattern(settings.sUnpackFolder, sProjects, sName);
+  const CString sBackup = sExpandArchivePattern(settings.sBackupFolder, sProjects, sName);
+  fs::path target = Native(sUnpack);
+  if (bInteractive && settings.nConfirmFolderName && shell.fnConfirmFolder) {
+    CString sChosen = sUnpack;
+    if (!shell.fnConfirmFolder(sChosen)) return false;
+    target = Native(sChosen) / sName.str();
+  } else if (!bUnpackHasName) {
+    target /= sName.str();
+  }
+  // Unpacked beside the folder, put in place once whole.
+  const fs::path fresh =
+      target.parent_path() / (".unpacking-" + target.filename().string() + "-" + std::to_string(getpid()));
+  std::error_code ec;
+  fs::remove_all(fresh, ec);
+  fs::create_directories(target.parent_path(), ec);
+  if (nUnzip(Stored(archive), Stored(fresh), 1) != 0) {
+    fs::remove_all(fresh, ec);
+    nAsk(kIdsUnpackFailed, sArchive, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  if (bExists(target) && !fs::is_empty(target, ec)) {
+    if (nAsk(kIdsReplaceUnpacked, Stored(target), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      fs::remove_all(fresh, ec);
+      return false;
+    }
+    if (!bShellDelete(Stored(target), false)) {
+      fs::remove_all(fresh, ec);
+      return false;
+    }
+  } else if (bExists(target)) {
+    fs::remove(target, ec);
+  }
+  fs::rename(fresh, target, ec);
+  if (ec) {
+    fs::remove_all(fresh, ec);
+    nAsk(kIdsUnpackFailed, sArchive, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  if (settings.nBackupOnOpen) {
+    const fs::path backup = Native(sBackup) / archive.filename();
+    bool bKeepOld = false;
+    if (bExists(backup)) {
+      if (settings.nAutoDeleteExistingBackup || nMessageBox(kIdsReplaceBackup, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        if (!fs::remove(backup, ec) || ec) {
+          nAsk(kIdsBackupNotDeleted, Stored(archive.filename()), MB_OK | MB_ICONWARNING);
+          return false;
+        }
+      } else {
+        bKeepOld = true;
+      }
+    }
+    fs::create_directories(backup.parent_path(), ec);
+    if (!bKeepOld) {
+      if (settings.nDeleteOriginalArchive) {
+        fs::rename(archive, backup, ec);
+        if (ec) {
+          ec.clear();
+          if (fs::copy_file(archive, backup, ec)) fs::remove(archive, ec);
+        }
+      } else {
+        fs::copy_file(archive, backup, fs::copy_options::none, ec);
+      }
+      if (ec) {
+        CGSysError(ec.value()).nMessageBox();
+        return false;
+      }
+    }
+  } else if (settings.nDeleteOriginalArchive) {
+    if (!bShellDelete(sArchive, false)) CGSysError(errno).nMessageBox();
+  }
+  fs::path project = target / (sName.str() + ".vgp");
+  if (!bExists(project)) {
+    project.clear();
+    for (fs::directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec)) {
+      CString sExt(it->path().extension().string().c_str());
+      if (sExt.CompareNoCase(".vgp") == 0) {
+        project = it->path();
+        break;
+      }
+    }
+    if (project.empty()) {
+      nMessageBox(kIdsNoProjectInArchive, MB_OK | MB_ICONWARNING);
+      return false;
+    }
+  }
+  return shell.fnOpenProject && shell.fnOpenProject(Stored(project), sArchive);
+}
+
+bool bArchiveProject(const CString& sFolderIn, const CString& sName, const CString& sTarget, bool bShowResult,
+                     bool bBackToOrigin, bool bDeleteBarred, const CString& sIni, const CString& sProjects,
+                     const CString& sArchiveDefault, const std::function<void(const CString&)>& fnSetOrigin) {
+  const CString sFolder = sWithoutSeparators(sFolderIn);
+  CRArchiveSettings settings;
+  settings.vLoad(sIni, sProjects, sArchiveDefault);
+  const bool bExplicit = sTarget.IsEmpty() || !bBackToOrigin;
+  if (!bExplicit && settings.nAutoArchiveOnClose == 0) return false;
+  CString sArchiveFolder = settings.sArchiveFolder;
+  if (sArchiveFolder.Right(1) != "\\" && sArchiveFolder.Right(1) != "/") sArchiveFolder += "\\";
+  sArchiveFolder = sExpandArchivePattern(sArchiveFolder, sProjects, sName);
+  const CString sDefault = sArchiveFolder + sName + ".vgz";
+  const CString sArchive = sTarget.IsEmpty() ? sDefault : sTarget;
+  if (sTarget.IsEmpty() && bBackToOrigin && fnSetOrigin) fnSetOrigin(sDefault);
+  std::error_code ec;
+  fs::create_directories(Native(sArchive).parent_path(), ec);
+  if (!bZipFolder(sArchive, sFolder, true, false)) {
+    nAsk(kIdsPackFailed, sFolder, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  if (!bDeleteBarred && settings.nDeleteAfterArchiving > 0 &&
+      (settings.nDeleteAfterArchiving == 1 ||
+       nAsk(kIdsDeleteAfterPacking, sFolder, MB_YESNO | MB_ICONQUESTION) == IDYES)) {
+    const fs::path folder = Native(sFolder);
+    const fs::path archive = fs::absolute(Native(sArchive));
+    CString sArchiveDir = Stored(fs::absolute(Native(sArchiveFolder)));
+    if (sArchiveDir.GetLength() >= Stored(folder).GetLength() &&
+        sArchiveDir.Left(Stored(folder).GetLength()).CompareNoCase(Stored(folder)) == 0) {
+      // The archive lies inside the project folder: everything else goes.
+      for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory()) {
+          if (!archive.string().starts_with(it->path().string() + "/")) bShellDelete(Stored(it->path()), false);
+        } else if (Stored(it->path()).CompareNoCase(Stored(archive)) != 0) {
+          std::error_code e2;
+          fs::remove(it->path(), e2);
+        }
+      }
+    } else {
+      bShellDelete(sFolder, false);
+      vRemoveEmptyParents(sFolder);
+    }
+  }
+  if (bExplicit || bShowResult) nAsk(kIdsArchivedInto, sArchive, MB_OK | MB_ICONINFORMATION);
+  return true;
+}
