@@ -144,23 +144,23 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
                m_cache[&t].supports.GetSize()};
   };
   std::map<Key, std::vector<size_t>> buckets;
-  std::map<std::string, std::vector<size_t>> byMark;
+  std::unordered_map<std::string, std::vector<size_t>> byMark;
   for (size_t i = 0; i < pool.size(); ++i) {
     buckets[KeyOf(*pool[i].pTruss)].push_back(i);
-    CString sLower = pool[i].pTruss->m_sMark;
-    sLower.MakeLower();
-    byMark[sLower.str()].push_back(i);
+    byMark[sFolded(pool[i].pTruss->m_sMark)].push_back(i);
   }
+  // The references of each mark, in array order.
+  std::unordered_map<std::string, CObArray> refsByMark;
+  for (CObject* p : references)
+    if (p) refsByMark[sFolded(TrussOf(p)->m_sMark)].Add(p);
 
   CStringArray marks;
   vGetMarks(references, marks);
   vSortStringArray(marks);
   for (const CString& sMark : marks) {
-    CObArray group;
-    vGetTrussesByMark(references, sMark, group);
-    CString sLower = sMark;
-    sLower.MakeLower();
-    if (const auto it = byMark.find(sLower.str()); it != byMark.end())
+    const std::string sKey = sFolded(sMark);
+    const CObArray& group = refsByMark[sKey];
+    if (const auto it = byMark.find(sKey); it != byMark.end())
       for (size_t i : it->second) pool[i].bIn = false;
     // Trusses of one mark that disagree on their match group all lose it.
     bool bAllSame = true;
@@ -176,9 +176,13 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
       const auto it = buckets.find(KeyOf(t));
       if (it == buckets.end()) continue;
       std::vector<size_t>& bucket = it->second;
+      size_t nDead = 0;
       for (size_t k = bucket.size(); k-- > 0;) {
         Entry& e = pool[bucket[k]];
-        if (!e.bIn) continue;
+        if (!e.bIn) {
+          ++nDead;
+          continue;
+        }
         CRTruss& c = *e.pTruss;
         if (c.m_nMainType != t.m_nMainType || c.m_nSubType != t.m_nSubType) continue;
         if (m_pInputs->nGetMatchGroup(c) != nGroup) continue;
@@ -189,8 +193,9 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
           e.bIn = false;
         }
       }
-      // Trusses that left the pool leave their bucket too, so later walks stay short.
-      std::erase_if(bucket, [&](size_t i) { return !pool[i].bIn; });
+      // Trusses that left the pool leave their bucket once they are the
+      // greater part of it, so later walks stay short.
+      if (nDead * 2 > bucket.size()) std::erase_if(bucket, [&](size_t i) { return !pool[i].bIn; });
     }
     for (CRTruss* p : found) matches.Add({p, sMark});
   }

@@ -1,5 +1,8 @@
 #include "marks/mark_lookup.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "document/vogdoc.h"
 #include "marks/mark_parts.h"
 #include "model/obarray.h"
@@ -29,17 +32,20 @@ void vSortByKeys(std::vector<CString>& keys, Array& items) {
 
 CString sNaturalKey(const CString& sText) { return sPadDigits(sText, 3, '0'); }
 
+std::string sFolded(const CString& sText) {
+  CString s = sText;
+  s.MakeLower();
+  return s.str();
+}
+
 void vGetMarks(const CObArray& trusses, CStringArray& marks) {
+  // Folded marks in a set: a project of many marks is listed in linear time.
+  std::unordered_set<std::string> seen;
+  for (const CString& s : marks) seen.insert(sFolded(s));
   for (CObject* p : trusses) {
     if (!p) continue;
     const CString& sMark = static_cast<CRTruss*>(p)->m_sMark;
-    bool bFound = false;
-    for (const CString& s : marks)
-      if (bSameNoCase(s, sMark)) {
-        bFound = true;
-        break;
-      }
-    if (!bFound) marks.Add(sMark);
+    if (seen.insert(sFolded(sMark)).second) marks.Add(sMark);
   }
 }
 

@@ -8,6 +8,8 @@
 // letters come before lower-case ones.
 #pragma once
 
+#include <string>
+
 #include "platform/collections.h"
 #include "platform/tstring.h"
 
@@ -17,6 +19,8 @@ class CVogDoc;
 
 // The natural sort key of a mark or design name.
 CString sNaturalKey(const CString& sText);
+// The text with its case folded as marks compare without regard to case.
+std::string sFolded(const CString& sText);
 
 // Appends each truss's mark unless the list holds it already (the first
 // spelling is kept). Null entries are skipped.
