@@ -90,6 +90,8 @@ TEST_F(ListFormTest, TheFactorysFormHearsTheDocumentsChanges) {
 }
 
 TEST_F(ListFormTest, WithoutAFactoryTheColumnIsAnEmptyPlaceholder) {
+  // The program's root installs the truss lists: this window goes without.
+  TRService<CRListFormServices>::Set(nullptr);
   const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
   CVogApp app;
   ASSERT_TRUE(app.InitInstance(2, argv));

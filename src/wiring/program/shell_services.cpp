@@ -5,6 +5,7 @@
 #include "app/print_preview.h"
 #include "app/regression_link.h"
 #include "app/shell_provides.h"
+#include "app/truss_list_forms.h"
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "commands/engine.h"
@@ -131,6 +132,7 @@ void vInstallAppServices() {
   TRService<CRWidgetLink>::Set(&AppWidgetLink());
   TRService<CREntryKeyTarget>::Set(&FrameEntryKeys());
   ProvideService<CRTrussShellServices, CRShellForTrusses>();
+  ProvideService<CRListFormServices, CRTrussListForms>();
   // A command that changes the project leaves one undo step in its document.
   pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
   // A selection made in the plan shows in the list form of every window of the document.
@@ -180,7 +182,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRTextTablePieceServices>("separate pieces"),
       ServiceState<CRLineTypeBraceServices>(),
       // The shell.
-      ServiceState<CRListFormServices>("the truss list view"),
+      ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(kPrinting),
       ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>(),

@@ -1,0 +1,236 @@
+#include "marks/find_matching.h"
+
+#include <map>
+#include <tuple>
+
+#include "document/vogdoc.h"
+#include "marks/comparators.h"
+#include "marks/mark_lookup.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "truss/truss_services.h"
+
+namespace {
+
+// The design code under which a girder never matches a non-girder.
+constexpr short kDesignCodeSA = 15;
+
+CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the model's inputs
+
+void CRModelMatchInputs::vGetLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out) {
+  if (auto* p = TRService<CRTrussSupportServices>::Get()) p->vGetLoadLine(doc, truss, out, 2);
+}
+
+void CRModelMatchInputs::vGetWallCrossings(CVogDoc& doc, const CRTruss& truss, CGPointArray& out) {
+  if (auto* p = TRService<CRTrussSupportServices>::Get()) p->vGetWallCrossingsEx(doc, truss, out, 0);
+}
+
+void CRModelMatchInputs::vAddEndBearings(CVogDoc& doc, const CRTruss& truss, CGPointArray& supports) {
+  auto* p = TRService<CRTrussSupportServices>::Get();
+  if (!p) return;
+  CGPointArray ends;
+  p->vGetEndSupports(doc, truss, supports, ends);
+  supports.vAppend(ends);
+}
+
+// ---------------------------------------------------------------- match lists
+
+void CRMatchAr::vRemoveTrusses(const CObArray& trusses) {
+  for (int i = GetSize() - 1; i >= 0; --i)
+    for (CObject* p : trusses)
+      if (GetAt(i).first == p) {
+        RemoveAt(i);
+        break;
+      }
+}
+
+CRMatchGroups::CRMatchGroups(const CRMatchAr& matches) {
+  std::vector<bool> taken(static_cast<size_t>(matches.GetSize()), false);
+  for (int i = 0; i < matches.GetSize(); ++i) {
+    if (taken[static_cast<size_t>(i)]) continue;
+    const auto& [pFirst, sTarget] = matches[i];
+    std::vector<CRTruss*> group{pFirst};
+    for (int j = i + 1; j < matches.GetSize(); ++j) {
+      const auto& [pTruss, sMark] = matches[j];
+      if (!taken[static_cast<size_t>(j)] && sMark.Compare(sTarget) == 0 &&
+          pTruss->m_sMark.Compare(pFirst->m_sMark) == 0) {
+        group.push_back(pTruss);
+        taken[static_cast<size_t>(j)] = true;
+      }
+    }
+    m_groups.emplace_back(sTarget, std::move(group));
+  }
+}
+
+void CRMatchGroups::vGetGroup(int i, CObArray& trusses, CString& sMark) const {
+  if (i < 0 || i >= nGetCount()) return;
+  for (CRTruss* t : m_groups[static_cast<size_t>(i)].second) trusses.Add(t);
+  sMark = m_groups[static_cast<size_t>(i)].first;
+}
+
+// ---------------------------------------------------------------- the finder
+
+CRFindMatching::CRFindMatching(CVogDoc* pDoc, CRMatchInputs* pInputs) : m_pDoc(pDoc), m_pInputs(pInputs) {
+  if (!m_pInputs) {
+    m_pOwnInputs = std::make_unique<CRModelMatchInputs>();
+    m_pInputs = m_pOwnInputs.get();
+  }
+  m_comparators.push_back(std::make_unique<CRStdComparator>(pDoc, m_pInputs));
+  m_comparators.push_back(std::make_unique<CRMonoComparator>(pDoc, m_pInputs));
+  m_comparators.push_back(std::make_unique<CRCeilingComparator>(pDoc, m_pInputs));
+  m_comparators.push_back(std::make_unique<CRMainComparator>(pDoc, m_pInputs));
+  m_comparators.push_back(std::make_unique<CRMainHipcornerComparator>(pDoc, m_pInputs));
+  m_comparators.push_back(std::make_unique<CRStagedHipComparator>(pDoc, m_pInputs));
+}
+
+CRFindMatching::~CRFindMatching() = default;
+
+const CRFindMatching::Profiles& CRFindMatching::Prepare(CRTruss* pTruss) {
+  const auto it = m_cache.find(pTruss);
+  if (it != m_cache.end()) return it->second;
+  Profiles& prof = m_cache[pTruss];
+  m_pInputs->vGetLoadLine(*m_pDoc, *pTruss, prof.load);
+  CGPointArray& sup = prof.supports;
+  m_pInputs->vGetWallCrossings(*m_pDoc, *pTruss, sup);
+  // With linking on and outer supports only, the first and the last bearing count.
+  if (m_pDoc->nGetCommonShort(100) != 0 && m_pDoc->nGetCommonShort(103) != 0 && sup.GetSize() > 4) {
+    sup.vSortSegsByX();
+    const int n = sup.GetSize();
+    CGPointArray outer;
+    for (int i : {0, 1, n - 2, n - 1}) outer.Add(sup[i]);
+    sup = outer;
+  }
+  m_pInputs->vAddEndBearings(*m_pDoc, *pTruss, sup);
+  return prof;
+}
+
+bool CRFindMatching::bMatches(CRTruss& cand, CRTruss& ref) {
+  const Profiles& c = Prepare(&cand);
+  const Profiles& t = Prepare(&ref);
+  for (auto& pComp : m_comparators) {
+    if (!pComp->bAccepts(cand)) continue;
+    if (m_pDoc->m_nDesignCode == kDesignCodeSA && cand.bIsGirder() != ref.bIsGirder()) continue;
+    if (pComp->bMatch(ref, t.supports, t.load, cand, c.supports, c.load) && pComp->bPreCheck(ref, cand)) return true;
+  }
+  return false;
+}
+
+void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& references, CRMatchAr& matches) {
+  for (CObject* p : candidates)
+    if (p) Prepare(TrussOf(p));
+  for (CObject* p : references)
+    if (p) Prepare(TrussOf(p));
+  m_nTests = 0;
+  const bool bPlies = m_pDoc->nGetCommonShort(100) == 0;
+
+  // The pool, in the candidates' order; a truss leaves it by its flag. Each
+  // candidate sits in the bucket of the values every rule needs equal, so a
+  // reference walks only the candidates that could match it.
+  struct Entry {
+    CRTruss* pTruss;
+    bool bIn;
+  };
+  std::vector<Entry> pool;
+  for (CObject* p : candidates)
+    if (p) pool.push_back({TrussOf(p), true});
+  using Key = std::tuple<int, int, int, int, int>;
+  auto KeyOf = [&](CRTruss& t) {
+    if (!m_bBucketed) return Key{0, 0, 0, 0, 0};
+    return Key{t.m_nMainType, t.m_nSubType, m_pInputs->nGetMatchGroup(t), bPlies ? t.m_nPlies : 0,
+               m_cache[&t].supports.GetSize()};
+  };
+  std::map<Key, std::vector<size_t>> buckets;
+  std::unordered_map<std::string, std::vector<size_t>> byMark;
+  for (size_t i = 0; i < pool.size(); ++i) {
+    buckets[KeyOf(*pool[i].pTruss)].push_back(i);
+    byMark[sFolded(pool[i].pTruss->m_sMark)].push_back(i);
+  }
+  // The references of each mark, in array order.
+  std::unordered_map<std::string, CObArray> refsByMark;
+  for (CObject* p : references)
+    if (p) refsByMark[sFolded(TrussOf(p)->m_sMark)].Add(p);
+
+  CStringArray marks;
+  vGetMarks(references, marks);
+  vSortStringArray(marks);
+  for (const CString& sMark : marks) {
+    const std::string sKey = sFolded(sMark);
+    const CObArray& group = refsByMark[sKey];
+    if (const auto it = byMark.find(sKey); it != byMark.end())
+      for (size_t i : it->second) pool[i].bIn = false;
+    // Trusses of one mark that disagree on their match group all lose it.
+    bool bAllSame = true;
+    for (CObject* p : group)
+      bAllSame = bAllSame && m_pInputs->nGetMatchGroup(*TrussOf(p)) == m_pInputs->nGetMatchGroup(*TrussOf(group[0]));
+    if (!bAllSame)
+      for (CObject* p : group) m_pInputs->vSetMatchGroup(*TrussOf(p), 0);
+
+    std::vector<CRTruss*> found;
+    for (CObject* pRef : group) {
+      CRTruss& t = *TrussOf(pRef);
+      const int nGroup = m_pInputs->nGetMatchGroup(t);
+      const auto it = buckets.find(KeyOf(t));
+      if (it == buckets.end()) continue;
+      std::vector<size_t>& bucket = it->second;
+      size_t nDead = 0;
+      for (size_t k = bucket.size(); k-- > 0;) {
+        Entry& e = pool[bucket[k]];
+        if (!e.bIn) {
+          ++nDead;
+          continue;
+        }
+        CRTruss& c = *e.pTruss;
+        if (c.m_nMainType != t.m_nMainType || c.m_nSubType != t.m_nSubType) continue;
+        if (m_pInputs->nGetMatchGroup(c) != nGroup) continue;
+        if (bPlies && c.m_nPlies != t.m_nPlies) continue;
+        ++m_nTests;
+        if (bMatches(c, t)) {
+          found.push_back(&c);
+          e.bIn = false;
+        }
+      }
+      // Trusses that left the pool leave their bucket once they are the
+      // greater part of it, so later walks stay short.
+      if (nDead * 2 > bucket.size()) std::erase_if(bucket, [&](size_t i) { return !pool[i].bIn; });
+    }
+    for (CRTruss* p : found) matches.Add({p, sMark});
+  }
+}
+
+void CRFindMatching::vTraceMatches(CStringArray& lines) {
+  CRMatchAr matches;
+  const CObArray& all = *m_pDoc->pGetTrussAr();
+  vFindMatches(all, all, matches);
+  for (const auto& [pTruss, sMark] : matches)
+    lines.Add(CString::Formatted("%d, %s -> %s", nIndexInTrussArray(&all, pTruss), pTruss->m_sDesignName.c_str(),
+                                 sMark.c_str()));
+}
+
+void CRFindMatching::vGetMatchedMarks(const CRMatchAr& matches, CStringArray& marks) {
+  for (const auto& [pTruss, sTarget] : matches) {
+    bool bFound = false;
+    for (const CString& s : marks) bFound = bFound || s.Compare(pTruss->m_sMark) == 0;
+    if (!bFound) marks.Add(pTruss->m_sMark);
+  }
+}
+
+void CRFindMatching::vApplyMatches(const CRMatchAr& matches) {
+  for (const auto& [pTruss, sTarget] : matches) {
+    CRTruss* r = pFindTrussByMark(sTarget, *m_pDoc->pGetTrussAr());
+    if (r && r != pTruss) pTruss->vCopyDefinition(r);
+    // Ladder counts of the target mark are the new-marks code's to move: the
+    // matched truss keeps its own until that lands.
+    pTruss->iSetMark(sTarget);
+  }
+}
+
+void CRFindMatching::vGetVanishedMarks(CStringArray& marks) {
+  const CObArray& all = *m_pDoc->pGetTrussAr();
+  for (int i = marks.GetSize() - 1; i >= 0; --i)
+    if (bContainsMark(all, marks[i])) marks.RemoveAt(i);
+  vSortStringArray(marks);
+}

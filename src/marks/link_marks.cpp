@@ -1,0 +1,265 @@
+#include "marks/link_marks.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "marks/design_files.h"
+#include "marks/mark_lookup.h"
+#include "platform/ini.h"
+#include "truss/truss.h"
+#include "truss/truss_links.h"
+#include "util/fileexists.h"
+#include "util/pathutil.h"
+
+namespace {
+
+CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using Group = std::vector<CRTruss*>;
+
+bool bAddOnce(CStringArray& list, const CString& s) {
+  for (const CString& t : list)
+    if (t.Compare(s) == 0) return false;
+  list.Add(s);
+  return true;
+}
+
+// Per truss: the stored count of its mark, or its mark's distinct design names.
+std::vector<int> Counts(const CObArray& all, const CRTrussLinks& links) {
+  std::vector<int> out;
+  for (CObject* p : all) {
+    const CRTruss* t = TrussOf(p);
+    const int nStored = links.nGetCountEntries() > 0 ? links.nGetVariantCount(t->m_sMark) : -1;
+    if (nStored >= 0) {
+      out.push_back(nStored);
+      continue;
+    }
+    CObArray same;
+    vGetTrussesByMark(all, t->m_sMark, same);
+    CStringArray names;
+    vGetVariants(same, names);
+    out.push_back(names.GetSize());
+  }
+  return out;
+}
+
+}  // namespace
+
+void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& in, const CStringArray& allMarks, const CString& sMark,
+               const CObArray& trusses, CStringArray& redesign) {
+  if (!trusses.IsEmpty() && TrussOf(trusses[0])->m_nMainType == 4) return;
+  std::vector<int> used;
+  for (CObject* p : trusses) {
+    const int id = in.nGetLinkID(*TrussOf(p));
+    if (std::find(used.begin(), used.end(), id) == used.end()) used.push_back(id);
+  }
+  auto NewID = [&]() {
+    const int id = used.empty() ? 1 : *std::max_element(used.begin(), used.end()) + 1;
+    used.push_back(id);
+    return id;
+  };
+  // Letters that would make a design name another mark of the project are skipped.
+  CStringArray extensions;
+  for (const CString& m : allMarks)
+    if (m.GetLength() > sMark.GetLength() && m.Left(sMark.GetLength()).Compare(sMark) == 0)
+      extensions.Add(m.Mid(sMark.GetLength()));
+  std::vector<std::optional<Group>> slots;
+  int nNext = 0;
+  for (CObject* p : trusses) {
+    CRTruss* t = TrussOf(p);
+    bool bJoined = false;
+    for (auto& slot : slots)
+      if (slot && in.bSameDesign(doc, *slot->front(), *t)) {
+        slot->push_back(t);
+        bJoined = true;
+        break;
+      }
+    if (bJoined) continue;
+    int nSkip = 0;
+    while (nSkip < 26) {
+      const CString sLetter(static_cast<CString::XCHAR>('a' + nNext + nSkip));
+      bool bTaken = false;
+      for (const CString& e : extensions) bTaken = bTaken || e.CompareNoCase(sLetter) == 0;
+      if (!bTaken) break;
+      ++nSkip;
+    }
+    if (nSkip == 26) nSkip = 0;
+    nNext += nSkip;
+    slots.resize(static_cast<size_t>(nNext) + 1);
+    slots[static_cast<size_t>(nNext)] = Group{t};
+    ++nNext;
+  }
+  // The larger variant first; equal sizes: fewer plies, then the lower link class.
+  auto SortsAfter = [&](const CRTruss& a, const CRTruss& b) {
+    return a.m_nPlies > b.m_nPlies || (a.m_nPlies == b.m_nPlies && in.nGetLinkClass(a) > in.nGetLinkClass(b));
+  };
+  for (size_t i = 0; i < slots.size(); ++i)
+    for (size_t j = i + 1; j < slots.size(); ++j)
+      if (slots[i] && slots[j] &&
+          (slots[j]->size() > slots[i]->size() ||
+           (slots[j]->size() == slots[i]->size() && SortsAfter(*slots[i]->front(), *slots[j]->front()))))
+        std::swap(slots[i], slots[j]);
+  if (std::count_if(slots.begin(), slots.end(), [](const auto& s) { return s.has_value(); }) == 1)
+    std::erase_if(slots, [](const auto& s) { return !s.has_value(); });
+
+  auto SetID = [&](Group& g, int id) {
+    for (CRTruss* t : g)
+      if (in.bSetLinkID(*t, id)) bAddOnce(redesign, t->m_sMark);
+  };
+  for (auto& slot : slots) {
+    if (!slot) continue;
+    std::map<int, int> freq;
+    for (CRTruss* t : *slot)
+      if (const int id = in.nGetLinkID(*t); id != 0) ++freq[id];
+    int id = 0, nBest = 0;
+    for (const auto& [k, n] : freq)
+      if (n > nBest) {
+        id = k;
+        nBest = n;
+      }
+    SetID(*slot, nBest > 0 ? id : NewID());
+  }
+  // Two variants claiming one ID: the larger keeps it.
+  std::vector<int> firstIDs;
+  for (auto& slot : slots)
+    if (slot) firstIDs.push_back(in.nGetLinkID(*slot->front()));
+  for (int id : firstIDs) {
+    std::vector<size_t> claim;
+    for (size_t i = 0; i < slots.size(); ++i)
+      if (slots[i] && in.nGetLinkID(*slots[i]->front()) == id) claim.push_back(i);
+    if (claim.size() < 2) continue;
+    size_t keep = claim[0];
+    for (size_t i : claim)
+      if (slots[i]->size() > slots[keep]->size()) keep = i;
+    for (size_t i : claim)
+      if (i != keep) SetID(*slots[i], NewID());
+  }
+  int nGroups = 0;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!slots[i]) continue;
+    ++nGroups;
+    for (CRTruss* t : *slots[i]) links.vSetVariantIndex(t, static_cast<int>(i));
+  }
+  links.vSetVariantCount(sMark, nGroups);
+  // Design names follow; a mark whose trusses of one old name now differ must be written again.
+  std::vector<CString> oldNames;
+  bool bChanged = false;
+  for (CObject* p : trusses) {
+    CRTruss* t = TrussOf(p);
+    oldNames.push_back(t->m_sDesignName);
+    t->vSetDesignName(links.sGetLinkedName(*t));
+    bChanged = bChanged || t->m_sDesignName.CompareNoCase(oldNames.back()) != 0;
+  }
+  bool bSplit = false;
+  for (int i = 0; i < trusses.GetSize() && !bSplit; ++i)
+    for (int j = 0; j < trusses.GetSize() && !bSplit; ++j)
+      bSplit = i != j && oldNames[static_cast<size_t>(i)].CompareNoCase(oldNames[static_cast<size_t>(j)]) == 0 &&
+               TrussOf(trusses[i])->m_sDesignName.Compare(TrussOf(trusses[j])->m_sDesignName) != 0;
+  if (bChanged && bSplit) links.vAddPending(TrussOf(trusses[0])->m_sMark);
+}
+
+void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStringArray& redesign) {
+  const CObArray& all = *doc.pGetAllTrusses();
+  const bool bLinking = doc.nGetCommonShort(100) > 0;
+  std::vector<int> oldCounts;
+  std::vector<CString> oldNames;
+  if (bLinking) {
+    oldCounts = Counts(all, links);
+    for (CObject* p : all) oldNames.push_back(TrussOf(p)->m_sDesignName);
+  }
+  links.vClearMaps();
+  if (!bLinking) {
+    for (CObject* p : all) TrussOf(p)->vDesignNameFromMark();
+  } else {
+    CStringArray marks;
+    vGetMarks(all, marks);
+    for (const CString& sMark : marks) {
+      CObArray same;
+      vGetTrussesByMark(all, sMark, same);
+      vLinkMark(doc, links, inputs, marks, sMark, same, redesign);
+    }
+    const std::vector<int> newCounts = Counts(all, links);
+    // A design name taken over from another keeps its load transfer and texts.
+    for (int i = 0; i < all.GetSize(); ++i) {
+      const CRTruss* t = TrussOf(all[i]);
+      const CString sOld = doc.sGetKbiPath(oldNames[static_cast<size_t>(i)]);
+      const CString sNew = doc.sGetKbiPath(t->m_sDesignName);
+      if (sOld.Compare(sNew) == 0 || !bIsPlainName(t->m_sDesignName)) continue;
+      if (!bFileExists(sNew) && bFileExists(sOld) && bIsPlainName(oldNames[static_cast<size_t>(i)]))
+        for (const char* pszSection : {"Load_Trans", "Text"}) {
+          std::vector<std::pair<CString, CString>> values;
+          if (bGetIniValues(pszSection, values, sOld)) bWriteIniValues(pszSection, values, sNew);
+        }
+      doc.pGetNameMap()->RemoveKey(t->m_sDesignName);
+    }
+    // Marks whose number of variants changed lose their designs.
+    CStringArray changed;
+    for (int i = 0; i < all.GetSize(); ++i)
+      if (oldCounts[static_cast<size_t>(i)] != newCounts[static_cast<size_t>(i)])
+        bAddOnce(changed, TrussOf(all[i])->m_sMark);
+    for (const CString& sMark : changed) {
+      CObArray same;
+      vGetTrussesByMark(all, sMark, same);
+      for (CObject* p : same) TrussOf(p)->vInvalidateDesign(&doc, nullptr);
+    }
+  }
+  vWriteLinkSection(doc);
+}
+
+void vGetVariantTrusses(CVogDoc& doc, const CRTrussLinks& links, CRTruss& truss, CObArray& out, bool bSelectedOnly) {
+  CObArray source;
+  if (bSelectedOnly) {
+    if (doc.m_pSelection) doc.m_pSelection->vGetByCode(4, &source);
+  } else {
+    source = *doc.pGetAllTrusses();
+  }
+  std::vector<int> seen;
+  const int nFirst = out.GetSize();
+  for (CObject* p : source) {
+    CRTruss* t = TrussOf(p);
+    if (t->m_sMark.CompareNoCase(truss.m_sMark) != 0) continue;
+    const int nIndex = links.nGetVariantIndex(t);
+    if (nIndex < 0 || std::find(seen.begin(), seen.end(), nIndex) != seen.end()) continue;
+    seen.push_back(nIndex);
+    out.Add(t->m_sDesignName.Compare(truss.m_sDesignName) == 0 ? &truss : t);
+  }
+  if (out.GetSize() == nFirst) out.Add(&truss);
+}
+
+void vGetDesignNames(CVogDoc& doc, const CRTruss& truss, CStringArray& names) {
+  CObArray same;
+  vGetTrussesByMark(*doc.pGetAllTrusses(), truss.m_sMark, same);
+  const int nFirst = names.GetSize();
+  for (CObject* p : same) {
+    bool bFound = false;
+    for (int i = nFirst; i < names.GetSize(); ++i) bFound = bFound || names[i].Compare(TrussOf(p)->m_sDesignName) == 0;
+    if (!bFound) names.Add(TrussOf(p)->m_sDesignName);
+  }
+  if (names.GetSize() == nFirst) names.Add(truss.m_sMark);
+}
+
+void vWriteLinkSection(CVogDoc& doc) {
+  const CObArray& all = *doc.pGetAllTrusses();
+  if (all.IsEmpty()) return;
+  const CString sDir = sGetProjectFolderSlash(doc);
+  if (sDir.IsEmpty()) return;
+  const CString sFile = sDir + "general.kbi";
+  bWriteIniString("Link", nullptr, nullptr, sFile);
+  CStringArray marks;
+  vGetMarks(all, marks);
+  std::vector<std::pair<CString, CString>> values;
+  for (const CString& sMark : marks) {
+    CObArray same;
+    vGetTrussesByMark(all, sMark, same);
+    CStringArray names;
+    vGetVariants(same, names);
+    std::vector<CString> sorted(names.begin(), names.end());
+    std::sort(sorted.begin(), sorted.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+    CString sJoined;
+    for (const CString& s : sorted) sJoined += (sJoined.IsEmpty() ? "" : ",") + s;
+    values.emplace_back(sMark, sJoined);
+  }
+  bWriteIniValues("Link", values, sFile);
+}

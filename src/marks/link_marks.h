@@ -1,0 +1,42 @@
+// Linking the trusses that share a mark: the trusses of a mark that cannot
+// share one design are split into variants, each named by the mark and a
+// suffix letter (its design name), kept in the document's CRTrussLinks.
+#pragma once
+
+#include "platform/collections.h"
+#include "platform/tstring.h"
+
+class CObArray;
+class CRTruss;
+class CRTrussLinks;
+class CVogDoc;
+
+// What linking reads and sets on a truss beyond its mark, plies and kind.
+class CRLinkInputs {
+ public:
+  virtual ~CRLinkInputs() = default;
+  // The two trusses may share one design.
+  virtual bool bSameDesign(CVogDoc& doc, const CRTruss& representative, const CRTruss& truss) = 0;
+  virtual int nGetLinkID(const CRTruss& truss) = 0;
+  // Stores the ID; true when a designed truss (its design asked for again)
+  // had another non-zero ID.
+  virtual bool bSetLinkID(CRTruss& truss, int nID) = 0;
+  virtual int nGetLinkClass(const CRTruss& truss) = 0;
+};
+
+// The variants of one mark among all marks of the document; marks whose
+// designs changed identity are appended to the redesign list once.
+void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, const CStringArray& allMarks,
+               const CString& sMark, const CObArray& trusses, CStringArray& redesign);
+// Every mark linked anew (with linking on, common setting 100), design names
+// rewritten, designs of marks whose variant count changed invalidated, and
+// section "Link" of the project's "general.kbi" written. The marks whose
+// designs must be made again are appended to the list.
+void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStringArray& redesign);
+// One truss per variant of the truss's mark (the truss itself for its own);
+// the truss alone without variants.
+void vGetVariantTrusses(CVogDoc& doc, const CRTrussLinks& links, CRTruss& truss, CObArray& out, bool bSelectedOnly);
+// The distinct design names of the trusses of the truss's mark, or the mark alone.
+void vGetDesignNames(CVogDoc& doc, const CRTruss& truss, CStringArray& names);
+// Section "Link": per mark its sorted design names, joined by ",".
+void vWriteLinkSection(CVogDoc& doc);

@@ -1,0 +1,217 @@
+#include "marks/mark_lookup.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "document/vogdoc.h"
+#include "marks/mark_parts.h"
+#include "model/obarray.h"
+#include "truss/truss.h"
+#include "util/format.h"
+
+namespace {
+
+CRTruss* TrussAt(const CObArray& trusses, int i) { return static_cast<CRTruss*>(trusses.GetAt(i)); }
+
+bool bSameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
+
+// Selection by exchange on precomputed keys: a later element whose key is
+// strictly smaller takes position i. Equal keys never move.
+template <typename Array>
+void vSortByKeys(std::vector<CString>& keys, Array& items) {
+  const int n = items.GetSize();
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (keys[static_cast<size_t>(j)].Compare(keys[static_cast<size_t>(i)]) < 0) {
+        std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
+        std::swap(items[i], items[j]);
+      }
+}
+
+}  // namespace
+
+CString sNaturalKey(const CString& sText) { return sPadDigits(sText, 3, '0'); }
+
+std::string sFolded(const CString& sText) {
+  CString s = sText;
+  s.MakeLower();
+  return s.str();
+}
+
+void vGetMarks(const CObArray& trusses, CStringArray& marks) {
+  // Folded marks in a set: a project of many marks is listed in linear time.
+  std::unordered_set<std::string> seen;
+  for (const CString& s : marks) seen.insert(sFolded(s));
+  for (CObject* p : trusses) {
+    if (!p) continue;
+    const CString& sMark = static_cast<CRTruss*>(p)->m_sMark;
+    if (seen.insert(sFolded(sMark)).second) marks.Add(sMark);
+  }
+}
+
+void vGetTrussesByMark(const CObArray& trusses, const CString& sMark, CObArray& out) {
+  for (CObject* p : trusses)
+    if (p && bSameNoCase(static_cast<CRTruss*>(p)->m_sMark, sMark)) out.Add(p);
+}
+
+void vRemoveTrussesByMark(CObArray& trusses, const CString& sMark) {
+  for (int i = trusses.GetSize() - 1; i >= 0; --i)
+    if (trusses[i] && bSameNoCase(TrussAt(trusses, i)->m_sMark, sMark)) trusses.RemoveAt(i);
+}
+
+CRTruss* pFindTrussByMark(const CString& sText, const CObArray& trusses, short nGroup, bool bDesignName) {
+  for (CObject* p : trusses) {
+    if (!p) continue;
+    auto* t = static_cast<CRTruss*>(p);
+    if (!bSameNoCase(bDesignName ? t->m_sDesignName : t->m_sMark, sText)) continue;
+    if (nGroup > 0 && t->m_nGroup != nGroup) continue;
+    return t;
+  }
+  return nullptr;
+}
+
+CRTruss* pFindTrussByMarkInGroup(CVogDoc& doc, const CString& sMark, short nGroup) {
+  for (CObject* p : *doc.pGetTrussAr()) {
+    auto* t = static_cast<CRTruss*>(p);
+    if (t && bSameNoCase(t->m_sMark, sMark) && t->m_nGroup == nGroup) return t;
+  }
+  return nullptr;
+}
+
+bool bContainsMark(const CObArray& trusses, const CString& sMark) {
+  return pFindTrussByMark(sMark, trusses) != nullptr;
+}
+
+bool bContainsDesignName(const CObArray& trusses, const CString& sDesignName) {
+  return pFindTrussByMark(sDesignName, trusses, 0, true) != nullptr;
+}
+
+bool bIsOnlyTrussOfMark(const CRTruss* pTruss, const CObArray& trusses) {
+  if (!pTruss) return false;
+  int n = 0;
+  for (CObject* p : trusses)
+    if (p && bSameNoCase(static_cast<CRTruss*>(p)->m_sMark, pTruss->m_sMark)) ++n;
+  return n == 1;
+}
+
+void vGetQuantitiesOfMarks(const CStringArray& marks, const CObArray& trusses, CArray<WORD, WORD>& quantities) {
+  for (const CString& sMark : marks) {
+    const CRTruss* t = pFindTrussByMark(sMark, trusses);
+    quantities.Add(static_cast<WORD>(t ? t->nGetQuantity(true, 0) : 0));
+  }
+}
+
+void vSortStringArray(CStringArray& texts) {
+  std::vector<CString> keys;
+  for (const CString& s : texts) keys.push_back(sNaturalKey(s));
+  vSortByKeys(keys, texts);
+}
+
+void vSortTrussesByDesignName(CObArray& trusses) {
+  std::vector<CString> keys;
+  for (CObject* p : trusses) keys.push_back(p ? sNaturalKey(static_cast<CRTruss*>(p)->m_sDesignName) : CString());
+  vSortByKeys(keys, trusses);
+}
+
+void vGetMarksInRange(const CObArray& trusses, const CString& sPrefix, CStringArray& marks, short nMode,
+                      const CString& sBound) {
+  const bool bNumeric = !sBound.IsEmpty() && bIsDigit(sBound.GetAt(0)) && atoi(sBound.c_str()) > 0;
+  const int nBound = bNumeric ? atoi(sBound.c_str()) : 0;
+  for (CObject* p : trusses) {
+    if (!p) continue;
+    const CString& sMark = static_cast<CRTruss*>(p)->m_sMark;
+    CString sPre, sNum, sSuf;
+    vSplitLitt(sMark, sPre, sNum, sSuf);
+    if (sPre.Compare(sPrefix) != 0) continue;
+    bool bKeep = true;
+    if (nMode == kMarksUpTo)
+      bKeep = bNumeric ? atoi(sNum.c_str()) <= nBound : sNum.CompareNoCase(sBound) <= 0;
+    else if (nMode == kMarksFrom)
+      bKeep = bNumeric ? atoi(sNum.c_str()) >= nBound : sNum.CompareNoCase(sBound) >= 0;
+    if (!bKeep) continue;
+    bool bFound = false;
+    for (const CString& s : marks) bFound = bFound || bSameNoCase(s, sMark);
+    if (!bFound) marks.Add(sMark);
+  }
+}
+
+void vGetVariants(const CObArray& trusses, CStringArray& variants) {
+  for (CObject* p : trusses) {
+    if (!p) continue;
+    const CString& sName = static_cast<CRTruss*>(p)->m_sDesignName;
+    bool bFound = false;
+    for (const CString& s : variants) bFound = bFound || s.Compare(sName) == 0;
+    if (!bFound) variants.Add(sName);
+  }
+}
+
+CRTruss* pFindTrussByVariant(const CObArray& trusses, const CString& sDesignName) {
+  for (CObject* p : trusses)
+    if (p && static_cast<CRTruss*>(p)->m_sDesignName.Compare(sDesignName) == 0) return static_cast<CRTruss*>(p);
+  return nullptr;
+}
+
+void vGetTrussesByVariant(const CObArray& trusses, const CString& sDesignName, CObArray& out) {
+  for (CObject* p : trusses)
+    if (p && bSameNoCase(static_cast<CRTruss*>(p)->m_sDesignName, sDesignName)) out.Add(p);
+}
+
+CString sGetExistingMark(const CObArray& trusses, const CString& sText) {
+  const CRTruss* t = pFindTrussByMark(sText, trusses);
+  return t ? t->m_sMark : sText;
+}
+
+namespace {
+void vSelectedTrusses(CVogDoc& doc, CObArray& out) {
+  if (doc.m_pSelection) doc.m_pSelection->vGetByCode(4, &out);
+}
+}  // namespace
+
+int nCountSelectedDesigned(CVogDoc& doc) {
+  CObArray sel;
+  vSelectedTrusses(doc, sel);
+  int n = 0;
+  for (CObject* p : sel) n += static_cast<CRTruss*>(p)->bHasDesignStatus() ? 1 : 0;
+  return n;
+}
+
+int nCountSelectedWithStatus(CVogDoc& doc, short nStatus) {
+  CObArray sel;
+  vSelectedTrusses(doc, sel);
+  int n = 0;
+  for (CObject* p : sel) n += static_cast<CRTruss*>(p)->m_nDesignStatus == nStatus ? 1 : 0;
+  return n;
+}
+
+int nCountSelectedMarks(CVogDoc& doc) {
+  CObArray sel;
+  vSelectedTrusses(doc, sel);
+  CStringArray marks;
+  vGetMarks(sel, marks);
+  return marks.GetSize();
+}
+
+bool bIsValidDesignName(const CString& sName) {
+  if (sName.GetLength() > 8) return false;
+  for (int i = 0; i < sName.GetLength(); ++i) {
+    switch (sName.GetAt(i)) {
+      case '\t':
+      case ' ':
+      case '"':
+      case '*':
+      case ',':
+      case '.':
+      case '/':
+      case ':':
+      case '<':
+      case '>':
+      case '?':
+      case '\\':
+      case '|':
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,125 @@
+#include "marks/quantities.h"
+
+#include <algorithm>
+
+#include "document/vogdoc.h"
+#include "marks/mark_lookup.h"
+#include "truss/truss.h"
+
+namespace {
+CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+}  // namespace
+
+int nSumCountsOfMark(const CObArray& trusses, const CString& sMark, short nGroup) {
+  int n = 0;
+  for (CObject* p : trusses) {
+    const CRTruss* t = TrussOf(p);
+    if (!t || t->m_sMark.CompareNoCase(sMark) != 0) continue;
+    if (nGroup > 0 && t->m_nGroup != nGroup) continue;
+    n += t->nGetCount();
+  }
+  return n;
+}
+
+std::vector<int> QuantityShares(const CObArray& trusses, int nTotal) {
+  const size_t n = static_cast<size_t>(trusses.GetSize());
+  std::vector<int> shares(n, 0);
+  if (n == 0) return shares;
+  if (n > 1 && TrussOf(trusses[0])->bHasCountOverride()) {
+    for (size_t i = 0; i < n; ++i) shares[i] = TrussOf(trusses[static_cast<int>(i)])->nGetCountOverride();
+    return shares;
+  }
+  std::vector<int> plies(n);
+  int nMax = 0;
+  for (size_t i = 0; i < n; ++i) {
+    plies[i] = TrussOf(trusses[static_cast<int>(i)])->m_nPlies;
+    nMax = std::max(nMax, plies[i]);
+  }
+  int nRest = nTotal;
+  for (int j = nMax; j >= 1; --j) {
+    int nSum = 0;
+    for (size_t i = 0; i < n; ++i) nSum += plies[i] <= j ? plies[i] : 0;
+    while (nSum > 0 && nRest > 0 && nRest >= nSum) {
+      for (size_t i = 0; i < n; ++i)
+        if (plies[i] <= j) shares[i] += plies[i];
+      nRest -= nSum;
+    }
+  }
+  const bool bSingles = std::find(plies.begin(), plies.end(), 1) != plies.end();
+  while (nRest > 0)
+    for (size_t i = 0; i < n && nRest > 0; ++i) {
+      if (bSingles && plies[i] != 1) continue;
+      const int nGive = bSingles ? 1 : std::max(1, std::min(plies[i], nRest));
+      shares[i] += nGive;
+      nRest -= nGive;
+    }
+  return shares;
+}
+
+void vGetTrussesOfGroup(const CObArray& trusses, short nGroup, CObArray& out) {
+  for (CObject* p : trusses) {
+    const CRTruss* t = TrussOf(p);
+    if (t && (t->bIsBasic() || t->m_nGroup == nGroup)) out.Add(p);
+  }
+}
+
+void vUpdateLockedQuantities(CVogDoc& doc, const CObArray& trusses) {
+  CStringArray marks;
+  vGetMarks(trusses, marks);
+  const bool bGroups = doc.nGetCommonShort(254) != 0;
+  for (const CString& sMark : marks) {
+    CObArray same;
+    vGetTrussesByMark(trusses, sMark, same);
+    if (same.IsEmpty()) continue;
+    if (bGroups) {
+      for (short g = 1; g <= doc.nGetCommonShort(255); ++g) {
+        const int v = nSumCountsOfMark(trusses, sMark, g);
+        for (CObject* p : same)
+          if (TrussOf(p)->bQuantityLocked() && TrussOf(p)->m_nGroup == g) TrussOf(p)->m_nQuantity = v;
+      }
+    } else if (TrussOf(same[0])->bQuantityLocked()) {
+      const int v = nSumCountsOfMark(trusses, sMark, 0);
+      for (CObject* p : same) TrussOf(p)->m_nQuantity = v;
+    }
+  }
+}
+
+int nGetGroupQuantity(CVogDoc& doc, const CObArray& trusses) {
+  if (trusses.IsEmpty()) return 0;
+  const CRTruss* pFirst = TrussOf(trusses[0]);
+  const int q = pFirst->nGetQuantity(false, 0);
+  if (q < 0) return -1;
+  CObArray candidates;
+  if (doc.nGetCommonShort(254) != 0)
+    vGetTrussesOfGroup(*doc.pGetAllTrusses(), pFirst->m_nGroup, candidates);
+  else
+    candidates = *doc.pGetAllTrusses();
+  CObArray same;
+  vGetTrussesByMark(candidates, pFirst->m_sMark, same);
+  const std::vector<int> shares = QuantityShares(same, q);
+  int nSum = 0;
+  for (CObject* p : trusses)
+    if (const int i = same.Find(p); i >= 0) nSum += shares[static_cast<size_t>(i)];
+  return nSum * doc.nGetCommonShort(155);
+}
+
+int nGetTotalQuantity(CVogDoc& doc, const CObArray& trusses) {
+  CObArray rest = trusses;
+  int nSum = 0;
+  for (int i = rest.GetSize() - 1; i >= 0; --i)
+    if (TrussOf(rest[i])->bIsBasic()) {
+      nSum += TrussOf(rest[i])->nGetQuantity(true, 0);
+      rest.RemoveAt(i);
+    }
+  const short nGroups = doc.nGetCommonShort(254) != 0 ? doc.nGetCommonShort(255) : 0;
+  if (nGroups > 0) {
+    for (short g = 1; g <= nGroups; ++g) {
+      CObArray part;
+      vGetTrussesOfGroup(rest, g, part);
+      nSum += nGetGroupQuantity(doc, part);
+    }
+  } else {
+    nSum += nGetGroupQuantity(doc, rest);
+  }
+  return nSum;
+}

@@ -1,0 +1,27 @@
+// Renaming marks with everything stored under them, and applying the result
+// of an identical-truss search.
+#pragma once
+
+#include "platform/collections.h"
+#include "platform/tstring.h"
+
+class CObArray;
+class CRTrussLinks;
+class CVogDoc;
+
+// Renames old mark i to new mark i (lists of equal length): the trusses'
+// marks, the "VERSION" entries of the project's "general.kbi" and the design
+// files of each mark move with it, through temporary marks so that marks may
+// be exchanged. Asks first when a mark's trusses have design files and when
+// files of an unused new mark exist; false when the user declined (nothing
+// changed) or a new mark cannot name a file in the project folder.
+bool bCheckTrussFiles(CVogDoc& doc, const CStringArray& oldMarks, const CStringArray& newMarks);
+// The marks with the prefix whose number is the freed mark's or above move
+// down by one, for each freed mark from the last.
+void vCloseMarkGaps(CVogDoc& doc, const CStringArray& freed);
+// Offers to delete the design files of freed marks that have a project file.
+void vAskDeleteFreedDesignFiles(CVogDoc& doc, const CStringArray& freed);
+// Matches the trusses among the others without asking: matched trusses take
+// the mark they equal, the marks that fell free lose their files (asked) and
+// the marks above them close up.
+void vApplyTrussMatching(CVogDoc& doc, const CObArray& trusses, const CObArray& others);

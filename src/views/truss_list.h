@@ -1,0 +1,104 @@
+// The truss list of a document window: a tree of the project's trusses,
+// grouped by truss type and design name with counts and a design-state
+// picture per design, above a preview of the last truss picked (CRListForm).
+//
+// Picking items selects their trusses in the document; the document's
+// selection is shown back in the tree. A design name's item can be renamed
+// in place, which gives every truss of its mark the new mark and moves its
+// design files with it.
+#pragma once
+
+#include <QTreeWidget>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "geometry/point_array.h"
+#include "model/obarray.h"
+#include "platform/tstring.h"
+
+class CRListTreeData;
+class CRTruss;
+class CVogDoc;
+class QSplitter;
+
+// The preview pane: the designed outline of a truss with its pitch and span.
+class CRListDrawWnd : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CRListDrawWnd(QWidget* pParent);
+  // Loads the truss when it has a design status; an earlier preview stays otherwise.
+  void vSetTruss(CVogDoc* pDoc, CRTruss* pTruss);
+  CRTruss* pGetTruss() const { return m_pTruss; }
+  const CString& sGetSpan() const { return m_sSpan; }
+  const CString& sGetPitch() const { return m_sPitch; }
+  // "%d mm" of the span rounded (halves up); empty for none or 0.
+  static CString sSpanLabel(const CString& sSpan);
+
+ protected:
+  void paintEvent(QPaintEvent* pEvent) override;
+
+ private:
+  CRTruss* m_pTruss = nullptr;
+  std::vector<CGPointArray> m_outline;
+  CString m_sSpan;
+  CString m_sPitch;
+};
+
+class CRListForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  CRListForm(CVogDoc* pDoc, QWidget* pParent);
+  ~CRListForm() override;
+
+  // The whole tree built anew, and the document's selection shown in it.
+  void OnUpdate();
+  void vUpdateList(CVogDoc* pDoc);
+  void vSelectObjects(const CObArray& objects);
+  void vUpdateObject(CObject* pObject);
+  void vRemoveObject(CObject* pObject);
+  void vReplaceObjects(const CObArray& oldObjects, const CObArray& newObjects);
+  void vPreview(const CObArray& trusses);
+
+  // Renaming: refused when another leaf already shows the name.
+  bool bCanRenameTo(CRTruss* pTruss, const CString& sText);
+  void vRenameMark(CVogDoc& doc, CRTruss* pTruss, const CString& sText);
+
+  QTreeWidget* pGetTree() const { return m_pTree; }
+  CRListDrawWnd* pGetPreview() const { return m_pPreview; }
+  QTreeWidgetItem* pGetTrussSection() const { return m_pTrusses; }
+  CRListTreeData* pGetData(QTreeWidgetItem* pItem) const;
+  // The state picture number of a truss's leaf (7: a PDF drawing exists).
+  static int nGetStatusImage(CVogDoc* pDoc, int nStatus, CRTruss* pTruss);
+
+  // After the form changed the document's selection: the windows show it.
+  std::function<void(CVogDoc&)> m_fnSelectionChanged;
+
+ protected:
+  // A window made before its project was read fills its list when it first shows.
+  void showEvent(QShowEvent* pEvent) override;
+
+ private:
+  void vFillTree();
+  void vAddTypeNodes(QTreeWidgetItem* pParent, const CObArray& trusses);
+  void vAddDesignNames(QTreeWidgetItem* pNode, const CObArray& trusses);
+  QTreeWidgetItem* pAddLeaf(QTreeWidgetItem* pNode, CRTruss* pTruss, const CObArray& trusses);
+  void vSetData(QTreeWidgetItem* pItem, std::unique_ptr<CRListTreeData> pData);
+  int nUpdateCount(QTreeWidgetItem* pItem);
+  void vSortItems(QTreeWidgetItem* pItem);
+  void vSetStatusImage(QTreeWidgetItem* pItem, CRTruss* pTruss, int nStatus);
+  void OnSelectionChanged();
+  void OnItemChanged(QTreeWidgetItem* pItem, int nColumn);
+  void vLeaves(QTreeWidgetItem* pItem, std::vector<QTreeWidgetItem*>& out) const;
+
+  CVogDoc* m_pDoc;
+  QSplitter* m_pSplitter;
+  QTreeWidget* m_pTree;
+  CRListDrawWnd* m_pPreview;
+  std::vector<std::unique_ptr<CRListTreeData>> m_data;
+  bool m_bSync = true;
+  QTreeWidgetItem* m_pTrusses = nullptr;
+};

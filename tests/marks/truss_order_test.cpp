@@ -1,0 +1,80 @@
+// Orderings: trusses along a direction, marks of a design batch, quantity shares.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "marks/quantities.h"
+#include "marks/truss_order.h"
+#include "marks_fixture.h"
+
+namespace markstest {
+namespace {
+
+class OrderTest : public MarksTest {};
+
+TEST_F(OrderTest, TrussesAlongADirection) {
+  CRTruss* a = Add("A", 0, 0, {3000, 100}, {3000, 5000});
+  CRTruss* b = Add("B", 0, 0, {1000, 300}, {1000, 5000});
+  CRTruss* c = Add("C", 0, 0, {2000, 200}, {2000, 5000});
+  struct Case {
+    double angle;
+    std::vector<CRTruss*> order;
+  };
+  const Case cases[] = {{0, {b, c, a}}, {90, {a, c, b}}, {180, {a, c, b}}, {270, {b, c, a}}};
+  for (const Case& k : cases) {
+    CObArray ts;
+    for (CRTruss* t : {a, b, c}) ts.Add(t);
+    vSortTrussesAlong(k.angle, ts);
+    EXPECT_EQ(std::vector<CObject*>(ts.begin(), ts.end()), std::vector<CObject*>(k.order.begin(), k.order.end()))
+        << k.angle;
+  }
+}
+
+TEST_F(OrderTest, MarksForDesignSteepestFirstAndUnknownsDropped) {
+  std::map<CString, double> slopes = {{"A", 45}, {"B", 45.05}, {"C", 30}, {"D", 45}, {"E", 50}};
+  for (const auto& [m, s] : slopes) Add(m, 0, 0);
+  Trusses().pGetTruss(3)->m_nMainType = 1;  // D: a higher main type than A and B
+  const SlopeReader slope = [&](const CRTruss& t, double& d) {
+    if (t.m_sMark == "E") return false;  // no readable members
+    d = slopes[t.m_sMark];
+    return true;
+  };
+  CStringArray marks;
+  for (const char* s : {"C", "X", "D", "B", "A", "E"}) marks.Add(s);
+  vSortMarksForDesign(Trusses(), marks, slope);
+  EXPECT_EQ(Texts(marks), (std::vector<CString>{"A", "B", "D", "C"}));
+}
+
+TEST(QuantityShares, ByPliesThenOneByOne) {
+  CRTruss a, b, c;
+  a.m_nPlies = 2;
+  b.m_nPlies = 1;
+  c.m_nPlies = 1;
+  CObArray three;
+  for (CRTruss* t : {&a, &b, &c}) three.Add(t);
+  EXPECT_EQ(QuantityShares(three, 10), (std::vector<int>{4, 3, 3}));
+  EXPECT_EQ(QuantityShares(three, 0), (std::vector<int>{0, 0, 0}));
+  b.m_nPlies = 2;
+  c.m_nPlies = 3;
+  // A round of 7, a round of 4 for the two-ply trusses, and 1 left for the first.
+  EXPECT_EQ(QuantityShares(three, 12), (std::vector<int>{5, 4, 3}));
+}
+
+TEST_F(OrderTest, TotalQuantityOfAMark) {
+  CRTruss* a = Add("A");
+  CRTruss* b = Add("A");
+  a->vLockQuantity(false);
+  b->vLockQuantity(false);
+  a->m_nQuantity = b->m_nQuantity = 6;
+  CObArray both;
+  both.Add(a);
+  both.Add(b);
+  EXPECT_EQ(nGetTotalQuantity(Doc(), both), 6 * Doc().nGetCommonShort(155));
+  EXPECT_EQ(nGetTotalQuantity(Doc(), CObArray()), 0);
+  a->m_nQuantity = -1;
+  EXPECT_EQ(nGetGroupQuantity(Doc(), both), -1);
+  EXPECT_EQ(nSumCountsOfMark(Trusses(), "a", 0), 2);
+}
+
+}  // namespace
+}  // namespace markstest

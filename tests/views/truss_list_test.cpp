@@ -1,0 +1,132 @@
+// The truss list: its tree of types and design names with counts, the
+// selection in both directions, removing a truss, renaming a mark in place
+// and the preview's span text.
+#include <gtest/gtest.h>
+
+#include <QTreeWidget>
+
+#include "document/vogdoc.h"
+#include "exchange/formats.h"
+#include "marks/list_tree_data.h"
+#include "platform/messages.h"
+#include "platform/resources.h"
+#include "platform/service.h"
+#include "support/qt_app.h"
+#include "truss/truss.h"
+#include "views/truss_list.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+class TrussListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!pszGetCatalogueText(62433)) bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
+    TestQtApp();
+    vInstallModel();
+    m_pDoc = std::make_unique<CVogDoc>();
+    m_pScope = std::make_unique<CRCurrentDocScope>(m_pDoc.get());
+  }
+  void TearDown() override { m_pForm.reset(); }
+  CRTruss* Add(const CString& sMark, short nMain, short nSub) {
+    auto* p = new CRTruss(m_pDoc.get(), CRTrussKind(nMain, nSub));
+    p->iSetMark(sMark);
+    p->m_pntEnd[1] = CGPoint(6000, 0);
+    m_pDoc->pGetTrussAr()->Add(p);
+    m_pDoc->pRefillAllTrusses();
+    return p;
+  }
+  CRSelAr& Sel() { return *m_pDoc->m_pSelection; }
+  CRListForm& Form() {
+    if (!m_pForm) m_pForm = std::make_unique<CRListForm>(m_pDoc.get(), nullptr);
+    return *m_pForm;
+  }
+  QString Name(short g, short e) const { return QString::fromUtf8(m_pDoc->pGetFormats()->sGetName(g, e).c_str()); }
+  static QString Bare(const QTreeWidgetItem* p) { return p->text(0).left(p->text(0).indexOf(" (")); }
+
+  std::unique_ptr<CVogDoc> m_pDoc;
+  std::unique_ptr<CRCurrentDocScope> m_pScope;
+  std::unique_ptr<CRListForm> m_pForm;
+};
+
+TEST_F(TrussListTest, TypesInFormatOrderAndDesignNamesNaturally) {
+  Add("A10", 0, 1);
+  Add("A2", 0, 1);
+  Add("B", 0, 5);
+  Add("C", 0, 2);
+  QTreeWidgetItem* pTrusses = Form().pGetTrussSection();
+  ASSERT_NE(pTrusses, nullptr);
+  ASSERT_EQ(pTrusses->childCount(), 3);
+  EXPECT_EQ(Bare(pTrusses->child(0)), Name(0, 1));
+  EXPECT_EQ(Bare(pTrusses->child(1)), Name(0, 5)) << "sub-type 5 of group 0 comes before 2";
+  EXPECT_EQ(Bare(pTrusses->child(2)), Name(0, 2));
+  QTreeWidgetItem* pType = pTrusses->child(0);
+  ASSERT_EQ(pType->childCount(), 2);
+  EXPECT_EQ(Bare(pType->child(0)), "A2");
+  EXPECT_EQ(Bare(pType->child(1)), "A10");
+  EXPECT_TRUE(pTrusses->isExpanded());
+  // Each leaf counts its truss; nodes add their children up.
+  const int n = Form().pGetData(pType->child(0))->nGetCount(*m_pDoc);
+  EXPECT_EQ(pType->text(0), Bare(pType) + QString(" (%1)").arg(2 * n));
+}
+
+TEST_F(TrussListTest, SelectionGoesBothWays) {
+  CRTruss* a1 = Add("A", 0, 1);
+  CRTruss* a2 = Add("A", 0, 1);
+  CRTruss* b = Add("B", 0, 1);
+  int nShown = 0;
+  Form().m_fnSelectionChanged = [&](CVogDoc&) { ++nShown; };
+  QTreeWidgetItem* pType = Form().pGetTrussSection()->child(0);
+  pType->child(0)->setSelected(true);  // A
+  EXPECT_EQ(std::vector<CObject*>(Sel().begin(), Sel().end()), (std::vector<CObject*>{a1, a2}));
+  EXPECT_GE(nShown, 1);
+  pType->child(1)->setSelected(true);  // and B
+  EXPECT_EQ(Sel().GetSize(), 3);
+
+  CObArray only;
+  only.Add(b);
+  Form().vSelectObjects(only);
+  const QList<QTreeWidgetItem*> sel = Form().pGetTree()->selectedItems();
+  ASSERT_EQ(sel.size(), 1);
+  EXPECT_EQ(Bare(sel[0]), "B");
+  EXPECT_EQ(Sel().GetSize(), 3) << "showing a selection does not change it";
+}
+
+TEST_F(TrussListTest, RemovingTheLastTrussOfATypeRemovesItsNode) {
+  Add("A", 0, 1);
+  CRTruss* b = Add("B", 0, 2);
+  ASSERT_EQ(Form().pGetTrussSection()->childCount(), 2);
+  Form().vRemoveObject(b);
+  ASSERT_EQ(Form().pGetTrussSection()->childCount(), 1);
+  EXPECT_EQ(Bare(Form().pGetTrussSection()->child(0)), Name(0, 1));
+  Form().vUpdateObject(b);
+  EXPECT_EQ(Form().pGetTrussSection()->childCount(), 2) << "a truss of a new type gets its node again";
+}
+
+TEST_F(TrussListTest, RenamingGivesEveryTrussOfTheMarkTheNewMark) {
+  CRTruss* a1 = Add("A", 0, 1);
+  CRTruss* a2 = Add("A", 0, 1);
+  Add("B", 0, 1);
+  CRScriptedMessages messages;
+  const TRServiceScope<CRMessageService> scope(&messages);
+  EXPECT_FALSE(Form().bCanRenameTo(a1, "B")) << "the list shows B already";
+  ASSERT_EQ(messages.Records().size(), 1u);
+  EXPECT_EQ(messages.Records()[0].nStringId, static_cast<UINT>(65233));
+  Form().vRenameMark(*m_pDoc, a1, "C7");
+  EXPECT_EQ(a1->m_sMark, CString("C7"));
+  EXPECT_EQ(a2->m_sMark, CString("C7"));
+  EXPECT_EQ(a2->sGetDesignName(), CString("C7"));
+  messages.vClear();
+  Form().vRenameMark(*m_pDoc, a1, "../x");
+  EXPECT_EQ(a1->m_sMark, CString("C7")) << "a mark that would name a file elsewhere is refused";
+  EXPECT_EQ(messages.Records().size(), 1u);
+}
+
+TEST(TrussPreview, SpanLabelRoundsHalvesUp) {
+  EXPECT_EQ(CRListDrawWnd::sSpanLabel("1234.5"), CString("1235 mm"));
+  EXPECT_EQ(CRListDrawWnd::sSpanLabel("0"), CString());
+  EXPECT_EQ(CRListDrawWnd::sSpanLabel(""), CString());
+  EXPECT_EQ(CRListDrawWnd::sSpanLabel("0.4"), CString());
+}
+
+}  // namespace
