@@ -75,6 +75,10 @@ constexpr UINT kBarToggles[] = {ID_BAR_SECOND,    ID_BAR_TOGGLE_1,  ID_BAR_LAYER
                                 ID_BAR_TOGGLE_7,  ID_BAR_TOGGLE_8,  ID_BAR_TOGGLE_9,  ID_BAR_TOGGLE_10,
                                 ID_BAR_TOGGLE_11, ID_BAR_TOGGLE_12, ID_BAR_TOGGLE_13, ID_BAR_TOGGLE_14};
 
+// The commands of the per-kind popups of the project window's menus, in the
+// order the popups stand there.
+constexpr UINT kKindPopupCommands[] = {ID_EDIT_DELETE};
+
 // The open command's file dialog: viewer packages, starting in the projects
 // folder, with the project places. The chosen package's path, or empty.
 QString ChooseViewerPackage(QWidget* pParent) {
@@ -93,6 +97,7 @@ CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
   m_TestFlags.vRead();
   setWindowTitle("Tegvald Viewer");
   setObjectName("TegvaldViewerClass");
+  setAcceptDrops(true);
   vAddFrameCommands();
   m_pMdiArea = new QMdiArea(this);
   m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
@@ -159,6 +164,14 @@ void CMainFrame::vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items)
       pMenu->addSeparator();
     } else if (item.eKind == CRMenuItem::kPopup) {
       QMenu* pPopup = pMenu->addMenu(QString::fromUtf8(item.sText.c_str()));
+      // A popup of kinds belongs to the next edit command of the list: its
+      // kind items restrict that command, which they then run.
+      const bool bKinds =
+          std::any_of(item.items.begin(), item.items.end(), [](const CRMenuItem& i) { return i.nId == ID_KIND_ALL; });
+      if (bKinds && m_nKindPopups < std::size(kKindPopupCommands)) {
+        const UINT nCommand = kKindPopupCommands[m_nKindPopups++];
+        connect(pPopup, &QMenu::aboutToShow, this, [nCommand]() { GetCommandEngine().m_nPendingCommand = nCommand; });
+      }
       // The recent files fill their own pop-up when it opens.
       const bool bRecent = std::any_of(item.items.begin(), item.items.end(),
                                        [](const CRMenuItem& i) { return i.nId == ID_FILE_MRU_FILE1; });
@@ -190,6 +203,7 @@ void CMainFrame::vSetFrameMenu(UINT nMenuId) {
     pMenu->deleteLater();
   }
   m_pRecentMenu = nullptr;
+  m_nKindPopups = 0;
   CRMenuResource menu;
   if (!bLoadMenuResource(nMenuId, menu)) return;
   for (const CRMenuItem& item : menu) {
@@ -465,6 +479,8 @@ void CMainFrame::vAddFrameCommands() {
       });
   vAddDesignCommands();
   vAddServiceCommands();
+  vAddSelectionCommands();
+  vAddExportCommands();
   for (UINT nID : kBarToggles)
     m_commands.vAdd(
         nID, [this](const CRInputEvent& ev) { OnBarToggle(ev.nID); }, {},
@@ -567,6 +583,10 @@ void CMainFrame::vUpdateCommandStates() {
   const CRCommandTable& engine = GetCommandEngine().Commands();
   for (auto& [nID, pAction] : m_actions) {
     // Each command says how its item shows: the engine's, then the frame's, then the plan window's.
+    if (bIsKindItem(nID)) {
+      pAction->setEnabled(bKindItemEnabled(nID));
+      continue;
+    }
     const CRCommandTable* pTable = engine.bHandles(nID) ? &engine : m_commands.bHandles(nID) ? &m_commands : nullptr;
     if (pTable) {
       pAction->setEnabled(pTable->bIsEnabled(nID));

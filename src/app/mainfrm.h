@@ -154,6 +154,18 @@ class CMainFrame : public QMainWindow {
   // Whether the last regression run found no differences (the program's exit status).
   bool bLastTestRunPassed() const { return m_bTestRunPassed; }
 
+  // ---- Commands on the selection (app/mainfrm_selection.cpp).
+  // Command 32773: the selected objects of the pick filter's class deleted
+  // as one undo step; nothing for a selection made by area. False when
+  // nothing was deleted (and no undo point is left behind).
+  bool bDeleteSelection(CVogDoc& doc);
+  // The items of the per-kind popups of the edit commands: enabled when the
+  // selection holds objects of their kind (all kinds: any object).
+  bool bKindItemEnabled(UINT nID) const;
+  static bool bIsKindItem(UINT nID);
+  // Files dropped on the window, in drop order (app/dropped_files.h).
+  void vOnDroppedFiles(const std::vector<CString>& paths);
+
   // ---- Macro runs from outside (app/macro_queue.cpp).
   // "VOGMACRO": with wParam 0 nothing; else the queue is filled again from
   // the hand-over file and one step runs.
@@ -167,6 +179,9 @@ class CMainFrame : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* pEvent) override;
+  // Files dragged onto the window (app/mainfrm_exports.cpp).
+  void dragEnterEvent(QDragEnterEvent* pEvent) override;
+  void dropEvent(QDropEvent* pEvent) override;
   void timerEvent(QTimerEvent* pEvent) override;
 
  private:
@@ -188,6 +203,10 @@ class CMainFrame : public QMainWindow {
   void vAddDesignCommands();
   // The project services: search, archives, login, mail (app/mainfrm_services.cpp).
   void vAddServiceCommands();
+  // The save commands and the commands on the selection (app/mainfrm_selection.cpp).
+  void vAddSelectionCommands();
+  // The exports of the project windows (app/mainfrm_exports.cpp).
+  void vAddExportCommands();
   // Undo (or redo) of the project, then the layer bar and the menus follow it.
   void vAfterUndoStep(CVogDoc& doc, bool bUndo);
 
@@ -202,6 +221,8 @@ class CMainFrame : public QMainWindow {
   CRStatusBar* m_pStatusBar = nullptr;
   CRToolEntry* m_pToolEntry = nullptr;
   QMenu* m_pRecentMenu = nullptr;
+  // The per-kind popups met so far while the menu is built.
+  size_t m_nKindPopups = 0;
   std::map<UINT, QAction*> m_actions;
   CRCommandTable m_commands;
   CRAutosave m_Autosave;

@@ -12,6 +12,7 @@
 // What changed, as the commands pass it to CVogDoc::vRecalc.
 enum ERecalcKind : int {
   kRecalcAll = 0,
+  kRecalcHelpLines = 1,
   kRecalcWalls = 2,
   kRecalcDimensionLines = 3,
   kRecalcRoof = 4,

@@ -323,3 +323,19 @@ enum : UINT {
   ID_3D_DAY_ANIMATION = 33256,
   ID_3D_SUN_STEP = 33257,
 };
+
+// The main frame's save commands and the commands on the selection.
+enum : UINT {
+  ID_FILE_SAVE = 57603,
+  ID_FILE_SAVE_AS = 57604,
+  // The Delete key: every class, then delete.
+  ID_DELETE_KEY = 32854,
+};
+
+// Exports of the project windows.
+enum : UINT {
+  // The export dialog: the format follows the chosen file's extension.
+  ID_EXPORT_CHOOSE = 33055,
+  // The plan as DXF into the project folder, named after the project.
+  ID_EXPORT_DXF_QUICK = 3091,
+};

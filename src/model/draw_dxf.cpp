@@ -33,9 +33,12 @@ const CRDxfSettings& CRDrawContext::DxfSettings() const {
 void CRDrawContext::vDxfAnnounceLayer() const {
   if (!m_pDxfWriter) return;
   const CString sName = sGetDxfLayerName();
-  // A layer's colour is looked up in the settings files once, when the layer
-  // is new to the file, not again for every entity drawn on it.
-  if (!m_pDxfWriter->bSelectLayer(sName)) m_pDxfWriter->nSetLayer(sName, nGetDxfColour(sName));
+  // Every announcement reaches the writer with the layer's colour; the
+  // settings are searched for it once, when the layer is new to the file,
+  // not again for every entity drawn on it.
+  int nColour = m_pDxfWriter->nGetLayerColour(sName);
+  if (nColour < 0) nColour = nGetDxfColour(sName);
+  m_pDxfWriter->nSetLayer(sName, nColour);
 }
 
 void CRDrawContext::vDxfAnnounceLineType() const {
@@ -84,8 +87,11 @@ void CRDrawContext::vDxfPolygon(const CGPoint* pPoints, int nCount) const {
   const auto cutAfter = [&](int i) { return m_bClipping && bOnClipBorder(points[i], points[(i + 1) % n]); };
   const bool bClosingCut = m_bClipping && bOnClipBorder(points[0], points[n - 1]);
   const auto write = [this, points](int nFrom, int nTo, int nThenTo) {
-    // Points nFrom..nTo, then 0..nThenTo (none when nThenTo < 0); nothing when both are empty.
-    if (nFrom > nTo && nThenTo < 0) return;
+    // Points nFrom..nTo, then 0..nThenTo (none when nThenTo < 0). A piece of
+    // one point is a corner between two border edges: it draws nothing and
+    // would reach the writer as a polyline without a segment.
+    const int nPoints = std::max(0, nTo - nFrom + 1) + std::max(0, nThenTo + 1);
+    if (nPoints < 2) return;
     m_pDxfWriter->vBeginPolyline(0);
     for (int i = nFrom; i <= nTo; ++i) m_pDxfWriter->vVertex(points[i].x, points[i].y, points[i].z);
     for (int i = 0; i <= nThenTo; ++i) m_pDxfWriter->vVertex(points[i].x, points[i].y, points[i].z);

@@ -203,15 +203,11 @@ CDxfWriter::CDxfWriter() {
   m_styles.push_back("STANDARD");
 }
 
-bool CDxfWriter::bSelectLayer(const CString& sName) {
+int CDxfWriter::nGetLayerColour(const CString& sName) const {
   const std::string name = sEncodeName(sName);
-  for (size_t i = 0; i < m_layers.size(); ++i) {
-    if (bSameName(m_layers[i].m_name, name)) {
-      m_nCurrentLayer = static_cast<int>(i);
-      return true;
-    }
-  }
-  return false;
+  for (const Layer& layer : m_layers)
+    if (bSameName(layer.m_name, name)) return layer.m_nColour;
+  return -1;
 }
 
 int CDxfWriter::nSetLayer(const CString& sName, int nColour) {

@@ -52,9 +52,9 @@ class CDxfWriter {
   virtual void vText(double x, double y, double z, double height, double angle, int nHorizontal, int nVertical,
                      const CString& sStyle, const CString& sText);
 
-  // Makes the layer current when the writer has it already, so a caller can
-  // skip looking up a new layer's colour; false when it is new.
-  virtual bool bSelectLayer(const CString& sName);
+  // The colour of a layer the writer has already, -1 for a new one: a caller
+  // need not look up the colour of a layer again for every entity.
+  int nGetLayerColour(const CString& sName) const;
 
   int nGetEntityCount() const { return static_cast<int>(m_entities.size()); }
   // Receives the file piece by piece (blocks of about 64 KB), in order.

@@ -180,3 +180,9 @@ enum : UINT {
   IDS_DXF_TRUSS_TYPE5 = 64626,       // "TRUSS_TYPE5"
   IDS_DXF_TRUSS = 62597,             // "TRUSS"
 };
+
+// Files dropped on the main window.
+enum : UINT {
+  IDS_DROP_NOT_HANDLED = 62118,  // a file of no kind the program takes ("%s")
+  IDS_DROP_NO_PROJECT = 62117,   // design-program files dropped with no project open
+};

@@ -4,13 +4,18 @@
 
 #include <QAction>
 #include <filesystem>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/mainfrm.h"
 #include "app_fixture.h"
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/dxf_reader_check.h"
 
 namespace {
 
@@ -58,6 +63,43 @@ TEST_F(ExportDxfTest, TheChosenFileGetsThePlanAndACancelWritesNothing) {
   EXPECT_NE(text.find("ENTITIES"), std::string::npos);
   EXPECT_NE(text.find("LINE"), std::string::npos) << "the walls and trusses of the sample are drawn";
   EXPECT_NE(text.rfind("EOF"), std::string::npos) << "a whole file";
+}
+
+// The sample's plan opens in an independent reader, whose audit finds nothing
+// wrong, and holds what the plan shows: the layers of its passes with lines,
+// polylines, arcs or circles, and texts.
+TEST_F(ExportDxfTest, ThePlanOfTheSampleReadsBackInAnIndependentReader) {
+  const std::string target = m_out / "sample.dxf";
+  m_pDoc->vExportDxf(CString(target.c_str()));
+  ASSERT_TRUE(std::filesystem::exists(target));
+  const std::optional<std::string> report = sReadWithEzdxf(target);
+  if (!report) GTEST_SKIP() << "python3 with ezdxf is not installed: the independent reading is left out";
+  ASSERT_FALSE(report->starts_with("refused")) << *report;
+  EXPECT_NE(report->find("\nerrors 0\n"), std::string::npos) << report->substr(0, 400);
+  const auto count = [&](const std::string& kind) {
+    size_t n = 0;
+    for (size_t at = report->find("\n" + kind + " "); at != std::string::npos;
+         at = report->find("\n" + kind + " ", at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_GT(count("LINE") + count("POLYLINE"), 10u) << "walls and trusses";
+  EXPECT_GT(count("TEXT"), 0u) << "the texts of the plan";
+  EXPECT_GT(count("layer"), 2u) << "the passes' layers besides layer 0";
+  // Every entity lies on a layer the table declares.
+  std::set<std::string> layers;
+  std::istringstream lines(*report);
+  std::string line;
+  std::vector<std::string> entityLayers;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string kind, name;
+    words >> kind >> name;
+    if (kind == "layer") layers.insert(name);
+    if (kind == "LINE" || kind == "POLYLINE" || kind == "ARC" || kind == "CIRCLE" || kind == "TEXT")
+      entityLayers.push_back(name);
+  }
+  for (const std::string& name : entityLayers) EXPECT_TRUE(layers.count(name)) << name;
 }
 
 }  // namespace

@@ -26,13 +26,6 @@ class CWatchingWriter : public CDxfWriter {
     vLog("layer " + sName.str() + " " + std::to_string(nColour));
     return CDxfWriter::nSetLayer(sName, nColour);
   }
-  // A layer the file has already is only made current again (logged without
-  // a colour, which is looked up once per layer).
-  bool bSelectLayer(const CString& sName) override {
-    const bool bKnown = CDxfWriter::bSelectLayer(sName);
-    if (bKnown) vLog("layer " + sName.str());
-    return bKnown;
-  }
   void vSetLineType(const CString& sName, const double* pPattern, int nElements) override {
     std::string s = "ltype " + sName.str();
     for (int i = 0; i < nElements; ++i) s += " " + Num(pPattern[i]);
@@ -140,7 +133,7 @@ TEST_F(CRDrawContextDxfTest, LineTypeChangesAnnounceTheLayerAndThePattern) {
   m_ctx->vSetLineType(2, 30, 10, 2);
   m_ctx->vSetLineType(9, 1, 1, 1);  // no such pattern: the layer only
   EXPECT_EQ(m_writer.m_calls,
-            (std::vector<std::string>{"layer Walls 7", "ltype DASHDOT 30.0 -10.0 2.0 -10.0", "layer Walls"}));
+            (std::vector<std::string>{"layer Walls 7", "ltype DASHDOT 30.0 -10.0 2.0 -10.0", "layer Walls 7"}));
 }
 
 TEST_F(CRDrawContextDxfTest, RectangleClippedOnOneSideIsOneOpenPolyline) {
@@ -181,6 +174,51 @@ TEST_F(CRDrawContextDxfTest, PolygonCutOnTwoSidesGivesTwoPolylines) {
   }
   const std::vector<std::string> expected = {" 0.0 15.0 50.0 10.0 100.0 15.0", " 100.0 85.0 50.0 90.0 0.0 85.0"};
   for (int nStart = 0; nStart < 6; ++nStart) EXPECT_EQ(results[static_cast<size_t>(nStart)], expected) << nStart;
+}
+
+// Clipped at a corner of the view, the outline keeps its two inside edges as
+// one open polyline, whichever point it starts at: the corner between the two
+// border edges is no polyline of its own.
+TEST_F(CRDrawContextDxfTest, PolygonClippedAtACornerIsOnePolylineOfItsInsideEdges) {
+  const CGPoint corners[4] = {{50, 50}, {150, 50}, {150, 150}, {50, 150}};
+  for (int nStart = 0; nStart < 4; ++nStart) {
+    for (const bool bReversed : {false, true}) {
+      CGPoint points[4];
+      for (int i = 0; i < 4; ++i) points[i] = corners[(bReversed ? 8 - i - nStart : i + nStart) % 4];
+      m_writer.m_calls.clear();
+      m_ctx->vDrawPolygon(points, 4);
+      const std::vector<std::string> forward = {"layer Walls 7",     "begin", "vertex 50.0 100.0", "vertex 50.0 50.0",
+                                                "vertex 100.0 50.0", "end"};
+      const std::vector<std::string> backward = {"layer Walls 7",     "begin", "vertex 100.0 50.0", "vertex 50.0 50.0",
+                                                 "vertex 50.0 100.0", "end"};
+      EXPECT_TRUE(m_writer.m_calls == forward || m_writer.m_calls == backward)
+          << nStart << " " << bReversed << ": " << ::testing::PrintToString(m_writer.m_calls);
+    }
+  }
+}
+
+// The layer is announced, with its colour, before every line-type change,
+// every text and every polygon, also when the writer has it already, and
+// never for lines and circles on their own.
+TEST_F(CRDrawContextDxfTest, TheLayerIsAnnouncedBeforeEachLineTypeTextAndPolygon) {
+  const CGPoint triangle[3] = {{10, 10}, {50, 10}, {30, 40}};
+  m_ctx->vSetLineType(1, 10, 5, 0);
+  m_ctx->vDrawPolygon(triangle, 3);
+  m_ctx->vDrawText(CGPoint(10, 20), 30, 0, "T");
+  m_ctx->bDrawLine(CGPoint(0, 10), CGPoint(50, 10));
+  m_ctx->vDrawCircle(CGPoint(50, 50), 10, false);
+  m_link.m_sDxfLayer = "Roof";
+  m_ctx->vDrawPolygon(triangle, 3);
+  m_link.m_sDxfLayer = "Walls";
+  m_ctx->vSetLineType(0, 0, 0, 0);
+  std::vector<std::string> kinds;
+  for (const std::string& call : m_writer.m_calls) kinds.push_back(call.substr(0, call.find(' ')));
+  EXPECT_EQ(m_writer.Calls("layer"), (std::vector<std::string>{"layer Walls 7", "layer Walls 7", "layer Walls 7",
+                                                               "layer Roof 7", "layer Walls 7"}));
+  EXPECT_EQ(kinds,
+            (std::vector<std::string>{"layer",  "ltype",  "layer",  "begin", "vertex", "vertex", "vertex", "vertex",
+                                      "end",    "layer",  "text",   "line",  "circle", "layer",  "begin",  "vertex",
+                                      "vertex", "vertex", "vertex", "end",   "layer",  "ltype"}));
 }
 
 TEST_F(CRDrawContextDxfTest, PolygonInsideIsOneClosedPolyline) {
@@ -290,7 +328,7 @@ TEST_F(CRDrawContextDxfTest, SettingsAreReadOncePerExport) {
   m_link.m_sDxfLayer = "Roof";
   m_ctx->vDrawPolygon(triangle, 3);
   m_ctx->vDrawText(CGPoint(10, 20), 30, 0, "T");
-  EXPECT_EQ(m_writer.Calls("layer"), (std::vector<std::string>{"layer Walls 5", "layer Roof 3", "layer Roof"}));
+  EXPECT_EQ(m_writer.Calls("layer"), (std::vector<std::string>{"layer Walls 5", "layer Roof 3", "layer Roof 3"}));
   EXPECT_EQ(m_ctx->nGetDxfColour("Other"), 3);
 
   // The next export reads them anew; settings an export hands down serve all its passes.

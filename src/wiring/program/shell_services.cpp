@@ -1,6 +1,8 @@
 #include "wiring/program/shell_services.h"
 
+#include "app/dropped_files.h"
 #include "app/exception_report.h"
+#include "app/frame_links.h"
 #include "app/list_form.h"
 #include "app/print_preview.h"
 #include "app/regression_link.h"
@@ -15,6 +17,7 @@
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
 #include "document/vogdoc.h"
+#include "exchange/kbp_order.h"
 #include "model/draw_link.h"
 #include "model/view_link.h"
 #include "opengl/scene_services.h"
@@ -37,10 +40,17 @@
 #include "widgets/small_dlgs.h"
 #include "widgets/status_bar.h"
 #include "widgets/widget_link.h"
+#include "wiring/exchange_services.h"
 
 namespace {
 
 // Trusses ask the test flags of the shell's test-flag dialog.
+// The design program's order of marks that the root keeps for each document.
+class CRKbpOrderForFrame final : public CRFrameKbpOrderLink {
+ public:
+  void vRemoveUnknownMarks(CVogDoc& doc) override { GetKbpOrder(doc).vRemoveUnknown(&doc); }
+};
+
 class CRShellForTrusses final : public CRTrussShellServices {
  public:
   bool bTestFlag(int nFlag) override { return nWidgetTestFlag(nFlag) != 0; }
@@ -142,6 +152,9 @@ void vInstallAppServices() {
   // The start-up's batch and test script go to the main frame and the regression-test runner.
   TRService<CRRegressionServices>::Set(&FrameRegressionRunner());
   ProvideService<CRCrashLogServices, CRCrashLogEntries>();
+  // The frame's delete drops the marks no truss carries from the design program's order.
+  static CRKbpOrderForFrame s_kbpOrder;
+  TRService<CRFrameKbpOrderLink>::Set(&s_kbpOrder);
 }
 
 void vInstallShellServices() {
@@ -186,5 +199,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRPrintPreviewServices>(kPrinting),
       ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>(),
+      ServiceState<CRFrameKbpOrderLink>(),
+      ServiceState<CRDropTargets>("the import of design-program project files and the archive opener"),
   };
 }

@@ -1,0 +1,139 @@
+// The main frame's save commands and its commands on the selection.
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+
+#include "app/doc_questions.h"
+#include "app/frame_links.h"
+#include "app/mainfrm.h"
+#include "commands/engine.h"
+#include "commands/menu_ids.h"
+#include "document/doc_frames.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/command_ids.h"
+#include "model/obarray.h"
+
+namespace {
+
+// The wait cursor for the time of a command.
+class CRBusyCursor {
+ public:
+  CRBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CRBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  CRBusyCursor(const CRBusyCursor&) = delete;
+  CRBusyCursor& operator=(const CRBusyCursor&) = delete;
+};
+
+// What a delete changed, by the class it took: help lines, walls (and the
+// dimension lines measuring them), dimension lines, trusses (their loads and
+// dimension lines), or anything.
+void vRecalcAfterDelete(CVogDoc& doc, short nFilter) {
+  switch (nFilter) {
+    case kClassHelpLine:
+      doc.vRecalc(kRecalcHelpLines);
+      break;
+    case kClassWall:
+      doc.vRecalc(kRecalcWalls);
+      doc.vRecalc(kRecalcDimensionLines);
+      break;
+    case kClassMLine:
+      doc.vRecalc(kRecalcDimensionLines);
+      break;
+    case kClassTruss:
+      doc.vRecalc(kRecalcLoads);
+      doc.vRecalc(kRecalcDimensionLines);
+      break;
+    default:
+      doc.vRecalc(kRecalcAll);
+      break;
+  }
+}
+
+}  // namespace
+
+bool CMainFrame::bDeleteSelection(CVogDoc& doc) {
+  const CRBusyCursor busy;
+  CRCommandEngine& engine = GetCommandEngine();
+  // A selection of points is for moving them, never for deleting their objects.
+  if (engine.m_nSelMode == 2) return false;
+  CRSelAr* pSelection = doc.m_pSelection;
+  if (!pSelection || pSelection->IsEmpty()) return false;
+  vEnableObjectInfo(false);
+  doc.vAddUndo(ID_EDIT_DELETE, 0);
+  pSelection->vFilterSel(ID_EDIT_DELETE);
+  const short nFilter = engine.m_nKindFilter;
+  CObArray objects;
+  pSelection->vGetByCode(nFilter, &objects);
+  if (objects.IsEmpty()) {
+    // Nothing to delete: the undo point would undo nothing.
+    doc.vDropUndo();
+    return false;
+  }
+  doc.vDeleteObjects(objects);
+  pSelection->vRemoveAll();
+  if (nFilter == kClassTruss || nFilter == 0)
+    if (auto* pOrder = TRService<CRFrameKbpOrderLink>::Get()) pOrder->vRemoveUnknownMarks(doc);
+  vRecalcAfterDelete(doc, nFilter);
+  doc.vSetChanged();
+  doc.vUpdateExtents();
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+  return true;
+}
+
+void CMainFrame::vAddSelectionCommands() {
+  const auto withDocument = [this](UINT) { return pGetActiveDocument() != nullptr; };
+  const auto withSelection = [this](UINT) {
+    CVogDoc* pDoc = pGetActiveDocument();
+    return pDoc && pDoc->m_pSelection && !pDoc->m_pSelection->IsEmpty();
+  };
+  m_commands.vAdd(
+      ID_FILE_SAVE,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) bDocFileSave(*pDoc, this);
+      },
+      withDocument);
+  m_commands.vAdd(
+      ID_FILE_SAVE_AS,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) bDocFileSaveAs(*pDoc, this);
+      },
+      withDocument);
+  m_commands.vAdd(
+      ID_EDIT_DELETE,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) bDeleteSelection(*pDoc);
+        vUpdateCommandStates();
+      },
+      withSelection);
+  // The Delete key takes every class. While a label of the object list is
+  // being edited, the key belongs to that editor, which takes it before any
+  // shortcut of the menus.
+  m_commands.vAdd(
+      ID_DELETE_KEY,
+      [this](const CRInputEvent&) {
+        CRCommandEngine& engine = GetCommandEngine();
+        engine.m_nKindFilter = 0;
+        engine.m_nRepeatCmd = ID_EDIT_DELETE;
+        if (CVogDoc* pDoc = pGetActiveDocument()) bDeleteSelection(*pDoc);
+        vUpdateCommandStates();
+      },
+      withSelection);
+}
+
+bool CMainFrame::bKindItemEnabled(UINT nID) const {
+  CVogDoc* pDoc = pGetActiveDocument();
+  const CRSelAr* pSelection = pDoc ? pDoc->m_pSelection : nullptr;
+  // Without a selection the command has nothing to take.
+  if (!pSelection || pSelection->IsEmpty()) return false;
+  if (nID == ID_KIND_ALL) return true;
+  const short nCode = nKindItemCode(nID);
+  if (nCode == 0) return false;
+  // Space lines and help circles count as help lines.
+  for (int i = 0; i < pSelection->GetSize(); ++i)
+    if (pSelection->nGetItemMainCode(i) == nCode) return true;
+  return false;
+}
+
+bool CMainFrame::bIsKindItem(UINT nID) { return nID == ID_KIND_ALL || nKindItemCode(nID) != 0; }
