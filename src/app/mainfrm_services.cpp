@@ -1,13 +1,13 @@
 // The main frame's project-service commands: the project search, archiving
 // and restoring project folders, the login of a user and mailing the project.
 #include "app/mainfrm.h"
-#include "app/service_command_ids.h"
 #include "app/vogapp.h"
 #include "dialogs/archive_dlg.h"
 #include "dialogs/login_dlg.h"
 #include "dialogs/search_dlg.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "platform/mail.h"
 #include "platform/paths.h"
 #include "services/project/users.h"

@@ -4,12 +4,12 @@
 #include <system_error>
 
 #include "document/vogdoc.h"
-#include "marks/mark_ids.h"
 #include "marks/mark_lookup.h"
 #include "platform/findfile.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "util/fileexists.h"
 #include "util/format.h"

@@ -339,3 +339,13 @@ enum : UINT {
   // The plan as DXF into the project folder, named after the project.
   ID_EXPORT_DXF_QUICK = 3091,
 };
+
+// The main frame's project services: the project search, archiving and
+// restoring project folders, the login of a user, mailing the project.
+enum : UINT {
+  ID_SEARCH_PROJECT = 3085,
+  ID_ARCHIVE_PROJECTS = 33237,
+  ID_RESTORE_PROJECTS = 33238,
+  ID_USER_LOGIN = 33239,
+  ID_MAIL_PROJECT = 994,
+};

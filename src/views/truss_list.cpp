@@ -14,7 +14,6 @@
 #include "exchange/formats.h"
 #include "marks/design_files.h"
 #include "marks/list_tree_data.h"
-#include "marks/mark_ids.h"
 #include "marks/mark_lookup.h"
 #include "platform/ini.h"
 #include "platform/messages.h"

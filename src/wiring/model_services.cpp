@@ -110,6 +110,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRWallViewServices>("the plan views' wall picking"),
       ServiceState<CRWallFloorServices>("floor macros"),
       ServiceState<CRRoofTrussServices>(),
+      ServiceState<CROpeningDialogServices>(kInstalledByProgram),
       // Trusses.
       ServiceState<CRTrussFormatServices>(),
       ServiceState<CRTrussRecordServices>(),

@@ -14,6 +14,7 @@
 #include "commands/plan_link.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
+#include "dialogs/opening_dlg.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
 #include "document/vogdoc.h"
@@ -136,6 +137,8 @@ void vInstallDialogServices() {
                    {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,
                     CRTextDlg::kCmdCentre, CRTextDlg::kCmdRight, 0, CRTextDlg::kCmdTop, CRTextDlg::kCmdBaseline,
                     CRTextDlg::kCmdBottom, 0, CRTextDlg::kCmdFetch, CRTextDlg::kCmdStore});
+  // Openings.
+  ProvideService<CROpeningDialogServices, CROpeningPropertyDialog>();
 }
 
 void vInstallAppServices() {
