@@ -277,6 +277,12 @@ class CRTruss : public CRMeasObj {
   // exchange gives load lines).
   void vGetSlopeRuns(double& dRising, double& dFalling) const;
 
+  // The row of a common truss of a hip end counted from the ridge it runs
+  // under: 2 plus the parallel hip-end trusses on the ridge's side no farther
+  // from the axis than the ridge; 1 for type index 0, 0 for other kinds, -1
+  // under no ridge.
+  short nGetRowIndex() const;
+
   // ------------------------------------------------------------ referenced points (truss_references.cpp)
   // The plan point of an address: the centre-line end of the ply (a ply
   // beyond the plies reads as ply 0) in the per-ply reading or for corner -1,

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -18,7 +22,60 @@ bool bSameFramePnt(const CGPoint& a, const CGPoint& b) {
   return std::fabs(a.x - b.x) < 0.5 && std::fabs(a.z - b.z) < 0.5;
 }
 
+// A common truss of a hip end.
+bool bHipEndCommon(const CRTruss& t) { return t.m_nMainType == 0 && (t.m_nSubType == 1 || t.m_nSubType == 5); }
+
+// The segment crosses a surface of the plane at its ridge: the surface's line
+// whose second point is highest (the first of equal ones), neither its first
+// nor its last line, and the line after it are both crossed; the point is the
+// start of the line after it.
+bool bCrossesRidge(const CRRoofPlane& plane, const CGLine& segment, CGPoint& out) {
+  for (int s = 0; s < plane.nGetSurfaceCount(); ++s) {
+    const CRRoofSurface* pSurface = plane.pGetSurface(s);
+    const int n = pSurface ? pSurface->nGetLineCount() : 0;
+    if (n < 3) continue;
+    int nTop = 0;
+    for (int i = 1; i < n; ++i)
+      if (pSurface->pGetLine(i)->m_Pnt2.z > pSurface->pGetLine(nTop)->m_Pnt2.z) nTop = i;
+    if (nTop == 0 || nTop == n - 1) continue;
+    CGPoint x;
+    if (!segment.bCrossing(pSurface->pGetLine(nTop)->vGetLine(), x)) continue;
+    if (!segment.bCrossing(pSurface->pGetLine(nTop + 1)->vGetLine(), x)) continue;
+    out = pSurface->pGetLine(nTop + 1)->pntGetStart();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+short CRTruss::nGetRowIndex() const {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (nGetTypeIndex(pDoc) == 0) return 1;
+  if (!bHipEndCommon(*this) || !pDoc) return 0;
+  const CGLine axis = lnGetLine();
+  CGPoint ridge;
+  bool bFound = false;
+  if (const CRRoofPlaneAr* pPlanes = pDoc->pGetRoofPlaneAr())
+    for (int i = 0; i < pPlanes->GetSize() && !bFound; ++i)
+      bFound = pPlanes->pGetAt(i) && bCrossesRidge(*pPlanes->pGetAt(i), axis, ridge);
+  if (!bFound) return -1;
+  const double dDir = dGetAngle();
+  const bool bSide = bIsOnPositiveSide(m_pntEnd[0], dDir, ridge);
+  CGPoint foot;
+  const double d = axis.bProject(ridge, foot) ? foot.dDist2D(ridge) : -1.0;
+  short nRow = 2;
+  if (const CRTrussAr* pTrusses = pDoc->pGetTrussAr())
+    for (CObject* p : *pTrusses) {
+      const auto* t = static_cast<const CRTruss*>(p);
+      if (t == this || !bHipEndCommon(*t)) continue;
+      if (!bParallel(t->dGetAngle(), dDir, 0.005)) continue;
+      if (bIsOnPositiveSide(m_pntEnd[0], dDir, t->m_pntEnd[0]) != bSide) continue;
+      if (axis.dDistToLine(t->m_pntEnd[0].vGetMid(t->m_pntEnd[1])) > d) continue;
+      ++nRow;
+    }
+  return nRow;
+}
 
 void CRTruss::vCleanLoadLine(CGPointArray& line) {
   const int nPairs = line.GetSize() / 2;

@@ -11,6 +11,8 @@
 #include "model/command_ids.h"
 #include "model/meas_obj.h"
 #include "roof/building_fixture.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss/truss_loads.h"
 #include "truss_fixture.h"
 
@@ -463,6 +465,67 @@ TEST_F(TrussTest, TheChamferToggleIsRefusedWherePlacementEdgesApply) {
   EXPECT_FALSE(common->bAllowCommand(ID_TRUSS_TOGGLE));
   Doc().vSetCommonShort(97, 1);
   EXPECT_TRUE(common->bAllowCommand(ID_TRUSS_TOGGLE));
+}
+
+}  // namespace
+}  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+// A hip end under a roof surface of three lines: the eave, the hip up to the
+// ridge corner (7000, 4000) and the ridge. A truss of a hip end crosses the
+// hip at (8500, 2000) and the ridge at (5000, 4000); the ridge corner lies
+// 6,000,000 / 6046.6933 = 992.2778 from its axis, on its right.
+class RowIndexTest : public TrussTest {
+ protected:
+  RowIndexTest() {
+    auto* pPlane = new CRRoofPlane;
+    auto* pSurface = new CRRoofSurface;
+    const CGPoint pnts[] = {{0, 0, 0}, {10000, 0, 0}, {7000, 4000, 2000}, {3000, 4000, 2000}};
+    for (int i = 0; i < 3; ++i) {
+      auto* pLine = new CRRoofSurfaceLine(pSurface);
+      pLine->vSetPnts(pnts[i], pnts[i + 1]);
+      pSurface->m_aLines.Add(pLine);
+    }
+    pPlane->vAdoptSurface(pSurface);
+    Doc().pGetRoofPlaneAr()->Add(pPlane);
+    m_pTruss = Add(0, 1, "H1", kStart, kEnd);
+  }
+  // A parallel truss moved across by s towards the ridge corner.
+  CRTruss* Parallel(double s, short nSub = 1) {
+    const CGPoint n(3000 / kLength, 5250 / kLength);
+    return Add(0, nSub, "H2", kStart + n * s, kEnd + n * s);
+  }
+  static constexpr double kLength = 6046.6932450;
+  inline static const CGPoint kStart{9375, 1500};
+  inline static const CGPoint kEnd{4125, 4500};
+  CRTruss* m_pTruss = nullptr;
+};
+
+TEST_F(RowIndexTest, ATrussAloneUnderTheRidgeIsInRowTwo) {
+  EXPECT_EQ(m_pTruss->nGetRowIndex(), 2);
+  // Other kinds: type index 0 is row 1, the rest have none.
+  m_pTruss->m_nSubType = 0;
+  EXPECT_EQ(m_pTruss->nGetRowIndex(), 1);
+  m_pTruss->m_nSubType = 3;
+  EXPECT_EQ(m_pTruss->nGetRowIndex(), 0);
+  // Away from the ridge.
+  m_pTruss->m_nSubType = 5;
+  m_pTruss->m_pntEnd[1] = CGPoint(9375, 6000);
+  EXPECT_EQ(m_pTruss->nGetRowIndex(), -1);
+}
+
+TEST_F(RowIndexTest, EachParallelTrussBetweenItAndTheRidgeAddsOne) {
+  Parallel(500);
+  EXPECT_EQ(m_pTruss->nGetRowIndex(), 3);
+  Parallel(992.2);
+  EXPECT_EQ(m_pTruss->nGetRowIndex(), 4);
+  // Farther than the ridge, on the other side, of another kind: not counted.
+  Parallel(992.4);
+  Parallel(-500);
+  Parallel(400, 3);
+  EXPECT_EQ(m_pTruss->nGetRowIndex(), 4);
 }
 
 }  // namespace
