@@ -5,20 +5,27 @@
 // that only counts). Loading grows linearly in
 // trusses: the per-truss time stays flat from 1,250 to 10,000 trusses, as the
 // raw read's does at the same sizes.
+#include <GL/gl.h>
+#include <GL/osmesa.h>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
+#include "opengl/pick.h"
+#include "opengl/renderer.h"
 #include "platform/archive.h"
 #include "platform/dc.h"
 #include "platform/file.h"
@@ -303,6 +310,101 @@ void BM_DrawDesignedTrussesRaw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawDesignedTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The 3-D scene of 5,000 designed trusses, each drawn with its members as
+// solids, beside a raw display list of the same triangles on the same
+// off-screen context.
+struct CTrussScene {
+  static constexpr int kWidth = 400;
+  static constexpr int kHeight = 300;
+  std::vector<unsigned char> buffer = std::vector<unsigned char>(kWidth * kHeight * 4);
+  OSMesaContext ctx = nullptr;
+  CDesignedProject project{5000};
+  CRShowMode show;
+  std::unique_ptr<CRRenderer> renderer;
+  CRTriangleCache cache;
+  GLuint nRawList = 0;
+
+  CTrussScene() {
+    ctx = OSMesaCreateContextExt(OSMESA_RGBA, 32, 8, 0, nullptr);
+    if (!ctx || !OSMesaMakeCurrent(ctx, buffer.data(), GL_UNSIGNED_BYTE, kWidth, kHeight)) std::abort();
+    const CRCurrentDocScope scope(&project.doc);
+    for (CObject* p : *project.doc.pGetTrussAr()) static_cast<CRTruss*>(p)->m_dHeight[0] = 2500;
+    show.vClearAll();
+    // Trusses, drawn as solids with their faces and edges.
+    for (int n : {SHOW_TRUSSES, SHOW_3D_TRUSS_STYLE_A, SHOW_3D_TRUSS_STYLE_B}) show.vSetValue(n, 1);
+    // The triangles are recorded from before the scene is first compiled: the
+    // first frame reads the members and compiles the scene.
+    vBeginTriangleCache(&cache);
+    renderer = std::make_unique<CRRenderer>(&project.doc, &show, nullptr, 0);
+    renderer->vComputeExtents();
+    renderer->bResize(kWidth, kHeight);
+    vRendererFrame();
+    vBeginTriangleCache(nullptr);
+    // A scene without the member solids would measure nothing.
+    if (cache.nGetTriangleCount() == 0) {
+      std::fputs("bench_truss: the truss scene holds no triangles\n", stderr);
+      std::abort();
+    }
+    nRawList = glGenLists(1);
+    glNewList(nRawList, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    for (const auto& [key, list] : cache.m_Map)
+      for (const CGPointArray& t : list) {
+        const CGPoint n = (t[1] - t[0]).vCross(t[2] - t[0]);
+        glNormal3d(n.x, n.y, n.z);
+        for (int k = 0; k < 3; ++k) glVertex3d(t[k].x, t[k].y, t[k].z);
+      }
+    glEnd();
+    glEndList();
+  }
+  ~CTrussScene() {
+    if (ctx) OSMesaDestroyContext(ctx);
+  }
+
+  void vRendererFrame() {
+    const CRCurrentDocScope scope(&project.doc);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    renderer->vSetCamera();
+    renderer->vDrawScene(kSceneNormal, false);
+    glPopMatrix();
+    glFinish();
+  }
+
+  void vRawFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    glLoadMatrixd(renderer->pGetLastModelView());
+    glEnable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glColor3d(0.8, 0.6, 0.3);
+    glCallList(nRawList);
+    glPopMatrix();
+    glFinish();
+  }
+};
+
+CTrussScene& TrussScene() {
+  static CTrussScene s;
+  return s;
+}
+
+void BM_DrawDesignedTrusses3D(benchmark::State& state) {
+  CTrussScene& s = TrussScene();
+  for (auto _ : state) s.vRendererFrame();
+  state.counters["triangles"] = s.cache.nGetTriangleCount();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawDesignedTrusses3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawDesignedTrusses3DRaw(benchmark::State& state) {
+  CTrussScene& s = TrussScene();
+  for (auto _ : state) s.vRawFrame();
+  state.counters["triangles"] = s.cache.nGetTriangleCount();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawDesignedTrusses3DRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -96,6 +96,14 @@ class CRTruss : public CRMeasObj {
   // Every object of the array makes its trusses with this truss as the model.
   using CRObject::vCreateTrusses;
   void vCreateTrusses(const CObArray& objs, CObArray& out);
+  // A new reference bound to the truss for the truss point at the picked
+  // point (0.5 in plan); null when none is there.
+  CRID* pGetID(const CGPoint& pnt) override;
+  // The outline edge (or ply centre line) through the point, within 0.05.
+  bool bGetSegment(const CGPoint& pnt, CGLine& line) const override;
+  // Which commands a selected truss allows (every one but those that do not
+  // apply to a truss or to its state).
+  bool bAllowCommand(UINT nCmd) const override;
   CRPrintColor* pGetPrintColor() override;
   CRPrintColor* pPrintColor() override;
   bool bIsBuildingPart() const override { return true; }
@@ -212,7 +220,21 @@ class CRTruss : public CRMeasObj {
   bool bFitEndToLine(int n, const CGPoint& a, const CGPoint& b, double dDirection);
   void vUpdate() override;
   bool bAnyChordOffset() const;
-  void vSetPanelLinkType(int n, int nType);
+  // Only for wall panels (main type 9): a new type takes its tolerance and
+  // corner defaults; with bFollow the panel linked end to end (type 10) at
+  // that end takes the mirrored type at its end there.
+  void vSetPanelLinkType(int n, int nType, bool bFollow = false);
+  double dGetPanelTolerance(int n) const;
+  // End 0 and end 1 change places with everything that belongs to an end.
+  void vReverse();
+  // Makes the truss stop at A and resume at B (A nearer end 0): an end that
+  // cannot stay moves instead; otherwise the piece beyond B is a new truss,
+  // added to the document and returned.
+  CRTruss* pSplitAt(CVogDoc* pDoc, const CGPoint& a, const CGPoint& b);
+  // The part of the axis inside the polygon; false when there is none.
+  bool bGetOpeningSpan(const CGPointArray& polygon, CGPoint& a, CGPoint& b) const;
+  // The bracing value of the end nearer to the point (400 when it has none).
+  double dGetEndBraceValue(const CGPoint& pnt) const;
   // Frees every end linked to the object (a roof-surface line going away).
   void vClearLinkTo(const CObject* pLinked);
   // The roof-surface lines at the ends forget this truss.
@@ -238,6 +260,38 @@ class CRTruss : public CRMeasObj {
   void vSetOpeningSide(int n) { m_nOpeningSide = n; }
   CRSteelBeamPlate* pGetSteelBeamPlate() const;
   CRCodeData* pGetLoadSettings() const;
+
+  // Whether placement edges apply to a truss of the kind, by the project's
+  // options (truss_commands.cpp).
+  bool bHasPlacementEdges(const CVogDoc* pDoc, short nMain, short nSub) const;
+
+  // ------------------------------------------------------------ load-line runs (truss_spacing.cpp)
+  // Unless it is a single pair, drops the pairs of a load line that start
+  // and end off x = 0 and share no point (0.5 in x and z) with another pair.
+  static void vCleanLoadLine(CGPointArray& line);
+  // The horizontal runs of the longest rising and falling pairs (heights
+  // differing by 0.1 at least), measured from the line's lowest x and to its
+  // largest x unless the pair itself reaches there; 0 without such a pair.
+  static void vSlopeRunsOf(const CGPointArray& line, double& dRising, double& dFalling);
+  // The same for the truss's load line of side 0 (nothing while no design
+  // exchange gives load lines).
+  void vGetSlopeRuns(double& dRising, double& dFalling) const;
+
+  // The row of a common truss of a hip end counted from the ridge it runs
+  // under: 2 plus the parallel hip-end trusses on the ridge's side no farther
+  // from the axis than the ridge; 1 for type index 0, 0 for other kinds, -1
+  // under no ridge.
+  short nGetRowIndex() const;
+
+  // ------------------------------------------------------------ referenced points (truss_references.cpp)
+  // The plan point of an address: the centre-line end of the ply (a ply
+  // beyond the plies reads as ply 0) in the per-ply reading or for corner -1,
+  // else the outline corner of the end.
+  CGPoint& pntGetRefPoint(CGPoint& out, int nPly, int nEnd, int nCorner) const;
+  // The same with the end's height as z.
+  void vGetRefPoint(int nPly, int nEnd, int nCorner, CGPoint& out) const;
+  // The active plan view shows the plies and the truss is no rafter.
+  bool bPerPlyReading() const;
 
   // ------------------------------------------------------------ small accessors (truss_access.cpp)
   // The truss's PDF drawing in the project folder: the design name's, else
@@ -416,6 +470,12 @@ class CRTruss : public CRMeasObj {
   // Roving load lines from the member rectangles of side 1, for a truss with
   // time cases whose kind takes roving loads; appended to pOut.
   void vCreateRovingLoadLines(CVogDoc* pDoc, CObArray* pOut);
+  // The stretch of the line (the outer line) under the roof polygon, pulled
+  // back to the first plates of the outer walls that carry the truss; the
+  // whole line when the polygon does not cross it at two places.
+  void lnGetRovingLine(CGLine& out, CVogDoc* pDoc, const CGPointArray& polygon, const CGLine& line) const;
+  // The end is in use with a link to a truss (not to a roof line).
+  bool bEndLinkedToTruss(int n) const;
   // The shown metal-work item whose label is nearest to the point (null:
   // none), with its distance and label index.
   CObject* pFindMetalMark(const CGPoint& pnt, double& dDist, int& nIndex) const;
@@ -799,6 +859,8 @@ class CRTruss : public CRMeasObj {
   // Used by vAfterRead of subclasses.
   void vResolveLinks(CVogDoc* pDoc);
   // The common step of the record setters; a negative tolerance: any change.
+  // Clears an end's link before a split moves the end.
+  void vClearEndForSplit(int n);
   void vSetRecordField(CRRecordSlot& records, ERTrussRecordField field, int nKind, double d, double dTolerance);
 
   std::unique_ptr<CRTrussLoads> m_pLoads;
@@ -841,6 +903,13 @@ bool bNearestGirderCrossing(const CObArray& trusses, const CGLine& line, CGPoint
 int nIndexInTrussArray(const CObArray* pTrusses, const CObject* p);
 // The first truss of the array with this id, or null.
 CRTruss* pFindTrussById(const CObArray* pTrusses, int nId);
+// A split point the truss cannot stop at: more than 1 off the segment, on
+// its start (0.5), or for a joist (main type 8) within 300 of the start.
+bool bEndOffLine(const CGLine& line, const CGPoint& pnt, int nMainType);
+// A project option counts as set by the rule of its number: 31, 39, 145 and
+// 153 at 2 or 3; 32, 40 and 154 at 2; 36 at 3 or 4; 37 at -1; 97 at 0 or 3;
+// any other when not 0.
+bool bProjectOptionSet(const CVogDoc* pDoc, int n);
 // Joist tables.
 int nJoistEndFromCode(int nCode);
 int nJoistCodeFromEnd(int nType);

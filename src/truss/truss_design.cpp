@@ -227,9 +227,11 @@ int CRTruss::iReadDesignStatus(const CVogDoc* pDoc) {
     m_nDesignStatus = 0;
     return m_nDesignStatus;
   }
-  int nStatus = -1;
-  if (bReadKbiInt(sPath, sKbiResultSection(), sKbiStatusKey(), -1, nStatus))
-    m_nDesignStatus = static_cast<short>(std::clamp(nStatus + 1, -32768, 32767));
+  // A file without the key, or with a key that is not a number, holds no valid
+  // design: status 1. The reader logs a damaged key.
+  int nStatus = 0;
+  if (!bReadKbiInt(sPath, sKbiResultSection(), sKbiStatusKey(), 0, nStatus)) nStatus = 0;
+  m_nDesignStatus = static_cast<short>(std::clamp(nStatus + 1, -32768, 32767));
   return m_nDesignStatus;
 }
 

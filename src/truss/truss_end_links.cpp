@@ -264,10 +264,6 @@ int CRTruss::nGetLinkTypeAt(CGPoint& p, double dAngle) const {
   return bNear ? 0 : 3;
 }
 
-void CRTruss::vSetPanelLinkType(int n, int nType) {
-  if (m_nMainType == 9) m_nPanelLinkType[n & 1] = nType;
-}
-
 void CRTruss::vAutoLinkEnd(int e) {
   e &= 1;
   if (!bMayAutoLink() || m_nLinkUsed[e] == 2 || bLinkUsed(e)) return;

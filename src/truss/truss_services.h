@@ -244,6 +244,8 @@ class CRTrussBracingServices {
   virtual int nBraceFlag(CVogDoc& doc) = 0;
   // An infill section draws its part at a truss.
   virtual void vDrawInfillPart(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = 0;
+  // An infill section of the truss allows a command on it.
+  virtual bool bInfillAllowsCommand(CObject&, const CRTruss&, UINT) { return false; }
 };
 
 // The design codes. Without them the defaults are -1.
@@ -274,6 +276,8 @@ class CRTrussViewServices {
   // The layer is hidden in the active plan view (its view number and the
   // document's layers).
   virtual bool bLayerHiddenInActiveView(CVogDoc& doc, int nLayer) = 0;
+  // A display item of the active plan view is on; off while no view answers.
+  virtual bool bShowItemInActiveView(CVogDoc&, int) { return false; }
 };
 
 // The annotation movers: the drag objects of a truss's labels.

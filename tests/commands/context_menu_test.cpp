@@ -147,8 +147,15 @@ TEST_F(ContextMenuTest, GroupMarksSuppressedKindsAndAnEmptySelectionOfferNothing
   EXPECT_FALSE(Allowed(32773, 10)) << "... and nothing else";
 }
 
+// A truss that allows no command.
+class CRefusingTruss : public CRTruss {
+ public:
+  using CRTruss::CRTruss;
+  bool bAllowCommand(UINT) const override { return false; }
+};
+
 TEST_F(ContextMenuTest, ATrussCommandNeedsATrussThatAllowsIt) {
-  auto* pPlain = Make<CRTruss>(m_pDoc.get(), CRTrussKind(0, 0));
+  auto* pPlain = Make<CRefusingTruss>(m_pDoc.get(), CRTrussKind(0, 0));
   Select({pPlain});
   EXPECT_FALSE(Allowed(32773, 4)) << "a truss that allows nothing is offered nothing";
   Select({pPlain, Truss()});

@@ -182,6 +182,31 @@ TEST_F(DesignRecordsTest, ReadingBackKeepsClearsOrReadsTheDesignData) {
   }
 }
 
+TEST_F(DesignRecordsTest, TheDesignStatusIsTheFileValuePlusOneAndZeroWithoutAFile) {
+  struct Case {
+    const char* name;
+    const char* file;  // null: no exchange file
+    short status;
+  };
+  const Case cases[] = {
+      {"no file", nullptr, 0},
+      {"file without the key", "[Truss]\nSpan=1\n", 1},
+      {"key 0: no valid design", "[Result]\nStatus=0\n", 1},
+      {"key 1: designed", "[Result]\nStatus=1\n", 2},
+      {"key 2: designed with failures", "[Result]\nStatus=2\n", 3},
+      {"key not a number", "[Result]\nStatus=x\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(m_folder.Path() / "S1.kbi");
+    if (c.file) m_folder.Write("S1.kbi", c.file);
+    CRTruss* t = Add(0, 0, "S1");
+    t->m_nDesignStatus = 7;
+    EXPECT_EQ(t->iReadDesignStatus(&Doc()), c.status);
+    EXPECT_EQ(t->m_nDesignStatus, c.status);
+  }
+}
+
 TEST_F(DesignRecordsTest, TrussesWithoutDesignDataTakeTheProjectDefaults) {
   Doc().vSetCommonDouble(64, 0.35);
   Doc().vSetCommonDouble(65, -0.2);

@@ -230,10 +230,11 @@ TEST_F(DesignFileTest, MissingOrDamagedFilesLeaveTheTrussAndSayWhy) {
     const char* logged;
   };
   const Case cases[] = {
+      // A file that holds no readable status holds no valid design: status 1.
       {"missing file", nullptr, 0, ""},
-      {"bad number", "[Result]\nStatus=two\n[Geo_Kbw]\nOrigin=x1\n", 5, "is not a whole number"},
-      {"cut in the middle", "[Result]\nStat", 0, ""},
-      {"binary rubbish", "\x01\x02[\xff\xfe]=\n=\n", 0, ""},
+      {"bad number", "[Result]\nStatus=two\n[Geo_Kbw]\nOrigin=x1\n", 1, "is not a whole number"},
+      {"cut in the middle", "[Result]\nStat", 1, ""},
+      {"binary rubbish", "\x01\x02[\xff\xfe]=\n=\n", 1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
