@@ -339,7 +339,6 @@ bool CRWall::bSplitPntWith(const CGLine& line, CGPoint& pnt) const {
 }
 
 CRID* CRWall::pGetID(const CGPoint& pnt) {
-  vWriteLog(0, "CRWall::pGetID");
   if (pnt.bSame2D(PntStart)) return new CRIDWall(this, 0, 5, -1);
   if (pnt.bSame2D(PntEnd)) return new CRIDWall(this, 1, 5, -1);
   CRID* pRef = nullptr;

@@ -49,7 +49,13 @@ TEST_F(OpeningDlgTest, SharedValuesShowAndUntouchedOnesStay) {
 TEST_F(OpeningDlgTest, TheMethodRulesTheVariantAndNewMarks) {
   vThen([](CDialog& dlg) {
     auto* pDlg = static_cast<CROpeningDlg*>(&dlg);
+    // New openings work on both chord sides: trimming offers new marks only
+    // on one side.
+    EXPECT_TRUE(Item<QRadioButton>(dlg, CROpeningDlg::kIdSideTop + 2)->isChecked());
     Item<QRadioButton>(dlg, CROpeningDlg::kIdMethodTrim)->setChecked(true);
+    pDlg->vUpdateControls();
+    EXPECT_FALSE(Item<QCheckBox>(dlg, CROpeningDlg::kIdNewMarks)->isEnabled());
+    Item<QRadioButton>(dlg, CROpeningDlg::kIdSideTop)->setChecked(true);
     pDlg->vUpdateControls();
     EXPECT_FALSE(Item<QRadioButton>(dlg, CROpeningDlg::kIdVariant0)->isEnabled());
     EXPECT_FALSE(Item<QCheckBox>(dlg, CROpeningDlg::kIdMoveToEdges)->isEnabled());

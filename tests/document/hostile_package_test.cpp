@@ -208,15 +208,22 @@ TEST_F(HostilePackageTest, DesignFilesOfAPackageAreParsedOnceAndHugeOnesRefused)
     ASSERT_TRUE(doc.OnOpenDocument(package.c_str()));
     ASSERT_EQ(doc.m_pData->m_sProjectDir + "T1.kbi", kbi);
     ASSERT_TRUE(fs::exists(kbi.str()));
-    int nWithStatus = 0;
-    for (int i = 0; i < doc.pGetTrussAr()->GetSize(); ++i)
-      nWithStatus += static_cast<CRTruss*>(doc.pGetTrussAr()->GetAt(i))->bHasDesignStatus() ? 1 : 0;
+    // Status 2: the file's design was read; 1: the file is there, but no
+    // valid design was read from it.
+    int nDesigned = 0;
+    int nFileOnly = 0;
+    for (int i = 0; i < doc.pGetTrussAr()->GetSize(); ++i) {
+      const short nStatus = static_cast<CRTruss*>(doc.pGetTrussAr()->GetAt(i))->m_nDesignStatus;
+      nDesigned += nStatus == 2 ? 1 : 0;
+      nFileOnly += nStatus == 1 ? 1 : 0;
+    }
     if (c.bRead) {
-      EXPECT_EQ(nWithStatus, 40);
+      EXPECT_EQ(nDesigned, 40);
       EXPECT_EQ(nGetProfileParseCount(kbi) - nParsed, 1u) << "one parse for 40 trusses";
       EXPECT_TRUE(m_reports.lines.empty());
     } else {
-      EXPECT_EQ(nWithStatus, 0) << "a refused file gives no status";
+      EXPECT_EQ(nDesigned, 0) << "a refused file gives no design";
+      EXPECT_EQ(nFileOnly, 40) << "the file is there, but holds no design read";
       EXPECT_EQ(nGetProfileParseCount(kbi), nParsed) << "never parsed";
       ASSERT_EQ(m_reports.lines.size(), 1u) << "told once for 40 trusses";
       EXPECT_NE(m_reports.lines[0].find("T1.kbi is not read"), std::string::npos) << m_reports.lines[0];
