@@ -37,9 +37,7 @@ TEST(LoadsInAProject, AHoistLineAndALoadAreaOnTheSampleHouse) {
   vInstallModel();
   if (!pszGetCatalogueText(62433)) ASSERT_TRUE(bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang"));
   CTempFolder home;
-  const char* pszHome = std::getenv("TEGVALD_HOME");
-  const std::string previousHome = pszHome ? pszHome : "";
-  setenv("TEGVALD_HOME", home.Path().c_str(), 1);
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
   CRScriptedMessages messages;
   const std::filesystem::path data = TEGVALD_TEST_DATA;
 
@@ -111,10 +109,6 @@ TEST(LoadsInAProject, AHoistLineAndALoadAreaOnTheSampleHouse) {
     EXPECT_EQ(nLoadedTrusses(line, *doc.pGetTrussAr()), nLoaded) << "opening distributes the loads again";
     ASSERT_EQ(doc.m_pData->m_LoadAreas1.GetSize(), 1);
   }
-  if (pszHome)
-    setenv("TEGVALD_HOME", previousHome.c_str(), 1);
-  else
-    unsetenv("TEGVALD_HOME");
 }
 
 }  // namespace

@@ -9,13 +9,6 @@
 namespace markstest {
 namespace {
 
-// Points (x, z) in the truss's frame; pairs are segments.
-CGPointArray Line(std::initializer_list<std::pair<double, double>> xz) {
-  CGPointArray a;
-  for (const auto& [x, z] : xz) a.Add(CGPoint(x, 0, z));
-  return a;
-}
-
 std::vector<std::pair<double, double>> XZ(const CGPointArray& a) {
   std::vector<std::pair<double, double>> out;
   for (const CGPoint& p : a) out.emplace_back(p.x, p.z);

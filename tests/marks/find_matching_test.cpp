@@ -13,12 +13,6 @@
 namespace markstest {
 namespace {
 
-CGPointArray Line(std::initializer_list<std::pair<double, double>> xz) {
-  CGPointArray a;
-  for (const auto& [x, z] : xz) a.Add(CGPoint(x, 0, z));
-  return a;
-}
-
 // Profiles and values given per truss by the test.
 class CProfiles : public CRMatchInputs {
  public:

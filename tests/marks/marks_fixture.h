@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "document/vogdoc.h"
 #include "platform/resources.h"
@@ -12,6 +14,13 @@
 #include "wiring/install_model.h"
 
 namespace markstest {
+
+// Points (x, z) in the truss's frame; pairs are segments.
+inline CGPointArray Line(std::initializer_list<std::pair<double, double>> xz) {
+  CGPointArray a;
+  for (const auto& [x, z] : xz) a.Add(CGPoint(x, 0, z));
+  return a;
+}
 
 class MarksEnvironment : public ::testing::Environment {
  public:

@@ -36,9 +36,7 @@ TEST(TestDataTest, OldProjectsReadAndSaveAgainAsTheirGoldenCopies) {
   // Workstation settings of a home of its own: what other tests write to the
   // shared one must not change what is saved.
   CTempFolder home;
-  const char* pszHome = std::getenv("TEGVALD_HOME");
-  const std::string previousHome = pszHome ? pszHome : "";
-  setenv("TEGVALD_HOME", home.Path().c_str(), 1);
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
   const std::filesystem::path data = TEGVALD_TEST_DATA;
   for (const int nVersion : {262, 380, 463, 466}) {
     SCOPED_TRACE(nVersion);
@@ -59,8 +57,4 @@ TEST(TestDataTest, OldProjectsReadAndSaveAgainAsTheirGoldenCopies) {
     ASSERT_TRUE(doc.OnSaveDocument(CString(resaved.string().c_str())));
     EXPECT_TRUE(FileBytes(resaved) == FileBytes(data / (stem + "_resaved.vgp"))) << "the golden re-save";
   }
-  if (pszHome)
-    setenv("TEGVALD_HOME", previousHome.c_str(), 1);
-  else
-    unsetenv("TEGVALD_HOME");
 }
