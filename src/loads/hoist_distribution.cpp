@@ -237,8 +237,9 @@ double CRHoistLoadLine::dEndShare(CVogDoc* pDoc, const CObArray& trusses, const 
     return std::any_of(intervals.begin(), intervals.end(), [&](const CRIntervalData& i) { return i.pLine == p; });
   };
   // Every adjoining line is followed up to the nearest truss it meets, or
-  // beyond its far end when it meets none.
-  std::function<void(const CGPoint&)> vContinue = [&](const CGPoint& pnt) {
+  // beyond its far end when it meets none. The point is taken by value: it
+  // may come from an interval, and the intervals grow on the way.
+  std::function<void(CGPoint)> vContinue = [&](const CGPoint pnt) {
     if (!pLines) return;
     for (CObject* p : *pLines) {
       const auto* pOther = dynamic_cast<const CRHoistLoadLine*>(p);
