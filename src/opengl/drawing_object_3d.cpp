@@ -34,8 +34,6 @@ namespace {
 
 // Round sections have this many points.
 constexpr int kCirclePoints = 20;
-// Drawing colour index of the objects in plan.
-constexpr WORD kColorIndex = 37;
 // Sub-kind of the label's pick segment in the point buffer.
 constexpr short kLabelPickKind = 7;
 

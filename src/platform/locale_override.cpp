@@ -1,6 +1,8 @@
 #include "platform/locale_override.h"
 
-CGLocale::CGLocale(unsigned nLocale) : m_nLocale(nLocale) {}
+// The locale named does not matter here: a change is made to the calling
+// thread's own locale, whichever the user has.
+CGLocale::CGLocale(unsigned) {}
 
 CString CGLocale::sGetInfo(unsigned nItem) {
   if (nItem != kLocaleDecimalSeparator) return CString();

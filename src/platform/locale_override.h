@@ -33,7 +33,6 @@ class CGLocale {
   static CString sGetInfo(unsigned nItem);
 
  private:
-  unsigned m_nLocale;
   std::map<unsigned, CString> m_mapSaved;
   locale_t m_previous = nullptr;  // the thread's locale before the first change
   locale_t m_own = nullptr;       // ours while a change is in force

@@ -540,8 +540,6 @@ void CRShowColor::OnOK() {
 
 namespace {
 constexpr const char* kExportSection = "Export";
-constexpr int kExportControls[] = {CRShowKronfelt::kIdIncludeDim, CRShowKronfelt::kIdIncludeInfo,
-                                   CRShowKronfelt::kIdIncludeProfiles};
 }  // namespace
 
 CRShowKronfelt::CRShowKronfelt(CRShowMode* pShowMode) : CRShowVarPage(pShowMode, kTemplate) {

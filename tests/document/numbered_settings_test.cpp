@@ -24,7 +24,7 @@ class NumberedSettingsTest : public documenttest::DocTest {
   void TearDown() override { vSetAppIniNames(m_saved); }
 
   std::string Program() const { return m_folder / "program.ini"; }
-  std::string Setup() const { return m_folder / "setup.ini"; }
+  std::string SetupIni() const { return m_folder / "setup.ini"; }
   static std::string Get(const std::string& file, const char* section, const char* key) {
     return sGetIniString(section, key, "<none>", file.c_str()).str();
   }
@@ -55,14 +55,14 @@ TEST_F(NumberedSettingsTest, TextSettingsFollowTheirLookupOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(Program());
-    std::filesystem::remove(Setup());
+    std::filesystem::remove(SetupIni());
     const CString sSection = sLoadString(62654);
     CString sKey = c.nNumber == 2   ? sLoadString(62658)
                    : c.nNumber == 0 ? sLoadString(62656)
                    : c.nNumber == 7 ? sLoadString(63095)
                                     : sLoadString(62661);
     if (c.pszProgram) bWriteIniString(sSection, sKey, c.pszProgram, Program().c_str());
-    if (c.pszSetup) bWriteIniString(sSection, sKey, c.pszSetup, Setup().c_str());
+    if (c.pszSetup) bWriteIniString(sSection, sKey, c.pszSetup, SetupIni().c_str());
     CString sValue = "untouched";
     vGetSettingString(SETTING_FOLDERS, c.nNumber, sValue);
     EXPECT_EQ(sValue.str(), c.pszExpected);
@@ -80,17 +80,17 @@ TEST_F(NumberedSettingsTest, IntegerSettingsTreatTheAbsentMarkAsMissing) {
 }
 
 TEST_F(NumberedSettingsTest, WritesGoToTheProgramIniAndSkipSetupFirstNumbers) {
-  bWriteIniString("Directories", "SettingsDir", "s:\\set", Setup().c_str());
+  bWriteIniString("Directories", "SettingsDir", "s:\\set", SetupIni().c_str());
   vSetSettingString(SETTING_FOLDERS, 1, "x:\\other");
   EXPECT_EQ(Get(Program(), "Directories", "SettingsDir"), "<none>");
   CString sValue;
   vGetSettingString(SETTING_FOLDERS, 1, sValue);
   EXPECT_EQ(sValue.str(), "s:\\set\\");
 
-  bWriteIniString("Directories", "ProjectDir", "s:\\proj", Setup().c_str());
+  bWriteIniString("Directories", "ProjectDir", "s:\\proj", SetupIni().c_str());
   vSetSettingString(SETTING_FOLDERS, 2, "p:\\mine");
   EXPECT_EQ(Get(Program(), "Directories", "ProjectDir"), "p:\\mine");
-  EXPECT_EQ(Get(Setup(), "Directories", "ProjectDir"), "s:\\proj");
+  EXPECT_EQ(Get(SetupIni(), "Directories", "ProjectDir"), "s:\\proj");
 
   vSetSetting(SETTING_SAVE, 52, 7);
   EXPECT_EQ(nGetSetting(SETTING_SAVE, 52), 7);

@@ -70,7 +70,7 @@ Bytes FormatsBytes(int v) {
     w.count(static_cast<unsigned>(e.size()));
     for (int i : e) w.text(g == 0 && i == 0 ? "5" : g == 2 && i == 1 ? "c" : "1");
     w.count(static_cast<unsigned>(e.size()));
-    for (int i : e) w.i32(g == 1 ? 0 : 1);
+    for (size_t n = 0; n < e.size(); ++n) w.i32(g == 1 ? 0 : 1);
     if (v >= 417) {
       w.count(static_cast<unsigned>(e.size()));
       for (int i : e) w.i32(g == 3 && i == 0 ? 1 : 0);
