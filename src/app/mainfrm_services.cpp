@@ -66,5 +66,10 @@ void CMainFrame::vAddServiceCommands() {
         const CString sPath = sNativePath(pDoc->GetPathName());
         bMailFile(sPath.Mid(sPath.ReverseFind('/') + 1), sPath);
       },
-      [this](UINT) { return pGetActiveDocument() != nullptr && bMailAvailable(); });
+      // Enabled without a mail program too: the command then says that none
+      // was found, where a greyed item would not say why.
+      [this](UINT) {
+        const CVogDoc* pDoc = pGetActiveDocument();
+        return pDoc != nullptr && !pDoc->GetPathName().IsEmpty();
+      });
 }
