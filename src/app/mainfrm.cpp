@@ -494,6 +494,9 @@ void CMainFrame::vAfterUndoStep(CVogDoc& doc, bool bUndo) {
     doc.OnRedo();
   // The project's layers may differ after the step: the layer bar shows them again.
   vFillLayers();
+  // The step gave the project other objects: the list forms are built anew.
+  for (CChildFrame* pFrame : GetChildFrames())
+    if (pFrame->GetActiveDocument() == &doc) pFrame->vUpdateList();
   vUpdateCommandStates();
 }
 

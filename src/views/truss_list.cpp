@@ -423,13 +423,19 @@ void CRListForm::vRemoveObject(CObject* pObject) {
   Drop(m_pTrusses);
   for (int i = m_pTrusses->childCount() - 1; i >= 0; --i)
     if (m_pTrusses->child(i)->childCount() == 0) delete m_pTrusses->child(i);
+  nUpdateCount(m_pTrusses);
   m_bSync = bOld;
 }
 
 void CRListForm::vReplaceObjects(const CObArray& oldObjects, const CObArray& newObjects) {
-  for (auto& pData : m_data)
-    for (int i = 0; i < oldObjects.GetSize() && i < newObjects.GetSize(); ++i)
-      pData->vReplace(oldObjects[i], newObjects[i]);
+  for (int i = 0; i < oldObjects.GetSize() && i < newObjects.GetSize(); ++i) {
+    // A truss deleted without a twin to take its place leaves the list.
+    if (!newObjects[i]) {
+      vRemoveObject(oldObjects[i]);
+      continue;
+    }
+    for (auto& pData : m_data) pData->vReplace(oldObjects[i], newObjects[i]);
+  }
 }
 
 // ---------------------------------------------------------------- renaming

@@ -103,6 +103,27 @@ TEST_F(TrussListTest, RemovingTheLastTrussOfATypeRemovesItsNode) {
   EXPECT_EQ(Form().pGetTrussSection()->childCount(), 2) << "a truss of a new type gets its node again";
 }
 
+// A deleted truss is replaced by its twin of the same mark, or leaves the
+// list when it has none.
+TEST_F(TrussListTest, ADeletedTrussGivesWayToItsTwinOrLeaves) {
+  CRTruss* a1 = Add("A", 0, 1);
+  CRTruss* a2 = Add("A", 0, 1);
+  CRTruss* b = Add("B", 0, 1);
+  QTreeWidgetItem* pType = Form().pGetTrussSection()->child(0);
+  ASSERT_EQ(pType->childCount(), 2);
+  CObArray gone;
+  CObArray twins;
+  gone.Add(a1);
+  twins.Add(a2);
+  gone.Add(b);
+  twins.Add(nullptr);
+  Form().vReplaceObjects(gone, twins);
+  pType = Form().pGetTrussSection()->child(0);
+  ASSERT_EQ(pType->childCount(), 1);
+  EXPECT_EQ(Bare(pType->child(0)), "A");
+  EXPECT_EQ(Form().pGetData(pType->child(0))->pGetTruss(), a2);
+}
+
 TEST_F(TrussListTest, RenamingGivesEveryTrussOfTheMarkTheNewMark) {
   CRTruss* a1 = Add("A", 0, 1);
   CRTruss* a2 = Add("A", 0, 1);
