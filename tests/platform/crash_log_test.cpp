@@ -45,6 +45,18 @@ class CrashLog : public ::testing::Test {
 // A write through a null pointer, hidden from the optimiser and the sanitizers.
 __attribute__((noinline, no_sanitize("undefined", "address"))) void vCrash(int* volatile* ppTarget) { **ppTarget = 42; }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderSanitizer = true;
+#else
+constexpr bool kUnderSanitizer = false;
+#endif
+#else
+constexpr bool kUnderSanitizer = false;
+#endif
+
 TEST_F(CrashLog, AChildThatCrashesLeavesAnEntryWithItsLastEvents) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
@@ -60,9 +72,11 @@ TEST_F(CrashLog, AChildThatCrashesLeavesAnEntryWithItsLastEvents) {
   int nStatus = 0;
   ASSERT_EQ(pid, waitpid(pid, &nStatus, 0));
   // The signal still ends the child as it would have without the log: by the
-  // signal, or through the sanitizer's own report when one runs.
+  // signal, or through the sanitizer's own report when one runs (which ends
+  // in an abort when the sanitizer is told to abort on errors).
   if (WIFSIGNALED(nStatus))
-    EXPECT_EQ(SIGSEGV, WTERMSIG(nStatus));
+    EXPECT_TRUE(WTERMSIG(nStatus) == SIGSEGV || (kUnderSanitizer && WTERMSIG(nStatus) == SIGABRT))
+        << "ended by signal " << WTERMSIG(nStatus);
   else
     EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) != 0);
   const std::string log = Log();
