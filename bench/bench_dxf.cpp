@@ -54,6 +54,18 @@ std::vector<std::pair<CGPoint, CGPoint>> Lines(int n) {
   return lines;
 }
 
+// Polylines of ten points each: five point pairs of the list per polyline.
+void vWritePolylines(CDxfWriter& writer, const std::vector<std::pair<CGPoint, CGPoint>>& points) {
+  for (size_t i = 0; i + 5 <= points.size(); i += 5) {
+    writer.vBeginPolyline(0);
+    for (size_t k = i; k < i + 5; ++k) {
+      writer.vVertex(points[k].first.x, points[k].first.y, 0);
+      writer.vVertex(points[k].second.x, points[k].second.y, 0);
+    }
+    writer.vEndPolyline();
+  }
+}
+
 // The writer's file, piece by piece into a stdio stream, as fprintf writes it;
 // answers the bytes written.
 size_t nWriteToNull(const CDxfWriter& writer) {
@@ -100,14 +112,7 @@ void BM_DxfPolylines(benchmark::State& state) {
   for (auto _ : state) {
     CDxfWriter writer;
     writer.nSetLayer(CString("0"), 7);
-    for (size_t i = 0; i < points.size(); i += 5) {
-      writer.vBeginPolyline(0);
-      for (size_t k = i; k < i + 5; ++k) {
-        writer.vVertex(points[k].first.x, points[k].first.y, 0);
-        writer.vVertex(points[k].second.x, points[k].second.y, 0);
-      }
-      writer.vEndPolyline();
-    }
+    vWritePolylines(writer, points);
     vCountBytes(state, nWriteToNull(writer));
   }
 }
@@ -290,14 +295,7 @@ class CDrawingFile {
     CDxfWriter writer;
     writer.nSetLayer(CString("0"), 7);
     for (const auto& [a, b] : lines) writer.vLine(a.x, a.y, a.z, b.x, b.y, b.z);
-    for (size_t i = 0; i < points.size(); i += 5) {
-      writer.vBeginPolyline(0);
-      for (size_t k = i; k < i + 5; ++k) {
-        writer.vVertex(points[k].first.x, points[k].first.y, 0);
-        writer.vVertex(points[k].second.x, points[k].second.y, 0);
-      }
-      writer.vEndPolyline();
-    }
+    vWritePolylines(writer, points);
     std::ofstream out(m_path, std::ios::binary);
     writer.vWrite([&](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
   }

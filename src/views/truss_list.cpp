@@ -409,6 +409,12 @@ void CRListForm::vUpdateObject(CObject* pObject) {
 
 void CRListForm::vRemoveObject(CObject* pObject) {
   if (!m_pTrusses) return;
+  vDropObject(pObject);
+  nUpdateCount(m_pTrusses);
+}
+
+void CRListForm::vDropObject(CObject* pObject) {
+  if (!m_pTrusses) return;
   const bool bOld = m_bSync;
   m_bSync = false;
   std::function<void(QTreeWidgetItem*)> Drop = [&](QTreeWidgetItem* p) {
@@ -423,19 +429,22 @@ void CRListForm::vRemoveObject(CObject* pObject) {
   Drop(m_pTrusses);
   for (int i = m_pTrusses->childCount() - 1; i >= 0; --i)
     if (m_pTrusses->child(i)->childCount() == 0) delete m_pTrusses->child(i);
-  nUpdateCount(m_pTrusses);
   m_bSync = bOld;
 }
 
 void CRListForm::vReplaceObjects(const CObArray& oldObjects, const CObArray& newObjects) {
+  bool bDropped = false;
   for (int i = 0; i < oldObjects.GetSize() && i < newObjects.GetSize(); ++i) {
     // A truss deleted without a twin to take its place leaves the list.
     if (!newObjects[i]) {
-      vRemoveObject(oldObjects[i]);
+      vDropObject(oldObjects[i]);
+      bDropped = true;
       continue;
     }
     for (auto& pData : m_data) pData->vReplace(oldObjects[i], newObjects[i]);
   }
+  // One count for the whole delete, not one per truss.
+  if (bDropped && m_pTrusses) nUpdateCount(m_pTrusses);
 }
 
 // ---------------------------------------------------------------- renaming

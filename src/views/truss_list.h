@@ -88,6 +88,8 @@ class CRListForm : public QWidget {
   QTreeWidgetItem* pAddLeaf(QTreeWidgetItem* pNode, CRTruss* pTruss, const CObArray& trusses);
   void vSetData(QTreeWidgetItem* pItem, std::unique_ptr<CRListTreeData> pData);
   int nUpdateCount(QTreeWidgetItem* pItem);
+  // Takes the truss out of the tree; the counts are left to the caller.
+  void vDropObject(CObject* pObject);
   void vSortItems(QTreeWidgetItem* pItem);
   void vSetStatusImage(QTreeWidgetItem* pItem, CRTruss* pTruss, int nStatus);
   void OnSelectionChanged();
