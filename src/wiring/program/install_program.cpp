@@ -58,23 +58,23 @@ std::vector<CRServiceState> ProgramServiceStates() {
   constexpr const char* kLists = "the truss list forms";
   const std::vector<CRServiceState> menus = {
       {"menu query: brace collects trusses", static_cast<bool>(q.bBraceCollectsTrusses), "bracing"},
-      {"menu query: truss has a drawing", static_cast<bool>(q.bTrussHasDrawing), kTrussData},
+      {"menu query: truss has a drawing", static_cast<bool>(q.bTrussHasDrawing), nullptr},
       {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), kTrussData},
-      {"menu query: truss design status", static_cast<bool>(q.nTrussDesignStatus), kTrussData},
+      {"menu query: truss design status", static_cast<bool>(q.nTrussDesignStatus), nullptr},
       {"menu query: truss toggle value", static_cast<bool>(q.nTrussToggleValue), kTrussData},
       {"menu query: uneven run", static_cast<bool>(q.bAnyRunUneven), kRuns},
       {"menu query: valley run", static_cast<bool>(q.bHasValleyRun), kRuns},
-      {"menu query: list has one row", static_cast<bool>(q.bListHasOneRow), kLists},
+      {"menu query: list has one row", static_cast<bool>(q.bListHasOneRow), nullptr},
       {"menu query: marks can shift", static_cast<bool>(q.bCanShiftMarks), kLists},
       {"menu query: draw order kept", static_cast<bool>(q.bHasDrawOrder), "the document's drawing order"},
       {"menu query: all drawn last", static_cast<bool>(q.bAllDrawnLast), "the document's drawing order"},
       {"menu query: all drawn first", static_cast<bool>(q.bAllDrawnFirst), "the document's drawing order"},
-      {"menu query: cassette misses a truss", static_cast<bool>(q.bCassetteMissesTruss), "cassettes"},
-      {"menu query: load area can exclude", static_cast<bool>(q.bLoadAreaCanExclude), "load areas"},
-      {"menu query: load area has excluded", static_cast<bool>(q.bLoadAreaHasExcluded), "load areas"},
+      {"menu query: cassette misses a truss", static_cast<bool>(q.bCassetteMissesTruss), nullptr},
+      {"menu query: load area can exclude", static_cast<bool>(q.bLoadAreaCanExclude), nullptr},
+      {"menu query: load area has excluded", static_cast<bool>(q.bLoadAreaHasExcluded), nullptr},
       {"menu query: line kinds", static_cast<bool>(q.bIsLineKind), "the line kinds of the ant and stretch commands"},
-      {"menu query: layer bar visible", static_cast<bool>(q.bLayerBarVisible), "the main frame's layer bar"},
-      {"menu query: time cases", static_cast<bool>(q.nTimeCases), "loads (time cases)"},
+      {"menu query: layer bar visible", static_cast<bool>(q.bLayerBarVisible), nullptr},
+      {"menu query: time cases", static_cast<bool>(q.nTimeCases), nullptr},
   };
   hooks.insert(hooks.end(), menus.begin(), menus.end());
   return hooks;

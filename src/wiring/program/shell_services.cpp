@@ -42,6 +42,7 @@
 #include "widgets/status_bar.h"
 #include "widgets/widget_link.h"
 #include "wiring/exchange_services.h"
+#include "wiring/program/menu_queries.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ void vInstallShellServices() {
   vInstallView3DServices();
   vInstallDialogServices();
   vInstallAppServices();
+  vInstallMenuQueries();
 }
 
 std::vector<CRServiceState> ShellServiceStates() {
