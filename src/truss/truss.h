@@ -44,6 +44,7 @@ class CRShowMode;
 class CGMoveObject;
 class CRChord;
 class CRPlate;
+class CRRoofSurface;
 
 // Helper arrays of the truss stored in the framework's typed array layout.
 using CRBoolAr = CArray<BYTE, BYTE>;  // 0 or 1
@@ -579,6 +580,18 @@ class CRTruss : public CRMeasObj {
   bool bGetEdgesChamfer(int nEnd, CRAvfInfo& rec) const;
   bool bGetEdgesDefault(CVogDoc*, CRAvfInfo&) const { return false; }
   bool bGetEdgesSub2(CRAvfInfo& rec) const;
+  // The surface methods (setting 29 at 0 with 64 set; setting 29 at 1 with
+  // 28 at -1 or -2) against a roof surface; -2 marks the offset valid.
+  bool bGetSurfaceEdges(const CVogDoc* pDoc, const CRRoofSurface* pSurface, CRAvfInfo& rec) const;
+  bool bGetSurfaceEdgesAlt(const CVogDoc* pDoc, const CRRoofSurface* pSurface, CRAvfInfo& rec) const;
+  // The plane angle as a bevel of the side facing the surface; false unless
+  // the surface's base line runs parallel to the truss.
+  bool bSurfaceBevel(const CRRoofSurface& surface, CRAvfInfo& rec) const;
+  // The trusses of the same kind and mark placed against their parallel
+  // surfaces as this one (this one counts when it finds its bevel).
+  int nCountSamePlacement(CVogDoc* pDoc) const;
+  bool bGetEdgesLink(CVogDoc* pDoc, int nEnd, CRAvfInfo& rec) const;
+  bool bGetEdgesAngle(CVogDoc* pDoc, CRAvfInfo& rec) const;
   // The nearest neighbour along the truss's line (document order, this
   // truss's predecessors first), and the first later truss its long sides cross.
   CRTruss* pGetNearestNeighbour(CVogDoc* pDoc) const;

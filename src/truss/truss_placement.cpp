@@ -8,6 +8,7 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 
@@ -255,6 +256,119 @@ bool CRTruss::bGetEdgesSub2(CRAvfInfo& rec) const {
   return true;
 }
 
+// ---------------------------------------------------------------- against roof surfaces
+
+namespace {
+
+// The surface method: setting 29 at 0 with setting 64 set; the alternative:
+// setting 29 at 1 with setting 28 at -1 or -2.
+bool bSurfaceMethod(const CVogDoc* pDoc) { return nSetting(pDoc, 29) == 0 && nSetting(pDoc, 64) != 0; }
+bool bSurfaceMethodAlt(const CVogDoc* pDoc) {
+  return nSetting(pDoc, 29) == 1 && (nSetting(pDoc, 28) == -1 || nSetting(pDoc, 28) == -2);
+}
+
+double dTanDeg(double d) { return std::tan(dDegToRad(d)); }
+
+// An angle brought into (-90, 90] by half turns.
+double dNormAngle90(double d) {
+  d = dAngle180(d);
+  if (d > 90) d -= 180;
+  if (d <= -90) d += 180;
+  return d;
+}
+
+}  // namespace
+
+bool CRTruss::bSurfaceBevel(const CRRoofSurface& surface, CRAvfInfo& rec) const {
+  CGLine base;
+  surface.vGetBaseLine(base);
+  if (!bParallel(base.dGetDirection(), dGetAngle(), 0.005)) return false;
+  if (bIsOnPositiveSide(m_pntEnd[0], dGetAngle(), base.m_pntStart)) {
+    rec.dFrontAngle = surface.dGetPlaneAngle();
+    rec.dBackAngle = 0;
+  } else {
+    rec.dFrontAngle = 0;
+    rec.dBackAngle = surface.dGetPlaneAngle();
+  }
+  rec.dOffset = 0;
+  rec.bOffsetValid = false;
+  return true;
+}
+
+bool CRTruss::bGetSurfaceEdges(const CVogDoc* pDoc, const CRRoofSurface* pSurface, CRAvfInfo& rec) const {
+  if (!pSurface || !bSurfaceMethod(pDoc) || !bSurfaceBevel(*pSurface, rec)) return false;
+  if (nSetting(pDoc, 28) == -2) rec.bOffsetValid = true;
+  return true;
+}
+
+bool CRTruss::bGetSurfaceEdgesAlt(const CVogDoc* pDoc, const CRRoofSurface* pSurface, CRAvfInfo& rec) const {
+  if (!pSurface || !bSurfaceMethodAlt(pDoc) || !bSurfaceBevel(*pSurface, rec)) return false;
+  if (nSetting(pDoc, 28) == -2) rec.bOffsetValid = true;
+  return true;
+}
+
+int CRTruss::nCountSamePlacement(CVogDoc* pDoc) const {
+  const bool bMain = bSurfaceMethod(pDoc);
+  if (!bMain && !bSurfaceMethodAlt(pDoc)) return 0;
+  CRTrussPlacementServices* pServices = pPlacement();
+  const auto bMethod = [&](const CRTruss& t, CRAvfInfo& rec) {
+    const CRRoofSurface* pSurface = pServices && pDoc ? pServices->pParallelSurface(*pDoc, t) : nullptr;
+    return bMain ? t.bGetSurfaceEdges(pDoc, pSurface, rec) : t.bGetSurfaceEdgesAlt(pDoc, pSurface, rec);
+  };
+  CRAvfInfo own;
+  int n = bMethod(*this, own) ? 1 : 0;
+  const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
+  if (!pTrusses) return n;
+  const int nIndex = nGetTypeIndex(pDoc);
+  for (CObject* p : *pTrusses) {
+    const auto* t = static_cast<const CRTruss*>(p);
+    if (t == this || t->m_sMark != m_sMark || t->nGetTypeIndex(pDoc) != nIndex) continue;
+    CRAvfInfo rec;
+    if (bMethod(*t, rec) && !rec.bDiffers(own)) ++n;
+  }
+  return n;
+}
+
+bool CRTruss::bGetEdgesLink(CVogDoc* pDoc, int nEnd, CRAvfInfo& rec) const {
+  if (nEnd != 0 || !m_bChamfer) return false;
+  CRTrussPlacementServices* pServices = pPlacement();
+  const CRRoofSurface* pSurface = pServices && pDoc ? pServices->pSurfaceBesideChamfered(*pDoc, *this) : nullptr;
+  if (!pSurface) return false;
+  CGLine base;
+  pSurface->vGetBaseLine(base);
+  const double a = dNormAngle360(dGetAngle() - base.dGetDirection());
+  if (a < 90 || a >= 270) {
+    rec.dFrontAngle = pSurface->dGetPlaneAngle();
+    rec.dBackAngle = 0;
+  } else {
+    rec.dFrontAngle = 0;
+    rec.dBackAngle = pSurface->dGetPlaneAngle();
+  }
+  rec.bOffsetValid = false;
+  return true;
+}
+
+bool CRTruss::bGetEdgesAngle(CVogDoc* pDoc, CRAvfInfo& rec) const {
+  if (!bProjectOptionSet(pDoc, 37)) return false;
+  CRTrussPlacementServices* pServices = pPlacement();
+  if (!pServices || !pDoc) return false;
+  const CRRoofSurface* pLeft = pServices->pSurfaceBeside(*pDoc, *this, 90);
+  const CRRoofSurface* pRight = pServices->pSurfaceBeside(*pDoc, *this, -90);
+  if (!pLeft || !pRight || pLeft == pRight) return false;
+  const double s = std::atan2(m_dHeight[1] - m_dHeight[0], dGetOverallLength());
+  const auto dBevel = [&](const CRRoofSurface& surface) {
+    CGLine base;
+    surface.vGetBaseLine(base);
+    const double a = dNormAngle90(dGetAngle() - base.dGetDirection());
+    return dRadToDeg(std::atan(std::fabs(dTanDeg(surface.dGetPlaneAngle())) * std::cos(s) * std::cos(dDegToRad(a))));
+  };
+  rec.dBackAngle = dBevel(*pLeft);
+  rec.dFrontAngle = dBevel(*pRight);
+  rec.dOffset = -m_dRefOffset;
+  rec.bOffsetValid = true;
+  return true;
+}
+
 // ---------------------------------------------------------------- the set and its comparison
 
 void CRTruss::vGetPlacementEdges(CVogDoc* pDoc, bool found[4], CRAvfInfo rec[4]) const {
@@ -274,11 +388,10 @@ void CRTruss::vGetPlacementEdges(CVogDoc* pDoc, bool found[4], CRAvfInfo rec[4])
     found[0] = bGetEdgesEnd(pDoc, rec[0]);
     found[1] = bGetEdgesNeighbour(pDoc, rec[1]);
     found[2] = bGetEdgesData(pDoc, rec[2]);
-    // The slope against the roof surfaces on both sides of a hip waits for
-    // the lookup of those surfaces: place 3 stays unset.
+    if (s == 2) found[3] = bGetEdgesAngle(pDoc, rec[3]);
   } else if (m == 3) {
-    // The ends against the roof surface beside a chamfered beam wait for the
-    // lookup of that surface; place 2 has no method of its own.
+    found[0] = bGetEdgesLink(pDoc, 0, rec[0]);
+    found[1] = bGetEdgesLink(pDoc, 1, rec[1]);
     found[2] = bGetEdgesDefault(pDoc, rec[2]);
   } else if (m == 4) {
     found[0] = bGetEdgesSub2(rec[0]);

@@ -319,6 +319,7 @@ class CRTrussContextServices {
 // the ridge line of a hip-side truss, whether a hip end lies between two roof
 // surfaces, and the warning when trusses of one mark are placed differently
 // (state 1 partly mirrored, 2 different).
+class CRRoofSurface;
 class CRTrussPlacementServices {
  public:
   static constexpr const char* kServiceName = "trusses <- placement lookups (met trusses, neighbours, ridges)";
@@ -328,6 +329,13 @@ class CRTrussPlacementServices {
   virtual bool bGetRidgeLine(const CRTruss& truss, CGPoint& a, CGPoint& b) = 0;
   virtual bool bIsHipEndOfTwoSurfaces(CVogDoc& doc, const CRTruss& truss) = 0;
   virtual void vWarnPlacement(CVogDoc& doc, const CString& sMark, int nState) = 0;
+  // The roof surface parallel to the truss over its midpoint, nearest its
+  // lower end's height; the surface found 100 beside the truss's midpoint at
+  // the truss angle plus the angle (+90 or -90); the surface beside a
+  // chamfered truss (0.2 ply thickness to its left). Null when there is none.
+  virtual const CRRoofSurface* pParallelSurface(CVogDoc& doc, const CRTruss& truss) = 0;
+  virtual const CRRoofSurface* pSurfaceBeside(CVogDoc& doc, const CRTruss& truss, double dAngle) = 0;
+  virtual const CRRoofSurface* pSurfaceBesideChamfered(CVogDoc& doc, const CRTruss& truss) = 0;
 };
 
 // The measure points of the annotations: a reference to a truss point wrapped

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/line.h"
+#include "roof/roof_surface.h"
 #include "truss/avf_info.h"
 #include "truss/truss.h"
 #include "truss_fixture.h"
@@ -256,6 +257,149 @@ TEST_F(PlacementTest, ChecksCountThePliesPlacedAlike) {
   EXPECT_EQ(nSame, 2);
   EXPECT_EQ(nMirrored, 1);
   EXPECT_EQ(nDifferent, 0);
+}
+
+// A roof surface with its base line and plane angle.
+void vSetBase(CRRoofSurface& s, CGPoint a, CGPoint b, double dPlaneAngle) {
+  s.m_pntBase1 = a;
+  s.m_pntBase2 = b;
+  s.m_nBase2 = 1;
+  s.vSetPlaneAngle(dPlaneAngle);
+}
+
+// The surfaces the placement asks for, as a test sets them.
+class CFakePlacement : public CRTrussPlacementServices {
+ public:
+  const CRTruss* pMetTruss(CVogDoc&, const CRTruss&, int) override { return nullptr; }
+  double dNeighbourSearchLimit(CVogDoc&, const CRTruss&) override { return 0; }
+  bool bGetRidgeLine(const CRTruss&, CGPoint&, CGPoint&) override { return false; }
+  bool bIsHipEndOfTwoSurfaces(CVogDoc&, const CRTruss&) override { return false; }
+  void vWarnPlacement(CVogDoc&, const CString& sMark, int nState) override {
+    sWarned = sMark;
+    nWarned = nState;
+  }
+  const CRRoofSurface* pParallelSurface(CVogDoc&, const CRTruss&) override { return pParallel; }
+  const CRRoofSurface* pSurfaceBeside(CVogDoc&, const CRTruss&, double dAngle) override {
+    return dAngle > 0 ? pLeft : pRight;
+  }
+  const CRRoofSurface* pSurfaceBesideChamfered(CVogDoc&, const CRTruss&) override { return pLeft; }
+  const CRRoofSurface* pParallel = nullptr;
+  const CRRoofSurface* pLeft = nullptr;
+  const CRRoofSurface* pRight = nullptr;
+  CString sWarned;
+  int nWarned = -1;
+};
+
+TEST_F(PlacementTest, SurfaceBevelOnTheSideFacingTheSurface) {
+  CRRoofSurface s;
+  vSetBase(s, {0, 3000}, {6000, 3000}, 30);
+  struct Case {
+    CGPoint b1;      // the base line's end
+    CGPoint t0, t1;  // the truss
+    bool bSet;
+    double dFront, dBack;
+  } cases[] = {
+      {{6000, 3000}, {0, 0}, {6000, 0}, true, 30, 0},
+      {{6000, 3000}, {6000, 0}, {0, 0}, true, 0, 30},    // the surface on the right
+      {{6000, 3000.5}, {0, 0}, {6000, 0}, true, 30, 0},  // 0.0048 degrees: parallel
+      {{6000, 3001}, {0, 0}, {6000, 0}, false, 0, 0},    // 0.0095 degrees
+      {{-6000, 3000}, {0, 0}, {6000, 0}, true, 30, 0},   // a base line the other way
+      {{0, 9000}, {0, 0}, {6000, 0}, false, 0, 0},
+  };
+  CRTruss* t = Add(0, 4, "S");
+  for (const Case& c : cases) {
+    s.m_pntBase2 = c.b1;
+    t->m_pntEnd[0] = c.t0;
+    t->m_pntEnd[1] = c.t1;
+    CRAvfInfo rec;
+    ASSERT_EQ(t->bSurfaceBevel(s, rec), c.bSet) << c.b1.y << " " << c.t0.x;
+    ExpectRec(rec, c.dFront, c.dBack, 0, false, "surface");
+  }
+  // The methods by their settings; -2 marks the offset valid.
+  t->m_pntEnd[0] = CGPoint(0, 0);
+  t->m_pntEnd[1] = CGPoint(6000, 0);
+  s.m_pntBase2 = CGPoint(6000, 3000);
+  struct Method {
+    int n29, n64, n28;
+    bool bMain, bAlt, bValid;
+  } methods[] = {{0, 1, 0, true, false, false},  {0, 1, -2, true, false, true}, {0, 0, -1, false, false, false},
+                 {1, 1, -1, false, true, false}, {1, 0, -2, false, true, true}, {1, 0, 0, false, false, false}};
+  for (const Method& m : methods) {
+    Doc().vSetCommonShort(29, static_cast<short>(m.n29));
+    Doc().vSetCommonShort(64, static_cast<short>(m.n64));
+    Doc().vSetCommonShort(28, static_cast<short>(m.n28));
+    CRAvfInfo rec;
+    EXPECT_EQ(t->bGetSurfaceEdges(&Doc(), &s, rec), m.bMain) << m.n29 << m.n64 << m.n28;
+    if (m.bMain) EXPECT_EQ(rec.bOffsetValid, m.bValid);
+    CRAvfInfo alt;
+    EXPECT_EQ(t->bGetSurfaceEdgesAlt(&Doc(), &s, alt), m.bAlt) << m.n29 << m.n64 << m.n28;
+    if (m.bAlt) EXPECT_EQ(alt.bOffsetValid, m.bValid);
+    EXPECT_FALSE(t->bGetSurfaceEdges(&Doc(), nullptr, rec));
+  }
+
+  // Trusses of the same kind and mark placed alike against their surface.
+  CFakePlacement fake;
+  TRServiceScope<CRTrussPlacementServices> scope(&fake);
+  fake.pParallel = &s;
+  Doc().vSetCommonShort(29, 0);
+  Doc().vSetCommonShort(64, 1);
+  Add(0, 4, "S", {0, 1000}, {6000, 1000});
+  Add(0, 4, "S", {6000, 2000}, {0, 2000});  // the surface on its other side
+  Add(0, 1, "S", {0, 2500}, {6000, 2500});  // another kind
+  Add(0, 4, "T", {0, 2600}, {6000, 2600});  // another mark
+  EXPECT_EQ(t->nCountSamePlacement(&Doc()), 2);
+  Doc().vSetCommonShort(64, 0);
+  EXPECT_EQ(t->nCountSamePlacement(&Doc()), 0);
+}
+
+TEST_F(PlacementTest, HipsSlopeAgainstTheSurfacesOnBothSides) {
+  CFakePlacement fake;
+  TRServiceScope<CRTrussPlacementServices> scope(&fake);
+  CRRoofSurface left;
+  CRRoofSurface right;
+  vSetBase(left, {0, 3000}, {6000, 3000}, 30);
+  vSetBase(right, {6000, -3000}, {0, -3000}, 45);
+  fake.pLeft = &left;
+  fake.pRight = &right;
+  CRTruss* hip = Add(0, 2, "H");
+  hip->m_dPlyThickness = 45;
+  hip->m_dRefOffset = 12;
+  CRAvfInfo rec;
+  EXPECT_FALSE(hip->bGetEdgesAngle(&Doc(), rec));  // option 37 off
+  Doc().vSetCommonShort(37, -1);
+  ASSERT_TRUE(hip->bGetEdgesAngle(&Doc(), rec));
+  ExpectRec(rec, 45, 30, -12, true, "level hip");
+  // Rising 45 degrees over its length: atan(tan 30 cos 45) and atan(tan 45 cos 45).
+  hip->m_dHeight[0] = 0;
+  hip->m_dHeight[1] = hip->dGetOverallLength();
+  ASSERT_TRUE(hip->bGetEdgesAngle(&Doc(), rec));
+  ExpectRec(rec, 35.264, 22.208, -12, true, "rising hip");
+  // One surface on both sides gives nothing.
+  fake.pRight = &left;
+  rec = CRAvfInfo();
+  EXPECT_FALSE(hip->bGetEdgesAngle(&Doc(), rec));
+  fake.pRight = nullptr;
+  EXPECT_FALSE(hip->bGetEdgesAngle(&Doc(), rec));
+}
+
+TEST_F(PlacementTest, ChecksWarnOnceTheMarkIsPlacedDifferently) {
+  CFakePlacement fake;
+  TRServiceScope<CRTrussPlacementServices> scope(&fake);
+  CRTruss* a = Add(4, 2, "W");
+  CRTruss* b = Add(4, 2, "W", {0, 1000}, {6000, 1000});
+  a->vSetTilt(30);
+  b->vSetTilt(30);
+  a->nCheckPlacement(&Doc(), Trusses());
+  EXPECT_EQ(fake.nWarned, -1);
+  b->vSetTilt(31);
+  a->nCheckPlacement(&Doc(), Trusses());
+  EXPECT_EQ(fake.nWarned, 2);
+  EXPECT_EQ(fake.sWarned, "W");
+  // Without a chamfer nobody is warned.
+  fake.nWarned = -1;
+  a->vSetChamfer(false);
+  a->nCheckPlacement(&Doc(), Trusses());
+  EXPECT_EQ(fake.nWarned, -1);
 }
 
 }  // namespace
