@@ -4,6 +4,9 @@
 
 #include "platform/tstring.h"
 
+class CGLine;
+class CGPoint;
+
 struct CRAvfInfo {
   double dFrontAngle = 0;
   double dBackAngle = 0;
@@ -21,4 +24,27 @@ struct CRAvfInfo {
   // Seen from the other end: angles exchanged, offset negated.
   void vReverse();
   double dGetOffset() const { return bOffsetValid ? dOffset : 0.0; }
+
+  // Offset cleared and invalid; the back angle takes a front angle beyond
+  // 0.1, else the front angle takes a back angle beyond 0.1.
+  void vEqualize();
+  // The point's distance from the infinite line, valid, negative when the
+  // point does not lie left of the line; whether it lies left.
+  bool bSetOffset(const CGLine& line, const CGPoint& pnt);
+  // The bevel of the line a-b against the truss direction; false (the record
+  // as it was) when the line stands square within 0.09 degrees.
+  bool bSetFromLine(const CGPoint& a, const CGPoint& b, double dTrussAngle);
+  // One bevel field from an angle relative to the truss, at the start end or the far end.
+  void vSetBevelStart(double dAngle);
+  void vSetBevelEnd(double dAngle);
+  // Bevels (and with three points the apex offset) from the two or three
+  // outline points of an end; false for a square end of two points or
+  // another number of points.
+  bool bSetFromOutlineStart(const CGPoint* pPnts, int nCount, double dTrussAngle);
+  bool bSetFromOutlineEnd(const CGPoint* pPnts, int nCount, double dTrussAngle);
 };
+
+// An angle folded into [0, 180) after it was brought into [-180, 180].
+double dFoldAngle(double dAngle);
+// Square to the truss: x - 90 within 0.09 of 0, 180 or 360 degrees.
+bool bSquareAngle(double dAngle);

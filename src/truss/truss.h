@@ -26,6 +26,7 @@
 #include "model/obarray.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
+#include "truss/avf_info.h"
 #include "truss/support_result.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_services.h"
@@ -43,6 +44,7 @@ class CRShowMode;
 class CGMoveObject;
 class CRChord;
 class CRPlate;
+class CRRoofSurface;
 
 // Helper arrays of the truss stored in the framework's typed array layout.
 using CRBoolAr = CArray<BYTE, BYTE>;  // 0 or 1
@@ -526,6 +528,88 @@ class CRTruss : public CRMeasObj {
   UINT nGetDrawDescriptionId(int nPass) const;
   void vSetDrawDescription(CVogDoc* pDoc, int nPass) const;
 
+  // ------------------------------------------------------------ trace and load context (trussmodel)
+  // The truss described for debugging at a level; the text is dropped. Levels
+  // -1 and 34 make the outline corner cache anew, 37 and 41 read the members
+  // back when the truss holds none.
+  void vTrace(int nLevel) const override;
+  // The outline corners (m_pntCorners, m_nOutlinePnts) made anew from the outline.
+  void vRefreshOutlineCorners();
+  // Whether the other truss stands in the same load context and may share
+  // this truss's design; the single tests answer whether their aspect differs.
+  bool bSameContext(CVogDoc* pDoc, const CRTruss& other) const;
+  bool bTransferDiffers(CVogDoc* pDoc, const CRTruss& other) const;
+  bool bFloorOpeningDiffers(CVogDoc* pDoc, const CRTruss& other) const;
+  bool bSupportsDiffer(CVogDoc* pDoc, const CRTruss& other) const;
+  bool bEndSupportsDiffer(CVogDoc* pDoc, const CRTruss& other) const;
+  bool bBeamPositionsDiffer(CVogDoc* pDoc, const CRTruss& other) const;
+  bool bOpeningCutsDiffer(const CRTruss& other, const CObArray& openings) const;
+  bool bInfillDiffers(const CRTruss& other) const;
+  bool bHoistLoadsDiffer(CVogDoc* pDoc, const CRTruss& other) const;
+  bool bLoadAreasDiffer(CVogDoc* pDoc, const CRTruss& other) const;
+  // Some two trusses of the project with this truss's mark differ in hoist loads.
+  bool bHoistLoadsVaryInMark(CVogDoc* pDoc) const;
+  // Distances from the centre line's start to the feet of the parallel beams
+  // (main type 5, sub-type 10) lying on the truss within both plan widths.
+  void vGetBeamPositions(CVogDoc* pDoc, std::vector<double>& out) const;
+  // Where the infilled openings (method 2) cut the truss's line: start and end per opening.
+  void vGetOpeningCuts(const CObArray& openings, CRDoubleAr& out) const;
+  // Bearings of more than 4 kept when they stand at the ceiling's height
+  // (within 100) above the reference bearing; 4 or fewer are dropped.
+  void vFilterSupportsByHeight(CGPointArray& points) const;
+
+  // Placement edges: up to four places (records and found flags), each from
+  // the method its kind names; the records of trusses of one mark compared.
+  void vGetPlacementEdges(CVogDoc* pDoc, bool found[4], CRAvfInfo rec[4]) const;
+  // One compared run of two sets (places found in the first); nState keeps
+  // 0 same, 1 partly mirrored, 2 different and is never lowered from 2. The
+  // second set's records are left as the comparison turned them.
+  static bool bPlacementDiffers(const bool f1[4], const bool f2[4], const CRAvfInfo e1[4], CRAvfInfo e2[4],
+                                int& nState);
+  static bool bDiffersInPlacement(CVogDoc* pDoc, const CRTruss& t1, const CRTruss& t2);
+  // The trusses of this truss's mark by placement (this truss included).
+  void vCountPlacements(CVogDoc* pDoc, int& nSame, int& nMirrored, int& nDifferent) const;
+  // The plies of the trusses of the list of this kind and mark placed like this
+  // one (its own included); a chamfered truss warns when they are not.
+  int nCheckPlacement(CVogDoc* pDoc, const CObArray& trusses, int* pState = nullptr) const;
+  bool bGetEdgesOutline(int nEnd, CRAvfInfo* pRec) const;
+  bool bGetEdgesPoints(CVogDoc* pDoc, int nEnd, CRAvfInfo& rec) const;
+  bool bGetEdgesNeighbour(CVogDoc* pDoc, CRAvfInfo& rec) const;
+  bool bGetEdgesEnd(CVogDoc* pDoc, CRAvfInfo& rec) const;
+  bool bGetEdgesData(const CVogDoc* pDoc, CRAvfInfo& rec) const;
+  bool bGetEdgesChamfer(int nEnd, CRAvfInfo& rec) const;
+  bool bGetEdgesDefault(CVogDoc*, CRAvfInfo&) const { return false; }
+  bool bGetEdgesSub2(CRAvfInfo& rec) const;
+  // The surface methods (setting 29 at 0 with 64 set; setting 29 at 1 with
+  // 28 at -1 or -2) against a roof surface; -2 marks the offset valid.
+  bool bGetSurfaceEdges(const CVogDoc* pDoc, const CRRoofSurface* pSurface, CRAvfInfo& rec) const;
+  bool bGetSurfaceEdgesAlt(const CVogDoc* pDoc, const CRRoofSurface* pSurface, CRAvfInfo& rec) const;
+  // The plane angle as a bevel of the side facing the surface; false unless
+  // the surface's base line runs parallel to the truss.
+  bool bSurfaceBevel(const CRRoofSurface& surface, CRAvfInfo& rec) const;
+  // The trusses of the same kind and mark placed against their parallel
+  // surfaces as this one (this one counts when it finds its bevel).
+  int nCountSamePlacement(CVogDoc* pDoc) const;
+  bool bGetEdgesLink(CVogDoc* pDoc, int nEnd, CRAvfInfo& rec) const;
+  bool bGetEdgesAngle(CVogDoc* pDoc, CRAvfInfo& rec) const;
+  // The nearest neighbour along the truss's line (document order, this
+  // truss's predecessors first), and the first later truss its long sides cross.
+  CRTruss* pGetNearestNeighbour(CVogDoc* pDoc) const;
+  CRTruss* pGetCrossingTruss(CVogDoc* pDoc) const;
+  // The outline points of an end (end 0: up to the first long side; end 1: after it).
+  int nGetEndOutline(int nEnd, CGPoint pnts[6]) const;
+  // The outer line, or the line of the end points while there is none.
+  CGLine lnGetOuterLineOrAxis() const;
+  // New bound measure points (for the dimension-line commands) of the truss
+  // points inside the rectangle: with mode 1 the ply centre-line ends, else
+  // the ends at the side position of the mode; none on a layer the active
+  // plan view hides.
+  void vGetMeasurePoints(const CGRect& rect, int nMode, CObArray& out);
+  // On a girder: the designed trusses it carries on its loaded side (its
+  // back-links other than main type 5, trusses whose end data end on it, and
+  // jacks of the list crossing it within their spacing plus 200 of end 0).
+  void vGetCarriedTrusses(const CObArray& trusses, CObArray& out) const;
+
   // ------------------------------------------------------------ fields
   // Geometry, identity and kind.
   CGPoint m_pntEnd[2];
@@ -916,3 +1000,8 @@ int nJoistCodeFromEnd(int nType);
 bool bIsJoistCode2or4(int nCode);
 double dGetDefaultTilt(int nMainType);
 bool bDefaultStub(const CRTruss& truss, const CVogDoc* pDoc);
+// Bearing lists of the same length whose x values agree within 10 place by place.
+bool bSamePointsX(const CGPointArray& a, const CGPointArray& b);
+// The end bearings of a list: the first alone for a jack or hip (main type 0,
+// sub-type 2, 3 or 8), else the first and the last of 4 or more (none of fewer).
+void vKeepEndSupports(CGPointArray& points, const CRTruss& t);

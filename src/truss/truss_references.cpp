@@ -7,8 +7,12 @@
 // 1 and 2), else the cut outline with its corners split between the ends.
 #include <algorithm>
 
+#include <vector>
+
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "geometry/rect.h"
+#include "model/layers.h"
 #include "model/meas_obj.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -92,4 +96,42 @@ bool CRTruss::bGetSegment(const CGPoint& pnt, CGLine& line) const {
   for (int p = 0; p < m_nPlies; ++p)
     if (bOn(pntGetSideEnd(p, 0, 1), pntGetSideEnd(p, 1, 1))) return true;
   return false;
+}
+
+// ---------------------------------------------------------------- measure points
+
+void CRTruss::vGetMeasurePoints(const CGRect& rect, int nMode, CObArray& out) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  CRTrussViewServices* pView = TRService<CRTrussViewServices>::Get();
+  if (pDoc) {
+    const CRLayers* pLayers = pDoc->pGetLayers();
+    const bool bBackgroundShown =
+        pView && pView->bShowItemInActiveView(*pDoc, 26) && !(pLayers && pLayers->bIsBackground(m_nLayer));
+    if (!bBackgroundShown && pView && pView->bLayerHiddenInActiveView(*pDoc, m_nLayer)) return;
+  }
+  std::vector<CRID*> refs;
+  if (nMode == 1) {
+    for (int j = 0; j < m_nPlies; ++j)
+      for (int e = 0; e < 2; ++e) {
+        const CGPoint p = pntGetSideEnd(j, e, 1);
+        if (!rect.bContains(p)) continue;
+        CRID* pRef = pGetID(p);
+        refs.push_back(pRef ? pRef : new CRIDTruss(this, static_cast<short>(e), -1, static_cast<short>(j)));
+      }
+  } else {
+    for (int e = 0; e < 2; ++e) {
+      const CGPoint p = pntGetSideEnd(-1, e, nMode);
+      if (!rect.bContains(p)) continue;
+      if (CRID* pRef = pGetID(p)) refs.push_back(pRef);
+    }
+  }
+  CRTrussMeasureServices* pMeasure = TRService<CRTrussMeasureServices>::Get();
+  for (CRID* pRef : refs) {
+    if (!pMeasure) {
+      // No measure points to make: deleting the reference unbinds it.
+      delete pRef;
+      continue;
+    }
+    if (CObject* pPoint = pMeasure->pNewBoundMeasurePoint(pRef)) out.Add(pPoint);
+  }
 }

@@ -296,3 +296,55 @@ class CRTrussShellServices {
   virtual ~CRTrussShellServices() = default;
   virtual bool bTestFlag(int nFlag) = 0;
 };
+
+// What the load context of a truss holds beyond its own fields, kept by the
+// loads library: the load container's transfer records with the loads their
+// sources hand over, the hoist loads and load-area rows on the truss, the
+// floor opening it carries, and the design code's gable-wind setting. Each
+// test answers whether the aspect differs between two trusses (a truss whose
+// hoist-load switch is off carries no hoist loads).
+class CRTrussContextServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- load context (transfers, hoist loads, load areas)";
+  virtual ~CRTrussContextServices() = default;
+  virtual bool bGableWind(CVogDoc& doc) = 0;
+  virtual bool bTransferDiffers(CVogDoc& doc, const CRTruss& a, const CRTruss& b) = 0;
+  virtual bool bFloorOpeningDiffers(CVogDoc& doc, const CRTruss& a, const CRTruss& b) = 0;
+  virtual bool bHoistLoadsDiffer(CVogDoc& doc, const CRTruss& a, const CRTruss& b) = 0;
+  virtual bool bLoadAreasDiffer(CVogDoc& doc, const CRTruss& a, const CRTruss& b) = 0;
+};
+
+// The lookups the placement edges of a truss need from the mark lists and
+// the roof surfaces: the truss met at an end, how near a neighbour may be,
+// the ridge line of a hip-side truss, whether a hip end lies between two roof
+// surfaces, and the warning when trusses of one mark are placed differently
+// (state 1 partly mirrored, 2 different).
+class CRRoofSurface;
+class CRTrussPlacementServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- placement lookups (met trusses, neighbours, ridges)";
+  virtual ~CRTrussPlacementServices() = default;
+  virtual const CRTruss* pMetTruss(CVogDoc& doc, const CRTruss& truss, int nEnd) = 0;
+  virtual double dNeighbourSearchLimit(CVogDoc& doc, const CRTruss& truss) = 0;
+  virtual bool bGetRidgeLine(const CRTruss& truss, CGPoint& a, CGPoint& b) = 0;
+  virtual bool bIsHipEndOfTwoSurfaces(CVogDoc& doc, const CRTruss& truss) = 0;
+  virtual void vWarnPlacement(CVogDoc& doc, const CString& sMark, int nState) = 0;
+  // The roof surface parallel to the truss over its midpoint, nearest its
+  // lower end's height; the surface found 100 beside the truss's midpoint at
+  // the truss angle plus the angle (+90 or -90); the surface beside a
+  // chamfered truss (0.2 ply thickness to its left). Null when there is none.
+  virtual const CRRoofSurface* pParallelSurface(CVogDoc& doc, const CRTruss& truss) = 0;
+  virtual const CRRoofSurface* pSurfaceBeside(CVogDoc& doc, const CRTruss& truss, double dAngle) = 0;
+  virtual const CRRoofSurface* pSurfaceBesideChamfered(CVogDoc& doc, const CRTruss& truss) = 0;
+};
+
+// The measure points of the annotations: a reference to a truss point wrapped
+// in a new end measure point, which takes the reference over; null when the
+// measure point is not bound (the reference is then deleted, and so unbound).
+class CRID;
+class CRTrussMeasureServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- measure points";
+  virtual ~CRTrussMeasureServices() = default;
+  virtual CObject* pNewBoundMeasurePoint(CRID* pRef) = 0;
+};

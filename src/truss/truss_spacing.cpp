@@ -13,6 +13,7 @@
 #include "roof/roof_surface.h"
 
 #include "truss/truss.h"
+#include "truss/truss_loads.h"
 #include "truss/truss_services.h"
 
 namespace {
@@ -146,4 +147,33 @@ void CRTruss::vGetSlopeRuns(double& dRising, double& dFalling) const {
   CGPointArray line;
   pSupports->vGetLoadLine(*pDoc, *this, line, 0);
   vSlopeRunsOf(line, dRising, dFalling);
+}
+
+// ---------------------------------------------------------------- trusses a girder carries
+
+void CRTruss::vGetCarriedTrusses(const CObArray& trusses, CObArray& out) const {
+  const auto vAdd = [&out](CObject* p) {
+    if (out.Find(p) < 0) out.Add(p);
+  };
+  // Resting on the girder by a link, with their middle on the loaded side.
+  for (CObject* p : m_aLinkedBy) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || !t->bHasDesignStatus() || t->m_nMainType == 5) continue;
+    if (bOnLoadSide(t->m_pntEnd[0].vGetMid(t->m_pntEnd[1]))) vAdd(p);
+  }
+  for (CObject* p : trusses) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || t == this || !t->bHasDesignStatus()) continue;
+    // Ending at the girder through their end data, the other end on the loaded side.
+    for (int e = 0; e < 2; ++e)
+      if (t->m_pLoads->m_bEndSupported[e] && t->m_pLoads->m_pEndSupport[e] == this && bOnLoadSide(t->m_pntEnd[1 - e]))
+        vAdd(p);
+    // Jacks crossing the girder within their spacing (plus 200) of their end 0.
+    if (t->m_nMainType == 0 && (t->m_nSubType == 3 || t->m_nSubType == 8) && bOnLoadSide(t->m_pntEnd[0])) {
+      CGPoint x;
+      if (bSegIntersect(m_pntEnd[0], m_pntEnd[1], t->m_pntEnd[0], t->m_pntEnd[1], x) &&
+          x.dDist2D(t->m_pntEnd[0]) <= t->dGetSpacing() + 200)
+        vAdd(p);
+    }
+  }
 }

@@ -126,6 +126,11 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussViewServices>("the plan views' layers"),
       ServiceState<CRTrussMoverServices>("the annotation movers"),
       ServiceState<CRTrussShellServices>(kInstalledByProgram),
+      ServiceState<CRTrussMeasureServices>(),
+      ServiceState<CRTrussContextServices>(
+          "the loads' transfer records, hoist loads, load-area rows and floor openings of a truss"),
+      ServiceState<CRTrussPlacementServices>("the mark lists' met trusses, neighbour limits and ridge lines, the "
+                                             "surfaces at hip ends, the placement warning"),
       // Annotations.
       ServiceState<CRAnnotationDialogServices>(kInstalledByProgram),
       ServiceState<CRAnnotationTrussServices>("the truss faces of measure points"),

@@ -80,4 +80,5 @@ class CRTrussGeometryForDocument final : public CRDocTrussGeometryServices {
 void vInstallTrussMemberServices() {
   ProvideService<CRSceneTrussServices, CRTrussesIn3D>();
   ProvideService<CRDocTrussGeometryServices, CRTrussGeometryForDocument>();
+  vInstallTrussMeasureServices();
 }

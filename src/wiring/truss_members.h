@@ -4,3 +4,6 @@
 
 // Idempotent.
 void vInstallTrussMemberServices();
+
+// The annotations' measure points of truss points. Idempotent.
+void vInstallTrussMeasureServices();
