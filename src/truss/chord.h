@@ -62,6 +62,8 @@ class CRChordPolygon {
   // the lower part stays here and the upper one comes back when both exist,
   // else whichever exists stays here and null comes back.
   std::unique_ptr<CRChordPolygon> pSplitAtRange(double a, double b);
+  // Every point's y and z exchanged (the truss plane's x, z into plan x, y and back).
+  void vSwapYZ();
 
   const std::vector<CGPoint>& Points() const { return m_aPnts; }
 
@@ -154,6 +156,10 @@ class CRChord {
   // A hole closer to an edge than its radius becomes a 20-sided cut-out;
   // otherwise it is kept as a hole.
   void vAddHole(double dX, double dZ, double dRadius);
+  // Clips the shaped outline at the truss outline's sloping segments (points
+  // 2k and 2k+1 in the truss plane, x and z): the outermost one of each
+  // kind, the least x first, then the greatest.
+  void vClipToOutline(const CGPointArray& segments);
 
   // ---- plan outlines (truss frame: x along, y across)
   // The built outline and every further piece that has points.

@@ -1,6 +1,7 @@
 // Cutting a member's outline: at a straight line (the truss outline, an
 // opening of the design program) and at a range of x (a document opening),
 // keeping the bevels of the edges that survive.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -113,4 +114,54 @@ std::unique_ptr<CRChordPolygon> CRChordPolygon::pSplitAtRange(double a, double b
   auto pHigh = std::make_unique<CRChordPolygon>();
   pHigh->vSetPoints(high);
   return pHigh;
+}
+
+void CRChordPolygon::vSwapYZ() {
+  for (CGPoint& p : m_aPnts) std::swap(p.y, p.z);
+}
+
+void CRChord::vClipToOutline(const CGPointArray& segments) {
+  if (segments.GetSize() < 2) return;
+  // Sloping segments rising or falling to the left (90 to 180, 270 to 360)
+  // offer their greater x, the others their smaller; the extreme one of each
+  // kind is clipped at.
+  const CGPoint* pMin = nullptr;
+  const CGPoint* pMax = nullptr;
+  double dMin = 0;
+  double dMax = 0;
+  for (int k = 0; k + 1 < segments.GetSize(); k += 2) {
+    const CGPoint& p = segments[k];
+    const CGPoint& q = segments[k + 1];
+    if (std::fabs(q.z - p.z) <= 1) continue;
+    const double a = dGetDirectionXY(p.x, p.z, q.x, q.z);
+    const int nQuadrant = std::min(3, static_cast<int>(a / 90));
+    if (nQuadrant == 1 || nQuadrant == 3) {
+      const double x = std::max(p.x, q.x);
+      if (!pMax || x > dMax) {
+        pMax = &p;
+        dMax = x;
+      }
+    } else {
+      const double x = std::min(p.x, q.x);
+      if (!pMin || x < dMin) {
+        pMin = &p;
+        dMin = x;
+      }
+    }
+  }
+  if (!pMin && !pMax) return;
+  m_polyShape.vSwapYZ();
+  for (const CGPoint* pSeg : {pMin, pMax}) {
+    if (!pSeg) continue;
+    CGPoint a(pSeg[0].x, pSeg[0].z, pSeg[0].y);
+    CGPoint b(pSeg[1].x, pSeg[1].z, pSeg[1].y);
+    const double d = dGetDirection(a, b);
+    // Long enough to cross any member of the truss.
+    const double c = std::cos(dDegToRad(d));
+    const double s = std::sin(dDegToRad(d));
+    a = CGPoint(a.x - 10000 * c, a.y - 10000 * s, a.z);
+    b = CGPoint(b.x + 10000 * c, b.y + 10000 * s, b.z);
+    m_polyShape.vClipPolygon(a, b, d - 90);
+  }
+  m_polyShape.vSwapYZ();
 }

@@ -157,3 +157,55 @@ TEST(ChordSplit, TheCutPointsLieOnSlopingEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member 1000 long and 100 deep in the truss plane, clipped at the sloping
+// segments of the truss outline (x, z).
+std::unique_ptr<CRChord> Member() {
+  auto c = std::make_unique<CRChord>();
+  EXPECT_TRUE(c->bSetLines(1, "45,4,0,0,1000,0,1000,100,0,100,0,1", "", false, ""));
+  return c;
+}
+
+void ExpectXZ(const CRChordPolygon& p, const std::vector<std::pair<double, double>>& want) {
+  ASSERT_EQ(p.nGetCount(), static_cast<int>(want.size()));
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(p.pntGetAt(static_cast<int>(i)).x, want[i].first, 0.001) << i;
+    EXPECT_NEAR(p.pntGetAt(static_cast<int>(i)).z, want[i].second, 0.001) << i;
+    EXPECT_NEAR(p.pntGetAt(static_cast<int>(i)).y, 0, 1e-9) << i;
+  }
+}
+
+CGPointArray Segments(std::initializer_list<CGPoint> pts) {
+  CGPointArray a;
+  for (const CGPoint& p : pts) a.Add(p);
+  return a;
+}
+
+TEST(ChordClipToOutline, AFallingEndKeepsWhatLiesBeforeIt) {
+  std::unique_ptr<CRChord> c = Member();
+  // Falling at x = 800 (direction 270): the greatest x, the side before it stays.
+  c->vClipToOutline(Segments({{800, 0, 500}, {800, 0, -50}}));
+  ExpectXZ(c->m_polyShape, {{0, 0}, {800, 0}, {800, 100}, {0, 100}});
+  ExpectXZ(c->m_polyDesign, {{0, 0}, {1000, 0}, {1000, 100}, {0, 100}});
+}
+
+TEST(ChordClipToOutline, BothKindsClipTheLeastFirstThenTheGreatest) {
+  std::unique_ptr<CRChord> c = Member();
+  // Rising to the right from (100, -50) to (150, 500): the least x, the side
+  // after it stays; it meets z 0 at 104.545 and z 100 at 113.636.
+  // Two falling ends: only the one of the greatest x counts.
+  c->vClipToOutline(
+      Segments({{800, 0, 500}, {800, 0, -50}, {100, 0, -50}, {150, 0, 500}, {600, 0, 500}, {600, 0, -50}}));
+  ExpectXZ(c->m_polyShape, {{113.636, 100}, {104.545, 0}, {800, 0}, {800, 100}});
+}
+
+TEST(ChordClipToOutline, SegmentsAlmostLevelAreNotClippedAt) {
+  std::unique_ptr<CRChord> c = Member();
+  // A rise of 1 is level, and a single point is no segment.
+  c->vClipToOutline(Segments({{500, 0, 50}, {700, 0, 51}, {100, 0, 0}}));
+  ExpectXZ(c->m_polyShape, {{0, 0}, {1000, 0}, {1000, 100}, {0, 100}});
+}
+
+}  // namespace
