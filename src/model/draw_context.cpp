@@ -656,6 +656,21 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
   if (!bFilled && m_nLineType == LINETYPE_CONTINUOUS && m_dc.IsPrinting() && bPainting()) {
     if (bDrawNativeArc(centre, r, a1, a2)) return;
   }
+  // A solid outline is one stroke: its chord ends go to the device as they
+  // are made, with no pattern to walk and no second pass over the points.
+  if (!bFilled && m_nLineType == LINETYPE_CONTINUOUS) {
+    if (!bPainting()) return;
+    std::vector<CPoint>& device = m_arcDevice;
+    device.clear();
+    device.push_back(m_pTransform->vToDevice(chordEnd(0, a1)));
+    double angle = a1;
+    for (size_t k = 1; a2 - angle > 0.0005; ++k) {
+      angle += std::min(3.6, a2 - angle);
+      device.push_back(m_pTransform->vToDevice(chordEnd(k, angle)));
+    }
+    m_dc.Polyline(device.data(), static_cast<int>(device.size()));
+    return;
+  }
   // Each stroke (the whole arc when solid, else each dash) goes to the device
   // as one polyline: one call and one pen per stroke instead of one per chord.
   // The buffers live with the context so drawing many arcs does not allocate.

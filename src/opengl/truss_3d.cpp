@@ -13,8 +13,11 @@
 #include "opengl/gl_state.h"
 #include "opengl/renderer.h"
 #include "opengl/solids.h"
+#include "opengl/truss_parts_3d.h"
 #include "truss/chord.h"
+#include "truss/ladder.h"
 #include "truss/plate.h"
+#include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
 
 namespace {
@@ -273,10 +276,25 @@ void vDrawTruss3D(const CRTruss& truss, CRRenderer& renderer, const CRTruss3DReq
           glLoadName(static_cast<GLuint>(request.pNames->nEncode(static_cast<int>(i))));
         vDrawChord3D(c, renderer, truss, request.bFaces, request.bEdges, request.nMode, truss.m_nPlies - t - 1 != 0);
       }
+      if (truss.m_nMainType == 2 && truss.m_nSubType == 1)
+        if (const CRSteelBeamPlate* pPlate = truss.pGetSteelBeamPlate())
+          vDrawSteelBeamPlate3D(*pPlate, truss, request.bFaces, request.bEdges);
       glPopMatrix();
     }
   }
   if (request.nMode == 1) return;
+  const bool bLadder = truss.bHasLadder() && truss.nGetLadderCount() > 0;
+  if (v != 1 && (bLadder || truss.m_nMainType == 6))
+    if (CRLadder* pLadder = pDoc ? pDoc->pGetLadder(&truss) : nullptr) {
+      const bool bSide = bLadder ? truss.bLadderSide() : true;
+      const CGPoint origin = truss.pntGetKbwOrigin(truss.m_nMainType == 6 ? truss.m_nRefLine : 2, -1);
+      glPushMatrix();
+      glTranslated(origin.x, origin.y, origin.z);
+      glRotated(truss.dGetAngle(), 0, 0, 1);
+      if (!bSide) glTranslated(0, -truss.dGetPlanWidth(), 0);
+      vDrawLadder3D(*pLadder, truss, bSide, request.bFaces, request.bEdges, request.nMode);
+      glPopMatrix();
+    }
   if (v == 0 && !pOnly && truss.bEnsurePlates(pDoc)) {
     glPushMatrix();
     vSetPlyTransform(truss, truss.pntGetKbwOrigin(s, -1));

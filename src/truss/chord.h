@@ -52,6 +52,19 @@ class CRChordPolygon {
   // Turns B so that its first edge in the direction of A's closing edge becomes its closing edge.
   static void vAlignStart(const CRChordPolygon& a, CRChordPolygon& b);
 
+  // ---- clipping (plan x, y; chord_clip.cpp)
+  // Keeps the part on the keep side (an angle) of the segment p1-p2. The cut
+  // edge has no bevel, the edges that survive keep theirs. A segment that
+  // misses the outline, crosses it an odd number of times or more than
+  // twice, or leaves nothing off the line changes nothing.
+  void vClipPolygon(const CGPoint& p1, const CGPoint& p2, double dKeepAngle);
+  // Keeps the parts with x at most a and at least b (a < b), bevels dropped:
+  // the lower part stays here and the upper one comes back when both exist,
+  // else whichever exists stays here and null comes back.
+  std::unique_ptr<CRChordPolygon> pSplitAtRange(double a, double b);
+  // Every point's y and z exchanged (the truss plane's x, z into plan x, y and back).
+  void vSwapYZ();
+
   const std::vector<CGPoint>& Points() const { return m_aPnts; }
 
  private:
@@ -143,6 +156,10 @@ class CRChord {
   // A hole closer to an edge than its radius becomes a 20-sided cut-out;
   // otherwise it is kept as a hole.
   void vAddHole(double dX, double dZ, double dRadius);
+  // Clips the shaped outline at the truss outline's sloping segments (points
+  // 2k and 2k+1 in the truss plane, x and z): the outermost one of each
+  // kind, the least x first, then the greatest.
+  void vClipToOutline(const CGPointArray& segments);
 
   // ---- plan outlines (truss frame: x along, y across)
   // The built outline and every further piece that has points.

@@ -154,6 +154,13 @@ class CRWall : public CRMeasObj {
   CRWall* pFindFreeEndAt(int nEnd, const CObArray& walls) const;
   void vAutoLink(const CObArray& walls);
   void vCollectAbutting(const CObArray& walls);
+  // Links each free end to the walls of visible layers that meet it there: an
+  // end of another wall at the same point (kind 2) or another wall's side
+  // (kind 3). Walls on hidden layers are neither linked nor abut.
+  void vLinkFreeEnds();
+  // The walls of the array whose layers the document shows, this wall's own
+  // layer counting as the current one.
+  void vGetVisibleWalls(const CObArray& walls, CObArray& out) const;
   void vSplitAt(CObArray& walls, const CGPoint& p, CRWall** ppNew);
   void vSplitThree(CObArray& walls, const CGPoint& p, const CGPoint& q);
   CRWall* pFindExtendTarget(int nEnd, const CObArray& walls) const;

@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/document_link.h"
+#include "model/layers.h"
 #include "platform/exceptions.h"
 #include "walls/stored_io.h"
 #include "walls/wall.h"
@@ -113,18 +114,32 @@ void CRWall::vBeginRotate() { m_bMoving = 1; }
 void CRWall::vEndMove() {
   m_bMoving = 0;
   CRWallAr* pWalls = pGetDocWalls(pGetLinkedDoc());
-  if (pWalls && pWalls->Find(this) >= 0) {
-    vAutoLink(*pWalls);
-    vCollectAbutting(*pWalls);
-  }
+  if (pWalls && pWalls->Find(this) >= 0) vLinkFreeEnds();
 }
 
 void CRWall::vEndRotate() {
   m_bMoving = 0;
-  if (CRWallAr* pWalls = pGetDocWalls(pGetLinkedDoc())) {
-    vAutoLink(*pWalls);
-    vCollectAbutting(*pWalls);
+  vLinkFreeEnds();
+}
+
+void CRWall::vGetVisibleWalls(const CObArray& walls, CObArray& out) const {
+  out.RemoveAll();
+  auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+  const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
+  for (CObject* o : walls) {
+    const auto* w = dynamic_cast<const CRWall*>(o);
+    if (!w) continue;
+    if (w == this || !pLayers || pLayers->bIsVisible(w->nGetLayer(), nGetLayer())) out.Add(o);
   }
+}
+
+void CRWall::vLinkFreeEnds() {
+  const CRWallAr* pWalls = pGetDocWalls(pGetLinkedDoc());
+  if (!pWalls) return;
+  CObArray visible;
+  vGetVisibleWalls(*pWalls, visible);
+  vAutoLink(visible);
+  vCollectAbutting(visible);
 }
 
 void CRWall::vMovePnt(int nPnt, double dx, double dy) {

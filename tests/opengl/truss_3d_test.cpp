@@ -120,3 +120,28 @@ TEST_F(Truss3DTest, TheSolidsShowInAnOffScreenPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gable truss whose ladder follows it shows its rafters and noggins in the
+// dump; a side view of the second side leaves the ladder out.
+TEST_F(Truss3DTest, AFollowingLadderIsDrawnBesideTheTruss) {
+  m_folder.Write("D1.kbi", std::string(kDesign) + "[Ladder]\nFollow=1\nDim=1,45,600\n");
+  m_pTruss->vSetLadder(true);
+  m_pTruss->vSetLadderCount(3);
+  CRRenderer r(&m_doc, &m_show, nullptr, 0);
+  CRTruss3DRequest request;
+  request.nMode = 2;
+  std::vector<std::string> lines = Lines(DumpOf([&] { vDrawTruss3D(*m_pTruss, r, request); }));
+  EXPECT_GT(CountPrefix(lines, "Type 90"), 0) << "noggins";
+  m_show.vSetValue(37, 1);
+  lines = Lines(DumpOf([&] { vDrawTruss3D(*m_pTruss, r, request); }));
+  EXPECT_EQ(CountPrefix(lines, "Type 90"), 0);
+  // Without the ladder flag only main type 6 carries one.
+  m_show.vSetValue(37, 0);
+  m_pTruss->vSetLadder(false);
+  lines = Lines(DumpOf([&] { vDrawTruss3D(*m_pTruss, r, request); }));
+  EXPECT_EQ(CountPrefix(lines, "Type 90"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Solid arcs drawn through the drawing context into a 2,000 x 2,000 picture,
+// beside QPainter drawing the same chords (the context's 3.6-degree steps,
+// rounded to device pixels as the context rounds them) as one polyline per
+// arc on the same picture: one run gives the ratio. Full circles and partial
+// arcs are measured apart, since the context finds a full circle's chord ends
+// in its table and works out a partial arc's.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "geometry/point.h"
+#include "model/draw_context.h"
+#include "model/draw_view.h"
+#include "model/layers.h"
+#include "model/point_buffer.h"
+#include "model/show_mode.h"
+#include "model/view_transform.h"
+#include "platform/qt/qpainter_dc.h"
+
+namespace {
+
+constexpr int kArcs = 20'000;
+constexpr int kSize = 2000;
+
+struct CArc {
+  CGPoint centre;
+  double r;
+  double a1;  // degrees
+  double a2;
+};
+
+std::vector<CArc> Arcs(bool bFull) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> x(100, kSize - 100), r(5, 90), a(0, 360);
+  std::vector<CArc> arcs(kArcs);
+  for (CArc& c : arcs) {
+    c = CArc{CGPoint(x(random), x(random), 0), r(random), 0, 360};
+    if (!bFull) {
+      c.a1 = a(random);
+      c.a2 = c.a1 + 30 + a(random) / 2;
+    }
+  }
+  return arcs;
+}
+
+CGPoint PointAt(const CArc& c, double a) {
+  const double t = a * M_PI / 180.0;
+  return CGPoint(c.centre.x + c.r * std::cos(t), c.centre.y + c.r * std::sin(t), 0);
+}
+
+// The view of a plan: one model unit a pixel, y up, nothing recorded.
+struct CPass {
+  CGViewTransform transform;
+  bool bPainting = true;
+  CRPntBuffer buffer;
+  CRShowMode show;
+  CRLayers layers;
+  CRDrawView view;
+  CPass() {
+    transform.dScale = 1.0;
+    view.m_pTransform = &transform;
+    view.m_pbPainting = &bPainting;
+    view.m_pPntBuffer = &buffer;
+    view.m_pShowMode = &show;
+    view.m_pLayers = &layers;
+  }
+};
+
+void DrawArcsInto(QPainter& painter, const std::vector<CArc>& arcs, bool bRecord) {
+  static CPass pass;
+  CQPainterDC dc(painter);
+  pass.buffer.vClear();
+  CRDrawContext ctx(dc, pass.view, DRAWOUT_SCREEN, nullptr);
+  ctx.nSetRecord(bRecord ? 1 : 0);
+  ctx.vSetClipRect(CGRect(0, kSize, kSize, 0));
+  for (const CArc& a : arcs) {
+    if (a.a2 - a.a1 >= 360)
+      ctx.vDrawCircle(a.centre, a.r, false);
+    else
+      ctx.vDrawArc(a.centre, a.r, PointAt(a, a.a1), PointAt(a, a.a2));
+  }
+}
+
+void DrawArcs(QPainter& painter, const std::vector<CArc>& arcs) { DrawArcsInto(painter, arcs, false); }
+// As a plan view draws them: each arc also recorded for picking.
+void DrawArcsRecorded(QPainter& painter, const std::vector<CArc>& arcs) { DrawArcsInto(painter, arcs, true); }
+
+// The chords as the context makes them: steps of 3.6 degrees, the last one short.
+void RawChords(QPainter& painter, const std::vector<CArc>& arcs) {
+  painter.setPen(QPen(Qt::black, 0));
+  std::vector<QPoint> points;
+  for (const CArc& a : arcs) {
+    points.clear();
+    const auto add = [&](double angle) {
+      const CGPoint p = PointAt(a, angle);
+      points.emplace_back(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(kSize - p.y)));
+    };
+    add(a.a1);
+    for (double angle = a.a1; a.a2 - angle > 0.0005;) {
+      angle = std::min(angle + 3.6, a.a2);
+      add(angle);
+    }
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+  }
+}
+
+void IntoImage(benchmark::State& state, bool bFull, void (*draw)(QPainter&, const std::vector<CArc>&)) {
+  const std::vector<CArc> arcs = Arcs(bFull);
+  QImage image(kSize, kSize, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, arcs);
+  }
+  state.counters["arcs"] = kArcs;
+}
+
+void BM_CirclesContext(benchmark::State& s) { IntoImage(s, true, &DrawArcs); }
+void BM_CirclesContextRecorded(benchmark::State& s) { IntoImage(s, true, &DrawArcsRecorded); }
+void BM_CirclesRawChords(benchmark::State& s) { IntoImage(s, true, &RawChords); }
+void BM_ArcsContext(benchmark::State& s) { IntoImage(s, false, &DrawArcs); }
+void BM_ArcsRawChords(benchmark::State& s) { IntoImage(s, false, &RawChords); }
+BENCHMARK(BM_CirclesContext)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CirclesContextRecorded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CirclesRawChords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArcsContext)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArcsRawChords)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
