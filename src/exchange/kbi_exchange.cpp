@@ -13,8 +13,10 @@
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
+#include "exchange/kbi_special.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
+#include "platform/service.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -393,18 +395,24 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   w.vInt("Version", "NewRes", nShort(191));
   w.vSet("AutoFit", "RaiseSupNotch", nShort(234) != 0 ? fmt("%.2f", dReal(80)) : CString("-1"));
   // The joist product of the workstation: Kronfelt until the workstation can choose Stavmerin.
-  const CString sJoist = "Kronfelt";
+  const CString sJoist = sGetJoistSection();
   if (nShort(252) != 0 && nShort(256) != 0)
     w.vSet(sJoist, "MaxWidth", fmt("%d,%d", nShort(252), nShort(256)));
   else if (nShort(252) != 0)
     w.vSet(sJoist, "MaxWidth", fmt("%d,97", nShort(252)));
   else
     w.vSet(sJoist, "MaxWidth", "145,97");
+  double dStrongback[2] = {0, 0};
+  CString sGrade;
+  if (CRExchangeRecordServices* pRecords = TRService<CRExchangeRecordServices>::Get();
+      pRecords && pRecords->bGetStrongback(*pDoc, dStrongback[0], dStrongback[1], sGrade))
+    w.vSet(sJoist, "SB_dim", fmt("%f,%f,%s", dStrongback[0], dStrongback[1], sGrade));
   w.vInt(sJoist, "DeflectionLimit", nShort(268));
   if (nShort(319) != 0) w.vInt(sJoist, "DeflectionLimitEC5", nShort(317));
   w.vInt(sJoist, "SpanLimitSB", nShort(322));
   w.vReal(sJoist, "BCInset", dReal(105));
   w.vInt(sJoist, "KftEC5Vibration", nShort(319));
+  vWriteBracingSections(*pDoc, w);
   vWriteTrussOutputOptions(t, pDoc, w);
   w.vSet(sGeneral, "PlateTolerance", sFormatNumber(dReal(139), 3));
   w.vInt("WindAndSnow", "SnowZone", nShort(267));
@@ -596,14 +604,15 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
        "roof-surface queries, wall crossings and supports of trusses"},
       {"\"Load_Trans\"", "load transfer"},
       {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
-      {"output options: \"LockPrinting\", the dimension parameters' joist keys, \"SB_dim\", the bracing and batten "
-       "keys, \"WindZone\", \"Mischkategorie\", the test flag of the smallest plate tolerance",
-       "printing, the dimension parameters, bracing, battens, wind settings and the shell's test flags"},
+      {"output options: \"LockPrinting\", the dimension parameters' joist keys, the batten keys, \"WindZone\", "
+       "\"Mischkategorie\", the test flag of the smallest plate tolerance",
+       "printing, the dimension parameters, battens, wind settings and the shell's test flags"},
       {"\"Link\": \"IntSup\", \"ExtSup\" and the variant's quantity \"Type_No\"",
        "support queries of trusses and quantities per mark and group"},
-      {"\"Bracing\", \"WindBrace\", \"Profit\"", "bracing generation"},
-      {"\"Spandrel\", \"WallPanel\", \"FloorTruss\", joist and dormer sections, \"RimJoist\"",
-       "the special truss kinds' records"},
+      {"\"WindBrace\": the positions \"PosK\" and \"PosL\" of wind braces", "the wind braces' geometry"},
+      {"\"Spandrel\" ladders", "the trusses' plan rectangles and ladder outlines"},
+      {"joist section: \"TrimmingJoist\" and the strongbacks",
+       "the openings' truss test and the loads' strongback records"},
       {"chamfer warning", "the truss library's variant search"},
       {"load-transfer chain check and \"TimeCase\"", "the truss library and load transfer"},
   };
@@ -657,6 +666,16 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   if (nSlash != std::string::npos)
     vExchangeOutputOptions(truss, pDoc, bWrite, CString(sPath.str().substr(0, nSlash + 1) + "general.kbi"));
   if (pWrite) vWriteLinkSection(truss, pDoc, *pWrite, 0);
+  vExchangeSarking(truss, pDoc, pWrite.get(), sPath);
+  if (pWrite) vWriteWindBrace(truss, *pWrite);
+  vExchangeProfit(truss, pWrite.get(), sPath);
+  vExchangeWallPanel(truss, pDoc, pWrite.get(), sPath);
+  if (pWrite && truss.m_nMainType == 10)
+    if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteFloorTruss(pLoads->m_FloorTruss, *pWrite);
+  vExchangeJoist(truss, pDoc, pWrite.get(), sPath);
+  if (pWrite) vWriteDormer(truss, pDoc, *pWrite);
+  if (pWrite && truss.m_nMainType == 11)
+    if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteRimJoist(pLoads->m_RimJoist, *pWrite);
   vExchangeLadder(truss, pWrite.get(), sPath);
   if (pWrite) pWrite->bCommit();
 }
