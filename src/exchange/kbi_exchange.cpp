@@ -329,12 +329,14 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   const auto nShort = [&](int n) { return static_cast<int>(pDoc->nGetCommonShort(n)); };
   const auto dReal = [&](int n) { return pDoc->dGetCommonDouble(n); };
   if (!bWrite) {
-    const CRKbiFile general(sGeneralPath);
-    pDoc->vSetCommonString(25, general.sReadText(sGeneral, "OutputLanguage", 80));
+    // One reading of the file for its three keys.
+    const CRKbiReadScope read(sGeneralPath);
+    pDoc->vSetCommonString(25, sKbiReadText(sGeneralPath, sGeneral, "OutputLanguage", 80));
     int nLocal = -1;
-    if (general.bReadInt(sGeneral, "LocalFiles", -1, nLocal) && nLocal != -1) pDoc->vSetCommonShort(227, nLocal);
+    if (bKbiReadInt(sGeneralPath, sGeneral, "LocalFiles", -1, nLocal) && nLocal != -1)
+      pDoc->vSetCommonShort(227, nLocal);
     double v = -1;
-    if (!general.bReadReal(sGeneral, "PlateTolerance", -1, v)) return;
+    if (!bKbiReadReal(sGeneralPath, sGeneral, "PlateTolerance", -1, v)) return;
     const double dMin = dGetMinPlateTolerance(pDoc->m_nDesignCode);
     if (v != -1 && v < dMin) v = dMin;
     const double dOld = dReal(139);
@@ -644,8 +646,8 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
     // What the design program left must be fit to read before it reaches the truss.
     CRKbiText text;
     CString sWhy;
-    if (!bFileExists(sPath)) return;  // a missing file reads as defaults: nothing to take
     if (!text.bLoad(sPath, sWhy)) {
+      if (text.bMissing()) return;  // a missing file reads as defaults: nothing to take
       vWriteLog(kLogLevelHigh, CString::Formatted("The exchange file %s is not read: %s.", sPath, sWhy));
       return;
     }
