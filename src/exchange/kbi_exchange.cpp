@@ -11,6 +11,7 @@
 #include "exchange/dimensions.h"
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_code.h"
+#include "exchange/kbi_loads.h"
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
 #include "exchange/kbi_special.h"
@@ -598,7 +599,8 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"design code and wind: the load settings' keys, \"WindInput\", \"D6_NytLstTyp\" and the test flag's "
        "messages",
        "the wind calculator, the design codes' files and the shell's test flags"},
-      {"loads and \"UK\" TankLoad", "the default-form load lists of the loads subsystem"},
+      {"loads: the two load switches, \"Dead_Constr\", the uplift keys and \"Roving\"",
+       "the truss's load settings and the loads' roving-load test"},
       {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
       {"geometry: hip diagonals, surface lines, wall crossings, bearings, supports, fire walls, hip parameters, "
        "on-top keys, infill, truss pair, heel, overhang text, chamfers, openings, chord lines, attic reference, "
@@ -661,6 +663,7 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   vExchangeIdentity(truss, pDoc, pWrite.get(), sPath, nParts, bNoApply);
   vExchangeCode(truss, pDoc, pWrite.get(), sPath);
   vExchangeProdDate(truss, pWrite.get(), sPath);
+  vExchangeLoads(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);
   // "general.kbi" lies beside the exchange file, in the project folder.
