@@ -525,6 +525,19 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   vWriteParams(t, w);
 }
 
+// ---------------------------------------------------------------- load transfer
+
+void vExchangeLoadTrans(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
+  if (pWrite) {
+    const bool bActive = pDoc && pDoc->nGetCommonShort(72) != 0;
+    pWrite->vFlag("Load_Trans", "Active", bActive);
+    if (bActive) pWrite->vFlag("Load_Trans", "ActiveRead", t.m_bActLTReceiver != 0);
+    return;
+  }
+  int n = 1;
+  if (bKbiReadInt(sPath, "Load_Trans", "ActiveRead", 1, n) && n == 0) t.m_bActLTReceiver = 0;
+}
+
 // ---------------------------------------------------------------- general switches
 
 void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts) {
@@ -606,7 +619,8 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
        "on-top keys, infill, truss pair, heel, overhang text, chamfers, openings, chord lines, attic reference, "
        "raised supports",
        "roof-surface queries, wall crossings and supports of trusses"},
-      {"\"Load_Trans\"", "load transfer"},
+      {"\"Load_Trans\": the loading trusses \"Truss_No\" and the load-transfer positions \"FlyCut_No\"",
+       "the loads' transfer records and the trusses' outer ends"},
       {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
       {"output options: \"LockPrinting\", the dimension parameters' joist keys, the batten keys, \"WindZone\", "
        "\"Mischkategorie\", the test flag of the smallest plate tolerance",
@@ -665,6 +679,7 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   vExchangeProdDate(truss, pWrite.get(), sPath);
   vExchangeLoads(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
+  vExchangeLoadTrans(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);
   // "general.kbi" lies beside the exchange file, in the project folder.
   const size_t nSlash = sPath.str().find_last_of("/\\");

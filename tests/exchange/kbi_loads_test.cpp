@@ -195,3 +195,34 @@ TEST_F(KbiLoadsTest, TheTankLoadTravelsOnlyUnderAUkCode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KbiLoadsTest, LoadTransferTellsWhetherTheTrussReceivesAndReadsBackOnlyAReceiverSwitchedOff) {
+  CRTruss t(&m_doc, CRTrussKind(0, 0));
+  t.m_bActLTReceiver = 1;
+  m_doc.vSetCommonShort(72, 0);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeLoadTrans(t, &m_doc, &w, CString()); }),
+            "[Load_Trans]\r\nActive=0\r\n");
+  m_doc.vSetCommonShort(72, 1);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeLoadTrans(t, &m_doc, &w, CString()); }),
+            "[Load_Trans]\r\nActive=1\r\nActiveRead=1\r\n");
+  struct CCase {
+    const char* pszFile;
+    int nBefore, nAfter;
+  };
+  const CCase cases[] = {
+      {"[Load_Trans]\r\nActiveRead=0\r\n", 1, 0},
+      {"[Load_Trans]\r\nActiveRead=1\r\n", 0, 0},  // only switching off is taken back
+      {"[Load_Trans]\r\n", 1, 1},
+      {"[Load_Trans]\r\nActiveRead=no\r\n", 1, 1},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszFile);
+    t.m_bActLTReceiver = c.nBefore;
+    vExchangeLoadTrans(t, &m_doc, nullptr, File(c.pszFile));
+    EXPECT_EQ(t.m_bActLTReceiver, c.nAfter);
+  }
+}
+
+}  // namespace
