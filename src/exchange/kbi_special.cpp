@@ -233,7 +233,9 @@ void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
     const std::vector<CString> f = Pieces(sKbiReadText(sPath, s, pszKey, 100));
     int a = 0;
     int b = 0;
-    if (f.size() >= 2 && bInt(CString(f[0]).Trim(), a) && bInt(CString(f[1]).Trim(), b)) {
+    // End types are small numbers; anything else is damage (and would overflow).
+    const auto bType = [](int n) { return n >= -32768 && n <= 32767; };
+    if (f.size() >= 2 && bInt(CString(f[0]).Trim(), a) && bInt(CString(f[1]).Trim(), b) && bType(a) && bType(b)) {
       field[0] = a - 1;
       field[1] = b - 1;
     }

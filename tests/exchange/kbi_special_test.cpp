@@ -170,6 +170,8 @@ TEST_F(KbiSpecialTest, AJoistReadsEndTypesBackToZeroBasedAndAMissingHeightAsTheP
       {"[Kronfelt]\r\nHeight=245\r\nEnd=1,3\r\nRafterEnd=4,2\r\n", 245, 0, 2, 3, 1},
       {"[Kronfelt]\r\nEnd=2\r\nRafterEnd=\r\n", 300, 7, 7, 7, 7},    // one piece: unchanged
       {"[Kronfelt]\r\nHeight=abc\r\nEnd=x,2\r\n", 111, 7, 7, 7, 7},  // damaged: kept
+      // End types beyond any real one: kept (one less than the smallest integer overflowed).
+      {"[Kronfelt]\r\nEnd=2147483647,-2147483648\r\nRafterEnd=1,99999\r\n", 300, 7, 7, 7, 7},
   };
   for (const CCase& c : cases) {
     SCOPED_TRACE(c.pszFile);
