@@ -93,9 +93,11 @@ bool CRKbiText::bParse(std::string_view bytes, CString& why, const CRKbiLimits& 
 
 bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& limits) {
   m_sections.clear();
+  m_bMissing = false;
   const CString sFile = sResolveIniPath(sPath);
   struct stat st {};
   if (sFile.IsEmpty() || ::stat(sFile.c_str(), &st) != 0) {
+    m_bMissing = true;
     why = "it is missing";
     return false;
   }

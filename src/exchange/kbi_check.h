@@ -30,6 +30,9 @@ class CRKbiText {
   // Reads and parses the file; false with the reason.
   bool bLoad(const CString& sPath, CString& why, const CRKbiLimits& limits = CRKbiLimits());
 
+  // The last bLoad found no file.
+  bool bMissing() const { return m_bMissing; }
+
   bool bHasSection(const CString& sSection) const;
   // The value of a key; null when it is missing.
   const std::string* pGet(const CString& sSection, const CString& sKey) const;
@@ -42,4 +45,5 @@ class CRKbiText {
  private:
   // Section and key names folded to lower case.
   std::map<std::string, std::map<std::string, std::string>> m_sections;
+  bool m_bMissing = false;
 };

@@ -11,10 +11,13 @@
 #include "exchange/dimensions.h"
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_code.h"
+#include "exchange/kbi_loads.h"
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
+#include "exchange/kbi_special.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
+#include "platform/service.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -327,12 +330,14 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   const auto nShort = [&](int n) { return static_cast<int>(pDoc->nGetCommonShort(n)); };
   const auto dReal = [&](int n) { return pDoc->dGetCommonDouble(n); };
   if (!bWrite) {
-    const CRKbiFile general(sGeneralPath);
-    pDoc->vSetCommonString(25, general.sReadText(sGeneral, "OutputLanguage", 80));
+    // One reading of the file for its three keys.
+    const CRKbiReadScope read(sGeneralPath);
+    pDoc->vSetCommonString(25, sKbiReadText(sGeneralPath, sGeneral, "OutputLanguage", 80));
     int nLocal = -1;
-    if (general.bReadInt(sGeneral, "LocalFiles", -1, nLocal) && nLocal != -1) pDoc->vSetCommonShort(227, nLocal);
+    if (bKbiReadInt(sGeneralPath, sGeneral, "LocalFiles", -1, nLocal) && nLocal != -1)
+      pDoc->vSetCommonShort(227, nLocal);
     double v = -1;
-    if (!general.bReadReal(sGeneral, "PlateTolerance", -1, v)) return;
+    if (!bKbiReadReal(sGeneralPath, sGeneral, "PlateTolerance", -1, v)) return;
     const double dMin = dGetMinPlateTolerance(pDoc->m_nDesignCode);
     if (v != -1 && v < dMin) v = dMin;
     const double dOld = dReal(139);
@@ -393,18 +398,24 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   w.vInt("Version", "NewRes", nShort(191));
   w.vSet("AutoFit", "RaiseSupNotch", nShort(234) != 0 ? fmt("%.2f", dReal(80)) : CString("-1"));
   // The joist product of the workstation: Kronfelt until the workstation can choose Stavmerin.
-  const CString sJoist = "Kronfelt";
+  const CString sJoist = sGetJoistSection();
   if (nShort(252) != 0 && nShort(256) != 0)
     w.vSet(sJoist, "MaxWidth", fmt("%d,%d", nShort(252), nShort(256)));
   else if (nShort(252) != 0)
     w.vSet(sJoist, "MaxWidth", fmt("%d,97", nShort(252)));
   else
     w.vSet(sJoist, "MaxWidth", "145,97");
+  double dStrongback[2] = {0, 0};
+  CString sGrade;
+  if (CRExchangeRecordServices* pRecords = TRService<CRExchangeRecordServices>::Get();
+      pRecords && pRecords->bGetStrongback(*pDoc, dStrongback[0], dStrongback[1], sGrade))
+    w.vSet(sJoist, "SB_dim", fmt("%f,%f,%s", dStrongback[0], dStrongback[1], sGrade));
   w.vInt(sJoist, "DeflectionLimit", nShort(268));
   if (nShort(319) != 0) w.vInt(sJoist, "DeflectionLimitEC5", nShort(317));
   w.vInt(sJoist, "SpanLimitSB", nShort(322));
   w.vReal(sJoist, "BCInset", dReal(105));
   w.vInt(sJoist, "KftEC5Vibration", nShort(319));
+  vWriteBracingSections(*pDoc, w);
   vWriteTrussOutputOptions(t, pDoc, w);
   w.vSet(sGeneral, "PlateTolerance", sFormatNumber(dReal(139), 3));
   w.vInt("WindAndSnow", "SnowZone", nShort(267));
@@ -514,6 +525,19 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   vWriteParams(t, w);
 }
 
+// ---------------------------------------------------------------- load transfer
+
+void vExchangeLoadTrans(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
+  if (pWrite) {
+    const bool bActive = pDoc && pDoc->nGetCommonShort(72) != 0;
+    pWrite->vFlag("Load_Trans", "Active", bActive);
+    if (bActive) pWrite->vFlag("Load_Trans", "ActiveRead", t.m_bActLTReceiver != 0);
+    return;
+  }
+  int n = 1;
+  if (bKbiReadInt(sPath, "Load_Trans", "ActiveRead", 1, n) && n == 0) t.m_bActLTReceiver = 0;
+}
+
 // ---------------------------------------------------------------- general switches
 
 void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts) {
@@ -588,22 +612,25 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"design code and wind: the load settings' keys, \"WindInput\", \"D6_NytLstTyp\" and the test flag's "
        "messages",
        "the wind calculator, the design codes' files and the shell's test flags"},
-      {"loads and \"UK\" TankLoad", "the default-form load lists of the loads subsystem"},
+      {"loads: the two load switches, \"Dead_Constr\", the uplift keys and \"Roving\"",
+       "the truss's load settings and the loads' roving-load test"},
       {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
       {"geometry: hip diagonals, surface lines, wall crossings, bearings, supports, fire walls, hip parameters, "
        "on-top keys, infill, truss pair, heel, overhang text, chamfers, openings, chord lines, attic reference, "
        "raised supports",
        "roof-surface queries, wall crossings and supports of trusses"},
-      {"\"Load_Trans\"", "load transfer"},
+      {"\"Load_Trans\": the loading trusses \"Truss_No\" and the load-transfer positions \"FlyCut_No\"",
+       "the loads' transfer records and the trusses' outer ends"},
       {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
-      {"output options: \"LockPrinting\", the dimension parameters' joist keys, \"SB_dim\", the bracing and batten "
-       "keys, \"WindZone\", \"Mischkategorie\", the test flag of the smallest plate tolerance",
-       "printing, the dimension parameters, bracing, battens, wind settings and the shell's test flags"},
+      {"output options: \"LockPrinting\", the dimension parameters' joist keys, the batten keys, \"WindZone\", "
+       "\"Mischkategorie\", the test flag of the smallest plate tolerance",
+       "printing, the dimension parameters, battens, wind settings and the shell's test flags"},
       {"\"Link\": \"IntSup\", \"ExtSup\" and the variant's quantity \"Type_No\"",
        "support queries of trusses and quantities per mark and group"},
-      {"\"Bracing\", \"WindBrace\", \"Profit\"", "bracing generation"},
-      {"\"Spandrel\", \"WallPanel\", \"FloorTruss\", joist and dormer sections, \"RimJoist\"",
-       "the special truss kinds' records"},
+      {"\"WindBrace\": the positions \"PosK\" and \"PosL\" of wind braces", "the wind braces' geometry"},
+      {"\"Spandrel\" ladders", "the trusses' plan rectangles and ladder outlines"},
+      {"joist section: \"TrimmingJoist\" and the strongbacks",
+       "the openings' truss test and the loads' strongback records"},
       {"chamfer warning", "the truss library's variant search"},
       {"load-transfer chain check and \"TimeCase\"", "the truss library and load transfer"},
   };
@@ -635,8 +662,8 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
     // What the design program left must be fit to read before it reaches the truss.
     CRKbiText text;
     CString sWhy;
-    if (!bFileExists(sPath)) return;  // a missing file reads as defaults: nothing to take
     if (!text.bLoad(sPath, sWhy)) {
+      if (text.bMissing()) return;  // a missing file reads as defaults: nothing to take
       vWriteLog(kLogLevelHigh, CString::Formatted("The exchange file %s is not read: %s.", sPath, sWhy));
       return;
     }
@@ -650,13 +677,25 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   vExchangeIdentity(truss, pDoc, pWrite.get(), sPath, nParts, bNoApply);
   vExchangeCode(truss, pDoc, pWrite.get(), sPath);
   vExchangeProdDate(truss, pWrite.get(), sPath);
+  vExchangeLoads(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
+  vExchangeLoadTrans(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);
   // "general.kbi" lies beside the exchange file, in the project folder.
   const size_t nSlash = sPath.str().find_last_of("/\\");
   if (nSlash != std::string::npos)
     vExchangeOutputOptions(truss, pDoc, bWrite, CString(sPath.str().substr(0, nSlash + 1) + "general.kbi"));
   if (pWrite) vWriteLinkSection(truss, pDoc, *pWrite, 0);
+  vExchangeSarking(truss, pDoc, pWrite.get(), sPath);
+  if (pWrite) vWriteWindBrace(truss, *pWrite);
+  vExchangeProfit(truss, pWrite.get(), sPath);
+  vExchangeWallPanel(truss, pDoc, pWrite.get(), sPath);
+  if (pWrite && truss.m_nMainType == 10)
+    if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteFloorTruss(pLoads->m_FloorTruss, *pWrite);
+  vExchangeJoist(truss, pDoc, pWrite.get(), sPath);
+  if (pWrite) vWriteDormer(truss, pDoc, *pWrite);
+  if (pWrite && truss.m_nMainType == 11)
+    if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteRimJoist(pLoads->m_RimJoist, *pWrite);
   vExchangeLadder(truss, pWrite.get(), sPath);
   if (pWrite) pWrite->bCommit();
 }

@@ -127,6 +127,9 @@ void vExchangeGeometry(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, cons
 // Written only: the family parameters.
 void vWriteParams(const CRTruss& truss, CRKbiSession& write);
 void vExchangePlyChamferRead(CRTruss& truss, const CString& sPath);
+// "Load_Trans": whether load transfer is on and the truss receives transferred
+// load; reading takes back only a receiver switched off.
+void vExchangeLoadTrans(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath);
 void vExchangeGeneral(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts);
 void vExchangeLadder(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
 // Written only: one timber-section list of a group ("", "1" or "2").

@@ -35,6 +35,20 @@ enum : UINT {
   IDS_KBI_BUILDING_SECTION = 64183,
   IDS_KBI_GIRDER_KEY = 64184,
   IDS_KBI_OPTIMISE_KEY = 64296,
+  // The load section.
+  IDS_KBI_LOAD_SWITCH_KEY = 62690,
+  IDS_KBI_CC_KEY = 62691,
+  IDS_KBI_LOAD_SWITCH2_KEY = 62692,
+  IDS_KBI_DEAD_DEFAULT_KEY = 62693,  // to 62696: the four default dead loads
+  IDS_KBI_DEAD_COUNT_KEY = 62697,
+  IDS_KBI_DEAD_ITEM_KEY = 62698,  // a format of the item number
+  IDS_KBI_LIVE_FLAG_KEY = 62699,
+  IDS_KBI_LIVE_COUNT_KEY = 62704,
+  IDS_KBI_LIVE_ITEM_KEY = 62705,     // a format of the item number
+  IDS_KBI_LIVE_DEFAULT_KEY = 61934,  // to 61939: live-load cases 1 to 6
+  IDS_KBI_UPLIFT_KEY = 64650,
+  IDS_KBI_UPLIFT_VALUE1_KEY = 64651,
+  IDS_KBI_UPLIFT_VALUE2_KEY = 64652,
 };
 
 // The catalogue's text of the number, else the name of this program.

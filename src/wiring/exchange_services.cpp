@@ -1,5 +1,7 @@
 #include "wiring/exchange_services.h"
 
+#include "wiring/exchange_records.h"
+
 #include <memory>
 #include <unordered_map>
 
@@ -65,6 +67,7 @@ void CRDocExchangeForDocument::vClearTrussCaches(CVogDoc& doc) {
 
 void vInstallExchangeLinkServices() {
   ProvideService<CRTrussExchangeServices, CRTrussExchangeForTrusses>();
+  ProvideService<CRExchangeRecordServices, CRExchangeRecordsForExchange>();
   static CRDocExchangeForDocument s_document;
   TRService<CRDocExchangeServices>::Set(&s_document);
 }

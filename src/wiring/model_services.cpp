@@ -6,6 +6,7 @@
 #include "document/record_slot.h"
 #include "exchange/exchange_provides.h"
 #include "exchange/kbi_code.h"
+#include "exchange/kbi_special.h"
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
 #include "loads/time_case.h"
@@ -147,5 +148,6 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRExchangeCodeServices>(
           "the wind calculator's check and input, the design codes' building types and load-settings keys"),
       ServiceState<CRExchangeListServices>("the truss list view's design names"),
+      ServiceState<CRExchangeRecordServices>(),
   };
 }

@@ -15,6 +15,7 @@
 #include "exchange/design_result.h"
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/load_records.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/profile.h"
 #include "truss/truss.h"
@@ -52,8 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   truss.m_nLadderCount = 7;
   truss.m_dLadderWidth = 600;
   truss.m_nDesignStatus = 9;
+  // Load lists the design program has taken over are read back item by item.
+  if (auto* pDead = dynamic_cast<CRDeadLoad*>(truss.m_DeadLoad.pGet())) pDead->vSetDefaultForm(false);
+  if (auto* pLive = dynamic_cast<CRLiveLoad*>(truss.m_LiveLoad.pGet())) pLive->vSetDefaultForm(false);
   vExchangeKbi(truss, &doc, false, 0, false);
   if (!std::isfinite(truss.m_dLadderWidth) || truss.m_sProdText[0].GetLength() > 79) std::abort();
+  if (const auto* pDead = dynamic_cast<const CRDeadLoad*>(truss.m_DeadLoad.pGet()); pDead && pDead->nGetCount() > 100)
+    std::abort();
+  if (const auto* pLive = dynamic_cast<const CRLiveLoad*>(truss.m_LiveLoad.pGet()); pLive && pLive->nGetCount() > 100)
+    std::abort();
+  // The sections of wall panels and joists.
+  for (const short nMain : {8, 9}) {
+    CRTruss special(&doc, CRTrussKind(nMain, 0));
+    special.iSetMark("F1");
+    vExchangeKbi(special, &doc, false, 0, false);
+    if (!std::isfinite(special.m_dHorSpacing[0]) || !std::isfinite(special.m_dHorSpacing[1])) std::abort();
+  }
 
   CRDesignResult result;
   CString whyRead;

@@ -1,0 +1,192 @@
+#include "exchange/kbi_loads.h"
+
+#include <string>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "exchange/kbi_exchange.h"
+#include "exchange/kbi_names.h"
+#include "exchange/kbi_read.h"
+#include "exchange/load_records.h"
+#include "platform/ini.h"
+#include "truss/kbi_file.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "util/log.h"
+
+namespace {
+
+// The most items a load list of the design program can hold; a larger count
+// is damage, and only this many items are looked at.
+constexpr int kMaxLoadItems = 100;
+
+std::vector<CString> Fields(const CString& s) {
+  std::vector<CString> out;
+  std::string cur;
+  for (const char c : s.str()) {
+    if (c == ',') {
+      out.emplace_back(CString(cur).Trim());
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out.emplace_back(CString(cur).Trim());
+  return out;
+}
+
+// The item key: the catalogue's name with the number in place of its "%d"
+// (the name is never used as a format, whatever the catalogue holds).
+CString sItemKey(UINT nId, int n) {
+  std::string s = sKbiName(nId).str();
+  const size_t at = s.find("%d");
+  if (at == std::string::npos) return CString(s + std::to_string(n));
+  return CString(s.replace(at, 2, std::to_string(n)));
+}
+
+// The item count of a list, bounded.
+int nReadCount(const CString& sPath, const CString& sSection, UINT nId) {
+  int n = 0;
+  if (!bKbiReadInt(sPath, sSection, sKbiName(nId), 0, n) || n < 0) return 0;
+  if (n > kMaxLoadItems) {
+    vWriteLog(kLogLevelHigh, CString::Formatted("[%s] %s of %s counts %d items; only %d are read.", sSection,
+                                                sKbiName(nId), sPath, n, kMaxLoadItems));
+    n = kMaxLoadItems;
+  }
+  return n;
+}
+
+int nCodeInt(const CVogDoc* pDoc, const char* pszSection, const char* pszKey) {
+  if (!pDoc) return 0;
+  const CString sFile = pDoc->sGetCodeFilePath();
+  return sFile.IsEmpty() ? 0 : nGetIniInt(pszSection, pszKey, 0, sFile);
+}
+
+}  // namespace
+
+bool bDeadFactorKey(const CVogDoc* pDoc) { return nCodeInt(pDoc, "Dead", "Factor") == 1; }
+bool bDeadUplift(const CVogDoc* pDoc) { return nCodeInt(pDoc, "Code", "DeadUplift") != 0; }
+bool bGableWind(const CVogDoc* pDoc) { return nCodeInt(pDoc, "WindLoad", "GableWind") != 0; }
+
+void vExchangeDeadLoads(CRDeadLoad& list, bool bFactorKey, CRKbiSession* pWrite, const CString& sPath) {
+  const CString s = sKbiName(IDS_KBI_LOADS_SECTION);
+  if (pWrite) {
+    if (!list.bIsActive()) return;
+    if (list.bIsDefaultForm()) {
+      // One key per default load: only the four the default set has names for.
+      for (int i = 0; i < list.nGetCount() && i < 4; ++i) {
+        const int nKind = list.nGetKindAt(i);
+        pWrite->vSet(s, sKbiName(IDS_KBI_DEAD_DEFAULT_KEY + i),
+                     bFactorKey ? CString::Formatted("%f,%f", list.dGetValue(nKind), list.dGetFactor(nKind))
+                                : CString::Formatted("%f", list.dGetValue(nKind)));
+      }
+      return;
+    }
+    pWrite->vInt(s, sKbiName(IDS_KBI_DEAD_COUNT_KEY), list.nGetCount());
+    for (int i = 0; i < list.nGetCount(); ++i) {
+      const CRDead& r = list.GetAt(i);
+      pWrite->vSet(
+          s, sItemKey(IDS_KBI_DEAD_ITEM_KEY, i + 1),
+          bFactorKey
+              ? CString::Formatted("%d,%d,%d,%f", r.m_nKind, r.m_nTextIndex, static_cast<int>(r.m_dValue), r.m_dFactor)
+              : CString::Formatted("%d,%d,%d", r.m_nKind, r.m_nTextIndex, static_cast<int>(r.m_dValue)));
+    }
+    return;
+  }
+  // The default form has no items in the file: its loads stay.
+  if (list.bIsDefaultForm()) return;
+  list.vRemoveAll();
+  const int nCount = nReadCount(sPath, s, IDS_KBI_DEAD_COUNT_KEY);
+  for (int i = 1; i <= nCount; ++i) {
+    std::vector<CString> f = Fields(sKbiReadText(sPath, s, sItemKey(IDS_KBI_DEAD_ITEM_KEY, i), 79));
+    if (f.size() == 3) f.emplace_back("1.2");
+    int nKind = 0;
+    int nText = 0;
+    double dValue = 0;
+    double dFactor = 0;
+    if (f.size() == 4 && bParseKbiInt(f[0], nKind) && bParseKbiInt(f[1], nText) && bParseKbiReal(f[2], dValue) &&
+        bParseKbiReal(f[3], dFactor))
+      list.vAddRecord(nKind, nText, dValue, dFactor);
+  }
+}
+
+void vExchangeLiveLoads(CRLiveLoad& list, int nOldFlag, CRKbiSession* pWrite, const CString& sPath) {
+  const CString s = sKbiName(IDS_KBI_LOADS_SECTION);
+  if (pWrite) {
+    if (list.bIsDefaultForm()) {
+      for (int f = 1; f <= list.nGetCount() && f <= 6; ++f)
+        pWrite->vSet(s, sKbiName(IDS_KBI_LIVE_DEFAULT_KEY + f - 1),
+                     CString::Formatted("%d,%f,%i", static_cast<int>(list.dGetValue(f)), list.dGetFactor(f),
+                                        list.bGetFlag(f) ? 1 : 0));
+      return;
+    }
+    pWrite->vInt(s, sKbiName(IDS_KBI_LIVE_COUNT_KEY), list.nGetCount());
+    for (int i = 0; i < list.nGetCount(); ++i) {
+      const CRLive& r = list.GetAt(i);
+      pWrite->vSet(s, sItemKey(IDS_KBI_LIVE_ITEM_KEY, i + 1),
+                   CString::Formatted("%d,%d,%d,%f,%i", r.m_nKind, r.m_nSubKind, static_cast<int>(r.m_dValue),
+                                      r.m_dFactor, r.m_bFlag ? 1 : 0));
+    }
+    return;
+  }
+  if (list.bIsDefaultForm()) return;
+  list.vRemoveAll();
+  const int nCount = nReadCount(sPath, s, IDS_KBI_LIVE_COUNT_KEY);
+  for (int i = 1; i <= nCount; ++i) {
+    const std::vector<CString> f = Fields(sKbiReadText(sPath, s, sItemKey(IDS_KBI_LIVE_ITEM_KEY, i), 79));
+    int nKind = 0;
+    int nSub = 0;
+    double dValue = 0;
+    double dFactor = 0;
+    if (f.size() < 4 || !bParseKbiInt(f[0], nKind) || !bParseKbiInt(f[1], nSub) || !bParseKbiReal(f[2], dValue) ||
+        !bParseKbiReal(f[3], dFactor))
+      continue;
+    bool bFlag = nOldFlag != -1 && nOldFlag != 0;
+    if (f.size() >= 5) {
+      int n = 0;
+      if (!bParseKbiInt(f[4], n)) continue;
+      bFlag = n != 0;
+    }
+    list.vAddRecord(nKind, nSub, dValue, dFactor, bFlag);
+  }
+}
+
+void vExchangeLoads(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
+  const CString s = sKbiName(IDS_KBI_LOADS_SECTION);
+  const bool bUk = pDoc && bIsUkCode(pDoc->m_nDesignCode);
+  auto* pDead = dynamic_cast<CRDeadLoad*>(t.m_DeadLoad.pGet());
+  auto* pLive = dynamic_cast<CRLiveLoad*>(t.m_LiveLoad.pGet());
+  // The two load switches, "Dead_Constr" and the uplift keys wait for the
+  // truss's load settings that hold them.
+  if (pWrite) {
+    CRKbiSession& w = *pWrite;
+    const int nCC = static_cast<int>(t.m_dCC);
+    w.vInt(s, sKbiName(IDS_KBI_CC_KEY), nCC == 0 ? 1 : nCC);
+    if (bUk) w.vReal("UK", "TankLoad", t.m_dTankLoad);
+    if (pDead) vExchangeDeadLoads(*pDead, bDeadFactorKey(pDoc), pWrite, sPath);
+    w.vDeleteKey(s, sKbiName(IDS_KBI_LIVE_FLAG_KEY));
+    if (pLive) vExchangeLiveLoads(*pLive, -1, pWrite, sPath);
+    if (pDoc && pDoc->nGetCommonShort(196) == 1) w.vSet(s, "IntJoist", CString::Formatted("%.2f", t.m_dIntJoist));
+    if (bGableWind(pDoc)) w.vSet(s, "GableWind", CString::Formatted("%i", t.m_nGableWind));
+    return;
+  }
+  double d = 0;
+  // The "1" written for no spacing does not replace a spacing of 0.
+  if (const CString sCC = sKbiReadText(sPath, s, sKbiName(IDS_KBI_CC_KEY), 79);
+      !sCC.IsEmpty() && bParseKbiReal(sCC, d) && (t.m_dCC > 0.9 || d > 1.1))
+    t.m_dCC = d;
+  if (bUk && bKbiReadReal(sPath, "UK", "TankLoad", -1, d)) t.m_dTankLoad = d;
+  if (pDead) vExchangeDeadLoads(*pDead, bDeadFactorKey(pDoc), nullptr, sPath);
+  int nOldFlag = -1;
+  if (!bKbiReadInt(sPath, s, sKbiName(IDS_KBI_LIVE_FLAG_KEY), -1, nOldFlag)) nOldFlag = -1;
+  if (pLive) vExchangeLiveLoads(*pLive, nOldFlag, nullptr, sPath);
+  if (const CString sJoist = sKbiReadText(sPath, s, "IntJoist", 80); !sJoist.IsEmpty()) {
+    if (bParseKbiReal(sJoist, d)) t.m_dIntJoist = d;
+  } else {
+    t.m_dIntJoist = 0;
+  }
+  if (bGableWind(pDoc)) {
+    int n = 0;
+    if (bKbiReadInt(sPath, s, "GableWind", 0, n)) t.m_nGableWind = n;
+  }
+}

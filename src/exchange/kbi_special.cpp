@@ -1,0 +1,319 @@
+#include "exchange/kbi_special.h"
+
+#include <algorithm>
+#include <string>
+
+#include "document/vogdoc.h"
+#include "exchange/dimensions.h"
+#include "exchange/kbi_exchange.h"
+#include "exchange/kbi_names.h"
+#include "exchange/kbi_read.h"
+#include "geometry/line.h"
+#include "platform/service.h"
+#include "truss/kbi_file.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
+
+namespace {
+
+// The pieces of a comma list (empty pieces kept).
+std::vector<CString> Pieces(const CString& s) {
+  std::vector<CString> out;
+  std::string cur;
+  for (const char c : s.str()) {
+    if (c == ',') {
+      out.emplace_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out.emplace_back(cur);
+  return out;
+}
+
+bool bInt(const CString& s, int& n) { return bParseKbiInt(s, n); }
+bool bReal(const CString& s, double& d) { return bParseKbiReal(s, d); }
+
+CRExchangeRecordServices* pRecords() { return TRService<CRExchangeRecordServices>::Get(); }
+
+}  // namespace
+
+CString sGetJoistSection() { return "Kronfelt"; }
+
+// ---------------------------------------------------------------- sarking
+
+void vExchangeSarking(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
+  CRTrussLoads* pLoads = t.pGetLoads();
+  if (pWrite) {
+    pWrite->vSet("Bracing", "Sark", CString::Formatted("%i", pLoads && pLoads->m_nBraceFlag != 0 ? 1 : 0));
+    if (pDoc && bIsUkCode(pDoc->m_nDesignCode)) {
+      const CString sBuilding = sKbiName(IDS_KBI_BUILDING_SECTION);
+      if (t.bHasDesignStatus())
+        pWrite->vDeleteKey(sBuilding, "CeilingDiagBracing");
+      else
+        pWrite->vSet(sBuilding, "CeilingDiagBracing",
+                     CString::Formatted("%i", static_cast<int>(pDoc->nGetCommonShort(173))));
+    }
+    return;
+  }
+  if (!pLoads) return;
+  int n = pLoads->m_nBraceFlag;
+  if (bKbiReadInt(sPath, "Bracing", "Sark", n, n)) pLoads->m_nBraceFlag = n != 0 ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- wind brace
+
+void vWriteWindBrace(const CRTruss& t, CRKbiSession& w) {
+  if (t.m_nMainType != 4) return;
+  if (t.m_nSubType == 1) w.vSet("WindBrace", "HorWeb", CString::Formatted("%i", t.m_nHorWeb));
+}
+
+// ---------------------------------------------------------------- profit
+
+bool bPricingApplies(const CRTruss& t, int nType) {
+  const int m = t.m_nMainType;
+  const int s = t.m_nSubType;
+  switch (nType) {
+    case 0:
+      return m == 4 || (m == 0 && s != 4);
+    case 1:
+      return m == 6 || t.m_nLadderCount > 0;
+    case 2:
+      return m == 0 && s == 4;
+    case 3:
+      return m == 3 || m == 5;
+    case 4:
+    case 7:
+      return true;
+    case 6:
+      return m != 5;
+    case 8:
+      return m == 1 || (m == 2 && s != 2);
+    default:
+      return false;
+  }
+}
+
+void vExchangeProfit(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
+  if (CRExchangeRecordServices* pServices = pRecords()) {
+    std::array<CRKbiPriceEntry, 9> entries;
+    if (pServices->bGetPricing(t, entries)) {
+      bool bChanged = false;
+      for (CRKbiPriceEntry& e : entries) {
+        if (!bPricingApplies(t, e.nType) || e.sKey.IsEmpty()) continue;
+        if (pWrite) {
+          pWrite->vSet("Profit", e.sKey, CString::Formatted("%d,%.3f", e.bOn ? 1 : 0, e.dValue));
+          continue;
+        }
+        const std::vector<CString> f = Pieces(sKbiReadText(sPath, "Profit", e.sKey, 80));
+        double d = 0;
+        if (f.size() >= 2 && bReal(CString(f[1]).Trim(), d)) {
+          e.bOn = CString(f[0]).Trim() != "0";
+          e.dValue = d;
+          bChanged = true;
+        }
+      }
+      if (bChanged) pServices->vSetPricing(t, entries);
+    }
+  }
+  if (pWrite) {
+    pWrite->vSet("Profit", "RedPress", CString::Formatted("%i,%f", t.m_nRedPress, t.m_dRedPress));
+    return;
+  }
+  CString s;
+  if (!bKbiReadValue(sPath, "Profit", "RedPress", s)) s = "0,0";
+  const std::vector<CString> f = Pieces(s.Left(256));
+  int n = 0;
+  double d = 0;
+  if (f.size() == 2 && bInt(CString(f[0]).Trim(), n) && bReal(CString(f[1]).Trim(), d)) {
+    t.m_nRedPress = n;
+    t.m_dRedPress = d;
+  } else {
+    t.m_nRedPress = 0;
+    t.m_dRedPress = 0;
+  }
+}
+
+void vWriteBracingSections(CVogDoc& doc, CRKbiSession& general) {
+  std::vector<std::pair<double, double>> sizes;
+  if (CRExchangeRecordServices* pServices = pRecords()) pServices->vGetBracingSections(doc, sizes);
+  // The design code with its own standard bracing timbers.
+  if (doc.m_nDesignCode == 15) {
+    const std::pair<double, double> standard[] = {{38, 76}, {38, 114}, {38, 228}, {38, 152}};
+    // After the settings' three sizes, before the braces.
+    const size_t nAt = std::min<size_t>(sizes.size(), 3);
+    sizes.insert(sizes.begin() + static_cast<std::ptrdiff_t>(nAt), std::begin(standard), std::end(standard));
+  }
+  std::vector<CString> texts;
+  for (const auto& [d1, d2] : sizes) {
+    const CString s = CString::Formatted("%f,%f", d1, d2);
+    if (std::find(texts.begin(), texts.end(), s) == texts.end()) texts.push_back(s);
+  }
+  general.vSet("Bracing", "NoBracing", CString::Formatted("%i", static_cast<int>(texts.size())));
+  for (size_t i = 0; i < texts.size(); ++i)
+    general.vSet("Bracing", CString::Formatted("Bracing_%i", static_cast<int>(i + 1)), texts[i]);
+}
+
+// ---------------------------------------------------------------- wall panel
+
+void vExchangeWallPanel(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
+  if (t.m_nMainType != 9) return;
+  const char* s = "WallPanel";
+  if (!pWrite) {
+    int n = t.m_nAutoWeb;
+    if (bKbiReadInt(sPath, s, "AutoWeb", 0, n) && n >= -32768 && n < 32768) t.m_nAutoWeb = static_cast<short>(n);
+    const CString sSpacing = sKbiReadText(sPath, s, "HorSpacing", 100);
+    if (sSpacing.IsEmpty()) return;
+    const std::vector<CString> f = Pieces(sSpacing);
+    int nOn = 0;
+    double d1 = 0;
+    double d2 = 0;
+    if (f.size() >= 3 && bInt(CString(f[0]).Trim(), nOn) && bReal(CString(f[1]).Trim(), d1) &&
+        bReal(CString(f[2]).Trim(), d2)) {
+      t.m_bHorSpacing = nOn != 0;
+      t.m_dHorSpacing[0] = d1;
+      t.m_dHorSpacing[1] = d2;
+    }
+    return;
+  }
+  CRKbiSession& w = *pWrite;
+  w.vSet(s, "AutoWeb", CString::Formatted("%i", static_cast<int>(t.m_nAutoWeb)));
+  CString sLevels;
+  for (int n = 100; n <= 104; ++n) {
+    const double d = pDoc ? pDoc->dGetCommonDouble(n) : 0;
+    if (d == 0) continue;
+    if (!sLevels.IsEmpty()) sLevels += ",";
+    sLevels += CString::Formatted("%f", d);
+  }
+  w.vSet(s, "OpeningLevel", sLevels);
+  w.vReal(s, "Height", t.m_dPanelHeight);
+  w.vReal(s, "Spacing", t.m_dPanelSpacing);
+  w.vInt(s, "NumTC", t.m_nNumTC);
+  w.vInt(s, "RotTC", t.m_bRotTC ? 1 : 0);
+  w.vInt(s, "RedTC", t.m_bRedTC ? 1 : 0);
+  w.vInt(s, "OvlTC", t.m_bOvlTC ? 1 : 0);
+  w.vInt(s, "NumBC", t.m_nNumBC);
+  w.vInt(s, "TreatBC", t.m_bTreatBC ? 1 : 0);
+  w.vReal(s, "StudsOverlap", t.m_dStudsOverlap);
+  w.vReal(s, "StudsOverlapSlopingTC", t.m_dStudsOverlapSlopingTC);
+  w.vSet(s, "LinkType", CString::Formatted("%d,%d", t.m_nPanelLinkType[0], t.m_nPanelLinkType[1]));
+  w.vInt(s, "LintelLayer", t.m_nLintelLayer);
+  w.vInt(s, "RotTopLayer", t.m_nRotTopLayer);
+  w.vSet(s, "HorSpacing",
+         CString::Formatted("%d,%f,%f", t.m_bHorSpacing ? 1 : 0, t.m_dHorSpacing[0], t.m_dHorSpacing[1]));
+  w.vSet(s, "Tolerance", CString::Formatted("%f,%f", t.m_dPanelTolerance[0], t.m_dPanelTolerance[1]));
+  const char* corners[2] = {"CornerL", "CornerR"};
+  for (int e = 0; e < 2; ++e) {
+    CString sCorner = CString::Formatted("%i", static_cast<int>(t.m_nPanelCorner[e]));
+    if (t.m_nPanelCorner[e] == 3) sCorner += CString::Formatted(",%f", t.m_dPanelCorner[e]);
+    w.vSet(s, corners[e], sCorner);
+  }
+}
+
+// ---------------------------------------------------------------- joist
+
+void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
+  if (t.m_nMainType != 8 || !pDoc) return;
+  const CString s = sGetJoistSection();
+  if (pWrite) {
+    CRKbiSession& w = *pWrite;
+    w.vInt(s, "Height", t.m_nJoistHeight);
+    w.vSet(s, "End", CString::Formatted("%d,%d", t.m_nJoistEnd[0] + 1, t.m_nJoistEnd[1] + 1));
+    w.vSet(s, "RafterEnd", CString::Formatted("%d,%d", t.m_nRafterEnd[0] + 1, t.m_nRafterEnd[1] + 1));
+    w.vInt(s, "EndNum", pDoc->nGetCommonShort(264));
+    // "TrimmingJoist" and the strongbacks wait for the openings' truss test
+    // and the loads' strongback records.
+    return;
+  }
+  int n = t.m_nJoistHeight;
+  if (bKbiReadInt(sPath, s, "Height", pDoc->nGetCommonShort(231), n)) t.m_nJoistHeight = n;
+  const auto pair = [&](const char* pszKey, int(&field)[2]) {
+    const std::vector<CString> f = Pieces(sKbiReadText(sPath, s, pszKey, 100));
+    int a = 0;
+    int b = 0;
+    // End types are small numbers; anything else is damage (and would overflow).
+    const auto bType = [](int n) { return n >= -32768 && n <= 32767; };
+    if (f.size() >= 2 && bInt(CString(f[0]).Trim(), a) && bInt(CString(f[1]).Trim(), b) && bType(a) && bType(b)) {
+      field[0] = a - 1;
+      field[1] = b - 1;
+    }
+  };
+  pair("End", t.m_nJoistEnd);
+  pair("RafterEnd", t.m_nRafterEnd);
+}
+
+// ---------------------------------------------------------------- dormers
+
+void vFindDormerTrusses(const CRTruss& t, const std::vector<CRTruss*>& all, CRTruss*& pLeft, CRTruss*& pRight) {
+  pLeft = nullptr;
+  pRight = nullptr;
+  const CGLine line = t.lnGetLine();
+  for (CRTruss* d : all) {
+    if (!d || d == &t) continue;
+    const CRTrussLoads* pLoads = d->pGetLoads();
+    if (!pLoads || !pLoads->m_Dormer.bCheek) continue;
+    CGPoint x;
+    if (!line.bCrossing(d->lnGetLine(), x)) continue;
+    const bool bLeft = x.dDist2D(line.m_pntEnd) > x.dDist2D(line.m_pntStart);
+    CRTruss*& pBest = bLeft ? pLeft : pRight;
+    if (!pBest || d->m_nId > pBest->m_nId) pBest = d;
+  }
+}
+
+void vWriteDormerSide(CRDormerSide& side, CVogDoc* pDoc, const CRTruss& t, bool bLeft, CRKbiSession& w) {
+  const char* s = bLeft ? "DormerLeft" : "DormerRight";
+  w.vSet(s, "Cheek", side.bCheek ? "1" : "0");
+  if (!side.bCheek) return;
+  if (side.nSize[0] == -1 || side.nSize[1] == -1) {
+    const CRDimensions* pDims = nullptr;
+    if (t.bHasDesignStatus())
+      pDims = pDoc ? pDoc->pGetDimensions() : nullptr;
+    else
+      pDims = dynamic_cast<const CRDimensions*>(t.m_Dimensions.pGet());
+    side.nSize[0] = pDims ? pDims->nGetValue(1) : 0;
+    side.nSize[1] = pDims ? pDims->nGetValue(3) : 0;
+  }
+  w.vSet(s, "Size", CString::Formatted("%d,%d", side.nSize[0], side.nSize[1]));
+  w.vSet(s, "Overhang", CString::Formatted("%.2f", side.dOverhang));
+  w.vSet(s, "Setback", CString::Formatted("%.2f", side.dSetback));
+  w.vSet(s, "Spacing", CString::Formatted("%.2f", side.dSpacing));
+}
+
+void vWriteDormer(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
+  if (t.bIsAtticTruss()) {
+    std::vector<CRTruss*> all;
+    if (CRTrussAr* pAll = pDoc ? pDoc->pGetTrussAr() : nullptr)
+      for (CObject* p : *pAll)
+        if (auto* pTruss = dynamic_cast<CRTruss*>(p)) all.push_back(pTruss);
+    CRTruss* pSide[2] = {nullptr, nullptr};
+    vFindDormerTrusses(t, all, pSide[0], pSide[1]);
+    for (int i = 0; i < 2; ++i) {
+      if (pSide[i])
+        vWriteDormerSide(pSide[i]->pGetLoads()->m_Dormer, pDoc, t, i == 0, w);
+      else
+        w.vSet(i == 0 ? "DormerLeft" : "DormerRight", "Cheek", "0");
+    }
+  }
+  if (t.m_nMainType == 0 && t.m_nSubType == 6) w.vSet("Dormer", "Notch", CString::Formatted("%.2f", t.m_dDormerNotch));
+}
+
+// ---------------------------------------------------------------- floor truss and rim joist
+
+void vWriteFloorTruss(const CRFloorTrussData& d, CRKbiSession& w) {
+  const char* s = "FloorTruss";
+  const auto f2 = [](double v) { return CString::Formatted("%.2f", v); };
+  w.vSet(s, "Height", f2(d.dHeight));
+  w.vSet(s, "BayLengthFix", f2(d.dFixedBayLength));
+  w.vSet(s, "BayLengthMax", f2(d.dMaxBayLength));
+  w.vSet(s, "BayLengthType", d.bBayLengthType ? "0" : "1");
+  w.vSet(s, "VerticalsLim", f2(d.dVerticalsLimit));
+  w.vFlag(s, "Direction", d.bDirection);
+  w.vFlag(s, "InsideHeelVertical", d.bInsideHeelVertical);
+}
+
+void vWriteRimJoist(const CRRimJoistData& d, CRKbiSession& w) {
+  w.vSet("RimJoist", "Height", CString::Formatted("%.2f", d.dHeight));
+  w.vSet("RimJoist", "Spacing", CString::Formatted("%.2f", d.dSpacing));
+}

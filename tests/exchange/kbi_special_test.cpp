@@ -1,0 +1,409 @@
+// The exchange sections of special truss kinds and small settings: wall
+// panel, joist, dormer cheeks, floor truss, rim joist, sarking, pricing and
+// press reduction, and the bracing timbers in "general.kbi". Written sections
+// are compared with bytes written by hand; reading goes through tables of
+// file texts, including damaged ones.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bracing/brace.h"
+#include "bracing/brace_settings.h"
+#include "document/vogdoc.h"
+#include "exchange/dimensions.h"
+#include "exchange/kbi_exchange.h"
+#include "exchange/kbi_special.h"
+#include "printing/records/pricing.h"
+#include "support/record_fixtures.h"
+#include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
+
+namespace {
+
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+
+class KbiSpecialTest : public ::testing::Test {
+ protected:
+  KbiSpecialTest() : m_scope(&m_doc) { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
+  ~KbiSpecialTest() override {
+    m_doc.pGetTrussAr()->RemoveAll();
+    for (CRTruss* p : m_trusses) delete p;
+  }
+
+  CRTruss& Truss(short nMain, short nSub, const CGPoint& a = CGPoint(0, 0), const CGPoint& b = CGPoint(6000, 0)) {
+    auto* p = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
+    m_trusses.push_back(p);
+    p->m_pntEnd[0] = a;
+    p->m_pntEnd[1] = b;
+    m_doc.pGetTrussAr()->Add(p);
+    return *p;
+  }
+
+  // The file a writer leaves in a fresh file.
+  template <class F>
+  std::string Written(F&& fnWrite) {
+    const std::string path = m_folder / "w.kbi";
+    std::remove(path.c_str());
+    {
+      CRKbiSession w(CString(path.c_str()));
+      fnWrite(w);
+    }
+    return CTempFolder::Read(path);
+  }
+
+  CString File(const std::string& bytes) { return CString(m_folder.Write("r.kbi", bytes).c_str()); }
+
+  CTempFolder m_folder;
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+  std::vector<CRTruss*> m_trusses;
+};
+
+// ------------------------------------------------------------------ wall panel
+
+TEST_F(KbiSpecialTest, AWallPanelWritesItsKeysInOrderWithTheNonZeroOpeningLevels) {
+  const double levels[] = {0, 2400, 0, 1200, 0};
+  for (int i = 0; i < 5; ++i) m_doc.vSetCommonDouble(100 + i, levels[i]);
+  CRTruss& t = Truss(9, 0);
+  t.m_nAutoWeb = 1;
+  t.m_dPanelHeight = 2500;
+  t.m_dPanelSpacing = 600;
+  t.m_nNumTC = 2;
+  t.m_bRotTC = true;
+  t.m_bRedTC = false;
+  t.m_bOvlTC = true;
+  t.m_nNumBC = 1;
+  t.m_bTreatBC = true;
+  t.m_dStudsOverlap = 12.5;
+  t.m_dStudsOverlapSlopingTC = 0;
+  t.m_nPanelLinkType[0] = 1;
+  t.m_nPanelLinkType[1] = 2;
+  t.m_nLintelLayer = 3;
+  t.m_nRotTopLayer = 0;
+  t.m_bHorSpacing = true;
+  t.m_dHorSpacing[0] = 800;
+  t.m_dHorSpacing[1] = 650.5;
+  t.m_dPanelTolerance[0] = 5;
+  t.m_dPanelTolerance[1] = 10;
+  t.m_nPanelCorner[0] = 2;
+  t.m_dPanelCorner[0] = 99;  // only type 3 writes its value
+  t.m_nPanelCorner[1] = 3;
+  t.m_dPanelCorner[1] = 45;
+  const std::string expected =
+      "[WallPanel]\r\n"
+      "AutoWeb=1\r\n"
+      "OpeningLevel=2400.000000,1200.000000\r\n"
+      "Height=2500.000000\r\n"
+      "Spacing=600.000000\r\n"
+      "NumTC=2\r\n"
+      "RotTC=1\r\n"
+      "RedTC=0\r\n"
+      "OvlTC=1\r\n"
+      "NumBC=1\r\n"
+      "TreatBC=1\r\n"
+      "StudsOverlap=12.500000\r\n"
+      "StudsOverlapSlopingTC=0.000000\r\n"
+      "LinkType=1,2\r\n"
+      "LintelLayer=3\r\n"
+      "RotTopLayer=0\r\n"
+      "HorSpacing=1,800.000000,650.500000\r\n"
+      "Tolerance=5.000000,10.000000\r\n"
+      "CornerL=2\r\n"
+      "CornerR=3,45.000000\r\n";
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeWallPanel(t, &m_doc, &w, CString()); }), expected);
+  // Other kinds write nothing.
+  CRTruss& roof = Truss(0, 0);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeWallPanel(roof, &m_doc, &w, CString()); }), "");
+}
+
+TEST_F(KbiSpecialTest, AWallPanelReadsTheAutomaticWebAndOnlyACompleteHorizontalSpacing) {
+  struct CCase {
+    const char* pszFile;
+    int nAutoWeb;
+    bool bOn;
+    double d0, d1;
+  };
+  const CCase cases[] = {
+      {"[WallPanel]\r\nAutoWeb=2\r\nHorSpacing=1,600,50\r\n", 2, true, 600, 50},
+      {"[WallPanel]\r\nHorSpacing=1,600\r\n", 0, false, 800, 800},      // two pieces: unchanged; no AutoWeb: 0
+      {"[WallPanel]\r\nHorSpacing=0,700,60,9\r\n", 0, false, 700, 60},  // extra pieces are ignored
+      {"[WallPanel]\r\nAutoWeb=x\r\nHorSpacing=1,a,50\r\n", 5, false, 800, 800},  // damaged: kept
+      {"", 0, false, 800, 800},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszFile);
+    CRTruss& t = Truss(9, 0);
+    t.m_nAutoWeb = 5;
+    t.m_bHorSpacing = false;
+    t.m_dHorSpacing[0] = t.m_dHorSpacing[1] = 800;
+    vExchangeWallPanel(t, &m_doc, nullptr, File(c.pszFile));
+    EXPECT_EQ(t.m_nAutoWeb, c.nAutoWeb);
+    EXPECT_EQ(t.m_bHorSpacing, c.bOn);
+    EXPECT_DOUBLE_EQ(t.m_dHorSpacing[0], c.d0);
+    EXPECT_DOUBLE_EQ(t.m_dHorSpacing[1], c.d1);
+  }
+}
+
+// ------------------------------------------------------------------ joist
+
+TEST_F(KbiSpecialTest, AJoistWritesItsEndTypesFromOne) {
+  m_doc.vSetCommonShort(264, 4);
+  CRTruss& t = Truss(8, 0);
+  t.m_nJoistHeight = 220;
+  t.m_nJoistEnd[0] = 0;
+  t.m_nJoistEnd[1] = 2;
+  t.m_nRafterEnd[0] = 1;
+  t.m_nRafterEnd[1] = 0;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeJoist(t, &m_doc, &w, CString()); }),
+            "[Kronfelt]\r\nHeight=220\r\nEnd=1,3\r\nRafterEnd=2,1\r\nEndNum=4\r\n");
+}
+
+TEST_F(KbiSpecialTest, AJoistReadsEndTypesBackToZeroBasedAndAMissingHeightAsTheProjectDefault) {
+  m_doc.vSetCommonShort(231, 300);
+  struct CCase {
+    const char* pszFile;
+    int nHeight, nEnd0, nEnd1, nRafter0, nRafter1;
+  };
+  const CCase cases[] = {
+      {"[Kronfelt]\r\nHeight=245\r\nEnd=1,3\r\nRafterEnd=4,2\r\n", 245, 0, 2, 3, 1},
+      {"[Kronfelt]\r\nEnd=2\r\nRafterEnd=\r\n", 300, 7, 7, 7, 7},    // one piece: unchanged
+      {"[Kronfelt]\r\nHeight=abc\r\nEnd=x,2\r\n", 111, 7, 7, 7, 7},  // damaged: kept
+      // End types beyond any real one: kept (one less than the smallest integer overflowed).
+      {"[Kronfelt]\r\nEnd=2147483647,-2147483648\r\nRafterEnd=1,99999\r\n", 300, 7, 7, 7, 7},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszFile);
+    CRTruss& t = Truss(8, 0);
+    t.m_nJoistHeight = 111;
+    t.m_nJoistEnd[0] = t.m_nJoistEnd[1] = t.m_nRafterEnd[0] = t.m_nRafterEnd[1] = 7;
+    vExchangeJoist(t, &m_doc, nullptr, File(c.pszFile));
+    EXPECT_EQ(t.m_nJoistHeight, c.nHeight);
+    EXPECT_EQ(t.m_nJoistEnd[0], c.nEnd0);
+    EXPECT_EQ(t.m_nJoistEnd[1], c.nEnd1);
+    EXPECT_EQ(t.m_nRafterEnd[0], c.nRafter0);
+    EXPECT_EQ(t.m_nRafterEnd[1], c.nRafter1);
+  }
+}
+
+// ------------------------------------------------------------------ dormers
+
+TEST_F(KbiSpecialTest, AnAtticTrussCrossedByNoDormerWritesNoCheekOnBothSides) {
+  CRTruss& t = Truss(0, 1);
+  t.m_nAttic = 1;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteDormer(t, &m_doc, w); }),
+            "[DormerLeft]\r\nCheek=0\r\n\r\n[DormerRight]\r\nCheek=0\r\n");
+}
+
+TEST_F(KbiSpecialTest, TheDormerTrussesNearerEachEndWithTheLargestIdGiveTheirCheeks) {
+  CRTruss& attic = Truss(0, 1, CGPoint(0, 0), CGPoint(10000, 0));
+  attic.m_nAttic = 1;
+  const auto dormer = [&](double x, int nId, bool bCheek) -> CRTruss& {
+    CRTruss& d = Truss(0, 6, CGPoint(x, -2000), CGPoint(x, 2000));
+    d.m_nId = nId;
+    d.pGetLoads()->m_Dormer.bCheek = bCheek;
+    return d;
+  };
+  dormer(2000, 5, true);                  // left, smaller id
+  CRTruss& left = dormer(3000, 9, true);  // left, largest id
+  dormer(4000, 9, true);                  // left, same id: the first met stays
+  dormer(4500, 50, false);                // no cheek: never a candidate
+  CRTruss& right = dormer(8000, 2, true);
+  dormer(12000, 80, true);  // does not cross the attic truss
+  std::vector<CRTruss*> all(m_trusses.begin(), m_trusses.end());
+  CRTruss* pLeft = nullptr;
+  CRTruss* pRight = nullptr;
+  vFindDormerTrusses(attic, all, pLeft, pRight);
+  EXPECT_EQ(pLeft, &left);
+  EXPECT_EQ(pRight, &right);
+
+  // The size comes from the attic truss's dimension records on the first write and is kept.
+  attic.m_Dimensions.vRenew();
+  auto* pDims = dynamic_cast<CRDimensions*>(attic.m_Dimensions.pGet());
+  ASSERT_NE(pDims, nullptr);
+  pDims->vSetValue(1, 900);
+  pDims->vSetValue(3, 1200);
+  left.pGetLoads()->m_Dormer = CRDormerSide{true, 300, 150.5, 600, {-1, -1}};
+  right.pGetLoads()->m_Dormer.dSpacing = -1;
+  const std::string expected =
+      "[DormerLeft]\r\nCheek=1\r\nSize=900,1200\r\nOverhang=300.00\r\nSetback=150.50\r\nSpacing=600.00\r\n\r\n"
+      "[DormerRight]\r\nCheek=1\r\nSize=900,1200\r\nOverhang=0.00\r\nSetback=0.00\r\nSpacing=-1.00\r\n";
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteDormer(attic, &m_doc, w); }), expected);
+  pDims->vSetValue(1, 1);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteDormer(attic, &m_doc, w); }), expected);
+}
+
+TEST_F(KbiSpecialTest, ADormerTrussWritesItsNotch) {
+  CRTruss& t = Truss(0, 6);
+  t.m_dDormerNotch = 37.126;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteDormer(t, &m_doc, w); }), "[Dormer]\r\nNotch=37.13\r\n");
+}
+
+// ------------------------------------------------------------------ floor truss and rim joist
+
+TEST_F(KbiSpecialTest, FloorTrussAndRimJoistRecordsWriteTheirSections) {
+  const CRFloorTrussData initial;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteFloorTruss(initial, w); }),
+            "[FloorTruss]\r\nHeight=400.00\r\nBayLengthFix=500.00\r\nBayLengthMax=600.00\r\nBayLengthType=0\r\n"
+            "VerticalsLim=320.00\r\nDirection=0\r\nInsideHeelVertical=0\r\n");
+  CRFloorTrussData changed;
+  changed.bBayLengthType = false;
+  changed.bDirection = true;
+  changed.dHeight = 356.257;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteFloorTruss(changed, w); }),
+            "[FloorTruss]\r\nHeight=356.26\r\nBayLengthFix=500.00\r\nBayLengthMax=600.00\r\nBayLengthType=1\r\n"
+            "VerticalsLim=320.00\r\nDirection=1\r\nInsideHeelVertical=0\r\n");
+  CRRimJoistData rim;
+  rim.dHeight = 245;
+  rim.dSpacing = 1200.5;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteRimJoist(rim, w); }),
+            "[RimJoist]\r\nHeight=245.00\r\nSpacing=1200.50\r\n");
+}
+
+TEST_F(KbiSpecialTest, TheDriverWritesFloorTrussAndRimJoistOnlyForTheirKinds) {
+  struct CCase {
+    short nMain;
+    bool bFloor, bRim;
+  };
+  for (const CCase c : {CCase{10, true, false}, CCase{11, false, true}, CCase{0, false, false}}) {
+    SCOPED_TRACE(c.nMain);
+    CRTruss& t = Truss(c.nMain, 0);
+    t.iSetMark(CString::Formatted("F%d", c.nMain));
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    const std::string s = CTempFolder::Read(t.sGetKbiPath(&m_doc).c_str());
+    EXPECT_EQ(s.find("[FloorTruss]") != std::string::npos, c.bFloor);
+    EXPECT_EQ(s.find("[RimJoist]") != std::string::npos, c.bRim);
+  }
+}
+
+// ------------------------------------------------------------------ sarking and profit
+
+TEST_F(KbiSpecialTest, SarkingIsWrittenAndReadAndAUkCodeAddsTheCeilingBracingUntilDesigned) {
+  CRTruss& t = Truss(0, 0);
+  t.pGetLoads()->m_nBraceFlag = 1;
+  m_doc.vSetDesignCode(7);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeSarking(t, &m_doc, &w, CString()); }), "[Bracing]\r\nSark=1\r\n");
+  m_doc.vSetDesignCode(3);
+  m_doc.vSetCommonShort(173, 2);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeSarking(t, &m_doc, &w, CString()); }),
+            "[Bracing]\r\nSark=1\r\n\r\n[Building]\r\nCeilingDiagBracing=2\r\n");
+  // A designed truss removes the key.
+  t.m_nDesignStatus = 3;
+  const std::string path = m_folder.Write("d.kbi", "[Building]\r\nCeilingDiagBracing=2\r\nGirder=0\r\n");
+  {
+    CRKbiSession w(CString(path.c_str()));
+    vExchangeSarking(t, &m_doc, &w, CString());
+  }
+  EXPECT_EQ(CTempFolder::Read(path), "[Building]\r\nGirder=0\r\n\r\n[Bracing]\r\nSark=1\r\n");
+  // Reading: a missing key keeps the switch; "0" turns it off; any other number on.
+  vExchangeSarking(t, &m_doc, nullptr, File("[Bracing]\r\n"));
+  EXPECT_EQ(t.pGetLoads()->m_nBraceFlag, 1);
+  vExchangeSarking(t, &m_doc, nullptr, File("[Bracing]\r\nSark=0\r\n"));
+  EXPECT_EQ(t.pGetLoads()->m_nBraceFlag, 0);
+  vExchangeSarking(t, &m_doc, nullptr, File("[Bracing]\r\nSark=7\r\n"));
+  EXPECT_EQ(t.pGetLoads()->m_nBraceFlag, 1);
+}
+
+TEST_F(KbiSpecialTest, PricingEntriesApplyByTrussKind) {
+  struct CCase {
+    short nMain, nSub;
+    int nLadders;
+    const char* pszApplies;  // types 0 to 8
+  };
+  const CCase cases[] = {
+      {0, 0, 0, "100010110"}, {0, 4, 0, "001010110"}, {4, 1, 0, "100010110"}, {6, 0, 0, "010010110"},
+      {0, 1, 2, "110010110"}, {3, 0, 0, "000110110"}, {5, 0, 0, "000110010"}, {1, 0, 0, "000010111"},
+      {2, 0, 0, "000010111"}, {2, 2, 0, "000010110"},
+  };
+  for (const CCase& c : cases) {
+    CRTruss& t = Truss(c.nMain, c.nSub);
+    t.m_nLadderCount = c.nLadders;
+    std::string got;
+    for (int n = 0; n < 9; ++n) got += bPricingApplies(t, n) ? '1' : '0';
+    EXPECT_EQ(got, c.pszApplies) << c.nMain << "," << c.nSub;
+  }
+}
+
+TEST_F(KbiSpecialTest, ProfitWritesTheEntriesThatApplyAndThePressReduction) {
+  CRTruss& t = Truss(0, 0);
+  t.pGetLoads()->m_Pricing.vRenew();
+  auto* pTable = dynamic_cast<CRPricingTable*>(t.pGetLoads()->m_Pricing.pGet());
+  ASSERT_NE(pTable, nullptr);
+  pTable->m_aEntries[0] = CRPricing(true, 12.5, 0);
+  pTable->m_aEntries[4] = CRPricing(false, 3, 4);
+  pTable->m_aEntries[5] = CRPricing(true, 99, 5);  // never written
+  pTable->m_aEntries[7] = CRPricing(true, 0.0005, 7);
+  t.m_nRedPress = 2;
+  t.m_dRedPress = 7.25;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeProfit(t, &w, CString()); }),
+            "[Profit]\r\nGeneral=1,12.500\r\nTreat=0,3.000\r\nTrans=0,0.000\r\nDiscount=1,0.001\r\n"
+            "RedPress=2,7.250000\r\n");
+}
+
+TEST_F(KbiSpecialTest, ProfitReadsCompleteValuesAndAnythingButTwoNumbersAsNoPressReduction) {
+  struct CCase {
+    const char* pszFile;
+    bool bGeneralOn;
+    double dGeneral;
+    int nRed;
+    double dRed;
+  };
+  const CCase cases[] = {
+      {"[Profit]\r\nGeneral=1,25.500\r\nRedPress=3,12.5\r\n", true, 25.5, 3, 12.5},
+      {"[Profit]\r\nGeneral=0,0.000\r\nRedPress=3\r\n", false, 0, 0, 0},
+      {"[Profit]\r\nGeneral=1\r\n", true, 4, 0, 0},       // one field: the entry stays
+      {"[Profit]\r\nRedPress=1,2,3\r\n", true, 4, 0, 0},  // three fields
+      {"[Profit]\r\nRedPress=x,2\r\n", true, 4, 0, 0},    // no number
+      {"[Profit]\r\nGeneral=2,abc\r\n", true, 4, 0, 0},   // damaged amount: the entry stays
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszFile);
+    CRTruss& t = Truss(0, 0);
+    t.pGetLoads()->m_Pricing.vRenew();
+    auto* pTable = dynamic_cast<CRPricingTable*>(t.pGetLoads()->m_Pricing.pGet());
+    ASSERT_NE(pTable, nullptr);
+    pTable->m_aEntries[0] = CRPricing(true, 4, 0);
+    t.m_nRedPress = 9;
+    t.m_dRedPress = 9;
+    vExchangeProfit(t, nullptr, File(c.pszFile));
+    EXPECT_EQ(pTable->m_aEntries[0].bOn, c.bGeneralOn);
+    EXPECT_DOUBLE_EQ(pTable->m_aEntries[0].dValue, c.dGeneral);
+    EXPECT_EQ(t.m_nRedPress, c.nRed);
+    EXPECT_DOUBLE_EQ(t.m_dRedPress, c.dRed);
+  }
+}
+
+// ------------------------------------------------------------------ bracing timbers in general.kbi
+
+TEST_F(KbiSpecialTest, TheBracingTimbersAreListedOnceWithTheCodesStandardTimbersAndNoWindBraces) {
+  CRBraceSettings* pSettings = m_doc.pGetBraceSettings();
+  ASSERT_NE(pSettings, nullptr);
+  pSettings->vSetBoardSize(22, 100);
+  pSettings->vSetStrongbackSize(45, 145, "C24");
+  pSettings->vSetRsnSize(22, 100);  // the same as the board: listed once
+  const auto brace = [&](int nType, double dThickness, double dWidth) {
+    auto* b = new CRBrace;
+    b->m_nType = nType;
+    b->m_dThickness = dThickness;
+    b->m_dWidth = dWidth;
+    m_doc.pGetBraceAr()->Add(b);
+  };
+  brace(0, 38, 76);  // the same as a standard timber of code 15
+  brace(6, 50, 50);  // wind braces never add their timber
+  brace(7, 60, 60);
+  brace(2, 25, 150);
+  m_doc.vSetDesignCode(15);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteBracingSections(m_doc, w); }),
+            "[Bracing]\r\nNoBracing=7\r\nBracing_1=22.000000,100.000000\r\nBracing_2=45.000000,145.000000\r\n"
+            "Bracing_3=38.000000,76.000000\r\nBracing_4=38.000000,114.000000\r\nBracing_5=38.000000,228.000000\r\n"
+            "Bracing_6=38.000000,152.000000\r\nBracing_7=25.000000,150.000000\r\n");
+  m_doc.vSetDesignCode(7);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteBracingSections(m_doc, w); }),
+            "[Bracing]\r\nNoBracing=4\r\nBracing_1=22.000000,100.000000\r\nBracing_2=45.000000,145.000000\r\n"
+            "Bracing_3=38.000000,76.000000\r\nBracing_4=25.000000,150.000000\r\n");
+  for (int i = 0; i < m_doc.pGetBraceAr()->GetSize(); ++i) delete m_doc.pGetBraceAr()->GetAt(i);
+  m_doc.pGetBraceAr()->RemoveAll();
+}
+
+}  // namespace
