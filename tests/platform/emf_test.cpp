@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_emf.h"
 #include "platform/dc_record.h"
 #include "platform/emf.h"
+#include "support/fuzz_corpus.h"
 
 namespace {
 
@@ -209,5 +211,11 @@ TEST(Emf, CountsLargerThanTheirRecordsAreRefused) {
   EXPECT_EQ(target.RecordsOf(CDCRecord::kText)[0].m_sText, "AB");
   EXPECT_EQ(target.RecordsOf(CDCRecord::kText)[0].m_points[0], CPoint(50, 50));
 }
+
+}  // namespace
+
+namespace {
+
+TEST(Emf, FuzzCorpusReadsOrIsRefused) { vReplayFuzzCorpus("emf", &nFuzzEmf); }
 
 }  // namespace
