@@ -31,6 +31,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/tool_entry.h"
+#include "dialogs/preview_dlg.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
@@ -82,8 +83,9 @@ constexpr UINT kKindPopupCommands[] = {ID_EDIT_DELETE};
 // The open command's file dialog: viewer packages, starting in the projects
 // folder, with the project places. The chosen package's path, or empty.
 QString ChooseViewerPackage(QWidget* pParent) {
-  CFileDialogEx dialog(kPlacesProject, TRUE, "vgv", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                       "Viewer packages (*.vgv)|*.vgv|All files (*.*)|*.*||", pParent);
+  // Project folders show the pictures of their project files.
+  CRPreviewFileDialog dialog(TRUE, "vgv", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                             "Viewer packages (*.vgv)|*.vgv|All files (*.*)|*.*||", pParent);
   vGetSettingString(SETTING_FOLDERS, 2, dialog.m_sInitialDir);
   if (dialog.DoModal() != IDOK || dialog.GetPathName().IsEmpty()) return QString();
   return QString::fromUtf8(sNativePath(dialog.GetPathName()).c_str());

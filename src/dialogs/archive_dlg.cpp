@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dlg_util.h"
+#include "dialogs/preview_dlg.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "widgets/file_dialog.h"
@@ -49,7 +51,9 @@ CRArchiveProjectsDlg::CRArchiveProjectsDlg(bool bArchiveMode, const CString& sPr
       m_pTo(new QLineEdit(this)),
       m_pWithTmp(new QCheckBox(Text(kIdsArchiveWithTmp, "With the \"tmp\" folders"), this)),
       m_pDeleteOriginals(new QCheckBox(Text(kIdsArchiveDeleteOriginals, "Delete the originals"), this)),
-      m_pList(new QTreeWidget(this)) {
+      m_pList(new QTreeWidget(this)),
+      m_pPreviewArea(new CRPreviewFrames(m_preview, 1, false, this)) {
+  vSetDlgCtrlId(m_pPreviewArea, kIdPreview);
   setWindowTitle(bArchiveMode ? Text(kIdsArchiveProjectsTitle, "Archive projects")
                               : Text(kIdsRestoreProjectsTitle, "Restore projects"));
   vSetName(bArchiveMode ? "ArchiveProjects" : "RestoreProjects");
@@ -73,11 +77,19 @@ CRArchiveProjectsDlg::CRArchiveProjectsDlg(bool bArchiveMode, const CString& sPr
   m_pList->setSortingEnabled(true);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pFields);
-  pMain->addWidget(m_pList, 1);
+  auto* pListRow = new QHBoxLayout;
+  pListRow->addWidget(m_pList, 1);
+  pListRow->addWidget(m_pPreviewArea, 0, Qt::AlignTop);
+  // Archives are not previewed.
+  m_pPreviewArea->setVisible(bArchiveMode);
+  pMain->addLayout(pListRow, 1);
   pMain->addWidget(m_pWithTmp);
   pMain->addWidget(m_pDeleteOriginals);
   pMain->addLayout(pOkCancelRow({pAddButton(kIdCheckAll, FromQ(Text(kIdsArchiveCheckAll, "Check &all")))}));
   connect(m_pList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* p) { vOnItemChanged(p); });
+  connect(m_pList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* p) {
+    if (p) vPreviewItem(FromQ(p->text(0)));
+  });
   connect(m_pFrom, &QLineEdit::editingFinished, this, [this] {
     if (FromQ(m_pFrom->text()) != m_sFromFolder) {
       m_sFromFolder = sWithoutSeparator(FromQ(m_pFrom->text()));
@@ -109,6 +121,13 @@ void CRArchiveProjectsDlg::vFillList() {
   m_pList->sortItems(0, Qt::AscendingOrder);
   m_bFilling = false;
   vUpdateOk();
+}
+
+void CRArchiveProjectsDlg::vPreviewItem(const CString& sName) {
+  if (!m_bArchiveMode) return;
+  m_preview.vClearPreview();
+  m_preview.vPreviewFolder(m_sFromFolder + "/" + sName);
+  m_pPreviewArea->update();
 }
 
 void CRArchiveProjectsDlg::vOnItemChanged(void* p) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "services/project/archive_projects.h"
+#include "services/project/open_preview.h"
 #include "widgets/dlg_help.h"
 
+class CRPreviewFrames;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +43,7 @@ class CRArchiveProjectsDlg : public CRDialog {
   static constexpr int kIdBrowseFrom = 1648;
   static constexpr int kIdBrowseTo = 1649;
   static constexpr int kIdCheckAll = 1659;
+  static constexpr int kIdPreview = 1650;
 
   // The projects and archive folders; bIsOpen tells whether a project folder
   // is that of an open project (which cannot be chosen).
@@ -51,6 +54,9 @@ class CRArchiveProjectsDlg : public CRDialog {
   // Checks or unchecks an item by name, as a click does; false when it could not be checked.
   bool bCheck(const CString& sName, bool bCheck);
   void vFillList();
+  // Archiving: the project folder of the current item previewed (its first picture).
+  void vPreviewItem(const CString& sName);
+  const CRProjectPreview& GetPreview() const { return m_preview; }
 
   bool m_bArchiveMode;
   CString m_sFromFolder;
@@ -77,6 +83,8 @@ class CRArchiveProjectsDlg : public CRDialog {
   QCheckBox* m_pWithTmp;
   QCheckBox* m_pDeleteOriginals;
   QTreeWidget* m_pList;
+  CRProjectPreview m_preview;
+  CRPreviewFrames* m_pPreviewArea;
 };
 
 class CRArchiveConflict : public CDialog {

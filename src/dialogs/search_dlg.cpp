@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dlg_util.h"
+#include "dialogs/preview_dlg.h"
 #include "platform/ini.h"
 #include "widgets/file_dialog.h"
 
@@ -66,7 +68,8 @@ CRSearchProjectDlg::CRSearchProjectDlg(const CString& sIni, const CString& sDefa
       m_pWords(new QLineEdit(this)),
       m_pSearch(nullptr),
       m_pList(new QTreeWidget(this)),
-      m_pStatus(new QLabel(this)) {
+      m_pStatus(new QLabel(this)),
+      m_pPreviewFrames(new CRPreviewFrames(m_preview, 2, true, this)) {
   setWindowTitle(Text(kIdsSearchCaption, "Search projects"));
   vSetName("SearchProjectDialog");
   vSetResizable(true);
@@ -101,10 +104,13 @@ CRSearchProjectDlg::CRSearchProjectDlg(const CString& sIni, const CString& sDefa
   m_pStatus->setMinimumWidth(200);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pFields);
-  pMain->addWidget(m_pList, 1);
+  auto* pListRow = new QHBoxLayout;
+  pListRow->addWidget(m_pList, 1);
+  pListRow->addWidget(m_pPreviewFrames, 0, Qt::AlignTop);
+  pMain->addLayout(pListRow, 1);
   pMain->addLayout(pOkCancelRow({m_pStatus}));
   connect(m_pList->header(), &QHeaderView::sectionClicked, this, [this](int n) { OnHeaderClick(n); });
-  connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { vUpdateOk(); });
+  connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { vUpdatePreview(); });
   connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] {
     if (!m_pList->selectedItems().isEmpty()) OnOK();
   });
@@ -145,6 +151,17 @@ void CRSearchProjectDlg::vUpdateOk() {
   if (QWidget* pOk = GetDlgItem(IDOK)) pOk->setEnabled(!m_pList->selectedItems().isEmpty());
 }
 
+void CRSearchProjectDlg::vUpdatePreview() {
+  vUpdateOk();
+  const auto selected = m_pList->selectedItems();
+  if (selected.isEmpty()) return;
+  const int nItem = static_cast<int>(selected.front()->data(0, Qt::UserRole).toULongLong());
+  if (nItem == m_nPreviewedItem || nItem >= nGetRowCount()) return;
+  m_preview.vPreviewFile(GetItem(nItem).m_sPath);
+  m_nPreviewedItem = nItem;
+  m_pPreviewFrames->update();
+}
+
 void CRSearchProjectDlg::vClearList() {
   m_pList->clear();
   m_items.clear();
@@ -169,6 +186,9 @@ void CRSearchProjectDlg::OnSearch() {
       [this, nGeneration] { vOnEnd(nGeneration); });
   if (!m_search.bStart(m_job, pSink)) return;
   m_nStarted = QDateTime::currentMSecsSinceEpoch();
+  m_nPreviewedItem = -1;
+  m_preview.vClearPreview();
+  m_pPreviewFrames->update();
   m_pSearch->setText(Text(kIdsSearchStop, "&Stop"));
 }
 

@@ -12,9 +12,11 @@
 #include <memory>
 #include <vector>
 
+#include "services/project/open_preview.h"
 #include "services/project/project_search.h"
 #include "widgets/dlg_help.h"
 
+class CRPreviewFrames;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -63,6 +65,10 @@ class CRSearchProjectDlg : public CRDialog {
   CString sGetCell(int nRow, int nColumn) const;
   // Sorting by a column, as a click on its header does.
   void OnHeaderClick(int nColumn);
+  // OK follows the selection; a newly selected row's project file is previewed.
+  void vUpdatePreview();
+  const CRProjectPreview& GetPreview() const { return m_preview; }
+  CRPreviewFrames* pGetPreviewFrames() const { return m_pPreviewFrames; }
 
  public:
   BOOL OnCommand(int nId) override;
@@ -91,6 +97,8 @@ class CRSearchProjectDlg : public CRDialog {
   bool m_bDescending = false;
   std::vector<std::unique_ptr<CRSearchProjectItem>> m_items;
   qint64 m_nStarted = 0;
+  CRProjectPreview m_preview;
+  int m_nPreviewedItem = -1;  // the item whose pictures are shown
 
   QLineEdit* m_pFolder;
   QLineEdit* m_pPattern;
@@ -99,4 +107,5 @@ class CRSearchProjectDlg : public CRDialog {
   QPushButton* m_pSearch;
   QTreeWidget* m_pList;
   QLabel* m_pStatus;
+  CRPreviewFrames* m_pPreviewFrames;
 };

@@ -138,11 +138,14 @@ class CRDocWallTypeDialog {
   virtual CObject* pNewWallType(CVogDoc& doc) = 0;
 };
 
-// A preview picture of the project file (1: the plan, 2: a truss) as the
-// bytes of an enhanced metafile of the active plan view.
+// The project file's second preview picture: the drawing of the first truss
+// chosen in the active window's truss list, when it has a design status,
+// drawn alone at the offset (0.1 mm) into the picture's device. Draws
+// nothing when there is no such truss.
+class CDC;
 class CRDocPreviewServices {
  public:
-  static constexpr const char* kServiceName = "document <- preview pictures";
+  static constexpr const char* kServiceName = "document <- truss preview picture";
   virtual ~CRDocPreviewServices() = default;
-  virtual void vCreatePreview(CVogDoc& doc, int nPicture, std::vector<BYTE>& picture) = 0;
+  virtual void vCreateTrussPreview(CVogDoc& doc, CDC& dc, CPoint ptOffset) = 0;
 };

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "document/doc_frames.h"
+#include "document/doc_preview.h"
 #include "document/doc_shell.h"
 #include "document/recalc.h"
 #include "document/version_table.h"
@@ -133,8 +134,7 @@ void CDocFile::vSerializeProject(CArchive& ar) {
 }
 
 void CDocFile::vWritePreview(CArchive& ar, int nPicture) {
-  HPREVIEW picture;
-  if (auto* pPreviews = TRService<CRDocPreviewServices>::Get()) pPreviews->vCreatePreview(Doc(), nPicture, picture);
+  const HPREVIEW picture = hCreatePreview(Doc(), false, CString(), true, nPicture == 2 ? kPreviewTruss : kPreviewPlan);
   ar << static_cast<int>(picture.size());
   if (!picture.empty()) ar.Write(picture.data(), picture.size());
 }

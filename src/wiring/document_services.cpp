@@ -197,7 +197,7 @@ constexpr const char* kProjectServices = "project services (users, archives, mai
 constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
 constexpr const char* kNewProjectFollowUp = "the main frame's follow-up of a new project";
 constexpr const char* kWallTypeDialog = "the wall-type dialog";
-constexpr const char* kPreviews = "the plan view's preview pictures (enhanced metafiles)";
+constexpr const char* kPreviews = "the truss drawing of the truss list's chosen truss (the second preview picture)";
 
 }  // namespace
 
@@ -280,6 +280,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocCacheServices::kServiceName, "vFreeCustomColours"},
       {CRDocNewProjectServices::kServiceName, "CMainFrame::OnNewProject"},
       {CRDocWallTypeDialog::kServiceName, "class CRWallDefDlg"},
-      {CRDocPreviewServices::kServiceName, "CVogDoc::hCreatePreview"},
+      {CRDocPreviewServices::kServiceName, "CRTruss::vDrawTrussDrawing"},
   };
 }
