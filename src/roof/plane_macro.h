@@ -87,6 +87,8 @@ class CRPlaneMacroBas : public CObject {
   virtual void vBuildRoof();
   // Places the half-hip ends and dormer cheeks after the height is known.
   virtual void vAdjustPlanes() {}
+  // Puts the built planes on the current layer of the document's window.
+  void vSetCurrentLayer();
   // Takes the built planes out of the document and deletes them; the outline
   // is cleared so the next build starts afresh.
   virtual void vRemovePlanes();

@@ -1,10 +1,12 @@
-// Family 5: roofs that reach back from a front line to an existing roof, and
-// the half-hip end height that the C variants share.
+// Family 5: roofs that reach back from a front line to an existing roof; the
+// half-hip end height that the C variants share, the contact with the roof
+// behind that dormers share too, and the layer of the built planes.
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
@@ -107,6 +109,17 @@ CGPoint CRPlaneMacroBas::pntFindContact(const CGPoint& f0, const CGPoint& f1) co
   }
   const double t = tBest < 0 ? kNoContactReach : tBest;
   return CGPoint(m.x + t * dx, m.y + t * dy, 0);
+}
+
+void CRPlaneMacroBas::vSetCurrentLayer() {
+  auto* pFrames = TRService<CRDocFrameLink>::Get();
+  if (!pFrames || !m_pDoc) return;
+  CObject* pShowMode = nullptr;
+  int* pLayer = nullptr;
+  pFrames->vGetFrameSettings(*m_pDoc, &pShowMode, &pLayer);
+  if (!pLayer) return;
+  for (CObject* o : m_aPlanes)
+    if (o) static_cast<CRRoofPlane*>(o)->vSetLayer(*pLayer);
 }
 
 bool CRPlaneMacroBas::bHighestOtherSurfaceAt(const CGPoint& p, double& dHeight) const {
