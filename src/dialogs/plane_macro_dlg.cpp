@@ -362,6 +362,7 @@ void CRPlaneMacroDlg::vSetupGrid() {
   m_pSpread->vScaleRowHeight(kSpreadHeaderRow, 1.1);
   m_pSpread->Model().vSetCellType(kColValue, kSpreadAll, CGSpreadCellType::Edit(true, 12, 0));
   m_pSpread->bGetColWidth(kColSwitch, m_dSwitchColumnWidth);
+  m_pSpread->horizontalHeader()->setStretchLastSection(true);
 }
 
 void CRPlaneMacroDlg::vClearSwitchColumn(int nRows) {
