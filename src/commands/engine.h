@@ -52,6 +52,9 @@ class CRCommandEngine : public CRCommandHost {
   bool bHandlesUpdate(UINT nID) const { return m_table.bHandles(nID); }
   bool bIsEnabled(UINT nID) const { return m_table.bIsEnabled(nID); }
   bool bIsChecked(UINT nID) const { return m_table.bIsChecked(nID); }
+  // The libraries above the engine add the commands they start (an id of
+  // its own is found before the ranges already there).
+  CRCommandTable& ExtendCommands() { return m_table; }
 
   // The main window closes: vOnClose, the command deleted, an inert one installed.
   void vOnClose();

@@ -349,3 +349,9 @@ enum : UINT {
   ID_USER_LOGIN = 33239,
   ID_MAIL_PROJECT = 994,
 };
+
+// Building commands of the plan (src/building).
+enum : UINT {
+  // Builds a roof from a predefined plane macro (CRCmdPlaneMacro).
+  ID_CMD_PLANE_MACRO = 32837,
+};

@@ -87,6 +87,8 @@ class CRPlaneMacroBas : public CObject {
   virtual void vBuildRoof();
   // Places the half-hip ends and dormer cheeks after the height is known.
   virtual void vAdjustPlanes() {}
+  // Puts the built planes on the current layer of the document's window.
+  void vSetCurrentLayer();
   // Takes the built planes out of the document and deletes them; the outline
   // is cleared so the next build starts afresh.
   virtual void vRemovePlanes();
@@ -184,6 +186,19 @@ class CRPlaneMacroBas : public CObject {
   const CGPoint& P(int k) const;
   // Marks the surface entries from nFirst on as joined to the roof they meet.
   void vJoinEntriesAtTop(int nFirst);
+  // Where the ray from the middle of f0 and f1 (local frame), at right
+  // angles to the front, first crosses the outline of a roof surface not
+  // built by this macro (world frame); 10000 along the ray when it crosses none.
+  CGPoint pntFindContact(const CGPoint& f0, const CGPoint& f1) const;
+  // The highest surface of the roof not built by this macro over a plan
+  // point (world frame), and its height there; false when none lies there.
+  bool bHighestOtherSurfaceAt(const CGPoint& p, double& dHeight) const;
+  // The height above the eaves at which a half-hip end surface's base line
+  // lies: the ridge's rise over the end's span (its base-line length) at the
+  // side slopes a and b, less the rise over x (at the end slope e when the
+  // distance counts, else as the ridge over a span of x). Value positions of
+  // the long layout.
+  double dGetEndHeight(const CRRoofSurface& end, bool bDistance, double x, int e, int a, int b) const;
   // The planes a whole build makes.
   virtual int nPlaneCount() const { return 1; }
   // The outline has the macro's points, none twice, in the shape the family
@@ -364,14 +379,24 @@ class CRPlaneMacro3C : public CRPlaneMacro3B {
   bool bHasVariantChoice() const override { return true; }
 };
 
+// Family 5 reaches back from a front line of two points, at right angles to
+// it, until it meets the roof behind; its heights come from that roof.
 class CRPlaneMacro5 : public CRPlaneMacroBas {
   DECLARE_SERIAL(CRPlaneMacro5)
 
  public:
   CRPlaneMacro5() = default;
+  // One plane from the front to the contact line: the two sides sloped, the
+  // front too when the layout has a front slope; the eaves meet the roof
+  // behind (its eaves height where a base line crosses, else its top at the
+  // contact point).
+  void vBuildRoof() override;
+  // Surface n; past the end surface 0 (null when none was built).
+  CRRoofSurface* pGetSurface(int n) const override;
 
  protected:
   CRPlaneMacro5(CVogDoc* pDoc, int nIndex) : CRPlaneMacroBas(pDoc, nIndex) {}
+  bool bOutlineHoldsRoof() const override;
 };
 
 class CRPlaneMacro5A : public CRPlaneMacro5 {
@@ -398,16 +423,24 @@ class CRPlaneMacro5C : public CRPlaneMacro5B {
   explicit CRPlaneMacro5C(CVogDoc* pDoc = nullptr);
   void vSaveValues() override;
   bool bHasVariantChoice() const override { return true; }
+  // The front surface starts above the eaves: raised by the end height.
+  void vBuildRoof() override;
 };
 
-// The dormer shed roof; base of 6B and 6C.
+// The dormer shed roof; base of 6B and 6C. Dormers reach back from the
+// front line to the roof they stand on and start 800 above it.
 class CRPlaneMacro6A : public CRPlaneMacroBas {
   DECLARE_SERIAL(CRPlaneMacro6A)
 
  public:
   explicit CRPlaneMacro6A(CVogDoc* pDoc = nullptr);
+  // One plane from the front to the contact line, its front sloped.
+  void vBuildRoof() override;
 
  protected:
+  // The front corners D0, D1 and the back ones D2, D3 (local frame).
+  void vShedPolygon(CGPointArray& poly) const;
+  bool bOutlineHoldsRoof() const override;
   CRPlaneMacro6A(CVogDoc* pDoc, int nIndex) : CRPlaneMacroBas(pDoc, nIndex) {}
 };
 
@@ -418,6 +451,9 @@ class CRPlaneMacro6B : public CRPlaneMacro6A {
 
  public:
   explicit CRPlaneMacro6B(CVogDoc* pDoc = nullptr);
+  // The shed roof and a cheek roof on each side, falling away from it.
+  void vBuildRoof() override;
+  int nPlaneCount() const override { return 3; }
   void vSaveValues() override;
   bool bValidValues(const CRDoubleAr& values) const override;
   void vSetDefaults(CVogDoc* pDoc) override;

@@ -8,6 +8,7 @@
 #include "document/vogdoc.h"
 #include "wiring/install_model.h"
 #include "wiring/program/document_shell.h"
+#include "wiring/program/install_building.h"
 #include "wiring/program/install_macro.h"
 #include "wiring/program/install_reports.h"
 #include "wiring/program/shell_services.h"
@@ -31,6 +32,7 @@ void vInstallProgram() {
   // The document reaches the shell, its dialogs, its windows and the current command.
   vInstallDocumentShell();
   vInstallPlatformReports();
+  vInstallBuildingCommands();
 }
 
 std::vector<CRServiceState> ProgramServiceStates() {

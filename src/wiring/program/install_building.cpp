@@ -1,0 +1,11 @@
+#include "wiring/program/install_building.h"
+
+#include "building/cmd_plane_macro.h"
+#include "commands/engine.h"
+
+void vInstallBuildingCommands() {
+  static bool s_bDone = false;
+  if (s_bDone) return;
+  s_bDone = true;
+  vAddPlaneMacroCommand(GetCommandEngine().ExtendCommands());
+}
