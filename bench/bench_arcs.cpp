@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_pass.h"
 #include "geometry/point.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
@@ -52,24 +53,6 @@ CGPoint PointAt(const CArc& c, double a) {
   const double t = a * M_PI / 180.0;
   return CGPoint(c.centre.x + c.r * std::cos(t), c.centre.y + c.r * std::sin(t), 0);
 }
-
-// The view of a plan: one model unit a pixel, y up, nothing recorded.
-struct CPass {
-  CGViewTransform transform;
-  bool bPainting = true;
-  CRPntBuffer buffer;
-  CRShowMode show;
-  CRLayers layers;
-  CRDrawView view;
-  CPass() {
-    transform.dScale = 1.0;
-    view.m_pTransform = &transform;
-    view.m_pbPainting = &bPainting;
-    view.m_pPntBuffer = &buffer;
-    view.m_pShowMode = &show;
-    view.m_pLayers = &layers;
-  }
-};
 
 void DrawArcsInto(QPainter& painter, const std::vector<CArc>& arcs, bool bRecord) {
   static CPass pass;

@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_pass.h"
 #include "geometry/point.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
@@ -52,24 +53,6 @@ std::vector<std::pair<CGPoint, CGPoint>> Lines(int n) {
   }
   return lines;
 }
-
-// A pass where one model unit is one pixel, nothing recorded for picking.
-struct CPass {
-  CGViewTransform transform;
-  bool bPainting = true;
-  CRPntBuffer buffer;
-  CRShowMode show;
-  CRLayers layers;
-  CRDrawView view;
-  CPass() {
-    transform.dScale = 1.0;
-    view.m_pTransform = &transform;
-    view.m_pbPainting = &bPainting;
-    view.m_pPntBuffer = &buffer;
-    view.m_pShowMode = &show;
-    view.m_pLayers = &layers;
-  }
-};
 
 // The view keeps its pass (and with it the point buffer) from one drawing to
 // the next: a redraw records into the buffer's entries of the drawing before.

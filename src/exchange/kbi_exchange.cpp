@@ -147,22 +147,6 @@ CRKbiSession& SharedSession(const CString& sPath, std::unique_ptr<CRKbiSession>&
 
 namespace {
 
-// The fields of a comma list, each trimmed.
-std::vector<CString> Fields(const CString& s) {
-  std::vector<CString> out;
-  std::string cur;
-  for (const char c : s.str()) {
-    if (c == ',') {
-      out.emplace_back(CString(cur).Trim());
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.emplace_back(CString(cur).Trim());
-  return out;
-}
-
 bool bInt(const CString& s, int& n) { return bParseKbiInt(s, n); }
 bool bReal(const CString& s, double& d) { return bParseKbiReal(s, d); }
 
@@ -211,7 +195,7 @@ void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
     return;
   }
   // Plies and ply thickness: only a key of exactly two numbers counts.
-  const std::vector<CString> plies = Fields(sReadText(sPath, s, sKbiName(IDS_KBI_PLIES_KEY), "", 79));
+  const std::vector<CString> plies = KbiFields(sReadText(sPath, s, sKbiName(IDS_KBI_PLIES_KEY), "", 79));
   int nPlies = 0;
   double dThickness = 0;
   if (plies.size() == 2 && bInt(plies[0], nPlies) && bReal(plies[1], dThickness) && nPlies > 0 && nPlies < 100 &&
@@ -239,7 +223,7 @@ void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   if (sRoom.IsEmpty()) {
     t.m_bRoom = false;
   } else {
-    const std::vector<CString> f = Fields(sRoom);
+    const std::vector<CString> f = KbiFields(sRoom);
     int n = 0;
     double d1 = 0;
     double d2 = 0;

@@ -20,21 +20,6 @@ namespace {
 // is damage, and only this many items are looked at.
 constexpr int kMaxLoadItems = 100;
 
-std::vector<CString> Fields(const CString& s) {
-  std::vector<CString> out;
-  std::string cur;
-  for (const char c : s.str()) {
-    if (c == ',') {
-      out.emplace_back(CString(cur).Trim());
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.emplace_back(CString(cur).Trim());
-  return out;
-}
-
 // The item key: the catalogue's name with the number in place of its "%d"
 // (the name is never used as a format, whatever the catalogue holds).
 CString sItemKey(UINT nId, int n) {
@@ -98,7 +83,7 @@ void vExchangeDeadLoads(CRDeadLoad& list, bool bFactorKey, CRKbiSession* pWrite,
   list.vRemoveAll();
   const int nCount = nReadCount(sPath, s, IDS_KBI_DEAD_COUNT_KEY);
   for (int i = 1; i <= nCount; ++i) {
-    std::vector<CString> f = Fields(sKbiReadText(sPath, s, sItemKey(IDS_KBI_DEAD_ITEM_KEY, i), 79));
+    std::vector<CString> f = KbiFields(sKbiReadText(sPath, s, sItemKey(IDS_KBI_DEAD_ITEM_KEY, i), 79));
     if (f.size() == 3) f.emplace_back("1.2");
     int nKind = 0;
     int nText = 0;
@@ -133,7 +118,7 @@ void vExchangeLiveLoads(CRLiveLoad& list, int nOldFlag, CRKbiSession* pWrite, co
   list.vRemoveAll();
   const int nCount = nReadCount(sPath, s, IDS_KBI_LIVE_COUNT_KEY);
   for (int i = 1; i <= nCount; ++i) {
-    const std::vector<CString> f = Fields(sKbiReadText(sPath, s, sItemKey(IDS_KBI_LIVE_ITEM_KEY, i), 79));
+    const std::vector<CString> f = KbiFields(sKbiReadText(sPath, s, sItemKey(IDS_KBI_LIVE_ITEM_KEY, i), 79));
     int nKind = 0;
     int nSub = 0;
     double dValue = 0;

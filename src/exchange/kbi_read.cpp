@@ -1,5 +1,7 @@
 #include "exchange/kbi_read.h"
 
+#include <string>
+
 #include "platform/ini.h"
 #include "platform/profile.h"
 #include "truss/kbi_file.h"
@@ -64,4 +66,19 @@ bool bKbiReadReal(const CString& sPath, const CString& sSection, const CString& 
   if (bParseKbiReal(value, d)) return true;
   vLogBad(sPath, sSection, sKey, value, "number");
   return false;
+}
+
+std::vector<CString> KbiFields(const CString& s) {
+  std::vector<CString> out;
+  std::string cur;
+  for (const char c : s.str()) {
+    if (c == ',') {
+      out.emplace_back(CString(cur).Trim());
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out.emplace_back(CString(cur).Trim());
+  return out;
 }

@@ -8,6 +8,8 @@
 // asked for keeps the caller's value, answers false and is logged.
 #pragma once
 
+#include <vector>
+
 #include <memory>
 
 #include "platform/tstring.h"
@@ -34,3 +36,5 @@ bool bKbiReadValue(const CString& sPath, const CString& sSection, const CString&
 CString sKbiReadText(const CString& sPath, const CString& sSection, const CString& sKey, int nMax);
 bool bKbiReadInt(const CString& sPath, const CString& sSection, const CString& sKey, int nDefault, int& n);
 bool bKbiReadReal(const CString& sPath, const CString& sSection, const CString& sKey, double dDefault, double& d);
+// The fields of a comma list, each trimmed; one empty field for an empty text.
+std::vector<CString> KbiFields(const CString& s);

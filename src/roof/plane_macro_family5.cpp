@@ -16,6 +16,20 @@
 
 namespace {
 
+// The surfaces of the document's roof planes that a macro did not build, in
+// plane order.
+std::vector<const CRRoofSurface*> OtherSurfaces(CVogDoc* pDoc, const CRObAr& own) {
+  std::vector<const CRRoofSurface*> out;
+  CRRoofPlaneAr* pPlanes = pDoc ? pDoc->pGetRoofPlaneAr() : nullptr;
+  for (int i = 0; pPlanes && i < pPlanes->GetSize(); ++i) {
+    const CRRoofPlane* pPlane = pPlanes->pGetAt(i);
+    if (!pPlane || own.Find(pPlane) >= 0) continue;
+    for (int k = 0; k < pPlane->nGetSurfaceCount(); ++k)
+      if (const CRRoofSurface* pSurface = pPlane->pGetSurface(k)) out.push_back(pSurface);
+  }
+  return out;
+}
+
 // Widths below this (mm) are none.
 constexpr double kMinSide = 1.0;
 // How far the front looks back for a roof when it meets none.
@@ -93,18 +107,11 @@ CGPoint CRPlaneMacroBas::pntFindContact(const CGPoint& f0, const CGPoint& f1) co
   const double dx = std::cos(a);
   const double dy = std::sin(a);
   double tBest = -1;
-  CRRoofPlaneAr* pPlanes = m_pDoc ? m_pDoc->pGetRoofPlaneAr() : nullptr;
-  for (int i = 0; pPlanes && i < pPlanes->GetSize(); ++i) {
-    const CRRoofPlane* pPlane = pPlanes->pGetAt(i);
-    if (!pPlane || m_aPlanes.Find(pPlane) >= 0) continue;
-    for (int k = 0; k < pPlane->nGetSurfaceCount(); ++k) {
-      const CRRoofSurface* s = pPlane->pGetSurface(k);
-      if (!s) continue;
-      const CGPointArray& poly = s->rGetPolygon();
-      for (int j = 0; j < poly.GetSize(); ++j) {
-        double t = 0;
-        if (bRayCrosses(m, dx, dy, poly[j], poly[(j + 1) % poly.GetSize()], t) && (tBest < 0 || t < tBest)) tBest = t;
-      }
+  for (const CRRoofSurface* s : OtherSurfaces(m_pDoc, m_aPlanes)) {
+    const CGPointArray& poly = s->rGetPolygon();
+    for (int j = 0; j < poly.GetSize(); ++j) {
+      double t = 0;
+      if (bRayCrosses(m, dx, dy, poly[j], poly[(j + 1) % poly.GetSize()], t) && (tBest < 0 || t < tBest)) tBest = t;
     }
   }
   const double t = tBest < 0 ? kNoContactReach : tBest;
@@ -124,18 +131,12 @@ void CRPlaneMacroBas::vSetCurrentLayer() {
 
 bool CRPlaneMacroBas::bHighestOtherSurfaceAt(const CGPoint& p, double& dHeight) const {
   bool bAny = false;
-  CRRoofPlaneAr* pPlanes = m_pDoc ? m_pDoc->pGetRoofPlaneAr() : nullptr;
-  for (int i = 0; pPlanes && i < pPlanes->GetSize(); ++i) {
-    const CRRoofPlane* pPlane = pPlanes->pGetAt(i);
-    if (!pPlane || m_aPlanes.Find(pPlane) >= 0) continue;
-    for (int k = 0; k < pPlane->nGetSurfaceCount(); ++k) {
-      const CRRoofSurface* y = pPlane->pGetSurface(k);
-      if (!y || y->rGetPolygon().GetSize() < 3 || nPntInPoly(p, y->rGetPolygon(), kOnOutline) < 0) continue;
-      CGPoint q = p;
-      y->vSetPointHeight(q);
-      if (!bAny || q.z > dHeight) dHeight = q.z;
-      bAny = true;
-    }
+  for (const CRRoofSurface* y : OtherSurfaces(m_pDoc, m_aPlanes)) {
+    if (y->rGetPolygon().GetSize() < 3 || nPntInPoly(p, y->rGetPolygon(), kOnOutline) < 0) continue;
+    CGPoint q = p;
+    y->vSetPointHeight(q);
+    if (!bAny || q.z > dHeight) dHeight = q.z;
+    bAny = true;
   }
   return bAny;
 }
@@ -162,22 +163,16 @@ void CRPlaneMacro5::vBuildRoof() {
   CRRoofSurface* pFirst = Entry(m_aSurfaces, 0);
   if (!pFirst) return;
   // The eaves meet the eaves of a roof whose base line crosses this one's.
-  CRRoofPlaneAr* pPlanes = m_pDoc ? m_pDoc->pGetRoofPlaneAr() : nullptr;
-  for (int i = 0; pPlanes && i < pPlanes->GetSize(); ++i) {
-    const CRRoofPlane* pPlane = pPlanes->pGetAt(i);
-    if (!pPlane || m_aPlanes.Find(pPlane) >= 0) continue;
-    for (int k = 0; k < pPlane->nGetSurfaceCount(); ++k) {
-      const CRRoofSurface* y = pPlane->pGetSurface(k);
-      if (!y || !bBasesCrossAwayFromEnds(*y, *pFirst)) continue;
-      const double dEaves = y->dGetBaseHeight(0);
-      for (CObject* o : m_aSurfaces)
-        if (auto* e = static_cast<CRRoofSurface*>(o)) {
-          CGPoint start;
-          e->vGetBaseStart(start);
-          e->vSetHeightAtPnt(dEaves, start);
-        }
-      return;
-    }
+  for (const CRRoofSurface* y : OtherSurfaces(m_pDoc, m_aPlanes)) {
+    if (!bBasesCrossAwayFromEnds(*y, *pFirst)) continue;
+    const double dEaves = y->dGetBaseHeight(0);
+    for (CObject* o : m_aSurfaces)
+      if (auto* e = static_cast<CRRoofSurface*>(o)) {
+        CGPoint start;
+        e->vGetBaseStart(start);
+        e->vSetHeightAtPnt(dEaves, start);
+      }
+    return;
   }
   // Otherwise the roof meets the highest roof behind at the contact point.
   double dTop = 0;

@@ -10,8 +10,8 @@
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_loads.h"
 #include "exchange/load_records.h"
+#include "kbi_file_fixture.h"
 #include "support/record_fixtures.h"
-#include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
@@ -19,29 +19,9 @@ namespace {
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
-class KbiLoadsTest : public ::testing::Test {
+class KbiLoadsTest : public KbiFileTest {
  protected:
-  KbiLoadsTest() : m_scope(&m_doc) {
-    m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
-    m_doc.vSetDesignCode(7);
-  }
-
-  template <class F>
-  std::string Written(F&& fnWrite) {
-    const std::string path = m_folder / "w.kbi";
-    std::remove(path.c_str());
-    {
-      CRKbiSession w(CString(path.c_str()));
-      fnWrite(w);
-    }
-    return CTempFolder::Read(path);
-  }
-
-  CString File(const std::string& bytes) { return CString(m_folder.Write("r.kbi", bytes).c_str()); }
-
-  CTempFolder m_folder;
-  CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
+  KbiLoadsTest() { m_doc.vSetDesignCode(7); }
 };
 
 TEST_F(KbiLoadsTest, DefaultListsWriteOneKeyPerLoadWithTheFactorOnlyWhenTheCodeAsksForIt) {

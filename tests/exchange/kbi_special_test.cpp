@@ -13,9 +13,9 @@
 #include "exchange/dimensions.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_special.h"
+#include "kbi_file_fixture.h"
 #include "printing/records/pricing.h"
 #include "support/record_fixtures.h"
-#include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
@@ -24,9 +24,8 @@ namespace {
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
-class KbiSpecialTest : public ::testing::Test {
+class KbiSpecialTest : public KbiFileTest {
  protected:
-  KbiSpecialTest() : m_scope(&m_doc) { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
   ~KbiSpecialTest() override {
     m_doc.pGetTrussAr()->RemoveAll();
     for (CRTruss* p : m_trusses) delete p;
@@ -41,23 +40,6 @@ class KbiSpecialTest : public ::testing::Test {
     return *p;
   }
 
-  // The file a writer leaves in a fresh file.
-  template <class F>
-  std::string Written(F&& fnWrite) {
-    const std::string path = m_folder / "w.kbi";
-    std::remove(path.c_str());
-    {
-      CRKbiSession w(CString(path.c_str()));
-      fnWrite(w);
-    }
-    return CTempFolder::Read(path);
-  }
-
-  CString File(const std::string& bytes) { return CString(m_folder.Write("r.kbi", bytes).c_str()); }
-
-  CTempFolder m_folder;
-  CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<CRTruss*> m_trusses;
 };
 

@@ -12,22 +12,13 @@
 #include "platform/dc_record.h"
 #include "platform/emf.h"
 #include "support/fuzz_corpus.h"
+#include "support/stored_bytes.h"
 
 namespace {
 
 using Bytes = std::vector<BYTE>;
-
-Bytes Words(std::initializer_list<DWORD> words) {
-  Bytes out;
-  for (DWORD n : words)
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<BYTE>(n >> (8 * i)));
-  return out;
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using stored::Words;
+using stored::operator+;
 
 DWORD Word(const Bytes& b, size_t at) {
   return b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 | static_cast<DWORD>(b.at(at + 3)) << 24;

@@ -21,12 +21,15 @@
 #include "platform/dc_record.h"
 #include "platform/messages.h"
 #include "support/qt_app.h"
+#include "support/stored_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<BYTE>;
+using stored::Words;
+using stored::operator+;
 
 void vPump(int nMs) {
   QElapsedTimer timer;
@@ -35,13 +38,6 @@ void vPump(int nMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QThread::msleep(2);
   } while (timer.elapsed() < nMs);
-}
-
-Bytes Words(std::initializer_list<DWORD> words) {
-  Bytes out;
-  for (DWORD n : words)
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<BYTE>(n >> (8 * i)));
-  return out;
 }
 
 // A metafile of one line, frame 2 : 1.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,20 @@
 namespace stored {
 
 using Bytes = std::vector<BYTE>;
+
+// Little-endian 32-bit words, one after the other.
+inline Bytes Words(std::initializer_list<DWORD> words) {
+  Bytes out;
+  for (DWORD n : words)
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<BYTE>(n >> (8 * i)));
+  return out;
+}
+
+// The bytes of a followed by those of b.
+inline Bytes operator+(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 // The two halves of a point's coordinates are scrambled with these from 464 on.
 inline constexpr std::uint32_t kScrambleLow = 0x6A3D95C1u;

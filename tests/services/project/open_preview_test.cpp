@@ -13,24 +13,15 @@
 
 #include "platform/dc_record.h"
 #include "services/project/open_preview.h"
+#include "support/stored_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<BYTE>;
-
-Bytes Words(std::initializer_list<DWORD> words) {
-  Bytes out;
-  for (DWORD n : words)
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<BYTE>(n >> (8 * i)));
-  return out;
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using stored::Words;
+using stored::operator+;
 
 // A metafile of one line from (10, 20) to (110, 70), frame 2 : 1.
 Bytes LinePicture() {
