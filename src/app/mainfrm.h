@@ -159,6 +159,9 @@ class CMainFrame : public QMainWindow {
   // as one undo step; nothing for a selection made by area. False when
   // nothing was deleted (and no undo point is left behind).
   bool bDeleteSelection(CVogDoc& doc);
+  // Command 33283: the offset chords of the selected trusses go to the other
+  // side, as one undo step, and the selection is let go.
+  bool bToggleChordOffsets(CVogDoc& doc);
   // The items of the per-kind popups of the edit commands: enabled when the
   // selection holds objects of their kind (all kinds: any object).
   bool bKindItemEnabled(UINT nID) const;

@@ -14,6 +14,7 @@
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "truss/truss.h"
 
 namespace {
 
@@ -120,6 +121,32 @@ void CMainFrame::vAddSelectionCommands() {
         vUpdateCommandStates();
       },
       withSelection);
+  // Offset chords go to the other side of every selected truss; the
+  // selection is let go so that the trusses show their new side.
+  m_commands.vAdd(
+      ID_TOGGLE_CHORD_OFFSET,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) bToggleChordOffsets(*pDoc);
+        vUpdateCommandStates();
+      },
+      withSelection);
+}
+
+bool CMainFrame::bToggleChordOffsets(CVogDoc& doc) {
+  CRSelAr* pSelection = doc.m_pSelection;
+  if (!pSelection || pSelection->IsEmpty()) return false;
+  CObArray trusses;
+  pSelection->vGetByCode(kClassTruss, &trusses);
+  if (trusses.IsEmpty()) return false;
+  doc.vAddUndo(ID_TOGGLE_CHORD_OFFSET, 0);
+  for (CObject* p : trusses) {
+    auto* pTruss = static_cast<CRTruss*>(p);
+    pTruss->m_bOffsetChordSide = !pTruss->m_bOffsetChordSide;
+  }
+  pSelection->vRemoveAll();
+  doc.vSetChanged();
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+  return true;
 }
 
 bool CMainFrame::bKindItemEnabled(UINT nID) const {

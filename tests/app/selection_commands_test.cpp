@@ -9,17 +9,20 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/doc_questions.h"
 #include "app/mainfrm.h"
 #include "app_fixture.h"
 #include "commands/engine.h"
 #include "document/vogdoc.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/paths.h"
+#include "truss/truss.h"
 #include "widgets/file_dialog.h"
 
 namespace {
@@ -136,6 +139,31 @@ TEST_F(SelectionCommandsTest, EverySaveRotatesTheNumberedBackups) {
   CArchive ar(&file, CArchive::load);
   previous.Serialize(ar);
   EXPECT_EQ(previous.sGetProjectText(2), CString("save 3"));
+}
+
+// The offset chords of every selected truss go to the other side as one undo
+// step; the selection is let go, and Undo brings the old side back.
+TEST_F(SelectionCommandsTest, OffsetChordsGoToTheOtherSideOfEverySelectedTruss) {
+  m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES);
+  CObArray trusses;
+  m_pDoc->m_pSelection->vGetByCode(kClassTruss, &trusses);
+  ASSERT_GT(trusses.GetSize(), 1);
+  std::vector<bool> before;
+  for (CObject* p : trusses) before.push_back(static_cast<CRTruss*>(p)->m_bOffsetChordSide);
+  // One truss already on the other side flips back, the others flip over.
+  static_cast<CRTruss*>(trusses[0])->m_bOffsetChordSide = !before[0];
+  before[0] = !before[0];
+  m_pFrame->vOnCommand(ID_TOGGLE_CHORD_OFFSET);
+  EXPECT_EQ(Selected(), 0) << "the selection is let go";
+  EXPECT_TRUE(m_pDoc->IsModified());
+  for (int i = 0; i < trusses.GetSize(); ++i)
+    EXPECT_EQ(static_cast<CRTruss*>(trusses[i])->m_bOffsetChordSide, !before[static_cast<size_t>(i)]) << i;
+  m_pFrame->vOnCommand(ID_EDIT_UNDO);
+  CObArray restored;
+  for (int i = 0; i < m_pDoc->pGetTrussAr()->GetSize(); ++i) restored.Add(m_pDoc->pGetTrussAr()->GetAt(i));
+  ASSERT_EQ(restored.GetSize(), trusses.GetSize());
+  for (int i = 0; i < restored.GetSize(); ++i)
+    EXPECT_EQ(static_cast<CRTruss*>(restored[i])->m_bOffsetChordSide, before[static_cast<size_t>(i)]) << i;
 }
 
 }  // namespace
