@@ -31,15 +31,6 @@ using Bytes = std::vector<BYTE>;
 using stored::Words;
 using stored::operator+;
 
-void vPump(int nMs) {
-  QElapsedTimer timer;
-  timer.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(2);
-  } while (timer.elapsed() < nMs);
-}
-
 // A metafile of one line, frame 2 : 1.
 Bytes LinePicture() {
   Bytes b = Words({1,       88,  10, 20, 110, 70, 100, 200,     1100,    700,    0x464D4520,
@@ -87,7 +78,7 @@ TEST(PreviewDialogs, TheSearchPreviewsTheChosenRowAndPaintsOnlyWhileSwitchedOn) 
   dlg.OnSearch();
   QElapsedTimer timer;
   timer.start();
-  while (dlg.bIsSearching() && timer.elapsed() < 10000) vPump(10);
+  while (dlg.bIsSearching() && timer.elapsed() < 10000) vPumpEvents(10);
   ASSERT_EQ(2, dlg.nGetRowCount());
   dlg.OnHeaderClick(0);
   auto* pList = static_cast<QTreeWidget*>(dlg.GetDlgItem(CRSearchProjectDlg::kIdList));

@@ -27,16 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Delivers posted events for a while, as the event loop would.
-void vPump(int nMs) {
-  QElapsedTimer timer;
-  timer.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(2);
-  } while (timer.elapsed() < nMs);
-}
-
 void vWriteProject(const std::string& path, const char* pszText) {
   fs::create_directories(fs::path(path).parent_path());
   CVogDoc doc;
@@ -66,7 +56,7 @@ TEST(ProjectDialogs, SearchListsTheMatchingProjectsAndStopsInTime) {
   ASSERT_TRUE(dlg.bIsSearching());
   QElapsedTimer timer;
   timer.start();
-  while (dlg.bIsSearching() && timer.elapsed() < 10000) vPump(10);
+  while (dlg.bIsSearching() && timer.elapsed() < 10000) vPumpEvents(10);
   ASSERT_FALSE(dlg.bIsSearching());
   ASSERT_EQ(2, dlg.nGetRowCount());
   dlg.OnHeaderClick(0);
@@ -84,7 +74,7 @@ TEST(ProjectDialogs, SearchListsTheMatchingProjectsAndStopsInTime) {
   EXPECT_FALSE(dlg.bStopSearch());
   EXPECT_LT(timer.elapsed(), 2000);
   EXPECT_FALSE(dlg.bIsSearching());
-  vPump(50);  // posts of the stopped search are dropped
+  vPumpEvents(50);  // posts of the stopped search are dropped
   EXPECT_LT(dlg.nGetRowCount(), 300);
   dlg.EndDialog(IDCANCEL);
 }

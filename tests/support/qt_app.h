@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 inline QApplication& TestQtApp() {
   static int argc = 1;
@@ -14,4 +16,14 @@ inline QApplication& TestQtApp() {
     return existing ? existing : new QApplication(argc, argv);
   }();
   return *app;
+}
+
+// Delivers posted events for a while, as the event loop would.
+inline void vPumpEvents(int nMs) {
+  QElapsedTimer timer;
+  timer.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(2);
+  } while (timer.elapsed() < nMs);
 }

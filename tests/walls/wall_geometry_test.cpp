@@ -10,6 +10,7 @@
 
 #include "document/vogdoc.h"
 #include "model/document_link.h"
+#include "wall_fixture.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
@@ -38,18 +39,7 @@ class WallGeometry : public ::testing::Test {
     m_doc.m_pWallType = m_pType;
   }
   CRWall* Wall(const CGPoint& a, const CGPoint& b, double dBottom = 0.0, double dTop = 2500.0) {
-    auto* w = new CRWall;
-    w->vSetWallType(m_pType);
-    w->vSetEnd(0, a);
-    w->vSetEnd(1, b);
-    w->nRef = 1;
-    w->nDir = 1;
-    for (int e = 0; e < 2; ++e) {
-      w->vSetHeight(e, 0, dBottom);
-      w->vSetHeight(e, 1, dTop);
-    }
-    m_doc.pGetWallAr()->Add(w);
-    return w;
+    return AddWall(m_doc, m_pType, a, b, dBottom, dTop);
   }
 
   CVogDoc m_doc;

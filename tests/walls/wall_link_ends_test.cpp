@@ -8,6 +8,7 @@
 #include "model/document_link.h"
 #include "model/layers.h"
 #include "platform/service.h"
+#include "wall_fixture.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
@@ -28,18 +29,8 @@ class WallLinkEnds : public ::testing::Test {
     pLayers->vSetOnlyCurrent(false);
   }
   CRWall* Wall(const CGPoint& a, const CGPoint& b, int nLayer = 0) {
-    auto* w = new CRWall;
-    w->vSetWallType(m_pType);
-    w->vSetEnd(0, a);
-    w->vSetEnd(1, b);
-    w->nRef = 1;
-    w->nDir = 1;
-    for (int e = 0; e < 2; ++e) {
-      w->vSetHeight(e, 0, 0);
-      w->vSetHeight(e, 1, 2500);
-    }
+    CRWall* w = AddWall(m_doc, m_pType, a, b);
     w->vSetLayer(nLayer);
-    m_doc.pGetWallAr()->Add(w);
     return w;
   }
 
