@@ -147,6 +147,23 @@ class CRPlaneMacroBas : public CObject {
   }
 
   // Members, in the order of the macros' contract.
+  // One half-hip end of a C variant: the end surface's entry, the long-layout
+  // positions of its end slope (e) and side slopes (a, b), the switch entry
+  // that says the distance counts, the overhang, distance and width values,
+  // and (1C only) the switch entry that says the slope is given and the end
+  // height used otherwise; -1 where a variant has none.
+  struct HalfHipEnd {
+    int nEntry;
+    int e;
+    int a;
+    int b;
+    int nDistanceSwitch;
+    int nOverhang;
+    int nDistance;
+    int nWidth;
+    int nSlopeSwitch;
+    int nEndHeight;
+  };
   CRWallMacroBas* m_pWallMacro = nullptr;  // not owned
   short m_nShortCount = 0;
   short m_nLongCount = 0;
@@ -199,6 +216,20 @@ class CRPlaneMacroBas : public CObject {
   // distance counts, else as the ridge over a span of x). Value positions of
   // the long layout.
   double dGetEndHeight(const CRRoofSurface& end, bool bDistance, double x, int e, int a, int b) const;
+  // Sets the base heights of each end surface (the entry count must be
+  // nEntries): dEaves + the end height when the slope counts, else the end
+  // height value, with the end slope that reaches the ridge from there.
+  void vPlaceHalfHipEnds(std::initializer_list<HalfHipEnd> ends, int nEntries, double dEaves);
+  // The gable wall under a half-hip end surface is brought up to the roof
+  // (variant 1: to the lower side surface at the hip; variant 2: to the
+  // project's wall height) and cut to the piece under the end.
+  void vAdjustWallHeights(CRRoofSurface* pEnd, int i, int j);
+  // Whether switch entry n is on.
+  bool bSwitchOn(int n) const;
+  // The tangent of an angle in degrees.
+  static double dTanDeg(double dDeg);
+  // How far vSetHeight moves the surfaces when their ridge is to move by d.
+  virtual double dCorrectHeightMove(double d) const { return d; }
   // The planes a whole build makes.
   virtual int nPlaneCount() const { return 1; }
   // The outline has the macro's points, none twice, in the shape the family
@@ -287,6 +318,10 @@ class CRPlaneMacro1C : public CRPlaneMacro1B {
   void vSaveValues() override;
   bool bHasVariantChoice() const override { return true; }
   void vOnSwitch(int nRow, bool bLong, CArray<UINT, UINT>& states) const override;
+  // Both ends start above the eaves.
+  void vBuildRoof() override;
+  // The ends again over the matched eaves height, then the gable walls.
+  void vAdjustPlanes() override;
 };
 
 class CRPlaneMacro2 : public CRPlaneMacroBas {
@@ -333,6 +368,10 @@ class CRPlaneMacro2C : public CRPlaneMacro2B {
   explicit CRPlaneMacro2C(CVogDoc* pDoc = nullptr);
   void vSaveValues() override;
   bool bHasVariantChoice() const override { return true; }
+  // The ends start above the eaves.
+  void vBuildRoof() override;
+  // The ends again over the matched eaves height, then the gable walls.
+  void vAdjustPlanes() override;
 };
 
 // Family 3 shows the option check box; the option starts from common short 30.
@@ -377,6 +416,10 @@ class CRPlaneMacro3C : public CRPlaneMacro3B {
   explicit CRPlaneMacro3C(CVogDoc* pDoc = nullptr);
   void vSaveValues() override;
   bool bHasVariantChoice() const override { return true; }
+  // The ends start above the eaves.
+  void vBuildRoof() override;
+  // The ends again over the matched eaves height, then the gable walls.
+  void vAdjustPlanes() override;
 };
 
 // Family 5 reaches back from a front line of two points, at right angles to
@@ -425,6 +468,8 @@ class CRPlaneMacro5C : public CRPlaneMacro5B {
   bool bHasVariantChoice() const override { return true; }
   // The front surface starts above the eaves: raised by the end height.
   void vBuildRoof() override;
+  // The gable wall under the front end.
+  void vAdjustPlanes() override;
 };
 
 // The dormer shed roof; base of 6B and 6C. Dormers reach back from the
@@ -438,6 +483,15 @@ class CRPlaneMacro6A : public CRPlaneMacroBas {
   void vBuildRoof() override;
 
  protected:
+  // The dormer's ridge ends on the roof below: moving that end up by d moves
+  // the whole roof by d (tan c - tan b) / tan c, c the slope of the roof
+  // below and b the dormer's own (entry 0's).
+  double dCorrectHeightMove(double d) const override;
+  // The slope b above.
+  virtual double dOwnSlope(const CRRoofSurface& entry0) const;
+  // Entry k's slope falls from the dormer's eaves to the lowest roof of
+  // type 0 below over the given width, from plan point p.
+  void vFallToRoofBelow(int k, const CGPoint& p, const CRRoofSurface& below, double dWidth);
   // The front corners D0, D1 and the back ones D2, D3 (local frame).
   void vShedPolygon(CGPointArray& poly) const;
   bool bOutlineHoldsRoof() const override;
@@ -461,6 +515,8 @@ class CRPlaneMacro6B : public CRPlaneMacro6A {
   // Files below 318 hold six values (no cheek widths), files below 324 the
   // front slope at position 5.
   void Serialize(CArchive& ar) override;
+  // A cheek whose width is given falls to the roof below over that width.
+  void vAdjustPlanes() override;
 };
 
 class CRPlaneMacro6C : public CRPlaneMacro6A {
@@ -473,6 +529,15 @@ class CRPlaneMacro6C : public CRPlaneMacro6A {
   void vSetDefaults(CVogDoc* pDoc) override;
   bool bIsAngleParam(int nRow, bool bLong) const override;
   bool bAngleInput(int n) const override { return n == 1; }
+  // A gabled dormer: a ridge rising from the front point back into the roof
+  // at the typed angle, two faces falling away from it to the sides.
+  void vBuildRoof() override;
+  int nPlaneCount() const override { return 2; }
+  // A face whose width is given falls to the roof below over that width.
+  void vAdjustPlanes() override;
+
+ protected:
+  double dOwnSlope(const CRRoofSurface& entry0) const override;
 };
 
 // The macro lists. Both are owned by the caller (delete the macros).

@@ -30,8 +30,6 @@ constexpr double kMinArea = 1.0;
 // The limit-area answer of an addition that closed the loop.
 constexpr int kLoopClosed = 3;
 
-double dTanDeg(double d) { return std::tan(d * dPI / 180.0); }
-
 // Twice the signed area of the outline (positive counter-clockwise).
 double dSignedArea2(const CGPointArray& poly) {
   double a = 0;
@@ -277,9 +275,10 @@ void CRPlaneMacroBas::vSetHeight(double dHeight) {
     bAny = true;
   }
   if (!bAny) return;
+  const double d = dCorrectHeightMove(dHeight - dTop);
   CObArray none;
   for (CObject* o : m_aSurfaces)
-    if (o) static_cast<CRRoofSurface*>(o)->vMoveHeight(dHeight - dTop, &none, FALSE);
+    if (o) static_cast<CRRoofSurface*>(o)->vMoveHeight(d, &none, FALSE);
 }
 
 void CRPlaneMacroBas::vJoinEntriesAtTop(int nFirst) {

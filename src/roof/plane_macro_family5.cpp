@@ -41,8 +41,6 @@ constexpr double kOnEnd = 1.0;
 // Crossings nearer the ray's start than this are the start itself.
 constexpr double kRayStart = 1e-9;
 
-double dTanDeg(double d) { return std::tan(d * dPI / 180.0); }
-
 CRRoofSurface* Entry(const CRObAr& list, int n) {
   return n >= 0 && n < list.GetSize() ? static_cast<CRRoofSurface*>(list[n]) : nullptr;
 }
@@ -76,18 +74,6 @@ bool bBasesCrossAwayFromEnds(const CRRoofSurface& y, const CRRoofSurface& s) {
 }
 
 }  // namespace
-
-double CRPlaneMacroBas::dGetEndHeight(const CRRoofSurface& end, bool bDistance, double x, int e, int a, int b) const {
-  const double tA = dTanDeg(V(a));
-  const double tB = dTanDeg(V(b));
-  const double tE = dTanDeg(V(e));
-  CGLine base;
-  end.vGetBaseLine(base);
-  const double dRidge = tA * tB / (tA + tB);
-  const double H = base.dLength2D() * dRidge;
-  const double h = bDistance ? tE * x : x * dRidge;
-  return H - h;
-}
 
 bool CRPlaneMacro5::bOutlineHoldsRoof() const {
   return CRPlaneMacroBas::bOutlineHoldsRoof() && P(1).x - P(0).x >= kMinSide;
@@ -192,7 +178,7 @@ void CRPlaneMacro5C::vBuildRoof() {
   CRRoofSurface* pFront = Entry(m_aSurfaces, 2);
   if (m_aSurfaces.GetSize() != 3 || !pFront) return;
   // Switch entry 0 on: the front distance counts, else the front width.
-  const bool bDistance = m_aSwitchStates.GetSize() > 0 && m_aSwitchStates[0] == 1;
+  const bool bDistance = bSwitchOn(0);
   const double x = bDistance ? V(2) + V(6) : V(7);
   const double h = dGetEndHeight(*pFront, bDistance, x, 5, 3, 4);
   pFront->vSetBaseHeight(0, pFront->dGetBaseHeight(0) + h);

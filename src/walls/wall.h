@@ -141,6 +141,12 @@ class CRWall : public CRMeasObj {
   bool bCollinearSameType(int nEnd) const;
   bool bEndLineVisible(int nEnd) const;
   CGLine lnGetNearestFace(const CGPoint& p);
+  // The face segment of the counted layers (corner 0 to 3, or 1 to 2) nearest
+  // to p in plan; the first found wins a tie.
+  void vNearestFaceCorners(const CGPoint& p, CGPoint& outStart, CGPoint& outEnd);
+  // Over the corner sets of the mode, the crossing of segment a-b with a face
+  // segment that lies nearest to a; false when none crosses.
+  bool bNearestFaceHit(const CGPoint& a, const CGPoint& b, int nMode, CGPoint& out);
   bool bFaceProjection(const CGPoint& p, int nSide, int nLayer, CGPoint& out, double& dDist) const;
   short nAbutCornerCode(int nEnd) const;
   CGPoint pntGetAbutEnd(int nEnd);

@@ -246,10 +246,11 @@ TEST_F(PlaneMacroBuildTest, EachFamilyAndVariantBuildsItsPlanes) {
     EXPECT_NEAR(b.dRidge, r.dRidge, 0.01);
     ASSERT_EQ(b.outlines.size(), r.outlines.size());
     for (size_t i = 0; i < r.outlines.size(); ++i) EXPECT_TRUE(SameRing(b.outlines[i], r.outlines[i])) << "plane " << i;
-    // Eaves on the base lines at height 0 until a height is matched.
-    for (CObject* o : m->m_aSurfaces) {
-      if (o) {
-        EXPECT_EQ(static_cast<CRRoofSurface*>(o)->dGetBaseHeight(0), 0.0);
+    // Eaves on the base lines at height 0 until a height is matched; the
+    // half-hip ends of the C variants start higher (their own tests).
+    for (int i = 0; i < m->m_aSurfaces.GetSize(); ++i) {
+      if (m->m_aSurfaces[i] && (!m->bHasVariantChoice() || i < 2)) {
+        EXPECT_EQ(static_cast<CRRoofSurface*>(m->m_aSurfaces[i])->dGetBaseHeight(0), 0.0);
       }
     }
     for (CObject* o : *doc.pGetRoofPlaneAr()) delete o;

@@ -291,4 +291,82 @@ TEST_F(Family5Test, TheDormerWithCheeksFallsAwayOnBothSides) {
   }
 }
 
+// 6B with the cheek widths given: after the height match each cheek falls
+// from the dormer's eaves (800 above the roof at D0) to the roof below over
+// its width.
+TEST_F(Family5Test, AdjustingLetsACheekOfGivenWidthFallToTheRoofBelow) {
+  vExistingRoofBehind();
+  auto m = std::make_unique<CRPlaneMacro6B>(&m_doc);
+  m->vSetValues(Values({0, 0, 0, 10, 600, 600, 60, 60}));
+  m->m_aSwitchStates[0] = 1;
+  m->m_aSwitchStates[1] = 0;
+  m->m_aSwitchStates[2] = 0;
+  m->m_aSwitchStates[3] = 1;
+  m->vSetOutline(Pts({{0, 3500}, {2000, 3500}}));
+  ASSERT_EQ(m->nBuildChecked(), 0U);
+  m->vAdjustPlanes();
+  EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
+  EXPECT_NEAR(Entry(*m, 2).dGetPlaneAngle(), -60, 1e-9);  // its slope counts
+  m->vRemovePlanes();
+}
+
+// 6C: the ridge rises at 10 degrees from the front point (1000, 3500) back to
+// the roof's ridge at y = 6000; the faces 600 wide fall away from it at 45
+// degrees; its front end starts 800 above the roof.
+TEST_F(Family5Test, TheGabledDormerFallsToBothSidesOfItsRidge) {
+  vExistingRoofBehind();
+  auto m = std::make_unique<CRPlaneMacro6C>(&m_doc);
+  m->vSetValues(Values({0, 10, 600, 600, 45, 45}));
+  for (int k = 0; k < 4; ++k) m->m_aSwitchStates[k] = k < 2 ? 1 : 0;
+  m->vSetOutline(Pts({{1000, 3500}, {1400, 3500}}));
+  ASSERT_EQ(m->nBuildChecked(), 0U);
+  ASSERT_EQ(m->m_aPlanes.GetSize(), 2);
+  ASSERT_EQ(m->m_aSurfaces.GetSize(), 2);
+  CGPointArray poly;
+  static_cast<CRRoofPlane*>(m->m_aPlanes[0])->nGetPolygon(poly);
+  EXPECT_TRUE(SameRing(poly, Pts({{1000, 3500}, {1000, 6000}, {400, 3500}})));
+  poly.RemoveAll();
+  static_cast<CRRoofPlane*>(m->m_aPlanes[1])->nGetPolygon(poly);
+  EXPECT_TRUE(SameRing(poly, Pts({{1000, 6000}, {1000, 3500}, {1600, 6000}})));
+  const double dEaves = 3000 + 1000 * std::tan(27 * dPI / 180) + 800;
+  const double r = 2500 * std::tan(10 * dPI / 180);
+  EXPECT_NEAR(Entry(*m, 0).dGetPlaneAngle(), -45, 1e-9);
+  EXPECT_NEAR(Entry(*m, 0).dGetBaseHeight(0), dEaves, 1e-6);
+  EXPECT_NEAR(Entry(*m, 0).dGetBaseHeight(1), dEaves + r, 1e-6);
+  EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -45, 1e-9);
+  EXPECT_NEAR(Entry(*m, 1).dGetBaseHeight(0), dEaves + r, 1e-6);
+  EXPECT_NEAR(Entry(*m, 1).dGetBaseHeight(1), dEaves, 1e-6);
+  // Widths given: both faces fall from the ridge's front end to the roof there.
+  m->vAdjustPlanes();
+  EXPECT_NEAR(Entry(*m, 0).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
+  EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
+  m->vRemovePlanes();
+}
+
+// Moving a dormer up moves the end of its ridge on the roof below: the move
+// is scaled by (tan c - tan b) / tan c; with no roof below it is not corrected.
+struct Open6A : CRPlaneMacro6A {
+  using CRPlaneMacro6A::CRPlaneMacro6A;
+  using CRPlaneMacro6A::dCorrectHeightMove;
+};
+
+TEST_F(Family5Test, TheDormerHeightMoveFollowsTheRoofBelow) {
+  vExistingRoofBehind();
+  Open6A m(&m_doc);
+  m.vSetValues(Values({0, 0, 0, 10}));
+  m.vSetOutline(Pts({{0, 3500}, {2000, 3500}}));
+  ASSERT_EQ(m.nBuildChecked(), 0U);
+  const double t27 = std::tan(27 * dPI / 180);
+  EXPECT_NEAR(m.dCorrectHeightMove(1000), 1000 * (t27 - std::tan(10 * dPI / 180)) / t27, 1e-6);
+  m.vRemovePlanes();
+  TearDown();
+  SetUp();
+  Open6A flat(&m_doc);
+  flat.vSetValues(Values({0, 0, 0, 10}));
+  flat.vSetOutline(Pts({{0, 0}, {2000, 0}}));
+  ASSERT_EQ(flat.nBuildChecked(), 0U);
+  EXPECT_NEAR(flat.dCorrectHeightMove(1000), 1000, 1e-9);
+  flat.vRemovePlanes();
+}
+
 }  // namespace
