@@ -354,4 +354,6 @@ enum : UINT {
 enum : UINT {
   // Builds a roof from a predefined plane macro (CRCmdPlaneMacro).
   ID_CMD_PLANE_MACRO = 32837,
+  // Roofs the building automatically from its outer walls (CRCmdAutoPlanes).
+  ID_CMD_AUTO_PLANES = 33038,
 };

@@ -1,5 +1,6 @@
 #include "wiring/program/install_building.h"
 
+#include "building/cmd_auto_planes.h"
 #include "building/cmd_plane_macro.h"
 #include "commands/engine.h"
 
@@ -8,4 +9,5 @@ void vInstallBuildingCommands() {
   if (s_bDone) return;
   s_bDone = true;
   vAddPlaneMacroCommand(GetCommandEngine().ExtendCommands());
+  vAddAutoPlanesCommand(GetCommandEngine().ExtendCommands());
 }
