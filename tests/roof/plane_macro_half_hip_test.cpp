@@ -189,9 +189,9 @@ TEST_F(HalfHipTest, TheOtherFamiliesPlaceEachEnd) {
 // with the distance 1000: the end starts 3500 - 1500 tan 60 above the eaves,
 // its hips leave the eaves line x = -500 at y = 401.9 and 5598.1 and meet at
 // (1000, 3000). They cross the face of the wall's layer (10 inside the zero
-// line x = 0) at y = 1285.3 and 4714.7: the wall is cut at the feet on its axis, and the middle piece with its neighbours' ends rises to
-// the front face's height at the crossing less d, the roof's height at the
-// wall's start corner (500) less the wall's top there (2500).
+// line x = 0) at y = 1285.3 and 4714.7: the wall is cut at the feet on its axis, and the middle piece with its
+// neighbours' ends rises to the front face's height at the crossing less d, the roof's height at the wall's start
+// corner (500) less the wall's top there (2500).
 TEST_F(HalfHipTest, TheGableWallIsCutAtTheHipsAndBroughtUpToThem) {
   auto* pType = new CRWallType("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
   m_doc.pGetWallTypeAr()->Add(pType);
