@@ -203,10 +203,11 @@ void CRCmdAutoPlanes::vDo() {
     case EStep::kHeightPoint: {
       const CRInputEvent& ev = LastEvent();
       CRRoofSurface* s = pGetFirstSurface();
-      if (ev.eKind == EInputKind::kValue && s) {
+      double dTyped = 0;
+      if (bTypedHeight(ev, dTyped) && s) {
         vStopBand();
         s->vGetBaseStart(m_pntHeight);
-        m_pntHeight.z = ev.dValue;
+        m_pntHeight.z = dTyped;
         break;
       }
       m_pntHeight = ev.pnt;

@@ -70,6 +70,8 @@ bool bOnEavesEdge(const CRRoofSurface& surface, const CGPoint& pnt) {
   return base.dDistToSeg(pnt) < kEavesReach;
 }
 
+}  // namespace
+
 // A typed height: a single number, not a point.
 bool bTypedHeight(const CRInputEvent& ev, double& dHeight) {
   if (ev.eKind == EInputKind::kValue) {
@@ -83,8 +85,6 @@ bool bTypedHeight(const CRInputEvent& ev, double& dHeight) {
   dHeight = dTextToDouble(s.c_str());
   return true;
 }
-
-}  // namespace
 
 CRCmdPlaneMacro::CRCmdPlaneMacro(UINT nID) {
   m_nID = nID;

@@ -86,5 +86,9 @@ class CRCmdPlaneMacro : public CRCommand {
   QPointer<CRPlaneMacroPicture> m_pPicture;
 };
 
+// A roof height typed where a point or a height is asked: a single number,
+// not a point; false for anything else.
+bool bTypedHeight(const CRInputEvent& ev, double& dHeight);
+
 // The command's id in the table of the program's commands.
 void vAddPlaneMacroCommand(CRCommandTable& table);

@@ -35,7 +35,9 @@ CRAutoPlanesDlg::CRAutoPlanesDlg(CVogDoc* pDoc, QWidget* pParent)
 BOOL CRAutoPlanesDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   m_pPitch->bSubclassEdit(kIdPitch, this, PS_REAL_OR_SLOPE);
+  m_pOverhang->bSubclassEdit(kIdOverhang, this, PS_REAL);
   m_pPitch->vFormatText(0, 1, 0);
+  m_pOverhang->vFormatText(0, 1, 0);
   return TRUE;
 }
 
@@ -52,5 +54,6 @@ void CRAutoPlanesDlg::OnOK() {
     return;
   }
   m_pPitch->vUnformatText(1);
+  m_pOverhang->vUnformatText(1);
   CRDialog::OnOK();
 }

@@ -87,7 +87,9 @@ TEST_F(AutoPlanesCommandTest, EachGroupTakesItsHeightAndThePlanesStay) {
   vValue(4000);
   ASSERT_NE(Auto(), nullptr);
   EXPECT_EQ(nPlanes(), 2);
-  vValue(5000);
+  // Typed into the command bar, the height comes as a point's text without a comma.
+  Engine().vPostEvent(CRInputEvent::TypedPoint(CGPoint(5000, 0), "5000"));
+  Run();
   EXPECT_EQ(Auto(), nullptr);
   ASSERT_EQ(nPlanes(), 2);
   EXPECT_NEAR(FirstSurface(0)->dGetBaseHeight(0), 4000, 1e-6);
