@@ -47,22 +47,6 @@ constexpr short kKindEaves = 1;
 
 CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
 
-// The top height of the wall nearest the point (0 without walls).
-double dWallHeightAt(CVogDoc* pDoc, const CGPoint& pnt) {
-  CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr;
-  const CRWall* pBest = nullptr;
-  double dBest = 0;
-  for (int i = 0; pWalls && i < pWalls->GetSize(); ++i) {
-    const CRWall* w = pWalls->pGetAt(i);
-    const double d = w ? CGLine(w->PntStart, w->PntEnd).dDistToSeg(pnt) : 0;
-    if (w && (!pBest || d < dBest)) {
-      pBest = w;
-      dBest = d;
-    }
-  }
-  return pBest ? pBest->dGetHeightAt(1, pnt) : 0;
-}
-
 double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
   CGPoint q = p;
   s.vSetPointHeight(q);

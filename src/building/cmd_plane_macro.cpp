@@ -46,6 +46,14 @@ constexpr double kPi = 3.14159265359;
 
 CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
 
+bool bOnEavesEdge(const CRRoofSurface& surface, const CGPoint& pnt) {
+  CGLine base;
+  surface.vGetBaseLine(base);
+  return base.dDistToSeg(pnt) < kEavesReach;
+}
+
+}  // namespace
+
 // The top height of the wall nearest the point (0 without walls).
 double dWallHeightAt(CVogDoc* pDoc, const CGPoint& pnt) {
   CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr;
@@ -63,14 +71,6 @@ double dWallHeightAt(CVogDoc* pDoc, const CGPoint& pnt) {
   }
   return pBest ? pBest->dGetHeightAt(1, pnt) : 0;
 }
-
-bool bOnEavesEdge(const CRRoofSurface& surface, const CGPoint& pnt) {
-  CGLine base;
-  surface.vGetBaseLine(base);
-  return base.dDistToSeg(pnt) < kEavesReach;
-}
-
-}  // namespace
 
 // A typed height: a single number, not a point.
 bool bTypedHeight(const CRInputEvent& ev, double& dHeight) {

@@ -86,6 +86,9 @@ class CRCmdPlaneMacro : public CRCommand {
   QPointer<CRPlaneMacroPicture> m_pPicture;
 };
 
+// The top height of the wall nearest the point (0 without walls).
+double dWallHeightAt(CVogDoc* pDoc, const CGPoint& pnt);
+
 // A roof height typed where a point or a height is asked: a single number,
 // not a point; false for anything else.
 bool bTypedHeight(const CRInputEvent& ev, double& dHeight);

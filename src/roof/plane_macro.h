@@ -489,6 +489,11 @@ class CRPlaneMacro6A : public CRPlaneMacroBas {
   double dCorrectHeightMove(double d) const override;
   // The slope b above.
   virtual double dOwnSlope(const CRRoofSurface& entry0) const;
+  // Two entries turned to fall away from their base lines, the end of one
+  // and the start of the other raised by r (the rise of the roof between them).
+  void vFallAwayFrom(int nEndRaised, int nStartRaised, double r);
+  // Every entry raised so that entry 0 starts 800 above the roof below its base start.
+  void vStandAboveRoof();
   // Entry k's slope falls from the dormer's eaves to the lowest roof of
   // type 0 below over the given width, from plan point p.
   void vFallToRoofBelow(int k, const CGPoint& p, const CRRoofSurface& below, double dWidth);

@@ -97,22 +97,29 @@ void CRPlaneMacro6B::vBuildRoof() {
   m_aValues[7] = dSlope7;
   vJoinEntriesAtTop(0);
   if (m_aSurfaces.GetSize() != 3) return;
-  const double r = dTanDeg(V(3)) * dDepth;
-  if (CRRoofSurface* s = Entry(m_aSurfaces, 1)) {
+  vFallAwayFrom(1, 2, dTanDeg(V(3)) * dDepth);
+  vStandAboveRoof();
+}
+
+void CRPlaneMacro6A::vFallAwayFrom(int nEndRaised, int nStartRaised, double r) {
+  if (CRRoofSurface* s = Entry(m_aSurfaces, nEndRaised)) {
     s->vSetPlaneAngle(-s->dGetPlaneAngle());
     s->vSetBaseHeight(1, s->dGetBaseHeight(1) + r);
   }
-  if (CRRoofSurface* s = Entry(m_aSurfaces, 2)) {
+  if (CRRoofSurface* s = Entry(m_aSurfaces, nStartRaised)) {
     s->vSetPlaneAngle(-s->dGetPlaneAngle());
     s->vSetBaseHeight(0, s->dGetBaseHeight(0) + r);
   }
-  CRRoofSurface* pFront = Entry(m_aSurfaces, 0);
-  if (!pFront) return;
+}
+
+void CRPlaneMacro6A::vStandAboveRoof() {
+  CRRoofSurface* pFirst = Entry(m_aSurfaces, 0);
+  if (!pFirst) return;
   CGPoint start;
-  pFront->vGetBaseStart(start);
+  pFirst->vGetBaseStart(start);
   double z = 0;
   if (!bHighestOtherSurfaceAt(start, z)) z = 0;
-  const double d = z + kAboveRoof - pFront->dGetBaseHeight(0);
+  const double d = z + kAboveRoof - pFirst->dGetBaseHeight(0);
   for (CObject* o : m_aSurfaces)
     if (auto* e = static_cast<CRRoofSurface*>(o)) {
       e->vSetBaseHeight(0, e->dGetBaseHeight(0) + d);
@@ -238,27 +245,8 @@ void CRPlaneMacro6C::vBuildRoof() {
   m_aValues[5] = dSlope5;
   vJoinEntriesAtTop(0);
   if (m_aSurfaces.GetSize() != 2) return;
-  const double r = dTanDeg(V(1)) * dLen;
-  if (CRRoofSurface* s = Entry(m_aSurfaces, 0)) {
-    s->vSetPlaneAngle(-s->dGetPlaneAngle());
-    s->vSetBaseHeight(1, s->dGetBaseHeight(1) + r);
-  }
-  if (CRRoofSurface* s = Entry(m_aSurfaces, 1)) {
-    s->vSetPlaneAngle(-s->dGetPlaneAngle());
-    s->vSetBaseHeight(0, s->dGetBaseHeight(0) + r);
-  }
-  CRRoofSurface* pFirst = Entry(m_aSurfaces, 0);
-  if (!pFirst) return;
-  CGPoint start;
-  pFirst->vGetBaseStart(start);
-  double z = 0;
-  if (!bHighestOtherSurfaceAt(start, z)) z = 0;
-  const double d = z + kAboveRoof - pFirst->dGetBaseHeight(0);
-  for (CObject* o : m_aSurfaces)
-    if (auto* e = static_cast<CRRoofSurface*>(o)) {
-      e->vSetBaseHeight(0, e->dGetBaseHeight(0) + d);
-      e->vSetBaseHeight(1, e->dGetBaseHeight(1) + d);
-    }
+  vFallAwayFrom(0, 1, dTanDeg(V(1)) * dLen);
+  vStandAboveRoof();
 }
 
 void CRPlaneMacro6C::vAdjustPlanes() {

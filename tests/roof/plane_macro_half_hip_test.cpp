@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "building_fixture.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "roof/plane_macro.h"
@@ -195,17 +196,7 @@ TEST_F(HalfHipTest, TheOtherFamiliesPlaceEachEnd) {
 TEST_F(HalfHipTest, TheGableWallIsCutAtTheHipsAndBroughtUpToThem) {
   auto* pType = new CRWallType("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
   m_doc.pGetWallTypeAr()->Add(pType);
-  auto* w = new CRWall;
-  w->vSetWallType(pType);
-  w->vSetEnd(0, CGPoint(0, 0));
-  w->vSetEnd(1, CGPoint(0, 6000));
-  w->nRef = 1;
-  w->nDir = 1;
-  for (int e = 0; e < 2; ++e) {
-    w->vSetHeight(e, 0, 0.0);
-    w->vSetHeight(e, 1, 2500.0);
-  }
-  m_doc.pGetWallAr()->Add(w);
+  CRWall* w = rooftest::AddWall(m_doc, pType, {0, 0}, {0, 6000});
 
   auto m = std::make_unique<CRPlaneMacro1C>(&m_doc);
   m->vSetValues(Values({500, 500, 500, 500, 45, 45, 60, 60, 0, 0, 1000, 1000, 0, 0}));
@@ -235,12 +226,7 @@ TEST_F(HalfHipTest, TheGableWallIsCutAtTheHipsAndBroughtUpToThem) {
 TEST_F(HalfHipTest, VariantZeroNeverTouchesTheWalls) {
   auto* pType = new CRWallType("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
   m_doc.pGetWallTypeAr()->Add(pType);
-  auto* w = new CRWall;
-  w->vSetWallType(pType);
-  w->vSetEnd(0, CGPoint(0, 0));
-  w->vSetEnd(1, CGPoint(0, 6000));
-  for (int e = 0; e < 2; ++e) w->vSetHeight(e, 1, 2500.0);
-  m_doc.pGetWallAr()->Add(w);
+  CRWall* w = rooftest::AddWall(m_doc, pType, {0, 0}, {0, 6000});
   auto m = Make1C(true, true, 0, 1000, 0);
   ASSERT_EQ(m->nBuildChecked(), 0U);
   m->m_nVariant = 0;
