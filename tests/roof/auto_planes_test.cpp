@@ -14,6 +14,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "walls/wall.h"
+#include "walls/wall_macro.h"
 #include "walls/wall_type.h"
 
 namespace {
@@ -206,6 +207,88 @@ TEST_F(AutoPlanesTest, AnLShapedHouseIsRoofed) {
     auto* p = static_cast<CRRoofPlane*>(o);
     EXPECT_GE(p->nGetSurfaceCount(), 1);
     delete p;
+  }
+}
+
+// The sample house's walls (12000 x 8000 laid out by the rectangle wall
+// macro, an inner wall abutting the long walls) roofed at 35 degrees with a
+// 500 overhang give the sample's hand-made hip roof: the same outline and
+// the same four surfaces once the eaves stand at the same height.
+TEST_F(AutoPlanesTest, TheSampleHousesWallsGiveTheSampleHipRoof) {
+  constexpr double kLength = 12000;
+  constexpr double kWidth = 8000;
+  constexpr double kPitch = 35;
+  m_doc.m_pWallType = m_pOuter;
+  vResetWallMacros(&m_doc);
+  CRWallMacro1 macro(&m_doc);
+  CRDoubleAr values;
+  values.Add(kLength);
+  values.Add(kWidth);
+  macro.nSetValues(values);
+  macro.vSetWallHeight(2750);
+  macro.vPlaceAt(CGPoint(0, 0));
+  auto* pInner = rooftest::AddWall(m_doc, m_pInner, {5000, 300}, {5000, kWidth - 300});
+  pInner->vLinkAbut(0, macro.rGetWalls().pGetAt(0));
+  pInner->vLinkAbut(1, macro.rGetWalls().pGetAt(2));
+  for (CObject* o : *m_doc.pGetWallAr()) static_cast<CRWall*>(o)->vUpdate();
+
+  CRAutoPlanes planer(500, kPitch);
+  CObArray walls = AllWalls();
+  planer.vCreate(&m_doc, walls);
+  ASSERT_EQ(planer.nGetGroupCount(), 1);
+  CObArray taken;
+  planer.vTakeGroup(0, taken);
+  ASSERT_EQ(taken.GetSize(), 1);
+  auto* pAuto = static_cast<CRRoofPlane*>(taken[0]);
+  pAuto->vAdd(&m_doc);
+
+  // The sample's roof, made by hand in a document of its own.
+  CVogDoc hand;
+  const CGPoint c[4] = {{-500, -500}, {kLength + 500, -500}, {kLength + 500, kWidth + 500}, {-500, kWidth + 500}};
+  auto* pHand = new CRRoofPlane;
+  {
+    const CRCurrentDocScope scope(&hand);
+    for (int i = 0; i < 4; ++i) pHand->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+    pHand->vAdd(&hand);
+    for (int i = 0; i < 4; ++i) pHand->pAddSurface(pHand->pGetLineAt(i), kPitch);
+    hand.pGetRoofPlaneAr()->vRecutSurfaces();
+  }
+  m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
+
+  CGPointArray autoOutline;
+  CGPointArray handOutline;
+  pAuto->nGetPolygon(autoOutline);
+  pHand->nGetPolygon(handOutline);
+  ASSERT_EQ(autoOutline.GetSize(), 4);
+  for (const CGPoint& p : handOutline) {
+    bool bFound = false;
+    for (const CGPoint& q : autoOutline) bFound = bFound || p.bSame2D(q);
+    EXPECT_TRUE(bFound) << p.x << ", " << p.y;
+  }
+  ASSERT_EQ(pAuto->nGetSurfaceCount(), 4);
+  ASSERT_EQ(pHand->nGetSurfaceCount(), 4);
+  // Every hand-made surface has an automatic twin with the same corners.
+  for (int i = 0; i < 4; ++i) {
+    const CGPointArray& h = pHand->pGetSurface(i)->rGetPolygon();
+    bool bTwin = false;
+    for (int k = 0; k < 4 && !bTwin; ++k) {
+      const CGPointArray& a = pAuto->pGetSurface(k)->rGetPolygon();
+      if (a.GetSize() != h.GetSize()) continue;
+      bool bAll = true;
+      for (const CGPoint& p : h) {
+        bool bFound = false;
+        for (const CGPoint& q : a) bFound = bFound || p.bSame2D(q);
+        bAll = bAll && bFound;
+      }
+      bTwin = bAll;
+    }
+    EXPECT_TRUE(bTwin) << "hand surface " << i;
+    EXPECT_DOUBLE_EQ(pAuto->pGetSurface(i)->dGetPlaneAngle(), kPitch);
+  }
+  {
+    const CRCurrentDocScope scope(&hand);
+    for (CObject* o : *hand.pGetRoofPlaneAr()) delete o;
+    hand.pGetRoofPlaneAr()->RemoveAll();
   }
 }
 
