@@ -354,4 +354,8 @@ enum : UINT {
 enum : UINT {
   // Builds a roof from a predefined plane macro (CRCmdPlaneMacro).
   ID_CMD_PLANE_MACRO = 32837,
+  // Places a house outline of walls from a wall macro (CRCmdMacro).
+  ID_CMD_WALL_MACRO = 32790,
+  // Draws walls point by point (CRCmdWall).
+  ID_CMD_WALL = 32791,
 };

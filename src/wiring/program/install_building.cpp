@@ -1,6 +1,8 @@
 #include "wiring/program/install_building.h"
 
 #include "building/cmd_plane_macro.h"
+#include "building/cmd_wall.h"
+#include "building/cmd_wall_macro.h"
 #include "commands/engine.h"
 
 void vInstallBuildingCommands() {
@@ -8,4 +10,6 @@ void vInstallBuildingCommands() {
   if (s_bDone) return;
   s_bDone = true;
   vAddPlaneMacroCommand(GetCommandEngine().ExtendCommands());
+  vAddWallMacroCommand(GetCommandEngine().ExtendCommands());
+  vAddWallCommand(GetCommandEngine().ExtendCommands());
 }
