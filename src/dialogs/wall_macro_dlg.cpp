@@ -91,7 +91,7 @@ QImage CRWallMacroPicture::Render(int nMacroId, QSize size) {
   font.setPixelSize(8);
   p.setFont(font);
   const auto poly = [&p](std::initializer_list<QPointF> pts, bool bClosed) {
-    const QPolygonF polygon(QVector<QPointF>(pts));
+    const QPolygonF polygon{QVector<QPointF>(pts)};
     if (bClosed)
       p.drawPolygon(polygon);
     else

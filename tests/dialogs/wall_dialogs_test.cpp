@@ -177,7 +177,9 @@ TEST_F(WallDialogsTest, ANameInUseIsRefusedWithoutRegardToCase) {
     EXPECT_EQ(bStillOpen, c.bRefused);
     EXPECT_EQ(dlg.pGetType(), &type);
     ASSERT_EQ(m_messages.Records().size(), c.bRefused ? 1U : 0U);
-    if (c.bRefused) EXPECT_EQ(m_messages.Records()[0].nStringId, 62272U);
+    if (c.bRefused) {
+      EXPECT_EQ(m_messages.Records()[0].nStringId, 62272U);
+    }
     EXPECT_EQ(type.sGetName(), c.bRefused ? "Outer 365" : c.pszName);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "dialogs/wall_macro_dlg.h"
 #include "dialogs_support.h"
+#include "util/format.h"
 #include "walls/wall_macro.h"
 #include "walls/wall_type.h"
 #include "widgets/spread.h"
