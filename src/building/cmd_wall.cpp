@@ -33,6 +33,9 @@ constexpr short kKindChainAxis = 5;
 // "No direction" for the wall's hit test.
 constexpr double kNoDirection = -9999.0;
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kChordTolerance = 1e-6;
+// A longest segment far too short for the arc makes no more walls than this.
+constexpr int kMaxArcWalls = 1000;
 
 CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
 
@@ -179,7 +182,8 @@ void CRInpWallPnt::vGetShapePnts(const CGPoint& a, const CGPoint& b, CGPointArra
   if (m_pDlg->m_nArcDivision == 1) {
     n = std::max<int>(1, m_pDlg->m_nSegments);
   } else if (m_pDlg->m_dMaxSegment > 0) {
-    while (n < 10000 && dChordLength(r, s / n) > m_pDlg->m_dMaxSegment) ++n;
+    // A chord equal to the longest (up to rounding of the sweep) is one wall.
+    while (n < kMaxArcWalls && dChordLength(r, s / n) > m_pDlg->m_dMaxSegment + kChordTolerance) ++n;
   }
   const double t = s / n;
   if (bCentre) {

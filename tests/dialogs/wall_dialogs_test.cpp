@@ -35,6 +35,7 @@ TEST_F(WallDialogsTest, DrawingOptionsOfferOkOnlyForAPolygonTheWallsCanFollow) {
     EXPECT_EQ(CRWallCmdDlg::bPolygonValid(c.nSides, c.nCorners), c.bValid);
   }
   // The same rule follows the fields while they are typed, and a refused OK keeps the dialog open.
+  m_doc.vSetCommonShort(296, 2);
   bool bEnabled = true;
   bool bStillOpen = false;
   m_dialogs.vQueue([&](CDialog& d) {
@@ -51,7 +52,7 @@ TEST_F(WallDialogsTest, DrawingOptionsOfferOkOnlyForAPolygonTheWallsCanFollow) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_FALSE(bEnabled);
   EXPECT_TRUE(bStillOpen);
-  EXPECT_EQ(m_doc.nGetCommonShort(296), 0);
+  EXPECT_EQ(m_doc.nGetCommonShort(296), 2);
 }
 
 TEST_F(WallDialogsTest, DrawingOptionsComeFromAndGoToTheProjectsSettings) {
