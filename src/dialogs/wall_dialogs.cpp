@@ -256,8 +256,10 @@ CRDynamicWallPicture::CRDynamicWallPicture(QWidget* pParent) : QWidget(pParent) 
 
 bool CRDynamicWallPicture::bCreateIn(QWidget* pFrame) {
   if (!pFrame) return false;
-  setParent(pFrame);
-  setGeometry(pFrame->rect().adjusted(1, 1, -1, -1));
+  // The picture fills the frame less 1 pixel on each side, also when the frame is resized.
+  auto* pLayout = new QVBoxLayout(pFrame);
+  pLayout->setContentsMargins(1, 1, 1, 1);
+  pLayout->addWidget(this);
   show();
   return true;
 }
