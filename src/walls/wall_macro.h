@@ -70,6 +70,10 @@ class CRWallMacroBas : public CObject {
   const CGPointArray& rGetCorners() const { return m_aCorners; }
   const CRWallAr& rGetWalls() const { return m_aWalls; }
   int nGetMacroNumber() const { return m_nMacroNumber; }
+  int nGetMacroId() const { return m_nMacroId; }
+  int nGetValueCount() const { return m_nValueCount; }
+  WORD nGetRef() const { return m_nRef; }
+  double dGetWallHeight() const { return m_dWallHeight; }
 
  protected:
   CRWallMacroBas(CVogDoc* pDoc, int nMacroNumber, short nValueCount);

@@ -196,7 +196,6 @@ constexpr const char* kPrinting = "printing, lists and quotation";
 constexpr const char* kProjectServices = "project services (users, archives, mail, INI trace)";
 constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
 constexpr const char* kNewProjectFollowUp = "the main frame's follow-up of a new project";
-constexpr const char* kWallTypeDialog = "the wall-type dialog";
 constexpr const char* kPreviews = "the truss drawing of the truss list's chosen truss (the second preview picture)";
 
 }  // namespace
@@ -256,7 +255,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocProjectServices>(kProjectServices),
       ServiceState<CRDocCacheServices>(kWidgetCaches),
       ServiceState<CRDocNewProjectServices>(kNewProjectFollowUp),
-      ServiceState<CRDocWallTypeDialog>(kWallTypeDialog),
+      ServiceState<CRDocWallTypeDialog>(kInstalledByProgram),
       ServiceState<CRDocPreviewServices>(kPreviews),
   };
 }
@@ -279,7 +278,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocProjectServices::kServiceName, "vCheckSignatures"},
       {CRDocCacheServices::kServiceName, "vFreeCustomColours"},
       {CRDocNewProjectServices::kServiceName, "CMainFrame::OnNewProject"},
-      {CRDocWallTypeDialog::kServiceName, "class CRWallDefDlg"},
       {CRDocPreviewServices::kServiceName, "CRTruss::vDrawTrussDrawing"},
   };
 }

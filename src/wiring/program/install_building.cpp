@@ -2,6 +2,8 @@
 
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_plane_macro.h"
+#include "building/cmd_wall.h"
+#include "building/cmd_wall_macro.h"
 #include "commands/engine.h"
 
 void vInstallBuildingCommands() {
@@ -10,4 +12,6 @@ void vInstallBuildingCommands() {
   s_bDone = true;
   vAddPlaneMacroCommand(GetCommandEngine().ExtendCommands());
   vAddAutoPlanesCommand(GetCommandEngine().ExtendCommands());
+  vAddWallMacroCommand(GetCommandEngine().ExtendCommands());
+  vAddWallCommand(GetCommandEngine().ExtendCommands());
 }

@@ -17,6 +17,8 @@
 #include "dialogs/opening_dlg.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
+#include "dialogs/wall_dialogs.h"
+#include "dialogs/wall_macro_dlg.h"
 #include "document/vogdoc.h"
 #include "exchange/kbp_order.h"
 #include "model/draw_link.h"
@@ -140,6 +142,8 @@ void vInstallDialogServices() {
                     CRTextDlg::kCmdBottom, 0, CRTextDlg::kCmdFetch, CRTextDlg::kCmdStore});
   // Openings.
   ProvideService<CROpeningDialogServices, CROpeningPropertyDialog>();
+  // A project's first wall type.
+  ProvideService<CRDocWallTypeDialog, CRWallTypeDefinition>();
 }
 
 void vInstallAppServices() {
@@ -199,6 +203,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRTextTableCassetteServices>("cassettes"),
       ServiceState<CRTextTablePieceServices>("separate pieces"),
       ServiceState<CRLineTypeBraceServices>(),
+      ServiceState<CRWallTypeEditor>("the program preference sheet (its wall-type page)"),
       // The shell.
       ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(kPrinting),
