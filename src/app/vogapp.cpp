@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/archive_open.h"
 #include "app/childfrm.h"
 #include "app/cmdline.h"
 #include "app/doc_questions.h"
@@ -285,6 +286,11 @@ bool CVogApp::bProcessCommandLineFiles(const CRCmdLineInfo& info) {
     return true;
   }
   if (info.m_nShellCommand == CRCmdLineInfo::FileOpen) {
+    // A project archive named on the command line opens interactively: the
+    // settings may let the user choose the project name and the folder.
+    CString sLower = info.m_strFileName;
+    sLower.MakeLower();
+    if (sLower.Find(".vgz") >= 0) return bOpenProjectArchive(sNativePath(info.m_strFileName), true, m_pMainWnd);
     // A file that yields no document ends the start-up; one that is no viewer
     // package at all is named, so that the start does not end unexplained.
     vNameNonPackage(info.m_strFileName);
@@ -491,6 +497,15 @@ CChildFrame* CVogApp::pCreateFrame(CVogDoc* pDoc) {
 CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
   // Only viewer packages are opened; anything else yields nothing, silently.
   if (sGetExtension(sGivenPath).CompareNoCase("vgv") != 0) return nullptr;
+  return pOpenDocument(sGivenPath, false);
+}
+
+CVogDoc* CVogApp::pOpenProjectFile(const CString& sProject) {
+  if (sGetExtension(sProject).CompareNoCase("vgp") != 0) return nullptr;
+  return pOpenDocument(sProject, true);
+}
+
+CVogDoc* CVogApp::pOpenDocument(const CString& sGivenPath, bool bProjectFile) {
   // The whole path is kept: the recent files and the reopen lists are read
   // again from whatever folder the next start runs in.
   std::error_code ec;
@@ -514,7 +529,9 @@ CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
       opening.pShowMode.reset();
     }
   } openingEnd{m_opening};
-  if (!bOpenViewerPackage(*pDoc, sPath)) {
+  const bool bOpened = bProjectFile ? pDoc->bOpenProjectFile(sPath) : bOpenViewerPackage(*pDoc, sPath);
+  if (bProjectFile) vReportLoadResult(pDoc->GetLoadResult());
+  if (!bOpened) {
     delete pDoc;
     return nullptr;
   }
@@ -522,7 +539,8 @@ CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
   vDocReportAfterOpen(*pDoc);
   m_packagePaths[pDoc] = sPath;
   m_documents.push_back(pDoc);
-  AddToRecentFileList(sPath);
+  // A project file is reached again through its archive, not the recent files.
+  if (!bProjectFile) AddToRecentFileList(sPath);
   if (!m_pMainWnd) return pDoc;
   CChildFrame* pFrame = pCreateFrame(pDoc);
   CVogView* pView = pFrame->GetView();

@@ -33,6 +33,7 @@ class CDocRecords : public virtual CDocState {
   CRFormats* pGetFormats();
   CRUnit* pGetUnit();
   CRNotesAr* pGetNotesAr();
+  CRSignBlock* pGetSignBlock();
   CRPendingNames* pGetPendingList();
   CRRovingLineSettings* pGetRovingLineSettings();
   CRRoofSectionSettings* pGetRoofSectionSettings();

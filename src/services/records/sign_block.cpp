@@ -6,6 +6,8 @@
 
 IMPLEMENT_SERIAL(CRSignBlock, CObject, 1)
 
+IMPLEMENT_DOC_RECORD(CRSignBlock, pGetSignBlock, m_Signatures)
+
 namespace {
 
 constexpr short kSettingDesignerText = 12;
