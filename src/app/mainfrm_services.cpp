@@ -3,6 +3,7 @@
 // user, signing the project and mailing it.
 #include "app/archive_open.h"
 #include "app/mainfrm.h"
+#include "app/project_commands.h"
 #include "app/vogapp.h"
 #include "dialogs/archive_dlg.h"
 #include "dialogs/login_dlg.h"
@@ -70,7 +71,7 @@ void CMainFrame::vAddServiceCommands() {
     CVogDoc* pDoc = pGetActiveDocument();
     if (!pDoc) return nullptr;
     vCheckSignatures(*pDoc);
-    return pDoc->pGetSignBlock();
+    return pGetSignBlock(*pDoc);
   };
   const auto sign = [this](int nSigner) {
     CVogDoc* pDoc = pGetActiveDocument();
@@ -99,7 +100,7 @@ void CMainFrame::vAddServiceCommands() {
         CVogDoc* pDoc = pGetActiveDocument();
         if (!pDoc) return;
         vCheckSignatures(*pDoc);
-        if (CRSignBlock* pBlock = pDoc->pGetSignBlock()) pBlock->vClearSignature(1);
+        if (CRSignBlock* pBlock = pGetSignBlock(*pDoc)) pBlock->vClearSignature(1);
         pDoc->vSetChanged();
       },
       [signBlock](UINT) { return signBlock() != nullptr && bReviewerSignedIn(); },

@@ -23,7 +23,9 @@
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/show_mode.h"
+#include "platform/archive.h"
 #include "platform/event_history.h"
+#include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -494,6 +496,35 @@ CChildFrame* CVogApp::pCreateFrame(CVogDoc* pDoc) {
   return pFrame;
 }
 
+namespace {
+
+// A project file read where it lies (a project unpacked from its archive):
+// its folder is the project folder. A refused file leaves the document empty.
+bool bReadProjectFile(CVogDoc& doc, const CString& sProject) {
+  doc.SetPathName(sProject, false);
+  CFile file;
+  CFileException error;
+  if (!file.Open(sProject, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &error)) {
+    CString sWhy;
+    error.GetErrorMessage(sWhy);
+    vWriteLog(0, "\tProject file not opened: " + sWhy);
+    return false;
+  }
+  {
+    CArchive ar(&file, CArchive::load);
+    doc.Serialize(ar);
+  }
+  file.Close();
+  if (doc.GetLoadResult().bOpens()) {
+    doc.SetModifiedFlag(false);
+    return true;
+  }
+  doc.DeleteContents();
+  return false;
+}
+
+}  // namespace
+
 CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
   // Only viewer packages are opened; anything else yields nothing, silently.
   if (sGetExtension(sGivenPath).CompareNoCase("vgv") != 0) return nullptr;
@@ -529,7 +560,7 @@ CVogDoc* CVogApp::pOpenDocument(const CString& sGivenPath, bool bProjectFile) {
       opening.pShowMode.reset();
     }
   } openingEnd{m_opening};
-  const bool bOpened = bProjectFile ? pDoc->bOpenProjectFile(sPath) : bOpenViewerPackage(*pDoc, sPath);
+  const bool bOpened = bProjectFile ? bReadProjectFile(*pDoc, sPath) : bOpenViewerPackage(*pDoc, sPath);
   if (bProjectFile) vReportLoadResult(pDoc->GetLoadResult());
   if (!bOpened) {
     delete pDoc;

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 #include "commands/command_host.h"
 #include "dialogs/dlg_util.h"
@@ -135,7 +136,7 @@ std::vector<CObject*> CRSignaturesDlg::TrussesInScope() const {
 }
 
 void CRSignaturesDlg::vFill() {
-  if (const CRSignBlock* pBlock = m_doc.pGetSignBlock()) {
+  if (const CRSignBlock* pBlock = pGetSignBlock(m_doc)) {
     m_pReviewer->setText(ToQ(pBlock->sGetName(1)));
     m_pDesigner->setText(ToQ(pBlock->sGetName(0)));
   }

@@ -33,7 +33,6 @@ class CDocRecords : public virtual CDocState {
   CRFormats* pGetFormats();
   CRUnit* pGetUnit();
   CRNotesAr* pGetNotesAr();
-  CRSignBlock* pGetSignBlock();
   CRPendingNames* pGetPendingList();
   CRRovingLineSettings* pGetRovingLineSettings();
   CRRoofSectionSettings* pGetRoofSectionSettings();

@@ -152,9 +152,6 @@ class CDocState {
   CRDrawingObList m_BackgroundObjs;
   CObArray* m_pOldLines = nullptr;  // a CRLineAr while the object section reads
   CRRecordSlot m_Signatures{"CRSignBlock"};
-  // The sum over walls, roof surfaces, trusses and braces that withdraws a
-  // signature when the project changes; 0 until first computed, not saved.
-  int m_nProjectFingerprint = 0;
   CFile* m_pLockFile = nullptr;
   COLORREF m_clrTexture1 = RGB(0, 0, 255);
   COLORREF m_clrTexture2 = RGB(128, 0, 64);

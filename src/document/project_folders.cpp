@@ -155,6 +155,13 @@ void CDocFolders::vReleaseLock(const CString& path) {
   fs::remove(Native(sGetLockPath(path)), ec);
 }
 
+namespace {
+
+// "%s": the project folder; asked on closing in the "ask" mode.
+constexpr UINT kIdsPackBackOnClose = 61897;
+
+}  // namespace
+
 bool CDocFolders::bArchiveOnClose(int bMarkedOnly, const CString& sFolder, const CString&, const CString&) {
   if (bMarkedOnly && !m_bArchiveOnClose[0] && !m_bArchiveOnClose[1]) return false;
   switch (eArchiveOnCloseMode()) {

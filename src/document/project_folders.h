@@ -36,8 +36,6 @@ CString sExpandPdfPath(const CString& sPattern, const CString& sPrefix, const CS
 // "AutoArchiveOnClose", default 1): 0 never, 1 without asking, 2 (any other
 // value) after asking the user, which the caller does (string 61897).
 enum class EArchiveOnClose { never, always, ask };
-// "%s": the project folder; asked on closing in the "ask" mode.
-inline constexpr UINT kIdsPackBackOnClose = 61897;
 EArchiveOnClose eArchiveOnCloseMode();
 
 // A part of the project document (document/vogdoc.h): project files and folders: the lock, archives, backups, notes and

@@ -263,29 +263,12 @@ bool CDocPackage::bOpenViewerPackage(const CString& sPackage) {
     return false;
   }
   std::sort(projects.begin(), projects.end());
-  if (!bReadProjectFile(sOf(projects.front()))) {
-    vRemoveUnpackFolder();
-    return false;
-  }
-  return true;
-}
-
-bool CDocPackage::bOpenProjectFile(const CString& sProject) {
-  vRemoveUnpackFolder();
-  Doc().vClearUndo();
-  Doc().SetPathName(sProject, false);
-  if (sGetExtension(sProject).CompareNoCase("vgp") != 0) {
-    m_LoadResult = CRLoadResult::Damaged("not a project file");
-    return false;
-  }
-  return bReadProjectFile(sProject);
-}
-
-bool CDocPackage::bReadProjectFile(const CString& sProject) {
+  const CString sProject = sOf(projects.front());
   CFile file;
   CFileException error;
   if (!file.Open(sProject, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &error)) {
     Doc().vLogFileOpenError("Trying to open %s, cause = %d, OsError = %d", error);
+    vRemoveUnpackFolder();
     return false;
   }
   {
@@ -296,6 +279,7 @@ bool CDocPackage::bReadProjectFile(const CString& sProject) {
   if (!m_LoadResult.bOpens()) {
     // Never an empty document in place of a refused file.
     Doc().DeleteContents();
+    vRemoveUnpackFolder();
     return false;
   }
   Doc().SetPathName(sProject, false);

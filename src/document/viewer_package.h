@@ -24,10 +24,6 @@ class CDocPackage : public virtual CDocState {
   // reads the ".vgp" inside; as OnOpenDocument. Only the folder this made is
   // removed when the document goes.
   bool bOpenViewerPackage(const CString& sPackage);
-  // Opens a project file where it lies (a project unpacked from a project
-  // archive): its folder is the project folder, and nothing of it is removed
-  // when the document goes. As OnOpenDocument otherwise.
-  bool bOpenProjectFile(const CString& sProject);
   // The unpack folder a package of that path is first offered:
   // "TegvaldViewer/<name>/" under the temporary folder (a private fall-back
   // when another user holds that name), or "<name>~2/", "<name>~3/" ... while
@@ -48,8 +44,6 @@ class CDocPackage : public virtual CDocState {
  protected:
   // Removes the unpack folder of a viewer package (m_sProjectDir).
   void vRemoveUnpackFolder();
-  // Reads the project file into the document; a refused file leaves it empty.
-  bool bReadProjectFile(const CString& sProject);
 
  protected:
   CDocPackage() = default;

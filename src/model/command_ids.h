@@ -348,14 +348,6 @@ enum : UINT {
   ID_RESTORE_PROJECTS = 33238,
   ID_USER_LOGIN = 33239,
   ID_MAIL_PROJECT = 994,
-  // The open-archive dialog, then the archive it found.
-  ID_OPEN_ARCHIVE = 32944,
-  // Signing the project: as designer (signature slot 0), as reviewer (slot
-  // 1), the review removed; the signatures dialog of the document.
-  ID_SIGN_DESIGNER = 989,
-  ID_SIGN_REVIEWER = 941,
-  ID_REMOVE_REVIEW = 942,
-  ID_SIGNATURES = 986,
 };
 
 // Building commands of the plan (src/building).

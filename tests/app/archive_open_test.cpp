@@ -11,6 +11,7 @@
 #include "app/dropped_files.h"
 #include "app/mainfrm.h"
 #include "app_fixture.h"
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
@@ -38,7 +39,7 @@ TEST_F(ArchiveOpenTest, AnArchiveOpensItsProjectInPlaceAndRemembersTheArchive) {
   fs::create_directories(archive.parent_path());
   fs::copy_file(TEGVALD_SAMPLE, archive);
   const fs::path projects = m_folder.Path() / "projects";
-  bWriteIniString("OpenArchive", "UnpackFolder", projects.c_str(), Program().c_str());
+  bWriteIniString("OpenArchive", "UnpackFolder", projects.c_str(), sGetProgramIni());
   const size_t nDocuments = m_app.GetDocuments().size();
 
   ASSERT_TRUE(bOpenProjectArchive(CString(archive.c_str()), false, m_pFrame));
@@ -49,7 +50,8 @@ TEST_F(ArchiveOpenTest, AnArchiveOpensItsProjectInPlaceAndRemembersTheArchive) {
   EXPECT_EQ(fs::path(sNativePath(pDoc->sGetProjectDir()).str()), projects / "house");
   EXPECT_EQ(pDoc->m_bArchiveOnClose[0], 1);
   EXPECT_EQ(fs::path(pDoc->m_sArchiveName.str()), archive);
-  EXPECT_TRUE(messages.Records().empty());
+  for (const CRMessageRecord& r : messages.Records()) ADD_FAILURE() << r.nStringId << " " << r.sText;
+  messages.vClear();
 
   // Opening it again while its project is open replaces nothing.
   EXPECT_FALSE(bOpenProjectArchive(CString(archive.c_str()), false, m_pFrame));
@@ -62,6 +64,7 @@ TEST_F(ArchiveOpenTest, AnArchiveOpensItsProjectInPlaceAndRemembersTheArchive) {
 TEST_F(ArchiveOpenTest, ADamagedArchiveIsReportedAndOpensNothing) {
   CRScriptedMessages messages;
   const std::string bad = m_folder.Write("bad.vgz", std::string(500, 'x'));
+  bWriteIniString("OpenArchive", "UnpackFolder", (m_folder / "projects").c_str(), sGetProgramIni());
   const size_t nDocuments = m_app.GetDocuments().size();
   EXPECT_FALSE(bOpenProjectArchive(CString(bad.c_str()), false, m_pFrame));
   EXPECT_EQ(m_app.GetDocuments().size(), nDocuments);

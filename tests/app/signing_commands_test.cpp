@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/mainfrm.h"
+#include "app/project_commands.h"
 #include "app_fixture.h"
 #include "dialogs/signatures_dlg.h"
 #include "document/vogdoc.h"
@@ -50,7 +51,7 @@ class SigningCommandsTest : public apptest::SampleProgramTest {
       if (pTop->menu()) emit pTop->menu()->aboutToShow();
     return m_pFrame->pGetCommandAction(nID);
   }
-  CRSignBlock& Block() { return *m_pDoc->pGetSignBlock(); }
+  CRSignBlock& Block() { return *pGetSignBlock(*m_pDoc); }
   CRScriptedMessages m_messages;
 };
 

@@ -100,14 +100,14 @@ TEST_F(OpenArchiveDlg, TheNameBoxListsMatchingArchivesAndAllOfThemOnRequest) {
   CROpenArchiveDlg dlg(false, m_sIni, m_sProjects, m_sArchives);
   ASSERT_TRUE(dlg.bInitialize());
   QComboBox* pName = dlg.pNameBox();
-  pName->setEditText("job1");
+  pName->setEditText("job");
   vPumpEvents(CROpenArchiveDlg::kTimerMs + 300);
   ASSERT_EQ(pName->count(), 102) << "101 names and the more item";
   EXPECT_EQ(pName->itemData(101).toInt(), 1);
-  EXPECT_EQ(pName->currentText(), "job1") << "the typed text stays";
+  EXPECT_EQ(pName->currentText(), "job") << "the typed text stays";
   dlg.vChooseItem(101);
   EXPECT_EQ(pName->count(), 120);
-  EXPECT_EQ(pName->currentText(), "job1");
+  EXPECT_EQ(pName->currentText(), "job");
   pName->setEditText("");
   dlg.vListArchives(true);
   EXPECT_EQ(pName->count(), 0);

@@ -76,7 +76,7 @@ CString sGetNoteFieldValue(CVogDoc& doc, const CString& sCode) {
   char* pEnd = nullptr;
   const long nCode = std::strtol(sCode.c_str(), &pEnd, 10);
   const bool bNumber = !sCode.IsEmpty() && pEnd && *pEnd == '\0';
-  const CRSignBlock* pBlock = doc.pGetSignBlock();
+  const CRSignBlock* pBlock = pGetSignBlock(doc);
   const CRUsersSettings& users = GetUsersSettings();
   if (bNumber) switch (nCode) {
       case 10:

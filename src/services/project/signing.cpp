@@ -129,9 +129,11 @@ int nProjectFingerprint(CVogDoc& doc) {
 }
 
 bool bProjectChanged(CVogDoc& doc) {
+  CRSignBlock* pBlock = pGetSignBlock(doc);
+  if (!pBlock) return false;
   const int nNow = nProjectFingerprint(doc);
-  const bool bChanged = nNow != doc.m_nProjectFingerprint;
-  doc.m_nProjectFingerprint = nNow;
+  const bool bChanged = nNow != pBlock->m_nFingerprint;
+  pBlock->m_nFingerprint = nNow;
   return bChanged;
 }
 
@@ -154,7 +156,7 @@ bool bFindSignFile(CVogDoc& doc, const CString& sPicture, CString& sKey) {
 }
 
 bool bSignProject(CVogDoc& doc, int nSigner) {
-  CRSignBlock* pBlock = doc.pGetSignBlock();
+  CRSignBlock* pBlock = pGetSignBlock(doc);
   if (!pBlock || nSigner < 0 || nSigner > 1) return false;
   if (GetUsersSettings().m_nActive == 0) {
     pBlock->vClearSignature(0);
@@ -166,12 +168,12 @@ bool bSignProject(CVogDoc& doc, int nSigner) {
   CRSignBlock::CRSigner& signer = pBlock->m_Signers[nSigner];
   CString sKey;
   if (sKbi.IsEmpty() || !bCopyPicture(doc, sKbi, user.m_sFileName, sKey)) {
-    nMessageBox(kIdsSignPictureNotCopied, MB_OK | MB_ICONEXCLAMATION);
+    nMessageBox(kIdsSignPictureNotCopied, MB_OK | MB_ICONWARNING);
     return false;
   }
   signer.sSignaturePicture = sKey;
   if (!bCopyPicture(doc, sKbi, user.m_sFileInitials, sKey)) {
-    nMessageBox(kIdsSignPictureNotCopied, MB_OK | MB_ICONEXCLAMATION);
+    nMessageBox(kIdsSignPictureNotCopied, MB_OK | MB_ICONWARNING);
     return false;
   }
   signer.sInitialsPicture = sKey;
@@ -184,12 +186,12 @@ bool bSignProject(CVogDoc& doc, int nSigner) {
 void vCheckSignatures(CVogDoc& doc) {
   if (!bProjectChanged(doc)) return;
   bSignProject(doc, 0);
-  if (CRSignBlock* pBlock = doc.pGetSignBlock()) vResetTexts(*pBlock);
+  if (CRSignBlock* pBlock = pGetSignBlock(doc)) vResetTexts(*pBlock);
 }
 
 void vResignProject(CVogDoc& doc, const std::function<void(int)>& fnRunTrussBatch) {
   bSignProject(doc, 0);
-  if (CRSignBlock* pBlock = doc.pGetSignBlock()) vResetTexts(*pBlock);
+  if (CRSignBlock* pBlock = pGetSignBlock(doc)) vResetTexts(*pBlock);
   if (fnRunTrussBatch) fnRunTrussBatch(kResignTrussBatch);
 }
 

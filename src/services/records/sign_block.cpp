@@ -6,7 +6,7 @@
 
 IMPLEMENT_SERIAL(CRSignBlock, CObject, 1)
 
-IMPLEMENT_DOC_RECORD(CRSignBlock, pGetSignBlock, m_Signatures)
+CRSignBlock* pGetSignBlock(CVogDoc& doc) { return doc.m_Signatures.pAs<CRSignBlock>(); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/exception_report.h"
 #include "app/frame_links.h"
 #include "app/list_form.h"
+#include "app/mainfrm.h"
 #include "app/print_preview.h"
 #include "app/regression_link.h"
 #include "app/shell_provides.h"

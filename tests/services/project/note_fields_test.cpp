@@ -22,10 +22,10 @@ class NoteFields : public ::testing::Test {
     m_doc.vSetProjectText(4, "Villa Berg");
     m_doc.vSetProjectText(5, "Storgatan 1");
     m_doc.vSetProjectText(6, "Lund");
-    m_doc.pGetSignBlock()->m_sDesignerText = "Designed by";
-    m_doc.pGetSignBlock()->m_sReviewerText = "Checked by";
-    m_doc.pGetSignBlock()->m_Signers[0].sInitials = "AB";
-    m_doc.pGetSignBlock()->m_Signers[1].sInitials = "CD";
+    pGetSignBlock(m_doc)->m_sDesignerText = "Designed by";
+    pGetSignBlock(m_doc)->m_sReviewerText = "Checked by";
+    pGetSignBlock(m_doc)->m_Signers[0].sInitials = "AB";
+    pGetSignBlock(m_doc)->m_Signers[1].sInitials = "CD";
   }
   void TearDown() override { GetUsersSettings() = CRUsersSettings(); }
   CString Resolved(const char* psz) {

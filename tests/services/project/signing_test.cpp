@@ -43,7 +43,7 @@ class Signing : public ::testing::Test {
     GetUsersSettings() = CRUsersSettings();
     GetCurrentUser().vEmpty();
   }
-  CRSignBlock& Block() { return *m_doc.pGetSignBlock(); }
+  CRSignBlock& Block() { return *pGetSignBlock(m_doc); }
   bool bCopied(const char* pszKey) const { return fs::exists(m_folder.Path() / "project" / pszKey); }
 
   CTempFolder m_folder;
@@ -55,7 +55,7 @@ class Signing : public ::testing::Test {
 };
 
 TEST_F(Signing, SigningCopiesBothPicturesOnceAndReusesThem) {
-  ASSERT_NE(m_doc.pGetSignBlock(), nullptr);
+  ASSERT_NE(pGetSignBlock(m_doc), nullptr);
   ASSERT_TRUE(bSignProject(m_doc, 0));
   EXPECT_EQ(Block().m_Signers[0].sName, "Anna Berg");
   EXPECT_EQ(Block().m_Signers[0].sInitials, "AB");
