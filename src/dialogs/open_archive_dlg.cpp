@@ -44,6 +44,13 @@ QFrame* pSeparator(QWidget* pParent, int nId) {
   return pLine;
 }
 
+// A label whose "&" letter moves the focus to its field.
+QLabel* pBuddyLabel(const QString& sText, QWidget* pBuddy) {
+  auto* pLabel = new QLabel(sText, pBuddy->parentWidget());
+  pLabel->setBuddy(pBuddy);
+  return pLabel;
+}
+
 // The two drop lists: the items of the catalogue, or plain numbers without it.
 void vFillChoiceList(QComboBox* pCombo) {
   vFillComboFromStrings(kIdsArchiveOnCloseItems, pCombo, true, false, false);
@@ -96,17 +103,17 @@ CROpenArchiveDlg::CROpenArchiveDlg(bool bSettingsOnly, const CString& sIni, cons
 
   auto* pMain = new QVBoxLayout(this);
   auto* pNameRow = new QGridLayout;
-  pNameRow->addWidget(new QLabel(Text(kIdsOpenArchiveName, "&Archive:"), this), 0, 0);
+  pNameRow->addWidget(pBuddyLabel(Text(kIdsOpenArchiveName, "&Archive:"), m_pName), 0, 0);
   pNameRow->addWidget(m_pName, 0, 1);
   pNameRow->addWidget(pAddButton(kIdBrowseArchive, "..."), 0, 2);
   pNameRow->setColumnStretch(1, 1);
   pMain->addLayout(pNameRow);
   pMain->addWidget(pSeparator(this, kIdSeparators[0]));
   auto* pFolders = new QGridLayout;
-  pFolders->addWidget(new QLabel(Text(kIdsOpenArchiveFolder, "Archive folder:"), this), 0, 0);
+  pFolders->addWidget(pBuddyLabel(Text(kIdsOpenArchiveFolder, "Archive folder:"), m_pArchiveFolder), 0, 0);
   pFolders->addWidget(m_pArchiveFolder, 0, 1);
   pFolders->addWidget(pAddButton(kIdBrowseArchiveFolder, "..."), 0, 2);
-  pFolders->addWidget(new QLabel(Text(kIdsOpenArchiveUnpack, "Unpack into:"), this), 1, 0);
+  pFolders->addWidget(pBuddyLabel(Text(kIdsOpenArchiveUnpack, "Unpack into:"), m_pUnpackFolder), 1, 0);
   pFolders->addWidget(m_pUnpackFolder, 1, 1);
   pFolders->addWidget(pAddButton(kIdBrowseUnpackFolder, "..."), 1, 2);
   pFolders->setColumnStretch(1, 1);
@@ -114,7 +121,7 @@ CROpenArchiveDlg::CROpenArchiveDlg(bool bSettingsOnly, const CString& sIni, cons
   pMain->addWidget(pSeparator(this, kIdSeparators[1]));
   pMain->addWidget(m_pBackupOnOpen);
   auto* pBackup = new QGridLayout;
-  pBackup->addWidget(new QLabel(Text(kIdsOpenArchiveBackupFolder, "Backup folder:"), this), 0, 0);
+  pBackup->addWidget(pBuddyLabel(Text(kIdsOpenArchiveBackupFolder, "Backup folder:"), m_pBackupFolder), 0, 0);
   pBackup->addWidget(m_pBackupFolder, 0, 1);
   pBackup->addWidget(pAddButton(kIdBrowseBackupFolder, "..."), 0, 2);
   pBackup->setColumnStretch(1, 1);
@@ -123,10 +130,11 @@ CROpenArchiveDlg::CROpenArchiveDlg(bool bSettingsOnly, const CString& sIni, cons
   pMain->addWidget(m_pDeleteOriginal);
   pMain->addWidget(pSeparator(this, kIdSeparators[2]));
   auto* pClosing = new QGridLayout;
-  pClosing->addWidget(new QLabel(Text(kIdsOpenArchiveOnClose, "Pack the project back on closing:"), this), 0, 0);
+  pClosing->addWidget(pBuddyLabel(Text(kIdsOpenArchiveOnClose, "Pack the project back on closing:"), m_pArchiveOnClose),
+                      0, 0);
   pClosing->addWidget(m_pArchiveOnClose, 0, 1);
-  pClosing->addWidget(new QLabel(Text(kIdsOpenArchiveDeleteAfter, "Delete the project folder after packing:"), this), 1,
-                      0);
+  pClosing->addWidget(
+      pBuddyLabel(Text(kIdsOpenArchiveDeleteAfter, "Delete the project folder after packing:"), m_pDeleteAfter), 1, 0);
   pClosing->addWidget(m_pDeleteAfter, 1, 1);
   pMain->addLayout(pClosing);
   pMain->addWidget(pSeparator(this, kIdSeparators[3]));
