@@ -13,7 +13,7 @@ int nDroppedFileKind(const CString& sPath) {
   // the same way, where the file opening refuses them without a word.
   if (sExt == "vgv" || sExt == "vgp" || sExt == "vgt") return kDropOpen;
   if (sExt == "kbp") return kDropDesignProject;
-  if (sExt == "vgz") return kDropArchive;
+  if (sExt == "vgz" || sExt == "zip") return kDropArchive;
   return kDropOther;
 }
 
@@ -58,8 +58,8 @@ void vHandleDroppedFiles(const std::vector<CString>& paths, CVogDoc* pDoc,
     nMessageBox(IDS_DROP_NO_PROJECT, MB_OK | MB_ICONINFORMATION);
     return;
   }
-  if (pTargets) {
-    pTargets->bImportKbpFiles(*pDoc, imports);
+  if (CRDropImports* pImports = TRService<CRDropImports>::Get()) {
+    pImports->bImportKbpFiles(*pDoc, imports);
     return;
   }
   for (const CString& sPath : imports) vReportNotHandled(sPath);

@@ -2,8 +2,9 @@
 // Viewer packages, projects and templates go to the file opening (which
 // opens viewer packages only and reports a damaged one, leaving the
 // program as it was); the design program's project files go to the import
-// of the open project, project archives to the archive opener; any other
-// file is reported on its own and the others are still taken.
+// of the open project, project archives (".vgz", ".zip") to the archive
+// opener; any other file is reported on its own and the others are still
+// taken.
 #pragma once
 
 #include <functional>
@@ -19,16 +20,24 @@ enum EDroppedKind : int { kDropOpen = 0, kDropDesignProject = 1, kDropArchive = 
 // The kind of a path by the extension after its last "." (any case).
 int nDroppedFileKind(const CString& sPath);
 
-// What takes the design program's project files and project archives.
-// Waiting: the import of design-program project files (CVogDoc::bImportKbpFiles)
-// and the archive opener of the project services are not built yet; until
-// one is installed, such files are reported as files this program does not take.
+// What opens dropped project archives: the archive opener of the project
+// services, installed by the composition root.
 class CRDropTargets {
  public:
-  static constexpr const char* kServiceName = "shell <- dropped design files and archives";
+  static constexpr const char* kServiceName = "shell <- dropped project archives";
   virtual ~CRDropTargets() = default;
-  virtual bool bImportKbpFiles(CVogDoc& doc, const std::vector<CString>& paths) = 0;
   virtual bool bOpenArchive(const CString& sPath) = 0;
+};
+
+// What takes the design program's project files into the open project.
+// Waiting: the import of design-program project files (CVogDoc::bImportKbpFiles)
+// is not built yet; until it is installed, such files are reported as files
+// this program does not take.
+class CRDropImports {
+ public:
+  static constexpr const char* kServiceName = "shell <- dropped design-program project files";
+  virtual ~CRDropImports() = default;
+  virtual bool bImportKbpFiles(CVogDoc& doc, const std::vector<CString>& paths) = 0;
 };
 
 // The drop: fnOpen opens one file as the file opening does; pDoc is the

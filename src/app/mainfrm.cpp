@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/about.h"
+#include "app/archive_open.h"
 #include "app/childfrm.h"
 #include "app/placement.h"
 #include "app/print_preview.h"
@@ -84,8 +85,9 @@ constexpr UINT kKindPopupCommands[] = {ID_EDIT_DELETE};
 // folder, with the project places. The chosen package's path, or empty.
 QString ChooseViewerPackage(QWidget* pParent) {
   // Project folders show the pictures of their project files.
-  CRPreviewFileDialog dialog(TRUE, "vgv", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                             "Viewer packages (*.vgv)|*.vgv|All files (*.*)|*.*||", pParent);
+  CRPreviewFileDialog dialog(
+      TRUE, "vgv", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+      "Viewer packages (*.vgv)|*.vgv|Project archives (*.vgz;*.zip)|*.vgz;*.zip|All files (*.*)|*.*||", pParent);
   vGetSettingString(SETTING_FOLDERS, 2, dialog.m_sInitialDir);
   if (dialog.DoModal() != IDOK || dialog.GetPathName().IsEmpty()) return QString();
   return QString::fromUtf8(sNativePath(dialog.GetPathName()).c_str());
@@ -410,7 +412,12 @@ void CMainFrame::vAddFrameCommands() {
   m_commands.vAdd(ID_FILE_NEW, [this](const CRInputEvent&) { m_pApp->OnFileNew(); });
   m_commands.vAdd(ID_FILE_OPEN, [this](const CRInputEvent&) {
     const QString sPath = ChooseViewerPackage(this);
-    if (!sPath.isEmpty()) m_pApp->OpenDocumentFile(CString(sPath.toUtf8().constData()));
+    if (sPath.isEmpty()) return;
+    const CString sChosen(sPath.toUtf8().constData());
+    if (bIsProjectArchive(sChosen))
+      bOpenProjectArchive(sChosen, false, this);
+    else
+      m_pApp->OpenDocumentFile(sChosen);
   });
   m_commands.vAdd(
       ID_FILE_CLOSE,

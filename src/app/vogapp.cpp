@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/archive_open.h"
 #include "app/childfrm.h"
 #include "app/cmdline.h"
 #include "app/doc_questions.h"
@@ -22,7 +23,9 @@
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/show_mode.h"
+#include "platform/archive.h"
 #include "platform/event_history.h"
+#include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -285,6 +288,11 @@ bool CVogApp::bProcessCommandLineFiles(const CRCmdLineInfo& info) {
     return true;
   }
   if (info.m_nShellCommand == CRCmdLineInfo::FileOpen) {
+    // A project archive named on the command line opens interactively: the
+    // settings may let the user choose the project name and the folder.
+    CString sLower = info.m_strFileName;
+    sLower.MakeLower();
+    if (sLower.Find(".vgz") >= 0) return bOpenProjectArchive(sNativePath(info.m_strFileName), true, m_pMainWnd);
     // A file that yields no document ends the start-up; one that is no viewer
     // package at all is named, so that the start does not end unexplained.
     vNameNonPackage(info.m_strFileName);
@@ -488,9 +496,47 @@ CChildFrame* CVogApp::pCreateFrame(CVogDoc* pDoc) {
   return pFrame;
 }
 
+namespace {
+
+// A project file read where it lies (a project unpacked from its archive):
+// its folder is the project folder. A refused file leaves the document empty.
+bool bReadProjectFile(CVogDoc& doc, const CString& sProject) {
+  doc.SetPathName(sProject, false);
+  CFile file;
+  CFileException error;
+  if (!file.Open(sProject, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &error)) {
+    CString sWhy;
+    error.GetErrorMessage(sWhy);
+    vWriteLog(0, "\tProject file not opened: " + sWhy);
+    return false;
+  }
+  {
+    CArchive ar(&file, CArchive::load);
+    doc.Serialize(ar);
+  }
+  file.Close();
+  if (doc.GetLoadResult().bOpens()) {
+    doc.SetModifiedFlag(false);
+    return true;
+  }
+  doc.DeleteContents();
+  return false;
+}
+
+}  // namespace
+
 CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
   // Only viewer packages are opened; anything else yields nothing, silently.
   if (sGetExtension(sGivenPath).CompareNoCase("vgv") != 0) return nullptr;
+  return pOpenDocument(sGivenPath, false);
+}
+
+CVogDoc* CVogApp::pOpenProjectFile(const CString& sProject) {
+  if (sGetExtension(sProject).CompareNoCase("vgp") != 0) return nullptr;
+  return pOpenDocument(sProject, true);
+}
+
+CVogDoc* CVogApp::pOpenDocument(const CString& sGivenPath, bool bProjectFile) {
   // The whole path is kept: the recent files and the reopen lists are read
   // again from whatever folder the next start runs in.
   std::error_code ec;
@@ -514,7 +560,9 @@ CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
       opening.pShowMode.reset();
     }
   } openingEnd{m_opening};
-  if (!bOpenViewerPackage(*pDoc, sPath)) {
+  const bool bOpened = bProjectFile ? bReadProjectFile(*pDoc, sPath) : bOpenViewerPackage(*pDoc, sPath);
+  if (bProjectFile) vReportLoadResult(pDoc->GetLoadResult());
+  if (!bOpened) {
     delete pDoc;
     return nullptr;
   }
@@ -522,7 +570,8 @@ CVogDoc* CVogApp::OpenDocumentFile(const CString& sGivenPath) {
   vDocReportAfterOpen(*pDoc);
   m_packagePaths[pDoc] = sPath;
   m_documents.push_back(pDoc);
-  AddToRecentFileList(sPath);
+  // A project file is reached again through its archive, not the recent files.
+  if (!bProjectFile) AddToRecentFileList(sPath);
   if (!m_pMainWnd) return pDoc;
   CChildFrame* pFrame = pCreateFrame(pDoc);
   CVogView* pView = pFrame->GetView();

@@ -73,6 +73,8 @@ class CVogApp {
 
   // Documents and frames.
   CVogDoc* OpenDocumentFile(const CString& sPath);
+  // Opens a project file where it lies (a project unpacked from its archive).
+  CVogDoc* pOpenProjectFile(const CString& sProject);
   // File > New: the new-project dialog, then the project in a window of its own (app/doc_export_shell.cpp).
   CVogDoc* OnFileNew();
   CVogDoc* pFindOpenDocument(const CString& sPath) const;
@@ -145,6 +147,7 @@ class CVogApp {
   static CString sMakeIniPath(const CString& sName, bool bFullPath);
   bool bCreateMainFrame();
   CChildFrame* pCreateFrame(CVogDoc* pDoc);
+  CVogDoc* pOpenDocument(const CString& sPath, bool bProjectFile);
 
   CString m_sProfileName;
   std::unique_ptr<CRAppGlobals> m_pGlobals;

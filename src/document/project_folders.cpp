@@ -13,6 +13,7 @@
 #include "platform/exceptions.h"
 #include "platform/file.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 #include "platform/paper.h"
 #include "platform/paths.h"
 #include "util/log.h"
@@ -154,9 +155,26 @@ void CDocFolders::vReleaseLock(const CString& path) {
   fs::remove(Native(sGetLockPath(path)), ec);
 }
 
-bool CDocFolders::bArchiveOnClose(int bMarkedOnly, const CString&, const CString&, const CString&) {
+namespace {
+
+// "%s": the project folder; asked on closing in the "ask" mode.
+constexpr UINT kIdsPackBackOnClose = 61897;
+
+}  // namespace
+
+bool CDocFolders::bArchiveOnClose(int bMarkedOnly, const CString& sFolder, const CString&, const CString&) {
   if (bMarkedOnly && !m_bArchiveOnClose[0] && !m_bArchiveOnClose[1]) return false;
-  return eArchiveOnCloseMode() == EArchiveOnClose::always;
+  switch (eArchiveOnCloseMode()) {
+    case EArchiveOnClose::always:
+      return true;
+    case EArchiveOnClose::ask: {
+      CString sText;
+      sText.Format(kIdsPackBackOnClose, sFolder);
+      return nMessageBoxText(sText, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
+    default:
+      return false;
+  }
 }
 
 CString CDocFolders::sGetNotesFile() const {

@@ -193,7 +193,6 @@ constexpr const char* kModuleLines = "module lines";
 constexpr const char* kDesignCodes = "preferences and design codes";
 constexpr const char* kModelHeight = "the model's height (shared helpers)";
 constexpr const char* kPrinting = "printing, lists and quotation";
-constexpr const char* kProjectServices = "project services (users, archives, mail, INI trace)";
 constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
 constexpr const char* kNewProjectFollowUp = "the main frame's follow-up of a new project";
 constexpr const char* kPreviews = "the truss drawing of the truss list's chosen truss (the second preview picture)";
@@ -252,7 +251,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocDesignCodeServices>(kDesignCodes),
       ServiceState<CRDocModelHeightServices>(kModelHeight),
       ServiceState<CRDocPrintingServices>(kPrinting),
-      ServiceState<CRDocProjectServices>(kProjectServices),
+      ServiceState<CRDocProjectServices>(kInstalledByProgram),
       ServiceState<CRDocCacheServices>(kWidgetCaches),
       ServiceState<CRDocNewProjectServices>(kNewProjectFollowUp),
       ServiceState<CRDocWallTypeDialog>(kInstalledByProgram),
@@ -275,7 +274,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},
       {CRDocModelHeightServices::kServiceName, "dGetModelTop"},
       {CRDocPrintingServices::kServiceName, "CRDetail::vDraw"},
-      {CRDocProjectServices::kServiceName, "vCheckSignatures"},
       {CRDocCacheServices::kServiceName, "vFreeCustomColours"},
       {CRDocNewProjectServices::kServiceName, "CMainFrame::OnNewProject"},
       {CRDocPreviewServices::kServiceName, "CRTruss::vDrawTrussDrawing"},

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/stopwatch.h"
 #include "platform/zipfile.h"
+#include "services/project/archive_projects.h"
 
 namespace fs = std::filesystem;
 
@@ -152,6 +155,10 @@ bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIn
   } else if (!bUnpackHasName) {
     target /= sName.str();
   }
+  if (shell.fnFolderInUse && bExists(target) && shell.fnFolderInUse(Stored(target))) {
+    nMessageBox(kIdsProjectIsOpen, MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
   // Unpacked beside the folder, put in place once whole.
   const fs::path fresh =
       target.parent_path() / (".unpacking-" + target.filename().string() + "-" + std::to_string(getpid()));
@@ -275,4 +282,80 @@ bool bArchiveProject(const CString& sFolderIn, const CString& sName, const CStri
   }
   if (bExplicit || bShowResult) nAsk(kIdsArchivedInto, sArchive, MB_OK | MB_ICONINFORMATION);
   return true;
+}
+
+CString sArchiveListFolder(const CString& sArchivePattern, const CString& sProjects) {
+  CString s = sArchivePattern;
+  s.Replace("%j", sWithoutSeparators(sProjects).c_str());
+  if (s.Right(1) != "\\" && s.Right(1) != "/") s += "\\";
+  const int nName = s.Find("%f");
+  return nName >= 0 ? s.Left(nName) : s;
+}
+
+CRArchiveNames ListArchiveNames(const CString& sArchivePattern, const CString& sProjects, const CString& sTyped,
+                                bool bLimited) {
+  CRArchiveNames result;
+  if (sTyped.IsEmpty()) return result;
+  // The typed text is a beginning of a name, never a way into another folder.
+  if (sTyped.Find("/") >= 0 || sTyped.Find("\\") >= 0) return result;
+  const bool bPerProject = sArchivePattern.Find("%f") >= 0;
+  const fs::path folder = Native(sArchiveListFolder(sArchivePattern, sProjects));
+  std::vector<fs::path> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const CString sEntry = Stored(it->path().filename());
+    if (sEntry.GetLength() >= sTyped.GetLength() && sEntry.Left(sTyped.GetLength()).CompareNoCase(sTyped) == 0)
+      entries.push_back(it->path());
+  }
+  // Directory order is no order on every file system: the names come sorted.
+  std::sort(entries.begin(), entries.end());
+  CGStopWatch watch;
+  watch.vStart();
+  int nSeen = 0;
+  for (const fs::path& entry : entries) {
+    if (bLimited && nSeen == kArchiveListLimit) {
+      result.bMore = true;
+      break;
+    }
+    ++nSeen;
+    if (!bLimited || nSeen % 50 == 0) {
+      CString sElapsed;
+      watch.vFormat(sElapsed, true);
+      if (sElapsed.Compare("00:10:00") > 0) {
+        result.bTimedOut = result.bMore = true;
+        break;
+      }
+    }
+    const CString sEntry = Stored(entry.filename());
+    if (bPerProject) {
+      const fs::path archives = Native(sExpandArchivePattern(sArchivePattern, sProjects, sEntry));
+      if (!bExists(archives / (sEntry.str() + ".vgz")) && !bExists(archives / (sEntry.str() + ".zip"))) continue;
+    }
+    result.names.push_back(Stored(entry.stem()));
+  }
+  result.nCounted = bLimited ? nSeen : 0;
+  return result;
+}
+
+bool bResolveArchiveName(const CString& sName, const CString& sArchivePattern, const CString& sProjects,
+                         CString& sArchive) {
+  if (sName.IsEmpty()) return false;
+  // A full path, stored ("c:\...") or native ("/..."), of something that exists.
+  if (sName.Find(":\\") >= 0 || sName.Left(1) == "/") {
+    if (bExists(Native(sName))) {
+      sArchive = sName;
+      return true;
+    }
+  }
+  if (!bIsPlainFileName(sName)) return false;
+  CString sFolder = sExpandArchivePattern(sArchivePattern, sProjects, sName);
+  if (sFolder.Right(1) != "\\" && sFolder.Right(1) != "/") sFolder += "\\";
+  for (const char* pszExt : {".vgz", ".zip"}) {
+    const CString sPath = sFolder + sName + pszExt;
+    if (bExists(Native(sPath))) {
+      sArchive = sPath;
+      return true;
+    }
+  }
+  return false;
 }

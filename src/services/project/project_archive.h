@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/tstring.h"
 
@@ -23,6 +24,14 @@ inline constexpr unsigned kIdsPackFailed = 61898;          // "%s": the project 
 inline constexpr unsigned kIdsNoProjectInArchive = 61899;
 inline constexpr unsigned kIdsUnpackFailed = 61900;     // "%s": the archive
 inline constexpr unsigned kIdsReplaceUnpacked = 61893;  // "%s": the folder holds a project already
+inline constexpr unsigned kIdsPackToDefault = 61861;    // pack into the default place?
+inline constexpr unsigned kIdsConfirmProjectName = 61865;
+inline constexpr unsigned kIdsMoreArchives = 61883;  // the last item of a cut listing
+inline constexpr unsigned kIdsListingTooSlow = 61884;
+inline constexpr unsigned kIdsArchiveNotFound = 61901;
+inline constexpr unsigned kIdsArchiveFilter = 61903;
+inline constexpr unsigned kIdsArchiveOnCloseItems = 61904;  // count, then the items
+inline constexpr unsigned kIdsArchiveWarningCaption = 62417;
 
 struct CRArchiveSettings {
   CString sArchiveFolder;  // patterns: "%j" the projects folder, "%f" the project name
@@ -51,6 +60,9 @@ struct CRArchiveShell {
   std::function<bool(CString& sName)> fnConfirmName;      // false: cancelled
   std::function<bool(CString& sFolder)> fnConfirmFolder;  // false: cancelled
   std::function<bool(const CString& sProjectFile, const CString& sArchive)> fnOpenProject;
+  // Whether a folder is that of a project open in the program: such a folder
+  // is never replaced by an archive's contents.
+  std::function<bool(const CString& sFolder)> fnFolderInUse;
 };
 
 // Opens the archive (see above); true when a project was opened.
@@ -68,3 +80,27 @@ bool bArchiveProject(const CString& sFolder, const CString& sName, const CString
 bool bShellDelete(const CString& sPath, bool bPermanent);
 // Removes the folder and then each parent while they are empty.
 void vRemoveEmptyParents(const CString& sFolder);
+
+// The names the open-archive dialog offers for a typed beginning: the entries
+// of the archive folder (the pattern cut before "%f") whose names begin with
+// the text, without regard to case. With "%f" in the pattern only folders
+// that hold an archive named after them count. A limited listing examines at
+// most 101 entries; either kind gives up once 10 seconds have passed (tested
+// every 50 entries, every entry for the unlimited one).
+struct CRArchiveNames {
+  std::vector<CString> names;  // without extension, in name order
+  int nCounted = 0;            // entries examined by a limited listing, 0 for the unlimited one
+  bool bMore = false;          // cut short: the "more" item follows
+  bool bTimedOut = false;      // cut short by the time ceiling
+};
+inline constexpr int kArchiveListLimit = 101;
+CRArchiveNames ListArchiveNames(const CString& sArchivePattern, const CString& sProjects, const CString& sTyped,
+                                bool bLimited);
+// The folder of the archive pattern for listing and browsing: "%j" replaced,
+// a separator appended, cut before "%f".
+CString sArchiveListFolder(const CString& sArchivePattern, const CString& sProjects);
+// The archive a name of the open-archive dialog means: a full path of an
+// existing file or folder, else the archive pattern's "<name>.vgz", else its
+// "<name>.zip". False when none exists.
+bool bResolveArchiveName(const CString& sName, const CString& sArchivePattern, const CString& sProjects,
+                         CString& sArchive);

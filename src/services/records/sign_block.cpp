@@ -6,6 +6,8 @@
 
 IMPLEMENT_SERIAL(CRSignBlock, CObject, 1)
 
+CRSignBlock* pGetSignBlock(CVogDoc& doc) { return doc.m_Signatures.pAs<CRSignBlock>(); }
+
 namespace {
 
 constexpr short kSettingDesignerText = 12;

@@ -39,4 +39,12 @@ class CRSignBlock : public CObject {
   CString m_sDesignerText;
   CString m_sReviewerText;
   CRSigner m_Signers[2];
+  // The project fingerprint the signatures were last checked against (the
+  // sum over walls, roof surfaces, trusses and braces); 0 when the block is
+  // made, never saved.
+  int m_nFingerprint = 0;
 };
+
+class CVogDoc;
+// The document's signature block (null only while its class is not part of the program).
+CRSignBlock* pGetSignBlock(CVogDoc& doc);

@@ -11,6 +11,7 @@
 #include "wiring/program/install_building.h"
 #include "wiring/program/install_macro.h"
 #include "wiring/program/install_reports.h"
+#include "wiring/program/project_services.h"
 #include "wiring/program/shell_services.h"
 
 namespace {
@@ -31,6 +32,8 @@ void vInstallProgram() {
   vInstallMacroServices();
   // The document reaches the shell, its dialogs, its windows and the current command.
   vInstallDocumentShell();
+  // Signatures, archives on closing and mail of the document.
+  vInstallProjectServices();
   vInstallPlatformReports();
   vInstallBuildingCommands();
 }

@@ -1,13 +1,16 @@
 #include "wiring/program/shell_services.h"
 
+#include "app/archive_open.h"
 #include "app/dropped_files.h"
 #include "app/exception_report.h"
 #include "app/frame_links.h"
 #include "app/list_form.h"
+#include "app/mainfrm.h"
 #include "app/print_preview.h"
 #include "app/regression_link.h"
 #include "app/shell_provides.h"
 #include "app/truss_list_forms.h"
+#include "app/vogapp.h"
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "commands/engine.h"
@@ -32,6 +35,7 @@
 #include "platform/qt/qt_messages.h"
 #include "platform/reports.h"
 #include "platform/zipfile.h"
+#include "services/project/note_fields.h"
 #include "truss/truss_services.h"
 #include "util/log.h"
 #include "views/view3d_menu.h"
@@ -103,6 +107,16 @@ class CRCrashLogEntries final : public CRCrashLogServices {
   void vWriteCrashEntry(const CString& sType, const CString& sText) override { vLogException(sType, sText + "\n"); }
 };
 
+// Dropped archives go to the archive opener, as the open-archive command's
+// choice does: not interactive.
+class CRArchiveDropTarget final : public CRDropTargets {
+ public:
+  bool bOpenArchive(const CString& sPath) override {
+    CVogApp* pApp = pGetVogApp();
+    return bOpenProjectArchive(sPath, false, pApp ? pApp->pGetMainFrame() : nullptr);
+  }
+};
+
 // Subsystems the interfaces below wait for.
 constexpr const char* kListTexts = "the truss list texts (design data of the trusses)";
 constexpr const char* kPrinting = "the printing (frame templates, PDF names, print preview)";
@@ -163,6 +177,8 @@ void vInstallAppServices() {
   // The frame's delete drops the marks no truss carries from the design program's order.
   static CRKbpOrderForFrame s_kbpOrder;
   TRService<CRFrameKbpOrderLink>::Set(&s_kbpOrder);
+  // Archives dropped on the main window open as File > Open opens them.
+  ProvideService<CRDropTargets, CRArchiveDropTarget>();
 }
 
 void vInstallShellServices() {
@@ -210,6 +226,9 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>(),
       ServiceState<CRFrameKbpOrderLink>(),
-      ServiceState<CRDropTargets>("the import of design-program project files and the archive opener"),
+      ServiceState<CRDropTargets>(),
+      // The project services.
+      ServiceState<CRNoteFieldServices>(kPrinting),
+      ServiceState<CRDropImports>("the import of design-program project files (CVogDoc::bImportKbpFiles)"),
   };
 }

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/zipfile.h"
 #include "support/temp_folder.h"
@@ -140,6 +142,72 @@ TEST_F(ProjectArchive, EmptyParentsGo) {
   vRemoveEmptyParents(CString((m_folder / "a/b/c").c_str()));
   EXPECT_FALSE(fs::exists(m_folder.Path() / "a/b"));
   EXPECT_TRUE(fs::exists(m_folder.Path() / "a/keep.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+class ArchiveNames : public ::testing::Test {
+ protected:
+  CString Folder(const char* psz) const { return CString((m_folder / psz).c_str()); }
+  CTempFolder m_folder;
+};
+
+// Without "%f" every entry of the archive folder beginning with the typed
+// text counts; a limited listing stops after 101 and offers the rest.
+TEST_F(ArchiveNames, ALimitedListingShows101NamesAndTheRestOnRequest) {
+  for (int i = 0; i < 150; ++i)
+    m_folder.Write("arch/" + std::string(i % 2 ? "Job" : "job") + std::to_string(1000 + i) + ".vgz", "z");
+  m_folder.Write("arch/other.vgz", "z");
+  const CRArchiveNames limited = ListArchiveNames(Folder("arch"), Folder("p"), "JOB", true);
+  EXPECT_EQ(limited.names.size(), 101u);
+  EXPECT_TRUE(limited.bMore);
+  EXPECT_FALSE(limited.bTimedOut);
+  EXPECT_EQ(limited.nCounted, 101);
+  EXPECT_EQ(limited.names.front(), "Job1001") << "names without their extension, in order";
+  const CRArchiveNames all = ListArchiveNames(Folder("arch"), Folder("p"), "job", false);
+  EXPECT_EQ(all.names.size(), 150u);
+  EXPECT_FALSE(all.bMore);
+  EXPECT_EQ(all.nCounted, 0);
+  EXPECT_TRUE(ListArchiveNames(Folder("arch"), Folder("p"), "", true).names.empty());
+  EXPECT_TRUE(ListArchiveNames(Folder("arch"), Folder("p"), "../arch/job", true).names.empty())
+      << "a typed text never leads into another folder";
+}
+
+// With "%f" the archive folder holds one folder per project, and only a
+// folder with its archive inside counts.
+TEST_F(ArchiveNames, APerProjectPatternListsOnlyFoldersHoldingTheirArchive) {
+  m_folder.Write("arch/barn/barn.zip", "z");
+  m_folder.Write("arch/bath/bath.vgz", "z");
+  m_folder.Write("arch/bare/readme.txt", "no archive");
+  const CRArchiveNames found = ListArchiveNames(Folder("arch/%f"), Folder("p"), "ba", true);
+  EXPECT_EQ(found.names, (std::vector<CString>{"barn", "bath"}));
+  // "%j" is the projects folder.
+  m_folder.Write("p/arc/house/house.vgz", "z");
+  EXPECT_EQ(ListArchiveNames("%j\\arc\\%f", Folder("p"), "h", true).names, std::vector<CString>{"house"});
+}
+
+TEST_F(ArchiveNames, ANameResolvesToItsVgzBeforeItsZipOrToAFullPath) {
+  m_folder.Write("arch/both.vgz", "z");
+  m_folder.Write("arch/both.zip", "z");
+  m_folder.Write("arch/plain.zip", "z");
+  m_folder.Write("elsewhere/x.vgz", "z");
+  struct Case {
+    const char* pszName;
+    const char* pszFound;  // null: nothing found
+  };
+  for (const Case& c : {Case{"both", "arch/both.vgz"}, Case{"plain", "arch/plain.zip"}, Case{"missing", nullptr},
+                        Case{"", nullptr}, Case{"../elsewhere/x", nullptr}}) {
+    CString sFound;
+    const bool bFound = bResolveArchiveName(c.pszName, Folder("arch"), Folder("p"), sFound);
+    EXPECT_EQ(bFound, c.pszFound != nullptr) << c.pszName;
+    if (c.pszFound) EXPECT_EQ(fs::path(sNativePath(sFound).str()), m_folder.Path() / c.pszFound) << c.pszName;
+  }
+  CString sFound;
+  const CString sFull = Folder("elsewhere/x.vgz");
+  EXPECT_TRUE(bResolveArchiveName(sFull, Folder("arch"), Folder("p"), sFound));
+  EXPECT_EQ(sFound, sFull);
 }
 
 }  // namespace
