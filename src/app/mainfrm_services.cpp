@@ -112,8 +112,10 @@ void CMainFrame::vAddServiceCommands() {
     CString sDefault = sGetDirectorySetting("Project");
     if (sDefault.IsEmpty()) sDefault = sFolderSetting(2);
     CRSearchProjectDlg dlg(sGetProgramIni(), sDefault, this);
-    if (dlg.DoModal() == IDOK && !dlg.sGetChosenPath().IsEmpty())
-      if (CVogApp* pApp = pGetVogApp()) pApp->OpenDocumentFile(dlg.sGetChosenPath());
+    if (dlg.DoModal() != IDOK || dlg.sGetChosenPath().IsEmpty()) return;
+    // The search finds project files; a viewer package opens as from File > Open.
+    if (CVogApp* pApp = pGetVogApp())
+      if (!pApp->pOpenProjectFile(dlg.sGetChosenPath())) pApp->OpenDocumentFile(dlg.sGetChosenPath());
   });
   const auto vArchive = [this](bool bArchiveMode) {
     CRArchiveProjectsDlg dlg(bArchiveMode, sFolderSetting(2), sFolderSetting(15), bIsOpenProjectFolder, this);
