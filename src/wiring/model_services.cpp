@@ -124,6 +124,8 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),
+      ServiceState<CRTrussSolidServices>(),
+      ServiceState<CRTrussPricingServices>(),
       ServiceState<CRTrussViewServices>("the plan views' layers"),
       ServiceState<CRTrussMoverServices>("the annotation movers"),
       ServiceState<CRTrussShellServices>(kInstalledByProgram),
