@@ -227,10 +227,15 @@ void CRMemberSolid::vApplyBevels(const CRPlyRecord& ply, const CRChordPolygon& o
   }
 }
 
-void vCutSliceByHousing(const CRHousing& h, CGPointArray& slice) {
+void vCutSliceByHousing(const CRHousing& housing, CGPointArray& slice) {
   const int ns = slice.GetSize();
-  const int nh = h.aPnts.GetSize();
+  const int nh = housing.aPnts.GetSize();
   if (ns == 0 || nh == 0) return;
+  // A housing's outline holds its pairs as (x, y); the slice's are (x, z).
+  struct CPairs {
+    CGPointArray aPnts;
+  } h;
+  for (int k = 0; k < nh; ++k) h.aPnts.Add(CGPoint(housing.aPnts[k].x, 0, housing.aPnts[k].y));
   int s = -1;
   int c = -1;
   for (int i = 0; i < ns && s < 0; ++i)

@@ -34,10 +34,37 @@ void vCorners(const CRTruss& t, CGPoint c[4]) {
   c[3] = t.pntGetSideEnd(-1, 1, 0);
 }
 
+// The truss's outer line: from the design exchange, else its reference line
+// carried to the outermost outline points at both ends.
+CGLine lnOuterLine(const CRTruss& t) {
+  CGLine outer;
+  if (t.bGetOuterLine(outer)) return outer;
+  CGPoint pnts[6];
+  const int n = t.nGetOutlinePoints(pnts);
+  const double theta = t.dGetAngle();
+  CGPoint ends[2];
+  for (int e = 0; e < 2; ++e) {
+    const CGPoint q = t.m_pntEnd[e];
+    ends[e] = q;
+    if (n == 0) continue;
+    int nKept = 0;
+    double dKept = 0;
+    for (int i = 0; i < n; ++i) {
+      CGPoint r;
+      vRotateAbout(q, pnts[i], -theta, r);
+      if (i == 0 || (e == 1 ? r.x > dKept : r.x < dKept)) {
+        nKept = i;
+        dKept = r.x;
+      }
+    }
+    bIntersectDir(q, theta, pnts[nKept], theta + 90, ends[e]);
+  }
+  return CGLine(ends[0], ends[1]);
+}
+
 // The segments whose crossings count as crossing a truss: its faces and its outer line.
 bool bCrossesAny(const CGLine& segment, const CRTruss& t, CGPoint& out) {
-  CGLine outer;
-  if (t.bGetOuterLine(outer) && segment.bCrossing(outer, out)) return true;
+  if (segment.bCrossing(lnOuterLine(t), out)) return true;
   CGPoint c[4];
   vCorners(t, c);
   return segment.bCrossing(CGLine(c[0], c[3]), out) || segment.bCrossing(CGLine(c[1], c[2]), out);
@@ -422,14 +449,12 @@ const CRTruss* CRTruss::pGetFacedTruss(CVogDoc* pDoc) const {
 
 void CRTruss::vGetCrossingOfKind(CVogDoc* pDoc, short nMain, short nSub, std::vector<const CRTruss*>& out) const {
   const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
-  CGLine own;
-  if (!pTrusses || !bGetOuterLine(own)) return;
+  if (!pTrusses) return;
+  const CGLine own = lnOuterLine(*this);
   for (CObject* p : *pTrusses) {
     const auto* t = static_cast<const CRTruss*>(p);
-    CGLine outer;
     CGPoint x;
-    if (t != this && t->m_nMainType == nMain && t->m_nSubType == nSub && t->bGetOuterLine(outer) &&
-        own.bCrossing(outer, x))
+    if (t != this && t->m_nMainType == nMain && t->m_nSubType == nSub && own.bCrossing(lnOuterLine(*t), x))
       out.push_back(t);
   }
 }

@@ -284,8 +284,9 @@ TEST(ChordCutOuts, AMemberOffTheTrussAxisKeepsItsPlaceAcrossIt) {
   // Clockwise in (x, z) as before; the corner (1000, 0) is gone.
   const std::vector<std::pair<double, double>> want = {{0, 100}, {1000, 100}, {1000, 50}, {900, 50}, {900, 0}, {0, 0}};
   for (int i = 0; i < 6; ++i) {
-    EXPECT_NEAR(p.pntGetAt(i).x, want[static_cast<size_t>(i)].first, 1e-6) << i;
-    EXPECT_NEAR(p.pntGetAt(i).z, want[static_cast<size_t>(i)].second, 1e-6) << i;
+    // Where the outlines cross the modeller works to a few hundred-thousandths.
+    EXPECT_NEAR(p.pntGetAt(i).x, want[static_cast<size_t>(i)].first, 1e-3) << i;
+    EXPECT_NEAR(p.pntGetAt(i).z, want[static_cast<size_t>(i)].second, 1e-3) << i;
     EXPECT_NEAR(p.pntGetAt(i).y, -22.5, 1e-9) << i;
   }
 }

@@ -61,13 +61,16 @@ TEST_F(TrussFacingTest, AHipRunsToTheNearestCrossedTrussAtLeast100FromItsStart) 
   CRTruss* hip = Truss(0, 2, CGPoint(0, 0), CGPoint(3000, 3000));
   // Crossed 70.7 from the hip's start: too near.
   Truss(0, 1, CGPoint(50, -500), CGPoint(50, 4000));
+  // Crossed nowhere: it lies beside the hip.
+  Truss(0, 1, CGPoint(-50, -500), CGPoint(-50, -100));
   // Two crossings 0.07 apart: the first found stays.
   CRTruss* first = Truss(0, 1, CGPoint(1000.05, -500), CGPoint(1000.05, 4000));
   Truss(0, 1, CGPoint(1000, -500), CGPoint(1000, 4000));
   Truss(0, 5, CGPoint(2000, -500), CGPoint(2000, 4000));
   // Sub-type 0 counts only as the truss end 1 rests on.
   Truss(0, 0, CGPoint(500, -500), CGPoint(500, 4000));
-  EXPECT_EQ(hip->pGetHipTarget(), first);
+  ASSERT_NE(hip->pGetHipTarget(), nullptr);
+  EXPECT_EQ(hip->pGetHipTarget(), first) << hip->pGetHipTarget()->m_pntEnd[0].x;
   EXPECT_EQ(hip->pGetFacedTruss(&Doc()), first);
   // The common truss of the hip end is faced by the hip.
   EXPECT_TRUE(first->bIsFacedTruss(&Doc()));
