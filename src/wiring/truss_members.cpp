@@ -3,16 +3,19 @@
 #include <cmath>
 #include <vector>
 
+#include "bracing/brace_settings.h"
 #include "document/doc_services.h"
 #include "document/truss_queries.h"
 #include "document/vogdoc.h"
 #include "geometry/line.h"
+#include "marks/link_marks.h"
 #include "model/show_mode.h"
 #include "opengl/outline_difference.h"
 #include "opengl/scene_services.h"
 #include "opengl/truss_3d.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_picture.h"
 #include "truss/truss_services.h"
 
 namespace {
@@ -107,9 +110,23 @@ class CRTrussSolidsFromModeler final : public CRTrussSolidServices {
   }
 };
 
+// Pictures of trusses: the bracing boards' size from the project's brace
+// settings, the linked design names from the truss-link tables.
+class CRTrussPictureFromModel final : public CRTrussPictureServices {
+ public:
+  void vGetBoardSize(CVogDoc& doc, double& dThickness, double& dWidth) override {
+    dThickness = dWidth = 0;
+    if (const CRBraceSettings* p = doc.pGetBraceSettings()) p->vGetBoardSize(dThickness, dWidth);
+  }
+  void vGetLinkedNames(CVogDoc& doc, const CRTruss& truss, CStringArray& names) override {
+    vGetDesignNames(doc, truss, names);
+  }
+};
+
 }  // namespace
 
 void vInstallTrussMemberServices() {
+  ProvideService<CRTrussPictureServices, CRTrussPictureFromModel>();
   ProvideService<CRTrussSolidServices, CRTrussSolidsFromModeler>();
   ProvideService<CRSceneTrussServices, CRTrussesIn3D>();
   ProvideService<CRDocTrussGeometryServices, CRTrussGeometryForDocument>();
