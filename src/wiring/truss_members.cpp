@@ -8,7 +8,6 @@
 #include "document/truss_queries.h"
 #include "document/vogdoc.h"
 #include "geometry/line.h"
-#include "marks/link_marks.h"
 #include "model/show_mode.h"
 #include "opengl/outline_difference.h"
 #include "opengl/scene_services.h"
@@ -111,15 +110,17 @@ class CRTrussSolidsFromModeler final : public CRTrussSolidServices {
 };
 
 // Pictures of trusses: the bracing boards' size from the project's brace
-// settings, the linked design names from the truss-link tables.
+// settings.
 class CRTrussPictureFromModel final : public CRTrussPictureServices {
  public:
   void vGetBoardSize(CVogDoc& doc, double& dThickness, double& dWidth) override {
     dThickness = dWidth = 0;
     if (const CRBraceSettings* p = doc.pGetBraceSettings()) p->vGetBoardSize(dThickness, dWidth);
   }
-  void vGetLinkedNames(CVogDoc& doc, const CRTruss& truss, CStringArray& names) override {
-    vGetDesignNames(doc, truss, names);
+  // The variants the truss-link tables add wait for the mark lists; until
+  // then a truss is linked to itself alone.
+  void vGetLinkedNames(CVogDoc&, const CRTruss& truss, CStringArray& names) override {
+    names.Add(truss.sGetDesignName().IsEmpty() ? truss.m_sMark : truss.sGetDesignName());
   }
 };
 
