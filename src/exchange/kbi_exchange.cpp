@@ -15,6 +15,8 @@
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
 #include "exchange/kbi_special.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
 #include "platform/service.h"
@@ -585,6 +587,56 @@ void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CSt
     w.vSet("Section", CString::Formatted("Timb%s_%d", sGroup, i + 1), sections[i]);
 }
 
+// ---------------------------------------------------------------- members of other trusses
+
+void vGetSectionLine(const CRTruss& t, int nSide, CGLine& line) {
+  // Lengthened beyond the truss's ends so that members meeting it there count.
+  constexpr double kReach = 100;
+  const double d = t.dGetAngle();
+  CGPoint a;
+  CGPoint b;
+  vPolarPnt(t.pntGetSideEnd(-1, 0, nSide), kReach, d + 180, a);
+  vPolarPnt(t.pntGetSideEnd(-1, 1, nSide), kReach, d, b);
+  a.z = t.m_dHeight[0];
+  b.z = t.m_dHeight[1];
+  line = CGLine(a, b);
+}
+
+void vCollectSectionLines(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, CStringArray& out) {
+  const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
+  if (!pTrusses) return;
+  CStringArray all;
+  for (CObject* p : *pTrusses) {
+    const auto* r = static_cast<const CRTruss*>(p);
+    if (r == &t) continue;
+    CGPoint x;
+    const bool bTied = r->pGetLink(0) == &t || r->pGetLink(1) == &t || t.pGetLink(0) == r || t.pGetLink(1) == r;
+    if (bTied || CRTruss::bCrossesTruss(line, *r, x)) r->vWriteMemberLines(pDoc, line, all);
+  }
+  // The first of equal lines stays.
+  for (int i = 0; i < all.GetSize(); ++i) {
+    bool bSeen = false;
+    for (int k = 0; k < out.GetSize() && !bSeen; ++k) bSeen = out[k] == all[i];
+    if (!bSeen) out.Add(all[i]);
+  }
+}
+
+void vWriteSectionLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath) {
+  if (sPath.IsEmpty() || !pDoc) return;
+  // The centre line, then the faces of side 0 and side 2.
+  static constexpr struct {
+    int nSide;
+    const char* pszGroup;
+  } kLines[] = {{1, ""}, {0, "1"}, {2, "2"}};
+  for (const auto& l : kLines) {
+    CGLine line;
+    vGetSectionLine(truss, l.nSide, line);
+    CStringArray lines;
+    vCollectSectionLines(truss, pDoc, line, lines);
+    vWriteTimberSections(sPath, l.pszGroup, lines);
+  }
+}
+
 // ---------------------------------------------------------------- the driver
 
 std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
@@ -682,4 +734,6 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
     if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteRimJoist(pLoads->m_RimJoist, *pWrite);
   vExchangeLadder(truss, pWrite.get(), sPath);
   if (pWrite) pWrite->bCommit();
+  // The members of other trusses that this truss's plane cuts.
+  if (bWrite) vWriteSectionLines(truss, pDoc, sPath);
 }

@@ -20,6 +20,7 @@
 #include "platform/profile.h"
 #include "platform/tstring.h"
 
+class CGLine;
 class CRTruss;
 class CVogDoc;
 
@@ -134,3 +135,10 @@ void vExchangeGeneral(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const
 void vExchangeLadder(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
 // Written only: one timber-section list of a group ("", "1" or "2").
 void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CStringArray& sections);
+// The section line of a side of the truss (0 and 2 its faces, 1 its centre
+// line) at its end heights, and the member lines of the other trusses that
+// cross it or are tied to the truss, repeated lines once.
+void vGetSectionLine(const CRTruss& t, int nSide, CGLine& line);
+void vCollectSectionLines(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, CStringArray& out);
+// The three lists of member lines written into the truss's exchange file.
+void vWriteSectionLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath);

@@ -14,6 +14,9 @@
 #include "platform/tstring.h"
 #include "truss/avf_info.h"
 
+class CObArray;
+class CGLine;
+class CStringArray;
 class CRTruss;
 
 // A chord outline: its points, and in step with them one bevel record (or
@@ -64,6 +67,11 @@ class CRChordPolygon {
   std::unique_ptr<CRChordPolygon> pSplitAtRange(double a, double b);
   // Every point's y and z exchanged (the truss plane's x, z into plan x, y and back).
   void vSwapYZ();
+  // The outline less the cut-outs (both in the truss plane, x and z), through
+  // the 3-D code's solid modeller; the bevels of the edges that survive go
+  // with them. Unchanged when the modeller is missing, when nothing is cut
+  // off or when the difference is not one outline.
+  void vSubtractCutOuts(const std::vector<std::unique_ptr<CGPointArray>>& cutOuts);
 
   const std::vector<CGPoint>& Points() const { return m_aPnts; }
 
@@ -160,6 +168,21 @@ class CRChord {
   // 2k and 2k+1 in the truss plane, x and z): the outermost one of each
   // kind, the least x first, then the greatest.
   void vClipToOutline(const CGPointArray& segments);
+  // Trims the shaped outline where the member meets the project's openings
+  // that trim trusses (splitting it into pieces) and, for chords (types 1
+  // and 2), at the truss's extended ends.
+  void vTrim(const CRTruss& truss, const CObArray* pOpenings);
+  // Subtracts the cut-outs from the designed outline, the shaped outline and every piece.
+  void vApplyCutOuts();
+
+  // ---- member lines for the design program (member_lines.cpp)
+  // Appends the lines of this member of truss R that the section line (in
+  // plan) cuts; R's design origin in plan and R's plan angle given.
+  void vWriteMemberLines(const CGPoint& origin, double dAngle, const CRTruss& r, const CGLine& section,
+                         CStringArray& out) const;
+  // Keeps the footprint P-Q on the section line within the member's length;
+  // false when the end inside does not lie on the section line.
+  bool bClipFootprint(const CRTruss& r, const CGPoint& origin, const CGLine& section, CGPoint& P, CGPoint& Q) const;
 
   // ---- plan outlines (truss frame: x along, y across)
   // The built outline and every further piece that has points.

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "geometry/plane.h"
+#include "platform/service.h"
 #include "truss/chord.h"
+#include "truss/truss_services.h"
 
 namespace {
 
@@ -164,4 +166,35 @@ void CRChord::vClipToOutline(const CGPointArray& segments) {
     m_polyShape.vClipPolygon(a, b, d - 90);
   }
   m_polyShape.vSwapYZ();
+}
+
+void CRChordPolygon::vSubtractCutOuts(const std::vector<std::unique_ptr<CGPointArray>>& cutOuts) {
+  if (cutOuts.empty() || m_aPnts.size() < 3) return;
+  CRTrussSolidServices* pSolids = TRService<CRTrussSolidServices>::Get();
+  if (!pSolids) return;
+  CGPointArray outline;
+  for (const CGPoint& p : m_aPnts) outline.Add(p);
+  std::vector<CGPointArray> cuts;
+  for (const auto& c : cutOuts)
+    if (c && c->GetSize() >= 3) cuts.push_back(*c);
+  if (cuts.empty()) return;
+  CGPointArray diff;
+  if (!pSolids->bSubtract(outline, cuts, diff) || diff.GetSize() < 3) return;
+  const int n = nGetCount();
+  if (diff.GetSize() == n) {
+    bool bSame = true;
+    for (int i = 0; i < n && bSame; ++i) bSame = !diff[i].bDiffers(m_aPnts[static_cast<size_t>(i)]);
+    if (bSame) return;
+  }
+  CRChordPolygon result;
+  result.vSetPoints(diff);
+  vAlignStart(*this, result);
+  // The bevels go with the edges that survive, found by their two ends.
+  for (int i = 0; i < n; ++i) {
+    const CRAvfInfo* pBevel = pGetBevel(i);
+    if (!pBevel) continue;
+    const int k = result.nFindEdge(m_aPnts[static_cast<size_t>(i)], m_aPnts[static_cast<size_t>((i + 1) % n)]);
+    if (k >= 0) result.vSetBevel(k, std::make_unique<CRAvfInfo>(*pBevel));
+  }
+  *this = std::move(result);
 }

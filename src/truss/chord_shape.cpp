@@ -5,8 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/line.h"
+#include "platform/collections.h"
 #include "truss/chord.h"
 #include "truss/member_text.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
+#include "walls/opening.h"
 
 namespace {
 
@@ -283,4 +289,83 @@ bool bShowChordType(int nType, int nSide) {
   if (nType >= 1 && nType <= 3) return nSide != 1;
   if (nType == 4 || nType == 15) return nSide != 2;
   return false;
+}
+
+// ---------------------------------------------------------------- trimming after reading
+
+namespace {
+
+// Cuts the outline at the station x = X: the points on the outer side move
+// onto the station along an edge to a point inside, or go when both their
+// neighbours lie outside too.
+void vCutAtStation(CRChordPolygon& poly, double X, bool bOutsideBelow) {
+  const auto bOutside = [&](const CGPoint& p) { return bOutsideBelow ? p.x <= X : p.x >= X; };
+  for (int i = poly.nGetCount() - 1; i >= 0; --i) {
+    const int n = poly.nGetCount();
+    if (i >= n) continue;
+    const CGPoint p = poly.pntGetAt(i);
+    if (!bOutside(p)) continue;
+    CGPoint q = poly.pntGetAt((i + 1) % n);
+    if (bOutside(q)) q = poly.pntGetAt((i + n - 1) % n);
+    if (bOutside(q)) {
+      poly.vRemovePnt(i);
+      continue;
+    }
+    const double z = std::fabs(q.x - p.x) > 1e-9 ? p.z + (q.z - p.z) * (X - p.x) / (q.x - p.x) : p.z;
+    poly.vRemovePnt(i);
+    poly.vInsertPnt(i, CGPoint(X, p.y, z));
+  }
+}
+
+// The opening trims a member of this type: type 7 only with an opening over
+// both sides, the first side's types with an opening over side A, the second
+// side's with one over side B.
+bool bOpeningTrimsType(const CROpening& o, const CRChord& c) {
+  if (c.m_nType == 7) return o.nGetSide() == 2;
+  if (c.bIsFirstSideType()) return o.bUsesSideA();
+  if (c.bIsSecondSideType()) return o.bUsesSideB();
+  return false;
+}
+
+}  // namespace
+
+void CRChord::vTrim(const CRTruss& truss, const CObArray* pOpenings) {
+  const CRTrussKind kind = truss.GetKind();
+  if (pOpenings && !kind.bIs1to9Not4()) {
+    const CGLine line = truss.lnGetLine();
+    for (CObject* p : *pOpenings) {
+      const auto* o = dynamic_cast<const CROpening*>(p);
+      if (!o || o->nGetMethod() != 2 || !bOpeningTrimsType(*o, *this)) continue;
+      double a = 0;
+      double b = 0;
+      if (!o->bGetCutRange(line, a, b)) continue;
+      std::unique_ptr<CRChordPolygon> pBeyond = m_polyShape.pSplitAtRange(a, b);
+      if (!pBeyond) continue;
+      m_polyShape.vSubtractCutOuts(m_aCutOuts);
+      pBeyond->vSubtractCutOuts(m_aCutOuts);
+      m_aPieces.push_back(std::move(pBeyond));
+    }
+  }
+  if (m_nType != 1 && m_nType != 2) return;
+  // Ends carried on to a girder end where the girder takes them.
+  if (kind.bIs0Sub01238() && truss.bExtendsEnds() && truss.pGetLoads()) {
+    const CGPoint o = truss.pntGetKbwOrigin(1, -1);
+    const double dDir = truss.dGetAngle() * kPi / 180.0;
+    for (int i = 0; i < 2; ++i) {
+      if (!truss.pGetLoads()->m_bEndSupported[i]) continue;
+      const CGPoint& e = truss.pGetLoads()->m_pntEndSupport[i];
+      const double X = (e.x - o.x) * std::cos(dDir) + (e.y - o.y) * std::sin(dDir);
+      vCutAtStation(m_polyShape, X, i == 0);
+    }
+  }
+  // The side distance of a member to the neighbouring truss waits for the
+  // design exchange's side distances (CRTruss::bGetSideDistance).
+}
+
+void CRChord::vApplyCutOuts() {
+  if (m_aCutOuts.empty()) return;
+  m_polyDesign.vSubtractCutOuts(m_aCutOuts);
+  m_polyShape.vSubtractCutOuts(m_aCutOuts);
+  for (auto& p : m_aPieces)
+    if (p) p->vSubtractCutOuts(m_aCutOuts);
 }

@@ -262,6 +262,12 @@ class CRTruss : public CRMeasObj {
   void vSetOpeningSide(int n) { m_nOpeningSide = n; }
   CRSteelBeamPlate* pGetSteelBeamPlate() const;
   CRCodeData* pGetLoadSettings() const;
+  // The sarking flag of the load container (exchange key "Sark").
+  bool bGetSark() const;
+  void vSetSark(bool b);
+  // Appends the truss's price entries whose category applies to its kind;
+  // the number appended.
+  int nGetPriceItems(std::vector<CRTrussPriceItem>& out) const;
 
   // Whether placement edges apply to a truss of the kind, by the project's
   // options (truss_commands.cpp).
@@ -285,6 +291,48 @@ class CRTruss : public CRMeasObj {
   // under no ridge.
   short nGetRowIndex() const;
 
+  // ------------------------------------------------------------ facing trusses (truss_facing.cpp)
+  // The truss's span line in plan (the centre line between the ends as they
+  // reach their links), and the distance from its start to the foot of a
+  // point on it lengthened by itself beyond its end; 0 without a foot.
+  void vGetSpanLine(CGPoint& a, CGPoint& b) const;
+  double dGetSpanDistance(const CGPoint& p) const;
+  // Where the line through a towards b meets this truss's faces (through its
+  // corners 0 and 1 along the truss): the crossing nearer the reference point.
+  CGPoint pntGetFaceCrossing(const CGPoint& a, const CGPoint& b, const CGPoint& ref) const;
+  // Along this truss from its end 0, how far its two long sides run until
+  // they meet the other truss's faces (crossings nearer the end's corners):
+  // the smaller or the larger.
+  double dGetFlankDistance(const CRTruss& other, bool bMin, int nEnd) const;
+  // Project setting 31, read as 2 when it is 3 and the truss is a hip.
+  short nGetHipEndMode(CVogDoc* pDoc) const;
+  // Both carry type code 161 and rest at end 1 on the same object.
+  static bool bSameHipTarget(const CRTruss& a, const CRTruss& b);
+  // The segment crosses the truss's outer line or one of its faces.
+  static bool bCrossesTruss(const CGLine& segment, const CRTruss& t, CGPoint& out);
+  // The truss a hip runs to: the nearest crossed truss at least 100 from end 0.
+  const CRTruss* pGetHipTarget() const;
+  // The truss a hip or jack faces; none for other kinds.
+  const CRTruss* pGetFacedTruss(CVogDoc* pDoc) const;
+  // A common truss of a hip end that a crossing jack or hip faces.
+  bool bIsFacedTruss(CVogDoc* pDoc) const;
+  // The plan points of the load line's nearest and farthest points; false
+  // with two points or fewer.
+  bool bGetLoadLineSpan(CGPoint& a, CGPoint& b) const;
+
+ private:
+  bool bDifferentTypeCodes(const CRTruss& other) const;
+  bool bEndOnHip() const;
+  static bool bSlopeAtDistance(const CGPointArray& line, double dDist);
+  const CRTruss* pPickFacingHip(const std::vector<const CRTruss*>& hips, const CGPointArray& line) const;
+  double dGetHipExtent(CVogDoc* pDoc) const;
+  const CRTruss* pGetNearestCrossing(CVogDoc* pDoc, int nTypeIndex) const;
+  double dGetSpacingTo(CVogDoc* pDoc, const CRTruss& neighbour) const;
+  const CRTruss* pGetSideNeighbour(CVogDoc* pDoc, const CRTruss& target) const;
+  const CRTruss* pGetOverlapNeighbour(const CRTruss& crossing) const;
+  void vGetCrossingOfKind(CVogDoc* pDoc, short nMain, short nSub, std::vector<const CRTruss*>& out) const;
+
+ public:
   // ------------------------------------------------------------ referenced points (truss_references.cpp)
   // The plan point of an address: the centre-line end of the ply (a ply
   // beyond the plies reads as ply 0) in the per-ply reading or for corner -1,
@@ -805,8 +853,14 @@ class CRTruss : public CRMeasObj {
   bool bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const;
 
   // ------------------------------------------------------------ members read back (truss_members.cpp)
+  // Appends the member lines of this truss's members that the section line
+  // of another truss cuts (members read first when needed).
+  void vWriteMemberLines(CVogDoc* pDoc, const CGLine& section, CStringArray& out) const;
   // Replaces the members by those of the exchange file; the number read.
   int iReadMembers(CVogDoc* pDoc, const CString& sPath) const;
+  // The segments (pairs, x along the truss and z up) that members are
+  // clipped at after reading; empty for most trusses.
+  void vGetMemberClipOutline(CVogDoc* pDoc, CGPointArray& out) const;
   // Replaces the plates by those of the exchange file; the number read.
   int iReadPlates(const CString& sPath) const;
   // Members (plates) read when the truss has none: from the design name's

@@ -16,6 +16,8 @@
 #include "truss/member_text.h"
 #include "truss/plate.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "truss/truss_services.h"
 #include "util/fileexists.h"
 #include "util/log.h"
 
@@ -72,6 +74,17 @@ bool bUseCamber(const CVogDoc* pDoc) { return pDoc && pDoc->nGetCommonShort(193)
 
 // ---------------------------------------------------------------- reading
 
+void CRTruss::vGetMemberClipOutline(CVogDoc* pDoc, CGPointArray& out) const {
+  out.RemoveAll();
+  // Only UK trusses of these special kinds have their members clipped at the
+  // sloping segments of their outline, and only with trimmed members shown.
+  if (!pDoc || pDoc->nGetCommonShort(192) == 0 || !bIsUkCode(pDoc->m_nDesignCode) || !GetKind().bIs5Sub1or10or14())
+    return;
+  // The truss's outline in its own frame is its load line, both sides.
+  if (CRTrussSupportServices* pSupports = TRService<CRTrussSupportServices>::Get())
+    pSupports->vGetLoadLine(*pDoc, *this, out, 2);
+}
+
 int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   m_aChords.clear();
   m_aPolygons.clear();
@@ -91,6 +104,9 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   if (m_nChamfer == 1)
     for (CRChamfer3D& c : chamfers) c.vMirror();
   const bool bCamber = bUseCamber(pDoc);
+  const CObArray* pOpenings = pDoc ? pDoc->pGetOpeningAr() : nullptr;
+  CGPointArray outline;
+  vGetMemberClipOutline(pDoc, outline);
   std::map<int, CString> cambers;
   std::map<int, CString> profiles;
   int nMissing = iReadNumberedList(sSection, sPath, "Camb_No", "Camb_%d", false, cambers);
@@ -111,6 +127,8 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
     }
     pChord->vApplyBevels(chamfers, j);
     pChord->vTakeHousings(housings, j);
+    pChord->vTrim(*this, pOpenings);
+    pChord->vClipToOutline(outline);
     m_aChords.push_back(std::move(pChord));
   }
   // Holes: member, x, height, radius; members outside the list have none.
@@ -124,6 +142,7 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
     for (auto& c : m_aChords)
       if (c->m_nNumber == m) c->vAddHole(dFieldReal(f[1]), dFieldReal(f[2]), dFieldReal(f[3]));
   }
+  for (auto& c : m_aChords) c->vApplyCutOuts();
   for (auto& c : m_aChords) {
     auto pOutline = std::make_unique<CGPointArray>();
     for (const CGPoint& p : c->m_polyDesign.Points()) pOutline->Add(p);

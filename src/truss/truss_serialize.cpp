@@ -941,4 +941,14 @@ void CRTrussAr::Serialize(CArchive& ar) {
   if (CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get(); v < kVerTrussQuantities && pMarks)
     pMarks->vSetupQuantitiesByMark(*pDoc);
   if (CRTrussReadServices* pLoads = TRService<CRTrussReadServices>::Get()) pLoads->vAfterReadTrusses(*pDoc);
+  // What the trusses derive from each other and from their exchange files:
+  // the extra length to the longest of a mark, the design frame's origin,
+  // and the load transfer up to the collected transfers.
+  std::vector<CRTruss*> read;
+  for (CObject* p : *this)
+    if (p) read.push_back(static_cast<CRTruss*>(p));
+  for (CRTruss* t : read) t->vSetExtraLength(*this);
+  for (CRTruss* t : read) t->vReadOrigin(pDoc);
+  for (int nStage = -1; nStage <= 2; ++nStage)
+    for (CRTruss* t : read) t->vLoadTransferStage(nStage, pDoc);
 }

@@ -348,3 +348,32 @@ class CRTrussMeasureServices {
   virtual ~CRTrussMeasureServices() = default;
   virtual CObject* pNewBoundMeasurePoint(CRID* pRef) = 0;
 };
+
+// The 3-D code's solid modeller, for the cut-outs of members.
+class CRTrussSolidServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- solid modeller";
+  virtual ~CRTrussSolidServices() = default;
+  // The outline less the cut-outs, all in the truss plane (x along, z up; y
+  // is the outline's and is kept): one closed outline turning the way the
+  // given one turns. False when the difference is empty or falls apart into
+  // more than one outline.
+  virtual bool bSubtract(const CGPointArray& outline, const std::vector<CGPointArray>& cutOuts,
+                         CGPointArray& result) = 0;
+};
+
+// One price entry of a truss: switched on or off, its value, its category (0 to 8).
+struct CRTrussPriceItem {
+  bool bOn = false;
+  double dValue = 0;
+  int nCategory = 0;
+};
+
+// The quotation's pricing table each truss keeps in its load container.
+class CRTrussPricingServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- pricing tables";
+  virtual ~CRTrussPricingServices() = default;
+  // The truss's nine entries in order; false when it holds no table.
+  virtual bool bGetPriceEntries(const CRTruss& truss, std::vector<CRTrussPriceItem>& out) = 0;
+};

@@ -35,6 +35,13 @@ void CRExchangeRecordsForExchange::vSetPricing(CRTruss& truss, const std::array<
   }
 }
 
+bool CRTrussPricingFromTable::bGetPriceEntries(const CRTruss& truss, std::vector<CRTrussPriceItem>& out) {
+  const CRPricingTable* p = pTable(truss);
+  if (!p) return false;
+  for (const CRPricing& e : p->m_aEntries) out.push_back(CRTrussPriceItem{e.bOn, e.dValue, e.nType});
+  return true;
+}
+
 bool CRExchangeRecordsForExchange::bGetStrongback(CVogDoc& doc, double& d1, double& d2, CString& sGrade) {
   const CRBraceSettings* p = doc.pGetBraceSettings();
   if (!p) return false;

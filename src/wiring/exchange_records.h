@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exchange/kbi_special.h"
+#include "truss/truss_services.h"
 
 class CRExchangeRecordsForExchange final : public CRExchangeRecordServices {
  public:
@@ -10,4 +11,10 @@ class CRExchangeRecordsForExchange final : public CRExchangeRecordServices {
   void vSetPricing(CRTruss& truss, const std::array<CRKbiPriceEntry, 9>& entries) override;
   bool bGetStrongback(CVogDoc& doc, double& d1, double& d2, CString& sGrade) override;
   void vGetBracingSections(CVogDoc& doc, std::vector<std::pair<double, double>>& sizes) override;
+};
+
+// The price entries of a truss's own pricing table, for its price items.
+class CRTrussPricingFromTable final : public CRTrussPricingServices {
+ public:
+  bool bGetPriceEntries(const CRTruss& truss, std::vector<CRTrussPriceItem>& out) override;
 };

@@ -68,6 +68,7 @@ void CRDocExchangeForDocument::vClearTrussCaches(CVogDoc& doc) {
 void vInstallExchangeLinkServices() {
   ProvideService<CRTrussExchangeServices, CRTrussExchangeForTrusses>();
   ProvideService<CRExchangeRecordServices, CRExchangeRecordsForExchange>();
+  ProvideService<CRTrussPricingServices, CRTrussPricingFromTable>();
   static CRDocExchangeForDocument s_document;
   TRService<CRDocExchangeServices>::Set(&s_document);
 }

@@ -18,6 +18,7 @@
 #include "roof/roof_provides.h"
 #include "roof/roof_services.h"
 #include "truss/plm_layout.h"
+#include "truss/truss_picture.h"
 #include "truss/truss_provides.h"
 #include "truss/truss_services.h"
 #include "walls/wall_macro.h"
@@ -124,6 +125,9 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),
+      ServiceState<CRTrussSolidServices>(),
+      ServiceState<CRTrussPricingServices>(),
+      ServiceState<CRTrussPictureServices>(),
       ServiceState<CRTrussViewServices>("the plan views' layers"),
       ServiceState<CRTrussMoverServices>("the annotation movers"),
       ServiceState<CRTrussShellServices>(kInstalledByProgram),

@@ -1,14 +1,21 @@
 #include "wiring/truss_members.h"
 
+#include <cmath>
+#include <vector>
+
+#include "bracing/brace_settings.h"
 #include "document/doc_services.h"
 #include "document/truss_queries.h"
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "model/show_mode.h"
+#include "opengl/outline_difference.h"
 #include "opengl/scene_services.h"
 #include "opengl/truss_3d.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_picture.h"
+#include "truss/truss_services.h"
 
 namespace {
 
@@ -75,9 +82,53 @@ class CRTrussGeometryForDocument final : public CRDocTrussGeometryServices {
   void vDropAttached(CVogDoc&) override {}
 };
 
+// Members less their cut-outs, through the GLU solid modeller of the 3-D code.
+class CRTrussSolidsFromModeler final : public CRTrussSolidServices {
+ public:
+  bool bSubtract(const CGPointArray& outline, const std::vector<CGPointArray>& cutOuts, CGPointArray& result) override {
+    std::vector<CGPointArray> loops;
+    vOutlineDifferenceXZ(outline, cutOuts, loops);
+    if (loops.size() != 1) return false;
+    CGPointArray& loop = loops.front();
+    double dArea = 0;
+    const int n = outline.GetSize();
+    for (int i = 0; i < n; ++i) dArea += outline[i].x * outline[(i + 1) % n].z - outline[(i + 1) % n].x * outline[i].z;
+    if (dArea < 0) loop.vReverse();
+    // The modeller works in the plane; points across it keep the outline's place.
+    for (int i = 0; i < loop.GetSize(); ++i) {
+      CGPoint& p = loop[i];
+      p.y = outline[0].y;
+      for (int k = 0; k < n; ++k)
+        if (std::fabs(outline[k].x - p.x) < 0.01 && std::fabs(outline[k].z - p.z) < 0.01) {
+          p = outline[k];
+          break;
+        }
+    }
+    result = loop;
+    return true;
+  }
+};
+
+// Pictures of trusses: the bracing boards' size from the project's brace
+// settings.
+class CRTrussPictureFromModel final : public CRTrussPictureServices {
+ public:
+  void vGetBoardSize(CVogDoc& doc, double& dThickness, double& dWidth) override {
+    dThickness = dWidth = 0;
+    if (const CRBraceSettings* p = doc.pGetBraceSettings()) p->vGetBoardSize(dThickness, dWidth);
+  }
+  // The variants the truss-link tables add wait for the mark lists; until
+  // then a truss is linked to itself alone.
+  void vGetLinkedNames(CVogDoc&, const CRTruss& truss, CStringArray& names) override {
+    names.Add(truss.sGetDesignName().IsEmpty() ? truss.m_sMark : truss.sGetDesignName());
+  }
+};
+
 }  // namespace
 
 void vInstallTrussMemberServices() {
+  ProvideService<CRTrussPictureServices, CRTrussPictureFromModel>();
+  ProvideService<CRTrussSolidServices, CRTrussSolidsFromModeler>();
   ProvideService<CRSceneTrussServices, CRTrussesIn3D>();
   ProvideService<CRDocTrussGeometryServices, CRTrussGeometryForDocument>();
   vInstallTrussMeasureServices();

@@ -209,3 +209,86 @@ TEST(ChordClipToOutline, SegmentsAlmostLevelAreNotClippedAt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The member 1000 by 100 with a bevel on each edge (front angle 10 + edge).
+std::unique_ptr<CRChord> BeveledMember() {
+  std::unique_ptr<CRChord> c = Member();
+  for (CRChordPolygon* p : {&c->m_polyDesign, &c->m_polyShape})
+    for (int i = 0; i < 4; ++i) {
+      auto b = std::make_unique<CRAvfInfo>();
+      b->dFrontAngle = 10 + i;
+      p->vSetBevel(i, std::move(b));
+    }
+  return c;
+}
+
+TEST(ChordCutOuts, AHoleAtAnEdgeCutsItsArcIntoTheOutlineAndTheOtherEdgesKeepTheirBevels) {
+  std::unique_ptr<CRChord> c = BeveledMember();
+  // Radius 20, 10 above the lower edge: the 20-sided circle crosses z = 0.
+  c->vAddHole(500, 10, 20);
+  ASSERT_EQ(c->m_aCutOuts.size(), 1u);
+  c->vApplyCutOuts();
+  for (const CRChordPolygon* p : {&c->m_polyDesign, &c->m_polyShape}) {
+    // The rectangle's four corners, the two crossings of the lower edge and
+    // the 13 corners of the circle above it (from 198 down to -18 degrees).
+    ASSERT_EQ(p->nGetCount(), 19);
+    // Its closing edge stays the one from (0, 100) to (0, 0).
+    EXPECT_NEAR(p->pntGetAt(0).x, 0, 1e-6);
+    EXPECT_NEAR(p->pntGetAt(0).z, 0, 1e-6);
+    EXPECT_NEAR(p->pntGetAt(18).x, 0, 1e-6);
+    EXPECT_NEAR(p->pntGetAt(18).z, 100, 1e-6);
+    // Along the lower edge to the first crossing, over the arc, on to (1000, 0).
+    EXPECT_NEAR(p->pntGetAt(1).z, 0, 1e-6);
+    EXPECT_GT(p->pntGetAt(1).x, 480);
+    EXPECT_LT(p->pntGetAt(1).x, 483);
+    for (int i = 2; i <= 14; ++i)
+      EXPECT_NEAR(p->pntGetAt(i).dDist3D(CGPoint(500, 0, 10)), 20, 1e-6) << "corner " << i << " of the circle";
+    EXPECT_NEAR(p->pntGetAt(15).z, 0, 1e-6);
+    EXPECT_NEAR(p->pntGetAt(16).x, 1000, 1e-6);
+    // The shortened lower edge loses its bevel; the three whole edges keep theirs.
+    EXPECT_EQ(p->pGetBevel(0), nullptr);
+    EXPECT_EQ(p->pGetBevel(15), nullptr);
+    for (int i = 1; i < 15; ++i) EXPECT_EQ(p->pGetBevel(i), nullptr) << i;
+    ASSERT_NE(p->pGetBevel(16), nullptr);
+    EXPECT_EQ(p->pGetBevel(16)->dFrontAngle, 11);
+    EXPECT_EQ(p->pGetBevel(17)->dFrontAngle, 12);
+    EXPECT_EQ(p->pGetBevel(18)->dFrontAngle, 13);
+  }
+}
+
+TEST(ChordCutOuts, ACutOutThatMissesTheOutlineLeavesItAndItsBevels) {
+  std::unique_ptr<CRChord> c = BeveledMember();
+  auto pCut = std::make_unique<CGPointArray>();
+  for (const CGPoint& p : {CGPoint(2000, 0, 0), CGPoint(2100, 0, 0), CGPoint(2100, 0, 50), CGPoint(2000, 0, 50)})
+    pCut->Add(p);
+  c->m_aCutOuts.push_back(std::move(pCut));
+  c->vApplyCutOuts();
+  ExpectXZ(c->m_polyShape, {{0, 0}, {1000, 0}, {1000, 100}, {0, 100}});
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(c->m_polyShape.pGetBevel(i)->dFrontAngle, 10 + i);
+}
+
+TEST(ChordCutOuts, AMemberOffTheTrussAxisKeepsItsPlaceAcrossIt) {
+  // A clockwise outline 22.5 beside the axis: the cut keeps its turn and its y.
+  CRChordPolygon p;
+  for (const CGPoint& q :
+       {CGPoint(0, -22.5, 100), CGPoint(1000, -22.5, 100), CGPoint(1000, -22.5, 0), CGPoint(0, -22.5, 0)})
+    p.vAddPnt(q);
+  std::vector<std::unique_ptr<CGPointArray>> cuts;
+  cuts.push_back(std::make_unique<CGPointArray>());
+  for (const CGPoint& q : {CGPoint(900, 0, -10), CGPoint(1100, 0, -10), CGPoint(1100, 0, 50), CGPoint(900, 0, 50)})
+    cuts.back()->Add(q);
+  p.vSubtractCutOuts(cuts);
+  ASSERT_EQ(p.nGetCount(), 6);
+  // Clockwise in (x, z) as before; the corner (1000, 0) is gone.
+  const std::vector<std::pair<double, double>> want = {{0, 100}, {1000, 100}, {1000, 50}, {900, 50}, {900, 0}, {0, 0}};
+  for (int i = 0; i < 6; ++i) {
+    // Where the outlines cross the modeller works to a few hundred-thousandths.
+    EXPECT_NEAR(p.pntGetAt(i).x, want[static_cast<size_t>(i)].first, 1e-3) << i;
+    EXPECT_NEAR(p.pntGetAt(i).z, want[static_cast<size_t>(i)].second, 1e-3) << i;
+    EXPECT_NEAR(p.pntGetAt(i).y, -22.5, 1e-9) << i;
+  }
+}
+
+}  // namespace

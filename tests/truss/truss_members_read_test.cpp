@@ -68,14 +68,25 @@ TEST_F(MembersReadTest, MembersMissingOrUnreadableAreCountedAndTheRestKept) {
   ASSERT_EQ(t->m_aChords.size(), 2u);
   const CRChord& first = *t->m_aChords[0];
   EXPECT_EQ(first.m_nNumber, 1);
-  // The chamfer of point 2 bevels edge 1; the one of point 5 of four points sets nothing.
-  ASSERT_NE(first.m_polyDesign.pGetBevel(1), nullptr);
-  EXPECT_EQ(first.m_polyDesign.pGetBevel(1)->dFrontAngle, 30);
-  EXPECT_EQ(first.m_polyShape.pGetBevel(1)->dBackAngle, 15);
-  for (int i : {0, 2, 3}) EXPECT_EQ(first.m_polyDesign.pGetBevel(i), nullptr) << i;
-  // A hole 10 from the lower edge with radius 20 is cut out; 48 up (49 below the top) it stays a hole.
+  // The chamfer of point 2 bevels edge 1, from (1000, 0) up to (1000, 97), which the
+  // cut-out below leaves whole; the one of point 5 of four points sets nothing.
+  for (const CRChordPolygon* p : {&first.m_polyDesign, &first.m_polyShape}) {
+    const int k = p->nFindEdge(CGPoint(1000, 0, 0), CGPoint(1000, 0, 97));
+    ASSERT_GE(k, 0);
+    ASSERT_NE(p->pGetBevel(k), nullptr);
+    EXPECT_EQ(p->pGetBevel(k)->dFrontAngle, 30);
+    EXPECT_EQ(p->pGetBevel(k)->dBackAngle, 15);
+    int nBevels = 0;
+    for (int i = 0; i < p->nGetCount(); ++i) nBevels += p->pGetBevel(i) != nullptr;
+    EXPECT_EQ(nBevels, 1);
+  }
+  // A hole 10 from the lower edge with radius 20 is cut out of the member's
+  // outlines (its 13 corners above the edge and the edge's two crossings
+  // join the four corners); 48 up (49 below the top) it stays a hole.
   ASSERT_EQ(first.m_aCutOuts.size(), 1u);
   EXPECT_EQ(first.m_aCutOuts[0]->GetSize(), 20);
+  EXPECT_EQ(first.m_polyDesign.nGetCount(), 19);
+  EXPECT_EQ(first.m_polyShape.nGetCount(), 19);
   ASSERT_EQ(first.m_aHoles.size(), 1u);
   EXPECT_EQ(first.m_aHoles[0]->dZ, 48);
   // Member 4 took no camber: the camber map holds member 4's text only when it is asked with the flag.

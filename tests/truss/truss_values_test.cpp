@@ -467,3 +467,32 @@ TEST(LadderTest, DimEntriesAndNogginPlaces) {
 
 }  // namespace
 }  // namespace trusstest
+
+namespace trusstest {
+namespace {
+
+// The categories of the price items a truss of a kind takes from its table
+// (entry i of category i, as a new table holds them).
+std::vector<int> PriceCategories(const CRTruss& t) {
+  std::vector<CRTrussPriceItem> items;
+  const int n = t.nGetPriceItems(items);
+  EXPECT_EQ(n, static_cast<int>(items.size()));
+  std::vector<int> out;
+  for (const CRTrussPriceItem& e : items) out.push_back(e.nCategory);
+  return out;
+}
+
+TEST_F(TrussValuesTest, PriceItemsApplyByTheTrussKind) {
+  CRTruss* common = Add(0, 0, "A");
+  EXPECT_EQ(PriceCategories(*common), (std::vector<int>{0, 4, 6, 7}));
+  common->vSetLadderCount(1);
+  EXPECT_EQ(PriceCategories(*common), (std::vector<int>{0, 1, 4, 6, 7})) << "a ladder brings category 1";
+  EXPECT_EQ(PriceCategories(*Add(0, 4, "B")), (std::vector<int>{2, 4, 6, 7}));
+  EXPECT_EQ(PriceCategories(*Add(5, 0, "C")), (std::vector<int>{3, 4, 7}));
+  EXPECT_EQ(PriceCategories(*Add(2, 1, "D")), (std::vector<int>{4, 6, 7, 8}));
+  EXPECT_EQ(PriceCategories(*Add(2, 2, "E")), (std::vector<int>{4, 6, 7}));
+  EXPECT_EQ(PriceCategories(*Add(6, 0, "F")), (std::vector<int>{1, 4, 6, 7}));
+}
+
+}  // namespace
+}  // namespace trusstest

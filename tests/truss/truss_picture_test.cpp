@@ -1,0 +1,82 @@
+// The elevation picture of a truss: bracing records kept per web, rows of
+// the design program's extra pieces, and the fit into pixels.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/temp_folder.h"
+#include "truss/chord.h"
+#include "truss/truss_picture.h"
+#include "truss_fixture.h"
+
+using namespace trusstest;
+
+namespace {
+
+std::unique_ptr<CRChord> Member(const char* pszLine) {
+  auto c = std::make_unique<CRChord>();
+  EXPECT_TRUE(c->bSetLines(1, pszLine, "", false, ""));
+  return c;
+}
+
+TEST(TrussPicture, BracingRecordsKeepTheMostBoardsOfEachWeb) {
+  CTempFolder folder;
+  const std::string path = folder.Write("B1.kbi",
+                                        "[Bracing]\nNoWebs=6\n"
+                                        "Web_1=2,5,0,3,0,0,1000,1000\n"             // eight fields
+                                        "Web_2=2,5,0,2,0,0,1000,1000,20\n"          // web 2005, two boards
+                                        "Web_3=2,5,0,4,0,0,1000,1000,30\n"          // more boards: kept
+                                        "Web_4=2,5,0,4,0,0,1000,1000,40\n"          // as many: the first stays
+                                        "Web_5=3,1,0,0,0,0,1000,1000,50\n"          // no boards
+                                        "Web_6=3,2,0,1,0,0,1000,1000,60,extra\n");  // web 3002
+  CRBracingMap map;
+  CRTrussPicture::vReadBracing(CString(path.c_str()), map);
+  ASSERT_EQ(map.size(), 2u);
+  EXPECT_EQ(map[2005].first, 4);
+  EXPECT_EQ(map[2005].second, CString("2,5,0,4,0,0,1000,1000,30"));
+  EXPECT_EQ(map[3002].first, 1);
+  // A second file of a linked truss adds to the same map by the same rule.
+  const std::string other = folder.Write("B2.kbi", "[Bracing]\nNoWebs=1\nWeb_1=2,5,0,6,0,0,1000,1000,70\n");
+  CRTrussPicture::vReadBracing(CString(other.c_str()), map);
+  EXPECT_EQ(map[2005].first, 6);
+}
+
+TEST(TrussPicture, ExtraPiecesStandInRowsBelowAndTheExtentsTakeThem) {
+  CRTrussPicture picture;
+  picture.m_aMembers.push_back(Member("45,4,0,0,6000,0,6000,200,0,200,0,1"));
+  // Type 15 pieces at x 100 and 103 share a row; at 109 they take another.
+  picture.m_aMembers.push_back(Member("45,4,100,0,300,0,300,50,100,50,0,15"));
+  picture.m_aMembers.push_back(Member("45,4,103,0,300,0,300,50,103,50,0,15"));
+  picture.m_aMembers.push_back(Member("45,4,109,0,300,0,300,50,109,50,0,15"));
+  CGRect rect;
+  std::vector<double> rows;
+  ASSERT_TRUE(picture.bGetExtents(rect, rows));
+  EXPECT_EQ(rows, (std::vector<double>{100, 109}));
+  EXPECT_DOUBLE_EQ(rect.left, 0);
+  EXPECT_DOUBLE_EQ(rect.right, 6000);
+  EXPECT_DOUBLE_EQ(rect.top, 200);
+  // Two rows: the pieces enter the extents 800 lower.
+  EXPECT_DOUBLE_EQ(rect.bottom, -800);
+  CRTrussPicture empty;
+  EXPECT_FALSE(empty.bGetExtents(rect, rows));
+}
+
+TEST(TrussPicture, TheFitCentresTheTrussAndTurnsItsHeightUpwards) {
+  CRTrussPicture picture;
+  // 1000 by 500 into 200 by 100 pixels, y growing downwards.
+  picture.vFit(CGRect(0, 500, 1000, 0), 0, 0, 200, 100);
+  EXPECT_DOUBLE_EQ(picture.m_dScale, 0.2);
+  EXPECT_EQ(picture.m_nYSign, -1);
+  const CPoint a = picture.ptToPixel(CGPoint(0, 0, 0));
+  const CPoint b = picture.ptToPixel(CGPoint(1000, 0, 500));
+  EXPECT_EQ(a.x, 0);
+  EXPECT_EQ(a.y, 100);
+  EXPECT_EQ(b.x, 200);
+  EXPECT_EQ(b.y, 0);
+  // A wide truss in a tall rectangle takes the width's scale.
+  picture.vFit(CGRect(0, 100, 2000, 0), 0, 100, 100, 0);
+  EXPECT_DOUBLE_EQ(picture.m_dScale, 0.05);
+  EXPECT_EQ(picture.m_nYSign, 1);
+}
+
+}  // namespace
