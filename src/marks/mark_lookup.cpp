@@ -191,27 +191,3 @@ int nCountSelectedMarks(CVogDoc& doc) {
   return marks.GetSize();
 }
 
-bool bIsValidDesignName(const CString& sName) {
-  if (sName.GetLength() > 8) return false;
-  for (int i = 0; i < sName.GetLength(); ++i) {
-    switch (sName.GetAt(i)) {
-      case '\t':
-      case ' ':
-      case '"':
-      case '*':
-      case ',':
-      case '.':
-      case '/':
-      case ':':
-      case '<':
-      case '>':
-      case '?':
-      case '\\':
-      case '|':
-        return false;
-      default:
-        break;
-    }
-  }
-  return true;
-}

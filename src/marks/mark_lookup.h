@@ -62,6 +62,3 @@ CString sGetExistingMark(const CObArray& trusses, const CString& sText);
 int nCountSelectedDesigned(CVogDoc& doc);
 int nCountSelectedWithStatus(CVogDoc& doc, short nStatus);
 int nCountSelectedMarks(CVogDoc& doc);
-// A name the design program takes as a file name: at most 8 characters and
-// none of tab, blank, " * , . / : < > ? \ |.
-bool bIsValidDesignName(const CString& sName);

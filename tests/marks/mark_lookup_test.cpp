@@ -64,15 +64,6 @@ TEST_F(LookupTest, QuantitiesOfMarksAreParallelToTheMarks) {
   EXPECT_EQ(q[1], a->nGetQuantity(true, 0));
 }
 
-TEST(DesignNames, WhatTheDesignProgramTakesAsAFileName) {
-  EXPECT_TRUE(bIsValidDesignName(""));
-  EXPECT_TRUE(bIsValidDesignName("T-12a"));
-  EXPECT_TRUE(bIsValidDesignName("12345678"));
-  EXPECT_FALSE(bIsValidDesignName("123456789"));
-  for (const char* s : {"A.1", "A B", "A\tB", "A\"", "A*", "A,", "A/", "A:", "A<", "A>", "A?", "A\\", "A|"})
-    EXPECT_FALSE(bIsValidDesignName(s)) << s;
-}
-
 TEST_F(LookupTest, MarksInARange) {
   for (const char* s : {"T3", "T5b", "T12", "TX3", "U1", "T5b"}) Add(s);
   CStringArray upTo, from, all;
