@@ -25,8 +25,10 @@
 #include "model/draw_view.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
+#include "opengl/gl_batch.h"
 #include "opengl/pick.h"
 #include "opengl/renderer.h"
+#include "opengl/truss_3d.h"
 #include "platform/archive.h"
 #include "platform/dc.h"
 #include "platform/file.h"
@@ -268,6 +270,11 @@ struct CTrussScene {
   std::unique_ptr<CRRenderer> renderer;
   CRTriangleCache cache;
   GLuint nRawList = 0;
+  // The same triangles with the plates' and the edges' lines: every
+  // primitive the scene draws, in one triangle and one line batch.
+  GLuint nRawAllList = 0;
+  size_t nAllTriangles = 0;
+  size_t nAllLines = 0;
 
   CTrussScene() {
     ctx = OSMesaCreateContextExt(OSMESA_RGBA, 32, 8, 0, nullptr);
@@ -301,6 +308,51 @@ struct CTrussScene {
       }
     glEnd();
     glEndList();
+    vCompileRawAll();
+  }
+
+  void vCompileRawAll() {
+    const CRCurrentDocScope scope(&project.doc);
+    CRGlBatch batch;
+    glPushMatrix();
+    glLoadMatrixd(renderer->pGetLastModelView());
+    batch.vStart();
+    CRTruss3DRequest request;
+    for (CObject* p : *project.doc.pGetTrussAr()) vDrawTruss3D(*static_cast<CRTruss*>(p), *renderer, request);
+    batch.vStop();
+    glPopMatrix();
+    nAllTriangles = batch.nGetTriangleCount();
+    nAllLines = batch.nGetLineCount();
+    nRawAllList = glGenLists(1);
+    glNewList(nRawAllList, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    for (const CRGlBatch::CGroup& g : batch.Groups())
+      if (!g.state.bLines)
+        for (const CRGlBatch::CVertex& v : g.aVertices) {
+          glNormal3fv(v.afNormal);
+          glVertex3fv(v.afPos);
+        }
+    glEnd();
+    glDisable(GL_LIGHTING);
+    glColor3d(0, 0, 0);
+    glBegin(GL_LINES);
+    for (const CRGlBatch::CGroup& g : batch.Groups())
+      if (g.state.bLines)
+        for (const CRGlBatch::CVertex& v : g.aVertices) glVertex3fv(v.afPos);
+    glEnd();
+    glEndList();
+  }
+
+  void vRawAllFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    glLoadMatrixd(renderer->pGetLastModelView());
+    glEnable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glColor3d(0.8, 0.6, 0.3);
+    glCallList(nRawAllList);
+    glPopMatrix();
+    glFinish();
   }
   ~CTrussScene() {
     if (ctx) OSMesaDestroyContext(ctx);
@@ -349,6 +401,17 @@ void BM_DrawDesignedTrusses3DRaw(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawDesignedTrusses3DRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The raw counterpart of every primitive the scene draws: the members' and
+// plates' triangles, then the edges, each as one batch without textures.
+void BM_DrawDesignedTrusses3DRawAll(benchmark::State& state) {
+  CTrussScene& s = TrussScene();
+  for (auto _ : state) s.vRawAllFrame();
+  state.counters["triangles"] = static_cast<double>(s.nAllTriangles);
+  state.counters["lines"] = static_cast<double>(s.nAllLines);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawDesignedTrusses3DRawAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

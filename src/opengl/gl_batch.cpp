@@ -2,7 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "opengl/gl_draw.h"
 
@@ -43,6 +46,38 @@ void vNormalMatrix(const double m[16], double out[9]) {
 
 CRGlBatch* pGetRecordingBatch() { return g_pRecording; }
 
+void CRGlBatch::vDropDoubleLines(std::vector<CVertex>& aLines) {
+  // A solid's edges come once with each face that has them: a side face
+  // repeats the edges of the front and back and of its neighbours. Without
+  // light and texture a line is only its two ends, in either order.
+  using CEnds = std::array<float, 6>;
+  std::vector<std::pair<CEnds, size_t>> ends;
+  ends.reserve(aLines.size() / 2);
+  for (size_t i = 0; i + 1 < aLines.size(); i += 2) {
+    CEnds e;
+    const float* a = aLines[i].afPos;
+    const float* b = aLines[i + 1].afPos;
+    const bool bSwap = std::lexicographical_compare(b, b + 3, a, a + 3);
+    std::copy(bSwap ? b : a, (bSwap ? b : a) + 3, e.begin());
+    std::copy(bSwap ? a : b, (bSwap ? a : b) + 3, e.begin() + 3);
+    ends.emplace_back(e, i);
+  }
+  std::sort(ends.begin(), ends.end());
+  std::vector<size_t> keep;
+  keep.reserve(ends.size());
+  for (size_t k = 0; k < ends.size(); ++k)
+    if (k == 0 || ends[k].first != ends[k - 1].first) keep.push_back(ends[k].second);
+  // The lines that stay are drawn in the order they came.
+  std::sort(keep.begin(), keep.end());
+  std::vector<CVertex> out;
+  out.reserve(keep.size() * 2);
+  for (size_t i : keep) {
+    out.push_back(aLines[i]);
+    out.push_back(aLines[i + 1]);
+  }
+  aLines.swap(out);
+}
+
 bool CRGlBatch::CState::operator==(const CState& o) const {
   return bLines == o.bLines && nTexture == o.nTexture && bTexture == o.bTexture && bLighting == o.bLighting &&
          bCull == o.bCull && bOffsetFill == o.bOffsetFill && fOffsetFactor == o.fOffsetFactor &&
@@ -68,6 +103,8 @@ void CRGlBatch::vStart() {
 void CRGlBatch::vStop() {
   if (g_pRecording == this) g_pRecording = nullptr;
   m_bStopped = true;
+  for (CGroup& g : m_aGroups)
+    if (g.state.bLines && !g.state.bLighting && !g.state.bTexture) vDropDoubleLines(g.aVertices);
   m_EndState.bLines = false;
   GLint n = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &n);
@@ -262,10 +299,14 @@ void CRGlBatch::vReplay() const {
     for (const CGroup& g : m_aGroups) {
       if (g.state.bLines != bLines || g.aVertices.empty()) continue;
       vSetState(g.state);
+      // Normals matter only in the light, texture coordinates only with a
+      // texture: a vertex without them is less to store and to transform.
+      const bool bNormals = g.state.bLighting;
+      const bool bTex = g.state.bTexture;
       glBegin(bLines ? GL_LINES : GL_TRIANGLES);
       for (const CVertex& v : g.aVertices) {
-        glNormal3fv(v.afNormal);
-        glTexCoord2fv(v.afTex);
+        if (bNormals) glNormal3fv(v.afNormal);
+        if (bTex) glTexCoord2fv(v.afTex);
         glVertex3fv(v.afPos);
       }
       glEnd();

@@ -70,6 +70,8 @@ class CRGlBatch {
   const std::vector<CGroup>& Groups() const { return m_aGroups; }
 
  private:
+  // Keeps one of each line drawn more than once.
+  static void vDropDoubleLines(std::vector<CVertex>& aLines);
   void vTakeState();
   void vSetState(const CState& s) const;
 
