@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
 
+#include "designed_trusses.h"
 #include "document/vogdoc.h"
 #include "geometry/point.h"
 #include "model/display_items.h"
@@ -86,6 +88,83 @@ void BM_RawQPainter(benchmark::State& state) {
       benchmark::Counter(double(kSegments) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
+
+// 5,000 designed trusses painted by the plan view into its 1920 x 1080
+// picture: the member rectangles of one side with their ply lines, the
+// supports and the outlines, through the truss passes, drawing context,
+// clipping and point buffer.
+void BM_PlanViewTrusses(benchmark::State& state) {
+  CDesignedProject project(5000);
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  view.resize(kWidth + view.verticalScrollBar()->sizeHint().width(),
+              kHeight + view.horizontalScrollBar()->sizeHint().height());
+  view.m_Transform.nScrollMode = SCROLL_FREE;
+  const auto vShow = [&] {
+    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
+    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
+    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);  // one side: the member rectangles
+  };
+  vShow();
+  view.OnInitialUpdate();
+  vShow();
+  view.vFitToExtents(true);
+  // The first paint reads every truss's members, plates and supports.
+  view.vRedraw();
+  for (auto _ : state) {
+    view.vRedraw();
+    benchmark::DoNotOptimize(view.GetPicture().constBits());
+  }
+  state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+}
+BENCHMARK(BM_PlanViewTrusses)->Unit(benchmark::kMillisecond);
+
+// The raw counterpart: the same member rectangles and support boxes, made
+// once, drawn by QPainter as segments into a picture of the same size.
+void BM_RawQPainterTrusses(benchmark::State& state) {
+  CDesignedProject project(5000);
+  CRCurrentDocScope scope(&project.doc);
+  std::vector<CGPointArray> polys;
+  for (CObject* p : *project.doc.pGetTrussAr()) {
+    auto* t = static_cast<CRTruss*>(p);
+    t->vGetChordRects(&project.doc, 2, polys);
+    std::vector<CRSupportPos> sups;
+    t->vGetSupportPositions(&project.doc, 2, sups);
+    for (const CRSupportPos& sup : sups) {
+      CGPointArray box;
+      for (int k = 0; k < 4; ++k) box.Add(CGPoint(sup.pnt.x + (k & 1) * 45, sup.pnt.y + (k >> 1) * sup.dWidth));
+      polys.push_back(box);
+    }
+  }
+  // The run fitted into the picture as the view fits it.
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const CGPointArray& a : polys)
+    for (int k = 0; k < a.GetSize(); ++k) {
+      x0 = std::min(x0, a[k].x), x1 = std::max(x1, a[k].x);
+      y0 = std::min(y0, a[k].y), y1 = std::max(y1, a[k].y);
+    }
+  const double dScale = std::min(kWidth / (x1 - x0), kHeight / (y1 - y0));
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  long long nSegments = 0;
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 0));
+    nSegments = 0;
+    for (const CGPointArray& a : polys)
+      for (int k = 0; k < a.GetSize(); ++k) {
+        const CGPoint& p = a[k];
+        const CGPoint& q = a[(k + 1) % a.GetSize()];
+        painter.drawLine(QLineF((p.x - x0) * dScale, kHeight - (p.y - y0) * dScale, (q.x - x0) * dScale,
+                                kHeight - (q.y - y0) * dScale));
+        ++nSegments;
+      }
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["segments"] = static_cast<double>(nSegments);
+}
+BENCHMARK(BM_RawQPainterTrusses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

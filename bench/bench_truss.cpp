@@ -18,14 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "designed_trusses.h"
 #include "document/vogdoc.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
+#include "opengl/gl_batch.h"
 #include "opengl/pick.h"
 #include "opengl/renderer.h"
+#include "opengl/truss_3d.h"
 #include "platform/archive.h"
 #include "platform/dc.h"
 #include "platform/file.h"
@@ -64,22 +67,6 @@ class CCountingDC : public CDC {
   void DoFillSolidRect(const CRect& r, COLORREF) override { Note(r.TopLeft()); }
   void DoStretchBlt(const CRect& r, const CBitmapImage&) override { Note(r.TopLeft()); }
 };
-
-// A run of trusses in rows of 100, 600 apart, marks repeating every 20.
-void vFill(CVogDoc& doc, int nTrusses) {
-  CRCurrentDocScope scope(&doc);
-  for (int i = 0; i < nTrusses; ++i) {
-    auto* p = new CRTruss(&doc, CRTrussKind(0, i % 3));
-    p->iSetMark(CString::Formatted("T%d", i % 20));
-    const double x = (i % 100) * 600.0;
-    const double y = (i / 100) * 10000.0;
-    p->m_pntEnd[0] = CGPoint(x, y);
-    p->m_pntEnd[1] = CGPoint(x, y + 8000);
-    p->m_dPlyThickness = 45;
-    p->m_nPlies = 1 + i % 2;
-    doc.pGetTrussAr()->Add(p);
-  }
-}
 
 std::vector<BYTE> Write(CVogDoc& doc) {
   CRCurrentDocScope scope(&doc);
@@ -199,47 +186,6 @@ void BM_DrawTrussesRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// Designed trusses, checked and failed (their colours come from the exchange
-// file's failure flags): every truss reads one exchange file of seven members and
-// seven plates (once, on its first drawing) and draws its member rectangles
-// of side 2 with their ply lines, and its two supports.
-struct CDesignedProject {
-  std::filesystem::path folder;
-  CVogDoc doc;
-  explicit CDesignedProject(int n) {
-    folder = std::filesystem::temp_directory_path() / ("tegvald-bench-members-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::FILE* f = std::fopen((folder / "T1.kbi").c_str(), "w");
-    if (f) {
-      std::fputs("[Result]\nStatus=2\nFail=4\n[Geo_Kbw]\nMember_no=7\n", f);
-      const char* members[] = {"45,4,0,0,4000,2800,4000,2623,253,0,0,1,0",
-                               "45,4,4000,2800,8000,0,7747,0,4000,2623,0,2,0",
-                               "45,4,0,0,8000,0,8000,120,0,120,0,3,0",
-                               "45,4,2667,120,2000,1223,2070,1223,2737,120,0,1,0",
-                               "45,4,2667,120,4000,2623,4070,2623,2737,120,0,1,0",
-                               "45,4,5333,120,4000,2623,4070,2623,5403,120,0,1,0",
-                               "45,4,5333,120,6000,1223,6070,1223,5403,120,0,1,0"};
-      for (int i = 0; i < 7; ++i) std::fprintf(f, "Member_%d=%s\n", i + 1, members[i]);
-      std::fputs("Plate_no=7\n", f);
-      for (int i = 0; i < 7; ++i) std::fprintf(f, "Plate_%d=%d,100,0,45,0,200,120,0,1,0,M20\n", i + 1, 250 + i * 1200);
-      std::fputs("[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,7925,0,150,2\n", f);
-      std::fclose(f);
-    }
-    doc.m_pData->m_sProjectDir = CString(folder.string().c_str());
-    vFill(doc, n);
-    CRCurrentDocScope scope(&doc);
-    for (CObject* p : *doc.pGetTrussAr()) {
-      auto* t = static_cast<CRTruss*>(p);
-      t->m_sDesignName = "T1";
-      t->iReadDesignStatus(&doc);
-    }
-  }
-  ~CDesignedProject() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-};
-
 CRShowMode DesignedShow() {
   CRShowMode show;
   show.vSetValue(6, 1);
@@ -324,6 +270,11 @@ struct CTrussScene {
   std::unique_ptr<CRRenderer> renderer;
   CRTriangleCache cache;
   GLuint nRawList = 0;
+  // The same triangles with the plates' and the edges' lines: every
+  // primitive the scene draws, in one triangle and one line batch.
+  GLuint nRawAllList = 0;
+  size_t nAllTriangles = 0;
+  size_t nAllLines = 0;
 
   CTrussScene() {
     ctx = OSMesaCreateContextExt(OSMESA_RGBA, 32, 8, 0, nullptr);
@@ -357,6 +308,51 @@ struct CTrussScene {
       }
     glEnd();
     glEndList();
+    vCompileRawAll();
+  }
+
+  void vCompileRawAll() {
+    const CRCurrentDocScope scope(&project.doc);
+    CRGlBatch batch;
+    glPushMatrix();
+    glLoadMatrixd(renderer->pGetLastModelView());
+    batch.vStart();
+    CRTruss3DRequest request;
+    for (CObject* p : *project.doc.pGetTrussAr()) vDrawTruss3D(*static_cast<CRTruss*>(p), *renderer, request);
+    batch.vStop();
+    glPopMatrix();
+    nAllTriangles = batch.nGetTriangleCount();
+    nAllLines = batch.nGetLineCount();
+    nRawAllList = glGenLists(1);
+    glNewList(nRawAllList, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    for (const CRGlBatch::CGroup& g : batch.Groups())
+      if (!g.state.bLines)
+        for (const CRGlBatch::CVertex& v : g.aVertices) {
+          glNormal3fv(v.afNormal);
+          glVertex3fv(v.afPos);
+        }
+    glEnd();
+    glDisable(GL_LIGHTING);
+    glColor3d(0, 0, 0);
+    glBegin(GL_LINES);
+    for (const CRGlBatch::CGroup& g : batch.Groups())
+      if (g.state.bLines)
+        for (const CRGlBatch::CVertex& v : g.aVertices) glVertex3fv(v.afPos);
+    glEnd();
+    glEndList();
+  }
+
+  void vRawAllFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    glLoadMatrixd(renderer->pGetLastModelView());
+    glEnable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glColor3d(0.8, 0.6, 0.3);
+    glCallList(nRawAllList);
+    glPopMatrix();
+    glFinish();
   }
   ~CTrussScene() {
     if (ctx) OSMesaDestroyContext(ctx);
@@ -405,6 +401,17 @@ void BM_DrawDesignedTrusses3DRaw(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawDesignedTrusses3DRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The raw counterpart of every primitive the scene draws: the members' and
+// plates' triangles, then the edges, each as one batch without textures.
+void BM_DrawDesignedTrusses3DRawAll(benchmark::State& state) {
+  CTrussScene& s = TrussScene();
+  for (auto _ : state) s.vRawAllFrame();
+  state.counters["triangles"] = static_cast<double>(s.nAllTriangles);
+  state.counters["lines"] = static_cast<double>(s.nAllLines);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawDesignedTrusses3DRawAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "opengl/gl_batch.h"
 #include "opengl/solids.h"
 
 namespace {
@@ -23,9 +24,35 @@ constexpr double kPi = 3.14159265359;
 void vSetFaceShift(double dShift) { g_dFaceShift = dShift; }
 double dGetFaceShift() { return g_dFaceShift; }
 
+void vGlRawBegin(unsigned int nMode) {
+  if (CRGlBatch* pBatch = pGetRecordingBatch())
+    pBatch->vOnBegin(nMode);
+  else
+    glBegin(nMode);
+}
+
+void vGlRawVertex(double x, double y, double z) {
+  if (CRGlBatch* pBatch = pGetRecordingBatch())
+    pBatch->vOnVertex(x, y, z);
+  else
+    glVertex3d(x, y, z);
+}
+
+void vGlRawEnd() {
+  if (CRGlBatch* pBatch = pGetRecordingBatch())
+    pBatch->vOnEnd();
+  else
+    glEnd();
+}
+
+void vGlTexCoord(double s, double t) {
+  glTexCoord2d(s, t);
+  if (CRGlBatch* pBatch = pGetRecordingBatch()) pBatch->vOnTexCoord(s, t);
+}
+
 void vGlBegin(int nMode) {
   if (!g_pDump) {
-    glBegin(static_cast<GLenum>(nMode));
+    vGlRawBegin(static_cast<GLenum>(nMode));
     return;
   }
   g_aDumpPoints.RemoveAll();
@@ -34,7 +61,7 @@ void vGlBegin(int nMode) {
 
 void vGlVertex(const CGPoint& p) {
   if (!g_pDump) {
-    glVertex3d(p.x, p.y + g_dFaceShift, p.z);
+    vGlRawVertex(p.x, p.y + g_dFaceShift, p.z);
     return;
   }
   g_aDumpPoints.Add(p);
@@ -42,7 +69,7 @@ void vGlVertex(const CGPoint& p) {
 
 void vGlEnd() {
   if (!g_pDump)
-    glEnd();
+    vGlRawEnd();
   else
     vGlDumpPolygon(g_aDumpPoints);
   g_bDumpSkip = false;
@@ -54,13 +81,16 @@ void vGlColor4(COLORREF cr, double dAlpha) {
   glColor4d(GetRValue(cr) / 255.0, GetGValue(cr) / 255.0, GetBValue(cr) / 255.0, dAlpha);
 }
 
-void vGlNormal(const CGPoint& n) { glNormal3d(n.x, n.y, n.z); }
+void vGlNormal(const CGPoint& n) {
+  glNormal3d(n.x, n.y, n.z);
+  if (CRGlBatch* pBatch = pGetRecordingBatch()) pBatch->vOnNormal(n.x, n.y, n.z);
+}
 
 CGPoint vGlNormal3(const CGPoint& p, const CGPoint& q, const CGPoint& r) {
   CGPoint n = (p - q).vCross(p - r);
   const double dLen = std::sqrt(n.dDot(n));
   n = dLen < 0.0001 ? CGPoint(0.0, 0.0, 1.0) : n * (1.0 / dLen);
-  glNormal3d(n.x, n.y, n.z);
+  vGlNormal(n);
   return n;
 }
 
@@ -71,12 +101,12 @@ void vTexCoordAlong(const CGPoint& origin, const CGPoint& vertex, double dAngle,
   const CGPoint d = vertex - origin;
   const double a = -dAngle * kPi / 180.0;
   const double x = d.x * std::cos(a) - d.y * std::sin(a);
-  glTexCoord2d(x / dScale, d.z / dScale);
+  vGlTexCoord(x / dScale, d.z / dScale);
 }
 
 void vTexCoordHorizontal(const CGPoint& origin, const CGPoint& vertex, double dScale) {
   const CGPoint d = vertex - origin;
-  glTexCoord2d(std::sqrt(d.x * d.x + d.y * d.y) / dScale, d.z / dScale);
+  vGlTexCoord(std::sqrt(d.x * d.x + d.y * d.y) / dScale, d.z / dScale);
 }
 
 void vGlOutlineLines(const CGPointArray& points) {

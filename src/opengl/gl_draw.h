@@ -33,6 +33,12 @@ void vSetFaceShift(double dShift);
 double dGetFaceShift();
 
 // Primitives.
+// OpenGL's own begin, vertex and end, or the batch being recorded (no face
+// shift, no dump): for the tessellator, which sends its vertices as they are.
+void vGlRawBegin(unsigned int nMode);
+void vGlRawVertex(double x, double y, double z);
+void vGlRawEnd();
+void vGlTexCoord(double s, double t);
 void vGlBegin(int nMode);
 void vGlVertex(const CGPoint& p);
 void vGlEnd();

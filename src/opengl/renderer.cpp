@@ -17,6 +17,7 @@
 #include "model/obarray.h"
 #include "model/show_mode.h"
 #include "opengl/drawing_object_3d.h"
+#include "opengl/gl_batch.h"
 #include "opengl/gl_draw.h"
 #include "opengl/gl_state.h"
 #include "opengl/light_settings.h"
@@ -102,12 +103,12 @@ void CRRenderer::vRender(int nType) {
   // the off-screen one: the picture makes its own and drops them afterwards.
   struct CViewObjects {
     CRRenderer& r;
-    unsigned int anLists[2];
+    unsigned int anLists[kListSlots];
     unsigned int anTextures[kTextureSlots];
     bool bTexturesMade;
     std::vector<CRWallTexture> aNamed;
     explicit CViewObjects(CRRenderer& rr) : r(rr), bTexturesMade(rr.m_bTexturesMade), aNamed(rr.m_aNamedTextures) {
-      std::copy(r.m_anLists, r.m_anLists + 2, anLists);
+      std::copy(r.m_anLists, r.m_anLists + kListSlots, anLists);
       std::copy(r.m_anTextures, r.m_anTextures + kTextureSlots, anTextures);
       r.vForgetLists();
       r.m_bTexturesMade = false;
@@ -117,7 +118,7 @@ void CRRenderer::vRender(int nType) {
       r.vDeleteLists();
       if (r.m_bTexturesMade) glDeleteTextures(kTextureSlots, r.m_anTextures);
       for (const CRWallTexture& t : r.m_aNamedTextures) glDeleteTextures(1, &t.m_nName);
-      std::copy(anLists, anLists + 2, r.m_anLists);
+      std::copy(anLists, anLists + kListSlots, r.m_anLists);
       std::copy(anTextures, anTextures + kTextureSlots, r.m_anTextures);
       r.m_bTexturesMade = bTexturesMade;
       r.m_aNamedTextures = aNamed;
@@ -285,17 +286,29 @@ void CRRenderer::vDrawScene(int nType, bool bPicking) {
       glDisable(GL_LIGHTING);
     }
   } lightsOff;
-  const int nList = nType == kSceneNormal ? 0 : 1;
+  // A pick needs the members' names, which the batched picture leaves out:
+  // it draws from a list of its own, compiled member by member.
+  const bool bPickList = bPicking && nType == kSceneNormal;
+  const int nList = bPickList ? kSlotPick : nType == kSceneNormal ? kSlotNormal : kSlotFast;
   if (nType != kSceneDump && m_anLists[nList]) {
     glCallList(m_anLists[nList]);
+    if (nList == kSlotNormal && m_anLists[kSlotNormalTail]) glCallList(m_anLists[kSlotNormalTail]);
     return;
   }
+  // The trusses of the normal picture are drawn as one batch: the list ends
+  // before them, they are recorded outside any list, and a second list holds
+  // the batch and the rest of the scene.
+  const bool bBatch = nType == kSceneNormal && !bPicking && m_bBatchTrusses;
   // The dump and the triangle cache write model coordinates: the world matrix
   // undoes the camera.
   double adWorld[16];
   if (bMatInvert(m_adLastModelView, adWorld)) vSetWorldMatrix(adWorld);
+  if (nList == kSlotNormal && m_anLists[kSlotNormalTail]) {
+    glDeleteLists(m_anLists[kSlotNormalTail], 1);
+    m_anLists[kSlotNormalTail] = 0;
+  }
   if (nType != kSceneDump) {
-    m_anLists[nList] = nType == kSceneNormal ? kListNormal : kListFast;
+    m_anLists[nList] = nList == kSlotPick ? kListPick : nType == kSceneNormal ? kListNormal : kListFast;
     glNewList(m_anLists[nList], GL_COMPILE_AND_EXECUTE);
   }
   struct CEndList {
@@ -312,7 +325,27 @@ void CRRenderer::vDrawScene(int nType, bool bPicking) {
   vDraw3DPlanes(nType);
   vDrawSurfaces(nType, opaque);
   CRLightSettings::vSetMaterial(m_pLight->m_afTruss);
-  vDrawTrusses(nType, bPicking);
+  if (bBatch) {
+    glEndList();
+    endList.bOpen = false;
+    CRGlBatch batch;
+    batch.vStart();
+    struct CStop {
+      CRGlBatch& b;
+      ~CStop() {
+        if (b.bRecording()) b.vStop();
+      }
+    } stop{batch};
+    vDrawTrusses(nType, bPicking);
+    batch.vStop();
+    m_anLists[kSlotNormalTail] = kListNormalTail;
+    glNewList(m_anLists[kSlotNormalTail], GL_COMPILE_AND_EXECUTE);
+    endList.bOpen = true;
+    batch.vReplay();
+    batch.vRestoreEndState();
+  } else {
+    vDrawTrusses(nType, bPicking);
+  }
   if (CRSceneBracingServices* pBracing = TRService<CRSceneBracingServices>::Get();
       pBracing && bShows(SHOW_BRACING) && (bShows(SHOW_3D_TRUSS_STYLE_B) || bShows(SHOW_3D_TRUSS_STYLE_A)))
     pBracing->vDrawBraces(*this, nType);

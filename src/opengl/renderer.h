@@ -37,6 +37,16 @@ inline constexpr int kSceneDump = 2;
 inline constexpr unsigned int kListNormal = 1;
 inline constexpr unsigned int kListFast = 2;
 inline constexpr unsigned int kListHover = 3;
+// The rest of the normal picture from its trusses on (drawn as one batch),
+// and the normal picture with the members' names, for picking.
+inline constexpr unsigned int kListNormalTail = 4;
+inline constexpr unsigned int kListPick = 5;
+// The renderer's list slots.
+inline constexpr int kSlotNormal = 0;
+inline constexpr int kSlotFast = 1;
+inline constexpr int kSlotNormalTail = 2;
+inline constexpr int kSlotPick = 3;
+inline constexpr int kListSlots = 4;
 
 inline constexpr int kTextureSlots = 17;
 
@@ -106,7 +116,12 @@ class CRRenderer {
   void vDeleteLists();
   // Forgets the lists without deleting them: their context is gone (a view
   // whose window got a new context compiles its scene again).
-  void vForgetLists() { m_anLists[0] = m_anLists[1] = 0; }
+  void vForgetLists() {
+    for (unsigned int& n : m_anLists) n = 0;
+  }
+  // Whether the normal picture draws its trusses as one batch (on by
+  // default; off draws them member by member, as a pick does).
+  void vSetBatchTrusses(bool bBatch) { m_bBatchTrusses = bBatch; }
   bool bHasModel() const { return m_Extent.m_abHas[0]; }
   bool bHasList(int nType) const;
 
@@ -196,7 +211,8 @@ class CRRenderer {
   CRExtent3D m_Extent;
   double m_adCentre[3] = {0.0, 0.0, 0.0};
   double m_dModelSize = 1.0;
-  unsigned int m_anLists[2] = {0, 0};
+  unsigned int m_anLists[kListSlots] = {0, 0, 0, 0};
+  bool m_bBatchTrusses = true;
   unsigned int m_anTextures[kTextureSlots] = {};
   bool m_bTexturesMade = false;
   std::vector<CRWallTexture> m_aNamedTextures;

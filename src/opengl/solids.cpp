@@ -90,7 +90,7 @@ void CRFaceApplier::vApply(const CGPoint& vertex) {
   vCompute(vertex, s, t);
   if (!m_bAnyT || t > m_dMaxT) m_dMaxT = t;
   m_bAnyT = true;
-  glTexCoord2d(s, t);
+  vGlTexCoord(s, t);
 }
 
 CGPoint pntRandomTexShift(double dScale, double dAngle) {

@@ -27,13 +27,13 @@ void vTexturedVertex(CGPoint* pVertex, CRPolygonData* pData) {
     const CGPoint d = v - pData->m_pntOrigin;
     const double a = -pData->m_dTexAngle * 3.14159265359 / 180.0;
     const double x = d.x * std::cos(a) - d.y * std::sin(a);
-    glTexCoord2d(x / pData->m_dTexScale, d.z / pData->m_dTexScale);
+    vGlTexCoord(x / pData->m_dTexScale, d.z / pData->m_dTexScale);
   }
-  glVertex3d(pVertex->x, pVertex->y, pVertex->z);
+  vGlRawVertex(pVertex->x, pVertex->y, pVertex->z);
 }
 
-void GLAPIENTRY DrawBegin(GLenum n) { glBegin(n); }
-void GLAPIENTRY DrawEnd() { glEnd(); }
+void GLAPIENTRY DrawBegin(GLenum n) { vGlRawBegin(n); }
+void GLAPIENTRY DrawEnd() { vGlRawEnd(); }
 void GLAPIENTRY DrawVertex(void* pVertex, void* pData) {
   vTexturedVertex(static_cast<CGPoint*>(pVertex), static_cast<CRPolygonData*>(pData));
 }
@@ -42,8 +42,8 @@ void GLAPIENTRY RoofVertex(void* pVertex, void* pData) {
   auto* d = static_cast<CRPolygonData*>(pData);
   if (!v || !d || !d->m_fnPlaneCoords) return;
   const CGPoint p = d->m_fnPlaneCoords(*v) - d->m_pntOrigin;
-  glTexCoord2d(p.x / 500.0, p.y / 500.0);
-  glVertex3d(v->x, v->y, v->z);
+  vGlTexCoord(p.x / 500.0, p.y / 500.0);
+  vGlRawVertex(v->x, v->y, v->z);
 }
 void GLAPIENTRY IgnoreError(GLenum) {}
 // With an edge-flag callback GLU emits separate triangles only, one batch per

@@ -21,7 +21,30 @@ std::unique_ptr<CRMemberProfile> pNewProfile() {
 
 // ---------------------------------------------------------------- polygon
 
+namespace {
+
+unsigned long long g_nPolygonRevision = 0;
+
+}  // namespace
+
+unsigned long long CRChordPolygon::nGetRevision() { return g_nPolygonRevision; }
+void CRChordPolygon::vChanged() { ++g_nPolygonRevision; }
+
 CRChordPolygon::CRChordPolygon(const CRChordPolygon& other) { vCopyFrom(other); }
+
+CRChordPolygon::CRChordPolygon(CRChordPolygon&& other) noexcept
+    : m_aPnts(std::move(other.m_aPnts)), m_aBevels(std::move(other.m_aBevels)) {
+  vChanged();
+}
+
+CRChordPolygon& CRChordPolygon::operator=(CRChordPolygon&& other) noexcept {
+  if (this != &other) {
+    m_aPnts = std::move(other.m_aPnts);
+    m_aBevels = std::move(other.m_aBevels);
+    vChanged();
+  }
+  return *this;
+}
 
 CRChordPolygon& CRChordPolygon::operator=(const CRChordPolygon& other) {
   if (this != &other) {
@@ -40,11 +63,13 @@ size_t CRChordPolygon::nCheck(int i) const {
 CGPoint CRChordPolygon::pntGetAt(int i) const { return m_aPnts[nCheck(i)]; }
 
 void CRChordPolygon::vAddPnt(const CGPoint& pnt, const CRAvfInfo* pBevel) {
+  vChanged();
   m_aPnts.push_back(pnt);
   m_aBevels.push_back(pBevel ? std::make_unique<CRAvfInfo>(*pBevel) : nullptr);
 }
 
 void CRChordPolygon::vInsertPnt(int i, const CGPoint& pnt) {
+  vChanged();
   if (i < 0 || i > nGetCount())
     throw CInvalidArgException(CString::Formatted("insert at %d into a chord outline of %d", i, nGetCount()));
   m_aPnts.insert(m_aPnts.begin() + i, pnt);
@@ -52,12 +77,14 @@ void CRChordPolygon::vInsertPnt(int i, const CGPoint& pnt) {
 }
 
 void CRChordPolygon::vRemovePnt(int i) {
+  vChanged();
   const size_t n = nCheck(i);
   m_aPnts.erase(m_aPnts.begin() + static_cast<std::ptrdiff_t>(n));
   m_aBevels.erase(m_aBevels.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void CRChordPolygon::vRemoveAll() {
+  vChanged();
   m_aPnts.clear();
   m_aBevels.clear();
 }
@@ -73,14 +100,19 @@ void CRChordPolygon::vSetPoints(const CGPointArray& pnts) {
 
 const CRAvfInfo* CRChordPolygon::pGetBevel(int i) const { return m_aBevels[nCheck(i)].get(); }
 
-void CRChordPolygon::vSetBevel(int i, std::unique_ptr<CRAvfInfo> pBevel) { m_aBevels[nCheck(i)] = std::move(pBevel); }
+void CRChordPolygon::vSetBevel(int i, std::unique_ptr<CRAvfInfo> pBevel) {
+  vChanged();
+  m_aBevels[nCheck(i)] = std::move(pBevel);
+}
 
 void CRChordPolygon::vMirrorBevels() {
+  vChanged();
   for (auto& p : m_aBevels)
     if (p) p->vReverse();
 }
 
 void CRChordPolygon::vReverse() {
+  vChanged();
   std::reverse(m_aPnts.begin(), m_aPnts.end());
   std::reverse(m_aBevels.begin(), m_aBevels.end());
 }
@@ -121,6 +153,7 @@ void CRChordPolygon::vAlignStart(const CRChordPolygon& a, CRChordPolygon& b) {
   const int k = b.nFindEdgeByDir(a.pntClosingDir());
   if (k < 0) return;
   // Moving the first point to the end k + 1 times makes edge k the closing edge.
+  vChanged();
   for (int i = 0; i <= k; ++i) {
     std::rotate(b.m_aPnts.begin(), b.m_aPnts.begin() + 1, b.m_aPnts.end());
     std::rotate(b.m_aBevels.begin(), b.m_aBevels.begin() + 1, b.m_aBevels.end());

@@ -26,8 +26,11 @@ class CRChordPolygon {
   CRChordPolygon() = default;
   CRChordPolygon(const CRChordPolygon& other);
   CRChordPolygon& operator=(const CRChordPolygon& other);
-  CRChordPolygon(CRChordPolygon&&) = default;
-  CRChordPolygon& operator=(CRChordPolygon&&) = default;
+  CRChordPolygon(CRChordPolygon&& other) noexcept;
+  CRChordPolygon& operator=(CRChordPolygon&& other) noexcept;
+  // Counts every change of any chord outline's points or bevels: what is made
+  // from the outlines and kept is made again once it has moved on.
+  static unsigned long long nGetRevision();
 
   int nGetCount() const { return static_cast<int>(m_aPnts.size()); }
   // Indices outside the polygon raise CInvalidArgException.
@@ -76,6 +79,7 @@ class CRChordPolygon {
   const std::vector<CGPoint>& Points() const { return m_aPnts; }
 
  private:
+  static void vChanged();
   size_t nCheck(int i) const;
   std::vector<CGPoint> m_aPnts;
   std::vector<std::unique_ptr<CRAvfInfo>> m_aBevels;

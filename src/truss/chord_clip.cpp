@@ -24,6 +24,7 @@ std::unique_ptr<CRAvfInfo> BevelCopy(const CRAvfInfo* p) { return p ? std::make_
 }  // namespace
 
 void CRChordPolygon::vClipPolygon(const CGPoint& p1, const CGPoint& p2, double dKeepAngle) {
+  vChanged();
   const int n = nGetCount();
   if (n < 2) return;
   const CGPoint r = m_aPnts[0];
@@ -119,6 +120,7 @@ std::unique_ptr<CRChordPolygon> CRChordPolygon::pSplitAtRange(double a, double b
 }
 
 void CRChordPolygon::vSwapYZ() {
+  vChanged();
   for (CGPoint& p : m_aPnts) std::swap(p.y, p.z);
 }
 

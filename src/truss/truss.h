@@ -843,14 +843,22 @@ class CRTruss : public CRMeasObj {
   const std::vector<CRSupportPos>& PlanSupports(CVogDoc* pDoc, int nSide) const;
   struct CRPlanCache {
     std::vector<double> key;
+    // The members' outline points, compared again only when some chord
+    // outline changed since (their revision when last compared).
+    std::vector<double> outlines;
+    unsigned long long nOutlineRevision = 0;
     bool bRects[3] = {false, false, false};
     std::vector<CGPointArray> rects[3];
     bool bSupports[3] = {false, false, false};
     std::vector<CRSupportPos> supports[3];
   };
   mutable CRPlanCache m_PlanCache;
-  // The inputs of the plan shapes; false when the truss has no members of its own.
+  // The inputs of the plan shapes but the members' outline points; false
+  // when the truss has no members of its own.
   bool bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const;
+  void vPlanOutlineKey(std::vector<double>& key) const;
+  // Drops the kept shapes whose inputs changed; false when nothing is kept.
+  bool bCheckPlanCache(CVogDoc* pDoc) const;
 
   // ------------------------------------------------------------ members read back (truss_members.cpp)
   // Appends the member lines of this truss's members that the section line

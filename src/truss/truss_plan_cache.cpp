@@ -2,7 +2,9 @@
 // large roof asks every truss for its member rectangles and supports in
 // every pass; making them merges the members' spans and finds the design
 // origin from the cut outline each time. They are kept with the inputs they
-// were made from and made again when any input differs.
+// were made from and made again when any input differs. The members' outline
+// points, most of those inputs, are compared only when some chord outline
+// changed since the last look (chord outlines count their changes).
 #include <cstdint>
 #include <cstring>
 
@@ -31,7 +33,6 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
   // reading does not change the key at once.
   GetSupportResults(pDoc);
   key.clear();
-  key.reserve(160);
   key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(pDoc)));
   for (int n = 0; n < 2; ++n) {
     vPush(key, m_pntEnd[n]);
@@ -49,19 +50,19 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
   const int nOutline = nGetOutlinePoints(outline);
   key.push_back(nOutline);
   for (int i = 0; i < nOutline; ++i) vPush(key, outline[i]);
+  // Which members there are and what kind each is; their outline points are
+  // compared apart (vPlanOutlineKey), and only after some outline changed.
   key.push_back(static_cast<double>(m_aChords.size()));
   for (const auto& c : m_aChords) {
+    key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(c.get())));
     key.push_back(c->m_nType);
     key.push_back(c->m_dThickness);
     key.push_back(c->m_nSection);
-    const auto vPoly = [&key](const CRChordPolygon& p) {
-      key.push_back(p.nGetCount());
-      for (const CGPoint& q : p.Points()) vPush(key, q);
-    };
-    vPoly(c->m_polyDesign);
-    vPoly(c->m_polyShape);
+    key.push_back(c->m_polyDesign.nGetCount());
+    key.push_back(c->m_polyShape.nGetCount());
     key.push_back(static_cast<double>(c->m_aPieces.size()));
-    for (const auto& piece : c->m_aPieces) vPoly(*piece);
+    for (const auto& piece : c->m_aPieces)
+      key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(piece.get())));
   }
   key.push_back(m_bSupportsRead ? 1 : 0);
   key.push_back(static_cast<double>(m_aSupports.size()));
@@ -73,21 +74,54 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
   return true;
 }
 
-const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) const {
-  const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
+void CRTruss::vPlanOutlineKey(std::vector<double>& key) const {
+  key.clear();
+  const auto vPoly = [&key](const CRChordPolygon& p) {
+    key.push_back(p.nGetCount());
+    for (const CGPoint& q : p.Points()) vPush(key, q);
+  };
+  for (const auto& c : m_aChords) {
+    vPoly(c->m_polyDesign);
+    vPoly(c->m_polyShape);
+    for (const auto& piece : c->m_aPieces) vPoly(*piece);
+  }
+}
+
+bool CRTruss::bCheckPlanCache(CVogDoc* pDoc) const {
   // One buffer for the keys of every truss of a paint: no allocation per truss.
   thread_local std::vector<double> key;
-  if (!bPlanKey(pDoc, key)) {
+  if (!bPlanKey(pDoc, key)) return false;
+  const unsigned long long nRevision = CRChordPolygon::nGetRevision();
+  if (!bSameKey(key, m_PlanCache.key)) {
+    m_PlanCache = CRPlanCache();
+    m_PlanCache.key = key;
+    vPlanOutlineKey(m_PlanCache.outlines);
+    m_PlanCache.nOutlineRevision = nRevision;
+    return true;
+  }
+  // A chord outline changed somewhere: this truss's may be among them.
+  if (nRevision != m_PlanCache.nOutlineRevision) {
+    vPlanOutlineKey(key);
+    if (!bSameKey(key, m_PlanCache.outlines)) {
+      std::vector<double> kept = std::move(m_PlanCache.key);
+      m_PlanCache = CRPlanCache();
+      m_PlanCache.key = std::move(kept);
+      m_PlanCache.outlines = key;
+    }
+    m_PlanCache.nOutlineRevision = nRevision;
+  }
+  return true;
+}
+
+const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) const {
+  const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
+  if (!bCheckPlanCache(pDoc)) {
     // Members served by the exchange for the mark change with files this
     // truss does not see: asked for every time.
     m_PlanCache.rects[s].clear();
     vGetChordRects(pDoc, nSide, m_PlanCache.rects[s]);
     m_PlanCache.bRects[s] = false;
     return m_PlanCache.rects[s];
-  }
-  if (!bSameKey(key, m_PlanCache.key)) {
-    m_PlanCache = CRPlanCache();
-    m_PlanCache.key = key;
   }
   if (!m_PlanCache.bRects[s]) {
     m_PlanCache.rects[s].clear();
@@ -99,16 +133,11 @@ const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) co
 
 const std::vector<CRSupportPos>& CRTruss::PlanSupports(CVogDoc* pDoc, int nSide) const {
   const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
-  thread_local std::vector<double> key;
-  if (!bPlanKey(pDoc, key)) {
+  if (!bCheckPlanCache(pDoc)) {
     m_PlanCache.supports[s].clear();
     vGetSupportPositions(pDoc, nSide, m_PlanCache.supports[s]);
     m_PlanCache.bSupports[s] = false;
     return m_PlanCache.supports[s];
-  }
-  if (!bSameKey(key, m_PlanCache.key)) {
-    m_PlanCache = CRPlanCache();
-    m_PlanCache.key = key;
   }
   if (!m_PlanCache.bSupports[s]) {
     m_PlanCache.supports[s].clear();

@@ -1,7 +1,9 @@
 // Designed trusses in the 3-D view: the geometry dump records of a truss, its
 // members ply by ply and its plates, and the solids in an off-screen picture.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "opengl/offscreen.h"
 #include "opengl/renderer.h"
 #include "opengl/truss_3d.h"
+#include "support/osmesa_context.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 
@@ -117,6 +120,89 @@ TEST_F(Truss3DTest, TheSolidsShowInAnOffScreenPicture) {
   int nUndesigned = -1;
   vCount(nUndesigned);
   EXPECT_EQ(nUndesigned, 0) << "a truss without a design draws nothing";
+}
+
+// The normal picture draws its trusses as one batch per state: the picture
+// is the one drawn member by member, frame after frame, and a pick, which
+// needs the members' names, still gets them.
+TEST_F(Truss3DTest, BatchedTrussesShowTheMemberByMemberPicture) {
+  // More trusses, turned, raised and of one ply, beside the girder.
+  for (int i = 0; i < 3; ++i) {
+    auto* t = new CRTruss(&m_doc, CRTrussKind(0, 0));
+    t->iSetMark("D1");
+    t->m_pntEnd[0] = CGPoint(-1500.0 * i, 1200.0 + 900 * i);
+    t->m_pntEnd[1] = CGPoint(5000.0 - 1500.0 * i, 2500.0 + 1300 * i);
+    t->m_dHeight[0] = t->m_dHeight[1] = 2500 + 300 * i;
+    t->m_dPlyThickness = 45;
+    t->m_nPlies = 1;
+    t->iReadDesignStatus(&m_doc);
+    m_doc.pGetTrussAr()->Add(t);
+  }
+  constexpr int kW = 200;
+  constexpr int kH = 150;
+  COffscreenGl gl(kW, kH);
+  const auto vFrames = [&](bool bBatch, std::vector<unsigned char>& first, std::vector<unsigned char>& second) {
+    CRRenderer r(&m_doc, &m_show, nullptr, 0);
+    r.vSetBatchTrusses(bBatch);
+    r.vComputeExtents();
+    r.bResize(kW, kH);
+    r.vLoadTextures();
+    for (std::vector<unsigned char>* px : {&first, &second}) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glPushMatrix();
+      r.vSetCamera();
+      r.vDrawScene(kSceneNormal, false);
+      glPopMatrix();
+      glFinish();
+      px->assign(static_cast<size_t>(kW) * kH * 4, 0);
+      glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, px->data());
+    }
+    r.vDeleteLists();
+  };
+  std::vector<unsigned char> plain, plainAgain, batched, batchedAgain;
+  vFrames(false, plain, plainAgain);
+  vFrames(true, batched, batchedAgain);
+  int nDrawn = 0;
+  int nDiffering = 0;
+  for (size_t i = 0; i < plain.size(); i += 4) {
+    if (plain[i] < 250 || plain[i + 1] < 250 || plain[i + 2] < 250) ++nDrawn;
+    bool bSame = true;
+    for (size_t k = 0; k < 3; ++k)
+      if (std::abs(int(plain[i + k]) - int(batched[i + k])) > 2) bSame = false;
+    if (!bSame) ++nDiffering;
+  }
+  EXPECT_GT(nDrawn, kW * kH / 50) << "the trusses are missing";
+  // Coordinates taken into one frame round apart in the last bit: a few
+  // pixels along the edges may fall the other way.
+  EXPECT_LE(nDiffering, nDrawn / 200) << "of " << nDrawn << " drawn pixels";
+  EXPECT_EQ(batched, batchedAgain) << "the replayed batch differs";
+
+  // A pick draws the members with their names.
+  CRRenderer r(&m_doc, &m_show, nullptr, 0);
+  r.vComputeExtents();
+  r.bResize(kW, kH);
+  glPushMatrix();
+  r.vSetCamera();
+  r.vDrawScene(kSceneNormal, false);
+  glPopMatrix();
+  std::vector<GLuint> hits(4096);
+  glSelectBuffer(static_cast<GLsizei>(hits.size()), hits.data());
+  glRenderMode(GL_SELECT);
+  glInitNames();
+  glPushMatrix();
+  r.vSetCamera();
+  r.vDrawScene(kSceneNormal, true);
+  glPopMatrix();
+  const GLint nHits = glRenderMode(GL_RENDER);
+  int nNamed = 0;
+  for (GLint h = 0, pos = 0; h < nHits && pos + 3 <= static_cast<GLint>(hits.size()); ++h) {
+    const GLint nNames = static_cast<GLint>(hits[pos]);
+    for (GLint k = 0; k < nNames && pos + 3 + k < static_cast<GLint>(hits.size()); ++k)
+      if (hits[pos + 3 + k] != static_cast<GLuint>(-1)) ++nNamed;
+    pos += 3 + nNames;
+  }
+  EXPECT_GT(nNamed, 0) << "no member named in the pick";
+  r.vDeleteLists();
 }
 
 }  // namespace

@@ -114,5 +114,67 @@ TEST_F(PlanCacheTest, KeptShapesFollowEveryChange) {
   t->vClearLink(0);
 }
 
+// A member outline changed through any of its own operations, between two
+// looks at the kept shapes, is seen; a change of another truss's outlines
+// leaves this truss's shapes kept.
+TEST_F(PlanCacheTest, OutlineOperationsDropTheKeptShapes) {
+  CRTruss* t = Designed();
+  struct Change {
+    const char* pszWhat;
+    std::function<void(CRChordPolygon&)> apply;
+  };
+  const Change changes[] = {
+      {"a point inserted", [](CRChordPolygon& p) { p.vInsertPnt(1, CGPoint(-400, 0, 60)); }},
+      {"a point removed", [](CRChordPolygon& p) { p.vRemovePnt(0); }},
+      {"y and z swapped", [](CRChordPolygon& p) { p.vSwapYZ(); }},
+      {"clipped", [](CRChordPolygon& p) { p.vClipPolygon(CGPoint(3000, -10), CGPoint(3000, 10), 180); }},
+      {"reversed and cut short",
+       [](CRChordPolygon& p) {
+         p.vReverse();
+         p.vRemovePnt(p.nGetCount() - 1);
+       }},
+      {"moved in from another",
+       [](CRChordPolygon& p) {
+         CRChordPolygon other;
+         for (const CGPoint& q : {CGPoint(100, 0), CGPoint(900, 0), CGPoint(900, 90), CGPoint(100, 90)})
+           other.vAddPnt(q);
+         p = std::move(other);
+       }},
+      {"copied from another",
+       [](CRChordPolygon& p) {
+         CRChordPolygon other;
+         for (const CGPoint& q : {CGPoint(200, 0), CGPoint(700, 0), CGPoint(700, 90), CGPoint(200, 90)})
+           other.vAddPnt(q);
+         p = other;
+       }},
+  };
+  for (const Change& c : changes) {
+    t->vDeleteMembers();
+    ASSERT_TRUE(t->bLoadMembers(&Doc())) << c.pszWhat;
+    for (int nSide : {0, 1, 2}) t->PlanRects(&Doc(), nSide);
+    for (auto& chord : t->m_aChords) {
+      c.apply(chord->m_polyDesign);
+      c.apply(chord->m_polyShape);
+    }
+    for (int nSide : {0, 1, 2}) {
+      const std::vector<CGPointArray> kept = t->PlanRects(&Doc(), nSide);
+      std::vector<CGPointArray> fresh;
+      t->vGetChordRects(&Doc(), nSide, fresh);
+      ExpectSame(kept, fresh, c.pszWhat);
+    }
+  }
+  // Another truss's members reshaped: what this one keeps stays.
+  t->vDeleteMembers();
+  t->PlanRects(&Doc(), 0);
+  ASSERT_TRUE(t->m_PlanCache.bRects[0]);
+  CRChordPolygon other;
+  other.vAddPnt(CGPoint(0, 0));
+  other.vReverse();
+  std::vector<CGPointArray> fresh;
+  t->vGetChordRects(&Doc(), 0, fresh);
+  ExpectSame(t->PlanRects(&Doc(), 0), fresh, "another's outline");
+  EXPECT_TRUE(t->m_PlanCache.bRects[0]);
+}
+
 }  // namespace
 }  // namespace trusstest
