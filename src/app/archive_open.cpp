@@ -17,12 +17,6 @@ namespace {
 constexpr short kProjectsFolder = 2;
 constexpr short kArchiveFolder = 15;
 
-CString sFolderSetting(short nNumber) {
-  CString s;
-  vGetSettingString(SETTING_FOLDERS, nNumber, s);
-  return s;
-}
-
 CString sWithoutTrailingSlash(CString s) {
   while (s.GetLength() > 1 && s.Right(1) == "/") s = s.Left(s.GetLength() - 1);
   return s;
@@ -65,12 +59,12 @@ bool bOpenProjectArchive(const CString& sArchive, bool bInteractive, QWidget* pP
     pDoc->vSetArchiveOnClose(sOrigin);
     return true;
   };
-  return bOpenArchive(sArchive, bInteractive, sGetProgramIni(), sFolderSetting(kProjectsFolder),
-                      sFolderSetting(kArchiveFolder), shell);
+  return bOpenArchive(sArchive, bInteractive, sGetProgramIni(), sGetFolderSetting(kProjectsFolder),
+                      sGetFolderSetting(kArchiveFolder), shell);
 }
 
 void vRunOpenArchiveDialog(QWidget* pParent) {
-  CROpenArchiveDlg dlg(false, sGetProgramIni(), sFolderSetting(kProjectsFolder), sFolderSetting(kArchiveFolder),
+  CROpenArchiveDlg dlg(false, sGetProgramIni(), sGetFolderSetting(kProjectsFolder), sGetFolderSetting(kArchiveFolder),
                        pParent);
   if (dlg.DoModal() == IDOK && dlg.m_bArchiveFound) bOpenProjectArchive(dlg.m_sArchivePath, false, pParent);
 }

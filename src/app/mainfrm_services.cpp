@@ -21,12 +21,6 @@
 
 namespace {
 
-CString sFolderSetting(short nNumber) {
-  CString s;
-  vGetSettingString(SETTING_FOLDERS, nNumber, s);
-  return s;
-}
-
 // Whether a folder is that of an open project (compared without regard to case).
 bool bIsOpenProjectFolder(const CString& sFolder) {
   const CString sWanted = sNativePath(sFolder);
@@ -110,7 +104,7 @@ void CMainFrame::vAddServiceCommands() {
       });
   m_commands.vAdd(ID_SEARCH_PROJECT, [this](const CRInputEvent&) {
     CString sDefault = sGetDirectorySetting("Project");
-    if (sDefault.IsEmpty()) sDefault = sFolderSetting(2);
+    if (sDefault.IsEmpty()) sDefault = sGetFolderSetting(2);
     CRSearchProjectDlg dlg(sGetProgramIni(), sDefault, this);
     if (dlg.DoModal() != IDOK || dlg.sGetChosenPath().IsEmpty()) return;
     // The search finds project files; a viewer package opens as from File > Open.
@@ -118,7 +112,7 @@ void CMainFrame::vAddServiceCommands() {
       if (!pApp->pOpenProjectFile(dlg.sGetChosenPath())) pApp->OpenDocumentFile(dlg.sGetChosenPath());
   });
   const auto vArchive = [this](bool bArchiveMode) {
-    CRArchiveProjectsDlg dlg(bArchiveMode, sFolderSetting(2), sFolderSetting(15), bIsOpenProjectFolder, this);
+    CRArchiveProjectsDlg dlg(bArchiveMode, sGetFolderSetting(2), sGetFolderSetting(15), bIsOpenProjectFolder, this);
     if (dlg.DoModal() != IDOK) return;
     vSetSettingString(SETTING_FOLDERS, 15, bArchiveMode ? dlg.m_sToFolder : dlg.m_sFromFolder);
     nRunArchiveProjects(bArchiveMode, dlg.m_sFromFolder, dlg.m_sToFolder, dlg.pGetChosen(), dlg.m_bDeleteOriginals,

@@ -275,15 +275,7 @@ CRPlaneMacroDlg::CRPlaneMacroDlg(CVogDoc* pDoc, QWidget* pParent)
   auto* pTop = new QHBoxLayout;
   pTop->addLayout(pLeft, 1);
   pTop->addWidget(m_pSpread, 1);
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addStretch(1);
-  const struct {
-    int nId;
-    UINT nText;
-  } kButtons[] = {
-      {kIdGuideBack, kIdsButtonBack},     {kIdGuideNext, kIdsButtonNext}, {kIdGuideFinish, kIdsButtonFinish},
-      {kIdGuideCancel, kIdsButtonCancel}, {IDOK, kIdsButtonOk},           {IDCANCEL, kIdsButtonCancel}};
-  for (const auto& b : kButtons) pButtons->addWidget(pAddButton(b.nId, sButtonText(b.nText)));
+  QHBoxLayout* pButtons = pGuideButtonRow();
   auto* pAll = new QVBoxLayout(this);
   pAll->addLayout(pTop, 1);
   pAll->addLayout(pButtons);

@@ -254,15 +254,7 @@ CRWallMacroDlg::CRWallMacroDlg(CVogDoc* pDoc, QWidget* pParent)
   pBottom->addWidget(pRefBox);
   pBottom->addLayout(pHeightRow);
 
-  auto* pButtons = new QHBoxLayout;
-  pButtons->addStretch(1);
-  const struct {
-    int nId;
-    UINT nText;
-  } kButtons[] = {
-      {kIdGuideBack, kIdsButtonBack},     {kIdGuideNext, kIdsButtonNext}, {kIdGuideFinish, kIdsButtonFinish},
-      {kIdGuideCancel, kIdsButtonCancel}, {IDOK, kIdsButtonOk},           {IDCANCEL, kIdsButtonCancel}};
-  for (const auto& b : kButtons) pButtons->addWidget(pAddButton(b.nId, sButtonText(b.nText)));
+  QHBoxLayout* pButtons = pGuideButtonRow();
   auto* pAll = new QVBoxLayout(this);
   pAll->addLayout(pTop, 1);
   pAll->addLayout(pBottom);

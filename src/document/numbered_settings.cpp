@@ -510,3 +510,9 @@ void vDeleteIniKey(const CString& sFile, const CString& sSection, const CString&
 void vDeleteIniKeyById(const CString& sFile, UINT nSectionId, UINT nKeyId) {
   vDeleteIniKey(sFile, sLoadString(nSectionId), sLoadString(nKeyId));
 }
+
+CString sGetFolderSetting(short nNumber) {
+  CString s;
+  vGetSettingString(SETTING_FOLDERS, nNumber, s);
+  return s;
+}

@@ -31,6 +31,8 @@ enum : short {
 // or nValue (by the value kind) and leaves in them what was written.
 void vAccessSetting(short nType, short nNumber, int bRead, CString& sText, int& nValue);
 void vGetSettingString(short nType, short nNumber, CString& sText);
+// The numbered folder setting (SETTING_FOLDERS) of that number.
+CString sGetFolderSetting(short nNumber);
 int nGetSetting(short nType, short nNumber);
 void vSetSettingString(short nType, short nNumber, const CString& sText);
 void vSetSetting(short nType, short nNumber, int nValue);

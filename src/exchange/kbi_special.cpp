@@ -72,37 +72,13 @@ void vWriteWindBrace(const CRTruss& t, CRKbiSession& w) {
 
 // ---------------------------------------------------------------- profit
 
-bool bPricingApplies(const CRTruss& t, int nType) {
-  const int m = t.m_nMainType;
-  const int s = t.m_nSubType;
-  switch (nType) {
-    case 0:
-      return m == 4 || (m == 0 && s != 4);
-    case 1:
-      return m == 6 || t.m_nLadderCount > 0;
-    case 2:
-      return m == 0 && s == 4;
-    case 3:
-      return m == 3 || m == 5;
-    case 4:
-    case 7:
-      return true;
-    case 6:
-      return m != 5;
-    case 8:
-      return m == 1 || (m == 2 && s != 2);
-    default:
-      return false;
-  }
-}
-
 void vExchangeProfit(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
   if (CRExchangeRecordServices* pServices = pRecords()) {
     std::array<CRKbiPriceEntry, 9> entries;
     if (pServices->bGetPricing(t, entries)) {
       bool bChanged = false;
       for (CRKbiPriceEntry& e : entries) {
-        if (!bPricingApplies(t, e.nType) || e.sKey.IsEmpty()) continue;
+        if (!t.bPricingApplies(e.nType) || e.sKey.IsEmpty()) continue;
         if (pWrite) {
           pWrite->vSet("Profit", e.sKey, CString::Formatted("%d,%.3f", e.bOn ? 1 : 0, e.dValue));
           continue;

@@ -53,8 +53,6 @@ void vExchangeSarking(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const
 // Written only, main type 4: the horizontal web of sub-type 1. The positions
 // of sub-types 0 and 2 wait for the wind braces' geometry.
 void vWriteWindBrace(const CRTruss& truss, CRKbiSession& write);
-// Whether the truss's pricing entry of a category applies to its kind.
-bool bPricingApplies(const CRTruss& truss, int nType);
 // Section "Profit": the pricing entries that apply, and "RedPress".
 void vExchangeProfit(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
 // Section "Bracing" of "general.kbi": the distinct timber sections of the project's bracing.

@@ -190,4 +190,3 @@ int nCountSelectedMarks(CVogDoc& doc) {
   vGetMarks(sel, marks);
   return marks.GetSize();
 }
-

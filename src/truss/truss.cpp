@@ -807,36 +807,37 @@ CRCodeData* CRTruss::pGetLoadSettings() const { return &m_pLoads->m_CodeData; }
 bool CRTruss::bGetSark() const { return m_pLoads->m_nBraceFlag != 0; }
 void CRTruss::vSetSark(bool b) { m_pLoads->m_nBraceFlag = b ? 1 : 0; }
 
+bool CRTruss::bPricingApplies(int nCategory) const {
+  const short m = m_nMainType;
+  const short s = m_nSubType;
+  switch (nCategory) {
+    case 0:
+      return m == 4 || (m == 0 && s != 4);
+    case 1:
+      return m == 6 || m_nLadderCount > 0;
+    case 2:
+      return m == 0 && s == 4;
+    case 3:
+      return m == 3 || m == 5;
+    case 4:
+    case 7:
+      return true;
+    case 6:
+      return m != 5;
+    case 8:
+      return m == 1 || (m == 2 && s != 2);
+    default:
+      return false;
+  }
+}
+
 int CRTruss::nGetPriceItems(std::vector<CRTrussPriceItem>& out) const {
   CRTrussPricingServices* pPricing = TRService<CRTrussPricingServices>::Get();
   std::vector<CRTrussPriceItem> entries;
   if (!pPricing || !pPricing->bGetPriceEntries(*this, entries)) return 0;
-  const short m = m_nMainType;
-  const short s = m_nSubType;
-  const auto bApplies = [&](int nCategory) {
-    switch (nCategory) {
-      case 0:
-        return m == 4 || (m == 0 && s != 4);
-      case 1:
-        return m == 6 || m_nLadderCount > 0;
-      case 2:
-        return m == 0 && s == 4;
-      case 3:
-        return m == 3 || m == 5;
-      case 4:
-      case 7:
-        return true;
-      case 6:
-        return m != 5;
-      case 8:
-        return m == 1 || (m == 2 && s != 2);
-      default:
-        return false;
-    }
-  };
   int n = 0;
   for (const CRTrussPriceItem& e : entries)
-    if (bApplies(e.nCategory)) {
+    if (bPricingApplies(e.nCategory)) {
       out.push_back(e);
       ++n;
     }

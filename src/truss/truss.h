@@ -268,6 +268,8 @@ class CRTruss : public CRMeasObj {
   // Appends the truss's price entries whose category applies to its kind;
   // the number appended.
   int nGetPriceItems(std::vector<CRTrussPriceItem>& out) const;
+  // Whether a pricing category (0 to 8) applies to a truss of this main and sub type.
+  bool bPricingApplies(int nCategory) const;
 
   // Whether placement edges apply to a truss of the kind, by the project's
   // options (truss_commands.cpp).

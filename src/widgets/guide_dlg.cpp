@@ -1,6 +1,7 @@
 #include "widgets/guide_dlg.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 
 bool bGuideShowsOkCancel(int nMode) { return !(nMode == 1 || nMode == 4 || nMode == 6); }
 
@@ -8,18 +9,29 @@ bool bGuideShowsGuideButtons(int nMode) { return !(nMode == 0 || nMode == 3 || n
 
 CGGuideDlg::CGGuideDlg(UINT nIDTemplate, QWidget* pParent) : CRDialog(nIDTemplate, pParent) {}
 
+namespace {
+// The six buttons of a guide dialog, left to right.
+struct GuideButton {
+  int nId;
+  UINT nText;
+};
+constexpr GuideButton kButtons[] = {
+    {kIdGuideBack, kIdsButtonBack},     {kIdGuideNext, kIdsButtonNext}, {kIdGuideFinish, kIdsButtonFinish},
+    {kIdGuideCancel, kIdsButtonCancel}, {IDOK, kIdsButtonOk},           {IDCANCEL, kIdsButtonCancel}};
+}  // namespace
+
+QHBoxLayout* CGGuideDlg::pGuideButtonRow() {
+  auto* pRow = new QHBoxLayout;
+  pRow->addStretch(1);
+  for (const GuideButton& b : kButtons) pRow->addWidget(pAddButton(b.nId, sButtonText(b.nText)));
+  return pRow;
+}
+
 void CGGuideDlg::vAddGuideButtons() {
-  struct Button {
-    int nId;
-    UINT nText;
-  };
-  static constexpr Button kButtons[] = {
-      {kIdGuideBack, kIdsButtonBack},     {kIdGuideNext, kIdsButtonNext}, {kIdGuideFinish, kIdsButtonFinish},
-      {kIdGuideCancel, kIdsButtonCancel}, {IDOK, kIdsButtonOk},           {IDCANCEL, kIdsButtonCancel}};
   const int nWidth = 85;
   const int nGap = 6;
   int x = width() - static_cast<int>(std::size(kButtons)) * (nWidth + nGap);
-  for (const Button& b : kButtons) {
+  for (const GuideButton& b : kButtons) {
     if (GetDlgItem(b.nId)) continue;
     QAbstractButton* pButton = pAddButton(b.nId, sButtonText(b.nText));
     pButton->setGeometry(x, height() - 34, nWidth, 26);

@@ -9,6 +9,8 @@
 
 #include "widgets/dlg_help.h"
 
+class QHBoxLayout;
+
 // Button ids of guide dialogs.
 enum : int {
   kIdGuideNext = 1099,
@@ -37,6 +39,8 @@ class CGGuideDlg : public CRDialog {
  protected:
   // Builds the six buttons along the bottom unless the dialog has them.
   void vAddGuideButtons();
+  // The six buttons as a row on the right, for a dialog laid out by layouts.
+  QHBoxLayout* pGuideButtonRow();
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;

@@ -302,7 +302,7 @@ TEST_F(KbiSpecialTest, PricingEntriesApplyByTrussKind) {
     CRTruss& t = Truss(c.nMain, c.nSub);
     t.m_nLadderCount = c.nLadders;
     std::string got;
-    for (int n = 0; n < 9; ++n) got += bPricingApplies(t, n) ? '1' : '0';
+    for (int n = 0; n < 9; ++n) got += t.bPricingApplies(n) ? '1' : '0';
     EXPECT_EQ(got, c.pszApplies) << c.nMain << "," << c.nSub;
   }
 }

@@ -16,12 +16,6 @@ namespace {
 constexpr short kProjectsFolder = 2;
 constexpr short kArchiveFolder = 15;
 
-CString sFolderSetting(short nNumber) {
-  CString s;
-  vGetSettingString(SETTING_FOLDERS, nNumber, s);
-  return s;
-}
-
 class CRProgramProjectServices final : public CRDocProjectServices {
  public:
   void vCheckSignatures(CVogDoc& doc) override { ::vCheckSignatures(doc); }
@@ -35,7 +29,7 @@ class CRProgramProjectServices final : public CRDocProjectServices {
   // new project marked for archiving, into the default place).
   bool bArchiveProject(const CString& sFolder, const CString& sName, const CString& sTarget) override {
     return ::bArchiveProject(sFolder, sName, sTarget, false, true, false, sGetProgramIni(),
-                             sFolderSetting(kProjectsFolder), sFolderSetting(kArchiveFolder));
+                             sGetFolderSetting(kProjectsFolder), sGetFolderSetting(kArchiveFolder));
   }
   void vAddIniTrace(const CString& sPath) override { ::vAddIniTrace(sPath); }
   void vEndIniTrace() override { ::vEndIniTrace(); }
