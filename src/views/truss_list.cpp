@@ -17,8 +17,10 @@
 #include "marks/mark_lookup.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/qt/qpainter_dc.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
+#include "truss/truss_picture.h"
 #include "util/fileexists.h"
 #include "util/format.h"
 
@@ -76,12 +78,18 @@ std::vector<short> EntryOrder(short nGroup, int nSize) {
 
 // ---------------------------------------------------------------- the preview
 
-CRListDrawWnd::CRListDrawWnd(QWidget* pParent) : QWidget(pParent) { setMinimumHeight(60); }
+CRListDrawWnd::CRListDrawWnd(QWidget* pParent) : QWidget(pParent), m_pPicture(std::make_unique<CRTrussPicture>()) {
+  setMinimumHeight(60);
+}
+
+CRListDrawWnd::~CRListDrawWnd() = default;
 
 void CRListDrawWnd::vSetTruss(CVogDoc* pDoc, CRTruss* pTruss) {
   if (pTruss && pTruss->bHasDesignStatus()) {
     m_pTruss = pTruss;
     m_outline.clear();
+    m_pPicture->m_pDoc = pDoc;
+    m_pPicture->vSetTruss(*pTruss);
     pTruss->bLoadMembers(pDoc);
     for (const auto& p : pTruss->m_aPolygons)
       if (p) m_outline.push_back(*p);
@@ -116,25 +124,10 @@ void CRListDrawWnd::paintEvent(QPaintEvent*) {
     rc.setBottom(rc.bottom() - h - 6);
   }
   rc.adjust(5, 5, -5, -5);
-  if (m_outline.empty() || rc.width() <= 0 || rc.height() <= 0) return;
-  // The designed members in the design frame (x along the truss, z up), fitted to the pane.
-  double x0 = 1e300, x1 = -1e300, z0 = 1e300, z1 = -1e300;
-  for (const CGPointArray& a : m_outline)
-    for (const CGPoint& q : a) {
-      x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
-      z0 = std::min(z0, q.z), z1 = std::max(z1, q.z);
-    }
-  const double dScale = std::min(rc.width() / std::max(x1 - x0, 1.0), rc.height() / std::max(z1 - z0, 1.0));
-  const double ox = rc.left() + (rc.width() - (x1 - x0) * dScale) / 2;
-  const double oy = rc.bottom() - (rc.height() - (z1 - z0) * dScale) / 2;
+  if (rc.width() <= 0 || rc.height() <= 0) return;
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(128, 128, 0), 1));
-  p.setBrush(QColor(255, 255, 128));
-  for (const CGPointArray& a : m_outline) {
-    QPolygonF poly;
-    for (const CGPoint& q : a) poly << QPointF(ox + (q.x - x0) * dScale, oy - (q.z - z0) * dScale);
-    p.drawPolygon(poly);
-  }
+  CQPainterDC dc(p);
+  m_pPicture->vDraw(&dc, rc.left(), rc.top(), rc.right(), rc.bottom());
 }
 
 // ---------------------------------------------------------------- the form

@@ -19,6 +19,7 @@
 #include "platform/tstring.h"
 
 class CRListTreeData;
+class CRTrussPicture;
 class CRTruss;
 class CVogDoc;
 class QSplitter;
@@ -29,6 +30,7 @@ class CRListDrawWnd : public QWidget {
 
  public:
   explicit CRListDrawWnd(QWidget* pParent);
+  ~CRListDrawWnd() override;
   // Loads the truss when it has a design status; an earlier preview stays otherwise.
   void vSetTruss(CVogDoc* pDoc, CRTruss* pTruss);
   CRTruss* pGetTruss() const { return m_pTruss; }
@@ -42,6 +44,8 @@ class CRListDrawWnd : public QWidget {
 
  private:
   CRTruss* m_pTruss = nullptr;
+  // The truss's designed members, drawn fitted into the pane.
+  std::unique_ptr<CRTrussPicture> m_pPicture;
   std::vector<CGPointArray> m_outline;
   CString m_sSpan;
   CString m_sPitch;
