@@ -145,9 +145,13 @@ TEST_F(AttrDialogTest, FillSwitchOfCirclesAndRectanglesIsThreeState) {
     vThen([&k](CDialog& dlg) {
       auto* pFilled = Item<QCheckBox>(dlg, CRCircleDlg::kIdFilled);
       auto* pColour = Item<QPushButton>(dlg, CRCircleDlg::kIdFillColour);
-      if (k.state == Qt::PartiallyChecked) EXPECT_EQ(pFilled->checkState(), Qt::PartiallyChecked);
+      if (k.state == Qt::PartiallyChecked) {
+        EXPECT_EQ(pFilled->checkState(), Qt::PartiallyChecked);
+      }
       pFilled->setCheckState(k.state);
-      if (k.state != Qt::PartiallyChecked) EXPECT_EQ(pColour->isEnabled(), k.state == Qt::Checked);
+      if (k.state != Qt::PartiallyChecked) {
+        EXPECT_EQ(pColour->isEnabled(), k.state == Qt::Checked);
+      }
       if (k.bChooseColour) pColour->click();
     });
     EXPECT_TRUE(c.nProperties(&sel));
