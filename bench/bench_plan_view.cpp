@@ -124,18 +124,7 @@ BENCHMARK(BM_PlanViewTrusses)->Unit(benchmark::kMillisecond);
 void BM_RawQPainterTrusses(benchmark::State& state) {
   CDesignedProject project(5000);
   CRCurrentDocScope scope(&project.doc);
-  std::vector<CGPointArray> polys;
-  for (CObject* p : *project.doc.pGetTrussAr()) {
-    auto* t = static_cast<CRTruss*>(p);
-    t->vGetChordRects(&project.doc, 2, polys);
-    std::vector<CRSupportPos> sups;
-    t->vGetSupportPositions(&project.doc, 2, sups);
-    for (const CRSupportPos& sup : sups) {
-      CGPointArray box;
-      for (int k = 0; k < 4; ++k) box.Add(CGPoint(sup.pnt.x + (k & 1) * 45, sup.pnt.y + (k >> 1) * sup.dWidth));
-      polys.push_back(box);
-    }
-  }
+  std::vector<CGPointArray> polys = PlanPolygons(project);
   // The run fitted into the picture as the view fits it.
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   for (const CGPointArray& a : polys)

@@ -232,18 +232,7 @@ void BM_DrawDesignedTrussesRaw(benchmark::State& state) {
   CRCurrentDocScope scope(&project.doc);
   CGViewTransform transform;
   transform.dScale = 1920.0 / 60000.0;
-  std::vector<CGPointArray> polys;
-  for (CObject* p : *project.doc.pGetTrussAr()) {
-    auto* t = static_cast<CRTruss*>(p);
-    t->vGetChordRects(&project.doc, 2, polys);
-    std::vector<CRSupportPos> sups;
-    t->vGetSupportPositions(&project.doc, 2, sups);
-    for (const CRSupportPos& s : sups) {
-      CGPointArray box;
-      for (int k = 0; k < 4; ++k) box.Add(CGPoint(s.pnt.x + (k & 1) * 45, s.pnt.y + (k >> 1) * s.dWidth));
-      polys.push_back(box);
-    }
-  }
+  std::vector<CGPointArray> polys = PlanPolygons(project);
   for (auto _ : state) {
     CCountingDC dc;
     for (const CGPointArray& a : polys)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "document/project_data.h"
 #include "document/vogdoc.h"
@@ -69,3 +70,22 @@ struct CDesignedProject {
     std::filesystem::remove_all(folder, ec);
   }
 };
+
+// What the plan draws of the designed trusses, made once: the member
+// rectangles of side 2 and the support boxes, for the raw counterparts.
+inline std::vector<CGPointArray> PlanPolygons(CDesignedProject& project) {
+  CRCurrentDocScope scope(&project.doc);
+  std::vector<CGPointArray> polys;
+  for (CObject* p : *project.doc.pGetTrussAr()) {
+    auto* t = static_cast<CRTruss*>(p);
+    t->vGetChordRects(&project.doc, 2, polys);
+    std::vector<CRSupportPos> sups;
+    t->vGetSupportPositions(&project.doc, 2, sups);
+    for (const CRSupportPos& s : sups) {
+      CGPointArray box;
+      for (int k = 0; k < 4; ++k) box.Add(CGPoint(s.pnt.x + (k & 1) * 45, s.pnt.y + (k >> 1) * s.dWidth));
+      polys.push_back(box);
+    }
+  }
+  return polys;
+}

@@ -105,22 +105,30 @@ void CRGlBatch::vStop() {
   m_bStopped = true;
   for (CGroup& g : m_aGroups)
     if (g.state.bLines && !g.state.bLighting && !g.state.bTexture) vDropDoubleLines(g.aVertices);
-  m_EndState.bLines = false;
+  m_EndState = ReadState(true);
   GLint n = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &n);
-  m_EndState.nTexture = static_cast<unsigned int>(n);
-  m_EndState.bTexture = bOn(GL_TEXTURE_2D);
-  m_EndState.bLighting = bOn(GL_LIGHTING);
-  m_EndState.bCull = bOn(GL_CULL_FACE);
-  m_EndState.bOffsetFill = bOn(GL_POLYGON_OFFSET_FILL);
-  glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &m_EndState.fOffsetFactor);
-  glGetFloatv(GL_POLYGON_OFFSET_UNITS, &m_EndState.fOffsetUnits);
-  glGetIntegerv(GL_POLYGON_MODE, m_EndState.anPolygonMode);
-  glGetFloatv(GL_CURRENT_COLOR, m_EndState.afColor);
   glGetIntegerv(GL_FRONT_FACE, &n);
   m_bEndClockwise = n == GL_CW;
   glGetDoublev(GL_CURRENT_NORMAL, m_adEndNormal);
   glGetDoublev(GL_CURRENT_TEXTURE_COORDS, m_adEndTex);
+}
+
+CRGlBatch::CState CRGlBatch::ReadState(bool bAllOffsets) {
+  CState s;
+  GLint n = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &n);
+  s.nTexture = static_cast<unsigned int>(n);
+  s.bTexture = bOn(GL_TEXTURE_2D);
+  s.bLighting = bOn(GL_LIGHTING);
+  s.bCull = bOn(GL_CULL_FACE);
+  s.bOffsetFill = bOn(GL_POLYGON_OFFSET_FILL);
+  if (s.bOffsetFill || bAllOffsets) {
+    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &s.fOffsetFactor);
+    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &s.fOffsetUnits);
+  }
+  glGetIntegerv(GL_POLYGON_MODE, s.anPolygonMode);
+  glGetFloatv(GL_CURRENT_COLOR, s.afColor);
+  return s;
 }
 
 bool CRGlBatch::bRecording() const { return g_pRecording == this; }
@@ -154,21 +162,9 @@ void CRGlBatch::vTakeState() {
     const double adIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     m_bIdentityTexture = std::memcmp(adTexture, adIdentity, sizeof adIdentity) == 0;
   }
-  CState s;
+  CState s = ReadState(false);
   s.bLines = m_nMode == GL_LINES || m_nMode == GL_LINE_STRIP || m_nMode == GL_LINE_LOOP;
   GLint n = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &n);
-  s.nTexture = static_cast<unsigned int>(n);
-  s.bTexture = bOn(GL_TEXTURE_2D);
-  s.bLighting = bOn(GL_LIGHTING);
-  s.bCull = bOn(GL_CULL_FACE);
-  s.bOffsetFill = bOn(GL_POLYGON_OFFSET_FILL);
-  if (s.bOffsetFill) {
-    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &s.fOffsetFactor);
-    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &s.fOffsetUnits);
-  }
-  glGetIntegerv(GL_POLYGON_MODE, s.anPolygonMode);
-  glGetFloatv(GL_CURRENT_COLOR, s.afColor);
   glGetIntegerv(GL_FRONT_FACE, &n);
   m_bClockwise = n == GL_CW;
   glGetDoublev(GL_CURRENT_NORMAL, m_adNormal);

@@ -73,6 +73,9 @@ class CRGlBatch {
   // Keeps one of each line drawn more than once.
   static void vDropDoubleLines(std::vector<CVertex>& aLines);
   void vTakeState();
+  // The drawing state OpenGL holds now (the polygon offsets only when the
+  // fill offset is on, unless every value is wanted); the lines flag is left off.
+  static CState ReadState(bool bAllOffsets);
   void vSetState(const CState& s) const;
 
   std::vector<CGroup> m_aGroups;
