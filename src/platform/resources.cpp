@@ -152,18 +152,23 @@ bool bFormatArgKinds(const char* pszFormat, std::string& kinds) {
     ++p;
     if (*p == '%') continue;
     while (*p && std::strchr("-+ #0'", *p)) ++p;  // flags
-    const auto vCount = [&] {
+    const auto bCount = [&] {
       if (*p == '*') {
         kinds += 'i';
         ++p;
       } else {
+        // A written width or precision of more than three digits would let a
+        // catalogue file ask for gigabytes of padding.
+        const char* pszDigits = p;
         while (*p >= '0' && *p <= '9') ++p;
+        return p - pszDigits <= 3;
       }
+      return true;
     };
-    vCount();  // width
+    if (!bCount()) return false;  // width
     if (*p == '.') {
       ++p;
-      vCount();  // precision
+      if (!bCount()) return false;  // precision
     }
     std::string length;
     while (*p && std::strchr("hlLqjzt", *p)) length += *p++;

@@ -30,11 +30,17 @@ TEST(CatalogueFormats, ConversionsGiveTheKindsOfTheirArguments) {
       {"%Lf", nullptr},
       {"ends in %", nullptr},
       {"%q", nullptr},
+      {"%999d|%.999f", "if"},
+      // A width the size of a file would pad a text to gigabytes.
+      {"%0000000000000001860383197a", nullptr},
+      {"%.1000f", nullptr},
   };
   for (const Case& c : cases) {
     std::string kinds;
     EXPECT_EQ(bFormatArgKinds(c.format, kinds), c.kinds != nullptr) << c.format;
-    if (c.kinds) EXPECT_EQ(kinds, c.kinds) << c.format;
+    if (c.kinds) {
+      EXPECT_EQ(kinds, c.kinds) << c.format;
+    }
   }
 }
 
