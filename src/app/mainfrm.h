@@ -162,6 +162,14 @@ class CMainFrame : public QMainWindow {
   // Command 33283: the offset chords of the selected trusses go to the other
   // side, as one undo step, and the selection is let go.
   bool bToggleChordOffsets(CVogDoc& doc);
+  // Properties (ID_PROPERTIES): the property dialog of the selected objects of
+  // exactly the pick filter's class, run through the first of them, as one
+  // undo step; false when nothing was taken or the dialog was cancelled.
+  bool bEditSelectionProperties(CVogDoc& doc);
+  // Overhang (ID_OVERHANG): the overhang dialog over the selected roof
+  // surfaces, their common overhang shown; on OK each gets the typed
+  // overhang (or its own when the field was emptied) plus the addition.
+  bool bEditOverhang(CVogDoc& doc);
   // The items of the per-kind popups of the edit commands: enabled when the
   // selection holds objects of their kind (all kinds: any object).
   bool bKindItemEnabled(UINT nID) const;

@@ -2,6 +2,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "app/doc_questions.h"
 #include "app/frame_links.h"
@@ -14,7 +18,10 @@
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "widgets/parsed_edit.h"
 
 namespace {
 
@@ -121,6 +128,20 @@ void CMainFrame::vAddSelectionCommands() {
         vUpdateCommandStates();
       },
       withSelection);
+  m_commands.vAdd(
+      ID_PROPERTIES,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) bEditSelectionProperties(*pDoc);
+        vUpdateCommandStates();
+      },
+      withSelection);
+  m_commands.vAdd(
+      ID_OVERHANG,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) bEditOverhang(*pDoc);
+        vUpdateCommandStates();
+      },
+      withSelection);
   // Offset chords go to the other side of every selected truss; the
   // selection is let go so that the trusses show their new side.
   m_commands.vAdd(
@@ -147,6 +168,63 @@ bool CMainFrame::bToggleChordOffsets(CVogDoc& doc) {
   doc.vSetChanged();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
   return true;
+}
+
+bool CMainFrame::bEditSelectionProperties(CVogDoc& doc) {
+  CRSelAr* pSelection = doc.m_pSelection;
+  if (!pSelection || pSelection->IsEmpty()) return false;
+  const short nFilter = GetCommandEngine().m_nKindFilter;
+  CObArray objects;
+  for (int i = 0; i < pSelection->GetSize(); ++i)
+    if (pSelection->nGetItemCode(i) == nFilter) objects.Add(pSelection->pGetItem(i));
+  if (objects.IsEmpty()) return false;
+  doc.vAddUndo(ID_PROPERTIES, 0);
+  // The truss change set of the design queue is emptied here and the carried
+  // trusses offered to the design program afterwards once marks keep one.
+  const int nResult = static_cast<CRObject*>(objects.GetAt(0))->nProperties(&objects);
+  if (nResult != 0)
+    doc.vSetChanged();
+  else
+    doc.vDropUndo();
+  pSelection->vRemoveAll();
+  doc.vUpdateExtents();
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+  return nResult != 0;
+}
+
+bool CMainFrame::bEditOverhang(CVogDoc& doc) {
+  CRSelAr* pSelection = doc.m_pSelection;
+  CObArray surfaces;
+  if (pSelection) pSelection->vGetByCode(kClassRoofSurface, &surfaces);
+  bool bChanged = false;
+  if (!surfaces.IsEmpty()) {
+    std::vector<double> overhangs;
+    for (CObject* p : surfaces) overhangs.push_back(static_cast<CRRoofSurface*>(p)->dGetOverhang(&doc));
+    const bool bSame = std::all_of(overhangs.begin(), overhangs.end(),
+                                   [&](double d) { return std::fabs(d - overhangs.front()) <= 0.1; });
+    CROverhangDlg dlg(this);
+    if (bSame) dlg.m_sOverhang.Format("%f", overhangs.front());
+    if (dlg.DoModal() == IDOK) {
+      doc.vAddUndo(ID_OVERHANG, 0);
+      const double dAddition = std::atof(dlg.m_sAddition.c_str());
+      const bool bOwn = dlg.m_sOverhang.IsEmpty();
+      const double dTyped = std::atof(dlg.m_sOverhang.c_str());
+      const CRCurrentDocScope scope(&doc);
+      for (int i = 0; i < surfaces.GetSize(); ++i) {
+        // Moving one eaves drags the ends of its neighbours: each surface
+        // measures from outlines cut after the moves before it.
+        if (i > 0) doc.pGetRoofPlaneAr()->vRecutSurfaces();
+        const double dTarget = (bOwn ? overhangs[static_cast<size_t>(i)] : dTyped) + dAddition;
+        static_cast<CRRoofSurface*>(surfaces.GetAt(i))->vSetOverhang(&doc, dTarget);
+      }
+      doc.vRecalc(kRecalcRoof);
+      doc.vSetChanged();
+      bChanged = true;
+    }
+  }
+  if (pSelection) pSelection->vRemoveAll();
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+  return bChanged;
 }
 
 bool CMainFrame::bKindItemEnabled(UINT nID) const {

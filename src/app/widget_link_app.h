@@ -6,9 +6,6 @@
 
 #include "widgets/widget_link.h"
 
-// The window message that carries a command id in its first parameter.
-inline constexpr UINT kMsgCommand = 0x0111;
-
 class CRAppWidgetLink : public CRWidgetLink {
  public:
   bool bGetOption(int nOption) override;

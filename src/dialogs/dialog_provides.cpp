@@ -7,6 +7,7 @@
 #include "dialogs/line_types_dlg.h"
 #include "dialogs/mline_dlg.h"
 #include "dialogs/polygon_dlg.h"
+#include "dialogs/surface_sheet.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
 #include "dialogs/wall_sheet.h"
@@ -42,5 +43,9 @@ int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray
 }
 
 int CRWallPropertySheet::nEditProperties(CObArray& walls) { return nRunWallSheet(walls); }
+
+bool CRSurfacePropertySheet::bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) {
+  return ::bRunSurfaceSheet(values, surfaces, bFollowHeight);
+}
 
 bool CRLineTypeEditor::bEditLineTypes(int nSelected, int& nChosen) { return ::bEditLineTypes(nSelected, nChosen); }

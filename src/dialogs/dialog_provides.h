@@ -4,6 +4,7 @@
 
 #include "annotation/annotation_services.h"
 #include "dialogs/dialog_services.h"
+#include "roof/roof_services.h"
 #include "walls/wall_services.h"
 
 // The property dialogs of the plan annotations, modal on the active window.
@@ -16,6 +17,12 @@ class CRAnnotationPropertyDialogs final : public CRAnnotationDialogServices {
 class CRWallPropertySheet final : public CRWallDialogServices {
  public:
   int nEditProperties(CObArray& walls) override;
+};
+
+// The roof-plane property sheet (bRunSurfaceSheet).
+class CRSurfacePropertySheet final : public CRRoofDialogServices {
+ public:
+  bool bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) override;
 };
 
 // The line-type editor (bEditLineTypes).

@@ -4,8 +4,10 @@
 
 #include "platform/service.h"
 
+class CObArray;
 class CObject;
 class CRRoofSurfaceLine;
+class CRSurfaceSheetValues;
 
 // The trusses, which tie their ends to roof-surface lines. Without them a
 // line going away only forgets its trusses.
@@ -15,4 +17,15 @@ class CRRoofTrussServices {
   virtual ~CRRoofTrussServices() = default;
   // A truss lets go of its end tied to the line.
   virtual void vReleaseTrussEnd(CObject& truss, CRRoofSurfaceLine& line) = 0;
+};
+
+// The roof-plane property sheet. Without it a surface's properties edit nothing.
+class CRRoofDialogServices {
+ public:
+  static constexpr const char* kServiceName = "roof <- dialogs";
+  virtual ~CRRoofDialogServices() = default;
+  // Runs the sheet over the surfaces (CRRoofSurface) with the values they
+  // offered; the pages write their options to the surfaces and the common
+  // values into the record. True on OK.
+  virtual bool bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) = 0;
 };

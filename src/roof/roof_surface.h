@@ -18,6 +18,7 @@ class CRPlaneLimitLine;
 struct CPen;
 class CRRoofPlane;
 class CRRoofSurface;
+class CRSurfaceSheetValues;
 class CRWall;
 class CVogDoc;
 
@@ -165,6 +166,16 @@ class CRRoofSurface : public CRMeasObj {
   void vCollectBaseChain(CObArray& out) const;
   // All surfaces of the list agree on property nWhat (1 sheeting ... 11 own transparency).
   static bool bSameValue(int nWhat, const CObArray& surfaces);
+  // The values the property sheet shows: the plane type (4 when the plane
+  // may not change it), pitch, heights and their flags, the clip option as
+  // the sheet shows it (the stored flag negated), texts, symbols, top offset.
+  void vGetValues(CRSurfaceSheetValues& values) const;
+  // Takes back what the record gives, then raises both base heights by its offset.
+  void vSetValues(const CRSurfaceSheetValues& values);
+  // The property sheet for this surface or every surface of the selection;
+  // bFollowHeight while a new surface's end height follows its start height.
+  int nProperties(CObArray* pSel) override { return nEditProperties(pSel, false); }
+  int nEditProperties(CObArray* pSel, bool bFollowHeight);
   bool bAllowCommand(UINT nCmd) const override;
 
   // Cutting (run by vCutSurfaces over a whole array, in this order).

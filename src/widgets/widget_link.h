@@ -15,6 +15,9 @@
 
 class QWidget;
 
+// The window message that carries a command id in its first parameter.
+inline constexpr UINT kMsgCommand = 0x0111;
+
 class CRWidgetLink {
  public:
   static constexpr const char* kServiceName = "widgets <- shell";

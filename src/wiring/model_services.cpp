@@ -112,6 +112,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRWallViewServices>("the plan views' wall picking"),
       ServiceState<CRWallFloorServices>("floor macros"),
       ServiceState<CRRoofTrussServices>(),
+      ServiceState<CRRoofDialogServices>(kInstalledByProgram),
       ServiceState<CROpeningDialogServices>(kInstalledByProgram),
       // Trusses.
       ServiceState<CRTrussFormatServices>(),

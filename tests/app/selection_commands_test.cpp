@@ -15,6 +15,7 @@
 #include "app/mainfrm.h"
 #include "app_fixture.h"
 #include "commands/engine.h"
+#include "dialogs/surface_sheet.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
@@ -22,8 +23,12 @@
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/paths.h"
+#include "platform/qt/dialog.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "widgets/file_dialog.h"
+#include "widgets/parsed_edit.h"
 
 namespace {
 
@@ -164,6 +169,79 @@ TEST_F(SelectionCommandsTest, OffsetChordsGoToTheOtherSideOfEverySelectedTruss) 
   ASSERT_EQ(restored.GetSize(), trusses.GetSize());
   for (int i = 0; i < restored.GetSize(); ++i)
     EXPECT_EQ(static_cast<CRTruss*>(restored[i])->m_bOffsetChordSide, before[static_cast<size_t>(i)]) << i;
+}
+
+// Properties on the sample's roof surfaces: the roof-plane sheet edits them
+// all as one undo step; Cancel leaves no undo point.
+TEST_F(SelectionCommandsTest, PropertiesEditTheSelectedSurfacesAsOneUndoStep) {
+  std::vector<CRRoofSurface*> surfaces;
+  CRRoofPlaneAr& planes = *m_pDoc->pGetRoofPlaneAr();
+  const auto plane = [&planes](int i) { return static_cast<CRRoofPlane*>(planes.GetAt(i)); };
+  for (int i = 0; i < planes.GetSize(); ++i)
+    for (int k = 0; k < plane(i)->nGetSurfaceCount(); ++k) surfaces.push_back(plane(i)->pGetSurface(k));
+  ASSERT_GT(surfaces.size(), 1u) << "the sample has a hip roof";
+  std::vector<double> pitches;
+  for (CRRoofSurface* p : surfaces) pitches.push_back(p->m_dPlaneAngle);
+  const auto select = [&] {
+    for (CRRoofSurface* p : surfaces) m_pDoc->m_pSelection->Add(p);
+    GetCommandEngine().m_nKindFilter = kClassRoofSurface;
+  };
+  CRScriptedDialogs dialogs;
+  const auto typePitch = [&dialogs](const char* pszPitch, int nButton) {
+    dialogs.vQueue([pszPitch, nButton](CDialog& dlg) {
+      auto& sheet = static_cast<CPropertySheet&>(dlg);
+      auto* pPitch = qobject_cast<CParsedEdit*>(sheet.GetPage(0)->GetDlgItem(CRRoofPlaneDialog::kIdPitch));
+      ASSERT_NE(pPitch, nullptr);
+      pPitch->setText(pszPitch);
+      dlg.OnCommand(nButton);
+    });
+  };
+
+  select();
+  typePitch("40", IDCANCEL);
+  m_pFrame->vOnCommand(ID_PROPERTIES);
+  EXPECT_EQ(Selected(), 0);
+  EXPECT_FALSE(Enabled(ID_EDIT_UNDO)) << "a cancelled sheet leaves no undo point";
+
+  select();
+  typePitch("40", IDOK);
+  m_pFrame->vOnCommand(ID_PROPERTIES);
+  EXPECT_TRUE(dialogs.bAllStepsUsed());
+  EXPECT_TRUE(m_pDoc->IsModified());
+  for (CRRoofSurface* p : surfaces) EXPECT_EQ(p->m_dPlaneAngle, 40);
+  m_pFrame->vOnCommand(ID_EDIT_UNDO);
+  std::vector<double> restored;
+  for (int i = 0; i < planes.GetSize(); ++i)
+    for (int k = 0; k < plane(i)->nGetSurfaceCount(); ++k) restored.push_back(plane(i)->pGetSurface(k)->m_dPlaneAngle);
+  EXPECT_EQ(restored, pitches);
+}
+
+// Overhang on the sample's roof surfaces: the common overhang shows, and an
+// addition moves every eaves out by that much as one undo step.
+TEST_F(SelectionCommandsTest, OverhangMovesTheEavesOfEverySelectedSurface) {
+  std::vector<CRRoofSurface*> surfaces;
+  CRRoofPlaneAr& planes = *m_pDoc->pGetRoofPlaneAr();
+  for (int i = 0; i < planes.GetSize(); ++i) {
+    auto* pPlane = static_cast<CRRoofPlane*>(planes.GetAt(i));
+    for (int k = 0; k < pPlane->nGetSurfaceCount(); ++k) surfaces.push_back(pPlane->pGetSurface(k));
+  }
+  ASSERT_FALSE(surfaces.empty());
+  const double dBefore = surfaces.front()->dGetOverhang(m_pDoc);
+  for (CRRoofSurface* p : surfaces) m_pDoc->m_pSelection->Add(p);
+  CRScriptedDialogs dialogs;
+  dialogs.vQueue([dBefore](CDialog& dlg) {
+    EXPECT_EQ(std::atof(dlg.GetDlgItemText(CROverhangDlg::kIdOverhang).c_str()), std::round(dBefore * 10) / 10)
+        << "the sample's surfaces share their overhang";
+    dlg.SetDlgItemText(CROverhangDlg::kIdAddition, "100");
+    dlg.OnCommand(IDOK);
+  });
+  m_pFrame->vOnCommand(ID_OVERHANG);
+  EXPECT_TRUE(dialogs.bAllStepsUsed());
+  EXPECT_EQ(Selected(), 0);
+  for (CRRoofSurface* p : surfaces) EXPECT_NEAR(p->dGetOverhang(m_pDoc), dBefore + 100, 0.5);
+  m_pFrame->vOnCommand(ID_EDIT_UNDO);
+  auto* pPlane = static_cast<CRRoofPlane*>(m_pDoc->pGetRoofPlaneAr()->GetAt(0));
+  EXPECT_NEAR(pPlane->pGetSurface(0)->dGetOverhang(m_pDoc), dBefore, 0.5);
 }
 
 }  // namespace

@@ -32,12 +32,6 @@ CRDoubleAr Values(std::initializer_list<double> values) {
 
 CRRoofSurface& Entry(const CRPlaneMacroBas& m, int n) { return *static_cast<CRRoofSurface*>(m.m_aSurfaces[n]); }
 
-double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
-  CGPoint q = p;
-  s.vSetPointHeight(q);
-  return q.z;
-}
-
 class HalfHipTest : public ::testing::Test {
  protected:
   void SetUp() override {

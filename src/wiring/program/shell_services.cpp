@@ -146,6 +146,7 @@ void vInstallView3DServices() { TRService<COffscreenContextFactory>::Set(&QtOffs
 void vInstallDialogServices() {
   ProvideService<CRAnnotationDialogServices, CRAnnotationPropertyDialogs>();
   ProvideService<CRWallDialogServices, CRWallPropertySheet>();
+  ProvideService<CRRoofDialogServices, CRSurfacePropertySheet>();
   ProvideService<CRLineTypeEditorServices, CRLineTypeEditor>();
   ProvideService<CRTextTableServices, CRTextTables>();
   ProvideService<CRLineTypeBraceServices, CRBracingForLineTypes>();
