@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
+#include <cstdio>
 
 #include "app/childfrm.h"
 #include "app/dropped_files.h"
@@ -17,7 +18,11 @@
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "model/show_mode.h"
+#include "opengl/offscreen.h"
+#include "opengl/renderer.h"
 #include "platform/exceptions.h"
+#include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "util/pathutil.h"
@@ -28,6 +33,14 @@ namespace {
 
 // The filter of the export dialog: one entry per format it writes.
 constexpr UINT kIdsExportFilter = 64616;
+// "The file %s could not be written."
+constexpr UINT kIdsFileNotWritten = 58730;
+
+void vReportUnwritten(const CString& sPath) {
+  CString sText;
+  sText.Format(kIdsFileNotWritten, sNativePath(sPath));
+  nMessageBoxText(sText, MB_OK | MB_ICONERROR);
+}
 
 }  // namespace
 
@@ -52,6 +65,7 @@ EExportKind eExportKindOf(const CString& sPath) {
   if (sExt == "png") return EExportKind::picture;
   if (sExt == "vgi") return EExportKind::macroText;
   if (sExt == "vgv") return EExportKind::viewerPackage;
+  if (sExt == "vge") return EExportKind::polygons;
   return EExportKind::none;
 }
 
@@ -78,16 +92,48 @@ bool bExportTo(CChildFrame& frame, const CString& sChosen) {
       return true;
     case EExportKind::viewerPackage:
       return pDoc->vExportViewerPackage(sPath);
+    case EExportKind::polygons:
+      return bExportVge(frame, sPath);
     case EExportKind::none:
       break;
   }
   return false;
 }
 
-CString sQuickDxfPath(const CVogDoc& doc) {
+CString sQuickExportPath(const CVogDoc& doc, const char* pszExtension) {
   CString sFolder = doc.sGetProjectDir();
   if (!sFolder.IsEmpty() && sFolder.Right(1) != "\\" && sFolder.Right(1) != "/") sFolder += "\\";
-  return sFolder + doc.sGetProjectName() + ".dxf";
+  return sFolder + doc.sGetProjectName() + pszExtension;
+}
+
+CString sQuickDxfPath(const CVogDoc& doc) { return sQuickExportPath(doc, ".dxf"); }
+
+bool bExportVge(CChildFrame& frame, const CString& sPath) {
+  CVogDoc* pDoc = frame.GetActiveDocument();
+  if (!pDoc) return false;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  CRShowMode defaults;
+  const CRShowMode* pShow = frame.pGetShowMode() ? frame.pGetShowMode() : &defaults;
+  CRRenderer renderer(pDoc, pShow, pDoc->pGetLayers(), frame.m_nCurrentLayer);
+  renderer.vComputeExtents();
+  const CString sFile = sNativePath(sPath);
+  const bool bWritten = bWriteGeometryDump(sFile, renderer);
+  // A scene that could not be drawn leaves no half-written file behind.
+  if (!bWritten) std::remove(sFile.c_str());
+  QGuiApplication::restoreOverrideCursor();
+  return bWritten;
+}
+
+CString sViewerPackagePath(const CString& sIniPath) {
+  CString sPath = sGetIniString("Viewer", "OutputPath", "%p", sIniPath.c_str()).Left(255);
+  if (sPath.Right(1) != "\\") sPath += "\\";
+  sPath += sGetIniString("Viewer", "OutputFile", "%f", sIniPath.c_str()).Left(255);
+  CString sEnd = sPath.Right(4);
+  sEnd.MakeLower();
+  if (sEnd != ".vgv") sPath += ".vgv";
+  sPath = sExpandPathMacros(sPath);
+  while (sPath.GetLength() > 1 && sPath.Right(1) == "\\") sPath = sPath.Left(sPath.GetLength() - 1);
+  return sPath;
 }
 
 void CMainFrame::vAddExportCommands() {
@@ -108,6 +154,24 @@ void CMainFrame::vAddExportCommands() {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         bExportTo(*pFrame, sPath);
         QGuiApplication::restoreOverrideCursor();
+      },
+      withWindow);
+  m_commands.vAdd(
+      ID_EXPORT_VGE_QUICK,
+      [this](const CRInputEvent&) {
+        CChildFrame* pFrame = pGetActiveChildFrame();
+        CVogDoc* pDoc = pFrame ? pFrame->GetActiveDocument() : nullptr;
+        if (pDoc && !bExportVge(*pFrame, sQuickExportPath(*pDoc, ".vge")))
+          vReportUnwritten(sQuickExportPath(*pDoc, ".vge"));
+      },
+      withWindow);
+  m_commands.vAdd(
+      ID_EXPORT_VIEWER_PACKAGE,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) {
+          const CRCurrentDocScope scope(pDoc);
+          pDoc->vExportViewerPackage(sViewerPackagePath(m_pApp->sGetIniPath(true)));
+        }
       },
       withWindow);
   m_commands.vAdd(

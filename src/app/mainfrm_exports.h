@@ -8,7 +8,7 @@ class CVogDoc;
 class CVogView;
 
 // The formats of the export dialog, by the chosen file's extension (any case).
-enum class EExportKind { none, dxf, picture, macroText, viewerPackage };
+enum class EExportKind { none, dxf, picture, macroText, viewerPackage, polygons };
 EExportKind eExportKindOf(const CString& sPath);
 
 // The plan as the view shows it, without the marks of the selection, as a
@@ -17,5 +17,14 @@ bool bExportPlanPicture(CVogView& view, const CString& sPath);
 // Writes what the window shows in the format of the path's extension; false
 // for an unknown extension, a failed picture or a cancelled package.
 bool bExportTo(CChildFrame& frame, const CString& sPath);
-// The quick DXF export's file: the project folder, the project name, ".dxf".
+// The quick exports' file: the project folder, the project name, the extension.
+CString sQuickExportPath(const CVogDoc& doc, const char* pszExtension);
 CString sQuickDxfPath(const CVogDoc& doc);
+// The 3-D scene of the window's document, drawn with the window's display
+// settings and layer, as polygon text ("Version 103", then a "Poly 0,0"
+// line per filled polygon); false when the file could not be written.
+bool bExportVge(CChildFrame& frame, const CString& sPath);
+// The viewer package's path: [Viewer] "OutputPath" (default "%p") and
+// "OutputFile" (default "%f") of the program INI, ".vgv" added unless there,
+// the project macros expanded and trailing backslashes cut.
+CString sViewerPackagePath(const CString& sIniPath);

@@ -338,6 +338,10 @@ enum : UINT {
   ID_EXPORT_CHOOSE = 33055,
   // The plan as DXF into the project folder, named after the project.
   ID_EXPORT_DXF_QUICK = 3091,
+  // The 3-D scene's polygons (".vge") into the project folder, named after the project.
+  ID_EXPORT_VGE_QUICK = 3089,
+  // A viewer package at the folder and name the program INI's [Viewer] gives.
+  ID_EXPORT_VIEWER_PACKAGE = 3092,
 };
 
 // The main frame's project services: the project search, archiving and

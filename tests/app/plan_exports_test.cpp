@@ -17,7 +17,9 @@
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
+#include "support/temp_folder.h"
 #include "views/vogview.h"
 #include "widgets/file_dialog.h"
 
@@ -30,6 +32,7 @@ TEST(ExportKindTest, TheExtensionPicksTheFormatInAnyCase) {
   EXPECT_EQ(eExportKindOf("/a/plan.png"), EExportKind::picture);
   EXPECT_EQ(eExportKindOf("/a/plan.vgi"), EExportKind::macroText);
   EXPECT_EQ(eExportKindOf("/a/plan.Vgv"), EExportKind::viewerPackage);
+  EXPECT_EQ(eExportKindOf("/a/plan.VGE"), EExportKind::polygons);
   EXPECT_EQ(eExportKindOf("/a/plan.emf"), EExportKind::none);
   EXPECT_EQ(eExportKindOf("/a.dxf/plan"), EExportKind::none);
 }
@@ -105,6 +108,32 @@ TEST_F(PlanExportsTest, TheQuickDxfGoesIntoTheProjectFolder) {
   m_pFrame->vOnCommand(ID_EXPORT_DXF_QUICK);
   ASSERT_TRUE(fs::exists(expected));
   EXPECT_NE(CTempFolder::Read(expected).find("ENTITIES"), std::string::npos);
+}
+
+TEST_F(PlanExportsTest, TheQuickPolygonsGoIntoTheProjectFolderOrNothingIsLeft) {
+  const std::string expected = sNativePath(sQuickExportPath(*m_pDoc, ".vge")).str();
+  EXPECT_FALSE(fs::exists(expected));
+  CRScriptedMessages messages;
+  m_pFrame->vOnCommand(ID_EXPORT_VGE_QUICK);
+  if (!fs::exists(expected)) {
+    // Without an off-screen OpenGL context (as under the offscreen platform)
+    // the scene cannot be drawn: the user is told and no header-only file stays.
+    EXPECT_EQ(messages.Records().size(), 1u);
+    GTEST_SKIP() << "no off-screen OpenGL context here";
+  }
+  const std::string text = CTempFolder::Read(expected);
+  EXPECT_EQ(text.rfind("Version 103\n", 0), 0u);
+  EXPECT_NE(text.find("Poly 0,0,"), std::string::npos) << "the sample's roof and trusses are polygons";
+}
+
+TEST_F(PlanExportsTest, TheViewerPackagePathComesFromTheProgramIni) {
+  CTempFolder folder;
+  const std::string empty = folder.Write("empty.ini", "");
+  EXPECT_EQ(sViewerPackagePath(CString(empty.c_str())),
+            m_pDoc->sGetProjectDir() + "\\" + m_pDoc->sGetProjectName() + ".vgv")
+      << "the project folder and name by default";
+  const std::string named = folder.Write("named.ini", "[Viewer]\nOutputPath=/out/\\\nOutputFile=house.VGV\n");
+  EXPECT_EQ(sViewerPackagePath(CString(named.c_str())), "/out/\\house.VGV");
 }
 
 }  // namespace
