@@ -4,6 +4,7 @@
 #include "commands/cmd_sel.h"
 #include "commands/command.h"
 #include "commands/context_menu.h"
+#include "commands/edit_commands.h"
 #include "commands/input.h"
 #include "commands/plan_link.h"
 #include "commands/surface_mode.h"
@@ -40,6 +41,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddStepCommands(m_table);
   vAddInputCommands(m_table);
   vAddSelectionCommands(m_table);
+  vAddEditCommands(m_table);
   vAddKindCommands(m_table);
   vAddSurfaceModeCommands(m_table);
   m_table.vAdd(ID_CMD_CANCEL, [this](const CRInputEvent&) { vCancelCommand(); });

@@ -1,0 +1,87 @@
+#include "commands/edit_commands.h"
+
+#include "commands/clipboard.h"
+#include "commands/cmd_copy.h"
+#include "commands/cmd_move.h"
+#include "commands/cmd_rotate.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/command_ids.h"
+#include "model/obarray.h"
+
+namespace {
+
+bool bHasSelection(UINT) {
+  const CVogDoc* pDoc = pGetCommandDoc();
+  return pDoc && pDoc->m_pSelection && !pDoc->m_pSelection->IsEmpty();
+}
+
+bool bCanPaste(UINT) { return pGetCommandDoc() && !GetPasteBuffer().IsEmpty(); }
+
+// The edit dispatcher: the selection taken out, the current command ended,
+// the command of the id installed with the selection it now owns.
+void vDispatch(UINT nID) {
+  CRCommandHost& host = GetCommandHost();
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return;
+  const UINT nPrevID = host.pGetCommand()->m_nID;
+  CRSelAr* pSel = pTakeSelection(pDoc, nID);
+  if (!pSel) return;
+  host.pGetCommand()->vTerminate();
+  switch (nID) {
+    case ID_EDIT_MOVE:
+      host.vSetCommand(new CRCmdMove(nID, nPrevID, pSel));
+      return;
+    case ID_EDIT_MOVE_ANGLED:
+      host.vSetCommand(new CRCmdMoveAng(nID, nPrevID, pSel));
+      return;
+    case ID_EDIT_ROTATE:
+      host.vSetCommand(new CRCmdRotate(nID, nPrevID, pSel));
+      return;
+    case ID_EDIT_COPY:
+      host.vSetCommand(new CRCmdCopy(nID, pSel));
+      return;
+    case ID_EDIT_CUT:
+      host.vSetCommand(new CRCmdCut(nID, pSel));
+      return;
+    default:
+      delete pSel;
+      return;
+  }
+}
+
+}  // namespace
+
+CRSelAr* pTakeSelection(CVogDoc* pDoc, UINT nCmd) {
+  CRCommandHost& host = GetCommandHost();
+  const short nFilter = host.m_nKindFilter;
+  host.m_nKindFilter = 0;
+  if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->IsEmpty()) return nullptr;
+  // Every selected object may change the selection before the command runs (a truss its partner).
+  pDoc->m_pSelection->vFilterSel(nCmd);
+  CRSelAr* pOut = nullptr;
+  pDoc->m_pSelection->vSplitByCode(nFilter, &pOut);
+  if (pOut && pOut->IsEmpty()) {
+    delete pOut;
+    return nullptr;
+  }
+  return pOut;
+}
+
+void vReturnToSelection(UINT nPrevID) {
+  if (nPrevID == ID_CMD_SELECT || nPrevID == ID_CMD_SELECT_AREA) GetCommandHost().vPostCommand(nPrevID);
+}
+
+void vAddEditCommands(CRCommandTable& table) {
+  for (UINT nID : {ID_EDIT_MOVE, ID_EDIT_MOVE_ANGLED, ID_EDIT_ROTATE, ID_EDIT_COPY, ID_EDIT_CUT})
+    table.vAdd(nID, [](const CRInputEvent& ev) { vDispatch(ev.nID); }, &bHasSelection);
+  table.vAdd(
+      ID_EDIT_PASTE,
+      [](const CRInputEvent& ev) {
+        if (GetPasteBuffer().IsEmpty()) return;
+        GetCommandHost().vStartCommand(ev.nID, true, [&ev]() { return pNewPaste(ev.nID); });
+      },
+      &bCanPaste);
+}
