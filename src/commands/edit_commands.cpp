@@ -4,6 +4,7 @@
 #include "commands/cmd_copy.h"
 #include "commands/cmd_move.h"
 #include "commands/cmd_rotate.h"
+#include "commands/cmd_zlevel.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "document/vogdoc.h"
@@ -46,6 +47,9 @@ void vDispatch(UINT nID) {
     case ID_EDIT_CUT:
       host.vSetCommand(new CRCmdCut(nID, pSel));
       return;
+    case ID_EDIT_Z_LEVEL:
+      host.vSetCommand(new CRCmdChangeZLevel(nID, nPrevID, pSel));
+      return;
     default:
       delete pSel;
       return;
@@ -75,7 +79,7 @@ void vReturnToSelection(UINT nPrevID) {
 }
 
 void vAddEditCommands(CRCommandTable& table) {
-  for (UINT nID : {ID_EDIT_MOVE, ID_EDIT_MOVE_ANGLED, ID_EDIT_ROTATE, ID_EDIT_COPY, ID_EDIT_CUT})
+  for (UINT nID : {ID_EDIT_MOVE, ID_EDIT_MOVE_ANGLED, ID_EDIT_ROTATE, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_Z_LEVEL})
     table.vAdd(nID, [](const CRInputEvent& ev) { vDispatch(ev.nID); }, &bHasSelection);
   table.vAdd(
       ID_EDIT_PASTE,

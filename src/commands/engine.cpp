@@ -1,7 +1,10 @@
 #include "commands/engine.h"
 
 #include "commands/build_tools.h"
+#include "commands/cmd_line.h"
+#include "commands/cmd_rectangle.h"
 #include "commands/cmd_sel.h"
+#include "commands/cmd_split.h"
 #include "commands/command.h"
 #include "commands/context_menu.h"
 #include "commands/edit_commands.h"
@@ -42,6 +45,9 @@ CRCommandEngine::CRCommandEngine() {
   vAddInputCommands(m_table);
   vAddSelectionCommands(m_table);
   vAddEditCommands(m_table);
+  vAddLineCommands(m_table);
+  vAddRectangleCommand(m_table);
+  vAddSplitCommand(m_table);
   vAddKindCommands(m_table);
   vAddSurfaceModeCommands(m_table);
   m_table.vAdd(ID_CMD_CANCEL, [this](const CRInputEvent&) { vCancelCommand(); });

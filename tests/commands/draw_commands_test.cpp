@@ -1,0 +1,155 @@
+// The line and rectangle commands driven through the view: points clicked
+// and typed, a chain finished on its last point, Esc, step back and the right
+// button. Objects go into the project as one undo step each time.
+#include "annotation/line.h"
+#include "annotation/rectangle.h"
+#include "commands/cmd_line.h"
+#include "commands/cmd_rectangle.h"
+#include "commands/context_menu.h"
+#include "document/undo.h"
+#include "harness.h"
+#include "widgets/menus.h"
+
+namespace cmdtest {
+namespace {
+
+class DrawCommandTest : public CommandHarness {
+ protected:
+  void SetUp() override {
+    CommandHarness::SetUp();
+    m_pOldUndo = pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
+    m_nLineOption = CRCmdLine::s_bOption;
+    m_nRectOption = CRCmdRectangle2Pnt::s_bOption;
+    CRCmdLine::s_bOption = 0;
+    CRCmdRectangle2Pnt::s_bOption = 0;
+    Doc().m_nCoordMode = 0;
+    Redraw();
+  }
+  void TearDown() override {
+    CRCmdLine::s_bOption = m_nLineOption;
+    CRCmdRectangle2Pnt::s_bOption = m_nRectOption;
+    pSetAddUndoHook(m_pOldUndo);
+    CommandHarness::TearDown();
+  }
+  int nUndo() { return Doc().m_pData->m_Undo.nGetCount(); }
+  template <class T>
+  std::vector<T*> Objects() {
+    CObArray all;
+    Doc().vGetDrawObjs(all);
+    std::vector<T*> out;
+    for (int i = 0; i < all.GetSize(); ++i)
+      if (auto* p = dynamic_cast<T*>(all.GetAt(i))) out.push_back(p);
+    return out;
+  }
+  void vPoint(double x, double y) {
+    Type(QString("%1,%2").arg(x).arg(y));
+    Enter();
+    Run();
+  }
+  void vRightClick(const CGPoint& pnt) {
+    const auto old = CGContextMenu::SetChooser([](CGContextMenu&) { return 0; });
+    Press(pnt, Qt::RightButton);
+    Release(pnt, Qt::RightButton);
+    CGContextMenu::SetChooser(old);
+    Run();
+  }
+
+  FnAddUndo m_pOldUndo = nullptr;
+  int m_nLineOption = 1;
+  int m_nRectOption = 1;
+};
+
+TEST_F(DrawCommandTest, AChainOfLinesByClicksAndTypedPointsEndsOnItsLastPoint) {
+  Post(ID_DRAW_LINES);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdLine*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const int nUndoBefore = nUndo();
+  Click(CGPoint(-6000, -6000));
+  Run();
+  EXPECT_EQ(pCmd->m_bBand, 1) << "the band follows from the first point";
+  vPoint(-1000, -6000);
+  vPoint(-1000, -6000);  // the same point again: a repeated point adds no line
+  // The chain is finished: the repeated point ended it.
+  ASSERT_EQ(Objects<CRLine>().size(), 1u);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+  // A new chain of three points, finished by Enter on an empty text (the last point).
+  vPoint(-6000, 0);
+  vPoint(-3000, 0);
+  vPoint(-3000, 2000);
+  EXPECT_EQ(pCmd->Points().GetSize(), 3);
+  Enter();
+  Run();
+  EXPECT_EQ(Objects<CRLine>().size(), 3u);
+  EXPECT_EQ(nUndo(), nUndoBefore + 2) << "one undo step per chain";
+  EXPECT_EQ(Cmd(), pCmd) << "the command waits for the next chain";
+}
+
+TEST_F(DrawCommandTest, EscStepBackAndRightClickWhileALineIsDrawn) {
+  Post(ID_DRAW_LINES);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdLine*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  vPoint(0, 0);
+  vPoint(1000, 0);
+  vPoint(1000, 1000);
+  ASSERT_EQ(pCmd->Points().GetSize(), 3);
+  EXPECT_TRUE(Engine().bIsEnabled(ID_CMD_STEP_BACK));
+  Post(ID_CMD_STEP_BACK);
+  Run();
+  EXPECT_EQ(pCmd->Points().GetSize(), 2) << "step back drops the last point";
+  vRightClick(CGPoint(-5000, -5000));
+  EXPECT_EQ(Cmd(), pCmd);
+  EXPECT_EQ(pCmd->Points().GetSize(), 2) << "a right click changes nothing";
+  Escape();
+  Run();
+  EXPECT_EQ(pCmd->Points().GetSize(), 0) << "Esc drops the chain";
+  EXPECT_TRUE(Objects<CRLine>().empty());
+  Escape();
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdLine*>(Cmd()), nullptr) << "Esc at the first point leaves";
+}
+
+TEST_F(DrawCommandTest, TheSingleLineCommandMakesOneLinePerTwoPoints) {
+  Post(ID_DRAW_LINE);
+  Run();
+  vPoint(0, 0);
+  vPoint(2000, 0);
+  vPoint(0, 1000);
+  vPoint(2000, 1000);
+  const auto lines = Objects<CRLine>();
+  ASSERT_EQ(lines.size(), 2u);
+  CGPoint a, b;
+  lines[1]->vGetPnts(a, b);
+  EXPECT_EQ(a.y, 1000);
+  EXPECT_EQ(b.x, 2000);
+}
+
+TEST_F(DrawCommandTest, RectanglesByTwoCornersClickedOrTyped) {
+  Post(ID_DRAW_RECTANGLE);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdRectangle2Pnt*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const int nUndoBefore = nUndo();
+  Click(CGPoint(-6000, -6000));
+  Run();
+  EXPECT_EQ(pCmd->m_bBand, 1);
+  Move(CGPoint(-3000, -3000));
+  vPoint(-2000, -4000);
+  ASSERT_EQ(Objects<CRRectangle>().size(), 1u);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+  // Coinciding corners make nothing; Esc at the second corner starts over.
+  vPoint(0, 0);
+  vPoint(0, 0);
+  vPoint(0, 0);
+  Escape();
+  Run();
+  EXPECT_EQ(Objects<CRRectangle>().size(), 1u);
+  EXPECT_EQ(Cmd(), pCmd);
+  Escape();
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdRectangle2Pnt*>(Cmd()), nullptr);
+}
+
+}  // namespace
+}  // namespace cmdtest
