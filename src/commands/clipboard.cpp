@@ -7,6 +7,42 @@
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/object.h"
+#include "roof/roof_surface.h"
+#include "truss/truss.h"
+#include "truss/truss_roof_links.h"
+
+namespace {
+
+// Links of truss ends to roof-surface lines carry types from this on.
+constexpr short kFirstRoofLineLink = 100;
+
+// A truss copy's end links follow the objects copied with it (old list to
+// new list, index by index); a link to an object left behind is dropped. The
+// copy registered itself on the roof-surface lines of the original's links:
+// those let go of it.
+void vReplaceTrussLinks(CRTruss& copy, const CObArray& oldList, const CObArray& newList) {
+  for (int n = 0; n < 2; ++n) {
+    CRObject* pLink = copy.pGetLink(n);
+    if (!pLink) continue;
+    const short nType = copy.nGetLinkType(n);
+    const int nUsed = copy.nGetLinkUsed(n);
+    const bool bRoofLine = nType >= kFirstRoofLineLink;
+    if (bRoofLine)
+      if (auto* pLine = dynamic_cast<CRRoofSurfaceLine*>(pLink)) pLine->vRemoveTruss(&copy);
+    const int nAt = nFindPtr(oldList, pLink);
+    auto* pTo = nAt >= 0 && nAt < newList.GetSize() ? static_cast<CRObject*>(newList.GetAt(nAt)) : nullptr;
+    if (!pTo) {
+      copy.vSetLink(n, nullptr);
+      continue;
+    }
+    copy.vSetLink(n, pTo);
+    copy.vSetLinkType(n, nType);
+    copy.vSetLinkUsed(n, nUsed);
+    if (bRoofLine) vAddTrussToRoofLine(*pTo, copy);
+  }
+}
+
+}  // namespace
 
 CRClipboard::~CRClipboard() { vClear(); }
 
@@ -64,8 +100,11 @@ void vCopyObjectSet(const CObArray& objects, CObArray& out) {
     newList.Add(copies[static_cast<size_t>(i)]);
   }
   // Stage 3: references between copied objects move over to the copies.
-  for (CRObject* pCopy : copies)
-    if (pCopy) pCopy->vReplaceRefs(&oldList, &newList);
+  for (CRObject* pCopy : copies) {
+    if (!pCopy) continue;
+    pCopy->vReplaceRefs(&oldList, &newList);
+    if (auto* pTruss = dynamic_cast<CRTruss*>(pCopy)) vReplaceTrussLinks(*pTruss, oldList, newList);
+  }
   // Dimension lines that lost measure points are dropped.
   CRMLineAr lines;
   for (CRObject* pCopy : copies)

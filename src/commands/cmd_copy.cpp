@@ -76,8 +76,7 @@ void CRCmdCopy::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       GetCommandHost().vSetPaneText(1, CString());
-      if (pView)
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
+      if (pView) TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
@@ -199,8 +198,9 @@ void CRCmdPaste::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       if (pView)
-        pLink->vSetInput(pView, new CRInpCombo(IDS_PASTE_PROMPT_MIRROR, {IDS_PASTE_AS_COPIED, IDS_PASTE_MIRRORED}, 0, 120, 200),
-                         true);
+        pLink->vSetInput(
+            pView, new CRInpCombo(IDS_PASTE_PROMPT_MIRROR, {IDS_PASTE_AS_COPIED, IDS_PASTE_MIRRORED}, 0, 120, 200),
+            true);
       m_nMirror = 0;
       if (!m_bGhostShown) vDrawGhost();
       m_bGhostShown = 1;
@@ -225,8 +225,7 @@ void CRCmdPaste::vDo() {
       }
       vRotateCopies(m_pntInsert, dGetDirection(m_pntInsert, m_pntGhost));
       vDrawGhost();
-      if (pView)
-        pLink->vSetInput(pView, new CRInpAngle(IDS_PASTE_PROMPT_ANGLE, kKindLength, 0, m_pntInsert), true);
+      if (pView) pLink->vSetInput(pView, new CRInpAngle(IDS_PASTE_PROMPT_ANGLE, kKindLength, 0, m_pntInsert), true);
       vGoTo(EStep::kAngle);
       return;
     }

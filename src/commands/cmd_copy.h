@@ -18,13 +18,13 @@
 #include "model/obarray.h"
 
 enum : UINT {
-  IDS_COPY_PROMPT_BASE = 62240,       // the base point (copy) and the insertion point (paste)
-  IDS_PASTE_PROMPT_MIRROR = 62237,    // as copied or mirrored
-  IDS_PASTE_AS_COPIED = 62210,        // the choice "as copied"
-  IDS_PASTE_MIRRORED = 62209,         // the choice "mirrored"
-  IDS_PASTE_PROMPT_ANGLE = 62225,     // the angle about the insertion point
+  IDS_COPY_PROMPT_BASE = 62240,         // the base point (copy) and the insertion point (paste)
+  IDS_PASTE_PROMPT_MIRROR = 62237,      // as copied or mirrored
+  IDS_PASTE_AS_COPIED = 62210,          // the choice "as copied"
+  IDS_PASTE_MIRRORED = 62209,           // the choice "mirrored"
+  IDS_PASTE_PROMPT_ANGLE = 62225,       // the angle about the insertion point
   IDS_PASTE_OTHER_DESIGN_CODE = 61908,  // trusses cannot go into a project of another design code
-  IDS_PASTE_NOTHING = 62211,          // the buffer holds nothing that can be pasted
+  IDS_PASTE_NOTHING = 62211,            // the buffer holds nothing that can be pasted
 };
 
 class CRCmdCopy : public CRCommand {

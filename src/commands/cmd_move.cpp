@@ -5,8 +5,8 @@
 #include "commands/command_host.h"
 #include "commands/edit_commands.h"
 #include "commands/ghost.h"
-#include "commands/insert_point.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/recalc.h"
@@ -222,8 +222,8 @@ void CRCmdMoveAng::vDo() {
         m_bSide = 0;
       }
       if (pView) {
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpClick(IDS_MOVE_PROMPT_DISTANCE, kKindLength, s_dLastDist),
-                                                true);
+        TRService<CRPlanLink>::Get()->vSetInput(
+            pView, new CRInpClick(IDS_MOVE_PROMPT_DISTANCE, kKindLength, s_dLastDist), true);
         vRefreshDocViews(pGetCommandDoc());
       }
       vGoTo(EStep::kDistance);
@@ -252,8 +252,7 @@ void CRCmdMoveAng::vMoveSelection(double dDist) { m_pSel->vMoveDir(m_dAngle, dDi
 
 void CRCmdMoveAng::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
-  if (m_pRef && pDC && pCtx && m_nStep == static_cast<short>(EStep::kDistance))
-    m_pRef->vDrawArrow(pDC, pCtx, m_bSide);
+  if (m_pRef && pDC && pCtx && m_nStep == static_cast<short>(EStep::kDistance)) m_pRef->vDrawArrow(pDC, pCtx, m_bSide);
   const CRPaintDCScope paint(pDC);
   if (m_bMarkerShown) vDrawMarker(m_pntMarker);
 }

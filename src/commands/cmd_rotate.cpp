@@ -2,8 +2,8 @@
 
 #include "commands/command_host.h"
 #include "commands/edit_commands.h"
-#include "commands/insert_point.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/recalc.h"

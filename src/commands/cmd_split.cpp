@@ -4,8 +4,8 @@
 
 #include "commands/command_host.h"
 #include "commands/command_table.h"
-#include "commands/insert_point.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -36,6 +36,8 @@ CRTrussSplitHooks SetTrussSplitHooks(const CRTrussSplitHooks& hooks) {
   g_trussSplit = hooks;
   return old;
 }
+
+bool bTrussSplitInstalled() { return g_trussSplit.pfnAt != nullptr && g_trussSplit.pfnAlong != nullptr; }
 
 CRCmdSplitObject::CRCmdSplitObject(UINT nID) {
   m_nID = nID;

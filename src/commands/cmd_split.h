@@ -61,5 +61,6 @@ struct CRTrussSplitHooks {
   void (*pfnAlong)(CVogDoc* pDoc, CObArray& trusses, const CGLine& line) = nullptr;
 };
 CRTrussSplitHooks SetTrussSplitHooks(const CRTrussSplitHooks& hooks);
+bool bTrussSplitInstalled();
 
 void vAddSplitCommand(CRCommandTable& table);

@@ -4,6 +4,7 @@
 #include "commands/cmd_copy.h"
 #include "commands/cmd_move.h"
 #include "commands/cmd_rotate.h"
+#include "commands/cmd_scale.h"
 #include "commands/cmd_zlevel.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -47,6 +48,9 @@ void vDispatch(UINT nID) {
     case ID_EDIT_CUT:
       host.vSetCommand(new CRCmdCut(nID, pSel));
       return;
+    case ID_EDIT_SCALE:
+      host.vSetCommand(new CRCmdScaleObject(nID, nPrevID, pSel));
+      return;
     case ID_EDIT_Z_LEVEL:
       host.vSetCommand(new CRCmdChangeZLevel(nID, nPrevID, pSel));
       return;
@@ -79,8 +83,10 @@ void vReturnToSelection(UINT nPrevID) {
 }
 
 void vAddEditCommands(CRCommandTable& table) {
-  for (UINT nID : {ID_EDIT_MOVE, ID_EDIT_MOVE_ANGLED, ID_EDIT_ROTATE, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_Z_LEVEL})
-    table.vAdd(nID, [](const CRInputEvent& ev) { vDispatch(ev.nID); }, &bHasSelection);
+  for (UINT nID :
+       {ID_EDIT_MOVE, ID_EDIT_MOVE_ANGLED, ID_EDIT_ROTATE, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE})
+    table.vAdd(
+        nID, [](const CRInputEvent& ev) { vDispatch(ev.nID); }, &bHasSelection);
   table.vAdd(
       ID_EDIT_PASTE,
       [](const CRInputEvent& ev) {

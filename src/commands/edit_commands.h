@@ -2,7 +2,7 @@
 // context menus, the tool bar and typed entry all post the id):
 //
 //   32774 move, 32898 move along a direction, 32775 rotate, 32776 copy,
-//   32899 cut, 32900 paste, 33236 height.
+//   32899 cut, 32900 paste, 33236 height, 33297 scale.
 //
 // Every command but paste takes the objects out of the document's selection
 // (only the kind a per-kind submenu chose, when one did) into a new array of

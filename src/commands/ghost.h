@@ -14,7 +14,6 @@ class CRSelAr;
 // Draws the objects shifted by d on the active plan view: into the paint's
 // device context when pPaintCtx is given (a command's vDraw), else into an
 // erase context of the view. Nothing without an active plan view.
-void vDrawGhost(const CObArray& objects, const CGPoint& d, CDC* pPaintDC = nullptr,
-                CRDrawContext* pPaintCtx = nullptr);
+void vDrawGhost(const CObArray& objects, const CGPoint& d, CDC* pPaintDC = nullptr, CRDrawContext* pPaintCtx = nullptr);
 // The objects of a selection (for a point selection: the objects of its picked points, each once).
 void vCollectObjects(const CRSelAr& sel, CObArray& out);

@@ -82,10 +82,6 @@ class CRTruss : public CRMeasObj {
   void vMirror(const CGPoint& pnt, double dAngle) override;
   void vGetExtent(CGExtent& extent) const override;
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
-  // A copy's end links follow the objects copied with it (old list to new
-  // list, index by index); a link to an object left behind is dropped, so a
-  // copy never points into the objects it was made from.
-  void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
   int nDelete(CDocument* pDoc) override;
   bool bCanDelete() const override;
   void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;

@@ -7,7 +7,6 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
-#include "model/obarray.h"
 #include "roof/roof_surface.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
@@ -420,28 +419,3 @@ bool CRTruss::bAnyChordOffset() const {
 }
 
 void CRTruss::vUpdate() { vFitToLinks(pGetCurrentDoc()); }
-
-// ---------------------------------------------------------------- copies
-
-void CRTruss::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
-  for (int n = 0; n < 2; ++n) {
-    CRObject* pLink = m_pLink[n];
-    if (!pLink) continue;
-    CRObject* pTo = nullptr;
-    const int nAt = pOld ? nFindPtr(*pOld, pLink) : -1;
-    if (nAt >= 0 && pNew && nAt < pNew->GetSize()) pTo = static_cast<CRObject*>(pNew->GetAt(nAt));
-    // The roof-surface line lists this truss (the copy registered itself): it must let go of it.
-    if (bIsRoofLineType(m_nLinkType[n]))
-      if (auto* pLine = dynamic_cast<CRRoofSurfaceLine*>(pLink)) pLine->vRemoveTruss(this);
-    if (!pTo) {
-      m_pLink[n] = nullptr;
-      m_nLinkType[n] = 0;
-      if (m_nLinkUsed[n] != 2) m_nLinkUsed[n] = 0;
-      m_bOutlineValid = 0;
-      continue;
-    }
-    m_pLink[n] = pTo;
-    if (bIsRoofLineType(m_nLinkType[n])) vAddTrussToRoofLine(*pTo, *this);
-    m_bOutlineValid = 0;
-  }
-}

@@ -5,17 +5,22 @@
 // with Esc or at a right click changes nothing.
 #include <cmath>
 
+#include "annotation/line.h"
 #include "commands/clipboard.h"
 #include "commands/cmd_copy.h"
 #include "commands/cmd_move.h"
 #include "commands/cmd_rotate.h"
+#include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
+#include "commands/cmd_split.h"
+#include "commands/cmd_zlevel.h"
 #include "commands/context_menu.h"
 #include "commands/edit_commands.h"
 #include "commands/ghost.h"
 #include "document/undo.h"
 #include "harness.h"
 #include "model/command_ids.h"
+#include "model/display_items.h"
 #include "platform/messages.h"
 #include "walls/wall.h"
 #include "widgets/menus.h"
@@ -421,6 +426,109 @@ TEST_F(EditCommandTest, MoveAlongADirectionTakesTheTypedOrTheLastDistance) {
   EXPECT_NEAR(m_pA->m_pntEnd[0].x, 0, 1e-3);
   EXPECT_EQ(CRCmdMoveAng::s_dLastDist, 500);
   vExpectBackInSelection();
+}
+
+TEST_F(EditCommandTest, HeightTypedRaisesTheTrussEndsEscChangesNothing) {
+  for (const bool bEsc : {false, true}) {
+    SCOPED_TRACE(bEsc ? "Esc" : "typed 500");
+    const int nUndoBefore = nUndo();
+    const double z0 = m_pA->m_pntEnd[0].z;
+    vStart(ID_EDIT_Z_LEVEL);
+    ASSERT_NE(dynamic_cast<CRCmdChangeZLevel*>(Cmd()), nullptr);
+    if (bEsc) {
+      Escape();
+    } else {
+      Type("500");
+      Enter();
+    }
+    Run();
+    EXPECT_NEAR(m_pA->m_pntEnd[0].z, z0 + (bEsc ? 0 : 500), kTol);
+    EXPECT_NEAR(m_pA->m_pntEnd[1].z, z0 + (bEsc ? 0 : 500), kTol);
+    EXPECT_EQ(nUndo(), nUndoBefore + (bEsc ? 0 : 1));
+    vExpectBackInSelection();
+  }
+}
+
+// Scaling by 2 about a point doubles the distance of a line's ends from it;
+// the truss in the same selection stays as it is.
+TEST_F(EditCommandTest, ScaleByTheDialogsFactorLeavesTrussesAlone) {
+  static double s_dAnswer = 2.0;
+  const FnScaleDialog old = pSetScaleDialogHook([](const CString&, double& d) {
+    d = s_dAnswer;
+    return s_dAnswer > 0;
+  });
+  auto* pLine = new CRLine(CGPoint(1000, 1000), CGPoint(2000, 1000));
+  pLine->vAdd(&Doc());
+  Redraw();
+  for (const double dAnswer : {2.0, -1.0}) {
+    SCOPED_TRACE(dAnswer);
+    s_dAnswer = dAnswer;
+    Sel().Add(m_pA);
+    Sel().Add(pLine);
+    Post(ID_EDIT_SCALE);
+    Run();
+    ASSERT_NE(dynamic_cast<CRCmdScaleObject*>(Cmd()), nullptr);
+    Type("0,0");
+    Enter();
+    Run();
+    vExpectBackInSelection();
+  }
+  CGPoint a, b;
+  pLine->vGetPnts(a, b);
+  EXPECT_NEAR(a.x, 2000, kTol);
+  EXPECT_NEAR(b.x, 4000, kTol);
+  EXPECT_NEAR(b.y, 2000, kTol) << "scaled once: the cancelled dialog changed nothing";
+  vExpectEnd(m_pA, CGPoint(0, 0), CGPoint(6000, 0));
+  EXPECT_EQ(CRCmdScaleObject::s_dFactor, 2.0);
+  pSetScaleDialogHook(old);
+}
+
+// A line split at a point between its ends becomes two lines; a point that
+// finds nothing to split changes nothing and leaves no undo step.
+TEST_F(EditCommandTest, SplitALineAtAPointAndAlongALine) {
+  auto* pLine = new CRLine(CGPoint(-8000, -4000), CGPoint(-2000, -4000));
+  pLine->vAdd(&Doc());
+  m_pView->m_ShowMode.vSetValue(SHOW_DRAWING_OBJECTS, 1);
+  Redraw();
+  auto nLines = [this]() {
+    CObArray all;
+    Doc().vGetDrawObjs(all);
+    int n = 0;
+    for (int i = 0; i < all.GetSize(); ++i) n += dynamic_cast<CRLine*>(all.GetAt(i)) ? 1 : 0;
+    return n;
+  };
+  Post(ID_SPLIT_OBJECTS);
+  Run();
+  ASSERT_NE(dynamic_cast<CRCmdSplitObject*>(Cmd()), nullptr);
+  const int nUndoBefore = nUndo();
+  Type("-7000,-7000");
+  Enter();
+  Run();
+  EXPECT_EQ(nLines(), 1);
+  EXPECT_EQ(nUndo(), nUndoBefore) << "nothing found: nothing changed";
+  Type("-5000,-4000");
+  Enter();
+  Run();
+  EXPECT_EQ(nLines(), 2);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+  CGPoint a, b;
+  pLine->vGetPnts(a, b);
+  EXPECT_NEAR(b.x, -5000, kTol);
+  // The function button: a split line crossing the first part.
+  Post(ID_CMD_FUNCTION);
+  Run();
+  EXPECT_EQ(Cmd()->nGetStep(), static_cast<short>(CRCmdSplitObject::EStep::kLineStart));
+  Redraw();
+  Type("-7000,-5000");
+  Enter();
+  Run();
+  Type("-7000,-3000");
+  Enter();
+  Run();
+  EXPECT_EQ(nLines(), 3);
+  Escape();
+  Run();
+  EXPECT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
 }
 
 }  // namespace
