@@ -5,6 +5,7 @@
 #include "commands/cmd_move.h"
 #include "commands/cmd_rotate.h"
 #include "commands/cmd_scale.h"
+#include "commands/cmd_symbol.h"
 #include "commands/cmd_zlevel.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -34,6 +35,11 @@ void vDispatch(UINT nID) {
   host.pGetCommand()->vTerminate();
   switch (nID) {
     case ID_EDIT_MOVE:
+      // One text or dimension line alone is dragged by its symbol.
+      if (pSel->GetSize() == 1 && pSel->pGetItem(0)->m_bMovesBySymbol && nGetClassCode(pSel) != kClassSelPntAr) {
+        host.vSetCommand(new CRCmdMoveSymb(ID_MOVE_SYMBOL, pSel));
+        return;
+      }
       host.vSetCommand(new CRCmdMove(nID, nPrevID, pSel));
       return;
     case ID_EDIT_MOVE_ANGLED:

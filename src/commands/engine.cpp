@@ -5,6 +5,7 @@
 #include "commands/cmd_rectangle.h"
 #include "commands/cmd_sel.h"
 #include "commands/cmd_split.h"
+#include "commands/cmd_symbol.h"
 #include "commands/command.h"
 #include "commands/context_menu.h"
 #include "commands/edit_commands.h"
@@ -48,6 +49,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddLineCommands(m_table);
   vAddRectangleCommand(m_table);
   vAddSplitCommand(m_table);
+  vAddSymbolCommands(m_table);
   vAddKindCommands(m_table);
   vAddSurfaceModeCommands(m_table);
   m_table.vAdd(ID_CMD_CANCEL, [this](const CRInputEvent&) { vCancelCommand(); });

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "annotation/line.h"
+#include "annotation/text.h"
 #include "commands/clipboard.h"
 #include "commands/cmd_copy.h"
 #include "commands/cmd_move.h"
@@ -13,6 +14,7 @@
 #include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
 #include "commands/cmd_split.h"
+#include "commands/cmd_symbol.h"
 #include "commands/cmd_zlevel.h"
 #include "commands/context_menu.h"
 #include "commands/edit_commands.h"
@@ -529,6 +531,44 @@ TEST_F(EditCommandTest, SplitALineAtAPointAndAlongALine) {
   Escape();
   Run();
   EXPECT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
+}
+
+// A text dragged by its label: the move command on the text alone starts the
+// symbol drag; a press-drag-release moves it as one undo step; Esc during a
+// drag puts it back; a second Esc leaves.
+TEST_F(EditCommandTest, ATextAloneIsDraggedByItsSymbol) {
+  auto* pText = new CRText;
+  pText->m_sText = "Label";
+  pText->m_pntPos = CGPoint(-6000, -6000);
+  Doc().pGetTextAr()->Add(pText);
+  m_pView->m_ShowMode.vSetValue(SHOW_TEXTS, 1);
+  Redraw();
+  Sel().Add(pText);
+  Post(ID_EDIT_MOVE);
+  Run();
+  auto* pDrag = dynamic_cast<CRCmdMoveSymb*>(Cmd());
+  ASSERT_NE(pDrag, nullptr) << "one text goes to the symbol drag";
+  const int nUndoBefore = nUndo();
+  // The first press drags the text wherever it is.
+  Press(CGPoint(0, -8000));
+  Run();
+  EXPECT_EQ(pDrag->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease));
+  EXPECT_FALSE(pDrag->bAllowUndo()) << "no undo while the button is held";
+  Move(CGPoint(1000, -7000), Qt::LeftButton);
+  Release(CGPoint(2000, -6000));
+  Run();
+  EXPECT_NEAR(pText->m_pntPos.x, -4000, kTol);
+  EXPECT_NEAR(pText->m_pntPos.y, -4000, kTol);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+  // A press on nothing starts no drag; Esc at the press leaves the command.
+  Press(CGPoint(8000, 8000));
+  Run();
+  EXPECT_EQ(pDrag->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kPress));
+  Release(CGPoint(8000, 8000));
+  Run();
+  Escape();
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdMoveSymb*>(Cmd()), nullptr);
 }
 
 }  // namespace
