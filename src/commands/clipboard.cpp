@@ -46,9 +46,24 @@ void vReplaceTrussLinks(CRTruss& copy, const CObArray& oldList, const CObArray& 
 
 CRClipboard::~CRClipboard() { vClear(); }
 
-void CRClipboard::vClear() {
-  for (int i = 0; i < GetSize(); ++i) delete static_cast<CRObject*>(GetAt(i));
-  RemoveAll();
+void CRClipboard::vClear() { vDeleteCopies(*this); }
+
+void vDeleteCopies(CObArray& copies) {
+  // Trusses copied with their roof let go of its lines first, so that no
+  // object is told of another one already deleted, whatever the order.
+  for (int i = 0; i < copies.GetSize(); ++i) {
+    auto* pTruss = dynamic_cast<CRTruss*>(copies.GetAt(i));
+    if (!pTruss) continue;
+    for (int n = 0; n < 2; ++n) {
+      CRObject* pLink = pTruss->pGetLink(n);
+      if (!pLink) continue;
+      if (pTruss->nGetLinkType(n) >= kFirstRoofLineLink)
+        if (auto* pLine = dynamic_cast<CRRoofSurfaceLine*>(pLink)) pLine->vRemoveTruss(pTruss);
+      pTruss->vSetLink(n, nullptr);
+    }
+  }
+  for (int i = 0; i < copies.GetSize(); ++i) delete static_cast<CRObject*>(copies.GetAt(i));
+  copies.RemoveAll();
 }
 
 void CRClipboard::vStampTime() {

@@ -51,5 +51,8 @@ CRClipboard& GetPasteBuffer();
 // the order of the objects.
 void vCopyObjectSet(const CObArray& objects, CObArray& out);
 
+// Deletes copies that are in no project, and empties the array.
+void vDeleteCopies(CObArray& copies);
+
 // True when an element is a truss (class code 4).
 bool bHasTruss(const CObArray& objects);

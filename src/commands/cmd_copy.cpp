@@ -177,10 +177,7 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
   vDo();
 }
 
-CRCmdPaste::~CRCmdPaste() {
-  for (int i = 0; i < m_aPasted.GetSize(); ++i) delete static_cast<CRObject*>(m_aPasted.GetAt(i));
-  m_aPasted.RemoveAll();
-}
+CRCmdPaste::~CRCmdPaste() { vDeleteCopies(m_aPasted); }
 
 void CRCmdPaste::vMoveCopies(double dx, double dy) {
   for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vMove(dx, dy);
@@ -335,8 +332,7 @@ void CRCmdPaste::vTerminate() {
   m_aJoin.RemoveAll();
   if (m_bGhostShown) vDrawGhost();
   m_bGhostShown = 0;
-  for (int i = 0; i < m_aPasted.GetSize(); ++i) delete static_cast<CRObject*>(m_aPasted.GetAt(i));
-  m_aPasted.RemoveAll();
+  vDeleteCopies(m_aPasted);
   if (eGetStep<EStep>() == EStep::kMirror) vHideBarCombo();
 }
 

@@ -1,6 +1,7 @@
 #include "commands/engine.h"
 
 #include "commands/build_tools.h"
+#include "commands/clipboard.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_rectangle.h"
 #include "commands/cmd_sel.h"
@@ -129,6 +130,8 @@ void CRCommandEngine::vStartCommand(UINT nID, bool bRestarting, const std::funct
 void CRCommandEngine::vOnClose() {
   m_pCommand->vOnClose();
   vSetCommand(new CRCommand);
+  // The paste buffer belongs to the main window that closes.
+  GetPasteBuffer().vClear();
 }
 
 void CRCommandEngine::vBeforeReload() {
