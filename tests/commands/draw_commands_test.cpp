@@ -3,6 +3,7 @@
 // button. Objects go into the project as one undo step each time.
 #include "annotation/line.h"
 #include "annotation/rectangle.h"
+#include "commands/cmd_distance.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_rectangle.h"
 #include "commands/context_menu.h"
@@ -149,6 +150,51 @@ TEST_F(DrawCommandTest, RectanglesByTwoCornersClickedOrTyped) {
   Escape();
   Run();
   EXPECT_EQ(dynamic_cast<CRCmdRectangle2Pnt*>(Cmd()), nullptr);
+}
+
+TEST(DistanceText, PlanSlopeAndClickForms) {
+  cmdtest::vInstallOnce();
+  const struct {
+    CGPoint a, b;
+    const char* pszHas;
+  } cases[] = {
+      {CGPoint(0, 0, 0), CGPoint(3000, 4000, 0.05), "distance 5000.0"},
+      {CGPoint(0, 0, 1000), CGPoint(1000, 0, 0), "slope -45.00"},
+      {CGPoint(10, 20, 30), CGPoint(10, 20, 30), "x 10.0  y 20.0  z 30.0"},
+  };
+  for (const auto& c : cases) {
+    const CString s = CRCmdDistance::sMeasure(c.a, c.b);
+    EXPECT_GE(s.Find(c.pszHas), 0) << s.c_str();
+  }
+  EXPECT_LT(CRCmdDistance::sMeasure(CGPoint(0, 0, 0), CGPoint(3000, 4000, 0.05)).Find("slope"), 0)
+      << "below 0.1 apart in height the plan form";
+}
+
+TEST_F(DrawCommandTest, DistanceByADragAndEscAbandonsThenLeaves) {
+  Post(ID_MEASURE_DISTANCE);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdDistance*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  Press(CGPoint(-6000, -6000));
+  Run();
+  Move(CGPoint(-4000, -4000), Qt::LeftButton);
+  Release(CGPoint(-3000, -2000));
+  Run();
+  EXPECT_NEAR(pCmd->m_pntTo.x - pCmd->m_pntFrom.x, 3000, 30);
+  EXPECT_GE(Engine().sGetPaneText(0).Find("distance"), 0);
+  // Esc during a drag abandons it; the command stays.
+  Press(CGPoint(-6000, -6000));
+  Run();
+  Escape();
+  Run();
+  EXPECT_EQ(Cmd(), pCmd);
+  EXPECT_EQ(pCmd->m_bDrag, 0);
+  vRightClick(CGPoint(-5000, -5000));
+  EXPECT_EQ(Cmd(), pCmd);
+  Escape();
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdDistance*>(Cmd()), nullptr);
+  EXPECT_TRUE(Objects<CRLine>().empty()) << "measuring changes nothing";
 }
 
 }  // namespace
