@@ -2,6 +2,7 @@
 
 #include "commands/build_tools.h"
 #include "commands/clipboard.h"
+#include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_rectangle.h"
@@ -53,6 +54,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddSplitCommand(m_table);
   vAddSymbolCommands(m_table);
   vAddDistanceCommand(m_table);
+  vAddCircleCommands(m_table);
   vAddKindCommands(m_table);
   vAddSurfaceModeCommands(m_table);
   m_table.vAdd(ID_CMD_CANCEL, [this](const CRInputEvent&) { vCancelCommand(); });

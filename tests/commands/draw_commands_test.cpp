@@ -1,8 +1,10 @@
 // The line and rectangle commands driven through the view: points clicked
 // and typed, a chain finished on its last point, Esc, step back and the right
 // button. Objects go into the project as one undo step each time.
+#include "annotation/help_geometry.h"
 #include "annotation/line.h"
 #include "annotation/rectangle.h"
+#include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_rectangle.h"
@@ -195,6 +197,40 @@ TEST_F(DrawCommandTest, DistanceByADragAndEscAbandonsThenLeaves) {
   Run();
   EXPECT_EQ(dynamic_cast<CRCmdDistance*>(Cmd()), nullptr);
   EXPECT_TRUE(Objects<CRLine>().empty()) << "measuring changes nothing";
+}
+
+// A help circle by a clicked radius, then one by the radius offered; Esc at
+// the radius starts over, a right click changes nothing.
+TEST_F(DrawCommandTest, HelpCirclesByAClickedAndTheOfferedRadius) {
+  Post(ID_HELP_CIRCLE);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdHelpCircle*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const int nUndoBefore = nUndo();
+  vPoint(-5000, -5000);
+  EXPECT_EQ(pCmd->m_bBand, 1) << "the band shows the circle";
+  Click(CGPoint(-5000 + 750, -5000));
+  Run();
+  ASSERT_EQ(Doc().pGetHelpCircleAr()->GetSize(), 1);
+  auto* pFirst = static_cast<CRHelpCircle*>(Doc().pGetHelpCircleAr()->GetAt(0));
+  EXPECT_NEAR(pFirst->m_dRadius, 750, 30) << "the click's distance from the centre";
+  const double r = pFirst->m_dRadius;
+  vPoint(0, 0);
+  Enter();
+  Run();
+  ASSERT_EQ(Doc().pGetHelpCircleAr()->GetSize(), 2);
+  EXPECT_EQ(static_cast<CRHelpCircle*>(Doc().pGetHelpCircleAr()->GetAt(1))->m_dRadius, r) << "the radius offered";
+  EXPECT_EQ(nUndo(), nUndoBefore + 2);
+  vPoint(3000, 3000);
+  vRightClick(CGPoint(-6000, 6000));
+  Escape();
+  Run();
+  EXPECT_EQ(Cmd(), pCmd);
+  EXPECT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdHelpCircle::EStep::kCentre));
+  EXPECT_EQ(Doc().pGetHelpCircleAr()->GetSize(), 2);
+  Escape();
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdHelpCircle*>(Cmd()), nullptr);
 }
 
 }  // namespace
