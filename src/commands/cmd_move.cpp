@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/cmd_symbol.h"
 #include "commands/command_host.h"
 #include "commands/edit_commands.h"
 #include "commands/ghost.h"
@@ -13,12 +14,15 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/class_codes.h"
+#include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
+#include "model/view_link.h"
 #include "platform/dc.h"
 
 IMPLEMENT_DYNAMIC(CRCmdMove, CRCommand)
 IMPLEMENT_DYNAMIC(CRCmdMoveAng, CRCmdMove)
+IMPLEMENT_DYNAMIC(CRCmdMoveMan, CRCommand)
 
 double CRCmdMoveAng::s_dLastDist = 0;
 
@@ -255,4 +259,111 @@ void CRCmdMoveAng::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   if (m_pRef && pDC && pCtx && m_nStep == static_cast<short>(EStep::kDistance)) m_pRef->vDrawArrow(pDC, pCtx, m_bSide);
   const CRPaintDCScope paint(pDC);
   if (m_bMarkerShown) vDrawMarker(m_pntMarker);
+}
+
+// CRCmdMoveMan
+
+CRCmdMoveMan::CRCmdMoveMan(UINT nID, UINT, CRSelAr* pSel) {
+  m_nID = nID;
+  m_bBand = 0;
+  if (pSel) {
+    for (int i = 0; i < pSel->GetSize(); ++i) {
+      CRObject* pObj = pSel->pGetItem(i);
+      CGPoint pnt;
+      pObj->vGetMidPnt(pnt);
+      m_sel.Add(pObj);
+      m_saved.push_back(pnt);
+    }
+    pSel->vRemoveAll();
+    delete pSel;
+  }
+  vShowTitle(nID);
+  vAddUndo();
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+CRCmdMoveMan::~CRCmdMoveMan() = default;
+
+void CRCmdMoveMan::vDrawObjects() {
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
+  if (!pLink || m_sel.IsEmpty()) return;
+  pLink->bWithEraseDC([&](CDC& dc, const CRDrawView& view) {
+    CRDrawView ghost = view;
+    ghost.m_pPntBuffer = nullptr;
+    CRDrawContext ctx(dc, ghost, 3, nullptr);
+    m_sel.vDraw(&dc, &ctx, 3, 0);
+  });
+}
+
+void CRCmdMoveMan::vPlaceAll(const CGPoint& d, bool bPlace) {
+  for (int i = 0; i < m_sel.GetSize(); ++i) {
+    const CGPoint& s = m_saved[static_cast<size_t>(i)];
+    const CGPoint to(s.x + d.x, s.y + d.y, s.z);
+    // A text is placed by its position; a dimension line also finds its line there.
+    m_sel.pGetItem(i)->vSetRefPnt(to);
+    if (bPlace) m_sel.pGetItem(i)->vPlaceAt(to);
+  }
+}
+
+void CRCmdMoveMan::vDo() {
+  CVogView* pView = pActivePlanView();
+  const CRInputEvent& ev = LastEvent();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView)
+        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_SYMBOLS, kKindLength), true);
+      vGoTo(EStep::kBase);
+      return;
+    case EStep::kBase:
+      m_pntBase = ev.pnt;
+      m_pntCur = ev.pnt;
+      vDrawObjects();
+      vGoTo(EStep::kTarget);
+      return;
+    case EStep::kTarget: {
+      vDrawObjects();
+      vPlaceAll(CGPoint(ev.pnt.x - m_pntBase.x, ev.pnt.y - m_pntBase.y, 0), true);
+      m_bMoved = 1;
+      if (CVogDoc* pDoc = pGetCommandDoc()) {
+        pDoc->vSetChanged();
+        pDoc->vUpdateExtents();
+        vRefreshDocViews(pDoc);
+      }
+      // The user goes on dragging single symbols.
+      vEnd();
+      GetCommandHost().vPostCommand(ID_MOVE_SYMBOL);
+      return;
+    }
+  }
+}
+
+void CRCmdMoveMan::vOnMouseMove(UINT nFlags, CPoint point) {
+  CRCommand::vOnMouseMove(nFlags, point);
+  if (m_nStep < static_cast<short>(EStep::kTarget)) return;
+  vDrawObjects();
+  vPlaceAll(CGPoint(m_pntCur.x - m_pntBase.x, m_pntCur.y - m_pntBase.y, 0), false);
+  vDrawObjects();
+}
+
+void CRCmdMoveMan::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (m_nStep == static_cast<short>(EStep::kTarget) && pDC && pCtx) m_sel.vDraw(pDC, pCtx, 3, 0);
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+void CRCmdMoveMan::vOnEscape() {
+  if (m_nStep == static_cast<short>(EStep::kTarget)) vDrawObjects();
+  vPlaceAll(CGPoint(), false);
+  vEnd();
+}
+
+void CRCmdMoveMan::vTerminate() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!m_bMoved && pDoc) {
+    // Nothing moved: the objects keep their places and the undo point goes.
+    vPlaceAll(CGPoint(), false);
+    pDoc->vDropUndo();
+  }
+  m_sel.RemoveAll();
+  if (pDoc) vRefreshDocViews(pDoc);
 }

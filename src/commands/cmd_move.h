@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "commands/command.h"
 #include "model/obarray.h"
@@ -25,6 +26,7 @@ enum : UINT {
   IDS_MOVE_PROMPT_VECTOR = 62234,    // the displacement, typed as a pair
   IDS_MOVE_PROMPT_BASE = 62235,      // the base point
   IDS_MOVE_PROMPT_TARGET = 62236,    // the target point
+  IDS_MOVE_PROMPT_SYMBOLS = 62233,   // the base point of the symbols
 };
 
 class CRCmdMove : public CRCommand {
@@ -96,4 +98,38 @@ class CRCmdMoveAng : public CRCmdMove {
  private:
   // The direction is the reference's normal, turned to the side the point lies on.
   void vChooseSide(const CGPoint& pnt);
+};
+
+// CRCmdMoveMan (32774 on several texts and dimension lines): the objects are
+// moved by their position points with two clicks, following the cursor in
+// between; then the symbol drag goes on. The undo point is recorded when the
+// command is made and dropped when it ends without moving.
+class CRCmdMoveMan : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdMoveMan)
+
+ public:
+  enum class EStep : short { kAsk = 0, kBase = 1, kTarget = 2 };
+
+  CRCmdMoveMan(UINT nID, UINT nPrevID, CRSelAr* pSel);
+  ~CRCmdMoveMan() override;
+
+  void vOnEscape() override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
+  void vDo() override;
+  void vOnMouseMove(UINT nFlags, CPoint point) override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE; }
+  bool bMayPick(CRObject* pObj) override { return nFindPtr(m_sel, pObj) < 0; }
+  bool bAllowUndo() override { return false; }
+
+  // Every object at its saved point plus the displacement.
+  void vPlaceAll(const CGPoint& d, bool bPlace);
+
+  CRSelAr m_sel;
+  std::vector<CGPoint> m_saved;
+  CGPoint m_pntBase;
+  int m_bMoved = 0;
+
+ private:
+  void vDrawObjects();
 };

@@ -40,6 +40,11 @@ void vDispatch(UINT nID) {
         host.vSetCommand(new CRCmdMoveSymb(ID_MOVE_SYMBOL, pSel));
         return;
       }
+      // Several of them are moved by their position points.
+      if (pSel->GetSize() > 1 && pSel->bAllFlagged() && nGetClassCode(pSel) != kClassSelPntAr) {
+        host.vSetCommand(new CRCmdMoveMan(nID, nPrevID, pSel));
+        return;
+      }
       host.vSetCommand(new CRCmdMove(nID, nPrevID, pSel));
       return;
     case ID_EDIT_MOVE_ANGLED:

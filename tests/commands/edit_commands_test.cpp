@@ -50,6 +50,11 @@ class EditCommandTest : public CommandHarness {
     CommandHarness::TearDown();
   }
   int nUndo() { return Doc().m_pData->m_Undo.nGetCount(); }
+  void vPoint(double x, double y) {
+    Type(QString("%1,%2").arg(x).arg(y));
+    Enter();
+    Run();
+  }
   // Selects truss A (and B) with clicks, then starts the command by its id.
   void vStart(UINT nID, bool bBoth = false) {
     Click(CGPoint(3000, 0));
@@ -569,6 +574,41 @@ TEST_F(EditCommandTest, ATextAloneIsDraggedByItsSymbol) {
   Escape();
   Run();
   EXPECT_EQ(dynamic_cast<CRCmdMoveSymb*>(Cmd()), nullptr);
+}
+
+// Two texts move together by two clicks; the symbol drag follows. Esc before
+// the second click puts them back and leaves no undo step.
+TEST_F(EditCommandTest, SeveralTextsMoveByTwoClicks) {
+  CRText* texts[2];
+  for (int i = 0; i < 2; ++i) {
+    texts[i] = new CRText;
+    texts[i]->m_sText = "T";
+    texts[i]->m_pntPos = CGPoint(-6000 + 1000 * i, -6000);
+    Doc().pGetTextAr()->Add(texts[i]);
+  }
+  for (const bool bEsc : {true, false}) {
+    SCOPED_TRACE(bEsc ? "Esc" : "two clicks");
+    const int nUndoBefore = nUndo();
+    Sel().Add(texts[0]);
+    Sel().Add(texts[1]);
+    Post(ID_EDIT_MOVE);
+    Run();
+    ASSERT_NE(dynamic_cast<CRCmdMoveMan*>(Cmd()), nullptr);
+    vPoint(0, 0);
+    if (bEsc) {
+      Escape();
+      Run();
+      vExpectBackInSelection();
+      EXPECT_EQ(texts[0]->m_pntPos.x, -6000);
+      EXPECT_EQ(nUndo(), nUndoBefore);
+      continue;
+    }
+    vPoint(500, 1000);
+    EXPECT_NE(dynamic_cast<CRCmdMoveSymb*>(Cmd()), nullptr) << "the symbol drag goes on";
+    EXPECT_EQ(texts[0]->m_pntPos.x, -5500);
+    EXPECT_EQ(texts[1]->m_pntPos.y, -5000);
+    EXPECT_EQ(nUndo(), nUndoBefore + 1);
+  }
 }
 
 }  // namespace
