@@ -1,7 +1,6 @@
 #include "commands/cmd_symbol.h"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "annotation/movers.h"
 #include "commands/command_host.h"
@@ -27,7 +26,8 @@ constexpr int kClickPixels = 9;
 constexpr WORD kSymbolKinds[] = {35, 9, 23, 24, 19, 20, 15, 7};
 constexpr WORD kTrussmarkKinds[] = {19, 20};
 
-CRObject* pFindAt(const CGPoint& pnt, std::initializer_list<WORD> kinds) {
+template <size_t N>
+CRObject* pFindAt(const CGPoint& pnt, const WORD (&kinds)[N]) {
   CVogView* pView = pActivePlanView();
   CRPntBuffer* pBuffer = pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
   if (!pBuffer) return nullptr;
@@ -62,7 +62,7 @@ CRCmdMoveSymb::~CRCmdMoveSymb() = default;
 CGMoveObject* CRCmdMoveSymb::pFindMover(const CGPoint& pnt) {
   CRObject* pObj = m_pPreset;
   m_pPreset = nullptr;
-  if (!pObj) pObj = pFindAt(pnt, {std::begin(kSymbolKinds), std::end(kSymbolKinds)});
+  if (!pObj) pObj = pFindAt(pnt, kSymbolKinds);
   return pObj ? pObj->pCreateSymbMover(pnt) : nullptr;
 }
 
@@ -158,7 +158,7 @@ CRCmdMoveTrussmark::CRCmdMoveTrussmark(UINT nID) : CRCmdMoveSymb(nID, nullptr) {
 }
 
 CGMoveObject* CRCmdMoveTrussmark::pFindMover(const CGPoint& pnt) {
-  CRObject* pObj = pFindAt(pnt, {std::begin(kTrussmarkKinds), std::end(kTrussmarkKinds)});
+  CRObject* pObj = pFindAt(pnt, kTrussmarkKinds);
   if (!pObj) return nullptr;
   if (auto* pTruss = dynamic_cast<CRTruss*>(pObj)) return new CRMoveTrussmark(*pTruss);
   if (nGetClassCode(pObj) == kClassGroupmark) return pObj->pCreateSymbMover(pnt);
