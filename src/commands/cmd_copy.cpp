@@ -2,7 +2,7 @@
 
 #include "commands/clipboard.h"
 #include "commands/command_host.h"
-#include "commands/edit_commands.h"
+#include "commands/edit_selection.h"
 #include "commands/ghost.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"

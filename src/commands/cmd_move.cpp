@@ -4,7 +4,7 @@
 
 #include "commands/cmd_symbol.h"
 #include "commands/command_host.h"
-#include "commands/edit_commands.h"
+#include "commands/edit_selection.h"
 #include "commands/ghost.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
@@ -318,6 +318,10 @@ void CRCmdMoveMan::vDo() {
     case EStep::kBase:
       m_pntBase = ev.pnt;
       m_pntCur = ev.pnt;
+      if (pView) {
+        vSetInsertPnt(pView, m_pntBase);
+        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_TARGET, kKindLength), true);
+      }
       vDrawObjects();
       vGoTo(EStep::kTarget);
       return;

@@ -1,7 +1,7 @@
 #include "commands/cmd_scale.h"
 
 #include "commands/command_host.h"
-#include "commands/edit_commands.h"
+#include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
 #include "commands/plan_link.h"

@@ -9,6 +9,7 @@
 #include "commands/cmd_zlevel.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "commands/edit_selection.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
@@ -72,26 +73,6 @@ void vDispatch(UINT nID) {
 }
 
 }  // namespace
-
-CRSelAr* pTakeSelection(CVogDoc* pDoc, UINT nCmd) {
-  CRCommandHost& host = GetCommandHost();
-  const short nFilter = host.m_nKindFilter;
-  host.m_nKindFilter = 0;
-  if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->IsEmpty()) return nullptr;
-  // Every selected object may change the selection before the command runs (a truss its partner).
-  pDoc->m_pSelection->vFilterSel(nCmd);
-  CRSelAr* pOut = nullptr;
-  pDoc->m_pSelection->vSplitByCode(nFilter, &pOut);
-  if (pOut && pOut->IsEmpty()) {
-    delete pOut;
-    return nullptr;
-  }
-  return pOut;
-}
-
-void vReturnToSelection(UINT nPrevID) {
-  if (nPrevID == ID_CMD_SELECT || nPrevID == ID_CMD_SELECT_AREA) GetCommandHost().vPostCommand(nPrevID);
-}
 
 void vAddEditCommands(CRCommandTable& table) {
   for (UINT nID :

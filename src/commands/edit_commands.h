@@ -14,18 +14,7 @@
 #include "platform/types.h"
 
 class CRCommandTable;
-class CRSelAr;
-class CVogDoc;
 
 // Adds the editing commands to the table, each enabled when it has something
 // to work on (a selection; for paste, a filled paste buffer).
 void vAddEditCommands(CRCommandTable& table);
-
-// Takes the selected objects of the kind filter (all with filter 0) out of
-// the document's selection into a new selection of the same kind; null when
-// nothing is left to hand over. The filter is used up.
-CRSelAr* pTakeSelection(CVogDoc* pDoc, UINT nCmd);
-
-// A one-shot editing command is done: back to the selection command (32814),
-// then to the selection command it was started from (32771 or 32840).
-void vReturnToSelection(UINT nPrevID);
