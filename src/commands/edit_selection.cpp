@@ -14,6 +14,8 @@ CRSelAr* pTakeSelection(CVogDoc* pDoc, UINT nCmd) {
   pDoc->m_pSelection->vFilterSel(nCmd);
   CRSelAr* pOut = nullptr;
   pDoc->m_pSelection->vSplitByCode(nFilter, &pOut);
+  // The lists show what is selected now: the objects handed over are not.
+  host.vSelectInLists(pDoc);
   if (pOut && pOut->IsEmpty()) {
     delete pOut;
     return nullptr;
