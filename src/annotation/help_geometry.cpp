@@ -2,6 +2,7 @@
 
 #include "annotation/draw_object.h"
 #include "document/vogdoc.h"
+#include "model/document_link.h"
 #include "platform/archive.h"
 
 IMPLEMENT_SERIAL(CRHelpLine, CRObject, 1)
@@ -12,6 +13,28 @@ IMPLEMENT_SERIAL(CRSpaceAr, CRObAr, 1)
 
 IMPLEMENT_DOC_RECORD(CRHelpLineAr, pGetHelpLineAr, m_pData->m_HelpLines)
 IMPLEMENT_DOC_RECORD(CRSpaceAr, pGetSpaceAr, m_pData->m_Spaces)
+
+namespace {
+
+void vAddTo(CDocument* pDoc, ERDocArray eArray, CObject* pObj) {
+  CObArray* pArray = pGetDocArray(pDoc, eArray);
+  if (pArray && nFindPtr(*pArray, pObj) < 0) pArray->Add(pObj);
+}
+
+void vRemoveFrom(CDocument* pDoc, ERDocArray eArray, CObject* pObj) {
+  CObArray* pArray = pGetDocArray(pDoc, eArray);
+  const int nAt = pArray ? nFindPtr(*pArray, pObj) : -1;
+  if (nAt >= 0) pArray->RemoveAt(nAt);
+}
+
+}  // namespace
+
+void CRHelpLine::vAdd(CDocument* pDoc) { vAddTo(pDoc, ERDocArray::helpLines, this); }
+void CRHelpLine::vRemove(CDocument* pDoc) { vRemoveFrom(pDoc, ERDocArray::helpLines, this); }
+void CRSpaceLine::vAdd(CDocument* pDoc) { vAddTo(pDoc, ERDocArray::spaceLines, this); }
+void CRSpaceLine::vRemove(CDocument* pDoc) { vRemoveFrom(pDoc, ERDocArray::spaceLines, this); }
+void CRHelpCircle::vAdd(CDocument* pDoc) { vAddTo(pDoc, ERDocArray::helpCircles, this); }
+void CRHelpCircle::vRemove(CDocument* pDoc) { vRemoveFrom(pDoc, ERDocArray::helpCircles, this); }
 
 // Writers use 262 and later; the gates hold in both directions so that every
 // version the reader takes can be written too.

@@ -26,6 +26,9 @@ class CRHelpLine : public CRObject {
   double dGetAngle() const override { return dAng; }
   void vGetMidPnt(CGPoint& pnt) const override { pnt = m_Pnt; }
   void vSetRefPnt(const CGPoint& pnt) override { m_Pnt = pnt; }
+  // Into the project's help lines (once), and out again.
+  void vAdd(CDocument* pDoc) override;
+  void vRemove(CDocument* pDoc) override;
 
   // Point, direction, layer (158 on).
   void Serialize(CArchive& ar) override;
@@ -42,6 +45,9 @@ class CRSpaceLine : public CRHelpLine {
   CRSpaceLine(const CGPoint& pnt, double dAngle, double dSlopeAngle) : CRHelpLine(pnt, dAngle), dSlope(dSlopeAngle) {}
 
   virtual double dGetSlope() const { return dSlope; }
+  // Into the project's space lines (once), and out again.
+  void vAdd(CDocument* pDoc) override;
+  void vRemove(CDocument* pDoc) override;
 
   // The help line's record, then the slope. The end point is derived.
   void Serialize(CArchive& ar) override;
@@ -58,6 +64,9 @@ class CRHelpCircle : public CGCircle {
   CRHelpCircle(const CGPoint& centre, double dRadius) : CGCircle(centre, dRadius) {}
   // Centre, radius and division angles; not the layer.
   CRHelpCircle(const CRHelpCircle& other) : CGCircle(other) { m_DivAngles.Copy(other.m_DivAngles); }
+  // Into the project's help circles (once), and out again.
+  void vAdd(CDocument* pDoc) override;
+  void vRemove(CDocument* pDoc) override;
 
   // Centre, radius, division angles (143 on) in the framework's array layout,
   // layer (158 on).

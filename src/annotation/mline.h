@@ -76,6 +76,8 @@ class CRMLine : public CRObject {
   void vSetRefPnt(const CGPoint& pnt) override { m_PntAlignAbs = pnt; }
   void vGetMidPnt(CGPoint& pnt) const override;
   void vPlaceAt(const CGPoint& pnt) override;
+  // Its position follows a drag (CRMoveMLine, annotation/movers.h).
+  CGMoveObject* pCreateSymbMover(const CGPoint& pnt) override;
   double dGetAngle() const override;
   void vUpdate() override { bValidate(); }
   bool bAllowCommand(UINT nCmd) const override;

@@ -50,6 +50,8 @@ class CRText : public CRObject {
   void vMoveBy(const CGPoint& delta) override { m_pntPos += delta; }
   void vSetRefPnt(const CGPoint& pnt) override { m_pntPos = pnt; }
   void vGetMidPnt(CGPoint& pnt) const override { pnt = m_pntPos; }
+  // Its position follows a drag (CRMoveText, annotation/movers.h).
+  CGMoveObject* pCreateSymbMover(const CGPoint& pnt) override;
 
   // Fields gated on the file version; nothing for files of 120 or older.
   void Serialize(CArchive& ar) override;

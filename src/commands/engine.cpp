@@ -1,9 +1,17 @@
 #include "commands/engine.h"
 
 #include "commands/build_tools.h"
+#include "commands/clipboard.h"
+#include "commands/cmd_circle.h"
+#include "commands/cmd_distance.h"
+#include "commands/cmd_line.h"
+#include "commands/cmd_rectangle.h"
 #include "commands/cmd_sel.h"
+#include "commands/cmd_split.h"
+#include "commands/cmd_symbol.h"
 #include "commands/command.h"
 #include "commands/context_menu.h"
+#include "commands/edit_commands.h"
 #include "commands/input.h"
 #include "commands/plan_link.h"
 #include "commands/surface_mode.h"
@@ -40,6 +48,13 @@ CRCommandEngine::CRCommandEngine() {
   vAddStepCommands(m_table);
   vAddInputCommands(m_table);
   vAddSelectionCommands(m_table);
+  vAddEditCommands(m_table);
+  vAddLineCommands(m_table);
+  vAddRectangleCommand(m_table);
+  vAddSplitCommand(m_table);
+  vAddSymbolCommands(m_table);
+  vAddDistanceCommand(m_table);
+  vAddCircleCommands(m_table);
   vAddKindCommands(m_table);
   vAddSurfaceModeCommands(m_table);
   m_table.vAdd(ID_CMD_CANCEL, [this](const CRInputEvent&) { vCancelCommand(); });
@@ -119,6 +134,8 @@ void CRCommandEngine::vStartCommand(UINT nID, bool bRestarting, const std::funct
 void CRCommandEngine::vOnClose() {
   m_pCommand->vOnClose();
   vSetCommand(new CRCommand);
+  // The paste buffer belongs to the main window that closes.
+  GetPasteBuffer().vClear();
 }
 
 void CRCommandEngine::vBeforeReload() {

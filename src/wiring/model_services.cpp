@@ -2,6 +2,7 @@
 
 #include "annotation/annotation_provides.h"
 #include "annotation/annotation_services.h"
+#include "annotation/movers.h"
 #include "bracing/bracing_provides.h"
 #include "document/record_slot.h"
 #include "exchange/exchange_provides.h"
@@ -60,7 +61,10 @@ void vInstallTrussServices() {
   CRRecordFactory::vRegister("CRPlmData", []() -> CObject* { return new CRPlmLayout; });
 }
 
-void vInstallAnnotationServices() { ProvideService<CRModelAnnotationServices, CRAnnotationForModel>(); }
+void vInstallAnnotationServices() {
+  ProvideService<CRModelAnnotationServices, CRAnnotationForModel>();
+  ProvideService<CRTrussMoverServices, CRAnnotationTrussMovers>();
+}
 
 void vInstallExchangeServices() {
   ProvideService<CRTrussRecordServices, CRDesignRecordsForTrusses>();
@@ -130,7 +134,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussPricingServices>(),
       ServiceState<CRTrussPictureServices>(),
       ServiceState<CRTrussViewServices>("the plan views' layers"),
-      ServiceState<CRTrussMoverServices>("the annotation movers"),
+      ServiceState<CRTrussMoverServices>(),
       ServiceState<CRTrussShellServices>(kInstalledByProgram),
       ServiceState<CRTrussMeasureServices>(),
       ServiceState<CRTrussContextServices>(

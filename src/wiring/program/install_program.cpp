@@ -1,6 +1,8 @@
 #include "wiring/program/install_program.h"
 
+#include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
+#include "commands/cmd_split.h"
 #include "commands/context_menu.h"
 #include "commands/engine.h"
 #include "commands/input.h"
@@ -50,6 +52,8 @@ std::vector<CRServiceState> ProgramServiceStates() {
       {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
       {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), "the roof planes' height dialog"},
       {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},
+      {"scale dialog of the scale command", bHeld(&pSetScaleDialogHook), nullptr},
+      {"truss splitter of the split command", bTrussSplitInstalled(), "the truss splitter (vSplitTrussesAt)"},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   const std::vector<CRServiceState> services = ShellServiceStates();

@@ -13,11 +13,13 @@
 #include "app/vogapp.h"
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
+#include "commands/cmd_scale.h"
 #include "commands/engine.h"
 #include "commands/plan_link.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
 #include "dialogs/opening_dlg.h"
+#include "dialogs/scale_dlg.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
 #include "dialogs/wall_dialogs.h"
@@ -159,6 +161,8 @@ void vInstallDialogServices() {
   ProvideService<CROpeningDialogServices, CROpeningPropertyDialog>();
   // A project's first wall type.
   ProvideService<CRDocWallTypeDialog, CRWallTypeDefinition>();
+  // The factor of the scale command.
+  pSetScaleDialogHook(&bAskScaleFactor);
 }
 
 void vInstallAppServices() {

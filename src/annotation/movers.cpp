@@ -1,0 +1,130 @@
+#include "annotation/movers.h"
+
+#include "annotation/mline.h"
+#include "annotation/text.h"
+#include "model/draw_context.h"
+#include "model/draw_utils.h"
+#include "model/draw_view.h"
+#include "model/view_link.h"
+#include "truss/truss.h"
+
+namespace {
+
+// The drawing mode of rubber-band drawing: whatever the layer, nothing recorded.
+constexpr short kModeRubber = 3;
+
+// Draws the object in XOR on the active plan view.
+void vDrawXor(CRObject& obj) {
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
+  if (!pLink) return;
+  pLink->bWithEraseDC([&](CDC& dc, const CRDrawView& view) {
+    CRDrawView ghost = view;
+    ghost.m_pPntBuffer = nullptr;
+    CRDrawContext ctx(dc, ghost, kModeRubber, nullptr);
+    obj.vDraw(&dc, &ctx, kModeRubber, 0);
+  });
+}
+
+// The active plan view's point buffer, for the drop onto another dimension line.
+CRPntBuffer* pActiveBuffer() {
+  CRPntBuffer* pBuffer = nullptr;
+  if (CRViewLink* pLink = TRService<CRViewLink>::Get())
+    pLink->bWithEraseDC([&](CDC&, const CRDrawView& view) { pBuffer = view.m_pPntBuffer; });
+  return pBuffer;
+}
+
+}  // namespace
+
+// CRMoveTrussmark
+
+CRMoveTrussmark::CRMoveTrussmark(CRTruss& truss) : m_pTruss(&truss), m_pntSaved(truss.pntGetMarkOffset()) {}
+
+void CRMoveTrussmark::vDrawDrag(const CGPoint& delta) {
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
+  if (!pLink) return;
+  const CGPoint centre = m_pTruss->pntGetMarkAnchor() + m_pntSaved + delta;
+  const CString sLabel = m_pTruss->sGetDesignName();
+  pLink->bWithEraseDC([&](CDC& dc, const CRDrawView& view) {
+    if (!view.m_pTransform) return;
+    const CSize size = dc.GetTextExtent(sLabel);
+    const double w = dDeviceToWorld(size.cx, dc, *view.m_pTransform);
+    const double h = dDeviceToWorld(size.cy, dc, *view.m_pTransform);
+    const CGViewTransform& t = *view.m_pTransform;
+    const CPoint a = t.vToDevice(CGPoint(centre.x - w / 2, centre.y + h / 2, 0));
+    const CPoint b = t.vToDevice(CGPoint(centre.x + w / 2, centre.y - h / 2, 0));
+    dc.MoveTo(a.x, a.y);
+    dc.LineTo(b.x, a.y);
+    dc.LineTo(b.x, b.y);
+    dc.LineTo(a.x, b.y);
+    dc.LineTo(a.x, a.y);
+  });
+}
+
+void CRMoveTrussmark::vDragTo(const CGPoint& delta) {
+  // An offset shorter than 50 puts the mark back on its anchor (the truss's rule).
+  m_pTruss->vSetMarkOffset(m_pntSaved + delta);
+  m_pTruss->vUpdate();
+}
+
+void CRMoveTrussmark::vRestore() { m_pTruss->vSetMarkOffset(m_pntSaved); }
+
+void CRMoveTrussmark::vSetDefault() { m_pTruss->vSetMarkOffset(CGPoint()); }
+
+CRObject* CRMoveTrussmark::pGetObject() { return m_pTruss; }
+
+// CRMoveMetalWork
+
+CRMoveMetalWork::CRMoveMetalWork(CRTruss& truss, CObject& item, int nIndex)
+    : m_pItem(&item), m_nIndex(nIndex), m_pTruss(&truss), m_pntSaved(truss.pntGetMetalMarkOffset(&item, nIndex)) {}
+
+void CRMoveMetalWork::vDragTo(const CGPoint& delta) {
+  m_pTruss->vSetMetalMarkOffset(m_pItem, m_nIndex, m_pntSaved + delta);
+}
+
+void CRMoveMetalWork::vRestore() { m_pTruss->vSetMetalMarkOffset(m_pItem, m_nIndex, m_pntSaved); }
+
+void CRMoveMetalWork::vSetDefault() { m_pTruss->vSetMetalMarkOffset(m_pItem, m_nIndex, CGPoint()); }
+
+CRObject* CRMoveMetalWork::pGetObject() { return m_pTruss; }
+
+// CRMoveText
+
+CRMoveText::CRMoveText(CRText& text) : m_pText(&text), m_pntSaved(text.m_pntPos) {}
+
+void CRMoveText::vDrawDrag(const CGPoint& delta) {
+  m_pText->vSetRefPnt(m_pntSaved + delta);
+  vDrawXor(*m_pText);
+}
+
+void CRMoveText::vDragTo(const CGPoint& delta) { m_pText->vSetRefPnt(m_pntSaved + delta); }
+
+void CRMoveText::vRestore() { m_pText->vSetRefPnt(m_pntSaved); }
+
+CRObject* CRMoveText::pGetObject() { return m_pText; }
+
+// CRMoveMLine
+
+CRMoveMLine::CRMoveMLine(CRMLine& line, const CGPoint& pntPicked) : m_pLine(&line), m_pntPicked(pntPicked) {
+  line.vGetMidPnt(m_pntSaved);
+}
+
+CGPoint CRMoveMLine::pntPlace(const CGPoint& delta) const {
+  return m_pLine->pntGetPlacePnt(pActiveBuffer(), m_pntPicked + delta);
+}
+
+void CRMoveMLine::vDrawDrag(const CGPoint& delta) {
+  m_pLine->vSetRefPnt(pntPlace(delta));
+  vDrawXor(*m_pLine);
+}
+
+void CRMoveMLine::vDragTo(const CGPoint& delta) { m_pLine->vPlaceAt(pntPlace(delta)); }
+
+void CRMoveMLine::vRestore() { m_pLine->vSetRefPnt(m_pntSaved); }
+
+CRObject* CRMoveMLine::pGetObject() { return m_pLine; }
+
+// The objects' movers.
+
+CGMoveObject* CRText::pCreateSymbMover(const CGPoint&) { return new CRMoveText(*this); }
+
+CGMoveObject* CRMLine::pCreateSymbMover(const CGPoint& pnt) { return new CRMoveMLine(*this, pnt); }

@@ -1,0 +1,143 @@
+#include "commands/clipboard.h"
+
+#include <ctime>
+#include <vector>
+
+#include "annotation/mline.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/object.h"
+#include "roof/roof_surface.h"
+#include "truss/truss.h"
+#include "truss/truss_roof_links.h"
+
+namespace {
+
+// Links of truss ends to roof-surface lines carry types from this on.
+constexpr short kFirstRoofLineLink = 100;
+
+// A truss copy's end links follow the objects copied with it (old list to
+// new list, index by index); a link to an object left behind is dropped. The
+// copy registered itself on the roof-surface lines of the original's links:
+// those let go of it.
+void vReplaceTrussLinks(CRTruss& copy, const CObArray& oldList, const CObArray& newList) {
+  for (int n = 0; n < 2; ++n) {
+    CRObject* pLink = copy.pGetLink(n);
+    if (!pLink) continue;
+    const short nType = copy.nGetLinkType(n);
+    const int nUsed = copy.nGetLinkUsed(n);
+    const bool bRoofLine = nType >= kFirstRoofLineLink;
+    if (bRoofLine)
+      if (auto* pLine = dynamic_cast<CRRoofSurfaceLine*>(pLink)) pLine->vRemoveTruss(&copy);
+    const int nAt = nFindPtr(oldList, pLink);
+    auto* pTo = nAt >= 0 && nAt < newList.GetSize() ? static_cast<CRObject*>(newList.GetAt(nAt)) : nullptr;
+    if (!pTo) {
+      copy.vSetLink(n, nullptr);
+      continue;
+    }
+    copy.vSetLink(n, pTo);
+    copy.vSetLinkType(n, nType);
+    copy.vSetLinkUsed(n, nUsed);
+    if (bRoofLine) vAddTrussToRoofLine(*pTo, copy);
+  }
+}
+
+}  // namespace
+
+CRClipboard::~CRClipboard() { vClear(); }
+
+void CRClipboard::vClear() { vDeleteCopies(*this); }
+
+void vDeleteCopies(CObArray& copies) {
+  // Trusses copied with their roof let go of its lines first, so that no
+  // object is told of another one already deleted, whatever the order.
+  for (int i = 0; i < copies.GetSize(); ++i) {
+    auto* pTruss = dynamic_cast<CRTruss*>(copies.GetAt(i));
+    if (!pTruss) continue;
+    for (int n = 0; n < 2; ++n) {
+      CRObject* pLink = pTruss->pGetLink(n);
+      if (!pLink) continue;
+      if (pTruss->nGetLinkType(n) >= kFirstRoofLineLink)
+        if (auto* pLine = dynamic_cast<CRRoofSurfaceLine*>(pLink)) pLine->vRemoveTruss(pTruss);
+      pTruss->vSetLink(n, nullptr);
+    }
+  }
+  for (int i = 0; i < copies.GetSize(); ++i) delete static_cast<CRObject*>(copies.GetAt(i));
+  copies.RemoveAll();
+}
+
+void CRClipboard::vStampTime() {
+  m_bTimeSet = 1;
+  m_tTime = static_cast<int64_t>(std::time(nullptr));
+}
+
+bool CRClipboard::bGetTime(int64_t& tTime) const {
+  tTime = m_tTime;
+  return m_bTimeSet != 0;
+}
+
+void CRClipboard::vCollectByCode(short nCode, CObArray& out) const {
+  for (int i = 0; i < GetSize(); ++i) {
+    auto* pObj = static_cast<CRObject*>(GetAt(i));
+    if (pObj && nGetClassCode(pObj) == nCode) out.Add(pObj);
+  }
+}
+
+void CRClipboard::vFill(const CObArray& objects, CVogDoc* pFrom, const CGPoint& pntBase) {
+  vClear();
+  vStampTime();
+  vCopyObjectSet(objects, *this);
+  m_pntBase = pntBase;
+  m_sFromPath = pFrom ? pFrom->GetPathName() : CString();
+  m_nFromCode = pFrom ? pFrom->m_nDesignCode : 0;
+}
+
+CRClipboard& GetPasteBuffer() {
+  static CRClipboard s_buffer;
+  return s_buffer;
+}
+
+void vCopyObjectSet(const CObArray& objects, CObArray& out) {
+  // Stage 1: each object copies itself; it may copy parts along (their pairs
+  // go to the old and new lists) or put what it belongs to in its own place.
+  CObArray copied;
+  copied.Append(objects);
+  CObArray oldList;
+  CObArray newList;
+  std::vector<CRObject*> copies(static_cast<size_t>(copied.GetSize()), nullptr);
+  for (int i = 0; i < copied.GetSize(); ++i) {
+    const auto* pObj = static_cast<const CRObject*>(copied.GetAt(i));
+    if (pObj) copies[static_cast<size_t>(i)] = pObj->pCopy(&copied, &oldList, &newList);
+  }
+  // Stage 2: the lists pair up index by index.
+  for (int i = 0; i < copied.GetSize(); ++i) {
+    oldList.Add(copied.GetAt(i));
+    newList.Add(copies[static_cast<size_t>(i)]);
+  }
+  // Stage 3: references between copied objects move over to the copies.
+  for (CRObject* pCopy : copies) {
+    if (!pCopy) continue;
+    pCopy->vReplaceRefs(&oldList, &newList);
+    if (auto* pTruss = dynamic_cast<CRTruss*>(pCopy)) vReplaceTrussLinks(*pTruss, oldList, newList);
+  }
+  // Dimension lines that lost measure points are dropped.
+  CRMLineAr lines;
+  for (CRObject* pCopy : copies)
+    if (pCopy && nGetClassCode(pCopy) == kClassMLine) lines.Add(pCopy);
+  const std::vector<CObject*> before(lines.begin(), lines.end());
+  lines.vPurgeMLines();
+  for (CObject* pLine : before)
+    if (nFindPtr(lines, pLine) < 0)
+      for (CRObject*& pCopy : copies)
+        if (pCopy == pLine) pCopy = nullptr;
+  for (CRObject* pCopy : copies)
+    if (pCopy) out.Add(pCopy);
+}
+
+bool bHasTruss(const CObArray& objects) {
+  for (int i = 0; i < objects.GetSize(); ++i) {
+    auto* pObj = static_cast<CRObject*>(objects.GetAt(i));
+    if (pObj && nGetClassCode(pObj) == kClassTruss) return true;
+  }
+  return false;
+}

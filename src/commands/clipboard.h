@@ -1,0 +1,58 @@
+// CRClipboard: the main window's paste buffer. It owns copies of objects
+// (never in any project) with the path and design code of the project they
+// came from, the base point given to Copy or Cut and the time of the copy.
+// It lives as long as the program's one main window, so objects copied in one
+// project can be pasted into another.
+//
+// vCopyObjectSet makes copies that refer to copies: references between
+// objects copied together move over to the copies, references to objects
+// left behind are dropped, and dimension lines that so lose their measure
+// points are not copied at all.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/point.h"
+#include "model/obarray.h"
+#include "platform/tstring.h"
+
+class CVogDoc;
+
+class CRClipboard : public CRObAr {
+ public:
+  CRClipboard() = default;
+  ~CRClipboard() override;
+  CRClipboard(const CRClipboard&) = delete;
+  CRClipboard& operator=(const CRClipboard&) = delete;
+
+  // Deletes every copy and empties the buffer.
+  void vClear();
+  void vStampTime();
+  // The time of the last copy; false while the buffer has never been filled.
+  bool bGetTime(int64_t& tTime) const;
+  // Appends every element of the class code.
+  void vCollectByCode(short nCode, CObArray& out) const;
+  // Replaces the contents by copies of the objects of a project, with the base point.
+  void vFill(const CObArray& objects, CVogDoc* pFrom, const CGPoint& pntBase);
+
+  CString m_sFromPath;
+  short m_nFromCode = 0;
+  CGPoint m_pntBase;
+  int64_t m_tTime = 0;
+  BYTE m_bTimeSet = 0;
+};
+
+// The main window's paste buffer.
+CRClipboard& GetPasteBuffer();
+
+// Copies the objects in three stages (pCopy on each, the old and new lists
+// paired, vReplaceRefs on each copy), then drops the dimension lines that
+// lost their measure points. The copies, never null, are appended to out in
+// the order of the objects.
+void vCopyObjectSet(const CObArray& objects, CObArray& out);
+
+// Deletes copies that are in no project, and empties the array.
+void vDeleteCopies(CObArray& copies);
+
+// True when an element is a truss (class code 4).
+bool bHasTruss(const CObArray& objects);

@@ -1,0 +1,54 @@
+// The circle commands: a help circle (32936) or a drawing circle (32991)
+// from a centre and a radius, typed or clicked (the distance from the
+// centre). The band shows the circle while the radius is asked. Each circle
+// is one undo step; the command starts over for the next one until Esc at
+// the centre. The drawing circle's option (32800) opens its dialog first;
+// cancelling it makes no circle. The line type and thickness of the last
+// circle are offered for the next.
+#pragma once
+
+#include "commands/command.h"
+
+class CRCommandTable;
+
+enum : UINT {
+  ID_HELP_CIRCLE = 32936,
+  ID_DRAW_CIRCLE = 32991,
+  IDS_CIRCLE_PROMPT_CENTRE = 62224,  // the centre
+  IDS_CIRCLE_PROMPT_RADIUS = 63138,  // the radius
+};
+
+class CRCmdHelpCircle : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdHelpCircle)
+
+ public:
+  enum class EStep : short { kAsk = 0, kCentre = 1, kRadius = 2 };
+
+  explicit CRCmdHelpCircle(UINT nID);
+
+  void vOnReturn() override { vDo(); }
+  void vDrawBand() override;
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID == ID_CMD_RETURN || nID == ID_CMD_ESCAPE; }
+  virtual void vCreateCircle();
+
+  CGPoint m_pntCentre;
+  double m_dRadius = 0;
+};
+
+class CRCmdCircle : public CRCmdHelpCircle {
+  DECLARE_DYNAMIC(CRCmdCircle)
+
+ public:
+  explicit CRCmdCircle(UINT nID);
+
+  bool bInUse(UINT nID) const override { return nID == ID_CMD_TOGGLE || CRCmdHelpCircle::bInUse(nID); }
+  void vCreateCircle() override;
+
+  static int s_bCircleDialog;
+  static short s_nLineType;
+  static short s_nThickness;
+};
+
+void vAddCircleCommands(CRCommandTable& table);

@@ -1,0 +1,339 @@
+#include "commands/cmd_copy.h"
+
+#include "commands/clipboard.h"
+#include "commands/command_host.h"
+#include "commands/edit_selection.h"
+#include "commands/ghost.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_link.h"
+#include "commands/tool_entry.h"
+#include "commands/xor_draw.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "model/class_codes.h"
+#include "model/draw_utils.h"
+#include "platform/messages.h"
+#include "truss/basic_truss.h"
+#include "util/format.h"
+
+IMPLEMENT_DYNAMIC(CRCmdCopy, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdCut, CRCmdCopy)
+IMPLEMENT_DYNAMIC(CRCmdPaste, CRCommand)
+
+namespace {
+
+constexpr short kKindLength = 7;
+
+bool bIsSingleBasicTruss(const CObArray& objects) {
+  return objects.GetSize() == 1 && objects.GetAt(0) &&
+         objects.GetAt(0)->GetRuntimeClass() == RUNTIME_CLASS(CRBasicTruss);
+}
+
+void vAfterChange(CVogDoc* pDoc) {
+  pDoc->vRecalc(kRecalcAll);
+  pDoc->vSetChanged();
+  vRefreshDocViews(pDoc);
+  pDoc->vUpdateExtents();
+}
+
+void vHideBarCombo() {
+  if (auto* pBar = dynamic_cast<CRToolEntry*>(GetCommandHost().pGetCommandBar())) pBar->vHideCombo();
+}
+
+// The cursor in model units, unsnapped; the origin without a view.
+CGPoint pntCursor() {
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CVogView* pView = pActivePlanView();
+  if (!pLink || !pView) return CGPoint();
+  return pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pLink->ptCursor(pView)));
+}
+
+}  // namespace
+
+// CRCmdCopy
+
+CRCmdCopy::CRCmdCopy(UINT nID, CRSelAr* pSel) : m_pSel(pSel) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vSetUndoAllowed(false);
+  // A single basic truss is copied at once: no base point is asked.
+  if (m_pSel && bIsSingleBasicTruss(*m_pSel)) {
+    m_pntBase = GetPasteBuffer().m_pntBase;
+    vGoTo(EStep::kCopy);
+  } else {
+    vGoTo(EStep::kAsk);
+  }
+  vDo();
+}
+
+CRCmdCopy::~CRCmdCopy() = default;
+
+void CRCmdCopy::vDo() {
+  CVogView* pView = pActivePlanView();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      GetCommandHost().vSetPaneText(1, CString());
+      if (pView) TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
+      vGoTo(EStep::kBase);
+      return;
+    case EStep::kBase:
+      m_pntBase = LastEvent().pnt;
+      if (pView) vSetInsertPnt(pView, m_pntBase);
+      [[fallthrough]];
+    case EStep::kCopy:
+      vCopyObjects();
+      vSetUndoAllowed(true);
+      if (m_pSel && m_pSel->GetSize() > 0) m_pSel->vDeselectAll();
+      vEnd();
+      return;
+  }
+}
+
+void CRCmdCopy::vCopyObjects() {
+  if (!m_pSel) return;
+  CObArray objects;
+  vCollectObjects(*m_pSel, objects);
+  GetPasteBuffer().vFill(objects, pGetCommandDoc(), m_pntBase);
+}
+
+void CRCmdCopy::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+void CRCmdCopy::vTerminate() {
+  if (m_pSel) {
+    if (m_pSel->GetSize() > 0) m_pSel->vDeselectAll();
+    m_pSel.reset();
+  }
+  vSetUndoAllowed(true);
+}
+
+bool CRCmdCopy::bMayPick(CRObject* pObj) { return !m_pSel || nFindPtr(*m_pSel, pObj) < 0; }
+
+// CRCmdCut
+
+CRCmdCut::CRCmdCut(UINT nID, CRSelAr* pSel) : CRCmdCopy(nID, pSel) {}
+
+void CRCmdCut::vCopyObjects() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc || !m_pSel || m_pSel->IsEmpty()) return;
+  vAddUndo();
+  CRCmdCopy::vCopyObjects();
+  CObArray objects;
+  vCollectObjects(*m_pSel, objects);
+  m_pSel->vRemoveAll();
+  pDoc->vDeleteObjects(objects);
+  vAfterChange(pDoc);
+}
+
+// CRCmdPaste
+
+CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
+  m_nID = nID;
+  m_bBand = 0;
+  m_bKeepLayers = bKeepLayers ? 1 : 0;
+  m_bUndoRecorded = bRecordUndo ? 1 : 0;
+  vShowTitle(nID);
+  CRClipboard& buffer = GetPasteBuffer();
+  CVogDoc* pDoc = pGetCommandDoc();
+  m_sFromPath = buffer.m_sFromPath;
+  const bool bOtherProject = pDoc && buffer.m_sFromPath != pDoc->GetPathName();
+  if (!pDoc || buffer.IsEmpty()) {
+    vEnd();
+    return;
+  }
+  // Trusses are designed by the rules of their project's design code: they
+  // cannot go into a project of another code.
+  if (bOtherProject && pDoc->m_nDesignCode != buffer.m_nFromCode && bHasTruss(buffer)) {
+    nMessageBox(IDS_PASTE_OTHER_DESIGN_CODE, MB_OK | MB_ICONINFORMATION);
+    vEnd();
+    return;
+  }
+  vCopyObjectSet(buffer, m_aPasted);
+  if (m_aPasted.IsEmpty()) {
+    nMessageBox(IDS_PASTE_NOTHING, MB_OK | MB_ICONINFORMATION);
+    vEnd();
+    return;
+  }
+  for (int i = 0; i < m_aPasted.GetSize(); ++i) {
+    auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
+    const short nCode = nGetClassCode(pObj);
+    if (nCode == kClassWall || nCode == kClassPlaneLimitLine) m_aJoin.Add(pObj);
+  }
+  // A basic truss is inserted without placing.
+  if (bIsSingleBasicTruss(buffer)) {
+    vInsertObjects();
+    vEnd();
+    return;
+  }
+  m_pntGhost = pntCursor();
+  for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vBeginMove();
+  vMoveCopies(m_pntGhost.x - buffer.m_pntBase.x, m_pntGhost.y - buffer.m_pntBase.y);
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+CRCmdPaste::~CRCmdPaste() { vDeleteCopies(m_aPasted); }
+
+void CRCmdPaste::vMoveCopies(double dx, double dy) {
+  for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vMove(dx, dy);
+}
+
+void CRCmdPaste::vRotateCopies(const CGPoint& centre, double dAngle) {
+  for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vRotate(centre, dAngle);
+}
+
+void CRCmdPaste::vDrawGhost(CDC* pDC, CRDrawContext* pCtx) { ::vDrawGhost(m_aPasted, CGPoint(), pDC, pCtx); }
+
+void CRCmdPaste::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView)
+        pLink->vSetInput(
+            pView, new CRInpCombo(IDS_PASTE_PROMPT_MIRROR, {IDS_PASTE_AS_COPIED, IDS_PASTE_MIRRORED}, 0, 120, 200),
+            true);
+      m_nMirror = 0;
+      if (!m_bGhostShown) vDrawGhost();
+      m_bGhostShown = 1;
+      vGoTo(EStep::kMirror);
+      return;
+    case EStep::kMirror:
+      // Enter or a click finishes the choice; the combo's index is the one applied.
+      if (LastEvent().eKind == EInputKind::kValue) vSetMirror(static_cast<int>(LastEvent().dValue));
+      vHideBarCombo();
+      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
+      vGoTo(EStep::kInsert);
+      return;
+    case EStep::kInsert: {
+      m_pntInsert = LastEvent().pnt;
+      if (pView) vSetInsertPnt(pView, m_pntInsert);
+      vDrawGhost();
+      vMoveCopies(m_pntInsert.x - m_pntGhost.x, m_pntInsert.y - m_pntGhost.y);
+      for (int i = 0; i < m_aPasted.GetSize(); ++i) {
+        auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
+        pObj->vEndMove();
+        pObj->vBeginRotate();
+      }
+      vRotateCopies(m_pntInsert, dGetDirection(m_pntInsert, m_pntGhost));
+      vDrawGhost();
+      if (pView) pLink->vSetInput(pView, new CRInpAngle(IDS_PASTE_PROMPT_ANGLE, kKindLength, 0, m_pntInsert), true);
+      vGoTo(EStep::kAngle);
+      return;
+    }
+    case EStep::kAngle: {
+      const CRInputEvent& ev = LastEvent();
+      const double a = ev.eKind == EInputKind::kValue ? ev.dValue : 0;
+      // The copies end up turned by exactly the angle given, whatever the ghost showed last.
+      vDrawGhost();
+      m_bGhostShown = 0;
+      vRotateCopies(m_pntInsert, a - dGetDirection(m_pntInsert, m_pntGhost));
+      for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vEndRotate();
+      vInsertObjects();
+      vEnd();
+      return;
+    }
+    case EStep::kInserted:
+      return;
+  }
+}
+
+void CRCmdPaste::vInsertObjects() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return;
+  if (m_bUndoRecorded) vAddUndo();
+  for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vAdd(pDoc);
+  while (!m_aJoin.IsEmpty()) {
+    auto* pObj = static_cast<CRObject*>(m_aJoin.GetAt(0));
+    m_aJoin.RemoveAt(0);
+    CObArray neighbours;
+    pObj->vGetNeighbours(neighbours);
+    pObj->vJoin();
+    pObj->vRemoveNeighbours(neighbours);
+    for (int i = 0; i < neighbours.GetSize(); ++i) {
+      const int nAt = nFindPtr(m_aJoin, neighbours.GetAt(i));
+      if (nAt >= 0) m_aJoin.RemoveAt(nAt);
+    }
+  }
+  // The project owns the copies now.
+  m_aPasted.RemoveAll();
+  vAfterChange(pDoc);
+  vGoTo(EStep::kInserted);
+}
+
+void CRCmdPaste::vOnMouseMove(UINT nFlags, CPoint point) {
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CVogView* pView = pActivePlanView();
+  if (!pLink || !pView || m_aPasted.IsEmpty()) return;
+  const short nStep = m_nStep;
+  if (nStep < static_cast<short>(EStep::kAngle)) CRCommand::vOnMouseMove(nFlags, point);
+  if (nStep < static_cast<short>(EStep::kMirror) || nStep > static_cast<short>(EStep::kAngle)) return;
+  const CGPoint pntNew = pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, point));
+  vDrawGhost();
+  if (nStep == static_cast<short>(EStep::kAngle)) {
+    const double dNew = dGetDirection(m_pntInsert, pntNew);
+    vRotateCopies(m_pntInsert, dNew - dGetDirection(m_pntInsert, m_pntGhost));
+    GetCommandHost().vSetPaneText(3, CString::Formatted("%6s\xC2\xB0", sFormatFixed(dNew, 1)));
+  } else {
+    vMoveCopies(pntNew.x - m_pntGhost.x, pntNew.y - m_pntGhost.y);
+  }
+  m_pntGhost = pntNew;
+  vDrawGhost();
+}
+
+void CRCmdPaste::vSetMirror(int nIndex) {
+  if (nIndex < 0 || nIndex == m_nMirror) return;
+  if (m_bGhostShown) vDrawGhost();
+  for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vMirror(m_pntGhost, 90);
+  m_nMirror = nIndex;
+  if (m_bGhostShown) vDrawGhost();
+}
+
+void CRCmdPaste::vOnComboSelect() {
+  const CRCommandBar* pBar = GetCommandHost().pGetCommandBar();
+  vSetMirror(pBar ? pBar->nGetComboSel() : -1);
+}
+
+void CRCmdPaste::vOnEscape() {
+  const auto eStep = eGetStep<EStep>();
+  if (eStep == EStep::kMirror || m_aPasted.IsEmpty()) {
+    vEnd();
+    return;
+  }
+  if (eStep == EStep::kInsert || eStep == EStep::kAngle) {
+    if (m_bGhostShown) vDrawGhost();
+    m_bGhostShown = 0;
+    if (eStep == EStep::kAngle) {
+      vRotateCopies(m_pntInsert, -dGetDirection(m_pntInsert, m_pntGhost));
+      for (int i = 0; i < m_aPasted.GetSize(); ++i) {
+        auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
+        pObj->vEndRotate();
+        pObj->vBeginMove();
+      }
+      vMoveCopies(m_pntGhost.x - m_pntInsert.x, m_pntGhost.y - m_pntInsert.y);
+    }
+    m_pntInsert = m_pntGhost;
+  }
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+void CRCmdPaste::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (m_bGhostShown && pActivePlanView()) vDrawGhost(pDC, pCtx);
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+void CRCmdPaste::vTerminate() {
+  m_aJoin.RemoveAll();
+  if (m_bGhostShown) vDrawGhost();
+  m_bGhostShown = 0;
+  vDeleteCopies(m_aPasted);
+  if (eGetStep<EStep>() == EStep::kMirror) vHideBarCombo();
+}
+
+CRCmdPaste* pNewPaste(UINT nID) { return new CRCmdPaste(nID, false, true); }

@@ -1,0 +1,103 @@
+// Copy, cut and paste through the main window's paste buffer (CRClipboard).
+//
+// CRCmdCopy (32776) asks a base point and puts copies of the selection with
+// it into the buffer; CRCmdCut (32899) also deletes the selection, as one undo
+// step. CRCmdPaste (32900) makes copies of the buffer's copies and lets the
+// user place them: as copied or mirrored, the insertion point (where the base
+// point lands), then the angle about it; the copies follow the cursor as a
+// ghost and are inserted into the project as one undo step.
+//
+// A paste that cannot be made is refused with a message and leaves the
+// project and its undo history as they were: trusses into a project of
+// another design code, or a buffer none of whose objects can be copied.
+#pragma once
+
+#include <memory>
+
+#include "commands/command.h"
+#include "model/obarray.h"
+
+enum : UINT {
+  IDS_COPY_PROMPT_BASE = 62240,         // the base point (copy) and the insertion point (paste)
+  IDS_PASTE_PROMPT_MIRROR = 62237,      // as copied or mirrored
+  IDS_PASTE_AS_COPIED = 62210,          // the choice "as copied"
+  IDS_PASTE_MIRRORED = 62209,           // the choice "mirrored"
+  IDS_PASTE_PROMPT_ANGLE = 62225,       // the angle about the insertion point
+  IDS_PASTE_OTHER_DESIGN_CODE = 61908,  // trusses cannot go into a project of another design code
+  IDS_PASTE_NOTHING = 62211,            // the buffer holds nothing that can be pasted
+};
+
+class CRCmdCopy : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdCopy)
+
+ public:
+  enum class EStep : short { kAsk = 0, kBase = 1, kCopy = 2 };
+
+  CRCmdCopy(UINT nID, CRSelAr* pSel);
+  ~CRCmdCopy() override;
+
+  void vDo() override;
+  virtual void vCopyObjects();
+  void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
+  void vOnEscape() override { vEnd(); }
+  void vOnReturn() override { vDo(); }
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID != ID_CMD_TOGGLE && nID != ID_CMD_STEP_BACK; }
+  bool bMayPick(CRObject* pObj) override;
+  bool bAllowUndo() override { return false; }
+
+  std::unique_ptr<CRSelAr> m_pSel;
+  CGPoint m_pntBase;
+};
+
+class CRCmdCut : public CRCmdCopy {
+  DECLARE_DYNAMIC(CRCmdCut)
+
+ public:
+  CRCmdCut(UINT nID, CRSelAr* pSel);
+  void vCopyObjects() override;
+};
+
+class CRCmdPaste : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdPaste)
+
+ public:
+  enum class EStep : short { kAsk = 0, kMirror = 1, kInsert = 2, kAngle = 3, kInserted = 4 };
+
+  // Prepares the copies; refuses (with a message) and ends when nothing can be pasted.
+  CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo);
+  ~CRCmdPaste() override;
+
+  void vDo() override;
+  void vOnMouseMove(UINT nFlags, CPoint point) override;
+  void vOnComboSelect() override;
+  void vOnEscape() override;
+  void vOnReturn() override { vDo(); }
+  void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID != ID_CMD_TOGGLE && nID != ID_CMD_STEP_BACK; }
+
+  void vDrawGhost(CDC* pDC = nullptr, CRDrawContext* pCtx = nullptr);
+  // Hands the copies to the project.
+  void vInsertObjects();
+  // Moves and turns every copy (not yet in the project).
+  void vMoveCopies(double dx, double dy);
+  void vRotateCopies(const CGPoint& centre, double dAngle);
+  // Sets the mirror choice: the copies are mirrored about the vertical through the ghost when it changes.
+  void vSetMirror(int nIndex);
+
+  const CObArray& Pasted() const { return m_aPasted; }
+
+  CString m_sFromPath;
+  CGPoint m_pntInsert;
+  CGPoint m_pntGhost;
+  CObArray m_aPasted;
+  CObArray m_aJoin;
+  int m_nMirror = 0;
+  BYTE m_bKeepLayers = 0;
+  BYTE m_bUndoRecorded = 0;
+  BYTE m_bGhostShown = 0;
+};
+
+// The id of the paste buffer's commands, with their menu state.
+CRCmdPaste* pNewPaste(UINT nID);

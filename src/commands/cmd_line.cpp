@@ -1,0 +1,230 @@
+#include "commands/cmd_line.h"
+
+#include <memory>
+#include <vector>
+
+#include "annotation/line.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_link.h"
+#include "commands/xor_draw.h"
+#include "document/vogdoc.h"
+#include "model/draw_utils.h"
+#include "model/draw_view.h"
+#include "model/point_buffer.h"
+#include "platform/messages.h"
+
+IMPLEMENT_DYNAMIC(CRCmdLine, CRCommand)
+
+int CRCmdLine::s_bOption = 1;
+
+namespace {
+
+constexpr short kKindLength = 7;
+// Segments of a chain being drawn, recorded without an object for snapping.
+constexpr short kKindChain = 14;
+// The class code the context menu must not pick while lines are drawn.
+constexpr short kCodeLine = 7;
+// The project's last line type and thickness (common settings).
+constexpr int kCommonLineType = 21;
+constexpr int kCommonThickness = 22;
+
+CRPntBuffer* pBuffer() {
+  CVogView* pView = pActivePlanView();
+  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+}
+
+// The current layer of the active plan view's window.
+int nCurrentLayer() {
+  int nLayer = 0;
+  if (CVogView* pView = pActivePlanView())
+    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
+  return nLayer;
+}
+
+// A further point after a fixed one: squared by ortho mode, then the perpendicular snap.
+CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
+  CGPoint ortho;
+  vOrthoSnap(fixed, pnt, ortho);
+  CGPoint out = ortho;
+  if (CRPntBuffer* b = pBuffer()) b->vPerpSnap(fixed, ortho, out);
+  return out;
+}
+
+}  // namespace
+
+CRCmdLine::CRCmdLine(UINT nID) {
+  m_nID = nID;
+  m_pToggle = &s_bOption;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+bool CRCmdLine::bInUse(UINT nID) const {
+  if (nID == ID_CMD_STEP_BACK) return bChain() && m_nStep > 1;
+  return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN || nID == ID_CMD_TOGGLE;
+}
+
+void CRCmdLine::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView) {
+        m_pntStart = pLink->InsertPnt(pView);
+        pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
+      }
+      vGoTo(EStep::kFirst);
+      return;
+    case EStep::kFirst:
+      GetCommandHost().m_nNoMenuKind = kCodeLine;
+      m_pntFirst = LastEvent().pnt;
+      if (pView) vSetInsertPnt(pView, m_pntFirst);
+      m_aPnts.RemoveAll();
+      m_aPnts.Add(m_pntFirst);
+      vStartBand(m_pntFirst);
+      [[fallthrough]];
+    case EStep::kAskNext:
+      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+      vSetUndoAllowed(false);
+      vGoTo(EStep::kNext);
+      return;
+    case EStep::kNext: {
+      const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
+      const CGPoint p = pntConstrained(last, LastEvent().pnt);
+      if (pView) vSetInsertPnt(pView, p);
+      vStopBand();
+      if (p.bSame2D(last)) {
+        if (!bCreateLines()) {
+          vRestart();
+          return;
+        }
+        // A new chain starts at the last point.
+        m_pntStart = p;
+        vRestart();
+        return;
+      }
+      m_aPnts.Add(p);
+      if (!bChain()) {
+        if (bCreateLines()) m_pntStart = p;
+        vRestart();
+        return;
+      }
+      if (CRPntBuffer* b = pBuffer()) b->vAddSeg(kKindChain, nullptr, last, p);
+      vDrawXorLine(last, p);
+      vStartBand(p);
+      vGoTo(EStep::kAskNext);
+      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      return;
+    }
+  }
+}
+
+bool CRCmdLine::bCreateLines() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return false;
+  std::vector<std::unique_ptr<CRLine>> lines;
+  for (int i = 1; i < m_aPnts.GetSize(); ++i)
+    if (!m_aPnts[i - 1].bEqual(m_aPnts[i])) lines.push_back(std::make_unique<CRLine>(m_aPnts[i - 1], m_aPnts[i]));
+  if (lines.empty()) return true;
+  if (s_bOption) {
+    CObArray list;
+    for (auto& p : lines) list.Add(p.get());
+    if (lines.back()->nProperties(&list) != IDOK) return false;
+    pDoc->vSetCommonShort(kCommonLineType, lines.front()->m_nLineType);
+    pDoc->vSetCommonShort(kCommonThickness, lines.front()->m_nThickness);
+  }
+  vEraseChain();
+  vAddUndo();
+  const int nLayer = nCurrentLayer();
+  for (auto& p : lines) {
+    p->vSetLayer(nLayer);
+    p.release()->vAdd(pDoc);
+  }
+  vRefreshDocViews(pDoc);
+  pDoc->vUpdateExtents();
+  pDoc->vSetChanged();
+  return true;
+}
+
+void CRCmdLine::vEraseChain() {
+  CRPntBuffer* b = pBuffer();
+  for (int i = m_aPnts.GetSize() - 1; i > 0; --i) {
+    vDrawXorLine(m_aPnts[i - 1], m_aPnts[i]);
+    if (b) b->bRemoveLast();
+  }
+  m_aPnts.RemoveAll();
+}
+
+void CRCmdLine::vRestart() {
+  vEraseChain();
+  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vSetUndoAllowed(true);
+  GetCommandHost().m_nNoMenuKind = 0;
+  vGoTo(EStep::kAsk);
+  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+}
+
+void CRCmdLine::vOnEscape() {
+  if (eGetStep<EStep>() == EStep::kFirst) {
+    vEnd();
+    return;
+  }
+  vStopBand();
+  vRestart();
+}
+
+void CRCmdLine::vStepBack() {
+  if (!bChain() || m_nStep <= 1) return;
+  vStopBand();
+  if (m_aPnts.GetSize() >= 2) {
+    const int n = m_aPnts.GetSize();
+    vDrawXorLine(m_aPnts[n - 2], m_aPnts[n - 1]);
+    if (CRPntBuffer* b = pBuffer()) b->bRemoveLast();
+    m_aPnts.RemoveAt(n - 1);
+    const CGPoint last = m_aPnts[n - 2];
+    if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, last);
+    vGoTo(EStep::kAskNext);
+    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+    vStartBand(last);
+    return;
+  }
+  m_aPnts.RemoveAll();
+  vRestart();
+}
+
+void CRCmdLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  CRCommand::vDraw(pDC, pCtx);
+  if (m_nStep == static_cast<short>(EStep::kFirst) || m_aPnts.GetSize() < 2) return;
+  // The repaint cleared the picture and the point buffer: the chain goes in again.
+  const CRPaintDCScope paint(pDC);
+  CRPntBuffer* b = pBuffer();
+  for (int i = 1; i < m_aPnts.GetSize(); ++i) {
+    vDrawXorLine(m_aPnts[i - 1], m_aPnts[i]);
+    if (b) b->vAddSeg(kKindChain, nullptr, m_aPnts[i - 1], m_aPnts[i]);
+  }
+}
+
+void CRCmdLine::vTerminate() {
+  vSetUndoAllowed(true);
+  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->InsertPnt(pView) = m_pntStart;
+  GetCommandHost().m_nNoMenuKind = 0;
+  if (eGetStep<EStep>() == EStep::kFirst) GetCommandHost().vSetPrompt(CString());
+  vEraseChain();
+  vStopBand();
+  m_nStep = 0;
+}
+
+void vAddLineCommands(CRCommandTable& table) {
+  for (UINT nID : {ID_DRAW_LINES, ID_DRAW_LINE})
+    table.vAdd(
+        nID,
+        [](const CRInputEvent& ev) {
+          GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdLine(ev.nID); });
+        },
+        &bHasCommandDoc, &bIsCurrentCommand);
+}

@@ -1,0 +1,57 @@
+// CRCmdLine draws lines point by point: 32866 a chain, one line per segment,
+// finished by entering its last point again (or Enter on an empty text);
+// 32869 one line per two points. The segments drawn so far stay on screen
+// in XOR and can be snapped to; the lines go into the project together, as
+// one undo step, with the project's last line type and thickness. The option
+// (32800) opens the line dialog on the new lines before they are added;
+// cancelling it adds nothing.
+#pragma once
+
+#include "commands/command.h"
+#include "geometry/point_array.h"
+
+class CRCommandTable;
+
+enum : UINT {
+  ID_DRAW_LINES = 32866,
+  ID_DRAW_LINE = 32869,
+  IDS_DRAW_PROMPT_FIRST = 62224,  // the first point
+  IDS_DRAW_PROMPT_NEXT = 62231,   // the next point
+};
+
+class CRCmdLine : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdLine)
+
+ public:
+  enum class EStep : short { kAsk = 0, kFirst = 1, kAskNext = 2, kNext = 3 };
+
+  explicit CRCmdLine(UINT nID);
+
+  void vOnEscape() override;
+  void vOnReturn() override { vDo(); }
+  void vStepBack() override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override;
+
+  const CGPointArray& Points() const { return m_aPnts; }
+
+  // The option: the line dialog on new lines (on at start, for the whole run).
+  static int s_bOption;
+
+  CGPoint m_pntStart;
+  CGPoint m_pntFirst;
+  CGPointArray m_aPnts;
+
+ private:
+  bool bChain() const { return m_nID == ID_DRAW_LINES; }
+  // The XOR chain erased (each segment drawn again) and its snap entries removed.
+  void vEraseChain();
+  // Makes the lines of the entered points and adds them to the project; false when cancelled.
+  bool bCreateLines();
+  void vRestart();
+};
+
+// The two line commands (enabled with a document, checked while current).
+void vAddLineCommands(CRCommandTable& table);

@@ -1,0 +1,141 @@
+#include "commands/cmd_rectangle.h"
+
+#include <memory>
+
+#include "annotation/rectangle.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_link.h"
+#include "commands/xor_draw.h"
+#include "document/vogdoc.h"
+#include "model/draw_utils.h"
+#include "model/draw_view.h"
+#include "model/point_buffer.h"
+#include "platform/messages.h"
+
+IMPLEMENT_DYNAMIC(CRCmdRectangle2Pnt, CRCommand)
+
+int CRCmdRectangle2Pnt::s_bOption = 1;
+
+namespace {
+
+constexpr short kKindLength = 7;
+
+CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
+  CGPoint ortho;
+  vOrthoSnap(fixed, pnt, ortho);
+  CGPoint out = ortho;
+  CVogView* pView = pActivePlanView();
+  if (CRPntBuffer* b = pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr)
+    b->vPerpSnap(fixed, ortho, out);
+  return out;
+}
+
+int nCurrentLayer() {
+  int nLayer = 0;
+  if (CVogView* pView = pActivePlanView())
+    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
+  return nLayer;
+}
+
+}  // namespace
+
+CRCmdRectangle2Pnt::CRCmdRectangle2Pnt(UINT nID) {
+  m_nID = nID;
+  m_pToggle = &s_bOption;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+bool CRCmdRectangle2Pnt::bInUse(UINT nID) const {
+  if (nID == ID_CMD_STEP_BACK) return m_nStep == static_cast<short>(EStep::kFirst);
+  return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN || nID == ID_CMD_TOGGLE;
+}
+
+void CRCmdRectangle2Pnt::nSetStep(short nStep) {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  if (nStep == static_cast<short>(EStep::kFirst)) {
+    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_FIRST, kKindLength), true);
+    vSetUndoAllowed(true);
+  } else if (nStep == static_cast<short>(EStep::kSecond)) {
+    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_SECOND, kKindLength), true);
+    vSetUndoAllowed(false);
+  }
+  m_nStep = nStep;
+}
+
+void CRCmdRectangle2Pnt::vDo() {
+  CVogView* pView = pActivePlanView();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView) m_pntStart = TRService<CRPlanLink>::Get()->InsertPnt(pView);
+      nSetStep(static_cast<short>(EStep::kFirst));
+      return;
+    case EStep::kFirst:
+      m_pntCorner1 = LastEvent().pnt;
+      if (pView) vSetInsertPnt(pView, m_pntCorner1);
+      vStartBand(m_pntCorner1);
+      nSetStep(static_cast<short>(EStep::kSecond));
+      return;
+    case EStep::kSecond: {
+      m_pntCorner2 = pntConstrained(m_pntCorner1, LastEvent().pnt);
+      if (pView) vSetInsertPnt(pView, m_pntCorner2);
+      vStopBand();
+      CVogDoc* pDoc = pGetCommandDoc();
+      if (pDoc && !m_pntCorner1.bSame2D(m_pntCorner2)) {
+        auto pRect = std::make_unique<CRRectangle>(m_pntCorner1, m_pntCorner2);
+        if (!s_bOption || pRect->nProperties(nullptr) == IDOK) {
+          vAddUndo();
+          pRect->vSetLayer(nCurrentLayer());
+          pRect.release()->vAdd(pDoc);
+          vRefreshDocViews(pDoc);
+          pDoc->vUpdateExtents();
+          pDoc->vSetChanged();
+          m_pntStart = m_pntCorner2;
+        }
+      }
+      nSetStep(static_cast<short>(EStep::kFirst));
+      return;
+    }
+  }
+}
+
+void CRCmdRectangle2Pnt::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
+  const CGPoint& a = m_pntFix;
+  const CGPoint& c = m_pntCur;
+  vDrawXorPolyline({a, CGPoint(c.x, a.y), c, CGPoint(a.x, c.y), a});
+  vDrawXorLine(a, c);
+}
+
+void CRCmdRectangle2Pnt::vOnEscape() {
+  if (eGetStep<EStep>() != EStep::kSecond) {
+    vEnd();
+    return;
+  }
+  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vStopBand();
+  nSetStep(static_cast<short>(EStep::kFirst));
+}
+
+void CRCmdRectangle2Pnt::vTerminate() {
+  if (eGetStep<EStep>() == EStep::kSecond) {
+    vSetUndoAllowed(true);
+    vStopBand();
+  }
+  m_nStep = 0;
+}
+
+void vAddRectangleCommand(CRCommandTable& table) {
+  table.vAdd(
+      ID_DRAW_RECTANGLE,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdRectangle2Pnt(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+}

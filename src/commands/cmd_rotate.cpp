@@ -1,0 +1,113 @@
+#include "commands/cmd_rotate.h"
+
+#include "commands/command_host.h"
+#include "commands/edit_selection.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_link.h"
+#include "commands/xor_draw.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "model/draw_utils.h"
+#include "model/point_buffer.h"
+
+IMPLEMENT_DYNAMIC(CRCmdRotate, CRCommand)
+
+double CRCmdRotate::s_dLastAngle = 0;
+
+namespace {
+
+constexpr short kKindLength = 7;
+
+}  // namespace
+
+CRCmdRotate::CRCmdRotate(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vGoTo(EStep::kAsk);
+  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+}
+
+CRCmdRotate::~CRCmdRotate() = default;
+
+void CRCmdRotate::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  const CRInputEvent& ev = LastEvent();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_ROTATE_PROMPT_CENTRE, kKindLength), true);
+      vGoTo(EStep::kCentre);
+      return;
+    case EStep::kCentre:
+      m_pntCentre = ev.pnt;
+      if (pView) {
+        vSetInsertPnt(pView, m_pntCentre);
+        pLink->vSetInput(pView, new CRInpClick(IDS_ROTATE_PROMPT_ANGLE, kKindLength, s_dLastAngle), true);
+      }
+      vStartBand(m_pntCentre);
+      vGoTo(EStep::kAngle);
+      return;
+    case EStep::kAngle: {
+      vStopBand();
+      double dAngle = ev.eKind == EInputKind::kValue ? ev.dValue : s_dLastAngle;
+      if (ev.bClicked) {
+        // A click turns by the direction of the clicked point as seen from the centre.
+        CGPoint pnt = ev.pnt;
+        CGPoint snapped;
+        if (CRPntBuffer* pBuffer = pView ? pLink->pGetPntBuffer(pView) : nullptr;
+            pBuffer && pBuffer->bSnapPnt(pnt, snapped))
+          pnt = snapped;
+        dAngle = dGetDirection(m_pntCentre, pnt);
+        if (pView) vSetInsertPnt(pView, pnt);
+      }
+      s_dLastAngle = dAngle;
+      vApplyRotation(dAngle);
+      return;
+    }
+  }
+}
+
+void CRCmdRotate::vApplyRotation(double dAngle) {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (pDoc && m_pSel && !m_pSel->IsEmpty()) {
+    vAddUndo();
+    m_pSel->vRotate(m_pntCentre, dAngle);
+    pDoc->vRecalc(kRecalcAll);
+    pDoc->vUpdateExtents();
+    vRefreshDocViews(pDoc);
+    pDoc->vSetChanged();
+  }
+  if (m_pSel) m_pSel->vRemoveAll();
+  vEnd();
+  vReturnToSelection(m_nPrevID);
+}
+
+void CRCmdRotate::vOnEscape() {
+  vStopBand();
+  vEnd();
+}
+
+void CRCmdRotate::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+void CRCmdRotate::vTerminate() {
+  vStopBand();
+  if (m_pSel) {
+    if (m_pSel->GetSize() > 0) m_pSel->vDeselectAll();
+    m_pSel.reset();
+  }
+  if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
+  GetCommandHost().vSetPrompt(CString());
+}
+
+bool CRCmdRotate::bMayPick(CRObject* pObj) {
+  if (!m_pSel) return true;
+  for (int i = 0; i < m_pSel->GetSize(); ++i)
+    if (m_pSel->pGetItem(i) == pObj) return false;
+  return true;
+}

@@ -1,0 +1,85 @@
+#include "commands/cmd_scale.h"
+
+#include "commands/command_host.h"
+#include "commands/edit_selection.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_link.h"
+#include "document/vogdoc.h"
+#include "geometry/scale_transform.h"
+#include "model/draw_utils.h"
+#include "widgets/menus.h"
+
+IMPLEMENT_DYNAMIC(CRCmdScaleObject, CRCommand)
+
+double CRCmdScaleObject::s_dFactor = 1.0;
+
+namespace {
+
+constexpr short kKindLength = 7;
+// The plan window's menu, which names the command.
+constexpr UINT kPlanMenu = 3071;
+
+FnScaleDialog g_pfnScaleDialog = nullptr;
+
+}  // namespace
+
+FnScaleDialog pSetScaleDialogHook(FnScaleDialog fn) {
+  const FnScaleDialog old = g_pfnScaleDialog;
+  g_pfnScaleDialog = fn;
+  return old;
+}
+
+CRCmdScaleObject::CRCmdScaleObject(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+void CRCmdScaleObject::vDo() {
+  CVogView* pView = pActivePlanView();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView) TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_SCALE_PROMPT_BASE, kKindLength), true);
+      vGoTo(EStep::kBase);
+      return;
+    case EStep::kBase:
+      m_pntBase = LastEvent().pnt;
+      if (pView) vSetInsertPnt(pView, m_pntBase);
+      vScaleAt();
+      if (m_pSel) m_pSel->vRemoveAll();
+      vEnd();
+      vReturnToSelection(m_nPrevID);
+      return;
+  }
+}
+
+void CRCmdScaleObject::vScaleAt() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc || !m_pSel || m_pSel->IsEmpty() || !g_pfnScaleDialog) return;
+  double dFactor = s_dFactor;
+  if (!g_pfnScaleDialog(sGetMenuText(m_nID, 0, kPlanMenu), dFactor)) return;
+  s_dFactor = dFactor;
+  vAddUndo();
+  const CGScaleTransform transform(m_pntBase, dFactor);
+  for (int i = 0; i < m_pSel->GetSize(); ++i) m_pSel->pGetItem(i)->vTransform(transform);
+  pDoc->vUpdateExtents();
+  // Scaled objects are a change of the project like any other.
+  pDoc->vSetChanged();
+  vRefreshDocViews(pDoc);
+}
+
+void CRCmdScaleObject::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+void CRCmdScaleObject::vTerminate() {
+  if (m_pSel) {
+    if (m_pSel->GetSize() > 0) m_pSel->vDeselectAll();
+    m_pSel.reset();
+  }
+  if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
+}

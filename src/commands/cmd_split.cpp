@@ -1,0 +1,186 @@
+#include "commands/cmd_split.h"
+
+#include <algorithm>
+
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_link.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "model/class_codes.h"
+#include "model/draw_utils.h"
+#include "model/point_buffer.h"
+#include "model/view_transform.h"
+
+IMPLEMENT_DYNAMIC(CRCmdSplitObject, CRCommand)
+
+namespace {
+
+constexpr short kKindLength = 7;
+constexpr double kCrossTol = 0.0005;
+
+CRTrussSplitHooks g_trussSplit;
+
+CRPntBuffer* pBuffer() {
+  CVogView* pView = pActivePlanView();
+  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+}
+
+}  // namespace
+
+CRTrussSplitHooks SetTrussSplitHooks(const CRTrussSplitHooks& hooks) {
+  const CRTrussSplitHooks old = g_trussSplit;
+  g_trussSplit = hooks;
+  return old;
+}
+
+bool bTrussSplitInstalled() { return g_trussSplit.pfnAt != nullptr && g_trussSplit.pfnAlong != nullptr; }
+
+CRCmdSplitObject::CRCmdSplitObject(UINT nID) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vGoTo(EStep::kAskPoint);
+  vDo();
+}
+
+void CRCmdSplitObject::vAsk(UINT nPrompt, EStep eNext) {
+  if (CVogView* pView = pActivePlanView())
+    TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpPnt(nPrompt, kKindLength)),
+                                            true);
+  vGoTo(eNext);
+}
+
+void CRCmdSplitObject::vDo() {
+  CVogView* pView = pActivePlanView();
+  const CGPoint pnt = LastEvent().pnt;
+  switch (eGetStep<EStep>()) {
+    case EStep::kAskPoint:
+      vAsk(IDS_SPLIT_PROMPT_POINT, EStep::kPoint);
+      return;
+    case EStep::kPoint:
+      if (pView) vSetInsertPnt(pView, pnt);
+      vSplitAtPoint(pnt);
+      vGoTo(EStep::kAskPoint);
+      vDo();
+      return;
+    case EStep::kAskLine:
+      vAsk(IDS_SPLIT_PROMPT_LINE1, EStep::kLineStart);
+      return;
+    case EStep::kLineStart:
+      m_pntLineStart = pnt;
+      if (pView) vSetInsertPnt(pView, pnt);
+      vAsk(IDS_SPLIT_PROMPT_LINE2, EStep::kLineEnd);
+      vStartBand(m_pntLineStart);
+      return;
+    case EStep::kLineEnd:
+      vStopBand();
+      if (pView) vSetInsertPnt(pView, pnt);
+      vSplitAlongLine(CGLine(m_pntLineStart, pnt));
+      vGoTo(EStep::kAskLine);
+      vDo();
+      return;
+  }
+}
+
+void CRCmdSplitObject::vFindAtPoint(const CGPoint& pnt, CObArray& objects) {
+  CRPntBuffer* b = pBuffer();
+  CVogView* pView = pActivePlanView();
+  if (!b || !pView) return;
+  // A square of a few pixels around the point, whatever the zoom.
+  const CGViewTransform& t = TRService<CRPlanLink>::Get()->Transform(pView);
+  const double h = t.dPixelsToModel(3) + 0.09;
+  CObArray found;
+  b->bObjectsInRect(1, CGRect(pnt.x - h, pnt.y + h, pnt.x + h, pnt.y - h), found);
+  for (int i = 0; i < found.GetSize(); ++i) {
+    auto* pObj = static_cast<CRObject*>(found.GetAt(i));
+    if (pObj && nFindPtr(objects, pObj) < 0 && (nGetClassCode(pObj) == kClassTruss || pObj->bCanSplitAt(pnt)))
+      objects.Add(pObj);
+  }
+}
+
+void CRCmdSplitObject::vFindAlongLine(const CGLine& line, CObArray& objects, std::vector<CGPoint>& points) {
+  CRPntBuffer* b = pBuffer();
+  if (!b) return;
+  CObArray crossed;
+  for (int i = 0; i < b->nGetCount(); ++i) {
+    const CRPntBufItem& e = b->GetItem(i);
+    if (e.nShape != CRPntBufItem::kSegment || !e.pObject || nFindPtr(crossed, e.pObject) >= 0) continue;
+    CGPoint x;
+    if (bSegIntersect(line.m_pntStart, line.m_pntEnd, e.P1, e.P2, x)) crossed.Add(e.pObject);
+  }
+  for (int i = crossed.GetSize() - 1; i >= 0; --i) {
+    auto* pObj = static_cast<CRObject*>(crossed.GetAt(i));
+    CGPoint at;
+    if (!pObj->bSplitPntWith(line, at)) continue;
+    objects.InsertAt(0, pObj);
+    points.insert(points.begin(), at);
+  }
+}
+
+void CRCmdSplitObject::vSplitAtPoint(const CGPoint& pnt) {
+  CObArray objects;
+  vFindAtPoint(pnt, objects);
+  std::vector<CGPoint> points(static_cast<size_t>(objects.GetSize()), pnt);
+  vSplit(objects, points, &pnt, nullptr);
+}
+
+void CRCmdSplitObject::vSplitAlongLine(const CGLine& line) {
+  CObArray objects;
+  std::vector<CGPoint> points;
+  vFindAlongLine(line, objects, points);
+  vSplit(objects, points, nullptr, &line);
+}
+
+void CRCmdSplitObject::vSplit(CObArray& objects, const std::vector<CGPoint>& points, const CGPoint* pPoint,
+                              const CGLine* pLine) {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc || objects.IsEmpty()) return;
+  vAddUndo();
+  CObArray trusses;
+  for (int i = 0; i < objects.GetSize(); ++i) {
+    auto* pObj = static_cast<CRObject*>(objects.GetAt(i));
+    if (nGetClassCode(pObj) == kClassTruss) {
+      trusses.Add(pObj);
+      continue;
+    }
+    pObj->vSplit(pDoc, points[static_cast<size_t>(i)]);
+  }
+  if (!trusses.IsEmpty()) {
+    if (pPoint && g_trussSplit.pfnAt) g_trussSplit.pfnAt(pDoc, trusses, *pPoint);
+    if (pLine && g_trussSplit.pfnAlong) g_trussSplit.pfnAlong(pDoc, trusses, *pLine);
+  }
+  pDoc->vRecalc(kRecalcAll);
+  pDoc->vSetChanged();
+  vRefreshDocViews(pDoc);
+}
+
+void CRCmdSplitObject::vOnFunction() {
+  vStopBand();
+  vGoTo(m_nStep < static_cast<short>(EStep::kAskLine) ? EStep::kAskLine : EStep::kAskPoint);
+  vDo();
+}
+
+void CRCmdSplitObject::vOnEscape() {
+  if (eGetStep<EStep>() == EStep::kLineEnd) {
+    vStopBand();
+    vGoTo(EStep::kAskLine);
+    vDo();
+    return;
+  }
+  vEnd();
+}
+
+void CRCmdSplitObject::vTerminate() { vStopBand(); }
+
+void vAddSplitCommand(CRCommandTable& table) {
+  table.vAdd(
+      ID_SPLIT_OBJECTS,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdSplitObject(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+}

@@ -1,0 +1,181 @@
+#include "commands/cmd_symbol.h"
+
+#include <cmath>
+
+#include "annotation/movers.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/inputs.h"
+#include "commands/plan_link.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/draw_utils.h"
+#include "model/obarray.h"
+#include "model/point_buffer.h"
+#include "model/view_transform.h"
+#include "truss/truss.h"
+
+IMPLEMENT_DYNAMIC(CRCmdMoveSymb, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdMoveTrussmark, CRCmdMoveSymb)
+
+namespace {
+
+// A release this many pixels or fewer from the press is a click.
+constexpr int kClickPixels = 9;
+// Primitive kinds of the symbols: texts, dimension lines, truss marks and metal-work marks.
+constexpr WORD kSymbolKinds[] = {35, 9, 23, 24, 19, 20, 15, 7};
+constexpr WORD kTrussmarkKinds[] = {19, 20};
+
+template <size_t N>
+CRObject* pFindAt(const CGPoint& pnt, const WORD (&kinds)[N]) {
+  CVogView* pView = pActivePlanView();
+  CRPntBuffer* pBuffer = pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  if (!pBuffer) return nullptr;
+  pBuffer->vClearKinds();
+  for (WORD n : kinds) pBuffer->vAddKind(n);
+  CRObject* pObj = nullptr;
+  short nCode = 0;
+  if (!pBuffer->bFindObjAt(pnt, pObj, nCode)) pObj = nullptr;
+  pBuffer->vClearKinds();
+  return pObj;
+}
+
+}  // namespace
+
+CRCmdMoveSymb::CRCmdMoveSymb(UINT nID, CRSelAr* pSel) {
+  m_nID = nID;
+  m_bBand = 0;
+  m_bSnap = 0;
+  m_bMarker = 0;
+  vShowTitle(nID);
+  if (pSel) {
+    if (pSel->GetSize() > 0 && pSel->pGetItem(0)->m_bMovesBySymbol) m_pPreset = pSel->pGetItem(0);
+    pSel->vRemoveAll();
+    delete pSel;
+  }
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+CRCmdMoveSymb::~CRCmdMoveSymb() = default;
+
+CGMoveObject* CRCmdMoveSymb::pFindMover(const CGPoint& pnt) {
+  CRObject* pObj = m_pPreset;
+  m_pPreset = nullptr;
+  if (!pObj) pObj = pFindAt(pnt, kSymbolKinds);
+  return pObj ? pObj->pCreateSymbMover(pnt) : nullptr;
+}
+
+void CRCmdMoveSymb::vDo() {
+  const CRInputEvent& ev = LastEvent();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (CVogView* pView = pActivePlanView())
+        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(m_nPrompt), true);
+      m_bButtonHeld = 0;
+      vGoTo(EStep::kPress);
+      return;
+    case EStep::kPress:
+      if (ev.eKind != EInputKind::kPoint) return;
+      m_bButtonHeld = ev.bPressed ? 1 : 0;
+      m_pntFix = ev.pnt;
+      if (!m_bButtonHeld) return;
+      m_pMover.reset(pFindMover(ev.pnt));
+      if (!m_pMover) return;
+      vAddUndo();
+      vStartBand(m_pntFix);
+      vGoTo(EStep::kRelease);
+      return;
+    case EStep::kRelease: {
+      if (ev.eKind != EInputKind::kPoint) return;
+      m_bButtonHeld = ev.bPressed ? 1 : 0;
+      if (m_bButtonHeld) return;
+      const CGPoint delta(ev.pnt.x - m_pntFix.x, ev.pnt.y - m_pntFix.y, 0);
+      // The preview goes to the release point first: movers that move their
+      // object while previewing leave it where the last preview put it.
+      if (m_bBand && !m_pntCur.bSame2D(ev.pnt)) {
+        vDrawBand();
+        m_pntCur = ev.pnt;
+        vDrawBand();
+      }
+      vStopBand();
+      int nPixels = kClickPixels + 1;
+      if (CVogView* pView = pActivePlanView())
+        nPixels =
+            static_cast<int>(std::lround(delta.dLength2D() * TRService<CRPlanLink>::Get()->Transform(pView).dScale));
+      if (nPixels > kClickPixels)
+        m_pMover->vDragTo(delta);
+      else
+        m_pMover->vSetDefault();
+      m_pMover.reset();
+      if (CVogDoc* pDoc = pGetCommandDoc()) {
+        pDoc->vUpdateExtents();
+        pDoc->vSetChanged();
+        vRefreshDocViews(pDoc);
+      }
+      vGoTo(EStep::kAsk);
+      vDo();
+      return;
+    }
+  }
+}
+
+void CRCmdMoveSymb::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !m_pMover) return;
+  m_pMover->vDrawDrag(CGPoint(m_pntCur.x - m_pntFix.x, m_pntCur.y - m_pntFix.y, 0));
+}
+
+void CRCmdMoveSymb::vOnEscape() {
+  if (eGetStep<EStep>() != EStep::kRelease) {
+    vEnd();
+    return;
+  }
+  vStopBand();
+  if (m_pMover) m_pMover->vRestore();
+  m_pMover.reset();
+  if (CVogDoc* pDoc = pGetCommandDoc()) {
+    pDoc->vDropUndo();
+    vRefreshDocViews(pDoc);
+  }
+  vGoTo(EStep::kAsk);
+  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+}
+
+void CRCmdMoveSymb::vTerminate() {
+  if (eGetStep<EStep>() != EStep::kRelease) return;
+  vStopBand();
+  m_pMover.reset();
+  if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->vDropUndo();
+}
+
+bool CRCmdMoveSymb::bMayPick(CRObject* pObj) { return !m_pMover || m_pMover->pGetObject() != pObj; }
+
+CRCmdMoveTrussmark::CRCmdMoveTrussmark(UINT nID) : CRCmdMoveSymb(nID, nullptr) {
+  m_nPrompt = IDS_TRUSSMARK_PROMPT;
+  // The prompt of this command: ask again with it.
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+CGMoveObject* CRCmdMoveTrussmark::pFindMover(const CGPoint& pnt) {
+  CRObject* pObj = pFindAt(pnt, kTrussmarkKinds);
+  if (!pObj) return nullptr;
+  if (auto* pTruss = dynamic_cast<CRTruss*>(pObj)) return new CRMoveTrussmark(*pTruss);
+  if (nGetClassCode(pObj) == kClassGroupmark) return pObj->pCreateSymbMover(pnt);
+  return nullptr;
+}
+
+void vAddSymbolCommands(CRCommandTable& table) {
+  table.vAdd(
+      ID_MOVE_SYMBOL,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveSymb(ev.nID, nullptr); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+  table.vAdd(
+      ID_MOVE_TRUSS_MARK,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveTrussmark(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+}

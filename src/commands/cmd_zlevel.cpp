@@ -1,0 +1,77 @@
+#include "commands/cmd_zlevel.h"
+
+#include "commands/command_host.h"
+#include "commands/edit_selection.h"
+#include "commands/inputs.h"
+#include "commands/plan_link.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "model/draw_utils.h"
+#include "platform/messages.h"
+
+IMPLEMENT_DYNAMIC(CRCmdChangeZLevel, CRCommand)
+
+double CRCmdChangeZLevel::s_dLastHeight = 0;
+
+namespace {
+
+constexpr short kKindLength = 7;
+
+}  // namespace
+
+CRCmdChangeZLevel::CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+void CRCmdChangeZLevel::vDo() {
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (CVogView* pView = pActivePlanView())
+        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpFloat(IDS_ZLEVEL_PROMPT, kKindLength, s_dLastHeight, 0),
+                                                true);
+      vGoTo(EStep::kValue);
+      return;
+    case EStep::kValue: {
+      const CRInputEvent& ev = LastEvent();
+      s_dLastHeight = ev.eKind == EInputKind::kValue ? ev.dValue : s_dLastHeight;
+      vApplyHeight(s_dLastHeight);
+      if (m_pSel) m_pSel->vRemoveAll();
+      vEnd();
+      vReturnToSelection(m_nPrevID);
+      return;
+    }
+  }
+}
+
+void CRCmdChangeZLevel::vApplyHeight(double dz) {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc || !m_pSel || m_pSel->IsEmpty()) return;
+  vAddUndo();
+  bool bAsk = false;
+  for (int i = 0; i < m_pSel->GetSize(); ++i)
+    if (m_pSel->pGetItem(i)->bExceedsHalfHeight(dz)) bAsk = true;
+  const BOOL bWhole = bAsk && nMessageBox(IDS_ZLEVEL_WHOLE_WALLS, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  CObArray objects;
+  objects.Append(*m_pSel);
+  for (int i = 0; i < m_pSel->GetSize(); ++i) m_pSel->pGetItem(i)->vMoveHeight(dz, &objects, bWhole);
+  pDoc->vRecalc(kRecalcAll);
+  pDoc->vSetChanged();
+  vRefreshDocViews(pDoc);
+}
+
+void CRCmdChangeZLevel::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+void CRCmdChangeZLevel::vTerminate() {
+  if (m_pSel) {
+    if (m_pSel->GetSize() > 0) m_pSel->vDeselectAll();
+    m_pSel.reset();
+  }
+  if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
+}

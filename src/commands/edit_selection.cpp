@@ -1,0 +1,28 @@
+#include "commands/edit_selection.h"
+
+#include "commands/command_host.h"
+#include "document/vogdoc.h"
+#include "model/command_ids.h"
+#include "model/obarray.h"
+
+CRSelAr* pTakeSelection(CVogDoc* pDoc, UINT nCmd) {
+  CRCommandHost& host = GetCommandHost();
+  const short nFilter = host.m_nKindFilter;
+  host.m_nKindFilter = 0;
+  if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->IsEmpty()) return nullptr;
+  // Every selected object may change the selection before the command runs (a truss its partner).
+  pDoc->m_pSelection->vFilterSel(nCmd);
+  CRSelAr* pOut = nullptr;
+  pDoc->m_pSelection->vSplitByCode(nFilter, &pOut);
+  // The lists show what is selected now: the objects handed over are not.
+  host.vSelectInLists(pDoc);
+  if (pOut && pOut->IsEmpty()) {
+    delete pOut;
+    return nullptr;
+  }
+  return pOut;
+}
+
+void vReturnToSelection(UINT nPrevID) {
+  if (nPrevID == ID_CMD_SELECT || nPrevID == ID_CMD_SELECT_AREA) GetCommandHost().vPostCommand(nPrevID);
+}
