@@ -5,13 +5,19 @@
 #include <optional>
 #include <vector>
 
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "marks/design_files.h"
 #include "marks/mark_lookup.h"
+#include "model/command_ids.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
+#include "truss/truss_loads.h"
 #include "util/fileexists.h"
+#include "util/format.h"
 #include "util/pathutil.h"
 
 namespace {
@@ -46,6 +52,46 @@ std::vector<int> Counts(const CObArray& all, const CRTrussLinks& links) {
 }
 
 }  // namespace
+
+bool CRModelLinkInputs::bSameDesign(CVogDoc& doc, const CRTruss& representative, const CRTruss& truss) {
+  return representative.bSameContext(&doc, truss);
+}
+
+int CRModelLinkInputs::nGetLinkID(const CRTruss& truss) { return truss.m_nChangeMark; }
+
+bool CRModelLinkInputs::bSetLinkID(CRTruss& truss, int nID) {
+  const int nOld = truss.m_nChangeMark;
+  truss.m_nChangeMark = nID;
+  const CRTrussLoads* pLoads = truss.pGetLoads();
+  return nOld != 0 && nOld != nID && truss.bHasDesignStatus() && pLoads && pLoads->m_nRegen > 0;
+}
+
+int CRModelLinkInputs::nGetLinkClass(const CRTruss& truss) { return truss.m_nContext; }
+
+void vRebuildTrussLinks(CVogDoc& doc) {
+  CRTrussLinks* pLinks = doc.pGetTrussLinks();
+  if (!pLinks || !doc.pGetAllTrusses()) return;
+  CRModelLinkInputs inputs;
+  CStringArray redesign;
+  vRebuildLinks(doc, *pLinks, inputs, redesign);
+  vAskRedesign(doc, redesign);
+}
+
+void vAskRedesign(CVogDoc& doc, const CStringArray& redesign) {
+  if (redesign.IsEmpty()) return;
+  CString sJoined;
+  for (const CString& s : redesign) sJoined += (sJoined.IsEmpty() ? "" : ", ") + s;
+  if (nMessageBoxText(sLoadFormat(IDS_MARK_REDESIGN, sJoined.c_str()), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (doc.m_pSelection) {
+    doc.m_pSelection->vRemoveAll();
+    for (const CString& sMark : redesign) {
+      CObArray same;
+      vGetTrussesByMark(*doc.pGetAllTrusses(), sMark, same);
+      for (CObject* p : same) doc.m_pSelection->Add(p);
+    }
+  }
+  if (auto* pShell = pDocService<CRDocShellServices>()) pShell->vPostCommand(ID_SEND_SELECTED_MARKS);
+}
 
 void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& in, const CStringArray& allMarks, const CString& sMark,
                const CObArray& trusses, CStringArray& redesign) {
@@ -196,9 +242,17 @@ void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStr
     }
     // Marks whose number of variants changed lose their designs.
     CStringArray changed;
-    for (int i = 0; i < all.GetSize(); ++i)
-      if (oldCounts[static_cast<size_t>(i)] != newCounts[static_cast<size_t>(i)])
-        bAddOnce(changed, TrussOf(all[i])->m_sMark);
+    auto* pShell = pDocService<CRDocShellServices>();
+    for (int i = 0; i < all.GetSize(); ++i) {
+      const size_t k = static_cast<size_t>(i);
+      if (oldCounts[k] == newCounts[k] || !bAddOnce(changed, TrussOf(all[i])->m_sMark)) continue;
+      if (pShell && pShell->nGetTestFlag(42) != 0 && TrussOf(all[i])->m_nDesignStatus > 1) {
+        CString sTrace;
+        sTrace.Format("#suffixes changed for %s. Was %d, is now %d.", TrussOf(all[i])->m_sMark.c_str(), oldCounts[k],
+                      newCounts[k]);
+        nMessageBoxText(sTrace, MB_OK);
+      }
+    }
     for (const CString& sMark : changed) {
       CObArray same;
       vGetTrussesByMark(all, sMark, same);
