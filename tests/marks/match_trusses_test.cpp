@@ -120,11 +120,13 @@ TEST_F(MatchTrussesTest, OnlyTheSelectedTrussesAreCandidates) {
 TEST_F(MatchTrussesTest, NothingIdenticalAsksNothing) {
   Shaped("A", kRoof);
   Shaped("B", kFlat);
+  Shaped("C", CGPointArray());  // no load line known: like nothing, not like each other
+  Shaped("D", CGPointArray());
   EXPECT_EQ(Run({}), EMatchResult::kNone);
   EXPECT_TRUE(m_asked.empty());
   ASSERT_EQ(m_messages.Records().size(), 1u);
   EXPECT_EQ(m_messages.Records()[0].nStringId, IDS_MATCH_NONE) << "the user is told";
-  EXPECT_EQ(Marks(), (std::vector<CString>{"A", "B"}));
+  EXPECT_EQ(Marks(), (std::vector<CString>{"A", "B", "C", "D"}));
 }
 
 }  // namespace
