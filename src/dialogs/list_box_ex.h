@@ -6,8 +6,6 @@
 #include <QListWidget>
 
 class CListBoxEx : public QListWidget {
-  Q_OBJECT
-
  public:
   explicit CListBoxEx(QWidget* pParent = nullptr);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "document/doc_services.h"
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "marks/design_files.h"

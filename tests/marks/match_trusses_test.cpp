@@ -81,7 +81,7 @@ TEST_F(MatchTrussesTest, EachAnswerKeepsOrChangesItsGroup) {
     size_t nAsked;
   };
   const std::vector<Case> cases = {
-      // T2 takes T1; T3 stays and closes up to T2 behind it; T4 takes T1.
+      // Asked T4, T3, T2: T4 takes T1; T3 stays and closes up to T2 behind T2, which takes T1.
       {"yes, no, yes", {IDYES, IDNO, IDYES}, EMatchResult::kApplied, {"T1", "T1", "T1", "T2", "T1", "F"}, 3},
       {"yes to all at once", {kIdYesToAll}, EMatchResult::kApplied, {"T1", "T1", "T1", "T1", "T1", "F"}, 1},
       {"no to every group", {IDNO, IDNO, IDNO}, EMatchResult::kNone, {"T1", "T1", "T2", "T3", "T4", "F"}, 3},
@@ -98,7 +98,7 @@ TEST_F(MatchTrussesTest, EachAnswerKeepsOrChangesItsGroup) {
     EXPECT_EQ(Run(c.answers), c.result);
     EXPECT_EQ(Marks(), c.marks);
     ASSERT_EQ(m_asked.size(), c.nAsked);
-    EXPECT_EQ(m_asked[0].sFrom, CString("T2"));
+    EXPECT_EQ(m_asked[0].sFrom, CString("T4")) << "the pool is walked from its end";
     EXPECT_EQ(m_asked[0].sTo, CString("T1"));
     EXPECT_EQ(m_asked[0].nGroups, 3);
     EXPECT_EQ(m_nBeforeApply, c.result == EMatchResult::kApplied ? 1 : 0) << "the command ends only to apply";

@@ -9,6 +9,7 @@
 #include "model/command_ids.h"
 #include "platform/messages.h"
 #include "platform/string_ids.h"
+#include "truss/truss.h"
 #include "util/format.h"
 #include "widgets/menus.h"
 

@@ -3,6 +3,8 @@
 // selected in the plan.
 #pragma once
 
+#include "platform/tstring.h"
+
 class CVogDoc;
 
 // The question of one group: its trusses selected on the screen, the
