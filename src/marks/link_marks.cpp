@@ -1,8 +1,11 @@
 #include "marks/link_marks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "document/doc_services.h"
@@ -33,8 +36,33 @@ bool bAddOnce(CStringArray& list, const CString& s) {
   return true;
 }
 
+// The distinct marks of the trusses (first spelling, order of first
+// appearance) with their trusses in array order, grouped once through folded
+// keys so that a project's many marks are not each looked for among all trusses.
+struct MarkGroups {
+  CStringArray marks;
+  std::vector<CObArray> trusses;
+  std::unordered_map<std::string, size_t> index;
+};
+
+MarkGroups GroupByMark(const CObArray& all) {
+  MarkGroups g;
+  for (CObject* p : all) {
+    if (!p) continue;
+    const auto [it, bNew] = g.index.try_emplace(sFolded(TrussOf(p)->m_sMark), g.trusses.size());
+    if (bNew) {
+      g.marks.Add(TrussOf(p)->m_sMark);
+      g.trusses.emplace_back();
+    }
+    g.trusses[it->second].Add(p);
+  }
+  return g;
+}
+
 // Per truss: the stored count of its mark, or its mark's distinct design names.
 std::vector<int> Counts(const CObArray& all, const CRTrussLinks& links) {
+  const MarkGroups groups = GroupByMark(all);
+  std::vector<int> named(groups.trusses.size(), -1);
   std::vector<int> out;
   for (CObject* p : all) {
     const CRTruss* t = TrussOf(p);
@@ -43,11 +71,13 @@ std::vector<int> Counts(const CObArray& all, const CRTrussLinks& links) {
       out.push_back(nStored);
       continue;
     }
-    CObArray same;
-    vGetTrussesByMark(all, t->m_sMark, same);
-    CStringArray names;
-    vGetVariants(same, names);
-    out.push_back(names.GetSize());
+    const size_t k = groups.index.at(sFolded(t->m_sMark));
+    if (named[k] < 0) {
+      CStringArray names;
+      vGetVariants(groups.trusses[k], names);
+      named[k] = names.GetSize();
+    }
+    out.push_back(named[k]);
   }
   return out;
 }
@@ -110,7 +140,7 @@ void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& in, const CStrin
   // Letters that would make a design name another mark of the project are skipped.
   CStringArray extensions;
   for (const CString& m : allMarks)
-    if (m.GetLength() > sMark.GetLength() && m.Left(sMark.GetLength()).Compare(sMark) == 0)
+    if (m.GetLength() > sMark.GetLength() && std::strncmp(m.c_str(), sMark.c_str(), sMark.GetLength()) == 0)
       extensions.Add(m.Mid(sMark.GetLength()));
   std::vector<std::optional<Group>> slots;
   int nNext = 0;
@@ -220,13 +250,9 @@ void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStr
   if (!bLinking) {
     for (CObject* p : all) TrussOf(p)->vDesignNameFromMark();
   } else {
-    CStringArray marks;
-    vGetMarks(all, marks);
-    for (const CString& sMark : marks) {
-      CObArray same;
-      vGetTrussesByMark(all, sMark, same);
-      vLinkMark(doc, links, inputs, marks, sMark, same, redesign);
-    }
+    const MarkGroups groups = GroupByMark(all);
+    for (size_t k = 0; k < groups.trusses.size(); ++k)
+      vLinkMark(doc, links, inputs, groups.marks, groups.marks[static_cast<int>(k)], groups.trusses[k], redesign);
     const std::vector<int> newCounts = Counts(all, links);
     // A design name taken over from another keeps its load transfer and texts.
     for (int i = 0; i < all.GetSize(); ++i) {
@@ -302,14 +328,12 @@ void vWriteLinkSection(CVogDoc& doc) {
   if (sDir.IsEmpty()) return;
   const CString sFile = sDir + "general.kbi";
   bWriteIniString("Link", nullptr, nullptr, sFile);
-  CStringArray marks;
-  vGetMarks(all, marks);
+  const MarkGroups groups = GroupByMark(all);
   std::vector<std::pair<CString, CString>> values;
-  for (const CString& sMark : marks) {
-    CObArray same;
-    vGetTrussesByMark(all, sMark, same);
+  for (size_t k = 0; k < groups.trusses.size(); ++k) {
+    const CString& sMark = groups.marks[static_cast<int>(k)];
     CStringArray names;
-    vGetVariants(same, names);
+    vGetVariants(groups.trusses[k], names);
     std::vector<CString> sorted(names.begin(), names.end());
     std::sort(sorted.begin(), sorted.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
     CString sJoined;
