@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "support/qt_app.h"
 
 namespace {
 
@@ -18,10 +21,12 @@ std::vector<int> Selected(const CListBoxEx& list) {
 
 class ListBoxExTest : public ::testing::Test {
  protected:
-  ListBoxExTest() {
+  // The list needs the application before it is made.
+  ListBoxExTest() : m_pList((TestQtApp(), std::make_unique<CListBoxEx>())), m_list(*m_pList) {
     for (int i = 0; i < 7; ++i) m_list.addItem(QString::number(i));
   }
-  CListBoxEx m_list;
+  std::unique_ptr<CListBoxEx> m_pList;
+  CListBoxEx& m_list;
 };
 
 TEST_F(ListBoxExTest, ShiftClicksSelectRangesFromTheAnchor) {
