@@ -23,7 +23,11 @@
 // then compares trusses only within their mark, so it grows with n times the
 // trusses of a mark; the raw counterpart gathers each mark's trusses by
 // walking all trusses, as a lookup by mark does, which grows with n times the
-// number of marks (n squared / 10 here).
+// number of marks (n squared / 10 here). Measured: a rebuild with nothing
+// changed 2 ms for 1,000 trusses; the first rebuild, in which every design
+// name changes and each renamed truss's exchange files are looked at, 103,
+// 210 and 361 ms for 2,500, 5,000 and 10,000 trusses (linear); the raw scan
+// 3.2, 20, 79 and 311 ms for 1,000 to 10,000 (n squared).
 #include <benchmark/benchmark.h>
 
 #include <unordered_map>

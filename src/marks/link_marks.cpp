@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "document/doc_services.h"
@@ -257,6 +258,8 @@ void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStr
     // A design name taken over from another keeps its load transfer and texts.
     for (int i = 0; i < all.GetSize(); ++i) {
       const CRTruss* t = TrussOf(all[i]);
+      // Most names stay: their files are not looked at.
+      if (oldNames[static_cast<size_t>(i)].Compare(t->m_sDesignName) == 0) continue;
       const CString sOld = doc.sGetKbiPath(oldNames[static_cast<size_t>(i)]);
       const CString sNew = doc.sGetKbiPath(t->m_sDesignName);
       if (sOld.Compare(sNew) == 0 || !bIsPlainName(t->m_sDesignName)) continue;
@@ -268,11 +271,14 @@ void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStr
       doc.pGetNameMap()->RemoveKey(t->m_sDesignName);
     }
     // Marks whose number of variants changed lose their designs.
-    CStringArray changed;
+    std::unordered_set<std::string> changed;
+    std::vector<size_t> changedGroups;
     auto* pShell = pDocService<CRDocShellServices>();
     for (int i = 0; i < all.GetSize(); ++i) {
       const size_t k = static_cast<size_t>(i);
-      if (oldCounts[k] == newCounts[k] || !bAddOnce(changed, TrussOf(all[i])->m_sMark)) continue;
+      const std::string sKey = sFolded(TrussOf(all[i])->m_sMark);
+      if (oldCounts[k] == newCounts[k] || !changed.insert(sKey).second) continue;
+      changedGroups.push_back(groups.index.at(sKey));
       if (pShell && pShell->nGetTestFlag(42) != 0 && TrussOf(all[i])->m_nDesignStatus > 1) {
         CString sTrace;
         sTrace.Format("#suffixes changed for %s. Was %d, is now %d.", TrussOf(all[i])->m_sMark.c_str(), oldCounts[k],
@@ -280,11 +286,8 @@ void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStr
         nMessageBoxText(sTrace, MB_OK);
       }
     }
-    for (const CString& sMark : changed) {
-      CObArray same;
-      vGetTrussesByMark(all, sMark, same);
-      for (CObject* p : same) TrussOf(p)->vInvalidateDesign(&doc, nullptr);
-    }
+    for (size_t g : changedGroups)
+      for (CObject* p : groups.trusses[g]) TrussOf(p)->vInvalidateDesign(&doc, nullptr);
   }
   vWriteLinkSection(doc);
 }
