@@ -15,6 +15,7 @@
 #include "platform/service.h"
 
 class CObArray;
+class CString;
 class CObject;
 class CVogDoc;
 class QWidget;
@@ -34,6 +35,9 @@ class CRListFormFace {
   virtual void vRemoveObject(CObject* pObject) = 0;
   // Every item of the whole tree, depth first, has old object i replaced by new object i.
   virtual void vReplaceObjects(const CObArray& oldObjects, const CObArray& newObjects) = 0;
+  // CRListForm::vRefreshDesignName: the leaves of the design name show the
+  // design status; a face without a tree has nothing to show.
+  virtual void vRefreshDesignName(const CString&, int) {}
 };
 
 class CRListFormServices {

@@ -2,16 +2,29 @@
 
 #include "app/doc_frames.h"
 #include "document/vogdoc.h"
+#include "truss/truss.h"
 #include "views/truss_list.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
+class CRListFormOfFrame;
+// The list forms alive, for the notifications that reach every list of a document.
+std::vector<CRListFormOfFrame*> g_forms;
+
 class CRListFormOfFrame : public CRListFormFace {
  public:
-  CRListFormOfFrame(CVogDoc* pDoc, QWidget* pParent) : m_pForm(new CRListForm(pDoc, pParent)) {
+  CRListFormOfFrame(CVogDoc* pDoc, QWidget* pParent) : m_pDoc(pDoc), m_pForm(new CRListForm(pDoc, pParent)) {
     // A selection made in the list shows in every plan view of the document.
     m_pForm->m_fnSelectionChanged = [](CVogDoc& doc) { vUpdateAllViews(doc); };
+    g_forms.push_back(this);
   }
+  ~CRListFormOfFrame() override { std::erase(g_forms, this); }
+  CRListFormOfFrame(const CRListFormOfFrame&) = delete;
+  CRListFormOfFrame& operator=(const CRListFormOfFrame&) = delete;
+  CVogDoc* pGetDocument() const { return m_pDoc; }
   QWidget* pGetWidget() override { return m_pForm; }
   void vUpdateList(CVogDoc* pDoc) override { m_pForm->vUpdateList(pDoc); }
   void vSelectObjects(const CObArray& objects) override { m_pForm->vSelectObjects(objects); }
@@ -20,8 +33,10 @@ class CRListFormOfFrame : public CRListFormFace {
   void vReplaceObjects(const CObArray& oldObjects, const CObArray& newObjects) override {
     m_pForm->vReplaceObjects(oldObjects, newObjects);
   }
+  void vRefreshDesignName(const CString& sName, int nStatus) override { m_pForm->vRefreshDesignName(sName, nStatus); }
 
  private:
+  CVogDoc* m_pDoc;
   CRListForm* m_pForm;  // owned by its parent window
 };
 
@@ -29,4 +44,9 @@ class CRListFormOfFrame : public CRListFormFace {
 
 std::unique_ptr<CRListFormFace> CRTrussListForms::pNewListForm(CVogDoc* pDoc, QWidget* pParent) {
   return std::make_unique<CRListFormOfFrame>(pDoc, pParent);
+}
+
+void CRTrussListRefresh::vRefreshDesignName(CVogDoc& doc, const CString& sMark, const CRTruss& truss) {
+  for (CRListFormOfFrame* pForm : std::vector<CRListFormOfFrame*>(g_forms))
+    if (pForm->pGetDocument() == &doc) pForm->vRefreshDesignName(sMark, truss.m_nDesignStatus);
 }

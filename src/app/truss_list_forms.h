@@ -4,8 +4,16 @@
 #pragma once
 
 #include "app/list_form.h"
+#include "exchange/kbi_code.h"
 
 class CRTrussListForms : public CRListFormServices {
  public:
   std::unique_ptr<CRListFormFace> pNewListForm(CVogDoc* pDoc, QWidget* pParent) override;
+};
+
+// The designs of a mark were reset: every list of the document shows the
+// design status of the mark's first truss on that name's leaves.
+class CRTrussListRefresh : public CRExchangeListServices {
+ public:
+  void vRefreshDesignName(CVogDoc& doc, const CString& sMark, const CRTruss& truss) override;
 };

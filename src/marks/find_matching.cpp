@@ -111,6 +111,9 @@ const CRFindMatching::Profiles& CRFindMatching::Prepare(CRTruss* pTruss) {
 bool CRFindMatching::bMatches(CRTruss& cand, CRTruss& ref) {
   const Profiles& c = Prepare(&cand);
   const Profiles& t = Prepare(&ref);
+  // A truss whose load line is unknown has nothing to be compared by: two
+  // such trusses are not the same truss just because neither shows a shape.
+  if (c.load.IsEmpty() || t.load.IsEmpty()) return false;
   for (auto& pComp : m_comparators) {
     if (!pComp->bAccepts(cand)) continue;
     if (m_pDoc->m_nDesignCode == kDesignCodeSA && cand.bIsGirder() != ref.bIsGirder()) continue;

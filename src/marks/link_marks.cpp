@@ -1,17 +1,28 @@
 #include "marks/link_marks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "document/doc_services.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "marks/design_files.h"
 #include "marks/mark_lookup.h"
+#include "model/command_ids.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
+#include "truss/truss_loads.h"
 #include "util/fileexists.h"
+#include "util/format.h"
 #include "util/pathutil.h"
 
 namespace {
@@ -26,8 +37,33 @@ bool bAddOnce(CStringArray& list, const CString& s) {
   return true;
 }
 
+// The distinct marks of the trusses (first spelling, order of first
+// appearance) with their trusses in array order, grouped once through folded
+// keys so that a project's many marks are not each looked for among all trusses.
+struct MarkGroups {
+  CStringArray marks;
+  std::vector<CObArray> trusses;
+  std::unordered_map<std::string, size_t> index;
+};
+
+MarkGroups GroupByMark(const CObArray& all) {
+  MarkGroups g;
+  for (CObject* p : all) {
+    if (!p) continue;
+    const auto [it, bNew] = g.index.try_emplace(sFolded(TrussOf(p)->m_sMark), g.trusses.size());
+    if (bNew) {
+      g.marks.Add(TrussOf(p)->m_sMark);
+      g.trusses.emplace_back();
+    }
+    g.trusses[it->second].Add(p);
+  }
+  return g;
+}
+
 // Per truss: the stored count of its mark, or its mark's distinct design names.
 std::vector<int> Counts(const CObArray& all, const CRTrussLinks& links) {
+  const MarkGroups groups = GroupByMark(all);
+  std::vector<int> named(groups.trusses.size(), -1);
   std::vector<int> out;
   for (CObject* p : all) {
     const CRTruss* t = TrussOf(p);
@@ -36,16 +72,58 @@ std::vector<int> Counts(const CObArray& all, const CRTrussLinks& links) {
       out.push_back(nStored);
       continue;
     }
-    CObArray same;
-    vGetTrussesByMark(all, t->m_sMark, same);
-    CStringArray names;
-    vGetVariants(same, names);
-    out.push_back(names.GetSize());
+    const size_t k = groups.index.at(sFolded(t->m_sMark));
+    if (named[k] < 0) {
+      CStringArray names;
+      vGetVariants(groups.trusses[k], names);
+      named[k] = names.GetSize();
+    }
+    out.push_back(named[k]);
   }
   return out;
 }
 
 }  // namespace
+
+bool CRModelLinkInputs::bSameDesign(CVogDoc& doc, const CRTruss& representative, const CRTruss& truss) {
+  return representative.bSameContext(&doc, truss);
+}
+
+int CRModelLinkInputs::nGetLinkID(const CRTruss& truss) { return truss.m_nChangeMark; }
+
+bool CRModelLinkInputs::bSetLinkID(CRTruss& truss, int nID) {
+  const int nOld = truss.m_nChangeMark;
+  truss.m_nChangeMark = nID;
+  const CRTrussLoads* pLoads = truss.pGetLoads();
+  return nOld != 0 && nOld != nID && truss.bHasDesignStatus() && pLoads && pLoads->m_nRegen > 0;
+}
+
+int CRModelLinkInputs::nGetLinkClass(const CRTruss& truss) { return truss.m_nContext; }
+
+void vRebuildTrussLinks(CVogDoc& doc) {
+  CRTrussLinks* pLinks = doc.pGetTrussLinks();
+  if (!pLinks || !doc.pGetAllTrusses()) return;
+  CRModelLinkInputs inputs;
+  CStringArray redesign;
+  vRebuildLinks(doc, *pLinks, inputs, redesign);
+  vAskRedesign(doc, redesign);
+}
+
+void vAskRedesign(CVogDoc& doc, const CStringArray& redesign) {
+  if (redesign.IsEmpty()) return;
+  CString sJoined;
+  for (const CString& s : redesign) sJoined += (sJoined.IsEmpty() ? "" : ", ") + s;
+  if (nMessageBoxText(sLoadFormat(IDS_MARK_REDESIGN, sJoined.c_str()), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (doc.m_pSelection) {
+    doc.m_pSelection->vRemoveAll();
+    for (const CString& sMark : redesign) {
+      CObArray same;
+      vGetTrussesByMark(*doc.pGetAllTrusses(), sMark, same);
+      for (CObject* p : same) doc.m_pSelection->Add(p);
+    }
+  }
+  if (auto* pShell = pDocService<CRDocShellServices>()) pShell->vPostCommand(ID_SEND_SELECTED_MARKS);
+}
 
 void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& in, const CStringArray& allMarks, const CString& sMark,
                const CObArray& trusses, CStringArray& redesign) {
@@ -63,7 +141,7 @@ void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& in, const CStrin
   // Letters that would make a design name another mark of the project are skipped.
   CStringArray extensions;
   for (const CString& m : allMarks)
-    if (m.GetLength() > sMark.GetLength() && m.Left(sMark.GetLength()).Compare(sMark) == 0)
+    if (m.GetLength() > sMark.GetLength() && std::strncmp(m.c_str(), sMark.c_str(), sMark.GetLength()) == 0)
       extensions.Add(m.Mid(sMark.GetLength()));
   std::vector<std::optional<Group>> slots;
   int nNext = 0;
@@ -173,17 +251,15 @@ void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStr
   if (!bLinking) {
     for (CObject* p : all) TrussOf(p)->vDesignNameFromMark();
   } else {
-    CStringArray marks;
-    vGetMarks(all, marks);
-    for (const CString& sMark : marks) {
-      CObArray same;
-      vGetTrussesByMark(all, sMark, same);
-      vLinkMark(doc, links, inputs, marks, sMark, same, redesign);
-    }
+    const MarkGroups groups = GroupByMark(all);
+    for (size_t k = 0; k < groups.trusses.size(); ++k)
+      vLinkMark(doc, links, inputs, groups.marks, groups.marks[static_cast<int>(k)], groups.trusses[k], redesign);
     const std::vector<int> newCounts = Counts(all, links);
     // A design name taken over from another keeps its load transfer and texts.
     for (int i = 0; i < all.GetSize(); ++i) {
       const CRTruss* t = TrussOf(all[i]);
+      // Most names stay: their files are not looked at.
+      if (oldNames[static_cast<size_t>(i)].Compare(t->m_sDesignName) == 0) continue;
       const CString sOld = doc.sGetKbiPath(oldNames[static_cast<size_t>(i)]);
       const CString sNew = doc.sGetKbiPath(t->m_sDesignName);
       if (sOld.Compare(sNew) == 0 || !bIsPlainName(t->m_sDesignName)) continue;
@@ -195,15 +271,23 @@ void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStr
       doc.pGetNameMap()->RemoveKey(t->m_sDesignName);
     }
     // Marks whose number of variants changed lose their designs.
-    CStringArray changed;
-    for (int i = 0; i < all.GetSize(); ++i)
-      if (oldCounts[static_cast<size_t>(i)] != newCounts[static_cast<size_t>(i)])
-        bAddOnce(changed, TrussOf(all[i])->m_sMark);
-    for (const CString& sMark : changed) {
-      CObArray same;
-      vGetTrussesByMark(all, sMark, same);
-      for (CObject* p : same) TrussOf(p)->vInvalidateDesign(&doc, nullptr);
+    std::unordered_set<std::string> changed;
+    std::vector<size_t> changedGroups;
+    auto* pShell = pDocService<CRDocShellServices>();
+    for (int i = 0; i < all.GetSize(); ++i) {
+      const size_t k = static_cast<size_t>(i);
+      const std::string sKey = sFolded(TrussOf(all[i])->m_sMark);
+      if (oldCounts[k] == newCounts[k] || !changed.insert(sKey).second) continue;
+      changedGroups.push_back(groups.index.at(sKey));
+      if (pShell && pShell->nGetTestFlag(42) != 0 && TrussOf(all[i])->m_nDesignStatus > 1) {
+        CString sTrace;
+        sTrace.Format("#suffixes changed for %s. Was %d, is now %d.", TrussOf(all[i])->m_sMark.c_str(), oldCounts[k],
+                      newCounts[k]);
+        nMessageBoxText(sTrace, MB_OK);
+      }
     }
+    for (size_t g : changedGroups)
+      for (CObject* p : groups.trusses[g]) TrussOf(p)->vInvalidateDesign(&doc, nullptr);
   }
   vWriteLinkSection(doc);
 }
@@ -247,14 +331,12 @@ void vWriteLinkSection(CVogDoc& doc) {
   if (sDir.IsEmpty()) return;
   const CString sFile = sDir + "general.kbi";
   bWriteIniString("Link", nullptr, nullptr, sFile);
-  CStringArray marks;
-  vGetMarks(all, marks);
+  const MarkGroups groups = GroupByMark(all);
   std::vector<std::pair<CString, CString>> values;
-  for (const CString& sMark : marks) {
-    CObArray same;
-    vGetTrussesByMark(all, sMark, same);
+  for (size_t k = 0; k < groups.trusses.size(); ++k) {
+    const CString& sMark = groups.marks[static_cast<int>(k)];
     CStringArray names;
-    vGetVariants(same, names);
+    vGetVariants(groups.trusses[k], names);
     std::vector<CString> sorted(names.begin(), names.end());
     std::sort(sorted.begin(), sorted.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
     CString sJoined;

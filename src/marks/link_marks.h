@@ -24,6 +24,19 @@ class CRLinkInputs {
   virtual int nGetLinkClass(const CRTruss& truss) = 0;
 };
 
+// What the trusses themselves keep: the link ID (0 = none) and the link
+// class saved with each truss, and whether two trusses stand in the same load
+// context so that they may share one design.
+class CRModelLinkInputs : public CRLinkInputs {
+ public:
+  bool bSameDesign(CVogDoc& doc, const CRTruss& representative, const CRTruss& truss) override;
+  int nGetLinkID(const CRTruss& truss) override;
+  // Reports a change only for a designed truss whose exchange file asks for
+  // its design to be made again ("Regen" above 0).
+  bool bSetLinkID(CRTruss& truss, int nID) override;
+  int nGetLinkClass(const CRTruss& truss) override;
+};
+
 // The variants of one mark among all marks of the document; marks whose
 // designs changed identity are appended to the redesign list once.
 void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, const CStringArray& allMarks,
@@ -33,6 +46,15 @@ void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, const CS
 // section "Link" of the project's "general.kbi" written. The marks whose
 // designs must be made again are appended to the list.
 void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStringArray& redesign);
+// The document's own links rebuilt from the trusses' data; with test flag 42
+// a designed truss whose mark changed its number of variants is reported.
+// Then the user is asked about the marks whose designs changed identity.
+void vRebuildTrussLinks(CVogDoc& doc);
+// Asks (Yes/No) whether the marks' trusses are designed again; Yes selects
+// them and posts the command that sends the selected trusses' marks to the
+// design program. Nothing for an empty list.
+void vAskRedesign(CVogDoc& doc, const CStringArray& redesign);
+
 // One truss per variant of the truss's mark (the truss itself for its own);
 // the truss alone without variants.
 void vGetVariantTrusses(CVogDoc& doc, const CRTrussLinks& links, CRTruss& truss, CObArray& out, bool bSelectedOnly);

@@ -365,3 +365,13 @@ enum : UINT {
   // Draws walls point by point (CRCmdWall).
   ID_CMD_WALL = 32791,
 };
+
+// Truss marks (src/marks, installed by the program's root).
+enum : UINT {
+  // Finds trusses identical to the trusses of other marks and, group by
+  // group as the user confirms, gives them those marks.
+  ID_FIND_IDENTICAL_TRUSSES = 33058,
+  // Writes the exchange files of the selected trusses' marks and sends them
+  // to the design program.
+  ID_SEND_SELECTED_MARKS = 32968,
+};

@@ -206,3 +206,9 @@ enum : UINT {
   IDS_FREED_MARK_FILES = 64624,           // marks fell free: delete their design files?
   IDS_MARK_NOT_FILE_NAME = 61993,         // "%s" cannot name a file in the project folder
 };
+
+// Linking and matching the trusses of marks.
+enum : UINT {
+  IDS_MARK_REDESIGN = 62160,        // "%s": marks whose variants changed; design them again?
+  IDS_MATCH_CONFIRM_GROUP = 64622,  // "%s" identical to "%s": give them that mark?
+};

@@ -364,6 +364,22 @@ void CRListForm::vPreview(const CObArray& trusses) {
 
 // ---------------------------------------------------------------- single objects
 
+void CRListForm::vRefreshDesignName(const CString& sName, int nStatus) {
+  if (!m_pTrusses || !m_pDoc) return;
+  std::vector<QTreeWidgetItem*> leaves;
+  vLeaves(m_pTrusses, leaves);
+  for (QTreeWidgetItem* pLeaf : leaves) {
+    CRListTreeData* d = pGetData(pLeaf);
+    CRTruss* pTruss = d ? d->pGetTruss() : nullptr;
+    if (pTruss && pTruss->m_sDesignName.Compare(sName) == 0) vSetStatusImage(pLeaf, pTruss, nStatus);
+  }
+  if (CRTruss* pFirst = pFindTrussByMark(sName, *m_pDoc->pGetAllTrusses())) {
+    CObArray one;
+    one.Add(pFirst);
+    vPreview(one);
+  }
+}
+
 void CRListForm::vUpdateObject(CObject* pObject) {
   auto* pTruss = dynamic_cast<CRTruss*>(pObject);
   if (!pTruss || !m_pTrusses || !m_pDoc) return;

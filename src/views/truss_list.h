@@ -66,6 +66,9 @@ class CRListForm : public QWidget {
   void vRemoveObject(CObject* pObject);
   void vReplaceObjects(const CObArray& oldObjects, const CObArray& newObjects);
   void vPreview(const CObArray& trusses);
+  // The designs of a mark were reset: the leaves of that design name (exact)
+  // show the status, and the mark's first truss is previewed.
+  void vRefreshDesignName(const CString& sName, int nStatus);
 
   // Renaming: refused when another leaf already shows the name.
   bool bCanRenameTo(CRTruss* pTruss, const CString& sText);

@@ -186,7 +186,6 @@ CR3DObjectsForDocument g_3DObjects;
 constexpr const char* kOpenings = "wall openings (trimming and matching trusses)";
 constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
 constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
-constexpr const char* kTrussLists = "truss marks, lists and matching";
 constexpr const char* kBracing = "bracing generation (braces, infill sections and strongbacks updated)";
 constexpr const char* kGroupmarks = "group marks";
 constexpr const char* kModuleLines = "module lines";
@@ -243,7 +242,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocTrussGeometryServices>(),
       ServiceState<CRDocTrussDesignServices>(kDesignStatus),
       ServiceState<CRDocExchangeServices>(),
-      ServiceState<CRDocTrussListServices>(kTrussLists),
+      ServiceState<CRDocTrussListServices>(),
       ServiceState<CRDocLoadServices>(),
       ServiceState<CRDocBracingServices>(kBracing),
       ServiceState<CRDocGroupmarkServices>(kGroupmarks),
@@ -266,7 +265,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocTrussGeometryServices::kServiceName, "CRTrussAr::vRefit"},
       {CRDocTrussDesignServices::kServiceName, "CRTrussAr::vCheckKbiFiles"},
       {CRDocExchangeServices::kServiceName, "CRKbpOrder::vRebuild"},
-      {CRDocTrussListServices::kServiceName, "CRTrussLinks::vRebuild"},
       {CRDocLoadServices::kServiceName, "CRHoistLoadLine::vDistribute"},
       {CRDocBracingServices::kServiceName, "CRBrace::vUpdate"},
       {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},

@@ -4,6 +4,7 @@
 #include "wiring/model_services.h"
 #include "wiring/records_plan.h"
 #include "wiring/records_truss.h"
+#include "wiring/truss_list_services.h"
 
 void vInstallModel() {
   // The document first: the records of the libraries below stand in it.
@@ -11,4 +12,5 @@ void vInstallModel() {
   vInstallModelServices();
   vInstallRecordsTruss();
   vInstallRecordsPlan();
+  vInstallTrussListServices();
 }

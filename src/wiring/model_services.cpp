@@ -156,7 +156,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       // The design exchange's code section.
       ServiceState<CRExchangeCodeServices>(
           "the wind calculator's check and input, the design codes' building types and load-settings keys"),
-      ServiceState<CRExchangeListServices>("the truss list view's design names"),
+      ServiceState<CRExchangeListServices>(kInstalledByProgram),
       ServiceState<CRExchangeRecordServices>(),
   };
 }

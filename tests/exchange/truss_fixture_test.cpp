@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "design_bytes.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
 #include "exchange/load_records.h"
+#include "platform/service.h"
 #include "support/record_fixtures.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
@@ -304,12 +306,17 @@ void ExpectTrusses(CVogDoc& doc, int v) {
   }
 }
 
+// The stored variant counts are the file's; the recalculation after reading
+// links the trusses anew (with linking off it empties the counts), which the
+// file's round trip leaves out.
 TEST(TrussFixtures, CurrentVersion) {
+  const TRServiceScope<CRDocTrussListServices> noRelinking(nullptr);
   fixtures::vCheckFixture(
       "trusses_466.vgp", 466, [] { return BuildTrusses(466); }, [](CVogDoc& doc) { ExpectTrusses(doc, 466); });
 }
 
 TEST(TrussFixtures, Version349) {
+  const TRServiceScope<CRDocTrussListServices> noRelinking(nullptr);
   fixtures::vCheckFixture(
       "trusses_349.vgp", 349, [] { return BuildTrusses(349); }, [](CVogDoc& doc) { ExpectTrusses(doc, 349); });
 }

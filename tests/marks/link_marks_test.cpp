@@ -6,11 +6,15 @@
 #include <map>
 #include <set>
 
+#include "document/recalc.h"
 #include "marks/link_marks.h"
 #include "marks_fixture.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/service.h"
 #include "support/temp_folder.h"
 #include "truss/truss_links.h"
+#include "truss/truss_loads.h"
 
 namespace markstest {
 namespace {
@@ -122,6 +126,67 @@ TEST_F(LinkTest, LinkingOffNamesEveryTrussByItsMark) {
   CStringArray names;
   vGetDesignNames(Doc(), *a1, names);
   EXPECT_EQ(Texts(names), (std::vector<CString>{"A"}));
+}
+
+// The document's recalculation links the trusses by their own data: trusses
+// of one mark with other plies cannot share a design.
+TEST_F(LinkTest, RecalculatingLinksTheTrussesByTheirOwnData) {
+  CRTruss* a = Add("P");
+  CRTruss* b = Add("P");
+  CRTruss* c = Add("P");
+  b->m_nPlies = 2;
+  Doc().vRecalc(kRecalcAll);
+  EXPECT_EQ(a->sGetDesignName(), CString("Pa")) << "the larger variant first";
+  EXPECT_EQ(b->sGetDesignName(), CString("Pb"));
+  EXPECT_EQ(c->sGetDesignName(), CString("Pa"));
+  EXPECT_EQ(a->m_nChangeMark, c->m_nChangeMark) << "one link ID per variant";
+  EXPECT_NE(a->m_nChangeMark, b->m_nChangeMark);
+  EXPECT_EQ(Link("P"), CString("Pa,Pb"));
+  b->m_nPlies = 1;
+  Doc().vRecalc(kRecalcAll);
+  EXPECT_EQ(b->sGetDesignName(), CString("P")) << "one variant: the mark alone";
+}
+
+TEST_F(LinkTest, AChangedLinkIdAsksForADesignOnlyWhenTheFileAskedForOne) {
+  struct Case {
+    int nOld, nNew, nStatus, nRegen;
+    bool bAsks;
+  };
+  const Case cases[] = {
+      {5, 7, 2, 1, true}, {5, 5, 2, 1, false}, {0, 7, 2, 1, false}, {5, 7, 0, 1, false}, {5, 7, 2, 0, false},
+  };
+  CRModelLinkInputs in;
+  CRTruss* t = Add("R");
+  for (const Case& c : cases) {
+    t->m_nChangeMark = c.nOld;
+    t->m_nDesignStatus = static_cast<short>(c.nStatus);
+    t->pGetLoads()->m_nRegen = c.nRegen;
+    EXPECT_EQ(in.bSetLinkID(*t, c.nNew), c.bAsks) << c.nOld << " -> " << c.nNew << " status " << c.nStatus;
+    EXPECT_EQ(in.nGetLinkID(*t), c.nNew);
+  }
+}
+
+TEST_F(LinkTest, TheRedesignQuestionSelectsTheMarksTrussesOnYes) {
+  CRScriptedMessages messages;
+  TRServiceScope<CRMessageService> scope(&messages);
+  CRTruss* a = Add("A");
+  Add("B");
+  CRTruss* a2 = Add("A");
+  CStringArray marks;
+  marks.Add("A");
+  messages.vQueueAnswer(IDNO);
+  vAskRedesign(Doc(), marks);
+  EXPECT_EQ(Doc().m_pSelection->GetSize(), 0);
+  messages.vQueueAnswer(IDYES);
+  vAskRedesign(Doc(), marks);
+  ASSERT_EQ(Doc().m_pSelection->GetSize(), 2);
+  EXPECT_EQ(Doc().m_pSelection->GetAt(0), a);
+  EXPECT_EQ(Doc().m_pSelection->GetAt(1), a2);
+  ASSERT_EQ(messages.Records().size(), 2u);
+  EXPECT_EQ(messages.Records()[0].nStringId, 0u);
+  EXPECT_NE(messages.Records()[0].sText.Find("A"), -1);
+  vAskRedesign(Doc(), CStringArray());
+  EXPECT_EQ(messages.Records().size(), 2u) << "nothing to ask";
 }
 
 }  // namespace

@@ -151,3 +151,25 @@ TEST(TrussPreview, SpanLabelRoundsHalvesUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mark whose designs were reset: its leaves show the status given, other
+// leaves keep theirs, and the mark's first truss is previewed when designed.
+TEST_F(TrussListTest, AResetDesignShowsOnItsLeavesOnly) {
+  CRTruss* a = Add("A", 0, 1);
+  CRTruss* b = Add("B", 0, 1);
+  a->m_nDesignStatus = 2;
+  b->m_nDesignStatus = 2;
+  Form();
+  QTreeWidgetItem* pType = Form().pGetTrussSection()->child(0);
+  ASSERT_EQ(pType->childCount(), 2);
+  const qint64 nDesigned = pType->child(1)->icon(0).cacheKey();
+  const QImage designed = pType->child(1)->icon(0).pixmap(16).toImage();
+  Form().vRefreshDesignName("A", 0);
+  EXPECT_NE(pType->child(0)->icon(0).pixmap(16).toImage(), designed) << "A shows no design";
+  EXPECT_EQ(pType->child(1)->icon(0).cacheKey(), nDesigned) << "B keeps its picture";
+  EXPECT_EQ(Form().pGetPreview()->pGetTruss(), a) << "the mark's first truss is previewed";
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "wiring/program/document_shell.h"
 #include "wiring/program/install_building.h"
 #include "wiring/program/install_macro.h"
+#include "wiring/program/install_marks.h"
 #include "wiring/program/install_reports.h"
 #include "wiring/program/project_services.h"
 #include "wiring/program/shell_services.h"
@@ -38,6 +39,7 @@ void vInstallProgram() {
   vInstallProjectServices();
   vInstallPlatformReports();
   vInstallBuildingCommands();
+  vInstallMarkCommands();
 }
 
 std::vector<CRServiceState> ProgramServiceStates() {

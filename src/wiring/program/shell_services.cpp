@@ -170,6 +170,7 @@ void vInstallAppServices() {
   TRService<CREntryKeyTarget>::Set(&FrameEntryKeys());
   ProvideService<CRTrussShellServices, CRShellForTrusses>();
   ProvideService<CRListFormServices, CRTrussListForms>();
+  ProvideService<CRExchangeListServices, CRTrussListRefresh>();
   // A command that changes the project leaves one undo step in its document.
   pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
   // A selection made in the plan shows in the list form of every window of the document.

@@ -1,0 +1,45 @@
+#include "wiring/truss_list_services.h"
+
+#include "document/vogdoc.h"
+#include "marks/design_files.h"
+#include "marks/link_marks.h"
+#include "marks/mark_lookup.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "truss/truss_pair.h"
+
+void CRTrussListsForDocument::vRebuildTrussLinks(CVogDoc& doc) { ::vRebuildTrussLinks(doc); }
+
+void CRTrussListsForDocument::vPlaceFullHeight(CVogDoc&) {}
+
+void CRTrussListsForDocument::vUpdateTrussPairs(CVogDoc& doc) {
+  const CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pTrusses) return;
+  for (CObject* p : *pTrusses) {
+    auto* t = static_cast<CRTruss*>(p);
+    if (t->bIsPairFirst() && t->pGetPair()) t->pGetPair()->vPlaceSecond();
+  }
+}
+
+void CRTrussListsForDocument::vOfferDeleteDesignFiles(CVogDoc& doc) { ::vOfferDeleteDesignFiles(doc); }
+
+void CRTrussListsForDocument::vGetVariants(const CObArray& trusses, CStringArray& variants) {
+  ::vGetVariants(trusses, variants);
+}
+
+CString CRTrussListsForDocument::sVariantListText(CVogDoc&, const CObArray& trusses, const CString& sVariant) {
+  CString sText;
+  for (CObject* p : trusses) {
+    const auto* t = static_cast<const CRTruss*>(p);
+    if (t->m_sDesignName.Compare(sVariant) != 0) continue;
+    CString sId;
+    sId.Format("%d", t->m_nId);
+    sText += (sText.IsEmpty() ? "" : ", ") + sId;
+  }
+  return sText;
+}
+
+void vInstallTrussListServices() {
+  static CRTrussListsForDocument s_lists;
+  TRService<CRDocTrussListServices>::Set(&s_lists);
+}
