@@ -27,6 +27,7 @@
 #include "wiring/exchange_services.h"
 #include "wiring/hooks.h"
 #include "wiring/load_areas_3d.h"
+#include "wiring/load_transfer_service.h"
 #include "wiring/truss_members.h"
 
 namespace {
@@ -77,6 +78,8 @@ void vInstallLoadServices() {
   CRRecordFactory::vRegister("CRTimeCaseAr", []() -> CObject* { return new CRTimeCaseAr; });
   // The load areas' reliefs in the 3-D view.
   ProvideService<CRSceneLoadServices, CRLoadAreasIn3D>();
+  // The load transfer between trusses in the trusses' recalculation.
+  ProvideService<CRTrussTransferServices, CRLoadTransferForTrusses>();
 }
 
 void vInstallBracingServices() { ProvideService<CRModelCassetteServices, CRCassettesForModel>(); }
@@ -121,7 +124,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussLoadServices>(kLoadContainer),
       ServiceState<CRTrussExchangeServices>(),
       ServiceState<CRTrussSupportServices>("the design exchange's wall crossings, end supports and load lines"),
-      ServiceState<CRTrussTransferServices>("the loads' transfer between trusses and the quantities of marks"),
+      ServiceState<CRTrussTransferServices>(),
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),
