@@ -7,6 +7,7 @@
 #include "exchange/exchange_provides.h"
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_special.h"
+#include "loads/load_dialog_services.h"
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
 #include "loads/time_case.h"
@@ -147,6 +148,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRSceneBracingServices>("braces in 3-D"),
       ServiceState<CRSceneCassetteServices>("cassettes in 3-D"),
       ServiceState<CRSceneLoadServices>(),
+      ServiceState<CRLoadDialogServices>(kInstalledByProgram),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
       ServiceState<CR3DObjectTrussServices>("the trusses' design status, outer lines and faces"),
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),
