@@ -528,6 +528,17 @@ bool bLoadsChanged(CVogDoc& doc, const CRTruss& R) {
   return false;
 }
 
+void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out) {
+  const CRTrussLoads* L = truss.pGetLoads();
+  if (!L) return;
+  const auto add = [&](CRTruss* p) {
+    if (p && p != &truss && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+  };
+  for (const auto& pair : L->m_aTargets) add(pair.first);
+  for (const auto* pList : {&L->m_aManual, &L->m_aIncoming, &L->m_aManualIn})
+    for (const CRTransferData& t : *pList) add(t.m_pTruss);
+}
+
 // ---------------------------------------------------------------- the sweeps
 
 void CRLoadTransferSweeps::vTakeLoadLine(CVogDoc& doc, CRTruss& truss) {

@@ -63,6 +63,10 @@ int nCollectManualIn(CVogDoc& doc, CRTruss& R);
 // within 10. With test flag 42 the finding is shown.
 bool bLoadsChanged(CVogDoc& doc, const CRTruss& R);
 
+// Appends, once each, the trusses the truss hands load to or takes load from
+// (automatic and manual transfers).
+void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out);
+
 // What the trusses' recalculation asks of the loads: the sweeps of the load
 // transfer. The quantities of locked marks and the outer supports of marks
 // are served beside it by the composition root.

@@ -11,6 +11,7 @@
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "loads/load_transfer.h"
+#include "loads/time_case.h"
 #include "loads/transfer_tree.h"
 #include "platform/messages.h"
 #include "platform/service.h"
@@ -309,6 +310,34 @@ TEST_F(TransferSweepTest, AutomaticTransfersMadeManualStayWithTheirReceiver) {
   EXPECT_EQ(T->pGetLoads()->m_aManual.size(), 1u) << "the receiver still lies under the support";
   EXPECT_TRUE(T->pGetLoads()->m_aTargets.empty()) << "support 0 has no truss, support 1 is made by hand";
   EXPECT_EQ(nCountTransfersBetween(T, G), 1);
+}
+
+TEST_F(TransferSweepTest, ATimeCaseReachesTheTrussesTheLoadIsHandedTo) {
+  // J1 hands support 1 to G1, which hands its own support to G2 (a chain of
+  // two transfers); a point load on J1 touches all three.
+  CRTruss* J = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  CRTruss* G2 = Add(0, 0, CGPoint(0, 1990, 0), CGPoint(5000, 1990, 0), "G2");
+  CRTruss* far = Add(0, 0, CGPoint(9000, 0, 0), CGPoint(9000, 2000, 0), "F1");
+  vDesign(J, {Support(0), Support(2990)});
+  vDesign(G, {Support(0), Support(3990)});
+  vRecalc();
+  ASSERT_EQ(G->pGetLoads()->m_aTargets.size(), 1u);
+  ASSERT_EQ(G->pGetLoads()->m_aTargets[0].first, G2);
+
+  CRTimeCase tc(0);
+  tc.m_loads.push_back(std::make_unique<CRTimeCasePointLoad>());
+  tc.m_loads.back()->pTruss = J;
+  tc.vUpdateTrusses();
+  EXPECT_EQ(tc.m_direct, std::vector<CRTruss*>{J});
+  EXPECT_EQ(tc.m_indirect, (std::vector<CRTruss*>{G, G2}));
+  tc.vUpdateTrusses();
+  EXPECT_EQ(tc.m_indirect.size(), 2u) << "running it again adds nothing";
+  EXPECT_TRUE(tc.bTouches({G2}));
+  EXPECT_FALSE(tc.bTouches({far}));
+  std::vector<CRTruss*> neighbours;
+  vGetTransferNeighbours(*G, neighbours);
+  EXPECT_EQ(neighbours, (std::vector<CRTruss*>{G2, J}));
 }
 
 }  // namespace
