@@ -163,3 +163,8 @@ int nCountTransfersBetween(const CRTruss* pSource, const CRTruss* pReceiver) {
     for (const CRTransferData& t : pReceiver->pGetLoads()->m_aIncoming) n += t.m_pTruss == pSource ? 1 : 0;
   return n;
 }
+
+void CRTruss::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
+  CRObject::vReplaceRefs(pOld, pNew);
+  if (m_pLoads && pOld && pNew) m_pLoads->vReplaceRefs(*pOld, *pNew);
+}

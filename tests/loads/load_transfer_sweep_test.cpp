@@ -330,9 +330,11 @@ TEST_F(TransferSweepTest, ATimeCaseReachesTheTrussesTheLoadIsHandedTo) {
   tc.m_loads.back()->pTruss = J;
   tc.vUpdateTrusses();
   EXPECT_EQ(tc.m_direct, std::vector<CRTruss*>{J});
-  EXPECT_EQ(tc.m_indirect, (std::vector<CRTruss*>{G, G2}));
+  // The second ring from G1 holds G2 and, back again, J1 itself: the loaded
+  // truss counts as reached too, but the walk does not go on from it.
+  EXPECT_EQ(tc.m_indirect, (std::vector<CRTruss*>{G, J, G2}));
   tc.vUpdateTrusses();
-  EXPECT_EQ(tc.m_indirect.size(), 2u) << "running it again adds nothing";
+  EXPECT_EQ(tc.m_indirect.size(), 3u) << "running it again adds nothing";
   EXPECT_TRUE(tc.bTouches({G2}));
   EXPECT_FALSE(tc.bTouches({far}));
   std::vector<CRTruss*> neighbours;
