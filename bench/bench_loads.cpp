@@ -34,6 +34,7 @@
 #include "model/document_link.h"
 #include "truss/support_result.h"
 #include "truss/truss.h"
+#include "truss/truss_loads.h"
 #include "wiring/install_model.h"
 
 namespace {

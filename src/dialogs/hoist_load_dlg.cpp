@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "platform/qt/dialog.h"
+#include "widgets/colour_btn.h"
 #include "widgets/control_utils.h"
 #include "widgets/controls.h"
 #include "widgets/line_pickers.h"
