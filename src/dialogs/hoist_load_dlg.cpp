@@ -183,8 +183,11 @@ void CRHoistLoadDlg::OnSameIntensity() {
 
 void CRHoistLoadDlg::OnShareChange() {
   if (m_pKind->currentIndex() == 0) return;
-  double d = 0;
-  const bool bOne = pNumber(kIdShare)->bGetValue(d) && d == 1;
+  // Reading the field through the parsed edit rewrites its text, which would
+  // call this again: the shown text is read as it is.
+  bool bOk = false;
+  const double d = pNumber(kIdShare)->text().replace(',', '.').toDouble(&bOk);
+  const bool bOne = bOk && d == 1;
   m_pFullShareStart->setEnabled(!bOne);
   m_pFullShareEnd->setEnabled(!bOne);
 }

@@ -49,9 +49,10 @@ TEST_F(HoistLoadDlgTest, AChainTakesTheLoadsWhileOnlyTheSelectedSegmentMoves) {
     vType(dlg, CRHoistLoadDlg::kIdStartX, "100");
   });
   EXPECT_EQ(a->nProperties(nullptr), 1);
+  // Loads are typed in the project's load unit (kN) and kept in N.
   for (const CRHoistLoadLine* p : {a, b}) {
-    EXPECT_DOUBLE_EQ(p->lvStart.d3, 2.5);
-    EXPECT_DOUBLE_EQ(p->lvEnd.d3, 3);
+    EXPECT_DOUBLE_EQ(p->lvStart.d3, 2500);
+    EXPECT_DOUBLE_EQ(p->lvEnd.d3, 3000);
   }
   EXPECT_DOUBLE_EQ(a->m_pntStart.x, 100);
   EXPECT_DOUBLE_EQ(b->m_pntStart.x, 2000) << "the other segment stays";
@@ -85,8 +86,8 @@ TEST_F(HoistLoadDlgTest, MixedValuesShowEmptyAndStayAsTheyWere) {
   EXPECT_FALSE(b->bFullShareStart) << "a mixed box left alone writes nothing";
   EXPECT_DOUBLE_EQ(a->dSpacing, 600);
   EXPECT_DOUBLE_EQ(b->dSpacing, 900);
-  EXPECT_DOUBLE_EQ(a->lvStart.d1, 7);
-  EXPECT_DOUBLE_EQ(b->lvStart.d1, 7);
+  EXPECT_DOUBLE_EQ(a->lvStart.d1, 7000);
+  EXPECT_DOUBLE_EQ(b->lvStart.d1, 7000);
 }
 
 TEST_F(HoistLoadDlgTest, CancelWritesNothing) {
