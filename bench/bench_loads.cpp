@@ -12,6 +12,13 @@
 // dependency tree is grown from every girder, and the cycles through every
 // jack are searched. All of it is linear in the count. The raw counterpart
 // takes the girder without rules and builds the reverse map alone.
+//
+// Sweeps: the load transfer as the trusses' recalculation runs it, rows of
+// 49 designed jacks 600 apart with a girder across their far ends. Every
+// designed truss sorts every other truss into crossing, near or unrelated,
+// and every receiver looks through every source's pairs, so the work grows
+// with the square of the count. The raw counterpart is the bare segment
+// crossing of every truss with every other.
 #include <benchmark/benchmark.h>
 
 #include <unordered_map>
@@ -21,10 +28,13 @@
 #include "geometry/plane.h"
 #include "loads/hoist_line.h"
 #include "loads/load_provides.h"
+#include "loads/load_transfer.h"
 #include "loads/transfer_choice.h"
 #include "loads/transfer_tree.h"
 #include "model/document_link.h"
+#include "truss/support_result.h"
 #include "truss/truss.h"
+#include "truss/truss_loads.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -144,8 +154,77 @@ void BM_RawTransferMap(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// Rows of 50: truss 50r is a girder across the row at y = 3990, the others
+// jacks from y = 0 to y = 4000 that report supports at 0 and 3990.
+struct CJackRows {
+  explicit CJackRows(int n) {
+    for (int k = 0; k < n; ++k) {
+      auto* p = new CRTruss;
+      const int r = k / 50;
+      const double y0 = r * 12000.0;
+      p->m_nPlies = 1;
+      p->m_dPlyThickness = 45;
+      p->m_sMark = CString::Formatted("T%d", k);
+      if (k % 50 == 0) {
+        p->m_nSubType = 0;
+        p->vSetEnd(0, CGPoint(-300, y0 + 3990, 0));
+        p->vSetEnd(1, CGPoint(30000, y0 + 3990, 0));
+      } else {
+        p->m_nSubType = 3;
+        p->vSetEnd(0, CGPoint((k % 50) * 600.0, y0, 0));
+        p->vSetEnd(1, CGPoint((k % 50) * 600.0, y0 + 4000, 0));
+        p->m_nDesignStatus = 2;
+        CRSupportResult s;
+        s.m_nFlags = 2;
+        s.m_pntPos = CGPoint(0, 100, 0);
+        p->m_aSupports.push_back(s);
+        s.m_pntPos.x = 3990;
+        p->m_aSupports.push_back(s);
+        p->m_bSupportsRead = true;
+      }
+      doc.pGetTrussAr()->Add(p);
+      trusses.push_back(p);
+    }
+  }
+  CVogDoc doc;
+  std::vector<CRTruss*> trusses;
+};
+
+void BM_TransferSweeps(benchmark::State& state) {
+  vInstallModel();
+  CJackRows rows(static_cast<int>(state.range(0)));
+  const CRCurrentDocScope scope(&rows.doc);
+  for (auto _ : state) {
+    for (CRTruss* t : rows.trusses) CRLoadTransferSweeps::vTakeLoadLine(rows.doc, *t);
+    for (CRTruss* t : rows.trusses)
+      if (t->bHasDesignStatus()) CRLoadTransferSweeps::vAssignSupports(rows.doc, *t);
+    for (CRTruss* t : rows.trusses) CRLoadTransferSweeps::vCollectTransfers(rows.doc, *t);
+    size_t nIncoming = 0;
+    for (CRTruss* t : rows.trusses) nIncoming += t->pGetLoads()->m_aIncoming.size();
+    benchmark::DoNotOptimize(nIncoming);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RawTrussCrossings(benchmark::State& state) {
+  CJackRows rows(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    int nCrossings = 0;
+    for (const CRTruss* t : rows.trusses)
+      for (const CRTruss* m : rows.trusses) {
+        CGPoint x;
+        if (m != t && bSegIntersect(t->pntGetEnd(0), t->pntGetEnd(1), m->pntGetEnd(0), m->pntGetEnd(1), x))
+          ++nCrossings;
+      }
+    benchmark::DoNotOptimize(nCrossings);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_TransferSweeps)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RawTrussCrossings)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_DistributeHoistLoads)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RawLineCrossings)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ResolveTransfers)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -4,8 +4,12 @@
 #include <utility>
 
 #include "document/vogdoc.h"
+#include "loads/load_dialog_services.h"
 #include "loads/load_gates.h"
 #include "platform/archive.h"
+#include "platform/exceptions.h"
+#include "platform/messages.h"
+#include "platform/service.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
 #include "util/settingsexchange.h"
@@ -138,6 +142,19 @@ CRHoistLoadLine::CRHoistLoadLine(CVogDoc* pDoc, const CGPoint& start, const CGPo
   lvEnd = s.triple;
   m_PrintColor = s.printColor;
   nSide = pDoc && pDoc->bIsFloorMode() ? 1 : 0;
+}
+
+int CRHoistLoadLine::nProperties(CObArray* pSel) {
+  CRLoadDialogServices* pDialogs = TRService<CRLoadDialogServices>::Get();
+  if (!pDialogs) throw CNotSupportedException("the hoist-load dialog is not installed");
+  CObArray lines;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (dynamic_cast<CRHoistLoadLine*>(p)) lines.Add(p);
+  if (lines.IsEmpty()) lines.Add(this);
+  if (pDialogs->nRunHoistLoadDialog(lines) != IDOK) return 0;
+  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcLoads);
+  return 1;
 }
 
 CRObject* CRHoistLoadLine::pCopy(CObArray*, CObArray*, CObArray*) const {

@@ -92,6 +92,9 @@ class CRHoistLoadLine : public CRLine {
 
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   int nGetColorIndex() const override { return 31; }
+  // The hoist-load dialog over the selected hoist lines (or this line alone);
+  // on OK the project's loads are recalculated.
+  int nProperties(CObArray* pSel) override;
   // The line, and its name as a label at the place the label settings give.
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   virtual double dGetSpacing() const { return dSpacing; }

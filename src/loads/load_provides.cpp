@@ -5,6 +5,7 @@
 #include "loads/load_area.h"
 #include "loads/time_case.h"
 #include "truss/truss.h"
+#include "truss/truss_loads.h"
 
 // The load areas name their excluded trusses by their place in the truss
 // array, which is read after them: the places become trusses once it is there.
@@ -25,12 +26,30 @@ void CRLoadsForDocument::vDistributeHoistLoads(CVogDoc& doc) {
     for (int i = 0; i < chain->GetSize(); ++i) chain->pGetLine(i)->vDistribute(&doc, *pTrusses, *chain);
 }
 
-// After undo and after opening the loads are distributed again and the time
-// cases rebuilt. The mode tells whether designs may be reset for changed
-// cases; the trusses keep no list of their cases yet, so none is reset.
-void CRLoadsForDocument::vUpdateHoistLoads(CVogDoc& doc, int) {
+// The loads distributed again and the time cases rebuilt; every truss then
+// takes the positions of the cases that touch it. After undo and after
+// opening (mode 1) the lists are only set; otherwise a designed truss whose
+// list changed has the designs of its mark reset.
+void CRLoadsForDocument::vUpdateHoistLoads(CVogDoc& doc, int nMode) {
   vDistributeHoistLoads(doc);
   vRebuildTimeCases(doc);
+  CRTimeCaseAr* pCases = doc.pGetTimeCases();
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  if (!pCases || !pTrusses) return;
+  std::vector<CRTruss*> changed;
+  for (CObject* p : *pTrusses) {
+    auto* t = dynamic_cast<CRTruss*>(p);
+    if (!t || !t->pGetLoads()) continue;
+    const std::vector<const CRTruss*> one = {t};
+    std::vector<unsigned> cases;
+    for (int i = 0; i < pCases->nGetSize(); ++i)
+      if (pCases->GetAt(i).bTouches(one)) cases.push_back(static_cast<unsigned>(i));
+    if (t->pGetLoads()->bSetTimeCases(nMode != 0, cases) && t->m_nDesignStatus > 1) changed.push_back(t);
+  }
+  for (CRTruss* t : changed)
+    for (CObject* p : *pTrusses)
+      if (auto* o = dynamic_cast<CRTruss*>(p); o && o->m_sMark.CompareNoCase(t->m_sMark) == 0)
+        o->vInvalidateDesign(&doc, nullptr);
 }
 
 void CRLoadsForDocument::vReloadLoadAreaLoads(CVogDoc& doc) {

@@ -6,6 +6,7 @@
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
+#include "loads/load_transfer.h"
 #include "truss/truss.h"
 
 IMPLEMENT_DYNCREATE(CRTimeCaseAr, CObject)
@@ -63,10 +64,27 @@ void CRTimeCase::vGetLoadsOn(const std::vector<const CRTruss*>& trusses,
 }
 
 void CRTimeCase::vUpdateTrusses() {
-  // The indirect trusses come with the load transfer's neighbours of the
-  // trusses, which the truss library does not serve yet.
   for (const auto& p : m_loads)
     if (p->pTruss && !bHas(m_direct, p->pTruss)) m_direct.push_back(p->pTruss);
+  // The trusses the load travels on to through the load transfer, ring by
+  // ring: each ring holds only trusses not reached before, so it ends.
+  std::vector<CRTruss*> frontier = m_direct;
+  for (;;) {
+    std::vector<CRTruss*> next;
+    for (CRTruss* t : frontier) vGetTransferNeighbours(*t, next);
+    if (next.empty()) break;
+    for (size_t i = next.size(); i-- > 0;) {
+      CRTruss* t = next[i];
+      const bool bAccepted = std::any_of(m_loads.begin(), m_loads.end(), [&](const auto& p) { return p->bCanAdd(t); });
+      if (bHas(m_indirect, t) || !bAccepted) {
+        next.erase(next.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      m_indirect.push_back(t);
+      if (bHas(m_direct, t)) next.erase(next.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    frontier = std::move(next);
+  }
 }
 
 bool CRTimeCase::bSame(const CRTimeCase& o) const {

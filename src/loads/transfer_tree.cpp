@@ -14,13 +14,28 @@ const std::vector<CRTruss*> kNoTrusses;
 
 // ---------------------------------------------------------------- the pairs
 
-const std::vector<CRTransferPair>& CRTransferTargets::GetTargets(const CRTruss* pSource) const {
+std::vector<CRTransferPair>* CRTransferTargets::pPairs(const CRTruss* pSource, bool bCreate) {
+  if (m_bInTrusses) {
+    CRTrussLoads* pLoads = pSource ? pSource->pGetLoads() : nullptr;
+    return pLoads ? &pLoads->m_aTargets : nullptr;
+  }
+  if (bCreate) return &m_map[pSource];
   const auto it = m_map.find(pSource);
-  return it == m_map.end() ? kNoPairs : it->second;
+  return it == m_map.end() ? nullptr : &it->second;
+}
+
+const std::vector<CRTransferPair>& CRTransferTargets::GetTargets(const CRTruss* pSource) const {
+  const std::vector<CRTransferPair>* p = const_cast<CRTransferTargets*>(this)->pPairs(pSource, false);
+  return p ? *p : kNoPairs;
+}
+
+void CRTransferTargets::vClear(const CRTruss* pSource) {
+  if (std::vector<CRTransferPair>* p = pPairs(pSource, false)) p->clear();
+  if (!m_bInTrusses) m_map.erase(pSource);
 }
 
 void CRTransferTargets::vAdd(const CRTruss* pSource, CRTruss* pReceiver, int nSupport) {
-  m_map[pSource].emplace_back(pReceiver, nSupport);
+  if (std::vector<CRTransferPair>* p = pPairs(pSource, true)) p->emplace_back(pReceiver, nSupport);
 }
 
 void CRTransferTargets::vCollectReceivers(const CRTruss& source, std::vector<CRTruss*>& out) const {
@@ -43,9 +58,8 @@ bool CRTransferTargets::bTransfersTo(const CRTruss& source, const CRTruss* pTrus
 
 bool CRTransferTargets::bBreakReturnTransfer(const CRTruss& candidate, const CRTruss& source) {
   if (!bTransfersTo(candidate, &source)) return true;
-  const auto it = m_map.find(&candidate);
-  if (it != m_map.end())
-    for (CRTransferPair& p : it->second)
+  if (std::vector<CRTransferPair>* pairs = pPairs(&candidate, false))
+    for (CRTransferPair& p : *pairs)
       if (p.first == &source) p.first = nullptr;
   return false;
 }

@@ -25,9 +25,15 @@ using CRTransferPair = std::pair<CRTruss*, int>;  // receiver (null: lost), own 
 
 class CRTransferTargets {
  public:
+  // Pairs kept here, apart from the trusses (for a trial choice).
+  CRTransferTargets() = default;
+  // The project's own pairs: each source's pairs live in its load container
+  // (CRTrussLoads::m_aTargets), so they die with the truss.
+  static CRTransferTargets InTrusses() { return CRTransferTargets(true); }
+
   // The automatic pairs of a source, in the order they were chosen.
   const std::vector<CRTransferPair>& GetTargets(const CRTruss* pSource) const;
-  void vClear(const CRTruss* pSource) { m_map.erase(pSource); }
+  void vClear(const CRTruss* pSource);
   void vClearAll() { m_map.clear(); }
   void vAdd(const CRTruss* pSource, CRTruss* pReceiver, int nSupport);
 
@@ -43,6 +49,10 @@ class CRTransferTargets {
   bool bBreakReturnTransfer(const CRTruss& candidate, const CRTruss& source);
 
  private:
+  explicit CRTransferTargets(bool bInTrusses) : m_bInTrusses(bInTrusses) {}
+  std::vector<CRTransferPair>* pPairs(const CRTruss* pSource, bool bCreate);
+
+  bool m_bInTrusses = false;
   std::unordered_map<const CRTruss*, std::vector<CRTransferPair>> m_map;
 };
 

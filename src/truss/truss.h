@@ -82,6 +82,8 @@ class CRTruss : public CRMeasObj {
   void vMirror(const CGPoint& pnt, double dAngle) override;
   void vGetExtent(CGExtent& extent) const override;
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // After a copy of objects: the load container's trusses become their copies.
+  void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
   int nDelete(CDocument* pDoc) override;
   bool bCanDelete() const override;
   void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;

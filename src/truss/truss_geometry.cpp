@@ -345,6 +345,8 @@ void CRTruss::vMove(double dx, double dy) {
     p.x += dx;
     p.y += dy;
   }
+  // The transfer points go with a truss moved as a whole.
+  if (m_aMarkedPnts.GetSize() == 0 && m_pLoads) m_pLoads->vMoveTransfers(dx, dy);
   m_bOutlineValid = 0;
 }
 
@@ -360,6 +362,7 @@ void CRTruss::vRotate(const CGPoint& centre, double dAngle) {
     p.z = z;
   }
   // The mark offset stays as it is: it lies in the truss's own frame.
+  if (m_pLoads) m_pLoads->vRotateTransfers(centre, dAngle);
   m_bOutlineValid = 0;
 }
 
@@ -422,7 +425,10 @@ void CRTruss::vRemove(CDocument* pDoc) {
       if (pOther->m_pLink[n] == this) pOther->vClearLink(n);
     const int j = pOther->m_aLinkedBy.Find(this);
     if (j >= 0) pOther->m_aLinkedBy.RemoveAt(j);
+    // Nor does any transfer of load name it.
+    if (pOther->m_pLoads) pOther->m_pLoads->vForgetTruss(this);
   }
+  if (m_pLoads) m_pLoads->vClearAutomatic();
 }
 
 CRObject* CRTruss::pCopy(CObArray*, CObArray*, CObArray*) const {

@@ -6,6 +6,7 @@
 // and load-area rows come with the loads library.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "document/record_slot.h"
@@ -128,4 +129,57 @@ class CRTrussLoads {
   CRFloorTrussData m_FloorTruss;
   CRSteelBeamPlate m_SteelBeamPlate;
   int m_nRegen = 0;
+
+  // ---- the load transfer between trusses. The automatic lists are rebuilt
+  // by every recalculation of the trusses and neither stored nor copied.
+
+  // Automatic outgoing transfers: (receiving truss, own support index); a
+  // null receiver marks a support whose return transfer was broken.
+  std::vector<std::pair<CRTruss*, int>> m_aTargets;
+  // Automatic incoming transfers: source truss, its support index, point.
+  std::vector<CRTransferData> m_aIncoming;
+  // Copies of the other trusses' manual transfers that name this truss.
+  std::vector<CRTransferData> m_aManualIn;
+  // Plan distances of the incoming loads from the truss's start point, as of
+  // the previous recalculation.
+  std::vector<double> m_aIncomingDist;
+  // Support indices still to be assigned while the transfer runs.
+  std::vector<unsigned> m_aOpenSupports;
+  // Positions of the project's time cases that touch the truss.
+  std::vector<unsigned> m_aTimeCases;
+
+  // With bForce the list replaces the old and the answer is false; otherwise
+  // true when the list differs from the old (which it then replaces).
+  bool bSetTimeCases(bool bForce, const std::vector<unsigned>& cases);
+  void vMoveTransfers(double dx, double dy);
+  void vRotateTransfers(const CGPoint& centre, double dAngle);
+  // After a copy of objects: end supports and manual receivers become their
+  // copies; a manual transfer whose receiver was not copied is removed.
+  void vReplaceRefs(const CObArray& originals, const CObArray& copies);
+  // The automatic lists and the open supports emptied.
+  void vClearAutomatic();
+  // Every reference to a removed truss dropped: its manual transfers and
+  // every automatic entry that names it.
+  void vForgetTruss(const CRTruss* pTruss);
+  void vRemoveManualTo(const CRTruss* pTruss);
+  void vRemoveManual(int nSupport);
+  int nFindManual(int nSupport) const;
+  void vRemoveIncoming(int nSupport, const CRTruss* pSource);
+  void vRemoveOpen(unsigned nSupport);
+  bool bIsOpen(unsigned nSupport) const;
+  void vAppendTransfers(std::vector<CRTransferData>& out) const;
+  bool bHasManualTo(const CRTruss* pTruss) const;
+  bool bHasIncomingFrom(const CRTruss* pTruss) const;
+  bool bHasIncoming() const;
+  bool bHasManual() const;
+  // Appends the plan distances from the start point of the automatic and then
+  // the manual incoming transfers; returns how many it appended.
+  int nFillDistances(const CGPoint& start, std::vector<double>& out) const;
+  // Every automatic incoming transfer from the source becomes a manual
+  // transfer of the source to this receiver (it leaves the incoming list).
+  void vMakeManual(CRTruss& source, CRTruss* pReceiver);
 };
+
+// The source's manual transfers to the receiver plus the receiver's automatic
+// incoming transfers from the source; a null side counts nothing.
+int nCountTransfersBetween(const CRTruss* pSource, const CRTruss* pReceiver);

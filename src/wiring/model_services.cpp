@@ -8,6 +8,7 @@
 #include "exchange/exchange_provides.h"
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_special.h"
+#include "loads/load_dialog_services.h"
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
 #include "loads/time_case.h"
@@ -28,6 +29,7 @@
 #include "wiring/exchange_services.h"
 #include "wiring/hooks.h"
 #include "wiring/load_areas_3d.h"
+#include "wiring/load_transfer_service.h"
 #include "wiring/truss_members.h"
 
 namespace {
@@ -81,6 +83,8 @@ void vInstallLoadServices() {
   CRRecordFactory::vRegister("CRTimeCaseAr", []() -> CObject* { return new CRTimeCaseAr; });
   // The load areas' reliefs in the 3-D view.
   ProvideService<CRSceneLoadServices, CRLoadAreasIn3D>();
+  // The load transfer between trusses in the trusses' recalculation.
+  ProvideService<CRTrussTransferServices, CRLoadTransferForTrusses>();
 }
 
 void vInstallBracingServices() { ProvideService<CRModelCassetteServices, CRCassettesForModel>(); }
@@ -126,7 +130,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussLoadServices>(kLoadContainer),
       ServiceState<CRTrussExchangeServices>(),
       ServiceState<CRTrussSupportServices>("the design exchange's wall crossings, end supports and load lines"),
-      ServiceState<CRTrussTransferServices>("the loads' transfer between trusses and the quantities of marks"),
+      ServiceState<CRTrussTransferServices>(),
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),
@@ -149,6 +153,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRSceneBracingServices>("braces in 3-D"),
       ServiceState<CRSceneCassetteServices>("cassettes in 3-D"),
       ServiceState<CRSceneLoadServices>(),
+      ServiceState<CRLoadDialogServices>(kInstalledByProgram),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
       ServiceState<CR3DObjectTrussServices>("the trusses' design status, outer lines and faces"),
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),

@@ -18,6 +18,7 @@
 #include "commands/plan_link.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
+#include "dialogs/hoist_load_dlg.h"
 #include "dialogs/opening_dlg.h"
 #include "dialogs/scale_dlg.h"
 #include "dialogs/text_dlg.h"
@@ -147,6 +148,7 @@ void vInstallView3DServices() { TRService<COffscreenContextFactory>::Set(&QtOffs
 
 void vInstallDialogServices() {
   ProvideService<CRAnnotationDialogServices, CRAnnotationPropertyDialogs>();
+  ProvideService<CRLoadDialogServices, CRHoistLoadDialogs>();
   ProvideService<CRWallDialogServices, CRWallPropertySheet>();
   ProvideService<CRRoofDialogServices, CRSurfacePropertySheet>();
   ProvideService<CRLineTypeEditorServices, CRLineTypeEditor>();

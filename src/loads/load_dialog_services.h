@@ -1,0 +1,14 @@
+// What the loads ask of the dialogs above them: the hoist-load dialog over
+// the lines a user opens the properties of. The program's root installs it.
+#pragma once
+
+class CObArray;
+
+class CRLoadDialogServices {
+ public:
+  static constexpr const char* kServiceName = "loads <- dialogs";
+  virtual ~CRLoadDialogServices() = default;
+  // Runs the hoist-load dialog modally over the hoist load lines; IDOK when
+  // it ended with OK (the lines are then written).
+  virtual int nRunHoistLoadDialog(CObArray& lines) = 0;
+};

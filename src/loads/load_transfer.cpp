@@ -1,0 +1,568 @@
+#include "loads/load_transfer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/doc_shell.h"
+#include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
+#include "loads/hoist_line.h"
+#include "loads/transfer_choice.h"
+#include "loads/transfer_tree.h"
+#include "platform/messages.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
+#include "truss/truss_pair.h"
+
+namespace {
+
+// The test flag that makes the load-change check say what it found.
+constexpr int kTestFlagLoadChange = 42;
+// Common settings read by the transfer.
+constexpr int kSettingTransferOn = 72;
+constexpr int kSettingOtherLayers = 157;
+constexpr int kSettingReferenceRules = 55;
+constexpr int kSettingNoGirderCheck = 170;
+
+bool bKind(const CRTruss* p, short nMain, short nSub) { return p && p->m_nMainType == nMain && p->m_nSubType == nSub; }
+bool b03or08(const CRTruss* p) { return bKind(p, 0, 3) || bKind(p, 0, 8); }
+bool bSubIn(const CRTruss* p, std::initializer_list<short> subs) {
+  return p && std::find(subs.begin(), subs.end(), p->m_nSubType) != subs.end();
+}
+
+// Kinds that never take part in the transfer as sources.
+bool bPassiveKind(const CRTruss& t) {
+  return bKind(&t, 0, 4) || bKind(&t, 5, 10) || bKind(&t, 5, 11) || bKind(&t, 5, 12) || bKind(&t, 5, 18) ||
+         t.m_nMainType == 11;
+}
+
+CGLine lnAxis(const CRTruss& t) { return CGLine(t.pntGetEnd(0), t.pntGetEnd(1)); }
+
+// Distance of a point along the truss's axis from its start.
+double dAlong(const CRTruss& t, const CGPoint& p) { return dProjectOnDir(t.pntGetEnd(0), t.dGetAngle(), p); }
+
+double dOriginOffset(const CRTruss& t) {
+  double x = 0;
+  double z = 0;
+  t.vGetKbwOrigin(x, z);
+  return x;
+}
+
+double dReach(const CRTruss& t) { return std::min(t.dGetThickness(), 50.0) + t.dGetPlanWidth() / 2; }
+
+// Crossing of the two infinite lines through p in direction a and q in direction b.
+bool bLinesMeet(const CGPoint& p, double a, const CGPoint& q, double b, CGPoint& out) {
+  const double ax = std::cos(dDegToRad(a));
+  const double ay = std::sin(dDegToRad(a));
+  const double bx = std::cos(dDegToRad(b));
+  const double by = std::sin(dDegToRad(b));
+  const double den = ax * by - ay * bx;
+  if (std::fabs(den) < 1e-12) return false;
+  const double t = ((q.x - p.x) * by - (q.y - p.y) * bx) / den;
+  out = CGPoint(p.x + t * ax, p.y + t * ay, p.z);
+  return true;
+}
+
+CGPoint pntAt(const CGPoint& p, double d, double a) {
+  CGPoint out;
+  vPolarPnt(p, d, a, out);
+  return out;
+}
+
+// The truss keeps no height offset apart from its heights.
+double dHeightOffset(const CRTruss&) { return 0; }
+
+CVogDoc* pDocOf(CVogDoc* pDoc) { return pDoc ? pDoc : pGetCurrentDoc(); }
+
+std::vector<CRTruss*> TrussesOf(CVogDoc& doc) {
+  std::vector<CRTruss*> out;
+  if (const CObArray* pAll = doc.pGetTrussAr())
+    for (CObject* p : *pAll)
+      if (auto* t = dynamic_cast<CRTruss*>(p)) out.push_back(t);
+  return out;
+}
+
+// Candidate Q has a support of its own right under T's bearing at distance d
+// from Q's start and height x.
+bool bHasOwnSupportAt(CVogDoc* pDoc, const CRTruss& Q, const CRTruss& T, double d, double x) {
+  if (Q.m_nMainType == 1) return false;
+  const std::vector<CRSupportResult>& sups = Q.GetSupportResults(pDoc);
+  for (const CRSupportResult& s : sups) {
+    if (!s.bIsBearing() || s.m_nType == -1) continue;
+    const double q = dSupportPlace(pDoc, Q, s);
+    if (!bSupportInSpan(pDoc, Q, s, q)) continue;
+    if (std::fabs(q - d) >= s.m_pntPos.y / 2 + T.dGetPlanWidth() / 2 + 50) continue;
+    const bool bHeightsMatter = b03or08(&T) && (bKind(&Q, 0, 2) || b03or08(&Q));
+    if (!bHeightsMatter) return true;
+    double ox = 0;
+    double oz = 0;
+    Q.vGetKbwOrigin(ox, oz);
+    if (std::fabs(s.m_pntPos.z + dBaseHeight(Q) + oz - x) <= 200) return true;
+  }
+  return false;
+}
+
+// A truss linked at one of T's ends within 100 of the support takes it when
+// every candidate was dropped.
+CRTruss* pLinkedReceiver(CVogDoc* pDoc, const CRTruss& T, const CRSupportResult& S) {
+  if (!S.bIsBearing()) return nullptr;
+  const double a = T.dGetAngle();
+  // The truss keeps no start offset of its own: the support is measured
+  // from the outer end point of face 0.
+  const CGPoint sup = pntAt(T.pntGetSideEnd(-1, 0, 0), T.dGetSupportPosition(pDoc, S), a);
+  for (int e = 0; e < 2; ++e) {
+    const short nType = T.nGetLinkType(e);
+    if (nType < 1 || nType > 99) continue;
+    auto* pLinked = dynamic_cast<CRTruss*>(T.pGetLink(e));
+    if (!pLinked || !pLinked->m_bActLTReceiver) continue;
+    if (sup.dDist2D(T.pntGetSideEnd(-1, e, 1)) <= 100) return pLinked;
+  }
+  return nullptr;
+}
+
+// Of the crossing trusses of a (0,2) source, those of kind (0,3) or (0,8)
+// leave where they cross alone or beside a (0,1) or (0,5) truss.
+void vFilterCrossings(std::vector<CRTruss*>& C, std::vector<CGPoint>& P) {
+  std::vector<CGPoint> distinct;
+  for (const CGPoint& p : P)
+    if (std::none_of(distinct.begin(), distinct.end(), [&](const CGPoint& d) { return d.dDist2D(p) < 100; }))
+      distinct.push_back(p);
+  std::vector<bool> drop(C.size(), false);
+  for (const CGPoint& d : distinct) {
+    std::vector<size_t> group;
+    for (size_t i = 0; i < C.size(); ++i)
+      if (P[i].dDist2D(d) < 100) group.push_back(i);
+    const bool bHasSide =
+        std::any_of(group.begin(), group.end(), [&](size_t i) { return bKind(C[i], 0, 1) || bKind(C[i], 0, 5); });
+    const bool bHasJack = std::any_of(group.begin(), group.end(), [&](size_t i) { return b03or08(C[i]); });
+    if ((bHasSide && bHasJack) || group.size() == 1)
+      for (size_t i : group)
+        if (b03or08(C[i])) drop[i] = true;
+  }
+  std::vector<CRTruss*> c2;
+  std::vector<CGPoint> p2;
+  for (size_t i = 0; i < C.size(); ++i)
+    if (!drop[i]) {
+      c2.push_back(C[i]);
+      p2.push_back(P[i]);
+    }
+  C.swap(c2);
+  P.swap(p2);
+}
+
+CRSupportFacts FactsOf(const std::vector<CRSupportResult>& sups, int k, CVogDoc* pDoc, const CRTruss& T) {
+  CRSupportFacts f;
+  if (k < 0 || k >= static_cast<int>(sups.size())) {
+    f.bExists = false;
+    return f;
+  }
+  const CRSupportResult& s = sups[static_cast<size_t>(k)];
+  f.bTransfer = s.bIsBearing();
+  f.nExclusion = s.m_nCode;
+  f.nKindFilter = s.m_nKindFilter;
+  f.dHeight = s.m_pntPos.z;
+  f.dWidth = s.m_pntPos.y;
+  f.pntSupport = pntAt(T.pntGetEnd(0), dSupportPlace(pDoc, T, s), T.dGetAngle());
+  return f;
+}
+
+}  // namespace
+
+bool bIsActiveLoadSource(const CRTruss& truss) { return truss.m_bActLTSource && !bPassiveKind(truss); }
+
+int nClassifyReceiver(const CRTruss& T, const CRTruss& m, CGPoint& out) {
+  if (!m.m_bActLTReceiver) return 0;
+  const CGPoint q = m.pntGetSideEndLinked(-1, 0, 1);
+  const CGPoint r = m.pntGetSideEndLinked(-1, 1, 1);
+  const CGLine axisT = lnAxis(T);
+  if (axisT.dDistToLine(q) > 1.2 * q.dDist2D(r)) return 0;
+  if (T.m_nMainType != 1 && m.m_nMainType != 1) {
+    const CGLine segM(q, r);
+    if (axisT.bCrossing(segM, out)) {
+      for (int e = 0; e < 2; ++e)
+        if (T.pGetLink(e) == &m && T.nGetLinkType(e) != 0) return 1;
+      if (axisT.dDistToSeg(out) > dReach(m)) return 0;
+      return segM.dDistToSeg(out) <= dReach(T) ? 1 : 0;
+    }
+    if (T.m_nMainType == 5) {
+      const double w = m.dGetPlanWidth() + T.dGetPlanWidth() + 1;
+      const CGLine lineM = lnAxis(m);
+      const bool bEndsNearM = lineM.dDistToLine(T.pntGetEnd(0)) <= w || lineM.dDistToLine(T.pntGetEnd(1)) <= w;
+      if (m.m_nMainType == 5) {
+        if (bSubIn(&T, {0, 13}) && bSubIn(&m, {1, 14}) && (axisT.dDistToSeg(q) <= w || axisT.dDistToSeg(r) <= w))
+          return 2;
+        if (bSubIn(&T, {1, 14}) && bSubIn(&m, {0, 13}) && bEndsNearM) return 2;
+        if (bSubIn(&T, {9}) && bSubIn(&m, {0, 13}) && bEndsNearM) return 2;
+      } else if (m.m_nMainType == 0) {
+        if (bSubIn(&T, {4}) && bSubIn(&m, {0, 1})) {
+          const double w2 = 1.1 * m.dGetPlanWidth();
+          if (lineM.dDistToSeg(T.pntGetEnd(0)) <= w2 || lineM.dDistToSeg(T.pntGetEnd(1)) <= w2) return 2;
+        }
+        if (bSubIn(&T, {9}) && bSubIn(&m, {3, 8}) && bEndsNearM) return 2;
+      }
+    }
+    const CRTrussPair* pPair = T.pGetPair();
+    return pPair && pPair->bIsFirst(&T) && pPair->bIsSecond(&m) ? 2 : 0;
+  }
+  // One of them is a main-type-1 girder: the other rests on it when the
+  // girder's midpoint lies within half the girder's width of it.
+  const CRTruss& G = T.m_nMainType == 1 ? T : m;
+  const CRTruss& J = T.m_nMainType == 1 ? m : T;
+  const CGPoint mid = lnAxis(G).vGetMidPnt();
+  if (lnAxis(J).dDistToSeg(mid) > G.dGetPlanWidth() / 2) return 0;
+  out = lnAxis(J).vGetFoot(mid);
+  return 1;
+}
+
+double dSupportPlace(CVogDoc* pDoc, const CRTruss& T, const CRSupportResult& S) {
+  return T.dGetSupportPosition(pDoc, S) + dOriginOffset(T);
+}
+
+bool bSupportInSpan(CVogDoc* pDoc, const CRTruss& T, const CRSupportResult& S, double p) {
+  const CRTrussLoads* L = T.pGetLoads();
+  const double w = S.m_pntPos.y;
+  if (L && T.bEndAtLink(0) && T.pntGetEnd(0).dDist2D(L->m_pntEndSupport[0]) > p + w / 2 + 10) return false;
+  if (L && T.bEndAtLink(1) && T.pntGetEnd(0).dDist2D(L->m_pntEndSupport[1]) < p - w / 2 - 10) return false;
+  pDoc = pDocOf(pDoc);
+  if (pDoc && pDoc->nGetCommonShort(kSettingReferenceRules) != 0 && b03or08(&T) && (S.m_nType == 4 || S.m_nType == 5))
+    if (S.m_nType == 5 && std::fabs(S.m_pntPos.x - p) > 1) return false;
+  return true;
+}
+
+bool bSupportAt(CVogDoc* pDoc, CRTruss& T, int i, double a, const CRTruss& X) {
+  const double dT = T.dGetAngle();
+  const double dX = X.dGetAngle();
+  double e = 0;
+  if (X.m_nMainType == 1) {
+    // The angle between both axes folded into 0..90.
+    double d = std::fmod(std::fabs(dX - dT), 180.0);
+    if (d > 90) d = 180 - d;
+    e = d < 90 - d ? X.dGetOverallLength() : X.dGetPlanWidth();
+  } else if (bParallel(dX, dT, 0.005)) {
+    e = X.dGetPlanWidth();
+  } else {
+    double d = std::fmod(std::fabs(dX - dT), 180.0);
+    e = X.dGetPlanWidth() / std::fabs(std::sin(dDegToRad(d)));
+  }
+  const double t = e / 2 + 50;
+  const std::vector<CRSupportResult>& sups = T.GetSupportResults(pDoc);
+  if (i < 0 || i >= static_cast<int>(sups.size())) return false;
+  const CRSupportResult& S = sups[static_cast<size_t>(i)];
+  if (!S.bIsBearing()) return false;
+  const double P = dSupportPlace(pDoc, T, S);
+  if (!bSupportInSpan(pDoc, T, S, P)) {
+    if (CRTrussLoads* L = T.pGetLoads()) L->vRemoveOpen(static_cast<unsigned>(i));
+    return false;
+  }
+  // The wall-crossing pairs of a truss come with the design exchange's wall
+  // crossings; until they are there no support is known to rest on a wall.
+  return S.m_pntPos.y / 2 + t > std::fabs(P - a);
+}
+
+CGPoint pntTransferPoint(CVogDoc* pDoc, const CRTruss& T, const CRTruss* pReceiver, int nSupport) {
+  const std::vector<CRSupportResult>& sups = T.GetSupportResults(pDoc);
+  if (!pReceiver || nSupport < 0 || nSupport >= static_cast<int>(sups.size())) return CGPoint();
+  if (pReceiver->m_nMainType == 1) return lnAxis(T).vGetFoot(lnAxis(*pReceiver).vGetMidPnt());
+  if (bParallel(T.dGetAngle(), pReceiver->dGetAngle(), 0.005))
+    return pntAt(T.pntGetKbwOrigin(1, -1), T.dGetSupportPosition(pDoc, sups[static_cast<size_t>(nSupport)]),
+                 T.dGetAngle());
+  CGPoint out;
+  if (!bLinesMeet(T.pntGetEnd(0), T.dGetAngle(), pReceiver->pntGetEnd(0), pReceiver->dGetAngle(), out))
+    return CGPoint();
+  return out;
+}
+
+void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
+  CRTrussLoads* L = T.pGetLoads();
+  if (!L) return;
+  targets.vClear(&T);
+  L->m_aOpenSupports.clear();
+  const std::vector<CRSupportResult>& sups = T.GetSupportResults(&doc);
+  const int n = static_cast<int>(sups.size());
+  if (n == 0 || n == static_cast<int>(L->m_aManual.size()) || !T.bHasDesignStatus() || !bIsActiveLoadSource(T)) return;
+  if (!bKind(&T, 0, 4))
+    for (int i = 0; i < n; ++i) L->m_aOpenSupports.push_back(static_cast<unsigned>(i));
+
+  // The other trusses sorted into crossing, near and the rest.
+  std::vector<CRTruss*> crossing;
+  std::vector<CGPoint> crossPts;
+  std::vector<CRTruss*> near;
+  std::vector<CRTruss*> others;
+  const bool bOtherLayers = doc.nGetCommonShort(kSettingOtherLayers) != 0;
+  for (CRTruss* m : TrussesOf(doc)) {
+    if (m == &T) continue;
+    if (m->m_sMark.CompareNoCase(T.m_sMark) == 0) {
+      others.push_back(m);
+      continue;
+    }
+    if (!bOtherLayers && m->nGetLayer() != T.nGetLayer()) continue;
+    if (bPassiveKind(*m)) {
+      if (bKind(m, 5, 18)) continue;
+      if (T.pGetLink(1) != m) {
+        others.push_back(m);
+        continue;
+      }
+    }
+    CGPoint c;
+    switch (nClassifyReceiver(T, *m, c)) {
+      case 1:
+        crossing.push_back(m);
+        crossPts.push_back(c);
+        break;
+      case 2:
+        near.push_back(m);
+        break;
+      default:
+        others.push_back(m);
+        break;
+    }
+  }
+  if (bKind(&T, 0, 2)) vFilterCrossings(crossing, crossPts);
+
+  // The candidates of every support.
+  std::vector<std::vector<CRTruss*>> C(static_cast<size_t>(n));
+  std::vector<std::vector<CGPoint>> P(static_cast<size_t>(n));
+  const double dT = T.dGetAngle();
+  for (size_t k = 0; k < crossing.size(); ++k) {
+    const double a = dAlong(T, crossPts[k]);
+    for (int i = 0; i < n; ++i)
+      if (bSupportAt(&doc, T, i, a, *crossing[k])) {
+        C[static_cast<size_t>(i)].push_back(crossing[k]);
+        P[static_cast<size_t>(i)].push_back(crossPts[k]);
+      }
+  }
+  const CRTrussPair* pPair = T.pGetPair();
+  for (CRTruss* X : near) {
+    const double x0 = dAlong(T, X->pntGetEnd(0));
+    const double x1 = dAlong(T, X->pntGetEnd(1));
+    const double lo = std::min(x0, x1);
+    const double hi = std::max(x0, x1);
+    const auto add = [&](int i, double dAt) {
+      C[static_cast<size_t>(i)].push_back(X);
+      P[static_cast<size_t>(i)].push_back(pntAt(T.pntGetEnd(0), dAt, dT));
+    };
+    if (pPair && pPair->bIsFirst(&T) && pPair->bIsSecond(X)) {
+      int iMin = -1;
+      int iMax = -1;
+      for (int i = 0; i < n; ++i) {
+        const double v = sups[static_cast<size_t>(i)].m_pntPos.x + dOriginOffset(T);
+        if (v <= lo || v >= hi) continue;
+        if (iMin < 0 || v < sups[static_cast<size_t>(iMin)].m_pntPos.x + dOriginOffset(T)) iMin = i;
+        if (iMax < 0 || v > sups[static_cast<size_t>(iMax)].m_pntPos.x + dOriginOffset(T)) iMax = i;
+      }
+      if (iMin >= 0) add(iMin, sups[static_cast<size_t>(iMin)].m_pntPos.x + dOriginOffset(T));
+      if (iMax >= 0 && iMax != iMin) add(iMax, sups[static_cast<size_t>(iMax)].m_pntPos.x + dOriginOffset(T));
+      continue;
+    }
+    if (T.m_nMainType == 5) {
+      const CGPoint mid = lnAxis(*X).vGetMidPnt();
+      int iBest = -1;
+      double dBest = 0;
+      for (int i = 0; i < n; ++i) {
+        const double d = pntAt(T.pntGetEnd(0), sups[static_cast<size_t>(i)].m_pntPos.x, dT).dDist2D(mid);
+        if (iBest < 0 || d < dBest) {
+          iBest = i;
+          dBest = d;
+        }
+      }
+      if (iBest >= 0) {
+        C[static_cast<size_t>(iBest)].push_back(X);
+        P[static_cast<size_t>(iBest)].push_back(pntAt(X->pntGetEnd(0), dBest, dT));
+      }
+      continue;
+    }
+    int iBest = -1;
+    for (int i = 0; i < n; ++i) {
+      const double v = sups[static_cast<size_t>(i)].m_pntPos.x;
+      if (v > lo && v < hi && (iBest < 0 || v < sups[static_cast<size_t>(iBest)].m_pntPos.x)) iBest = i;
+    }
+    if (iBest >= 0 && sups[static_cast<size_t>(iBest)].bIsBearing() &&
+        !((bKind(&T, 5, 1) || bKind(&T, 5, 14)) && (bKind(X, 5, 0) || bKind(X, 5, 13)) && dHeightOffset(T) <= 100))
+      add(iBest, sups[static_cast<size_t>(iBest)].m_pntPos.x);
+  }
+  // Supports assigned by hand take no automatic receiver.
+  for (int i = 0; i < n; ++i)
+    if (L->nFindManual(i) >= 0) {
+      C[static_cast<size_t>(i)].clear();
+      P[static_cast<size_t>(i)].clear();
+      L->vRemoveOpen(static_cast<unsigned>(i));
+    }
+
+  // One receiver per support.
+  CRChoiceContext ctx;
+  ctx.pDoc = &doc;
+  ctx.pAll = doc.pGetTrussAr();
+  ctx.pTargets = &targets;
+  ctx.nCode = doc.m_nDesignCode;
+  ctx.bGirderCheck = doc.nGetCommonShort(kSettingNoGirderCheck) == 0;
+  L->m_aIncoming.clear();
+  for (int k = 0; k < n; ++k) {
+    std::vector<CRTruss*>& c = C[static_cast<size_t>(k)];
+    std::vector<CGPoint>& p = P[static_cast<size_t>(k)];
+    const CRSupportResult& S = sups[static_cast<size_t>(k)];
+    if (!S.bIsBearing()) {
+      L->vRemoveOpen(static_cast<unsigned>(k));
+      continue;
+    }
+    const CRSupportFacts facts = FactsOf(sups, k, &doc, T);
+    const double x = facts.dHeight + dBaseHeight(T);
+    if (c.size() >= 2)
+      for (size_t j = c.size(); j-- > 0;) {
+        if ((bKind(&T, 5, 0) || bKind(&T, 5, 13)) && bKind(c[j], 5, 6)) continue;
+        if (bHasOwnSupportAt(&doc, *c[j], T, c[j]->pntGetEnd(0).dDist2D(p[j]), x)) {
+          c.erase(c.begin() + static_cast<std::ptrdiff_t>(j));
+          p.erase(p.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+      }
+    if (c.empty()) {
+      CRTruss* R = pLinkedReceiver(&doc, T, S);
+      if (!R) continue;
+      CGPoint meet;
+      if (!bLinesMeet(T.pntGetSideEnd(-1, 0, 1), dT, R->pntGetSideEnd(-1, 0, 1), R->dGetAngle(), meet))
+        meet = T.pntGetSideEnd(-1, 0, 1);
+      c = {R};
+      p = {meet};
+    }
+    if (bChooseForSupport(ctx, T, k, facts, c, p)) L->vRemoveOpen(static_cast<unsigned>(k));
+  }
+}
+
+void vCollectIncoming(CVogDoc& doc, CRTruss& R, const CRTransferTargets& targets) {
+  CRTrussLoads* L = R.pGetLoads();
+  if (!L) return;
+  for (CRTruss* S : TrussesOf(doc)) {
+    if (S == &R) continue;
+    for (const CRTransferPair& pair : targets.GetTargets(S))
+      if (pair.first == &R) L->m_aIncoming.emplace_back(pair.second, S, pntTransferPoint(&doc, *S, &R, pair.second));
+  }
+}
+
+bool bOnReceiver(CVogDoc* pDoc, const CRTransferData& t, const CRTruss& source) {
+  if (!t.m_pTruss) return true;
+  std::vector<CRSupportPos> positions;
+  source.vGetSupportPositions(pDoc, 0, positions);
+  const double a = source.dGetAngle();
+  const double w = source.dGetPlanWidth();
+  for (const CRSupportPos& pos : positions) {
+    if (pos.nIndex != t.m_nSupport) continue;
+    const CGPoint c0 = pntAt(pntAt(pos.pnt, -pos.dWidth / 2, a), -w / 2, a + 90);
+    CGPointArray rect;
+    rect.Add(c0);
+    rect.Add(pntAt(c0, pos.dWidth, a));
+    rect.Add(pntAt(pntAt(c0, pos.dWidth, a), w, a + 90));
+    rect.Add(pntAt(c0, w, a + 90));
+    if (bTrussTouchesPolygon(*t.m_pTruss, rect)) return true;
+  }
+  return false;
+}
+
+void vCheckManual(CVogDoc& doc, CRTruss& T) {
+  CRTrussLoads* L = T.pGetLoads();
+  if (!L || L->m_aManual.empty()) return;
+  const int n = static_cast<int>(T.GetSupportResults(&doc).size());
+  // A design whose supports cannot be read (no design file at hand) tells
+  // nothing about the hand-made transfers: they are kept, not thrown away.
+  if (n == 0) return;
+  const std::vector<CRTruss*> all = TrussesOf(doc);
+  std::vector<CRTransferData>& manual = L->m_aManual;
+  for (size_t i = manual.size(); i-- > 0;) {
+    const CRTransferData& t = manual[i];
+    if (!t.m_pTruss) continue;
+    if (t.m_nSupport >= n || std::find(all.begin(), all.end(), t.m_pTruss) == all.end())
+      manual.erase(manual.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  for (CRTransferData& t : manual)
+    if (t.m_pTruss) t.m_pntTransfer = pntTransferPoint(&doc, T, t.m_pTruss, t.m_nSupport);
+  for (size_t i = manual.size(); i-- > 0;)
+    if (!bOnReceiver(&doc, manual[i], T)) manual.erase(manual.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+int nCollectManualIn(CVogDoc& doc, CRTruss& R) {
+  CRTrussLoads* L = R.pGetLoads();
+  if (!L) return 0;
+  L->m_aIncomingDist.clear();
+  L->m_aManualIn.clear();
+  for (CRTruss* S : TrussesOf(doc)) {
+    if (S == &R || !S->pGetLoads()) continue;
+    for (const CRTransferData& t : S->pGetLoads()->m_aManual)
+      if (t.m_pTruss == &R) {
+        // The copy names the source: every arriving entry carries one.
+        L->m_aManualIn.push_back(t);
+        L->m_aManualIn.back().m_pTruss = S;
+      }
+  }
+  return L->nFillDistances(R.pntGetEnd(0), L->m_aIncomingDist);
+}
+
+bool bLoadsChanged(CVogDoc& doc, const CRTruss& R) {
+  const CRTrussLoads* L = R.pGetLoads();
+  if (!L) return false;
+  CRDocShellServices* pShell = TRService<CRDocShellServices>::Get();
+  const bool bTell = pShell && pShell->nGetTestFlag(kTestFlagLoadChange) != 0;
+  const size_t c = L->m_aIncomingDist.size();
+  const size_t m = L->m_aIncoming.size() + L->m_aManualIn.size();
+  if (c != m) {
+    if (bTell)
+      nMessageBoxText(CString::Formatted("Different number of loads to %s. Was %d, is now %d", R.sGetDesignName(),
+                                         static_cast<int>(c), static_cast<int>(m)));
+    return true;
+  }
+  std::vector<double> now;
+  L->nFillDistances(R.pntGetEnd(0), now);
+  for (double d : L->m_aIncomingDist) {
+    if (std::any_of(now.begin(), now.end(), [&](double x) { return std::fabs(x - d) < 10; })) continue;
+    if (bTell) {
+      // The nearest current position is the one named.
+      double dNear = now.empty() ? 0 : now.front();
+      for (double x : now)
+        if (std::fabs(x - d) < std::fabs(dNear - d)) dNear = x;
+      nMessageBoxText(
+          CString::Formatted("Different load position for %s: %.1f vs. %.1f", R.sGetDesignName(), d, dNear));
+    }
+    (void)doc;
+    return true;
+  }
+  return false;
+}
+
+void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out) {
+  const CRTrussLoads* L = truss.pGetLoads();
+  if (!L) return;
+  const auto add = [&](CRTruss* p) {
+    if (p && p != &truss && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+  };
+  for (const auto& pair : L->m_aTargets) add(pair.first);
+  for (const auto* pList : {&L->m_aManual, &L->m_aIncoming, &L->m_aManualIn})
+    for (const CRTransferData& t : *pList) add(t.m_pTruss);
+}
+
+// ---------------------------------------------------------------- the sweeps
+
+void CRLoadTransferSweeps::vTakeLoadLine(CVogDoc& doc, CRTruss& truss) {
+  CRTransferTargets targets = CRTransferTargets::InTrusses();
+  targets.vClear(&truss);
+  nCollectManualIn(doc, truss);
+  vCheckManual(doc, truss);
+}
+
+void CRLoadTransferSweeps::vAssignSupports(CVogDoc& doc, CRTruss& truss) {
+  CRTransferTargets targets = CRTransferTargets::InTrusses();
+  vTransferLoads(doc, truss, targets);
+}
+
+void CRLoadTransferSweeps::vCollectTransfers(CVogDoc& doc, CRTruss& truss) {
+  if (CRTrussLoads* L = truss.pGetLoads()) L->m_aIncoming.clear();
+  const CRTransferTargets targets = CRTransferTargets::InTrusses();
+  vCollectIncoming(doc, truss, targets);
+}
+
+bool CRLoadTransferSweeps::bTransfersDiffer(CVogDoc& doc, const CRTruss& truss) { return bLoadsChanged(doc, truss); }
+
+void CRLoadTransferSweeps::vClearTransfer(CRTruss& truss) {
+  // With the automatic transfer switched off nothing is handed on; the
+  // hand-made transfers stay stored with the project for when it is on again.
+  if (CRTrussLoads* L = truss.pGetLoads()) L->vClearAutomatic();
+}

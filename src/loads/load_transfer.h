@@ -1,0 +1,80 @@
+// The automatic load transfer between trusses: every designed truss (the
+// source) hands the reaction of each of its design supports to the truss
+// that carries it. The sweeps of the trusses' recalculation run, for every
+// truss, the upkeep of its manual transfers, the choice of its receivers, the
+// collection of the transfers arriving on it and the check whether they
+// moved since its design was made.
+#pragma once
+
+#include <vector>
+
+#include "geometry/point.h"
+#include "truss/support_result.h"
+#include "truss/truss_services.h"
+
+class CObArray;
+class CRTruss;
+class CRTransferData;
+class CRTransferTargets;
+class CVogDoc;
+
+// The source takes part as a source: its flag is on and its kind is none of
+// (0,4), (5,10), (5,11), (5,12), (5,18), (11, any).
+bool bIsActiveLoadSource(const CRTruss& truss);
+
+// How a candidate m relates to the source T: 0 unrelated, 1 crossing (the
+// crossing point in out), 2 near.
+int nClassifyReceiver(const CRTruss& T, const CRTruss& m, CGPoint& out);
+
+// The distance of support S's centre from T's start along its axis, and T's
+// base height (the design origin's height on face 1).
+double dSupportPlace(CVogDoc* pDoc, const CRTruss& T, const CRSupportResult& S);
+
+// Support i of T lies at distance a along T within the receiver's reach.
+bool bSupportAt(CVogDoc* pDoc, CRTruss& T, int i, double a, const CRTruss& X);
+
+// The support may transfer at all: the end-link span rules and, with common
+// setting 55, the reference-code rules of trusses (0,3) and (0,8).
+bool bSupportInSpan(CVogDoc* pDoc, const CRTruss& T, const CRSupportResult& S, double p);
+
+// Where T's support bears on the receiver: a receiver of main type 1 takes it
+// at the foot of its midpoint on T's axis, a parallel one at the support's own
+// place, any other at the crossing of both axes; (0, 0, 0) without either.
+CGPoint pntTransferPoint(CVogDoc* pDoc, const CRTruss& T, const CRTruss* pReceiver, int nSupport);
+
+// The entry step: T's pairs chosen anew (into its load container), support by
+// support, among the trusses that cross it or lie near it.
+void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets);
+
+// The receiver's automatic incoming transfers rebuilt from every other
+// truss's pairs.
+void vCollectIncoming(CVogDoc& doc, CRTruss& R, const CRTransferTargets& targets);
+
+// A manual transfer stays valid while its receiver lies under the source's support.
+bool bOnReceiver(CVogDoc* pDoc, const CRTransferData& t, const CRTruss& source);
+// The upkeep of T's own manual transfers: receivers gone or supports gone
+// drop out, points follow the trusses, receivers no longer under the support
+// drop out.
+void vCheckManual(CVogDoc& doc, CRTruss& T);
+// The other trusses' manual transfers naming R copied in, and the distances
+// of everything that arrived at the last recalculation measured.
+int nCollectManualIn(CVogDoc& doc, CRTruss& R);
+// The arriving loads differ in number, or a previous one has no current one
+// within 10. With test flag 42 the finding is shown.
+bool bLoadsChanged(CVogDoc& doc, const CRTruss& R);
+
+// Appends, once each, the trusses the truss hands load to or takes load from
+// (automatic and manual transfers).
+void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out);
+
+// What the trusses' recalculation asks of the loads: the sweeps of the load
+// transfer. The quantities of locked marks and the outer supports of marks
+// are served beside it by the composition root.
+class CRLoadTransferSweeps {
+ public:
+  static void vTakeLoadLine(CVogDoc& doc, CRTruss& truss);
+  static void vAssignSupports(CVogDoc& doc, CRTruss& truss);
+  static void vCollectTransfers(CVogDoc& doc, CRTruss& truss);
+  static bool bTransfersDiffer(CVogDoc& doc, const CRTruss& truss);
+  static void vClearTransfer(CRTruss& truss);
+};

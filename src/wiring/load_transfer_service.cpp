@@ -1,0 +1,43 @@
+#include "wiring/load_transfer_service.h"
+
+#include "geometry/line.h"
+#include "loads/load_transfer.h"
+#include "marks/quantities.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+
+void CRLoadTransferForTrusses::vSetLockedQuantities(CVogDoc& doc, const CObArray& trusses) {
+  vUpdateLockedQuantities(doc, trusses);
+}
+
+void CRLoadTransferForTrusses::vComputeOuterSupports(CVogDoc&, const CObArray&) {}
+
+// The outer end point of the design exchange brought onto the truss's axis.
+bool CRLoadTransferForTrusses::bGetOuterEndOnAxis(const CRTruss& truss, int nEnd, CGPoint& out) {
+  CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
+  CGPoint outer;
+  if (!pExchange || !pExchange->bGetOuterEnd(truss, nEnd, outer)) return false;
+  const CGLine axis = truss.lnGetLine();
+  if (axis.dLength2D() <= 0) return false;
+  out = axis.vGetFoot(outer);
+  out.z = truss.pntGetEnd(static_cast<short>(nEnd)).z;
+  return true;
+}
+
+void CRLoadTransferForTrusses::vTakeLoadLine(CVogDoc& doc, CRTruss& truss) {
+  CRLoadTransferSweeps::vTakeLoadLine(doc, truss);
+}
+
+void CRLoadTransferForTrusses::vAssignSupports(CVogDoc& doc, CRTruss& truss) {
+  CRLoadTransferSweeps::vAssignSupports(doc, truss);
+}
+
+void CRLoadTransferForTrusses::vCollectTransfers(CVogDoc& doc, CRTruss& truss) {
+  CRLoadTransferSweeps::vCollectTransfers(doc, truss);
+}
+
+bool CRLoadTransferForTrusses::bTransfersDiffer(CVogDoc& doc, const CRTruss& truss) {
+  return CRLoadTransferSweeps::bTransfersDiffer(doc, truss);
+}
+
+void CRLoadTransferForTrusses::vClearTransfer(CRTruss& truss) { CRLoadTransferSweeps::vClearTransfer(truss); }

@@ -1,0 +1,345 @@
+// The load transfer as the trusses' recalculation runs it: a designed jack
+// hands its supports to the trusses that carry it, the receivers collect what
+// arrives, hand-made transfers are kept in order, and a receiver notices when
+// its arriving loads changed. Cases worked by hand on trusses laid on the
+// plan's x axis with supports read as the design program reports them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "document/doc_shell.h"
+#include "document/vogdoc.h"
+#include "loads/load_transfer.h"
+#include "loads/time_case.h"
+#include "loads/transfer_tree.h"
+#include "platform/messages.h"
+#include "platform/service.h"
+#include "truss/support_result.h"
+#include "truss/truss.h"
+#include "truss/truss_loads.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+class FlagShell : public CRNoDocShell {
+ public:
+  bool bTestFlag(int nFlag) override { return nFlag == 42 && bLoadChange; }
+  bool bLoadChange = false;
+};
+
+CRSupportResult Support(double x, double dWidth = 100, int nFlags = 2, double dHeight = 0) {
+  CRSupportResult s;
+  s.m_pntPos = CGPoint(x, dWidth, dHeight);
+  s.m_nFlags = nFlags;
+  return s;
+}
+
+class TransferSweepTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vInstallModel();
+    m_doc.vSetCommonShort(72, 1);
+  }
+  CRTruss* Add(short nMain, short nSub, CGPoint a, CGPoint b, const char* pszMark) {
+    auto* p = new CRTruss;
+    p->m_nMainType = nMain;
+    p->m_nSubType = nSub;
+    p->m_dPlyThickness = 47;
+    p->vSetEnd(0, a);
+    p->vSetEnd(1, b);
+    p->m_sMark = pszMark;
+    p->m_sDesignName = pszMark;
+    m_doc.pGetTrussAr()->Add(p);
+    return p;
+  }
+  // A designed truss whose design reports these supports.
+  static void vDesign(CRTruss* t, std::vector<CRSupportResult> sups) {
+    t->m_nDesignStatus = 2;
+    t->m_aSupports = std::move(sups);
+    t->m_bSupportsRead = true;
+  }
+  // The sweeps of one recalculation, each over all trusses.
+  void vRecalc() {
+    std::vector<CRTruss*> all;
+    for (CObject* p : *m_doc.pGetTrussAr()) all.push_back(static_cast<CRTruss*>(p));
+    for (CRTruss* t : all) CRLoadTransferSweeps::vTakeLoadLine(m_doc, *t);
+    for (CRTruss* t : all)
+      if (t->bHasDesignStatus()) CRLoadTransferSweeps::vAssignSupports(m_doc, *t);
+    for (CRTruss* t : all) CRLoadTransferSweeps::vCollectTransfers(m_doc, *t);
+  }
+
+  CVogDoc m_doc;
+  const CRCurrentDocScope m_scope{&m_doc};
+};
+
+// A jack from (0,0) to (3000,0) rests on a wall at its start and on a girder
+// crossing it at x = 3000 (the girder runs from (3000,-2000) to (3000,2000)).
+TEST_F(TransferSweepTest, AJackHandsItsSupportToTheGirderItCrosses) {
+  CRTruss* T = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  vDesign(T, {Support(0), Support(2990)});
+  vRecalc();
+
+  const CRTrussLoads& L = *T->pGetLoads();
+  ASSERT_EQ(L.m_aTargets.size(), 1u);
+  EXPECT_EQ(L.m_aTargets[0], std::make_pair(G, 1));
+  EXPECT_EQ(L.m_aOpenSupports, std::vector<unsigned>{0}) << "support 0 has no truss under it";
+  ASSERT_EQ(G->pGetLoads()->m_aIncoming.size(), 1u);
+  const CRTransferData& in = G->pGetLoads()->m_aIncoming[0];
+  EXPECT_EQ(in.m_pTruss, T);
+  EXPECT_EQ(in.m_nSupport, 1);
+  EXPECT_NEAR(in.m_pntTransfer.x, 3000, 1e-6) << "the crossing of both axes";
+  EXPECT_NEAR(in.m_pntTransfer.y, 0, 1e-6);
+  EXPECT_EQ(nCountTransfersBetween(T, G), 1);
+
+  // The receiver's tree: the girder carries the jack.
+  const CRTransferIndex index(*m_doc.pGetTrussAr(), CRTransferTargets::InTrusses());
+  ASSERT_EQ(index.GetSources(G).size(), 1u);
+  EXPECT_EQ(index.GetSources(G)[0], T);
+}
+
+TEST_F(TransferSweepTest, WhoTakesPartAndWhereTheSupportReaches) {
+  struct Case {
+    const char* name;
+    short main, sub;  // the source's kind
+    double dGirderX;  // where the girder crosses
+    int nStatus;
+    bool bReceives;
+  } cases[] = {
+      {"a support 10 off the crossing reaches it", 0, 3, 3000, 2, true},
+      // Reach: half the support width (50) + half the girder's width across (23.5) + 50.
+      {"123 off is still within reach", 0, 3, 2990 + 123, 2, true},
+      {"124 off is not", 0, 3, 2990 + 124, 2, false},
+      {"an undesigned source hands nothing on", 0, 3, 3000, 0, false},
+      {"a (0,4) source hands nothing on", 0, 4, 3000, 2, false},
+      {"main type 11 hands nothing on", 11, 0, 3000, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_doc.pGetTrussAr()->RemoveAll();
+    CRTruss* T = Add(c.main, c.sub, CGPoint(0, 0, 0), CGPoint(3500, 0, 0), "J1");
+    Add(0, 0, CGPoint(c.dGirderX, -2000, 0), CGPoint(c.dGirderX, 2000, 0), "G1");
+    vDesign(T, {Support(0), Support(2990)});
+    T->m_nDesignStatus = static_cast<short>(c.nStatus);
+    vRecalc();
+    EXPECT_EQ(!T->pGetLoads()->m_aTargets.empty(), c.bReceives);
+    delete T;
+    delete m_doc.pGetTrussAr()->GetAt(1);
+  }
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+TEST_F(TransferSweepTest, OtherLayersAndFarTrussesNeverReceive) {
+  CRTruss* T = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  vDesign(T, {Support(2990)});
+  G->vSetLayer(T->nGetLayer() + 1);
+  m_doc.vSetCommonShort(157, 0);
+  vRecalc();
+  EXPECT_TRUE(T->pGetLoads()->m_aTargets.empty()) << "setting 157 off: another layer receives nothing";
+  m_doc.vSetCommonShort(157, 1);
+  vRecalc();
+  EXPECT_EQ(T->pGetLoads()->m_aTargets.size(), 1u);
+
+  // A candidate whose end lies farther from the source's axis than 1.2 times
+  // its own length is unrelated.
+  CRTruss* far = Add(0, 0, CGPoint(3000, 700, 0), CGPoint(3000, 1200, 0), "F1");
+  CGPoint out;
+  EXPECT_EQ(nClassifyReceiver(*T, *far, out), 0);
+  EXPECT_EQ(nClassifyReceiver(*T, *G, out), 1);
+}
+
+TEST_F(TransferSweepTest, SupportsAssignedByHandTakeNoAutomaticReceiver) {
+  CRTruss* T = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  CRTruss* H = Add(0, 0, CGPoint(0, -2000, 0), CGPoint(0, 2000, 0), "H1");
+  vDesign(T, {Support(0), Support(2990)});
+  T->pGetLoads()->m_aManual.emplace_back(1, H, CGPoint());
+  vRecalc();
+  // Support 1's manual receiver H does not lie under it: the upkeep drops it,
+  // and the automatic transfer then gives both supports their trusses.
+  EXPECT_TRUE(T->pGetLoads()->m_aManual.empty());
+  EXPECT_EQ(T->pGetLoads()->m_aTargets.size(), 2u);
+
+  // A manual transfer of support 0 to H (which does lie under it) stays, and
+  // support 0 takes no automatic receiver.
+  T->pGetLoads()->m_aManual.emplace_back(0, H, CGPoint());
+  vRecalc();
+  ASSERT_EQ(T->pGetLoads()->m_aManual.size(), 1u);
+  EXPECT_NEAR(T->pGetLoads()->m_aManual[0].m_pntTransfer.x, 0, 1e-6) << "the point follows the trusses";
+  ASSERT_EQ(T->pGetLoads()->m_aTargets.size(), 1u);
+  EXPECT_EQ(T->pGetLoads()->m_aTargets[0], std::make_pair(G, 1));
+  ASSERT_EQ(H->pGetLoads()->m_aManualIn.size(), 1u);
+  EXPECT_EQ(H->pGetLoads()->m_aManualIn[0].m_pTruss, T) << "the arriving copy names its source";
+}
+
+TEST_F(TransferSweepTest, TheUpkeepOfManualTransfers) {
+  CRTruss* T = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  auto gone = std::make_unique<CRTruss>();
+  std::vector<CRTransferData>& manual = T->pGetLoads()->m_aManual;
+
+  // Without a design to read, the hand-made transfers are kept whole.
+  manual = {CRTransferData(0, nullptr, CGPoint()), CRTransferData(1, gone.get(), CGPoint()),
+            CRTransferData(5, G, CGPoint())};
+  vCheckManual(m_doc, *T);
+  EXPECT_EQ(manual.size(), 3u);
+
+  // With one: no receiver stays; a receiver gone from the project and a
+  // support beyond the design's drop out.
+  vDesign(T, {Support(0), Support(2990)});
+  vCheckManual(m_doc, *T);
+  ASSERT_EQ(manual.size(), 1u);
+  EXPECT_EQ(manual[0].m_pTruss, nullptr);
+}
+
+TEST_F(TransferSweepTest, TheLoadChangeCheck) {
+  FlagShell shell;
+  const TRServiceScope<CRDocShellServices> shellScope(&shell);
+  CRScriptedMessages messages;
+  CRTruss* R = Add(0, 0, CGPoint(0, 0, 0), CGPoint(5000, 0, 0), "G1");
+  CRTrussLoads& L = *R->pGetLoads();
+  const auto arrive = [&](std::vector<double> xs) {
+    L.m_aIncoming.clear();
+    for (double x : xs) L.m_aIncoming.emplace_back(0, R, CGPoint(x, 0, 0));
+  };
+  struct Case {
+    const char* name;
+    std::vector<double> before, now;
+    bool bChanged;
+  } cases[] = {
+      {"nothing arrives either time", {}, {}, false},
+      {"shifted by less than 10", {1000, 2000}, {1009.9, 1990.1}, false},
+      {"one more load", {1000}, {1000, 2000}, true},
+      {"one moved by 10", {1000, 2000}, {1010, 2000}, true},
+      // Every previous load needs some current one within 10, not one of its own.
+      {"one-sided: a new far one is not noticed", {1000, 1005}, {1002, 4000}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    arrive(c.before);
+    L.m_aIncomingDist.clear();
+    L.nFillDistances(R->pntGetEnd(0), L.m_aIncomingDist);
+    arrive(c.now);
+    EXPECT_EQ(bLoadsChanged(m_doc, *R), c.bChanged);
+  }
+  EXPECT_TRUE(messages.Records().empty()) << "without test flag 42 nothing is shown";
+  shell.bLoadChange = true;
+  arrive({1000});
+  L.m_aIncomingDist.clear();
+  EXPECT_TRUE(bLoadsChanged(m_doc, *R));
+  ASSERT_EQ(messages.Records().size(), 1u);
+  EXPECT_EQ(messages.Records()[0].sText, CString("Different number of loads to G1. Was 0, is now 1"));
+  L.nFillDistances(R->pntGetEnd(0), L.m_aIncomingDist);
+  arrive({1500});
+  EXPECT_TRUE(bLoadsChanged(m_doc, *R));
+  ASSERT_EQ(messages.Records().size(), 2u);
+  EXPECT_EQ(messages.Records()[1].sText, CString("Different load position for G1: 1000.0 vs. 1500.0"));
+}
+
+TEST_F(TransferSweepTest, SwitchingTheTransferOffKeepsTheHandMadeTransfers) {
+  CRTruss* T = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  vDesign(T, {Support(0), Support(2990)});
+  T->pGetLoads()->m_aManual.emplace_back(0, nullptr, CGPoint());
+  vRecalc();
+  ASSERT_FALSE(T->pGetLoads()->m_aTargets.empty());
+  CRLoadTransferSweeps::vClearTransfer(*T);
+  CRLoadTransferSweeps::vClearTransfer(*G);
+  EXPECT_TRUE(T->pGetLoads()->m_aTargets.empty());
+  EXPECT_TRUE(G->pGetLoads()->m_aIncoming.empty());
+  EXPECT_EQ(T->pGetLoads()->m_aManual.size(), 1u) << "a stored hand-made transfer is not lost";
+}
+
+TEST_F(TransferSweepTest, TheContainerFollowsMovesTurnsCopiesAndRemovals) {
+  CRTruss* T = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  CRTruss* H = Add(0, 0, CGPoint(0, -2000, 0), CGPoint(0, 2000, 0), "H1");
+  CRTrussLoads& L = *T->pGetLoads();
+  L.m_aManual = {CRTransferData(0, H, CGPoint(0, 0, 0)), CRTransferData(1, G, CGPoint(3000, 0, 0)),
+                 CRTransferData(2, nullptr, CGPoint(10, 0, 0))};
+  L.vMoveTransfers(100, 50);
+  EXPECT_NEAR(L.m_aManual[1].m_pntTransfer.x, 3100, 1e-9);
+  EXPECT_NEAR(L.m_aManual[1].m_pntTransfer.y, 50, 1e-9);
+  L.vRotateTransfers(CGPoint(100, 50, 0), 90);
+  EXPECT_NEAR(L.m_aManual[1].m_pntTransfer.x, 100, 1e-6);
+  EXPECT_NEAR(L.m_aManual[1].m_pntTransfer.y, 3050, 1e-6);
+
+  // Copied with H but not with G: the transfer to G is dropped, the one to H
+  // names H's copy, the one without a receiver stays.
+  CRTruss hCopy;
+  CObArray originals;
+  CObArray copies;
+  originals.Add(H);
+  copies.Add(&hCopy);
+  CRTrussLoads copied;
+  copied = L;
+  copied.vReplaceRefs(originals, copies);
+  ASSERT_EQ(copied.m_aManual.size(), 2u);
+  EXPECT_EQ(copied.m_aManual[0].m_pTruss, &hCopy);
+  EXPECT_EQ(copied.m_aManual[1].m_pTruss, nullptr);
+
+  // Removing a truss drops every transfer naming it.
+  L.m_aTargets = {{G, 1}, {H, 0}};
+  L.vForgetTruss(G);
+  EXPECT_FALSE(L.bHasManualTo(G));
+  EXPECT_EQ(L.m_aTargets.size(), 1u);
+  EXPECT_EQ(L.nFindManual(2), 1);
+  L.vRemoveManual(2);
+  EXPECT_EQ(L.nFindManual(2), -1);
+
+  // The time cases: a forced list answers false, a changed one true.
+  EXPECT_FALSE(L.bSetTimeCases(true, {1, 2}));
+  EXPECT_FALSE(L.bSetTimeCases(false, {1, 2}));
+  EXPECT_TRUE(L.bSetTimeCases(false, {1, 3}));
+  EXPECT_EQ(L.m_aTimeCases, (std::vector<unsigned>{1, 3}));
+}
+
+TEST_F(TransferSweepTest, AutomaticTransfersMadeManualStayWithTheirReceiver) {
+  CRTruss* T = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  vDesign(T, {Support(0), Support(2990)});
+  vRecalc();
+  ASSERT_EQ(G->pGetLoads()->m_aIncoming.size(), 1u);
+  G->pGetLoads()->vMakeManual(*T, G);
+  EXPECT_TRUE(G->pGetLoads()->m_aIncoming.empty());
+  ASSERT_EQ(T->pGetLoads()->nFindManual(1), 0);
+  EXPECT_EQ(T->pGetLoads()->m_aManual[0].m_pTruss, G);
+  vRecalc();
+  EXPECT_EQ(T->pGetLoads()->m_aManual.size(), 1u) << "the receiver still lies under the support";
+  EXPECT_TRUE(T->pGetLoads()->m_aTargets.empty()) << "support 0 has no truss, support 1 is made by hand";
+  EXPECT_EQ(nCountTransfersBetween(T, G), 1);
+}
+
+TEST_F(TransferSweepTest, ATimeCaseReachesTheTrussesTheLoadIsHandedTo) {
+  // J1 hands support 1 to G1, which hands its own support to G2 (a chain of
+  // two transfers); a point load on J1 touches all three.
+  CRTruss* J = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  CRTruss* G2 = Add(0, 0, CGPoint(0, 1990, 0), CGPoint(5000, 1990, 0), "G2");
+  CRTruss* far = Add(0, 0, CGPoint(9000, 0, 0), CGPoint(9000, 2000, 0), "F1");
+  vDesign(J, {Support(0), Support(2990)});
+  vDesign(G, {Support(0), Support(3990)});
+  vRecalc();
+  ASSERT_EQ(G->pGetLoads()->m_aTargets.size(), 1u);
+  ASSERT_EQ(G->pGetLoads()->m_aTargets[0].first, G2);
+
+  CRTimeCase tc(0);
+  tc.m_loads.push_back(std::make_unique<CRTimeCasePointLoad>());
+  tc.m_loads.back()->pTruss = J;
+  tc.vUpdateTrusses();
+  EXPECT_EQ(tc.m_direct, std::vector<CRTruss*>{J});
+  // The second ring from G1 holds G2 and, back again, J1 itself: the loaded
+  // truss counts as reached too, but the walk does not go on from it.
+  EXPECT_EQ(tc.m_indirect, (std::vector<CRTruss*>{G, J, G2}));
+  tc.vUpdateTrusses();
+  EXPECT_EQ(tc.m_indirect.size(), 3u) << "running it again adds nothing";
+  EXPECT_TRUE(tc.bTouches({G2}));
+  EXPECT_FALSE(tc.bTouches({far}));
+  std::vector<CRTruss*> neighbours;
+  vGetTransferNeighbours(*G, neighbours);
+  EXPECT_EQ(neighbours, (std::vector<CRTruss*>{G2, J}));
+}
+
+}  // namespace
