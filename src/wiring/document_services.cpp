@@ -187,7 +187,6 @@ constexpr const char* kOpenings = "wall openings (trimming and matching trusses)
 constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
 constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
 constexpr const char* kTrussLists = "truss marks, lists and matching";
-constexpr const char* kBracing = "bracing generation (braces, infill sections and strongbacks updated)";
 constexpr const char* kGroupmarks = "group marks";
 constexpr const char* kModuleLines = "module lines";
 constexpr const char* kDesignCodes = "preferences and design codes";
@@ -245,7 +244,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocExchangeServices>(),
       ServiceState<CRDocTrussListServices>(kTrussLists),
       ServiceState<CRDocLoadServices>(),
-      ServiceState<CRDocBracingServices>(kBracing),
+      ServiceState<CRDocBracingServices>(),
       ServiceState<CRDocGroupmarkServices>(kGroupmarks),
       ServiceState<CRDocModuleLineServices>(kModuleLines),
       ServiceState<CRDocDesignCodeServices>(kDesignCodes),
@@ -268,7 +267,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocExchangeServices::kServiceName, "CRKbpOrder::vRebuild"},
       {CRDocTrussListServices::kServiceName, "CRTrussLinks::vRebuild"},
       {CRDocLoadServices::kServiceName, "CRHoistLoadLine::vDistribute"},
-      {CRDocBracingServices::kServiceName, "CRBrace::vUpdate"},
       {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},
       {CRDocModuleLineServices::kServiceName, "vRenumberModuleLines"},
       {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},

@@ -79,8 +79,6 @@ void vInstallLoadServices() {
   ProvideService<CRSceneLoadServices, CRLoadAreasIn3D>();
 }
 
-void vInstallBracingServices() { ProvideService<CRModelCassetteServices, CRCassettesForModel>(); }
-
 void vInstallModelServices() {
   vInstallWallServices();
   vInstallRoofServices();
@@ -141,7 +139,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRAnnotationTrussServices>("the truss faces of measure points"),
       // The 3-D code.
       ServiceState<CRSceneTrussServices>(),
-      ServiceState<CRSceneBracingServices>("braces in 3-D"),
+      ServiceState<CRSceneBracingServices>(),
       ServiceState<CRSceneCassetteServices>("cassettes in 3-D"),
       ServiceState<CRSceneLoadServices>(),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
