@@ -146,7 +146,8 @@ CRRoofSurface* pGetLowestSurfaceAt(const CGPoint& pnt);
 // its z; the point's own z without one.
 double dGetRoofHeightAt(const CGPoint& pnt);
 // The design joints of a truss: the index of the joint whose point lies
-// within 10 of the plan point (-1 none), and a joint's model point (its
+// within 10 of the point in the truss's plane (along the truss and in height;
+// -1 none), and a joint's model point (its
 // second stored position with bSecond).
 int nFindJointAt(const CRTruss& truss, const CGPoint& pnt);
 bool bGetJointPnt(const CRTruss& truss, int nJoint, bool bSecond, CGPoint& pnt);

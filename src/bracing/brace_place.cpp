@@ -71,10 +71,16 @@ int nFindJointAt(const CRTruss& truss, const CGPoint& pnt) {
   vReadJoints(truss, joints);
   const CGPoint base = truss.pntGetKbwOrigin(0, -1);
   const double dDir = truss.dGetAngle();
+  // Compared in the truss's own plane: a brace end lies on the face of the
+  // truss, beside the joint rather than on it.
+  const double ux = dCos(dDir), uy = dSin(dDir);
+  const double dAlong = (pnt.x - base.x) * ux + (pnt.y - base.y) * uy;
   int nBest = -1;
   double dBest = 10;
   for (size_t i = 0; i < joints.size(); ++i) {
-    const double d = joints[i]->pntGetPoint(base, dDir).dDist2D(pnt);
+    const CGPoint j = joints[i]->pntGetPoint(base, dDir);
+    const double dJointAlong = (j.x - base.x) * ux + (j.y - base.y) * uy;
+    const double d = std::hypot(dAlong - dJointAlong, pnt.z - j.z);
     if (d < dBest) dBest = d, nBest = static_cast<int>(i);
   }
   return nBest;

@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "model/model_services.h"
 #include "opengl/brace_3d.h"
+#include "opengl/cassette_3d.h"
 #include "opengl/scene_services.h"
 #include "platform/service.h"
 #include "wiring/model_services.h"
@@ -34,10 +35,16 @@ class CRBracesIn3D final : public CRSceneBracingServices {
   void vDrawBraces(CRRenderer& r, int nType) override { vRenderBraces3D(r, nType); }
 };
 
+class CRCassettesIn3D final : public CRSceneCassetteServices {
+ public:
+  void vDrawCassettes(CRRenderer& r, int nType) override { vRenderCassettes3D(r, nType); }
+};
+
 }  // namespace
 
 void vInstallBracingServices() {
   ProvideService<CRModelCassetteServices, CRCassettesForModel>();
   ProvideService<CRDocBracingServices, CRBracingForDocument>();
   ProvideService<CRSceneBracingServices, CRBracesIn3D>();
+  ProvideService<CRSceneCassetteServices, CRCassettesIn3D>();
 }

@@ -140,7 +140,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       // The 3-D code.
       ServiceState<CRSceneTrussServices>(),
       ServiceState<CRSceneBracingServices>(),
-      ServiceState<CRSceneCassetteServices>("cassettes in 3-D"),
+      ServiceState<CRSceneCassetteServices>(),
       ServiceState<CRSceneLoadServices>(),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
       ServiceState<CR3DObjectTrussServices>("the trusses' design status, outer lines and faces"),
