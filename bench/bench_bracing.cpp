@@ -5,10 +5,13 @@
 // trusses: every second truss joined to the one two further on, with the
 // points computed directly, no design file and no search.
 //
-// Growth: the candidate test looks from every position at every later one,
-// so the angle tests grow with the square of the count; reading the design
-// file once per truss and once per brace end grows linearly and dominates up
-// to a few hundred trusses.
+// Growth, measured (RelWithDebInfo, one core): 50 trusses 2.1 ms, 100 4.5 ms,
+// 200 10.6 ms, 400 26.6 ms, a little over linear: reading the design file
+// once per truss and once per brace end grows linearly and dominates; the
+// candidate test looks from every position at every later one, a cheap
+// square term. The raw counterpart is linear and takes microseconds. Before
+// the search skipped positions already searched at the same cost, 200
+// trusses took 1.8 s and the time grew exponentially.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

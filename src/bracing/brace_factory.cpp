@@ -90,7 +90,10 @@ void CRComputeDistribution::vCompute(size_t nRecords, const std::vector<std::vec
 }
 
 void CRComputeDistribution::vSearch(const std::vector<std::vector<int>>& lists, int nStart, int nCost) {
-  if (m_memo[nStart] < nCost) return;
+  // A position already searched to its end with the same cost cannot give a
+  // strictly cheaper chain again: searching it once more only repeated the
+  // same work, which grew exponentially with the length of a row.
+  if (m_memo[nStart] <= nCost) return;
   const int nCount = static_cast<int>(lists.size());
   for (int from = nStart; from < nCount && from <= nStart + m_nStep; ++from) {
     if (bStopAt(from, nStart)) break;

@@ -154,6 +154,21 @@ TEST(BracingDistribution, TheCheapestChainFromTheFirstTwoToTheLastTwoPositions) 
   }
 }
 
+TEST(BracingDistribution, ALongRowGetsAnUnbrokenChain) {
+  // Every position reaches two further on, as in a long row of equal trusses:
+  // many chains share their costs, and each position is searched once.
+  const int n = 400;
+  std::vector<std::vector<int>> lists(n);
+  for (int i = 0; i + 2 < n; ++i) lists[i] = {i + 2};
+  CRComputeDistribution d(2, n);
+  std::vector<int> path;
+  d.vCompute(lists.size(), lists, path);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_LE(path.front(), 1);
+  EXPECT_GE(path.back(), n - 2);
+  for (size_t k = 2; k + 1 < path.size(); k += 2) EXPECT_LE(path[k] - path[k - 1], 2) << "no gap wider than the step";
+}
+
 TEST(BracingDistribution, RunSpacingIsTheMostFrequentDistance) {
   CRBraceRun run(5);
   const double y[] = {0, 600, 1201, 1801, 3301};
