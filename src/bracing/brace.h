@@ -10,6 +10,8 @@
 
 class CRTruss;
 class CRBraceSettings;
+class CRCassette;
+class CRRoofSurface;
 class CVogDoc;
 
 // The brace types 0 to 16.
@@ -68,7 +70,35 @@ class CRBrace : public CRMeasObj {
   // Slope-type angles are kept; other angles are plan directions in [0, 180).
   void vSetPlane(double dAngle, int nChordPlane);
   void vBindEnd(int nEnd, CRTruss* pTruss, int nJoint);
+  // Binds the end to the truss joint found at the end's point; no joint
+  // leaves the end unbound.
+  void vBindEnd(int nEnd, CRTruss* pTruss);
   void vUnbindEnd(int nEnd);
+  // Bound ends move onto their joints (wind braces onto the joints' second
+  // positions, type 6 then onto the roof); ends whose truss left the document
+  // or whose joint is gone are unbound.
+  void vUpdateEnds();
+  // The settings' shown flag of the brace's type.
+  bool bTypeShown() const;
+  // The first cassette of the document that lists this brace.
+  CRCassette* pGetCassette() const;
+
+  // Placement of the section in 3-D: the plan direction the solid is turned
+  // to, the slope and roll of the section, and its shift off the axis.
+  double dGetPlanRotation() const;
+  void vGetSectionAngles(double& dSlope, double& dRoll) const;
+  void vGetSectionOffset(double dThickness, double dAngle, double& dSide, double& dUp) const;
+  double dGetRotation() const;
+  // The pitch of the axis: the direction of (plan length, rise) in [0, 360).
+  double dGetPitch() const;
+  // The four corners of the side outline in the brace's own frame.
+  static void vSideOutline(double dLength, double dThickness, double dWidth, CGPointArray& out);
+
+  void vAdd(CDocument* pDoc) override;
+  void vRemove(CDocument* pDoc) override;
+  void vBeginMove() override;
+  void vEndMove() override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
 
   void vGetPnt(int nPnt, CGPoint& pnt) const override;
   void vGetMidPnt(CGPoint& pnt) const override { pnt = pntMid(); }
@@ -109,6 +139,18 @@ class CRBrace : public CRMeasObj {
   bool m_bAutoRotation = true;
   double m_dRotation = 0;
 };
+
+// The lowest roof surface over the plan point, none without one.
+CRRoofSurface* pGetLowestSurfaceAt(const CGPoint& pnt);
+// The lowest roof height over the plan point that is not more than 5 below
+// its z; the point's own z without one.
+double dGetRoofHeightAt(const CGPoint& pnt);
+// The design joints of a truss: the index of the joint whose point lies
+// within 10 of the point in the truss's plane (along the truss and in height;
+// -1 none), and a joint's model point (its
+// second stored position with bSecond).
+int nFindJointAt(const CRTruss& truss, const CGPoint& pnt);
+bool bGetJointPnt(const CRTruss& truss, int nJoint, bool bSecond, CGPoint& pnt);
 
 // Appends the braces of the type.
 void vCollectBracesOfType(const CObArray& braces, int nType, CObArray& out);

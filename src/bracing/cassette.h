@@ -33,6 +33,14 @@ class CRCassette : public CRMeasObj {
   // The length (corner 0 to 1) and width (corner 1 to 2) of the outline in plan.
   void vGetSize(double& dLength, double& dWidth) const;
 
+  // The deck outline: the outline corners moved out by the edge offsets, at
+  // the cassette's height, starting at the corner the offsets count from.
+  void vGetDeckOutline(CGPointArray& out) const;
+  // The dominant direction of the member joists (main type 8), upright; 0
+  // without one.
+  double dGetMainAngle() const;
+
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   void vGetPnt(int nPnt, CGPoint& pnt) const override;
   void vMovePnt(int nPnt, double dx, double dy) override;
   void vMove(double dx, double dy) override;
@@ -56,6 +64,12 @@ class CRCassette : public CRMeasObj {
   CRObAr m_aTrusses;  // not owned
   CRObAr m_aBraces;   // not owned
 };
+
+// The greatest height at end 0 among the trusses, plus 1; 0 for none.
+double dGetCassetteHeight(const CObArray& trusses);
+// The rectangle around the trusses: across from end 0 of each, along from
+// both ends, counter-clockwise.
+void vRectFromTrusses(const CObArray& trusses, CGPointArray& out);
 
 // The document's cassettes, stored as an object array.
 class CRCassetteAr : public CRObAr {

@@ -22,6 +22,7 @@ enum ERecalcKind : int {
   kRecalcGroupmarks = 9,
   kRecalcAfterUndo = 10,  // undo, redo, and display changes that ask for it
   kRecalcTrussPairs = 11,
+  kRecalcBracing = 12,  // braces added, changed or removed
   kRecalc3DObjects = 13,
 };
 

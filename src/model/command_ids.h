@@ -360,6 +360,7 @@ enum : UINT {
   ID_CMD_PLANE_MACRO = 32837,
   // Roofs the building automatically from its outer walls (CRCmdAutoPlanes).
   ID_CMD_AUTO_PLANES = 33038,
+  ID_CMD_AUTO_BRACING = 33033,
   // Places a house outline of walls from a wall macro (CRCmdMacro).
   ID_CMD_WALL_MACRO = 32790,
   // Draws walls point by point (CRCmdWall).

@@ -205,6 +205,8 @@ enum : UINT {
   IDS_DELETE_DESIGN_DATA = 65251,         // delete the design program's data files?
   IDS_FREED_MARK_FILES = 64624,           // marks fell free: delete their design files?
   IDS_MARK_NOT_FILE_NAME = 61993,         // "%s" cannot name a file in the project folder
+  IDS_BRACING_UNBRACED = 64633,           // automatic bracing left trusses unbraced (they are selected)
+  IDS_BRACING_DELETE_MANUAL = 64634,      // delete the braces placed by hand too?
 };
 
 // Linking and matching the trusses of marks.

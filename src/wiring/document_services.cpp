@@ -186,7 +186,6 @@ CR3DObjectsForDocument g_3DObjects;
 constexpr const char* kOpenings = "wall openings (trimming and matching trusses)";
 constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
 constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
-constexpr const char* kBracing = "bracing generation (braces, infill sections and strongbacks updated)";
 constexpr const char* kGroupmarks = "group marks";
 constexpr const char* kModuleLines = "module lines";
 constexpr const char* kDesignCodes = "preferences and design codes";
@@ -244,7 +243,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocExchangeServices>(),
       ServiceState<CRDocTrussListServices>(),
       ServiceState<CRDocLoadServices>(),
-      ServiceState<CRDocBracingServices>(kBracing),
+      ServiceState<CRDocBracingServices>(),
       ServiceState<CRDocGroupmarkServices>(kGroupmarks),
       ServiceState<CRDocModuleLineServices>(kModuleLines),
       ServiceState<CRDocDesignCodeServices>(kDesignCodes),
@@ -266,7 +265,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocTrussDesignServices::kServiceName, "CRTrussAr::vCheckKbiFiles"},
       {CRDocExchangeServices::kServiceName, "CRKbpOrder::vRebuild"},
       {CRDocLoadServices::kServiceName, "CRHoistLoadLine::vDistribute"},
-      {CRDocBracingServices::kServiceName, "CRBrace::vUpdate"},
       {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},
       {CRDocModuleLineServices::kServiceName, "vRenumberModuleLines"},
       {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},

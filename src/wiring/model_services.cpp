@@ -87,8 +87,6 @@ void vInstallLoadServices() {
   ProvideService<CRTrussTransferServices, CRLoadTransferForTrusses>();
 }
 
-void vInstallBracingServices() { ProvideService<CRModelCassetteServices, CRCassettesForModel>(); }
-
 void vInstallModelServices() {
   vInstallWallServices();
   vInstallRoofServices();
@@ -150,8 +148,8 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRAnnotationTrussServices>("the truss faces of measure points"),
       // The 3-D code.
       ServiceState<CRSceneTrussServices>(),
-      ServiceState<CRSceneBracingServices>("braces in 3-D"),
-      ServiceState<CRSceneCassetteServices>("cassettes in 3-D"),
+      ServiceState<CRSceneBracingServices>(),
+      ServiceState<CRSceneCassetteServices>(),
       ServiceState<CRSceneLoadServices>(),
       ServiceState<CRLoadDialogServices>(kInstalledByProgram),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),

@@ -22,6 +22,9 @@ void vSampleTruss(CVogDoc& doc);
 // plates, supports and a design status) written into the folder; the names
 // of the files written, false when one could not be written.
 bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files);
+// Braces placed by hand: binders over the bottom chords, a diagonal rafter
+// brace on each slope and a ceiling tie.
+void vSampleBracing(CVogDoc& doc);
 // A roof window, a loft hatch and a stairwell in the floor.
 void vSampleOpenings(CVogDoc& doc);
 // Texts, a hatched terrace, a path and dimension lines on the walls.

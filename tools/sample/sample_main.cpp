@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     vSampleWalls(doc);
     vSampleRoof(doc);
     vSampleTruss(doc);
+    vSampleBracing(doc);
     vSampleOpenings(doc);
     // Dimension lines measure the walls, so they come after them.
     vSampleAnnotation(doc);

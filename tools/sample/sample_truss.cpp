@@ -15,12 +15,13 @@
 namespace {
 
 // The sample is saved without a window. The display settings it stores for
-// its first window are the defaults with trusses switched on.
+// its first window are the defaults with trusses and braces switched on.
 class CRSampleWindow : public CRNoDocFrames {
  public:
   void vGetFrameSettings(CVogDoc&, CObject** ppShowMode, int** ppLayer) override {
     static CRShowMode s_showMode;
     s_showMode.vSetValue(SHOW_TRUSSES, 1);
+    s_showMode.vSetValue(SHOW_BRACING, 1);
     *ppShowMode = &s_showMode;
     *ppLayer = nullptr;
   }

@@ -1,5 +1,6 @@
 #include "wiring/program/install_building.h"
 
+#include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_plane_macro.h"
 #include "building/cmd_wall.h"
@@ -14,4 +15,5 @@ void vInstallBuildingCommands() {
   vAddAutoPlanesCommand(GetCommandEngine().ExtendCommands());
   vAddWallMacroCommand(GetCommandEngine().ExtendCommands());
   vAddWallCommand(GetCommandEngine().ExtendCommands());
+  vAddAutoBracingCommand(GetCommandEngine().ExtendCommands());
 }

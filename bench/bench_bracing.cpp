@@ -1,0 +1,102 @@
+// Automatic bracing of one row of parallel trusses 600 apart, whose shared
+// design carries a raking web: the driver groups the row, reads the web
+// lines, cuts them into a run, chooses the diagonals and binds each brace's
+// ends to the web's joints. Beside it the raw counterpart on the same
+// trusses: every second truss joined to the one two further on, with the
+// points computed directly, no design file and no search.
+//
+// Growth, measured (RelWithDebInfo, one core): 50 trusses 2.1 ms, 100 4.5 ms,
+// 200 10.6 ms, 400 26.6 ms, a little over linear: reading the design file
+// once per truss and once per brace end grows linearly and dominates; the
+// candidate test looks from every position at every later one, a cheap
+// square term. The raw counterpart is linear and takes microseconds. Before
+// the search skipped positions already searched at the same cost, 200
+// trusses took 1.8 s and the time grew exponentially.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bracing/brace.h"
+#include "bracing/brace_factory.h"
+#include "bracing/brace_settings.h"
+#include "document/project_data.h"
+#include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+constexpr const char* kDesign =
+    "[Geo_Kbw]\r\nJnt_No=2\r\nJnt_1=1,2000,0,1,2000,0,1\r\nJnt_2=1,2600,600,1,2600,600,1\r\n\r\n"
+    "[Bracing]\r\nNoWebs=1\r\nWeb_1=1,2,2,0,2000,0,2600,600,95\r\n";
+
+struct CProject {
+  explicit CProject(int n) : scope(&doc) {
+    std::string templ = (std::filesystem::temp_directory_path() / "tegvald-bench-XXXXXX").string();
+    if (mkdtemp(templ.data())) folder = templ;
+    std::ofstream(folder / "W1.kbi", std::ios::binary) << kDesign;
+    doc.m_pData->m_sProjectDir = CString(folder.string().c_str());
+    doc.m_nDesignCode = 3;
+    CRBraceSettings& s = *doc.pGetBraceSettings();
+    for (int t = 0; t < kBraceTypes; ++t) s.vSetEnabled(t, t == 2);
+    for (int i = 0; i < n; ++i) {
+      auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
+      t->iSetMark("W1");
+      t->vDesignNameFromMark();
+      t->m_pntEnd[0] = CGPoint(0, i * 600.0);
+      t->m_pntEnd[1] = CGPoint(8000, i * 600.0);
+      doc.pGetTrussAr()->Add(t);
+    }
+  }
+  ~CProject() {
+    vDeleteBraces(&doc, true);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::filesystem::path folder;
+  CVogDoc doc;
+  CRCurrentDocScope scope;
+};
+
+void BM_GenerateBracing(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CObArray trusses;
+    for (CObject* o : *project.doc.pGetTrussAr()) trusses.Add(o);
+    vGenerateBracing(&project.doc, trusses);
+    benchmark::DoNotOptimize(project.doc.pGetBraceAr()->GetSize());
+    state.PauseTiming();
+    vDeleteBraces(&project.doc, true);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GenerateBracing)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_RawDiagonals(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)));
+  CRTrussAr& trusses = *project.doc.pGetTrussAr();
+  for (auto _ : state) {
+    std::vector<CGLine> lines;
+    for (int i = 0; i + 2 < trusses.GetSize(); i += 2) {
+      const CGPoint a = trusses.pGetTruss(i)->pntGetEnd(0);
+      const CGPoint b = trusses.pGetTruss(i + 2)->pntGetEnd(0);
+      lines.emplace_back(CGPoint(a.x + 2000, a.y, a.z), CGPoint(b.x + 2600, b.y, b.z + 600));
+    }
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RawDiagonals)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();

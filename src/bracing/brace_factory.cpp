@@ -1,0 +1,484 @@
+#include "bracing/brace_factory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "bracing/brace.h"
+#include "bracing/brace_settings.h"
+#include "bracing/bracing_data.h"
+#include "document/vogdoc.h"
+#include "exchange/kbw_joint.h"
+#include "geometry/plane.h"
+#include "model/obarray.h"
+#include "roof/roof_surface.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "walls/opening.h"
+#include "walls/wall.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265359;
+// Abreast: the foot on the reference line within this of the reference point.
+constexpr double kAbreast = 0.5;
+// Accepted brace angles, degrees.
+constexpr double kMinAngle = 35;
+constexpr double kMaxAngle = 55;
+
+bool bParallel(double a, double b) {
+  const double d = std::fabs(a - b);
+  return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
+}
+
+// The foot of p on the line through ref at direction h lies on ref.
+bool bAbreast(const CGPoint& p, const CGPoint& ref, double h) {
+  const double ux = std::cos(h * kPi / 180), uy = std::sin(h * kPi / 180);
+  const double t = (p.x - ref.x) * ux + (p.y - ref.y) * uy;
+  return std::fabs(t * ux) < kAbreast && std::fabs(t * uy) < kAbreast;
+}
+
+double dAlong(const CGPoint& p, double d) { return p.x * std::cos(d * kPi / 180) + p.y * std::sin(d * kPi / 180); }
+
+// The plan point of design coordinates (x, z) on a truss: from the design
+// origin moved half the plan width sideways.
+struct CRTrussFrame {
+  CGPoint origin;
+  double dDir = 0;
+  explicit CRTrussFrame(const CRTruss& t) : dDir(t.dGetAngle()) {
+    const CGPoint o = t.pntGetKbwOrigin(0, -1);
+    vPolarPnt(o, t.dGetPlanWidth() / 2, dDir + 90, origin);
+    origin.z = o.z;
+  }
+  CGPoint pnt(const CGPoint& design) const {
+    CGPoint p;
+    vPolarPnt(origin, design.x, dDir, p);
+    p.z = origin.z + design.z;
+    return p;
+  }
+};
+
+CString sDesignName(const CRTruss& t) { return t.sGetDesignName().IsEmpty() ? t.m_sMark : t.sGetDesignName(); }
+
+bool bJoinsPlateJoints(const CVogDoc* pDoc, const CRTruss& truss, const CRWeb& web) {
+  CRKbwJointAr joints;
+  vReadKbwJoints(truss.sGetKbiPath(pDoc), joints);
+  const int n = static_cast<int>(joints.size());
+  if (web.m_nJoint1 < 1 || web.m_nJoint1 > n || web.m_nJoint2 < 1 || web.m_nJoint2 > n) return false;
+  return joints[web.m_nJoint1 - 1]->bIsPairedType(*joints[web.m_nJoint2 - 1]);
+}
+
+}  // namespace
+
+void CRBracePair::vReverse() {
+  std::swap(m_pnt0, m_pnt1);
+  m_bReversed = !m_bReversed;
+}
+
+// ---------------------------------------------------------------- distribution
+
+void CRComputeDistribution::vCompute(size_t nRecords, const std::vector<std::vector<int>>& lists,
+                                     std::vector<int>& path) {
+  path.clear();
+  if (nRecords < 3) return;
+  m_best.clear();
+  m_current.clear();
+  m_nBest = m_nWorst;
+  m_memo.assign(nRecords, m_nWorst);
+  vSearch(lists, 0, 0);
+  path = m_best;
+}
+
+void CRComputeDistribution::vSearch(const std::vector<std::vector<int>>& lists, int nStart, int nCost) {
+  // A position already searched to its end with the same cost cannot give a
+  // strictly cheaper chain again: searching it once more only repeated the
+  // same work, which grew exponentially with the length of a row.
+  if (m_memo[nStart] <= nCost) return;
+  const int nCount = static_cast<int>(lists.size());
+  for (int from = nStart; from < nCount && from <= nStart + m_nStep; ++from) {
+    if (bStopAt(from, nStart)) break;
+    for (const int to : lists[from]) {
+      m_current.push_back(from);
+      m_current.push_back(to);
+      const int e = nCost + (to - from);
+      if (bIsEnd(to, nCount) && e < m_nBest) {
+        m_nBest = e;
+        m_best = m_current;
+      } else if (e < m_nBest) {
+        vSearch(lists, to, e);
+      }
+      m_current.pop_back();
+      m_current.pop_back();
+    }
+  }
+  if (nCost < m_memo[nStart]) m_memo[nStart] = nCost;
+}
+
+void vTallyValue(double x, std::vector<double>& values, std::vector<int>& counts) {
+  for (size_t i = 0; i < values.size(); ++i)
+    if (std::fabs(values[i] - x) <= 1) {
+      ++counts[i];
+      return;
+    }
+  values.push_back(x);
+  counts.push_back(1);
+}
+
+double dGetRunSpacing(const CRBraceRun& run) {
+  if (run.size() < 2) return 600;
+  std::vector<double> values;
+  std::vector<int> counts;
+  for (size_t i = 0; i + 1 < run.size(); ++i) vTallyValue(run[i].m_pnt0.dDist2D(run[i + 1].m_pnt0), values, counts);
+  size_t nBest = 0;
+  for (size_t i = 1; i < values.size(); ++i)
+    if (counts[i] > counts[nBest]) nBest = i;
+  return values[nBest];
+}
+
+void vKeepNearest45(const std::vector<double>& angles, const std::vector<int>& positions, std::vector<int>& out) {
+  out.clear();
+  double dRef = 0;
+  for (size_t i = 0; i < angles.size(); ++i) {
+    const double e = std::fabs(angles[i] - 45);
+    if (i == 0) {
+      out.push_back(positions[i]);
+      dRef = e;
+    } else if (std::fabs(e - dRef) < 1) {
+      out.push_back(positions[i]);
+    } else if (e < dRef) {
+      out.assign(1, positions[i]);
+      dRef = e;
+    }
+  }
+}
+
+bool bGetRoofSlopeAt(int, const CRTruss* pTruss1, const CRTruss* pTruss2, const CGPoint& start, const CGPoint& end,
+                     double& dSlope) {
+  const CRTruss* pRef = pTruss1 ? pTruss1 : pTruss2;
+  double G = 0;
+  if (pRef) {
+    G = pRef->dGetAngle() + 90;
+  } else {
+    CRRoofSurface* a = pGetLowestSurfaceAt(start);
+    if (!a || a != pGetLowestSurfaceAt(end)) return false;
+    G = a->dGetAngle();
+  }
+  if (bIsOnPositiveSide(start, G + 90, end)) G += 180;
+  CGPoint e;
+  vRotateAbout(start, end, -G, e);
+  const double vx = e.x - start.x, vy = e.y - start.y, vz = end.z - start.z;
+  const double h = std::sqrt(vy * vy + vz * vz);
+  dSlope = std::fabs(vx) < 0.0001 && h < 0.0001 ? 0 : dNormAngle360(std::atan2(h, vx) * 180 / kPi);
+  return true;
+}
+
+// ---------------------------------------------------------------- factory base
+
+CRBraceFactory::CRBraceFactory(CVogDoc* pDoc, int nBraceType, int nLayer)
+    : m_nBraceType(nBraceType), m_pDoc(pDoc), m_nLayer(nLayer) {}
+
+void CRBraceFactory::vAddBrace(CRBrace* pBrace) {
+  pBrace->vClearManual();
+  pBrace->vSetLayer(m_nLayer);
+  pBrace->vAdd(m_pDoc);
+}
+
+bool CRBraceFactory::bCrossesOpening(const CGLine& line) const {
+  CROpeningTypedAr* pOpenings = m_pDoc ? m_pDoc->pGetOpeningAr() : nullptr;
+  if (!pOpenings) return false;
+  for (int i = 0; i < pOpenings->GetSize(); ++i) {
+    CROpening* o = pOpenings->GetAt(i);
+    double dNear = 0, dFar = 0;
+    if (o && !bSkipOpening(o) && o->bGetCutRange(line, dNear, dFar)) return true;
+  }
+  return false;
+}
+
+bool CRBraceFactory::bCrossesFireWall(const CGLine& line) const {
+  CRWallAr* pWalls = m_pDoc ? m_pDoc->pGetWallAr() : nullptr;
+  if (!pWalls) return false;
+  for (int i = 0; i < pWalls->GetSize(); ++i) {
+    CRWall* w = pWalls->pGetAt(i);
+    CGPoint x;
+    if (w && w->bIsFireWall() && w->lnGetLine().bCrossing(line, x)) return true;
+  }
+  return false;
+}
+
+void CRBraceFactory::vCollectWebPairs(const CRTrussGroup& group, int nKind, CRBraceRun& out) const {
+  CRKbiRecords<CRWeb> webs(&vReadWebs);
+  for (CRTruss* t : group)
+    if (t && !webs.pFind(sDesignName(*t))) webs.rLoad(sDesignName(*t), m_pDoc->sGetKbiPath(sDesignName(*t)));
+  for (CRTruss* t : group) {
+    const std::vector<CRWeb>* pList = t ? webs.pFind(sDesignName(*t)) : nullptr;
+    if (!pList || pList->empty()) continue;
+    const CRTrussFrame frame(*t);
+    for (const CRWeb& w : *pList) {
+      if (w.m_nKind != nKind) continue;
+      CRBracePair r;
+      r.m_pnt0 = frame.pnt(w.m_pnt1);
+      r.m_pnt1 = frame.pnt(w.m_pnt2);
+      r.m_pTruss = t;
+      r.m_dDepth = w.m_nDepth;
+      r.m_nRestraints = w.m_nRestraints;
+      r.m_bJointFlag = bJoinsPlateJoints(m_pDoc, *t, w);
+      out.push_back(r);
+    }
+  }
+}
+
+void CRBraceFactory::vCollectChordPairs(const CRTrussGroup& group, int nKind, CRBraceRun& out) const {
+  CRKbiRecords<CRBraceChord> chords(&vReadBraceChords);
+  for (CRTruss* t : group)
+    if (t && !chords.pFind(sDesignName(*t))) chords.rLoad(sDesignName(*t), m_pDoc->sGetKbiPath(sDesignName(*t)));
+  for (CRTruss* t : group) {
+    const std::vector<CRBraceChord>* pList = t ? chords.pFind(sDesignName(*t)) : nullptr;
+    if (!pList || pList->empty()) continue;
+    const CRTrussFrame frame(*t);
+    for (const CRBraceChord& c : *pList) {
+      if (c.m_nKind != nKind) continue;
+      CRBracePair r;
+      r.m_pnt0 = frame.pnt(c.m_pnt1);
+      r.m_pnt1 = frame.pnt(c.m_pnt2);
+      r.m_pTruss = t;
+      // Chord lines carry no depth: braces from them take it from the design.
+      r.m_nRestraints = c.m_nRestraints;
+      out.push_back(r);
+    }
+  }
+}
+
+void CRBraceFactory::vSplitIntoRuns(CRBraceRun& records, std::vector<CRBraceRun>& runs) const {
+  while (!records.empty()) {
+    CRBraceRun run;
+    run.push_back(records.front());
+    records.erase(records.begin());
+    const CRBracePair R = run.front();  // a copy: the run grows below
+    const double h = R.m_pTruss ? R.m_pTruss->dGetAngle() : 0;
+    for (int i = static_cast<int>(records.size()) - 1; i >= 0; --i) {
+      CRBracePair& E = records[i];
+      if (bAbreast(E.m_pnt0, R.m_pnt0, h) && bAbreast(E.m_pnt1, R.m_pnt1, h)) {
+      } else if (bAbreast(E.m_pnt0, R.m_pnt1, h) && bAbreast(E.m_pnt1, R.m_pnt0, h)) {
+        std::swap(E.m_pnt0, E.m_pnt1);
+      } else {
+        continue;
+      }
+      run.push_back(E);
+      records.erase(records.begin() + i);
+    }
+    vSortRun(run, true);
+    std::vector<CRBraceRun> pieces;
+    vSplitRunAtGaps(run, pieces);
+    runs.push_back(std::move(run));
+    for (CRBraceRun& piece : pieces) runs.push_back(std::move(piece));
+  }
+}
+
+void CRBraceFactory::vSortRun(CRBraceRun& run, bool bTurn) {
+  if (run.empty()) return;
+  const double d = (run.front().m_pTruss ? run.front().m_pTruss->dGetAngle() : 0) + 90;
+  for (size_t i = 0; i < run.size(); ++i)
+    for (size_t j = i + 1; j < run.size(); ++j)
+      if (dAlong(run[j].m_pnt0, d) < dAlong(run[i].m_pnt0, d)) std::swap(run[i], run[j]);
+  if (!bTurn) return;
+  for (CRBracePair& r : run) {
+    const double dz = r.m_pnt0.z - r.m_pnt1.z;
+    if (dz > 1) {
+      r.vReverse();
+    } else if (std::fabs(dz) < 1 && r.m_pTruss &&
+               r.m_pnt0.dDist2D(r.m_pTruss->pntGetEnd(1)) < r.m_pnt0.dDist2D(r.m_pTruss->pntGetEnd(0))) {
+      r.vReverse();
+    }
+  }
+}
+
+void CRBraceFactory::vSplitRunAtGaps(CRBraceRun& run, std::vector<CRBraceRun>& runs) const {
+  const double dLimit = dGetRunSpacing(run) + 100;
+  std::vector<size_t> splits;
+  for (size_t c = 0; c + 1 < run.size(); ++c) {
+    const CGLine line(run[c].m_pnt0, run[c + 1].m_pnt0);
+    if (run[c].m_pnt0.dDist2D(run[c + 1].m_pnt0) > dLimit || bCrossesFireWall(line)) splits.push_back(c);
+  }
+  for (auto it = splits.rbegin(); it != splits.rend(); ++it) {
+    runs.emplace_back(run.begin() + static_cast<long>(*it) + 1, run.end());
+    run.erase(run.begin() + static_cast<long>(*it) + 1, run.end());
+  }
+}
+
+void CRBraceFactory::vGetCandidates(const CRBraceRun& run, int a, std::vector<double>& angles,
+                                    std::vector<int>& positions) const {
+  angles.clear();
+  positions.clear();
+  const CRBracePair& A = run[a];
+  for (int i = a + 2; i < static_cast<int>(run.size()); ++i) {
+    const CRBracePair& B = run[i];
+    double x = 0;
+    if (!bGetRoofSlopeAt(m_nBraceType, A.m_pTruss, B.m_pTruss, A.m_pnt0, B.m_pnt1, x)) continue;
+    if (x < kMinAngle || x > kMaxAngle) continue;
+    if (bCrossesOpening(CGLine(A.m_pnt0, B.m_pnt1))) continue;
+    angles.push_back(x);
+    positions.push_back(i);
+  }
+}
+
+void CRBraceFactory::vCandidatesStrict(const CRBraceRun& run, int i, std::vector<int>& out) const {
+  std::vector<double> angles;
+  std::vector<int> positions;
+  vGetCandidates(run, i, angles, positions);
+  vKeepNearest45(angles, positions, out);
+}
+
+void CRBraceFactory::vCandidatesLoose(const CRBraceRun& run, int i, std::vector<int>& out) const {
+  std::vector<double> angles;
+  std::vector<int> positions;
+  vGetCandidates(run, i, angles, positions);
+  const int nLen = static_cast<int>(run.size());
+  const bool bNearEnd = std::any_of(positions.begin(), positions.end(), [&](int p) { return p >= nLen - 2; });
+  if (i <= 1 || bNearEnd)
+    out = positions;
+  else
+    vKeepNearest45(angles, positions, out);
+}
+
+template <class Rule>
+void CRBraceFactory::vDistributeWith(Rule rule, const CRBraceRun& run, CRComputeDistribution& d,
+                                     CRBraceRun& chosen) const {
+  if (run.size() <= 2) return;
+  std::vector<std::vector<int>> lists(run.size());
+  for (size_t i = 0; i < run.size(); ++i) rule(static_cast<int>(i), lists[i]);
+  std::vector<int> path;
+  d.vCompute(run.size(), lists, path);
+  for (size_t k = 0; k + 1 < path.size(); k += 2) {
+    chosen.push_back(run[path[k]]);
+    chosen.push_back(run[path[k + 1]]);
+  }
+}
+
+void CRBraceFactory::vDistribute(const CRBraceRun& run, CRComputeDistribution& d, CRBraceRun& chosen) const {
+  chosen.clear();
+  vDistributeWith([&](int i, std::vector<int>& out) { vCandidatesStrict(run, i, out); }, run, d, chosen);
+  if (chosen.empty())
+    vDistributeWith([&](int i, std::vector<int>& out) { vCandidatesLoose(run, i, out); }, run, d, chosen);
+}
+
+void CRBraceFactory::vCreateBraces(const CRBraceRun& chosen) {
+  for (size_t k = 0; k + 1 < chosen.size(); k += 2) {
+    const CRBracePair& a = chosen[k];
+    const CRBracePair& b = chosen[k + 1];
+    auto* pBrace = new CRBrace(m_nBraceType, a.m_pnt0, b.m_pnt1);
+    pBrace->vSetDepth(a.m_dDepth, a.m_bReversed);
+    pBrace->vBindEnd(0, a.m_pTruss);
+    pBrace->vBindEnd(1, b.m_pTruss);
+    vAddBrace(pBrace);
+  }
+}
+
+void CRBraceFactory::vGenerate(CRTrussGroup& group, CObArray&) {
+  CRBraceRun records;
+  vCollectPairs(group, records);
+  std::vector<CRBraceRun> runs;
+  vSplitIntoRuns(records, runs);
+  for (const CRBraceRun& run : runs) {
+    if (run.empty()) continue;
+    CRComputeDistribution d(nGetBraceCount(), static_cast<int>(run.size()));
+    CRBraceRun chosen;
+    vDistribute(run, d, chosen);
+    vCreateBraces(chosen);
+  }
+}
+
+int CRChevronFactory::nGetBraceCount() const {
+  const CRBraceSettings* p = m_pDoc ? m_pDoc->pGetBraceSettings() : nullptr;
+  return p ? p->nGetChevronBraceStep() : 1;
+}
+
+// ---------------------------------------------------------------- driver
+
+bool bBraceTypeAllowed(short nCode, int nType, bool bFloorMode) {
+  if (nType == 5 || nType == 11) return true;
+  if (bIsUkCode(nCode)) return true;
+  if (nCode == 15) return nType != 0 && nType != 1;
+  return bFloorMode;
+}
+
+bool bBraceTypeEnabled(CVogDoc* pDoc, int nType) {
+  if (!pDoc) return false;
+  const CRBraceSettings* p = pDoc->pGetBraceSettings();
+  return bBraceTypeAllowed(pDoc->m_nDesignCode, nType, pDoc->bIsFloorMode()) && p && p->bIsAvailable(nType);
+}
+
+void vCreateBraceFactories(CVogDoc* pDoc, std::vector<std::unique_ptr<CRBraceFactory>>& out, int nLayer) {
+  if (!pDoc) return;
+  // The strongback, runner, ceiling, rafter, longitudinal and design
+  // factories, and the SA code's own, are not in this program yet: their
+  // types generate nothing.
+  if (pDoc->bIsFloorMode()) return;
+  const bool bSA = pDoc->m_nDesignCode == 15;
+  if (!bSA && bBraceTypeEnabled(pDoc, 1)) out.push_back(std::make_unique<CRChevronFactory>(pDoc, nLayer));
+  if (!bSA && bBraceTypeEnabled(pDoc, 2)) out.push_back(std::make_unique<CRRakingFactory>(pDoc, nLayer));
+}
+
+void vGroupTrussesForBracing(const CObArray& trusses, std::vector<CRTrussGroup>& groups) {
+  std::vector<CRTruss*> copy;
+  for (CObject* o : trusses)
+    if (auto* t = dynamic_cast<CRTruss*>(o)) copy.push_back(t);
+  while (!copy.empty()) {
+    const CRTruss* pRef = copy.front();
+    const double a = pRef->dGetAngle();
+    const CGLine L = pRef->lnGetLine();
+    CRTrussGroup& group = groups.emplace_back();
+    for (int i = static_cast<int>(copy.size()) - 1; i >= 0; --i) {
+      CRTruss* t = copy[i];
+      const CGLine line = t->lnGetLine();
+      const CGPoint mid((line.m_pntStart.x + line.m_pntEnd.x) / 2, (line.m_pntStart.y + line.m_pntEnd.y) / 2,
+                        (line.m_pntStart.z + line.m_pntEnd.z) / 2);
+      CGPoint foot;
+      if (bParallel(t->dGetAngle(), a) && L.bProject(mid, foot)) {
+        group.push_back(t);
+        copy.erase(copy.begin() + i);
+      }
+    }
+  }
+}
+
+bool bOmitFromUnbraced(const CRTruss* t) {
+  return t && ((t->m_nMainType == 0 && t->m_nSubType == 4) || t->bIsGirder() || t->m_nMainType == 6);
+}
+
+void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {
+  if (!pDoc) return;
+  std::vector<CRTrussGroup> groups;
+  vGroupTrussesForBracing(trusses, groups);
+  std::vector<std::unique_ptr<CRBraceFactory>> factories;
+  vCreateBraceFactories(pDoc, factories, nLayer);
+  CObArray unbraced;
+  for (auto& f : factories)
+    for (CRTrussGroup& g : groups) f->vGenerate(g, unbraced);
+  // Battens over the roof surfaces wait for the batten job.
+  trusses.RemoveAll();
+  for (CObject* o : unbraced) trusses.Add(o);
+  for (int i = trusses.GetSize() - 1; i >= 0; --i)
+    if (bOmitFromUnbraced(dynamic_cast<CRTruss*>(trusses.GetAt(i)))) trusses.RemoveAt(i);
+}
+
+bool bHasManualBraces(CVogDoc* pDoc) {
+  CRBraceTypedAr* pBraces = pDoc ? pDoc->pGetBraceAr() : nullptr;
+  if (!pBraces) return false;
+  for (int i = 0; i < pBraces->GetSize(); ++i)
+    if (pBraces->GetAt(i) && pBraces->GetAt(i)->bIsManual()) return true;
+  return false;
+}
+
+void vDeleteBraces(CVogDoc* pDoc, bool bManual) {
+  CRBraceTypedAr* pBraces = pDoc ? pDoc->pGetBraceAr() : nullptr;
+  if (!pBraces) return;
+  for (int i = pBraces->GetSize() - 1; i >= 0; --i) {
+    CRBrace* b = pBraces->GetAt(i);
+    if (!b || (b->bIsManual() && !bManual)) continue;
+    if (CRSelAr* pSel = pDoc->m_pSelection)
+      for (int k = pSel->GetSize() - 1; k >= 0; --k)
+        if (pSel->pGetObject(k) == b) pSel->vRemoveAt(k);
+    b->vRemove(pDoc);
+    delete b;
+  }
+}

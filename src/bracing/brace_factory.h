@@ -1,0 +1,143 @@
+// Automatic bracing: the driver that groups parallel trusses and runs the
+// bracing factories over every group, the factory base with its default
+// scheme (candidate records from the design program's bracing data, cut into
+// runs of records abreast, diagonals distributed along each run), and the
+// chevron and raking factories.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "geometry/line.h"
+#include "geometry/point.h"
+
+class CObArray;
+class CROpening;
+class CRTruss;
+class CVogDoc;
+
+// A candidate record: the two ends a brace may use on one truss.
+struct CRBracePair {
+  CGPoint m_pnt0;
+  CGPoint m_pnt1;
+  CRTruss* m_pTruss = nullptr;
+  double m_dDepth = 0;
+  int m_nRestraints = 0;
+  bool m_bReversed = false;
+  bool m_bJointFlag = false;
+  // Exchanges the points and toggles the reversed flag.
+  void vReverse();
+};
+
+using CRBraceRun = std::vector<CRBracePair>;
+using CRTrussGroup = std::vector<CRTruss*>;
+
+// Chooses the chain of diagonals along a run with the smallest total span.
+class CRComputeDistribution {
+ public:
+  CRComputeDistribution(int nStep, int nRecords) : m_nWorst(nRecords), m_nBest(nRecords), m_nStep(nStep) {}
+  virtual ~CRComputeDistribution() = default;
+  // May a brace ending at this position close the chain.
+  virtual bool bIsEnd(int nTo, int nCount) const { return nTo >= nCount - 2; }
+  // Stop trying first ends from this position on.
+  virtual bool bStopAt(int nFrom, int nStart) const { return nStart == 0 && nFrom > 1; }
+  // The path as (from, to) pairs; empty for runs of fewer than 3 records.
+  void vCompute(size_t nRecords, const std::vector<std::vector<int>>& lists, std::vector<int>& path);
+
+ private:
+  void vSearch(const std::vector<std::vector<int>>& lists, int nStart, int nCost);
+
+  int m_nWorst;
+  int m_nBest;
+  int m_nStep;
+  std::vector<int> m_best;
+  std::vector<int> m_current;
+  std::vector<int> m_memo;
+};
+
+class CRBraceFactory {
+ public:
+  CRBraceFactory(CVogDoc* pDoc, int nBraceType, int nLayer = 0);
+  virtual ~CRBraceFactory() = default;
+  CRBraceFactory(const CRBraceFactory&) = delete;
+  CRBraceFactory& operator=(const CRBraceFactory&) = delete;
+
+  virtual void vGenerate(CRTrussGroup& group, CObArray& unbraced);
+  virtual void vCollectPairs(const CRTrussGroup& group, CRBraceRun& out) = 0;
+  // The largest step, in run positions, from one brace's end to the next one's start.
+  virtual int nGetBraceCount() const { return 2; }
+  virtual void vCreateBraces(const CRBraceRun& chosen);
+  virtual CGLine vGetBraceLine(const CRBracePair& a, const CRBracePair& b) const { return CGLine(a.m_pnt0, b.m_pnt1); }
+  virtual bool bSkipOpening(CROpening*) const { return false; }
+
+  int nGetBraceType() const { return m_nBraceType; }
+  // Clears the manual flag, puts the brace on the factory's layer and adds it.
+  void vAddBrace(class CRBrace* pBrace);
+  bool bCrossesOpening(const CGLine& line) const;
+  bool bCrossesFireWall(const CGLine& line) const;
+
+  // Candidate records of the group's webs (or chord lines) of a kind.
+  void vCollectWebPairs(const CRTrussGroup& group, int nKind, CRBraceRun& out) const;
+  void vCollectChordPairs(const CRTrussGroup& group, int nKind, CRBraceRun& out) const;
+  // Consumes the records.
+  void vSplitIntoRuns(CRBraceRun& records, std::vector<CRBraceRun>& runs) const;
+  static void vSortRun(CRBraceRun& run, bool bTurn);
+  // Cuts the run where consecutive records lie farther apart than its
+  // spacing + 100 or across a fire wall: the run keeps the records up to the
+  // first cut, the later pieces are appended to the runs, last piece first.
+  void vSplitRunAtGaps(CRBraceRun& run, std::vector<CRBraceRun>& runs) const;
+
+  void vDistribute(const CRBraceRun& run, CRComputeDistribution& d, CRBraceRun& chosen) const;
+  void vGetCandidates(const CRBraceRun& run, int nPos, std::vector<double>& angles, std::vector<int>& positions) const;
+  void vCandidatesStrict(const CRBraceRun& run, int nPos, std::vector<int>& out) const;
+  void vCandidatesLoose(const CRBraceRun& run, int nPos, std::vector<int>& out) const;
+
+ protected:
+  int m_nBraceType;
+  CVogDoc* m_pDoc;
+  int m_nLayer;
+
+ private:
+  template <class Rule>
+  void vDistributeWith(Rule rule, const CRBraceRun& run, CRComputeDistribution& d, CRBraceRun& chosen) const;
+};
+
+class CRChevronFactory final : public CRBraceFactory {
+ public:
+  explicit CRChevronFactory(CVogDoc* pDoc, int nLayer = 0) : CRBraceFactory(pDoc, 1, nLayer) {}
+  void vCollectPairs(const CRTrussGroup& group, CRBraceRun& out) override { vCollectWebPairs(group, 1, out); }
+  int nGetBraceCount() const override;
+};
+
+class CRRakingFactory : public CRBraceFactory {
+ public:
+  explicit CRRakingFactory(CVogDoc* pDoc, int nLayer = 0) : CRBraceFactory(pDoc, 2, nLayer) {}
+  void vCollectPairs(const CRTrussGroup& group, CRBraceRun& out) override { vCollectWebPairs(group, 2, out); }
+};
+
+// The run's most frequent distance between consecutive first points; 600 for
+// fewer than two records.
+double dGetRunSpacing(const CRBraceRun& run);
+// The first stored value within 1 of x counts once more, else x is appended.
+void vTallyValue(double x, std::vector<double>& values, std::vector<int>& counts);
+// Of candidates (angle, position), those nearest to 45 degrees.
+void vKeepNearest45(const std::vector<double>& angles, const std::vector<int>& positions, std::vector<int>& out);
+
+// The slope of a brace from start to end across the trusses, measured from
+// the direction across the first truss; false without a reference.
+bool bGetRoofSlopeAt(int nBraceType, const CRTruss* pTruss1, const CRTruss* pTruss2, const CGPoint& start,
+                     const CGPoint& end, double& dSlope);
+
+bool bBraceTypeAllowed(short nDesignCode, int nBraceType, bool bFloorMode);
+bool bBraceTypeEnabled(CVogDoc* pDoc, int nBraceType);
+void vCreateBraceFactories(CVogDoc* pDoc, std::vector<std::unique_ptr<CRBraceFactory>>& out, int nLayer = 0);
+void vGroupTrussesForBracing(const CObArray& trusses, std::vector<CRTrussGroup>& groups);
+bool bOmitFromUnbraced(const CRTruss* pTruss);
+// On entry the trusses to brace, on return those reported as unbraced. The
+// braces are added to the document as they are made.
+void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer = 0);
+
+// Before automatic bracing: whether the project holds braces placed by hand,
+// and the removal of the existing braces (the manual ones only with bManual).
+bool bHasManualBraces(CVogDoc* pDoc);
+void vDeleteBraces(CVogDoc* pDoc, bool bManual);
