@@ -16,15 +16,22 @@ void vSplit(const CString& sLine, CStringArray& f) { vTokenize(sLine, ',', f, TR
 
 template <class T>
 void vReadList(const CString& sPath, const char* pszCount, const char* pszItem, std::vector<T>& out) {
-  const int n = nGetIniInt(kSection, pszCount, 0, sPath);
-  for (int i = 1; i <= n; ++i) {
-    char sz[256] = {0};
-    const CString sKey = CString::Formatted(pszItem, i);
-    nGetIniString(kSection, sKey, "", sz, sizeof sz, sPath);
-    if (!sz[0]) continue;
+  vForEachIniListValue(kSection, pszCount, pszItem, sPath, [&out](const CString& sValue) {
     T record;
-    if (record.bParse(CString(sz))) out.push_back(record);
-  }
+    if (record.bParse(sValue)) out.push_back(record);
+  });
+}
+
+// The fields a web and a chord line share: both joints, kind, restraints and
+// the two points in the truss's plane.
+template <class T>
+void vTakeJointLine(const CStringArray& f, T& r) {
+  r.m_nJoint1 = nField(f, 0);
+  r.m_nJoint2 = nField(f, 1);
+  r.m_nKind = nField(f, 2);
+  r.m_nRestraints = nField(f, 3);
+  r.m_pnt1 = CGPoint(dField(f, 4), 0, dField(f, 5));
+  r.m_pnt2 = CGPoint(dField(f, 6), 0, dField(f, 7));
 }
 
 }  // namespace
@@ -33,12 +40,7 @@ bool CRWeb::bParse(const CString& sLine) {
   CStringArray f;
   vSplit(sLine, f);
   if (f.GetSize() < 9) return false;
-  m_nJoint1 = nField(f, 0);
-  m_nJoint2 = nField(f, 1);
-  m_nKind = nField(f, 2);
-  m_nRestraints = nField(f, 3);
-  m_pnt1 = CGPoint(dField(f, 4), 0, dField(f, 5));
-  m_pnt2 = CGPoint(dField(f, 6), 0, dField(f, 7));
+  vTakeJointLine(f, *this);
   m_nDepth = nField(f, 8);
   m_nExtra = f.GetSize() > 9 ? nField(f, 9) : 0;
   return true;
@@ -48,12 +50,7 @@ bool CRBraceChord::bParse(const CString& sLine) {
   CStringArray f;
   vSplit(sLine, f);
   if (f.GetSize() < 8) return false;
-  m_nJoint1 = nField(f, 0);
-  m_nJoint2 = nField(f, 1);
-  m_nKind = nField(f, 2);
-  m_nRestraints = nField(f, 3);
-  m_pnt1 = CGPoint(dField(f, 4), 0, dField(f, 5));
-  m_pnt2 = CGPoint(dField(f, 6), 0, dField(f, 7));
+  vTakeJointLine(f, *this);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "dialogs/dlg_util.h"
 
+#include "platform/qt/ddx.h"
 #include "util/format.h"
+#include "widgets/parsed_edit.h"
 
 namespace dlgutil {
 
@@ -23,6 +25,19 @@ std::optional<bool> Determined(const QCheckBox* pBox) {
     default:
       return std::nullopt;
   }
+}
+
+CParsedEdit* pNumberField(QWidget* pPage, int nId, WORD nStyle) {
+  auto* p = new CParsedEdit(pPage);
+  p->vSetStyle(nStyle);
+  vSetDlgCtrlId(p, nId);
+  return p;
+}
+
+QCheckBox* pCheckBox(QWidget* pPage, int nId, UINT nText, const char* pszFallback) {
+  auto* p = new QCheckBox(Text(nText, pszFallback), pPage);
+  vSetDlgCtrlId(p, nId);
+  return p;
 }
 
 }  // namespace dlgutil

@@ -9,6 +9,9 @@
 #include "platform/tstring.h"
 #include "platform/types.h"
 
+class CParsedEdit;
+class QWidget;
+
 namespace dlgutil {
 
 inline QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
@@ -21,5 +24,10 @@ QString Text(UINT nId, const char* pszFallback);
 void vShowShared(QCheckBox* pBox, std::optional<bool> value);
 // What a check box leaves determined: none while indeterminate.
 std::optional<bool> Determined(const QCheckBox* pBox);
+
+// A numeric field of the page with its control id and parse style.
+CParsedEdit* pNumberField(QWidget* pPage, int nId, WORD nStyle);
+// A check box of the page with its control id and catalogue text.
+QCheckBox* pCheckBox(QWidget* pPage, int nId, UINT nText, const char* pszFallback);
 
 }  // namespace dlgutil

@@ -28,6 +28,8 @@
 #include "widgets/window_utils.h"
 
 using dlgutil::FromQ;
+using dlgutil::pCheckBox;
+using dlgutil::pNumberField;
 using dlgutil::Text;
 using dlgutil::ToQ;
 
@@ -72,19 +74,6 @@ enum : UINT {
 constexpr UINT kBitmapSheeting = 478;
 constexpr short kFolderTextures = 7;
 
-CParsedEdit* pNumber(QWidget* pPage, int nId, WORD nStyle) {
-  auto* p = new CParsedEdit(pPage);
-  p->vSetStyle(nStyle);
-  vSetDlgCtrlId(p, nId);
-  return p;
-}
-
-QCheckBox* pCheck(QWidget* pPage, int nId, UINT nText, const char* pszFallback) {
-  auto* p = new QCheckBox(Text(nText, pszFallback), pPage);
-  vSetDlgCtrlId(p, nId);
-  return p;
-}
-
 // Shows a value given by the record, or empties the field.
 void vShow(CParsedEdit* p, bool bNotGiven, double dValue, int nMaxDec) {
   if (bNotGiven)
@@ -112,17 +101,17 @@ CObArray Surfaces(const std::vector<CRRoofSurface*>& surfaces) {
 CRRoofPlaneDialog::CRRoofPlaneDialog(CRSurfaceSheet& sheet)
     : CRPropPage(kTemplate),
       m_sheet(sheet),
-      m_pHeight1(pNumber(this, kIdHeight1, PS_REAL)),
-      m_pHeight2(pNumber(this, kIdHeight2, PS_REAL)),
-      m_pPitch(pNumber(this, kIdPitch, PS_REAL_OR_SLOPE)),
-      m_pSameHeights(pCheck(this, kIdSameHeights, kIdsSameHeights, "Both heights equal")),
+      m_pHeight1(pNumberField(this, kIdHeight1, PS_REAL)),
+      m_pHeight2(pNumberField(this, kIdHeight2, PS_REAL)),
+      m_pPitch(pNumberField(this, kIdPitch, PS_REAL_OR_SLOPE)),
+      m_pSameHeights(pCheckBox(this, kIdSameHeights, kIdsSameHeights, "Both heights equal")),
       m_pHeightOffset(new QLineEdit(this)),
       m_pHeightCalc(new QPushButton(Text(kIdsHeightCalc, "Roof height..."), this)),
       m_pAbsHeightCalc(new QPushButton(Text(kIdsAbsHeightCalc, "Absolute height..."), this)),
-      m_pJoinAtTop(pCheck(this, kIdJoinAtTop, kIdsJoinAtTop, "Join at the top")),
-      m_pFollowOutline(pCheck(this, kIdFollowOutline, kIdsFollowOutline, "Follow the outline")),
-      m_pKeepCrossingPath(pCheck(this, kIdKeepCrossingPath, kIdsKeepCrossingPath, "Keep the crossing path")),
-      m_pSurfaceType(pCheck(this, kIdSurfaceType, kIdsSurfaceType, "Flat roof surface")) {
+      m_pJoinAtTop(pCheckBox(this, kIdJoinAtTop, kIdsJoinAtTop, "Join at the top")),
+      m_pFollowOutline(pCheckBox(this, kIdFollowOutline, kIdsFollowOutline, "Follow the outline")),
+      m_pKeepCrossingPath(pCheckBox(this, kIdKeepCrossingPath, kIdsKeepCrossingPath, "Keep the crossing path")),
+      m_pSurfaceType(pCheckBox(this, kIdSurfaceType, kIdsSurfaceType, "Flat roof surface")) {
   vSetCaption(FromQ(Text(kIdsPage1, "Roof plane")));
   vSetDlgCtrlId(m_pHeightOffset, kIdHeightOffset);
   vSetDlgCtrlId(m_pHeightCalc, kIdHeightCalc);
@@ -293,14 +282,14 @@ CRRoofPlaneDialog2::CRRoofPlaneDialog2(CRSurfaceSheet& sheet)
     : CRPropPage(kTemplate),
       m_sheet(sheet),
       m_pPicture(new CGPicture(this)),
-      m_pSheeting(pNumber(this, kIdSheeting, PS_REAL)),
-      m_pTextHeight(pNumber(this, kIdTextHeight, PS_REAL)),
-      m_pSymbolSize(pNumber(this, kIdSymbolSize, PS_REAL)),
-      m_pTopOffset(pNumber(this, kIdTopOffset, PS_REAL)),
-      m_pCutSeparately(pCheck(this, kIdCutSeparately, kIdsCutSeparately, "Cut separately")),
+      m_pSheeting(pNumberField(this, kIdSheeting, PS_REAL)),
+      m_pTextHeight(pNumberField(this, kIdTextHeight, PS_REAL)),
+      m_pSymbolSize(pNumberField(this, kIdSymbolSize, PS_REAL)),
+      m_pTopOffset(pNumberField(this, kIdTopOffset, PS_REAL)),
+      m_pCutSeparately(pCheckBox(this, kIdCutSeparately, kIdsCutSeparately, "Cut separately")),
       m_pLook(new CRImageCombo(this)),
       m_pColour(new CColorBtn(this)),
-      m_pOwnTransparency(pCheck(this, kIdOwnTransparency, kIdsOwnTransparency, "Own transparency")),
+      m_pOwnTransparency(pCheckBox(this, kIdOwnTransparency, kIdsOwnTransparency, "Own transparency")),
       m_pTransparency(new CSliderCtrlEx(Qt::Horizontal, this)),
       m_pTransparencyLow(new QLabel(Text(kIdsTransparencyLow, "Opaque"), this)),
       m_pTransparencyHigh(new QLabel(Text(kIdsTransparencyHigh, "Clear"), this)) {

@@ -41,18 +41,9 @@ constexpr WORD kNumberStyle = 161;
 // The sheet remembers its last page for the whole run.
 short s_nLastPage = 0;
 
-CParsedEdit* pNumber(QWidget* pPage, int nId) {
-  auto* p = new CParsedEdit(pPage);
-  p->vSetStyle(kNumberStyle);
-  vSetDlgCtrlId(p, nId);
-  return p;
-}
+CParsedEdit* pNumber(QWidget* pPage, int nId) { return dlgutil::pNumberField(pPage, nId, kNumberStyle); }
 
-QCheckBox* pCheck(QWidget* pPage, int nId, UINT nText, const char* pszFallback) {
-  auto* p = new QCheckBox(Text(nText, pszFallback), pPage);
-  vSetDlgCtrlId(p, nId);
-  return p;
-}
+using dlgutil::pCheckBox;
 
 void vShow(CParsedEdit* p, std::optional<double> value, int nDecimals = 6) {
   if (value)
@@ -214,15 +205,15 @@ void CRWallProp1::vApply() {
 CRWallProp2::CRWallProp2(CRWallSheet& sheet)
     : CRPropPage(kTemplate),
       m_sheet(sheet),
-      m_pSameHeights(pCheck(this, kIdSameHeights, dlgstr::kWallSameHeights, "End as start")),
+      m_pSameHeights(pCheckBox(this, kIdSameHeights, dlgstr::kWallSameHeights, "End as start")),
       m_pType(new QComboBox(this)),
       m_pRole(new QComboBox(this)),
-      m_pOpen(pCheck(this, kIdOpen, dlgstr::kWallOpen, "Open")),
-      m_pBearing(pCheck(this, kIdBearing, dlgstr::kWallBearing, "Bearing wall")),
-      m_pCutTruss(pCheck(this, kIdCutTruss, dlgstr::kWallCutTruss, "Cuts trusses")),
-      m_pFromRoof(pCheck(this, kIdFromRoof, dlgstr::kWallFromRoof, "Height from the roof")),
+      m_pOpen(pCheckBox(this, kIdOpen, dlgstr::kWallOpen, "Open")),
+      m_pBearing(pCheckBox(this, kIdBearing, dlgstr::kWallBearing, "Bearing wall")),
+      m_pCutTruss(pCheckBox(this, kIdCutTruss, dlgstr::kWallCutTruss, "Cuts trusses")),
+      m_pFromRoof(pCheckBox(this, kIdFromRoof, dlgstr::kWallFromRoof, "Height from the roof")),
       m_pTolerance(pNumber(this, kIdTolerance)),
-      m_pOwnColour(pCheck(this, kIdOwnColour, dlgstr::kOwnColour, "Own colour")),
+      m_pOwnColour(pCheckBox(this, kIdOwnColour, dlgstr::kOwnColour, "Own colour")),
       m_pColour(new CColorBtn(this)) {
   vSetCaption(sGetDlgText(dlgstr::kWallPage2, "Geometry"));
   vSetDlgCtrlId(m_pType, kIdType);
@@ -381,11 +372,11 @@ CRWallProp3::CRWallProp3(CRWallSheet& sheet) : CRPropPage(kTemplate), m_sheet(sh
   pGrid->addWidget(new QLabel(Text(dlgstr::kWallAngle, "Angle:"), this), 2, 0);
   pGrid->addWidget(new QLabel(Text(dlgstr::kWallEndOffset, "Offset:"), this), 3, 0);
   for (int e = 0; e < 2; ++e) {
-    m_pLinked[e] = pCheck(this, kIdLinked[e], dlgstr::kWallLinked, "Linked");
+    m_pLinked[e] = pCheckBox(this, kIdLinked[e], dlgstr::kWallLinked, "Linked");
     m_pAngle[e] = pNumber(this, kIdAngle[e]);
     m_pOffset[e] = pNumber(this, kIdOffset[e]);
-    m_pEndFlag[e] = pCheck(this, kIdEndFlag[e], dlgstr::kWallEndFlag, "End line");
-    m_pAbsAngle[e] = pCheck(this, kIdAbsAngle[e], dlgstr::kWallAbsAngle, "Absolute angle");
+    m_pEndFlag[e] = pCheckBox(this, kIdEndFlag[e], dlgstr::kWallEndFlag, "End line");
+    m_pAbsAngle[e] = pCheckBox(this, kIdAbsAngle[e], dlgstr::kWallAbsAngle, "Absolute angle");
     pGrid->addWidget(m_pLinked[e], 1, e + 1);
     pGrid->addWidget(m_pAngle[e], 2, e + 1);
     pGrid->addWidget(m_pOffset[e], 3, e + 1);

@@ -9,25 +9,18 @@ namespace {
 
 constexpr const char* kSection = "Geo_Vog";
 
-// Calls take(pieces) for every entry of the list with at least four numbers;
-// empty and shorter entries are skipped.
+// Calls take(numbers) for every entry of the list with at least four numbers;
+// shorter entries are skipped.
 template <class Take>
 void vReadList(const CString& sPath, const char* pszCountKey, const char* pszEntryKey, Take take) {
-  const int nCount = nGetIniInt(kSection, pszCountKey, 0, sPath.c_str());
-  for (int n = 1; n <= nCount; ++n) {
-    CString sKey;
-    sKey.Format(pszEntryKey, n);
-    char buffer[256] = {};
-    nGetIniString(kSection, sKey.c_str(), "", buffer, sizeof buffer, sPath.c_str());
-    const CString sValue(buffer);
-    if (sValue.IsEmpty()) continue;
+  vForEachIniListValue(kSection, pszCountKey, pszEntryKey, sPath.c_str(), [&take](const CString& sValue) {
     CStringArray pieces;
     vTokenize(sValue, ',', pieces, TRUE);
-    if (pieces.GetSize() < 4) continue;
+    if (pieces.GetSize() < 4) return;
     double d[4];
     for (int i = 0; i < 4; ++i) d[i] = std::atof(pieces[i].c_str());
     take(d);
-  }
+  });
 }
 
 }  // namespace

@@ -167,6 +167,16 @@ int nGetIniSection(const char* section, char* buffer, int nSize, const char* fil
   return CopyList(lines, buffer, nSize);
 }
 
+void vForEachIniListValue(const char* section, const char* countKey, const char* itemFormat, const char* file,
+                          const std::function<void(const CString&)>& take) {
+  const int nCount = nGetIniInt(section, countKey, 0, file);
+  for (int n = 1; n <= nCount; ++n) {
+    char buffer[256] = {};
+    nGetIniString(section, CString::Formatted(itemFormat, n).c_str(), "", buffer, sizeof buffer, file);
+    if (buffer[0]) take(CString(buffer));
+  }
+}
+
 bool bGetIniValues(const char* section, std::vector<std::pair<CString, CString>>& values, const char* file) {
   values.clear();
   const auto text = section ? ReadIni(file) : nullptr;

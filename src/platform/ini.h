@@ -16,6 +16,7 @@
 // given at each function (enumeration, deletion, flushing).
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,11 @@ int nGetIniSection(const char* section, char* buffer, int nSize, const char* fil
 // Every key of the section once with its value (as nGetIniString gives it), in
 // file order, from one reading of the file; false when the section is missing.
 bool bGetIniValues(const char* section, std::vector<std::pair<CString, CString>>& values, const char* file);
+// A numbered list: the count key gives n, and the item format with 1 to n
+// names each entry; every value (read as at most 255 characters) that is not
+// empty goes to take, in order.
+void vForEachIniListValue(const char* section, const char* countKey, const char* itemFormat, const char* file,
+                          const std::function<void(const CString&)>& take);
 
 // No value: deletes the key. No key and no value: deletes the section.
 // Nothing at all: flushes (every write is on disk when it returns, so nothing to do).
