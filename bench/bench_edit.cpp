@@ -17,8 +17,8 @@
 #include "geometry/point.h"
 #include "model/display_items.h"
 #include "model/obarray.h"
+#include "program_main.h"
 #include "views/vogview.h"
-#include "wiring/program/install_program.h"
 
 namespace {
 
@@ -161,12 +161,4 @@ BENCHMARK(BM_RawTransform1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  vInstallProgram();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return nRunProgramBenchmarks(argc, argv); }

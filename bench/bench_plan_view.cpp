@@ -19,8 +19,8 @@
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/object.h"
+#include "program_main.h"
 #include "views/vogview.h"
-#include "wiring/program/install_program.h"
 
 namespace {
 
@@ -157,13 +157,4 @@ BENCHMARK(BM_RawQPainterTrusses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  // The plan view draws through the links the program's root installs.
-  vInstallProgram();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return nRunProgramBenchmarks(argc, argv); }

@@ -139,7 +139,7 @@ void CRCmdMove::vDrawBand() {
 }
 
 void CRCmdMove::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
+  vDrawTaken(m_pSel, pDC, pCtx);
   {
     const CRPaintDCScope paint(pDC);
     if (m_bBand && m_bBandVisible && pActivePlanView()) vDrawXorLine(m_pntFix, m_pntCur);
@@ -156,20 +156,12 @@ void CRCmdMove::vOnEscape() {
 void CRCmdMove::vTerminate() {
   vStopBand();
   m_ghost.RemoveAll();
-  if (m_pSel) {
-    if (m_pSel->GetSize() > 0) m_pSel->vDeselectAll();
-    m_pSel.reset();
-  }
+  vLetGoTaken(m_pSel);
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
   GetCommandHost().vSetPrompt(CString());
 }
 
-bool CRCmdMove::bMayPick(CRObject* pObj) {
-  if (!m_pSel) return true;
-  for (int i = 0; i < m_pSel->GetSize(); ++i)
-    if (m_pSel->pGetItem(i) == pObj) return false;
-  return true;
-}
+bool CRCmdMove::bMayPick(CRObject* pObj) { return !m_pSel || nFindPtr(*m_pSel, pObj) < 0; }
 
 // CRCmdMoveAng
 
@@ -255,7 +247,7 @@ void CRCmdMoveAng::vDo() {
 void CRCmdMoveAng::vMoveSelection(double dDist) { m_pSel->vMoveDir(m_dAngle, dDist); }
 
 void CRCmdMoveAng::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
+  vDrawTaken(m_pSel, pDC, pCtx);
   if (m_pRef && pDC && pCtx && m_nStep == static_cast<short>(EStep::kDistance)) m_pRef->vDrawArrow(pDC, pCtx, m_bSide);
   const CRPaintDCScope paint(pDC);
   if (m_bMarkerShown) vDrawMarker(m_pntMarker);

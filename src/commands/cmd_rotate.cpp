@@ -91,23 +91,15 @@ void CRCmdRotate::vOnEscape() {
 }
 
 void CRCmdRotate::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
+  vDrawTaken(m_pSel, pDC, pCtx);
   CRCommand::vDraw(pDC, pCtx);
 }
 
 void CRCmdRotate::vTerminate() {
   vStopBand();
-  if (m_pSel) {
-    if (m_pSel->GetSize() > 0) m_pSel->vDeselectAll();
-    m_pSel.reset();
-  }
+  vLetGoTaken(m_pSel);
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
   GetCommandHost().vSetPrompt(CString());
 }
 
-bool CRCmdRotate::bMayPick(CRObject* pObj) {
-  if (!m_pSel) return true;
-  for (int i = 0; i < m_pSel->GetSize(); ++i)
-    if (m_pSel->pGetItem(i) == pObj) return false;
-  return true;
-}
+bool CRCmdRotate::bMayPick(CRObject* pObj) { return !m_pSel || nFindPtr(*m_pSel, pObj) < 0; }

@@ -72,14 +72,11 @@ void CRCmdScaleObject::vScaleAt() {
 }
 
 void CRCmdScaleObject::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
+  vDrawTaken(m_pSel, pDC, pCtx);
   CRCommand::vDraw(pDC, pCtx);
 }
 
 void CRCmdScaleObject::vTerminate() {
-  if (m_pSel) {
-    if (m_pSel->GetSize() > 0) m_pSel->vDeselectAll();
-    m_pSel.reset();
-  }
+  vLetGoTaken(m_pSel);
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
 }

@@ -64,14 +64,11 @@ void CRCmdChangeZLevel::vApplyHeight(double dz) {
 }
 
 void CRCmdChangeZLevel::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  if (m_pSel && pDC && pCtx) m_pSel->vDraw(pDC, pCtx, 1, 0);
+  vDrawTaken(m_pSel, pDC, pCtx);
   CRCommand::vDraw(pDC, pCtx);
 }
 
 void CRCmdChangeZLevel::vTerminate() {
-  if (m_pSel) {
-    if (m_pSel->GetSize() > 0) m_pSel->vDeselectAll();
-    m_pSel.reset();
-  }
+  vLetGoTaken(m_pSel);
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
 }

@@ -26,3 +26,13 @@ CRSelAr* pTakeSelection(CVogDoc* pDoc, UINT nCmd) {
 void vReturnToSelection(UINT nPrevID) {
   if (nPrevID == ID_CMD_SELECT || nPrevID == ID_CMD_SELECT_AREA) GetCommandHost().vPostCommand(nPrevID);
 }
+
+void vDrawTaken(const std::unique_ptr<CRSelAr>& pSel, CDC* pDC, CRDrawContext* pCtx) {
+  if (pSel && pDC && pCtx) pSel->vDraw(pDC, pCtx, 1, 0);
+}
+
+void vLetGoTaken(std::unique_ptr<CRSelAr>& pSel) {
+  if (!pSel) return;
+  if (pSel->GetSize() > 0) pSel->vDeselectAll();
+  pSel.reset();
+}

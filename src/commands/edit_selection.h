@@ -2,8 +2,12 @@
 // it over from the document, and going back to the selection command.
 #pragma once
 
+#include <memory>
+
 #include "platform/types.h"
 
+class CDC;
+class CRDrawContext;
 class CRSelAr;
 class CVogDoc;
 
@@ -15,3 +19,8 @@ CRSelAr* pTakeSelection(CVogDoc* pDoc, UINT nCmd);
 // A one-shot editing command is done: after its 32814, the selection command
 // it was started from (32771 or 32840) is started again.
 void vReturnToSelection(UINT nPrevID);
+
+// Draws the taken selection marked as selected (nothing without one).
+void vDrawTaken(const std::unique_ptr<CRSelAr>& pSel, CDC* pDC, CRDrawContext* pCtx);
+// The command ends: its objects are deselected and the taken selection goes.
+void vLetGoTaken(std::unique_ptr<CRSelAr>& pSel);
