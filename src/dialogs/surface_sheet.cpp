@@ -222,7 +222,7 @@ void CRRoofPlaneDialog::vSameHeightsClicked() {
 
 double CRRoofPlaneDialog::dTypedPitch() const {
   double d = 0;
-  const_cast<CParsedEdit*>(m_pPitch)->bGetValue(d);
+  m_pPitch->bGetValue(d);
   return d;
 }
 
