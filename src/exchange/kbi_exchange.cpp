@@ -15,6 +15,8 @@
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
 #include "exchange/kbi_special.h"
+#include "exchange/kbi_transfer.h"
+#include "exchange/truss_frame.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "platform/ini.h"
@@ -518,6 +520,7 @@ void vExchangeLoadTrans(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const C
     const bool bActive = pDoc && pDoc->nGetCommonShort(72) != 0;
     pWrite->vFlag("Load_Trans", "Active", bActive);
     if (bActive) pWrite->vFlag("Load_Trans", "ActiveRead", t.m_bActLTReceiver != 0);
+    if (pDoc) vWriteLoadTransfers(t, *pDoc, *pWrite);
     return;
   }
   int n = 1;
@@ -602,28 +605,61 @@ void vGetSectionLine(const CRTruss& t, int nSide, CGLine& line) {
   line = CGLine(a, b);
 }
 
-void vCollectSectionLines(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, CStringArray& out) {
-  const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
-  if (!pTrusses) return;
-  CStringArray all;
-  for (CObject* p : *pTrusses) {
-    const auto* r = static_cast<const CRTruss*>(p);
-    if (r == &t) continue;
-    CGPoint x;
-    const bool bTied = r->pGetLink(0) == &t || r->pGetLink(1) == &t || t.pGetLink(0) == r || t.pGetLink(1) == r;
-    if (bTied || CRTruss::bCrossesTruss(line, *r, x)) r->vWriteMemberLines(pDoc, line, all);
-  }
-  // The first of equal lines stays.
-  for (int i = 0; i < all.GetSize(); ++i) {
-    bool bSeen = false;
-    for (int k = 0; k < out.GetSize() && !bSeen; ++k) bSeen = out[k] == all[i];
-    if (!bSeen) out.Add(all[i]);
-  }
+namespace {
+
+bool bAlongWithin(double dA, double dB) {
+  const double d = std::fabs(dA - dB);
+  return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
 }
 
-void vWriteSectionLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath) {
+// Whether the members of another truss belong to the list of a line of this truss.
+bool bContributes(const CRTruss& x, const CRTruss& r, const CGLine& line, bool bMiddle) {
+  CGPoint c;
+  if (line.bCrossing(CGLine(pntGetOuterEnd(r, 0), pntGetOuterEnd(r, 1)), c)) return true;
+  if (r.m_nMainType == 4) {
+    // A beam lying along the line and close to it; its depth is its height value.
+    return bAlongWithin(r.dGetAngle(), line.dGetDirection()) &&
+           r.lnGetLine().dDistToLine(line.vGetMidPnt()) <= r.m_dDepth + 1;
+  }
+  if (!bMiddle)
+    for (const CObject* p : x.m_aLinkedBy)
+      if (p == &r) return true;
+  for (int e = 0; e < 2; ++e)
+    if (x.bLinkUsed(e) && x.pGetLink(e) == &r) return true;
+  return false;
+}
+
+}  // namespace
+
+void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, bool bMiddle, CStringArray& out) {
+  if (t.m_nMainType == 4) return;
+  const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
+  if (!pTrusses) return;
+  for (CObject* p : *pTrusses) {
+    const auto* r = dynamic_cast<const CRTruss*>(p);
+    if (!r || r == &t) continue;
+    if (bContributes(t, *r, line, bMiddle)) r->vWriteMemberLines(pDoc, line, out);
+  }
+  // The 3-D drawing objects' section texts wait for the 3-D code's seam.
+  // The first of equal lines stays.
+  CStringArray unique;
+  for (int i = 0; i < out.GetSize(); ++i) {
+    bool bSeen = false;
+    for (int k = 0; k < unique.GetSize() && !bSeen; ++k) bSeen = unique[k] == out[i];
+    if (!bSeen) unique.Add(out[i]);
+  }
+  out.RemoveAll();
+  for (int i = 0; i < unique.GetSize(); ++i) out.Add(unique[i]);
+}
+
+void vCollectSectionLines(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, CStringArray& out) {
+  vCollectCrossingMembers(t, pDoc, line, true, out);
+}
+
+void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath) {
   if (sPath.IsEmpty() || !pDoc) return;
-  // The centre line, then the faces of side 0 and side 2.
+  // The centre line, then the faces of side 0 and side 2; trusses tied to
+  // this one through its list of linked trusses count for the faces only.
   static constexpr struct {
     int nSide;
     const char* pszGroup;
@@ -632,7 +668,7 @@ void vWriteSectionLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPat
     CGLine line;
     vGetSectionLine(truss, l.nSide, line);
     CStringArray lines;
-    vCollectSectionLines(truss, pDoc, line, lines);
+    vCollectCrossingMembers(truss, pDoc, line, l.nSide == 1, lines);
     vWriteTimberSections(sPath, l.pszGroup, lines);
   }
 }
@@ -655,8 +691,8 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
        "on-top keys, infill, truss pair, heel, overhang text, chamfers, openings, chord lines, attic reference, "
        "raised supports",
        "roof-surface queries, wall crossings and supports of trusses"},
-      {"\"Load_Trans\": the loading trusses \"Truss_No\" and the load-transfer positions \"FlyCut_No\"",
-       "the loads' transfer records and the trusses' outer ends"},
+      {"\"Load_Trans\": the side-distance index of \"Truss_%d\" and the load-transfer positions \"FlyCut_%d\"",
+       "the truss library's outline, roof-surface and support queries"},
       {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
       {"output options: \"LockPrinting\", the dimension parameters' joist keys, the batten keys, \"WindZone\", "
        "\"Mischkategorie\", the test flag of the smallest plate tolerance",
@@ -668,7 +704,7 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"joist section: \"TrimmingJoist\" and the strongbacks",
        "the openings' truss test and the loads' strongback records"},
       {"chamfer warning", "the truss library's variant search"},
-      {"load-transfer chain check and \"TimeCase\"", "the truss library and load transfer"},
+      {"load-transfer chain check", "the truss library's configuration lookups and warnings"},
   };
 }
 
@@ -733,7 +769,8 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   if (pWrite && truss.m_nMainType == 11)
     if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteRimJoist(pLoads->m_RimJoist, *pWrite);
   vExchangeLadder(truss, pWrite.get(), sPath);
+  if (pWrite) vWriteTimeCases(truss, *pDoc, *pWrite);
   if (pWrite) pWrite->bCommit();
   // The members of other trusses that this truss's plane cuts.
-  if (bWrite) vWriteSectionLines(truss, pDoc, sPath);
+  if (bWrite) vWriteChordLines(truss, pDoc, sPath);
 }

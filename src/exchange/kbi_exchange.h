@@ -140,5 +140,10 @@ void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CSt
 // cross it or are tied to the truss, repeated lines once.
 void vGetSectionLine(const CRTruss& t, int nSide, CGLine& line);
 void vCollectSectionLines(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, CStringArray& out);
+// The member lines of what crosses a line of the truss: trusses whose outer
+// line it crosses, beams lying along it within their depth, and (unless the
+// line is the middle line) the trusses in the truss's list of linked trusses;
+// always the trusses linked at its ends. A truss of main type 4 collects none.
+void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, bool bMiddle, CStringArray& out);
 // The three lists of member lines written into the truss's exchange file.
-void vWriteSectionLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath);
+void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath);

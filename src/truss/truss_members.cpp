@@ -142,6 +142,8 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
     for (auto& c : m_aChords)
       if (c->m_nNumber == m) c->vAddHole(dFieldReal(f[1]), dFieldReal(f[2]), dFieldReal(f[3]));
   }
+  if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+    pExchange->vCutMembersByOpenings(sPath, m_aChords);
   for (auto& c : m_aChords) c->vApplyCutOuts();
   for (auto& c : m_aChords) {
     auto pOutline = std::make_unique<CGPointArray>();
@@ -170,6 +172,10 @@ int CRTruss::iReadPlates(const CString& sPath) const {
       ++nMissing;
       continue;
     }
+    // A plate in an opening of the design is not there.
+    if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
+        pExchange && pExchange->bPlateInOpening(sPath, pPlate->m_pntPos))
+      continue;
     m_aPlates.push_back(std::move(pPlate));
   }
   return std::max(0, n - nMissing);

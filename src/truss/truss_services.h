@@ -24,6 +24,7 @@ class CGMoveObject;
 class CDC;
 class CRDrawContext;
 class CRMemberProfile;
+class CRChord;
 
 // One support of a truss in the plan: where it bears, the index of its
 // support record and its width along the truss.
@@ -188,6 +189,11 @@ class CRTrussExchangeServices {
   virtual bool bCountInPlan(const CRTruss& truss) = 0;
   // The joints the design program returned for the truss, drawn on its plies.
   virtual void vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = 0;
+  // The openings the design program left in the truss (read from the exchange
+  // file at sPath, once per reading of members): they cut the members they
+  // go through, and a plate whose position lies in one is no plate.
+  virtual void vCutMembersByOpenings(const CString& /*sPath*/, std::vector<std::unique_ptr<CRChord>>& /*chords*/) {}
+  virtual bool bPlateInOpening(const CString& /*sPath*/, const CGPoint& /*pos*/) { return false; }
 };
 
 // Where a truss bears: its crossings with walls, its ends and its load line,

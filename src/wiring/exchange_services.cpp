@@ -2,6 +2,7 @@
 
 #include "wiring/exchange_records.h"
 
+#include <filesystem>
 #include <memory>
 #include <unordered_map>
 
@@ -9,8 +10,10 @@
 #include "exchange/design_link.h"
 #include "exchange/design_result.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbw_geometry.h"
 #include "exchange/kbw_joint.h"
 #include "platform/service.h"
+#include "truss/chord.h"
 #include "truss/truss.h"
 
 void CRTrussExchangeForTrusses::vReadExchange(CRTruss& truss, int nParts) {
@@ -29,6 +32,43 @@ bool CRTrussExchangeForTrusses::bGetKbwOrigin(const CRTruss& truss, int nPositio
 
 void CRTrussExchangeForTrusses::vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short) {
   vDrawTrussJoints(truss, pDC, ctx);
+}
+
+namespace {
+
+// The openings of the exchange file last asked about, read again when the file changes.
+const std::vector<CRKbwOpening>& KbwOpeningsOf(const CString& sPath) {
+  static CString s_sPath;
+  static std::filesystem::file_time_type s_time;
+  static std::vector<CRKbwOpening> s_openings;
+  std::error_code ec;
+  const auto time = std::filesystem::last_write_time(std::filesystem::path(sPath.str()), ec);
+  if (ec) {
+    s_sPath = CString();
+    s_openings.clear();
+    return s_openings;
+  }
+  if (s_sPath != sPath || s_time != time) {
+    s_openings.clear();
+    vReadKbwOpenings(sPath, s_openings);
+    s_sPath = sPath;
+    s_time = time;
+  }
+  return s_openings;
+}
+
+}  // namespace
+
+void CRTrussExchangeForTrusses::vCutMembersByOpenings(const CString& sPath,
+                                                      std::vector<std::unique_ptr<CRChord>>& chords) {
+  const std::vector<CRKbwOpening>& openings = KbwOpeningsOf(sPath);
+  if (openings.empty()) return;
+  for (auto& c : chords)
+    if (c) vCutChordByOpenings(openings, *c);
+}
+
+bool CRTrussExchangeForTrusses::bPlateInOpening(const CString& sPath, const CGPoint& pos) {
+  return bInKbwOpening(KbwOpeningsOf(sPath), pos);
 }
 
 bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) { return truss.bInPlan(); }

@@ -22,6 +22,8 @@ class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
   bool bGetOuterEnd(const CRTruss&, int, CGPoint&) override { return false; }
   bool bCountInPlan(const CRTruss& truss) override;
   void vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) override;
+  void vCutMembersByOpenings(const CString& sPath, std::vector<std::unique_ptr<CRChord>>& chords) override;
+  bool bPlateInOpening(const CString& sPath, const CGPoint& pos) override;
 };
 
 // What the document asks of the design exchange: the paths of "general.kbi"

@@ -8,6 +8,7 @@
 #include "exchange/exchange_provides.h"
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_special.h"
+#include "exchange/kbi_transfer.h"
 #include "loads/load_dialog_services.h"
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
@@ -27,6 +28,7 @@
 #include "walls/wall_provides.h"
 #include "walls/wall_services.h"
 #include "wiring/exchange_services.h"
+#include "wiring/exchange_transfer.h"
 #include "wiring/hooks.h"
 #include "wiring/load_areas_3d.h"
 #include "wiring/load_transfer_service.h"
@@ -73,6 +75,7 @@ void vInstallExchangeServices() {
   ProvideService<CRTrussFormatServices, CRMarkFormatsForTrusses>();
   // Reading a truss's exchange file back.
   vInstallExchangeLinkServices();
+  vInstallExchangeTransferServices();
 }
 
 void vInstallLoadServices() {
@@ -161,5 +164,6 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
           "the wind calculator's check and input, the design codes' building types and load-settings keys"),
       ServiceState<CRExchangeListServices>(kInstalledByProgram),
       ServiceState<CRExchangeRecordServices>(),
+      ServiceState<CRExchangeTransferServices>(),
   };
 }

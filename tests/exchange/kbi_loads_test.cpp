@@ -183,10 +183,10 @@ TEST_F(KbiLoadsTest, LoadTransferTellsWhetherTheTrussReceivesAndReadsBackOnlyARe
   t.m_bActLTReceiver = 1;
   m_doc.vSetCommonShort(72, 0);
   EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeLoadTrans(t, &m_doc, &w, CString()); }),
-            "[Load_Trans]\r\nActive=0\r\n");
+            "[Load_Trans]\r\nActive=0\r\nTruss_No=0\r\nFlyCut_No=0\r\n");
   m_doc.vSetCommonShort(72, 1);
   EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeLoadTrans(t, &m_doc, &w, CString()); }),
-            "[Load_Trans]\r\nActive=1\r\nActiveRead=1\r\n");
+            "[Load_Trans]\r\nActive=1\r\nActiveRead=1\r\nTruss_No=0\r\nFlyCut_No=0\r\n");
   struct CCase {
     const char* pszFile;
     int nBefore, nAfter;

@@ -9,15 +9,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "exchange/design_result.h"
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbw_geometry.h"
 #include "exchange/load_records.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/profile.h"
+#include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "wiring/install_model.h"
@@ -68,6 +72,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     special.iSetMark("F1");
     vExchangeKbi(special, &doc, false, 0, false);
     if (!std::isfinite(special.m_dHorSpacing[0]) || !std::isfinite(special.m_dHorSpacing[1])) std::abort();
+  }
+
+  // The designed outlines and the openings through members.
+  {
+    std::vector<CRKbwOpening> openings;
+    vReadKbwOpenings(CString(path.c_str()), openings);
+    if (openings.size() > static_cast<size_t>(CRKbiLimits().nMaxItems)) std::abort();
+    CRChordPolygon member;
+    for (const CGPoint& p : {CGPoint(0, 0, 0), CGPoint(3000, 0, 0), CGPoint(3000, 0, 200), CGPoint(0, 0, 200)})
+      member.vAddPnt(p);
+    for (const CRKbwOpening& o : openings) {
+      CRChordPolygon a;
+      CRChordPolygon b;
+      o.bCutMember(member, a, b);
+      o.bContainsPoint(CGPoint(1500, 0, 100));
+    }
+    std::vector<CGPoint> pnts;
+    std::vector<int> ends;
+    std::vector<std::unique_ptr<CGPointArray>> outline;
+    const int n = nGetGeom(CString(path.c_str()), pnts, ends, outline);
+    if (n < 0 || static_cast<size_t>(n) != ends.size() || outline.size() != ends.size()) std::abort();
+    for (size_t i = 0; i < ends.size(); ++i)
+      if (ends[i] >= static_cast<int>(pnts.size()) || (i > 0 && ends[i] <= ends[i - 1])) std::abort();
   }
 
   CRDesignResult result;

@@ -1,0 +1,47 @@
+// Section "Load_Trans" (the trusses that load a truss, and where) and section
+// "TimeCase" (the time cases of the hoist loads that touch the truss's design)
+// of a truss's exchange file, as the design program reads them.
+#pragma once
+
+#include <vector>
+
+#include "geometry/point.h"
+#include "platform/tstring.h"
+
+class CRKbiSession;
+class CRTruss;
+class CVogDoc;
+
+// One load-transfer link of a truss: the other truss, where the load passes
+// and the transfer's number (the support index of the giving truss).
+struct CRTransferPartner {
+  const CRTruss* pTruss = nullptr;
+  CGPoint pnt;
+  int nNumber = 0;
+};
+
+// What these sections need of the loads, which come after the exchange in the
+// library order.
+class CRExchangeTransferServices {
+ public:
+  static constexpr const char* kServiceName = "design exchange <- load transfer and time cases";
+  virtual ~CRExchangeTransferServices() = default;
+  // The truss's own transfer records that name another truss, then the
+  // records of the project's trusses that name this one.
+  virtual void vGetTransferRecords(CVogDoc& doc, const CRTruss& truss, std::vector<CRTransferPartner>& out) = 0;
+  virtual int nGetTimeCaseCount(CVogDoc& doc) = 0;
+  // One of the trusses is in one of the case's two truss lists.
+  virtual bool bTimeCaseAppliesTo(CVogDoc& doc, int nCase, const std::vector<const CRTruss*>& trusses) = 0;
+  // The case's load lines on the trusses, as the list "Task" of the section.
+  virtual void vWriteTasks(CVogDoc& doc, int nCase, const std::vector<const CRTruss*>& trusses, const CString& sSection,
+                           CRKbiSession& write) = 0;
+};
+
+// The tail of a "Truss_%d" entry for the truss receiving from another: the
+// side-distance index when there is one, and the angle between the two.
+CString sGetTransferSuffix(const CRTruss& truss, const CRTruss& other, int nSideIndex);
+// Written only: the loading trusses ("Truss_No", "Truss_%d") and the load-transfer
+// positions of the design ("FlyCut_No", "FlyCut_%d") of section "Load_Trans".
+void vWriteLoadTransfers(const CRTruss& truss, CVogDoc& doc, CRKbiSession& write);
+// Written only: section "TimeCase" and a section "TC_%d" per time case written.
+void vWriteTimeCases(const CRTruss& truss, CVogDoc& doc, CRKbiSession& write);

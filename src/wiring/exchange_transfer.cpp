@@ -1,0 +1,42 @@
+#include "wiring/exchange_transfer.h"
+
+#include <algorithm>
+
+#include "document/vogdoc.h"
+#include "loads/time_case.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "truss/truss_loads.h"
+
+void CRExchangeTransferFromLoads::vGetTransferRecords(CVogDoc&, const CRTruss& truss,
+                                                      std::vector<CRTransferPartner>& out) {
+  const CRTrussLoads* pLoads = truss.pGetLoads();
+  if (!pLoads) return;
+  const auto add = [&out](const std::vector<CRTransferData>& list) {
+    for (const CRTransferData& d : list)
+      if (d.m_pTruss) out.push_back(CRTransferPartner{d.m_pTruss, d.m_pntTransfer, d.m_nSupport});
+  };
+  // Its own transfers to other trusses, then those of other trusses to it.
+  add(pLoads->m_aManual);
+  add(pLoads->m_aIncoming);
+  add(pLoads->m_aManualIn);
+}
+
+int CRExchangeTransferFromLoads::nGetTimeCaseCount(CVogDoc& doc) {
+  const CRTimeCaseAr* pCases = doc.pGetTimeCases();
+  return pCases ? pCases->nGetSize() : 0;
+}
+
+bool CRExchangeTransferFromLoads::bTimeCaseAppliesTo(CVogDoc& doc, int nCase,
+                                                     const std::vector<const CRTruss*>& trusses) {
+  CRTimeCaseAr* pCases = doc.pGetTimeCases();
+  if (!pCases || nCase < 0 || nCase >= pCases->nGetSize()) return false;
+  const CRTimeCase& c = pCases->GetAt(nCase);
+  const auto in = [&](const std::vector<CRTruss*>& list) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const CRTruss* p) { return std::find(trusses.begin(), trusses.end(), p) != trusses.end(); });
+  };
+  return in(c.m_direct) || in(c.m_indirect);
+}
+
+void vInstallExchangeTransferServices() { ProvideService<CRExchangeTransferServices, CRExchangeTransferFromLoads>(); }

@@ -1,0 +1,132 @@
+// Section "Load_Trans" with the trusses that load a truss, and section
+// "TimeCase" with the time cases touching its design, as the design program
+// reads them; and the member lines of what crosses the truss's three lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "exchange/kbi_exchange.h"
+#include "exchange/kbi_transfer.h"
+#include "exchange/truss_frame.h"
+#include "loads/time_case.h"
+#include "platform/ini.h"
+#include "support/record_fixtures.h"
+#include "support/temp_folder.h"
+#include "truss/chord.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
+
+namespace {
+
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+
+class KbiTransferTest : public ::testing::Test {
+ protected:
+  KbiTransferTest() : m_scope(&m_doc) { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
+  ~KbiTransferTest() override {
+    m_doc.pGetTrussAr()->RemoveAll();
+    for (CRTruss* p : m_trusses) delete p;
+  }
+
+  CRTruss& Truss(const char* pszMark, CGPoint a, CGPoint b, short nMain = 0, short nSub = 0) {
+    auto* p = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
+    m_trusses.push_back(p);
+    p->iSetMark(pszMark);
+    p->m_pntEnd[0] = a;
+    p->m_pntEnd[1] = b;
+    p->m_dHeight[0] = p->m_dHeight[1] = 2500;
+    p->m_dPlyThickness = 45;
+    p->m_nPlies = 1;
+    m_doc.pGetTrussAr()->Add(p);
+    return *p;
+  }
+
+  CString Key(const CRTruss& t, const char* pszSection, const char* pszKey) {
+    return sGetIniString(pszSection, pszKey, "<none>", t.sGetKbiPath(&m_doc));
+  }
+
+  CTempFolder m_folder;
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+  std::vector<CRTruss*> m_trusses;
+};
+
+TEST_F(KbiTransferTest, ARectangularTrussEndsOnItsReferenceLine) {
+  CRTruss& t = Truss("A1", CGPoint(0, 0), CGPoint(7200, 0));
+  const CGPoint e0 = pntGetOuterEnd(t, 0);
+  const CGPoint e1 = pntGetOuterEnd(t, 1);
+  EXPECT_NEAR(e0.x, 0, 1e-6);
+  EXPECT_NEAR(e1.x, 7200, 1e-6);
+  EXPECT_NEAR(e0.y, t.pntGetSideEnd(-1, 0, t.m_nRefLine).y, 1e-6);
+}
+
+TEST_F(KbiTransferTest, TheLoadingTrussesAreListedWithWhereTheirLoadPasses) {
+  CRTruss& t = Truss("A1", CGPoint(0, 0), CGPoint(7200, 0));
+  CRTruss& o = Truss("B1", CGPoint(3000, -2000), CGPoint(3000, 2000));
+  CRTruss& side = Truss("C1", CGPoint(5000, 1000), CGPoint(7000, 1000));
+  // The load of O passes at x 3000 (O's support 2); T's own manual transfer
+  // onto C passes at 6000 (its support 0).
+  t.pGetLoads()->m_aIncoming.emplace_back(2, &o, CGPoint(3000, 0));
+  t.pGetLoads()->m_aManual.emplace_back(0, &side, CGPoint(6000, 0));
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_EQ(Key(t, "Load_Trans", "Truss_No"), CString("2"));
+  // C does not cross T: its angle is 0, negated as it lies on T's left.
+  EXPECT_EQ(Key(t, "Load_Trans", "Truss_1"), CString("6000.0,1414.2,0.0,C1,1,0,-0.00"));
+  // O crosses T well inside its own line: the angle between them as it is.
+  EXPECT_EQ(Key(t, "Load_Trans", "Truss_2"), CString("3000.0,2000.0,0.0,B1,3,0,90.00"));
+  EXPECT_EQ(Key(t, "Load_Trans", "FlyCut_No"), CString("0"));
+  EXPECT_EQ(Key(t, "Load_Trans", "FlyCut_1"), CString("<none>"));
+}
+
+TEST_F(KbiTransferTest, OnlyTheTimeCasesTouchingTheDesignOrItsPartnersAreWritten) {
+  CRTruss& t = Truss("A1", CGPoint(0, 0), CGPoint(7200, 0));
+  CRTruss& variant = Truss("a1", CGPoint(0, 3000), CGPoint(7200, 3000));  // same design name, other case
+  CRTruss& o = Truss("B1", CGPoint(3000, -2000), CGPoint(3000, 2000));
+  CRTruss& far = Truss("D1", CGPoint(0, 9000), CGPoint(7200, 9000));
+  t.pGetLoads()->m_aIncoming.emplace_back(2, &o, CGPoint(3000, 0));
+  CRTimeCaseAr* pCases = m_doc.pGetTimeCases();
+  ASSERT_NE(pCases, nullptr);
+  const auto add = [&](CRTruss* pDirect, CRTruss* pIndirect) {
+    auto c = std::make_unique<CRTimeCase>(0);
+    if (pDirect) c->m_direct.push_back(pDirect);
+    if (pIndirect) c->m_indirect.push_back(pIndirect);
+    pCases->m_cases.push_back(std::move(c));
+  };
+  add(&far, nullptr);      // 1: elsewhere
+  add(nullptr, &o);        // 2: through the partner
+  add(&far, nullptr);      // 3: elsewhere
+  add(&variant, nullptr);  // 4: the variant of the same design
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_EQ(Key(t, "TimeCase", "TC_No"), CString("2"));
+  EXPECT_EQ(Key(t, "TimeCase", "TC_1"), CString("2"));
+  EXPECT_EQ(Key(t, "TimeCase", "TC_2"), CString("4"));
+  pCases->vRemoveAll();
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_EQ(Key(t, "TimeCase", "TC_No"), CString("0"));
+}
+
+TEST_F(KbiTransferTest, ATrussCrossingAllThreeLinesIsListedOnceUnderEach) {
+  CRTruss& t = Truss("A1", CGPoint(0, 0), CGPoint(2000, 0));
+  CRTruss& r = Truss("R1", CGPoint(1000.5, -1000), CGPoint(1000.5, 3000));
+  for (CRTruss* p : {&t, &r}) p->m_dHeight[0] = p->m_dHeight[1] = 0;
+  r.m_nId = 7;
+  // Two equal members: one line each time.
+  for (int i = 0; i < 2; ++i) {
+    auto c = std::make_unique<CRChord>();
+    ASSERT_TRUE(c->bSetLines(1, "45,4,0,102.5,2000,102.5,2000,297.5,0,297.5,0,1,1", "", false, ""));
+    r.m_aChords.push_back(std::move(c));
+  }
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  for (const char* pszKey : {"Timb_no", "Timb1_no", "Timb2_no"}) EXPECT_EQ(Key(t, "Section", pszKey), CString("1"));
+  EXPECT_NE(Key(t, "Section", "Timb_1").Find(",R1"), -1);
+  // A beam (main type 4) collects nothing: its three lists are empty.
+  CRTruss& beam = Truss("M1", CGPoint(0, 500), CGPoint(2000, 500), 4, 0);
+  vExchangeKbi(beam, &m_doc, true, 0, false);
+  for (const char* pszKey : {"Timb_no", "Timb1_no", "Timb2_no"}) EXPECT_EQ(Key(beam, "Section", pszKey), CString("0"));
+}
+
+}  // namespace
