@@ -16,6 +16,7 @@
 #include "exchange/kbi_read.h"
 #include "exchange/kbi_special.h"
 #include "exchange/kbi_transfer.h"
+#include "exchange/truss_bearings.h"
 #include "exchange/truss_frame.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
@@ -480,6 +481,50 @@ void vExchangePlyChamferRead(CRTruss& truss, const CString& sPath) {
 
 // ---------------------------------------------------------------- geometry
 
+// The wall crossings the design program may take as supports, then the
+// bearing list: the crossings it must take, and the bearings at fire-wall ends.
+void vWriteBearings(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession& w) {
+  CGPointArray cross;
+  std::vector<double> reals;
+  std::vector<int> flags;
+  vGetWallCrossingsEx(doc, t, cross, &reals, &flags, true);
+  vSortCrossingsByX(cross, &reals, &flags);
+  const CString sCross = sKbiName(IDS_KBI_CROSSING_KEY);
+  int n = 0;
+  for (int i = 0; i + 1 < cross.GetSize(); i += 2) {
+    const CGPoint& a = cross[i];
+    const CGPoint& b = cross[i + 1];
+    if (std::fabs(b.x - a.x) > 600) continue;
+    const int nFlag = static_cast<size_t>(i / 2) < flags.size() ? flags[static_cast<size_t>(i / 2)] : 1;
+    w.vSet(s, CString::Formatted(sCross.str().c_str(), ++n),
+           CString::Formatted("%d,%.2f,%.2f,%.2f", nFlag, a.z, a.x, b.x - a.x));
+  }
+  w.vInt(s, sKbiName(IDS_KBI_CROSSING_COUNT_KEY), n);
+
+  const CString sBearing = sKbiName(IDS_KBI_BEARING_KEY);
+  CGPointArray walls;
+  std::vector<int> wallFlags;
+  std::vector<double> heights;
+  vGetWallCrossingPairs(doc, t, 0, walls, nullptr, &heights, &wallFlags, true);
+  vSortCrossingsByX(walls, &heights, &wallFlags);
+  n = 0;
+  for (int i = 0; i + 1 < walls.GetSize(); i += 2) {
+    const size_t k = static_cast<size_t>(i / 2);
+    const CGPoint& a = walls[i];
+    const CGPoint& b = walls[i + 1];
+    w.vSet(s, CString::Formatted(sBearing.str().c_str(), ++n),
+           CString::Formatted("%d,%.2f,%.2f,%.2f,%.2f", k < wallFlags.size() ? wallFlags[k] : 1, a.z, a.x, b.x - a.x,
+                              k < heights.size() ? heights[k] : 0.0));
+  }
+  CGPointArray ends;
+  vGetEndSupports(doc, t, walls, ends);
+  for (int i = 0; i + 1 < ends.GetSize(); i += 2)
+    w.vSet(s, CString::Formatted(sBearing.str().c_str(), ++n),
+           CString::Formatted("%d,%.2f,%.2f,%.2f", 3, ends[i].z, ends[i].x, ends[i + 1].x - ends[i].x));
+  // The supports other trusses give wait for the supports of the design program.
+  w.vInt(s, sKbiName(IDS_KBI_BEARING_COUNT_KEY), n);
+}
+
 void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
   if (!pWrite) {
     // The next request of the designed frame reads "Origin" again.
@@ -502,6 +547,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
     w.vSet(s, "DormerDim", CString::Formatted("%.2f,%.2f", t.m_dDormerDim[0], t.m_dDormerDim[1]));
   }
   w.vSet(s, "ZLink", CString::Formatted("%f, %f", 0.0, dRise));
+  vWriteBearings(t, *pDoc, s, w);
   w.vInt(s, "CantActive", pDoc->nGetCommonShort(73));
   w.vSet(s, "Stub", CString::Formatted("%d,%d", t.m_bStub[0] ? 1 : 0, t.m_bStub[1] ? 1 : 0));
   CString sCeil = CString::Formatted("%f", t.m_bCeilRelative ? t.m_dCeilHeight - t.m_dHeight[0] : t.m_dCeilHeight);

@@ -35,6 +35,11 @@ enum : UINT {
   IDS_KBI_BUILDING_SECTION = 64183,
   IDS_KBI_GIRDER_KEY = 64184,
   IDS_KBI_OPTIMISE_KEY = 64296,
+  // The geometry section's wall crossings and bearings (formats of a running number).
+  IDS_KBI_CROSSING_KEY = 65157,
+  IDS_KBI_CROSSING_COUNT_KEY = 65158,
+  IDS_KBI_BEARING_COUNT_KEY = 62708,
+  IDS_KBI_BEARING_KEY = 62709,
   // The load section.
   IDS_KBI_LOAD_SWITCH_KEY = 62690,
   IDS_KBI_CC_KEY = 62691,

@@ -1,8 +1,10 @@
 #include "wiring/exchange_transfer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/vogdoc.h"
+#include "exchange/truss_bearings.h"
 #include "loads/time_case.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -39,4 +41,27 @@ bool CRExchangeTransferFromLoads::bTimeCaseAppliesTo(CVogDoc& doc, int nCase,
   return in(c.m_direct) || in(c.m_indirect);
 }
 
-void vInstallExchangeTransferServices() { ProvideService<CRExchangeTransferServices, CRExchangeTransferFromLoads>(); }
+void CRTrussSupportsFromExchange::vGetWallCrossingsEx(CVogDoc& doc, const CRTruss& truss, CGPointArray& out,
+                                                      int nOptions) {
+  ::vGetWallCrossingsEx(doc, truss, out, nullptr, nullptr, (nOptions & 1) == 0);
+}
+
+void CRTrussSupportsFromExchange::vGetEndSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& walls,
+                                                  CGPointArray& out) {
+  ::vGetEndSupports(doc, truss, walls, out);
+}
+
+void CRTrussSupportsFromExchange::vGetLoadLine(CVogDoc&, const CRTruss& truss, CGPointArray& out, int nSide) {
+  // A beam carries along its top: its depth over its sloped length.
+  if (truss.m_nMainType == 4 && nSide != 1) {
+    const double dRise = truss.m_dHeight[1] - truss.m_dHeight[0];
+    const double L = std::sqrt(truss.dGetOverallLength() * truss.dGetOverallLength() + dRise * dRise);
+    out.Add(CGPoint(0, 0, truss.m_dDepth));
+    out.Add(CGPoint(L, 0, truss.m_dDepth));
+  }
+}
+
+void vInstallExchangeTransferServices() {
+  ProvideService<CRExchangeTransferServices, CRExchangeTransferFromLoads>();
+  ProvideService<CRTrussSupportServices, CRTrussSupportsFromExchange>();
+}

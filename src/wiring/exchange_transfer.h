@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exchange/kbi_transfer.h"
+#include "truss/truss_services.h"
 
 class CRExchangeTransferFromLoads final : public CRExchangeTransferServices {
  public:
@@ -16,3 +17,16 @@ class CRExchangeTransferFromLoads final : public CRExchangeTransferServices {
 
 // Idempotent.
 void vInstallExchangeTransferServices();
+
+// Where trusses bear, as the design exchange finds it: wall crossings and the
+// bearings at fire-wall ends. The load line of a beam is its depth along its
+// length; the load lines of other kinds wait for the roof lines over a truss,
+// and the supports along a load line for the truss library's support queries.
+class CRTrussSupportsFromExchange final : public CRTrussSupportServices {
+ public:
+  // Bit 1 of the options leaves out the made-up bearings of the final pass.
+  void vGetWallCrossingsEx(CVogDoc& doc, const CRTruss& truss, CGPointArray& out, int nOptions) override;
+  void vGetEndSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& walls, CGPointArray& out) override;
+  void vGetLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out, int nSide) override;
+  void vGetLineSupports(CVogDoc&, const CRTruss&, const CGPointArray&, const CGPointArray&, CGPointArray&) override {}
+};

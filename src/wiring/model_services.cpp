@@ -130,7 +130,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussMarkServices>(kMarkLists),
       ServiceState<CRTrussLoadServices>(kLoadContainer),
       ServiceState<CRTrussExchangeServices>(),
-      ServiceState<CRTrussSupportServices>("the design exchange's wall crossings, end supports and load lines"),
+      ServiceState<CRTrussSupportServices>(),
       ServiceState<CRTrussTransferServices>(),
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),

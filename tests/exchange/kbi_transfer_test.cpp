@@ -19,6 +19,8 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 
 namespace {
 
@@ -127,6 +129,43 @@ TEST_F(KbiTransferTest, ATrussCrossingAllThreeLinesIsListedOnceUnderEach) {
   CRTruss& beam = Truss("M1", CGPoint(0, 500), CGPoint(2000, 500), 4, 0);
   vExchangeKbi(beam, &m_doc, true, 0, false);
   for (const char* pszKey : {"Timb_no", "Timb1_no", "Timb2_no"}) EXPECT_EQ(Key(beam, "Section", pszKey), CString("0"));
+}
+
+}  // namespace
+
+namespace {
+
+// A wall between two points, its outer face on the axis and its body to the right.
+CRWall* AddWall(CVogDoc& doc, CRWallType* pType, const CGPoint& a, const CGPoint& b) {
+  auto* w = new CRWall;
+  w->vSetWallType(pType);
+  w->vSetEnd(0, a);
+  w->vSetEnd(1, b);
+  w->vSetRef(1);
+  w->vSetDir(1);
+  for (int e = 0; e < 2; ++e) {
+    w->vSetHeight(e, 0, 0);
+    w->vSetHeight(e, 1, 2500);
+  }
+  doc.pGetWallAr()->Add(w);
+  return w;
+}
+
+TEST_F(KbiTransferTest, WallCrossingsAndAFireWallEndGoIntoTheBearingList) {
+  CRWallType outer("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  CRWallType fire("Fire", 300.0, 300.0, 0.0, CRWallType::kFire);
+  std::unique_ptr<CRWall> w1(AddWall(m_doc, &outer, CGPoint(100, -1000), CGPoint(100, 1000)));
+  std::unique_ptr<CRWall> w2(AddWall(m_doc, &fire, CGPoint(7100, -1000), CGPoint(7100, 1000)));
+  CRTruss& t = Truss("A1", CGPoint(0, 0), CGPoint(7200, 0));
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  // The outer wall's plate, 45 wide from 10 inside its face, at the truss's height;
+  // the fire wall at end 1 gives the last 100 of the middle line.
+  EXPECT_EQ(Key(t, "Geo", "WallCross_No"), CString("1"));
+  EXPECT_EQ(Key(t, "Geo", "WallCross_1"), CString("1,0.00,110.00,45.00"));
+  EXPECT_EQ(Key(t, "Geo", "Bearing_No"), CString("2"));
+  EXPECT_EQ(Key(t, "Geo", "Bearing_1"), CString("1,0.00,110.00,45.00,0.00"));
+  EXPECT_EQ(Key(t, "Geo", "Bearing_2"), CString("3,0.00,7100.00,100.00"));
+  m_doc.pGetWallAr()->RemoveAll();
 }
 
 }  // namespace
