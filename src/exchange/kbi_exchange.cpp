@@ -525,6 +525,51 @@ void vWriteBearings(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSessi
   w.vInt(s, sKbiName(IDS_KBI_BEARING_COUNT_KEY), n);
 }
 
+// The hip style: setting 36, for a truss of several plies with setting 62 on
+// 3 becomes 4 and 4 becomes 6; otherwise 4 becomes 5.
+int nGetHipStyle(const CRTruss& t, const CVogDoc& doc) {
+  const int n = doc.nGetCommonShort(36);
+  if (doc.nGetCommonShort(62) != 0 && t.m_nPlies > 1) return n == 3 ? 4 : n == 4 ? 6 : n;
+  return n == 4 ? 5 : n;
+}
+
+void vWriteHipParams(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession& w) {
+  const CRTrussKind k = t.GetKind();
+  const bool bH = k.bIs0Sub1or5();
+  const bool bC = k.bIs0Sub015();
+  const bool bS = k.bIsSub2Of0or5();
+  // The layout policy's keys (its descriptor, distance, set index, "HipEx"),
+  // "HipLast", the ridge position "HipCentre", the hip definition item, the
+  // hip rise and the rafter angle wait for the layout policies, the hip
+  // definitions and the roof-surface queries of the truss library.
+  if (bH || (t.m_nMainType == 0 && t.m_nSubType == 7)) {
+    w.vInt(s, sKbiName(IDS_KBI_HIP_SET_KEY), doc.nGetCommonShort(24));
+    w.vInt(s, "HipMeasPerp", doc.nGetCommonShort(240));
+    w.vInt(s, sKbiName(IDS_KBI_HIP_STYLE_KEY), nGetHipStyle(t, doc));
+  }
+  if (bC) {
+    const int nJoint = doc.nGetCommonShort(t.m_nSubType == 0 ? 57 : 54);
+    w.vInt(s, sKbiName(IDS_KBI_HIP_JOINT_KEY), nJoint);
+    w.vReal(s, sKbiName(IDS_KBI_HIP_OFFSET_KEY), doc.dGetCommonDouble(nJoint != 0 ? 33 : 23));
+  } else {
+    w.vDeleteKey(s, sKbiName(IDS_KBI_HIP_DEFINITION_KEY));
+    w.vDeleteKey(s, sKbiName(IDS_KBI_HIP_OFFSET_KEY));
+    w.vInt(s, sKbiName(IDS_KBI_HIP_JOINT_KEY), doc.nGetCommonShort(k.bIs0Sub238or5Sub2() ? 56 : 57));
+  }
+  w.vReal(s, sKbiName(IDS_KBI_HIP_SPACING_KEY), t.dGetSpacing());
+  w.vReal(s, sKbiName(IDS_KBI_HIP_REAL24_KEY), doc.dGetCommonDouble(24));
+  w.vReal(s, sKbiName(IDS_KBI_HIP_REAL25_KEY), doc.dGetCommonDouble(25));
+  w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING31_KEY), doc.nGetCommonShort(31));
+  w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING32_KEY), doc.nGetCommonShort(32));
+  w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING119_KEY), doc.nGetCommonShort(119));
+  // A fixed rafter angle needs the roof surfaces beside the truss.
+  if (!bS)
+    w.vSet(s, "HipRaftFixAng", CString());
+  else if (doc.nGetCommonShort(214) == 0)
+    w.vSet(s, "HipRaftFixAng", "0");
+  w.vInt(s, "HipRaftLongBC", doc.nGetCommonShort(230));
+}
+
 void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
   if (!pWrite) {
     // The next request of the designed frame reads "Origin" again.
@@ -550,6 +595,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   vWriteBearings(t, *pDoc, s, w);
   w.vInt(s, "CantActive", pDoc->nGetCommonShort(73));
   w.vSet(s, "Stub", CString::Formatted("%d,%d", t.m_bStub[0] ? 1 : 0, t.m_bStub[1] ? 1 : 0));
+  vWriteHipParams(t, *pDoc, s, w);
   CString sCeil = CString::Formatted("%f", t.m_bCeilRelative ? t.m_dCeilHeight - t.m_dHeight[0] : t.m_dCeilHeight);
   if (t.m_bCeilRelative) sCeil += ",1";
   w.vSet(s, "Ceil", sCeil);

@@ -1,13 +1,16 @@
 #include "exchange/kbw_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_read.h"
+#include "exchange/truss_bearings.h"
 #include "truss/chord.h"
 #include "truss/kbi_file.h"
+#include "truss/truss.h"
 #include "util/log.h"
 
 namespace {
@@ -119,4 +122,30 @@ void vCutChordByOpenings(const std::vector<CRKbwOpening>& openings, CRChord& cho
 
 bool bInKbwOpening(const std::vector<CRKbwOpening>& openings, const CGPoint& pnt) {
   return std::any_of(openings.begin(), openings.end(), [&](const CRKbwOpening& o) { return o.bContainsPoint(pnt); });
+}
+
+double dGetZref(const CRTruss& t, CVogDoc* pDoc, const CRKbiText& text) {
+  if (t.m_nOrigin != 1) return 0;
+  double z = 0;
+  CGPointArray cross;
+  if (pDoc) vGetWallCrossingsEx(*pDoc, t, cross, nullptr, nullptr, true);
+  if (cross.GetSize() > 0) {
+    z = cross[0].z;
+    for (int i = 1; i < cross.GetSize(); ++i) {
+      const double e = cross[i].z;
+      if ((std::fabs(std::fabs(e) - std::fabs(z)) < 10 && e < z) || std::fabs(e) < std::fabs(z)) z = e;
+    }
+  }
+  // Without crossings the height where an end hangs on a girder waits for the
+  // truss library's ceiling heights: until then it is 0.
+  const CString s = sItem(text, sKbiTrussSection(), "Zref", 3000);
+  const double dRef = s.IsEmpty() ? 0 : std::atof(s.str().c_str());
+  return std::isfinite(dRef) ? z - dRef : z;
+}
+
+double dGetZref(const CRTruss& t, CVogDoc* pDoc, const CString& sPath) {
+  if (t.m_nOrigin != 1) return 0;
+  CRKbiText text;
+  if (!bLoadText(sPath, text)) return 0;
+  return dGetZref(t, pDoc, text);
 }

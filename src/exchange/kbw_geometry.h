@@ -20,6 +20,7 @@
 class CRChord;
 class CRKbiText;
 class CRTruss;
+class CVogDoc;
 
 // The designed members' outlines: the points (x, depth, z) of every accepted
 // member line go to pnts, the index of each item's last point to ends, and
@@ -39,3 +40,9 @@ void vReadKbwOpenings(const CString& sPath, std::vector<CRKbwOpening>& out);
 void vCutChordByOpenings(const std::vector<CRKbwOpening>& openings, CRChord& chord);
 // Whether a plate position (x, 0, z) lies inside one of the openings.
 bool bInKbwOpening(const std::vector<CRKbwOpening>& openings, const CGPoint& pnt);
+
+// The design reference height of a truss in origin mode 1 (0 in any other
+// mode): the wall crossing nearest height 0 (within 10 the lower one), less
+// the file's "Zref".
+double dGetZref(const CRTruss& truss, CVogDoc* pDoc, const CRKbiText& text);
+double dGetZref(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath);

@@ -92,6 +92,9 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   const int n = nGetIniInt(sSection, sKbiMemberCountKey(), 0, sPath);
   if (n <= 0) return 0;
   const_cast<CRTruss*>(this)->m_nOrigin = nGetIniInt(sSection, "Origin", 0, sPath);
+  if (m_nOrigin == 1)
+    if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
+      const_cast<CRTruss*>(this)->m_dOrigin = pExchange->dGetZref(*this, pDoc, sPath);
   std::vector<CRChamfer3D> chamfers;
   for (const CString& s : ReadStringList(sSection, sPath, "Chamf")) {
     CRChamfer3D c;

@@ -194,6 +194,9 @@ class CRTrussExchangeServices {
   // go through, and a plate whose position lies in one is no plate.
   virtual void vCutMembersByOpenings(const CString& /*sPath*/, std::vector<std::unique_ptr<CRChord>>& /*chords*/) {}
   virtual bool bPlateInOpening(const CString& /*sPath*/, const CGPoint& /*pos*/) { return false; }
+  // The design reference height of a truss whose design origin follows it
+  // (origin mode 1): from its wall crossings and the file's "Zref" at sPath.
+  virtual double dGetZref(const CRTruss& /*truss*/, CVogDoc* /*pDoc*/, const CString& /*sPath*/) { return 0; }
 };
 
 // Where a truss bears: its crossings with walls, its ends and its load line,

@@ -71,6 +71,10 @@ bool CRTrussExchangeForTrusses::bPlateInOpening(const CString& sPath, const CGPo
   return bInKbwOpening(KbwOpeningsOf(sPath), pos);
 }
 
+double CRTrussExchangeForTrusses::dGetZref(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath) {
+  return ::dGetZref(truss, pDoc, sPath);
+}
+
 bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) { return truss.bInPlan(); }
 
 CRKbpOrder& GetKbpOrder(const CVogDoc& doc) {

@@ -24,6 +24,7 @@ class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
   void vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) override;
   void vCutMembersByOpenings(const CString& sPath, std::vector<std::unique_ptr<CRChord>>& chords) override;
   bool bPlateInOpening(const CString& sPath, const CGPoint& pos) override;
+  double dGetZref(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath) override;
 };
 
 // What the document asks of the design exchange: the paths of "general.kbi"

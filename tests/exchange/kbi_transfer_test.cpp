@@ -10,6 +10,7 @@
 #include "document/vogdoc.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_transfer.h"
+#include "exchange/kbw_geometry.h"
 #include "exchange/truss_frame.h"
 #include "loads/time_case.h"
 #include "platform/ini.h"
@@ -136,7 +137,7 @@ TEST_F(KbiTransferTest, ATrussCrossingAllThreeLinesIsListedOnceUnderEach) {
 namespace {
 
 // A wall between two points, its outer face on the axis and its body to the right.
-CRWall* AddWall(CVogDoc& doc, CRWallType* pType, const CGPoint& a, const CGPoint& b) {
+CRWall* AddWall(CVogDoc& doc, CRWallType* pType, const CGPoint& a, const CGPoint& b, double dTop = 2500) {
   auto* w = new CRWall;
   w->vSetWallType(pType);
   w->vSetEnd(0, a);
@@ -145,7 +146,7 @@ CRWall* AddWall(CVogDoc& doc, CRWallType* pType, const CGPoint& a, const CGPoint
   w->vSetDir(1);
   for (int e = 0; e < 2; ++e) {
     w->vSetHeight(e, 0, 0);
-    w->vSetHeight(e, 1, 2500);
+    w->vSetHeight(e, 1, dTop);
   }
   doc.pGetWallAr()->Add(w);
   return w;
@@ -166,6 +167,64 @@ TEST_F(KbiTransferTest, WallCrossingsAndAFireWallEndGoIntoTheBearingList) {
   EXPECT_EQ(Key(t, "Geo", "Bearing_1"), CString("1,0.00,110.00,45.00,0.00"));
   EXPECT_EQ(Key(t, "Geo", "Bearing_2"), CString("3,0.00,7100.00,100.00"));
   m_doc.pGetWallAr()->RemoveAll();
+}
+
+TEST_F(KbiTransferTest, TheReferenceHeightIsTheCrossingNearestZeroLessZref) {
+  CRWallType outer("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  CRTruss& t = Truss("A1", CGPoint(0, 0), CGPoint(7200, 0));
+  struct Case {
+    double dTop0, dTop1;
+    const char* pszFile;
+    int nOrigin;
+    double dExpected;
+  } cases[] = {
+      {2492, 2505, "[Geo_Kbw]\nZref=0\n", 1, 5},   // |5| < |-8|
+      {2503, 2496, "[Geo_Kbw]\nZref=0\n", 1, -4},  // within 10: the lower
+      {2503, 2496, "[Geo_Kbw]\nZref=100.5\n", 1, -104.5},
+      {2503, 2496, "[Geo_Kbw]\nZref=100.5\n", 3, 0},  // another origin mode
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CRWall> w1(AddWall(m_doc, &outer, CGPoint(1000, -1000), CGPoint(1000, 1000), c.dTop0));
+    std::unique_ptr<CRWall> w2(AddWall(m_doc, &outer, CGPoint(5000, -1000), CGPoint(5000, 1000), c.dTop1));
+    t.m_nOrigin = c.nOrigin;
+    EXPECT_NEAR(dGetZref(t, &m_doc, CString(m_folder.Write("z.kbi", c.pszFile).c_str())), c.dExpected, 1e-9)
+        << c.dTop0 << " " << c.dTop1 << " " << c.pszFile;
+    m_doc.pGetWallAr()->RemoveAll();
+  }
+}
+
+TEST_F(KbiTransferTest, HipParametersFollowTheKindAndTheProjectSettings) {
+  struct Case {
+    short nMain, nSub, nPlies, n36, n62;
+    const char* pszStyle;  // "<none>": not written
+    const char* pszRafter;
+  } cases[] = {
+      {0, 1, 1, 4, 1, "5", ""},        // one ply
+      {0, 1, 2, 4, 1, "6", ""},        // several plies with setting 62 on
+      {0, 1, 2, 4, 0, "5", ""},        // ... and off
+      {0, 1, 2, 3, 1, "4", ""},        //
+      {0, 7, 1, 2, 0, "2", ""},        // the policy keys, but no ridge position
+      {0, 2, 1, 4, 0, "<none>", "0"},  // valley kind, fixed rafter angle off
+      {5, 7, 1, 4, 0, "<none>", ""},
+  };
+  m_doc.vSetCommonShort(214, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub << " plies " << c.nPlies);
+    m_doc.vSetCommonShort(36, c.n36);
+    m_doc.vSetCommonShort(62, c.n62);
+    CRTruss& t = Truss("H1", CGPoint(0, 0), CGPoint(7200, 0), c.nMain, c.nSub);
+    t.m_nPlies = c.nPlies;
+    // Keys of another kind written earlier.
+    m_folder.Write("H1.kbi", "[Geo]\r\nHipDef=old\r\nHipOffset=1\r\n");
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    EXPECT_EQ(Key(t, "Geo", "HipStyle"), CString(c.pszStyle));
+    EXPECT_EQ(Key(t, "Geo", "HipRaftFixAng"), CString(c.pszRafter));
+    EXPECT_EQ(Key(t, "Geo", "HipCentre"), CString("<none>"));
+    const bool bC = c.nMain == 0 && (c.nSub == 0 || c.nSub == 1 || c.nSub == 5);
+    EXPECT_EQ(Key(t, "Geo", "HipDef"), CString("<none>"));
+    EXPECT_EQ(Key(t, "Geo", "HipOffset") == CString("<none>"), !bC);
+    m_doc.pGetTrussAr()->RemoveAll();
+  }
 }
 
 }  // namespace
