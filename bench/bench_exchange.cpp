@@ -16,6 +16,7 @@
 #include "document/vogdoc.h"
 #include "exchange/design_result.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbw_geometry.h"
 #include "platform/ini.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -49,6 +50,9 @@ struct CProject {
                       {{"Member_no", "2"},
                        {"Member_1", "45,4,0,0,6000,0,6000,120,0,120,0,3,0"},
                        {"Member_2", "45,4,0,120,3000,1500,3000,1355,0,0,0,1,0"},
+                       {"Open_no", "1"},
+                       {"Open_1", "2000,100,2400,1000"},
+                       {"OpenPoly_1", "2,2"},
                        {"Plate_no", "1"},
                        {"Plate_1", "100,60,0,45,0,200,100,0,1,0,P"}},
                       p);
@@ -115,6 +119,24 @@ void BM_ReadExchangeFiles(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kTrusses);
 }
 BENCHMARK(BM_ReadExchangeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The designed members' outlines and the openings through them, as the plan
+// and the members' reader take them from the same files (read raw just above).
+void BM_ReadDesignedGeometry(benchmark::State& state) {
+  CProject& p = Project();
+  for (auto _ : state)
+    for (const std::string& path : p.paths) {
+      std::vector<CGPoint> pnts;
+      std::vector<int> ends;
+      std::vector<std::unique_ptr<CGPointArray>> outline;
+      std::vector<CRKbwOpening> openings;
+      const CString sPath(path.c_str());
+      vReadKbwOpenings(sPath, openings);
+      if (nGetGeom(sPath, pnts, ends, outline) != 2 || openings.size() != 1) state.SkipWithError("not read");
+    }
+  state.SetItemsProcessed(state.iterations() * kTrusses);
+}
+BENCHMARK(BM_ReadDesignedGeometry)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same bytes read raw.
 void BM_ReadRawBytes(benchmark::State& state) {

@@ -779,10 +779,10 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"loads: the two load switches, \"Dead_Constr\", the uplift keys and \"Roving\"",
        "the truss's load settings and the loads' roving-load test"},
       {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
-      {"geometry: hip diagonals, surface lines, wall crossings, bearings, supports, fire walls, hip parameters, "
-       "on-top keys, infill, truss pair, heel, overhang text, chamfers, openings, chord lines, attic reference, "
-       "raised supports",
-       "roof-surface queries, wall crossings and supports of trusses"},
+      {"geometry: hip diagonals, surface lines, the supports other trusses give, the support records, fire walls, "
+       "the layout policy's hip keys with the ridge position, hip rise and rafter angle, on-top keys, infill, truss "
+       "pair, heel, overhang text, chamfers, openings, module lines, attic reference, raised supports",
+       "roof-surface queries, layout policies, hip definitions and supports of trusses"},
       {"\"Load_Trans\": the side-distance index of \"Truss_%d\" and the load-transfer positions \"FlyCut_%d\"",
        "the truss library's outline, roof-surface and support queries"},
       {"the general switch, bracing and dimension record lists", "the record lists' exchange"},

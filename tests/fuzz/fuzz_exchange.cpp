@@ -93,6 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::unique_ptr<CGPointArray>> outline;
     const int n = nGetGeom(CString(path.c_str()), pnts, ends, outline);
     if (n < 0 || static_cast<size_t>(n) != ends.size() || outline.size() != ends.size()) std::abort();
+    truss.m_nOrigin = 1;
+    if (!std::isfinite(dGetZref(truss, &doc, CString(path.c_str())))) std::abort();
     for (size_t i = 0; i < ends.size(); ++i)
       if (ends[i] >= static_cast<int>(pnts.size()) || (i > 0 && ends[i] <= ends[i - 1])) std::abort();
   }
