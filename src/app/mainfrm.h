@@ -45,6 +45,10 @@ struct CRToolInfo {
   UINT nFlags = 0;
 };
 
+// The numbered setting of the command-entry option that command 33113 flips.
+inline constexpr short kSettingTypeMainFrame = 3;
+inline constexpr short kSettingToolEntryOption = 30;
+
 class CMainFrame : public QMainWindow {
   Q_OBJECT
 
@@ -218,6 +222,20 @@ class CMainFrame : public QMainWindow {
   void vAddSelectionCommands();
   // The exports of the project windows (app/mainfrm_exports.cpp).
   void vAddExportCommands();
+  // Window, project and maintenance commands (app/mainfrm_window.cpp).
+  void vAddWindowCommands();
+  // The printouts' and the quotation's entry points (greyed without the printing).
+  void vAddPrintCommands();
+  void vSideBySide();
+  // The windows one under the other (bStacked) or side by side, equal shares.
+  void vTile(bool bStacked);
+
+ public:
+  // Command 33112: every truss of the project reads its design status, then
+  // its design results, from its exchange file; the project is recalculated.
+  void vRefreshTrussesFromDesignFiles(CVogDoc& doc);
+
+ private:
   // Undo (or redo) of the project, then the layer bar and the menus follow it.
   void vAfterUndoStep(CVogDoc& doc, bool bUndo);
 
@@ -236,6 +254,8 @@ class CMainFrame : public QMainWindow {
   size_t m_nKindPopups = 0;
   std::map<UINT, QAction*> m_actions;
   CRCommandTable m_commands;
+  // The command-entry option (numbered setting 3/30), read at start.
+  int m_nToolEntryOption = 1;
   CRAutosave m_Autosave;
   UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;

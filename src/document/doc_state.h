@@ -37,6 +37,7 @@ class CRSignBlock;
 class CRPrint;
 class CRTrussLinks;
 class CRPlmData;
+class CRPlmLayout;
 class CRPrintTrussData;
 class CRPrintingTypeAr;
 class CRDeadLoad;

@@ -34,6 +34,9 @@ void CRTrussExchangeForTrusses::vDrawJoints(const CRTruss& truss, CDC* pDC, CRDr
 bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) { return truss.bInPlan(); }
 
 CRKbpOrder& GetKbpOrder(const CVogDoc& doc) {
+  // The document's own record; a stand-in only where the record class is not
+  // registered (a document made before the wiring was installed).
+  if (CRKbpOrder* pOwn = const_cast<CVogDoc&>(doc).pGetKbpOrder()) return *pOwn;
   static std::unordered_map<const CVogDoc*, std::unique_ptr<CRKbpOrder>> orders;
   std::unique_ptr<CRKbpOrder>& p = orders[&doc];
   if (!p) p = std::make_unique<CRKbpOrder>();

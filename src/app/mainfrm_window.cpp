@@ -1,0 +1,233 @@
+// The main frame's window, project and maintenance commands: arranging the
+// document windows, the plan and 3-D windows side by side, the command-entry
+// option, the layout grid, the trusses refreshed from the design program's
+// files and the floor mode.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+
+#include "app/childfrm.h"
+#include "app/doc_frames.h"
+#include "app/mainfrm.h"
+#include "app/print_preview.h"
+#include "app/vogapp.h"
+#include "document/common.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "model/command_ids.h"
+#include "model/grid.h"
+#include "platform/resources.h"
+#include "truss/truss.h"
+#include "views/view3d.h"
+#include "views/vogview.h"
+#include "widgets/widget_link.h"
+#include "widgets/window_utils.h"
+
+namespace {
+
+constexpr int kCommonFloorMode = 245;
+constexpr int kRecalcLoadsKind = 5;
+
+// Every view of every document fits the drawing into its window again.
+void vFitAllViews() { vSendToAllViews(true, kMsgCommand, ID_ZOOM_EXTENTS, 0); }
+
+// The visible, enabled document windows in their order of creation.
+QList<QMdiSubWindow*> ArrangedWindows(QMdiArea* pArea) {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* pWindow : pArea->subWindowList(QMdiArea::CreationOrder))
+    if (pWindow->isVisible() && pWindow->isEnabled() && !pWindow->isMinimized()) windows.append(pWindow);
+  return windows;
+}
+
+// The document a plan or 3-D window shows; null for other windows.
+CVogDoc* pDocumentOfWindow(QMdiSubWindow* pWindow) {
+  if (!pWindow) return nullptr;
+  if (auto* pPlan = qobject_cast<CVogChildFrame*>(pWindow->widget())) return pPlan->GetActiveDocument();
+  if (auto* p3D = qobject_cast<CRThreeDFrame*>(pWindow->widget())) return p3D->GetActiveDocument();
+  return nullptr;
+}
+
+}  // namespace
+
+void CMainFrame::vAddWindowCommands() {
+  const auto withWindow = [this](UINT) { return m_pMdiArea->activeSubWindow() || m_pMdiArea->currentSubWindow(); };
+  const auto withDocument = [this](UINT) { return pGetActiveDocument() != nullptr; };
+  m_commands.vAdd(
+      ID_WINDOW_NEW,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        if (!pDoc) return;
+        CChildFrame* pNew = m_pApp->pCreateFrame(pDoc);
+        if (pNew) pNew->bOnCommand(ID_ZOOM_EXTENTS);
+      },
+      withDocument);
+  m_commands.vAdd(
+      ID_WINDOW_TILE_VERT,
+      [this](const CRInputEvent&) {
+        vTile(false);
+        vFitAllViews();
+      },
+      withWindow);
+  m_commands.vAdd(
+      ID_WINDOW_SIDE_BY_SIDE, [this](const CRInputEvent&) { vSideBySide(); }, withWindow);
+  m_commands.vAdd(
+      ID_TOGGLE_TOOL_ENTRY_OPTION,
+      [this](const CRInputEvent&) {
+        m_nToolEntryOption = nGetSetting(kSettingTypeMainFrame, kSettingToolEntryOption) != 0 ? 0 : 1;
+        vSetSetting(kSettingTypeMainFrame, kSettingToolEntryOption, m_nToolEntryOption);
+        for (CChildFrame* pFrame : GetChildFrames()) pFrame->vRedrawView();
+      },
+      [](UINT) { return true; }, [](UINT) { return nGetSetting(kSettingTypeMainFrame, kSettingToolEntryOption) != 0; });
+  m_commands.vAdd(
+      ID_TOGGLE_LAYOUT_GRID,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        CRLayoutGrid* pGrid = pDoc ? pDoc->pGetLayoutGrid() : nullptr;
+        if (!pGrid) return;
+        pGrid->vSetOn(!pGrid->bIsOn());
+        pDoc->vSetChanged();
+        vUpdateAllViews(*pDoc);
+      },
+      withDocument,
+      [this](UINT) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        return pDoc && pDoc->pGetLayoutGrid() && pDoc->pGetLayoutGrid()->bIsOn();
+      });
+  m_commands.vAdd(
+      ID_REFRESH_FROM_DESIGN_FILES,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        if (!pDoc) return;
+        vRefreshTrussesFromDesignFiles(*pDoc);
+      },
+      withDocument);
+  m_commands.vAddRange(
+      ID_FLOOR_MODE_FIRST, ID_FLOOR_MODE_LAST,
+      [this](const CRInputEvent& ev) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        const int nMode = static_cast<int>(ev.nID) - static_cast<int>(ID_FLOOR_MODE_BASE);
+        if (!pDoc || pDoc->nGetCommonShort(kCommonFloorMode) == nMode) return;
+        // The switch is saved with the project: a change is one to keep.
+        pDoc->vSetCommonShort(kCommonFloorMode, nMode);
+        pDoc->vSetChanged();
+      },
+      withDocument,
+      [this](UINT nID) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        return pDoc &&
+               pDoc->nGetCommonShort(kCommonFloorMode) == static_cast<int>(nID) - static_cast<int>(ID_FLOOR_MODE_BASE);
+      });
+}
+
+// The windows one under the other (bStacked) or side by side, each taking an
+// equal share of the client area; the last one takes what a division leaves.
+void CMainFrame::vTile(bool bStacked) {
+  QMdiArea* pArea = m_pMdiArea;
+  const QList<QMdiSubWindow*> windows = ArrangedWindows(pArea);
+  if (windows.isEmpty()) return;
+  const QRect area = pArea->viewport()->rect();
+  const int n = static_cast<int>(windows.size());
+  const int nTotal = bStacked ? area.height() : area.width();
+  const int nShare = nTotal / n;
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* pWindow = windows[i];
+    pWindow->showNormal();
+    const int nStart = i * nShare;
+    const int nSize = i == n - 1 ? nTotal - nStart : nShare;
+    pWindow->setGeometry(bStacked ? QRect(0, nStart, area.width(), nSize) : QRect(nStart, 0, nSize, area.height()));
+  }
+}
+
+void CMainFrame::vRefreshTrussesFromDesignFiles(CVogDoc& doc) {
+  const CRCurrentDocScope scope(&doc);
+  CRTrussAr* pTrusses = doc.pGetAllTrusses();
+  if (!pTrusses) return;
+  // First every status, then the results: a result read may look at the
+  // statuses of the other trusses of its mark.
+  for (int i = 0; i < pTrusses->GetSize(); ++i) pTrusses->pGetTruss(i)->iReadDesignStatus(&doc);
+  for (int i = 0; i < pTrusses->GetSize(); ++i) pTrusses->pGetTruss(i)->vReadKbi(&doc, true, 0);
+  doc.SetModifiedFlag(true);
+  doc.vRecalc(kRecalcLoadsKind);
+  vUpdateAllViews(doc);
+}
+
+void CMainFrame::vSideBySide() {
+  QMdiSubWindow* pActive = m_pMdiArea->activeSubWindow();
+  if (!pActive) pActive = m_pMdiArea->currentSubWindow();
+  CVogDoc* pDoc = pActive ? pDocumentOfWindow(pActive) : nullptr;
+  if (!pDoc) {
+    QMessageBox::information(this, windowTitle(), QString::fromUtf8(pszGetCatalogueText(kIdNoProjectForView)));
+    return;
+  }
+  const bool bActiveIsPlan = qobject_cast<CChildFrame*>(pActive->widget()) != nullptr;
+  // A window of the other kind, else one made for it.
+  QMdiSubWindow* pOther = nullptr;
+  for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+    if (pWindow == pActive || pDocumentOfWindow(pWindow) != pDoc) continue;
+    if ((qobject_cast<CChildFrame*>(pWindow->widget()) != nullptr) != bActiveIsPlan) {
+      pOther = pWindow;
+      break;
+    }
+  }
+  if (!pOther) {
+    vOnCommand(bActiveIsPlan ? static_cast<UINT>(ID_SHOW_3D_VIEW) : static_cast<UINT>(ID_WINDOW_NEW));
+    QMdiSubWindow* pNow = m_pMdiArea->activeSubWindow();
+    if (!pNow) pNow = m_pMdiArea->currentSubWindow();
+    if (!pNow || pNow == pActive) {
+      // The new window may not be active yet: the last one made is it.
+      const QList<QMdiSubWindow*> all = m_pMdiArea->subWindowList(QMdiArea::CreationOrder);
+      if (all.isEmpty() || all.back() == pActive) return;
+      pNow = all.back();
+    }
+    pOther = pNow;
+  }
+  QMdiSubWindow* pPlan = bActiveIsPlan ? pActive : pOther;
+  QMdiSubWindow* p3D = bActiveIsPlan ? pOther : pActive;
+  if (auto* pFrame = qobject_cast<CVogChildFrame*>(p3D->widget())) pFrame->vSetListHidden(true);
+  pPlan->showNormal();
+  p3D->showNormal();
+  const QRect area = m_pMdiArea->viewport()->rect();
+  const int nLeft = area.width() / 2;
+  pPlan->setGeometry(QRect(0, 0, nLeft, area.height()));
+  p3D->setGeometry(QRect(nLeft, 0, area.width() - nLeft, area.height()));
+  m_pMdiArea->setActiveSubWindow(pPlan);
+  pPlan->update();
+  p3D->update();
+  pDoc->vUpdateExtents();
+  vFitAllViews();
+}
+
+void CMainFrame::vAddPrintCommands() {
+  // Each opens its printout's dialog, which the printing brings; until then
+  // the items are greyed.
+  const auto withPrinting = [this](UINT) {
+    return pGetActiveDocument() != nullptr && TRService<CRPrintEntryServices>::bInstalled();
+  };
+  const auto run = [this](void (*pfn)(CRPrintEntryServices&, CMainFrame&, CVogDoc&)) {
+    return [this, pfn](const CRInputEvent&) {
+      CVogDoc* pDoc = pGetActiveDocument();
+      CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
+      if (pDoc && pPrint) pfn(*pPrint, *this, *pDoc);
+    };
+  };
+  m_commands.vAdd(ID_PRINT_CUT_BILL,
+                  run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintCutBill(f, d); }), withPrinting);
+  m_commands.vAdd(ID_PRINT_TRUSSES,
+                  run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintTrusses(f, d); }), withPrinting);
+  m_commands.vAdd(ID_PRINT_GRID, run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintGrid(f, d); }),
+                  withPrinting);
+  m_commands.vAdd(ID_PRINT_WIZARD,
+                  run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintWizard(f, d); }), withPrinting);
+  m_commands.vAdd(
+      ID_QUOTATION,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
+        if (!pDoc || !pPrint) return;
+        QAction* pAction = pGetCommandAction(ID_QUOTATION);
+        const CString sCaption(pAction ? pAction->text().remove('&').toUtf8().constData() : "");
+        pPrint->vQuotation(*this, *pDoc, sCaption);
+      },
+      withPrinting);
+}
