@@ -234,6 +234,11 @@ class CMainFrame : public QMainWindow {
   // Command 33112: every truss of the project reads its design status, then
   // its design results, from its exchange file; the project is recalculated.
   void vRefreshTrussesFromDesignFiles(CVogDoc& doc);
+  // Command 3112: the active project saved and packed into an archive, the
+  // default place or a file the user picks. False when it was not archived.
+  bool bArchiveActiveProject();
+  // A chosen archive name keeps ".vgz" or ".zip" (in any letter case); any other gets ".vgz".
+  static CString sArchiveFileName(const CString& sChosen);
 
  private:
   // Undo (or redo) of the project, then the layer bar and the menus follow it.

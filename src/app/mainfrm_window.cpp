@@ -2,25 +2,33 @@
 // document windows, the plan and 3-D windows side by side, the command-entry
 // option, the layout grid, the trusses refreshed from the design program's
 // files and the floor mode.
+#include <algorithm>
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
 #include "app/childfrm.h"
+#include "app/doc_questions.h"
 #include "app/doc_frames.h"
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
+#include "app/project_commands.h"
 #include "app/vogapp.h"
 #include "document/common.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/grid.h"
+#include "platform/messages.h"
 #include "platform/resources.h"
+#include "services/project/project_archive.h"
+#include "util/pathutil.h"
 #include "truss/truss.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
+#include "widgets/file_dialog.h"
 #include "widgets/widget_link.h"
 #include "widgets/window_utils.h"
 
@@ -102,6 +110,8 @@ void CMainFrame::vAddWindowCommands() {
         vRefreshTrussesFromDesignFiles(*pDoc);
       },
       withDocument);
+  m_commands.vAdd(
+      ID_ARCHIVE_PROJECT, [this](const CRInputEvent&) { bArchiveActiveProject(); }, withDocument);
   m_commands.vAddRange(
       ID_FLOOR_MODE_FIRST, ID_FLOOR_MODE_LAST,
       [this](const CRInputEvent& ev) {
@@ -230,4 +240,46 @@ void CMainFrame::vAddPrintCommands() {
         pPrint->vQuotation(*this, *pDoc, sCaption);
       },
       withPrinting);
+}
+
+namespace {
+
+// The messages and the file filter of the project archive command.
+constexpr UINT kIdsArchiveToDefaultPlace = 61861;
+constexpr UINT kIdsArchiveFilter = 61903;
+constexpr short kFolderProjects = 2;
+constexpr short kFolderArchives = 15;
+
+}  // namespace
+
+CString CMainFrame::sArchiveFileName(const CString& sChosen) {
+  CString sLower = sChosen;
+  sLower.MakeLower();
+  if (sLower.Right(4) == ".vgz" || sLower.Right(4) == ".zip") return sChosen;
+  return sChosen + ".vgz";
+}
+
+bool CMainFrame::bArchiveActiveProject() {
+  CVogDoc* pDoc = pGetActiveDocument();
+  if (!pDoc) return false;
+  // What goes into the archive is the project as saved.
+  if (!bDocFileSave(*pDoc, this)) return false;
+  CString sTarget;
+  bool bDefaultPlace = true;
+  if (pDoc->m_bArchiveOnClose[0] || pDoc->m_bArchiveOnClose[1]) {
+    sTarget = pDoc->m_sArchiveName;
+  } else if (nMessageBox(kIdsArchiveToDefaultPlace, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    bDefaultPlace = false;
+    CFileDialogEx dialog(kPlacesArchive, FALSE, "vgz", CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                         CString(pszGetCatalogueText(kIdsArchiveFilter)), this);
+    dialog.m_sInitialDir = sGetArchiveDumpDir();
+    if (dialog.DoModal() != IDOK) return false;
+    sTarget = sArchiveFileName(dialog.GetPathName());
+    const int nSlash = std::max(sTarget.ReverseFind('/'), sTarget.ReverseFind('\\'));
+    if (nSlash > 0) vSetArchiveDumpDir(sTarget.Left(nSlash));
+  }
+  const CString sFolder = pDoc->sGetProjectDir();
+  const CString sName = pDoc->sGetProjectName();
+  return ::bArchiveProject(sFolder, sName, sTarget, true, bDefaultPlace, false, sGetProgramIni(),
+                           sGetFolderSetting(kFolderProjects), sGetFolderSetting(kFolderArchives));
 }

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <filesystem>
 #include <functional>
 
 #include "app/childfrm.h"
@@ -18,8 +19,13 @@
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/grid.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "widgets/file_dialog.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kFloorModeSetting = 245;
 
@@ -123,6 +129,50 @@ TEST_F(WindowCommandsTest, PrintoutsAndTheQuotationWaitForThePrinting) {
     m_pFrame->vOnCommand(nID);  // greyed items do nothing when reached all the same
     EXPECT_FALSE(Enabled(nID)) << nID;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArchiveNameTest, ArchivesKeepTheirExtensionAndOthersGetVgz) {
+  EXPECT_EQ(CMainFrame::sArchiveFileName("/a/b.ZIP"), "/a/b.ZIP");
+  EXPECT_EQ(CMainFrame::sArchiveFileName("/a/b.vgz"), "/a/b.vgz");
+  EXPECT_EQ(CMainFrame::sArchiveFileName("/a/a.zip.bak"), "/a/a.zip.bak.vgz");
+  EXPECT_EQ(CMainFrame::sArchiveFileName("/a/b"), "/a/b.vgz");
+}
+
+}  // namespace
+
+namespace {
+
+// Archiving the open sample into a file the user picks: the name gets its
+// extension and the archive holds the saved project.
+TEST_F(WindowCommandsTest, ArchivingIntoAChosenFileWritesThatArchive) {
+  const fs::path target = m_temp.Path() / "chosen";
+  SetFileDialogDriver([&target](CFileDialogEx& dlg) {
+    CStringArray paths;
+    paths.Add(sStoredPath(CString(target.c_str())));
+    dlg.vSetResult(paths, sStoredPath(CString(target.parent_path().c_str())));
+    return IDOK;
+  });
+  CRScriptedMessages messages;
+  messages.vQueueAnswer(IDNO);  // not the default place: a file of my own
+  const bool bDone = m_pFrame->bArchiveActiveProject();
+  SetFileDialogDriver(nullptr);
+  EXPECT_TRUE(bDone);
+  EXPECT_TRUE(fs::exists(target.string() + ".vgz"));
+  EXPECT_FALSE(m_pDoc->IsModified()) << "the project was saved first";
+}
+
+TEST_F(WindowCommandsTest, CancellingTheArchiveFileDialogWritesNothing) {
+  SetFileDialogDriver([](CFileDialogEx&) { return IDCANCEL; });
+  CRScriptedMessages messages;
+  messages.vQueueAnswer(IDNO);
+  EXPECT_FALSE(m_pFrame->bArchiveActiveProject());
+  SetFileDialogDriver(nullptr);
+  for (const auto& entry : fs::directory_iterator(m_temp.Path()))
+    EXPECT_NE(entry.path().extension(), ".vgz") << entry.path();
 }
 
 }  // namespace
