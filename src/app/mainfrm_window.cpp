@@ -19,6 +19,7 @@
 #include "document/common.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "app/window_commands.h"
 #include "model/command_ids.h"
 #include "model/grid.h"
 #include "platform/messages.h"

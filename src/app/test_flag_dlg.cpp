@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/test_flags.h"
+#include "document/trace_dump.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
 #include "services/macro/test_run.h"
@@ -109,7 +110,7 @@ bool CRTestFlagDlg::bOnTraceNow() {
   // kind is the project's own dump.
   if (m_nTraceItem == kTraceCountKind)
     return bTraceObjects(*m_pDoc, m_nTraceItem, m_nTraceNowTarget + 1, sGetProjectTraceFile(*m_pDoc));
-  m_pDoc->vTrace(m_nTraceNowTarget + 1, m_nTraceItem);
+  vTraceProject(*m_pDoc, m_nTraceNowTarget + 1, m_nTraceItem);
   return true;
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "document/doc_state.h"
 
 // A part of the project document (document/vogdoc.h): the project's records and settings by name, and the common
@@ -20,8 +17,7 @@ class CDocRecords : public virtual CDocState {
   void vSetDeleteAnswer(int n);
   CRTrussLinks* pGetTrussLinks();
   CMapStringToPtr* pGetNameMap();
-  // The grid printout's layout, which the production-list settings slot holds.
-  CRPlmLayout* pGetProdListSettings();
+  CRPlmData* pGetProdListSettings();
   CRPrintTrussData* pGetTrussPrintConfig();
   CRPrintingTypeAr* pGetPrintingTypeAr();
   CRDeadLoad* pGetDeadLoad();
@@ -89,9 +85,8 @@ class CDocRecords : public virtual CDocState {
   CRTrussChangeSet* pGetKbwQueue();
   bool bUseLayers() const;
 
-  // The metal works and the joints kept for a design name, or null.
-  std::vector<std::unique_ptr<CRMetalWork>>* pFindMetalWork(const CString& sDesignName);
-  std::vector<std::unique_ptr<CRKbwJoint>>* pFindKbwJoint(const CString& sDesignName);
+  CRMetalWork* pFindMetalWork(const CString& sName);
+  CRKbwJoint* pFindKbwJoint(const CString& sName);
 
   // Shortcuts to the common settings.
   short nGetCommonShort(int n) const;

@@ -423,16 +423,3 @@ class CRDocProjectServices {
   // design-code settings, the final pass over walls, surfaces, trusses and braces.
   virtual void vAfterOpenChecks(CVogDoc& doc) = 0;
 };
-
-// The trace dump's kinds whose work belongs to the model libraries: the run
-// and policy tables (28), the matching trusses (29), the automatic roof planes
-// (31), the trusses carried by the selected ones (35) and the time cases (40).
-class CRDocTraceServices {
- public:
-  static constexpr const char* kServiceName = "document <- model traces";
-  virtual ~CRDocTraceServices() = default;
-  // Runs the kind's work and writes its lines; false for a kind it does not know.
-  virtual bool bTraceSpecial(CVogDoc& doc, int nKind) = 0;
-  // The design program's order of marks, as the general dump ends with it.
-  virtual void vTraceKbpOrder(CVogDoc& doc, int nKind) = 0;
-};

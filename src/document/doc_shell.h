@@ -49,13 +49,6 @@ class CRDocShellServices {
   // The warning that two trusses of one mark lie on each other; true when the
   // user asked not to be warned again.
   virtual bool bChamferWarning(const CString& sText) = 0;
-  // The trace dump's parts of the main frame and the active plan view: the
-  // dimension lines among the objects of the internal copy buffer (kind -2),
-  // the number of objects there, and the active plan view's point buffer and
-  // list form. A shell without windows has none of them.
-  virtual void vTraceClipboardMLines() {}
-  virtual int nGetClipboardCount() { return 0; }
-  virtual void vTraceActiveView(CVogDoc&, int /*nKind*/) {}
 };
 
 // A shell that is not there: no active document, no flags, nothing shown.

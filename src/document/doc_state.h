@@ -37,7 +37,6 @@ class CRSignBlock;
 class CRPrint;
 class CRTrussLinks;
 class CRPlmData;
-class CRPlmLayout;
 class CRPrintTrussData;
 class CRPrintingTypeAr;
 class CRDeadLoad;

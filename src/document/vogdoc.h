@@ -110,12 +110,6 @@ class CVogDoc : public CDocument,
 
   // Marks the project changed (also for the autosave).
   void vSetChanged();
-  // Dumps the project's objects for one trace kind through the main frame's
-  // trace output with the given target (the special kinds of the regression
-  // tests collect their lines into the project's ".uts" file with target 4).
-  void vTrace(int nTarget, int nKind);
-  // The counts of the project as the summary kind formats them.
-  void vGetCountSummary(CStringArray& lines);
   CRProjectData* pGetData() { return m_pData; }
   CRMetalWorkData* pGetMetalWorkData();
   CRBattenData* pGetBattenData(int n);

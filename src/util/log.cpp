@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "util/log_scope.h"
+
 namespace {
 
 // Logging happens on the user-interface thread; the lock only keeps a stray

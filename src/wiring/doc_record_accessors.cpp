@@ -1,14 +1,14 @@
 // The document's accessors of records whose classes the document cannot see
-// and which no model library defines for itself: the grid printout's layout in
-// the production-list slot, the design program's order of marks, and the
-// metal works and joints kept per design name.
+// and which no model library defines for itself: the production-list
+// settings, the design program's order of marks, and the metal works and
+// joints kept per design name.
 #include "wiring/doc_record_accessors.h"
+
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "exchange/kbp_order.h"
 #include "exchange/kbw_joint_data.h"
 #include "loads/metal_work.h"
-#include "truss/plm_layout.h"
 
 namespace {
 
@@ -18,20 +18,25 @@ class CRKbpOrderRecord : public CObject, public CRKbpOrder {};
 
 }  // namespace
 
-IMPLEMENT_DOC_RECORD(CRPlmLayout, pGetProdListSettings, m_pData->m_ProdList)
+IMPLEMENT_DOC_RECORD(CRPlmData, pGetProdListSettings, m_pData->m_ProdList)
 IMPLEMENT_DOC_RECORD(CRKbpOrder, pGetKbpOrder, m_pData->m_KbpOrder)
 
-std::vector<std::unique_ptr<CRMetalWork>>* CDocRecords::pFindMetalWork(const CString& sDesignName) {
+// The records are kept per design name: the first metal work and the first
+// joint read for the name stand for it.
+CRMetalWork* CDocRecords::pFindMetalWork(const CString& sName) {
   auto* pData = m_pData->m_MetalWork.pAs<CRMetalWorkData>();
-  return pData ? pData->pFind(sDesignName) : nullptr;
+  CRMetalWorkList* pList = pData ? pData->pFind(sName) : nullptr;
+  return pList && !pList->empty() ? pList->front().get() : nullptr;
 }
 
-std::vector<std::unique_ptr<CRKbwJoint>>* CDocRecords::pFindKbwJoint(const CString& sDesignName) {
+CRKbwJoint* CDocRecords::pFindKbwJoint(const CString& sName) {
   auto* pData = m_pData->m_KbwJoints.pAs<CRKbwJointData>();
-  return pData ? pData->pFind(sDesignName) : nullptr;
+  CRKbwJointAr* pJoints = pData ? pData->pFind(sName) : nullptr;
+  return pJoints && !pJoints->empty() ? pJoints->front().get() : nullptr;
 }
 
 void vRegisterDocRecordClasses() {
+  CRRecordFactory::vRegister("CRPlmData", []() -> CObject* { return new CRPlmData; });
   CRRecordFactory::vRegister("CRKbpOrder", []() -> CObject* { return new CRKbpOrderRecord; });
   CRRecordFactory::vRegister("CRKbwJointData", []() -> CObject* { return new CRKbwJointData; });
 }

@@ -14,6 +14,7 @@
 #include "document/doc_services.h"
 #include "document/doc_shell.h"
 #include "document/record_slot.h"
+#include "document/trace_dump.h"
 #include "document/vogdoc.h"
 #include "model/units.h"
 #include "opengl/drawing_object_3d.h"
@@ -264,6 +265,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocWallTypeDialog>(kInstalledByProgram),
       ServiceState<CRDocPreviewServices>(kPreviews),
       ServiceState<CRDocTraceServices>(),
+      ServiceState<CRDocTraceShellServices>(kInstalledByProgram),
   };
 }
 

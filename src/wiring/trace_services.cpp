@@ -1,7 +1,7 @@
 // The trace dump's kinds whose work belongs to the model libraries.
 #include "wiring/trace_services.h"
 
-#include "document/doc_services.h"
+#include "document/trace_dump.h"
 #include "document/vogdoc.h"
 #include "exchange/kbp_order.h"
 #include "loads/time_case.h"

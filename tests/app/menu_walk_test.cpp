@@ -30,6 +30,7 @@
 #include "commands/command.h"
 #include "commands/engine.h"
 #include "document/vogdoc.h"
+#include "app/window_commands.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/messages.h"

@@ -17,6 +17,7 @@
 #include "commands/engine.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "app/window_commands.h"
 #include "model/command_ids.h"
 #include "model/grid.h"
 #include "platform/messages.h"

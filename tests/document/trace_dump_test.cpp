@@ -9,6 +9,7 @@
 
 #include "doc_fixture.h"
 #include "document/pending_names.h"
+#include "document/trace_dump.h"
 #include "document/vogdoc.h"
 #include "exchange/kbp_order.h"
 #include "loads/time_case.h"
@@ -55,30 +56,30 @@ class TraceDumpTest : public ::testing::Test {
 
 TEST_F(TraceDumpTest, ASpecialKindWithTheFileTargetWritesOnlyItsOwnRunToTheUtsFile) {
   vSetTimeCases(2);
-  m_doc.vTrace(kLogTargetFile, 40);
+  vTraceProject(m_doc, kLogTargetFile, 40);
   EXPECT_EQ(CTempFolder::Read(Uts()), "TimeCase #1\nTimeCase #2\n");
   EXPECT_EQ(m_log.m_nLogTarget, kLogTargetDebugger) << "the main frame's target is given back";
   // The second run replaces the first one's lines.
   vSetTimeCases(1);
-  m_doc.vTrace(kLogTargetFile, 40);
+  vTraceProject(m_doc, kLogTargetFile, 40);
   EXPECT_EQ(CTempFolder::Read(Uts()), "TimeCase #1\n");
   EXPECT_FALSE(fs::exists(m_folder.Path() / "trace.log")) << "collected lines do not reach the trace file";
 }
 
 TEST_F(TraceDumpTest, OtherTargetsAndKindsMakeNoUtsFile) {
   vSetTimeCases(1);
-  m_doc.vTrace(kLogTargetDebugger, 40);
+  vTraceProject(m_doc, kLogTargetDebugger, 40);
   EXPECT_FALSE(fs::exists(Uts())) << "the debugger target writes where it always does";
-  m_doc.vTrace(kLogTargetFile, 38);
+  vTraceProject(m_doc, kLogTargetFile, 38);
   EXPECT_EQ(CTempFolder::Read(Uts()), "") << "kind 38 writes nothing, not even the lines of an earlier run";
   fs::remove(Uts());
   // The general dump goes to the trace file like any other trace line.
-  m_doc.vTrace(kLogTargetFile, 13);
+  vTraceProject(m_doc, kLogTargetFile, 13);
   EXPECT_FALSE(fs::exists(Uts()));
   EXPECT_NE(CTempFolder::Read(m_folder.Path() / "trace.log").find("325: "), std::string::npos)
       << "the common settings are part of the general dump";
   for (const int nKind : {-2, 5, 13, 40}) {
-    m_doc.vTrace(kLogTargetFile, nKind);
+    vTraceProject(m_doc, kLogTargetFile, nKind);
     EXPECT_EQ(m_log.m_nLogTarget, kLogTargetDebugger) << "kind " << nKind << " gives the target back";
   }
 }
@@ -88,7 +89,7 @@ TEST_F(TraceDumpTest, CarriedTrussesTraceTheSelectedGirdersAndEmptyTheQueueAndTh
   CRTruss* pPlain = pAddTruss("T1", false);
   m_doc.m_pSelection->Add(pPlain);
   m_doc.m_pSelection->Add(pGirder);
-  m_doc.vTrace(kLogTargetFile, 35);
+  vTraceProject(m_doc, kLogTargetFile, 35);
   EXPECT_EQ(CTempFolder::Read(Uts()), "\tG1, #0\n") << "only a girder is a changed truss";
   EXPECT_EQ(m_doc.m_pSelection->GetSize(), 0);
   ASSERT_NE(m_doc.pGetKbwQueue(), nullptr);

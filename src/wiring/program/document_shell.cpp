@@ -13,6 +13,7 @@
 #include "commands/engine.h"
 #include "document/doc_shell.h"
 #include "document/numbered_settings.h"
+#include "document/trace_dump.h"
 #include "model/class_codes.h"
 #include "model/object.h"
 #include "model/point_buffer.h"
@@ -68,6 +69,11 @@ class CRProgramShell : public CRDocShellServices {
     dialog.DoModal();
     return dialog.m_nSilence != 0;
   }
+};
+
+// The trace dump's parts of the main frame and the active plan view.
+class CRProgramTraces : public CRDocTraceShellServices {
+ public:
   void vTraceClipboardMLines() override {
     CObArray lines;
     GetPasteBuffer().vCollectByCode(kClassMLine, lines);
@@ -115,10 +121,12 @@ class CRProgramCommands : public CRDocCommandServices {
 void vInstallDocumentShell() {
   static CRProgramShell s_shell;
   static CRProgramCommands s_commands;
+  static CRProgramTraces s_traces;
   static CRAppFrameLink s_frames;
   static CRAppDocDialogs s_dialogs;
   TRService<CRDocShellServices>::Set(&s_shell);
   TRService<CRDocCommandServices>::Set(&s_commands);
+  TRService<CRDocTraceShellServices>::Set(&s_traces);
   TRService<CRDocFrameLink>::Set(&s_frames);
   TRService<CRDocDialogServices>::Set(&s_dialogs);
 }
