@@ -237,6 +237,12 @@ class CMainFrame : public QMainWindow {
   // Command 3112: the active project saved and packed into an archive, the
   // default place or a file the user picks. False when it was not archived.
   bool bArchiveActiveProject();
+  // Command 33120: the marks whose quantity differs from the one the
+  // mark-quantity map recorded (a mark it lacks counts as changed); sending
+  // hands them to the change set and the design program, then records the
+  // present quantities.
+  void vListChangedMarks(CVogDoc& doc, CStringArray& marks);
+  void vSendChangedMarks(CVogDoc& doc);
   // A chosen archive name keeps ".vgz" or ".zip" (in any letter case); any other gets ".vgz".
   static CString sArchiveFileName(const CString& sChosen);
 

@@ -3,6 +3,8 @@
 // option, the layout grid, the trusses refreshed from the design program's
 // files and the floor mode.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <QAction>
 #include <QMdiArea>
@@ -10,23 +12,25 @@
 #include <QMessageBox>
 
 #include "app/childfrm.h"
-#include "app/doc_questions.h"
 #include "app/doc_frames.h"
+#include "app/doc_questions.h"
+#include "app/kbw_link.h"
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
 #include "app/project_commands.h"
 #include "app/vogapp.h"
+#include "app/window_commands.h"
 #include "document/common.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
-#include "app/window_commands.h"
+#include "marks/change_set.h"
 #include "model/command_ids.h"
 #include "model/grid.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "services/project/project_archive.h"
-#include "util/pathutil.h"
 #include "truss/truss.h"
+#include "util/pathutil.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
 #include "widgets/file_dialog.h"
@@ -37,6 +41,8 @@ namespace {
 
 constexpr int kCommonFloorMode = 245;
 constexpr int kRecalcLoadsKind = 5;
+// The design program's command that takes the marks whose quantity changed.
+constexpr int kKbwChangedMarks = 14;
 
 // Every view of every document fits the drawing into its window again.
 void vFitAllViews() { vSendToAllViews(true, kMsgCommand, ID_ZOOM_EXTENTS, 0); }
@@ -111,6 +117,18 @@ void CMainFrame::vAddWindowCommands() {
         vRefreshTrussesFromDesignFiles(*pDoc);
       },
       withDocument);
+  m_commands.vAdd(
+      ID_SEND_CHANGED_MARKS,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) vSendChangedMarks(*pDoc);
+      },
+      [this](UINT) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        if (!pDoc) return false;
+        CStringArray marks;
+        vListChangedMarks(*pDoc, marks);
+        return !marks.IsEmpty();
+      });
   m_commands.vAdd(
       ID_ARCHIVE_PROJECT, [this](const CRInputEvent&) { bArchiveActiveProject(); }, withDocument);
   m_commands.vAddRange(
@@ -269,7 +287,9 @@ bool CMainFrame::bArchiveActiveProject() {
   bool bDefaultPlace = true;
   if (pDoc->m_bArchiveOnClose[0] || pDoc->m_bArchiveOnClose[1]) {
     sTarget = pDoc->m_sArchiveName;
-  } else if (nMessageBox(kIdsArchiveToDefaultPlace, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  } else if (
+      // No is the default: a run nobody watches never packs into the default place unasked.
+      nMessageBox(kIdsArchiveToDefaultPlace, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
     bDefaultPlace = false;
     CFileDialogEx dialog(kPlacesArchive, FALSE, "vgz", CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                          CString(pszGetCatalogueText(kIdsArchiveFilter)), this);
@@ -281,6 +301,71 @@ bool CMainFrame::bArchiveActiveProject() {
   }
   const CString sFolder = pDoc->sGetProjectDir();
   const CString sName = pDoc->sGetProjectName();
-  return ::bArchiveProject(sFolder, sName, sTarget, true, bDefaultPlace, false, sGetProgramIni(),
+  // The folder of the open project is never deleted after packing, whatever
+  // the archive settings say: the project still works in it.
+  return ::bArchiveProject(sFolder, sName, sTarget, true, bDefaultPlace, true, sGetProgramIni(),
                            sGetFolderSetting(kFolderProjects), sGetFolderSetting(kFolderArchives));
+}
+
+namespace {
+
+// The quantity a mark's truss keeps, as the mark-quantity map stores it; empty
+// when the truss keeps none.
+CString sKeptQuantity(const CRTruss& truss) {
+  const int n = truss.nGetQuantity(true, 0);
+  return n < 0 ? CString() : CString::Formatted("%d", n);
+}
+
+// The first truss of each distinct mark, in the order of the project's trusses.
+std::vector<CRTruss*> FirstOfEachMark(CVogDoc& doc) {
+  std::vector<CRTruss*> firsts;
+  CRTrussAr* pTrusses = doc.pGetAllTrusses();
+  for (int i = 0; pTrusses && i < pTrusses->GetSize(); ++i) {
+    CRTruss* t = pTrusses->pGetTruss(i);
+    if (!t) continue;
+    const bool bKnown =
+        std::any_of(firsts.begin(), firsts.end(), [t](const CRTruss* p) { return p->m_sMark == t->m_sMark; });
+    if (!bKnown) firsts.push_back(t);
+  }
+  return firsts;
+}
+
+}  // namespace
+
+void CMainFrame::vListChangedMarks(CVogDoc& doc, CStringArray& marks) {
+  const CRCurrentDocScope scope(&doc);
+  CMapStringToString& quantities = *doc.pGetTrussNameMap();
+  for (CRTruss* t : FirstOfEachMark(doc)) {
+    CString sStored;
+    const CString sKept = sKeptQuantity(*t);
+    // A mark the map does not know counts as changed.
+    if (quantities.Lookup(t->m_sMark, sStored) && (sKept.IsEmpty() || sKept == sStored)) continue;
+    marks.Add(t->m_sMark);
+  }
+}
+
+void CMainFrame::vSendChangedMarks(CVogDoc& doc) {
+  const CRCurrentDocScope scope(&doc);
+  CStringArray marks;
+  vListChangedMarks(doc, marks);
+  // Each truss of a changed mark goes to the project's change set.
+  if (CRTrussChangeSet* pSet = doc.pGetKbwQueue()) {
+    CRTrussAr* pTrusses = doc.pGetAllTrusses();
+    for (int i = 0; pTrusses && i < pTrusses->GetSize(); ++i)
+      for (int k = 0; k < marks.GetSize(); ++k)
+        if (pTrusses->pGetTruss(i)->m_sMark == marks[k]) pSet->vAddChanged(&doc, pTrusses->pGetTruss(i));
+  }
+  if (!marks.IsEmpty()) {
+    if (const std::unique_ptr<CRKbwWindow> pWindow = pFindKbwWindow(1, 0)) {
+      CString sJoined;
+      for (int k = 0; k < marks.GetSize(); ++k) {
+        if (k > 0) sJoined += "|";
+        sJoined += marks[k];
+      }
+      vSendToKbw(pWindow.get(), kKbwChangedMarks, sJoined, true);
+    }
+  }
+  // The map now holds every mark's present quantity.
+  CMapStringToString& quantities = *doc.pGetTrussNameMap();
+  for (CRTruss* t : FirstOfEachMark(doc)) quantities[t->m_sMark] = CString::Formatted("%d", t->nGetQuantity(true, 0));
 }

@@ -19,6 +19,8 @@ enum : UINT {
   ID_FLOOR_MODE_FIRST = 33336,
   ID_FLOOR_MODE_LAST = 33345,
   ID_FLOOR_MODE_BASE = 33337,
+  // Sends the marks whose quantity changed to the design program.
+  ID_SEND_CHANGED_MARKS = 33120,
   // The printouts (the truss printout is ID_PRINT_TRUSSES of model/command_ids.h).
   ID_PRINT_CUT_BILL = 32879,
   ID_PRINT_GRID = 32994,

@@ -26,11 +26,11 @@
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
+#include "app/window_commands.h"
 #include "app_fixture.h"
 #include "commands/command.h"
 #include "commands/engine.h"
 #include "document/vogdoc.h"
-#include "app/window_commands.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/messages.h"
@@ -223,7 +223,9 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   // does not give: the 3-D view's own tests open it off screen.
   // Bringing new trusses in has nothing to take while the design program made
   // none for the sample; the design link's own tests give it some.
-  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW, ID_WINDOW_SIDE_BY_SIDE, ID_AUTO_NEW_JOB};
+  // The changed quantities go to the design program, which does not run here;
+  // what the command records is checked by its own test.
+  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW, ID_WINDOW_SIDE_BY_SIDE, ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS};
   // They end the project or the program: tried after the walk.
   const std::set<UINT> ending = {ID_FILE_CLOSE, ID_CLOSE_ALL, ID_APP_EXIT};
   // Their work comes with the printing: greyed until then.

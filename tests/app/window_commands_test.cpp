@@ -13,11 +13,11 @@
 
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
+#include "app/window_commands.h"
 #include "app_fixture.h"
 #include "commands/engine.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
-#include "app/window_commands.h"
 #include "model/command_ids.h"
 #include "model/grid.h"
 #include "platform/messages.h"
@@ -174,6 +174,29 @@ TEST_F(WindowCommandsTest, CancellingTheArchiveFileDialogWritesNothing) {
   SetFileDialogDriver(nullptr);
   for (const auto& entry : fs::directory_iterator(m_temp.Path()))
     EXPECT_NE(entry.path().extension(), ".vgz") << entry.path();
+}
+
+}  // namespace
+
+namespace {
+
+// The marks whose quantity changed since it was recorded: every mark at
+// first, none once sent, and one again after its quantity is recorded otherwise.
+TEST_F(WindowCommandsTest, ChangedQuantitiesAreListedUntilSent) {
+  CStringArray marks;
+  m_pFrame->vListChangedMarks(*m_pDoc, marks);
+  ASSERT_FALSE(marks.IsEmpty()) << "the map knows no mark of the sample yet";
+  m_pFrame->vSendChangedMarks(*m_pDoc);
+  CStringArray after;
+  m_pFrame->vListChangedMarks(*m_pDoc, after);
+  EXPECT_TRUE(after.IsEmpty());
+  EXPECT_FALSE(Enabled(ID_SEND_CHANGED_MARKS));
+  (*m_pDoc->pGetTrussNameMap())[marks[0]] = "999";
+  CStringArray again;
+  m_pFrame->vListChangedMarks(*m_pDoc, again);
+  ASSERT_EQ(again.GetSize(), 1);
+  EXPECT_EQ(again[0], marks[0]);
+  EXPECT_TRUE(Enabled(ID_SEND_CHANGED_MARKS));
 }
 
 }  // namespace
