@@ -17,6 +17,7 @@
 #include "app/kbw_link.h"
 #include "app/test_flags.h"
 #include "commands/command_table.h"
+#include "platform/collections.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 #include "widgets/menu_resource.h"

@@ -73,7 +73,7 @@ void CMainFrame::vAddWindowCommands() {
       [this](const CRInputEvent&) {
         CVogDoc* pDoc = pGetActiveDocument();
         if (!pDoc) return;
-        CChildFrame* pNew = m_pApp->pCreateFrame(pDoc);
+        CChildFrame* pNew = m_pApp->pOpenNewWindow(pDoc);
         if (pNew) pNew->bOnCommand(ID_ZOOM_EXTENTS);
       },
       withDocument);
@@ -263,9 +263,7 @@ void CMainFrame::vAddPrintCommands() {
 
 namespace {
 
-// The messages and the file filter of the project archive command.
-constexpr UINT kIdsArchiveToDefaultPlace = 61861;
-constexpr UINT kIdsArchiveFilter = 61903;
+// The folder settings of the projects and of their archives.
 constexpr short kFolderProjects = 2;
 constexpr short kFolderArchives = 15;
 
@@ -289,7 +287,7 @@ bool CMainFrame::bArchiveActiveProject() {
     sTarget = pDoc->m_sArchiveName;
   } else if (
       // No is the default: a run nobody watches never packs into the default place unasked.
-      nMessageBox(kIdsArchiveToDefaultPlace, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+      nMessageBox(kIdsPackToDefault, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
     bDefaultPlace = false;
     CFileDialogEx dialog(kPlacesArchive, FALSE, "vgz", CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                          CString(pszGetCatalogueText(kIdsArchiveFilter)), this);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include "model/grid.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "truss/truss.h"
 #include "widgets/file_dialog.h"
 
 namespace {

@@ -133,9 +133,9 @@ TEST(DocumentRecordsTest, EveryDeclaredRecordIsThereInANewProject) {
   EXPECT_NE(doc.pGetKbpOrder(), nullptr);
   EXPECT_NE(doc.pGetKbwQueue(), nullptr);
   EXPECT_NE(doc.pGetPendingList(), nullptr);
-  EXPECT_NE(doc.pGetProdListSettings(), nullptr);
-  EXPECT_EQ(doc.pFindMetalWork("A1"), nullptr) << "no metal work read for the name yet";
-  EXPECT_EQ(doc.pFindKbwJoint("A1"), nullptr) << "no joints read for the name yet";
+  EXPECT_TRUE(doc.pGetProdListSettings() != nullptr);
+  EXPECT_TRUE(doc.pFindMetalWork("A1") == nullptr) << "no metal work read for the name yet";
+  EXPECT_TRUE(doc.pFindKbwJoint("A1") == nullptr) << "no joints read for the name yet";
   // The pending list keeps each mark once and compares exactly.
   CRPendingNames& pending = *doc.pGetPendingList();
   pending.vAdd("A1");
