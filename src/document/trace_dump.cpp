@@ -6,8 +6,8 @@
 
 #include "document/common.h"
 #include "document/doc_services.h"
-#include "document/trace_dump.h"
 #include "document/project_data.h"
+#include "document/trace_dump.h"
 #include "document/undo.h"
 #include "document/vogdoc.h"
 #include "model/layers.h"
