@@ -69,7 +69,7 @@ TEST_F(WindowCommandsTest, ANewWindowShowsTheSameProjectAndTilingSharesTheAreaOu
 
   // Side by side (vertical tiling) and one under the other: equal shares, the
   // last window taking what the division leaves.
-  Area()->resize(801, 601);
+  Area()->resize(1601, 1201);
   QApplication::processEvents();
   const QRect area = Area()->viewport()->rect();
   m_pFrame->vOnCommand(ID_WINDOW_TILE_VERT);
