@@ -2,6 +2,8 @@
 
 #include "app/design_jobs.h"
 #include "app/doc_questions.h"
+#include "widgets/widget_link.h"
+#include "widgets/window_utils.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,6 +105,7 @@ CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
   setObjectName("TegvaldViewerClass");
   setAcceptDrops(true);
   vAddFrameCommands();
+  m_nToolEntryOption = nGetSetting(kSettingTypeMainFrame, kSettingToolEntryOption);
   m_pMdiArea = new QMdiArea(this);
   m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
   setCentralWidget(m_pMdiArea);
@@ -439,10 +442,21 @@ void CMainFrame::vAddFrameCommands() {
   m_commands.vAdd(ID_APP_ABOUT, [this](const CRInputEvent&) { CAboutDlg(m_pApp->sGetIniPath(true), this).DoModal(); });
   m_commands.vAdd(ID_QUICK_REF, [this](const CRInputEvent&) { CVgvQuickRefDlg(this).DoModal(); });
   m_commands.vAdd(ID_RESET_BARS, [this](const CRInputEvent&) { OnResetBars(); });
+  // Arranged windows fit their drawings anew.
   m_commands.vAdd(
-      ID_WINDOW_CASCADE, [this](const CRInputEvent&) { m_pMdiArea->cascadeSubWindows(); }, withWindow);
+      ID_WINDOW_CASCADE,
+      [this](const CRInputEvent&) {
+        m_pMdiArea->cascadeSubWindows();
+        vSendToAllViews(true, kMsgCommand, ID_ZOOM_EXTENTS, 0);
+      },
+      withWindow);
   m_commands.vAdd(
-      ID_WINDOW_TILE, [this](const CRInputEvent&) { m_pMdiArea->tileSubWindows(); }, withWindow);
+      ID_WINDOW_TILE,
+      [this](const CRInputEvent&) {
+        vTile(true);
+        vSendToAllViews(true, kMsgCommand, ID_ZOOM_EXTENTS, 0);
+      },
+      withWindow);
   // The preview comes with the printing.
   m_commands.vAdd(
       ID_FILE_PRINT_PREVIEW,
@@ -490,6 +504,8 @@ void CMainFrame::vAddFrameCommands() {
   vAddServiceCommands();
   vAddSelectionCommands();
   vAddExportCommands();
+  vAddWindowCommands();
+  vAddPrintCommands();
   for (UINT nID : kBarToggles)
     m_commands.vAdd(
         nID, [this](const CRInputEvent& ev) { OnBarToggle(ev.nID); }, {},

@@ -17,6 +17,7 @@
 #include "app/kbw_link.h"
 #include "app/test_flags.h"
 #include "commands/command_table.h"
+#include "platform/collections.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 #include "widgets/menu_resource.h"
@@ -44,6 +45,10 @@ struct CRToolInfo {
   UINT nResource = 0;
   UINT nFlags = 0;
 };
+
+// The numbered setting of the command-entry option that command 33113 flips.
+inline constexpr short kSettingTypeMainFrame = 3;
+inline constexpr short kSettingToolEntryOption = 30;
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -218,6 +223,31 @@ class CMainFrame : public QMainWindow {
   void vAddSelectionCommands();
   // The exports of the project windows (app/mainfrm_exports.cpp).
   void vAddExportCommands();
+  // Window, project and maintenance commands (app/mainfrm_window.cpp).
+  void vAddWindowCommands();
+  // The printouts' and the quotation's entry points (greyed without the printing).
+  void vAddPrintCommands();
+  void vSideBySide();
+  // The windows one under the other (bStacked) or side by side, equal shares.
+  void vTile(bool bStacked);
+
+ public:
+  // Command 33112: every truss of the project reads its design status, then
+  // its design results, from its exchange file; the project is recalculated.
+  void vRefreshTrussesFromDesignFiles(CVogDoc& doc);
+  // Command 3112: the active project saved and packed into an archive, the
+  // default place or a file the user picks. False when it was not archived.
+  bool bArchiveActiveProject();
+  // Command 33120: the marks whose quantity differs from the one the
+  // mark-quantity map recorded (a mark it lacks counts as changed); sending
+  // hands them to the change set and the design program, then records the
+  // present quantities.
+  void vListChangedMarks(CVogDoc& doc, CStringArray& marks);
+  void vSendChangedMarks(CVogDoc& doc);
+  // A chosen archive name keeps ".vgz" or ".zip" (in any letter case); any other gets ".vgz".
+  static CString sArchiveFileName(const CString& sChosen);
+
+ private:
   // Undo (or redo) of the project, then the layer bar and the menus follow it.
   void vAfterUndoStep(CVogDoc& doc, bool bUndo);
 
@@ -236,6 +266,8 @@ class CMainFrame : public QMainWindow {
   size_t m_nKindPopups = 0;
   std::map<UINT, QAction*> m_actions;
   CRCommandTable m_commands;
+  // The command-entry option (numbered setting 3/30), read at start.
+  int m_nToolEntryOption = 1;
   CRAutosave m_Autosave;
   UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/service.h"
+#include "platform/tstring.h"
 #include "platform/types.h"
 
 class CMainFrame;
@@ -21,4 +22,25 @@ class CRPrintPreviewServices {
   // Runs the preview of the view; it switches the frame into preview mode
   // (CMainFrame::OnSetPreviewMode) and back when the preview closes.
   virtual void vRunPrintPreview(CVogView& view, CMainFrame& frame) = 0;
+};
+
+class CVogDoc;
+
+// The printouts' dialogs and sheets, which the printing brings: the main
+// frame's print and quotation commands open them through this and stay
+// greyed until it is installed.
+class CRPrintEntryServices {
+ public:
+  static constexpr const char* kServiceName = "shell <- printouts";
+  virtual ~CRPrintEntryServices() = default;
+  // The cut-bill dialog and its printing (command 32879, no wizard values).
+  virtual void vPrintCutBill(CMainFrame& frame, CVogDoc& doc) = 0;
+  // The truss printout sheet (command 33060).
+  virtual void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) = 0;
+  // The grid printout sheet (command 32994).
+  virtual void vPrintGrid(CMainFrame& frame, CVogDoc& doc) = 0;
+  // The quotation sheet, captioned with the command's menu text (command 32887).
+  virtual void vQuotation(CMainFrame& frame, CVogDoc& doc, const CString& sCaption) = 0;
+  // The print wizard on the project's printing types (command 3050).
+  virtual void vPrintWizard(CMainFrame& frame, CVogDoc& doc) = 0;
 };

@@ -12,4 +12,6 @@ enum : UINT {
   ID_SIGN_REVIEWER = 941,
   ID_REMOVE_REVIEW = 942,
   ID_SIGNATURES = 986,
+  // Saves the project and packs it into an archive.
+  ID_ARCHIVE_PROJECT = 3112,
 };

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/test_flags.h"
+#include "document/trace_dump.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
 #include "services/macro/test_run.h"
@@ -94,6 +95,10 @@ void CRTestFlagDlg::vOnSetFlag() {
   m_flags.vSet(m_nFlag, m_nValue);
 }
 
+namespace {
+constexpr int kTraceCountKind = 5;
+}  // namespace
+
 bool CRTestFlagDlg::bOnTraceNow() {
   if (GetDlgItem(kIdTraceTarget)) {
     m_nTraceNowTarget = nGetCurSel(GetDlgItem(kIdTraceTarget));
@@ -101,7 +106,12 @@ bool CRTestFlagDlg::bOnTraceNow() {
     if (const int n = GetDlgItemInt(kIdTraceItem, &bOk); bOk) m_nTraceItem = n;
   }
   if (m_nTraceNowTarget < 0 || !m_pDoc) return false;
-  return bTraceObjects(*m_pDoc, m_nTraceItem, m_nTraceNowTarget + 1, sGetProjectTraceFile(*m_pDoc));
+  // The count summary keeps the regression runner's own lines; every other
+  // kind is the project's own dump.
+  if (m_nTraceItem == kTraceCountKind)
+    return bTraceObjects(*m_pDoc, m_nTraceItem, m_nTraceNowTarget + 1, sGetProjectTraceFile(*m_pDoc));
+  vTraceProject(*m_pDoc, m_nTraceNowTarget + 1, m_nTraceItem);
+  return true;
 }
 
 BOOL CRTestFlagDlg::OnCommand(int nId) {

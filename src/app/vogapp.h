@@ -112,6 +112,8 @@ class CVogApp {
 
   CRAppGlobals* pGetGlobals() { return m_pGlobals.get(); }
   CMainFrame* pGetMainFrame() const { return m_pMainWnd; }
+  // Another plan window on an open document (the window command 57648).
+  CChildFrame* pOpenNewWindow(CVogDoc* pDoc) { return pCreateFrame(pDoc); }
   bool bIsBatchRun() const { return m_bBatchRun != 0; }
   // During a batch run nobody answers message boxes: each is answered by its
   // default button and logged; these are the questions asked so far.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "util/log_scope.h"
+
 namespace {
 
 // Logging happens on the user-interface thread; the lock only keeps a stray
@@ -118,4 +120,21 @@ CRLogCapture::~CRLogCapture() {
     }
   }
   ::close(fd);
+}
+
+CRLogTargetScope::CRLogTargetScope(int nTarget) {
+  std::lock_guard lock(g_mutex);
+  m_pSettings = g_pMainFrameLog;
+  if (!m_pSettings) return;
+  m_nOldTarget = m_pSettings->m_nLogTarget;
+  // The record belongs to the main frame, which changes it freely; the log
+  // only holds it read-only.
+  const_cast<CRLogSettings*>(m_pSettings)->m_nLogTarget = nTarget;
+}
+
+CRLogTargetScope::~CRLogTargetScope() {
+  std::lock_guard lock(g_mutex);
+  // A record that went away meanwhile (the frame closed) is not touched.
+  if (m_pSettings && g_pMainFrameLog == m_pSettings)
+    const_cast<CRLogSettings*>(m_pSettings)->m_nLogTarget = m_nOldTarget;
 }

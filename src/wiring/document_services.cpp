@@ -1,5 +1,8 @@
 #include "wiring/document_services.h"
 
+#include "wiring/doc_record_accessors.h"
+#include "wiring/trace_services.h"
+
 #include <memory>
 
 #include "annotation/group.h"
@@ -11,6 +14,7 @@
 #include "document/doc_services.h"
 #include "document/doc_shell.h"
 #include "document/record_slot.h"
+#include "document/trace_dump.h"
 #include "document/vogdoc.h"
 #include "model/units.h"
 #include "opengl/drawing_object_3d.h"
@@ -204,6 +208,8 @@ void vInstallDocumentServices() {
   if (!TRService<CRDrawLink>::Get()) TRService<CRDrawLink>::Set(&g_drawLink);
   // CRUnit has no dynamic creation of its own.
   CRRecordFactory::vRegister("CRUnit", []() -> CObject* { return new CRUnit; });
+  vRegisterDocRecordClasses();
+  vInstallTraceServices();
   TRService<CRDocWallServices>::Set(&g_walls);
   TRService<CRDocRoofServices>::Set(&g_roof);
   TRService<CRDocTrussServices>::Set(&g_trusses);
@@ -220,6 +226,10 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocumentLink>(),
       ServiceState<CRDocServices>(),
       {"record factory CRUnit", std::unique_ptr<CObject>(CRRecordFactory::pCreate("CRUnit")) != nullptr, nullptr},
+      {"record factory CRKbpOrder", std::unique_ptr<CObject>(CRRecordFactory::pCreate("CRKbpOrder")) != nullptr,
+       nullptr},
+      {"record factory CRKbwJointData", std::unique_ptr<CObject>(CRRecordFactory::pCreate("CRKbwJointData")) != nullptr,
+       nullptr},
       ServiceState<CRDocWallServices>(),
       ServiceState<CRDocRoofServices>(),
       ServiceState<CRDocTrussServices>(),
@@ -254,6 +264,8 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocNewProjectServices>(kNewProjectFollowUp),
       ServiceState<CRDocWallTypeDialog>(kInstalledByProgram),
       ServiceState<CRDocPreviewServices>(kPreviews),
+      ServiceState<CRDocTraceServices>(),
+      ServiceState<CRDocTraceShellServices>(kInstalledByProgram),
   };
 }
 

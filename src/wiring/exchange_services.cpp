@@ -78,6 +78,9 @@ double CRTrussExchangeForTrusses::dGetZref(const CRTruss& truss, CVogDoc* pDoc, 
 bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) { return truss.bInPlan(); }
 
 CRKbpOrder& GetKbpOrder(const CVogDoc& doc) {
+  // The document's own record; a stand-in only where the record class is not
+  // registered (a document made before the wiring was installed).
+  if (CRKbpOrder* pOwn = const_cast<CVogDoc&>(doc).pGetKbpOrder()) return *pOwn;
   static std::unordered_map<const CVogDoc*, std::unique_ptr<CRKbpOrder>> orders;
   std::unique_ptr<CRKbpOrder>& p = orders[&doc];
   if (!p) p = std::make_unique<CRKbpOrder>();

@@ -27,6 +27,7 @@
 #include "walls/wall_macro.h"
 #include "walls/wall_provides.h"
 #include "walls/wall_services.h"
+#include "wiring/doc_record_accessors.h"
 #include "wiring/exchange_services.h"
 #include "wiring/exchange_transfer.h"
 #include "wiring/hooks.h"
@@ -61,8 +62,9 @@ void vInstallRoofServices() {
 void vInstallTrussServices() {
   ProvideService<CRModelTrussServices, CRTrussesForModel>();
   ProvideService<CRRoofTrussServices, CRTrussesForRoof>();
-  // The grid printout's layout stands in the document's slot of that name.
-  CRRecordFactory::vRegister("CRPlmData", []() -> CObject* { return new CRPlmLayout; });
+  // The grid printout's layout stands in the document's slot of the
+  // production-list settings (CRPlmData, wiring/doc_record_accessors.h).
+  vRegisterDocRecordClasses();
 }
 
 void vInstallAnnotationServices() {

@@ -26,6 +26,7 @@
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
+#include "app/window_commands.h"
 #include "app_fixture.h"
 #include "commands/command.h"
 #include "commands/engine.h"
@@ -40,6 +41,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The project's floor-mode switch among the common 16-bit settings.
+constexpr int kFloorModeSetting = 245;
 
 // Everything an item may change that a user sees.
 struct CSeen {
@@ -212,16 +216,21 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
       {ID_DELETE_KEY, [this]() { m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES); }},
       // The reset shows the bars again.
       {ID_RESET_BARS, [this]() { m_pFrame->pGetBar1()->setVisible(false); }},
+      // The roof mode is the sample's own: from the floor mode.
+      {ID_FLOOR_MODE_BASE, [this]() { m_pDoc->vSetCommonShort(kFloorModeSetting, 1); }},
   };
   // The 3-D window needs an OpenGL context, which the offscreen platform
   // does not give: the 3-D view's own tests open it off screen.
   // Bringing new trusses in has nothing to take while the design program made
   // none for the sample; the design link's own tests give it some.
-  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW, ID_AUTO_NEW_JOB};
+  // The changed quantities go to the design program, which does not run here;
+  // what the command records is checked by its own test.
+  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW, ID_WINDOW_SIDE_BY_SIDE, ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS};
   // They end the project or the program: tried after the walk.
   const std::set<UINT> ending = {ID_FILE_CLOSE, ID_CLOSE_ALL, ID_APP_EXIT};
   // Their work comes with the printing: greyed until then.
-  const std::set<UINT> later = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW};
+  const std::set<UINT> later = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_PRINT_WIZARD, ID_PRINT_TRUSSES,
+                                ID_PRINT_GRID, ID_PRINT_CUT_BILL,     ID_QUOTATION};
 
   const auto selectAll = [this]() { m_pFrame->vOnCommand(ID_SELECT_ALL); };
   for (UINT nID = ID_KIND_FIRST; nID <= ID_KIND_LAST; ++nID) prepare.emplace(nID, selectAll);

@@ -3,16 +3,23 @@
 #include <QApplication>
 
 #include "app/autosave.h"
+#include "app/childfrm.h"
 #include "app/doc_export_shell.h"
 #include "app/doc_frames.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
+#include "commands/clipboard.h"
 #include "commands/command.h"
 #include "commands/engine.h"
 #include "document/doc_shell.h"
 #include "document/numbered_settings.h"
+#include "document/trace_dump.h"
+#include "model/class_codes.h"
 #include "model/object.h"
+#include "model/point_buffer.h"
 #include "util/fileutil.h"
+#include "util/log.h"
+#include "views/vogview.h"
 #include "widgets/small_dlgs.h"
 #include "widgets/widget_link.h"
 
@@ -22,6 +29,9 @@ CMainFrame* pMainFrame() {
   CVogApp* pApp = pGetVogApp();
   return pApp ? pApp->pGetMainFrame() : nullptr;
 }
+
+// The kind the dimension lines of the copy buffer trace with.
+constexpr int kTraceClipboardKind = -2;
 
 // The numbered setting of the backups kept, read when no main frame keeps it.
 constexpr int kSettingBackupsKept = 56;
@@ -61,6 +71,30 @@ class CRProgramShell : public CRDocShellServices {
   }
 };
 
+// The trace dump's parts of the main frame and the active plan view.
+class CRProgramTraces : public CRDocTraceShellServices {
+ public:
+  void vTraceClipboardMLines() override {
+    CObArray lines;
+    GetPasteBuffer().vCollectByCode(kClassMLine, lines);
+    for (int i = 0; i < lines.GetSize(); ++i)
+      if (auto* p = dynamic_cast<const CRObject*>(lines.GetAt(i))) p->vTrace(kTraceClipboardKind);
+  }
+  int nGetClipboardCount() override { return static_cast<int>(GetPasteBuffer().GetSize()); }
+  void vTraceActiveView(CVogDoc& doc, int nKind) override {
+    CMainFrame* pFrame = pMainFrame();
+    CChildFrame* pChild = pFrame ? pFrame->pGetActiveChildFrame() : nullptr;
+    if (!pChild || pChild->GetActiveDocument() != &doc || !pChild->GetView()) return;
+    const CRPntBuffer& buffer = pChild->GetView()->m_PntBuffer;
+    vWriteLog(kLogLevelHigh, CString::Formatted("PntBuffer %d (kind %d)", buffer.nGetCount(), nKind));
+    for (int i = 0; i < buffer.nGetCount(); ++i) {
+      const CRPntBufItem& item = buffer.GetItem(i);
+      vWriteLog(kLogLevelLow, CString::Formatted("\t%d: %d (%.2f, %.2f) (%.2f, %.2f)", i, item.nKind, item.P1.x,
+                                                 item.P1.y, item.P2.x, item.P2.y));
+    }
+  }
+};
+
 // The main frame's current command, as the command engine holds it.
 class CRProgramCommands : public CRDocCommandServices {
  public:
@@ -87,10 +121,12 @@ class CRProgramCommands : public CRDocCommandServices {
 void vInstallDocumentShell() {
   static CRProgramShell s_shell;
   static CRProgramCommands s_commands;
+  static CRProgramTraces s_traces;
   static CRAppFrameLink s_frames;
   static CRAppDocDialogs s_dialogs;
   TRService<CRDocShellServices>::Set(&s_shell);
   TRService<CRDocCommandServices>::Set(&s_commands);
+  TRService<CRDocTraceShellServices>::Set(&s_traces);
   TRService<CRDocFrameLink>::Set(&s_frames);
   TRService<CRDocDialogServices>::Set(&s_dialogs);
 }

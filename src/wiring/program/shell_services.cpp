@@ -231,6 +231,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       // The shell.
       ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(kPrinting),
+      ServiceState<CRPrintEntryServices>(kPrinting),
       ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>(),
       ServiceState<CRFrameKbpOrderLink>(),

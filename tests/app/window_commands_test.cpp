@@ -1,0 +1,204 @@
+// The main frame's window, project and maintenance commands and the print
+// entries that wait for the printing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <filesystem>
+#include <functional>
+
+#include "app/childfrm.h"
+#include "app/mainfrm.h"
+#include "app/window_commands.h"
+#include "app_fixture.h"
+#include "commands/engine.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "model/command_ids.h"
+#include "model/grid.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "truss/truss.h"
+#include "widgets/file_dialog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFloorModeSetting = 245;
+
+class WindowCommandsTest : public apptest::SampleProgramTest {
+ protected:
+  QMdiArea* Area() const { return m_pFrame->findChild<QMdiArea*>(); }
+  // The menus ask their commands how to show, as when they open.
+  void Update() {
+    std::function<void(QMenu*)> open = [&](QMenu* pMenu) {
+      emit pMenu->aboutToShow();
+      for (QAction* pAction : pMenu->actions())
+        if (pAction->menu()) open(pAction->menu());
+    };
+    for (QAction* pTop : m_pFrame->menuBar()->actions())
+      if (pTop->menu()) open(pTop->menu());
+  }
+  bool Checked(UINT nID) {
+    Update();
+    QAction* pAction = m_pFrame->pGetCommandAction(nID);
+    return pAction && pAction->isChecked();
+  }
+  bool Enabled(UINT nID) {
+    Update();
+    QAction* pAction = m_pFrame->pGetCommandAction(nID);
+    return pAction && pAction->isEnabled();
+  }
+};
+
+TEST_F(WindowCommandsTest, ANewWindowShowsTheSameProjectAndTilingSharesTheAreaOut) {
+  const int nBefore = static_cast<int>(Area()->subWindowList().size());
+  m_pFrame->vOnCommand(ID_WINDOW_NEW);
+  QApplication::processEvents();
+  const QList<QMdiSubWindow*> windows = Area()->subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(static_cast<int>(windows.size()), nBefore + 1);
+  auto* pNew = qobject_cast<CChildFrame*>(windows.back()->widget());
+  ASSERT_NE(pNew, nullptr);
+  EXPECT_EQ(pNew->GetActiveDocument(), m_pDoc);
+
+  // Side by side (vertical tiling) and one under the other: equal shares, the
+  // last window taking what the division leaves.
+  Area()->resize(1601, 1201);
+  QApplication::processEvents();
+  const QRect area = Area()->viewport()->rect();
+  m_pFrame->vOnCommand(ID_WINDOW_TILE_VERT);
+  int nRight = 0;
+  for (QMdiSubWindow* p : windows) {
+    EXPECT_EQ(p->geometry().left(), nRight);
+    EXPECT_EQ(p->geometry().height(), area.height());
+    nRight = p->geometry().right() + 1;
+  }
+  EXPECT_EQ(nRight, area.width());
+  m_pFrame->vOnCommand(ID_WINDOW_TILE);
+  int nBottom = 0;
+  for (QMdiSubWindow* p : windows) {
+    EXPECT_EQ(p->geometry().top(), nBottom);
+    EXPECT_EQ(p->geometry().width(), area.width());
+    nBottom = p->geometry().bottom() + 1;
+  }
+  EXPECT_EQ(nBottom, area.height());
+}
+
+TEST_F(WindowCommandsTest, FloorModeLayoutGridAndCommandEntryOptionAreSwitchedAndShown) {
+  m_pDoc->SetModifiedFlag(false);
+  m_pFrame->vOnCommand(ID_FLOOR_MODE_FIRST);
+  EXPECT_EQ(m_pDoc->nGetCommonShort(kFloorModeSetting), -1);
+  EXPECT_TRUE(m_pDoc->IsModified()) << "the switch is saved with the project";
+  m_pFrame->vOnCommand(ID_FLOOR_MODE_BASE + 1);
+  EXPECT_EQ(m_pDoc->nGetCommonShort(kFloorModeSetting), 1);
+  EXPECT_TRUE(m_pDoc->bIsFloorMode());
+  EXPECT_TRUE(Checked(ID_FLOOR_MODE_BASE + 1));
+  EXPECT_FALSE(Checked(ID_FLOOR_MODE_BASE));
+  m_pFrame->vOnCommand(ID_FLOOR_MODE_BASE);
+  EXPECT_EQ(m_pDoc->nGetCommonShort(kFloorModeSetting), 0);
+
+  CRLayoutGrid* pGrid = m_pDoc->pGetLayoutGrid();
+  ASSERT_NE(pGrid, nullptr);
+  const bool bOn = pGrid->bIsOn();
+  m_pDoc->SetModifiedFlag(false);
+  m_pFrame->vOnCommand(ID_TOGGLE_LAYOUT_GRID);
+  EXPECT_NE(pGrid->bIsOn(), bOn);
+  EXPECT_TRUE(m_pDoc->IsModified());
+  EXPECT_EQ(Checked(ID_TOGGLE_LAYOUT_GRID), !bOn);
+
+  const int nOption = nGetSetting(kSettingTypeMainFrame, kSettingToolEntryOption);
+  m_pFrame->vOnCommand(ID_TOGGLE_TOOL_ENTRY_OPTION);
+  EXPECT_EQ(nGetSetting(kSettingTypeMainFrame, kSettingToolEntryOption), nOption != 0 ? 0 : 1);
+  EXPECT_EQ(Checked(ID_TOGGLE_TOOL_ENTRY_OPTION), nOption == 0);
+}
+
+TEST_F(WindowCommandsTest, RefreshingFromTheDesignFilesMarksTheProjectChanged) {
+  m_pDoc->SetModifiedFlag(false);
+  const int nTrusses = m_pDoc->pGetAllTrusses()->GetSize();
+  m_pFrame->vOnCommand(ID_REFRESH_FROM_DESIGN_FILES);
+  EXPECT_TRUE(m_pDoc->IsModified());
+  EXPECT_EQ(m_pDoc->pGetAllTrusses()->GetSize(), nTrusses) << "trusses are read again, none made or lost";
+}
+
+TEST_F(WindowCommandsTest, PrintoutsAndTheQuotationWaitForThePrinting) {
+  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES), UINT(ID_PRINT_GRID), UINT(ID_PRINT_CUT_BILL),
+                   UINT(ID_QUOTATION)}) {
+    m_pFrame->vOnCommand(nID);  // greyed items do nothing when reached all the same
+    EXPECT_FALSE(Enabled(nID)) << nID;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArchiveNameTest, ArchivesKeepTheirExtensionAndOthersGetVgz) {
+  EXPECT_EQ(CMainFrame::sArchiveFileName("/a/b.ZIP"), "/a/b.ZIP");
+  EXPECT_EQ(CMainFrame::sArchiveFileName("/a/b.vgz"), "/a/b.vgz");
+  EXPECT_EQ(CMainFrame::sArchiveFileName("/a/a.zip.bak"), "/a/a.zip.bak.vgz");
+  EXPECT_EQ(CMainFrame::sArchiveFileName("/a/b"), "/a/b.vgz");
+}
+
+}  // namespace
+
+namespace {
+
+// Archiving the open sample into a file the user picks: the name gets its
+// extension and the archive holds the saved project.
+TEST_F(WindowCommandsTest, ArchivingIntoAChosenFileWritesThatArchive) {
+  const fs::path target = m_temp.Path() / "chosen";
+  SetFileDialogDriver([&target](CFileDialogEx& dlg) {
+    CStringArray paths;
+    paths.Add(sStoredPath(CString(target.c_str())));
+    dlg.vSetResult(paths, sStoredPath(CString(target.parent_path().c_str())));
+    return IDOK;
+  });
+  CRScriptedMessages messages;
+  messages.vQueueAnswer(IDNO);  // not the default place: a file of my own
+  const bool bDone = m_pFrame->bArchiveActiveProject();
+  SetFileDialogDriver(nullptr);
+  EXPECT_TRUE(bDone);
+  EXPECT_TRUE(fs::exists(target.string() + ".vgz"));
+  EXPECT_FALSE(m_pDoc->IsModified()) << "the project was saved first";
+}
+
+TEST_F(WindowCommandsTest, CancellingTheArchiveFileDialogWritesNothing) {
+  SetFileDialogDriver([](CFileDialogEx&) { return IDCANCEL; });
+  CRScriptedMessages messages;
+  messages.vQueueAnswer(IDNO);
+  EXPECT_FALSE(m_pFrame->bArchiveActiveProject());
+  SetFileDialogDriver(nullptr);
+  for (const auto& entry : fs::directory_iterator(m_temp.Path()))
+    EXPECT_NE(entry.path().extension(), ".vgz") << entry.path();
+}
+
+}  // namespace
+
+namespace {
+
+// The marks whose quantity changed since it was recorded: every mark at
+// first, none once sent, and one again after its quantity is recorded otherwise.
+TEST_F(WindowCommandsTest, ChangedQuantitiesAreListedUntilSent) {
+  CStringArray marks;
+  m_pFrame->vListChangedMarks(*m_pDoc, marks);
+  ASSERT_FALSE(marks.IsEmpty()) << "the map knows no mark of the sample yet";
+  m_pFrame->vSendChangedMarks(*m_pDoc);
+  CStringArray after;
+  m_pFrame->vListChangedMarks(*m_pDoc, after);
+  EXPECT_TRUE(after.IsEmpty());
+  EXPECT_FALSE(Enabled(ID_SEND_CHANGED_MARKS));
+  (*m_pDoc->pGetTrussNameMap())[marks[0]] = "999";
+  CStringArray again;
+  m_pFrame->vListChangedMarks(*m_pDoc, again);
+  ASSERT_EQ(again.GetSize(), 1);
+  EXPECT_EQ(again[0], marks[0]);
+  EXPECT_TRUE(Enabled(ID_SEND_CHANGED_MARKS));
+}
+
+}  // namespace
