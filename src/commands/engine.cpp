@@ -1,6 +1,7 @@
 #include "commands/engine.h"
 
 #include "commands/build_tools.h"
+#include "commands/cmd_arc.h"
 #include "commands/clipboard.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
@@ -56,6 +57,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddMLineCommands(m_table);
   vAddPolygonCommand(m_table);
   vAddTextCommand(m_table);
+  vAddArcCommand(m_table);
   vAddRectangleCommand(m_table);
   vAddSplitCommand(m_table);
   vAddSymbolCommands(m_table);
