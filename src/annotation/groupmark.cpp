@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "annotation/annotation_services.h"
+#include "annotation/draw_object.h"
 #include "annotation/movers.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -412,6 +414,15 @@ CString CRGroupmark::sGetLabel() const {
     return CString::Formatted(sLoadString(kIdsLabelSpacing).c_str(), nGetTrussCount(), sMark.c_str(),
                               static_cast<int>(std::lround(dGroupSpacing(m_aTrusses))));
   return CString::Formatted(sLoadString(kIdsLabel).c_str(), nGetTrussCount(), sMark.c_str());
+}
+
+int CRGroupmark::nProperties(CObArray* pSel) {
+  // Only the group marks of a selection are edited.
+  CObArray marks;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (dynamic_cast<CRGroupmark*>(p)) marks.Add(p);
+  return nRunAnnotationDialog(ERAnnotationDialog::groupmark, marks.GetSize() > 0 ? &marks : nullptr, this);
 }
 
 bool CRGroupmark::bAcceptsPnt(const CGPoint& pnt) const {

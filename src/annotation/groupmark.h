@@ -71,6 +71,8 @@ class CRGroupmark : public CRObject {
   // The label box displaced by the vector: filled, or as an outline.
   void vDrawLabelBox(CDC& dc, CRDrawContext& ctx, const CGPoint& offset, bool bFill) const;
 
+  // The orientation dialog on the group marks of the selection, or on this one.
+  int nProperties(CObArray* pSel) override;
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   bool bAcceptsPnt(const CGPoint& pnt) const override;
   CGMoveObject* pCreateSymbMover(const CGPoint& pnt) override;

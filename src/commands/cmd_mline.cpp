@@ -206,7 +206,7 @@ void CRCmdMLine::vDo() {
         vStartBand(m_pntCorner);
         return;
       }
-      if (!bClicked && m_aMarks.GetSize() > 0) {
+      if (!bClicked && bHasPoints()) {
         vGoTo(EStep::kKind);
         GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
       }
@@ -223,7 +223,7 @@ void CRCmdMLine::vDo() {
         return;
       }
       vGoTo(EStep::kPress);
-      if (m_aMarks.GetSize() > 0) {
+      if (bHasPoints()) {
         vGoTo(EStep::kKind);
         GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
       }
@@ -293,6 +293,8 @@ void CRCmdMLine::vDo() {
       return;
   }
 }
+
+bool CRCmdMLine::bHasPoints() const { return m_pMLine && !m_pMLine->m_arrMPoints.empty(); }
 
 void CRCmdMLine::vDrawBand() {
   if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
@@ -387,7 +389,7 @@ void CRCmdMLine::vOnReturn() {
     vDo();
     return;
   }
-  if (m_aMarks.GetSize() == 0) return;
+  if (!bHasPoints()) return;
   vStopBand();
   vGoTo(EStep::kKind);
   GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);

@@ -89,6 +89,9 @@ class CRCmdMLine : public CRCommand {
   int m_nFace = 1;
 
  private:
+  // The line has measure points: picking the same point twice leaves
+  // markers drawn (and erased) but no point, and Enter then does nothing.
+  bool bHasPoints() const;
   void vEraseMarks();
   void vDrawLineXor();
   void vRestart();
