@@ -286,6 +286,10 @@ void vRebuildGroupmarks(CVogDoc& doc) {
     for (CObject* p : trusses)
       if (!Truss(p)->pGetGroupmark()) out.Add(p);
   };
+  // A mark never keeps a truss the project no longer holds (its pointer is not followed).
+  for (int i = 0; i < marks.GetSize(); ++i)
+    for (int j = marks[i]->m_aTrusses.GetSize() - 1; j >= 0; --j)
+      if (trusses.Find(marks[i]->m_aTrusses[j]) < 0) marks[i]->m_aTrusses.RemoveAt(j);
   for (int i = 0; i < marks.GetSize(); ++i) marks[i]->vRecollect(trusses);
   CObArray free;
   vFree(free);
@@ -305,7 +309,7 @@ void vRebuildGroupmarks(CVogDoc& doc) {
   }
   bool bDeleted = false;
   for (int i = marks.GetSize() - 1; i >= 0; --i)
-    if (!marks[i]->bKeep()) {
+    if (!marks[i]->bKeep() || marks[i]->m_aTrusses.GetSize() == 0) {
       vDeleteAt(i);
       bDeleted = true;
     }

@@ -1,8 +1,8 @@
 #include "commands/engine.h"
 
 #include "commands/build_tools.h"
-#include "commands/cmd_arc.h"
 #include "commands/clipboard.h"
+#include "commands/cmd_arc.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
 #include "commands/cmd_line.h"

@@ -83,6 +83,22 @@ TEST_F(GroupmarkTest, TheCountAddsPliesAndTheLabelNamesTheMark) {
   EXPECT_EQ(Marks()[0]->sGetLabel(), "7 x T1");
 }
 
+TEST_F(GroupmarkTest, ATrussTakenOutOfTheProjectLeavesItsGroupAndAnEmptyGroupGoes) {
+  Doc().vSetCommonShort(71, 0);
+  CRTruss* a = Add(0);
+  CRTruss* b = Add(600);
+  vRebuildGroupmarks(Doc());
+  ASSERT_EQ(Marks().GetSize(), 1);
+  // Both trusses leave the project without telling their mark.
+  Doc().pGetTrussAr()->RemoveAll();
+  vRebuildGroupmarks(Doc());
+  EXPECT_EQ(Marks().GetSize(), 0);
+  a->vForgetGroupmark();
+  b->vForgetGroupmark();
+  delete a;
+  delete b;
+}
+
 TEST_F(GroupmarkTest, TwoGroupsThatMeetAreMerged) {
   CRGroupmark a;
   CRGroupmark b;
