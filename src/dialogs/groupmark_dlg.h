@@ -6,6 +6,7 @@
 
 #include "model/obarray.h"
 #include "platform/qt/dialog.h"
+#include "widgets/dlg_help.h"
 
 class QComboBox;
 
