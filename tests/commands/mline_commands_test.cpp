@@ -142,8 +142,8 @@ TEST_F(MLineCommandTest, TheKindFromTheSettingsFileMustFitThePoints) {
     std::vector<CGPoint> picks;
     short nKind;
   };
-  for (const Case& c : {Case{5, {CGPoint(0, 0), CGPoint(6000, 0)}, 1}, Case{6, {CGPoint(0, 0)}, 6},
-                        Case{6, {CGPoint(0, 0), CGPoint(6000, 0)}, 1}, Case{3, {CGPoint(0, 0), CGPoint(6000, 0)}, 3}}) {
+  for (const Case& c : {Case{6, {CGPoint(0, 0)}, 6}, Case{6, {CGPoint(0, 0), CGPoint(6000, 0)}, 1},
+                        Case{3, {CGPoint(0, 0), CGPoint(6000, 0)}, 3}, Case{5, {CGPoint(0, 0), CGPoint(6000, 0)}, 1}}) {
     vSetKind(c.nIni);
     CRCmdMLine* pCmd = Start();
     ASSERT_NE(pCmd, nullptr);
@@ -157,7 +157,8 @@ TEST_F(MLineCommandTest, TheKindFromTheSettingsFileMustFitThePoints) {
     Run();
   }
   EXPECT_EQ(nLines(), 0);
-  EXPECT_EQ(nGetIniInt("Settings", "DimLineType", 0, sGetProgramIni()), 3) << "the kind is written only by the dialog";
+  EXPECT_EQ(nGetIniInt("Settings", "DimLineType", 0, sGetProgramIni()), 5)
+      << "without the dialog the kind is not written";
 }
 
 TEST_F(MLineCommandTest, EscDropsTheLineBeingBuiltThenLeavesRightClickChangesNothing) {
