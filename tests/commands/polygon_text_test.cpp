@@ -13,6 +13,7 @@
 #include "document/undo.h"
 #include "harness.h"
 #include "model/command_ids.h"
+#include "platform/messages.h"
 #include "widgets/menus.h"
 
 namespace cmdtest {
