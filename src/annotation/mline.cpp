@@ -346,6 +346,14 @@ void CRMLine::vSetAlignPoint2(CRMPoint* p) {
   m_pAlignPoint2 = p;
 }
 
+void CRMLine::vSnapAlignPoint1(const CRPntBuffer& buffer, short nSnapKind) {
+  vSetAlignPoint1(pCreateMPoint(buffer, nSnapKind));
+}
+
+void CRMLine::vSnapAlignPoint2(const CRPntBuffer& buffer, short nSnapKind) {
+  vSetAlignPoint2(pCreateMPoint(buffer, nSnapKind));
+}
+
 void CRMLine::vSetDefaultAlignPoints() {
   if ((m_pAlignPoint1 && m_pAlignPoint2) || m_arrMPoints.empty()) return;
   if (CRMPoint* p = pRebuildMPoint(nGetClassCode(m_arrMPoints.front()), *m_arrMPoints.front())) vSetAlignPoint1(p);

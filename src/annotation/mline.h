@@ -88,6 +88,9 @@ class CRMLine : public CRObject {
   void vTogglePoints(CObArray* pPoints);
   void vSetAlignPoint1(CRMPoint* p);
   void vSetAlignPoint2(CRMPoint* p);
+  // The align point made from the buffer's last snap (none when it binds nothing).
+  void vSnapAlignPoint1(const CRPntBuffer& buffer, short nSnapKind);
+  void vSnapAlignPoint2(const CRPntBuffer& buffer, short nSnapKind);
   void vSetDefaultAlignPoints();
   void vSetDefaultDirection();
   void vCheckSinglePoint();

@@ -1,7 +1,9 @@
 #include "annotation/movers.h"
 
+#include "annotation/groupmark.h"
 #include "annotation/mline.h"
 #include "annotation/text.h"
+#include "geometry/plane.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
@@ -128,3 +130,69 @@ CRObject* CRMoveMLine::pGetObject() { return m_pLine; }
 CGMoveObject* CRText::pCreateSymbMover(const CGPoint&) { return new CRMoveText(*this); }
 
 CGMoveObject* CRMLine::pCreateSymbMover(const CGPoint& pnt) { return new CRMoveMLine(*this, pnt); }
+
+// CRMoveGroupmarkLine
+
+CRMoveGroupmarkLine::CRMoveGroupmarkLine(CRGroupmark& mark, const CGPoint& pntPicked)
+    : m_pMark(&mark), m_pntSaved(mark.pntGetLineOffset()), m_pntPicked(pntPicked) {
+  CGPoint s;
+  CGPoint e;
+  mark.vGetMarkLine(nullptr, nullptr, s, e);
+  m_pntLineStart = s - m_pntSaved;
+}
+
+CGPoint CRMoveGroupmarkLine::pntDragged(const CGPoint& delta) const {
+  return m_pMark->pntAlignLine(m_pntPicked + delta, pActiveBuffer());
+}
+
+void CRMoveGroupmarkLine::vDrawDrag(const CGPoint& delta) {
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
+  if (!pLink) return;
+  CGPoint s;
+  CGPoint e;
+  m_pMark->vGetMarkLine(nullptr, nullptr, s, e);
+  const double a = dGetDirection(s, e);
+  const CGPoint p = pntDragged(delta);
+  CGPoint s2;
+  CGPoint e2;
+  bIntersectDir(s, a + 90.0, p, a, s2);
+  bIntersectDir(e, a + 90.0, p, a, e2);
+  pLink->bWithEraseDC([&](CDC& dc, const CRDrawView& view) {
+    if (!view.m_pTransform) return;
+    const CPoint ds = view.m_pTransform->vToDevice(s2);
+    const CPoint de = view.m_pTransform->vToDevice(e2);
+    dc.MoveTo(ds.x, ds.y);
+    dc.LineTo(de.x, de.y);
+  });
+}
+
+void CRMoveGroupmarkLine::vDragTo(const CGPoint& delta) { m_pMark->vSetLineOffset(pntDragged(delta) - m_pntLineStart); }
+
+void CRMoveGroupmarkLine::vRestore() { m_pMark->vSetLineOffset(m_pntSaved); }
+
+void CRMoveGroupmarkLine::vSetDefault() { m_pMark->m_dLineOffset = 0; }
+
+CRObject* CRMoveGroupmarkLine::pGetObject() { return m_pMark; }
+
+// CRMoveGroupmarkText
+
+CRMoveGroupmarkText::CRMoveGroupmarkText(CRGroupmark& mark) : m_pMark(&mark), m_pntSaved(mark.pntGetLabelOffset()) {}
+
+void CRMoveGroupmarkText::vDrawDrag(const CGPoint& delta) {
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
+  if (!pLink) return;
+  pLink->bWithEraseDC([&](CDC& dc, const CRDrawView& view) {
+    CRDrawView ghost = view;
+    ghost.m_pPntBuffer = nullptr;
+    CRDrawContext ctx(dc, ghost, kModeRubber, nullptr);
+    m_pMark->vDrawLabelBox(dc, ctx, delta, false);
+  });
+}
+
+void CRMoveGroupmarkText::vDragTo(const CGPoint& delta) { m_pMark->vSetLabelOffset(m_pntSaved + delta); }
+
+void CRMoveGroupmarkText::vRestore() { m_pMark->vSetLabelOffset(m_pntSaved); }
+
+void CRMoveGroupmarkText::vSetDefault() { m_pMark->m_pntLabelOffset = CGPoint(); }
+
+CRObject* CRMoveGroupmarkText::pGetObject() { return m_pMark; }

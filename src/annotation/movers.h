@@ -11,6 +11,7 @@
 #include "truss/truss_services.h"
 
 class CObject;
+class CRGroupmark;
 class CRMLine;
 class CRObject;
 class CRText;
@@ -91,6 +92,40 @@ class CRMoveMLine : public CGMoveObject {
 
  private:
   CGPoint pntPlace(const CGPoint& delta) const;
+};
+
+// A group mark's line: it moves across the trusses to pass through the
+// dragged point, lining up with a parallel group mark's line nearby.
+class CRMoveGroupmarkLine : public CGMoveObject {
+ public:
+  CRMoveGroupmarkLine(CRGroupmark& mark, const CGPoint& pntPicked);
+  void vDrawDrag(const CGPoint& delta) override;
+  void vDragTo(const CGPoint& delta) override;
+  void vRestore() override;
+  void vSetDefault() override;
+  CRObject* pGetObject() override;
+
+  CRGroupmark* m_pMark;
+  CGPoint m_pntSaved;
+  CGPoint m_pntPicked;
+  CGPoint m_pntLineStart;  // the mark line's start without the saved offset
+
+ private:
+  CGPoint pntDragged(const CGPoint& delta) const;
+};
+
+// A group mark's label: its offset follows the drag.
+class CRMoveGroupmarkText : public CGMoveObject {
+ public:
+  explicit CRMoveGroupmarkText(CRGroupmark& mark);
+  void vDrawDrag(const CGPoint& delta) override;
+  void vDragTo(const CGPoint& delta) override;
+  void vRestore() override;
+  void vSetDefault() override;
+  CRObject* pGetObject() override;
+
+  CRGroupmark* m_pMark;
+  CGPoint m_pntSaved;
 };
 
 // The truss movers the truss library asks for.

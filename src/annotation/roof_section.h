@@ -32,6 +32,14 @@ class CRRoofSection : public CRLine {
   // style, size and limits of the current project (the defaults without one).
   CRRoofSection();
   CRRoofSection(const CRRoofSection& other) = default;
+  // A new section between two points: the settings' name, mark style and
+  // size and limits, both marks on.
+  CRRoofSection(const CGPoint& start, const CGPoint& end);
+
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // The line in the settings' line type and thickness, and a mark with the
+  // section's name at each end that carries one, looking to the line's left.
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
 
   // The line's record, name, mark style and size, the two mark flags (32-bit
   // each), the unused list (files below 329: a count and that many 32-bit

@@ -2,13 +2,17 @@
 
 #include "commands/build_tools.h"
 #include "commands/clipboard.h"
+#include "commands/cmd_arc.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
 #include "commands/cmd_line.h"
+#include "commands/cmd_mline.h"
+#include "commands/cmd_polygon.h"
 #include "commands/cmd_rectangle.h"
 #include "commands/cmd_sel.h"
 #include "commands/cmd_split.h"
 #include "commands/cmd_symbol.h"
+#include "commands/cmd_text.h"
 #include "commands/command.h"
 #include "commands/context_menu.h"
 #include "commands/edit_commands.h"
@@ -50,6 +54,10 @@ CRCommandEngine::CRCommandEngine() {
   vAddSelectionCommands(m_table);
   vAddEditCommands(m_table);
   vAddLineCommands(m_table);
+  vAddMLineCommands(m_table);
+  vAddPolygonCommand(m_table);
+  vAddTextCommand(m_table);
+  vAddArcCommand(m_table);
   vAddRectangleCommand(m_table);
   vAddSplitCommand(m_table);
   vAddSymbolCommands(m_table);

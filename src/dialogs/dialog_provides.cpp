@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "dialogs/groupmark_dlg.h"
 #include "dialogs/line_dlg.h"
 #include "dialogs/line_types_dlg.h"
 #include "dialogs/mline_dlg.h"
@@ -37,6 +38,9 @@ int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray
     case ERAnnotationDialog::mline:
     case ERAnnotationDialog::mlineFromCommand:
       pDlg = std::make_unique<CRMLineDlg>(objects, eDialog == ERAnnotationDialog::mlineFromCommand, pParent);
+      break;
+    case ERAnnotationDialog::groupmark:
+      pDlg = std::make_unique<CRGroupmarkDlg>(objects, pParent);
       break;
   }
   return pDlg && pDlg->DoModal() == IDOK ? TRUE : FALSE;

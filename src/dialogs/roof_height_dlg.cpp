@@ -95,6 +95,15 @@ void CRRoofHeightBaseDlg::OnOK() {
   CRDialog::OnOK();
 }
 
+bool bAskSurfaceHeight(int nSetting, double dValue1, double dValue2, CString& sResult) {
+  CRRoofHeightDlg dlg(nSetting, 0);
+  dlg.m_dDistance = dValue1;
+  dlg.m_dBase = dValue2;
+  if (dlg.DoModal() != IDOK) return false;
+  sResult = dlg.m_sResult;
+  return true;
+}
+
 CRRoofHeightDlg::CRRoofHeightDlg(int nDimKind, int nMode, QWidget* pParent)
     : CRRoofHeightBaseDlg(kTemplate, pParent), m_nMode(nMode), m_nDimKind(nDimKind) {
   setWindowTitle(Text(IDS_ROOF_HEIGHT_CAPTION, "Roof height"));

@@ -24,6 +24,10 @@ enum : UINT {
   IDS_ROOF_HEIGHT_THICKNESS_ONLY = 64225,  // the caption with only pitch and thickness
 };
 
+// The roof-height calculator for a surface-height input: the setting number,
+// its distance and base height in; the computed height text out; false on Cancel.
+bool bAskSurfaceHeight(int nSetting, double dValue1, double dValue2, CString& sResult);
+
 class CRRoofHeightBaseDlg : public CRDialog {
   Q_OBJECT
 

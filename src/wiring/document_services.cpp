@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "annotation/group.h"
+#include "annotation/groupmark.h"
 #include "annotation/line_type.h"
 #include "annotation/mline.h"
+#include "annotation/module_line.h"
 #include "annotation/text.h"
 #include "document/doc_frames.h"
 #include "document/doc_links.h"
@@ -174,6 +176,16 @@ class CR3DObjectsForDocument : public CRDoc3DObjectServices {
   }
 };
 
+class CRGroupmarksForDocument : public CRDocGroupmarkServices {
+ public:
+  void vRebuildGroupmarks(CVogDoc& doc) override { ::vRebuildGroupmarks(doc); }
+};
+
+class CRModuleLinesForDocument : public CRDocModuleLineServices {
+ public:
+  void vRenumberModuleLines(CVogDoc& doc) override { ::vRenumberModuleLines(doc); }
+};
+
 // ------------------------------------------------------------ the instances
 
 CRVogDocLink g_docLink;
@@ -185,13 +197,13 @@ CRTrussesForDocument g_trusses;
 CRAnnotationForDocument g_annotation;
 CRGroupsForDocument g_groups;
 CR3DObjectsForDocument g_3DObjects;
+CRModuleLinesForDocument g_moduleLines;
+CRGroupmarksForDocument g_groupmarks;
 
 // Subsystems the waiting services below wait for.
 constexpr const char* kOpenings = "wall openings (trimming and matching trusses)";
 constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
 constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
-constexpr const char* kGroupmarks = "group marks";
-constexpr const char* kModuleLines = "module lines";
 constexpr const char* kDesignCodes = "preferences and design codes";
 constexpr const char* kModelHeight = "the model's height (shared helpers)";
 constexpr const char* kPrinting = "printing, lists and quotation";
@@ -216,6 +228,8 @@ void vInstallDocumentServices() {
   TRService<CRDocAnnotationServices>::Set(&g_annotation);
   TRService<CRDocGroupServices>::Set(&g_groups);
   TRService<CRDoc3DObjectServices>::Set(&g_3DObjects);
+  TRService<CRDocModuleLineServices>::Set(&g_moduleLines);
+  TRService<CRDocGroupmarkServices>::Set(&g_groupmarks);
   // The truss-mark formats, design records and bracing records:
   // wiring/records_truss.cpp; the print record, the page details and the
   // saved 3-D views: wiring/records_plan.cpp.
@@ -254,8 +268,8 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocTrussListServices>(),
       ServiceState<CRDocLoadServices>(),
       ServiceState<CRDocBracingServices>(),
-      ServiceState<CRDocGroupmarkServices>(kGroupmarks),
-      ServiceState<CRDocModuleLineServices>(kModuleLines),
+      ServiceState<CRDocGroupmarkServices>(),
+      ServiceState<CRDocModuleLineServices>(),
       ServiceState<CRDocDesignCodeServices>(kDesignCodes),
       ServiceState<CRDocModelHeightServices>(kModelHeight),
       ServiceState<CRDocPrintingServices>(kPrinting),

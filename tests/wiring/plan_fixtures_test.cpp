@@ -23,6 +23,7 @@
 #include "annotation/module_line.h"
 #include "annotation/roof_section.h"
 #include "dialogs/records/pieces.h"
+#include "document/doc_services.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "plan_fixtures.h"
@@ -37,6 +38,7 @@
 #include "roof/plane_macro.h"
 #include "services/records/notes.h"
 #include "services/records/sign_block.h"
+#include "support/doc_service_doubles.h"
 #include "views/records/bookmark.h"
 #include "walls/opening.h"
 #include "wiring/install_model.h"
@@ -291,8 +293,17 @@ const std::map<EGroup, std::function<void(CVogDoc&, int)>>& Expectations() {
 
 class PlanFixtures : public ::testing::Test {
  protected:
-  void SetUp() override { vInstallModel(); }
+  // The stored group marks are read as written: the recalculation that
+  // gathers group marks anew would merge or drop the fixture's one.
+  void SetUp() override {
+    vInstallModel();
+    m_pGroupmarks = TRService<CRDocGroupmarkServices>::Get();
+    TRService<CRDocGroupmarkServices>::Set(&m_keepGroupmarks);
+  }
+  void TearDown() override { TRService<CRDocGroupmarkServices>::Set(m_pGroupmarks); }
   CRScriptedMessages m_messages;
+  docdoubles::CGroupmarks m_keepGroupmarks;
+  CRDocGroupmarkServices* m_pGroupmarks = nullptr;
 };
 
 // Writes the fixtures anew into the folder the environment names (by hand,

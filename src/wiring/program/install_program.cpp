@@ -52,7 +52,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
       {"selection query dialog", bHeld(&pSetSelQueryHook), "the truss query dialog"},
       {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
-      {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), "the roof planes' height dialog"},
+      {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), nullptr},
       {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},
       {"scale dialog of the scale command", bHeld(&pSetScaleDialogHook), nullptr},
       {"truss splitter of the split command", bTrussSplitInstalled(), "the truss splitter (vSplitTrussesAt)"},

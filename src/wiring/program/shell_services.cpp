@@ -15,11 +15,13 @@
 #include "bracing/brace_settings.h"
 #include "commands/cmd_scale.h"
 #include "commands/engine.h"
+#include "commands/inputs.h"
 #include "commands/plan_link.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
 #include "dialogs/hoist_load_dlg.h"
 #include "dialogs/opening_dlg.h"
+#include "dialogs/roof_height_dlg.h"
 #include "dialogs/scale_dlg.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
@@ -165,6 +167,8 @@ void vInstallDialogServices() {
   ProvideService<CRDocWallTypeDialog, CRWallTypeDefinition>();
   // The factor of the scale command.
   pSetScaleDialogHook(&bAskScaleFactor);
+  // The function button of a surface-height input.
+  pSetRoofHeightHook(&bAskSurfaceHeight);
 }
 
 void vInstallAppServices() {

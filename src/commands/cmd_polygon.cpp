@@ -1,0 +1,180 @@
+#include "commands/cmd_polygon.h"
+
+#include <memory>
+#include <vector>
+
+#include "annotation/polygon.h"
+#include "commands/cmd_line.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/draw_helpers.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_link.h"
+#include "commands/xor_draw.h"
+#include "document/vogdoc.h"
+#include "model/command_ids.h"
+#include "model/display_items.h"
+#include "model/draw_utils.h"
+#include "model/point_buffer.h"
+#include "platform/messages.h"
+
+IMPLEMENT_DYNAMIC(CRCmdPolygon, CRCommand)
+
+int CRCmdPolygon::s_bOption = 1;
+
+namespace {
+
+constexpr short kKindLength = 7;
+// Segments being drawn, recorded without an object for snapping.
+constexpr short kKindChain = 14;
+// Fewer points than this make no polygon.
+constexpr int kMinPoints = 3;
+
+CRPntBuffer* pBuffer() {
+  CVogView* pView = pActivePlanView();
+  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+}
+
+}  // namespace
+
+CRCmdPolygon::CRCmdPolygon(UINT nID) {
+  m_nID = nID;
+  vShowTitle(nID);
+  vShowObjects();
+  m_pToggle = &s_bOption;
+  m_bBand = 0;
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+void CRCmdPolygon::vShowObjects() { vShowItemOn(SHOW_DRAWING_OBJECTS); }
+
+void CRCmdPolygon::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      m_aPnts.RemoveAll();
+      if (pView) {
+        m_pntStart = pLink->InsertPnt(pView);
+        pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
+      }
+      vGoTo(EStep::kFirst);
+      return;
+    case EStep::kFirst: {
+      const CGPoint p = LastEvent().pnt;
+      if (pView) vSetInsertPnt(pView, p);
+      m_aPnts.Add(p);
+      vStartBand(p);
+      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+      vSetUndoAllowed(false);
+      vGoTo(EStep::kNext);
+      return;
+    }
+    case EStep::kNext: {
+      vStopBand();
+      const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
+      CGPoint ortho;
+      vOrthoSnap(last, LastEvent().pnt, ortho);
+      CGPoint p = ortho;
+      if (CRPntBuffer* b = pBuffer()) b->vPerpSnap(last, ortho, p);
+      if (pView) vSetInsertPnt(pView, p);
+      if (!p.bSame2D(last) && !p.bSame2D(m_aPnts[0])) {
+        m_aPnts.Add(p);
+        if (CRPntBuffer* b = pBuffer()) b->vAddSeg(kKindChain, nullptr, last, p);
+        if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+        vStartBand(p);
+        return;
+      }
+      if (m_aPnts.GetSize() >= kMinPoints) vCreateObject();
+      vRestart();
+      return;
+    }
+  }
+}
+
+void CRCmdPolygon::vCreateObject() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return;
+  const CRPolygon* pTemplate = pDoc->pGetPolygonSettings();
+  auto pPolygon = pTemplate ? std::make_unique<CRPolygon>(m_aPnts, *pTemplate) : std::make_unique<CRPolygon>();
+  if (!pTemplate) pPolygon->m_aVertices.Copy(m_aPnts);
+  if (s_bOption && pPolygon->nProperties(nullptr) != IDOK) return;
+  vForgetSegments();
+  vAddUndo();
+  pPolygon->vSetLayer(nActiveLayer());
+  pPolygon.release()->vAdd(pDoc);
+  vRefreshDocViews(pDoc);
+  pDoc->vUpdateExtents();
+  pDoc->vSetChanged();
+}
+
+void CRCmdPolygon::vForgetSegments() {
+  CRPntBuffer* b = pBuffer();
+  for (int i = 1; i < m_aPnts.GetSize(); ++i)
+    if (b) b->bRemoveLast();
+  m_aPnts.RemoveAll();
+}
+
+void CRCmdPolygon::vRestart() {
+  vForgetSegments();
+  vSetUndoAllowed(true);
+  vGoTo(EStep::kAsk);
+  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+}
+
+void CRCmdPolygon::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !pActivePlanView() || m_aPnts.GetSize() == 0) return;
+  std::vector<CGPoint> outline(m_aPnts.GetData(), m_aPnts.GetData() + m_aPnts.GetSize());
+  outline.push_back(m_pntCur);
+  if (m_aPnts.GetSize() > 1) outline.push_back(m_aPnts[0]);
+  vDrawXorPolyline(outline);
+}
+
+void CRCmdPolygon::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  CRCommand::vDraw(pDC, pCtx);
+  // The repaint cleared the point buffer: the segments go in again.
+  CRPntBuffer* b = pBuffer();
+  for (int i = 1; b && i < m_aPnts.GetSize(); ++i) b->vAddSeg(kKindChain, nullptr, m_aPnts[i - 1], m_aPnts[i]);
+}
+
+void CRCmdPolygon::vStepBack() {
+  if (m_nStep <= 1 || m_aPnts.GetSize() == 0) return;
+  vStopBand();
+  if (m_aPnts.GetSize() == 1) {
+    vRestart();
+    return;
+  }
+  m_aPnts.RemoveAt(m_aPnts.GetSize() - 1);
+  if (CRPntBuffer* b = pBuffer()) b->bRemoveLast();
+  const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
+  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, last);
+  vStartBand(last);
+}
+
+void CRCmdPolygon::vOnEscape() {
+  if (eGetStep<EStep>() == EStep::kFirst) {
+    vEnd();
+    return;
+  }
+  vStopBand();
+  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vRestart();
+}
+
+void CRCmdPolygon::vTerminate() {
+  vSetUndoAllowed(true);
+  vStopBand();
+  vForgetSegments();
+  m_nStep = 0;
+}
+
+void vAddPolygonCommand(CRCommandTable& table) {
+  table.vAdd(
+      ID_BUILD_POLYGON,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdPolygon(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+}

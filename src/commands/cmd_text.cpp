@@ -1,0 +1,90 @@
+#include "commands/cmd_text.h"
+
+#include <memory>
+
+#include "annotation/text.h"
+#include "commands/cmd_line.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/draw_helpers.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_link.h"
+#include "document/vogdoc.h"
+#include "model/display_items.h"
+#include "model/draw_context.h"
+#include "model/draw_utils.h"
+#include "model/draw_view.h"
+#include "model/obarray.h"
+#include "platform/messages.h"
+
+IMPLEMENT_DYNAMIC(CRCmdText, CRCommand)
+
+namespace {
+
+constexpr short kKindLength = 7;
+// The project's text height (common real) and font name (common text).
+constexpr int kCommonTextHeight = 16;
+constexpr int kCommonTextFont = 12;
+
+}  // namespace
+
+CRCmdText::CRCmdText() {
+  m_nID = ID_DRAW_TEXT;
+  vShowTitle(m_nID);
+  vShowItemOn(SHOW_TEXTS);
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+void CRCmdText::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
+      vGoTo(EStep::kPlace);
+      return;
+    case EStep::kPlace: {
+      CVogDoc* pDoc = pGetCommandDoc();
+      m_pntText = LastEvent().pnt;
+      if (pView) vSetInsertPnt(pView, m_pntText);
+      if (pDoc) {
+        auto pText = std::make_unique<CRText>();
+        pText->m_pntPos = m_pntText;
+        pText->m_dHeight = pDoc->dGetCommonDouble(kCommonTextHeight);
+        pText->m_sFont = pDoc->sGetCommonString(kCommonTextFont);
+        if (pText->nProperties(nullptr) == IDOK && !pText->m_sText.IsEmpty()) {
+          pText->vSetLayer(nActiveLayer());
+          if (pView)
+            pLink->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+              CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+              pText->vDraw(&dc, &ctx, 0, 0);
+            });
+          vAddUndo();
+          pText.release()->vAdd(pDoc);
+          pDoc->vSetChanged();
+          pDoc->vUpdateExtents();
+        }
+      }
+      vGoTo(EStep::kAsk);
+      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      return;
+    }
+  }
+}
+
+void CRCmdText::vTerminate() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) return;
+  pDoc->m_pSelection->vDeselectAll();
+  GetCommandHost().vSelectInLists(pDoc);
+  vRefreshDocViews(pDoc);
+}
+
+void vAddTextCommand(CRCommandTable& table) {
+  table.vAdd(
+      ID_DRAW_TEXT,
+      [](const CRInputEvent& ev) { GetCommandHost().vStartCommand(ev.nID, false, []() { return new CRCmdText; }); },
+      &bHasCommandDoc, &bIsCurrentCommand);
+}

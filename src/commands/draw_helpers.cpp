@@ -1,0 +1,25 @@
+#include "commands/draw_helpers.h"
+
+#include "commands/plan_link.h"
+#include "model/draw_view.h"
+#include "model/show_mode.h"
+
+void vShowItemOn(int nItem) {
+  CVogView* pView = pActivePlanView();
+  if (!pView) return;
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  bool bSwitched = false;
+  pLink->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) {
+    if (!v.m_pShowMode || v.m_pShowMode->nGetValue(nItem)) return;
+    v.m_pShowMode->vSetValue(nItem, 1);
+    bSwitched = true;
+  });
+  if (bSwitched) pLink->vRedraw(pView);
+}
+
+int nActiveLayer() {
+  int nLayer = 0;
+  if (CVogView* pView = pActivePlanView())
+    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
+  return nLayer;
+}
