@@ -55,7 +55,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
       {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), "the roof planes' height dialog"},
       {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},
       {"scale dialog of the scale command", bHeld(&pSetScaleDialogHook), nullptr},
-      {"truss splitter of the split command", bTrussSplitInstalled(), "the truss splitter (vSplitTrussesAt)"},
+      {"truss splitter of the split command", bTrussSplitInstalled(), nullptr},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   const std::vector<CRServiceState> services = ShellServiceStates();
