@@ -214,13 +214,3 @@ enum : UINT {
   IDS_MARK_REDESIGN = 62160,        // "%s": marks whose variants changed; design them again?
   IDS_MATCH_CONFIRM_GROUP = 64622,  // "%s" identical to "%s": give them that mark?
 };
-
-// Truss runs.
-enum : UINT {
-  IDS_VALLEY_GROUP = 65131,  // "Valley group %d": the name of a valley group, counted from 1
-};
-
-// The truss list's brace-type nodes: the first id plus the brace type (0 to 16).
-enum : UINT {
-  IDS_LIST_BRACE_TYPE_FIRST = 65422,  // "Longitudinal braces" ... "CB braces"
-};

@@ -12,15 +12,19 @@
 #include "bracing/brace.h"
 #include "bracing/cassette.h"
 #include "document/common.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/design_files.h"
 #include "marks/list_tree_data.h"
 #include "marks/mark_lookup.h"
+#include "marks/mark_texts.h"
 #include "marks/truss_runs.h"
+#include "model/command_ids.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/qpainter_dc.h"
+#include "platform/service.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "truss/truss_picture.h"
@@ -159,6 +163,12 @@ CRListForm::CRListForm(CVogDoc* pDoc, QWidget* pParent) : QWidget(pParent), m_pD
   m_pSplitter->setStretchFactor(1, 2);
   connect(m_pTree, &QTreeWidget::itemSelectionChanged, this, [this]() { OnSelectionChanged(); });
   connect(m_pTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* p, int c) { OnItemChanged(p, c); });
+  // A double click opens the properties of the item's objects, which the click selected.
+  connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* p, int) {
+    CRListTreeData* pData = pGetData(p);
+    auto* pShell = TRService<CRDocShellServices>::Get();
+    if (pData && !pData->bIsEmpty() && pShell) pShell->vPostCommand(ID_PROPERTIES);
+  });
   OnUpdate();
 }
 
