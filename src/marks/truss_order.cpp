@@ -3,6 +3,7 @@
 #include "geometry/plane.h"
 #include "geometry/point.h"
 #include "marks/mark_lookup.h"
+#include "truss/plate.h"
 #include "truss/truss.h"
 
 void vSortTrussesAlong(double dAngle, CObArray& trusses) {
@@ -21,6 +22,17 @@ void vSortTrussesAlong(double dAngle, CObArray& trusses) {
         CObject* p = trusses[i];
         trusses[i] = trusses[j];
         trusses[j] = p;
+      }
+}
+
+void vSortPlates(CObArray& plates) {
+  const int n = plates.GetSize();
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (static_cast<CRPlate*>(plates[j])->nCompare(*static_cast<CRPlate*>(plates[i])) < 0) {
+        CObject* p = plates[i];
+        plates[i] = plates[j];
+        plates[j] = p;
       }
 }
 

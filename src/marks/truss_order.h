@@ -15,6 +15,8 @@ class CVogDoc;
 
 // By the position of end point 0 along the direction (degrees).
 void vSortTrussesAlong(double dAngle, CObArray& trusses);
+// Connector plates (CRPlate) by their own order: type, name, then their numbers.
+void vSortPlates(CObArray& plates);
 
 // The slope of a truss's designed chords (0 to 90 degrees); false when it has none.
 using SlopeReader = std::function<bool(const CRTruss&, double&)>;

@@ -6,6 +6,7 @@
 #include "marks/quantities.h"
 #include "marks/truss_order.h"
 #include "marks_fixture.h"
+#include "truss/plate.h"
 
 namespace markstest {
 namespace {
@@ -117,6 +118,33 @@ TEST_F(VariantQuantityTest, TrussesSplitByGroupOrAllInOne) {
   vSplitByGroups(0, all, parts);
   ASSERT_EQ(parts.size(), 1u);
   EXPECT_EQ(parts[0].GetSize(), 2);
+}
+
+}  // namespace
+}  // namespace markstest
+
+namespace markstest {
+namespace {
+
+TEST(PlateOrder, ByTypeThenNameThenNumbers) {
+  CRPlate a, b, c, d;
+  a.m_nType = 2;
+  a.m_sName = "A";
+  b.m_nType = 1;
+  b.m_sName = "Z";
+  c.m_nType = 1;
+  c.m_sName = "M";
+  c.m_nWidth = 80;
+  d.m_nType = 1;
+  d.m_sName = "M";
+  d.m_nWidth = 60;
+  CObArray plates;
+  for (CRPlate* p : {&a, &b, &c, &d}) plates.Add(p);
+  vSortPlates(plates);
+  EXPECT_EQ(plates[0], &d);
+  EXPECT_EQ(plates[1], &c);
+  EXPECT_EQ(plates[2], &b);
+  EXPECT_EQ(plates[3], &a);
 }
 
 }  // namespace
