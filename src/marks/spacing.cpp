@@ -86,7 +86,7 @@ double dGetFacingSpacing(const CRTruss& t, const CObArray& candidates) {
 double dRoundUpSpacing(double dSpacing, int nDesignCode) {
   const double step = nDesignCode == kCodeSa ? 10 : 50;
   const double below = std::floor(dSpacing / step) * step;
-  return dSpacing - below < 0.9 ? below : below + step;
+  return dSpacing - below > 0.9 ? below + step : below;
 }
 
 void vMoveTrussThrough(CRTruss& t, const CGPoint& pnt) {
