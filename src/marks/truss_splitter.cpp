@@ -12,6 +12,7 @@
 #include "marks/find_matching.h"
 #include "marks/rename_marks.h"
 #include "marks/split_marks.h"
+#include "marks/truss_geometry_functions.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -136,25 +137,6 @@ CRTruss* pNearestGirderCrossing(CVogDoc& doc, const CGPoint& a, const CGPoint& b
 }
 
 bool bShown(CVogDoc& doc, CObject* p) { return doc.bPassesLayerTest(p); }
-
-// Main type 7, or main type 0 of a sub-type other than 2, 3, 4, 6 and 8.
-bool bTakesPartInSplits(const CRTruss& t) {
-  if (t.m_nMainType == 7) return true;
-  if (t.m_nMainType != 0) return false;
-  const short s = t.m_nSubType;
-  return s != 2 && s != 3 && s != 4 && s != 6 && s != 8;
-}
-
-// A centre-line end of A lies on a face of B.
-bool bEndOnFaces(const CRTruss& a, const CRTruss& b) {
-  const CGPoint f0a = b.pntGetSideEnd(-1, 0, 0), f0b = b.pntGetSideEnd(-1, 1, 0);
-  const CGPoint f2a = b.pntGetSideEnd(-1, 0, 2), f2b = b.pntGetSideEnd(-1, 1, 2);
-  for (int n = 0; n < 2; ++n) {
-    const CGPoint e = a.pntGetCentreEnd(n);
-    if (bPntOnSeg(f2a, f2b, e, kOnSegTol) || bPntOnSeg(f0a, f0b, e, kOnSegTol)) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -453,12 +435,12 @@ int nSplitTrussesAt(CVogDoc& doc, CRTruss* pBeam, const CObArray& trusses, const
 }
 
 int nSplitAtBeam(CRTruss* pBeam, const CObArray& trusses, CVogDoc* pDoc) {
-  if (!pBeam || !pDoc || !bTakesPartInSplits(*pBeam)) return 0;
+  if (!pBeam || !pDoc || !bIs7Or0Not23468(*pBeam)) return 0;
   CObArray chosen;
   std::vector<CGPoint> points;
   for (CObject* p : trusses) {
     CRTruss* t = TrussOf(p);
-    if (!t || t == pBeam || !bShown(*pDoc, t) || !bTakesPartInSplits(*t)) continue;
+    if (!t || t == pBeam || !bShown(*pDoc, t) || !bIs7Or0Not23468(*t)) continue;
     if (t == pBeam->pGetLink(0) || t == pBeam->pGetLink(1)) continue;
     CGPoint x;
     if (!bSegIntersect(t->pntGetEnd(0), t->pntGetEnd(1), pBeam->pntGetEnd(0), pBeam->pntGetEnd(1), x)) continue;
