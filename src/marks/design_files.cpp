@@ -95,6 +95,17 @@ bool bMoveDesignFile(const CVogDoc& doc, const CString& sOld, const CString& sNe
   return !ec;
 }
 
+bool bCopyDesignFile(const CVogDoc& doc, const CString& sFrom, const CString& sTo) {
+  if (sFrom.IsEmpty() || sTo.IsEmpty() || !bFileExists(sFrom)) return false;
+  if (!bInsideProjectFolders(doc, sFrom) || !bInsideProjectFolders(doc, sTo)) return false;
+  std::error_code ec;
+  const fs::path from = NativeOf(sFrom), to = NativeOf(sTo);
+  if (fs::equivalent(from, to, ec)) return true;
+  ec.clear();
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
 void vGetKbiPathsOfMark(CVogDoc& doc, const CRTruss& truss, CStringArray& paths) {
   CObArray same;
   vGetTrussesByMark(*doc.pGetAllTrusses(), truss.m_sMark, same);

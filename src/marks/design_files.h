@@ -38,6 +38,10 @@ void vDeleteFiles(const CVogDoc& doc, const CStringArray& paths);
 // outside. True when the file was moved.
 bool bMoveDesignFile(const CVogDoc& doc, const CString& sOld, const CString& sNew);
 
+// Copies a design file to a path inside the project folders, over a file
+// there; nothing when the source is missing or either path lies outside.
+bool bCopyDesignFile(const CVogDoc& doc, const CString& sFrom, const CString& sTo);
+
 // The exchange files of a truss's mark: the mark's own, then each design name of its trusses.
 void vGetKbiPathsOfMark(CVogDoc& doc, const CRTruss& truss, CStringArray& paths);
 // The distinct temporary result files of the trusses that carry the truss's mark.

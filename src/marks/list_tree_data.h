@@ -50,3 +50,38 @@ class CRTrussTreeData : public CRListTreeData {
  private:
   CObArray m_trusses;
 };
+
+// Braces or cassettes: counted one by one, never flagged, ordered by name.
+class CRObjectTreeData : public CRListTreeData {
+ public:
+  explicit CRObjectTreeData(const CObArray& objects) : m_objects(objects) {}
+  CObject* pGetFirst() const override { return m_objects.IsEmpty() ? nullptr : m_objects[0]; }
+  CRTruss* pGetTruss() const override { return nullptr; }
+  void vCollect(CObArray& selection, CObArray& preview) const override;
+  int nGetCount(CVogDoc&) const override { return m_objects.GetSize(); }
+  bool bMarked(CVogDoc&) const override { return false; }
+  bool bContains(const CObject* pObject) const override { return m_objects.Find(pObject) >= 0; }
+  void vRemove(const CObject* pObject) override;
+  bool bIsEmpty() const override { return m_objects.IsEmpty(); }
+  int nCompare(const CRListTreeData& other) const override;
+  bool bAllOfType(int, CVogDoc&) const override { return false; }
+  void vReplace(CObject* pOld, CObject* pNew) override;
+  const CObArray& Objects() const { return m_objects; }
+
+ private:
+  CObArray m_objects;
+};
+
+class CRBraceTreeData : public CRObjectTreeData {
+ public:
+  using CRObjectTreeData::CRObjectTreeData;
+};
+
+class CRCassetteTreeData : public CRObjectTreeData {
+ public:
+  using CRObjectTreeData::CRObjectTreeData;
+};
+
+// Both texts with their digit runs padded to 3 and in upper case, compared:
+// -1, 0 or 1 (A2 before A10, a1 equal to A001).
+int nCompareNatural(const CString& a, const CString& b);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "document/vogdoc.h"
+#include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "truss/truss.h"
+#include "truss/truss_links.h"
 
 namespace {
 CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
@@ -112,14 +114,55 @@ int nGetTotalQuantity(CVogDoc& doc, const CObArray& trusses) {
       rest.RemoveAt(i);
     }
   const short nGroups = doc.nGetCommonShort(254) != 0 ? doc.nGetCommonShort(255) : 0;
-  if (nGroups > 0) {
-    for (short g = 1; g <= nGroups; ++g) {
-      CObArray part;
-      vGetTrussesOfGroup(rest, g, part);
-      nSum += nGetGroupQuantity(doc, part);
-    }
-  } else {
-    nSum += nGetGroupQuantity(doc, rest);
+  std::vector<CObArray> parts;
+  vSplitByGroups(nGroups, rest, parts);
+  for (const CObArray& part : parts) nSum += nGetGroupQuantity(doc, part);
+  return nSum;
+}
+
+void vSplitByGroups(int nGroups, const CObArray& trusses, std::vector<CObArray>& out) {
+  if (nGroups <= 0) {
+    out.emplace_back();
+    out.back().Append(trusses);
+    return;
+  }
+  for (int g = 1; g <= nGroups; ++g) {
+    out.emplace_back();
+    vGetTrussesOfGroup(trusses, static_cast<short>(g), out.back());
+  }
+}
+
+int nGetVariantQuantity(CVogDoc& doc, CRTruss& truss, bool bShownOnly) {
+  const int q = truss.nGetQuantity(false, 0);
+  if (q < 0) return -1;
+  CObArray same;
+  vGetTrussesByMark(*doc.pGetAllTrusses(), truss.m_sMark, same);
+  const std::vector<int> shares = QuantityShares(same, q);
+  int nSum = 0;
+  for (int i = 0; i < same.GetSize(); ++i) {
+    CRTruss* t = TrussOf(same[i]);
+    if (t->m_sDesignName.CompareNoCase(truss.m_sDesignName) != 0) continue;
+    if (bShownOnly && !doc.bPassesLayerTest(t)) continue;
+    nSum += shares[static_cast<size_t>(i)];
   }
   return nSum;
+}
+
+void vSetVariantQuantities(CVogDoc& doc, CRTruss& truss, int nQuantity) {
+  CObArray variants;
+  if (CRTrussLinks* pLinks = doc.pGetTrussLinks())
+    vGetVariantTrusses(doc, *pLinks, truss, variants, false);
+  else
+    variants.Add(&truss);
+  for (CObject* p : variants) TrussOf(p)->m_nQuantity = nQuantity;
+}
+
+void vScaleCountOverride(CVogDoc& doc, CRTruss& truss, int nNewPlies) {
+  if (!truss.bHasCountOverride()) return;
+  const int q = truss.nGetQuantity(false, 0);
+  const int o = truss.nGetCountOverride();
+  const int nPlies = std::max<int>(truss.m_nPlies, 1);
+  const int nNew = nNewPlies * (o / nPlies);
+  truss.vSetCountOverride(nNew);
+  vSetVariantQuantities(doc, truss, q + nNew - o);
 }

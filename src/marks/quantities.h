@@ -26,3 +26,16 @@ void vUpdateLockedQuantities(CVogDoc& doc, const CObArray& trusses);
 int nGetGroupQuantity(CVogDoc& doc, const CObArray& trusses);
 // The total quantity of trusses of one mark over the groups in use.
 int nGetTotalQuantity(CVogDoc& doc, const CObArray& trusses);
+
+// The part of the truss's mark quantity that falls to its design name (the
+// shares of the mark's trusses of that name; with bShownOnly only those the
+// active window shows); -1 for a negative quantity. The trusses keep no
+// sub-group text: every truss of the design name counts.
+int nGetVariantQuantity(CVogDoc& doc, CRTruss& truss, bool bShownOnly);
+// One truss per variant of the truss's mark takes the quantity.
+void vSetVariantQuantities(CVogDoc& doc, CRTruss& truss, int nQuantity);
+// Before a basic truss's plies change: its count override follows the plies,
+// and its variants' quantity changes by as much.
+void vScaleCountOverride(CVogDoc& doc, CRTruss& truss, int nNewPlies);
+// One array per group 1 to n appended, or one of all trusses for n of 0 or less.
+void vSplitByGroups(int nGroups, const CObArray& trusses, std::vector<CObArray>& out);

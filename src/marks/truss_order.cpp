@@ -7,6 +7,7 @@
 #include "geometry/plane.h"
 #include "geometry/point.h"
 #include "marks/mark_lookup.h"
+#include "truss/plate.h"
 #include "truss/truss.h"
 
 void vSortTrussesAlong(double dAngle, CObArray& trusses) {
@@ -54,6 +55,17 @@ double dGetTrussSpacing(const CVogDoc* pDoc, const CObArray& trusses) {
   for (size_t k = 1; k < counts.size(); ++k)
     if (counts[k] > counts[best]) best = k;
   return values[best];
+}
+
+void vSortPlates(CObArray& plates) {
+  const int n = plates.GetSize();
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (static_cast<CRPlate*>(plates[j])->nCompare(*static_cast<CRPlate*>(plates[i])) < 0) {
+        CObject* p = plates[i];
+        plates[i] = plates[j];
+        plates[j] = p;
+      }
 }
 
 bool bReadChordSlope(const CRTruss& truss, double& dSlope) { return truss.nGetChordAxisAngle(dSlope) > 0; }

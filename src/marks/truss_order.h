@@ -15,6 +15,8 @@ class CVogDoc;
 
 // By the position of end point 0 along the direction (degrees).
 void vSortTrussesAlong(double dAngle, CObArray& trusses);
+// Connector plates (CRPlate) by their own order: type, name, then their numbers.
+void vSortPlates(CObArray& plates);
 
 // The most frequent centre distance between consecutive trusses of the set
 // (walked across their direction; distances within 1 count as one); the

@@ -393,6 +393,8 @@ void CRTruss::vFitToLinks(CVogDoc* pDoc) {
         bFitEndToLine(e, a, b, dGetDirection(a, b));
       }
     } else if (const auto* t = dynamic_cast<const CRTruss*>(m_pLink[e])) {
+      // Trusses that go on end to end run parallel: there is no crossing to fit to.
+      if (m_nLinkType[e] == 10) continue;
       bFitEndToLine(e, t->m_pntEnd[0], t->m_pntEnd[1], t->dGetAngle());
     }
   }

@@ -9,15 +9,22 @@
 #include <cmath>
 #include <functional>
 
+#include "bracing/brace.h"
+#include "bracing/cassette.h"
 #include "document/common.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/design_files.h"
 #include "marks/list_tree_data.h"
 #include "marks/mark_lookup.h"
+#include "marks/mark_texts.h"
+#include "marks/truss_runs.h"
+#include "model/command_ids.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/qpainter_dc.h"
+#include "platform/service.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "truss/truss_picture.h"
@@ -62,6 +69,9 @@ QIcon StatusIcon(int nImage) {
   p.drawRect(1, 1, 10, 10);
   return QIcon(pix);
 }
+
+// The brace types in the order the list shows them.
+constexpr int kBraceTypeOrder[] = {0, 1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 6, 7, 8, 16, 9, 10};
 
 // Group 0's entries in list order: sub-type 5 third.
 std::vector<short> EntryOrder(short nGroup, int nSize) {
@@ -153,6 +163,12 @@ CRListForm::CRListForm(CVogDoc* pDoc, QWidget* pParent) : QWidget(pParent), m_pD
   m_pSplitter->setStretchFactor(1, 2);
   connect(m_pTree, &QTreeWidget::itemSelectionChanged, this, [this]() { OnSelectionChanged(); });
   connect(m_pTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* p, int c) { OnItemChanged(p, c); });
+  // A double click opens the properties of the item's objects, which the click selected.
+  connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* p, int) {
+    CRListTreeData* pData = pGetData(p);
+    auto* pShell = TRService<CRDocShellServices>::Get();
+    if (pData && !pData->bIsEmpty() && pShell) pShell->vPostCommand(ID_PROPERTIES);
+  });
   OnUpdate();
 }
 
@@ -194,15 +210,104 @@ void CRListForm::vUpdateList(CVogDoc* pDoc) {
   m_bSync = bOld;
 }
 
+void vGetShownObjects(CVogDoc& doc, const CObArray& objects, CObArray& out) {
+  for (CObject* p : objects)
+    if (p && doc.bPassesLayerTest(p)) out.Add(p);
+}
+
 void CRListForm::vFillTree() {
   CVogDoc& doc = *m_pDoc;
+  CObArray listedTrusses, listedBraces;
+  QTreeWidgetItem* pCassettes = nullptr;
+  if (CRCassetteAr* pCassetteAr = doc.pGetCassetteAr(); pCassetteAr && !pCassetteAr->IsEmpty()) {
+    pCassettes = new QTreeWidgetItem(m_pTree, QStringList(qOf(sLoadString(IDS_LIST_CASSETTES))));
+    for (CObject* p : *pCassetteAr) {
+      auto* c = dynamic_cast<CRCassette*>(p);
+      if (!c) continue;
+      auto* pNode = new QTreeWidgetItem(pCassettes, QStringList(qOf(c->sGetName())));
+      CObArray one;
+      one.Add(c);
+      vSetData(pNode, std::make_unique<CRCassetteTreeData>(one));
+      CObArray ofCassette, braces;
+      for (CObject* t : c->m_aTrusses)
+        if (t) ofCassette.Add(t);
+      for (CObject* b : c->m_aBraces)
+        if (b) braces.Add(b);
+      vAddTypeNodes(pNode, ofCassette);
+      pAddBraceSection(pNode, braces);
+      listedTrusses.Append(ofCassette);
+      listedBraces.Append(braces);
+    }
+  }
   m_pTrusses = new QTreeWidgetItem(m_pTree, QStringList(qOf(sLoadString(IDS_LIST_TRUSSES))));
-  CObArray trusses;
-  for (CObject* p : *doc.pGetAllTrusses())
-    if (p) trusses.Add(p);
+  CObArray shown, trusses;
+  vGetShownObjects(doc, *doc.pGetAllTrusses(), shown);
+  for (CObject* p : shown)
+    if (listedTrusses.Find(p) < 0) trusses.Add(p);
   vAddTypeNodes(m_pTrusses, trusses);
+  if (pCassettes) nUpdateCount(pCassettes);
   nUpdateCount(m_pTrusses);
   vSortItems(m_pTrusses);
+  // The braces no cassette lists.
+  if (CRBraceTypedAr* pBraces = doc.pGetBraceAr()) {
+    CObArray loose;
+    for (CObject* p : *pBraces)
+      if (p && listedBraces.Find(p) < 0) loose.Add(p);
+    pAddBraceSection(nullptr, loose);
+  }
+}
+
+QTreeWidgetItem* CRListForm::pAddBraceSection(QTreeWidgetItem* pParent, const CObArray& braces) {
+  if (braces.IsEmpty()) return nullptr;
+  const QStringList text(qOf(sLoadString(IDS_LIST_BRACES)));
+  auto* pSection = pParent ? new QTreeWidgetItem(pParent, text) : new QTreeWidgetItem(m_pTree, text);
+  vSetData(pSection, std::make_unique<CRBraceTreeData>(braces));
+  CObArray shown;
+  vGetShownObjects(*m_pDoc, braces, shown);
+  for (const int nType : kBraceTypeOrder) {
+    CObArray ofType;
+    for (CObject* p : shown)
+      if (const auto* b = dynamic_cast<const CRBrace*>(p); b && b->m_nType == nType) ofType.Add(p);
+    if (ofType.IsEmpty()) continue;
+    auto* pNode = new QTreeWidgetItem(pSection, QStringList(qOf(sLoadString(IDS_LIST_BRACE_TYPE_FIRST + nType))));
+    vAddBraceNames(pNode, ofType);
+  }
+  nUpdateCount(pSection);
+  vSortItems(pSection);
+  return pSection;
+}
+
+void CRListForm::vAddBraceNames(QTreeWidgetItem* pNode, const CObArray& braces) {
+  vSetData(pNode, std::make_unique<CRBraceTreeData>(braces));
+  std::vector<CString> names;
+  for (CObject* p : braces) {
+    const CString sName = static_cast<const CRBrace*>(p)->sGetName();
+    if (std::none_of(names.begin(), names.end(), [&](const CString& s) { return s.Compare(sName) == 0; }))
+      names.push_back(sName);
+  }
+  for (const CString& sName : names) {
+    CObArray same;
+    for (CObject* p : braces)
+      if (static_cast<const CRBrace*>(p)->sGetName().CompareNoCase(sName) == 0) same.Add(p);
+    auto* pLeaf = new QTreeWidgetItem(pNode, QStringList(qOf(sName)));
+    vSetData(pLeaf, std::make_unique<CRBraceTreeData>(same));
+  }
+}
+
+void CRListForm::vAddValleyGroups(QTreeWidgetItem* pNode, const CObArray& trusses) {
+  vSetData(pNode, std::make_unique<CRTrussTreeData>(trusses));
+  CRTrussAr all;
+  all.Append(trusses);
+  std::vector<std::unique_ptr<CRNamedTrussAr>> groups;
+  vGetValleyGroups(m_pDoc, all, groups);
+  all.RemoveAll();
+  for (const auto& g : groups) {
+    auto* pGroup = new QTreeWidgetItem(pNode, QStringList(qOf(g->m_sName)));
+    CObArray members;
+    members.Append(*g);
+    g->RemoveAll();
+    vAddDesignNames(pGroup, members);
+  }
 }
 
 void CRListForm::vAddTypeNodes(QTreeWidgetItem* pParent, const CObArray& trusses) {
@@ -227,7 +332,10 @@ void CRListForm::vAddTypeNodes(QTreeWidgetItem* pParent, const CObArray& trusses
         pUnder = pType5;
       }
       auto* pNode = new QTreeWidgetItem(pUnder, QStringList(qOf(pFormats->sGetName(g, e))));
-      vAddDesignNames(pNode, ofType);
+      if (g == 0 && e == 4)
+        vAddValleyGroups(pNode, ofType);
+      else
+        vAddDesignNames(pNode, ofType);
     }
   }
 }

@@ -25,6 +25,9 @@ class CVogDoc;
 class QSplitter;
 
 // The preview pane: the designed outline of a truss with its pitch and span.
+// The objects of the list that the document's active window shows (layers).
+void vGetShownObjects(CVogDoc& doc, const CObArray& objects, CObArray& out);
+
 class CRListDrawWnd : public QWidget {
   Q_OBJECT
 
@@ -92,6 +95,12 @@ class CRListForm : public QWidget {
   void vFillTree();
   void vAddTypeNodes(QTreeWidgetItem* pParent, const CObArray& trusses);
   void vAddDesignNames(QTreeWidgetItem* pNode, const CObArray& trusses);
+  // Valley trusses grouped into their valley groups, each with its design names.
+  void vAddValleyGroups(QTreeWidgetItem* pNode, const CObArray& trusses);
+  // A brace section (under the parent, or at the top without one) with a node
+  // per brace type of the shown braces and a leaf per brace name; none for no braces.
+  QTreeWidgetItem* pAddBraceSection(QTreeWidgetItem* pParent, const CObArray& braces);
+  void vAddBraceNames(QTreeWidgetItem* pNode, const CObArray& braces);
   QTreeWidgetItem* pAddLeaf(QTreeWidgetItem* pNode, CRTruss* pTruss, const CObArray& trusses);
   void vSetData(QTreeWidgetItem* pItem, std::unique_ptr<CRListTreeData> pData);
   int nUpdateCount(QTreeWidgetItem* pItem);

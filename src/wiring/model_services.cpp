@@ -118,7 +118,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRViewLink>(kInstalledByProgram),
       // Walls and roofs.
       ServiceState<CRWallRoofServices>(),
-      ServiceState<CRWallTrussServices>("truss splitting over walls"),
+      ServiceState<CRWallTrussServices>(),
       ServiceState<CRWallDialogServices>(kInstalledByProgram),
       ServiceState<CRWallViewServices>("the plan views' wall picking"),
       ServiceState<CRWallFloorServices>("floor macros"),

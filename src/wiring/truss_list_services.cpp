@@ -4,11 +4,31 @@
 #include "marks/design_files.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
+#include "marks/truss_splitter.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_pair.h"
+#include "walls/wall.h"
 
-void CRTrussListsForDocument::vRebuildTrussLinks(CVogDoc& doc) { ::vRebuildTrussLinks(doc); }
+void CRTrussListsForDocument::vRebuildTrussLinks(CVogDoc& doc) {
+  // Beams of the full-height policy cut the trusses that cross them before
+  // the marks are linked, so that the pieces are linked with the rest.
+  if (const CRTrussAr* pTrusses = doc.pGetTrussAr()) {
+    CObArray all;
+    all.Append(*pTrusses);
+    vSplitAtFullHeightTrusses(doc, all);
+  }
+  ::vRebuildTrussLinks(doc);
+}
+
+void CRTrussSplitForWalls::vSplitTrussesOver(CVogDoc& doc, CRWall& wall) {
+  const CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pTrusses) return;
+  CObArray walls, trusses;
+  walls.Add(&wall);
+  trusses.Append(*pTrusses);
+  nSplitTrussesOverWalls(walls, trusses, &doc);
+}
 
 void CRTrussListsForDocument::vPlaceFullHeight(CVogDoc&) {}
 
@@ -42,4 +62,6 @@ CString CRTrussListsForDocument::sVariantListText(CVogDoc&, const CObArray& trus
 void vInstallTrussListServices() {
   static CRTrussListsForDocument s_lists;
   TRService<CRDocTrussListServices>::Set(&s_lists);
+  static CRTrussSplitForWalls s_walls;
+  TRService<CRWallTrussServices>::Set(&s_walls);
 }

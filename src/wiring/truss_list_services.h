@@ -5,6 +5,7 @@
 #pragma once
 
 #include "document/doc_services.h"
+#include "walls/wall_services.h"
 
 class CRTrussListsForDocument final : public CRDocTrussListServices {
  public:
@@ -18,6 +19,13 @@ class CRTrussListsForDocument final : public CRDocTrussListServices {
   // The id numbers of the trusses of the variant (design name compared with
   // case), joined by ", ".
   CString sVariantListText(CVogDoc& doc, const CObArray& trusses, const CString& sVariant) override;
+};
+
+// A wall placed or changed cuts the document's shown trusses that cross it
+// (a fire wall, or a wall set to cut trusses).
+class CRTrussSplitForWalls final : public CRWallTrussServices {
+ public:
+  void vSplitTrussesOver(CVogDoc& doc, CRWall& wall) override;
 };
 
 // Idempotent.

@@ -6,6 +6,7 @@
 #include "marks/quantities.h"
 #include "marks/truss_order.h"
 #include "marks_fixture.h"
+#include "truss/plate.h"
 
 namespace markstest {
 namespace {
@@ -74,6 +75,76 @@ TEST_F(OrderTest, TotalQuantityOfAMark) {
   a->m_nQuantity = -1;
   EXPECT_EQ(nGetGroupQuantity(Doc(), both), -1);
   EXPECT_EQ(nSumCountsOfMark(Trusses(), "a", 0), 2);
+}
+
+}  // namespace
+}  // namespace markstest
+
+namespace markstest {
+namespace {
+
+class VariantQuantityTest : public MarksTest {};
+
+TEST_F(VariantQuantityTest, AMarksQuantityFallsToItsDesignNamesByPlies) {
+  CRTruss* a = Add("Q");
+  CRTruss* b1 = Add("Q");
+  CRTruss* b2 = Add("Q");
+  a->m_nPlies = 2;
+  a->vSetDesignName("Qa");
+  b1->vSetDesignName("Qb");
+  b2->vSetDesignName("Qb");
+  for (CRTruss* t : {a, b1, b2}) t->m_nQuantity = 10;
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *a, false), 4);
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *b1, false), 6);
+  a->m_nQuantity = -1;
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *a, false), -1);
+}
+
+TEST_F(VariantQuantityTest, TrussesSplitByGroupOrAllInOne) {
+  CRTruss* a = Add("A");
+  CRTruss* b = Add("B");
+  b->m_nGroup = 2;
+  CObArray all;
+  all.Add(a);
+  all.Add(b);
+  std::vector<CObArray> parts;
+  vSplitByGroups(3, all, parts);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0].GetSize(), 1);
+  EXPECT_EQ(parts[1].GetSize(), 1);
+  EXPECT_EQ(parts[1][0], b);
+  EXPECT_TRUE(parts[2].IsEmpty());
+  parts.clear();
+  vSplitByGroups(0, all, parts);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0].GetSize(), 2);
+}
+
+}  // namespace
+}  // namespace markstest
+
+namespace markstest {
+namespace {
+
+TEST(PlateOrder, ByTypeThenNameThenNumbers) {
+  CRPlate a, b, c, d;
+  a.m_nType = 2;
+  a.m_sName = "A";
+  b.m_nType = 1;
+  b.m_sName = "Z";
+  c.m_nType = 1;
+  c.m_sName = "M";
+  c.m_nWidth = 80;
+  d.m_nType = 1;
+  d.m_sName = "M";
+  d.m_nWidth = 60;
+  CObArray plates;
+  for (CRPlate* p : {&a, &b, &c, &d}) plates.Add(p);
+  vSortPlates(plates);
+  EXPECT_EQ(plates[0], &d);
+  EXPECT_EQ(plates[1], &c);
+  EXPECT_EQ(plates[2], &b);
+  EXPECT_EQ(plates[3], &a);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QTreeWidget>
 
+#include "bracing/brace.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/list_tree_data.h"
@@ -68,6 +69,37 @@ TEST_F(TrussListTest, TypesInFormatOrderAndDesignNamesNaturally) {
   // Each leaf counts its truss; nodes add their children up.
   const int n = Form().pGetData(pType->child(0))->nGetCount(*m_pDoc);
   EXPECT_EQ(pType->text(0), Bare(pType) + QString(" (%1)").arg(2 * n));
+}
+
+TEST_F(TrussListTest, BracesByTypeInListOrderAndValleysByGroup) {
+  m_pDoc->vSetCommonDouble(9, 1200);
+  for (double x : {0.0, 1200.0}) {
+    CRTruss* v = Add("V", 0, 4);
+    v->m_pntEnd[0] = CGPoint(x, 0);
+    v->m_pntEnd[1] = CGPoint(x, 3000);
+  }
+  CRTruss* far = Add("W", 0, 4);
+  far->m_pntEnd[0] = CGPoint(20000, 0);
+  far->m_pntEnd[1] = CGPoint(20000, 3000);
+  for (const auto& [nType, sName] : {std::pair{6, "WB1"}, std::pair{11, "BA2"}, std::pair{11, "ba1"}}) {
+    auto* b = new CRBrace(nType, CGPoint(0, 0), CGPoint(1000, 0));
+    b->m_sName = sName;
+    m_pDoc->pGetBraceAr()->Add(b);
+  }
+  CRListForm& form = Form();
+  QTreeWidgetItem* pValleys = form.pGetTrussSection()->child(0);
+  ASSERT_EQ(pValleys->childCount(), 2) << "one run of two and the lone truss";
+  EXPECT_EQ(Bare(pValleys->child(0)), "Valley group 1");
+  EXPECT_EQ(Bare(pValleys->child(0)->child(0)), "V");
+  QTreeWidget* pTree = form.pGetTree();
+  ASSERT_EQ(pTree->topLevelItemCount(), 2) << "the trusses, then the braces no cassette holds";
+  QTreeWidgetItem* pBraces = pTree->topLevelItem(1);
+  ASSERT_EQ(pBraces->childCount(), 2);
+  EXPECT_EQ(Bare(pBraces->child(0)), "Battens") << "type 11 is listed before type 6";
+  EXPECT_EQ(pBraces->child(0)->childCount(), 2);
+  EXPECT_EQ(Bare(pBraces->child(0)->child(0)), "ba1") << "names in natural order";
+  EXPECT_EQ(pBraces->text(0), "Braces (3)");
+  EXPECT_FALSE(form.pGetData(pBraces->child(0))->bMarked(*m_pDoc));
 }
 
 TEST_F(TrussListTest, SelectionGoesBothWays) {

@@ -1,11 +1,13 @@
 #include "wiring/program/install_marks.h"
 
 #include "app/doc_frames.h"
+#include "commands/cmd_split.h"
 #include "commands/command.h"
 #include "commands/engine.h"
 #include "document/vogdoc.h"
 #include "marks/design_files.h"
 #include "marks/match_trusses.h"
+#include "marks/truss_splitter.h"
 #include "model/command_ids.h"
 #include "platform/messages.h"
 #include "platform/string_ids.h"
@@ -29,6 +31,12 @@ void vInstallMarkCommands() {
   static bool s_bDone = false;
   if (s_bDone) return;
   s_bDone = true;
+  // The split command cuts trusses through the marks' splitter, which also
+  // gives the pieces their marks.
+  CRTrussSplitHooks hooks;
+  hooks.pfnAt = [](CVogDoc* pDoc, CObArray& trusses, const CGPoint& pnt) { nSplitAtProjection(pnt, trusses, pDoc); };
+  hooks.pfnAlong = [](CVogDoc* pDoc, CObArray& trusses, const CGLine& line) { nSplitAtLine(line, trusses, pDoc); };
+  SetTrussSplitHooks(hooks);
   GetCommandEngine().ExtendCommands().vAdd(
       ID_FIND_IDENTICAL_TRUSSES,
       [](const CRInputEvent&) {

@@ -55,7 +55,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
       {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), nullptr},
       {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},
       {"scale dialog of the scale command", bHeld(&pSetScaleDialogHook), nullptr},
-      {"truss splitter of the split command", bTrussSplitInstalled(), "the truss splitter (vSplitTrussesAt)"},
+      {"truss splitter of the split command", bTrussSplitInstalled(), nullptr},
   };
   hooks.insert(hooks.end(), shell.begin(), shell.end());
   const std::vector<CRServiceState> services = ShellServiceStates();
@@ -65,7 +65,6 @@ std::vector<CRServiceState> ProgramServiceStates() {
   // What the context menus ask of the libraries that answer for their objects.
   const CRMenuQueries& q = GetMenuQueries();
   constexpr const char* kTrussData = "the truss design data and files";
-  constexpr const char* kRuns = "truss runs (CRRunSet)";
   constexpr const char* kLists = "the truss list forms";
   const std::vector<CRServiceState> menus = {
       {"menu query: brace collects trusses", static_cast<bool>(q.bBraceCollectsTrusses), "bracing"},
@@ -73,8 +72,8 @@ std::vector<CRServiceState> ProgramServiceStates() {
       {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), kTrussData},
       {"menu query: truss design status", static_cast<bool>(q.nTrussDesignStatus), nullptr},
       {"menu query: truss toggle value", static_cast<bool>(q.nTrussToggleValue), kTrussData},
-      {"menu query: uneven run", static_cast<bool>(q.bAnyRunUneven), kRuns},
-      {"menu query: valley run", static_cast<bool>(q.bHasValleyRun), kRuns},
+      {"menu query: uneven run", static_cast<bool>(q.bAnyRunUneven), nullptr},
+      {"menu query: valley run", static_cast<bool>(q.bHasValleyRun), nullptr},
       {"menu query: list has one row", static_cast<bool>(q.bListHasOneRow), nullptr},
       {"menu query: marks can shift", static_cast<bool>(q.bCanShiftMarks), kLists},
       {"menu query: draw order kept", static_cast<bool>(q.bHasDrawOrder), "the document's drawing order"},

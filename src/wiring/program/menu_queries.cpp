@@ -10,6 +10,8 @@
 #include "commands/context_menu.h"
 #include "document/vogdoc.h"
 #include "loads/load_area.h"
+#include "marks/truss_order.h"
+#include "marks/truss_runs.h"
 #include "truss/truss.h"
 #include "views/truss_list.h"
 
@@ -25,6 +27,26 @@ CRListForm* pActiveListForm() {
   CMainFrame* pFrame = pMainFrame();
   CChildFrame* pChild = pFrame ? pFrame->pGetActiveChildFrame() : nullptr;
   return pChild ? dynamic_cast<CRListForm*>(pChild->pGetListForm()) : nullptr;
+}
+
+void vFill(CRTrussAr& a, const std::vector<CRTruss*>& trusses) {
+  for (CRTruss* t : trusses) a.Add(t);
+}
+
+// The gaps of a row of trusses across their direction, from each outer line
+// to the next one's first end point.
+bool bRunIsUneven(const CRTrussAr& run) {
+  if (run.GetSize() < 3) return false;
+  CObArray row;
+  row.Append(run);
+  vSortTrussesAlong(static_cast<CRTruss*>(row[0])->dGetAngle() - 90, row);
+  std::vector<double> spacings;
+  for (int i = 1; i < row.GetSize(); ++i) {
+    const CGLine prev = static_cast<CRTruss*>(row[i - 1])->lnGetOuterLineOrAxis();
+    const CGPoint p = static_cast<CRTruss*>(row[i])->lnGetOuterLineOrAxis().m_pntStart;
+    spacings.push_back(prev.vGetFoot(p).dDist2D(p));
+  }
+  return bHasUnevenSpacing(spacings);
 }
 
 }  // namespace
@@ -58,5 +80,21 @@ void vInstallMenuQueries() {
   q.bListHasOneRow = [] {
     CRListForm* pForm = pActiveListForm();
     return pForm && pForm->pGetTree()->selectedItems().size() == 1;
+  };
+  q.bAnyRunUneven = [](const std::vector<CRTruss*>& trusses) {
+    CRTrussAr all;
+    vFill(all, trusses);
+    const CRRunSet runs(pGetCurrentDoc(), all, false);
+    all.RemoveAll();
+    for (int i = 0; i < runs.nGetRunCount(); ++i)
+      if (bRunIsUneven(*runs.pGetRun(i))) return true;
+    return false;
+  };
+  q.bHasValleyRun = [](const std::vector<CRTruss*>& trusses) {
+    CRTrussAr all;
+    vFill(all, trusses);
+    const CRValleyRunSet runs(pGetCurrentDoc(), all, false);
+    all.RemoveAll();
+    return runs.nGetRunCount() > 0;
   };
 }

@@ -1,0 +1,116 @@
+#include "marks/kind_tests.h"
+
+#include <cmath>
+
+#include "document/doc_frames.h"
+#include "document/vogdoc.h"
+#include "exchange/formats.h"
+#include "geometry/line.h"
+#include "marks/truss_searches.h"
+#include "model/display_items.h"
+#include "model/layers.h"
+#include "model/show_mode.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "truss/truss_services.h"
+
+namespace {
+
+int nDims(const CRTruss& t, int nKind, int nGroup, bool bMax) {
+  auto* pRecords = TRService<CRTrussRecordServices>::Get();
+  const CObject* pDims = t.m_Dimensions.pGet();
+  if (!pRecords || !pDims) return 0;
+  return bMax ? pRecords->nGetMaxDimensionValue(*pDims, nGroup) : pRecords->nGetDimensionValue(*pDims, nKind);
+}
+
+short nCommon(int n) {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  return pDoc ? pDoc->nGetCommonShort(n) : 0;
+}
+
+}  // namespace
+
+bool bGroupHasFloorType(short nMain) {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  CRFormats* pFormats = pDoc ? const_cast<CVogDoc*>(pDoc)->pGetFormats() : nullptr;
+  if (!pFormats || nMain < 0 || nMain >= CRFormats::kGroups) return false;
+  for (short e = 0; e < pFormats->nGetGroupSize(nMain); ++e)
+    if (bIsFloorType(nMain, e)) return true;
+  return false;
+}
+
+bool bIsSub0or13(short nSub) { return nSub == 0 || nSub == 13; }
+bool bIsType5Sub0or13(const CRTruss& t) { return t.m_nMainType == 5 && bIsSub0or13(t.m_nSubType); }
+bool bIsSub1or14(short nSub) { return nSub == 1 || nSub == 14; }
+bool bIsType5Sub1or14(const CRTruss& t) { return t.m_nMainType == 5 && bIsSub1or14(t.m_nSubType); }
+bool bIsBeamKind(const CRTruss& t) { return t.m_nMainType == 0 && (t.m_nSubType == 1 || t.m_nSubType == 5); }
+bool bIsIn1To3(int n) { return n >= 1 && n <= 3; }
+bool bIs4or15(int n) { return n == 4 || n == 15; }
+
+bool bIsSkewedType4(const CRTruss& t) {
+  return t.m_nMainType == 4 && t.m_nSubType != 1 && t.m_nSubType != 2 &&
+         std::fabs(t.m_dHeight[0] - t.m_dHeight[1]) > 10;
+}
+
+bool bNear005(double a, double b) { return std::fabs(a - b) < 0.05; }
+
+int nTiltSide(const CRTruss& t) {
+  const bool bTilted4 = t.m_nMainType == 4 && (t.m_nSubType == 1 || t.m_nSubType == 2);
+  if (t.m_nMainType == 4 && !bTilted4) return 0;
+  if (std::fabs(t.dGetTilt()) <= 0.5) return 2;
+  if (t.m_nMainType == 3 || bTilted4) return t.m_nRefLine;
+  return 2;
+}
+
+int nGetDimValue(const CRTruss& t, int nKind, int nGroup) {
+  return t.bHasDesignStatus() ? nDims(t, nKind, nGroup, true) : nDims(t, nKind, nGroup, false);
+}
+
+double dGetHeightValue(const CRTruss& t) {
+  if (!t.bHasDesignStatus()) return nDims(t, 2, 0, false);
+  const int n4 = nDims(t, 0, 4, true);
+  return n4 != 0 ? n4 : nDims(t, 0, 3, true);
+}
+
+double dGetDimValue14(const CRTruss& t) { return nGetDimValue(t, 14, 4); }
+
+int nGetDimAtNearEnd(const CRTruss& t, const CGPoint& pnt) {
+  const CGPoint foot = t.lnGetLine().vGetFoot(pnt);
+  const int nGroup = foot.dDist2D(t.pntGetEnd(0)) < foot.dDist2D(t.pntGetEnd(1)) ? 1 : 2;
+  const int n = nGetDimValue(t, 0, nGroup);
+  return n != 0 ? n : nGetDimValue(t, 0, 3 - nGroup);
+}
+
+int nGetDefaultRefSide(const CVogDoc& doc, const CRTruss& t) {
+  const int n = doc.nGetCommonShort(31);
+  const bool bSub2 = (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2;
+  return n == 3 && bSub2 ? 2 : n;
+}
+
+CString sStripUkSuffix(const CString& sText) {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  if (pDoc && pDoc->m_nDesignCode == 3 && sText.GetLength() > 0 && sText[sText.GetLength() - 1] == 'b')
+    return sText.Left(sText.GetLength() - 1);
+  return sText;
+}
+
+bool bIsCommonShortZero(int n) { return nCommon(n) == 0; }
+bool bSettings29And64() { return nCommon(29) == 0 && nCommon(64) != 0; }
+bool bSettings29And28() { return nCommon(29) == 1 && (nCommon(28) == -1 || nCommon(28) == -2); }
+bool bEitherSettings() { return bSettings29And64() || bSettings29And28(); }
+
+bool bAnyHiddenDesignedTruss(CVogDoc& doc) {
+  CObject* pShowMode = nullptr;
+  int* pLayer = nullptr;
+  vGetDocFrameSettings(doc, &pShowMode, &pLayer);
+  const CRLayers* pLayers = doc.pGetLayers();
+  if (!pLayer || !pLayers) return false;
+  const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
+  const bool bAll = pShow && pShow->bIsOn(SHOW_ALL_LAYERS);
+  for (CObject* p : *doc.pGetAllTrusses()) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || !t->bHasDesignStatus() || pLayers->bIsVisible(t->nGetLayer(), *pLayer)) continue;
+    if (!bAll || pLayers->bIsBackground(t->nGetLayer())) return true;
+  }
+  return false;
+}

@@ -1,0 +1,45 @@
+// Small tests of truss kinds, dimension readings and project switches that
+// many callers share. They keep no state.
+#pragma once
+
+#include "geometry/point.h"
+#include "platform/tstring.h"
+
+class CRTruss;
+class CVogDoc;
+
+// Every entry of the type group of the current project's formats is tried.
+bool bGroupHasFloorType(short nMain);
+bool bIsSub0or13(short nSub);
+bool bIsType5Sub0or13(const CRTruss& truss);
+bool bIsSub1or14(short nSub);
+bool bIsType5Sub1or14(const CRTruss& truss);
+// Main type 0 with sub-type 1 or 5: beams that cut crossing trusses.
+bool bIsBeamKind(const CRTruss& truss);
+bool bIsIn1To3(int nCode);
+bool bIs4or15(int nCode);
+// Main type 4 (not sub-type 1 or 2) whose end heights differ by more than 10.
+bool bIsSkewedType4(const CRTruss& truss);
+bool bNear005(double a, double b);
+
+// The side a truss tilts about: 0 for the upright kinds of main type 4, 2
+// when hardly tilted, else the reference side for main type 3 and the tilted
+// kinds of main type 4, and 2 for the rest.
+int nTiltSide(const CRTruss& truss);
+// A designed truss answers the largest value of the dimension group; others the value of the kind.
+int nGetDimValue(const CRTruss& truss, int nKind, int nGroup);
+double dGetHeightValue(const CRTruss& truss);
+double dGetDimValue14(const CRTruss& truss);
+// The dimension at the end nearer the foot of the point (group 1 at end 0, 2 at end 1).
+int nGetDimAtNearEnd(const CRTruss& truss, const CGPoint& pnt);
+// Common short 31, where the value 3 gives 2 for sub-type 2 of main type 0 or 5.
+int nGetDefaultRefSide(const CVogDoc& doc, const CRTruss& truss);
+// Under design code 3 a trailing "b" goes.
+CString sStripUkSuffix(const CString& sText);
+
+bool bIsCommonShortZero(int nNumber);
+bool bSettings29And64();
+bool bSettings29And28();
+bool bEitherSettings();
+// Some designed truss lies on a layer the active window hides.
+bool bAnyHiddenDesignedTruss(CVogDoc& doc);

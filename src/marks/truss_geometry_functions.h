@@ -1,0 +1,39 @@
+// Small geometry functions of the truss library: runs from rises, turns,
+// clipped lines, sides and ends of trusses, crossing tests and searches
+// along a ray.
+#pragma once
+
+#include "geometry/line.h"
+#include "model/obarray.h"
+
+class CRTruss;
+
+// The run of a rise from a to b at the pitch (degrees), plus c over the sine
+// when the sine is not almost 0.
+double dRunFromRise(double a, double b, double dPitch, double c);
+// The turns b - a and a - c, folded into 0 up to below 180, differ by less than 0.1.
+bool bSameTurn(double a, double b, double c);
+// P0-P1 clipped where Q0-Q1 crosses it: mode 1 keeps P0 to the crossing, mode 2
+// the crossing to P1; the whole of P when they do not cross.
+void vClipLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& q0, const CGPoint& q1, int nMode, CGPoint& a,
+               CGPoint& b);
+// 0 when the truss does not cross A-B, or crosses it more than 5 from the foot
+// of C; otherwise 2 when the truss's far end lies on the positive side of A-B, else 1.
+int nSideOfFarEnd(const CRTruss& truss, const CGPoint& a, const CGPoint& b, const CGPoint& c);
+// A centre-line end of A lies on a face of B (within 0.05).
+bool bEndOnFaces(const CRTruss& a, const CRTruss& b);
+// Main type 7, or main type 0 of a sub-type other than 2, 3, 4, 6 and 8.
+bool bIs7Or0Not23468(const CRTruss& truss);
+// B crosses the segment P-Q away from its own ends, is not linked to A and does not lie against A.
+bool bCrossesOther(const CRTruss& a, const CRTruss& b, const CGPoint& p, const CGPoint& q);
+// 1 when the point is nearer end 0, else 2.
+int nNearerEnd(const CRTruss& truss, const CGPoint& pnt);
+// The end heights set, with the integers stored beside them cleared.
+void vSetEndHeights(CRTruss& truss, double d0, double d1);
+void vSetBothEndHeights(CRTruss& truss, double d);
+int nLeftCode(const CGLine& line, const CGPoint& pnt);
+int nRightCode(const CGLine& line, const CGPoint& pnt);
+// (plan width - timber thickness) / 2.
+double dGetSideOffset(const CRTruss& truss);
+// Of the trusses of the type index, the one whose segment the ray's line cuts nearest the point.
+CRTruss* pFindTrussOnRay(const CObArray& trusses, int nTypeIndex, const CGPoint& pnt, double dAngle);

@@ -1,0 +1,57 @@
+// The small geometry functions of the truss library.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "marks/truss_geometry_functions.h"
+#include "marks_fixture.h"
+
+namespace markstest {
+namespace {
+
+class GeometryTest : public MarksTest {};
+
+TEST(GeometryFunctions, RunsTurnsAndClippedLines) {
+  EXPECT_NEAR(dRunFromRise(0, 1000, 45, 0), 1000, 1e-6);
+  EXPECT_NEAR(dRunFromRise(0, 1000, 45, 100), 1000 + 100 / std::sin(3.14159265359 / 4), 1e-6);
+  EXPECT_NEAR(dRunFromRise(0, 1000, 405, 0), 1000, 1e-6) << "whole turns drop out";
+  // Table of turns: (a, b, c) and whether both turns agree within 0.1.
+  struct Turn {
+    double a, b, c;
+    bool bSame;
+  } turns[] = {{0, 30, -30, true}, {0, 30, -30.2, false}, {10, 200, 0, true}, {0, 90, -270, true}};
+  for (const Turn& t : turns) EXPECT_EQ(bSameTurn(t.a, t.b, t.c), t.bSame) << t.a << " " << t.b << " " << t.c;
+  CGPoint a, b;
+  const CGPoint p0(0, 0), p1(10, 0), q0(4, -1), q1(4, 1);
+  vClipLine(p0, p1, q0, q1, 1, a, b);
+  EXPECT_NEAR(b.x, 4, 1e-9);
+  vClipLine(p0, p1, q0, q1, 2, a, b);
+  EXPECT_NEAR(a.x, 4, 1e-9);
+  EXPECT_NEAR(b.x, 10, 1e-9);
+  vClipLine(p0, p1, CGPoint(20, -1), CGPoint(20, 1), 1, a, b);
+  EXPECT_NEAR(b.x, 10, 1e-9) << "no crossing: the whole line";
+  EXPECT_EQ(nLeftCode(CGLine(p0, p1), CGPoint(5, 1)), 0);
+  EXPECT_EQ(nRightCode(CGLine(p0, p1), CGPoint(5, 1)), 2);
+}
+
+TEST_F(GeometryTest, FarEndsCrossingsAndEnds) {
+  CRTruss* t = Add("T", 0, 0, {0, 0}, {0, 6000});
+  // The line A-B at y 2000 from left to right; C on the truss near the crossing.
+  const CGPoint a(-1000, 2000), b(1000, 2000);
+  const int nFar = nSideOfFarEnd(*t, a, b, CGPoint(300, 2003));
+  EXPECT_NE(nFar, 0);
+  EXPECT_EQ(nSideOfFarEnd(*t, a, b, CGPoint(300, 2010)), 0) << "the foot lies 10 from the crossing";
+  EXPECT_EQ(nSideOfFarEnd(*t, CGPoint(-1000, 7000), CGPoint(1000, 7000), CGPoint(0, 7000)), 0);
+  EXPECT_EQ(nNearerEnd(*t, CGPoint(0, 1000)), 1);
+  EXPECT_EQ(nNearerEnd(*t, CGPoint(0, 3000)), 2);
+  CRTruss* beam = Add("B", 0, 1, {-3000, 3000}, {3000, 3000});
+  EXPECT_TRUE(bCrossesOther(*beam, *t, beam->pntGetEnd(0), beam->pntGetEnd(1)));
+  t->m_nSubType = 2;
+  EXPECT_FALSE(bCrossesOther(*beam, *t, beam->pntGetEnd(0), beam->pntGetEnd(1))) << "sub-type 2 never";
+  vSetBothEndHeights(*t, 2500);
+  EXPECT_EQ(t->m_dHeight[1], 2500);
+  EXPECT_EQ(t->m_bHeightSet[0], 0);
+}
+
+}  // namespace
+}  // namespace markstest
