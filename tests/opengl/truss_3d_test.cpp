@@ -267,9 +267,10 @@ TEST(TrussPlyTransform, TiltedBeamsShiftAcrossInTheirTiltedFrame) {
     vSetPlyTransform(beam, CGPoint(1000, 2000, 3000));
     double m[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
-    EXPECT_NEAR(m[12], 1000, 1e-6) << k.nRefLine << " " << k.dTilt;
-    EXPECT_NEAR(m[13], 2000 + k.y, 1e-6) << k.nRefLine << " " << k.dTilt;
-    EXPECT_NEAR(m[14], 3000 + k.z, 1e-6) << k.nRefLine << " " << k.dTilt;
+    // The matrix is kept in single precision.
+    EXPECT_NEAR(m[12], 1000, 1e-3) << k.nRefLine << " " << k.dTilt;
+    EXPECT_NEAR(m[13], 2000 + k.y, 1e-3) << k.nRefLine << " " << k.dTilt;
+    EXPECT_NEAR(m[14], 3000 + k.z, 1e-3) << k.nRefLine << " " << k.dTilt;
   }
 }
 
