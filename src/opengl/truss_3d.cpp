@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ void vSetPlyTransform(const CRTruss& truss, const CGPoint& origin) {
     glTranslated(0, 0, h);
     glRotated(-t, 1, 0, 0);
     glTranslated(0, 0, -h);
+    if (truss.m_nMainType == 3) vShiftTiltedType3(truss, t);
   }
   if (truss.m_nMainType == 4 && (truss.m_nSubType == 1 || truss.m_nSubType == 2)) {
     if (truss.m_nRefLine == 0) glTranslated(0, truss.dGetPlanWidth(), 0);
@@ -83,6 +85,15 @@ void vSetPlyTransform(const CRTruss& truss, const CGPoint& origin) {
   if (truss.m_nMainType == 3) {
     glRotated(r, 0, 1, 0);
     if (truss.m_nOrigin == 4) glTranslated(0, t > 0 ? -truss.m_dPlyThickness : truss.m_dPlyThickness, 0);
+  }
+}
+
+void vShiftTiltedType3(const CRTruss& truss, double dTilt) {
+  const double T = truss.m_dPlyThickness;
+  if (truss.m_nRefLine == 2) {
+    glTranslated(0, T, 0);
+  } else if (truss.m_nRefLine == 1) {
+    glTranslated(0, dTilt < 0 ? T : 0, -truss.nGetMaxDimensionOfGroup(1) / 2.0);
   }
 }
 
@@ -142,10 +153,71 @@ void vDrawChord3D(const CRChord& chord, CRRenderer& renderer, const CRTruss& tru
   if (nMode == 2) vGlDumpString("\n");
 }
 
+int nPlateTexture(int nType) { return nType == 2 ? 1 : nType == 4 ? 3 : 0; }
+
+void vShiftY(CGPointArray& pnts, double d) {
+  for (int i = 0; i < pnts.GetSize(); ++i) pnts[i].y += d;
+}
+
+void vSplitFoldedPlate(const CGPointArray& corners, int nFold, CGPointArray& a, CGPointArray& b, CGPointArray& c) {
+  a.RemoveAll();
+  b.RemoveAll();
+  c.RemoveAll();
+  if (corners.GetSize() < 4) return;
+  // Worked in the plane of the plate (x, z); y goes back unchanged.
+  const double y = corners[0].y;
+  const auto vStep = [](const CGPoint& p, double d, double dAngle) {
+    const double t = dAngle * kPi / 180.0;
+    return CGPoint(p.x + d * std::cos(t), p.y, p.z + d * std::sin(t));
+  };
+  const CGPoint& c0 = corners[0];
+  const CGPoint& c1 = corners[1];
+  const CGPoint& c2 = corners[2];
+  const CGPoint& c3 = corners[3];
+  const double dx = c1.x - c0.x;
+  const double dz = c1.z - c0.z;
+  double dDir = std::fabs(dx) < 0.0001 && std::fabs(dz) < 0.0001 ? 0 : std::atan2(dz, dx) * 180.0 / kPi;
+  if (dDir < 0) dDir += 360;
+  const bool bFromStart = nFold > 0;
+  const double s = bFromStart ? 60 : -60;
+  const CGPoint P = vStep(bFromStart ? c0 : c1, nFold, dDir);
+  const CGPoint Q = vStep(P, std::hypot(c2.x - c1.x, c2.z - c1.z), dDir - 90);
+  const CGPoint P2 = vStep(P, s, dDir);
+  const CGPoint Q2 = vStep(Q, s, dDir);
+  const auto vFill = [y](CGPointArray& out, std::initializer_list<CGPoint> pnts) {
+    for (CGPoint p : pnts) {
+      p.y = y;
+      out.Add(p);
+    }
+  };
+  if (bFromStart) {
+    vFill(a, {c0, P, Q, c3});
+    vFill(b, {P, P2, Q2, Q});
+    vFill(c, {P2, c1, c2, Q2});
+  } else {
+    vFill(a, {c1, P, Q, c2});
+    vFill(b, {P, Q, Q2, P2});
+    vFill(c, {P2, c0, c3, Q2});
+  }
+}
+
 void vDrawPlate3D(const CRPlate& plate, CRRenderer& renderer, const CRTruss& truss, bool bFaces, bool bEdges,
                   int nMode) {
   const int a = plate.m_nLength / 2;
   const int b = plate.m_nWidth / 2;
+  // The corners in the truss's design frame decide whether the plate shows.
+  {
+    const double t = plate.m_dAngle * kPi / 180.0;
+    const CGPoint u(a * std::cos(t), 0, a * std::sin(t));
+    const CGPoint v(-b * std::sin(t), 0, b * std::cos(t));
+    const CGPoint& p = plate.m_pntPos;
+    CGPointArray frame;
+    frame.Add(p - u + v);
+    frame.Add(p + u + v);
+    frame.Add(p + u - v);
+    frame.Add(p - u - v);
+    if (plate.bHidden(renderer.pGetDoc(), &truss, frame)) return;
+  }
   CGPointArray corners;
   corners.Add(CGPoint(-a, 0, b));
   corners.Add(CGPoint(a, 0, b));
@@ -153,15 +225,14 @@ void vDrawPlate3D(const CRPlate& plate, CRRenderer& renderer, const CRTruss& tru
   corners.Add(CGPoint(-a, 0, -b));
   const double W = truss.dGetPlanWidth();
   if (!truss.m_bOffsetChordSide && plate.m_nPlacement == 3)
-    for (int i = 0; i < corners.GetSize(); ++i)
-      corners[i].y += plate.m_pntPos.y > 0 ? -(W + plate.m_nTimber) : W + plate.m_nTimber;
+    vShiftY(corners, plate.m_pntPos.y > 0 ? -(W + plate.m_nTimber) : W + plate.m_nTimber);
   const bool bDump = nMode / 10 == 2;
   if (bDump) {
     vGlDumpString("$Plate\n");
     vDump("Type " + std::to_string(plate.m_nType) + "\n");
   }
   if (bFaces) {
-    renderer.vBindPlateTexture(plate.m_nType);
+    renderer.vBindPlateTexture(nPlateTexture(plate.m_nType) + 1);
     vGlColor(RGB(255, 255, 255));
   }
   const int n = plate.m_nType == 4 || plate.m_nPlacement == 3 ? 1 : truss.m_nPlies;
@@ -185,29 +256,46 @@ void vDrawPlate3D(const CRPlate& plate, CRRenderer& renderer, const CRTruss& tru
       glTranslated(0, -d, 0);
     }
   };
+  // The face: the corners mirrored across the plate's plane.
+  CGPointArray face = corners;
+  for (int i = 0; i < face.GetSize(); ++i) face[i].y = -face[i].y;
   const auto vFace = [&]() {
     if (plate.m_nType == 4) {
-      if (bFaces) vDrawSlab(kDrawFilled, corners, nullptr, -plate.m_nDepth, 150, -90);
+      if (bFaces) vDrawSlab(kDrawFilled, face, nullptr, -plate.m_nDepth, 150, -90);
       if (bEdges) {
         CRGlState state;
         state.vDisable(GL_LIGHTING);
         state.vDisable(GL_TEXTURE_2D);
         vGlColor(RGB(0, 0, 0));
-        vDrawSlab(kDrawEdges, corners, nullptr, -plate.m_nDepth, 150, -90);
+        vDrawSlab(kDrawEdges, face, nullptr, -plate.m_nDepth, 150, -90);
       }
       return;
     }
     if (bFaces) {
       CRGlState state;
       state.vDisable(GL_CULL_FACE);
-      vGlOutline(corners, kDrawFilled, 150);
+      if (plate.m_nType == 3) {
+        // A folded plate: its two ends and the middle strip each with their own picture.
+        CGPointArray partA;
+        CGPointArray partB;
+        CGPointArray partC;
+        vSplitFoldedPlate(face, plate.m_nFold, partA, partB, partC);
+        renderer.vBindPlateTexture(1);
+        vGlOutline(partA, kDrawFilled, 150);
+        renderer.vBindPlateTexture(3);
+        vGlOutline(partB, kDrawFilled, 150);
+        renderer.vBindPlateTexture(2);
+        vGlOutline(partC, kDrawFilled, 150);
+      } else {
+        vGlOutline(face, kDrawFilled, 150);
+      }
     }
     if (bEdges) {
       CRGlState state;
       state.vDisable(GL_LIGHTING);
       state.vDisable(GL_TEXTURE_2D);
       vGlColor(RGB(0, 0, 0));
-      vGlOutline(corners, kDrawEdges, 0);
+      vGlOutline(face, kDrawEdges, 0);
       vGlColor(RGB(255, 255, 255));
     }
   };
@@ -265,7 +353,9 @@ void vDrawTruss3D(const CRTruss& truss, CRRenderer& renderer, const CRTruss3DReq
   const void* pOnly = request.pNames ? request.pNames->m_pFilter : nullptr;
   if (truss.m_nMainType != 6) {
     for (int t = truss.m_nPlies - 1; t >= 0; --t) {
-      const CGPoint origin = truss.pntGetKbwOrigin(s, t);
+      CGPoint origin = truss.pntGetKbwOrigin(s, t);
+      // Cross-marked trusses stand at their top centre.
+      if (truss.m_nMainType == 5 && truss.m_nSubType == 10 && !truss.bGetTopCentre(pDoc, origin)) break;
       glPushMatrix();
       vSetPlyTransform(truss, origin);
       for (size_t i = 0; i < truss.m_aChords.size(); ++i) {

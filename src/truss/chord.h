@@ -206,6 +206,11 @@ class CRChord {
   bool bGetTopAt(double x, double& z) const;
   static double dGetLongestEdgeDir(const CRChordPolygon& poly);
   bool bGetAxisAngle(double& dAngle) const;
+  // The member's centre line along its longest edge (x and z of the truss
+  // plane), with the feet of the two points on it and the member's width;
+  // false when the member does not lie across the middle of the two points
+  // or has no edge parallel to its longest.
+  bool bGetCentreLine(const CGPoint& A, const CGPoint& P, CGPoint& FA, CGPoint& FP, double& dWidth) const;
 
   int m_nType = 0;
   int m_nSection = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/line.h"
+#include "geometry/plane.h"
 #include "platform/collections.h"
 #include "truss/chord.h"
 #include "truss/member_text.h"
@@ -282,6 +283,66 @@ double CRChord::dGetLongestEdgeDir(const CRChordPolygon& poly) {
 bool CRChord::bGetAxisAngle(double& dAngle) const {
   if (m_polyShape.nGetCount() == 0) return false;
   dAngle = dGetLongestEdgeDir(m_polyShape);
+  return true;
+}
+
+namespace {
+
+// The plane of a member as a plan: x stays, z becomes y.
+CGPoint pntXZ(const CGPoint& p) { return CGPoint(p.x, p.z, 0); }
+CGPoint pntFromXZ(const CGPoint& p) { return CGPoint(p.x, 0, p.y); }
+CGPoint pntMovedXY(const CGPoint& p, double d, double dAngle) {
+  const double a = dAngle * M_PI / 180.0;
+  return CGPoint(p.x + d * std::cos(a), p.y + d * std::sin(a), p.z);
+}
+
+}  // namespace
+
+bool CRChord::bGetCentreLine(const CGPoint& A, const CGPoint& P, CGPoint& FA, CGPoint& FP, double& dWidth) const {
+  const auto& p = m_polyShape.Points();
+  if (p.size() < 2) return false;
+  size_t iLong = 0;
+  double dLong = -1;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const double len = std::hypot(p[(i + 1) % p.size()].x - p[i].x, p[(i + 1) % p.size()].z - p[i].z);
+    if (len > dLong) dLong = len, iLong = i;
+  }
+  if (dLong < 0.0001) return false;
+  CGPoint e0 = pntXZ(p[iLong]);
+  CGPoint e1 = pntXZ(p[(iLong + 1) % p.size()]);
+  const CGPoint a = pntXZ(A);
+  const CGPoint q = pntXZ(P);
+  // The member must lie across the middle of the two points.
+  const CGPoint m = a.vGetMid(q);
+  const double dAcross = dGetDirection(a, q) + 90;
+  const CGPoint s0 = pntMovedXY(m, 100, dAcross);
+  const CGPoint s1 = pntMovedXY(m, -100, dAcross);
+  const double dSide0 = (e1.x - e0.x) * (s0.y - e0.y) - (e1.y - e0.y) * (s0.x - e0.x);
+  const double dSide1 = (e1.x - e0.x) * (s1.y - e0.y) - (e1.y - e0.y) * (s1.x - e0.x);
+  if ((dSide0 > 0 && dSide1 > 0) || (dSide0 < 0 && dSide1 < 0) || (dSide0 == 0 && dSide1 == 0)) return false;
+  if (e0.dDist2D(q) < e0.dDist2D(a)) std::swap(e0, e1);
+  const double dAxis = dGetDirection(e0, e1);
+  double w = -1;
+  CGPoint far;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (i == iLong) continue;
+    const CGPoint b0 = pntXZ(p[i]);
+    const CGPoint b1 = pntXZ(p[(i + 1) % p.size()]);
+    if (b0.dDist2D(b1) < 0.0001 || !bParallel(dGetDirection(b0, b1), dAxis, 0.005)) continue;
+    const double d = dDistToLine(e0, e1, b0);
+    if (d > w) w = d, far = b0;
+  }
+  if (w < 0) return false;
+  const double dOffset = bIsOnPositiveSide(e0, dAxis, far) ? dAxis + 90 : dAxis - 90;
+  const CGPoint c0 = pntMovedXY(e0, w / 2, dOffset);
+  const CGPoint c1 = pntMovedXY(e1, w / 2, dOffset);
+  CGPoint fa;
+  CGPoint fp;
+  bPerpFoot(c0, c1, a, fa);
+  bPerpFoot(c0, c1, q, fp);
+  FA = pntFromXZ(fa);
+  FP = pntFromXZ(fp);
+  dWidth = w;
   return true;
 }
 

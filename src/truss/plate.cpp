@@ -1,10 +1,17 @@
 #include "truss/plate.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "document/vogdoc.h"
+#include "roof/roof_measure.h"
+#include "roof/roof_surface.h"
 #include "truss/member_text.h"
+#include "truss/truss.h"
+#include "truss/truss_services.h"
+#include "walls/opening.h"
 
 bool CRPlate::bSetLine(const CString& sLine, const CString& sCamber, bool bCambered) {
   m_sLine = sLine;
@@ -54,4 +61,48 @@ int CRPlate::nCompare(const CRPlate& o) const {
   if (int c = cmp(m_nWidth, o.m_nWidth)) return c;
   if (int c = cmp(m_nLength, o.m_nLength)) return c;
   return cmp(m_nDepth, o.m_nDepth);
+}
+
+namespace {
+
+CGPoint pntStepped(const CGPoint& p, double d, double dAngle) {
+  const double a = dAngle * M_PI / 180.0;
+  return CGPoint(p.x + d * std::cos(a), p.y + d * std::sin(a), p.z);
+}
+
+}  // namespace
+
+bool CRPlate::bHidden(CVogDoc* pDoc, const CRTruss* pTruss, const CGPointArray& corners) const {
+  if (!pTruss || pTruss->m_nMainType != 0) return false;
+  const int nSub = pTruss->m_nSubType;
+  if (nSub == 3 || nSub == 8) {
+    // A jack or hip whose design runs past the roof: the corners beyond its
+    // overall length and above the roof there are not shown.
+    const double L = pTruss->dGetOverallLength();
+    CGPoint outer;
+    CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
+    if (pExchange && pExchange->bGetOuterEnd(*pTruss, 0, outer)) {
+      CGPoint P = pntStepped(outer, L, pTruss->dGetAngle());
+      if (const CRRoofSurface* pSurface = pFindSurfaceAt(P, true, nullptr)) {
+        pSurface->vSetPointHeight(P);
+        for (const CGPoint& c : corners)
+          if (c.x > L && c.z > P.z) return true;
+      }
+    }
+  }
+  // Sub-type 1 hides the corners between its two side distances, which the
+  // design exchange measures; until it does they stay shown.
+  if (pTruss->GetKind().bIs1to9Not4()) return false;
+  if (!pDoc || !pDoc->pGetOpeningAr()) return false;
+  const CGLine line = pTruss->lnGetLine();
+  const CROpeningTypedAr& openings = *pDoc->pGetOpeningAr();
+  for (int i = 0; i < openings.GetSize(); ++i) {
+    const CROpening* pOpening = openings.GetAt(i);
+    double dNear = 0;
+    double dFar = 0;
+    if (pOpening && pOpening->nGetMethod() == 2 && pOpening->bGetCutRange(line, dNear, dFar) && m_pntPos.x > dNear &&
+        m_pntPos.x < dFar)
+      return true;
+  }
+  return false;
 }

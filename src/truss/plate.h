@@ -4,8 +4,12 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "geometry/point_array.h"
 #include "platform/object.h"
 #include "platform/tstring.h"
+
+class CRTruss;
+class CVogDoc;
 
 class CRPlate : public CObject {
  public:
@@ -21,6 +25,11 @@ class CRPlate : public CObject {
   CString sGetSizeText() const;
   // The order of plates in lists: type, name, width, length, depth.
   int nCompare(const CRPlate& other) const;
+  // Whether the plate stays undrawn: on a jack or hip whose end lies beyond
+  // the roof (corners past its overall length and above the roof there), or
+  // within the cut range of an opening that trims its truss (method 2).
+  // Corners in the truss's design frame (x along, z up).
+  bool bHidden(CVogDoc* pDoc, const CRTruss* pTruss, const CGPointArray& corners) const;
 
   CString m_sName;
   CGPoint m_pntPos;  // x along the truss, z the height, y across

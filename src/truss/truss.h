@@ -45,6 +45,7 @@ class CGMoveObject;
 class CRChord;
 class CRPlate;
 class CRRoofSurface;
+class CRSectionDrawer;
 
 // Helper arrays of the truss stored in the framework's typed array layout.
 using CRBoolAr = CArray<BYTE, BYTE>;  // 0 or 1
@@ -882,6 +883,9 @@ class CRTruss : public CRMeasObj {
   // Every member and then every plate parses its stored line again.
   void vReparseMembers(bool bCambered) const;
   bool bHasChordOfKind(int nType) const;
+  // The feet of two points on the centre line of the first member that lies
+  // across their middle, in plan with their heights, and that member's width.
+  bool bGetChordFeet(const CGPoint& A, const CGPoint& B, CGPoint& outA, CGPoint& outB, double& dValue) const;
   int nGetChordAxisAngle(double& dAngle) const;
   int nGetChordThicknesses(CRDoubleAr& out, bool bClear) const;
   // The lowest height of the chords and bottom chords in the design frame; 0 without.
@@ -892,6 +896,25 @@ class CRTruss : public CRMeasObj {
   void vGetChordRects(CVogDoc* pDoc, int nSide, std::vector<CGPointArray>& out) const;
   // Both faces of every member in plan.
   void vGetMemberPlanLines(CVogDoc* pDoc, std::vector<CGPointArray>& out) const;
+  // An upright truss (tilt 0 within 0.1) whose member faces in plan meet any
+  // of the polygons.
+  bool bMembersTouch(const std::vector<CGPointArray>& polygons) const;
+  // Whether any member lies off the reference face (members read first when needed).
+  bool bHasRaisedChord(CVogDoc* pDoc) const;
+  // The point moved half the plan length along the truss, at the truss's top
+  // height from the design data; false when the design data give none.
+  bool bGetTopCentre(CVogDoc* pDoc, CGPoint& pnt) const;
+  // The largest value of a group of the truss's dimension records; 0 without.
+  int nGetMaxDimensionOfGroup(int nGroup) const;
+
+  // ------------------------------------------------------------ roof sections (truss_section.cpp)
+  // The truss in a roof section: its members in elevation when it runs along
+  // the section line and overlaps it, else a height rectangle per ply when
+  // its end 0 projects onto the line; the design name beside them.
+  void vDrawInSection(CRSectionDrawer& drawer) const;
+  // The members the section line cuts, from the design data's section-cut
+  // records, when the line crosses the truss's outer line.
+  void vDrawSectionCut(CVogDoc* pDoc, CRSectionDrawer& drawer) const;
 
   // ------------------------------------------------------------ recalculation (truss_recalc.cpp)
   // The derived data of the trusses brought up to date in the current
@@ -942,6 +965,12 @@ class CRTruss : public CRMeasObj {
   // Cuts the end at the girder when the girder crosses the truss within 300 of the cut-off point.
   bool bCutEndAtGirder(CVogDoc* pDoc, int nEnd, CRTruss* pGirder, const CGPoint& cutoff);
   CGPoint pntGetEndCut(int nEnd) const;
+  // Appends the cut-off points of the cut ends, end 0 first.
+  void vAddCutEnds(CGPointArray& pnts) const;
+  // The girder that carries the end: the cut's girder when the end is cut,
+  // else the truss its end is linked to in use with a truss link; none
+  // unless that truss is a girder.
+  CRTruss* pGetGirderAt(int nEnd) const;
   CRTruss* pGetCrossingGirder(CVogDoc* pDoc, int nEnd) const;
   bool m_bEndCutoff[2] = {false, false};
   CRTruss* m_pCutGirder[2] = {nullptr, nullptr};
@@ -1071,3 +1100,9 @@ bool bSamePointsX(const CGPointArray& a, const CGPointArray& b);
 // The end bearings of a list: the first alone for a jack or hip (main type 0,
 // sub-type 2, 3 or 8), else the first and the last of 4 or more (none of fewer).
 void vKeepEndSupports(CGPointArray& points, const CRTruss& t);
+// A copy of the points turned about the origin by the angle (heights kept)
+// and then moved by the offset; the caller owns it.
+std::unique_ptr<CGPointArray> pRotatedCopy(const CGPointArray& pnts, double dAngle, const CGPoint& offset);
+// Whether the polygon of the points meets (crosses, touches or holds) any
+// polygon of the list in plan.
+bool bPolygonMeetsAny(const CGPointArray& pnts, const std::vector<CGPointArray>& polygons);

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "geometry/polygon.h"
 #include "model/draw_utils.h"
 #include "platform/ini.h"
 #include "truss/chord.h"
@@ -217,6 +219,31 @@ bool CRTruss::bHasChordOfKind(int nType) const {
   if (m_nDesignStatus <= 0) return false;
   bLoadMembers(nullptr);
   return std::any_of(m_aChords.begin(), m_aChords.end(), [&](const auto& c) { return c->m_nType == nType; });
+}
+
+bool CRTruss::bGetChordFeet(const CGPoint& A, const CGPoint& B, CGPoint& outA, CGPoint& outB, double& dValue) const {
+  if (!bLoadMembers(nullptr)) return false;
+  const CGPoint& e0 = m_pntEnd[0];
+  const double d = dGetAngle();
+  const auto toFrame = [&](const CGPoint& p) { return CGPoint(e0.dDist2D(p), 0, p.z - m_dHeight[0]); };
+  const auto toPlan = [&](const CGPoint& f) {
+    CGPoint p = pntMoved(e0, f.x, d);
+    p.z = m_dHeight[0] + f.z;
+    return p;
+  };
+  const CGPoint a = toFrame(A);
+  const CGPoint b = toFrame(B);
+  for (const auto& c : m_aChords) {
+    CGPoint fa;
+    CGPoint fb;
+    double w = 0;
+    if (!c->bGetCentreLine(a, b, fa, fb, w)) continue;
+    outA = toPlan(fa);
+    outB = toPlan(fb);
+    dValue = w;
+    return true;
+  }
+  return false;
 }
 
 int CRTruss::nGetChordAxisAngle(double& dAngle) const {
@@ -501,4 +528,79 @@ void CRTruss::vGetSupportPositions(CVogDoc* pDoc, int nSide, std::vector<CRSuppo
     pos.dWidth = s.m_pntPos.y;
     out.push_back(pos);
   }
+}
+
+void CRTruss::vAddCutEnds(CGPointArray& pnts) const {
+  for (int e = 0; e < 2; ++e)
+    if (bEndAtLink(e)) pnts.Add(m_pntCutoff[e]);
+}
+
+CRTruss* CRTruss::pGetGirderAt(int nEnd) const {
+  const int e = nEnd & 1;
+  CRTruss* p = nullptr;
+  if (bEndAtLink(e))
+    p = m_pCutGirder[e];
+  else if (m_nLinkUsed[e] == 1 && m_nLinkType[e] < 100)
+    p = dynamic_cast<CRTruss*>(m_pLink[e]);
+  return p && p->bIsGirder() ? p : nullptr;
+}
+
+// ---------------------------------------------------------------- member queries for the 3-D view
+
+std::unique_ptr<CGPointArray> pRotatedCopy(const CGPointArray& pnts, double dAngle, const CGPoint& offset) {
+  auto p = std::make_unique<CGPointArray>();
+  const double a = dAngle * M_PI / 180.0;
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  for (const CGPoint& q : pnts)
+    p->Add(CGPoint(q.x * c - q.y * s + offset.x, q.x * s + q.y * c + offset.y, q.z + offset.z));
+  return p;
+}
+
+namespace {
+
+// Two plan polygons meet when an edge of one crosses or touches an edge of
+// the other, or when one lies inside the other.
+bool bPolygonsMeet(const CGPointArray& a, const CGPointArray& b) {
+  if (a.GetSize() == 0 || b.GetSize() == 0) return false;
+  for (int i = 0; i < a.GetSize(); ++i)
+    for (int j = 0; j < b.GetSize(); ++j) {
+      CGPoint x;
+      if (bSegIntersect(a[i], a.vGetNext(i), b[j], b.vGetNext(j), x)) return true;
+    }
+  return (b.GetSize() >= 3 && nPntInPoly(a[0], b, 0.05) >= 0) || (a.GetSize() >= 3 && nPntInPoly(b[0], a, 0.05) >= 0);
+}
+
+}  // namespace
+
+bool bPolygonMeetsAny(const CGPointArray& pnts, const std::vector<CGPointArray>& polygons) {
+  return std::any_of(polygons.begin(), polygons.end(), [&](const CGPointArray& p) { return bPolygonsMeet(pnts, p); });
+}
+
+bool CRTruss::bMembersTouch(const std::vector<CGPointArray>& polygons) const {
+  if (std::fabs(m_dTilt) > 0.1) return false;
+  std::vector<CGPointArray> lines;
+  vGetMemberPlanLines(nullptr, lines);
+  return std::any_of(lines.begin(), lines.end(), [&](const CGPointArray& l) { return bPolygonMeetsAny(l, polygons); });
+}
+
+bool CRTruss::bHasRaisedChord(CVogDoc* pDoc) const {
+  bLoadMembers(pDoc);
+  return std::any_of(m_aChords.begin(), m_aChords.end(), [](const auto& c) { return c->bIsOffset(0); });
+}
+
+bool CRTruss::bGetTopCentre(CVogDoc* pDoc, CGPoint& pnt) const {
+  CRTrussTopHeightServices* pHeights = TRService<CRTrussTopHeightServices>::Get();
+  double v = 0;
+  if (!pHeights || (!pHeights->bGetTopHeight(*this, pDoc, v) && !pHeights->bGetTopHeightAlt(*this, pDoc, false, v)))
+    return false;
+  pnt = pntMoved(pnt, dGetLength2D() / 2, dGetAngle());
+  pnt.z = v;
+  return true;
+}
+
+int CRTruss::nGetMaxDimensionOfGroup(int nGroup) const {
+  CRTrussRecordServices* pRecords = TRService<CRTrussRecordServices>::Get();
+  if (!pRecords || m_Dimensions.bIsPending() || !m_Dimensions.pGet()) return 0;
+  return pRecords->nGetMaxDimensionValue(*m_Dimensions.pGet(), nGroup);
 }

@@ -199,6 +199,17 @@ class CRTrussExchangeServices {
   virtual double dGetZref(const CRTruss& /*truss*/, CVogDoc* /*pDoc*/, const CString& /*sPath*/) { return 0; }
 };
 
+// The top height of a truss that its design data give: from the design
+// records first, else from the design program's own data; false when the
+// source has none.
+class CRTrussTopHeightServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- design data's top heights";
+  virtual ~CRTrussTopHeightServices() = default;
+  virtual bool bGetTopHeight(const CRTruss& truss, CVogDoc* pDoc, double& dHeight) = 0;
+  virtual bool bGetTopHeightAlt(const CRTruss& truss, CVogDoc* pDoc, bool bFlag, double& dHeight) = 0;
+};
+
 // Where a truss bears: its crossings with walls, its ends and its load line,
 // as the design exchange finds them. Bearings are pairs of points in the
 // truss's own frame (x along the truss, z the height): start and end of each

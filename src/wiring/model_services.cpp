@@ -23,6 +23,7 @@
 #include "truss/plm_layout.h"
 #include "truss/truss_picture.h"
 #include "truss/truss_provides.h"
+#include "truss/truss_section.h"
 #include "truss/truss_services.h"
 #include "walls/wall_macro.h"
 #include "walls/wall_provides.h"
@@ -133,6 +134,9 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussLoadServices>(kLoadContainer),
       ServiceState<CRTrussExchangeServices>(),
       ServiceState<CRTrussSupportServices>(),
+      ServiceState<CRTrussTopHeightServices>(
+          "the design data's top heights of a truss (design records and the design program's data)"),
+      ServiceState<CRTrussSectionServices>("the design data's section-cut records of a truss for a roof section"),
       ServiceState<CRTrussTransferServices>(),
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),

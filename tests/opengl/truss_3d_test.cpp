@@ -3,8 +3,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/vogdoc.h"
@@ -231,3 +234,74 @@ TEST_F(Truss3DTest, AFollowingLadderIsDrawnBesideTheTruss) {
 }
 
 }  // namespace
+
+// A tilted beam (main type 3) turns about the horizontal line through its
+// origin and then shifts across by a ply thickness in its own tilted frame:
+// on reference line 2 always, on reference line 1 only for a negative tilt.
+TEST(TrussPlyTransform, TiltedBeamsShiftAcrossInTheirTiltedFrame) {
+  COffscreenGl gl;
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  CRTruss beam(&doc, CRTrussKind(3, 0));
+  beam.m_pntEnd[0] = CGPoint(0, 0);
+  beam.m_pntEnd[1] = CGPoint(4000, 0);
+  beam.m_dHeight[0] = beam.m_dHeight[1] = 0;
+  beam.m_dPlyThickness = 45;
+  beam.m_nOrigin = 0;
+  const double k = std::cos(30 * M_PI / 180);
+  // Reference line 1 also lowers by half the widest dimension of group 1.
+  const double d = beam.nGetMaxDimensionOfGroup(1) / 2.0;
+  struct {
+    short nRefLine;
+    double dTilt;
+    double y, z;
+  } cases[] = {
+      {2, 30, 45 * k, -22.5},  {2, -30, 45 * k, 22.5}, {1, -30, 45 * k + d / 2, 22.5 - d * k},
+      {1, 30, -d / 2, -d * k}, {0, 30, 0, 0},          {2, 0.05, 0, 0},  // upright: no tilt and no shift
+  };
+  for (const auto& k : cases) {
+    beam.m_nRefLine = k.nRefLine;
+    beam.m_dTilt = k.dTilt;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    vSetPlyTransform(beam, CGPoint(1000, 2000, 3000));
+    double m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    // The matrix is kept in single precision.
+    EXPECT_NEAR(m[12], 1000, 1e-3) << k.nRefLine << " " << k.dTilt;
+    EXPECT_NEAR(m[13], 2000 + k.y, 1e-3) << k.nRefLine << " " << k.dTilt;
+    EXPECT_NEAR(m[14], 3000 + k.z, 1e-3) << k.nRefLine << " " << k.dTilt;
+  }
+}
+
+// A folded plate 200 long and 100 wide, folded 70 from one end: two end
+// parts of 70 and a middle strip of 60; a negative fold counts from the
+// other end and lists the parts from there.
+TEST(FoldedPlate, TwoEndsAndTheMiddleStrip) {
+  CGPointArray corners;
+  for (const auto& [x, z] : {std::pair{-100.0, 50.0}, {100.0, 50.0}, {100.0, -50.0}, {-100.0, -50.0}})
+    corners.Add(CGPoint(x, 0, z));
+  const auto vExpect = [](const CGPointArray& part, std::initializer_list<std::pair<double, double>> xz,
+                          const char* name) {
+    ASSERT_EQ(part.GetSize(), static_cast<int>(xz.size())) << name;
+    int i = 0;
+    for (const auto& [x, z] : xz) {
+      EXPECT_NEAR(part[i].x, x, 1e-9) << name << " " << i;
+      EXPECT_NEAR(part[i].z, z, 1e-9) << name << " " << i;
+      EXPECT_EQ(part[i].y, 0) << name << " " << i;
+      ++i;
+    }
+  };
+  CGPointArray a, b, c;
+  vSplitFoldedPlate(corners, 70, a, b, c);
+  vExpect(a, {{-100, 50}, {-30, 50}, {-30, -50}, {-100, -50}}, "A");
+  vExpect(b, {{-30, 50}, {30, 50}, {30, -50}, {-30, -50}}, "B");
+  vExpect(c, {{30, 50}, {100, 50}, {100, -50}, {30, -50}}, "C");
+  vSplitFoldedPlate(corners, -70, a, b, c);
+  vExpect(a, {{100, 50}, {30, 50}, {30, -50}, {100, -50}}, "A from the other end");
+  vExpect(b, {{30, 50}, {30, -50}, {-30, -50}, {-30, 50}}, "B from the other end");
+  vExpect(c, {{-30, 50}, {-100, 50}, {-100, -50}, {-30, -50}}, "C from the other end");
+  // Plate pictures: types 2 and 4 have their own, every other takes that of type 1.
+  const int expected[][2] = {{1, 0}, {2, 1}, {3, 0}, {4, 3}, {7, 0}};
+  for (const auto& e : expected) EXPECT_EQ(nPlateTexture(e[0]), e[1]) << e[0];
+}

@@ -3,6 +3,7 @@
 // transfers and of the project's truss links.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -108,6 +109,66 @@ TEST(ChordQueries, SidesWritableAndOffsets) {
   EXPECT_FALSE(c.bIsWritable(0));
   ASSERT_TRUE(c.bSetLines(1, "45,2,0,0,100,0,20,2,10", "", false, ""));
   EXPECT_EQ(c.nGetSectionCode(), 1);
+}
+
+// A member 3000 long and 100 deep along x (points in x, z): its centre line
+// is the line z = 50; the feet of the two points lie on it, whichever of the
+// two points comes first.
+TEST(ChordQueries, CentreLineWithTheFeetOfTwoPoints) {
+  CRChord c;
+  ASSERT_TRUE(c.bSetLines(1, "45,4,0,0,3000,0,3000,100,0,100,0,1,1", "", false, ""));
+  struct {
+    CGPoint a, p;
+    bool bFound;
+    double faX, fpX;
+  } cases[] = {
+      {{500, 0, 80}, {2500, 0, 20}, true, 500, 2500},    // along the member
+      {{2500, 0, 20}, {500, 0, 80}, true, 2500, 500},    // the other way round
+      {{500, 0, 300}, {500, 0, 400}, false, 0, 0},       // across the middle: no crossing of the member
+      {{-400, 0, 60}, {-200, 0, 60}, true, -400, -200},  // beyond the end, still across the longest edge's line
+  };
+  for (const auto& k : cases) {
+    CGPoint fa, fp;
+    double w = 0;
+    ASSERT_EQ(c.bGetCentreLine(k.a, k.p, fa, fp, w), k.bFound) << k.a.x << "," << k.a.z;
+    if (!k.bFound) continue;
+    EXPECT_NEAR(w, 100, 1e-9);
+    EXPECT_NEAR(fa.x, k.faX, 1e-9);
+    EXPECT_NEAR(fa.z, 50, 1e-9);
+    EXPECT_NEAR(fp.x, k.fpX, 1e-9);
+    EXPECT_NEAR(fp.z, 50, 1e-9);
+  }
+  // A triangle has no edge parallel to its longest: no centre line.
+  ASSERT_TRUE(c.bSetLines(1, "45,3,0,0,3000,0,0,500,0,1,1", "", false, ""));
+  CGPoint fa, fp;
+  double w = 0;
+  EXPECT_FALSE(c.bGetCentreLine({500, 0, 50}, {2500, 0, 50}, fa, fp, w));
+}
+
+// A sloping member: top chord of 30 degrees, 120 deep across (the parallel
+// edge 120 above along the perpendicular); the centre line lies 60 from the
+// bottom edge.
+TEST(ChordQueries, CentreLineOfASlopingMember) {
+  const double s = std::sin(M_PI / 6), k = std::cos(M_PI / 6);
+  // Bottom edge from (0,0) 2000 along 30 degrees; top edge moved 120 at 120 degrees.
+  const double bx = 2000 * k, bz = 2000 * s, ox = -120 * s, oz = 120 * k;
+  CRChord c;
+  const std::string line = "45,4,0,0," + std::to_string(bx) + "," + std::to_string(bz) + "," + std::to_string(bx + ox) +
+                           "," + std::to_string(bz + oz) + "," + std::to_string(ox) + "," + std::to_string(oz) +
+                           ",0,1,1";
+  ASSERT_TRUE(c.bSetLines(1, line.c_str(), "", false, ""));
+  CGPoint fa, fp;
+  double w = 0;
+  // Two points 30 above the bottom edge, 500 and 1500 along it.
+  const CGPoint a(500 * k - 30 * s, 0, 500 * s + 30 * k);
+  const CGPoint p(1500 * k - 30 * s, 0, 1500 * s + 30 * k);
+  ASSERT_TRUE(c.bGetCentreLine(a, p, fa, fp, w));
+  EXPECT_NEAR(w, 120, 1e-3);
+  // Their feet lie as far along and 60 across.
+  EXPECT_NEAR(fa.x, 500 * k - 60 * s, 1e-3);
+  EXPECT_NEAR(fa.z, 500 * s + 60 * k, 1e-3);
+  EXPECT_NEAR(fp.x, 1500 * k - 60 * s, 1e-3);
+  EXPECT_NEAR(fp.z, 1500 * s + 60 * k, 1e-3);
 }
 
 TEST(ChordPolygon, EdgesDirectionsAndBevels) {

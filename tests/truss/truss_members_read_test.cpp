@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -288,6 +289,108 @@ TEST_F(MembersReadTest, MembersInPlanFromTheDesignOrigin) {
   // Origin on face 2 (y 45), the member at -width = -90 across: y -45, then 45 further.
   ExpectPoint(outlines[0][0], 100, -45, 2500);
   ExpectPoint(outlines[0][2], 500, -90, 2500);
+}
+
+// Squares in plan, counter-clockwise from their lower left corner.
+CGPointArray Square(double x0, double y0, double d) {
+  CGPointArray a;
+  for (const auto& [x, y] : {std::pair{x0, y0}, {x0 + d, y0}, {x0 + d, y0 + d}, {x0, y0 + d}}) a.Add(CGPoint(x, y));
+  return a;
+}
+
+TEST(PlanPolygons, RotatedCopiesAndPolygonsThatMeet) {
+  CGPointArray a;
+  a.Add(CGPoint(100, 0, 7));
+  a.Add(CGPoint(0, 50, 8));
+  const std::unique_ptr<CGPointArray> p = pRotatedCopy(a, 90, CGPoint(1000, 2000, 10));
+  ASSERT_EQ(p->GetSize(), 2);
+  ExpectPoint((*p)[0], 1000, 2100, 17);
+  ExpectPoint((*p)[1], 950, 2000, 18);
+  struct {
+    CGPointArray other;
+    bool bMeets;
+    const char* why;
+  } cases[] = {
+      {Square(50, 50, 100), true, "edges cross"}, {Square(100, 0, 100), true, "a shared corner"},
+      {Square(20, 20, 10), true, "inside"},       {Square(-100, -100, 400), true, "around"},
+      {Square(300, 300, 10), false, "apart"},
+  };
+  const CGPointArray square = Square(0, 0, 100);
+  for (const auto& c : cases) {
+    EXPECT_EQ(bPolygonMeetsAny(square, {Square(5000, 5000, 1), c.other}), c.bMeets) << c.why;
+  }
+  EXPECT_FALSE(bPolygonMeetsAny(square, {}));
+}
+
+// The members of an upright truss meet a polygon in plan; a tilted truss never.
+TEST_F(MembersReadTest, MembersTouchPolygonsAndLieOffTheFace) {
+  CRTruss* t = Along();
+  Kbi("[Geo_Kbw]\nMember_no=2\n"
+      "Member_1=45,4,0,0,6000,0,6000,97,0,97,0,1,1\n"
+      "Member_2=45,4,100,200,500,200,500,300,100,300,0,2,1\n");
+  t->m_nDesignStatus = 1;
+  EXPECT_TRUE(t->bMembersTouch({Square(1000, -100, 200)})) << "across the truss";
+  EXPECT_TRUE(t->bMembersTouch({Square(-1000, -1000, 8000)})) << "around the whole truss";
+  EXPECT_FALSE(t->bMembersTouch({Square(1000, -5, 10)})) << "between the faces, meeting none";
+  EXPECT_FALSE(t->bMembersTouch({Square(1000, 500, 200)})) << "beside the truss";
+  t->m_dTilt = 5;
+  EXPECT_FALSE(t->bMembersTouch({Square(1000, -100, 200)})) << "tilted";
+  t->m_dTilt = 0.1;
+  EXPECT_TRUE(t->bMembersTouch({Square(1000, -100, 200)})) << "0.1 counts as upright";
+  EXPECT_FALSE(t->bHasRaisedChord(&Doc())) << "every member on the reference face";
+  t->vDeleteMembers();
+  Kbi("[Geo_Kbw]\nMember_no=2\n"
+      "Member_1=45,4,0,0,6000,0,6000,97,0,97,0,1,1\n"
+      "Member_2=45,4,100,200,500,200,500,300,100,300,-45,2,1\n");
+  EXPECT_TRUE(t->bHasRaisedChord(&Doc())) << "member 2 lies 45 off the face";
+}
+
+// Two points over a member find their feet on its centre line, 50 above
+// the bottom of a member 100 deep, back in plan at the truss's height.
+TEST_F(MembersReadTest, FeetOfTwoPointsOnAMembersCentreLine) {
+  CRTruss* t = Along();
+  CGPoint a, b;
+  double w = 0;
+  EXPECT_FALSE(t->bGetChordFeet(CGPoint(500, 0, 2580), CGPoint(2500, 0, 2520), a, b, w)) << "no members";
+  Kbi("[Geo_Kbw]\nMember_no=2\n"
+      "Member_1=45,4,4000,2000,4100,2000,4100,2400,4000,2400,0,2,1\n"
+      "Member_2=45,4,0,0,3000,0,3000,100,0,100,0,1,1\n");
+  t->vDeleteMembers();
+  ASSERT_TRUE(t->bGetChordFeet(CGPoint(500, 0, 2580), CGPoint(2500, 0, 2520), a, b, w)) << "member 2 answers";
+  ExpectPoint(a, 500, 0, 2550);
+  ExpectPoint(b, 2500, 0, 2550);
+  EXPECT_NEAR(w, 100, 1e-9);
+  EXPECT_FALSE(t->bGetChordFeet(CGPoint(500, 0, 4000), CGPoint(500, 0, 4100), a, b, w)) << "over no member";
+}
+
+// The top centre stands half the plan length along at the design data's top
+// height; without a top height from either source there is none.
+TEST_F(MembersReadTest, TopCentreFromTheDesignDataTopHeight) {
+  class CHeights : public CRTrussTopHeightServices {
+   public:
+    bool bGetTopHeight(const CRTruss&, CVogDoc*, double& d) override {
+      d = m_dFirst;
+      return m_dFirst > 0;
+    }
+    bool bGetTopHeightAlt(const CRTruss&, CVogDoc*, bool, double& d) override {
+      d = m_dSecond;
+      return m_dSecond > 0;
+    }
+    double m_dFirst = 0, m_dSecond = 0;
+  } heights;
+  CRTruss* t = Along();
+  CGPoint p(100, 200, 0);
+  EXPECT_FALSE(t->bGetTopCentre(&Doc(), p)) << "no source installed";
+  const TRServiceScope<CRTrussTopHeightServices> scope(&heights);
+  EXPECT_FALSE(t->bGetTopCentre(&Doc(), p)) << "neither source has a height";
+  ExpectPoint(p, 100, 200, 0);
+  heights.m_dSecond = 3100;
+  ASSERT_TRUE(t->bGetTopCentre(&Doc(), p));
+  ExpectPoint(p, 3100, 200, 3100);
+  heights.m_dFirst = 3300;
+  p = CGPoint();
+  ASSERT_TRUE(t->bGetTopCentre(&Doc(), p));
+  ExpectPoint(p, 3000, 0, 3300);
 }
 
 TEST_F(MembersReadTest, SupportsOfTheDesignInPlan) {

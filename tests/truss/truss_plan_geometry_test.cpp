@@ -185,6 +185,41 @@ TEST_F(PlanGeometryTest, EndsCutOffAtAGirderMeasureFromTheCutOffPoint) {
   ExpectPlan(t->pntGetCentreEndLinked(1), 7000, 1067.5, "uncut");
 }
 
+// The girder under an end: the cut's girder, else the girder an end rests on
+// through a truss link; never a plain truss, never through a roof-line link.
+TEST_F(PlanGeometryTest, GirderUnderAnEndAndTheCutEndPoints) {
+  CRTruss* t = ThreePly(6000, 0, 0, 0);
+  CRTruss* g = Add(0, 0, "G", {6800, -3000}, {6800, 3000});
+  CRTruss* h = Add(0, 0, "H", {1000, -3000}, {1000, 3000});
+  g->vSetGirder(true);
+  h->vSetGirder(true);
+  Doc().m_nDesignCode = 3;
+  ASSERT_TRUE(t->bCutEndAtGirder(&Doc(), 1, g, CGPoint(6500, 1000)));
+  CGPointArray cuts;
+  t->vAddCutEnds(cuts);
+  ASSERT_EQ(cuts.GetSize(), 1) << "only end 1 is cut";
+  ExpectPlan(cuts[0], 6500, 1000, "the cut-off point");
+  EXPECT_EQ(t->pGetGirderAt(1), g);
+  EXPECT_EQ(t->pGetGirderAt(0), nullptr) << "a free end has no girder";
+
+  t->m_nLinkUsed[0] = 1;
+  t->m_pLink[0] = h;
+  t->m_nLinkType[0] = 2;
+  EXPECT_EQ(t->pGetGirderAt(0), h) << "resting on a girder through a truss link";
+  t->m_nLinkType[0] = 101;
+  EXPECT_EQ(t->pGetGirderAt(0), nullptr) << "a roof-line link carries no girder";
+  t->m_nLinkType[0] = 2;
+  h->vSetGirder(false);
+  EXPECT_EQ(t->pGetGirderAt(0), nullptr) << "a linked truss that is no girder";
+
+  // Under a code that does not cut overhangs neither end is cut.
+  Doc().m_nDesignCode = 1;
+  cuts.RemoveAll();
+  t->vAddCutEnds(cuts);
+  EXPECT_EQ(cuts.GetSize(), 0);
+  EXPECT_EQ(t->pGetGirderAt(1), nullptr);
+}
+
 TEST_F(PlanGeometryTest, FirstLongSideWithinATenthOfADegree) {
   // A mitred end 0: points 0, 1, 2 on the end, the side from point 2 along the truss.
   const auto nFirstLong = [](double dSideAngle) {
