@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "commands/cmd_sel.h"
 #include "commands/command.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -168,6 +169,16 @@ bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
   return true;
 }
 
+namespace {
+// Over an empty selection the idle command's context menu works on any object
+// a click would select there (so Properties reaches a clicked roof surface,
+// wall or opening); every other command offers it for trusses only.
+bool bContextPicks(CRCommand* pCommand, short nCode) {
+  if (pCommand && pCommand->GetRuntimeClass() == RUNTIME_CLASS(CRCmdSel)) return bIsClickPickable(nCode);
+  return nCode == kClassTruss;
+}
+}  // namespace
+
 void CRInput::vOpenContextMenu() {
   CRCommandHost& engine = GetCommandHost();
   engine.m_pntContextMenu = m_pnt;
@@ -180,7 +191,7 @@ void CRInput::vOpenContextMenu() {
     short nCode = 0;
     const bool bFound = pBuffer && pBuffer->bPickObjAt(m_pnt, false, pObj, nCode);
     if (!bFound || (engine.m_nNoMenuKind != 0 && nCode == engine.m_nNoMenuKind) ||
-        !engine.pGetCommand()->bMayPick(pObj) || nCode != kClassTruss) {
+        !engine.pGetCommand()->bMayPick(pObj) || !bContextPicks(engine.pGetCommand(), nCode)) {
       vShowWhitespaceMenu(IDR_MENU_WHITESPACE, m_pnt);
       return;
     }
