@@ -68,6 +68,66 @@ void vGiveNewMarksByLength(CVogDoc& doc, CObArray& list) {
   }
 }
 
+bool bSameMark(const CRTruss& a, const CRTruss& b) { return a.m_sMark.CompareNoCase(b.m_sMark) == 0; }
+
+// Group by group of equal marks: a group that is not the whole of its mark in
+// the project gets a new mark of its own.
+void vGiveNewMarks(CVogDoc& doc, CObArray list) {
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  while (list.GetSize() > 0) {
+    CRTruss* pFirst = TrussOf(list[0]);
+    CObArray group;
+    for (int i = list.GetSize() - 1; i >= 0; --i)
+      if (bSameMark(*TrussOf(list[i]), *pFirst)) {
+        group.InsertAt(0, list[i]);
+        list.RemoveAt(i);
+      }
+    int nInProject = 0;
+    for (int i = 0; pAll && i < pAll->GetSize(); ++i)
+      if (const CRTruss* t = TrussOf(pAll->GetAt(i)); t && bSameMark(*t, *pFirst)) ++nInProject;
+    if (nInProject == group.GetSize()) continue;
+    const CString sMark = sMakeMarkInDoc(doc, pFirst->nGetTypeIndex(&doc));
+    for (CObject* o : group) TrussOf(o)->iSetMark(sMark);
+  }
+}
+
+// The cut trusses need marks of their own unless every other truss of their
+// mark in the row through the opening is cut alike by another opening of the
+// same chord side and method.
+bool bNeedsNewMarks(CVogDoc& doc, const CROpening& opening, const CGPoint& centre, double a) {
+  if (!opening.bGetNewMarks()) return false;
+  CObArray row;
+  for (CObject* o : *doc.pGetTrussAr()) {
+    CRTruss* t = TrussOf(o);
+    CGPoint x;
+    if (t && opening.m_aCutTrusses.Find(t) < 0 && bCutSegByDir(t->m_pntEnd[0], t->m_pntEnd[1], centre, a, x))
+      row.Add(t);
+  }
+  CROpeningTypedAr* pOpenings = doc.pGetOpeningAr();
+  for (CObject* oc : opening.m_aCutTrusses) {
+    const CRTruss* T = TrussOf(oc);
+    double dNear = 0;
+    double dFar = 0;
+    const bool bThis = opening.bGetCutRange(T->lnGetLine(), dNear, dFar);
+    for (CObject* ou : row) {
+      const CRTruss* U = TrussOf(ou);
+      if (!bSameMark(*T, *U)) continue;
+      bool bAlike = false;
+      for (int i = 0; bThis && pOpenings && i < pOpenings->GetSize() && !bAlike; ++i) {
+        const CROpening* O = pOpenings->GetAt(i);
+        if (!O || O == &opening || O->nGetSide() != opening.nGetSide() || O->nGetMethod() != opening.nGetMethod())
+          continue;
+        double dNear2 = 0;
+        double dFar2 = 0;
+        bAlike = O->bGetCutRange(U->lnGetLine(), dNear2, dFar2) && std::fabs(dNear - dNear2) <= 1.0 &&
+                 std::fabs(dFar - dFar2) <= 1.0;
+      }
+      if (!bAlike) return true;
+    }
+  }
+  return false;
+}
+
 bool bHasTrimmer(CVogDoc& doc, short nSub, const CGPoint& p, const CGPoint& q) {
   for (CObject* o : *doc.pGetTrussAr()) {
     const CRTruss* t = TrussOf(o);
@@ -113,7 +173,7 @@ void vAddTrimmers(CVogDoc& doc, const CGPointArray& rect, CRTruss& L, CRTruss& R
   for (CRTruss* t : made) {
     if (nSub == kSubBottomTrimmer) {
       // The ceiling trimmers lie at the side truss's own height over its wall.
-      const double h = doc.dGetCommonReal(kCommonWallHeight) + L.m_dHeight[0];
+      const double h = doc.dGetCommonDouble(kCommonWallHeight) + L.m_dHeight[0];
       for (int n = 0; n < 2; ++n) {
         t->m_dHeight[n] = h;
         t->m_bHeightSet[n] = 0;
@@ -142,7 +202,7 @@ void vLinkToTrimmers(const CObArray& trusses, const CObArray& C) {
 // The trim method: through both chords the trusses are cut at the rectangle
 // (their pieces beyond it new trusses); with trimmers the nearest side
 // trusses carry trimmers across the opening on each chord side it passes.
-void vTrimMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) {
+void vTrimMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect, double dAngle) {
   CRChangedLittra guard(&doc, opening.m_aCutTrusses);
   CObArray B;
   if (opening.nGetSide() == 2) {
@@ -170,6 +230,8 @@ void vTrimMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) {
         }
       vGiveNewMarksByLength(doc, group);
     }
+  } else if (bNeedsNewMarks(doc, opening, CGPoint((rect[0].x + rect[2].x) / 2, (rect[0].y + rect[2].y) / 2), dAngle)) {
+    vGiveNewMarks(doc, opening.m_aCutTrusses);
   }
   if (!opening.bGetTrimmers()) return;
   CRTruss* L = nullptr;
@@ -359,7 +421,7 @@ void CROpeningTrim::vTrimTrusses(CVogDoc& doc, CROpening& opening) {
   for (CObject* o : opening.m_aCutTrusses)
     if (TrussOf(o)->bIsGirder()) return;
   if (opening.nGetMethod() != 0) return;
-  vTrimMethod(doc, opening, rect);
+  vTrimMethod(doc, opening, rect, a);
   // The members read back from the design program no longer fit the cut trusses.
   for (CObject* o : opening.m_aCutTrusses) TrussOf(o)->vDeleteMembers();
 }

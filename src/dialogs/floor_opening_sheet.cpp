@@ -16,6 +16,7 @@
 
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
+#include "platform/qt/ddx.h"
 #include "util/format.h"
 #include "walls/opening.h"
 #include "widgets/parsed_edit.h"
@@ -85,7 +86,7 @@ CRFloorOpeningDlg::CRFloorOpeningDlg(std::vector<CRFloorOpening*>& openings)
       m_pVariant{new QRadioButton(Text(IDS_FLOOR_OPENING_VARIANT_0, "Edge joists beside the opening"), this),
                  new QRadioButton(Text(IDS_FLOOR_OPENING_VARIANT_1, "Edge joists from the cut joists"), this)},
       m_pTrims(dlgutil::pCheckBox(this, kIdTrims, IDS_FLOOR_OPENING_TRIMS, "Trim the joists")) {
-  setWindowTitle(Text(IDS_FLOOR_OPENING_PAGE, "Opening"));
+  vSetCaption(FromQ(Text(IDS_FLOOR_OPENING_PAGE, "Opening")));
   auto* pMain = new QVBoxLayout(this);
   auto* pSize = new QGridLayout;
   pSize->addWidget(new QLabel(Text(IDS_FLOOR_OPENING_WIDTH, "Width:"), this), 0, 0);
@@ -157,9 +158,13 @@ CRFloorOpeningLoadDlg::CRFloorOpeningLoadDlg(std::vector<CRFloorOpening*>& openi
               dlgutil::pNumberField(this, kIdLoad1Of2, PS_REAL), dlgutil::pNumberField(this, kIdLoad2Of2, PS_REAL)},
       m_pSame(dlgutil::pCheckBox(this, kIdSame, IDS_FLOOR_OPENING_SAME, "S2 as S1")),
       m_pCorner{new QRadioButton(this), new QRadioButton(this), new QRadioButton(this), new QRadioButton(this)},
-      m_pCalc{pAddButton(kIdCalc1, FromQ(Text(IDS_FLOOR_OPENING_CALC, "Calculate...")), this),
-              pAddButton(kIdCalc2, FromQ(Text(IDS_FLOOR_OPENING_CALC, "Calculate...")), this)} {
-  setWindowTitle(Text(IDS_FLOOR_OPENING_LOAD_PAGE, "Loads"));
+      m_pCalc{new QPushButton(Text(IDS_FLOOR_OPENING_CALC, "Calculate..."), this),
+              new QPushButton(Text(IDS_FLOOR_OPENING_CALC, "Calculate..."), this)} {
+  vSetCaption(FromQ(Text(IDS_FLOOR_OPENING_LOAD_PAGE, "Loads")));
+  vSetDlgCtrlId(m_pCalc[0], kIdCalc1);
+  vSetDlgCtrlId(m_pCalc[1], kIdCalc2);
+  connect(m_pCalc[0], &QAbstractButton::clicked, this, [this] { vCalculate(0); });
+  connect(m_pCalc[1], &QAbstractButton::clicked, this, [this] { vCalculate(1); });
   auto* pMain = new QVBoxLayout(this);
   pMain->addWidget(m_pLoadsOn);
   auto* pGrid = new QGridLayout;
@@ -187,14 +192,6 @@ CRFloorOpeningLoadDlg::CRFloorOpeningLoadDlg(std::vector<CRFloorOpening*>& openi
   connect(m_pLoadsOn, &QCheckBox::clicked, this, [this] { vUpdateControls(); });
   connect(m_pSame, &QCheckBox::clicked, this, [this] { vUpdateControls(); });
   for (int i = 0; i < 3; ++i) connect(m_pEdit[i], &QLineEdit::editingFinished, this, [this] { vUpdateControls(); });
-}
-
-BOOL CRFloorOpeningLoadDlg::OnCommand(int nId) {
-  if (nId == kIdCalc1 || nId == kIdCalc2) {
-    vCalculate(nId == kIdCalc1 ? 0 : 1);
-    return TRUE;
-  }
-  return CRPropPage::OnCommand(nId);
 }
 
 BOOL CRFloorOpeningLoadDlg::OnInitDialog() {

@@ -12,9 +12,11 @@
 
 #include "platform/qt/dialog.h"
 #include "walls/wall_services.h"
+#include "widgets/dlg_help.h"
 #include "widgets/prop_sheet.h"
 
 class CParsedEdit;
+class QAbstractButton;
 class CRFloorOpening;
 class QCheckBox;
 class QLineEdit;
@@ -93,8 +95,6 @@ class CRFloorOpeningLoadDlg : public CRPropPage {
   explicit CRFloorOpeningLoadDlg(std::vector<CRFloorOpening*>& openings);
   BOOL OnInitDialog() override;
   void OnOK() override;
-  // The two calculation buttons.
-  BOOL OnCommand(int nId) override;
   // Enables the load fields by the loads-on switch and the S2-as-S1 switch,
   // copying S1 into S2 while the latter is on.
   void vUpdateControls();

@@ -63,12 +63,12 @@ TEST(OpeningTrimGeometryTest, TheTrimRectangleRunsAlongTheEavesWhateverTheOpenin
     EXPECT_NEAR(rect[i].x, want[i].x, 1e-6) << "corner " << i;
     EXPECT_NEAR(rect[i].y, want[i].y, 1e-6) << "corner " << i;
   }
-  // Eaves running down y: c0 is the least along (greatest y) and least across (greatest x... to the right of travel).
+  // Eaves running down y: along is -y and across +x, so c0 has the greatest y and the least x.
   vMakeTrimRect(opening, 270, rect);
   ASSERT_EQ(rect.GetSize(), 4);
-  EXPECT_NEAR(rect[0].x, 1000, 1e-6);
+  EXPECT_NEAR(rect[0].x, 400, 1e-6);
   EXPECT_NEAR(rect[0].y, 2800, 1e-6);
-  EXPECT_NEAR(rect[2].x, 400, 1e-6);
+  EXPECT_NEAR(rect[2].x, 1000, 1e-6);
   EXPECT_NEAR(rect[2].y, 2000, 1e-6);
 }
 
