@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bracing/brace.h"
+#include "bracing/infill.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "geometry/line.h"
@@ -247,6 +248,198 @@ void vTrimMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect, dou
   for (CObject* c : C) TrussOf(c)->vSetLayer(opening.nGetLayer());
 }
 
+// Some infill section on L also lies on R and one of its trusses is designed.
+bool bAlreadyInfilled(const CRTruss& L, const CRTruss& R) {
+  for (CObject* o : L.m_aInfill) {
+    const auto* pSection = dynamic_cast<const CRInfillSection*>(o);
+    if (!pSection || !pSection->bHasTruss(&R)) continue;
+    if ((pSection->m_pTruss && pSection->m_pTruss->bHasDesignStatus()) ||
+        (pSection->m_pTruss2 && pSection->m_pTruss2->bHasDesignStatus()))
+      return true;
+  }
+  return false;
+}
+
+// A new infill section between L and R, unless they share one already.
+void vAddInfill(CRTruss& L, CRTruss& R) {
+  for (CObject* o : L.m_aInfill)
+    if (const auto* pSection = dynamic_cast<const CRInfillSection*>(o); pSection && pSection->bHasTruss(&R)) return;
+  new CRInfillSection(&L, &R, false);
+}
+
+// The truss's ends projected onto the line through the point in direction h.
+void vProjectOnto(CRTruss& t, const CGPoint& p, double h) {
+  for (short n = 0; n < 2; ++n) {
+    CGPoint x;
+    if (bIntersectDir(t.m_pntEnd[n], h + 90, p, h, x)) {
+      x.z = t.m_pntEnd[n].z;
+      t.vSetEnd(n, x);
+    }
+  }
+}
+
+// The edge trusses along the left (c0-c3) and right (c1-c2) edges, their
+// bodies outside the rectangle.
+void vMoveToEdges(const CGPointArray& rect, CRTruss* L, CRTruss* R) {
+  if (L) {
+    const double h = dGetDirection(rect[0], rect[3]);
+    vProjectOnto(*L, rect[0], h);
+    L->m_nRefLine = bSameAngle(L->dGetAngle(), h, 0.005) ? 0 : 2;
+  }
+  if (R) {
+    const double h = dGetDirection(rect[1], rect[2]);
+    vProjectOnto(*R, rect[1], h);
+    R->m_nRefLine = bSameAngle(R->dGetAngle(), h, 0.005) ? 2 : 0;
+  }
+}
+
+CRTruss* pCopyInto(CVogDoc& doc, const CRTruss& model) {
+  auto* pNew = static_cast<CRTruss*>(model.pCopy(nullptr, nullptr, nullptr));
+  pNew->vAdd(&doc);
+  return pNew;
+}
+
+// The trusses that become the opening's doubled edges: the side trusses at
+// the corners, or copies of the first and last truss through the opening.
+void vFindEdgeTrusses(CVogDoc& doc, CROpening& opening, const CGPointArray& rect, CRTruss*& L, CRTruss*& R) {
+  L = R = nullptr;
+  CObArray cut;
+  for (CObject* o : opening.m_aCutTrusses)
+    if (!bIsKind(*TrussOf(o), kMainBottomChord, kSubBottomChord)) cut.Add(o);
+  const CRTruss* pFirst = nullptr;
+  const CRTruss* pSecond = nullptr;
+  if (cut.GetSize() == 0 || opening.nGetMethod() == 2 || opening.m_pAdjacent) {
+    CObArray sides;
+    for (CObject* o : opening.m_aSideTrusses)
+      if (!bIsKind(*TrussOf(o), kMainBottomChord, kSubBottomChord)) sides.Add(o);
+    CRTruss* L0 = nullptr;
+    CRTruss* R0 = nullptr;
+    vFindSideTrusses(sides, rect, L0, R0);
+    // A truss moved onto an edge by an earlier trimming is that edge's truss.
+    CGPointArray left;
+    left.Add(rect[0]);
+    left.Add(rect[3]);
+    CGPointArray right;
+    right.Add(rect[1]);
+    right.Add(rect[2]);
+    if (L0 && (bPntOnTruss(*L0, rect[0]) || bLiesAlongEdge(*L0, left))) L = L0;
+    if (R0 && (bPntOnTruss(*R0, rect[1]) || bLiesAlongEdge(*R0, right))) R = R0;
+    if (opening.m_pAdjacent && (L != nullptr) != (R != nullptr)) {
+      if (L)
+        R = pCopyInto(doc, *L);
+      else
+        L = pCopyInto(doc, *R);
+    }
+    pFirst = L0;
+    pSecond = R0;
+  } else {
+    pFirst = TrussOf(cut[0]);
+    pSecond = TrussOf(cut[cut.GetSize() - 1]);
+  }
+  if (!pFirst || !pSecond) return;
+  if (!L) L = pCopyInto(doc, *pFirst);
+  if (!R) R = pCopyInto(doc, *pSecond);
+}
+
+// Doubles the trusses at the opening's edges: the edge trusses take two plies
+// and move onto the edges with an infill between them; the double method
+// takes the trusses through the opening away.
+void vDoubleAtEdges(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) {
+  CRTruss* L = nullptr;
+  CRTruss* R = nullptr;
+  vFindEdgeTrusses(doc, opening, rect, L, R);
+  if (!L || !R || bAlreadyInfilled(*L, *R)) return;
+  if (opening.nGetMethod() == 1) {
+    if (opening.m_pAdjacent)
+      for (CObject* o : opening.m_aCutTrusses) TrussOf(o)->vDeleteInfills();
+    CObArray gone;
+    for (CObject* o : opening.m_aCutTrusses)
+      if (o != L && o != R) gone.Add(o);
+    opening.m_aCutTrusses.RemoveAll();
+    doc.vDeleteObjects(gone);
+  }
+  L->vSetPlies(2, false);
+  R->vSetPlies(2, false);
+  vMoveToEdges(rect, L, R);
+  vAddInfill(*L, *R);
+}
+
+// Doubles the nearest trusses outside the opening where they stand; the
+// double method takes the trusses between them away.
+void vDoubleOutside(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) {
+  const double dLeft = dGetDirection(rect[3], rect[0]);
+  const double dRight = dGetDirection(rect[1], rect[2]);
+  CRTruss* L = nullptr;
+  CRTruss* R = nullptr;
+  double dBestL = 0;
+  double dBestR = 0;
+  for (CObject* o : *doc.pGetTrussAr()) {
+    CRTruss* t = TrussOf(o);
+    if (!t || bIsKind(*t, kMainBottomChord, kSubBottomChord) || t->m_nMainType == kMainTrimmer) continue;
+    const double a = t->dGetAngle();
+    CGPoint f;
+    if (bParallel(a, dLeft, 0.005) && !bIsOnPositiveSide(rect[3], dLeft, t->m_pntEnd[0]) &&
+        bPerpFoot(t->m_pntEnd[0], t->m_pntEnd[1], rect[3], f) && bPntOnSeg(t->m_pntEnd[0], t->m_pntEnd[1], f, 0.05)) {
+      const double d = dDistToLine(rect[3], rect[0], t->m_pntEnd[0]);
+      if (!L || d < dBestL) L = t, dBestL = d;
+    }
+    if (bParallel(a, dRight, 0.005) && !bIsOnPositiveSide(rect[1], dRight, t->m_pntEnd[0]) &&
+        bPerpFoot(t->m_pntEnd[0], t->m_pntEnd[1], rect[1], f) && bPntOnSeg(t->m_pntEnd[0], t->m_pntEnd[1], f, 0.05)) {
+      const double d = dDistToLine(rect[1], rect[2], t->m_pntEnd[0]);
+      if (!R || d < dBestR) R = t, dBestR = d;
+    }
+  }
+  if (!L || !R || L == R || L->bIsGirder() || R->bIsGirder() || bAlreadyInfilled(*L, *R)) return;
+  if (opening.nGetMethod() == 1) {
+    // The trusses between the two, crossing the line joining their middles.
+    const CGPoint mL = (L->m_pntEnd[0] + L->m_pntEnd[1]) * 0.5;
+    const CGPoint mR = (R->m_pntEnd[0] + R->m_pntEnd[1]) * 0.5;
+    CObArray between;
+    for (CObject* o : *doc.pGetTrussAr()) {
+      CRTruss* t = TrussOf(o);
+      CGPoint x;
+      if (t && t != L && t != R && t->m_nMainType != kMainTrimmer &&
+          bSegIntersect(t->m_pntEnd[0], t->m_pntEnd[1], mL, mR, x))
+        between.Add(t);
+    }
+    for (CObject* o : between) {
+      const int i = opening.m_aCutTrusses.Find(o);
+      if (i >= 0) opening.m_aCutTrusses.RemoveAt(i);
+      const int j = opening.m_aSideTrusses.Find(o);
+      if (j >= 0) opening.m_aSideTrusses.RemoveAt(j);
+    }
+    doc.vDeleteObjects(between);
+  }
+  L->vSetPlies(2, false);
+  R->vSetPlies(2, false);
+  vAddInfill(*L, *R);
+}
+
+// The double and infill methods by variant; variant 2 of the double method does nothing.
+void vDoubleMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) {
+  switch (opening.nGetVariant()) {
+    case 0:
+      if (opening.bGetMoveToEdges())
+        vDoubleAtEdges(doc, opening, rect);
+      else
+        vDoubleOutside(doc, opening, rect);
+      return;
+    case 1:
+      vDoubleAtEdges(doc, opening, rect);
+      return;
+    default:
+      if (opening.nGetMethod() != 2) return;
+      {
+        CRTruss* L = nullptr;
+        CRTruss* R = nullptr;
+        vFindSideTrusses(opening.m_aSideTrusses, rect, L, R);
+        if (!L || !R || bAlreadyInfilled(*L, *R)) return;
+        vAddInfill(*L, *R);
+      }
+      return;
+  }
+}
+
 }  // namespace
 
 bool bSharesEdge(const CGPointArray& a, const CGPointArray& b) {
@@ -420,8 +613,10 @@ void CROpeningTrim::vTrimTrusses(CVogDoc& doc, CROpening& opening) {
   // A girder through the opening is left alone, and so is everything else.
   for (CObject* o : opening.m_aCutTrusses)
     if (TrussOf(o)->bIsGirder()) return;
-  if (opening.nGetMethod() != 0) return;
-  vTrimMethod(doc, opening, rect, a);
+  if (opening.nGetMethod() == 0)
+    vTrimMethod(doc, opening, rect, a);
+  else
+    vDoubleMethod(doc, opening, rect);
   // The members read back from the design program no longer fit the cut trusses.
   for (CObject* o : opening.m_aCutTrusses) TrussOf(o)->vDeleteMembers();
 }

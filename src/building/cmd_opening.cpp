@@ -1,6 +1,7 @@
 #include "building/cmd_opening.h"
 
 #include <cmath>
+#include <vector>
 
 #include "commands/command_host.h"
 #include "commands/command_table.h"

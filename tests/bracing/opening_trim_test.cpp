@@ -183,6 +183,31 @@ TEST_F(OpeningTrimTest, TheTrimMethodThroughBothChordsCutsTheTrussesAndLaysTrimm
   EXPECT_EQ(m_doc.pGetTrussAr()->GetSize(), nBefore);
 }
 
+TEST_F(OpeningTrimTest, TheDoubleMethodPutsDoubledTrussesOnTheEdgesInPlaceOfThoseThroughTheOpening) {
+  CROpening* p = AddOpening(2, 1, false);
+  p->m_nVariant = 0;
+  p->m_bMoveToEdges = true;
+  CRTruss* pLeft = m_trusses[3];
+  m_doc.vRecalc(kRecalcLoads);
+  const std::vector<CRTruss*> commons = Trussses(0, 0);
+  ASSERT_EQ(commons.size(), 19u) << "two trusses through the opening went, two copies came";
+  std::vector<CRTruss*> doubled;
+  for (CRTruss* t : commons)
+    if (t->m_nPlies == 2) doubled.push_back(t);
+  ASSERT_EQ(doubled.size(), 2u);
+  std::sort(doubled.begin(), doubled.end(), [](CRTruss* a, CRTruss* b) { return a->m_pntEnd[0].x < b->m_pntEnd[0].x; });
+  EXPECT_NEAR(doubled[0]->m_pntEnd[0].x, 2850, 1e-6) << "on the left edge";
+  EXPECT_NEAR(doubled[1]->m_pntEnd[0].x, 3750, 1e-6) << "on the right edge";
+  EXPECT_EQ(doubled[0]->m_nRefLine, 2) << "its body outside the opening";
+  EXPECT_EQ(doubled[1]->m_nRefLine, 0);
+  ASSERT_EQ(doubled[0]->m_aInfill.GetSize(), 1) << "an infill between them";
+  EXPECT_EQ(pLeft->m_nPlies, 1) << "the truss beside stays single";
+  // Recalculating again finds the doubled trusses on the edges and adds nothing.
+  m_doc.vRecalc(kRecalcLoads);
+  EXPECT_EQ(Trussses(0, 0).size(), 19u);
+  EXPECT_EQ(doubled[0]->m_aInfill.GetSize(), 1);
+}
+
 TEST(OpeningTrimCasesTest, OpeningsThatMayNotTouchTheTrussesLeaveThemAsTheyAre) {
   struct Case {
     const char* pszWhat;
