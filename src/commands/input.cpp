@@ -4,7 +4,6 @@
 #include <QUrl>
 #include <utility>
 
-#include "commands/cmd_sel.h"
 #include "commands/command.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -170,12 +169,24 @@ bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
 }
 
 namespace {
-// Over an empty selection the idle command's context menu works on any object
-// a click would select there (so Properties reaches a clicked roof surface,
-// wall or opening); every other command offers it for trusses only.
+// Over an empty selection the idle selection command's context menu works on
+// any object a click of that command would select there (trusses, walls,
+// roof surfaces, limit lines, openings; the list of CRCmdSel::bClickPicks),
+// so that Properties reaches a clicked roof surface, wall or opening; every
+// other command offers it for trusses only.
 bool bContextPicks(CRCommand* pCommand, short nCode) {
-  if (pCommand && pCommand->GetRuntimeClass() == RUNTIME_CLASS(CRCmdSel)) return bIsClickPickable(nCode);
-  return nCode == kClassTruss;
+  if (!pCommand || nGetClassCode(pCommand) != kClassCmdSel) return nCode == kClassTruss;
+  switch (nCode) {
+    case kClassTruss:
+    case kClassWall:
+    case kClassRoofSurface:
+    case kClassPlaneLimitLine:
+    case kClassOpening:
+    case kClassFloorOpening:
+      return true;
+    default:
+      return false;
+  }
 }
 }  // namespace
 

@@ -198,8 +198,9 @@ TEST_F(OpeningTrimTest, TheDoubleMethodPutsDoubledTrussesOnTheEdgesInPlaceOfThos
   std::sort(doubled.begin(), doubled.end(), [](CRTruss* a, CRTruss* b) { return a->m_pntEnd[0].x < b->m_pntEnd[0].x; });
   EXPECT_NEAR(doubled[0]->m_pntEnd[0].x, 2850, 1e-6) << "on the left edge";
   EXPECT_NEAR(doubled[1]->m_pntEnd[0].x, 3750, 1e-6) << "on the right edge";
-  EXPECT_EQ(doubled[0]->m_nRefLine, 2) << "its body outside the opening";
-  EXPECT_EQ(doubled[1]->m_nRefLine, 0);
+  // Running the way of their edges, the left one lies on its face 0 line and the right on its face 2 line.
+  EXPECT_EQ(doubled[0]->m_nRefLine, 0);
+  EXPECT_EQ(doubled[1]->m_nRefLine, 2);
   ASSERT_EQ(doubled[0]->m_aInfill.GetSize(), 1) << "an infill between them";
   EXPECT_EQ(pLeft->m_nPlies, 1) << "the truss beside stays single";
   // Recalculating again finds the doubled trusses on the edges and adds nothing.

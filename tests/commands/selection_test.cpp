@@ -304,7 +304,7 @@ class PlanObjectPickTest : public SelectionTest {
  protected:
   void SetUp() override {
     SelectionTest::SetUp();
-    m_pOpening = new CROpening(CGPoint(10000, 0), 0);
+    m_pOpening = new CROpening(CGPoint(2000, 1000), 0);
     m_pOpening->vAdd(m_pDoc.get());
     Redraw();
   }
@@ -312,14 +312,14 @@ class PlanObjectPickTest : public SelectionTest {
 };
 
 TEST_F(PlanObjectPickTest, AClickOnAnOpeningsEdgeTogglesItBesideTheTrusses) {
-  Click(CGPoint(10600, 0));
+  Click(CGPoint(2600, 1000));
   Run();
   ASSERT_EQ(Sel().GetSize(), 1);
   EXPECT_EQ(Sel().GetAt(0), m_pOpening);
   Click(CGPoint(3000, 0));
   Run();
   EXPECT_EQ(Sel().GetSize(), 2) << "a truss joins the opening";
-  Click(CGPoint(10600, 0));
+  Click(CGPoint(2600, 1000));
   Run();
   ASSERT_EQ(Sel().GetSize(), 1) << "a second click lets the opening go";
   EXPECT_TRUE(Selected(m_pA));
@@ -327,8 +327,8 @@ TEST_F(PlanObjectPickTest, AClickOnAnOpeningsEdgeTogglesItBesideTheTrusses) {
 
 TEST_F(PlanObjectPickTest, ARightClickOnAnOpeningSelectsItForTheObjectMenu) {
   const auto old = CGContextMenu::SetChooser([](CGContextMenu&) { return 0; });
-  Press(CGPoint(10600, 0), Qt::RightButton);
-  Release(CGPoint(10600, 0), Qt::RightButton);
+  Press(CGPoint(2600, 1000), Qt::RightButton);
+  Release(CGPoint(2600, 1000), Qt::RightButton);
   CGContextMenu::SetChooser(old);
   ASSERT_EQ(Sel().GetSize(), 1);
   EXPECT_EQ(Sel().GetAt(0), m_pOpening);
