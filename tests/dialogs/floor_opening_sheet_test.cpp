@@ -55,7 +55,7 @@ class FloorOpeningSheetTest : public DialogTest {
 
 TEST_F(FloorOpeningSheetTest, ADifferingOffsetShowsEmptyAndStaysWhileOthersAreWritten) {
   vThen([](CDialog& dlg) {
-    EXPECT_EQ(PageItem<QLineEdit>(dlg, 0, CRFloorOpeningDlg::kIdWidth)->text(), "1200.0");
+    EXPECT_EQ(PageItem<QLineEdit>(dlg, 0, CRFloorOpeningDlg::kIdWidth)->text(), "1200");
     EXPECT_TRUE(PageItem<QLineEdit>(dlg, 1, CRFloorOpeningLoadDlg::kIdOffset1)->text().isEmpty());
     EXPECT_EQ(PageItem<QLineEdit>(dlg, 1, CRFloorOpeningLoadDlg::kIdLoad1Of1)->text(), "147.6");
     EXPECT_FALSE(PageItem<QCheckBox>(dlg, 1, CRFloorOpeningLoadDlg::kIdSame)->isChecked())
@@ -81,7 +81,7 @@ TEST_F(FloorOpeningSheetTest, S2FollowsS1WhileAskedAndTheLoadsOnSwitchRulesTheFi
     EXPECT_TRUE(pSame->isChecked()) << "both sides were worked out alike";
     EXPECT_FALSE(PageItem<QLineEdit>(dlg, 1, CRFloorOpeningLoadDlg::kIdLoad1Of2)->isEnabled());
     vType(PageItem<QLineEdit>(dlg, 1, CRFloorOpeningLoadDlg::kIdLoad1Of1), "200");
-    EXPECT_EQ(PageItem<QLineEdit>(dlg, 1, CRFloorOpeningLoadDlg::kIdLoad1Of2)->text(), "200.0");
+    EXPECT_EQ(PageItem<QLineEdit>(dlg, 1, CRFloorOpeningLoadDlg::kIdLoad1Of2)->text(), "200");
     pSame->click();
     EXPECT_TRUE(PageItem<QLineEdit>(dlg, 1, CRFloorOpeningLoadDlg::kIdLoad1Of2)->isEnabled());
     vType(PageItem<QLineEdit>(dlg, 1, CRFloorOpeningLoadDlg::kIdLoad1Of2), "250");
