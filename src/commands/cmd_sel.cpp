@@ -198,7 +198,7 @@ void CRCmdSel::vSelectAtPnt(const CGPoint& pnt) {
   CRObject* pObj = nullptr;
   short nCode = 0;
   if (!pBuffer->bPickObjAt(pnt, false, pObj, nCode) || !pObj) return;
-  if (pObj->GetRuntimeClass() != RUNTIME_CLASS(CRTruss)) return;
+  if (!bClickPicks(pObj, nCode)) return;
   CRSelAr& sel = *pDoc->m_pSelection;
   const int nAt = nFindPtr(sel, pObj);
   if (nAt < 0) {
@@ -208,6 +208,26 @@ void CRCmdSel::vSelectAtPnt(const CGPoint& pnt) {
     sel.RemoveAt(nAt);
     vDrawInAllViews(pDoc, {pObj}, 0, true);
   }
+}
+
+bool bIsClickPickable(short nCode) {
+  switch (nCode) {
+    case kClassTruss:
+    case kClassWall:
+    case kClassRoofSurface:
+    case kClassPlaneLimitLine:
+    case kClassOpening:
+    case kClassFloorOpening:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CRCmdSel::bClickPicks(const CRObject* pObj, short nCode) const {
+  if (!pObj) return false;
+  if (GetRuntimeClass() == RUNTIME_CLASS(CRCmdSel)) return bIsClickPickable(nCode);
+  return pObj->GetRuntimeClass() == RUNTIME_CLASS(CRTruss);
 }
 
 void CRCmdSel::vSelectInRect(const CGRect& rect, bool bCrossing, double dAngle) {

@@ -1,7 +1,8 @@
 // The selection commands.
 //
-// CRCmdSel (32771) is the idle command: a click toggles the truss under the
-// cursor, a dragged rectangle toggles every truss it catches (dragged to the
+// CRCmdSel (32771) is the idle command: a click toggles the object under the
+// cursor (a truss, a wall, a roof surface, a limit line or an opening; the
+// commands derived from it pick trusses only), a dragged rectangle toggles every truss it catches (dragged to the
 // right: window, only what lies inside; to the left: crossing, also what it
 // touches). Holding Shift while dragging turns the rectangle with the drag
 // direction. It never ends by itself; Esc only empties the selection.
@@ -15,6 +16,12 @@
 #include "geometry/rect.h"
 
 class CRCommandTable;
+
+// The objects a click of the idle selection (and the context menu over an
+// empty selection) takes: trusses, walls, roof surfaces, limit lines,
+// openings and floor openings. Other objects are reached by a rectangle or by
+// select-all, or are edited through their own commands.
+bool bIsClickPickable(short nCode);
 
 class CRCmdSel : public CRCommand {
   DECLARE_DYNAMIC(CRCmdSel)
@@ -36,8 +43,11 @@ class CRCmdSel : public CRCommand {
   void vSetCurPnt(const CGPoint& pnt) override;
   bool bMayPick(CRObject* pObj) override;
   UINT nGetMessageID(UINT nID) const override;
-  // Toggles the truss under the point and redraws it.
+  // Toggles the object under the point that bClickPicks takes and redraws it.
   virtual void vSelectAtPnt(const CGPoint& pnt);
+  // Whether a click takes the object: any plan object of bIsClickPickable for
+  // the idle command itself, only a plain truss for the commands derived from it.
+  virtual bool bClickPicks(const CRObject* pObj, short nCode) const;
   // Toggles every truss the rectangle (in the frame turned by dAngle) catches.
   virtual void vSelectInRect(const CGRect& rect, bool bCrossing, double dAngle);
 

@@ -168,6 +168,28 @@ bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
   return true;
 }
 
+namespace {
+// Over an empty selection the idle selection command's context menu works on
+// any object a click of that command would select there (trusses, walls,
+// roof surfaces, limit lines, openings; the list of CRCmdSel::bClickPicks),
+// so that Properties reaches a clicked roof surface, wall or opening; every
+// other command offers it for trusses only.
+bool bContextPicks(CRCommand* pCommand, short nCode) {
+  if (!pCommand || nGetClassCode(pCommand) != kClassCmdSel) return nCode == kClassTruss;
+  switch (nCode) {
+    case kClassTruss:
+    case kClassWall:
+    case kClassRoofSurface:
+    case kClassPlaneLimitLine:
+    case kClassOpening:
+    case kClassFloorOpening:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 void CRInput::vOpenContextMenu() {
   CRCommandHost& engine = GetCommandHost();
   engine.m_pntContextMenu = m_pnt;
@@ -180,7 +202,7 @@ void CRInput::vOpenContextMenu() {
     short nCode = 0;
     const bool bFound = pBuffer && pBuffer->bPickObjAt(m_pnt, false, pObj, nCode);
     if (!bFound || (engine.m_nNoMenuKind != 0 && nCode == engine.m_nNoMenuKind) ||
-        !engine.pGetCommand()->bMayPick(pObj) || nCode != kClassTruss) {
+        !engine.pGetCommand()->bMayPick(pObj) || !bContextPicks(engine.pGetCommand(), nCode)) {
       vShowWhitespaceMenu(IDR_MENU_WHITESPACE, m_pnt);
       return;
     }

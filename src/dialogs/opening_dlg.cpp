@@ -141,8 +141,8 @@ void CROpeningDlg::OnOK() {
   CROpeningSettings& s = *m_pSettings;
   std::optional<double> width;
   std::optional<double> length;
-  // A width or length that is no number, or not above 0, would make an
-  // opening of no size: it is refused and the dialog stays open.
+  // A width or length that is no number, or 0, would make an opening of no
+  // size: it is refused and the dialog stays open.
   if (!bReadNumber(m_pWidth, width) || !bReadNumber(m_pLength, length) ||
       (width && !CROpeningSettings::bValidLength(*width)) || (length && !CROpeningSettings::bValidLength(*length))) {
     nMessageBox(IDS_OPENING_BAD_SIZE, MB_OK | MB_ICONWARNING);

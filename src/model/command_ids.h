@@ -365,6 +365,9 @@ enum : UINT {
   ID_CMD_WALL_MACRO = 32790,
   // Draws walls point by point (CRCmdWall).
   ID_CMD_WALL = 32791,
+  // Places a roof opening, and a floor opening (CRCmdOpening).
+  ID_CMD_OPENING = 33039,
+  ID_CMD_FLOOR_OPENING = 33347,
 };
 
 // Truss marks (src/marks, installed by the program's root).

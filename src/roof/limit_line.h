@@ -92,6 +92,11 @@ class CRPlaneLimitLine : public CRObject {
     if (nPnt == 1) pnt = m_Pnt2;
   }
   double dGetAngle() const override { return dGetDirection(); }
+  // Point picking toggles the line's ends (points 0 and 1) in the document's
+  // point selection: those inside the rectangle, or the end nearer to the
+  // point within 500.
+  void vSelectPntsInRect(const CGRect& rect) override;
+  void vSelectNearestPnt(const CGPoint& pnt) override;
 
   // Editing. A begin arms the line's flag and a transform consumes it, so a
   // second transform of the line within one edit does nothing; neighbours of

@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/document_link.h"
+#include "model/obarray.h"
 #include "platform/exceptions.h"
 #include "roof/limit_line.h"
 #include "roof/roof_plane.h"
@@ -270,4 +271,36 @@ void CRPlaneLimitArea::vJoinAtFreeEnds() {
   bCheckClosed();
   m_bMoving = 1;
   vUpdate();
+}
+
+namespace {
+
+CRSelPntAr* pPointSelection() {
+  auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+  return pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr;
+}
+
+// An end farther than this from the picked point is not taken.
+constexpr double kNearestEnd = 500.0;
+
+}  // namespace
+
+void CRPlaneLimitLine::vSelectPntsInRect(const CGRect& rect) {
+  CRSelPntAr* pSel = pPointSelection();
+  if (!pSel) return;
+  if (m_bPnt1 && rect.bContains(m_Pnt1)) pSel->vAddPnt(this, 0);
+  if (m_bPnt2 && rect.bContains(m_Pnt2)) pSel->vAddPnt(this, 1);
+}
+
+void CRPlaneLimitLine::vSelectNearestPnt(const CGPoint& pnt) {
+  CRSelPntAr* pSel = pPointSelection();
+  if (!pSel) return;
+  int nPnt = -1;
+  double dBest = kNearestEnd;
+  if (m_bPnt1 && pnt.dDist2D(m_Pnt1) < dBest) {
+    nPnt = 0;
+    dBest = pnt.dDist2D(m_Pnt1);
+  }
+  if (m_bPnt2 && pnt.dDist2D(m_Pnt2) < dBest) nPnt = 1;
+  if (nPnt >= 0) pSel->vAddPnt(this, nPnt);
 }

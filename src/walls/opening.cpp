@@ -1,11 +1,14 @@
 #include "walls/opening.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "platform/archive.h"
 #include "walls/stored_io.h"
+#include "walls/wall_services.h"
 
 IMPLEMENT_SERIAL(CROpening, CRMeasObj, 1)
 IMPLEMENT_SERIAL(CRFloorOpening, CROpening, 1)
@@ -107,6 +110,15 @@ void CROpening::Serialize(CArchive& ar) {
   if (v >= kVerOpeningNewMarks) vStoreOrLoadFlag(ar, m_bNewMarks);
 }
 
+void CROpening::vTrimTrusses(CVogDoc* pDoc) {
+  if (auto* pTrusses = TRService<CROpeningTrussServices>::Get(); pTrusses && pDoc) pTrusses->vTrimTrusses(*pDoc, *this);
+}
+
+void CROpening::vMatchSideTrusses(CVogDoc* pDoc) {
+  if (auto* pTrusses = TRService<CROpeningTrussServices>::Get(); pTrusses && pDoc)
+    pTrusses->vMatchSideTrusses(*pDoc, *this);
+}
+
 void vGetOpeningCorner(const CRIDOpening& ref, CGPoint& pnt) {
   const auto* pOpening = dynamic_cast<const CROpening*>(ref.pGetObj());
   pnt = pOpening ? pOpening->pntGetCorner(ref.m_nPoint) : CGPoint();
@@ -133,6 +145,80 @@ void CRFloorOpening::vSetFloorDefaults() {
   m_dAreaLoad1 = 410;
   m_dAreaLoad2 = 1500;
   for (CGPoint& p : m_PntEdge) p = CGPoint();
+}
+
+bool CRFloorOpening::bGetCorners(int nType, int& i0, int& i1, int& i2, int& i3) const {
+  if (m_aOutline.GetSize() != 4 || nType < 1 || nType > 4) return false;
+  // The two corners with the greatest y are the top pair; in each pair the
+  // smaller x is the left one, the earlier corner first on equal values.
+  int order[4] = {0, 1, 2, 3};
+  std::stable_sort(order, order + 4, [&](int a, int b) { return m_aOutline[a].y > m_aOutline[b].y; });
+  const auto leftFirst = [&](int& a, int& b) {
+    if (m_aOutline[b].x < m_aOutline[a].x || (m_aOutline[b].x == m_aOutline[a].x && b < a)) std::swap(a, b);
+  };
+  int tl = order[0];
+  int tr = order[1];
+  int bl = order[2];
+  int br = order[3];
+  leftFirst(tl, tr);
+  leftFirst(bl, br);
+  switch (nType) {
+    case 1:
+      i0 = tl, i1 = bl, i2 = tr, i3 = br;
+      break;
+    case 2:
+      i0 = br, i1 = tr, i2 = bl, i3 = tl;
+      break;
+    case 3:
+      i0 = tr, i1 = tl, i2 = br, i3 = bl;
+      break;
+    default:
+      i0 = bl, i1 = br, i2 = tl, i3 = tr;
+      break;
+  }
+  return true;
+}
+
+bool CRFloorOpening::bGetSideLengths(int nType, double& dSide, double& dSpan) const {
+  int i0 = 0;
+  int i1 = 0;
+  int i2 = 0;
+  int i3 = 0;
+  if (!bGetCorners(nType, i0, i1, i2, i3)) return false;
+  dSide = m_aOutline[i0].dDist2D(m_aOutline[i1]);
+  dSpan = m_aOutline[i0].dDist2D(m_aOutline[i2]);
+  return true;
+}
+
+void CRFloorOpening::vSetLoadCorner(int n) {
+  m_nLoadCorner = n;
+  vBuildOutline();
+  double dSide = m_dSideLength;
+  double dSpan = m_dSpan[0];
+  if (bGetSideLengths(n, dSide, dSpan)) {
+    m_dSideLength = dSide;
+    m_dSpan[0] = dSpan;
+  }
+  m_dSpan[1] = m_dSpan[0];
+  for (int i = 0; i < 2; ++i) {
+    m_dLoad1[i] = dLoadValue(m_dAreaLoad1, m_dSideLength, m_dSpan[i]);
+    m_dLoad2[i] = dLoadValue(m_dAreaLoad2, m_dSideLength, m_dSpan[i]);
+  }
+}
+
+bool CRFloorOpening::bGetLoadPoints(CGPoint& s1, CGPoint& s2) const {
+  int i0 = 0;
+  int i1 = 0;
+  int i2 = 0;
+  int i3 = 0;
+  if (!m_bInfillLoad || !bGetCorners(m_nLoadCorner, i0, i1, i2, i3)) return false;
+  const CGPoint& a = m_aOutline[i0];
+  const CGPoint& b = m_aOutline[i1];
+  const double d = a.dDist2D(b);
+  if (d < 0.01) return false;
+  s1 = a + (b - a) * (m_dLoadOffset[0] / d);
+  s2 = b + (a - b) * (m_dLoadOffset[1] / d);
+  return true;
 }
 
 void CRFloorOpening::Serialize(CArchive& ar) {

@@ -24,6 +24,8 @@ inline constexpr int kVerOpeningNewMarks = 284;
 // Floor openings store their loads, marked by a variant stored plus 10.
 inline constexpr int kVerFloorOpeningLoads = 380;
 
+class CVogDoc;
+
 class CROpening : public CRMeasObj {
   DECLARE_SERIAL(CROpening)
 
@@ -64,6 +66,12 @@ class CROpening : public CRMeasObj {
   // marks (284 on).
   void Serialize(CArchive& ar) override;
 
+  // The document's recalculation runs these on every opening in turn: the
+  // trusses around the opening are treated by its method, then (after the
+  // infill sections are rebuilt) its edge trusses match their neighbours.
+  virtual void vTrimTrusses(CVogDoc* pDoc);
+  virtual void vMatchSideTrusses(CVogDoc* pDoc);
+
   virtual int nGetHeaderMode() const { return 0; }
   virtual void vSetHeaderMode(int) {}
   virtual bool bTrimsTrusses() const { return !m_bNoTrim; }
@@ -101,6 +109,11 @@ class CROpening : public CRMeasObj {
   void vGetOutline(CGPointArray& out) const { out = m_aOutline; }
   // The corner n of the outline; the origin outside it.
   CGPoint pntGetCorner(int n) const;
+  // Whether a truss of this kind is one the opening treats: common trusses,
+  // and for the ceiling side also the bottom-chord kind (2, 2).
+  virtual bool bAcceptsTrussKind(short nMain, short nSub, bool bBottom) const {
+    return nMain == 0 || (bBottom && nMain == 2 && nSub == 2);
+  }
   // The middle of corners 0 and 2; false without four corners.
   bool bGetCentre(CGPoint& out) const;
   // Where the line enters and leaves the outline, as distances from its
@@ -140,12 +153,41 @@ class CRFloorOpening : public CROpening {
   int nGetHeaderMode() const override { return m_nHeaderMode; }
   void vSetHeaderMode(int n) override { m_nHeaderMode = n; }
   bool bIsFloorOpening() const override { return true; }
+  // The floor opening sheet over the selection, or this opening alone; on OK
+  // the outline is rebuilt and the document recalculated.
+  int nProperties(CObArray* pSel) override;
+  // The design status of the truss carrying the loads is reset.
+  void vResetLoadTruss();
+  // The opening's figure, then a circle at each load point sized by the
+  // root of its loads: green when a floor beam carries them, red when none does.
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  // Floor trusses and metal-web joists, whatever the chord side.
+  bool bAcceptsTrussKind(short nMain, short, bool) const override { return nMain == 8 || nMain == 10; }
+  // A floor opening's edge trusses keep their spacing.
+  void vMatchSideTrusses(CVogDoc*) override {}
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
 
   // The opening's record; from 380 on (the variant stored plus 10) the header
   // mode, load corner, area loads, side length and the four values of each
   // load point. A floor opening of an older file has its loads switched off.
   void Serialize(CArchive& ar) override;
+
+  // The corner indices of a load-corner type 1 to 4: the reference corner
+  // i0, i1 at the other end of the load side, i2 across from i0 and the rest
+  // i3, by the corners' plan positions; false without four corners.
+  bool bGetCorners(int nType, int& i0, int& i1, int& i2, int& i3) const;
+  // The load side's length (i0 to i1) and the span (i0 to i2) of a type.
+  bool bGetSideLengths(int nType, double& dSide, double& dSpan) const;
+  // The load corner, with the side length, spans and both loads of both
+  // points worked out from the area loads.
+  void vSetLoadCorner(int n);
+  // S1 at its offset from i0 along the load side, S2 at its offset from i1;
+  // false while the loads are off or the side has no length.
+  bool bGetLoadPoints(CGPoint& s1, CGPoint& s2) const;
+  // A quarter of the area load over the side length and span, in square metres.
+  static double dLoadValue(double dAreaLoad, double dSide, double dSpan) {
+    return dSide * 0.001 * 0.25 * (dSpan * 0.001) * dAreaLoad;
+  }
 
   int m_nHeaderMode = 0;  // 0 or 1
   CGPoint m_PntEdge[4];   // computed by the trimming, not stored

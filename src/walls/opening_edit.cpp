@@ -1,5 +1,6 @@
 // Openings moved, turned, mirrored, copied and drawn, their cut range along a
 // truss line, and the agreement of a selection's settings.
+#include <algorithm>
 #include <cmath>
 
 #include "document/recalc.h"
@@ -53,6 +54,26 @@ int CROpening::nProperties(CObArray* pSel) {
   if (!pDialogs->bEditOpenings(openings)) return FALSE;
   if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcLoads);
   return TRUE;
+}
+
+int CRFloorOpening::nProperties(CObArray* pSel) {
+  auto* pDialogs = TRService<CRFloorOpeningDialogServices>::Get();
+  if (!pDialogs) return FALSE;
+  CObArray openings;
+  if (pSel && pSel->GetSize() > 0)
+    openings.Append(*pSel);
+  else
+    openings.Add(this);
+  if (!pDialogs->bEditFloorOpenings(openings)) return FALSE;
+  vBuildOutline();
+  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcLoads);
+  return TRUE;
+}
+
+void CRFloorOpening::vResetLoadTruss() {
+  auto* pTrusses = TRService<CROpeningTrussServices>::Get();
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (pTrusses && pDoc) pTrusses->vResetLoadTruss(*pDoc, *this);
 }
 
 void CROpening::vMove(double dx, double dy) {
@@ -242,4 +263,24 @@ void vRemoveFromArray(const CObArray& a, CObArray& b) {
     const int i = b.Find(p);
     if (i >= 0) b.RemoveAt(i);
   }
+}
+
+void CRFloorOpening::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
+  CROpening::vDraw(pDC, pCtx, nMode, nPass);
+  if (!pCtx || (nMode != 3 && !pCtx->bLayerVisible(nGetLayer()))) return;
+  CGPoint s1;
+  CGPoint s2;
+  if (!bGetLoadPoints(s1, s2)) return;
+  // Loads that add up to less than nothing are not drawn.
+  const double r1 = std::sqrt(std::max(0.0, m_dLoad1[0] + m_dLoad2[0]));
+  const double r2 = std::sqrt(std::max(0.0, m_dLoad1[1] + m_dLoad2[1]));
+  if (r1 < 1 && r2 < 1) return;
+  bool bCarried = false;
+  if (auto* pTrusses = TRService<CROpeningTrussServices>::Get())
+    if (CVogDoc* pDoc = pGetCurrentDoc()) bCarried = pTrusses->pGetLoadTruss(*pDoc, *this) != nullptr;
+  const short nWasRecording = pCtx->nSetRecord(0);
+  pCtx->vSelectPen(CPen(PS_SOLID, 1, bCarried ? RGB(0, 255, 0) : RGB(255, 0, 0)));
+  if (r1 > 1) pCtx->vDrawCircle(s1, r1, false);
+  if (r2 > 1) pCtx->vDrawCircle(s2, r2, false);
+  pCtx->nSetRecord(nWasRecording);
 }

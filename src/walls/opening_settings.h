@@ -17,8 +17,9 @@ class CROpeningSettings {
   // The shared values of the openings (objects of other classes are passed over).
   explicit CROpeningSettings(const CObArray& openings);
 
-  // A width or length must be a number above 0.
-  static bool bValidLength(double d) { return d > 0.0; }
+  // A width or length must be a number other than 0: a negative one lays the
+  // outline on the other side (clicked to the left or below, or mirrored).
+  static bool bValidLength(double d) { return d != 0.0; }
   // The variant buttons and the move-to-edges switch: off for the trim
   // method only (no method chosen leaves them on).
   static bool bVariantApplies(std::optional<int> nMethod) { return !nMethod || *nMethod != 0; }

@@ -8,6 +8,9 @@
 #include "platform/service.h"
 
 class CObArray;
+class CObject;
+class CRFloorOpening;
+class CROpening;
 class CRWall;
 class CVogDoc;
 
@@ -32,6 +35,23 @@ class CRWallTrussServices {
   virtual void vSplitTrussesOver(CVogDoc& doc, CRWall& wall) = 0;
 };
 
+// The trusses around openings. Without them an opening leaves the trusses as
+// they are (the document's recalculation trims nothing).
+class CROpeningTrussServices {
+ public:
+  static constexpr const char* kServiceName = "openings <- trusses";
+  virtual ~CROpeningTrussServices() = default;
+  // The opening trims, doubles or infills the trusses it crosses by its method.
+  virtual void vTrimTrusses(CVogDoc& doc, CROpening& opening) = 0;
+  // The opening's edge trusses take the spacing of their neighbours.
+  virtual void vMatchSideTrusses(CVogDoc& doc, CROpening& opening) = 0;
+  // The floor beam along a floor opening's load side that carries its loads;
+  // null when there is none.
+  virtual CObject* pGetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) = 0;
+  // The load truss, when there is one, goes back to the design program.
+  virtual void vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) = 0;
+};
+
 // The dialogs. Without them the walls' "edit properties" raises CNotSupportedException.
 class CRWallDialogServices {
  public:
@@ -49,6 +69,15 @@ class CROpeningDialogServices {
   virtual ~CROpeningDialogServices() = default;
   // The opening dialog on the openings; true when closed with OK.
   virtual bool bEditOpenings(CObArray& openings) = 0;
+};
+
+// The floor opening sheet. Without it a floor opening's "edit properties" edits nothing.
+class CRFloorOpeningDialogServices {
+ public:
+  static constexpr const char* kServiceName = "floor openings <- dialogs";
+  virtual ~CRFloorOpeningDialogServices() = default;
+  // The floor opening sheet on the openings; true when closed with OK.
+  virtual bool bEditFloorOpenings(CObArray& openings) = 0;
 };
 
 // The plan views. Without them a wall macro's annex joins nothing.

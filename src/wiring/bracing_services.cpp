@@ -3,6 +3,7 @@
 // sets, and the braces' solids in the scene.
 #include "bracing/brace.h"
 #include "bracing/bracing_provides.h"
+#include "bracing/opening_trim.h"
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/model_services.h"
@@ -10,6 +11,7 @@
 #include "opengl/cassette_3d.h"
 #include "opengl/scene_services.h"
 #include "platform/service.h"
+#include "walls/opening.h"
 #include "wiring/model_services.h"
 
 namespace {
@@ -30,6 +32,23 @@ class CRBracingForDocument final : public CRDocBracingServices {
   }
 };
 
+// Every opening, in the order of the opening array, trims the trusses around
+// it; after the infill sections are rebuilt every opening matches its edge
+// trusses to their neighbours.
+class CROpeningsForDocument final : public CRDocOpeningServices {
+ public:
+  void vTrimTrussesAtOpenings(CVogDoc& doc) override {
+    CROpeningTypedAr* pOpenings = doc.pGetOpeningAr();
+    for (int i = 0; pOpenings && i < pOpenings->GetSize(); ++i)
+      if (CROpening* p = pOpenings->GetAt(i)) p->vTrimTrusses(&doc);
+  }
+  void vMatchSideTrusses(CVogDoc& doc) override {
+    CROpeningTypedAr* pOpenings = doc.pGetOpeningAr();
+    for (int i = 0; pOpenings && i < pOpenings->GetSize(); ++i)
+      if (CROpening* p = pOpenings->GetAt(i)) p->vMatchSideTrusses(&doc);
+  }
+};
+
 class CRBracesIn3D final : public CRSceneBracingServices {
  public:
   void vDrawBraces(CRRenderer& r, int nType) override { vRenderBraces3D(r, nType); }
@@ -47,4 +66,6 @@ void vInstallBracingServices() {
   ProvideService<CRDocBracingServices, CRBracingForDocument>();
   ProvideService<CRSceneBracingServices, CRBracesIn3D>();
   ProvideService<CRSceneCassetteServices, CRCassettesIn3D>();
+  ProvideService<CROpeningTrussServices, CROpeningTrim>();
+  ProvideService<CRDocOpeningServices, CROpeningsForDocument>();
 }

@@ -201,7 +201,6 @@ CRModuleLinesForDocument g_moduleLines;
 CRGroupmarksForDocument g_groupmarks;
 
 // Subsystems the waiting services below wait for.
-constexpr const char* kOpenings = "wall openings (trimming and matching trusses)";
 constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
 constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
 constexpr const char* kDesignCodes = "preferences and design codes";
@@ -260,7 +259,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocFrameLink>(kInstalledByProgram),
       ServiceState<CRDocDialogServices>(kInstalledByProgram),
       ServiceState<CRDocCommandServices>(kInstalledByProgram),
-      ServiceState<CRDocOpeningServices>(kOpenings),
+      ServiceState<CRDocOpeningServices>(),
       ServiceState<CRDocRoofQueryServices>(kRoofQueries),
       ServiceState<CRDocTrussGeometryServices>(),
       ServiceState<CRDocTrussDesignServices>(kDesignStatus),
@@ -285,7 +284,6 @@ std::vector<CRServiceState> DocumentServiceStates() {
 
 std::vector<CRServiceArrival> DocumentServiceArrivals() {
   return {
-      {CRDocOpeningServices::kServiceName, "CROpening::vTrimTrusses"},
       {CRDocRoofQueryServices::kServiceName, "CRRoofPlane::vGetLimitLines"},
       {CRDocTrussGeometryServices::kServiceName, "CRTrussAr::vRefit"},
       {CRDocTrussDesignServices::kServiceName, "CRTrussAr::vCheckKbiFiles"},

@@ -126,6 +126,8 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRRoofTrussServices>(),
       ServiceState<CRRoofDialogServices>(kInstalledByProgram),
       ServiceState<CROpeningDialogServices>(kInstalledByProgram),
+      ServiceState<CRFloorOpeningDialogServices>(kInstalledByProgram),
+      ServiceState<CROpeningTrussServices>(),
       // Trusses.
       ServiceState<CRTrussFormatServices>(),
       ServiceState<CRTrussRecordServices>(),

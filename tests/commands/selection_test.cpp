@@ -6,7 +6,9 @@
 #include "commands/temp_tools.h"
 #include "document/doc_frames.h"
 #include "harness.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "walls/opening.h"
 #include "widgets/menus.h"
 
 namespace cmdtest {
@@ -288,6 +290,49 @@ TEST_F(SelectionTest, RoofAreaAnalysisCancelsFirstThenAnalysesTheDocument) {
   pSetRoofAreaAnalysisHook(pfnOld);
   Doc().vSetCommonShort(245, 1);
   EXPECT_FALSE(Engine().bIsEnabled(ID_CMD_CANCEL_ROOF_AREAS)) << "not in floor mode";
+}
+
+}  // namespace
+}  // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+// Beside the trusses the idle selection's click also takes the plan's other
+// objects, so that their object menu (Properties among it) reaches them.
+class PlanObjectPickTest : public SelectionTest {
+ protected:
+  void SetUp() override {
+    SelectionTest::SetUp();
+    m_pOpening = new CROpening(CGPoint(2000, 1000), 0);
+    m_pOpening->vAdd(m_pDoc.get());
+    Redraw();
+  }
+  CROpening* m_pOpening = nullptr;
+};
+
+TEST_F(PlanObjectPickTest, AClickOnAnOpeningsEdgeTogglesItBesideTheTrusses) {
+  Click(CGPoint(2600, 1000));
+  Run();
+  ASSERT_EQ(Sel().GetSize(), 1);
+  EXPECT_EQ(Sel().GetAt(0), m_pOpening);
+  Click(CGPoint(3000, 0));
+  Run();
+  EXPECT_EQ(Sel().GetSize(), 2) << "a truss joins the opening";
+  Click(CGPoint(2600, 1000));
+  Run();
+  ASSERT_EQ(Sel().GetSize(), 1) << "a second click lets the opening go";
+  EXPECT_TRUE(Selected(m_pA));
+}
+
+TEST_F(PlanObjectPickTest, ARightClickOnAnOpeningSelectsItForTheObjectMenu) {
+  const auto old = CGContextMenu::SetChooser([](CGContextMenu&) { return 0; });
+  Press(CGPoint(2600, 1000), Qt::RightButton);
+  Release(CGPoint(2600, 1000), Qt::RightButton);
+  CGContextMenu::SetChooser(old);
+  ASSERT_EQ(Sel().GetSize(), 1);
+  EXPECT_EQ(Sel().GetAt(0), m_pOpening);
+  EXPECT_EQ(Engine().m_nSelClassCode, kClassOpening);
 }
 
 }  // namespace

@@ -97,6 +97,20 @@ TEST_F(OpeningDlgTest, ASizeThatIsNoNumberIsRefused) {
   EXPECT_NEAR(m_b.pntGetCorner(2).y, 950, 1e-9) << "every edited outline follows";
 }
 
+TEST_F(OpeningDlgTest, ANegativeSizeIsKeptAndAZeroOneRefused) {
+  // A mirrored opening, or one clicked out to the left, has a negative length.
+  m_a.m_dLength = m_b.m_dLength = -600;
+  vThen([this](CDialog& dlg) {
+    Item<QLineEdit>(dlg, CROpeningDlg::kIdWidth)->setText("0");
+    dlg.OnCommand(IDOK);
+    ASSERT_EQ(m_messages.Records().size(), 1u) << "no size at all";
+    Item<QLineEdit>(dlg, CROpeningDlg::kIdWidth)->setText("");
+  });
+  EXPECT_TRUE(m_a.nProperties(&m_sel));
+  EXPECT_EQ(m_a.m_dLength, -600);
+  EXPECT_EQ(m_b.m_dLength, -600);
+}
+
 TEST_F(OpeningDlgTest, RoofHeightCalculators) {
   {
     CRRoofHeightDlg dlg(0, 0);

@@ -2,7 +2,11 @@
 // its own, and a limit line knows the surfaces whose base runs along it.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "document/vogdoc.h"
+#include "geometry/rect.h"
+#include "model/obarray.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 
@@ -72,6 +76,50 @@ TEST(LimitJoinTest, ALineCarriesTheSurfacesAlongIt) {
   EXPECT_TRUE(p->pGetLineAt(0)->bCarriesSurface(*s));
   EXPECT_FALSE(p->pGetLineAt(1)->bCarriesSurface(*s)) << "not parallel";
   EXPECT_FALSE(p->pGetLineAt(2)->bCarriesSurface(*s)) << "parallel, no shared end";
+}
+
+}  // namespace
+
+namespace {
+
+// Picking single points of a limit line toggles its ends in the point selection.
+TEST(LimitPointPickTest, ARectangleTakesTheEndsInsideItAndAClickTheNearerEndWithin500) {
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  auto* pPlane = new CRRoofPlane;
+  CRPlaneLimitLine* pLine = nullptr;
+  pPlane->nAddSegment(CGPoint(0, 0), CGPoint(10000, 0), &pLine);
+  pPlane->vAdd(&doc);
+  auto* pSel = new CRSelPntAr;
+  doc.vSetSelection(pSel);
+  const auto picked = [&] {
+    std::vector<int> out;
+    for (int i = 0; i < pSel->GetSize(); ++i) {
+      EXPECT_EQ(pSel->pGetSelPnt(i)->m_pObj, pLine);
+      out.push_back(pSel->pGetSelPnt(i)->m_nPnt);
+    }
+    return out;
+  };
+  pLine->vSelectPntsInRect(CGRect(CGPoint(-100, -100), CGPoint(100, 100)));
+  EXPECT_EQ(picked(), std::vector<int>{0});
+  pLine->vSelectPntsInRect(CGRect(CGPoint(-100, -100), CGPoint(10100, 100)));
+  EXPECT_EQ(picked(), std::vector<int>{1}) << "the start is let go again, the end taken";
+  pSel->vRemoveAll();
+  struct Case {
+    CGPoint click;
+    std::vector<int> want;
+  };
+  const Case cases[] = {
+      {CGPoint(499, 0), {0}},
+      {CGPoint(9600, 0), {1}},
+      {CGPoint(5000, 0), {}},  // both ends too far
+      {CGPoint(0, 500), {}},   // 500 is not within
+  };
+  for (const Case& c : cases) {
+    pLine->vSelectNearestPnt(c.click);
+    EXPECT_EQ(picked(), c.want) << c.click.x << "," << c.click.y;
+    pSel->vRemoveAll();
+  }
 }
 
 }  // namespace

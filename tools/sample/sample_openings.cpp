@@ -4,18 +4,22 @@
 
 void vSampleOpenings(CVogDoc& doc) {
   const CRCurrentDocScope scope(&doc);
-  // A roof window through the top chords on the front face, doubled trusses.
+  // A roof window on the front face: the truss through it is cut at its
+  // edges and trimmers across it rest on the trusses either side.
   auto* pWindow = new CROpening(CGPoint(2000.0, 1200.0), 0.0);
-  pWindow->m_nSide = 0;
-  pWindow->m_nMethod = 1;
+  pWindow->m_nSide = 2;
+  pWindow->m_nMethod = 0;
+  pWindow->m_bTrimmers = true;
   pWindow->m_dWidth = 780.0;
   pWindow->m_dLength = 1400.0;
   pWindow->vBuildOutline();
   pWindow->vAdd(&doc);
-  // The loft door: a hatch through the ceiling, trimmed between two trusses.
+  // The loft door: a hatch through the ceiling, with trimmers across the
+  // bottom chords between the two trusses beside it.
   auto* pHatch = new CROpening(CGPoint(7000.0, 5000.0), 0.0);
   pHatch->m_nSide = 1;
   pHatch->m_nMethod = 0;
+  pHatch->m_bTrimmers = true;
   pHatch->m_dWidth = 700.0;
   pHatch->m_dLength = 1000.0;
   pHatch->vBuildOutline();
@@ -25,5 +29,9 @@ void vSampleOpenings(CVogDoc& doc) {
   pStairs->m_dWidth = 1000.0;
   pStairs->m_dLength = 2600.0;
   pStairs->vBuildOutline();
+  // Its loads worked out from the area loads, as the opening command does.
+  pStairs->vSetLoadCorner(1);
   pStairs->vAdd(&doc);
+  // The trusses are trimmed as the program trims them whenever it recalculates.
+  for (int i = 0; i < doc.pGetOpeningAr()->GetSize(); ++i) doc.pGetOpeningAr()->GetAt(i)->vTrimTrusses(&doc);
 }

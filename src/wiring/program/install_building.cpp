@@ -2,6 +2,7 @@
 
 #include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
+#include "building/cmd_opening.h"
 #include "building/cmd_plane_macro.h"
 #include "building/cmd_wall.h"
 #include "building/cmd_wall_macro.h"
@@ -16,4 +17,5 @@ void vInstallBuildingCommands() {
   vAddWallMacroCommand(GetCommandEngine().ExtendCommands());
   vAddWallCommand(GetCommandEngine().ExtendCommands());
   vAddAutoBracingCommand(GetCommandEngine().ExtendCommands());
+  vAddOpeningCommand(GetCommandEngine().ExtendCommands());
 }

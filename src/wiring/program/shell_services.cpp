@@ -19,6 +19,7 @@
 #include "commands/plan_link.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
+#include "dialogs/floor_opening_sheet.h"
 #include "dialogs/hoist_load_dlg.h"
 #include "dialogs/opening_dlg.h"
 #include "dialogs/roof_height_dlg.h"
@@ -163,6 +164,7 @@ void vInstallDialogServices() {
                     CRTextDlg::kCmdBottom, 0, CRTextDlg::kCmdFetch, CRTextDlg::kCmdStore});
   // Openings.
   ProvideService<CROpeningDialogServices, CROpeningPropertyDialog>();
+  ProvideService<CRFloorOpeningDialogServices, CRFloorOpeningPropertySheet>();
   // A project's first wall type.
   ProvideService<CRDocWallTypeDialog, CRWallTypeDefinition>();
   // The factor of the scale command.

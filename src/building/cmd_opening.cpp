@@ -1,0 +1,233 @@
+#include "building/cmd_opening.h"
+
+#include <cmath>
+#include <vector>
+
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/engine.h"
+#include "commands/inputs.h"
+#include "commands/plan_link.h"
+#include "commands/xor_draw.h"
+#include "document/doc_frames.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "model/command_ids.h"
+#include "model/display_items.h"
+#include "model/point_buffer.h"
+#include "platform/service.h"
+#include "walls/opening.h"
+
+IMPLEMENT_DYNAMIC(CRCmdOpening, CRCommand)
+
+int CRCmdOpening::s_bEditNewOpening = 1;
+
+namespace {
+
+constexpr short kKindLength = 7;
+constexpr short kKindAngle = 8;
+// New floor openings put their loads at this corner.
+constexpr int kFirstLoadCorner = 1;
+
+CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+
+// The four corners of the rectangle from p0 with width w along a and length l across it.
+std::vector<CGPoint> Rectangle(const CGPoint& p0, double w, double l, double a) {
+  CGPoint p1;
+  CGPoint p2;
+  CGPoint p3;
+  vPolarPnt(p0, w, a, p1);
+  vPolarPnt(p1, l, a + 90, p2);
+  vPolarPnt(p0, l, a + 90, p3);
+  return {p0, p1, p2, p3, p0};
+}
+
+}  // namespace
+
+CRCmdOpening::CRCmdOpening(UINT nID) {
+  m_nID = nID;
+  m_pToggle = &s_bEditNewOpening;
+  CVogDoc* pDoc = pGetCommandDoc();
+  // The openings must be visible while one is placed.
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc)
+    if (pFrames->nGetActiveViewItem(SHOW_OPENINGS) == 0) pFrames->bToggleActiveViewItem(SHOW_OPENINGS);
+  vShowTitle(nID);
+  vGoTo(EStep::kRestart);
+  vDo();
+}
+
+bool CRCmdOpening::bInUse(UINT nID) const {
+  if (nID == ID_CMD_STEP_BACK) return m_nStep >= static_cast<short>(EStep::kAskWidth);
+  return nID == ID_CMD_ESCAPE || nID == ID_CMD_TOGGLE || nID == ID_CMD_RETURN;
+}
+
+double CRCmdOpening::dClickedSize(bool bAlongX) const {
+  CGPoint pnt = LastEvent().pnt;
+  if (CVogView* pView = pActivePlanView())
+    if (CRPntBuffer* pBuffer = Link()->pGetPntBuffer(pView)) {
+      CGPoint snapped;
+      if (pBuffer->bSnapPnt(pnt, snapped)) pnt = snapped;
+    }
+  return bAlongX ? pnt.x - m_pntCorner.x : pnt.y - m_pntCorner.y;
+}
+
+void CRCmdOpening::vDo() {
+  CVogView* pView = pActivePlanView();
+  switch (eGetStep<EStep>()) {
+    case EStep::kRestart:
+      if (pView) Link()->vSetInput(pView, new CRInpPnt(IDS_OPENING_PROMPT_CORNER, kKindLength), true);
+      vSetUndoAllowed(true);
+      vGoTo(EStep::kCorner);
+      return;
+    case EStep::kCorner:
+      m_pntCorner = LastEvent().pnt;
+      if (pView) Link()->InsertPnt(pView) = m_pntCorner;
+      vSetUndoAllowed(false);
+      [[fallthrough]];
+    case EStep::kAskWidth:
+      if (pView) Link()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth), true);
+      vGoTo(EStep::kWidth);
+      vStartBand(m_pntCorner);
+      return;
+    case EStep::kWidth:
+      vStopBand();
+      m_dWidth = LastEvent().bClicked ? dClickedSize(true) : LastEvent().dValue;
+      [[fallthrough]];
+    case EStep::kAskLength:
+      if (pView) Link()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_LENGTH, kKindLength, m_dLength), true);
+      vGoTo(EStep::kLength);
+      vStartBand(m_pntCorner);
+      return;
+    case EStep::kLength:
+      vStopBand();
+      m_dLength = LastEvent().bClicked ? dClickedSize(false) : LastEvent().dValue;
+      [[fallthrough]];
+    case EStep::kAskAngle:
+      if (pView) Link()->vSetInput(pView, new CRInpAngle(IDS_OPENING_PROMPT_ANGLE, kKindAngle, 0, m_pntCorner), true);
+      vGoTo(EStep::kAngle);
+      vStartBand(m_pntCorner);
+      return;
+    case EStep::kAngle:
+      vStopBand();
+      m_dAngle = LastEvent().dValue;
+      bCreate();
+      // The next opening starts at once.
+      vGoTo(EStep::kRestart);
+      vDo();
+      return;
+  }
+}
+
+bool CRCmdOpening::bCreate() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return false;
+  vAddUndo();
+  CROpening* pOpening = nullptr;
+  {
+    const CRCurrentDocScope scope(pDoc);
+    if (m_nID == ID_CMD_OPENING)
+      pOpening = new CROpening(m_pntCorner, m_dAngle);
+    else if (m_nID == ID_CMD_FLOOR_OPENING)
+      pOpening = new CRFloorOpening(m_pntCorner, m_dAngle);
+  }
+  if (!pOpening) {
+    pDoc->vDropUndo();
+    return false;
+  }
+  pOpening->vSetWidth(m_dWidth);
+  pOpening->vSetLength(m_dLength);
+  pOpening->vBuildOutline();
+  if (auto* pFloor = dynamic_cast<CRFloorOpening*>(pOpening)) pFloor->vSetLoadCorner(kFirstLoadCorner);
+  {
+    CObject* pShowMode = nullptr;
+    int* pLayer = nullptr;
+    vGetDocFrameSettings(*pDoc, &pShowMode, &pLayer);
+    if (pLayer) pOpening->vSetLayer(*pLayer);
+  }
+  if (!bConfirm(*pOpening)) {
+    // Nothing was added: the project is as it was, and no undo step is left.
+    delete pOpening;
+    pDoc->vDropUndo();
+    vSetUndoAllowed(true);
+    if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
+    return false;
+  }
+  pOpening->vAdd(pDoc);
+  pDoc->vRecalc(kRecalcLoads);
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
+  pDoc->vUpdateExtents();
+  pDoc->vSetChanged();
+  vSetUndoAllowed(true);
+  return true;
+}
+
+bool CRCmdOpening::bConfirm(CROpening& opening) {
+  if (!s_bEditNewOpening) return true;
+  // The truss sheet of the infill section at the opening follows once the
+  // infill sections can be found by their side trusses.
+  return opening.nProperties(nullptr) != 0;
+}
+
+void CRCmdOpening::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
+  const CGPoint& c = m_pntCur;
+  switch (eGetStep<EStep>()) {
+    case EStep::kWidth:
+      vDrawXorPolyline(Rectangle(m_pntCorner, c.x - m_pntCorner.x, c.y - m_pntCorner.y, 0));
+      return;
+    case EStep::kLength:
+      vDrawXorPolyline(Rectangle(m_pntCorner, m_dWidth, c.y - m_pntCorner.y, 0));
+      return;
+    case EStep::kAngle:
+      vDrawXorPolyline(Rectangle(m_pntCorner, m_dWidth, m_dLength, dGetDirection(m_pntCorner, c)));
+      return;
+    default:
+      return;
+  }
+}
+
+CString CRCmdOpening::sGetCoordText(const CGPoint& pnt, bool bThree) const {
+  if (m_nStep >= static_cast<short>(EStep::kAngle))
+    return CString::Formatted("%6.1f\xC2\xB0", dGetDirection(m_pntCorner, pnt));
+  return CRCommand::sGetCoordText(pnt, bThree);
+}
+
+void CRCmdOpening::vOnEscape() {
+  if (eGetStep<EStep>() == EStep::kCorner) {
+    vEnd();
+    return;
+  }
+  vStopBand();
+  vSetUndoAllowed(true);
+  vGoTo(EStep::kRestart);
+  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+}
+
+void CRCmdOpening::vStepBack() {
+  const EStep e = eGetStep<EStep>();
+  if (e == EStep::kCorner) return;
+  vStopBand();
+  if (e == EStep::kAskLength || e == EStep::kLength)
+    vGoTo(EStep::kAskWidth);
+  else if (e == EStep::kAskAngle || e == EStep::kAngle)
+    vGoTo(EStep::kAskLength);
+  else
+    vGoTo(EStep::kRestart);
+  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+}
+
+void CRCmdOpening::vTerminate() {
+  vStopBand();
+  if (pGetCommandDoc()) vSetUndoAllowed(true);
+}
+
+void vAddOpeningCommand(CRCommandTable& table) {
+  for (UINT nID : {static_cast<UINT>(ID_CMD_OPENING), static_cast<UINT>(ID_CMD_FLOOR_OPENING)})
+    table.vAdd(
+        nID,
+        [](const CRInputEvent& ev) {
+          GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdOpening(ev.nID); });
+        },
+        &bHasCommandDoc, &bIsCurrentCommand);
+}

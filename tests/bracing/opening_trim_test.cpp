@@ -1,0 +1,250 @@
+// What a roof opening does to the trusses around it: the rectangle it lays
+// along the eaves, the sorting of trusses into cut and side trusses, and the
+// trim method on a small roof of common trusses 600 apart running up the
+// slope of one face.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "bracing/opening_trim.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "model/document_link.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
+#include "support/record_fixtures.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "walls/opening.h"
+
+namespace {
+
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+
+CGPointArray Points(std::initializer_list<CGPoint> pts) {
+  CGPointArray out;
+  for (const CGPoint& p : pts) out.Add(p);
+  return out;
+}
+
+TEST(OpeningTrimGeometryTest, TwoOutlinesShareAnEdgeOnlyWhereTheirSidesOverlapOnOneLine) {
+  const CGPointArray square = Points({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+  struct Case {
+    const char* pszWhat;
+    CGPointArray other;
+    bool bShares;
+  };
+  const Case cases[] = {
+      {"the square beside it", Points({{1000, 0}, {2000, 0}, {2000, 1000}, {1000, 1000}}), true},
+      {"half its side", Points({{1000, 500}, {2000, 500}, {2000, 1500}, {1000, 1500}}), true},
+      {"touching at a corner only", Points({{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}}), false},
+      {"a gap of 0.5", Points({{1000.5, 0}, {2000, 0}, {2000, 1000}, {1000.5, 1000}}), false},
+      {"far away", Points({{5000, 0}, {6000, 0}, {6000, 1000}, {5000, 1000}}), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(bSharesEdge(square, c.other), c.bShares) << c.pszWhat;
+}
+
+TEST(OpeningTrimGeometryTest, TheTrimRectangleRunsAlongTheEavesWhateverTheOpeningsOwnAngle) {
+  CROpening opening;
+  opening.m_PntInsert = CGPoint(1000, 2000);
+  opening.m_dWidth = 800;
+  opening.m_dLength = 600;
+  // Turned by 90 degrees: the width runs up y, the length towards -x.
+  opening.m_dAngle = 90;
+  opening.vBuildOutline();
+  CGPointArray rect;
+  vMakeTrimRect(opening, 0, rect);
+  ASSERT_EQ(rect.GetSize(), 4);
+  const CGPoint want[4] = {{400, 2000}, {1000, 2000}, {1000, 2800}, {400, 2800}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(rect[i].x, want[i].x, 1e-6) << "corner " << i;
+    EXPECT_NEAR(rect[i].y, want[i].y, 1e-6) << "corner " << i;
+  }
+  // Eaves running down y: along is -y and across +x, so c0 has the greatest y and the least x.
+  vMakeTrimRect(opening, 270, rect);
+  ASSERT_EQ(rect.GetSize(), 4);
+  EXPECT_NEAR(rect[0].x, 400, 1e-6);
+  EXPECT_NEAR(rect[0].y, 2800, 1e-6);
+  EXPECT_NEAR(rect[2].x, 1000, 1e-6);
+  EXPECT_NEAR(rect[2].y, 2000, 1e-6);
+}
+
+// A 12 m wide face rising northwards from eaves along y = 0, and common
+// trusses from the eaves to y = 6000 every 600 from x = 600, in a document of
+// its own.
+struct CTrussedRoof {
+  CTrussedRoof() : scope(&doc) {
+    auto* pPlane = new CRRoofPlane;
+    const CGPoint c[4] = {{0, 0}, {12000, 0}, {12000, 6000}, {0, 6000}};
+    for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+    pPlane->vAdd(&doc);
+    pPlane->pAddSurface(pPlane->pGetLineAt(0), 30);
+    doc.pGetRoofPlaneAr()->vRecutSurfaces();
+    for (int i = 1; i < 20; ++i) {
+      auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
+      t->m_pntEnd[0] = CGPoint(600.0 * i, 0);
+      t->m_pntEnd[1] = CGPoint(600.0 * i, 6000);
+      t->iSetMark("A");
+      doc.pGetTrussAr()->Add(t);
+      trusses.push_back(t);
+    }
+  }
+  // An opening 900 wide from x 2850 (across the trusses at 3000 and 3600),
+  // 1000 long from y 2000.
+  CROpening* AddOpening(int nSide, int nMethod, bool bTrimmers) {
+    auto* p = new CROpening(CGPoint(2850, 2000), 0);
+    p->m_nSide = nSide;
+    p->m_nMethod = nMethod;
+    p->m_bTrimmers = bTrimmers;
+    p->m_dWidth = 900;
+    p->m_dLength = 1000;
+    p->vBuildOutline();
+    p->vAdd(&doc);
+    return p;
+  }
+  std::vector<CRTruss*> OfKind(short nMain, short nSub) {
+    std::vector<CRTruss*> out;
+    for (CObject* o : *doc.pGetTrussAr()) {
+      auto* t = static_cast<CRTruss*>(o);
+      if (t->m_nMainType == nMain && t->m_nSubType == nSub) out.push_back(t);
+    }
+    return out;
+  }
+
+  CVogDoc doc;
+  CRCurrentDocScope scope;
+  std::vector<CRTruss*> trusses;  // x = 600 (i + 1)
+};
+
+class OpeningTrimTest : public ::testing::Test {
+ protected:
+  CTrussedRoof m_roof;
+  CVogDoc& m_doc = m_roof.doc;
+  std::vector<CRTruss*>& m_trusses = m_roof.trusses;
+  CROpening* AddOpening(int nSide, int nMethod, bool bTrimmers) { return m_roof.AddOpening(nSide, nMethod, bTrimmers); }
+  std::vector<CRTruss*> Trussses(short nMain, short nSub) { return m_roof.OfKind(nMain, nSub); }
+};
+
+TEST_F(OpeningTrimTest, TheTrussesThroughTheOpeningAreCutAndTheNearestBesideItAreItsSides) {
+  CROpening* p = AddOpening(2, 0, false);
+  double a = -1;
+  ASSERT_TRUE(bGetEavesDirection(m_doc, p->m_PntInsert, a));
+  EXPECT_NEAR(a, 0, 1e-9);
+  CGPointArray rect;
+  vMakeTrimRect(*p, a, rect);
+  vCollectTrusses(m_doc, *p, rect);
+  ASSERT_EQ(p->m_aCutTrusses.GetSize(), 2);
+  EXPECT_EQ(p->m_aCutTrusses[0], m_trusses[4]) << "x 3000";
+  EXPECT_EQ(p->m_aCutTrusses[1], m_trusses[5]) << "x 3600";
+  EXPECT_EQ(p->m_aSideTrusses.GetSize(), 17);
+  CRTruss* L = nullptr;
+  CRTruss* R = nullptr;
+  vFindSideTrusses(p->m_aSideTrusses, rect, L, R);
+  EXPECT_EQ(L, m_trusses[3]) << "x 2400";
+  EXPECT_EQ(R, m_trusses[6]) << "x 4200";
+  // Leaving those out gives the next ones.
+  vFindSideTrusses(p->m_aSideTrusses, rect, L, R);
+  EXPECT_EQ(L, m_trusses[2]);
+  EXPECT_EQ(R, m_trusses[7]);
+}
+
+TEST_F(OpeningTrimTest, TheTrimMethodThroughBothChordsCutsTheTrussesAndLaysTrimmersAcross) {
+  AddOpening(2, 0, true);
+  m_doc.vRecalc(kRecalcLoads);
+  // Both cut trusses stop at the lower edge and go on from the upper edge.
+  EXPECT_NEAR(m_trusses[4]->m_pntEnd[1].y, 2000, 1.0);
+  EXPECT_NEAR(m_trusses[5]->m_pntEnd[1].y, 2000, 1.0);
+  const std::vector<CRTruss*> commons = Trussses(0, 0);
+  ASSERT_EQ(commons.size(), 21u) << "two pieces beyond the opening";
+  int nUpper = 0;
+  for (CRTruss* t : commons)
+    if (std::min(t->m_pntEnd[0].y, t->m_pntEnd[1].y) > 2999.0) ++nUpper;
+  EXPECT_EQ(nUpper, 2);
+  // The cut trusses no longer share the mark of the whole ones.
+  EXPECT_NE(m_trusses[4]->m_sMark, "A");
+  EXPECT_EQ(m_trusses[3]->m_sMark, "A");
+  // Two trimmers per chord side from the truss at 2400 to the one at 4200.
+  const std::vector<CRTruss*> top = Trussses(5, 6);
+  const std::vector<CRTruss*> bottom = Trussses(5, 7);
+  ASSERT_EQ(top.size(), 2u);
+  ASSERT_EQ(bottom.size(), 2u);
+  EXPECT_NEAR(top[0]->m_pntEnd[0].x, 2400, 1e-6);
+  EXPECT_NEAR(top[0]->m_pntEnd[1].x, 4200, 1e-6);
+  EXPECT_EQ(top[0]->m_pLink[0], m_trusses[3]);
+  EXPECT_EQ(top[0]->m_pLink[1], m_trusses[6]);
+  EXPECT_EQ(m_trusses[4]->m_pLink[1] != nullptr, true) << "the cut end rests on a trimmer";
+
+  // A second recalculation finds the same opening and makes nothing twice.
+  const int nBefore = m_doc.pGetTrussAr()->GetSize();
+  m_doc.vRecalc(kRecalcLoads);
+  EXPECT_EQ(m_doc.pGetTrussAr()->GetSize(), nBefore);
+}
+
+TEST_F(OpeningTrimTest, TheDoubleMethodPutsDoubledTrussesOnTheEdgesInPlaceOfThoseThroughTheOpening) {
+  CROpening* p = AddOpening(2, 1, false);
+  p->m_nVariant = 0;
+  p->m_bMoveToEdges = true;
+  CRTruss* pLeft = m_trusses[3];
+  m_doc.vRecalc(kRecalcLoads);
+  const std::vector<CRTruss*> commons = Trussses(0, 0);
+  ASSERT_EQ(commons.size(), 19u) << "two trusses through the opening went, two copies came";
+  std::vector<CRTruss*> doubled;
+  for (CRTruss* t : commons)
+    if (t->m_nPlies == 2) doubled.push_back(t);
+  ASSERT_EQ(doubled.size(), 2u);
+  std::sort(doubled.begin(), doubled.end(), [](CRTruss* a, CRTruss* b) { return a->m_pntEnd[0].x < b->m_pntEnd[0].x; });
+  EXPECT_NEAR(doubled[0]->m_pntEnd[0].x, 2850, 1e-6) << "on the left edge";
+  EXPECT_NEAR(doubled[1]->m_pntEnd[0].x, 3750, 1e-6) << "on the right edge";
+  // Running the way of their edges, the left one lies on its face 0 line and the right on its face 2 line.
+  EXPECT_EQ(doubled[0]->m_nRefLine, 0);
+  EXPECT_EQ(doubled[1]->m_nRefLine, 2);
+  ASSERT_EQ(doubled[0]->m_aInfill.GetSize(), 1) << "an infill between them";
+  EXPECT_EQ(pLeft->m_nPlies, 1) << "the truss beside stays single";
+  // Recalculating again finds the doubled trusses on the edges and adds nothing.
+  m_doc.vRecalc(kRecalcLoads);
+  EXPECT_EQ(Trussses(0, 0).size(), 19u);
+  EXPECT_EQ(doubled[0]->m_aInfill.GetSize(), 1);
+}
+
+TEST(OpeningTrimCasesTest, OpeningsThatMayNotTouchTheTrussesLeaveThemAsTheyAre) {
+  struct Case {
+    const char* pszWhat;
+    std::function<void(CTrussedRoof&, CROpening&)> set;
+  };
+  const Case cases[] = {
+      {"no trimming", [](CTrussedRoof&, CROpening& o) { o.bSetTrimsTrusses(false); }},
+      {"off the roof", [](CTrussedRoof&, CROpening& o) { o.vMove(20000, 0); }},
+      {"a girder through it", [](CTrussedRoof& r, CROpening&) { r.trusses[4]->m_bGirder = true; }},
+      {"the double method's variant that does nothing",
+       [](CTrussedRoof&, CROpening& o) {
+         o.m_nMethod = 1;
+         o.m_nVariant = 2;
+       }},
+      {"a later opening beside it treats both",
+       [](CTrussedRoof& r, CROpening& o) {
+         auto* p = new CROpening(CGPoint(3750, 2000), 0);
+         p->m_nSide = 2;
+         p->m_nMethod = 1;
+         p->m_nVariant = 2;
+         p->m_dWidth = 500;
+         p->m_dLength = 1000;
+         p->vBuildOutline();
+         p->vAdd(&r.doc);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CTrussedRoof roof;
+    CROpening* p = roof.AddOpening(2, 0, true);
+    c.set(roof, *p);
+    const int nBefore = roof.doc.pGetTrussAr()->GetSize();
+    roof.doc.vRecalc(kRecalcLoads);
+    EXPECT_EQ(roof.doc.pGetTrussAr()->GetSize(), nBefore);
+    EXPECT_NEAR(roof.trusses[4]->m_pntEnd[1].y, 6000, 1e-9);
+  }
+}
+
+}  // namespace
