@@ -2,7 +2,11 @@
 
 #include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
+#include "building/cmd_collect.h"
+#include "building/cmd_mark_order.h"
 #include "building/cmd_plane_macro.h"
+#include "building/cmd_truss.h"
+#include "building/cmd_truss_rows.h"
 #include "building/cmd_wall.h"
 #include "building/cmd_wall_macro.h"
 #include "commands/engine.h"
@@ -16,4 +20,8 @@ void vInstallBuildingCommands() {
   vAddWallMacroCommand(GetCommandEngine().ExtendCommands());
   vAddWallCommand(GetCommandEngine().ExtendCommands());
   vAddAutoBracingCommand(GetCommandEngine().ExtendCommands());
+  vAddTrussRowCommands(GetCommandEngine().ExtendCommands());
+  vAddTrussCommands(GetCommandEngine().ExtendCommands());
+  vAddCollectCommand(GetCommandEngine().ExtendCommands());
+  vAddMarkOrderCommand(GetCommandEngine().ExtendCommands());
 }
