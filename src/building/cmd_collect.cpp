@@ -10,8 +10,8 @@
 #include "document/doc_frames.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
-#include "geometry/rect.h"
 #include "exchange/kbp_order.h"
+#include "geometry/rect.h"
 #include "marks/mark_lookup.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
@@ -75,6 +75,57 @@ void vCollectToReference(CVogDoc& doc, const CRTruss& reference, const CObArray&
   }
 }
 
+void vDrawTrussInViews(CRTruss* pTruss, short nMode) {
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pTruss || !pLink || !pDoc) return;
+  pLink->vForEachPlanView(pDoc, [&](CDC& dc, const CRDrawView& view) {
+    CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+    pTruss->vDraw(&dc, &ctx, nMode, 0);
+  });
+}
+
+bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown, const CRTruss* pReference) {
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  CRPntBuffer* b = pBuffer();
+  if (!pSel || !b) return false;
+  if (ev.bPressed) {
+    pntDown = ev.pnt;
+    command.vStartBand(ev.pnt);
+    return false;
+  }
+  const CGPoint pntUp = ev.pnt;
+  command.vStopBand();
+  if (bApartInPixels(pntDown, pntUp)) {
+    const CGRect rect(CGPoint(std::min(pntDown.x, pntUp.x), std::min(pntDown.y, pntUp.y)),
+                      CGPoint(std::max(pntDown.x, pntUp.x), std::max(pntDown.y, pntUp.y)));
+    const int nMode = pntUp.x < pntDown.x ? 1 : 0;
+    b->vAddKind(kTrussKind);
+    CObArray removed, added;
+    b->bSelectInRect(nMode, rect, *pSel, removed, added, true);
+    b->vClearKinds();
+    if (const int n = pReference ? pSel->Find(pReference) : -1; n >= 0) pSel->vRemoveAt(n);
+    for (CObject* o : added)
+      if (o != pReference) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kModeSelected);
+    for (CObject* o : removed) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kModeNormal);
+    return added.GetSize() > 0 || removed.GetSize() > 0;
+  }
+  CRObject* pObj = nullptr;
+  short nCode = 0;
+  if (!b->bPickObjAt(pntUp, false, pObj, nCode) || nCode != kClassTruss || pObj == pReference) return false;
+  auto* pTruss = dynamic_cast<CRTruss*>(pObj);
+  if (!pTruss) return false;
+  if (pSel->Find(pTruss) < 0) {
+    pSel->Add(pTruss);
+    vDrawTrussInViews(pTruss, kModeSelected);
+  } else {
+    pSel->vRemoveAt(pSel->Find(pTruss));
+    vDrawTrussInViews(pTruss, kModeNormal);
+  }
+  return true;
+}
+
 CRCmdCollect::CRCmdCollect(UINT nID) : CRCmdSel(nID) {
   m_nID = nID;
   m_pRefTruss = nullptr;
@@ -87,15 +138,7 @@ CRCmdCollect::CRCmdCollect(UINT nID) : CRCmdSel(nID) {
   vDo();
 }
 
-void CRCmdCollect::vDrawTruss(CRTruss* pTruss, short nMode) const {
-  CRViewLink* pLink = TRService<CRViewLink>::Get();
-  CVogDoc* pDoc = pGetCommandDoc();
-  if (!pTruss || !pLink || !pDoc) return;
-  pLink->vForEachPlanView(pDoc, [&](CDC& dc, const CRDrawView& view) {
-    CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
-    pTruss->vDraw(&dc, &ctx, nMode, 0);
-  });
-}
+void CRCmdCollect::vDrawTruss(CRTruss* pTruss, short nMode) const { vDrawTrussInViews(pTruss, nMode); }
 
 bool CRCmdCollect::bMayPick(CRObject* pObj) { return pObj != m_pRefTruss; }
 bool CRCmdCollect::bMayDelete(CRObject* pObj) { return pObj != m_pRefTruss; }
@@ -129,46 +172,7 @@ void CRCmdCollect::vDo() {
   }
 }
 
-void CRCmdCollect::vPickTrusses(const CRInputEvent& ev) {
-  CVogDoc* pDoc = pGetCommandDoc();
-  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  CRPntBuffer* b = pBuffer();
-  if (!pSel || !b) return;
-  if (ev.bPressed) {
-    m_pntDown = ev.pnt;
-    m_pntUp = ev.pnt;
-    vStartBand(ev.pnt);
-    return;
-  }
-  m_pntUp = ev.pnt;
-  vStopBand();
-  if (bApartInPixels(m_pntDown, m_pntUp)) {
-    const CGRect rect(CGPoint(std::min(m_pntDown.x, m_pntUp.x), std::min(m_pntDown.y, m_pntUp.y)),
-                      CGPoint(std::max(m_pntDown.x, m_pntUp.x), std::max(m_pntDown.y, m_pntUp.y)));
-    const int nMode = m_pntUp.x < m_pntDown.x ? 1 : 0;
-    b->vAddKind(kTrussKind);
-    CObArray removed, added;
-    b->bSelectInRect(nMode, rect, *pSel, removed, added, true);
-    b->vClearKinds();
-    if (const int n = m_pRefTruss ? pSel->Find(m_pRefTruss) : -1; n >= 0) pSel->vRemoveAt(n);
-    for (CObject* o : added)
-      if (o != m_pRefTruss) vDrawTruss(dynamic_cast<CRTruss*>(o), kModeSelected);
-    for (CObject* o : removed) vDrawTruss(dynamic_cast<CRTruss*>(o), kModeNormal);
-    return;
-  }
-  CRObject* pObj = nullptr;
-  short nCode = 0;
-  if (!b->bPickObjAt(m_pntUp, false, pObj, nCode) || nCode != kClassTruss || pObj == m_pRefTruss) return;
-  auto* pTruss = dynamic_cast<CRTruss*>(pObj);
-  if (!pTruss) return;
-  if (pSel->Find(pTruss) < 0) {
-    pSel->Add(pTruss);
-    vDrawTruss(pTruss, kModeSelected);
-  } else {
-    pSel->vRemoveAt(pSel->Find(pTruss));
-    vDrawTruss(pTruss, kModeNormal);
-  }
-}
+void CRCmdCollect::vPickTrusses(const CRInputEvent& ev) { bPickTrussStep(*this, ev, m_pntDown, m_pRefTruss); }
 
 void CRCmdCollect::vOnReturn() {
   CVogDoc* pDoc = pGetCommandDoc();
@@ -204,7 +208,8 @@ void CRCmdCollect::vOnEscape() {
 }
 
 void CRCmdCollect::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  if (m_nStep >= static_cast<short>(EStep::kTargets) && m_pRefTruss && pCtx) m_pRefTruss->vDraw(pDC, pCtx, kModeReference, 0);
+  if (m_nStep >= static_cast<short>(EStep::kTargets) && m_pRefTruss && pCtx)
+    m_pRefTruss->vDraw(pDC, pCtx, kModeReference, 0);
   CRCommand::vDraw(pDC, pCtx);
 }
 
@@ -231,8 +236,7 @@ void vAddCollectCommand(CRCommandTable& table) {
   table.vAdd(
       ID_CMD_COLLECT,
       [](const CRInputEvent& ev) {
-        if (auto* p = dynamic_cast<CRCmdCollect*>(GetCommandEngine().pGetCommand()); p && p->nGetID() == ev.nID)
-          return;
+        if (auto* p = dynamic_cast<CRCmdCollect*>(GetCommandEngine().pGetCommand()); p && p->nGetID() == ev.nID) return;
         GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdCollect(ev.nID); });
       },
       &bHasCommandDoc, &bIsCurrentCommand);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "commands/cmd_sel.h"
+#include "platform/collections.h"
 
 class CRCommandTable;
 class CRTruss;
@@ -26,6 +27,14 @@ enum : UINT {
 // definition records shared by a mark; its centre-to-centre spacing unless
 // common setting 100 is set.
 void vCollectToReference(CVogDoc& doc, const CRTruss& reference, const CObArray& trusses);
+
+// The truss-picking step of the commands that pick trusses: a press starts
+// the window band; a release picks by window (crossing when dragged right to
+// left) or toggles the truss clicked. The reference, when given, never joins
+// the selection. True when the selection changed.
+bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown, const CRTruss* pReference);
+// Draws a truss in a drawing mode in every plan view of the document.
+void vDrawTrussInViews(CRTruss* pTruss, short nMode);
 
 class CRCmdCollect : public CRCmdSel {
   DECLARE_DYNAMIC(CRCmdCollect)

@@ -65,7 +65,7 @@ bool bCanShiftMarks(CVogDoc& doc, const CStringArray& oldMarks, const CStringArr
 }
 
 CString sNextMark(const CString& sMark) {
-  const std::string s = sMark.GetString();
+  const std::string s = sMark.c_str();
   // The last run of digits.
   int nEnd = static_cast<int>(s.size());
   while (nEnd > 0 && !std::isdigit(static_cast<unsigned char>(s[static_cast<size_t>(nEnd - 1)]))) --nEnd;
@@ -73,7 +73,9 @@ CString sNextMark(const CString& sMark) {
     int nStart = nEnd;
     while (nStart > 0 && std::isdigit(static_cast<unsigned char>(s[static_cast<size_t>(nStart - 1)]))) --nStart;
     const long long n = std::stoll(s.substr(static_cast<size_t>(nStart), static_cast<size_t>(nEnd - nStart)));
-    return CString((s.substr(0, static_cast<size_t>(nStart)) + std::to_string(n + 1) + s.substr(static_cast<size_t>(nEnd))).c_str());
+    return CString(
+        (s.substr(0, static_cast<size_t>(nStart)) + std::to_string(n + 1) + s.substr(static_cast<size_t>(nEnd)))
+            .c_str());
   }
   std::string t = s;
   if (t.empty()) return CString("a");
@@ -222,7 +224,7 @@ void CRCmdLittOrder::vOnReturn() {
     if (bCanShiftMarks(*pDoc, m_asOldMarks, m_asNewMarks))
       bCheckTrussFiles(*pDoc, m_asOldMarks, m_asNewMarks);
     else
-      nMessageBox(IDS_MARK_ORDER_REFUSED, MB_OK | MB_ICONEXCLAMATION);
+      nMessageBox(IDS_MARK_ORDER_REFUSED, MB_OK | MB_ICONWARNING);
   }
   pDoc->vRecalc(kRecalcLoads);
   m_asOldMarks.RemoveAll();

@@ -17,6 +17,7 @@
 #include "marks/split_marks.h"
 #include "model/command_ids.h"
 #include "model/point_buffer.h"
+#include "platform/keys.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -402,11 +403,11 @@ void CRCmdTruss::vAfterLastTruss() {
       vDrawArrow();
       vRemoveBarControls();
       if (CVogView* pView = pActivePlanView(); pView && Link())
-        Link()->vSetInput(pView,
-                          new CRInpCombo2(IDS_TRUSS_PROMPT_CROSSED,
-                                          {IDS_TRUSS_CROSSED_KEEP, IDS_TRUSS_CROSSED_ADJUST, IDS_TRUSS_CROSSED_SPLIT}, 1,
-                                          100, 120),
-                          true);
+        Link()->vSetInput(
+            pView,
+            new CRInpCombo2(IDS_TRUSS_PROMPT_CROSSED,
+                            {IDS_TRUSS_CROSSED_KEEP, IDS_TRUSS_CROSSED_ADJUST, IDS_TRUSS_CROSSED_SPLIT}, 1, 100, 120),
+            true);
       vSetUndoAllowed(false);
       vGoTo(EStep::kCrossed);
       return;

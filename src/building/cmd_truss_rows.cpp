@@ -214,8 +214,7 @@ void CRCmdTCAnt::vDo() {
       const CRInputEvent& ev = LastEvent();
       if (ev.bClicked) {
         if (m_bArrowShown) vDrawDirection();
-        const double a = dynamic_cast<CRTruss*>(m_pModel) ? static_cast<CRTruss*>(m_pModel)->dGetAngle()
-                                                          : m_pModel->dGetAngle();
+        const double a = m_pModel->dGetAngle();
         m_dAngle = bOnLeftSide(ev.pnt) ? a + 90 : a - 90;
         vDrawDirection();
       }
@@ -344,6 +343,8 @@ CRCmdTCWork::CRCmdTCWork(CRTruss* pModel, UINT nID, UINT nSpacingPrompt, int nCo
   m_nStep = 0;
 }
 
+bool CRCmdTCWork::bMayPick(CRObject* pObj) { return !m_pModel || pObj != static_cast<CRObject*>(m_pModel); }
+
 bool CRCmdTCWork::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN; }
 
 void CRCmdTCWork::vDo() {
@@ -367,10 +368,11 @@ void CRCmdTCWork::vDo() {
       if (pView && Link()) {
         m_pntSavedInsert = Link()->InsertPnt(pView);
         Link()->InsertPnt(pView) = m_pntWork;
-        Link()->vSetInput(pView,
-                          new CRInpCombo(IDS_ROW_PROMPT_END_TRUSS, {IDS_ROW_CHOICE_END_TRUSS, IDS_ROW_CHOICE_NO_END_TRUSS},
-                                         nPreselect(), 50, m_nComboHeight),
-                          true);
+        Link()->vSetInput(
+            pView,
+            new CRInpCombo(IDS_ROW_PROMPT_END_TRUSS, {IDS_ROW_CHOICE_END_TRUSS, IDS_ROW_CHOICE_NO_END_TRUSS},
+                           nPreselect(), 50, m_nComboHeight),
+            true);
       }
       vGoTo(EStep::kChoice);
       return;
@@ -516,9 +518,7 @@ void CRCmdTCArea::vCreateCopies() {
   vFinishCopies(-1);
 }
 
-CRCmdTCDist::CRCmdTCDist(CRTruss* pModel) : CRCmdTCWork(pModel, ID_TC_DIST, IDS_ROW_PROMPT_DIST_SPACING, 50) {
-  vDo();
-}
+CRCmdTCDist::CRCmdTCDist(CRTruss* pModel) : CRCmdTCWork(pModel, ID_TC_DIST, IDS_ROW_PROMPT_DIST_SPACING, 50) { vDo(); }
 
 bool CRCmdTCDist::bInUse(UINT nID) const { return CRCmdTCWork::bInUse(nID) || nID == ID_CMD_TOGGLE; }
 

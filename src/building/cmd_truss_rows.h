@@ -12,6 +12,7 @@
 
 #include "commands/command.h"
 #include "geometry/point.h"
+#include "geometry/point_array.h"
 #include "platform/collections.h"
 
 class CObArray;
@@ -104,7 +105,7 @@ class CRCmdTCWork : public CRCommand {
   bool bInUse(UINT nID) const override;
   void vBeforeReload() override;
   void vAfterReload() override;
-  bool bMayPick(CRObject* pObj) override { return pObj != reinterpret_cast<CRObject*>(m_pModel); }
+  bool bMayPick(CRObject* pObj) override;
 
   virtual void vCreateCopies() = 0;
   // The choice offered first at the work point: 0 a truss there, 1 none.

@@ -1,10 +1,11 @@
 #include "building/truss_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "platform/collections.h"
-#include "document/vogdoc.h"
 #include "truss/truss.h"
 #include "walls/wall.h"
 

@@ -30,7 +30,9 @@ class TrussCommandTest : public cmdtest::CommandHarness {
     Post(nID);
     Run();
     ASSERT_NE(Trusses(), nullptr);
-    if (nMain >= 0) ASSERT_TRUE(Trusses()->bSelectType(Formats().nGetTypeIndex(nMain, nSub)));
+    if (nMain >= 0) {
+      ASSERT_TRUE(Trusses()->bSelectType(Formats().nGetTypeIndex(nMain, nSub)));
+    }
   }
   CRCmdTruss* Trusses() const { return dynamic_cast<CRCmdTruss*>(Cmd()); }
   void vPoint(double x, double y) {
@@ -70,7 +72,9 @@ TEST_F(TrussCommandTest, EachIdOffersItsOwnTypes) {
     const auto [g, e] = kind(floor[i]);
     EXPECT_TRUE(g == 10 || bIsFloorType(g, e)) << g << "/" << e;
   }
-  if (Formats().bIsActive(2, 1)) EXPECT_EQ(kind(floor.back()), std::make_pair(short(2), short(1)));
+  if (Formats().bIsActive(2, 1)) {
+    EXPECT_EQ(kind(floor.back()), std::make_pair(short(2), short(1)));
+  }
   for (int n : panels) EXPECT_EQ(kind(n).first, 9);
 }
 

@@ -1,12 +1,14 @@
 // A house built from nothing through the building commands alone, driven by
 // keys and clicks on the plan view: four walls, the automatic hip roof, one
-// truss and a row of copies at 600; the same walls and trusses as a macro
-// file builds them.
+// truss, a row of copies at 600 and the middle truss made a definition of its
+// own (the girder's mark); the same walls and trusses as a macro file builds
+// them.
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "building/cmd_new_mark.h"
 #include "building/cmd_truss.h"
 #include "building/cmd_wall.h"
 #include "commands/harness.h"
@@ -121,6 +123,20 @@ TEST_F(HouseFromCommandsTest, TheDrawnHouseEqualsTheMacroHouse) {
   Run();
   vTypeValue(18);
   ASSERT_EQ(Doc().pGetTrussAr()->GetSize(), 19);
+
+  // The truss over the middle becomes a definition of its own, G1, picked with the mouse.
+  Redraw();
+  Post(ID_CMD_NEW_MARK);
+  Run();
+  auto* pNewMark = dynamic_cast<CRCmdUnique*>(Cmd());
+  ASSERT_NE(pNewMark, nullptr);
+  Click(CGPoint(4800, 4000));
+  Run();
+  ASSERT_EQ(Sel().GetSize(), 1);
+  pNewMark->vSetMarkText("G1");
+  Enter();
+  Run();
+  vEscape();
 
   // The same house from the macro file.
   CVogDoc built;

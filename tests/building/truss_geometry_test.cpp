@@ -177,8 +177,8 @@ TEST(RoundSpacing, SpacingsAreBroughtToWholeMultiples) {
     double dRounded;
   };
   const Case cases[] = {
-      {612.3, 7, 650}, {600.5, 7, 600}, {600.95, 7, 650}, {485.5, 7, 500},
-      {612.3, 15, 620}, {600.5, 15, 600}, {49.0, 7, 50},  {0.5, 7, 0},
+      {612.3, 7, 650},  {600.5, 7, 600},  {600.95, 7, 650}, {485.5, 7, 500},
+      {612.3, 15, 620}, {600.5, 15, 600}, {49.0, 7, 50},    {0.5, 7, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(dRoundSpacing(c.x, c.nCode), c.dRounded) << c.x << " " << c.nCode;
 }

@@ -4,6 +4,7 @@
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_collect.h"
 #include "building/cmd_mark_order.h"
+#include "building/cmd_new_mark.h"
 #include "building/cmd_plane_macro.h"
 #include "building/cmd_truss.h"
 #include "building/cmd_truss_rows.h"
@@ -24,4 +25,5 @@ void vInstallBuildingCommands() {
   vAddTrussCommands(GetCommandEngine().ExtendCommands());
   vAddCollectCommand(GetCommandEngine().ExtendCommands());
   vAddMarkOrderCommand(GetCommandEngine().ExtendCommands());
+  vAddNewMarkCommand(GetCommandEngine().ExtendCommands());
 }
