@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/command_host.h"
 #include "commands/harness.h"
 #include "model/obarray.h"
 #include "truss/truss.h"
@@ -26,12 +27,8 @@ class TrussRowTest : public cmdtest::CommandHarness {
     m_pModel->vSetEnd(0, CGPoint(0, 0));
     m_pModel->vSetEnd(1, CGPoint(0, 8000));
     m_pModel->vAdd(&Doc());
-    m_sel.Add(m_pModel);
-    Doc().m_pSelection = &m_sel;
-  }
-  void TearDown() override {
-    Doc().m_pSelection = nullptr;
-    CommandHarness::TearDown();
+    if (!Doc().m_pSelection) vSetDocSelection(&Doc(), new CRSelAr);
+    Sel().Add(m_pModel);
   }
   void vValue(double d, bool bClicked = false, const CGPoint& pnt = CGPoint()) {
     CRInputEvent ev = CRInputEvent::Value(ID_CMD_RETURN, CString::Formatted("%g", d), d);
@@ -65,14 +62,13 @@ class TrussRowTest : public cmdtest::CommandHarness {
   }
 
   CRTruss* m_pModel = nullptr;
-  CRSelAr m_sel;
 };
 
 TEST_F(TrussRowTest, CopiesByCountGoToTheClickedSide) {
   Post(ID_TC_ANT);
   Run();
   ASSERT_NE(dynamic_cast<CRCmdTCAnt*>(Cmd()), nullptr);
-  EXPECT_EQ(m_sel.GetSize(), 0);  // the model left the selection
+  EXPECT_EQ(Sel().GetSize(), 0);  // the model left the selection
   // A click right of the model (which points up) sends the row that way.
   vValue(600, true, CGPoint(900, 4000));
   vValue(3);
@@ -101,7 +97,7 @@ TEST_F(TrussRowTest, AreaRowsFillUpToTheWorkPoint) {
   vValue(600);
   vPoint(2000, 4000);
   vValue(0);  // a truss at the work point
-  EXPECT_EQ(Cmd() == nullptr || dynamic_cast<CRCmdTCArea*>(Cmd()) == nullptr, true);
+  EXPECT_EQ(dynamic_cast<CRCmdTCArea*>(Cmd()), nullptr);
   vExpectXs(CopyXs(), {600, 1200, 1800, 2000});
 }
 
@@ -118,11 +114,9 @@ TEST_F(TrussRowTest, DistanceRowsShareTheLengthEvenly) {
 }
 
 TEST_F(TrussRowTest, WithoutAModelTheRowCommandsAreGreyed) {
-  Doc().m_pSelection = nullptr;
-  CRSelAr empty;
-  Doc().m_pSelection = &empty;
+  for (UINT nID : {ID_TC_ANT, ID_TC_AREA, ID_TC_DIST}) EXPECT_TRUE(Engine().bIsEnabled(nID)) << nID;
+  Sel().RemoveAll();
   for (UINT nID : {ID_TC_ANT, ID_TC_AREA, ID_TC_DIST}) EXPECT_FALSE(Engine().bIsEnabled(nID)) << nID;
-  Doc().m_pSelection = &m_sel;
 }
 
 }  // namespace
