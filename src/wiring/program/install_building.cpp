@@ -6,6 +6,7 @@
 #include "building/cmd_mark_order.h"
 #include "building/cmd_new_mark.h"
 #include "building/cmd_plane_macro.h"
+#include "building/cmd_roof_pitch.h"
 #include "building/cmd_truss.h"
 #include "building/cmd_truss_rows.h"
 #include "building/cmd_wall.h"
@@ -26,4 +27,5 @@ void vInstallBuildingCommands() {
   vAddCollectCommand(GetCommandEngine().ExtendCommands());
   vAddMarkOrderCommand(GetCommandEngine().ExtendCommands());
   vAddNewMarkCommand(GetCommandEngine().ExtendCommands());
+  vAddRoofPitchCommands(GetCommandEngine().ExtendCommands());
 }
