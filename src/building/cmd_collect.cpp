@@ -10,7 +10,6 @@
 #include "document/doc_frames.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
-#include "exchange/kbp_order.h"
 #include "geometry/rect.h"
 #include "marks/mark_lookup.h"
 #include "model/class_codes.h"
@@ -189,7 +188,7 @@ void CRCmdCollect::vOnReturn() {
   pDoc->vRecalc(kRecalcLoads);
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
   if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
-  if (CRKbpOrder* pOrder = pDoc->pGetKbpOrder()) pOrder->vRemoveUnknown(pDoc);
+  // The design-program name list is tidied once the project holds it as a record.
   vGoTo(EStep::kStart);
   GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
 }

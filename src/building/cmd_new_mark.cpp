@@ -14,7 +14,6 @@
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
-#include "exchange/kbp_order.h"
 #include "exchange/load_records.h"
 #include "marks/mark_lookup.h"
 #include "marks/split_marks.h"
@@ -185,7 +184,7 @@ void CRCmdUnique::vOnReturn() {
   pDoc->vRecalc(kRecalcAfterUndo);
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
   if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
-  if (CRKbpOrder* pOrder = pDoc->pGetKbpOrder()) pOrder->vRemoveUnknown(pDoc);
+  // The design-program name list is tidied once the project holds it as a record.
   vOnComboSelect();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -27,9 +28,19 @@ int nWallSideOfLine(const CRWall& wall, const CGPoint& a, const CGPoint& b) {
   if (bSamePlanPoint(a, b)) return 0;
   const double dLine = dGetDirection(a, b);
   if (!bParallel(dLine, wall.dGetAngle())) return 0;
-  const int nLayers = std::max(1, wall.nGetLayerCount());
-  for (int nLayer = -1; nLayer < nLayers; ++nLayer)
-    for (int nSide = 0; nSide < 2; ++nSide) {
+  // The whole wall's faces (its reference sides 0 and 2), then each layer's two faces.
+  struct Face {
+    int nLayer, nSide, nOther;
+  };
+  std::vector<Face> faces = {{-1, 0, 2}, {-1, 2, 0}};
+  for (int n = 0; n < wall.nGetLayerCount(); ++n) {
+    faces.push_back({n, 0, 1});
+    faces.push_back({n, 1, 0});
+  }
+  for (const Face& face : faces) {
+    {
+      const int nLayer = face.nLayer;
+      const int nSide = face.nSide;
       const CGPoint f0 = wall.pntFace(0, nSide, nLayer);
       const CGPoint f1 = wall.pntFace(1, nSide, nLayer);
       const bool bFaceOnLine = bPntOnSeg(a, b, f0, kOnLine) && bPntOnSeg(a, b, f1, kOnLine);
@@ -41,18 +52,19 @@ int nWallSideOfLine(const CRWall& wall, const CGPoint& a, const CGPoint& b) {
       CGPoint body = mid;
       if (mid.bSame2D(fm)) {
         // A face on the axis: the other face shows the body.
-        const CGPoint o0 = wall.pntFace(0, 1 - nSide, nLayer);
-        const CGPoint o1 = wall.pntFace(1, 1 - nSide, nLayer);
+        const CGPoint o0 = wall.pntFace(0, face.nOther, nLayer);
+        const CGPoint o1 = wall.pntFace(1, face.nOther, nLayer);
         body = CGPoint((o0.x + o1.x) / 2, (o0.y + o1.y) / 2);
       }
       return bIsOnPositiveSide(a, dLine, body) ? 1 : 2;
     }
+  }
   return 0;
 }
 
 bool bWallRunsAlong(const CRWall& wall, const CGPoint& a, const CGPoint& b) {
   if (bSamePlanPoint(a, b) || !bParallel(dGetDirection(a, b), wall.dGetAngle())) return false;
-  const double dTol = std::max(kOnLine, std::fabs(wall.pntFace(0, 0, -1).dDist2D(wall.pntFace(0, 1, -1))) / 2);
+  const double dTol = std::max(kOnLine, std::fabs(wall.pntFace(0, 0, -1).dDist2D(wall.pntFace(0, 2, -1))) / 2);
   CGPoint f;
   const CGPoint s = wall.PntStart;
   const CGPoint e = wall.PntEnd;

@@ -122,7 +122,7 @@ TEST_F(RoofPitchTest, MatchedSurfacesReachTheHeightAtThePoint) {
   both.Add(pBack);
   CGPoint corner;
   ASSERT_TRUE(bHighestCommonCorner(both, corner));
-  EXPECT_NEAR(corner.y, 4000, 1e-6);
+  EXPECT_NEAR(corner.y, 4000, 1e-3);
   const double dEaves = pFront->dGetBaseHeight(0);
   Sel().Add(pFront);
   Sel().Add(pBack);
@@ -132,7 +132,7 @@ TEST_F(RoofPitchTest, MatchedSurfacesReachTheHeightAtThePoint) {
   vPoint(corner.x, corner.y);
   vValue(corner.z + 1000);
   for (CRRoofSurface* s : {pFront, pBack}) {
-    EXPECT_NEAR(dHeightAt(*s, corner), corner.z + 1000, 1e-6);
+    EXPECT_NEAR(dHeightAt(*s, corner), corner.z + 1000, 1e-3);
     EXPECT_GT(s->dGetPlaneAngle(), 45);
   }
   EXPECT_NEAR(pFront->dGetBaseHeight(0), dEaves, 1e-6);

@@ -8,6 +8,7 @@
 
 #include "commands/command_host.h"
 #include "commands/harness.h"
+#include "document/numbered_settings.h"
 #include "model/obarray.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -98,7 +99,13 @@ TEST_F(TrussRowTest, AreaRowsFillUpToTheWorkPoint) {
   vPoint(2000, 4000);
   vValue(0);  // a truss at the work point
   EXPECT_EQ(dynamic_cast<CRCmdTCArea*>(Cmd()), nullptr);
-  vExpectXs(CopyXs(), {600, 1200, 1800, 2000});
+  // A workstation that centres the last copy before the end truss puts it
+  // halfway between the one before and the work point, less a quarter of
+  // the plan width (45 / 4).
+  if (nGetSetting(2, 21) != 0)
+    vExpectXs(CopyXs(), {600, 1200, 1588.75, 2000});
+  else
+    vExpectXs(CopyXs(), {600, 1200, 1800, 2000});
 }
 
 // 2450 with spacing 600 and the end truss: five steps of (2450 - 22.5) / 5 =
