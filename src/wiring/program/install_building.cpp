@@ -3,7 +3,13 @@
 #include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_opening.h"
+#include "building/cmd_collect.h"
+#include "building/cmd_mark_order.h"
+#include "building/cmd_new_mark.h"
 #include "building/cmd_plane_macro.h"
+#include "building/cmd_roof_pitch.h"
+#include "building/cmd_truss.h"
+#include "building/cmd_truss_rows.h"
 #include "building/cmd_wall.h"
 #include "building/cmd_wall_macro.h"
 #include "commands/engine.h"
@@ -18,4 +24,10 @@ void vInstallBuildingCommands() {
   vAddWallCommand(GetCommandEngine().ExtendCommands());
   vAddAutoBracingCommand(GetCommandEngine().ExtendCommands());
   vAddOpeningCommand(GetCommandEngine().ExtendCommands());
+  vAddTrussRowCommands(GetCommandEngine().ExtendCommands());
+  vAddTrussCommands(GetCommandEngine().ExtendCommands());
+  vAddCollectCommand(GetCommandEngine().ExtendCommands());
+  vAddMarkOrderCommand(GetCommandEngine().ExtendCommands());
+  vAddNewMarkCommand(GetCommandEngine().ExtendCommands());
+  vAddRoofPitchCommands(GetCommandEngine().ExtendCommands());
 }

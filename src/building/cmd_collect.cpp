@@ -1,0 +1,242 @@
+#include "building/cmd_collect.h"
+
+#include <cstdlib>
+
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/engine.h"
+#include "commands/inputs.h"
+#include "commands/plan_link.h"
+#include "document/doc_frames.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "geometry/rect.h"
+#include "marks/mark_lookup.h"
+#include "model/class_codes.h"
+#include "model/command_ids.h"
+#include "model/draw_context.h"
+#include "model/obarray.h"
+#include "model/point_buffer.h"
+#include "model/view_link.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+
+IMPLEMENT_DYNAMIC(CRCmdCollect, CRCmdSel)
+
+namespace {
+
+// The kind trusses record their primitives with.
+constexpr WORD kTrussKind = 10;
+// A release this many pixels or more from the press (in x or in y) is a window.
+constexpr int kDragPixels = 2;
+// Truss drawing modes: normal, selected, the reference of a collect command.
+constexpr short kModeNormal = 0;
+constexpr short kModeSelected = 1;
+constexpr short kModeReference = 6;
+// Common settings: the picked trusses keep their own spacing; truss groups are on.
+constexpr int kShortKeepSpacing = 100;
+constexpr int kShortTrussGroups = 254;
+constexpr int kKindPlain = 2;
+
+CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+
+CRPntBuffer* pBuffer() {
+  CVogView* pView = pActivePlanView();
+  return pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
+}
+
+bool bApartInPixels(const CGPoint& a, const CGPoint& b) {
+  CVogView* pView = pActivePlanView();
+  if (!pView || !Link()) return false;
+  const CPoint pa = Link()->ptPixelOf(pView, Link()->ptToScreen(pView, a));
+  const CPoint pb = Link()->ptPixelOf(pView, Link()->ptToScreen(pView, b));
+  return std::abs(pa.x - pb.x) >= kDragPixels || std::abs(pa.y - pb.y) >= kDragPixels;
+}
+
+}  // namespace
+
+void vCollectToReference(CVogDoc& doc, const CRTruss& reference, const CObArray& trusses) {
+  const CRCurrentDocScope scope(&doc);
+  const CString sMark = reference.m_sMark;
+  const bool bKeepSpacing = doc.nGetCommonShort(kShortKeepSpacing) != 0;
+  const bool bGroups = doc.nGetCommonShort(kShortTrussGroups) != 0;
+  for (CObject* o : trusses) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    if (!t || t == &reference) continue;
+    t->iSetMark(sMark);
+    t->vCopyDefinition(&reference);
+    if (!bKeepSpacing) t->m_dCC = reference.dGetCC();
+    if (bGroups)
+      if (CRTruss* u = pFindTrussByMarkInGroup(doc, sMark, t->m_nGroup); u && u != t) {
+        t->vLockQuantity(u->bQuantityLocked());
+        t->m_nQuantity = u->m_nQuantity;
+      }
+  }
+}
+
+void vDrawTrussInViews(CRTruss* pTruss, short nMode) {
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pTruss || !pLink || !pDoc) return;
+  pLink->vForEachPlanView(pDoc, [&](CDC& dc, const CRDrawView& view) {
+    CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+    pTruss->vDraw(&dc, &ctx, nMode, 0);
+  });
+}
+
+bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown, const CRTruss* pReference) {
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  CRPntBuffer* b = pBuffer();
+  if (!pSel || !b) return false;
+  if (ev.bPressed) {
+    pntDown = ev.pnt;
+    command.vStartBand(ev.pnt);
+    return false;
+  }
+  const CGPoint pntUp = ev.pnt;
+  command.vStopBand();
+  if (bApartInPixels(pntDown, pntUp)) {
+    const CGRect rect(CGPoint(std::min(pntDown.x, pntUp.x), std::min(pntDown.y, pntUp.y)),
+                      CGPoint(std::max(pntDown.x, pntUp.x), std::max(pntDown.y, pntUp.y)));
+    const int nMode = pntUp.x < pntDown.x ? 1 : 0;
+    b->vAddKind(kTrussKind);
+    CObArray removed, added;
+    b->bSelectInRect(nMode, rect, *pSel, removed, added, true);
+    b->vClearKinds();
+    if (const int n = pReference ? pSel->Find(pReference) : -1; n >= 0) pSel->vRemoveAt(n);
+    for (CObject* o : added)
+      if (o != pReference) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kModeSelected);
+    for (CObject* o : removed) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kModeNormal);
+    return added.GetSize() > 0 || removed.GetSize() > 0;
+  }
+  CRObject* pObj = nullptr;
+  short nCode = 0;
+  if (!b->bPickObjAt(pntUp, false, pObj, nCode) || nCode != kClassTruss || pObj == pReference) return false;
+  auto* pTruss = dynamic_cast<CRTruss*>(pObj);
+  if (!pTruss) return false;
+  if (pSel->Find(pTruss) < 0) {
+    pSel->Add(pTruss);
+    vDrawTrussInViews(pTruss, kModeSelected);
+  } else {
+    pSel->vRemoveAt(pSel->Find(pTruss));
+    vDrawTrussInViews(pTruss, kModeNormal);
+  }
+  return true;
+}
+
+CRCmdCollect::CRCmdCollect(UINT nID) : CRCmdSel(nID) {
+  m_nID = nID;
+  m_pRefTruss = nullptr;
+  m_bSnap = 0;
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get())
+    for (int nItem : {6, 10})
+      if (!pFrames->nGetActiveViewItem(nItem)) pFrames->bToggleActiveViewItem(nItem);
+  vShowTitle(nID);
+  m_nStep = 0;
+  vDo();
+}
+
+void CRCmdCollect::vDrawTruss(CRTruss* pTruss, short nMode) const { vDrawTrussInViews(pTruss, nMode); }
+
+bool CRCmdCollect::bMayPick(CRObject* pObj) { return pObj != m_pRefTruss; }
+bool CRCmdCollect::bMayDelete(CRObject* pObj) { return pObj != m_pRefTruss; }
+
+void CRCmdCollect::vDo() {
+  CVogView* pView = pActivePlanView();
+  switch (eGetStep<EStep>()) {
+    case EStep::kStart:
+      if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_COLLECT_PROMPT_REFERENCE, kKindPlain), true);
+      vGoTo(EStep::kReference);
+      return;
+    case EStep::kReference: {
+      CRPntBuffer* b = pBuffer();
+      if (!b) return;
+      b->vAddKind(kTrussKind);
+      CRObject* pObj = nullptr;
+      short nCode = 0;
+      const bool bFound = b->bFindObjAt(LastEvent().pnt, pObj, nCode);
+      b->vClearKinds();
+      auto* pTruss = bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
+      if (!pTruss) return;
+      m_pRefTruss = pTruss;
+      vDrawTruss(pTruss, kModeReference);
+      if (pView && Link()) Link()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vGoTo(EStep::kTargets);
+      return;
+    }
+    case EStep::kTargets:
+      vPickTrusses(LastEvent());
+      return;
+  }
+}
+
+void CRCmdCollect::vPickTrusses(const CRInputEvent& ev) { bPickTrussStep(*this, ev, m_pntDown, m_pRefTruss); }
+
+void CRCmdCollect::vOnReturn() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (eGetStep<EStep>() == EStep::kReference || !m_pRefTruss || !pDoc) return;
+  vAddUndo();
+  pDoc->vSetChanged();
+  CObArray picked;
+  if (pDoc->m_pSelection) pDoc->m_pSelection->vGetByCode(kClassTruss, &picked);
+  // Waits for the marks library's ladder numbering of the mark.
+  vCollectToReference(*pDoc, *m_pRefTruss, picked);
+  vDrawTruss(m_pRefTruss, kModeNormal);
+  m_pRefTruss = nullptr;
+  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  pDoc->vRecalc(kRecalcLoads);
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
+  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  // The design-program name list is tidied once the project holds it as a record.
+  vGoTo(EStep::kStart);
+  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+}
+
+void CRCmdCollect::vOnEscape() {
+  if (eGetStep<EStep>() == EStep::kReference) {
+    vEnd();
+    return;
+  }
+  vStopBand();
+  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  vDrawTruss(m_pRefTruss, kModeNormal);
+  m_pRefTruss = nullptr;
+  vGoTo(EStep::kStart);
+  vDo();
+}
+
+void CRCmdCollect::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (m_nStep >= static_cast<short>(EStep::kTargets) && m_pRefTruss && pCtx)
+    m_pRefTruss->vDraw(pDC, pCtx, kModeReference, 0);
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+void CRCmdCollect::vTerminate() {
+  if (CRPntBuffer* b = pBuffer()) b->vClearKinds();
+  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  if (m_pRefTruss && pActivePlanView()) vDrawTruss(m_pRefTruss, kModeNormal);
+  vStopBand();
+}
+
+void CRCmdCollect::vBeforeReload() { m_nRefTrussId = m_pRefTruss ? m_pRefTruss->m_nId : -1; }
+
+void CRCmdCollect::vAfterReload() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  m_pRefTruss = nullptr;
+  if (pDoc && m_nRefTrussId >= 0) m_pRefTruss = pFindTrussById(pDoc->pGetAllTrusses(), m_nRefTrussId);
+  if (!m_pRefTruss) {
+    vGoTo(EStep::kStart);
+    vDo();
+  }
+}
+
+void vAddCollectCommand(CRCommandTable& table) {
+  table.vAdd(
+      ID_CMD_COLLECT,
+      [](const CRInputEvent& ev) {
+        if (auto* p = dynamic_cast<CRCmdCollect*>(GetCommandEngine().pGetCommand()); p && p->nGetID() == ev.nID) return;
+        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdCollect(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+}

@@ -1,0 +1,70 @@
+// CRCmdCollect (32850) gathers trusses into one truss definition: the user
+// picks a reference truss, then picks other trusses by clicking them or by
+// dragging a window over them; Return gives every picked truss the
+// reference's mark and design data. Then the next reference.
+//
+// Its truss-picking step (a click toggles one truss, a window toggles the
+// trusses inside it; the reference never joins) is shared with the commands
+// that pick trusses after a reference.
+#pragma once
+
+#include "commands/cmd_sel.h"
+#include "platform/collections.h"
+
+class CRCommandTable;
+class CRTruss;
+class CVogDoc;
+
+// The command's menu id.
+enum : UINT { ID_CMD_COLLECT = 32850 };
+
+enum : UINT {
+  IDS_COLLECT_PROMPT_REFERENCE = 62450,
+  IDS_COLLECT_PROMPT_TARGETS = 62476,
+};
+
+// Gives every truss the reference's mark and design data: its kind and the
+// definition records shared by a mark; its centre-to-centre spacing unless
+// common setting 100 is set.
+void vCollectToReference(CVogDoc& doc, const CRTruss& reference, const CObArray& trusses);
+
+// The truss-picking step of the commands that pick trusses: a press starts
+// the window band; a release picks by window (crossing when dragged right to
+// left) or toggles the truss clicked. The reference, when given, never joins
+// the selection. True when the selection changed.
+bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown, const CRTruss* pReference);
+// Draws a truss in a drawing mode in every plan view of the document.
+void vDrawTrussInViews(CRTruss* pTruss, short nMode);
+
+class CRCmdCollect : public CRCmdSel {
+  DECLARE_DYNAMIC(CRCmdCollect)
+
+ public:
+  enum class EStep : short { kStart = 0, kReference = 1, kTargets = 2 };
+
+  explicit CRCmdCollect(UINT nID);
+
+  void vOnEscape() override;
+  void vOnReturn() override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID != ID_CMD_TOGGLE && nID != ID_CMD_STEP_BACK; }
+  void vBeforeReload() override;
+  void vAfterReload() override;
+  bool bMayPick(CRObject* pObj) override;
+  bool bMayDelete(CRObject* pObj) override;
+
+  // The shared truss-picking step: a press starts the window, a release
+  // picks by window or by click.
+  void vPickTrusses(const CRInputEvent& ev);
+
+  // Members, in order.
+  CRTruss* m_pRefTruss = nullptr;
+  int m_nRefTrussId = -1;
+
+ protected:
+  void vDrawTruss(CRTruss* pTruss, short nMode) const;
+};
+
+void vAddCollectCommand(CRCommandTable& table);

@@ -1,0 +1,243 @@
+#include "building/cmd_new_mark.h"
+
+#include "building/cmd_collect.h"
+#include "building/cmd_truss.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/engine.h"
+#include "commands/inputs.h"
+#include "commands/plan_link.h"
+#include "commands/tool_entry.h"
+#include "document/doc_frames.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "exchange/bracing_records.h"
+#include "exchange/dimensions.h"
+#include "exchange/formats.h"
+#include "exchange/load_records.h"
+#include "marks/mark_lookup.h"
+#include "marks/split_marks.h"
+#include "model/class_codes.h"
+#include "model/obarray.h"
+#include "platform/keys.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "truss/truss_services.h"
+
+IMPLEMENT_DYNAMIC(CRCmdUnique, CRCmdSel)
+
+namespace {
+
+constexpr int kComboWidth = 140;
+constexpr int kComboDrop = 250;
+constexpr int kMarkWidth = 50;
+// Common settings: the floor mode of the project, truss groups on.
+constexpr int kShortFloorMode = 245;
+constexpr int kShortTrussGroups = 254;
+
+CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+CRToolEntry* pBar() { return dynamic_cast<CRToolEntry*>(GetCommandHost().pGetCommandBar()); }
+
+}  // namespace
+
+void vMakeNewDefinition(CVogDoc& doc, const CObArray& trusses, const CString& sMarkIn, short nMain, short nSub) {
+  const CRCurrentDocScope scope(&doc);
+  CString sMark = sMarkIn;
+  if (CObArray* pAll = doc.pGetTrussAr()) sMark = sGetExistingMark(*pAll, sMarkIn);
+  const bool bGroups = doc.nGetCommonShort(kShortTrussGroups) != 0;
+  auto* pRecords = TRService<CRTrussRecordServices>::Get();
+  for (CObject* o : trusses) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    if (!t) continue;
+    if (bGroups)
+      if (CRTruss* u = pFindTrussByMarkInGroup(doc, sMark, t->m_nGroup); u && u != t) {
+        t->vLockQuantity(u->bQuantityLocked());
+        t->m_nQuantity = u->m_nQuantity;
+      }
+    t->iSetMark(sMark);
+    t->m_nMainType = nMain;
+    t->m_nSubType = nSub;
+    if (pRecords) {
+      const std::pair<CRRecordSlot*, CObject*> records[] = {{&t->m_Dimensions, doc.pGetDimensions()},
+                                                            {&t->m_Bracing, doc.pGetBracing()},
+                                                            {&t->m_DeadLoad, doc.pGetDeadLoad()},
+                                                            {&t->m_LiveLoad, doc.pGetLiveLoad()}};
+      for (const auto& [pSlot, pProject] : records)
+        if (pProject && !pSlot->bIsPending()) pRecords->vAssignDesignRecord(*pSlot->pGet(), *pProject);
+    }
+    t->vDeleteMembers();
+  }
+}
+
+CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
+  m_nID = nID;
+  m_bSnap = 0;
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get())
+    for (int nItem : {6, 10})
+      if (!pFrames->nGetActiveViewItem(nItem)) pFrames->bToggleActiveViewItem(nItem);
+  vShowTitle(nID);
+  CRFormats* f = pDoc ? pDoc->pGetFormats() : nullptr;
+  const bool bFloorMode = pDoc && pDoc->nGetCommonShort(kShortFloorMode) == 1;
+  if (CRToolEntry* p = pBar()) p->vShowCombo(1, kComboWidth, kComboDrop);
+  if (f) {
+    // Every group in order, floor types only in floor mode.
+    vGetOfferedTypes(*f, bFloorMode ? ID_PLACE_FLOOR_TRUSS : ID_PLACE_ROOF_TRUSS, m_aTypes);
+    for (int n : m_aTypes) {
+      short g = 0, e = 0;
+      f->nSplitTypeIndex(n, g, e);
+      if (CRToolEntry* p = pBar()) p->vAddComboString(f->sGetName(g, e));
+    }
+    int nProposed = f->nGetLastType(0);
+    short g = 0, e = 0;
+    f->nSplitTypeIndex(nProposed, g, e);
+    if (bFloorMode && !bIsFloorType(g, e)) nProposed = f->nGetTypeIndex(8, 0);
+    m_nSel = m_aTypes.empty() ? -1 : 0;
+    for (size_t i = 0; i < m_aTypes.size(); ++i)
+      if (m_aTypes[i] == nProposed) m_nSel = static_cast<int>(i);
+    if (CRToolEntry* p = pBar(); p && m_nSel >= 0) p->vSetComboSel(m_nSel);
+  }
+  if (CRToolEntry* p = pBar()) p->vShowEdit(1, kMarkWidth);
+  if (const int n = nGetChosenType(); n >= 0 && pDoc) vSetMarkText(sMakeMarkInDoc(*pDoc, n));
+  m_nStep = 0;
+  vDo();
+}
+
+int CRCmdUnique::nGetChosenType() const {
+  int n = m_nSel;
+  if (const CRToolEntry* p = pBar()) n = p->nGetComboSel();
+  if (n < 0 || n >= static_cast<int>(m_aTypes.size())) return -1;
+  return m_aTypes[static_cast<size_t>(n)];
+}
+
+bool CRCmdUnique::bSelectType(int nTypeIndex) {
+  for (size_t i = 0; i < m_aTypes.size(); ++i)
+    if (m_aTypes[i] == nTypeIndex) {
+      m_nSel = static_cast<int>(i);
+      if (CRToolEntry* p = pBar()) p->vSetComboSel(m_nSel);
+      vOnComboSelect();
+      return true;
+    }
+  return false;
+}
+
+CString CRCmdUnique::sGetMarkText() const {
+  if (const CRToolEntry* p = pBar()) return p->vGetEditText();
+  return m_sMark;
+}
+
+void CRCmdUnique::vSetMarkText(const CString& sMark) {
+  m_sMark = sMark;
+  if (CRToolEntry* p = pBar()) p->vSetEditText(sMark);
+}
+
+void CRCmdUnique::vOnComboSelect() {
+  if (const CRToolEntry* p = pBar()) m_nSel = p->nGetComboSel();
+  const int n = nGetChosenType();
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (n < 0 || !pDoc || !pDoc->pGetFormats()) return;
+  pDoc->pGetFormats()->vSetLastType(0, n);
+  vSetMarkText(sMakeMarkInDoc(*pDoc, n));
+}
+
+void CRCmdUnique::vDo() {
+  CVogView* pView = pActivePlanView();
+  switch (eGetStep<EStep>()) {
+    case EStep::kStart:
+      if (pView && Link()) Link()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vGoTo(EStep::kPick);
+      return;
+    case EStep::kPick: {
+      CVogDoc* pDoc = pGetCommandDoc();
+      CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+      if (!pSel) return;
+      const bool bWasEmpty = pSel->GetSize() == 0;
+      if (!bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr)) return;
+      if (pSel->GetSize() == 1 || (bWasEmpty && pSel->GetSize() > 0)) {
+        CObArray trusses;
+        pSel->vGetByCode(kClassTruss, &trusses);
+        auto* t = trusses.GetSize() > 0 ? dynamic_cast<CRTruss*>(trusses[0]) : nullptr;
+        if (t && pDoc->pGetFormats()) bSelectType(pDoc->pGetFormats()->nGetTypeIndex(t->m_nMainType, t->m_nSubType));
+      }
+      return;
+    }
+  }
+}
+
+void CRCmdUnique::vOnReturn() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return;
+  vAddUndo();
+  pDoc->vSetChanged();
+  const int nType = nGetChosenType();
+  if (nType < 0 || !pDoc->pGetFormats()) return;
+  short nMain = 0, nSub = 0;
+  pDoc->pGetFormats()->nSplitTypeIndex(nType, nMain, nSub);
+  CObArray picked;
+  if (pDoc->m_pSelection) pDoc->m_pSelection->vGetByCode(kClassTruss, &picked);
+  // The design files of the first picked truss are not copied to the new
+  // mark yet: that waits for the design-file copy of the marks library.
+  vMakeNewDefinition(*pDoc, picked, sGetMarkText(), nMain, nSub);
+  for (CObject* o : picked) static_cast<CRTruss*>(o)->vReadKbi(pDoc, true, 0);
+  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  pDoc->vRecalc(kRecalcLoads);
+  pDoc->vRecalc(kRecalcAfterUndo);
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
+  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  // The design-program name list is tidied once the project holds it as a record.
+  vOnComboSelect();
+}
+
+void CRCmdUnique::vOnTab(UINT, UINT, UINT) {
+  CRToolEntry* p = pBar();
+  CVogView* pView = pActivePlanView();
+  if (!p || !pView || !Link()) return;
+  const bool bBack = GetCommandHost().bIsKeyDown(VK_SHIFT);
+  if (p->bComboHasFocus()) {
+    if (bBack)
+      Link()->vSetFocus(pView);
+    else
+      p->vFocusEdit();
+  } else if (p->bEditHasFocus()) {
+    if (bBack)
+      p->vFocusCombo();
+    else
+      Link()->vSetFocus(pView);
+  } else if (bBack) {
+    p->vFocusEdit();
+  } else {
+    p->vFocusCombo();
+  }
+}
+
+void CRCmdUnique::vOnEscape() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (pDoc && pDoc->m_pSelection && pDoc->m_pSelection->GetSize() > 0) {
+    pDoc->m_pSelection->vDeselectAll();
+    if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+    vGoTo(EStep::kStart);
+    vDo();
+    return;
+  }
+  vEnd();
+}
+
+void CRCmdUnique::vTerminate() {
+  if (CRToolEntry* p = pBar()) {
+    p->vHideCombo();
+    p->vHideEdit();
+  }
+  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  if (eGetStep<EStep>() == EStep::kPick) GetCommandHost().vSetPrompt(CString());
+  vStopBand();
+}
+
+void vAddNewMarkCommand(CRCommandTable& table) {
+  table.vAdd(
+      ID_CMD_NEW_MARK,
+      [](const CRInputEvent& ev) {
+        if (auto* p = dynamic_cast<CRCmdUnique*>(GetCommandEngine().pGetCommand()); p && p->nGetID() == ev.nID) return;
+        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdUnique(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+}

@@ -1,0 +1,554 @@
+#include "building/cmd_truss.h"
+
+#include <cmath>
+
+#include "building/truss_geometry.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/engine.h"
+#include "commands/plan_link.h"
+#include "commands/tool_entry.h"
+#include "document/doc_frames.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "exchange/formats.h"
+#include "geometry/plane.h"
+#include "marks/split_marks.h"
+#include "model/command_ids.h"
+#include "model/point_buffer.h"
+#include "platform/keys.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "walls/wall.h"
+#include "walls/wall_services.h"
+
+IMPLEMENT_DYNAMIC(CRCmdTruss, CRCommand)
+
+// Off until the truss property sheet exists: a truss's properties answer 0
+// without it, which would remove every new truss as if the sheet were cancelled.
+int CRCmdTruss::s_bEditNewTrusses = 0;
+int CRCmdTruss::s_nLastWidthMain4 = 0;
+int CRCmdTruss::s_nLastWidthMain6 = 0;
+
+namespace {
+
+constexpr short kKindLength = 7;
+// Common reals: the height of wall panels (main type 9) and of main type 10.
+constexpr int kRealPanelHeight = 90;
+constexpr int kRealMain10Height = 99;
+// Display items of the trusses: wall panels, all others.
+constexpr int kItemWallPanels = 55;
+constexpr int kItemTrusses = 6;
+constexpr int kComboWidth = 140;
+constexpr int kComboDrop = 250;
+constexpr int kMarkWidth = 50;
+
+CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+
+// The program's command bar with its extra combo and text field; null without one.
+CRToolEntry* pBar() { return dynamic_cast<CRToolEntry*>(GetCommandHost().pGetCommandBar()); }
+
+void vSplitKind(CVogDoc* pDoc, int nIndex, short& nMain, short& nSub) {
+  nMain = nSub = -1;
+  CRFormats* f = pDoc ? pDoc->pGetFormats() : nullptr;
+  if (!f || nIndex < 0) return;
+  f->nSplitTypeIndex(nIndex, nMain, nSub);
+}
+
+int nFrameLayer(CVogDoc& doc) {
+  CObject* pShow = nullptr;
+  int* pLayer = nullptr;
+  vGetDocFrameSettings(doc, &pShow, &pLayer);
+  return pLayer ? *pLayer : 0;
+}
+
+// The truss is cut over the fire walls and cutting walls it crosses; true when pieces were made.
+bool bSplitOverWalls(CVogDoc& doc, CRTruss* pTruss) {
+  auto* pServices = TRService<CRWallTrussServices>::Get();
+  CRWallAr* pWalls = doc.pGetWallAr();
+  CObArray* pTrusses = doc.pGetTrussAr();
+  if (!pServices || !pWalls || !pTrusses || !pTruss) return false;
+  const int nBefore = pTrusses->GetSize();
+  for (int i = 0; i < pWalls->GetSize(); ++i) {
+    CRWall* w = pWalls->pGetAt(i);
+    if (w && (w->bIsFireWall() || w->bIsCutTruss())) pServices->vSplitTrussesOver(doc, *w);
+  }
+  return pTrusses->GetSize() != nBefore;
+}
+
+void vUpdateViews(CVogDoc& doc) {
+  doc.vUpdateExtents();
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+}
+
+}  // namespace
+
+bool bIsFloorType(short nMain, short nSub) {
+  return nMain == 8 || nMain == 10 || nMain == 11 || (nMain == 5 && nSub >= 15 && nSub <= 18);
+}
+
+int nGetTypeGroupOfCmd(UINT nID) { return nID == ID_PLACE_WALL_PANEL ? 9 : 5; }
+
+UINT nGetLastTypeSlot(UINT nID) {
+  if (nID == ID_PLACE_FLOOR_TRUSS) return 1;
+  if (nID == ID_PLACE_WALL_PANEL) return 2;
+  return 0;
+}
+
+namespace {
+
+void vFillGroup(const CRFormats& f, short nGroup, bool bFloor, std::vector<int>& out) {
+  constexpr short kGroupAll = 10;
+  for (short e = 0; e < f.nGetGroupSize(nGroup); ++e) {
+    if (!f.bIsActive(nGroup, e)) continue;
+    if (nGroup == 4 && (e == 1 || e == 2)) continue;
+    if (nGroup != kGroupAll && bIsFloorType(nGroup, e) != bFloor) continue;
+    out.push_back(f.nGetTypeIndex(nGroup, e));
+  }
+  if (nGroup == 2 && bFloor && f.nGetGroupSize(2) > 1) out.push_back(f.nGetTypeIndex(2, 1));
+}
+
+}  // namespace
+
+void vGetOfferedTypes(const CRFormats& formats, UINT nID, std::vector<int>& out) {
+  out.clear();
+  const bool bFloor = nID == ID_PLACE_FLOOR_TRUSS;
+  if (nID == ID_PLACE_ROOF_TRUSS || nID == ID_PLACE_FLOOR_TRUSS) {
+    vFillGroup(formats, 8, bFloor, out);
+    for (short g = 0; g < CRFormats::kGroups; ++g) {
+      if (g == 8 || (bFloor && g == 2)) continue;
+      vFillGroup(formats, g, bFloor, out);
+    }
+    if (bFloor) vFillGroup(formats, 2, bFloor, out);
+  } else {
+    vFillGroup(formats, static_cast<short>(nGetTypeGroupOfCmd(nID)), false, out);
+  }
+}
+
+// ---------------------------------------------------------------- CRInpCombo2
+
+bool CRInpCombo2::bOnLButtonUp(UINT nFlags, CPoint point) {
+  if (CVogView* pView = pActivePlanView(); pView && Link())
+    m_pntClick = Link()->pntToWorld(pView, Link()->ptLogicalOf(pView, point));
+  m_bClicked = true;
+  return CRInpCombo::bOnLButtonUp(nFlags, point);
+}
+
+// ---------------------------------------------------------------- CRCmdTruss
+
+CRCmdTruss::CRCmdTruss(UINT nID) {
+  m_nID = nID;
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
+    const int nItem = nID == ID_PLACE_WALL_PANEL ? kItemWallPanels : kItemTrusses;
+    if (!pFrames->nGetActiveViewItem(nItem)) {
+      pFrames->bToggleActiveViewItem(nItem);
+      if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+    }
+  }
+  vShowTitle(nID);
+  vAddBarControls();
+  m_nStep = 0;
+  m_pToggle = &s_bEditNewTrusses;
+  vDo();
+}
+
+CRCmdTruss::~CRCmdTruss() = default;
+
+CVogDoc* CRCmdTruss::pDoc() const { return pGetCommandDoc(); }
+
+void CRCmdTruss::vAddBarControls() {
+  if (CRToolEntry* pBar = ::pBar()) {
+    pBar->vShowCombo(1, kComboWidth, kComboDrop);
+    pBar->vShowEdit(1, kMarkWidth);
+  }
+  vRefresh();
+}
+
+void CRCmdTruss::vRemoveBarControls() {
+  if (CRToolEntry* pBar = ::pBar()) {
+    pBar->vHideCombo();
+    pBar->vHideEdit();
+  }
+}
+
+void CRCmdTruss::vRefresh() {
+  CVogDoc* p = pDoc();
+  CRFormats* f = p ? p->pGetFormats() : nullptr;
+  m_aTypes.clear();
+  m_nSel = -1;
+  CRToolEntry* pBar = ::pBar();
+  if (pBar) {
+    pBar->vShowCombo(1, kComboWidth, kComboDrop);
+    if (QComboBox* pCombo = pBar->pGetCombo()) pCombo->clear();
+  }
+  if (!f) return;
+  vGetOfferedTypes(*f, m_nID, m_aTypes);
+  for (int n : m_aTypes) {
+    short g = 0, e = 0;
+    f->nSplitTypeIndex(n, g, e);
+    if (pBar) pBar->vAddComboString(f->sGetName(g, e));
+  }
+  if (m_aTypes.empty()) return;
+  const int nLast = f->nGetLastType(nGetLastTypeSlot(m_nID));
+  m_nSel = 0;
+  for (size_t i = 0; i < m_aTypes.size(); ++i)
+    if (m_aTypes[i] == nLast) m_nSel = static_cast<int>(i);
+  if (pBar) pBar->vSetComboSel(m_nSel);
+  vSetMarkText(sMakeMarkInDoc(*p, m_aTypes[static_cast<size_t>(m_nSel)]));
+}
+
+int CRCmdTruss::nGetBarComboType() const {
+  int n = m_nSel;
+  if (const CRToolEntry* pBar = ::pBar()) n = pBar->nGetComboSel();
+  if (n < 0 || n >= static_cast<int>(m_aTypes.size())) return -1;
+  return m_aTypes[static_cast<size_t>(n)];
+}
+
+bool CRCmdTruss::bSelectType(int nTypeIndex) {
+  for (size_t i = 0; i < m_aTypes.size(); ++i)
+    if (m_aTypes[i] == nTypeIndex) {
+      m_nSel = static_cast<int>(i);
+      if (CRToolEntry* pBar = ::pBar()) pBar->vSetComboSel(m_nSel);
+      vOnComboSelect();
+      return true;
+    }
+  return false;
+}
+
+CString CRCmdTruss::sGetMarkText() const {
+  if (const CRToolEntry* pBar = ::pBar()) return pBar->vGetEditText();
+  return m_sMark;
+}
+
+void CRCmdTruss::vSetMarkText(const CString& sMark) {
+  m_sMark = sMark;
+  if (CRToolEntry* pBar = ::pBar()) pBar->vSetEditText(sMark);
+}
+
+void CRCmdTruss::vOnComboSelect() {
+  if (m_nStep >= static_cast<short>(EStep::kCrossed)) return;
+  if (const CRToolEntry* pBar = ::pBar()) m_nSel = pBar->nGetComboSel();
+  const int n = nGetBarComboType();
+  CVogDoc* p = pDoc();
+  if (n >= 0 && p && p->pGetFormats()) {
+    p->pGetFormats()->vSetLastType(nGetLastTypeSlot(m_nID), n);
+    vSetMarkText(sMakeMarkInDoc(*p, n));
+  }
+  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
+}
+
+void CRCmdTruss::vOnTab(UINT, UINT, UINT) {
+  CRToolEntry* pBar = ::pBar();
+  CVogView* pView = pActivePlanView();
+  if (!pBar || !pView || !Link()) return;
+  const bool bBack = GetCommandHost().bIsKeyDown(VK_SHIFT);
+  if (pBar->bComboHasFocus()) {
+    if (bBack)
+      Link()->vSetFocus(pView);
+    else
+      pBar->vFocusEdit();
+  } else if (pBar->bEditHasFocus()) {
+    if (bBack)
+      pBar->vFocusCombo();
+    else
+      Link()->vSetFocus(pView);
+  } else if (bBack) {
+    pBar->vFocusEdit();
+  } else {
+    pBar->vFocusCombo();
+  }
+}
+
+void CRCmdTruss::vDrawArrow() {
+  if (!m_pLastTruss || !pActivePlanView()) return;
+  const CGPoint a = m_pLastTruss->pntGetEnd(0);
+  const CGPoint b = m_pLastTruss->pntGetEnd(1);
+  const CGPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2);
+  CGPoint tip, w1, w2;
+  vPolarPnt(mid, 1000, m_dArrowAngle, tip);
+  vPolarPnt(tip, 250, m_dArrowAngle + 150, w1);
+  vPolarPnt(tip, 250, m_dArrowAngle - 150, w2);
+  vDrawXorLine(mid, tip);
+  vDrawXorLine(tip, w1);
+  vDrawXorLine(tip, w2);
+  m_bArrowShown = !m_bArrowShown;
+}
+
+void CRCmdTruss::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (m_nStep == static_cast<short>(EStep::kCrossed) && m_bArrowShown) {
+    // The repaint wiped the arrow: it is drawn again.
+    m_bArrowShown = false;
+    vDrawArrow();
+  }
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+double CRCmdTruss::dGetProposedHeight() const {
+  short nMain = 0, nSub = 0;
+  CVogDoc* p = pDoc();
+  vSplitKind(p, nGetBarComboType(), nMain, nSub);
+  // The master-truss height of a beam beside an attic truss waits for the
+  // marks library; the beam starts at 0 until then.
+  if (nMain == 9 && p) return p->dGetCommonDouble(kRealPanelHeight);
+  return 0;
+}
+
+void CRCmdTruss::vDo() {
+  CVogView* pView = pActivePlanView();
+  CVogDoc* p = pDoc();
+  switch (eGetStep<EStep>()) {
+    case EStep::kStart:
+      if (pView && Link()) Link()->vSetInput(pView, new CRInpPnt(IDS_TRUSS_PROMPT_START, kKindLength), true);
+      vGoTo(EStep::kFirst);
+      return;
+    case EStep::kFirst:
+      m_pntStart = LastEvent().pnt;
+      if (pView && Link()) {
+        m_pntSavedInsert = Link()->InsertPnt(pView);
+        Link()->InsertPnt(pView) = m_pntStart;
+        Link()->vSetInput(pView, new CRInpPnt(IDS_TRUSS_PROMPT_END, kKindLength), true);
+      }
+      vStartBand(m_pntStart);
+      vGoTo(EStep::kSecond);
+      return;
+    case EStep::kSecond: {
+      vOrthoSnap(m_pntStart, LastEvent().pnt, m_pntEnd);
+      if (pView && Link()) Link()->InsertPnt(pView) = m_pntEnd;
+      short nMain = 0, nSub = 0;
+      vSplitKind(p, nGetBarComboType(), nMain, nSub);
+      if ((nMain == 1 || (nMain == 2 && nSub != 2)) || (nMain == 0 && nSub == 7)) {
+        vStartBand(m_pntEnd);
+        const UINT nPrompt = nMain == 0 ? IDS_TRUSS_PROMPT_HEIGHT_BEAM : IDS_TRUSS_PROMPT_HEIGHT;
+        if (pView && Link()) Link()->vSetInput(pView, new CRInpFloat(nPrompt, kKindLength, 0, 0), true);
+        vGoTo(EStep::kHeight);
+        return;
+      }
+      if (nMain == 4 || nMain == 6) {
+        vStartBand(m_pntEnd);
+        const int nLast = nMain == 4 ? s_nLastWidthMain4 : s_nLastWidthMain6;
+        if (pView && Link()) Link()->vSetInput(pView, new CRInpClick(IDS_TRUSS_PROMPT_WIDTH, kKindLength, nLast), true);
+        vGoTo(EStep::kWidth);
+        return;
+      }
+      if ((nMain == 2 && nSub == 2) || nMain == 9) m_dHeight = dGetProposedHeight();
+      vStopBand();
+      vCreate(-1);
+      vAfterLastTruss();
+      return;
+    }
+    case EStep::kHeight:
+      m_dHeight = LastEvent().dValue;
+      vStopBand();
+      vCreate(-1);
+      vGoTo(EStep::kStart);
+      vDo();
+      return;
+    case EStep::kCrossed: {
+      int nChoice = static_cast<int>(LastEvent().dValue);
+      if (LastEvent().eKind != EInputKind::kValue || nChoice < 0) nChoice = 1;
+      if (m_bArrowShown) vDrawArrow();
+      if (nChoice == 2 && p && m_pLastTruss) vSplitCrossingTrusses(*p, *m_pLastTruss);
+      // Choice 1 adjusts the crossed trusses to the new one; that waits for
+      // the marks library's adjust-truss question and leaves them as they are.
+      if (CRToolEntry* pBar = ::pBar()) pBar->vHideCombo();
+      if (p && m_pLastTruss) bSplitOverWalls(*p, m_pLastTruss);
+      if (p) vUpdateViews(*p);
+      m_pLastTruss = nullptr;
+      m_aCrossed.RemoveAll();
+      vSetUndoAllowed(true);
+      vAddBarControls();
+      vGoTo(EStep::kStart);
+      vDo();
+      return;
+    }
+    case EStep::kWidth: {
+      vStopBand();
+      const CRInputEvent& ev = LastEvent();
+      double dWidth = 0;
+      if (ev.bClicked) {
+        CGPoint c = ev.pnt;
+        if (CRPntBuffer* b = pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr) {
+          CGPoint s;
+          if (b->bSnapPnt(c, s)) c = s;
+        }
+        if (!bIsOnPositiveSide(m_pntStart, dGetDirection(m_pntStart, m_pntEnd), c)) std::swap(m_pntStart, m_pntEnd);
+        dWidth = dDistToLine(m_pntStart, m_pntEnd, c);
+      } else {
+        dWidth = ev.dValue;
+        if (dWidth < 0) {
+          std::swap(m_pntStart, m_pntEnd);
+          dWidth = -dWidth;
+        }
+      }
+      short nMain = 0, nSub = 0;
+      vSplitKind(p, nGetBarComboType(), nMain, nSub);
+      (nMain == 4 ? s_nLastWidthMain4 : s_nLastWidthMain6) = static_cast<int>(dWidth);
+      vCreate(dWidth);
+      vGoTo(EStep::kStart);
+      vDo();
+      return;
+    }
+  }
+}
+
+void CRCmdTruss::vAfterLastTruss() {
+  CVogDoc* p = pDoc();
+  if (m_pLastTruss && p) {
+    m_aCrossed.RemoveAll();
+    if (CObArray* pAll = p->pGetTrussAr(); pAll && vGetCrossedTrusses(*pAll, *m_pLastTruss, m_aCrossed) > 0) {
+      m_dArrowAngle = dGetArrowAngle(*m_pLastTruss, m_aCrossed);
+      vDrawArrow();
+      vRemoveBarControls();
+      if (CVogView* pView = pActivePlanView(); pView && Link())
+        Link()->vSetInput(
+            pView,
+            new CRInpCombo2(IDS_TRUSS_PROMPT_CROSSED,
+                            {IDS_TRUSS_CROSSED_KEEP, IDS_TRUSS_CROSSED_ADJUST, IDS_TRUSS_CROSSED_SPLIT}, 1, 100, 120),
+            true);
+      vSetUndoAllowed(false);
+      vGoTo(EStep::kCrossed);
+      return;
+    }
+    if (bSplitOverWalls(*p, m_pLastTruss)) vUpdateViews(*p);
+  }
+  vGoTo(EStep::kStart);
+  vDo();
+}
+
+void CRCmdTruss::vCreate(double dWidth) {
+  CVogDoc* p = pDoc();
+  const int nIndex = nGetBarComboType();
+  if (!p || nIndex < 0) return;
+  short nMain = 0, nSub = 0;
+  vSplitKind(p, nIndex, nMain, nSub);
+  // A line of no length makes no truss (but for a rafter piece, which takes
+  // its length from the timber); a single click on a roof surface spans the
+  // surface once the roof library offers its surface-line search.
+  if (m_pntStart.bSame2D(m_pntEnd) && nMain != 1) return;
+  vAddUndo();
+  CGPointArray pnts;
+  pnts.Add(m_pntStart);
+  pnts.Add(m_pntEnd);
+  if (nMain == 5 && (nSub == 16 || nSub == 18))
+    if (CObArray* pAll = p->pGetTrussAr()) vSplitAtCrossings(*pAll, nSub == 18, pnts);
+  CRWallAr* pWalls = p->pGetWallAr();
+  CObArray noWalls;
+  const CObArray& walls = pWalls ? static_cast<const CObArray&>(*pWalls) : noWalls;
+  const int nLayer = nFrameLayer(*p);
+  CRFormats* f = p->pGetFormats();
+  CString sMark;
+  double dPrevLength = -1;
+  CRTruss* pMade = nullptr;
+  for (int k = 0; k + 1 < pnts.GetSize(); k += 2) {
+    CGPoint a = pnts[k];
+    CGPoint b = pnts[k + 1];
+    auto* t = new CRTruss(p, CRTrussKind(nMain, nSub));
+    t->vSetLayer(nLayer);
+    // Main type 4 takes its plan width and main type 6 its ladder width from the depth.
+    if (dWidth >= 0) t->m_dDepth = dWidth;
+    if (f) f->vSetLastType(nGetLastTypeSlot(m_nID), nIndex);
+    const double dLength = a.dDist2D(b);
+    if (k == 0)
+      sMark = sGetMarkText();
+    else if (std::fabs(dLength - dPrevLength) > 0.1)
+      sMark = sMakeMarkInDoc(*p, nIndex);
+    dPrevLength = dLength;
+    t->iSetMark(sMark);
+    if (nMain == 1 && a.bSame2D(b)) {
+      a.x -= t->dGetThickness() / 2;
+      b.x += t->dGetThickness() / 2;
+    }
+    // Heights of the kinds that take one; a set height no longer follows the roof.
+    if (nMain == 1) {
+      t->m_dHeight[0] = m_dHeight;
+      t->m_bHeightSet[0] = 0;
+    } else if (((nMain == 2 || nMain == 9) && nSub != 1) || (nMain == 0 && nSub == 7) || nMain == 10) {
+      const double h = nMain == 10 ? p->dGetCommonDouble(kRealMain10Height) : m_dHeight;
+      for (int e = 0; e < 2; ++e) {
+        t->m_dHeight[e] = h;
+        t->m_bHeightSet[e] = 0;
+      }
+    }
+    t->vSetEnd(0, a);
+    t->vSetEnd(1, b);
+    t->m_nRefLine = static_cast<short>(nGetReferenceSide(walls, nMain, nSub, a, b));
+    {
+      const CRCurrentDocScope scope(p);
+      t->vAutoLinkEnd(0);
+      t->vAutoLinkEnd(1);
+      if (CObArray* pAll = p->pGetTrussAr()) t->nAttachEnds(*pAll);
+      t->vReadKbi(p, true, 0);
+    }
+    t->vAdd(p);
+    if (s_bEditNewTrusses && pnts.GetSize() <= 2) {
+      CObArray one;
+      one.Add(t);
+      if (t->nProperties(&one) == 0) {
+        t->vRemove(p);
+        delete t;
+        // The design-program name list is tidied once the project holds it as a record.
+        return;
+      }
+    }
+    if (nMain == 9 && nSub != 1) p->vSetCommonDouble(kRealPanelHeight, t->m_dHeight[0]);
+    if (nMain == 10) p->vSetCommonDouble(kRealMain10Height, t->m_dHeight[0]);
+    p->vSetChanged();
+    // The design-program name list is tidied once the project holds it as a record.
+    t->vUpdate();
+    p->vRecalc(kRecalcGroupmarks);
+    m_pLastTruss = t;
+    pMade = t;
+  }
+  p->vUpdateExtents();
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*p);
+  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  if (pMade) vSetMarkText(sMakeMarkInDoc(*p, nIndex));
+}
+
+void CRCmdTruss::vOnEscape() {
+  if (eGetStep<EStep>() == EStep::kFirst) {
+    vEnd();
+    return;
+  }
+  vStopBand();
+  CVogDoc* p = pDoc();
+  if (eGetStep<EStep>() == EStep::kCrossed) {
+    if (CRToolEntry* pBar = ::pBar()) pBar->vHideCombo();
+    if (m_bArrowShown) vDrawArrow();
+    if (p && m_pLastTruss && bSplitOverWalls(*p, m_pLastTruss)) vUpdateViews(*p);
+    m_pLastTruss = nullptr;
+    m_aCrossed.RemoveAll();
+    vAddBarControls();
+    vSetUndoAllowed(true);
+  } else if (CVogView* pView = pActivePlanView(); pView && Link()) {
+    Link()->InsertPnt(pView) = m_pntSavedInsert;
+  }
+  vGoTo(EStep::kStart);
+  vDo();
+}
+
+void CRCmdTruss::vTerminate() {
+  vStopBand();
+  if (eGetStep<EStep>() == EStep::kCrossed) {
+    if (m_bArrowShown) vDrawArrow();
+    vSetUndoAllowed(true);
+  }
+  vRemoveBarControls();
+  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
+}
+
+void vAddTrussCommands(CRCommandTable& table) {
+  for (UINT nID : {ID_PLACE_ROOF_TRUSS, ID_PLACE_FLOOR_TRUSS, ID_PLACE_INFILL, ID_PLACE_WALL_PANEL})
+    table.vAdd(
+        nID,
+        [](const CRInputEvent& ev) {
+          // A running truss command of the same id is left alone.
+          if (auto* pRunning = dynamic_cast<CRCmdTruss*>(GetCommandEngine().pGetCommand());
+              pRunning && pRunning->nGetID() == ev.nID && !pRunning->bEnded())
+            return;
+          GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdTruss(ev.nID); });
+        },
+        &bHasCommandDoc, &bIsCurrentCommand);
+}

@@ -1,0 +1,115 @@
+// CRCmdTruss places single trusses: the user chooses a type in the command
+// bar's combo, may overwrite the proposed mark in the text field beside it and
+// gives the truss line by two points; some kinds ask one more value (a height
+// or a width). Each line becomes one truss (or one per gap between crossed
+// floor beams), linked to the trusses it meets and added to the project.
+// When the new truss crosses trusses of certain kinds the command asks in the
+// command bar what becomes of them. Then the next truss.
+//
+// Four menu ids start it, each with its own list of types: roof trusses
+// (32793), floor trusses (33346), infill (33027) and wall panels (33368).
+#pragma once
+
+#include <vector>
+
+#include "commands/command.h"
+#include "commands/inputs.h"
+#include "platform/collections.h"
+
+class CRCommandTable;
+class CRFormats;
+class CRTruss;
+class CVogDoc;
+
+// Catalogue ids of the prompts and the choices of the crossed-truss question.
+enum : UINT {
+  IDS_TRUSS_PROMPT_START = 62448,
+  IDS_TRUSS_PROMPT_END = 62449,
+  IDS_TRUSS_PROMPT_HEIGHT = 63005,
+  IDS_TRUSS_PROMPT_HEIGHT_BEAM = 63006,
+  IDS_TRUSS_PROMPT_WIDTH = 64520,
+  IDS_TRUSS_PROMPT_CROSSED = 64351,
+  IDS_TRUSS_CROSSED_KEEP = 64361,
+  IDS_TRUSS_CROSSED_ADJUST = 64362,
+  IDS_TRUSS_CROSSED_SPLIT = 64363,
+};
+
+// The flat type indices a command's combo offers, in order.
+void vGetOfferedTypes(const CRFormats& formats, UINT nID, std::vector<int>& out);
+// The floor kinds: main types 8, 10 and 11, and main type 5 with sub-types 15 to 18.
+bool bIsFloorType(short nMain, short nSub);
+// The type group of the single-group commands: 9 for wall panels, else 5.
+int nGetTypeGroupOfCmd(UINT nID);
+// The slot in which a command keeps its last chosen type.
+UINT nGetLastTypeSlot(UINT nID);
+
+// The combo input of the crossed-truss question, which also remembers a
+// click in the plan (the side of the adjustment).
+class CRInpCombo2 : public CRInpCombo {
+ public:
+  using CRInpCombo::CRInpCombo;
+  bool bOnLButtonUp(UINT nFlags, CPoint point) override;
+
+  CGPoint m_pntClick;
+  bool m_bClicked = false;
+};
+
+class CRCmdTruss : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdTruss)
+
+ public:
+  enum class EStep : short { kStart = 0, kFirst = 1, kSecond = 2, kHeight = 4, kCrossed = 5, kWidth = 6 };
+
+  explicit CRCmdTruss(UINT nID);
+  ~CRCmdTruss() override;
+
+  void vOnEscape() override;
+  void vOnReturn() override { vDo(); }
+  void vOnTab(UINT nChar, UINT nRepeat, UINT nFlags) override;
+  void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID != ID_CMD_STEP_BACK; }
+  void vOnComboSelect() override;
+  bool bNeedsRefresh() override { return m_nStep != static_cast<short>(EStep::kCrossed); }
+  void vRefresh() override;
+
+  // The chosen flat type index, -1 when none.
+  int nGetBarComboType() const;
+  // Chooses a type as the combo would (the tests and the macro replay).
+  bool bSelectType(int nTypeIndex);
+  CString sGetMarkText() const;
+  void vSetMarkText(const CString& sMark);
+  const std::vector<int>& OfferedTypes() const { return m_aTypes; }
+  // Creates the trusses of the line (width -1: none).
+  void vCreate(double dWidth);
+  double dGetProposedHeight() const;
+
+  // Members, in order.
+  CGPoint m_pntStart;
+  CGPoint m_pntEnd;
+  CGPoint m_pntSavedInsert;
+  double m_dHeight = 0;
+  CObArray m_aCrossed;
+  CRTruss* m_pLastTruss = nullptr;
+  double m_dArrowAngle = 0;
+
+  // The option: the property sheet opens for each new single truss.
+  static int s_bEditNewTrusses;
+  static int s_nLastWidthMain4;
+  static int s_nLastWidthMain6;
+
+ private:
+  void vAddBarControls();
+  void vRemoveBarControls();
+  void vAfterLastTruss();
+  void vDrawArrow();
+  CVogDoc* pDoc() const;
+
+  std::vector<int> m_aTypes;
+  int m_nSel = -1;
+  CString m_sMark;
+  bool m_bArrowShown = false;
+};
+
+void vAddTrussCommands(CRCommandTable& table);
