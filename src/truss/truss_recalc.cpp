@@ -61,8 +61,11 @@ void CRTruss::vRecalcTrusses(CObArray& array, int nKind) {
   if (pDoc->nGetCommonShort(72) != 0) {
     // Each stage for every truss before the next begins: a stage reads what
     // the earlier stages of all trusses made.
-    for (int nStage = -1; nStage <= 3; ++nStage)
+    for (int nStage = -1; nStage <= 3; ++nStage) {
+      if (pTransfer) pTransfer->vBeginStage(*pDoc, nStage);
       for (CRTruss* t : trusses) t->vLoadTransferStage(nStage, pDoc);
+    }
+    if (pTransfer) pTransfer->vEndStages(*pDoc);
   } else {
     for (CRTruss* t : trusses) t->vClearTransfer();
   }

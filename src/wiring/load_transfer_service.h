@@ -16,4 +16,12 @@ class CRLoadTransferForTrusses final : public CRTrussTransferServices {
   void vCollectTransfers(CVogDoc& doc, CRTruss& truss) override;
   bool bTransfersDiffer(CVogDoc& doc, const CRTruss& truss) override;
   void vClearTransfer(CRTruss& truss) override;
+  void vBeginStage(CVogDoc& doc, int nStage) override;
+  void vEndStages(CVogDoc& doc) override;
+};
+
+// The end supports of a truss found whenever it is fitted to its links.
+class CREndSupportsForTrusses final : public CRTrussEndSupportServices {
+ public:
+  void vFindEndSupports(CVogDoc& doc, CRTruss& truss) override;
 };
