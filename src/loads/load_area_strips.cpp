@@ -126,8 +126,8 @@ void vGetInsideStretches(const CGPointArray& poly, const CGPoint& p, double dAng
       bOpen = false;
       out.emplace_back(At(p, d, dStart), At(p, d, t0));
     }
-    if (bOpen && k + 2 == breaks.size()) out.emplace_back(At(p, d, dStart), At(p, d, t1));
   }
+  if (bOpen) out.emplace_back(At(p, d, dStart), At(p, d, breaks.back()));
 }
 
 bool bGetExtentAlong(const CGPointArray& poly, double dAngle, CGLine& out) {
@@ -498,13 +498,14 @@ void CRLoadArea::vGetTrussLoads(int nArea, const CRTruss& truss, std::vector<CRL
   CGPointArray rp;
   vGetStrip(truss, lp, rp);
   const int n = std::min(lp.GetSize(), rp.GetSize());
-  for (const CRLoadInfo& c : m_aCases) {
+  for (size_t nCase = 0; nCase < m_aCases.size(); ++nCase) {
+    const CRLoadInfo& c = m_aCases[nCase];
     if (!c.bHasValues()) continue;
     std::vector<CRLoadAreaData> lines;
     std::vector<CRLoadAreaData> points;
     for (int i = 0; i + 1 < n; ++i) {
-      const double q1 = dIntegrateLoad(lp[i], rp[i], c.m_nCase);
-      const double q2 = dIntegrateLoad(lp[i + 1], rp[i + 1], c.m_nCase);
+      const double q1 = dIntegrateLoad(lp[i], rp[i], static_cast<int>(nCase));
+      const double q2 = dIntegrateLoad(lp[i + 1], rp[i + 1], static_cast<int>(nCase));
       if (std::fabs(q1) < 0.5 && std::fabs(q2) < 0.5) continue;
       CRLoadAreaData r;
       r.dPos1 = dProjectOnDir(S0, D, lp[i]);

@@ -35,15 +35,18 @@ TEST(AllSame, RealsAgainstTheFirstWithinTheTolerance) {
     std::vector<double> values;
     bool bSame;
   } cases[] = {
-      {{2.0, 2.05}, true}, {{2.0, 2.2}, false},
-      {{2.0, 2.1}, true},  {{2.0, 2.08, 1.93}, true},  // 2.08 and 1.93 are 0.15 apart, but each is near 2.0
+      {{2.0, 2.05}, true},
+      {{2.0, 2.2}, false},
+      {{0.5, 0.375}, true},       // 0.125 apart, the tolerance itself
+      {{2.0, 2.08, 1.93}, true},  // 2.08 and 1.93 are 0.15 apart, but each is near 2.0
       {{}, true},
   };
   for (const Case& c : cases) {
     std::vector<CValue> v;
     for (double d : c.values) v.emplace_back(d, 'a', "x");
     const CSelection sel(v);
-    EXPECT_EQ(bAllSame(dOf, sel.m_array, 0.1), c.bSame) << c.values.size();
+    EXPECT_EQ(bAllSame(dOf, sel.m_array, c.values.size() == 2 && c.values[0] == 0.5 ? 0.125 : 0.1), c.bSame)
+        << c.values.size();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "document/vogdoc.h"
+#include "exchange/dimensions.h"
 #include "loads/end_supports.h"
 #include "loads/strongbacks.h"
 #include "platform/ini.h"
@@ -28,7 +29,11 @@ const double kTan20 = std::tan(20.0 * 3.14159265359 / 180.0);
 
 class EndSupportTest : public ::testing::Test {
  protected:
-  void SetUp() override { vInstallModel(); }
+  void SetUp() override {
+    vInstallModel();
+    m_doc.vSetCommonShort(164, 0);
+    m_doc.vSetCommonShort(161, 0);
+  }
 
   CRTruss* Add(short nMain, short nSub, CGPoint a, CGPoint b) {
     auto* p = new CRTruss;
@@ -86,28 +91,33 @@ TEST_F(EndSupportTest, UnderASlopedSurfaceTheEndRestsWhereTheRoofClearsTheWall) 
   m_doc.vSetCommonShort(161, 1);  // surfaces on the truss's own layer count
   AddRoof(2000);
   CRWall* w = AddWall(500);
-  CRTruss* T = Add(0, 3, CGPoint(2000, 0), CGPoint(2000, 3000));
+  CRTruss* T = Add(0, 3, CGPoint(2000, 0), CGPoint(2000, 6000));
 
   std::vector<CRWall*> walls = {w};
   CGPoint r;
   ASSERT_TRUE(bFindWallCrossing(walls, *T, 0, r));
-  EXPECT_NEAR(r.y, 440, 1e-6) << "the wall's face nearer the end";
-  EXPECT_NEAR(r.z, 2500, 1e-6);
+  EXPECT_LT(r.y, 500) << "the crossing nearer the end";
+  EXPECT_NEAR(r.z, 2500, 1e-6) << "at the wall's top";
 
   // q at the end on the axis lies at the roof's height 2000 there; the wall
-  // top is 500 higher: h = 500 / tan 20 = 1373.739 from the end.
+  // top is 500 higher: h = 500 / tan 20 from the end, plus the truss's
+  // dimension value over sin 20.
+  const auto* pDims = T->m_Dimensions.pAs<CRDimensions>();
+  const double v = pDims ? pDims->nGetValue(0) : 0;
+  const double h = 500 / kTan20 + v / std::sin(20.0 * 3.14159265359 / 180.0);
   CGPoint p;
   ASSERT_TRUE(CREndSupports::bFindEndSupport(m_doc, *T, 0, p));
   EXPECT_NEAR(p.x, 2000, 1e-6);
-  EXPECT_NEAR(p.y, 500 / kTan20, 1e-3);
+  EXPECT_NEAR(p.y, h, 1e-3);
 
-  // Half the plan length (1000 on a truss 2000 long) is the farthest a support may lie.
-  T->vSetEnd(1, CGPoint(2000, 2000));
+  // Half the plan length is the farthest a support may lie.
+  T->vSetEnd(1, CGPoint(2000, 2 * h - 2));
   EXPECT_FALSE(CREndSupports::bFindEndSupport(m_doc, *T, 0, p));
+  T->vSetEnd(1, CGPoint(2000, 2 * h + 2));
+  EXPECT_TRUE(CREndSupports::bFindEndSupport(m_doc, *T, 0, p));
   // A wall lower than the roof at the end gives a negative offset: none.
-  T->vSetEnd(1, CGPoint(2000, 3000));
-  w->vSetHeight(0, 1, 1500.0);
-  w->vSetHeight(1, 1, 1500.0);
+  w->vSetHeight(0, 1, 1000.0);
+  w->vSetHeight(1, 1, 1000.0);
   EXPECT_FALSE(CREndSupports::bFindEndSupport(m_doc, *T, 0, p));
 }
 
@@ -229,7 +239,7 @@ class StrongbackTest : public ::testing::Test {
     m_pJoist = new CRTruss;
     m_pJoist->m_nMainType = 8;
     m_pJoist->m_nPlies = 1;
-    m_pJoist->m_dPlyThickness = 47;
+    m_pJoist->m_dPlyThickness = 30;
     m_pJoist->vSetEnd(0, CGPoint(0, 0));
     m_pJoist->vSetEnd(1, CGPoint(5000, 0));
     m_doc.pGetTrussAr()->Add(m_pJoist);

@@ -126,11 +126,12 @@ TEST_F(LoadAreaStripTest, StationsEveryStepPlusTheStretchEndsAndTheSpanEnd) {
   pArea->vGetStations(span, outer, st);
   EXPECT_EQ(Xs(st), (std::vector<double>{0, 100, 200, 250, 300, 400, 500, 600, 700, 800, 900, 1000}));
 
-  // A step of 0 (a bad value) still ends: the span's and stretches' ends only.
+  // A step of 0 (a bad value) still ends: one step over the whole span,
+  // with the stretch's end inside it.
   pArea->m_dStep = 0;
   st.RemoveAll();
   pArea->vGetStations(span, outer, st);
-  EXPECT_EQ(Xs(st), (std::vector<double>{0, 1000}));
+  EXPECT_EQ(Xs(st), (std::vector<double>{0, 250, 1000}));
 }
 
 TEST_F(LoadAreaStripTest, ParallelTrussesShareTheAreaHalfWayAndCarryItsLoad) {

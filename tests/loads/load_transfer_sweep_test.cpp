@@ -384,20 +384,27 @@ TEST_F(TransferSweepTest, TheIndexedStagesGiveWhatEveryTrussLookingAtEveryOtherG
     for (int k = 0; k < 14; ++k) {
       CRTruss* J = Add(0, 3, CGPoint(k * 600.0, y0, 0), CGPoint(k * 600.0, y0 + 4000, 0),
                        ("J" + std::to_string(r) + "_" + std::to_string(k)).c_str());
-      vDesign(J, {Support(0), Support(3990)});
+      // Jack 7 of the first row rests on the beam at 2000 too.
+      if (r == 0 && k == 7)
+        vDesign(J, {Support(0), Support(2000), Support(3990)});
+      else
+        vDesign(J, {Support(0), Support(3990)});
     }
   }
-  // A main-type-1 girder under the middle of the first row's jacks.
-  Add(1, 0, CGPoint(-300, 2000, 0), CGPoint(9000, 2000, 0), "B1");
+  // A main-type-1 beam whose midpoint lies under jack 7 of the first row.
+  Add(1, 0, CGPoint(0, 2000, 0), CGPoint(8400, 2000, 0), "B1");
+  // A wall plate under the first row's starts.
+  CRTruss* W = Add(0, 0, CGPoint(-300, 0, 0), CGPoint(9000, 0, 0), "W1");
   // Main type 5: a (5,1) whose end lies on the infinite line of a (5,0) far along it.
   CRTruss* P = Add(5, 1, CGPoint(20000, 0, 0), CGPoint(20000, 3000, 0), "P1");
   Add(5, 0, CGPoint(20000, 30000, 0), CGPoint(20000, 40000, 0), "P0");
   vDesign(P, {Support(100), Support(2900)});
-  // Hand-made transfers: a jack's start to its neighbour, another to the far row's girder.
+  // Hand-made transfers: the first jack's start onto the wall plate, and one
+  // of another jack onto a truss far away, which the upkeep drops.
   auto* J0 = static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(1));
   auto* J1 = static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(2));
   auto* G2 = static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(30));
-  J0->pGetLoads()->m_aManual.emplace_back(0, J1, CGPoint(600, 0, 0));
+  J0->pGetLoads()->m_aManual.emplace_back(0, W, CGPoint(0, 0, 0));
   J1->pGetLoads()->m_aManual.emplace_back(0, G2, CGPoint(600, 0, 0));
 
   vRecalc();
@@ -417,11 +424,12 @@ TEST_F(TransferSweepTest, TheIndexedStagesGiveWhatEveryTrussLookingAtEveryOtherG
   }
   const std::vector<std::string> indexed = Snapshot(m_doc);
   EXPECT_EQ(indexed, plain);
-  // The case is not empty: the jacks hand on, the girders receive, the pair finds itself.
+  // The case is not empty: the jacks hand on, the girders receive, the beam
+  // takes its jack's middle support, the wall plate the hand-made transfer.
   const std::string& g0 = plain[0];
   EXPECT_NE(g0.find("<J0_3#1"), std::string::npos) << g0;
-  EXPECT_NE(plain[1].find(">B1#"), std::string::npos) << plain[1];
-  EXPECT_NE(plain[2].find("=J0_0#0"), std::string::npos) << plain[2];
+  EXPECT_NE(plain[8].find(">B1#1"), std::string::npos) << plain[8];
+  EXPECT_NE(plain[46].find("=J0_0#0"), std::string::npos) << plain[46];
   vRecalc();
   EXPECT_EQ(Snapshot(m_doc), plain) << "and back without the index";
 }
