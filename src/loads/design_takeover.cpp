@@ -43,6 +43,12 @@ bool bCopyOver(const CString& sFrom, const CString& sTo) {
   return !ec;
 }
 
+// A field of the type key as a 16-bit number (out of range: 0).
+short sShortOf(const CString& s) {
+  const long n = std::strtol(s.c_str(), nullptr, 10);
+  return n < -32768 || n > 32767 ? 0 : static_cast<short>(n);
+}
+
 bool bAskUser(const CString& sText) { return nMessageBoxText(sText, MB_YESNO | MB_ICONQUESTION) == IDYES; }
 
 }  // namespace
@@ -54,11 +60,12 @@ CRDesignTakeover::CRDesignTakeover(CVogDoc& doc, const CString&, const CString& 
   vTokenize(sGetIniString("GeoVog", "Type", "", sSourceKbi.c_str()).Left(80), ',', f, TRUE);
   if (f.GetSize() >= 2)
     if (const CRFormats* pFormats = doc.pGetFormats())
-      m_nOriginType = static_cast<short>(pFormats->nGetTypeIndex(static_cast<short>(std::atoi(f[0].c_str())),
-                                                                 static_cast<short>(std::atoi(f[1].c_str()))));
+      m_nOriginType = static_cast<short>(pFormats->nGetTypeIndex(sShortOf(f[0]), sShortOf(f[1])));
   const CString sValue =
       sGetIniString(sKbiName(IDS_KBI_LOADS_SECTION).c_str(), sKbiName(IDS_KBI_CC_KEY).c_str(), "", sSourceKbi.c_str());
+  // A value that is no number counts as none.
   m_dOriginValue = sValue.IsEmpty() ? 0 : std::atof(sValue.c_str());
+  if (!std::isfinite(m_dOriginValue)) m_dOriginValue = 0;
 }
 
 bool CRDesignTakeover::bCopyFiles(const CString& sTargetKbi, CRTruss& truss) {

@@ -18,15 +18,22 @@ bool CRStrongbackData::bParse(const CString& sText, const CGPoint& origin, doubl
   vTokenize(sText, ',', f, TRUE);
   if (f.GetSize() < 3) return false;
   const double a = dDirection * kPi / 180.0;
+  // Distances are whole millimetres; a height that is no number refuses the item.
+  const auto along = [](const CString& s) { return static_cast<double>(std::strtol(s.c_str(), nullptr, 10)); };
   const auto at = [&](double dAlong, double dHeight) {
     return CGPoint(origin.x + dAlong * std::cos(a), origin.y + dAlong * std::sin(a), origin.z + dHeight);
   };
-  m_pnt = at(std::atoi(f[0].c_str()), std::atof(f[1].c_str()));
-  m_nState = std::atoi(f[2].c_str());
-  if (m_nState < 1) m_nState = 1;
-  if (m_nState >= 4) m_nState = 3;
+  const double dHeight = std::atof(f[1].c_str());
+  if (!std::isfinite(dHeight)) return false;
+  m_pnt = at(along(f[0]), dHeight);
+  const long nState = std::strtol(f[2].c_str(), nullptr, 10);
+  m_nState = nState < 1 ? 1 : nState >= 4 ? 3 : static_cast<int>(nState);
   m_bSecond = f.GetSize() >= 6 && f[3] == "1";
-  if (m_bSecond) m_pnt2 = at(std::atoi(f[4].c_str()), std::atof(f[5].c_str()));
+  if (m_bSecond) {
+    const double dHeight2 = std::atof(f[5].c_str());
+    if (!std::isfinite(dHeight2)) return false;
+    m_pnt2 = at(along(f[4]), dHeight2);
+  }
   return true;
 }
 
