@@ -622,6 +622,7 @@ constexpr short kMainTypeLongReach = 5;
 
 CRTransferSweep::CRTransferSweep(CVogDoc& doc) : m_pDoc(&doc), m_pOuter(g_pActiveSweep) {
   m_trusses = TrussesOf(doc);
+  m_nArraySize = doc.pGetTrussAr() ? static_cast<size_t>(doc.pGetTrussAr()->GetSize()) : 0;
   m_order.reserve(m_trusses.size());
   m_boxes.reserve(m_trusses.size());
   double dSum = 0;
@@ -653,8 +654,12 @@ CRTransferSweep::CRTransferSweep(CVogDoc& doc) : m_pDoc(&doc), m_pOuter(g_pActiv
 CRTransferSweep::~CRTransferSweep() { g_pActiveSweep = m_pOuter; }
 
 CRTransferSweep* CRTransferSweep::pActive(const CVogDoc& doc) {
+  // A sweep left behind by a stage that never ended must not serve a truss
+  // array that has changed since: the count tells most such changes.
+  const CObArray* pAll = const_cast<CVogDoc&>(doc).pGetTrussAr();
+  const size_t nNow = pAll ? static_cast<size_t>(pAll->GetSize()) : 0;
   for (CRTransferSweep* p = g_pActiveSweep; p; p = p->m_pOuter)
-    if (p->m_pDoc == &doc) return p;
+    if (p->m_pDoc == &doc) return p->m_nArraySize == nNow ? p : nullptr;
   return nullptr;
 }
 

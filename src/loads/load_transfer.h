@@ -104,6 +104,7 @@ class CRTransferSweep {
 
   CVogDoc* m_pDoc;
   CRTransferSweep* m_pOuter;
+  size_t m_nArraySize = 0;
   std::vector<CRTruss*> m_trusses;
   std::unordered_map<const CRTruss*, size_t> m_order;
   std::vector<CBox> m_boxes;

@@ -12,7 +12,7 @@
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_roof_links.h"
-#include "truss/truss_services.h"
+#include "truss/truss_stage_services.h"
 
 namespace {
 

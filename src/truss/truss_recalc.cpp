@@ -15,6 +15,7 @@
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
+#include "truss/truss_stage_services.h"
 
 namespace {
 
@@ -61,11 +62,12 @@ void CRTruss::vRecalcTrusses(CObArray& array, int nKind) {
   if (pDoc->nGetCommonShort(72) != 0) {
     // Each stage for every truss before the next begins: a stage reads what
     // the earlier stages of all trusses made.
+    CRTrussStageServices* pStages = TRService<CRTrussStageServices>::Get();
     for (int nStage = -1; nStage <= 3; ++nStage) {
-      if (pTransfer) pTransfer->vBeginStage(*pDoc, nStage);
+      if (pStages) pStages->vBeginStage(*pDoc, nStage);
       for (CRTruss* t : trusses) t->vLoadTransferStage(nStage, pDoc);
     }
-    if (pTransfer) pTransfer->vEndStages(*pDoc);
+    if (pStages) pStages->vEndStages(*pDoc);
   } else {
     for (CRTruss* t : trusses) t->vClearTransfer();
   }

@@ -210,15 +210,6 @@ class CRTrussSupportServices {
                                 const CGPointArray& bearings, CGPointArray& out) = 0;
 };
 
-// What carries each end of a truss: the loads' search for the end supports,
-// run whenever the truss is fitted to its links.
-class CRTrussEndSupportServices {
- public:
-  static constexpr const char* kServiceName = "trusses <- end supports";
-  virtual ~CRTrussEndSupportServices() = default;
-  virtual void vFindEndSupports(CVogDoc& doc, CRTruss& truss) = 0;
-};
-
 // The load transfer between trusses and the quantities of marks, which the
 // document's recalculation runs for its trusses.
 class CRTrussTransferServices {
@@ -242,10 +233,6 @@ class CRTrussTransferServices {
   virtual bool bTransfersDiffer(CVogDoc& doc, const CRTruss& truss) = 0;
   // The container's pair list and both lists of transfer records emptied.
   virtual void vClearTransfer(CRTruss& truss) = 0;
-  // A stage is about to run over every truss; the stages are over. The trusses
-  // stand still in between, so a stage may index them once.
-  virtual void vBeginStage(CVogDoc&, int) {}
-  virtual void vEndStages(CVogDoc&) {}
 };
 
 // The bracing.

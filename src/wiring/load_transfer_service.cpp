@@ -43,9 +43,9 @@ bool CRLoadTransferForTrusses::bTransfersDiffer(CVogDoc& doc, const CRTruss& tru
 
 void CRLoadTransferForTrusses::vClearTransfer(CRTruss& truss) { CRLoadTransferSweeps::vClearTransfer(truss); }
 
-void CRLoadTransferForTrusses::vBeginStage(CVogDoc& doc, int nStage) { CRLoadTransferSweeps::vBeginStage(doc, nStage); }
+void CRLoadStagesForTrusses::vBeginStage(CVogDoc& doc, int nStage) { CRLoadTransferSweeps::vBeginStage(doc, nStage); }
 
-void CRLoadTransferForTrusses::vEndStages(CVogDoc& doc) { CRLoadTransferSweeps::vEndStages(doc); }
+void CRLoadStagesForTrusses::vEndStages(CVogDoc& doc) { CRLoadTransferSweeps::vEndStages(doc); }
 
 void CREndSupportsForTrusses::vFindEndSupports(CVogDoc& doc, CRTruss& truss) {
   CREndSupports::bFindEndSupports(doc, truss);

@@ -86,6 +86,8 @@ void vInstallLoadServices() {
   ProvideService<CRTrussTransferServices, CRLoadTransferForTrusses>();
   // What carries the ends of a truss, found when it is fitted to its links.
   ProvideService<CRTrussEndSupportServices, CREndSupportsForTrusses>();
+  // The load transfer indexes the trusses once per stage of their recalculation.
+  ProvideService<CRTrussStageServices, CRLoadStagesForTrusses>();
   // A truss's load container: receivers, supports, markers, end regions, load-area strips.
   ProvideService<CRTrussLoadServices, CRLoadsForTrusses>();
 }
@@ -133,6 +135,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussSupportServices>("the design exchange's wall crossings, end supports and load lines"),
       ServiceState<CRTrussTransferServices>(),
       ServiceState<CRTrussEndSupportServices>(),
+      ServiceState<CRTrussStageServices>(),
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),
