@@ -7,12 +7,10 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
-#include "platform/service.h"
 #include "roof/roof_surface.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_roof_links.h"
-#include "truss/truss_stage_services.h"
 
 namespace {
 
@@ -373,6 +371,7 @@ bool CRTruss::bFitEndToLine(int e, const CGPoint& a, const CGPoint& b, double dD
 }
 
 void CRTruss::vFitToLinks(CVogDoc* pDoc) {
+  (void)pDoc;
   const double dOldLength = dGetOverallLength();
   m_bOutlineValid = 0;
   for (int e = 0; e < 2; ++e) {
@@ -410,9 +409,6 @@ void CRTruss::vFitToLinks(CVogDoc* pDoc) {
   const double dLimit = m_nMainType == 5 ? 100 : 0.1;
   if (std::fabs(dGetOverallLength() - dOldLength) > dLimit) vResetDesignStatus();
   if (!m_bOffsetChordSide && !bAnyChordOffset()) m_bOffsetChordSide = true;
-  if (pDoc)
-    if (CRTrussEndSupportServices* pEnds = TRService<CRTrussEndSupportServices>::Get())
-      pEnds->vFindEndSupports(*pDoc, *this);
 }
 
 bool CRTruss::bAnyChordOffset() const {

@@ -53,8 +53,12 @@ void CRTruss::vRecalcTrusses(CObArray& array, int nKind) {
   CRTrussTransferServices* pTransfer = TRService<CRTrussTransferServices>::Get();
   if (nKind == 0)
     if (auto* pAr = dynamic_cast<CRTrussAr*>(&array)) vEqualizeChamferFlags(*pAr, pDoc);
-  if (nKind != 10)
+  if (nKind != 10) {
     for (CRTruss* t : trusses) t->vFitToLinks(pDoc);
+    // Fitted to their links, the trusses find what carries their ends.
+    if (CRTrussEndSupportServices* pEnds = TRService<CRTrussEndSupportServices>::Get())
+      for (CRTruss* t : trusses) pEnds->vFindEndSupports(*pDoc, *t);
+  }
   if (pTransfer) pTransfer->vSetLockedQuantities(*pDoc, array);
   for (const CString& sMark : Marks(trusses)) vSetLadderCounts(OfMark(trusses, sMark));
   for (CRTruss* t : trusses) t->vSetExtraLength(array);
