@@ -14,11 +14,13 @@
 // takes the girder without rules and builds the reverse map alone.
 //
 // Sweeps: the load transfer as the trusses' recalculation runs it, rows of
-// 49 designed jacks 600 apart with a girder across their far ends. Every
-// designed truss sorts every other truss into crossing, near or unrelated,
-// and every receiver looks through every source's pairs, so the work grows
-// with the square of the count. The raw counterpart is the bare segment
-// crossing of every truss with every other.
+// 49 designed jacks 600 apart with a girder across their far ends. Each stage
+// indexes the trusses' plan boxes in a grid once, so a designed truss sorts
+// only the trusses near it into crossing or near, and a receiver looks only
+// at the sources whose pairs name it: the work grows about linearly with the
+// count (n log n at worst, from ordering the candidates). The raw
+// counterpart is the bare segment crossing of every truss with every other,
+// which grows with the square of the count.
 #include <benchmark/benchmark.h>
 
 #include <unordered_map>
@@ -195,10 +197,14 @@ void BM_TransferSweeps(benchmark::State& state) {
   CJackRows rows(static_cast<int>(state.range(0)));
   const CRCurrentDocScope scope(&rows.doc);
   for (auto _ : state) {
+    CRLoadTransferSweeps::vBeginStage(rows.doc, 0);
     for (CRTruss* t : rows.trusses) CRLoadTransferSweeps::vTakeLoadLine(rows.doc, *t);
+    CRLoadTransferSweeps::vBeginStage(rows.doc, 1);
     for (CRTruss* t : rows.trusses)
       if (t->bHasDesignStatus()) CRLoadTransferSweeps::vAssignSupports(rows.doc, *t);
+    CRLoadTransferSweeps::vBeginStage(rows.doc, 2);
     for (CRTruss* t : rows.trusses) CRLoadTransferSweeps::vCollectTransfers(rows.doc, *t);
+    CRLoadTransferSweeps::vEndStages(rows.doc);
     size_t nIncoming = 0;
     for (CRTruss* t : rows.trusses) nIncoming += t->pGetLoads()->m_aIncoming.size();
     benchmark::DoNotOptimize(nIncoming);

@@ -10,6 +10,7 @@
 #include "document/common.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "loads/end_supports.h"
 #include "loads/hoist_line.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -22,11 +23,6 @@ bool bMeets(const CGLine& line, const CGPoint& pnt) { return line.bIsEnd(pnt); }
 
 CGPoint pntFarEnd(const CGLine& line, const CGPoint& near) {
   return line.m_pntStart.bSame2D(near) ? line.m_pntEnd : line.m_pntStart;
-}
-
-// A face line of the truss: between its end points moved onto that face.
-CGLine lnFaceLine(const CRTruss& truss, int nFace) {
-  return CGLine(truss.pntGetSideEnd(-1, 0, nFace), truss.pntGetSideEnd(-1, 1, nFace));
 }
 
 // The segment crosses the other within both, or one of its ends lies on the other.

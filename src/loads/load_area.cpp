@@ -185,13 +185,6 @@ void CRLoadArea::vTakeValues(const CRLoadArea& o) {
   m_aCases.insert(m_aCases.end(), o.m_aCases.begin(), o.m_aCases.end());
 }
 
-double CRLoadArea::dCalcHeight(int nLevel) const {
-  // The heights over covered trusses come with the coverage; an area that
-  // covers nothing has the rule's empty value.
-  if (m_mapCoverage.empty()) return nLevel == 2 ? 2500.0 : 0.0;
-  return m_dHeight;
-}
-
 void CRLoadArea::vExclude(CRTruss* pTruss) { m_aExcluded.Add(pTruss); }
 
 void CRLoadArea::vClearExcluded() {

@@ -5,13 +5,17 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "annotation/polygon.h"
+#include "geometry/line.h"
 #include "model/obarray.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
 
+class CDC;
+class CRDrawContext;
 class CRTruss;
 class CVogDoc;
 
@@ -103,6 +107,38 @@ class CRLoadArea : public CRPolygon {
   double dGetTotalLoadAt(const CGPoint& pnt) const;
   double dIntegrateLoad(const CGPoint& p1, const CGPoint& p2, int nCase) const;
 
+  // ---- coverage and strips: which trusses the area loads and the piece of
+  // the area each of them carries.
+
+  // The stretches of the truss's outer line (its infinite line) inside the
+  // area, in order along it; null when none overlaps the outer line over
+  // more than 0.9.
+  std::unique_ptr<std::vector<CGLine>> pCalcCoverage(const CRTruss& truss) const;
+  // The stretch of the outer line between the nearest and the farthest foot
+  // of the area's vertices.
+  CGLine lnGetSpan(const CGLine& outer) const;
+  // The stations along the span: every m_dStep, the ends of the inside
+  // stretches that overlap the outer line, and the span's end.
+  void vGetStations(const CGLine& span, const CGLine& outer, CGPointArray& out) const;
+  // The truss's share of the area: a left and a right point per station.
+  void vGetStrip(const CRTruss& truss, CGPointArray& left, CGPointArray& right) const;
+  void vCalcStrip(const CGLine& span, const CRTruss& truss, const std::vector<const CRTruss*>& neighbours,
+                  CGPointArray& left, CGPointArray& right) const;
+  // The strip outline of a covered truss that is not excluded.
+  void vDrawTrussStrip(CDC* pDC, CRDrawContext& ctx, short nMode, const CRTruss& truss) const;
+  // The coverage rebuilt over the current document's trusses; exclusions
+  // resolved and those no longer covered dropped.
+  void vUpdate() override;
+  // The area's records on the truss: per load case with values, the line
+  // loads along the strip (merged) and then the point loads of the pieces
+  // beyond the truss's ends. nArea is the area's place among all load areas.
+  void vGetTrussLoads(int nArea, const CRTruss& truss, std::vector<CRLoadAreaData>& out) const;
+  bool bCovers(const CRTruss* pTruss) const { return m_mapCoverage.count(pTruss) != 0; }
+  bool bIsExcluded(const CRTruss* pTruss) const;
+  bool bCanExclude() const;
+  void vGetIncludedTrusses(std::vector<const CRTruss*>& out) const;
+  void vGetNeighbourTrusses(const CRTruss* pTruss, std::vector<const CRTruss*>& out) const;
+
   void vExclude(CRTruss* pTruss);
   void vClearExcluded();
   bool bHasExcluded() const { return m_aExcluded.GetSize() > 0; }
@@ -146,3 +182,15 @@ class CRLoadArea : public CRPolygon {
   void vSetNewAreaAttributes();
   std::vector<UINT> m_anExcludedIdx;
 };
+
+// The stretches of the line through p at the angle that lie inside the
+// polygon, ordered along the angle; with bEdges, polygon edges running along
+// the line (within 0.005 degrees and 0.49) count as inside.
+void vGetInsideStretches(const CGPointArray& polygon, const CGPoint& p, double dAngle, bool bEdges,
+                         std::vector<CGLine>& out);
+// The stretch between the smallest and the largest projection of the
+// vertices on the direction, measured from vertex 0; false without vertices.
+bool bGetExtentAlong(const CGPointArray& polygon, double dAngle, CGLine& out);
+// Every load area's records on the truss, sorted, the areas numbered in the
+// document's list of all load areas.
+void vCollectAreaLoads(CVogDoc& doc, const CRTruss& truss, std::vector<CRLoadAreaData>& out);

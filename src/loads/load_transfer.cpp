@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
@@ -292,7 +293,15 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
   std::vector<CRTruss*> near;
   std::vector<CRTruss*> others;
   const bool bOtherLayers = doc.nGetCommonShort(kSettingOtherLayers) != 0;
-  for (CRTruss* m : TrussesOf(doc)) {
+  std::unique_ptr<CRTransferSweep> pOwn;
+  CRTransferSweep* pSweep = CRTransferSweep::pActive(doc);
+  if (!pSweep) {
+    pOwn = std::make_unique<CRTransferSweep>(doc);
+    pSweep = pOwn.get();
+  }
+  std::vector<CRTruss*> candidates;
+  pSweep->vCandidates(T, candidates);
+  for (CRTruss* m : candidates) {
     if (m == &T) continue;
     if (m->m_sMark.CompareNoCase(T.m_sMark) == 0) {
       others.push_back(m);
@@ -466,12 +475,17 @@ void vCheckManual(CVogDoc& doc, CRTruss& T) {
   // A design whose supports cannot be read (no design file at hand) tells
   // nothing about the hand-made transfers: they are kept, not thrown away.
   if (n == 0) return;
-  const std::vector<CRTruss*> all = TrussesOf(doc);
+  std::unique_ptr<CRTransferSweep> pOwn;
+  const CRTransferSweep* pSweep = CRTransferSweep::pActive(doc);
+  if (!pSweep) {
+    pOwn = std::make_unique<CRTransferSweep>(doc);
+    pSweep = pOwn.get();
+  }
   std::vector<CRTransferData>& manual = L->m_aManual;
   for (size_t i = manual.size(); i-- > 0;) {
     const CRTransferData& t = manual[i];
     if (!t.m_pTruss) continue;
-    if (t.m_nSupport >= n || std::find(all.begin(), all.end(), t.m_pTruss) == all.end())
+    if (t.m_nSupport >= n || !pSweep->bContains(t.m_pTruss))
       manual.erase(manual.begin() + static_cast<std::ptrdiff_t>(i));
   }
   for (CRTransferData& t : manual)
@@ -485,7 +499,9 @@ int nCollectManualIn(CVogDoc& doc, CRTruss& R) {
   if (!L) return 0;
   L->m_aIncomingDist.clear();
   L->m_aManualIn.clear();
-  for (CRTruss* S : TrussesOf(doc)) {
+  CRTransferSweep* pSweep = CRTransferSweep::pActive(doc);
+  const std::vector<CRTruss*> all = pSweep ? std::vector<CRTruss*>() : TrussesOf(doc);
+  for (CRTruss* S : pSweep ? pSweep->ManualSources(&R) : all) {
     if (S == &R || !S->pGetLoads()) continue;
     for (const CRTransferData& t : S->pGetLoads()->m_aManual)
       if (t.m_pTruss == &R) {
@@ -554,10 +570,35 @@ void CRLoadTransferSweeps::vAssignSupports(CVogDoc& doc, CRTruss& truss) {
 }
 
 void CRLoadTransferSweeps::vCollectTransfers(CVogDoc& doc, CRTruss& truss) {
-  if (CRTrussLoads* L = truss.pGetLoads()) L->m_aIncoming.clear();
+  CRTrussLoads* L = truss.pGetLoads();
+  if (!L) return;
+  L->m_aIncoming.clear();
+  CRTransferSweep* pSweep = CRTransferSweep::pActive(doc);
   const CRTransferTargets targets = CRTransferTargets::InTrusses();
-  vCollectIncoming(doc, truss, targets);
+  if (!pSweep) {
+    vCollectIncoming(doc, truss, targets);
+    return;
+  }
+  // Only the sources whose pairs name the truss are looked at, in array order.
+  for (CRTruss* S : pSweep->PairSources(&truss)) {
+    if (S == &truss) continue;
+    for (const CRTransferPair& pair : targets.GetTargets(S))
+      if (pair.first == &truss)
+        L->m_aIncoming.emplace_back(pair.second, S, pntTransferPoint(&doc, *S, &truss, pair.second));
+  }
 }
+
+namespace {
+// The sweep of the stage that runs now; one at a time, on the user-interface thread.
+std::unique_ptr<CRTransferSweep> g_pStageSweep;
+}  // namespace
+
+void CRLoadTransferSweeps::vBeginStage(CVogDoc& doc, int) {
+  g_pStageSweep.reset();
+  g_pStageSweep = std::make_unique<CRTransferSweep>(doc);
+}
+
+void CRLoadTransferSweeps::vEndStages(CVogDoc&) { g_pStageSweep.reset(); }
 
 bool CRLoadTransferSweeps::bTransfersDiffer(CVogDoc& doc, const CRTruss& truss) { return bLoadsChanged(doc, truss); }
 
@@ -565,4 +606,154 @@ void CRLoadTransferSweeps::vClearTransfer(CRTruss& truss) {
   // With the automatic transfer switched off nothing is handed on; the
   // hand-made transfers stay stored with the project for when it is on again.
   if (CRTrussLoads* L = truss.pGetLoads()) L->vClearAutomatic();
+}
+
+// ---------------------------------------------------------------- the sweep's index
+
+namespace {
+// The sweep the functions above find for a document.
+CRTransferSweep* g_pActiveSweep = nullptr;
+// A truss box spanning more grid cells than this is kept in a list of its own.
+constexpr long long kMaxCellsPerBox = 4096;
+// Sources of main type 5 take receivers near the infinite lines of either
+// truss: they look at every truss.
+constexpr short kMainTypeLongReach = 5;
+}  // namespace
+
+CRTransferSweep::CRTransferSweep(CVogDoc& doc) : m_pDoc(&doc), m_pOuter(g_pActiveSweep) {
+  m_trusses = TrussesOf(doc);
+  m_nArraySize = doc.pGetTrussAr() ? static_cast<size_t>(doc.pGetTrussAr()->GetSize()) : 0;
+  m_order.reserve(m_trusses.size());
+  m_boxes.reserve(m_trusses.size());
+  double dSum = 0;
+  for (size_t i = 0; i < m_trusses.size(); ++i) {
+    m_order.emplace(m_trusses[i], i);
+    m_boxes.push_back(BoxOf(*m_trusses[i]));
+    const CBox& b = m_boxes.back();
+    dSum += std::max(b.x1 - b.x0, b.y1 - b.y0);
+  }
+  // Cells about the size of a typical truss keep both the cells per truss
+  // and the trusses per cell small.
+  if (!m_trusses.empty()) m_dCell = std::max(500.0, dSum / static_cast<double>(m_trusses.size()));
+  for (size_t i = 0; i < m_boxes.size(); ++i) {
+    long long i0 = 0;
+    long long j0 = 0;
+    long long i1 = 0;
+    long long j1 = 0;
+    vCellRange(m_boxes[i], i0, j0, i1, j1);
+    if ((i1 - i0 + 1) * (j1 - j0 + 1) > kMaxCellsPerBox) {
+      m_huge.push_back(i);
+      continue;
+    }
+    for (long long a = i0; a <= i1; ++a)
+      for (long long b = j0; b <= j1; ++b) m_grid[(a << 32) ^ (b & 0xffffffffLL)].push_back(i);
+  }
+  g_pActiveSweep = this;
+}
+
+CRTransferSweep::~CRTransferSweep() { g_pActiveSweep = m_pOuter; }
+
+CRTransferSweep* CRTransferSweep::pActive(const CVogDoc& doc) {
+  // A sweep left behind by a stage that never ended must not serve a truss
+  // array that has changed since: the count tells most such changes.
+  const CObArray* pAll = const_cast<CVogDoc&>(doc).pGetTrussAr();
+  const size_t nNow = pAll ? static_cast<size_t>(pAll->GetSize()) : 0;
+  for (CRTransferSweep* p = g_pActiveSweep; p; p = p->m_pOuter)
+    if (p->m_pDoc == &doc) return p->m_nArraySize == nNow ? p : nullptr;
+  return nullptr;
+}
+
+CRTransferSweep::CBox CRTransferSweep::BoxOf(const CRTruss& t) {
+  // Both the axis and the side-1 line from the linked ends, widened by the
+  // truss's reach: a crossing or a girder's midpoint lies within it.
+  const CGPoint pts[] = {t.pntGetEnd(0), t.pntGetEnd(1), t.pntGetSideEndLinked(-1, 0, 1),
+                         t.pntGetSideEndLinked(-1, 1, 1)};
+  CBox b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+  for (const CGPoint& p : pts) {
+    b.x0 = std::min(b.x0, p.x);
+    b.y0 = std::min(b.y0, p.y);
+    b.x1 = std::max(b.x1, p.x);
+    b.y1 = std::max(b.y1, p.y);
+  }
+  const double r = dReach(t) + t.dGetPlanWidth() + 1;
+  return {b.x0 - r, b.y0 - r, b.x1 + r, b.y1 + r};
+}
+
+void CRTransferSweep::vCellRange(const CBox& b, long long& i0, long long& j0, long long& i1, long long& j1) const {
+  i0 = static_cast<long long>(std::floor(b.x0 / m_dCell));
+  j0 = static_cast<long long>(std::floor(b.y0 / m_dCell));
+  i1 = static_cast<long long>(std::floor(b.x1 / m_dCell));
+  j1 = static_cast<long long>(std::floor(b.y1 / m_dCell));
+}
+
+bool CRTransferSweep::bContains(const CRTruss* p) const { return m_order.count(p) != 0; }
+
+void CRTransferSweep::vCandidates(const CRTruss& T, std::vector<CRTruss*>& out) const {
+  out.clear();
+  if (T.m_nMainType == kMainTypeLongReach) {
+    out = m_trusses;
+    return;
+  }
+  const CBox q = BoxOf(T);
+  std::vector<size_t> found(m_huge);
+  long long i0 = 0;
+  long long j0 = 0;
+  long long i1 = 0;
+  long long j1 = 0;
+  vCellRange(q, i0, j0, i1, j1);
+  if ((i1 - i0 + 1) * (j1 - j0 + 1) > kMaxCellsPerBox) {
+    out = m_trusses;
+    return;
+  }
+  for (long long a = i0; a <= i1; ++a)
+    for (long long b = j0; b <= j1; ++b) {
+      const auto it = m_grid.find((a << 32) ^ (b & 0xffffffffLL));
+      if (it == m_grid.end()) continue;
+      for (size_t k : it->second) {
+        const CBox& m = m_boxes[k];
+        if (m.x1 >= q.x0 && m.x0 <= q.x1 && m.y1 >= q.y0 && m.y0 <= q.y1) found.push_back(k);
+      }
+    }
+  // The trusses T names itself count whatever their place: its links and its pair.
+  for (int e = 0; e < 2; ++e)
+    if (const auto it = m_order.find(dynamic_cast<const CRTruss*>(T.pGetLink(e))); it != m_order.end())
+      found.push_back(it->second);
+  if (const CRTrussPair* pPair = T.pGetPair())
+    if (const auto it = m_order.find(pPair->m_pSecond); it != m_order.end()) found.push_back(it->second);
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  out.reserve(found.size());
+  for (size_t k : found) out.push_back(m_trusses[k]);
+}
+
+const std::vector<CRTruss*>& CRTransferSweep::ManualSources(const CRTruss* pReceiver) {
+  if (!m_bManualRead) {
+    m_bManualRead = true;
+    for (CRTruss* S : m_trusses)
+      if (const CRTrussLoads* L = S->pGetLoads())
+        for (const CRTransferData& t : L->m_aManual)
+          if (t.m_pTruss) {
+            std::vector<CRTruss*>& v = m_manual[t.m_pTruss];
+            if (v.empty() || v.back() != S) v.push_back(S);
+          }
+  }
+  static const std::vector<CRTruss*> kNone;
+  const auto it = m_manual.find(pReceiver);
+  return it == m_manual.end() ? kNone : it->second;
+}
+
+const std::vector<CRTruss*>& CRTransferSweep::PairSources(const CRTruss* pReceiver) {
+  if (!m_bPairsRead) {
+    m_bPairsRead = true;
+    const CRTransferTargets targets = CRTransferTargets::InTrusses();
+    for (CRTruss* S : m_trusses)
+      for (const CRTransferPair& pair : targets.GetTargets(S))
+        if (pair.first) {
+          std::vector<CRTruss*>& v = m_pairs[pair.first];
+          if (v.empty() || v.back() != S) v.push_back(S);
+        }
+  }
+  static const std::vector<CRTruss*> kNone;
+  const auto it = m_pairs.find(pReceiver);
+  return it == m_pairs.end() ? kNone : it->second;
 }

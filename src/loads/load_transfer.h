@@ -6,6 +6,7 @@
 // moved since its design was made.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/point.h"
@@ -67,6 +68,55 @@ bool bLoadsChanged(CVogDoc& doc, const CRTruss& R);
 // (automatic and manual transfers).
 void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out);
 
+// The project's trusses as one sweep of the load transfer sees them: their
+// order, a grid of their plan boxes for finding the trusses near a source,
+// and which sources name each receiver (manual transfers, automatic pairs).
+// A sweep lives while the trusses stand still: for one stage of the
+// trusses' recalculation. Each stage then costs about n log n instead of
+// every truss looking at every other.
+class CRTransferSweep {
+ public:
+  explicit CRTransferSweep(CVogDoc& doc);
+  ~CRTransferSweep();
+  CRTransferSweep(const CRTransferSweep&) = delete;
+  CRTransferSweep& operator=(const CRTransferSweep&) = delete;
+
+  // The sweep running for the document, or none.
+  static CRTransferSweep* pActive(const CVogDoc& doc);
+
+  const std::vector<CRTruss*>& Trusses() const { return m_trusses; }
+  bool bContains(const CRTruss* p) const;
+  // The trusses that may cross the source or lie near it, in array order:
+  // every truss whose plan box, widened by both reaches, meets the source's.
+  void vCandidates(const CRTruss& T, std::vector<CRTruss*>& out) const;
+  // The trusses whose manual transfers named the receiver when the sweep
+  // began, and those whose automatic pairs name it (read when first asked),
+  // in array order.
+  const std::vector<CRTruss*>& ManualSources(const CRTruss* pReceiver);
+  const std::vector<CRTruss*>& PairSources(const CRTruss* pReceiver);
+
+ private:
+  struct CBox {
+    double x0, y0, x1, y1;
+  };
+  static CBox BoxOf(const CRTruss& t);
+  void vCellRange(const CBox& b, long long& i0, long long& j0, long long& i1, long long& j1) const;
+
+  CVogDoc* m_pDoc;
+  CRTransferSweep* m_pOuter;
+  size_t m_nArraySize = 0;
+  std::vector<CRTruss*> m_trusses;
+  std::unordered_map<const CRTruss*, size_t> m_order;
+  std::vector<CBox> m_boxes;
+  double m_dCell = 4000;
+  std::unordered_map<long long, std::vector<size_t>> m_grid;
+  std::vector<size_t> m_huge;  // boxes too large for the grid: always candidates
+  bool m_bManualRead = false;
+  std::unordered_map<const CRTruss*, std::vector<CRTruss*>> m_manual;
+  bool m_bPairsRead = false;
+  std::unordered_map<const CRTruss*, std::vector<CRTruss*>> m_pairs;
+};
+
 // What the trusses' recalculation asks of the loads: the sweeps of the load
 // transfer. The quantities of locked marks and the outer supports of marks
 // are served beside it by the composition root.
@@ -77,4 +127,8 @@ class CRLoadTransferSweeps {
   static void vCollectTransfers(CVogDoc& doc, CRTruss& truss);
   static bool bTransfersDiffer(CVogDoc& doc, const CRTruss& truss);
   static void vClearTransfer(CRTruss& truss);
+  // Each stage runs over trusses that stand still: its sweep is built when
+  // it begins and dropped when the stages end.
+  static void vBeginStage(CVogDoc& doc, int nStage);
+  static void vEndStages(CVogDoc& doc);
 };

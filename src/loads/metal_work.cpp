@@ -19,8 +19,6 @@ unsigned nShowInOf(const CString& s) {
   return n > 3 || n < 0 ? 0u : static_cast<unsigned>(n);
 }
 
-constexpr double kPi = 3.14159265359;
-
 }  // namespace
 
 bool CRMetalWork::bParsePosition(const CString& sSupport) {
@@ -121,32 +119,3 @@ CRMetalWorkList* CRMetalWorkData::pFind(const CString& sDesignName) {
 CRMetalWorkList& CRMetalWorkData::GetOrAdd(const CString& sDesignName) { return m_byName[sDesignName.str()]; }
 
 void CRMetalWorkData::vRemove(const CString& sDesignName) { m_byName.erase(sDesignName.str()); }
-
-bool CRStrongbackData::bParse(const CString& sText, const CGPoint& origin, double dDirection) {
-  CStringArray f;
-  vTokenize(sText, ',', f, TRUE);
-  if (f.GetSize() < 3) return false;
-  const double a = dDirection * kPi / 180.0;
-  const auto at = [&](double dAlong, double dHeight) {
-    return CGPoint(origin.x + dAlong * std::cos(a), origin.y + dAlong * std::sin(a), origin.z + dHeight);
-  };
-  m_pnt = at(std::atoi(f[0].c_str()), std::atof(f[1].c_str()));
-  m_nState = std::atoi(f[2].c_str());
-  if (m_nState < 1) m_nState = 1;
-  if (m_nState >= 4) m_nState = 3;
-  m_bSecond = f.GetSize() >= 6 && f[3] == "1";
-  if (m_bSecond) m_pnt2 = at(std::atoi(f[4].c_str()), std::atof(f[5].c_str()));
-  return true;
-}
-
-bool CRStrongbackData::bSamePoint(const CGPoint& a, const CGPoint& b) {
-  return std::fabs(a.x - b.x) <= 20 && std::fabs(a.y - b.y) <= 20;
-}
-
-int nFindStrongback(const CGPoint& pnt, const std::vector<CRStrongbackData>& records) {
-  for (size_t i = 0; i < records.size(); ++i)
-    if (CRStrongbackData::bSamePoint(records[i].m_pnt, pnt) ||
-        (records[i].m_bSecond && CRStrongbackData::bSamePoint(records[i].m_pnt2, pnt)))
-      return static_cast<int>(i);
-  return -1;
-}

@@ -12,6 +12,7 @@
 #include "geometry/point.h"
 #include "platform/object.h"
 #include "platform/tstring.h"
+#include "truss/strongback_data.h"
 
 class CRMetalWork {
  public:
@@ -77,20 +78,3 @@ class CRMetalWorkData : public CObject {
  private:
   std::map<std::string, CRMetalWorkList> m_byName;
 };
-
-// One strongback point of a metal-web joist.
-struct CRStrongbackData {
-  int m_nState = 3;  // 1 plan and design, 2 design only, 3 plan only
-  CGPoint m_pnt;
-  bool m_bSecond = false;
-  CGPoint m_pnt2;
-
-  // An "SB" item: distance along the joist and height from the origin, state,
-  // and an optional second point ("1", distance, height). False below 3 fields.
-  bool bParse(const CString& sText, const CGPoint& origin, double dDirection);
-  // Two points are the same strongback point within 20 in x and in y.
-  static bool bSamePoint(const CGPoint& a, const CGPoint& b);
-};
-
-// Position of the first record at the point (its point or its second point); -1 none.
-int nFindStrongback(const CGPoint& pnt, const std::vector<CRStrongbackData>& records);

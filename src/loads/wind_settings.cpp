@@ -202,3 +202,27 @@ bool bLookUpSb(const CRWindSettings& s, double& dSb) {
   dSb = dLinear(kSbHeights[nUpper - 1], lo, kSbHeights[nUpper], hi, dHeight);
   return std::isfinite(dSb);
 }
+
+bool bCalcMixedProfilePressure(int nMixCategory, double dQref, double dHeight, double& dResult) {
+  dResult = 0;
+  if (!(dHeight > 0) || dHeight > 50 || !(dQref > 0)) return false;
+  const double r = dHeight / 10;
+  switch (nMixCategory) {
+    case 0:
+      dResult = dHeight <= 7 ? 1.5 * dQref : 1.7 * dQref * std::pow(r, 0.37);
+      return true;
+    case 1:
+      dResult = dHeight <= 4 ? 1.8 * dQref : 2.3 * dQref * std::pow(r, 0.27);
+      return true;
+    case 2:
+      dResult = dHeight <= 2 ? 1100 : 1500 * std::pow(r, 0.19);
+      return true;
+    default:
+      return false;
+  }
+}
+
+double dZoneReferencePressure(int nZone) {
+  static const double kQref[] = {320, 390, 470, 560};
+  return nZone >= 0 && nZone < 4 ? kQref[nZone] : 0;
+}

@@ -65,3 +65,14 @@ bool bCalcPeakPressure(const CRWindSettings& s, int nCode, double& dResult);
 // closer to the sea than 2 km takes the town table's 2 km column. False when
 // the inputs give no number.
 bool bLookUpSb(const CRWindSettings& s, double& dSb);
+
+// The peak velocity pressure of the German mixed terrain profiles for the
+// codes D4 and DN, in N/m2: the mixed category (0 inland, 1 coast and Baltic
+// islands, 2 North Sea islands), the wind zone's reference pressure qref and
+// the height in metres. Inland: 1.5 qref up to 7 m, else 1.7 qref (z/10)^0.37;
+// coast: 1.8 qref up to 4 m, else 2.3 qref (z/10)^0.27; North Sea islands:
+// 1100 up to 2 m, else 1500 (z/10)^0.19. False above 50 m, for a height or
+// qref not above 0, or for another category.
+bool bCalcMixedProfilePressure(int nMixCategory, double dQref, double dHeight, double& dResult);
+// The reference pressures of the German wind zones 1 to 4 (index 0 to 3).
+double dZoneReferencePressure(int nZone);

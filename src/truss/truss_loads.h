@@ -14,6 +14,7 @@
 #include "model/print_color.h"
 #include "truss/code_data.h"
 #include "truss/steel_beam_plate.h"
+#include "truss/strongback_data.h"
 #include "truss/transfer_data.h"
 
 class CArchive;
@@ -147,6 +148,8 @@ class CRTrussLoads {
   std::vector<unsigned> m_aOpenSupports;
   // Positions of the project's time cases that touch the truss.
   std::vector<unsigned> m_aTimeCases;
+  // Where strongbacks cross a metal-web joist; rebuilt by every recalculation.
+  std::vector<CRStrongbackData> m_aStrongbacks;
 
   // With bForce the list replaces the old and the answer is false; otherwise
   // true when the list differs from the old (which it then replaces).

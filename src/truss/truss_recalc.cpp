@@ -15,6 +15,7 @@
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
+#include "truss/truss_stage_services.h"
 
 namespace {
 
@@ -52,8 +53,12 @@ void CRTruss::vRecalcTrusses(CObArray& array, int nKind) {
   CRTrussTransferServices* pTransfer = TRService<CRTrussTransferServices>::Get();
   if (nKind == 0)
     if (auto* pAr = dynamic_cast<CRTrussAr*>(&array)) vEqualizeChamferFlags(*pAr, pDoc);
-  if (nKind != 10)
+  if (nKind != 10) {
     for (CRTruss* t : trusses) t->vFitToLinks(pDoc);
+    // Fitted to their links, the trusses find what carries their ends.
+    if (CRTrussEndSupportServices* pEnds = TRService<CRTrussEndSupportServices>::Get())
+      for (CRTruss* t : trusses) pEnds->vFindEndSupports(*pDoc, *t);
+  }
   if (pTransfer) pTransfer->vSetLockedQuantities(*pDoc, array);
   for (const CString& sMark : Marks(trusses)) vSetLadderCounts(OfMark(trusses, sMark));
   for (CRTruss* t : trusses) t->vSetExtraLength(array);
@@ -61,8 +66,12 @@ void CRTruss::vRecalcTrusses(CObArray& array, int nKind) {
   if (pDoc->nGetCommonShort(72) != 0) {
     // Each stage for every truss before the next begins: a stage reads what
     // the earlier stages of all trusses made.
-    for (int nStage = -1; nStage <= 3; ++nStage)
+    CRTrussStageServices* pStages = TRService<CRTrussStageServices>::Get();
+    for (int nStage = -1; nStage <= 3; ++nStage) {
+      if (pStages) pStages->vBeginStage(*pDoc, nStage);
       for (CRTruss* t : trusses) t->vLoadTransferStage(nStage, pDoc);
+    }
+    if (pStages) pStages->vEndStages(*pDoc);
   } else {
     for (CRTruss* t : trusses) t->vClearTransfer();
   }

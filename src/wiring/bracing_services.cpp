@@ -1,20 +1,27 @@
 // What the bracing library serves the document and the 3-D scene: the braces'
 // ends refreshed at every recalculation, the brace-shown test of the object
 // sets, and the braces' solids in the scene.
+#include <vector>
+
 #include "bracing/brace.h"
 #include "bracing/bracing_provides.h"
 #include "bracing/opening_trim.h"
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
+#include "loads/strongbacks.h"
 #include "model/model_services.h"
 #include "opengl/brace_3d.h"
 #include "opengl/cassette_3d.h"
 #include "opengl/scene_services.h"
 #include "platform/service.h"
 #include "walls/opening.h"
+#include "truss/truss.h"
 #include "wiring/model_services.h"
 
 namespace {
+
+// Braces of this type are strongbacks laid across metal-web joists.
+constexpr int kStrongbackBraceType = 8;
 
 class CRBracingForDocument final : public CRDocBracingServices {
  public:
@@ -22,9 +29,18 @@ class CRBracingForDocument final : public CRDocBracingServices {
   // member creation; until then the sections keep the members they have.
   void vUpdateInfills(CVogDoc&) override {}
   void vUpdateBracesAndStrongbacks(CVogDoc& doc) override {
+    std::vector<CGLine> strongbacks;
     if (CRBraceTypedAr* pBraces = doc.pGetBraceAr())
       for (int i = 0; i < pBraces->GetSize(); ++i)
-        if (CRBrace* b = pBraces->GetAt(i)) b->vUpdateEnds();
+        if (CRBrace* b = pBraces->GetAt(i)) {
+          b->vUpdateEnds();
+          if (b->m_nType == kStrongbackBraceType) strongbacks.push_back(b->lnGetAxis());
+        }
+    // Every joist's strongback points follow the strongbacks of the plan and
+    // the design program's positions.
+    if (CRTrussAr* pTrusses = doc.pGetTrussAr())
+      for (CObject* p : *pTrusses)
+        if (auto* t = dynamic_cast<CRTruss*>(p)) CRStrongbacks::vUpdate(doc, *t, strongbacks);
   }
   bool bBraceShown(CVogDoc&, CObject* pBrace) override {
     const auto* b = dynamic_cast<const CRBrace*>(pBrace);

@@ -1,6 +1,7 @@
 #include "wiring/load_transfer_service.h"
 
 #include "geometry/line.h"
+#include "loads/end_supports.h"
 #include "loads/load_transfer.h"
 #include "marks/quantities.h"
 #include "platform/service.h"
@@ -41,3 +42,11 @@ bool CRLoadTransferForTrusses::bTransfersDiffer(CVogDoc& doc, const CRTruss& tru
 }
 
 void CRLoadTransferForTrusses::vClearTransfer(CRTruss& truss) { CRLoadTransferSweeps::vClearTransfer(truss); }
+
+void CRLoadStagesForTrusses::vBeginStage(CVogDoc& doc, int nStage) { CRLoadTransferSweeps::vBeginStage(doc, nStage); }
+
+void CRLoadStagesForTrusses::vEndStages(CVogDoc& doc) { CRLoadTransferSweeps::vEndStages(doc); }
+
+void CREndSupportsForTrusses::vFindEndSupports(CVogDoc& doc, CRTruss& truss) {
+  CREndSupports::bFindEndSupports(doc, truss);
+}

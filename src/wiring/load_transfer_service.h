@@ -3,6 +3,7 @@
 #pragma once
 
 #include "truss/truss_services.h"
+#include "truss/truss_stage_services.h"
 
 class CRLoadTransferForTrusses final : public CRTrussTransferServices {
  public:
@@ -16,4 +17,17 @@ class CRLoadTransferForTrusses final : public CRTrussTransferServices {
   void vCollectTransfers(CVogDoc& doc, CRTruss& truss) override;
   bool bTransfersDiffer(CVogDoc& doc, const CRTruss& truss) override;
   void vClearTransfer(CRTruss& truss) override;
+};
+
+// The load transfer's stages begun and ended by the trusses' recalculation.
+class CRLoadStagesForTrusses final : public CRTrussStageServices {
+ public:
+  void vBeginStage(CVogDoc& doc, int nStage) override;
+  void vEndStages(CVogDoc& doc) override;
+};
+
+// The end supports of a truss found whenever it is fitted to its links.
+class CREndSupportsForTrusses final : public CRTrussEndSupportServices {
+ public:
+  void vFindEndSupports(CVogDoc& doc, CRTruss& truss) override;
 };

@@ -13,6 +13,7 @@
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
 #include "loads/time_case.h"
+#include "loads/truss_load_services.h"
 #include "model/draw_link.h"
 #include "model/model_services.h"
 #include "model/view_link.h"
@@ -39,8 +40,6 @@
 namespace {
 
 // Subsystems the interfaces below wait for.
-constexpr const char* kLoadContainer =
-    "the load container of trusses (load transfer, supports, roving loads, metal-work labels, load-area drawing)";
 constexpr const char* kCodes = "design codes";
 constexpr const char* kMarkLists = "the truss-mark lists (group marks, quantities, labels and colours by kind)";
 
@@ -91,6 +90,12 @@ void vInstallLoadServices() {
   ProvideService<CRSceneLoadServices, CRLoadAreasIn3D>();
   // The load transfer between trusses in the trusses' recalculation.
   ProvideService<CRTrussTransferServices, CRLoadTransferForTrusses>();
+  // What carries the ends of a truss, found when it is fitted to its links.
+  ProvideService<CRTrussEndSupportServices, CREndSupportsForTrusses>();
+  // The load transfer indexes the trusses once per stage of their recalculation.
+  ProvideService<CRTrussStageServices, CRLoadStagesForTrusses>();
+  // A truss's load container: receivers, supports, markers, end regions, load-area strips.
+  ProvideService<CRTrussLoadServices, CRLoadsForTrusses>();
 }
 
 void vInstallModelServices() {
@@ -133,13 +138,15 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussRecordServices>(),
       ServiceState<CRTrussReadServices>(),
       ServiceState<CRTrussMarkServices>(kMarkLists),
-      ServiceState<CRTrussLoadServices>(kLoadContainer),
+      ServiceState<CRTrussLoadServices>(),
       ServiceState<CRTrussExchangeServices>(),
       ServiceState<CRTrussSupportServices>(),
       ServiceState<CRTrussTopHeightServices>(
           "the design data's top heights of a truss (design records and the design program's data)"),
       ServiceState<CRTrussSectionServices>("the design data's section-cut records of a truss for a roof section"),
       ServiceState<CRTrussTransferServices>(),
+      ServiceState<CRTrussEndSupportServices>(),
+      ServiceState<CRTrussStageServices>(),
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),

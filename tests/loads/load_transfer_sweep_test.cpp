@@ -5,7 +5,9 @@
 // plan's x axis with supports read as the design program reports them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/doc_shell.h"
@@ -343,3 +345,91 @@ TEST_F(TransferSweepTest, ATimeCaseReachesTheTrussesTheLoadIsHandedTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the sweeps left on every truss: its pairs, its open supports, what
+// arrived on it and the hand-made transfers naming it, in order.
+std::vector<std::string> Snapshot(CVogDoc& doc) {
+  std::vector<std::string> out;
+  const auto name = [](const CRTruss* p) { return p ? std::string(p->m_sMark.c_str()) : std::string("-"); };
+  for (CObject* p : *doc.pGetTrussAr()) {
+    const auto* t = static_cast<CRTruss*>(p);
+    const CRTrussLoads& L = *t->pGetLoads();
+    std::string s = name(t) + ":";
+    for (const auto& pair : L.m_aTargets) s += " >" + name(pair.first) + "#" + std::to_string(pair.second);
+    for (unsigned n : L.m_aOpenSupports) s += " open" + std::to_string(n);
+    for (const CRTransferData& in : L.m_aIncoming)
+      s += " <" + name(in.m_pTruss) + "#" + std::to_string(in.m_nSupport) + "@" +
+           std::to_string(static_cast<long>(std::lround(in.m_pntTransfer.x))) + "," +
+           std::to_string(static_cast<long>(std::lround(in.m_pntTransfer.y)));
+    for (const CRTransferData& in : L.m_aManualIn) s += " =" + name(in.m_pTruss) + "#" + std::to_string(in.m_nSupport);
+    out.push_back(s);
+  }
+  return out;
+}
+
+}  // namespace
+
+// The stages run over an index of the trusses built once per stage. Whatever
+// the index leaves out must be what the rules would have refused: rows of
+// jacks on girders, a main-type-1 girder under a row, a main-type-5 pair that
+// finds its partner along the infinite lines, a far-away row and hand-made
+// transfers (one to a truss far away) give the same pairs, arrivals and
+// hand-made arrivals with the index as without it.
+TEST_F(TransferSweepTest, TheIndexedStagesGiveWhatEveryTrussLookingAtEveryOtherGives) {
+  for (int r = 0; r < 3; ++r) {
+    const double y0 = r * 12000.0 + (r == 2 ? 400000 : 0);
+    Add(0, 0, CGPoint(-300, y0 + 3990, 0), CGPoint(9000, y0 + 3990, 0), ("G" + std::to_string(r)).c_str());
+    for (int k = 0; k < 14; ++k) {
+      CRTruss* J = Add(0, 3, CGPoint(k * 600.0, y0, 0), CGPoint(k * 600.0, y0 + 4000, 0),
+                       ("J" + std::to_string(r) + "_" + std::to_string(k)).c_str());
+      // Jack 7 of the first row rests on the beam at 2000 too.
+      if (r == 0 && k == 7)
+        vDesign(J, {Support(0), Support(2000), Support(3990)});
+      else
+        vDesign(J, {Support(0), Support(3990)});
+    }
+  }
+  // A main-type-1 beam whose midpoint lies under jack 7 of the first row.
+  Add(1, 0, CGPoint(0, 2000, 0), CGPoint(8400, 2000, 0), "B1");
+  // A wall plate under the first row's starts.
+  CRTruss* W = Add(0, 0, CGPoint(-300, 0, 0), CGPoint(9000, 0, 0), "W1");
+  // Main type 5: a (5,1) whose end lies on the infinite line of a (5,0) far along it.
+  CRTruss* P = Add(5, 1, CGPoint(20000, 0, 0), CGPoint(20000, 3000, 0), "P1");
+  Add(5, 0, CGPoint(20000, 30000, 0), CGPoint(20000, 40000, 0), "P0");
+  vDesign(P, {Support(100), Support(2900)});
+  // Hand-made transfers: the first jack's start onto the wall plate, and one
+  // of another jack onto a truss far away, which the upkeep drops.
+  auto* J0 = static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(1));
+  auto* J1 = static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(2));
+  auto* G2 = static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(30));
+  J0->pGetLoads()->m_aManual.emplace_back(0, W, CGPoint(0, 0, 0));
+  J1->pGetLoads()->m_aManual.emplace_back(0, G2, CGPoint(600, 0, 0));
+
+  vRecalc();
+  const std::vector<std::string> plain = Snapshot(m_doc);
+  std::vector<CRTruss*> all;
+  for (CObject* p : *m_doc.pGetTrussAr()) all.push_back(static_cast<CRTruss*>(p));
+  // Twice: the second run starts from what the first left, as a recalculation does.
+  for (int nRun = 0; nRun < 2; ++nRun) {
+    CRLoadTransferSweeps::vBeginStage(m_doc, 0);
+    for (CRTruss* t : all) CRLoadTransferSweeps::vTakeLoadLine(m_doc, *t);
+    CRLoadTransferSweeps::vBeginStage(m_doc, 1);
+    for (CRTruss* t : all)
+      if (t->bHasDesignStatus()) CRLoadTransferSweeps::vAssignSupports(m_doc, *t);
+    CRLoadTransferSweeps::vBeginStage(m_doc, 2);
+    for (CRTruss* t : all) CRLoadTransferSweeps::vCollectTransfers(m_doc, *t);
+    CRLoadTransferSweeps::vEndStages(m_doc);
+  }
+  const std::vector<std::string> indexed = Snapshot(m_doc);
+  EXPECT_EQ(indexed, plain);
+  // The case is not empty: the jacks hand on, the girders receive, the beam
+  // takes its jack's middle support, the wall plate the hand-made transfer.
+  const std::string& g0 = plain[0];
+  EXPECT_NE(g0.find("<J0_3#1"), std::string::npos) << g0;
+  EXPECT_NE(plain[8].find(">B1#1"), std::string::npos) << plain[8];
+  EXPECT_NE(plain[46].find("=J0_0#0"), std::string::npos) << plain[46];
+  vRecalc();
+  EXPECT_EQ(Snapshot(m_doc), plain) << "and back without the index";
+}

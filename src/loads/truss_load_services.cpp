@@ -1,0 +1,54 @@
+#include "loads/truss_load_services.h"
+
+#include "document/project_data.h"
+#include "document/vogdoc.h"
+#include "loads/end_supports.h"
+#include "loads/load_area.h"
+#include "truss/truss.h"
+#include "truss/truss_loads.h"
+
+void CRLoadsForTrusses::vGetReceivers(const CRTruss& truss, CObArray& out) {
+  const CRTrussLoads* L = truss.pGetLoads();
+  if (!L) return;
+  const auto add = [&](CRTruss* p) {
+    if (p && p != &truss && out.Find(p) < 0) out.Add(p);
+  };
+  for (const auto& pair : L->m_aTargets) add(pair.first);
+  for (const CRTransferData& t : L->m_aManual) add(t.m_pTruss);
+}
+
+bool CRLoadsForTrusses::bLoadLineApex(CVogDoc&, const CRTruss&, CGPoint&, double&, double&) { return false; }
+
+bool CRLoadsForTrusses::bNearestWallHeight(CVogDoc&, const CRTruss&, double&) { return false; }
+
+void CRLoadsForTrusses::vMetalWorkItems(const CRTruss&, CObArray&) {}
+
+bool CRLoadsForTrusses::bMetalWorkFindNearest(const CObject&, const CRTruss&, const CGPoint&, double&, int&) {
+  return false;
+}
+
+bool CRLoadsForTrusses::bTakesRovingLoads(const CRTruss&) { return false; }
+
+CObject* CRLoadsForTrusses::pNewRovingLoadLine(CRTruss&, const CGPointArray&, const CGLine&) { return nullptr; }
+
+void CRLoadsForTrusses::vGetSupportPositions(const CRTruss& truss, int nSide, std::vector<CRSupportPos>& out) {
+  truss.vGetSupportPositions(pGetCurrentDoc(), nSide, out);
+}
+
+void CRLoadsForTrusses::vGetLoadMarkers(const CRTruss& truss, std::vector<CRLoadMarker>& out) {
+  if (const CRTrussLoads* L = truss.pGetLoads())
+    for (const CRStrongbackData& r : L->m_aStrongbacks) out.push_back({r.m_nState, r.m_pnt});
+}
+
+bool CRLoadsForTrusses::bGetEndPiece(const CRTruss& truss, int nEnd, CGPoint pnts[4]) {
+  const CRTrussLoads* L = truss.pGetLoads();
+  if (!L || !L->m_bEndSupported[nEnd & 1] || !truss.bEndAtLink(nEnd)) return false;
+  int n = 0;
+  return CREndSupports::bGetEndSupportQuad(truss, nEnd, pnts, n) && n == 4;
+}
+
+void CRLoadsForTrusses::vDrawLoadAreasOver(CVogDoc& doc, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx) {
+  for (const CObArray* pAreas : {&doc.m_pData->m_LoadAreas1, &doc.m_pData->m_LoadAreas2})
+    for (CObject* p : *pAreas)
+      if (const auto* pArea = dynamic_cast<const CRLoadArea*>(p)) pArea->vDrawTrussStrip(pDC, ctx, 1, truss);
+}
