@@ -19,7 +19,6 @@
 #include "app/print_preview.h"
 #include "app/project_commands.h"
 #include "app/vogapp.h"
-#include "app/window_commands.h"
 #include "document/common.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"

@@ -8,6 +8,8 @@
 // that pick trusses after a reference.
 #pragma once
 
+#include "model/command_ids.h"
+
 #include "commands/cmd_sel.h"
 #include "platform/collections.h"
 
@@ -16,7 +18,6 @@ class CRTruss;
 class CVogDoc;
 
 // The command's menu id.
-enum : UINT { ID_CMD_COLLECT = 32850 };
 
 enum : UINT {
   IDS_COLLECT_PROMPT_REFERENCE = 62450,

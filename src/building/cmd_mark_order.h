@@ -5,14 +5,14 @@
 // pairs at once, with the marks' design files. Then the next renumbering.
 #pragma once
 
+#include "model/command_ids.h"
+
 #include "commands/cmd_sel.h"
 #include "platform/collections.h"
 
 class CRCommandTable;
 class CRTruss;
 class CVogDoc;
-
-enum : UINT { ID_CMD_MARK_ORDER = 33047 };
 
 enum : UINT {
   IDS_MARK_ORDER_PROMPT = 64543,

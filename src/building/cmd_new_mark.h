@@ -5,6 +5,8 @@
 // project's. The command stays ready for the next pick.
 #pragma once
 
+#include "model/command_ids.h"
+
 #include <vector>
 
 #include "commands/cmd_sel.h"
@@ -12,8 +14,6 @@
 
 class CRCommandTable;
 class CVogDoc;
-
-enum : UINT { ID_CMD_NEW_MARK = 32851 };
 
 // The picked trusses take the mark (the existing spelling of a mark that
 // exists without regard to case) and the kind, the project's design records

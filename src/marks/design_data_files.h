@@ -14,15 +14,6 @@
 class CRTruss;
 class CVogDoc;
 
-// The catalogue texts naming the hip lists' section and keys.
-enum : UINT {
-  IDS_HIPDEF_LIST_SECTION = 62998,  // the section listing the definitions
-  IDS_HIPDEF_LIST_KEY = 62999,      // its keys, a format with one number
-  IDS_HIPDEF_TYPE_KEY = 63000,      // a definition's first number
-  IDS_HIPDEF_ANGLE_KEY = 63001,     // a definition's second number
-  IDS_HIPDEF_ITEM_KEY = 63002,      // a definition's items, a format with one number
-};
-
 // The hip lists "hipdef02.dat" and "hipdef01.dat" of the design program's data
 // folder (numbered setting 0/1); the first one answers first.
 void vGetHipDefinitionNames(CStringArray& names);

@@ -4,8 +4,8 @@
 
 #include "document/vogdoc.h"
 #include "marks/mark_lookup.h"
-#include "marks/mark_texts.h"
 #include "platform/exceptions.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 
 namespace {

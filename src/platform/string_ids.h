@@ -214,3 +214,18 @@ enum : UINT {
   IDS_MARK_REDESIGN = 62160,        // "%s": marks whose variants changed; design them again?
   IDS_MATCH_CONFIRM_GROUP = 64622,  // "%s" identical to "%s": give them that mark?
 };
+
+// The truss marks' names and the truss list's nodes.
+enum : UINT {
+  IDS_VALLEY_GROUP = 65131,           // "Valley group %d": a valley group's name, counted from 1
+  IDS_LIST_BRACE_TYPE_FIRST = 65422,  // "Longitudinal braces" ... "CB braces": the first plus the brace type (0 to 16)
+};
+
+// The design program's hip-definition lists: their section and keys.
+enum : UINT {
+  IDS_HIPDEF_LIST_SECTION = 62998,  // the section listing the definitions
+  IDS_HIPDEF_LIST_KEY = 62999,      // its keys, a format with one number
+  IDS_HIPDEF_TYPE_KEY = 63000,      // a definition's first number
+  IDS_HIPDEF_ANGLE_KEY = 63001,     // a definition's second number
+  IDS_HIPDEF_ITEM_KEY = 63002,      // a definition's items, a format with one number
+};

@@ -18,7 +18,6 @@
 #include "marks/design_files.h"
 #include "marks/list_tree_data.h"
 #include "marks/mark_lookup.h"
-#include "marks/mark_texts.h"
 #include "marks/truss_runs.h"
 #include "model/command_ids.h"
 #include "platform/ini.h"

@@ -14,8 +14,8 @@
 #include "opengl/cassette_3d.h"
 #include "opengl/scene_services.h"
 #include "platform/service.h"
-#include "walls/opening.h"
 #include "truss/truss.h"
+#include "walls/opening.h"
 #include "wiring/model_services.h"
 
 namespace {

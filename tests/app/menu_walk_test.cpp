@@ -26,7 +26,6 @@
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
-#include "app/window_commands.h"
 #include "app_fixture.h"
 #include "commands/command.h"
 #include "commands/engine.h"
@@ -225,7 +224,10 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   // none for the sample; the design link's own tests give it some.
   // The changed quantities go to the design program, which does not run here;
   // what the command records is checked by its own test.
-  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW, ID_WINDOW_SIDE_BY_SIDE, ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS};
+  // Tiling one window that already fills the area changes nothing one can
+  // see; the window commands' own test tiles several.
+  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW, ID_WINDOW_SIDE_BY_SIDE, ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS,
+                                    ID_WINDOW_TILE_VERT};
   // They end the project or the program: tried after the walk.
   const std::set<UINT> ending = {ID_FILE_CLOSE, ID_CLOSE_ALL, ID_APP_EXIT};
   // Their work comes with the printing: greyed until then.

@@ -14,7 +14,6 @@
 
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
-#include "app/window_commands.h"
 #include "app_fixture.h"
 #include "commands/engine.h"
 #include "document/numbered_settings.h"

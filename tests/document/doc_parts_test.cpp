@@ -63,8 +63,15 @@ TEST(DocPartsTest, APartsBodiesStandInTheSourceNamedForIt) {
   const std::map<std::string, std::string> parts = Parts(src);
   ASSERT_TRUE(parts.count("CDocUndo")) << "the undo part is found by its header";
   ASSERT_TRUE(parts.count("CDocFile"));
+  // Lookups into records whose classes the document cannot see are defined
+  // where those classes are known.
+  const std::set<std::string> recordLookups = {"pFindMetalWork", "pFindKbwJoint"};
   for (const Definition& d : Definitions(src)) {
     if (d.sClass == "CVogDoc") continue;
+    if (d.sClass == "CDocRecords" && recordLookups.count(d.sMethod)) {
+      EXPECT_EQ(d.sFile, "wiring/doc_record_accessors.cpp") << d.sMethod;
+      continue;
+    }
     const auto part = parts.find(d.sClass);
     ASSERT_NE(part, parts.end()) << d.sClass << "::" << d.sMethod << " in " << d.sFile << " belongs to no part";
     EXPECT_EQ(d.sFile, "document/" + part->second + ".cpp") << d.sClass << "::" << d.sMethod;

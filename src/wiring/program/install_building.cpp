@@ -2,10 +2,10 @@
 
 #include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
-#include "building/cmd_opening.h"
 #include "building/cmd_collect.h"
 #include "building/cmd_mark_order.h"
 #include "building/cmd_new_mark.h"
+#include "building/cmd_opening.h"
 #include "building/cmd_plane_macro.h"
 #include "building/cmd_roof_pitch.h"
 #include "building/cmd_truss.h"
