@@ -35,7 +35,6 @@ constexpr double kLabelHeight = 350;
 constexpr COLORREF kLabelColour = RGB(255, 0, 0);
 
 CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-CRToolEntry* pBar() { return dynamic_cast<CRToolEntry*>(GetCommandHost().pGetCommandBar()); }
 
 int nCountNoCase(const CStringArray& a, const CString& s) {
   int n = 0;
@@ -101,7 +100,7 @@ CRCmdLittOrder::CRCmdLittOrder(UINT nID) : CRCmdSel(nID) {
     for (int nItem : {6, 10})
       if (!pFrames->nGetActiveViewItem(nItem)) pFrames->bToggleActiveViewItem(nItem);
   vShowTitle(nID);
-  if (CRToolEntry* p = pBar()) p->vShowEdit(1, kMarkWidth);
+  if (CRToolEntry* p = pGetToolEntry()) p->vShowEdit(1, kMarkWidth);
   vProposeFirstMark();
   m_nStep = 0;
   vDo();
@@ -113,13 +112,13 @@ bool CRCmdLittOrder::bInUse(UINT nID) const {
 }
 
 CString CRCmdLittOrder::sGetNextText() const {
-  if (const CRToolEntry* p = pBar()) return p->vGetEditText();
+  if (const CRToolEntry* p = pGetToolEntry()) return p->vGetEditText();
   return m_sNext;
 }
 
 void CRCmdLittOrder::vSetNextText(const CString& s) {
   m_sNext = s;
-  if (CRToolEntry* p = pBar()) p->vSetEditText(s);
+  if (CRToolEntry* p = pGetToolEntry()) p->vSetEditText(s);
 }
 
 void CRCmdLittOrder::vProposeFirstMark() {
@@ -243,7 +242,7 @@ void CRCmdLittOrder::vStepBack() {
 }
 
 void CRCmdLittOrder::vOnTab(UINT, UINT, UINT) {
-  CRToolEntry* p = pBar();
+  CRToolEntry* p = pGetToolEntry();
   CVogView* pView = pActivePlanView();
   if (!p || !pView || !Link()) return;
   if (p->bEditHasFocus())
@@ -266,10 +265,7 @@ void CRCmdLittOrder::vOnEscape() {
 }
 
 void CRCmdLittOrder::vTerminate() {
-  if (CRToolEntry* p = pBar()) {
-    p->vHideCombo();
-    p->vHideEdit();
-  }
+  vHideToolEntryFields();
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   if (eGetStep<EStep>() == EStep::kPick) GetCommandHost().vSetPrompt(CString());
   vStopBand();

@@ -36,7 +36,6 @@ constexpr int kShortFloorMode = 245;
 constexpr int kShortTrussGroups = 254;
 
 CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-CRToolEntry* pBar() { return dynamic_cast<CRToolEntry*>(GetCommandHost().pGetCommandBar()); }
 
 }  // namespace
 
@@ -79,14 +78,14 @@ CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
   vShowTitle(nID);
   CRFormats* f = pDoc ? pDoc->pGetFormats() : nullptr;
   const bool bFloorMode = pDoc && pDoc->nGetCommonShort(kShortFloorMode) == 1;
-  if (CRToolEntry* p = pBar()) p->vShowCombo(1, kComboWidth, kComboDrop);
+  if (CRToolEntry* p = pGetToolEntry()) p->vShowCombo(1, kComboWidth, kComboDrop);
   if (f) {
     // Every group in order, floor types only in floor mode.
     vGetOfferedTypes(*f, bFloorMode ? ID_PLACE_FLOOR_TRUSS : ID_PLACE_ROOF_TRUSS, m_aTypes);
     for (int n : m_aTypes) {
       short g = 0, e = 0;
       f->nSplitTypeIndex(n, g, e);
-      if (CRToolEntry* p = pBar()) p->vAddComboString(f->sGetName(g, e));
+      if (CRToolEntry* p = pGetToolEntry()) p->vAddComboString(f->sGetName(g, e));
     }
     int nProposed = f->nGetLastType(0);
     short g = 0, e = 0;
@@ -95,9 +94,9 @@ CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
     m_nSel = m_aTypes.empty() ? -1 : 0;
     for (size_t i = 0; i < m_aTypes.size(); ++i)
       if (m_aTypes[i] == nProposed) m_nSel = static_cast<int>(i);
-    if (CRToolEntry* p = pBar(); p && m_nSel >= 0) p->vSetComboSel(m_nSel);
+    if (CRToolEntry* p = pGetToolEntry(); p && m_nSel >= 0) p->vSetComboSel(m_nSel);
   }
-  if (CRToolEntry* p = pBar()) p->vShowEdit(1, kMarkWidth);
+  if (CRToolEntry* p = pGetToolEntry()) p->vShowEdit(1, kMarkWidth);
   if (const int n = nGetChosenType(); n >= 0 && pDoc) vSetMarkText(sMakeMarkInDoc(*pDoc, n));
   m_nStep = 0;
   vDo();
@@ -105,7 +104,7 @@ CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
 
 int CRCmdUnique::nGetChosenType() const {
   int n = m_nSel;
-  if (const CRToolEntry* p = pBar()) n = p->nGetComboSel();
+  if (const CRToolEntry* p = pGetToolEntry()) n = p->nGetComboSel();
   if (n < 0 || n >= static_cast<int>(m_aTypes.size())) return -1;
   return m_aTypes[static_cast<size_t>(n)];
 }
@@ -114,7 +113,7 @@ bool CRCmdUnique::bSelectType(int nTypeIndex) {
   for (size_t i = 0; i < m_aTypes.size(); ++i)
     if (m_aTypes[i] == nTypeIndex) {
       m_nSel = static_cast<int>(i);
-      if (CRToolEntry* p = pBar()) p->vSetComboSel(m_nSel);
+      if (CRToolEntry* p = pGetToolEntry()) p->vSetComboSel(m_nSel);
       vOnComboSelect();
       return true;
     }
@@ -122,17 +121,17 @@ bool CRCmdUnique::bSelectType(int nTypeIndex) {
 }
 
 CString CRCmdUnique::sGetMarkText() const {
-  if (const CRToolEntry* p = pBar()) return p->vGetEditText();
+  if (const CRToolEntry* p = pGetToolEntry()) return p->vGetEditText();
   return m_sMark;
 }
 
 void CRCmdUnique::vSetMarkText(const CString& sMark) {
   m_sMark = sMark;
-  if (CRToolEntry* p = pBar()) p->vSetEditText(sMark);
+  if (CRToolEntry* p = pGetToolEntry()) p->vSetEditText(sMark);
 }
 
 void CRCmdUnique::vOnComboSelect() {
-  if (const CRToolEntry* p = pBar()) m_nSel = p->nGetComboSel();
+  if (const CRToolEntry* p = pGetToolEntry()) m_nSel = p->nGetComboSel();
   const int n = nGetChosenType();
   CVogDoc* pDoc = pGetCommandDoc();
   if (n < 0 || !pDoc || !pDoc->pGetFormats()) return;
@@ -189,7 +188,7 @@ void CRCmdUnique::vOnReturn() {
 }
 
 void CRCmdUnique::vOnTab(UINT, UINT, UINT) {
-  CRToolEntry* p = pBar();
+  CRToolEntry* p = pGetToolEntry();
   CVogView* pView = pActivePlanView();
   if (!p || !pView || !Link()) return;
   const bool bBack = GetCommandHost().bIsKeyDown(VK_SHIFT);
@@ -223,10 +222,7 @@ void CRCmdUnique::vOnEscape() {
 }
 
 void CRCmdUnique::vTerminate() {
-  if (CRToolEntry* p = pBar()) {
-    p->vHideCombo();
-    p->vHideEdit();
-  }
+  vHideToolEntryFields();
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   if (eGetStep<EStep>() == EStep::kPick) GetCommandHost().vSetPrompt(CString());
   vStopBand();

@@ -47,7 +47,6 @@ constexpr int kMarkWidth = 50;
 CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
 
 // The program's command bar with its extra combo and text field; null without one.
-CRToolEntry* pBar() { return dynamic_cast<CRToolEntry*>(GetCommandHost().pGetCommandBar()); }
 
 void vSplitKind(CVogDoc* pDoc, int nIndex, short& nMain, short& nSub) {
   nMain = nSub = -1;
@@ -159,7 +158,7 @@ CRCmdTruss::~CRCmdTruss() = default;
 CVogDoc* CRCmdTruss::pDoc() const { return pGetCommandDoc(); }
 
 void CRCmdTruss::vAddBarControls() {
-  if (CRToolEntry* pBar = ::pBar()) {
+  if (CRToolEntry* pBar = ::pGetToolEntry()) {
     pBar->vShowCombo(1, kComboWidth, kComboDrop);
     pBar->vShowEdit(1, kMarkWidth);
   }
@@ -167,7 +166,7 @@ void CRCmdTruss::vAddBarControls() {
 }
 
 void CRCmdTruss::vRemoveBarControls() {
-  if (CRToolEntry* pBar = ::pBar()) {
+  if (CRToolEntry* pBar = ::pGetToolEntry()) {
     pBar->vHideCombo();
     pBar->vHideEdit();
   }
@@ -178,7 +177,7 @@ void CRCmdTruss::vRefresh() {
   CRFormats* f = p ? p->pGetFormats() : nullptr;
   m_aTypes.clear();
   m_nSel = -1;
-  CRToolEntry* pBar = ::pBar();
+  CRToolEntry* pBar = ::pGetToolEntry();
   if (pBar) {
     pBar->vShowCombo(1, kComboWidth, kComboDrop);
     if (QComboBox* pCombo = pBar->pGetCombo()) pCombo->clear();
@@ -201,7 +200,7 @@ void CRCmdTruss::vRefresh() {
 
 int CRCmdTruss::nGetBarComboType() const {
   int n = m_nSel;
-  if (const CRToolEntry* pBar = ::pBar()) n = pBar->nGetComboSel();
+  if (const CRToolEntry* pBar = ::pGetToolEntry()) n = pBar->nGetComboSel();
   if (n < 0 || n >= static_cast<int>(m_aTypes.size())) return -1;
   return m_aTypes[static_cast<size_t>(n)];
 }
@@ -210,7 +209,7 @@ bool CRCmdTruss::bSelectType(int nTypeIndex) {
   for (size_t i = 0; i < m_aTypes.size(); ++i)
     if (m_aTypes[i] == nTypeIndex) {
       m_nSel = static_cast<int>(i);
-      if (CRToolEntry* pBar = ::pBar()) pBar->vSetComboSel(m_nSel);
+      if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vSetComboSel(m_nSel);
       vOnComboSelect();
       return true;
     }
@@ -218,18 +217,18 @@ bool CRCmdTruss::bSelectType(int nTypeIndex) {
 }
 
 CString CRCmdTruss::sGetMarkText() const {
-  if (const CRToolEntry* pBar = ::pBar()) return pBar->vGetEditText();
+  if (const CRToolEntry* pBar = ::pGetToolEntry()) return pBar->vGetEditText();
   return m_sMark;
 }
 
 void CRCmdTruss::vSetMarkText(const CString& sMark) {
   m_sMark = sMark;
-  if (CRToolEntry* pBar = ::pBar()) pBar->vSetEditText(sMark);
+  if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vSetEditText(sMark);
 }
 
 void CRCmdTruss::vOnComboSelect() {
   if (m_nStep >= static_cast<short>(EStep::kCrossed)) return;
-  if (const CRToolEntry* pBar = ::pBar()) m_nSel = pBar->nGetComboSel();
+  if (const CRToolEntry* pBar = ::pGetToolEntry()) m_nSel = pBar->nGetComboSel();
   const int n = nGetBarComboType();
   CVogDoc* p = pDoc();
   if (n >= 0 && p && p->pGetFormats()) {
@@ -240,7 +239,7 @@ void CRCmdTruss::vOnComboSelect() {
 }
 
 void CRCmdTruss::vOnTab(UINT, UINT, UINT) {
-  CRToolEntry* pBar = ::pBar();
+  CRToolEntry* pBar = ::pGetToolEntry();
   CVogView* pView = pActivePlanView();
   if (!pBar || !pView || !Link()) return;
   const bool bBack = GetCommandHost().bIsKeyDown(VK_SHIFT);
@@ -352,7 +351,7 @@ void CRCmdTruss::vDo() {
       if (nChoice == 2 && p && m_pLastTruss) vSplitCrossingTrusses(*p, *m_pLastTruss);
       // Choice 1 adjusts the crossed trusses to the new one; that waits for
       // the marks library's adjust-truss question and leaves them as they are.
-      if (CRToolEntry* pBar = ::pBar()) pBar->vHideCombo();
+      if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vHideCombo();
       if (p && m_pLastTruss) bSplitOverWalls(*p, m_pLastTruss);
       if (p) vUpdateViews(*p);
       m_pLastTruss = nullptr;
@@ -515,7 +514,7 @@ void CRCmdTruss::vOnEscape() {
   vStopBand();
   CVogDoc* p = pDoc();
   if (eGetStep<EStep>() == EStep::kCrossed) {
-    if (CRToolEntry* pBar = ::pBar()) pBar->vHideCombo();
+    if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vHideCombo();
     if (m_bArrowShown) vDrawArrow();
     if (p && m_pLastTruss && bSplitOverWalls(*p, m_pLastTruss)) vUpdateViews(*p);
     m_pLastTruss = nullptr;

@@ -393,7 +393,7 @@ void CRCmdTCWork::vDo() {
 }
 
 void CRCmdTCWork::vRemoveChoice() {
-  if (auto* pBar = dynamic_cast<CRToolEntry*>(GetCommandHost().pGetCommandBar())) pBar->vHideCombo();
+  if (CRToolEntry* pBar = pGetToolEntry()) pBar->vHideCombo();
   if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
 }
 

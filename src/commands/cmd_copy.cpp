@@ -39,7 +39,7 @@ void vAfterChange(CVogDoc* pDoc) {
 }
 
 void vHideBarCombo() {
-  if (auto* pBar = dynamic_cast<CRToolEntry*>(GetCommandHost().pGetCommandBar())) pBar->vHideCombo();
+  if (CRToolEntry* pBar = pGetToolEntry()) pBar->vHideCombo();
 }
 
 // The cursor in model units, unsnapped; the origin without a view.

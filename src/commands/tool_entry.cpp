@@ -329,3 +329,12 @@ bool CRToolEntry::event(QEvent* pEvent) {
   if (pEvent->type() == QEvent::KeyPress && bFieldKey(static_cast<QKeyEvent*>(pEvent))) return true;
   return QToolBar::event(pEvent);
 }
+
+CRToolEntry* pGetToolEntry() { return dynamic_cast<CRToolEntry*>(GetCommandHost().pGetCommandBar()); }
+
+void vHideToolEntryFields() {
+  if (CRToolEntry* p = pGetToolEntry()) {
+    p->vHideCombo();
+    p->vHideEdit();
+  }
+}

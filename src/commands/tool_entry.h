@@ -91,3 +91,9 @@ class CRToolEntry : public QToolBar, public CRCommandBar {
   QWidget* m_pPlaceholder = nullptr;
   int m_nFunctionUsers = 0;
 };
+
+// The command host's command bar as the tool entry, or null when the host
+// has another bar (as in the headless command tests).
+CRToolEntry* pGetToolEntry();
+// Hides the entry's combo box and edit field, when there is an entry.
+void vHideToolEntryFields();
