@@ -138,13 +138,23 @@ CRGenNumbers::CRGenNumbers(const CString& sFirst) : m_nCounter(std::atoi(sFirst.
 
 CString CRGenNumbers::sNext() { return CString::Formatted("%d", m_nCounter++); }
 
+namespace {
+// Column labels count in base 27; six letters (27^6 codes) keep every step of
+// the count inside an int, so a longer label, as a damaged file may hold, is
+// read by its first six letters and the count stops at the last code.
+constexpr int kMaxLabelLetters = 6;
+constexpr int kLabelCodeLimit = 27 * 27 * 27 * 27 * 27 * 27;
+}  // namespace
+
 CRGenSpreadCols::CRGenSpreadCols(const CString& sFirst) {
   if (sFirst.IsEmpty()) return;
   m_nCode = static_cast<unsigned char>(sFirst[0]) - 64;
-  for (int i = 1; i < sFirst.GetLength(); ++i) m_nCode = m_nCode * 27 + static_cast<unsigned char>(sFirst[i]) - 64;
+  const int nLetters = std::min(sFirst.GetLength(), kMaxLabelLetters);
+  for (int i = 1; i < nLetters; ++i) m_nCode = m_nCode * 27 + static_cast<unsigned char>(sFirst[i]) - 64;
 }
 
 void CRGenSpreadCols::vAdvance() {
+  if (m_nCode >= kLabelCodeLimit - 1) return;
   ++m_nCode;
   // Digits from the highest down: every 0 below the highest is skipped to 1.
   std::vector<int> places;

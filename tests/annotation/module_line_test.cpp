@@ -20,7 +20,10 @@ TEST(ModuleLineLabels, GeneratorsCountLikeSpreadsheetColumnsAndNumbers) {
     std::vector<std::string> expected;
   };
   for (const Case& c : {Case{"Z", {"Z", "AA", "AB"}}, Case{"AZ", {"AZ", "BA", "BB"}}, Case{"", {"A", "B"}},
-                        Case{"ZZ", {"ZZ", "AAA"}}, Case{"X", {"X", "Y", "Z", "AA"}}}) {
+                        Case{"ZZ", {"ZZ", "AAA"}}, Case{"X", {"X", "Y", "Z", "AA"}},
+                        // A damaged file's over-long label counts from its first six letters,
+                        // and the count stops at the last six-letter label.
+                        Case{"ABCDEFGHIJKLMNOP", {"ABCDEF", "ABCDEG"}}, Case{"ZZZZZZZZ", {"ZZZZZZ", "ZZZZZZ"}}}) {
     CRGenSpreadCols gen(c.first);
     EXPECT_EQ(Draws(gen, static_cast<int>(c.expected.size())), c.expected) << "from " << c.first;
   }

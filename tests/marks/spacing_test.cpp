@@ -30,6 +30,7 @@ TEST_F(SpacingTest, TheMostFrequentGapWinsAndTheFirstAmongEqualCounts) {
                         {{0, 600, 1800, 3000, 3600}, 600},
                         {{3000, 0, 600, 1800}, 1200}};
   for (const Case& c : cases) {
+    for (CObject* p : Trusses()) delete p;
     Trusses().RemoveAll();
     EXPECT_NEAR(dGetTrussSpacing(Doc(), Row(c.xs)), c.dSpacing, 1e-6) << *c.xs.begin();
   }
@@ -43,6 +44,7 @@ TEST_F(SpacingTest, EvenLayoutMovesTheInnerTrussesAndRoundsTheirCC) {
     double dCC;
   } cases[] = {{7, 1710, 900}, {15, 1710, 860}, {7, 1700, 850}};
   for (const Case& c : cases) {
+    for (CObject* p : Trusses()) delete p;
     Trusses().RemoveAll();
     Doc().m_nDesignCode = c.nCode;
     CObArray row = Row({0, c.dLast, 500});
