@@ -32,8 +32,6 @@ IMPLEMENT_DYNAMIC(CRCmdAutoPlanes, CRCommand)
 
 namespace {
 
-// Input kind 7: a length or a point.
-constexpr short kKindLength = 7;
 // Document settings: the roof pitch, the eaves height and the roof height
 // (reals 7, 2 and 8), whether the roof height is fixed (short 114) and the
 // surface colour mode (short 208).

@@ -25,8 +25,6 @@ int CRCmdOpening::s_bEditNewOpening = 1;
 
 namespace {
 
-constexpr short kKindLength = 7;
-constexpr short kKindAngle = 8;
 // New floor openings put their loads at this corner.
 constexpr int kFirstLoadCorner = 1;
 

@@ -30,9 +30,6 @@ IMPLEMENT_DYNAMIC(CRCmdPlaneMacro, CRCommand)
 
 namespace {
 
-// Input kind 7: a length or point; kind 8: an angle.
-constexpr short kKindLength = 7;
-constexpr short kKindAngle = 8;
 // Document settings the command reads: the roof pitch and the roof height
 // (reals 7 and 8), whether the height is fixed (short 114) and the surface
 // colour mode (short 208).

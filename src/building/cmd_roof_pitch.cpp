@@ -26,7 +26,6 @@ IMPLEMENT_DYNAMIC(CRCmdMatchHeight, CRCommand)
 
 namespace {
 
-constexpr short kKindLength = 7;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSamePitch = 0.1;
 constexpr double kNearBaseLine = 10;

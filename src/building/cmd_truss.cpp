@@ -6,6 +6,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
+#include "commands/inputs.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/doc_frames.h"
@@ -33,7 +34,6 @@ int CRCmdTruss::s_nLastWidthMain6 = 0;
 
 namespace {
 
-constexpr short kKindLength = 7;
 // Common reals: the height of wall panels (main type 9) and of main type 10.
 constexpr int kRealPanelHeight = 90;
 constexpr int kRealMain10Height = 99;

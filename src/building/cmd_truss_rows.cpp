@@ -34,7 +34,6 @@ double CRCmdTCAnt::s_dModuleSpacing = 0;
 
 namespace {
 
-constexpr short kKindLength = 7;
 // The design code whose spacings are rounded to 10 instead of 50.
 constexpr int kDesignCodeFineSpacing = 15;
 // The common real of the default row spacing.

@@ -5,6 +5,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
+#include "commands/inputs.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "dialogs/wall_dialogs.h"
@@ -27,7 +28,6 @@ int CRCmdWall::s_bEditNewWalls = 1;
 
 namespace {
 
-constexpr short kKindLength = 7;
 // The primitive kind under which the chain's axes are recorded.
 constexpr short kKindChainAxis = 5;
 // "No direction" for the wall's hit test.

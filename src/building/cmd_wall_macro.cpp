@@ -28,9 +28,6 @@ IMPLEMENT_DYNAMIC(CRCmdMacro, CRCommand)
 
 namespace {
 
-// Input kind 7: a length or point; kind 8: an angle.
-constexpr short kKindLength = 7;
-constexpr short kKindAngle = 8;
 // The main frame's test flag whose values above 1 show the developer's trace boxes.
 constexpr int kTestFlagTrace = 40;
 

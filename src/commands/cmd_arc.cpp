@@ -27,7 +27,6 @@ int CRCmdArc::s_bArcDialog = 1;
 
 namespace {
 
-constexpr short kKindLength = 7;
 // The quarter-circle snap points, recorded without an object.
 constexpr short kKindSnap = 26;
 // A default radius this close to 0 is none.

@@ -25,7 +25,6 @@ short CRCmdCircle::s_nThickness = 1;
 
 namespace {
 
-constexpr short kKindLength = 7;
 constexpr short kKindRadius = 8;
 
 int nCurrentLayer() {

@@ -24,8 +24,6 @@ IMPLEMENT_DYNAMIC(CRCmdPaste, CRCommand)
 
 namespace {
 
-constexpr short kKindLength = 7;
-
 bool bIsSingleBasicTruss(const CObArray& objects) {
   return objects.GetSize() == 1 && objects.GetAt(0) &&
          objects.GetAt(0)->GetRuntimeClass() == RUNTIME_CLASS(CRBasicTruss);

@@ -22,7 +22,6 @@ int CRCmdLine::s_bOption = 1;
 
 namespace {
 
-constexpr short kKindLength = 7;
 // Segments of a chain being drawn, recorded without an object for snapping.
 constexpr short kKindChain = 14;
 // The class code the context menu must not pick while lines are drawn.

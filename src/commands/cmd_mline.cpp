@@ -52,18 +52,17 @@ constexpr COLORREF kAlignMarkColor = RGB(100, 100, 0);
 // Class codes the context menu must not pick while a command runs.
 constexpr short kCodeMLine = 5;
 constexpr short kCodeLine = 7;
-// Point kind of the module line's point inputs (a length in typed entry).
-constexpr short kKindLength = 7;
 // Draw mode of the dimension line: normal, edited, rubber band.
 constexpr short kModeNormal = 0;
 constexpr short kModeEdited = 1;
 constexpr short kModeBand = 3;
 // Undo kind of a dimension-line change.
 constexpr int kUndoKindMLine = 4;
-// Kind 1 (a chain) when the kind in the settings does not fit the points.
-constexpr short kKindChain = 1;
-constexpr short kKindAngle = 5;
-constexpr short kKindLevel = 6;
+// Dimension-line kinds: 1 (a chain) when the kind in the settings does not
+// fit the points; an angle needs three points, a level one.
+constexpr short kDimKindChain = 1;
+constexpr short kDimKindAngle = 5;
+constexpr short kDimKindLevel = 6;
 // CRInpPoint: a button release completes the input.
 constexpr UINT kOnRelease = 2;
 
@@ -231,9 +230,9 @@ void CRCmdMLine::vDo() {
     case EStep::kKind: {
       short nKind = static_cast<short>(nGetIniInt("Settings", "DimLineType", 1, sGetProgramIni()));
       const size_t n = m_pMLine->m_arrMPoints.size();
-      if (nKind == kKindLevel && n > 1) nKind = kKindChain;
-      if (nKind == kKindAngle && n != 3) nKind = kKindChain;
-      if (nKind < kKindChain || nKind > 10) nKind = kKindChain;
+      if (nKind == kDimKindLevel && n > 1) nKind = kDimKindChain;
+      if (nKind == kDimKindAngle && n != 3) nKind = kDimKindChain;
+      if (nKind < kDimKindChain || nKind > 10) nKind = kDimKindChain;
       m_pMLine->m_nType = nKind;
       m_pMLine->vSetDefaultDirection();
       m_pMLine->vCheckSinglePoint();

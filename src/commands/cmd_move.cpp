@@ -28,9 +28,6 @@ double CRCmdMoveAng::s_dLastDist = 0;
 
 namespace {
 
-// Typed lengths and points of the plan.
-constexpr short kKindLength = 7;
-
 // What every editing change is followed by: recalculation, extents, views, the changed flag.
 void vAfterChange(CVogDoc* pDoc) {
   pDoc->vRecalc(kRecalcAll);

@@ -25,7 +25,6 @@ int CRCmdPolygon::s_bOption = 1;
 
 namespace {
 
-constexpr short kKindLength = 7;
 // Segments being drawn, recorded without an object for snapping.
 constexpr short kKindChain = 14;
 // Fewer points than this make no polygon.

@@ -21,8 +21,6 @@ int CRCmdRectangle2Pnt::s_bOption = 1;
 
 namespace {
 
-constexpr short kKindLength = 7;
-
 CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
   CGPoint ortho;
   vOrthoSnap(fixed, pnt, ortho);

@@ -16,11 +16,7 @@ IMPLEMENT_DYNAMIC(CRCmdRotate, CRCommand)
 
 double CRCmdRotate::s_dLastAngle = 0;
 
-namespace {
-
-constexpr short kKindLength = 7;
-
-}  // namespace
+namespace {}  // namespace
 
 CRCmdRotate::CRCmdRotate(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
   m_nID = nID;

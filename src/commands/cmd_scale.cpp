@@ -16,7 +16,6 @@ double CRCmdScaleObject::s_dFactor = 1.0;
 
 namespace {
 
-constexpr short kKindLength = 7;
 // The plan window's menu, which names the command.
 constexpr UINT kPlanMenu = 3071;
 

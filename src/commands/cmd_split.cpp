@@ -19,7 +19,6 @@ IMPLEMENT_DYNAMIC(CRCmdSplitObject, CRCommand)
 
 namespace {
 
-constexpr short kKindLength = 7;
 constexpr double kCrossTol = 0.0005;
 
 CRTrussSplitHooks g_trussSplit;

@@ -22,7 +22,6 @@ IMPLEMENT_DYNAMIC(CRCmdText, CRCommand)
 
 namespace {
 
-constexpr short kKindLength = 7;
 // The project's text height (common real) and font name (common text).
 constexpr int kCommonTextHeight = 16;
 constexpr int kCommonTextFont = 12;

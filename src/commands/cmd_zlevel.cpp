@@ -13,11 +13,7 @@ IMPLEMENT_DYNAMIC(CRCmdChangeZLevel, CRCommand)
 
 double CRCmdChangeZLevel::s_dLastHeight = 0;
 
-namespace {
-
-constexpr short kKindLength = 7;
-
-}  // namespace
+namespace {}  // namespace
 
 CRCmdChangeZLevel::CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
   m_nID = nID;

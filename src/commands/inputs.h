@@ -10,6 +10,11 @@
 #include "commands/input.h"
 #include "commands/typed_entry.h"
 
+// The quantity kinds of the inputs that most commands share: a typed length
+// (or a clicked point) and a typed angle.
+inline constexpr short kKindLength = 7;
+inline constexpr short kKindAngle = 8;
+
 // Integer with a default.
 class CRInpNum : public CRInput {
  public:
