@@ -244,6 +244,13 @@ class CMainFrame : public QMainWindow {
   // present quantities.
   void vListChangedMarks(CVogDoc& doc, CStringArray& marks);
   void vSendChangedMarks(CVogDoc& doc);
+  // Command 33304: the project saved under a new name and folder chosen in
+  // the new-project dialog, its other files copied along; false when the
+  // user cancelled or the save failed.
+  bool bSaveAsNewProject();
+  // Command 32876: the scratch folders of the project or of every project
+  // under a folder deleted, each confirmed unless the user chose otherwise.
+  void vDeleteTmpFolders();
   // A chosen archive name keeps ".vgz" or ".zip" (in any letter case); any other gets ".vgz".
   static CString sArchiveFileName(const CString& sChosen);
 

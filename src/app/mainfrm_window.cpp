@@ -130,6 +130,9 @@ void CMainFrame::vAddWindowCommands() {
       });
   m_commands.vAdd(
       ID_ARCHIVE_PROJECT, [this](const CRInputEvent&) { bArchiveActiveProject(); }, withDocument);
+  m_commands.vAdd(
+      ID_SAVE_AS_NEW_PROJECT, [this](const CRInputEvent&) { bSaveAsNewProject(); }, withDocument);
+  m_commands.vAdd(ID_DELETE_TMP_FOLDERS, [this](const CRInputEvent&) { vDeleteTmpFolders(); });
   m_commands.vAddRange(
       ID_FLOOR_MODE_FIRST, ID_FLOOR_MODE_LAST,
       [this](const CRInputEvent& ev) {
@@ -260,14 +263,6 @@ void CMainFrame::vAddPrintCommands() {
       withPrinting);
 }
 
-namespace {
-
-// The folder settings of the projects and of their archives.
-constexpr short kFolderProjects = 2;
-constexpr short kFolderArchives = 15;
-
-}  // namespace
-
 CString CMainFrame::sArchiveFileName(const CString& sChosen) {
   CString sLower = sChosen;
   sLower.MakeLower();
@@ -301,7 +296,7 @@ bool CMainFrame::bArchiveActiveProject() {
   // The folder of the open project is never deleted after packing, whatever
   // the archive settings say: the project still works in it.
   return ::bArchiveProject(sFolder, sName, sTarget, true, bDefaultPlace, true, sGetProgramIni(),
-                           sGetFolderSetting(kFolderProjects), sGetFolderSetting(kFolderArchives));
+                           sGetFolderSetting(FOLDER_PROJECTS), sGetFolderSetting(FOLDER_ARCHIVES));
 }
 
 namespace {

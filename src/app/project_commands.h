@@ -14,4 +14,8 @@ enum : UINT {
   ID_SIGNATURES = 986,
   // Saves the project and packs it into an archive.
   ID_ARCHIVE_PROJECT = 3112,
+  // Saves the project under a new name and folder, with its other files.
+  ID_SAVE_AS_NEW_PROJECT = 33304,
+  // Deletes the design program's scratch folders of projects.
+  ID_DELETE_TMP_FOLDERS = 32876,
 };

@@ -27,6 +27,12 @@ enum : short {
   SETTING_KBW_VALUES = 1001,
 };
 
+// Folder settings (SETTING_FOLDERS) named where several places use them.
+enum : short {
+  FOLDER_PROJECTS = 2,
+  FOLDER_ARCHIVES = 15,
+};
+
 // The single worker: bRead 1 reads into sText and nValue; bRead 0 writes sText
 // or nValue (by the value kind) and leaves in them what was written.
 void vAccessSetting(short nType, short nNumber, int bRead, CString& sText, int& nValue);

@@ -134,7 +134,7 @@ void CDocRecalc::vRecalc(int nKind) {
         if (pBracing) pBracing->vUpdateBracesAndStrongbacks(Doc());
         break;
       case kStepHoistLoads:
-        if (pLoads) pLoads->vUpdateHoistLoads(Doc(), 0);
+        vUpdateTimeCases();
         break;
       case kStepModuleLines:
         if (pModuleLines) pModuleLines->vRenumberModuleLines(Doc());
@@ -165,4 +165,8 @@ void CDocRecalc::vUpdateGroupmarks() {
     return;
   }
   if (auto* p = pDocService<CRDocGroupmarkServices>()) p->vRebuildGroupmarks(Doc());
+}
+
+void CDocRecalc::vUpdateTimeCases() {
+  if (auto* pLoads = pDocService<CRDocLoadServices>()) pLoads->vUpdateHoistLoads(Doc(), 0);
 }

@@ -67,6 +67,9 @@ class CDocRecalc : public virtual CDocState {
   void vUpdateLoadAreas();
   void vUpdateGroupmarks();
   void vDeleteGroupmarks();
+  // The time cases built again from the hoist and parallel loads, as the
+  // recalculation's hoist-load step does.
+  void vUpdateTimeCases();
 
  protected:
   CDocRecalc() = default;

@@ -159,9 +159,8 @@ void vFindIn(const fs::path& root, CStringArray& folders) {
     std::string name = sub.filename().string();
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (name != "tmp" || !bHasFilesLike(sub, "", ".DAT")) continue;
-    std::string full = sub.string();
-    for (char& c : full) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    folders.Add(CString(full.c_str()));
+    // The path as it is: folder names differ by letter case here.
+    folders.Add(CString(sub.string().c_str()));
   }
 }
 

@@ -10,20 +10,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app_fixture.h"
 #include "commands/engine.h"
+#include "dialogs/new_dlg.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/grid.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/qt/dialog.h"
 #include "truss/truss.h"
 #include "widgets/file_dialog.h"
+#include "widgets/parsed_edit.h"
+#include "widgets/small_dlgs.h"
 
 namespace {
 
@@ -198,6 +203,87 @@ TEST_F(WindowCommandsTest, ChangedQuantitiesAreListedUntilSent) {
   ASSERT_EQ(again.GetSize(), 1);
   EXPECT_EQ(again[0], marks[0]);
   EXPECT_TRUE(Enabled(ID_SEND_CHANGED_MARKS));
+}
+
+}  // namespace
+
+namespace {
+
+// Saving the open sample as a new project: the new file in the new folder,
+// the files named after the old project renamed beside it, the old folder
+// kept; Cancel in the dialog changes nothing.
+class SaveAsNewProjectTest : public WindowCommandsTest {
+ protected:
+  void SetUp() override {
+    WindowCommandsTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_projects = m_temp.Path() / "projects";
+    fs::create_directories(m_projects);
+    vSetSettingString(SETTING_FOLDERS, FOLDER_PROJECTS, CString(m_projects.c_str()));
+    m_pPrevDriver = pSetModalDriver(&m_dialogs);
+  }
+  void TearDown() override {
+    pSetModalDriver(m_pPrevDriver);
+    WindowCommandsTest::TearDown();
+  }
+  void QueueNewName(const char* pszName, bool bOk) {
+    m_dialogs.vQueue([pszName, bOk](CDialog& d) {
+      if (auto* pName = qobject_cast<CParsedEdit*>(d.GetDlgItem(CRNewDlg::kIdProjectName)))
+        for (const char* p = pszName; *p; ++p) pName->vTypeChar(static_cast<unsigned char>(*p));
+      d.OnCommand(bOk ? IDOK : IDCANCEL);
+    });
+  }
+
+  fs::path m_projects;
+  CRScriptedDialogs m_dialogs;
+  CRModalDriver* m_pPrevDriver = nullptr;
+};
+
+TEST_F(SaveAsNewProjectTest, TheProjectMovesWithItsFiles) {
+  const fs::path oldDir = fs::path(sNativePath(m_pDoc->sGetProjectDir()).str());
+  const std::string sOldName = m_pDoc->sGetProjectName().str();
+  std::ofstream(oldDir / (sOldName + ".notes.txt")) << "notes";
+  CRScriptedMessages messages;
+  QueueNewName("Copy", true);
+  ASSERT_TRUE(m_pFrame->bSaveAsNewProject());
+  EXPECT_TRUE(m_dialogs.bAllStepsUsed());
+  const fs::path file = m_projects / "copy" / "copy.vgp";
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(fs::path(sNativePath(m_pDoc->GetPathName()).str()), file);
+  // The new name as typed; only the project file's name is in lower case.
+  EXPECT_EQ(CTempFolder::Read((m_projects / "copy" / "Copy.notes.txt").string()), "notes");
+  EXPECT_TRUE(messages.Records().empty()) << "no copy failed";
+  EXPECT_TRUE(fs::exists(oldDir / (sOldName + ".notes.txt"))) << "the old project keeps its files";
+  EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+TEST_F(SaveAsNewProjectTest, CancelChangesNothing) {
+  const CString sPath = m_pDoc->GetPathName();
+  QueueNewName("Copy", false);
+  EXPECT_FALSE(m_pFrame->bSaveAsNewProject());
+  EXPECT_EQ(m_pDoc->GetPathName(), sPath);
+  EXPECT_FALSE(fs::exists(m_projects / "copy"));
+}
+
+}  // namespace
+
+namespace {
+
+// The open project's scratch folder deleted after a confirmation: its files
+// go, and the project records that its designs' scratch data went.
+TEST_F(SaveAsNewProjectTest, TheProjectsTmpFolderGoesAfterItIsConfirmed) {
+  const fs::path tmp = fs::path(sNativePath(m_pDoc->sGetProjectDir()).str()) / "tmp";
+  fs::create_directories(tmp);
+  std::ofstream(tmp / "FE01.DAT") << "scratch";
+  for (const bool bConfirm : {false, true}) {
+    m_dialogs.vQueue([](CDialog& d) { d.OnCommand(IDOK); });  // the project's own folder
+    m_dialogs.vQueue([bConfirm](CDialog& d) { d.OnCommand(bConfirm ? IDOK : CRConfDelDlg::kIdNo); });
+    m_pFrame->vDeleteTmpFolders();
+    EXPECT_EQ(fs::exists(tmp / "FE01.DAT"), !bConfirm);
+    EXPECT_EQ(m_pDoc->nGetCommonShort(191), 1) << "the choice of the project's own folder is kept";
+  }
+  EXPECT_TRUE(m_dialogs.bAllStepsUsed());
+  EXPECT_FALSE(fs::exists(tmp));
 }
 
 }  // namespace

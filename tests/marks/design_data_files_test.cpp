@@ -62,13 +62,24 @@ TEST_F(DataFilesTest, CopiesStayInsideTheProjectFolders) {
 
 TEST_F(DataFilesTest, TemporaryFoldersWithDataFilesDepthFirst) {
   m_tmp.Write("root/a/Tmp/x.DAT", "1");
+  m_tmp.Write("root/c/Upper/tmp/z.dat", "1");
   m_tmp.Write("root/a/b/tmp/y.dat", "1");
   m_tmp.Write("root/c/tmp/readme.txt", "1");
   CStringArray folders;
   vFindTmpFolders(CString((m_tmp / "root").c_str()), folders);
-  ASSERT_EQ(folders.GetSize(), 2);
-  for (const CString& s : folders) EXPECT_EQ(s.Right(4), CString("/tmp"));
-  EXPECT_NE(folders[0].Find("/a/b/tmp"), -1) << "the folders inside come first";
+  ASSERT_EQ(folders.GetSize(), 3);
+  // Each is a folder that exists, spelt as it is on disk.
+  for (const CString& s : folders) {
+    EXPECT_EQ(CString(s.Right(4)).MakeLower(), CString("/tmp"));
+    EXPECT_TRUE(fs::is_directory(s.str())) << s.str();
+  }
+  const auto nIndexOf = [&](const char* psz) {
+    for (int i = 0; i < folders.GetSize(); ++i)
+      if (folders[i].Find(psz) != -1) return i;
+    return -1;
+  };
+  EXPECT_NE(nIndexOf("/c/Upper/tmp"), -1);
+  EXPECT_LT(nIndexOf("/a/b/tmp"), nIndexOf("/a/Tmp")) << "the folders inside come first";
   EXPECT_FALSE(bHasFeDatFiles(CString((m_tmp / "project").c_str())));
   Write("tmp/FE01.DAT", "1");
   EXPECT_TRUE(bHasFeDatFiles(CString((m_tmp / "project").c_str())));

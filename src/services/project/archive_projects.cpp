@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/messages.h"
+#include "platform/native_fs.h"
 #include "platform/paths.h"
 #include "platform/zipfile.h"
 
@@ -14,7 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Native(const CString& s) { return fs::path(sNativePath(s).c_str()); }
 CString Stored(const fs::path& p) { return CString(p.string().c_str()); }
 
 bool bExists(const fs::path& p) {
@@ -26,14 +26,14 @@ bool bExists(const fs::path& p) {
 
 bool bDeleteFolderTree(const CString& sFolder) {
   std::error_code ec;
-  fs::remove_all(Native(sFolder), ec);
+  fs::remove_all(NativeFsPath(sFolder), ec);
   return !ec;
 }
 
 std::vector<CString> ArchiveCandidates(const CString& sFolder, bool bArchiveMode) {
   std::vector<CString> names;
   std::error_code ec;
-  for (fs::directory_iterator it(Native(sFolder), ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(NativeFsPath(sFolder), ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code ecType;
     if (bArchiveMode) {
       if (it->is_directory(ecType) && !it->is_symlink(ecType)) names.push_back(Stored(it->path().filename()));
@@ -50,7 +50,7 @@ CString CRArchiveProjectsRun::sResolve(const CString& sName, const CString& sTar
                                        const char* pszSuffix) {
   CString sUsed = sName;
   // Another name is asked about again when it exists too.
-  while (bExists(Native(sTarget) / (sUsed.str() + pszSuffix))) {
+  while (bExists(NativeFsPath(sTarget) / (sUsed.str() + pszSuffix))) {
     if (m_nRemembered == 0) return sUsed;
     if (m_nRemembered == 1) return CString();
     const CRConflictAnswer answer = conflict ? conflict(sUsed) : CRConflictAnswer{};
@@ -76,8 +76,8 @@ bool CRArchiveProjectsRun::bArchiveOne(const CString& sSource, const CString& sT
     bSkipped = true;
     return true;
   }
-  const fs::path folder = Native(sSource) / sName.str();
-  const fs::path archive = Native(sTarget) / (sUsed.str() + ".zip");
+  const fs::path folder = NativeFsPath(sSource) / sName.str();
+  const fs::path archive = NativeFsPath(sTarget) / (sUsed.str() + ".zip");
   // An existing archive is packed into, not removed first.
   if (!bZipFolder(Stored(archive), Stored(folder), bWithTmp, false)) return false;
   if (bDeleteOriginals) bDeleteFolderTree(Stored(folder));
@@ -92,10 +92,10 @@ bool CRArchiveProjectsRun::bRestoreOne(const CString& sSource, const CString& sT
     bSkipped = true;
     return true;
   }
-  const fs::path archive = Native(sSource) / (sName.str() + ".zip");
-  const fs::path folder = Native(sTarget) / sUsed.str();
+  const fs::path archive = NativeFsPath(sSource) / (sName.str() + ".zip");
+  const fs::path folder = NativeFsPath(sTarget) / sUsed.str();
   // Unpacked beside the project first; the old project goes only when the new one is whole.
-  const fs::path fresh = Native(sTarget) / (".restoring-" + sUsed.str() + "-" + std::to_string(getpid()));
+  const fs::path fresh = NativeFsPath(sTarget) / (".restoring-" + sUsed.str() + "-" + std::to_string(getpid()));
   bDeleteFolderTree(Stored(fresh));
   if (!bUnzipArchive(bWithTmp ? 1 : 0, Stored(fresh), Stored(archive))) {
     bDeleteFolderTree(Stored(fresh));
@@ -103,7 +103,7 @@ bool CRArchiveProjectsRun::bRestoreOne(const CString& sSource, const CString& sT
   }
   std::error_code ec;
   if (bExists(folder)) {
-    const fs::path old = Native(sTarget) / (".replaced-" + sUsed.str() + "-" + std::to_string(getpid()));
+    const fs::path old = NativeFsPath(sTarget) / (".replaced-" + sUsed.str() + "-" + std::to_string(getpid()));
     bDeleteFolderTree(Stored(old));
     fs::rename(folder, old, ec);
     if (ec) {

@@ -10,13 +10,12 @@
 #include "platform/dc.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
+#include "platform/native_fs.h"
 #include "platform/paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path PathOf(const CString& s) { return fs::path(sNativePath(s).c_str()); }
 
 CString sOf(const fs::path& p) { return CString(p.string().c_str()); }
 
@@ -28,7 +27,7 @@ void CRProjectPreview::vClearPreview() {
 }
 
 void CRProjectPreview::vPreviewFile(const CString& sPath) {
-  CString sExt = sOf(PathOf(sPath).extension());
+  CString sExt = sOf(NativeFsPath(sPath).extension());
   sExt.MakeLower();
   if (sExt == ".vgv") return;
   vClearPreview();
@@ -49,7 +48,7 @@ void CRProjectPreview::vPreviewFile(const CString& sPath) {
 }
 
 CString CRProjectPreview::sFolderProjectFile(const CString& sFolder) {
-  fs::path folder = PathOf(sFolder);
+  fs::path folder = NativeFsPath(sFolder);
   if (!folder.has_filename()) folder = folder.parent_path();
   std::error_code ec;
   const fs::path named = folder / (folder.filename().string() + ".vgp");

@@ -12,6 +12,7 @@
 #include "platform/crash_log.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/native_fs.h"
 #include "platform/paths.h"
 #include "platform/stopwatch.h"
 #include "platform/zipfile.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kSection = "OpenArchive";
 
-fs::path Native(const CString& s) { return fs::path(sNativePath(s).c_str()); }
 CString Stored(const fs::path& p) { return CString(p.string().c_str()); }
 
 CString sWithoutSeparators(CString s) {
@@ -115,7 +115,7 @@ CString sExpandArchivePattern(const CString& sPattern, const CString& sProjects,
 }
 
 bool bShellDelete(const CString& sPath, bool bPermanent) {
-  const fs::path path = Native(sPath);
+  const fs::path path = NativeFsPath(sPath);
   if (!bExists(path)) return true;
   if (!bPermanent) return bMoveToTrash(path);
   std::error_code ec;
@@ -124,7 +124,7 @@ bool bShellDelete(const CString& sPath, bool bPermanent) {
 }
 
 void vRemoveEmptyParents(const CString& sFolder) {
-  fs::path folder = Native(sFolder);
+  fs::path folder = NativeFsPath(sFolder);
   std::error_code ec;
   while (!folder.empty() && folder != folder.root_path()) {
     if (bExists(folder)) {
@@ -140,18 +140,18 @@ bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIn
                   const CString& sArchiveDefault, const CRArchiveShell& shell) {
   CRArchiveSettings settings;
   settings.vLoad(sIni, sProjects, sArchiveDefault);
-  const fs::path archive = Native(sArchive);
+  const fs::path archive = NativeFsPath(sArchive);
   CString sName = Stored(archive.stem());
   const bool bUnpackHasName = settings.sUnpackFolder.Find("%f") >= 0;
   if (bInteractive && settings.nConfirmProjectName && shell.fnConfirmName && !shell.fnConfirmName(sName)) return false;
   if (!bIsPlainFileName(sName)) return false;
   const CString sUnpack = sExpandArchivePattern(settings.sUnpackFolder, sProjects, sName);
   const CString sBackup = sExpandArchivePattern(settings.sBackupFolder, sProjects, sName);
-  fs::path target = Native(sUnpack);
+  fs::path target = NativeFsPath(sUnpack);
   if (bInteractive && settings.nConfirmFolderName && shell.fnConfirmFolder) {
     CString sChosen = sUnpack;
     if (!shell.fnConfirmFolder(sChosen)) return false;
-    target = Native(sChosen) / sName.str();
+    target = NativeFsPath(sChosen) / sName.str();
   } else if (!bUnpackHasName) {
     target /= sName.str();
   }
@@ -189,7 +189,7 @@ bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIn
     return false;
   }
   if (settings.nBackupOnOpen) {
-    const fs::path backup = Native(sBackup) / archive.filename();
+    const fs::path backup = NativeFsPath(sBackup) / archive.filename();
     bool bKeepOld = false;
     if (bExists(backup)) {
       if (settings.nAutoDeleteExistingBackup || nMessageBox(kIdsReplaceBackup, MB_YESNO | MB_ICONQUESTION) == IDYES) {
@@ -253,7 +253,7 @@ bool bArchiveProject(const CString& sFolderIn, const CString& sName, const CStri
   const CString sArchive = sTarget.IsEmpty() ? sDefault : sTarget;
   if (sTarget.IsEmpty() && bBackToOrigin && fnSetOrigin) fnSetOrigin(sDefault);
   std::error_code ec;
-  fs::create_directories(Native(sArchive).parent_path(), ec);
+  fs::create_directories(NativeFsPath(sArchive).parent_path(), ec);
   if (!bZipFolder(sArchive, sFolder, true, false)) {
     nAsk(kIdsPackFailed, sFolder, MB_OK | MB_ICONWARNING);
     return false;
@@ -261,9 +261,9 @@ bool bArchiveProject(const CString& sFolderIn, const CString& sName, const CStri
   if (!bDeleteBarred && settings.nDeleteAfterArchiving > 0 &&
       (settings.nDeleteAfterArchiving == 1 ||
        nAsk(kIdsDeleteAfterPacking, sFolder, MB_YESNO | MB_ICONQUESTION) == IDYES)) {
-    const fs::path folder = Native(sFolder);
-    const fs::path archive = fs::absolute(Native(sArchive));
-    CString sArchiveDir = Stored(fs::absolute(Native(sArchiveFolder)));
+    const fs::path folder = NativeFsPath(sFolder);
+    const fs::path archive = fs::absolute(NativeFsPath(sArchive));
+    CString sArchiveDir = Stored(fs::absolute(NativeFsPath(sArchiveFolder)));
     if (sArchiveDir.GetLength() >= Stored(folder).GetLength() &&
         sArchiveDir.Left(Stored(folder).GetLength()).CompareNoCase(Stored(folder)) == 0) {
       // The archive lies inside the project folder: everything else goes.
@@ -299,7 +299,7 @@ CRArchiveNames ListArchiveNames(const CString& sArchivePattern, const CString& s
   // The typed text is a beginning of a name, never a way into another folder.
   if (sTyped.Find("/") >= 0 || sTyped.Find("\\") >= 0) return result;
   const bool bPerProject = sArchivePattern.Find("%f") >= 0;
-  const fs::path folder = Native(sArchiveListFolder(sArchivePattern, sProjects));
+  const fs::path folder = NativeFsPath(sArchiveListFolder(sArchivePattern, sProjects));
   std::vector<fs::path> entries;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -328,7 +328,7 @@ CRArchiveNames ListArchiveNames(const CString& sArchivePattern, const CString& s
     }
     const CString sEntry = Stored(entry.filename());
     if (bPerProject) {
-      const fs::path archives = Native(sExpandArchivePattern(sArchivePattern, sProjects, sEntry));
+      const fs::path archives = NativeFsPath(sExpandArchivePattern(sArchivePattern, sProjects, sEntry));
       if (!bExists(archives / (sEntry.str() + ".vgz")) && !bExists(archives / (sEntry.str() + ".zip"))) continue;
     }
     result.names.push_back(Stored(entry.stem()));
@@ -342,7 +342,7 @@ bool bResolveArchiveName(const CString& sName, const CString& sArchivePattern, c
   if (sName.IsEmpty()) return false;
   // A full path, stored ("c:\...") or native ("/..."), of something that exists.
   if (sName.Find(":\\") >= 0 || sName.Left(1) == "/") {
-    if (bExists(Native(sName))) {
+    if (bExists(NativeFsPath(sName))) {
       sArchive = sName;
       return true;
     }
@@ -352,7 +352,7 @@ bool bResolveArchiveName(const CString& sName, const CString& sArchivePattern, c
   if (sFolder.Right(1) != "\\" && sFolder.Right(1) != "/") sFolder += "\\";
   for (const char* pszExt : {".vgz", ".zip"}) {
     const CString sPath = sFolder + sName + pszExt;
-    if (bExists(Native(sPath))) {
+    if (bExists(NativeFsPath(sPath))) {
       sArchive = sPath;
       return true;
     }

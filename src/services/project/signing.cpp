@@ -189,6 +189,14 @@ void vCheckSignatures(CVogDoc& doc) {
   if (CRSignBlock* pBlock = pGetSignBlock(doc)) vResetTexts(*pBlock);
 }
 
+void vClearProjectSignatures(CVogDoc& doc) {
+  CRSignBlock* pBlock = pGetSignBlock(doc);
+  if (!pBlock) return;
+  pBlock->vClearSignature(0);
+  pBlock->vClearSignature(1);
+  vResetTexts(*pBlock);
+}
+
 void vResignProject(CVogDoc& doc, const std::function<void(int)>& fnRunTrussBatch) {
   bSignProject(doc, 0);
   if (CRSignBlock* pBlock = pGetSignBlock(doc)) vResetTexts(*pBlock);

@@ -42,6 +42,10 @@ bool bSignProject(CVogDoc& doc, int nSigner);
 // signature block come from the workstation settings again.
 void vCheckSignatures(CVogDoc& doc);
 
+// Both signatures cleared and both texts of the signature block from the
+// workstation settings again (a project saved as a new project).
+void vClearProjectSignatures(CVogDoc& doc);
+
 // The re-sign command: signed as designer, both texts reset, then the main
 // frame's design-program run for code 945 (fnRunTrussBatch).
 void vResignProject(CVogDoc& doc, const std::function<void(int)>& fnRunTrussBatch);
