@@ -1,12 +1,18 @@
 #include "bracing/brace.h"
 
 #include <cmath>
+#include <vector>
 
 #include "bracing/brace_settings.h"
+#include "bracing/bracing_dialog_services.h"
 #include "bracing/bracing_gates.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "platform/archive.h"
+#include "platform/exceptions.h"
+#include "platform/messages.h"
+#include "platform/service.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
 #include "util/settingsexchange.h"
@@ -312,4 +318,17 @@ void vSerializeBraceAr(CArchive& ar, CVogDoc& doc) {
     braces.Add(pBrace);
     pBrace->Serialize(ar);
   }
+}
+
+int CRBrace::nProperties(CObArray* pSel) {
+  CRBracingDialogServices* pDialogs = TRService<CRBracingDialogServices>::Get();
+  if (!pDialogs) throw CNotSupportedException("the brace dialog is not installed");
+  std::vector<CRBrace*> braces;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (auto* pBrace = dynamic_cast<CRBrace*>(p)) braces.push_back(pBrace);
+  if (braces.empty()) braces.push_back(this);
+  if (pDialogs->nRunBraceDialog(braces) != IDOK) return 0;
+  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcBracing);
+  return 1;
 }

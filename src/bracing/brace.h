@@ -89,11 +89,17 @@ class CRBrace : public CRMeasObj {
   void vGetSectionAngles(double& dSlope, double& dRoll) const;
   void vGetSectionOffset(double dThickness, double dAngle, double& dSide, double& dUp) const;
   double dGetRotation() const;
+  // The slope of the roof along the brace, measured across its first end
+  // truss (or the roof surface under it); false without a reference.
+  bool bGetRoofSlope(double& dSlope) const;
   // The pitch of the axis: the direction of (plan length, rise) in [0, 360).
   double dGetPitch() const;
   // The four corners of the side outline in the brace's own frame.
   static void vSideOutline(double dLength, double dThickness, double dWidth, CGPointArray& out);
 
+  // The brace dialog over the selected braces (this brace alone without a
+  // selection); OK recalculates the bracing and answers 1.
+  int nProperties(CObArray* pSel) override;
   void vAdd(CDocument* pDoc) override;
   void vRemove(CDocument* pDoc) override;
   void vBeginMove() override;
@@ -139,6 +145,13 @@ class CRBrace : public CRMeasObj {
   bool m_bAutoRotation = true;
   double m_dRotation = 0;
 };
+
+// Tangent and arcsine in degrees; the arcsine is 0 when |x| > 1.
+double dTanDeg(double dAngle);
+double dAsinDeg(double x);
+// 90 when the angle's cosine is below 0.05 in magnitude, else 0 when its sine
+// is, else the angle turned into the upper half.
+double dHalfTurnAngle(double dAngle);
 
 // The lowest roof surface over the plan point, none without one.
 CRRoofSurface* pGetLowestSurfaceAt(const CGPoint& pnt);

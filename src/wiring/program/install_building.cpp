@@ -12,6 +12,7 @@
 #include "building/cmd_truss_rows.h"
 #include "building/cmd_wall.h"
 #include "building/cmd_wall_macro.h"
+#include "building/cmd_windbrace.h"
 #include "commands/engine.h"
 
 void vInstallBuildingCommands() {
@@ -30,4 +31,5 @@ void vInstallBuildingCommands() {
   vAddMarkOrderCommand(GetCommandEngine().ExtendCommands());
   vAddNewMarkCommand(GetCommandEngine().ExtendCommands());
   vAddRoofPitchCommands(GetCommandEngine().ExtendCommands());
+  vAddWindBracingCommand(GetCommandEngine().ExtendCommands());
 }
