@@ -112,6 +112,23 @@ class CRBrace : public CRMeasObj {
   void vMove(double dx, double dy) override;
   void vMovePnt(int nPnt, double dx, double dy) override;
   void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
+  void vMoveDir(double dAngle, double dDist) override;
+  // Rotating and mirroring turn the ends in plan; their heights stay.
+  void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  // An end truss found among the copied objects becomes its copy.
+  void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
+  // Splitting keeps the start: the brace ends at the foot of the point on its
+  // axis, a copy from there to the end joins the document.
+  CRBrace* pSplitAt(CVogDoc* pDoc, const CGPoint& pnt, bool bKeepStart);
+  void vSplit(CDocument* pDoc, const CGPoint& pnt) override;
+  bool bSplitPntWith(const CGLine& line, CGPoint& pnt) const override;
+  // The point lies within 1 of the axis in plan and its foot is neither end.
+  bool bCanSplitAt(const CGPoint& pnt) const override;
+  // The end nearer the line (or off the side kept) moves onto the line, its
+  // height following the brace's slope.
+  void vExtendTo(const CGPoint& pnt, double dAngle, int nSide) override;
   bool bAcceptsType(int nMode, short /*nClassCode*/) const override { return nMode == 0; }
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   // Nothing refers to a brace through a persistent reference.

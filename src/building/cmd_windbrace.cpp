@@ -49,6 +49,7 @@ void vShowTrussesAndBraces(CVogDoc& doc) {
 void vShowNotice(CVogDoc& doc) {
   if (doc.nGetCommonShort(kCommonWindNoticeOff) != 0) return;
   CRChamferWarningDlg notice(MB_ICONINFORMATION);
+  notice.m_nCaptionId = bracestr::kWindCaption;
   notice.m_nMessageId = bracestr::kWindNotice;
   notice.DoModal();
   if (notice.m_nSilence != 0) doc.vSetCommonShort(kCommonWindNoticeOff, 1);

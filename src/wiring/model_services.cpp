@@ -148,7 +148,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussTransferServices>(),
       ServiceState<CRTrussEndSupportServices>(),
       ServiceState<CRTrussStageServices>(),
-      ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
+      ServiceState<CRTrussBracingServices>(),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),
       ServiceState<CRTrussSolidServices>(),

@@ -112,3 +112,63 @@ TEST(BraceEdit, RotateCalculator) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BraceEditing, SplittingMeetsAtTheFootWithTheHeightBetween) {
+  auto a = MakeBrace(0, CGPoint(0, 0, 0), CGPoint(2000, 0, 1000));
+  EXPECT_FALSE(a->bCanSplitAt(CGPoint(1000, 1.5, 0))) << "1.5 off the axis";
+  EXPECT_FALSE(a->bCanSplitAt(CGPoint(0.2, 0, 0))) << "at an end";
+  EXPECT_FALSE(a->bCanSplitAt(CGPoint(2500, 0, 0))) << "beyond the end";
+  ASSERT_TRUE(a->bCanSplitAt(CGPoint(1000, 0.5, 0)));
+  std::unique_ptr<CRBrace> b(a->pSplitAt(nullptr, CGPoint(1000, 0.5, 0), true));
+  EXPECT_DOUBLE_EQ(a->m_pntEnd.x, 1000);
+  EXPECT_DOUBLE_EQ(a->m_pntEnd.z, 500);
+  EXPECT_DOUBLE_EQ(b->m_pntStart.x, 1000);
+  EXPECT_DOUBLE_EQ(b->m_pntStart.z, 500);
+  EXPECT_DOUBLE_EQ(b->m_pntEnd.x, 2000);
+  EXPECT_EQ(b->m_nType, a->m_nType);
+}
+
+TEST(BraceEditing, RotatingAndMirroringKeepTheHeights) {
+  auto a = MakeBrace(0, CGPoint(1000, 0, 300), CGPoint(2000, 0, 700));
+  a->vRotate(CGPoint(0, 0, 0), 90);
+  EXPECT_NEAR(a->m_pntStart.x, 0, 1e-9);
+  EXPECT_NEAR(a->m_pntStart.y, 1000, 1e-9);
+  EXPECT_DOUBLE_EQ(a->m_pntStart.z, 300);
+  EXPECT_NEAR(a->m_pntEnd.y, 2000, 1e-9);
+  EXPECT_DOUBLE_EQ(a->m_pntEnd.z, 700);
+  // Mirrored about the x axis.
+  a->vMirror(CGPoint(0, 0, 0), 0);
+  EXPECT_NEAR(a->m_pntStart.y, -1000, 1e-9);
+  EXPECT_NEAR(a->m_pntEnd.y, -2000, 1e-9);
+  EXPECT_DOUBLE_EQ(a->m_pntEnd.z, 700);
+}
+
+TEST(BraceEditing, ExtendingMovesTheNearerEndAlongTheSlope) {
+  // Both ends left of the line x = 3000: the end nearer it moves.
+  auto a = MakeBrace(0, CGPoint(0, 0, 0), CGPoint(2000, 0, 1000));
+  a->m_bBound[1] = true;
+  CRTruss truss;
+  a->m_pTruss[1] = &truss;
+  a->vExtendTo(CGPoint(3000, -500, 0), 90, 0);
+  EXPECT_DOUBLE_EQ(a->m_pntStart.x, 0);
+  EXPECT_NEAR(a->m_pntEnd.x, 3000, 1e-9);
+  EXPECT_NEAR(a->m_pntEnd.z, 1500, 1e-9) << "the slope goes on";
+  EXPECT_FALSE(a->m_bBound[1]) << "a moved end no longer follows its joint";
+}
+
+TEST(BraceEditing, CopiesFollowTheCopiedTrusses) {
+  CRTruss t0, t1, c0;
+  auto a = MakeBrace(0, CGPoint(), CGPoint(1000, 0, 0));
+  a->m_pTruss[0] = &t0;
+  a->m_pTruss[1] = &t1;
+  CObArray old, copies;
+  old.Add(&t0);
+  copies.Add(&c0);
+  a->vReplaceRefs(&old, &copies);
+  EXPECT_EQ(a->m_pTruss[0], &c0);
+  EXPECT_EQ(a->m_pTruss[1], &t1) << "a truss not copied stays";
+}
+
+}  // namespace

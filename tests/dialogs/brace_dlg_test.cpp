@@ -12,10 +12,12 @@
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "dialogs/brace_dlg.h"
+#include "dialogs/chamfer_switch.h"
 #include "dialogs_support.h"
 #include "document/vogdoc.h"
 #include "truss/truss.h"
 #include "widgets/parsed_edit.h"
+#include "widgets/small_dlgs.h"
 
 namespace {
 
@@ -149,6 +151,24 @@ TEST_F(BraceDlgTest, CancellingTheCalculatorLeavesTheRotation) {
   });
   EXPECT_EQ(a->nProperties(nullptr), 1);
   EXPECT_NEAR(a->m_dRotation, 12, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BraceDlgTest, TheChamferSwitchSilencesTheWarningUntilTurnedOnAgain) {
+  ASSERT_TRUE(bGetChamferWarnings()) << "on at start";
+  vSetChamferWarnings(false);
+  bool bShown = false;
+  vThen([&](CDialog&) { bShown = true; }, IDCANCEL);
+  CRChamferWarningDlg off(MB_ICONWARNING);
+  EXPECT_EQ(off.DoModal(), IDOK) << "answers OK at once";
+  EXPECT_FALSE(bShown);
+  vSetChamferWarnings(true);
+  CRChamferWarningDlg on(MB_ICONWARNING);
+  EXPECT_EQ(on.DoModal(), IDCANCEL);
+  EXPECT_TRUE(bShown) << "shown again once the switch is on";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_collect.h"
+#include "building/cmd_infill.h"
 #include "building/cmd_mark_order.h"
 #include "building/cmd_new_mark.h"
 #include "building/cmd_opening.h"
@@ -32,4 +33,5 @@ void vInstallBuildingCommands() {
   vAddNewMarkCommand(GetCommandEngine().ExtendCommands());
   vAddRoofPitchCommands(GetCommandEngine().ExtendCommands());
   vAddWindBracingCommand(GetCommandEngine().ExtendCommands());
+  vAddInfillCommands(GetCommandEngine().ExtendCommands());
 }
