@@ -1,12 +1,18 @@
 #include "bracing/brace.h"
 
 #include <cmath>
+#include <vector>
 
 #include "bracing/brace_settings.h"
+#include "bracing/bracing_dialog_services.h"
 #include "bracing/bracing_gates.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "platform/archive.h"
+#include "platform/exceptions.h"
+#include "platform/messages.h"
+#include "platform/service.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
 #include "util/settingsexchange.h"
@@ -312,4 +318,118 @@ void vSerializeBraceAr(CArchive& ar, CVogDoc& doc) {
     braces.Add(pBrace);
     pBrace->Serialize(ar);
   }
+}
+
+int CRBrace::nProperties(CObArray* pSel) {
+  CRBracingDialogServices* pDialogs = TRService<CRBracingDialogServices>::Get();
+  if (!pDialogs) throw CNotSupportedException("the brace dialog is not installed");
+  std::vector<CRBrace*> braces;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (auto* pBrace = dynamic_cast<CRBrace*>(p)) braces.push_back(pBrace);
+  if (braces.empty()) braces.push_back(this);
+  if (pDialogs->nRunBraceDialog(braces) != IDOK) return 0;
+  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcBracing);
+  return 1;
+}
+
+// ---------------------------------------------------------------- editing
+
+void CRBrace::vMoveDir(double dAngle, double dDist) {
+  const double dx = dDist * std::cos(dDegToRad(dAngle));
+  const double dy = dDist * std::sin(dDegToRad(dAngle));
+  vMove(dx, dy);
+}
+
+void CRBrace::vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) {
+  CGPoint* ends[2] = {&m_pntStart, &m_pntEnd};
+  if (nPnt < 0 || nPnt > 1) return;
+  CGPoint q;
+  vRotateAbout(centre, *ends[nPnt], dAngle, q);
+  q.z = ends[nPnt]->z;
+  *ends[nPnt] = q;
+}
+
+void CRBrace::vRotate(const CGPoint& centre, double dAngle) {
+  vRotatePnt(0, centre, dAngle);
+  vRotatePnt(1, centre, dAngle);
+}
+
+void CRBrace::vMirror(const CGPoint& pnt, double dAngle) {
+  for (CGPoint* p : {&m_pntStart, &m_pntEnd}) {
+    CGPoint q;
+    vRotateAbout(pnt, *p, 2 * (dAngle - dGetDirection(pnt, *p)), q);
+    q.z = p->z;
+    *p = q;
+  }
+}
+
+void CRBrace::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
+  if (!pOld || !pNew) return;
+  for (CRTruss*& pTruss : m_pTruss) {
+    const int j = pOld->Find(pTruss);
+    // Callers pass arrays of equal length; a shorter one leaves the end as it is.
+    if (pTruss && j >= 0 && j < pNew->GetSize()) pTruss = dynamic_cast<CRTruss*>(pNew->GetAt(j));
+  }
+}
+
+CRBrace* CRBrace::pSplitAt(CVogDoc* pDoc, const CGPoint& pnt, bool bKeepStart) {
+  auto* pCopyBrace = static_cast<CRBrace*>(pCopy(nullptr, nullptr, nullptr));
+  const CGLine axis = lnGetAxis();
+  CGPoint foot = axis.vGetFoot(pnt);
+  const double dPlan = axis.dLength2D();
+  foot.z = dPlan > 0 ? m_pntStart.z + (m_pntEnd.z - m_pntStart.z) * foot.dDist2D(m_pntStart) / dPlan : m_pntStart.z;
+  if (bKeepStart) {
+    pCopyBrace->m_pntStart = foot;
+    pCopyBrace->m_pntEnd = m_pntEnd;
+    m_pntEnd = foot;
+  } else {
+    pCopyBrace->m_pntStart = m_pntStart;
+    pCopyBrace->m_pntEnd = foot;
+    m_pntStart = foot;
+  }
+  pCopyBrace->vSetLayer(nGetLayer());
+  if (pDoc) pCopyBrace->vAdd(pDoc);
+  return pCopyBrace;
+}
+
+void CRBrace::vSplit(CDocument* pDoc, const CGPoint& pnt) { pSplitAt(dynamic_cast<CVogDoc*>(pDoc), pnt, true); }
+
+bool CRBrace::bSplitPntWith(const CGLine& line, CGPoint& pnt) const {
+  double x = 0, y = 0;
+  if (!bIntersectLinesXY(m_pntStart.x, m_pntStart.y, m_pntEnd.x, m_pntEnd.y, line.m_pntStart.x, line.m_pntStart.y,
+                         line.m_pntEnd.x, line.m_pntEnd.y, x, y))
+    return false;
+  pnt = CGPoint(x, y, 0);
+  return bCanSplitAt(pnt);
+}
+
+bool CRBrace::bCanSplitAt(const CGPoint& pnt) const {
+  CGPoint foot;
+  if (!bPerpFoot(m_pntStart, m_pntEnd, pnt, foot)) return false;
+  if (foot.dDist2D(pnt) > 1) return false;
+  return !foot.bSame2D(m_pntStart) && !foot.bSame2D(m_pntEnd);
+}
+
+void CRBrace::vExtendTo(const CGPoint& pnt, double dAngle, int nSide) {
+  CGPoint x;
+  if (!bIntersectDir(m_pntStart, dGetDirection(m_pntStart, m_pntEnd), pnt, dAngle, x)) return;
+  const bool bStartPos = bIsOnPositiveSide(pnt, dAngle, m_pntStart);
+  const bool bEndPos = bIsOnPositiveSide(pnt, dAngle, m_pntEnd);
+  int nMove = 1;
+  if (bStartPos == bEndPos) {
+    // Both on one side: the end nearer the line moves (the end point on a tie).
+    const CGPoint far(pnt.x + 10000 * std::cos(dDegToRad(dAngle)), pnt.y + 10000 * std::sin(dDegToRad(dAngle)), 0);
+    nMove = dDistToSeg(m_pntStart, pnt, far) < dDistToSeg(m_pntEnd, pnt, far) ? 0 : 1;
+  } else {
+    // The end on the side the code names stays.
+    const bool bKeepPositive = nSide != 0;
+    nMove = bStartPos == bKeepPositive ? 1 : 0;
+  }
+  CGPoint& moving = nMove == 0 ? m_pntStart : m_pntEnd;
+  const CGPoint& fixed = nMove == 0 ? m_pntEnd : m_pntStart;
+  const double dSpan = fixed.dDist2D(moving);
+  x.z = dSpan > 0.001 ? fixed.z + (moving.z - fixed.z) * fixed.dDist2D(x) / dSpan : moving.z;
+  if (m_bBound[nMove]) vUnbindEnd(nMove);
+  moving = x;
 }

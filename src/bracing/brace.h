@@ -89,11 +89,17 @@ class CRBrace : public CRMeasObj {
   void vGetSectionAngles(double& dSlope, double& dRoll) const;
   void vGetSectionOffset(double dThickness, double dAngle, double& dSide, double& dUp) const;
   double dGetRotation() const;
+  // The slope of the roof along the brace, measured across its first end
+  // truss (or the roof surface under it); false without a reference.
+  bool bGetRoofSlope(double& dSlope) const;
   // The pitch of the axis: the direction of (plan length, rise) in [0, 360).
   double dGetPitch() const;
   // The four corners of the side outline in the brace's own frame.
   static void vSideOutline(double dLength, double dThickness, double dWidth, CGPointArray& out);
 
+  // The brace dialog over the selected braces (this brace alone without a
+  // selection); OK recalculates the bracing and answers 1.
+  int nProperties(CObArray* pSel) override;
   void vAdd(CDocument* pDoc) override;
   void vRemove(CDocument* pDoc) override;
   void vBeginMove() override;
@@ -106,6 +112,23 @@ class CRBrace : public CRMeasObj {
   void vMove(double dx, double dy) override;
   void vMovePnt(int nPnt, double dx, double dy) override;
   void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
+  void vMoveDir(double dAngle, double dDist) override;
+  // Rotating and mirroring turn the ends in plan; their heights stay.
+  void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  // An end truss found among the copied objects becomes its copy.
+  void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
+  // Splitting keeps the start: the brace ends at the foot of the point on its
+  // axis, a copy from there to the end joins the document.
+  CRBrace* pSplitAt(CVogDoc* pDoc, const CGPoint& pnt, bool bKeepStart);
+  void vSplit(CDocument* pDoc, const CGPoint& pnt) override;
+  bool bSplitPntWith(const CGLine& line, CGPoint& pnt) const override;
+  // The point lies within 1 of the axis in plan and its foot is neither end.
+  bool bCanSplitAt(const CGPoint& pnt) const override;
+  // The end nearer the line (or off the side kept) moves onto the line, its
+  // height following the brace's slope.
+  void vExtendTo(const CGPoint& pnt, double dAngle, int nSide) override;
   bool bAcceptsType(int nMode, short /*nClassCode*/) const override { return nMode == 0; }
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   // Nothing refers to a brace through a persistent reference.
@@ -139,6 +162,13 @@ class CRBrace : public CRMeasObj {
   bool m_bAutoRotation = true;
   double m_dRotation = 0;
 };
+
+// Tangent and arcsine in degrees; the arcsine is 0 when |x| > 1.
+double dTanDeg(double dAngle);
+double dAsinDeg(double x);
+// 90 when the angle's cosine is below 0.05 in magnitude, else 0 when its sine
+// is, else the angle turned into the upper half.
+double dHalfTurnAngle(double dAngle);
 
 // The lowest roof surface over the plan point, none without one.
 CRRoofSurface* pGetLowestSurfaceAt(const CGPoint& pnt);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bracing/brace.h"
+#include "bracing/brace_factory.h"
 #include "bracing/brace_settings.h"
 #include "bracing/cassette.h"
 #include "document/vogdoc.h"
@@ -42,14 +43,6 @@ bool bTrussInDocument(const CRTruss* pTruss) {
 double dVectorAngle(double a, double b) {
   if (std::fabs(a) < 0.0001 && std::fabs(b) < 0.0001) return 0;
   return dNormAngle360(dDeg(std::atan2(b, a)));
-}
-
-double dAsinDeg(double x) { return std::fabs(x) > 1 ? 0 : dDeg(std::asin(x)); }
-
-double dHalfTurnAngle(double a) {
-  if (std::fabs(dCos(a)) < 0.05) return 90;
-  if (std::fabs(dSin(a)) < 0.05) return 0;
-  return dSin(a) < 0 ? a - 180 : a;
 }
 
 double dBaseDirection(const CRRoofSurface& s) {
@@ -312,4 +305,18 @@ double CRBrace::dGetRotation() const {
   double S = 0, R = 0;
   vGetSectionAngles(S, R);
   return R;
+}
+
+bool CRBrace::bGetRoofSlope(double& dSlope) const {
+  return bGetRoofSlopeAt(m_nType, m_pTruss[0], m_pTruss[1], m_pntStart, m_pntEnd, dSlope);
+}
+
+double dTanDeg(double dAngle) { return std::tan(dDegToRad(dReduceAngle(dAngle))); }
+
+double dAsinDeg(double x) { return std::fabs(x) > 1 ? 0.0 : dRadToDeg(std::asin(x)); }
+
+double dHalfTurnAngle(double a) {
+  if (std::fabs(dCos(a)) < 0.05) return 90;
+  if (std::fabs(dSin(a)) < 0.05) return 0;
+  return dSin(a) < 0 ? a - 180 : a;
 }

@@ -56,9 +56,14 @@ bool CRBraceSettings::bIsAvailable(int nType, bool bFloorProgram) const {
 }
 
 double CRBraceSettings::dGetOrderedLength(const CRBrace& brace) const {
-  double d = brace.dGetLength();
-  if (brace.m_nType == 9 && d != 0) d += 150;
-  if (!bIsFloorBraceType(brace.m_nType) && !brace.bIsWindBrace()) d *= 1 + m_dExtraPct / 100;
+  return dGetOrderedLength(brace.m_nType, brace.dGetLength());
+}
+
+double CRBraceSettings::dGetOrderedLength(int nType, double dLength) const {
+  double d = dLength;
+  if (nType == 9 && d > 0) d += 150;
+  const bool bWind = nType == 6 || nType == 7;
+  if (!bIsFloorBraceType(nType) && !bWind) d *= 1 + m_dExtraPct / 100;
   return d;
 }
 

@@ -57,6 +57,8 @@ class CRBraceSettings : public CObject {
   // The ordered length of a brace: its length (type 9: plus 150), with the
   // extra percentage unless a floor type or a wind brace.
   double dGetOrderedLength(const CRBrace& brace) const;
+  // The same for a piece of the type and length (the dialog's typed ends).
+  double dGetOrderedLength(int nType, double dLength) const;
 
   // Line types within the document's, type 11 off for the UK code, and all
   // but type 5 disabled in files before 215.

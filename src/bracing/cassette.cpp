@@ -5,9 +5,12 @@
 #include "bracing/brace.h"
 #include "bracing/bracing_gates.h"
 #include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "geometry/polygon.h"
 #include "platform/archive.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
+#include "util/namemaker.h"
 
 IMPLEMENT_SERIAL(CRCassette, CRMeasObj, 1)
 IMPLEMENT_SERIAL(CRCassetteAr, CRObAr, 1)
@@ -123,4 +126,269 @@ void CRCassette::Serialize(CArchive& ar) {
     else if (bLoad)
       vResetOffsets();
   });
+}
+
+// ---------------------------------------------------------------- membership and editing
+
+namespace {
+
+constexpr int kStrongbackType = 8;
+// The project's text setting of the cassette name pattern.
+constexpr int kCommonCassetteName = 23;
+constexpr int kLapType = 16;
+
+CRCassetteAr* pCassettesOf(CDocument* pDoc) {
+  auto* pVog = dynamic_cast<CVogDoc*>(pDoc);
+  return pVog ? pVog->pGetCassetteAr() : nullptr;
+}
+
+// The first cassette of the document that lists the member, else none.
+CRCassette* pCassetteListing(CRCassetteAr* pCassettes, CObject* pMember, bool bBrace) {
+  for (int i = 0; pCassettes && i < pCassettes->GetSize(); ++i)
+    if (CRCassette* c = pCassettes->pGetCassette(i))
+      if ((bBrace ? c->m_aBraces : c->m_aTrusses).Find(pMember) >= 0) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+void CRCassette::vRebuildOutline() { vRectFromTrusses(m_aTrusses, m_aPoints); }
+
+void CRCassette::vAddTrusses(const CObArray& trusses) {
+  CRCassetteAr* pCassettes = pCassettesOf(pGetCurrentDoc());
+  bool bAny = false;
+  for (CObject* t : trusses) {
+    if (CRCassette* c = pCassetteListing(pCassettes, t, false)) {
+      c->vRemoveTruss(t);
+      c->vRebuildOutline();
+    }
+    // Listed once, also by a cassette not yet in the project.
+    if (const int j = m_aTrusses.Find(t); j >= 0) m_aTrusses.RemoveAt(j);
+    m_aTrusses.Add(t);
+    bAny = true;
+  }
+  if (bAny) vRebuildOutline();
+}
+
+void CRCassette::vSetBraces(CVogDoc* pDoc, const CObArray& braces) {
+  CRCassetteAr* pCassettes = pDoc ? pDoc->pGetCassetteAr() : nullptr;
+  for (CObject* b : braces) {
+    if (m_aBraces.Find(b) >= 0) continue;
+    if (CRCassette* c = pCassetteListing(pCassettes, b, true)) c->vRemoveBrace(b);
+    if (auto* pBrace = dynamic_cast<CRBrace*>(b); pBrace && pBrace->m_nType == kStrongbackType) {
+      vLapStrongback(pDoc, *pBrace, 0);
+      vLapStrongback(pDoc, *pBrace, 1);
+    }
+    m_aBraces.Add(b);
+  }
+}
+
+void CRCassette::vMakeFreeName(CVogDoc* pDoc) {
+  CStringArray names;
+  if (CRCassetteAr* pCassettes = pDoc ? pDoc->pGetCassetteAr() : nullptr)
+    for (int i = 0; i < pCassettes->GetSize(); ++i) {
+      const CRCassette* c = pCassettes->pGetCassette(i);
+      if (!c || c == this) continue;
+      bool bKnown = false;
+      for (int k = 0; k < names.GetSize(); ++k) bKnown = bKnown || names[k] == c->m_sName;
+      if (!bKnown) names.Add(c->m_sName);
+    }
+  CString sPattern = pDoc ? pDoc->sGetCommonString(kCommonCassetteName) : CString();
+  if (sPattern.IsEmpty()) sPattern = "Cassette %";
+  m_sName = CRNameMaker(pDoc).sGetFreeName(sPattern, names);
+}
+
+double CRCassette::dGetWeight(const CVogDoc* pDoc) const {
+  double d = 0;
+  for (CObject* t : m_aTrusses) d += static_cast<const CRTruss*>(t)->dGetWeight();
+  for (CObject* b : m_aBraces) d += static_cast<const CRBrace*>(b)->dGetMass();
+  if (!pDoc || m_aPoints.GetSize() < 3) return d;
+  double dLength = 0, dWidth = 0;
+  vGetSize(dLength, dWidth);
+  const double dArea = (dLength / 1000) * (dWidth / 1000);
+  d += pDoc->dGetCommonDouble(130) * (pDoc->dGetCommonDouble(128) * dArea / 1000);
+  if (pDoc->nGetCommonShort(318) != 0) d += pDoc->dGetCommonDouble(143) * (pDoc->dGetCommonDouble(141) * dArea / 1000);
+  return d;
+}
+
+void CRCassette::vAdd(CDocument* pDoc) {
+  CRCassetteAr* pCassettes = pCassettesOf(pDoc);
+  if (!pCassettes) return;
+  for (int i = pCassettes->GetSize() - 1; i >= 0; --i) {
+    CRCassette* c = pCassettes->pGetCassette(i);
+    if (!c || c == this) continue;
+    for (CObject* t : m_aTrusses) c->vRemoveTruss(t);
+    for (CObject* b : m_aBraces) c->vRemoveBrace(b);
+    // A cassette left empty leaves the project; it is not freed here, as the
+    // selection or the undo history may still hold it.
+    if (c->m_aTrusses.IsEmpty() && c->m_aBraces.IsEmpty()) pCassettes->RemoveAt(i);
+  }
+  if (pCassettes->Find(this) < 0) pCassettes->Add(this);
+}
+
+void CRCassette::vRemove(CDocument* pDoc) {
+  CRCassetteAr* pCassettes = pCassettesOf(pDoc);
+  for (int i = pCassettes ? pCassettes->GetSize() - 1 : -1; i >= 0; --i)
+    if (pCassettes->GetAt(i) == this) pCassettes->RemoveAt(i);
+}
+
+void CRCassette::vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) {
+  CGPoint p = m_aPoints.GetAt(nPnt);
+  CGPoint q;
+  vRotateAbout(centre, p, dAngle, q);
+  q.z = p.z;
+  m_aPoints.SetAt(nPnt, q);
+}
+
+void CRCassette::vRotate(const CGPoint& centre, double dAngle) {
+  for (int i = 0; i < m_aPoints.GetSize(); ++i) vRotatePnt(i, centre, dAngle);
+}
+
+void CRCassette::vMirror(const CGPoint& pnt, double dAngle) {
+  for (int i = 0; i < m_aPoints.GetSize(); ++i) {
+    const CGPoint p = m_aPoints[i];
+    CGPoint q;
+    vRotateAbout(pnt, p, 2 * (dAngle - dGetDirection(pnt, p)), q);
+    q.z = p.z;
+    m_aPoints.SetAt(i, q);
+  }
+  if (!bIsCounterClockwise(m_aPoints)) m_aPoints.vReverse();
+}
+
+void CRCassette::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
+  if (!pOld || !pNew) return;
+  for (CRObAr* pList : {&m_aTrusses, &m_aBraces})
+    for (int i = pList->GetSize() - 1; i >= 0; --i) {
+      const int j = pOld->Find(pList->GetAt(i));
+      if (j < 0 || j >= pNew->GetSize())
+        pList->RemoveAt(i);
+      else
+        pList->SetAt(i, pNew->GetAt(j));
+    }
+}
+
+// ---------------------------------------------------------------- strongback laps
+
+bool bFindOutlineCrossing(const CGLine& line, const CGPointArray& corners, CGPoint& out) {
+  const int n = corners.GetSize();
+  const double dDir = line.dGetDirection();
+  int nCrossed = 0;
+  bool bFound = false;
+  double dBest = 0;
+  for (int i = 0; i < n; ++i) {
+    const CGLine edge(corners[i], corners[(i + 1) % n]);
+    CGPoint x;
+    if (!edge.bCutByDir(line.m_pntStart, dDir, x)) continue;
+    ++nCrossed;
+    const double d = line.dPosOf(x);
+    if (!bFound || d < dBest) bFound = true, dBest = d, out = x;
+  }
+  return nCrossed == 2 && bFound && line.bOnLine(out);
+}
+
+namespace {
+
+// The nearest truss crossings behind and ahead of X along the line.
+bool bFindLapTrusses(const CGLine& line, const CGPoint& X, const CObArray& trusses, CGPoint& R, CGPoint& S) {
+  const double dDir = line.dGetDirection();
+  bool bBehind = false, bAhead = false;
+  double dBehind = 0, dAhead = 0;
+  for (CObject* o : trusses) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    CGLine outer;
+    if (!t) continue;
+    outer = t->lnGetOuterLineOrAxis();
+    CGPoint Q;
+    if (!outer.bCrossing(line, Q)) continue;
+    const double d = dProjectOnDir(X, dDir, Q);
+    if (d > 0.1) {
+      if (!bAhead || d < dAhead) bAhead = true, dAhead = d, S = Q;
+    } else if (!bBehind || std::fabs(d) < dBehind) {
+      bBehind = true, dBehind = std::fabs(d), R = Q;
+    }
+  }
+  return bBehind && bAhead;
+}
+
+// Of the truss's two faces, the crossing with the line farther from its middle.
+CGPoint pntGetOuterFace(const CRTruss& t, const CGLine& G) {
+  const CGPoint mid = G.vGetMidPnt();
+  CGPoint best;
+  double dBest = -1;
+  for (int nSide : {0, 2}) {
+    const CGPoint a = t.pntGetSideEnd(-1, 0, nSide), b = t.pntGetSideEnd(-1, 1, nSide);
+    double x = 0, y = 0;
+    if (!bIntersectLinesXY(G.m_pntStart.x, G.m_pntStart.y, G.m_pntEnd.x, G.m_pntEnd.y, a.x, a.y, b.x, b.y, x, y))
+      continue;
+    const CGPoint p(x, y, 0);
+    if (p.dDist2D(mid) > dBest) dBest = p.dDist2D(mid), best = p;
+  }
+  return dBest < 0 ? G.m_pntStart : best;
+}
+
+CGLine lnGetLapBrace(const CRBrace& strongback, const CObArray& trusses, const CGLine& G) {
+  const CGPoint& R = G.m_pntStart;
+  const double dDir = G.dGetDirection();
+  const CRTruss* pBeyondR = nullptr;
+  const CRTruss* pBeyondS = nullptr;
+  double dR = 0, dS = 0;
+  for (CObject* o : trusses) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    CGLine outer;
+    if (!t) continue;
+    outer = t->lnGetOuterLineOrAxis();
+    CGPoint Q;
+    if (!outer.bCutByDir(R, dDir, Q) || G.bOnLine(Q)) continue;
+    const double a = G.dPosOf(Q);
+    if (a < 0) {
+      if (!pBeyondR || std::fabs(a) < dR) pBeyondR = t, dR = std::fabs(a);
+    } else if (!pBeyondS || a < dS) {
+      pBeyondS = t, dS = a;
+    }
+  }
+  if (!pBeyondR || !pBeyondS) return G;
+  const double dShift = strongback.dGetAngle() - 90;
+  CGPoint P1 = pntGetOuterFace(*pBeyondR, G), P2 = pntGetOuterFace(*pBeyondS, G);
+  for (CGPoint* p : {&P1, &P2}) {
+    p->x += strongback.m_dThickness * std::cos(dDegToRad(dShift));
+    p->y += strongback.m_dThickness * std::sin(dDegToRad(dShift));
+    p->z = G.dHeightAt(*p);
+  }
+  return CGLine(P1, P2);
+}
+
+bool bBraceExists(const CGLine& line, const CObArray& braces) {
+  for (CObject* o : braces) {
+    const auto* b = dynamic_cast<const CRBrace*>(o);
+    if (!b) continue;
+    const bool bSame = (b->m_pntStart.bSame2D(line.m_pntStart) && b->m_pntEnd.bSame2D(line.m_pntEnd)) ||
+                       (b->m_pntStart.bSame2D(line.m_pntEnd) && b->m_pntEnd.bSame2D(line.m_pntStart));
+    if (bSame) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CRCassette::vLapStrongback(CVogDoc* pDoc, CRBrace& strongback, int nEnd) {
+  CObArray* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
+  CRBraceTypedAr* pBraces = pDoc ? pDoc->pGetBraceAr() : nullptr;
+  if (!pTrusses || !pBraces) return;
+  const CGLine axis = strongback.lnGetAxis();
+  const CGLine L = nEnd == 1 ? axis.vGetReversed() : axis;
+  CGPoint X;
+  if (!bFindOutlineCrossing(L, m_aPoints, X) || L.bIsEnd(X)) return;
+  CGPoint R, S;
+  if (!bFindLapTrusses(L, X, *pTrusses, R, S)) return;
+  if (nEnd == 0) std::swap(R, S);
+  R.z = axis.dHeightAt(R);
+  S.z = axis.dHeightAt(S);
+  CRBrace* pPiece = strongback.pSplitAt(pDoc, R, nEnd == 1);
+  CRBrace& onward = nEnd == 1 ? *pPiece : strongback;
+  onward.m_pntStart = S;
+  const CGLine lap = lnGetLapBrace(strongback, *pTrusses, CGLine(R, S));
+  if (bBraceExists(lap, *pBraces)) return;
+  auto* pLap = new CRBrace(kLapType, lap.m_pntStart, lap.m_pntEnd);
+  pLap->vSetLayer(strongback.nGetLayer());
+  pLap->vAdd(pDoc);
 }

@@ -4,6 +4,7 @@
 // the deck outline, a name, a line style and its own print colour.
 #pragma once
 
+#include "geometry/line.h"
 #include "geometry/point_array.h"
 #include "model/meas_obj.h"
 #include "model/obarray.h"
@@ -40,6 +41,31 @@ class CRCassette : public CRMeasObj {
   // without one.
   double dGetMainAngle() const;
 
+  // Membership: a truss or brace belongs to one cassette at most. Trusses
+  // taken from another cassette rebuild its outline, and this one's.
+  void vAddTrusses(const CObArray& trusses);
+  void vSetBraces(CVogDoc* pDoc, const CObArray& braces);
+  void vRebuildOutline();
+  // A strongback member leaving the outline at its end (0 start, 1 end) is
+  // cut there into two pieces overlapping by one bay, with a lap brace beside
+  // the overlap.
+  void vLapStrongback(CVogDoc* pDoc, CRBrace& strongback, int nEnd);
+  // The first free name of the project's cassette name pattern ("Cassette %"
+  // unless the project sets another).
+  void vMakeFreeName(CVogDoc* pDoc);
+  // Member trusses and braces, and the deck by the project's settings (kg).
+  double dGetWeight(const CVogDoc* pDoc) const;
+
+  // Into the document's cassettes: other cassettes give up this one's
+  // members, and one left with no members leaves the project.
+  void vAdd(CDocument* pDoc) override;
+  void vRemove(CDocument* pDoc) override;
+  void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  // Reflected corners stay counter-clockwise.
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  // A member not among the copied objects leaves; one that is becomes its copy.
+  void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   void vGetPnt(int nPnt, CGPoint& pnt) const override;
   void vMovePnt(int nPnt, double dx, double dy) override;
@@ -70,6 +96,10 @@ double dGetCassetteHeight(const CObArray& trusses);
 // The rectangle around the trusses: across from end 0 of each, along from
 // both ends, counter-clockwise.
 void vRectFromTrusses(const CObArray& trusses, CGPointArray& out);
+
+// The crossing of the line with the outline nearest its start, when the line
+// crosses exactly two edges and that crossing lies on it.
+bool bFindOutlineCrossing(const CGLine& line, const CGPointArray& corners, CGPoint& out);
 
 // The document's cassettes, stored as an object array.
 class CRCassetteAr : public CRObAr {

@@ -14,8 +14,12 @@
 #include "geometry/point_array.h"
 #include "model/obarray.h"
 #include "platform/object.h"
+#include "platform/types.h"
 #include "truss/truss.h"
 
+class CDC;
+class CRDrawContext;
+class CRRoofSurface;
 class CRTruss;
 class CVogDoc;
 
@@ -64,6 +68,47 @@ class CRInfillSection : public CObject {
   void vSetMemberLayout(int n) { m_nMemberLayout = n; }
   int nGetPostLayout() const { return m_nPostLayout; }
   void vSetPostLayout(int n) { m_nPostLayout = n; }
+
+  // ---- Place in the roof (outline, supports, references).
+  // The roof surface that samples near both boundaries' ends share; none.
+  CRRoofSurface* pGetRoofSurface() const;
+  // P0..P3 from the boundary lines and the base direction of the roof; false
+  // when the second boundary runs parallel to it.
+  bool bMakeOutline(double dBaseDir);
+  // The wall cuts of the first truss's line nearest to P0 and to P1.
+  void vFindWallSupports(CVogDoc& doc);
+  // The first truss's joints and the openings' intervals along it.
+  void vUpdateReferences(CVogDoc& doc, double dDir);
+  // The stretches of the first truss's line that openings of the side (0 side
+  // B, 2 side A) cover along the direction, widened by half a member width.
+  void vGetOpeningSegments(CVogDoc& doc, double dDir, int nSide, CGPointArray& out);
+  // The edge along which member positions are counted.
+  void vGetSupportEdge(CGPoint& a, CGPoint& b) const;
+  // The outline's extreme corners along the direction.
+  void vGetExtremeCorners(double dAngle, CGPoint& a, CGPoint& b) const;
+  // Boundary lines, outline and supports from the trusses, walls and roof
+  // (the regeneration's steps up to the section direction); false when the
+  // boundaries cross, no roof surface is under them or the outline fails.
+  bool bLocate(CVogDoc& doc, double& dDir, bool& bSwapped);
+  // The plan preview of a section whose first truss has no design yet: four
+  // lines across the section at fifths of its extent along the first truss.
+  void vGetPreviewLines(CVogDoc& doc, CGPointArray& starts, CGPointArray& ends);
+  void vDrawPreview(CVogDoc& doc, CDC* pDC, CRDrawContext& ctx);
+
+  // ---- Regeneration and deletion.
+  // Brings the outline and references up to date; members of a first truss
+  // without a design go. Members are kept while nothing changed.
+  void vRegenerate(CVogDoc& doc);
+  // The members leave the section and the document.
+  void vDeleteMembers(CVogDoc& doc);
+  // The section lets go of everything, its members leave the document with
+  // their design files; the caller deletes the section.
+  void vDeleteWithMembers(CVogDoc& doc);
+  // The members leave the document with their design files; the section keeps its trusses.
+  void vRemoveMembers(CVogDoc& doc);
+  void vSetMembersLayer();
+  // Whether the section lets the asking truss run the command.
+  bool bAllowCommand(UINT nCmd, const CRTruss& asking, const CVogDoc* pDoc) const;
 
   // One section; the trusses are named by their place in the truss array.
   // Reading attaches the section to its trusses and members, and leaves a
@@ -122,6 +167,14 @@ class CRInfillSection : public CObject {
     int nPostLayout = 0;
   } m_snapshot;
 };
+
+// Whether all sections agree on a setting: 0 spacing, 1 from-middle, 2 attic
+// spacing, 3 attic layout, 4 member layout, 5 post layout, 6 support members
+// (reals within 0.5); an empty list agrees.
+bool bAllSectionsEqual(int nWhich, const std::vector<CRInfillSection*>& sections);
+// Every section of the project's trusses regenerated once.
+void vRegenerateInfill(CVogDoc& doc);
+void vRegenerateInfillOf(CVogDoc& doc, const CObArray& trusses);
 
 // The distinct sections listed by the trusses, each once at its first place.
 void vGetInfillSections(const CObArray& trusses, std::vector<CRInfillSection*>& out);

@@ -1,10 +1,13 @@
-// What the bracing library serves the document and the 3-D scene: the braces'
-// ends refreshed at every recalculation, the brace-shown test of the object
-// sets, and the braces' solids in the scene.
+// What the bracing library serves the document, the trusses and the 3-D
+// scene: the braces' ends and the infill sections refreshed at every
+// recalculation, the brace-shown test of the object sets, the sections'
+// previews and commands, and the braces' solids in the scene.
 #include <vector>
 
 #include "bracing/brace.h"
+#include "bracing/brace_settings.h"
 #include "bracing/bracing_provides.h"
+#include "bracing/infill.h"
 #include "bracing/opening_trim.h"
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
@@ -15,6 +18,7 @@
 #include "opengl/scene_services.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_services.h"
 #include "walls/opening.h"
 #include "wiring/model_services.h"
 
@@ -25,9 +29,7 @@ constexpr int kStrongbackBraceType = 8;
 
 class CRBracingForDocument final : public CRDocBracingServices {
  public:
-  // Regenerating the members of changed infill sections waits for the infill
-  // member creation; until then the sections keep the members they have.
-  void vUpdateInfills(CVogDoc&) override {}
+  void vUpdateInfills(CVogDoc& doc) override { vRegenerateInfill(doc); }
   void vUpdateBracesAndStrongbacks(CVogDoc& doc) override {
     std::vector<CGLine> strongbacks;
     if (CRBraceTypedAr* pBraces = doc.pGetBraceAr())
@@ -65,6 +67,27 @@ class CROpeningsForDocument final : public CRDocOpeningServices {
   }
 };
 
+// What the trusses ask of the bracing: the bracing flag of a new truss, the
+// preview of an infill section at its first truss, and the commands a
+// section lets its trusses run.
+class CRBracingForTrusses final : public CRTrussBracingServices {
+ public:
+  int nBraceFlag(CVogDoc& doc) override {
+    const CRBraceSettings* p = doc.pGetBraceSettings();
+    return p && p->m_bUkFlag ? 1 : 0;
+  }
+  void vDrawInfillPart(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short) override {
+    auto* s = dynamic_cast<CRInfillSection*>(&section);
+    CVogDoc* pDoc = pGetCurrentDoc();
+    // A section shows its preview at its first truss until that truss is designed.
+    if (s && pDoc && s->bIsFirstTruss(&truss) && !truss.bHasDesignStatus()) s->vDrawPreview(*pDoc, pDC, ctx);
+  }
+  bool bInfillAllowsCommand(CObject& section, const CRTruss& truss, UINT nCmd) override {
+    const auto* s = dynamic_cast<const CRInfillSection*>(&section);
+    return s && s->bAllowCommand(nCmd, truss, pGetCurrentDoc());
+  }
+};
+
 class CRBracesIn3D final : public CRSceneBracingServices {
  public:
   void vDrawBraces(CRRenderer& r, int nType) override { vRenderBraces3D(r, nType); }
@@ -81,6 +104,7 @@ void vInstallBracingServices() {
   ProvideService<CRModelCassetteServices, CRCassettesForModel>();
   ProvideService<CRDocBracingServices, CRBracingForDocument>();
   ProvideService<CRSceneBracingServices, CRBracesIn3D>();
+  ProvideService<CRTrussBracingServices, CRBracingForTrusses>();
   ProvideService<CRSceneCassetteServices, CRCassettesIn3D>();
   ProvideService<CROpeningTrussServices, CROpeningTrim>();
   ProvideService<CRDocOpeningServices, CROpeningsForDocument>();

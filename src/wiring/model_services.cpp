@@ -3,6 +3,7 @@
 #include "annotation/annotation_provides.h"
 #include "annotation/annotation_services.h"
 #include "annotation/movers.h"
+#include "bracing/bracing_dialog_services.h"
 #include "bracing/bracing_provides.h"
 #include "document/record_slot.h"
 #include "exchange/exchange_provides.h"
@@ -147,7 +148,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussTransferServices>(),
       ServiceState<CRTrussEndSupportServices>(),
       ServiceState<CRTrussStageServices>(),
-      ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
+      ServiceState<CRTrussBracingServices>(),
       ServiceState<CRTrussCodeServices>(kCodes),
       ServiceState<CRTrussProfileServices>("the members' cross-section profiles in 3-D"),
       ServiceState<CRTrussSolidServices>(),
@@ -170,6 +171,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRSceneCassetteServices>(),
       ServiceState<CRSceneLoadServices>(),
       ServiceState<CRLoadDialogServices>(kInstalledByProgram),
+      ServiceState<CRBracingDialogServices>(kInstalledByProgram),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
       ServiceState<CR3DObjectTrussServices>("the trusses' design status, outer lines and faces"),
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),

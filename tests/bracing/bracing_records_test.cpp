@@ -82,7 +82,9 @@ TEST_F(BracingRecords, BraceGatesBothSides) {
     EXPECT_DOUBLE_EQ(b.m_dWidth, v >= 332 ? 110 : 100);
     EXPECT_DOUBLE_EQ(b.m_dRotation, v >= 422 ? 12.5 : 0);
     EXPECT_EQ(b.m_bAutoRotation, v < 422);
-    if (v >= 262) EXPECT_EQ(StoreWith(doc, static_cast<short>(v), [&](CArchive& ar) { b.Serialize(ar); }), bytes);
+    if (v >= 262) {
+      EXPECT_EQ(StoreWith(doc, static_cast<short>(v), [&](CArchive& ar) { b.Serialize(ar); }), bytes);
+    }
   }
 }
 
@@ -215,7 +217,9 @@ TEST_F(BracingRecords, CassetteGatesAndMembersOutsideTheArrays) {
     EXPECT_DOUBLE_EQ(c.m_aOffsets[0], v >= 387 ? 100 : 0);
     EXPECT_EQ(c.nGetLayer(), 2);
     const Bytes clean = CassetteBytes(v, {2, 0}, v >= 413 ? std::vector<int>{0} : std::vector<int>{});
-    if (v >= 387) EXPECT_EQ(StoreWith(doc, static_cast<short>(v), [&](CArchive& ar) { c.Serialize(ar); }), clean);
+    if (v >= 387) {
+      EXPECT_EQ(StoreWith(doc, static_cast<short>(v), [&](CArchive& ar) { c.Serialize(ar); }), clean);
+    }
   }
 }
 

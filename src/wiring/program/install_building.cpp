@@ -3,6 +3,7 @@
 #include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_collect.h"
+#include "building/cmd_infill.h"
 #include "building/cmd_mark_order.h"
 #include "building/cmd_new_mark.h"
 #include "building/cmd_opening.h"
@@ -12,6 +13,7 @@
 #include "building/cmd_truss_rows.h"
 #include "building/cmd_wall.h"
 #include "building/cmd_wall_macro.h"
+#include "building/cmd_windbrace.h"
 #include "commands/engine.h"
 
 void vInstallBuildingCommands() {
@@ -30,4 +32,6 @@ void vInstallBuildingCommands() {
   vAddMarkOrderCommand(GetCommandEngine().ExtendCommands());
   vAddNewMarkCommand(GetCommandEngine().ExtendCommands());
   vAddRoofPitchCommands(GetCommandEngine().ExtendCommands());
+  vAddWindBracingCommand(GetCommandEngine().ExtendCommands());
+  vAddInfillCommands(GetCommandEngine().ExtendCommands());
 }

@@ -17,6 +17,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/plan_link.h"
+#include "dialogs/brace_dlg.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
 #include "dialogs/floor_opening_sheet.h"
@@ -152,6 +153,7 @@ void vInstallView3DServices() { TRService<COffscreenContextFactory>::Set(&QtOffs
 void vInstallDialogServices() {
   ProvideService<CRAnnotationDialogServices, CRAnnotationPropertyDialogs>();
   ProvideService<CRLoadDialogServices, CRHoistLoadDialogs>();
+  ProvideService<CRBracingDialogServices, CRBracingDialogs>();
   ProvideService<CRWallDialogServices, CRWallPropertySheet>();
   ProvideService<CRRoofDialogServices, CRSurfacePropertySheet>();
   ProvideService<CRLineTypeEditorServices, CRLineTypeEditor>();

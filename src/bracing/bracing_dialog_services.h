@@ -1,0 +1,16 @@
+// What the bracing asks of the dialogs above it: the brace dialog over the
+// braces a user opens the properties of. The program's root installs it.
+#pragma once
+
+#include <vector>
+
+class CRBrace;
+
+class CRBracingDialogServices {
+ public:
+  static constexpr const char* kServiceName = "bracing <- dialogs";
+  virtual ~CRBracingDialogServices() = default;
+  // Runs the brace dialog modally over the braces; IDOK when it ended with
+  // OK (the braces are then written).
+  virtual int nRunBraceDialog(const std::vector<CRBrace*>& braces) = 0;
+};

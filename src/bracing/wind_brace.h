@@ -1,0 +1,82 @@
+// Wind bracing: in each run of parallel trusses, one or more bays (gaps
+// between neighbouring trusses) get strut members, new trusses of the
+// project, and steel wind braces (type 6) run diagonally between struts that
+// line up. The values of the command's dialog are remembered while the
+// program runs.
+#pragma once
+
+#include <vector>
+
+#include "geometry/line.h"
+#include "geometry/point.h"
+#include "model/obarray.h"
+
+class CRBrace;
+class CRTruss;
+class CVogDoc;
+
+// The dialog's values, kept from one run to the next.
+struct CRWindBraceValues {
+  int nCount = 1;                 // braced bays per run
+  int nKind = 0;                  // 0 spacers and split face struts, 1 one face strut over the face, 2 both
+  double dRidgeGap = 100;         // kept free along the slope on each side of the ridge (kind 0)
+  double dWallMargin = 50;        // struts reach this far beyond the outermost wall crossings
+  double dStrutOffset = 0;        // sideways shift of the bay spacers (kind 0)
+  bool bSingleBayBraces = false;  // count 1, kind 0: braces from the run's ends to the middle bay
+};
+
+// The values the command starts from (defaults at program start).
+CRWindBraceValues& WindBraceValues();
+
+class CRWindBraceJob {
+ public:
+  CRWindBraceJob(CVogDoc& doc, const CObArray& trusses, const CRWindBraceValues& values);
+
+  bool bHasTrusses() const { return !m_trusses.IsEmpty(); }
+  // Builds the chosen bays of every run, their braces, gives the new trusses
+  // marks and recalculates the project. Answers the new trusses.
+  std::vector<CRTruss*> vGenerate();
+  // One plane kind (0 split face struts with spacers, 1 one face strut).
+  void vGenerateKind(int nPlaneKind, std::vector<CRTruss*>& out);
+  // The bays of a sorted run that get bracing, as indexes of their first truss.
+  std::vector<int> vChooseBays(const CObArray& run) const;
+  // Steel braces between the lined-up face struts of a run.
+  void vCrossStruts(const std::vector<CRTruss*>& newTrusses);
+  // Braces from the run's first and last truss to the struts of the one
+  // braced bay, and end spacers in the run's outer bays.
+  void vSingleBayBraces(const std::vector<CRTruss*>& newTrusses, const CObArray& run, std::vector<CRTruss*>& out);
+
+ private:
+  CVogDoc& m_doc;
+  CObArray m_trusses;
+  CRWindBraceValues m_values;
+};
+
+// Of the candidate bays, count are chosen: one gives the middle; more give
+// the first, the last and the rest spread between them.
+std::vector<int> vPickBays(const std::vector<int>& candidates, int nCount);
+
+// The members of one bay between truss A and its neighbour B (B after A in
+// the sorted run): face struts along A's face towards B, with plane kind 0
+// also spacers across the bay at the wall-bounded ends.
+void vBuildBay(CVogDoc& doc, int nStrutType, int nPlaneKind, double dRidgeGap, double dWallMargin, double dStrutOffset,
+               CRTruss& A, CRTruss& B, std::vector<CRTruss*>& out);
+// The inner segment (from the first to the last wall crossing; the whole
+// segment without walls) and the same lengthened by the margin at both ends.
+void vFaceBetweenWalls(CVogDoc& doc, const CGPoint& start, const CGPoint& end, double dMargin, CGLine& inner,
+                       CGLine& extended);
+// The stretch of a face between its wall crossings (distances from its
+// start): the whole face without crossings; crossings of one wall (within
+// 300) reach to the far end of the face less the margin.
+void vRangeFromCrossings(const std::vector<double>& crossings, double dLength, double dMargin, double& dMin,
+                         double& dMax);
+// The plan share of a length along the slope of the highest roof surface at
+// the middle of the two points; the length itself without a surface.
+double dRidgeGapInPlan(const CGPoint& a, const CGPoint& b, double dLength);
+// A point's z set onto the highest roof surface over it, when there is one.
+void vSetOnHighestRoof(CGPoint& pnt);
+// A type 6 brace between the points on the truss's layer, added to the document.
+CRBrace* pMakeWindBrace(CVogDoc& doc, const CGPoint& a, const CGPoint& b, const CRTruss& layerOf);
+// New trusses get marks: trusses of one kind within 0.9 in plan length (main
+// type 4 also within 5 in their depth) share one new mark.
+void vMarkNewTrusses(CVogDoc& doc, std::vector<CRTruss*> trusses);

@@ -1,0 +1,42 @@
+// Catalogue ids of the labels of the brace dialog, its rotation calculator
+// and the wind-bracing dialog.
+#pragma once
+
+#include "platform/types.h"
+
+namespace bracestr {
+
+inline constexpr UINT kChordPlanes = 65471;           // "|"-separated: none, top chord, bottom chord, both
+inline constexpr UINT kRoofSlope = 64494;             // "%s": the roof slope along the braces
+inline constexpr UINT kCalcResult = 62028;            // "%s": the calculator's rotation
+inline constexpr UINT kWindKinds = 65102;             // "|"-separated: the members a wind-bracing bay gets
+inline constexpr UINT kWindNotice = 65112;            // shown before wind bracing is generated
+inline constexpr UINT kRemoveInfillQuestion = 62834;  // infill trusses are about to be removed
+
+inline constexpr UINT kCaption = 59600;
+inline constexpr UINT kName = 59601;
+inline constexpr UINT kLineType = 59602;
+inline constexpr UINT kWidth = 59603;
+inline constexpr UINT kThickness = 59604;
+inline constexpr UINT kChordPlane = 59605;
+inline constexpr UINT kStart = 59606;
+inline constexpr UINT kEnd = 59607;
+inline constexpr UINT kStartBound = 59608;
+inline constexpr UINT kEndBound = 59609;
+inline constexpr UINT kAutoRotation = 59610;
+inline constexpr UINT kRotation = 59611;
+inline constexpr UINT kCalculator = 59612;
+inline constexpr UINT kOrderedLength = 59613;
+inline constexpr UINT kCalcCaption = 59614;
+inline constexpr UINT kCalcPitch = 59615;
+inline constexpr UINT kCalcAngle = 59616;
+inline constexpr UINT kWindCount = 59620;
+inline constexpr UINT kWindKind = 59621;
+inline constexpr UINT kWindRidgeGap = 59622;
+inline constexpr UINT kWindWallMargin = 59623;
+inline constexpr UINT kWindStrutOffset = 59624;
+inline constexpr UINT kWindSingleBay = 59625;
+inline constexpr UINT kWindPreferences = 59626;
+inline constexpr UINT kWindCaption = 59627;
+
+}  // namespace bracestr
