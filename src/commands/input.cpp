@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "commands/cmd_sel.h"
 #include "commands/command.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -176,17 +177,7 @@ namespace {
 // other command offers it for trusses only.
 bool bContextPicks(CRCommand* pCommand, short nCode) {
   if (!pCommand || nGetClassCode(pCommand) != kClassCmdSel) return nCode == kClassTruss;
-  switch (nCode) {
-    case kClassTruss:
-    case kClassWall:
-    case kClassRoofSurface:
-    case kClassPlaneLimitLine:
-    case kClassOpening:
-    case kClassFloorOpening:
-      return true;
-    default:
-      return false;
-  }
+  return bIsClickPickable(nCode);
 }
 }  // namespace
 
