@@ -8,6 +8,7 @@
 #include "dialogs/line_types_dlg.h"
 #include "dialogs/mline_dlg.h"
 #include "dialogs/polygon_dlg.h"
+#include "dialogs/section_line_dlg.h"
 #include "dialogs/surface_sheet.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
@@ -41,6 +42,9 @@ int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray
       break;
     case ERAnnotationDialog::groupmark:
       pDlg = std::make_unique<CRGroupmarkDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::section:
+      pDlg = std::make_unique<CRSectionLineDlg>(objects, pParent);
       break;
   }
   return pDlg && pDlg->DoModal() == IDOK ? TRUE : FALSE;

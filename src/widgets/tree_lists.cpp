@@ -341,8 +341,9 @@ void CQueryTree::vCollectQueries() {
     CString value = m_sText[n];
     m_nCompare[n] = nParseComparison(value);
     value.Trim();
+    // An enabled row without a value is turned off, and kept so.
     if (value.IsEmpty())
-      m_nActive[n] = 0;
+      m_nActive[n] = m_nChecked[n] = 0;
     else
       m_dValue[n] = dTextToDouble(value.c_str());
   });
