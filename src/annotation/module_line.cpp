@@ -78,6 +78,16 @@ CRModuleLine::CRModuleLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& e
   vSetLabelEnds(settings);
 }
 
+int CRModuleLine::nProperties(CObArray* pSel) {
+  CObArray lines;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (dynamic_cast<CRModuleLine*>(p)) lines.Add(p);
+  if (!nRunAnnotationDialog(ERAnnotationDialog::moduleLine, lines.GetSize() > 0 ? &lines : nullptr, this)) return FALSE;
+  if (CVogDoc* pDoc = pGetCurrentDoc()) vRenumberModuleLines(*pDoc);
+  return TRUE;
+}
+
 CRObject* CRModuleLine::pCopy(CObArray*, CObArray*, CObArray*) const { return new CRModuleLine(*this); }
 
 bool CRModuleLine::bInMainDirection(const CRModuleLineSettings& settings) const {

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <memory>
 
+#include "annotation/module_line.h"
+#include "document/vogdoc.h"
+
 #include "dialogs/groupmark_dlg.h"
 #include "dialogs/line_dlg.h"
 #include "dialogs/line_types_dlg.h"
 #include "dialogs/mline_dlg.h"
+#include "dialogs/module_line_dlg.h"
 #include "dialogs/polygon_dlg.h"
 #include "dialogs/section_line_dlg.h"
 #include "dialogs/surface_sheet.h"
@@ -46,6 +50,12 @@ int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray
     case ERAnnotationDialog::section:
       pDlg = std::make_unique<CRSectionLineDlg>(objects, pParent);
       break;
+    case ERAnnotationDialog::moduleLine: {
+      CVogDoc* pDoc = pGetCurrentDoc();
+      const CRModuleLineSettings* pSettings = pDoc ? pDoc->pGetModuleLineSettings() : nullptr;
+      pDlg = std::make_unique<CRModuleLineDlg>(objects, !pSettings || pSettings->bAutoLabel, pParent);
+      break;
+    }
   }
   return pDlg && pDlg->DoModal() == IDOK ? TRUE : FALSE;
 }
