@@ -20,7 +20,8 @@ enum class ERAnnotationDialog {
   mline,
   mlineFromCommand,
   groupmark,
-  section
+  section,
+  moduleLine
 };
 
 // The dialogs. Without them the objects' "edit properties" raises CNotSupportedException.
