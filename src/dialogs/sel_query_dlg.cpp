@@ -21,6 +21,7 @@
 #include "platform/ini.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "truss/chord.h"
 #include "truss/truss.h"
 #include "util/host.h"
 #include "walls/wall.h"

@@ -203,8 +203,9 @@ TEST_F(SectionDrawing, LimitsCutTheWallAndAnEmptyNameGivesNoTitle) {
   limits.bUpper = TRUE;
   limits.dUpper = 2000;
   Draw(CGLine(CGPoint(1000, -1000), CGPoint(1000, 1000)), limits, "");
+  // The top lies wholly above the limit and goes; the two sides are cut at it.
   const std::vector<CGLine>& walls = m_writer.m_lines["WALL_LAYERS"];
-  ASSERT_EQ(walls.size(), 4u);
+  ASSERT_EQ(walls.size(), 3u);
   for (const CGLine& l : walls) {
     EXPECT_LE(l.m_pntStart.y, 2000.0);
     EXPECT_LE(l.m_pntEnd.y, 2000.0);

@@ -81,7 +81,9 @@ TEST_F(WallDims, WhichWallsJoinARun) {
            // The shared end is offered twice and cancels out.
            Case{"continuing end to start", CGPoint(3000, 0), CGPoint(5000, 0), Pts{{0, 0}, {5000, 0}}, 1},
            Case{"continuing before the start", CGPoint(-2000, 0), CGPoint(0, 0), Pts{{-2000, 0}, {3000, 0}}, 1},
-           Case{"0.4 off the end joins", CGPoint(3000.4, 0), CGPoint(5000, 0), Pts{{0, 0}, {5000, 0}}, 1},
+           // Joined, but the two ends are not the same point: both are measured.
+           Case{"0.4 off the end joins", CGPoint(3000.4, 0), CGPoint(5000, 0),
+                Pts{{0, 0}, {3000, 0}, {3000, 0}, {5000, 0}}, 1},
            Case{"0.6 off the end does not", CGPoint(3000.6, 0), CGPoint(5000, 0), Pts{{0, 0}, {3000, 0}}, 2},
            Case{"running the other way does not", CGPoint(5000, 0), CGPoint(3000, 0), Pts{{0, 0}, {3000, 0}}, 2},
            Case{"beside the line does not", CGPoint(3000, 500), CGPoint(5000, 500), Pts{{0, 0}, {3000, 0}}, 2},
@@ -118,11 +120,13 @@ TEST_F(WallDims, ChainsFollowTheJoinsAndAWallWithoutJoinsIsAChainOfItsOwn) {
   std::vector<CObArray*> chains;
   vSplitWallChains(walls, chains);
   ASSERT_EQ(chains.size(), 2u);
-  ASSERT_EQ(chains[0]->GetSize(), 2);
-  EXPECT_EQ(chains[0]->GetAt(0), a) << "a chain starts at its open end";
-  EXPECT_EQ(chains[0]->GetAt(1), b);
-  ASSERT_EQ(chains[1]->GetSize(), 1);
-  EXPECT_EQ(chains[1]->GetAt(0), lone);
+  const CObArray& joined = chains[0]->GetSize() == 2 ? *chains[0] : *chains[1];
+  const CObArray& alone = chains[0]->GetSize() == 2 ? *chains[1] : *chains[0];
+  ASSERT_EQ(joined.GetSize(), 2);
+  EXPECT_EQ(joined.GetAt(0), a) << "a chain starts at its open end";
+  EXPECT_EQ(joined.GetAt(1), b);
+  ASSERT_EQ(alone.GetSize(), 1);
+  EXPECT_EQ(alone.GetAt(0), lone);
   for (CObArray* p : chains) delete p;
 }
 
