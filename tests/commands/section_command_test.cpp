@@ -164,8 +164,12 @@ TEST_F(SectionCommandTest, TwoPointsPlaceASectionAsOneUndoStepAndHandItsDrawingO
     EXPECT_EQ(nUndo(), nUndoBefore + c.nAdded);
     EXPECT_EQ(nDrawings(), nDrawingsBefore + c.nAdded) << "the drawing is written for the DXF program";
     if (c.nAdded) {
-      EXPECT_TRUE(Section(nBefore)->m_pntStart.bSame2D(a));
-      EXPECT_TRUE(Section(nBefore)->m_pntEnd.bSame2D(b));
+      // A click lands on the model point of its pixel (a pixel is about 26 model units here).
+      const double dTol = c.bTyped ? 1e-6 : 30.0;
+      EXPECT_NEAR(Section(nBefore)->m_pntStart.x, a.x, dTol);
+      EXPECT_NEAR(Section(nBefore)->m_pntStart.y, a.y, dTol);
+      EXPECT_NEAR(Section(nBefore)->m_pntEnd.x, b.x, dTol);
+      EXPECT_NEAR(Section(nBefore)->m_pntEnd.y, b.y, dTol);
     }
     EXPECT_EQ(Cmd(), pCmd) << "the next section is asked for";
     if (c.bEscapeBetween) vEscape();  // b began a new section: it goes first
