@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "annotation/annotation_services.h"
+#include "annotation/line.h"
 #include "annotation/roof_section.h"
 #include "commands/cmd_scale.h"
 #include "commands/cmd_section.h"
@@ -233,6 +234,32 @@ TEST_F(SectionCommandTest, SelectedTrussesAreKeptThroughAnUndoAndMayNotBeDeleted
   auto* pAfter = static_cast<CRTruss*>(pCmd->Trusses().GetAt(0));
   EXPECT_EQ(pAfter->m_nId, nId) << "the truss read anew, found by its id";
   EXPECT_GE(Doc().pGetTrussAr()->Find(pAfter), 0);
+}
+
+// The scale and height commands hold the selection they took while undo
+// stays open: an undo reads the project anew, so they let go of the objects
+// and end instead of working on what is gone; and the objects may not be
+// deleted under them.
+TEST_F(SectionCommandTest, ScaleAndHeightLetGoOfTheirObjectsOnUndoAndKeepThemFromDeletion) {
+  CEngineCommands engine;
+  const TRServiceScope<CRDocCommandServices> commands(&engine);
+  for (const UINT nID : {static_cast<UINT>(ID_EDIT_SCALE), static_cast<UINT>(ID_EDIT_Z_LEVEL)}) {
+    SCOPED_TRACE(nID);
+    auto* pLine = new CRLine(CGPoint(1000, 1000), CGPoint(2000, 1000));
+    pLine->vAdd(&Doc());
+    Doc().vAddUndo(0);
+    Sel().Add(pLine);
+    Post(nID);
+    Run();
+    CRCommand* pCmd = Cmd();
+    ASSERT_TRUE(dynamic_cast<CRCmdScaleObject*>(pCmd) || dynamic_cast<CRCmdChangeZLevel*>(pCmd));
+    EXPECT_FALSE(pCmd->bMayDelete(pLine));
+    ASSERT_TRUE(pCmd->bAllowUndo());
+    Doc().m_pData->m_Undo.vUndo();
+    Run();
+    EXPECT_EQ(dynamic_cast<CRCmdScaleObject*>(Cmd()), nullptr);
+    EXPECT_EQ(dynamic_cast<CRCmdChangeZLevel*>(Cmd()), nullptr) << "the command ended with its objects";
+  }
 }
 
 TEST_F(SectionCommandTest, WallDimensionsMeasureTheSelectedWallsOrElseTheOuterOnesAsOneUndoStep) {
