@@ -37,7 +37,7 @@ TEST_F(ModuleLineDlgTest, SharedValuesShowAndOkWritesOnlyWhatIsDetermined) {
     EXPECT_TRUE(Item<QLineEdit>(d, CRModuleLineDlg::kIdLabel)->text().isEmpty()) << "labels differ";
     EXPECT_TRUE(Item<QLineEdit>(d, CRModuleLineDlg::kIdLabel)->isEnabled()) << "both are labelled by hand";
     EXPECT_EQ(Item<QCheckBox>(d, CRModuleLineDlg::kIdLabelStart)->checkState(), Qt::PartiallyChecked);
-    EXPECT_EQ(Item<QLineEdit>(d, CRModuleLineDlg::kIdStartX)->text(), "0.0") << "within 0.01 is shared";
+    EXPECT_EQ(Item<QLineEdit>(d, CRModuleLineDlg::kIdStartX)->text(), "0") << "within 0.01 is shared";
     EXPECT_TRUE(Item<QLineEdit>(d, CRModuleLineDlg::kIdEndY)->text().isEmpty());
     Item<QCheckBox>(d, CRModuleLineDlg::kIdAutoLabel)->setCheckState(Qt::Checked);
     EXPECT_FALSE(Item<QLineEdit>(d, CRModuleLineDlg::kIdLabel)->isEnabled())

@@ -38,11 +38,11 @@ TEST_F(SectionLineDlgTest, SharedValuesShowAndOkWritesOnlyWhatIsDetermined) {
   vThen([](CDialog& d) {
     EXPECT_TRUE(Item<QLineEdit>(d, CRSectionLineDlg::kIdName)->text().isEmpty()) << "names differ";
     EXPECT_EQ(Item<QCheckBox>(d, CRSectionLineDlg::kIdUpper)->checkState(), Qt::Checked);
-    EXPECT_EQ(Item<QLineEdit>(d, CRSectionLineDlg::kIdUpperValue)->text(), "3000.0") << "within 0.1 is shared";
+    EXPECT_EQ(Item<QLineEdit>(d, CRSectionLineDlg::kIdUpperValue)->text(), "3000") << "within 0.1 is shared";
     EXPECT_TRUE(Item<QLineEdit>(d, CRSectionLineDlg::kIdUpperValue)->isEnabled());
     EXPECT_FALSE(Item<QLineEdit>(d, CRSectionLineDlg::kIdLowerValue)->isEnabled()) << "the lower limit is off";
     EXPECT_EQ(Item<QCheckBox>(d, CRSectionLineDlg::kIdMarkEnd)->checkState(), Qt::PartiallyChecked);
-    EXPECT_EQ(Item<QLineEdit>(d, CRSectionLineDlg::kIdStartX)->text(), "0.0");
+    EXPECT_EQ(Item<QLineEdit>(d, CRSectionLineDlg::kIdStartX)->text(), "0");
     EXPECT_TRUE(Item<QLineEdit>(d, CRSectionLineDlg::kIdEndX)->text().isEmpty());
     Item<QCheckBox>(d, CRSectionLineDlg::kIdLower)->setCheckState(Qt::Checked);
     EXPECT_TRUE(Item<QLineEdit>(d, CRSectionLineDlg::kIdLowerValue)->isEnabled());
