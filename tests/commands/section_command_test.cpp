@@ -9,6 +9,7 @@
 
 #include "annotation/annotation_services.h"
 #include "annotation/line.h"
+#include "annotation/mline.h"
 #include "annotation/roof_section.h"
 #include "commands/cmd_scale.h"
 #include "commands/cmd_section.h"
