@@ -1,6 +1,5 @@
 #include "commands/draw_helpers.h"
 
-#include "commands/cmd_line.h"
 #include "commands/inputs.h"
 #include "commands/plan_link.h"
 #include "model/draw_view.h"

@@ -4,6 +4,13 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "platform/types.h"
+
+// The drawing commands' prompts.
+enum : UINT {
+  IDS_DRAW_PROMPT_FIRST = 62224,  // the first point
+  IDS_DRAW_PROMPT_NEXT = 62231,   // the next point
+};
 
 // The display item is switched on (and the view drawn anew) when it is off.
 void vShowItemOn(int nItem);

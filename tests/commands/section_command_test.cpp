@@ -157,7 +157,12 @@ TEST_F(SectionCommandTest, TwoPointsPlaceASectionAsOneUndoStepAndHandItsDrawingO
       vEscape();
       EXPECT_EQ(pCmd->m_bBand, 0);
     }
-    if (c.bRightClickBetween) vRightClick(CGPoint(5000, 2000));
+    if (c.bRightClickBetween) {
+      // The context menu over empty space: the next click only ends its state.
+      vRightClick(CGPoint(5000, 2000));
+      vClick(CGPoint(5000, 2000));
+      EXPECT_EQ(nSections(), nBefore) << "the click that ends the menu is no point";
+    }
     EXPECT_EQ(Cmd(), pCmd);
     if (c.bTyped)
       vPoint(b.x, b.y);
