@@ -4,13 +4,13 @@
 #include <QUrl>
 #include <utility>
 
-#include "commands/cmd_sel.h"
 #include "commands/command.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/context_menu.h"
 #include "commands/insert_point.h"
 #include "commands/menu_ids.h"
+#include "commands/pickable.h"
 #include "commands/plan_link.h"
 #include "commands/typed_entry.h"
 #include "document/vogdoc.h"
