@@ -10,7 +10,19 @@ class CRMeasObj;
 
 // The property dialogs of the plan annotations. mlineFromCommand: a new
 // dimension line from its create command, which may ask for align points.
-enum class ERAnnotationDialog { line, arc, circle, rectangle, polygon, text, mline, mlineFromCommand, groupmark };
+enum class ERAnnotationDialog {
+  line,
+  arc,
+  circle,
+  rectangle,
+  polygon,
+  text,
+  mline,
+  mlineFromCommand,
+  groupmark,
+  section,
+  moduleLine
+};
 
 // The dialogs. Without them the objects' "edit properties" raises CNotSupportedException.
 class CRAnnotationDialogServices {

@@ -51,10 +51,13 @@ namespace {
 // A module line's label is drawn from this many generator draws at most.
 constexpr int kMaxLabelDraws = 100;
 
-// The angle brought into (-90, 90] by steps of 180.
+// The angle brought into (-90, 90] by steps of 180. One remainder instead of
+// a loop of steps: a damaged file's huge angle would otherwise never end it.
 double dNormAngle90(double a) {
-  while (a > 90.0) a -= 180.0;
-  while (a <= -90.0) a += 180.0;
+  if (!std::isfinite(a)) return 0.0;
+  a = std::fmod(a, 180.0);
+  if (a > 90.0) a -= 180.0;
+  if (a <= -90.0) a += 180.0;
   return a;
 }
 
@@ -73,6 +76,16 @@ CRModuleLine::CRModuleLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& e
   m_nThickness = static_cast<short>(settings.nThickness);
   m_bAutoLabel = settings.bAutoLabel;
   vSetLabelEnds(settings);
+}
+
+int CRModuleLine::nProperties(CObArray* pSel) {
+  CObArray lines;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (dynamic_cast<CRModuleLine*>(p)) lines.Add(p);
+  if (!nRunAnnotationDialog(ERAnnotationDialog::moduleLine, lines.GetSize() > 0 ? &lines : nullptr, this)) return FALSE;
+  if (CVogDoc* pDoc = pGetCurrentDoc()) vRenumberModuleLines(*pDoc);
+  return TRUE;
 }
 
 CRObject* CRModuleLine::pCopy(CObArray*, CObArray*, CObArray*) const { return new CRModuleLine(*this); }
@@ -146,11 +159,22 @@ constexpr int kMaxLabelLetters = 6;
 constexpr int kLabelCodeLimit = 27 * 27 * 27 * 27 * 27 * 27;
 }  // namespace
 
+namespace {
+// A label character as a digit of the count: A..Z are 1..26, a..z the same;
+// anything else counts as A, so no byte of a damaged label can carry the count
+// past the six-letter limit.
+int nLetterDigit(char c) {
+  if (c >= 'a' && c <= 'z') return c - 'a' + 1;
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
+  return 1;
+}
+}  // namespace
+
 CRGenSpreadCols::CRGenSpreadCols(const CString& sFirst) {
   if (sFirst.IsEmpty()) return;
-  m_nCode = static_cast<unsigned char>(sFirst[0]) - 64;
   const int nLetters = std::min(sFirst.GetLength(), kMaxLabelLetters);
-  for (int i = 1; i < nLetters; ++i) m_nCode = m_nCode * 27 + static_cast<unsigned char>(sFirst[i]) - 64;
+  m_nCode = 0;
+  for (int i = 0; i < nLetters; ++i) m_nCode = m_nCode * 27 + nLetterDigit(sFirst[i]);
 }
 
 void CRGenSpreadCols::vAdvance() {

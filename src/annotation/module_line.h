@@ -29,6 +29,9 @@ class CRModuleLine : public CRLine {
   CRModuleLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end);
 
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // The module-line dialog on the module lines of the selection, or on this
+  // one alone; after OK the project's module lines are labelled anew.
+  int nProperties(CObArray* pSel) override;
   // The line, then a bubble at each end that carries one.
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
 

@@ -102,6 +102,15 @@ CRRoofSection::CRRoofSection(const CGPoint& start, const CGPoint& end) : CRRoofS
   m_sName = SectionSettings().sName;
 }
 
+int CRRoofSection::nProperties(CObArray* pSel) {
+  // Only the sections of a selection are edited.
+  CObArray sections;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (dynamic_cast<CRRoofSection*>(p)) sections.Add(p);
+  return nRunAnnotationDialog(ERAnnotationDialog::section, sections.GetSize() > 0 ? &sections : nullptr, this);
+}
+
 CRObject* CRRoofSection::pCopy(CObArray*, CObArray*, CObArray*) const { return new CRRoofSection(*this); }
 
 void CRRoofSection::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {

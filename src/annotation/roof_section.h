@@ -6,7 +6,10 @@
 #pragma once
 
 #include "annotation/line.h"
+#include "geometry/line.h"
 #include "platform/tstring.h"
+
+class CVogDoc;
 
 // A section stores its height limits from this version on.
 inline constexpr int kVerSectionLimits = 328;
@@ -16,12 +19,19 @@ inline constexpr int kVerSectionNoOldList = 329;
 // The section settings store line type and thickness from this version on.
 inline constexpr int kVerSectionSettingsLine = 343;
 
-// The height limits of a section drawing.
+// The height limits of a section drawing; heights are the y of section
+// coordinates.
 struct CRSectionLimits {
   BOOL bUpper = FALSE;  // cut at the upper height
   BOOL bLower = FALSE;  // cut at the lower height
   double dUpper = 0;
   double dLower = 0;
+
+  // Both ends strictly above the upper limit, or both strictly below the lower.
+  bool bOutside(const CGLine& line) const;
+  // An end beyond a limit is moved along the line onto it (z 0); both moves
+  // use the line as it was before.
+  void vClip(CGLine& line) const;
 };
 
 class CRRoofSection : public CRLine {
@@ -37,6 +47,25 @@ class CRRoofSection : public CRLine {
   CRRoofSection(const CGPoint& start, const CGPoint& end);
 
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // The section dialog on the sections of the selection, or on this one alone.
+  int nProperties(CObArray* pSel) override;
+
+  // The section drawing: the trusses of the array are drawn whole when they
+  // lie along or across the section. Without a current document nothing
+  // happens. Returns 0.
+  int nExport(const CObArray& trusses);
+  // How the drawing is handed over: 1, written to a temporary file and opened
+  // in the DXF program.
+  int nGetExportMode() const { return 1; }
+  // Writes the drawing (into a new temporary file when the name is empty)
+  // and starts the DXF program on it when one is configured.
+  void vShowDxf(CVogDoc& doc, const CString& sFile, const CObArray& trusses);
+  // Writes the drawing into the file; false when it could not be written.
+  bool bWriteDxf(CVogDoc& doc, const CString& sFile, const CObArray& trusses);
+  // Where the title goes: half way along, at the project's common real 3,
+  // raised to the lower limit when that is on and higher.
+  CGPoint pntTitle(CVogDoc& doc) const;
+
   // The line in the settings' line type and thickness, and a mark with the
   // section's name at each end that carries one, looking to the line's left.
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;

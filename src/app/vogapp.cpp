@@ -34,6 +34,7 @@
 #include "services/macro/macro_handover.h"
 #include "util/format.h"
 #include "util/host.h"
+#include "util/ini_switches.h"
 #include "util/log.h"
 #include "util/pathutil.h"
 #include "views/vogview.h"
@@ -171,6 +172,7 @@ void CVogApp::vPublishIniNames() const {
   names.m_sKbwSetupIni = sGetKbwSetupIniPath(false);
   names.m_sKbwLanguage = m_sKbwLanguage;
   vSetAppIniNames(names);
+  vSetIniSwitches({m_bIniNameSet != 0, m_bSetupIniNameSet != 0});
 }
 
 void CVogApp::vSnapCross(bool bSave) {

@@ -87,10 +87,7 @@ void CRCmdArc::vDo() {
   CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) {
-        m_pntLast = pLink->InsertPnt(pView);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
-      }
+      vAskFirstPoint(m_pntLast);
       vSetUndoAllowed(true);
       vGoTo(EStep::kFirst);
       return;

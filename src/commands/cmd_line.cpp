@@ -6,6 +6,7 @@
 #include "annotation/line.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
 #include "commands/plan_link.h"
@@ -33,14 +34,6 @@ constexpr int kCommonThickness = 22;
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
   return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
-}
-
-// The current layer of the active plan view's window.
-int nCurrentLayer() {
-  int nLayer = 0;
-  if (CVogView* pView = pActivePlanView())
-    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
-  return nLayer;
 }
 
 // A further point after a fixed one: squared by ortho mode, then the perpendicular snap.
@@ -73,10 +66,7 @@ void CRCmdLine::vDo() {
   CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) {
-        m_pntStart = pLink->InsertPnt(pView);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
-      }
+      vAskFirstPoint(m_pntStart);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
@@ -139,7 +129,7 @@ bool CRCmdLine::bCreateLines() {
   }
   vEraseChain();
   vAddUndo();
-  const int nLayer = nCurrentLayer();
+  const int nLayer = nActiveLayer();
   for (auto& p : lines) {
     p->vSetLayer(nLayer);
     p.release()->vAdd(pDoc);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "commands/command.h"
+#include "commands/draw_helpers.h"
 #include "geometry/point_array.h"
 
 class CRCommandTable;
@@ -15,8 +16,6 @@ class CRCommandTable;
 enum : UINT {
   ID_DRAW_LINES = 32866,
   ID_DRAW_LINE = 32869,
-  IDS_DRAW_PROMPT_FIRST = 62224,  // the first point
-  IDS_DRAW_PROMPT_NEXT = 62231,   // the next point
 };
 
 class CRCmdLine : public CRCommand {

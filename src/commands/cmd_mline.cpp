@@ -452,6 +452,8 @@ CRCmdEditMeas::~CRCmdEditMeas() {
   for (int i = 0; i < m_aAdded.GetSize(); ++i) delete m_aAdded.GetAt(i);
 }
 
+bool CRCmdEditMeas::bMayDelete(CRObject* pObj) { return pObj != m_pMLine; }
+
 void CRCmdEditMeas::vDrawPointMarks() {
   for (int i = 0; i < m_aPoints.GetSize(); ++i) vDrawMark(PosOf(m_aPoints.GetAt(i)));
 }
@@ -623,10 +625,7 @@ void CRCmdModuleLine::vDo() {
   CRPlanLink* pLink = Link();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) {
-        m_pntStart = pLink->InsertPnt(pView);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
-      }
+      vAskFirstPoint(m_pntStart);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:

@@ -116,6 +116,8 @@ class CRCmdEditMeas : public CRCommand {
   void vTerminate() override;
   bool bInUse(UINT nID) const override { return nID != ID_CMD_TOGGLE && nID != ID_CMD_STEP_BACK; }
   bool bAllowUndo() override { return false; }
+  // The line being edited stays in the project while the command runs.
+  bool bMayDelete(CRObject* pObj) override;
   void vDrawBand() override;
 
   bool bToggleAt(const CGPoint& pnt);

@@ -55,10 +55,7 @@ void CRCmdPolygon::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       m_aPnts.RemoveAll();
-      if (pView) {
-        m_pntStart = pLink->InsertPnt(pView);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
-      }
+      vAskFirstPoint(m_pntStart);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst: {

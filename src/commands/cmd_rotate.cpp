@@ -16,8 +16,6 @@ IMPLEMENT_DYNAMIC(CRCmdRotate, CRCommand)
 
 double CRCmdRotate::s_dLastAngle = 0;
 
-namespace {}  // namespace
-
 CRCmdRotate::CRCmdRotate(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
   m_nID = nID;
   m_bBand = 0;

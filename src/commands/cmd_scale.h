@@ -33,6 +33,14 @@ class CRCmdScaleObject : public CRCommand {
   void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
   void vTerminate() override;
   bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN; }
+  // Undo stays open while the command waits, but an undo reads the project
+  // anew: the objects taken go with it and the command ends. Nor may they
+  // be deleted from under it.
+  bool bMayDelete(CRObject* pObj) override { return !m_pSel || nFindPtr(*m_pSel, pObj) < 0; }
+  void vBeforeReload() override {
+    if (m_pSel) m_pSel->RemoveAll();
+  }
+  void vAfterReload() override { vEnd(); }
   // Asks the factor and scales every object about the base point.
   void vScaleAt();
 

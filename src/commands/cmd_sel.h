@@ -13,15 +13,10 @@
 #pragma once
 
 #include "commands/command.h"
+#include "commands/pickable.h"
 #include "geometry/rect.h"
 
 class CRCommandTable;
-
-// The objects a click of the idle selection (and the context menu over an
-// empty selection) takes: trusses, walls, roof surfaces, limit lines,
-// openings and floor openings. Other objects are reached by a rectangle or by
-// select-all, or are edited through their own commands.
-bool bIsClickPickable(short nCode);
 
 class CRCmdSel : public CRCommand {
   DECLARE_DYNAMIC(CRCmdSel)

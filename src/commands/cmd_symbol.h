@@ -41,6 +41,8 @@ class CRCmdMoveSymb : public CRCommand {
   void vTerminate() override;
   bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE; }
   bool bAllowUndo() override { return !m_pMover; }
+  // An undo reads the project anew: the object handed over is gone with it.
+  void vBeforeReload() override { m_pPreset = nullptr; }
   bool bMayPick(CRObject* pObj) override;
 
   // The mover of the symbol at the point, or null.

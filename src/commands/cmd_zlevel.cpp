@@ -13,8 +13,6 @@ IMPLEMENT_DYNAMIC(CRCmdChangeZLevel, CRCommand)
 
 double CRCmdChangeZLevel::s_dLastHeight = 0;
 
-namespace {}  // namespace
-
 CRCmdChangeZLevel::CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
   m_nID = nID;
   m_bBand = 0;

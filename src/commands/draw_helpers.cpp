@@ -1,5 +1,6 @@
 #include "commands/draw_helpers.h"
 
+#include "commands/inputs.h"
 #include "commands/plan_link.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
@@ -22,4 +23,12 @@ int nActiveLayer() {
   if (CVogView* pView = pActivePlanView())
     TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
   return nLayer;
+}
+
+void vAskFirstPoint(CGPoint& pntInsert) {
+  CVogView* pView = pActivePlanView();
+  if (!pView) return;
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  pntInsert = pLink->InsertPnt(pView);
+  pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
 }

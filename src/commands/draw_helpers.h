@@ -1,9 +1,22 @@
 // What the drawing commands share about the active plan view: switching a
-// display item on before they draw objects of its kind, and the layer new
-// objects go on.
+// display item on before they draw objects of its kind, the layer new
+// objects go on, and the step that asks for an object's first point.
 #pragma once
+
+#include "geometry/point.h"
+#include "platform/types.h"
+
+// The drawing commands' prompts.
+enum : UINT {
+  IDS_DRAW_PROMPT_FIRST = 62224,  // the first point
+  IDS_DRAW_PROMPT_NEXT = 62231,   // the next point
+};
 
 // The display item is switched on (and the view drawn anew) when it is off.
 void vShowItemOn(int nItem);
 // The current layer of the active plan view's window (0 without a view).
 int nActiveLayer();
+// The first point of a new object is asked for (typed lengths relative to the
+// insertion point); pntInsert takes the view's insertion point, the place a
+// cancelled object puts it back to. Without an active view nothing changes.
+void vAskFirstPoint(CGPoint& pntInsert);

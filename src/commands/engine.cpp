@@ -9,10 +9,12 @@
 #include "commands/cmd_mline.h"
 #include "commands/cmd_polygon.h"
 #include "commands/cmd_rectangle.h"
+#include "commands/cmd_section.h"
 #include "commands/cmd_sel.h"
 #include "commands/cmd_split.h"
 #include "commands/cmd_symbol.h"
 #include "commands/cmd_text.h"
+#include "commands/cmd_wall_dims.h"
 #include "commands/command.h"
 #include "commands/context_menu.h"
 #include "commands/edit_commands.h"
@@ -59,6 +61,8 @@ CRCommandEngine::CRCommandEngine() {
   vAddTextCommand(m_table);
   vAddArcCommand(m_table);
   vAddRectangleCommand(m_table);
+  vAddRoofSectionCommand(m_table);
+  vAddWallDimCommand(m_table);
   vAddSplitCommand(m_table);
   vAddSymbolCommands(m_table);
   vAddDistanceCommand(m_table);

@@ -10,6 +10,7 @@
 #include "commands/context_menu.h"
 #include "commands/insert_point.h"
 #include "commands/menu_ids.h"
+#include "commands/pickable.h"
 #include "commands/plan_link.h"
 #include "commands/typed_entry.h"
 #include "document/vogdoc.h"
@@ -176,17 +177,7 @@ namespace {
 // other command offers it for trusses only.
 bool bContextPicks(CRCommand* pCommand, short nCode) {
   if (!pCommand || nGetClassCode(pCommand) != kClassCmdSel) return nCode == kClassTruss;
-  switch (nCode) {
-    case kClassTruss:
-    case kClassWall:
-    case kClassRoofSurface:
-    case kClassPlaneLimitLine:
-    case kClassOpening:
-    case kClassFloorOpening:
-      return true;
-    default:
-      return false;
-  }
+  return bIsClickPickable(nCode);
 }
 }  // namespace
 

@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <memory>
 
+#include "annotation/module_line.h"
+#include "document/vogdoc.h"
+
 #include "dialogs/groupmark_dlg.h"
 #include "dialogs/line_dlg.h"
 #include "dialogs/line_types_dlg.h"
 #include "dialogs/mline_dlg.h"
+#include "dialogs/module_line_dlg.h"
 #include "dialogs/polygon_dlg.h"
+#include "dialogs/section_line_dlg.h"
 #include "dialogs/surface_sheet.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
@@ -42,6 +47,15 @@ int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray
     case ERAnnotationDialog::groupmark:
       pDlg = std::make_unique<CRGroupmarkDlg>(objects, pParent);
       break;
+    case ERAnnotationDialog::section:
+      pDlg = std::make_unique<CRSectionLineDlg>(objects, pParent);
+      break;
+    case ERAnnotationDialog::moduleLine: {
+      CVogDoc* pDoc = pGetCurrentDoc();
+      const CRModuleLineSettings* pSettings = pDoc ? pDoc->pGetModuleLineSettings() : nullptr;
+      pDlg = std::make_unique<CRModuleLineDlg>(objects, !pSettings || pSettings->bAutoLabel, pParent);
+      break;
+    }
   }
   return pDlg && pDlg->DoModal() == IDOK ? TRUE : FALSE;
 }

@@ -341,6 +341,11 @@ void CQueryTree::vCollectQueries() {
     CString value = m_sText[n];
     m_nCompare[n] = nParseComparison(value);
     value.Trim();
+    // A row without any text is turned off, and kept so; one whose text
+    // holds only a comparison is inactive but keeps its check.
+    CString raw = m_sText[n];
+    raw.Trim();
+    if (raw.IsEmpty()) m_nChecked[n] = 0;
     if (value.IsEmpty())
       m_nActive[n] = 0;
     else

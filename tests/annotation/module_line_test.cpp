@@ -19,11 +19,15 @@ TEST(ModuleLineLabels, GeneratorsCountLikeSpreadsheetColumnsAndNumbers) {
     const char* first;
     std::vector<std::string> expected;
   };
-  for (const Case& c : {Case{"Z", {"Z", "AA", "AB"}}, Case{"AZ", {"AZ", "BA", "BB"}}, Case{"", {"A", "B"}},
-                        Case{"ZZ", {"ZZ", "AAA"}}, Case{"X", {"X", "Y", "Z", "AA"}},
-                        // A damaged file's over-long label counts from its first six letters,
-                        // and the count stops at the last six-letter label.
-                        Case{"ABCDEFGHIJKLMNOP", {"ABCDEF", "ABCDEG"}}, Case{"ZZZZZZZZ", {"ZZZZZZ", "ZZZZZZ"}}}) {
+  for (const Case& c :
+       {Case{"Z", {"Z", "AA", "AB"}}, Case{"AZ", {"AZ", "BA", "BB"}}, Case{"", {"A", "B"}}, Case{"ZZ", {"ZZ", "AAA"}},
+        Case{"X", {"X", "Y", "Z", "AA"}},
+        // A damaged file's over-long label counts from its first six letters,
+        // and the count stops at the last six-letter label.
+        Case{"ABCDEFGHIJKLMNOP", {"ABCDEF", "ABCDEG"}}, Case{"ZZZZZZZZ", {"ZZZZZZ", "ZZZZZZ"}},
+        // Small letters count as capitals; any other byte counts as A, so
+        // six high bytes cannot carry the count past its limit.
+        Case{"az", {"AZ", "BA"}}, Case{"\xff\xff\xff\xff\xff\xff", {"AAAAAA", "AAAAAB"}}, Case{"1", {"A", "B"}}}) {
     CRGenSpreadCols gen(c.first);
     EXPECT_EQ(Draws(gen, static_cast<int>(c.expected.size())), c.expected) << "from " << c.first;
   }
@@ -117,6 +121,14 @@ TEST_F(ModuleLineDoc, DirectionFamiliesAndBubbleEnds) {
     EXPECT_EQ(line.m_bLabelStart, c.bStart) << c.b.x << "," << c.b.y;
     EXPECT_EQ(line.m_bLabelEnd, c.bEnd) << c.b.x << "," << c.b.y;
   }
+  // A damaged file's main angle, however large or not a number, still sorts a
+  // line into a family instead of never ending.
+  for (const double dAngle : {540.0, -900.0, std::nan(""), 1e300, -1e300}) {
+    Settings().dMainAngle = dAngle;
+    CRModuleLine line(&m_scope.m_doc, CGPoint(0, 0), CGPoint(10000, 0));
+    if (std::fabs(dAngle) < 1e6 || std::isnan(dAngle)) EXPECT_TRUE(line.bInMainDirection(Settings())) << dAngle;
+  }
+  Settings().dMainAngle = 0;
   Settings().nMainLabelEnds = 3;
   CRModuleLine both(&m_scope.m_doc, CGPoint(0, 0), CGPoint(100, 0));
   EXPECT_TRUE(both.m_bLabelStart && both.m_bLabelEnd);

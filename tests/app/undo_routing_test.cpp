@@ -90,7 +90,7 @@ TEST_F(UndoRoutingTest, UndoWaitsWhileTheCommandOrTheProjectDoesNotAllowIt) {
 }
 
 TEST_F(UndoRoutingTest, BuildingToolsWithoutACommandAreGreyed) {
-  for (UINT nID : {UINT(ID_BUILD_LAYOUT_GRID), UINT(ID_BUILD_ROOF_SECTION), UINT(ID_BUILD_LOAD_AREA)}) {
+  for (UINT nID : {UINT(ID_BUILD_LAYOUT_GRID), UINT(ID_BUILD_LOAD_AREA)}) {
     SCOPED_TRACE(nID);
     QAction* pTool = m_pFrame->pGetCommandAction(nID);
     ASSERT_NE(pTool, nullptr) << "the plan menu lists the tool";

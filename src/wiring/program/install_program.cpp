@@ -50,7 +50,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
   const std::vector<CRServiceState> shell = {
       {"command engine's list selection", static_cast<bool>(GetCommandEngine().m_fnSelectInLists), nullptr},
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
-      {"selection query dialog", bHeld(&pSetSelQueryHook), "the truss query dialog"},
+      {"selection query dialog", bHeld(&pSetSelQueryHook), nullptr},
       {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
       {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), nullptr},
       {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},

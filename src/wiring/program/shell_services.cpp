@@ -14,6 +14,7 @@
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "commands/cmd_scale.h"
+#include "commands/cmd_sel.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/plan_link.h"
@@ -25,6 +26,7 @@
 #include "dialogs/opening_dlg.h"
 #include "dialogs/roof_height_dlg.h"
 #include "dialogs/scale_dlg.h"
+#include "dialogs/sel_query_dlg.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
 #include "dialogs/wall_dialogs.h"
@@ -173,6 +175,8 @@ void vInstallDialogServices() {
   pSetScaleDialogHook(&bAskScaleFactor);
   // The function button of a surface-height input.
   pSetRoofHeightHook(&bAskSurfaceHeight);
+  // The selection command's function button: the selection by query.
+  pSetSelQueryHook(&vRunSelQuery);
 }
 
 void vInstallAppServices() {
