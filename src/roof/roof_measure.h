@@ -16,6 +16,10 @@ class CVogDoc;
 
 // Plan area of a closed outline in square metres, whatever its orientation.
 double dPolygonArea(const CGPointArray& polygon);
+// A point on the surface's base line standing for the surface: the middle of
+// the first outline side lying along the base line, else the first outline
+// corner on the base line, else the base line's middle.
+CGPoint pntBaseReference(const CRRoofSurface& s);
 // The cut surfaces of every plane neither cross each other nor leave gaps.
 bool bSurfacesTile(const CObArray& planes);
 bool bOutlinesDisjoint(const CRRoofSurface* pP, const CRRoofSurface* pQ);

@@ -68,6 +68,33 @@ bool CRRoofSurface::bIsInside(const CGPoint& p) {
   return false;
 }
 
+CGPoint pntBaseReference(const CRRoofSurface& s) {
+  CGLine base;
+  s.vGetBaseLine(base);
+  const CGPoint& a = base.m_pntStart;
+  const CGPoint& b = base.m_pntEnd;
+  CGPointArray outline;
+  if (s.rGetPolygon().GetSize() > 0)
+    outline = s.rGetPolygon();
+  else
+    s.vGetPlaneOutline(outline);
+  const int n = outline.GetSize();
+  if (!a.bSame2D(b)) {
+    const double dBase = dGetDirection(a, b);
+    for (int i = 0; i < n; ++i) {
+      const CGPoint& p = outline[i];
+      const CGPoint& q = outline.vGetNext(i);
+      if (p.bSame2D(q) || !bParallel(dGetDirection(p, q), dBase, 0.005) || dDistToLine(a, b, p) > 1.0) continue;
+      CGPoint o1;
+      CGPoint o2;
+      if (bCollinearOverlap(a, b, p, q, o1, o2)) return o1.vGetMid(o2);
+    }
+    for (int i = 0; i < n; ++i)
+      if (dDistToSeg(outline[i], a, b) <= 1.0) return outline[i];
+  }
+  return a.vGetMid(b);
+}
+
 bool CRRoofSurface::bHeightAndDistance(const CGPoint& p, double& dHeight, double& dDistance) const {
   CGPoint q = p;
   vSetPointHeight(q);

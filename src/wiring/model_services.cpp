@@ -4,6 +4,7 @@
 #include "annotation/annotation_services.h"
 #include "annotation/movers.h"
 #include "bracing/bracing_provides.h"
+#include "bracing/opening_trim.h"
 #include "document/record_slot.h"
 #include "exchange/exchange_provides.h"
 #include "exchange/kbi_code.h"
@@ -26,6 +27,7 @@
 #include "truss/truss_provides.h"
 #include "truss/truss_section.h"
 #include "truss/truss_services.h"
+#include "walls/macro_manager.h"
 #include "walls/wall_macro.h"
 #include "walls/wall_provides.h"
 #include "walls/wall_services.h"
@@ -39,6 +41,12 @@
 
 namespace {
 
+// The floor-macro mode comes from the truss-macro manager's tables.
+class CRFloorMacroMode final : public CRWallFloorServices {
+ public:
+  bool bFloorMacroMode(CVogDoc& doc) override { return ::bFloorMacroMode(doc); }
+};
+
 // Subsystems the interfaces below wait for.
 constexpr const char* kCodes = "design codes";
 constexpr const char* kMarkLists = "the truss-mark lists (group marks, quantities, labels and colours by kind)";
@@ -48,6 +56,7 @@ constexpr const char* kMarkLists = "the truss-mark lists (group marks, quantitie
 void vInstallWallServices() {
   ProvideService<CRModelWallServices, CRWallsForModel>();
   ProvideService<CRModelOpeningServices, CROpeningsForModel>();
+  ProvideService<CRWallFloorServices, CRFloorMacroMode>();
   // The wall-macro values of the settings section, stored under the dialog's name.
   CRRecordFactory::vRegister("CRWallMacroDlg", []() -> CObject* { return new CRWallMacroValues; });
 }
@@ -127,12 +136,13 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRWallTrussServices>(),
       ServiceState<CRWallDialogServices>(kInstalledByProgram),
       ServiceState<CRWallViewServices>("the plan views' wall picking"),
-      ServiceState<CRWallFloorServices>("floor macros"),
+      ServiceState<CRWallFloorServices>(),
       ServiceState<CRRoofTrussServices>(),
       ServiceState<CRRoofDialogServices>(kInstalledByProgram),
       ServiceState<CROpeningDialogServices>(kInstalledByProgram),
       ServiceState<CRFloorOpeningDialogServices>(kInstalledByProgram),
       ServiceState<CROpeningTrussServices>(),
+      ServiceState<CRJoistDepthServices>("the truss marks' joist depths (floor trusses and metal-web joists)"),
       // Trusses.
       ServiceState<CRTrussFormatServices>(),
       ServiceState<CRTrussRecordServices>(),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -244,6 +245,129 @@ TEST(OpeningTrimCasesTest, OpeningsThatMayNotTouchTheTrussesLeaveThemAsTheyAre) 
     roof.doc.vRecalc(kRecalcLoads);
     EXPECT_EQ(roof.doc.pGetTrussAr()->GetSize(), nBefore);
     EXPECT_NEAR(roof.trusses[4]->m_pntEnd[1].y, 6000, 1e-9);
+  }
+}
+
+// A floor of floor trusses running north from y = 0 to y = 4000 every 600
+// from x = 0, with a floor opening 1000 square at (700, 1500): it crosses the
+// joist at x = 1200 and lies between those at 600 and 1800.
+struct CJoistFloor {
+  CJoistFloor() : scope(&doc) {
+    for (int i = 0; i < 5; ++i) {
+      auto* t = new CRTruss(&doc, CRTrussKind(8, 0));
+      t->m_pntEnd[0] = CGPoint(600.0 * i, 0);
+      t->m_pntEnd[1] = CGPoint(600.0 * i, 4000);
+      t->iSetMark("F");
+      doc.pGetTrussAr()->Add(t);
+      joists.push_back(t);
+    }
+    opening = new CRFloorOpening(CGPoint(700, 1500), 0);
+    opening->m_dWidth = 1000;
+    opening->m_dLength = 1000;
+    opening->m_nVariant = 0;
+    opening->vBuildOutline();
+    opening->vAdd(&doc);
+  }
+  std::vector<CRTruss*> OfKind(short nMain, short nSub) {
+    std::vector<CRTruss*> out;
+    for (CObject* o : *doc.pGetTrussAr()) {
+      auto* t = static_cast<CRTruss*>(o);
+      if (t->m_nMainType == nMain && t->m_nSubType == nSub) out.push_back(t);
+    }
+    return out;
+  }
+  CVogDoc doc;
+  CRCurrentDocScope scope;
+  std::vector<CRTruss*> joists;  // x = 600 i
+  CRFloorOpening* opening = nullptr;
+};
+
+bool bAlongX(const CRTruss& t, double y, double x0, double x1) {
+  const double a = std::min(t.m_pntEnd[0].x, t.m_pntEnd[1].x);
+  const double b = std::max(t.m_pntEnd[0].x, t.m_pntEnd[1].x);
+  return std::fabs(t.m_pntEnd[0].y - y) < 1e-6 && std::fabs(t.m_pntEnd[1].y - y) < 1e-6 && std::fabs(a - x0) < 1e-6 &&
+         std::fabs(b - x1) < 1e-6;
+}
+
+TEST(FloorOpeningTrimTest, TheFloorRunsAcrossItsJoists) {
+  CJoistFloor floor;
+  double a = -1;
+  ASSERT_TRUE(bGetFloorDirection(floor.doc, *floor.opening, a));
+  EXPECT_NEAR(a, 180, 1e-9) << "joists at 90 degrees";
+  CObArray crossing;
+  ASSERT_TRUE(bGetCrossingTrusses(floor.doc, *floor.opening, crossing));
+  ASSERT_EQ(crossing.GetSize(), 1);
+  EXPECT_EQ(crossing[0], floor.joists[2]);
+  EXPECT_EQ(floor.opening->m_aCutTrusses.GetSize(), 0) << "asking leaves the opening's lists";
+  // A floor of common trusses only has no floor direction.
+  CJoistFloor roof;
+  for (CRTruss* t : roof.joists) t->m_nMainType = 0;
+  EXPECT_FALSE(bGetFloorDirection(roof.doc, *roof.opening, a));
+}
+
+TEST(FloorOpeningTrimTest, EdgeJoistsHeadersAndTheCutJoistResting) {
+  CJoistFloor floor;
+  floor.opening->vTrimTrusses(&floor.doc);
+  // The joist through the opening stops at its lower edge and resumes at its upper edge.
+  CRTruss* cut = floor.joists[2];
+  const double y0 = std::min(cut->m_pntEnd[0].y, cut->m_pntEnd[1].y);
+  const double y1 = std::max(cut->m_pntEnd[0].y, cut->m_pntEnd[1].y);
+  EXPECT_NEAR(y0, 0, 1e-6);
+  EXPECT_NEAR(y1, 1500, 1e-6);
+  std::vector<CRTruss*> floorTrusses = floor.OfKind(8, 0);
+  ASSERT_EQ(floorTrusses.size(), 5u + 1u + 2u) << "the far piece and two edge joists";
+  CRTruss* far = nullptr;
+  std::vector<CRTruss*> edges;
+  for (CRTruss* t : floorTrusses) {
+    if (std::find(floor.joists.begin(), floor.joists.end(), t) != floor.joists.end()) continue;
+    if (std::fabs(t->m_pntEnd[0].x - 1200) < 1e-6)
+      far = t;
+    else
+      edges.push_back(t);
+  }
+  ASSERT_NE(far, nullptr);
+  EXPECT_NEAR(std::min(far->m_pntEnd[0].y, far->m_pntEnd[1].y), 2500, 1e-6);
+  ASSERT_EQ(edges.size(), 2u);
+  // The edge joists stand on the opening's sides, full length.
+  std::vector<double> xs = {edges[0]->m_pntEnd[0].x, edges[1]->m_pntEnd[0].x};
+  std::sort(xs.begin(), xs.end());
+  EXPECT_NEAR(xs[0], 700, 1e-6);
+  EXPECT_NEAR(xs[1], 1700, 1e-6);
+  for (CRTruss* e : edges) EXPECT_NEAR(std::fabs(e->m_pntEnd[1].y - e->m_pntEnd[0].y), 4000, 1e-6);
+  EXPECT_EQ(edges[0]->m_sMark, edges[1]->m_sMark) << "the second edge joist takes the first one's mark";
+  // Headers across the opening at both edges, between the edge joists.
+  std::vector<CRTruss*> headers = floor.OfKind(5, 15);
+  ASSERT_EQ(headers.size(), 2u);
+  EXPECT_TRUE(bAlongX(*headers[0], 1500, 700, 1700) || bAlongX(*headers[1], 1500, 700, 1700));
+  EXPECT_TRUE(bAlongX(*headers[0], 2500, 700, 1700) || bAlongX(*headers[1], 2500, 700, 1700));
+  // Both pieces of the cut joist rest on a header.
+  const auto restsOnHeader = [&](const CRTruss& t) {
+    for (int n = 0; n < 2; ++n)
+      if (std::find(headers.begin(), headers.end(), t.m_pLink[n]) != headers.end()) return true;
+    return false;
+  };
+  EXPECT_TRUE(restsOnHeader(*cut));
+  EXPECT_TRUE(restsOnHeader(*far));
+  EXPECT_NE(cut->m_sMark, "F") << "a cut joist gets a mark of its own";
+  // A second trimming finds its headers in place and makes nothing twice.
+  const int nAll = floor.doc.pGetTrussAr()->GetSize();
+  floor.opening->vTrimTrusses(&floor.doc);
+  EXPECT_EQ(floor.OfKind(5, 15).size(), 2u);
+  EXPECT_LE(floor.doc.pGetTrussAr()->GetSize(), nAll + 2);
+}
+
+TEST(FloorOpeningTrimTest, NoTrimmingWithoutFloorTrussesOrWhenSwitchedOff) {
+  {
+    CJoistFloor floor;
+    floor.opening->m_bNoTrim = true;
+    floor.opening->vTrimTrusses(&floor.doc);
+    EXPECT_EQ(floor.doc.pGetTrussAr()->GetSize(), 5);
+  }
+  {
+    CJoistFloor floor;
+    for (CRTruss* t : floor.joists) t->m_nMainType = 0;
+    floor.opening->vTrimTrusses(&floor.doc);
+    EXPECT_EQ(floor.doc.pGetTrussAr()->GetSize(), 5);
   }
 }
 
