@@ -1086,6 +1086,8 @@ void CRFloorTrim::vRun() {
 }  // namespace
 
 void vTrimFloorOpening(CVogDoc& doc, CRFloorOpening& opening) {
+  opening.m_aCutTrusses.RemoveAll();
+  opening.m_aSideTrusses.RemoveAll();
   CRTrussAr* pTrusses = doc.pGetTrussAr();
   if (!pTrusses || pTrusses->GetSize() == 0 || !opening.bTrimsTrusses()) return;
   double a = 0;
@@ -1120,6 +1122,10 @@ bool bGetCrossingTrusses(CVogDoc& doc, CRFloorOpening& opening, CObArray& out) {
 }
 
 void CROpeningTrim::vTrimTrusses(CVogDoc& doc, CROpening& opening) {
+  // The trusses of the last trimming may have been deleted since: a trimming
+  // that stops early must not leave them behind.
+  opening.m_aCutTrusses.RemoveAll();
+  opening.m_aSideTrusses.RemoveAll();
   if (auto* pFloor = dynamic_cast<CRFloorOpening*>(&opening)) {
     vTrimFloorOpening(doc, *pFloor);
     return;

@@ -138,17 +138,16 @@ void CRMacroManager::vReadDefaults(short nCode, std::vector<int>& rows) const {
 void CRMacroManager::vSave(short nCode, const std::vector<int>& rows) {
   const CString sPath = sIniPath();
   const std::vector<bool>& flags = GetFlags(nCode);
-  const CString sFlags = sNumbered(kIdsFlagsSection, nCode);
-  bWriteIniString(sFlags.c_str(), sLoadString(kIdsCountKey).c_str(),
-                  CString::Formatted("%d", static_cast<int>(flags.size())).c_str(), sPath.c_str());
+  std::vector<std::pair<CString, CString>> values;
+  values.emplace_back(sLoadString(kIdsCountKey), CString::Formatted("%d", static_cast<int>(flags.size())));
   for (size_t i = 0; i < flags.size(); ++i)
-    bWriteIniString(sFlags.c_str(), sKey(kIdsFlagKey, static_cast<int>(i) + 1).c_str(), flags[i] ? "1" : "0",
-                    sPath.c_str());
-  const CString sFirst = sNumbered(kIdsFirstSection, nCode);
+    values.emplace_back(sKey(kIdsFlagKey, static_cast<int>(i) + 1), flags[i] ? "1" : "0");
+  bWriteIniValues(sNumbered(kIdsFlagsSection, nCode).c_str(), values, sPath.c_str());
+  values.clear();
   const std::vector<int> types = GetAreaTypes();
   for (size_t i = 0; i < types.size() && i < rows.size(); ++i)
-    bWriteIniString(sFirst.c_str(), sKey(kIdsFirstKey, types[i]).c_str(), CString::Formatted("%d", rows[i]).c_str(),
-                    sPath.c_str());
+    values.emplace_back(sKey(kIdsFirstKey, types[i]), CString::Formatted("%d", rows[i]));
+  bWriteIniValues(sNumbered(kIdsFirstSection, nCode).c_str(), values, sPath.c_str());
 }
 
 void CRMacroManager::vFillPrefLists(CVogDoc* pDoc, std::vector<CRMacroPrefList>& lists) {

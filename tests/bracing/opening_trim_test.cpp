@@ -248,6 +248,20 @@ TEST(OpeningTrimCasesTest, OpeningsThatMayNotTouchTheTrussesLeaveThemAsTheyAre) 
   }
 }
 
+TEST_F(OpeningTrimTest, AnOpeningForgetsTheTrussesOfItsLastTrimmingWhenTheyAreGone) {
+  CROpening* p = AddOpening(2, 2, false);
+  p->vTrimTrusses(&m_doc);
+  ASSERT_GT(p->m_aCutTrusses.GetSize() + p->m_aSideTrusses.GetSize(), 0);
+  // Every truss deleted: the next trimming stops at once and keeps no pointer to them.
+  CObArray all;
+  all.Append(*m_doc.pGetTrussAr());
+  m_doc.vDeleteObjects(all);
+  ASSERT_EQ(m_doc.pGetTrussAr()->GetSize(), 0);
+  p->vTrimTrusses(&m_doc);
+  EXPECT_EQ(p->m_aCutTrusses.GetSize(), 0);
+  EXPECT_EQ(p->m_aSideTrusses.GetSize(), 0);
+}
+
 // A floor of floor trusses running north from y = 0 to y = 4000 every 600
 // from x = 0, with a floor opening 1000 square at (700, 1500): it crosses the
 // joist at x = 1200 and lies between those at 600 and 1800.
