@@ -23,6 +23,7 @@
 #include "roof/roof_provides.h"
 #include "roof/roof_services.h"
 #include "truss/plm_layout.h"
+#include "truss/truss_joints.h"
 #include "truss/truss_picture.h"
 #include "truss/truss_provides.h"
 #include "truss/truss_section.h"
@@ -117,6 +118,7 @@ void vInstallModelServices() {
   vInstallBracingServices();
   vInstallAnnotationServices();
   vInstallTrussMemberServices();
+  vInstallTrussJointServices();
 }
 
 std::vector<CRServiceState> ModelLibraryServiceStates() {
@@ -155,6 +157,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
           "the design data's top heights of a truss (design records and the design program's data)"),
       ServiceState<CRTrussSectionServices>("the design data's section-cut records of a truss for a roof section"),
       ServiceState<CRTrussTransferServices>(),
+      ServiceState<CRTrussJointServices>(),
       ServiceState<CRTrussEndSupportServices>(),
       ServiceState<CRTrussStageServices>(),
       ServiceState<CRTrussBracingServices>("the bracing of trusses (brace flags of new trusses, infill parts drawn)"),
