@@ -48,3 +48,14 @@ void vMoveObjects(const CObArray& objects, double dx, double dy);
 // The common part of two plan triangles (three points each); empty when they
 // do not overlap.
 void vTriangleOverlap(const CGPointArray& mine, const CGPointArray& theirs, CGPointArray& out);
+
+// A plane of its own for the surface, manual, with the surface's outline as
+// its limit lines and one surface like this one on the same base line; null
+// when the outline or the base end does not allow it. The new plane is not
+// yet in the document.
+CRRoofPlane* pMakeOwnPlane(const CRRoofSurface& surface);
+// Each surface of a combined plane not yet in the list gets a plane of its
+// own, added to the document; the plane is listed for the caller to remove.
+void vSplitIntoManualPlanes(CRRoofPlane& plane, CObArray& list);
+// The planes of the surfaces split into manual planes, the old planes deleted.
+void vSplitSurfacePlanes(CVogDoc& doc, const CObArray& surfaces);

@@ -8,6 +8,8 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/document_link.h"
+#include "model/obarray.h"
 #include "roof/limit_line.h"
 #include "roof/roof_measure.h"
 #include "roof/roof_plane.h"
@@ -399,4 +401,78 @@ void CRRoofSurface::vFitToWall(CVogDoc* pDoc, double a, double b) {
   const double d = c - (e - m_dHeightBase1) / dTanDeg(m_dPlaneAngle) - a;
   CObArray chain;
   if (bStraightBaseChain(*this, chain)) vMoveChain(chain, d, dGetAngle() + 90.0);
+}
+
+// ---------------------------------------------------------------- a plane of its own
+
+CRRoofPlane* pMakeOwnPlane(const CRRoofSurface& surface) {
+  const CGPointArray& outline = surface.rGetPolygon();
+  const int n = outline.GetSize();
+  if (n <= 2 || !surface.m_pBase2Line) return nullptr;
+  auto* pPlane = new CRRoofPlane;
+  for (int i = 0; i < n; ++i) pPlane->nAddSegment(outline[i], outline.vGetNext(i), nullptr);
+  if (pPlane->nGetLineCount() <= 2) {
+    delete pPlane;
+    return nullptr;
+  }
+  pPlane->vSetManual();
+  CGPoint S;
+  CGPoint E;
+  surface.vGetBaseStart(S);
+  surface.bGetBaseEnd(E);
+  const double d = dGetDirection(S, E);
+  // The limit line along the base line with an end at its start, else at its end.
+  const auto along = [&](const CGPoint& p) -> CRPlaneLimitLine* {
+    for (int i = 0; i < pPlane->nGetLineCount(); ++i) {
+      CRPlaneLimitLine* l = pPlane->pGetLineAt(i);
+      if (l && (l->m_Pnt1.bSame2D(p) || l->m_Pnt2.bSame2D(p)) && bParallel(l->dGetDirection(), d, 0.005)) return l;
+    }
+    return nullptr;
+  };
+  CRPlaneLimitLine* pLine = along(S);
+  if (!pLine) pLine = along(E);
+  if (!pLine) {
+    pLine = pPlane->pGetLineAt(0);
+    S = pLine->m_Pnt1;
+    E = pLine->m_Pnt2;
+  }
+  CRRoofSurface* pNew = pPlane->pAddSurfaceAt(S);
+  if (!pNew) {
+    delete pPlane;
+    return nullptr;
+  }
+  pNew->vSetBaseEnd(E, pLine);
+  CGPoint hs = S;
+  CGPoint he = E;
+  surface.vSetPointHeight(hs);
+  surface.vSetPointHeight(he);
+  pNew->vCopyValues(surface);
+  pNew->vSetBaseHeight(0, hs.z);
+  pNew->vSetBaseHeight(1, he.z);
+  pNew->vBuildFromPlane();
+  pNew->vSetLayer(surface.nGetLayer());
+  pPlane->vSetLayer(surface.nGetLayer());
+  return pPlane;
+}
+
+void vSplitIntoManualPlanes(CRRoofPlane& plane, CObArray& list) {
+  if (!plane.bIsCombined() || list.Find(&plane) >= 0) return;
+  for (int i = 0; i < plane.nGetSurfaceCount(); ++i) {
+    const CRRoofSurface* s = plane.pGetSurface(i);
+    if (CRRoofPlane* p = s ? pMakeOwnPlane(*s) : nullptr) p->vAdd(pGetCurrentDoc());
+  }
+  list.Add(&plane);
+}
+
+void vSplitSurfacePlanes(CVogDoc& doc, const CObArray& surfaces) {
+  const CRCurrentDocScope scope(&doc);
+  CObArray planes;
+  for (CObject* o : surfaces) {
+    const auto* s = dynamic_cast<const CRRoofSurface*>(o);
+    if (CRRoofPlane* p = s ? s->pGetParent() : nullptr) vSplitIntoManualPlanes(*p, planes);
+  }
+  if (planes.GetSize() == 0) return;
+  if (doc.m_pSelection) doc.m_pSelection->vRemoveAll();
+  doc.vDeleteObjects(planes);
+  if (CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr()) pPlanes->vRecutSurfaces();
 }
