@@ -1209,3 +1209,63 @@ void CROpeningTrim::vMatchSideTrusses(CVogDoc&, CROpening&) {
   // The doubled edge trusses of the double method take their neighbours'
   // spacing; nothing to match while that method leaves the trusses alone.
 }
+
+// ---------------------------------------------------------------- floor-opening loads
+
+namespace {
+
+// The code the design exchange gives a point load on a floor truss, and on any other truss.
+constexpr int kLoadCodeFloorTruss = 11;
+constexpr int kLoadCodeOther = 10;
+
+double dAlongTruss(const CRTruss& t, const CGPoint& p) {
+  CGPoint f;
+  bPerpFoot(t.m_pntEnd[0], t.m_pntEnd[1], p, f);
+  return t.m_pntEnd[0].dDist2D(f);
+}
+
+struct CRFloorLoads {
+  double v[4] = {0, 0, 0, 0};  // first load at S1 and S2, second load at S1 and S2
+  double dPos[2] = {0, 0};     // S1 and S2 along the load truss
+};
+
+CRFloorLoads LoadsOf(CVogDoc& doc, const CRFloorOpening* p) {
+  CRFloorLoads out;
+  CGPoint s[2];
+  if (!p || !p->bGetLoadPoints(s[0], s[1])) return out;
+  out.v[0] = p->m_dLoad1[0];
+  out.v[1] = p->m_dLoad1[1];
+  out.v[2] = p->m_dLoad2[0];
+  out.v[3] = p->m_dLoad2[1];
+  CROpeningTrim trim;
+  if (CObject* o = trim.pGetLoadTruss(doc, *p))
+    for (int i = 0; i < 2; ++i) out.dPos[i] = dAlongTruss(*TrussOf(o), s[i]);
+  return out;
+}
+
+}  // namespace
+
+bool bIsFloorBeam(const CRTruss& truss) {
+  return truss.m_nMainType == kMainFloorTruss || bIsKind(truss, kMainTrimmer, kSubFloorHeader);
+}
+
+void vAddLoadTexts(const CRFloorOpening& opening, const CRTruss& truss, CStringArray& lines) {
+  CGPoint s[2];
+  if (!opening.bGetLoadPoints(s[0], s[1])) return;
+  const int nCode = truss.m_nMainType == kMainFloorTruss ? kLoadCodeFloorTruss : kLoadCodeOther;
+  const char* const names[2] = {"S1", "S2"};
+  for (int i = 0; i < 2; ++i)
+    lines.Add(CString::Formatted("%.2f,%.2f,%.2f,%d,%s", dAlongTruss(truss, s[i]), opening.m_dLoad1[i],
+                                 opening.m_dLoad2[i], nCode, names[i]));
+}
+
+bool bLoadsDiffer(CVogDoc& doc, const CRFloorOpening* pThis, const CRFloorOpening* pOther) {
+  const CRFloorLoads a = LoadsOf(doc, pThis);
+  const CRFloorLoads b = LoadsOf(doc, pOther);
+  for (int i = 0; i < 4; ++i)
+    if (std::fabs(a.v[i] - b.v[i]) > 0.1) return true;
+  bool bAnyLoad = false;
+  for (double v : a.v) bAnyLoad = bAnyLoad || std::fabs(v) > 0.1;
+  if (!bAnyLoad) return false;
+  return std::fabs(a.dPos[0] - b.dPos[0]) > 0.1 || std::fabs(a.dPos[1] - b.dPos[1]) > 0.1;
+}

@@ -20,6 +20,7 @@
 #include "platform/service.h"
 
 class CObArray;
+class CStringArray;
 class CRWall;
 class CRFloorOpening;
 class CROpening;
@@ -58,6 +59,16 @@ bool bGetFloorDirection(CVogDoc& doc, const CRFloorOpening& opening, double& dAn
 void vTrimFloorOpening(CVogDoc& doc, CRFloorOpening& opening);
 // The joists a trimming of the floor opening would cut; false without a floor direction.
 bool bGetCrossingTrusses(CVogDoc& doc, CRFloorOpening& opening, CObArray& out);
+
+// Floor trusses and floor headers: the trusses that carry floor-opening loads.
+bool bIsFloorBeam(const CRTruss& truss);
+// The two point loads of the floor opening on the truss as lines of the
+// design exchange ("position,load 1,load 2,code,name"); none while the
+// opening puts no loads on a truss.
+void vAddLoadTexts(const CRFloorOpening& opening, const CRTruss& truss, CStringArray& lines);
+// The loads of two floor openings differ (either may be missing: no loads),
+// in value or, with loads, in their places along the trusses carrying them.
+bool bLoadsDiffer(CVogDoc& doc, const CRFloorOpening* pThis, const CRFloorOpening* pOther);
 
 // The truss lies along an edge of the closed polygon: parallel to it, both
 // ends within twice its plan width of the edge's line, overlapping it by

@@ -262,6 +262,85 @@ TEST_F(OpeningTrimTest, AnOpeningForgetsTheTrussesOfItsLastTrimmingWhenTheyAreGo
   EXPECT_EQ(p->m_aSideTrusses.GetSize(), 0);
 }
 
+// A square floor opening of side 1200 at the origin carrying its loads on a
+// floor truss along its left side (x = 0, from y = -600 to y = 1800).
+struct CLoadedOpening {
+  explicit CLoadedOpening(double dTrussStartY = -600) : scope(&doc) {
+    truss = new CRTruss(&doc, CRTrussKind(8, 0));
+    truss->m_pntEnd[0] = CGPoint(0, dTrussStartY);
+    truss->m_pntEnd[1] = CGPoint(0, 1800);
+    doc.pGetTrussAr()->Add(truss);
+    opening = new CRFloorOpening(CGPoint(0, 0), 0);
+    opening->m_dWidth = 1200;
+    opening->m_dLength = 1200;
+    opening->m_bInfillLoad = true;
+    opening->vSetLoadCorner(1);
+    opening->vAdd(&doc);
+  }
+  CVogDoc doc;
+  CRCurrentDocScope scope;
+  CRTruss* truss = nullptr;
+  CRFloorOpening* opening = nullptr;
+};
+
+TEST(FloorOpeningLoadsTest, LoadTextsForTheDesignExchange) {
+  CLoadedOpening o;
+  ASSERT_EQ(CROpeningTrim().pGetLoadTruss(o.doc, *o.opening), o.truss);
+  CStringArray lines;
+  vAddLoadTexts(*o.opening, *o.truss, lines);
+  ASSERT_EQ(lines.GetSize(), 2);
+  // S1 lies 50 below the top left corner, 1750 along the truss; S2 50 above the bottom left one.
+  EXPECT_EQ(lines[0], "1750.00,147.60,540.00,11,S1");
+  EXPECT_EQ(lines[1], "650.00,147.60,540.00,11,S2");
+  CRTruss header(&o.doc, CRTrussKind(5, 15));
+  header.m_pntEnd[0] = CGPoint(0, 0);
+  header.m_pntEnd[1] = CGPoint(0, 1200);
+  lines.RemoveAll();
+  vAddLoadTexts(*o.opening, header, lines);
+  ASSERT_EQ(lines.GetSize(), 2);
+  EXPECT_EQ(lines[0], "1150.00,147.60,540.00,10,S1") << "a header gets the other code";
+  EXPECT_TRUE(bIsFloorBeam(*o.truss));
+  EXPECT_TRUE(bIsFloorBeam(header));
+  o.opening->m_bInfillLoad = false;
+  lines.RemoveAll();
+  vAddLoadTexts(*o.opening, *o.truss, lines);
+  EXPECT_EQ(lines.GetSize(), 0) << "no loads on";
+}
+
+TEST(FloorOpeningLoadsTest, LoadsDifferByValueAndPlace) {
+  struct Case {
+    const char* what;
+    double dFirstLoadChange;  // added to the second opening's first load at S1
+    double dShift;            // the second opening stands this much higher on the same truss
+    bool bOtherMissing;
+    bool bNoLoads;  // both openings' loads all 0
+    bool bDiffer;
+  };
+  const Case cases[] = {
+      {"equal", 0, 0, false, false, false},
+      {"a first load 0.05 apart", 0.05, 0, false, false, false},
+      {"a first load 0.2 apart", 0.2, 0, false, false, true},
+      {"the same loads at another place along the truss", 0, 300, false, false, true},
+      {"loads against no opening", 0, 0, true, false, true},
+      {"no loads against no opening", 0, 0, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLoadedOpening o;
+    auto* b = new CRFloorOpening(CGPoint(0, c.dShift), 0);
+    b->m_dWidth = 1200;
+    b->m_dLength = 1200;
+    b->m_bInfillLoad = true;
+    b->vSetLoadCorner(1);
+    b->vAdd(&o.doc);
+    b->m_dLoad1[0] += c.dFirstLoadChange;
+    if (c.bNoLoads)
+      for (CRFloorOpening* p : {o.opening, b})
+        for (int i = 0; i < 2; ++i) p->m_dLoad1[i] = p->m_dLoad2[i] = 0;
+    EXPECT_EQ(bLoadsDiffer(o.doc, o.opening, c.bOtherMissing ? nullptr : b), c.bDiffer);
+  }
+}
+
 // A floor of floor trusses running north from y = 0 to y = 4000 every 600
 // from x = 0, with a floor opening 1000 square at (700, 1500): it crosses the
 // joist at x = 1200 and lies between those at 600 and 1800.
