@@ -59,12 +59,12 @@ short nDesignCode(const CVogDoc* pDoc) { return pDoc ? static_cast<short>(pDoc->
 
 }  // namespace
 
-std::vector<bool>& CRMacroManager::GetFlags(short nCode) {
+std::vector<bool>* CRMacroManager::pGetFlags(short nCode) {
   auto it = m_mapFlags.find(nCode);
-  if (it != m_mapFlags.end()) return *it->second;
+  if (it != m_mapFlags.end()) return it->second.get();
   auto flags = std::make_unique<std::vector<bool>>(kTrussMacroFlagCount, true);
   vLoadFlags(nCode, *flags);
-  return *(m_mapFlags[nCode] = std::move(flags));
+  return (m_mapFlags[nCode] = std::move(flags)).get();
 }
 
 void CRMacroManager::vLoadFlags(short nCode, std::vector<bool>& flags) const {
@@ -77,7 +77,7 @@ void CRMacroManager::vLoadFlags(short nCode, std::vector<bool>& flags) const {
 }
 
 bool CRMacroManager::bGetFlag(short nCode, int nIndex) {
-  const std::vector<bool>& flags = GetFlags(nCode);
+  const std::vector<bool>& flags = *pGetFlags(nCode);
   return nIndex >= 0 && nIndex < static_cast<int>(flags.size()) && flags[static_cast<size_t>(nIndex)];
 }
 
@@ -85,7 +85,7 @@ int CRMacroManager::nSetFlag(short nCode, int nId, bool bValue) {
   const auto it = std::find(m_aMacroIds.begin(), m_aMacroIds.end(), nId);
   if (it == m_aMacroIds.end()) return -1;
   const int nIndex = static_cast<int>(it - m_aMacroIds.begin());
-  std::vector<bool>& flags = GetFlags(nCode);
+  std::vector<bool>& flags = *pGetFlags(nCode);
   if (nIndex < static_cast<int>(flags.size())) flags[static_cast<size_t>(nIndex)] = bValue;
   return nIndex;
 }
@@ -96,7 +96,7 @@ bool CRMacroManager::bAnyFloorMacro(short nCode) {
   return false;
 }
 
-std::vector<int> CRMacroManager::GetAreaTypes() { return {1, 2, 108, 121, 3, 4, 5, 6, 8}; }
+void CRMacroManager::vGetAreaTypes(std::vector<int>& out) { out = {1, 2, 108, 121, 3, 4, 5, 6, 8}; }
 
 int CRMacroManager::nGetBuiltInDefault(short nCode, int nAreaType) {
   if (nCode != kDesignCodeBuiltIn) return -1;
@@ -117,7 +117,8 @@ int CRMacroManager::nGetBuiltInDefault(short nCode, int nAreaType) {
 }
 
 bool CRMacroManager::bReadDefaults(const CString& sSection, short, std::vector<int>& rows) const {
-  const std::vector<int> types = GetAreaTypes();
+  std::vector<int> types;
+  vGetAreaTypes(types);
   const CString sPath = sIniPath();
   rows.assign(types.size() + 1, -1);
   bool bAny = false;
@@ -137,21 +138,23 @@ void CRMacroManager::vReadDefaults(short nCode, std::vector<int>& rows) const {
 
 void CRMacroManager::vSave(short nCode, const std::vector<int>& rows) {
   const CString sPath = sIniPath();
-  const std::vector<bool>& flags = GetFlags(nCode);
+  const std::vector<bool>& flags = *pGetFlags(nCode);
   std::vector<std::pair<CString, CString>> values;
   values.emplace_back(sLoadString(kIdsCountKey), CString::Formatted("%d", static_cast<int>(flags.size())));
   for (size_t i = 0; i < flags.size(); ++i)
     values.emplace_back(sKey(kIdsFlagKey, static_cast<int>(i) + 1), flags[i] ? "1" : "0");
   bWriteIniValues(sNumbered(kIdsFlagsSection, nCode).c_str(), values, sPath.c_str());
   values.clear();
-  const std::vector<int> types = GetAreaTypes();
+  std::vector<int> types;
+  vGetAreaTypes(types);
   for (size_t i = 0; i < types.size() && i < rows.size(); ++i)
     values.emplace_back(sKey(kIdsFirstKey, types[i]), CString::Formatted("%d", rows[i]));
   bWriteIniValues(sNumbered(kIdsFirstSection, nCode).c_str(), values, sPath.c_str());
 }
 
 void CRMacroManager::vFillPrefLists(CVogDoc* pDoc, std::vector<CRMacroPrefList>& lists) {
-  const std::vector<int> types = GetAreaTypes();
+  std::vector<int> types;
+  vGetAreaTypes(types);
   lists.assign(types.size() + 1, CRMacroPrefList());
   m_aMacroIds.clear();
   // The program's catalogue holds no truss macros: the lists stay empty.
@@ -166,6 +169,10 @@ void CRMacroManager::vCreateMacros(CVogDoc*, CObArray&, CObject*, int) {
 
 void CRMacroManager::vSetMacroReal(CVogDoc*, double) {
   // No macro of the catalogue keeps a spacing of its own.
+}
+
+void CRMacroManager::vResetOthers(CVogDoc*, const std::vector<const CRTrussMacro*>&) {
+  // The catalogue has no macros outside any list.
 }
 
 CRMacroManager& GetMacroManager() {

@@ -57,7 +57,7 @@ class CRMacroManager : public CObject {
 
   // The flag table of a design code, made (all offered) and read from the
   // INI file on first use.
-  std::vector<bool>& GetFlags(short nCode);
+  std::vector<bool>* pGetFlags(short nCode);
   bool bGetFlag(short nCode, int nIndex);
   // Sets the flag of the macro with the identifier; its flag index, -1 when
   // the identifier is unknown.
@@ -65,7 +65,7 @@ class CRMacroManager : public CObject {
   bool bAnyFloorMacro(short nCode);
 
   // The area-type rows of the preferences page, in their order.
-  static std::vector<int> GetAreaTypes();
+  static void vGetAreaTypes(std::vector<int>& out);
   // The first choice built into the program for an area type; -1 none.
   static int nGetBuiltInDefault(short nCode, int nAreaType);
   // The INI's first choices of the area types into the rows (numbered
@@ -80,6 +80,9 @@ class CRMacroManager : public CObject {
   void vCreateMacros(CVogDoc* pDoc, CObArray& out, CObject* = nullptr, int = 0);
   // A new truss spacing for every macro of the catalogue.
   void vSetMacroReal(CVogDoc* pDoc, double dSpacing);
+  // The macros of the catalogue outside the list take the operation the
+  // truss-macro dialog applied to those of the list.
+  void vResetOthers(CVogDoc* pDoc, const std::vector<const CRTrussMacro*>& list);
   // The identifiers behind the flag indices, as the preferences page filled them.
   const std::vector<int>& GetMacroIds() const { return m_aMacroIds; }
   void vSetMacroIds(std::vector<int> ids) { m_aMacroIds = std::move(ids); }

@@ -32,6 +32,12 @@ class FakeMacro final : public CRTrussMacro {
   bool m_bSecond;
 };
 
+size_t AreaTypeCount() {
+  std::vector<int> types;
+  CRMacroManager::vGetAreaTypes(types);
+  return types.size();
+}
+
 class MacroManagerTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -73,7 +79,7 @@ TEST_F(MacroManagerTest, OfferedFlagsFromTheIni) {
 
 TEST_F(MacroManagerTest, ANewCodeOffersEveryMacro) {
   CRMacroManager m;
-  const std::vector<bool>& flags = m.GetFlags(42);
+  const std::vector<bool>& flags = *m.pGetFlags(42);
   ASSERT_EQ(flags.size(), static_cast<size_t>(kTrussMacroFlagCount));
   for (bool b : flags) EXPECT_TRUE(b);
   EXPECT_TRUE(m.bAnyFloorMacro(42));
@@ -99,7 +105,7 @@ TEST_F(MacroManagerTest, SetFlagByIdentifierAndSaveWritesTheTables) {
   EXPECT_TRUE(fresh.bGetFlag(5, 0));
   std::vector<int> read;
   fresh.vReadDefaults(5, read);
-  ASSERT_EQ(read.size(), CRMacroManager::GetAreaTypes().size() + 1);
+  ASSERT_EQ(read.size(), AreaTypeCount() + 1);
   EXPECT_EQ(read[0], 10);
   EXPECT_EQ(read[2], 30);
   EXPECT_EQ(read[3], -1);
