@@ -344,6 +344,105 @@ void vFindEdgeTrusses(CVogDoc& doc, CROpening& opening, const CGPointArray& rect
   if (!R) R = pCopyInto(doc, *pSecond);
 }
 
+// The trusses between L and R (their segments cross the one joining L's and
+// R's middles), main type 5 aside; the infill sections lying on one of them
+// and on L or R go, each once.
+void vCollectBetween(const CObArray& trusses, CRTruss& L, CRTruss& R, CObArray& out) {
+  const CGPoint mL = (L.m_pntEnd[0] + L.m_pntEnd[1]) * 0.5;
+  const CGPoint mR = (R.m_pntEnd[0] + R.m_pntEnd[1]) * 0.5;
+  std::vector<CRInfillSection*> sections;
+  for (CObject* o : trusses) {
+    CRTruss* t = TrussOf(o);
+    CGPoint x;
+    if (!t || t == &L || t == &R || t->m_nMainType == kMainTrimmer ||
+        !bSegIntersect(t->m_pntEnd[0], t->m_pntEnd[1], mL, mR, x))
+      continue;
+    out.Add(t);
+    for (CObject* i : t->m_aInfill) {
+      auto* pSection = dynamic_cast<CRInfillSection*>(i);
+      if (pSection && (pSection->bHasTruss(&L) || pSection->bHasTruss(&R)) &&
+          std::find(sections.begin(), sections.end(), pSection) == sections.end())
+        sections.push_back(pSection);
+    }
+  }
+  // A section lets go of its trusses as it goes.
+  for (CRInfillSection* pSection : sections) delete pSection;
+}
+
+CGPoint pntFace1End(const CRTruss& t, int nEnd) { return t.pntGetSideEnd(-1, nEnd, 1); }
+
+}  // namespace
+
+void vGetStations(const CRTruss& F, const CRTruss& G, double s, std::vector<CGPoint>& out) {
+  out.clear();
+  const CGPoint P = pntFace1End(F, 0);
+  const double a = F.dGetAngle();
+  const double dTravel = bIsOnPositiveSide(P, a, G.m_pntEnd[0]) ? a + 90 : a - 90;
+  const double D = dDistToLine(P, pntFace1End(F, 1), pntFace1End(G, 0));
+  const auto at = [&](double l) {
+    const double t = dDegToRad(dTravel);
+    return CGPoint(P.x + l * std::cos(t), P.y + l * std::sin(t), P.z);
+  };
+  double l = 0;
+  while (l < D - 2 * s || std::fabs(l - (D - 2 * s)) < 1) {
+    l += s;
+    out.push_back(at(l));
+  }
+  if (l < D - s - 0.6) out.push_back(at((l + D) / 2));
+}
+
+bool bRedistribute(CVogDoc& doc, CObArray& run, double s) {
+  if (s < 1.1 || run.GetSize() <= 2) return false;
+  CRTruss* F = TrussOf(run[0]);
+  CRTruss* G = TrussOf(run[run.GetSize() - 1]);
+  run.RemoveAt(run.GetSize() - 1);
+  run.RemoveAt(0);
+  std::vector<CGPoint> stations;
+  vGetStations(*F, *G, s, stations);
+  const int nWant = static_cast<int>(stations.size());
+  while (run.GetSize() < nWant) {
+    auto* pCopy = static_cast<CRTruss*>(TrussOf(run[0])->pCopy(nullptr, nullptr, nullptr));
+    pCopy->vAdd(&doc);
+    run.Add(pCopy);
+  }
+  if (run.GetSize() > nWant) {
+    CObArray gone;
+    while (run.GetSize() > nWant) {
+      gone.Add(run[0]);
+      run.RemoveAt(0);
+    }
+    doc.vDeleteObjects(gone);
+  }
+  for (int i = 0; i < run.GetSize(); ++i) {
+    CRTruss* t = TrussOf(run[i]);
+    const CGPoint a = pntFace1End(*t, 0);
+    const CGPoint b = pntFace1End(*t, 1);
+    const CGPoint& st = stations[static_cast<size_t>(i)];
+    const double d = dDistToLine(a, b, st);
+    const double dAngle = t->dGetAngle();
+    t->vMoveDir(bIsOnPositiveSide(a, dAngle, st) ? dAngle + 90 : dAngle - 90, d);
+  }
+  return true;
+}
+
+namespace {
+
+// The infill method spreads the trusses through the opening evenly between
+// the edge trusses at the edge truss's spacing.
+void vRespaceCut(CVogDoc& doc, CROpening& opening, CRTruss& L, CRTruss& R) {
+  if (opening.nGetMethod() != 2) return;
+  CObArray run;
+  run.Add(&L);
+  for (CObject* o : opening.m_aCutTrusses)
+    if (o != &L && o != &R) run.Add(o);
+  run.Add(&R);
+  CObArray whole;
+  whole.Append(run);
+  const bool bDone = bRedistribute(doc, run, L.dGetCC());
+  opening.m_aCutTrusses.RemoveAll();
+  opening.m_aCutTrusses.Append(bDone ? run : whole);
+}
+
 // Doubles the trusses at the opening's edges: the edge trusses take two plies
 // and move onto the edges with an infill between them; the double method
 // takes the trusses through the opening away.
@@ -365,6 +464,7 @@ void vDoubleAtEdges(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) 
   R->vSetPlies(2, false);
   vMoveToEdges(rect, L, R);
   vAddInfill(*L, *R);
+  if (!opening.m_pAdjacent) vRespaceCut(doc, opening, *L, *R);
 }
 
 // Doubles the nearest trusses outside the opening where they stand; the
@@ -394,17 +494,8 @@ void vDoubleOutside(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) 
   }
   if (!L || !R || L == R || L->bIsGirder() || R->bIsGirder() || bAlreadyInfilled(*L, *R)) return;
   if (opening.nGetMethod() == 1) {
-    // The trusses between the two, crossing the line joining their middles.
-    const CGPoint mL = (L->m_pntEnd[0] + L->m_pntEnd[1]) * 0.5;
-    const CGPoint mR = (R->m_pntEnd[0] + R->m_pntEnd[1]) * 0.5;
     CObArray between;
-    for (CObject* o : *doc.pGetTrussAr()) {
-      CRTruss* t = TrussOf(o);
-      CGPoint x;
-      if (t && t != L && t != R && t->m_nMainType != kMainTrimmer &&
-          bSegIntersect(t->m_pntEnd[0], t->m_pntEnd[1], mL, mR, x))
-        between.Add(t);
-    }
+    vCollectBetween(*doc.pGetTrussAr(), *L, *R, between);
     for (CObject* o : between) {
       const int i = opening.m_aCutTrusses.Find(o);
       if (i >= 0) opening.m_aCutTrusses.RemoveAt(i);
@@ -437,7 +528,21 @@ void vDoubleMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) {
         CRTruss* R = nullptr;
         vFindSideTrusses(opening.m_aSideTrusses, rect, L, R);
         if (!L || !R || bAlreadyInfilled(*L, *R)) return;
+        // British practice doubles the trusses beside an infilled opening.
+        if (bIsUkCode(doc.m_nDesignCode)) {
+          if (L->m_nPlies < 2) L->vSetPlies(2, false);
+          if (R->m_nPlies < 2) R->vSetPlies(2, false);
+        }
         vAddInfill(*L, *R);
+        if (doc.nGetCommonShort(kCommonSharedTrimmerMark) == 0 && opening.bGetNewMarks()) {
+          CObArray between;
+          vCollectBetween(*doc.pGetTrussAr(), *L, *R, between);
+          vGiveNewMarks(doc, between);
+          CObArray pair;
+          pair.Add(L);
+          pair.Add(R);
+          vGiveNewMarks(doc, pair);
+        }
       }
       return;
   }

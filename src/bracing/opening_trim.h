@@ -14,6 +14,8 @@
 // beside a doubled opening are not treated yet.
 #pragma once
 
+#include <vector>
+
 #include "geometry/point_array.h"
 #include "walls/wall_services.h"
 
@@ -69,6 +71,16 @@ void vAddLoadTexts(const CRFloorOpening& opening, const CRTruss& truss, CStringA
 // The loads of two floor openings differ (either may be missing: no loads),
 // in value or, with loads, in their places along the trusses carrying them.
 bool bLoadsDiffer(CVogDoc& doc, const CRFloorOpening* pThis, const CRFloorOpening* pOther);
+
+// The places of the trusses between F and G at spacing s: from F's face-1
+// line towards G, every s while two spacings are left, and one more halfway
+// into a last gap wider than s.
+void vGetStations(const CRTruss& F, const CRTruss& G, double s, std::vector<CGPoint>& out);
+// The first and last trusses of the run stay; those between are made as
+// many as the stations (copies of the first added, the leading ones deleted)
+// and moved onto them; the run keeps those between. False (and the run as it
+// was) below a spacing of 1.1 or with two trusses or fewer.
+bool bRedistribute(CVogDoc& doc, CObArray& run, double s);
 
 // The truss lies along an edge of the closed polygon: parallel to it, both
 // ends within twice its plan width of the edge's line, overlapping it by

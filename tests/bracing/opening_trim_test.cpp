@@ -341,6 +341,98 @@ TEST(FloorOpeningLoadsTest, LoadsDifferByValueAndPlace) {
   }
 }
 
+// Trusses along y from y = 0 to 6000 at the given x, in a document of their own.
+struct CTrussRow {
+  explicit CTrussRow(std::initializer_list<double> xs) : scope(&doc) {
+    for (double x : xs) {
+      auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
+      t->m_pntEnd[0] = CGPoint(x, 0);
+      t->m_pntEnd[1] = CGPoint(x, 6000);
+      t->iSetMark("R");
+      doc.pGetTrussAr()->Add(t);
+      row.Add(t);
+    }
+  }
+  CRTruss* At(int i) { return static_cast<CRTruss*>(row[i]); }
+  CVogDoc doc;
+  CRCurrentDocScope scope;
+  CObArray row;
+};
+
+TEST(TrussRespacingTest, StationsBetweenTwoTrusses) {
+  struct Case {
+    double dGap;
+    double s;
+    std::vector<double> along;  // the stations' distances from the first truss
+  };
+  const Case cases[] = {
+      {3000, 600, {600, 1200, 1800, 2400}},
+      {2900, 600, {600, 1200, 1800, 2350}},  // the last gap split in two
+      {1200, 600, {600}},
+      {1000, 600, {500}},  // no whole spacing fits: one station halfway
+      {3000, 1000, {1000, 2000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dGap << " at " << c.s);
+    CTrussRow r({1000, 1000 + c.dGap});
+    std::vector<CGPoint> stations;
+    vGetStations(*r.At(0), *r.At(1), c.s, stations);
+    const double x0 = r.At(0)->pntGetSideEnd(-1, 0, 1).x;
+    ASSERT_EQ(stations.size(), c.along.size());
+    for (size_t i = 0; i < stations.size(); ++i) EXPECT_NEAR(stations[i].x - x0, c.along[i], 1e-6);
+    // Towards the last truss, whichever side it lies on.
+    CTrussRow back({1000 + c.dGap, 1000});
+    vGetStations(*back.At(0), *back.At(1), c.s, stations);
+    ASSERT_EQ(stations.size(), c.along.size());
+    EXPECT_LT(stations[0].x, back.At(0)->pntGetSideEnd(-1, 0, 1).x);
+  }
+}
+
+TEST(TrussRespacingTest, TheTrussesBetweenAreMadeAsManyAsTheStationsAndMovedOntoThem) {
+  CTrussRow r({0, 500, 1400, 2000, 3000});
+  CObArray run;
+  run.Append(r.row);
+  ASSERT_TRUE(bRedistribute(r.doc, run, 600));
+  EXPECT_EQ(r.doc.pGetTrussAr()->GetSize(), 6) << "one truss more";
+  ASSERT_EQ(run.GetSize(), 4);
+  std::vector<double> xs;
+  for (CObject* o : run) xs.push_back(static_cast<CRTruss*>(o)->m_pntEnd[0].x);
+  std::sort(xs.begin(), xs.end());
+  const double want[4] = {600, 1200, 1800, 2400};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(xs[static_cast<size_t>(i)], want[i], 1e-6);
+  EXPECT_NEAR(r.At(0)->m_pntEnd[0].x, 0, 1e-9) << "the first and last stay";
+  EXPECT_NEAR(r.At(4)->m_pntEnd[0].x, 3000, 1e-9);
+  // Too many between: the leading ones go.
+  CTrussRow crowded({0, 200, 400, 600, 800, 1200});
+  run.RemoveAll();
+  run.Append(crowded.row);
+  ASSERT_TRUE(bRedistribute(crowded.doc, run, 600));
+  EXPECT_EQ(crowded.doc.pGetTrussAr()->GetSize(), 3);
+  // Nothing to do with two trusses or no spacing.
+  run.RemoveAll();
+  run.Add(r.At(0));
+  run.Add(r.At(4));
+  EXPECT_FALSE(bRedistribute(r.doc, run, 600));
+  run.Append(r.row);
+  EXPECT_FALSE(bRedistribute(r.doc, run, 1.0));
+}
+
+TEST(InfillOpeningTest, BritishCodesDoubleTheTrussesBesideAnInfilledOpening) {
+  for (const int nCode : {3, 7}) {
+    SCOPED_TRACE(nCode);
+    CTrussedRoof roof;
+    roof.doc.m_nDesignCode = static_cast<short>(nCode);
+    CROpening* p = roof.AddOpening(2, 2, false);
+    p->m_nVariant = 2;
+    p->vTrimTrusses(&roof.doc);
+    // The nearest trusses beside the opening (x 2850 to 3750) stand at 2400 and 4200.
+    const int nWant = nCode == 3 ? 2 : 1;
+    EXPECT_EQ(roof.trusses[3]->m_nPlies, nWant);
+    EXPECT_EQ(roof.trusses[6]->m_nPlies, nWant);
+    EXPECT_EQ(roof.trusses[4]->m_nPlies, 1) << "a truss through the opening stays single";
+  }
+}
+
 // A floor of floor trusses running north from y = 0 to y = 4000 every 600
 // from x = 0, with a floor opening 1000 square at (700, 1500): it crosses the
 // joist at x = 1200 and lies between those at 600 and 1800.
