@@ -1,5 +1,6 @@
 #include "bracing/opening_trim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "walls/opening.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -26,8 +28,9 @@ constexpr short kSubBottomTrimmer = 7;
 // A bottom-chord truss of this kind counts as a side truss of no side.
 constexpr short kMainBottomChord = 2;
 constexpr short kSubBottomChord = 2;
-// Floor trusses, and the floor headers among the trimmers.
+// Floor trusses and metal-web joists, and the floor headers among the trimmers.
 constexpr short kMainFloorTruss = 8;
+constexpr short kMainMetalWeb = 10;
 constexpr short kSubFloorHeader = 15;
 // The link state of a truss end resting on another truss.
 constexpr short kLinkOnTruss = 2;
@@ -341,6 +344,105 @@ void vFindEdgeTrusses(CVogDoc& doc, CROpening& opening, const CGPointArray& rect
   if (!R) R = pCopyInto(doc, *pSecond);
 }
 
+// The trusses between L and R (their segments cross the one joining L's and
+// R's middles), main type 5 aside; the infill sections lying on one of them
+// and on L or R go, each once.
+void vCollectBetween(const CObArray& trusses, CRTruss& L, CRTruss& R, CObArray& out) {
+  const CGPoint mL = (L.m_pntEnd[0] + L.m_pntEnd[1]) * 0.5;
+  const CGPoint mR = (R.m_pntEnd[0] + R.m_pntEnd[1]) * 0.5;
+  std::vector<CRInfillSection*> sections;
+  for (CObject* o : trusses) {
+    CRTruss* t = TrussOf(o);
+    CGPoint x;
+    if (!t || t == &L || t == &R || t->m_nMainType == kMainTrimmer ||
+        !bSegIntersect(t->m_pntEnd[0], t->m_pntEnd[1], mL, mR, x))
+      continue;
+    out.Add(t);
+    for (CObject* i : t->m_aInfill) {
+      auto* pSection = dynamic_cast<CRInfillSection*>(i);
+      if (pSection && (pSection->bHasTruss(&L) || pSection->bHasTruss(&R)) &&
+          std::find(sections.begin(), sections.end(), pSection) == sections.end())
+        sections.push_back(pSection);
+    }
+  }
+  // A section lets go of its trusses as it goes.
+  for (CRInfillSection* pSection : sections) delete pSection;
+}
+
+CGPoint pntFace1End(const CRTruss& t, int nEnd) { return t.pntGetSideEnd(-1, nEnd, 1); }
+
+}  // namespace
+
+void vGetStations(const CRTruss& F, const CRTruss& G, double s, std::vector<CGPoint>& out) {
+  out.clear();
+  const CGPoint P = pntFace1End(F, 0);
+  const double a = F.dGetAngle();
+  const double dTravel = bIsOnPositiveSide(P, a, G.m_pntEnd[0]) ? a + 90 : a - 90;
+  const double D = dDistToLine(P, pntFace1End(F, 1), pntFace1End(G, 0));
+  const auto at = [&](double l) {
+    const double t = dDegToRad(dTravel);
+    return CGPoint(P.x + l * std::cos(t), P.y + l * std::sin(t), P.z);
+  };
+  double l = 0;
+  while (l < D - 2 * s || std::fabs(l - (D - 2 * s)) < 1) {
+    l += s;
+    out.push_back(at(l));
+  }
+  if (l < D - s - 0.6) out.push_back(at((l + D) / 2));
+}
+
+bool bRedistribute(CVogDoc& doc, CObArray& run, double s) {
+  if (s < 1.1 || run.GetSize() <= 2) return false;
+  CRTruss* F = TrussOf(run[0]);
+  CRTruss* G = TrussOf(run[run.GetSize() - 1]);
+  run.RemoveAt(run.GetSize() - 1);
+  run.RemoveAt(0);
+  std::vector<CGPoint> stations;
+  vGetStations(*F, *G, s, stations);
+  const int nWant = static_cast<int>(stations.size());
+  while (run.GetSize() < nWant) {
+    auto* pCopy = static_cast<CRTruss*>(TrussOf(run[0])->pCopy(nullptr, nullptr, nullptr));
+    pCopy->vAdd(&doc);
+    run.Add(pCopy);
+  }
+  if (run.GetSize() > nWant) {
+    CObArray gone;
+    while (run.GetSize() > nWant) {
+      gone.Add(run[0]);
+      run.RemoveAt(0);
+    }
+    doc.vDeleteObjects(gone);
+  }
+  for (int i = 0; i < run.GetSize(); ++i) {
+    CRTruss* t = TrussOf(run[i]);
+    const CGPoint a = pntFace1End(*t, 0);
+    const CGPoint b = pntFace1End(*t, 1);
+    const CGPoint& st = stations[static_cast<size_t>(i)];
+    const double d = dDistToLine(a, b, st);
+    const double dAngle = t->dGetAngle();
+    t->vMoveDir(bIsOnPositiveSide(a, dAngle, st) ? dAngle + 90 : dAngle - 90, d);
+  }
+  return true;
+}
+
+namespace {
+
+// The infill method spreads the trusses through the opening evenly between
+// the edge trusses at the edge truss's spacing.
+void vRespaceCut(CVogDoc& doc, CROpening& opening, CRTruss& L, CRTruss& R) {
+  if (opening.nGetMethod() != 2) return;
+  CObArray run;
+  run.Add(&L);
+  for (CObject* o : opening.m_aCutTrusses)
+    if (o != &L && o != &R) run.Add(o);
+  run.Add(&R);
+  CObArray whole;
+  whole.Append(run);
+  const bool bDone = bRedistribute(doc, run, L.dGetCC());
+  opening.m_aCutTrusses.RemoveAll();
+  opening.m_aCutTrusses.Append(bDone ? run : whole);
+}
+
 // Doubles the trusses at the opening's edges: the edge trusses take two plies
 // and move onto the edges with an infill between them; the double method
 // takes the trusses through the opening away.
@@ -362,6 +464,7 @@ void vDoubleAtEdges(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) 
   R->vSetPlies(2, false);
   vMoveToEdges(rect, L, R);
   vAddInfill(*L, *R);
+  if (!opening.m_pAdjacent) vRespaceCut(doc, opening, *L, *R);
 }
 
 // Doubles the nearest trusses outside the opening where they stand; the
@@ -391,17 +494,8 @@ void vDoubleOutside(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) 
   }
   if (!L || !R || L == R || L->bIsGirder() || R->bIsGirder() || bAlreadyInfilled(*L, *R)) return;
   if (opening.nGetMethod() == 1) {
-    // The trusses between the two, crossing the line joining their middles.
-    const CGPoint mL = (L->m_pntEnd[0] + L->m_pntEnd[1]) * 0.5;
-    const CGPoint mR = (R->m_pntEnd[0] + R->m_pntEnd[1]) * 0.5;
     CObArray between;
-    for (CObject* o : *doc.pGetTrussAr()) {
-      CRTruss* t = TrussOf(o);
-      CGPoint x;
-      if (t && t != L && t != R && t->m_nMainType != kMainTrimmer &&
-          bSegIntersect(t->m_pntEnd[0], t->m_pntEnd[1], mL, mR, x))
-        between.Add(t);
-    }
+    vCollectBetween(*doc.pGetTrussAr(), *L, *R, between);
     for (CObject* o : between) {
       const int i = opening.m_aCutTrusses.Find(o);
       if (i >= 0) opening.m_aCutTrusses.RemoveAt(i);
@@ -434,7 +528,21 @@ void vDoubleMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) {
         CRTruss* R = nullptr;
         vFindSideTrusses(opening.m_aSideTrusses, rect, L, R);
         if (!L || !R || bAlreadyInfilled(*L, *R)) return;
+        // British practice doubles the trusses beside an infilled opening.
+        if (bIsUkCode(doc.m_nDesignCode)) {
+          if (L->m_nPlies < 2) L->vSetPlies(2, false);
+          if (R->m_nPlies < 2) R->vSetPlies(2, false);
+        }
         vAddInfill(*L, *R);
+        if (doc.nGetCommonShort(kCommonSharedTrimmerMark) == 0 && opening.bGetNewMarks()) {
+          CObArray between;
+          vCollectBetween(*doc.pGetTrussAr(), *L, *R, between);
+          vGiveNewMarks(doc, between);
+          CObArray pair;
+          pair.Add(L);
+          pair.Add(R);
+          vGiveNewMarks(doc, pair);
+        }
       }
       return;
   }
@@ -581,9 +689,552 @@ void vFindSideTrusses(const CObArray& trusses, const CGPointArray& rect, CRTruss
   }
 }
 
+// ---------------------------------------------------------------- floor openings
+
+namespace {
+
+// A floor header's depth value, and the depth values of the joists it stands in.
+constexpr int kDimHeaderDepth = 14;
+constexpr int kDimFloorDepth = 26;
+constexpr int kDimJoistDepth = 35;
+constexpr int kDimGroupDepths = 3;
+// The project switch that gives the upper headers the lower ones' mark.
+constexpr int kCommonSameHeaderMark = 100;
+// The project's truss spacing.
+constexpr int kCommonSpacing = 9;
+// Joist end types at an opening edge nothing carries, by header mode.
+constexpr int kJoistEndHung = 1;
+constexpr int kJoistEndPlain = 0;
+
+bool bIsJoist(const CRTruss& t) { return t.m_nMainType == kMainFloorTruss || t.m_nMainType == kMainMetalWeb; }
+
+double dJoistDepth(const CRTruss& t) {
+  CRJoistDepthServices* p = TRService<CRJoistDepthServices>::Get();
+  return p && bIsJoist(t) ? p->dGetJoistDepth(t) : 0.0;
+}
+
+bool bSamePlan(const CGPoint& a, const CGPoint& b) {
+  return std::fabs(a.x - b.x) <= 0.5 && std::fabs(a.y - b.y) <= 0.5;
+}
+
+// The depth a joist is known by: its floor-depth dimension, or the greatest
+// of its depth group once it is designed.
+int nRememberedDepth(const CRTruss& t) {
+  return t.bHasDesignStatus() ? t.nGetMaxDimensionOfGroup(kDimGroupDepths) : t.nGetDimensionValue(kDimFloorDepth);
+}
+
+CGPoint pntOuterStart(const CRTruss& t) { return t.lnGetOuterLineOrAxis().m_pntStart; }
+
+double dToOuterLine(const CGPoint& p, const CRTruss& t) { return t.lnGetOuterLineOrAxis().dDistToLine(p); }
+
+}  // namespace
+
+bool bPntOnWall(const CRWall& wall, const CGPoint& p) {
+  const int nLast = std::max(0, wall.nGetLayerCount() - 1);
+  CGPoint f1;
+  CGPoint f2;
+  if (!bPerpFoot(wall.pntFace(0, 1, 0), wall.pntFace(1, 1, 0), p, f1)) return false;
+  if (!bPerpFoot(wall.pntFace(0, 4, nLast), wall.pntFace(1, 4, nLast), p, f2)) return false;
+  return dDistToSeg(p, f1, f2) < 30.0;
+}
+
+CRWall* pWallCarrying(CVogDoc& doc, const CGPoint& a, const CGPoint& b) {
+  CRWallAr* pWalls = doc.pGetWallAr();
+  for (int i = 0; pWalls && i < pWalls->GetSize(); ++i) {
+    auto* w = dynamic_cast<CRWall*>(pWalls->GetAt(i));
+    if (w && w->bIsSupport() && bPntOnWall(*w, a) && bPntOnWall(*w, b)) return w;
+  }
+  return nullptr;
+}
+
+bool bCarriedAt(CVogDoc& doc, const CGPoint& a, const CGPoint& b) {
+  if (CRTrussAr* pTrusses = doc.pGetTrussAr())
+    for (CObject* o : *pTrusses) {
+      const CRTruss* t = TrussOf(o);
+      if (t && ((bSamePlan(t->m_pntEnd[0], a) && bSamePlan(t->m_pntEnd[1], b)) ||
+                (bSamePlan(t->m_pntEnd[0], b) && bSamePlan(t->m_pntEnd[1], a))))
+        return true;
+    }
+  return pWallCarrying(doc, a, b) != nullptr;
+}
+
+bool bGetFloorDirection(CVogDoc& doc, const CRFloorOpening& opening, double& dAngle) {
+  dAngle = 0;
+  CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pTrusses) return false;
+  CGPointArray outline;
+  opening.vGetOutline(outline);
+  for (const short nMain : {kMainFloorTruss, kMainMetalWeb}) {
+    bool bAny = false;
+    for (CObject* o : *pTrusses) {
+      const CRTruss* t = TrussOf(o);
+      if (!t || t->m_nMainType != nMain) continue;
+      bAny = true;
+      if (!opening.bAcceptsTrussKind(t->m_nMainType, t->m_nSubType, true)) continue;
+      const double a = t->dGetAngle();
+      for (int i = 0; i < outline.GetSize(); ++i) {
+        const CGPoint& p = outline[i];
+        const CGPoint& q = outline.vGetNext(i);
+        CGPoint x;
+        if (p.bSame2D(q) || bParallel(dGetDirection(p, q), a, 0.005)) continue;
+        if (!bSegIntersect(p, q, t->m_pntEnd[0], t->m_pntEnd[1], x)) continue;
+        dAngle = std::fmod(a + 90.0, 360.0);
+        if (dAngle < 0) dAngle += 360.0;
+        return true;
+      }
+    }
+    // Metal-web joists count only in a floor without floor trusses.
+    if (bAny) return false;
+  }
+  return false;
+}
+
+namespace {
+
+// A truss end on the lower (c0-c1) or upper (c3-c2) edge line: 0 or 1; -1 none.
+int nEndAtOpening(const CRTruss& t, const CGPointArray& rect) {
+  const CGLine lower(rect[0], rect[1]);
+  const CGLine upper(rect[3], rect[2]);
+  for (int n = 0; n < 2; ++n)
+    if (lower.bOnLine(t.m_pntEnd[n]) || upper.bOnLine(t.m_pntEnd[n])) return n;
+  return -1;
+}
+
+class CRFloorTrim {
+ public:
+  CRFloorTrim(CVogDoc& doc, CRFloorOpening& opening, const CGPointArray& rect)
+      : m_doc(doc), m_opening(opening), m_rect(rect) {}
+  void vRun();
+
+ private:
+  void vFindWallEdges();
+  bool bBothSidesSupported(CRTruss*& L, CRTruss*& R);
+  void vMakeEdgeJoists(CRTruss*& L, CRTruss*& R);
+  CRTruss* pNewJoistLike(const CRTruss& model);
+  void vKeepClear(CRTruss* L, CRTruss* R, const CObArray& others);
+  void vRenameEdgeJoists(CRTruss* L, CRTruss* R);
+  void vSpacingFromNeighbours(CRTruss& J);
+  void vSetJoistEnd(CRTruss& t);
+  void vAddHeaders(CRTruss* L, CRTruss* R, CObArray& C);
+  CRTruss* pAddHeader(const CGPoint& q, const CGPoint& r, short nRefLine, CRTruss* p0, CRTruss* p1, double h, double dd,
+                      int nType, const CString& sMark, CObArray& C, double dCC);
+  void vAddEdgeTrimmers(CRTruss* L, CRTruss* R, CRTruss* pLower, CRTruss* pUpper, CObArray& C);
+
+  CVogDoc& m_doc;
+  CRFloorOpening& m_opening;
+  const CGPointArray& m_rect;
+};
+
+void CRFloorTrim::vFindWallEdges() {
+  const CGPointArray& c = m_rect;
+  // Per edge: its two corners, the corner projected, the corner the face is nearest to.
+  const int edges[4][4] = {{0, 3, 0, 1}, {1, 2, 1, 0}, {0, 1, 0, 3}, {3, 2, 3, 0}};
+  for (int k = 0; k < 4; ++k) {
+    const CGPoint& corner = c[edges[k][2]];
+    m_opening.m_PntEdge[k] = corner;
+    CRWall* w = pWallCarrying(m_doc, c[edges[k][0]], c[edges[k][1]]);
+    if (!w) continue;
+    const CGLine face = w->lnGetNearestFace(c[edges[k][3]]);
+    CGPoint f;
+    bPerpFoot(face.m_pntStart, face.m_pntEnd, corner, f);
+    m_opening.m_PntEdge[k] = f;
+  }
+}
+
+bool CRFloorTrim::bBothSidesSupported(CRTruss*& L, CRTruss*& R) {
+  CObArray sides;
+  for (CObject* o : m_opening.m_aSideTrusses)
+    if (!bIsKind(*TrussOf(o), kMainBottomChord, kSubBottomChord)) sides.Add(o);
+  L = R = nullptr;
+  vFindSideTrusses(sides, m_rect, L, R);
+  if (m_opening.nGetVariant() == 0) {
+    if (L && !bPntOnTruss(*L, m_rect[0])) L = nullptr;
+    if (R && !bPntOnTruss(*R, m_rect[1])) R = nullptr;
+  }
+  const bool bLeft = L || pWallCarrying(m_doc, m_rect[0], m_rect[3]);
+  const bool bRight = R || pWallCarrying(m_doc, m_rect[1], m_rect[2]);
+  return bLeft && bRight;
+}
+
+CRTruss* CRFloorTrim::pNewJoistLike(const CRTruss& model) {
+  CRTruss* t = pCopyInto(m_doc, model);
+  t->vSetLayer(m_opening.nGetLayer());
+  t->iSetMark(sMakeMarkInDoc(m_doc, t->nGetTypeIndex(&m_doc)));
+  t->vReadKbi(&m_doc, true, 0);
+  return t;
+}
+
+void CRFloorTrim::vMakeEdgeJoists(CRTruss*& L, CRTruss*& R) {
+  L = R = nullptr;
+  CObArray joists;
+  short nType = kMainMetalWeb;
+  for (const short nMain : {kMainFloorTruss, kMainMetalWeb}) {
+    for (CObject* o : m_opening.m_aCutTrusses)
+      if (TrussOf(o)->m_nMainType == nMain) joists.Add(o);
+    if (joists.GetSize() > 0) {
+      nType = nMain;
+      break;
+    }
+  }
+  const CRTruss* pFirstModel = nullptr;
+  const CRTruss* pSecondModel = nullptr;
+  if (m_opening.nGetVariant() != 0 && joists.GetSize() > 0) {
+    pFirstModel = TrussOf(joists[0]);
+    pSecondModel = TrussOf(joists[joists.GetSize() - 1]);
+  } else {
+    CObArray sides;
+    for (CObject* o : m_opening.m_aSideTrusses)
+      if (TrussOf(o)->m_nMainType == nType) sides.Add(o);
+    CRTruss* L0 = nullptr;
+    CRTruss* R0 = nullptr;
+    vFindSideTrusses(sides, m_rect, L0, R0);
+    if (L0 && bPntOnTruss(*L0, m_rect[0])) L = L0;
+    if (R0 && bPntOnTruss(*R0, m_rect[1])) R = R0;
+    pFirstModel = L0;
+    pSecondModel = R0;
+  }
+  if (pFirstModel && !L && !pWallCarrying(m_doc, m_rect[0], m_rect[3])) L = pNewJoistLike(*pFirstModel);
+  if (pSecondModel && !R && !pWallCarrying(m_doc, m_rect[1], m_rect[2])) {
+    R = pNewJoistLike(*pSecondModel);
+    if (L) R->iSetMark(L->m_sMark);
+  }
+}
+
+void CRFloorTrim::vKeepClear(CRTruss* L, CRTruss* R, const CObArray& others) {
+  if (!L || !R || m_opening.nGetVariant() != 0) return;
+  const CGLine lineL = L->lnGetOuterLineOrAxis();
+  const CGLine lineR = R->lnGetOuterLineOrAxis();
+  const CGPoint centre = m_rect[0].vGetMid(m_rect[2]);
+  const double dClear = L->dGetThickness() + 10.0;
+  for (CObject* o : others) {
+    CRTruss* t = TrussOf(o);
+    if (!t || t == L || t == R) continue;
+    const CGPoint s = pntOuterStart(*t);
+    const double dL = lineL.dDistToLine(s);
+    const double dR = lineR.dDistToLine(s);
+    const bool bLeft = dL <= dR;
+    const double d = bLeft ? dL : dR;
+    if (d >= dClear) continue;
+    const CGLine& near = bLeft ? lineL : lineR;
+    // Between the two lines: towards the middle of the opening; outside: away from it.
+    const bool bBetween = (lineL.dDistToLine(s) + lineR.dDistToLine(s)) <= lineL.dDistToLine(lineR.m_pntStart) + 0.01;
+    const double a = near.dGetDirection();
+    const bool bCentreLeft = bIsOnPositiveSide(near.m_pntStart, a, centre);
+    const bool bTowardsLeft = bBetween ? bCentreLeft : !bCentreLeft;
+    const double dMove = dClear - d;
+    const double dir = dDegToRad(bTowardsLeft ? a + 90.0 : a - 90.0);
+    for (short n = 0; n < 2; ++n) {
+      CGPoint p = t->m_pntEnd[n];
+      p.x += dMove * std::cos(dir);
+      p.y += dMove * std::sin(dir);
+      t->vSetEnd(n, p);
+    }
+  }
+}
+
+void CRFloorTrim::vRenameEdgeJoists(CRTruss* L, CRTruss* R) {
+  const int nDepthL = L ? nRememberedDepth(*L) : 0;
+  const int nDepthR = R ? nRememberedDepth(*R) : 0;
+  const bool bSame = L && R && L->m_sMark.CompareNoCase(R->m_sMark) == 0;
+  const int nLimit = bSame ? 2 : 1;
+  const auto nCount = [&](const CString& sMark) {
+    int n = 0;
+    if (CRTrussAr* pTrusses = m_doc.pGetTrussAr())
+      for (CObject* o : *pTrusses)
+        if (const CRTruss* t = TrussOf(o); t && t->m_sMark.CompareNoCase(sMark) == 0) ++n;
+    return n;
+  };
+  if (L) {
+    const int n = nCount(L->m_sMark);
+    const CString sNew = sMakeMarkInDoc(m_doc, L->nGetTypeIndex(&m_doc));
+    if (n > nLimit) {
+      L->iSetMark(sNew);
+      if (bSame) R->iSetMark(sNew);
+    }
+  }
+  if (R && !bSame) {
+    const int n = nCount(R->m_sMark);
+    const CString sNew = sMakeMarkInDoc(m_doc, R->nGetTypeIndex(&m_doc));
+    if (n > 1) R->iSetMark(sNew);
+  }
+  // A joist of a new mark keeps the depth it was known by.
+  if (L && !L->bHasDesignStatus() && L->nGetDimensionValue(kDimFloorDepth) == 0)
+    L->vSetDimensionValue(kDimFloorDepth, nDepthL);
+  if (R && !R->bHasDesignStatus() && R->nGetDimensionValue(kDimFloorDepth) == 0)
+    R->vSetDimensionValue(kDimFloorDepth, nDepthR);
+}
+
+void CRFloorTrim::vSpacingFromNeighbours(CRTruss& J) {
+  const CGLine lineJ = J.lnGetOuterLineOrAxis();
+  // The nearest truss of the list to J's line, and its distance.
+  const auto nearest = [&](const CObArray& list, CRTruss*& pBest, double& dBest) {
+    pBest = nullptr;
+    for (CObject* o : list) {
+      CRTruss* t = TrussOf(o);
+      if (!t || t == &J) continue;
+      const double d = lineJ.dDistToLine(pntOuterStart(*t));
+      if (!pBest || d < dBest) pBest = t, dBest = d;
+    }
+  };
+  CRTruss* T1 = nullptr;
+  CRTruss* T2 = nullptr;
+  double d1 = 0;
+  double d2 = 0;
+  nearest(m_opening.m_aCutTrusses, T1, d1);
+  nearest(m_opening.m_aSideTrusses, T2, d2);
+  if (!T1 || !T2) return;
+  J.m_dCC = (d1 + d2) / 2.0;
+  // The neighbour takes the mean of its gap to J and its gap on the far side.
+  const auto vFarSide = [&](const CObArray& list, CRTruss& T, double d) {
+    bool bFound = false;
+    double e = 0;
+    for (CObject* o : list) {
+      CRTruss* t = TrussOf(o);
+      if (!t || t == &J || t == &T) continue;
+      const CGPoint s = pntOuterStart(*t);
+      if (lineJ.dDistToLine(s) < dToOuterLine(s, T)) continue;
+      const double dt = dToOuterLine(s, T);
+      if (!bFound || dt < e) e = dt, bFound = true;
+    }
+    if (bFound) T.m_dCC = (d + e) / 2.0;
+  };
+  vFarSide(m_opening.m_aCutTrusses, *T1, d1);
+  vFarSide(m_opening.m_aSideTrusses, *T2, d2);
+}
+
+void CRFloorTrim::vSetJoistEnd(CRTruss& t) {
+  if (!bIsJoist(t)) return;
+  const CGLine lower(m_rect[0], m_rect[1]);
+  const CGLine upper(m_rect[3], m_rect[2]);
+  int nEnd = -1;
+  bool bUpper = false;
+  for (int n = 0; n < 2 && nEnd < 0; ++n)
+    if (upper.bOnLine(t.m_pntEnd[n])) nEnd = n, bUpper = true;
+  for (int n = 0; n < 2 && nEnd < 0; ++n)
+    if (lower.bOnLine(t.m_pntEnd[n])) nEnd = n;
+  if (nEnd < 0) return;
+  const CGLine& edge = bUpper ? upper : lower;
+  if (bCarriedAt(m_doc, edge.m_pntStart, edge.m_pntEnd)) return;
+  t.vSetJoistEnd(nEnd, m_opening.nGetHeaderMode() == 0 ? kJoistEndHung : kJoistEndPlain);
+  t.m_bJoistFlag[nEnd] = false;
+}
+
+CRTruss* CRFloorTrim::pAddHeader(const CGPoint& q, const CGPoint& r, short nRefLine, CRTruss* p0, CRTruss* p1, double h,
+                                 double dd, int nType, const CString& sMark, CObArray& C, double dCC) {
+  if (bCarriedAt(m_doc, q, r)) return nullptr;
+  for (CObject* o : *m_doc.pGetTrussAr()) {
+    CRTruss* t = TrussOf(o);
+    if (t && bIsKind(*t, kMainTrimmer, kSubFloorHeader) && bSamePlan(t->m_pntEnd[0], q) &&
+        bSamePlan(t->m_pntEnd[1], r)) {
+      t->m_dCC = dCC;
+      return nullptr;
+    }
+  }
+  auto* t = new CRTruss(&m_doc, CRTrussKind(kMainTrimmer, kSubFloorHeader));
+  (void)nType;
+  t->m_pntEnd[0] = q;
+  t->m_pntEnd[1] = r;
+  t->m_nRefLine = nRefLine;
+  t->vSetLayer(m_opening.nGetLayer());
+  if (p0) t->iLink(0, p0, kLinkOnTruss);
+  if (p1) t->iLink(1, p1, kLinkOnTruss);
+  for (int n = 0; n < 2; ++n) {
+    t->m_dHeight[n] = h;
+    t->m_bHeightSet[n] = 0;
+  }
+  t->vSetDimensionValue(kDimHeaderDepth, static_cast<int>(std::lround(dd)));
+  t->iSetMark(sMark);
+  t->m_dCC = dCC;
+  t->vAdd(&m_doc);
+  C.Add(t);
+  return t;
+}
+
+void CRFloorTrim::vAddHeaders(CRTruss* L, CRTruss* R, CObArray& C) {
+  CRFormats* pFormats = m_doc.pGetFormats();
+  const int nType = pFormats ? pFormats->nGetTypeIndex(kMainTrimmer, kSubFloorHeader) : 0;
+  CString sMark = sMakeMarkInDoc(m_doc, nType);
+  const double e = dGetDirection(m_rect[0], m_rect[1]);
+  double dd = 0;
+  double h = 0;
+  if (const CRTruss* M = L ? L : R) {
+    dd = dJoistDepth(*M);
+    h = M->m_dHeight[0] - (M->m_nMainType == kMainFloorTruss ? dd : 0.0);
+    const int k = M->m_nMainType == kMainFloorTruss ? kDimFloorDepth : kDimJoistDepth;
+    if (m_opening.nGetHeaderMode() == 1)
+      dd -= M->bHasDesignStatus() ? M->nGetMaxDimensionOfGroup(kDimGroupDepths) : M->nGetDimensionValue(k);
+  }
+  // Where the header across the corner meets the left or right edge joist, or the wall edge there.
+  const auto end = [&](CRTruss* J, const CGPoint& corner, const CGPoint& edge, CGPoint& out) {
+    if (J) return J->lnGetLine().bCutByDir(corner, e, out) || bIntersectDir(edge, e + 90, corner, e, out);
+    return bIntersectDir(edge, e + 90, corner, e, out);
+  };
+  CGPoint q;
+  CGPoint r;
+  CRTruss* pLower = nullptr;
+  CRTruss* pUpper = nullptr;
+  if (end(L, m_rect[0], m_opening.m_PntEdge[0], q) && end(R, m_rect[1], m_opening.m_PntEdge[1], r))
+    pLower = pAddHeader(q, r, 2, L, R, h, dd, nType, sMark, C, 0.0);
+  if (m_doc.nGetCommonShort(kCommonSameHeaderMark) == 0) sMark = sMakeMarkInDoc(m_doc, nType);
+  if (end(L, m_rect[3], m_opening.m_PntEdge[0], q) && end(R, m_rect[2], m_opening.m_PntEdge[1], r))
+    pUpper = pAddHeader(q, r, 0, L, R, h, dd, nType, sMark, C, 0.0);
+  if (m_opening.nGetVariant() == 1) vAddEdgeTrimmers(L, R, pLower, pUpper, C);
+}
+
+void CRFloorTrim::vAddEdgeTrimmers(CRTruss* L, CRTruss* R, CRTruss* pLower, CRTruss* pUpper, CObArray& C) {
+  const CRTruss* pModel = pLower ? pLower : pUpper;
+  if (!pModel) return;
+  const CString sMark = sMakeMarkInDoc(m_doc, pModel->nGetTypeIndex(&m_doc));
+  const double e = dGetDirection(m_rect[0], m_rect[1]);
+  const double dCC = m_doc.dGetCommonDouble(kCommonSpacing) * 0.5;
+  const auto foot = [&](const CRTruss* pHeader, const CGPoint& corner, const CGPoint& edge, CGPoint& out) {
+    if (pHeader) {
+      bPerpFoot(pHeader->m_pntEnd[0], pHeader->m_pntEnd[1], corner, out);
+      return true;
+    }
+    return bIntersectDir(edge, e, corner, e + 90, out);
+  };
+  for (int k = 0; k < 2; ++k) {
+    CRTruss* J = k == 0 ? L : R;
+    const CGPoint& corner = m_rect[k == 0 ? 0 : 1];
+    const CGPoint& other = m_rect[k == 0 ? 1 : 0];
+    if (!J || bPntOnTruss(*J, corner)) continue;
+    CGPoint p;
+    CGPoint q;
+    if (!foot(pLower, corner, m_opening.m_PntEdge[2], p) || !foot(pUpper, corner, m_opening.m_PntEdge[3], q)) continue;
+    const short nRef = bIsOnPositiveSide(p, dGetDirection(p, q), other) ? 2 : 0;
+    CRTruss* t = pAddHeader(p, q, nRef, pLower, pUpper, 0, dJoistDepth(*J), 0, sMark, C, dCC);
+    if (!t) continue;
+    for (int n = 0; n < 2; ++n) {
+      t->m_dHeight[n] = pModel->m_dHeight[n];
+      t->m_bHeightSet[n] = pModel->m_bHeightSet[n];
+    }
+  }
+}
+
+void CRFloorTrim::vRun() {
+  CRChangedLittra guard(&m_doc, m_opening.m_aCutTrusses);
+  vFindWallEdges();
+  CRTruss* L = nullptr;
+  CRTruss* R = nullptr;
+  if (!bBothSidesSupported(L, R)) {
+    vMakeEdgeJoists(L, R);
+    if (!L && !R) return;
+    vMoveToEdges(m_rect, L, R);
+    CRTruss* sideL = nullptr;
+    CRTruss* sideR = nullptr;
+    vFindSideTrusses(m_opening.m_aSideTrusses, m_rect, sideL, sideR);
+    CObArray nearest;
+    if (sideL) nearest.Add(sideL);
+    if (sideR) nearest.Add(sideR);
+    vKeepClear(L, R, nearest);
+  }
+  vKeepClear(L, R, m_opening.m_aCutTrusses);
+  vRenameEdgeJoists(L, R);
+  if (L) vSpacingFromNeighbours(*L);
+  if (R) vSpacingFromNeighbours(*R);
+  CObArray A;
+  CObArray B;
+  for (CObject* o : m_opening.m_aCutTrusses) {
+    CRTruss* t = TrussOf(o);
+    CGPoint p;
+    CGPoint q;
+    if (!bIsJoist(*t) || t == L || t == R || !t->bGetOpeningSpan(m_rect, p, q)) continue;
+    // A piece cut at an earlier trimming only touches the opening's edge.
+    if (p.dDist2D(q) < 1.0) continue;
+    CRTruss* pNew = t->pSplitAt(&m_doc, p, q);
+    vSetJoistEnd(*t);
+    A.Add(t);
+    if (pNew) {
+      vSetJoistEnd(*pNew);
+      guard.vAddTruss(pNew);
+      B.Add(pNew);
+    }
+  }
+  A.Append(B);
+  while (A.GetSize() > 0) {
+    const CRTruss* pFirst = TrussOf(A[0]);
+    CObArray group;
+    for (int i = A.GetSize() - 1; i >= 0; --i)
+      if (bIsKind(*TrussOf(A[i]), pFirst->m_nMainType, pFirst->m_nSubType)) {
+        group.InsertAt(0, A[i]);
+        A.RemoveAt(i);
+      }
+    vGiveNewMarksByLength(m_doc, group);
+  }
+  if (!L && !R) return;
+  CObArray C;
+  vAddHeaders(L, R, C);
+  CObArray ends;
+  ends.Append(B);
+  ends.Append(m_opening.m_aCutTrusses);
+  CRTrussAr* pTrusses = m_doc.pGetTrussAr();
+  for (CObject* o : ends) {
+    CRTruss* t = TrussOf(o);
+    const int n = nEndAtOpening(*t, m_rect);
+    if (n < 0) continue;
+    if (!t->m_pLink[n])
+      for (CObject* c : C) {
+        const CRTruss* h = TrussOf(c);
+        if (dDistToSeg(t->m_pntEnd[n], h->m_pntEnd[0], h->m_pntEnd[1]) > 1.0) continue;
+        t->iLink(n, TrussOf(c), kLinkOnTruss);
+        break;
+      }
+    // The joists resting on the headers come after them.
+    if (const int i = pTrusses->Find(t); i >= 0) {
+      pTrusses->RemoveAt(i);
+      pTrusses->Add(t);
+    }
+  }
+}
+
+}  // namespace
+
+void vTrimFloorOpening(CVogDoc& doc, CRFloorOpening& opening) {
+  opening.m_aCutTrusses.RemoveAll();
+  opening.m_aSideTrusses.RemoveAll();
+  CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pTrusses || pTrusses->GetSize() == 0 || !opening.bTrimsTrusses()) return;
+  double a = 0;
+  if (!bGetFloorDirection(doc, opening, a)) return;
+  CGPointArray rect;
+  vMakeTrimRect(opening, a, rect);
+  if (rect.GetSize() != 4) return;
+  vCollectTrusses(doc, opening, rect);
+  CRFloorTrim(doc, opening, rect).vRun();
+  for (CObject* o : opening.m_aCutTrusses) TrussOf(o)->vDeleteMembers();
+}
+
+bool bGetCrossingTrusses(CVogDoc& doc, CRFloorOpening& opening, CObArray& out) {
+  double a = 0;
+  if (!bGetFloorDirection(doc, opening, a)) return false;
+  CGPointArray rect;
+  vMakeTrimRect(opening, a, rect);
+  out.RemoveAll();
+  if (rect.GetSize() != 4) return true;
+  // The cut trusses a trimming would find, without keeping them.
+  CRObAr cut;
+  CRObAr side;
+  cut.Append(opening.m_aCutTrusses);
+  side.Append(opening.m_aSideTrusses);
+  vCollectTrusses(doc, opening, rect);
+  out.Append(opening.m_aCutTrusses);
+  opening.m_aCutTrusses.RemoveAll();
+  opening.m_aCutTrusses.Append(cut);
+  opening.m_aSideTrusses.RemoveAll();
+  opening.m_aSideTrusses.Append(side);
+  return true;
+}
+
 void CROpeningTrim::vTrimTrusses(CVogDoc& doc, CROpening& opening) {
-  // A floor opening trims its joists its own way, not yet treated here.
-  if (opening.bIsFloorOpening()) return;
+  // The trusses of the last trimming may have been deleted since: a trimming
+  // that stops early must not leave them behind.
+  opening.m_aCutTrusses.RemoveAll();
+  opening.m_aSideTrusses.RemoveAll();
+  if (auto* pFloor = dynamic_cast<CRFloorOpening*>(&opening)) {
+    vTrimFloorOpening(doc, *pFloor);
+    return;
+  }
   CROpeningTypedAr* pOpenings = doc.pGetOpeningAr();
   const int nAt = pOpenings ? pOpenings->Find(&opening) : -1;
   CGPointArray outline;
@@ -662,4 +1313,64 @@ void CROpeningTrim::vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening)
 void CROpeningTrim::vMatchSideTrusses(CVogDoc&, CROpening&) {
   // The doubled edge trusses of the double method take their neighbours'
   // spacing; nothing to match while that method leaves the trusses alone.
+}
+
+// ---------------------------------------------------------------- floor-opening loads
+
+namespace {
+
+// The code the design exchange gives a point load on a floor truss, and on any other truss.
+constexpr int kLoadCodeFloorTruss = 11;
+constexpr int kLoadCodeOther = 10;
+
+double dAlongTruss(const CRTruss& t, const CGPoint& p) {
+  CGPoint f;
+  bPerpFoot(t.m_pntEnd[0], t.m_pntEnd[1], p, f);
+  return t.m_pntEnd[0].dDist2D(f);
+}
+
+struct CRFloorLoads {
+  double v[4] = {0, 0, 0, 0};  // first load at S1 and S2, second load at S1 and S2
+  double dPos[2] = {0, 0};     // S1 and S2 along the load truss
+};
+
+CRFloorLoads LoadsOf(CVogDoc& doc, const CRFloorOpening* p) {
+  CRFloorLoads out;
+  CGPoint s[2];
+  if (!p || !p->bGetLoadPoints(s[0], s[1])) return out;
+  out.v[0] = p->m_dLoad1[0];
+  out.v[1] = p->m_dLoad1[1];
+  out.v[2] = p->m_dLoad2[0];
+  out.v[3] = p->m_dLoad2[1];
+  CROpeningTrim trim;
+  if (CObject* o = trim.pGetLoadTruss(doc, *p))
+    for (int i = 0; i < 2; ++i) out.dPos[i] = dAlongTruss(*TrussOf(o), s[i]);
+  return out;
+}
+
+}  // namespace
+
+bool bIsFloorBeam(const CRTruss& truss) {
+  return truss.m_nMainType == kMainFloorTruss || bIsKind(truss, kMainTrimmer, kSubFloorHeader);
+}
+
+void vAddLoadTexts(const CRFloorOpening& opening, const CRTruss& truss, CStringArray& lines) {
+  CGPoint s[2];
+  if (!opening.bGetLoadPoints(s[0], s[1])) return;
+  const int nCode = truss.m_nMainType == kMainFloorTruss ? kLoadCodeFloorTruss : kLoadCodeOther;
+  const char* const names[2] = {"S1", "S2"};
+  for (int i = 0; i < 2; ++i)
+    lines.Add(CString::Formatted("%.2f,%.2f,%.2f,%d,%s", dAlongTruss(truss, s[i]), opening.m_dLoad1[i],
+                                 opening.m_dLoad2[i], nCode, names[i]));
+}
+
+bool bLoadsDiffer(CVogDoc& doc, const CRFloorOpening* pThis, const CRFloorOpening* pOther) {
+  const CRFloorLoads a = LoadsOf(doc, pThis);
+  const CRFloorLoads b = LoadsOf(doc, pOther);
+  for (int i = 0; i < 4; ++i)
+    if (std::fabs(a.v[i] - b.v[i]) > 0.1) return true;
+  bool bAnyLoad = false;
+  for (double v : a.v) bAnyLoad = bAnyLoad || std::fabs(v) > 0.1;
+  if (!bAnyLoad) return false;
+  return std::fabs(a.dPos[0] - b.dPos[0]) > 0.1 || std::fabs(a.dPos[1] - b.dPos[1]) > 0.1;
 }

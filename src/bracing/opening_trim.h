@@ -6,15 +6,24 @@
 // method then cuts the trusses through both chords at the rectangle and lays
 // trimmer trusses across the opening between the nearest side trusses.
 //
-// The double and infill methods, the row merge of neighbouring openings and a
-// floor opening's own trimming of its joists are not treated yet: such an
-// opening keeps its trusses as they are.
+// A floor opening trims the floor trusses it crosses its own way: edge joists
+// along its sides (made when no truss or bearing wall is there), the joists
+// through it split at its edges, and headers across it carrying their ends.
+//
+// The row merge of neighbouring openings and the respacing of the trusses
+// beside a doubled opening are not treated yet.
 #pragma once
+
+#include <vector>
 
 #include "geometry/point_array.h"
 #include "walls/wall_services.h"
 
+#include "platform/service.h"
+
 class CObArray;
+class CStringArray;
+class CRWall;
 class CRFloorOpening;
 class CROpening;
 class CRTruss;
@@ -27,6 +36,51 @@ class CROpeningTrim final : public CROpeningTrussServices {
   CObject* pGetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) override;
   void vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) override;
 };
+
+// The depth of a floor joist (floor trusses from their dimensions, metal-web
+// joists from their own data), kept with the truss marks and lists.
+class CRJoistDepthServices {
+ public:
+  static constexpr const char* kServiceName = "opening trimming <- joist depths";
+  virtual ~CRJoistDepthServices() = default;
+  virtual double dGetJoistDepth(const CRTruss& truss) = 0;
+};
+
+// A point lies on a wall: between the feet on its zero-line face and its far
+// face, less than 30 from the piece between them.
+bool bPntOnWall(const CRWall& wall, const CGPoint& p);
+// The first bearing wall that both points lie on; null when none.
+CRWall* pWallCarrying(CVogDoc& doc, const CGPoint& a, const CGPoint& b);
+// A truss has exactly this line (either way round), or a bearing wall carries it.
+bool bCarriedAt(CVogDoc& doc, const CGPoint& a, const CGPoint& b);
+// The floor's direction across its joists: the angle of the first floor truss
+// (else metal-web joist) crossing the opening's outline, plus 90.
+bool bGetFloorDirection(CVogDoc& doc, const CRFloorOpening& opening, double& dAngle);
+// The floor opening's trimming: the trusses it cuts and sides, then edge
+// joists, split joists and headers.
+void vTrimFloorOpening(CVogDoc& doc, CRFloorOpening& opening);
+// The joists a trimming of the floor opening would cut; false without a floor direction.
+bool bGetCrossingTrusses(CVogDoc& doc, CRFloorOpening& opening, CObArray& out);
+
+// Floor trusses and floor headers: the trusses that carry floor-opening loads.
+bool bIsFloorBeam(const CRTruss& truss);
+// The two point loads of the floor opening on the truss as lines of the
+// design exchange ("position,load 1,load 2,code,name"); none while the
+// opening puts no loads on a truss.
+void vAddLoadTexts(const CRFloorOpening& opening, const CRTruss& truss, CStringArray& lines);
+// The loads of two floor openings differ (either may be missing: no loads),
+// in value or, with loads, in their places along the trusses carrying them.
+bool bLoadsDiffer(CVogDoc& doc, const CRFloorOpening* pThis, const CRFloorOpening* pOther);
+
+// The places of the trusses between F and G at spacing s: from F's face-1
+// line towards G, every s while two spacings are left, and one more halfway
+// into a last gap wider than s.
+void vGetStations(const CRTruss& F, const CRTruss& G, double s, std::vector<CGPoint>& out);
+// The first and last trusses of the run stay; those between are made as
+// many as the stations (copies of the first added, the leading ones deleted)
+// and moved onto them; the run keeps those between. False (and the run as it
+// was) below a spacing of 1.1 or with two trusses or fewer.
+bool bRedistribute(CVogDoc& doc, CObArray& run, double s);
 
 // The truss lies along an edge of the closed polygon: parallel to it, both
 // ends within twice its plan width of the edge's line, overlapping it by

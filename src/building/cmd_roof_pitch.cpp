@@ -17,6 +17,7 @@
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "platform/service.h"
+#include "roof/roof_measure.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "util/format.h"
@@ -296,6 +297,18 @@ void vAddRoofPitchCommands(CRCommandTable& table) {
         CObArray surfaces;
         if (!bOnlySurfacesSelected(surfaces)) return;
         GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdMatchHeight(ev.nID, surfaces); });
+      },
+      &bHasSurfaces);
+  // Each plane of the selected surfaces becomes one manual plane per surface.
+  table.vAdd(
+      ID_SPLIT_INTO_MANUAL_PLANES,
+      [](const CRInputEvent&) {
+        CObArray surfaces;
+        CVogDoc* pDoc = pGetCommandDoc();
+        if (!pDoc || !bOnlySurfacesSelected(surfaces)) return;
+        vSplitSurfacePlanes(*pDoc, surfaces);
+        pDoc->vSetChanged();
+        vUpdateViews(*pDoc);
       },
       &bHasSurfaces);
 }

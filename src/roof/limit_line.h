@@ -107,6 +107,10 @@ class CRPlaneLimitLine : public CRObject {
   void vMovePnt(int nPnt, double dx, double dy) override;
   void vMove(double dx, double dy) override;
   void vMoveDir(double dAngle, double dDist) override;
+  // Moves the line sideways: the surfaces on it stay on it (or pass to another
+  // line carrying them), a collinear neighbour gets a connecting line, and
+  // without one the surfaces' eaves heights follow their slopes.
+  void vOffset(double dAngle, double dDist) override;
   bool bHasCollinearNeighbour() const override { return true; }
   void vBeginRotate() override;
   void vEndRotate() override;

@@ -8,6 +8,7 @@
 #include "model/obarray.h"
 #include "platform/exceptions.h"
 #include "roof/limit_line.h"
+#include "roof/roof_measure.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_plane_index.h"
 #include "roof/roof_surface.h"
@@ -89,6 +90,94 @@ void CRPlaneLimitLine::vMove(double dx, double dy) {
 void CRPlaneLimitLine::vMoveDir(double dAngle, double dDist) {
   const double a = dDegToRad(std::fmod(dAngle, 360.0));
   vMove(std::cos(a) * dDist, std::sin(a) * dDist);
+}
+
+namespace {
+
+bool bCoincide(const CGPoint& a, const CGPoint& b) {
+  return std::fabs(a.x - b.x) <= 0.5 && std::fabs(a.y - b.y) <= 0.5;
+}
+
+}  // namespace
+
+void CRPlaneLimitLine::vOffset(double dAngle, double dDist) {
+  CRRoofPlane* pPlane = m_pMyParent ? m_pMyParent->pGetParent() : nullptr;
+  CObArray carried;
+  if (pPlane)
+    for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i)
+      if (CRRoofSurface* s = pPlane->pGetSurface(i); s && bCarriesSurface(*s)) carried.Add(s);
+  for (CObject* o : carried) {
+    auto* s = static_cast<CRRoofSurface*>(o);
+    const CGPoint Q = s->m_pntBase1;
+    CGPoint R = s->m_pntBase2;
+    s->bGetBaseEnd(R);
+    CRPlaneLimitLine* k = nullptr;
+    for (int i = 0; m_pMyParent && i < m_pMyParent->nGetLineCount() && !k; ++i) {
+      auto* other = m_pMyParent->pGetLineAt(i);
+      if (other && other != this && other->bCarriesSurface(*s)) k = other;
+    }
+    if (k) {
+      // Another line carries the surface too: it stays there, away from the moving line.
+      vRemoveAssociatedSurface(s, true);
+      CGPoint start = Q;
+      if (bCoincide(R, k->m_Pnt2))
+        start = k->m_Pnt1;
+      else if (bCoincide(R, k->m_Pnt1))
+        start = k->m_Pnt2;
+      s->vSetBaseStart(start, k);
+      if (bCoincide(Q, k->m_Pnt1))
+        s->vSetBaseEnd(k->m_Pnt2, k);
+      else if (bCoincide(Q, k->m_Pnt2))
+        s->vSetBaseEnd(k->m_Pnt1, k);
+    } else {
+      s->vSetBaseStart(bCoincide(Q, m_Pnt1) ? m_Pnt1 : m_Pnt2, this);
+      s->vSetBaseEnd(bCoincide(R, m_Pnt2) ? m_Pnt2 : m_Pnt1, this);
+    }
+  }
+  // A collinear neighbour stays where it is; a new line bridges the step.
+  bool bBridged = false;
+  const auto bridge = [&](bool bNext) {
+    CRPlaneLimitLine* k = bNext ? m_pNext : m_pPrev;
+    if (!k || !m_pMyParent || !bParallelLines(*this, *k)) return;
+    auto* c = new CRPlaneLimitLine(m_pMyParent);
+    c->m_Pnt1 = c->m_Pnt2 = bNext ? m_Pnt2 : m_Pnt1;
+    c->m_bPnt1 = c->m_bPnt2 = 1;
+    if (bNext) {
+      c->m_pPrev = this;
+      c->m_pNext = k;
+      k->m_pPrev = c;
+      m_pNext = c;
+    } else {
+      c->m_pPrev = k;
+      c->m_pNext = this;
+      k->m_pNext = c;
+      m_pPrev = c;
+    }
+    m_pMyParent->m_aLines.Add(c);
+    bBridged = true;
+  };
+  bridge(false);
+  bridge(true);
+  if (!bBridged) {
+    for (CObject* o : carried) {
+      auto* s = static_cast<CRRoofSurface*>(o);
+      const double a = std::fmod(s->dGetPlaneAngle(), 360.0);
+      double dRise = std::tan(dDegToRad(a)) * dDist;
+      // Moving into the surface raises its eaves, moving out of it lowers them.
+      const double d = dDegToRad(dAngle);
+      const CGPoint ref = pntBaseReference(*s);
+      if (!s->bIsInside(CGPoint(ref.x + 10 * std::cos(d), ref.y + 10 * std::sin(d), ref.z))) dRise = -dRise;
+      CGPoint end = s->m_pntBase2;
+      s->bGetBaseEnd(end);
+      if (bCoincide(s->m_pntBase1, m_Pnt1) || bCoincide(s->m_pntBase1, m_Pnt2))
+        s->vSetBaseHeight(0, s->dGetBaseHeight(0) + dRise);
+      if (bCoincide(end, m_Pnt1) || bCoincide(end, m_Pnt2)) s->vSetBaseHeight(1, s->dGetBaseHeight(1) + dRise);
+    }
+  }
+  if (pPlane)
+    for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i)
+      if (CRRoofSurface* s = pPlane->pGetSurface(i)) s->vAddEndStubs(m_Pnt1, m_Pnt2);
+  vMoveDir(dAngle, dDist);
 }
 
 void CRPlaneLimitLine::vBeginRotate() {

@@ -16,6 +16,10 @@ class CVogDoc;
 
 // Plan area of a closed outline in square metres, whatever its orientation.
 double dPolygonArea(const CGPointArray& polygon);
+// A point on the surface's base line standing for the surface: the middle of
+// the first outline side lying along the base line, else the first outline
+// corner on the base line, else the base line's middle.
+CGPoint pntBaseReference(const CRRoofSurface& s);
 // The cut surfaces of every plane neither cross each other nor leave gaps.
 bool bSurfacesTile(const CObArray& planes);
 bool bOutlinesDisjoint(const CRRoofSurface* pP, const CRRoofSurface* pQ);
@@ -44,3 +48,14 @@ void vMoveObjects(const CObArray& objects, double dx, double dy);
 // The common part of two plan triangles (three points each); empty when they
 // do not overlap.
 void vTriangleOverlap(const CGPointArray& mine, const CGPointArray& theirs, CGPointArray& out);
+
+// A plane of its own for the surface, manual, with the surface's outline as
+// its limit lines and one surface like this one on the same base line; null
+// when the outline or the base end does not allow it. The new plane is not
+// yet in the document.
+CRRoofPlane* pMakeOwnPlane(const CRRoofSurface& surface);
+// Each surface of a combined plane not yet in the list gets a plane of its
+// own, added to the document; the plane is listed for the caller to remove.
+void vSplitIntoManualPlanes(CRRoofPlane& plane, CObArray& list);
+// The planes of the surfaces split into manual planes, the old planes deleted.
+void vSplitSurfacePlanes(CVogDoc& doc, const CObArray& surfaces);

@@ -8,6 +8,8 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/document_link.h"
+#include "model/obarray.h"
 #include "roof/limit_line.h"
 #include "roof/roof_measure.h"
 #include "roof/roof_plane.h"
@@ -66,6 +68,33 @@ bool CRRoofSurface::bIsInside(const CGPoint& p) {
     if (bPntOnSeg(l->m_Pnt1, l->m_Pnt2, p, 0.05)) return true;
   }
   return false;
+}
+
+CGPoint pntBaseReference(const CRRoofSurface& s) {
+  CGLine base;
+  s.vGetBaseLine(base);
+  const CGPoint& a = base.m_pntStart;
+  const CGPoint& b = base.m_pntEnd;
+  CGPointArray outline;
+  if (s.rGetPolygon().GetSize() > 0)
+    outline = s.rGetPolygon();
+  else
+    s.vGetPlaneOutline(outline);
+  const int n = outline.GetSize();
+  if (!a.bSame2D(b)) {
+    const double dBase = dGetDirection(a, b);
+    for (int i = 0; i < n; ++i) {
+      const CGPoint& p = outline[i];
+      const CGPoint& q = outline.vGetNext(i);
+      if (p.bSame2D(q) || !bParallel(dGetDirection(p, q), dBase, 0.005) || dDistToLine(a, b, p) > 1.0) continue;
+      CGPoint o1;
+      CGPoint o2;
+      if (bCollinearOverlap(a, b, p, q, o1, o2)) return o1.vGetMid(o2);
+    }
+    for (int i = 0; i < n; ++i)
+      if (dDistToSeg(outline[i], a, b) <= 1.0) return outline[i];
+  }
+  return a.vGetMid(b);
 }
 
 bool CRRoofSurface::bHeightAndDistance(const CGPoint& p, double& dHeight, double& dDistance) const {
@@ -372,4 +401,78 @@ void CRRoofSurface::vFitToWall(CVogDoc* pDoc, double a, double b) {
   const double d = c - (e - m_dHeightBase1) / dTanDeg(m_dPlaneAngle) - a;
   CObArray chain;
   if (bStraightBaseChain(*this, chain)) vMoveChain(chain, d, dGetAngle() + 90.0);
+}
+
+// ---------------------------------------------------------------- a plane of its own
+
+CRRoofPlane* pMakeOwnPlane(const CRRoofSurface& surface) {
+  const CGPointArray& outline = surface.rGetPolygon();
+  const int n = outline.GetSize();
+  if (n <= 2 || !surface.m_pBase2Line) return nullptr;
+  auto* pPlane = new CRRoofPlane;
+  for (int i = 0; i < n; ++i) pPlane->nAddSegment(outline[i], outline.vGetNext(i), nullptr);
+  if (pPlane->nGetLineCount() <= 2) {
+    delete pPlane;
+    return nullptr;
+  }
+  pPlane->vSetManual();
+  CGPoint S;
+  CGPoint E;
+  surface.vGetBaseStart(S);
+  surface.bGetBaseEnd(E);
+  const double d = dGetDirection(S, E);
+  // The limit line along the base line with an end at its start, else at its end.
+  const auto along = [&](const CGPoint& p) -> CRPlaneLimitLine* {
+    for (int i = 0; i < pPlane->nGetLineCount(); ++i) {
+      CRPlaneLimitLine* l = pPlane->pGetLineAt(i);
+      if (l && (l->m_Pnt1.bSame2D(p) || l->m_Pnt2.bSame2D(p)) && bParallel(l->dGetDirection(), d, 0.005)) return l;
+    }
+    return nullptr;
+  };
+  CRPlaneLimitLine* pLine = along(S);
+  if (!pLine) pLine = along(E);
+  if (!pLine) {
+    pLine = pPlane->pGetLineAt(0);
+    S = pLine->m_Pnt1;
+    E = pLine->m_Pnt2;
+  }
+  CRRoofSurface* pNew = pPlane->pAddSurfaceAt(S);
+  if (!pNew) {
+    delete pPlane;
+    return nullptr;
+  }
+  pNew->vSetBaseEnd(E, pLine);
+  CGPoint hs = S;
+  CGPoint he = E;
+  surface.vSetPointHeight(hs);
+  surface.vSetPointHeight(he);
+  pNew->vCopyValues(surface);
+  pNew->vSetBaseHeight(0, hs.z);
+  pNew->vSetBaseHeight(1, he.z);
+  pNew->vBuildFromPlane();
+  pNew->vSetLayer(surface.nGetLayer());
+  pPlane->vSetLayer(surface.nGetLayer());
+  return pPlane;
+}
+
+void vSplitIntoManualPlanes(CRRoofPlane& plane, CObArray& list) {
+  if (!plane.bIsCombined() || list.Find(&plane) >= 0) return;
+  for (int i = 0; i < plane.nGetSurfaceCount(); ++i) {
+    const CRRoofSurface* s = plane.pGetSurface(i);
+    if (CRRoofPlane* p = s ? pMakeOwnPlane(*s) : nullptr) p->vAdd(pGetCurrentDoc());
+  }
+  list.Add(&plane);
+}
+
+void vSplitSurfacePlanes(CVogDoc& doc, const CObArray& surfaces) {
+  const CRCurrentDocScope scope(&doc);
+  CObArray planes;
+  for (CObject* o : surfaces) {
+    const auto* s = dynamic_cast<const CRRoofSurface*>(o);
+    if (CRRoofPlane* p = s ? s->pGetParent() : nullptr) vSplitIntoManualPlanes(*p, planes);
+  }
+  if (planes.GetSize() == 0) return;
+  if (doc.m_pSelection) doc.m_pSelection->vRemoveAll();
+  doc.vDeleteObjects(planes);
+  if (CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr()) pPlanes->vRecutSurfaces();
 }

@@ -5,6 +5,7 @@
 #include "annotation/movers.h"
 #include "bracing/bracing_dialog_services.h"
 #include "bracing/bracing_provides.h"
+#include "bracing/opening_trim.h"
 #include "document/record_slot.h"
 #include "exchange/exchange_provides.h"
 #include "exchange/kbi_code.h"
@@ -23,10 +24,12 @@
 #include "roof/roof_provides.h"
 #include "roof/roof_services.h"
 #include "truss/plm_layout.h"
+#include "truss/truss_joints.h"
 #include "truss/truss_picture.h"
 #include "truss/truss_provides.h"
 #include "truss/truss_section.h"
 #include "truss/truss_services.h"
+#include "walls/macro_manager.h"
 #include "walls/wall_macro.h"
 #include "walls/wall_provides.h"
 #include "walls/wall_services.h"
@@ -40,6 +43,12 @@
 
 namespace {
 
+// The floor-macro mode comes from the truss-macro manager's tables.
+class CRFloorMacroMode final : public CRWallFloorServices {
+ public:
+  bool bFloorMacroMode(CVogDoc& doc) override { return ::bFloorMacroMode(doc); }
+};
+
 // Subsystems the interfaces below wait for.
 constexpr const char* kCodes = "design codes";
 constexpr const char* kMarkLists = "the truss-mark lists (group marks, quantities, labels and colours by kind)";
@@ -49,6 +58,7 @@ constexpr const char* kMarkLists = "the truss-mark lists (group marks, quantitie
 void vInstallWallServices() {
   ProvideService<CRModelWallServices, CRWallsForModel>();
   ProvideService<CRModelOpeningServices, CROpeningsForModel>();
+  ProvideService<CRWallFloorServices, CRFloorMacroMode>();
   // The wall-macro values of the settings section, stored under the dialog's name.
   CRRecordFactory::vRegister("CRWallMacroDlg", []() -> CObject* { return new CRWallMacroValues; });
 }
@@ -109,6 +119,7 @@ void vInstallModelServices() {
   vInstallBracingServices();
   vInstallAnnotationServices();
   vInstallTrussMemberServices();
+  vInstallTrussJointServices();
 }
 
 std::vector<CRServiceState> ModelLibraryServiceStates() {
@@ -128,12 +139,13 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRWallTrussServices>(),
       ServiceState<CRWallDialogServices>(kInstalledByProgram),
       ServiceState<CRWallViewServices>("the plan views' wall picking"),
-      ServiceState<CRWallFloorServices>("floor macros"),
+      ServiceState<CRWallFloorServices>(),
       ServiceState<CRRoofTrussServices>(),
       ServiceState<CRRoofDialogServices>(kInstalledByProgram),
       ServiceState<CROpeningDialogServices>(kInstalledByProgram),
       ServiceState<CRFloorOpeningDialogServices>(kInstalledByProgram),
       ServiceState<CROpeningTrussServices>(),
+      ServiceState<CRJoistDepthServices>("the truss marks' joist depths (floor trusses and metal-web joists)"),
       // Trusses.
       ServiceState<CRTrussFormatServices>(),
       ServiceState<CRTrussRecordServices>(),
@@ -146,6 +158,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
           "the design data's top heights of a truss (design records and the design program's data)"),
       ServiceState<CRTrussSectionServices>("the design data's section-cut records of a truss for a roof section"),
       ServiceState<CRTrussTransferServices>(),
+      ServiceState<CRTrussJointServices>(),
       ServiceState<CRTrussEndSupportServices>(),
       ServiceState<CRTrussStageServices>(),
       ServiceState<CRTrussBracingServices>(),

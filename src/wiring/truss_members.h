@@ -4,6 +4,8 @@
 
 // Idempotent.
 void vInstallTrussMemberServices();
+// The design joints of trusses, read from their exchange files.
+void vInstallTrussJointServices();
 
 // The annotations' measure points of truss points. Idempotent.
 void vInstallTrussMeasureServices();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -244,6 +245,314 @@ TEST(OpeningTrimCasesTest, OpeningsThatMayNotTouchTheTrussesLeaveThemAsTheyAre) 
     roof.doc.vRecalc(kRecalcLoads);
     EXPECT_EQ(roof.doc.pGetTrussAr()->GetSize(), nBefore);
     EXPECT_NEAR(roof.trusses[4]->m_pntEnd[1].y, 6000, 1e-9);
+  }
+}
+
+TEST_F(OpeningTrimTest, AnOpeningForgetsTheTrussesOfItsLastTrimmingWhenTheyAreGone) {
+  CROpening* p = AddOpening(2, 2, false);
+  p->vTrimTrusses(&m_doc);
+  ASSERT_GT(p->m_aCutTrusses.GetSize() + p->m_aSideTrusses.GetSize(), 0);
+  // Every truss deleted: the next trimming stops at once and keeps no pointer to them.
+  CObArray all;
+  all.Append(*m_doc.pGetTrussAr());
+  m_doc.vDeleteObjects(all);
+  ASSERT_EQ(m_doc.pGetTrussAr()->GetSize(), 0);
+  p->vTrimTrusses(&m_doc);
+  EXPECT_EQ(p->m_aCutTrusses.GetSize(), 0);
+  EXPECT_EQ(p->m_aSideTrusses.GetSize(), 0);
+}
+
+// A square floor opening of side 1200 at the origin carrying its loads on a
+// floor truss along its left side (x = 0, from y = -600 to y = 1800).
+struct CLoadedOpening {
+  explicit CLoadedOpening(double dTrussStartY = -600) : scope(&doc) {
+    truss = new CRTruss(&doc, CRTrussKind(8, 0));
+    truss->m_pntEnd[0] = CGPoint(0, dTrussStartY);
+    truss->m_pntEnd[1] = CGPoint(0, 1800);
+    doc.pGetTrussAr()->Add(truss);
+    opening = new CRFloorOpening(CGPoint(0, 0), 0);
+    opening->m_dWidth = 1200;
+    opening->m_dLength = 1200;
+    opening->m_bInfillLoad = true;
+    opening->vSetLoadCorner(1);
+    opening->vAdd(&doc);
+  }
+  CVogDoc doc;
+  CRCurrentDocScope scope;
+  CRTruss* truss = nullptr;
+  CRFloorOpening* opening = nullptr;
+};
+
+TEST(FloorOpeningLoadsTest, LoadTextsForTheDesignExchange) {
+  CLoadedOpening o;
+  ASSERT_EQ(CROpeningTrim().pGetLoadTruss(o.doc, *o.opening), o.truss);
+  CStringArray lines;
+  vAddLoadTexts(*o.opening, *o.truss, lines);
+  ASSERT_EQ(lines.GetSize(), 2);
+  // S1 lies 50 below the top left corner, 1750 along the truss; S2 50 above the bottom left one.
+  EXPECT_EQ(lines[0], "1750.00,147.60,540.00,11,S1");
+  EXPECT_EQ(lines[1], "650.00,147.60,540.00,11,S2");
+  CRTruss header(&o.doc, CRTrussKind(5, 15));
+  header.m_pntEnd[0] = CGPoint(0, 0);
+  header.m_pntEnd[1] = CGPoint(0, 1200);
+  lines.RemoveAll();
+  vAddLoadTexts(*o.opening, header, lines);
+  ASSERT_EQ(lines.GetSize(), 2);
+  EXPECT_EQ(lines[0], "1150.00,147.60,540.00,10,S1") << "a header gets the other code";
+  EXPECT_TRUE(bIsFloorBeam(*o.truss));
+  EXPECT_TRUE(bIsFloorBeam(header));
+  o.opening->m_bInfillLoad = false;
+  lines.RemoveAll();
+  vAddLoadTexts(*o.opening, *o.truss, lines);
+  EXPECT_EQ(lines.GetSize(), 0) << "no loads on";
+}
+
+TEST(FloorOpeningLoadsTest, LoadsDifferByValueAndPlace) {
+  struct Case {
+    const char* what;
+    double dFirstLoadChange;  // added to the second opening's first load at S1
+    double dShift;            // the second opening stands this much higher on the same truss
+    bool bOtherMissing;
+    bool bNoLoads;  // both openings' loads all 0
+    bool bDiffer;
+  };
+  const Case cases[] = {
+      {"equal", 0, 0, false, false, false},
+      {"a first load 0.05 apart", 0.05, 0, false, false, false},
+      {"a first load 0.2 apart", 0.2, 0, false, false, true},
+      {"the same loads at another place along the truss", 0, 300, false, false, true},
+      {"loads against no opening", 0, 0, true, false, true},
+      {"no loads against no opening", 0, 0, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLoadedOpening o;
+    auto* b = new CRFloorOpening(CGPoint(0, c.dShift), 0);
+    b->m_dWidth = 1200;
+    b->m_dLength = 1200;
+    b->m_bInfillLoad = true;
+    b->vSetLoadCorner(1);
+    b->vAdd(&o.doc);
+    b->m_dLoad1[0] += c.dFirstLoadChange;
+    if (c.bNoLoads)
+      for (CRFloorOpening* p : {o.opening, b})
+        for (int i = 0; i < 2; ++i) p->m_dLoad1[i] = p->m_dLoad2[i] = 0;
+    EXPECT_EQ(bLoadsDiffer(o.doc, o.opening, c.bOtherMissing ? nullptr : b), c.bDiffer);
+  }
+}
+
+// Trusses along y from y = 0 to 6000 at the given x, in a document of their own.
+struct CTrussRow {
+  explicit CTrussRow(std::initializer_list<double> xs) : scope(&doc) {
+    for (double x : xs) {
+      auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
+      t->m_pntEnd[0] = CGPoint(x, 0);
+      t->m_pntEnd[1] = CGPoint(x, 6000);
+      t->iSetMark("R");
+      doc.pGetTrussAr()->Add(t);
+      row.Add(t);
+    }
+  }
+  CRTruss* At(int i) { return static_cast<CRTruss*>(row[i]); }
+  CVogDoc doc;
+  CRCurrentDocScope scope;
+  CObArray row;
+};
+
+TEST(TrussRespacingTest, StationsBetweenTwoTrusses) {
+  struct Case {
+    double dGap;
+    double s;
+    std::vector<double> along;  // the stations' distances from the first truss
+  };
+  const Case cases[] = {
+      {3000, 600, {600, 1200, 1800, 2400}},
+      {2900, 600, {600, 1200, 1800, 2350}},  // the last gap split in two
+      {1200, 600, {600}},
+      {1000, 600, {500}},  // no whole spacing fits: one station halfway
+      {3000, 1000, {1000, 2000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dGap << " at " << c.s);
+    CTrussRow r({1000, 1000 + c.dGap});
+    std::vector<CGPoint> stations;
+    vGetStations(*r.At(0), *r.At(1), c.s, stations);
+    const double x0 = r.At(0)->pntGetSideEnd(-1, 0, 1).x;
+    ASSERT_EQ(stations.size(), c.along.size());
+    for (size_t i = 0; i < stations.size(); ++i) EXPECT_NEAR(stations[i].x - x0, c.along[i], 1e-6);
+    // Towards the last truss, whichever side it lies on.
+    CTrussRow back({1000 + c.dGap, 1000});
+    vGetStations(*back.At(0), *back.At(1), c.s, stations);
+    ASSERT_EQ(stations.size(), c.along.size());
+    EXPECT_LT(stations[0].x, back.At(0)->pntGetSideEnd(-1, 0, 1).x);
+  }
+}
+
+TEST(TrussRespacingTest, TheTrussesBetweenAreMadeAsManyAsTheStationsAndMovedOntoThem) {
+  CTrussRow r({0, 500, 1400, 2000, 3000});
+  CObArray run;
+  run.Append(r.row);
+  ASSERT_TRUE(bRedistribute(r.doc, run, 600));
+  EXPECT_EQ(r.doc.pGetTrussAr()->GetSize(), 6) << "one truss more";
+  ASSERT_EQ(run.GetSize(), 4);
+  std::vector<double> xs;
+  for (CObject* o : run) xs.push_back(static_cast<CRTruss*>(o)->m_pntEnd[0].x);
+  std::sort(xs.begin(), xs.end());
+  const double want[4] = {600, 1200, 1800, 2400};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(xs[static_cast<size_t>(i)], want[i], 1e-6);
+  EXPECT_NEAR(r.At(0)->m_pntEnd[0].x, 0, 1e-9) << "the first and last stay";
+  EXPECT_NEAR(r.At(4)->m_pntEnd[0].x, 3000, 1e-9);
+  // Too many between: the leading ones go.
+  CTrussRow crowded({0, 200, 400, 600, 800, 1200});
+  run.RemoveAll();
+  run.Append(crowded.row);
+  ASSERT_TRUE(bRedistribute(crowded.doc, run, 600));
+  EXPECT_EQ(crowded.doc.pGetTrussAr()->GetSize(), 3);
+  // Nothing to do with two trusses or no spacing.
+  run.RemoveAll();
+  run.Add(r.At(0));
+  run.Add(r.At(4));
+  EXPECT_FALSE(bRedistribute(r.doc, run, 600));
+  run.Append(r.row);
+  EXPECT_FALSE(bRedistribute(r.doc, run, 1.0));
+}
+
+TEST(InfillOpeningTest, BritishCodesDoubleTheTrussesBesideAnInfilledOpening) {
+  for (const int nCode : {3, 7}) {
+    SCOPED_TRACE(nCode);
+    CTrussedRoof roof;
+    roof.doc.m_nDesignCode = static_cast<short>(nCode);
+    CROpening* p = roof.AddOpening(2, 2, false);
+    p->m_nVariant = 2;
+    p->vTrimTrusses(&roof.doc);
+    // The nearest trusses beside the opening (x 2850 to 3750) stand at 2400 and 4200.
+    const int nWant = nCode == 3 ? 2 : 1;
+    EXPECT_EQ(roof.trusses[3]->m_nPlies, nWant);
+    EXPECT_EQ(roof.trusses[6]->m_nPlies, nWant);
+    EXPECT_EQ(roof.trusses[4]->m_nPlies, 1) << "a truss through the opening stays single";
+  }
+}
+
+// A floor of floor trusses running north from y = 0 to y = 4000 every 600
+// from x = 0, with a floor opening 1000 square at (700, 1500): it crosses the
+// joist at x = 1200 and lies between those at 600 and 1800.
+struct CJoistFloor {
+  CJoistFloor() : scope(&doc) {
+    for (int i = 0; i < 5; ++i) {
+      auto* t = new CRTruss(&doc, CRTrussKind(8, 0));
+      t->m_pntEnd[0] = CGPoint(600.0 * i, 0);
+      t->m_pntEnd[1] = CGPoint(600.0 * i, 4000);
+      t->iSetMark("F");
+      doc.pGetTrussAr()->Add(t);
+      joists.push_back(t);
+    }
+    opening = new CRFloorOpening(CGPoint(700, 1500), 0);
+    opening->m_dWidth = 1000;
+    opening->m_dLength = 1000;
+    opening->m_nVariant = 0;
+    opening->vBuildOutline();
+    opening->vAdd(&doc);
+  }
+  std::vector<CRTruss*> OfKind(short nMain, short nSub) {
+    std::vector<CRTruss*> out;
+    for (CObject* o : *doc.pGetTrussAr()) {
+      auto* t = static_cast<CRTruss*>(o);
+      if (t->m_nMainType == nMain && t->m_nSubType == nSub) out.push_back(t);
+    }
+    return out;
+  }
+  CVogDoc doc;
+  CRCurrentDocScope scope;
+  std::vector<CRTruss*> joists;  // x = 600 i
+  CRFloorOpening* opening = nullptr;
+};
+
+bool bAlongX(const CRTruss& t, double y, double x0, double x1) {
+  const double a = std::min(t.m_pntEnd[0].x, t.m_pntEnd[1].x);
+  const double b = std::max(t.m_pntEnd[0].x, t.m_pntEnd[1].x);
+  return std::fabs(t.m_pntEnd[0].y - y) < 1e-6 && std::fabs(t.m_pntEnd[1].y - y) < 1e-6 && std::fabs(a - x0) < 1e-6 &&
+         std::fabs(b - x1) < 1e-6;
+}
+
+TEST(FloorOpeningTrimTest, TheFloorRunsAcrossItsJoists) {
+  CJoistFloor floor;
+  double a = -1;
+  ASSERT_TRUE(bGetFloorDirection(floor.doc, *floor.opening, a));
+  EXPECT_NEAR(a, 180, 1e-9) << "joists at 90 degrees";
+  CObArray crossing;
+  ASSERT_TRUE(bGetCrossingTrusses(floor.doc, *floor.opening, crossing));
+  ASSERT_EQ(crossing.GetSize(), 1);
+  EXPECT_EQ(crossing[0], floor.joists[2]);
+  EXPECT_EQ(floor.opening->m_aCutTrusses.GetSize(), 0) << "asking leaves the opening's lists";
+  // A floor of common trusses only has no floor direction.
+  CJoistFloor roof;
+  for (CRTruss* t : roof.joists) t->m_nMainType = 0;
+  EXPECT_FALSE(bGetFloorDirection(roof.doc, *roof.opening, a));
+}
+
+TEST(FloorOpeningTrimTest, EdgeJoistsHeadersAndTheCutJoistResting) {
+  CJoistFloor floor;
+  floor.opening->vTrimTrusses(&floor.doc);
+  // The joist through the opening stops at its lower edge and resumes at its upper edge.
+  CRTruss* cut = floor.joists[2];
+  const double y0 = std::min(cut->m_pntEnd[0].y, cut->m_pntEnd[1].y);
+  const double y1 = std::max(cut->m_pntEnd[0].y, cut->m_pntEnd[1].y);
+  EXPECT_NEAR(y0, 0, 1e-6);
+  EXPECT_NEAR(y1, 1500, 1e-6);
+  std::vector<CRTruss*> floorTrusses = floor.OfKind(8, 0);
+  ASSERT_EQ(floorTrusses.size(), 5u + 1u + 2u) << "the far piece and two edge joists";
+  CRTruss* far = nullptr;
+  std::vector<CRTruss*> edges;
+  for (CRTruss* t : floorTrusses) {
+    if (std::find(floor.joists.begin(), floor.joists.end(), t) != floor.joists.end()) continue;
+    if (std::fabs(t->m_pntEnd[0].x - 1200) < 1e-6)
+      far = t;
+    else
+      edges.push_back(t);
+  }
+  ASSERT_NE(far, nullptr);
+  EXPECT_NEAR(std::min(far->m_pntEnd[0].y, far->m_pntEnd[1].y), 2500, 1e-6);
+  ASSERT_EQ(edges.size(), 2u);
+  // The edge joists stand on the opening's sides, full length.
+  std::vector<double> xs = {edges[0]->m_pntEnd[0].x, edges[1]->m_pntEnd[0].x};
+  std::sort(xs.begin(), xs.end());
+  EXPECT_NEAR(xs[0], 700, 1e-6);
+  EXPECT_NEAR(xs[1], 1700, 1e-6);
+  for (CRTruss* e : edges) EXPECT_NEAR(std::fabs(e->m_pntEnd[1].y - e->m_pntEnd[0].y), 4000, 1e-6);
+  EXPECT_EQ(edges[0]->m_sMark, edges[1]->m_sMark) << "the second edge joist takes the first one's mark";
+  // Headers across the opening at both edges, between the edge joists.
+  std::vector<CRTruss*> headers = floor.OfKind(5, 15);
+  ASSERT_EQ(headers.size(), 2u);
+  EXPECT_TRUE(bAlongX(*headers[0], 1500, 700, 1700) || bAlongX(*headers[1], 1500, 700, 1700));
+  EXPECT_TRUE(bAlongX(*headers[0], 2500, 700, 1700) || bAlongX(*headers[1], 2500, 700, 1700));
+  // Both pieces of the cut joist rest on a header.
+  const auto restsOnHeader = [&](const CRTruss& t) {
+    for (int n = 0; n < 2; ++n)
+      if (std::find(headers.begin(), headers.end(), t.m_pLink[n]) != headers.end()) return true;
+    return false;
+  };
+  EXPECT_TRUE(restsOnHeader(*cut));
+  EXPECT_TRUE(restsOnHeader(*far));
+  EXPECT_NE(cut->m_sMark, "F") << "a cut joist gets a mark of its own";
+  // A second trimming finds its headers in place and makes nothing twice.
+  const int nAll = floor.doc.pGetTrussAr()->GetSize();
+  floor.opening->vTrimTrusses(&floor.doc);
+  EXPECT_EQ(floor.OfKind(5, 15).size(), 2u);
+  EXPECT_LE(floor.doc.pGetTrussAr()->GetSize(), nAll + 2);
+}
+
+TEST(FloorOpeningTrimTest, NoTrimmingWithoutFloorTrussesOrWhenSwitchedOff) {
+  {
+    CJoistFloor floor;
+    floor.opening->m_bNoTrim = true;
+    floor.opening->vTrimTrusses(&floor.doc);
+    EXPECT_EQ(floor.doc.pGetTrussAr()->GetSize(), 5);
+  }
+  {
+    CJoistFloor floor;
+    for (CRTruss* t : floor.joists) t->m_nMainType = 0;
+    floor.opening->vTrimTrusses(&floor.doc);
+    EXPECT_EQ(floor.doc.pGetTrussAr()->GetSize(), 5);
   }
 }
 

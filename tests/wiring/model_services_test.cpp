@@ -8,6 +8,7 @@
 
 #include "annotation/annotation_services.h"
 #include "bracing/cassette.h"
+#include "bracing/opening_trim.h"
 #include "geometry/point_array.h"
 #include "model/draw_link.h"
 #include "model/meas_obj.h"
@@ -23,9 +24,9 @@
 
 namespace {
 
-class CFloors : public CRWallFloorServices {
+class CDepths : public CRJoistDepthServices {
  public:
-  bool bFloorMacroMode(CVogDoc&) override { return true; }
+  double dGetJoistDepth(const CRTruss&) override { return 0; }
 };
 
 class CLayers : public CRTrussViewServices {
@@ -40,16 +41,17 @@ class CFaces : public CRAnnotationTrussServices {
 
 TEST(ModelServicesTest, AWaitingServiceThatLandsIsNamed) {
   vInstallModel();
-  CFloors floors;
+  CDepths depths;
   CLayers layers;
   CFaces faces;
   {
-    const TRServiceScope<CRWallFloorServices> a(&floors);
-    EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{"walls <- floor macros"});
+    const TRServiceScope<CRJoistDepthServices> a(&depths);
+    EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{"opening trimming <- joist depths"});
     const TRServiceScope<CRTrussViewServices> b(&layers);
     const TRServiceScope<CRAnnotationTrussServices> c(&faces);
     EXPECT_EQ(InstalledButAwaited(ModelServiceStates()),
-              (std::vector<std::string>{"walls <- floor macros", "trusses <- plan views", "annotation <- trusses"}));
+              (std::vector<std::string>{"opening trimming <- joist depths", "trusses <- plan views",
+                                        "annotation <- trusses"}));
   }
   EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{});
 }
