@@ -40,6 +40,9 @@ CRCrossingIndex::CRCrossingIndex(const CObArray& trusses) {
     m_lines.push_back(t ? CGLine(pntGetOuterEnd(*t, 0), pntGetOuterEnd(*t, 1)) : CGLine());
     if (!t) continue;
     m_positions.emplace(t, i);
+    CString sKey = t->sGetDesignName();
+    sKey.MakeUpper();
+    m_designs[sKey.str()].push_back(i);
     if (t->m_nMainType == 4) m_beams.push_back(i);
     const CGLine& l = m_lines.back();
     Cells c{};
@@ -56,6 +59,14 @@ CRCrossingIndex::CRCrossingIndex(const CObArray& trusses) {
 int CRCrossingIndex::nFind(const void* pObject) const {
   const auto it = m_positions.find(pObject);
   return it == m_positions.end() ? -1 : it->second;
+}
+
+const std::vector<int>& CRCrossingIndex::OfDesign(const CString& sDesignName) const {
+  static const std::vector<int> kNone;
+  CString sKey = sDesignName;
+  sKey.MakeUpper();
+  const auto it = m_designs.find(sKey.str());
+  return it == m_designs.end() ? kNone : it->second;
 }
 
 bool CRCrossingIndex::bBuiltFrom(const CObArray& trusses) const {

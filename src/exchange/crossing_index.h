@@ -1,14 +1,17 @@
 // The outer lines of a project's trusses, filed in a grid of square plan
 // cells, so that the trusses a line may cross are found without testing every
-// truss of the project: writing the exchange files of all trusses then grows
-// with their number instead of its square.
+// truss of the project, and the trusses of each design name: writing the
+// exchange files of all trusses then grows with their number instead of its
+// square.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "geometry/line.h"
+#include "platform/tstring.h"
 
 class CObArray;
 class CObject;
@@ -31,6 +34,8 @@ class CRCrossingIndex {
   const std::vector<int>& Beams() const { return m_beams; }
   // The position of an object in the array; -1 when it is not there.
   int nFind(const void* pObject) const;
+  // The positions, ascending, of the trusses of a design name (any case).
+  const std::vector<int>& OfDesign(const CString& sDesignName) const;
 
  private:
   struct Cells {
@@ -48,4 +53,5 @@ class CRCrossingIndex {
   std::vector<int> m_wide;
   std::vector<int> m_beams;
   std::unordered_map<const void*, int> m_positions;
+  std::unordered_map<std::string, std::vector<int>> m_designs;
 };

@@ -138,6 +138,18 @@ const CRCrossingIndex* CRKbiBatch::pCrossings(const CObArray& trusses) {
   return g_pBatch->m_pCrossings.get();
 }
 
+bool CRKbiBatch::bRecalled(const CString& sWhat, int& nValue) {
+  if (!g_pBatch) return false;
+  const auto it = g_pBatch->m_values.find(sWhat.str());
+  if (it == g_pBatch->m_values.end()) return false;
+  nValue = it->second;
+  return true;
+}
+
+void CRKbiBatch::vRemember(const CString& sWhat, int nValue) {
+  if (g_pBatch) g_pBatch->m_values[sWhat.str()] = nValue;
+}
+
 bool CRKbiBatch::bCommit() {
   bool bOk = true;
   for (auto& [s, p] : m_shared) bOk = p->bCommit() && bOk;

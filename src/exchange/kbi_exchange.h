@@ -10,6 +10,7 @@
 // leaves the truss as it was and the reason goes to the log.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,11 +81,17 @@ class CRKbiBatch {
   // the trusses are other ones; null without a batch. The trusses stand still
   // while a batch writes their files.
   static const CRCrossingIndex* pCrossings(const CObArray& trusses);
+  // The running batch's memory of values that stay the same while it runs
+  // (the design code's file is read once): false without a batch or when
+  // the value is not known yet.
+  static bool bRecalled(const CString& sWhat, int& nValue);
+  static void vRemember(const CString& sWhat, int nValue);
 
  private:
   std::vector<std::pair<CString, std::unique_ptr<CRKbiSession>>> m_shared;
   std::set<std::string> m_done;
   std::unique_ptr<CRCrossingIndex> m_pCrossings;
+  std::map<std::string, int> m_values;
   bool m_bRunning = false;
 };
 
