@@ -35,7 +35,8 @@ struct CProject {
     std::filesystem::create_directories(folder);
     pDoc = std::make_unique<CVogDoc>();
     pScope = std::make_unique<CRCurrentDocScope>(pDoc.get());
-    pDoc->m_pData->m_sProjectDir = CString(folder.string().c_str());
+    // A project folder ends with its separator, as the program keeps it.
+    pDoc->m_pData->m_sProjectDir = CString((folder.string() + "/").c_str());
     for (int i = 0; i < kTrusses; ++i) {
       auto* t = new CRTruss(pDoc.get(), CRTrussKind(0, 0));
       t->iSetMark(CString::Formatted("T%d", i + 1));

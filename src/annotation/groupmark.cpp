@@ -10,6 +10,7 @@
 #include "annotation/movers.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "marks/spacing.h"
 #include "marks/truss_order.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"

@@ -6,6 +6,7 @@
 #include "exchange/design_link.h"
 #include "exchange/kbi_exchange.h"
 #include "model/obarray.h"
+#include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
 
@@ -28,9 +29,7 @@ std::vector<std::pair<CString, CString>> DesignJobWaitingSteps() {
       {"the master truss that stands for a mark (the first truss of the mark stands in)", "master trusses"},
       {"trusses sent alone after their attic master, and trusses that need a master", "master trusses"},
       {"batch preparation from masters (a batch truss without a master is dropped)", "master trusses"},
-      {"the designs of the dependency key \"Depend\" (written empty)", "the design order by load transfer"},
       {"mark load-transfer data carried over to variants before a design request", "design-file maintenance"},
-      {"the design order of a design request (the set's order stands in)", "the design order by load transfer"},
       {"the next wave of infill trusses", "infill sections"},
       {"the question about carried trusses", "truss change sets"},
       {"layer filtering and the strict designable test of kinds", "plan views' layers and truss kinds"},
@@ -234,22 +233,40 @@ void CRKbwAutoNewDesign::vSendDesignRequest(CVogDoc* pDoc, bool bVariant) {
   std::vector<CRTruss*> trusses;
   for (CRTruss* t : m_collected)
     if (!m_bFromDocument || t->m_nDesignStatus < 2) trusses.push_back(t);
-  // The design order: each design name once, in the set's order.
   CStringArray order;
+  CStringArray repeat;
+  if (auto* pOrder = TRService<CRDesignOrderServices>::Get(); pOrder && pDoc) {
+    pOrder->vGetDesignOrder(*pDoc, trusses, order, repeat);
+  } else {
+    // Without the order each design name goes once, in the set's order.
+    for (CRTruss* t : trusses) {
+      bool bMet = false;
+      for (const CString& s : order) bMet = bMet || s == t->sGetDesignName();
+      if (!bMet) order.Add(t->sGetDesignName());
+    }
+  }
+  std::vector<CRTruss*> all;
+  if (pDoc) vAllTrusses(pDoc, all);
+  // The files of the repeat names, then of the order names: the last name of each mark.
+  CStringArray names;
   CStringArray marks;
   std::vector<CRTruss*> owners;
-  for (CRTruss* t : trusses) {
-    bool bMet = false;
-    for (int i = 0; i < order.GetSize(); ++i) bMet = bMet || order[i] == t->sGetDesignName();
-    if (bMet) continue;
-    order.Add(t->sGetDesignName());
-    marks.Add(t->m_sMark);
-    owners.push_back(t);
-  }
-  const CStringArray repeat;
+  for (const CStringArray* pList : {&repeat, &order})
+    for (const CString& s : *pList) {
+      CRTruss* pOwner = nullptr;
+      for (CRTruss* t : all)
+        if (t->sGetDesignName().Compare(s) == 0) {
+          pOwner = t;
+          break;
+        }
+      names.Add(s);
+      marks.Add(pOwner ? pOwner->m_sMark : CString());
+      owners.push_back(pOwner);
+    }
   {
     const CRKbiBatch files;
-    for (const int i : RequestFileIndices(order, marks)) vWriteMarkFiles(pDoc, owners[static_cast<size_t>(i)], 0);
+    for (const int i : RequestFileIndices(names, marks))
+      if (CRTruss* pOwner = owners[static_cast<size_t>(i)]) vWriteMarkFiles(pDoc, pOwner, 0);
   }
   const CString sText = sMakeDesignRequestText(order, repeat);
   m_bDesignSent = true;
@@ -281,9 +298,17 @@ bool CRKbwAutoNewDesign::bDoNextStep(CVogDoc* pDoc, int nCode) {
 
 namespace {
 
-// The designs that must be designed again with a truss; the design order by
-// load transfer gives them, none until it is built.
-CStringArray DesignDependents(CVogDoc*, CRTruss*) { return CStringArray(); }
+// The designs that must be designed again with a truss: the repeat list of
+// the design order of the truss alone.
+CStringArray DesignDependents(CVogDoc* pDoc, CRTruss* pTruss) {
+  CStringArray repeat;
+  auto* pOrder = TRService<CRDesignOrderServices>::Get();
+  if (!pOrder || !pDoc || !pTruss) return repeat;
+  std::vector<CRTruss*> one{pTruss};
+  CStringArray order;
+  pOrder->vGetDesignOrder(*pDoc, one, order, repeat);
+  return repeat;
+}
 
 CString sJoin(const CStringArray& names, const char* pszSeparator) {
   CString s;

@@ -135,6 +135,18 @@ std::unique_ptr<CRKbwAutoFitDesign> StartAutoFit(CRKbwJobFrame* pFrame, CVogDoc*
                                                  const std::vector<CRTruss*>& chosen,
                                                  const std::vector<CRTruss*>& autofit);
 
+// The design order by load transfer, which walks the loads' transfer trees:
+// the trusses (extended by their marks' variants when marks are linked) in
+// design order, carried before carriers, as design names in the order list,
+// and the design names to design again in the repeat list; both appended to.
+class CRDesignOrderServices {
+ public:
+  static constexpr const char* kServiceName = "design jobs <- design order by load transfer";
+  virtual ~CRDesignOrderServices() = default;
+  virtual void vGetDesignOrder(CVogDoc& doc, std::vector<CRTruss*>& trusses, CStringArray& order,
+                               CStringArray& repeat) = 0;
+};
+
 // Writes key "Depend" of section "Load_Trans" into the exchange file of each
 // variant of the truss's mark: the designs that must be designed again with
 // it, joined with "?".

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "document/vogdoc.h"
+#include "exchange/crossing_index.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_code.h"
@@ -128,6 +129,25 @@ CRKbiSession* CRKbiBatch::pShared(const CString& sPath) {
     if (s == sPath) return p.get();
   g_pBatch->m_shared.emplace_back(sPath, std::make_unique<CRKbiSession>(sPath));
   return g_pBatch->m_shared.back().second.get();
+}
+
+const CRCrossingIndex* CRKbiBatch::pCrossings(const CObArray& trusses) {
+  if (!g_pBatch) return nullptr;
+  if (!g_pBatch->m_pCrossings || !g_pBatch->m_pCrossings->bBuiltFrom(trusses))
+    g_pBatch->m_pCrossings = std::make_unique<CRCrossingIndex>(trusses);
+  return g_pBatch->m_pCrossings.get();
+}
+
+bool CRKbiBatch::bRecalled(const CString& sWhat, int& nValue) {
+  if (!g_pBatch) return false;
+  const auto it = g_pBatch->m_values.find(sWhat.str());
+  if (it == g_pBatch->m_values.end()) return false;
+  nValue = it->second;
+  return true;
+}
+
+void CRKbiBatch::vRemember(const CString& sWhat, int nValue) {
+  if (g_pBatch) g_pBatch->m_values[sWhat.str()] = nValue;
 }
 
 bool CRKbiBatch::bCommit() {
@@ -677,6 +697,10 @@ void vExchangeLadder(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
 void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CStringArray& sections) {
   if (sPath.IsEmpty()) return;
   CRKbiSession w(sPath);
+  vWriteTimberSections(w, sGroup, sections);
+}
+
+void vWriteTimberSections(CRKbiSession& w, const CString& sGroup, const CStringArray& sections) {
   w.vInt("Section", CString::Formatted("Timb%s_no", sGroup), sections.GetSize());
   for (int i = 0; i < sections.GetSize(); ++i)
     w.vSet("Section", CString::Formatted("Timb%s_%d", sGroup, i + 1), sections[i]);
@@ -685,15 +709,16 @@ void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CSt
 // ---------------------------------------------------------------- members of other trusses
 
 void vGetSectionLine(const CRTruss& t, int nSide, CGLine& line) {
-  // Lengthened beyond the truss's ends so that members meeting it there count.
-  constexpr double kReach = 100;
+  // The side line between the truss's side end points, its start moved back
+  // by the start extension. Where a free end's side line leaves the outline
+  // waits for the truss's outline ends on a side: the side end point stands in.
   const double d = t.dGetAngle();
   CGPoint a;
-  CGPoint b;
-  vPolarPnt(t.pntGetSideEnd(-1, 0, nSide), kReach, d + 180, a);
-  vPolarPnt(t.pntGetSideEnd(-1, 1, nSide), kReach, d, b);
+  vPolarPnt(t.pntGetSideEnd(-1, 0, nSide), t.m_dExtraLength, d + 180, a);
+  CGPoint b = t.pntGetSideEnd(-1, 1, nSide);
+  // Both ends at the height of end 0.
   a.z = t.m_dHeight[0];
-  b.z = t.m_dHeight[1];
+  b.z = t.m_dHeight[0];
   line = CGLine(a, b);
 }
 
@@ -704,10 +729,11 @@ bool bAlongWithin(double dA, double dB) {
   return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
 }
 
-// Whether the members of another truss belong to the list of a line of this truss.
-bool bContributes(const CRTruss& x, const CRTruss& r, const CGLine& line, bool bMiddle) {
+// Whether the members of another truss belong to the list of a line of this
+// truss; rOuter is the other truss's outer line.
+bool bContributes(const CRTruss& x, const CRTruss& r, const CGLine& rOuter, const CGLine& line, bool bMiddle) {
   CGPoint c;
-  if (line.bCrossing(CGLine(pntGetOuterEnd(r, 0), pntGetOuterEnd(r, 1)), c)) return true;
+  if (line.bCrossing(rOuter, c)) return true;
   if (r.m_nMainType == 4) {
     // A beam lying along the line and close to it; its depth is its height value.
     return bAlongWithin(r.dGetAngle(), line.dGetDirection()) &&
@@ -723,45 +749,98 @@ bool bContributes(const CRTruss& x, const CRTruss& r, const CGLine& line, bool b
 
 }  // namespace
 
-void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, bool bMiddle, CStringArray& out) {
-  if (t.m_nMainType == 4) return;
-  const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
-  if (!pTrusses) return;
-  for (CObject* p : *pTrusses) {
-    const auto* r = dynamic_cast<const CRTruss*>(p);
+namespace {
+
+// The batch's index of the trusses' outer lines, else one made into pOwn.
+const CRCrossingIndex& CrossingsOf(const CRTrussAr& trusses, std::unique_ptr<CRCrossingIndex>& pOwn) {
+  if (const CRCrossingIndex* p = CRKbiBatch::pCrossings(trusses)) return *p;
+  if (!pOwn || !pOwn->bBuiltFrom(trusses)) pOwn = std::make_unique<CRCrossingIndex>(trusses);
+  return *pOwn;
+}
+
+void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CRCrossingIndex* pIndex, const CGLine& line,
+                             bool bMiddle, CStringArray& out) {
+  // Those whose outer line the line may cross, the beams (which count along
+  // the line too) and the trusses tied to this one: in the project's order.
+  std::vector<int> candidates;
+  pIndex->vCandidates(line, candidates);
+  candidates.insert(candidates.end(), pIndex->Beams().begin(), pIndex->Beams().end());
+  const auto vAddTied = [&](const CObject* p) {
+    if (const int i = pIndex->nFind(dynamic_cast<const CRTruss*>(p)); i >= 0) candidates.push_back(i);
+  };
+  for (const CObject* p : t.m_aLinkedBy) vAddTied(p);
+  for (int e = 0; e < 2; ++e)
+    if (t.bLinkUsed(e)) vAddTied(t.pGetLink(e));
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  for (const int i : candidates) {
+    const CRTruss* r = pIndex->pGetTruss(i);
     if (!r || r == &t) continue;
-    if (bContributes(t, *r, line, bMiddle)) r->vWriteMemberLines(pDoc, line, out);
+    if (bContributes(t, *r, pIndex->OuterLine(i), line, bMiddle)) r->vWriteMemberLines(pDoc, line, out);
   }
   // The 3-D drawing objects' section texts wait for the 3-D code's seam.
   // The first of equal lines stays.
   CStringArray unique;
-  for (int i = 0; i < out.GetSize(); ++i) {
-    bool bSeen = false;
-    for (int k = 0; k < unique.GetSize() && !bSeen; ++k) bSeen = unique[k] == out[i];
-    if (!bSeen) unique.Add(out[i]);
-  }
+  std::unordered_set<std::string> seen;
+  for (int i = 0; i < out.GetSize(); ++i)
+    if (seen.insert(out[i].str()).second) unique.Add(out[i]);
   out.RemoveAll();
   for (int i = 0; i < unique.GetSize(); ++i) out.Add(unique[i]);
+}
+
+}  // namespace
+
+void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, bool bMiddle, CStringArray& out) {
+  if (t.m_nMainType == 4) return;
+  const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
+  if (!pTrusses) return;
+  std::unique_ptr<CRCrossingIndex> pOwn;
+  vCollectCrossingMembers(t, pDoc, &CrossingsOf(*pTrusses, pOwn), line, bMiddle, out);
 }
 
 void vCollectSectionLines(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, CStringArray& out) {
   vCollectCrossingMembers(t, pDoc, line, true, out);
 }
 
+void vWriteModuleCrossings(CRKbiSession& w, const CString& sGroup, const CGLine& line,
+                           const std::vector<CRKbiModuleLine>& modules) {
+  int n = 0;
+  for (const CRKbiModuleLine& m : modules) {
+    CGPoint x;
+    if (!line.bCrossing(m.line, x)) continue;
+    w.vSet("Section", CString::Formatted("Mod%s_%d", sGroup, ++n),
+           CString::Formatted("%.2f,%s", line.m_pntStart.dDist2D(x), m.sLabel));
+  }
+  w.vInt("Section", CString::Formatted("Mod%s_no", sGroup), n);
+}
+
 void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath) {
   if (sPath.IsEmpty() || !pDoc) return;
+  CRKbiSession w(sPath);
+  vWriteChordLines(truss, pDoc, w);
+}
+
+void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& w) {
+  if (!pDoc) return;
   // The centre line, then the faces of side 0 and side 2; trusses tied to
   // this one through its list of linked trusses count for the faces only.
   static constexpr struct {
     int nSide;
     const char* pszGroup;
   } kLines[] = {{1, ""}, {0, "1"}, {2, "2"}};
+  // The three lists from one index of the trusses.
+  std::vector<CRKbiModuleLine> modules;
+  if (auto* pModules = TRService<CRExchangeModuleLineServices>::Get()) pModules->vGetModuleLines(*pDoc, modules);
+  const CRTrussAr* pTrusses = pDoc->pGetTrussAr();
+  std::unique_ptr<CRCrossingIndex> pOwn;
+  const CRCrossingIndex* pIndex = pTrusses ? &CrossingsOf(*pTrusses, pOwn) : nullptr;
   for (const auto& l : kLines) {
     CGLine line;
     vGetSectionLine(truss, l.nSide, line);
     CStringArray lines;
-    vCollectCrossingMembers(truss, pDoc, line, l.nSide == 1, lines);
-    vWriteTimberSections(sPath, l.pszGroup, lines);
+    if (pIndex && truss.m_nMainType != 4) vCollectCrossingMembers(truss, pDoc, pIndex, line, l.nSide == 1, lines);
+    vWriteTimberSections(w, l.pszGroup, lines);
+    vWriteModuleCrossings(w, l.pszGroup, line, modules);
   }
 }
 
@@ -796,7 +875,6 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"joist section: \"TrimmingJoist\" and the strongbacks",
        "the openings' truss test and the loads' strongback records"},
       {"chamfer warning", "the truss library's variant search"},
-      {"load-transfer chain check", "the truss library's configuration lookups and warnings"},
   };
 }
 
@@ -861,8 +939,12 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   if (pWrite && truss.m_nMainType == 11)
     if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteRimJoist(pLoads->m_RimJoist, *pWrite);
   vExchangeLadder(truss, pWrite.get(), sPath);
-  if (pWrite) vWriteTimeCases(truss, *pDoc, *pWrite);
+  if (pWrite) {
+    if (auto* pLoads = TRService<CRExchangeTransferServices>::Get()) pLoads->vWarnLoadTransferCycles(*pDoc, truss);
+    vWriteTimeCases(truss, *pDoc, *pWrite);
+  }
+  // The members of other trusses that this truss's plane cuts, in the same
+  // writing of the file.
+  if (pWrite) vWriteChordLines(truss, pDoc, *pWrite);
   if (pWrite) pWrite->bCommit();
-  // The members of other trusses that this truss's plane cuts.
-  if (bWrite) vWriteChordLines(truss, pDoc, sPath);
 }

@@ -10,12 +10,14 @@
 // leaves the truss as it was and the reason goes to the log.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "geometry/line.h"
 #include "platform/collections.h"
 #include "platform/profile.h"
 #include "platform/tstring.h"
@@ -59,6 +61,8 @@ class CRKbiSession {
 // while the batch lives and written once at its end, not once per truss. A
 // batch inside another adds nothing: the outer one writes. Everything runs on
 // the user-interface thread.
+class CRCrossingIndex;
+
 class CRKbiBatch {
  public:
   CRKbiBatch();
@@ -73,10 +77,21 @@ class CRKbiBatch {
   static bool bFirstTime(const CString& sWhat);
   // Writes the shared files now (the batch goes on); false when one could not be written.
   bool bCommit();
+  // The running batch's index of the trusses' outer lines, built again when
+  // the trusses are other ones; null without a batch. The trusses stand still
+  // while a batch writes their files.
+  static const CRCrossingIndex* pCrossings(const CObArray& trusses);
+  // The running batch's memory of values that stay the same while it runs
+  // (the design code's file is read once): false without a batch or when
+  // the value is not known yet.
+  static bool bRecalled(const CString& sWhat, int& nValue);
+  static void vRemember(const CString& sWhat, int nValue);
 
  private:
   std::vector<std::pair<CString, std::unique_ptr<CRKbiSession>>> m_shared;
   std::set<std::string> m_done;
+  std::unique_ptr<CRCrossingIndex> m_pCrossings;
+  std::map<std::string, int> m_values;
   bool m_bRunning = false;
 };
 
@@ -135,6 +150,7 @@ void vExchangeGeneral(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const
 void vExchangeLadder(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
 // Written only: one timber-section list of a group ("", "1" or "2").
 void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CStringArray& sections);
+void vWriteTimberSections(CRKbiSession& write, const CString& sGroup, const CStringArray& sections);
 // The section line of a side of the truss (0 and 2 its faces, 1 its centre
 // line) at its end heights, and the member lines of the other trusses that
 // cross it or are tied to the truss, repeated lines once.
@@ -146,4 +162,24 @@ void vCollectSectionLines(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, C
 // always the trusses linked at its ends. A truss of main type 4 collects none.
 void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, bool bMiddle, CStringArray& out);
 // The three lists of member lines written into the truss's exchange file.
+// A module line of the project as the exchange sees it: its line and label.
+struct CRKbiModuleLine {
+  CGLine line;
+  CString sLabel;
+};
+
+// What the chord lines need of the plan annotations, which come after the
+// exchange in the library order: the project's module lines in order.
+class CRExchangeModuleLineServices {
+ public:
+  static constexpr const char* kServiceName = "design exchange <- module lines";
+  virtual ~CRExchangeModuleLineServices() = default;
+  virtual void vGetModuleLines(CVogDoc& doc, std::vector<CRKbiModuleLine>& out) = 0;
+};
+
+// "Mod%s_no" and "Mod%s_%d" of section "Section": where the line crosses the
+// module lines, as the distance from its start and the module line's label.
+void vWriteModuleCrossings(CRKbiSession& write, const CString& sGroup, const CGLine& line,
+                           const std::vector<CRKbiModuleLine>& modules);
 void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath);
+void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write);

@@ -41,10 +41,18 @@ int nReadCount(const CString& sPath, const CString& sSection, UINT nId) {
   return n;
 }
 
+// A key of the design code's file; a batch of exchange files reads it once
+// (looking for a file that is not there reads the whole folder).
 int nCodeInt(const CVogDoc* pDoc, const char* pszSection, const char* pszKey) {
   if (!pDoc) return 0;
   const CString sFile = pDoc->sGetCodeFilePath();
-  return sFile.IsEmpty() ? 0 : nGetIniInt(pszSection, pszKey, 0, sFile);
+  if (sFile.IsEmpty()) return 0;
+  const CString sWhat = sFile + "|" + pszSection + "|" + pszKey;
+  int n = 0;
+  if (CRKbiBatch::bRecalled(sWhat, n)) return n;
+  n = nGetIniInt(pszSection, pszKey, 0, sFile);
+  CRKbiBatch::vRemember(sWhat, n);
+  return n;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "exchange/crossing_index.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/truss_frame.h"
 #include "geometry/line.h"
@@ -75,13 +76,21 @@ void vWriteTimeCases(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
   if (pLoads) pLoads->vGetTransferRecords(doc, t, partners);
   for (const CRTransferPartner& r : partners)
     if (r.pTruss && std::find(trusses.begin(), trusses.end(), r.pTruss) == trusses.end()) trusses.push_back(r.pTruss);
-  // The project's trusses of this design name, without regard to case.
-  if (CRTrussAr* pAll = doc.pGetTrussAr())
-    for (CObject* p : *pAll)
-      if (const auto* r = dynamic_cast<const CRTruss*>(p);
-          r && r->sGetDesignName().CompareNoCase(t.sGetDesignName()) == 0 &&
-          std::find(trusses.begin(), trusses.end(), r) == trusses.end())
-        trusses.push_back(r);
+  // The project's trusses of this design name, without regard to case (a
+  // batch of files looks them up in its index of the trusses).
+  const auto vTake = [&trusses](const CRTruss* r) {
+    if (r && std::find(trusses.begin(), trusses.end(), r) == trusses.end()) trusses.push_back(r);
+  };
+  if (CRTrussAr* pAll = doc.pGetTrussAr()) {
+    if (const CRCrossingIndex* pIndex = CRKbiBatch::pCrossings(*pAll)) {
+      for (const int i : pIndex->OfDesign(t.sGetDesignName())) vTake(pIndex->pGetTruss(i));
+    } else {
+      for (CObject* p : *pAll)
+        if (const auto* r = dynamic_cast<const CRTruss*>(p);
+            r && r->sGetDesignName().CompareNoCase(t.sGetDesignName()) == 0)
+          vTake(r);
+    }
+  }
   int nWritten = 0;
   const int nCases = pLoads ? pLoads->nGetTimeCaseCount(doc) : 0;
   for (int i = 0; i < nCases; ++i) {

@@ -35,6 +35,9 @@ class CRExchangeTransferServices {
   // The case's load lines on the trusses, as the list "Task" of the section.
   virtual void vWriteTasks(CVogDoc& doc, int nCase, const std::vector<const CRTruss*>& trusses, const CString& sSection,
                            CRKbiSession& write) = 0;
+  // Warns (unless the user switched the warning off) when loads pass from
+  // the truss round in a circle back to it.
+  virtual void vWarnLoadTransferCycles(CVogDoc& doc, CRTruss& truss) = 0;
 };
 
 // The tail of a "Truss_%d" entry for the truss receiving from another: the

@@ -26,8 +26,8 @@ bool bParallelDirs(double a, double b) {
 
 }  // namespace
 
-double dGetTrussSpacing(CVogDoc& doc, const CObArray& trusses) {
-  if (trusses.GetSize() < 2) return doc.dGetCommonDouble(kCommonSpacing);
+double dGetTrussSpacing(const CVogDoc* pDoc, const CObArray& trusses) {
+  if (trusses.GetSize() < 2) return pDoc ? pDoc->dGetCommonDouble(kCommonSpacing) : 0.0;
   CObArray row;
   row.Append(trusses);
   vSortTrussesAlong(TrussOf(row[0])->dGetAngle() - 90, row);
@@ -48,6 +48,10 @@ double dGetTrussSpacing(CVogDoc& doc, const CObArray& trusses) {
   for (const auto& bin : bins)
     if (bin.second > pBest->second) pBest = &bin;
   return pBest->first;
+}
+
+double dGetTrussSpacing(CVogDoc& doc, const CObArray& trusses) {
+  return dGetTrussSpacing(static_cast<const CVogDoc*>(&doc), trusses);
 }
 
 bool bGetFacingNeighbours(const CRTruss& t, const CObArray& candidates, CRTruss*& pPositive, CRTruss*& pNegative) {

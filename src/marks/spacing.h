@@ -13,6 +13,8 @@ class CVogDoc;
 // The most frequent gap of the row (gaps within 1 count as one); common real 9
 // for fewer than two trusses.
 double dGetTrussSpacing(CVogDoc& doc, const CObArray& trusses);
+// The same for callers that may have no document: 0 below two trusses then.
+double dGetTrussSpacing(const CVogDoc* pDoc, const CObArray& trusses);
 // The nearest parallel truss on each side; true only when both sides have one.
 bool bGetFacingNeighbours(const CRTruss& truss, const CObArray& candidates, CRTruss*& pPositive, CRTruss*& pNegative);
 // The mean distance to the two facing neighbours; the truss's C/C without them.

@@ -29,34 +29,6 @@ void vSortTrussesAlong(double dAngle, CObArray& trusses) {
       }
 }
 
-double dGetTrussSpacing(const CVogDoc* pDoc, const CObArray& trusses) {
-  // The project's truss spacing setting.
-  constexpr int kCommonSpacing = 9;
-  if (trusses.GetSize() < 2) return pDoc ? pDoc->dGetCommonDouble(kCommonSpacing) : 0.0;
-  CObArray row;
-  row.Copy(trusses);
-  vSortTrussesAlong(static_cast<CRTruss*>(row[0])->dGetAngle() - 90.0, row);
-  std::vector<double> values;
-  std::vector<int> counts;
-  for (int i = 0; i + 1 < row.GetSize(); ++i) {
-    const auto* a = static_cast<CRTruss*>(row[i]);
-    const auto* b = static_cast<CRTruss*>(row[i + 1]);
-    const double d = dDistToLine(a->pntGetEnd(0), a->pntGetEnd(1), b->pntGetEnd(0));
-    size_t k = 0;
-    while (k < values.size() && std::fabs(values[k] - d) > 1.0) ++k;
-    if (k == values.size()) {
-      values.push_back(d);
-      counts.push_back(1);
-    } else {
-      ++counts[k];
-    }
-  }
-  size_t best = 0;
-  for (size_t k = 1; k < counts.size(); ++k)
-    if (counts[k] > counts[best]) best = k;
-  return values[best];
-}
-
 void vSortPlates(CObArray& plates) {
   const int n = plates.GetSize();
   for (int i = 0; i + 1 < n; ++i)

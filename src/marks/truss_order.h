@@ -18,11 +18,6 @@ void vSortTrussesAlong(double dAngle, CObArray& trusses);
 // Connector plates (CRPlate) by their own order: type, name, then their numbers.
 void vSortPlates(CObArray& plates);
 
-// The most frequent centre distance between consecutive trusses of the set
-// (walked across their direction; distances within 1 count as one); the
-// project's truss spacing (common real 9) below two trusses.
-double dGetTrussSpacing(const CVogDoc* pDoc, const CObArray& trusses);
-
 // The slope of a truss's designed chords (0 to 90 degrees); false when it has none.
 using SlopeReader = std::function<bool(const CRTruss&, double&)>;
 bool bReadChordSlope(const CRTruss& truss, double& dSlope);

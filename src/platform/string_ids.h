@@ -229,3 +229,8 @@ enum : UINT {
   IDS_HIPDEF_ANGLE_KEY = 63001,     // a definition's second number
   IDS_HIPDEF_ITEM_KEY = 63002,      // a definition's items, a format with one number
 };
+
+// The design program's configuration and the warnings of the truss library.
+enum : UINT {
+  IDS_LOAD_TRANSFER_CYCLES = 62021,  // loads pass round in a circle; the circles follow
+};

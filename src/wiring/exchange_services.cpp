@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "annotation/module_line.h"
 #include "document/vogdoc.h"
 #include "exchange/design_link.h"
 #include "exchange/design_result.h"
@@ -112,7 +113,23 @@ void CRDocExchangeForDocument::vClearTrussCaches(CVogDoc& doc) {
       if (auto* pTruss = dynamic_cast<CRTruss*>(p)) pTruss->vDeleteMembers();
 }
 
+namespace {
+
+// The project's module lines for the exchange files' chord lines.
+class CRModuleLinesFromAnnotations final : public CRExchangeModuleLineServices {
+ public:
+  void vGetModuleLines(CVogDoc& doc, std::vector<CRKbiModuleLine>& out) override {
+    if (CRModuleLineTypedAr* pLines = doc.pGetModuleLineAr())
+      for (int i = 0; i < pLines->GetSize(); ++i)
+        if (const CRModuleLine* p = pLines->GetAt(i))
+          out.push_back(CRKbiModuleLine{CGLine(p->m_pntStart, p->m_pntEnd), p->m_sLabel});
+  }
+};
+
+}  // namespace
+
 void vInstallExchangeLinkServices() {
+  ProvideService<CRExchangeModuleLineServices, CRModuleLinesFromAnnotations>();
   ProvideService<CRTrussExchangeServices, CRTrussExchangeForTrusses>();
   ProvideService<CRExchangeRecordServices, CRExchangeRecordsForExchange>();
   ProvideService<CRTrussPricingServices, CRTrussPricingFromTable>();

@@ -6,9 +6,18 @@
 #include "document/vogdoc.h"
 #include "exchange/truss_bearings.h"
 #include "loads/time_case.h"
+#include "loads/transfer_tree.h"
+#include "marks/design_config.h"
 #include "platform/service.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
+#include "util/format.h"
+
+namespace {
+// When not 0 the load-transfer cycle warning is not shown.
+constexpr int kCommonNoCycleWarning = 308;
+}  // namespace
 
 void CRExchangeTransferFromLoads::vGetTransferRecords(CVogDoc&, const CRTruss& truss,
                                                       std::vector<CRTransferPartner>& out) {
@@ -39,6 +48,26 @@ bool CRExchangeTransferFromLoads::bTimeCaseAppliesTo(CVogDoc& doc, int nCase,
                        [&](const CRTruss* p) { return std::find(trusses.begin(), trusses.end(), p) != trusses.end(); });
   };
   return in(c.m_direct) || in(c.m_indirect);
+}
+
+CString sLoadTransferCycleText(CRTruss& truss) {
+  std::vector<std::vector<CRTruss*>> cycles;
+  vFindCycles(truss, CRTransferTargets::InTrusses(), cycles);
+  if (cycles.empty()) return CString();
+  CString s = "\n";
+  for (const std::vector<CRTruss*>& cycle : cycles) {
+    s += "\n";
+    for (const CRTruss* t : cycle) s += t->sGetDesignName() + " -> ";
+    s += truss.sGetDesignName();
+  }
+  return s;
+}
+
+void CRExchangeTransferFromLoads::vWarnLoadTransferCycles(CVogDoc& doc, CRTruss& truss) {
+  if (doc.nGetCommonShort(kCommonNoCycleWarning) != 0) return;
+  const CString sCycles = sLoadTransferCycleText(truss);
+  if (!sCycles.IsEmpty())
+    vShowSettingWarning(doc, kCommonNoCycleWarning, sLoadString(IDS_LOAD_TRANSFER_CYCLES) + sCycles);
 }
 
 void CRTrussSupportsFromExchange::vGetWallCrossingsEx(CVogDoc& doc, const CRTruss& truss, CGPointArray& out,

@@ -13,10 +13,15 @@ class CRExchangeTransferFromLoads final : public CRExchangeTransferServices {
   bool bTimeCaseAppliesTo(CVogDoc& doc, int nCase, const std::vector<const CRTruss*>& trusses) override;
   // The time case's load lines ("Task") wait for the loads' writer of them.
   void vWriteTasks(CVogDoc&, int, const std::vector<const CRTruss*>&, const CString&, CRKbiSession&) override {}
+  void vWarnLoadTransferCycles(CVogDoc& doc, CRTruss& truss) override;
 };
 
 // Idempotent.
 void vInstallExchangeTransferServices();
+
+// The circles of load transfer through the truss, a line each
+// ("A -> B -> A"), after an empty line; empty without one.
+CString sLoadTransferCycleText(CRTruss& truss);
 
 // Where trusses bear, as the design exchange finds it: wall crossings and the
 // bearings at fire-wall ends. The load line of a beam is its depth along its

@@ -7,8 +7,10 @@
 #include "bracing/bracing_provides.h"
 #include "bracing/opening_trim.h"
 #include "document/record_slot.h"
+#include "exchange/design_job.h"
 #include "exchange/exchange_provides.h"
 #include "exchange/kbi_code.h"
+#include "exchange/kbi_exchange.h"
 #include "exchange/kbi_special.h"
 #include "exchange/kbi_transfer.h"
 #include "loads/load_dialog_services.h"
@@ -33,6 +35,7 @@
 #include "walls/wall_macro.h"
 #include "walls/wall_provides.h"
 #include "walls/wall_services.h"
+#include "wiring/design_order.h"
 #include "wiring/doc_record_accessors.h"
 #include "wiring/exchange_services.h"
 #include "wiring/exchange_transfer.h"
@@ -89,6 +92,8 @@ void vInstallExchangeServices() {
   // Reading a truss's exchange file back.
   vInstallExchangeLinkServices();
   vInstallExchangeTransferServices();
+  // The design jobs' order of trusses by load transfer.
+  vInstallDesignOrderServices();
 }
 
 void vInstallLoadServices() {
@@ -195,5 +200,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRExchangeListServices>(kInstalledByProgram),
       ServiceState<CRExchangeRecordServices>(),
       ServiceState<CRExchangeTransferServices>(),
+      ServiceState<CRDesignOrderServices>(),
+      ServiceState<CRExchangeModuleLineServices>(),
   };
 }

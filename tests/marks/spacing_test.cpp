@@ -36,6 +36,26 @@ TEST_F(SpacingTest, TheMostFrequentGapWinsAndTheFirstAmongEqualCounts) {
   }
 }
 
+TEST_F(SpacingTest, TheGapIsMeasuredBetweenCentreLinesWhateverTheStoredSide) {
+  // Two trusses whose centre lines lie 600 apart, stored on opposite faces:
+  // the stored lines are a plan width nearer or farther apart.
+  CObArray row = Row({0, 600});
+  CRTruss* a = static_cast<CRTruss*>(row[0]);
+  CRTruss* b = static_cast<CRTruss*>(row[1]);
+  a->m_nRefLine = 1;
+  b->m_nRefLine = 1;
+  const CGPoint c0 = b->pntGetCentreEnd(0);
+  b->m_nRefLine = 0;
+  const CGPoint shift = b->pntGetCentreEnd(0) - c0;
+  b->m_pntEnd[0] = b->m_pntEnd[0] - shift;
+  b->m_pntEnd[1] = b->m_pntEnd[1] - shift;
+  ASSERT_GT(b->dGetPlanWidth(), 2) << "the stored and centre lines must differ for this case";
+  EXPECT_NEAR(dGetTrussSpacing(Doc(), row), 600, 1e-6);
+  // The group marks ask without a document reference: the same rule.
+  EXPECT_NEAR(dGetTrussSpacing(&Doc(), row), 600, 1e-6);
+  EXPECT_DOUBLE_EQ(dGetTrussSpacing(static_cast<const CVogDoc*>(nullptr), Row({0})), 0);
+}
+
 TEST_F(SpacingTest, EvenLayoutMovesTheInnerTrussesAndRoundsTheirCC) {
   // Table: design code, the middle truss's C/C; the first and last stay.
   struct Case {

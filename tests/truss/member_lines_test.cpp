@@ -187,8 +187,9 @@ TEST_F(MemberLinesTest, TheExchangeCollectsTheLinesOfTrussesCrossingTheSectionOn
   pFar->m_aChords.push_back(Chord("45,4,0,102.5,2000,102.5,2000,297.5,0,297.5,0,1,1"));
   CGLine line;
   vGetSectionLine(*t, 1, line);
-  EXPECT_NEAR(line.m_pntStart.x, -100, 1e-6);
-  EXPECT_NEAR(line.m_pntEnd.x, 2100, 1e-6);
+  // The middle line between the truss's ends (no start extension).
+  EXPECT_NEAR(line.m_pntStart.x, 0, 1e-6);
+  EXPECT_NEAR(line.m_pntEnd.x, 2000, 1e-6);
   CStringArray out;
   vCollectSectionLines(*t, &Doc(), line, out);
   // R's two equal members give one line; its frame starts at its outline's rear.

@@ -3,6 +3,7 @@
 #include "document/doc_services.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "marks/design_config.h"
 #include "platform/ini.h"
 #include "platform/mail.h"
 #include "platform/service.h"
@@ -36,7 +37,11 @@ class CRProgramProjectServices final : public CRDocProjectServices {
   // The project as it was opened is the one its signatures hold for: its
   // fingerprint is taken once, so that the first check after opening finds
   // it unchanged.
-  void vAfterOpenChecks(CVogDoc& doc) override { bProjectChanged(doc); }
+  void vAfterOpenChecks(CVogDoc& doc) override {
+    // The splice pins the design code does not allow go first.
+    vCheckSplicePinTypes(doc, false);
+    bProjectChanged(doc);
+  }
 };
 
 }  // namespace
