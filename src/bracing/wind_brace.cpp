@@ -9,6 +9,7 @@
 #include "exchange/formats.h"
 #include "geometry/plane.h"
 #include "marks/design_files.h"
+#include "marks/spacing.h"
 #include "marks/split_marks.h"
 #include "marks/truss_order.h"
 #include "marks/truss_runs.h"
