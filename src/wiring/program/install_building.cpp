@@ -3,6 +3,9 @@
 #include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_collect.h"
+#include "building/cmd_hoist_load.h"
+#include "building/cmd_load_area.h"
+#include "building/cmd_manual_cut.h"
 #include "building/cmd_mark_order.h"
 #include "building/cmd_new_mark.h"
 #include "building/cmd_opening.h"
@@ -30,4 +33,7 @@ void vInstallBuildingCommands() {
   vAddMarkOrderCommand(GetCommandEngine().ExtendCommands());
   vAddNewMarkCommand(GetCommandEngine().ExtendCommands());
   vAddRoofPitchCommands(GetCommandEngine().ExtendCommands());
+  vAddHoistLoadCommand(GetCommandEngine().ExtendCommands());
+  vAddLoadAreaCommands(GetCommandEngine().ExtendCommands());
+  vAddManualCutCommand(GetCommandEngine().ExtendCommands());
 }
