@@ -25,6 +25,8 @@ class CRCmdManCut : public CRCommand {
   CRCmdManCut(UINT nID, const std::vector<CRTruss*>& trusses);
 
   void vDo() override;
+  // A typed point or angle arrives as Enter.
+  void vOnReturn() override { vDo(); }
   void vTerminate() override { vStopBand(); }
   bool bInUse(UINT nID) const override { return nID == ID_CMD_RETURN || nID == ID_CMD_ESCAPE; }
   void vBeforeReload() override;

@@ -19,8 +19,6 @@ class QComboBox;
 class QLineEdit;
 
 class CRLoadAreaDlg : public CDialog {
-  Q_OBJECT
-
  public:
   // bTemplate: the project's template area (no grid).
   explicit CRLoadAreaDlg(const CObArray& areas, bool bTemplate = false, QWidget* pParent = nullptr);

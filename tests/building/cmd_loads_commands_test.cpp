@@ -15,6 +15,7 @@
 #include "loads/load_area.h"
 #include "loads/load_dialog_services.h"
 #include "model/command_ids.h"
+#include "platform/messages.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
 #include "wiring/program/install_building.h"
@@ -64,6 +65,10 @@ class LoadCommandsTest : public cmdtest::CommandHarness {
   void vPoint(double x, double y) {
     Type(QString("%1,%2").arg(x).arg(y));
     Enter();
+    Run();
+  }
+  void vValue(double d) {
+    Engine().vPostEvent(CRInputEvent::Value(ID_CMD_RETURN, CString::Formatted("%g", d), d));
     Run();
   }
   std::vector<CRHoistLoadLine*> HoistLines() {
@@ -185,7 +190,7 @@ class LoadAreaExcludeTest : public LoadCommandsTest {
     m_pArea->vAdd(&Doc());
     m_pArea->vUpdate();
     Redraw();
-    Sel().vAddObject(m_pArea);
+    Sel().Add(m_pArea);
     Post(ID_LOAD_AREA_EXCLUDE);
     Run();
   }
@@ -231,8 +236,8 @@ TEST_F(LoadAreaExcludeTest, TheCommandStartsOnlyOnASingleSelectedLoadArea) {
   // A truss with the area, or a truss alone: the id does nothing.
   for (bool bWithArea : {true, false}) {
     Sel().vDeselectAll();
-    if (bWithArea) Sel().vAddObject(m_pArea);
-    Sel().vAddObject(m_in[0]);
+    if (bWithArea) Sel().Add(m_pArea);
+    Sel().Add(m_in[0]);
     EXPECT_FALSE(Engine().bIsEnabled(ID_LOAD_AREA_EXCLUDE));
     Post(ID_LOAD_AREA_EXCLUDE);
     Run();
@@ -245,25 +250,21 @@ TEST_F(LoadCommandsTest, ACutByHandCutsEveryTrussButOneAlongTheLine) {
   CRTruss* b = AddTruss(CGPoint(2000, 0), CGPoint(2000, 6000), "T2");
   CRTruss* c = AddTruss(CGPoint(-1000, 3000), CGPoint(5000, 3000), "T3");
   Redraw();
-  for (CRTruss* t : {a, b, c}) Sel().vAddObject(t);
+  for (CRTruss* t : {a, b, c}) Sel().Add(t);
   Post(ID_MANUAL_CUT);
   Run();
   auto* pCmd = dynamic_cast<CRCmdManCut*>(Cmd());
   ASSERT_NE(pCmd, nullptr);
   ASSERT_EQ(pCmd->Trusses().size(), 3u);
   vPoint(0, 5000);
-  Type("0");  // along x: parallel to the third truss, across the others
-  Enter();
-  Run();
+  vValue(0);  // along x: parallel to the third truss, across the others
   EXPECT_EQ(a->pGetLoads()->m_aCuts.size(), 1u);
   EXPECT_EQ(b->pGetLoads()->m_aCuts.size(), 1u);
   EXPECT_TRUE(c->pGetLoads()->m_aCuts.empty()) << "a truss along the cut keeps none";
   EXPECT_DOUBLE_EQ(pCmd->dGetCutAngle(), 0);
   // The second cut offers the angle of the first.
   vPoint(0, 1000);
-  Type("30");
-  Enter();
-  Run();
+  vValue(30);
   EXPECT_DOUBLE_EQ(pCmd->dGetCutAngle(), 30);
   EXPECT_EQ(c->pGetLoads()->m_aCuts.size(), 1u);
   EXPECT_EQ(a->pGetLoads()->m_aCuts.size(), 2u);
