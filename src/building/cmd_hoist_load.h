@@ -7,12 +7,11 @@
 #pragma once
 
 #include "commands/cmd_line.h"
+#include "model/command_ids.h"
 
 class CRCommandTable;
 class CVogDoc;
 class CObArray;
-
-enum : UINT { ID_BUILD_HOIST_LOAD = 33132 };
 
 class CRCmdHoistLoad : public CRCmdLine {
   DECLARE_DYNAMIC(CRCmdHoistLoad)
