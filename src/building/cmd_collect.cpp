@@ -84,7 +84,8 @@ void vDrawTrussInViews(CRTruss* pTruss, short nMode) {
   });
 }
 
-bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown, const CRTruss* pReference) {
+bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown, const CRTruss* pReference,
+                    const std::function<bool(const CRTruss*)>& fnAllowed) {
   CVogDoc* pDoc = pGetCommandDoc();
   CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
   CRPntBuffer* b = pBuffer();
@@ -105,6 +106,12 @@ bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown
     b->bSelectInRect(nMode, rect, *pSel, removed, added, true);
     b->vClearKinds();
     if (const int n = pReference ? pSel->Find(pReference) : -1; n >= 0) pSel->vRemoveAt(n);
+    if (fnAllowed)
+      for (int i = added.GetSize() - 1; i >= 0; --i)
+        if (!fnAllowed(dynamic_cast<const CRTruss*>(added[i]))) {
+          if (const int n = pSel->Find(added[i]); n >= 0) pSel->vRemoveAt(n);
+          added.RemoveAt(i);
+        }
     for (CObject* o : added)
       if (o != pReference) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kModeSelected);
     for (CObject* o : removed) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kModeNormal);
@@ -114,7 +121,7 @@ bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown
   short nCode = 0;
   if (!b->bPickObjAt(pntUp, false, pObj, nCode) || nCode != kClassTruss || pObj == pReference) return false;
   auto* pTruss = dynamic_cast<CRTruss*>(pObj);
-  if (!pTruss) return false;
+  if (!pTruss || (fnAllowed && !fnAllowed(pTruss))) return false;
   if (pSel->Find(pTruss) < 0) {
     pSel->Add(pTruss);
     vDrawTrussInViews(pTruss, kModeSelected);

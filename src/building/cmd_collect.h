@@ -8,6 +8,8 @@
 // that pick trusses after a reference.
 #pragma once
 
+#include <functional>
+
 #include "model/command_ids.h"
 
 #include "commands/cmd_sel.h"
@@ -32,8 +34,10 @@ void vCollectToReference(CVogDoc& doc, const CRTruss& reference, const CObArray&
 // The truss-picking step of the commands that pick trusses: a press starts
 // the window band; a release picks by window (crossing when dragged right to
 // left) or toggles the truss clicked. The reference, when given, never joins
-// the selection. True when the selection changed.
-bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown, const CRTruss* pReference);
+// the selection. With a filter only the trusses it allows may join the
+// selection. True when the selection changed.
+bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown, const CRTruss* pReference,
+                    const std::function<bool(const CRTruss*)>& fnAllowed = {});
 // Draws a truss in a drawing mode in every plan view of the document.
 void vDrawTrussInViews(CRTruss* pTruss, short nMode);
 

@@ -1,5 +1,6 @@
 #include "building/cmd_mark_order.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "commands/command_host.h"
@@ -71,9 +72,18 @@ CString sNextMark(const CString& sMark) {
   if (nEnd > 0) {
     int nStart = nEnd;
     while (nStart > 0 && std::isdigit(static_cast<unsigned char>(s[static_cast<size_t>(nStart - 1)]))) --nStart;
-    const long long n = std::stoll(s.substr(static_cast<size_t>(nStart), static_cast<size_t>(nEnd - nStart)));
+    // Counted up digit by digit: a typed run of digits may be longer than any integer holds.
+    std::string digits = s.substr(static_cast<size_t>(nStart), static_cast<size_t>(nEnd - nStart));
+    size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0)
+      digits.insert(digits.begin(), '1');
+    else
+      ++digits[i - 1];
+    // Leading zeros are dropped as a number would drop them.
+    const size_t nFirst = std::min(digits.find_first_not_of('0'), digits.size() - 1);
     return CString(
-        (s.substr(0, static_cast<size_t>(nStart)) + std::to_string(n + 1) + s.substr(static_cast<size_t>(nEnd)))
+        (s.substr(0, static_cast<size_t>(nStart)) + digits.substr(nFirst) + s.substr(static_cast<size_t>(nEnd)))
             .c_str());
   }
   std::string t = s;

@@ -43,12 +43,16 @@ class CRCmdLine : public CRCommand {
   CGPoint m_pntFirst;
   CGPointArray m_aPnts;
 
- private:
-  bool bChain() const { return m_nID == ID_DRAW_LINES; }
+ protected:
+  // Commands that collect a polyline the same way (hoist load lines) make
+  // their own objects of the points and always draw chains.
+  virtual bool bChain() const { return m_nID == ID_DRAW_LINES; }
+  // Makes the lines of the entered points and adds them to the project; false when cancelled.
+  virtual bool bCreateLines();
   // The XOR chain erased (each segment drawn again) and its snap entries removed.
   void vEraseChain();
-  // Makes the lines of the entered points and adds them to the project; false when cancelled.
-  bool bCreateLines();
+
+ private:
   void vRestart();
 };
 

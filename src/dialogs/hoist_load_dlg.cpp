@@ -11,6 +11,7 @@
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "dialogs/hoist_load_strings.h"
+#include "dialogs/load_area_dlg.h"
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "platform/qt/dialog.h"
@@ -238,5 +239,10 @@ int CRHoistLoadDialogs::nRunHoistLoadDialog(CObArray& lines) {
   if (CVogDoc* pDoc = pGetCurrentDoc())
     if (CRHoistLoadLineAr* pAll = pDoc->pGetHoistLoadLineAr()) projectLines.Append(*pAll);
   CRHoistLoadDlg dlg(lines, projectLines, QApplication::activeWindow());
+  return dlg.DoModal();
+}
+
+int CRHoistLoadDialogs::nRunLoadAreaSheet(CObArray& areas) {
+  CRLoadAreaDlg dlg(areas, false, QApplication::activeWindow());
   return dlg.DoModal();
 }

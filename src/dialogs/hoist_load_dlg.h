@@ -78,11 +78,13 @@ class CRHoistLoadDlg : public CRPrintColorDlg {
   std::vector<std::pair<int, CParsedEdit*>> m_numbers;
 };
 
-// The hoist-load dialog served to the loads, modal on the active window over
+// The hoist-load dialog and the load-area sheet served to the loads, modal on the active window over
 // the current project's lines.
 #include "loads/load_dialog_services.h"
 
 class CRHoistLoadDialogs final : public CRLoadDialogServices {
  public:
   int nRunHoistLoadDialog(CObArray& lines) override;
+  // The load-area sheet (dialogs/load_area_dlg.h).
+  int nRunLoadAreaSheet(CObArray& areas) override;
 };

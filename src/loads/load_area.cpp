@@ -3,10 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "loads/load_dialog_services.h"
 #include "loads/load_gates.h"
 #include "platform/archive.h"
+#include "platform/exceptions.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/service.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
 #include "util/settingsexchange.h"
@@ -297,4 +302,18 @@ void CRLoadArea::Serialize(CArchive& ar) {
       vSerializeBool(ar, m_bHideEmptyCases);
     }
   });
+}
+
+bool CRLoadArea::bEdit(CObArray* pSel, bool bRecalc) {
+  CRLoadDialogServices* pDialogs = TRService<CRLoadDialogServices>::Get();
+  if (!pDialogs) throw CNotSupportedException("the load-area sheet is not installed");
+  CObArray areas;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (dynamic_cast<CRLoadArea*>(p)) areas.Add(p);
+  if (areas.IsEmpty()) areas.Add(this);
+  if (pDialogs->nRunLoadAreaSheet(areas) != IDOK) return false;
+  if (bRecalc)
+    if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcLoads);
+  return true;
 }

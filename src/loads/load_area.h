@@ -146,6 +146,13 @@ class CRLoadArea : public CRPolygon {
   void vResolveExcluded(const CObArray* pTrusses);
   const std::vector<UINT>& GetExcludedIndices() const { return m_anExcludedIdx; }
 
+  // The load-area sheet over the selection's load areas (this area alone
+  // without a selection); with bRecalc the current document's loads are
+  // recalculated after OK. True when the sheet ended with OK.
+  bool bEdit(CObArray* pSel, bool bRecalc);
+  // The properties are the sheet's, with recalculation: 1 on OK, else 0.
+  int nProperties(CObArray* pSel) override { return bEdit(pSel, true) ? 1 : 0; }
+
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   // The document keeps its load areas in lists of their own: adding appends
   // to the first, removing takes the area out of both.

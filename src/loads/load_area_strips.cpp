@@ -205,7 +205,10 @@ void CRLoadArea::vGetStations(const CGLine& span, const CGLine& outer, CGPointAr
   }
   // A step of nothing would never reach the span's end: such an area gets
   // stations at the ends of the span and of its stretches only.
-  const double dStep = m_dStep > 0.1 ? m_dStep : std::max(len, 1.0);
+  // A step tiny beside a huge span (a damaged file) would make stations
+  // without end: the step grows so that no span has more than a bounded count.
+  constexpr double kMaxStations = 10000;
+  const double dStep = std::max(m_dStep > 0.1 ? m_dStep : std::max(len, 1.0), len / kMaxStations);
   const auto add = [&](double t) {
     CGPoint p = At(s0, d, t);
     p.z = s0.z;
@@ -215,6 +218,8 @@ void CRLoadArea::vGetStations(const CGLine& span, const CGLine& outer, CGPointAr
   while (m < len && std::fabs(m - len) > 0.1) {
     add(m);
     const double f = m + dStep;
+    // Past the precision of the span's length a step adds nothing.
+    if (!(f > m)) break;
     for (double b : breaks)
       if (b >= m && std::fabs(b - m) > 0.1 && b <= f && std::fabs(b - f) > 0.1) {
         if (b > 0) add(b);

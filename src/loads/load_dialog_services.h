@@ -1,5 +1,5 @@
 // What the loads ask of the dialogs above them: the hoist-load dialog over
-// the lines a user opens the properties of. The program's root installs it.
+// the lines and the load-area sheet over the areas a user opens the properties of. The program's root installs it.
 #pragma once
 
 class CObArray;
@@ -11,4 +11,7 @@ class CRLoadDialogServices {
   // Runs the hoist-load dialog modally over the hoist load lines; IDOK when
   // it ended with OK (the lines are then written).
   virtual int nRunHoistLoadDialog(CObArray& lines) = 0;
+  // Runs the load-area sheet modally over the load areas; IDOK when it ended
+  // with OK (the areas are then written).
+  virtual int nRunLoadAreaSheet(CObArray& areas) = 0;
 };

@@ -53,6 +53,8 @@ enum : UINT {
   ID_BUILD_ROOF_SECTION = 33133,
   ID_BUILD_POLYGON = 33135,
   ID_BUILD_LOAD_AREA = 33136,
+  // The hoist-load command (CRCmdHoistLoad).
+  ID_BUILD_HOIST_LOAD = 33132,
   // The truss-plane command, whose cancel shows a trace box under test flag 40.
   ID_CMD_TRUSS_PLANE = 32839,
   // Commands that take the first selected object of a single-object selection.

@@ -404,6 +404,8 @@ void CRTruss::vAdd(CDocument* pDoc) {
   if (!pVogDoc) return;
   CRTrussAr* pArray = bIsBasic() ? pVogDoc->pGetBasicTrussAr() : pVogDoc->pGetTrussAr();
   if (pArray && pArray->Find(this) < 0) pArray->Add(this);
+  // The list forms of the document's windows show the new truss at once.
+  pVogDoc->vUpdateInLists(this);
 }
 
 void CRTruss::vRemove(CDocument* pDoc) {

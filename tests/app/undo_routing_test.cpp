@@ -90,7 +90,7 @@ TEST_F(UndoRoutingTest, UndoWaitsWhileTheCommandOrTheProjectDoesNotAllowIt) {
 }
 
 TEST_F(UndoRoutingTest, BuildingToolsWithoutACommandAreGreyed) {
-  for (UINT nID : {UINT(ID_BUILD_LAYOUT_GRID), UINT(ID_BUILD_LOAD_AREA)}) {
+  for (UINT nID : {UINT(ID_BUILD_LAYOUT_GRID)}) {
     SCOPED_TRACE(nID);
     QAction* pTool = m_pFrame->pGetCommandAction(nID);
     ASSERT_NE(pTool, nullptr) << "the plan menu lists the tool";
@@ -100,6 +100,11 @@ TEST_F(UndoRoutingTest, BuildingToolsWithoutACommandAreGreyed) {
     m_pFrame->vOnCommand(nID);
     EXPECT_EQ(m_pFrame->pGetCommand(), pRunning) << "no inert command replaces the running one";
   }
+  // A tool of the range whose command exists is offered.
+  QAction* pLoadArea = m_pFrame->pGetCommandAction(ID_BUILD_LOAD_AREA);
+  ASSERT_NE(pLoadArea, nullptr);
+  Update();
+  EXPECT_TRUE(pLoadArea->isEnabled());
 }
 
 }  // namespace

@@ -12,8 +12,18 @@ namespace {
 
 TEST(NextMark, DigitsCountUpAndLettersCarry) {
   const char* cases[][2] = {
-      {"T9", "T10"}, {"T09", "T10"}, {"T01", "T2"}, {"1A2", "1A3"}, {"A", "B"},
-      {"Az", "Ba"},  {"zz", "aaa"},  {"Zz", "AAa"}, {"", "a"},
+      {"T9", "T10"},
+      {"T09", "T10"},
+      {"T01", "T2"},
+      {"1A2", "1A3"},
+      {"A", "B"},
+      {"Az", "Ba"},
+      {"zz", "aaa"},
+      {"Zz", "AAa"},
+      {"", "a"},
+      // Runs of digits longer than any integer type holds (typed in the field).
+      {"T99999999999999999999", "T100000000000000000000"},
+      {"M123456789012345678901234567890x", "M123456789012345678901234567891x"},
   };
   for (const auto& c : cases) EXPECT_EQ(sNextMark(c[0]), c[1]) << c[0];
 }

@@ -1,14 +1,16 @@
 // A house built from nothing through the building commands alone, driven by
 // keys and clicks on the plan view: four walls, the automatic hip roof, one
-// truss, a row of copies at 600 and the middle truss made a definition of its
-// own (the girder's mark); the same walls and trusses as a macro file builds
-// them.
+// truss, a row of copies at 600, the middle truss made a definition of its
+// own (the girder's mark) and its neighbour collected into it, and a roof
+// opening; the same walls and trusses as a macro file builds them.
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "building/cmd_collect.h"
 #include "building/cmd_new_mark.h"
+#include "building/cmd_opening.h"
 #include "building/cmd_truss.h"
 #include "building/cmd_wall.h"
 #include "commands/harness.h"
@@ -19,6 +21,7 @@
 #include "roof/roof_plane.h"
 #include "services/macro/macro_run.h"
 #include "truss/truss.h"
+#include "walls/opening.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 #include "wiring/program/install_building.h"
@@ -137,6 +140,35 @@ TEST_F(HouseFromCommandsTest, TheDrawnHouseEqualsTheMacroHouse) {
   Enter();
   Run();
   vEscape();
+
+  // The girder's neighbour collected into the girder's mark: G1 picked as
+  // the reference, the truss beside it as the target, Enter.
+  Redraw();
+  Post(ID_CMD_COLLECT);
+  Run();
+  Click(CGPoint(4800, 4000));
+  Run();
+  Click(CGPoint(5400, 4000));
+  Run();
+  ASSERT_EQ(Sel().GetSize(), 1);
+  Enter();
+  Run();
+  vEscape();
+
+  // A roof opening 1200 by 900 at (2000, 2000), square to the walls, without its sheet.
+  const int bEditOpening = CRCmdOpening::s_bEditNewOpening;
+  CRCmdOpening::s_bEditNewOpening = 0;
+  Post(ID_CMD_OPENING);
+  Run();
+  vTypePoint(2000, 2000);
+  vTypeValue(1200);
+  vTypeValue(900);
+  vTypeValue(0);
+  vEscape();
+  CRCmdOpening::s_bEditNewOpening = bEditOpening;
+  ASSERT_EQ(Doc().pGetOpeningAr()->GetSize(), 1);
+  EXPECT_NEAR(Doc().pGetOpeningAr()->GetAt(0)->dGetWidth(), 1200, 1e-9);
+  EXPECT_NEAR(Doc().pGetOpeningAr()->GetAt(0)->dGetLength(), 900, 1e-9);
 
   // The same house from the macro file.
   CVogDoc built;

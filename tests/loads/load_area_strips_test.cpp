@@ -134,6 +134,26 @@ TEST_F(LoadAreaStripTest, StationsEveryStepPlusTheStretchEndsAndTheSpanEnd) {
   EXPECT_EQ(Xs(st), (std::vector<double>{0, 250, 1000}));
 }
 
+TEST_F(LoadAreaStripTest, StationsStayBoundedOnHugeSpansFromDamagedFiles) {
+  // A damaged file can pair a tiny step with a huge area: the stations stay
+  // bounded, still start at the span's start and end at its end.
+  struct Case {
+    double dLength, dStep;
+  };
+  for (const Case& c : {Case{1e9, 0.2}, Case{1e20, 1.0}, Case{1e300, 500.0}}) {
+    CRLoadArea* pArea = Area(Rect(0, 0, c.dLength, 2000));
+    pArea->m_dStep = c.dStep;
+    const CGLine outer(CGPoint(0, 1000), CGPoint(c.dLength, 1000));
+    const CGLine span(CGPoint(0, 1000), CGPoint(c.dLength, 1000));
+    CGPointArray st;
+    pArea->vGetStations(span, outer, st);
+    ASSERT_GE(st.GetSize(), 2) << c.dLength;
+    EXPECT_LE(st.GetSize(), 10003) << c.dLength;
+    EXPECT_DOUBLE_EQ(st[0].x, 0) << c.dLength;
+    EXPECT_DOUBLE_EQ(st[st.GetSize() - 1].x, c.dLength) << c.dLength;
+  }
+}
+
 TEST_F(LoadAreaStripTest, ParallelTrussesShareTheAreaHalfWayAndCarryItsLoad) {
   // Two trusses 600 apart across an area 2000 deep: the lower one carries
   // y 0..1000 (its 700 plus 300 towards the other), the upper 1000..2000.

@@ -4,6 +4,9 @@
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_collect.h"
 #include "building/cmd_infill.h"
+#include "building/cmd_hoist_load.h"
+#include "building/cmd_load_area.h"
+#include "building/cmd_manual_cut.h"
 #include "building/cmd_mark_order.h"
 #include "building/cmd_new_mark.h"
 #include "building/cmd_opening.h"
@@ -34,4 +37,7 @@ void vInstallBuildingCommands() {
   vAddRoofPitchCommands(GetCommandEngine().ExtendCommands());
   vAddWindBracingCommand(GetCommandEngine().ExtendCommands());
   vAddInfillCommands(GetCommandEngine().ExtendCommands());
+  vAddHoistLoadCommand(GetCommandEngine().ExtendCommands());
+  vAddLoadAreaCommands(GetCommandEngine().ExtendCommands());
+  vAddManualCutCommand(GetCommandEngine().ExtendCommands());
 }

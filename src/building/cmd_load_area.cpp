@@ -1,0 +1,187 @@
+#include "building/cmd_load_area.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "building/cmd_collect.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/draw_helpers.h"
+#include "commands/engine.h"
+#include "commands/inputs.h"
+#include "commands/plan_link.h"
+#include "document/doc_frames.h"
+#include "document/project_data.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "loads/load_area.h"
+#include "model/class_codes.h"
+#include "model/command_ids.h"
+#include "model/display_items.h"
+#include "model/draw_utils.h"
+#include "model/obarray.h"
+#include "model/point_buffer.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "util/namemaker.h"
+
+IMPLEMENT_DYNAMIC(CRCmdLoadArea, CRCmdPolygon)
+IMPLEMENT_DYNAMIC(CRCmdLoadAreaExclude, CRCmdSel)
+
+int CRCmdLoadArea::s_bLoadAreaPropsAfterCreate = 1;
+
+namespace {
+
+// The kind trusses record their primitives with.
+constexpr WORD kTrussKind = 10;
+constexpr short kModeNormal = 0;
+
+int nCurrentLayer(CVogDoc& doc) {
+  CObject* pShow = nullptr;
+  int* pLayer = nullptr;
+  vGetDocFrameSettings(doc, &pShow, &pLayer);
+  return pLayer ? *pLayer : 0;
+}
+
+void vRedrawAll(CVogDoc& doc) {
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+  vRefreshDocViews(&doc);
+}
+
+}  // namespace
+
+CString sNewLoadAreaName(CVogDoc& doc, const CString& sPattern) {
+  CStringArray names;
+  for (CObject* p : doc.m_pData->m_LoadAreas1)
+    if (const auto* pArea = dynamic_cast<const CRLoadArea*>(p)) {
+      bool bKnown = false;
+      for (int i = 0; i < names.GetSize() && !bKnown; ++i) bKnown = names[i] == pArea->m_sName;
+      if (!bKnown) names.Add(pArea->m_sName);
+    }
+  return CRNameMaker(&doc).sGetFreeName(sPattern.IsEmpty() ? CString("A%") : sPattern, names);
+}
+
+// ---------------------------------------------------------------- drawing a load area
+
+CRCmdLoadArea::CRCmdLoadArea(UINT nID) : CRCmdPolygon(nID) {
+  m_pToggle = &s_bLoadAreaPropsAfterCreate;
+  vShowObjects();
+}
+
+void CRCmdLoadArea::vShowObjects() { vShowItemOn(SHOW_LOAD_AREAS); }
+
+void CRCmdLoadArea::vCreateObject() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return;
+  const CRCurrentDocScope scope(pDoc);
+  auto pArea = std::make_unique<CRLoadArea>(pDoc, m_aPnts);
+  const CRLoadArea* pTemplate = pDoc->pGetLoadAreaSettings();
+  pArea->m_sName = sNewLoadAreaName(*pDoc, pTemplate ? pTemplate->m_sName : CString("A%"));
+  pArea->vUpdate();
+  pArea->m_dHeight = pArea->dCalcHeight(pArea->m_nLevel);
+  if (s_bLoadAreaPropsAfterCreate && !pArea->bEdit(nullptr, false)) return;
+  vAddUndo();
+  pArea->vSetLayer(nCurrentLayer(*pDoc));
+  pArea.release()->vAdd(pDoc);
+  pDoc->vRecalc(kRecalcLoads);
+  vRedrawAll(*pDoc);
+  pDoc->vUpdateExtents();
+  pDoc->vSetChanged();
+}
+
+// ---------------------------------------------------------------- excluding trusses
+
+CRCmdLoadAreaExclude::CRCmdLoadAreaExclude(UINT nID, CRLoadArea* pArea) : CRCmdSel(nID), m_pArea(pArea) {
+  m_nID = nID;
+  if (m_pArea) m_pArea->vGetIncludedTrusses(m_candidates);
+  vShowItemOn(SHOW_TRUSSES);
+  vShowTitle(nID);
+  m_nStep = 0;
+  vDo();
+}
+
+bool CRCmdLoadAreaExclude::bIsCandidate(const CRTruss* pTruss) const {
+  return pTruss && std::find(m_candidates.begin(), m_candidates.end(), pTruss) != m_candidates.end();
+}
+
+void CRCmdLoadAreaExclude::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  switch (eGetStep<EStep>()) {
+    case EStep::kStart:
+      if (pView && pLink) pLink->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vGoTo(EStep::kPick);
+      return;
+    case EStep::kPick:
+      bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr,
+                     [this](const CRTruss* pTruss) { return bIsCandidate(pTruss); });
+      return;
+  }
+}
+
+void CRCmdLoadAreaExclude::vOnReturn() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc || !m_pArea) return;
+  vAddUndo();
+  pDoc->vSetChanged();
+  CObArray picked;
+  if (pDoc->m_pSelection) pDoc->m_pSelection->vGetByCode(kClassTruss, &picked);
+  for (CObject* o : picked)
+    if (auto* pTruss = dynamic_cast<CRTruss*>(o); pTruss && bIsCandidate(pTruss)) m_pArea->vExclude(pTruss);
+  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  pDoc->vRecalc(kRecalcLoads);
+  vRedrawAll(*pDoc);
+  GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+}
+
+void CRCmdLoadAreaExclude::vOnEscape() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  if (!pSel || pSel->GetSize() == 0) {
+    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+    return;
+  }
+  CObArray was;
+  pSel->vGetByCode(kClassTruss, &was);
+  pSel->vDeselectAll();
+  for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kModeNormal);
+  vGoTo(EStep::kStart);
+  vDo();
+}
+
+void CRCmdLoadAreaExclude::vTerminate() {
+  if (CVogView* pView = pActivePlanView())
+    if (CRPntBuffer* b = TRService<CRPlanLink>::Get()->pGetPntBuffer(pView)) b->vClearKinds();
+  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  vStopBand();
+}
+
+namespace {
+
+// The one selected object when it is a load area.
+CRLoadArea* pSelectedLoadArea() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  if (!pSel || pSel->GetSize() != 1) return nullptr;
+  return dynamic_cast<CRLoadArea*>(pSel->pGetObject(0));
+}
+
+}  // namespace
+
+void vAddLoadAreaCommands(CRCommandTable& table) {
+  table.vAdd(
+      ID_BUILD_LOAD_AREA,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdLoadArea(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+  table.vAdd(
+      ID_LOAD_AREA_EXCLUDE,
+      [](const CRInputEvent& ev) {
+        CRLoadArea* pArea = pSelectedLoadArea();
+        if (!pArea) return;
+        if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+        GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdLoadAreaExclude(ev.nID, pArea); });
+      },
+      [](UINT) { return pSelectedLoadArea() != nullptr; });
+}

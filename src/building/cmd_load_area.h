@@ -1,0 +1,60 @@
+// The load-area commands. CRCmdLoadArea (33136) draws a closed polygon as the
+// polygon command does and makes a load area of it: the project's template
+// values, a free name of the template's pattern, the height of its level
+// type; the option (32800, on at start) opens the area's sheet first, and
+// cancelling it adds nothing. CRCmdLoadAreaExclude (33389) edits the one
+// selected load area: the user picks among the trusses the area covers and
+// still loads those it shall not load; Enter excludes them.
+#pragma once
+
+#include <vector>
+
+#include "commands/cmd_polygon.h"
+#include "commands/cmd_sel.h"
+
+class CRCommandTable;
+class CRLoadArea;
+class CRTruss;
+class CVogDoc;
+
+class CRCmdLoadArea : public CRCmdPolygon {
+  DECLARE_DYNAMIC(CRCmdLoadArea)
+
+ public:
+  explicit CRCmdLoadArea(UINT nID);
+
+  void vShowObjects() override;
+  void vCreateObject() override;
+
+  // The option: the sheet on a new area (on at start, for the whole run).
+  static int s_bLoadAreaPropsAfterCreate;
+};
+
+// The free name of a new area: the template's pattern against the names of
+// the project's load areas.
+CString sNewLoadAreaName(CVogDoc& doc, const CString& sPattern);
+
+class CRCmdLoadAreaExclude : public CRCmdSel {
+  DECLARE_DYNAMIC(CRCmdLoadAreaExclude)
+
+ public:
+  enum class EStep : short { kStart = 0, kPick = 1 };
+
+  CRCmdLoadAreaExclude(UINT nID, CRLoadArea* pArea);
+
+  void vDo() override;
+  void vOnReturn() override;
+  void vOnEscape() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID != ID_CMD_STEP_BACK && nID != ID_CMD_TOGGLE; }
+
+  bool bIsCandidate(const CRTruss* pTruss) const;
+  CRLoadArea* pGetArea() const { return m_pArea; }
+
+ private:
+  CRLoadArea* m_pArea;
+  std::vector<const CRTruss*> m_candidates;
+  CGPoint m_pntDown;
+};
+
+void vAddLoadAreaCommands(CRCommandTable& table);
