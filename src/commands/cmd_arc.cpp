@@ -93,10 +93,7 @@ void CRCmdArc::vDo() {
       return;
     case EStep::kFirst:
       m_pntFirst = LastEvent().pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntFirst);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
-      }
+      vAskNextPoint(&m_pntFirst);
       vSetUndoAllowed(false);
       vStartBand(m_pntFirst);
       vGoTo(EStep::kSecond);

@@ -63,7 +63,6 @@ bool CRCmdLine::bInUse(UINT nID) const {
 
 void CRCmdLine::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntStart);
@@ -78,7 +77,7 @@ void CRCmdLine::vDo() {
       vStartBand(m_pntFirst);
       [[fallthrough]];
     case EStep::kAskNext:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+      vAskNextPoint();
       vSetUndoAllowed(false);
       vGoTo(EStep::kNext);
       return;

@@ -622,7 +622,6 @@ CRCmdModuleLine::CRCmdModuleLine() {
 
 void CRCmdModuleLine::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = Link();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntStart);
@@ -631,11 +630,10 @@ void CRCmdModuleLine::vDo() {
     case EStep::kFirst:
       GetCommandHost().m_nNoMenuKind = kCodeLine;
       m_pntFirst = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntFirst);
       m_aPnts.RemoveAll();
       m_aPnts.Add(m_pntFirst);
       vStartBand(m_pntFirst);
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+      vAskNextPoint(&m_pntFirst);
       vSetUndoAllowed(false);
       vGoTo(EStep::kNext);
       return;

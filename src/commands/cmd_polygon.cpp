@@ -51,7 +51,6 @@ void CRCmdPolygon::vShowObjects() { vShowItemOn(SHOW_DRAWING_OBJECTS); }
 
 void CRCmdPolygon::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       m_aPnts.RemoveAll();
@@ -63,7 +62,7 @@ void CRCmdPolygon::vDo() {
       if (pView) vSetInsertPnt(pView, p);
       m_aPnts.Add(p);
       vStartBand(p);
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+      vAskNextPoint();
       vSetUndoAllowed(false);
       vGoTo(EStep::kNext);
       return;
@@ -79,7 +78,7 @@ void CRCmdPolygon::vDo() {
       if (!p.bSame2D(last) && !p.bSame2D(m_aPnts[0])) {
         m_aPnts.Add(p);
         if (CRPntBuffer* b = pBuffer()) b->vAddSeg(kKindChain, nullptr, last, p);
-        if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+        vAskNextPoint();
         vStartBand(p);
         return;
       }

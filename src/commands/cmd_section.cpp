@@ -63,7 +63,6 @@ bool CRCmdRoofSection::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || n
 
 void CRCmdRoofSection::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntStart);
@@ -72,10 +71,7 @@ void CRCmdRoofSection::vDo() {
       return;
     case EStep::kFirst:
       m_pntFirst = LastEvent().pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntFirst);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
-      }
+      vAskNextPoint(&m_pntFirst);
       vSetUndoAllowed(false);
       vStartBand(m_pntFirst);
       vGoTo(EStep::kSecond);
@@ -84,7 +80,7 @@ void CRCmdRoofSection::vDo() {
       const CGPoint end = LastEvent().pnt;
       // A section needs a length: the same point again is asked for anew.
       if (end.bSame2D(m_pntFirst)) {
-        if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+        vAskNextPoint();
         return;
       }
       vStopBand();

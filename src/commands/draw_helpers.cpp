@@ -1,6 +1,7 @@
 #include "commands/draw_helpers.h"
 
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_link.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
@@ -31,4 +32,11 @@ void vAskFirstPoint(CGPoint& pntInsert) {
   CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   pntInsert = pLink->InsertPnt(pView);
   pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
+}
+
+void vAskNextPoint(const CGPoint* pFrom) {
+  CVogView* pView = pActivePlanView();
+  if (!pView) return;
+  if (pFrom) vSetInsertPnt(pView, *pFrom);
+  TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
 }

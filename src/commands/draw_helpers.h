@@ -20,3 +20,6 @@ int nActiveLayer();
 // insertion point); pntInsert takes the view's insertion point, the place a
 // cancelled object puts it back to. Without an active view nothing changes.
 void vAskFirstPoint(CGPoint& pntInsert);
+// The next point is asked for; with pFrom the view's insertion point moves
+// there first, so typed lengths count from it. Without an active view nothing changes.
+void vAskNextPoint(const CGPoint* pFrom = nullptr);
