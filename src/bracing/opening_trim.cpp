@@ -72,6 +72,21 @@ void vGiveNewMarksByLength(CVogDoc& doc, CObArray& list) {
   }
 }
 
+// The trusses of the list, kind by kind (the first one's kind first), each
+// kind given new marks by length; the list ends empty.
+void vGiveNewMarksByKindAndLength(CVogDoc& doc, CObArray& list) {
+  while (list.GetSize() > 0) {
+    const CRTruss* pFirst = TrussOf(list[0]);
+    CObArray group;
+    for (int i = list.GetSize() - 1; i >= 0; --i)
+      if (bIsKind(*TrussOf(list[i]), pFirst->m_nMainType, pFirst->m_nSubType)) {
+        group.InsertAt(0, list[i]);
+        list.RemoveAt(i);
+      }
+    vGiveNewMarksByLength(doc, group);
+  }
+}
+
 bool bSameMark(const CRTruss& a, const CRTruss& b) { return a.m_sMark.CompareNoCase(b.m_sMark) == 0; }
 
 // Group by group of equal marks: a group that is not the whole of its mark in
@@ -224,16 +239,7 @@ void vTrimMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect, dou
       }
     }
     A.Append(B);
-    while (A.GetSize() > 0) {
-      const CRTruss* pFirst = TrussOf(A[0]);
-      CObArray group;
-      for (int i = A.GetSize() - 1; i >= 0; --i)
-        if (bIsKind(*TrussOf(A[i]), pFirst->m_nMainType, pFirst->m_nSubType)) {
-          group.InsertAt(0, A[i]);
-          A.RemoveAt(i);
-        }
-      vGiveNewMarksByLength(doc, group);
-    }
+    vGiveNewMarksByKindAndLength(doc, A);
   } else if (bNeedsNewMarks(doc, opening, CGPoint((rect[0].x + rect[2].x) / 2, (rect[0].y + rect[2].y) / 2), dAngle)) {
     vGiveNewMarks(doc, opening.m_aCutTrusses);
   }
@@ -1152,16 +1158,7 @@ void CRFloorTrim::vRun() {
     }
   }
   A.Append(B);
-  while (A.GetSize() > 0) {
-    const CRTruss* pFirst = TrussOf(A[0]);
-    CObArray group;
-    for (int i = A.GetSize() - 1; i >= 0; --i)
-      if (bIsKind(*TrussOf(A[i]), pFirst->m_nMainType, pFirst->m_nSubType)) {
-        group.InsertAt(0, A[i]);
-        A.RemoveAt(i);
-      }
-    vGiveNewMarksByLength(m_doc, group);
-  }
+  vGiveNewMarksByKindAndLength(m_doc, A);
   if (!L && !R) return;
   CObArray C;
   vAddHeaders(L, R, C);
