@@ -32,8 +32,6 @@ int CRCmdLoadArea::s_bLoadAreaPropsAfterCreate = 1;
 
 namespace {
 
-// The kind trusses record their primitives with.
-constexpr WORD kTrussKind = 10;
 constexpr short kModeNormal = 0;
 
 int nCurrentLayer(CVogDoc& doc) {

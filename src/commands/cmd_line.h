@@ -53,7 +53,7 @@ class CRCmdLine : public CRCommand {
   void vEraseChain();
 
  private:
-  void vRestart();
+  void vRestart() override;
 };
 
 // The two line commands (enabled with a document, checked while current).

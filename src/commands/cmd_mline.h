@@ -94,7 +94,7 @@ class CRCmdMLine : public CRCommand {
   bool bHasPoints() const;
   void vEraseMarks();
   void vDrawLineXor();
-  void vRestart();
+  void vRestart() override;
   // The face a window uses: 1 while the view shows truss faces, else the last one picked.
   int nWindowFace() const;
 };
@@ -162,7 +162,7 @@ class CRCmdModuleLine : public CRCommand {
   CGPointArray m_aPnts;
 
  private:
-  void vRestart();
+  void vRestart() override;
 };
 
 // The three commands: the dimension line and module line from their menus,

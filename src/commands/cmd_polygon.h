@@ -40,7 +40,7 @@ class CRCmdPolygon : public CRCommand {
  private:
   // The recorded segments taken out of the point buffer again.
   void vForgetSegments();
-  void vRestart();
+  void vRestart() override;
 };
 
 void vAddPolygonCommand(CRCommandTable& table);

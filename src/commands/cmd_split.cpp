@@ -19,8 +19,6 @@ IMPLEMENT_DYNAMIC(CRCmdSplitObject, CRCommand)
 
 namespace {
 
-constexpr double kCrossTol = 0.0005;
-
 CRTrussSplitHooks g_trussSplit;
 
 CRPntBuffer* pBuffer() {

@@ -23,7 +23,6 @@ namespace {
 // The test flag that makes the load-change check say what it found.
 constexpr int kTestFlagLoadChange = 42;
 // Common settings read by the transfer.
-constexpr int kSettingTransferOn = 72;
 constexpr int kSettingOtherLayers = 157;
 constexpr int kSettingReferenceRules = 55;
 constexpr int kSettingNoGirderCheck = 170;
