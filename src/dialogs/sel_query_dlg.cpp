@@ -252,28 +252,40 @@ void CRSelQueryRun::vSelectWholeSets() {
       for (int i = 0; i < pCassettes->GetSize(); ++i) vSelect(dynamic_cast<CRObject*>(pCassettes->GetAt(i)));
 }
 
+namespace {
+
+// One object's tally over the active criteria: one that holds is a hit; one
+// that fails rejects the object unless any criterion suffices.
+struct CRTally {
+  const CRQueryCriteria& c;
+  bool bAny;
+  bool bHit = false;
+  bool bRejected = false;
+  void vTry(int n, bool bHolds) {
+    if (!c.nActive[n] || bRejected) return;
+    if (bHolds)
+      bHit = true;
+    else if (!bAny)
+      bRejected = true;
+  }
+};
+
+}  // namespace
+
 void CRSelQueryRun::vSelectWalls() {
   CRWallAr* pWalls = m_doc.pGetWallAr();
   if (!pWalls) return;
   for (int i = 0; i < pWalls->GetSize(); ++i) {
     auto* pWall = dynamic_cast<CRWall*>(pWalls->GetAt(i));
     if (!pWall || !bTakesPart(*pWall)) continue;
-    bool bHit = false;
-    bool bRejected = false;
-    const auto vTry = [&](int n, bool bHolds) {
-      if (!m_c.nActive[n] || bRejected) return;
-      if (bHolds)
-        bHit = true;
-      else if (!m_bAny)
-        bRejected = true;
-    };
-    vTry(kWallHeight, bHolds(kWallHeight, {pWall->dGetEndHeight(0, 1), pWall->dGetEndHeight(1, 1)}));
+    CRTally t{m_c, m_bAny};
+    t.vTry(kWallHeight, bHolds(kWallHeight, {pWall->dGetEndHeight(0, 1), pWall->dGetEndHeight(1, 1)}));
     const CRWallType* pType = pWall->pGetWallType();
     const int nKind = pType ? pType->nGetKind() : -1;
-    vTry(kInnerWall, nKind == CRWallType::kInner);
-    vTry(kOuterWall, nKind == CRWallType::kOuter);
-    if (bRejected) continue;
-    if (m_c.nActive[kFireWall] ? (nKind == CRWallType::kFire || (m_bAny && bHit)) : bHit) vSelect(pWall);
+    t.vTry(kInnerWall, nKind == CRWallType::kInner);
+    t.vTry(kOuterWall, nKind == CRWallType::kOuter);
+    if (t.bRejected) continue;
+    if (m_c.nActive[kFireWall] ? (nKind == CRWallType::kFire || (m_bAny && t.bHit)) : t.bHit) vSelect(pWall);
   }
 }
 
@@ -285,26 +297,18 @@ void CRSelQueryRun::vSelectRoofSurfaces() {
     for (int k = 0; pPlane && k < pPlane->nGetSurfaceCount(); ++k) {
       CRRoofSurface* pSurface = pPlane->pGetSurface(k);
       if (!pSurface || !bTakesPart(*pSurface)) continue;
-      bool bHit = false;
-      bool bRejected = false;
-      const auto vTry = [&](int n, bool bHolds) {
-        if (!m_c.nActive[n] || bRejected) return;
-        if (bHolds)
-          bHit = true;
-        else if (!m_bAny)
-          bRejected = true;
-      };
+      CRTally t{m_c, m_bAny};
       double h1 = 0;
       double h2 = 0;
       pSurface->vGetBaseHeights(h1, h2);
-      vTry(kSurfaceHeight, bHolds(kSurfaceHeight, {h1, h2}));
-      vTry(kSurfacePitch, bHolds(kSurfacePitch, {pSurface->dGetPlaneAngle()}));
-      vTry(kOrdinarySurface, pSurface->nGetSurfaceType() == kSurfaceOrdinary);
-      vTry(kCeiling, pSurface->nGetSurfaceType() == kSurfaceCeiling);
-      if (bRejected) continue;
+      t.vTry(kSurfaceHeight, bHolds(kSurfaceHeight, {h1, h2}));
+      t.vTry(kSurfacePitch, bHolds(kSurfacePitch, {pSurface->dGetPlaneAngle()}));
+      t.vTry(kOrdinarySurface, pSurface->nGetSurfaceType() == kSurfaceOrdinary);
+      t.vTry(kCeiling, pSurface->nGetSurfaceType() == kSurfaceCeiling);
+      if (t.bRejected) continue;
       // A virtual surface is one cut separately: the plan shows it under display item 41.
       const bool bVirtual = pSurface->bCutSeparately();
-      if (m_c.nActive[kVirtualSurface] ? (bVirtual || (m_bAny && bHit)) : bHit) vSelect(pSurface);
+      if (m_c.nActive[kVirtualSurface] ? (bVirtual || (m_bAny && t.bHit)) : t.bHit) vSelect(pSurface);
     }
   }
 }
