@@ -26,7 +26,8 @@ void vReportNotHandled(const CString& sPath) {
 }  // namespace
 
 void vHandleDroppedFiles(const std::vector<CString>& paths, CVogDoc* pDoc,
-                         const std::function<void(const CString&)>& fnOpen) {
+                         const std::function<void(const CString&)>& fnOpen,
+                         const std::function<void(CVogDoc&, const std::vector<CString>&)>& fnImport) {
   std::vector<CString> documents, imports, archives;
   for (const CString& sPath : paths) {
     switch (nDroppedFileKind(sPath)) {
@@ -58,9 +59,5 @@ void vHandleDroppedFiles(const std::vector<CString>& paths, CVogDoc* pDoc,
     nMessageBox(IDS_DROP_NO_PROJECT, MB_OK | MB_ICONINFORMATION);
     return;
   }
-  if (CRDropImports* pImports = TRService<CRDropImports>::Get()) {
-    pImports->bImportKbpFiles(*pDoc, imports);
-    return;
-  }
-  for (const CString& sPath : imports) vReportNotHandled(sPath);
+  fnImport(*pDoc, imports);
 }

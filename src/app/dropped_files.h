@@ -29,18 +29,9 @@ class CRDropTargets {
   virtual bool bOpenArchive(const CString& sPath) = 0;
 };
 
-// What takes the design program's project files into the open project.
-// Waiting: the import of design-program project files (CVogDoc::bImportKbpFiles)
-// is not built yet; until it is installed, such files are reported as files
-// this program does not take.
-class CRDropImports {
- public:
-  static constexpr const char* kServiceName = "shell <- dropped design-program project files";
-  virtual ~CRDropImports() = default;
-  virtual bool bImportKbpFiles(CVogDoc& doc, const std::vector<CString>& paths) = 0;
-};
-
-// The drop: fnOpen opens one file as the file opening does; pDoc is the
-// current project (null without one).
+// The drop: fnOpen opens one file as the file opening does; fnImport takes
+// the design program's project files into the current project pDoc (null
+// without one).
 void vHandleDroppedFiles(const std::vector<CString>& paths, CVogDoc* pDoc,
-                         const std::function<void(const CString&)>& fnOpen);
+                         const std::function<void(const CString&)>& fnOpen,
+                         const std::function<void(CVogDoc&, const std::vector<CString>&)>& fnImport);

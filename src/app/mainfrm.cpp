@@ -105,6 +105,7 @@ CMainFrame::CMainFrame(CVogApp* pApp) : m_pApp(pApp) {
   setObjectName("TegvaldViewerClass");
   setAcceptDrops(true);
   vAddFrameCommands();
+  vAddExtProgCommands();
   m_nToolEntryOption = nGetSetting(kSettingTypeMainFrame, kSettingToolEntryOption);
   m_pMdiArea = new QMdiArea(this);
   m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
@@ -188,6 +189,10 @@ void CMainFrame::vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items)
       } else {
         vAppendMenu(pPopup, item.items);
       }
+      // The external programs stand before their edit command.
+      if (std::any_of(item.items.begin(), item.items.end(),
+                      [](const CRMenuItem& i) { return i.nId == kCmdExtProgSettings; }))
+        m_pExecMenu = pPopup;
     } else {
       pMenu->addAction(pCommandAction(item.nId));
     }
@@ -210,6 +215,7 @@ void CMainFrame::vSetFrameMenu(UINT nMenuId) {
     pMenu->deleteLater();
   }
   m_pRecentMenu = nullptr;
+  m_pExecMenu = nullptr;
   m_nKindPopups = 0;
   CRMenuResource menu;
   if (!bLoadMenuResource(nMenuId, menu)) return;
@@ -217,6 +223,7 @@ void CMainFrame::vSetFrameMenu(UINT nMenuId) {
     if (item.eKind != CRMenuItem::kPopup) continue;
     vAppendMenu(menuBar()->addMenu(QString::fromUtf8(item.sText.c_str())), item.items);
   }
+  vRebuildExecMenu();
 }
 
 QToolBar* CMainFrame::pCreateToolBar(UINT nBarId, const char* pszName, const char* pszObject) {

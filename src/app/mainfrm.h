@@ -16,6 +16,7 @@
 #include "app/autosave.h"
 #include "app/kbw_link.h"
 #include "app/test_flags.h"
+#include "widgets/ext_progs.h"
 #include "commands/command_table.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
@@ -227,6 +228,10 @@ class CMainFrame : public QMainWindow {
   void vAddWindowCommands();
   // The printouts' and the quotation's entry points (greyed without the printing).
   void vAddPrintCommands();
+  void vAddExtProgCommands();
+  static int nExtProgIndex(UINT nID);
+  // The shown name of entry i, or its number when it has none.
+  CString sExtProgTitle(int nIndex) const;
   void vSideBySide();
   // The windows one under the other (bStacked) or side by side, equal shares.
   void vTile(bool bStacked);
@@ -251,6 +256,19 @@ class CMainFrame : public QMainWindow {
   // Command 32876: the scratch folders of the project or of every project
   // under a folder deleted, each confirmed unless the user chose otherwise.
   void vDeleteTmpFolders();
+  // Command 33377 and dropped files: the design program's project files
+  // taken into the project (false when the user cancelled).
+  bool bImportKbpFiles(CVogDoc& doc, const std::vector<CString>& paths);
+  // The external programs (app/mainfrm_ext_progs.cpp): entry i is command
+  // 33286 + i of the submenu that holds the list's edit command (33296) and
+  // of the programs' tool bar.
+  enum : UINT { ID_EXT_PROG_FIRST = 33285, ID_EXT_PROG_BASE = 33286, ID_EXT_PROG_LAST = 33295 };
+  const CRExecProgAr& GetExtProgs() const { return m_extProgs; }
+  void vSetExtProgs(CRExecProgAr programs);
+  // The submenu's numbered items and the tool bar, from the list.
+  void vRebuildExecMenu();
+  void vUpdateExecBar();
+  QToolBar* pGetExecBar() const { return m_pExecBar; }
   // A chosen archive name keeps ".vgz" or ".zip" (in any letter case); any other gets ".vgz".
   static CString sArchiveFileName(const CString& sChosen);
 
@@ -269,6 +287,9 @@ class CMainFrame : public QMainWindow {
   CRStatusBar* m_pStatusBar = nullptr;
   CRToolEntry* m_pToolEntry = nullptr;
   QMenu* m_pRecentMenu = nullptr;
+  QMenu* m_pExecMenu = nullptr;
+  QToolBar* m_pExecBar = nullptr;
+  CRExecProgAr m_extProgs;
   // The per-kind popups met so far while the menu is built.
   size_t m_nKindPopups = 0;
   std::map<UINT, QAction*> m_actions;

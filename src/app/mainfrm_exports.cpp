@@ -196,5 +196,7 @@ void CMainFrame::dropEvent(QDropEvent* pEvent) {
 
 void CMainFrame::vOnDroppedFiles(const std::vector<CString>& paths) {
   activateWindow();
-  vHandleDroppedFiles(paths, pGetActiveDocument(), [this](const CString& sPath) { m_pApp->OpenDocumentFile(sPath); });
+  vHandleDroppedFiles(
+      paths, pGetActiveDocument(), [this](const CString& sPath) { m_pApp->OpenDocumentFile(sPath); },
+      [this](CVogDoc& doc, const std::vector<CString>& imports) { bImportKbpFiles(doc, imports); });
 }

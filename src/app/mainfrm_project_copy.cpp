@@ -36,7 +36,7 @@ constexpr int kTrussProjectNameText = 19;
 constexpr unsigned kIdsAskClearSignatures = 65203;
 
 void vReportFailedCopy(const CString& sFile) {
-  nMessageBoxText(sLoadString(kIdsCopyFailed) + "'" + sFile + "'.", MB_OK | MB_ICONWARNING);
+  nMessageBoxText(sLoadString(IDS_FILE_COPY_FAILED) + "'" + sFile + "'.", MB_OK | MB_ICONWARNING);
 }
 
 // Whether a design file belongs to a design of the project: its name is the

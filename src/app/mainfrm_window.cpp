@@ -14,6 +14,7 @@
 #include "app/childfrm.h"
 #include "app/doc_frames.h"
 #include "app/doc_questions.h"
+#include "app/kbp_import_shell.h"
 #include "app/kbw_link.h"
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
@@ -133,6 +134,14 @@ void CMainFrame::vAddWindowCommands() {
   m_commands.vAdd(
       ID_SAVE_AS_NEW_PROJECT, [this](const CRInputEvent&) { bSaveAsNewProject(); }, withDocument);
   m_commands.vAdd(ID_DELETE_TMP_FOLDERS, [this](const CRInputEvent&) { vDeleteTmpFolders(); });
+  m_commands.vAdd(
+      ID_IMPORT_KBP_FILES,
+      [this](const CRInputEvent&) {
+        CStringArray paths;
+        if (CVogDoc* pDoc = pGetActiveDocument(); pDoc && sAskKbpFiles(paths))
+          bImportKbpFiles(*pDoc, std::vector<CString>(paths.begin(), paths.end()));
+      },
+      withDocument);
   m_commands.vAddRange(
       ID_FLOOR_MODE_FIRST, ID_FLOOR_MODE_LAST,
       [this](const CRInputEvent& ev) {
@@ -360,4 +369,9 @@ void CMainFrame::vSendChangedMarks(CVogDoc& doc) {
   // The map now holds every mark's present quantity.
   CMapStringToString& quantities = *doc.pGetTrussNameMap();
   for (CRTruss* t : FirstOfEachMark(doc)) quantities[t->m_sMark] = CString::Formatted("%d", t->nGetQuantity(true, 0));
+}
+
+bool CMainFrame::bImportKbpFiles(CVogDoc& doc, const std::vector<CString>& paths) {
+  CRAppKbpImportShell shell(this);
+  return ::bImportKbpFiles(doc, paths, shell);
 }

@@ -18,4 +18,6 @@ enum : UINT {
   ID_SAVE_AS_NEW_PROJECT = 33304,
   // Deletes the design program's scratch folders of projects.
   ID_DELETE_TMP_FOLDERS = 32876,
+  // Takes project files of the design program into the open project.
+  ID_IMPORT_KBP_FILES = 33377,
 };

@@ -377,6 +377,9 @@ class CRDocDesignCodeServices {
   virtual CString sGetCodeName(int nCode) = 0;
   // The design-code file of the project ("code_" + code name + ".int").
   virtual CString sGetCodeFilePath(const CVogDoc& doc) = 0;
+  // The number of a code's two-letter name as design-program files store it
+  // (exact case); -1 for a name no code has.
+  virtual int nCodeFromName(const CString& sName) = 0;
 };
 
 // The short name of a design code; empty while the design codes are absent.

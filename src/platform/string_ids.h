@@ -187,6 +187,15 @@ enum : UINT {
   IDS_DROP_NO_PROJECT = 62117,   // design-program files dropped with no project open
 };
 
+// The import of the design program's project files.
+enum : UINT {
+  IDS_KBP_IMPORT_TITLE = 62113,       // the file dialog's title
+  IDS_KBP_IMPORT_FILTER = 62114,      // the file dialog's filter
+  IDS_KBP_IMPORT_OTHER_CODE = 62111,  // some files were made under another design code
+  IDS_KBP_IMPORT_MARK_TAKEN = 65236,  // a truss has the mark already ("%s"); Yes: a new mark
+  IDS_FILE_COPY_FAILED = 63031,       // followed by the quoted source path
+};
+
 // The truss marks, the truss list and the design files of marks.
 enum : UINT {
   IDS_LIST_CASSETTES = 62119,             // the truss list's cassette section

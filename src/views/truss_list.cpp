@@ -520,6 +520,8 @@ void CRListForm::vUpdateObject(CObject* pObject) {
       bFound = bFound || sOf(sBare(pNode->child(i))).CompareNoCase(pTruss->m_sDesignName) == 0;
     if (!bFound) pAddLeaf(pNode, pTruss, one);
   }
+  // The new leaf and every node above it show the counts with the truss.
+  nUpdateCount(m_pTrusses);
   m_bSync = bOld;
 }
 

@@ -137,9 +137,9 @@ void CRKbpImpSettings::vStore() const {
 CRKbpImpSettingsDlg::CRKbpImpSettingsDlg(CRKbpImpSettings* pSettings, const CString& fileName, QWidget* pParent)
     : CRDialog(kTemplate, pParent), m_pSettings(pSettings), m_sFileName(fileName) {
   auto* pLayout = new QVBoxLayout(this);
-  pAdd<QCheckBox>(this, pLayout, 1978);
-  pAdd<QCheckBox>(this, pLayout, 1979);
-  pAdd<QCheckBox>(this, pLayout, 1454);
+  pAdd<QCheckBox>(this, pLayout, 1978)->setText(QText(sLoadString(kIdsKbpKeepMarks)));
+  pAdd<QCheckBox>(this, pLayout, 1979)->setText(QText(sLoadString(kIdsKbpSendList)));
+  pAdd<QCheckBox>(this, pLayout, 1454)->setText(QText(sLoadString(kIdsKbpDoNotAsk)));
   vAddOkCancel(*this, pLayout);
   setWindowTitle(QText(sLoadString(kTemplate)));
 }

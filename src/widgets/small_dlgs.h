@@ -72,6 +72,9 @@ class CRKbpImpSettingsDlg : public CRDialog {
   Q_OBJECT
  public:
   static constexpr UINT kTemplate = 3026;
+  static constexpr UINT kIdsKbpKeepMarks = 59401;
+  static constexpr UINT kIdsKbpSendList = 59402;
+  static constexpr UINT kIdsKbpDoNotAsk = 59403;
   CRKbpImpSettingsDlg(CRKbpImpSettings* pSettings, const CString& fileName, QWidget* pParent = nullptr);
 
  protected:

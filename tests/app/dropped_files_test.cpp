@@ -35,28 +35,39 @@ class DroppedFilesTest : public apptest::ShellTest {
  protected:
   std::vector<CString> m_opened;
   CRScriptedMessages m_messages;
+  std::vector<CString> m_imported;
   std::function<void(const CString&)> Open() {
     return [this](const CString& s) { m_opened.push_back(s); };
+  }
+  std::function<void(CVogDoc&, const std::vector<CString>&)> Import() {
+    return [this](CVogDoc&, const std::vector<CString>& paths) {
+      m_imported.insert(m_imported.end(), paths.begin(), paths.end());
+    };
   }
 };
 
 TEST_F(DroppedFilesTest, AnOddFileIsReportedAndTheOthersAreStillTaken) {
-  vHandleDroppedFiles({"/d/notes.txt", "/d/p.vgp", "/d/q.vgv"}, nullptr, Open());
+  vHandleDroppedFiles({"/d/notes.txt", "/d/p.vgp", "/d/q.vgv"}, nullptr, Open(), Import());
   EXPECT_EQ(m_opened, (std::vector<CString>{"/d/p.vgp", "/d/q.vgv"}));
   ASSERT_EQ(m_messages.Records().size(), 1u);
   EXPECT_NE(m_messages.Records()[0].sText.Find("notes.txt"), -1);
 }
 
 TEST_F(DroppedFilesTest, DesignFilesWithoutAProjectAskForOneAndWithAProjectFileWaitForTheOpening) {
-  vHandleDroppedFiles({"/d/T1.kbp"}, nullptr, Open());
+  vHandleDroppedFiles({"/d/T1.kbp"}, nullptr, Open(), Import());
   ASSERT_EQ(m_messages.Records().size(), 1u);
   EXPECT_EQ(m_messages.Records()[0].nStringId, static_cast<UINT>(IDS_DROP_NO_PROJECT));
   EXPECT_TRUE(m_opened.empty());
 
   m_messages.vClear();
-  vHandleDroppedFiles({"/d/T1.kbp", "/d/p.vgp"}, nullptr, Open());
+  vHandleDroppedFiles({"/d/T1.kbp", "/d/p.vgp"}, nullptr, Open(), Import());
   EXPECT_EQ(m_opened, (std::vector<CString>{"/d/p.vgp"})) << "only the opening runs";
   EXPECT_TRUE(m_messages.Records().empty());
+  EXPECT_TRUE(m_imported.empty());
+
+  CVogDoc doc;
+  vHandleDroppedFiles({"/d/T1.kbp", "/d/notes.txt", "/d/T2.KBP"}, &doc, Open(), Import());
+  EXPECT_EQ(m_imported, (std::vector<CString>{"/d/T1.kbp", "/d/T2.KBP"})) << "one import for the design files";
 }
 
 class DroppedOnProgramTest : public apptest::SampleProgramTest {};

@@ -9,12 +9,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
+#include <QToolBar>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
+#include "app/project_commands.h"
 #include "app_fixture.h"
 #include "commands/engine.h"
 #include "dialogs/new_dlg.h"
@@ -284,6 +287,82 @@ TEST_F(SaveAsNewProjectTest, TheProjectsTmpFolderGoesAfterItIsConfirmed) {
   }
   EXPECT_TRUE(m_dialogs.bAllStepsUsed());
   EXPECT_FALSE(fs::exists(tmp));
+}
+
+}  // namespace
+
+namespace {
+
+// The design program's project files through the command's file dialog and
+// dropped on the window: list-only trusses of their marks join the project.
+TEST_F(WindowCommandsTest, DesignProgramFilesAreImportedFromTheMenuAndWhenDropped) {
+  CTempFolder outside;
+  const CString sW7(outside.Write("W7.kbp", std::string(60, '\0')).c_str());
+  const CString sW8(outside.Write("W8.kbp", std::string(60, '\0')).c_str());
+  // The marks are the files' names, and nobody is asked.
+  m_pDoc->vSetCommonShort(273, 1);
+  m_pDoc->vSetCommonShort(275, 1);
+  const auto basic = [this](const CString& sMark) {
+    CRTrussAr* pAll = m_pDoc->pGetAllTrusses();
+    for (int i = 0; i < pAll->GetSize(); ++i)
+      if (pAll->pGetTruss(i)->bIsBasic() && pAll->pGetTruss(i)->m_sMark == sMark) return true;
+    return false;
+  };
+  ASSERT_TRUE(Enabled(ID_IMPORT_KBP_FILES));
+  SetFileDialogDriver([&](CFileDialogEx& dlg) {
+    CStringArray chosen;
+    chosen.Add(sW7);
+    dlg.vSetResult(chosen, CString(outside.Path().c_str()));
+    return IDOK;
+  });
+  CRScriptedMessages messages;
+  m_pFrame->vOnCommand(ID_IMPORT_KBP_FILES);
+  SetFileDialogDriver(nullptr);
+  m_pDoc->pRefillAllTrusses();
+  EXPECT_TRUE(basic("W7"));
+  EXPECT_TRUE(fs::exists(fs::path(m_pDoc->sGetProjectDir().str()) / "W7.KBP"));
+  EXPECT_TRUE(m_pDoc->IsModified());
+
+  m_pFrame->vOnDroppedFiles({sW8});
+  m_pDoc->pRefillAllTrusses();
+  EXPECT_TRUE(basic("W8"));
+  EXPECT_TRUE(messages.Records().empty());
+}
+
+// The external programs: numbered items before the list's edit command, a
+// button each, enabled only with a command line, started on the project.
+TEST_F(WindowCommandsTest, ExternalProgramsAreItemsAndButtonsAndStartOnTheProject) {
+  const fs::path marker = fs::path(m_pDoc->sGetProjectDir().str()) / "started.txt";
+  m_pFrame->vSetExtProgs({CRExecProg("Touch", "/usr/bin/touch %p/started.txt"), CRExecProg("Nothing", ""),
+                          CRExecProg("", "/usr/bin/true")});
+  EXPECT_FALSE(Enabled(CMainFrame::ID_EXT_PROG_FIRST)) << "no entry has index -1";
+  EXPECT_TRUE(Enabled(CMainFrame::ID_EXT_PROG_BASE));
+  EXPECT_FALSE(Enabled(CMainFrame::ID_EXT_PROG_BASE + 1)) << "an empty command line";
+  EXPECT_TRUE(Enabled(CMainFrame::ID_EXT_PROG_BASE + 2));
+  EXPECT_FALSE(Enabled(CMainFrame::ID_EXT_PROG_BASE + 3)) << "no such entry";
+  EXPECT_EQ(m_pFrame->pGetCommandAction(CMainFrame::ID_EXT_PROG_BASE + 2)->text().toStdString(), "/usr/bin/true (&3)")
+      << "the command line stands for a missing name";
+  ASSERT_NE(m_pFrame->pGetExecBar(), nullptr);
+  EXPECT_EQ(m_pFrame->pGetExecBar()->actions().size(), 3);
+
+  // The edit command's submenu holds the items before it.
+  QMenu* pSubmenu = nullptr;
+  for (QAction* pTop : m_pFrame->menuBar()->actions())
+    for (QAction* p : pTop->menu() ? pTop->menu()->actions() : QList<QAction*>())
+      if (p->menu() && p->menu()->actions().contains(m_pFrame->pGetCommandAction(kCmdExtProgSettings)))
+        pSubmenu = p->menu();
+  ASSERT_NE(pSubmenu, nullptr);
+  EXPECT_EQ(pSubmenu->actions().size(), 4);
+  EXPECT_EQ(pSubmenu->actions().first(), m_pFrame->pGetCommandAction(CMainFrame::ID_EXT_PROG_BASE));
+
+  m_pFrame->vOnCommand(CMainFrame::ID_EXT_PROG_BASE);
+  for (int i = 0; i < 100 && !fs::exists(marker); ++i) QThread::msleep(20);
+  EXPECT_TRUE(fs::exists(marker)) << "the project's folder went in for %p";
+
+  // A shorter list leaves no item of the longer one behind.
+  m_pFrame->vSetExtProgs({CRExecProg("One", "/usr/bin/true")});
+  EXPECT_EQ(pSubmenu->actions().size(), 2);
+  EXPECT_EQ(m_pFrame->pGetExecBar()->actions().size(), 1);
 }
 
 }  // namespace

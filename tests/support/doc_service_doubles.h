@@ -165,6 +165,7 @@ class CDesignCodes : public CRDocDesignCodeServices {
  public:
   CString sGetCodeName(int) override { return CString(); }
   CString sGetCodeFilePath(const CVogDoc&) override { return CString(); }
+  int nCodeFromName(const CString&) override { return -1; }
 };
 
 class CModelHeight : public CRDocModelHeightServices {

@@ -133,6 +133,9 @@ TEST_F(TrussListTest, RemovingTheLastTrussOfATypeRemovesItsNode) {
   EXPECT_EQ(Bare(Form().pGetTrussSection()->child(0)), Name(0, 1));
   Form().vUpdateObject(b);
   EXPECT_EQ(Form().pGetTrussSection()->childCount(), 2) << "a truss of a new type gets its node again";
+  const QString sCounted = Form().pGetTrussSection()->text(0);
+  m_pForm.reset();
+  EXPECT_EQ(sCounted, Form().pGetTrussSection()->text(0)) << "the counts follow the added truss as a new list counts";
 }
 
 // A deleted truss is replaced by its twin of the same mark, or leaves the

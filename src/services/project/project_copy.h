@@ -10,7 +10,6 @@
 #include "platform/collections.h"
 #include "platform/tstring.h"
 
-inline constexpr unsigned kIdsCopyFailed = 63031;          // followed by "'" + file + "'."
 inline constexpr unsigned kIdsTmpNotCreated = 63032;       // the new "tmp" folder could not be made
 inline constexpr unsigned kIdsCopyRejectedDesign = 62184;  // copy design files the check rejects?
 

@@ -250,6 +250,5 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRDropTargets>(),
       // The project services.
       ServiceState<CRNoteFieldServices>(kPrinting),
-      ServiceState<CRDropImports>("the import of design-program project files (CVogDoc::bImportKbpFiles)"),
   };
 }
