@@ -1,5 +1,6 @@
 #include "dialogs/send_mail_dlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -84,6 +85,12 @@ CRSendMailDlg::CRSendMailDlg(const CString& sIni, QWidget* pParent)
   m_pPrintFirst->setStyleSheet("text-decoration: underline; color: palette(link); border: none; text-align: left;");
   m_pPrintFirst->setCursor(Qt::PointingHandCursor);
   m_pPdfFolder->setMinimumWidth(320);
+  // Two choices of radio buttons, each exclusive on its own.
+  auto* pVersions = new QButtonGroup(this);
+  pVersions->addButton(m_pCurrent);
+  pVersions->addButton(m_pOlder);
+  auto* pAttachments = new QButtonGroup(this);
+  for (QRadioButton* p : {m_pFileOnly, m_pWithFiles, m_pWithTmp}) pAttachments->addButton(p);
   // Version names are chosen, never typed.
   m_pVersionName->setEditable(false);
 

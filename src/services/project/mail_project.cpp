@@ -7,6 +7,9 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "platform/archive.h"
+#include "platform/exceptions.h"
+#include "platform/file.h"
 #include "platform/findfile.h"
 #include "platform/ini.h"
 #include "platform/native_fs.h"
@@ -170,6 +173,38 @@ class CSaveVersionFor {
 // them over, so they stay there (a private temporary folder) after the send.
 CString sMailFolder() { return sMakeTempFolder("mail-"); }
 
+// Writes the project as it stands into the file. It is written as a
+// temporary save (".$$$") first, which leaves the document's own autosave in
+// place, and renamed once whole.
+bool bWriteProjectCopy(CVogDoc& doc, const fs::path& path, CString& sError) {
+  fs::path temp = path;
+  temp.replace_extension(".$$$");
+  bool bWritten = false;
+  try {
+    CFile file(Stored(temp), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    if (doc.bLastSerializeFailed()) {
+      ar.Abort();
+      file.Abort();
+    } else {
+      ar.Close();
+      file.Close();
+      bWritten = true;
+    }
+  } catch (const CException& e) {
+    e.GetErrorMessage(sError);
+  }
+  std::error_code ec;
+  if (bWritten) fs::rename(temp, path, ec);
+  if (!bWritten || ec) {
+    fs::remove(temp, ec);
+    if (sError.IsEmpty()) sError = doc.sGetLastSaveError().IsEmpty() ? Stored(path) : doc.sGetLastSaveError();
+    return false;
+  }
+  return true;
+}
+
 void vAddFolders(std::vector<CString>& folders, const CString& sFolder) {
   CString s = sFolder;
   s.TrimRight('\\');
@@ -218,11 +253,9 @@ bool bMailProject(CVogDoc& doc, int nFlags, const CRSystemReportInput& report, C
   mail.bSigned = bSigned;
   mail.nFlags = nFlags;
   if (doc.IsModified()) {
-    // A copy as it stands now; the document keeps its own file and its changes.
-    const CString sCopy = Stored(NativeFsPath(sFolder) / (mail.sProjectName.str() + ".vgp"));
-    const bool bSaved = doc.OnSaveDocument(sCopy);
-    doc.SetModifiedFlag(true);
-    if (!bSaved) return false;
+    // A copy as it stands now; the document keeps its own file, its changes
+    // and its autosave.
+    if (!bWriteProjectCopy(doc, NativeFsPath(sFolder) / (mail.sProjectName.str() + ".vgp"), sError)) return false;
     mail.sSourceFolder = sFolder;
   }
   CMailAttachmentAr attachments;

@@ -91,11 +91,11 @@ enum : unsigned {
 std::vector<CString> SystemReportFolders();
 
 // The project mail of a document: a modified project goes as a fresh copy
-// saved into the mail's own temporary folder (the document keeps its path and
-// stays modified); the packages are built there and handed to the mail
-// program. The project is saved in its chosen older version, if any, for the
-// time of the mail. False with the reason (empty when the save reported its
-// own error) when nothing could be sent.
+// written into the mail's own temporary folder (the document keeps its path,
+// its changes and its autosave); the packages are built there and handed to
+// the mail program. The copy is written in the project's chosen older version,
+// if any. False with the reason when the packages could not be built; false
+// with no reason when the mail program said why itself.
 bool bMailProject(CVogDoc& doc, int nFlags, const CRSystemReportInput& report, CString& sError);
 
 // The viewer mail: the project as a viewer package ("<name>.vgv"), with a mail

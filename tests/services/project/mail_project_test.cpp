@@ -4,12 +4,21 @@
 #include "services/project/mail_project.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "document/vogdoc.h"
+#include "platform/messages.h"
 #include "platform/zipfile.h"
+#include "support/model_libraries_env.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -181,6 +190,67 @@ TEST(TroubleshootingMail, ReportLogAndIniFilesWithTheDesignFoldersOnRequest) {
     EXPECT_EQ(expected, Entries(attachments[1].m_sPath.str(), unpack));
     EXPECT_NE(std::string::npos, CTempFolder::Read((unpack / "DEBUG.TXT").string()).find("Path=/p/job"));
   }
+}
+
+// The project mail of a document, handed to a stand-in mail program that
+// writes its arguments, one a line.
+class DocumentMail : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string program = m_folder.Write("bin/fake-mail",
+                                               "#!/bin/sh\nout=\"$(dirname \"$0\")/../args\"\n: > \"$out.tmp\"\n"
+                                               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
+                                               "mv \"$out.tmp\" \"$out\"\n");
+    chmod(program.c_str(), 0755);
+    setenv("TEGVALD_MAIL_PROGRAM", program.c_str(), 1);
+    m_sPath = (m_folder / "job/Job.vgp").c_str();
+    fs::create_directories(m_folder.Path() / "job");
+    m_doc.SetPathName(m_sPath, false);
+    m_doc.vSetProjectText(0, "first");
+    ASSERT_TRUE(m_doc.OnSaveDocument(m_sPath)) << m_doc.sGetLastSaveError().c_str();
+    m_saved = CTempFolder::Read(m_sPath.str());
+  }
+  void TearDown() override { unsetenv("TEGVALD_MAIL_PROGRAM"); }
+  // The arguments of the mail program's last run.
+  std::vector<std::string> Arguments() {
+    const fs::path path = m_folder.Path() / "args";
+    for (int i = 0; i < 200 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    fs::remove(path);
+    return lines;
+  }
+
+  CTempFolder m_folder;
+  CRScriptedMessages m_messages;
+  CVogDoc m_doc;
+  CString m_sPath;
+  std::string m_saved;
+};
+
+TEST_F(DocumentMail, AChangedProjectGoesAsAFreshCopyAndKeepsItsChanges) {
+  CString sError;
+  // Unchanged: the project file itself.
+  ASSERT_TRUE(bMailProject(m_doc, kMailFileOnly, {}, sError)) << sError.c_str();
+  EXPECT_EQ((std::vector<std::string>{"--attach", m_sPath.str()}), Arguments());
+  // Changed: a copy as it stands now, written elsewhere.
+  m_doc.vSetProjectText(0, "second");
+  m_doc.SetModifiedFlag(true);
+  ASSERT_TRUE(bMailProject(m_doc, kMailFileOnly, {}, sError)) << sError.c_str();
+  const auto args = Arguments();
+  ASSERT_EQ(2u, args.size());
+  EXPECT_NE(m_sPath.str(), args[1]);
+  EXPECT_EQ("Job.vgp", fs::path(args[1]).filename().string());
+  const std::string copy = CTempFolder::Read(args[1]);
+  EXPECT_NE(m_saved, copy);
+  EXPECT_NE(std::string::npos, copy.find("second"));
+  EXPECT_FALSE(fs::exists(fs::path(args[1]).replace_extension(".$$$")));
+  // The document keeps its file, its path and its changes.
+  EXPECT_EQ(m_saved, CTempFolder::Read(m_sPath.str()));
+  EXPECT_EQ(m_sPath, m_doc.GetPathName());
+  EXPECT_TRUE(m_doc.IsModified());
+  EXPECT_TRUE(m_messages.Records().empty());
 }
 
 }  // namespace
