@@ -262,9 +262,9 @@ bool bMailProject(CVogDoc& doc, int nFlags, const CRSystemReportInput& report, C
   if (!bBuildProjectMail(mail, attachments, sError)) return false;
   if (nFlags & kMailTroubleshooting) {
     CRTroubleshootingMail trouble;
-    CString sLogFolder = sGetFolderSetting(7);
-    if (sLogFolder.IsEmpty()) sLogFolder = sFolder;
-    trouble.sPackage = Stored(NativeFsPath(sLogFolder) / "debug.zip");
+    // Built in the mail's own folder: the settings' folders may be shared or
+    // not writable, and the package is of no use after the mail.
+    trouble.sPackage = Stored(NativeFsPath(sFolder) / "debug.zip");
     trouble.sTempFolder = Stored(NativeFsPath(sFolder) / "troubleshooting");
     trouble.sLogFile = Stored(NativeFsPath(sGetFolderSetting(0)) / "VOG.LOG");
     trouble.arDesignIniFiles = {sGetKbwIniFile(FALSE), sGetKbwIniFile(TRUE)};

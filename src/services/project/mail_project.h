@@ -55,7 +55,7 @@ struct CRProjectMail {
 bool bBuildProjectMail(const CRProjectMail& mail, CMailAttachmentAr& attachments, CString& sError);
 
 struct CRTroubleshootingMail {
-  CString sPackage;                       // the package's path ("debug.zip" in the log folder); replaced
+  CString sPackage;                       // the package's path ("debug.zip"); replaced
   CString sTempFolder;                    // where the report and the copies are put together
   CString sLogFile;                       // "VOG.LOG"
   std::vector<CString> arDesignIniFiles;  // the design program's settings files
