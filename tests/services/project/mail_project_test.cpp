@@ -203,6 +203,11 @@ class DocumentMail : public testing::Test {
                                                "mv \"$out.tmp\" \"$out\"\n");
     chmod(program.c_str(), 0755);
     setenv("TEGVALD_MAIL_PROGRAM", program.c_str(), 1);
+    // The mail's own folders go inside the test's folder.
+    const char* pszTmp = std::getenv("TMPDIR");
+    m_savedTmp = pszTmp ? pszTmp : "";
+    fs::create_directories(m_folder.Path() / "tmp");
+    setenv("TMPDIR", (m_folder / "tmp").c_str(), 1);
     m_sPath = (m_folder / "job/Job.vgp").c_str();
     fs::create_directories(m_folder.Path() / "job");
     m_doc.SetPathName(m_sPath, false);
@@ -210,7 +215,13 @@ class DocumentMail : public testing::Test {
     ASSERT_TRUE(m_doc.OnSaveDocument(m_sPath)) << m_doc.sGetLastSaveError().c_str();
     m_saved = CTempFolder::Read(m_sPath.str());
   }
-  void TearDown() override { unsetenv("TEGVALD_MAIL_PROGRAM"); }
+  void TearDown() override {
+    unsetenv("TEGVALD_MAIL_PROGRAM");
+    if (m_savedTmp.empty())
+      unsetenv("TMPDIR");
+    else
+      setenv("TMPDIR", m_savedTmp.c_str(), 1);
+  }
   // The arguments of the mail program's last run.
   std::vector<std::string> Arguments() {
     const fs::path path = m_folder.Path() / "args";
@@ -227,6 +238,7 @@ class DocumentMail : public testing::Test {
   CVogDoc m_doc;
   CString m_sPath;
   std::string m_saved;
+  std::string m_savedTmp;
 };
 
 TEST_F(DocumentMail, AChangedProjectGoesAsAFreshCopyAndKeepsItsChanges) {
