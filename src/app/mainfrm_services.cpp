@@ -1,6 +1,10 @@
 // The main frame's project-service commands: the project search, opening a
 // project archive, archiving and restoring project folders, the login of a
 // user, signing the project and mailing it.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "app/archive_open.h"
 #include "app/mainfrm.h"
 #include "app/project_commands.h"
@@ -8,16 +12,22 @@
 #include "dialogs/archive_dlg.h"
 #include "dialogs/login_dlg.h"
 #include "dialogs/search_dlg.h"
+#include "dialogs/send_mail_dlg.h"
 #include "dialogs/signatures_dlg.h"
 #include "document/numbered_settings.h"
+#include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "platform/mail.h"
 #include "platform/paths.h"
+#include "services/project/mail_project.h"
 #include "services/project/signing.h"
 #include "services/project/users.h"
 #include "services/records/sign_block.h"
 #include "util/pathutil.h"
+#include "views/draw_alt.h"
+#include "views/vogview.h"
+#include "widgets/import_pickers.h"
 
 namespace {
 
@@ -41,6 +51,69 @@ bool bUserSignedIn() {
 
 // The signed-in user may review.
 bool bReviewerSignedIn() { return bUserSignedIn() && GetCurrentUser().m_nStatus == 1; }
+
+// The project's 16-bit common setting that keeps the design program's local
+// files out of a mail.
+constexpr int kCommonNoLocalFiles = 227;
+
+// The mail command: the mail dialog's choices, kept in the program INI, then
+// the project, its packages or a viewer package handed to the mail program.
+void vRunMailCommand(CVogDoc* pDoc) {
+  if (!pDoc || pDoc->GetPathName().IsEmpty()) return;
+  CVogDoc& doc = *pDoc;
+  const CString sIni = sGetProgramIni();
+  const auto expand = [&doc](CString sFolder) {
+    vExpandFolderMacros(&doc, sFolder);
+    return sFolder;
+  };
+  CRSendMailDlg dlg(sIni, QApplication::activeWindow());
+  dlg.vReadMailKeys(sIni, "%p\\Viewer");
+  if (doc.m_pData->m_nSaveVersionKey != 0) {
+    dlg.m_nVersion = 1;
+    dlg.m_sVersionName = sGetVersionName(doc.m_pData->m_nSaveVersionKey);
+  }
+  dlg.m_bLocalFilesBarred = doc.nGetCommonShort(kCommonNoLocalFiles) != 0;
+  dlg.m_bProjectFlag = doc.m_pData->m_bLockPrinting;
+  dlg.m_fnCountPdfs = [&doc, expand](const CString& sFolder, int& nFound, int& nExpected) {
+    doc.vCountTrussPdfs(expand(sFolder), nFound, nExpected);
+  };
+  CVogView* pView = pGetActiveVogView();
+  if (pView && pView->GetDocument() == &doc)
+    dlg.m_fnEditDisplaySettings = [pView] { bEditDisplaySettings(*pView, -1); };
+  if (dlg.DoModal() != IDOK) return;
+  dlg.vWriteMailKeys(sIni);
+  doc.m_pData->m_bLockPrinting = static_cast<BYTE>(dlg.m_bProjectFlag != 0);
+  doc.m_pData->m_nSaveVersionKey = dlg.m_nVersion == 1 ? nGetVersionKeyByName(dlg.m_sVersionName) : 0;
+  doc.vSetChanged();
+  CRMailChoice choice;
+  choice.nAttachment = dlg.m_nAttachment;
+  choice.bViewer = dlg.m_bViewer != 0;
+  choice.bTroubleshooting = dlg.m_bTroubleshooting != 0;
+  choice.bDesignFolders = dlg.m_bDesignFolders != 0;
+  choice.bAttachPdf = dlg.m_bAttachPdf != 0;
+  choice.bLocalFiles = dlg.m_bLocalFiles != 0;
+  choice.bLocalFilesBarred = dlg.m_bLocalFilesBarred;
+  choice.bLockTimber = dlg.m_bLockTimberAndPlates != 0;
+  choice.bVgz = dlg.m_bVgz != 0;
+  const int nFlags = nMailFlags(choice);
+  if (nFlags < 0) return;
+  CString sError;
+  bool bSent = false;
+  if (choice.bViewer) {
+    bSent = bMailViewerPackage(doc, dlg.m_bBackground != 0, dlg.m_bLayers != 0, dlg.m_bViewerLink != 0,
+                               dlg.m_bAttachPdf ? expand(dlg.m_sPdfFolder) : CString(), sError);
+  } else {
+    CRSystemReportInput report;
+    report.sProjectFolder = doc.sGetProjectDir();
+    if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
+      report.nScreenWidth = pScreen->size().width();
+      report.nScreenHeight = pScreen->size().height();
+      report.nScreenDpi = static_cast<int>(pScreen->logicalDotsPerInchX());
+    }
+    bSent = bMailProject(doc, nFlags, report, sError);
+  }
+  if (!bSent && !sError.IsEmpty()) nMessageBoxDetail(kIdsMailPackageFailed, sError, MB_OK | MB_ICONWARNING);
+}
 
 }  // namespace
 
@@ -127,13 +200,7 @@ void CMainFrame::vAddServiceCommands() {
     dlg.DoModal();
   });
   m_commands.vAdd(
-      ID_MAIL_PROJECT,
-      [this](const CRInputEvent&) {
-        CVogDoc* pDoc = pGetActiveDocument();
-        if (!pDoc || pDoc->GetPathName().IsEmpty()) return;
-        const CString sPath = sNativePath(pDoc->GetPathName());
-        bMailFile(sPath.Mid(sPath.ReverseFind('/') + 1), sPath);
-      },
+      ID_MAIL_PROJECT, [this](const CRInputEvent&) { vRunMailCommand(pGetActiveDocument()); },
       // Enabled without a mail program too: the command then says that none
       // was found, where a greyed item would not say why.
       [this](UINT) {

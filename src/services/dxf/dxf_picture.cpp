@@ -114,8 +114,19 @@ class CDxfReading {
     vCheck(p.x);
     vCheck(p.y);
     vCheck(p.z);
+    vCount();
+  }
+
+  // Points and entities share one budget: a file of empty polylines would
+  // otherwise keep millions of entities that draw nothing.
+  void vCount() {
     if (++m_nPoints > kMaxDxfPoints)
-      throw Refusal{CString::Formatted("more than %zu points", static_cast<size_t>(kMaxDxfPoints))};
+      throw Refusal{CString::Formatted("more than %zu points and entities", static_cast<size_t>(kMaxDxfPoints))};
+  }
+
+  void vAppend(std::unique_ptr<CREntities> pEntity) {
+    vCount();
+    m_obj.m_arEntities.push_back(std::move(pEntity));
   }
 
   static void vWiden(CGRect& ext, const CGPoint& p) {
@@ -257,7 +268,7 @@ class CDxfReading {
         if (!bReadPoints(pair, start, &end)) return;
         vTakePoint(start);
         vTakePoint(end);
-        m_obj.m_arEntities.push_back(std::make_unique<CRDxfLine>(start, end));
+        vAppend(std::make_unique<CRDxfLine>(start, end));
       } else if (pair.value == "POLYLINE") {
         auto pPoly = std::make_unique<CRPolyLine>();
         for (;;) {
@@ -271,7 +282,7 @@ class CDxfReading {
           }
           if (pair.value.find("SEQEND") != std::string_view::npos) break;
         }
-        m_obj.m_arEntities.push_back(std::move(pPoly));
+        vAppend(std::move(pPoly));
         if (!bNext(pair)) return;
       } else {
         do {

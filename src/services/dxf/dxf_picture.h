@@ -7,7 +7,8 @@
 //
 // A file that cannot be opened, or that is refused, leaves the picture empty;
 // the refusal says why (sGetError). Refused are files larger than
-// kMaxDxfFileBytes, pictures of more than kMaxDxfPoints points and coordinates
+// kMaxDxfFileBytes, pictures of more than kMaxDxfPoints points and entities
+// together, and coordinates
 // that are not finite or lie beyond kMaxDxfCoordinate. A truncated file keeps
 // the entities completed before its end. A header box that is not set (its
 // minimum above its maximum) or out of range is not taken. Lines are read

@@ -71,9 +71,15 @@ bool bCheckPassword(const CString& sTyped, const CString& sStored) {
     const size_t nRounds = stored.find('$', 14);
     const size_t nSalt = nRounds == std::string::npos ? nRounds : stored.find('$', nRounds + 1);
     if (nSalt == std::string::npos) return false;
-    const int nCount = std::atoi(stored.substr(14, nRounds - 14).c_str());
+    // A round count beyond any this program writes would hold the login for
+    // hours (a damaged or hostile users file): refused like any damaged hash.
+    const std::string rounds = stored.substr(14, nRounds - 14);
+    if (rounds.empty() || rounds.size() > 9 || rounds.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    const int nCount = std::atoi(rounds.c_str());
     std::vector<unsigned char> salt, expected;
-    if (nCount < 1 || !bFromHex(stored.substr(nRounds + 1, nSalt - nRounds - 1), salt) ||
+    if (nCount < 1 || nCount > kMaxPasswordHashRounds ||
+        !bFromHex(stored.substr(nRounds + 1, nSalt - nRounds - 1), salt) ||
         !bFromHex(stored.substr(nSalt + 1), expected) || expected.empty() || expected.size() > 64)
       return false;
     std::vector<unsigned char> got(expected.size());

@@ -16,6 +16,8 @@
 CString sGetUsersIni();
 
 inline constexpr int kPasswordHashRounds = 210'000;
+// The most rounds a stored hash may ask for.
+inline constexpr int kMaxPasswordHashRounds = 10 * kPasswordHashRounds;
 // A new salted hash of the password.
 CString sHashPassword(const CString& sPassword);
 // Whether the typed password fits the stored one (a hash or, in the design

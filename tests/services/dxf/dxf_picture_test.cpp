@@ -214,6 +214,9 @@ TEST(DxfPicture, DegenerateExtentsAndRectanglesDrawOnTheCentre) {
 TEST(DxfPicture, HostileDrawingsAreRefusedWithAReason) {
   std::string many = Dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "POLYLINE"}});
   for (size_t i = 0; i <= kMaxDxfPoints; ++i) many += "0\nVERTEX\n";
+  // Polylines without vertices draw nothing, but each would be kept.
+  std::string empty = Dxf({{0, "SECTION"}, {2, "ENTITIES"}});
+  for (size_t i = 0; i <= kMaxDxfPoints; ++i) empty += "0\nPOLYLINE\n0\nSEQEND\n";
   struct Case {
     const char* pszName;
     std::string text;
@@ -226,6 +229,7 @@ TEST(DxfPicture, HostileDrawingsAreRefusedWithAReason) {
       {"far away", Entities({{0, "LINE"}, {11, "2e12"}}), "out of range"},
       {"header nan", Dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$EXTMAX"}, {10, "NaN"}, {20, "0"}}), "not finite"},
       {"too many points", many, "more than"},
+      {"too many empty polylines", empty, "more than"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);

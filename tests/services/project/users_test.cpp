@@ -42,7 +42,10 @@ TEST_F(Users, HashesAreSaltedAndCheckedExactly) {
   EXPECT_FALSE(bCheckPassword("Secret 1 ", a));
   EXPECT_FALSE(bCheckPassword("", a));
   // Damaged hashes never let anybody in.
-  for (const char* pszBad : {"pbkdf2-sha256$", "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$1$zz$00", "pbkdf2-sha256$1$00$"})
+  // A huge round count is refused at once rather than computed for hours.
+  for (const char* pszBad : {"pbkdf2-sha256$", "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$1$zz$00", "pbkdf2-sha256$1$00$",
+                             "pbkdf2-sha256$2100001$00$00", "pbkdf2-sha256$2000000000$00$00",
+                             "pbkdf2-sha256$99999999999999$00$00", "pbkdf2-sha256$-5$00$00"})
     EXPECT_FALSE(bCheckPassword("", pszBad)) << pszBad;
   // The design program's clear form.
   EXPECT_TRUE(bCheckPassword("plain", "plain"));
