@@ -58,13 +58,14 @@ BOOL sAskKbpFiles(CStringArray& paths) {
   const CString sIni = GetAppIniNames().m_sIniPath;
   CString sFolder = sGetIniString(kFoldersSection, kImportFolderKey, "", sIni);
   if (sFolder.IsEmpty()) sFolder = sFindInKbwEnv("ENV", "KBW3", "");
-  CFileDialogEx dialog(kPlacesKbwJob, TRUE, "kbp", CString(), OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
-                       sLoadString(IDS_KBP_IMPORT_FILTER));
+  CFileDialogEx dialog(kPlacesKbwJob, TRUE, "kbp", CString(),
+                       OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, sLoadString(IDS_KBP_IMPORT_FILTER));
   dialog.m_sTitle = sLoadString(IDS_KBP_IMPORT_TITLE);
   dialog.m_sInitialDir = sFolder;
   if (dialog.DoModal() != IDOK) return FALSE;
   paths.RemoveAll();
   for (int i = 0; i < dialog.GetPathNames().GetSize(); ++i) paths.Add(dialog.GetPathNames()[i]);
-  if (!dialog.GetFolderPath().IsEmpty()) bWriteIniString(kFoldersSection, kImportFolderKey, dialog.GetFolderPath(), sIni);
+  if (!dialog.GetFolderPath().IsEmpty())
+    bWriteIniString(kFoldersSection, kImportFolderKey, dialog.GetFolderPath(), sIni);
   return TRUE;
 }

@@ -16,11 +16,11 @@
 #include "app/autosave.h"
 #include "app/kbw_link.h"
 #include "app/test_flags.h"
-#include "widgets/ext_progs.h"
 #include "commands/command_table.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
+#include "widgets/ext_progs.h"
 #include "widgets/menu_resource.h"
 
 class CChildFrame;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr UINT kIdsExtProgNumber = 64920;  // "%d": the item's number after its name
+constexpr UINT kIdsExtProgNumber = 64920;   // "%d": the item's number after its name
 constexpr UINT kIdsExtProgUnnamed = 64921;  // "%d": an entry without a name
 
 // The icon of a file of the program's list, or of what the desktop opens it with.

@@ -100,8 +100,8 @@ bool bImportKbpFile(CVogDoc& doc, const CString& sPath, CRKbpImportRecord& recor
   bool bKeepMark = false;
   if (record.bKeepFileMarks) {
     if (pFindTrussByMark(sMark, *doc.pGetAllTrusses())) {
-      switch (nMessageBoxText(sLoadFormat(IDS_KBP_IMPORT_MARK_TAKEN, sMark.c_str()),
-                              MB_YESNOCANCEL | MB_ICONINFORMATION)) {
+      switch (
+          nMessageBoxText(sLoadFormat(IDS_KBP_IMPORT_MARK_TAKEN, sMark.c_str()), MB_YESNOCANCEL | MB_ICONINFORMATION)) {
         case IDCANCEL:
           return false;
         case IDNO:

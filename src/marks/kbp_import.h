@@ -18,9 +18,9 @@ class CVogDoc;
 
 // The choices of one import run, kept as common settings 273 to 275.
 struct CRKbpImportRecord {
-  bool bKeepFileMarks = false;  // the file's name is the mark while no truss has it
+  bool bKeepFileMarks = false;   // the file's name is the mark while no truss has it
   bool bKeepSecondList = false;  // the imported trusses are also sent to the design program
-  bool bDoNotAsk = false;       // the settings dialog is not shown
+  bool bDoNotAsk = false;        // the settings dialog is not shown
   std::vector<CRTruss*> imported;
   std::vector<CRTruss*> second;
 
