@@ -150,6 +150,14 @@ CRCassette* pCassetteListing(CRCassetteAr* pCassettes, CObject* pMember, bool bB
   return nullptr;
 }
 
+// The selection lets go of the object.
+void vForgetSelected(CDocument* pDoc, CObject* pObj) {
+  auto* pVog = dynamic_cast<CVogDoc*>(pDoc);
+  CRSelAr* pSel = pVog ? pVog->m_pSelection : nullptr;
+  for (int i = pSel ? pSel->GetSize() - 1 : -1; i >= 0; --i)
+    if (pSel->GetAt(i) == pObj) pSel->vRemoveAt(i);
+}
+
 }  // namespace
 
 void CRCassette::vRebuildOutline() { vRectFromTrusses(m_aTrusses, m_aPoints); }
@@ -219,9 +227,13 @@ void CRCassette::vAdd(CDocument* pDoc) {
     if (!c || c == this) continue;
     for (CObject* t : m_aTrusses) c->vRemoveTruss(t);
     for (CObject* b : m_aBraces) c->vRemoveBrace(b);
-    // A cassette left empty leaves the project; it is not freed here, as the
-    // selection or the undo history may still hold it.
-    if (c->m_aTrusses.IsEmpty() && c->m_aBraces.IsEmpty()) pCassettes->RemoveAt(i);
+    // A cassette left empty leaves the project and is freed. Undo keeps whole
+    // snapshots, so only the selection can still point at it.
+    if (c->m_aTrusses.IsEmpty() && c->m_aBraces.IsEmpty()) {
+      pCassettes->RemoveAt(i);
+      vForgetSelected(pDoc, c);
+      delete c;
+    }
   }
   if (pCassettes->Find(this) < 0) pCassettes->Add(this);
 }
