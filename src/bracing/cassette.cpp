@@ -1,13 +1,19 @@
 #include "bracing/cassette.h"
 
+#include <vector>
+
 #include <cmath>
 
 #include "bracing/brace.h"
+#include "bracing/bracing_dialog_services.h"
 #include "bracing/bracing_gates.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "platform/archive.h"
+#include "platform/exceptions.h"
+#include "platform/messages.h"
+#include "platform/service.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
 #include "util/namemaker.h"
@@ -217,6 +223,17 @@ double CRCassette::dGetWeight(const CVogDoc* pDoc) const {
   d += pDoc->dGetCommonDouble(130) * (pDoc->dGetCommonDouble(128) * dArea / 1000);
   if (pDoc->nGetCommonShort(318) != 0) d += pDoc->dGetCommonDouble(143) * (pDoc->dGetCommonDouble(141) * dArea / 1000);
   return d;
+}
+
+int CRCassette::nProperties(CObArray* pSel) {
+  CRBracingDialogServices* pDialogs = TRService<CRBracingDialogServices>::Get();
+  if (!pDialogs) throw CNotSupportedException("the cassette dialog is not installed");
+  std::vector<CRCassette*> cassettes;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (auto* c = dynamic_cast<CRCassette*>(p)) cassettes.push_back(c);
+  if (cassettes.empty()) cassettes.push_back(this);
+  return pDialogs->nRunCassetteDialog(cassettes) == IDOK ? 1 : 0;
 }
 
 void CRCassette::vAdd(CDocument* pDoc) {
