@@ -9,6 +9,7 @@
 #include "bracing/cassette_edit.h"
 #include "dialogs/bracing_strings.h"
 #include "dialogs/dlg_util.h"
+#include "widgets/colour_btn.h"
 #include "widgets/controls.h"
 #include "widgets/line_pickers.h"
 #include "widgets/parsed_edit.h"
