@@ -1,10 +1,11 @@
-// What the bracing asks of the dialogs above it: the brace dialog over the
-// braces a user opens the properties of. The program's root installs it.
+// What the bracing asks of the dialogs above it: the brace and cassette
+// dialogs over the objects a user opens the properties of. The program's root installs it.
 #pragma once
 
 #include <vector>
 
 class CRBrace;
+class CRCassette;
 
 class CRBracingDialogServices {
  public:
@@ -13,4 +14,6 @@ class CRBracingDialogServices {
   // Runs the brace dialog modally over the braces; IDOK when it ended with
   // OK (the braces are then written).
   virtual int nRunBraceDialog(const std::vector<CRBrace*>& braces) = 0;
+  // The cassette dialog over the cassettes; IDOK when it ended with OK.
+  virtual int nRunCassetteDialog(const std::vector<CRCassette*>& cassettes) = 0;
 };

@@ -1,13 +1,19 @@
 #include "bracing/cassette.h"
 
+#include <vector>
+
 #include <cmath>
 
 #include "bracing/brace.h"
+#include "bracing/bracing_dialog_services.h"
 #include "bracing/bracing_gates.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "platform/archive.h"
+#include "platform/exceptions.h"
+#include "platform/messages.h"
+#include "platform/service.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
 #include "util/namemaker.h"
@@ -150,6 +156,14 @@ CRCassette* pCassetteListing(CRCassetteAr* pCassettes, CObject* pMember, bool bB
   return nullptr;
 }
 
+// The selection lets go of the object.
+void vForgetSelected(CDocument* pDoc, CObject* pObj) {
+  auto* pVog = dynamic_cast<CVogDoc*>(pDoc);
+  CRSelAr* pSel = pVog ? pVog->m_pSelection : nullptr;
+  for (int i = pSel ? pSel->GetSize() - 1 : -1; i >= 0; --i)
+    if (pSel->GetAt(i) == pObj) pSel->vRemoveAt(i);
+}
+
 }  // namespace
 
 void CRCassette::vRebuildOutline() { vRectFromTrusses(m_aTrusses, m_aPoints); }
@@ -211,6 +225,17 @@ double CRCassette::dGetWeight(const CVogDoc* pDoc) const {
   return d;
 }
 
+int CRCassette::nProperties(CObArray* pSel) {
+  CRBracingDialogServices* pDialogs = TRService<CRBracingDialogServices>::Get();
+  if (!pDialogs) throw CNotSupportedException("the cassette dialog is not installed");
+  std::vector<CRCassette*> cassettes;
+  if (pSel)
+    for (CObject* p : *pSel)
+      if (auto* c = dynamic_cast<CRCassette*>(p)) cassettes.push_back(c);
+  if (cassettes.empty()) cassettes.push_back(this);
+  return pDialogs->nRunCassetteDialog(cassettes) == IDOK ? 1 : 0;
+}
+
 void CRCassette::vAdd(CDocument* pDoc) {
   CRCassetteAr* pCassettes = pCassettesOf(pDoc);
   if (!pCassettes) return;
@@ -219,9 +244,13 @@ void CRCassette::vAdd(CDocument* pDoc) {
     if (!c || c == this) continue;
     for (CObject* t : m_aTrusses) c->vRemoveTruss(t);
     for (CObject* b : m_aBraces) c->vRemoveBrace(b);
-    // A cassette left empty leaves the project; it is not freed here, as the
-    // selection or the undo history may still hold it.
-    if (c->m_aTrusses.IsEmpty() && c->m_aBraces.IsEmpty()) pCassettes->RemoveAt(i);
+    // A cassette left empty leaves the project and is freed. Undo keeps whole
+    // snapshots, so only the selection can still point at it.
+    if (c->m_aTrusses.IsEmpty() && c->m_aBraces.IsEmpty()) {
+      pCassettes->RemoveAt(i);
+      vForgetSelected(pDoc, c);
+      delete c;
+    }
   }
   if (pCassettes->Find(this) < 0) pCassettes->Add(this);
 }

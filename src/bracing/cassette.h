@@ -57,7 +57,10 @@ class CRCassette : public CRMeasObj {
   double dGetWeight(const CVogDoc* pDoc) const;
 
   // Into the document's cassettes: other cassettes give up this one's
-  // members, and one left with no members leaves the project.
+  // members, and one left with no members leaves the project and is freed.
+  // The cassette dialog over the selected cassettes (this one alone without
+  // a selection); 1 on OK.
+  int nProperties(CObArray* pSel) override;
   void vAdd(CDocument* pDoc) override;
   void vRemove(CDocument* pDoc) override;
   void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) override;

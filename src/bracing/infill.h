@@ -95,6 +95,57 @@ class CRInfillSection : public CObject {
   void vGetPreviewLines(CVogDoc& doc, CGPointArray& starts, CGPointArray& ends);
   void vDrawPreview(CVogDoc& doc, CDC* pDC, CRDrawContext& ctx);
 
+  // ---- Member lines (infill_lines.cpp).
+  // The outline as a polygon: P0, P1, P3, P2.
+  void vGetOutline(CGPointArray& out) const;
+  // The line through the point at the angle, cut by the outline (each end
+  // moved towards the other by its shift); true when its middle lies inside.
+  bool bCutAcross(const CGPoint& p, double dAngle, double dShift1, double dShift2, CGPoint& a, CGPoint& b) const;
+  // The segment clipped to the outline; false when nothing of it lies inside.
+  bool bClipToOutline(const CGPoint& A, const CGPoint& B, CGPoint& outA, CGPoint& outB) const;
+  // The crossing with the far edge P2-P3 along the direction.
+  CGPoint pntProjectToFarEdge(const CGPoint& p, double dDir) const;
+  void vProjectToFarEdge(const CGPointArray& points, double dDir, CGPointArray& out) const;
+  // Lines across between S and E, none inside a side-B opening interval.
+  void vDistributeBetweenOpenings(const CGPoint& S, const CGPoint& E, double dLineAngle, double dAdvance,
+                                  double dSpacing, CGPointArray& starts, CGPointArray& ends) const;
+  // Sub-type 3: across from each support to the far edge.
+  void vGetSupportMemberLines(double dDir, CGPointArray& starts, CGPointArray& ends) const;
+  // Sub-type 1: lengthwise copies of the support edge, or across at and
+  // between the supports with post layout 1.
+  void vGetType1Lines(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const;
+  // Sub-type 0: lengthwise lines cut at the sub-type 5 members and side-A openings.
+  void vGetType0LinesRegular(const CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5, CGPointArray& starts,
+                             CGPointArray& ends) const;
+  // Sub-type 5: across at the first truss's lower joints.
+  void vGetType5Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const;
+  // The first truss's design joints of one side (1 upper, 2 lower) in plan.
+  void vGetDesignJointPoints(CVogDoc& doc, int nSide, CGPointArray& out) const;
+
+  // ---- Members (infill_members.cpp).
+  // The builders of the sub-types; each makes its members from its lines.
+  void vCreateType3Members(CVogDoc& doc, double dDir);
+  void vCreateType1Members(CVogDoc& doc, double dDir);
+  void vCreateType5Members(CVogDoc& doc, double dDir, std::vector<CRTruss*>& made);
+  void vCreateType0Members(CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5);
+  // A new member joins the document and the section.
+  void vAddMember(CVogDoc& doc, CRTruss* pMember);
+  // The mark of the first member of the same builder within 1 in plan
+  // length, else the next free mark of the member's type.
+  CString sGetMemberMark(CVogDoc& doc, const CRTruss& member, const std::vector<CRTruss*>& sameBuilder) const;
+  // Free member ends link to members of the same side class that pass them,
+  // and the boundaries' linked trusses take the members' free ends.
+  void vJoinMembers();
+  // The first truss of the array lying along the drawn edge at the point; none.
+  CRTruss* pFindParallelTruss(const CObArray& trusses, const CGPoint& pnt) const;
+  // The first truss, the second truss or a member whose line passes the point.
+  CRTruss* pFindTrussAt(const CGPoint& pnt) const;
+  // A plan truss of kind 0/0 or 5/5 parallel to a-b, within 300 of a, that
+  // overlaps it collinearly over more than 75 percent of its length.
+  bool bHasParallelCover(const CObArray& trusses, const CGPoint& a, const CGPoint& b) const;
+  void vLinkMemberEnd(CVogDoc& doc, CRTruss& member, int nEnd, const std::vector<CRTruss*>& type5);
+  void vLinkMemberEndEx(CVogDoc& doc, CRTruss& member, int nEnd);
+
   // ---- Regeneration and deletion.
   // Brings the outline and references up to date; members of a first truss
   // without a design go. Members are kept while nothing changed.
@@ -143,6 +194,11 @@ class CRInfillSection : public CObject {
   bool m_bNoTrim = false;
 
  private:
+  // Lengthwise lines across the section at the spacing, from its extreme
+  // corner or from its middle: copies of the support edge clipped to the
+  // outline, or lines cut by it.
+  void vLayLengthwise(const CVogDoc& doc, double dDir, double dSpacing, bool bClipped, double dOffset,
+                      CGPointArray& starts, CGPointArray& ends) const;
   void vAttach(CRTruss* pTruss);
   void vDetach(CRTruss* pTruss);
 

@@ -323,8 +323,19 @@ void CRInfillSection::vRegenerate(CVogDoc& doc) {
     std::swap(m_bLowSupport, m_bHighSupport);
   }
   vUpdateReferences(doc, dDir);
-  // Laying out new members waits for the infill member builders; until then
-  // the members a section has stay as they are.
+  if (!m_aMembers.IsEmpty() && !bNeedsRegeneration()) return;
+  vDeleteMembers(doc);
+  // Support members, binders and joists first: the rafters link to them and
+  // are cut where they cross the joists. The posts, attic binders and collar
+  // members of attic sections wait for their builders.
+  std::vector<CRTruss*> type5;
+  vCreateType3Members(doc, dDir);
+  if (!m_bAttic) vCreateType1Members(doc, dDir);
+  vCreateType5Members(doc, dDir, type5);
+  vCreateType0Members(doc, dDir, type5);
+  vJoinMembers();
+  vTakeSnapshot();
+  vSetMembersLayer();
 }
 
 void CRInfillSection::vDeleteMembers(CVogDoc& doc) {

@@ -1,5 +1,7 @@
 #include "dialogs/brace_dlg.h"
 
+#include "dialogs/cassette_dlg.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,5 +283,10 @@ double CRRotateCalculatorDlg::dGetResult() const { return dRotateCalculatorResul
 
 int CRBracingDialogs::nRunBraceDialog(const std::vector<CRBrace*>& braces) {
   CRBraceDlg dlg(braces, QApplication::activeWindow());
+  return dlg.DoModal();
+}
+
+int CRBracingDialogs::nRunCassetteDialog(const std::vector<CRCassette*>& cassettes) {
+  CRCassetteDlg dlg(cassettes, QApplication::activeWindow());
   return dlg.DoModal();
 }

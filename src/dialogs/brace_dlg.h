@@ -102,10 +102,11 @@ class CRRotateCalculatorDlg : public CRDialog {
   QLabel* m_pResult;
 };
 
-// The brace dialog served to the bracing, modal on the active window.
+// The brace and cassette dialogs served to the bracing, modal on the active window.
 #include "bracing/bracing_dialog_services.h"
 
 class CRBracingDialogs final : public CRBracingDialogServices {
  public:
   int nRunBraceDialog(const std::vector<CRBrace*>& braces) override;
+  int nRunCassetteDialog(const std::vector<CRCassette*>& cassettes) override;
 };

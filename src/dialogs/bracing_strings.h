@@ -38,5 +38,11 @@ inline constexpr UINT kWindStrutOffset = 59624;
 inline constexpr UINT kWindSingleBay = 59625;
 inline constexpr UINT kWindPreferences = 59626;
 inline constexpr UINT kWindCaption = 59627;
+inline constexpr UINT kCassetteCaption = 59630;
+inline constexpr UINT kCassetteOffset = 59631;  // "%1": the edge's number
+inline constexpr UINT kNogginCaption = 59632;
+inline constexpr UINT kNogginFirst = 59633;
+inline constexpr UINT kNogginLast = 59634;
+inline constexpr UINT kNogginSpacing = 59635;
 
 }  // namespace bracestr

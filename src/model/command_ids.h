@@ -412,4 +412,6 @@ enum : UINT {
   ID_PRINT_GRID = 32994,
   ID_QUOTATION = 32887,
   ID_PRINT_WIZARD = 3050,
+  // A cassette from the selection at once: no name, no dialog.
+  ID_CREATE_CASSETTE_AT_ONCE = 32792,
 };

@@ -219,7 +219,9 @@ void ExpectBracing(CVogDoc& doc, int v) {
     } else {
       // The defaults of the index for the design code (BK: records 1 to 3 of their own).
       EXPECT_DOUBLE_EQ(p->m_adValue[5], i == 1 ? 340 : -1) << i;
-      if (i == 2) EXPECT_DOUBLE_EQ(p->m_adValue[1], 45) << i;
+      if (i == 2) {
+        EXPECT_DOUBLE_EQ(p->m_adValue[1], 45) << i;
+      }
     }
   }
   const CRBraceTypedAr& braces = *doc.pGetBraceAr();

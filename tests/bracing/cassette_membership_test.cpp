@@ -15,6 +15,20 @@
 
 namespace {
 
+// A cassette that tells the fixture when it is freed, so the fixture frees
+// only those the project did not free itself.
+class CTrackedCassette : public CRCassette {
+ public:
+  CTrackedCassette(const CGPointArray& rect, const CObArray& trusses, std::vector<CRCassette*>& alive)
+      : CRCassette(rect, trusses, CObArray()), m_alive(alive) {
+    m_alive.push_back(this);
+  }
+  ~CTrackedCassette() override { m_alive.erase(std::find(m_alive.begin(), m_alive.end(), this)); }
+
+ private:
+  std::vector<CRCassette*>& m_alive;
+};
+
 class CassetteMembers : public ::testing::Test {
  protected:
   CassetteMembers() : m_scope(&m_doc) {
@@ -28,7 +42,7 @@ class CassetteMembers : public ::testing::Test {
   }
   ~CassetteMembers() override {
     m_doc.pGetCassetteAr()->RemoveAll();
-    for (CRCassette* c : m_owned) delete c;
+    while (!m_owned.empty()) delete m_owned.back();
     for (CRTruss* t : m_trusses) delete t;
     m_doc.pGetTrussAr()->RemoveAll();
   }
@@ -37,9 +51,7 @@ class CassetteMembers : public ::testing::Test {
     for (int i : which) trusses.Add(m_trusses[static_cast<size_t>(i)]);
     CGPointArray rect;
     vRectFromTrusses(trusses, rect);
-    auto* c = new CRCassette(rect, trusses, CObArray());
-    m_owned.push_back(c);
-    return c;
+    return new CTrackedCassette(rect, trusses, m_owned);
   }
   int Count() { return m_doc.pGetCassetteAr()->GetSize(); }
 
@@ -71,6 +83,22 @@ TEST_F(CassetteMembers, ANewCassetteTakesItsMembersFromOlderOnes) {
   d->vAdd(&m_doc);
   EXPECT_EQ(Count(), 1) << "emptied cassettes leave the project";
   EXPECT_EQ(m_doc.pGetCassetteAr()->pGetCassette(0), d);
+  EXPECT_EQ(m_owned, std::vector<CRCassette*>{d}) << "and are freed";
+}
+
+TEST_F(CassetteMembers, AnEmptiedCassetteLeavesTheSelectionBeforeItIsFreed) {
+  CRCassette* a = Make({0, 1});
+  a->vAdd(&m_doc);
+  auto* pSel = new CRSelAr;
+  pSel->Add(a);
+  pSel->Add(m_trusses[3]);
+  m_doc.vSetSelection(pSel);
+  CRCassette* b = Make({0, 1});
+  b->vAdd(&m_doc);
+  EXPECT_EQ(Count(), 1);
+  ASSERT_EQ(m_doc.m_pSelection->GetSize(), 1);
+  EXPECT_EQ(m_doc.m_pSelection->GetAt(0), m_trusses[3]);
+  EXPECT_EQ(m_owned, std::vector<CRCassette*>{b});
 }
 
 TEST_F(CassetteMembers, TrussesMovedInRebuildBothOutlines) {

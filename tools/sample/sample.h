@@ -25,6 +25,8 @@ bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files);
 // Braces placed by hand: binders over the bottom chords, a diagonal rafter
 // brace on each slope and a ceiling tie.
 void vSampleBracing(CVogDoc& doc);
+// Infill sections at both hip ends, between the outermost truss and the end wall.
+void vSampleInfill(CVogDoc& doc);
 // A roof window, a loft hatch and a stairwell in the floor.
 void vSampleOpenings(CVogDoc& doc);
 // Texts, a hatched terrace, a path and dimension lines on the walls.

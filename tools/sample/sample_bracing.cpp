@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "bracing/brace.h"
+#include "bracing/infill.h"
 #include "document/vogdoc.h"
 #include "sample.h"
+#include "truss/truss.h"
 
 void vSampleBracing(CVogDoc& doc) {
   const double t = std::tan(35.0 * 3.14159265358979 / 180.0);
@@ -31,4 +33,24 @@ void vSampleBracing(CVogDoc& doc) {
   // A ceiling tie across the bottom chords.
   auto* pTie = new CRBrace(3, CGPoint(7200, 600, kWallHeight), CGPoint(10200, 3600, kWallHeight));
   pTie->vAdd(&doc);
+}
+
+void vSampleInfill(CVogDoc& doc) {
+  // Infill between the outermost truss at each hip end and the end wall: the
+  // program lays out its members when it opens the project and finds the
+  // first truss designed. The drawn edge runs past the house so that it lies
+  // under the same slope as the truss's ends.
+  const double dOuter[2] = {600.0, kHouseLength - 600.0};
+  const double dEdge[2] = {0.0, kHouseLength};
+  for (int i = 0; i < 2; ++i) {
+    CObArray* pTrusses = doc.pGetTrussAr();
+    for (int k = 0; pTrusses && k < pTrusses->GetSize(); ++k) {
+      auto* t = static_cast<CRTruss*>(pTrusses->GetAt(k));
+      if (std::fabs(t->m_pntEnd[0].x - dOuter[i]) > 1.0) continue;
+      auto* s = new CRInfillSection(t, CGPoint(dEdge[i], -500.0), CGPoint(dEdge[i], kHouseWidth + 500.0));
+      s->vSetSpacing(300.0);
+      s->vSetSupportMembers(true);
+      break;
+    }
+  }
 }

@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     vSampleRoof(doc);
     vSampleTruss(doc);
     vSampleBracing(doc);
+    vSampleInfill(doc);
     vSampleOpenings(doc);
     // Dimension lines measure the walls, so they come after them.
     vSampleAnnotation(doc);

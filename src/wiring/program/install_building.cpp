@@ -2,6 +2,7 @@
 
 #include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
+#include "building/cmd_cassette.h"
 #include "building/cmd_collect.h"
 #include "building/cmd_hoist_load.h"
 #include "building/cmd_infill.h"
@@ -9,6 +10,7 @@
 #include "building/cmd_manual_cut.h"
 #include "building/cmd_mark_order.h"
 #include "building/cmd_new_mark.h"
+#include "building/cmd_noggin.h"
 #include "building/cmd_opening.h"
 #include "building/cmd_plane_macro.h"
 #include "building/cmd_roof_pitch.h"
@@ -37,6 +39,8 @@ void vInstallBuildingCommands() {
   vAddRoofPitchCommands(GetCommandEngine().ExtendCommands());
   vAddWindBracingCommand(GetCommandEngine().ExtendCommands());
   vAddInfillCommands(GetCommandEngine().ExtendCommands());
+  vAddCassetteCommands(GetCommandEngine().ExtendCommands());
+  vAddNogginCommand(GetCommandEngine().ExtendCommands());
   vAddHoistLoadCommand(GetCommandEngine().ExtendCommands());
   vAddLoadAreaCommands(GetCommandEngine().ExtendCommands());
   vAddManualCutCommand(GetCommandEngine().ExtendCommands());

@@ -1,0 +1,384 @@
+#include "bracing/infill_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bracing/infill.h"
+#include "document/vogdoc.h"
+#include "exchange/formats.h"
+#include "exchange/kbw_joint.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
+#include "geometry/polygon.h"
+#include "marks/design_files.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+
+namespace {
+
+constexpr double kOnSegment = 0.05;
+constexpr double kStepOvershoot = 1;  // a last step overshooting by less still counts
+constexpr double kMiddleExtra = 0.6;  // a remaining gap above spacing + this gets a middle line
+constexpr double kOnMemberLine = 1;   // a point on a line or interval
+constexpr double kReach = 1e6;        // far enough to cross any outline
+// The formats' member widths of the infill sub-types 0 and 1.
+constexpr short kWidthType0 = 0;
+constexpr short kWidthType1 = 1;
+
+CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
+  CGPoint q = p;
+  q.x += dDist * std::cos(dDegToRad(dAngle));
+  q.y += dDist * std::sin(dDegToRad(dAngle));
+  return q;
+}
+
+// The crossing of the line through p at the angle with the (extended) line a-b.
+bool bCrossLine(const CGPoint& p, double dAngle, const CGPoint& a, const CGPoint& b, CGPoint& out) {
+  const CGPoint q = pntMoved(p, 1000, dAngle);
+  double x = 0, y = 0;
+  if (!bIntersectLinesXY(p.x, p.y, q.x, q.y, a.x, a.y, b.x, b.y, x, y)) return false;
+  out = CGPoint(x, y, p.z);
+  return true;
+}
+
+void vAddLine(const CGPoint& a, const CGPoint& b, CGPointArray& starts, CGPointArray& ends) {
+  if (a.dDist2D(b) < kInfillMinLine) return;
+  starts.Add(a);
+  ends.Add(b);
+}
+
+void vRemoveLine(int i, CGPointArray& starts, CGPointArray& ends) {
+  starts.RemoveAt(i);
+  ends.RemoveAt(i);
+}
+
+// The distance from S to where the line through S along the advance
+// direction meets the line through R at right angles to it.
+double dRunLength(const CGPoint& S, const CGPoint& R, double dAdvance) {
+  return std::fabs(dProjectOnDir(S, dAdvance, R));
+}
+
+double dMeanWidth(const CVogDoc& doc, short a, short b) {
+  const CRFormats* p = const_cast<CVogDoc&>(doc).pGetFormats();
+  return p ? (p->dGetReal(a) + p->dGetReal(b)) / 2 : 0.0;
+}
+
+// Splits the line at the cut: the parts of 200 and more stay. False when no
+// part stays.
+bool bSplitLineAt(const CGPoint& a, const CGPoint& b, const CGPoint& cut, CGPointArray& starts, CGPointArray& ends) {
+  const size_t nBefore = static_cast<size_t>(starts.GetSize());
+  vAddLine(a, cut, starts, ends);
+  vAddLine(cut, b, starts, ends);
+  return static_cast<size_t>(starts.GetSize()) > nBefore;
+}
+
+}  // namespace
+
+void vSpacingRule(double f, double s, const std::function<void(double)>& make) {
+  if (!(s > 0) || !(f > 0)) return;
+  double g = 0;
+  while (g + 2 * s < f || std::fabs(g + 2 * s - f) < kStepOvershoot) {
+    const double u = g + s;
+    make(u);
+    g = u;
+  }
+  if (f > g + s + kMiddleExtra) make((g + f) / 2);
+}
+
+void vDistribute(const CRInfillSection& sec, const CGPoint& S, const CGPoint& E, double dLineAngle, double dAdvance,
+                 double dSpacing, CGPointArray& starts, CGPointArray& ends) {
+  const CGPoint* P = sec.m_pntCorner;
+  vSpacingRule(S.dDist2D(E), dSpacing, [&](double u) {
+    const CGPoint at = pntMoved(S, u, dAdvance);
+    CGPoint a, b;
+    if (bCrossLine(at, dLineAngle, P[0], P[1], a) && bCrossLine(at, dLineAngle, P[2], P[3], b))
+      vAddLine(a, b, starts, ends);
+  });
+}
+
+void vDistributeOffset(const CRInfillSection& sec, const CGPoint& S, const CGPoint& R, double dAdvance, double dOffset,
+                       double dShift1, double dShift2, double dSpacing, CGPointArray& starts, CGPointArray& ends) {
+  vSpacingRule(dRunLength(S, R, dAdvance), dSpacing, [&](double u) {
+    CGPoint a, b;
+    if (sec.bCutAcross(pntMoved(S, u + dOffset, dAdvance), dAdvance + 90, dShift1, dShift2, a, b))
+      vAddLine(a, b, starts, ends);
+  });
+}
+
+void vDistributeClipped(const CRInfillSection& sec, const CGPoint& S, const CGPoint& R, const CGPoint& A,
+                        const CGPoint& B, double dAdvance, double dOffset, double dSpacing, CGPointArray& starts,
+                        CGPointArray& ends) {
+  vSpacingRule(dRunLength(S, R, dAdvance), dSpacing, [&](double u) {
+    CGPoint a, b;
+    if (sec.bClipToOutline(pntMoved(A, u + dOffset, dAdvance), pntMoved(B, u + dOffset, dAdvance), a, b))
+      vAddLine(a, b, starts, ends);
+  });
+}
+
+void vRemoveNearSegments(const CGPointArray& segments, CGPointArray& starts, CGPointArray& ends) {
+  for (int i = starts.GetSize() - 1; i >= 0; --i)
+    for (int k = 0; k + 1 < segments.GetSize(); k += 2)
+      if (dDistToSeg(starts[i], segments[k], segments[k + 1]) < kInfillNearOpening) {
+        vRemoveLine(i, starts, ends);
+        break;
+      }
+}
+
+void vRemoveOnSegments(const CGPointArray& segments, CGPointArray& points) {
+  for (int i = points.GetSize() - 1; i >= 0; --i)
+    for (int k = 0; k + 1 < segments.GetSize(); k += 2)
+      if (dDistToSeg(points[i], segments[k], segments[k + 1]) < kOnMemberLine) {
+        points.RemoveAt(i);
+        break;
+      }
+}
+
+void vCutLinesAtSegments(const CRInfillSection& sec, double dDir, const CGPointArray& segments, CGPointArray& starts,
+                         CGPointArray& ends) {
+  const CGPoint& P0 = sec.m_pntCorner[0];
+  const double dAlong = dGetDirection(sec.m_pntLine1[0], sec.m_pntLine1[1]);
+  for (int k = 0; k + 1 < segments.GetSize(); k += 2) {
+    const CGPoint s = segments[k], e = segments[k + 1];
+    const CGLine cut[2] = {CGLine(s, sec.pntProjectToFarEdge(s, dDir)), CGLine(e, sec.pntProjectToFarEdge(e, dDir))};
+    const double dLow = std::min(dProjectOnDir(P0, dAlong, s), dProjectOnDir(P0, dAlong, e));
+    const double dHigh = std::max(dProjectOnDir(P0, dAlong, s), dProjectOnDir(P0, dAlong, e));
+    const auto inside = [&](const CGPoint& p) {
+      const double d = dProjectOnDir(P0, dAlong, p);
+      return d > dLow && d < dHigh;
+    };
+    CGPointArray outStarts, outEnds;
+    for (int i = 0; i < starts.GetSize(); ++i) {
+      const CGLine line(starts[i], ends[i]);
+      CGPoint x[2];
+      const bool bCross[2] = {line.bCrossing(cut[0], x[0]), line.bCrossing(cut[1], x[1])};
+      if (bCross[0] && bCross[1]) {
+        // The part before the opening and the part after it.
+        const bool bFirstNearer = starts[i].dDist2D(x[0]) <= starts[i].dDist2D(x[1]);
+        const CGPoint& nearCut = bFirstNearer ? x[0] : x[1];
+        const CGPoint& farCut = bFirstNearer ? x[1] : x[0];
+        vAddLine(starts[i], nearCut, outStarts, outEnds);
+        vAddLine(farCut, ends[i], outStarts, outEnds);
+      } else if (bCross[0] || bCross[1]) {
+        const CGPoint& c = bCross[0] ? x[0] : x[1];
+        if (inside(starts[i]))
+          vAddLine(c, ends[i], outStarts, outEnds);
+        else
+          vAddLine(starts[i], c, outStarts, outEnds);
+      } else {
+        outStarts.Add(starts[i]);
+        outEnds.Add(ends[i]);
+      }
+    }
+    starts = outStarts;
+    ends = outEnds;
+  }
+  for (int i = starts.GetSize() - 1; i >= 0; --i)
+    if (starts[i].dDist2D(ends[i]) < kInfillNearOpening) vRemoveLine(i, starts, ends);
+}
+
+void vMergeLineCuts(const std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPointArray& ends) {
+  for (const CRTruss* t : trusses) {
+    if (!t) continue;
+    const CGLine cutter = t->lnGetLine();
+    CGPointArray outStarts, outEnds;
+    for (int i = 0; i < starts.GetSize(); ++i) {
+      CGPoint x;
+      const CGLine line(starts[i], ends[i]);
+      // A line that only touches the truss at one of its ends is not cut.
+      if (line.bCrossing(cutter, x) && x.dDist2D(starts[i]) >= kOnMemberLine && x.dDist2D(ends[i]) >= kOnMemberLine) {
+        bSplitLineAt(starts[i], ends[i], x, outStarts, outEnds);
+      } else {
+        outStarts.Add(starts[i]);
+        outEnds.Add(ends[i]);
+      }
+    }
+    starts = outStarts;
+    ends = outEnds;
+  }
+}
+
+// ---------------------------------------------------------------- outline cuts
+
+void CRInfillSection::vGetOutline(CGPointArray& out) const {
+  out.RemoveAll();
+  for (int i : {0, 1, 3, 2}) out.Add(m_pntCorner[i]);
+}
+
+bool CRInfillSection::bCutAcross(const CGPoint& p, double dAngle, double dShift1, double dShift2, CGPoint& a,
+                                 CGPoint& b) const {
+  const CGPoint* P = m_pntCorner;
+  enum { k01, k13, k32, k20 };
+  const CGPoint edge[4][2] = {{P[0], P[1]}, {P[1], P[3]}, {P[3], P[2]}, {P[2], P[0]}};
+  const auto cut = [&](int e, CGPoint& out) { return bCutSegByDir(edge[e][0], edge[e][1], p, dAngle, out); };
+  // The first pair of edges both cut wins; the result starts on the pair's
+  // second edge for the first four pairs, on P2-P0 for the last three.
+  struct SPair {
+    int nFirst, nSecond;
+    bool bSecondFirst;
+  };
+  static constexpr SPair kPairs[] = {{k01, k20, true},  {k01, k13, true},  {k32, k20, true}, {k32, k13, true},
+                                     {k20, k13, false}, {k20, k32, false}, {k20, k01, false}};
+  bool bFound = false;
+  for (const SPair& pair : kPairs) {
+    CGPoint c1, c2;
+    if (!cut(pair.nFirst, c1) || !cut(pair.nSecond, c2)) continue;
+    a = pair.bSecondFirst ? c2 : c1;
+    b = pair.bSecondFirst ? c1 : c2;
+    bFound = true;
+    break;
+  }
+  if (!bFound) return false;
+  const double d = dGetDirection(a, b);
+  a = pntMoved(a, dShift1, d);
+  b = pntMoved(b, dShift2, d + 180);
+  CGPointArray outline;
+  vGetOutline(outline);
+  const CGPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
+  return nPntInPoly(mid, outline, kOnSegment) >= 0;
+}
+
+bool CRInfillSection::bClipToOutline(const CGPoint& A, const CGPoint& B, CGPoint& outA, CGPoint& outB) const {
+  CGPointArray outline;
+  vGetOutline(outline);
+  std::vector<std::pair<double, CGPoint>> crossings;
+  const double dLength = A.dDist2D(B);
+  for (int i = 0; i < 4; ++i) {
+    CGPoint x;
+    if (bSegIntersect(A, B, outline[i], outline[(i + 1) % 4], x)) crossings.emplace_back(A.dDist2D(x), x);
+  }
+  outA = A;
+  outB = B;
+  if (crossings.empty()) {
+    const CGPoint mid((A.x + B.x) / 2, (A.y + B.y) / 2, 0);
+    return nPntInPoly(mid, outline, kOnSegment) >= 0;
+  }
+  std::sort(crossings.begin(), crossings.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+  const auto height = [&](const CGPoint& x) { return dLength > 0 ? A.z + (B.z - A.z) * A.dDist2D(x) / dLength : A.z; };
+  if (nPntInPoly(A, outline, kOnSegment) < 0) outA = crossings.front().second, outA.z = height(outA);
+  if (nPntInPoly(B, outline, kOnSegment) < 0) outB = crossings.back().second, outB.z = height(outB);
+  return true;
+}
+
+CGPoint CRInfillSection::pntProjectToFarEdge(const CGPoint& p, double dDir) const {
+  CGPoint out = p;
+  bCrossLine(p, dDir, m_pntCorner[2], m_pntCorner[3], out);
+  return out;
+}
+
+void CRInfillSection::vProjectToFarEdge(const CGPointArray& points, double dDir, CGPointArray& out) const {
+  for (int i = 0; i < points.GetSize(); ++i) out.Add(pntProjectToFarEdge(points[i], dDir));
+}
+
+void CRInfillSection::vDistributeBetweenOpenings(const CGPoint& S, const CGPoint& E, double dLineAngle, double dAdvance,
+                                                 double dSpacing, CGPointArray& starts, CGPointArray& ends) const {
+  CGPoint from = S;
+  for (int k = 0; k + 1 < m_aOpeningsB.GetSize(); k += 2) {
+    vDistribute(*this, from, m_aOpeningsB[k], dLineAngle, dAdvance, dSpacing, starts, ends);
+    from = m_aOpeningsB[k + 1];
+  }
+  vDistribute(*this, from, E, dLineAngle, dAdvance, dSpacing, starts, ends);
+}
+
+// ---------------------------------------------------------------- line sources
+
+void CRInfillSection::vGetSupportMemberLines(double dDir, CGPointArray& starts, CGPointArray& ends) const {
+  const std::pair<bool, CGPoint> supports[2] = {{m_bLowSupport, m_pntLowSupport}, {m_bHighSupport, m_pntHighSupport}};
+  for (const auto& [bSet, p] : supports)
+    if (bSet) vAddLine(p, pntProjectToFarEdge(p, dDir), starts, ends);
+  vRemoveNearSegments(m_aOpeningsB, starts, ends);
+}
+
+void CRInfillSection::vLayLengthwise(const CVogDoc& doc, double dDir, double dSpacing, bool bClipped, double dOffset,
+                                     CGPointArray& starts, CGPointArray& ends) const {
+  CGPoint a, b;
+  vGetExtremeCorners(dDir, a, b);
+  CGPoint edgeA, edgeB;
+  vGetSupportEdge(edgeA, edgeB);
+  // The template runs along the first truss through the run's start corner.
+  const auto run = [&](const CGPoint& S, const CGPoint& R, double dAdvance, double dOff) {
+    if (bClipped) {
+      const double dBack = dProjectOnDir(S, dAdvance, edgeA);
+      vDistributeClipped(*this, S, R, pntMoved(edgeA, -dBack, dAdvance), pntMoved(edgeB, -dBack, dAdvance), dAdvance,
+                         dOff, dSpacing, starts, ends);
+    } else {
+      vDistributeOffset(*this, S, R, dAdvance, dOff, 0, 0, dSpacing, starts, ends);
+    }
+  };
+  (void)doc;
+  if (!m_bFromMiddle) {
+    run(a, b, dDir, dOffset);
+    return;
+  }
+  // From the middle: one line there (shifted by the offset), then runs both ways.
+  const double dHalf = dProjectOnDir(a, dDir, b) / 2;
+  const CGPoint mid = pntMoved(a, dHalf, dDir);
+  CGPointArray midStarts, midEnds;
+  if (bClipped) {
+    const double dBack = dProjectOnDir(mid, dDir, edgeA);
+    CGPoint p, q;
+    if (bClipToOutline(pntMoved(edgeA, dOffset - dBack, dDir), pntMoved(edgeB, dOffset - dBack, dDir), p, q))
+      vAddLine(p, q, midStarts, midEnds);
+  } else {
+    CGPoint p, q;
+    if (bCutAcross(pntMoved(mid, dOffset, dDir), dDir + 90, 0, 0, p, q)) vAddLine(p, q, midStarts, midEnds);
+  }
+  starts.vAppend(midStarts);
+  ends.vAppend(midEnds);
+  run(mid, b, dDir, dOffset);
+  run(mid, a, dDir + 180, -dOffset);
+}
+
+void CRInfillSection::vGetType1Lines(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const {
+  if (m_nPostLayout == 1) {
+    // Lines across at the supports and between them.
+    if (!m_bLowSupport || !m_bHighSupport) return;
+    if (!m_bSupportMembers) {
+      vAddLine(m_pntLowSupport, pntProjectToFarEdge(m_pntLowSupport, dDir), starts, ends);
+      vAddLine(m_pntHighSupport, pntProjectToFarEdge(m_pntHighSupport, dDir), starts, ends);
+    }
+    vDistributeBetweenOpenings(m_pntLowSupport, m_pntHighSupport, dDir,
+                               dGetDirection(m_pntLowSupport, m_pntHighSupport), m_dSpacing, starts, ends);
+    return;
+  }
+  vLayLengthwise(doc, dDir, m_dSpacing, true, dMeanWidth(doc, kWidthType0, kWidthType1), starts, ends);
+}
+
+void CRInfillSection::vGetType0LinesRegular(const CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5,
+                                            CGPointArray& starts, CGPointArray& ends) const {
+  vLayLengthwise(doc, dDir, m_dSpacing, false, 0, starts, ends);
+  vMergeLineCuts(type5, starts, ends);
+  vCutLinesAtSegments(*this, dDir, m_aOpeningsA, starts, ends);
+}
+
+void CRInfillSection::vGetDesignJointPoints(CVogDoc& doc, int nSide, CGPointArray& out) const {
+  if (!m_pTruss) return;
+  CRKbwJointAr joints;
+  vReadKbwJoints(m_pTruss->sGetKbiPath(&doc), joints);
+  const CGPoint base = m_pTruss->pntGetSideEnd(-1, 0, 0);
+  const double dTruss = m_pTruss->dGetAngle();
+  const double dLength = m_pTruss->lnGetLine().dLength2D();
+  for (const auto& j : joints) {
+    if (!j || !j->bIsPlain() || j->bIsSpecial()) continue;
+    if (nSide == 2 ? !j->bOnSide2() : !j->bOnSide1()) continue;
+    const CGPoint p = j->pntGetPoint(base, dTruss);
+    // Joints outside the truss's extent along its axis are dropped.
+    const double d = dProjectOnDir(base, dTruss, p);
+    if (d < -kOnMemberLine || d > dLength + kOnMemberLine) continue;
+    out.Add(p);
+  }
+}
+
+void CRInfillSection::vGetType5Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const {
+  CGPointArray points;
+  vGetDesignJointPoints(doc, 2, points);
+  if (points.GetSize() == 2 && m_pTruss && m_pTruss->GetKind() == CRTrussKind(0, 1)) return;
+  vRemoveOnSegments(m_aOpeningsA, points);
+  for (int i = 0; i < points.GetSize(); ++i) {
+    CGPoint a, b;
+    if (!bCrossLine(points[i], dDir, m_pntLine1[0], m_pntLine1[1], a) ||
+        !bCrossLine(points[i], dDir, m_pntLine2[0], m_pntLine2[1], b))
+      continue;
+    a.z = b.z = points[i].z;
+    vAddLine(a, b, starts, ends);
+  }
+}

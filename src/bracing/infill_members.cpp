@@ -1,0 +1,296 @@
+// The members of an infill section: plan trusses of main type 5 made from the
+// member lines, one builder per sub-type, and the links of their ends to the
+// boundaries, to each other and to trusses nearby.
+#include <cmath>
+
+#include "bracing/infill.h"
+#include "bracing/infill_lines.h"
+#include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
+#include "marks/split_marks.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+
+namespace {
+
+constexpr short kInfillMain = 5;
+constexpr short kLinkSupported = 2;  // an end resting on the other truss
+constexpr short kLinkCarried = 3;    // an end carried by a boundary
+constexpr short kFirstRoofCode = 100;
+constexpr double kOnLine = 1;           // a point lies on a line within this
+constexpr double kSameLength = 1;       // members within this in plan length share a mark
+constexpr double kParallelTol = 0.005;  // degrees
+constexpr double kCoverReach = 300;
+constexpr double kCoverShare = 0.75;
+
+bool bOn(const CGPoint& p, const CGPoint& a, const CGPoint& b) { return dDistToSeg(p, a, b) < kOnLine; }
+
+bool bOnTruss(const CGPoint& p, const CRTruss& t) { return bOn(p, t.m_pntEnd[0], t.m_pntEnd[1]); }
+
+bool bIsMember(const CRObAr& members, const CObject* p) {
+  for (CObject* m : members)
+    if (m == p) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- common steps
+
+void CRInfillSection::vAddMember(CVogDoc& doc, CRTruss* pMember) {
+  pMember->vAdd(&doc);
+  vAttach(pMember);
+  m_aMembers.Add(pMember);
+}
+
+CString CRInfillSection::sGetMemberMark(CVogDoc& doc, const CRTruss& member,
+                                        const std::vector<CRTruss*>& sameBuilder) const {
+  const double dLength = member.lnGetLine().dLength2D();
+  for (const CRTruss* t : sameBuilder)
+    if (std::fabs(t->lnGetLine().dLength2D() - dLength) <= kSameLength) return t->m_sMark;
+  return sMakeMarkInDoc(doc, member.nGetTypeIndex(&doc));
+}
+
+namespace {
+
+// What a builder gives each of its members besides ends and mark.
+struct SMemberSpec {
+  short nSubType = 0;
+  bool bHeight = false;
+  double dHeight = 0;
+  int nOpeningSide = 0;
+  bool bSpacing = false;
+  double dSpacing = 0;
+};
+
+}  // namespace
+
+static CRTruss* pMakeMember(CRInfillSection& sec, CVogDoc& doc, const SMemberSpec& spec, const CGPoint& a,
+                            const CGPoint& b, std::vector<CRTruss*>& sameBuilder) {
+  auto* t = new CRTruss(&doc, CRTrussKind(kInfillMain, spec.nSubType));
+  t->vSetEnd(0, a);
+  t->vSetEnd(1, b);
+  if (spec.bHeight) t->m_dHeight[0] = t->m_dHeight[1] = spec.dHeight;
+  t->iSetMark(sec.sGetMemberMark(doc, *t, sameBuilder));
+  t->vSetOpeningSide(spec.nOpeningSide);
+  if (spec.bSpacing) t->m_dCC = spec.dSpacing;
+  sec.vAddMember(doc, t);
+  sameBuilder.push_back(t);
+  return t;
+}
+
+// ---------------------------------------------------------------- finding trusses
+
+CRTruss* CRInfillSection::pFindParallelTruss(const CObArray& trusses, const CGPoint& pnt) const {
+  const double dEdge = dGetDirection(m_pntEdge1, m_pntEdge2);
+  for (CObject* o : trusses) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    if (!t || t == m_pTruss || bIsMember(m_aMembers, t)) continue;
+    if (!bParallel(t->dGetAngle(), dEdge, kParallelTol)) continue;
+    const double w = t->dGetPlanWidth() / 2 + 0.1;
+    const CGLine outer = t->lnGetOuterLineOrAxis();
+    if (outer.dDistToLine(m_pntEdge1) <= w && outer.dDistToLine(m_pntEdge2) <= w && outer.dDistToSeg(pnt) <= w)
+      return t;
+  }
+  return nullptr;
+}
+
+CRTruss* CRInfillSection::pFindTrussAt(const CGPoint& pnt) const {
+  if (bOn(pnt, m_pntLine1[0], m_pntLine1[1])) return m_pTruss;
+  if (m_pTruss2 && bOn(pnt, m_pntLine2[0], m_pntLine2[1])) return m_pTruss2;
+  for (CObject* o : m_aMembers)
+    if (auto* t = static_cast<CRTruss*>(o); bOnTruss(pnt, *t)) return t;
+  return nullptr;
+}
+
+bool CRInfillSection::bHasParallelCover(const CObArray& trusses, const CGPoint& a, const CGPoint& b) const {
+  const double dLength = a.dDist2D(b);
+  const double dDir = dGetDirection(a, b);
+  if (dLength <= 0) return false;
+  for (CObject* o : trusses) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    if (!t || bIsMember(m_aMembers, t)) continue;
+    const CRTrussKind kind(t);
+    if (!(kind == CRTrussKind(0, 0) || kind == CRTrussKind(5, 5))) continue;
+    if (!bParallel(t->dGetAngle(), dDir, kParallelTol)) continue;
+    if (dDistToLine(t->m_pntEnd[0], t->m_pntEnd[1], a) > kCoverReach) continue;
+    const double d0 = dProjectOnDir(a, dDir, t->m_pntEnd[0]);
+    const double d1 = dProjectOnDir(a, dDir, t->m_pntEnd[1]);
+    const double dOverlap = std::min(std::max(d0, d1), dLength) - std::max(std::min(d0, d1), 0.0);
+    if (dOverlap > kCoverShare * dLength) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- links
+
+void CRInfillSection::vLinkMemberEnd(CVogDoc& doc, CRTruss& member, int nEnd, const std::vector<CRTruss*>& type5) {
+  if (member.nGetLinkUsed(nEnd)) return;
+  const CGPoint p = member.pntGetEnd(static_cast<short>(nEnd));
+  const auto link = [&](CRTruss* t, short nType) {
+    if (!t || t == &member) return false;
+    member.iLink(nEnd, t, nType);
+    return true;
+  };
+  if (bOn(p, m_pntLine1[0], m_pntLine1[1]) && link(m_pTruss, kLinkSupported)) return;
+  if (m_pTruss2 && bOn(p, m_pntLine2[0], m_pntLine2[1]) && link(m_pTruss2, kLinkSupported)) return;
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  if (pTrusses)
+    for (CObject* o : *pTrusses) {
+      auto* t = dynamic_cast<CRTruss*>(o);
+      if (t && t != &member && CRTrussKind(t).bIsSub2Of0or5() && bOnTruss(p, *t) && link(t, kLinkSupported)) return;
+    }
+  for (CRTruss* t : type5)
+    if (bOnTruss(p, *t) && link(t, kLinkSupported)) return;
+  if (!m_pTruss2 && pTrusses && link(pFindParallelTruss(*pTrusses, p), kLinkSupported)) return;
+  // The trusses roof surfaces report at a point wait for the roof's truss
+  // search; the first truss's own links are asked next.
+  for (int n = 0; m_pTruss && n < 2; ++n) {
+    auto* t = dynamic_cast<CRTruss*>(m_pTruss->pGetLink(n));
+    if (t && m_pTruss->bLinkUsed(n) && m_pTruss->nGetLinkType(n) < kFirstRoofCode && bOnTruss(p, *t) &&
+        link(t, kLinkSupported))
+      return;
+  }
+}
+
+void CRInfillSection::vLinkMemberEndEx(CVogDoc& doc, CRTruss& member, int nEnd) {
+  if (member.nGetLinkUsed(nEnd)) return;
+  const CGPoint p = member.pntGetEnd(static_cast<short>(nEnd));
+  const auto link = [&](CRTruss* t) {
+    if (!t || t == &member) return false;
+    member.iLink(nEnd, t, kLinkSupported);
+    return true;
+  };
+  if (bOn(p, m_pntLine1[0], m_pntLine1[1]) && link(m_pTruss)) return;
+  if (m_pTruss2 && bOn(p, m_pntLine2[0], m_pntLine2[1]) && link(m_pTruss2)) return;
+  for (CObject* o : m_aMembers) {
+    auto* t = static_cast<CRTruss*>(o);
+    if (t->m_nSubType == 7 && !bLinkToType7()) continue;
+    if (t != &member && bOnTruss(p, *t) && link(t)) return;
+  }
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  if (!m_pTruss2 && pTrusses && link(pFindParallelTruss(*pTrusses, p))) return;
+  if (!m_pTruss) return;
+  for (int n = 0; n < 2; ++n) {
+    auto* t = dynamic_cast<CRTruss*>(m_pTruss->pGetLink(n));
+    if (t && m_pTruss->bLinkUsed(n) && m_pTruss->nGetLinkType(n) < kFirstRoofCode && bOnTruss(p, *t) && link(t)) return;
+  }
+  for (CObject* o : m_pTruss->m_aLinkedBy) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    if (!t || bIsMember(m_aMembers, t)) continue;
+    if (t->lnGetOuterLineOrAxis().dDistToSeg(p) <= t->dGetPlanWidth() / 2 + 0.1 && link(t)) return;
+  }
+}
+
+void CRInfillSection::vJoinMembers() {
+  for (CObject* o : m_aMembers) {
+    auto* m = static_cast<CRTruss*>(o);
+    for (int n = 0; n < 2; ++n) {
+      if (m->nGetLinkUsed(n)) continue;
+      const CGPoint p = m->pntGetEnd(static_cast<short>(n));
+      for (CObject* q : m_aMembers) {
+        auto* other = static_cast<CRTruss*>(q);
+        if (other == m || CRTrussKind(other).bIs5Side1() != CRTrussKind(m).bIs5Side1()) continue;
+        if (bOnTruss(p, *other)) {
+          m->iLink(n, other, kLinkSupported);
+          break;
+        }
+      }
+    }
+  }
+  CObArray members;
+  members.Append(m_aMembers);
+  for (CRTruss* b : {m_pTruss, m_pTruss2}) {
+    if (!b) continue;
+    for (int n = 0; n < 2; ++n)
+      if (b->bLinkUsed(n) && b->nGetLinkType(n) < kFirstRoofCode)
+        if (auto* t = dynamic_cast<CRTruss*>(b->pGetLink(n))) t->nAttachEnds(members);
+  }
+}
+
+// ---------------------------------------------------------------- builders
+
+void CRInfillSection::vCreateType3Members(CVogDoc& doc, double dDir) {
+  if (!m_bSupportMembers) return;
+  CGPointArray starts, ends;
+  vGetSupportMemberLines(dDir, starts, ends);
+  std::vector<CRTruss*> made;
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  SMemberSpec spec;
+  spec.nSubType = 3;
+  spec.bSpacing = true;
+  spec.dSpacing = m_dSpacing;
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    CRTruss* t = pMakeMember(*this, doc, spec, starts[i], ends[i], made);
+    if (bOn(starts[i], m_pntLine1[0], m_pntLine1[1])) t->iLink(0, m_pTruss, kLinkSupported);
+    if (m_pTruss2 && bOn(ends[i], m_pntLine2[0], m_pntLine2[1])) {
+      t->iLink(1, m_pTruss2, kLinkSupported);
+      continue;
+    }
+    for (CObject* o : m_aMembers)
+      if (o != t && bOnTruss(ends[i], *static_cast<CRTruss*>(o))) {
+        t->iLink(1, static_cast<CRTruss*>(o), kLinkSupported);
+        break;
+      }
+    if (!t->nGetLinkUsed(1) && !m_pTruss2 && pTrusses)
+      if (CRTruss* e = pFindParallelTruss(*pTrusses, ends[i])) t->iLink(1, e, kLinkSupported);
+  }
+}
+
+void CRInfillSection::vCreateType1Members(CVogDoc& doc, double dDir) {
+  if (m_bOpeningInfill) return;
+  CGPointArray starts, ends;
+  vGetType1Lines(doc, dDir, starts, ends);
+  vCutLinesAtSegments(*this, dDir, m_aOpeningsB, starts, ends);
+  if (m_nPostLayout != 1) vRemoveNearSegments(m_aOpeningsB, starts, ends);
+  SMemberSpec spec;
+  spec.nSubType = 1;
+  spec.bHeight = m_bLowSupport || m_bHighSupport;
+  spec.dHeight = m_bLowSupport ? m_pntLowSupport.z : m_pntHighSupport.z;
+  spec.bSpacing = true;
+  spec.dSpacing = m_dSpacing;
+  std::vector<CRTruss*> made;
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    CRTruss* t = pMakeMember(*this, doc, spec, starts[i], ends[i], made);
+    vLinkMemberEndEx(doc, *t, 0);
+    vLinkMemberEndEx(doc, *t, 1);
+  }
+}
+
+void CRInfillSection::vCreateType5Members(CVogDoc& doc, double dDir, std::vector<CRTruss*>& made) {
+  CGPointArray starts, ends;
+  vGetType5Lines(doc, dDir, starts, ends);
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  SMemberSpec spec;
+  spec.nSubType = 5;
+  spec.bHeight = true;
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    if (starts[i].dDist2D(ends[i]) < kInfillMinLine) continue;
+    if (pTrusses && bHasParallelCover(*pTrusses, starts[i], ends[i])) continue;
+    // The members stand at the height of the joints they come from.
+    spec.dHeight = starts[i].z;
+    CRTruss* t = pMakeMember(*this, doc, spec, starts[i], ends[i], made);
+    t->iLink(0, m_pTruss, kLinkCarried);
+    if (m_pTruss2)
+      t->iLink(1, m_pTruss2, kLinkCarried);
+    else if (CRTruss* e = pTrusses ? pFindParallelTruss(*pTrusses, ends[i]) : nullptr)
+      t->iLink(1, e, kLinkCarried);
+  }
+}
+
+void CRInfillSection::vCreateType0Members(CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5) {
+  if (m_bOpeningInfill) return;
+  CGPointArray starts, ends;
+  vGetType0LinesRegular(doc, dDir, type5, starts, ends);
+  SMemberSpec spec;
+  spec.nSubType = 0;
+  spec.bSpacing = true;
+  spec.dSpacing = m_dSpacing;
+  std::vector<CRTruss*> made;
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    CRTruss* t = pMakeMember(*this, doc, spec, starts[i], ends[i], made);
+    vLinkMemberEnd(doc, *t, 0, type5);
+    vLinkMemberEnd(doc, *t, 1, type5);
+  }
+}

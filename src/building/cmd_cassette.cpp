@@ -1,0 +1,113 @@
+#include "building/cmd_cassette.h"
+
+#include "bracing/cassette.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "document/doc_frames.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/command_ids.h"
+#include "model/obarray.h"
+#include "platform/service.h"
+
+namespace {
+
+void vSelected(CVogDoc& doc, short nCode, CObArray& out) {
+  if (CRSelAr* pSel = doc.m_pSelection) pSel->vGetByCode(nCode, &out);
+}
+
+void vDeselect(CVogDoc& doc) {
+  if (doc.m_pSelection) doc.m_pSelection->vDeselectAll();
+}
+
+void vUpdateViews(CVogDoc& doc) {
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+}
+
+int nCurrentLayer(CVogDoc& doc) {
+  CObject* pShow = nullptr;
+  int* pLayer = nullptr;
+  vGetDocFrameSettings(doc, &pShow, &pLayer);
+  return pLayer ? *pLayer : 0;
+}
+
+}  // namespace
+
+CRCassette* pMakeCassette(CVogDoc& doc, bool bNamed) {
+  CObArray trusses, braces;
+  vSelected(doc, kClassTruss, trusses);
+  vSelected(doc, kClassBrace, braces);
+  // Without a truss there is no outline to build a cassette on.
+  if (trusses.IsEmpty()) return nullptr;
+  CGPointArray points;
+  vRectFromTrusses(trusses, points);
+  auto* c = new CRCassette(points, trusses, CObArray());
+  // Taking the braces laps the strongbacks that leave the outline.
+  c->vSetBraces(&doc, braces);
+  if (bNamed) c->vMakeFreeName(&doc);
+  c->vAdd(&doc);
+  if (bNamed) c->vSetLayer(nCurrentLayer(doc));
+  return c;
+}
+
+bool bAddToCassette(CVogDoc& doc) {
+  CObArray cassettes, trusses, braces;
+  vSelected(doc, kClassCassette, cassettes);
+  if (cassettes.GetSize() != 1) return false;
+  vSelected(doc, kClassTruss, trusses);
+  vSelected(doc, kClassBrace, braces);
+  if (trusses.IsEmpty() && braces.IsEmpty()) return false;
+  auto* c = static_cast<CRCassette*>(cassettes[0]);
+  if (!trusses.IsEmpty()) c->vAddTrusses(trusses);
+  if (!braces.IsEmpty()) c->vSetBraces(&doc, braces);
+  return true;
+}
+
+void vAddCassetteCommands(CRCommandTable& table) {
+  table.vAdd(
+      ID_CREATE_CASSETTE,
+      [](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetCommandDoc();
+        if (!pDoc) return;
+        vAddDocUndo(pDoc, ID_CREATE_CASSETTE, 0);
+        CRCassette* c = pMakeCassette(*pDoc, true);
+        if (!c) {
+          pDoc->vDropUndo();
+          return;
+        }
+        vUpdateViews(*pDoc);
+        if (c->nProperties(nullptr)) {
+          vDeselect(*pDoc);
+          pDoc->vSetChanged();
+        } else {
+          // Cancel takes the cassette out again; laps already cut stay.
+          c->nDelete(pDoc);
+          pDoc->vDropUndo();
+        }
+        vUpdateViews(*pDoc);
+      },
+      &bHasCommandDoc);
+  table.vAdd(
+      ID_CREATE_CASSETTE_AT_ONCE,
+      [](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetCommandDoc();
+        if (!pDoc) return;
+        vAddDocUndo(pDoc, ID_CREATE_CASSETTE_AT_ONCE, 0);
+        pMakeCassette(*pDoc, false);
+        vDeselect(*pDoc);
+        vUpdateViews(*pDoc);
+      },
+      &bHasCommandDoc);
+  table.vAdd(
+      ID_EXTEND_CASSETTE,
+      [](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetCommandDoc();
+        if (!pDoc) return;
+        vAddDocUndo(pDoc, ID_EXTEND_CASSETTE, 0);
+        if (!bAddToCassette(*pDoc)) return;
+        vDeselect(*pDoc);
+        pDoc->vSetChanged();
+        vUpdateViews(*pDoc);
+      },
+      &bHasCommandDoc);
+}

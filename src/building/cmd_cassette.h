@@ -1,0 +1,17 @@
+// The cassette commands: make a cassette from the selected trusses and braces
+// and open its dialog (33373), make one at once without name or dialog
+// (32792), and add the selected trusses and braces to the one selected
+// cassette (33381). They act on the selection at once.
+#pragma once
+
+class CRCassette;
+class CRCommandTable;
+class CVogDoc;
+
+void vAddCassetteCommands(CRCommandTable& table);
+
+// The commands without their dialog. Making answers the new cassette in the
+// project, none without a selected truss; adding answers whether the
+// selected cassette took anything.
+CRCassette* pMakeCassette(CVogDoc& doc, bool bNamed);
+bool bAddToCassette(CVogDoc& doc);

@@ -1,0 +1,13 @@
+// The noggin command (33348): asks for the first, last and spacing distances,
+// then fills noggins along every selected hoist load line.
+#pragma once
+
+class CObArray;
+class CRCommandTable;
+class CVogDoc;
+
+void vAddNogginCommand(CRCommandTable& table);
+
+// The command after its dialog: the distances stored in the project, the
+// selected hoist load lines filled; answers the noggins made.
+int nMakeNoggins(CVogDoc& doc, double dFirst, double dLast, double dSpacing);

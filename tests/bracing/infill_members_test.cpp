@@ -1,0 +1,183 @@
+// The members of an infill section: the spacing rule, lines cut by the
+// outline and at openings, and the members the builders make from them with
+// their marks and links.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bracing/infill.h"
+#include "bracing/infill_lines.h"
+#include "document/vogdoc.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+
+namespace {
+
+TEST(InfillSpacingRule, PlacesLinesBySpacingWithAMiddleLineForALongRest) {
+  struct Case {
+    double f, s;
+    std::vector<double> expected;
+  } const cases[] = {
+      {1800, 600, {600, 1200}}, {1900, 600, {600, 1200, 1550}},
+      {1199.5, 600, {600}},     {600, 300, {300}},
+      {500, 600, {}},           {1800, 0, {}},
+      {1800, -600, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> got;
+    vSpacingRule(c.f, c.s, [&](double u) { got.push_back(u); });
+    EXPECT_EQ(got, c.expected) << c.f << " at " << c.s;
+  }
+}
+
+class InfillMembers : public ::testing::Test {
+ protected:
+  InfillMembers() : m_scope(&m_doc) {
+    m_pFirst = Add(CGPoint(0, 0), CGPoint(0, 4000));
+    m_pSection = new CRInfillSection(m_pFirst, CGPoint(-3000, -500), CGPoint(-3000, 4500));
+    // A rectangle 3000 across, the first truss's line on x = 0, the far edge on x = -3000.
+    CRInfillSection& s = *m_pSection;
+    s.m_pntLine1[0] = CGPoint(0, 0);
+    s.m_pntLine1[1] = CGPoint(0, 4000);
+    s.m_pntLine2[0] = s.m_pntEdge1;
+    s.m_pntLine2[1] = s.m_pntEdge2;
+    s.m_pntCorner[0] = CGPoint(0, 0);
+    s.m_pntCorner[1] = CGPoint(0, 4000);
+    s.m_pntCorner[2] = CGPoint(-3000, 0);
+    s.m_pntCorner[3] = CGPoint(-3000, 4000);
+    s.m_dSpacing = 600;
+  }
+  ~InfillMembers() override {
+    delete m_pSection;
+    for (int i = m_doc.pGetTrussAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetTrussAr()->GetAt(i);
+    m_doc.pGetTrussAr()->RemoveAll();
+  }
+  CRTruss* Add(CGPoint a, CGPoint b, short nMain = 0, short nSub = 0) {
+    auto* t = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
+    t->m_pntEnd[0] = a;
+    t->m_pntEnd[1] = b;
+    m_doc.pGetTrussAr()->Add(t);
+    return t;
+  }
+  std::vector<CRTruss*> Members(short nSub) {
+    std::vector<CRTruss*> out;
+    for (CObject* o : m_pSection->m_aMembers)
+      if (auto* t = static_cast<CRTruss*>(o); t->m_nSubType == nSub) out.push_back(t);
+    return out;
+  }
+
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+  CRTruss* m_pFirst = nullptr;
+  CRInfillSection* m_pSection = nullptr;
+};
+
+TEST_F(InfillMembers, TheOutlineCutsAndClipsLines) {
+  const CRInfillSection& s = *m_pSection;
+  CGPoint a, b;
+  ASSERT_TRUE(s.bCutAcross(CGPoint(-1000, 2000), 90, 0, 0, a, b));
+  EXPECT_NEAR(a.x, -1000, 1e-6);
+  EXPECT_NEAR(std::min(a.y, b.y), 0, 1e-6);
+  EXPECT_NEAR(std::max(a.y, b.y), 4000, 1e-6);
+  EXPECT_FALSE(s.bCutAcross(CGPoint(1000, 2000), 90, 0, 0, a, b)) << "a line beside the outline";
+
+  ASSERT_TRUE(s.bClipToOutline(CGPoint(-1000, -500), CGPoint(-1000, 5000), a, b));
+  EXPECT_NEAR(a.y, 0, 1e-6);
+  EXPECT_NEAR(b.y, 4000, 1e-6);
+  ASSERT_TRUE(s.bClipToOutline(CGPoint(-1000, 500), CGPoint(-1000, 3000), a, b)) << "inside: unchanged";
+  EXPECT_NEAR(a.y, 500, 1e-6);
+  EXPECT_NEAR(b.y, 3000, 1e-6);
+  EXPECT_FALSE(s.bClipToOutline(CGPoint(1000, 500), CGPoint(1000, 3000), a, b)) << "wholly outside";
+}
+
+TEST_F(InfillMembers, LinesAreCutAtAnOpeningAndShortPartsDropped) {
+  CGPointArray openings;  // an interval of the first truss's line from y 1000 to 2000
+  openings.Add(CGPoint(0, 1000));
+  openings.Add(CGPoint(0, 2000));
+  CGPointArray starts, ends;
+  starts.Add(CGPoint(-1000, 0));  // crosses the whole opening: two parts
+  ends.Add(CGPoint(-1000, 4000));
+  starts.Add(CGPoint(-2000, 1500));  // starts inside: loses that part
+  ends.Add(CGPoint(-2000, 4000));
+  starts.Add(CGPoint(-2500, 0));  // ends just past the opening's start: 1200 kept
+  ends.Add(CGPoint(-2500, 1200));
+  starts.Add(CGPoint(-2800, 1750));  // wholly inside, 200 long: too short
+  ends.Add(CGPoint(-2800, 1950));
+  vCutLinesAtSegments(*m_pSection, 180, openings, starts, ends);
+  ASSERT_EQ(starts.GetSize(), 4);
+  struct Expect {
+    double x, y0, y1;
+  } const expected[] = {{-1000, 0, 1000}, {-1000, 2000, 4000}, {-2000, 2000, 4000}, {-2500, 0, 1000}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(starts[i].x, expected[i].x, 1e-6) << i;
+    EXPECT_NEAR(starts[i].y, expected[i].y0, 1e-6) << i;
+    EXPECT_NEAR(ends[i].y, expected[i].y1, 1e-6) << i;
+  }
+}
+
+TEST_F(InfillMembers, RaftersAndSupportMembersAreMadeAndLinked) {
+  CRInfillSection& s = *m_pSection;
+  s.m_bSupportMembers = true;
+  s.m_bLowSupport = s.m_bHighSupport = true;
+  s.m_pntLowSupport = CGPoint(0, 100, 2750);
+  s.m_pntHighSupport = CGPoint(0, 3900, 2750);
+  // A truss along the drawn edge carries the far ends.
+  CRTruss* pEdge = Add(CGPoint(-3000, -500), CGPoint(-3000, 4500));
+  s.vCreateType3Members(m_doc, 180);
+  s.vCreateType0Members(m_doc, 180, {});
+
+  const std::vector<CRTruss*> supports = Members(3);
+  ASSERT_EQ(supports.size(), 2u);
+  for (CRTruss* t : supports) {
+    EXPECT_EQ(t->m_nMainType, 5);
+    EXPECT_EQ(t->pGetLink(0), m_pFirst);
+    EXPECT_EQ(t->pGetLink(1), pEdge) << "the far end rests on the truss along the drawn edge";
+    EXPECT_DOUBLE_EQ(t->dGetCC(), 600);
+  }
+  EXPECT_EQ(supports[0]->m_sMark, supports[1]->m_sMark) << "equal lengths share a mark";
+
+  // Lengthwise rafters across 3000 at 600: 600, 1200, 1800, 2400.
+  const std::vector<CRTruss*> rafters = Members(0);
+  ASSERT_EQ(rafters.size(), 4u);
+  for (size_t i = 0; i < rafters.size(); ++i) {
+    EXPECT_NEAR(rafters[i]->m_pntEnd[0].x, -600.0 * static_cast<double>(i + 1), 1e-6);
+    EXPECT_NEAR(rafters[i]->lnGetLine().dLength2D(), 4000, 1e-6);
+    EXPECT_EQ(rafters[i]->m_sMark, rafters[0]->m_sMark);
+  }
+  EXPECT_NE(rafters[0]->m_sMark, supports[0]->m_sMark);
+  EXPECT_EQ(m_doc.pGetTrussAr()->GetSize(), 8);
+
+  s.vDeleteMembers(m_doc);
+  EXPECT_EQ(s.m_aMembers.GetSize(), 0);
+  EXPECT_EQ(m_doc.pGetTrussAr()->GetSize(), 2) << "the boundaries stay";
+}
+
+TEST_F(InfillMembers, MembersOfOneBuilderShareAMarkWithinOneInLength) {
+  CRInfillSection& s = *m_pSection;
+  CRTruss* a = Add(CGPoint(-500, 0), CGPoint(-500, 2400), 5, 0);
+  a->iSetMark("IA");
+  const std::vector<CRTruss*> same = {a};
+  struct Case {
+    double dLength;
+    bool bShared;
+  } const cases[] = {{2400.0, true}, {2400.9, true}, {2401.5, false}, {2398.0, false}};
+  for (const Case& c : cases) {
+    CRTruss probe(&m_doc, CRTrussKind(5, 0));
+    probe.m_pntEnd[0] = CGPoint(-900, 0);
+    probe.m_pntEnd[1] = CGPoint(-900, c.dLength);
+    EXPECT_EQ(s.sGetMemberMark(m_doc, probe, same) == "IA", c.bShared) << c.dLength;
+  }
+}
+
+TEST_F(InfillMembers, FarEndsStayFreeWithoutATrussAlongTheEdge) {
+  CRInfillSection& s = *m_pSection;
+  s.vCreateType0Members(m_doc, 180, {});
+  const std::vector<CRTruss*> rafters = Members(0);
+  ASSERT_FALSE(rafters.empty());
+  for (CRTruss* t : rafters) {
+    EXPECT_EQ(t->pGetLink(0), nullptr) << "lengthwise rafters do not end on the first truss";
+    EXPECT_EQ(t->pGetLink(1), nullptr);
+  }
+}
+
+}  // namespace
