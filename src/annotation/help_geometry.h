@@ -26,6 +26,19 @@ class CRHelpLine : public CRObject {
   double dGetAngle() const override { return dAng; }
   void vGetMidPnt(CGPoint& pnt) const override { pnt = m_Pnt; }
   void vSetRefPnt(const CGPoint& pnt) override { m_Pnt = pnt; }
+  // The point moves (height kept); the direction turns with a rotation and
+  // is reflected with a mirror.
+  void vMove(double dx, double dy) override;
+  void vMoveDir(double dAngle, double dDist) override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  // Same point and direction; not the layer.
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // Taken by the plain selection (mode 0) only.
+  bool bAcceptsType(int nMode, short nClassCode) const override;
+  // Thin, in colour 13, as one segment far out both ways, recorded as kind 6
+  // so that snapping and picking find it; dashed while edited or dragged.
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   // Into the project's help lines (once), and out again.
   void vAdd(CDocument* pDoc) override;
   void vRemove(CDocument* pDoc) override;
@@ -45,6 +58,17 @@ class CRSpaceLine : public CRHelpLine {
   CRSpaceLine(const CGPoint& pnt, double dAngle, double dSlopeAngle) : CRHelpLine(pnt, dAngle), dSlope(dSlopeAngle) {}
 
   virtual double dGetSlope() const { return dSlope; }
+  void vMove(double dx, double dy) override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  void vMirror(const CGPoint& pnt, double dAngle) override;
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // The plan segment start to end (recorded as kind 16) and a small X at the end.
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  // The end point: where the ray from the start along direction and slope
+  // first meets a roof surface of the current project (hits closer than
+  // 0.001 along the ray do not count), else far out along the ray. A
+  // vertical line takes the height where it meets the roof as its start height.
+  void vUpdate() override;
   // Into the project's space lines (once), and out again.
   void vAdd(CDocument* pDoc) override;
   void vRemove(CDocument* pDoc) override;
@@ -64,6 +88,18 @@ class CRHelpCircle : public CGCircle {
   CRHelpCircle(const CGPoint& centre, double dRadius) : CGCircle(centre, dRadius) {}
   // Centre, radius and division angles; not the layer.
   CRHelpCircle(const CRHelpCircle& other) : CGCircle(other) { m_DivAngles.Copy(other.m_DivAngles); }
+  // The division angles turn with the circle.
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // The circle (recorded as kind 17), a tick across it at each division, and
+  // the centre cross; the division points and the centre are recorded as
+  // points of kind 17 to snap to.
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
+  // Divides the circle into n parts from the direction of p1 to that of p2,
+  // the shorter way round: n + 1 angles. Both in one direction divide the
+  // whole circle; opposite points divide the whole circle in 2n parts. n of 0
+  // or less leaves no division.
+  void vSetDivisions(const CGPoint& p1, const CGPoint& p2, short n);
   // Into the project's help circles (once), and out again.
   void vAdd(CDocument* pDoc) override;
   void vRemove(CDocument* pDoc) override;

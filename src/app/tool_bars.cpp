@@ -3,6 +3,12 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "commands/cmd_arc.h"
+#include "commands/cmd_circle.h"
+#include "commands/cmd_help_lines.h"
+#include "commands/cmd_line.h"
+#include "commands/cmd_rectangle.h"
+#include "commands/cmd_text.h"
 #include "model/command_ids.h"
 #include "platform/qt/pictures.h"
 
@@ -13,8 +19,30 @@ const std::map<UINT, std::vector<UINT>>& BarTable() {
       {IDR_DEFAULT_MENU_IMAGES, {ID_FILE_OPEN, ID_APP_ABOUT, ID_QUICK_REF}},
       {IDR_MAIN_BAR, {ID_FILE_OPEN, 0, ID_APP_ABOUT, ID_QUICK_REF}},
       {IDR_SECOND_BAR,
-       {ID_FILE_OPEN, 0, ID_ZOOM_EXTENTS, ID_ZOOM_OUT_HALF, ID_ZOOM_PREVIOUS, ID_REFRESH_VIEW, 0, ID_DISPLAY_SETTINGS,
-        ID_SHOW_3D_VIEW}},
+       {ID_FILE_OPEN,
+        0,
+        ID_ZOOM_EXTENTS,
+        ID_ZOOM_OUT_HALF,
+        ID_ZOOM_PREVIOUS,
+        ID_REFRESH_VIEW,
+        0,
+        ID_DISPLAY_SETTINGS,
+        ID_SHOW_3D_VIEW,
+        0,
+        ID_DRAW_LINES,
+        ID_DRAW_RECTANGLE,
+        ID_DRAW_CIRCLE,
+        ID_DRAW_ARC,
+        ID_DRAW_TEXT,
+        ID_CMD_MLINE,
+        0,
+        ID_HELP_LINE_POINT,
+        ID_HELP_CIRCLE,
+        0,
+        ID_EDIT_MOVE,
+        ID_EDIT_ROTATE,
+        ID_EDIT_COPY,
+        ID_EDIT_PASTE}},
       {IDR_LAYER_BAR, {kLayerComboButton}},
       {IDR_PREVIEW_BAR,
        {ID_PREVIEW_PRINT, 0, ID_PREVIEW_NEXT, ID_PREVIEW_PREV, ID_PREVIEW_PAGES, 0, ID_PREVIEW_ZOOM_IN,

@@ -8,35 +8,10 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/draw_helpers.h"
-#include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/draw_utils.h"
-#include "model/draw_view.h"
-#include "model/layers.h"
-#include "model/show_mode.h"
 #include "walls/wall.h"
-
-namespace {
-
-// The display item under which every layer but the background ones shows.
-constexpr int kShowAllLayers = 26;
-
-// Whether the active plan view shows an object of the layer; without a view every layer counts.
-bool bViewShowsLayer(int nLayer) {
-  bool bShown = true;
-  if (CVogView* pView = pActivePlanView())
-    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) {
-      if (!v.m_pLayers) return;
-      if (v.m_pShowMode && v.m_pShowMode->nGetValue(kShowAllLayers))
-        bShown = !v.m_pLayers->bIsBackground(nLayer);
-      else
-        bShown = v.m_pLayers->bIsVisible(nLayer, v.m_nFrameLayer);
-    });
-  return bShown;
-}
-
-}  // namespace
 
 int nDimensionWalls(CVogDoc& doc) {
   CObArray walls;
@@ -46,7 +21,7 @@ int nDimensionWalls(CVogDoc& doc) {
   if (walls.GetSize() == 0)
     if (CRWallAr* pAll = doc.pGetWallAr())
       for (int i = 0; i < pAll->GetSize(); ++i)
-        if (auto* p = dynamic_cast<CRWall*>(pAll->GetAt(i)); p && p->bIsOuterWall() && bViewShowsLayer(p->nGetLayer()))
+        if (auto* p = dynamic_cast<CRWall*>(pAll->GetAt(i)); p && p->bIsOuterWall() && doc.bPassesLayerTest(p))
           walls.Add(p);
   std::vector<CObArray*> chains;
   vSplitWallChains(walls, chains);

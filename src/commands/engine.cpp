@@ -5,6 +5,7 @@
 #include "commands/cmd_arc.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
+#include "commands/cmd_help_lines.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_mline.h"
 #include "commands/cmd_polygon.h"
@@ -62,6 +63,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddArcCommand(m_table);
   vAddRectangleCommand(m_table);
   vAddRoofSectionCommand(m_table);
+  vAddHelpLineCommands(m_table);
   vAddWallDimCommand(m_table);
   vAddSplitCommand(m_table);
   vAddSymbolCommands(m_table);

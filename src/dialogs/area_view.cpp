@@ -40,9 +40,8 @@ bool CRAreaView::bMakePlan(const CRect& client, CPlan& plan) {
     }
     return out;
   };
-  // The roof surfaces of every roof plane. (The display's layer filter of the
-  // active plan window is not applied yet: it waits for the shared surface
-  // collection of the helpers.)
+  // The roof surfaces of every roof plane that the active plan window's
+  // layer filter lets through.
   if (CRRoofPlaneAr* pPlanes = m_pDoc->pGetRoofPlaneAr()) {
     for (CObject* o : *pPlanes) {
       const auto* pPlane = dynamic_cast<const CRRoofPlane*>(o);
@@ -50,6 +49,7 @@ bool CRAreaView::bMakePlan(const CRect& client, CPlan& plan) {
       for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i) {
         const CRRoofSurface* pSurface = pPlane->pGetSurface(i);
         if (!pSurface || pSurface->rGetPolygon().GetSize() == 0) continue;
+        if (!m_pDoc->bPassesLayerTest(const_cast<CRRoofSurface*>(pSurface))) continue;
         plan.surfaces.push_back({toPixels(pSurface->rGetPolygon()),
                                  pSurface->nGetSurfaceType() == 1 ? kColourSurfaceKind1 : kColourSurface});
       }

@@ -85,6 +85,17 @@ double dRoundHalfUp(double d) { return std::floor(d + 0.5); }
 
 }  // namespace
 
+void vParsePitches(const std::string& text, std::vector<double>& out) {
+  for (size_t start = 0; start < text.size();) {
+    const size_t slash = text.find('/', start);
+    // An empty piece ("30/" or "//") is no pitch of 0.
+    if (const std::string piece = text.substr(start, slash - start); piece.find_first_not_of(' ') != std::string::npos)
+      out.push_back(std::atof(piece.c_str()));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+}
+
 bool bCompareQuery(int nCompare, double v, double r) {
   switch (nCompare) {
     case 1:
@@ -182,13 +193,7 @@ void CRSelQueryRun::vTrussCandidates(int n, CRTruss& truss, std::vector<double>&
     case kPitch:
       if (bKbi) {
         const CString s = sGetIniString(sKbiName(IDS_KBI_DESIGNED_SECTION).c_str(), "Pitch", "", sKbi.c_str());
-        const std::string text = s.str();
-        for (size_t start = 0; !text.empty() && start <= text.size();) {
-          const size_t slash = text.find('/', start);
-          out.push_back(std::atof(text.substr(start, slash - start).c_str()));
-          if (slash == std::string::npos) break;
-          start = slash + 1;
-        }
+        vParsePitches(s.str(), out);
       }
       break;
     case kDesigned:

@@ -7,6 +7,7 @@
 // objects chosen to the selection; it never takes any away.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "widgets/dlg_help.h"
@@ -32,6 +33,8 @@ struct CRQueryCriteria {
 
 // Equal within 0.001, greater, or less.
 bool bCompareQuery(int nCompare, double dCandidate, double dReference);
+// The pitches of a design file's "30/45" list, in order; empty pieces give none.
+void vParsePitches(const std::string& text, std::vector<double>& out);
 
 // The four passes of a query over one project; each appends to the project's
 // selection what it chooses and is not yet selected.

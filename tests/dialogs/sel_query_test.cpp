@@ -32,6 +32,19 @@ TEST(SelQueryCompare, EqualWithinATolerance_GreaterAndLess) {
     EXPECT_EQ(bCompareQuery(c.nCompare, c.v, c.r), c.bHolds) << c.nCompare << " " << c.v << " " << c.r;
 }
 
+TEST(SelQueryPitches, EachPieceOfTheListIsOnePitchAndEmptyPiecesNone) {
+  struct Case {
+    const char* text;
+    std::vector<double> pitches;
+  };
+  for (const Case& c : {Case{"30", {30}}, Case{"30/45", {30, 45}}, Case{"22.5/", {22.5}}, Case{"/ /45", {45}},
+                        Case{"", {}}, Case{"//", {}}}) {
+    std::vector<double> out;
+    vParsePitches(c.text, out);
+    EXPECT_EQ(out, c.pitches) << c.text;
+  }
+}
+
 class SelQueryTest : public DialogTest {
  protected:
   SelQueryTest() {

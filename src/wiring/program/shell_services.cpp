@@ -16,6 +16,7 @@
 #include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
 #include "commands/engine.h"
+#include "commands/input.h"
 #include "commands/inputs.h"
 #include "commands/plan_link.h"
 #include "dialogs/brace_dlg.h"
@@ -45,6 +46,7 @@
 #include "platform/reports.h"
 #include "platform/zipfile.h"
 #include "services/project/note_fields.h"
+#include "truss/truss.h"
 #include "truss/truss_services.h"
 #include "util/log.h"
 #include "views/view3d_menu.h"
@@ -132,6 +134,19 @@ constexpr const char* kPrinting = "the printing (frame templates, PDF names, pri
 
 }  // namespace
 
+namespace {
+
+// The drawing a double click on a truss opens: only a truss with its design
+// files has one; the path is empty when the drawing was not made yet.
+bool bTrussDrawingPath(CRTruss* pTruss, CString& sPath) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pTruss || !pTruss->bHasKbiFile(pDoc)) return false;
+  sPath = pTruss->sGetPdfPath(pDoc);
+  return true;
+}
+
+}  // namespace
+
 void vInstallPlatformServices() {
   // Questions go to Qt message boxes for the whole run.
   ProvideService<CRMessageService, CRQtMessages>();
@@ -148,6 +163,8 @@ void vInstallViewServices() {
   TRService<CRDrawViewServices>::Set(&PlanViewDrawServices());
   TRService<CRPlanLink>::Set(&PlanViewCommandLink());
   TRService<CRCameraScaleServices>::Set(&PlanViewCameraScale());
+  // A double click on a truss with design files opens its drawing.
+  pSetTrussDrawingHook(&bTrussDrawingPath);
 }
 
 void vInstallView3DServices() { TRService<COffscreenContextFactory>::Set(&QtOffscreenContextFactory()); }
