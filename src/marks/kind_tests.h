@@ -30,6 +30,9 @@ int nTiltSide(const CRTruss& truss);
 int nGetDimValue(const CRTruss& truss, int nKind, int nGroup);
 double dGetHeightValue(const CRTruss& truss);
 double dGetDimValue14(const CRTruss& truss);
+// The stack height of a floor truss: dimension value (26, 4), the size code's
+// addition and the first non-zero of the values (26, 3), (26, 1), (26, 2).
+double dGetStackHeight(const CRTruss& truss);
 // The dimension at the end nearer the foot of the point (group 1 at end 0, 2 at end 1).
 int nGetDimAtNearEnd(const CRTruss& truss, const CGPoint& pnt);
 // Common short 31, where the value 3 gives 2 for sub-type 2 of main type 0 or 5.

@@ -57,6 +57,23 @@ TEST_F(NewMarkTest, AMarkTypedInAnotherCaseJoinsTheExistingMark) {
   EXPECT_EQ(m_t[0]->m_sMark, "T1");
 }
 
+TEST_F(NewMarkTest, ReturnRecordsAnUndoStepOnlyWhenTrussesChange) {
+  const auto nUndo = [this] { return Doc().m_pData->m_Undo.nGetCount(); };
+  const int nBefore = nUndo();
+  // Nothing picked: Return changes nothing and leaves no step to undo.
+  Post(ID_CMD_RETURN);
+  Run();
+  EXPECT_EQ(nUndo(), nBefore);
+  EXPECT_EQ(m_t[0]->m_sMark, "T1");
+  // One truss picked: one step.
+  vClick(CGPoint(0, 3000));
+  NewMark()->vSetMarkText("N2");
+  Post(ID_CMD_RETURN);
+  Run();
+  EXPECT_EQ(nUndo(), nBefore + 1);
+  EXPECT_EQ(m_t[0]->m_sMark, "N2");
+}
+
 TEST_F(NewMarkTest, EscapeDeselectsThenEnds) {
   vClick(CGPoint(0, 3000));
   Post(ID_CMD_ESCAPE);

@@ -18,6 +18,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/plan_link.h"
+#include "dialogs/adjust_truss_dlg.h"
 #include "dialogs/brace_dlg.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
@@ -177,6 +178,8 @@ void vInstallDialogServices() {
   pSetRoofHeightHook(&bAskSurfaceHeight);
   // The selection command's function button: the selection by query.
   pSetSelQueryHook(&vRunSelQuery);
+  // How trusses crossed by a placed truss are adjusted.
+  ProvideService<CRAdjustChoiceServices, CRAdjustChoiceDialog>();
 }
 
 void vInstallAppServices() {
