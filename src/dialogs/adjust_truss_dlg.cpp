@@ -4,17 +4,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/adjust_strings.h"
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
-#include "platform/string_ids.h"
 #include "truss/truss_kind.h"
 
 using dlgutil::Text;
 
 CRAdjustTrussDlg::CRAdjustTrussDlg(bool bUkOrSa, QWidget* pParent) : CRDialog(kTemplate, pParent), m_bUkOrSa(bUkOrSa) {
-  m_pChoices[0] = new QRadioButton(Text(IDS_ADJUST_NEW_MARKS, "Cut back or lengthen and give new marks"), this);
-  m_pChoices[1] = new QRadioButton(Text(IDS_ADJUST_ONLY, "Cut back or lengthen only"), this);
-  m_pChoices[2] = new QRadioButton(Text(IDS_ADJUST_HANG, "Hang on the truss"), this);
+  m_pChoices[0] = new QRadioButton(Text(adjuststr::kNewMarks, "Cut back or lengthen and give new marks"), this);
+  m_pChoices[1] = new QRadioButton(Text(adjuststr::kOnly, "Cut back or lengthen only"), this);
+  m_pChoices[2] = new QRadioButton(Text(adjuststr::kHang, "Hang on the truss"), this);
   auto* pMain = new QVBoxLayout(this);
   for (int i = 0; i < 3; ++i) {
     vSetDlgCtrlId(m_pChoices[i], kIdFirst + i);
@@ -35,7 +35,7 @@ int CRAdjustTrussDlg::DoModal() {
 
 BOOL CRAdjustTrussDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
-  setWindowTitle(Text(IDS_ADJUST_CAPTION, "Trusses crossing the truss"));
+  setWindowTitle(Text(adjuststr::kCaption, "Trusses crossing the truss"));
   if (!m_bUkOrSa) {
     // Hanging is offered only under a UK or the SA code.
     m_pChoices[2]->hide();

@@ -74,6 +74,12 @@ double dGetHeightValue(const CRTruss& t) {
 
 double dGetDimValue14(const CRTruss& t) { return nGetDimValue(t, 14, 4); }
 
+bool bIsCode161(const CRTruss* pTruss) { return pTruss && pTruss->nGetTypeCode() == 161; }
+
+bool bBothCode161SameEnd1(const CRTruss* pA, const CRTruss* pB) {
+  return bIsCode161(pA) && bIsCode161(pB) && pA->pGetLink(1) == pB->pGetLink(1);
+}
+
 double dGetStackHeight(const CRTruss& t) {
   // The addition of the truss's size code waits for the trusses' size codes;
   // until then every truss has the addition of an unlisted code, 0.

@@ -9,10 +9,10 @@
 #include "geometry/plane.h"
 #include "marks/heights.h"
 #include "marks/mark_lookup.h"
+#include "marks/marks_strings.h"
 #include "marks/outline_queries.h"
 #include "marks/roof_queries.h"
 #include "platform/service.h"
-#include "platform/string_ids.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -456,11 +456,11 @@ CRTruss* CRPolicy::pFindNeighbour(const CObArray& trusses, CRTruss* pTruss) {
 
 // ---------------------------------------------------------------- the policies
 
-UINT CRStandardPolicy::nGetNameId() const { return IDS_POLICY_STANDARD; }
-UINT CRStdCenterPolicy::nGetNameId() const { return IDS_POLICY_STANDARD_CENTRE; }
-UINT CRNorHip2Policy::nGetNameId() const { return IDS_POLICY_SECOND_HIP; }
-UINT CRNorHip2bPolicy::nGetNameId() const { return IDS_POLICY_SECOND_HIP_B; }
-UINT CRFullHeightPolicy::nGetNameId() const { return IDS_POLICY_FULL_HEIGHT; }
+UINT CRStandardPolicy::nGetNameId() const { return marksstr::kPolicyStandard; }
+UINT CRStdCenterPolicy::nGetNameId() const { return marksstr::kPolicyStandardCentre; }
+UINT CRNorHip2Policy::nGetNameId() const { return marksstr::kPolicySecondHip; }
+UINT CRNorHip2bPolicy::nGetNameId() const { return marksstr::kPolicySecondHipB; }
+UINT CRFullHeightPolicy::nGetNameId() const { return marksstr::kPolicyFullHeight; }
 
 double CRStandardPolicy::dGetDistance(CRTruss*) { return m_pDoc ? m_pDoc->dGetCommonDouble(kRealHipDistance) : 0; }
 double CRFullHeightPolicy::dGetDistance(CRTruss*) { return m_pDoc ? m_pDoc->dGetCommonDouble(kRealHipDistance) : 0; }

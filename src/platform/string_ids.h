@@ -234,20 +234,3 @@ enum : UINT {
 enum : UINT {
   IDS_LOAD_TRANSFER_CYCLES = 62021,  // loads pass round in a circle; the circles follow
 };
-
-// The names of the hip trusses' layout policies.
-enum : UINT {
-  IDS_POLICY_STANDARD = 64223,
-  IDS_POLICY_STANDARD_CENTRE = 64224,
-  IDS_POLICY_SECOND_HIP = 64758,
-  IDS_POLICY_SECOND_HIP_B = 64933,
-  IDS_POLICY_FULL_HEIGHT = 65414,
-};
-
-// The adjust-choice question when a truss crosses others.
-enum : UINT {
-  IDS_ADJUST_CAPTION = 61970,
-  IDS_ADJUST_NEW_MARKS = 61971,
-  IDS_ADJUST_ONLY = 61972,
-  IDS_ADJUST_HANG = 61973,
-};

@@ -242,6 +242,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRTextTableCassetteServices>("cassettes"),
       ServiceState<CRTextTablePieceServices>("separate pieces"),
       ServiceState<CRLineTypeBraceServices>(),
+      ServiceState<CRAdjustChoiceServices>(),
       ServiceState<CRWallTypeEditor>("the program preference sheet (its wall-type page)"),
       // The shell.
       ServiceState<CRListFormServices>(),
