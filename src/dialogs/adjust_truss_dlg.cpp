@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/adjust_choice.h"
 #include "dialogs/adjust_strings.h"
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"

@@ -4,11 +4,9 @@
 // reads it after OK; a program-wide preset answers without showing anything.
 #pragma once
 
-#include "marks/crossing_adjust.h"
 #include "widgets/dlg_help.h"
 
 class QRadioButton;
-class CVogDoc;
 
 class CRAdjustTrussDlg : public CRDialog {
   Q_OBJECT
@@ -27,17 +25,11 @@ class CRAdjustTrussDlg : public CRDialog {
   bool bHangOffered() const;
 
   // The chosen index: 0 new marks, 1 cut or lengthen only, 2 hang.
-  int m_nChoice = kAdjustNewMarks;
+  int m_nChoice = 0;
 
  private:
   void vShowChoice();
 
   bool m_bUkOrSa;
   QRadioButton* m_pChoices[3];
-};
-
-// The question for the truss library, run on the active window.
-class CRAdjustChoiceDialog final : public CRAdjustChoiceServices {
- public:
-  bool bAskAdjustChoice(CVogDoc& doc, int& nChoice) override;
 };

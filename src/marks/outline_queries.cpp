@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "exchange/formats.h"
 #include "exchange/truss_bearings.h"
 #include "exchange/truss_frame.h"
 #include "geometry/plane.h"
 #include "marks/kind_tests.h"
+#include "marks/masters.h"
+#include "marks/truss_geometry_functions.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -234,4 +237,50 @@ void vGetNearestWallPoints(CVogDoc& doc, const CGPoint& a, const CGPoint& b, CGP
       bOut = cuts[i];
     }
   }
+}
+
+int nGetDefaultDimension(int nDefault, int nKind, const CRTruss& truss, CVogDoc& doc) {
+  if (truss.m_nMainType != 5) return nDefault;
+  // Sub-types that answer for one dimension kind only.
+  static constexpr struct {
+    short nSub;
+    int nKind;
+  } kLimited[] = {{0, 5}, {1, 6}, {2, 7}, {3, 8}, {13, 23}, {14, 24}};
+  for (const auto& l : kLimited)
+    if (truss.m_nSubType == l.nSub && nKind != l.nKind) return nDefault;
+  const CRFormats* pFormats = doc.pGetFormats();
+  const short nState = pFormats ? pFormats->nGetState(truss.m_nSubType) : 0;
+  if (nState == 0) return nDefault;
+  CRTruss* pRef = nullptr;
+  auto* pSelf = const_cast<CRTruss*>(&truss);
+  if (bIsFreeType5(truss, doc)) {
+    CObArray all;
+    if (const CRTrussAr* pAll = doc.pGetTrussAr()) all.Append(*pAll);
+    const CGPoint e0 = truss.pntGetEnd(0);
+    const CGPoint e1 = truss.pntGetEnd(1);
+    const CGPoint m((e0.x + e1.x) / 2, (e0.y + e1.y) / 2, 0);
+    const double d = truss.dGetAngle() + 90;
+    CRTruss* r1 = pFindTrussOnRay(all, 1, m, d);
+    if (!r1) r1 = pFindTrussOnRay(all, 5, m, d);
+    CRTruss* r2 = pFindTrussOnRay(all, 3, m, d);
+    if (!r2) r2 = pFindTrussOnRay(all, 8, m, d);
+    if (r1 && r2)
+      pRef = dDistToSeg(m, r2->pntGetEnd(0), r2->pntGetEnd(1)) > dDistToSeg(m, r1->pntGetEnd(0), r1->pntGetEnd(1)) ? r1
+                                                                                                                   : r2;
+    else
+      pRef = r1 ? r1 : r2;
+    if (!pRef) pRef = pFindTrussOnRay(all, 0, m, d);
+    if (!pRef) pRef = pGetMaster(&doc, pSelf);
+  } else {
+    pRef = pGetMaster(&doc, pSelf);
+  }
+  if (!pRef) return nDefault;
+  auto* pRecords = TRService<CRTrussRecordServices>::Get();
+  const CObject* pDims = pRef->m_Dimensions.pGet();
+  if (!pRecords || !pDims) return nDefault;
+  const bool bSecond = truss.m_nSubType == 1 || truss.m_nSubType == 3 || truss.m_nSubType == 14;
+  int n = pRef->bHasKbiFile(&doc) ? pRecords->nGetMaxDimensionValue(*pDims, bSecond ? 4 : 1)
+                                  : pRecords->nGetDimensionValue(*pDims, bSecond ? 2 : 0);
+  if (nState == 2) n += 15;
+  return n;
 }

@@ -49,6 +49,10 @@ int nFindNearValue(const std::vector<double>& values, double dValue);
 // The cut points of a-b with the document's walls nearest to a and to b (a
 // and b themselves when there is none).
 void vGetNearestWallPoints(CVogDoc& doc, const CGPoint& a, const CGPoint& b, CGPoint& aOut, CGPoint& bOut);
+// The default of a dimension of kind nKind for a hip-end truss (main type 5)
+// taken from its reference truss (a neighbouring hip or mono truss, else its
+// master); nDefault when the truss does not qualify or has no reference.
+int nGetDefaultDimension(int nDefault, int nKind, const CRTruss& truss, CVogDoc& doc);
 // Degrees from 0 up to 360 of the direction from p to q in the x-z plane; 0
 // when both differences are below 0.0001.
 double dGetDirectionXZ(const CGPoint& p, const CGPoint& q);

@@ -3,6 +3,7 @@
 // question's answer becomes the truss library's two switches.
 #include <QRadioButton>
 
+#include "dialogs/adjust_choice.h"
 #include "dialogs/adjust_truss_dlg.h"
 #include "dialogs_support.h"
 #include "platform/service.h"

@@ -113,4 +113,10 @@ TEST_F(OutlineQueriesDocTest, LinesCrossingATruss) {
   EXPECT_FALSE(bLineCrossesTruss(CGLine(CGPoint(3000, 500), CGPoint(3000, 900)), *t, x));
 }
 
+TEST_F(OutlineQueriesDocTest, DefaultDimensionsOnlyForHipEndTrussesOfTheirKind) {
+  // Not main type 5, or a sub-type asked for another kind: the default.
+  EXPECT_EQ(nGetDefaultDimension(450, 5, *Add("A1", 0, 1), Doc()), 450);
+  EXPECT_EQ(nGetDefaultDimension(450, 5, *Add("S1", 5, 1), Doc()), 450);
+}
+
 }  // namespace

@@ -18,7 +18,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/plan_link.h"
-#include "dialogs/adjust_truss_dlg.h"
+#include "dialogs/adjust_choice.h"
 #include "dialogs/brace_dlg.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
