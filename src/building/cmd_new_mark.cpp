@@ -166,14 +166,16 @@ void CRCmdUnique::vDo() {
 void CRCmdUnique::vOnReturn() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
-  vAddUndo();
-  pDoc->vSetChanged();
+  // Without a chosen type or a picked truss nothing changes: no undo step.
   const int nType = nGetChosenType();
   if (nType < 0 || !pDoc->pGetFormats()) return;
-  short nMain = 0, nSub = 0;
-  pDoc->pGetFormats()->nSplitTypeIndex(nType, nMain, nSub);
   CObArray picked;
   if (pDoc->m_pSelection) pDoc->m_pSelection->vGetByCode(kClassTruss, &picked);
+  if (picked.GetSize() == 0) return;
+  vAddUndo();
+  pDoc->vSetChanged();
+  short nMain = 0, nSub = 0;
+  pDoc->pGetFormats()->nSplitTypeIndex(nType, nMain, nSub);
   // The design files of the first picked truss are not copied to the new
   // mark yet: that waits for the design-file copy of the marks library.
   vMakeNewDefinition(*pDoc, picked, sGetMarkText(), nMain, nSub);

@@ -10,6 +10,7 @@
 #include "document/vogdoc.h"
 #include "exchange/crossing_index.h"
 #include "exchange/dimensions.h"
+#include "exchange/hip_params.h"
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_loads.h"
@@ -558,18 +559,25 @@ void vWriteHipParams(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSess
   const bool bH = k.bIs0Sub1or5();
   const bool bC = k.bIs0Sub015();
   const bool bS = k.bIsSub2Of0or5();
-  // The layout policy's keys (its descriptor, distance, set index, "HipEx"),
-  // "HipLast", the ridge position "HipCentre", the hip definition item, the
-  // hip rise and the rafter angle wait for the layout policies, the hip
-  // definitions and the roof-surface queries of the truss library.
+  CRHipValues v;
+  if (auto* pHip = TRService<CRExchangeHipServices>::Get()) pHip->vGetHipValues(doc, t, v);
+  // "HipLast" waits for the truss object's last-hip test, the hip rise for the
+  // roof's timber-thickness rule: neither is written meanwhile.
   if (bH || (t.m_nMainType == 0 && t.m_nSubType == 7)) {
     w.vInt(s, sKbiName(IDS_KBI_HIP_SET_KEY), doc.nGetCommonShort(24));
+    if (v.bPolicy) {
+      w.vSet(s, sKbiName(IDS_KBI_HIP_POLICY_KEY), v.sDescriptor);
+      w.vReal(s, sKbiName(IDS_KBI_HIP_DISTANCE_KEY), v.dDistance);
+    }
     w.vInt(s, "HipMeasPerp", doc.nGetCommonShort(240));
     w.vInt(s, sKbiName(IDS_KBI_HIP_STYLE_KEY), nGetHipStyle(t, doc));
+    if (v.bPolicy) w.vInt(s, "HipStage", v.nStage);
   }
+  if (v.bCentre) w.vSet(s, "HipCentre", v.sCentre);
   if (bC) {
     const int nJoint = doc.nGetCommonShort(t.m_nSubType == 0 ? 57 : 54);
     w.vInt(s, sKbiName(IDS_KBI_HIP_JOINT_KEY), nJoint);
+    w.vSet(s, sKbiName(IDS_KBI_HIP_DEFINITION_KEY), v.sDefinition);
     w.vReal(s, sKbiName(IDS_KBI_HIP_OFFSET_KEY), doc.dGetCommonDouble(nJoint != 0 ? 33 : 23));
   } else {
     w.vDeleteKey(s, sKbiName(IDS_KBI_HIP_DEFINITION_KEY));
@@ -577,17 +585,20 @@ void vWriteHipParams(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSess
     w.vInt(s, sKbiName(IDS_KBI_HIP_JOINT_KEY), doc.nGetCommonShort(k.bIs0Sub238or5Sub2() ? 56 : 57));
   }
   w.vReal(s, sKbiName(IDS_KBI_HIP_SPACING_KEY), t.dGetSpacing());
+  if (v.bPolicy) w.vReal(s, sKbiName(IDS_KBI_HIP_MEASURE_KEY), v.dMeasure);
   w.vReal(s, sKbiName(IDS_KBI_HIP_REAL24_KEY), doc.dGetCommonDouble(24));
   w.vReal(s, sKbiName(IDS_KBI_HIP_REAL25_KEY), doc.dGetCommonDouble(25));
   w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING31_KEY), doc.nGetCommonShort(31));
   w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING32_KEY), doc.nGetCommonShort(32));
   w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING119_KEY), doc.nGetCommonShort(119));
-  // A fixed rafter angle needs the roof surfaces beside the truss.
   if (!bS)
     w.vSet(s, "HipRaftFixAng", CString());
   else if (doc.nGetCommonShort(214) == 0)
     w.vSet(s, "HipRaftFixAng", "0");
+  else
+    w.vSet(s, "HipRaftFixAng", CString::Formatted("1,%.2f", v.dRafterAngle));
   w.vInt(s, "HipRaftLongBC", doc.nGetCommonShort(230));
+  if (v.bPolicy && (bH || k.bIs0Sub238or5Sub2())) w.vSet(s, "HipEx", v.sHipDescriptor);
 }
 
 void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {

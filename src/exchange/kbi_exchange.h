@@ -161,7 +161,6 @@ void vCollectSectionLines(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, C
 // line is the middle line) the trusses in the truss's list of linked trusses;
 // always the trusses linked at its ends. A truss of main type 4 collects none.
 void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, bool bMiddle, CStringArray& out);
-// The three lists of member lines written into the truss's exchange file.
 // A module line of the project as the exchange sees it: its line and label.
 struct CRKbiModuleLine {
   CGLine line;
@@ -181,5 +180,6 @@ class CRExchangeModuleLineServices {
 // module lines, as the distance from its start and the module line's label.
 void vWriteModuleCrossings(CRKbiSession& write, const CString& sGroup, const CGLine& line,
                            const std::vector<CRKbiModuleLine>& modules);
+// The three lists of member lines written into the truss's exchange file.
 void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath);
 void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write);

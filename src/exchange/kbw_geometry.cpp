@@ -8,6 +8,7 @@
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_read.h"
 #include "exchange/truss_bearings.h"
+#include "platform/service.h"
 #include "truss/chord.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
@@ -136,8 +137,21 @@ double dGetZref(const CRTruss& t, CVogDoc* pDoc, const CRKbiText& text) {
       if ((std::fabs(std::fabs(e) - std::fabs(z)) < 10 && e < z) || std::fabs(e) < std::fabs(z)) z = e;
     }
   }
-  // Without crossings the height where an end hangs on a girder waits for the
-  // truss library's ceiling heights: until then it is 0.
+  // Without crossings: the ceiling of a girder an end hangs on. The girder
+  // the load container records as carrying an end waits for the loads'
+  // carrier records; the end links answer meanwhile.
+  auto* pHeights = TRService<CRExchangeHeightServices>::Get();
+  if (cross.GetSize() == 0 && pDoc && pHeights)
+    for (int e = 0; e < 2; ++e) {
+      const auto* pGirder = dynamic_cast<const CRTruss*>(t.pGetLink(e));
+      if (!t.bLinkUsed(e) || (t.nGetLinkType(e) != 2 && t.nGetLinkType(e) != 3) || !pGirder || !pGirder->bIsGirder())
+        continue;
+      double dHeight = 0;
+      if (pHeights->bGetCeilingHeight(*pDoc, *pGirder, t.pntGetEnd(static_cast<short>(e)), t.dGetAngle(), dHeight)) {
+        z = dHeight - t.m_dHeight[0];
+        break;
+      }
+    }
   const CString s = sItem(text, sKbiTrussSection(), "Zref", 3000);
   const double dRef = s.IsEmpty() ? 0 : std::atof(s.str().c_str());
   return std::isfinite(dRef) ? z - dRef : z;

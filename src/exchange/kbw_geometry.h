@@ -44,5 +44,16 @@ bool bInKbwOpening(const std::vector<CRKbwOpening>& openings, const CGPoint& pnt
 // The design reference height of a truss in origin mode 1 (0 in any other
 // mode): the wall crossing nearest height 0 (within 10 the lower one), less
 // the file's "Zref".
+// The ceiling height of a truss as the truss library finds it, which comes
+// after the exchange in the library order: where a truss without wall
+// crossings hangs on a girder, its reference height is the girder's ceiling.
+class CRExchangeHeightServices {
+ public:
+  static constexpr const char* kServiceName = "design exchange <- ceiling heights of the truss library";
+  virtual ~CRExchangeHeightServices() = default;
+  virtual bool bGetCeilingHeight(CVogDoc& doc, const CRTruss& truss, const CGPoint& pnt, double dDirection,
+                                 double& dHeight) = 0;
+};
+
 double dGetZref(const CRTruss& truss, CVogDoc* pDoc, const CRKbiText& text);
 double dGetZref(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath);

@@ -31,7 +31,8 @@ void vCopyDesignFiles(CVogDoc& doc, const CString& sFrom, const CString& sTo);
 CString sMakeTmpDatPath(const CString& sFolder, const CString& sDesignName);
 // Asks (Yes/No) whether the truss's exchange and project files go.
 void vAskDeleteTrussFiles(CVogDoc* pDoc, CRTruss* pTruss);
-// Appends, depth first, every folder named "tmp" below the root that holds ".DAT" files (in lower case).
+// Appends, depth first, every folder named "tmp" (any case) below the root that
+// holds ".DAT" files, each path as it is on disk.
 void vFindTmpFolders(const CString& sRoot, CStringArray& folders);
 // The project's "tmp" folder holds the design program's "FE*.DAT" working files.
 bool bHasFeDatFiles(const CString& sProjectFolder);

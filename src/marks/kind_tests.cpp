@@ -74,6 +74,21 @@ double dGetHeightValue(const CRTruss& t) {
 
 double dGetDimValue14(const CRTruss& t) { return nGetDimValue(t, 14, 4); }
 
+bool bIsCode161(const CRTruss* pTruss) { return pTruss && pTruss->nGetTypeCode() == 161; }
+
+bool bBothCode161SameEnd1(const CRTruss* pA, const CRTruss* pB) {
+  return bIsCode161(pA) && bIsCode161(pB) && pA->pGetLink(1) == pB->pGetLink(1);
+}
+
+double dGetStackHeight(const CRTruss& t) {
+  // The addition of the truss's size code waits for the trusses' size codes;
+  // until then every truss has the addition of an unlisted code, 0.
+  int nFirst = 0;
+  for (const int nGroup : {3, 1, 2})
+    if (nFirst == 0) nFirst = nGetDimValue(t, 26, nGroup);
+  return nGetDimValue(t, 26, 4) + nFirst;
+}
+
 int nGetDimAtNearEnd(const CRTruss& t, const CGPoint& pnt) {
   const CGPoint foot = t.lnGetLine().vGetFoot(pnt);
   const int nGroup = foot.dDist2D(t.pntGetEnd(0)) < foot.dDist2D(t.pntGetEnd(1)) ? 1 : 2;

@@ -30,6 +30,13 @@ int nTiltSide(const CRTruss& truss);
 int nGetDimValue(const CRTruss& truss, int nKind, int nGroup);
 double dGetHeightValue(const CRTruss& truss);
 double dGetDimValue14(const CRTruss& truss);
+// The stack height of a floor truss: dimension value (26, 4), the size code's
+// addition and the first non-zero of the values (26, 3), (26, 1), (26, 2).
+double dGetStackHeight(const CRTruss& truss);
+// The truss exists and its shape code is 161.
+bool bIsCode161(const CRTruss* pTruss);
+// Both have shape code 161 and their end-1 links have the same target.
+bool bBothCode161SameEnd1(const CRTruss* pA, const CRTruss* pB);
 // The dimension at the end nearer the foot of the point (group 1 at end 0, 2 at end 1).
 int nGetDimAtNearEnd(const CRTruss& truss, const CGPoint& pnt);
 // Common short 31, where the value 3 gives 2 for sub-type 2 of main type 0 or 5.

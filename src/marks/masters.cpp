@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "marks/mark_lookup.h"
+#include "marks/roof_queries.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_pair.h"
@@ -14,7 +15,7 @@ namespace {
 
 CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
 
-PFN_FIND_HIP_END_BASE g_pfnHipEndBase = nullptr;
+PFN_FIND_HIP_END_BASE g_pfnHipEndBase = &bFindHipEndBase;
 
 // Same direction within 0.005 degrees across the 360 wrap; opposite ones differ.
 bool bSameAngle(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 0.005; }

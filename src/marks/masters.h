@@ -33,9 +33,8 @@ bool bHasDimsForSide(const CRTruss& candidate, short nSubType);
 CRTruss* pGetMaster(CVogDoc* pDoc, CRTruss* pTruss);
 
 // The midpoint of the base of the nearest hip end that a ray meets and the
-// base's direction plus 90. Waits for the roof-surface lookups of the shared
-// helpers (bFindHipEndBase); until one is installed no hip end is found and
-// the nearest main truss is the master.
+// base's direction plus 90 (bFindHipEndBase of the roof queries unless
+// another finder is set; without a hip end the nearest main truss is the master).
 using PFN_FIND_HIP_END_BASE = bool (*)(CVogDoc& doc, const CGPoint& from, double dAngle, CGPoint& base,
                                        double& dBaseAngle);
 PFN_FIND_HIP_END_BASE SetHipEndBaseFinder(PFN_FIND_HIP_END_BASE pfn);

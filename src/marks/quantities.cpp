@@ -5,6 +5,8 @@
 #include "document/vogdoc.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
+#include "marks/truss_searches.h"
+#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
 
@@ -165,4 +167,21 @@ void vScaleCountOverride(CVogDoc& doc, CRTruss& truss, int nNewPlies) {
   const int nNew = nNewPlies * (o / nPlies);
   truss.vSetCountOverride(nNew);
   vSetVariantQuantities(doc, truss, q + nNew - o);
+}
+
+int nCountMarkInScope(CVogDoc& doc, const CString& sMark, bool bAllLayers, int nCurrentGroup) {
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  if (!pAll) return 0;
+  int n = 0;
+  for (CObject* o : *pAll) {
+    const auto* t = dynamic_cast<const CRTruss*>(o);
+    if (!t || (!bAllLayers && !bIsShownInActiveWindow(doc, o))) continue;
+    const auto* pBasic = dynamic_cast<const CRBasicTruss*>(t);
+    if (nCurrentGroup >= 0) {
+      if (pBasic ? pBasic->nGetGroupCount(nCurrentGroup) == 0 : t->m_nGroup != nCurrentGroup) continue;
+    }
+    if (t->m_sMark.CompareNoCase(sMark) != 0) continue;
+    n += pBasic && nCurrentGroup >= 0 ? pBasic->nGetGroupCount(nCurrentGroup) : t->nGetCount();
+  }
+  return n;
 }

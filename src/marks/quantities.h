@@ -27,6 +27,12 @@ int nGetGroupQuantity(CVogDoc& doc, const CObArray& trusses);
 // The total quantity of trusses of one mark over the groups in use.
 int nGetTotalQuantity(CVogDoc& doc, const CObArray& trusses);
 
+// The counts of the mark's trusses (any case) in the document's combined
+// list: with bAllLayers every truss, else those the active window shows;
+// with a current group (above -1) plain trusses of that group only and basic
+// trusses with their count for it (not 0).
+int nCountMarkInScope(CVogDoc& doc, const CString& sMark, bool bAllLayers, int nCurrentGroup);
+
 // The part of the truss's mark quantity that falls to its design name (the
 // shares of the mark's trusses of that name; with bShownOnly only those the
 // active window shows); -1 for a negative quantity. The trusses keep no

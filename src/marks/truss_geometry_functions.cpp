@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "exchange/truss_frame.h"
 #include "geometry/plane.h"
+#include "marks/roof_queries.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 
 namespace {
@@ -109,4 +112,78 @@ CRTruss* pFindTrussOnRay(const CObArray& trusses, int nTypeIndex, const CGPoint&
     }
   }
   return pBest;
+}
+
+CRTruss* pFindTrussAhead(CVogDoc& doc, int nTypeIndex, const CGPoint& pnt, double dAngle) {
+  const CRTrussAr* pAll = doc.pGetTrussAr();
+  if (!pAll) return nullptr;
+  CRTruss* pBest = nullptr;
+  double dBest = 0;
+  for (CObject* p : *pAll) {
+    auto* t = dynamic_cast<CRTruss*>(p);
+    if (!t || t->nGetTypeIndex(&doc) != nTypeIndex) continue;
+    CGPoint x;
+    if (!bCutSegByDir(t->pntGetEnd(0), t->pntGetEnd(1), pnt, dAngle, x) || !bIsOnPositiveSide(pnt, dAngle - 90, x))
+      continue;
+    if (!pBest || pnt.dDist2D(x) < dBest) {
+      pBest = t;
+      dBest = pnt.dDist2D(x);
+    }
+  }
+  return pBest;
+}
+
+bool bIsFreeType5(const CRTruss& truss, CVogDoc& doc) {
+  if (truss.m_nMainType != 5) return false;
+  const CRTrussAr* pAll = doc.pGetTrussAr();
+  if (!pAll) return true;
+  for (CObject* p : *pAll) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || t == &truss || t->m_nMainType == 5) continue;
+    const bool bLinked =
+        t->pGetLink(0) == &truss || t->pGetLink(1) == &truss || truss.pGetLink(0) == t || truss.pGetLink(1) == t;
+    CGPoint x;
+    if (!bLinked && bSegIntersect(t->pntGetEnd(0), t->pntGetEnd(1), truss.pntGetEnd(0), truss.pntGetEnd(1), x))
+      return false;
+  }
+  return true;
+}
+
+double dSlopeLength(double dPlanLength, const CRRoofSurface& surface) {
+  const double c = std::cos(dReduceAngle(surface.dGetPlaneAngle()) * kPi / 180);
+  return std::fabs(c) < 0.001 ? dPlanLength : dPlanLength / c;
+}
+
+bool bRisesAway(const CRRoofSurface& surface, const CRTruss& truss, double dOffset) {
+  const CGPoint a = truss.pntGetEnd(0);
+  const CGPoint b = truss.pntGetEnd(1);
+  const CGPoint m((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
+  CGPoint near;
+  CGPoint far;
+  vPolarPnt(m, 50, truss.dGetAngle() + dOffset, near);
+  vPolarPnt(m, 100, truss.dGetAngle() + dOffset, far);
+  surface.vSetPointHeight(near);
+  surface.vSetPointHeight(far);
+  return near.z < far.z;
+}
+
+CRRoofSurfaceLine* pFindSurfaceLineCrossedBy(CVogDoc& doc, const CGPoint& a0, const CGPoint& a1, const CGPoint& b0,
+                                             const CGPoint& b1) {
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  for (CObject* o : surfaces) {
+    const auto* s = static_cast<const CRRoofSurface*>(o);
+    for (int i = 0; i < s->nGetLineCount(); ++i) {
+      CRRoofSurfaceLine* l = s->pGetLine(i);
+      CGPoint x;
+      if (bSegIntersect(a0, a1, l->m_Pnt1, l->m_Pnt2, x) && bSegIntersect(b0, b1, l->m_Pnt1, l->m_Pnt2, x)) return l;
+    }
+  }
+  return nullptr;
+}
+
+void lnBesideOuterLine(CGLine& out, const CRTruss& truss, const CGPoint& pnt) {
+  const CGLine outer(pntGetOuterEnd(truss, 0), pntGetOuterEnd(truss, 1));
+  const double d = outer.dGetDirection() + (outer.bIsLeft(pnt) ? 90 : -90);
+  out = outer.vShift(dGetSideOffset(truss), d);
 }

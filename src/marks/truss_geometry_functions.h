@@ -6,7 +6,10 @@
 #include "geometry/line.h"
 #include "model/obarray.h"
 
+class CRRoofSurface;
+class CRRoofSurfaceLine;
 class CRTruss;
+class CVogDoc;
 
 // The run of a rise from a to b at the pitch (degrees), plus c over the sine
 // when the sine is not almost 0.
@@ -37,3 +40,21 @@ int nRightCode(const CGLine& line, const CGPoint& pnt);
 double dGetSideOffset(const CRTruss& truss);
 // Of the trusses of the type index, the one whose segment the ray's line cuts nearest the point.
 CRTruss* pFindTrussOnRay(const CObArray& trusses, int nTypeIndex, const CGPoint& pnt, double dAngle);
+// Of the document's trusses of the type index, the one whose segment the
+// line through the point at the angle cuts ahead of the point (on the
+// positive side of the line through it at angle - 90), nearest to it.
+CRTruss* pFindTrussAhead(CVogDoc& doc, int nTypeIndex, const CGPoint& pnt, double dAngle);
+// A truss of main type 5 that no truss of another main type crosses without
+// a link between the two at an end.
+bool bIsFreeType5(const CRTruss& truss, CVogDoc& doc);
+// The plan length along the slope of the surface; the plan length itself
+// on a vertical surface.
+double dSlopeLength(double dPlanLength, const CRRoofSurface& surface);
+// The surface is lower 50 from the truss's midpoint in the truss's
+// direction plus the offset than 100 from it.
+bool bRisesAway(const CRRoofSurface& surface, const CRTruss& truss, double dOffset);
+// The first line of a roof surface, plane by plane, that both segments cross.
+CRRoofSurfaceLine* pFindSurfaceLineCrossedBy(CVogDoc& doc, const CGPoint& a0, const CGPoint& a1, const CGPoint& b0,
+                                             const CGPoint& b1);
+// The line parallel to the truss's line at its side offset, on the point's side.
+void lnBesideOuterLine(CGLine& out, const CRTruss& truss, const CGPoint& pnt);

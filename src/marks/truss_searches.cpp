@@ -91,6 +91,11 @@ void vKeepDocumentTrusses(CVogDoc& doc, CObArray& objects) {
 
 bool bIsShownInActiveWindow(CVogDoc& doc, CObject* pObject) { return pObject && doc.bPassesLayerTest(pObject); }
 
+void vFilterVisible(CVogDoc& doc, const CObArray& objects, CObArray& out) {
+  for (CObject* p : objects)
+    if (bIsShownInActiveWindow(doc, p)) out.Add(p);
+}
+
 void vGetTrussesInScope(short nScope, CObArray& out, short nGroup) {
   CVogDoc* pDoc = pGetCurrentDoc();
   if (!pDoc) return;

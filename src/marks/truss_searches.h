@@ -34,6 +34,8 @@ bool bGetTrussesOnLayer(int nLayer, CObArray& out);
 void vKeepDocumentTrusses(CVogDoc& doc, CObArray& objects);
 // Whether the document's active window shows the object (its layer).
 bool bIsShownInActiveWindow(CVogDoc& doc, CObject* pObject);
+// Appends the objects of the input the active window shows, in order.
+void vFilterVisible(CVogDoc& doc, const CObArray& objects, CObArray& out);
 void vGetTrussesInScope(short nScope, CObArray& out, short nGroup);
 void vGetMarksInScope(short nScope, CStringArray& marks, short nGroup);
 // Some trusses of the mark are shown and others not (display item 26 off).

@@ -267,6 +267,18 @@ class CRRoofSurface : public CRMeasObj {
   bool bGetSegment(const CGPoint& pnt, CGLine& line) const override;
   bool bIsBuildingPart() const override { return true; }
 
+  // Against a segment of a truss (surface_truss_queries.cpp). Heights are
+  // those of the surface at the outline points.
+  // The surface has three outline lines or more and the one whose end point
+  // is highest (the first of equal heights) is neither the first nor the
+  // last: whether the segment crosses that line and the next one.
+  bool bSpansTopCorner(const CGPoint& a, const CGPoint& b) const;
+  // Of the outline lines, each one the segment crosses offers its start point,
+  // each one parallel to it (0.005 degrees) its ends lying on the segment
+  // within 0.05: the highest offered point (the first of equal heights);
+  // false when none is offered.
+  bool bGetHighestOutlinePoint(const CGPoint& a, const CGPoint& b, CGPoint& out) const;
+
   // Members in the order of the object, public for the roof library and its tests.
   CRRoofPlane* m_pMyParent = nullptr;
   CGPoint m_pntBase1;

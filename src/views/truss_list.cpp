@@ -11,14 +11,17 @@
 
 #include "bracing/brace.h"
 #include "bracing/cassette.h"
+#include "commands/command_host.h"
 #include "document/common.h"
 #include "document/doc_shell.h"
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/design_files.h"
 #include "marks/list_tree_data.h"
 #include "marks/mark_lookup.h"
 #include "marks/truss_runs.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
@@ -41,6 +44,8 @@ constexpr int kRecalcMarks = 5;
 constexpr int kRecalcLinks = 10;
 // The common text put before a girder's design name.
 constexpr int kGirderPrefixText = 9;
+// The view setting that shows counts behind the list's items.
+constexpr short kSettingListCounts = 30;
 
 CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
 
@@ -160,6 +165,11 @@ CRListForm::CRListForm(CVogDoc* pDoc, QWidget* pParent) : QWidget(pParent), m_pD
   m_pSplitter->addWidget(m_pPreview);
   m_pSplitter->setStretchFactor(0, 3);
   m_pSplitter->setStretchFactor(1, 2);
+  // The counts behind the items follow the workstation's view setting 30.
+  m_bCounts = nGetSetting(SETTING_VIEW, kSettingListCounts) != 0;
+  // Hovering a leaf shows its first object's information in the status bar.
+  m_pTree->setMouseTracking(true);
+  connect(m_pTree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* p, int) { vShowInfoOf(p); });
   connect(m_pTree, &QTreeWidget::itemSelectionChanged, this, [this]() { OnSelectionChanged(); });
   connect(m_pTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* p, int c) { OnItemChanged(p, c); });
   // A double click opens the properties of the item's objects, which the click selected.
@@ -244,8 +254,8 @@ void CRListForm::vFillTree() {
   for (CObject* p : shown)
     if (listedTrusses.Find(p) < 0) trusses.Add(p);
   vAddTypeNodes(m_pTrusses, trusses);
-  if (pCassettes) nUpdateCount(pCassettes);
-  nUpdateCount(m_pTrusses);
+  if (pCassettes) vWriteCounts(pCassettes);
+  vWriteCounts(m_pTrusses);
   vSortItems(m_pTrusses);
   // The braces no cassette lists.
   if (CRBraceTypedAr* pBraces = doc.pGetBraceAr()) {
@@ -271,7 +281,7 @@ QTreeWidgetItem* CRListForm::pAddBraceSection(QTreeWidgetItem* pParent, const CO
     auto* pNode = new QTreeWidgetItem(pSection, QStringList(qOf(sLoadString(IDS_LIST_BRACE_TYPE_FIRST + nType))));
     vAddBraceNames(pNode, ofType);
   }
-  nUpdateCount(pSection);
+  vWriteCounts(pSection);
   vSortItems(pSection);
   return pSection;
 }
@@ -386,6 +396,19 @@ int CRListForm::nUpdateCount(QTreeWidgetItem* pItem) {
   }
   pItem->setText(0, sBare(pItem) + QString(" (%1%2)").arg(n).arg(bMarked ? "*" : ""));
   return n;
+}
+
+void CRListForm::vWriteCounts(QTreeWidgetItem* pItem) {
+  if (m_bCounts && pItem) nUpdateCount(pItem);
+}
+
+void CRListForm::vShowInfoOf(QTreeWidgetItem* pItem) {
+  CRCommandHost& host = GetCommandHost();
+  if (!pItem || pItem->childCount() > 0 || !host.m_bObjectInfo || !host.m_fnShowObjectInfo) return;
+  CRListTreeData* pData = pGetData(pItem);
+  if (!pData || pData->bIsEmpty()) return;
+  auto* pObject = dynamic_cast<CRObject*>(pData->pGetFirst());
+  if (pObject) host.m_fnShowObjectInfo(pObject, nGetClassCode(pObject));
 }
 
 void CRListForm::vSortItems(QTreeWidgetItem* pItem) {
@@ -528,7 +551,7 @@ void CRListForm::vUpdateObject(CObject* pObject) {
 void CRListForm::vRemoveObject(CObject* pObject) {
   if (!m_pTrusses) return;
   vDropObject(pObject);
-  nUpdateCount(m_pTrusses);
+  vWriteCounts(m_pTrusses);
 }
 
 void CRListForm::vDropObject(CObject* pObject) {
@@ -562,7 +585,7 @@ void CRListForm::vReplaceObjects(const CObArray& oldObjects, const CObArray& new
     for (auto& pData : m_data) pData->vReplace(oldObjects[i], newObjects[i]);
   }
   // One count for the whole delete, not one per truss.
-  if (bDropped && m_pTrusses) nUpdateCount(m_pTrusses);
+  if (bDropped && m_pTrusses) vWriteCounts(m_pTrusses);
 }
 
 // ---------------------------------------------------------------- renaming

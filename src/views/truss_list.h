@@ -84,6 +84,17 @@ class CRListForm : public QWidget {
   // The state picture number of a truss's leaf (7: a PDF drawing exists).
   static int nGetStatusImage(CVogDoc* pDoc, int nStatus, CRTruss* pTruss);
 
+  // Counts behind the items (the workstation's view setting 30, read when
+  // the form is made); switching rebuilds the tree.
+  void vSetShowCounts(bool bOn) {
+    m_bCounts = bOn;
+    OnUpdate();
+  }
+  bool bShowsCounts() const { return m_bCounts; }
+  // The status bar's object information of a leaf's first object (nothing
+  // for a node with children or without objects, or with the info off).
+  void vShowInfoOf(QTreeWidgetItem* pItem);
+
   // After the form changed the document's selection: the windows show it.
   std::function<void(CVogDoc&)> m_fnSelectionChanged;
 
@@ -104,6 +115,8 @@ class CRListForm : public QWidget {
   QTreeWidgetItem* pAddLeaf(QTreeWidgetItem* pNode, CRTruss* pTruss, const CObArray& trusses);
   void vSetData(QTreeWidgetItem* pItem, std::unique_ptr<CRListTreeData> pData);
   int nUpdateCount(QTreeWidgetItem* pItem);
+  // nUpdateCount when counts are shown.
+  void vWriteCounts(QTreeWidgetItem* pItem);
   // Takes the truss out of the tree; the counts are left to the caller.
   void vDropObject(CObject* pObject);
   void vSortItems(QTreeWidgetItem* pItem);
@@ -118,5 +131,6 @@ class CRListForm : public QWidget {
   CRListDrawWnd* m_pPreview;
   std::vector<std::unique_ptr<CRListTreeData>> m_data;
   bool m_bSync = true;
+  bool m_bCounts = true;
   QTreeWidgetItem* m_pTrusses = nullptr;
 };

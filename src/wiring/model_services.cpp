@@ -9,10 +9,12 @@
 #include "document/record_slot.h"
 #include "exchange/design_job.h"
 #include "exchange/exchange_provides.h"
+#include "exchange/hip_params.h"
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_special.h"
 #include "exchange/kbi_transfer.h"
+#include "exchange/kbw_geometry.h"
 #include "loads/load_dialog_services.h"
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
@@ -39,6 +41,7 @@
 #include "wiring/doc_record_accessors.h"
 #include "wiring/exchange_services.h"
 #include "wiring/exchange_transfer.h"
+#include "wiring/hip_values.h"
 #include "wiring/hooks.h"
 #include "wiring/load_areas_3d.h"
 #include "wiring/load_transfer_service.h"
@@ -94,6 +97,8 @@ void vInstallExchangeServices() {
   vInstallExchangeTransferServices();
   // The design jobs' order of trusses by load transfer.
   vInstallDesignOrderServices();
+  // The hip parameters of the exchange files from the layout policies.
+  vInstallHipValueServices();
 }
 
 void vInstallLoadServices() {
@@ -202,5 +207,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRExchangeTransferServices>(),
       ServiceState<CRDesignOrderServices>(),
       ServiceState<CRExchangeModuleLineServices>(),
+      ServiceState<CRExchangeHipServices>(),
+      ServiceState<CRExchangeHeightServices>(),
   };
 }

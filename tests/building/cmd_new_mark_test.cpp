@@ -4,7 +4,9 @@
 // next pick.
 #include "building/cmd_new_mark.h"
 
+#include "commands/command_host.h"
 #include "commands/harness.h"
+#include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "model/obarray.h"
 #include "truss/truss.h"
@@ -55,6 +57,26 @@ TEST_F(NewMarkTest, AMarkTypedInAnotherCaseJoinsTheExistingMark) {
   Post(ID_CMD_RETURN);
   Run();
   EXPECT_EQ(m_t[0]->m_sMark, "T1");
+}
+
+TEST_F(NewMarkTest, ReturnRecordsAnUndoStepOnlyWhenTrussesChange) {
+  // The commands' undo steps go to the document as in the program.
+  const FnAddUndo pOld = pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
+  const auto nUndo = [this] { return Doc().m_pData->m_Undo.nGetCount(); };
+  const int nBefore = nUndo();
+  // Nothing picked: Return changes nothing and leaves no step to undo.
+  Post(ID_CMD_RETURN);
+  Run();
+  EXPECT_EQ(nUndo(), nBefore);
+  EXPECT_EQ(m_t[0]->m_sMark, "T1");
+  // One truss picked: one step.
+  vClick(CGPoint(0, 3000));
+  NewMark()->vSetMarkText("N2");
+  Post(ID_CMD_RETURN);
+  Run();
+  EXPECT_EQ(nUndo(), nBefore + 1);
+  EXPECT_EQ(m_t[0]->m_sMark, "N2");
+  pSetAddUndoHook(pOld);
 }
 
 TEST_F(NewMarkTest, EscapeDeselectsThenEnds) {

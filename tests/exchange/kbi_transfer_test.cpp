@@ -221,8 +221,41 @@ TEST_F(KbiTransferTest, HipParametersFollowTheKindAndTheProjectSettings) {
     EXPECT_EQ(Key(t, "Geo", "HipRaftFixAng"), CString(c.pszRafter));
     EXPECT_EQ(Key(t, "Geo", "HipCentre"), CString("<none>"));
     const bool bC = c.nMain == 0 && (c.nSub == 0 || c.nSub == 1 || c.nSub == 5);
-    EXPECT_EQ(Key(t, "Geo", "HipDef"), CString("<none>"));
+    // A main or hip truss names the hip definition item (none here); others lose the key.
+    EXPECT_EQ(Key(t, "Geo", "HipDef"), CString(bC ? "" : "<none>"));
     EXPECT_EQ(Key(t, "Geo", "HipOffset") == CString("<none>"), !bC);
+    m_doc.pGetTrussAr()->RemoveAll();
+  }
+}
+
+TEST_F(KbiTransferTest, TheLayoutPolicyAnswersTheHipKeys) {
+  m_doc.vSetCommonShort(25, 1);
+  m_doc.vSetCommonDouble(18, 450);
+  struct Case {
+    short nMain, nSub, nPolicy;
+    const char *pszDescriptor, *pszDistance, *pszStage, *pszHipEx;
+  } cases[] = {
+      // The standard policy: the hip type, the project's hip distance, stage 0.
+      {0, 1, 0, "1", "450.000000", "0", "0"},
+      // Centre: without a roof over the truss its hip set is empty, stage 1.
+      {0, 1, 1, "1", "450.000000", "1", "0"},
+      // The second hip variants: stage 3 and their hip codes.
+      {0, 5, 2, "1", "450.000000", "3", "1"},
+      {0, 5, 3, "1", "450.000000", "3", "2"},
+      // A policy number that names no policy writes none of the policy's keys.
+      {0, 1, 7, "<none>", "<none>", "<none>", "<none>"},
+      // A main truss: no policy keys of the hip, but "HipEx" only for hip and valley kinds.
+      {0, 0, 0, "<none>", "<none>", "<none>", "<none>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub << " policy " << c.nPolicy);
+    CRTruss& t = Truss("H1", CGPoint(0, 0), CGPoint(7200, 0), c.nMain, c.nSub);
+    t.m_nSupportOption = c.nPolicy;
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    EXPECT_EQ(Key(t, "Geo", "HipPolicy"), CString(c.pszDescriptor));
+    EXPECT_EQ(Key(t, "Geo", "HipDist"), CString(c.pszDistance));
+    EXPECT_EQ(Key(t, "Geo", "HipStage"), CString(c.pszStage));
+    EXPECT_EQ(Key(t, "Geo", "HipEx"), CString(c.pszHipEx));
     m_doc.pGetTrussAr()->RemoveAll();
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "marks/kind_tests.h"
+#include "marks/quantities.h"
 #include "marks_fixture.h"
 
 namespace markstest {
@@ -54,6 +55,35 @@ TEST_F(KindTest, TheUkSuffixGoesOnlyUnderCodeThree) {
   CRTruss sub2(&Doc(), CRTrussKind(5, 2)), other(&Doc(), CRTrussKind(0, 0));
   EXPECT_EQ(nGetDefaultRefSide(Doc(), sub2), 2);
   EXPECT_EQ(nGetDefaultRefSide(Doc(), other), 3);
+}
+
+TEST_F(KindTest, ShapeCode161Pairs) {
+  CRTruss* a = Add("A");
+  CRTruss* b = Add("B");
+  CRTruss* g = Add("G", 0, 0, CGPoint(0, -1000), CGPoint(0, 1000));
+  EXPECT_FALSE(bIsCode161(nullptr));
+  EXPECT_FALSE(bIsCode161(a));
+  a->m_nTypeCode = 161;
+  b->m_nTypeCode = 161;
+  EXPECT_TRUE(bIsCode161(a));
+  a->m_pLink[1] = g;
+  EXPECT_FALSE(bBothCode161SameEnd1(a, b));
+  b->m_pLink[1] = g;
+  EXPECT_TRUE(bBothCode161SameEnd1(a, b));
+  b->m_nTypeCode = 160;
+  EXPECT_FALSE(bBothCode161SameEnd1(a, b));
+}
+
+TEST_F(KindTest, CountsOfAMarkInScope) {
+  Add("A")->m_nGroup = 1;
+  CRTruss* a2 = Add("a");
+  a2->m_nGroup = 2;
+  a2->m_nPlies = 2;
+  Add("B")->m_nGroup = 1;
+  // Every layer, any group: the plies of both trusses of the mark.
+  EXPECT_EQ(nCountMarkInScope(Doc(), "A", true, -1), 3);
+  EXPECT_EQ(nCountMarkInScope(Doc(), "A", true, 2), 2);
+  EXPECT_EQ(nCountMarkInScope(Doc(), "C", true, -1), 0);
 }
 
 }  // namespace

@@ -53,5 +53,23 @@ TEST_F(GeometryTest, FarEndsCrossingsAndEnds) {
   EXPECT_EQ(t->m_bHeightSet[0], 0);
 }
 
+TEST_F(GeometryTest, FreeSideTrussesAndTrussesAhead) {
+  CRTruss* s = Add("S1", 5, 1, CGPoint(0, 0), CGPoint(0, 3000));
+  EXPECT_TRUE(bIsFreeType5(*s, Doc()));
+  EXPECT_FALSE(bIsFreeType5(*Add("A1", 0, 0, CGPoint(10000, 0), CGPoint(16000, 0)), Doc())) << "main type 5 only";
+  // A main truss across it takes its freedom, unless the two are linked.
+  CRTruss* a = Add("A2", 0, 0, CGPoint(-1000, 1500), CGPoint(1000, 1500));
+  EXPECT_FALSE(bIsFreeType5(*s, Doc()));
+  s->m_pLink[0] = a;
+  EXPECT_TRUE(bIsFreeType5(*s, Doc()));
+  // Ahead: only trusses in front of the point along the angle, nearest first.
+  CRTruss* pNear = Add("B1", 0, 0, CGPoint(-500, 5000), CGPoint(500, 5000));
+  Add("B2", 0, 0, CGPoint(-500, 8000), CGPoint(500, 8000));
+  Add("B3", 0, 0, CGPoint(-500, -1000), CGPoint(500, -1000));
+  const int nType = pNear->nGetTypeIndex(&Doc());
+  EXPECT_EQ(pFindTrussAhead(Doc(), nType, CGPoint(0, 4000), 90), pNear);
+  EXPECT_EQ(pFindTrussAhead(Doc(), nType, CGPoint(0, 9000), 90), nullptr);
+}
+
 }  // namespace
 }  // namespace markstest

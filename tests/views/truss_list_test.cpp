@@ -6,9 +6,11 @@
 #include <QTreeWidget>
 
 #include "bracing/brace.h"
+#include "commands/command_host.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/list_tree_data.h"
+#include "model/class_codes.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/service.h"
@@ -69,6 +71,41 @@ TEST_F(TrussListTest, TypesInFormatOrderAndDesignNamesNaturally) {
   // Each leaf counts its truss; nodes add their children up.
   const int n = Form().pGetData(pType->child(0))->nGetCount(*m_pDoc);
   EXPECT_EQ(pType->text(0), Bare(pType) + QString(" (%1)").arg(2 * n));
+}
+
+TEST_F(TrussListTest, CountsCanBeSwitchedOff) {
+  Add("A", 0, 1);
+  Add("A", 0, 1);
+  CRListForm& form = Form();
+  ASSERT_TRUE(form.bShowsCounts()) << "on by default";
+  form.vSetShowCounts(false);
+  QTreeWidgetItem* pTrusses = form.pGetTrussSection();
+  ASSERT_NE(pTrusses, nullptr);
+  EXPECT_EQ(pTrusses->text(0).indexOf(" ("), -1);
+  EXPECT_EQ(pTrusses->child(0)->child(0)->text(0), "A");
+  form.vSetShowCounts(true);
+  EXPECT_NE(form.pGetTrussSection()->child(0)->child(0)->text(0).indexOf(" ("), -1);
+}
+
+TEST_F(TrussListTest, HoveringALeafShowsItsFirstTrussInfo) {
+  CRTruss* a = Add("A", 0, 1);
+  Add("A", 0, 1);
+  CRCommandHost& host = GetCommandHost();
+  const auto oldShow = host.m_fnShowObjectInfo;
+  const bool bOldInfo = host.m_bObjectInfo;
+  std::vector<std::pair<CRObject*, short>> shown;
+  host.m_fnShowObjectInfo = [&](CRObject* p, short n) { shown.emplace_back(p, n); };
+  host.m_bObjectInfo = true;
+  QTreeWidgetItem* pType = Form().pGetTrussSection()->child(0);
+  Form().vShowInfoOf(pType);  // a node with children shows nothing
+  Form().vShowInfoOf(pType->child(0));
+  host.m_bObjectInfo = false;
+  Form().vShowInfoOf(pType->child(0));  // the info is off
+  host.m_fnShowObjectInfo = oldShow;
+  host.m_bObjectInfo = bOldInfo;
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, a);
+  EXPECT_EQ(shown[0].second, kClassTruss);
 }
 
 TEST_F(TrussListTest, BracesByTypeInListOrderAndValleysByGroup) {

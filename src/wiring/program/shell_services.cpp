@@ -19,6 +19,7 @@
 #include "commands/input.h"
 #include "commands/inputs.h"
 #include "commands/plan_link.h"
+#include "dialogs/adjust_choice.h"
 #include "dialogs/brace_dlg.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
@@ -194,6 +195,8 @@ void vInstallDialogServices() {
   pSetRoofHeightHook(&bAskSurfaceHeight);
   // The selection command's function button: the selection by query.
   pSetSelQueryHook(&vRunSelQuery);
+  // How trusses crossed by a placed truss are adjusted.
+  ProvideService<CRAdjustChoiceServices, CRAdjustChoiceDialog>();
 }
 
 void vInstallAppServices() {
@@ -256,6 +259,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRTextTableCassetteServices>("cassettes"),
       ServiceState<CRTextTablePieceServices>("separate pieces"),
       ServiceState<CRLineTypeBraceServices>(),
+      ServiceState<CRAdjustChoiceServices>(),
       ServiceState<CRWallTypeEditor>("the program preference sheet (its wall-type page)"),
       // The shell.
       ServiceState<CRListFormServices>(),

@@ -1,0 +1,45 @@
+// Adjusting trusses that a placed or moved truss crosses: the user chooses
+// once per command whether the crossing trusses are cut back or lengthened
+// to the reference's line and get new marks, are only cut back or
+// lengthened, or are hung on the reference as on a support.
+#pragma once
+
+#include "geometry/point.h"
+#include "model/obarray.h"
+
+class CRTruss;
+class CVogDoc;
+
+// The choice of the adjust question: 0 new marks, 1 cut or lengthen only, 2 hang.
+enum : int { kAdjustNewMarks = 0, kAdjustOnly = 1, kAdjustHang = 2 };
+
+// A preset of the choice for the whole program (macro files and the
+// regression runner set it so that nothing asks); -1 when none.
+int nGetAdjustPreset();
+void vSetAdjustPreset(int nChoice);
+
+// The question itself, which the dialogs answer above the truss library.
+class CRAdjustChoiceServices {
+ public:
+  static constexpr const char* kServiceName = "truss marks <- the adjust-choice question";
+  virtual ~CRAdjustChoiceServices() = default;
+  // Asks with nChoice preselected; false on Cancel, else the choice in nChoice.
+  virtual bool bAskAdjustChoice(CVogDoc& doc, int& nChoice) = 0;
+};
+
+// The choice the question starts on: hanging under a UK design code, else new marks.
+int nGetDefaultAdjustChoice(const CVogDoc& doc);
+// Asks the choice (the preset answers without asking; without the question
+// the default choice stands, as a question that does not open confirms);
+// false on Cancel.
+bool bAskAdjustChoice(CVogDoc& doc, bool& bNewMarks, bool& bHang);
+
+// Adjusts the trusses of the list that cross the reference; the question is
+// asked once (bAsked) and its answer kept in the two flags. Adjusted (not
+// hung) trusses are appended to the adjusted list. False only on Cancel.
+bool bAdjustCrossingTrusses(CVogDoc& doc, const CGPoint& click, const CObArray& trusses, CRTruss& reference,
+                            bool& bAsked, bool& bNewMarks, bool& bHang, CObArray& adjusted);
+// Every truss of the document that the given trusses cross is a reference,
+// girders first; with new marks the adjusted trusses get marks of their own.
+// False when the user cancelled, else whether the question was asked.
+bool bAdjustTrussesToGirders(CVogDoc& doc, const CObArray& trusses, const CGPoint& click);

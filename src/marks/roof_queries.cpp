@@ -1,0 +1,282 @@
+#include "marks/roof_queries.h"
+
+#include <cmath>
+
+#include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
+#include "marks/truss_geometry_functions.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
+#include "truss/truss.h"
+
+namespace {
+
+// A truss end at or beyond this link type stands on a roof-surface line.
+constexpr short kRoofLineLink = 100;
+// How far from a truss the roof beside or in front of it is looked at.
+constexpr double kLookAhead = 100;
+
+CGPoint pntMid(const CGPoint& a, const CGPoint& b) {
+  return CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+}
+
+double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
+  CGPoint q = p;
+  s.vSetPointHeight(q);
+  return q.z;
+}
+
+bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
+
+// The surface owning the roof line an end of the truss is linked to.
+CRRoofSurfaceLine* pRoofLineAt(const CRTruss& t, int nEnd) {
+  if (t.nGetLinkType(nEnd) < kRoofLineLink) return nullptr;
+  return dynamic_cast<CRRoofSurfaceLine*>(t.pGetLink(nEnd));
+}
+
+}  // namespace
+
+void vCollectSurfaces(CVogDoc& doc, CObArray& out) {
+  const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr();
+  if (!pPlanes) return;
+  for (CObject* o : *pPlanes)
+    if (const auto* pl = dynamic_cast<const CRRoofPlane*>(o))
+      for (int i = 0; i < pl->nGetSurfaceCount(); ++i)
+        if (CRRoofSurface* s = pl->pGetSurface(i)) out.Add(s);
+}
+
+CRRoofSurface* pGetFirstSurfaceAt(CVogDoc& doc, const CGPoint& pnt) {
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  for (CObject* o : surfaces)
+    if (auto* s = static_cast<CRRoofSurface*>(o); s->bIsInside(pnt)) return s;
+  return nullptr;
+}
+
+CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt) {
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  CRRoofSurface* pBest = nullptr;
+  double dBest = 0;
+  for (CObject* o : surfaces) {
+    auto* s = static_cast<CRRoofSurface*>(o);
+    if (!s->bIsInside(pnt)) continue;
+    const double h = dHeightOn(*s, pnt);
+    if (!pBest || h > dBest) {
+      pBest = s;
+      dBest = h;
+    }
+  }
+  return pBest;
+}
+
+bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, double& a) {
+  // How far a ray looks for a hip end.
+  constexpr double kReach = 20000;
+  CGPoint far;
+  vPolarPnt(m, kReach, d, far);
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  const CRRoofSurface* pBest = nullptr;
+  double dBest = 0;
+  for (CObject* o : surfaces) {
+    const auto* s = static_cast<const CRRoofSurface*>(o);
+    const CGPointArray& poly = s->rGetPolygon();
+    if (poly.GetSize() != 3) continue;
+    for (int i = 0; i < 3; ++i) {
+      CGPoint x;
+      if (!bSegIntersect(m, far, poly[i], poly[(i + 1) % 3], x)) continue;
+      if (!pBest || m.dDist2D(x) < dBest) {
+        pBest = s;
+        dBest = m.dDist2D(x);
+      }
+    }
+  }
+  // The other surface lines of kind 1 that the ray crosses wait for the
+  // roof's line kinds: only triangular surfaces are found meanwhile.
+  if (!pBest) return false;
+  CGLine base;
+  pBest->vGetBaseLine(base);
+  p = pntMid(base.m_pntStart, base.m_pntEnd);
+  a = base.dGetDirection() + 90;
+  return true;
+}
+
+int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
+  if (!bIsKind(truss, 0, 4)) return 0;
+  const double d = truss.dGetAngle();
+  const CRRoofSurfaceLine* pRow = nullptr;
+  if (truss.nGetLinkType(0) < kRoofLineLink) {
+    CGPoint p;
+    vPolarPnt(truss.pntGetEnd(0), kLookAhead, d, p);
+    const CRRoofSurface* s = pGetFirstSurfaceAt(doc, p);
+    if (!s) return 1;
+    int nCode = 0;
+    pRow = s->pFindLineAt(p, d + 180, nCode);
+  } else {
+    pRow = dynamic_cast<const CRRoofSurfaceLine*>(truss.pGetLink(0));
+  }
+  if (!pRow) return 1;
+  const CGPoint a = pRow->m_Pnt1;
+  const CGPoint b = pRow->m_Pnt2;
+  int n = 0;
+  if (const CRTrussAr* pAll = doc.pGetTrussAr())
+    for (CObject* o : *pAll) {
+      const auto* t = dynamic_cast<const CRTruss*>(o);
+      if (!t || !bIsKind(*t, 0, 4) || !bParallel(t->dGetAngle(), d, 0.005)) continue;
+      if (dDistToSeg(t->pntGetEnd(0), a, b) < kLookAhead || dDistToSeg(t->pntGetEnd(1), a, b) < kLookAhead) ++n;
+    }
+  return n;
+}
+
+bool bLiesUnderTwoSurfaces(CVogDoc& doc, const CRTruss& truss) {
+  if (!bIsKind(truss, 5, 0) || truss.m_nOvh[0] != 3) return false;
+  const CGPoint m = pntMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  // Our surfaces carry no switch of their own: every one counts as switch 0.
+  int n = 0;
+  for (CObject* o : surfaces)
+    if (static_cast<CRRoofSurface*>(o)->bIsInside(m)) ++n;
+  return n == 2;
+}
+
+bool bGetRoofPitchAtTruss(CVogDoc& doc, const CRTruss& truss, double& dAngle) {
+  dAngle = 0;
+  bool bFound = false;
+  const CGPoint e0 = truss.pntGetEnd(0);
+  const CGPoint e1 = truss.pntGetEnd(1);
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  for (CObject* o : surfaces) {
+    const auto* s = static_cast<const CRRoofSurface*>(o);
+    for (int i = 0; i < s->nGetLineCount(); ++i) {
+      const CRRoofSurfaceLine* l = s->pGetLine(i);
+      if (!bParallelSegs(e0, e1, l->m_Pnt1, l->m_Pnt2, 0.005)) continue;
+      if (dDistToSeg(e0, l->m_Pnt1, l->m_Pnt2) >= 1 && dDistToSeg(e1, l->m_Pnt1, l->m_Pnt2) >= 1) continue;
+      if (!bFound || s->dGetPlaneAngle() > dAngle) dAngle = s->dGetPlaneAngle();
+      bFound = true;
+      break;
+    }
+  }
+  return bFound;
+}
+
+bool bGetHighestRoofPoint(CVogDoc& doc, const CGPoint& a, const CGPoint& b, CGPoint& out) {
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  const CGPoint m = pntMid(a, b);
+  const CRRoofSurface* pTop = nullptr;
+  double dTop = 0;
+  for (CObject* o : surfaces) {
+    const auto* s = static_cast<const CRRoofSurface*>(o);
+    if (!s->bSpansTopCorner(a, b)) continue;
+    const double h = dHeightOn(*s, m);
+    if (!pTop || h > dTop) {
+      pTop = s;
+      dTop = h;
+    }
+  }
+  if (pTop && pTop->bGetHighestOutlinePoint(a, b, out)) return true;
+  bool bFound = false;
+  for (CObject* o : surfaces) {
+    CGPoint p;
+    if (!static_cast<const CRRoofSurface*>(o)->bGetHighestOutlinePoint(a, b, p)) continue;
+    if (!bFound || p.z > out.z) out = p;
+    bFound = true;
+  }
+  return bFound;
+}
+
+CRTruss* pFindCarryingHip(CVogDoc& doc, const CRTruss& truss, int nSide) {
+  const CGPoint a = truss.pntGetEnd(0);
+  const CGPoint b = truss.pntGetEnd(1);
+  CGPoint r = pntMid(a, b);
+  CGPoint top;
+  if (bGetHighestRoofPoint(doc, a, b, top)) {
+    CGPoint foot;
+    if (bPerpFoot(a, b, top, foot))
+      r = foot;
+    else if (bIsKind(truss, 0, 5))
+      r = truss.pntGetEnd(static_cast<short>(1 - nSide));
+  }
+  const double e = truss.dGetAngle() - 90;
+  CRTruss* pBest = nullptr;
+  double dBest = 0;
+  const CRTrussAr* pAll = doc.pGetTrussAr();
+  if (!pAll) return nullptr;
+  for (CObject* o : *pAll) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    if (!t || t == &truss || !t->GetKind().bIsSub2Of0or5() || t->pGetLink(1) == &truss) continue;
+    CGPoint x;
+    if (!bSegIntersect(t->pntGetEnd(0), t->pntGetEnd(1), a, b, x)) continue;
+    const bool bPositive = bIsOnPositiveSide(r, e, x);
+    if ((nSide == 0 && bPositive) || (nSide == 1 && !bPositive)) continue;
+    if (t->m_nTypeCode >= 100 && truss.m_nTypeCode >= 100 && t->m_nTypeCode != truss.m_nTypeCode) continue;
+    const double dLength = t->pntGetEnd(0).dDist2D(t->pntGetEnd(1));
+    if (!pBest || dLength > dBest) {
+      pBest = t;
+      dBest = dLength;
+    }
+  }
+  return pBest;
+}
+
+CRRoofSurface* pGetSideSurface(CVogDoc& doc, const CRTruss& truss, double dOffset) {
+  const CGPoint m = pntMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
+  const double dDir = truss.dGetAngle() + dOffset;
+  CGPoint p;
+  vPolarPnt(m, kLookAhead, dDir, p);
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  CRRoofSurface* pBest = nullptr;
+  double dBest = 0;
+  for (CObject* o : surfaces) {
+    auto* s = static_cast<CRRoofSurface*>(o);
+    if (!s->bIsInside(p)) continue;
+    // The highest at P: the smallest drop from the truss's end-1 height.
+    const double d = truss.m_dHeight[1] - dHeightOn(*s, p);
+    if (!pBest || d < dBest) {
+      pBest = s;
+      dBest = d;
+    }
+  }
+  if (!pBest || bRisesAway(*pBest, truss, dOffset)) return nullptr;
+  return pBest;
+}
+
+CRRoofSurface* pGetSurfaceOver(CVogDoc& doc, const CRTruss& truss) {
+  bool bSloped = false;
+  if (truss.m_nTypeCode == 163) {
+    if (truss.bLinkUsed(0))
+      if (const CRRoofSurfaceLine* l = pRoofLineAt(truss, 0))
+        if (CRRoofSurface* s = l->pGetSurface(); s && s->rGetPolygon().GetSize() == 3) return s;
+    bSloped = true;
+  }
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  CRRoofSurface* pBest = nullptr;
+  double dBest = 0;
+  for (CObject* o : surfaces) {
+    auto* s = static_cast<CRRoofSurface*>(o);
+    CGPointArray pts;
+    s->bClipSegment(truss.pntGetEnd(0), truss.pntGetEnd(1), pts);
+    if (pts.GetSize() < 2) continue;
+    const CGPoint p = pts[0];
+    const CGPoint q = pts[1];
+    const double dRise = std::fabs(p.z - q.z);
+    double v = 0;
+    if (!bSloped && dRise <= 1)
+      v = p.z;
+    else if (bSloped && dRise >= 1)
+      v = std::fabs(p.x - q.x);
+    else
+      continue;
+    if (!pBest || v > dBest) {
+      pBest = s;
+      dBest = v;
+    }
+  }
+  return pBest;
+}

@@ -1,0 +1,47 @@
+// Roof-surface queries for trusses: the surfaces of the project in order, the
+// surfaces at a plan point, the roof surface beside or over a truss, the
+// steepest surface along a truss, the highest roof point over a segment, the
+// hip truss that carries a truss, a truss under two surfaces, and the number
+// of on-top trusses in a row. Surfaces are taken plane by plane, every
+// surface of every roof plane, in the order of the planes and their surfaces.
+#pragma once
+
+#include "geometry/point.h"
+#include "model/obarray.h"
+
+class CRRoofSurface;
+class CRTruss;
+class CVogDoc;
+
+// Every roof surface of every roof plane of the document, appended in order.
+void vCollectSurfaces(CVogDoc& doc, CObArray& out);
+// The first surface, plane by plane, containing the point; null when none.
+CRRoofSurface* pGetFirstSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
+// Of the surfaces containing the point, the highest there (the first of
+// equal heights); null when none.
+CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
+
+// The hip end a ray from M at angle d meets: the nearest triangular surface
+// whose outline the ray crosses, with P the midpoint of its base line and a
+// the base line's direction + 90; false when none.
+bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, double& a);
+
+// Number of on-top trusses, kind (0, 4), in the truss's row; 0 for any other
+// kind, 1 when the row's line cannot be found.
+int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc);
+// A truss of kind (5, 0) whose first overhang number is 3 and whose line's
+// midpoint lies in exactly two surfaces; false for every other truss.
+bool bLiesUnderTwoSurfaces(CVogDoc& doc, const CRTruss& truss);
+// The largest plane angle of the surfaces with a line running along the
+// truss; 0 and false when there is none.
+bool bGetRoofPitchAtTruss(CVogDoc& doc, const CRTruss& truss, double& dAngle);
+// The highest roof point over the segment a-b; false when none.
+bool bGetHighestRoofPoint(CVogDoc& doc, const CGPoint& a, const CGPoint& b, CGPoint& out);
+// The longest hip truss crossing the truss on side nSide (0 or 1, any other
+// value both) of its highest point; null when none.
+CRTruss* pFindCarryingHip(CVogDoc& doc, const CRTruss& truss, int nSide);
+// The surface beside the truss in its direction plus dOffset (degrees); null
+// when none or when it rises away from the truss.
+CRRoofSurface* pGetSideSurface(CVogDoc& doc, const CRTruss& truss, double dOffset);
+// The roof surface over the truss; null when none.
+CRRoofSurface* pGetSurfaceOver(CVogDoc& doc, const CRTruss& truss);
