@@ -544,7 +544,7 @@ void CRListForm::vUpdateObject(CObject* pObject) {
     if (!bFound) pAddLeaf(pNode, pTruss, one);
   }
   // The new leaf and every node above it show the counts with the truss.
-  nUpdateCount(m_pTrusses);
+  vWriteCounts(m_pTrusses);
   m_bSync = bOld;
 }
 
