@@ -113,6 +113,12 @@ void CRCmdLoadAreaExclude::vDo() {
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick:
+      // The area's trusses as the last recalculation found them (an undo
+      // reads the project anew and recalculates after the command was told).
+      if (m_pArea) {
+        m_candidates.clear();
+        m_pArea->vGetIncludedTrusses(m_candidates);
+      }
       bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr,
                      [this](const CRTruss* pTruss) { return bIsCandidate(pTruss); });
       return;

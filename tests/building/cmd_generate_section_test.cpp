@@ -91,6 +91,7 @@ TEST_F(GenerateSectionTest, AnUndoFindsTheSectionAgainOrEndsTheCommand) {
   vStart();
   Doc().vAddUndo(ID_GENERATE_SECTION);
   undo.vRestore(0);
+  Redraw();  // the plan shows the project read back
   Run();
   ASSERT_NE(Command(), nullptr);
   ASSERT_NE(Command()->pGetSection(), nullptr);
@@ -100,6 +101,7 @@ TEST_F(GenerateSectionTest, AnUndoFindsTheSectionAgainOrEndsTheCommand) {
   Doc().DeleteContents();
   Doc().vAddUndo(ID_GENERATE_SECTION);
   undo.vRestore(1);
+  Redraw();  // the plan shows the project read back
   Run();
   EXPECT_EQ(Command(), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "commands/harness.h"
 #include "document/doc_records.h"
 #include "document/project_data.h"
+#include "document/recalc.h"
 #include "document/undo.h"
 #include "loads/hoist_line.h"
 #include "loads/load_area.h"
@@ -274,6 +275,8 @@ TEST_F(LoadAreaExcludeTest, AnUndoFindsTheAreaAgainOrEndsTheCommand) {
   list.InsertAt(nAt, m_pArea);
 
   undo.vRestore(0);
+  Doc().vRecalc(kRecalcLoads);  // the loads of the project read back
+  Redraw();                     // and the plan showing it
   auto* pCmd = dynamic_cast<CRCmdLoadAreaExclude*>(Cmd());
   ASSERT_NE(pCmd, nullptr);
   CRLoadArea* pArea = pCmd->pGetArea();
@@ -292,6 +295,7 @@ TEST_F(LoadAreaExcludeTest, AnUndoFindsTheAreaAgainOrEndsTheCommand) {
   Run();
   ASSERT_NE(dynamic_cast<CRCmdLoadAreaExclude*>(Cmd()), nullptr);
   undo.vRestore(1);
+  Redraw();  // the plan shows the project read back
   Run();
   EXPECT_EQ(dynamic_cast<CRCmdLoadAreaExclude*>(Cmd()), nullptr) << "the area is gone: the command ended";
 }

@@ -159,10 +159,12 @@ TEST_F(ManLoadTransferTest, AnUndoFindsTheSourceAgainOrStartsOver) {
   vClick(m_support);
   ASSERT_EQ(Step(), EStep::kReceiver);
   undo.vRestore(0);
+  Redraw();  // the plan shows the project read back
   ASSERT_NE(Command()->pFromTruss, nullptr);
   EXPECT_EQ(Command()->pFromTruss->m_sMark, "J1") << "the jack as read back";
   EXPECT_EQ(Step(), EStep::kReceiver);
   undo.vRestore(1);
+  Redraw();  // the plan shows the project read back
   EXPECT_EQ(Command()->pFromTruss, nullptr);
   EXPECT_EQ(Step(), EStep::kSupport) << "the source is gone: start over";
 }
