@@ -50,12 +50,14 @@ void vRedrawAll(CVogDoc& doc) {
 
 CString sNewLoadAreaName(CVogDoc& doc, const CString& sPattern) {
   CStringArray names;
-  for (CObject* p : doc.m_pData->m_LoadAreas1)
-    if (const auto* pArea = dynamic_cast<const CRLoadArea*>(p)) {
-      bool bKnown = false;
-      for (int i = 0; i < names.GetSize() && !bKnown; ++i) bKnown = names[i] == pArea->m_sName;
-      if (!bKnown) names.Add(pArea->m_sName);
-    }
+  // The areas of both drawing lists: a name of either is taken.
+  for (const CObArray* pList : {&doc.m_pData->m_LoadAreas1, &doc.m_pData->m_LoadAreas2})
+    for (CObject* p : *pList)
+      if (const auto* pArea = dynamic_cast<const CRLoadArea*>(p)) {
+        bool bKnown = false;
+        for (int i = 0; i < names.GetSize() && !bKnown; ++i) bKnown = names[i] == pArea->m_sName;
+        if (!bKnown) names.Add(pArea->m_sName);
+      }
   return CRNameMaker(&doc).sGetFreeName(sPattern.IsEmpty() ? CString("A%") : sPattern, names);
 }
 
@@ -111,6 +113,12 @@ void CRCmdLoadAreaExclude::vDo() {
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick:
+      // The area's trusses as the last recalculation found them (an undo
+      // reads the project anew and recalculates after the command was told).
+      if (m_pArea) {
+        m_candidates.clear();
+        m_pArea->vGetIncludedTrusses(m_candidates);
+      }
       bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr,
                      [this](const CRTruss* pTruss) { return bIsCandidate(pTruss); });
       return;
@@ -145,6 +153,40 @@ void CRCmdLoadAreaExclude::vOnEscape() {
   for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kModeNormal);
   vGoTo(EStep::kStart);
   vDo();
+}
+
+void CRCmdLoadAreaExclude::vBeforeReload() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  m_nAreaIndex = -1;
+  if (!pDoc || !m_pArea) return;
+  // The place in the first list, then in the second after the first.
+  const CObArray& first = pDoc->m_pData->m_LoadAreas1;
+  const CObArray& second = pDoc->m_pData->m_LoadAreas2;
+  if (const int n = first.Find(m_pArea); n >= 0)
+    m_nAreaIndex = n;
+  else if (const int k = second.Find(m_pArea); k >= 0)
+    m_nAreaIndex = first.GetSize() + k;
+}
+
+void CRCmdLoadAreaExclude::vAfterReload() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  m_pArea = nullptr;
+  m_candidates.clear();
+  if (pDoc && m_nAreaIndex >= 0) {
+    const CObArray& first = pDoc->m_pData->m_LoadAreas1;
+    const CObArray& second = pDoc->m_pData->m_LoadAreas2;
+    const int n = m_nAreaIndex;
+    CObject* p = n < first.GetSize()
+                     ? first.GetAt(n)
+                     : (n - first.GetSize() < second.GetSize() ? second.GetAt(n - first.GetSize()) : nullptr);
+    m_pArea = dynamic_cast<CRLoadArea*>(p);
+  }
+  if (!m_pArea) {
+    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+    return;
+  }
+  m_pArea->vGetIncludedTrusses(m_candidates);
+  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
 }
 
 void CRCmdLoadAreaExclude::vTerminate() {

@@ -47,12 +47,18 @@ class CRCmdLoadAreaExclude : public CRCmdSel {
   void vOnEscape() override;
   void vTerminate() override;
   bool bInUse(UINT nID) const override { return nID != ID_CMD_STEP_BACK && nID != ID_CMD_TOGGLE; }
+  // An undo or redo reads the project anew: the area is found again by its
+  // place among the load areas, and its trusses with it; when it is gone the
+  // command ends.
+  void vBeforeReload() override;
+  void vAfterReload() override;
 
   bool bIsCandidate(const CRTruss* pTruss) const;
   CRLoadArea* pGetArea() const { return m_pArea; }
 
  private:
   CRLoadArea* m_pArea;
+  int m_nAreaIndex = -1;
   std::vector<const CRTruss*> m_candidates;
   CGPoint m_pntDown;
 };

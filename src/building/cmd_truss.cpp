@@ -84,10 +84,6 @@ void vUpdateViews(CVogDoc& doc) {
 
 }  // namespace
 
-bool bIsFloorType(short nMain, short nSub) {
-  return nMain == 8 || nMain == 10 || nMain == 11 || (nMain == 5 && nSub >= 15 && nSub <= 18);
-}
-
 int nGetTypeGroupOfCmd(UINT nID) { return nID == ID_PLACE_WALL_PANEL ? 9 : 5; }
 
 UINT nGetLastTypeSlot(UINT nID) {

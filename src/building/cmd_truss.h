@@ -14,6 +14,7 @@
 
 #include "commands/command.h"
 #include "commands/inputs.h"
+#include "marks/truss_searches.h"
 #include "platform/collections.h"
 
 class CRCommandTable;
@@ -36,8 +37,6 @@ enum : UINT {
 
 // The flat type indices a command's combo offers, in order.
 void vGetOfferedTypes(const CRFormats& formats, UINT nID, std::vector<int>& out);
-// The floor kinds: main types 8, 10 and 11, and main type 5 with sub-types 15 to 18.
-bool bIsFloorType(short nMain, short nSub);
 // The type group of the single-group commands: 9 for wall panels, else 5.
 int nGetTypeGroupOfCmd(UINT nID);
 // The slot in which a command keeps its last chosen type.

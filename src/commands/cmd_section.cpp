@@ -19,7 +19,6 @@
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdRoofSection, CRCommand)
-IMPLEMENT_DYNAMIC(CRCmdGenerateSection, CRCmdSel)
 
 int CRCmdRoofSection::s_bOption = 1;
 
@@ -150,57 +149,7 @@ void CRCmdRoofSection::vTerminate() {
   m_nStep = 0;
 }
 
-// ------------------------------------------------------------ drawing a section anew
-
-CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection) : CRCmdSel(nID), m_pSection(pSection) {
-  vShowItemOn(SHOW_TRUSSES);
-}
-
-bool CRCmdGenerateSection::bMayDelete(CRObject* pObj) { return pObj != m_pSection; }
-
-void CRCmdGenerateSection::vOnReturn() {
-  CVogDoc* pDoc = pGetCommandDoc();
-  if (!pDoc || !m_pSection) return;
-  CObArray trusses;
-  if (pDoc->m_pSelection) {
-    pDoc->m_pSelection->vGetByCode(kClassTruss, &trusses);
-    pDoc->m_pSelection->vDeselectAll();
-  }
-  vRefreshDocViews(pDoc);
-  m_pSection->nExport(trusses);
-}
-
-void CRCmdGenerateSection::vOnEscape() {
-  CVogDoc* pDoc = pGetCommandDoc();
-  if (pDoc && pDoc->m_pSelection && pDoc->m_pSelection->GetSize() > 0) {
-    CRCmdSel::vOnEscape();
-    vRefreshDocViews(pDoc);
-    return;
-  }
-  vEnd();
-}
-
-namespace {
-
-// The section drawing of the one roof section selected: the selection is
-// emptied and the command starts only when exactly one section was in it.
-void vOnGenerateSection(const CRInputEvent& ev) {
-  CVogDoc* pDoc = pGetCommandDoc();
-  if (!pDoc || !pDoc->m_pSelection) return;
-  CObArray sections;
-  pDoc->m_pSelection->vGetByCode(kClassRoofSection, &sections);
-  pDoc->m_pSelection->vDeselectAll();
-  vRefreshDocViews(pDoc);
-  if (sections.GetSize() != 1) return;
-  auto* pSection = static_cast<CRRoofSection*>(sections[0]);
-  GetCommandHost().vStartCommand(ev.nID, true,
-                                 [&ev, pSection]() { return new CRCmdGenerateSection(ev.nID, pSection); });
-}
-
-}  // namespace
-
 void vAddRoofSectionCommand(CRCommandTable& table) {
-  table.vAdd(ID_GENERATE_SECTION, &vOnGenerateSection, &bHasCommandDoc);
   table.vAdd(
       ID_BUILD_ROOF_SECTION,
       [](const CRInputEvent& ev) {

@@ -50,32 +50,6 @@ class CRCmdRoofSection : public CRCommand {
   std::vector<int> m_aTrussIds;  // while the project is read anew
 };
 
-// CRCmdGenerateSection (33309) draws an existing section anew with other
-// trusses: trusses are picked as by the selection command (a click toggles
-// one, a drag takes those in its rectangle); Enter hands the picked trusses
-// to the section's drawing and empties the selection. Esc deselects, or ends
-// the command when nothing is selected.
-class CRCmdGenerateSection : public CRCmdSel {
-  DECLARE_DYNAMIC(CRCmdGenerateSection)
-
- public:
-  CRCmdGenerateSection(UINT nID, CRRoofSection* pSection);
-
-  void vOnReturn() override;
-  void vOnEscape() override;
-  bool bInUse(UINT nID) const override { return nID == ID_CMD_RETURN || nID == ID_CMD_ESCAPE; }
-  // The section stays while the command works on it; an undo reads the
-  // project anew, which takes the section with it: the command ends.
-  bool bMayDelete(CRObject* pObj) override;
-  void vBeforeReload() override { m_pSection = nullptr; }
-  void vAfterReload() override { vEnd(); }
-
-  CRRoofSection* pGetSection() const { return m_pSection; }
-
- private:
-  CRRoofSection* m_pSection;  // not owned
-};
-
 // The name of a new section: the settings' name when no section of the
 // project has it, else the first letter A to Z no section has (the settings'
 // name when every letter is taken).

@@ -9,11 +9,13 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "loads/hoist_line.h"
+#include "loads/support_pick.h"
 #include "loads/transfer_choice.h"
 #include "loads/transfer_tree.h"
 #include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_census.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
@@ -452,16 +454,10 @@ bool bOnReceiver(CVogDoc* pDoc, const CRTransferData& t, const CRTruss& source) 
   if (!t.m_pTruss) return true;
   std::vector<CRSupportPos> positions;
   source.vGetSupportPositions(pDoc, 0, positions);
-  const double a = source.dGetAngle();
-  const double w = source.dGetPlanWidth();
   for (const CRSupportPos& pos : positions) {
     if (pos.nIndex != t.m_nSupport) continue;
-    const CGPoint c0 = pntAt(pntAt(pos.pnt, -pos.dWidth / 2, a), -w / 2, a + 90);
     CGPointArray rect;
-    rect.Add(c0);
-    rect.Add(pntAt(c0, pos.dWidth, a));
-    rect.Add(pntAt(pntAt(c0, pos.dWidth, a), w, a + 90));
-    rect.Add(pntAt(c0, w, a + 90));
+    vGetSupportRect(source, pos.pnt, pos.dWidth, rect);
     if (bTrussTouchesPolygon(*t.m_pTruss, rect)) return true;
   }
   return false;
@@ -622,6 +618,7 @@ constexpr short kMainTypeLongReach = 5;
 CRTransferSweep::CRTransferSweep(CVogDoc& doc) : m_pDoc(&doc), m_pOuter(g_pActiveSweep) {
   m_trusses = TrussesOf(doc);
   m_nArraySize = doc.pGetTrussAr() ? static_cast<size_t>(doc.pGetTrussAr()->GetSize()) : 0;
+  m_nLifeEvents = nTrussLifeEvents();
   m_order.reserve(m_trusses.size());
   m_boxes.reserve(m_trusses.size());
   double dSum = 0;
@@ -653,12 +650,14 @@ CRTransferSweep::CRTransferSweep(CVogDoc& doc) : m_pDoc(&doc), m_pOuter(g_pActiv
 CRTransferSweep::~CRTransferSweep() { g_pActiveSweep = m_pOuter; }
 
 CRTransferSweep* CRTransferSweep::pActive(const CVogDoc& doc) {
-  // A sweep left behind by a stage that never ended must not serve a truss
-  // array that has changed since: the count tells most such changes.
+  // A sweep must not serve a truss array that has changed since it was
+  // indexed: its pointers would name trusses that are gone. The same count
+  // proves nothing (one truss deleted, another added, perhaps at the same
+  // address); no truss made or destroyed since, and the same count, do.
   const CObArray* pAll = const_cast<CVogDoc&>(doc).pGetTrussAr();
   const size_t nNow = pAll ? static_cast<size_t>(pAll->GetSize()) : 0;
   for (CRTransferSweep* p = g_pActiveSweep; p; p = p->m_pOuter)
-    if (p->m_pDoc == &doc) return p->m_nArraySize == nNow ? p : nullptr;
+    if (p->m_pDoc == &doc) return p->m_nArraySize == nNow && p->m_nLifeEvents == nTrussLifeEvents() ? p : nullptr;
   return nullptr;
 }
 

@@ -73,7 +73,9 @@ void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out);
 // and which sources name each receiver (manual transfers, automatic pairs).
 // A sweep lives while the trusses stand still: for one stage of the
 // trusses' recalculation. Each stage then costs about n log n instead of
-// every truss looking at every other.
+// every truss looking at every other. A sweep serves only the very truss
+// array it indexed: once a truss has left the array or joined it, the
+// sweep is no longer found, whatever the count.
 class CRTransferSweep {
  public:
   explicit CRTransferSweep(CVogDoc& doc);
@@ -104,7 +106,9 @@ class CRTransferSweep {
 
   CVogDoc* m_pDoc;
   CRTransferSweep* m_pOuter;
+  // The truss array's size and the trusses' census when it was indexed.
   size_t m_nArraySize = 0;
+  unsigned long long m_nLifeEvents = 0;
   std::vector<CRTruss*> m_trusses;
   std::unordered_map<const CRTruss*, size_t> m_order;
   std::vector<CBox> m_boxes;

@@ -1,6 +1,7 @@
 // The truss's life cycle: constructors with their defaults, the reset of the
 // design data, the copy of values, destruction, and the small accessors.
 #include "truss/truss.h"
+#include "truss/truss_census.h"
 
 #include <cmath>
 
@@ -40,11 +41,17 @@ void vAssignRecord(CRRecordSlot& dst, CRRecordSlot& src) {
   if (pLoads && !dst.bIsPending() && !src.bIsPending()) pLoads->vAssignDesignRecord(*dst.pGet(), *src.pGet());
 }
 
+// Every truss made or destroyed counts one.
+unsigned long long g_nTrussLifeEvents = 0;
+
 }  // namespace
+
+unsigned long long nTrussLifeEvents() { return g_nTrussLifeEvents; }
 
 // ---------------------------------------------------------------- constructors
 
 CRTruss::CRTruss() : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  ++g_nTrussLifeEvents;
   vInitRimJoist();
   if (CVogDoc* pDoc = pGetCurrentDoc()) {
     m_nBuildingType = pDoc->nGetCommonShort(205);
@@ -55,6 +62,7 @@ CRTruss::CRTruss() : m_pLoads(std::make_unique<CRTrussLoads>()) {
 }
 
 CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  ++g_nTrussLifeEvents;
   vInitRimJoist();
   short nMain = 0;
   short nSub = 0;
@@ -65,6 +73,7 @@ CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTr
 }
 
 CRTruss::CRTruss(CVogDoc* pDoc, const CRTrussKind& kind) : m_pLoads(std::make_unique<CRTrussLoads>()) {
+  ++g_nTrussLifeEvents;
   vInitRimJoist();
   vInitFromDoc(pDoc, kind.nGetMain(), kind.nGetSub());
 }
@@ -225,6 +234,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
 }
 
 CRTruss::~CRTruss() {
+  ++g_nTrussLifeEvents;
   // The first truss owns its pair; the other truss forgets it.
   if (m_pPair) {
     CRTrussPair* pPair = m_pPair;

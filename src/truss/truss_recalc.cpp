@@ -67,11 +67,19 @@ void CRTruss::vRecalcTrusses(CObArray& array, int nKind) {
     // Each stage for every truss before the next begins: a stage reads what
     // the earlier stages of all trusses made.
     CRTrussStageServices* pStages = TRService<CRTrussStageServices>::Get();
+    // The stages end however the loop is left: an index of the trusses
+    // outliving its stages would serve trusses that are gone.
+    struct CStagesEnd {
+      CRTrussStageServices* p;
+      CVogDoc& doc;
+      ~CStagesEnd() {
+        if (p) p->vEndStages(doc);
+      }
+    } const end{pStages, *pDoc};
     for (int nStage = -1; nStage <= 3; ++nStage) {
       if (pStages) pStages->vBeginStage(*pDoc, nStage);
       for (CRTruss* t : trusses) t->vLoadTransferStage(nStage, pDoc);
     }
-    if (pStages) pStages->vEndStages(*pDoc);
   } else {
     for (CRTruss* t : trusses) t->vClearTransfer();
   }

@@ -10,12 +10,14 @@
 #include "commands/harness.h"
 #include "document/doc_records.h"
 #include "document/project_data.h"
+#include "document/recalc.h"
 #include "document/undo.h"
 #include "loads/hoist_line.h"
 #include "loads/load_area.h"
 #include "loads/load_dialog_services.h"
 #include "model/command_ids.h"
 #include "platform/messages.h"
+#include "reload_commands.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
 #include "wiring/program/install_building.h"
@@ -176,6 +178,16 @@ TEST_F(LoadCommandsTest, ALoadAreaIsNamedFromTheTemplateAndTheSheetMayDropIt) {
   EXPECT_EQ(areas[0]->m_aVertices.GetSize(), 4);
 }
 
+// A name taken by an area of the second drawing list is taken as well.
+TEST_F(LoadCommandsTest, ANewAreaNameAvoidsTheAreasOfBothLists) {
+  const CString sFirst = sNewLoadAreaName(Doc(), "A%");
+  auto* pOther = new CRLoadArea(&Doc(), CGPointArray());
+  pOther->m_sName = sFirst;
+  Doc().vSetDrawOrder(pOther, 0);  // to the top: the second list
+  ASSERT_GE(Doc().m_pData->m_LoadAreas2.Find(pOther), 0);
+  EXPECT_NE(sNewLoadAreaName(Doc(), "A%"), sFirst);
+}
+
 class LoadAreaExcludeTest : public LoadCommandsTest {
  protected:
   void SetUp() override {
@@ -243,6 +255,49 @@ TEST_F(LoadAreaExcludeTest, TheCommandStartsOnlyOnASingleSelectedLoadArea) {
     Run();
     EXPECT_EQ(dynamic_cast<CRCmdLoadAreaExclude*>(Cmd()), nullptr);
   }
+}
+
+// An undo while trusses are picked reads the project anew: the command finds
+// its area again (a new object) with its trusses, or ends when it is gone.
+TEST_F(LoadAreaExcludeTest, AnUndoFindsTheAreaAgainOrEndsTheCommand) {
+  const CReloadToCommand reload;
+  CRUndoStack& undo = Doc().m_pData->m_Undo;
+  Doc().vAddUndo(ID_LOAD_AREA_EXCLUDE);
+  // A second snapshot without the area.
+  CObArray& first = Doc().m_pData->m_LoadAreas1;
+  CObArray& second = Doc().m_pData->m_LoadAreas2;
+  const bool bInFirst = first.Find(m_pArea) >= 0;
+  CObArray& list = bInFirst ? first : second;
+  const int nAt = list.Find(m_pArea);
+  ASSERT_GE(nAt, 0);
+  list.RemoveAt(nAt);
+  Doc().vAddUndo(ID_LOAD_AREA_EXCLUDE);
+  list.InsertAt(nAt, m_pArea);
+
+  undo.vRestore(0);
+  Doc().vRecalc(kRecalcLoads);  // the loads of the project read back
+  Redraw();                     // and the plan showing it
+  auto* pCmd = dynamic_cast<CRCmdLoadAreaExclude*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  CRLoadArea* pArea = pCmd->pGetArea();
+  ASSERT_NE(pArea, nullptr);
+  EXPECT_EQ((bInFirst ? first : second).Find(pArea), nAt) << "the area of the project read anew";
+  vClick(CGPoint(2000, 1500));
+  ASSERT_EQ(Sel().GetSize(), 1);
+  auto* pPicked = dynamic_cast<CRTruss*>(Sel().pGetObject(0));
+  EXPECT_TRUE(pCmd->bIsCandidate(pPicked));
+  Post(ID_CMD_RETURN);
+  Run();
+  EXPECT_TRUE(pArea->bIsExcluded(pPicked));
+
+  Sel().Add(pArea);
+  Post(ID_LOAD_AREA_EXCLUDE);
+  Run();
+  ASSERT_NE(dynamic_cast<CRCmdLoadAreaExclude*>(Cmd()), nullptr);
+  undo.vRestore(1);
+  Redraw();  // the plan shows the project read back
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdLoadAreaExclude*>(Cmd()), nullptr) << "the area is gone: the command ended";
 }
 
 TEST_F(LoadCommandsTest, ACutByHandCutsEveryTrussButOneAlongTheLine) {

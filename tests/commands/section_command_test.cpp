@@ -303,41 +303,5 @@ TEST_F(SectionCommandTest, WallDimensionsMeasureTheSelectedWallsOrElseTheOuterOn
   EXPECT_EQ(nUndo(), nUndoBefore + 2);
 }
 
-TEST_F(SectionCommandTest, ASelectedSectionIsDrawnAnewWithThePickedTrusses) {
-  CRTruss* pAcross = AddTruss(CGPoint(-3000, -4000), CGPoint(-3000, 4000), "X");
-  Start();
-  vPoint(-6000, 0);
-  vPoint(6000, 0);
-  vEscape();
-  ASSERT_EQ(nSections(), 1);
-  Redraw();
-  // Without exactly one section selected nothing starts.
-  Sel().RemoveAll();
-  Post(ID_GENERATE_SECTION);
-  Run();
-  EXPECT_EQ(dynamic_cast<CRCmdGenerateSection*>(Cmd()), nullptr);
-  Sel().Add(Section(0));
-  const int nDrawingsBefore = nDrawings();
-  const int nUndoBefore = nUndo();
-  Post(ID_GENERATE_SECTION);
-  Run();
-  auto* pCmd = dynamic_cast<CRCmdGenerateSection*>(Cmd());
-  ASSERT_NE(pCmd, nullptr);
-  EXPECT_EQ(pCmd->pGetSection(), Section(0));
-  EXPECT_EQ(Sel().GetSize(), 0) << "the section leaves the selection";
-  // A click toggles the truss; Enter hands it to a new drawing.
-  vClick(CGPoint(-3000, 2000));
-  ASSERT_EQ(Sel().GetSize(), 1);
-  EXPECT_EQ(Sel().GetAt(0), pAcross);
-  Enter();
-  Run();
-  EXPECT_EQ(nDrawings(), nDrawingsBefore + 1);
-  EXPECT_EQ(Sel().GetSize(), 0);
-  EXPECT_EQ(nUndo(), nUndoBefore) << "the project is not changed";
-  // Esc with nothing selected ends the command.
-  vEscape();
-  EXPECT_EQ(dynamic_cast<CRCmdGenerateSection*>(Cmd()), nullptr);
-}
-
 }  // namespace
 }  // namespace cmdtest

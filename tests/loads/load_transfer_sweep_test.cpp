@@ -13,6 +13,7 @@
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "loads/load_transfer.h"
+#include "loads/support_pick.h"
 #include "loads/time_case.h"
 #include "loads/transfer_tree.h"
 #include "platform/messages.h"
@@ -99,6 +100,25 @@ TEST_F(TransferSweepTest, AJackHandsItsSupportToTheGirderItCrosses) {
   const CRTransferIndex index(*m_doc.pGetTrussAr(), CRTransferTargets::InTrusses());
   ASSERT_EQ(index.GetSources(G).size(), 1u);
   EXPECT_EQ(index.GetSources(G)[0], T);
+}
+
+// An index built for one truss array must not serve another of the same
+// count: the girder it indexed is gone, and a new one stands elsewhere.
+TEST_F(TransferSweepTest, AnIndexIsNotFoundOnceATrussWasSwappedForAnother) {
+  CRTruss* T = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  vDesign(T, {Support(0), Support(1490), Support(2990)});
+  CRLoadTransferSweeps::vBeginStage(m_doc, 0);
+  ASSERT_NE(CRTransferSweep::pActive(m_doc), nullptr);
+  m_doc.pGetTrussAr()->RemoveAt(m_doc.pGetTrussAr()->Find(G));
+  delete G;
+  CRTruss* H = Add(0, 0, CGPoint(1500, -2000, 0), CGPoint(1500, 2000, 0), "G2");
+  EXPECT_EQ(CRTransferSweep::pActive(m_doc), nullptr) << "same count, other trusses";
+  // The stages run on without the index and find the new girder.
+  vRecalc();
+  CRLoadTransferSweeps::vEndStages(m_doc);
+  ASSERT_EQ(T->pGetLoads()->m_aTargets.size(), 1u);
+  EXPECT_EQ(T->pGetLoads()->m_aTargets[0], std::make_pair(H, 1));
 }
 
 TEST_F(TransferSweepTest, WhoTakesPartAndWhereTheSupportReaches) {
@@ -432,4 +452,102 @@ TEST_F(TransferSweepTest, TheIndexedStagesGiveWhatEveryTrussLookingAtEveryOtherG
   EXPECT_NE(plain[46].find("=J0_0#0"), std::string::npos) << plain[46];
   vRecalc();
   EXPECT_EQ(Snapshot(m_doc), plain) << "and back without the index";
+}
+
+namespace {
+
+// The plan point of a truss's support as the design places it.
+CGPoint SupportPoint(CVogDoc& doc, const CRTruss& t, int nSupport) {
+  std::vector<CRSupportPos> positions;
+  t.vGetSupportPositions(&doc, 0, positions);
+  for (const CRSupportPos& p : positions)
+    if (p.nIndex == nSupport) return p.pnt;
+  ADD_FAILURE() << "no support " << nSupport;
+  return CGPoint();
+}
+
+}  // namespace
+
+// A click near a support finds it with the truss that takes it now; a
+// receiver qualifies only when it lies under that support.
+TEST_F(TransferSweepTest, AClickFindsTheSupportAndWhoTakesIt) {
+  CRTruss* J = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  CRTruss* F = Add(0, 0, CGPoint(6000, -2000, 0), CGPoint(6000, 2000, 0), "G2");
+  vDesign(J, {Support(0), Support(2990)});
+  vRecalc();
+  const CGPoint s1 = SupportPoint(m_doc, *J, 1);
+
+  std::vector<CRSupportPick> picks;
+  vFindSupportPicks(m_doc, CGPoint(s1.x - 40, s1.y + 20, 0), 0, picks);
+  ASSERT_EQ(picks.size(), 1u);
+  EXPECT_EQ(picks[0].m_pTruss, J);
+  EXPECT_EQ(picks[0].m_nSupport, 1);
+  EXPECT_EQ(picks[0].m_pReceiver, G);
+  EXPECT_TRUE(picks[0].m_bAutomatic);
+  vFindSupportPicks(m_doc, CGPoint(s1.x - 120, s1.y, 0), 0, picks);
+  EXPECT_TRUE(picks.empty()) << "farther than the support is wide";
+
+  EXPECT_TRUE(bCanTransfer(m_doc, J, 1, G));
+  EXPECT_FALSE(bCanTransfer(m_doc, J, 1, J)) << "never onto itself";
+  EXPECT_FALSE(bCanTransfer(m_doc, J, 1, F)) << "not under the support";
+  EXPECT_FALSE(bCanTransfer(m_doc, J, 1, nullptr));
+  EXPECT_FALSE(bCanTransfer(m_doc, nullptr, 1, G));
+}
+
+// Setting a transfer by hand replaces the automatic one, redesigns the
+// receiver's mark when the count between the two changes, and a support
+// handed to no truss stays out of the automatic transfer.
+TEST_F(TransferSweepTest, ATransferByHandReplacesTheAutomaticOne) {
+  CRTruss* J = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  CRTruss* H = Add(0, 0, CGPoint(2995, 2500, 0), CGPoint(2995, 6000, 0), "G1");
+  vDesign(J, {Support(0), Support(2990)});
+  G->m_nDesignStatus = 2;
+  H->m_nDesignStatus = 2;
+  vRecalc();
+  ASSERT_EQ(G->pGetLoads()->m_aIncoming.size(), 1u);
+
+  // The same transfer made by hand: the count stays, so do the designs.
+  vSetTransfer(&m_doc, *J, 1, G);
+  EXPECT_TRUE(G->pGetLoads()->m_aIncoming.empty()) << "the automatic record gave way";
+  ASSERT_EQ(J->pGetLoads()->m_aManual.size(), 1u);
+  EXPECT_EQ(J->pGetLoads()->m_aManual[0].m_pTruss, G);
+  EXPECT_NEAR(J->pGetLoads()->m_aManual[0].m_pntTransfer.x, 3000, 1e-6) << "the crossing of both axes";
+  EXPECT_EQ(G->m_nDesignStatus, 2);
+  CRTransferData found;
+  ASSERT_TRUE(bFindTransfer(*J, *J, 1, found));
+  EXPECT_EQ(found.m_pReceiver, G);
+  EXPECT_FALSE(found.bIsAutomatic());
+
+  // Handed to no truss: one transfer fewer, every truss of G's mark redesigned.
+  vSetTransfer(&m_doc, *J, 1, nullptr);
+  ASSERT_EQ(J->pGetLoads()->m_aManual.size(), 1u) << "one record per support";
+  EXPECT_EQ(J->pGetLoads()->m_aManual[0].m_pTruss, nullptr);
+  vRecalc();
+  EXPECT_TRUE(G->pGetLoads()->m_aIncoming.empty()) << "the support stays out of the automatic transfer";
+  for (const auto& t : J->pGetLoads()->m_aTargets) EXPECT_NE(t.second, 1);
+
+  vSetTransfer(&m_doc, *J, 1, G);
+  EXPECT_EQ(G->m_nDesignStatus, 1) << "a transfer more: G's mark is designed again";
+  EXPECT_EQ(H->m_nDesignStatus, 1);
+}
+
+// Two neighbouring supports under one click: the rectangle that holds the
+// click decides; on the line between them nobody does.
+TEST_F(TransferSweepTest, TheSupportRectangleDecidesBetweenNeighbours) {
+  CRTruss* A = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* B = Add(0, 3, CGPoint(0, 60, 0), CGPoint(3000, 60, 0), "J2");
+  vDesign(A, {Support(2990)});
+  vDesign(B, {Support(2990)});
+  const CGPoint a = SupportPoint(m_doc, *A, 0);
+  const CGPoint b = SupportPoint(m_doc, *B, 0);
+  ASSERT_NEAR(b.y - a.y, 60, 1e-6);
+  std::vector<CRSupportPick> picks;
+  vFindSupportPicks(m_doc, CGPoint(a.x, a.y + 5, 0), 0, picks);
+  ASSERT_EQ(picks.size(), 2u);
+  const int n = nSupportAt(picks, CGPoint(a.x, a.y + 5, 0));
+  ASSERT_GE(n, 0);
+  EXPECT_EQ(picks[static_cast<size_t>(n)].m_pTruss, A);
+  EXPECT_EQ(nSupportAt(picks, CGPoint(a.x, a.y + 30, 0)), -1) << "between the two trusses";
 }

@@ -4,9 +4,11 @@
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_cassette.h"
 #include "building/cmd_collect.h"
+#include "building/cmd_generate_section.h"
 #include "building/cmd_hoist_load.h"
 #include "building/cmd_infill.h"
 #include "building/cmd_load_area.h"
+#include "building/cmd_man_load_transfer.h"
 #include "building/cmd_manual_cut.h"
 #include "building/cmd_mark_order.h"
 #include "building/cmd_new_mark.h"
@@ -14,7 +16,9 @@
 #include "building/cmd_opening.h"
 #include "building/cmd_plane_macro.h"
 #include "building/cmd_roof_pitch.h"
+#include "building/cmd_stretch.h"
 #include "building/cmd_truss.h"
+#include "building/cmd_truss_from_poly.h"
 #include "building/cmd_truss_rows.h"
 #include "building/cmd_wall.h"
 #include "building/cmd_wall_macro.h"
@@ -44,4 +48,8 @@ void vInstallBuildingCommands() {
   vAddHoistLoadCommand(GetCommandEngine().ExtendCommands());
   vAddLoadAreaCommands(GetCommandEngine().ExtendCommands());
   vAddManualCutCommand(GetCommandEngine().ExtendCommands());
+  vAddManLoadTransferCommand(GetCommandEngine().ExtendCommands());
+  vAddGenerateSectionCommand(GetCommandEngine().ExtendCommands());
+  vAddTrussFromPolyCommand(GetCommandEngine().ExtendCommands());
+  vAddStretchCommand(GetCommandEngine().ExtendCommands());
 }

@@ -1,0 +1,118 @@
+#include "building/cmd_generate_section.h"
+
+#include "annotation/roof_section.h"
+#include "building/cmd_collect.h"
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "commands/draw_helpers.h"
+#include "commands/engine.h"
+#include "commands/inputs.h"
+#include "commands/plan_link.h"
+#include "document/doc_records.h"
+#include "document/vogdoc.h"
+#include "model/class_codes.h"
+#include "model/display_items.h"
+#include "model/draw_utils.h"
+#include "model/obarray.h"
+#include "model/point_buffer.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+
+IMPLEMENT_DYNAMIC(CRCmdGenerateSection, CRCmdSel)
+
+namespace {
+
+// The one selected object when it is a roof section.
+CRRoofSection* pSelectedSection() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  if (!pSel || pSel->GetSize() != 1) return nullptr;
+  return dynamic_cast<CRRoofSection*>(pSel->pGetObject(0));
+}
+
+}  // namespace
+
+CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection) : CRCmdSel(nID), m_pSection(pSection) {
+  m_nID = nID;
+  vShowItemOn(SHOW_TRUSSES);
+  vShowTitle(nID);
+  m_nStep = 0;
+  vDo();
+}
+
+void CRCmdGenerateSection::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  switch (eGetStep<EStep>()) {
+    case EStep::kStart:
+      if (pView && pLink) pLink->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vGoTo(EStep::kPick);
+      return;
+    case EStep::kPick:
+      bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr);
+      return;
+  }
+}
+
+void CRCmdGenerateSection::vOnReturn() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc || !m_pSection) return;
+  CObArray picked;
+  if (pDoc->m_pSelection) {
+    pDoc->m_pSelection->vGetByCode(kClassTruss, &picked);
+    pDoc->m_pSelection->vDeselectAll();
+  }
+  vRefreshDocViews(pDoc);
+  m_pSection->nExport(picked);
+}
+
+void CRCmdGenerateSection::vOnEscape() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  if (!pSel || pSel->GetSize() == 0) {
+    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+    return;
+  }
+  CObArray was;
+  pSel->vGetByCode(kClassTruss, &was);
+  CRCmdSel::vOnEscape();
+  for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), 0);
+}
+
+void CRCmdGenerateSection::vTerminate() {
+  if (CVogView* pView = pActivePlanView())
+    if (CRPntBuffer* b = TRService<CRPlanLink>::Get()->pGetPntBuffer(pView)) b->vClearKinds();
+  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  vStopBand();
+}
+
+void CRCmdGenerateSection::vBeforeReload() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  const CObArray* pAll = pDoc ? pDoc->pGetRoofSectionAr() : nullptr;
+  m_nSectionIndex = pAll && m_pSection ? pAll->Find(m_pSection) : -1;
+}
+
+void CRCmdGenerateSection::vAfterReload() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  const CObArray* pAll = pDoc ? pDoc->pGetRoofSectionAr() : nullptr;
+  m_pSection = pAll && m_nSectionIndex >= 0 && m_nSectionIndex < pAll->GetSize()
+                   ? dynamic_cast<CRRoofSection*>(pAll->GetAt(m_nSectionIndex))
+                   : nullptr;
+  if (!m_pSection) {
+    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+    return;
+  }
+  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+}
+
+void vAddGenerateSectionCommand(CRCommandTable& table) {
+  table.vAdd(
+      ID_GENERATE_SECTION,
+      [](const CRInputEvent& ev) {
+        CRRoofSection* pSection = pSelectedSection();
+        if (!pSection) return;
+        if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+        GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdGenerateSection(ev.nID, pSection); });
+      },
+      [](UINT) { return pSelectedSection() != nullptr; });
+}

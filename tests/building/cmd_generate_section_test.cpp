@@ -1,0 +1,109 @@
+// Choosing a roof section's trusses anew: the command starts only on one
+// selected section, clicks toggle trusses, Escape first lets the picked
+// trusses go and then ends, Return hands them over and empties the
+// selection, and an undo finds the section again or ends the command.
+#include "building/cmd_generate_section.h"
+
+#include "annotation/roof_section.h"
+#include "commands/harness.h"
+#include "document/doc_records.h"
+#include "document/project_data.h"
+#include "document/undo.h"
+#include "model/command_ids.h"
+#include "reload_commands.h"
+#include "truss/truss.h"
+#include "wiring/program/install_building.h"
+
+namespace {
+
+class GenerateSectionTest : public cmdtest::CommandHarness {
+ protected:
+  void SetUp() override {
+    CommandHarness::SetUp();
+    vInstallBuildingCommands();
+    m_pOldUndo = pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
+    for (int i = 0; i < 3; ++i) m_t[i] = AddTruss(CGPoint(2000.0 * i, 0), CGPoint(2000.0 * i, 6000), "T1");
+    m_pSection = new CRRoofSection(CGPoint(-1000, 3000), CGPoint(5000, 3000));
+    Doc().vAddToDrawList(m_pSection, 2);
+    Redraw();
+  }
+  void TearDown() override {
+    pSetAddUndoHook(m_pOldUndo);
+    CommandHarness::TearDown();
+  }
+  CRCmdGenerateSection* Command() const { return dynamic_cast<CRCmdGenerateSection*>(Cmd()); }
+  void vStart() {
+    Sel().vDeselectAll();
+    Sel().Add(m_pSection);
+    Post(ID_GENERATE_SECTION);
+    Run();
+  }
+  void vClick(const CGPoint& p) {
+    Click(p);
+    Run();
+  }
+  CRTruss* m_t[3] = {};
+  CRRoofSection* m_pSection = nullptr;
+  FnAddUndo m_pOldUndo = nullptr;
+};
+
+TEST_F(GenerateSectionTest, ItStartsOnlyOnOneSelectedSection) {
+  for (bool bWithTruss : {true, false}) {
+    Sel().vDeselectAll();
+    Sel().Add(m_t[0]);
+    if (bWithTruss) Sel().Add(m_pSection);
+    EXPECT_FALSE(Engine().bIsEnabled(ID_GENERATE_SECTION));
+    Post(ID_GENERATE_SECTION);
+    Run();
+    EXPECT_EQ(Command(), nullptr);
+  }
+  vStart();
+  ASSERT_NE(Command(), nullptr);
+  EXPECT_EQ(Command()->pGetSection(), m_pSection);
+  EXPECT_EQ(Sel().GetSize(), 0) << "the section leaves the selection";
+}
+
+TEST_F(GenerateSectionTest, ClicksToggleTrussesAndReturnHandsThemOver) {
+  vStart();
+  vClick(CGPoint(0, 1500));
+  vClick(CGPoint(2000, 1500));
+  vClick(CGPoint(2000, 1500));  // the second click lets it go
+  ASSERT_EQ(Sel().GetSize(), 1);
+  EXPECT_EQ(Sel().pGetObject(0), m_t[0]);
+  Post(ID_CMD_RETURN);
+  Run();
+  EXPECT_EQ(Sel().GetSize(), 0);
+  ASSERT_NE(Command(), nullptr) << "the command waits for the next choice";
+  // Escape with a truss picked lets it go; with nothing picked it ends.
+  vClick(CGPoint(4000, 1500));
+  Post(ID_CMD_ESCAPE);
+  Run();
+  EXPECT_EQ(Sel().GetSize(), 0);
+  ASSERT_NE(Command(), nullptr);
+  Post(ID_CMD_ESCAPE);
+  Run();
+  EXPECT_EQ(Command(), nullptr);
+}
+
+TEST_F(GenerateSectionTest, AnUndoFindsTheSectionAgainOrEndsTheCommand) {
+  const CReloadToCommand reload;
+  CRUndoStack& undo = Doc().m_pData->m_Undo;
+  vStart();
+  Doc().vAddUndo(ID_GENERATE_SECTION);
+  undo.vRestore(0);
+  Redraw();  // the plan shows the project read back
+  Run();
+  ASSERT_NE(Command(), nullptr);
+  ASSERT_NE(Command()->pGetSection(), nullptr);
+  EXPECT_EQ(Doc().pGetRoofSectionAr()->Find(Command()->pGetSection()), 0);
+
+  // A snapshot without sections: the command ends.
+  Doc().DeleteContents();
+  Doc().vAddUndo(ID_GENERATE_SECTION);
+  undo.vRestore(1);
+  Redraw();  // the plan shows the project read back
+  Run();
+  EXPECT_EQ(Command(), nullptr);
+}
+
+}  // namespace
