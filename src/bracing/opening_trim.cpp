@@ -381,6 +381,8 @@ CGPoint pntFace1End(const CRTruss& t, int nEnd) { return t.pntGetSideEnd(-1, nEn
 
 void vGetStations(const CRTruss& F, const CRTruss& G, double s, std::vector<CGPoint>& out) {
   out.clear();
+  // A spacing of nothing would never leave the first truss.
+  if (!(s > 0)) return;
   const CGPoint P = pntFace1End(F, 0);
   const double a = F.dGetAngle();
   const double dTravel = bIsOnPositiveSide(P, a, G.m_pntEnd[0]) ? a + 90 : a - 90;

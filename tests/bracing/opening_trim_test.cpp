@@ -388,6 +388,15 @@ TEST(TrussRespacingTest, StationsBetweenTwoTrusses) {
   }
 }
 
+TEST(TrussRespacingTest, NoSpacingGivesNoStations) {
+  CTrussRow r({1000, 3000});
+  std::vector<CGPoint> stations{CGPoint()};
+  for (const double s : {0.0, -600.0}) {
+    vGetStations(*r.At(0), *r.At(1), s, stations);
+    EXPECT_TRUE(stations.empty()) << s;
+  }
+}
+
 TEST(TrussRespacingTest, TheTrussesBetweenAreMadeAsManyAsTheStationsAndMovedOntoThem) {
   CTrussRow r({0, 500, 1400, 2000, 3000});
   CObArray run;
