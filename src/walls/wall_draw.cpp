@@ -1,5 +1,10 @@
 // How a wall draws itself in the plan (screen, paper and DXF) and reports its extent.
+#include <cmath>
+#include <vector>
+
 #include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "geometry/rect.h"
 #include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
@@ -58,7 +63,49 @@ void CRWall::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_AXIS);
     vDrawParts(pDC, pCtx, 4, nMode);
   }
-  // The T-joint marks need the view's own switch for them; the plan view draws them.
+  // The plan view asks for the T-joint marks in a pass of their own, and only
+  // while its switch for them is on.
+  if ((nPass == kPassAll || nPass == kWallPassJoints) && pShow && pShow->bIsOn(SHOW_WALLS) &&
+      pShow->bIsOn(SHOW_WALL_END_DETAILS))
+    vDrawAbutMarks(pDC, pCtx, nMode);
+}
+
+void CRWall::vGetAbutMarkRects(std::vector<CGRect>& out) {
+  out.clear();
+  if (!m_pWallType) return;
+  const double a = dDegToRad(dGetAngle());
+  const CGPoint along(std::cos(a), std::sin(a), 0);
+  const CGPoint across(std::sin(a), -std::cos(a), 0);  // towards dGetAngle() - 90
+  for (int k = 0; k < nCountedLayers(); ++k) {
+    const double t = m_pWallType->dGetLayerThickness(k);
+    if (t <= 0) continue;
+    for (int nEnd = 0; nEnd < 2; ++nEnd) {
+      if (nGetLinkType(nEnd) != 3 || !pGetLink(nEnd)) continue;
+      CGPoint c[4];
+      vGetCorners(kLayer, c, k);
+      const CGPoint p = (nEnd == 0 ? c[0] : c[3]) + across * (0.1 * t);
+      const CGPoint q = (nEnd == 0 ? c[1] : c[2]) - across * (0.1 * t);
+      CGRect r(p + along * t, p + along * t);
+      for (const CGPoint& e : {p, q})
+        for (const double f : {t, -t}) r.vInclude(e + along * f);
+      out.push_back(r);
+    }
+  }
+}
+
+void CRWall::vDrawAbutMarks(CDC* pDC, CRDrawContext* pCtx, int nMode) {
+  if (!pCtx || nMode == DRAWOUT_PRINT || nMode == DRAWOUT_DXF || pCtx->nGetOutputMode() == DRAWOUT_DXF) return;
+  const CRShowMode* pShow = pCtx->pGetShowMode();
+  if (!pShow || (!pShow->bIsOn(SHOW_WALL_OUTSIDE) && !pShow->bIsOn(SHOW_WALL_SUPPORT))) return;
+  std::vector<CGRect> rects;
+  vGetAbutMarkRects(rects);
+  if (rects.empty()) return;
+  CDC& dc = pDC ? *pDC : pCtx->GetDC();
+  const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
+  const CBrush oldBrush = dc.SelectObject(CBrush::Null());
+  for (const CGRect& r : rects) dc.Ellipse(pCtx->GetTransform().vToDeviceRect(r));
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
 }
 
 void CRWall::vDrawParts(CDC* /*pDC*/, CRDrawContext* pCtx, int nParts, int nMode) {
