@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/rect.h"
@@ -11,11 +12,15 @@
 #include "model/plan_passes.h"
 #include "model/show_mode.h"
 #include "platform/resources.h"
+#include "platform/service.h"
 #include "platform/string_ids.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
 namespace {
+
+// The main frame's test flag that marks walls needing gable straps.
+constexpr int kTestFlagStrapWalls = 23;
 
 void vSelectDxfLayer(UINT nId) {
   auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
@@ -112,6 +117,9 @@ void CRWall::vDrawParts(CDC* /*pDC*/, CRDrawContext* pCtx, int nParts, int nMode
   const int nKind = m_pWallType ? m_pWallType->nGetKind() : 0;
   WORD nColor = nKind == 1 ? 23 : nKind == 2 ? 18 : 1;
   if (!m_bSupport && nKind != 2) nColor = 28;
+  // Under test flag 23 walls with trusses running beside them stand out.
+  if (auto* pShell = TRService<CRDocShellServices>::Get(); pShell && pShell->nGetTestFlag(kTestFlagStrapWalls) > 0)
+    if (auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc()); pDoc && nParallelTrussSides(*pDoc) > 0) nColor = 2;
   const CRPrintColor& own = m_PrintColor.bGetOwnColor() || !m_pWallType ? m_PrintColor : m_pWallType->rGetPrintColor();
   const COLORREF fill = own.nGetDrawColor(nColor);
   const CBrush white(RGB(255, 255, 255));
