@@ -1,5 +1,6 @@
 // How a wall draws itself in the plan (screen, paper and DXF) and reports its extent.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "document/doc_shell.h"
@@ -88,8 +89,14 @@ void CRWall::vGetAbutMarkRects(std::vector<CGRect>& out) {
       if (nGetLinkType(nEnd) != 3 || !pGetLink(nEnd)) continue;
       CGPoint c[4];
       vGetCorners(kLayer, c, k);
-      const CGPoint p = (nEnd == 0 ? c[0] : c[3]) + across * (0.1 * t);
-      const CGPoint q = (nEnd == 0 ? c[1] : c[2]) - across * (0.1 * t);
+      // The corner farther towards dGetAngle() - 90 moves on that way, the
+      // other the opposite way: the circle takes in the layer's width.
+      CGPoint p = nEnd == 0 ? c[0] : c[3];
+      CGPoint q = nEnd == 0 ? c[1] : c[2];
+      const auto side = [&](const CGPoint& x) { return x.x * across.x + x.y * across.y; };
+      if (side(p) < side(q)) std::swap(p, q);
+      p = p + across * (0.1 * t);
+      q = q - across * (0.1 * t);
       CGRect r(p + along * t, p + along * t);
       for (const CGPoint& e : {p, q})
         for (const double f : {t, -t}) r.vInclude(e + along * f);
