@@ -660,7 +660,7 @@ bool bFindProjection(const CRAutoPlanes::CRData& d, CRAutoPlanes::CRProjection& 
 }
 
 CRAutoPlanes::CRData pSplitCorner(CRAutoPlanes::CRData& d, const CRAutoPlanes::CRProjection& pr,
-                                 const CGPointArray& first, const CGPointArray& second) {
+                                  const CGPointArray& first, const CGPointArray& second) {
   const int n = d.nCount();
   d.vRotate(pr.nCorner);
   const int nEdge = (pr.nEdge - pr.nCorner + n) % n;
