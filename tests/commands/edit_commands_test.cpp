@@ -484,7 +484,8 @@ TEST(WallOutlineTest, ALoopGivesItsCornersAChainItsPointsFromItsFirstWall) {
     std::vector<CGPoint> want;
   };
   const Case cases[] = {
-      {"loop from its second wall", sq[1], {{0, 1000}, {1000, 1000}, {1000, 0}, {0, 0}}},
+      // Walked back from its start round the loop, then turned round.
+      {"loop from its second wall", sq[1], {{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}}},
       {"chain from its middle wall", ch[1], {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}},
       {"chain from its last wall", ch[2], {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}},
   };
