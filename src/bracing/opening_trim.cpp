@@ -10,7 +10,9 @@
 #include "exchange/formats.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "marks/spacing.h"
 #include "marks/split_marks.h"
+#include "marks/truss_order.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -381,6 +383,8 @@ CGPoint pntFace1End(const CRTruss& t, int nEnd) { return t.pntGetSideEnd(-1, nEn
 
 void vGetStations(const CRTruss& F, const CRTruss& G, double s, std::vector<CGPoint>& out) {
   out.clear();
+  // A spacing of nothing would never leave the first truss.
+  if (!(s > 0)) return;
   const CGPoint P = pntFace1End(F, 0);
   const double a = F.dGetAngle();
   const double dTravel = bIsOnPositiveSide(P, a, G.m_pntEnd[0]) ? a + 90 : a - 90;
@@ -449,6 +453,129 @@ void vRespaceCut(CVogDoc& doc, CROpening& opening, CRTruss& L, CRTruss& R) {
   opening.m_aCutTrusses.Append(bDone ? run : whole);
 }
 
+// A truss whose place a respacing keeps: a girder, a truss with infill, or
+// one that other trusses rest on.
+bool bFixedInRun(const CRTruss& t) { return t.bIsGirder() || t.m_aInfill.GetSize() > 0 || t.m_aLinkedBy.GetSize() > 0; }
+
+CGPoint pntFace1(const CRTruss& t, int nEnd) { return t.pntGetSideEnd(-1, nEnd, 1); }
+
+double dToFace1Line(const CRTruss& t, const CGPoint& p) { return dDistToLine(pntFace1(t, 0), pntFace1(t, 1), p); }
+
+}  // namespace
+
+void vRespaceRow(CVogDoc& doc, const CGPoint& e0, const CGPoint& e1, const CRTruss* L, const CRTruss* R, CObArray& run,
+                 double& dSpacing) {
+  run.RemoveAll();
+  dSpacing = 0;
+  CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pTrusses || e0.bSame2D(e1)) return;
+  const double dEdge = dGetDirection(e0, e1);
+  const CGPoint mid = e0.vGetMid(e1);
+  // The row: trusses along the edge, crossed by its perpendicular through its
+  // middle, outside the edge's line or meeting the perpendicular on the edge.
+  CObArray row;
+  for (CObject* o : *pTrusses) {
+    CRTruss* t = TrussOf(o);
+    if (!t || !bParallel(t->dGetAngle(), dEdge, 0.005)) continue;
+    CGPoint x;
+    if (!t->lnGetLine().bCutByDir(mid, dEdge + 90, x)) continue;
+    if (bIsOnPositiveSide(e0, dEdge, t->m_pntEnd[0]) && dDistToSeg(x, e0, e1) > 0.1) continue;
+    row.Add(t);
+  }
+  dSpacing = dGetTrussSpacing(doc, row);
+  const double dOut = dEdge - 90;
+  const double dReach = dSpacing + 10;
+  CGPoint cur0 = e0;
+  CGPoint cur1 = e1;
+  while (true) {
+    CRTruss* pNext = nullptr;
+    double dBest = 0;
+    for (CObject* o : row) {
+      CRTruss* t = TrussOf(o);
+      if (t->m_nMainType == kMainTrimmer) continue;
+      // The foot on the current line taken as a whole line.
+      CGPoint f;
+      bPerpFoot(cur0, cur1, t->m_pntEnd[0], f);
+      const bool bAtFoot = std::fabs(f.x - t->m_pntEnd[0].x) < 0.0001 && std::fabs(f.y - t->m_pntEnd[0].y) < 0.0001;
+      const double dDir = bAtFoot ? 0.0 : dGetDirection(f, t->m_pntEnd[0]);
+      if (!bSameAngle(dDir, dOut, 0.005)) continue;
+      const double d = f.dDist2D(t->m_pntEnd[0]);
+      if (!pNext || d < dBest) pNext = t, dBest = d;
+    }
+    if (!pNext) break;
+    bool bContinues = false;
+    if (run.GetSize() == 0) {
+      bContinues = dDistToLine(e0, e1, pntFace1(*pNext, 0)) < dReach;
+    } else if (bIsKind(*pNext, TrussOf(run[0])->m_nMainType, TrussOf(run[0])->m_nSubType)) {
+      for (CObject* o : run)
+        if (dToFace1Line(*TrussOf(o), pntFace1(*pNext, 0)) < dReach) bContinues = true;
+    }
+    if (!bContinues) break;
+    run.Add(pNext);
+    row.RemoveAt(row.Find(pNext));
+    cur0 = pNext->m_pntEnd[0];
+    cur1 = pNext->m_pntEnd[1];
+    if (bFixedInRun(*pNext) && pNext != L && pNext != R) break;
+  }
+  vSortTrussesAlong(dEdge + 90, run);
+  // A run of hip or jack trusses starts at the girder or common truss beside it.
+  if (run.GetSize() > 0 && TrussOf(run[0])->m_nMainType == 0) {
+    const CRTruss& first = *TrussOf(run[0]);
+    const short nSub = first.m_nSubType;
+    for (CObject* o : row) {
+      const CRTruss* t = TrussOf(o);
+      const bool bWanted =
+          ((nSub == 3 || nSub == 8) && t->bIsGirder()) || (nSub == 1 && t->m_nMainType == 0 && t->m_nSubType == 0);
+      if (!bWanted || dToFace1Line(*t, pntFace1(first, 0)) >= dReach) continue;
+      run.InsertAt(0, o);
+      break;
+    }
+  }
+  // A fire wall between the run's ends stops the run before it.
+  if (CRWallAr* pWalls = doc.pGetWallAr())
+    for (int i = 0; i < pWalls->GetSize(); ++i) {
+      const auto* w = dynamic_cast<CRWall*>(pWalls->GetAt(i));
+      if (!w || !w->bIsFireWall()) continue;
+      while (run.GetSize() > 1) {
+        const CRTruss& F = *TrussOf(run[0]);
+        const CRTruss& G = *TrussOf(run[run.GetSize() - 1]);
+        const auto between = [&](const CGPoint& p) {
+          return bIsOnPositiveSide(F.m_pntEnd[0], F.dGetAngle(), p) !=
+                 bIsOnPositiveSide(G.m_pntEnd[0], G.dGetAngle(), p);
+        };
+        const auto overlaps = [&](const CRTruss& t) {
+          CGPoint a;
+          CGPoint b;
+          bPerpFoot(t.m_pntEnd[0], t.m_pntEnd[1], w->PntStart, a);
+          bPerpFoot(t.m_pntEnd[0], t.m_pntEnd[1], w->PntEnd, b);
+          CGPoint o1;
+          CGPoint o2;
+          return bCollinearOverlap(a, b, t.m_pntEnd[0], t.m_pntEnd[1], o1, o2);
+        };
+        if (!(between(w->PntStart) || between(w->PntEnd)) || !(overlaps(F) || overlaps(G))) break;
+        run.RemoveAt(0);
+      }
+    }
+}
+
+namespace {
+
+// The runs of trusses beside both edges spread again at their own spacing.
+void vRespaceBeside(CVogDoc& doc, const CGPointArray& rect, CRTruss* L, CRTruss* R, bool bDropEdgeTruss) {
+  CObArray runL;
+  CObArray runR;
+  double sL = 0;
+  double sR = 0;
+  vRespaceRow(doc, rect[3], rect[0], L, R, runL, sL);
+  vRespaceRow(doc, rect[1], rect[2], L, R, runR, sR);
+  if (bDropEdgeTruss) {
+    if (runL.GetSize() > 0 && runL[runL.GetSize() - 1] == L) runL.RemoveAt(runL.GetSize() - 1);
+    if (runR.GetSize() > 0 && runR[runR.GetSize() - 1] == R) runR.RemoveAt(runR.GetSize() - 1);
+  }
+  bRedistribute(doc, runL, sL);
+  bRedistribute(doc, runR, sR);
+}
+
 // Doubles the trusses at the opening's edges: the edge trusses take two plies
 // and move onto the edges with an infill between them; the double method
 // takes the trusses through the opening away.
@@ -470,7 +597,52 @@ void vDoubleAtEdges(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) 
   R->vSetPlies(2, false);
   vMoveToEdges(rect, L, R);
   vAddInfill(*L, *R);
+  vRespaceBeside(doc, rect, L, R, false);
+  // Two adjacent infill openings share one layout of the trusses between the
+  // edges; that layout waits for the run layout of the truss marks.
   if (!opening.m_pAdjacent) vRespaceCut(doc, opening, *L, *R);
+}
+
+// A narrow opening of variant 1: the edge trusses move onto the edges, and a
+// copy of each stands at twice the spacing from it unless the next truss out
+// is near enough.
+void vDoubleNarrow(CVogDoc& doc, CROpening& opening, const CGPointArray& rect, double s) {
+  CRTruss* L = nullptr;
+  CRTruss* R = nullptr;
+  vFindEdgeTrusses(doc, opening, rect, L, R);
+  if (!L || !R || bAlreadyInfilled(*L, *R)) return;
+  CRTruss* L2 = L;
+  CRTruss* R2 = R;
+  vFindSideTrusses(opening.m_aSideTrusses, rect, L2, R2);
+  if (opening.nGetMethod() == 1) {
+    CObArray gone;
+    for (CObject* o : opening.m_aCutTrusses)
+      if (o != L && o != R) gone.Add(o);
+    opening.m_aCutTrusses.RemoveAll();
+    doc.vDeleteObjects(gone);
+  }
+  vMoveToEdges(rect, L, R);
+  const double h = dGetDirection(rect[0], rect[3]);
+  const CGPoint PL = L->pntGetSideEnd(-1, 0, 1);
+  const CGPoint PR = R->pntGetSideEnd(-1, 0, 1);
+  const double o = dDistToLine(PL, pntAt(PL, 1000, 0, h), PR);
+  const auto place = [&](CRTruss& E, CRTruss* E2, const CGPoint& P, double dDir) {
+    if (E2) {
+      const CGPoint Q = E2->pntGetSideEnd(-1, 0, 1);
+      const double dE = dDistToLine(Q, pntAt(Q, 1000, 0, h), P);
+      if (!(2 * s + 1 < dE + o)) return;
+    }
+    const double d = 2 * s - o;
+    auto* pCopy = pCopyInto(doc, E);
+    pCopy->m_nRefLine = 1;
+    pCopy->vSetEnd(0, pntAt(P, d, 0, dDir));
+    pCopy->vSetEnd(1, pntAt(E.pntGetSideEnd(-1, 1, 1), d, 0, dDir));
+  };
+  place(*L, L2, PL, h + 90);
+  place(*R, R2, PR, h - 90);
+  vAddInfill(*L, *R);
+  vRespaceBeside(doc, rect, L, R, true);
+  vRespaceCut(doc, opening, *L, *R);
 }
 
 // Doubles the nearest trusses outside the opening where they stand; the
@@ -524,9 +696,18 @@ void vDoubleMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) {
       else
         vDoubleOutside(doc, opening, rect);
       return;
-    case 1:
-      vDoubleAtEdges(doc, opening, rect);
+    case 1: {
+      // Narrower than two spacings: the narrow layout.
+      CObArray both;
+      both.Append(opening.m_aCutTrusses);
+      both.Append(opening.m_aSideTrusses);
+      const double s = dGetTrussSpacing(doc, both);
+      if (rect[0].dDist2D(rect[1]) < 2 * s + 1)
+        vDoubleNarrow(doc, opening, rect, s);
+      else
+        vDoubleAtEdges(doc, opening, rect);
       return;
+    }
     default:
       if (opening.nGetMethod() != 2) return;
       {
@@ -584,13 +765,14 @@ bool bGetEavesDirection(CVogDoc& doc, const CGPoint& pnt, double& dAngle) {
   return true;
 }
 
-void vMakeTrimRect(const CROpening& opening, double dAngle, CGPointArray& out) {
+void vMakeTrimRect(const CROpening& opening, double dAngle, CGPointArray& out, CVogDoc* pDoc) {
   out.RemoveAll();
   CGPointArray outline;
   opening.vGetOutline(outline);
   if (outline.GetSize() == 0) return;
   const CGPoint& origin = opening.m_PntInsert;
   const double a = dAngle * kPi / 180.0;
+  const auto along = [&](const CGPoint& p) { return (p.x - origin.x) * std::cos(a) + (p.y - origin.y) * std::sin(a); };
   double dMinAlong = 0;
   double dMaxAlong = 0;
   double dMinAcross = 0;
@@ -598,13 +780,62 @@ void vMakeTrimRect(const CROpening& opening, double dAngle, CGPointArray& out) {
   for (int i = 0; i < outline.GetSize(); ++i) {
     const double dx = outline[i].x - origin.x;
     const double dy = outline[i].y - origin.y;
-    const double dAlong = dx * std::cos(a) + dy * std::sin(a);
+    const double dAlong = along(outline[i]);
     const double dAcross = -dx * std::sin(a) + dy * std::cos(a);
     // On equal values the first corner offered stays.
     if (i == 0 || dAlong < dMinAlong) dMinAlong = dAlong;
     if (i == 0 || dAlong > dMaxAlong) dMaxAlong = dAlong;
     if (i == 0 || dAcross < dMinAcross) dMinAcross = dAcross;
     if (i == 0 || dAcross > dMaxAcross) dMaxAcross = dAcross;
+  }
+  // Openings of the same row and variant widen the rectangle along the eaves.
+  CROpeningTypedAr* pOpenings = pDoc ? pDoc->pGetOpeningAr() : nullptr;
+  CGPoint centre;
+  if (pOpenings && pOpenings->GetSize() > 1 && opening.bGetCentre(centre)) {
+    CGLine ref(outline[0], outline[std::min(3, outline.GetSize() - 1)]);
+    double dNearest = -1;
+    if (CRTrussAr* pTrusses = pDoc->pGetTrussAr())
+      for (CObject* o : *pTrusses) {
+        const CRTruss* t = TrussOf(o);
+        CGPoint x;
+        if (!t || t->m_nMainType != 0 || !bCutSegByDir(t->m_pntEnd[0], t->m_pntEnd[1], centre, dAngle, x)) continue;
+        const double d = centre.dDist2D(x);
+        if (dNearest < 0 || d < dNearest) dNearest = d, ref = t->lnGetLine();
+      }
+    std::vector<const CROpening*> list;
+    for (int i = 0; i < pOpenings->GetSize(); ++i) list.push_back(pOpenings->GetAt(i));
+    const auto aligned = [&](const CROpening& O, const CGPointArray& corners) {
+      CGPoint c;
+      CGPoint x;
+      if (O.nGetVariant() != opening.nGetVariant() || !O.bGetCentre(c) || !ref.bCutByDir(c, dAngle, x)) return false;
+      double lo = 0;
+      double hi = 0;
+      for (int i = 0; i < corners.GetSize(); ++i) {
+        const double d = along(corners[i]);
+        if (d >= dMinAlong && d <= dMaxAlong) return true;
+        if (i == 0 || d < lo) lo = d;
+        if (i == 0 || d > hi) hi = d;
+      }
+      return lo <= dMinAlong && hi >= dMaxAlong;
+    };
+    bool bFound = true;
+    while (bFound) {
+      bFound = false;
+      for (size_t i = list.size(); i-- > 0;) {
+        const CROpening* O = list[i];
+        if (!O || O == &opening) continue;
+        CGPointArray corners;
+        O->vGetOutline(corners);
+        if (corners.GetSize() == 0 || !aligned(*O, corners)) continue;
+        for (int k = 0; k < corners.GetSize(); ++k) {
+          dMinAlong = std::min(dMinAlong, along(corners[k]));
+          dMaxAlong = std::max(dMaxAlong, along(corners[k]));
+        }
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        bFound = true;
+        break;
+      }
+    }
   }
   out.Add(pntAt(origin, dMinAlong, dMinAcross, dAngle));
   out.Add(pntAt(origin, dMaxAlong, dMinAcross, dAngle));
@@ -1195,7 +1426,7 @@ void vTrimFloorOpening(CVogDoc& doc, CRFloorOpening& opening) {
   double a = 0;
   if (!bGetFloorDirection(doc, opening, a)) return;
   CGPointArray rect;
-  vMakeTrimRect(opening, a, rect);
+  vMakeTrimRect(opening, a, rect, &doc);
   if (rect.GetSize() != 4) return;
   vCollectTrusses(doc, opening, rect);
   CRFloorTrim(doc, opening, rect).vRun();
@@ -1206,7 +1437,7 @@ bool bGetCrossingTrusses(CVogDoc& doc, CRFloorOpening& opening, CObArray& out) {
   double a = 0;
   if (!bGetFloorDirection(doc, opening, a)) return false;
   CGPointArray rect;
-  vMakeTrimRect(opening, a, rect);
+  vMakeTrimRect(opening, a, rect, &doc);
   out.RemoveAll();
   if (rect.GetSize() != 4) return true;
   // The cut trusses a trimming would find, without keeping them.
@@ -1255,7 +1486,7 @@ void CROpeningTrim::vTrimTrusses(CVogDoc& doc, CROpening& opening) {
   double a = 0;
   if (!bGetEavesDirection(doc, opening.m_PntInsert, a)) return;
   CGPointArray rect;
-  vMakeTrimRect(opening, a, rect);
+  vMakeTrimRect(opening, a, rect, &doc);
   if (rect.GetSize() != 4) return;
   vCollectTrusses(doc, opening, rect);
   // A girder through the opening is left alone, and so is everything else.
@@ -1307,9 +1538,44 @@ void CROpeningTrim::vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening)
   if (CObject* p = pGetLoadTruss(doc, opening)) TrussOf(p)->vResetDesignStatus();
 }
 
-void CROpeningTrim::vMatchSideTrusses(CVogDoc&, CROpening&) {
-  // The doubled edge trusses of the double method take their neighbours'
-  // spacing; nothing to match while that method leaves the trusses alone.
+void CROpeningTrim::vMatchSideTrusses(CVogDoc& doc, CROpening& opening) {
+  if (opening.nGetVariant() != 1 || opening.nGetMethod() != 1) return;
+  CGPointArray outline;
+  opening.vGetOutline(outline);
+  if (outline.GetSize() < 4 || !doc.pGetTrussAr()) return;
+  // The doubled edge trusses both take the wider of their neighbours' spacings.
+  vCollectTrusses(doc, opening, outline);
+  CRTruss* L = nullptr;
+  CRTruss* R = nullptr;
+  vFindEdgeTrusses(doc, opening, outline, L, R);
+  if (!L || !R) return;
+  const double c = std::max(dGetFacingSpacing(*L, *doc.pGetTrussAr()), dGetFacingSpacing(*R, *doc.pGetTrussAr()));
+  L->m_dCC = c;
+  R->m_dCC = c;
+}
+
+CObject* CROpeningTrim::pFindInfillSection(CVogDoc& doc, const CROpening& opening) {
+  CGPoint centre;
+  CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pTrusses || !opening.bGetCentre(centre)) return nullptr;
+  // The nearest truss on each side of the opening's centre, along its angle.
+  const double dSkip = opening.dGetWidth() / 2 - 2;
+  CRTruss* pSide[2] = {nullptr, nullptr};
+  double dBest[2] = {0, 0};
+  for (CObject* o : *pTrusses) {
+    CRTruss* t = TrussOf(o);
+    CGPoint x;
+    if (!t || t->m_nMainType == kMainTrimmer || !t->lnGetLine().bCutByDir(centre, opening.m_dAngle, x)) continue;
+    const double d = centre.dDist2D(x);
+    if (d < dSkip) continue;
+    const int k = bIsOnPositiveSide(centre, opening.m_dAngle + 90, x) ? 0 : 1;
+    if (!pSide[k] || d < dBest[k]) pSide[k] = t, dBest[k] = d;
+  }
+  if (!pSide[0] || !pSide[1]) return nullptr;
+  CRInfillSection* pLast = nullptr;
+  for (CObject* i : pSide[0]->m_aInfill)
+    if (auto* pSection = dynamic_cast<CRInfillSection*>(i); pSection && pSection->bHasTruss(pSide[1])) pLast = pSection;
+  return pLast;
 }
 
 // ---------------------------------------------------------------- floor-opening loads

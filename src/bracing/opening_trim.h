@@ -35,6 +35,7 @@ class CROpeningTrim final : public CROpeningTrussServices {
   void vMatchSideTrusses(CVogDoc& doc, CROpening& opening) override;
   CObject* pGetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) override;
   void vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) override;
+  CObject* pFindInfillSection(CVogDoc& doc, const CROpening& opening) override;
 };
 
 // The depth of a floor joist (floor trusses from their dimensions, metal-web
@@ -81,6 +82,13 @@ void vGetStations(const CRTruss& F, const CRTruss& G, double s, std::vector<CGPo
 // and moved onto them; the run keeps those between. False (and the run as it
 // was) below a spacing of 1.1 or with two trusses or fewer.
 bool bRedistribute(CVogDoc& doc, CObArray& run, double s);
+// The trusses beside an edge of a doubled opening (e0 to e1, the opening on
+// its left), from the edge outwards while each is within a spacing and a
+// little of the run (the first of the edge), up to a truss that keeps its
+// place (unless it is L or R), sorted across the trusses; a fire wall between
+// the run's ends shortens it from its start. The row's usual spacing too.
+void vRespaceRow(CVogDoc& doc, const CGPoint& e0, const CGPoint& e1, const CRTruss* L, const CRTruss* R, CObArray& run,
+                 double& dSpacing);
 
 // The truss lies along an edge of the closed polygon: parallel to it, both
 // ends within twice its plan width of the edge's line, overlapping it by
@@ -96,7 +104,10 @@ bool bGetEavesDirection(CVogDoc& doc, const CGPoint& pnt, double& dAngle);
 // The rectangle around the opening in the frame of the eaves direction a:
 // c0 least along and least across, c1 greatest along, c2 greatest along and
 // across, c3 least along and greatest across.
-void vMakeTrimRect(const CROpening& opening, double dAngle, CGPointArray& out);
+// With the document, openings of the same variant in the same row (their
+// centres' eaves lines crossing the truss nearest to this one's centre) that
+// overlap the rectangle along the eaves widen it to take them in.
+void vMakeTrimRect(const CROpening& opening, double dAngle, CGPointArray& out, CVogDoc* pDoc = nullptr);
 // The point lies within the truss's plan width about its outer line.
 bool bPntOnTruss(const CRTruss& truss, const CGPoint& pnt);
 // The segment p-q crosses the truss: one of its long faces away from p and

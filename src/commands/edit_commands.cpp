@@ -3,6 +3,7 @@
 #include "commands/clipboard.h"
 #include "commands/cmd_copy.h"
 #include "commands/cmd_move.h"
+#include "commands/cmd_move_wall.h"
 #include "commands/cmd_rotate.h"
 #include "commands/cmd_scale.h"
 #include "commands/cmd_symbol.h"
@@ -51,6 +52,9 @@ void vDispatch(UINT nID) {
     case ID_EDIT_MOVE_ANGLED:
       host.vSetCommand(new CRCmdMoveAng(nID, nPrevID, pSel));
       return;
+    case ID_EDIT_MOVE_WALL_ANGLED:
+      host.vSetCommand(new CRCmdMoveWallAng(nID, nPrevID, pSel));
+      return;
     case ID_EDIT_ROTATE:
       host.vSetCommand(new CRCmdRotate(nID, nPrevID, pSel));
       return;
@@ -75,8 +79,8 @@ void vDispatch(UINT nID) {
 }  // namespace
 
 void vAddEditCommands(CRCommandTable& table) {
-  for (UINT nID :
-       {ID_EDIT_MOVE, ID_EDIT_MOVE_ANGLED, ID_EDIT_ROTATE, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE})
+  for (UINT nID : {ID_EDIT_MOVE, ID_EDIT_MOVE_ANGLED, ID_EDIT_MOVE_WALL_ANGLED, ID_EDIT_ROTATE, ID_EDIT_COPY,
+                   ID_EDIT_CUT, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE})
     table.vAdd(
         nID, [](const CRInputEvent& ev) { vDispatch(ev.nID); }, &bHasSelection);
   table.vAdd(

@@ -444,6 +444,12 @@ CRWallProp4::CRWallProp4(CRWallSheet& sheet) : CRPropPage(kTemplate), m_sheet(sh
 
 BOOL CRWallProp4::OnInitDialog() {
   CRPropPage::OnInitDialog();
+  // The counts shown are the walls' own as they stand now.
+  for (CRWall* p : m_sheet.m_walls) {
+    p->nRefreshStraps(1);
+    p->nRefreshStraps(2);
+    p->nRefreshStraps3();
+  }
   const CRWallCounts v = ReadCounts(m_sheet.m_walls);
   for (int k = 0; k < 3; ++k) {
     vShowShared(m_pManual[k], v.bManual[k]);

@@ -520,7 +520,7 @@ bool bFindBay(const CRAutoPlanes::CRData& d, int& nA, int& nB) {
   return dBest >= 0;
 }
 
-CRAutoPlanes::CRData SplitBay(CRAutoPlanes::CRData& d, int A, int B) {
+CRAutoPlanes::CRData pSplitBay(CRAutoPlanes::CRData& d, int A, int B) {
   const int n = d.nCount();
   if (A > B) {
     d.vRotate(A);
@@ -549,7 +549,7 @@ void CRAutoPlanes::vSplitBays(std::vector<CRData>& list) {
     int A = 0;
     int B = 0;
     for (int nGuard = 0; nGuard < 1000 && bFindBay(list[idx], A, B); ++nGuard) {
-      CRData bay = SplitBay(list[idx], A, B);
+      CRData bay = pSplitBay(list[idx], A, B);
       list.push_back(bay);
     }
   }
@@ -659,8 +659,8 @@ bool bFindProjection(const CRAutoPlanes::CRData& d, CRAutoPlanes::CRProjection& 
   return dBest >= 0;
 }
 
-CRAutoPlanes::CRData SplitCorner(CRAutoPlanes::CRData& d, const CRAutoPlanes::CRProjection& pr,
-                                 const CGPointArray& first, const CGPointArray& second) {
+CRAutoPlanes::CRData pSplitCorner(CRAutoPlanes::CRData& d, const CRAutoPlanes::CRProjection& pr,
+                                  const CGPointArray& first, const CGPointArray& second) {
   const int n = d.nCount();
   d.vRotate(pr.nCorner);
   const int nEdge = (pr.nEdge - pr.nCorner + n) % n;
@@ -702,7 +702,7 @@ void CRAutoPlanes::vSplitCorners(std::vector<CRData>& list) {
     CGPointArray first;
     CGPointArray second;
     for (int nGuard = 0; nGuard < 1000 && bFindProjection(list[idx], pr, first, second); ++nGuard) {
-      CRData piece = SplitCorner(list[idx], pr, first, second);
+      CRData piece = pSplitCorner(list[idx], pr, first, second);
       list.push_back(piece);
       work.push_back(list.size() - 1);
     }

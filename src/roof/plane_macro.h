@@ -23,6 +23,7 @@
 #include "platform/tstring.h"
 
 class CRRoofSurface;
+class CRTrussMacro;
 class CRWallMacroBas;
 class CVogDoc;
 
@@ -137,6 +138,21 @@ class CRPlaneMacroBas : public CObject {
   void vAddSwitch(UINT nLongRow, UINT nShortRow);
   void vPairSwitches(UINT nRowA, UINT nRowB, int nCommon);
   int nGetIndex() const { return m_nIndex; }
+  // Guide mode: the codes of the truss-macro steps that follow the roof,
+  // in order, given the truss macros chosen so far.
+  void vGetGuideSteps(const std::vector<const CRTrussMacro*>& chosen, std::vector<short>& out) const;
+  // The dormer wizards' step codes.
+  void vGetDormerSteps(std::vector<short>& out) const;
+  // The catalogue text naming a guide step in its row; 0 none.
+  int nGetRowTextID(int nCode) const;
+  // The roof-area type a step fills; -1 when the step hands nothing on.
+  int nGetGuideAreaType(int nCode) const;
+  // Hands the step's area type on to the truss-macro manager.
+  void vNotifyMacroManager(int nCode, double dValue) const;
+  // A hipped end (5B, 5C) or the wing's hipped end (3B, 3C) would need more
+  // run than the roof has; false without the wall macro's dimensions.
+  bool bHipTooLong() const;
+  bool bWingHipTooLong() const;
   int nGetVariant() const { return m_nVariant; }
   void vSetVariant(int n) { m_nVariant = n; }
   CVogDoc* pGetDoc() const { return m_pDoc; }

@@ -2,6 +2,9 @@
 // installs one of each (src/wiring/).
 #pragma once
 
+#include <vector>
+
+#include "geometry/point_array.h"
 #include "model/model_services.h"
 #include "walls/wall_services.h"
 
@@ -19,4 +22,10 @@ class CRRoofForWalls final : public CRWallRoofServices {
  public:
   bool bHighestRoofHeight(CGPoint& p) override;
   bool bLowestRoofHeight(CGPoint& p) override;
+  void vGetRoofPieces(CVogDoc& doc, int nLayer, bool bAllLayers, const CGPoint& a, const CGPoint& b,
+                      std::vector<CGLine>& out) override;
 };
+
+// The pieces of the plan segment a-b inside the closed outline (its border
+// counting as inside), in order from a.
+void vClipSegmentToPolygon(const CGPoint& a, const CGPoint& b, const CGPointArray& polygon, std::vector<CGLine>& out);

@@ -83,6 +83,10 @@ class CRMacroManager : public CObject {
   // The macros of the catalogue outside the list take the operation the
   // truss-macro dialog applied to those of the list.
   void vResetOthers(CVogDoc* pDoc, const std::vector<const CRTrussMacro*>& list);
+  // A guide step of a plane macro is about to fill an area of the type: the
+  // truss macros of the catalogue could prepare for it (kind 1, the step's
+  // value); with no catalogue there is nothing to prepare.
+  void vNotifyAreaStep(CVogDoc*, int /*nAreaType*/, int /*nKind*/, double /*dValue*/) {}
   // The identifiers behind the flag indices, as the preferences page filled them.
   const std::vector<int>& GetMacroIds() const { return m_aMacroIds; }
   void vSetMacroIds(std::vector<int> ids) { m_aMacroIds = std::move(ids); }

@@ -114,6 +114,11 @@ void CROpening::vTrimTrusses(CVogDoc* pDoc) {
   if (auto* pTrusses = TRService<CROpeningTrussServices>::Get(); pTrusses && pDoc) pTrusses->vTrimTrusses(*pDoc, *this);
 }
 
+CObject* CROpening::pFindInfillSection(CVogDoc* pDoc) const {
+  auto* pTrusses = TRService<CROpeningTrussServices>::Get();
+  return pTrusses && pDoc ? pTrusses->pFindInfillSection(*pDoc, *this) : nullptr;
+}
+
 void CROpening::vMatchSideTrusses(CVogDoc* pDoc) {
   if (auto* pTrusses = TRService<CROpeningTrussServices>::Get(); pTrusses && pDoc)
     pTrusses->vMatchSideTrusses(*pDoc, *this);

@@ -71,6 +71,9 @@ class CROpening : public CRMeasObj {
   // infill sections are rebuilt) its edge trusses match their neighbours.
   virtual void vTrimTrusses(CVogDoc* pDoc);
   virtual void vMatchSideTrusses(CVogDoc* pDoc);
+  // The infill section the opening stands in; null when there is none (or no
+  // infill sections in the program).
+  CObject* pFindInfillSection(CVogDoc* pDoc) const;
 
   virtual int nGetHeaderMode() const { return 0; }
   virtual void vSetHeaderMode(int) {}

@@ -15,12 +15,16 @@
 // wall_truss.cpp.
 #pragma once
 
+#include <vector>
+
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
+#include "geometry/rect.h"
 #include "model/meas_obj.h"
 #include "model/obarray.h"
 #include "model/print_color.h"
+#include "walls/wall_services.h"
 
 class CRShowMode;
 class CRWallType;
@@ -190,10 +194,34 @@ class CRWall : public CRMeasObj {
   bool bAlongInnerFace(const CGPoint& a, const CGPoint& b);
   // 3-D length of the top edge, following the lowest roof where the wall reaches it.
   double dGetTopEdgeLength() const;
+  // Outer and fire walls: on how many sides (0 to 2) a truss runs beside the
+  // wall (parallel, its middle within 600 of the axis, along more than half
+  // the wall); 0 as soon as a truss crosses the wall.
+  int nParallelTrussSides(const std::vector<CRWallTrussLine>& trusses) const;
+  int nParallelTrussSides(CVogDoc& doc) const;
+  // The top edge's length for straps: the slope length of a wall whose top
+  // heights differ by 4 or more, else the longest run of the roof over it.
+  double dGetTopLength(CVogDoc& doc) const;
+  // Strap counts (0 while the project does not count straps; a count set by
+  // hand stays): gable straps along the wall (kind 1) and along its top
+  // (kind 2), wall-plate straps (kind 3).
+  int nGableStrapsLength(CVogDoc& doc) const;
+  int nGableStrapsTop(CVogDoc& doc) const;
+  int nWallplateStraps(CVogDoc& doc) const;
+  // Computes the kind's count and keeps it as the wall's.
+  int nRefreshStraps(int nKind);
+  int nRefreshStraps3();
+  // Gable straps of both kinds, and wall-plate straps.
+  void vGetStrapCounts(CVogDoc& doc, int& nGable, int& nWallplate) const;
 
   // -------------------------------------------------- drawing and text
   void vDrawParts(CDC* pDC, CRDrawContext* pCtx, int nParts, int nMode);
   static bool bShowsWallPart(const CRShowMode* pShow, int n);
+  // Small blue circles at the wall's T-joints, one per counted layer and end,
+  // on screen only (not on paper or in DXF).
+  void vDrawAbutMarks(CDC* pDC, CRDrawContext* pCtx, int nMode);
+  // The model rectangles the T-joint circles are drawn in.
+  void vGetAbutMarkRects(std::vector<CGRect>& out);
   // The macro-text lines of the wall, each ended by "\n".
   CString sGetMacroText() const;
   bool bIdentical(int nProp, const CObArray& walls) const;
@@ -295,6 +323,10 @@ class CRWall : public CRMeasObj {
 // Straps at a spacing: len / s - 1 rounded up (within 0.0001 of a whole number
 // counts as that number), 0 when negative.
 int nCountBySpacing(double dLength, double dSpacing);
+// The longest run of roof pieces over the plan line a-b: pieces (twins within
+// 0.9 dropped) joined while each starts within 0.9 of the run's end along the
+// line (the first joint also in height); the sum of their 3-D lengths.
+double dLongestRoofRun(const CGPoint& a, const CGPoint& b, const std::vector<CGLine>& pieces);
 
 // Marks every wall's corners stale, then updates each wall in array order.
 void vUpdateWalls(CRWallAr& walls);

@@ -1,16 +1,27 @@
 // How a wall draws itself in the plan (screen, paper and DXF) and reports its extent.
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "geometry/rect.h"
 #include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
 #include "model/plan_passes.h"
 #include "model/show_mode.h"
 #include "platform/resources.h"
+#include "platform/service.h"
 #include "platform/string_ids.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
 namespace {
+
+// The main frame's test flag that marks walls needing gable straps.
+constexpr int kTestFlagStrapWalls = 23;
 
 void vSelectDxfLayer(UINT nId) {
   auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
@@ -58,13 +69,64 @@ void CRWall::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_AXIS);
     vDrawParts(pDC, pCtx, 4, nMode);
   }
-  // The T-joint marks need the view's own switch for them; the plan view draws them.
+  // The plan view asks for the T-joint marks in a pass of their own, and only
+  // while its switch for them is on.
+  if ((nPass == kPassAll || nPass == kWallPassJoints) && pShow && pShow->bIsOn(SHOW_WALLS) &&
+      pShow->bIsOn(SHOW_WALL_END_DETAILS))
+    vDrawAbutMarks(pDC, pCtx, nMode);
+}
+
+void CRWall::vGetAbutMarkRects(std::vector<CGRect>& out) {
+  out.clear();
+  if (!m_pWallType) return;
+  const double a = dDegToRad(dGetAngle());
+  const CGPoint along(std::cos(a), std::sin(a), 0);
+  const CGPoint across(std::sin(a), -std::cos(a), 0);  // towards dGetAngle() - 90
+  for (int k = 0; k < nCountedLayers(); ++k) {
+    const double t = m_pWallType->dGetLayerThickness(k);
+    if (t <= 0) continue;
+    for (int nEnd = 0; nEnd < 2; ++nEnd) {
+      if (nGetLinkType(nEnd) != 3 || !pGetLink(nEnd)) continue;
+      CGPoint c[4];
+      vGetCorners(kLayer, c, k);
+      // The corner farther towards dGetAngle() - 90 moves on that way, the
+      // other the opposite way: the circle takes in the layer's width.
+      CGPoint p = nEnd == 0 ? c[0] : c[3];
+      CGPoint q = nEnd == 0 ? c[1] : c[2];
+      const auto side = [&](const CGPoint& x) { return x.x * across.x + x.y * across.y; };
+      if (side(p) < side(q)) std::swap(p, q);
+      p = p + across * (0.1 * t);
+      q = q - across * (0.1 * t);
+      CGRect r(p + along * t, p + along * t);
+      for (const CGPoint& e : {p, q})
+        for (const double f : {t, -t}) r.vInclude(e + along * f);
+      out.push_back(r);
+    }
+  }
+}
+
+void CRWall::vDrawAbutMarks(CDC* pDC, CRDrawContext* pCtx, int nMode) {
+  if (!pCtx || nMode == DRAWOUT_PRINT || nMode == DRAWOUT_DXF || pCtx->nGetOutputMode() == DRAWOUT_DXF) return;
+  const CRShowMode* pShow = pCtx->pGetShowMode();
+  if (!pShow || (!pShow->bIsOn(SHOW_WALL_OUTSIDE) && !pShow->bIsOn(SHOW_WALL_SUPPORT))) return;
+  std::vector<CGRect> rects;
+  vGetAbutMarkRects(rects);
+  if (rects.empty()) return;
+  CDC& dc = pDC ? *pDC : pCtx->GetDC();
+  const CPen oldPen = dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
+  const CBrush oldBrush = dc.SelectObject(CBrush::Null());
+  for (const CGRect& r : rects) dc.Ellipse(pCtx->GetTransform().vToDeviceRect(r));
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
 }
 
 void CRWall::vDrawParts(CDC* /*pDC*/, CRDrawContext* pCtx, int nParts, int nMode) {
   const int nKind = m_pWallType ? m_pWallType->nGetKind() : 0;
   WORD nColor = nKind == 1 ? 23 : nKind == 2 ? 18 : 1;
   if (!m_bSupport && nKind != 2) nColor = 28;
+  // Under test flag 23 walls with trusses running beside them stand out.
+  if (auto* pShell = TRService<CRDocShellServices>::Get(); pShell && pShell->nGetTestFlag(kTestFlagStrapWalls) > 0)
+    if (auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc()); pDoc && nParallelTrussSides(*pDoc) > 0) nColor = 2;
   const CRPrintColor& own = m_PrintColor.bGetOwnColor() || !m_pWallType ? m_PrintColor : m_pWallType->rGetPrintColor();
   const COLORREF fill = own.nGetDrawColor(nColor);
   const CBrush white(RGB(255, 255, 255));

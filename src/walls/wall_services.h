@@ -4,6 +4,9 @@
 // does without it, as each entry says.
 #pragma once
 
+#include <vector>
+
+#include "geometry/line.h"
 #include "geometry/point.h"
 #include "platform/service.h"
 
@@ -24,6 +27,19 @@ class CRWallRoofServices {
   virtual bool bHighestRoofHeight(CGPoint& p) = 0;
   // Lifts the point onto the lowest roof surface over it; false when no surface is there.
   virtual bool bLowestRoofHeight(CGPoint& p) = 0;
+  // The roof over the plan segment a-b: for each surface of the document's
+  // roof planes on the layer (of every plane with bAllLayers), the piece of
+  // the segment under it with both ends lifted onto it, in plane order.
+  virtual void vGetRoofPieces(CVogDoc& doc, int nLayer, bool bAllLayers, const CGPoint& a, const CGPoint& b,
+                              std::vector<CGLine>& out) = 0;
+};
+
+// A truss as walls see it: its plan line and kind.
+struct CRWallTrussLine {
+  CGPoint a;
+  CGPoint b;
+  short nMainType = 0;
+  short nSubType = 0;
 };
 
 // The trusses. Without them no truss is split.
@@ -33,6 +49,8 @@ class CRWallTrussServices {
   virtual ~CRWallTrussServices() = default;
   // The trusses of the document are split over the wall (a fire wall or a cutting wall).
   virtual void vSplitTrussesOver(CVogDoc& doc, CRWall& wall) = 0;
+  // The document's trusses (end 0 to end 1) in document order.
+  virtual void vGetTrussLines(CVogDoc& doc, std::vector<CRWallTrussLine>& out) = 0;
 };
 
 // The trusses around openings. Without them an opening leaves the trusses as
@@ -50,6 +68,9 @@ class CROpeningTrussServices {
   virtual CObject* pGetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) = 0;
   // The load truss, when there is one, goes back to the design program.
   virtual void vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) = 0;
+  // The infill section the opening stands in (on the nearest truss each side
+  // of its centre); null when there is none.
+  virtual CObject* pFindInfillSection(CVogDoc& doc, const CROpening& opening) = 0;
 };
 
 // The dialogs. Without them the walls' "edit properties" raises CNotSupportedException.

@@ -30,6 +30,15 @@ void CRTrussSplitForWalls::vSplitTrussesOver(CVogDoc& doc, CRWall& wall) {
   nSplitTrussesOverWalls(walls, trusses, &doc);
 }
 
+void CRTrussSplitForWalls::vGetTrussLines(CVogDoc& doc, std::vector<CRWallTrussLine>& out) {
+  out.clear();
+  const CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pTrusses) return;
+  for (CObject* p : *pTrusses)
+    if (const auto* t = dynamic_cast<const CRTruss*>(p))
+      out.push_back({t->m_pntEnd[0], t->m_pntEnd[1], t->m_nMainType, t->m_nSubType});
+}
+
 void CRTrussListsForDocument::vPlaceFullHeight(CVogDoc&) {}
 
 void CRTrussListsForDocument::vUpdateTrussPairs(CVogDoc& doc) {

@@ -26,6 +26,7 @@ class CRTrussListsForDocument final : public CRDocTrussListServices {
 class CRTrussSplitForWalls final : public CRWallTrussServices {
  public:
   void vSplitTrussesOver(CVogDoc& doc, CRWall& wall) override;
+  void vGetTrussLines(CVogDoc& doc, std::vector<CRWallTrussLine>& out) override;
 };
 
 // Idempotent.

@@ -388,6 +388,15 @@ TEST(TrussRespacingTest, StationsBetweenTwoTrusses) {
   }
 }
 
+TEST(TrussRespacingTest, NoSpacingGivesNoStations) {
+  CTrussRow r({1000, 3000});
+  std::vector<CGPoint> stations{CGPoint()};
+  for (const double s : {0.0, -600.0}) {
+    vGetStations(*r.At(0), *r.At(1), s, stations);
+    EXPECT_TRUE(stations.empty()) << s;
+  }
+}
+
 TEST(TrussRespacingTest, TheTrussesBetweenAreMadeAsManyAsTheStationsAndMovedOntoThem) {
   CTrussRow r({0, 500, 1400, 2000, 3000});
   CObArray run;
@@ -554,6 +563,79 @@ TEST(FloorOpeningTrimTest, NoTrimmingWithoutFloorTrussesOrWhenSwitchedOff) {
     floor.opening->vTrimTrusses(&floor.doc);
     EXPECT_EQ(floor.doc.pGetTrussAr()->GetSize(), 5);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The row of trusses beside the left edge of an opening at x 0 (the edge run
+// from (0, 1000) down to (0, 0), the opening on its left): from the edge
+// outwards while the trusses lie within the usual spacing and 10 of the run.
+TEST(TrussRespacingTest, TheRunBesideAnEdgeGoesOutwardsToAGapOrAFixedTruss) {
+  struct Case {
+    const char* pszName;
+    std::vector<double> xs;
+    int nGirder;              // index of a girder in xs, -1 none
+    std::vector<double> run;  // x of the run, in order across the trusses
+    double dSpacing;
+  };
+  const Case cases[] = {
+      {"a regular row", {-2300, -1700, -1100, -500}, -1, {-2300, -1700, -1100, -500}, 600},
+      {"a gap too wide ends it", {-2500, -1700, -1100, -500}, -1, {-1700, -1100, -500}, 600},
+      {"the first too far from the edge", {-1900, -1300, -700}, -1, {}, 600},
+      {"up to a girder", {-2400, -1800, -1200, -600}, 1, {-1800, -1200, -600}, 600},
+      {"trusses inside the opening are not in it", {-1200, -600, 300, 900}, -1, {-1200, -600}, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    for (size_t i = 0; i < c.xs.size(); ++i) {
+      auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
+      t->m_pntEnd[0] = CGPoint(c.xs[i], 0);
+      t->m_pntEnd[1] = CGPoint(c.xs[i], 6000);
+      if (static_cast<int>(i) == c.nGirder) t->m_bGirder = true;
+      doc.pGetTrussAr()->Add(t);
+    }
+    CObArray run;
+    double s = 0;
+    vRespaceRow(doc, CGPoint(0, 1000), CGPoint(0, 0), nullptr, nullptr, run, s);
+    EXPECT_NEAR(s, c.dSpacing, 1e-6);
+    ASSERT_EQ(run.GetSize(), static_cast<int>(c.run.size()));
+    for (int i = 0; i < run.GetSize(); ++i)
+      EXPECT_NEAR(static_cast<CRTruss*>(run[i])->m_pntEnd[0].x, c.run[static_cast<size_t>(i)], 1e-6) << i;
+  }
+}
+
+// Openings of the same variant that overlap along the eaves widen each
+// other's trim rectangle; another variant or one farther along does not.
+TEST(OpeningTrimRowTest, OpeningsOfOneRowShareOneRectangle) {
+  CTrussedRoof roof;
+  const auto add = [&](double x, double y, int nVariant) {
+    auto* p = new CROpening(CGPoint(x, y), 0);
+    p->m_dWidth = 900;
+    p->m_dLength = 1000;
+    p->m_nVariant = nVariant;
+    p->vBuildOutline();
+    p->vAdd(&roof.doc);
+    return p;
+  };
+  CROpening* A = add(2850, 2000, 0);
+  add(3750, 2000, 0);  // touching A along the eaves
+  add(4650, 2200, 0);  // touching B's far end: taken in once B widened the rectangle
+  add(9000, 2000, 0);  // far along
+  add(2000, 2000, 1);  // overlapping, another variant
+  CGPointArray rect;
+  vMakeTrimRect(*A, 0, rect, &roof.doc);
+  ASSERT_EQ(rect.GetSize(), 4);
+  EXPECT_NEAR(rect[0].x, 2850, 1e-6);
+  EXPECT_NEAR(rect[1].x, 5550, 1e-6);
+  EXPECT_NEAR(rect[0].y, 2000, 1e-6) << "across: A's own extent";
+  EXPECT_NEAR(rect[3].y, 3000, 1e-6);
+  // Without the document the rectangle is the opening's own.
+  vMakeTrimRect(*A, 0, rect);
+  EXPECT_NEAR(rect[1].x, 3750, 1e-6);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "commands/clipboard.h"
 #include "commands/cmd_copy.h"
 #include "commands/cmd_move.h"
+#include "commands/cmd_move_wall.h"
 #include "commands/cmd_rotate.h"
 #include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
@@ -453,6 +454,91 @@ TEST_F(EditCommandTest, MoveAlongADirectionTakesTheTypedOrTheLastDistance) {
   EXPECT_NEAR(m_pA->m_pntEnd[0].x, 0, 1e-3);
   EXPECT_EQ(CRCmdMoveAng::s_dLastDist, 500);
   vExpectBackInSelection();
+}
+
+// Walls joined end to end (kind 2) through their own link fields.
+void vJoin(CRWall* a, CRWall* b) {
+  a->nType[1] = 2;
+  a->pLink[1] = b;
+  b->nType[0] = 2;
+  b->pLink[0] = a;
+}
+
+CRWall* pWall(double x0, double y0, double x1, double y1) {
+  auto* w = new CRWall;
+  w->PntStart = CGPoint(x0, y0);
+  w->PntEnd = CGPoint(x1, y1);
+  return w;
+}
+
+TEST(WallOutlineTest, ALoopGivesItsCornersAChainItsPointsFromItsFirstWall) {
+  // A closed square, counter-clockwise, and an open chain of three.
+  CRWall* sq[4] = {pWall(0, 0, 1000, 0), pWall(1000, 0, 1000, 1000), pWall(1000, 1000, 0, 1000), pWall(0, 1000, 0, 0)};
+  for (int i = 0; i < 4; ++i) vJoin(sq[i], sq[(i + 1) % 4]);
+  CRWall* ch[3] = {pWall(0, 0, 1000, 0), pWall(1000, 0, 1000, 1000), pWall(1000, 1000, 0, 1000)};
+  vJoin(ch[0], ch[1]);
+  vJoin(ch[1], ch[2]);
+  struct Case {
+    const char* pszName;
+    const CRWall* pWall;
+    std::vector<CGPoint> want;
+  };
+  const Case cases[] = {
+      // Walked back from its start round the loop, then turned round.
+      {"loop from its second wall", sq[1], {{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}}},
+      {"chain from its middle wall", ch[1], {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}},
+      {"chain from its last wall", ch[2], {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CGPointArray out;
+    CRCmdMoveWallAng::vGetWallOutline(*c.pWall, out);
+    ASSERT_EQ(out.GetSize(), static_cast<int>(c.want.size()));
+    for (int i = 0; i < out.GetSize(); ++i) {
+      EXPECT_NEAR(out[i].x, c.want[static_cast<size_t>(i)].x, kTol) << i;
+      EXPECT_NEAR(out[i].y, c.want[static_cast<size_t>(i)].y, kTol) << i;
+    }
+  }
+  for (CRWall* w : sq) w->nType[0] = w->nType[1] = 0, w->pLink[0] = w->pLink[1] = nullptr, delete w;
+  for (CRWall* w : ch) w->nType[0] = w->nType[1] = 0, w->pLink[0] = w->pLink[1] = nullptr, delete w;
+}
+
+// Offsetting a wall moves it sideways; the crossed trusses are selected and,
+// on Yes, those sharing their mark with trusses elsewhere get marks of their own.
+TEST_F(EditCommandTest, MoveWallsSidewaysOffsetsTheWallAndReMarksCrossedTrussesOnYes) {
+  for (const int nAnswer : {IDYES, IDNO}) {
+    SCOPED_TRACE(nAnswer == IDYES ? "Yes" : "No");
+    CRWall* w = pWall(3000, -1000, 3000, 4000);
+    Doc().pGetWallAr()->Add(w);
+    CRTruss* pTwin = AddTruss(CGPoint(5000, 1500), CGPoint(6000, 1500), "A", true);
+    Doc().m_pSelection->Add(w);
+    Engine().m_pntContextMenu = CGPoint(4000, 1500);
+    m_messages.vClear();
+    m_messages.vQueueAnswer(nAnswer);
+    Post(ID_EDIT_MOVE_WALL_ANGLED);
+    Run();
+    ASSERT_NE(dynamic_cast<CRCmdMoveWallAng*>(Cmd()), nullptr);
+    Type("500");
+    Enter();
+    Run();
+    EXPECT_NEAR(std::abs(w->PntStart.x - 3000), 500, 1e-3) << "moved sideways";
+    EXPECT_NEAR(w->PntStart.x, w->PntEnd.x, 1e-3);
+    ASSERT_EQ(m_messages.Records().size(), 1u);
+    EXPECT_EQ(m_messages.Records()[0].nStringId, static_cast<UINT>(IDS_MOVE_WALL_ADJUST_TRUSSES));
+    EXPECT_EQ(pTwin->m_sMark, CString("A")) << "the truss away from the wall keeps its mark";
+    if (nAnswer == IDYES)
+      EXPECT_NE(m_pA->m_sMark, CString("A"));
+    else
+      EXPECT_EQ(m_pA->m_sMark, CString("A"));
+    EXPECT_EQ(m_pB->m_sMark, CString("B")) << "a mark of its own stays";
+    Doc().pGetWallAr()->RemoveAt(Doc().pGetWallAr()->Find(w));
+    Doc().pGetTrussAr()->RemoveAt(Doc().pGetTrussAr()->Find(pTwin));
+    delete w;
+    delete pTwin;
+    m_pA->iSetMark("A");
+    if (Doc().m_pSelection) Doc().m_pSelection->vRemoveAll();
+    Engine().bOnCommand(ID_CMD_SELECT);
+  }
 }
 
 TEST_F(EditCommandTest, HeightTypedRaisesTheTrussEndsEscChangesNothing) {

@@ -142,6 +142,7 @@ TEST_F(WallSheetTest, AFireWallTypeLocksTheCutBoxAndSplitsTheTrusses) {
   class CCountingSplits : public CRWallTrussServices {
    public:
     void vSplitTrussesOver(CVogDoc&, CRWall&) override { ++s_nSplits; }
+    void vGetTrussLines(CVogDoc&, std::vector<CRWallTrussLine>& out) override { out.clear(); }
   } trusses;
   const TRServiceScope<CRWallTrussServices> scope(&trusses);
   CObArray sel = Sel({a});

@@ -311,3 +311,32 @@ TEST_F(WallGeometry, LinkingTurnsTheWholeChainBeyond) {
 }
 
 }  // namespace
+
+// The T-joint circles: one per counted layer at each T-joined end, spanning
+// the layer's two corners there widened by a tenth of its thickness on each
+// side, and the thickness forward and back along the wall; none at a free end.
+TEST_F(WallGeometry, TJointMarksSpanTheLayerCornersAtTheJoinedEnd) {
+  CRWall* host = Wall({0, 0}, {4000, 0});
+  CRWall* t = Wall({1000, 0}, {1000, 3000});
+  t->vLinkTo(0, host, 3);
+  ASSERT_EQ(t->nGetLinkType(0), CRWall::kAbut);
+  host->vUpdate();
+  t->vUpdate();
+  std::vector<CGRect> rects;
+  host->vGetAbutMarkRects(rects);
+  EXPECT_TRUE(rects.empty()) << "the host has no T-joined end";
+  t->vGetAbutMarkRects(rects);
+  ASSERT_EQ(static_cast<int>(rects.size()), t->nCountedLayers());
+  for (int k = 0; k < t->nCountedLayers(); ++k) {
+    SCOPED_TRACE(k);
+    CGPoint c[4];
+    t->vGetCorners(CRWall::kLayer, c, k);
+    const double th = m_pType->dGetLayerThickness(k);
+    CGRect r = rects[static_cast<size_t>(k)];
+    r.vNormalize();
+    // The wall runs along +y: across is x.
+    EXPECT_NEAR(std::fabs(r.right - r.left), std::fabs(c[0].x - c[1].x) + 0.2 * th, 1e-6);
+    EXPECT_NEAR(std::fabs(r.top - r.bottom), 2 * th, 1e-6);
+    EXPECT_NEAR((r.top + r.bottom) / 2, (c[0].y + c[1].y) / 2, 1e-6);
+  }
+}

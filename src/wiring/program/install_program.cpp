@@ -16,6 +16,7 @@
 #include "wiring/program/install_reports.h"
 #include "wiring/program/project_services.h"
 #include "wiring/program/shell_services.h"
+#include "wiring/truss_area_run.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ void vInstallProgram() {
   vInstallPlatformReports();
   vInstallBuildingCommands();
   vInstallMarkCommands();
+  // The roof-area command fills the roof area by area.
+  pSetRoofAreaAnalysisHook(&vRunTrussAreas);
 }
 
 std::vector<CRServiceState> ProgramServiceStates() {
@@ -53,7 +56,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
       {"selection query dialog", bHeld(&pSetSelQueryHook), nullptr},
       {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
       {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), nullptr},
-      {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), "the roof areas' lookers and the truss-area run"},
+      {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), nullptr},
       {"scale dialog of the scale command", bHeld(&pSetScaleDialogHook), nullptr},
       {"truss splitter of the split command", bTrussSplitInstalled(), nullptr},
   };

@@ -1,0 +1,161 @@
+#include "wiring/truss_area_run.h"
+
+#include <array>
+#include <memory>
+
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "marks/design_files.h"
+#include "marks/rename_marks.h"
+#include "model/command_ids.h"
+#include "model/draw_utils.h"
+#include "truss/truss.h"
+
+namespace {
+
+// The project switch held off during the run, and the one that matches the new trusses.
+constexpr int kCommonHeldDuringRun = 151;
+constexpr int kCommonMatchNewTrusses = 152;
+
+}  // namespace
+
+void CRTrussAreaRun::vLookStep(CVogDoc* pDoc, int nStep, CRTrussAreaList& out) {
+  const auto look = [&](CRLooker& l) { l.vLookAll(out); };
+  switch (nStep) {
+    case 2: {
+      CRHipLooker hip(pDoc);
+      look(hip);
+      CRDutchHipLooker dutch(pDoc);
+      look(dutch);
+      CRMonoHipLooker mono(pDoc);
+      look(mono);
+      CRLouvreHipLooker louvre(pDoc);
+      look(louvre);
+      return;
+    }
+    case 5: {
+      CRHipLooker hip(pDoc);
+      hip.m_bFlag = 1;
+      look(hip);
+      return;
+    }
+    default:
+      // Corners and dog-legs (step 1), polygonal hips (2), runs (4 and 8),
+      // valleys (5) and corner valleys (7) wait for their lookers.
+      return;
+  }
+}
+
+int CRTrussAreaRun::nProcessAreas(CRTrussAreaList& areas, int nResult) {
+  std::vector<CRTrussArea*> list;
+  for (auto& p : areas) list.push_back(p.get());
+  std::vector<bool> gone(list.size(), false);
+  int i = nResult == kBack ? static_cast<int>(list.size()) - 1 : 0;
+  int nCurrent = nResult;
+  while (i >= 0 && i < static_cast<int>(list.size())) {
+    nCurrent = list[static_cast<size_t>(i)]->nChoose(nCurrent);
+    switch (nCurrent) {
+      case kCancel:
+        areas.clear();
+        return kCancel;
+      case kBack:
+        --i;
+        break;
+      case kSkip:
+        gone[static_cast<size_t>(i)] = true;
+        ++i;
+        break;
+      case kNext:
+      case kFinish:
+        ++i;
+        break;
+      default:
+        // The same area again: nothing answered otherwise so far, so stop
+        // rather than ask without end.
+        if (list[static_cast<size_t>(i)]->nGetCandidateCount() == 0) ++i;
+        break;
+    }
+  }
+  for (size_t k = gone.size(); k-- > 0;)
+    if (gone[k]) areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(k));
+  return nCurrent;
+}
+
+void CRTrussAreaRun::vRun(CVogDoc* pDoc) {
+  m_nAreaTotal = 0;
+  if (!pDoc) return;
+  CVogDoc& doc = *pDoc;
+  doc.vAddUndo(ID_CMD_CANCEL_ROOF_AREAS);
+  const short nHeld = doc.nGetCommonShort(kCommonHeldDuringRun);
+  doc.vSetCommonShort(kCommonHeldDuringRun, 0);
+  int nLast = m_nStartMode;
+  std::array<CRTrussAreaList, kStepCount> saved;
+  std::array<CObArray, kStepCount> stepTrusses;
+  int b = 0;
+  while (b < kStepCount) {
+    CRTrussAreaList list;
+    if (!saved[static_cast<size_t>(b)].empty())
+      list = std::move(saved[static_cast<size_t>(b)]);
+    else
+      vLookStep(pDoc, b, list);
+    saved[static_cast<size_t>(b)].clear();
+    nLast = nProcessAreas(list, nLast);
+    if (nLast == kCancel) {
+      m_nAreaTotal = 0;
+      break;
+    }
+    if (nLast == kBack) {
+      saved[static_cast<size_t>(b)] = std::move(list);
+      if (b == 0) {
+        m_nAreaTotal = 0;
+        break;
+      }
+      stepTrusses[static_cast<size_t>(b - 1)].RemoveAll();
+      m_nAreaTotal -= static_cast<int>(saved[static_cast<size_t>(b - 1)].size());
+      vRefreshDocViews(pDoc);
+      --b;
+      continue;
+    }
+    // The chosen truss macros make their trusses; the catalogue holds none yet,
+    // so an area never has a chosen macro to make any.
+    if (!list.empty()) {
+      if (nLast != kFinish) vRefreshDocViews(pDoc);
+      doc.vRecalc(kRecalcLoads);
+    }
+    m_nAreaTotal += static_cast<int>(list.size());
+    saved[static_cast<size_t>(b)] = std::move(list);
+    ++b;
+  }
+  doc.vSetCommonShort(kCommonHeldDuringRun, nHeld);
+  if (m_nAreaTotal != 0) {
+    if (nLast == kFinish) vRefreshDocViews(pDoc);
+    CObArray made;
+    for (const CObArray& a : stepTrusses) made.Append(a);
+    // Trusses deleted since they were made leave the list.
+    CRTrussAr* pTrusses = doc.pGetTrussAr();
+    for (int i = made.GetSize() - 1; i >= 0; --i)
+      if (!pTrusses || pTrusses->Find(made[i]) < 0) made.RemoveAt(i);
+    if (made.GetSize() > 0) {
+      if (doc.nGetCommonShort(kCommonMatchNewTrusses) != 0 && pTrusses) {
+        doc.vRecalc(kRecalcLoads);
+        CObArray all;
+        all.Append(*pTrusses);
+        vApplyTrussMatching(doc, made, all);
+      }
+      vDeleteTrussFiles(doc, made);
+      for (CObject* o : made) {
+        auto* t = static_cast<CRTruss*>(o);
+        t->vReadKbi(&doc, false, 0);
+        t->iReadDesignStatus(&doc);
+      }
+    }
+    doc.vSetChanged();
+    doc.vRecalc(kRecalcAll);
+    vRefreshDocViews(pDoc);
+  } else {
+    doc.vDropUndo();
+    vRefreshDocViews(pDoc);
+  }
+}
+
+void vRunTrussAreas(CVogDoc* pDoc) { CRTrussAreaRun(0).vRun(pDoc); }
