@@ -20,7 +20,6 @@ namespace {
 // east), their apexes 3 m in from the ends.
 struct CHipRoof {
   CHipRoof() : scope(&doc) {
-    vInstallModel();
     doc.vSetCommonDouble(9, 600);
     auto* pPlane = new CRRoofPlane;
     const CGPoint c[4] = {{0, 0}, {12000, 0}, {12000, 6000}, {0, 6000}};
@@ -36,6 +35,11 @@ struct CHipRoof {
     doc.pGetTrussAr()->Add(t);
     return t;
   }
+  // The model comes first: a document made before it keeps its records as
+  // placeholders that cannot be written.
+  struct CModel {
+    CModel() { vInstallModel(); }
+  } model;
   CVogDoc doc;
   CRCurrentDocScope scope;
 };

@@ -54,7 +54,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
       {"command engine's list selection", static_cast<bool>(GetCommandEngine().m_fnSelectInLists), nullptr},
       {"command undo steps", bHeld(&pSetAddUndoHook), nullptr},
       {"selection query dialog", bHeld(&pSetSelQueryHook), nullptr},
-      {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), "the truss design files"},
+      {"truss drawing of a double click", bHeld(&pSetTrussDrawingHook), nullptr},
       {"roof-height dialog of surface heights", bHeld(&pSetRoofHeightHook), nullptr},
       {"roof-area analysis", bHeld(&pSetRoofAreaAnalysisHook), nullptr},
       {"scale dialog of the scale command", bHeld(&pSetScaleDialogHook), nullptr},
