@@ -12,7 +12,6 @@
 #include "exchange/formats.h"
 #include "marks/design_files.h"
 #include "marks/mark_lookup.h"
-#include "marks/split_marks.h"
 #include "platform/messages.h"
 #include "platform/native_fs.h"
 #include "platform/string_ids.h"
@@ -95,6 +94,7 @@ bool bReadKbpDesignCode(const CString& sPath, int& nCode) {
 bool bImportKbpFile(CVogDoc& doc, const CString& sPath, CRKbpImportRecord& record, bool& bUndoPending,
                     CRKbpImportShell& shell) {
   CString sMark = sFileStem(sPath);
+  doc.pRefillAllTrusses();
   if (!record.bDoNotAsk && !shell.bAskSettings(doc, record, sFileName(sPath))) return false;
 
   bool bKeepMark = false;
@@ -113,9 +113,13 @@ bool bImportKbpFile(CVogDoc& doc, const CString& sPath, CRKbpImportRecord& recor
       bKeepMark = true;
     }
   }
-  int nTypeIndex = 0;
-  if (CRFormats* pFormats = doc.pGetFormats()) nTypeIndex = pFormats->nGetTypeIndex(0, 0);
-  if (!bKeepMark) sMark = sMakeMarkInDoc(doc, nTypeIndex);
+  // A new mark is free among all trusses, list-only ones included: the
+  // trusses this run imported before have their files under their marks.
+  if (!bKeepMark) {
+    doc.pRefillAllTrusses();
+    if (CRFormats* pFormats = doc.pGetFormats())
+      pFormats->sMakeMark(pFormats->nGetTypeIndex(0, 0), *doc.pGetAllTrusses(), sMark, &doc);
+  }
 
   // Only the project folder takes the copy; a project not yet saved has none.
   const CString sTarget = sGetKbpPath(doc, sMark);

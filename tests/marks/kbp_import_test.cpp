@@ -235,3 +235,27 @@ TEST_F(KbpImportTest, TheDesignCodeOfAFileIsReadFromItsHeader) {
 
 }  // namespace
 }  // namespace markstest
+
+namespace markstest {
+namespace {
+
+TEST_F(KbpImportTest, TrussesOfOneRunNeverShareAMarkOrAFile) {
+  m_shell.bKeepMarks = false;
+  m_shell.bStopAsking = true;
+  EXPECT_TRUE(Import({Outside("A1.kbp"), Outside("A2.kbp")}));
+  const std::vector<CString> marks = BasicMarks();
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NE(marks[0], marks[1]);
+}
+
+TEST_F(KbpImportTest, ASecondFileOfTheSameNameInOneRunIsAskedAbout) {
+  m_shell.bStopAsking = true;
+  const CString sOther(m_tmp.Write("other/W7.kbp", KbpBytes(150, "design NS")).c_str());
+  m_messages.vQueueAnswer(IDNO);
+  EXPECT_TRUE(Import({Outside("W7.kbp"), sOther}));
+  EXPECT_EQ(BasicMarks(), std::vector<CString>{"W7"});
+  EXPECT_EQ(m_messages.Records().size(), 1u) << "the mark is taken by the first file of the run";
+}
+
+}  // namespace
+}  // namespace markstest
