@@ -55,7 +55,7 @@ CString CRInfillSection::sGetMemberMark(CVogDoc& doc, const CRTruss& member,
 namespace {
 
 // What a builder gives each of its members besides ends and mark.
-struct SMemberSpec {
+struct SMemberMake {
   short nSubType = 0;
   bool bHeight = false;
   double dHeight = 0;
@@ -66,15 +66,15 @@ struct SMemberSpec {
 
 }  // namespace
 
-static CRTruss* pMakeMember(CRInfillSection& sec, CVogDoc& doc, const SMemberSpec& spec, const CGPoint& a,
+static CRTruss* pMakeMember(CRInfillSection& sec, CVogDoc& doc, const SMemberMake& member, const CGPoint& a,
                             const CGPoint& b, std::vector<CRTruss*>& sameBuilder) {
-  auto* t = new CRTruss(&doc, CRTrussKind(kInfillMain, spec.nSubType));
+  auto* t = new CRTruss(&doc, CRTrussKind(kInfillMain, member.nSubType));
   t->vSetEnd(0, a);
   t->vSetEnd(1, b);
-  if (spec.bHeight) t->m_dHeight[0] = t->m_dHeight[1] = spec.dHeight;
+  if (member.bHeight) t->m_dHeight[0] = t->m_dHeight[1] = member.dHeight;
   t->iSetMark(sec.sGetMemberMark(doc, *t, sameBuilder));
-  t->vSetOpeningSide(spec.nOpeningSide);
-  if (spec.bSpacing) t->m_dCC = spec.dSpacing;
+  t->vSetOpeningSide(member.nOpeningSide);
+  if (member.bSpacing) t->m_dCC = member.dSpacing;
   sec.vAddMember(doc, t);
   sameBuilder.push_back(t);
   return t;
@@ -217,12 +217,12 @@ void CRInfillSection::vCreateType3Members(CVogDoc& doc, double dDir) {
   vGetSupportMemberLines(dDir, starts, ends);
   std::vector<CRTruss*> made;
   const CObArray* pTrusses = doc.pGetTrussAr();
-  SMemberSpec spec;
-  spec.nSubType = 3;
-  spec.bSpacing = true;
-  spec.dSpacing = m_dSpacing;
+  SMemberMake member;
+  member.nSubType = 3;
+  member.bSpacing = true;
+  member.dSpacing = m_dSpacing;
   for (int i = 0; i < starts.GetSize(); ++i) {
-    CRTruss* t = pMakeMember(*this, doc, spec, starts[i], ends[i], made);
+    CRTruss* t = pMakeMember(*this, doc, member, starts[i], ends[i], made);
     if (bOn(starts[i], m_pntLine1[0], m_pntLine1[1])) t->iLink(0, m_pTruss, kLinkSupported);
     if (m_pTruss2 && bOn(ends[i], m_pntLine2[0], m_pntLine2[1])) {
       t->iLink(1, m_pTruss2, kLinkSupported);
@@ -244,15 +244,15 @@ void CRInfillSection::vCreateType1Members(CVogDoc& doc, double dDir) {
   vGetType1Lines(doc, dDir, starts, ends);
   vCutLinesAtSegments(*this, dDir, m_aOpeningsB, starts, ends);
   if (m_nPostLayout != 1) vRemoveNearSegments(m_aOpeningsB, starts, ends);
-  SMemberSpec spec;
-  spec.nSubType = 1;
-  spec.bHeight = m_bLowSupport || m_bHighSupport;
-  spec.dHeight = m_bLowSupport ? m_pntLowSupport.z : m_pntHighSupport.z;
-  spec.bSpacing = true;
-  spec.dSpacing = m_dSpacing;
+  SMemberMake member;
+  member.nSubType = 1;
+  member.bHeight = m_bLowSupport || m_bHighSupport;
+  member.dHeight = m_bLowSupport ? m_pntLowSupport.z : m_pntHighSupport.z;
+  member.bSpacing = true;
+  member.dSpacing = m_dSpacing;
   std::vector<CRTruss*> made;
   for (int i = 0; i < starts.GetSize(); ++i) {
-    CRTruss* t = pMakeMember(*this, doc, spec, starts[i], ends[i], made);
+    CRTruss* t = pMakeMember(*this, doc, member, starts[i], ends[i], made);
     vLinkMemberEndEx(doc, *t, 0);
     vLinkMemberEndEx(doc, *t, 1);
   }
@@ -262,15 +262,15 @@ void CRInfillSection::vCreateType5Members(CVogDoc& doc, double dDir, std::vector
   CGPointArray starts, ends;
   vGetType5Lines(doc, dDir, starts, ends);
   const CObArray* pTrusses = doc.pGetTrussAr();
-  SMemberSpec spec;
-  spec.nSubType = 5;
-  spec.bHeight = true;
+  SMemberMake member;
+  member.nSubType = 5;
+  member.bHeight = true;
   for (int i = 0; i < starts.GetSize(); ++i) {
     if (starts[i].dDist2D(ends[i]) < kInfillMinLine) continue;
     if (pTrusses && bHasParallelCover(*pTrusses, starts[i], ends[i])) continue;
     // The members stand at the height of the joints they come from.
-    spec.dHeight = starts[i].z;
-    CRTruss* t = pMakeMember(*this, doc, spec, starts[i], ends[i], made);
+    member.dHeight = starts[i].z;
+    CRTruss* t = pMakeMember(*this, doc, member, starts[i], ends[i], made);
     t->iLink(0, m_pTruss, kLinkCarried);
     if (m_pTruss2)
       t->iLink(1, m_pTruss2, kLinkCarried);
@@ -283,13 +283,13 @@ void CRInfillSection::vCreateType0Members(CVogDoc& doc, double dDir, const std::
   if (m_bOpeningInfill) return;
   CGPointArray starts, ends;
   vGetType0LinesRegular(doc, dDir, type5, starts, ends);
-  SMemberSpec spec;
-  spec.nSubType = 0;
-  spec.bSpacing = true;
-  spec.dSpacing = m_dSpacing;
+  SMemberMake member;
+  member.nSubType = 0;
+  member.bSpacing = true;
+  member.dSpacing = m_dSpacing;
   std::vector<CRTruss*> made;
   for (int i = 0; i < starts.GetSize(); ++i) {
-    CRTruss* t = pMakeMember(*this, doc, spec, starts[i], ends[i], made);
+    CRTruss* t = pMakeMember(*this, doc, member, starts[i], ends[i], made);
     vLinkMemberEnd(doc, *t, 0, type5);
     vLinkMemberEnd(doc, *t, 1, type5);
   }

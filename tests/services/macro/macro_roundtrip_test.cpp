@@ -62,7 +62,7 @@ TEST_F(MacroRoundTripTest, WallTypesAndWalls) {
   auto* pFire = new CRWallType("Fire", 200.0, 200.0, 0.0, CRWallType::kFire);
   for (CRWallType* p : {pOuter, pCavity, pFire}) doc.pGetWallTypeAr()->Add(p);
 
-  struct Spec {
+  struct WallCase {
     CRWallType* pType;
     CGPoint a, b;
     short nRef, nDir;
@@ -71,12 +71,12 @@ TEST_F(MacroRoundTripTest, WallTypesAndWalls) {
     bool bSupport, bOpen, bCut;
     int nRaise;
     double dTolerance;
-  } specs[] = {
+  } walls[] = {
       {pOuter, {0, 0}, {6000, 0}, 1, 1, 0.0, 0.0, {{0, 2600}, {0, 2500}}, true, false, false, -1, 0.0},
       {pCavity, {6000, 0}, {6000, 4000}, 4, 2, 22.5, 40.0, {{-100, 2700}, {-100, 2800}}, false, true, true, 1, 12.5},
       {pFire, {3000, 0}, {3000, 4000}, 0, 2, 0.0, 0.0, {{0, 3000}, {0, 3000}}, true, false, false, 0, 0.0},
   };
-  for (const Spec& s : specs) {
+  for (const WallCase& s : walls) {
     auto* w = new CRWall;
     w->vSetWallType(s.pType);
     w->vSetEnd(0, s.a);
