@@ -74,6 +74,18 @@ void vCollectToReference(CVogDoc& doc, const CRTruss& reference, const CObArray&
   }
 }
 
+CObject* pOnlySelected() {
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  return pSel && pSel->GetSize() == 1 ? pSel->pGetObject(0) : nullptr;
+}
+
+void vEndTrussPick() {
+  if (CVogView* pView = pActivePlanView())
+    if (CRPntBuffer* b = TRService<CRPlanLink>::Get()->pGetPntBuffer(pView)) b->vClearKinds();
+  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+}
+
 void vDrawTrussInViews(CRTruss* pTruss, short nMode) {
   CRViewLink* pLink = TRService<CRViewLink>::Get();
   CVogDoc* pDoc = pGetCommandDoc();

@@ -38,6 +38,17 @@ void vCollectToReference(CVogDoc& doc, const CRTruss& reference, const CObArray&
 // selection. True when the selection changed.
 bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown, const CRTruss* pReference,
                     const std::function<bool(const CRTruss*)>& fnAllowed = {});
+// The one object of the selection (null when there are none or several), and
+// that object when it is of the class T: the commands that work on one
+// selected object start from it.
+CObject* pOnlySelected();
+template <class T>
+T* pOnlySelectedAs() {
+  return dynamic_cast<T*>(pOnlySelected());
+}
+// A truss-picking command that ends: the snap marks of the active view go and
+// the picked trusses leave the selection (the band is the command's own).
+void vEndTrussPick();
 // Draws a truss in a drawing mode in every plan view of the document.
 void vDrawTrussInViews(CRTruss* pTruss, short nMode);
 

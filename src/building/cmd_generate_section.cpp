@@ -20,18 +20,6 @@
 
 IMPLEMENT_DYNAMIC(CRCmdGenerateSection, CRCmdSel)
 
-namespace {
-
-// The one selected object when it is a roof section.
-CRRoofSection* pSelectedSection() {
-  CVogDoc* pDoc = pGetCommandDoc();
-  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  if (!pSel || pSel->GetSize() != 1) return nullptr;
-  return dynamic_cast<CRRoofSection*>(pSel->pGetObject(0));
-}
-
-}  // namespace
-
 CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection) : CRCmdSel(nID), m_pSection(pSection) {
   m_nID = nID;
   vShowItemOn(SHOW_TRUSSES);
@@ -80,9 +68,7 @@ void CRCmdGenerateSection::vOnEscape() {
 }
 
 void CRCmdGenerateSection::vTerminate() {
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* b = TRService<CRPlanLink>::Get()->pGetPntBuffer(pView)) b->vClearKinds();
-  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  vEndTrussPick();
   vStopBand();
 }
 
@@ -109,10 +95,10 @@ void vAddGenerateSectionCommand(CRCommandTable& table) {
   table.vAdd(
       ID_GENERATE_SECTION,
       [](const CRInputEvent& ev) {
-        CRRoofSection* pSection = pSelectedSection();
+        CRRoofSection* pSection = pOnlySelectedAs<CRRoofSection>();
         if (!pSection) return;
         if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
         GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdGenerateSection(ev.nID, pSection); });
       },
-      [](UINT) { return pSelectedSection() != nullptr; });
+      [](UINT) { return pOnlySelectedAs<CRRoofSection>() != nullptr; });
 }

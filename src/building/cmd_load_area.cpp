@@ -190,23 +190,9 @@ void CRCmdLoadAreaExclude::vAfterReload() {
 }
 
 void CRCmdLoadAreaExclude::vTerminate() {
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* b = TRService<CRPlanLink>::Get()->pGetPntBuffer(pView)) b->vClearKinds();
-  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  vEndTrussPick();
   vStopBand();
 }
-
-namespace {
-
-// The one selected object when it is a load area.
-CRLoadArea* pSelectedLoadArea() {
-  CVogDoc* pDoc = pGetCommandDoc();
-  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  if (!pSel || pSel->GetSize() != 1) return nullptr;
-  return dynamic_cast<CRLoadArea*>(pSel->pGetObject(0));
-}
-
-}  // namespace
 
 void vAddLoadAreaCommands(CRCommandTable& table) {
   table.vAdd(
@@ -218,10 +204,10 @@ void vAddLoadAreaCommands(CRCommandTable& table) {
   table.vAdd(
       ID_LOAD_AREA_EXCLUDE,
       [](const CRInputEvent& ev) {
-        CRLoadArea* pArea = pSelectedLoadArea();
+        CRLoadArea* pArea = pOnlySelectedAs<CRLoadArea>();
         if (!pArea) return;
         if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
         GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdLoadAreaExclude(ev.nID, pArea); });
       },
-      [](UINT) { return pSelectedLoadArea() != nullptr; });
+      [](UINT) { return pOnlySelectedAs<CRLoadArea>() != nullptr; });
 }

@@ -85,6 +85,11 @@ void CRCmdHelpBase::vFinish(CRHelpLine* pLine, int nUndoKind) {
   vRefreshDocViews(pDoc);
 }
 
+void CRCmdHelpBase::vStartFrom(const CGPoint& pnt) {
+  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, pnt);
+  vStartBand(pnt);
+}
+
 // ------------------------------------------------------------ through a point
 
 CRHlPnt::CRHlPnt() : CRCmdHelpBase(ID_HELP_LINE_POINT) {
@@ -101,8 +106,7 @@ void CRHlPnt::vDo() {
       return;
     case EStep::kPoint:
       m_pnt = LastEvent().pnt;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pnt);
-      vStartBand(m_pnt);
+      vStartFrom(m_pnt);
       vSetInput(new CRInpAngle(IDS_HELP_PROMPT_ANGLE, kKindAngle, m_dLastAngle, m_pnt));
       vGoTo(EStep::kAngle);
       return;
@@ -243,8 +247,7 @@ void CRCmdHlCenter::vDo() {
       return;
     case EStep::kFirst:
       m_pntFirst = pntSnapped(LastEvent().pnt);
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntFirst);
-      vStartBand(m_pntFirst);
+      vStartFrom(m_pntFirst);
       vSetInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
       vGoTo(EStep::kSecond);
       return;
@@ -282,8 +285,7 @@ void CRCmdSlPnt::vDo() {
       return;
     case EStep::kPoint:
       m_pnt = LastEvent().pnt;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pnt);
-      vStartBand(m_pnt);
+      vStartFrom(m_pnt);
       vSetInput(new CRInpClick(IDS_HELP_PROMPT_HEIGHT, kKindLength, m_pnt.z));
       vGoTo(EStep::kHeight);
       return;

@@ -40,6 +40,9 @@ class CRCmdHelpBase : public CRCommand {
   explicit CRCmdHelpBase(UINT nID);
   // Undo kind 1 for help lines, 5 for space lines.
   void vFinish(CRHelpLine* pLine, int nUndoKind);
+  // The line's first point is taken: typed lengths count from it and the
+  // band starts there.
+  void vStartFrom(const CGPoint& pnt);
 };
 
 class CRHlPnt : public CRCmdHelpBase {
