@@ -45,6 +45,7 @@
 #include "wiring/hooks.h"
 #include "wiring/load_areas_3d.h"
 #include "wiring/load_transfer_service.h"
+#include "wiring/truss_marks_service.h"
 #include "wiring/truss_members.h"
 
 namespace {
@@ -57,7 +58,6 @@ class CRFloorMacroMode final : public CRWallFloorServices {
 
 // Subsystems the interfaces below wait for.
 constexpr const char* kCodes = "design codes";
-constexpr const char* kMarkLists = "the truss-mark lists (group marks, quantities, labels and colours by kind)";
 
 }  // namespace
 
@@ -99,6 +99,8 @@ void vInstallExchangeServices() {
   vInstallDesignOrderServices();
   // The hip parameters of the exchange files from the layout policies.
   vInstallHipValueServices();
+  // Group marks, quantities by mark, and the formats' labels and colours.
+  vInstallTrussMarkServices();
 }
 
 void vInstallLoadServices() {
@@ -160,7 +162,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussFormatServices>(),
       ServiceState<CRTrussRecordServices>(),
       ServiceState<CRTrussReadServices>(),
-      ServiceState<CRTrussMarkServices>(kMarkLists),
+      ServiceState<CRTrussMarkServices>(),
       ServiceState<CRTrussLoadServices>(),
       ServiceState<CRTrussExchangeServices>(),
       ServiceState<CRTrussSupportServices>(),

@@ -1,0 +1,46 @@
+#include "wiring/truss_marks_service.h"
+
+#include "annotation/groupmark.h"
+#include "document/vogdoc.h"
+#include "exchange/formats.h"
+#include "marks/quantities.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "truss/truss_services.h"
+
+namespace {
+
+// The current project's mark formats when they hold the kind; the formats'
+// getters refuse a kind outside their groups.
+const CRFormats* pFormatsOfKind(short nMain, short nSub) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  const CRFormats* pFormats = pDoc ? pDoc->pGetFormats() : nullptr;
+  if (!pFormats || nMain < 0 || nMain >= CRFormats::kGroups || nSub < 0) return nullptr;
+  return nSub < pFormats->nGetGroupSize(nMain) ? pFormats : nullptr;
+}
+
+class CRMarkListsForTrusses final : public CRTrussMarkServices {
+ public:
+  void vGroupmarkDrop(CObject& groupmark, CRTruss& truss) override {
+    if (auto* pMark = dynamic_cast<CRGroupmark*>(&groupmark)) pMark->vRemoveTruss(&truss);
+  }
+  // Projects older than stored quantities: the trusses whose quantity is tied
+  // to the plan take their mark's count.
+  void vSetupQuantitiesByMark(CVogDoc& doc) override {
+    if (CRTrussAr* pAll = doc.pGetAllTrusses()) vUpdateLockedQuantities(doc, *pAll);
+  }
+  bool bFormatShowsLabel(short nMain, short nSub) override {
+    const CRFormats* pFormats = pFormatsOfKind(nMain, nSub);
+    return pFormats && pFormats->bShowMark(nMain, nSub);
+  }
+  bool bFormatColour(short nMain, short nSub, COLORREF& colour) override {
+    const CRFormats* pFormats = pFormatsOfKind(nMain, nSub);
+    if (!pFormats || !pFormats->bHasOwnColor(nMain, nSub)) return false;
+    colour = pFormats->nGetColor(nMain, nSub);
+    return true;
+  }
+};
+
+}  // namespace
+
+void vInstallTrussMarkServices() { ProvideService<CRTrussMarkServices, CRMarkListsForTrusses>(); }
