@@ -109,6 +109,17 @@ void vRebuildTrussLinks(CVogDoc& doc) {
   vAskRedesign(doc, redesign);
 }
 
+void vRebuildMark(CVogDoc& doc, const CString& sMark) {
+  CRTrussLinks* pLinks = doc.pGetTrussLinks();
+  if (!pLinks || !doc.pGetAllTrusses() || doc.nGetCommonShort(100) == 0) return;
+  const MarkGroups groups = GroupByMark(*doc.pGetAllTrusses());
+  const auto it = groups.index.find(sFolded(sMark));
+  if (it == groups.index.end()) return;
+  CRModelLinkInputs inputs;
+  CStringArray redesign;
+  vLinkMark(doc, *pLinks, inputs, groups.marks, sMark, groups.trusses[it->second], redesign);
+}
+
 void vAskRedesign(CVogDoc& doc, const CStringArray& redesign) {
   if (redesign.IsEmpty()) return;
   CString sJoined;

@@ -50,6 +50,10 @@ void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStr
 // a designed truss whose mark changed its number of variants is reported.
 // Then the user is asked about the marks whose designs changed identity.
 void vRebuildTrussLinks(CVogDoc& doc);
+// The variants of one mark built again (with linking on, common setting 100),
+// among all marks of the document; the trusses' design names follow. Nothing
+// else of a rebuild: no other mark, no "Link" section, no question.
+void vRebuildMark(CVogDoc& doc, const CString& sMark);
 // Asks (Yes/No) whether the marks' trusses are designed again; Yes selects
 // them and posts the command that sends the selected trusses' marks to the
 // design program. Nothing for an empty list.

@@ -3,6 +3,7 @@
 #include "document/vogdoc.h"
 #include "marks/design_files.h"
 #include "marks/find_matching.h"
+#include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "marks/mark_parts.h"
 #include "platform/ini.h"
@@ -39,6 +40,10 @@ void vMoveMark(CVogDoc& doc, const CString& sFrom, const CString& sTo, const CSt
   std::vector<Paths> before;
   for (CObject* p : same) before.push_back(PathsOf(doc, *TrussOf(p)));
   for (CObject* p : same) TrussOf(p)->iSetMark(sTo);
+  // The variants take their letters under the new mark before any file
+  // moves: their exchange files are named by them, and without the letters
+  // every variant's file would land on the same name.
+  vRebuildMark(doc, sTo);
   for (int i = 0; i < same.GetSize(); ++i) {
     const CRTruss& t = *TrussOf(same[i]);
     const Paths& old = before[static_cast<size_t>(i)];

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "marks/link_marks.h"
 #include "marks/rename_marks.h"
 #include "marks_fixture.h"
 #include "platform/ini.h"
@@ -79,6 +80,28 @@ TEST_F(RenameTest, ANewMarkThatWouldNameAFileElsewhereIsRefused) {
   EXPECT_EQ(a->m_sMark, CString("A"));
   EXPECT_TRUE(Has("A.kbi"));
   EXPECT_EQ(m_messages.Records().size(), 1u);
+}
+
+// The variants of a mark keep their own exchange files through a renaming:
+// each file moves to the new mark with its own letter, none overwrites another.
+TEST_F(RenameTest, EachVariantKeepsItsOwnExchangeFile) {
+  Doc().vSetCommonShort(100, 1);  // trusses of a mark that differ become variants
+  CRTruss* a = Add("A");
+  CRTruss* b = Add("A");
+  b->m_nContext = 1;
+  vRebuildTrussLinks(Doc());
+  ASSERT_EQ(a->m_sDesignName, CString("Aa"));
+  ASSERT_EQ(b->m_sDesignName, CString("Ab"));
+  m_tmp.Write("Aa.kbi", "design of Aa");
+  m_tmp.Write("Ab.kbi", "design of Ab");
+  m_messages.vQueueAnswer(IDYES);
+  ASSERT_TRUE(bCheckTrussFiles(Doc(), List({"A"}), List({"C"})));
+  EXPECT_EQ(a->m_sDesignName, CString("Ca"));
+  EXPECT_EQ(b->m_sDesignName, CString("Cb"));
+  EXPECT_EQ(Read("Ca.kbi"), "design of Aa");
+  EXPECT_EQ(Read("Cb.kbi"), "design of Ab");
+  EXPECT_FALSE(Has("Aa.kbi"));
+  EXPECT_FALSE(Has("Ab.kbi"));
 }
 
 TEST_F(RenameTest, FreedMarksCloseUp) {
