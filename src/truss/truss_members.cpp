@@ -34,6 +34,18 @@ CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
   return out;
 }
 
+// The counts of an exchange file come from another program: one beyond what
+// any truss holds is a damaged or hostile file, and its list is read as empty
+// rather than looped over item by item.
+constexpr int kMaxListItems = 5000;
+
+int nReadCount(const CString& sSection, const CString& sKey, const CString& sPath) {
+  const int n = nGetIniInt(sSection, sKey, 0, sPath);
+  if (n <= kMaxListItems) return std::max(n, 0);
+  vWriteLog(0, CString::Formatted("Exchange file %s: count %s=%d refused", sPath.c_str(), sKey.c_str(), n));
+  return 0;
+}
+
 CString sReadItem(const CString& sSection, const CString& sKey, const CString& sPath, int nMax) {
   CString s = sGetIniString(sSection, sKey, "", sPath);
   return s.GetLength() > nMax ? s.Left(nMax) : s;
@@ -44,7 +56,7 @@ CString sReadItem(const CString& sSection, const CString& sKey, const CString& s
 // and the rest (or kept whole). Answers the listed items that are missing.
 int iReadNumberedList(const CString& sSection, const CString& sPath, const char* pszCount, const char* pszItem,
                       bool bWhole, std::map<int, CString>& out) {
-  const int n = nGetIniInt(sSection, pszCount, 0, sPath);
+  const int n = nReadCount(sSection, pszCount, sPath);
   int nMissing = 0;
   for (int i = 1; i <= n; ++i) {
     const CString s = sReadItem(sSection, CString::Formatted(pszItem, i), sPath, kMaxMemberText);
@@ -62,7 +74,7 @@ int iReadNumberedList(const CString& sSection, const CString& sPath, const char*
 // A list read the usual way: count under name + "_no", items under name + "_%d".
 std::vector<CString> ReadStringList(const CString& sSection, const CString& sPath, const char* pszName) {
   std::vector<CString> out;
-  const int n = nGetIniInt(sSection, CString::Formatted("%s_no", pszName), 0, sPath);
+  const int n = nReadCount(sSection, CString::Formatted("%s_no", pszName), sPath);
   for (int i = 1; i <= n; ++i) {
     CString s = sReadItem(sSection, CString::Formatted("%s_%d", pszName, i), sPath, 1024);
     if (!s.IsEmpty()) out.push_back(std::move(s));
@@ -91,7 +103,7 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   m_aChords.clear();
   m_aPolygons.clear();
   const CString sSection = sKbiTrussSection();
-  const int n = nGetIniInt(sSection, sKbiMemberCountKey(), 0, sPath);
+  const int n = nReadCount(sSection, sKbiMemberCountKey(), sPath);
   if (n <= 0) return 0;
   const_cast<CRTruss*>(this)->m_nOrigin = nGetIniInt(sSection, "Origin", 0, sPath);
   if (m_nOrigin == 1)
@@ -137,7 +149,7 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
     m_aChords.push_back(std::move(pChord));
   }
   // Holes: member, x, height, radius; members outside the list have none.
-  const int nHoles = nGetIniInt(sSection, "Hole_no", 0, sPath);
+  const int nHoles = nReadCount(sSection, "Hole_no", sPath);
   for (int i = 1; i <= nHoles; ++i) {
     const CString s = sReadItem(sSection, CString::Formatted("Hole_%d", i), sPath, 128);
     std::vector<std::string_view> f;
@@ -162,7 +174,7 @@ int CRTruss::iReadPlates(const CString& sPath) const {
   vWriteLog(0, "CRTruss::iReadPlates");
   m_aPlates.clear();
   const CString sSection = sKbiTrussSection();
-  const int n = nGetIniInt(sSection, sKbiCheckKey(), 0, sPath);
+  const int n = nReadCount(sSection, sKbiCheckKey(), sPath);
   if (n <= 0) return 0;
   const bool bCamber = bUseCamber(pGetCurrentDoc());
   std::map<int, CString> cambers;
@@ -494,7 +506,7 @@ const std::vector<CRSupportResult>& CRTruss::GetSupportResults(const CVogDoc* pD
   m_aSupports.clear();
   const CString sPath = sGetKbiPath(pDoc);
   if (sPath.IsEmpty() || !bFileExists(sPath)) return m_aSupports;
-  const int n = nGetIniInt("Load_Trans", "Sup_No", 0, sPath);
+  const int n = nReadCount("Load_Trans", "Sup_No", sPath);
   for (int i = 1; i <= n; ++i) {
     CRSupportResult r;
     const CString sLine = sReadItem("Load_Trans", CString::Formatted("Sup_%d", i), sPath, kMaxPlateText);

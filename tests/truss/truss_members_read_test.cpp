@@ -116,6 +116,29 @@ TEST_F(MembersReadTest, PlatesMissingAreSkippedAndPlatesThatFailAreCounted) {
   EXPECT_EQ(t->m_aPlates[2]->m_nFold, 50);
 }
 
+// Counts far beyond any truss come from a damaged or hostile file: the list
+// is read as empty at once instead of asking the file two billion times.
+TEST_F(MembersReadTest, AHugeCountInTheFileReadsAsAnEmptyList) {
+  const char* const files[] = {
+      "[Geo_Kbw]\nMember_no=2000000000\nMember_1=45,2,0,0,1,1\n",
+      "[Geo_Kbw]\nMember_no=1\nMember_1=45,2,0,0,1,1\nCamb_No=2000000000\nHole_no=2000000000\n"
+      "Chamf_no=2000000000\nHousing_no=2000000000\n",
+  };
+  const std::string path = Kbi(files[0]);
+  CRTruss* t = Along();
+  EXPECT_EQ(t->iReadMembers(&Doc(), CString(path.c_str())), 0);
+  EXPECT_TRUE(t->m_aChords.empty());
+  Kbi(files[1]);
+  EXPECT_EQ(t->iReadMembers(&Doc(), CString(path.c_str())), 1) << "the members themselves are read";
+  Kbi("[Geo_Kbw]\nPlate_no=2000000000\nPlate_1=100,200,0,45,30,200,100,0,1\n");
+  EXPECT_EQ(t->iReadPlates(CString(path.c_str())), 0);
+  EXPECT_TRUE(t->m_aPlates.empty());
+  Kbi("[Load_Trans]\nSup_No=2000000000\nSup_1=2,75,10,150,2\n");
+  std::vector<CRSupportPos> all;
+  t->vGetSupportPositions(&Doc(), 0, all);
+  EXPECT_TRUE(all.empty());
+}
+
 TEST_F(MembersReadTest, MembersAndPlatesLoadOnFirstUseFromTheDesignNameElseTheMark) {
   CRTruss* t = Along();
   t->m_sMark = "M1";
