@@ -1,5 +1,6 @@
 #include "app/childfrm.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -285,4 +286,9 @@ bool CChildFrame::bIsEnabled(UINT nID) const {
     default:
       return true;
   }
+}
+
+void CChildFrame::closeEvent(QCloseEvent* pEvent) {
+  emit aboutToClose(this);
+  CVogChildFrame::closeEvent(pEvent);
 }

@@ -92,6 +92,11 @@ class CChildFrame : public CVogChildFrame {
 
  signals:
   void viewActivated(CChildFrame* pFrame);
+  // The window is about to close (the project's objects are still there).
+  void aboutToClose(CChildFrame* pFrame);
+
+ protected:
+  void closeEvent(QCloseEvent* pEvent) override;
 
  private:
   void vToggleDisplay(UINT nID, int nItem);

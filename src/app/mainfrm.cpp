@@ -366,9 +366,26 @@ QMdiSubWindow* CMainFrame::pAddChildFrame(CChildFrame* pFrame) {
   pWindow->setAttribute(Qt::WA_DeleteOnClose);
   pWindow->setWindowTitle(QString::fromUtf8(pFrame->GetActiveDocument()->GetTitle().c_str()));
   connect(pFrame, &CChildFrame::viewActivated, this, [this](CChildFrame* p) { vActivateFrame(p); });
+  connect(pFrame, &CChildFrame::aboutToClose, this, [this](CChildFrame* p) { vPreCloseFrame(p->GetActiveDocument()); });
   pWindow->showMaximized();
   m_pMdiArea->setActiveSubWindow(pWindow);
   return pWindow;
+}
+
+void CMainFrame::vPreCloseFrame(CVogDoc* pDoc, bool bAll) {
+  CRCommand* pCommand = pGetCommand();
+  if (!pDoc || !pCommand) return;
+  const std::vector<CChildFrame*> frames = GetChildFrames();
+  const auto nFrames = std::count_if(frames.begin(), frames.end(),
+                                     [pDoc](const CChildFrame* p) { return p->GetActiveDocument() == pDoc; });
+  if (!bAll && nFrames != 1) return;
+  {
+    const CRCurrentDocScope scope(pDoc);
+    pCommand->vTerminate();
+  }
+  // The plain command must not take the closing window as its view.
+  if (CVogView* pActive = pGetActiveVogView(); pActive && pActive->GetDocument() == pDoc) vSetActiveVogView(nullptr);
+  vSetCommand(nullptr);
 }
 
 CChildFrame* CMainFrame::pGetActiveChildFrame() const {

@@ -67,6 +67,10 @@ class CMainFrame : public QMainWindow {
   CVogDoc* pGetActiveDocument() const;
   // Every child frame, in creation order.
   std::vector<CChildFrame*> GetChildFrames() const;
+  // Before a project's last window closes (or, with bAll, all of them): the
+  // current command may hold the project's objects, so it ends inside the
+  // project's scope and a plain command takes its place.
+  void vPreCloseFrame(CVogDoc* pDoc, bool bAll = false);
   void vActivateFrame(CChildFrame* pFrame);
 
   // The current command, held by the command engine.

@@ -590,6 +590,7 @@ void CVogApp::vCloseDocument(CVogDoc* pDoc) {
   m_documents.erase(it);
   m_packagePaths.erase(pDoc);
   if (m_pMainWnd) {
+    m_pMainWnd->vPreCloseFrame(pDoc, true);
     for (CChildFrame* pFrame : m_pMainWnd->GetChildFrames()) {
       if (pFrame->GetActiveDocument() != pDoc) continue;
       if (pGetActiveVogView() == pFrame->GetView()) vSetActiveVogView(nullptr);

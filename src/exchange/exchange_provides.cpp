@@ -145,6 +145,17 @@ void CRDesignRecordsForTrusses::vSetRecordField(CObject& records, int nField, in
   ::vSetRecordField(records, nField, nKind, dValue);
 }
 
+void CRDesignRecordsForTrusses::vSetDefaultForm(CObject& records, bool bDefault) {
+  if (auto* pDead = dynamic_cast<CRDeadLoad*>(&records))
+    pDead->vSetDefaultForm(bDefault);
+  else if (auto* pLive = dynamic_cast<CRLiveLoad*>(&records))
+    pLive->vSetDefaultForm(bDefault);
+  else if (auto* pBracing = dynamic_cast<CRBracing*>(&records))
+    pBracing->vSetDefaultForm(bDefault);
+  else if (auto* pDims = dynamic_cast<CRDimensions*>(&records))
+    pDims->vSetDefaultForm(bDefault);
+}
+
 bool CRMarkFormatsForTrusses::bKindOfTypeIndex(CVogDoc* pDoc, int nIndex, short& nMain, short& nSub) {
   const CRFormats* pFormats = pDoc ? pDoc->pGetFormats() : nullptr;
   if (!pFormats) return false;

@@ -31,6 +31,7 @@ class CRDesignRecordsForTrusses final : public CRTrussRecordServices {
   void vClearDimensionText(CObject& dims, int nKind) override;
   bool bGetRecordField(const CObject& records, int nField, int nKind, double& dValue) override;
   void vSetRecordField(CObject& records, int nField, int nKind, double dValue) override;
+  void vSetDefaultForm(CObject& records, bool bDefault) override;
 };
 
 // The kinds of the project's flat type indices and the ply thickness of a

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -170,11 +171,30 @@ int nGetIniSection(const char* section, char* buffer, int nSize, const char* fil
 void vForEachIniListValue(const char* section, const char* countKey, const char* itemFormat, const char* file,
                           const std::function<void(const CString&)>& take) {
   const int nCount = nGetIniInt(section, countKey, 0, file);
-  for (int n = 1; n <= nCount; ++n) {
-    char buffer[256] = {};
-    nGetIniString(section, CString::Formatted(itemFormat, n).c_str(), "", buffer, sizeof buffer, file);
-    if (buffer[0]) take(CString(buffer));
+  if (nCount <= 0 || !section || !itemFormat) return;
+  std::vector<std::pair<CString, CString>> values;
+  if (!bGetIniValues(section, values, file)) return;
+  // The count comes from the file: walking the numbers up to it would let a
+  // damaged count ask billions of keys. The section's own keys are matched
+  // against the item format instead, which finds the same items in the same
+  // order (the first of a key written twice, as a lookup would).
+  const char* pszField = std::strstr(itemFormat, "%d");
+  if (!pszField) return;
+  const std::string sPrefix(itemFormat, pszField);
+  const std::string sSuffix(pszField + 2);
+  std::map<int, CString> items;
+  for (const auto& [sKey, sValue] : values) {
+    const std::string key = sKey.str();
+    if (key.size() <= sPrefix.size() + sSuffix.size()) continue;
+    const std::string digits = key.substr(sPrefix.size(), key.size() - sPrefix.size() - sSuffix.size());
+    if (digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long long n = std::atoll(digits.c_str());
+    if (n < 1 || n > nCount) continue;
+    if (sKey.CompareNoCase(CString::Formatted(itemFormat, static_cast<int>(n))) != 0) continue;
+    items.emplace(static_cast<int>(n), sValue.Left(255));
   }
+  for (const auto& [n, sValue] : items)
+    if (!sValue.IsEmpty()) take(sValue);
 }
 
 bool bGetIniValues(const char* section, std::vector<std::pair<CString, CString>>& values, const char* file) {

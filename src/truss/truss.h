@@ -405,7 +405,11 @@ class CRTruss : public CRMeasObj {
   // of its own are read from its mark's.
   CString sGetKbiPathOfMark(const CVogDoc* pDoc = nullptr) const;
   CString sGetTmpDatPath(const CVogDoc* pDoc = nullptr) const;
+  // Reads the design status from the exchange file and sets the record lists'
+  // default-form flags (set without a file, cleared with one); 0 when the
+  // file exists, 1 when it does not.
   int iReadDesignStatus(const CVogDoc* pDoc = nullptr);
+  void vSetRecordsDefaultForm(bool bDefault);
   bool bDimNotAlt(const CVogDoc* pDoc) const;
   void vCheckDesignFile(const CVogDoc* pDoc);
   bool bHasCheckValue() const;

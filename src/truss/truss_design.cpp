@@ -220,19 +220,31 @@ CString CRTruss::sGetTmpDatPath(const CVogDoc* pDoc) const {
   return sDir + "tmp/" + m_sDesignName + ".dat";
 }
 
+void CRTruss::vSetRecordsDefaultForm(bool bDefault) {
+  CRTrussRecordServices* pRecords = TRService<CRTrussRecordServices>::Get();
+  if (!pRecords) return;
+  for (CRRecordSlot* pSlot : {&m_DeadLoad, &m_LiveLoad, &m_Bracing, &m_Dimensions})
+    if (CObject* pList = pSlot->pGet()) pRecords->vSetDefaultForm(*pList, bDefault);
+}
+
 int CRTruss::iReadDesignStatus(const CVogDoc* pDoc) {
   m_nFailFlags = kFailUnread;
   const CString sPath = sGetKbiPath(pDoc);
+  // Without an exchange file the record lists still hold the program's
+  // defaults; once the design program has written one, they are exchanged
+  // and read back as lists.
   if (sPath.IsEmpty() || !bFileExists(sPath)) {
     m_nDesignStatus = 0;
-    return m_nDesignStatus;
+    vSetRecordsDefaultForm(true);
+    return 1;
   }
+  vSetRecordsDefaultForm(false);
   // A file without the key, or with a key that is not a number, holds no valid
   // design: status 1. The reader logs a damaged key.
   int nStatus = 0;
   if (!bReadKbiInt(sPath, sKbiResultSection(), sKbiStatusKey(), 0, nStatus)) nStatus = 0;
   m_nDesignStatus = static_cast<short>(std::clamp(nStatus + 1, -32768, 32767));
-  return m_nDesignStatus;
+  return 0;
 }
 
 bool CRTruss::bDimNotAlt(const CVogDoc* pDoc) const {

@@ -108,6 +108,9 @@ class CRTrussRecordServices {
   // of the kind set.
   virtual bool bGetRecordField(const CObject& records, int nField, int nKind, double& dValue) = 0;
   virtual void vSetRecordField(CObject& records, int nField, int nKind, double dValue) = 0;
+  // Whether a record list still holds the program's default set: exchanged in
+  // its short default form and not read back.
+  virtual void vSetDefaultForm(CObject& records, bool bDefault) = 0;
 };
 
 // What the loads bring up to date once a project's trusses are read.

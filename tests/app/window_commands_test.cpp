@@ -14,11 +14,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <typeinfo>
 
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app/project_commands.h"
 #include "app_fixture.h"
+#include "commands/command.h"
 #include "commands/engine.h"
 #include "dialogs/new_dlg.h"
 #include "document/numbered_settings.h"
@@ -95,6 +98,43 @@ TEST_F(WindowCommandsTest, ANewWindowShowsTheSameProjectAndTilingSharesTheAreaOu
     nBottom = p->geometry().bottom() + 1;
   }
   EXPECT_EQ(nBottom, area.height());
+}
+
+// A command that notes when it is ended and which project is current then.
+class CEndProbe : public CRCommand {
+ public:
+  // A command of its own (a window without one starts the selection command).
+  explicit CEndProbe(CVogDoc** ppEndedIn) : m_ppEndedIn(ppEndedIn) { m_nID = ID_CMD_MLINE; }
+  void vTerminate() override { *m_ppEndedIn = pGetCurrentDoc(); }
+
+ private:
+  CVogDoc** m_ppEndedIn;
+};
+
+// The current command may hold objects of the project whose last window
+// closes: it ends inside that project's scope before the project goes, and a
+// plain command takes its place. Closing one of two windows leaves it running.
+TEST_F(WindowCommandsTest, ClosingAProjectsLastWindowEndsTheCurrentCommand) {
+  m_pFrame->vOnCommand(ID_WINDOW_NEW);
+  QApplication::processEvents();
+  CVogDoc* pEndedIn = nullptr;
+  m_pFrame->vSetCommand(std::make_unique<CEndProbe>(&pEndedIn));
+  CRCommand* pProbe = m_pFrame->pGetCommand();
+  QList<QMdiSubWindow*> windows = Area()->subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(windows.size(), 2);
+  // The window the command does not work in closes first.
+  windows.front()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(m_pFrame->pGetCommand(), pProbe) << "another window still shows the project";
+  EXPECT_EQ(pEndedIn, nullptr);
+  windows = Area()->subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(windows.size(), 1);
+  CVogDoc* pDoc = m_pDoc;
+  windows.front()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(pEndedIn, pDoc);
+  EXPECT_NE(m_pFrame->pGetCommand(), pProbe);
+  EXPECT_EQ(typeid(*m_pFrame->pGetCommand()), typeid(CRCommand));
 }
 
 TEST_F(WindowCommandsTest, FloorModeLayoutGridAndCommandEntryOptionAreSwitchedAndShown) {

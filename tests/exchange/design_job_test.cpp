@@ -251,7 +251,8 @@ TEST_F(DesignJobTest, ANewJobOverTrussesWithExchangeFilesDoesNotStart) {
   vExchangeKbi(*a, &m_doc, true, 0, false);
   // Taken into the design program, not designed yet.
   bWriteIniString("Result", "Status", "0", a->sGetKbiPath(&m_doc));
-  ASSERT_EQ(a->iReadDesignStatus(&m_doc), 1);
+  a->iReadDesignStatus(&m_doc);
+  ASSERT_EQ(a->m_nDesignStatus, 1);
   CTestFrame frame((m_link / "kbwcmd"));
   CRKbwAutoNew job(&frame);
   EXPECT_FALSE(job.bCollect(&m_doc));
@@ -300,7 +301,10 @@ TEST_F(DesignJobTest, AnAutofitWaitsForItsNotificationThenDesignsAndEndsAtTheNex
   EXPECT_EQ(frame.m_requests[1], std::make_pair(int{kKbwReqDesignVariant}, std::string("A1|B1")));
   EXPECT_FALSE(pJob->bDoNextStep(&m_doc, kKbwNoteAutofitDone));
   EXPECT_EQ(frame.m_requests.size(), 2u);
-  for (CRTruss* t : {a, b}) EXPECT_EQ(t->iReadDesignStatus(&m_doc), 2) << t->m_sMark.c_str();
+  for (CRTruss* t : {a, b}) {
+    EXPECT_EQ(t->iReadDesignStatus(&m_doc), 0) << t->m_sMark.c_str() << ": the file exists";
+    EXPECT_EQ(t->m_nDesignStatus, 2) << t->m_sMark.c_str();
+  }
 }
 
 TEST_F(DesignJobTest, AnAutofitAnswersItsQuestionsBeforeItStarts) {

@@ -136,6 +136,32 @@ TEST_F(KbiLoadsTest, ListsStillInTheirDefaultFormKeepTheirLoadsOnReading) {
   EXPECT_EQ(live.nGetCount(), 6);
 }
 
+// Reading the design status decides the form of the truss's record lists:
+// without an exchange file they are the defaults, with one they are lists the
+// design program answers, and its loads are read back.
+TEST_F(KbiLoadsTest, ATrussWithAnExchangeFileExchangesItsListsAsLists) {
+  CRTruss t(&m_doc, CRTrussKind(0, 0));
+  t.iSetMark("D1");
+  auto* pDead = dynamic_cast<CRDeadLoad*>(t.m_DeadLoad.pGet());
+  auto* pLive = dynamic_cast<CRLiveLoad*>(t.m_LiveLoad.pGet());
+  ASSERT_NE(pDead, nullptr);
+  ASSERT_NE(pLive, nullptr);
+  EXPECT_EQ(t.iReadDesignStatus(&m_doc), 1) << "no exchange file";
+  EXPECT_TRUE(pDead->bIsDefaultForm());
+  EXPECT_TRUE(pLive->bIsDefaultForm());
+  const std::string path =
+      m_folder.Write("D1.kbi", "[Result]\r\nStatus=1\r\n[Loads]\r\nDead_No=1\r\nDead_1=2,5,300\r\n");
+  ASSERT_EQ(t.sGetKbiPath(&m_doc), CString(path.c_str()));
+  EXPECT_EQ(t.iReadDesignStatus(&m_doc), 0);
+  EXPECT_EQ(t.m_nDesignStatus, 2);
+  EXPECT_FALSE(pDead->bIsDefaultForm());
+  EXPECT_FALSE(pLive->bIsDefaultForm());
+  vExchangeLoads(t, &m_doc, nullptr, CString(path.c_str()));
+  ASSERT_EQ(pDead->nGetCount(), 1);
+  EXPECT_EQ(pDead->GetAt(0).m_nKind, 2);
+  EXPECT_DOUBLE_EQ(pDead->GetAt(0).m_dValue, 300);
+}
+
 TEST_F(KbiLoadsTest, ASpacingOfZeroIsWrittenAsOneAndThatOneDoesNotReplaceIt) {
   CRTruss t(&m_doc, CRTrussKind(0, 0));
   struct CCase {

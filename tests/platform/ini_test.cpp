@@ -327,3 +327,36 @@ TEST(IniHelpers, HoldNoFileOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A numbered list gives its present items in the order of their numbers, up
+// to the count; a count far beyond the file's keys is no reason to ask them
+// one by one, and keys that only look like items are not items.
+TEST_F(IniTest, NumberedListsTakeThePresentItemsInOrderUpToTheCount) {
+  struct Case {
+    const char* pszText;
+    std::vector<std::string> expected;
+  };
+  const std::string sLongList = "[L]\nN=1\nI_1=" + std::string(300, 'x') + "\n";
+  const Case cases[] = {
+      {"[L]\nN=3\nI_2=b\nI_1=a\nI_3=c\n", {"a", "b", "c"}},
+      {"[L]\nN=5\nI_1=a\nI_2=b\nI_5=e\n", {"a", "b", "e"}},  // gaps skipped
+      {"[L]\nN=2\nI_1=a\nI_3=c\n", {"a"}},                   // beyond the count
+      {"[L]\nN=2000000000\nI_1=a\nI_7=g\n", {"a", "g"}},     // a hostile count
+      {"[L]\nN=3\ni_1=a\nI_02=b\nI_3=\nI_x=d\nI_1=shadowed\n", {"a"}},
+      {"[L]\nN=-1\nI_1=a\n", {}},
+      {"[L]\nI_1=a\n", {}},
+      {sLongList.c_str(), {std::string(255, 'x')}},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszText);
+    const std::string ini = m_dir.Write("list" + std::to_string(k++) + ".ini", c.pszText);
+    std::vector<std::string> got;
+    vForEachIniListValue("L", "N", "I_%d", ini.c_str(), [&got](const CString& s) { got.push_back(s.str()); });
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
+}  // namespace

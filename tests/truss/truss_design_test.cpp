@@ -202,7 +202,7 @@ TEST_F(DesignRecordsTest, TheDesignStatusIsTheFileValuePlusOneAndZeroWithoutAFil
     if (c.file) m_folder.Write("S1.kbi", c.file);
     CRTruss* t = Add(0, 0, "S1");
     t->m_nDesignStatus = 7;
-    EXPECT_EQ(t->iReadDesignStatus(&Doc()), c.status);
+    EXPECT_EQ(t->iReadDesignStatus(&Doc()), c.file ? 0 : 1) << "0 with an exchange file, 1 without";
     EXPECT_EQ(t->m_nDesignStatus, c.status);
   }
 }

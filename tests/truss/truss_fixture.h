@@ -54,6 +54,7 @@ class CTestTrussRecords : public CRTrussRecordServices {
   void vClearDimensionText(CObject&, int) override {}
   bool bGetRecordField(const CObject&, int, int, double&) override { return false; }
   void vSetRecordField(CObject&, int, int, double) override {}
+  void vSetDefaultForm(CObject&, bool) override {}
 };
 
 class CTestTrussLoads : public CRTrussLoadServices {

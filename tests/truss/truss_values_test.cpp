@@ -219,7 +219,8 @@ TEST_F(DesignFileTest, StatusAndValuesFromTheExchangeFile) {
   EXPECT_EQ(f[2], 1);
   t->vResetDesignStatus();
   EXPECT_EQ(t->m_nDesignStatus, 1);
-  EXPECT_EQ(t->iReadDesignStatus(&Doc()), 1) << "the reset wrote 0 to the file";
+  EXPECT_EQ(t->iReadDesignStatus(&Doc()), 0) << "the file exists";
+  EXPECT_EQ(t->m_nDesignStatus, 1) << "the reset wrote 0 to the file";
 }
 
 TEST_F(DesignFileTest, MissingOrDamagedFilesLeaveTheTrussAndSayWhy) {
