@@ -75,7 +75,7 @@ bool bSplitLineAt(const CGPoint& a, const CGPoint& b, const CGPoint& cut, CGPoin
 }  // namespace
 
 void vSpacingRule(double f, double s, const std::function<void(double)>& make) {
-  if (!(s > 0) || !(f > 0)) return;
+  if (!(s > 0) || !(f > 0) || !(f / s <= kInfillMaxLines)) return;
   double g = 0;
   while (g + 2 * s < f || std::fabs(g + 2 * s - f) < kStepOvershoot) {
     const double u = g + s;

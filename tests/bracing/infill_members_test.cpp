@@ -18,10 +18,16 @@ TEST(InfillSpacingRule, PlacesLinesBySpacingWithAMiddleLineForALongRest) {
     double f, s;
     std::vector<double> expected;
   } const cases[] = {
-      {1800, 600, {600, 1200}}, {1900, 600, {600, 1200, 1550}},
-      {1199.5, 600, {600}},     {600, 300, {300}},
-      {500, 600, {}},           {1800, 0, {}},
+      {1800, 600, {600, 1200}},
+      {1900, 600, {600, 1200, 1550}},
+      {1199.5, 600, {600}},
+      {600, 300, {300}},
+      {500, 600, {}},
+      {1800, 0, {}},
       {1800, -600, {}},
+      // A spacing read from a damaged file: no endless run of members.
+      {1e6, 1e-12, {}},
+      {1.0 / 0.0, 600, {}},
   };
   for (const Case& c : cases) {
     std::vector<double> got;
