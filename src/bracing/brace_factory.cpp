@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "bracing/battens.h"
 #include "bracing/brace.h"
 #include "bracing/brace_factories.h"
 #include "bracing/brace_settings.h"
@@ -466,7 +467,7 @@ void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {
   CObArray unbraced;
   for (auto& f : factories)
     for (CRTrussGroup& g : groups) f->vGenerate(g, unbraced);
-  // Battens over the roof surfaces wait for the batten job.
+  if (bBraceTypeEnabled(pDoc, 11)) vBattenRoofSurfaces(pDoc, trusses, nLayer);
   trusses.RemoveAll();
   for (CObject* o : unbraced) trusses.Add(o);
   for (int i = trusses.GetSize() - 1; i >= 0; --i)
