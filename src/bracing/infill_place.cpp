@@ -138,7 +138,7 @@ void CRInfillSection::vGetOpeningSegments(CVogDoc& doc, double dDir, int nSide, 
       o->vGetOutline(corners);
       if (corners.GetSize() != 4) continue;
       const CGPoint centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0);
-      if (nPntInPoly(centre, outline, kOnSegment) == 0) continue;
+      if (nPntInPoly(centre, outline, kOnSegment) < 0) continue;
       // The corners projected along the direction onto the first truss's line, each place once.
       CGPointArray feet;
       for (int k = 0; k < 4; ++k) {
