@@ -12,6 +12,13 @@
 // square term. The raw counterpart is linear and takes microseconds. Before
 // the search skipped positions already searched at the same cost, 200
 // trusses took 1.8 s and the time grew exponentially.
+//
+// With every factory of the UK code at work on the same row (chevron, runner,
+// ceiling, rafter, longitudinal, restraint and raking braces): 50 trusses
+// 11.5 ms, 100 22.5 ms, 200 49.7 ms, 400 124 ms, again a little over linear
+// (each factory reads the design file once per design name and walks its
+// runs and chains once; the chains compare each point with the later trusses'
+// points, the square term).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
