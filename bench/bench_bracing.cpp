@@ -12,6 +12,13 @@
 // square term. The raw counterpart is linear and takes microseconds. Before
 // the search skipped positions already searched at the same cost, 200
 // trusses took 1.8 s and the time grew exponentially.
+//
+// With every factory of the UK code at work on the same row (chevron, runner,
+// ceiling, rafter, longitudinal, restraint and raking braces): 50 trusses
+// 11.5 ms, 100 22.5 ms, 200 49.7 ms, 400 124 ms, again a little over linear
+// (each factory reads the design file once per design name and walks its
+// runs and chains once; the chains compare each point with the later trusses'
+// points, the square term).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -36,15 +43,25 @@ constexpr const char* kDesign =
     "[Geo_Kbw]\r\nJnt_No=2\r\nJnt_1=1,2000,0,1,2000,0,1\r\nJnt_2=1,2600,600,1,2600,600,1\r\n\r\n"
     "[Bracing]\r\nNoWebs=1\r\nWeb_1=1,2,2,0,2000,0,2600,600,95\r\n";
 
+// The same design with every kind of bracing line: a chevron web, rafter and
+// ceiling lines, a runner, a joint flagged for a longitudinal brace and a web
+// marked for two restraints.
+constexpr const char* kFullDesign =
+    "[Geo_Kbw]\r\nJnt_No=3\r\nJnt_1=1,2000,0,1,2000,0,1\r\nJnt_2=1,2600,600,1,2600,600,1\r\n"
+    "Jnt_3=1,4000,0,2,4000,0,1,1,4000,100,30\r\n\r\n"
+    "[Bracing]\r\nNoWebs=3\r\nWeb_1=1,2,2,0,2000,0,2600,600,95\r\nWeb_2=0,0,1,0,5000,0,5600,600,0\r\n"
+    "Web_3=0,0,1,2,6000,0,6600,600,0\r\nNoChords=2\r\nChord_1=0,0,0,0,0,0,1200,0\r\nChord_2=0,0,1,0,0,0,1200,0\r\n"
+    "NoRunners=1\r\nRunner_1=3000,800,45,145,20\r\n";
+
 struct CProject {
-  explicit CProject(int n) : scope(&doc) {
+  explicit CProject(int n, bool bAllTypes = false) : scope(&doc) {
     std::string templ = (std::filesystem::temp_directory_path() / "tegvald-bench-XXXXXX").string();
     if (mkdtemp(templ.data())) folder = templ;
-    std::ofstream(folder / "W1.kbi", std::ios::binary) << kDesign;
+    std::ofstream(folder / "W1.kbi", std::ios::binary) << (bAllTypes ? kFullDesign : kDesign);
     doc.m_pData->m_sProjectDir = CString(folder.string().c_str());
     doc.m_nDesignCode = 3;
     CRBraceSettings& s = *doc.pGetBraceSettings();
-    for (int t = 0; t < kBraceTypes; ++t) s.vSetEnabled(t, t == 2);
+    for (int t = 0; t < kBraceTypes; ++t) s.vSetEnabled(t, bAllTypes ? t != 11 : t == 2);
     for (int i = 0; i < n; ++i) {
       auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
       t->iSetMark("W1");
@@ -79,6 +96,30 @@ void BM_GenerateBracing(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_GenerateBracing)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Every factory of the UK code over the same row: chevron, runner, ceiling,
+// rafter, longitudinal, restraint and raking braces.
+void BM_GenerateBracingAllFactories(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)), true);
+  for (auto _ : state) {
+    CObArray trusses;
+    for (CObject* o : *project.doc.pGetTrussAr()) trusses.Add(o);
+    vGenerateBracing(&project.doc, trusses);
+    benchmark::DoNotOptimize(project.doc.pGetBraceAr()->GetSize());
+    state.PauseTiming();
+    vDeleteBraces(&project.doc, true);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GenerateBracingAllFactories)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_RawDiagonals(benchmark::State& state) {
   vInstallModel();

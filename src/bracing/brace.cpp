@@ -14,7 +14,9 @@
 #include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/record_errors.h"
+#include "truss/strongback_data.h"
 #include "truss/truss.h"
+#include "truss/truss_loads.h"
 #include "util/settingsexchange.h"
 
 IMPLEMENT_SERIAL(CRBrace, CRMeasObj, 1)
@@ -293,6 +295,41 @@ void CRBrace::Serialize(CArchive& ar) {
       vSerializeBool(ar, m_bAutoRotation);
     }
   });
+}
+
+namespace {
+
+// The segment crosses the other within both, or one of its ends lies on it.
+bool bCrossesOrTouches(const CGLine& seg, const CGLine& other, CGPoint& pnt) {
+  if (seg.bCrossing(other, pnt)) return true;
+  for (const CGPoint& end : {seg.m_pntStart, seg.m_pntEnd})
+    if (other.dDistToSeg(end) <= 0.05) {
+      pnt = end;
+      return true;
+    }
+  return false;
+}
+
+constexpr int kStrongbackType = 8;
+constexpr int kPlanOnlyStrongback = 3;
+
+}  // namespace
+
+bool CRBrace::bGetCrossedTrusses(const CObArray& trusses, bool bWithSupport, CObArray& out) const {
+  if (m_nType != kStrongbackType) return false;
+  const CGLine axis = lnGetAxis();
+  for (CObject* p : trusses) {
+    auto* t = dynamic_cast<CRTruss*>(p);
+    CGPoint x;
+    if (!t || !bCrossesOrTouches(axis, t->lnGetOuterLineOrAxis(), x)) continue;
+    if (bWithSupport) {
+      const CRTrussLoads* pLoads = t->pGetLoads();
+      const int i = pLoads ? nFindStrongback(x, pLoads->m_aStrongbacks) : -1;
+      if (i < 0 || pLoads->m_aStrongbacks[static_cast<size_t>(i)].m_nState != kPlanOnlyStrongback) continue;
+    }
+    out.Add(t);
+  }
+  return !out.IsEmpty();
 }
 
 void vCollectBracesOfType(const CObArray& braces, int nType, CObArray& out) {

@@ -82,6 +82,11 @@ class CRBrace : public CRMeasObj {
   bool bTypeShown() const;
   // The first cassette of the document that lists this brace.
   CRCassette* pGetCassette() const;
+  // A strongback (type 8) appends the trusses whose outer line it crosses or
+  // touches with an end; with bWithSupport only those that keep a plan-only
+  // strongback record at the crossing. Other types collect nothing. True
+  // when the out array holds any truss afterwards.
+  bool bGetCrossedTrusses(const CObArray& trusses, bool bWithSupport, CObArray& out) const;
 
   // Placement of the section in 3-D: the plan direction the solid is turned
   // to, the slope and roll of the section, and its shift off the axis.

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "bracing/battens.h"
 #include "bracing/brace.h"
+#include "bracing/brace_factories.h"
 #include "bracing/brace_settings.h"
 #include "bracing/bracing_data.h"
 #include "document/vogdoc.h"
@@ -58,7 +60,7 @@ struct CRTrussFrame {
   }
 };
 
-CString sDesignName(const CRTruss& t) { return t.sGetDesignName().IsEmpty() ? t.m_sMark : t.sGetDesignName(); }
+CString sDesignName(const CRTruss& t) { return sBracingDesignName(t); }
 
 bool bJoinsPlateJoints(const CVogDoc* pDoc, const CRTruss& truss, const CRWeb& web) {
   CRKbwJointAr joints;
@@ -69,6 +71,10 @@ bool bJoinsPlateJoints(const CVogDoc* pDoc, const CRTruss& truss, const CRWeb& w
 }
 
 }  // namespace
+
+CGPoint pntFromDesign(const CRTruss& t, const CGPoint& design) { return CRTrussFrame(t).pnt(design); }
+
+CString sBracingDesignName(const CRTruss& t) { return t.sGetDesignName().IsEmpty() ? t.m_sMark : t.sGetDesignName(); }
 
 void CRBracePair::vReverse() {
   std::swap(m_pnt0, m_pnt1);
@@ -409,12 +415,19 @@ bool bBraceTypeEnabled(CVogDoc* pDoc, int nType) {
 
 void vCreateBraceFactories(CVogDoc* pDoc, std::vector<std::unique_ptr<CRBraceFactory>>& out, int nLayer) {
   if (!pDoc) return;
-  // The strongback, runner, ceiling, rafter, longitudinal and design
-  // factories, and the SA code's own, are not in this program yet: their
-  // types generate nothing.
-  if (pDoc->bIsFloorMode()) return;
+  if (pDoc->bIsFloorMode()) {
+    if (bBraceTypeEnabled(pDoc, 8)) out.push_back(std::make_unique<CRStrongbackFactory>(pDoc, nLayer));
+    return;
+  }
+  // The SA code's tie-beam, rafter and web factories are not in this program
+  // yet: under code 15 types 3, 4 and 2 generate nothing.
   const bool bSA = pDoc->m_nDesignCode == 15;
   if (!bSA && bBraceTypeEnabled(pDoc, 1)) out.push_back(std::make_unique<CRChevronFactory>(pDoc, nLayer));
+  if (bBraceTypeEnabled(pDoc, 12)) out.push_back(std::make_unique<CRRunnerFactory>(pDoc, nLayer));
+  if (!bSA && bBraceTypeEnabled(pDoc, 3)) out.push_back(std::make_unique<CRCeilingFactory>(pDoc, nLayer));
+  if (!bSA && bBraceTypeEnabled(pDoc, 4)) out.push_back(std::make_unique<CRRafterUKFactory>(pDoc, nLayer));
+  if (!bSA && bBraceTypeEnabled(pDoc, 0)) out.push_back(std::make_unique<CRLongitudinalFactory>(pDoc, nLayer));
+  if (bBraceTypeEnabled(pDoc, 5)) out.push_back(std::make_unique<CRDesignFactory>(pDoc, nLayer));
   if (!bSA && bBraceTypeEnabled(pDoc, 2)) out.push_back(std::make_unique<CRRakingFactory>(pDoc, nLayer));
 }
 
@@ -454,7 +467,7 @@ void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {
   CObArray unbraced;
   for (auto& f : factories)
     for (CRTrussGroup& g : groups) f->vGenerate(g, unbraced);
-  // Battens over the roof surfaces wait for the batten job.
+  if (bBraceTypeEnabled(pDoc, 11)) vBattenRoofSurfaces(pDoc, trusses, nLayer);
   trusses.RemoveAll();
   for (CObject* o : unbraced) trusses.Add(o);
   for (int i = trusses.GetSize() - 1; i >= 0; --i)

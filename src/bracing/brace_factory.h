@@ -10,6 +10,7 @@
 
 #include "geometry/line.h"
 #include "geometry/point.h"
+#include "platform/tstring.h"
 
 class CObArray;
 class CROpening;
@@ -114,6 +115,12 @@ class CRRakingFactory : public CRBraceFactory {
   explicit CRRakingFactory(CVogDoc* pDoc, int nLayer = 0) : CRBraceFactory(pDoc, 2, nLayer) {}
   void vCollectPairs(const CRTrussGroup& group, CRBraceRun& out) override { vCollectWebPairs(group, 2, out); }
 };
+
+// The plan point of design coordinates (x along the truss, z up) on a truss:
+// from its design origin moved half the plan width sideways.
+CGPoint pntFromDesign(const CRTruss& t, const CGPoint& design);
+// The name the truss's design exchange file goes by.
+CString sBracingDesignName(const CRTruss& t);
 
 // The run's most frequent distance between consecutive first points; 600 for
 // fewer than two records.

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "exchange/kbi_check.h"
 #include "platform/ini.h"
+#include "util/log.h"
 #include "util/stringlist.h"
 
 namespace {
@@ -14,8 +16,19 @@ double dField(const CStringArray& f, int i) { return std::atof(f[i]); }
 
 void vSplit(const CString& sLine, CStringArray& f) { vTokenize(sLine, ',', f, TRUE); }
 
+// A count beyond what a design file can hold names a damaged file: its list
+// is not read, rather than asking for millions of keys.
+bool bCountFits(const CString& sPath, const char* pszCount) {
+  const int n = nGetIniInt(kSection, pszCount, 0, sPath);
+  if (n <= CRKbiLimits().nMaxItems) return true;
+  vWriteLog(kLogLevelHigh,
+            CString::Formatted("The bracing list %s of %s is not read: it announces %d items.", pszCount, sPath, n));
+  return false;
+}
+
 template <class T>
 void vReadList(const CString& sPath, const char* pszCount, const char* pszItem, std::vector<T>& out) {
+  if (!bCountFits(sPath, pszCount)) return;
   vForEachIniListValue(kSection, pszCount, pszItem, sPath, [&out](const CString& sValue) {
     T record;
     if (record.bParse(sValue)) out.push_back(record);

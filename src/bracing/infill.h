@@ -121,9 +121,24 @@ class CRInfillSection : public CObject {
   void vGetType5Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const;
   // The first truss's design joints of one side (1 upper, 2 lower) in plan.
   void vGetDesignJointPoints(CVogDoc& doc, int nSide, CGPointArray& out) const;
+  // Member lines at the first truss's design joints: side 0 posts, side 1
+  // raised joints (both from the first truss's line to the second
+  // boundary's); sides 2 and 3 give the starts on the first truss's line only.
+  void vGetJointLines(CVogDoc& doc, double dDir, int nSide, CGPointArray& starts, CGPointArray& ends) const;
+  // Sub-type 7: posts at the joints, and one at each side of every side-B
+  // opening (the last nAtOpenings lines).
+  void vGetType7Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends, int& nAtOpenings) const;
+  // Sub-type 6: across at the raised joints (first group), and from each
+  // side-A opening point lifted onto the roof (the last nAtOpenings lines).
+  void vGetType6Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends, int& nAtOpenings) const;
 
   // ---- Members (infill_members.cpp).
   // The builders of the sub-types; each makes its members from its lines.
+  void vCreateType7Members(CVogDoc& doc, double dDir);
+  void vCreateType6Members(CVogDoc& doc, double dDir);
+  // Posts stand lower by the design's largest post dimension when the members
+  // are laid out by the posts.
+  double dGetPostHeightOffset() const;
   void vCreateType3Members(CVogDoc& doc, double dDir);
   void vCreateType1Members(CVogDoc& doc, double dDir);
   void vCreateType5Members(CVogDoc& doc, double dDir, std::vector<CRTruss*>& made);

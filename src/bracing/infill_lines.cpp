@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bracing/brace.h"
 #include "bracing/infill.h"
 #include "document/vogdoc.h"
+#include "exchange/dimensions.h"
 #include "exchange/formats.h"
 #include "exchange/kbw_joint.h"
 #include "geometry/line.h"
@@ -75,7 +77,7 @@ bool bSplitLineAt(const CGPoint& a, const CGPoint& b, const CGPoint& cut, CGPoin
 }  // namespace
 
 void vSpacingRule(double f, double s, const std::function<void(double)>& make) {
-  if (!(s > 0) || !(f > 0)) return;
+  if (!(s > 0) || !(f > 0) || !(f / s <= kInfillMaxLines)) return;
   double g = 0;
   while (g + 2 * s < f || std::fabs(g + 2 * s - f) < kStepOvershoot) {
     const double u = g + s;
@@ -381,4 +383,117 @@ void CRInfillSection::vGetType5Lines(CVogDoc& doc, double dDir, CGPointArray& st
     a.z = b.z = points[i].z;
     vAddLine(a, b, starts, ends);
   }
+}
+
+// ---------------------------------------------------------------- joint lines
+
+namespace {
+
+// The joint selection of each side: posts, raised joints, lower and all joints.
+int nJointCode(int nSide) {
+  switch (nSide) {
+    case 1:
+      return 2;
+    case 2:
+      return 0;
+    case 3:
+      return 3;
+    default:
+      return 1;
+  }
+}
+
+constexpr int kRaiseDimensionKind = 13;
+constexpr double kSameLine = 0.5;
+
+}  // namespace
+
+void CRInfillSection::vGetJointLines(CVogDoc& doc, double dDir, int nSide, CGPointArray& starts,
+                                     CGPointArray& ends) const {
+  if (!m_pTruss) return;
+  const CRTruss& t = *m_pTruss;
+  CRKbwJointAr joints;
+  vReadKbwJoints(t.sGetKbiPath(&doc), joints);
+  if (joints.empty() && t.sGetDesignName() != t.m_sMark) vReadKbwJoints(t.sGetKbiPathOfMark(&doc), joints);
+  if (joints.empty()) return;
+  const CGPoint base = t.pntGetKbwOrigin(0, -1);
+  const double dTruss = t.dGetAngle();
+  std::vector<CGPoint> points, points14;
+  vCollectJointPoints(joints, nJointCode(nSide), base, dTruss, points, points14);
+  if (nSide == 1) {
+    // Raised joints stand higher by the design's raise; their move along the
+    // truss follows the slope of the load line under them, which the truss's
+    // load-line segments give once they are part of the design data: until
+    // then they only rise.
+    const auto* pDims = dynamic_cast<const CRDimensions*>(t.m_Dimensions.pGet());
+    const double dRaise = pDims ? pDims->nGetValue(kRaiseDimensionKind) : 0;
+    for (CGPoint& p : points14) p.z += dRaise;
+  }
+  points.insert(points.end(), points14.begin(), points14.end());
+  const double dLength = t.lnGetLine().dLength2D();
+  for (const CGPoint& p : points) {
+    // Joints outside the truss's extent along its axis are dropped.
+    const double d = dProjectOnDir(base, dTruss, p);
+    if (d < -kOnMemberLine || d > dLength + kOnMemberLine) continue;
+    CGPoint a, b;
+    if (!bCrossLine(p, dDir, m_pntLine1[0], m_pntLine1[1], a)) continue;
+    a.z = p.z;
+    if (nSide >= 2) {
+      starts.Add(a);
+      ends.Add(a);
+      continue;
+    }
+    if (!bCrossLine(p, dDir, m_pntLine2[0], m_pntLine2[1], b) || a.dDist2D(b) < kInfillMinLine) continue;
+    b.z = p.z;
+    starts.Add(a);
+    ends.Add(b);
+  }
+  if (nSide == 0 && m_bSupportMembers) {
+    // Posts that would double a support member are left to it.
+    CGPointArray supportStarts, supportEnds;
+    vGetSupportMemberLines(dDir, supportStarts, supportEnds);
+    for (int i = starts.GetSize() - 1; i >= 0; --i)
+      for (int k = 0; k < supportStarts.GetSize(); ++k)
+        if (starts[i].dDist2D(supportStarts[k]) <= kSameLine && ends[i].dDist2D(supportEnds[k]) <= kSameLine) {
+          vRemoveLine(i, starts, ends);
+          break;
+        }
+  }
+}
+
+void CRInfillSection::vGetType7Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends,
+                                     int& nAtOpenings) const {
+  vGetJointLines(doc, dDir, 0, starts, ends);
+  vRemoveNearSegments(m_aOpeningsB, starts, ends);
+  // A post at each side of every side-B opening.
+  const int nBefore = starts.GetSize();
+  for (int i = 0; i < m_aOpeningsB.GetSize(); ++i) {
+    starts.Add(m_aOpeningsB[i]);
+    ends.Add(pntProjectToFarEdge(m_aOpeningsB[i], dDir));
+  }
+  nAtOpenings = starts.GetSize() - nBefore;
+}
+
+void CRInfillSection::vGetType6Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends,
+                                     int& nAtOpenings) const {
+  vGetJointLines(doc, dDir, 1, starts, ends);
+  if (m_pTruss && m_pTruss->GetKind() == CRTrussKind(0, 1)) {
+    CGPointArray all, unused;
+    vGetJointLines(doc, dDir, 3, all, unused);
+    for (int i = 0; i < all.GetSize(); ++i) vAddLine(all[i], pntProjectToFarEdge(all[i], dDir), starts, ends);
+  }
+  vRemoveNearSegments(m_aOpeningsA, starts, ends);
+  // From each side-A opening point, lifted onto the roof above the first
+  // truss's first end, across to the far edge.
+  const int nBefore = starts.GetSize();
+  const double dBase = m_pTruss ? m_pTruss->pntGetEnd(0).z : 0;
+  for (int i = 0; i < m_aOpeningsA.GetSize(); ++i) {
+    CGPoint p = m_aOpeningsA[i];
+    p.z = dBase;
+    p.z = dGetRoofHeightAt(p);
+    CGPoint e = pntProjectToFarEdge(p, dDir);
+    e.z = p.z;
+    vAddLine(p, e, starts, ends);
+  }
+  nAtOpenings = starts.GetSize() - nBefore;
 }

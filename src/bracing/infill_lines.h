@@ -23,7 +23,10 @@ inline constexpr double kInfillNearOpening = 300;
 // The spacing rule over a run of length f at spacing s: a line one spacing
 // from the start, the next while a further full spacing still fits behind it
 // (within 1), and one in the middle of a remaining gap above s + 0.6. Make
-// is called with each position. No lines without a positive spacing.
+// is called with each position. No lines without a positive spacing, and
+// none when the run would take more than kInfillMaxLines of them: a spacing
+// read from a damaged file must not lay out millions of members.
+inline constexpr double kInfillMaxLines = 2000;
 void vSpacingRule(double f, double s, const std::function<void(double)>& make);
 
 // Lines across between S and E: each position along the advance direction

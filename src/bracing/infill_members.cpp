@@ -6,6 +6,7 @@
 #include "bracing/infill.h"
 #include "bracing/infill_lines.h"
 #include "document/vogdoc.h"
+#include "exchange/dimensions.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "marks/split_marks.h"
@@ -242,6 +243,12 @@ void CRInfillSection::vCreateType1Members(CVogDoc& doc, double dDir) {
   if (m_bOpeningInfill) return;
   CGPointArray starts, ends;
   vGetType1Lines(doc, dDir, starts, ends);
+  if (m_nMemberLayout == 0 || m_bAttic) {
+    std::vector<CRTruss*> posts;
+    for (CObject* o : m_aMembers)
+      if (auto* t = static_cast<CRTruss*>(o); t->m_nSubType == 7) posts.push_back(t);
+    vMergeLineCuts(posts, starts, ends);
+  }
   vCutLinesAtSegments(*this, dDir, m_aOpeningsB, starts, ends);
   if (m_nPostLayout != 1) vRemoveNearSegments(m_aOpeningsB, starts, ends);
   SMemberMake member;
@@ -292,5 +299,74 @@ void CRInfillSection::vCreateType0Members(CVogDoc& doc, double dDir, const std::
     CRTruss* t = pMakeMember(*this, doc, member, starts[i], ends[i], made);
     vLinkMemberEnd(doc, *t, 0, type5);
     vLinkMemberEnd(doc, *t, 1, type5);
+  }
+}
+
+// ---------------------------------------------------------------- posts and raised joints
+
+namespace {
+
+constexpr int kPostDimensionGroup = 4;
+constexpr int kOpeningSideB = 1;
+constexpr int kOpeningSideA = 2;
+
+}  // namespace
+
+double CRInfillSection::dGetPostHeightOffset() const {
+  if (m_nMemberLayout != 0 || !m_pTruss || !m_pTruss->bHasDesignStatus()) return 0;
+  const auto* pDims = dynamic_cast<const CRDimensions*>(m_pTruss->m_Dimensions.pGet());
+  return pDims ? -pDims->nGetMaxValue(kPostDimensionGroup) : 0;
+}
+
+void CRInfillSection::vCreateType7Members(CVogDoc& doc, double dDir) {
+  CGPointArray starts, ends;
+  int nAtOpenings = 0;
+  vGetType7Lines(doc, dDir, starts, ends, nAtOpenings);
+  if (starts.IsEmpty()) return;
+  const int nFirstAtOpening = starts.GetSize() - nAtOpenings;
+  SMemberMake member;
+  member.nSubType = 7;
+  member.bHeight = true;
+  member.dHeight = starts[0].z + dGetPostHeightOffset();
+  // With the members laid out by the openings, the posts beside them are
+  // marked among themselves.
+  std::vector<CRTruss*> made, madeAtOpenings;
+  std::vector<CRTruss*> posts;
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    const bool bAtOpening = i >= nFirstAtOpening;
+    member.nOpeningSide = bAtOpening ? kOpeningSideB : 0;
+    posts.push_back(pMakeMember(*this, doc, member, starts[i], ends[i],
+                                bAtOpening && m_nMemberLayout == 1 ? madeAtOpenings : made));
+  }
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  for (size_t i = 0; i < posts.size(); ++i) {
+    CRTruss* t = posts[i];
+    if (m_pTruss) t->iLink(0, m_pTruss, kLinkCarried);
+    if (m_pTruss2)
+      t->iLink(1, m_pTruss2, kLinkCarried);
+    else if (CRTruss* e = pTrusses ? pFindParallelTruss(*pTrusses, ends[static_cast<int>(i)]) : nullptr)
+      t->iLink(1, e, kLinkCarried);
+  }
+}
+
+void CRInfillSection::vCreateType6Members(CVogDoc& doc, double dDir) {
+  CGPointArray starts, ends;
+  int nAtOpenings = 0;
+  vGetType6Lines(doc, dDir, starts, ends, nAtOpenings);
+  const int nFirstAtOpening = starts.GetSize() - nAtOpenings;
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  SMemberMake member;
+  member.nSubType = 6;
+  member.bHeight = true;
+  std::vector<CRTruss*> made;
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    member.dHeight = starts[i].z;
+    member.nOpeningSide = i >= nFirstAtOpening ? kOpeningSideA : 0;
+    CRTruss* t = pMakeMember(*this, doc, member, starts[i], ends[i], made);
+    if (m_pTruss) t->iLink(0, m_pTruss, kLinkCarried);
+    if (m_pTruss2)
+      t->iLink(1, m_pTruss2, kLinkCarried);
+    else if (CRTruss* e = pTrusses ? pFindParallelTruss(*pTrusses, ends[i]) : nullptr)
+      t->iLink(1, e, kLinkSupported);
   }
 }

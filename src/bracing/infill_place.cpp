@@ -138,7 +138,7 @@ void CRInfillSection::vGetOpeningSegments(CVogDoc& doc, double dDir, int nSide, 
       o->vGetOutline(corners);
       if (corners.GetSize() != 4) continue;
       const CGPoint centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0);
-      if (nPntInPoly(centre, outline, kOnSegment) == 0) continue;
+      if (nPntInPoly(centre, outline, kOnSegment) < 0) continue;
       // The corners projected along the direction onto the first truss's line, each place once.
       CGPointArray feet;
       for (int k = 0; k < 4; ++k) {
@@ -325,13 +325,20 @@ void CRInfillSection::vRegenerate(CVogDoc& doc) {
   vUpdateReferences(doc, dDir);
   if (!m_aMembers.IsEmpty() && !bNeedsRegeneration()) return;
   vDeleteMembers(doc);
-  // Support members, binders and joists first: the rafters link to them and
-  // are cut where they cross the joists. The posts, attic binders and collar
-  // members of attic sections wait for their builders.
+  // Posts, support members, binders and joists first: the rafters link to
+  // them and are cut where they cross the joists. The attic layouts (posts,
+  // attic binders, raised-joint members shortened at the crossing trusses,
+  // collar members) wait for their builders: an attic section gets its
+  // support members, joists and rafters.
   std::vector<CRTruss*> type5;
+  const bool bPostsFirst = !m_bAttic && m_nMemberLayout == 0 && m_nPostLayout == 0;
+  const bool bPostsAfterJoists = !m_bAttic && m_nMemberLayout == 1 && m_nPostLayout == 0;
+  if (bPostsFirst) vCreateType7Members(doc, dDir);
   vCreateType3Members(doc, dDir);
   if (!m_bAttic) vCreateType1Members(doc, dDir);
   vCreateType5Members(doc, dDir, type5);
+  if (bPostsAfterJoists) vCreateType7Members(doc, dDir);
+  if (!m_bAttic) vCreateType6Members(doc, dDir);
   vCreateType0Members(doc, dDir, type5);
   vJoinMembers();
   vTakeSnapshot();

@@ -49,7 +49,7 @@ int nNogginSubType(int nSide, const CRTruss& first) {
 
 void vPointsAlongLine(const CGPoint& a, const CGPoint& b, double dSpacing, std::vector<CGPoint>& out) {
   const double dLength = a.dDist2D(b);
-  if (!(dSpacing > 0)) return;
+  if (!(dSpacing > 0) || !(dLength / dSpacing <= kMaxNogginsAlong)) return;
   const double dDir = dGetDirection(a, b);
   for (double d = dSpacing; d < dLength - kFitsExactly; d += dSpacing) {
     CGPoint p = pntPolar(a, d, dDir);

@@ -44,5 +44,6 @@ inline constexpr UINT kNogginCaption = 59632;
 inline constexpr UINT kNogginFirst = 59633;
 inline constexpr UINT kNogginLast = 59634;
 inline constexpr UINT kNogginSpacing = 59635;
+inline constexpr UINT kNogginSpacingInvalid = 59636;  // the spacing must be above 0
 
 }  // namespace bracestr

@@ -5,6 +5,7 @@
 
 #include "dialogs/bracing_strings.h"
 #include "dialogs/dlg_util.h"
+#include "platform/messages.h"
 #include "widgets/parsed_edit.h"
 
 using dlgutil::Text;
@@ -38,10 +39,18 @@ BOOL CRNogginDlg::OnInitDialog() {
 }
 
 void CRNogginDlg::OnOK() {
-  double* values[3] = {&m_dFirst, &m_dLast, &m_dSpacing};
+  double values[3] = {m_dFirst, m_dLast, m_dSpacing};
   for (int i = 0; i < 3; ++i) {
     double d = 0;
-    if (m_pFields[i]->bGetValue(d)) *values[i] = d;
+    if (m_pFields[i]->bGetValue(d)) values[i] = d;
   }
+  // Noggins need a spacing to step by: the dialog stays open until it has one.
+  if (!(values[2] > 0)) {
+    nMessageBox(bracestr::kNogginSpacingInvalid, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  m_dFirst = values[0];
+  m_dLast = values[1];
+  m_dSpacing = values[2];
   EndDialog(IDOK);
 }

@@ -14,6 +14,7 @@ constexpr CRKbiName kNames[] = {
     {IDS_KBI_CODE_SECTION, "Code"},
     {IDS_KBI_LOADS_SECTION, "Loads"},
     {IDS_KBI_DIMENSION_SECTION, "Dimension"},
+    {IDS_KBI_DIMENSION_COUNT_KEY, "Dim_No"},
     {IDS_KBI_PRODUCTION_KEY, "Prod"},
     {IDS_KBI_PRODUCTION_TEXT1_KEY, "ProdText1"},
     {IDS_KBI_PRODUCTION_TEXT1_KEY + 1, "ProdText2"},

@@ -70,6 +70,8 @@ enum : UINT {
   IDS_KBI_UPLIFT_KEY = 64650,
   IDS_KBI_UPLIFT_VALUE1_KEY = 64651,
   IDS_KBI_UPLIFT_VALUE2_KEY = 64652,
+  // The number of dimension entries of a joist in the dimension section.
+  IDS_KBI_DIMENSION_COUNT_KEY = 62734,
 };
 
 // The catalogue's text of the number, else the name of this program.

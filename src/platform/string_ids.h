@@ -243,3 +243,10 @@ enum : UINT {
 enum : UINT {
   IDS_LOAD_TRANSFER_CYCLES = 62021,  // loads pass round in a circle; the circles follow
 };
+
+// The brace and cassette lists of the text tables.
+enum : UINT {
+  IDS_LIST_COUNT_UNIT = 65419,    // the unit word after a count of pieces
+  IDS_LIST_WEIGHT_LABEL = 61999,  // the label before a cassette's weight
+  IDS_LIST_SIZE_LABEL = 62038,    // the label before a cassette's size
+};

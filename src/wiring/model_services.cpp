@@ -5,6 +5,7 @@
 #include "annotation/movers.h"
 #include "bracing/bracing_dialog_services.h"
 #include "bracing/bracing_provides.h"
+#include "bracing/cassette_list.h"
 #include "bracing/opening_trim.h"
 #include "document/record_slot.h"
 #include "exchange/design_job.h"
@@ -197,6 +198,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRSceneLoadServices>(),
       ServiceState<CRLoadDialogServices>(kInstalledByProgram),
       ServiceState<CRBracingDialogServices>(kInstalledByProgram),
+      ServiceState<CRCassetteListServices>("the metal-work lists of the loads and the page-frame language texts"),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
       ServiceState<CR3DObjectTrussServices>("the trusses' design status, outer lines and faces"),
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),

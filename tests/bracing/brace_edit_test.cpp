@@ -8,7 +8,9 @@
 
 #include "bracing/brace.h"
 #include "bracing/brace_edit.h"
+#include "truss/strongback_data.h"
 #include "truss/truss.h"
+#include "truss/truss_loads.h"
 
 namespace {
 
@@ -172,3 +174,40 @@ TEST(BraceEditing, CopiesFollowTheCopiedTrusses) {
 }
 
 }  // namespace
+
+// A strongback across three joists: the ones it crosses or ends on, and with
+// the support flag only those keeping a plan-only strongback where it crosses.
+TEST(BraceCrossedTrusses, AStrongbackCollectsTheJoistsItCrosses) {
+  std::vector<std::unique_ptr<CRTruss>> joists;
+  CObArray all;
+  for (double x : {0.0, 600.0, 1200.0, 3000.0}) {
+    auto& t = joists.emplace_back(std::make_unique<CRTruss>());
+    t->m_pntEnd[0] = CGPoint(x, 0);
+    t->m_pntEnd[1] = CGPoint(x, 4000);
+    all.Add(t.get());
+  }
+  // From the first joist's line to the third's: it touches both with its ends.
+  auto sb = MakeBrace(8, CGPoint(0, 2000), CGPoint(1200, 2000));
+  CObArray crossed;
+  EXPECT_TRUE(sb->bGetCrossedTrusses(all, false, crossed));
+  ASSERT_EQ(crossed.GetSize(), 3);
+  EXPECT_EQ(crossed[2], joists[2].get()) << "the joist at 3000 lies beyond its end";
+
+  CRStrongbackData planOnly;
+  planOnly.m_nState = 3;
+  planOnly.m_pnt = CGPoint(610, 2010);
+  joists[1]->pGetLoads()->m_aStrongbacks.push_back(planOnly);
+  CRStrongbackData designed = planOnly;
+  designed.m_nState = 1;
+  designed.m_pnt = CGPoint(1200, 2000);
+  joists[2]->pGetLoads()->m_aStrongbacks.push_back(designed);
+  CObArray supported;
+  EXPECT_TRUE(sb->bGetCrossedTrusses(all, true, supported));
+  ASSERT_EQ(supported.GetSize(), 1);
+  EXPECT_EQ(supported[0], joists[1].get());
+
+  auto binder = MakeBrace(0, CGPoint(0, 2000), CGPoint(1200, 2000));
+  CObArray none;
+  EXPECT_FALSE(binder->bGetCrossedTrusses(all, false, none)) << "only strongbacks collect";
+  EXPECT_TRUE(none.IsEmpty());
+}

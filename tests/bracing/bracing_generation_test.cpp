@@ -107,6 +107,20 @@ TEST(BracingData, AMissingOrShortItemIsSkippedAndReadingGoesOn) {
   EXPECT_TRUE(runners.empty());
 }
 
+// A damaged count would ask for two billion keys: the list is not read.
+TEST(BracingData, ACountBeyondWhatAFileHoldsReadsNothing) {
+  CTempFolder folder;
+  const std::string path = folder.Write("X.kbi",
+                                        "[Bracing]\r\nNoWebs=2000000000\r\nWeb_1=1,2,1,0,0,0,1,1,0\r\nNoRunners=3\r\n"
+                                        "Runner_1=3000,800,45,145,20\r\n");
+  std::vector<CRWeb> webs;
+  vReadWebs(path.c_str(), webs);
+  EXPECT_TRUE(webs.empty());
+  std::vector<CRBraceRunner> runners;
+  vReadBraceRunners(path.c_str(), runners);
+  EXPECT_EQ(runners.size(), 1u) << "the other lists still read";
+}
+
 TEST(BracingDistribution, NearestTo45) {
   struct CCase {
     std::vector<double> angles;

@@ -7,7 +7,9 @@
 
 #include "bracing/infill.h"
 #include "bracing/infill_lines.h"
+#include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
@@ -18,10 +20,16 @@ TEST(InfillSpacingRule, PlacesLinesBySpacingWithAMiddleLineForALongRest) {
     double f, s;
     std::vector<double> expected;
   } const cases[] = {
-      {1800, 600, {600, 1200}}, {1900, 600, {600, 1200, 1550}},
-      {1199.5, 600, {600}},     {600, 300, {300}},
-      {500, 600, {}},           {1800, 0, {}},
+      {1800, 600, {600, 1200}},
+      {1900, 600, {600, 1200, 1550}},
+      {1199.5, 600, {600}},
+      {600, 300, {300}},
+      {500, 600, {}},
+      {1800, 0, {}},
       {1800, -600, {}},
+      // A spacing read from a damaged file: no endless run of members.
+      {1e6, 1e-12, {}},
+      {1.0 / 0.0, 600, {}},
   };
   for (const Case& c : cases) {
     std::vector<double> got;
@@ -178,6 +186,39 @@ TEST_F(InfillMembers, FarEndsStayFreeWithoutATrussAlongTheEdge) {
     EXPECT_EQ(t->pGetLink(0), nullptr) << "lengthwise rafters do not end on the first truss";
     EXPECT_EQ(t->pGetLink(1), nullptr);
   }
+}
+
+// Posts stand at the first truss's post joints, across to the truss along
+// the drawn edge; a joint within 300 of a side-B opening gives way to the
+// posts at both sides of the opening.
+TEST_F(InfillMembers, PostsAtTheJointsAndBesideTheOpenings) {
+  CTempFolder folder;
+  m_doc.m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
+  m_pFirst->iSetMark("P1");
+  m_pFirst->vDesignNameFromMark();
+  folder.Write("P1.kbi",
+               "[Geo_Kbw]\r\nJnt_No=3\r\nJnt_1=1,1000,0,2,1000,0,1\r\nJnt_2=1,2800,0,2,2800,0,1\r\n"
+               "Jnt_3=1,1500,0,1,1500,0,1\r\n");
+  CRInfillSection& s = *m_pSection;
+  s.m_aOpeningsB.Add(CGPoint(0, 3000));
+  s.m_aOpeningsB.Add(CGPoint(0, 3500));
+  CRTruss* pEdge = Add(CGPoint(-3000, -500), CGPoint(-3000, 4500));
+  s.vCreateType7Members(m_doc, 180);
+  const std::vector<CRTruss*> posts = Members(7);
+  ASSERT_EQ(posts.size(), 3u) << "the joint at 2800 lies within 300 of the opening";
+  const double y0 = m_pFirst->pntGetKbwOrigin(0, -1).y;
+  const double expected[] = {y0 + 1000, 3000, 3500};
+  for (size_t i = 0; i < posts.size(); ++i) {
+    const CRTruss& t = *posts[i];
+    EXPECT_NEAR(t.m_pntEnd[0].y, expected[i], 1e-6) << i;
+    EXPECT_NEAR(t.m_pntEnd[0].x, 0, 1e-6) << "from the first truss";
+    EXPECT_NEAR(t.m_pntEnd[1].x, -3000, 1e-6) << "to the far edge";
+    EXPECT_EQ(t.pGetLink(0), m_pFirst);
+    EXPECT_EQ(t.pGetLink(1), pEdge);
+    EXPECT_EQ(t.m_nOpeningSide, i == 0 ? 0 : 1) << "the posts beside the opening know its side";
+  }
+  EXPECT_EQ(posts[1]->m_sMark, posts[2]->m_sMark) << "equal lengths share a mark";
+  EXPECT_NE(posts[0]->m_sMark, posts[1]->m_sMark) << "laid out by the openings, their posts are marked apart";
 }
 
 }  // namespace

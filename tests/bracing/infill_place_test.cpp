@@ -11,6 +11,7 @@
 #include "model/command_ids.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "walls/opening.h"
 
 namespace {
 
@@ -68,6 +69,38 @@ TEST_F(InfillPlace, TheOutlineIsTrimmedToTheShorterBoundary) {
   s.m_pntLine2[0] = s.m_pntEdge1;
   s.m_pntLine2[1] = s.m_pntEdge2;
   EXPECT_FALSE(s.bMakeOutline(0));
+}
+
+// Only an opening whose centre lies in the section gives an interval on the
+// first truss's line; one beside the section gives none.
+TEST_F(InfillPlace, OnlyOpeningsInTheSectionGiveIntervals) {
+  CRTruss* t = Add(CGPoint(0, 0), CGPoint(0, 8000));
+  CRInfillSection s(t, CGPoint(3000, 0), CGPoint(3000, 8000));
+  s.m_pntLine1[0] = CGPoint(0, 0);
+  s.m_pntLine1[1] = CGPoint(0, 8000);
+  s.m_pntLine2[0] = s.m_pntEdge1;
+  s.m_pntLine2[1] = s.m_pntEdge2;
+  ASSERT_TRUE(s.bMakeOutline(0));
+  std::vector<CROpening*> openings;
+  for (const CGPoint& centre : {CGPoint(1500, 4000), CGPoint(6000, 2000)}) {
+    auto* o = new CROpening(centre, 0.0);
+    o->m_nSide = 1;
+    o->m_dWidth = 700;
+    o->m_dLength = 1000;
+    o->vBuildOutline();
+    m_doc.pGetOpeningAr()->Add(o);
+    openings.push_back(o);
+  }
+  CGPointArray intervals;
+  s.vGetOpeningSegments(m_doc, 0, 0, intervals);
+  EXPECT_EQ(intervals.GetSize(), 2) << "one interval, from the opening inside";
+  for (int i = 0; i < intervals.GetSize(); ++i) {
+    EXPECT_NEAR(intervals[i].x, 0, 1e-6);
+    EXPECT_GT(intervals[i].y, 3000) << "at the inner opening, not the one beside the section at y 2000";
+    EXPECT_LT(intervals[i].y, 5600);
+  }
+  m_doc.pGetOpeningAr()->RemoveAll();
+  for (CROpening* o : openings) delete o;
 }
 
 TEST_F(InfillPlace, TheSupportEdgeReachesBeyondTheSupportPoints) {

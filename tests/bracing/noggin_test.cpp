@@ -92,3 +92,11 @@ TEST_F(Noggins, APieceTooShortForTheDistancesGetsNone) {
 }
 
 }  // namespace
+
+TEST(NogginPoints, ATinySpacingGivesNoEndlessRowOfNoggins) {
+  std::vector<CGPoint> points;
+  vPointsAlongLine(CGPoint(0, 0), CGPoint(0, 10000), 0.001, points);
+  EXPECT_TRUE(points.empty());
+  vPointsAlongLine(CGPoint(0, 0), CGPoint(0, 10000), 2500, points);
+  EXPECT_EQ(points.size(), 3u) << "an ordinary spacing still fills the line";
+}

@@ -70,7 +70,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
   constexpr const char* kTrussData = "the truss design data and files";
   constexpr const char* kLists = "the truss list forms";
   const std::vector<CRServiceState> menus = {
-      {"menu query: brace collects trusses", static_cast<bool>(q.bBraceCollectsTrusses), "bracing"},
+      {"menu query: brace collects trusses", static_cast<bool>(q.bBraceCollectsTrusses), nullptr},
       {"menu query: truss has a drawing", static_cast<bool>(q.bTrussHasDrawing), nullptr},
       {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), kTrussData},
       {"menu query: truss design status", static_cast<bool>(q.nTrussDesignStatus), nullptr},

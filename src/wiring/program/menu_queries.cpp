@@ -6,6 +6,7 @@
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
+#include "bracing/brace.h"
 #include "bracing/cassette.h"
 #include "commands/context_menu.h"
 #include "document/vogdoc.h"
@@ -65,6 +66,13 @@ void vInstallMenuQueries() {
   q.bLoadAreaHasExcluded = [](CRObject* p) {
     const auto* pArea = dynamic_cast<const CRLoadArea*>(p);
     return pArea && pArea->bHasExcluded();
+  };
+  // A strongback collects the project's trusses it crosses.
+  q.bBraceCollectsTrusses = [](CRObject* p) {
+    const auto* pBrace = dynamic_cast<const CRBrace*>(p);
+    CVogDoc* pDoc = pGetCurrentDoc();
+    CObArray crossed;
+    return pBrace && pDoc && pDoc->pGetTrussAr() && pBrace->bGetCrossedTrusses(*pDoc->pGetTrussAr(), false, crossed);
   };
   q.bCassetteMissesTruss = [](CRObject* p, const std::vector<CRTruss*>& trusses) {
     const auto* pCassette = dynamic_cast<const CRCassette*>(p);

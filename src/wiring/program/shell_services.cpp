@@ -13,6 +13,7 @@
 #include "app/vogapp.h"
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
+#include "bracing/cassette_list.h"
 #include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
 #include "commands/engine.h"
@@ -84,6 +85,12 @@ class CRZipToProgramLog final : public CRZipLog {
 
 // The line types the bracing uses: each brace's own and the brace types' of
 // the project's bracing settings (indices into the project's line types).
+// The text dialog's cassette table: every cassette with its members.
+class CRCassetteTextTable final : public CRTextTableCassetteServices {
+ public:
+  CString sAllCassettesList(CVogDoc& doc, bool bForFrame) override { return sGetAllCassettesList(doc, bForFrame); }
+};
+
 class CRBracingForLineTypes final : public CRLineTypeBraceServices {
  public:
   bool bUses(CVogDoc& doc, int nLineType) override {
@@ -179,6 +186,7 @@ void vInstallDialogServices() {
   ProvideService<CRLineTypeEditorServices, CRLineTypeEditor>();
   ProvideService<CRTextTableServices, CRTextTables>();
   ProvideService<CRLineTypeBraceServices, CRBracingForLineTypes>();
+  ProvideService<CRTextTableCassetteServices, CRCassetteTextTable>();
   // The text dialog's bar: styles, horizontal and vertical alignment, the text store.
   vRegisterToolBar(CRTextDlg::kToolBar,
                    {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,
@@ -256,7 +264,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRTextTableServices>(),
       ServiceState<CRTextTableListServices>(kListTexts),
       ServiceState<CRTextTableQuotationServices>("the quotation"),
-      ServiceState<CRTextTableCassetteServices>("cassettes"),
+      ServiceState<CRTextTableCassetteServices>(),
       ServiceState<CRTextTablePieceServices>("separate pieces"),
       ServiceState<CRLineTypeBraceServices>(),
       ServiceState<CRAdjustChoiceServices>(),

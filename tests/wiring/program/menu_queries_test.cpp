@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bracing/brace.h"
 #include "commands/context_menu.h"
+#include "document/vogdoc.h"
 #include "loads/load_area.h"
 #include "truss/truss.h"
 #include "wiring/program/install_program.h"
@@ -61,4 +63,26 @@ TEST(MenuQueries, DesignStatusIsTheTrussOwn) {
   truss.m_nDesignStatus = 3;
   EXPECT_EQ(GetMenuQueries().nTrussDesignStatus(&truss), 3);
   EXPECT_EQ(GetMenuQueries().nTimeCases(nullptr), 0);
+}
+
+// Sending braced trusses is offered for a strongback that crosses a truss of the project.
+TEST(MenuQueries, AStrongbackCollectsTheTrussesItCrosses) {
+  vInstallProgram();
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  auto* pTruss = new CRTruss();
+  pTruss->m_pntEnd[0] = CGPoint(0, 0);
+  pTruss->m_pntEnd[1] = CGPoint(0, 4000);
+  doc.pGetTrussAr()->Add(pTruss);
+  CRBrace across(8, CGPoint(-500, 2000), CGPoint(500, 2000));
+  CRBrace beside(8, CGPoint(100, 2000), CGPoint(900, 2000));
+  CRBrace binder(0, CGPoint(-500, 2000), CGPoint(500, 2000));
+  const CRMenuQueries& q = GetMenuQueries();
+  ASSERT_TRUE(q.bBraceCollectsTrusses);
+  EXPECT_TRUE(q.bBraceCollectsTrusses(&across));
+  EXPECT_FALSE(q.bBraceCollectsTrusses(&beside));
+  EXPECT_FALSE(q.bBraceCollectsTrusses(&binder));
+  EXPECT_FALSE(q.bBraceCollectsTrusses(pTruss));
+  doc.pGetTrussAr()->RemoveAll();
+  delete pTruss;
 }

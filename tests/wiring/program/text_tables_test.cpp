@@ -1,0 +1,33 @@
+// The text dialog's tables that the program's root installs: the cassette
+// table lists the project's cassettes.
+#include <gtest/gtest.h>
+
+#include "bracing/cassette.h"
+#include "dialogs/dialog_services.h"
+#include "document/vogdoc.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "wiring/program/install_program.h"
+
+TEST(TextTables, TheCassetteTableListsTheProjectsCassettes) {
+  vInstallProgram();
+  CRTextTableCassetteServices* pTable = TRService<CRTextTableCassetteServices>::Get();
+  ASSERT_NE(pTable, nullptr);
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  EXPECT_TRUE(pTable->sAllCassettesList(doc, false).IsEmpty()) << "no cassettes, no table";
+  CRTruss truss;
+  truss.m_sMark = "J1";
+  truss.m_pntEnd[1] = CGPoint(4000, 0);
+  CObArray trusses;
+  trusses.Add(&truss);
+  CGPointArray rect;
+  vRectFromTrusses(trusses, rect);
+  CRCassette cassette(rect, trusses, CObArray());
+  cassette.m_sName = "K1";
+  doc.pGetCassetteAr()->Add(&cassette);
+  const CString sText = pTable->sAllCassettesList(doc, false);
+  EXPECT_EQ(sText.Left(5), CString("K1:\r\n"));
+  EXPECT_GE(sText.Find("   J1 "), 0) << sText.c_str();
+  doc.pGetCassetteAr()->RemoveAll();
+}
