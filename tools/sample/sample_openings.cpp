@@ -1,5 +1,6 @@
 #include "document/vogdoc.h"
 #include "sample.h"
+#include "truss/truss.h"
 #include "walls/opening.h"
 
 void vSampleOpenings(CVogDoc& doc) {
@@ -34,4 +35,7 @@ void vSampleOpenings(CVogDoc& doc) {
   pStairs->vAdd(&doc);
   // The trusses are trimmed as the program trims them whenever it recalculates.
   for (int i = 0; i < doc.pGetOpeningAr()->GetSize(); ++i) doc.pGetOpeningAr()->GetAt(i)->vTrimTrusses(&doc);
+  // ... and then refits, which gives the trimmers made here their marks'
+  // quantities (a truss saved without one shows no count in the list).
+  CRTruss::vRecalcTrusses(*doc.pGetTrussAr(), 0);
 }
