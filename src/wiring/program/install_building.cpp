@@ -15,6 +15,7 @@
 #include "building/cmd_noggin.h"
 #include "building/cmd_opening.h"
 #include "building/cmd_plane_macro.h"
+#include "building/cmd_roof_man.h"
 #include "building/cmd_roof_pitch.h"
 #include "building/cmd_stretch.h"
 #include "building/cmd_truss.h"
@@ -52,4 +53,5 @@ void vInstallBuildingCommands() {
   vAddGenerateSectionCommand(GetCommandEngine().ExtendCommands());
   vAddTrussFromPolyCommand(GetCommandEngine().ExtendCommands());
   vAddStretchCommand(GetCommandEngine().ExtendCommands());
+  vAddManualRoofCommand(GetCommandEngine().ExtendCommands());
 }
