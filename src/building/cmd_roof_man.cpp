@@ -203,7 +203,8 @@ void CRCmdRoofMan::vDo() {
         vAsk(IDS_ROOF_MAN_PROMPT_NEXT);
         return;
       }
-      vAccept(m_aPnts[0]);
+      const CGPoint first = m_aPnts[0];
+      vAccept(first);
       vStopBand();
       if (!bMakePlane()) {
         // The outline makes no plane: its last point goes again.
@@ -293,9 +294,10 @@ void CRCmdRoofMan::vUpdateViews() {
 }
 
 void CRCmdRoofMan::vOnReturn() {
+  // Enter hands on the number typed (or the value proposed); an outline is
+  // closed only by a point.
   const auto e = eGetStep<EStep>();
-  if (e == EStep::kMore || e == EStep::kPitch || e == EStep::kHeightAtPoint)
-    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  if (e == EStep::kPitch || e == EStep::kHeightOrPoint || e == EStep::kHeightAtPoint) vDo();
 }
 
 void CRCmdRoofMan::vStepBack() {

@@ -4,6 +4,7 @@
 // Refused points, step back and Escape leave nothing in the project.
 #include "building/cmd_roof_man.h"
 
+#include <QString>
 #include <cmath>
 
 #include "commands/harness.h"
@@ -37,8 +38,10 @@ class RoofManTest : public cmdtest::CommandHarness {
     Post(ID_CMD_MANUAL_ROOF);
     Run();
   }
+  // A point typed on the plan view's keyboard and confirmed with Enter.
   void vClick(double x, double y) {
-    Click(CGPoint(x, y));
+    Type(QString("%1,%2").arg(x).arg(y));
+    Enter();
     Run();
   }
   void vTypeValue(double d) {

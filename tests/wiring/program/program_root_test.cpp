@@ -15,6 +15,7 @@
 #include "exchange/dimensions.h"
 #include "exchange/load_records.h"
 #include "services/macro/macro_reader.h"
+#include "services/macro/macro_truss.h"
 #include "views/view_services.h"
 #include "walls/wall_services.h"
 #include "wiring/program/install_program.h"
