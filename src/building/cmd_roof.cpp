@@ -265,6 +265,7 @@ void CRCmdRoof::vDo() {
       // The new plane is cut once in the project to show its surfaces.
       if (pDoc) {
         m_pPlane->vAdd(pDoc);
+        m_bShownInProject = true;
         pDoc->vRecalc(kRecalcRoof);
         if (CRRoofPlaneAr* pPlanes = pDoc->pGetRoofPlaneAr())
           if (const int n = pPlanes->Find(m_pPlane); n >= 0) pPlanes->RemoveAt(n);
@@ -328,6 +329,7 @@ void CRCmdRoof::vFinishPlane() {
   }
   m_pPlane = nullptr;
   m_bNewPlane = false;
+  m_bShownInProject = false;
   m_aSurfaces.RemoveAll();
   m_aLines.RemoveAll();
   vSetUndoAllowed(true);
@@ -370,12 +372,16 @@ void CRCmdRoof::vDropLastLine() {
 void CRCmdRoof::vDropPlane() {
   if (m_bNewPlane) {
     delete m_pPlane;
+    // A plane cut once in the project may have left its surfaces with the
+    // trusses: they are found again without it.
+    if (CVogDoc* pDoc = m_bShownInProject ? pGetCommandDoc() : nullptr) pDoc->vRecalc(kRecalcRoof);
   } else if (m_pPlane) {
     while (!m_aSurfaces.IsEmpty()) vDropLastSurface();
     while (m_aLines.GetSize() > 1) vDropLastLine();
   }
   m_pPlane = nullptr;
   m_bNewPlane = false;
+  m_bShownInProject = false;
   m_aSurfaces.RemoveAll();
   m_aLines.RemoveAll();
   vClearPnts(false);

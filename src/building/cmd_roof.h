@@ -72,6 +72,8 @@ class CRCmdRoof : public CRCmdPnts {
 
   CRRoofPlane* m_pPlane = nullptr;
   bool m_bNewPlane = false;
+  // The new plane was cut once in the project to show its surfaces.
+  bool m_bShownInProject = false;
   CRObAr m_aLines;
   CRObAr m_aSurfaces;  // one per new line; null for a vertical side
   CGPoint m_pntLast;
