@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "dialogs/dlg_util.h"
+#include "dialogs/polygon_style_page.h"
 #include "document/vogdoc.h"
 #include "loads/load_area.h"
 #include "model/all_same.h"
@@ -57,7 +58,17 @@ QStringList LevelNames() {
 }  // namespace
 
 CRLoadAreaDlg::CRLoadAreaDlg(const CObArray& areas, bool bTemplate, QWidget* pParent)
-    : CDialog(kTemplate, pParent), m_bTemplate(bTemplate) {
+    : CRPropertySheet(FromQ(dlgutil::Text(kIdsCaption, "Load area")), pParent),
+      m_pLoad(std::make_unique<CRLoadAreaLoadPage>(areas, bTemplate)),
+      m_pStyle(std::make_unique<CRLoadAreaStylePage>(areas)) {
+  nAddPage(m_pLoad.get(), 0);
+  nAddPage(m_pStyle.get(), 1);
+}
+
+CRLoadAreaDlg::~CRLoadAreaDlg() = default;
+
+CRLoadAreaLoadPage::CRLoadAreaLoadPage(const CObArray& areas, bool bTemplate)
+    : CRPropPage(kTemplate, bTemplate ? kIdsTemplateCaption : 0), m_bTemplate(bTemplate) {
   for (CObject* p : areas)
     if (auto* pArea = dynamic_cast<CRLoadArea*>(p)) m_areas.push_back(pArea);
   auto* pLayout = new QVBoxLayout(this);
@@ -80,16 +91,15 @@ CRLoadAreaDlg::CRLoadAreaDlg(const CObArray& areas, bool bTemplate, QWidget* pPa
   m_pGrid = new QTableWidget(this);
   vSetDlgCtrlId(m_pGrid, kIdGrid);
   pLayout->addWidget(m_pGrid);
-  pLayout->addLayout(pOkCancelRow());
-  SetWindowText(FromQ(dlgutil::Text(bTemplate ? kIdsTemplateCaption : kIdsCaption, "Load area")));
+  if (!bTemplate) vSetCaption(FromQ(dlgutil::Text(0, "Loads")));
   connect(m_pHideVertices, &QCheckBox::clicked, this, [this] { OnHideVertices(); });
   connect(m_pHideEmptyCases, &QCheckBox::clicked, this, [this] { OnHideEmptyCases(); });
   connect(m_pLevel, &QComboBox::activated, this, [this] { OnLevelChange(); });
   connect(m_pGrid, &QTableWidget::cellClicked, this, [this](int nRow, int nCol) { OnGridButton(nCol + 1, nRow + 1); });
 }
 
-BOOL CRLoadAreaDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
+BOOL CRLoadAreaLoadPage::OnInitDialog() {
+  CRPropPage::OnInitDialog();
   if (const auto s = Shared<CString>(m_areas, [](const CRLoadArea& a) { return a.m_sName; })) m_pName->setText(ToQ(*s));
   const CObArray all = AsObArray(m_areas);
   const auto step = [](const CObject& o) { return static_cast<const CRLoadArea&>(o).m_dStep; };
@@ -114,7 +124,7 @@ BOOL CRLoadAreaDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CRLoadAreaDlg::vFillGrid() {
+void CRLoadAreaLoadPage::vFillGrid() {
   const CRLoadArea& a = *m_areas.front();
   const int n = a.m_aVertices.GetSize();
   const int c = static_cast<int>(a.m_aCases.size());
@@ -150,13 +160,13 @@ void CRLoadAreaDlg::vFillGrid() {
   for (int i = 0; i < n; ++i) vLockColumn(i + 2, m_pGrid->item(0, i + 1)->checkState() != Qt::Checked);
 }
 
-void CRLoadAreaDlg::vLockColumn(int nColumn, bool bLocked) {
+void CRLoadAreaLoadPage::vLockColumn(int nColumn, bool bLocked) {
   for (int r = 1; r < m_pGrid->rowCount(); ++r)
     if (QTableWidgetItem* p = m_pGrid->item(r, nColumn - 1))
       p->setFlags(bLocked ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable);
 }
 
-void CRLoadAreaDlg::OnHideVertices() {
+void CRLoadAreaLoadPage::OnHideVertices() {
   if (!bHasGrid()) return;
   const bool bHide = m_pHideVertices->checkState() == Qt::Checked;
   for (int col = 1; col < m_pGrid->columnCount(); ++col) {
@@ -166,7 +176,7 @@ void CRLoadAreaDlg::OnHideVertices() {
   }
 }
 
-void CRLoadAreaDlg::OnHideEmptyCases() {
+void CRLoadAreaLoadPage::OnHideEmptyCases() {
   if (!bHasGrid()) return;
   const bool bHide = m_pHideEmptyCases->checkState() == Qt::Checked;
   for (int row = 1; row < m_pGrid->rowCount(); ++row) {
@@ -177,7 +187,7 @@ void CRLoadAreaDlg::OnHideEmptyCases() {
   }
 }
 
-void CRLoadAreaDlg::OnLevelChange() {
+void CRLoadAreaLoadPage::OnLevelChange() {
   if (m_bTemplate || m_areas.empty()) return;
   const int nLevel = m_pLevel->currentIndex();
   if (nLevel < 0) return;
@@ -187,7 +197,7 @@ void CRLoadAreaDlg::OnLevelChange() {
   m_pHeight->vSetValue(d, 1);
 }
 
-void CRLoadAreaDlg::OnGridButton(int nColumn, int nRow) {
+void CRLoadAreaLoadPage::OnGridButton(int nColumn, int nRow) {
   if (!bHasGrid() || nRow != 1 || nColumn < 2) return;
   QTableWidgetItem* p = m_pGrid->item(0, nColumn - 1);
   if (!p) return;
@@ -195,45 +205,59 @@ void CRLoadAreaDlg::OnGridButton(int nColumn, int nRow) {
   vLockColumn(nColumn, p->checkState() != Qt::Checked);
 }
 
-void CRLoadAreaDlg::OnOK() {
+bool CRLoadAreaLoadPage::bReadGrid(std::vector<int>& flags, std::vector<std::vector<double>>& values) {
+  flags.clear();
+  values.clear();
+  if (!bHasGrid()) return true;
+  const CRLoadArea& a = *m_areas.front();
+  for (int i = 0; i < a.m_aVertices.GetSize(); ++i) {
+    const QTableWidgetItem* p = m_pGrid->item(0, i + 1);
+    flags.push_back(p && p->checkState() == Qt::Checked ? 1 : 0);
+  }
+  for (size_t k = 0; k < a.m_aCases.size(); ++k) {
+    std::vector<double> row;
+    for (int i = 0; i < a.m_aVertices.GetSize(); ++i) {
+      const QTableWidgetItem* p = m_pGrid->item(static_cast<int>(k) + 1, i + 1);
+      bool bOk = false;
+      const double d = p ? p->text().trimmed().replace(',', '.').toDouble(&bOk) : 0.0;
+      if (!bOk || !std::isfinite(d)) {
+        m_pGrid->setCurrentCell(static_cast<int>(k) + 1, i + 1);
+        m_pGrid->setFocus();
+        return false;
+      }
+      row.push_back(d);
+    }
+    values.push_back(std::move(row));
+  }
+  return true;
+}
+
+BOOL CRLoadAreaLoadPage::bCanClose() {
+  if (!bIsInitialized()) return TRUE;
+  double dStep = 0;
+  // A step of nothing would place the stations on top of each other.
+  if (m_pStep->bGetValue(dStep) && !(dStep > 0)) {
+    m_pStep->setFocus();
+    return FALSE;
+  }
+  std::vector<int> flags;
+  std::vector<std::vector<double>> values;
+  return bReadGrid(flags, values) ? TRUE : FALSE;
+}
+
+void CRLoadAreaLoadPage::OnOK() {
   const QString sName = m_pName->text();
   const int nLevel = m_pLevel->currentIndex();
   double dStep = 0;
-  const bool bStep = m_pStep->bGetValue(dStep);
+  const bool bStep = m_pStep->bGetValue(dStep) && dStep > 0;
   double dHeight = 0;
   const bool bHeight = m_pHeight->bGetValue(dHeight);
-  // A step of nothing would place the stations on top of each other.
-  if (bStep && !(dStep > 0)) {
-    m_pStep->setFocus();
-    return;
-  }
   const std::optional<bool> bHideVertices = dlgutil::Determined(m_pHideVertices);
   const std::optional<bool> bHideEmpty = dlgutil::Determined(m_pHideEmptyCases);
   // The grid is read whole before anything is written: a bad cell leaves every area as it was.
   std::vector<std::vector<double>> values;
   std::vector<int> flags;
-  if (bHasGrid()) {
-    const CRLoadArea& a = *m_areas.front();
-    for (int i = 0; i < a.m_aVertices.GetSize(); ++i) {
-      const QTableWidgetItem* p = m_pGrid->item(0, i + 1);
-      flags.push_back(p && p->checkState() == Qt::Checked ? 1 : 0);
-    }
-    for (size_t k = 0; k < a.m_aCases.size(); ++k) {
-      std::vector<double> row;
-      for (int i = 0; i < a.m_aVertices.GetSize(); ++i) {
-        const QTableWidgetItem* p = m_pGrid->item(static_cast<int>(k) + 1, i + 1);
-        bool bOk = false;
-        const double d = p ? p->text().trimmed().replace(',', '.').toDouble(&bOk) : 0.0;
-        if (!bOk || !std::isfinite(d)) {
-          m_pGrid->setCurrentCell(static_cast<int>(k) + 1, i + 1);
-          m_pGrid->setFocus();
-          return;
-        }
-        row.push_back(d);
-      }
-      values.push_back(std::move(row));
-    }
-  }
+  if (!bReadGrid(flags, values)) return;
   for (CRLoadArea* a : m_areas) {
     if (!sName.isEmpty()) a->m_sName = FromQ(sName);
     if (nLevel >= 0) a->m_nLevel = nLevel;
@@ -251,5 +275,5 @@ void CRLoadAreaDlg::OnOK() {
       for (double d : values[k]) a.m_aCases[k].m_adValues.Add(d);
     }
   }
-  CDialog::OnOK();
+  CRPropPage::OnOK();
 }

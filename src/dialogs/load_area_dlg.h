@@ -1,16 +1,21 @@
-// CRLoadAreaDlg: the sheet of one or several load areas. Its load page edits
-// the name, level type, station step, height and the two hide options; with
-// a single area also the vertices that carry values and the value of every
-// load case at every vertex, in a grid whose first row holds a check box per
-// vertex and whose further rows hold one case each. A field shows a value only
-// when every edited area agrees; OK writes the fields left determined.
+// CRLoadAreaDlg: the sheet of one or several load areas, with a load page and
+// the style page of their outline and hatch. The load page
+// (CRLoadAreaLoadPage) edits the name, level type, station step, height and
+// the two hide options; with a single area also the vertices that carry
+// values and the value of every load case at every vertex, in a grid whose
+// first row holds a check box per vertex and whose further rows hold one case
+// each. A field shows a value only when every edited area agrees; OK writes
+// the fields left determined. A bad value keeps the sheet open and changes
+// nothing.
 #pragma once
 
 #include <QTableWidget>
+#include <memory>
 #include <optional>
 
 #include "platform/collections.h"
 #include "platform/qt/dialog.h"
+#include "widgets/prop_sheet.h"
 
 class CParsedEdit;
 class CRLoadArea;
@@ -18,10 +23,12 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class CRLoadAreaDlg : public CDialog {
+class CRLoadAreaStylePage;
+
+class CRLoadAreaLoadPage : public CRPropPage {
  public:
   // bTemplate: the project's template area (no grid).
-  explicit CRLoadAreaDlg(const CObArray& areas, bool bTemplate = false, QWidget* pParent = nullptr);
+  explicit CRLoadAreaLoadPage(const CObArray& areas, bool bTemplate = false);
 
   static constexpr UINT kTemplate = 3096;
   static constexpr int kIdName = 1126;
@@ -33,6 +40,8 @@ class CRLoadAreaDlg : public CDialog {
   static constexpr int kIdGrid = 1033;
 
   BOOL OnInitDialog() override;
+  // A step of nothing or a grid cell that is no number keeps the sheet open.
+  BOOL bCanClose() override;
   void OnOK() override;
   // The handlers, as the page runs them on a change.
   void OnHideVertices();
@@ -48,6 +57,8 @@ class CRLoadAreaDlg : public CDialog {
  private:
   void vFillGrid();
   void vLockColumn(int nColumn, bool bLocked);
+  // The grid's flags and values read whole; false (the bad cell focused) when one is no number.
+  bool bReadGrid(std::vector<int>& flags, std::vector<std::vector<double>>& values);
 
   std::vector<CRLoadArea*> m_areas;
   bool m_bTemplate;
@@ -58,4 +69,26 @@ class CRLoadAreaDlg : public CDialog {
   QCheckBox* m_pHideVertices;
   QCheckBox* m_pHideEmptyCases;
   QTableWidget* m_pGrid;
+};
+
+class CRLoadAreaDlg : public CRPropertySheet {
+ public:
+  explicit CRLoadAreaDlg(const CObArray& areas, bool bTemplate = false, QWidget* pParent = nullptr);
+  ~CRLoadAreaDlg() override;
+
+  static constexpr int kIdName = CRLoadAreaLoadPage::kIdName;
+  static constexpr int kIdStep = CRLoadAreaLoadPage::kIdStep;
+  static constexpr int kIdHeight = CRLoadAreaLoadPage::kIdHeight;
+  static constexpr int kIdLevel = CRLoadAreaLoadPage::kIdLevel;
+  static constexpr int kIdHideVertices = CRLoadAreaLoadPage::kIdHideVertices;
+  static constexpr int kIdHideEmptyCases = CRLoadAreaLoadPage::kIdHideEmptyCases;
+  static constexpr int kIdGrid = CRLoadAreaLoadPage::kIdGrid;
+
+  CRLoadAreaLoadPage& LoadPage() { return *m_pLoad; }
+  CRLoadAreaStylePage& StylePage() { return *m_pStyle; }
+
+ private:
+  // Owned: deleted before the sheet's children.
+  std::unique_ptr<CRLoadAreaLoadPage> m_pLoad;
+  std::unique_ptr<CRLoadAreaStylePage> m_pStyle;
 };

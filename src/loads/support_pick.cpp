@@ -109,17 +109,32 @@ bool bFindTransfer(const CRTruss& holder, const CRTruss& source, int nSupport, C
   return false;
 }
 
+namespace {
+
+// Every truss of the mark goes back to the design program.
+void vInvalidateMark(CVogDoc& doc, const CRTruss& truss) {
+  if (CObArray* pAll = doc.pGetTrussAr())
+    for (CObject* o : *pAll)
+      if (auto* t = dynamic_cast<CRTruss*>(o); t && t->m_sMark.CompareNoCase(truss.m_sMark) == 0)
+        t->vInvalidateDesign(&doc, nullptr);
+}
+
+}  // namespace
+
 void vSetTransfer(CVogDoc* pDoc, CRTruss& source, int nSupport, CRTruss* pReceiver) {
   CRTrussLoads* L = source.pGetLoads();
   if (!L) return;
+  // The truss that carried the support by hand before: it loses the load.
+  const int nOld = L->nFindManual(nSupport);
+  CRTruss* pOldReceiver = nOld >= 0 ? L->m_aManual[static_cast<size_t>(nOld)].m_pTruss : nullptr;
+  const int nBeforeOld = nCountTransfersBetween(&source, pOldReceiver);
   const int nBefore = nCountTransfersBetween(&source, pReceiver);
   L->vRemoveManual(nSupport);
   if (pReceiver && pReceiver->pGetLoads()) pReceiver->pGetLoads()->vRemoveIncoming(nSupport, &source);
   const CGPoint pnt = pReceiver ? pntTransferPoint(pDoc, source, pReceiver, nSupport) : CGPoint();
   L->m_aManual.emplace_back(nSupport, pReceiver, pnt);
-  if (!pReceiver || !pDoc || nCountTransfersBetween(&source, pReceiver) == nBefore) return;
-  if (CObArray* pAll = pDoc->pGetTrussAr())
-    for (CObject* o : *pAll)
-      if (auto* t = dynamic_cast<CRTruss*>(o); t && t->m_sMark.CompareNoCase(pReceiver->m_sMark) == 0)
-        t->vInvalidateDesign(pDoc, nullptr);
+  if (!pDoc) return;
+  if (pReceiver && nCountTransfersBetween(&source, pReceiver) != nBefore) vInvalidateMark(*pDoc, *pReceiver);
+  if (pOldReceiver && pOldReceiver != pReceiver && nCountTransfersBetween(&source, pOldReceiver) != nBeforeOld)
+    vInvalidateMark(*pDoc, *pOldReceiver);
 }

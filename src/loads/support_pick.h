@@ -53,6 +53,7 @@ bool bFindTransfer(const CRTruss& holder, const CRTruss& source, int nSupport, C
 // (none: to no truss). The support's earlier manual transfer and the
 // receiver's automatic record of it give way to the new manual transfer; a
 // support handed to no truss keeps its record, which keeps the automatic
-// transfer off it. When the number of transfers between the two trusses
-// changes, every truss of the receiver's mark must be designed again.
+// transfer off it. When the number of transfers between the source and the
+// new receiver, or the truss that carried the support by hand before,
+// changes, every truss of that truss's mark must be designed again.
 void vSetTransfer(CVogDoc* pDoc, CRTruss& source, int nSupport, CRTruss* pReceiver);

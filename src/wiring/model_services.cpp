@@ -16,6 +16,7 @@
 #include "exchange/kbi_special.h"
 #include "exchange/kbi_transfer.h"
 #include "exchange/kbw_geometry.h"
+#include "loads/load_context.h"
 #include "loads/load_dialog_services.h"
 #include "loads/load_provides.h"
 #include "loads/metal_work.h"
@@ -120,6 +121,8 @@ void vInstallLoadServices() {
   ProvideService<CRTrussStageServices, CRLoadStagesForTrusses>();
   // A truss's load container: receivers, supports, markers, end regions, load-area strips.
   ProvideService<CRTrussLoadServices, CRLoadsForTrusses>();
+  // Whether look-alike trusses carry the same transfers, hoist loads and load areas.
+  ProvideService<CRTrussContextServices, CRLoadContextForTrusses>();
 }
 
 void vInstallModelServices() {
@@ -184,8 +187,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussMoverServices>(),
       ServiceState<CRTrussShellServices>(kInstalledByProgram),
       ServiceState<CRTrussMeasureServices>(),
-      ServiceState<CRTrussContextServices>(
-          "the loads' transfer records, hoist loads, load-area rows and floor openings of a truss"),
+      ServiceState<CRTrussContextServices>(),
       ServiceState<CRTrussPlacementServices>("the mark lists' met trusses, neighbour limits and ridge lines, the "
                                              "surfaces at hip ends, the placement warning"),
       // Annotations.

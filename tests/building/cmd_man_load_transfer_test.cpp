@@ -129,6 +129,23 @@ TEST_F(ManLoadTransferTest, EnterHandsTheSupportToNoTrussAfterAWarning) {
   EXPECT_EQ(Command(), nullptr);
 }
 
+// The girder that carried the support by hand loses it: its design no
+// longer holds, whether the support goes to no truss or to another one.
+TEST_F(ManLoadTransferTest, TheTrussThatLosesASupportIsDesignedAgain) {
+  vClick(m_support);
+  vClick(CGPoint(3000, 1000));
+  ASSERT_EQ(Manual().size(), 1u);
+  ASSERT_EQ(Manual()[0].m_pTruss, m_girder);
+  m_girder->m_nDesignStatus = 2;
+  m_messages.vClear();
+  vClick(m_support);
+  Post(ID_CMD_RETURN);
+  Run();
+  ASSERT_EQ(Manual().size(), 1u);
+  EXPECT_EQ(Manual()[0].m_pTruss, nullptr);
+  EXPECT_EQ(m_girder->m_nDesignStatus, 1) << "the girder lost the jack's load";
+}
+
 TEST_F(ManLoadTransferTest, AReceiverThatTakesNoTransferredLoadIsAskedAbout) {
   m_girder->m_bActLTReceiver = 0;
   struct Case {

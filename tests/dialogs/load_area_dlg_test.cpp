@@ -48,7 +48,8 @@ TEST_F(LoadAreaDlgTest, TwoAreasShowOnlyWhatTheyShareAndKeepWhatIsLeftEmpty) {
   m_b.m_nLevel = 2;
   vThen([](CDialog& d) {
     auto& dlg = static_cast<CRLoadAreaDlg&>(d);
-    EXPECT_FALSE(dlg.bHasGrid()) << "no grid for two areas";
+    dlg.SetActivePage(0);
+    EXPECT_FALSE(dlg.LoadPage().bHasGrid()) << "no grid for two areas";
     EXPECT_TRUE(static_cast<QLineEdit*>(dlg.GetDlgItem(CRLoadAreaDlg::kIdName))->text().isEmpty())
         << "the names differ";
     auto* pStep = static_cast<CParsedEdit*>(dlg.GetDlgItem(CRLoadAreaDlg::kIdStep));
@@ -71,8 +72,9 @@ TEST_F(LoadAreaDlgTest, TheGridWritesTheVertexFlagsAndTheCaseValues) {
   vShape(m_a, "A1", 100);
   vThen([](CDialog& d) {
     auto& dlg = static_cast<CRLoadAreaDlg&>(d);
-    ASSERT_TRUE(dlg.bHasGrid());
-    QTableWidget* g = dlg.pGrid();
+    dlg.SetActivePage(0);
+    ASSERT_TRUE(dlg.LoadPage().bHasGrid());
+    QTableWidget* g = dlg.LoadPage().pGrid();
     ASSERT_EQ(g->columnCount(), 5);
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(g->item(1, 0)->text(), "Snow");
@@ -80,17 +82,17 @@ TEST_F(LoadAreaDlgTest, TheGridWritesTheVertexFlagsAndTheCaseValues) {
     // Hiding the vertices without values leaves column 1 (the flagged vertex) only.
     auto* pHide = static_cast<QCheckBox*>(dlg.GetDlgItem(CRLoadAreaDlg::kIdHideVertices));
     pHide->setChecked(true);
-    dlg.OnHideVertices();
+    dlg.LoadPage().OnHideVertices();
     EXPECT_FALSE(g->isColumnHidden(1));
     EXPECT_TRUE(g->isColumnHidden(2));
     pHide->setChecked(false);
-    dlg.OnHideVertices();
+    dlg.LoadPage().OnHideVertices();
     EXPECT_FALSE(g->isColumnHidden(2));
     // Vertex 3 flagged with a value; vertex 1 unflagged keeps its value.
     g->item(0, 3)->setCheckState(Qt::Checked);
-    dlg.OnGridButton(4, 1);
+    dlg.LoadPage().OnGridButton(4, 1);
     g->item(0, 1)->setCheckState(Qt::Unchecked);
-    dlg.OnGridButton(2, 1);
+    dlg.LoadPage().OnGridButton(2, 1);
     g->item(2, 3)->setText("0,75");
   });
   ASSERT_EQ(nRun(&m_a), IDOK);
@@ -107,7 +109,7 @@ TEST_F(LoadAreaDlgTest, BadInputIsRefusedInPlaceAndNothingIsWritten) {
   };
   const Case cases[] = {{"a cell that is no number",
                          [](CRLoadAreaDlg& dlg) {
-                           dlg.pGrid()->item(1, 2)->setText("x");
+                           dlg.LoadPage().pGrid()->item(1, 2)->setText("x");
                            static_cast<QLineEdit*>(dlg.GetDlgItem(CRLoadAreaDlg::kIdName))->setText("B7");
                          }},
                         {"a step of nothing", [](CRLoadAreaDlg& dlg) {
@@ -120,6 +122,7 @@ TEST_F(LoadAreaDlgTest, BadInputIsRefusedInPlaceAndNothingIsWritten) {
     vThen(
         [&](CDialog& d) {
           auto& dlg = static_cast<CRLoadAreaDlg&>(d);
+          dlg.SetActivePage(0);
           c.edit(dlg);
           dlg.OnCommand(IDOK);
           bStillOpen = dlg.bIsOpen();

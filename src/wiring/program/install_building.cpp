@@ -15,6 +15,8 @@
 #include "building/cmd_noggin.h"
 #include "building/cmd_opening.h"
 #include "building/cmd_plane_macro.h"
+#include "building/cmd_roof.h"
+#include "building/cmd_roof_man.h"
 #include "building/cmd_roof_pitch.h"
 #include "building/cmd_stretch.h"
 #include "building/cmd_truss.h"
@@ -24,6 +26,7 @@
 #include "building/cmd_wall_macro.h"
 #include "building/cmd_windbrace.h"
 #include "commands/engine.h"
+#include "dialogs/draw_pref.h"
 
 void vInstallBuildingCommands() {
   static bool s_bDone = false;
@@ -52,4 +55,7 @@ void vInstallBuildingCommands() {
   vAddGenerateSectionCommand(GetCommandEngine().ExtendCommands());
   vAddTrussFromPolyCommand(GetCommandEngine().ExtendCommands());
   vAddStretchCommand(GetCommandEngine().ExtendCommands());
+  vAddManualRoofCommand(GetCommandEngine().ExtendCommands());
+  vAddRoofCommands(GetCommandEngine().ExtendCommands());
+  vAddDrawPrefCommand(GetCommandEngine().ExtendCommands());
 }

@@ -2,7 +2,10 @@
 
 #include "app/macro_shell.h"
 #include "document/vogdoc.h"
+#include "exchange/bracing_records.h"
+#include "exchange/dimensions.h"
 #include "exchange/formats.h"
+#include "exchange/load_records.h"
 #include "marks/design_files.h"
 #include "services/macro/macro_services.h"
 #include "truss/truss.h"
@@ -55,6 +58,53 @@ class CRMarksForMacros final : public CRMacroMarkServices {
   }
 };
 
+// The macro's job data sets the project's dead and live loads, bracing
+// records and timber dimensions; a chord depth set on a truss moves the
+// second size of its dimension set along.
+class CRDesignDataForMacros final : public CRMacroDesignDataServices {
+ public:
+  void vSetDeadLoad(CVogDoc& doc, int nKind, double dValue) override {
+    if (CRDeadLoad* p = doc.pGetDeadLoad()) p->vSetValue(nKind, dValue);
+  }
+  void vSetLiveLoad(CVogDoc& doc, int nKind, double dValue) override {
+    if (CRLiveLoad* p = doc.pGetLiveLoad()) p->vSetValue(nKind, dValue);
+  }
+  void vSetBracingValue(CVogDoc& doc, int nKind, int nValue) override {
+    if (CRBracing* p = doc.pGetBracing()) p->vSetValue(nKind, nValue);
+  }
+  void vSetBracingReal(CVogDoc& doc, int nKind, double dValue) override {
+    if (CRBracing* p = doc.pGetBracing()) p->vSetReal(nKind, dValue);
+  }
+  void vSetDimensionValue(CVogDoc& doc, int nKind, int nValue) override {
+    if (CRDimensions* p = doc.pGetDimensions()) p->vSetValue(nKind, nValue);
+  }
+  // The grade of a member kind is the text its dimension record gives the design program.
+  void vSetDimensionGrade(CVogDoc& doc, int nKind, const CString& sGrade) override {
+    if (CRDimensions* p = doc.pGetDimensions()) p->vSetText2(nKind, sGrade);
+  }
+  int nGetDimensionValue(CVogDoc& doc, int nKind) override {
+    const CRDimensions* p = doc.pGetDimensions();
+    return p ? p->nGetValue(nKind) : 0;
+  }
+  // The second size is extra B of the kind's record, kept when the set gives extra B.
+  bool bGetSecondSize(CObject& truss, int nKind, int& nSize) override {
+    const CRDimensions* p = pDimensionsOf(truss);
+    const CRDimData* r = p && p->m_bExtraBFlag ? p->pFindKind(nKind) : nullptr;
+    if (!r) return false;
+    nSize = r->m_nExtraB;
+    return true;
+  }
+  void vSetSecondSize(CObject& truss, int nKind, int nSize) override {
+    if (CRDimensions* p = pDimensionsOf(truss)) p->vSetExtraB(nKind, nSize);
+  }
+
+ private:
+  static CRDimensions* pDimensionsOf(CObject& o) {
+    auto* t = dynamic_cast<CRTruss*>(&o);
+    return t ? t->m_Dimensions.pAs<CRDimensions>() : nullptr;
+  }
+};
+
 template <class I>
 CRServiceState State(const char* pszAwaits) {
   return ServiceState<I>(pszAwaits);
@@ -67,13 +117,15 @@ void vInstallMacroServices() {
   TRService<CRMacroShellServices>::Set(&s_shell);
   static CRMarksForMacros s_marks;
   TRService<CRMacroMarkServices>::Set(&s_marks);
+  static CRDesignDataForMacros s_design;
+  TRService<CRMacroDesignDataServices>::Set(&s_design);
 }
 
 std::vector<CRServiceState> MacroServiceStates() {
   return {
       State<CRMacroShellServices>(nullptr),
       State<CRMacroMarkServices>(nullptr),
-      State<CRMacroDesignDataServices>(CRMacroDesignDataServices::kAwaits),
+      State<CRMacroDesignDataServices>(nullptr),
       State<CRMacroProjectDataServices>(CRMacroProjectDataServices::kAwaits),
       State<CRMacroTrussMacroServices>(CRMacroTrussMacroServices::kAwaits),
   };

@@ -12,6 +12,10 @@
 #include "commands/plan_link.h"
 #include "dialogs/dialog_services.h"
 #include "document/vogdoc.h"
+#include "exchange/dimensions.h"
+#include "exchange/load_records.h"
+#include "services/macro/macro_reader.h"
+#include "services/macro/macro_truss.h"
 #include "views/view_services.h"
 #include "walls/wall_services.h"
 #include "wiring/program/install_program.h"
@@ -79,4 +83,24 @@ TEST(ProgramRootTest, TheLineTypeEditorSeesTheLineTypesOfTheBracing) {
   EXPECT_EQ(pSettings->nGetLineType(0), 0);
   pBracing->vRenumber(doc, 2);
   EXPECT_EQ(pBrace->m_nLineType, 2);
+}
+
+// A macro's job data reaches the project's loads, bracing and timber
+// dimensions through the program's root: nothing is warned about or lost.
+TEST(ProgramRootTest, AMacroSetsTheProjectsLoadsBracingAndTimber) {
+  vInstallProgram();
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  CRMacroReader reader(&doc);
+  CObArray objects;
+  CRTrussMacroParserAr parsers;
+  reader.vRunText("SET DEAD_ROOF 0.55\nSET LIVE_1 1.5\nSET BRACING_DIST_ROOF 2400\nSET DIM_TC 97\nSET GRADE_TC C24\n",
+                  "job.vgt", objects, parsers);
+  ASSERT_FALSE(reader.bFailed());
+  EXPECT_EQ(reader.GetWarnings().GetSize(), 0);
+  EXPECT_DOUBLE_EQ(doc.pGetDeadLoad()->dGetValue(0), 0.55);
+  EXPECT_DOUBLE_EQ(doc.pGetLiveLoad()->dGetValue(1), 1.5);
+  EXPECT_EQ(doc.pGetDimensions()->nGetValue(0), 97);
+  EXPECT_EQ(doc.pGetDimensions()->sGetText2(0), "C24");
+  for (CObject* o : objects) delete o;
 }

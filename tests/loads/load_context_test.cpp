@@ -1,0 +1,131 @@
+// Whether look-alike trusses stand in the same load context: the loads other
+// trusses hand them (matched by place, source mark and symmetric supports),
+// the hoist loads and load-area rows on them. The program installs the
+// comparison, so two trusses that carry different loads no longer share one
+// design.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "loads/hoist_line.h"
+#include "loads/load_context.h"
+#include "platform/service.h"
+#include "truss/transfer_data.h"
+#include "truss/truss.h"
+#include "truss/truss_loads.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+class LoadContextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { vInstallModel(); }
+  CRTruss* Add(double y, const char* pszMark) {
+    auto* p = new CRTruss;
+    p->m_nMainType = 0;
+    p->m_nSubType = 0;
+    p->vSetEnd(0, CGPoint(0, y, 0));
+    p->vSetEnd(1, CGPoint(8000, y, 0));
+    p->m_sMark = pszMark;
+    p->m_sDesignName = pszMark;
+    m_doc.pGetTrussAr()->Add(p);
+    return p;
+  }
+  static void Receive(CRTruss& r, CRTruss* pSource, int nSupport, const CGPoint& pnt) {
+    r.pGetLoads()->m_aIncoming.emplace_back(nSupport, pSource, pnt);
+  }
+
+  CVogDoc m_doc;
+  CRLoadContextForTrusses m_ctx;
+};
+
+TEST_F(LoadContextTest, TheProgramComparesTheLoadContext) {
+  EXPECT_NE(TRService<CRTrussContextServices>::Get(), nullptr);
+  const CRCurrentDocScope scope(&m_doc);
+  CRTruss* a = Add(0, "T1");
+  CRTruss* b = Add(600, "T1");
+  CRTruss* s = Add(3000, "J1");
+  EXPECT_TRUE(a->bSameContext(&m_doc, *b));
+  // A jack that hands its load to one of them only: they differ.
+  Receive(*a, s, 0, CGPoint(2000, 0, 0));
+  EXPECT_FALSE(a->bSameContext(&m_doc, *b));
+}
+
+TEST_F(LoadContextTest, TransfersMatchByPlaceAndSourceMark) {
+  CRTruss* a = Add(0, "T1");
+  CRTruss* b = Add(600, "T1");
+  CRTruss* j1 = Add(3000, "J1");
+  CRTruss* j2 = Add(3600, "J1");
+  CRTruss* k = Add(4200, "K1");
+  EXPECT_FALSE(m_ctx.bTransferDiffers(m_doc, *a, *b)) << "no records";
+  Receive(*a, j1, 0, CGPoint(2000, 0, 0));
+  EXPECT_TRUE(m_ctx.bTransferDiffers(m_doc, *a, *b)) << "counts differ";
+  // A jack of the same mark, 40 farther along: the same context.
+  Receive(*b, j2, 0, CGPoint(2040, 600, 0));
+  EXPECT_FALSE(m_ctx.bTransferDiffers(m_doc, *a, *b));
+  // 60 farther along: not.
+  b->pGetLoads()->m_aIncoming.clear();
+  Receive(*b, j2, 0, CGPoint(2060, 600, 0));
+  EXPECT_TRUE(m_ctx.bTransferDiffers(m_doc, *a, *b));
+  // At the same place but from a truss of another mark: not.
+  b->pGetLoads()->m_aIncoming.clear();
+  Receive(*b, k, 0, CGPoint(2000, 600, 0));
+  EXPECT_TRUE(m_ctx.bTransferDiffers(m_doc, *a, *b));
+  // The extra length moves the reference point back along the truss.
+  b->pGetLoads()->m_aIncoming.clear();
+  Receive(*b, j2, 0, CGPoint(1500, 600, 0));
+  EXPECT_TRUE(m_ctx.bTransferDiffers(m_doc, *a, *b));
+  b->m_dExtraLength = 500;
+  EXPECT_FALSE(m_ctx.bTransferDiffers(m_doc, *a, *b));
+}
+
+TEST(LoadContext, SymmetricSupports) {
+  const struct {
+    std::vector<double> p;
+    double dLength;
+    bool bSymmetric;
+  } kCases[] = {
+      {{}, 8000, false},
+      {{100}, 8000, false},
+      {{100, 7900}, 8000, true},
+      {{100, 7500}, 8000, false},        // 100 against 500 from the ends
+      {{100, 4200, 7900}, 8000, true},   // the middle one 200 off the middle
+      {{100, 4400, 7900}, 8000, false},  // 400 off
+      {{100, 3000, 5100, 7900}, 8000, true},
+      {{100, 3000, 5500, 7900}, 8000, false},
+      {{100, 200, 300, 400, 500}, 8000, true},  // more than four always
+  };
+  for (const auto& c : kCases) EXPECT_EQ(bSymmetricSupports(c.p, c.dLength), c.bSymmetric) << c.p.size();
+}
+
+TEST_F(LoadContextTest, HoistLoadsCountOnlyOnTrussesThatTakeThem) {
+  const CRCurrentDocScope scope(&m_doc);
+  CRTruss* a = Add(0, "T1");
+  CRTruss* b = Add(600, "T1");
+  auto* pLine = new CRHoistLoadLine(&m_doc, CGPoint(3000, -1000, 0), CGPoint(3000, 2000, 0));
+  pLine->vAdd(&m_doc);
+  auto r = std::make_unique<CRHoistLoadData>();
+  r->dPos = 3000;
+  r->dValue = 400;
+  pLine->vSetRecord(a, std::move(r));
+  EXPECT_TRUE(m_ctx.bHoistLoadsDiffer(m_doc, *a, *b));
+  r = std::make_unique<CRHoistLoadData>();
+  r->dPos = 3010;
+  r->dValue = 410;
+  pLine->vSetRecord(b, std::move(r));
+  EXPECT_FALSE(m_ctx.bHoistLoadsDiffer(m_doc, *a, *b)) << "within 50 and 20";
+  // A line of the other side of a pair does not count for key 0.
+  pLine->nSide = 1;
+  std::vector<const CRHoistLoadData*> on;
+  vGetTrussHoistLoads(m_doc, *a, 0, on);
+  EXPECT_TRUE(on.empty());
+  vGetTrussHoistLoads(m_doc, *a, -1, on);
+  EXPECT_EQ(on.size(), 1u);
+  a->m_bHoistLoads = false;
+  vGetTrussHoistLoads(m_doc, *a, -1, on);
+  EXPECT_TRUE(on.empty());
+}
+
+}  // namespace
