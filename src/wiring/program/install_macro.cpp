@@ -5,6 +5,7 @@
 #include "exchange/formats.h"
 #include "marks/design_files.h"
 #include "services/macro/macro_services.h"
+#include "services/project/project_notes.h"
 #include "truss/truss.h"
 
 namespace {
@@ -55,6 +56,19 @@ class CRMarksForMacros final : public CRMacroMarkServices {
   }
 };
 
+// "NoteTitle" of a job-data line: the predefined note of that title, from
+// the user's notes file first, then the supplied one.
+class CRNotesForMacros final : public CRMacroNoteServices {
+ public:
+  bool bAddPredefinedNote(CVogDoc& doc, const CString& sTitle) override {
+    CRNotesAr* pNotes = doc.pGetNotesAr();
+    CRNotes note;
+    if (!pNotes || !bFindPredefinedNote(sTitle, note, doc.sGetNotes2File(), doc.sGetNotesFile())) return false;
+    pNotes->Add(note);
+    return true;
+  }
+};
+
 template <class I>
 CRServiceState State(const char* pszAwaits) {
   return ServiceState<I>(pszAwaits);
@@ -67,12 +81,15 @@ void vInstallMacroServices() {
   TRService<CRMacroShellServices>::Set(&s_shell);
   static CRMarksForMacros s_marks;
   TRService<CRMacroMarkServices>::Set(&s_marks);
+  static CRNotesForMacros s_notes;
+  TRService<CRMacroNoteServices>::Set(&s_notes);
 }
 
 std::vector<CRServiceState> MacroServiceStates() {
   return {
       State<CRMacroShellServices>(nullptr),
       State<CRMacroMarkServices>(nullptr),
+      State<CRMacroNoteServices>(nullptr),
       State<CRMacroDesignDataServices>(CRMacroDesignDataServices::kAwaits),
       State<CRMacroProjectDataServices>(CRMacroProjectDataServices::kAwaits),
       State<CRMacroTrussMacroServices>(CRMacroTrussMacroServices::kAwaits),
