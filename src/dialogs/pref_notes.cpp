@@ -302,31 +302,31 @@ void CRPrefNotes::vDeleteNotes() {
 void CRPrefNotes::vMove(bool bUp) {
   std::vector<int> rows = SelectedRows(*m_pProject);
   if (rows.empty()) return;
-  const int nCount = m_pProject->count();
-  std::vector<bool> selected(static_cast<size_t>(nCount), false);
-  for (int r : rows) selected[static_cast<size_t>(r)] = true;
-  std::vector<int> moved;
+  const size_t nCount = m_aNotes.size();
+  // Per row: 1 a selected note there, 2 a selected note that stayed.
+  std::vector<char> state(nCount, 0);
+  for (int r : rows) state[static_cast<size_t>(r)] = 1;
   // Ascending for up, descending for down: a note moves unless it is at the
   // end or its neighbour that way is selected and stayed, so a block moves
   // whole and a block at the end stays.
   if (!bUp) std::reverse(rows.begin(), rows.end());
-  std::vector<bool> stayed(static_cast<size_t>(nCount), false);
   for (int r : rows) {
-    const int nTo = bUp ? r - 1 : r + 1;
-    if (nTo < 0 || nTo >= nCount || (selected[static_cast<size_t>(nTo)] && stayed[static_cast<size_t>(nTo)])) {
-      stayed[static_cast<size_t>(r)] = true;
-      moved.push_back(r);
+    const size_t nFrom = static_cast<size_t>(r);
+    const bool bAtEnd = bUp ? r == 0 : nFrom + 1 >= nCount;
+    const size_t nTo = bUp ? nFrom - 1 : nFrom + 1;
+    if (bAtEnd || state[nTo] == 2) {
+      state[nFrom] = 2;
       continue;
     }
-    std::swap(m_aNotes[static_cast<size_t>(r)], m_aNotes[static_cast<size_t>(nTo)]);
-    std::swap(selected[static_cast<size_t>(r)], selected[static_cast<size_t>(nTo)]);
-    stayed[static_cast<size_t>(nTo)] = false;
-    moved.push_back(nTo);
+    std::swap(m_aNotes[nFrom], m_aNotes[nTo]);
+    std::swap(state[nFrom], state[nTo]);
   }
   const QSignalBlocker block(m_pProject);
   m_pProject->clearSelection();
-  for (int i = 0; i < nCount; ++i) m_pProject->item(i)->setText(ToQ(m_aNotes[static_cast<size_t>(i)].sTitle));
-  for (int r : moved) m_pProject->item(r)->setSelected(true);
+  for (size_t i = 0; i < nCount; ++i) {
+    m_pProject->item(static_cast<int>(i))->setText(ToQ(m_aNotes[i].sTitle));
+    m_pProject->item(static_cast<int>(i))->setSelected(state[i] != 0);
+  }
   vNumberNotes();
   vShowCurrent();
 }

@@ -14,6 +14,7 @@
 #include "platform/ini.h"
 #include "platform/qt/property_sheet.h"
 #include "platform/resources.h"
+#include "services/project/project_notes.h"
 #include "support/temp_folder.h"
 
 namespace {

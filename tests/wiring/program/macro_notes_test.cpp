@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/native_fs.h"
 #include "services/macro/macro_reader.h"
+#include "services/macro/macro_truss.h"
 #include "services/records/notes.h"
 #include "support/temp_folder.h"
 #include "wiring/program/install_program.h"
