@@ -2,6 +2,7 @@
 
 #include "commands/build_tools.h"
 #include "commands/clipboard.h"
+#include "commands/cmd_3d_object.h"
 #include "commands/cmd_arc.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
@@ -57,6 +58,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddSelectionCommands(m_table);
   vAddEditCommands(m_table);
   vAddLineCommands(m_table);
+  vAdd3DObjectCommands(m_table);
   vAddMLineCommands(m_table);
   vAddPolygonCommand(m_table);
   vAddTextCommand(m_table);
