@@ -6,6 +6,7 @@
 #include "commands/cmd_arc.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
+#include "commands/cmd_group.h"
 #include "commands/cmd_help_lines.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_mline.h"
@@ -59,6 +60,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddEditCommands(m_table);
   vAddLineCommands(m_table);
   vAdd3DObjectCommands(m_table);
+  vAddGroupCommands(m_table);
   vAddMLineCommands(m_table);
   vAddPolygonCommand(m_table);
   vAddTextCommand(m_table);
