@@ -9,6 +9,7 @@
 #include "harness.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/display_items.h"
 
 namespace cmdtest {
 namespace {
@@ -23,6 +24,7 @@ class GroupCommandTest : public CommandHarness {
     m_pA->vAdd(&Doc());
     m_pB->vAdd(&Doc());
     m_pTruss = AddTruss(CGPoint(0, 5000), CGPoint(6000, 5000), "T", true);
+    m_pView->m_ShowMode.vSetValue(SHOW_DRAWING_OBJECTS, 1);
     Redraw();
     Engine().bOnCommand(ID_CMD_SELECT);
     ASSERT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
