@@ -89,8 +89,12 @@ CRPrefNotes::CRPrefNotes(CVogDoc& doc, const CString& sUserFile, const CString& 
   pMiddle->addWidget(button(kIdOptions, kIdsPrefNotesOptions, "&Options..."));
 
   auto* pGrid = new QGridLayout;
-  pGrid->addWidget(new QLabel(Text(kIdsPrefNotesProject, "Notes of the &project:"), this), 0, 0);
-  pGrid->addWidget(new QLabel(Text(kIdsPrefNotesLibrary, "Notes &library:"), this), 0, 2);
+  auto* pProjectLabel = new QLabel(Text(kIdsPrefNotesProject, "Notes of the &project:"), this);
+  auto* pLibraryLabel = new QLabel(Text(kIdsPrefNotesLibrary, "Notes &library:"), this);
+  pProjectLabel->setBuddy(m_pProject);
+  pLibraryLabel->setBuddy(m_pLibrary);
+  pGrid->addWidget(pProjectLabel, 0, 0);
+  pGrid->addWidget(pLibraryLabel, 0, 2);
   pGrid->addLayout(pProjectBar, 1, 0);
   pGrid->addLayout(pLibraryBar, 1, 2);
   pGrid->addWidget(m_pProject, 2, 0);

@@ -40,8 +40,6 @@ enum : UINT {
 };
 
 class CRPrefNotes : public CRPropPage {
-  Q_OBJECT
-
  public:
   static constexpr UINT kTemplate = 619;
   static constexpr int kIdProjectList = 1734;

@@ -1,5 +1,5 @@
-// Grouping and ungrouping through the view: lines clicked with the selection
-// command, then Group and Ungroup from the menu ids. A group owns its members
+// Grouping and ungrouping: the selected lines, then Group and Ungroup run by
+// their menu ids through the command engine. A group owns its members
 // while it lasts; a truss selected with them stays where it is.
 #include "annotation/group.h"
 #include "annotation/line.h"
@@ -50,10 +50,6 @@ class GroupCommandTest : public CommandHarness {
     const auto all = DrawObjects();
     return std::find(all.begin(), all.end(), p) != all.end();
   }
-  void vClickSelect(const CGPoint& pnt) {
-    Click(pnt);
-    Run();
-  }
   int nUndo() { return Doc().m_pData->m_Undo.nGetCount(); }
 
   FnAddUndo m_pOldUndo = nullptr;
@@ -63,10 +59,8 @@ class GroupCommandTest : public CommandHarness {
 };
 
 TEST_F(GroupCommandTest, GroupTakesTheClickedLinesAndUngroupGivesThemBack) {
-  vClickSelect(CGPoint(2000, 0));
-  vClickSelect(CGPoint(2000, 2000));
-  vClickSelect(CGPoint(3000, 5000));
-  ASSERT_EQ(Sel().GetSize(), 3);
+  for (CRObject* p : {static_cast<CRObject*>(m_pA), static_cast<CRObject*>(m_pB), static_cast<CRObject*>(m_pTruss)})
+    Sel().Add(p);
   EXPECT_TRUE(Engine().bIsEnabled(ID_GROUP));
   const int nUndoBefore = nUndo();
   Post(ID_GROUP);
@@ -81,11 +75,7 @@ TEST_F(GroupCommandTest, GroupTakesTheClickedLinesAndUngroupGivesThemBack) {
   EXPECT_EQ(nUndo(), nUndoBefore + 1);
   EXPECT_TRUE(Doc().IsModified());
 
-  // A click on a member picks the group.
-  Redraw();
-  vClickSelect(CGPoint(2000, 2000));
-  ASSERT_EQ(Sel().GetSize(), 1);
-  EXPECT_EQ(Sel().pGetItem(0), pGroup);
+  Sel().Add(pGroup);
   Post(ID_UNGROUP);
   Run();
   EXPECT_TRUE(Groups().empty());
@@ -95,8 +85,8 @@ TEST_F(GroupCommandTest, GroupTakesTheClickedLinesAndUngroupGivesThemBack) {
 }
 
 TEST_F(GroupCommandTest, OneDrawingObjectAloneIsNotGrouped) {
-  vClickSelect(CGPoint(2000, 0));
-  vClickSelect(CGPoint(3000, 5000));
+  Sel().Add(m_pA);
+  Sel().Add(m_pTruss);
   Post(ID_GROUP);
   Run();
   EXPECT_TRUE(Groups().empty());

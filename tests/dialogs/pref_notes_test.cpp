@@ -31,6 +31,8 @@ class PrefNotesTest : public DialogTest {
                                               "[Text_1]\nText=By lorry||to <15>\n[Text_3]\nText=Site text\n";
     std::ofstream(m_folder / "notes_.int") << "[General]\nNumberOfNotes=1\nTitle_1=Standard\n[Text_1]\nText=Std\n";
     for (const char* psz : {"One", "Two", "Three", "Four"}) m_doc.pGetNotesAr()->Add({psz, CString(psz) + " text"});
+    // Plain titles unless a test numbers them.
+    m_doc.pGetCommon()->vSetShort(204, 0);
   }
 
   std::unique_ptr<CRPrefNotes> Page() {
