@@ -22,6 +22,7 @@
 #include "platform/dc_record.h"
 #include "platform/dxf_writer.h"
 #include "platform/ini.h"
+#include "platform/locale_override.h"
 #include "platform/process.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
@@ -320,6 +321,10 @@ class CRSectionItemsScope {
 
 bool CRRoofSection::bWriteDxf(CVogDoc& doc, const CString& sFile, const CObArray& trusses) {
   const CRCurrentDocScope scope(&doc);
+  // Numbers go into the file with a decimal point, whatever the user's locale
+  // says; the user's separator comes back when the export ends.
+  CGLocale locale(kLocaleUserDefault);
+  locale.vSetInfo(kLocaleDecimalSeparator, ".");
   CRDrawView view;
   if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->bGetActiveDrawView(view);
   const std::shared_ptr<const CRDxfSettings> settings = CRDxfSettings::Read();

@@ -8,6 +8,7 @@
 #include "app/macro_shell.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
+#include "commands/cmd_import_paste.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
@@ -143,11 +144,22 @@ void CMainFrame::vRunNextMacro() {
   if (result.nImportMode == 0) vWarnBackgroundImport(*pDoc);
   if (result.nImportMode == 0 || result.nImportMode == 1) vMoveToReference(objects, step.bReference, step.reference);
   vOnCommand(ID_CMD_CANCEL);
-  // Without "AutoPaste" the objects would go to the interactive paste command,
-  // which the command engine does not have yet: they are placed directly.
+  // Without "AutoPaste" the user places the objects with the import paste;
+  // when it ends, the next pending file is taken. The truss macros of a file
+  // run where its objects were placed, which only the direct placing knows:
+  // such files are placed directly.
+  if (!step.bAutoPaste && parsers.empty()) {
+    transaction.vCommit();
+    vResetDeleteFlag(sHandOver);
+    vStartImportPaste(*pDoc, objects, sFile, result.nImportMode, [this] {
+      QTimer::singleShot(0, this, [this] {
+        if (!m_macroQueue.empty()) vRunNextMacro();
+      });
+    });
+    return;
+  }
   if (!step.bAutoPaste)
-    vWriteLog(kLogLevelMiddle,
-              "Macro " + sFile + ": placed directly (the paste command is not part of the program yet)");
+    vWriteLog(kLogLevelMiddle, "Macro " + sFile + ": placed directly (it runs truss macros at its placement)");
   nPlaceImportedObjects(*pDoc, objects, parsers);
   transaction.vCommit();
   update();

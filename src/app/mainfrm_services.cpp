@@ -11,6 +11,7 @@
 #include "app/vogapp.h"
 #include "dialogs/archive_dlg.h"
 #include "dialogs/login_dlg.h"
+#include "dialogs/pref_notes.h"
 #include "dialogs/search_dlg.h"
 #include "dialogs/send_mail_dlg.h"
 #include "dialogs/signatures_dlg.h"
@@ -207,4 +208,11 @@ void CMainFrame::vAddServiceCommands() {
         const CVogDoc* pDoc = pGetActiveDocument();
         return pDoc != nullptr && !pDoc->GetPathName().IsEmpty();
       });
+  // The project's notes, until the program preferences hold their page.
+  m_commands.vAdd(
+      ID_PROJECT_NOTES,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) nRunProjectNotesSheet(*pDoc, this);
+      },
+      [this](UINT) { return pGetActiveDocument() != nullptr; });
 }

@@ -97,7 +97,7 @@ CRClipboard& GetPasteBuffer() {
   return s_buffer;
 }
 
-void vCopyObjectSet(const CObArray& objects, CObArray& out) {
+void vCopyObjectSet(const CObArray& objects, CObArray& out, bool bKeepLayers) {
   // Stage 1: each object copies itself; it may copy parts along (their pairs
   // go to the old and new lists) or put what it belongs to in its own place.
   CObArray copied;
@@ -108,6 +108,8 @@ void vCopyObjectSet(const CObArray& objects, CObArray& out) {
   for (int i = 0; i < copied.GetSize(); ++i) {
     const auto* pObj = static_cast<const CRObject*>(copied.GetAt(i));
     if (pObj) copies[static_cast<size_t>(i)] = pObj->pCopy(&copied, &oldList, &newList);
+    if (bKeepLayers && pObj && copies[static_cast<size_t>(i)])
+      copies[static_cast<size_t>(i)]->vSetLayer(pObj->nGetLayer());
   }
   // Stage 2: the lists pair up index by index.
   for (int i = 0; i < copied.GetSize(); ++i) {

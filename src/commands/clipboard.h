@@ -48,8 +48,8 @@ CRClipboard& GetPasteBuffer();
 // Copies the objects in three stages (pCopy on each, the old and new lists
 // paired, vReplaceRefs on each copy), then drops the dimension lines that
 // lost their measure points. The copies, never null, are appended to out in
-// the order of the objects.
-void vCopyObjectSet(const CObArray& objects, CObArray& out);
+// the order of the objects; with bKeepLayers each copy takes its object's layer.
+void vCopyObjectSet(const CObArray& objects, CObArray& out, bool bKeepLayers = false);
 
 // Deletes copies that are in no project, and empties the array.
 void vDeleteCopies(CObArray& copies);

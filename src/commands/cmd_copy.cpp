@@ -22,30 +22,29 @@ IMPLEMENT_DYNAMIC(CRCmdCopy, CRCommand)
 IMPLEMENT_DYNAMIC(CRCmdCut, CRCmdCopy)
 IMPLEMENT_DYNAMIC(CRCmdPaste, CRCommand)
 
-namespace {
-
 bool bIsSingleBasicTruss(const CObArray& objects) {
   return objects.GetSize() == 1 && objects.GetAt(0) &&
          objects.GetAt(0)->GetRuntimeClass() == RUNTIME_CLASS(CRBasicTruss);
 }
+
+void vHidePasteCombo() {
+  if (CRToolEntry* pBar = pGetToolEntry()) pBar->vHideCombo();
+}
+
+CGPoint pntPasteCursor() {
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CVogView* pView = pActivePlanView();
+  if (!pLink || !pView) return CGPoint();
+  return pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pLink->ptCursor(pView)));
+}
+
+namespace {
 
 void vAfterChange(CVogDoc* pDoc) {
   pDoc->vRecalc(kRecalcAll);
   pDoc->vSetChanged();
   vRefreshDocViews(pDoc);
   pDoc->vUpdateExtents();
-}
-
-void vHideBarCombo() {
-  if (CRToolEntry* pBar = pGetToolEntry()) pBar->vHideCombo();
-}
-
-// The cursor in model units, unsnapped; the origin without a view.
-CGPoint pntCursor() {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
-  CVogView* pView = pActivePlanView();
-  if (!pLink || !pView) return CGPoint();
-  return pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pLink->ptCursor(pView)));
 }
 
 }  // namespace
@@ -165,11 +164,18 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
     vEnd();
     return;
   }
-  m_pntGhost = pntCursor();
+  m_pntGhost = pntPasteCursor();
   for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vBeginMove();
   vMoveCopies(m_pntGhost.x - buffer.m_pntBase.x, m_pntGhost.y - buffer.m_pntBase.y);
   vGoTo(EStep::kAsk);
   vDo();
+}
+
+CRCmdPaste::CRCmdPaste(UINT nID, bool bRecordUndo, CRNoCopies) {
+  m_nID = nID;
+  m_bBand = 0;
+  m_bKeepLayers = 1;
+  m_bUndoRecorded = bRecordUndo ? 1 : 0;
 }
 
 CRCmdPaste::~CRCmdPaste() { vDeleteCopies(m_aPasted); }
@@ -201,7 +207,7 @@ void CRCmdPaste::vDo() {
     case EStep::kMirror:
       // Enter or a click finishes the choice; the combo's index is the one applied.
       if (LastEvent().eKind == EInputKind::kValue) vSetMirror(static_cast<int>(LastEvent().dValue));
-      vHideBarCombo();
+      vHidePasteCombo();
       if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
       vGoTo(EStep::kInsert);
       return;
@@ -243,6 +249,14 @@ void CRCmdPaste::vInsertObjects() {
   if (!pDoc) return;
   if (m_bUndoRecorded) vAddUndo();
   for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vAdd(pDoc);
+  vJoinCopies();
+  // The project owns the copies now.
+  m_aPasted.RemoveAll();
+  vAfterChange(pDoc);
+  vGoTo(EStep::kInserted);
+}
+
+void CRCmdPaste::vJoinCopies() {
   while (!m_aJoin.IsEmpty()) {
     auto* pObj = static_cast<CRObject*>(m_aJoin.GetAt(0));
     m_aJoin.RemoveAt(0);
@@ -255,10 +269,6 @@ void CRCmdPaste::vInsertObjects() {
       if (nAt >= 0) m_aJoin.RemoveAt(nAt);
     }
   }
-  // The project owns the copies now.
-  m_aPasted.RemoveAll();
-  vAfterChange(pDoc);
-  vGoTo(EStep::kInserted);
 }
 
 void CRCmdPaste::vOnMouseMove(UINT nFlags, CPoint point) {
@@ -328,7 +338,7 @@ void CRCmdPaste::vTerminate() {
   if (m_bGhostShown) vDrawGhost();
   m_bGhostShown = 0;
   vDeleteCopies(m_aPasted);
-  if (eGetStep<EStep>() == EStep::kMirror) vHideBarCombo();
+  if (eGetStep<EStep>() == EStep::kMirror) vHidePasteCombo();
 }
 
 CRCmdPaste* pNewPaste(UINT nID) { return new CRCmdPaste(nID, false, true); }

@@ -79,7 +79,7 @@ class CRCmdPaste : public CRCommand {
 
   void vDrawGhost(CDC* pDC = nullptr, CRDrawContext* pCtx = nullptr);
   // Hands the copies to the project.
-  void vInsertObjects();
+  virtual void vInsertObjects();
   // Moves and turns every copy (not yet in the project).
   void vMoveCopies(double dx, double dy);
   void vRotateCopies(const CGPoint& centre, double dAngle);
@@ -97,7 +97,23 @@ class CRCmdPaste : public CRCommand {
   BYTE m_bKeepLayers = 0;
   BYTE m_bUndoRecorded = 0;
   BYTE m_bGhostShown = 0;
+
+ protected:
+  // For commands that prepare their copies themselves: nothing is read from
+  // the paste buffer and no step runs yet.
+  struct CRNoCopies {};
+  CRCmdPaste(UINT nID, bool bRecordUndo, CRNoCopies);
+  // The walls and limit lines of m_aJoin joined to their neighbours, each
+  // chain once; m_aJoin is empty after.
+  void vJoinCopies();
 };
 
 // The id of the paste buffer's commands, with their menu state.
 CRCmdPaste* pNewPaste(UINT nID);
+
+// What the paste commands share: whether the objects are one basic truss
+// alone (inserted without placing), the cursor in model units (unsnapped; the
+// origin without a view), and the command bar's combo box taken away.
+bool bIsSingleBasicTruss(const CObArray& objects);
+CGPoint pntPasteCursor();
+void vHidePasteCombo();

@@ -36,8 +36,9 @@ CRPntBuffer* pBuffer() {
   return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
 }
 
-// A further point after a fixed one: squared by ortho mode, then the perpendicular snap.
-CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
+}  // namespace
+
+CGPoint CRCmdLine::pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
   CGPoint ortho;
   vOrthoSnap(fixed, pnt, ortho);
   CGPoint out = ortho;
@@ -45,7 +46,10 @@ CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
   return out;
 }
 
-}  // namespace
+void CRCmdLine::vDrawChainSegment(const CGPoint& from, const CGPoint& to) {
+  if (CRPntBuffer* b = pBuffer()) b->vAddSeg(kKindChain, nullptr, from, to);
+  vDrawXorLine(from, to);
+}
 
 CRCmdLine::CRCmdLine(UINT nID) {
   m_nID = nID;
@@ -102,8 +106,7 @@ void CRCmdLine::vDo() {
         vRestart();
         return;
       }
-      if (CRPntBuffer* b = pBuffer()) b->vAddSeg(kKindChain, nullptr, last, p);
-      vDrawXorLine(last, p);
+      vDrawChainSegment(last, p);
       vStartBand(p);
       vGoTo(EStep::kAskNext);
       GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);

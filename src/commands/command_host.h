@@ -94,6 +94,7 @@ class CRCommandHost {
   CString sGetPrompt() const;
   void vSetPrompt(const CString& sText);
   void vSetTitle(const CString& sMenuText);
+  const CString& sGetTitle() const { return m_sTitle; }
   void vShowFunctionButton(bool bShow);
 
   // Status-bar panes 2 (insertion point) and 3 (cursor coordinates).

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "annotation/mline.h"
+#include "commands/cmd_group.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/menu_ids.h"
@@ -148,7 +149,10 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_SEND_BRACED_TRUSSES:
       return bBraces && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
     case ID_GROUP:
-      return n > 1 && bEverySelectedIn(sel, {7, 8, 9, 13, 14, 19, 85});
+      if (n <= 1) return false;
+      for (int i = 0; i < sel.GetSize(); ++i)
+        if (!bIsGroupable(sel.nGetItemCode(i))) return false;
+      return true;
     case ID_UNGROUP:
       return k == kClassGroupObject;
     case ID_PRINT_TRUSS_DRAWINGS:

@@ -2,9 +2,11 @@
 
 #include "commands/build_tools.h"
 #include "commands/clipboard.h"
+#include "commands/cmd_3d_object.h"
 #include "commands/cmd_arc.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
+#include "commands/cmd_group.h"
 #include "commands/cmd_help_lines.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_mline.h"
@@ -57,6 +59,8 @@ CRCommandEngine::CRCommandEngine() {
   vAddSelectionCommands(m_table);
   vAddEditCommands(m_table);
   vAddLineCommands(m_table);
+  vAdd3DObjectCommands(m_table);
+  vAddGroupCommands(m_table);
   vAddMLineCommands(m_table);
   vAddPolygonCommand(m_table);
   vAddTextCommand(m_table);

@@ -354,6 +354,8 @@ enum : UINT {
   ID_RESTORE_PROJECTS = 33238,
   ID_USER_LOGIN = 33239,
   ID_MAIL_PROJECT = 994,
+  // The project's notes and the notes library (the notes page in a sheet of its own).
+  ID_PROJECT_NOTES = 33395,
 };
 
 // Building commands of the plan (src/building).

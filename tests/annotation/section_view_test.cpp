@@ -2,6 +2,8 @@
 // between the section's ends, where a section line crosses an outline, the
 // walls and the title as a DXF writer receives them, the file written, and
 // the DXF program's arguments. Values worked out by hand.
+#include <locale.h>
+#include <clocale>
 #include <fstream>
 #include <sstream>
 
@@ -250,6 +252,23 @@ TEST_F(SectionDrawing, TheFileHoldsTheLayersAndTheTitle) {
   EXPECT_NE(text.str().find("B - B"), std::string::npos);
   // A folder that is not there: reported, nothing left behind.
   EXPECT_FALSE(section.bWriteDxf(Doc(), CString((dir / "missing/s.dxf").c_str()), CObArray()));
+}
+
+// The export sets a decimal point for its time only: a user's comma
+// separator is back once the file is written.
+TEST_F(SectionDrawing, TheUsersDecimalSeparatorComesBackAfterTheFile) {
+  locale_t comma = newlocale(LC_NUMERIC_MASK, "de_DE.utf8", static_cast<locale_t>(nullptr));
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma here";
+  const locale_t old = uselocale(comma);
+  AddWall(2500);
+  CTempFolder dir;
+  CRRoofSection section(CGPoint(1000, -1000), CGPoint(1000, 1000));
+  const bool bWritten = section.bWriteDxf(Doc(), CString((dir / "s.dxf").c_str()), CObArray());
+  const std::string separator = localeconv()->decimal_point;
+  uselocale(old);
+  freelocale(comma);
+  EXPECT_TRUE(bWritten);
+  EXPECT_EQ(separator, ",");
 }
 
 TEST(SectionDxfProgram, ArgumentsEndWithNoBackgroundUnlessTheIniFilesWereNamed) {

@@ -18,6 +18,8 @@
 #include "app/test_flags.h"
 #include "app/vogapp.h"
 #include "app_fixture.h"
+#include "commands/cmd_import_paste.h"
+#include "commands/engine.h"
 #include "dialogs/new_dlg.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -279,19 +281,22 @@ TEST_F(MacroQueueTest, TheBatchListAndTheFileList) {
   const int nTexts = pDoc->pGetTextAr() ? pDoc->pGetTextAr()->GetSize() : 0;
   const std::string a = m_folder.Write("a.vgt", "TEXT 0,0,0,0,0,1,\"a\"\n");
   const std::string b = m_folder.Write("b.vgt", "TEXT 0,0,0,0,0,1,\"b\"\n");
-  // The batch list: without AutoPaste the first is placed (directly: there is no paste command yet).
+  // The batch list: without AutoPaste the first file's objects wait in the
+  // import paste for the user to place them; the next file takes its place.
   m_folder.Write("vog_conv.ini", "[General]\nMacroFile=\n[Batch]\nFiles=2\nFile0=" + a + "\nFile1=" + b + "\n");
   CMainFrame& frame = *app.pGetMainFrame();
   frame.OnVogMacro(1);
   EXPECT_EQ(frame.nQueuedMacros(), 1u);
+  EXPECT_NE(dynamic_cast<CRCmdImportPaste*>(GetCommandEngine().pGetCommand()), nullptr);
+  EXPECT_EQ(pDoc->pGetTextAr()->GetSize(), nTexts);
   frame.vRunNextMacro();
   EXPECT_EQ(frame.nQueuedMacros(), 0u);
-  EXPECT_EQ(pDoc->pGetTextAr()->GetSize(), nTexts + 2);
+  EXPECT_EQ(pDoc->pGetTextAr()->GetSize(), nTexts);
   // A file list runs each file in sorted order, every one placed at once.
   frame.OnMacroFileList((b + "|" + a).c_str());
-  ASSERT_EQ(pDoc->pGetTextAr()->GetSize(), nTexts + 4);
-  EXPECT_EQ(pDoc->pGetTextAr()->pGetText(nTexts + 2)->m_sText, "a");
-  EXPECT_EQ(pDoc->pGetTextAr()->pGetText(nTexts + 3)->m_sText, "b");
+  ASSERT_EQ(pDoc->pGetTextAr()->GetSize(), nTexts + 2);
+  EXPECT_EQ(pDoc->pGetTextAr()->pGetText(nTexts)->m_sText, "a");
+  EXPECT_EQ(pDoc->pGetTextAr()->pGetText(nTexts + 1)->m_sText, "b");
   app.ExitInstance();
 }
 

@@ -309,8 +309,9 @@ void CRMacroReader::vSetJobData(const CString& sArgs) {
     return;
   }
   if (sItem.CompareNoCase("NoteTitle") == 0) {
-    if (!pProject) return vMissing("project notes");
-    if (!pProject->bAddPredefinedNote(doc, sValue)) vWarn("SET NoteTitle: no predefined note is called " + sValue);
+    auto* pNotes = TRService<CRMacroNoteServices>::Get();
+    if (!pNotes) return vMissing("project notes");
+    if (!pNotes->bAddPredefinedNote(doc, sValue)) vWarn("SET NoteTitle: no predefined note is called " + sValue);
     return;
   }
   if (sItem.CompareNoCase("CLIENTFILESNAME") == 0) {

@@ -76,15 +76,23 @@ class CRMacroDesignDataServices {
   virtual void vSetSecondSize(CObject& truss, int nKind, int nSize) = 0;
 };
 
-// Project data of other subsystems that job-data lines set: notes, separate
-// pieces, printing types, archived wall types, client files, plane macros.
-class CRMacroProjectDataServices {
+// The project notes that job-data lines add ("NoteTitle").
+class CRMacroNoteServices {
  public:
-  static constexpr const char* kServiceName = "macro job data <- notes, pieces, printing types";
-  static constexpr const char* kAwaits = "project notes, separate pieces, printing types and the wall-type archive";
-  virtual ~CRMacroProjectDataServices() = default;
+  static constexpr const char* kServiceName = "macro job data <- notes";
+  virtual ~CRMacroNoteServices() = default;
   // The predefined note of that title appended to the project's notes; false when none has it.
   virtual bool bAddPredefinedNote(CVogDoc& doc, const CString& sTitle) = 0;
+};
+
+// Project data of other subsystems that job-data lines set: separate pieces,
+// printing types, archived wall types, client files, plane macros.
+class CRMacroProjectDataServices {
+ public:
+  static constexpr const char* kServiceName = "macro job data <- pieces, printing types";
+  static constexpr const char* kAwaits =
+      "separate pieces, printing types, the wall-type archive, client files and plane macros";
+  virtual ~CRMacroProjectDataServices() = default;
   // A separate piece of two integers, four reals and a text.
   virtual void vAddSeparatePiece(CVogDoc& doc, const int anValues[2], const double adValues[4], const CString& s) = 0;
   // The printing-type row of the type; false when the type has none and may

@@ -8,6 +8,7 @@
 #include "exchange/load_records.h"
 #include "marks/design_files.h"
 #include "services/macro/macro_services.h"
+#include "services/project/project_notes.h"
 #include "truss/truss.h"
 
 namespace {
@@ -105,6 +106,19 @@ class CRDesignDataForMacros final : public CRMacroDesignDataServices {
   }
 };
 
+// "NoteTitle" of a job-data line: the predefined note of that title, from
+// the user's notes file first, then the supplied one.
+class CRNotesForMacros final : public CRMacroNoteServices {
+ public:
+  bool bAddPredefinedNote(CVogDoc& doc, const CString& sTitle) override {
+    CRNotesAr* pNotes = doc.pGetNotesAr();
+    CRNotes note;
+    if (!pNotes || !bFindPredefinedNote(sTitle, note, doc.sGetNotes2File(), doc.sGetNotesFile())) return false;
+    pNotes->Add(note);
+    return true;
+  }
+};
+
 template <class I>
 CRServiceState State(const char* pszAwaits) {
   return ServiceState<I>(pszAwaits);
@@ -119,6 +133,8 @@ void vInstallMacroServices() {
   TRService<CRMacroMarkServices>::Set(&s_marks);
   static CRDesignDataForMacros s_design;
   TRService<CRMacroDesignDataServices>::Set(&s_design);
+  static CRNotesForMacros s_notes;
+  TRService<CRMacroNoteServices>::Set(&s_notes);
 }
 
 std::vector<CRServiceState> MacroServiceStates() {
@@ -126,6 +142,7 @@ std::vector<CRServiceState> MacroServiceStates() {
       State<CRMacroShellServices>(nullptr),
       State<CRMacroMarkServices>(nullptr),
       State<CRMacroDesignDataServices>(nullptr),
+      State<CRMacroNoteServices>(nullptr),
       State<CRMacroProjectDataServices>(CRMacroProjectDataServices::kAwaits),
       State<CRMacroTrussMacroServices>(CRMacroTrussMacroServices::kAwaits),
   };

@@ -254,7 +254,6 @@ TEST_F(MacroTest, JobDataErrors) {
 // The printing types through a double of the subsystem that keeps them.
 class CRPrintRows : public CRMacroProjectDataServices {
  public:
-  bool bAddPredefinedNote(CVogDoc&, const CString&) override { return false; }
   void vAddSeparatePiece(CVogDoc&, const int*, const double*, const CString&) override {}
   bool bGetPrintRow(CVogDoc&, int nType, CRPrintRow& row) override {
     if (!m_bHave[nType]) return false;
