@@ -86,6 +86,31 @@ class CRTruss : public CRMeasObj {
   // end away from the kept side; the moved end lets go of its link and links
   // again where it lands.
   void vExtendTo(const CGPoint& pnt, double dAngle, int nSide) override;
+  // Moving and rotating (truss_editing.cpp): roof-line links along a line's
+  // course let go for a move; free ends link again at the end.
+  void vBeginMove() override;
+  void vEndMove() override;
+  void vBeginRotate() override;
+  void vEndRotate() override;
+  // One end moves; the trusses resting on this one update.
+  void vMovePnt(int nPnt, double dx, double dy) override;
+  void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) override;
+  // The ends of the trusses resting on this one move by (dx, dy) with it.
+  void vFollowLinkedBy(double dx, double dy);
+  // Ends neither linked nor fixed link to what they touch.
+  void vLinkFreeEnds();
+  // An end point toggles in the point selection when the rectangle holds it,
+  // or the point where the end reaches its link.
+  void vSelectPntsInRect(const CGRect& rect) override;
+  void vSelectNearestPnt(const CGPoint& pnt) override;
+  // Roof surfaces and trusses.
+  bool bCanAttachTo(short nClassCode) const override;
+  // Where the segment crosses the truss line, when the truss may be split there.
+  bool bSplitPntWith(const CGLine& line, CGPoint& pnt) const override;
+  // The point's foot on the outer line lies within half the plan width and 1
+  // of it, and 0.5 or more from both ends of that line.
+  bool bCanSplitAt(const CGPoint& pnt) const override;
+  void vSetRefPnt(const CGPoint& pnt) override;
   void vGetExtent(CGExtent& extent) const override;
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   // After a copy of objects: the load container's trusses become their copies.

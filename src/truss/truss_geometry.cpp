@@ -356,8 +356,11 @@ void CRTruss::vMove(double dx, double dy) {
 
 void CRTruss::vMoveDir(double dAngle, double dDist) {
   if (bPlacedByPair()) return;
+  const CGPoint before = m_pntEnd[0];
   for (CGPoint& p : m_pntEnd) vPolarPntZ(p, dDist, dAngle, p);
   m_bOutlineValid = 0;
+  // The trusses resting on this one come along.
+  vFollowLinkedBy(m_pntEnd[0].x - before.x, m_pntEnd[0].y - before.y);
 }
 
 void CRTruss::vRotate(const CGPoint& centre, double dAngle) {

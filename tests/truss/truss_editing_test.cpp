@@ -130,6 +130,47 @@ TEST_F(TrussEditingTest, NewWallPanelsGoAfterTheLastWallPanel) {
   for (CRTruss* p : {&panel1, &panel2, &rafter}) p->vRemove(&Doc());
 }
 
+TEST_F(TrussEditingTest, TrussesRestingOnAMovedTrussComeAlong) {
+  CRTruss* girder = Plain({0, 0}, {0, 6000});
+  CRTruss* t = Plain({0, 3000}, {5000, 3000});
+  t->iLink(0, girder, 3);
+  ASSERT_TRUE(t->bLinkUsed(0));
+  girder->vMoveDir(0, 100);
+  EXPECT_NEAR(girder->m_pntEnd[0].x, 100, 1e-9);
+  EXPECT_NEAR(t->m_pntEnd[0].x, 100, 1e-9) << "the resting end follows";
+  EXPECT_NEAR(t->m_pntEnd[1].x, 5000, 1e-9) << "the free end stays";
+  // A truss that is moving itself stays where its own move puts it.
+  t->m_bMoving = 1;
+  girder->vMoveDir(0, 100);
+  EXPECT_NEAR(t->m_pntEnd[0].x, 100, 1e-9);
+  t->m_bMoving = 0;
+  // One end moved by itself leaves the other.
+  t->vMovePnt(1, 0, 500);
+  EXPECT_NEAR(t->m_pntEnd[1].y, 3500, 1e-9);
+  EXPECT_NEAR(t->m_pntEnd[0].y, 3000, 1e-9);
+}
+
+TEST_F(TrussEditingTest, SplittingAndAttaching) {
+  CRTruss* t = Plain({0, 0}, {6000, 0});  // 45 wide on its centre line
+  const struct {
+    const char* what;
+    CGPoint p;
+    bool bCan;
+  } cases[] = {
+      {"on the axis", {3000, 0}, true},   {"within half the width and 1", {3000, 23.4}, true},
+      {"beyond it", {3000, 23.6}, false}, {"on an end", {0.4, 0}, false},
+      {"off the ends", {-100, 0}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(t->bCanSplitAt(c.p), c.bCan) << c.what;
+  CGPoint x;
+  ASSERT_TRUE(t->bSplitPntWith(CGLine(CGPoint(2000, -500), CGPoint(2000, 500)), x));
+  EXPECT_NEAR(x.x, 2000, 1e-9);
+  EXPECT_FALSE(t->bSplitPntWith(CGLine(CGPoint(7000, -500), CGPoint(7000, 500)), x));
+  EXPECT_TRUE(t->bCanAttachTo(3));
+  EXPECT_TRUE(t->bCanAttachTo(4));
+  EXPECT_FALSE(t->bCanAttachTo(1));
+}
+
 TEST_F(TrussEditingTest, AnOpeningOnTheTrussSideGivesHalfItsWidth) {
   // The opening 1000 along x by 600 along y, its corner at (2000, -300): the
   // truss along the x axis runs through it, crossing its outline twice on
