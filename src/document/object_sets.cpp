@@ -230,8 +230,25 @@ void CDocObjectSets::vDeleteObjects(const CObArray& objects) {
     }
     if (!deleted.IsEmpty()) Doc().vReplaceInLists(deleted, twins);
   }
-  for (CObject* p : copy)
+  // Roof surfaces and limit lines go with their plane: one that went with a
+  // plane deleted before it is gone and is not touched again.
+  auto* pRoof = pDocService<CRDocRoofQueryServices>();
+  const auto vRoofParts = [&](CObArray& out) {
+    if (!pRoof) return;
+    pRoof->vCollectLimitLines(Doc(), out);
+    pRoof->vCollectSurfacesOfType(Doc(), 0, out);
+    pRoof->vCollectSurfacesOfType(Doc(), 1, out);
+  };
+  CObArray roofParts;
+  vRoofParts(roofParts);
+  for (CObject* p : copy) {
+    if (roofParts.Find(p) >= 0) {
+      CObArray now;
+      vRoofParts(now);
+      if (now.Find(p) < 0) continue;
+    }
     if (CRObject* o = pObj(p)) o->nDelete(&Doc());
+  }
 }
 
 bool CDocObjectSets::bPassesLayerTest(CObject* p) {

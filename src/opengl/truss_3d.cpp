@@ -1,5 +1,7 @@
 #include "opengl/truss_3d.h"
 
+#include "opengl/pick.h"
+
 #include <GL/gl.h>
 
 #include <cmath>
@@ -364,6 +366,8 @@ void vDrawTruss3D(const CRTruss& truss, CRRenderer& renderer, const CRTruss3DReq
         if (pOnly && pOnly != &c) continue;
         if (request.bFaces && request.pNames)
           glLoadName(static_cast<GLuint>(request.pNames->nEncode(static_cast<int>(i))));
+        // The member's triangles are recorded under the member: a pick finds it.
+        vSetTriangleKey(&c);
         vDrawChord3D(c, renderer, truss, request.bFaces, request.bEdges, request.nMode, truss.m_nPlies - t - 1 != 0);
       }
       if (truss.m_nMainType == 2 && truss.m_nSubType == 1)
@@ -388,8 +392,10 @@ void vDrawTruss3D(const CRTruss& truss, CRRenderer& renderer, const CRTruss3DReq
   if (v == 0 && !pOnly && truss.bEnsurePlates(pDoc)) {
     glPushMatrix();
     vSetPlyTransform(truss, truss.pntGetKbwOrigin(s, -1));
-    for (const auto& p : truss.m_aPlates)
+    for (const auto& p : truss.m_aPlates) {
+      vSetTriangleKey(p.get());
       vDrawPlate3D(*p, renderer, truss, request.bFaces, request.bEdges, request.nMode * 10);
+    }
     glPopMatrix();
   }
   if (request.nMode == 2) {

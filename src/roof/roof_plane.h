@@ -37,6 +37,8 @@ class CRRoofPlane : public CRObject {
   }
   void vAddLine(CRPlaneLimitLine* p) { m_LimitArea.vAddLine(p); }
   void vGetLines(CObArray& out) const { m_LimitArea.vGetLines(out); }
+  // Appends the plane's limit lines.
+  void vGetLimitLines(CObArray& out) const { m_LimitArea.vGetLines(out); }
   CRPlaneLimitLine* pGetLineAt(int k) const { return m_LimitArea.pGetLineAt(k); }
   int nGetLineCount() const { return m_LimitArea.nGetLineCount(); }
   int nGetPolygon(CGPointArray& out) const { return m_LimitArea.nGetPolygon(out); }

@@ -9,6 +9,7 @@
 #include "model/document_link.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "walls/wall_type.h"
 
 namespace {
 
@@ -107,4 +108,32 @@ void CRRoofForWalls::vGetRoofPieces(CVogDoc& doc, int nLayer, bool bAllLayers, c
       }
     }
   }
+}
+
+void vCollectSurfacesOfType(CVogDoc& doc, int nType, CObArray& out) {
+  const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr();
+  if (!pPlanes) return;
+  for (CObject* o : *pPlanes) {
+    const auto* pPlane = dynamic_cast<CRRoofPlane*>(o);
+    for (int i = 0; pPlane && i < pPlane->nGetSurfaceCount(); ++i)
+      if (CRRoofSurface* s = pPlane->pGetSurface(i); s && s->nGetSurfaceType() == nType) out.Add(s);
+  }
+}
+
+void vCollectRoofAndWallTextures(CVogDoc& doc, CStringArray& out) {
+  const auto add = [&out](const CString& s) {
+    if (s.IsEmpty()) return;
+    for (const CString& n : out)
+      if (n.CompareNoCase(s) == 0) return;
+    out.Add(s);
+  };
+  if (const CObArray* pTypes = doc.pGetWallTypeAr())
+    for (CObject* o : *pTypes)
+      if (const auto* t = dynamic_cast<const CRWallType*>(o)) add(t->sGetTexture());
+  if (const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr())
+    for (CObject* o : *pPlanes) {
+      const auto* pPlane = dynamic_cast<CRRoofPlane*>(o);
+      for (int i = 0; pPlane && i < pPlane->nGetSurfaceCount(); ++i)
+        if (const CRRoofSurface* s = pPlane->pGetSurface(i); s && s->m_bTexture) add(s->m_sTexture);
+    }
 }

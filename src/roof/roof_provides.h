@@ -29,3 +29,10 @@ class CRRoofForWalls final : public CRWallRoofServices {
 // The pieces of the plan segment a-b inside the closed outline (its border
 // counting as inside), in order from a.
 void vClipSegmentToPolygon(const CGPoint& a, const CGPoint& b, const CGPointArray& polygon, std::vector<CGLine>& out);
+
+// Appends the roof surfaces of every roof plane of the document whose surface
+// type is nType, plane by plane in document order.
+void vCollectSurfacesOfType(CVogDoc& doc, int nType, CObArray& out);
+// The texture pictures the roof and the walls name: each wall type's, then
+// each textured roof surface's, every name once (without regard to case).
+void vCollectRoofAndWallTextures(CVogDoc& doc, CStringArray& out);

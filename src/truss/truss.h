@@ -81,6 +81,36 @@ class CRTruss : public CRMeasObj {
   void vMoveDir(double dAngle, double dDist) override;
   void vRotate(const CGPoint& centre, double dAngle) override;
   void vMirror(const CGPoint& pnt, double dAngle) override;
+  // Lengthens or cuts the truss to the line through the point at the angle:
+  // the end nearer the line moves when both lie on one side of it, else the
+  // end away from the kept side; the moved end lets go of its link and links
+  // again where it lands.
+  void vExtendTo(const CGPoint& pnt, double dAngle, int nSide) override;
+  // Moving and rotating (truss_editing.cpp): roof-line links along a line's
+  // course let go for a move; free ends link again at the end.
+  void vBeginMove() override;
+  void vEndMove() override;
+  void vBeginRotate() override;
+  void vEndRotate() override;
+  // One end moves; the trusses resting on this one update.
+  void vMovePnt(int nPnt, double dx, double dy) override;
+  void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) override;
+  // The ends of the trusses resting on this one move by (dx, dy) with it.
+  void vFollowLinkedBy(double dx, double dy);
+  // Ends neither linked nor fixed link to what they touch.
+  void vLinkFreeEnds();
+  // An end point toggles in the point selection when the rectangle holds it,
+  // or the point where the end reaches its link.
+  void vSelectPntsInRect(const CGRect& rect) override;
+  void vSelectNearestPnt(const CGPoint& pnt) override;
+  // Roof surfaces and trusses.
+  bool bCanAttachTo(short nClassCode) const override;
+  // Where the segment crosses the truss line, when the truss may be split there.
+  bool bSplitPntWith(const CGLine& line, CGPoint& pnt) const override;
+  // The point's foot on the outer line lies within half the plan width and 1
+  // of it, and 0.5 or more from both ends of that line.
+  bool bCanSplitAt(const CGPoint& pnt) const override;
+  void vSetRefPnt(const CGPoint& pnt) override;
   void vGetExtent(CGExtent& extent) const override;
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   // After a copy of objects: the load container's trusses become their copies.
@@ -183,6 +213,8 @@ class CRTruss : public CRMeasObj {
   bool bIsAtticTruss() const;
   bool bIsMain0Variant() const;
   bool bIsPairFirst() const;
+  // The second truss of a pair: its pair places it, and it does not move by itself.
+  bool bPlacedByPair() const;
   void vDeletePair(CVogDoc* pDoc);
   void vUpdatePairPlacement();
   // ------------------------------------------------------------ end links (truss_end_links.cpp)
@@ -263,6 +295,14 @@ class CRTruss : public CRMeasObj {
   bool bTypeCodeIs163() const { return m_nTypeCode == 163; }
   int nGetChangeMark() const { return m_nChangeMark; }
   void vSetOpeningSide(int n) { m_nOpeningSide = n; }
+  int nGetOpeningSide() const { return m_nOpeningSide; }
+  // With an opening side filter (1 side B, 2 side A): the first opening of the
+  // document on that side whose outline crosses the truss's outline in more
+  // than two points gives half the plan distance between its outline points
+  // 1 and 2; false without a filter or such an opening.
+  bool bGetOpeningHalfWidth(CVogDoc* pDoc, double& dHalf) const;
+  // The spacing an opening governs for the truss: the half width above.
+  bool bGetOpeningSpacing(CVogDoc* pDoc, double& dSpacing) const { return bGetOpeningHalfWidth(pDoc, dSpacing); }
   CRSteelBeamPlate* pGetSteelBeamPlate() const;
   CRCodeData* pGetLoadSettings() const;
   // The sarking flag of the load container (exchange key "Sark").
@@ -1061,6 +1101,13 @@ class CRTrussAr : public CRObAr {
   void Serialize(CArchive& ar) override;
   // Every truss refits itself to its links and neighbours (kind 0 or 10).
   void vRefit(int nKind);
+  // Every truss without an exchange file reads its design status again and
+  // takes the project's design defaults when it holds no design data; the
+  // document is marked changed when any truss did.
+  void vCheckKbiFiles(CVogDoc* pDoc);
+  // The trusses update mark by mark (marks compared without regard to case),
+  // each group together in array order.
+  void vUpdateByMark();
   // A mark whose trusses are to chamfer alike (once, compared without regard to case).
   void vAddChamferMark(const CString& sMark);
   // Marks whose chamfers the next recalculation makes equal.

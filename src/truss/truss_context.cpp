@@ -259,3 +259,28 @@ bool CRTruss::bSameContext(CVogDoc* pDoc, const CRTruss& b) const {
   if (bHoistLoadsDiffer(pDoc, b)) return false;
   return !bLoadAreasDiffer(pDoc, b);
 }
+
+bool CRTruss::bGetOpeningHalfWidth(CVogDoc* pDoc, double& dHalf) const {
+  CROpeningTypedAr* pOpenings = pDoc && m_nOpeningSide != 0 ? pDoc->pGetOpeningAr() : nullptr;
+  if (!pOpenings) return false;
+  CGPoint pts[6];
+  const int n = nGetOutlinePoints(pts);
+  for (int i = 0; i < pOpenings->GetSize(); ++i) {
+    const CROpening* o = pOpenings->GetAt(i);
+    if (!o || !((m_nOpeningSide == 1 && o->bUsesSideB()) || (m_nOpeningSide == 2 && o->bUsesSideA()))) continue;
+    CGPointArray outline;
+    o->vGetOutline(outline);
+    const int m = outline.GetSize();
+    if (m < 3 || n < 2) continue;
+    int nMeets = 0;
+    for (int a = 0; a < m; ++a)
+      for (int b = 0; b < n; ++b) {
+        CGPoint x;
+        if (bSegIntersect(outline[a], outline[(a + 1) % m], pts[b], pts[(b + 1) % n], x)) ++nMeets;
+      }
+    if (nMeets <= 2) continue;
+    dHalf = outline[1].dDist2D(outline[2]) / 2;
+    return true;
+  }
+  return false;
+}

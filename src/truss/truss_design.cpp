@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "platform/ini.h"
@@ -133,6 +134,32 @@ void CRTruss::vRefreshFromDoc(const CObArray& trusses, CVogDoc* pDoc) {
     pTruss->iReadDesignStatus(pDoc);
     pTruss->vTakeDocDefaults(pDoc);
     pDoc->vSetChanged();
+  }
+}
+
+void CRTrussAr::vCheckKbiFiles(CVogDoc* pDoc) {
+  if (!pDoc) return;
+  bool bChanged = false;
+  for (CObject* p : *this) {
+    auto* pTruss = dynamic_cast<CRTruss*>(p);
+    if (!pTruss || pTruss->bHasKbiFile(pDoc)) continue;
+    pTruss->iReadDesignStatus(pDoc);
+    if (!pTruss->bHasDesignData()) pTruss->vTakeDocDefaults(pDoc);
+    bChanged = true;
+  }
+  if (bChanged) pDoc->vSetChanged();
+}
+
+void CRTrussAr::vUpdateByMark() {
+  std::vector<bool> done(static_cast<size_t>(GetSize()), false);
+  for (int i = 0; i < GetSize(); ++i) {
+    if (done[static_cast<size_t>(i)]) continue;
+    const CString sMark = pGetTruss(i)->m_sMark;
+    for (int k = i; k < GetSize(); ++k)
+      if (!done[static_cast<size_t>(k)] && pGetTruss(k)->m_sMark.CompareNoCase(sMark) == 0) {
+        done[static_cast<size_t>(k)] = true;
+        pGetTruss(k)->vUpdate();
+      }
   }
 }
 

@@ -335,7 +335,11 @@ void CRTruss::vGetPnt(int nPnt, CGPoint& pnt) const {
 
 bool CRTruss::bAcceptsType(int nMode, short) const { return nMode == 0; }
 
+// The second truss of a pair stands where its pair puts it.
+bool CRTruss::bPlacedByPair() const { return m_pPair && m_pPair->bIsSecond(this); }
+
 void CRTruss::vMove(double dx, double dy) {
+  if (bPlacedByPair()) return;
   for (CGPoint& p : m_pntEnd) {
     if (m_aMarkedPnts.GetSize() > 0) {
       bool bMarked = false;
@@ -351,11 +355,16 @@ void CRTruss::vMove(double dx, double dy) {
 }
 
 void CRTruss::vMoveDir(double dAngle, double dDist) {
+  if (bPlacedByPair()) return;
+  const CGPoint before = m_pntEnd[0];
   for (CGPoint& p : m_pntEnd) vPolarPntZ(p, dDist, dAngle, p);
   m_bOutlineValid = 0;
+  // The trusses resting on this one come along.
+  vFollowLinkedBy(m_pntEnd[0].x - before.x, m_pntEnd[0].y - before.y);
 }
 
 void CRTruss::vRotate(const CGPoint& centre, double dAngle) {
+  if (bPlacedByPair()) return;
   for (CGPoint& p : m_pntEnd) {
     const double z = p.z;
     vRotateAbout(centre, p, dAngle, p);
@@ -367,14 +376,47 @@ void CRTruss::vRotate(const CGPoint& centre, double dAngle) {
 }
 
 void CRTruss::vMirror(const CGPoint& pnt, double dAngle) {
+  const double dBefore = dGetAngle();
   for (CGPoint& p : m_pntEnd) {
     const double z = p.z;
-    vRotateAbout(pnt, p, 2.0 * (dAngle - dGetDirection(pnt, p)), p);
+    const double c = p.bSame2D(pnt) ? 0.0 : dGetDirection(pnt, p);
+    vRotateAbout(pnt, p, 2.0 * (dAngle - c), p);
     p.z = z;
   }
+  // The reference line goes to the other face, and the mark anchor to the
+  // other end when the truss now runs the other way.
+  m_nRefLine = static_cast<short>(2 - m_nRefLine);
+  if (!bSameAngle(dBefore, dGetAngle(), 0.1)) m_nMarkAnchor = static_cast<short>(2 - m_nMarkAnchor);
   // A cut keeps its place along the truss; its angle to the truss turns the other way.
-  for (CRCutData& cut : m_pLoads->m_aCuts) cut.dAngle = -cut.dAngle;
+  if (m_pLoads)
+    for (CRCutData& cut : m_pLoads->m_aCuts) cut.dAngle = 180.0 - cut.dAngle;
   m_bOutlineValid = 0;
+}
+
+void CRTruss::vExtendTo(const CGPoint& pnt, double dAngle, int nSide) {
+  if (bPlacedByPair()) return;
+  CGPoint x;
+  if (m_pntEnd[0].bSame2D(m_pntEnd[1]) || !bIntersectDir(m_pntEnd[0], dGetAngle(), pnt, dAngle, x)) return;
+  const bool bSide0 = bIsOnPositiveSide(pnt, dAngle, m_pntEnd[0]);
+  const bool bSide1 = bIsOnPositiveSide(pnt, dAngle, m_pntEnd[1]);
+  int n = 0;
+  if (bSide0 == bSide1) {
+    CGPoint far;
+    vPolarPnt(pnt, 10000.0, dAngle, far);
+    n = dDistToSeg(m_pntEnd[0], pnt, far) < dDistToSeg(m_pntEnd[1], pnt, far) ? 0 : 1;
+  } else {
+    n = (bSide0 ? 1 : 0) == nSide ? 1 : 0;
+  }
+  // The moving end lets go of what it rested on.
+  if (m_pLink[n]) {
+    vUnlinkEnd(n);
+    vClearLink(n);
+  }
+  m_nLinkType[n] = 0;
+  m_pntEnd[n].x = x.x;
+  m_pntEnd[n].y = x.y;
+  m_bOutlineValid = 0;
+  vAutoLinkEnd(n);
 }
 
 void CRTruss::vGetExtent(CGExtent& extent) const {
@@ -403,7 +445,19 @@ void CRTruss::vAdd(CDocument* pDoc) {
   auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc);
   if (!pVogDoc) return;
   CRTrussAr* pArray = bIsBasic() ? pVogDoc->pGetBasicTrussAr() : pVogDoc->pGetTrussAr();
-  if (pArray && pArray->Find(this) < 0) pArray->Add(this);
+  if (pArray && pArray->Find(this) < 0) {
+    // Wall panels of kind (9, 0) keep together at the front of the list.
+    if (m_nMainType == 9 && m_nSubType == 0 && pArray == pVogDoc->pGetTrussAr()) {
+      int nAt = 0;
+      for (int i = 0; i < pArray->GetSize(); ++i) {
+        const auto* t = static_cast<const CRTruss*>(pArray->GetAt(i));
+        if (t->m_nMainType == 9 && t->m_nSubType == 0) nAt = i + 1;
+      }
+      pArray->InsertAt(nAt, this);
+    } else {
+      pArray->Add(this);
+    }
+  }
   // The list forms of the document's windows show the new truss at once.
   pVogDoc->vUpdateInLists(this);
 }

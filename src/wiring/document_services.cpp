@@ -23,6 +23,7 @@
 #include "platform/stdio_file.h"
 #include "roof/plane_macro.h"
 #include "roof/roof_plane.h"
+#include "roof/roof_provides.h"
 #include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
 #include "util/host.h"
@@ -116,6 +117,79 @@ class CRTrussesForDocument : public CRDocTrussServices {
   }
 };
 
+// ------------------------------------------------------------ roof queries
+
+class CRRoofQueriesForDocument final : public CRDocRoofQueryServices {
+ public:
+  void vCollectLimitLines(CVogDoc& doc, CObArray& lines) override {
+    if (const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr())
+      for (CObject* o : *pPlanes)
+        if (const auto* pPlane = dynamic_cast<CRRoofPlane*>(o)) pPlane->vGetLimitLines(lines);
+  }
+  void vCollectSurfacesOfType(CVogDoc& doc, int nType, CObArray& surfaces) override {
+    ::vCollectSurfacesOfType(doc, nType, surfaces);
+  }
+  void vCollectTextureNames(CVogDoc& doc, CStringArray& names) override { vCollectRoofAndWallTextures(doc, names); }
+};
+
+// ------------------------------------------------------------ design status
+
+// Each distinct text once, compared without regard to case.
+bool bAddOnce(CStringArray& list, const CString& s) {
+  if (s.IsEmpty()) return false;
+  for (const CString& n : list)
+    if (n.CompareNoCase(s) == 0) return false;
+  list.Add(s);
+  return true;
+}
+
+class CRTrussDesignForDocument final : public CRDocTrussDesignServices {
+ public:
+  // Per mark its design name's exchange file, and its mark's when that is another.
+  void vCollectDesignFiles(CVogDoc& doc, CStringArray& files) override {
+    CStringArray marks;
+    vForTrusses(doc, [&](CRTruss& t) {
+      if (!bAddOnce(marks, t.m_sMark)) return;
+      bAddOnce(files, t.sGetKbiPath(&doc));
+      bAddOnce(files, t.sGetKbiPathOfMark(&doc));
+    });
+  }
+  void vCollectPdfNames(CVogDoc& doc, CStringArray& designNames, CStringArray& marks) override {
+    vForTrusses(doc, [&](CRTruss& t) {
+      if (!t.bHasDesignStatus()) return;
+      if (bAddOnce(designNames, t.sGetDesignName())) marks.Add(t.m_sMark);
+    });
+  }
+  void vCheckKbiFiles(CVogDoc& doc) override {
+    const CRCurrentDocScope scope(&doc);
+    if (CRTrussAr* pTrusses = doc.pGetTrussAr()) pTrusses->vCheckKbiFiles(&doc);
+  }
+  // Every truss that carries a design status reads it again. The conversion
+  // of older statuses needs to know which kinds of truss the design code
+  // affects; until the trusses' kinds tell that, no status is converted.
+  void vDesignStatuses(CVogDoc& doc, bool /*bConvert*/) override {
+    const CRCurrentDocScope scope(&doc);
+    vForTrusses(doc, [&](CRTruss& t) {
+      if (t.bHasDesignStatus()) t.iReadDesignStatus(&doc);
+    });
+  }
+  void vUpdateByMark(CVogDoc& doc) override {
+    const CRCurrentDocScope scope(&doc);
+    if (CRTrussAr* pTrusses = doc.pGetTrussAr()) pTrusses->vUpdateByMark();
+  }
+
+ private:
+  template <class F>
+  static void vForTrusses(CVogDoc& doc, F&& f) {
+    if (CRTrussAr* pTrusses = doc.pGetTrussAr())
+      for (CObject* o : *pTrusses)
+        if (auto* t = dynamic_cast<CRTruss*>(o)) f(*t);
+  }
+};
+
+CRRoofQueriesForDocument g_roofQueries;
+CRTrussDesignForDocument g_trussDesign;
+
 // ------------------------------------------------------------ annotation
 
 class CRAnnotationForDocument : public CRDocAnnotationServices {
@@ -201,8 +275,6 @@ CRModuleLinesForDocument g_moduleLines;
 CRGroupmarksForDocument g_groupmarks;
 
 // Subsystems the waiting services below wait for.
-constexpr const char* kRoofQueries = "the roof's limit-line, surface-type and texture queries";
-constexpr const char* kDesignStatus = "the trusses' design statuses (subsystem of the truss object)";
 constexpr const char* kDesignCodes = "preferences and design codes";
 constexpr const char* kModelHeight = "the model's height (shared helpers)";
 constexpr const char* kPrinting = "printing, lists and quotation";
@@ -229,6 +301,8 @@ void vInstallDocumentServices() {
   TRService<CRDoc3DObjectServices>::Set(&g_3DObjects);
   TRService<CRDocModuleLineServices>::Set(&g_moduleLines);
   TRService<CRDocGroupmarkServices>::Set(&g_groupmarks);
+  TRService<CRDocRoofQueryServices>::Set(&g_roofQueries);
+  TRService<CRDocTrussDesignServices>::Set(&g_trussDesign);
   // The truss-mark formats, design records and bracing records:
   // wiring/records_truss.cpp; the print record, the page details and the
   // saved 3-D views: wiring/records_plan.cpp.
@@ -260,9 +334,9 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocDialogServices>(kInstalledByProgram),
       ServiceState<CRDocCommandServices>(kInstalledByProgram),
       ServiceState<CRDocOpeningServices>(),
-      ServiceState<CRDocRoofQueryServices>(kRoofQueries),
+      ServiceState<CRDocRoofQueryServices>(),
       ServiceState<CRDocTrussGeometryServices>(),
-      ServiceState<CRDocTrussDesignServices>(kDesignStatus),
+      ServiceState<CRDocTrussDesignServices>(),
       ServiceState<CRDocExchangeServices>(),
       ServiceState<CRDocTrussListServices>(),
       ServiceState<CRDocLoadServices>(),
@@ -284,9 +358,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
 
 std::vector<CRServiceArrival> DocumentServiceArrivals() {
   return {
-      {CRDocRoofQueryServices::kServiceName, "CRRoofPlane::vGetLimitLines"},
       {CRDocTrussGeometryServices::kServiceName, "CRTrussAr::vRefit"},
-      {CRDocTrussDesignServices::kServiceName, "CRTrussAr::vCheckKbiFiles"},
       {CRDocExchangeServices::kServiceName, "CRKbpOrder::vRebuild"},
       {CRDocLoadServices::kServiceName, "CRHoistLoadLine::vDistribute"},
       {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},

@@ -1,5 +1,7 @@
 #include "wiring/truss_members.h"
 
+#include "wiring/truss_seams.h"
+
 #include <cmath>
 #include <vector>
 
@@ -132,4 +134,5 @@ void vInstallTrussMemberServices() {
   ProvideService<CRSceneTrussServices, CRTrussesIn3D>();
   ProvideService<CRDocTrussGeometryServices, CRTrussGeometryForDocument>();
   vInstallTrussMeasureServices();
+  vInstallTrussSeams();
 }

@@ -65,7 +65,8 @@ TEST_F(CrossingAdjustTest, NewMarksFollowTheOldMarkAndTheLength) {
   Add("G", 0, 0, CGPoint(0, 3000), CGPoint(12000, 3000))->vSetGirder(true);
   CRTruss* n1 = Add("N", 0, 0, CGPoint(2000, 0), CGPoint(2000, 6000));
   CRTruss* n2 = Add("N", 0, 0, CGPoint(4000, 0), CGPoint(4000, 6000));
-  CRTruss* n3 = Add("N", 0, 0, CGPoint(6000, 0), CGPoint(6000, 5000));
+  // Cut back to the girder on the clicked side, n3 keeps 2,500 where the others keep 3,000.
+  CRTruss* n3 = Add("N", 0, 0, CGPoint(6000, 500), CGPoint(6000, 6000));
   ASSERT_TRUE(bAdjustTrussesToGirders(Doc(), Placed({n1, n2, n3}), CGPoint(2000, 1000)));
   EXPECT_NE(n1->m_sMark, "N");
   EXPECT_EQ(n2->m_sMark, n1->m_sMark) << "same old mark, same length";

@@ -197,9 +197,11 @@ TEST_F(TrussCuttingTest, AUserCutKeepsThePartWithTheMiddleAndTurnsWhenMirrored) 
   EXPECT_NEAR(t->pGetLoads()->m_aCuts[0].dAngle, 30, 1e-9);
   ExpectOutline(*t, {{0, -22.5}, {0, 22.5}, {x + r, 22.5}, {x - r, -22.5}});
   EXPECT_NEAR(t->dGetOverallLength(), x + r, 1e-6);
-  // Mirrored about the x axis the cut runs at -30 degrees.
+  // Mirrored about the x axis the cut runs at 150 degrees to the truss (the
+  // line of -30), and the reference line stays in the middle.
   t->vMirror(CGPoint(0, 0), 0);
-  EXPECT_NEAR(t->pGetLoads()->m_aCuts[0].dAngle, -30, 1e-9);
+  EXPECT_NEAR(t->pGetLoads()->m_aCuts[0].dAngle, 150, 1e-9);
+  EXPECT_EQ(t->m_nRefLine, 1);
   ExpectOutline(*t, {{0, -22.5}, {0, 22.5}, {x - r, 22.5}, {x + r, -22.5}});
   // A cut along the truss is no cut.
   t->vAddCut(CGPoint(100, 100), 180);

@@ -13,6 +13,7 @@
 #include "model/draw_link.h"
 #include "model/meas_obj.h"
 #include "model/model_services.h"
+#include "opengl/scene_services.h"
 #include "platform/exceptions.h"
 #include "roof/roof_services.h"
 #include "truss/truss_services.h"
@@ -29,29 +30,21 @@ class CDepths : public CRJoistDepthServices {
   double dGetJoistDepth(const CRTruss&) override { return 0; }
 };
 
-class CLayers : public CRTrussViewServices {
+class CItem41 : public CRRoof3DServices {
  public:
-  bool bLayerHiddenInActiveView(CVogDoc&, int) override { return false; }
-};
-
-class CFaces : public CRAnnotationTrussServices {
- public:
-  bool bTrussFacePoint(CRMeasObj&, int, CGPoint&, double&) override { return false; }
+  bool bShownAsItem41(const CRRoofSurface&) override { return false; }
 };
 
 TEST(ModelServicesTest, AWaitingServiceThatLandsIsNamed) {
   vInstallModel();
   CDepths depths;
-  CLayers layers;
-  CFaces faces;
+  CItem41 item41;
   {
     const TRServiceScope<CRJoistDepthServices> a(&depths);
     EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{"opening trimming <- joist depths"});
-    const TRServiceScope<CRTrussViewServices> b(&layers);
-    const TRServiceScope<CRAnnotationTrussServices> c(&faces);
+    const TRServiceScope<CRRoof3DServices> b(&item41);
     EXPECT_EQ(InstalledButAwaited(ModelServiceStates()),
-              (std::vector<std::string>{"opening trimming <- joist depths", "trusses <- plan views",
-                                        "annotation <- trusses"}));
+              (std::vector<std::string>{"opening trimming <- joist depths", "3-D roofs <- roof"}));
   }
   EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{});
 }

@@ -1,4 +1,5 @@
 #include "wiring/program/install_program.h"
+#include "wiring/program/truss_view_services.h"
 
 #include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
@@ -43,6 +44,8 @@ void vInstallProgram() {
   vInstallMarkCommands();
   // The roof-area command fills the roof area by area.
   pSetRoofAreaAnalysisHook(&vRunTrussAreas);
+  // Walls picked in the plan views, trusses picked in the 3-D view.
+  vInstallTrussViewServices();
 }
 
 std::vector<CRServiceState> ProgramServiceStates() {

@@ -254,7 +254,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRQuantityLink>("truss lists (marks, quantities, design status)"),
       ServiceState<CRPlanLink>(),
       // The views.
-      ServiceState<CR3DViewTrussServices>("trusses in 3-D"),
+      ServiceState<CR3DViewTrussServices>(),
       ServiceState<CR3DViewDrawingServices>("the truss design files (PDF drawings)"),
       ServiceState<CR3DViewPrintServices>(kPrinting),
       ServiceState<CR3DViewInfoServices>("the object-info pane"),

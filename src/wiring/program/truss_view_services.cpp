@@ -1,0 +1,44 @@
+#include "wiring/program/truss_view_services.h"
+
+#include "building/cmd_wall.h"
+#include "document/vogdoc.h"
+#include "platform/service.h"
+#include "truss/chord.h"
+#include "truss/plate.h"
+#include "truss/truss.h"
+#include "views/view_services.h"
+#include "walls/wall_services.h"
+
+namespace {
+
+// A plan view's picking of walls: the nearest wall primitive of the active
+// plan view's point buffer, when that view shows the document.
+class CRWallsFromPlanViews final : public CRWallViewServices {
+ public:
+  CRWall* pWallAt(CVogDoc&, const CGPoint& p) override { return pFindWallAt(p); }
+};
+
+class CRTrussesIn3DView final : public CR3DViewTrussServices {
+ public:
+  CRTruss* pTrussOfMember(CVogDoc* pDoc, CRTriangleKey pMember) override { return ::pTrussOfMember(pDoc, pMember); }
+};
+
+}  // namespace
+
+CRTruss* pTrussOfMember(CVogDoc* pDoc, CRTriangleKey pMember) {
+  CRTrussAr* pTrusses = pDoc && pMember ? pDoc->pGetTrussAr() : nullptr;
+  if (!pTrusses) return nullptr;
+  for (int i = 0; i < pTrusses->GetSize(); ++i) {
+    CRTruss* t = pTrusses->pGetTruss(i);
+    for (const auto& c : t->m_aChords)
+      if (c.get() == pMember) return t;
+    for (const auto& p : t->m_aPlates)
+      if (p.get() == pMember) return t;
+  }
+  return nullptr;
+}
+
+void vInstallTrussViewServices() {
+  ProvideService<CRWallViewServices, CRWallsFromPlanViews>();
+  ProvideService<CR3DViewTrussServices, CRTrussesIn3DView>();
+}
