@@ -367,16 +367,7 @@ void CRPrefNotes::vSaveToLibrary() {
   // The editor confirms itself at once: only its questions can show.
   CREditNotesDlg dlg(&note, false, -1, true, m_sUserFile, this);
   if (dlg.DoModal() != IDOK) return;
-  int nIndex = dlg.m_nIndex;
-  bWritePredefinedNote(&nIndex, note, m_sUserFile);
-  int nRow = nFindLibraryRow(kUserLibrary + nIndex);
-  if (nRow >= 0) {
-    m_pLibrary->item(nRow)->setText(ToQ(note.sTitle));
-  } else {
-    nRow = nUserLibraryEnd();
-    vInsertLibraryEntry(nRow, note.sTitle, kUserLibrary + nIndex);
-  }
-  vSelectLibraryRow(nRow);
+  vStoreLibraryNote(note, dlg.m_nIndex);
 }
 
 // ------------------------------------------------------------ library actions
@@ -400,6 +391,19 @@ void CRPrefNotes::vInsertLibraryEntry(int nRow, const CString& sTitle, int nData
   m_pLibrary->insertItem(nRow, pItem);
 }
 
+void CRPrefNotes::vStoreLibraryNote(const CRNotes& note, int nIndex) {
+  bWritePredefinedNote(&nIndex, note, m_sUserFile);
+  // A note that replaced one of the same title keeps that note's entry.
+  int nRow = nFindLibraryRow(kUserLibrary + nIndex);
+  if (nRow >= 0) {
+    m_pLibrary->item(nRow)->setText(ToQ(note.sTitle));
+  } else {
+    nRow = nUserLibraryEnd();
+    vInsertLibraryEntry(nRow, note.sTitle, kUserLibrary + nIndex);
+  }
+  vSelectLibraryRow(nRow);
+}
+
 void CRPrefNotes::vSelectLibraryRow(int nRow) {
   {
     const QSignalBlocker blockLibrary(m_pLibrary);
@@ -416,17 +420,7 @@ void CRPrefNotes::vNewLibraryNote() {
   CRNotes note;
   CREditNotesDlg dlg(&note, false, -1, false, m_sUserFile, this);
   if (dlg.DoModal() != IDOK) return;
-  int nIndex = dlg.m_nIndex;
-  bWritePredefinedNote(&nIndex, note, m_sUserFile);
-  // A note that replaced one of the same title keeps that note's entry.
-  int nRow = nFindLibraryRow(kUserLibrary + nIndex);
-  if (nRow >= 0) {
-    m_pLibrary->item(nRow)->setText(ToQ(note.sTitle));
-  } else {
-    nRow = nUserLibraryEnd();
-    vInsertLibraryEntry(nRow, note.sTitle, kUserLibrary + nIndex);
-  }
-  vSelectLibraryRow(nRow);
+  vStoreLibraryNote(note, dlg.m_nIndex);
 }
 
 void CRPrefNotes::vEditLibraryNote() {

@@ -99,6 +99,9 @@ class CRPrefNotes : public CRPropPage {
   // The library row carrying that item data; -1 when none does.
   int nFindLibraryRow(int nData) const;
   void vSelectLibraryRow(int nRow);
+  // Writes the note to the user's library file under its number and shows it
+  // selected in the library list (a note that replaced one keeps its entry).
+  void vStoreLibraryNote(const CRNotes& note, int nIndex);
   void vInsertLibraryEntry(int nRow, const CString& sTitle, int nData);
 
   void vNewNote();
