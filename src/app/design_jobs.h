@@ -28,6 +28,10 @@ class CRDesignJobHost : public CRKbwJobFrame {
   // The done command: the done request of the installed job, which then ends.
   void vDone();
   CRKbwAutoNew* pGetJob() const { return m_pJob.get(); }
+  // A request of the frame reached the design program: a design request
+  // (5 or 28) takes the links' pending marks along, and the job's outstanding
+  // batch is over.
+  void vRequestDelivered(int nCode);
 
   bool bFindKbw(bool bFirst) override;
   void vSendToKbw(int nCode, const CString& sText) override;
@@ -35,6 +39,7 @@ class CRDesignJobHost : public CRKbwJobFrame {
   bool bAskDesignAgain() override;
   int nAskAutofitVariant(const std::vector<CRTruss*>& firsts) override;
   void vSayBadDesignNames() override;
+  int nAskCarriedMark(int i, int n, const CString& sMark) override;
 
  private:
   void vStep(int nCode);

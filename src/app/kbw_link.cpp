@@ -1,42 +1,35 @@
 #include "app/kbw_link.h"
 
-#include <QLocalSocket>
-
 #include "app/single_instance.h"
+#include "exchange/design_link.h"
 #include "util/log.h"
 
 namespace {
 
-// A peer that does not answer at once is not running: the program never waits
-// on it for long.
-constexpr int kConnectMs = 500;
+// A command that is not a design or batch request comes back at once; the
+// program never waits on the design program for long for those.
+constexpr int kCommandAnswerMs = 5000;
 
 }  // namespace
 
 CString sGetKbwSocket() {
   const CString sFolder = sGetInstanceFolder();
-  return sFolder.IsEmpty() ? CString() : sFolder + "/kbwcmd";
+  return sFolder.IsEmpty() ? CString() : sDesignLinkSocket(sFolder);
 }
 
 std::unique_ptr<CRKbwWindow> pFindKbwPeer() {
   const CString sSocket = sGetKbwSocket();
   if (sSocket.IsEmpty()) return nullptr;
-  QLocalSocket probe;
-  probe.connectToServer(QString::fromUtf8(sSocket.c_str()));
-  if (!probe.waitForConnected(kConnectMs)) return nullptr;
-  probe.disconnectFromServer();
+  // The same link as the design jobs': only a design program of this user is found.
+  if (!CRDesignLink(sSocket).bFind()) return nullptr;
   return std::make_unique<CRKbwWindow>(sSocket);
 }
 
 bool bSendKbwCommand(const CRKbwWindow& window, int nCode, const CString& sText) {
-  QLocalSocket socket;
-  socket.connectToServer(QString::fromUtf8(window.sGetSocket().c_str()));
-  if (!socket.waitForConnected(kConnectMs)) return false;
-  CStringArray asParams;
-  asParams.Add(sText);
-  socket.write(BuildHandOver(nCode, asParams));
-  const bool bWritten = socket.waitForBytesWritten(kConnectMs);
-  socket.disconnectFromServer();
-  if (!bWritten) vWriteLog(kLogLevelHigh, "VOGCMD: a command to the design program was not delivered\n");
-  return bWritten;
+  const CRDesignLink link(window.sGetSocket());
+  int nAnswer = 0;
+  CString why;
+  if (link.bSend(nCode, sText, nAnswer, why, kCommandAnswerMs)) return true;
+  vWriteLog(kLogLevelHigh, CString::Formatted("VOGCMD %d was not delivered to the design program: %s\n", nCode, why));
+  return false;
 }

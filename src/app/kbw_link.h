@@ -2,9 +2,10 @@
 // program sends its "VOGCMD" commands (a code below 100 and a text). On this
 // system a running design program is a peer that listens on a local socket
 // named "kbwcmd" in the same private folder as our own single-instance channel
-// (only the same user can reach it); a command is one hand-over message with
-// the code and, as its one parameter, the command's text. When nothing listens
-// there the design program does not run: it is not found and nothing is sent.
+// (only the same user can reach it); a command travels as every request of
+// the design link does (exchange/design_link.h), so the design jobs and the
+// frame's own commands speak one protocol. When nothing listens there the
+// design program does not run: it is not found and nothing is sent.
 #pragma once
 
 #include <memory>

@@ -38,6 +38,8 @@ class CRListFormFace {
   // CRListForm::vRefreshDesignName: the leaves of the design name show the
   // design status; a face without a tree has nothing to show.
   virtual void vRefreshDesignName(const CString&, int) {}
+  // Starts editing the label of the first selected item (renaming its mark).
+  virtual void vEditLabel() {}
 };
 
 class CRListFormServices {

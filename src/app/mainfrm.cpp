@@ -595,7 +595,7 @@ std::unique_ptr<CRKbwWindow> CMainFrame::pFindKbwWindow(int /*nFirst*/, int /*nS
 
 void CMainFrame::vSendToKbw(const CRKbwWindow* pWindow, int nCode, const CString& sText, bool /*bForeground*/) {
   if (!pWindow) return;
-  bSendKbwCommand(*pWindow, nCode, sText);
+  if (bSendKbwCommand(*pWindow, nCode, sText) && m_pDesignJobs) m_pDesignJobs->vRequestDelivered(nCode);
 }
 
 void CMainFrame::vNotifyKbwBatch(int nValue) {

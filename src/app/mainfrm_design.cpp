@@ -3,17 +3,29 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <QApplication>
+#include <algorithm>
+
+#include "app/childfrm.h"
 #include "app/design_jobs.h"
 #include "app/doc_frames.h"
 #include "app/kbw_link.h"
+#include "app/list_form.h"
 #include "app/mainfrm.h"
 #include "commands/menu_ids.h"
 #include "document/vogdoc.h"
+#include "exchange/design_link.h"
 #include "exchange/design_result.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbp_order.h"
+#include "marks/change_set.h"
+#include "marks/link_marks.h"
+#include "marks/mark_lookup.h"
+#include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/resources.h"
 #include "truss/truss.h"
+#include "truss/truss_links.h"
 #include "util/log.h"
 #include "widgets/confirm_dlg.h"
 
@@ -21,7 +33,16 @@ namespace {
 
 // The message that a mark is no design name, and the question whether to design again.
 constexpr UINT kIdBadDesignName = 62966;
+// A design request over trusses none of which has a design order.
+constexpr UINT kIdNoDesignOrder = 64663;
+// The test flag that shows a design request's text instead of sending it.
+constexpr int kTestFlagShowRequest = 11;
+// The show-mode item of a plan window that keeps the trusses' links as they are.
+constexpr int kShowKeepLinks = 29;
 constexpr UINT kIdDesignAgain = 64723;
+// The question whether the trusses of a mark carried by a changed girder are designed again.
+constexpr UINT kIdCarriedCaption = 64699;
+constexpr UINT kIdCarriedText = 64700;
 
 QString CatalogueText(UINT nId, const char* pszFallback) {
   const char* psz = pszGetCatalogueText(nId);
@@ -39,6 +60,39 @@ std::vector<CRTruss*> SelectedTrusses(CVogDoc& doc) {
 void vDeselect(CVogDoc& doc) {
   if (doc.m_pSelection) doc.m_pSelection->vDeselectAll();
 }
+
+bool bMarkMet(const std::vector<CString>& marks, const CString& sMark) {
+  return std::any_of(marks.begin(), marks.end(), [&](const CString& m) { return m.CompareNoCase(sMark) == 0; });
+}
+
+// The distinct marks of the trusses (compared without regard to case), in order.
+std::vector<CString> DistinctMarks(const std::vector<CRTruss*>& trusses) {
+  std::vector<CString> marks;
+  for (const CRTruss* t : trusses)
+    if (!bMarkMet(marks, t->m_sMark)) marks.push_back(t->m_sMark);
+  return marks;
+}
+
+CString sJoin(const std::vector<CString>& names, const char* pszSeparator) {
+  CString s;
+  for (size_t i = 0; i < names.size(); ++i) s += (i == 0 ? CString() : CString(pszSeparator)) + names[i];
+  return s;
+}
+
+std::vector<CRConfirmTruss> ConfirmKinds(const std::vector<CRTruss*>& trusses) {
+  std::vector<CRConfirmTruss> kinds;
+  for (const CRTruss* t : trusses) kinds.push_back({t->m_nMainType, t->m_nSubType});
+  return kinds;
+}
+
+// The wait cursor for the life of a command.
+class CWaitCursor {
+ public:
+  CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
 
 }  // namespace
 
@@ -59,6 +113,13 @@ void CRDesignJobHost::vSendToKbw(int nCode, const CString& sText) {
   }
   m_bSent = true;
   m_nAnswer = nAnswer;
+  vRequestDelivered(nCode);
+}
+
+void CRDesignJobHost::vRequestDelivered(int nCode) {
+  if (nCode == kKbwReqDesign || nCode == kKbwReqDesignVariant)
+    if (CVogDoc* pDoc = m_frame.pGetActiveDocument())
+      if (CRTrussLinks* pLinks = pDoc->pGetTrussLinks()) pLinks->vClearPending();
   if (m_pJob) m_pJob->vRequestDelivered();
 }
 
@@ -74,15 +135,36 @@ bool CRDesignJobHost::bAskDesignAgain() {
 }
 
 int CRDesignJobHost::nAskAutofitVariant(const std::vector<CRTruss*>& firsts) {
-  std::vector<CRConfirmTruss> kinds;
-  for (const CRTruss* t : firsts) kinds.push_back({t->m_nMainType, t->m_nSubType});
-  CRConfirmDlg dlg(kinds, 2, &m_frame);
+  CRConfirmDlg dlg(ConfirmKinds(firsts), 2, &m_frame);
   return dlg.DoModal();
 }
 
 void CRDesignJobHost::vSayBadDesignNames() {
   QMessageBox::warning(&m_frame, m_frame.windowTitle(),
                        CatalogueText(kIdBadDesignName, "A truss mark is no valid design name."));
+}
+
+int CRDesignJobHost::nAskCarriedMark(int i, int n, const CString& sMark) {
+  const QString sCaption = QString::fromUtf8(
+      CString::Formatted(CatalogueText(kIdCarriedCaption, "Carried trusses %d of %d").toUtf8().constData(), i + 1, n)
+          .c_str());
+  const QString sText = QString::fromUtf8(
+      CString::Formatted(
+          CatalogueText(kIdCarriedText, "A girder that carries mark %s has changed.").toUtf8().constData(),
+          sMark.c_str())
+          .c_str());
+  QMessageBox box(QMessageBox::Question, sCaption, sText,
+                  QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel, &m_frame);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::YesToAll:
+      return kIdYesToAll;
+    case QMessageBox::Cancel:
+      return IDCANCEL;
+    default:
+      return IDNO;
+  }
 }
 
 void CRDesignJobHost::vStartAutoFit(CVogDoc* pDoc, const std::vector<CRTruss*>& chosen,
@@ -119,6 +201,14 @@ void CRDesignJobHost::vStartJob(CVogDoc* pDoc, bool bDesign) {
     vSayBadDesignNames();
     return;
   }
+  // The variant question when two or more marks go in.
+  pJob->vSetVariant(false);
+  if (DistinctMarks(pJob->GetToSend()).size() >= 2) {
+    CRConfirmDlg dlg(ConfirmKinds(pJob->GetCollected()), 0, &m_frame);
+    const int nAnswer = dlg.DoModal();
+    if (nAnswer == IDCANCEL) return;
+    pJob->vSetVariant(nAnswer == IDOK);
+  }
   if (pJob->nGetJobCount() <= 0) return;
   m_pJob = std::move(pJob);
   m_pDoc = pDoc;
@@ -152,7 +242,12 @@ void CRDesignJobHost::vStep(int nCode) {
   // The design program's answer steps the job, once the current command is over.
   if (m_bSent) {
     const int nAnswer = m_nAnswer;
-    QTimer::singleShot(0, &m_frame, [this, nAnswer]() { vStep(nAnswer); });
+    QTimer::singleShot(0, &m_frame, [this, nAnswer]() {
+      // The answer says the design program has handled the request: a batch
+      // or design request that was outstanding is finished.
+      if (m_pJob) m_pJob->vRequestDelivered();
+      vStep(nAnswer);
+    });
   }
 }
 
@@ -160,6 +255,195 @@ void CRDesignJobHost::vDone() {
   if (!m_pJob) return;
   m_pJob->vSendDone();
   vDeleteJob();
+}
+
+// ---------------------------------------------------------------- the link commands
+
+namespace {
+
+// The exchange files of every variant of the truss's mark written.
+void vWriteMarkFilesOf(CVogDoc& doc, CRTruss* pTruss, int nMode) {
+  const CRKbiBatch batch;  // "general.kbi" once for all of them
+  vWriteFiles(doc, pTruss, true, nMode, false);
+}
+
+// Sends one request to the design program when it runs; false when it does not.
+bool bSendRequest(CMainFrame& frame, int nCode, const CString& sText) {
+  const std::unique_ptr<CRKbwWindow> pWindow = frame.pFindKbwWindow(1, 0);
+  if (!pWindow) return false;
+  frame.vSendToKbw(pWindow.get(), nCode, sText, true);
+  return true;
+}
+
+bool bCheckDesignName(CMainFrame& frame, const CRTruss& truss) {
+  if (bIsValidDesignName(truss.m_sMark)) return true;
+  QMessageBox::warning(&frame, frame.windowTitle(),
+                       CatalogueText(kIdBadDesignName, "A truss mark is no valid design name."));
+  return false;
+}
+
+// One truss into the design program (code 3).
+bool bSendTruss(CMainFrame& frame, CVogDoc& doc, CRTruss* pTruss) {
+  if (!bCheckDesignName(frame, *pTruss)) return false;
+  vWriteMarkFilesOf(doc, pTruss, 0);
+  return bSendRequest(frame, kKbwReqSendTruss, pTruss->sGetDesignName());
+}
+
+// One truss designed (code 4), and the project's current time case told (code 41).
+bool bDesignTruss(CMainFrame& frame, CVogDoc& doc, CRTruss* pTruss) {
+  if (!bCheckDesignName(frame, *pTruss)) return false;
+  vWriteMarkFilesOf(doc, pTruss, 0);
+  if (!bSendRequest(frame, kKbwReqDesignTruss, pTruss->sGetDesignName())) return false;
+  if (const int nCase = doc.nGetCurTimeCase(); nCase != 0)
+    bSendRequest(frame, kKbwReqTimeCase, CString::Formatted("%s|%d", doc.GetPathName(), nCase));
+  return true;
+}
+
+// Command 32861: the selected trusses of one mark go to the design program.
+void OnSendTruss(CMainFrame& frame, CVogDoc& doc) {
+  const std::vector<CRTruss*> sel = SelectedTrusses(doc);
+  vDeselect(doc);
+  if (sel.empty() || DistinctMarks(sel).size() != 1) return;
+  bSendTruss(frame, doc, sel.front());
+}
+
+// Command 32862: the first selected truss, designed already, is designed again.
+void OnDesignTruss(CMainFrame& frame, CVogDoc& doc) {
+  const std::vector<CRTruss*> sel = SelectedTrusses(doc);
+  vDeselect(doc);
+  if (sel.empty() || !sel.front()->bHasDesignStatus()) return;
+  CRTruss* pTruss = sel.front();
+  vWriteDependency(&doc, pTruss);
+  // The design program steps on from this mark.
+  if (CRKbpOrder* pOrder = doc.pGetKbpOrder()) pOrder->vMoveToCurrent(pTruss->m_sMark, &doc);
+  bDesignTruss(frame, doc, pTruss);
+}
+
+// Command 32864: the selected designed trusses designed in load-transfer order.
+void OnDesignRequest(CMainFrame& frame, CVogDoc& doc) {
+  CWaitCursor wait;
+  if (CChildFrame* pChild = frame.pGetActiveChildFrame(); pChild && !pChild->bGetShowMode(kShowKeepLinks))
+    doc.vRecalc(kRecalcAfterUndo);
+  std::vector<CRTruss*> trusses;
+  for (CRTruss* t : SelectedTrusses(doc))
+    if (t->bHasDesignStatus()) trusses.push_back(t);
+  CStringArray order;
+  CStringArray repeat;
+  vGetRequestOrder(&doc, trusses, order, repeat);
+  vDeselect(doc);
+  if (order.IsEmpty()) {
+    if (trusses.empty()) return;
+    QMessageBox::information(&frame, frame.windowTitle(),
+                             CatalogueText(kIdNoDesignOrder, "The trusses have no design order; they go by mark."));
+    for (const CString& m : DistinctMarks(trusses)) order.Add(m);
+  }
+  if (CRTrussChangeSet* pSet = doc.pGetKbwQueue()) pSet->vClear();
+  vWriteRequestFiles(&doc, repeat, order);
+  const CString sText = sMakeDesignRequestText(order, repeat);
+  // The trusses of the ordered design names, for the question.
+  std::vector<CRTruss*> named;
+  if (CRTrussAr* pAll = doc.pGetAllTrusses())
+    for (int i = 0; i < pAll->GetSize(); ++i)
+      for (const CString& s : order)
+        if (pAll->pGetTruss(i)->sGetDesignName().Compare(s) == 0) {
+          named.push_back(pAll->pGetTruss(i));
+          break;
+        }
+  bool bVariant = false;
+  if (order.GetSize() > 1) {
+    CRConfirmDlg dlg(ConfirmKinds(named), 1, &frame);
+    const int nAnswer = dlg.DoModal();
+    if (nAnswer == IDCANCEL) return;
+    bVariant = nAnswer == IDOK;
+  }
+  if (frame.m_TestFlags.nGet(kTestFlagShowRequest)) {
+    QMessageBox::information(&frame, frame.windowTitle(), QString::fromUtf8(sText.c_str()));
+    return;
+  }
+  bSendRequest(frame, bVariant ? kKbwReqDesignVariant : kKbwReqDesign, sText);
+}
+
+// Command 32886: the selected trusses' design names for an autofit (codes 11 and 12).
+void OnSendNames(CMainFrame& frame, CVogDoc& doc) {
+  const std::vector<CRTruss*> sel = SelectedTrusses(doc);
+  vDeselect(doc);
+  std::vector<CString> names;
+  std::vector<CRTruss*> owners;
+  for (CRTruss* t : sel)
+    if (t->bHasKbiFile(&doc) &&
+        std::none_of(names.begin(), names.end(), [&](const CString& n) { return n == t->sGetDesignName(); })) {
+      names.push_back(t->sGetDesignName());
+      owners.push_back(t);
+    }
+  if (names.empty()) return;
+  bool bAll = false;
+  if (names.size() >= 2) {
+    CRConfirmDlg dlg(ConfirmKinds(owners), 2, &frame);
+    const int nAnswer = dlg.DoModal();
+    if (nAnswer == IDCANCEL) return;
+    bAll = nAnswer == IDOK;
+  }
+  CWaitCursor wait;
+  for (size_t i = 0; i < owners.size(); ++i) {
+    vWriteMarkFilesOf(doc, owners[i], 0);
+    names[i] = owners[i]->sGetDesignName();
+    vWriteDependency(&doc, owners[i]);
+  }
+  bSendRequest(frame, bAll ? kKbwReqAutofitVariant : kKbwReqAutofit, sJoin(names, "|"));
+}
+
+// Command 32892: the designed trusses' marks, sorted, as design names (code 13).
+void OnSendDesigned(CMainFrame& frame, CVogDoc& doc) {
+  CWaitCursor wait;
+  std::vector<CString> marks;
+  for (CRTruss* t : SelectedTrusses(doc))
+    if (t->m_nDesignStatus > 1 &&
+        std::none_of(marks.begin(), marks.end(), [&](const CString& m) { return m == t->m_sMark; }))
+      marks.push_back(t->m_sMark);
+  vDeselect(doc);
+  if (marks.empty()) return;
+  std::sort(marks.begin(), marks.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  for (CString& m : marks)
+    if (CRTruss* t = pAll ? pFindTrussByMark(m, *pAll) : nullptr) {
+      vWriteMarkFilesOf(doc, t, 0);
+      m = t->sGetDesignName();
+    }
+  bSendRequest(frame, kKbwReqSendDesigned, sJoin(marks, "|"));
+}
+
+// Command 33392: the design names of the selected trusses with a design status (code 47).
+void OnSendStatusNames(CMainFrame& frame, CVogDoc& doc) {
+  std::vector<CString> names;
+  for (CRTruss* t : SelectedTrusses(doc))
+    if (t->bHasDesignStatus()) names.push_back(t->sGetDesignName());
+  vDeselect(doc);
+  if (!names.empty()) bSendRequest(frame, kKbwReqStatusNames, sJoin(names, "|"));
+}
+
+}  // namespace
+
+void vSendSelectedMarks(CMainFrame& frame, CVogDoc& doc) {
+  CWaitCursor wait;
+  // The selected trusses with an exchange file, else every shown one that has one.
+  std::vector<CRTruss*> set;
+  for (CRTruss* t : SelectedTrusses(doc))
+    if (t->bHasKbiFile(&doc)) set.push_back(t);
+  if (set.empty() && (!doc.m_pSelection || doc.m_pSelection->GetSize() == 0))
+    if (CRTrussAr* pAll = doc.pGetAllTrusses())
+      for (int i = 0; i < pAll->GetSize(); ++i)
+        if (CRTruss* t = pAll->pGetTruss(i); doc.bPassesLayerTest(t) && t->bHasKbiFile(&doc)) set.push_back(t);
+  std::vector<CString> marks = DistinctMarks(set);
+  if (marks.empty()) return;
+  doc.vRecalc(kRecalcAll);
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  for (CString& m : marks)
+    if (CRTruss* t = pAll ? pFindTrussByMark(m, *pAll) : nullptr) {
+      frame.vSetMessageText(m);
+      vWriteMarkFilesOf(doc, t, 0);
+      m = t->sGetDesignName();
+    }
+  bSendRequest(frame, kKbwReqSendMarks, sJoin(marks, "|"));
 }
 
 // ---------------------------------------------------------------- the commands
@@ -206,4 +490,27 @@ void CMainFrame::vAddDesignCommands() {
       ID_AUTO_DESIGN_JOB, [this](const CRInputEvent&) { GetDesignJobs().vStartJob(pGetActiveDocument(), true); },
       withDocument);
   m_commands.vAdd(ID_AUTO_JOB_DONE, [this](const CRInputEvent&) { GetDesignJobs().vDone(); });
+  // The design-program link commands of the truss menu, each on the active project.
+  const auto onDoc = [this](void (*fn)(CMainFrame&, CVogDoc&)) {
+    return [this, fn](const CRInputEvent&) {
+      if (CVogDoc* pDoc = pGetActiveDocument()) {
+        fn(*this, *pDoc);
+        vUpdateAllViews(*pDoc);
+      }
+    };
+  };
+  m_commands.vAdd(ID_SEND_TRUSS, onDoc(&OnSendTruss), withDocument);
+  m_commands.vAdd(ID_SEND_SELECTED_TRUSS, onDoc(&OnDesignTruss), withDocument);
+  m_commands.vAdd(ID_DESIGN_REQUEST, onDoc(&OnDesignRequest), withDocument);
+  m_commands.vAdd(ID_SEND_NAMES, onDoc(&OnSendNames), withDocument);
+  m_commands.vAdd(ID_SEND_DESIGNED_TRUSSES, onDoc(&OnSendDesigned), withDocument);
+  m_commands.vAdd(ID_SEND_STATUS_NAMES, onDoc(&OnSendStatusNames), withDocument);
+  m_commands.vAdd(ID_SEND_SELECTED_MARKS, onDoc(&vSendSelectedMarks), withDocument);
+  m_commands.vAdd(
+      ID_EDIT_TRUSS_LABEL,
+      [this](const CRInputEvent&) {
+        if (CChildFrame* pChild = pGetActiveChildFrame())
+          if (CRListFormFace* pList = pChild->pGetListFormFace()) pList->vEditLabel();
+      },
+      withDocument);
 }

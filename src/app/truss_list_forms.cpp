@@ -34,6 +34,7 @@ class CRListFormOfFrame : public CRListFormFace {
     m_pForm->vReplaceObjects(oldObjects, newObjects);
   }
   void vRefreshDesignName(const CString& sName, int nStatus) override { m_pForm->vRefreshDesignName(sName, nStatus); }
+  void vEditLabel() override { m_pForm->vEditLabel(); }
 
  private:
   CVogDoc* m_pDoc;

@@ -12,6 +12,15 @@
 
 namespace {
 
+// Common settings of the project that the jobs read: the batch's design
+// statuses read again after its files are written; trusses that need a master
+// go into the batch instead of alone; infill trusses matched before a wave.
+constexpr int kCommonRereadBatch = 72;
+constexpr int kCommonMastersInBatch = 142;
+constexpr int kCommonMatchInfill = 152;
+
+CRDesignJobServices* pServices() { return TRService<CRDesignJobServices>::Get(); }
+
 bool bKind(const CRTruss* t, short nMain, short nSub) { return t->m_nMainType == nMain && t->m_nSubType == nSub; }
 
 bool bSameMarkNoCase(const CRTruss* a, const CRTruss* b) { return a->m_sMark.CompareNoCase(b->m_sMark) == 0; }
@@ -25,14 +34,9 @@ void vAllTrusses(CVogDoc* pDoc, std::vector<CRTruss*>& out) {
 }  // namespace
 
 std::vector<std::pair<CString, CString>> DesignJobWaitingSteps() {
+  if (TRService<CRDesignJobServices>::bInstalled()) return {};
   return {
-      {"the master truss that stands for a mark (the first truss of the mark stands in)", "master trusses"},
-      {"trusses sent alone after their attic master, and trusses that need a master", "master trusses"},
-      {"batch preparation from masters (a batch truss without a master is dropped)", "master trusses"},
-      {"mark load-transfer data carried over to variants before a design request", "design-file maintenance"},
-      {"the next wave of infill trusses", "infill sections"},
-      {"the question about carried trusses", "truss change sets"},
-      {"layer filtering and the strict designable test of kinds", "plan views' layers and truss kinds"},
+      {"masters of marks and trusses, batches, waves of infill trusses, carried trusses", "truss marks"},
   };
 }
 
@@ -61,20 +65,40 @@ bool CRKbwAutoNew::bCheckNames() const {
   return true;
 }
 
-void CRKbwAutoNew::vFilter(CVogDoc*, std::vector<CRTruss*>& trusses) {
+void CRKbwAutoNew::vFilter(CVogDoc* pDoc, std::vector<CRTruss*>& trusses) {
+  CRDesignJobServices* pJobs = pDoc ? pServices() : nullptr;
   for (size_t i = trusses.size(); i-- > 0;) {
     CRTruss* t = trusses[i];
-    if (!t || (m_bNewOnly && t->bHasDesignStatus())) trusses.erase(trusses.begin() + static_cast<long>(i));
+    bool bDrop = !t || (m_bNewOnly && t->bHasDesignStatus());
+    if (!bDrop && pJobs) bDrop = !pJobs->bIsShown(*pDoc, *t) || !pJobs->bIsDesignable(*pDoc, *t, false);
+    if (bDrop) trusses.erase(trusses.begin() + static_cast<long>(i));
   }
 }
 
 void CRKbwAutoNew::vTakeRepresentatives(bool bUndesignedOnly) {
+  vAppendRepresentatives(m_collected, bUndesignedOnly, m_toSend);
+}
+
+void CRKbwAutoNew::vAppendRepresentatives(const std::vector<CRTruss*>& trusses, bool bUndesignedOnly,
+                                          std::vector<CRTruss*>& out) {
+  CRDesignJobServices* pJobs = pServices();
   std::vector<CRTruss*> seen;
-  for (CRTruss* t : m_collected) {
+  for (CRTruss* t : trusses) {
+    if (!t) continue;
     if (std::any_of(seen.begin(), seen.end(), [&](const CRTruss* s) { return bSameMarkNoCase(s, t); })) continue;
     seen.push_back(t);
-    if (!bUndesignedOnly || !t->bHasDesignStatus()) m_toSend.push_back(t);
+    // The truss that stands for the mark: the master of the mark when known, else its first truss.
+    CRTruss* pRep = pJobs ? pJobs->pGetMarkMaster(t->m_sMark, trusses) : t;
+    if (pRep && (!bUndesignedOnly || !pRep->bHasDesignStatus())) out.push_back(pRep);
   }
+}
+
+void CRKbwAutoNew::vWriteFilesOf(CVogDoc* pDoc, CRTruss* pTruss, int nParts) {
+  if (!pDoc || !pTruss) return;
+  if (CRDesignJobServices* pJobs = pServices())
+    pJobs->vWriteFiles(*pDoc, *pTruss, nParts);
+  else
+    vWriteMarkFiles(pDoc, pTruss, nParts);
 }
 
 bool CRKbwAutoNew::bCollect(CVogDoc* pDoc) {
@@ -108,32 +132,76 @@ void CRKbwAutoNew::vSendDone() {
   m_pFrame->vSendToKbw(kKbwReqDone, s);
 }
 
-void CRKbwAutoNew::vNextWave(CVogDoc*, std::vector<CRTruss*>&) {
-  // Infill trusses of the set come with the infill sections; none until then.
+void CRKbwAutoNew::vNextWave(CVogDoc* pDoc, std::vector<CRTruss*>& wave) {
+  CRDesignJobServices* pJobs = pServices();
+  if (!pJobs || !pDoc) return;
+  if (m_nCount <= 1 && !m_bAll) return;
+  std::vector<CRTruss*> infill;
+  pJobs->vGetInfillTrusses(*pDoc, m_collected, infill);
+  std::vector<CRTruss*> rest;
+  for (CRTruss* t : infill)
+    if (t && !t->bHasDesignStatus() && std::find(rest.begin(), rest.end(), t) == rest.end()) rest.push_back(t);
+  if (rest.empty()) return;
+  // Identical infill trusses share a mark, and so one design.
+  if (pDoc->nGetCommonShort(kCommonMatchInfill) != 0) pJobs->bMatchIdentical(*pDoc, rest);
+  vAppendRepresentatives(rest, false, wave);
 }
 
 bool CRKbwAutoNew::bSendOne(CVogDoc* pDoc, CRTruss* pTruss) {
   vWriteDependency(pDoc, pTruss);
-  vWriteMarkFiles(pDoc, pTruss, 0);
+  vWriteFilesOf(pDoc, pTruss, 0);
   if (m_pFrame && m_pFrame->bFindKbw(false))
     m_pFrame->vSendToKbw(m_bVariant ? kKbwReqTakeTrussVariant : kKbwReqTakeTruss, pTruss->sGetDesignName());
   return true;
 }
 
 bool CRKbwAutoNew::bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch) {
-  // A truss takes its files from its master before a batch; a truss without a
-  // master leaves the batch (trusses of kind (5, 10) stay as they are).
-  for (size_t i = batch.size(); i-- > 0;)
-    if (!bKind(batch[i], 5, 10)) batch.erase(batch.begin() + static_cast<long>(i));
+  // A truss takes the files of its master before a batch: the design program
+  // starts it from the master's design. A truss without a master cannot be
+  // designed from one and leaves the batch (trusses of kind (5, 10) stay as
+  // they are).
+  CRDesignJobServices* pJobs = pServices();
+  for (size_t i = batch.size(); i-- > 0;) {
+    CRTruss* t = batch[i];
+    if (!t || bKind(t, 5, 10)) continue;
+    CRTruss* pMaster = pJobs && pDoc ? pJobs->pGetMaster(*pDoc, *t) : nullptr;
+    if (!pMaster || pMaster == t) {
+      batch.erase(batch.begin() + static_cast<long>(i));
+      continue;
+    }
+    if (!pJobs->bTakeMasterFiles(*pDoc, *pMaster, *t)) {
+      // The truss keeps its own files; the design program then starts it afresh.
+      batch.erase(batch.begin() + static_cast<long>(i));
+      continue;
+    }
+    // Its cached design data and load transfer belonged to its own old design.
+    if (CMapStringToPtr* pNames = pDoc->pGetNameMap()) pNames->RemoveKey(t->sGetDesignName());
+    {
+      CRKbiSession w(t->sGetKbiPath(pDoc));
+      w.vDeleteSection("Load_Trans");
+    }
+    if (CRTrussAr* pAll = pDoc->pGetTrussAr())
+      for (CObject* p : *pAll)
+        if (auto* u = dynamic_cast<CRTruss*>(p); u && bSameMarkNoCase(u, t)) u->m_nDesignStatus = 1;
+  }
   CString sText;
-  {
-    // The files written before the request, "general.kbi" once.
-    const CRKbiBatch files;
-    for (CRTruss* t : batch) {
-      if (bKind(t, 5, 10)) continue;
-      vWriteMarkFiles(pDoc, t, kKbiPartsDimensions);
-      if (!sText.IsEmpty()) sText += "|";
-      sText += t->sGetDesignName();
+  if (!batch.empty() && pDoc) {
+    const bool bReread = pDoc->nGetCommonShort(kCommonRereadBatch) != 0;
+    {
+      // The files written before the request, "general.kbi" once.
+      const CRKbiBatch files;
+      for (CRTruss* t : batch) {
+        if (!t || bKind(t, 5, 10)) continue;
+        vWriteFilesOf(pDoc, t, kKbiPartsDimensions);
+        if (!sText.IsEmpty()) sText += "|";
+        sText += t->sGetDesignName();
+        if (bReread) t->iReadDesignStatus(pDoc);
+      }
+    }
+    if (bReread) {
+      pDoc->vRecalc(kRecalcAfterUndo);
+      for (CRTruss* t : batch)
+        if (t && !bKind(t, 5, 10)) vWriteDependency(pDoc, t);
     }
   }
   batch.clear();
@@ -148,8 +216,10 @@ bool CRKbwAutoNew::bDoNextStep(CVogDoc* pDoc, int) {
   if (m_bBatchPending) return true;
   if (m_toSend.empty()) {
     std::vector<CRTruss*> wave;
-    if (m_nCount > 1 || m_bAll) vNextWave(pDoc, wave);
+    vNextWave(pDoc, wave);
     if (wave.empty()) {
+      if (CRDesignJobServices* pJobs = pServices(); pJobs && pJobs->bCopyMarkLoadTrans(*pDoc))
+        pDoc->vRecalc(kRecalcAfterUndo);
       if (m_nCount > 0 && m_pFrame) m_pFrame->vPostDone();
       return false;
     }
@@ -162,13 +232,30 @@ bool CRKbwAutoNew::bDoNextStep(CVogDoc* pDoc, int) {
     m_toSend.erase(it);
     return t;
   };
-  // Undesigned trusses one by one.
-  if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && !bKind(x, 5, 10) && x->m_nMainType != 9; }))
+  CRDesignJobServices* pJobs = pServices();
+  const auto bPlain = [](const CRTruss* x) {
+    return !x->bHasDesignStatus() && !bKind(x, 5, 10) && x->m_nMainType != 9;
+  };
+  // Undesigned trusses the design program designs on their own, one by one.
+  if (CRTruss* t = take([&](CRTruss* x) { return bPlain(x) && (!pJobs || pJobs->bIsDesignable(*pDoc, *x, true)); }))
     return bSendOne(pDoc, t);
+  if (pJobs) {
+    // A truss that follows an attic master goes alone, before the batch.
+    if (CRTruss* t = take([&](CRTruss* x) {
+          if (!CRTrussKind(x).bIs0Sub1or5() || x->bIsAtticTruss()) return false;
+          CRTruss* m = pJobs->pGetMaster(*pDoc, *x);
+          return m && m->bIsAtticTruss();
+        }))
+      return bSendOne(pDoc, t);
+    // Without setting 142 a truss that needs a master and has none goes alone.
+    if (pDoc->nGetCommonShort(kCommonMastersInBatch) == 0)
+      if (CRTruss* t = take([&](CRTruss* x) { return pJobs->bNeedsMaster(*x) && !pJobs->pGetMaster(*pDoc, *x); }))
+        return bSendOne(pDoc, t);
+  }
   std::vector<CRTruss*> batch;
   for (size_t i = m_toSend.size(); i-- > 0;) {
     CRTruss* x = m_toSend[i];
-    if (!x->bHasDesignStatus() && !bKind(x, 5, 10) && x->m_nMainType != 9) {
+    if (bPlain(x)) {
       batch.push_back(x);
       m_toSend.erase(m_toSend.begin() + static_cast<long>(i));
     }
@@ -218,7 +305,7 @@ bool CRKbwAutoNewDesign::bSendRelinkedMarks(CVogDoc* pDoc) {
     const auto it =
         std::find_if(all.begin(), all.end(), [&](const CRTruss* t) { return t->m_sMark.CompareNoCase(marks[i]) == 0; });
     if (it == all.end()) continue;
-    vWriteMarkFiles(pDoc, *it, 0);
+    vWriteFilesOf(pDoc, *it, 0);
     if (!sText.IsEmpty()) sText += "|";
     sText += (*it)->sGetDesignName();
   }
@@ -235,18 +322,71 @@ void CRKbwAutoNewDesign::vSendDesignRequest(CVogDoc* pDoc, bool bVariant) {
     if (!m_bFromDocument || t->m_nDesignStatus < 2) trusses.push_back(t);
   CStringArray order;
   CStringArray repeat;
-  if (auto* pOrder = TRService<CRDesignOrderServices>::Get(); pOrder && pDoc) {
-    pOrder->vGetDesignOrder(*pDoc, trusses, order, repeat);
-  } else {
-    // Without the order each design name goes once, in the set's order.
-    for (CRTruss* t : trusses) {
-      bool bMet = false;
-      for (const CString& s : order) bMet = bMet || s == t->sGetDesignName();
-      if (!bMet) order.Add(t->sGetDesignName());
+  vGetRequestOrder(pDoc, trusses, order, repeat);
+  vWriteRequestFiles(pDoc, repeat, order);
+  const CString sText = sMakeDesignRequestText(order, repeat);
+  m_bDesignSent = true;
+  if (m_pFrame && m_pFrame->bFindKbw(true))
+    m_pFrame->vSendToKbw(bVariant ? kKbwReqDesignVariant : kKbwReqDesign, sText);
+}
+
+bool CRKbwAutoNewDesign::bAskCarried(CVogDoc* pDoc, std::vector<CRTruss*>& carried) {
+  CRDesignJobServices* pJobs = pServices();
+  if (!pJobs || !pDoc) return true;
+  CStringArray marks;
+  pJobs->vGetCarriedMarks(*pDoc, marks);
+  if (marks.GetSize() == 0) return true;
+  const int n = marks.GetSize();
+  CStringArray taken;
+  for (int i = 0; i < n; ++i) {
+    const int nAnswer = m_pFrame ? m_pFrame->nAskCarriedMark(i, n, marks[i]) : IDCANCEL;
+    if (nAnswer == IDCANCEL) {
+      pJobs->vClearChangeSet(*pDoc);
+      return false;
+    }
+    if (nAnswer == IDYES) taken.Add(marks[i]);
+    if (nAnswer == kIdYesToAll) {
+      for (int j = i; j < n; ++j) taken.Add(marks[j]);
+      break;
     }
   }
+  for (const CString& sMark : taken)
+    if (CRTruss* t = pJobs->pGetCarriedByMark(*pDoc, sMark)) carried.push_back(t);
+  pJobs->vClearChangeSet(*pDoc);
+  return true;
+}
+
+bool CRKbwAutoNewDesign::bDoNextStep(CVogDoc* pDoc, int nCode) {
+  if (!m_toSend.empty() || m_bBatchPending) return CRKbwAutoNew::bDoNextStep(pDoc, nCode);
+  std::vector<CRTruss*> wave;
+  vNextWave(pDoc, wave);
+  if (!wave.empty()) {
+    m_collected.insert(m_collected.end(), wave.begin(), wave.end());
+    m_toSend.insert(m_toSend.end(), wave.begin(), wave.end());
+    return CRKbwAutoNew::bDoNextStep(pDoc, nCode);
+  }
+  if (CRDesignJobServices* pJobs = pServices(); pJobs && pDoc && pJobs->bCopyMarkLoadTrans(*pDoc))
+    pDoc->vRecalc(kRecalcAfterUndo);
+  std::vector<CRTruss*> carried;
+  if (!bAskCarried(pDoc, carried)) return false;
+  if (!carried.empty()) return bSendBatch(pDoc, carried);
+  if (m_bDesignSent) {
+    if (bSendRelinkedMarks(pDoc)) return true;
+    // The results of the design request come back before the question.
+    for (CRTruss* t : m_collected) t->iReadDesignStatus(pDoc);
+    if (bNothingToDesignAgain()) return false;
+  }
+  vSendDesignRequest(pDoc, false);
+  m_bBatchPending = true;
+  return true;
+}
+
+// ---------------------------------------------------------------- dependencies and autofit
+
+void vWriteRequestFiles(CVogDoc* pDoc, const CStringArray& repeat, const CStringArray& order) {
+  if (!pDoc) return;
   std::vector<CRTruss*> all;
-  if (pDoc) vAllTrusses(pDoc, all);
+  vAllTrusses(pDoc, all);
   // The files of the repeat names, then of the order names: the last name of each mark.
   CStringArray names;
   CStringArray marks;
@@ -263,38 +403,23 @@ void CRKbwAutoNewDesign::vSendDesignRequest(CVogDoc* pDoc, bool bVariant) {
       marks.Add(pOwner ? pOwner->m_sMark : CString());
       owners.push_back(pOwner);
     }
-  {
-    const CRKbiBatch files;
-    for (const int i : RequestFileIndices(names, marks))
-      if (CRTruss* pOwner = owners[static_cast<size_t>(i)]) vWriteMarkFiles(pDoc, pOwner, 0);
-  }
-  const CString sText = sMakeDesignRequestText(order, repeat);
-  m_bDesignSent = true;
-  if (m_pFrame && m_pFrame->bFindKbw(true))
-    m_pFrame->vSendToKbw(bVariant ? kKbwReqDesignVariant : kKbwReqDesign, sText);
+  const CRKbiBatch files;
+  for (const int i : RequestFileIndices(names, marks))
+    if (CRTruss* pOwner = owners[static_cast<size_t>(i)]) CRKbwAutoNew::vWriteFilesOf(pDoc, pOwner, 0);
 }
 
-bool CRKbwAutoNewDesign::bDoNextStep(CVogDoc* pDoc, int nCode) {
-  if (!m_toSend.empty() || m_bBatchPending) return CRKbwAutoNew::bDoNextStep(pDoc, nCode);
-  std::vector<CRTruss*> wave;
-  vNextWave(pDoc, wave);
-  if (!wave.empty()) {
-    m_collected.insert(m_collected.end(), wave.begin(), wave.end());
-    m_toSend.insert(m_toSend.end(), wave.begin(), wave.end());
-    return CRKbwAutoNew::bDoNextStep(pDoc, nCode);
+void vGetRequestOrder(CVogDoc* pDoc, std::vector<CRTruss*>& trusses, CStringArray& order, CStringArray& repeat) {
+  if (auto* pOrder = TRService<CRDesignOrderServices>::Get(); pOrder && pDoc) {
+    pOrder->vGetDesignOrder(*pDoc, trusses, order, repeat);
+    return;
   }
-  if (m_bDesignSent) {
-    if (bSendRelinkedMarks(pDoc)) return true;
-    // The results of the design request come back before the question.
-    for (CRTruss* t : m_collected) t->iReadDesignStatus(pDoc);
-    if (bNothingToDesignAgain()) return false;
+  // Without the order each design name goes once, in the set's order.
+  for (CRTruss* t : trusses) {
+    bool bMet = false;
+    for (const CString& s : order) bMet = bMet || s == t->sGetDesignName();
+    if (!bMet) order.Add(t->sGetDesignName());
   }
-  vSendDesignRequest(pDoc, false);
-  m_bBatchPending = true;
-  return true;
 }
-
-// ---------------------------------------------------------------- dependencies and autofit
 
 namespace {
 
@@ -376,8 +501,10 @@ std::unique_ptr<CRKbwAutoFitDesign> StartAutoFit(CRKbwJobFrame* pFrame, CVogDoc*
   CStringArray names;
   CRKbiBatch files;
   for (CRTruss* f : firsts) {
-    // The truss that stands for the mark among the chosen: its first (master trusses stand in later).
-    vWriteMarkFiles(pDoc, f, 0);
+    // The truss that stands for the mark among the chosen trusses.
+    if (CRDesignJobServices* pJobs = pServices())
+      if (CRTruss* pRep = pJobs->pGetMarkMaster(f->m_sMark, chosen)) f = pRep;
+    CRKbwAutoNew::vWriteFilesOf(pDoc, f, 0);
     names.Add(f->sGetDesignName());
     vWriteDependency(pDoc, f);
   }

@@ -39,6 +39,47 @@ class CRKbwJobFrame {
   virtual int nAskAutofitVariant(const std::vector<CRTruss*>&) { return IDNO; }
   // A mark of the set is no valid design name.
   virtual void vSayBadDesignNames() {}
+  // Whether to redesign the trusses of a mark carried by a changed girder
+  // (mark i + 1 of n): IDYES takes it, kIdYesToAll takes it and every later
+  // mark, IDCANCEL stops, anything else skips it.
+  virtual int nAskCarriedMark(int /*i*/, int /*n*/, const CString& /*sMark*/) { return IDCANCEL; }
+};
+
+// What the jobs need of the truss library, the bracing and the shell's view
+// of layers: masters of marks and of trusses, infill trusses, identical-truss
+// matching, the change set of girders and the design files of a mark. The
+// composition root installs it; without it a job sends every truss alone and
+// leaves batches, waves and carried trusses out.
+class CRDesignJobServices {
+ public:
+  static constexpr const char* kServiceName = "design jobs <- truss marks, masters and infill sections";
+  virtual ~CRDesignJobServices() = default;
+  // The truss that stands for the mark among the trusses; null when none.
+  virtual CRTruss* pGetMarkMaster(const CString& sMark, const std::vector<CRTruss*>& trusses) = 0;
+  // The truss whose design the truss follows; null when none.
+  virtual CRTruss* pGetMaster(CVogDoc& doc, CRTruss& truss) = 0;
+  // The kind needs a master: (0, 1), (0, 2), (0, 3), (0, 5), (0, 8), (2, 2), main type 8.
+  virtual bool bNeedsMaster(const CRTruss& truss) = 0;
+  // The design program designs the kind (bStrict: with the project's settings).
+  virtual bool bIsDesignable(CVogDoc& doc, const CRTruss& truss, bool bStrict) = 0;
+  // The active window shows the truss (its layer against the current layer).
+  virtual bool bIsShown(CVogDoc& doc, const CRTruss& truss) = 0;
+  // The mark's load-transfer data carried over to its variants; true when any was.
+  virtual bool bCopyMarkLoadTrans(CVogDoc& doc) = 0;
+  // The infill trusses of every infill section that touches the trusses.
+  virtual void vGetInfillTrusses(CVogDoc& doc, const std::vector<CRTruss*>& trusses, std::vector<CRTruss*>& out) = 0;
+  // Identical trusses among the trusses take common marks; true when any matched.
+  virtual bool bMatchIdentical(CVogDoc& doc, const std::vector<CRTruss*>& trusses) = 0;
+  // The exchange files of every variant of the truss's mark (CRTrussLinks::vWriteFiles).
+  virtual void vWriteFiles(CVogDoc& doc, CRTruss& truss, int nParts) = 0;
+  // The master's ".KBP" and exchange file copied onto the truss's, inside the
+  // project folder only; false when a copy was refused or failed.
+  virtual bool bTakeMasterFiles(CVogDoc& doc, CRTruss& master, CRTruss& truss) = 0;
+  // The document's change set: the trusses carried by its changed girders
+  // added, their distinct marks; the first carried truss of a mark; emptied.
+  virtual void vGetCarriedMarks(CVogDoc& doc, CStringArray& marks) = 0;
+  virtual CRTruss* pGetCarriedByMark(CVogDoc& doc, const CString& sMark) = 0;
+  virtual void vClearChangeSet(CVogDoc& doc) = 0;
 };
 
 class CRKbwAutoNew {
@@ -66,6 +107,8 @@ class CRKbwAutoNew {
   void vRemoveTruss(CRTruss* pTruss);
   // The done request: the job's count, then the count is 0.
   void vSendDone();
+  // The exchange files of every variant of the truss's mark written.
+  static void vWriteFilesOf(CVogDoc* pDoc, CRTruss* pTruss, int nParts);
   // The frame delivered a request (clears the pending batch).
   void vRequestDelivered() { m_bBatchPending = false; }
 
@@ -84,6 +127,10 @@ class CRKbwAutoNew {
   bool bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch);
   // The next wave of trusses (infill trusses of the set without design).
   void vNextWave(CVogDoc* pDoc, std::vector<CRTruss*>& wave);
+  // One truss per distinct mark of the trusses, the one that stands for the
+  // mark (bUndesignedOnly: only when it has no design status), appended.
+  static void vAppendRepresentatives(const std::vector<CRTruss*>& trusses, bool bUndesignedOnly,
+                                     std::vector<CRTruss*>& out);
 
   std::vector<CRTruss*> m_toSend;
   int m_nCount = 0;
@@ -110,6 +157,9 @@ class CRKbwAutoNewDesign : public CRKbwAutoNew {
   void vSendDesignRequest(CVogDoc* pDoc, bool bVariant);
   bool bSendRelinkedMarks(CVogDoc* pDoc);
   bool bNothingToDesignAgain();
+  // The marks of trusses carried by changed girders the user chose to
+  // redesign, one truss each; false: cancelled.
+  bool bAskCarried(CVogDoc* pDoc, std::vector<CRTruss*>& carried);
 
   bool m_bDesignSent = false;
 };
@@ -146,6 +196,13 @@ class CRDesignOrderServices {
   virtual void vGetDesignOrder(CVogDoc& doc, std::vector<CRTruss*>& trusses, CStringArray& order,
                                CStringArray& repeat) = 0;
 };
+
+// The design order of the trusses (carried before carriers) and the names to
+// design again; without the order each design name once, in the set's order.
+void vGetRequestOrder(CVogDoc* pDoc, std::vector<CRTruss*>& trusses, CStringArray& order, CStringArray& repeat);
+// The exchange files a design request writes: of the repeat names then the
+// order names, one design name per mark (its last), every variant of it.
+void vWriteRequestFiles(CVogDoc* pDoc, const CStringArray& repeat, const CStringArray& order);
 
 // Writes key "Depend" of section "Load_Trans" into the exchange file of each
 // variant of the truss's mark: the designs that must be designed again with

@@ -30,6 +30,16 @@ enum : int {
   kKbwReqRelinked = 39,
 };
 
+// Request codes of the main frame's own commands.
+enum : int {
+  kKbwReqSendTruss = 3,      // one truss's design name: take it
+  kKbwReqDesignTruss = 4,    // one truss's design name: design it
+  kKbwReqSendDesigned = 13,  // designed trusses' design names
+  kKbwReqSendMarks = 19,     // the selected trusses' marks, as design names
+  kKbwReqTimeCase = 41,      // "<project path>|<time case>"
+  kKbwReqStatusNames = 47,   // design names of trusses with a design status
+};
+
 // Notification codes the design program answers with.
 enum : int {
   kKbwNoteSave = 100,

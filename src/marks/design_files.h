@@ -12,6 +12,7 @@
 #pragma once
 
 #include "platform/collections.h"
+#include "platform/messages.h"
 #include "platform/tstring.h"
 
 class CObArray;
@@ -69,5 +70,5 @@ void vDeleteTrussFiles(CVogDoc& doc, const CObArray& trusses);
 bool bCopyMarkLoadTrans(CVogDoc& doc);
 void vResetDesignStatuses(const CObArray& trusses);
 
-// The button ids of the question of vDeleteTrussFiles besides Yes, No and Cancel.
-inline constexpr int kIdYesToAll = 1268;
+// The question of vDeleteTrussFiles has the button kIdYesToAll (platform/messages.h)
+// besides Yes, No and Cancel.

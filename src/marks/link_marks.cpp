@@ -12,6 +12,7 @@
 #include "document/doc_services.h"
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
+#include "exchange/kbi_exchange.h"
 #include "marks/design_files.h"
 #include "marks/mark_lookup.h"
 #include "model/command_ids.h"
@@ -321,6 +322,17 @@ void vGetVariantTrusses(CVogDoc& doc, const CRTrussLinks& links, CRTruss& truss,
     out.Add(t->m_sDesignName.Compare(truss.m_sDesignName) == 0 ? &truss : t);
   }
   if (out.GetSize() == nFirst) out.Add(&truss);
+}
+
+void vWriteFiles(CVogDoc& doc, CRTruss* pTruss, bool bWrite, int nParts, bool bNoApply) {
+  if (!pTruss) return;
+  CObArray variants;
+  if (const CRTrussLinks* pLinks = doc.pGetTrussLinks())
+    vGetVariantTrusses(doc, *pLinks, *pTruss, variants, (nParts & kKbiPartsSelectedOnly) != 0);
+  else
+    variants.Add(pTruss);
+  const CRKbiBatch batch;  // "general.kbi" once for all variants
+  for (CObject* p : variants) vExchangeKbi(*TrussOf(p), &doc, bWrite, nParts, bNoApply);
 }
 
 void vGetDesignNames(CVogDoc& doc, const CRTruss& truss, CStringArray& names) {

@@ -62,6 +62,12 @@ void vAskRedesign(CVogDoc& doc, const CStringArray& redesign);
 // One truss per variant of the truss's mark (the truss itself for its own);
 // the truss alone without variants.
 void vGetVariantTrusses(CVogDoc& doc, const CRTrussLinks& links, CRTruss& truss, CObArray& out, bool bSelectedOnly);
+// The exchange files of every variant of the truss's mark exchanged (the
+// truss's own among them), so that a changed mark leaves no variant with a
+// stale file: the writer of all variants that every command sending trusses to
+// the design program uses. Only selected trusses when nParts holds
+// kKbiPartsSelectedOnly; nothing for a null truss.
+void vWriteFiles(CVogDoc& doc, CRTruss* pTruss, bool bWrite, int nParts, bool bNoApply);
 // The distinct design names of the trusses of the truss's mark, or the mark alone.
 void vGetDesignNames(CVogDoc& doc, const CRTruss& truss, CStringArray& names);
 // Section "Link": per mark its sorted design names, joined by ",".

@@ -32,6 +32,8 @@ enum : UINT {
 
 // Answers.
 enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+// The "yes to all" button of the questions that go mark by mark.
+inline constexpr int kIdYesToAll = 1268;
 
 // Shows catalogue text nStringId (its text is the message) and answers the button chosen.
 int nMessageBox(UINT nStringId, UINT nType = MB_OK);

@@ -610,6 +610,15 @@ void CRListForm::OnItemChanged(QTreeWidgetItem* pItem, int nColumn) {
   });
 }
 
+void CRListForm::vEditLabel() {
+  for (QTreeWidgetItem* pItem : m_pTree->selectedItems())
+    if (pItem->flags().testFlag(Qt::ItemIsEditable)) {
+      m_pTree->scrollToItem(pItem);
+      m_pTree->editItem(pItem, 0);
+      return;
+    }
+}
+
 bool CRListForm::bCanRenameTo(CRTruss* pTruss, const CString& sText) {
   std::vector<QTreeWidgetItem*> leaves;
   vLeaves(m_pTrusses, leaves);

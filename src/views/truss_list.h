@@ -73,6 +73,8 @@ class CRListForm : public QWidget {
   // show the status, and the mark's first truss is previewed.
   void vRefreshDesignName(const CString& sName, int nStatus);
 
+  // Label editing of the first selected item that can be renamed starts.
+  void vEditLabel();
   // Renaming: refused when another leaf already shows the name.
   bool bCanRenameTo(CRTruss* pTruss, const CString& sText);
   void vRenameMark(CVogDoc& doc, CRTruss* pTruss, const CString& sText);

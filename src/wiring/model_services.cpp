@@ -39,6 +39,7 @@
 #include "walls/wall_macro.h"
 #include "walls/wall_provides.h"
 #include "walls/wall_services.h"
+#include "wiring/design_job_services.h"
 #include "wiring/design_order.h"
 #include "wiring/doc_record_accessors.h"
 #include "wiring/exchange_services.h"
@@ -99,6 +100,8 @@ void vInstallExchangeServices() {
   vInstallExchangeTransferServices();
   // The design jobs' order of trusses by load transfer.
   vInstallDesignOrderServices();
+  // The design jobs' masters, infill trusses, matching and change set.
+  vInstallDesignJobServices();
   // The hip parameters of the exchange files from the layout policies.
   vInstallHipValueServices();
   // Group marks, quantities by mark, and the formats' labels and colours.
@@ -212,6 +215,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRExchangeRecordServices>(),
       ServiceState<CRExchangeTransferServices>(),
       ServiceState<CRDesignOrderServices>(),
+      ServiceState<CRDesignJobServices>(),
       ServiceState<CRExchangeModuleLineServices>(),
       ServiceState<CRExchangeHipServices>(),
       ServiceState<CRExchangeHeightServices>(),

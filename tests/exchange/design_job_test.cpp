@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -25,6 +27,7 @@
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_exchange.h"
 #include "platform/ini.h"
+#include "platform/service.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/chord.h"
@@ -332,6 +335,198 @@ TEST_F(DesignJobTest, AnAutofitAnswersItsQuestionsBeforeItStarts) {
   // Every autofit truss designed already: nothing to start.
   a->m_nDesignStatus = b->m_nDesignStatus = 2;
   EXPECT_EQ(StartAutoFit(&frame, &m_doc, {a, b}, {a, b}), nullptr);
+}
+
+// ------------------------------------------------------------------ masters, batches and carried trusses
+
+// The main frame as a job sees it, with a design program that takes every
+// request: the requests are recorded, and the carried-mark question answers
+// from a list.
+class CRecordingFrame : public CRKbwJobFrame {
+ public:
+  bool bFindKbw(bool) override { return true; }
+  void vSendToKbw(int nCode, const CString& sText) override {
+    m_requests.emplace_back(nCode, std::string(sText.c_str()));
+  }
+  void vPostDone() override { ++m_nDonePosted; }
+  bool bAskDesignAgain() override { return false; }
+  int nAskCarriedMark(int i, int n, const CString& sMark) override {
+    m_asked.push_back(CString::Formatted("%d/%d %s", i + 1, n, sMark).c_str());
+    return m_answers.empty() ? IDNO : m_answers[static_cast<size_t>(i) % m_answers.size()];
+  }
+  std::vector<std::pair<int, std::string>> m_requests;
+  std::vector<std::string> m_asked;
+  std::vector<int> m_answers;
+  int m_nDonePosted = 0;
+};
+
+// The truss library as the jobs see it, with masters and carried marks given
+// by the test; files of a master are copied as they are.
+class CFakeJobServices : public CRDesignJobServices {
+ public:
+  CRTruss* pGetMarkMaster(const CString& sMark, const std::vector<CRTruss*>& trusses) override {
+    for (CRTruss* t : trusses)
+      if (t->m_sMark.CompareNoCase(sMark) == 0) return t;
+    return nullptr;
+  }
+  CRTruss* pGetMaster(CVogDoc&, CRTruss& truss) override {
+    const auto it = m_masters.find(&truss);
+    return it == m_masters.end() ? nullptr : it->second;
+  }
+  bool bNeedsMaster(const CRTruss& truss) override { return truss.m_nSubType == 1; }
+  bool bIsDesignable(CVogDoc&, const CRTruss& truss, bool bStrict) override {
+    return !bStrict || truss.m_nSubType == 0;
+  }
+  bool bIsShown(CVogDoc&, const CRTruss&) override { return true; }
+  bool bCopyMarkLoadTrans(CVogDoc&) override { return false; }
+  void vGetInfillTrusses(CVogDoc&, const std::vector<CRTruss*>&, std::vector<CRTruss*>&) override {}
+  bool bMatchIdentical(CVogDoc&, const std::vector<CRTruss*>&) override { return false; }
+  void vWriteFiles(CVogDoc& doc, CRTruss& truss, int nParts) override {
+    vExchangeKbi(truss, &doc, true, nParts, false);
+  }
+  bool bTakeMasterFiles(CVogDoc& doc, CRTruss& master, CRTruss& truss) override {
+    std::error_code ec;
+    std::filesystem::copy_file(master.sGetKbiPath(&doc).c_str(), truss.sGetKbiPath(&doc).c_str(),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    return !ec;
+  }
+  void vGetCarriedMarks(CVogDoc&, CStringArray& marks) override {
+    for (const auto& [sMark, pTruss] : m_carried) marks.Add(sMark);
+  }
+  CRTruss* pGetCarriedByMark(CVogDoc&, const CString& sMark) override {
+    m_taken.push_back(sMark.c_str());
+    for (const auto& [s, pTruss] : m_carried)
+      if (s == sMark) return pTruss;
+    return nullptr;
+  }
+  void vClearChangeSet(CVogDoc&) override {
+    m_carried.clear();
+    ++m_nCleared;
+  }
+
+  std::map<const CRTruss*, CRTruss*> m_masters;
+  std::vector<std::pair<CString, CRTruss*>> m_carried;
+  std::vector<std::string> m_taken;
+  int m_nCleared = 0;
+};
+
+class DesignJobMasterTest : public DesignJobTest {
+ protected:
+  DesignJobMasterTest() : m_services(&m_fake) {}
+
+  CRTruss* pAddKind(const char* pszMark, short nSub) {
+    CRTruss* t = pAdd(pszMark, 7200);
+    t->m_nSubType = nSub;
+    return t;
+  }
+
+  CFakeJobServices m_fake;
+  TRServiceScope<CRDesignJobServices> m_services;
+  CRecordingFrame m_frame;
+};
+
+TEST_F(DesignJobMasterTest, ABatchTakesItsMastersFilesAndGoesOutWithItsNames) {
+  // A designed master, and two marks that follow it; a third follows nothing.
+  CRTruss* m = pAddKind("M1", 0);
+  vExchangeKbi(*m, &m_doc, true, 0, false);
+  bWriteIniString("Result", "Status", "1", m->sGetKbiPath(&m_doc));
+  bWriteIniString("Load_Trans", "Depend", "X1", m->sGetKbiPath(&m_doc));
+  m->iReadDesignStatus(&m_doc);
+  ASSERT_EQ(m->m_nDesignStatus, 2);
+  CRTruss* t1 = pAddKind("T1", 1);
+  CRTruss* t1b = pAddKind("T1", 1);
+  CRTruss* t2 = pAddKind("T2", 1);
+  CRTruss* lone = pAddKind("L1", 1);
+  m_fake.m_masters = {{t1, m}, {t1b, m}, {t2, m}};
+  // Setting 142 on: trusses that need a master wait for the batch.
+  m_doc.vSetCommonShort(142, 1);
+
+  CRKbwAutoNew job(&m_frame);
+  ASSERT_TRUE(job.bCollect(&m_doc));
+  EXPECT_EQ(job.nGetJobCount(), 3);  // T1 once, T2, L1; the designed master stays out
+  EXPECT_TRUE(job.bDoNextStep(&m_doc, 0));
+  // The batch in reverse order of the set, without the truss that has no master.
+  ASSERT_EQ(m_frame.m_requests.size(), 1u);
+  EXPECT_EQ(m_frame.m_requests[0], std::make_pair(int{kKbwReqTakeBatch}, std::string("T2|T1")));
+  EXPECT_TRUE(job.bBatchPending());
+  for (CRTruss* t : {t1, t1b, t2}) EXPECT_EQ(t->m_nDesignStatus, 1) << t->m_sMark.c_str();
+  EXPECT_EQ(lone->m_nDesignStatus, 0);
+  EXPECT_FALSE(lone->bHasKbiFile(&m_doc));
+  // The master's design went over, its load transfer did not.
+  CRKbiText text;
+  CString why;
+  ASSERT_TRUE(text.bLoad(t1->sGetKbiPath(&m_doc), why)) << why.c_str();
+  ASSERT_NE(text.pGet("Result", "Status"), nullptr);
+  EXPECT_EQ(*text.pGet("Result", "Status"), "1");
+  EXPECT_EQ(text.pGet("Load_Trans", "Depend"), nullptr);
+  // While the batch is out a step waits; once it is handled the job ends and posts its done.
+  EXPECT_TRUE(job.bDoNextStep(&m_doc, 0));
+  EXPECT_EQ(m_frame.m_requests.size(), 1u);
+  job.vRequestDelivered();
+  EXPECT_FALSE(job.bDoNextStep(&m_doc, kKbwNoteSave));
+  EXPECT_EQ(m_frame.m_nDonePosted, 1);
+}
+
+TEST_F(DesignJobMasterTest, TrussesThatCannotWaitForTheBatchGoAlone) {
+  // Setting 142 off: a truss that needs a master and has none goes alone,
+  // after a truss the design program designs on its own.
+  CRTruss* own = pAddKind("A1", 0);
+  CRTruss* needs = pAddKind("B1", 1);
+  m_doc.vSetCommonShort(142, 0);
+  CRKbwAutoNew job(&m_frame);
+  ASSERT_TRUE(job.bCollect(&m_doc));
+  EXPECT_TRUE(job.bDoNextStep(&m_doc, 0));
+  EXPECT_TRUE(job.bDoNextStep(&m_doc, 0));
+  const std::vector<std::pair<int, std::string>> expected = {{kKbwReqTakeTruss, "A1"}, {kKbwReqTakeTruss, "B1"}};
+  EXPECT_EQ(m_frame.m_requests, expected);
+  EXPECT_TRUE(own->bHasKbiFile(&m_doc));
+  EXPECT_TRUE(needs->bHasKbiFile(&m_doc));
+}
+
+TEST_F(DesignJobMasterTest, CarriedMarksAreAskedOneByOneAndYesToAllTakesTheRest) {
+  CRTruss* a = pAddKind("A1", 0);
+  a->m_nDesignStatus = 2;
+  struct Case {
+    std::vector<int> answers;
+    std::vector<std::string> taken;
+    bool bGoesOn;
+  };
+  const Case cases[] = {
+      {{IDNO, kIdYesToAll}, {"C2", "C3", "C4"}, true},
+      {{IDYES, IDNO}, {"C1", "C3"}, true},
+      {{IDNO, IDCANCEL}, {}, false},
+  };
+  for (const Case& c : cases) {
+    m_fake.m_carried.clear();
+    for (const char* psz : {"C1", "C2", "C3", "C4"}) m_fake.m_carried.emplace_back(psz, nullptr);
+    m_fake.m_taken.clear();
+    m_fake.m_nCleared = 0;
+    m_frame.m_answers = c.answers;
+    m_frame.m_asked.clear();
+    CRKbwAutoNewDesign job(&m_frame);
+    ASSERT_TRUE(job.bCollect(&m_doc));
+    EXPECT_EQ(job.bDoNextStep(&m_doc, 0), c.bGoesOn);
+    EXPECT_EQ(m_fake.m_taken, c.taken);
+    EXPECT_EQ(m_fake.m_nCleared, 1);  // the change set is emptied either way
+    ASSERT_FALSE(m_frame.m_asked.empty());
+    EXPECT_EQ(m_frame.m_asked.front(), "1/4 C1");
+  }
+}
+
+TEST_F(DesignJobTest, WithTheModelsServicesEachPlainMarkGoesInAloneBeforeTheRequest) {
+  pAdd("A1", 7200);
+  pAdd("A1", 7200);
+  pAdd("B1", 6000);
+  CRecordingFrame frame;
+  CRKbwAutoNewDesign job(&frame);
+  ASSERT_TRUE(job.bCollect(&m_doc));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(job.bDoNextStep(&m_doc, 0));
+    job.vRequestDelivered();
+  }
+  const std::vector<std::pair<int, std::string>> expected = {
+      {kKbwReqTakeTruss, "A1"}, {kKbwReqTakeTruss, "B1"}, {kKbwReqDesign, "A1|B1"}};
+  EXPECT_EQ(frame.m_requests, expected);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "truss/truss.h"
 #include "util/format.h"
 #include "widgets/menus.h"
+#include "wiring/program/quantity_link.h"
 
 int nConfirmMatchGroup(CVogDoc& doc, const CString& sFrom, const CString& sTo, int nGroup, int nGroups) {
   vUpdateAllViews(doc);
@@ -31,6 +32,8 @@ void vInstallMarkCommands() {
   static bool s_bDone = false;
   if (s_bDone) return;
   s_bDone = true;
+  // The sent-quantity memory reaches the trusses and the design program.
+  vInstallQuantityLink();
   // The split command cuts trusses through the marks' splitter, which also
   // gives the pieces their marks.
   CRTrussSplitHooks hooks;

@@ -251,7 +251,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRWidgetLink>(),
       ServiceState<CREntryKeyTarget>(),
       ServiceState<CRCameraScaleServices>(),
-      ServiceState<CRQuantityLink>("truss lists (marks, quantities, design status)"),
+      ServiceState<CRQuantityLink>(),
       ServiceState<CRPlanLink>(),
       // The views.
       ServiceState<CR3DViewTrussServices>(),
