@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "geometry/plane.h"
+#include "marks/crossing_adjust.h"
 #include "marks/split_marks.h"
 #include "model/command_ids.h"
 #include "model/point_buffer.h"
@@ -129,6 +130,11 @@ bool CRInpCombo2::bOnLButtonUp(UINT nFlags, CPoint point) {
     m_pntClick = Link()->pntToWorld(pView, Link()->ptLogicalOf(pView, point));
   m_bClicked = true;
   return CRInpCombo::bOnLButtonUp(nFlags, point);
+}
+
+void CRInpCombo2::vFillEvent(CRInputEvent& ev) const {
+  CRInpCombo::vFillEvent(ev);
+  if (m_bClicked) ev.pntClick = m_pntClick;
 }
 
 // ---------------------------------------------------------------- CRCmdTruss
@@ -345,8 +351,13 @@ void CRCmdTruss::vDo() {
       if (LastEvent().eKind != EInputKind::kValue || nChoice < 0) nChoice = 1;
       if (m_bArrowShown) vDrawArrow();
       if (nChoice == 2 && p && m_pLastTruss) vSplitCrossingTrusses(*p, *m_pLastTruss);
-      // Choice 1 adjusts the crossed trusses to the new one; that waits for
-      // the marks library's adjust-truss question and leaves them as they are.
+      if (nChoice == 1 && p && m_pLastTruss) {
+        // The crossed trusses keep the side that was clicked, or the arrow's side.
+        CGPoint side = LastEvent().pntClick;
+        if (!LastEvent().bClicked) vPolarPnt(m_pLastTruss->pntGetEnd(0), 100, m_dArrowAngle, side);
+        const bool bLeft = bIsOnPositiveSide(m_pLastTruss->pntGetEnd(0), m_pLastTruss->dGetAngle(), side);
+        vAdjustCrossingTrusses(m_aCrossed, m_pLastTruss, bLeft ? 1 : 0, &m_nAdjustState);
+      }
       if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vHideCombo();
       if (p && m_pLastTruss) bSplitOverWalls(*p, m_pLastTruss);
       if (p) vUpdateViews(*p);

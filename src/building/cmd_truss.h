@@ -48,6 +48,8 @@ class CRInpCombo2 : public CRInpCombo {
  public:
   using CRInpCombo::CRInpCombo;
   bool bOnLButtonUp(UINT nFlags, CPoint point) override;
+  // The choice, and the point clicked in the plan (pntClick) when there was one.
+  void vFillEvent(CRInputEvent& ev) const override;
 
   CGPoint m_pntClick;
   bool m_bClicked = false;
@@ -92,6 +94,8 @@ class CRCmdTruss : public CRCommand {
   CObArray m_aCrossed;
   CRTruss* m_pLastTruss = nullptr;
   double m_dArrowAngle = 0;
+  // How the trusses a new truss crosses are adjusted, asked once per command.
+  int m_nAdjustState = 0;
 
   // The option: the property sheet opens for each new single truss.
   static int s_bEditNewTrusses;

@@ -1,13 +1,17 @@
 #include "marks/crossing_adjust.h"
 
 #include <cmath>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "geometry/plane.h"
 #include "marks/design_files.h"
+#include "marks/mark_lookup.h"
+#include "marks/new_marks.h"
 #include "marks/split_marks.h"
 #include "marks/truss_geometry_functions.h"
+#include "marks/truss_searches.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -101,4 +105,65 @@ bool bAdjustTrussesToGirders(CVogDoc& doc, const CObArray& trusses, const CGPoin
     for (CObject* o : remarked) TrussOf(o)->vReadKbi(&doc, true, 0);
   }
   return bAsked;
+}
+
+namespace {
+
+// Whether the truss's segment crosses the reference's at a point that is no end of the truss.
+bool bCrossesAwayFromEnds(const CRTruss& t, const CRTruss& r, CGPoint& x) {
+  if (!bSegIntersect(t.pntGetEnd(0), t.pntGetEnd(1), r.pntGetEnd(0), r.pntGetEnd(1), x)) return false;
+  return !x.bSame2D(t.pntGetEnd(0)) && !x.bSame2D(t.pntGetEnd(1));
+}
+
+}  // namespace
+
+void vAdjustCrossingTrusses(const CObArray& trusses, CRTruss* pReference, int nSide, int* pState) {
+  if (!pState || *pState == kAdjustCancelled || !pReference || trusses.IsEmpty()) return;
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pDoc) return;
+  CRTruss& r = *pReference;
+  std::vector<CRTruss*> candidates;
+  CGPoint x;
+  for (CObject* o : trusses)
+    if (CRTruss* t = TrussOf(o); t && t != &r && bIsShownInActiveWindow(*pDoc, t) && bCrossesAwayFromEnds(*t, r, x))
+      candidates.push_back(t);
+  if (candidates.empty()) return;
+  if (*pState == kAdjustNotAsked) {
+    bool bNewMarks = false;
+    bool bHang = false;
+    if (!bAskAdjustChoice(*pDoc, bNewMarks, bHang)) {
+      *pState = kAdjustCancelled;
+      return;
+    }
+    *pState = bNewMarks ? kAdjustStateNewMarks : bHang ? kAdjustStateHang : kAdjustStateOnly;
+  }
+  CStringArray oldMarks;
+  CObArray remarked;
+  for (CRTruss* t : candidates) {
+    // An earlier truss of the list may have moved this one off the reference.
+    if (!bCrossesAwayFromEnds(*t, r, x)) continue;
+    if (*pState == kAdjustStateHang) {
+      // Hanging a truss on the reference waits for the truss object's
+      // carrier at an end: the truss stays as it is.
+      continue;
+    }
+    t->vExtendTo(r.pntGetEnd(0), r.dGetAngle(), nSide);
+    if (*pState == kAdjustStateNewMarks && !bIsOnlyTrussOfMark(t, *pDoc->pGetAllTrusses())) {
+      CString sMark;
+      if (!bFindMarkOfSameLength(oldMarks, remarked, *t, sMark)) sMark = sMakeMarkInDoc(*pDoc, t->nGetTypeIndex(pDoc));
+      oldMarks.Add(t->m_sMark);
+      remarked.Add(t);
+      CObArray one;
+      one.Add(t);
+      vMoveLadderCounts(*pDoc, one, sMark);
+      t->iSetMark(sMark);
+    }
+    t->vUpdate();
+  }
+  pDoc->vRecalc(kRecalcGroupmarks);
+}
+
+void vAdjustCrossingTrussesOnce(const CObArray& trusses, CRTruss* pReference, int nSide) {
+  int nState = kAdjustNotAsked;
+  vAdjustCrossingTrusses(trusses, pReference, nSide, &nState);
 }

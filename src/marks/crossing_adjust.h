@@ -43,3 +43,23 @@ bool bAdjustCrossingTrusses(CVogDoc& doc, const CGPoint& click, const CObArray& 
 // girders first; with new marks the adjusted trusses get marks of their own.
 // False when the user cancelled, else whether the question was asked.
 bool bAdjustTrussesToGirders(CVogDoc& doc, const CObArray& trusses, const CGPoint& click);
+
+// The adjust state a command keeps across its calls of vAdjustCrossingTrusses.
+enum : int {
+  kAdjustNotAsked = 0,
+  kAdjustCancelled = 1,  // nothing more is adjusted in this command
+  kAdjustStateOnly = 2,
+  kAdjustStateNewMarks = 3,
+  kAdjustStateHang = 4,
+};
+
+// Adjusts the shown trusses of the list that cross the reference (their
+// segments between the ends, at no end of theirs) under a command's state:
+// the first call with candidates asks; a cut or lengthened truss keeps the
+// caller's side of the reference, and with new marks a truss that shares its
+// mark with others gets a mark of its own. The current document recalculates
+// its marks afterwards. Nothing for a missing state or reference, state 1
+// or an empty list.
+void vAdjustCrossingTrusses(const CObArray& trusses, CRTruss* pReference, int nSide, int* pState);
+// The same with a state of its own: the question comes on every call.
+void vAdjustCrossingTrussesOnce(const CObArray& trusses, CRTruss* pReference, int nSide);

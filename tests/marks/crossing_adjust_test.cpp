@@ -3,6 +3,8 @@
 // old mark and the length.
 #include "marks/crossing_adjust.h"
 
+#include <algorithm>
+
 #include "marks_fixture.h"
 #include "platform/service.h"
 
@@ -84,6 +86,55 @@ TEST_F(CrossingAdjustTest, APresetAnswersAndTheDefaultFollowsTheCode) {
   EXPECT_EQ(m_ask.nAsked, 0);
   vSetAdjustPreset(-1);
   EXPECT_EQ(nGetDefaultAdjustChoice(Doc()), kAdjustNewMarks);
+}
+
+// A command's adjust state: the first call with crossing trusses asks; the
+// answer holds for the command's later calls, and Cancel stops them.
+TEST_F(CrossingAdjustTest, ACommandsStateAsksOnceAndCancelStopsTheCommand) {
+  CRTruss* r = Add("R", 0, 0, CGPoint(0, 3000), CGPoint(12000, 3000));
+  CRTruss* a = Add("A", 0, 0, CGPoint(2000, 0), CGPoint(2000, 6000));
+  CRTruss* b = Add("A", 0, 0, CGPoint(4000, 0), CGPoint(4000, 6000));
+  CRTruss* far = Add("F", 0, 0, CGPoint(20000, 0), CGPoint(20000, 6000));  // crosses nothing
+  struct Case {
+    int nAnswer;
+    bool bOk;
+    int nState;
+    double dKeptY;  // the end of A that moved to the reference, or 6000 when A stays
+  };
+  const Case cases[] = {
+      {kAdjustOnly, true, kAdjustStateOnly, 3000},
+      {kAdjustHang, true, kAdjustStateHang, 6000},
+      {kAdjustOnly, false, kAdjustCancelled, 6000},
+  };
+  for (const Case& c : cases) {
+    a->m_pntEnd[0] = CGPoint(2000, 0);
+    a->m_pntEnd[1] = CGPoint(2000, 6000);
+    m_ask.nAsked = 0;
+    m_ask.nAnswer = c.nAnswer;
+    m_ask.bOk = c.bOk;
+    int nState = kAdjustNotAsked;
+    vAdjustCrossingTrusses(Placed({far}), r, 0, &nState);
+    EXPECT_EQ(nState, kAdjustNotAsked) << "nothing crossed: no question";
+    vAdjustCrossingTrusses(Placed({a}), r, 0, &nState);
+    EXPECT_EQ(nState, c.nState);
+    EXPECT_EQ(m_ask.nAsked, 1);
+    EXPECT_NEAR(std::max(a->pntGetEnd(0).y, a->pntGetEnd(1).y), c.dKeptY, 1) << c.nAnswer;
+    // A later call of the same command does not ask again.
+    vAdjustCrossingTrusses(Placed({b}), r, 0, &nState);
+    EXPECT_EQ(m_ask.nAsked, 1);
+  }
+}
+
+TEST_F(CrossingAdjustTest, NewMarksOnlyForTrussesThatShareTheirMark) {
+  CRTruss* r = Add("R", 0, 0, CGPoint(0, 3000), CGPoint(12000, 3000));
+  CRTruss* a = Add("A", 0, 0, CGPoint(2000, 0), CGPoint(2000, 6000));
+  Add("A", 0, 0, CGPoint(30000, 0), CGPoint(30000, 6000));  // another truss of mark A, crossing nothing
+  CRTruss* lone = Add("L", 0, 0, CGPoint(4000, 0), CGPoint(4000, 6000));
+  m_ask.nAnswer = kAdjustNewMarks;
+  vAdjustCrossingTrussesOnce(Placed({a, lone}), r, 0);
+  EXPECT_NE(a->m_sMark, "A");
+  EXPECT_FALSE(a->m_sMark.IsEmpty());
+  EXPECT_EQ(lone->m_sMark, "L") << "the only truss of its mark keeps it";
 }
 
 }  // namespace
