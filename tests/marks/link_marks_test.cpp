@@ -147,6 +147,20 @@ TEST_F(LinkTest, RecalculatingLinksTheTrussesByTheirOwnData) {
   EXPECT_EQ(b->sGetDesignName(), CString("P")) << "one variant: the mark alone";
 }
 
+TEST_F(LinkTest, WritingAMarksFilesWritesEveryVariant) {
+  CRTruss* a = Add("P");
+  CRTruss* b = Add("P");
+  Add("Q");
+  b->m_nPlies = 2;
+  Doc().vRecalc(kRecalcAll);
+  ASSERT_EQ(b->sGetDesignName(), CString("Pb"));
+  vWriteFiles(Doc(), a, true, 0, false);
+  EXPECT_TRUE(std::filesystem::exists(m_tmp / "Pa.kbi"));
+  EXPECT_TRUE(std::filesystem::exists(m_tmp / "Pb.kbi")) << "the other variant of the mark too";
+  EXPECT_FALSE(std::filesystem::exists(m_tmp / "Q.kbi")) << "no other mark";
+  vWriteFiles(Doc(), nullptr, true, 0, false);  // nothing for no truss
+}
+
 TEST_F(LinkTest, AChangedLinkIdAsksForADesignOnlyWhenTheFileAskedForOne) {
   struct Case {
     int nOld, nNew, nStatus, nRegen;
