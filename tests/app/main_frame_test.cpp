@@ -2,19 +2,27 @@
 // design program and the document's way to the windows.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QToolBar>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "app/childfrm.h"
@@ -48,42 +56,85 @@ class FrameTest : public apptest::ProgramTest {
   CScopedEnv m_catalogue{"TEGVALD_CATALOGUE", TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang"};
 };
 
-// Stands in for the design program: takes every message sent to its socket.
+// Stands in for the design program on its socket: takes every request as the
+// design link sends it ("VOGCMD <code>", a line break, the text and a zero
+// byte) and answers each with notification 0, on a thread of its own, since a
+// request waits for its answer.
 class CScriptedDesignProgram {
  public:
-  CScriptedDesignProgram() {
-    const QString sName = QString::fromUtf8(sGetKbwSocket().c_str());
-    QLocalServer::removeServer(sName);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    m_bListening = m_server.listen(sName);
-    QObject::connect(&m_server, &QLocalServer::newConnection, [this]() {
-      while (QLocalSocket* pSocket = m_server.nextPendingConnection()) {
-        auto pBytes = std::make_shared<QByteArray>();
-        QObject::connect(pSocket, &QLocalSocket::readyRead, [pSocket, pBytes]() { *pBytes += pSocket->readAll(); });
-        QObject::connect(pSocket, &QLocalSocket::disconnected, [this, pSocket, pBytes]() {
-          *pBytes += pSocket->readAll();
-          pSocket->deleteLater();
-          // A look whether the program runs says nothing.
-          if (pBytes->isEmpty()) return;
-          CRHandOver message;
-          if (bParseHandOver(*pBytes, message)) m_received.push_back(message);
-        });
-      }
-    });
+  struct CRequest {
+    int nCode = 0;
+    std::string sText;
+  };
+
+  CScriptedDesignProgram() : m_sPath(sGetKbwSocket().str()) {
+    ::unlink(m_sPath.c_str());
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (m_sPath.empty() || m_sPath.size() >= sizeof addr.sun_path) return;
+    std::memcpy(addr.sun_path, m_sPath.c_str(), m_sPath.size() + 1);
+    m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    m_bListening =
+        m_fd >= 0 && ::bind(m_fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 && ::listen(m_fd, 8) == 0;
+    if (m_bListening) m_thread = std::thread([this]() { vServe(); });
   }
-  // Lets the messages in flight arrive.
-  void vWaitFor(size_t nCount) {
+  ~CScriptedDesignProgram() {
+    if (m_fd >= 0) {
+      ::shutdown(m_fd, SHUT_RDWR);  // ends the waiting accept
+      if (m_thread.joinable()) m_thread.join();
+      ::close(m_fd);
+    }
+    ::unlink(m_sPath.c_str());
+  }
+  CScriptedDesignProgram(const CScriptedDesignProgram&) = delete;
+  CScriptedDesignProgram& operator=(const CScriptedDesignProgram&) = delete;
+
+  // Lets the requests in flight arrive.
+  std::vector<CRequest> Received(size_t nCount) {
     QElapsedTimer timer;
     timer.start();
-    while (m_received.size() < nCount && timer.elapsed() < 3000)
+    for (;;) {
+      {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_received.size() >= nCount || timer.elapsed() >= 3000) return m_received;
+      }
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
   }
 
   bool m_bListening = false;
-  std::vector<CRHandOver> m_received;
 
  private:
-  QLocalServer m_server;
+  void vServe() {
+    for (;;) {
+      const int c = ::accept(m_fd, nullptr, nullptr);
+      if (c < 0) return;
+      std::string bytes;
+      char buf[256];
+      ssize_t n = 0;
+      while ((n = ::recv(c, buf, sizeof buf, 0)) > 0) bytes.append(buf, static_cast<size_t>(n));
+      // A look whether the program runs sends nothing and needs no answer.
+      const size_t eol = bytes.find('\n');
+      if (eol != std::string::npos && bytes.compare(0, 7, "VOGCMD ") == 0) {
+        CRequest r;
+        r.nCode = std::atoi(bytes.substr(7, eol - 7).c_str());
+        r.sText = bytes.substr(eol + 1);
+        if (!r.sText.empty() && r.sText.back() == '\0') r.sText.pop_back();
+        {
+          const std::lock_guard<std::mutex> lock(m_mutex);
+          m_received.push_back(r);
+        }
+        ::send(c, "VOGCMD 0\n", 9, MSG_NOSIGNAL);
+      }
+      ::close(c);
+    }
+  }
+
+  std::string m_sPath;
+  int m_fd = -1;
+  std::thread m_thread;
+  std::mutex m_mutex;
+  std::vector<CRequest> m_received;
 };
 
 // Exit or Close chosen from a menu closes the last window, which changes the
@@ -282,14 +333,12 @@ TEST_F(FrameTest, ARunningDesignProgramGetsItsCommandsAndTheBatchNotice) {
   ASSERT_NE(pWindow, nullptr);
   pFrame->vSendToKbw(pWindow.get(), 14, "A1|B2", true);
   pFrame->vNotifyKbwBatch(0);
-  peer.vWaitFor(2);
-  ASSERT_EQ(peer.m_received.size(), 2u);
-  EXPECT_EQ(peer.m_received[0].nCode, 14);
-  ASSERT_EQ(peer.m_received[0].asParams.GetSize(), 1);
-  EXPECT_EQ(peer.m_received[0].asParams[0].str(), "A1|B2");
-  EXPECT_EQ(peer.m_received[1].nCode, kKbwCmdBatch);
-  ASSERT_EQ(peer.m_received[1].asParams.GetSize(), 1);
-  EXPECT_EQ(peer.m_received[1].asParams[0].str(), "0");
+  const std::vector<CScriptedDesignProgram::CRequest> received = peer.Received(2);
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].nCode, 14);
+  EXPECT_EQ(received[0].sText, "A1|B2");
+  EXPECT_EQ(received[1].nCode, kKbwCmdBatch);
+  EXPECT_EQ(received[1].sText, "0");
   app.ExitInstance();
 }
 
@@ -305,11 +354,10 @@ TEST_F(FrameTest, ABatchStartTellsTheDesignProgram) {
   CVogApp app;
   const char* argv[] = {"tegvald", "/t:/jobs"};
   ASSERT_TRUE(app.InitInstance(2, argv));
-  peer.vWaitFor(1);
-  ASSERT_EQ(peer.m_received.size(), 1u);
-  EXPECT_EQ(peer.m_received[0].nCode, kKbwCmdBatch);
-  ASSERT_EQ(peer.m_received[0].asParams.GetSize(), 1);
-  EXPECT_EQ(peer.m_received[0].asParams[0].str(), "1");
+  const std::vector<CScriptedDesignProgram::CRequest> received = peer.Received(1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].nCode, kKbwCmdBatch);
+  EXPECT_EQ(received[0].sText, "1");
   app.ExitInstance();
 }
 
