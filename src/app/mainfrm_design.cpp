@@ -499,18 +499,36 @@ void CMainFrame::vAddDesignCommands() {
       }
     };
   };
-  m_commands.vAdd(ID_SEND_TRUSS, onDoc(&OnSendTruss), withDocument);
-  m_commands.vAdd(ID_SEND_SELECTED_TRUSS, onDoc(&OnDesignTruss), withDocument);
-  m_commands.vAdd(ID_DESIGN_REQUEST, onDoc(&OnDesignRequest), withDocument);
-  m_commands.vAdd(ID_SEND_NAMES, onDoc(&OnSendNames), withDocument);
-  m_commands.vAdd(ID_SEND_DESIGNED_TRUSSES, onDoc(&OnSendDesigned), withDocument);
-  m_commands.vAdd(ID_SEND_STATUS_NAMES, onDoc(&OnSendStatusNames), withDocument);
-  m_commands.vAdd(ID_SEND_SELECTED_MARKS, onDoc(&vSendSelectedMarks), withDocument);
+  // Each is offered while the selection holds trusses it can send.
+  const auto whenSelected = [this](bool (*fnTest)(const std::vector<CRTruss*>&)) {
+    return [this, fnTest](UINT) {
+      CVogDoc* pDoc = pGetActiveDocument();
+      return pDoc && fnTest(SelectedTrusses(*pDoc));
+    };
+  };
+  const auto oneMark = [](const std::vector<CRTruss*>& s) { return !s.empty() && DistinctMarks(s).size() == 1; };
+  const auto oneDesignedMark = [](const std::vector<CRTruss*>& s) {
+    return !s.empty() && s.front()->bHasDesignStatus() && DistinctMarks(s).size() == 1;
+  };
+  const auto anyWithStatus = [](const std::vector<CRTruss*>& s) {
+    return std::any_of(s.begin(), s.end(), [](const CRTruss* t) { return t->bHasDesignStatus(); });
+  };
+  const auto anyDesigned = [](const std::vector<CRTruss*>& s) {
+    return std::any_of(s.begin(), s.end(), [](const CRTruss* t) { return t->m_nDesignStatus > 1; });
+  };
+  const auto anyTruss = [](const std::vector<CRTruss*>& s) { return !s.empty(); };
+  m_commands.vAdd(ID_SEND_TRUSS, onDoc(&OnSendTruss), whenSelected(oneMark));
+  m_commands.vAdd(ID_SEND_SELECTED_TRUSS, onDoc(&OnDesignTruss), whenSelected(oneDesignedMark));
+  m_commands.vAdd(ID_DESIGN_REQUEST, onDoc(&OnDesignRequest), whenSelected(anyWithStatus));
+  m_commands.vAdd(ID_SEND_NAMES, onDoc(&OnSendNames), whenSelected(anyWithStatus));
+  m_commands.vAdd(ID_SEND_DESIGNED_TRUSSES, onDoc(&OnSendDesigned), whenSelected(anyDesigned));
+  m_commands.vAdd(ID_SEND_STATUS_NAMES, onDoc(&OnSendStatusNames), whenSelected(anyWithStatus));
+  m_commands.vAdd(ID_SEND_SELECTED_MARKS, onDoc(&vSendSelectedMarks), whenSelected(anyWithStatus));
   m_commands.vAdd(
       ID_EDIT_TRUSS_LABEL,
       [this](const CRInputEvent&) {
         if (CChildFrame* pChild = pGetActiveChildFrame())
           if (CRListFormFace* pList = pChild->pGetListFormFace()) pList->vEditLabel();
       },
-      withDocument);
+      whenSelected(anyTruss));
 }
