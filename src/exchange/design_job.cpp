@@ -9,6 +9,7 @@
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
+#include "util/log.h"
 
 namespace {
 
@@ -170,8 +171,11 @@ bool CRKbwAutoNew::bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch) {
       continue;
     }
     if (!pJobs->bTakeMasterFiles(*pDoc, *pMaster, *t)) {
-      // The truss keeps its own files; the design program then starts it afresh.
-      batch.erase(batch.begin() + static_cast<long>(i));
+      // The master's files could not be taken over (none yet, or not inside
+      // the project folder): the truss goes with its own files, which keep
+      // their load transfer.
+      vWriteLog(kLogLevelMiddle, CString::Formatted("The design files of %s were not copied to %s.",
+                                                    pMaster->sGetDesignName(), t->sGetDesignName()));
       continue;
     }
     // Its cached design data and load transfer belonged to its own old design.
