@@ -8,9 +8,11 @@
 // started on, named by valid design names (so no request reaches a path
 // outside that folder), and runs nothing. What it answers:
 //
-// - take one truss (20, 27) and take a batch (21, 26): each named truss gets an
-//   exchange file without a design (status key "0"); answers 0.
-// - design (5, 28), and autofit (12, 11): each named truss is designed: status
+// - take one truss (20, 27, and 3 from the truss menu) and take a batch (21,
+//   26): each named truss gets an exchange file without a design (status key
+//   "0"); answers 0.
+// - design (5, 28, and 4 for one truss from the truss menu), and autofit (12,
+//   11): each named truss is designed: status
 //   key "1", a bottom chord and two top chords, three plates, three joints
 //   and two supports, all from the geometry section's length; answers 100 ("saved"), and 110
 //   (autofit done) for autofit.
@@ -66,12 +68,14 @@ class CRDesigner {
     CStringArray names;
     vSplitDesignRequestText(sText, names);
     switch (nCode) {
+      case kKbwReqSendTruss:
       case kKbwReqTakeTruss:
       case kKbwReqTakeTrussVariant:
       case kKbwReqTakeBatch:
       case kKbwReqTakeBatchVariant:
         for (int i = 0; i < names.GetSize(); ++i) vTake(names[i]);
         return 0;
+      case kKbwReqDesignTruss:
       case kKbwReqDesign:
       case kKbwReqDesignVariant:
       case kKbwReqAutofit:
