@@ -431,6 +431,7 @@ TEST_F(DesignJobMasterTest, ABatchTakesItsMastersFilesAndGoesOutWithItsNames) {
   vExchangeKbi(*m, &m_doc, true, 0, false);
   bWriteIniString("Result", "Status", "1", m->sGetKbiPath(&m_doc));
   bWriteIniString("Load_Trans", "Depend", "X1", m->sGetKbiPath(&m_doc));
+  bWriteIniString("Geo_Kbw", "Span", "7777", m->sGetKbiPath(&m_doc));  // the master's design output
   m->iReadDesignStatus(&m_doc);
   ASSERT_EQ(m->m_nDesignStatus, 2);
   CRTruss* t1 = pAddKind("T1", 1);
@@ -456,8 +457,8 @@ TEST_F(DesignJobMasterTest, ABatchTakesItsMastersFilesAndGoesOutWithItsNames) {
   CRKbiText text;
   CString why;
   ASSERT_TRUE(text.bLoad(t1->sGetKbiPath(&m_doc), why)) << why.c_str();
-  ASSERT_NE(text.pGet("Result", "Status"), nullptr);
-  EXPECT_EQ(*text.pGet("Result", "Status"), "1");
+  ASSERT_NE(text.pGet("Geo_Kbw", "Span"), nullptr);
+  EXPECT_EQ(*text.pGet("Geo_Kbw", "Span"), "7777");
   EXPECT_EQ(text.pGet("Load_Trans", "Depend"), nullptr);
   // While the batch is out a step waits; once it is handled the job ends and posts its done.
   EXPECT_TRUE(job.bDoNextStep(&m_doc, 0));
