@@ -421,8 +421,7 @@ void OnSendStatusNames(CMainFrame& frame, CVogDoc& doc) {
   if (!names.empty()) bSendRequest(frame, kKbwReqStatusNames, sJoin(names, "|"));
 }
 
-}  // namespace
-
+// Command 32968: the selected trusses' marks, or every shown truss's, as design names (code 19).
 void vSendSelectedMarks(CMainFrame& frame, CVogDoc& doc) {
   CWaitCursor wait;
   // The selected trusses with an exchange file, else every shown one that has one.
@@ -445,6 +444,8 @@ void vSendSelectedMarks(CMainFrame& frame, CVogDoc& doc) {
     }
   bSendRequest(frame, kKbwReqSendMarks, sJoin(marks, "|"));
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------- the commands
 
