@@ -432,6 +432,8 @@ void vSendSelectedMarks(CMainFrame& frame, CVogDoc& doc) {
     if (CRTrussAr* pAll = doc.pGetAllTrusses())
       for (int i = 0; i < pAll->GetSize(); ++i)
         if (CRTruss* t = pAll->pGetTruss(i); doc.bPassesLayerTest(t) && t->bHasKbiFile(&doc)) set.push_back(t);
+  // As every other send of trusses, the selection is emptied.
+  vDeselect(doc);
   std::vector<CString> marks = DistinctMarks(set);
   if (marks.empty()) return;
   doc.vRecalc(kRecalcAll);
