@@ -2,9 +2,12 @@
 // root. Without an interface the caller does without it, as the entry says.
 #pragma once
 
+#include "geometry/point.h"
 #include "platform/service.h"
+#include "platform/types.h"
 
 class CObArray;
+class CVogDoc;
 class CObject;
 class CRRoofSurfaceLine;
 class CRSurfaceSheetValues;
@@ -28,4 +31,14 @@ class CRRoofDialogServices {
   // offered; the pages write their options to the surfaces and the common
   // values into the record. True on OK.
   virtual bool bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) = 0;
+};
+
+// The drawing objects. Without them the roof-line measurement's debug mode
+// draws nothing.
+class CRRoofDrawingServices {
+ public:
+  static constexpr const char* kServiceName = "roof <- annotation";
+  virtual ~CRRoofDrawingServices() = default;
+  // A drawn line from a to b in its own colour, added to the document.
+  virtual void vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CGPoint& b, COLORREF colour) = 0;
 };
