@@ -163,6 +163,21 @@ TEST_F(AreaLookersTest, TheRunBetweenTwoHipTrussesTakesTheWidestGap) {
   EXPECT_TRUE(SameRing(areas[0]->GetOutline(), {{4100, 0}, {4100, 8000}, {5500, 8000}, {5500, 0}}));
 }
 
+TEST_F(AreaLookersTest, TheRunBetweenAGableAndATrussStartsAtTheNearerWall) {
+  AddSurfaces(AddRect(m_doc, -500, -500, 10500, 8500), {0, 2}, 45.0);
+  Recut();
+  AddWalls({{{10000, 0}, {10000, 8000}}});
+  EXPECT_TRUE(Look(CRGableToTrussLooker(&m_doc)).empty()) << "no truss";
+  AddTruss(CGPoint(3000, 0), CGPoint(3000, 8000));
+  CRTrussAreaList areas = Look(CRGableToTrussLooker(&m_doc));
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_TRUE(SameRing(areas[0]->GetOutline(), {{10000, 0}, {10000, 8000}, {3000, 8000}, {3000, 0}}));
+  // A truss slanting across the run is no bound.
+  m_trusses.m_lines.clear();
+  AddTruss(CGPoint(3000, 0), CGPoint(3500, 8000));
+  EXPECT_TRUE(Look(CRGableToTrussLooker(&m_doc)).empty());
+}
+
 TEST_F(AreaLookersTest, TheValleyUnderAWingIsATriangleOnTheMainRoof) {
   // A gable of 12 x 6 m and a 4 m wing north from its ridge: the valleys run
   // from the wing's eaves corners (4, 6) and (8, 6) up to (6, 4).
