@@ -20,6 +20,10 @@ class CRRoofTrussServices {
   virtual ~CRRoofTrussServices() = default;
   // A truss lets go of its end tied to the line.
   virtual void vReleaseTrussEnd(CObject& truss, CRRoofSurfaceLine& line) = 0;
+  // The plan point of a truss's end (0 or 1); false for an object that is no truss.
+  virtual bool bGetTrussEnd(const CObject& truss, int nEnd, CGPoint& out) = 0;
+  // The truss's end (0 or 1) is tied to the line from now on, its link type kept.
+  virtual void vTieTrussEnd(CObject& truss, int nEnd, CRRoofSurfaceLine& line) = 0;
 };
 
 // The roof-plane property sheet. Without it a surface's properties edit nothing.
