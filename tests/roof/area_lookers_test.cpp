@@ -4,6 +4,7 @@
 // truss-area run's steps that use them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,36 @@ TEST_F(AreaLookersTest, TheOuterCornerOfAHippedLIsAHipCornerNotADogleg) {
   // A truss already across the corner fills it.
   AddTruss(CGPoint(1000, 6000), CGPoint(4000, 0));
   EXPECT_TRUE(Look(CRHipcornerLooker(&m_doc)).empty());
+}
+
+TEST_F(AreaLookersTest, ACornerValleyNeedsTrussesAcrossOneLegOnly) {
+  // The L's corner: b (0, 0), c (6, 6), the valley from c up to V (3, 3).
+  rooftest::BuildRoof(m_doc, rooftest::Roof::kL);
+  Recut();
+  EXPECT_TRUE(Look(CRCornerValleyLooker(&m_doc)).empty()) << "no trusses yet";
+  // Trusses of the west leg cross the test line along b K.
+  AddTruss(CGPoint(2000, 0), CGPoint(2000, 6000));
+  CRTrussAreaList areas = Look(CRCornerValleyLooker(&m_doc));
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_TRUE(SameRing(areas[0]->GetOutline(), {{6000, 6000}, {0, 6000}, {3000, 3000}}));
+  // Trusses across both legs: no corner valley is left.
+  AddTruss(CGPoint(0, 2000), CGPoint(6000, 2000));
+  EXPECT_TRUE(Look(CRCornerValleyLooker(&m_doc)).empty());
+}
+
+TEST_F(AreaLookersTest, ALegTurningOffAt45DegreesMakesADogleg) {
+  // Legs 6 m wide: one along x, the other leaving its west end north-west.
+  // The outer corner b at (0, 0), the inner corner c on the north eaves.
+  const double s = 6000 * std::sqrt(0.5);
+  const double cx = 2 * s - 6000;
+  AddSurfaces(AddPolyPlane(m_doc, {{0, 0}, {12000, 0}, {12000, 6000}, {cx, 6000}, {cx - s, 6000 + s}, {-6000, 6000}}),
+              {0, 1, 2, 3, 4, 5}, 45.0);
+  Recut();
+  EXPECT_TRUE(Look(CRHipcornerLooker(&m_doc)).empty());
+  CRTrussAreaList areas = Look(CRDoglegLooker(&m_doc));
+  ASSERT_EQ(areas.size(), 1u);
+  // I and K: the feet of c on the outer eaves of the two legs.
+  EXPECT_TRUE(SameRing(areas[0]->GetOutline(), {{(cx - 6000) / 2, (6000 - cx) / 2}, {0, 0}, {cx, 0}, {cx, 6000}}));
 }
 
 TEST(CornerAngles, RightAnglesWithinATenthOfADegreeAreHipCorners) {
