@@ -13,6 +13,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/display_items.h"
+#include "model/document_link.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
@@ -145,10 +146,16 @@ bool CRCmdRoofMan::bMakePlane() {
   m_pPlane = plane.release();
   m_bOwnsPlane = true;
   m_pSurface = s;
-  // The project's pitch and roof height are proposed.
+  // The plane proposes the pitch and height of the manual planes it touches,
+  // else the project's pitch and roof height.
   if (CVogDoc* pDoc = pGetCommandDoc()) {
     m_dPitch = pDoc->dGetCommonDouble(kRealPitch);
     m_dHeight = pDoc->dGetCommonDouble(kRealRoofHeight);
+    s->vSetPlaneAngle(m_dPitch);
+    s->vSetBaseHeight(0, m_dHeight);
+    s->vSetBaseHeight(1, m_dHeight);
+    const CRCurrentDocScope scope(pDoc);
+    m_pPlane->bProposeSlope(m_dPitch, m_dHeight);
   }
   return true;
 }

@@ -12,6 +12,7 @@
 #include "roof/louvre_hip_face.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -83,7 +84,21 @@ CRLooker::CRLooker(CVogDoc* pDoc) : m_pDoc(pDoc) {
       for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i)
         if (CRRoofSurface* s = pPlane->pGetSurface(i)) m_surfaces.push_back(s);
     }
+  if (CRWallAr* pWalls = pDoc->pGetWallAr())
+    for (CObject* o : *pWalls) {
+      auto* w = dynamic_cast<CRWall*>(o);
+      if (!w) continue;
+      const int nLayer = w->nGetLayer();
+      if (bFilter && !pLayers->bIsVisible(nLayer, nCurrent) && !(bAllNormal && !pLayers->bIsBackground(nLayer)))
+        continue;
+      m_walls.push_back(w);
+    }
   if (CRWallTrussServices* p = TRService<CRWallTrussServices>::Get()) p->vGetTrussLines(*pDoc, m_trusses);
+}
+
+void CRLooker::vDropSurface(const CRRoofSurface* pSurface) {
+  for (CRRoofSurface*& s : m_surfaces)
+    if (s == pSurface) s = nullptr;
 }
 
 double CRLooker::dSpacing() const { return m_pDoc ? m_pDoc->dGetCommonDouble(kCommonSpacing) : 0.0; }
@@ -141,7 +156,7 @@ bool CRHipBaseLooker::bSquareEnd(const CGPoint& S, const CGPoint& E, const CGPoi
   return bSamePlan(f, S) || bSamePlan(f, E);
 }
 
-CRRoofSurface* CRHipBaseLooker::pLowestSurfaceAt(const CGPoint& p) const {
+CRRoofSurface* CRLooker::pLowestSurfaceAt(const CGPoint& p) const {
   CRRoofPlaneAr* pPlanes = m_pDoc ? m_pDoc->pGetRoofPlaneAr() : nullptr;
   CRRoofSurface* pBest = nullptr;
   double dBest = 0;

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <vector>
 
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "model/document_link.h"
+#include "platform/service.h"
 #include "roof/roof_plane.h"
+#include "roof/roof_services.h"
 #include "roof/roof_surface.h"
 #include "roof/tri_mesh.h"
 #include "walls/wall.h"
@@ -18,6 +21,18 @@ namespace {
 CVogDoc* pDocNow() { return dynamic_cast<CVogDoc*>(pGetCurrentDoc()); }
 
 CRRoofSurface* pSurf(CObject* p) { return static_cast<CRRoofSurface*>(p); }
+
+// The main window's choice of measured lines to draw (1 ridges, 2 eaves
+// lines, 3 both); 0 draws nothing.
+constexpr int kTestFlagDebugLines = 59;
+constexpr COLORREF kDebugRed = 0x0000FF;
+constexpr COLORREF kDebugGreen = 0x00FF00;
+constexpr COLORREF kDebugBlue = 0xFF0000;
+
+int nDebugLines() {
+  CRDocShellServices* pShell = TRService<CRDocShellServices>::Get();
+  return pShell ? pShell->nGetTestFlag(kTestFlagDebugLines) : 0;
+}
 
 // The surfaces the roof-line sums count: closed planes, surface type 0, not
 // cut separately. pLast gets the last surface of the last closed plane.
@@ -304,12 +319,16 @@ void vGetCommonLineLengths(double& dRidge, double& dValley, double& dHip) {
     rest.RemoveAt(0);
     s->vGetCommonLines(rest, lines);
   }
+  CVogDoc* pDoc = pDocNow();
+  const int nDebug = nDebugLines();
+  const bool bDrawRidges = pDoc && (nDebug == 1 || nDebug == 3);
   for (CObject* o : lines) {
     const auto* l = static_cast<CRCommLine*>(o);
     const double d = l->m_pntStart.dDist3D(l->m_pntEnd);
     switch (nClassifyCommonLine(*l)) {
       case 1:
         dRidge += d;
+        if (bDrawRidges) vAddDebugLine(*pDoc, l->m_pntStart, l->m_pntEnd, kDebugRed);
         break;
       case 2:
         dValley += d;
@@ -324,6 +343,10 @@ void vGetCommonLineLengths(double& dRidge, double& dValley, double& dHip) {
   vDeleteAll(lines);
 }
 
+void vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CGPoint& b, COLORREF colour) {
+  if (CRRoofDrawingServices* p = TRService<CRRoofDrawingServices>::Get()) p->vAddDebugLine(doc, a, b, colour);
+}
+
 void vGetEdgeLineLengths(double& dEaves, double& dSloped, double& dVerge) {
   dEaves = dSloped = dVerge = 0.0;
   CObArray all;
@@ -332,18 +355,23 @@ void vGetEdgeLineLengths(double& dEaves, double& dSloped, double& dVerge) {
   CObArray lines;
   for (CObject* o : all) pSurf(o)->vGetEdgeLines(all, lines);
   CVogDoc* pDoc = pDocNow();
+  const int nDebug = nDebugLines();
+  const bool bDraw = pDoc && (nDebug == 2 || nDebug == 3);
   for (CObject* o : lines) {
     const auto* l = static_cast<CRCommLine*>(o);
     const double d = l->m_pntStart.dDist3D(l->m_pntEnd);
     switch (nClassifyEdgeLine(pDoc, *l)) {
       case 1:
         dEaves += d;
+        if (bDraw) vAddDebugLine(*pDoc, l->m_pntStart, l->m_pntEnd, kDebugRed);
         break;
       case 2:
         dSloped += d;
+        if (bDraw) vAddDebugLine(*pDoc, l->m_pntStart, l->m_pntEnd, kDebugGreen);
         break;
       case 3: {
         dVerge += d;
+        if (bDraw) vAddDebugLine(*pDoc, l->m_pntStart, l->m_pntEnd, kDebugBlue);
         // The verge ends over the eaves overhang, which the eaves already counted.
         const double dOver = pLast ? pLast->dGetOverhang(pDoc) : 0.0;
         if (dOver > 0.0) dVerge -= dOver / std::cos(dDegToRad(std::fmod(pLast->dGetPlaneAngle(), 360.0)));

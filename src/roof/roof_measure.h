@@ -7,6 +7,7 @@
 
 #include "geometry/point.h"
 #include "geometry/point_array.h"
+#include "platform/types.h"
 
 class CObArray;
 class CRCommLine;
@@ -28,8 +29,13 @@ void vGetSharedOutlinePoints(const CRRoofSurface* pA, const CRRoofSurface* pB, C
 void vCollectUncutSurfaces(const CRRoofPlane* pPlane, CObArray& out);
 bool bFootOnSurfaceLine(const CGPoint& a, const CGPoint& b, const CRRoofSurface& surface, CGPoint& out);
 
+// With test flag 59 at 1 or 3 the ridges counted, at 2 or 3 the eaves (red),
+// sloped edges (green) and verges (blue) are also added to the drawing.
 void vGetCommonLineLengths(double& dRidge, double& dValley, double& dHip);
 void vGetEdgeLineLengths(double& dEaves, double& dSloped, double& dVerge);
+// A line of the colour added to the document's drawing (a second line over
+// one of another colour is drawn thicker, so that both stay visible).
+void vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CGPoint& b, COLORREF colour);
 void vGetFoldLengths(double& dConvex, double& dConcave);
 void vCountFolds(int& nConcave, int& nConvex);
 // 1 ridge, 2 valley, 3 hip, 0 none of them.

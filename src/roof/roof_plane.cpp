@@ -4,6 +4,7 @@
 
 #include "document/version_table.h"
 #include "document/vogdoc.h"
+#include "geometry/line.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "model/display_items.h"
@@ -11,6 +12,7 @@
 #include "model/draw_context.h"
 #include "model/show_mode.h"
 #include "platform/archive.h"
+#include "roof/roof_measure.h"
 #include "roof/roof_surface.h"
 #include "roof/surface_cut.h"
 #include "util/log.h"
@@ -139,6 +141,71 @@ bool CRRoofPlane::bHeightAt(CGPoint& p, double& dHeight) const {
     }
   }
   return false;
+}
+
+bool CRRoofPlane::bProposeSlope(double& dSlope, double& dHeight) const {
+  const CRRoofSurface* F = m_aSurfaces.GetSize() > 0 ? static_cast<CRRoofSurface*>(m_aSurfaces[0]) : nullptr;
+  if (!F) return false;
+  CGPoint S;
+  CGPoint E;
+  F->vGetBaseStart(S);
+  F->bGetBaseEnd(E);
+  const double dBase = ::dGetDirection(S, E);
+  double h1 = 0;
+  double h2 = 0;
+  F->vGetBaseHeights(h1, h2);
+  dSlope = F->dGetPlaneAngle();
+  dHeight = h1;
+  CObArray others;
+  vCollectUncutSurfaces(this, others);
+  for (CObject* o : others) {
+    const auto* other = static_cast<CRRoofSurface*>(o);
+    // The points carry the other surface's heights, which the proposal follows.
+    CGPointArray shared;
+    vGetSharedOutlinePoints(other, F, &shared);
+    if (shared.GetSize() < 2) continue;
+    bool bSloped = false;
+    for (const CGPoint& q : shared) bSloped = bSloped || std::fabs(q.z - shared[0].z) > 1.0;
+    CGPoint a;
+    CGPoint b;
+    vRotateAbout(S, shared[0], -dBase, a);
+    vRotateAbout(S, shared[1], -dBase, b);
+    // Turned into the base line's frame the plane rises along y: the slope
+    // through the shared edge is its rise over its run square to the base
+    // (along the base it would make a plane continuing the other one upright).
+    if (bSloped && std::fabs(b.y - a.y) > 1e-9) {
+      dSlope = dRadToDeg(std::atan((shared[1].z - shared[0].z) / (b.y - a.y)));
+      dHeight = dBaseHeightThrough(S, E, shared[1], dSlope);
+      return true;
+    }
+    dSlope = other->dGetPlaneAngle();
+  }
+  return true;
+}
+
+bool CRRoofPlane::bProposeHeight(double& dHeight, const CGPoint& p) const {
+  const CRRoofSurface* F = m_aSurfaces.GetSize() > 0 ? static_cast<CRRoofSurface*>(m_aSurfaces[0]) : nullptr;
+  if (!F) return false;
+  CGPoint S;
+  CGPoint E;
+  F->vGetBaseStart(S);
+  F->bGetBaseEnd(E);
+  double h2 = 0;
+  F->vGetBaseHeights(dHeight, h2);
+  const double dSlope = F->dGetPlaneAngle();
+  CObArray others;
+  vCollectUncutSurfaces(this, others);
+  for (CObject* o : others) {
+    CGPointArray shared;
+    vGetSharedOutlinePoints(static_cast<CRRoofSurface*>(o), F, &shared);
+    if (shared.GetSize() == 0) continue;
+    const double B = dBaseHeightThrough(S, E, shared[0], dSlope);
+    CGPoint f;
+    if (!bPerpFoot(S, E, p, f)) f = S;
+    const double sign = CGLine(S, E).bIsLeft(p) ? 1.0 : -1.0;
+    dHeight = B + std::tan(dDegToRad(dSlope)) * p.dDist2D(f) * sign;
+  }
+  return true;
 }
 
 void CRRoofPlane::vSetHeightAt(double dHeight, const CGPoint& p) {

@@ -63,6 +63,13 @@ class CRRoofPlane : public CRObject {
   bool bIsCombined() const { return m_bCombined != 0; }
   void vSetManual() { m_bCombined = 0; }
   bool bHeightAt(CGPoint& p, double& dHeight) const;
+  // Proposals for a new manual plane from the manual planes it touches: a
+  // slope and a base height fitting a sloped edge shared with one of them
+  // (else the slope of the last one sharing an edge, or the plane's own, and
+  // the plane's start height); and the height at a point with the plane's own
+  // slope through a point shared with them. False without a surface.
+  bool bProposeSlope(double& dSlope, double& dHeight) const;
+  bool bProposeHeight(double& dHeight, const CGPoint& p) const;
   void vSetHeightAt(double dHeight, const CGPoint& p);
   void vResolveSurfaceRefs(CVogDoc* pDoc);
 

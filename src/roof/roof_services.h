@@ -2,9 +2,12 @@
 // root. Without an interface the caller does without it, as the entry says.
 #pragma once
 
+#include "geometry/point.h"
 #include "platform/service.h"
+#include "platform/types.h"
 
 class CObArray;
+class CVogDoc;
 class CObject;
 class CRRoofSurfaceLine;
 class CRSurfaceSheetValues;
@@ -17,6 +20,10 @@ class CRRoofTrussServices {
   virtual ~CRRoofTrussServices() = default;
   // A truss lets go of its end tied to the line.
   virtual void vReleaseTrussEnd(CObject& truss, CRRoofSurfaceLine& line) = 0;
+  // The plan point of a truss's end (0 or 1); false for an object that is no truss.
+  virtual bool bGetTrussEnd(const CObject& truss, int nEnd, CGPoint& out) = 0;
+  // The truss's end (0 or 1) is tied to the line from now on, its link type kept.
+  virtual void vTieTrussEnd(CObject& truss, int nEnd, CRRoofSurfaceLine& line) = 0;
 };
 
 // The roof-plane property sheet. Without it a surface's properties edit nothing.
@@ -28,4 +35,14 @@ class CRRoofDialogServices {
   // offered; the pages write their options to the surfaces and the common
   // values into the record. True on OK.
   virtual bool bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) = 0;
+};
+
+// The drawing objects. Without them the roof-line measurement's debug mode
+// draws nothing.
+class CRRoofDrawingServices {
+ public:
+  static constexpr const char* kServiceName = "roof <- annotation";
+  virtual ~CRRoofDrawingServices() = default;
+  // A drawn line from a to b in its own colour, added to the document.
+  virtual void vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CGPoint& b, COLORREF colour) = 0;
 };

@@ -95,6 +95,22 @@ void CRRoofSurfaceLine::vReleaseTrusses() {
   m_aConnectedTrusses.RemoveAll();
 }
 
+void CRRoofSurfaceLine::vMoveTrussesTo(const CGPoint& p, const CGPoint& q, CRRoofSurfaceLine& other) {
+  CRRoofTrussServices* pTrusses = TRService<CRRoofTrussServices>::Get();
+  if (!pTrusses) return;
+  for (int i = m_aConnectedTrusses.GetSize() - 1; i >= 0; --i) {
+    CObject* pTruss = m_aConnectedTrusses.GetAt(i);
+    for (int nEnd = 0; nEnd < 2; ++nEnd) {
+      CGPoint end;
+      if (!pTrusses->bGetTrussEnd(*pTruss, nEnd, end) || !bPntOnSeg(p, q, end, 0.05)) continue;
+      other.vAddTruss(pTruss);
+      m_aConnectedTrusses.RemoveAt(i);
+      pTrusses->vTieTrussEnd(*pTruss, nEnd, other);
+      break;
+    }
+  }
+}
+
 void CRRoofSurfaceLine::vCopyFrom(const CRRoofSurfaceLine& source) {
   m_Pnt1 = source.m_Pnt1;
   m_Pnt2 = source.m_Pnt2;

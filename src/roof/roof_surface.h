@@ -49,6 +49,9 @@ class CRRoofSurfaceLine : public CRObject {
   void vAddTruss(CObject* pTruss) { m_aConnectedTrusses.Add(pTruss); }
   void vRemoveTruss(CObject* pTruss);
   void vReleaseTrusses();
+  // The trusses with an end on the segment p-q (0.05) go over to the other
+  // line, that end tied to it (the first such end of each truss).
+  void vMoveTrussesTo(const CGPoint& p, const CGPoint& q, CRRoofSurfaceLine& other);
   void vClearTrusses() { m_aConnectedTrusses.RemoveAll(); }
   const CRObAr& rGetTrusses() const { return m_aConnectedTrusses; }
   void vCopyFrom(const CRRoofSurfaceLine& source);

@@ -126,6 +126,8 @@ void CRRoofSurface::vSplitLine(const CGPoint& p, const CGPoint& q, const CGPoint
   n->vSetPnts(m, l->m_Pnt2);
   n->m_pLimitLine = l->m_pLimitLine;
   m_aLines.InsertAt(i + 1, n);
+  // Trusses standing on the far piece stand on the new line from now on.
+  l->vMoveTrussesTo(m, l->m_Pnt2, *n);
   l->m_Pnt2 = m;
 }
 

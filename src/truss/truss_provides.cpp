@@ -20,3 +20,14 @@ int CRTrussesForModel::nGetPlyCount(const CRMeasObj& obj) {
 void CRTrussesForRoof::vReleaseTrussEnd(CObject& obj, CRRoofSurfaceLine& line) {
   if (auto* pTruss = dynamic_cast<CRTruss*>(&obj)) pTruss->vClearLinkTo(&line);
 }
+
+bool CRTrussesForRoof::bGetTrussEnd(const CObject& obj, int nEnd, CGPoint& out) {
+  const auto* pTruss = dynamic_cast<const CRTruss*>(&obj);
+  if (!pTruss) return false;
+  out = pTruss->m_pntEnd[nEnd & 1];
+  return true;
+}
+
+void CRTrussesForRoof::vTieTrussEnd(CObject& obj, int nEnd, CRRoofSurfaceLine& line) {
+  if (auto* pTruss = dynamic_cast<CRTruss*>(&obj)) pTruss->vSetLink(nEnd, &line);
+}

@@ -19,4 +19,6 @@ class CRTrussesForModel final : public CRModelTrussServices {
 class CRTrussesForRoof final : public CRRoofTrussServices {
  public:
   void vReleaseTrussEnd(CObject& truss, CRRoofSurfaceLine& line) override;
+  bool bGetTrussEnd(const CObject& truss, int nEnd, CGPoint& out) override;
+  void vTieTrussEnd(CObject& truss, int nEnd, CRRoofSurfaceLine& line) override;
 };

@@ -40,6 +40,9 @@ struct CRWallTrussLine {
   CGPoint b;
   short nMainType = 0;
   short nSubType = 0;
+  // The truss's type in the project's truss formats (1 a hip truss), -1 unknown.
+  int nTypeIndex = -1;
+  bool bTypeCode160 = false;
 };
 
 // The trusses. Without them no truss is split.

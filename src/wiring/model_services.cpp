@@ -48,6 +48,7 @@
 #include "wiring/hooks.h"
 #include "wiring/load_areas_3d.h"
 #include "wiring/load_transfer_service.h"
+#include "wiring/roof_drawing.h"
 #include "wiring/truss_marks_service.h"
 #include "wiring/truss_members.h"
 
@@ -90,6 +91,7 @@ void vInstallTrussServices() {
 void vInstallAnnotationServices() {
   ProvideService<CRModelAnnotationServices, CRAnnotationForModel>();
   ProvideService<CRTrussMoverServices, CRAnnotationTrussMovers>();
+  ProvideService<CRRoofDrawingServices, CRAnnotationForRoof>();
 }
 
 void vInstallExchangeServices() {
@@ -161,6 +163,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRWallFloorServices>(),
       ServiceState<CRRoofTrussServices>(),
       ServiceState<CRRoofDialogServices>(kInstalledByProgram),
+      ServiceState<CRRoofDrawingServices>(),
       ServiceState<CROpeningDialogServices>(kInstalledByProgram),
       ServiceState<CRFloorOpeningDialogServices>(kInstalledByProgram),
       ServiceState<CROpeningTrussServices>(),

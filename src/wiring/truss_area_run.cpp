@@ -20,28 +20,47 @@ constexpr int kCommonMatchNewTrusses = 152;
 }  // namespace
 
 void CRTrussAreaRun::vLookStep(CVogDoc* pDoc, int nStep, CRTrussAreaList& out) {
-  const auto look = [&](CRLooker& l) { l.vLookAll(out); };
+  const auto look = [&](CRLooker&& l) { l.vLookAll(out); };
+  // Each looker is made when its turn comes, so that it sees the areas the
+  // lookers before it in the step have taken and the trusses made so far.
+  const auto runs = [&] {
+    look(CRGableToGableLooker(pDoc));
+    look(CRHipToHipLooker(pDoc));
+    look(CRGableToTrussLooker(pDoc));
+  };
   switch (nStep) {
+    case 0:
+      look(CRHipcornerLooker(pDoc));
+      look(CRDoglegLooker(pDoc));
+      return;
+    case 1:
+      look(CRPolyHipLooker(pDoc));
+      return;
     case 2: {
-      CRHipLooker hip(pDoc);
-      look(hip);
-      CRDutchHipLooker dutch(pDoc);
-      look(dutch);
-      CRMonoHipLooker mono(pDoc);
-      look(mono);
-      CRLouvreHipLooker louvre(pDoc);
-      look(louvre);
+      look(CRHipLooker(pDoc));
+      look(CRDutchHipLooker(pDoc));
+      look(CRMonoHipLooker(pDoc));
+      look(CRLouvreHipLooker(pDoc));
       return;
     }
+    case 3:
+    case 7:
+      runs();
+      return;
+    case 4:
+      look(CRValleyLooker(pDoc, 1));
+      look(CRValleyLooker(pDoc, 0));
+      return;
     case 5: {
       CRHipLooker hip(pDoc);
       hip.m_bFlag = 1;
-      look(hip);
+      look(std::move(hip));
       return;
     }
+    case 6:
+      look(CRCornerValleyLooker(pDoc));
+      return;
     default:
-      // Corners and dog-legs (step 1), polygonal hips (2), runs (4 and 8),
-      // valleys (5) and corner valleys (7) wait for their lookers.
       return;
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_pair.h"
+#include "truss/truss_services.h"
 #include "walls/wall.h"
 
 void CRTrussListsForDocument::vRebuildTrussLinks(CVogDoc& doc) {
@@ -34,9 +35,12 @@ void CRTrussSplitForWalls::vGetTrussLines(CVogDoc& doc, std::vector<CRWallTrussL
   out.clear();
   const CRTrussAr* pTrusses = doc.pGetTrussAr();
   if (!pTrusses) return;
+  // Without the truss formats no truss has a type index.
+  const bool bFormats = TRService<CRTrussFormatServices>::Get() != nullptr;
   for (CObject* p : *pTrusses)
     if (const auto* t = dynamic_cast<const CRTruss*>(p))
-      out.push_back({t->m_pntEnd[0], t->m_pntEnd[1], t->m_nMainType, t->m_nSubType});
+      out.push_back({t->m_pntEnd[0], t->m_pntEnd[1], t->m_nMainType, t->m_nSubType,
+                     bFormats ? t->nGetTypeIndex(&doc) : -1, t->bTypeCodeIs160()});
 }
 
 void CRTrussListsForDocument::vPlaceFullHeight(CVogDoc&) {}

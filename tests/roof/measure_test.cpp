@@ -6,7 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "annotation/line.h"
+#include "document/doc_shell.h"
 #include "geometry/polygon.h"
+#include "platform/service.h"
 #include "roof/roof_measure.h"
 #include "roof/surface_cut.h"
 #include "roof/tri_mesh.h"
@@ -114,6 +117,54 @@ TEST(RoofLineSums, LeftOutSurfaces) {
   double dConvex = 0, dConcave = 0;
   vGetFoldLengths(dConvex, dConcave);
   EXPECT_EQ(dConvex + dConcave, 0.0);
+}
+
+// The debug quote's flag: the measured lines drawn in their colours, a
+// second line over one already drawn thicker; flag 0 draws nothing.
+TEST(RoofLineSums, TheDebugFlagDrawsTheMeasuredLines) {
+  static int s_nFlag = 0;
+  struct CShell : CRNoDocShell {
+    int nGetTestFlag(int nFlag) override { return nFlag == 59 ? s_nFlag : 0; }
+  } shell;
+  const TRServiceScope<CRDocShellServices> shellScope(&shell);
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, Roof::kGable);
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  // The drawn lines: colour and thickness of each.
+  const auto drawn = [&] {
+    std::vector<std::pair<COLORREF, short>> out;
+    for (POSITION pos = doc.m_DrawObjs2.GetHeadPosition(); pos; pos = pos->pNext)
+      if (const auto* l = dynamic_cast<const CRLine*>(doc.m_DrawObjs2.GetAt(pos))) {
+        EXPECT_TRUE(l->m_PrintColor.bGetOwnColor());
+        out.emplace_back(l->m_PrintColor.nGetColor(), l->m_nThickness);
+      }
+    return out;
+  };
+  double a = 0, b = 0, c = 0;
+  vGetCommonLineLengths(a, b, c);
+  vGetEdgeLineLengths(a, b, c);
+  EXPECT_TRUE(drawn().empty()) << "flag 0";
+  s_nFlag = 1;
+  vGetCommonLineLengths(a, b, c);
+  vGetEdgeLineLengths(a, b, c);
+  using Lines = std::vector<std::pair<COLORREF, short>>;
+  EXPECT_EQ(drawn(), (Lines{{0x0000FF, 1}})) << "the ridge in red";
+  s_nFlag = 3;
+  vGetCommonLineLengths(a, b, c);
+  vGetEdgeLineLengths(a, b, c);
+  // The ridge again, drawn thick; the two eaves in red and the four sloped
+  // gable edges (no walls under them) in green.
+  const Lines all = drawn();
+  ASSERT_EQ(all.size(), 8u);
+  EXPECT_EQ(all[1], (std::pair<COLORREF, short>{0x0000FF, 5}));
+  int nRed = 0, nGreen = 0;
+  for (size_t i = 2; i < all.size(); ++i) {
+    nRed += all[i].first == 0x0000FF;
+    nGreen += all[i].first == 0x00FF00;
+  }
+  EXPECT_EQ(nRed, 2);
+  EXPECT_EQ(nGreen, 4);
 }
 
 // A sloped edge over a wall is a verge, not a sloped edge.

@@ -1,0 +1,218 @@
+#include "roof/surface_search.h"
+
+#include <cmath>
+#include <functional>
+
+#include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
+#include "geometry/polygon.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
+
+namespace {
+
+bool bSamePlan(const CGPoint& a, const CGPoint& b, double tol) {
+  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
+}
+
+// Every surface of every roof plane until the visitor says stop.
+CRRoofSurface* pFirstSurface(CVogDoc& doc, const std::function<bool(CRRoofSurface&)>& take) {
+  CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr();
+  for (int i = 0; pPlanes && i < pPlanes->GetSize(); ++i) {
+    const CRRoofPlane* pPlane = pPlanes->pGetAt(i);
+    for (int k = 0; pPlane && k < pPlane->nGetSurfaceCount(); ++k)
+      if (CRRoofSurface* s = pPlane->pGetSurface(k); s && take(*s)) return s;
+  }
+  return nullptr;
+}
+
+// The outline edge of a that is also an edge of b (either way round), parallel
+// to the direction within tol when a direction is given.
+bool bSharedEdge(const CRRoofSurface& a, const CRRoofSurface& b, const double* pDirection, double tol, CGPoint& p,
+                 CGPoint& q) {
+  const CGPointArray& pa = a.rGetPolygon();
+  const CGPointArray& pb = b.rGetPolygon();
+  const int na = pa.GetSize();
+  const int nb = pb.GetSize();
+  for (int i = 0; i < na; ++i) {
+    const CGPoint& a0 = pa[i];
+    const CGPoint& a1 = pa[(i + 1) % na];
+    if (a0.bSame2D(a1)) continue;
+    if (pDirection && !bParallel(dGetDirection(a0, a1), *pDirection, tol)) continue;
+    for (int j = 0; j < nb; ++j) {
+      if (!pb[j].bSame2D(a0)) continue;
+      if (pb[(j + 1) % nb].bSame2D(a1) || pb[(j - 1 + nb) % nb].bSame2D(a1)) {
+        p = a0;
+        q = a1;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool bOnOutline(const CRRoofSurface& s, const CGPoint& p, double tol) {
+  for (const CGPoint& o : s.rGetPolygon())
+    if (bSamePlan(o, p, tol)) return true;
+  return false;
+}
+
+bool bLevel(const CRRoofSurfaceLine& l, double tol) { return std::fabs(l.m_Pnt1.z - l.m_Pnt2.z) < tol; }
+
+CGLine lnBase(const CRRoofSurface& s) {
+  CGLine l;
+  s.vGetBaseLine(l);
+  return l;
+}
+
+}  // namespace
+
+CRRoofSurface* pGetOppositeSurface(CVogDoc& doc, const CRRoofSurface& surface) {
+  const double d = surface.dGetAngle();
+  return pFirstSurface(doc, [&](CRRoofSurface& o) {
+    if (&o == &surface || o.nGetSurfaceType() != surface.nGetSurfaceType()) return false;
+    if (!bParallel(o.dGetAngle(), d, 0.02)) return false;
+    CGPoint p;
+    CGPoint q;
+    return bSharedEdge(surface, o, &d, 0.02, p, q);
+  });
+}
+
+CRRoofSurface* pFindSurfaceAtBaseEnd(CVogDoc& doc, const CGPoint& p, const CRRoofSurface* pSkip) {
+  return pFirstSurface(doc, [&](CRRoofSurface& o) {
+    if (&o == pSkip) return false;
+    CGPoint s;
+    CGPoint e;
+    o.vGetBaseStart(s);
+    const bool bEnd = o.bGetBaseEnd(e);
+    return bSamePlan(s, p, 0.5) || (bEnd && bSamePlan(e, p, 0.5));
+  });
+}
+
+namespace {
+
+CRRoofSurfaceLine* pLevelLine(const CRRoofSurface& surface, bool bHighest) {
+  CRRoofSurfaceLine* pBest = nullptr;
+  double dBest = 0;
+  for (int i = 0; i < surface.nGetLineCount(); ++i) {
+    CRRoofSurfaceLine* l = surface.pGetLine(i);
+    if (!l || !bLevel(*l, 1.0)) continue;
+    const double z = 0.5 * (l->m_Pnt1.z + l->m_Pnt2.z);
+    if (!pBest || (bHighest ? z > dBest : z < dBest)) pBest = l, dBest = z;
+  }
+  return pBest;
+}
+
+}  // namespace
+
+CRRoofSurfaceLine* pGetTopLine(const CRRoofSurface& surface) { return pLevelLine(surface, true); }
+
+CRRoofSurfaceLine* pGetLowestLevelLine(const CRRoofSurface& surface) { return pLevelLine(surface, false); }
+
+bool bFindCornerPair(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* B, const CGPoint& atA,
+                     const CGPoint& atB, CRRoofSurface*& C, CRRoofSurface*& D) {
+  C = pFindSurfaceAtBaseEnd(doc, atA, A);
+  D = pFindSurfaceAtBaseEnd(doc, atB, B);
+  if (!C || !D || C == A || C == B || D == A || D == B) return false;
+  return pGetOppositeSurface(doc, *C) == D;
+}
+
+void vFindValleySurfaces(CVogDoc& doc, const CRRoofSurface* pSurface, CRRoofSurface*& pPartner,
+                         CRRoofSurface*& pCross) {
+  pPartner = nullptr;
+  pCross = nullptr;
+  if (!pSurface) return;
+  pPartner = pGetOppositeSurface(doc, *pSurface);
+  const double d = pSurface->dGetAngle();
+  pCross = pFirstSurface(doc, [&](CRRoofSurface& o) {
+    if (&o == pSurface || o.nGetSurfaceType() == 1) return false;
+    if (!bPerpendicular(o.dGetAngle(), d, 0.02)) return false;
+    for (const CGPoint& p : pSurface->rGetPolygon())
+      if (bOnOutline(o, p, 0.05)) return true;
+    return false;
+  });
+}
+
+bool bFindValleyPoint(const CRRoofSurface* A, const CRRoofSurface* B, const CRRoofSurface& C, CGPoint& out) {
+  if (!A || !B) return false;
+  const CGPointArray& pa = A->rGetPolygon();
+  const int na = pa.GetSize();
+  for (int i = 0; i < na; ++i) {
+    const CGPoint& a0 = pa[i];
+    const CGPoint& a1 = pa[(i + 1) % na];
+    bool bShared = false;
+    const CGPointArray& pb = B->rGetPolygon();
+    const int nb = pb.GetSize();
+    for (int j = 0; j < nb && !bShared; ++j)
+      bShared = pb[j].bSame2D(a0) && (pb[(j + 1) % nb].bSame2D(a1) || pb[(j - 1 + nb) % nb].bSame2D(a1));
+    if (!bShared) continue;
+    for (const CGPoint& p : {a0, a1})
+      if (bOnOutline(C, p, 0.05)) {
+        out = p;
+        return true;
+      }
+  }
+  return false;
+}
+
+CRRoofSurfaceLine* pGetValleyLine(const CGPoint& p, const CRRoofSurface& surface) {
+  CRRoofSurfaceLine* pFirst = nullptr;
+  const CRRoofSurfaceLine* pLevelAt = nullptr;
+  for (int i = 0; i < surface.nGetLineCount(); ++i) {
+    CRRoofSurfaceLine* l = surface.pGetLine(i);
+    if (!l) continue;
+    const bool bAtP = bSamePlan(l->m_Pnt1, p, 0.05) || bSamePlan(l->m_Pnt2, p, 0.05);
+    if (!bAtP) continue;
+    if (std::fabs(l->m_Pnt1.z - l->m_Pnt2.z) <= 0.1) {
+      if (!pLevelAt) pLevelAt = l;
+    } else if (!pFirst) {
+      pFirst = l;
+    }
+  }
+  if (!pFirst || !pLevelAt) return pFirst;
+  // The probe along the level line tells on which side of the point the
+  // surface lies; the sloping line on that side is the valley line.
+  const CGPoint& far = bSamePlan(pLevelAt->m_Pnt1, p, 0.05) ? pLevelAt->m_Pnt2 : pLevelAt->m_Pnt1;
+  CGPoint probe;
+  vPolarPnt(p, 5.0, dGetDirection(p, far), probe);
+  for (int i = 0; i < surface.nGetLineCount(); ++i) {
+    CRRoofSurfaceLine* l = surface.pGetLine(i);
+    if (!l || std::fabs(l->m_Pnt1.z - l->m_Pnt2.z) <= 0.1) continue;
+    if (!bSamePlan(l->m_Pnt1, p, 0.05) && !bSamePlan(l->m_Pnt2, p, 0.05)) continue;
+    const CGPoint& other = bSamePlan(l->m_Pnt1, p, 0.05) ? l->m_Pnt2 : l->m_Pnt1;
+    // The sloping line and the level line enclose the probe's side of the surface.
+    if (nPntInPoly(probe, surface.rGetPolygon(), 0.05) >= 0 && !other.bSame2D(far)) return l;
+  }
+  return pFirst;
+}
+
+bool bSurfacesMeetThroughPlane(const CRRoofSurface& A, const CRRoofSurface& C) {
+  if (A.pGetParent() == C.pGetParent()) return false;
+  const CGLine a = lnBase(A);
+  const CGLine c = lnBase(C);
+  if (bParallel(a.dGetDirection(), c.dGetDirection(), 0.005)) return false;
+  CGPoint x;
+  if (bSegIntersect(a.vGetPnt(0), a.vGetPnt(1), c.vGetPnt(0), c.vGetPnt(1), x)) return false;
+  // Nearly in line (0.05 degrees) yet apart: the plane meets C through another of its faces.
+  if (!bParallel(a.dGetDirection(), c.dGetDirection(), 0.05)) return false;
+  const CRRoofPlane* pPlane = A.pGetParent();
+  for (int k = 0; pPlane && k < pPlane->nGetSurfaceCount(); ++k) {
+    const CRRoofSurface* s = pPlane->pGetSurface(k);
+    if (!s || s == &A) continue;
+    const CGLine b = lnBase(*s);
+    if (bSegIntersect(b.vGetPnt(0), b.vGetPnt(1), c.vGetPnt(0), c.vGetPnt(1), x)) return true;
+  }
+  return false;
+}
+
+bool bNextSegmentEnd(const CRRoofSurface& surface, const CGPoint& p, CGPoint& out) {
+  const CGPointArray& o = surface.rGetPolygon();
+  const int n = o.GetSize();
+  for (int i = 0; i < n; ++i)
+    if (o[i].bSame2D(p)) {
+      out = o[(i + 1) % n];
+      return true;
+    }
+  return false;
+}
