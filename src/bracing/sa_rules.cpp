@@ -6,6 +6,7 @@
 #include "platform/collections.h"
 #include "platform/ini.h"
 #include "truss/truss.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -118,4 +119,29 @@ bool bLineTaken(const CObArray& trusses, const CGLine& line) {
       if (same(l.m_pntStart, line.m_pntStart) && same(l.m_pntEnd, line.m_pntEnd)) return true;
     }
   return false;
+}
+
+bool bFindWallCut(const CObArray& walls, const CGPoint& a, const CGPoint& b, CGPoint& out) {
+  bool bFound = false;
+  double dBest = 0;
+  for (CObject* p : walls) {
+    auto* pWall = dynamic_cast<CRWall*>(p);
+    if (!pWall) continue;
+    CGPointArray cuts;
+    if (pWall->nCutLine(a, b, cuts, true, false) == 0 || cuts.IsEmpty()) continue;
+    const CGPoint* pFar = &cuts[0];
+    for (const CGPoint& c : cuts)
+      if (c.dDist2D(a) > pFar->dDist2D(a)) pFar = &c;
+    const double d = pFar->dDist2D(a);
+    if (bFound && d >= dBest) continue;
+    out = *pFar;
+    dBest = d;
+    bFound = true;
+  }
+  return bFound;
+}
+
+CGPoint pntClipAtWall(const CGLine& line, const CObArray& walls) {
+  CGPoint cut;
+  return bFindWallCut(walls, line.m_pntStart, line.m_pntEnd, cut) ? cut : line.m_pntStart;
 }

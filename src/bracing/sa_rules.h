@@ -53,6 +53,12 @@ int nGetSpanClass(double dSpanMax, double dBracing);
 int nGetSecondBay(double dPos, int i);
 
 // ---------------------------------------------------------------- lines
+// Where the segment from a towards b first meets a wall: per wall the cut
+// point farthest from a, over all walls the nearest of those to a (the first
+// wall on ties); false when no wall cuts it.
+bool bFindWallCut(const CObArray& walls, const CGPoint& a, const CGPoint& b, CGPoint& out);
+// End 0 of the line, or where it meets a wall on its way to end 1.
+CGPoint pntClipAtWall(const CGLine& line, const CObArray& walls);
 // a when b is null or a, b when a is null, null when they differ.
 CRTruss* pCommonTruss(CRTruss* a, CRTruss* b);
 // The line between the feet of the line's ends on the truss line (a foot

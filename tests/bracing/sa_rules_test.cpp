@@ -3,12 +3,15 @@
 // counts and the design program's SpanMax read from a truss's exchange file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "bracing/sa_rules.h"
 #include "document/vogdoc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 #include "wiring/install_model.h"
 
 TEST(SaRules, Angles) {
@@ -115,4 +118,38 @@ TEST(SaRules, SpanMaxFromTheExchangeFile) {
   CRBraceRun run(2);
   run[1].m_pTruss = &truss;
   EXPECT_DOUBLE_EQ(dGetPairSpanMax(run, &doc), 11250.5) << "the first pair with a truss";
+}
+
+// Two supporting walls across x at 2000 and 5000, their bearing layer 45
+// wide: a line from x 0 towards 8000 meets the first one, at the far face of
+// that layer (2022.5); one from 6000 back towards 0 meets the second one
+// first (4977.5).
+TEST(SaRules, WallCuts) {
+  vInstallModel();
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  auto* pType = new CRWallType("Inner", 120.0, 45.0, 0.0, CRWallType::kInner);
+  doc.pGetWallTypeAr()->Add(pType);
+  CObArray walls;
+  for (double x : {2000.0, 5000.0}) {
+    auto* w = new CRWall;
+    w->vSetWallType(pType);
+    w->vSetEnd(0, CGPoint(x, -1000));
+    w->vSetEnd(1, CGPoint(x, 1000));
+    for (int e = 0; e < 2; ++e) {
+      w->vSetHeight(e, 0, 0.0);
+      w->vSetHeight(e, 1, 2500);
+    }
+    doc.pGetWallAr()->Add(w);
+    walls.Add(w);
+  }
+  CGPoint cut;
+  ASSERT_TRUE(bFindWallCut(walls, CGPoint(0, 0, 0), CGPoint(8000, 0, 0), cut));
+  EXPECT_NEAR(cut.x, 2022.5, 0.01) << "the far face of the first wall";
+  ASSERT_TRUE(bFindWallCut(walls, CGPoint(6000, 0, 0), CGPoint(0, 0, 0), cut));
+  EXPECT_NEAR(cut.x, 4977.5, 0.01);
+  EXPECT_FALSE(bFindWallCut(walls, CGPoint(0, 1500, 0), CGPoint(8000, 1500, 0), cut)) << "beyond the walls' ends";
+  const CGLine free(CGPoint(0, 1500, 0), CGPoint(8000, 1500, 0));
+  EXPECT_NEAR(pntClipAtWall(free, walls).x, 0, 1e-9);
+  EXPECT_NEAR(pntClipAtWall(CGLine(CGPoint(0, 0, 0), CGPoint(8000, 0, 0)), walls).x, 2022.5, 0.01);
 }
