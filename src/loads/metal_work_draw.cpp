@@ -208,7 +208,10 @@ void CRMetalSupport::vDraw(CDC* pDC, CRDrawContext& ctx, const CRTruss& truss, c
   const CFont oldFont = dc.SelectObject(font);
   const int nOldBk = dc.SetBkMode(TRANSPARENT);
   const COLORREF oldColour = dc.SetTextColor(RGB(0, 0, 0));
-  for (int j = 0; j < nCount; ++j) {
+  // Marks after the second fall on the first two places again: two are
+  // drawn, so that a damaged count cannot keep the plan drawing for ever.
+  const int nMarks = std::min(nCount, 2);
+  for (int j = 0; j < nMarks; ++j) {
     const bool bOdd = (j % 2) != 0;
     const int nPiece = bOdd ? 0 : 1;
     const int nOffsetPiece = !bOdd && nCount > 1 ? 1 : 0;
