@@ -97,7 +97,7 @@ void vWriteTimeCases(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
     if (!pLoads->bTimeCaseAppliesTo(doc, i, trusses)) continue;
     ++nWritten;
     w.vInt("TimeCase", CString::Formatted("TC_%d", nWritten), i + 1);
-    pLoads->vWriteTasks(doc, i, trusses, CString::Formatted("TC_%d", i + 1), w);
+    pLoads->vWriteTasks(doc, i, t, trusses, CString::Formatted("TC_%d", i + 1), w);
   }
   w.vInt("TimeCase", "TC_No", nWritten);
 }

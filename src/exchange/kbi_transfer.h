@@ -32,9 +32,10 @@ class CRExchangeTransferServices {
   virtual int nGetTimeCaseCount(CVogDoc& doc) = 0;
   // One of the trusses is in one of the case's two truss lists.
   virtual bool bTimeCaseAppliesTo(CVogDoc& doc, int nCase, const std::vector<const CRTruss*>& trusses) = 0;
-  // The case's load lines on the trusses, as the list "Task" of the section.
-  virtual void vWriteTasks(CVogDoc& doc, int nCase, const std::vector<const CRTruss*>& trusses, const CString& sSection,
-                           CRKbiSession& write) = 0;
+  // The case's point loads and load lines on the trusses of the written
+  // truss's design name, as the lists "Point" and "Task" of the section.
+  virtual void vWriteTasks(CVogDoc& doc, int nCase, const CRTruss& written, const std::vector<const CRTruss*>& trusses,
+                           const CString& sSection, CRKbiSession& write) = 0;
   // Warns (unless the user switched the warning off) when loads pass from
   // the truss round in a circle back to it.
   virtual void vWarnLoadTransferCycles(CVogDoc& doc, CRTruss& truss) = 0;

@@ -119,3 +119,10 @@ CRMetalWorkList* CRMetalWorkData::pFind(const CString& sDesignName) {
 CRMetalWorkList& CRMetalWorkData::GetOrAdd(const CString& sDesignName) { return m_byName[sDesignName.str()]; }
 
 void CRMetalWorkData::vRemove(const CString& sDesignName) { m_byName.erase(sDesignName.str()); }
+
+CRMetalWorkList& CRMetalWorkData::Reload(const CString& sDesignName, const CString& sKbiPath) {
+  CRMetalWorkList& list = m_byName[sDesignName.str()];
+  list.clear();
+  vReadMetalWork(sKbiPath, list);
+  return list;
+}

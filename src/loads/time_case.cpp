@@ -270,3 +270,61 @@ void vRebuildTimeCases(CVogDoc& doc) {
   pCases->vUpdateTrusses();
   pCases->vMerge();
 }
+
+// ---------------------------------------------------------------- the design program's lines
+
+namespace {
+
+// The trusses ordered by the index of their first load in the list; a truss
+// without a load counts as the number of loads. Ties keep their order.
+std::vector<const CRTruss*> OrderedByFirstLoad(const std::vector<const CRTruss*>& trusses,
+                                               const std::vector<const CRTimeCasePointLoad*>& loads) {
+  const auto first = [&](const CRTruss* t) {
+    for (size_t i = 0; i < loads.size(); ++i)
+      if (loads[i]->pTruss == t) return i;
+    return loads.size();
+  };
+  std::vector<const CRTruss*> out = trusses;
+  std::stable_sort(out.begin(), out.end(), [&](const CRTruss* a, const CRTruss* b) { return first(a) < first(b); });
+  return out;
+}
+
+}  // namespace
+
+void CRTimeCase::vWriteExchange(CVogDoc& doc, const std::vector<const CRTruss*>& design,
+                                const std::vector<const CRTruss*>& receivers, CStringArray& points,
+                                CStringArray& tasks) const {
+  std::vector<const CRTimeCasePointLoad*> loads;
+  vGetLoadsOn(design, loads);
+  for (const CRTimeCasePointLoad* p : loads) points.Add(p->sGetText());
+
+  const auto bLoaded = [&](const CRTruss* t) {
+    if (bHas(m_direct, const_cast<CRTruss*>(t)) || bHas(m_indirect, const_cast<CRTruss*>(t))) return true;
+    return std::any_of(m_loads.begin(), m_loads.end(), [&](const auto& p) { return p->pTruss == t; });
+  };
+  CStringArray pairs;
+  for (size_t i = 0; i < receivers.size(); ++i) {
+    const CRTruss* r = receivers[i];
+    std::vector<const CRTruss*> same;
+    if (const CObArray* pAll = doc.pGetTrussAr())
+      for (CObject* p : *pAll)
+        if (const auto* t = dynamic_cast<const CRTruss*>(p);
+            t && t->sGetDesignName().CompareNoCase(r->sGetDesignName()) == 0)
+          same.push_back(t);
+    int k = 0;
+    for (const CRTruss* t : OrderedByFirstLoad(same, loads)) {
+      const int n = bLoaded(t) ? ++k : -1;
+      if (t == r && n >= 1) pairs.Add(CString::Formatted("%d,%d", static_cast<int>(i) + 1, n));
+    }
+  }
+  CString sTransfer;
+  for (int i = 0; i < pairs.GetSize(); ++i) sTransfer += (i == 0 ? "|" : ",") + pairs[i];
+
+  for (const CRTruss* t : OrderedByFirstLoad(design, loads)) {
+    CString s;
+    for (size_t i = 0; i < loads.size(); ++i)
+      if (loads[i]->pTruss == t) s += (s.IsEmpty() ? "" : ",") + CString::Formatted("%d", static_cast<int>(i) + 1);
+    if (bHas(m_indirect, const_cast<CRTruss*>(t))) s += sTransfer;
+    if (!s.IsEmpty()) tasks.Add(s);
+  }
+}

@@ -10,6 +10,7 @@
 
 #include "geometry/point.h"
 #include "loads/hoist_line.h"
+#include "platform/collections.h"
 #include "platform/object.h"
 #include "platform/tstring.h"
 
@@ -79,6 +80,14 @@ class CRTimeCase {
   bool bShareIndirect(const CRTimeCase& other) const;
   bool bShareDirect(const CRTimeCase& other) const;
   std::unique_ptr<CRTimeCase> pMerge(const CRTimeCase& other) const;
+  // The case's lines for the design program's file of one design name: a
+  // "Point" line per load on those trusses, and per truss (ordered by its
+  // first load) a "Task" line of the 1-based numbers of its loads; an
+  // indirect truss adds, after "|", the pairs (i, k) of the written truss's
+  // i-th receiver and that receiver's number among the loaded trusses of its
+  // own design name.
+  void vWriteExchange(CVogDoc& doc, const std::vector<const CRTruss*>& design,
+                      const std::vector<const CRTruss*>& receivers, CStringArray& points, CStringArray& tasks) const;
 
   int m_nKind = 0;  // 0 where lines cross trusses, 1 along trusses
   std::vector<CRTruss*> m_direct;

@@ -4,6 +4,7 @@
 #include "document/vogdoc.h"
 #include "loads/end_supports.h"
 #include "loads/load_area.h"
+#include "loads/metal_work.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
 
@@ -21,10 +22,21 @@ bool CRLoadsForTrusses::bLoadLineApex(CVogDoc&, const CRTruss&, CGPoint&, double
 
 bool CRLoadsForTrusses::bNearestWallHeight(CVogDoc&, const CRTruss&, double&) { return false; }
 
-void CRLoadsForTrusses::vMetalWorkItems(const CRTruss&, CObArray&) {}
+void CRLoadsForTrusses::vMetalWorkItems(const CRTruss& truss, CObArray& items) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  CRMetalWorkData* pData = pDoc ? pDoc->pGetMetalWorkData() : nullptr;
+  const CRMetalWorkList* pList = pData ? pData->pFind(truss.sGetDesignName()) : nullptr;
+  if (!pList) return;
+  for (const auto& m : *pList) items.Add(m.get());
+}
 
-bool CRLoadsForTrusses::bMetalWorkFindNearest(const CObject&, const CRTruss&, const CGPoint&, double&, int&) {
-  return false;
+// Only the marks of classes the project shows can be found.
+bool CRLoadsForTrusses::bMetalWorkFindNearest(const CObject& item, const CRTruss& truss, const CGPoint& pnt,
+                                              double& dDist, int& nIndex) {
+  const auto* m = dynamic_cast<const CRMetalWork*>(&item);
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!m || !pDoc || !m->bClassShown(*pDoc)) return false;
+  return m->bFindNearest(truss, pnt, dDist, nIndex);
 }
 
 bool CRLoadsForTrusses::bTakesRovingLoads(const CRTruss&) { return false; }

@@ -13,7 +13,7 @@ class CRLoadsForTrusses final : public CRTrussLoadServices {
   bool bLoadLineApex(CVogDoc& doc, const CRTruss& truss, CGPoint& apex, double& dSlope0, double& dSlope1) override;
   // The nearest wall's height waits for the trusses' nearest-wall search.
   bool bNearestWallHeight(CVogDoc& doc, const CRTruss& truss, double& dHeight) override;
-  // The metal-work labels wait for metal-work items the plan can hold as objects.
+  // The metal work of the truss's design name, each an item whose marks can be dragged.
   void vMetalWorkItems(const CRTruss& truss, CObArray& items) override;
   bool bMetalWorkFindNearest(const CObject& item, const CRTruss& truss, const CGPoint& pnt, double& dDist,
                              int& nIndex) override;

@@ -7,7 +7,9 @@
 #include "document/vogdoc.h"
 #include "loads/load_gates.h"
 #include "platform/archive.h"
+#include "truss/code_data.h"
 #include "truss/record_errors.h"
+#include "truss/truss.h"
 
 IMPLEMENT_SERIAL(CRWindSettings, CObject, 1)
 
@@ -225,4 +227,60 @@ bool bCalcMixedProfilePressure(int nMixCategory, double dQref, double dHeight, d
 double dZoneReferencePressure(int nZone) {
   static const double kQref[] = {320, 390, 470, 560};
   return nZone >= 0 && nZone < 4 ? kQref[nZone] : 0;
+}
+
+// ---------------------------------------------------------------- the project's wind value
+
+namespace {
+
+// Common reals: the project's wind load and its second wind value.
+constexpr int kRealProjectWind = 14;
+constexpr int kRealProjectSecondWind = 125;
+constexpr int kCodeUk = 3;
+constexpr int kCodeEcgb = 102;
+
+}  // namespace
+
+bool bIsEurocode(int nCode) { return nCode >= 101 && nCode <= 108; }
+
+double dGetBuildingHeight(CVogDoc& doc) {
+  auto* pHeight = pDocService<CRDocModelHeightServices>();
+  return pHeight ? pHeight->dGetModelTop(doc) : 0.0;
+}
+
+bool bCalcWindFromSettings(CVogDoc& doc, double& dResult, bool bSecond) {
+  dResult = 0;
+  auto* s = doc.m_WindCalc.pAs<CRWindSettings>();
+  if (!s) return false;
+  const int nCode = doc.m_nDesignCode;
+  if (nCode == kCodeUk || nCode == kCodeEcgb) {
+    if (s->fHeight < 0) s->fHeight = static_cast<float>(dGetBuildingHeight(doc) / 1000);
+    return bCalcWindBS6399(*s, dResult);
+  }
+  // A height left to the project is set once, into the record itself.
+  if (bSecond && s->dHeight2 < 0)
+    s->dHeight2 = dGetBuildingHeight(doc) / 1000;
+  else if (s->dHeight < 0)
+    s->dHeight = dGetBuildingHeight(doc) / 1000;
+  if (!bSecond) return bCalcPeakPressure(*s, nCode, dResult);
+  // The second value is the pressure at its own reference height.
+  CRWindSettings second = *s;
+  second.dHeight = s->dHeight2;
+  return bCalcPeakPressure(second, nCode, dResult);
+}
+
+bool bWindMatchesCalc(CVogDoc& doc, const CRTruss* pTruss, bool bSecond) {
+  double dCalc = 0;
+  if (!bCalcWindFromSettings(doc, dCalc, bSecond)) return false;
+  if (!bSecond) {
+    const double dStored = pTruss ? pTruss->pGetLoadSettings()->dWindLoad : doc.dGetCommonDouble(kRealProjectWind);
+    return std::fabs(dStored - dCalc) <= 1;
+  }
+  double dStored = doc.dGetCommonDouble(kRealProjectSecondWind);
+  if (pTruss) {
+    // A truss without a second value cannot match.
+    if (pTruss->m_adInsideWind.GetSize() < 1) return false;
+    dStored = pTruss->m_adInsideWind[0];
+  }
+  return dStored == dCalc;
 }

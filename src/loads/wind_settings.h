@@ -10,6 +10,7 @@
 #include "platform/object.h"
 
 class CRCommon;
+class CRTruss;
 class CVogDoc;
 
 class CRWindSettings : public CObject {
@@ -76,3 +77,18 @@ bool bLookUpSb(const CRWindSettings& s, double& dSb);
 bool bCalcMixedProfilePressure(int nMixCategory, double dQref, double dHeight, double& dResult);
 // The reference pressures of the German wind zones 1 to 4 (index 0 to 3).
 double dZoneReferencePressure(int nZone);
+
+// The Eurocodes: design codes 101 to 108.
+bool bIsEurocode(int nCode);
+// The project's height: the highest point of its walls and roof planes, in mm.
+double dGetBuildingHeight(CVogDoc& doc);
+// The document's record through the calculation of its design code: BS 6399-2
+// for UK and ECGB, else the peak velocity pressure. A negative height in the
+// record is first set to the project's height in metres (the second reference
+// height with bSecond).
+bool bCalcWindFromSettings(CVogDoc& doc, double& dResult, bool bSecond);
+// Whether the stored wind value equals the calculated one: the truss's wind
+// load (the project's without a truss) within 1; with bSecond the truss's
+// second wind value (the project's without a truss) exactly. False when the
+// calculation fails or the truss keeps no second value.
+bool bWindMatchesCalc(CVogDoc& doc, const CRTruss* pTruss, bool bSecond);

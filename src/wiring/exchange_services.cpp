@@ -13,6 +13,8 @@
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbw_geometry.h"
 #include "exchange/kbw_joint.h"
+#include "exchange/kbw_joint_data.h"
+#include "loads/metal_work.h"
 #include "platform/service.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
@@ -105,6 +107,34 @@ CString CRDocExchangeForDocument::sGetVariantKbiPath(CVogDoc& doc, const CString
 
 void CRDocExchangeForDocument::vReadTrussKbi(CVogDoc& doc, CObject* pObject) {
   if (auto* pTruss = dynamic_cast<CRTruss*>(pObject)) pTruss->vReadKbi(&doc, true, 0);
+}
+
+// The metal work and the joints of a design name, read again from its
+// exchange file; a name that gives no path leaves the tables as they were.
+void CRDocExchangeForDocument::vReloadKbiData(CVogDoc& doc, const CString& sDesignName) {
+  const CString sPath = sGetVariantKbiPath(doc, sDesignName);
+  if (sPath.IsEmpty()) return;
+  if (CRMetalWorkData* pWorks = doc.pGetMetalWorkData()) pWorks->Reload(sDesignName, sPath);
+  if (auto* pJoints = doc.m_pData->m_KbwJoints.pAs<CRKbwJointData>()) pJoints->Reload(sDesignName, sPath);
+}
+
+void CRDocExchangeForDocument::vReloadAllKbiData(CVogDoc& doc) {
+  if (CRMetalWorkData* pWorks = doc.pGetMetalWorkData()) pWorks->vRemoveAll();
+  CStringArray names;
+  if (const CObArray* pAll = doc.pGetAllTrusses())
+    for (CObject* p : *pAll)
+      if (const auto* t = dynamic_cast<const CRTruss*>(p)) {
+        const CString s = t->sGetDesignName();
+        bool bSeen = s.IsEmpty();
+        for (const CString& o : names) bSeen = bSeen || o == s;
+        if (!bSeen) names.Add(s);
+      }
+  for (const CString& s : names) vReloadKbiData(doc, s);
+}
+
+void CRDocExchangeForDocument::vDrawMetalWork(CVogDoc& doc, CDC* pDC, CRDrawContext* pCtx, CObject* pTruss) {
+  const auto* t = dynamic_cast<const CRTruss*>(pTruss);
+  if (t && pCtx) vDrawTrussMetalWork(doc, pDC, *pCtx, *t);
 }
 
 void CRDocExchangeForDocument::vClearTrussCaches(CVogDoc& doc) {

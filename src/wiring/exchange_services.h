@@ -31,17 +31,16 @@ class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
 // and of a variant's exchange file, reading a truss's results back when a
 // project opens, emptying the trusses' design caches, and rebuilding the order
 // of marks for the design program. The metal-work and joint tables of a design
-// name come with the joints read back, and their drawing with the metal work
-// of the loads: until then reloading and drawing them do nothing.
+// name are read again from its exchange file; the metal work is drawn by the loads.
 class CRDocExchangeForDocument final : public CRDocExchangeServices {
  public:
   void vRebuildKbpOrder(CVogDoc& doc) override;
   CString sGetGeneralKbiPath(CVogDoc& doc) override;
   CString sGetVariantKbiPath(CVogDoc& doc, const CString& sVariant) override;
   void vReadTrussKbi(CVogDoc& doc, CObject* pTruss) override;
-  void vReloadKbiData(CVogDoc&, const CString&) override {}
-  void vReloadAllKbiData(CVogDoc&) override {}
-  void vDrawMetalWork(CVogDoc&, CDC*, CRDrawContext*, CObject*) override {}
+  void vReloadKbiData(CVogDoc& doc, const CString& sDesignName) override;
+  void vReloadAllKbiData(CVogDoc& doc) override;
+  void vDrawMetalWork(CVogDoc& doc, CDC* pDC, CRDrawContext* pCtx, CObject* pTruss) override;
   void vClearTrussCaches(CVogDoc& doc) override;
 };
 

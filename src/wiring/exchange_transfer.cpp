@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "exchange/kbi_exchange.h"
 #include "exchange/truss_bearings.h"
 #include "loads/time_case.h"
 #include "loads/transfer_tree.h"
@@ -12,6 +13,7 @@
 #include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_services.h"
 #include "util/format.h"
 
 namespace {
@@ -48,6 +50,30 @@ bool CRExchangeTransferFromLoads::bTimeCaseAppliesTo(CVogDoc& doc, int nCase,
                        [&](const CRTruss* p) { return std::find(trusses.begin(), trusses.end(), p) != trusses.end(); });
   };
   return in(c.m_direct) || in(c.m_indirect);
+}
+
+void CRExchangeTransferFromLoads::vWriteTasks(CVogDoc& doc, int nCase, const CRTruss& written,
+                                              const std::vector<const CRTruss*>& trusses, const CString& sSection,
+                                              CRKbiSession& w) {
+  CRTimeCaseAr* pCases = doc.pGetTimeCases();
+  if (!pCases || nCase < 0 || nCase >= pCases->nGetSize()) return;
+  std::vector<const CRTruss*> design;
+  for (const CRTruss* t : trusses)
+    if (t && t->sGetDesignName().CompareNoCase(written.sGetDesignName()) == 0) design.push_back(t);
+  CObArray found;
+  if (auto* pLoads = TRService<CRTrussLoadServices>::Get()) pLoads->vGetReceivers(written, found);
+  std::vector<const CRTruss*> receivers;
+  for (CObject* p : found)
+    if (const auto* r = dynamic_cast<const CRTruss*>(p)) receivers.push_back(r);
+  CStringArray points;
+  CStringArray tasks;
+  pCases->GetAt(nCase).vWriteExchange(doc, design, receivers, points, tasks);
+  const auto list = [&](const char* pszName, const CStringArray& items) {
+    w.vInt(sSection, CString(pszName) + "_No", items.GetSize());
+    for (int i = 0; i < items.GetSize(); ++i) w.vSet(sSection, CString::Formatted("%s_%d", pszName, i + 1), items[i]);
+  };
+  list("Point", points);
+  list("Task", tasks);
 }
 
 CString sLoadTransferCycleText(CRTruss& truss) {

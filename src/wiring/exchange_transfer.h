@@ -11,8 +11,10 @@ class CRExchangeTransferFromLoads final : public CRExchangeTransferServices {
   void vGetTransferRecords(CVogDoc& doc, const CRTruss& truss, std::vector<CRTransferPartner>& out) override;
   int nGetTimeCaseCount(CVogDoc& doc) override;
   bool bTimeCaseAppliesTo(CVogDoc& doc, int nCase, const std::vector<const CRTruss*>& trusses) override;
-  // The time case's load lines ("Task") wait for the loads' writer of them.
-  void vWriteTasks(CVogDoc&, int, const std::vector<const CRTruss*>&, const CString&, CRKbiSession&) override {}
+  // Of the trusses, those of the written truss's design name; its receivers
+  // (automatic, then by hand) number the transfer pairs.
+  void vWriteTasks(CVogDoc& doc, int nCase, const CRTruss& written, const std::vector<const CRTruss*>& trusses,
+                   const CString& sSection, CRKbiSession& write) override;
   void vWarnLoadTransferCycles(CVogDoc& doc, CRTruss& truss) override;
 };
 

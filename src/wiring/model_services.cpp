@@ -49,6 +49,7 @@
 #include "wiring/load_areas_3d.h"
 #include "wiring/load_transfer_service.h"
 #include "wiring/roof_drawing.h"
+#include "wiring/metal_work_lists.h"
 #include "wiring/truss_marks_service.h"
 #include "wiring/truss_members.h"
 
@@ -128,6 +129,8 @@ void vInstallLoadServices() {
   ProvideService<CRTrussLoadServices, CRLoadsForTrusses>();
   // Whether look-alike trusses carry the same transfers, hoist loads and load areas.
   ProvideService<CRTrussContextServices, CRLoadContextForTrusses>();
+  // The cassette list's metal work from the loads' metal-work lists.
+  ProvideService<CRCassetteListServices, CRCassetteListsFromLoads>();
 }
 
 void vInstallModelServices() {
@@ -206,7 +209,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRSceneLoadServices>(),
       ServiceState<CRLoadDialogServices>(kInstalledByProgram),
       ServiceState<CRBracingDialogServices>(kInstalledByProgram),
-      ServiceState<CRCassetteListServices>("the metal-work lists of the loads and the page-frame language texts"),
+      ServiceState<CRCassetteListServices>(),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
       ServiceState<CR3DObjectTrussServices>(),
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),

@@ -1,7 +1,8 @@
 // The body of the loads' design-file target: a joist's exchange file read for
 // the design program's strongback positions, and a design's exchange file
-// read as the source of a take-over (its type and its spacing). Every read
-// ends in finite points and states 1 to 3, never a crash.
+// read as the source of a take-over (its type and its spacing), and its metal
+// work with the marks it puts beside the truss. Every read ends in finite
+// points and states 1 to 3, never a crash.
 #pragma once
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "fuzz/fuzz_support.h"
 #include "loads/design_takeover.h"
+#include "loads/metal_work.h"
 #include "loads/strongbacks.h"
 #include "model/document_link.h"
 #include "platform/profile.h"
@@ -38,5 +40,14 @@ inline int nFuzzLoads(const uint8_t* data, size_t size) {
   }
   const CRDesignTakeover takeover(doc, "SRC", path.c_str(), "");
   if (std::isnan(takeover.dGetOriginValue())) std::abort();
+  CRMetalWorkList works;
+  vReadMetalWork(path.c_str(), works);
+  for (const auto& m : works) {
+    if (!m || m->nShowIn > 3) std::abort();
+    double dDist = 9999999;
+    int nPiece = 0;
+    m->bFindNearest(joist, CGPoint(), dDist, nPiece);
+    (void)m->bCheckPosition(joist, works);
+  }
   return 0;
 }

@@ -168,3 +168,57 @@ TEST(TimeCaseRecords, TextAndRadius) {
 }
 
 }  // namespace
+
+// The lines of one case for the design program's file of design name A.
+// Trusses A1, A2, A3, B1, B2 in the project; loads 1 on A2, 2 on A1, 3 on B2;
+// A3 only receives through load transfer. Written truss A1 hands load to B1
+// and B2: B1 carries nothing of the case (no number), B2 is the first loaded
+// B, so the pair is (2, 1).
+TEST(TimeCaseExchange, PointsTasksAndTransferPairs) {
+  CVogDoc doc;
+  std::vector<CRTruss*> t;
+  for (const char* pszName : {"A", "A", "A", "B", "B"}) {
+    auto* p = new CRTruss;
+    p->m_sDesignName = pszName;
+    doc.pGetTrussAr()->Add(p);
+    t.push_back(p);
+  }
+  CRTruss* A1 = t[0];
+  CRTruss* A2 = t[1];
+  CRTruss* A3 = t[2];
+  CRTruss* B1 = t[3];
+  CRTruss* B2 = t[4];
+  CRTimeCase c(0);
+  const struct {
+    CRTruss* pTruss;
+    double dPos;
+  } loads[] = {{A2, 100}, {A1, 250.5}, {B2, 300}};
+  for (const auto& l : loads) {
+    auto p = std::make_unique<CRTimeCasePointLoad>();
+    p->pTruss = l.pTruss;
+    p->dPos = l.dPos;
+    p->dValue1 = 1;
+    p->dValue2 = 2;
+    c.m_loads.push_back(std::move(p));
+  }
+  c.vUpdateTrusses();
+  c.m_indirect.push_back(A3);
+
+  CStringArray points;
+  CStringArray tasks;
+  c.vWriteExchange(doc, {A1, A2, A3}, {B1, B2}, points, tasks);
+  ASSERT_EQ(points.GetSize(), 2);
+  EXPECT_EQ(points[0], CString("100.00,1.00,2.00,0,"));
+  EXPECT_EQ(points[1], CString("250.50,1.00,2.00,0,"));
+  ASSERT_EQ(tasks.GetSize(), 3);
+  EXPECT_EQ(tasks[0], CString("1")) << "A2 carries the first load";
+  EXPECT_EQ(tasks[1], CString("2"));
+  EXPECT_EQ(tasks[2], CString("|2,1")) << "only indirect: the transfer text alone";
+
+  // A design name none of whose trusses is loaded or indirect: empty lists.
+  points.RemoveAll();
+  tasks.RemoveAll();
+  c.vWriteExchange(doc, {B1}, {}, points, tasks);
+  EXPECT_EQ(points.GetSize(), 0);
+  EXPECT_EQ(tasks.GetSize(), 0);
+}

@@ -96,6 +96,8 @@ bool bWriteDesign(const char* pszFolder, const std::string& sName, const std::ve
   std::fprintf(f, "Plate_no=%zu\n", plates.size());
   for (size_t i = 0; i < plates.size(); ++i) std::fprintf(f, "Plate_%zu=%s\n", i + 1, plates[i].c_str());
   std::fprintf(f, "[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,%.0f,0,150,2\n", kHouseWidth - 75);
+  // Metal work: a hanger at the middle and a bracket under the first bearing.
+  std::fprintf(f, "Mtlw_No=1\nMtlw_1=1001,1,HN1,%.0f,0\nSupMR_1=3001,1,BR5\n", kHouseWidth / 2);
   if (std::fclose(f) != 0) return false;
   files.Add(CString(sFile.c_str()));
   return true;
