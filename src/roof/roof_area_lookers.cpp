@@ -29,10 +29,6 @@ constexpr double kSamePlace = 100.0;
 // Directions square or parallel within this (degrees).
 constexpr double kSquare = 0.005;
 
-bool bSamePlan(const CGPoint& a, const CGPoint& b) {
-  return std::fabs(a.x - b.x) <= 0.5 && std::fabs(a.y - b.y) <= 0.5;
-}
-
 bool bHolds(const CRRoofSurface& s, const CGPoint& p) {
   for (const CGPoint& o : s.rGetPolygon())
     if (bSamePlan(o, p)) return true;

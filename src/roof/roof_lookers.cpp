@@ -12,6 +12,7 @@
 #include "roof/louvre_hip_face.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "roof/surface_search.h"
 #include "walls/wall.h"
 
 namespace {
@@ -28,10 +29,6 @@ constexpr double kInto = 100.0;
 constexpr double kLevel = 10.0;
 // Base lines of one plane's ends facing the same way.
 constexpr double kSameDirection = 0.02;
-
-bool bSamePlan(const CGPoint& a, const CGPoint& b) {
-  return std::fabs(a.x - b.x) <= 0.5 && std::fabs(a.y - b.y) <= 0.5;
-}
 
 CGPoint pntMoved(const CGPoint& p, double d, double dAngle) {
   const double a = dDegToRad(dAngle);

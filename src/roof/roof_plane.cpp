@@ -143,13 +143,24 @@ bool CRRoofPlane::bHeightAt(CGPoint& p, double& dHeight) const {
   return false;
 }
 
-bool CRRoofPlane::bProposeSlope(double& dSlope, double& dHeight) const {
-  const CRRoofSurface* F = m_aSurfaces.GetSize() > 0 ? static_cast<CRRoofSurface*>(m_aSurfaces[0]) : nullptr;
-  if (!F) return false;
-  CGPoint S;
-  CGPoint E;
+namespace {
+
+// The plane's first surface, which the proposals continue, with the ends of its base line.
+const CRRoofSurface* pFirstSurfaceBase(const CObArray& surfaces, CGPoint& S, CGPoint& E) {
+  const CRRoofSurface* F = surfaces.GetSize() > 0 ? static_cast<CRRoofSurface*>(surfaces[0]) : nullptr;
+  if (!F) return nullptr;
   F->vGetBaseStart(S);
   F->bGetBaseEnd(E);
+  return F;
+}
+
+}  // namespace
+
+bool CRRoofPlane::bProposeSlope(double& dSlope, double& dHeight) const {
+  CGPoint S;
+  CGPoint E;
+  const CRRoofSurface* F = pFirstSurfaceBase(m_aSurfaces, S, E);
+  if (!F) return false;
   const double dBase = ::dGetDirection(S, E);
   double h1 = 0;
   double h2 = 0;
@@ -184,12 +195,10 @@ bool CRRoofPlane::bProposeSlope(double& dSlope, double& dHeight) const {
 }
 
 bool CRRoofPlane::bProposeHeight(double& dHeight, const CGPoint& p) const {
-  const CRRoofSurface* F = m_aSurfaces.GetSize() > 0 ? static_cast<CRRoofSurface*>(m_aSurfaces[0]) : nullptr;
-  if (!F) return false;
   CGPoint S;
   CGPoint E;
-  F->vGetBaseStart(S);
-  F->bGetBaseEnd(E);
+  const CRRoofSurface* F = pFirstSurfaceBase(m_aSurfaces, S, E);
+  if (!F) return false;
   double h2 = 0;
   F->vGetBaseHeights(dHeight, h2);
   const double dSlope = F->dGetPlaneAngle();

@@ -10,11 +10,11 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 
-namespace {
-
 bool bSamePlan(const CGPoint& a, const CGPoint& b, double tol) {
   return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
 }
+
+namespace {
 
 // Every surface of every roof plane until the visitor says stop.
 CRRoofSurface* pFirstSurface(CVogDoc& doc, const std::function<bool(CRRoofSurface&)>& take) {

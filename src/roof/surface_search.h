@@ -9,6 +9,9 @@ class CRRoofSurface;
 class CRRoofSurfaceLine;
 class CVogDoc;
 
+// The two points are one place in plan: x and y each within the tolerance.
+bool bSamePlan(const CGPoint& a, const CGPoint& b, double tol = 0.5);
+
 // Another surface of the same surface type whose base line is parallel
 // (0.02 degrees) and that shares with the surface an outline edge parallel to
 // its base line: the face on the other slope of the same ridge.
