@@ -23,6 +23,7 @@
 // cancelled.
 #pragma once
 
+#include <QFileDialog>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -33,7 +34,6 @@
 #include "platform/types.h"
 #include "widgets/dlg_help.h"
 
-class QFileDialog;
 class QComboBox;
 class QLineEdit;
 class QPushButton;

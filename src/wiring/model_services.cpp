@@ -48,8 +48,8 @@
 #include "wiring/hooks.h"
 #include "wiring/load_areas_3d.h"
 #include "wiring/load_transfer_service.h"
-#include "wiring/roof_drawing.h"
 #include "wiring/metal_work_lists.h"
+#include "wiring/roof_drawing.h"
 #include "wiring/truss_marks_service.h"
 #include "wiring/truss_members.h"
 
