@@ -251,7 +251,10 @@ void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& in, const CStrin
 }
 
 void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStringArray& redesign) {
-  const CObArray& all = *doc.pGetAllTrusses();
+  // A read that failed part-way can leave empty places in the truss array.
+  CObArray all;
+  for (CObject* p : *doc.pGetAllTrusses())
+    if (p) all.Add(p);
   const bool bLinking = doc.nGetCommonShort(100) > 0;
   std::vector<int> oldCounts;
   std::vector<CString> oldNames;
