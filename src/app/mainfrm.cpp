@@ -424,6 +424,11 @@ void CMainFrame::vOnEvent(const CRInputEvent& ev) {
   // framework passes its commands on, so that window notes every one of them.
   CChildFrame* pFrame = pGetActiveChildFrame();
   if (pFrame) pFrame->vNoteCommand(ev.nID);
+  // Macro text another program copied may be newer than the copy buffer.
+  if (ev.eKind == EInputKind::kCommand && ev.nID == ID_EDIT_PASTE && bPasteFromClipboard()) {
+    vUpdateCommandStates();
+    return;
+  }
   // The command engine's ids (steps, coordinate modes, selection commands, tools) come first.
   if (GetCommandEngine().bOnEvent(ev)) {
     vUpdateCommandStates();
@@ -527,6 +532,7 @@ void CMainFrame::vAddFrameCommands() {
   vAddDesignCommands();
   vAddServiceCommands();
   vAddSelectionCommands();
+  vAddDocumentCommands();
   vAddExportCommands();
   vAddWindowCommands();
   vAddPrintCommands();
@@ -637,6 +643,10 @@ void CMainFrame::vUpdateCommandStates() {
     // Each command says how its item shows: the engine's, then the frame's, then the plan window's.
     if (bIsKindItem(nID)) {
       pAction->setEnabled(bKindItemEnabled(nID));
+      continue;
+    }
+    if (nID == ID_EDIT_PASTE) {
+      pAction->setEnabled(engine.bIsEnabled(nID) || bCanPasteClipboard());
       continue;
     }
     const CRCommandTable* pTable = engine.bHandles(nID) ? &engine : m_commands.bHandles(nID) ? &m_commands : nullptr;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -164,6 +165,40 @@ class CMainFrame : public QMainWindow {
   // Whether the last regression run found no differences (the program's exit status).
   bool bLastTestRunPassed() const { return m_bTestRunPassed; }
 
+  // ---- Background, time cases and the selection's layers, drawing order,
+  // load areas, print colours and joins (app/mainfrm_doc_commands.cpp).
+  // Moves the project's current time case (a step of 1 or -1, or with bJump
+  // a jump kind: 0 and 1 back and on by a tenth of the count, 2 to none, 3 to
+  // the last) and tells a running design program.
+  void vStepTimeCase(int nStep, bool bJump);
+  // Command 33379: the selected objects of the pick filter's class go to the
+  // background layers of their layers' names, as one undo step.
+  bool bMoveSelectionToBackground(CVogDoc& doc);
+  // Commands 33088 and 33089: the selected objects of the pick filter's class
+  // drawn on top of (or below) the others.
+  bool bSetSelectionDrawOrder(CVogDoc& doc, bool bToBottom);
+  // Command 33390: the selected load areas load their excluded trusses again.
+  bool bClearExcludedTrusses(CVogDoc& doc);
+  // Command 33305: the print colour of the selected objects that have one.
+  bool bChooseSelectionPrintColour(CVogDoc& doc);
+  // Command 32990: the selected objects that can be joined join their
+  // neighbours, each pair once.
+  bool bJoinSelection(CVogDoc& doc);
+  // Command 33013: the free ends of the one selected wall reach the nearest
+  // fitting walls, as one undo step.
+  bool bExtendSelectedWall(CVogDoc& doc);
+  // Command 32888: the selected trusses turned end for end, without the
+  // members the design program made for them; one undo step.
+  bool bTurnSelectedTrusses(CVogDoc& doc);
+  // Command 33124: the selected trusses lose the cuts the user made by hand.
+  bool bClearManualCuts(CVogDoc& doc);
+  // Paste (32900) of another program's macro text on the clipboard, when it
+  // is stamped and not older than the copy buffer: run through the hand-over
+  // file. False when the copy buffer is the one to place.
+  bool bPasteFromClipboard();
+  bool bCanPasteClipboard() const;
+  bool bClipboardMacroText(CString& sText, int64_t& tTime) const;
+
   // ---- Commands on the selection (app/mainfrm_selection.cpp).
   // Command 32773: the selected objects of the pick filter's class deleted
   // as one undo step; nothing for a selection made by area. False when
@@ -226,6 +261,8 @@ class CMainFrame : public QMainWindow {
   void vAddServiceCommands();
   // The save commands and the commands on the selection (app/mainfrm_selection.cpp).
   void vAddSelectionCommands();
+  // Background, time-case and further selection commands (app/mainfrm_doc_commands.cpp).
+  void vAddDocumentCommands();
   // The exports of the project windows (app/mainfrm_exports.cpp).
   void vAddExportCommands();
   // Window, project and maintenance commands (app/mainfrm_window.cpp).

@@ -77,6 +77,17 @@ class CVogApp {
   CVogDoc* pOpenProjectFile(const CString& sProject);
   // File > New: the new-project dialog, then the project in a window of its own (app/doc_export_shell.cpp).
   CVogDoc* OnFileNew();
+  // The project templates (app/templates.cpp). Choosing a template file: the
+  // chosen path becomes the last template used; empty when the dialog was
+  // cancelled.
+  CString sChooseTemplateFile();
+  // Command 32853: a new project from a chosen template (the new-project
+  // dialog proposes it).
+  CVogDoc* OnOpenTemplate();
+  // Command 32852: the active project's settings, wall type and texts written
+  // to a chosen template file.
+  bool OnSaveAsTemplate(CVogDoc& doc);
+  bool bSaveAsTemplate(CVogDoc& doc, const CString& sPath);
   CVogDoc* pFindOpenDocument(const CString& sPath) const;
   // The file the document was opened from: its viewer package, else its own path.
   CString sGetOpenedPath(const CVogDoc* pDoc) const;

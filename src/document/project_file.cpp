@@ -348,7 +348,9 @@ void CDocFile::vTemplateFile(const CString& path, bool bWrite) {
     file.Close();
     return;
   }
-  // Written beside the target and renamed over it once complete.
+  // Written beside the target and renamed over it once complete; a fault of
+  // an earlier save says nothing about this one.
+  m_sSaveError.Empty();
   const CString sTemp = sMakeSaveTempFile(sNative);
   if (sTemp.IsEmpty()) {
     const CFileException error(CFileException::OsErrorToCause(errno), errno, sNative);

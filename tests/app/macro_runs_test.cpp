@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
+#include <ctime>
 #include <filesystem>
 
 #include "annotation/text.h"
+#include "app/clipboard_paste.h"
 #include "app/cmdline.h"
 #include "app/mainfrm.h"
 #include "app/single_instance.h"
@@ -18,6 +20,7 @@
 #include "app/test_flags.h"
 #include "app/vogapp.h"
 #include "app_fixture.h"
+#include "commands/clipboard.h"
 #include "commands/cmd_import_paste.h"
 #include "commands/engine.h"
 #include "dialogs/new_dlg.h"
@@ -26,6 +29,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/dialog.h"
 #include "services/macro/macro_handover.h"
 #include "services/macro/test_run.h"
@@ -441,6 +445,79 @@ TEST_F(RegressionCommandTest, ABatchOverAFolderWithoutProjectsKeepsRunning) {
   ASSERT_TRUE(app.InitInstance(2, argv));
   EXPECT_FALSE(app.m_bStartFailed);
   EXPECT_EQ(app.pGetMainFrame()->m_TestFlags.nGet(kTestFlagRunning), 0);  // no run began
+  app.ExitInstance();
+}
+
+// Macro text another program put on the clipboard: its stamp, its reference
+// point and which of it and the copy buffer a paste takes.
+TEST(ClipboardPasteTest, TheStampAndTheReferenceAreReadAsWritten) {
+  struct Case {
+    const char* text;
+    bool bStamped;
+  };
+  const Case cases[] = {
+      {"; Timestamp 2026-12-15 16:05:09\r\nStartWall 0,0\r\n", true},
+      // Blanks and line ends first, the tag in capitals, other separators.
+      {" \r\n\t; TIMESTAMP 2026/12/15T16.05.09\r\n", true},
+      {"Timestamp 2026-12-15 16:05:09", false},
+      {"; Timestamp 2026-12-15 16:05", false},
+      {"; Timestamp 2026-13-15 16:05:09", false},
+      {"; Timestamp 2026-12-15 1x:05:09", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    int64_t t = 0;
+    EXPECT_EQ(bParsePasteStamp(c.text, t), c.bStamped) << c.text;
+  }
+  int64_t a = 0, b = 0;
+  ASSERT_TRUE(bParsePasteStamp("; Timestamp 2026-12-15 16:05:09", a));
+  ASSERT_TRUE(bParsePasteStamp("; Timestamp 2026-12-15 16:05:10", b));
+  EXPECT_EQ(b - a, 1);
+
+  CString sRef = "kept";
+  EXPECT_FALSE(bGetCopyRef("; Timestamp 2026-12-15 16:05:09\r\n", sRef));
+  EXPECT_EQ(sRef, CString("kept"));
+  EXPECT_TRUE(bGetCopyRef("; Timestamp x\r\n; CopyRef 1000,2000\r\nStartWall 0,0\r\n", sRef));
+  EXPECT_EQ(sRef, CString("1000,2000"));
+  EXPECT_TRUE(bGetCopyRef("; CopyRef 1000,2000", sRef));
+  EXPECT_EQ(sRef, CString("")) << "no line end after it";
+
+  // The clipboard wins when it is not older; the buffer when it is.
+  EXPECT_EQ(eChoosePasteSource(true, 100, true, 100), EPasteSource::clipboard);
+  EXPECT_EQ(eChoosePasteSource(true, 99, true, 100), EPasteSource::buffer);
+  EXPECT_EQ(eChoosePasteSource(true, 1, false, 0), EPasteSource::clipboard);
+  EXPECT_EQ(eChoosePasteSource(false, 0, true, 1), EPasteSource::buffer);
+  EXPECT_EQ(eChoosePasteSource(false, 0, false, 0), EPasteSource::none);
+}
+
+TEST_F(MacroQueueTest, PasteRunsStampedClipboardTextThroughTheHandOverAndLeavesNoFile) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  CVogDoc* pDoc = app.GetDocuments().front();
+  const int nWalls = pDoc->pGetWallAr()->GetSize();
+  m_folder.Write("vog_conv.ini", "[General]\nAutoPaste=1\n");
+  GetPasteBuffer().vStampTime();
+  // Copied a minute ahead of the buffer, so the clipboard is the newer one.
+  std::time_t tLater = std::time(nullptr) + 60;
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&tLater));
+  const CString sText = CString("; Timestamp ") + stamp + "\r\n; CopyRef 0,0\r\nStartWall 0,0\r\nEndWall 3000,0\r\n";
+  ASSERT_TRUE(bSetClipboardText(sText, kClipboardPlainText));
+  EXPECT_TRUE(pFrame->bCanPasteClipboard());
+  pFrame->vOnCommand(ID_EDIT_PASTE);
+  EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls + 1);
+  EXPECT_EQ(sGetIniString("General", "ReferencePoint", "none", HandOver().c_str()), CString("none"))
+      << "the reference point was used by its run";
+  for (const auto& entry : fs::directory_iterator(m_folder.Path()))
+    EXPECT_EQ(entry.path().filename().string().rfind("VgiPaste", 0), std::string::npos) << entry.path();
+
+  // Text without the stamp is no paste of ours.
+  ASSERT_TRUE(bSetClipboardText("StartWall 0,0\r\nEndWall 3000,0\r\n", kClipboardPlainText));
+  EXPECT_FALSE(pFrame->bCanPasteClipboard());
+  EXPECT_FALSE(pFrame->bPasteFromClipboard());
+  EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls + 1);
   app.ExitInstance();
 }
 

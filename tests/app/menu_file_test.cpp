@@ -3,12 +3,16 @@
 // reads back the same, what it refuses leaves the menus held.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_menu.h"
+#include "widgets/menu_resource.h"
 
 namespace {
 
@@ -34,6 +38,63 @@ TEST(MenuFileTest, CorpusAndTheProgramsMenusReadBackTheSame) {
   CString sError;
   EXPECT_TRUE(bParseMenuResources(program, menus, sError)) << sError.c_str();
   EXPECT_EQ(fuzz_menu::CheckMenuText(program), "");
+}
+
+// The letter after the first "&" of an item's text, before its accelerator; 0 without one.
+char cMnemonic(const CString& sText) {
+  const std::string text(sText.c_str());
+  const std::string label = text.substr(0, text.find('\t'));
+  const size_t n = label.find('&');
+  if (n == std::string::npos || n + 1 >= label.size()) return 0;
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(label[n + 1])));
+}
+
+// Every pop-up whose items share a mnemonic, with the two texts.
+void vFindSharedMnemonics(const std::vector<CRMenuItem>& items, const std::string& where,
+                          std::vector<std::string>& found) {
+  std::map<char, std::string> seen;
+  for (const CRMenuItem& item : items) {
+    if (const char c = cMnemonic(item.sText)) {
+      const auto [it, bNew] = seen.emplace(c, item.sText.c_str());
+      if (!bNew) found.push_back(where + ": \"" + it->second + "\" and \"" + item.sText.c_str() + "\"");
+    }
+    if (item.eKind == CRMenuItem::kPopup) vFindSharedMnemonics(item.items, where + "/" + item.sText.c_str(), found);
+  }
+}
+
+TEST(MenuFileTest, NoTwoItemsOfAPopupShareAMnemonic) {
+  std::map<UINT, CRMenuResource> menus;
+  CString sError;
+  ASSERT_TRUE(bParseMenuResources(Text(fs::path(TEGVALD_SOURCE_DIR) / "data/ZuzUdezuv_SA.menu"), menus, sError))
+      << sError.c_str();
+  std::vector<std::string> found;
+  for (const auto& [nId, menu] : menus) vFindSharedMnemonics(menu, "menu " + std::to_string(nId), found);
+  EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+  // The check itself sees a shared letter, also in either case and past an accelerator.
+  ASSERT_TRUE(
+      bParseMenuResources("MENU 9\nPOPUP \"a\"\nITEM 1 \"&Move\"\nITEM 2 \"&mark\\tM\"\nEND\nEND\n", menus, sError));
+  found.clear();
+  vFindSharedMnemonics(menus[9], "menu 9", found);
+  EXPECT_EQ(found.size(), 1u);
+}
+
+// The object menus' truss submenu and the truss list's menu are there, with
+// the truss submenu's title first where a selection of several kinds shows it.
+TEST(MenuFileTest, ObjectMenusHoldTheTrussSubmenu) {
+  std::map<UINT, CRMenuResource> menus;
+  CString sError;
+  ASSERT_TRUE(bParseMenuResources(Text(fs::path(TEGVALD_SOURCE_DIR) / "data/ZuzUdezuv_SA.menu"), menus, sError));
+  for (UINT nId : {288u, 290u, 338u, 422u, 3108u}) {
+    SCOPED_TRACE(nId);
+    ASSERT_EQ(menus.count(nId), 1u);
+    ASSERT_FALSE(menus[nId].empty());
+    EXPECT_FALSE(menus[nId].front().items.empty());
+  }
+  for (UINT nId : {288u, 338u, 3108u}) {
+    const CRMenuItem& title = menus[nId].front().items.front();
+    EXPECT_EQ(title.eKind, CRMenuItem::kPopup) << nId;
+    EXPECT_FALSE(title.sText.IsEmpty()) << nId;
+  }
 }
 
 TEST(MenuFileTest, OddBytesAreReadOrRefusedWithoutHarm) {
