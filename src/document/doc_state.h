@@ -143,6 +143,11 @@ class CDocState {
   CStringArray m_asPlmOrder[2];
   CStringArray m_asPlmOrder2[2];
   int m_bFullSave = 1;
+  // Set while the undo stack writes or reads a snapshot: the object section
+  // then carries the background collections although the previews stay out,
+  // so that undoing a move to the background does not leave the objects in
+  // both places.
+  int m_bWithBackground = 0;
   int m_bPreviewOnly = 0;
   int m_bInfoOnly = 0;
   HPREVIEW m_hPreview;

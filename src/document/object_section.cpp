@@ -142,8 +142,8 @@ void CDocObjectSection::vSerializeObjects(CArchive& ar) {
     // Storing leaves the lists as they were, so only a read collects again.
     if (bLoading && !m_bInfoOnly) d.vCollectDrawObjects();
   }
-  if (v >= 363 && m_bFullSave) {
-    if (d.m_bKeepBackground) {
+  if (v >= 363 && (m_bFullSave || m_bWithBackground)) {
+    if (d.m_bKeepBackground || m_bWithBackground) {
       m_BackgroundObjs.Serialize(ar);
     } else {
       // Read into the list of dropped objects (objects read before a failure too).
@@ -157,8 +157,8 @@ void CDocObjectSection::vSerializeObjects(CArchive& ar) {
       while (!dropped.IsEmpty()) m_DroppedObjs.AddTail(dropped.RemoveHead());
     }
   }
-  if (v >= 424 && m_bFullSave) {
-    if (d.m_bKeepBackground) {
+  if (v >= 424 && (m_bFullSave || m_bWithBackground)) {
+    if (d.m_bKeepBackground || m_bWithBackground) {
       d.m_BackgroundMLines.Serialize(ar);
     } else {
       CRRecordSlot dropped("CRMLineAr");

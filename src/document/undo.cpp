@@ -23,12 +23,14 @@ class CRFileStateKeeper {
         m_bFullSave(doc.m_bFullSave),
         m_nKey(doc.m_pData->m_nSaveVersionKey) {
     doc.m_bFullSave = 0;
+    doc.m_bWithBackground = 1;
     doc.m_pData->m_nSaveVersionKey = 0;  // snapshots are always in the current format
   }
   ~CRFileStateKeeper() {
     m_doc.m_nVerToLoad = m_nVerToLoad;
     m_doc.m_nVerLoaded = m_nVerLoaded;
     m_doc.m_bFullSave = m_bFullSave;
+    m_doc.m_bWithBackground = 0;
     m_doc.m_pData->m_nSaveVersionKey = m_nKey;
   }
   CRFileStateKeeper(const CRFileStateKeeper&) = delete;

@@ -1,10 +1,11 @@
 // CRUndoStack: whole-document snapshots for undo and redo.
 //
 // A snapshot is the project as CVogDoc::Serialize writes it without preview
-// pictures and background collections (m_bFullSave 0), always in the current
-// file format whatever the project's save-as version, followed by the index of
-// the document's wall type for new walls. Restoring one therefore leaves the
-// background layers as they are and loses nothing an older format would drop.
+// pictures (m_bFullSave 0) but with the background collections
+// (m_bWithBackground), always in the current file format whatever the
+// project's save-as version, followed by the index of the document's wall type
+// for new walls. Restoring one therefore brings back what was moved to or
+// taken from the background, and loses nothing an older format would drop.
 //
 // Positions: m_nInd is the number of snapshots below the present state. While
 // it equals the number of snapshots the present state is not on the stack; the

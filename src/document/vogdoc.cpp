@@ -122,7 +122,7 @@ void CVogDoc::vDeleteModelObjects(bool bAll) {
 
   for (CRDrawingObList* pList : {&m_DrawObjs, &m_DrawObjs2, &m_DroppedObjs})
     while (!pList->IsEmpty()) vDeleteOwnedObject(pList->CObList::RemoveHead());
-  if (bAll || m_bFullSave) {
+  if (bAll || m_bFullSave || m_bWithBackground) {
     while (!m_BackgroundObjs.IsEmpty()) vDeleteOwnedObject(m_BackgroundObjs.CObList::RemoveHead());
     d.m_BackgroundMLines.vDeleteObjects();
   }

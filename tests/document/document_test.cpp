@@ -136,7 +136,7 @@ TEST_F(DocumentTest, ClosingRemovesTheUnpackFolderOnlyUnderTheTemporaryFolder) {
       << "a folder outside the temporary folder is never emptied";
 }
 
-TEST_F(DocumentTest, ClearingKeepsTheBackgroundOfASnapshotRestore) {
+TEST_F(DocumentTest, ClearingForAPartialReadKeepsTheBackground) {
   CVogDoc doc;
   doc.m_DrawObjs.AddTail(new CGCircle(CGPoint(), 1));
   doc.m_BackgroundObjs.AddTail(new CGCircle(CGPoint(), 2));

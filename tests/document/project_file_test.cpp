@@ -158,7 +158,7 @@ TEST_F(ProjectFileTest, ProjectTextsMoveWithTheFormat) {
   EXPECT_EQ(old.at(90) | (old.at(91) << 8), 7) << "no second picture, no texts: the design code follows";
 }
 
-TEST_F(ProjectFileTest, UndoSnapshotsHoldNoPicturesAndNoBackground) {
+TEST_F(ProjectFileTest, APartialSaveHoldsNoPicturesAndNoBackground) {
   CVogDoc doc;
   doc.m_BackgroundObjs.AddTail(new CGCircle(CGPoint(), 1));
   doc.m_bFullSave = 0;
@@ -172,7 +172,7 @@ TEST_F(ProjectFileTest, UndoSnapshotsHoldNoPicturesAndNoBackground) {
   target.DeleteContents();
   LoadProject(target, snapshot);
   EXPECT_TRUE(MessageIds(m_messages).empty());
-  ASSERT_EQ(CountObjects(target.m_BackgroundObjs), 1) << "restoring a snapshot leaves the background alone";
+  ASSERT_EQ(CountObjects(target.m_BackgroundObjs), 1) << "reading a partial save leaves the background alone";
   EXPECT_DOUBLE_EQ(dynamic_cast<const CGCircle*>(target.m_BackgroundObjs.GetHead())->m_dRadius, 2);
 }
 
