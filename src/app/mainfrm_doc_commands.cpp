@@ -39,10 +39,12 @@ constexpr CRTimeCaseStep kTimeCaseSteps[] = {
     {ID_TIME_CASE_LAST, 3, true},  {ID_TIME_CASE_TENTH_BACK, 0, true}, {ID_TIME_CASE_TENTH_ON, 1, true},
 };
 
-// The kinds of objects the background takes.
+// The kinds of objects the background takes. Dimension lines stay: each of
+// their points refers to a wall, truss or drawing object of the plan, and the
+// project file reads the background before those, so a background dimension
+// line could not find what it measures and the project would not open again.
 bool bGoesToBackground(short nCode) {
   switch (nCode) {
-    case kClassMLine:
     case kClassLine:
     case kClassText:
     case kClassCircle:
@@ -84,8 +86,8 @@ bool CMainFrame::bMoveSelectionToBackground(CVogDoc& doc) {
   CObArray selected;
   pSelection->vGetByCode(GetCommandEngine().m_nKindFilter, &selected);
   pSelection->vDeselectAll();
-  // Only drawing objects and dimension lines have a background to go to: a
-  // wall or truss would be left in its array on a background layer.
+  // Only drawing objects have a background to go to: a wall or truss would be
+  // left in its array on a background layer.
   CObArray objects;
   for (CObject* p : selected)
     if (bGoesToBackground(nGetClassCode(p))) objects.Add(p);

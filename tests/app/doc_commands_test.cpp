@@ -47,24 +47,35 @@ class DocCommandsTest : public apptest::SampleProgramTest {
     for (CObject* p : objects) n += nGetClassCode(p) == nCode;
     return n;
   }
+  // Everything the view shows, and the texts (the sample's view hides them).
+  void SelectAllWithTexts() {
+    m_pFrame->vOnCommand(ID_SELECT_ALL);
+    CObArray objects;
+    m_pDoc->vGetAllObjects(objects);
+    for (CObject* p : objects)
+      if (nGetClassCode(p) == kClassText) m_pDoc->m_pSelection->Add(p);
+  }
   CRScriptedMessages m_messages;
 };
 
 TEST_F(DocCommandsTest, MovingToTheBackgroundTakesDrawingObjectsOnlyAndUndoBringsThemBack) {
+  const int nTexts = Count(kClassText);
   const int nDims = Count(kClassMLine);
   const int nWalls = Count(kClassWall);
   const int nTrusses = Count(kClassTruss);
+  ASSERT_GT(nTexts, 0) << "the sample has texts";
   ASSERT_GT(nDims, 0) << "the sample has dimension lines";
   ASSERT_GT(nWalls, 0);
   EXPECT_FALSE(Enabled(ID_SELECT_BACKGROUND)) << "no background yet";
   EXPECT_FALSE(Enabled(ID_TAKE_OVER_BACKGROUND));
 
   // Everything selected, every kind: walls and trusses stay where they are.
-  m_pFrame->vOnCommand(ID_SELECT_ALL);
+  SelectAllWithTexts();
   GetCommandEngine().m_nKindFilter = 0;
   ASSERT_TRUE(Enabled(ID_MOVE_TO_BACKGROUND));
   m_pFrame->vOnCommand(ID_MOVE_TO_BACKGROUND);
-  EXPECT_EQ(Count(kClassMLine), 0);
+  EXPECT_EQ(Count(kClassText), 0);
+  EXPECT_EQ(Count(kClassMLine), nDims) << "dimension lines keep measuring the plan";
   EXPECT_EQ(Count(kClassWall), nWalls);
   EXPECT_EQ(Count(kClassTruss), nTrusses);
   EXPECT_TRUE(m_pDoc->IsModified());
@@ -73,24 +84,24 @@ TEST_F(DocCommandsTest, MovingToTheBackgroundTakesDrawingObjectsOnlyAndUndoBring
   EXPECT_TRUE(Enabled(ID_DELETE_BACKGROUND));
 
   m_pFrame->vOnCommand(ID_EDIT_UNDO);
-  EXPECT_EQ(Count(kClassMLine), nDims) << "one undo step brings them back";
+  EXPECT_EQ(Count(kClassText), nTexts) << "one undo step brings them back";
   EXPECT_FALSE(m_pDoc->bHasBackground());
 }
 
 TEST_F(DocCommandsTest, TakingOverAndDeletingTheBackgroundAreUndoSteps) {
-  const int nDims = Count(kClassMLine);
-  ASSERT_GT(nDims, 0);
-  m_pFrame->vOnCommand(ID_SELECT_ALL);
-  GetCommandEngine().m_nKindFilter = kClassMLine;
+  const int nTexts = Count(kClassText);
+  ASSERT_GT(nTexts, 0);
+  SelectAllWithTexts();
+  GetCommandEngine().m_nKindFilter = kClassText;
   m_pFrame->vOnCommand(ID_MOVE_TO_BACKGROUND);
-  ASSERT_EQ(Count(kClassMLine), 0);
+  ASSERT_EQ(Count(kClassText), 0);
 
-  // Taken over: the dimension lines are editable again.
+  // Taken over: the texts are editable again.
   m_pFrame->vOnCommand(ID_TAKE_OVER_BACKGROUND);
-  EXPECT_EQ(Count(kClassMLine), nDims);
+  EXPECT_EQ(Count(kClassText), nTexts);
   EXPECT_FALSE(m_pDoc->bHasBackground());
   m_pFrame->vOnCommand(ID_EDIT_UNDO);
-  EXPECT_EQ(Count(kClassMLine), 0);
+  EXPECT_EQ(Count(kClassText), 0);
   EXPECT_TRUE(m_pDoc->bHasBackground());
 
   // Deleted: gone, the project asks to be saved, and undo brings them back.
@@ -168,8 +179,11 @@ TEST_F(DocCommandsTest, AViewerPackageCarriesDesignFilesWithoutPricesAndTheDrawi
   const CVogDoc::CRPackageResult result =
       m_pDoc->vCreateViewerPackage(CString(package.c_str()), true, true, CString(pdfs.Path().c_str()));
   ASSERT_TRUE(result.bWritten);
-  EXPECT_TRUE(result.failedSteps.IsEmpty() || result.failedSteps.GetSize() == 1)
-      << "only the fixed pictures the texture folder lacks may fail";
+  // The test's home has no texture or print folders, so only those steps may
+  // fail; the project, its design files and the drawings must be there.
+  for (int i = 0; i < result.failedSteps.GetSize(); ++i)
+    EXPECT_TRUE(result.failedSteps[i] == "textures" || result.failedSteps[i] == "print files")
+        << result.failedSteps[i].c_str();
   EXPECT_EQ(result.nPdfFound, 1);
   EXPECT_GE(result.nPdfExpected, 1);
 
@@ -192,9 +206,14 @@ TEST_F(DocCommandsTest, TurningTrussesSwapsTheirEndsAsOneUndoStep) {
   auto* pTruss = static_cast<CRTruss*>(pTrusses->GetAt(0));
   const CGPoint start = pTruss->pntGetEnd(0);
   const CGPoint end = pTruss->pntGetEnd(1);
-  EXPECT_FALSE(Enabled(ID_TURN_TRUSSES)) << "nothing selected";
+  // The command lives in the selection's context menu; run with nothing
+  // selected (a key or a macro could), it changes nothing.
+  m_pDoc->SetModifiedFlag(false);
+  m_pFrame->vOnCommand(ID_TURN_TRUSSES);
+  EXPECT_FALSE(m_pDoc->IsModified());
+  EXPECT_NEAR(static_cast<CRTruss*>(m_pDoc->pGetTrussAr()->GetAt(0))->pntGetEnd(0).x, start.x, 1e-6);
   m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES);
-  ASSERT_TRUE(Enabled(ID_TURN_TRUSSES));
+  ASSERT_TRUE(m_pDoc->m_pSelection && !m_pDoc->m_pSelection->IsEmpty()) << "the trusses are selected";
   m_pFrame->vOnCommand(ID_TURN_TRUSSES);
   pTruss = static_cast<CRTruss*>(m_pDoc->pGetTrussAr()->GetAt(0));
   EXPECT_NEAR(pTruss->pntGetEnd(0).x, end.x, 1e-6);
