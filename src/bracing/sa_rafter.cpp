@@ -323,11 +323,7 @@ void CRRafterSAFactory::vCreateBraces(const CRBraceRun& chosen) {
     vMakeRafterBrace(vGetBraceLine(chosen[k], chosen[k + 1]), chosen[k]);
 }
 
-bool CRRafterSAFactory::bFindBestBrace(const CRBraceRun& run, const CGPoint& pos, CGLine& line, CRBracePair& A,
-                                       CRBracePair& B) const {
-  if (run.size() < 2) return false;
-  bool bFound = false;
-  double dBest = 0;
+void CRRafterSAFactory::vGetBraceCandidates(const CRBraceRun& run, std::vector<CRResTrippel>& out) const {
   for (size_t i = 0; i + 1 < run.size(); ++i) {
     CRBracePair partner;
     double dNearest = 0;
@@ -336,29 +332,49 @@ bool CRRafterSAFactory::bFindBestBrace(const CRBraceRun& run, const CGPoint& pos
       const double d = std::fabs(dGetBraceSkew(run[i], run[j]) - 45);
       if (!bPartner || d < dNearest) partner = run[j], dNearest = d, bPartner = true;
     }
-    const CGLine l = vGetBraceLine(run[i], partner);
-    const double a = run[i].m_pTruss ? run[i].m_pTruss->dGetAngle() : 0;
-    CGPoint g;
-    if (!bIntersectDir(pos, a + 90, l.vGetMidPnt(), a, g)) continue;
-    const double dCost = pos.dDist2D(g);
-    if (bFound && dCost >= dBest - kCostTolerance) continue;
-    bFound = true;
-    dBest = dCost;
-    line = l;
-    A = run[i];
-    B = partner;
+    out.push_back({vGetBraceLine(run[i], partner), run[i], partner});
   }
-  return bFound;
+}
+
+bool CRRafterSAFactory::bChooseBrace(const std::vector<CRResTrippel>& candidates, const CGPoint& pos,
+                                     const CRResTrippel*& pBest) {
+  pBest = nullptr;
+  double dBest = 0;
+  for (const CRResTrippel& c : candidates) {
+    const double a = c.first.m_pTruss ? c.first.m_pTruss->dGetAngle() : 0;
+    CGPoint g;
+    if (!bIntersectDir(pos, a + 90, c.line.vGetMidPnt(), a, g)) continue;
+    const double dCost = pos.dDist2D(g);
+    if (pBest && dCost >= dBest - kCostTolerance) continue;
+    pBest = &c;
+    dBest = dCost;
+  }
+  return pBest != nullptr;
+}
+
+bool CRRafterSAFactory::bFindBestBrace(const CRBraceRun& run, const CGPoint& pos, CGLine& line, CRBracePair& A,
+                                       CRBracePair& B) const {
+  if (run.size() < 2) return false;
+  std::vector<CRResTrippel> candidates;
+  vGetBraceCandidates(run, candidates);
+  const CRResTrippel* pBest = nullptr;
+  if (!bChooseBrace(candidates, pos, pBest)) return false;
+  line = pBest->line;
+  A = pBest->first;
+  B = pBest->second;
+  return true;
 }
 
 void CRRafterSAFactory::vPlaceRafterBraces(const CRBraceRun& run) {
   CGPointArray positions;
   nPlaceRafterPositions(run, dGetPairRunLength(run), dGetPairRunLimit(*m_pDoc, run), positions);
-  if (m_nBraceType != 4) return;
+  if (m_nBraceType != 4 || positions.GetSize() == 0) return;
+  // The candidates do not depend on the position: one search per run.
+  std::vector<CRResTrippel> candidates;
+  vGetBraceCandidates(run, candidates);
   for (int i = 0; i < positions.GetSize(); ++i) {
-    CGLine line;
-    CRBracePair A, B;
-    if (bFindBestBrace(run, positions[i], line, A, B)) vMakeRafterBrace(line, A);
+    const CRResTrippel* pBest = nullptr;
+    if (bChooseBrace(candidates, positions[i], pBest)) vMakeRafterBrace(pBest->line, pBest->first);
   }
 }
 
