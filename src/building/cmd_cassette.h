@@ -5,9 +5,16 @@
 // They act on the selection at once.
 #pragma once
 
+#include "platform/types.h"
+
 class CRCassette;
 class CRCommandTable;
 class CVogDoc;
+
+enum : UINT {
+  // Dimension lines for the selected (else every shown) cassette.
+  ID_DIMENSION_CASSETTES = 33061,
+};
 
 void vAddCassetteCommands(CRCommandTable& table);
 

@@ -416,6 +416,4 @@ enum : UINT {
   ID_PRINT_WIZARD = 3050,
   // A cassette from the selection at once: no name, no dialog.
   ID_CREATE_CASSETTE_AT_ONCE = 32792,
-  // Dimension lines for the selected (else every shown) cassette.
-  ID_DIMENSION_CASSETTES = 33061,
 };
