@@ -74,14 +74,16 @@ struct CProject {
     const bool bAllTypes = eDesign == EDesign::kAll;
     std::string templ = (std::filesystem::temp_directory_path() / "tegvald-bench-XXXXXX").string();
     if (mkdtemp(templ.data())) folder = templ;
-    std::ofstream(folder / "W1.kbi", std::ios::binary)
-        << (eDesign == EDesign::kSa ? kSaDesign : bAllTypes ? kFullDesign : kDesign);
+    std::ofstream(folder / "W1.kbi", std::ios::binary) << (eDesign == EDesign::kSa ? kSaDesign
+                                                           : bAllTypes             ? kFullDesign
+                                                                                   : kDesign);
     doc.m_pData->m_sProjectDir = CString(folder.string().c_str());
     doc.m_nDesignCode = eDesign == EDesign::kSa ? 15 : 3;
     CRBraceSettings& s = *doc.pGetBraceSettings();
     for (int t = 0; t < kBraceTypes; ++t)
       s.vSetEnabled(t, eDesign == EDesign::kSa ? (t == 2 || t == 3 || t == 4 || t == 5 || t == 12)
-                                               : bAllTypes ? t != 11 : t == 2);
+                       : bAllTypes             ? t != 11
+                                               : t == 2);
     for (int i = 0; i < n; ++i) {
       auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
       t->iSetMark("W1");

@@ -226,8 +226,7 @@ int nDimensionCassettes(CVogDoc& doc, const CObArray* pGiven, std::vector<CRMLin
           CRCassette* c = pAll->pGetCassette(i);
           const CRLayers* pLayers = doc.pGetLayers();
           const int n = c ? c->nGetLayer() : 0;
-          const bool bShown = !pLayers || (bEverywhere && !pLayers->bIsBackground(n)) ||
-                              pLayers->bIsVisible(n, nLayer);
+          const bool bShown = !pLayers || (bEverywhere && !pLayers->bIsBackground(n)) || pLayers->bIsVisible(n, nLayer);
           if (c && bShown) cassettes.push_back(c);
         }
   }

@@ -409,9 +409,7 @@ void CRTieBeamFactory::vSplitAisle(const CRRunAr& sorted, std::vector<CRRunAr>& 
   }
 }
 
-bool CRTieBeamFactory::bUseBeams(double v) const {
-  return dSpanMax > 13500 && (v < kHighBracing || dSpanMax >= 15000);
-}
+bool CRTieBeamFactory::bUseBeams(double v) const { return dSpanMax > 13500 && (v < kHighBracing || dSpanMax >= 15000); }
 
 void CRTieBeamFactory::vBracePiece(const CRRunAr& piece, CObArray& unbraced) {
   const int n = static_cast<int>(piece.size());

@@ -179,8 +179,7 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   void vGetBraceCandidates(const CRBraceRun& run, std::vector<CRResTrippel>& out) const;
   // The candidate whose middle lies nearest the position across the trusses;
   // an earlier one stays unless a later one is nearer by more than 0.01.
-  static bool bChooseBrace(const std::vector<CRResTrippel>& candidates, const CGPoint& pos,
-                           const CRResTrippel*& pBest);
+  static bool bChooseBrace(const std::vector<CRResTrippel>& candidates, const CGPoint& pos, const CRResTrippel*& pBest);
   bool bFindBestBrace(const CRBraceRun& run, const CGPoint& pos, CGLine& line, CRBracePair& A, CRBracePair& B) const;
   void vMakeRafterBrace(const CGLine& line, const CRBracePair& A);
   void vAddEaveTies(const CRBracePair& A);

@@ -219,8 +219,8 @@ void CRRafterSAFactory::vDistributeSupports(const CRBraceRun& run, std::vector<s
     if (!(g > t || std::fabs(g - t) < 0.0005)) continue;
     --n;
     if (P == 1) {
-      CRTruss* pOther = !arChainBefore.empty() ? arChainBefore.front()
-                                               : (!arChainAfter.empty() ? arChainAfter.front() : nullptr);
+      CRTruss* pOther =
+          !arChainBefore.empty() ? arChainBefore.front() : (!arChainAfter.empty() ? arChainAfter.front() : nullptr);
       if (pOther && run[0].m_pTruss) nSupportBetween(run, *run[0].m_pTruss, *pOther);
       t += f;
       break;
@@ -308,8 +308,7 @@ CGLine CRRafterSAFactory::vGetBraceLine(const CRBracePair& A, const CRBracePair&
       p = pntMid(p, T->lnGetLine().vGetFoot(p));
   }
   if (B.m_pTruss)
-    q = pntMoved(q,
-                 B.m_pTruss->dGetPlanWidth() / 2 + std::fabs(std::cos(dRad(dPQ - B.m_pTruss->dGetAngle()))) * w / 2,
+    q = pntMoved(q, B.m_pTruss->dGetPlanWidth() / 2 + std::fabs(std::cos(dRad(dPQ - B.m_pTruss->dGetAngle()))) * w / 2,
                  o);
   return CGLine(p, q);
 }
@@ -400,8 +399,7 @@ void CRRafterSAFactory::vAddEaveTies(const CRBracePair& A) {
     for (int i = 0; i < pWalls->GetSize(); ++i) {
       CRWall* w = pWalls->pGetAt(i);
       CGPointArray cuts;
-      if (!w || w->nCutLine(truss.pntGetEnd(0), truss.pntGetEnd(1), cuts, true, false) == 0 || cuts.IsEmpty())
-        continue;
+      if (!w || w->nCutLine(truss.pntGetEnd(0), truss.pntGetEnd(1), cuts, true, false) == 0 || cuts.IsEmpty()) continue;
       const double d = cuts[0].dDist2D(pt);
       if (!bWall || d < dNearest) bWall = true, dNearest = d, z1 = cuts[0].z;
     }

@@ -81,7 +81,8 @@ class CRBracingDelegate : public QStyledItemDelegate {
     const int nPen = k == 2 ? 3 : k == 4 ? 2 : k == 5 ? 4 : 1;
     if (k == 3) {
       const QString sThin = Text(kIdsThicknessCode3, "thin");
-      const int x = w + r.left() + (r.right() - w - r.left() - 9) / 2 - option.fontMetrics.horizontalAdvance(sThin) / 2 + 6;
+      const int x =
+          w + r.left() + (r.right() - w - r.left() - 9) / 2 - option.fontMetrics.horizontalAdvance(sThin) / 2 + 6;
       p->drawText(QPoint(x, r.top() + option.fontMetrics.ascent()), sThin);
     } else {
       const std::vector<CRLineTypeValues> types = CRLineTypeItems::DocumentLineTypes();
@@ -190,9 +191,12 @@ void CRBracingList::vSetupColumns() {
     Qt::Alignment align;
     int nWidth;
   } const columns[kColumns] = {
-      {bracestr::kColumnName, "Type", Qt::AlignLeft, 115},      {bracestr::kColumnPrefix, "Prefix", Qt::AlignHCenter, 70},
-      {bracestr::kColumnLine, "Line", Qt::AlignLeft, 85},       {bracestr::kColumnColour, "Colour", Qt::AlignLeft, 40},
-      {bracestr::kColumnShown, "Shown", Qt::AlignHCenter, 45}, {bracestr::kColumnEnabled, "Auto", Qt::AlignHCenter, 45},
+      {bracestr::kColumnName, "Type", Qt::AlignLeft, 115},
+      {bracestr::kColumnPrefix, "Prefix", Qt::AlignHCenter, 70},
+      {bracestr::kColumnLine, "Line", Qt::AlignLeft, 85},
+      {bracestr::kColumnColour, "Colour", Qt::AlignLeft, 40},
+      {bracestr::kColumnShown, "Shown", Qt::AlignHCenter, 45},
+      {bracestr::kColumnEnabled, "Auto", Qt::AlignHCenter, 45},
   };
   setColumnCount(kColumns);
   QStringList headers;

@@ -51,8 +51,7 @@ class SaFactories : public ::testing::Test {
     m_doc.pGetTrussAr()->RemoveAll();
   }
   // Trusses along x from 0 to 8000 at the given places across (y).
-  std::vector<CRTruss*> Row(const std::vector<double>& ys, CRTrussKind kind = CRTrussKind(0, 0),
-                            double dBracing = 0) {
+  std::vector<CRTruss*> Row(const std::vector<double>& ys, CRTrussKind kind = CRTrussKind(0, 0), double dBracing = 0) {
     std::vector<CRTruss*> out;
     for (double y : ys) {
       auto* t = new CRTruss(&m_doc, kind);
@@ -191,7 +190,7 @@ TEST_F(SaFactories, TieBeamsOrBracesBySpanAndBracingValue) {
   struct CCase {
     double dSpanMax, dBracing;
     bool bBeams;
-  } const cases[] = {{14000, 500, false}, {14000, 400, true}, {15000, 500, true},
+  } const cases[] = {{14000, 500, false}, {14000, 400, true},  {15000, 500, true},
                      {15000, 300, true},  {13500, 300, false}, {13500.5, 449, true}};
   CRTieBeamFactory f(&m_doc);
   for (const CCase& c : cases) {
@@ -325,8 +324,7 @@ TEST(WebBracing, ThreeOrFivePairsAroundThePosition) {
     double dPosY;
     std::vector<int> picked;
   } const cases[] = {
-      {600, 1800, {2, 3, 4}},       {200, 600, {1, 2, 3, 4, 5}}, {200, 200, {0, 1, 2}},
-      {200, 1200, {5, 6}},       {600, 0, {0, 1}},
+      {600, 1800, {2, 3, 4}}, {200, 600, {1, 2, 3, 4, 5}}, {200, 200, {0, 1, 2}}, {200, 1200, {5, 6}}, {600, 0, {0, 1}},
   };
   for (const CCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "spacing " << c.dSpacing << " position " << c.dPosY);
@@ -350,8 +348,8 @@ TEST(WebBracing, ThreeOrFivePairsAroundThePosition) {
     for (const CRBracePair& p : subs[0]) picked.push_back(static_cast<int>(p.m_pTruss - trusses.data()));
     EXPECT_EQ(picked, c.picked);
   }
-  EXPECT_NEAR(CRWebBracingFactory::dGetDiagonalAngle(
-                  CRBracePair{CGPoint(0, 0, 0), CGPoint(600, 0, 600)}, CRBracePair{CGPoint(), CGPoint(600, 600, 600)}),
+  EXPECT_NEAR(CRWebBracingFactory::dGetDiagonalAngle(CRBracePair{CGPoint(0, 0, 0), CGPoint(600, 0, 600)},
+                                                     CRBracePair{CGPoint(), CGPoint(600, 600, 600)}),
               45, 1e-9);
 }
 
@@ -485,9 +483,9 @@ TEST_F(SaFactories, RafterFactoryByBracingValueAndSpan) {
     bool bRafterBraces;
     bool bStruts;
   } const cases[] = {
-      {8000, 300, true, false},    // low bracing value, small span: rafter braces only
-      {16000, 500, false, true},   // span class 2 with a high bracing value: struts and beams only
-      {8000, 500, false, false},   // class 1 (battens) finds no roof to lay braces on
+      {8000, 300, true, false},   // low bracing value, small span: rafter braces only
+      {16000, 500, false, true},  // span class 2 with a high bracing value: struts and beams only
+      {8000, 500, false, false},  // class 1 (battens) finds no roof to lay braces on
   };
   for (const CCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "SpanMax " << c.dSpanMax << " bracing " << c.dBracing);

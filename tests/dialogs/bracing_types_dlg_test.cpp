@@ -40,7 +40,8 @@ TEST(BracingList, ItemDataPacksTypeAndFlags) {
     int nType;
     bool bShown, bEnabled;
     unsigned nData;
-  } const cases[] = {{0, false, false, 0x0}, {16, true, false, 0x100001}, {5, false, true, 0x50100}, {12, true, true, 0xC0101}};
+  } const cases[] = {
+      {0, false, false, 0x0}, {16, true, false, 0x100001}, {5, false, true, 0x50100}, {12, true, true, 0xC0101}};
   for (const CCase& c : cases) {
     EXPECT_EQ(CRBracingList::nPackFlags(c.nType, c.bShown, c.bEnabled), c.nData) << c.nType;
     int t = -1;
@@ -62,8 +63,8 @@ TEST_F(BracingTypesTest, WhichTypesMayBeGenerated) {
     short nCode;
     int nType;
     bool bAllowed;
-  } const cases[] = {{3, 0, true},  {3, 9, false},  {102, 10, false}, {102, 4, true}, {7, 5, true},
-                     {7, 11, true}, {7, 2, false},  {15, 2, true},     {15, 4, true},  {15, 3, false}};
+  } const cases[] = {{3, 0, true},  {3, 9, false}, {102, 10, false}, {102, 4, true}, {7, 5, true},
+                     {7, 11, true}, {7, 2, false}, {15, 2, true},    {15, 4, true},  {15, 3, false}};
   for (const CCase& c : cases) {
     m_doc.m_nDesignCode = c.nCode;
     EXPECT_EQ(bCanAutoGenerate(&m_doc, c.nType), c.bAllowed) << "code " << c.nCode << " type " << c.nType;
