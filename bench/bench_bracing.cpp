@@ -19,6 +19,13 @@
 // (each factory reads the design file once per design name and walks its
 // runs and chains once; the chains compare each point with the later trusses'
 // points, the square term).
+//
+// Under the SA code (runner, tie-beam, SA rafter, restraint and web bracing
+// factories on the same row): 50 trusses 1.9 ms, 100 4.4 ms, 200 11.4 ms,
+// 400 37.5 ms, between linear and square: the rafter factory pairs every
+// truss of a run with its best partner and looks for the truss beside each
+// brace end across the whole project, once per run. It first searched again
+// for every brace position, which grew with the cube (400 trusses 502 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -53,15 +60,30 @@ constexpr const char* kFullDesign =
     "Web_3=0,0,1,2,6000,0,6600,600,0\r\nNoChords=2\r\nChord_1=0,0,0,0,0,0,1200,0\r\nChord_2=0,0,1,0,0,0,1200,0\r\n"
     "NoRunners=1\r\nRunner_1=3000,800,45,145,20\r\n";
 
+// The same row under the SA code: a raking web, a rafter line, a runner and
+// the design program's SpanMax of 10000 (span class 0: face braces, no beams).
+constexpr const char* kSaDesign =
+    "[Bracing]\r\nSpanMax=10000\r\nNoWebs=1\r\nWeb_1=0,0,2,0,2000,0,2600,600,95\r\n"
+    "NoChords=1\r\nChord_1=0,0,0,0,0,0,8000,0\r\nNoRunners=1\r\nRunner_1=3000,800,45,145,20\r\n";
+
+enum class EDesign { kRaking, kAll, kSa };
+
 struct CProject {
-  explicit CProject(int n, bool bAllTypes = false) : scope(&doc) {
+  explicit CProject(int n, bool bAllTypes = false) : CProject(n, bAllTypes ? EDesign::kAll : EDesign::kRaking) {}
+  CProject(int n, EDesign eDesign) : scope(&doc) {
+    const bool bAllTypes = eDesign == EDesign::kAll;
     std::string templ = (std::filesystem::temp_directory_path() / "tegvald-bench-XXXXXX").string();
     if (mkdtemp(templ.data())) folder = templ;
-    std::ofstream(folder / "W1.kbi", std::ios::binary) << (bAllTypes ? kFullDesign : kDesign);
+    std::ofstream(folder / "W1.kbi", std::ios::binary) << (eDesign == EDesign::kSa ? kSaDesign
+                                                           : bAllTypes             ? kFullDesign
+                                                                                   : kDesign);
     doc.m_pData->m_sProjectDir = CString(folder.string().c_str());
-    doc.m_nDesignCode = 3;
+    doc.m_nDesignCode = eDesign == EDesign::kSa ? 15 : 3;
     CRBraceSettings& s = *doc.pGetBraceSettings();
-    for (int t = 0; t < kBraceTypes; ++t) s.vSetEnabled(t, bAllTypes ? t != 11 : t == 2);
+    for (int t = 0; t < kBraceTypes; ++t)
+      s.vSetEnabled(t, eDesign == EDesign::kSa ? (t == 2 || t == 3 || t == 4 || t == 5 || t == 12)
+                       : bAllTypes             ? t != 11
+                                               : t == 2);
     for (int i = 0; i < n; ++i) {
       auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
       t->iSetMark("W1");
@@ -120,6 +142,25 @@ BENCHMARK(BM_GenerateBracingAllFactories)
     ->Arg(400)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// Every factory of the SA code over the same row: runners, tie-beam braces
+// between the runner crossings, SA rafter braces with their face braces, and
+// the web bracing's zigzags.
+void BM_GenerateBracingSA(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)), EDesign::kSa);
+  for (auto _ : state) {
+    CObArray trusses;
+    for (CObject* o : *project.doc.pGetTrussAr()) trusses.Add(o);
+    vGenerateBracing(&project.doc, trusses);
+    benchmark::DoNotOptimize(project.doc.pGetBraceAr()->GetSize());
+    state.PauseTiming();
+    vDeleteBraces(&project.doc, true);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GenerateBracingSA)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_RawDiagonals(benchmark::State& state) {
   vInstallModel();

@@ -294,6 +294,20 @@ void CRBattenJob::vBattenSurface(const CRRoofSurface& surface) {
   vCreateBattens(surface, positions);
 }
 
+void CRBattenJob::vGetPositionsOn(const CRRoofSurface& surface, const CGLine& line,
+                                  std::vector<CRBattenPosition>& out) {
+  const CRTrussGroup* pGroup = pFindGroup(surface.dGetAngle() + 90);
+  CRTruss* pTruss = pGroup ? pChooseTruss(*pGroup, surface) : nullptr;
+  if (!pTruss || !m_pDoc) return;
+  vReadBattenLines(pTruss->sGetKbiPath(m_pDoc), m_lines);
+  std::vector<CRBattenPosition> positions;
+  vGetBattenPositions(surface, *pTruss, positions);
+  for (const CRBattenPosition& b : positions) {
+    CGPoint foot;
+    if (line.bProject(b.m_pnt, foot)) out.push_back(b);
+  }
+}
+
 void vBattenRoofSurfaces(CVogDoc* pDoc, const CObArray& trusses, int nLayer) {
   // The surfaces of the roof planes by type come from the roof's queries;
   // without them there is nothing to batten.

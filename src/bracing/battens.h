@@ -65,6 +65,9 @@ class CRBattenJob {
   // The positions of the surface over the truss, in plan.
   void vGetBattenPositions(const CRRoofSurface& surface, const CRTruss& truss, std::vector<CRBattenPosition>& out);
   void vCreateBattens(const CRRoofSurface& surface, const std::vector<CRBattenPosition>& positions);
+  // The batten positions of the surface (as battening it would lay them)
+  // whose points have their foot within the line.
+  void vGetPositionsOn(const CRRoofSurface& surface, const CGLine& line, std::vector<CRBattenPosition>& out);
 
   std::vector<CRBattenAlgorithm>& Lines() { return m_lines; }
 

@@ -9,9 +9,11 @@
 #include "bracing/brace_factories.h"
 #include "bracing/brace_settings.h"
 #include "bracing/bracing_data.h"
+#include "bracing/sa_factories.h"
 #include "document/vogdoc.h"
 #include "exchange/kbw_joint.h"
 #include "geometry/plane.h"
+#include "marks/design_files.h"
 #include "model/obarray.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -419,16 +421,31 @@ void vCreateBraceFactories(CVogDoc* pDoc, std::vector<std::unique_ptr<CRBraceFac
     if (bBraceTypeEnabled(pDoc, 8)) out.push_back(std::make_unique<CRStrongbackFactory>(pDoc, nLayer));
     return;
   }
-  // The SA code's tie-beam, rafter and web factories are not in this program
-  // yet: under code 15 types 3, 4 and 2 generate nothing.
+  // Under the SA code the tie-beam, SA rafter and web bracing factories take
+  // the places of the ceiling, rafter and raking factories.
   const bool bSA = pDoc->m_nDesignCode == 15;
   if (!bSA && bBraceTypeEnabled(pDoc, 1)) out.push_back(std::make_unique<CRChevronFactory>(pDoc, nLayer));
   if (bBraceTypeEnabled(pDoc, 12)) out.push_back(std::make_unique<CRRunnerFactory>(pDoc, nLayer));
-  if (!bSA && bBraceTypeEnabled(pDoc, 3)) out.push_back(std::make_unique<CRCeilingFactory>(pDoc, nLayer));
-  if (!bSA && bBraceTypeEnabled(pDoc, 4)) out.push_back(std::make_unique<CRRafterUKFactory>(pDoc, nLayer));
+  if (bBraceTypeEnabled(pDoc, 3)) {
+    if (bSA)
+      out.push_back(std::make_unique<CRTieBeamFactory>(pDoc, nLayer));
+    else
+      out.push_back(std::make_unique<CRCeilingFactory>(pDoc, nLayer));
+  }
+  if (bBraceTypeEnabled(pDoc, 4)) {
+    if (bSA)
+      out.push_back(std::make_unique<CRRafterSAFactory>(pDoc, nLayer));
+    else
+      out.push_back(std::make_unique<CRRafterUKFactory>(pDoc, nLayer));
+  }
   if (!bSA && bBraceTypeEnabled(pDoc, 0)) out.push_back(std::make_unique<CRLongitudinalFactory>(pDoc, nLayer));
   if (bBraceTypeEnabled(pDoc, 5)) out.push_back(std::make_unique<CRDesignFactory>(pDoc, nLayer));
-  if (!bSA && bBraceTypeEnabled(pDoc, 2)) out.push_back(std::make_unique<CRRakingFactory>(pDoc, nLayer));
+  if (bBraceTypeEnabled(pDoc, 2)) {
+    if (bSA)
+      out.push_back(std::make_unique<CRWebBracingFactory>(pDoc, nLayer));
+    else
+      out.push_back(std::make_unique<CRRakingFactory>(pDoc, nLayer));
+  }
 }
 
 void vGroupTrussesForBracing(const CObArray& trusses, std::vector<CRTrussGroup>& groups) {
@@ -460,6 +477,7 @@ bool bOmitFromUnbraced(const CRTruss* t) {
 
 void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {
   if (!pDoc) return;
+  const int nBefore = pDoc->pGetTrussAr() ? pDoc->pGetTrussAr()->GetSize() : 0;
   std::vector<CRTrussGroup> groups;
   vGroupTrussesForBracing(trusses, groups);
   std::vector<std::unique_ptr<CRBraceFactory>> factories;
@@ -472,6 +490,18 @@ void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {
   for (CObject* o : unbraced) trusses.Add(o);
   for (int i = trusses.GetSize() - 1; i >= 0; --i)
     if (bOmitFromUnbraced(dynamic_cast<CRTruss*>(trusses.GetAt(i)))) trusses.RemoveAt(i);
+  // Struts and beams the SA factories added: their marks are new, so any
+  // design files left under those names are stale; then read what is there.
+  CObArray added;
+  if (CRTrussAr* pAll = pDoc->pGetTrussAr())
+    for (int i = nBefore; i < pAll->GetSize(); ++i) added.Add(pAll->GetAt(i));
+  if (added.IsEmpty()) return;
+  vDeleteTrussFiles(*pDoc, added);
+  for (CObject* o : added)
+    if (auto* t = dynamic_cast<CRTruss*>(o)) {
+      t->vReadKbi(pDoc, true, 0);
+      t->iReadDesignStatus(pDoc);
+    }
 }
 
 bool bHasManualBraces(CVogDoc* pDoc) {

@@ -1,10 +1,12 @@
 // What the bracing asks of the dialogs above it: the brace and cassette
-// dialogs over the objects a user opens the properties of. The program's root installs it.
+// dialogs over the objects a user opens the properties of, and the brace
+// types' list. The program's root installs it.
 #pragma once
 
 #include <vector>
 
 class CRBrace;
+class CRBraceSettings;
 class CRCassette;
 
 class CRBracingDialogServices {
@@ -16,4 +18,7 @@ class CRBracingDialogServices {
   virtual int nRunBraceDialog(const std::vector<CRBrace*>& braces) = 0;
   // The cassette dialog over the cassettes; IDOK when it ended with OK.
   virtual int nRunCassetteDialog(const std::vector<CRCassette*>& cassettes) = 0;
+  // The brace types' list over the settings, shown before automatic
+  // bracing; IDOK when it ended with OK (the settings are then written).
+  virtual int nRunBracingTypes(CRBraceSettings& settings) = 0;
 };

@@ -4,6 +4,8 @@
 // the deck outline, a name, a line style and its own print colour.
 #pragma once
 
+#include <vector>
+
 #include "geometry/line.h"
 #include "geometry/point_array.h"
 #include "model/meas_obj.h"
@@ -77,6 +79,10 @@ class CRCassette : public CRMeasObj {
   CRPrintColor* pGetPrintColor() override { return &m_PrintColor; }
   CRPrintColor* pPrintColor() override { return &m_PrintColor; }
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
+  // A reference to the first deck-outline corner at the point in plan (0.5); none elsewhere.
+  CRID* pGetID(const CGPoint& pnt) override;
+  // Its dimension lines by the workstation's export options, appended.
+  void vCreateDimensions(std::vector<class CRMLine*>& out);
 
   // Name, line type and thickness (16 bits), layer (32 bits), print colour,
   // the outline, the member trusses by their place in the document's combined

@@ -1,6 +1,8 @@
 #include "building/cmd_auto_bracing.h"
 
 #include "bracing/brace_factory.h"
+#include "bracing/brace_settings.h"
+#include "bracing/bracing_dialog_services.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "document/doc_frames.h"
@@ -43,6 +45,13 @@ void vAddAutoBracingCommand(CRCommandTable& table) {
       [](const CRInputEvent&) {
         CVogDoc* pDoc = pGetCommandDoc();
         if (!pDoc) return;
+        // The brace types first: which are shown and which the run generates.
+        if (auto* pDialogs = TRService<CRBracingDialogServices>::Get())
+          if (CRBraceSettings* pSettings = pDoc->pGetBraceSettings()) {
+            CRBraceSettings edited = *pSettings;
+            if (pDialogs->nRunBracingTypes(edited) != IDOK) return;
+            *pSettings = edited;
+          }
         bool bDeleteManual = false;
         if (bHasManualBraces(pDoc)) {
           const int n = nMessageBox(IDS_BRACING_DELETE_MANUAL, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);

@@ -1,6 +1,7 @@
 #include "building/cmd_cassette.h"
 
 #include "bracing/cassette.h"
+#include "bracing/cassette_dims.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "document/doc_frames.h"
@@ -95,6 +96,17 @@ void vAddCassetteCommands(CRCommandTable& table) {
         vAddDocUndo(pDoc, ID_CREATE_CASSETTE_AT_ONCE, 0);
         pMakeCassette(*pDoc, false);
         vDeselect(*pDoc);
+        vUpdateViews(*pDoc);
+      },
+      &bHasCommandDoc);
+  table.vAdd(
+      ID_DIMENSION_CASSETTES,
+      [](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetCommandDoc();
+        if (!pDoc) return;
+        vAddDocUndo(pDoc, ID_DIMENSION_CASSETTES, 0);
+        std::vector<CRMLine*> lines;
+        nDimensionCassettes(*pDoc, nullptr, lines, true);
         vUpdateViews(*pDoc);
       },
       &bHasCommandDoc);

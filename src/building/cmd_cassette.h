@@ -1,12 +1,20 @@
 // The cassette commands: make a cassette from the selected trusses and braces
 // and open its dialog (33373), make one at once without name or dialog
 // (32792), and add the selected trusses and braces to the one selected
-// cassette (33381). They act on the selection at once.
+// cassette (33381), and dimension the selected or shown cassettes (33061).
+// They act on the selection at once.
 #pragma once
+
+#include "platform/types.h"
 
 class CRCassette;
 class CRCommandTable;
 class CVogDoc;
+
+enum : UINT {
+  // Dimension lines for the selected (else every shown) cassette.
+  ID_DIMENSION_CASSETTES = 33061,
+};
 
 void vAddCassetteCommands(CRCommandTable& table);
 

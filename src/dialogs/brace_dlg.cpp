@@ -15,6 +15,7 @@
 #include "bracing/brace_edit.h"
 #include "bracing/brace_settings.h"
 #include "dialogs/bracing_strings.h"
+#include "dialogs/bracing_types_dlg.h"
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "util/format.h"
@@ -283,6 +284,11 @@ double CRRotateCalculatorDlg::dGetResult() const { return dRotateCalculatorResul
 
 int CRBracingDialogs::nRunBraceDialog(const std::vector<CRBrace*>& braces) {
   CRBraceDlg dlg(braces, QApplication::activeWindow());
+  return dlg.DoModal();
+}
+
+int CRBracingDialogs::nRunBracingTypes(CRBraceSettings& settings) {
+  CRBracingTypesDlg dlg(settings, QApplication::activeWindow());
   return dlg.DoModal();
 }
 

@@ -1,5 +1,5 @@
-// Catalogue ids of the labels of the brace dialog, its rotation calculator
-// and the wind-bracing dialog.
+// Catalogue ids of the labels of the brace dialog, its rotation calculator,
+// the wind-bracing dialog and the brace types' list.
 #pragma once
 
 #include "platform/types.h"
@@ -45,5 +45,20 @@ inline constexpr UINT kNogginFirst = 59633;
 inline constexpr UINT kNogginLast = 59634;
 inline constexpr UINT kNogginSpacing = 59635;
 inline constexpr UINT kNogginSpacingInvalid = 59636;  // the spacing must be above 0
+// The brace types' list, its property dialog and the dialog that holds the list.
+inline constexpr UINT kColumnName = 64495;
+inline constexpr UINT kColumnPrefix = 64496;
+inline constexpr UINT kColumnLine = 64497;
+inline constexpr UINT kColumnColour = 64498;
+inline constexpr UINT kColumnShown = 64499;
+inline constexpr UINT kColumnEnabled = 64500;
+inline constexpr UINT kFlagSet = 59650;
+inline constexpr UINT kFlagClear = 59651;
+inline constexpr UINT kTypesCaption = 59652;
+inline constexpr UINT kTypesEdit = 59653;
+inline constexpr UINT kTypeShown = 59654;
+inline constexpr UINT kTypeEnabled = 59655;
+inline constexpr UINT kTypePrefix = 59656;
+inline constexpr UINT kTypeColour = 59657;
 
 }  // namespace bracestr

@@ -1,0 +1,665 @@
+// The SA rafter factory: runs, the chains that continue them, the two
+// distributions, and the braces, ties and supports it builds.
+#include <algorithm>
+#include <cmath>
+
+#include "bracing/battens.h"
+#include "bracing/brace.h"
+#include "bracing/sa_factories.h"
+#include "bracing/sa_geometry.h"
+#include "bracing/sa_rules.h"
+#include "bracing/wind_brace.h"
+#include "document/vogdoc.h"
+#include "geometry/plane.h"
+#include "marks/roof_queries.h"
+#include "marks/truss_geometry_functions.h"
+#include "model/obarray.h"
+#include "roof/roof_measure.h"
+#include "roof/roof_surface.h"
+#include "roof/surface_search.h"
+#include "truss/truss.h"
+#include "walls/wall.h"
+
+using sa::dDir;
+using sa::dHeightOn;
+using sa::dRad;
+using sa::lnFaceTowards;
+using sa::lnOuter;
+using sa::pntMid;
+using sa::pntMoved;
+
+namespace {
+
+constexpr double kHighBracing = 450;
+constexpr double kSmallSpan = 6600;
+constexpr double kBraceThickness = 38;
+constexpr double kNarrowWidth = 76;
+constexpr double kWideWidth = 114;
+constexpr double kWallStrutWidth = 228;
+constexpr int kTieType = 2;
+constexpr int kWallStrutType = 13;
+constexpr int kFaceBraceType = 15;
+constexpr int kCommonTrussSpacing = 9;
+// Eave ties only under a roof this far above the wall.
+constexpr double kTieRoofGap = 200;
+// The probe that looks for the neighbouring truss starts this far out.
+constexpr double kProbe = 20;
+// The costs of two candidate braces are the same within this.
+constexpr double kCostTolerance = 0.01;
+// The end of a strut line under the ridge is drawn back by this times the cosine of the pitch.
+constexpr double kRidgeDrawBack = 70;
+constexpr double kBattenBraceHalfWidth = 57;
+
+bool bParallelTruss(const CRTruss& a, const CRTruss& b) {
+  const double d = std::fabs(a.dGetAngle() - b.dGetAngle());
+  return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
+}
+
+bool bIsSub2Carrier(const CRTruss& t) { return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2; }
+
+// Of the surfaces at the point, the first whose slope runs along the direction.
+CRRoofSurface* pGetSurfaceForDir(const CGPoint& pnt, double dDirection) {
+  CObArray surfaces;
+  vFindSurfacesAt(pnt, surfaces, false);
+  for (CObject* o : surfaces)
+    if (auto* s = dynamic_cast<CRRoofSurface*>(o))
+      if (bParallel(s->dGetAngle() + 90, dDirection, 0.005)) return s;
+  return nullptr;
+}
+
+void vRaiseOnto(const CRRoofSurface* s, CGLine& line) {
+  if (!s) return;
+  s->vSetPointHeight(line.m_pntStart);
+  s->vSetPointHeight(line.m_pntEnd);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- runs and chains
+
+void CRRafterSAFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
+  CRTrussGroup copy = group;
+  for (int i = static_cast<int>(copy.size()) - 1; i >= 0; --i) {
+    const CRTruss* t = copy[static_cast<size_t>(i)];
+    if (t && t->m_nMainType == 0 && (t->m_nSubType == 3 || t->m_nSubType == 8 || t->m_nSubType == 2))
+      copy.erase(copy.begin() + i);
+  }
+  CRAlternativeFactory::vGenerate(copy, unbraced);
+  added.vFinish();
+}
+
+void CRRafterSAFactory::vBraceRun(const CRBraceRun& run, CRBraceRun*, CObArray&) {
+  vPrepareRun(run);
+  if (dBracingValue < kHighBracing) vPlaceRafterBraces(run);
+  if (bSpanOrBracingHigh(dSpanMax, dBracingValue)) nSupportByClass(run);
+}
+
+void CRRafterSAFactory::vPrepareRun(const CRBraceRun& run) {
+  dSpanMax = dGetPairSpanMax(run, m_pDoc);
+  dBracingValue = dGetPairBracingValue(run);
+  std::vector<CRTruss*> candidates;
+  if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())
+    for (int i = 0; i < pAll->GetSize(); ++i)
+      if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && t->m_nMainType == 0 && t->m_nSubType == 1)
+        candidates.push_back(t);
+  arChainBefore.clear();
+  arChainAfter.clear();
+  vFindChains(run, candidates);
+}
+
+void CRRafterSAFactory::vFindChains(const CRBraceRun& run, const std::vector<CRTruss*>& candidates) {
+  if (run.empty()) return;
+  CRTruss* pFirst = run.front().m_pTruss;
+  CRTruss* pLast = run.back().m_pTruss;
+  if (!pFirst || !pLast) return;
+  double x = 0;
+  if (run.size() == 1)
+    x = pFirst->lnGetLine().dGetDirection() - 90;
+  else
+    x = pFirst->lnGetLine().dNormalTowards(pLast->pntGetEnd(0));
+  vFollowChain(pFirst, candidates, x + 180, arChainBefore);
+  vFollowChain(pLast, candidates, x, arChainAfter);
+}
+
+void CRRafterSAFactory::vFollowChain(CRTruss* pTruss, std::vector<CRTruss*> candidates, double x,
+                                     std::vector<CRTruss*>& chain) const {
+  const double dLimit = 2 * m_pDoc->dGetCommonDouble(kCommonTrussSpacing);
+  const CRTruss* pCurrent = pTruss;
+  while (pCurrent) {
+    const CGLine outer = lnOuter(*pCurrent);
+    const CGPoint s = outer.m_pntStart;
+    int nBest = -1;
+    double dBest = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+      const CRTruss* c = candidates[i];
+      if (c == pCurrent || !bParallelTruss(*c, *pCurrent)) continue;
+      const CGPoint mid = c->lnGetLine().vGetMidPnt();
+      // Only trusses further along x than the current one continue the chain.
+      if (!bIsOnPositiveSide(s, x - 90, mid)) continue;
+      CGPoint foot;
+      if (!outer.bProject(mid, foot)) continue;
+      const double d = mid.dDist2D(foot);
+      if (nBest < 0 || d < dBest) nBest = static_cast<int>(i), dBest = d;
+    }
+    if (nBest < 0 || dBest > dLimit) break;
+    CRTruss* pNext = candidates[static_cast<size_t>(nBest)];
+    chain.push_back(pNext);
+    candidates.erase(candidates.begin() + nBest);
+    pCurrent = pNext;
+  }
+}
+
+int CRRafterSAFactory::nPlaceRafterPositions(const CRBraceRun& run, double L, double m, CGPointArray& out) const {
+  if (run.size() < 2 || m <= 0 || !run.front().m_pTruss || !run.back().m_pTruss) return 0;
+  int k = 0;
+  double dMargin = 0;
+  const auto extends = [](const std::vector<CRTruss*>& chain, const CRTruss& end) {
+    if (!chain.empty()) return true;
+    int n = 0;
+    for (CObject* o : end.m_aLinkedBy)
+      if (auto* t = dynamic_cast<CRTruss*>(o); t && bIsSub2Carrier(*t)) ++n;
+    return n >= 2;
+  };
+  const auto reach = [](const std::vector<CRTruss*>& chain, const CRTruss& end) {
+    return chain.empty() ? 0.0 : lnOuter(*chain.back()).dDistToLine(lnOuter(end).m_pntStart);
+  };
+  const CRTruss& first = *run.front().m_pTruss;
+  const CRTruss& last = *run.back().m_pTruss;
+  if (extends(arChainBefore, first)) {
+    L += reach(arChainBefore, first);
+    k = 1;
+    dMargin = m / 2;
+  }
+  if (extends(arChainAfter, last)) {
+    L += reach(arChainAfter, last);
+    k += 1;
+    dMargin += m / 2;
+  }
+  const int n = static_cast<int>(std::ceil((L - dMargin) / m));
+  if (n <= 0) return 0;
+  const double s = 2 * L / (k + 2 * n);
+  CGPoint start = first.pntGetEnd(0);
+  double dOffset = 0;
+  if (!arChainBefore.empty()) {
+    start = arChainBefore.back()->pntGetEnd(0);
+    dOffset = s / 2;
+  }
+  const double a = dDir(run[0].m_pnt0, run[1].m_pnt0);
+  for (int i = 0; i < n; ++i) out.Add(pntMoved(start, dOffset + s / 2 + i * s, a));
+  return n;
+}
+
+void CRRafterSAFactory::vDistributeSupports(const CRBraceRun& run, std::vector<std::pair<int, int>>& plan) {
+  const int q = nGetCountsPerPosition(dSpanMax);
+  if (q == 0) return;
+  const int Cb = nGetTrussPositionCount(arChainBefore);
+  const int Ca = nGetTrussPositionCount(arChainAfter);
+  const int Cr = nGetPairPositionCount(run);
+  const int nTotal = Cb + Cr + Ca;
+  int n = static_cast<int>(std::ceil(static_cast<double>(nTotal) / q));
+  if (n <= 0) return;
+  const double f = static_cast<double>(nTotal) / n;
+  if (f < 1) return;
+  const int P = static_cast<int>(run.size());
+  double g = Cb;
+  double t = f / 2;
+  int m = -1;
+  if (g > t) {
+    if (P < 2) {
+      if (arChainBefore.size() >= 2) vSupportInChain(run, arChainBefore, t);
+    } else {
+      plan.emplace_back(0, 2);
+      t += f;
+      --n;
+      m = 0;
+    }
+  }
+  for (int i = 0; i < P && n > 0; ++i) {
+    if (run[i].m_pTruss) g += nGetPositionCount(*run[i].m_pTruss);
+    if (!(g > t || std::fabs(g - t) < 0.0005)) continue;
+    --n;
+    if (P == 1) {
+      CRTruss* pOther =
+          !arChainBefore.empty() ? arChainBefore.front() : (!arChainAfter.empty() ? arChainAfter.front() : nullptr);
+      if (pOther && run[0].m_pTruss) nSupportBetween(run, *run[0].m_pTruss, *pOther);
+      t += f;
+      break;
+    }
+    int h = nGetSecondBay(t, i);
+    if (h < 0) h = 1;
+    m = std::max(i - 1, 0);
+    plan.emplace_back(m, h < P ? h : i - 2);
+    t += f;
+  }
+  if (n > 0 && t < g + Ca) {
+    if (m < P - 2 && P >= 2)
+      plan.emplace_back(P - 2, P - 3);
+    else if (arChainAfter.size() > 1)
+      vSupportInChain(run, arChainAfter, t - g);
+  }
+}
+
+void CRRafterSAFactory::vSupportInChain(const CRBraceRun& run, const std::vector<CRTruss*>& chain, double x) {
+  double dSum = 0;
+  const int n = static_cast<int>(chain.size());
+  for (int i = 0; i < n; ++i) {
+    dSum += nGetPositionCount(*chain[static_cast<size_t>(i)]);
+    if (dSum > x || std::fabs(dSum - x) < 0.0005) {
+      const int j = i == n - 1 ? i - 1 : i + 1;
+      if (j >= 0) nSupportBetween(run, *chain[static_cast<size_t>(i)], *chain[static_cast<size_t>(j)]);
+      return;
+    }
+  }
+}
+
+int CRRafterSAFactory::nSupportByClass(const CRBraceRun& run) {
+  const int nClass = nGetSpanClass(dSpanMax, dBracingValue);
+  std::vector<std::pair<int, int>> plan;
+  vDistributeSupports(run, plan);
+  const int P = static_cast<int>(run.size());
+  int nMade = 0;
+  for (const auto& [a, h] : plan) {
+    if (a < 0 || a + 1 >= P) continue;
+    CRTruss* A = run[a].m_pTruss;
+    CRTruss* B = run[a + 1].m_pTruss;
+    if (!A || !B) continue;
+    ++nMade;
+    if (nClass == 0) {
+      nAddFaceBraceBetween(run, *A, *B);
+    } else if (nClass == 1) {
+      vAddBattenBracesBetween(run, *A, *B);
+    } else {
+      vAddStrutBetween(run, *A, *B);
+      const double dGap = run[a].m_pnt0.dDist2D(run[a + 1].m_pnt0) - (A->dGetPlanWidth() + B->dGetPlanWidth()) / 2;
+      // The second strut is left out also when the bay index equals the
+      // number of planned supports, as the design program's placements expect.
+      if (20 * dGap < dSpanMax && h >= 0 && h < P && a != static_cast<int>(plan.size())) {
+        CRTruss* C = run[h].m_pTruss;
+        if (!C) continue;
+        if (a < h)
+          vAddStrutBetween(run, *B, *C);
+        else
+          vAddStrutBetween(run, *C, *A);
+      }
+    }
+  }
+  return nMade;
+}
+
+// ---------------------------------------------------------------- rafter braces
+
+double CRRafterSAFactory::dGetBraceWidth() const { return dSpanMax <= kSmallSpan ? kNarrowWidth : kWideWidth; }
+
+CGLine CRRafterSAFactory::vGetBraceLine(const CRBracePair& A, const CRBracePair& B) const {
+  CGPoint p = A.m_pnt0;
+  CGPoint q = B.m_pnt1;
+  const double w = dGetBraceWidth();
+  const CRTruss* pRef = A.m_pTruss ? A.m_pTruss : B.m_pTruss;
+  if (!pRef) return CGLine(p, q);
+  const double a = pRef->dGetAngle();
+  const double o = bIsOnPositiveSide(q, a, p) ? a + 90 : a - 90;
+  const double dPQ = dDir(p, q);
+  if (A.m_pTruss && dSpanMax <= kSmallSpan) {
+    p = pntMoved(p, A.m_pTruss->dGetPlanWidth() / 2, o);
+    p = pntMoved(p, std::fabs(std::cos(dRad(dPQ - A.m_pTruss->dGetAngle()))) * w / 2, o);
+  } else if (A.m_pTruss) {
+    const CGPoint probe = pntMoved(p, kProbe, o);
+    if (CRTruss* T = pFindTrussAhead(*m_pDoc, A.m_pTruss->nGetTypeIndex(m_pDoc), probe, o))
+      p = pntMid(p, T->lnGetLine().vGetFoot(p));
+  }
+  if (B.m_pTruss)
+    q = pntMoved(q, B.m_pTruss->dGetPlanWidth() / 2 + std::fabs(std::cos(dRad(dPQ - B.m_pTruss->dGetAngle()))) * w / 2,
+                 o);
+  return CGLine(p, q);
+}
+
+void CRRafterSAFactory::vCreateBraces(const CRBraceRun& chosen) {
+  if (m_nBraceType != 4) {
+    CRBraceFactory::vCreateBraces(chosen);
+    return;
+  }
+  for (size_t k = 0; k + 1 < chosen.size(); k += 2)
+    vMakeRafterBrace(vGetBraceLine(chosen[k], chosen[k + 1]), chosen[k]);
+}
+
+void CRRafterSAFactory::vGetBraceCandidates(const CRBraceRun& run, std::vector<CRResTrippel>& out) const {
+  for (size_t i = 0; i + 1 < run.size(); ++i) {
+    CRBracePair partner;
+    double dNearest = 0;
+    bool bPartner = false;
+    for (size_t j = i + 1; j < run.size(); ++j) {
+      const double d = std::fabs(dGetBraceSkew(run[i], run[j]) - 45);
+      if (!bPartner || d < dNearest) partner = run[j], dNearest = d, bPartner = true;
+    }
+    out.push_back({vGetBraceLine(run[i], partner), run[i], partner});
+  }
+}
+
+bool CRRafterSAFactory::bChooseBrace(const std::vector<CRResTrippel>& candidates, const CGPoint& pos,
+                                     const CRResTrippel*& pBest) {
+  pBest = nullptr;
+  double dBest = 0;
+  for (const CRResTrippel& c : candidates) {
+    const double a = c.first.m_pTruss ? c.first.m_pTruss->dGetAngle() : 0;
+    CGPoint g;
+    if (!bIntersectDir(pos, a + 90, c.line.vGetMidPnt(), a, g)) continue;
+    const double dCost = pos.dDist2D(g);
+    if (pBest && dCost >= dBest - kCostTolerance) continue;
+    pBest = &c;
+    dBest = dCost;
+  }
+  return pBest != nullptr;
+}
+
+bool CRRafterSAFactory::bFindBestBrace(const CRBraceRun& run, const CGPoint& pos, CGLine& line, CRBracePair& A,
+                                       CRBracePair& B) const {
+  if (run.size() < 2) return false;
+  std::vector<CRResTrippel> candidates;
+  vGetBraceCandidates(run, candidates);
+  const CRResTrippel* pBest = nullptr;
+  if (!bChooseBrace(candidates, pos, pBest)) return false;
+  line = pBest->line;
+  A = pBest->first;
+  B = pBest->second;
+  return true;
+}
+
+void CRRafterSAFactory::vPlaceRafterBraces(const CRBraceRun& run) {
+  CGPointArray positions;
+  nPlaceRafterPositions(run, dGetPairRunLength(run), dGetPairRunLimit(*m_pDoc, run), positions);
+  if (m_nBraceType != 4 || positions.GetSize() == 0) return;
+  // The candidates do not depend on the position: one search per run.
+  std::vector<CRResTrippel> candidates;
+  vGetBraceCandidates(run, candidates);
+  for (int i = 0; i < positions.GetSize(); ++i) {
+    const CRResTrippel* pBest = nullptr;
+    if (bChooseBrace(candidates, positions[i], pBest)) vMakeRafterBrace(pBest->line, pBest->first);
+  }
+}
+
+void CRRafterSAFactory::vMakeRafterBrace(const CGLine& line, const CRBracePair& A) {
+  auto* b = new CRBrace(m_nBraceType, line.m_pntStart, line.m_pntEnd);
+  b->vSetDepth(A.m_dDepth, A.m_bReversed);
+  b->vSetSection(dGetBraceWidth(), kBraceThickness);
+  vAddBrace(b);
+  if (!A.m_pTruss) return;
+  if (dSpanMax <= kSmallSpan)
+    vAddEaveTies(A);
+  else
+    vAddWallStrut(line, *A.m_pTruss);
+}
+
+void CRRafterSAFactory::vAddEaveTies(const CRBracePair& A) {
+  const CRTruss& truss = *A.m_pTruss;
+  CGPoint pt = A.m_pnt0;
+  // The wall level: the first cut of each wall under the truss, the nearest to the point.
+  bool bWall = false;
+  double z1 = 0, dNearest = 0;
+  if (CRWallAr* pWalls = m_pDoc->pGetWallAr())
+    for (int i = 0; i < pWalls->GetSize(); ++i) {
+      CRWall* w = pWalls->pGetAt(i);
+      CGPointArray cuts;
+      if (!w || w->nCutLine(truss.pntGetEnd(0), truss.pntGetEnd(1), cuts, true, false) == 0 || cuts.IsEmpty()) continue;
+      const double d = cuts[0].dDist2D(pt);
+      if (!bWall || d < dNearest) bWall = true, dNearest = d, z1 = cuts[0].z;
+    }
+  // Trusses keep no fixed level of their own: without a wall there is no tie.
+  if (!bWall) return;
+  pt.z = z1;
+  CObArray surfaces;
+  vFindSurfacesAt(pt, surfaces, false);
+  bool bRoof = false;
+  double dLowest = 0;
+  for (CObject* o : surfaces)
+    if (auto* s = dynamic_cast<CRRoofSurface*>(o)) {
+      const double h = dHeightOn(*s, pt);
+      if (h > z1 && (!bRoof || h < dLowest)) bRoof = true, dLowest = h;
+    }
+  if (!bRoof || dLowest - z1 <= kTieRoofGap) return;
+  const CGPoint m = lnOuter(truss).vGetMidPnt();
+  const double h = truss.dGetPlanWidth() / 2;
+  const double a = truss.dGetAngle();
+  for (double d : {90.0, -90.0}) {
+    const CGPoint s = pntMoved(m, h, a + d);
+    CRTruss* pNext = pFindTrussAhead(*m_pDoc, truss.nGetTypeIndex(m_pDoc), s, a + d);
+    if (!pNext) continue;
+    CGPoint q;
+    if (!bIntersectDir(pt, a + 90, s, a, q)) continue;
+    q.z = pt.z;
+    CGPoint r = lnFaceTowards(*pNext, q).vGetFoot(q);
+    r.z = z1;
+    auto* tie = new CRBrace(kTieType, r, q);
+    tie->vSetSection(kWideWidth, kBraceThickness);
+    vAddBrace(tie);
+  }
+}
+
+void CRRafterSAFactory::vAddWallStrut(const CGLine& braceLine, const CRTruss& truss) {
+  CObArray walls;
+  if (CRWallAr* pWalls = m_pDoc->pGetWallAr()) walls.Append(*pWalls);
+  const CGPoint s = pntClipAtWall(braceLine, walls);
+  const double a = truss.dGetAngle();
+  const double o = bIsOnPositiveSide(braceLine.m_pntEnd, a + 90, s) ? a + 90 : a - 90;
+  const int nType = truss.nGetTypeIndex(m_pDoc);
+  CRTruss* T1 = pFindTrussAhead(*m_pDoc, nType, pntMoved(s, kProbe, o), o);
+  if (!T1) return;
+  CRTruss* T2 = pFindTrussAhead(*m_pDoc, nType, pntMoved(s, kProbe, o + 180), o + 180);
+  if (!T2 || T2 == T1) return;
+  const CGPoint F1 = lnFaceTowards(*T1, s).vGetFoot(s);
+  const CGPoint F2 = lnFaceTowards(*T2, s).vGetFoot(s);
+  double z = F2.z;
+  CObArray surfaces;
+  vFindSurfacesAt(F2, surfaces, false);
+  const CRRoofSurface* pLowest = nullptr;
+  double y = 0;
+  for (CObject* o2 : surfaces)
+    if (auto* rs = dynamic_cast<CRRoofSurface*>(o2)) {
+      const double h = dHeightOn(*rs, F2);
+      if (h > F2.z - 10 && (!pLowest || h < y)) pLowest = rs, y = h;
+    }
+  if (pLowest) {
+    const int nEnd = F2.dDist2D(truss.pntGetEnd(0)) <= F2.dDist2D(truss.pntGetEnd(1)) ? 0 : 1;
+    const double c = std::cos(dRad(pLowest->dGetPlaneAngle()));
+    const double dHeel = truss.m_dHeelHeight[nEnd];
+    z = y - (std::fabs(c) >= 0.001 ? dHeel / c : dHeel);
+  }
+  CGPoint p0 = F2, p1 = F1;
+  p0.z = p1.z = z;
+  auto* strut = new CRBrace(kWallStrutType, p0, p1);
+  strut->vSetSection(kWallStrutWidth, kBraceThickness);
+  vAddBrace(strut);
+}
+
+// ---------------------------------------------------------------- supports
+
+int CRRafterSAFactory::nSupportBetween(const CRBraceRun& run, CRTruss& A0, CRTruss& B0) {
+  if (run.empty()) return 0;
+  const CGPoint p = run.front().m_pnt0;
+  const auto crossingSub2 = [&](const CRTruss& T, const CGPoint& f) -> CRTruss* {
+    if (T.m_nMainType == 0 && T.m_nSubType == 0) return nullptr;
+    CRTruss* pBest = nullptr;
+    double dBest = 0;
+    if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())
+      for (int i = 0; i < pAll->GetSize(); ++i) {
+        auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i));
+        CGPoint x;
+        if (!t || t == &T || !bIsSub2Carrier(*t) || !t->lnGetLine().bCrossing(T.lnGetLine(), x)) continue;
+        const double d = x.dDist2D(f);
+        if (!pBest || d < dBest) pBest = t, dBest = d;
+      }
+    return pBest;
+  };
+  CRTruss* A = &A0;
+  CRTruss* B = &B0;
+  const CGPoint fA = A->lnGetLine().vGetFoot(p);
+  const CGPoint fB = B->lnGetLine().vGetFoot(p);
+  CRTruss* t = pCommonTruss(crossingSub2(*A, fA), crossingSub2(*B, fB));
+  if (!t) return 0;
+  CGPoint cA, cB;
+  const CGLine lt = t->lnGetLine();
+  CGPoint start = fA;
+  const bool bA = bIntersectDir(lt.m_pntStart, lt.dGetDirection(), fA, A->dGetAngle(), cA);
+  const bool bB = bIntersectDir(lt.m_pntStart, lt.dGetDirection(), fB, B->dGetAngle(), cB);
+  if (bA && bB && !(fB.dDist2D(cB) > fA.dDist2D(cA))) {
+    start = fB;
+    std::swap(A, B);
+  }
+  // The strut line: A's face towards B, from its end nearer the start to
+  // the near long side of the carrying truss, begun at a wall when one cuts it.
+  CGLine face = lnFaceTowards(*A, B->pntGetEnd(0));
+  if (face.m_pntEnd.dDist2D(start) < face.m_pntStart.dDist2D(start)) face = face.vGetReversed();
+  const CGLine side = lnFaceTowards(*t, start);
+  CGPoint end;
+  if (!bIntersectDir(face.m_pntStart, face.dGetDirection(), side.m_pntStart, side.dGetDirection(), end))
+    end = face.m_pntEnd;
+  CGPoint begin = face.m_pntStart;
+  CObArray walls;
+  if (CRWallAr* pWalls = m_pDoc->pGetWallAr()) walls.Append(*pWalls);
+  CGPoint cut;
+  if (bFindWallCut(walls, face.m_pntStart, end, cut)) begin = cut;
+  const CGLine line(begin, end);
+  switch (nGetSpanClass(dSpanMax, dBracingValue)) {
+    case 0:
+      return nAddFaceBrace(line, *A, *B);
+    case 1:
+      vAddBattenBraces(line, *A, *B);
+      return 1;
+    default:
+      return added.nAddStrutAndBeam(line, *A, *B);
+  }
+}
+
+CGLine CRRafterSAFactory::lnGetRoofLine(const CRBraceRun& run, const CRTruss& A, const CRTruss& B) const {
+  const CGLine face = lnFaceTowards(A, lnOuter(B).m_pntStart);
+  CGLine inner, extended;
+  vFaceBetweenWalls(*m_pDoc, face.m_pntStart, face.m_pntEnd, 0, inner, extended);
+  CGLine line = inner;
+  const CRRoofSurface* s = pGetSurfaceForDir(line.vGetMidPnt(), line.dGetDirection());
+  if (const CRRoofSurfaceLine* pTop = s ? pGetTopLine(*s) : nullptr) {
+    const CGLine top = pTop->vGetLine();
+    CGPoint x;
+    if (!run.empty() && bSegIntersect(line.m_pntStart, line.m_pntEnd, top.m_pntStart, top.m_pntEnd, x)) {
+      CGPoint g;
+      bPerpFoot(line.m_pntStart, line.m_pntEnd, pntMid(run.front().m_pnt0, run.front().m_pnt1), g);
+      const CGPoint kept = line.m_pntStart.dDist2D(g) <= line.m_pntEnd.dDist2D(g) ? line.m_pntStart : line.m_pntEnd;
+      line = CGLine(kept, x);
+    }
+  }
+  vRaiseOnto(pGetSurfaceForDir(line.vGetMidPnt(), line.dGetDirection()), line);
+  return line;
+}
+
+CGLine CRRafterSAFactory::lnGetRoofLineAtRun(const CRBraceRun& run, const CRTruss& A, const CRTruss& B) const {
+  const CGLine face = lnFaceTowards(A, lnOuter(B).m_pntStart);
+  CGLine inner, extended;
+  vFaceBetweenWalls(*m_pDoc, face.m_pntStart, face.m_pntEnd, 0, inner, extended);
+  CGLine line = inner;
+  const CRRoofSurface* s = pGetHighestSurfaceAt(*m_pDoc, line.vGetMidPnt());
+  if (const CRRoofSurfaceLine* pTop = s ? pGetTopLine(*s) : nullptr) {
+    const CGLine top = pTop->vGetLine();
+    CGPoint g = line.vGetMidPnt();
+    if (!run.empty()) bPerpFoot(line.m_pntStart, line.m_pntEnd, pntMid(run.front().m_pnt0, run.front().m_pnt1), g);
+    const CGPoint kept = line.m_pntStart.dDist2D(g) <= line.m_pntEnd.dDist2D(g) ? line.m_pntStart : line.m_pntEnd;
+    CGPoint x;
+    // A face parallel to the ridge has no crossing with it: its far end
+    // then comes to its middle.
+    if (!bIntersectDir(line.m_pntStart, line.dGetDirection(), top.m_pntStart, top.dGetDirection(), x))
+      x = line.vGetMidPnt();
+    x = pntMoved(x, kRidgeDrawBack * std::cos(dRad(s->dGetPlaneAngle())), dDir(x, kept));
+    line = CGLine(kept, x);
+  }
+  CObArray walls;
+  if (CRWallAr* pWalls = m_pDoc->pGetWallAr()) walls.Append(*pWalls);
+  CGPoint cut;
+  if (bFindWallCut(walls, line.m_pntStart, line.m_pntEnd, cut)) line.m_pntStart = cut;
+  vRaiseOnto(pGetHighestSurfaceAt(*m_pDoc, line.vGetMidPnt()), line);
+  return line;
+}
+
+void CRRafterSAFactory::vAddStrutBetween(const CRBraceRun& run, CRTruss& A, CRTruss& B) {
+  added.nAddStrutAndBeam(lnGetRoofLineAtRun(run, A, B), A, B);
+}
+
+int CRRafterSAFactory::nAddFaceBraceBetween(const CRBraceRun& run, CRTruss& A, CRTruss& B) {
+  return nAddFaceBrace(lnGetRoofLine(run, A, B), A, B);
+}
+
+int CRRafterSAFactory::nAddFaceBrace(const CGLine& line, const CRTruss& A, const CRTruss& B) {
+  const CGPoint m = pntMid(A.lnGetLine().vGetMidPnt(), B.lnGetLine().vGetMidPnt());
+  const CGLine onto = lnProjectOnLine(line.bIsLeft(m) ? lnOuter(A) : lnOuter(B), line);
+  auto* b = new CRBrace(kFaceBraceType, onto.m_pntStart, onto.m_pntEnd);
+  b->vSetSection(kNarrowWidth, kBraceThickness);
+  vAddBrace(b);
+  return 1;
+}
+
+void CRRafterSAFactory::vAddBattenBracesBetween(const CRBraceRun& run, CRTruss& A, CRTruss& B) {
+  vAddBattenBraces(lnGetRoofLine(run, A, B), A, B);
+}
+
+void CRRafterSAFactory::vAddBattenBraces(const CGLine& line, const CRTruss& A, const CRTruss& B) {
+  const auto awayFrom = [](const CRTruss& t, const CRTruss& other) {
+    const CGLine l = lnOuter(t);
+    const double d = l.dNormalTowards(lnOuter(other).m_pntStart) + 180;
+    return l.vShift(t.dGetPlanWidth() / 2, d);
+  };
+  CGLine face1 = awayFrom(A, B);
+  CGLine face2 = awayFrom(B, A);
+  CRRoofSurface* s = pGetHighestSurfaceAt(*m_pDoc, line.vGetMidPnt());
+  if (!s) return;
+  CObArray trusses;
+  if (CRTrussAr* pAll = m_pDoc->pGetTrussAr()) trusses.Append(*pAll);
+  CRBattenJob job(m_pDoc, trusses, m_nLayer);
+  std::vector<CRBattenPosition> positions;
+  job.vGetPositionsOn(*s, line, positions);
+  // The image of a point under the turn and scale about M that takes P onto Q.
+  const auto similar = [](const CGPoint& M, const CGPoint& P, const CGPoint& Q, const CGPoint& X) {
+    const double dTurn = dRad(dDir(M, Q) - dDir(M, P));
+    const double dP = M.dDist2D(P);
+    const double f = dP > 0 ? M.dDist2D(Q) / dP : 1;
+    const double dx = X.x - M.x, dy = X.y - M.y;
+    return CGPoint(M.x + f * (dx * std::cos(dTurn) - dy * std::sin(dTurn)),
+                   M.y + f * (dx * std::sin(dTurn) + dy * std::cos(dTurn)), M.z);
+  };
+  const auto side = [](const CGPoint& from, const CGPoint& to, const CGLine& face) {
+    const double dBase = dDir(from, to);
+    const CGPoint footOnFace = face.vGetFoot(to);
+    const double n1 = face.dNormalTowards(to);
+    const double n2 = CGLine(to, footOnFace).dNormalTowards(from);
+    const bool bWithin = std::fabs(dAngle180(dBase + 90 - n1)) <= 90 && std::fabs(dAngle180(dBase + 90 - n2)) <= 90;
+    return bWithin ? dBase + 90 : dBase - 90;
+  };
+  for (size_t i = 0; i + 1 < positions.size(); ++i) {
+    CGPoint G = positions[i].m_pnt, H = positions[i + 1].m_pnt;
+    s->vSetPointHeight(G);
+    s->vSetPointHeight(H);
+    const double dPlan = G.dDist2D(H);
+    const double f = dAtan2Deg(H.z - G.z, dPlan);
+    double e = 0;
+    if (std::fabs(H.x - G.x) >= 0.0001 || std::fabs(H.y - G.y) >= 0.0001) e = dNormAngle360(dDir(G, H));
+    const CGPoint V = pntMoved(G, dDist3D(G, H), e);
+    CGPoint W, X;
+    if (!face1.bProject(G, W)) W = face1.vGetFoot(G);
+    if (!face2.bProject(V, X)) X = face2.vGetFoot(V);
+    const CGPoint M = pntMid(W, X);
+    const double s1 = side(W, X, face1);
+    const double s2 = side(X, W, face2);
+    const CGPoint P1 = pntMoved(W, kBattenBraceHalfWidth, s1);
+    const CGPoint P2 = pntMoved(X, kBattenBraceHalfWidth, s2);
+    const double dHalf = positions[i].m_dWidth / 2;
+    const CGPoint Q1 = pntMoved(W, dHalf, e);
+    const CGPoint Q2 = pntMoved(X, dHalf, e + 180);
+    CGPoint ends[2] = {similar(M, P1, Q1, W), similar(M, P2, Q2, X)};
+    for (CGPoint& E : ends) {
+      // From the slope laid flat back into plan.
+      const double t = CGLine(G, V).vGetFoot(E).dDist2D(G);
+      CGPoint onSlope;
+      if (bIntersectDir(E, e, pntMoved(G, t * std::cos(dRad(f)), e), e + 90, onSlope)) E = onSlope;
+      E.z = dYAtX(0, G.z, dPlan, H.z, dProjectOnDir(G, e, E)) + kBraceThickness / std::cos(dRad(f));
+    }
+    auto* b = new CRBrace(m_nBraceType, ends[0], ends[1]);
+    b->vSetSection(kWideWidth, kBraceThickness);
+    vAddBrace(b);
+    std::swap(face1, face2);
+  }
+}
