@@ -643,6 +643,10 @@ void CMainFrame::vUpdateCommandStates() {
     if (pTable) {
       pAction->setEnabled(pTable->bIsEnabled(nID));
       if (pAction->isCheckable()) pAction->setChecked(pTable->bIsChecked(nID));
+      // A greyed tool says what it waits for; an empty tip falls back to the item's text.
+      const QString sReason = QString::fromUtf8(pTable->sGetDisabledReason(nID).c_str());
+      pAction->setToolTip(sReason.isEmpty() ? QString() : pAction->text().remove('&') + ": " + sReason);
+      pAction->setStatusTip(sReason);
       continue;
     }
     pAction->setEnabled(pFrame && pFrame->bIsEnabled(nID));
