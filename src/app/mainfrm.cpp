@@ -198,6 +198,8 @@ void CMainFrame::vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items)
     }
   }
   connect(pMenu, &QMenu::aboutToShow, this, [this]() { vUpdateCommandStates(); });
+  // Only items given a tip of their own show one: the greyed ones that say what they wait for.
+  pMenu->setToolTipsVisible(true);
 }
 
 void CMainFrame::vSetFrameMenu(UINT nMenuId) {
@@ -636,6 +638,11 @@ void CMainFrame::vOnEntryTab(UINT nChar, UINT nRepeat, UINT nFlags) {
   if (CRCommand* pCommand = pGetCommand()) pCommand->vOnTab(nChar, nRepeat, nFlags);
 }
 
+namespace {
+// The action's tips say why it is greyed.
+constexpr const char* kGreyedReason = "tegvaldGreyedReason";
+}  // namespace
+
 void CMainFrame::vUpdateCommandStates() {
   CChildFrame* pFrame = pGetActiveChildFrame();
   const CRCommandTable& engine = GetCommandEngine().Commands();
@@ -653,6 +660,18 @@ void CMainFrame::vUpdateCommandStates() {
     if (pTable) {
       pAction->setEnabled(pTable->bIsEnabled(nID));
       if (pAction->isCheckable()) pAction->setChecked(pTable->bIsChecked(nID));
+      // A greyed tool says what it waits for; once enabled its own tips come back
+      // (an empty tool tip falls back to the item's text).
+      const QString sReason = QString::fromUtf8(pTable->sGetDisabledReason(nID).c_str());
+      if (!sReason.isEmpty()) {
+        pAction->setToolTip(pAction->text().remove('&') + ": " + sReason);
+        pAction->setStatusTip(sReason);
+        pAction->setProperty(kGreyedReason, true);
+      } else if (pAction->property(kGreyedReason).toBool()) {
+        pAction->setToolTip(QString());
+        pAction->setStatusTip(QString());
+        pAction->setProperty(kGreyedReason, false);
+      }
       continue;
     }
     pAction->setEnabled(pFrame && pFrame->bIsEnabled(nID));

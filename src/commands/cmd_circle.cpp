@@ -5,6 +5,7 @@
 
 #include "annotation/arc.h"
 #include "annotation/help_geometry.h"
+#include "commands/cmd_arc.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/inputs.h"
@@ -12,12 +13,15 @@
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/vogdoc.h"
+#include "geometry/circle.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
 #include "platform/messages.h"
 
 IMPLEMENT_DYNAMIC(CRCmdHelpCircle, CRCommand)
 IMPLEMENT_DYNAMIC(CRCmdCircle, CRCmdHelpCircle)
+IMPLEMENT_DYNAMIC(CRCmdHelpCircle2Pnt, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdHelpCircle3Pnt, CRCommand)
 
 int CRCmdCircle::s_bCircleDialog = 1;
 short CRCmdCircle::s_nLineType = 0;
@@ -26,6 +30,32 @@ short CRCmdCircle::s_nThickness = 1;
 namespace {
 
 constexpr short kKindRadius = 8;
+
+// A full circle as a polygon fine enough for the screen, in XOR.
+void vDrawXorCircle(const CGPoint& centre, double r) {
+  constexpr int kSides = 72;
+  std::vector<CGPoint> ring;
+  for (int i = 0; i <= kSides; ++i) {
+    const double a = 2 * M_PI * i / kSides;
+    ring.emplace_back(centre.x + r * std::cos(a), centre.y + r * std::sin(a), 0);
+  }
+  vDrawXorPolyline(ring);
+}
+
+// The centre of the circle of the radius through both points, or their
+// midpoint when the radius is below half their distance.
+CGPoint pntTwoPointCentre(const CGPoint& a, const CGPoint& b, double r) {
+  CGPoint c;
+  if (bArcCentre(a, b, r, c)) return CGPoint(c.x, c.y, 0);
+  return CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
+}
+
+CRInp2pRadius* pRadiusInput() {
+  CVogView* pView = pActivePlanView();
+  if (!pView) return nullptr;
+  CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView);
+  return pInput ? dynamic_cast<CRInp2pRadius*>(pInput->pGetInput()) : nullptr;
+}
 
 int nCurrentLayer() {
   int nLayer = 0;
@@ -87,15 +117,8 @@ void CRCmdHelpCircle::vCreateCircle() {
 
 void CRCmdHelpCircle::vDrawBand() {
   if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  const double r = m_pntFix.dDist2D(m_pntCur);
-  // The circle as a polygon fine enough for the screen, and the radius.
-  constexpr int kSides = 72;
-  std::vector<CGPoint> ring;
-  for (int i = 0; i <= kSides; ++i) {
-    const double a = 2 * M_PI * i / kSides;
-    ring.emplace_back(m_pntFix.x + r * std::cos(a), m_pntFix.y + r * std::sin(a), 0);
-  }
-  vDrawXorPolyline(ring);
+  // The circle and its radius.
+  vDrawXorCircle(m_pntFix, m_pntFix.dDist2D(m_pntCur));
   vDrawXorLine(m_pntFix, m_pntCur);
 }
 
@@ -123,6 +146,172 @@ void CRCmdCircle::vCreateCircle() {
   pDoc->vSetChanged();
 }
 
+CRCmdHelpCircle2Pnt::CRCmdHelpCircle2Pnt(UINT nID) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vEnableMarker();
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+void CRCmdHelpCircle2Pnt::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  const CGPoint pnt = LastEvent().pnt;
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
+      vSetUndoAllowed(true);
+      vGoTo(EStep::kFirst);
+      return;
+    case EStep::kFirst:
+      m_pntFirst = pnt;
+      if (pView) {
+        vSetInsertPnt(pView, pnt);
+        pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
+      }
+      vSetUndoAllowed(false);
+      vStartBand(m_pntFirst);
+      vGoTo(EStep::kSecond);
+      return;
+    case EStep::kSecond:
+      // A second point on the first gives no circle: it is asked again.
+      if (pnt.bSame2D(m_pntFirst)) return;
+      m_pntSecond = pnt;
+      if (pView) vSetInsertPnt(pView, pnt);
+      vStopBand();
+      if (pView) pLink->vSetInput(pView, new CRInp2pRadius(IDS_CIRCLE_PROMPT_RADIUS, m_dRadius, true), true);
+      vGoTo(EStep::kRadius);
+      vStartBand(m_pntFirst);
+      return;
+    case EStep::kRadius: {
+      vStopBand();
+      const CRInp2pRadius* pInput = pRadiusInput();
+      const bool bFlip = pInput && pInput->m_bFlip;
+      bool bExchange = false;
+      if (!pInput || pInput->m_bByClick) {
+        m_dRadius = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, bFlip, bExchange);
+      } else {
+        const double x = pInput->dGetValue();
+        m_dRadius = bFlip ? -std::fabs(x) : std::fabs(x);
+        bExchange = x < 0;
+      }
+      if (bExchange) std::swap(m_pntFirst, m_pntSecond);
+      CVogDoc* pDoc = pGetCommandDoc();
+      if (pDoc && std::fabs(m_dRadius) > 0) {
+        vAddUndo();
+        auto* pCircle = new CRHelpCircle(pntTwoPointCentre(m_pntFirst, m_pntSecond, m_dRadius), std::fabs(m_dRadius));
+        pCircle->vSetLayer(nCurrentLayer());
+        pCircle->vAdd(pDoc);
+        pDoc->vSetChanged();
+        vRefreshDocViews(pDoc);
+      }
+      vGoTo(EStep::kAsk);
+      vDo();
+      return;
+    }
+  }
+}
+
+void CRCmdHelpCircle2Pnt::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
+  if (eGetStep<EStep>() != EStep::kRadius) {
+    CRCommand::vDrawBand();
+    return;
+  }
+  bool bExchange = false;
+  const CRInp2pRadius* pInput = pRadiusInput();
+  const double r = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, pInput && pInput->m_bFlip, bExchange);
+  const CGPoint& a = bExchange ? m_pntSecond : m_pntFirst;
+  const CGPoint& b = bExchange ? m_pntFirst : m_pntSecond;
+  if (std::fabs(r) > 0) vDrawXorCircle(pntTwoPointCentre(a, b, r), std::fabs(r));
+}
+
+void CRCmdHelpCircle2Pnt::vTerminate() {
+  vStopBand();
+  vSetUndoAllowed(true);
+  m_nStep = 0;
+}
+
+CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vEnableMarker();
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+void CRCmdHelpCircle3Pnt::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  const CGPoint pnt = LastEvent().pnt;
+  const auto ask = [&]() {
+    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
+  };
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      ask();
+      vSetUndoAllowed(true);
+      vGoTo(EStep::kFirst);
+      return;
+    case EStep::kFirst:
+      m_pntFirst = pnt;
+      if (pView) vSetInsertPnt(pView, pnt);
+      vStartBand(m_pntFirst);
+      ask();
+      vSetUndoAllowed(false);
+      vGoTo(EStep::kSecond);
+      return;
+    case EStep::kSecond:
+      m_pntSecond = pnt;
+      if (pView) vSetInsertPnt(pView, pnt);
+      vStopBand();
+      ask();
+      vGoTo(EStep::kThird);
+      vStartBand(m_pntSecond);
+      return;
+    case EStep::kThird: {
+      m_pntThird = pnt;
+      if (pView) vSetInsertPnt(pView, pnt);
+      vStopBand();
+      CGPoint centre;
+      double r = 0;
+      CVogDoc* pDoc = pGetCommandDoc();
+      // Three points on one line have no circle: nothing is made.
+      if (pDoc && bCircle3Pnt(m_pntFirst, m_pntSecond, m_pntThird, centre, r) && r > 0) {
+        vAddUndo();
+        auto* pCircle = new CRHelpCircle(CGPoint(centre.x, centre.y, 0), r);
+        pCircle->vSetLayer(nCurrentLayer());
+        pCircle->vAdd(pDoc);
+        pDoc->vSetChanged();
+        vRefreshDocViews(pDoc);
+      }
+      vGoTo(EStep::kAsk);
+      vDo();
+      return;
+    }
+  }
+}
+
+void CRCmdHelpCircle3Pnt::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
+  if (eGetStep<EStep>() != EStep::kThird) {
+    CRCommand::vDrawBand();
+    return;
+  }
+  CGPoint centre;
+  double r = 0;
+  if (bCircle3Pnt(m_pntFirst, m_pntSecond, m_pntCur, centre, r)) vDrawXorCircle(centre, r);
+}
+
+void CRCmdHelpCircle3Pnt::vTerminate() {
+  vStopBand();
+  vSetUndoAllowed(true);
+  m_nStep = 0;
+}
+
 void vAddCircleCommands(CRCommandTable& table) {
   table.vAdd(
       ID_HELP_CIRCLE,
@@ -134,6 +323,18 @@ void vAddCircleCommands(CRCommandTable& table) {
       ID_DRAW_CIRCLE,
       [](const CRInputEvent& ev) {
         GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdCircle(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+  table.vAdd(
+      ID_HELP_CIRCLE_2PNT,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdHelpCircle2Pnt(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+  table.vAdd(
+      ID_HELP_CIRCLE_3PNT,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdHelpCircle3Pnt(ev.nID); });
       },
       &bHasCommandDoc, &bIsCurrentCommand);
 }

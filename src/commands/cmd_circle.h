@@ -4,7 +4,11 @@
 // is one undo step; the command starts over for the next one until Esc at
 // the centre. The drawing circle's option (32800) opens its dialog first;
 // cancelling it makes no circle. The line type and thickness of the last
-// circle are offered for the next.
+// circle are offered for the next. The help circle through two points
+// (32937) takes a radius after them, as the arc command does (a radius below
+// half their distance centres it between them); the one through three
+// points (32938) takes three points on the circle, and three points on one
+// line make no circle.
 #pragma once
 
 #include "commands/command.h"
@@ -14,6 +18,8 @@ class CRCommandTable;
 enum : UINT {
   ID_HELP_CIRCLE = 32936,
   ID_DRAW_CIRCLE = 32991,
+  ID_HELP_CIRCLE_2PNT = 32937,
+  ID_HELP_CIRCLE_3PNT = 32938,
   IDS_CIRCLE_PROMPT_CENTRE = 62224,  // the centre
   IDS_CIRCLE_PROMPT_RADIUS = 63138,  // the radius
 };
@@ -49,6 +55,45 @@ class CRCmdCircle : public CRCmdHelpCircle {
   static int s_bCircleDialog;
   static short s_nLineType;
   static short s_nThickness;
+};
+
+class CRCmdHelpCircle2Pnt : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdHelpCircle2Pnt)
+
+ public:
+  enum class EStep : short { kAsk = 0, kFirst = 1, kSecond = 2, kRadius = 3 };
+
+  explicit CRCmdHelpCircle2Pnt(UINT nID);
+
+  void vOnReturn() override { vDo(); }
+  void vDrawBand() override;
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID == ID_CMD_RETURN || nID == ID_CMD_ESCAPE; }
+
+  CGPoint m_pntFirst;
+  CGPoint m_pntSecond;
+  // The signed radius; the default of the next radius input.
+  double m_dRadius = 0;
+};
+
+class CRCmdHelpCircle3Pnt : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdHelpCircle3Pnt)
+
+ public:
+  enum class EStep : short { kAsk = 0, kFirst = 1, kSecond = 2, kThird = 3 };
+
+  explicit CRCmdHelpCircle3Pnt(UINT nID);
+
+  void vOnReturn() override { vDo(); }
+  void vDrawBand() override;
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID == ID_CMD_RETURN || nID == ID_CMD_ESCAPE; }
+
+  CGPoint m_pntFirst;
+  CGPoint m_pntSecond;
+  CGPoint m_pntThird;
 };
 
 void vAddCircleCommands(CRCommandTable& table);

@@ -41,3 +41,14 @@ bool CRCommandTable::bIsChecked(UINT nID) const {
   const CRCommandEntry* p = pFind(nID);
   return p && p->fnChecked && p->fnChecked(nID);
 }
+
+void CRCommandTable::vSetReason(UINT nID, CRCommandEntry::FnReason fnReason) {
+  // The entry that routes the id: its own when it has one, else its range.
+  if (const CRCommandEntry* p = pFind(nID)) const_cast<CRCommandEntry*>(p)->fnReason = std::move(fnReason);
+}
+
+CString CRCommandTable::sGetDisabledReason(UINT nID) const {
+  const CRCommandEntry* p = pFind(nID);
+  if (!p || !p->fnReason || bIsEnabled(nID)) return CString();
+  return p->fnReason(nID);
+}

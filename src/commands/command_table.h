@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "commands/input_event.h"
+#include "platform/tstring.h"
 #include "platform/types.h"
 
 struct CRCommandEntry {
   using FnRun = std::function<void(const CRInputEvent& ev)>;
   using FnState = std::function<bool(UINT nID)>;
+  using FnReason = std::function<CString(UINT nID)>;
 
   UINT nFirst = 0;
   UINT nLast = 0;
@@ -22,6 +24,9 @@ struct CRCommandEntry {
   FnState fnEnabled;
   // Null: the item carries no check mark.
   FnState fnChecked;
+  // Why the item is greyed (what its command waits for), shown in its tool
+  // tip and status tip; null or empty: no reason is given.
+  FnReason fnReason;
 };
 
 class CRCommandTable {
@@ -43,6 +48,10 @@ class CRCommandTable {
   // Whether the item has a check mark at all, and whether it shows now.
   bool bHasCheck(UINT nID) const;
   bool bIsChecked(UINT nID) const;
+  // Gives the entry of an id (added before) the reason it is greyed.
+  void vSetReason(UINT nID, CRCommandEntry::FnReason fnReason);
+  // Why a greyed item is greyed; empty while it is enabled or says nothing.
+  CString sGetDisabledReason(UINT nID) const;
 
  private:
   std::vector<CRCommandEntry> m_entries;

@@ -8,6 +8,7 @@
 #include "commands/cmd_distance.h"
 #include "commands/cmd_group.h"
 #include "commands/cmd_help_lines.h"
+#include "commands/cmd_layout_grid.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_mline.h"
 #include "commands/cmd_polygon.h"
@@ -66,6 +67,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddTextCommand(m_table);
   vAddArcCommand(m_table);
   vAddRectangleCommand(m_table);
+  vAddLayoutGridCommand(m_table);
   vAddRoofSectionCommand(m_table);
   vAddHelpLineCommands(m_table);
   vAddWallDimCommand(m_table);

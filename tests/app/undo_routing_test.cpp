@@ -9,10 +9,12 @@
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
 #include "app_fixture.h"
+#include "commands/build_tools.h"
 #include "commands/command.h"
 #include "commands/engine.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -89,22 +91,29 @@ TEST_F(UndoRoutingTest, UndoWaitsWhileTheCommandOrTheProjectDoesNotAllowIt) {
   EXPECT_NE(Text(), CString("changed"));
 }
 
-TEST_F(UndoRoutingTest, BuildingToolsWithoutACommandAreGreyed) {
-  for (UINT nID : {UINT(ID_BUILD_LAYOUT_GRID)}) {
+TEST_F(UndoRoutingTest, BuildingToolsWithoutACommandAreGreyedAndSayWhatTheyWaitFor) {
+  for (UINT nID : {UINT(ID_BUILD_DORMER_WIZARD), UINT(ID_BUILD_BEAM_MACRO)}) {
     SCOPED_TRACE(nID);
     QAction* pTool = m_pFrame->pGetCommandAction(nID);
     ASSERT_NE(pTool, nullptr) << "the plan menu lists the tool";
     Update();
     EXPECT_FALSE(pTool->isEnabled());
+    const QString sReason = QString::fromUtf8(pszGetCatalogueText(IDS_TOOL_WAITS_TRUSS_MACROS));
+    EXPECT_EQ(pTool->statusTip(), sReason);
+    EXPECT_TRUE(pTool->toolTip().endsWith(sReason)) << pTool->toolTip().toStdString();
     CRCommand* pRunning = m_pFrame->pGetCommand();
     m_pFrame->vOnCommand(nID);
     EXPECT_EQ(m_pFrame->pGetCommand(), pRunning) << "no inert command replaces the running one";
   }
-  // A tool of the range whose command exists is offered.
-  QAction* pLoadArea = m_pFrame->pGetCommandAction(ID_BUILD_LOAD_AREA);
-  ASSERT_NE(pLoadArea, nullptr);
-  Update();
-  EXPECT_TRUE(pLoadArea->isEnabled());
+  // Tools of the range whose commands exist are offered, without a reason.
+  for (UINT nID : {UINT(ID_BUILD_LOAD_AREA), UINT(ID_BUILD_LAYOUT_GRID)}) {
+    SCOPED_TRACE(nID);
+    QAction* pTool = m_pFrame->pGetCommandAction(nID);
+    ASSERT_NE(pTool, nullptr);
+    Update();
+    EXPECT_TRUE(pTool->isEnabled());
+    EXPECT_TRUE(pTool->statusTip().isEmpty());
+  }
 }
 
 }  // namespace

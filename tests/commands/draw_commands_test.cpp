@@ -1,6 +1,8 @@
 // The line and rectangle commands driven through the view: points clicked
 // and typed, a chain finished on its last point, Esc, step back and the right
 // button. Objects go into the project as one undo step each time.
+#include <cmath>
+
 #include "annotation/help_geometry.h"
 #include "annotation/line.h"
 #include "annotation/rectangle.h"
@@ -152,6 +154,92 @@ TEST_F(DrawCommandTest, RectanglesByTwoCornersClickedOrTyped) {
   Escape();
   Run();
   EXPECT_EQ(dynamic_cast<CRCmdRectangle2Pnt*>(Cmd()), nullptr);
+}
+
+TEST_F(DrawCommandTest, HelpCirclesThroughTwoPointsWithATypedRadius) {
+  Post(ID_HELP_CIRCLE_2PNT);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdHelpCircle2Pnt*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const int nUndoBefore = nUndo();
+  struct Case {
+    const char* pszName;
+    const char* pszRadius;
+    double cx, cy, r;
+  };
+  // Both points (0, 0) and (1000, 0); the centre lies right of the chord for a
+  // positive radius, and a negative one exchanges the points.
+  const Case cases[] = {
+      {"a radius of half the distance: centred between them", "500", 500, 0, 500},
+      {"a larger radius", "1300", 500, -1200, 1300},
+      {"a negative radius puts the centre on the other side", "-1300", 500, 1200, 1300},
+      {"a radius below half the distance: centred between them", "200", 500, 0, 200},
+  };
+  int nCircles = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    vPoint(0, 0);
+    vPoint(1000, 0);
+    ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdHelpCircle2Pnt::EStep::kRadius));
+    Type(c.pszRadius);
+    Enter();
+    Run();
+    ASSERT_EQ(Doc().pGetHelpCircleAr()->GetSize(), ++nCircles);
+    auto* p = static_cast<CRHelpCircle*>(Doc().pGetHelpCircleAr()->GetAt(nCircles - 1));
+    EXPECT_NEAR(p->m_pntCentre.x, c.cx, 1e-6);
+    EXPECT_NEAR(p->m_pntCentre.y, c.cy, 1e-6);
+    EXPECT_NEAR(p->m_dRadius, c.r, 1e-6);
+  }
+  EXPECT_EQ(nUndo(), nUndoBefore + nCircles) << "one undo step per circle";
+  // Esc at the radius starts over; at the first point it leaves.
+  vPoint(0, 0);
+  vPoint(1000, 0);
+  Escape();
+  Run();
+  EXPECT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdHelpCircle2Pnt::EStep::kFirst));
+  Escape();
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdHelpCircle2Pnt*>(Cmd()), nullptr);
+  EXPECT_EQ(Doc().pGetHelpCircleAr()->GetSize(), nCircles);
+}
+
+TEST_F(DrawCommandTest, HelpCirclesThroughThreePointsAndNoneThroughThreeOnALine) {
+  Post(ID_HELP_CIRCLE_3PNT);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdHelpCircle3Pnt*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const int nUndoBefore = nUndo();
+  vPoint(0, 0);
+  vPoint(1000, 0);
+  EXPECT_EQ(pCmd->m_bBand, 1) << "the band shows the circle through the third point";
+  vPoint(0, 1000);
+  ASSERT_EQ(Doc().pGetHelpCircleAr()->GetSize(), 1);
+  auto* pCircle = static_cast<CRHelpCircle*>(Doc().pGetHelpCircleAr()->GetAt(0));
+  EXPECT_NEAR(pCircle->m_pntCentre.x, 500, 1e-6);
+  EXPECT_NEAR(pCircle->m_pntCentre.y, 500, 1e-6);
+  EXPECT_NEAR(pCircle->m_dRadius, 500 * std::sqrt(2.0), 1e-6);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+  // Three points on one line: no circle, and the next circle is asked.
+  vPoint(0, 0);
+  vPoint(1000, 1000);
+  vPoint(2000, 2000);
+  EXPECT_EQ(Doc().pGetHelpCircleAr()->GetSize(), 1);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+  EXPECT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdHelpCircle3Pnt::EStep::kFirst));
+  // A right click changes nothing; Esc at the third point starts over, at the first it leaves.
+  vPoint(0, 0);
+  vPoint(1000, 0);
+  vRightClick(CGPoint(-6000, 6000));
+  EXPECT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdHelpCircle3Pnt::EStep::kThird));
+  Escape();
+  Run();
+  EXPECT_EQ(Cmd(), pCmd);
+  EXPECT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdHelpCircle3Pnt::EStep::kFirst));
+  EXPECT_EQ(pCmd->m_bBand, 0);
+  Escape();
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdHelpCircle3Pnt*>(Cmd()), nullptr);
+  EXPECT_EQ(Doc().pGetHelpCircleAr()->GetSize(), 1);
 }
 
 TEST(DistanceText, PlanSlopeAndClickForms) {

@@ -4,6 +4,7 @@
 // building tools that have no command yet.
 #include <vector>
 
+#include "commands/build_tools.h"
 #include "commands/cmd_sel.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
@@ -267,6 +268,30 @@ TEST_F(EventsTest, BuildingToolsWithoutACommandAreGreyedAndLeaveTheRunningComman
     EXPECT_EQ(Cmd(), pSel) << "the selection command runs on: no inert command takes its place";
     EXPECT_EQ(Cmd()->m_nID, static_cast<UINT>(ID_CMD_SELECT));
     EXPECT_EQ(Sel().GetSize(), 1) << "and its selection stays";
+  }
+  // A greyed tool says what it waits for; a tool with a command says nothing.
+  const CRCommandTable& table = Engine().Commands();
+  const struct {
+    UINT nID;
+    UINT nReason;  // 0: none
+  } reasons[] = {
+      {ID_BUILD_FIRST, IDS_TOOL_NO_COMMAND},
+      {ID_BUILD_DORMER_WIZARD, IDS_TOOL_WAITS_TRUSS_MACROS},
+      {ID_BUILD_BEAM_MACRO, IDS_TOOL_WAITS_TRUSS_MACROS},
+      {ID_BUILD_LAST, IDS_TOOL_NO_COMMAND},
+      {ID_BUILD_LAYOUT_GRID, 0},
+      {ID_BUILD_POLYGON, 0},
+  };
+  for (const auto& r : reasons) {
+    SCOPED_TRACE(r.nID);
+    const CString sReason = table.sGetDisabledReason(r.nID);
+    if (r.nReason == 0) {
+      EXPECT_TRUE(Engine().bIsEnabled(r.nID));
+      EXPECT_TRUE(sReason.IsEmpty());
+    } else {
+      ASSERT_NE(pszGetCatalogueText(r.nReason), nullptr);
+      EXPECT_EQ(sReason, CString(pszGetCatalogueText(r.nReason)));
+    }
   }
   // The ids around the range are not building tools.
   EXPECT_FALSE(Engine().bHandlesUpdate(ID_BUILD_FIRST - 1));

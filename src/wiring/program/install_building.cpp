@@ -7,6 +7,7 @@
 #include "building/cmd_generate_section.h"
 #include "building/cmd_hoist_load.h"
 #include "building/cmd_infill.h"
+#include "building/cmd_inter_beam.h"
 #include "building/cmd_load_area.h"
 #include "building/cmd_man_load_transfer.h"
 #include "building/cmd_manual_cut.h"
@@ -58,4 +59,5 @@ void vInstallBuildingCommands() {
   vAddManualRoofCommand(GetCommandEngine().ExtendCommands());
   vAddRoofCommands(GetCommandEngine().ExtendCommands());
   vAddDrawPrefCommand(GetCommandEngine().ExtendCommands());
+  vAddInterBeamCommand(GetCommandEngine().ExtendCommands());
 }
