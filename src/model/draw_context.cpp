@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -79,6 +80,8 @@ bool bIsHighlightMode(int nDrawMode) { return static_cast<short>(nDrawMode) >= 1
 
 CRDrawContext::CRDrawContext(CDC& dc, const CRDrawView& view, int nOutputMode, CRDrawRecord* pRecord)
     : m_dc(dc), m_view(view) {
+  static std::atomic<unsigned long long> s_nContexts{0};
+  m_nSerial = ++s_nContexts;
   if (pRecord) {
     m_pShowMode = pRecord->m_pShowMode;
     m_pLayers = pRecord->m_pLayers;

@@ -89,6 +89,9 @@ class CRDrawContext {
   ~CRDrawContext();
   CRDrawContext(const CRDrawContext&) = delete;
   CRDrawContext& operator=(const CRDrawContext&) = delete;
+  // A number of its own for every context made: what an object works out
+  // once in a paint can be kept for the rest of the passes of that context.
+  unsigned long long nGetSerial() const { return m_nSerial; }
 
   void vSetClipRect(const CGRect& rect);
   // The writer the DXF mode writes to (the DXF export's own); without one it writes nothing.
@@ -178,6 +181,7 @@ class CRDrawContext {
   void vSetClipping(bool bClipping) { m_bClipping = bClipping; }
 
  private:
+  unsigned long long m_nSerial = 0;
   bool bRecording() const;
   bool bPainting() const { return m_view.bIsPainting(); }
   bool bDxfMode() const { return m_nOutputMode == DRAWOUT_DXF; }

@@ -111,6 +111,12 @@ class CRTruss : public CRMeasObj {
   // of it, and 0.5 or more from both ends of that line.
   bool bCanSplitAt(const CGPoint& pnt) const override;
   void vSetRefPnt(const CGPoint& pnt) override;
+  // The truss property sheet for the selected trusses, or for this one; true
+  // when it was closed with OK.
+  int nProperties(CObArray* pSel) override;
+  // Before a command: the infill sections adjust the selection, and the
+  // second truss of a pair gives its place to the first (not for Properties).
+  void vFilterSel(UINT nCmd, CRSelAr* pSel) override;
   void vGetExtent(CGExtent& extent) const override;
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   // After a copy of objects: the load container's trusses become their copies.
@@ -890,6 +896,8 @@ class CRTruss : public CRMeasObj {
   // to drop them.
   const std::vector<CGPointArray>& PlanRects(CVogDoc* pDoc, int nSide) const;
   const std::vector<CRSupportPos>& PlanSupports(CVogDoc* pDoc, int nSide) const;
+  // The outlines of the offset members of a side, as vGetChordOutlines gives them.
+  const std::vector<CGPointArray>& PlanOutlines(CVogDoc* pDoc, int nSide) const;
   struct CRPlanCache {
     std::vector<double> key;
     // The members' outline points, compared again only when some chord
@@ -900,14 +908,26 @@ class CRTruss : public CRMeasObj {
     std::vector<CGPointArray> rects[3];
     bool bSupports[3] = {false, false, false};
     std::vector<CRSupportPos> supports[3];
+    bool bOutlines[3] = {false, false, false};
+    std::vector<CGPointArray> memberOutlines[3];
+    // The paint (drawing context) in which the key was last found current,
+    // with the values a drag changes within one context and the answer of
+    // that check: the rest of the paint's passes do not make the key again.
+    unsigned long long nPaint = 0;
+    double quick[10] = {};
+    bool bKept = false;
   };
   mutable CRPlanCache m_PlanCache;
+  // The drawing context's serial while the truss draws itself (0 otherwise).
+  mutable unsigned long long m_nPaintSerial = 0;
+  void vPlanQuickKey(double* q) const;
   // The inputs of the plan shapes but the members' outline points; false
   // when the truss has no members of its own.
   bool bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const;
   void vPlanOutlineKey(std::vector<double>& key) const;
   // Drops the kept shapes whose inputs changed; false when nothing is kept.
   bool bCheckPlanCache(CVogDoc* pDoc) const;
+  bool bCheckPlanKey(CVogDoc* pDoc) const;
 
   // ------------------------------------------------------------ members read back (truss_members.cpp)
   // Appends the member lines of this truss's members that the section line
@@ -959,6 +979,10 @@ class CRTruss : public CRMeasObj {
   // The members the section line cuts, from the design data's section-cut
   // records, when the line crosses the truss's outer line.
   void vDrawSectionCut(CVogDoc* pDoc, CRSectionDrawer& drawer) const;
+  // The profile (elevation) of a cassette truss for the DXF export, drawn
+  // with its top at the origin; the origin then moves down by the profile's
+  // height, for the next one.
+  void vDrawProfile(CDC* pDC, CRDrawContext& ctx, CGPoint& origin) const;
 
   // ------------------------------------------------------------ recalculation (truss_recalc.cpp)
   // The derived data of the trusses brought up to date in the current

@@ -97,12 +97,6 @@ bool bChordOutlinesShown(const CRDrawContext& ctx) {
   return ctx.bIsShown(SHOW_CHORD_OUTLINES);
 }
 
-std::vector<CGPointArray> ChordOutlines(const CRTruss& t, int nSide) {
-  std::vector<CGPointArray> out;
-  t.vGetChordOutlines(pGetCurrentDoc(), nSide, out);
-  return out;
-}
-
 // The workstation's option flags live with the document's numbered settings.
 bool bOption(int n) { return bGetOption(n); }
 
@@ -293,7 +287,7 @@ void CRTruss::vDrawOutlinePolygon(CRDrawContext& ctx, short nMode, bool bFill, c
 
 void CRTruss::vDrawMemberOutlines(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const {
   if (m_nDesignStatus <= 0) return;
-  const std::vector<CGPointArray> polys = ChordOutlines(*this, nSide);
+  const std::vector<CGPointArray>& polys = PlanOutlines(pGetCurrentDoc(), nSide);
   const short nOld = ctx.nSetRecord(1);
   if (bSelectedLook(nMode)) {
     for (const CGPointArray& a : polys)
@@ -947,6 +941,15 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     return;
   }
   if (nMode == 4) vSetDrawDescription(pGetCurrentDoc(), nPass);
+  // The plan shapes kept between paints are checked once in this context.
+  struct CPaintScope {
+    const CRTruss& t;
+    unsigned long long nOld;
+    CPaintScope(const CRTruss& truss, unsigned long long n) : t(truss), nOld(truss.m_nPaintSerial) {
+      t.m_nPaintSerial = n;
+    }
+    ~CPaintScope() { t.m_nPaintSerial = nOld; }
+  } paint(*this, ctx.nGetSerial());
   ctx.pSetObject(this, nMode);
   if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) && nPass != kTrussPassMarks && nMode != 9) vDrawCCBand(ctx, nMode);
   if (ctx.bIsShown(SHOW_TRUSS_MARKS) && (nPass == kTrussPassMarks || nPass == kPassAll))

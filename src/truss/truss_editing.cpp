@@ -3,14 +3,18 @@
 // splitting and the reference point.
 #include <cmath>
 
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "geometry/rect.h"
 #include "model/class_codes.h"
+#include "model/command_ids.h"
 #include "model/document_link.h"
 #include "model/obarray.h"
+#include "platform/exceptions.h"
 #include "truss/truss.h"
+#include "truss/truss_pair.h"
 
 namespace {
 
@@ -130,4 +134,46 @@ bool CRTruss::bCanSplitAt(const CGPoint& pnt) const {
 void CRTruss::vSetRefPnt(const CGPoint& pnt) {
   m_pntEnd[0] = pnt;
   m_bOutlineValid = 0;
+}
+
+int CRTruss::nProperties(CObArray* pSel) {
+  CRTrussSheetServices* pSheet = TRService<CRTrussSheetServices>::Get();
+  if (!pSheet) throw CNotSupportedException("the truss property sheet is not installed");
+  CObArray trusses;
+  if (pSel && pSel->GetSize() > 0)
+    trusses.Append(*pSel);
+  else
+    trusses.Add(this);
+  CStringArray marks;
+  for (CObject* o : trusses) marks.Add(static_cast<CRTruss*>(o)->m_sMark);
+  const int nResult = pSheet->nEditProperties(trusses);
+  if (nResult == 0) return FALSE;
+  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+    pDoc->vRecalc(kRecalcLoads);
+    pDoc->vSetChanged();
+    // A truss whose mark changed takes the design results of its new mark.
+    const CRTrussAr* pTrusses = pDoc->pGetTrussAr();
+    for (int i = 0; i < trusses.GetSize(); ++i) {
+      auto* t = static_cast<CRTruss*>(trusses[i]);
+      if (pTrusses && pTrusses->Find(t) >= 0 && t->m_sMark != marks[i]) t->vReadKbi(pDoc, true, 0);
+    }
+    if (nResult == 2) pSheet->vOpenInDesignProgram(*this, bHasKbiFile(pDoc));
+  }
+  return TRUE;
+}
+
+void CRTruss::vFilterSel(UINT nCmd, CRSelAr* pSel) {
+  if (!pSel) return;
+  if (CRTrussBracingServices* pBracing = TRService<CRTrussBracingServices>::Get())
+    for (CObject* pSection : m_aInfill)
+      if (pSection) pBracing->vInfillFilterSel(*pSection, nCmd, *pSel);
+  // The second truss of a pair is placed by the first: commands act on the first.
+  if (!bPlacedByPair() || nCmd == ID_PROPERTIES) return;
+  const int i = pSel->Find(this);
+  if (i < 0) return;
+  CRTruss* pFirst = m_pPair->m_pFirst;
+  if (pFirst && pSel->Find(pFirst) < 0)
+    pSel->SetAt(i, pFirst);
+  else
+    pSel->vRemoveAt(i);
 }

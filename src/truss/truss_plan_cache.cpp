@@ -87,7 +87,38 @@ void CRTruss::vPlanOutlineKey(std::vector<double>& key) const {
   }
 }
 
+void CRTruss::vPlanQuickKey(double* q) const {
+  for (int n = 0; n < 2; ++n) {
+    q[4 * n] = m_pntEnd[n].x;
+    q[4 * n + 1] = m_pntEnd[n].y;
+    q[4 * n + 2] = m_pntEnd[n].z;
+    q[4 * n + 3] = m_dHeight[n];
+  }
+  q[8] = static_cast<double>(reinterpret_cast<std::uintptr_t>(m_aChords.empty() ? nullptr : m_aChords.front().get()));
+  q[9] = m_nDesignStatus;
+}
+
 bool CRTruss::bCheckPlanCache(CVogDoc* pDoc) const {
+  // Within one paint the truss does not change: the key, made from every
+  // input, is checked at the first look of the paint only. The few values a
+  // drag drawn through one context changes are compared every time.
+  double quick[10];
+  if (m_nPaintSerial != 0) {
+    vPlanQuickKey(quick);
+    if (m_PlanCache.nPaint == m_nPaintSerial && std::memcmp(quick, m_PlanCache.quick, sizeof quick) == 0)
+      return m_PlanCache.bKept;
+  }
+  const bool bKept = bCheckPlanKey(pDoc);
+  if (m_nPaintSerial != 0) {
+    // Reading the members on the first look changes the quick key itself.
+    vPlanQuickKey(m_PlanCache.quick);
+    m_PlanCache.nPaint = m_nPaintSerial;
+    m_PlanCache.bKept = bKept;
+  }
+  return bKept;
+}
+
+bool CRTruss::bCheckPlanKey(CVogDoc* pDoc) const {
   // One buffer for the keys of every truss of a paint: no allocation per truss.
   thread_local std::vector<double> key;
   if (!bPlanKey(pDoc, key)) return false;
@@ -145,4 +176,20 @@ const std::vector<CRSupportPos>& CRTruss::PlanSupports(CVogDoc* pDoc, int nSide)
     m_PlanCache.bSupports[s] = true;
   }
   return m_PlanCache.supports[s];
+}
+
+const std::vector<CGPointArray>& CRTruss::PlanOutlines(CVogDoc* pDoc, int nSide) const {
+  const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
+  if (!bCheckPlanCache(pDoc)) {
+    m_PlanCache.memberOutlines[s].clear();
+    vGetChordOutlines(pDoc, nSide, m_PlanCache.memberOutlines[s]);
+    m_PlanCache.bOutlines[s] = false;
+    return m_PlanCache.memberOutlines[s];
+  }
+  if (!m_PlanCache.bOutlines[s]) {
+    m_PlanCache.memberOutlines[s].clear();
+    vGetChordOutlines(pDoc, nSide, m_PlanCache.memberOutlines[s]);
+    m_PlanCache.bOutlines[s] = true;
+  }
+  return m_PlanCache.memberOutlines[s];
 }

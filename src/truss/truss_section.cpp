@@ -6,9 +6,14 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/colors.h"
+#include "model/display_items.h"
+#include "model/draw_context.h"
+#include "model/draw_utils.h"
 #include "platform/dc.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
+#include "util/fileexists.h"
 
 void vAddCutRect(double cx, double cy, double w, double h, std::vector<CGLine>& lines) {
   const CGPoint a(cx - w / 2, cy - h / 2);
@@ -177,4 +182,48 @@ void CRTruss::vDrawSectionCut(CVogDoc* pDoc, CRSectionDrawer& drawer) const {
   vLineExtents(lines, x, y);
   drawer.vDrawText(CGPoint((x.m_Min.m_Value + x.m_Max.m_Value) / 2, y.m_Max.m_Value), m_dMarkTextHeight,
                    TA_CENTER | TA_BOTTOM, m_sDesignName);
+}
+
+void CRTruss::vDrawProfile(CDC* pDC, CRDrawContext& ctx, CGPoint& origin) const {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  const CString sPath = sGetKbiPath(pDoc);
+  if (!pDC || sPath.IsEmpty() || !bFileExists(sPath)) return;
+  // Read through a stand-in, so that the truss keeps the members it holds.
+  CRTruss reader;
+  reader.m_nChamfer = m_nChamfer;
+  reader.iReadMembers(pDoc, sPath);
+  if (reader.m_aChords.empty()) return;
+
+  const CPen oldPen = pDC->GetCurrentPen();
+  const CBrush oldBrush = pDC->GetCurrentBrush();
+  ctx.vSelectPen(CPen(PS_SOLID, 1, nGetColor(4, false, -1)));
+  ctx.vSelectBrush(CBrush(nGetColor(6, false, -1)));
+  CGMinMax height;
+  for (const auto& c : reader.m_aChords) {
+    // The design program's frame stands upright: x along the truss, z up.
+    CGPointArray pnts;
+    for (const CGPoint& p : c->m_polyShape.Points()) {
+      const CGPoint q(origin.x + p.x, origin.y + p.z, origin.z + p.y);
+      height.vAdd(q.y);
+      pnts.Add(q);
+    }
+    ctx.vDrawPointArray(pnts);
+  }
+
+  CString t = sGetMarkText();
+  const int g = m_sMark.IsEmpty() ? -1 : t.Find(m_sMark);
+  if (g >= 0 && !ctx.bIsShown(SHOW_FULL_MARK_TEXTS)) t = t.Left(g + m_sMark.GetLength());
+  if (!t.IsEmpty()) {
+    const COLORREF oldText = pDC->SetTextColor(RGB(0, 0, 0));
+    const int oldBk = pDC->SetBkMode(TRANSPARENT);
+    const UINT oldAlign = pDC->SetTextAlign(TA_RIGHT);
+    ctx.vDrawText(CGPoint(origin.x - 100, origin.y, origin.z),
+                  dMillimetresToModel(m_dMarkTextHeight * 1.5, ctx.GetTransform()), 0, t);
+    pDC->SetTextAlign(oldAlign);
+    pDC->SetBkMode(oldBk);
+    pDC->SetTextColor(oldText);
+  }
+  pDC->SelectObject(oldPen);
+  pDC->SelectObject(oldBrush);
+  origin.y -= height.m_Max.m_Value - height.m_Min.m_Value;
 }

@@ -25,6 +25,7 @@ class CDC;
 class CRDrawContext;
 class CRMemberProfile;
 class CRChord;
+class CRSelAr;
 
 // One support of a truss in the plan: where it bears, the index of its
 // support record and its width along the truss.
@@ -258,6 +259,19 @@ class CRTrussTransferServices {
   virtual void vClearTransfer(CRTruss& truss) = 0;
 };
 
+// The truss property sheet of the truss dialogs. It edits the given trusses
+// and answers 0 when it was cancelled, 1 when it was closed with OK, 2 when
+// it was closed with OK and asked for the design program.
+class CRTrussSheetServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- truss property sheet";
+  virtual ~CRTrussSheetServices() = default;
+  virtual int nEditProperties(CObArray& trusses) = 0;
+  // The main window opens the truss in the design program when it has an
+  // exchange file, else starts a new design of it.
+  virtual void vOpenInDesignProgram(CRTruss& truss, bool bHasExchangeFile) = 0;
+};
+
 // The bracing.
 class CRTrussBracingServices {
  public:
@@ -269,6 +283,8 @@ class CRTrussBracingServices {
   virtual void vDrawInfillPart(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = 0;
   // An infill section of the truss allows a command on it.
   virtual bool bInfillAllowsCommand(CObject&, const CRTruss&, UINT) { return false; }
+  // An infill section of the truss adjusts a selection before a command.
+  virtual void vInfillFilterSel(CObject& /*section*/, UINT /*nCmd*/, CRSelAr& /*sel*/) {}
 };
 
 // The design codes. Without them the defaults are -1.

@@ -195,6 +195,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussViewServices>(),
       ServiceState<CRTrussMoverServices>(),
       ServiceState<CRTrussShellServices>(kInstalledByProgram),
+      ServiceState<CRTrussSheetServices>("the truss property sheet of the truss property dialogs"),
       ServiceState<CRTrussMeasureServices>(),
       ServiceState<CRTrussContextServices>(),
       ServiceState<CRTrussPlacementServices>("the mark lists' met trusses, neighbour limits and ridge lines, the "

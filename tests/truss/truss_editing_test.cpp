@@ -3,6 +3,8 @@
 // truss of a pair staying put, and where a new wall panel goes in the list.
 #include <gtest/gtest.h>
 
+#include "model/command_ids.h"
+#include "platform/exceptions.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss_fixture.h"
@@ -13,6 +15,14 @@ namespace {
 
 class TrussEditingTest : public TrussTest {
  protected:
+  // Two trusses tied as a pair: a places b.
+  void vPair(CRTruss* a, CRTruss* b) {
+    auto* pPair = new CRTrussPair;
+    pPair->m_pFirst = a;
+    pPair->m_pSecond = b;
+    a->vSetPair(pPair);
+    b->vSetPair(pPair);
+  }
   CRTruss* Plain(CGPoint a, CGPoint b, short nMain = 0, short nSub = 0) {
     CRTruss* t = Add(nMain, nSub, "T", a, b);
     t->vSetPlies(1, false);
@@ -197,6 +207,85 @@ TEST_F(TrussEditingTest, AnOpeningOnTheTrussSideGivesHalfItsWidth) {
   EXPECT_NEAR(d, dWant, 1e-9);
   away->vSetOpeningSide(2);
   EXPECT_FALSE(away->bGetOpeningHalfWidth(&Doc(), d)) << "the opening does not meet it";
+}
+
+TEST_F(TrussEditingTest, ThePairsSecondTrussGivesItsPlaceInASelectionToTheFirst) {
+  CRTruss* a = Plain({0, 0}, {6000, 0});
+  CRTruss* b = Plain({0, 0}, {6000, 0});
+  CRTruss* other = Plain({0, 2000}, {6000, 2000});
+  vPair(a, b);
+  struct {
+    const char* what;
+    std::vector<CRTruss*> selected;
+    UINT nCmd;
+    std::vector<CRTruss*> want;
+  } const cases[] = {
+      {"the second alone becomes the first", {other, b}, ID_EDIT_DELETE, {other, a}},
+      {"the second leaves when the first is in", {a, other, b}, ID_EDIT_DELETE, {a, other}},
+      {"the property sheet edits the second itself", {b}, ID_PROPERTIES, {b}},
+      {"the first and unpaired trusses stay", {a, other}, ID_EDIT_DELETE, {a, other}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CRSelAr sel;
+    for (CRTruss* t : c.selected) sel.Add(t);
+    sel.vFilterSel(c.nCmd);
+    ASSERT_EQ(sel.GetSize(), static_cast<int>(c.want.size()));
+    for (size_t i = 0; i < c.want.size(); ++i) EXPECT_EQ(sel.pGetItem(static_cast<int>(i)), c.want[i]);
+  }
+}
+
+// A stand-in for the truss property sheet: renames the trusses it is given
+// and answers as told.
+class CRenamingSheet : public CRTrussSheetServices {
+ public:
+  int nAnswer = 1;
+  CString sNewMark;
+  int nEdited = -1;
+  CRTruss* pOpened = nullptr;
+  bool bOpenedExisting = true;
+  int nEditProperties(CObArray& trusses) override {
+    nEdited = trusses.GetSize();
+    if (nAnswer != 0 && !sNewMark.IsEmpty())
+      for (CObject* o : trusses) static_cast<CRTruss*>(o)->iSetMark(sNewMark);
+    return nAnswer;
+  }
+  void vOpenInDesignProgram(CRTruss& truss, bool bHasExchangeFile) override {
+    pOpened = &truss;
+    bOpenedExisting = bHasExchangeFile;
+  }
+};
+
+TEST_F(TrussEditingTest, ThePropertySheetEditsTheSelectionOrTheTrussAlone) {
+  CRTruss* a = Plain({0, 0}, {6000, 0});
+  CRTruss* b = Plain({0, 600}, {6000, 600});
+  // Without the sheet the command says so instead of doing nothing.
+  EXPECT_THROW(a->nProperties(nullptr), CNotSupportedException);
+
+  CRenamingSheet sheet;
+  TRServiceScope<CRTrussSheetServices> scope(&sheet);
+  CObArray sel;
+  sel.Add(a);
+  sel.Add(b);
+  sheet.nAnswer = 0;
+  EXPECT_FALSE(a->nProperties(&sel));
+  EXPECT_EQ(sheet.nEdited, 2);
+  EXPECT_FALSE(Doc().IsModified());
+
+  sheet.nAnswer = 1;
+  sheet.sNewMark = "R7";
+  EXPECT_TRUE(a->nProperties(nullptr));
+  EXPECT_EQ(sheet.nEdited, 1);
+  EXPECT_EQ(a->m_sMark, CString("R7"));
+  EXPECT_EQ(b->m_sMark, CString("T"));
+  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_EQ(sheet.pOpened, nullptr);
+
+  // Asked for the design program: a truss without an exchange file starts a new design.
+  sheet.nAnswer = 2;
+  EXPECT_TRUE(b->nProperties(nullptr));
+  EXPECT_EQ(sheet.pOpened, b);
+  EXPECT_FALSE(sheet.bOpenedExisting);
 }
 
 }  // namespace

@@ -114,6 +114,46 @@ TEST_F(PlanCacheTest, KeptShapesFollowEveryChange) {
   t->vClearLink(0);
 }
 
+// Within one paint the full key is made once; a drag drawn through the same
+// context still moves the shapes, and the next paint sees every other change.
+// The offset members' outlines are kept the same way.
+TEST_F(PlanCacheTest, APaintChecksOnceYetSeesADragAndTheNextPaintSeesAll) {
+  CRTruss* t = Designed();
+  // A fourth member lying 90 towards the far face: an offset member.
+  std::string design = kDesign;
+  design.replace(design.find("Member_no=3"), 11, "Member_no=4");
+  design.replace(design.find("[Load_Trans]"), 0, "Member_4=45,4,100,200,500,200,500,300,100,300,90,4,1\n");
+  m_folder.Write("D1.kbi", design);
+  t->vDeleteMembers();
+  std::vector<CGPointArray> offsetOutlines;
+  t->vGetChordOutlines(&Doc(), 0, offsetOutlines);
+  ASSERT_EQ(offsetOutlines.size(), 1u);
+  const auto vExpectFresh = [&](const char* pszWhat) {
+    for (int nSide : {0, 1, 2}) {
+      const std::vector<CGPointArray> kept = t->PlanRects(&Doc(), nSide);
+      std::vector<CGPointArray> fresh;
+      t->vGetChordRects(&Doc(), nSide, fresh);
+      ExpectSame(kept, fresh, pszWhat);
+      const std::vector<CGPointArray> keptOutlines = t->PlanOutlines(&Doc(), nSide);
+      std::vector<CGPointArray> freshOutlines;
+      t->vGetChordOutlines(&Doc(), nSide, freshOutlines);
+      ExpectSame(keptOutlines, freshOutlines, pszWhat);
+    }
+  };
+  t->m_nPaintSerial = 41;
+  vExpectFresh("first look of a paint");
+  t->vMove(300, 200);
+  vExpectFresh("dragged within the paint");
+  t->vRotate(CGPoint(0, 0), 45);
+  vExpectFresh("rotated within the paint");
+  t->m_nPaintSerial = 42;
+  t->vSetPlies(2, false);
+  vExpectFresh("two plies, next paint");
+  t->m_dRefOffset = 20;
+  t->m_nPaintSerial = 0;
+  vExpectFresh("offset, outside a paint");
+}
+
 // A member outline changed through any of its own operations, between two
 // looks at the kept shapes, is seen; a change of another truss's outlines
 // leaves this truss's shapes kept.

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "model/colors.h"
+#include "model/draw_context.h"
+#include "model/draw_view.h"
+#include "model/show_mode.h"
+#include "model/view_transform.h"
 #include "platform/dc.h"
+#include "platform/dc_record.h"
 #include "support/temp_folder.h"
 #include "truss/chord.h"
 #include "truss/truss_section.h"
@@ -184,6 +190,51 @@ TEST_F(SectionTest, CutMembersComeFromTheDesignData) {
   CRecordingDrawer past(CGLine(CGPoint(9000, -1000), CGPoint(9000, 1000)));
   t->vDrawSectionCut(&Doc(), past);
   EXPECT_TRUE(past.m_lines.empty());
+}
+
+// The profile of a cassette truss for the DXF export: its members stood
+// upright below the origin, its mark to the left, and the origin moved down
+// by the profile's height for the next one.
+TEST_F(SectionTest, AProfileStandsTheMembersUprightAndMovesTheOriginDown) {
+  CRTruss* t = Along(1);
+  CRTruss* unread = Add(8, 0, "X9");
+  CRecordingDC dc(CDeviceInfo{4000, 4000, 96, 96, false});
+  CGViewTransform transform;
+  transform.dScale = 0.1;
+  transform.nOffsetX = 2000;  // the model origin in the middle of the device
+  transform.nOffsetY = -2000;
+  CRShowMode show;
+  CRDrawView view;
+  view.m_pTransform = &transform;
+  view.m_pShowMode = &show;
+  CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+
+  CGPoint origin(5000, -700);
+  t->vDrawProfile(&dc, ctx, origin);
+  const std::vector<CDCRecord> polygons = dc.RecordsOf(CDCRecord::kPolygon);
+  ASSERT_EQ(polygons.size(), 2u);
+  for (const CDCRecord& r : polygons) {
+    EXPECT_EQ(r.m_pen.m_color, nGetColor(4, false, -1));
+    EXPECT_EQ(r.m_brush.m_color, nGetColor(6, false, -1));
+  }
+  // The members reach from 0 to 900 up: in the device the bottom member's
+  // first corner lies at the origin, the web's top 90 pixels above it.
+  const CPoint base = transform.vToDevice(CGPoint(5000, -700));
+  EXPECT_EQ(polygons[0].m_points[0], base);
+  EXPECT_EQ(polygons[1].m_points[2], transform.vToDevice(CGPoint(6100, 200)));
+  const std::vector<CDCRecord> texts = dc.RecordsOf(CDCRecord::kText);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].m_points[0], transform.vToDevice(CGPoint(4900, -700)));
+  EXPECT_TRUE(texts[0].m_nTextAlign & TA_RIGHT);
+  EXPECT_NE(texts[0].m_sText.Find("D1"), -1);
+  EXPECT_NEAR(origin.y, -1600, 1e-9);
+  EXPECT_NEAR(origin.x, 5000, 1e-9);
+
+  // Without an exchange file nothing is drawn and the next profile goes where this one would have.
+  dc.Clear();
+  unread->vDrawProfile(&dc, ctx, origin);
+  EXPECT_TRUE(dc.Records().empty());
+  EXPECT_NEAR(origin.y, -1600, 1e-9);
 }
 
 }  // namespace
