@@ -106,5 +106,15 @@ void vAddCopyDesignCommand(CRCommandTable& table) {
         auto* pSource = static_cast<CRTruss*>(selected[0]);
         GetCommandEngine().vStartCommand(ev.nID, true, [&ev, pSource]() { return new CRCmdCopyKbp(ev.nID, pSource); });
       },
-      &bHasCommandDoc, &bIsCurrentCommand);
+      // Offered while the selection's trusses are all of one mark.
+      [](UINT) {
+        CVogDoc* pDoc = pGetCommandDoc();
+        if (!pDoc || !pDoc->m_pSelection) return false;
+        CObArray selected;
+        pDoc->m_pSelection->vGetByCode(kClassTruss, &selected);
+        CStringArray marks;
+        vGetMarks(selected, marks);
+        return marks.GetSize() == 1;
+      },
+      &bIsCurrentCommand);
 }

@@ -12,7 +12,6 @@
 #include "exchange/formats.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_names.h"
-#include "exchange/kbp_order.h"
 #include "marks/design_files.h"
 #include "marks/mark_lookup.h"
 #include "model/obarray.h"
@@ -142,7 +141,7 @@ void CRDesignTakeover::vRelink(const CStringArray& marks) {
   if (auto* pInfill = TRService<CRTakeoverServices>::Get()) pInfill->vRegenerateInfillOf(m_doc, relinked);
   m_doc.vRecalc(kRecalcAfterUndo);
   if (auto* pLists = TRService<CRDocTrussListServices>::Get()) pLists->vRebuildTrussLinks(m_doc);
-  if (CRKbpOrder* pOrder = m_doc.pGetKbpOrder()) pOrder->vRebuild(&m_doc);
+  if (auto* pExchange = TRService<CRDocExchangeServices>::Get()) pExchange->vRebuildKbpOrder(m_doc);
 }
 
 // ---------------------------------------------------------------- copying a design to marks
@@ -165,7 +164,7 @@ bool bCopyProjectFile(CVogDoc& doc, const CString& sFrom, const CString& sTo) {
 
 void vFinishCopy(CVogDoc& doc) {
   doc.vRecalc(kRecalcAfterUndo);
-  if (CRKbpOrder* pOrder = doc.pGetKbpOrder()) pOrder->vRebuild(&doc);
+  if (auto* pExchange = TRService<CRDocExchangeServices>::Get()) pExchange->vRebuildKbpOrder(doc);
 }
 
 }  // namespace
@@ -273,5 +272,5 @@ void vDeleteDesignResults(CVogDoc& doc, const std::vector<CRTruss*>& trusses) {
   doc.vRecalc(kRecalcAfterUndo);
   if (auto* pLists = TRService<CRDocTrussListServices>::Get()) pLists->vRebuildTrussLinks(doc);
   doc.vSetChanged();
-  if (CRKbpOrder* pOrder = doc.pGetKbpOrder()) pOrder->vRebuild(&doc);
+  if (auto* pExchange = TRService<CRDocExchangeServices>::Get()) pExchange->vRebuildKbpOrder(doc);
 }
