@@ -8,6 +8,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "exchange/rewrite_list.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
@@ -33,6 +34,8 @@ CRAutosave::EResult CRAutosave::eTick(CVogDoc* pDoc, const std::function<void(bo
   m_nCounter = 0;
   if (!m_bAutosave || m_nMinutes == 0 || !pDoc) return EResult::skipped;
   if (!pDoc->m_bChanged || !pDoc->IsModified() || pDoc->GetPathName().IsEmpty()) return EResult::skipped;
+  // Saving a safety copy is no reason to write the waiting exchange files.
+  if (CRPendingNames* pPending = pDoc->pGetPendingList()) CRRewriteList(*pPending).vSkipNext();
   if (fnSaveOpenDocuments) fnSaveOpenDocuments();
   if (fnStatus) fnStatus(true);
   const CString sTemp = sGetTempName(pDoc->GetPathName());

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <filesystem>
 
 #include "app/childfrm.h"
 #include "app/design_jobs.h"
@@ -18,16 +19,19 @@
 #include "exchange/design_result.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbp_order.h"
+#include "loads/design_takeover.h"
 #include "marks/change_set.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "platform/messages.h"
 #include "platform/resources.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
 #include "util/log.h"
 #include "widgets/confirm_dlg.h"
+#include "widgets/menus.h"
 
 namespace {
 
@@ -43,6 +47,9 @@ constexpr UINT kIdDesignAgain = 64723;
 // The question whether the trusses of a mark carried by a changed girder are designed again.
 constexpr UINT kIdCarriedCaption = 64699;
 constexpr UINT kIdCarriedText = 64700;
+// The question before design results are removed, and the missing source of a paste.
+constexpr UINT kIdDeleteDesignQuestion = 62834;
+constexpr UINT kIdPasteSourceGone = 64891;
 
 QString CatalogueText(UINT nId, const char* pszFallback) {
   const char* psz = pszGetCatalogueText(nId);
@@ -319,6 +326,37 @@ void OnDesignTruss(CMainFrame& frame, CVogDoc& doc) {
   bDesignTruss(frame, doc, pTruss);
 }
 
+// Command 32863: the design results of the selected trusses (one per mark) removed.
+void OnDeleteDesign(CMainFrame& frame, CVogDoc& doc) {
+  frame.vEnableObjectInfo(false);
+  const std::vector<CRTruss*> trusses = DesignedOnePerMark(doc, SelectedTrusses(doc));
+  if (trusses.empty() || nMessageBox(kIdDeleteDesignQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    vDeselect(doc);
+    return;
+  }
+  vDeleteDesignResults(doc, trusses);
+}
+
+// Command 33281: the design the copy command took is copied to the marks of
+// the selected trusses; a source that is gone is forgotten, and said so.
+void OnPasteDesign(CMainFrame&, CVogDoc& doc) {
+  CObArray selected;
+  for (CRTruss* t : SelectedTrusses(doc)) selected.Add(t);
+  vDeselect(doc);
+  const CRDesignCopySource source = GetCopyFiles();
+  if (source.bIsEmpty()) return;
+  if (!std::filesystem::exists(source.sKbp.str())) {
+    const char* pszFormat = pszGetCatalogueText(kIdPasteSourceGone);
+    nMessageBoxText(CString::Formatted(pszFormat && *pszFormat ? pszFormat : "%s", source.sKbp.c_str()),
+                    MB_OK | MB_ICONWARNING);
+    vForgetCopyFiles();
+    return;
+  }
+  CStringArray marks;
+  vGetMarks(selected, marks);
+  vCopyDesignToMarks(doc, sGetMenuText(ID_PASTE_DESIGN, 0), source, marks, true);
+}
+
 // Command 32864: the selected designed trusses designed in load-transfer order.
 void OnDesignRequest(CMainFrame& frame, CVogDoc& doc) {
   CWaitCursor wait;
@@ -523,6 +561,8 @@ void CMainFrame::vAddDesignCommands() {
   m_commands.vAdd(ID_SEND_TRUSS, onDoc(&OnSendTruss), whenSelected(oneMark));
   m_commands.vAdd(ID_SEND_SELECTED_TRUSS, onDoc(&OnDesignTruss), whenSelected(oneDesignedMark));
   m_commands.vAdd(ID_DESIGN_REQUEST, onDoc(&OnDesignRequest), whenSelected(anyWithStatus));
+  m_commands.vAdd(ID_DELETE_DESIGN_RESULTS, onDoc(&OnDeleteDesign), whenSelected(anyWithStatus));
+  m_commands.vAdd(ID_PASTE_DESIGN, onDoc(&OnPasteDesign), [](UINT) { return !GetCopyFiles().bIsEmpty(); });
   m_commands.vAdd(ID_SEND_NAMES, onDoc(&OnSendNames), whenSelected(anyWithStatus));
   m_commands.vAdd(ID_SEND_DESIGNED_TRUSSES, onDoc(&OnSendDesigned), whenSelected(anyDesigned));
   m_commands.vAdd(ID_SEND_STATUS_NAMES, onDoc(&OnSendStatusNames), whenSelected(anyWithStatus));

@@ -15,6 +15,7 @@
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
 #include "exchange/load_records.h"
+#include "exchange/rewrite_list.h"
 #include "marks/mark_lookup.h"
 #include "marks/split_marks.h"
 #include "model/class_codes.h"
@@ -178,8 +179,13 @@ void CRCmdUnique::vOnReturn() {
   pDoc->pGetFormats()->nSplitTypeIndex(nType, nMain, nSub);
   // The design files of the first picked truss are not copied to the new
   // mark yet: that waits for the design-file copy of the marks library.
+  CRPendingNames* pPending = pDoc->pGetPendingList();
+  // A mark waiting to be written hands that on to the mark its trusses take.
+  if (pPending)
+    for (CObject* o : picked) CRRewriteList(*pPending).vRename(*static_cast<CRTruss*>(o), sGetMarkText());
   vMakeNewDefinition(*pDoc, picked, sGetMarkText(), nMain, nSub);
   for (CObject* o : picked) static_cast<CRTruss*>(o)->vReadKbi(pDoc, true, 0);
+  if (pPending) CRRewriteList(*pPending).vRewrite(*pDoc);
   if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   pDoc->vRecalc(kRecalcLoads);
   pDoc->vRecalc(kRecalcAfterUndo);

@@ -87,4 +87,6 @@ class CRHoistLoadDialogs final : public CRLoadDialogServices {
   int nRunHoistLoadDialog(CObArray& lines) override;
   // The load-area sheet (dialogs/load_area_dlg.h).
   int nRunLoadAreaSheet(CObArray& areas) override;
+  // The support question of same-mark trusses (dialogs/support_dlg.h).
+  int nRunSupportDialog(CRSupportQuestion& question) override;
 };

@@ -18,6 +18,7 @@
 #include "exchange/kbi_read.h"
 #include "exchange/kbi_special.h"
 #include "exchange/kbi_transfer.h"
+#include "exchange/rewrite_list.h"
 #include "exchange/truss_bearings.h"
 #include "exchange/truss_frame.h"
 #include "geometry/line.h"
@@ -859,7 +860,6 @@ void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& w) {
 
 std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
   return {
-      {"marks waiting to be re-read", "the project's list of marks waiting to be re-read"},
       {"the identity's change set after new plies, \"ApprovedBy\" and \"DesignedBy\" of the user store, quantities "
        "counted over shown layers, per sub-group or in the current group",
        "truss change sets, project services (users), plan views' layers and truss groups"},
@@ -911,6 +911,8 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
     }
     return;
   }
+  // A full exchange takes the truss's mark off the marks waiting for it.
+  if (CRPendingNames* pPending = pDoc->pGetPendingList()) CRRewriteList(*pPending).vRemoveTruss(truss);
   if (!bWrite) {
     // What the design program left must be fit to read before it reaches the truss.
     CRKbiText text;

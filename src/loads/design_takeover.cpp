@@ -4,21 +4,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "document/doc_services.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_names.h"
+#include "marks/design_files.h"
+#include "marks/mark_lookup.h"
+#include "model/obarray.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "platform/service.h"
 #include "truss/truss.h"
+#include "util/fileutil.h"
 #include "util/stringlist.h"
 
 namespace {
 
-// The setting that makes writing the exchange files quiet and complete.
-constexpr int kSettingRewrite = 148;
 // Spacings closer than this are the same.
 constexpr double kSpacingTolerance = 0.9;
 // "The design was made for another spacing" question.
@@ -116,58 +122,155 @@ void CRDesignTakeover::vReread(const std::vector<CRTruss*>& trusses, bool bReset
   }
 }
 
-// ---------------------------------------------------------------- the rewrite list
-
-void CRRewriteList::vAddTruss(const CRTruss& truss) {
-  for (int i = 0; i < m_asMarks.GetSize(); ++i)
-    if (m_asMarks[i] == truss.m_sMark) return;
-  m_asMarks.Add(truss.m_sMark);
+void CRDesignTakeover::vRelink(const CStringArray& marks) {
+  if (!m_bOtherFolder) return;
+  CRTrussAr* pAll = m_doc.pGetAllTrusses();
+  if (!pAll) return;
+  CObArray relinked;
+  for (int i = 0; i < marks.GetSize(); ++i) {
+    CRTruss* t = pFindTrussByMark(marks[i], *pAll);
+    if (!t || !t->bHasDesignStatus()) continue;
+    // The mark's design tables come from its new files.
+    if (auto* pExchange = TRService<CRDocExchangeServices>::Get())
+      pExchange->vReloadKbiData(m_doc, t->sGetDesignName());
+    t->iReadDesignStatus(&m_doc);
+    t->vReadKbi(&m_doc, true, 0);
+    relinked.Add(t);
+  }
+  if (relinked.GetSize() == 0) return;
+  if (auto* pInfill = TRService<CRTakeoverServices>::Get()) pInfill->vRegenerateInfillOf(m_doc, relinked);
+  m_doc.vRecalc(kRecalcAfterUndo);
+  if (auto* pLists = TRService<CRDocTrussListServices>::Get()) pLists->vRebuildTrussLinks(m_doc);
+  if (auto* pExchange = TRService<CRDocExchangeServices>::Get()) pExchange->vRebuildKbpOrder(m_doc);
 }
 
-void CRRewriteList::vRemoveTruss(const CRTruss& truss) {
-  for (int i = m_asMarks.GetSize(); i-- > 0;)
-    if (m_asMarks[i] == truss.m_sMark) m_asMarks.RemoveAt(i);
+// ---------------------------------------------------------------- copying a design to marks
+
+namespace {
+
+// The shown length of a path in the replace question.
+constexpr int kShownPathLength = 60;
+// "The file %s already exists. Do you want to replace it?"
+constexpr UINT kIdsAskReplaceFile = 62508;
+
+CRDesignCopySource g_copySource;
+
+// Copies the design program's project file over the target's: true when it
+// was copied. A target outside the project's folders is never written.
+bool bCopyProjectFile(CVogDoc& doc, const CString& sFrom, const CString& sTo) {
+  if (!bInsideProjectFolders(doc, sTo)) return false;
+  return bCopyOver(sFrom, sTo);
 }
 
-void CRRewriteList::vRename(const CRTruss& truss, const CString& sNewMark) {
-  for (int i = 0; i < m_asMarks.GetSize(); ++i)
-    if (m_asMarks[i] == truss.m_sMark) {
-      for (int k = 0; k < m_asMarks.GetSize(); ++k)
-        if (m_asMarks[k] == sNewMark) return;
-      m_asMarks.Add(sNewMark);
+void vFinishCopy(CVogDoc& doc) {
+  doc.vRecalc(kRecalcAfterUndo);
+  if (auto* pExchange = TRService<CRDocExchangeServices>::Get()) pExchange->vRebuildKbpOrder(doc);
+}
+
+}  // namespace
+
+void vSetCopyFiles(const CRTruss& source, CVogDoc& doc) {
+  g_copySource.sKbp = sGetKbpPath(doc, source.m_sMark);
+  g_copySource.sKbi = source.sGetKbiPath(&doc);
+  g_copySource.sDat = source.sGetTmpDatPath(&doc);
+}
+
+void vForgetCopyFiles() { g_copySource = CRDesignCopySource(); }
+
+const CRDesignCopySource& GetCopyFiles() { return g_copySource; }
+
+void vCopyDesignToMarks(CVogDoc& doc, const CString& sCaption, const CRDesignCopySource& source,
+                        const CStringArray& marks, bool bReread) {
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  if (!pAll) return;
+  CRDesignTakeover copier(doc, CString(), source.sKbi, source.sDat);
+  copier.vRelink(marks);
+  bool bAsk = true;
+  for (int i = 0; i < marks.GetSize(); ++i) {
+    CObArray found;
+    vGetTrussesByMark(*pAll, marks[i], found);
+    if (found.GetSize() == 0) continue;
+    auto* pFirst = static_cast<CRTruss*>(found[0]);
+    const CString sTarget = sGetKbpPath(doc, pFirst->m_sMark);
+    if (sTarget.IsEmpty() || sTarget.CompareNoCase(source.sKbp) == 0) continue;
+    int nAnswer = IDYES;
+    if (bAsk && std::filesystem::exists(sTarget.str())) {
+      CString sShown = sTarget;
+      vAbbreviatePath(sShown, kShownPathLength);
+      CRQuestion q;
+      q.sCaption = sCaption;
+      const char* pszFormat = pszGetCatalogueText(kIdsAskReplaceFile);
+      q.sText = CString::Formatted(pszFormat && *pszFormat ? pszFormat : "%s", sShown.c_str());
+      q.nIcon = MB_ICONQUESTION;
+      // Yes to all only when there are further marks to answer for.
+      q.buttons = marks.GetSize() > 1 ? std::vector<int>{IDYES, kIdYesToAll, IDNO, IDCANCEL}
+                                      : std::vector<int>{IDYES, IDNO, IDCANCEL};
+      q.nDefault = IDNO;
+      nAnswer = nAskQuestion(q);
+    }
+    if (nAnswer == IDCANCEL) {
+      vFinishCopy(doc);
       return;
     }
+    if (nAnswer == kIdYesToAll) bAsk = false;
+    const bool bCopied = nAnswer != IDNO && bCopyProjectFile(doc, source.sKbp, sTarget);
+    std::vector<CRTruss*> trusses;
+    for (CObject* o : found) trusses.push_back(static_cast<CRTruss*>(o));
+    copier.vTakeOver(bCopied, trusses);
+    if (auto* pExchange = TRService<CRDocExchangeServices>::Get()) pExchange->vReloadKbiData(doc, pFirst->m_sMark);
+    copier.vReread(trusses, bReread);
+  }
+  vFinishCopy(doc);
 }
 
-void CRRewriteList::vRewrite(CVogDoc& doc) {
-  if (m_bSkip) {
-    m_bSkip = false;
-    return;
+// ---------------------------------------------------------------- deleting design results
+
+std::vector<CRTruss*> DesignedOnePerMark(CVogDoc& doc, const std::vector<CRTruss*>& trusses) {
+  std::vector<CRTruss*> out;
+  for (CRTruss* t : trusses) {
+    if (!t) continue;
+    const CString sKbi = t->sGetKbiPath(&doc);
+    if (sKbi.IsEmpty() || !std::filesystem::exists(sKbi.str())) continue;
+    bool bMet = false;
+    for (const CRTruss* u : out) bMet = bMet || u->m_sMark.CompareNoCase(t->m_sMark) == 0;
+    if (!bMet) out.push_back(t);
   }
-  const short nOld = doc.nGetCommonShort(kSettingRewrite);
-  doc.vSetCommonShort(kSettingRewrite, 1);
-  if (const CObArray* pAll = doc.pGetTrussAr())
-    for (int i = 0; i < m_asMarks.GetSize(); ++i) {
-      const CString& sMark = m_asMarks[i];
-      bool bDesigned = false;
-      for (CObject* p : *pAll) {
-        const auto* t = static_cast<const CRTruss*>(p);
-        bDesigned = bDesigned || (t->m_sMark == sMark && t->bHasDesignStatus());
-      }
-      if (!bDesigned) continue;
-      // Every truss of the mark writes its exchange file, each file once.
-      CStringArray done;
-      for (CObject* p : *pAll) {
-        auto* t = static_cast<CRTruss*>(p);
-        if (t->m_sMark != sMark) continue;
-        const CString sPath = t->sGetKbiPath(&doc);
-        bool bDone = false;
-        for (int k = 0; k < done.GetSize(); ++k) bDone = bDone || done[k] == sPath;
-        if (bDone) continue;
-        done.Add(sPath);
-        vExchangeKbi(*t, &doc, true, 0, false);
-      }
+  return out;
+}
+
+namespace {
+
+void vForgetDesign(CVogDoc& doc, CRTruss& truss) {
+  truss.iReadDesignStatus(&doc);
+  truss.vResetDesignData();
+  truss.vDeleteMembers();
+}
+
+}  // namespace
+
+void vDeleteDesignResults(CVogDoc& doc, const std::vector<CRTruss*>& trusses) {
+  CObArray all;
+  for (CRTruss* t : trusses) {
+    vRemoveDesignFiles(doc, *t);
+    vForgetDesign(doc, *t);
+    all.Add(t);
+  }
+  if (doc.m_pSelection) doc.m_pSelection->vDeselectAll();
+  // The trusses resting on them lose what the design made of their links.
+  const int nListed = all.GetSize();
+  for (int i = 0; i < nListed; ++i)
+    for (CObject* o : static_cast<CRTruss*>(all[i])->m_aLinkedBy) {
+      auto* u = dynamic_cast<CRTruss*>(o);
+      if (!u || all.Find(u) >= 0) continue;
+      vForgetDesign(doc, *u);
+      all.Add(u);
     }
-  m_asMarks.RemoveAll();
-  doc.vSetCommonShort(kSettingRewrite, nOld);
+  if (auto* pInfill = TRService<CRTakeoverServices>::Get()) pInfill->vRegenerateInfillOf(doc, all);
+  doc.vReloadAllKbiData();
+  if (auto* pLoads = TRService<CRDocLoadServices>::Get()) pLoads->vDistributeHoistLoads(doc);
+  if (auto* pScene = TRService<CRDoc3DObjectServices>::Get()) pScene->vUpdate3DObjects(doc);
+  doc.vRecalc(kRecalcAfterUndo);
+  if (auto* pLists = TRService<CRDocTrussListServices>::Get()) pLists->vRebuildTrussLinks(doc);
+  doc.vSetChanged();
+  if (auto* pExchange = TRService<CRDocExchangeServices>::Get()) pExchange->vRebuildKbpOrder(doc);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "exchange/rewrite_list.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
 
@@ -36,6 +37,11 @@ class CRDesignTakeover {
   // data) again and are refreshed.
   void vReread(const std::vector<CRTruss*>& trusses, bool bReset);
 
+  // From another folder: the designed trusses of the marks read their design
+  // files again, their infill sections are regenerated, the project is
+  // recalculated and its truss links and design order are rebuilt.
+  void vRelink(const CStringArray& marks);
+
   bool bOtherFolder() const { return m_bOtherFolder; }
   int nGetOriginType() const { return m_nOriginType; }
   double dGetOriginValue() const { return m_dOriginValue; }
@@ -52,22 +58,43 @@ class CRDesignTakeover {
   FnAsk m_fnAsk;
 };
 
-// The marks whose exchange files wait to be written again.
-class CRRewriteList {
+// What the take-over asks of the libraries above the loads.
+class CRTakeoverServices {
  public:
-  void vAddTruss(const CRTruss& truss);
-  void vRemoveTruss(const CRTruss& truss);
-  // When the truss's mark is listed, the new mark is listed too.
-  void vRename(const CRTruss& truss, const CString& sNewMark);
-  // The next rewrite does nothing (the autosave sets it before saving).
-  void vSkipNext() { m_bSkip = true; }
-  // Writes the exchange files of every listed mark's trusses (with common
-  // setting 148 on meanwhile) and empties the list; after vSkipNext only
-  // clears the skip flag.
-  void vRewrite(CVogDoc& doc);
-  const CStringArray& GetMarks() const { return m_asMarks; }
-
- private:
-  CStringArray m_asMarks;
-  bool m_bSkip = false;
+  static constexpr const char* kServiceName = "design take-over <- infill sections";
+  virtual ~CRTakeoverServices() = default;
+  // The infill sections next to the trusses made again.
+  virtual void vRegenerateInfillOf(CVogDoc& doc, const CObArray& trusses) = 0;
 };
+
+// The source of a design copy: the design program's project file, the
+// exchange file and the result file of a truss (kept for the paste until the
+// next copy or a failed paste).
+struct CRDesignCopySource {
+  CString sKbp;
+  CString sKbi;
+  CString sDat;
+  bool bIsEmpty() const { return sKbp.IsEmpty(); }
+};
+void vSetCopyFiles(const CRTruss& source, CVogDoc& doc);
+void vForgetCopyFiles();
+const CRDesignCopySource& GetCopyFiles();
+
+// Copies a design (the source's three files) to the trusses of each target
+// mark: the project file, asked for when the target's file exists (Yes, No,
+// Cancel, and yes to all when there are several marks; the caption names the
+// command), then the exchange and result files, adapted to the targets, which
+// read their design again (with bReread reset to undesigned and written anew).
+// Cancel stops at once; the project is recalculated in either case.
+void vCopyDesignToMarks(CVogDoc& doc, const CString& sCaption, const CRDesignCopySource& source,
+                        const CStringArray& marks, bool bReread);
+
+// Of the trusses, those whose exchange file exists, the first of each mark
+// (marks compared without regard to case).
+std::vector<CRTruss*> DesignedOnePerMark(CVogDoc& doc, const std::vector<CRTruss*>& trusses);
+// Removes the design results of the trusses: their design files go, they read
+// their design status again, take the project's design records back and drop
+// the members read from the design program; the trusses linked to them do the
+// same without losing files, and the infill sections next to all of them are
+// made again. Then the project's design data is read again and recalculated.
+void vDeleteDesignResults(CVogDoc& doc, const std::vector<CRTruss*>& trusses);

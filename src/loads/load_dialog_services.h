@@ -3,6 +3,7 @@
 #pragma once
 
 class CObArray;
+struct CRSupportQuestion;
 
 class CRLoadDialogServices {
  public:
@@ -14,4 +15,7 @@ class CRLoadDialogServices {
   // Runs the load-area sheet modally over the load areas; IDOK when it ended
   // with OK (the areas are then written).
   virtual int nRunLoadAreaSheet(CObArray& areas) = 0;
+  // Asks how the trusses of a mark on different bearing patterns are
+  // resolved: IDOK, the apply-to-all button (kIdSupportApplyAll) or IDCANCEL.
+  virtual int nRunSupportDialog(CRSupportQuestion& question) = 0;
 };

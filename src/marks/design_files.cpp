@@ -144,6 +144,15 @@ void vDeleteDesignFilesOfTruss(CVogDoc& doc, const CRTruss& truss) {
   (*doc.pGetTrussNameMap())[truss.m_sMark] = CString::Formatted("%d", truss.nGetQuantity(true, 0));
 }
 
+void vRemoveDesignFiles(CVogDoc& doc, const CRTruss& truss) {
+  CStringArray paths;
+  paths.Add(sGetKbpPath(doc, truss.m_sMark));
+  vGetKbiPathsOfMark(doc, truss, paths);
+  vGetTmpDatPathsOfMark(doc, truss, paths);
+  vDeleteFiles(doc, paths);
+  doc.pGetTrussNameMap()->RemoveKey(truss.m_sMark);
+}
+
 void vDeleteUnusedDesignFiles(CVogDoc& doc, const CString& sMark) {
   if (!bCheckDesignFileName(sMark)) return;
   const CString sDir = sGetProjectFolderSlash(doc);

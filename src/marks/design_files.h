@@ -50,6 +50,9 @@ void vGetTmpDatPathsOfMark(CVogDoc& doc, const CRTruss& truss, CStringArray& pat
 // Removes the design files of the truss's mark and remembers its quantity
 // under the mark in the project's truss-name table.
 void vDeleteDesignFilesOfTruss(CVogDoc& doc, const CRTruss& truss);
+// Removes the design files of the truss's mark and its entry in the project's
+// truss-name table (its design results are gone, nothing is remembered).
+void vRemoveDesignFiles(CVogDoc& doc, const CRTruss& truss);
 // Removes the files of a mark whose names no truss uses any more, and the mark's project file.
 void vDeleteUnusedDesignFiles(CVogDoc& doc, const CString& sMark);
 // The design program's project and exchange files of a folder, "general.kbi" left out.

@@ -12,6 +12,7 @@
 #include "model/show_mode.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_services.h"
 
 namespace {
@@ -128,4 +129,62 @@ bool bAnyHiddenDesignedTruss(CVogDoc& doc) {
     if (!bAll || pLayers->bIsBackground(t->nGetLayer())) return true;
   }
   return false;
+}
+
+namespace {
+
+// Reference heights of main-type-2 trusses further apart than this are not
+// compatible, unless their height intervals overlap.
+constexpr double kHeightGap = 100;
+// A rafter may stand this far above a main-type-2 truss's top.
+constexpr double kRafterAbove = 10;
+
+// The kinds that carry one another: main type 0 with sub-type 0, 1, 3, 5, 7,
+// 8 or 9 and above; (2, 2); main types 8, 10 and 11; (5, 15).
+bool bIs0or8or10or11(const CRTruss& t) {
+  const short s = t.m_nSubType;
+  if (t.m_nMainType == 0) return s == 0 || s == 1 || s == 3 || s == 5 || s == 7 || s == 8 || s >= 9;
+  return (t.m_nMainType == 2 && s == 2) || t.m_nMainType == 8 || t.m_nMainType == 10 || t.m_nMainType == 11 ||
+         (t.m_nMainType == 5 && s == 15);
+}
+
+}  // namespace
+
+bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT) {
+  if (!pS || !pT) return true;
+  const CRTruss& s = *pS;
+  const CRTruss& t = *pT;
+  if (s.m_nMainType == 2 && t.m_nMainType == 2) {
+    const double dT = t.m_dHeight[0] - (t.m_nSubType != 2 ? dGetHeightValue(t) : 0.0);
+    const double dS = s.m_dHeight[0] + (s.m_nSubType == 2 ? dGetHeightValue(s) : 0.0);
+    if (std::fabs(dS - dT) <= kHeightGap) return true;
+    if (s.m_nSubType != 1) return false;
+    // The supporting interval [dS - its height, dS] against [dT, dT + T's height].
+    const double dSLow = dS - dGetHeightValue(s);
+    const double dTHigh = dT + dGetHeightValue(t);
+    if (dS < dT) return false;
+    const double dMiddle = (dSLow + dS) / 2;
+    return dTHigh >= dSLow && (dTHigh >= dMiddle || dT >= dSLow);
+  }
+  if (s.m_nMainType == 1 && t.m_nMainType == 2) {
+    const double dTop = t.m_dHeight[0];
+    return !(s.m_dHeight[0] < dTop - dGetHeightValue(t) - kHeightGap || s.m_dHeight[0] > dTop + kRafterAbove);
+  }
+  return true;
+}
+
+bool bRestsOnKind(bool bTypeIndex4, const CRTruss& x) {
+  const CRTrussKind kind(&x);
+  if (kind == CRTrussKind(2, 2)) return false;
+  if (bTypeIndex4) return !(kind == CRTrussKind(5, 4));
+  return x.m_nMainType == 1 || x.m_nMainType == 2 || kind == CRTrussKind(5, 3);
+}
+
+bool bMayCarry(const CRTruss& x, const CRTruss& y) {
+  const CRTrussKind kx(&x);
+  if (kx == CRTrussKind(0, 2) && y.bIsGirder() && x.nGetLinkUsed(0) != 0 &&
+      dynamic_cast<const CRTruss*>(x.pGetLink(0)) == &y)
+    return true;
+  if (bIs0or8or10or11(x) && bIs0or8or10or11(y)) return true;
+  return kx == CRTrussKind(0, 7) && y.m_nMainType == 0;
 }

@@ -50,3 +50,14 @@ bool bSettings29And28();
 bool bEitherSettings();
 // Some designed truss lies on a layer the active window hides.
 bool bAnyHiddenDesignedTruss(CVogDoc& doc);
+
+// Whether one truss may bear on another, by their kinds and heights (the
+// supports of the design program ask these before they look for a bearing).
+// The two trusses' reference heights lie close enough for the supported truss
+// T to rest on the supporting truss S; true when either is missing.
+bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT);
+// Whether a truss of this kind can be rested on; bTypeIndex4 when the
+// supported truss's type index is 4.
+bool bRestsOnKind(bool bTypeIndex4, const CRTruss& x);
+// Whether truss X may carry truss Y.
+bool bMayCarry(const CRTruss& x, const CRTruss& y);

@@ -1,6 +1,7 @@
 #include "marks/rename_marks.h"
 
 #include "document/vogdoc.h"
+#include "exchange/rewrite_list.h"
 #include "marks/design_files.h"
 #include "marks/find_matching.h"
 #include "marks/link_marks.h"
@@ -39,6 +40,9 @@ void vMoveMark(CVogDoc& doc, const CString& sFrom, const CString& sTo, const CSt
   bWriteIniString("VERSION", sFrom, nullptr, sGeneral);
   std::vector<Paths> before;
   for (CObject* p : same) before.push_back(PathsOf(doc, *TrussOf(p)));
+  // A mark waiting to be written again keeps waiting under its new name.
+  if (CRPendingNames* pPending = doc.pGetPendingList(); pPending && same.GetSize() > 0)
+    vCarryPendingName(*pPending, *TrussOf(same[0]), sTo);
   for (CObject* p : same) TrussOf(p)->iSetMark(sTo);
   // The variants take their letters under the new mark before any file
   // moves: their exchange files are named by them, and without the letters

@@ -17,6 +17,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "exchange/rewrite_list.h"
 #include "marks/design_files.h"
 #include "marks/list_tree_data.h"
 #include "marks/mark_lookup.h"
@@ -641,6 +642,7 @@ void CRListForm::vRenameMark(CVogDoc& doc, CRTruss* pTruss, const CString& sText
   doc.vAddUndo(0);
   doc.vSetChanged();
   const CString sMark = sGetExistingMark(*doc.pGetAllTrusses(), sText);
+  if (CRPendingNames* pPending = doc.pGetPendingList()) vCarryPendingName(*pPending, *pTruss, sMark);
   if (pTruss->bHasDesignStatus()) {
     const CString sKbp = sGetKbpPath(doc, sMark);
     if (!sKbp.IsEmpty() && bFileExists(sKbp)) {

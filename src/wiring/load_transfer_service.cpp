@@ -1,8 +1,10 @@
 #include "wiring/load_transfer_service.h"
 
+#include "bracing/infill.h"
 #include "geometry/line.h"
 #include "loads/end_supports.h"
 #include "loads/load_transfer.h"
+#include "loads/outer_support.h"
 #include "marks/quantities.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -11,7 +13,12 @@ void CRLoadTransferForTrusses::vSetLockedQuantities(CVogDoc& doc, const CObArray
   vUpdateLockedQuantities(doc, trusses);
 }
 
-void CRLoadTransferForTrusses::vComputeOuterSupports(CVogDoc&, const CObArray&) {}
+void CRLoadTransferForTrusses::vComputeOuterSupports(CVogDoc& doc, const CObArray& trusses) {
+  std::vector<CRTruss*> list;
+  for (CObject* o : trusses)
+    if (auto* t = dynamic_cast<CRTruss*>(o)) list.push_back(t);
+  ::vComputeOuterSupports(doc, list);
+}
 
 // The outer end point of the design exchange brought onto the truss's axis.
 bool CRLoadTransferForTrusses::bGetOuterEndOnAxis(const CRTruss& truss, int nEnd, CGPoint& out) {
@@ -49,4 +56,8 @@ void CRLoadStagesForTrusses::vEndStages(CVogDoc& doc) { CRLoadTransferSweeps::vE
 
 void CREndSupportsForTrusses::vFindEndSupports(CVogDoc& doc, CRTruss& truss) {
   CREndSupports::bFindEndSupports(doc, truss);
+}
+
+void CRTakeoverInfill::vRegenerateInfillOf(CVogDoc& doc, const CObArray& trusses) {
+  ::vRegenerateInfillOf(doc, trusses);
 }

@@ -16,6 +16,7 @@
 #include "exchange/kbi_special.h"
 #include "exchange/kbi_transfer.h"
 #include "exchange/kbw_geometry.h"
+#include "loads/design_takeover.h"
 #include "loads/load_context.h"
 #include "loads/load_dialog_services.h"
 #include "loads/load_provides.h"
@@ -121,6 +122,8 @@ void vInstallLoadServices() {
   ProvideService<CRSceneLoadServices, CRLoadAreasIn3D>();
   // The load transfer between trusses in the trusses' recalculation.
   ProvideService<CRTrussTransferServices, CRLoadTransferForTrusses>();
+  // The design take-over regenerates the infill sections next to its trusses.
+  ProvideService<CRTakeoverServices, CRTakeoverInfill>();
   // What carries the ends of a truss, found when it is fitted to its links.
   ProvideService<CRTrussEndSupportServices, CREndSupportsForTrusses>();
   // The load transfer indexes the trusses once per stage of their recalculation.
@@ -209,6 +212,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRSceneCassetteServices>(),
       ServiceState<CRSceneLoadServices>(),
       ServiceState<CRLoadDialogServices>(kInstalledByProgram),
+      ServiceState<CRTakeoverServices>(),
       ServiceState<CRBracingDialogServices>(kInstalledByProgram),
       ServiceState<CRCassetteListServices>(),
       ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),

@@ -39,6 +39,7 @@ class CScriptedLoadDialogs : public CRLoadDialogServices {
     m_nLastCount = areas.GetSize();
     return m_nAnswer;
   }
+  int nRunSupportDialog(CRSupportQuestion&) override { return IDCANCEL; }
   int m_nAnswer = IDOK;
   int m_nHoist = 0;
   int m_nAreas = 0;

@@ -4,12 +4,17 @@
 // written by hand into temporary folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "exchange/kbi_exchange.h"
 #include "exchange/kbi_names.h"
+#include "exchange/rewrite_list.h"
 #include "loads/design_takeover.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "wiring/install_model.h"
@@ -102,7 +107,8 @@ TEST(RewriteList, MarksOnceRenamedAndTheAutosavesSkip) {
   a.m_sMark = "A";
   CRTruss b;
   b.m_sMark = "B";
-  CRRewriteList list;
+  CRPendingNames names;
+  CRRewriteList list(names);
   list.vAddTruss(a);
   list.vAddTruss(a);
   list.vAddTruss(b);
@@ -124,4 +130,119 @@ TEST(RewriteList, MarksOnceRenamedAndTheAutosavesSkip) {
   list.vRewrite(doc);
   EXPECT_EQ(list.GetMarks().GetSize(), 0);
   EXPECT_EQ(doc.nGetCommonShort(148), 0) << "the setting is given back";
+}
+
+// ---------------------------------------------------------------- copying a design to marks
+
+namespace {
+
+class CopyDesignTest : public DesignTakeoverTest {
+ protected:
+  void SetUp() override {
+    DesignTakeoverTest::SetUp();
+    m_truss->m_sMark = "S";
+    m_truss->m_sDesignName = "S";
+    m_project.Write("S.KBP", "source project\n");
+    Source(m_project, "600");
+    std::filesystem::rename(m_project / "SRC.kbi", m_project / "S.kbi");
+    m_project.Write("tmp/S.dat", "source result\n");
+    for (const char* pszMark : {"T1", "T1", "T2"}) {
+      auto* t = new CRTruss;
+      t->m_sMark = pszMark;
+      t->m_sDesignName = pszMark;
+      t->m_dCC = 600;
+      m_doc.pGetTrussAr()->Add(t);
+    }
+    vSetCopyFiles(*m_truss, m_doc);
+  }
+  void TearDown() override { vForgetCopyFiles(); }
+  static CStringArray Marks(std::initializer_list<const char*> list) {
+    CStringArray a;
+    for (const char* p : list) a.Add(p);
+    return a;
+  }
+
+  CRScriptedMessages m_messages;
+};
+
+}  // namespace
+
+TEST_F(CopyDesignTest, TheSourceFilesAreTheTrussesOwn) {
+  const CRDesignCopySource& s = GetCopyFiles();
+  EXPECT_EQ(CString(s.sKbp), CString((m_project / "S.KBP").c_str()));
+  EXPECT_EQ(s.sKbi, m_truss->sGetKbiPath(&m_doc));
+  EXPECT_EQ(s.sDat, m_truss->sGetTmpDatPath(&m_doc));
+}
+
+TEST_F(CopyDesignTest, AnExistingProjectFileIsAskedForAndNoKeepsIt) {
+  m_project.Write("T2.KBP", "own project\n");
+  m_messages.vQueueAnswer(IDNO);
+  vCopyDesignToMarks(m_doc, "Copy design", GetCopyFiles(), Marks({"T1", "T2"}), false);
+  // T1 had no project file: copied without a question, with its exchange and result files.
+  EXPECT_EQ(CTempFolder::Read(m_project / "T1.KBP"), "source project\n");
+  EXPECT_TRUE(std::filesystem::exists(m_project / "T1.kbi"));
+  EXPECT_EQ(CTempFolder::Read(m_project / "tmp/T1.dat"), "source result\n");
+  // T2 was asked, with yes to all offered, and keeps its own.
+  ASSERT_EQ(m_messages.Records().size(), 1u);
+  const std::vector<int>& buttons = m_messages.Records()[0].buttons;
+  EXPECT_NE(std::find(buttons.begin(), buttons.end(), kIdYesToAll), buttons.end());
+  EXPECT_EQ(m_messages.Records()[0].sCaption, CString("Copy design"));
+  EXPECT_EQ(CTempFolder::Read(m_project / "T2.KBP"), "own project\n");
+  EXPECT_FALSE(std::filesystem::exists(m_project / "tmp/T2.dat"));
+}
+
+TEST_F(CopyDesignTest, CancelStopsAtOnceAndASingleMarkIsNotOfferedYesToAll) {
+  m_project.Write("T1.KBP", "own project\n");
+  m_messages.vQueueAnswer(IDCANCEL);
+  vCopyDesignToMarks(m_doc, "Paste design", GetCopyFiles(), Marks({"T1"}), true);
+  ASSERT_EQ(m_messages.Records().size(), 1u);
+  const std::vector<int>& buttons = m_messages.Records()[0].buttons;
+  EXPECT_EQ(std::find(buttons.begin(), buttons.end(), kIdYesToAll), buttons.end());
+  EXPECT_EQ(CTempFolder::Read(m_project / "T1.KBP"), "own project\n");
+  EXPECT_FALSE(std::filesystem::exists(m_project / "T1.kbi"));
+
+  // Yes to all: the second mark's file is replaced without asking again.
+  m_project.Write("T2.KBP", "own project\n");
+  m_messages.vQueueAnswer(kIdYesToAll);
+  vCopyDesignToMarks(m_doc, "Paste design", GetCopyFiles(), Marks({"T1", "T2"}), true);
+  EXPECT_EQ(m_messages.Records().size(), 2u);
+  EXPECT_EQ(CTempFolder::Read(m_project / "T1.KBP"), "source project\n");
+  EXPECT_EQ(CTempFolder::Read(m_project / "T2.KBP"), "source project\n");
+}
+
+TEST_F(CopyDesignTest, DeletingDesignResultsTakesOneTrussPerMarkWithAFile) {
+  m_project.Write("T1.kbi", "[General]\nType_no=4\n");
+  m_project.Write("T1.KBP", "project\n");
+  m_project.Write("tmp/T1.dat", "result\n");
+  (*m_doc.pGetTrussNameMap())["T1"] = "3";
+  std::vector<CRTruss*> all;
+  for (CObject* o : *m_doc.pGetTrussAr()) all.push_back(static_cast<CRTruss*>(o));
+  // S (its file exists), the first T1; not the second T1, not T2 (no file).
+  const std::vector<CRTruss*> chosen = DesignedOnePerMark(m_doc, all);
+  ASSERT_EQ(chosen.size(), 2u);
+  EXPECT_EQ(chosen[0], all[0]);
+  EXPECT_EQ(chosen[1], all[1]);
+  vDeleteDesignResults(m_doc, {all[1]});
+  EXPECT_FALSE(std::filesystem::exists(m_project / "T1.kbi"));
+  EXPECT_FALSE(std::filesystem::exists(m_project / "T1.KBP"));
+  EXPECT_FALSE(std::filesystem::exists(m_project / "tmp/T1.dat"));
+  CString sLeft;
+  EXPECT_FALSE(m_doc.pGetTrussNameMap()->Lookup("T1", sLeft)) << "nothing is remembered of the mark";
+  EXPECT_TRUE(std::filesystem::exists(m_project / "S.kbi")) << "other marks keep theirs";
+  EXPECT_FALSE(all[1]->bHasDesignStatus());
+}
+
+TEST_F(CopyDesignTest, AFullExchangeTakesTheTrussesMarkOffThePendingList) {
+  CRPendingNames* pPending = m_doc.pGetPendingList();
+  ASSERT_NE(pPending, nullptr);
+  CRRewriteList list(*pPending);
+  list.vAddTruss(*m_truss);
+  CRTruss* t1 = static_cast<CRTruss*>((*m_doc.pGetTrussAr())[1]);
+  list.vAddTruss(*t1);
+  vExchangeKbi(*m_truss, &m_doc, true, 0, false);
+  ASSERT_EQ(list.GetMarks().GetSize(), 1);
+  EXPECT_EQ(list.GetMarks()[0], CString("T1"));
+  // The short exchange (quantities and links only) leaves the list alone.
+  vExchangeKbi(*t1, &m_doc, true, kKbiPartsShort, false);
+  EXPECT_EQ(list.GetMarks().GetSize(), 1);
 }

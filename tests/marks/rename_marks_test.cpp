@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "document/pending_names.h"
 #include "marks/link_marks.h"
 #include "marks/rename_marks.h"
 #include "marks_fixture.h"
@@ -53,6 +54,17 @@ TEST_F(RenameTest, TwoMarksChangePlacesWithTheirFilesAndVersions) {
   EXPECT_FALSE(Has("A.KBP"));
   EXPECT_EQ(sGetIniString("VERSION", "B", "", General()), CString("va"));
   EXPECT_EQ(sGetIniString("VERSION", "A", "", General()), CString("vb"));
+}
+
+TEST_F(RenameTest, AMarkWaitingToBeWrittenWaitsUnderItsNewName) {
+  Add("A");
+  Add("B");
+  CRPendingNames* pPending = Doc().pGetPendingList();
+  ASSERT_NE(pPending, nullptr);
+  pPending->vAdd("A");
+  ASSERT_TRUE(bCheckTrussFiles(Doc(), List({"A", "B"}), List({"C", "D"})));
+  EXPECT_TRUE(pPending->bContains("C"));
+  EXPECT_FALSE(pPending->bContains("D")) << "B was not waiting";
 }
 
 TEST_F(RenameTest, DecliningChangesNothing) {

@@ -4,6 +4,7 @@
 #include "building/cmd_auto_planes.h"
 #include "building/cmd_cassette.h"
 #include "building/cmd_collect.h"
+#include "building/cmd_copy_design.h"
 #include "building/cmd_generate_section.h"
 #include "building/cmd_hoist_load.h"
 #include "building/cmd_infill.h"
@@ -60,4 +61,5 @@ void vInstallBuildingCommands() {
   vAddRoofCommands(GetCommandEngine().ExtendCommands());
   vAddDrawPrefCommand(GetCommandEngine().ExtendCommands());
   vAddInterBeamCommand(GetCommandEngine().ExtendCommands());
+  vAddCopyDesignCommand(GetCommandEngine().ExtendCommands());
 }
