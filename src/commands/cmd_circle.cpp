@@ -64,6 +64,15 @@ int nCurrentLayer() {
   return nLayer;
 }
 
+// A help circle on the view's current layer; the caller has recorded the undo step.
+void vPlaceHelpCircle(CVogDoc& doc, const CGPoint& centre, double dRadius) {
+  auto* pCircle = new CRHelpCircle(centre, dRadius);
+  pCircle->vSetLayer(nCurrentLayer());
+  pCircle->vAdd(&doc);
+  doc.vSetChanged();
+  vRefreshDocViews(&doc);
+}
+
 }  // namespace
 
 CRCmdHelpCircle::CRCmdHelpCircle(UINT nID) {
@@ -108,11 +117,7 @@ void CRCmdHelpCircle::vCreateCircle() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
   vAddUndo();
-  auto* pCircle = new CRHelpCircle(m_pntCentre, m_dRadius);
-  pCircle->vSetLayer(nCurrentLayer());
-  pCircle->vAdd(pDoc);
-  pDoc->vSetChanged();
-  vRefreshDocViews(pDoc);
+  vPlaceHelpCircle(*pDoc, m_pntCentre, m_dRadius);
 }
 
 void CRCmdHelpCircle::vDrawBand() {
@@ -201,11 +206,7 @@ void CRCmdHelpCircle2Pnt::vDo() {
       CVogDoc* pDoc = pGetCommandDoc();
       if (pDoc && std::fabs(m_dRadius) > 0) {
         vAddUndo();
-        auto* pCircle = new CRHelpCircle(pntTwoPointCentre(m_pntFirst, m_pntSecond, m_dRadius), std::fabs(m_dRadius));
-        pCircle->vSetLayer(nCurrentLayer());
-        pCircle->vAdd(pDoc);
-        pDoc->vSetChanged();
-        vRefreshDocViews(pDoc);
+        vPlaceHelpCircle(*pDoc, pntTwoPointCentre(m_pntFirst, m_pntSecond, m_dRadius), std::fabs(m_dRadius));
       }
       vGoTo(EStep::kAsk);
       vDo();
@@ -282,11 +283,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
       // Three points on one line have no circle: nothing is made.
       if (pDoc && bCircle3Pnt(m_pntFirst, m_pntSecond, m_pntThird, centre, r) && r > 0) {
         vAddUndo();
-        auto* pCircle = new CRHelpCircle(CGPoint(centre.x, centre.y, 0), r);
-        pCircle->vSetLayer(nCurrentLayer());
-        pCircle->vAdd(pDoc);
-        pDoc->vSetChanged();
-        vRefreshDocViews(pDoc);
+        vPlaceHelpCircle(*pDoc, CGPoint(centre.x, centre.y, 0), r);
       }
       vGoTo(EStep::kAsk);
       vDo();
