@@ -48,6 +48,20 @@ CRInp2pRadius* pRadiusInput() {
 
 }  // namespace
 
+double dGetTwoPointRadius(const CGPoint& first, const CGPoint& second, const CGPoint& cursor, bool& bExchange,
+                          double& dEntered) {
+  const CRInp2pRadius* pInput = pRadiusInput();
+  const bool bFlip = pInput && pInput->m_bFlip;
+  bExchange = false;
+  if (!pInput || pInput->m_bByClick) {
+    dEntered = dGetArcRadius(first, second, cursor, bFlip, bExchange);
+    return dEntered;
+  }
+  dEntered = pInput->dGetValue();
+  bExchange = dEntered < 0;
+  return bFlip ? -std::fabs(dEntered) : std::fabs(dEntered);
+}
+
 double dGetArcRadius(const CGPoint& first, const CGPoint& second, const CGPoint& cursor, bool bFlip, bool& bExchange) {
   const CGPoint m((first.x + second.x) / 2, (first.y + second.y) / 2, first.z);
   const double h = first.dDist2D(second) / 2;
@@ -111,18 +125,8 @@ void CRCmdArc::vDo() {
       return;
     case EStep::kRadius: {
       vStopBand();
-      const CRInp2pRadius* pInput = pRadiusInput();
-      const bool bFlip = pInput && pInput->m_bFlip;
       bool bExchange = false;
-      if (!pInput || pInput->m_bByClick) {
-        m_dRadius = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, bFlip, bExchange);
-        m_dDefRadius = m_dRadius;
-      } else {
-        const double x = pInput->dGetValue();
-        m_dDefRadius = x;
-        m_dRadius = bFlip ? -std::fabs(x) : std::fabs(x);
-        bExchange = x < 0;
-      }
+      m_dRadius = dGetTwoPointRadius(m_pntFirst, m_pntSecond, m_pntCur, bExchange, m_dDefRadius);
       if (bExchange) std::swap(m_pntFirst, m_pntSecond);
       vCreateArc();
       vGoTo(EStep::kAsk);

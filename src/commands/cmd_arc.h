@@ -20,6 +20,12 @@ enum : UINT {
 // place across the chord gives, and whether the points must be exchanged so
 // that the bulge lies on the cursor's side; flipped: the larger arcs.
 double dGetArcRadius(const CGPoint& first, const CGPoint& second, const CGPoint& cursor, bool bFlip, bool& bExchange);
+// The radius the active view's two-point radius input gives between first and
+// second: through the cursor when clicked, else the typed value (negative
+// typed: bExchange, the ends swap). dEntered is the clicked radius or the
+// typed value, for the next proposal.
+double dGetTwoPointRadius(const CGPoint& first, const CGPoint& second, const CGPoint& cursor, bool& bExchange,
+                          double& dEntered);
 
 class CRCmdArc : public CRCommand {
   DECLARE_DYNAMIC(CRCmdArc)

@@ -192,16 +192,9 @@ void CRCmdHelpCircle2Pnt::vDo() {
       return;
     case EStep::kRadius: {
       vStopBand();
-      const CRInp2pRadius* pInput = pRadiusInput();
-      const bool bFlip = pInput && pInput->m_bFlip;
       bool bExchange = false;
-      if (!pInput || pInput->m_bByClick) {
-        m_dRadius = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, bFlip, bExchange);
-      } else {
-        const double x = pInput->dGetValue();
-        m_dRadius = bFlip ? -std::fabs(x) : std::fabs(x);
-        bExchange = x < 0;
-      }
+      double dEntered = 0;
+      m_dRadius = dGetTwoPointRadius(m_pntFirst, m_pntSecond, m_pntCur, bExchange, dEntered);
       if (bExchange) std::swap(m_pntFirst, m_pntSecond);
       CVogDoc* pDoc = pGetCommandDoc();
       if (pDoc && std::fabs(m_dRadius) > 0) {
