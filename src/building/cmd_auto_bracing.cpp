@@ -59,6 +59,8 @@ void vAddAutoBracingCommand(CRCommandTable& table) {
           bDeleteManual = n == IDYES;
         }
         const int nUnbraced = nRunAutoBracing(*pDoc, bDeleteManual);
+        // The lists show the braces of the run, and none of those it deleted.
+        pDoc->vUpdateInLists(pDoc->pGetBraceAr());
         if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
         if (nUnbraced > 0) nMessageBox(IDS_BRACING_UNBRACED, MB_OK | MB_ICONINFORMATION);
       },

@@ -15,6 +15,7 @@
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_loads.h"
 #include "exchange/kbi_names.h"
+#include "exchange/kbi_on_top.h"
 #include "exchange/kbi_read.h"
 #include "exchange/kbi_special.h"
 #include "exchange/kbi_transfer.h"
@@ -628,6 +629,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   w.vInt(s, "CantActive", pDoc->nGetCommonShort(73));
   w.vSet(s, "Stub", CString::Formatted("%d,%d", t.m_bStub[0] ? 1 : 0, t.m_bStub[1] ? 1 : 0));
   vWriteHipParams(t, *pDoc, s, w);
+  vWriteOnTop(t, *pDoc, s, w);
   CString sCeil = CString::Formatted("%f", t.m_bCeilRelative ? t.m_dCeilHeight - t.m_dHeight[0] : t.m_dCeilHeight);
   if (t.m_bCeilRelative) sCeil += ",1";
   w.vSet(s, "Ceil", sCeil);
@@ -870,7 +872,8 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
        "the truss's load settings and the loads' roving-load test"},
       {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
       {"geometry: hip diagonals, surface lines, the supports other trusses give, the support records, fire walls, "
-       "the layout policy's hip keys with the ridge position, hip rise and rafter angle, on-top keys, infill, truss "
+       "the layout policy's hip keys with the ridge position, hip rise and rafter angle, the on-top chamfer keys of "
+       "kind (0, 4), infill, truss "
        "pair, heel, overhang text, chamfers, openings, module lines, attic reference, raised supports",
        "roof-surface queries, layout policies, hip definitions and supports of trusses"},
       {"\"Load_Trans\": the side-distance index of \"Truss_%d\" and the load-transfer positions \"FlyCut_%d\"",

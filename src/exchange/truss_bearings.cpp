@@ -90,7 +90,7 @@ void vCrossings(CVogDoc& doc, const CRTruss& t, int nMode, CGPointArray& out, st
       if (pF) pF->push_back(bInner ? 0 : 1);
     }
   }
-  // The bearings where a truss end rests on a wall wait for the walls' end bearings.
+  if (bFinal) vAddWallBearings(doc, t, out, pR1, pR2, pF);
 }
 
 // Where the segment meets a face: crossing it, or an end of it within 1.
@@ -121,6 +121,51 @@ double dFarthestCrossingZ(const CRTruss& t, const CGPointArray& crossings, int n
 }
 
 }  // namespace
+
+void vAddWallBearings(CVogDoc& doc, const CRTruss& t, CGPointArray& collected, std::vector<double>* pR1,
+                      std::vector<double>* pR2, std::vector<int>* pF) {
+  const short m = t.m_nMainType;
+  const short s = t.m_nSubType;
+  const bool bKind = m == 0 || (m == 5 && (s == 0 || s == 1 || s == 2 || s == 13 || s == 14));
+  if (!bKind || t.nGetLinkType(1) == 2) return;
+  const CGPoint p0 = pntGetOuterEnd(t, 0);
+  const CGPoint p1 = pntGetOuterEnd(t, 1);
+  const double dLength = p0.dDist2D(p1);
+  const double a = t.dGetAngle();
+  CGPoint e;
+  vRotateAbout(p0, p1, -a, e);
+  // An end is free while no bearing found so far lies near it.
+  bool bFree0 = true;
+  bool bFree1 = true;
+  for (const CGPoint& p : collected) {
+    if (p.x < 100) bFree0 = false;
+    if (std::fabs(p.x - dLength) < 100) bFree1 = false;
+  }
+  const double dOffset = t.m_dExtraLength;
+  const CGPoint base(p0.x, p0.y, t.m_dHeight[0]);
+  CRWallAr* pWalls = doc.pGetWallAr();
+  if (!pWalls) return;
+  for (CObject* o : *pWalls) {
+    auto* w = dynamic_cast<CRWall*>(o);
+    CGPointArray n;
+    if (!w || !w->bGetEndBearing(p0, p1, bFree0, bFree1, 1, n)) continue;
+    const double h = w->dGetEndHeight(0, 0);
+    CGPoint d;
+    vRotateAbout(p0, pntBearingRef(*w, p0, p1, n), -a, d);
+    if (!bToTrussFrame(t, p0, e, n)) continue;
+    for (int i = 0; i < n.GetSize(); ++i) n[i] = n[i] - base;
+    d = d - base;
+    vMergeBearings(t, n, collected, pR1, pR2, pF);
+    const bool bInner = w->pGetWallType() && w->pGetWallType()->nGetKind() == CRWallType::kInner;
+    for (int i = 0; i + 1 < n.GetSize(); i += 2) {
+      for (int k = 0; k < 2; ++k) collected.Add(CGPoint(n[i + k].x + dOffset, n[i + k].y, n[i + k].z));
+      // Like a crossed wall, the pair's real is where the wall's reference line meets the truss.
+      if (pR1) pR1->push_back(d.x + dOffset);
+      if (pR2) pR2->push_back(h);
+      if (pF) pF->push_back(bInner ? 0 : 1);
+    }
+  }
+}
 
 void vGetWallCrossingPairs(CVogDoc& doc, const CRTruss& t, int nMode, CGPointArray& out, std::vector<double>* pR1,
                            std::vector<double>* pR2, std::vector<int>* pF, bool bFinal) {

@@ -19,6 +19,12 @@ class CVogDoc;
 void vGetWallCrossingPairs(CVogDoc& doc, const CRTruss& truss, int nMode, CGPointArray& out,
                            std::vector<double>* pReals1, std::vector<double>* pReals2, std::vector<int>* pFlags,
                            bool bFinal);
+// The bearings where an end of a truss of main type 0, or of main type 5 with
+// sub-type 0, 1, 2, 13 or 14, rests on a wall: only at an end that no pair
+// collected so far lies within 100 of, merged with the collected pairs and
+// appended with the wall's reference x, its end height and its flag.
+void vAddWallBearings(CVogDoc& doc, const CRTruss& truss, CGPointArray& collected, std::vector<double>* pReals1,
+                      std::vector<double>* pReals2, std::vector<int>* pFlags);
 // Crossing pairs with the truss's walls; per pair the crossed wall's end height.
 void vGetWallCrossings(CVogDoc& doc, const CRTruss& truss, int nMode, CGPointArray& out, std::vector<double>* pHeights);
 // Crossing pairs in mode 1; per pair the wall's bearing reference x and a

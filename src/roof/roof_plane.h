@@ -63,6 +63,12 @@ class CRRoofPlane : public CRObject {
   bool bIsCombined() const { return m_bCombined != 0; }
   void vSetManual() { m_bCombined = 0; }
   bool bHeightAt(CGPoint& p, double& dHeight) const;
+  // For each surface in order, the pieces of the segment a-b over it as point
+  // pairs lifted onto the surface (its entry and exit points).
+  void vGetSegmentCrossings(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
+  // The same pieces, of the surfaces whose switch equals the key; true when
+  // any was appended. Our surfaces keep no switch: each counts as switch 0.
+  bool bAddSurfaceCrossings(const CGPoint& a, const CGPoint& b, CGPointArray& out, int nKey) const;
   // Proposals for a new manual plane from the manual planes it touches: a
   // slope and a base height fitting a sloped edge shared with one of them
   // (else the slope of the last one sharing an edge, or the plane's own, and

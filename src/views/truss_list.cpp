@@ -512,6 +512,13 @@ void CRListForm::vRefreshDesignName(const CString& sName, int nStatus) {
 }
 
 void CRListForm::vUpdateObject(CObject* pObject) {
+  // Braces come and go in whole runs (automatic bracing deletes the old ones
+  // and hands over the document's brace list): the tree is built anew, so
+  // that no item keeps a brace that is gone.
+  if (dynamic_cast<CRBrace*>(pObject) || (m_pDoc && pObject && pObject == m_pDoc->pGetBraceAr())) {
+    OnUpdate();
+    return;
+  }
   auto* pTruss = dynamic_cast<CRTruss*>(pObject);
   if (!pTruss || !m_pTrusses || !m_pDoc) return;
   const bool bOld = m_bSync;

@@ -184,6 +184,11 @@ class CRWall : public CRMeasObj {
 
   // -------------------------------------------------- trusses
   int nCutLine(const CGPoint& a, const CGPoint& b, CGPointArray& pts, bool bNeighbours, bool bNonSupport);
+  // Where a segment ends on this wall: when exactly one end of p0-p1 lies
+  // within dDist of the wall and that end is allowed, the pair where the
+  // segment's line crosses the wall's two faces, both at the wall's top height
+  // at the first; false otherwise, also for a wall that carries no trusses.
+  bool bGetEndBearing(const CGPoint& p0, const CGPoint& p1, bool bEnd0, bool bEnd1, double dDist, CGPointArray& out);
   int bCutsTruss(const CGPoint& a, const CGPoint& b, CGPoint* pOutA, CGPoint* pOutB);
   bool bFireWallSplits(const CGPoint& a, const CGPoint& b) const;
   bool bCarriesTrusses() const;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "geometry/plane.h"
+#include "geometry/polygon.h"
 #include "walls/wall.h"
 #include "walls/wall_services.h"
 #include "walls/wall_type.h"
@@ -235,4 +236,33 @@ int nCountBySpacing(double dLength, double dSpacing) {
   const double r = std::round(c);
   if (std::fabs(c - r) <= 0.0001) return static_cast<int>(r);
   return static_cast<int>(std::ceil(c));
+}
+
+bool CRWall::bGetEndBearing(const CGPoint& p0, const CGPoint& p1, bool bEnd0, bool bEnd1, double dDist,
+                            CGPointArray& out) {
+  if (!bCarriesTrusses() || p0.bSame2D(p1)) return false;
+  CGPoint c[4];
+  vGetCorners(kWholeWall, c, -1);
+  CGPointArray footprint;
+  for (const CGPoint& p : c) footprint.Add(p);
+  const auto near = [&](const CGPoint& p) {
+    if (nPntInPoly(p, footprint, 0.05) >= 0) return true;
+    for (int k = 0; k < 4; ++k)
+      if (dDistToSeg(p, c[k], c[(k + 1) % 4]) <= dDist) return true;
+    return false;
+  };
+  const bool bNear0 = near(p0);
+  const bool bNear1 = near(p1);
+  // A segment lying on the wall at both ends, or at neither, does not end on it.
+  if (bNear0 == bNear1) return false;
+  if ((bNear0 && !bEnd0) || (bNear1 && !bEnd1)) return false;
+  const double dDir = ::dGetDirection(p0, p1);
+  CGPoint a;
+  CGPoint b;
+  if (!bIntersectDir(c[1], ::dGetDirection(c[1], c[2]), p0, dDir, a)) return false;
+  if (!bIntersectDir(c[0], ::dGetDirection(c[0], c[3]), p0, dDir, b)) return false;
+  a.z = b.z = dGetHeightAt(1, a);
+  out.Add(a);
+  out.Add(b);
+  return true;
 }

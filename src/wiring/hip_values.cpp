@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "exchange/kbi_on_top.h"
 #include "exchange/kbw_geometry.h"
 #include "exchange/truss_frame.h"
 #include "geometry/line.h"
@@ -10,6 +11,7 @@
 #include "marks/design_data_files.h"
 #include "marks/layout_policies.h"
 #include "marks/outline_queries.h"
+#include "marks/roof_lines.h"
 #include "marks/roof_queries.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
@@ -92,6 +94,16 @@ class CRHipValuesFromMarks final : public CRExchangeHipServices {
   }
 };
 
+class CROnTopRoofFromMarks final : public CRExchangeRoofServices {
+ public:
+  void vGetOnTopRoof(CVogDoc& doc, const CRTruss& truss, CROnTopRoof& out) override {
+    out.pSurface = pGetRoofSurface(&doc, truss);
+    out.bUnderTwoSurfaces = bLiesUnderTwoSurfaces(doc, truss);
+    out.pUnderMiddle = pGetFirstSurfaceAt(doc, truss.pntGetEnd(0).vGetMid(truss.pntGetEnd(1)));
+    out.nOnTopInRow = nCountOnTopTrusses(truss, doc);
+  }
+};
+
 }  // namespace
 
 void vGetHipValues(CVogDoc& doc, const CRTruss& truss, CRHipValues& out) {
@@ -117,5 +129,6 @@ void vGetHipValues(CVogDoc& doc, const CRTruss& truss, CRHipValues& out) {
 
 void vInstallHipValueServices() {
   ProvideService<CRExchangeHipServices, CRHipValuesFromMarks>();
+  ProvideService<CRExchangeRoofServices, CROnTopRoofFromMarks>();
   ProvideService<CRExchangeHeightServices, CRHeightsFromMarks>();
 }

@@ -13,6 +13,7 @@
 #include "exchange/hip_params.h"
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbi_on_top.h"
 #include "exchange/kbi_special.h"
 #include "exchange/kbi_transfer.h"
 #include "exchange/kbw_geometry.h"
@@ -230,5 +231,6 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRExchangeModuleLineServices>(),
       ServiceState<CRExchangeHipServices>(),
       ServiceState<CRExchangeHeightServices>(),
+      ServiceState<CRExchangeRoofServices>(),
   };
 }

@@ -3,6 +3,7 @@
 // reads them; and the member lines of what crosses the truss's three lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,12 @@
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_transfer.h"
 #include "exchange/kbw_geometry.h"
+#include "exchange/truss_bearings.h"
 #include "exchange/truss_frame.h"
 #include "loads/time_case.h"
 #include "platform/ini.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/chord.h"
@@ -258,6 +262,154 @@ TEST_F(KbiTransferTest, TheLayoutPolicyAnswersTheHipKeys) {
     EXPECT_EQ(Key(t, "Geo", "HipEx"), CString(c.pszHipEx));
     m_doc.pGetTrussAr()->RemoveAll();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An outer wall 300 thick with its outer face at x = -100, and a truss whose
+// end 0 stands on that face: the truss bears on the wall's whole width.
+class WallEndBearingTest : public KbiTransferTest {
+ protected:
+  WallEndBearingTest() : m_outer("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter) {
+    m_pWall.reset(AddWall(m_doc, &m_outer, CGPoint(-100, -1000), CGPoint(-100, 1000)));
+  }
+  ~WallEndBearingTest() override { m_doc.pGetWallAr()->RemoveAll(); }
+  CRWallType m_outer;
+  std::unique_ptr<CRWall> m_pWall;
+};
+
+TEST_F(WallEndBearingTest, AFreeEndGetsTheWallUnderIt) {
+  CRTruss& t = Truss("A1", CGPoint(-100, 0), CGPoint(5900, 0));
+  struct Case {
+    const char* what;
+    std::vector<CGPoint> collected;  // pairs found before, in the frame
+    std::vector<CGPoint> expected;
+    std::vector<double> reals1, reals2;
+    std::vector<int> flags;
+  } cases[] = {
+      {"nothing collected", {}, {{0, 0, 0}, {300, 0, 0}}, {0}, {0}, {1}},
+      {"a bearing at 50 takes end 0", {{50, 0, 0}, {95, 0, 0}}, {{50, 0, 0}, {95, 0, 0}}, {7}, {8}, {9}},
+      {"one from 100 on leaves end 0 free",
+       {{100, 0, 500}, {145, 0, 500}},
+       {{100, 0, 500}, {145, 0, 500}, {0, 0, 0}, {300, 0, 0}},
+       {7, 0},
+       {8, 0},
+       {9, 1}},
+      {"a collected pair inside the new one at a like height goes",
+       {{100, 0, 40}, {145, 0, 40}},
+       {{0, 0, 0}, {300, 0, 0}},
+       {0},
+       {0},
+       {1}},
+  };
+  for (const Case& c : cases) {
+    CGPointArray collected;
+    for (const CGPoint& p : c.collected) collected.Add(p);
+    std::vector<double> r1(collected.GetSize() / 2, 7);
+    std::vector<double> r2(collected.GetSize() / 2, 8);
+    std::vector<int> f(collected.GetSize() / 2, 9);
+    vAddWallBearings(m_doc, t, collected, &r1, &r2, &f);
+    ASSERT_EQ(collected.GetSize(), static_cast<int>(c.expected.size())) << c.what;
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_NEAR(collected[static_cast<int>(i)].x, c.expected[i].x, 1e-6) << c.what << " " << i;
+      EXPECT_NEAR(collected[static_cast<int>(i)].z, c.expected[i].z, 1e-6) << c.what << " " << i;
+    }
+    EXPECT_EQ(r1, c.reals1) << c.what;
+    EXPECT_EQ(r2, c.reals2) << c.what;
+    EXPECT_EQ(f, c.flags) << c.what;
+  }
+}
+
+TEST_F(WallEndBearingTest, OnlyTheRightKindsAndAnEndThatLiesOnTheWall) {
+  CGPointArray collected;
+  // A beam does not bear on walls at its ends here.
+  vAddWallBearings(m_doc, Truss("B1", CGPoint(-100, 0), CGPoint(5900, 0), 4, 0), collected, nullptr, nullptr, nullptr);
+  EXPECT_EQ(collected.GetSize(), 0);
+  // An end 2 off the wall's face: its crossing with the faces lies before the truss.
+  vAddWallBearings(m_doc, Truss("A2", CGPoint(-102, 0), CGPoint(5900, 0)), collected, nullptr, nullptr, nullptr);
+  EXPECT_EQ(collected.GetSize(), 0);
+  // Both ends on walls: a wall that holds both ends is no end bearing.
+  vAddWallBearings(m_doc, Truss("A3", CGPoint(-100, 500), CGPoint(-100, -500)), collected, nullptr, nullptr, nullptr);
+  EXPECT_EQ(collected.GetSize(), 0);
+  // Main type 5 of sub-type 2 takes it; sub-type 3 does not.
+  vAddWallBearings(m_doc, Truss("F1", CGPoint(-100, 0), CGPoint(5900, 0), 5, 3), collected, nullptr, nullptr, nullptr);
+  EXPECT_EQ(collected.GetSize(), 0);
+  vAddWallBearings(m_doc, Truss("F2", CGPoint(-100, 0), CGPoint(5900, 0), 5, 2), collected, nullptr, nullptr, nullptr);
+  EXPECT_EQ(collected.GetSize(), 2);
+}
+
+TEST_F(WallEndBearingTest, TheEndBearingIsInTheBearingListOfTheFile) {
+  // On a layer of its own the wall is not crossed: it bears only as the end's wall.
+  m_pWall->vSetLayer(1);
+  m_doc.vSetCommonShort(164, 0);  // trusses see the walls of their own layer only
+  CRTruss& t = Truss("A1", CGPoint(-100, 0), CGPoint(5900, 0));
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_EQ(Key(t, "Geo", "WallCross_No"), CString("1"));
+  EXPECT_EQ(Key(t, "Geo", "WallCross_1"), CString("1,0.00,0.00,300.00"));
+  EXPECT_EQ(Key(t, "Geo", "Bearing_No"), CString("1"));
+  EXPECT_EQ(Key(t, "Geo", "Bearing_1"), CString("1,0.00,0.00,300.00,0.00"));
+}
+
+}  // namespace
+
+namespace {
+
+// The on-top keys under a gable roof 12 m by 6 m whose 30 degree surfaces
+// carry 20 of sheeting and meet at the ridge at y = 3000.
+class OnTopKeysTest : public KbiTransferTest {
+ protected:
+  OnTopKeysTest() {
+    auto* pPlane = new CRRoofPlane;
+    const CGPoint c[4] = {{0, 0}, {12000, 0}, {12000, 6000}, {0, 6000}};
+    for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+    pPlane->vAdd(&m_doc);
+    pPlane->pAddSurface(pPlane->pGetLineAt(0), 30)->m_dOnTopSheeting = 20;
+    pPlane->pAddSurface(pPlane->pGetLineAt(2), 30)->m_dOnTopSheeting = 20;
+    m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  }
+};
+
+TEST_F(OnTopKeysTest, TheSurfaceAboveGivesPitchOffsetSheetingAndHeight) {
+  const double dTan = std::tan(30 * M_PI / 180);
+  const double r = 20 / std::cos(30 * M_PI / 180);
+  m_doc.vSetCommonDouble(22, 12.5);
+  m_doc.vSetCommonShort(29, 0);
+  struct Case {
+    const char* pszMark;
+    int n28;
+    double dOffset, dHeight;
+  } cases[] = {
+      {"S1", 0, r, 12.5 + 45 * dTan},                      // the whole width
+      {"S2", 1, r + dTan * 45 / 2, 12.5 + 45 * dTan / 2},  // half of it
+      {"S3", 2, r + dTan * 45, 12.5},
+      {"S4", -2, r + dTan * 45 / 2, 12.5 + 45 * dTan / 2},
+  };
+  for (const Case& c : cases) {
+    m_doc.vSetCommonShort(28, c.n28);
+    CRTruss& t = Truss(c.pszMark, CGPoint(1000, 1000), CGPoint(5000, 1000));
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    EXPECT_EQ(Key(t, "Geo", "OnTop"), CString::Formatted("%d", c.n28));
+    EXPECT_EQ(Key(t, "Geo", "OnTopFix"), CString("1")) << "0 and 1 trade places";
+    EXPECT_EQ(Key(t, "Geo", "OnTopCross"), CString("0"));
+    EXPECT_EQ(Key(t, "Geo", "OnTopPitch"), CString("30.000000"));
+    EXPECT_EQ(Key(t, "Geo", "OnTopOffset"), CString::Formatted("%f", c.dOffset)) << c.n28;
+    EXPECT_EQ(Key(t, "Geo", "OnTopSheeting"), CString("20.00"));
+    EXPECT_EQ(Key(t, "Geo", "OnTopHeight"), CString::Formatted("%f", c.dHeight)) << c.n28;
+    EXPECT_EQ(Key(t, "Geo", "OnTopNo"), CString("0"));
+  }
+}
+
+TEST_F(OnTopKeysTest, WithoutASurfaceAboveTheSurfaceKeysAreGone) {
+  m_doc.vSetCommonShort(29, 5);
+  // Across the slope no surface runs along the truss.
+  CRTruss& t = Truss("C1", CGPoint(5000, 1000), CGPoint(5000, 2000));
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_EQ(Key(t, "Geo", "OnTopFix"), CString("5"));
+  for (const char* pszKey : {"OnTopPitch", "OnTopOffset", "OnTopSheeting", "OnTopHeight"})
+    EXPECT_EQ(Key(t, "Geo", pszKey), CString("<none>")) << pszKey;
+  EXPECT_EQ(Key(t, "Geo", "OnTopNo"), CString("0"));
 }
 
 }  // namespace

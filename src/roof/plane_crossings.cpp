@@ -1,0 +1,14 @@
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
+
+void CRRoofPlane::vGetSegmentCrossings(const CGPoint& a, const CGPoint& b, CGPointArray& out) const {
+  for (int i = 0; i < nGetSurfaceCount(); ++i)
+    if (const CRRoofSurface* s = pGetSurface(i)) s->bClipSegment(a, b, out);
+}
+
+bool CRRoofPlane::bAddSurfaceCrossings(const CGPoint& a, const CGPoint& b, CGPointArray& out, int nKey) const {
+  if (nKey != 0) return false;
+  const int nBefore = out.GetSize();
+  vGetSegmentCrossings(a, b, out);
+  return out.GetSize() > nBefore;
+}
