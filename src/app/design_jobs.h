@@ -40,6 +40,7 @@ class CRDesignJobHost : public CRKbwJobFrame {
   int nAskAutofitVariant(const std::vector<CRTruss*>& firsts) override;
   void vSayBadDesignNames() override;
   int nAskCarriedMark(int i, int n, const CString& sMark) override;
+  int nGetTestFlag(int n) const override;
 
  private:
   void vStep(int nCode);

@@ -23,6 +23,7 @@
 #include "marks/change_set.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
+#include "marks/truss_searches.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/messages.h"
@@ -50,6 +51,8 @@ constexpr UINT kIdCarriedText = 64700;
 // The question before design results are removed, and the missing source of a paste.
 constexpr UINT kIdDeleteDesignQuestion = 62834;
 constexpr UINT kIdPasteSourceGone = 64891;
+// The question whether the trusses of a mark on hidden layers count too.
+constexpr UINT kIdMarkOnHiddenLayers = 64291;
 
 QString CatalogueText(UINT nId, const char* pszFallback) {
   const char* psz = pszGetCatalogueText(nId);
@@ -150,6 +153,8 @@ void CRDesignJobHost::vSayBadDesignNames() {
   QMessageBox::warning(&m_frame, m_frame.windowTitle(),
                        CatalogueText(kIdBadDesignName, "A truss mark is no valid design name."));
 }
+
+int CRDesignJobHost::nGetTestFlag(int n) const { return m_frame.m_TestFlags.nGet(n); }
 
 int CRDesignJobHost::nAskCarriedMark(int i, int n, const CString& sMark) {
   const QString sCaption = QString::fromUtf8(
@@ -440,11 +445,20 @@ void OnSendDesigned(CMainFrame& frame, CVogDoc& doc) {
       marks.push_back(t->m_sMark);
   vDeselect(doc);
   if (marks.empty()) return;
+  // A mark shown in part: once, whether its hidden trusses count too.
+  int nMode = 0;
+  for (const CString& m : marks) {
+    if (!bMarkHasMixedVisibility(&doc, m)) continue;
+    const int nAnswer = nMessageBox(kIdMarkOnHiddenLayers, MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (nAnswer == IDCANCEL) return;
+    if (nAnswer == IDNO) nMode = kKbiPartsVisibleOnly;
+    break;
+  }
   std::sort(marks.begin(), marks.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
   CRTrussAr* pAll = doc.pGetAllTrusses();
   for (CString& m : marks)
     if (CRTruss* t = pAll ? pFindTrussByMark(m, *pAll) : nullptr) {
-      vWriteMarkFilesOf(doc, t, 0);
+      vWriteMarkFilesOf(doc, t, nMode);
       m = t->sGetDesignName();
     }
   bSendRequest(frame, kKbwReqSendDesigned, sJoin(marks, "|"));

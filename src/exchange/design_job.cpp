@@ -225,6 +225,7 @@ bool CRKbwAutoNew::bDoNextStep(CVogDoc* pDoc, int) {
       if (CRDesignJobServices* pJobs = pServices(); pJobs && pJobs->bCopyMarkLoadTrans(*pDoc))
         pDoc->vRecalc(kRecalcAfterUndo);
       if (m_nCount > 0 && m_pFrame) m_pFrame->vPostDone();
+      if (m_pFrame && m_pFrame->nGetTestFlag(kTestFlagJobRecalc) != 0) pDoc->vRecalc(kRecalcAll);
       return false;
     }
     m_toSend.insert(m_toSend.end(), wave.begin(), wave.end());
@@ -380,6 +381,7 @@ bool CRKbwAutoNewDesign::bDoNextStep(CVogDoc* pDoc, int nCode) {
     for (CRTruss* t : m_collected) t->iReadDesignStatus(pDoc);
     if (bNothingToDesignAgain()) return false;
   }
+  if (m_pFrame && pDoc && m_pFrame->nGetTestFlag(kTestFlagJobRecalc) != 0) pDoc->vRecalc(kRecalcAll);
   vSendDesignRequest(pDoc, false);
   m_bBatchPending = true;
   return true;
@@ -471,6 +473,9 @@ bool CRKbwAutoFitDesign::bSetTrusses(CVogDoc*, const std::vector<CRTruss*>& trus
 bool CRKbwAutoFitDesign::bDoNextStep(CVogDoc* pDoc, int nCode) {
   if (nCode != kKbwNoteAutofitDone) return true;  // waits for the autofit to be done
   if (m_bDesignSent) return false;
+  if (CRDesignJobServices* pJobs = pServices(); pJobs && pDoc && pJobs->bCopyMarkLoadTrans(*pDoc))
+    pDoc->vRecalc(kRecalcAfterUndo);
+  if (m_pFrame && pDoc && m_pFrame->nGetTestFlag(kTestFlagJobRecalc) != 0) pDoc->vRecalc(kRecalcAll);
   vSendDesignRequest(pDoc, m_bVariant);
   return true;
 }

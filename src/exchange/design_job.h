@@ -43,7 +43,13 @@ class CRKbwJobFrame {
   // (mark i + 1 of n): IDYES takes it, kIdYesToAll takes it and every later
   // mark, IDCANCEL stops, anything else skips it.
   virtual int nAskCarriedMark(int /*i*/, int /*n*/, const CString& /*sMark*/) { return IDCANCEL; }
+  // The frame's test flag n (0 for a frame without test flags).
+  virtual int nGetTestFlag(int /*n*/) const { return 0; }
 };
+
+// The test flag under which the jobs recalculate the whole project before
+// their design request and at their end.
+constexpr int kTestFlagJobRecalc = 19;
 
 // What the jobs need of the truss library, the bracing and the shell's view
 // of layers: masters of marks and of trusses, infill trusses, identical-truss

@@ -624,6 +624,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
     w.vSet(s, "DormerNotchTol", CString::Formatted("%.2f", t.m_dDormerNotchTol));
     w.vSet(s, "DormerDim", CString::Formatted("%.2f,%.2f", t.m_dDormerDim[0], t.m_dDormerDim[1]));
   }
+  vWriteChordSurfaceLines(t, *pDoc, s, w);
   w.vSet(s, "ZLink", CString::Formatted("%f, %f", 0.0, dRise));
   vWriteBearings(t, *pDoc, s, w);
   w.vInt(s, "CantActive", pDoc->nGetCommonShort(73));
@@ -871,7 +872,7 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"loads: the two load switches, \"Dead_Constr\", the uplift keys and \"Roving\"",
        "the truss's load settings and the loads' roving-load test"},
       {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
-      {"geometry: hip diagonals, surface lines, the supports other trusses give, the support records, fire walls, "
+      {"geometry: hip diagonals, the supports other trusses give, the support records, fire walls, "
        "the layout policy's hip keys with the ridge position, hip rise and rafter angle, the on-top chamfer keys of "
        "kind (0, 4), infill, truss "
        "pair, heel, overhang text, chamfers, openings, module lines, attic reference, raised supports",

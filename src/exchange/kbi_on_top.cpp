@@ -83,3 +83,33 @@ void vWriteOnTop(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession&
   w.vInt(s, "OnTopNo", roof.nOnTopInRow);
   // The on-top chamfer keys of kind (0, 4) wait for the truss's wall edges against the surface.
 }
+
+void vWriteSurfaceLines(CRKbiSession& w, const CString& s, const CString& sSuffix, const CGPointArray& first,
+                        const CGPointArray& second) {
+  w.vInt(s, CString::Formatted("Surf%s_no", sSuffix), first.GetSize() / 2 + second.GetSize() / 2);
+  int n = 0;
+  for (const CGPointArray* pList : {&first, &second})
+    for (int i = 0; i + 1 < pList->GetSize(); i += 2) {
+      const CGPoint& a = (*pList)[i];
+      const CGPoint& b = (*pList)[i + 1];
+      CString sValue = CString::Formatted("%f,%f,%f,%f", a.x, a.z, b.x, b.z);
+      if (pList == &second) sValue += ",1";
+      w.vSet(s, CString::Formatted("Surf%s_%d", sSuffix, ++n), sValue);
+    }
+}
+
+void vWriteChordSurfaceLines(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession& w) {
+  CGPointArray a[3];
+  CGPointArray b[3];
+  if (auto* pRoof = TRService<CRExchangeRoofServices>::Get()) {
+    pRoof->vGetChordSurfaceLines(doc, t, true, a, 0);
+    pRoof->vGetChordSurfaceLines(doc, t, true, b, 1);
+  }
+  for (int i = 0; i < 3; ++i) {
+    a[i].vSortSegsByX();
+    b[i].vSortSegsByX();
+  }
+  vWriteSurfaceLines(w, s, CString(), a[1], b[1]);
+  vWriteSurfaceLines(w, s, "1", a[0], b[0]);
+  vWriteSurfaceLines(w, s, "2", a[2], b[2]);
+}

@@ -1,9 +1,12 @@
-// The on-top keys of a truss's geometry section: how trusses set on top of the
-// roof's trusses sit under the roof surface above them. What they need of the
-// roof-surface queries of the truss library, which comes after the exchange in
-// the library order, the library hands over through CRExchangeRoofServices.
+// The roof over a truss in its geometry section: the surface lines (its load
+// lines and the roof over its side lines) and the on-top keys, how trusses set
+// on top of the roof's trusses sit under the roof surface above them. What
+// they need of the roof-surface queries of the truss library, which comes
+// after the exchange in the library order, the library hands over through
+// CRExchangeRoofServices.
 #pragma once
 
+#include "geometry/point_array.h"
 #include "platform/tstring.h"
 
 class CRKbiSession;
@@ -27,6 +30,9 @@ class CRExchangeRoofServices {
   static constexpr const char* kServiceName = "design exchange <- roof-surface queries of trusses";
   virtual ~CRExchangeRoofServices() = default;
   virtual void vGetOnTopRoof(CVogDoc& doc, const CRTruss& truss, CROnTopRoof& out) = 0;
+  // For side nSide: [1] the load line, [0] and [2] the roof over side lines 0 and 2.
+  virtual void vGetChordSurfaceLines(CVogDoc& doc, const CRTruss& truss, bool bSpecial, CGPointArray lines[3],
+                                     int nSide) = 0;
 };
 
 // The height by which the truss's bearing on the roof lies under the surface:
@@ -37,3 +43,10 @@ double dGetOnTopOffset(const CRTruss& truss, CVogDoc& doc, const CROnTopRoof& ro
 // Writes the on-top keys into the geometry section s; without a roof surface
 // above the truss its four surface keys are deleted.
 void vWriteOnTop(const CRTruss& truss, CVogDoc& doc, const CString& s, CRKbiSession& w);
+// "Surf<suffix>_no" and "Surf<suffix>_<n>": the segments of both lists, the
+// second list's marked ",1".
+void vWriteSurfaceLines(CRKbiSession& w, const CString& s, const CString& sSuffix, const CGPointArray& first,
+                        const CGPointArray& second);
+// The surface lines of both sides, each list sorted along the truss: the load
+// lines without a suffix, the roof over side line 0 as "1" and over side line 2 as "2".
+void vWriteChordSurfaceLines(const CRTruss& truss, CVogDoc& doc, const CString& s, CRKbiSession& w);

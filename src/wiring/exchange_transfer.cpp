@@ -9,6 +9,7 @@
 #include "loads/time_case.h"
 #include "loads/transfer_tree.h"
 #include "marks/design_config.h"
+#include "marks/load_lines.h"
 #include "platform/service.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
@@ -106,14 +107,8 @@ void CRTrussSupportsFromExchange::vGetEndSupports(CVogDoc& doc, const CRTruss& t
   ::vGetEndSupports(doc, truss, walls, out);
 }
 
-void CRTrussSupportsFromExchange::vGetLoadLine(CVogDoc&, const CRTruss& truss, CGPointArray& out, int nSide) {
-  // A beam carries along its top: its depth over its sloped length.
-  if (truss.m_nMainType == 4 && nSide != 1) {
-    const double dRise = truss.m_dHeight[1] - truss.m_dHeight[0];
-    const double L = std::sqrt(truss.dGetOverallLength() * truss.dGetOverallLength() + dRise * dRise);
-    out.Add(CGPoint(0, 0, truss.m_dDepth));
-    out.Add(CGPoint(L, 0, truss.m_dDepth));
-  }
+void CRTrussSupportsFromExchange::vGetLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out, int nSide) {
+  ::vGetLoadLine(doc, truss, out, nSide);
 }
 
 void vInstallExchangeTransferServices() {

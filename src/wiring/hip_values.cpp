@@ -10,6 +10,7 @@
 #include "geometry/plane.h"
 #include "marks/design_data_files.h"
 #include "marks/layout_policies.h"
+#include "marks/load_lines.h"
 #include "marks/outline_queries.h"
 #include "marks/roof_lines.h"
 #include "marks/roof_queries.h"
@@ -101,6 +102,10 @@ class CROnTopRoofFromMarks final : public CRExchangeRoofServices {
     out.bUnderTwoSurfaces = bLiesUnderTwoSurfaces(doc, truss);
     out.pUnderMiddle = pGetFirstSurfaceAt(doc, truss.pntGetEnd(0).vGetMid(truss.pntGetEnd(1)));
     out.nOnTopInRow = nCountOnTopTrusses(truss, doc);
+  }
+  void vGetChordSurfaceLines(CVogDoc& doc, const CRTruss& truss, bool bSpecial, CGPointArray lines[3],
+                             int nSide) override {
+    ::vGetChordSurfaceLines(doc, truss, bSpecial, lines, nSide);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -398,6 +399,37 @@ TEST_F(OnTopKeysTest, TheSurfaceAboveGivesPitchOffsetSheetingAndHeight) {
     EXPECT_EQ(Key(t, "Geo", "OnTopSheeting"), CString("20.00"));
     EXPECT_EQ(Key(t, "Geo", "OnTopHeight"), CString::Formatted("%f", c.dHeight)) << c.n28;
     EXPECT_EQ(Key(t, "Geo", "OnTopNo"), CString("0"));
+  }
+}
+
+// The four numbers of a surface-line key, and whether it carries the side-1 mark.
+std::vector<double> Numbers(const CString& s) {
+  std::vector<double> v(4, -1);
+  int nMark = 0;
+  const int n = std::sscanf(s.str().c_str(), "%lf,%lf,%lf,%lf,%d", &v[0], &v[1], &v[2], &v[3], &nMark);
+  if (n == 5) v.push_back(nMark);
+  return n >= 4 ? v : std::vector<double>();
+}
+
+TEST_F(OnTopKeysTest, TheSurfaceLinesAreTheRoofOverTheTrussInItsFrame) {
+  // Across the ridge at the truss's height of 2500: up to the ridge 3000 along, and down.
+  CRTruss& t = Truss("C1", CGPoint(5000, 0), CGPoint(5000, 6000));
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  const double dRidge = std::tan(30 * M_PI / 180) * 3000 - 2500;
+  const std::vector<double> up = {0, -2500, 3000, dRidge};
+  const std::vector<double> down = {3000, dRidge, 6000, -2500};
+  for (const char* pszSuffix : {"", "1", "2"}) {
+    const std::string sKey = std::string("Surf") + pszSuffix;
+    EXPECT_EQ(Key(t, "Geo", (sKey + "_no").c_str()), CString("2")) << pszSuffix;
+    const std::vector<double> first = Numbers(Key(t, "Geo", (sKey + "_1").c_str()));
+    const std::vector<double> second = Numbers(Key(t, "Geo", (sKey + "_2").c_str()));
+    ASSERT_EQ(first.size(), 4u) << pszSuffix;
+    ASSERT_EQ(second.size(), 4u) << pszSuffix;
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(first[i], up[i], 1e-3) << pszSuffix << " " << i;
+      EXPECT_NEAR(second[i], down[i], 1e-3) << pszSuffix << " " << i;
+    }
+    EXPECT_EQ(Key(t, "Geo", (sKey + "_3").c_str()), CString("<none>")) << "side 1 has no roof of its own";
   }
 }
 

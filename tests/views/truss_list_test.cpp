@@ -139,6 +139,36 @@ TEST_F(TrussListTest, BracesByTypeInListOrderAndValleysByGroup) {
   EXPECT_FALSE(form.pGetData(pBraces->child(0))->bMarked(*m_pDoc));
 }
 
+TEST_F(TrussListTest, ABracingRunRebuildsTheBraceBranch) {
+  Add("A1", 0, 0);
+  auto* pOld = new CRBrace(6, CGPoint(0, 0), CGPoint(1000, 0));
+  pOld->m_sName = "WB1";
+  m_pDoc->pGetBraceAr()->Add(pOld);
+  CRListForm& form = Form();
+  QTreeWidget* pTree = form.pGetTree();
+  ASSERT_EQ(pTree->topLevelItemCount(), 2);
+  EXPECT_EQ(pTree->topLevelItem(1)->text(0), "Braces (1)");
+  // The run deletes the old brace and makes two new ones, then tells the lists.
+  m_pDoc->pGetBraceAr()->RemoveAll();
+  delete pOld;
+  for (const char* pszName : {"ba1", "ba2"}) {
+    auto* b = new CRBrace(11, CGPoint(0, 0), CGPoint(1000, 0));
+    b->m_sName = pszName;
+    m_pDoc->pGetBraceAr()->Add(b);
+  }
+  form.vUpdateObject(m_pDoc->pGetBraceAr());
+  ASSERT_EQ(pTree->topLevelItemCount(), 2);
+  QTreeWidgetItem* pBraces = pTree->topLevelItem(1);
+  EXPECT_EQ(pBraces->text(0), "Braces (2)");
+  ASSERT_EQ(pBraces->childCount(), 1) << "no node is left for the deleted type";
+  EXPECT_EQ(Bare(pBraces->child(0)), "Battens");
+  // A run that leaves no braces takes the branch away.
+  for (CObject* b : *m_pDoc->pGetBraceAr()) delete b;
+  m_pDoc->pGetBraceAr()->RemoveAll();
+  form.vUpdateObject(m_pDoc->pGetBraceAr());
+  EXPECT_EQ(pTree->topLevelItemCount(), 1);
+}
+
 TEST_F(TrussListTest, SelectionGoesBothWays) {
   CRTruss* a1 = Add("A", 0, 1);
   CRTruss* a2 = Add("A", 0, 1);

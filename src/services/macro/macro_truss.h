@@ -13,6 +13,8 @@ class CVogDoc;
 class CRTrussMacroParser {
  public:
   CRTrussMacroParser(CVogDoc* pDoc, int nLayer);
+  // The support question's preset answer of the block ends with the parser.
+  ~CRTrussMacroParser();
   CRTrussMacroParser(const CRTrussMacroParser&) = delete;
   CRTrussMacroParser& operator=(const CRTrussMacroParser&) = delete;
 
@@ -44,6 +46,8 @@ class CRTrussMacroParser {
   CString m_sGroup;
   int m_nAdjustAnswer = 0;  // 1-based; 0 none
   int m_nSupportAnswer = 0;
+  // The block preset the support question's answer (until the parser goes).
+  bool m_bSupportPreset = false;
   int m_nTCDepth = 0;
   int m_nBCDepth = 0;
 

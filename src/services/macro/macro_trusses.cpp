@@ -7,6 +7,7 @@
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
+#include "loads/outer_support.h"
 #include "model/obarray.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run_state.h"
@@ -426,6 +427,10 @@ void CRMacroReader::vReadTrussMacro(int nStartLine, CRTrussMacroParserAr& parser
 
 CRTrussMacroParser::CRTrussMacroParser(CVogDoc* pDoc, int nLayer) : m_pDoc(pDoc), m_nLayer(nLayer) {}
 
+CRTrussMacroParser::~CRTrussMacroParser() {
+  if (m_bSupportPreset) vClearSupportChoice();
+}
+
 void CRTrussMacroParser::vReadLine(const CString& sName, const CString& sValue) {
   const CRMacroArgs args(sValue);
   if (sName == "QTY") {
@@ -481,6 +486,12 @@ int CRTrussMacroParser::vRun(const CGPoint& offset) {
   // Without truss macros the project's list of them is empty: no "ID" names one.
   const int nCount = pMacros && m_pDoc ? pMacros->nCountTrussMacros(*m_pDoc) : 0;
   if (m_nId < 0 || m_nId >= nCount) return 0;
+  // The outer supports of same-mark trusses the macro makes take the block's
+  // answer without asking.
+  if (m_nSupportAnswer > 0) {
+    vPresetSupportChoice(m_nSupportAnswer - 1);
+    m_bSupportPreset = true;
+  }
   CRMacroTrussMacroServices::CRCall call;
   call.asDims.Append(m_asDims);
   call.asSets.Append(m_asSets);

@@ -4,6 +4,7 @@
 #include "annotation/line.h"
 #include "annotation/mline.h"
 #include "annotation/mpoint.h"
+#include "loads/outer_support.h"
 #include "macro_support.h"
 #include "services/macro/macro_services.h"
 #include "truss/basic_truss.h"
@@ -145,6 +146,37 @@ TEST_F(MacroTest, ATrussMacroBlockWithoutMacrosRunsNothing) {
   auto bad = RunLines(doc, {"TrussMacroStart", "STUB:=1,2", "TrussMacroEnd"});
   EXPECT_TRUE(bad->bFailed());
   EXPECT_EQ(bad->nErrorLine(), 2);
+}
+
+// One truss macro that records the support question's preset while it runs.
+class COneTrussMacro : public CRMacroTrussMacroServices {
+ public:
+  int nCountTrussMacros(CVogDoc&) override { return 1; }
+  bool bRunTrussMacro(CVogDoc&, int, const CRCall&, const CGPoint&, CObArray&) override {
+    m_nPresetSeen = nGetSupportPreset();
+    return false;
+  }
+  void vSetGroupName(CObject&, const CString&) override {}
+  int m_nPresetSeen = -2;
+};
+
+TEST_F(MacroTest, ATrussMacroBlockPresetsTheSupportAnswerUntilItsParserGoes) {
+  COneTrussMacro macros;
+  const TRServiceScope<CRMacroTrussMacroServices> scope(&macros);
+  {
+    auto run = RunLines(doc, {"TrussMacroStart", "ID:=0", "EXTERNALSUPPORT:=2", "TrussMacroEnd"});
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    ASSERT_EQ(run->parsers.size(), 1u);
+    run->parsers[0]->vRun(CGPoint());
+    // 1-based in the file: the second answer, choice 1.
+    EXPECT_EQ(macros.m_nPresetSeen, 1);
+    EXPECT_EQ(nGetSupportPreset(), 1) << "still while the parser lives";
+  }
+  EXPECT_EQ(nGetSupportPreset(), -1);
+  // Without the name the question is asked.
+  auto plain = RunLines(doc, {"TrussMacroStart", "ID:=0", "TrussMacroEnd"});
+  plain->parsers[0]->vRun(CGPoint());
+  EXPECT_EQ(macros.m_nPresetSeen, -1);
 }
 
 // ---------------------------------------------------------------- dimension lines
