@@ -23,6 +23,7 @@
 #include "truss/truss.h"
 #include "util/log.h"
 #include "views/vogview.h"
+#include "walls/macro_manager.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msg_box.h"
 
@@ -30,6 +31,8 @@ namespace {
 
 // The file dialog of the scripts: the places of the program's own files.
 constexpr int kPlacesTests = 3;
+// The project's truss spacing (a real common setting).
+constexpr int kRealTrussSpacing = 9;
 
 // The program's host of the runner: the frame's test flags and status bar.
 class CRProgramTestHost : public CRTestRunHost {
@@ -157,7 +160,10 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
       return true;
     }
     case ID_TEST_ASSERTS:
-      // The pricing and mark-format data have no self-checks in this program yet.
+      // The pricing and mark-format data have no self-checks in this program
+      // yet; the truss macros take the project's spacing again.
+      if (pDoc && m_pApp && m_pApp->pGetGlobals())
+        m_pApp->pGetGlobals()->GetMacroManager().vSetMacroReal(pDoc, pDoc->dGetCommonDouble(kRealTrussSpacing));
       nMessageBoxText("Tested ASSERTs", MB_OK);
       return true;
     case ID_DEBUG_QUOTE: {

@@ -38,6 +38,7 @@
 #include "util/log.h"
 #include "util/pathutil.h"
 #include "views/vogview.h"
+#include "walls/macro_manager.h"
 #include "widgets/splash.h"
 
 namespace {
@@ -79,7 +80,8 @@ class CRBatchMessages : public CRScriptedMessages {
 
 CVogApp* pGetVogApp() { return g_pApp; }
 
-CRAppGlobals::CRAppGlobals() : m_pAutoScale(std::make_unique<CRAutoScale>()) {}
+CRAppGlobals::CRAppGlobals()
+    : m_pMacroManager(std::make_unique<CRMacroManager>()), m_pAutoScale(std::make_unique<CRAutoScale>()) {}
 CRAppGlobals::~CRAppGlobals() = default;
 
 CVogApp::CVogApp() { g_pApp = this; }

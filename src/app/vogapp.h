@@ -17,21 +17,24 @@ class CObject;
 class CRAutoScale;
 class CRCmdLineInfo;
 class CRInstanceChannel;
+class CRMacroManager;
 class CRRecentFileList;
 class CRScriptedMessages;
 class CRShowMode;
 class CVogChildFrame;
 class CVogDoc;
 
-// The application's globals: today the drawing-scale list (the macro manager
-// and the signed-in user come with their subsystems).
+// The application's globals: the truss-macro manager and the drawing-scale
+// list (the signed-in user comes with its subsystem).
 class CRAppGlobals {
  public:
   CRAppGlobals();
   ~CRAppGlobals();
+  CRMacroManager& GetMacroManager() { return *m_pMacroManager; }
   CRAutoScale& GetAutoScale() { return *m_pAutoScale; }
 
  private:
+  std::unique_ptr<CRMacroManager> m_pMacroManager;
   std::unique_ptr<CRAutoScale> m_pAutoScale;
 };
 

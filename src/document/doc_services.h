@@ -70,6 +70,8 @@ class CRDocWallServices {
   virtual void vStoreMacroDefaults(CVogDoc& doc) = 0;
   // Macro text: the wall types, then the walls.
   virtual void vWriteWallMacros(CVogDoc& doc, CStdioFile& file) = 0;
+  // The document is going: the truss-macro choices remembered for it are dropped.
+  virtual void vForgetDocument(const CVogDoc& doc) { (void)doc; }
 };
 
 class CRDocRoofServices {

@@ -72,6 +72,7 @@ CVogDoc::CVogDoc() {
 }
 
 CVogDoc::~CVogDoc() {
+  if (auto* p = pDocService<CRDocWallServices>()) p->vForgetDocument(*this);
   vDeleteObjects(true);
   delete m_pSelection;
   for (CRDoubleArList* pLists : {&m_DblLists1, &m_DblLists3, &m_DblLists2}) {

@@ -23,7 +23,7 @@
 #include "platform/tstring.h"
 
 class CRRoofSurface;
-class CRTrussMacro;
+class CRTrussMacroBas;
 class CRWallMacroBas;
 class CVogDoc;
 
@@ -140,7 +140,7 @@ class CRPlaneMacroBas : public CObject {
   int nGetIndex() const { return m_nIndex; }
   // Guide mode: the codes of the truss-macro steps that follow the roof,
   // in order, given the truss macros chosen so far.
-  void vGetGuideSteps(const std::vector<const CRTrussMacro*>& chosen, std::vector<short>& out) const;
+  void vGetGuideSteps(const std::vector<const CRTrussMacroBas*>& chosen, std::vector<short>& out) const;
   // The dormer wizards' step codes.
   void vGetDormerSteps(std::vector<short>& out) const;
   // The catalogue text naming a guide step in its row; 0 none.

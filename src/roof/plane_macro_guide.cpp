@@ -70,7 +70,7 @@ bool CRPlaneMacroBas::bWingHipTooLong() const {
   return (L1 * t10 * t11 / (t10 + t11)) / t9 > L2;
 }
 
-void CRPlaneMacroBas::vGetGuideSteps(const std::vector<const CRTrussMacro*>& chosen, std::vector<short>& out) const {
+void CRPlaneMacroBas::vGetGuideSteps(const std::vector<const CRTrussMacroBas*>& chosen, std::vector<short>& out) const {
   out.clear();
   const auto S = [this](int n) { return bIsSlope(n); };
   const auto add = [&out](int n) { out.push_back(static_cast<short>(n)); };
@@ -300,5 +300,6 @@ int CRPlaneMacroBas::nGetGuideAreaType(int nCode) const {
 
 void CRPlaneMacroBas::vNotifyMacroManager(int nCode, double dValue) const {
   const int nType = nGetGuideAreaType(nCode);
-  if (nType != kNone) GetMacroManager().vNotifyAreaStep(m_pDoc, nType, 1, dValue);
+  CRMacroManager* pManager = pGetMacroManager();
+  if (nType != kNone && pManager) pManager->vNotifyAreaStep(m_pDoc, nType, 1, dValue);
 }

@@ -137,7 +137,7 @@ void CRLooker::vLookAll(CRTrussAreaList& areas) {
     found.push_back(s);
   }
   for (size_t i = 0; i < found.size() && i < outlines.size(); ++i)
-    areas.push_back(std::make_unique<CRTrussArea>(nGetAreaType(), found[i], outlines[i]));
+    areas.push_back(std::make_unique<CRTrussArea>(nGetAreaType(), found[i], outlines[i], m_pDoc));
 }
 
 // ---------------------------------------------------------------- hip ends

@@ -46,3 +46,19 @@ class CRRoofDrawingServices {
   // A drawn line from a to b in its own colour, added to the document.
   virtual void vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CGPoint& b, COLORREF colour) = 0;
 };
+
+class CRTrussArea;
+
+// The truss-macro dialog (CRTrussMacroDlg) over one roof area of the
+// truss-area run. Without it no area can be given a truss macro: an area
+// whose candidates wait for it is skipped like one without any.
+class CRTrussAreaDialogServices {
+ public:
+  static constexpr const char* kServiceName = "roof areas <- truss-macro dialog";
+  virtual ~CRTrussAreaDialogServices() = default;
+  // Shows the area's candidates (CRTrussMacroBas) with the one at nSelect
+  // chosen; bFinishing sets the dialog's finishing flag. Answers the area's
+  // result (0 again, 1 cancel, 2 back, 3 next, 4 skip, 5 finish) and, for 3
+  // and 5, the index of the candidate chosen in nChosen.
+  virtual int nRunForArea(CVogDoc* pDoc, const CRTrussArea& area, int nSelect, bool bFinishing, int& nChosen) = 0;
+};

@@ -6,6 +6,8 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "platform/object.h"
+#include "roof/roof_services.h"
+#include "walls/macro_manager.h"
 #include "walls/wall.h"
 
 namespace {
@@ -29,8 +31,8 @@ bool bFoot(const CGLine& line, const CGPoint& p, CGPoint& out) {
 
 }  // namespace
 
-CRTrussArea::CRTrussArea(int nAreaType, CRRoofSurface* pSurface, const CGPointArray& outline)
-    : m_pSurface(pSurface), m_nAreaType(nAreaType) {
+CRTrussArea::CRTrussArea(int nAreaType, CRRoofSurface* pSurface, const CGPointArray& outline, CVogDoc* pDoc)
+    : m_pSurface(pSurface), m_nAreaType(nAreaType), m_pDoc(pDoc) {
   for (int i = 0; i < outline.GetSize(); ++i) m_outline.Add(CGPoint(outline[i].x, outline[i].y, outline[i].z));
 }
 
@@ -46,15 +48,59 @@ void CRTrussArea::vAppendChosen(CObArray& out) const {
   if (m_pChosen) out.Add(m_pChosen);
 }
 
-int CRTrussArea::nChoose(int) {
+int CRTrussArea::nChoose(int nMode) {
   vClear();
-  // The application's truss-macro lookup offers no entries for any area.
-  return m_candidates.GetSize() == 0 ? kDropArea : 0;
+  if (CRMacroManager* pManager = pGetMacroManager()) {
+    CObArray offered;
+    pManager->vCreateMacros(m_pDoc, offered, nullptr, 0);
+    for (CObject* o : offered) {
+      auto* pMacro = static_cast<CRTrussMacroBas*>(o);
+      if (pMacro->nGetAreaType() == m_nAreaType && (!m_pSurface || pMacro->bAcceptsSurface(*m_pSurface)))
+        m_candidates.Add(pMacro);
+      else
+        delete pMacro;
+    }
+  }
+  if (m_candidates.GetSize() == 0) return kDropArea;
+  CRTrussAreaDialogServices* pDialog = TRService<CRTrussAreaDialogServices>::Get();
+  if (!pDialog) {
+    vClear();
+    return kDropArea;
+  }
+  std::vector<const CRTrussMacroBas*> list;
+  for (CObject* o : m_candidates) list.push_back(static_cast<const CRTrussMacroBas*>(o));
+  int nSelect = nGetChosenIndex(m_pDoc, nullptr, list);
+  if (nSelect < 0 || nSelect >= m_candidates.GetSize()) nSelect = 0;
+  int nChosen = -1;
+  const int nResult = pDialog->nRunForArea(m_pDoc, *this, nSelect, nMode == kFinish, nChosen);
+  if (nResult == kBack) {
+    vClear();
+  } else if (nResult == kNext || nResult == kFinish) {
+    // A choice that names no candidate makes nothing: the area is skipped
+    // rather than shown again without end.
+    if (nChosen < 0 || nChosen >= m_candidates.GetSize()) {
+      vClear();
+      return kSkip;
+    }
+    m_pChosen = static_cast<CRTrussMacroBas*>(m_candidates[nChosen]);
+    vRememberChoice(m_pDoc, *m_pChosen);
+  }
+  return nResult;
 }
 
-CObject* CRTrussArea::pGetCandidate(int nIndex) const {
+CRTrussMacroBas* CRTrussArea::pGetCandidate(int nIndex) const {
   if (nIndex < 0 || nIndex >= m_candidates.GetSize()) throw std::invalid_argument("truss area candidate index");
-  return m_candidates[nIndex];
+  return static_cast<CRTrussMacroBas*>(m_candidates[nIndex]);
+}
+
+void CRTrussArea::vTellCandidates(bool bUndone) const {
+  for (CObject* o : m_candidates) {
+    auto* pMacro = static_cast<CRTrussMacroBas*>(o);
+    if (bUndone)
+      pMacro->vOnStepUndone();
+    else
+      pMacro->vOnRunCompleted();
+  }
 }
 
 bool bParallelAngles(double a, double b) {

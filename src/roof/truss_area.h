@@ -1,6 +1,6 @@
-// A roof area that an area looker found on a roof surface, with the
-// truss-macro entries offered for it and the one chosen; and the small plan
-// helpers the lookers and a building command share.
+// A roof area that an area looker found on a roof surface, with the truss
+// macros offered for it and the one chosen; and the small plan helpers the
+// lookers and a building command share.
 #pragma once
 
 #include "geometry/line.h"
@@ -9,44 +9,54 @@
 
 class CObject;
 class CRRoofSurface;
+class CRTrussMacroBas;
 class CRWall;
 class CVogDoc;
 
 class CRTrussArea {
  public:
-  // No chosen entry and no candidates; the outline copied point by point.
-  CRTrussArea(int nAreaType, CRRoofSurface* pSurface, const CGPointArray& outline);
+  // No chosen macro and no candidates; the outline copied point by point.
+  CRTrussArea(int nAreaType, CRRoofSurface* pSurface, const CGPointArray& outline, CVogDoc* pDoc = nullptr);
   ~CRTrussArea();
   CRTrussArea(const CRTrussArea&) = delete;
   CRTrussArea& operator=(const CRTrussArea&) = delete;
 
-  // Deletes every candidate in order and forgets the chosen entry.
+  // Deletes every candidate in order and forgets the chosen macro.
   void vClear();
-  // Appends the chosen entry when there is one.
+  // Appends the chosen macro when there is one.
   void vAppendChosen(CObArray& out) const;
-  // Asks for the candidates of the area anew; the result 4 (no candidate)
-  // tells the area driver to drop the area. The application offers no
-  // truss-macro entries, so every area ends that way.
+  // Asks the truss-macro manager for the area's candidates anew (the offered
+  // macros of the area's type that accept its surface) and lets the user
+  // choose in the truss-macro dialog, the remembered or first choice
+  // selected; nMode 5 opens it finishing. Answers the area's result:
+  // 4 (skip) without candidates or without the dialog; 2 (back) clears the
+  // candidates; 3 and 5 make the chosen candidate the area's choice.
   int nChoose(int nMode);
   // The candidate at an index; an index outside the list throws
   // std::invalid_argument.
-  CObject* pGetCandidate(int nIndex) const;
+  CRTrussMacroBas* pGetCandidate(int nIndex) const;
+  // Each candidate hears that its step was undone (2) or the run completed.
+  void vTellCandidates(bool bUndone) const;
 
-  CObject* pGetChosen() const { return m_pChosen; }
+  CRTrussMacroBas* pGetChosen() const { return m_pChosen; }
   CRRoofSurface* pGetSurface() const { return m_pSurface; }
   const CGPointArray& GetOutline() const { return m_outline; }
   int nGetAreaType() const { return m_nAreaType; }
   int nGetCandidateCount() const { return m_candidates.GetSize(); }
+  CVogDoc* pGetDoc() const { return m_pDoc; }
 
+  // Results of one area.
+  enum : int { kAgain = 0, kCancel = 1, kBack = 2, kNext = 3, kSkip = 4, kFinish = 5 };
   // The result of a choice whose area is to be dropped.
-  static constexpr int kDropArea = 4;
+  static constexpr int kDropArea = kSkip;
 
  private:
-  CObject* m_pChosen = nullptr;
+  CRTrussMacroBas* m_pChosen = nullptr;
   CRRoofSurface* m_pSurface = nullptr;
   CObArray m_candidates;
   CGPointArray m_outline;
   int m_nAreaType = 0;
+  CVogDoc* m_pDoc = nullptr;
 };
 
 // Two directions (degrees) run parallel: reduced into -180..180 they differ by

@@ -4,6 +4,7 @@
 
 #include "document/vogdoc.h"
 #include "platform/ini.h"
+#include "platform/service.h"
 #include "util/format.h"
 #include "util/host.h"
 
@@ -49,10 +50,12 @@ CString sNumbered(UINT nId, short nCode) { return sLoadString(nId) + CString::Fo
 
 CString sKey(UINT nId, int n) { return CString::Formatted(sLoadString(nId).c_str(), n); }
 
-// The last choice per area type of every open project.
-std::map<const CVogDoc*, std::map<int, int>>& ChosenMacros() {
-  static std::map<const CVogDoc*, std::map<int, int>> map;
-  return map;
+// The last choice per area type (area type -> name id) of every open project.
+std::map<const CVogDoc*, std::map<int, int>> g_mapChosenMacros;
+
+// A catalogue macro made for one use.
+std::unique_ptr<CRTrussMacroBas> pMake(const CRTrussMacroEntry& entry, CVogDoc* pDoc) {
+  return std::unique_ptr<CRTrussMacroBas>(entry.fnMake ? entry.fnMake(pDoc) : nullptr);
 }
 
 short nDesignCode(const CVogDoc* pDoc) { return pDoc ? static_cast<short>(pDoc->m_nDesignCode) : 0; }
@@ -157,31 +160,62 @@ void CRMacroManager::vFillPrefLists(CVogDoc* pDoc, std::vector<CRMacroPrefList>&
   vGetAreaTypes(types);
   lists.assign(types.size() + 1, CRMacroPrefList());
   m_aMacroIds.clear();
-  // The program's catalogue holds no truss macros: the lists stay empty.
+  const short nCode = nDesignCode(pDoc);
+  for (size_t i = 0; i < m_catalogue.size(); ++i) {
+    const std::unique_ptr<CRTrussMacroBas> pMacro = pMake(m_catalogue[i], pDoc);
+    if (!pMacro) {
+      m_aMacroIds.push_back(-1);
+      continue;
+    }
+    const int nId = pMacro->nGetNameId();
+    CRMacroPrefEntry entry;
+    entry.sName = sLoadString(static_cast<UINT>(nId));
+    entry.nId = nId;
+    entry.bOffered = bGetFlag(nCode, static_cast<int>(i));
+    m_aMacroIds.push_back(nId);
+    const auto it = std::find(types.begin(), types.end(), pMacro->nGetAreaType());
+    lists[it == types.end() ? types.size() : static_cast<size_t>(it - types.begin())].entries.push_back(entry);
+  }
   std::vector<int> rows;
-  vReadDefaults(nDesignCode(pDoc), rows);
+  vReadDefaults(nCode, rows);
   for (size_t i = 0; i < lists.size() && i < rows.size(); ++i) lists[i].nFirstChoice = rows[i];
 }
 
-void CRMacroManager::vCreateMacros(CVogDoc*, CObArray&, CObject*, int) {
-  // An empty catalogue offers nothing.
+void CRMacroManager::vCreateMacros(CVogDoc* pDoc, CObArray& out, CObject*, int) {
+  const short nCode = nDesignCode(pDoc);
+  for (size_t i = 0; i < m_catalogue.size(); ++i) {
+    if (!m_catalogue[i].fnMake || !bGetFlag(nCode, static_cast<int>(i))) continue;
+    if (std::unique_ptr<CRTrussMacroBas> pMacro = pMake(m_catalogue[i], pDoc)) out.Add(pMacro.release());
+  }
 }
 
-void CRMacroManager::vSetMacroReal(CVogDoc*, double) {
-  // No macro of the catalogue keeps a spacing of its own.
+void CRMacroManager::vSetMacroReal(CVogDoc* pDoc, double dSpacing) {
+  for (const CRTrussMacroEntry& entry : m_catalogue)
+    if (std::unique_ptr<CRTrussMacroBas> pMacro = pMake(entry, pDoc)) pMacro->vSetStoredValue(dSpacing);
 }
 
-void CRMacroManager::vResetOthers(CVogDoc*, const std::vector<const CRTrussMacro*>&) {
-  // The catalogue has no macros outside any list.
+void CRMacroManager::vResetOthers(CVogDoc* pDoc, const std::vector<const CRTrussMacroBas*>& list) {
+  for (const CRTrussMacroEntry& entry : m_catalogue) {
+    const std::unique_ptr<CRTrussMacroBas> pMacro = pMake(entry, pDoc);
+    if (pMacro && !bListHasMacroNumber(*pMacro, list)) pMacro->vSetDefaults(pDoc);
+  }
 }
 
-CRMacroManager& GetMacroManager() {
-  static CRMacroManager manager;
-  return manager;
+void CRMacroManager::vGetTrussMacros(CVogDoc* pDoc, int nList, int, CObArray& out) const {
+  for (const CRTrussMacroEntry& entry : m_catalogue) {
+    if (std::find(entry.lists.begin(), entry.lists.end(), nList) == entry.lists.end()) continue;
+    if (std::unique_ptr<CRTrussMacroBas> pMacro = pMake(entry, pDoc)) out.Add(pMacro.release());
+  }
+}
+
+CRMacroManager* pGetMacroManager() {
+  CRMacroManagerServices* pServices = TRService<CRMacroManagerServices>::Get();
+  return pServices ? pServices->pGetMacroManager() : nullptr;
 }
 
 bool bFloorMacroMode(CVogDoc& doc) {
-  return GetMacroManager().bAnyFloorMacro(nDesignCode(&doc)) &&
+  CRMacroManager* pManager = pGetMacroManager();
+  return pManager && pManager->bAnyFloorMacro(nDesignCode(&doc)) &&
          doc.nGetCommonShort(kCommonFloorMacros) == kFloorMacrosOn;
 }
 
@@ -193,19 +227,19 @@ int nGetFirstChoice(short nCode, int nAreaType) {
 
 namespace {
 
-int nIndexOfId(const std::vector<const CRTrussMacro*>& candidates, int nId) {
+int nIndexOfId(const std::vector<const CRTrussMacroBas*>& candidates, int nId) {
   for (size_t i = 0; i < candidates.size(); ++i)
-    if (candidates[i] && candidates[i]->nGetId() == nId) return static_cast<int>(i);
+    if (candidates[i] && candidates[i]->nGetNameId() == nId) return static_cast<int>(i);
   return -1;
 }
 
-int nGetDefaultIndex(CVogDoc* pDoc, const int* pWallMacroId, const std::vector<const CRTrussMacro*>& candidates) {
+int nGetDefaultIndex(CVogDoc* pDoc, const int* pWallMacroId, const std::vector<const CRTrussMacroBas*>& candidates) {
   const short nCode = nDesignCode(pDoc);
   const int nAreaType = candidates[0]->nGetAreaType();
   int d = nGetFirstChoice(nCode, nAreaType);
   if (pDoc && pWallMacroId && bFloorMacroMode(*pDoc)) {
     for (size_t i = 0; i < candidates.size(); ++i) {
-      const int nId = candidates[i] ? candidates[i]->nGetId() : -1;
+      const int nId = candidates[i] ? candidates[i]->nGetNameId() : -1;
       if ((nId == kFloorMacroByOption && pDoc->bGetCommonBool(kCommonBoolFloorMacroOption)) ||
           (nId == kFloorMacroWall133 && *pWallMacroId == kWallMacroFloor133) ||
           (nId == kFloorMacroWall135 && *pWallMacroId == kWallMacroFloor135))
@@ -220,35 +254,37 @@ int nGetDefaultIndex(CVogDoc* pDoc, const int* pWallMacroId, const std::vector<c
 
 }  // namespace
 
-int nGetChosenIndex(CVogDoc* pDoc, const int* pWallMacroId, const std::vector<const CRTrussMacro*>& candidates) {
+int nGetChosenIndex(CVogDoc* pDoc, const int* pWallMacroId, const std::vector<const CRTrussMacroBas*>& candidates) {
   if (candidates.empty() || !candidates[0]) return -1;
   if (candidates[0]->nGetMacroNumber() == kMacroNumberAlwaysFirst) return 0;
-  const auto& chosen = ChosenMacros();
-  if (const auto doc = chosen.find(pDoc); doc != chosen.end()) {
-    if (const auto it = doc->second.find(candidates[0]->nGetAreaType()); it != doc->second.end()) {
-      const int i = nIndexOfId(candidates, it->second);
-      if (i >= 0) return i;
-    }
-  }
+  const int nRemembered = nGetRememberedChoice(pDoc, candidates[0]->nGetAreaType());
+  if (const int i = nRemembered >= 0 ? nIndexOfId(candidates, nRemembered) : -1; i >= 0) return i;
   return nGetDefaultIndex(pDoc, pWallMacroId, candidates);
 }
 
-void vRememberChoice(CVogDoc* pDoc, const CRTrussMacro& macro) {
-  ChosenMacros()[pDoc][macro.nGetAreaType()] = macro.nGetId();
+int nGetRememberedChoice(const CVogDoc* pDoc, int nAreaType) {
+  const auto doc = g_mapChosenMacros.find(pDoc);
+  if (doc == g_mapChosenMacros.end()) return -1;
+  const auto it = doc->second.find(nAreaType);
+  return it == doc->second.end() ? -1 : it->second;
 }
 
-void vForgetDocument(CVogDoc* pDoc) { ChosenMacros().erase(pDoc); }
-
-bool bAnyMacroWithFirstFlag(const std::vector<const CRTrussMacro*>& list) {
-  return std::any_of(list.begin(), list.end(), [](const CRTrussMacro* m) { return m && m->bGetFirstFlag(); });
+void vRememberChoice(CVogDoc* pDoc, const CRTrussMacroBas& macro) {
+  g_mapChosenMacros[pDoc][macro.nGetAreaType()] = macro.nGetNameId();
 }
 
-bool bNoMacroWithBothFlags(const std::vector<const CRTrussMacro*>& list) {
+void vForgetDocument(const CVogDoc* pDoc) { g_mapChosenMacros.erase(pDoc); }
+
+bool bAnyMacroWithFirstFlag(const std::vector<const CRTrussMacroBas*>& list) {
+  return std::any_of(list.begin(), list.end(), [](const CRTrussMacroBas* m) { return m && m->bGetFirstFlag(); });
+}
+
+bool bNoMacroWithBothFlags(const std::vector<const CRTrussMacroBas*>& list) {
   return std::none_of(list.begin(), list.end(),
-                      [](const CRTrussMacro* m) { return m && m->bGetFirstFlag() && m->bGetSecondFlag(); });
+                      [](const CRTrussMacroBas* m) { return m && m->bGetFirstFlag() && m->bGetSecondFlag(); });
 }
 
-bool bListHasMacroNumber(const CRTrussMacro& macro, const std::vector<const CRTrussMacro*>& list) {
+bool bListHasMacroNumber(const CRTrussMacroBas& macro, const std::vector<const CRTrussMacroBas*>& list) {
   return std::any_of(list.begin(), list.end(),
-                     [&](const CRTrussMacro* m) { return m && m->nGetMacroNumber() == macro.nGetMacroNumber(); });
+                     [&](const CRTrussMacroBas* m) { return m && m->nGetMacroNumber() == macro.nGetMacroNumber(); });
 }

@@ -8,28 +8,17 @@
 // left to the user.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/object.h"
 #include "platform/tstring.h"
+#include "walls/truss_macro_bas.h"
 
 class CVogDoc;
 class CObArray;
-
-// One truss macro as the manager and the roof-area run see it.
-class CRTrussMacro : public CObject {
- public:
-  ~CRTrussMacro() override = default;
-  // The catalogue text id of the macro's name: its identifier.
-  virtual int nGetId() const = 0;
-  // The roof-area type code it fills.
-  virtual int nGetAreaType() const = 0;
-  virtual int nGetMacroNumber() const = 0;
-  virtual bool bGetFirstFlag() const = 0;
-  virtual bool bGetSecondFlag() const = 0;
-};
 
 // The flags of a design code: this many truss macros, the last six the floor macros.
 inline constexpr int kTrussMacroFlagCount = 74;
@@ -44,6 +33,17 @@ struct CRMacroPrefEntry {
 struct CRMacroPrefList {
   std::vector<CRMacroPrefEntry> entries;
   int nFirstChoice = -1;  // the identifier proposed first, -1 none
+};
+
+// One place of the truss-macro catalogue; its position is the macro's flag
+// index. A place without a maker keeps the numbering of the flags.
+struct CRTrussMacroEntry {
+  std::function<CRTrussMacroBas*(CVogDoc*)> fnMake;
+  // The registry lists the macro belongs to (100 the standalone choice, 6 the
+  // floor trusses, 8 the beams, 101 those the project file stores, 103 those
+  // reset with a project's contents, 0 those of macro-file blocks, and the
+  // numbers the plane macros give their roof parts).
+  std::vector<int> lists;
 };
 
 class CRMacroManager : public CObject {
@@ -76,13 +76,22 @@ class CRMacroManager : public CObject {
   void vSave(short nCode, const std::vector<int>& rows);
   // The preferences page's lists: one per area type and one for the rest.
   void vFillPrefLists(CVogDoc* pDoc, std::vector<CRMacroPrefList>& lists);
-  // Appends the truss macros to offer (the caller owns them).
+  // Appends a new object of every macro of the catalogue that is offered for
+  // the document's design code (the caller owns them). The two last
+  // arguments are none and 0 at every call.
   void vCreateMacros(CVogDoc* pDoc, CObArray& out, CObject* = nullptr, int = 0);
   // A new truss spacing for every macro of the catalogue.
   void vSetMacroReal(CVogDoc* pDoc, double dSpacing);
-  // The macros of the catalogue outside the list take the operation the
-  // truss-macro dialog applied to those of the list.
-  void vResetOthers(CVogDoc* pDoc, const std::vector<const CRTrussMacro*>& list);
+  // Every macro of the catalogue whose kind is not in the list is set to the
+  // project's defaults, as the truss-macro dialog has just set those of the list.
+  void vResetOthers(CVogDoc* pDoc, const std::vector<const CRTrussMacroBas*>& list);
+  // The registry: appends a new object of every macro of the list number (the
+  // caller owns them). The flag (1 for a plane macro's roof part) selects
+  // nothing in this catalogue.
+  void vGetTrussMacros(CVogDoc* pDoc, int nList, int nFlag, CObArray& out) const;
+  // The catalogue, in flag order. The program's own is empty.
+  void vSetCatalogue(std::vector<CRTrussMacroEntry> catalogue) { m_catalogue = std::move(catalogue); }
+  int nGetCatalogueSize() const { return static_cast<int>(m_catalogue.size()); }
   // A guide step of a plane macro is about to fill an area of the type: the
   // truss macros of the catalogue could prepare for it (kind 1, the step's
   // value); with no catalogue there is nothing to prepare.
@@ -97,10 +106,22 @@ class CRMacroManager : public CObject {
 
   std::map<short, std::unique_ptr<std::vector<bool>>> m_mapFlags;
   std::vector<int> m_aMacroIds;
+  std::vector<CRTrussMacroEntry> m_catalogue;
 };
 
-// The application's one manager (made on first use, gone at exit).
-CRMacroManager& GetMacroManager();
+// Where the application keeps its one manager (its globals own it). Without
+// it, as in the headless tools, there is no manager: no truss macro is
+// offered and no document lays out floors with floor macros.
+class CRMacroManagerServices {
+ public:
+  static constexpr const char* kServiceName = "truss-macro manager <- application";
+  virtual ~CRMacroManagerServices() = default;
+  // Null before the application has started and after it has ended.
+  virtual CRMacroManager* pGetMacroManager() = 0;
+};
+
+// The application's manager; null when there is none.
+CRMacroManager* pGetMacroManager();
 
 // The project lays out floors with the floor macros: some floor macro is
 // offered for its design code and its setting 58 asks for them.
@@ -111,13 +132,16 @@ int nGetFirstChoice(short nCode, int nAreaType);
 // Index of the candidate the truss-macro dialog selects: the document's last
 // choice for the first candidate's area type, else the first choice.
 // pWallMacroId: the wall macro's id, none when there is no wall macro.
-int nGetChosenIndex(CVogDoc* pDoc, const int* pWallMacroId, const std::vector<const CRTrussMacro*>& candidates);
+int nGetChosenIndex(CVogDoc* pDoc, const int* pWallMacroId, const std::vector<const CRTrussMacroBas*>& candidates);
+// The name id the document chose last for the area type; -1 none.
+int nGetRememberedChoice(const CVogDoc* pDoc, int nAreaType);
 // Remembers the macro as the document's last choice for its area type.
-void vRememberChoice(CVogDoc* pDoc, const CRTrussMacro& macro);
-// Drops the document's last choices.
-void vForgetDocument(CVogDoc* pDoc);
+void vRememberChoice(CVogDoc* pDoc, const CRTrussMacroBas& macro);
+// Drops the document's last choices: when the preferences are confirmed and
+// when the document closes (no choice outlives its document).
+void vForgetDocument(const CVogDoc* pDoc);
 
 // List predicates of the plane macros and the dialog's resets.
-bool bAnyMacroWithFirstFlag(const std::vector<const CRTrussMacro*>& list);
-bool bNoMacroWithBothFlags(const std::vector<const CRTrussMacro*>& list);
-bool bListHasMacroNumber(const CRTrussMacro& macro, const std::vector<const CRTrussMacro*>& list);
+bool bAnyMacroWithFirstFlag(const std::vector<const CRTrussMacroBas*>& list);
+bool bNoMacroWithBothFlags(const std::vector<const CRTrussMacroBas*>& list);
+bool bListHasMacroNumber(const CRTrussMacroBas& macro, const std::vector<const CRTrussMacroBas*>& list);

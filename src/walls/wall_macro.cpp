@@ -9,6 +9,7 @@
 #include "model/draw_context.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
+#include "walls/truss_macro_bas.h"
 #include "walls/wall_services.h"
 #include "walls/wall_type.h"
 
@@ -28,6 +29,21 @@ constexpr int kCommonBearingStart = 168;
 bool bFloorMode(CVogDoc* pDoc) {
   CRWallFloorServices* pFloors = TRService<CRWallFloorServices>::Get();
   return pDoc && pFloors && pFloors->bFloorMacroMode(*pDoc);
+}
+
+// The truss macro whose floor area lies on the other side of the outline.
+constexpr int kTrussMacroOtherSide = 74;
+
+bool bOtherSide(const CRTrussMacroList* pMacros) {
+  return pMacros && !pMacros->empty() && pMacros->front() &&
+         pMacros->front()->nGetMacroNumber() == kTrussMacroOtherSide;
+}
+
+// The point p moved by d at the angle, its height kept.
+CGPoint pntMoved(const CGPoint& p, double d, double dAngle) {
+  CGPoint out = p;
+  vPolarPnt(p, d, dAngle, out);
+  return out;
 }
 
 void vFill(CRDoubleAr& a, std::initializer_list<double> values) {
@@ -259,6 +275,44 @@ void CRWallMacroBas::vGetOutlineSigned(CVogDoc* pDoc, CGPointArray& out, const i
   }
 }
 
+void CRWallMacroBas::vGetFaceOutline(CVogDoc* pDoc, CGPointArray& out) const {
+  if (!pDoc) {
+    vGetOutline(pDoc, out);
+    return;
+  }
+  // The setting comes back even when the outline cannot be read.
+  struct CHeld {
+    CVogDoc& doc;
+    short nOld;
+    ~CHeld() { doc.vSetCommonShort(kCommonOutlineOnFaces, nOld); }
+  } held{*pDoc, pDoc->nGetCommonShort(kCommonOutlineOnFaces)};
+  pDoc->vSetCommonShort(kCommonOutlineOnFaces, 1);
+  vGetOutline(pDoc, out);
+}
+
+double CRWallMacroBas::dFloorInset(CVogDoc* pDoc) const {
+  CRWallTypeAr* pTypes = pDoc ? pDoc->pGetWallTypeAr() : nullptr;
+  if (!pTypes || m_nWallType < 0 || m_nWallType >= pTypes->GetSize())
+    throw CInvalidArgException(CString::Formatted("wall macro wall type %d", m_nWallType));
+  return pTypes->pGetAt(m_nWallType)->dGetFloorInset();
+}
+
+void CRWallMacroBas::vAppendArea(CRFloorAreaAr& out, const CGLine* pLine, const CGPoint& pntRef, CRWall* pOwner,
+                                 double i) const {
+  CRFloorArea area;
+  if (pLine) {
+    area.pSet(*pLine, pntRef, pOwner);
+    area.vOffsetLine(i);
+    area.vMoveRef(i);
+    area.m_dReal = i;
+  }
+  out.push_back(area);
+}
+
+CRWall* CRWallMacroBas::pFirstWall() const {
+  return m_aWalls.GetSize() > 0 ? static_cast<CRWall*>(m_aWalls[0]) : nullptr;
+}
+
 void CRWallMacroBas::Serialize(CArchive& ar) {
   CVogDoc* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument);
   CRDoubleAr* pList = pDoc ? pDoc->pGetMacroValues(m_nMacroNumber) : nullptr;
@@ -314,6 +368,57 @@ void CRWallMacro1::vGetSideCodes(CWordArray& out) const {
 
 int CRWallMacro1::nGetStepCount() const { return bFloorMode(m_pDoc) ? 2 : 3; }
 
+// Macros 1 and 4 lay their floor along the first side: the base line from K0
+// to the corner square to it opposite K2.
+namespace {
+
+struct CFloorFrame {
+  double b = 0.0;  // direction of K0 to K1
+  CGLine base;
+  bool bValid = false;
+};
+
+CFloorFrame FloorFrame(const CGPointArray& K, int nNeeded) {
+  CFloorFrame f;
+  if (K.GetSize() < nNeeded) return f;
+  f.b = dGetDirection(K[0], K[1]);
+  CGPoint x;
+  if (!bIntersectDir(K[0], f.b + 90.0, K[2], f.b, x)) return f;
+  x.z = K[0].z;
+  f.base = CGLine(K[0], x);
+  f.bValid = true;
+  return f;
+}
+
+// X(K0, b; K2, b + 90): the corner of the first side below K2.
+bool bSideCorner(const CGPointArray& K, double b, CGPoint& out) {
+  if (!bIntersectDir(K[0], b, K[2], b + 90.0, out)) return false;
+  out.z = K[2].z;
+  return true;
+}
+
+}  // namespace
+
+void CRWallMacro1::vCreateFloorAreas(CVogDoc* pDoc, CRFloorAreaAr& out) const {
+  CGPointArray K;
+  vGetFaceOutline(pDoc, K);
+  const CFloorFrame f = FloorFrame(K, 3);
+  if (!f.bValid) return vAppendArea(out, nullptr, CGPoint(), nullptr, 0);
+  vAppendArea(out, &f.base, K[2], nullptr, dFloorInset(pDoc));
+}
+
+void CRWallMacro1::vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTrussMacroList* pMacros) const {
+  CGPointArray K;
+  vGetFaceOutline(pDoc, K);
+  const CFloorFrame f = FloorFrame(K, 3);
+  if (!f.bValid) return vAppendArea(out, nullptr, CGPoint(), nullptr, 0);
+  const double i = dFloorInset(pDoc);
+  CGPoint ref = pntMoved(K[2], i, f.b - 90.0);
+  CGPoint corner;
+  if (bOtherSide(pMacros) && bSideCorner(K, f.b, corner)) ref = pntMoved(corner, i, f.b + 90.0);
+  vAppendArea(out, &f.base, ref, pFirstWall(), i);
+}
+
 void CRWallMacro1::vGetOutline(CVogDoc* pDoc, CGPointArray& out) const {
   static const int kSigns[][2] = {{-1, -1}, {1, -1}, {1, 1}};
   vGetOutlineSigned(pDoc, out, kSigns, 3);
@@ -351,6 +456,15 @@ void CRWallMacro2::vSetDefaults(CVogDoc* pDoc) {
 void CRWallMacro2::vGetOutline(CVogDoc* pDoc, CGPointArray& out) const {
   static const int kSigns[][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   vGetOutlineSigned(pDoc, out, kSigns, 4);
+}
+
+void CRWallMacro2::vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTrussMacroList*) const {
+  CGPointArray K;
+  vGetFaceOutline(pDoc, K);
+  if (K.GetSize() < 4) return vAppendArea(out, nullptr, CGPoint(), nullptr, 0);
+  const double i = dFloorInset(pDoc);
+  const CGLine base(K[0], K[1]);
+  vAppendArea(out, &base, pntMoved(K[3], i, dGetDirection(K[0], K[1])), pFirstWall(), i);
 }
 
 bool CRWallMacro2::bIsValidShape() const {
@@ -479,6 +593,18 @@ void CRWallMacro4::pntToReference(CGPoint& out, CVogDoc* pDoc, const CGPoint& p,
   }
   const double a = dRefShift(pDoc);
   vRotateAbout(p, CGPoint(p.x + a, p.y, p.z), dAngle, out);
+}
+
+void CRWallMacro4::vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTrussMacroList* pMacros) const {
+  CGPointArray K;
+  vGetFaceOutline(pDoc, K);
+  const CFloorFrame f = FloorFrame(K, 3);
+  if (!f.bValid) return vAppendArea(out, nullptr, CGPoint(), nullptr, 0);
+  const double i = dFloorInset(pDoc);
+  CGPoint ref = K[2];
+  CGPoint corner;
+  if (bOtherSide(pMacros) && bSideCorner(K, f.b, corner)) ref = pntMoved(corner, i, f.b - 90.0);
+  vAppendArea(out, &f.base, ref, pFirstWall(), i);
 }
 
 void CRWallMacro4::vGetOutline(CVogDoc* pDoc, CGPointArray& out) const {

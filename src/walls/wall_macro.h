@@ -11,15 +11,22 @@
 // CRWallMacroValues is the project file's record of them.
 #pragma once
 
+#include <vector>
+
 #include "geometry/point.h"
 #include "geometry/point_array.h"
 #include "model/obarray.h"
 #include "platform/object.h"
+#include "walls/floor_area.h"
 #include "walls/wall.h"
 
 class CDC;
 class CRDrawContext;
+class CRTrussMacroBas;
 class CVogDoc;
+
+// The truss macros a guide has chosen, in step order.
+using CRTrussMacroList = std::vector<const CRTrussMacroBas*>;
 
 class CRWallMacroBas : public CObject {
   DECLARE_SERIAL(CRWallMacroBas)
@@ -45,6 +52,13 @@ class CRWallMacroBas : public CObject {
   virtual bool bHasOption() const { return false; }
   virtual void vGetExtraWalls(CObArray& out) const { (void)out; }
   virtual int nGetStepCount() const { return 0; }
+  // Appends the floor layout's floor area of the outline (macro 1 only).
+  virtual void vCreateFloorAreas(CVogDoc* pDoc, CRFloorAreaAr& out) const { (void)pDoc, (void)out; }
+  // Appends the floor area of the walls made, for the truss macros chosen
+  // (none: null) (macros 1, 2 and 4).
+  virtual void vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTrussMacroList* pMacros) const {
+    (void)pDoc, (void)out, (void)pMacros;
+  }
   virtual bool bShowControl(UINT nId) const {
     (void)nId;
     return false;
@@ -84,6 +98,16 @@ class CRWallMacroBas : public CObject {
   void vGetOutlineSigned(CVogDoc* pDoc, CGPointArray& out, const int (*pSigns)[2], int nSigns) const;
   double dRefShift(CVogDoc* pDoc) const;
   void vAddWallsToDocument();
+  // The outline on the outer faces of the walls: read with common setting
+  // 169 held at 1.
+  void vGetFaceOutline(CVogDoc* pDoc, CGPointArray& out) const;
+  // The floor inset of the macro's wall type.
+  double dFloorInset(CVogDoc* pDoc) const;
+  // Appends the area of the base line and the reference point, both moved in
+  // by the inset i; a null line (no outline) appends an area of zeros.
+  void vAppendArea(CRFloorAreaAr& out, const CGLine* pLine, const CGPoint& pntRef, CRWall* pOwner, double i) const;
+  // The first wall made; null before any.
+  CRWall* pFirstWall() const;
 
   short m_nValueCount = 0;
   WORD m_nRef = 0;
@@ -117,6 +141,8 @@ class CRWallMacro1 : public CRWallMacroBas {
   void vSetDefaults(CVogDoc* pDoc) override;
   void vGetSideCodes(CWordArray& out) const override;
   int nGetStepCount() const override;
+  void vCreateFloorAreas(CVogDoc* pDoc, CRFloorAreaAr& out) const override;
+  void vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTrussMacroList* pMacros) const override;
   void vGetOutline(CVogDoc* pDoc, CGPointArray& out) const override;
 };
 
@@ -129,6 +155,7 @@ class CRWallMacro2 : public CRWallMacroBas {
   bool bValidValues(const CRDoubleAr& v) const override;
   void vSetDefaults(CVogDoc* pDoc) override;
   int nGetStepCount() const override { return 5; }
+  void vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTrussMacroList* pMacros) const override;
   void vGetOutline(CVogDoc* pDoc, CGPointArray& out) const override;
   bool bIsValidShape() const override;
 };
@@ -161,6 +188,7 @@ class CRWallMacro4 : public CRWallMacroBas {
   bool bHasOption() const override { return true; }
   void vGetExtraWalls(CObArray& out) const override;
   int nGetStepCount() const override { return 4; }
+  void vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTrussMacroList* pMacros) const override;
   bool bShowControl(UINT nId) const override { return nId == 1382; }
   void vSetOption(int n) override;
   int nGetOption() const override;

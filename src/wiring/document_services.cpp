@@ -27,6 +27,7 @@
 #include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
 #include "util/host.h"
+#include "walls/macro_manager.h"
 #include "walls/wall.h"
 #include "walls/wall_macro.h"
 #include "walls/wall_type.h"
@@ -49,6 +50,7 @@ class CRWallsForDocument : public CRDocWallServices {
         if (o) static_cast<CRWall*>(o)->vComputePlaneHeights();
   }
   void vStoreMacroDefaults(CVogDoc& doc) override { vResetWallMacros(&doc); }
+  void vForgetDocument(const CVogDoc& doc) override { ::vForgetDocument(&doc); }
   void vWriteWallMacros(CVogDoc& doc, CStdioFile& file) override {
     if (const CObArray* pTypes = doc.pGetWallTypeAr())
       for (CObject* o : *pTypes)

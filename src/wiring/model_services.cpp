@@ -65,6 +65,7 @@ class CRFloorMacroMode final : public CRWallFloorServices {
 
 // Subsystems the interfaces below wait for.
 constexpr const char* kCodes = "design codes";
+constexpr const char* kTrussMacroDialog = "the truss-macro dialog (truss property dialogs)";
 
 }  // namespace
 
@@ -168,6 +169,8 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRWallDialogServices>(kInstalledByProgram),
       ServiceState<CRWallViewServices>(kInstalledByProgram),
       ServiceState<CRWallFloorServices>(),
+      ServiceState<CRMacroManagerServices>(kInstalledByProgram),
+      ServiceState<CRTrussAreaDialogServices>(kTrussMacroDialog),
       ServiceState<CRRoofTrussServices>(),
       ServiceState<CRRoofDialogServices>(kInstalledByProgram),
       ServiceState<CRRoofDrawingServices>(),

@@ -10,12 +10,32 @@
 #include "model/command_ids.h"
 #include "model/draw_utils.h"
 #include "truss/truss.h"
+#include "walls/truss_macro_bas.h"
 
 namespace {
 
 // The project switch held off during the run, and the one that matches the new trusses.
 constexpr int kCommonHeldDuringRun = 151;
 constexpr int kCommonMatchNewTrusses = 152;
+
+// The area's chosen truss macro, when it has one, makes its trusses on the
+// area's surface; they join the step's trusses.
+void vMakeTrusses(const CRTrussArea& area, CObArray& stepTrusses) {
+  CRTrussMacroBas* pMacro = area.pGetChosen();
+  if (!pMacro) return;
+  pMacro->vSetSurface(area.pGetSurface());
+  if (pMacro->nCreate(nullptr) <= 0) return;
+  pMacro->vAfterCreate();
+  CObArray made;
+  pMacro->vGetCreatedTrusses(made);
+  stepTrusses.Append(made);
+  pMacro->vFinishCreate();
+}
+
+// The candidate truss macros of every area hear that their step was undone or the run completed.
+void vTellAreas(const CRTrussAreaList& areas, bool bUndone) {
+  for (const auto& pArea : areas) pArea->vTellCandidates(bUndone);
+}
 
 }  // namespace
 
@@ -130,13 +150,13 @@ void CRTrussAreaRun::vRun(CVogDoc* pDoc) {
         break;
       }
       stepTrusses[static_cast<size_t>(b - 1)].RemoveAll();
+      vTellAreas(saved[static_cast<size_t>(b - 1)], true);
       m_nAreaTotal -= static_cast<int>(saved[static_cast<size_t>(b - 1)].size());
       vRefreshDocViews(pDoc);
       --b;
       continue;
     }
-    // The chosen truss macros make their trusses; the catalogue holds none yet,
-    // so an area never has a chosen macro to make any.
+    for (const auto& pArea : list) vMakeTrusses(*pArea, stepTrusses[static_cast<size_t>(b)]);
     if (!list.empty()) {
       if (nLast != kFinish) vRefreshDocViews(pDoc);
       doc.vRecalc(kRecalcLoads);
@@ -148,6 +168,7 @@ void CRTrussAreaRun::vRun(CVogDoc* pDoc) {
   doc.vSetCommonShort(kCommonHeldDuringRun, nHeld);
   if (m_nAreaTotal != 0) {
     if (nLast == kFinish) vRefreshDocViews(pDoc);
+    for (const CRTrussAreaList& areas : saved) vTellAreas(areas, false);
     CObArray made;
     for (const CObArray& a : stepTrusses) made.Append(a);
     // Trusses deleted since they were made leave the list.
@@ -173,6 +194,7 @@ void CRTrussAreaRun::vRun(CVogDoc* pDoc) {
     vRefreshDocViews(pDoc);
   } else {
     doc.vDropUndo();
+    for (const CRTrussAreaList& areas : saved) vTellAreas(areas, true);
     vRefreshDocViews(pDoc);
   }
 }

@@ -24,7 +24,14 @@ class CRTrussAreaRun {
 
   static constexpr int kStepCount = 8;
   // Results of one area.
-  enum : int { kAgain = 0, kCancel = 1, kBack = 2, kNext = 3, kSkip = 4, kFinish = 5 };
+  enum : int {
+    kAgain = CRTrussArea::kAgain,
+    kCancel = CRTrussArea::kCancel,
+    kBack = CRTrussArea::kBack,
+    kNext = CRTrussArea::kNext,
+    kSkip = CRTrussArea::kSkip,
+    kFinish = CRTrussArea::kFinish
+  };
 
   // The number of areas kept over all steps by the last run.
   int nGetAreaTotal() const { return m_nAreaTotal; }

@@ -5,6 +5,7 @@
 
 #include "document/vogdoc.h"
 #include "roof/truss_area.h"
+#include "walls/truss_macro_bas.h"
 #include "walls/wall.h"
 
 namespace {

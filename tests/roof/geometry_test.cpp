@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "building_fixture.h"
 #include "geometry/polygon.h"
 #include "model/document_link.h"
+#include "walls/truss_macro_bas.h"
+#include "walls/wall_macro.h"
 
 namespace {
 
@@ -236,6 +240,80 @@ TEST_F(WallFixture, RotatedRectangleMacroCorners) {
   const CGPoint expected[] = {{0, 0}, {0, 16000}, {-8000, 16000}, {-8000, 0}, {0, 0}};
   ASSERT_EQ(macro.rGetCorners().GetSize(), 5);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Near(macro.rGetCorners()[i], expected[i])) << i;
+}
+
+// The floor area of each wall macro, placed at the origin with the path on
+// the outline (reference code 3): the base line moved in by the wall type's
+// floor inset i, the reference point moved by i towards it.
+TEST_F(WallFixture, WallMacroFloorAreas) {
+  vResetWallMacros(&m_doc);
+  const double i = m_pType->dGetFloorInset();
+  ASSERT_GT(i, 0);
+  struct Case {
+    const char* pszName;
+    std::unique_ptr<CRWallMacroBas> pMacro;
+    bool bOtherSide;  // the first truss macro is number 74
+    CGPoint a, b, ref;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"1", std::make_unique<CRWallMacro1>(&m_doc), false, {i, 8000}, {i, 0}, {16000 - i, 8000 - i}});
+  cases.push_back({"1, 74", std::make_unique<CRWallMacro1>(&m_doc), true, {i, 8000}, {i, 0}, {16000 - i, i}});
+  cases.push_back({"2", std::make_unique<CRWallMacro2>(&m_doc), false, {0, i}, {16000, i}, {8000 + i, 8000 - i}});
+  cases.push_back({"4", std::make_unique<CRWallMacro4>(&m_doc), false, {i, 0}, {i, -8000}, {8000 - i, 0}});
+  cases.push_back({"4, 74", std::make_unique<CRWallMacro4>(&m_doc), true, {i, 0}, {i, -8000}, {8000 - i, -8000 - i}});
+  class CMacro74 final : public CRTrussMacroBas {
+   public:
+    CMacro74() : CRTrussMacroBas(nullptr, 74, 0, false, false) {}
+    int nGetNameId() const override { return 1; }
+    bool bAcceptsSurface(const CRRoofSurface&) const override { return true; }
+    int nCreate(CObject*) override { return 0; }
+    void vSetDefaults(CVogDoc*) override {}
+    void vSetStoredValue(double) override {}
+  } macro74;
+  const CRTrussMacroList chosen74 = {&macro74};
+  m_doc.vSetCommonShort(169, 0);
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CRDoubleAr values;
+    c.pMacro->nGetValues(values);
+    c.pMacro->vSetWallSettings(values, 3, 0);
+    CRFloorAreaAr areas;
+    c.pMacro->vCreateWalls(&m_doc, areas, nullptr);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].m_pOwner, nullptr) << "no outline before it is placed: an area of zeros";
+    EXPECT_TRUE(Near(areas[0].m_line.m_pntEnd, CGPoint(0, 0)));
+    EXPECT_EQ(areas[0].m_dReal, 0);
+    c.pMacro->vPlaceAt(CGPoint(0, 0));
+    areas.clear();
+    c.pMacro->vCreateWalls(&m_doc, areas, c.bOtherSide ? &chosen74 : nullptr);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_TRUE(Near(areas[0].m_line.m_pntStart, c.a));
+    EXPECT_TRUE(Near(areas[0].m_line.m_pntEnd, c.b));
+    EXPECT_TRUE(Near(areas[0].m_pntRef, c.ref));
+    EXPECT_TRUE(areas[0].m_line.bIsLeft(areas[0].m_pntRef)) << "the floor lies on the line's left";
+    EXPECT_EQ(areas[0].m_pOwner, c.pMacro->rGetWalls().pGetAt(0));
+    EXPECT_EQ(areas[0].m_dReal, i);
+    EXPECT_EQ(m_doc.nGetCommonShort(169), 0) << "the outline setting is back";
+    c.pMacro->nRemoveWalls();
+  }
+  // Macro 1 alone gives the floor layout an area of its outline, without an
+  // owner and with its reference at the far corner.
+  CRWallMacro1 rect(&m_doc);
+  CRDoubleAr values;
+  rect.nGetValues(values);
+  rect.vSetWallSettings(values, 3, 0);
+  rect.vPlaceAt(CGPoint(0, 0));
+  CRFloorAreaAr areas;
+  rect.vCreateFloorAreas(&m_doc, areas);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_TRUE(Near(areas[0].m_line.m_pntStart, CGPoint(i, 8000)));
+  EXPECT_TRUE(Near(areas[0].m_pntRef, CGPoint(16000 - i, 8000)));
+  EXPECT_EQ(areas[0].m_pOwner, nullptr);
+  CRWallMacro3 projection(&m_doc);
+  projection.vCreateFloorAreas(&m_doc, areas);
+  projection.vCreateWalls(&m_doc, areas, nullptr);
+  EXPECT_EQ(areas.size(), 1u) << "macro 3 gives no floor area";
+  rect.nRemoveWalls();
 }
 
 // Heights on a roof surface.

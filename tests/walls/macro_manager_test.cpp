@@ -9,27 +9,60 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "platform/service.h"
 #include "support/temp_folder.h"
 #include "util/host.h"
 
 namespace {
 
-class FakeMacro final : public CRTrussMacro {
+// A truss macro of the tests: its identity, and a log of what it was told.
+struct MacroLog {
+  std::vector<double> spacings;
+  std::vector<int> defaults;  // the kinds set to the defaults
+};
+
+class FakeMacro final : public CRTrussMacroBas {
  public:
-  FakeMacro(int nId, int nAreaType, int nNumber = 1, bool bFirst = false, bool bSecond = false)
-      : m_nId(nId), m_nAreaType(nAreaType), m_nNumber(nNumber), m_bFirst(bFirst), m_bSecond(bSecond) {}
-  int nGetId() const override { return m_nId; }
-  int nGetAreaType() const override { return m_nAreaType; }
-  int nGetMacroNumber() const override { return m_nNumber; }
-  bool bGetFirstFlag() const override { return m_bFirst; }
-  bool bGetSecondFlag() const override { return m_bSecond; }
+  FakeMacro(int nId, int nAreaType, int nNumber = 1, bool bFirst = false, bool bSecond = false,
+            MacroLog* pLog = nullptr)
+      : CRTrussMacroBas(nullptr, nNumber, nAreaType, bFirst, bSecond), m_nId(nId), m_pLog(pLog) {}
+  int nGetNameId() const override { return m_nId; }
+  bool bAcceptsSurface(const CRRoofSurface&) const override { return true; }
+  int nCreate(CObject*) override { return 0; }
+  void vSetDefaults(CVogDoc*) override {
+    if (m_pLog) m_pLog->defaults.push_back(nGetMacroNumber());
+  }
+  void vSetStoredValue(double d) override {
+    if (m_pLog) m_pLog->spacings.push_back(d);
+  }
 
  private:
   int m_nId;
-  int m_nAreaType;
-  int m_nNumber;
-  bool m_bFirst;
-  bool m_bSecond;
+  MacroLog* m_pLog;
+};
+
+// A catalogue place that makes a fake macro for every use.
+CRTrussMacroEntry Entry(int nId, int nAreaType, int nNumber, std::vector<int> lists = {}, MacroLog* pLog = nullptr) {
+  return {[=](CVogDoc*) -> CRTrussMacroBas* { return new FakeMacro(nId, nAreaType, nNumber, false, false, pLog); },
+          std::move(lists)};
+}
+
+// Takes the objects of an array and answers their name ids in order.
+std::vector<int> TakeIds(CObArray& macros) {
+  std::vector<int> ids;
+  for (CObject* o : macros) {
+    ids.push_back(static_cast<CRTrussMacroBas*>(o)->nGetNameId());
+    delete o;
+  }
+  macros.RemoveAll();
+  return ids;
+}
+
+// The application's manager for the length of a test.
+class ApplicationManager final : public CRMacroManagerServices {
+ public:
+  CRMacroManager* pGetMacroManager() override { return &m_manager; }
+  CRMacroManager m_manager;
 };
 
 size_t AreaTypeCount() {
@@ -140,32 +173,91 @@ TEST_F(MacroManagerTest, ChosenIndexPrefersTheLastChoiceThenTheFirstChoice) {
   const FakeMacro a(100, 121);
   const FakeMacro b(65170, 121);
   const FakeMacro c(300, 121);
-  const std::vector<const CRTrussMacro*> candidates = {&a, &b, &c};
+  const std::vector<const CRTrussMacroBas*> candidates = {&a, &b, &c};
   EXPECT_EQ(nGetChosenIndex(&doc, nullptr, candidates), 1) << "the built-in first choice";
   vRememberChoice(&doc, c);
   EXPECT_EQ(nGetChosenIndex(&doc, nullptr, candidates), 2) << "the last choice";
   vForgetDocument(&doc);
   EXPECT_EQ(nGetChosenIndex(&doc, nullptr, candidates), 1) << "forgotten: the first choice again";
-  const std::vector<const CRTrussMacro*> others = {&a, &c};
+  const std::vector<const CRTrussMacroBas*> others = {&a, &c};
   EXPECT_EQ(nGetChosenIndex(&doc, nullptr, others), 0) << "a first choice not offered";
   EXPECT_EQ(nGetChosenIndex(&doc, nullptr, {}), -1);
   const FakeMacro always(300, 121, 26);
   EXPECT_EQ(nGetChosenIndex(&doc, nullptr, {&always, &b}), 0) << "macro number 26 is always taken";
 }
 
-TEST_F(MacroManagerTest, FloorMacroModeNeedsAnOfferedFloorMacroAndTheSetting) {
+TEST_F(MacroManagerTest, FloorMacroModeNeedsTheManagerAnOfferedFloorMacroAndTheSetting) {
   std::string ini = "[TrussMacros7]\nCount=74\n";
   for (int i = 69; i <= 74; ++i) ini += "Macro" + std::to_string(i) + "=0\n";
   WriteIni(ini);
   CVogDoc doc;
   doc.vSetCommonShort(58, 91);
+  doc.m_nDesignCode = 1234;
+  EXPECT_FALSE(bFloorMacroMode(doc)) << "without the application's manager no floor macro is offered";
+  ApplicationManager app;
+  const TRServiceScope<CRMacroManagerServices> scope(&app);
+  ASSERT_EQ(pGetMacroManager(), &app.m_manager);
+  EXPECT_TRUE(bFloorMacroMode(doc));
   doc.m_nDesignCode = 7;
-  // The manager of the application reads the INI once per code: use codes it has not seen.
   EXPECT_FALSE(bFloorMacroMode(doc)) << "every floor macro switched off";
   doc.m_nDesignCode = 1234;
-  EXPECT_TRUE(bFloorMacroMode(doc));
   doc.vSetCommonShort(58, 90);
   EXPECT_FALSE(bFloorMacroMode(doc));
+}
+
+TEST_F(MacroManagerTest, TheCatalogueWalks) {
+  // Place 0 is switched off for code 5, place 1 is empty; area type 999 has no row.
+  WriteIni("[TrussMacros5]\nCount=74\nMacro1=0\n[TrussMacroDefaults5]\nAreaType2=64220\n");
+  MacroLog log;
+  CRMacroManager m;
+  m.vSetCatalogue({Entry(64219, 2, 11, {100, 101}, &log), CRTrussMacroEntry{}, Entry(64220, 2, 12, {101}, &log),
+                   Entry(64221, 999, 13, {6}, &log)});
+  CVogDoc doc;
+  doc.m_nDesignCode = 5;
+
+  std::vector<CRMacroPrefList> lists;
+  m.vFillPrefLists(&doc, lists);
+  ASSERT_EQ(lists.size(), AreaTypeCount() + 1);
+  EXPECT_EQ(m.GetMacroIds(), (std::vector<int>{64219, -1, 64220, 64221})) << "an empty place keeps its flag index";
+  ASSERT_EQ(lists[1].entries.size(), 2u) << "area type 2 is the second row";
+  EXPECT_EQ(lists[1].entries[0].sName, "TrussMacros") << "the name from the catalogue text";
+  EXPECT_FALSE(lists[1].entries[0].bOffered);
+  EXPECT_TRUE(lists[1].entries[1].bOffered);
+  EXPECT_EQ(lists[1].nFirstChoice, 64220);
+  ASSERT_EQ(lists.back().entries.size(), 1u) << "a type without a row goes to the last list";
+  EXPECT_EQ(lists.back().entries[0].nId, 64221);
+  EXPECT_EQ(m.nSetFlag(5, 64221, false), 3) << "the ids the page filled name the flags";
+
+  CObArray made;
+  m.vCreateMacros(&doc, made);
+  EXPECT_EQ(TakeIds(made), (std::vector<int>{64220})) << "only the macros still offered for the code";
+  doc.m_nDesignCode = 6;
+  m.vCreateMacros(&doc, made);
+  EXPECT_EQ(TakeIds(made), (std::vector<int>{64219, 64220, 64221}));
+
+  m.vGetTrussMacros(&doc, 101, 0, made);
+  EXPECT_EQ(TakeIds(made), (std::vector<int>{64219, 64220}));
+  m.vGetTrussMacros(&doc, 8, 1, made);
+  EXPECT_TRUE(made.IsEmpty());
+
+  m.vSetMacroReal(&doc, 600);
+  EXPECT_EQ(log.spacings, (std::vector<double>{600, 600, 600})) << "every macro of the catalogue";
+  const FakeMacro kind12(1, 2, 12);
+  m.vResetOthers(&doc, {&kind12});
+  EXPECT_EQ(log.defaults, (std::vector<int>{11, 13})) << "the kinds not in the list";
+}
+
+TEST_F(MacroManagerTest, TheProgramsCatalogueIsEmpty) {
+  CRMacroManager m;
+  CVogDoc doc;
+  CObArray made;
+  m.vCreateMacros(&doc, made);
+  for (int nList : {0, 6, 8, 100, 101, 103}) m.vGetTrussMacros(&doc, nList, 0, made);
+  EXPECT_TRUE(made.IsEmpty());
+  std::vector<CRMacroPrefList> lists;
+  m.vFillPrefLists(&doc, lists);
+  EXPECT_TRUE(m.GetMacroIds().empty());
+  for (const CRMacroPrefList& l : lists) EXPECT_TRUE(l.entries.empty());
 }
 
 TEST(MacroListPredicates, Flags) {

@@ -1,18 +1,25 @@
-// The roof-area lookers on a hip roof and the truss-area run over it: the run
-// finds the hip ends, offers them (the catalogue has no truss macros, so each
-// is skipped) and leaves the project as it was, its undo step dropped.
+// The roof-area lookers on a hip roof and the truss-area run over it: with
+// the program's empty catalogue the run finds the hip ends, skips them and
+// leaves the project as it was, its undo step dropped; with a catalogue and a
+// dialog the chosen macros make their trusses as one undo step.
 #include <gtest/gtest.h>
 
 #include "document/undo.h"
 #include "document/vogdoc.h"
 #include "model/document_link.h"
+#include "platform/service.h"
 #include "roof/roof_lookers.h"
 #include "roof/roof_plane.h"
+#include "roof/roof_services.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "walls/macro_manager.h"
 #include "wiring/install_model.h"
 #include "wiring/truss_area_run.h"
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -98,6 +105,150 @@ TEST(TrussAreaRunTest, AreasWithoutTrussMacrosAreSkippedAndNothingChanges) {
   ASSERT_EQ(areas.size(), 2u);
   EXPECT_EQ(CRTrussAreaRun::nProcessAreas(areas, 0), CRTrussAreaRun::kSkip);
   EXPECT_TRUE(areas.empty());
+}
+
+// What the truss macros of a run were told.
+struct CRunLog {
+  int nMade = 0;
+  int nCompleted = 0;
+  int nUndone = 0;
+};
+
+// A hip-end macro that lays one truss across the middle of its surface.
+class CHipEndMacro final : public CRTrussMacroBas {
+ public:
+  CHipEndMacro(CVogDoc* pDoc, int nId, int nAreaType, CRunLog& log)
+      : CRTrussMacroBas(pDoc, 1, nAreaType, false, false), m_nId(nId), m_log(log) {}
+  ~CHipEndMacro() override = default;
+  int nGetNameId() const override { return m_nId; }
+  bool bAcceptsSurface(const CRRoofSurface&) const override { return true; }
+  int nCreate(CObject*) override {
+    if (!m_pSurface || !m_pDoc) return 0;
+    auto* t = new CRTruss(m_pDoc, CRTrussKind(0, 0));
+    t->m_pntEnd[0] = CGPoint(100, 3000);
+    t->m_pntEnd[1] = CGPoint(1000, 3000);
+    m_pDoc->pGetTrussAr()->Add(t);
+    m_aCreated.Add(nullptr);  // a removed truss leaves an empty entry
+    m_aCreated.Add(t);
+    ++m_log.nMade;
+    return 1;
+  }
+  void vSetDefaults(CVogDoc*) override {}
+  void vSetStoredValue(double) override {}
+  void vOnStepUndone() override { ++m_log.nUndone; }
+  void vOnRunCompleted() override { ++m_log.nCompleted; }
+
+ private:
+  int m_nId;
+  CRunLog& m_log;
+};
+
+// The application's manager with a catalogue of two hip-end macros and one of
+// an area type no looker finds.
+class CCatalogue final : public CRMacroManagerServices {
+ public:
+  explicit CCatalogue(CRunLog& log) {
+    const auto make = [&log](int nId, int nType) {
+      return CRTrussMacroEntry{
+          [&log, nId, nType](CVogDoc* pDoc) -> CRTrussMacroBas* { return new CHipEndMacro(pDoc, nId, nType, log); },
+          {}};
+    };
+    m_manager.vSetCatalogue({make(64219, 2), make(64220, 2), make(64221, 999)});
+  }
+  CRMacroManager* pGetMacroManager() override { return &m_manager; }
+  CRMacroManager m_manager;
+};
+
+// The truss-macro dialog: answers each area with a result and its last
+// candidate, and keeps what it was shown.
+class CDialog final : public CRTrussAreaDialogServices {
+ public:
+  int nRunForArea(CVogDoc*, const CRTrussArea& area, int nSelect, bool bFinishing, int& nChosen) override {
+    std::vector<int> ids;
+    for (int i = 0; i < area.nGetCandidateCount(); ++i) ids.push_back(area.pGetCandidate(i)->nGetNameId());
+    shown.push_back({area.nGetAreaType(), ids, nSelect, bFinishing});
+    nChosen = area.nGetCandidateCount() - 1;
+    return nResult;
+  }
+  struct CShown {
+    int nAreaType;
+    std::vector<int> ids;
+    int nSelect;
+    bool bFinishing;
+  };
+  std::vector<CShown> shown;
+  int nResult = CRTrussAreaRun::kNext;
+};
+
+TEST(TrussAreaRunTest, ChosenMacrosMakeTheirTrussesAsOneUndoStep) {
+  CHipRoof roof;
+  roof.doc.m_nDesignCode = 4242;  // a code the INI does not know offers every macro
+  CRunLog log;
+  CCatalogue catalogue(log);
+  CDialog dialog;
+  dialog.nResult = CRTrussAreaRun::kFinish;
+  const TRServiceScope<CRMacroManagerServices> s1(&catalogue);
+  const TRServiceScope<CRTrussAreaDialogServices> s2(&dialog);
+  const int nUndo = roof.doc.m_pData->m_Undo.nGetCount();
+  CRTrussAreaRun run(CRTrussAreaRun::kFinish);
+  run.vRun(&roof.doc);
+  // Both hip ends are offered in the hip step; the other areas of a hip roof
+  // have no macro of their type and are skipped without a dialog.
+  ASSERT_EQ(dialog.shown.size(), 2u);
+  for (const CDialog::CShown& s : dialog.shown) {
+    EXPECT_EQ(s.nAreaType, 2);
+    EXPECT_EQ(s.ids, (std::vector<int>{64219, 64220})) << "the offered macros of the area's type";
+    EXPECT_TRUE(s.bFinishing) << "start mode 5, then each finish, opens the next dialog finishing";
+  }
+  EXPECT_EQ(dialog.shown[0].nSelect, 0) << "no choice yet, no first choice: the first candidate";
+  EXPECT_EQ(dialog.shown[1].nSelect, 1) << "the choice just made for the area type";
+  EXPECT_EQ(run.nGetAreaTotal(), 2);
+  EXPECT_EQ(log.nMade, 2);
+  EXPECT_EQ(roof.doc.pGetTrussAr()->GetSize(), 2);
+  EXPECT_EQ(log.nCompleted, 4) << "every candidate of every kept area hears the run completed";
+  EXPECT_EQ(log.nUndone, 0);
+  EXPECT_EQ(roof.doc.m_pData->m_Undo.nGetCount(), nUndo + 1) << "one undo step";
+  EXPECT_EQ(nGetRememberedChoice(&roof.doc, 2), 64220);
+}
+
+TEST(TrussAreaRunTest, CancelOrNoDialogMakesNothing) {
+  struct Case {
+    const char* pszName;
+    bool bDialog;
+    int nResult;
+  };
+  const Case cases[] = {{"cancel", true, CRTrussAreaRun::kCancel}, {"no dialog", false, CRTrussAreaRun::kNext}};
+  for (const Case& c : cases) {
+    CHipRoof roof;
+    CRunLog log;
+    CCatalogue catalogue(log);
+    CDialog dialog;
+    dialog.nResult = c.nResult;
+    const TRServiceScope<CRMacroManagerServices> s1(&catalogue);
+    const TRServiceScope<CRTrussAreaDialogServices> s2(c.bDialog ? &dialog : nullptr);
+    const int nUndo = roof.doc.m_pData->m_Undo.nGetCount();
+    CRTrussAreaRun run(0);
+    run.vRun(&roof.doc);
+    EXPECT_EQ(run.nGetAreaTotal(), 0) << c.pszName;
+    EXPECT_EQ(log.nMade, 0) << c.pszName;
+    EXPECT_EQ(roof.doc.pGetTrussAr()->GetSize(), 0) << c.pszName;
+    EXPECT_EQ(roof.doc.m_pData->m_Undo.nGetCount(), nUndo) << c.pszName << ": the undo step is dropped";
+    EXPECT_EQ(dialog.shown.size(), c.bDialog ? 1u : 0u) << c.pszName;
+  }
+}
+
+TEST(TrussAreaRunTest, AClosedDocumentLeavesNoChoiceBehind) {
+  // The document's services forget its truss-macro choices as it goes.
+  vInstallModel();
+  auto pDoc = std::make_unique<CVogDoc>();
+  const CVogDoc* pGone = pDoc.get();
+  CRunLog log;
+  const CHipEndMacro macro(pDoc.get(), 4711, 3, log);
+  vRememberChoice(pDoc.get(), macro);
+  EXPECT_EQ(nGetRememberedChoice(pGone, 3), 4711);
+  EXPECT_EQ(nGetRememberedChoice(pGone, 2), -1);
+  pDoc.reset();
+  EXPECT_EQ(nGetRememberedChoice(pGone, 3), -1);
 }
 
 }  // namespace

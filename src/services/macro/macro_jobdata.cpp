@@ -8,6 +8,7 @@
 #include "services/macro/macro_run_state.h"
 #include "services/macro/macro_services.h"
 #include "services/macro/macro_syntax.h"
+#include "walls/macro_manager.h"
 
 namespace {
 
@@ -90,6 +91,9 @@ constexpr CRNamedSetting kRealSettings[] = {
     {"WallPanelStudSpacing", 91},
     {"PLATETOLERANCE", 139},
 };
+
+// The truss spacing among them.
+constexpr int kRealTrussSpacing = 9;
 
 // Project texts by item.
 constexpr CRNamedSetting kTexts[] = {
@@ -232,7 +236,11 @@ void CRMacroReader::vSetJobData(const CString& sArgs) {
     return;
   }
   if (const CRNamedSetting* p = pFind(kRealSettings, sItem)) {
-    doc.vSetCommonDouble(p->nSetting, dValueReal(sValue));
+    const double dValue = dValueReal(sValue);
+    doc.vSetCommonDouble(p->nSetting, dValue);
+    // A new truss spacing goes to the truss macros' own values too.
+    if (p->nSetting == kRealTrussSpacing)
+      if (CRMacroManager* pManager = pGetMacroManager()) pManager->vSetMacroReal(&doc, dValue);
     return;
   }
   if (sItem.CompareNoCase("WallPanelOpeningLevels") == 0) {

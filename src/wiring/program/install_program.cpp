@@ -1,6 +1,7 @@
 #include "wiring/program/install_program.h"
 #include "wiring/program/truss_view_services.h"
 
+#include "app/vogapp.h"
 #include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
 #include "commands/cmd_split.h"
@@ -9,6 +10,7 @@
 #include "commands/input.h"
 #include "commands/inputs.h"
 #include "document/vogdoc.h"
+#include "walls/macro_manager.h"
 #include "wiring/install_model.h"
 #include "wiring/program/document_shell.h"
 #include "wiring/program/install_building.h"
@@ -28,6 +30,15 @@ bool bHeld(T (*pfnSet)(T)) {
   return previous != T{};
 }
 
+// The application's globals own the one truss-macro manager.
+class CRApplicationMacroManager final : public CRMacroManagerServices {
+ public:
+  CRMacroManager* pGetMacroManager() override {
+    CVogApp* pApp = pGetVogApp();
+    return pApp && pApp->pGetGlobals() ? &pApp->pGetGlobals()->GetMacroManager() : nullptr;
+  }
+};
+
 }  // namespace
 
 void vInstallProgram() {
@@ -46,6 +57,7 @@ void vInstallProgram() {
   pSetRoofAreaAnalysisHook(&vRunTrussAreas);
   // Walls picked in the plan views, trusses picked in the 3-D view.
   vInstallTrussViewServices();
+  ProvideService<CRMacroManagerServices, CRApplicationMacroManager>();
 }
 
 std::vector<CRServiceState> ProgramServiceStates() {
