@@ -455,12 +455,15 @@ void CRDrawContext::vDrawPolygon(const CGPoint* pPoints, int nCount) {
     vDxfPolygon(pPoints, nCount);
     return;
   }
-  CGPointArray clipped;
+  // A plan of many small polygons would otherwise allocate twice for each:
+  // the buffers are kept per thread (drawing a polygon never draws another).
+  thread_local CGPointArray clipped;
+  thread_local std::vector<CPoint> device;
+  clipped.RemoveAll();
+  device.clear();
   for (int i = 0; i < nCount; ++i) clipped.Add(pPoints[i]);
   if (!bClipPolygon(clipped) || !bPainting()) return;
 
-  std::vector<CPoint> device;
-  device.reserve(static_cast<size_t>(clipped.GetSize()));
   for (const CGPoint& p : clipped) device.push_back(m_pTransform->vToDevice(p));
   if (m_nLineType == LINETYPE_CONTINUOUS) {
     if (bUseColours()) {

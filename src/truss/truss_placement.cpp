@@ -397,11 +397,16 @@ void CRTruss::vGetPlacementEdges(CVogDoc* pDoc, bool found[4], CRAvfInfo rec[4])
     found[0] = bGetEdgesSub2(rec[0]);
   } else if (m == 5) {
     // A hip end between two roof surfaces is bevelled against its parallel
-    // surface, which waits for the surfaces' lookup: place 0 stays unset.
+    // surface; without one, place 0 stays unset.
     CRTrussPlacementServices* pServices = pPlacement();
     const bool bHipEnd =
         bProjectOptionSet(pDoc, 145) && pServices && pDoc && pServices->bIsHipEndOfTwoSurfaces(*pDoc, *this);
-    if (bProjectOptionSet(pDoc, 145) && !bHipEnd) found[0] = bGetEdgesOutline(0, &rec[0]);
+    if (bHipEnd) {
+      if (const CRRoofSurface* pSurface = pServices->pParallelSurface(*pDoc, *this))
+        found[0] = bSurfaceBevel(*pSurface, rec[0]);
+    } else if (bProjectOptionSet(pDoc, 145)) {
+      found[0] = bGetEdgesOutline(0, &rec[0]);
+    }
     CRAvfInfo data;
     // The first edge choice is the first of the two "Ovh" values.
     if (!bHipEnd && m_nOvh[0] != 3 && bGetEdgesData(pDoc, data)) {

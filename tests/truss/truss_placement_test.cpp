@@ -273,7 +273,7 @@ class CFakePlacement : public CRTrussPlacementServices {
   const CRTruss* pMetTruss(CVogDoc&, const CRTruss&, int) override { return nullptr; }
   double dNeighbourSearchLimit(CVogDoc&, const CRTruss&) override { return 0; }
   bool bGetRidgeLine(const CRTruss&, CGPoint&, CGPoint&) override { return false; }
-  bool bIsHipEndOfTwoSurfaces(CVogDoc&, const CRTruss&) override { return false; }
+  bool bIsHipEndOfTwoSurfaces(CVogDoc&, const CRTruss&) override { return bHipEnd; }
   void vWarnPlacement(CVogDoc&, const CString& sMark, int nState) override {
     sWarned = sMark;
     nWarned = nState;
@@ -286,6 +286,7 @@ class CFakePlacement : public CRTrussPlacementServices {
   const CRRoofSurface* pParallel = nullptr;
   const CRRoofSurface* pLeft = nullptr;
   const CRRoofSurface* pRight = nullptr;
+  bool bHipEnd = false;
   CString sWarned;
   int nWarned = -1;
 };
@@ -380,6 +381,44 @@ TEST_F(PlacementTest, HipsSlopeAgainstTheSurfacesOnBothSides) {
   EXPECT_FALSE(hip->bGetEdgesAngle(&Doc(), rec));
   fake.pRight = nullptr;
   EXPECT_FALSE(hip->bGetEdgesAngle(&Doc(), rec));
+}
+
+// A hip-end truss between two surfaces takes place 0 from its parallel
+// surface, and its own end data then stay out of place 0.
+TEST_F(PlacementTest, AHipEndTakesItsFirstPlaceFromItsParallelSurface) {
+  CFakePlacement fake;
+  TRServiceScope<CRTrussPlacementServices> scope(&fake);
+  CRRoofSurface s;
+  vSetBase(s, {0, 3000}, {6000, 3000}, 30);
+  CRTruss* t = Add(5, 0, "J");
+  Doc().vSetCommonShort(145, 2);
+  struct Case {
+    const char* what;
+    bool bHipEnd;
+    const CRRoofSurface* pParallel;
+    bool bFound;
+  } cases[] = {
+      {"a hip end with its surface", true, &s, true},
+      {"a hip end without a parallel surface", true, nullptr, false},
+      {"not a hip end: its uncut end 0 applies no bevel", false, &s, false},
+  };
+  for (const Case& c : cases) {
+    fake.bHipEnd = c.bHipEnd;
+    fake.pParallel = c.pParallel;
+    bool found[4];
+    CRAvfInfo rec[4];
+    t->vGetPlacementEdges(&Doc(), found, rec);
+    EXPECT_EQ(found[0], c.bFound) << c.what;
+    if (c.bFound) ExpectRec(rec[0], 30, 0, 0, false, c.what);
+  }
+  // Without option 145 the hip end is not looked for.
+  Doc().vSetCommonShort(145, 0);
+  fake.bHipEnd = true;
+  fake.pParallel = &s;
+  bool found[4];
+  CRAvfInfo rec[4];
+  t->vGetPlacementEdges(&Doc(), found, rec);
+  EXPECT_FALSE(found[0]);
 }
 
 TEST_F(PlacementTest, ChecksWarnOnceTheMarkIsPlacedDifferently) {

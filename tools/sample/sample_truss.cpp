@@ -85,8 +85,15 @@ std::vector<std::pair<double, double>> Web(double x0, double z0, double x1, doub
   return {{x0 + nx, z0 + nz}, {x1 + nx, z1 + nz}, {x1 - nx, z1 - nz}, {x0 - nx, z0 - nz}};
 }
 
+// The design program's bracing of a design: its webs in the truss plane with
+// the lateral restraints each needs (section "Bracing").
+struct CSampleWeb {
+  int nJoint1, nJoint2, nKind, nRestraints;
+  double x1, z1, x2, z2;
+};
+
 bool bWriteDesign(const char* pszFolder, const std::string& sName, const std::vector<std::string>& members,
-                  const std::vector<std::string>& plates, CStringArray& files) {
+                  const std::vector<std::string>& plates, const std::vector<CSampleWeb>& webs, CStringArray& files) {
   const std::string sFile = sName + ".kbi";
   std::FILE* f = std::fopen((std::string(pszFolder) + "/" + sFile).c_str(), "w");
   if (!f) return false;
@@ -98,6 +105,14 @@ bool bWriteDesign(const char* pszFolder, const std::string& sName, const std::ve
   std::fprintf(f, "[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,%.0f,0,150,2\n", kHouseWidth - 75);
   // Metal work: a hanger at the middle and a bracket under the first bearing.
   std::fprintf(f, "Mtlw_No=1\nMtlw_1=1001,1,HN1,%.0f,0\nSupMR_1=3001,1,BR5\n", kHouseWidth / 2);
+  if (!webs.empty()) {
+    std::fprintf(f, "[Bracing]\nNoWebs=%zu\n", webs.size());
+    for (size_t i = 0; i < webs.size(); ++i) {
+      const CSampleWeb& w = webs[i];
+      std::fprintf(f, "Web_%zu=%d,%d,%d,%d,%.0f,%.0f,%.0f,%.0f,0\n", i + 1, w.nJoint1, w.nJoint2, w.nKind,
+                   w.nRestraints, w.x1, w.z1, w.x2, w.z2);
+    }
+  }
   if (std::fclose(f) != 0) return false;
   files.Add(CString(sFile.c_str()));
   return true;
@@ -140,8 +155,17 @@ bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files) {
       std::to_string(q) + ",1250,0,45,-35,140,100,0,1,0,M20",
       std::to_string(kSpan - q) + ",1250,0,45,35,140,100,0,1,0,M20",
   };
+  // The long webs from the bottom chord's thirds to the ridge need one
+  // lateral restraint each at their middle; the short ones none. Automatic
+  // bracing ties the restraints of the trusses under the full ridge together.
+  const std::vector<CSampleWeb> webs = {
+      {4, 6, 2, 0, third, 120, q, q * t - drop},
+      {4, 3, 1, 1, third, 120, kSpan / 2, h - drop},
+      {5, 3, 1, 1, kSpan - third, 120, kSpan / 2, h - drop},
+      {5, 7, 2, 0, kSpan - third, 120, kSpan - q, q * t - drop},
+  };
   for (const char* pszName : {"T1", "G1"})
-    if (!bWriteDesign(pszFolder, pszName, members, plates, files)) return false;
+    if (!bWriteDesign(pszFolder, pszName, members, plates, webs, files)) return false;
   // The hip trusses: the top chords rise at the pitch to the hip's height d
   // tan 35 at d from the end wall, a flat top chord between, a post under
   // each bend.
@@ -160,7 +184,12 @@ bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files) {
         "250,90,0,45,0,300,150,0,1,0,M20",       "7750,90,0,45,0,300,150,0,1,0,M20", sPlate(d, z - 120, 0, 200, 200),
         sPlate(kSpan - d, z - 120, 0, 200, 200), sPlate(d, 80, 0, 160, 120),         sPlate(kSpan - d, 80, 0, 160, 120),
     };
-    if (!bWriteDesign(pszFolder, "H" + std::to_string(n), hip, hipPlates, files)) return false;
+    // The posts under the bends need no restraint.
+    const std::vector<CSampleWeb> hipWebs = {
+        {5, 3, 2, 0, d, 120, d, z - 145},
+        {6, 4, 2, 0, kSpan - d, 120, kSpan - d, z - 145},
+    };
+    if (!bWriteDesign(pszFolder, "H" + std::to_string(n), hip, hipPlates, hipWebs, files)) return false;
   }
   return true;
 }

@@ -244,11 +244,28 @@ QFont QtFontOf(const CFont& font, int nPixelHeight) {
 
 }  // namespace
 
+const QFont& CQPainterDC::QtFont(const CFont& font) const {
+  // The angle and the width ask nothing of the Qt font: labels at every angle share one.
+  CFontKey key{font, nFontHeightPixels(font)};
+  key.font.m_nEscapement = key.font.m_nOrientation = key.font.m_nWidth = key.font.m_nHeight = 0;
+  if (!m_fontKey || !(*m_fontKey == key)) {
+    m_qfont = QtFontOf(font, key.nPixels);
+    m_metrics.emplace(m_qfont, m_painter.device());
+    m_fontKey = std::move(key);
+  }
+  return m_qfont;
+}
+
+const QFontMetrics& CQPainterDC::QtMetrics(const CFont& font) const {
+  QtFont(font);
+  return *m_metrics;
+}
+
 void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   ApplyState(false, false);
   const CFont& font = GetCurrentFont();
-  const QFont qfont = QtFontOf(font, nFontHeightPixels(font));
-  const QFontMetrics metrics(qfont, m_painter.device());
+  const QFont& qfont = QtFont(font);
+  const QFontMetrics& metrics = QtMetrics(font);
   const QString qtext = QString::fromUtf8(text.c_str());
   const int width = metrics.horizontalAdvance(qtext);
 
@@ -282,8 +299,7 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
 }
 
 CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
-  const CFont& font = GetCurrentFont();
-  const QFontMetrics metrics(QtFontOf(font, nFontHeightPixels(font)), m_painter.device());
+  const QFontMetrics& metrics = QtMetrics(GetCurrentFont());
   return CSize(metrics.horizontalAdvance(QString::fromUtf8(text.c_str())), metrics.height());
 }
 

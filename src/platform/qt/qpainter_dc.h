@@ -9,7 +9,10 @@
 
 #include <QtCore/QPoint>
 #include <QtGui/QBrush>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPen>
+#include <optional>
 #include <vector>
 
 #include "platform/dc.h"
@@ -75,4 +78,16 @@ class CQPainterDC : public CDC {
   mutable QBrush m_qbrush{Qt::NoBrush};
   // Device points of a polyline or polygon, kept between calls.
   std::vector<QPoint> m_points;
+  // The Qt font and its metrics last made from the context's font: a plan of
+  // many labels in one font resolves the font once, not twice per label.
+  struct CFontKey {
+    CFont font;
+    int nPixels = 0;
+    bool operator==(const CFontKey&) const = default;
+  };
+  const QFont& QtFont(const CFont& font) const;
+  const QFontMetrics& QtMetrics(const CFont& font) const;
+  mutable std::optional<CFontKey> m_fontKey;
+  mutable QFont m_qfont;
+  mutable std::optional<QFontMetrics> m_metrics;
 };
