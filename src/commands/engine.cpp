@@ -17,6 +17,7 @@
 #include "commands/cmd_sel.h"
 #include "commands/cmd_split.h"
 #include "commands/cmd_symbol.h"
+#include "commands/cmd_move_multi.h"
 #include "commands/cmd_text.h"
 #include "commands/cmd_wall_dims.h"
 #include "commands/command.h"
@@ -73,6 +74,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddWallDimCommand(m_table);
   vAddSplitCommand(m_table);
   vAddSymbolCommands(m_table);
+  vAddMoveMultiCommand(m_table);
   vAddDistanceCommand(m_table);
   vAddCircleCommands(m_table);
   vAddKindCommands(m_table);
