@@ -16,8 +16,8 @@
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "util/stringlist.h"
-#include "widgets/quantity_memory.h"
 #include "widgets/menus.h"
+#include "widgets/quantity_memory.h"
 
 IMPLEMENT_DYNAMIC(CRCmdCopyKbp, CRCmdCollect)
 IMPLEMENT_DYNAMIC(CRCmdCopyPlate, CRCmdCopyKbp)

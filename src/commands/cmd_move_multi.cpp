@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "annotation/mline.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/inputs.h"
-#include "annotation/mline.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"

@@ -38,8 +38,7 @@ class CRCmdMoveMulti : public CRCommand {
   CGPoint pntGetDropPnt(const CGPoint& pnt);
   // The picked object's place on the target's line, when their directions
   // agree (the picked one turned at most 1 degree counter-clockwise from it).
-  static bool bAlignOnTarget(const CRObject& picked, const CGPoint& pntPicked, const CRObject& target,
-                             CGPoint& out);
+  static bool bAlignOnTarget(const CRObject& picked, const CGPoint& pntPicked, const CRObject& target, CGPoint& out);
 
   CRObject* m_pObj = nullptr;
   CGPoint m_pntSaved;

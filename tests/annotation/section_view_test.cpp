@@ -285,7 +285,8 @@ TEST_F(SectionDrawing, ATemporaryDrawingStaysOnlyWhenAProgramTakesIt) {
   const CRAppIniNames savedNames = GetAppIniNames();
   CRAppIniNames names = savedNames;
   names.m_sIniPath = CString((dir / "program.ini").c_str());
-  names.m_sSetupIni = CString(dir.Write("setup.ini", "[Directories]\nTextureDir=" + dir.Path().string() + "/\n").c_str());
+  names.m_sSetupIni =
+      CString(dir.Write("setup.ini", "[Directories]\nTextureDir=" + dir.Path().string() + "/\n").c_str());
   vSetAppIniNames(names);
   const auto files = [&dir]() {
     return std::distance(std::filesystem::directory_iterator(dir / "tmp"), std::filesystem::directory_iterator());
@@ -295,8 +296,8 @@ TEST_F(SectionDrawing, ATemporaryDrawingStaysOnlyWhenAProgramTakesIt) {
     const char* pIni;  // the conversion INI, or null for none
     long nLeft;
   };
-  for (const Case& c : {Case{nullptr, 0}, Case{"[DXF]\nProg=\n", 0},
-                        Case{"[DXF]\nProg=/no/such/dxf-program\n", 0}, Case{"[DXF]\nProg=/bin/true\n", 1}}) {
+  for (const Case& c : {Case{nullptr, 0}, Case{"[DXF]\nProg=\n", 0}, Case{"[DXF]\nProg=/no/such/dxf-program\n", 0},
+                        Case{"[DXF]\nProg=/bin/true\n", 1}}) {
     std::filesystem::remove(dir / "vog_conv.ini");
     if (c.pIni) dir.Write("vog_conv.ini", c.pIni);
     section.vShowDxf(Doc(), CString(), CObArray());

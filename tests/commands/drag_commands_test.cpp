@@ -277,11 +277,14 @@ TEST_F(DragCommandTest, EachCommandTakesAClickATypedPointARightClickAndEsc) {
     CRObject* pSelected;  // handed over with the selection, or null
   };
   const Tool tools[] = {
-      {ID_DRAW_LINES, nullptr},       {ID_DRAW_LINE, nullptr},        {ID_DRAW_RECTANGLE, nullptr},
-      {ID_DRAW_IMAGE_RECT, nullptr},  {ID_DRAW_ARC, nullptr},         {ID_HELP_CIRCLE, nullptr},
-      {ID_HELP_CIRCLE_2PNT, nullptr}, {ID_HELP_CIRCLE_3PNT, nullptr}, {ID_CMD_MLINE, nullptr},
-      {ID_MOVE_MULTI_MLINE, nullptr}, {ID_MOVE_SURFACE_ARROW, nullptr}, {ID_MOVE_SYMBOL, nullptr},
-      {ID_MOVE_TRUSS_MARK, nullptr},  {ID_EDIT_MOVE, pLine},          {ID_SPLIT_CIRCLE, pCircle},
+      {ID_DRAW_LINES, nullptr},         {ID_DRAW_LINE, nullptr},
+      {ID_DRAW_RECTANGLE, nullptr},     {ID_DRAW_IMAGE_RECT, nullptr},
+      {ID_DRAW_ARC, nullptr},           {ID_HELP_CIRCLE, nullptr},
+      {ID_HELP_CIRCLE_2PNT, nullptr},   {ID_HELP_CIRCLE_3PNT, nullptr},
+      {ID_CMD_MLINE, nullptr},          {ID_MOVE_MULTI_MLINE, nullptr},
+      {ID_MOVE_SURFACE_ARROW, nullptr}, {ID_MOVE_SYMBOL, nullptr},
+      {ID_MOVE_TRUSS_MARK, nullptr},    {ID_EDIT_MOVE, pLine},
+      {ID_SPLIT_CIRCLE, pCircle},
   };
   const auto nObjects = [&]() {
     CObArray all;

@@ -9,8 +9,8 @@
 
 #include "annotation/annotation_services.h"
 #include "annotation/polygon.h"
-#include "annotation/text.h"
 #include "annotation/rectangle.h"
+#include "annotation/text.h"
 #include "commands/cmd_polygon.h"
 #include "commands/cmd_rectangle.h"
 #include "commands/cmd_text.h"
