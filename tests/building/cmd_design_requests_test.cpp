@@ -1,6 +1,8 @@
 // The plate and item copies (32992, 33393) and the infill posts made inside
 // the truss placement command, driven through the view: trusses picked by
 // clicks, Return and Esc.
+#include <memory>
+
 #include "building/cmd_copy_design.h"
 #include "building/cmd_infill_post.h"
 #include "building/cmd_truss.h"
@@ -117,6 +119,7 @@ class InfillPostTest : public cmdtest::CommandHarness {
   void SetUp() override {
     CommandHarness::SetUp();
     vInstallBuildingCommands();
+    m_pFormatsScope = std::make_unique<TRServiceScope<CRTrussFormatServices>>(&m_formats);
     m_pOldUndo = pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
     m_bEdit = CRCmdTruss::s_bEditNewTrusses;
     CRCmdTruss::s_bEditNewTrusses = 0;
@@ -132,6 +135,7 @@ class InfillPostTest : public cmdtest::CommandHarness {
   void TearDown() override {
     CRCmdTruss::s_bEditNewTrusses = m_bEdit;
     pSetAddUndoHook(m_pOldUndo);
+    m_pFormatsScope.reset();
     CommandHarness::TearDown();
   }
   int nUndo() { return Doc().m_pData->m_Undo.nGetCount(); }
@@ -153,9 +157,10 @@ class InfillPostTest : public cmdtest::CommandHarness {
     return Trusses()->pGetInfillPost();
   }
 
-  // The posts take their type from the project's own mark formats.
+  // The posts take their type from the project's own mark formats (installed
+  // after the harness's own).
   CRMarkFormatsForTrusses m_formats;
-  TRServiceScope<CRTrussFormatServices> m_formatsScope{&m_formats};
+  std::unique_ptr<TRServiceScope<CRTrussFormatServices>> m_pFormatsScope;
   FnAddUndo m_pOldUndo = nullptr;
   int m_bEdit = 1;
   CRTruss* m_pMaker = nullptr;
