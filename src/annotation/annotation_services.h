@@ -4,6 +4,7 @@
 
 #include "geometry/point.h"
 #include "platform/service.h"
+#include "platform/tstring.h"
 
 class CObArray;
 class CRMeasObj;
@@ -32,6 +33,9 @@ class CRAnnotationDialogServices {
   // Runs the dialog modally on the objects (bForSelection: opened on a
   // selection); non-zero when it ended with OK.
   virtual int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) = 0;
+  // The picture file of a new image rectangle, chosen by the user; empty when
+  // none was chosen (and without the dialogs).
+  virtual CString sAskImageFile() { return CString(); }
 };
 
 // The trusses' faces. Without them no measure point lies on a truss face.

@@ -384,17 +384,27 @@ CString sNewTempDxf() {
 }  // namespace
 
 void CRRoofSection::vShowDxf(CVogDoc& doc, const CString& sFile, const CObArray& trusses) {
-  const CString sPath = sFile.IsEmpty() ? sNewTempDxf() : sFile;
-  if (sPath.IsEmpty()) return;
-  bWriteDxf(doc, sPath, trusses);
   CString sFolder;
   vGetSettingString(SETTING_FOLDERS, 7, sFolder);
   CString sProgram = sGetIniString("DXF", "Prog", "", sResolveIniPath(sFolder + "vog_conv.ini"));
   if (sProgram.GetLength() > kMaxProgramName) sProgram = sProgram.Left(kMaxProgramName);
-  if (sProgram.IsEmpty()) return;
-  CStringArray args;
-  vDxfProgramArgs(sPath, args);
-  bStartProcess(sProgram, args);
+  // A drawing of the user's own file is kept; a temporary one is made only
+  // for a program that takes it, and removed again when none does.
+  const bool bTemporary = sFile.IsEmpty();
+  if (bTemporary && sProgram.IsEmpty()) return;
+  const CString sPath = bTemporary ? sNewTempDxf() : sFile;
+  if (sPath.IsEmpty()) return;
+  const bool bWritten = bWriteDxf(doc, sPath, trusses);
+  bool bHandedOver = false;
+  if (bWritten && !sProgram.IsEmpty()) {
+    CStringArray args;
+    vDxfProgramArgs(sPath, args);
+    bHandedOver = bStartProcess(sProgram, args);
+  }
+  if (bTemporary && !bHandedOver) {
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(sPath.str()), ec);
+  }
 }
 
 int CRRoofSection::nExport(const CObArray& trusses) {

@@ -8,15 +8,20 @@
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "loads/design_takeover.h"
+#include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "util/stringlist.h"
 #include "widgets/menus.h"
+#include "widgets/quantity_memory.h"
 
 IMPLEMENT_DYNAMIC(CRCmdCopyKbp, CRCmdCollect)
+IMPLEMENT_DYNAMIC(CRCmdCopyPlate, CRCmdCopyKbp)
+IMPLEMENT_DYNAMIC(CRCmdCopyThing, CRCmdCopyPlate)
 
 namespace {
 
@@ -91,6 +96,54 @@ void CRCmdCopyKbp::vOnReturn() {
   GetCommandHost().vPostCommand(ID_CMD_CANCEL);
 }
 
+bool CRCmdCopyPlate::bIsCopyTarget(const CRTruss* pTruss) const {
+  return CRCmdCopyKbp::bIsCopyTarget(pTruss) && pTruss->bHasDesignStatus();
+}
+
+void CRCmdCopyPlate::vSendRequest(int nKbwCode, bool bTrussesOnly) {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!m_pRefTruss || !pDoc) return;
+  CObArray picked;
+  if (pDoc->m_pSelection) {
+    if (bTrussesOnly)
+      pDoc->m_pSelection->vGetByCode(kClassTruss, &picked);
+    else
+      picked.Append(*pDoc->m_pSelection);
+    pDoc->m_pSelection->vDeselectAll();
+  }
+  CStringArray names;
+  vGetMarks(picked, names);
+  for (int i = 0; i < names.GetSize(); ++i)
+    if (names[i] == m_pRefTruss->m_sMark) {
+      names.RemoveAt(i);
+      break;
+    }
+  CObArray* pAll = pDoc->pGetTrussAr();
+  // Each mark's exchange files are written, and the mark becomes its design
+  // name. The mark is matched exactly: a target whose mark differs from the
+  // source's only in letter case must not be sent as the source itself.
+  const auto sDesignName = [&](const CString& sMark) {
+    CRTruss* pFirst = nullptr;
+    for (int i = 0; pAll && i < pAll->GetSize() && !pFirst; ++i)
+      if (auto* pTruss = dynamic_cast<CRTruss*>(pAll->GetAt(i)); pTruss && pTruss->m_sMark == sMark) pFirst = pTruss;
+    if (!pFirst) return sMark;
+    vWriteFiles(*pDoc, pFirst, true, 0, false);
+    return pFirst->sGetDesignName();
+  };
+  for (int i = 0; i < names.GetSize(); ++i) names[i] = sDesignName(names[i]);
+  const CString sSource = sDesignName(m_pRefTruss->m_sMark);
+  vDrawTruss(m_pRefTruss, kModeNormal);
+  if (!names.IsEmpty())
+    if (CRQuantityLink* pKbw = TRService<CRQuantityLink>::Get())
+      pKbw->bSendToKbw(nKbwCode, sSource + "|" + sJoinStrings(names, "|"));
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
+  GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+}
+
+void CRCmdCopyPlate::vOnReturn() { vSendRequest(kKbwCopyPlates, false); }
+
+void CRCmdCopyThing::vOnReturn() { vSendRequest(m_nKbwCode, true); }
+
 void vAddCopyDesignCommand(CRCommandTable& table) {
   table.vAdd(
       ID_COPY_DESIGN,
@@ -117,4 +170,25 @@ void vAddCopyDesignCommand(CRCommandTable& table) {
         return marks.GetSize() == 1;
       },
       &bIsCurrentCommand);
+  // The plate and item copies: the first truss of the selection is the source.
+  for (UINT nID : {ID_COPY_PLATE, ID_COPY_THING})
+    table.vAdd(
+        nID,
+        [](const CRInputEvent& ev) {
+          CVogDoc* pDoc = pGetCommandDoc();
+          if (!pDoc || !pDoc->m_pSelection) return;
+          CObArray selected;
+          pDoc->m_pSelection->vGetByCode(kClassTruss, &selected);
+          if (selected.IsEmpty()) return;
+          auto* pSource = static_cast<CRTruss*>(selected[0]);
+          GetCommandEngine().vStartCommand(ev.nID, false, [&ev, pSource]() -> CRCommand* {
+            if (ev.nID == ID_COPY_PLATE) return new CRCmdCopyPlate(ev.nID, pSource);
+            return new CRCmdCopyThing(ev.nID, pSource, kKbwCopyItems);
+          });
+        },
+        [](UINT) {
+          CVogDoc* pDoc = pGetCommandDoc();
+          return pDoc && pDoc->m_pSelection && pDoc->m_pSelection->nCountCode(kClassTruss) > 0;
+        },
+        &bIsCurrentCommand);
 }

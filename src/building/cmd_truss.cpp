@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "building/cmd_infill_post.h"
 #include "building/truss_geometry.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -152,10 +153,50 @@ CRCmdTruss::CRCmdTruss(UINT nID) {
   vAddBarControls();
   m_nStep = 0;
   m_pToggle = &s_bEditNewTrusses;
-  vDo();
+  if (bInfillPostChosen())
+    m_pInfillPost = std::make_unique<CRCmdInfillPost>(this);
+  else
+    vDo();
 }
 
 CRCmdTruss::~CRCmdTruss() = default;
+
+bool CRCmdTruss::bInfillPostChosen() const {
+  short nMain = 0, nSub = 0;
+  vSplitKind(pDoc(), nGetBarComboType(), nMain, nSub);
+  return nMain == 5 && nSub == 10;
+}
+
+void CRCmdTruss::vSyncInfillPost() {
+  const bool bWanted = bInfillPostChosen();
+  if (bWanted == (m_pInfillPost != nullptr)) return;
+  vStopBand();
+  if (bWanted) {
+    m_pInfillPost = std::make_unique<CRCmdInfillPost>(this);
+    return;
+  }
+  m_pInfillPost->vTerminate();
+  m_pInfillPost.reset();
+  vGoTo(EStep::kStart);
+  vDo();
+}
+
+void CRCmdTruss::vOnEvent(const CRInputEvent& ev) {
+  if (!m_pInfillPost || bEnded() || ev.nID == ID_CMD_TOGGLE) {
+    CRCommand::vOnEvent(ev);
+    return;
+  }
+  m_pInfillPost->vOnEvent(ev);
+  // The posts' command asked to leave: that ends this one as well (its 32814 is posted).
+  if (m_pInfillPost->bEnded()) m_nStep = kStepEnded;
+}
+
+void CRCmdTruss::vOnMouseMove(UINT nFlags, CPoint point) {
+  if (m_pInfillPost)
+    m_pInfillPost->vOnMouseMove(nFlags, point);
+  else
+    CRCommand::vOnMouseMove(nFlags, point);
+}
 
 CVogDoc* CRCmdTruss::pDoc() const { return pGetCommandDoc(); }
 
@@ -237,6 +278,7 @@ void CRCmdTruss::vOnComboSelect() {
     p->pGetFormats()->vSetLastType(nGetLastTypeSlot(m_nID), n);
     vSetMarkText(sMakeMarkInDoc(*p, n));
   }
+  vSyncInfillPost();
   if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
 }
 
@@ -278,6 +320,10 @@ void CRCmdTruss::vDrawArrow() {
 }
 
 void CRCmdTruss::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (m_pInfillPost) {
+    m_pInfillPost->vDraw(pDC, pCtx);
+    return;
+  }
   if (m_nStep == static_cast<short>(EStep::kCrossed) && m_bArrowShown) {
     // The repaint wiped the arrow: it is drawn again.
     m_bArrowShown = false;
@@ -536,6 +582,7 @@ void CRCmdTruss::vOnEscape() {
 }
 
 void CRCmdTruss::vTerminate() {
+  if (m_pInfillPost) m_pInfillPost->vTerminate();
   vStopBand();
   if (eGetStep<EStep>() == EStep::kCrossed) {
     if (m_bArrowShown) vDrawArrow();

@@ -10,6 +10,7 @@
 // (32793), floor trusses (33346), infill (33027) and wall panels (33368).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "commands/command.h"
@@ -17,6 +18,7 @@
 #include "marks/truss_searches.h"
 #include "platform/collections.h"
 
+class CRCmdInfillPost;
 class CRCommandTable;
 class CRFormats;
 class CRTruss;
@@ -64,6 +66,10 @@ class CRCmdTruss : public CRCommand {
   explicit CRCmdTruss(UINT nID);
   ~CRCmdTruss() override;
 
+  // While the combo shows the infill-post type, the posts' own command takes
+  // the steps, keys, mouse and drawing.
+  void vOnEvent(const CRInputEvent& ev) override;
+  void vOnMouseMove(UINT nFlags, CPoint point) override;
   void vOnEscape() override;
   void vOnReturn() override { vDo(); }
   void vOnTab(UINT nChar, UINT nRepeat, UINT nFlags) override;
@@ -85,6 +91,8 @@ class CRCmdTruss : public CRCommand {
   // Creates the trusses of the line (width -1: none).
   void vCreate(double dWidth);
   double dGetProposedHeight() const;
+  // The infill-post command running inside this one, or null.
+  CRCmdInfillPost* pGetInfillPost() const { return m_pInfillPost.get(); }
 
   // Members, in order.
   CGPoint m_pntStart;
@@ -108,6 +116,11 @@ class CRCmdTruss : public CRCommand {
   void vAfterLastTruss();
   void vDrawArrow();
   CVogDoc* pDoc() const;
+  bool bInfillPostChosen() const;
+  // Starts or ends the infill-post command as the chosen type asks.
+  void vSyncInfillPost();
+
+  std::unique_ptr<CRCmdInfillPost> m_pInfillPost;
 
   std::vector<int> m_aTypes;
   int m_nSel = -1;

@@ -1,7 +1,9 @@
 #include "commands/cmd_rectangle.h"
 
+#include <cmath>
 #include <memory>
 
+#include "annotation/annotation_services.h"
 #include "annotation/rectangle.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -16,8 +18,10 @@
 #include "platform/messages.h"
 
 IMPLEMENT_DYNAMIC(CRCmdRectangle2Pnt, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdImageRect2Pnt, CRCommand)
 
 int CRCmdRectangle2Pnt::s_bOption = 1;
+int CRCmdImageRect2Pnt::s_bOption = 0;
 
 namespace {
 
@@ -129,11 +133,139 @@ void CRCmdRectangle2Pnt::vTerminate() {
   m_nStep = 0;
 }
 
+CRCmdImageRect2Pnt::CRCmdImageRect2Pnt(UINT nID) {
+  m_nID = nID;
+  m_pToggle = &s_bOption;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+CRCmdImageRect2Pnt::~CRCmdImageRect2Pnt() { vDropPending(); }
+
+void CRCmdImageRect2Pnt::vDropPending() {
+  delete m_pImageRect;
+  m_pImageRect = nullptr;
+}
+
+bool CRCmdImageRect2Pnt::bInUse(UINT nID) const {
+  if (nID == ID_CMD_STEP_BACK) return m_nStep == static_cast<short>(EStep::kFirst);
+  return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN || nID == ID_CMD_TOGGLE;
+}
+
+void CRCmdImageRect2Pnt::nSetStep(short nStep) {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  if (nStep == static_cast<short>(EStep::kFirst)) {
+    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_FIRST, kKindLength), true);
+    vSetUndoAllowed(true);
+  } else if (nStep == static_cast<short>(EStep::kSecond)) {
+    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_SECOND, kKindLength), true);
+    vSetUndoAllowed(false);
+  }
+  m_nStep = nStep;
+}
+
+CGPoint CRCmdImageRect2Pnt::pntFitted(const CGPoint& pnt) const {
+  CGPoint out = pnt;
+  if (m_fAspect <= 0) return out;
+  const float w = static_cast<float>(std::fabs(pnt.x - m_pntCorner1.x));
+  const double h = std::fabs(std::trunc(w / m_fAspect));
+  out.y = m_pntCorner1.y < pnt.y ? m_pntCorner1.y + h : m_pntCorner1.y - h;
+  return out;
+}
+
+void CRCmdImageRect2Pnt::vDo() {
+  CVogView* pView = pActivePlanView();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView) m_pntStart = TRService<CRPlanLink>::Get()->InsertPnt(pView);
+      nSetStep(static_cast<short>(EStep::kFirst));
+      return;
+    case EStep::kFirst: {
+      m_pntCorner1 = LastEvent().pnt;
+      if (pView) vSetInsertPnt(pView, m_pntCorner1);
+      CRAnnotationDialogServices* pDialogs = TRService<CRAnnotationDialogServices>::Get();
+      const CString sFile = pDialogs ? pDialogs->sAskImageFile() : CString();
+      vDropPending();
+      if (!sFile.IsEmpty()) {
+        auto pRect = std::make_unique<CRImageRect>(m_pntCorner1, m_pntCorner1 + CGPoint(10000, -10000, 0), sFile);
+        // A file that holds no picture this program reads makes no rectangle.
+        if (pRect->m_Picture.m_nWidth > 0 && pRect->m_Picture.m_nHeight > 0) {
+          m_fAspect = static_cast<float>(pRect->m_Picture.m_nWidth) / static_cast<float>(pRect->m_Picture.m_nHeight);
+          m_pImageRect = pRect.release();
+          vStartBand(m_pntCorner1);
+          nSetStep(static_cast<short>(EStep::kSecond));
+          return;
+        }
+      }
+      nSetStep(static_cast<short>(EStep::kFirst));
+      return;
+    }
+    case EStep::kSecond: {
+      m_pntCorner2 = pntConstrained(m_pntCorner1, LastEvent().pnt);
+      if (pView) vSetInsertPnt(pView, m_pntCorner2);
+      vStopBand();
+      CVogDoc* pDoc = pGetCommandDoc();
+      if (pDoc && m_pImageRect && !m_pntCorner1.bSame2D(m_pntCorner2)) {
+        vAddUndo();
+        m_pntCorner2 = pntFitted(m_pntCorner2);
+        m_pImageRect->vSetCorner2(m_pntCorner2);
+        m_pImageRect->vSetLayer(nCurrentLayer());
+        m_pImageRect->vAdd(pDoc);
+        m_pImageRect = nullptr;
+        m_pntStart = m_pntCorner2;
+        vRefreshDocViews(pDoc);
+        pDoc->vUpdateExtents();
+        pDoc->vSetChanged();
+      }
+      vDropPending();
+      nSetStep(static_cast<short>(EStep::kFirst));
+      return;
+    }
+  }
+}
+
+void CRCmdImageRect2Pnt::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
+  const CGPoint& a = m_pntFix;
+  const CGPoint c = pntFitted(m_pntCur);
+  vDrawXorPolyline({a, CGPoint(c.x, a.y), c, CGPoint(a.x, c.y), a});
+  vDrawXorLine(a, c);
+}
+
+void CRCmdImageRect2Pnt::vOnEscape() {
+  vDropPending();
+  if (eGetStep<EStep>() != EStep::kSecond) {
+    vEnd();
+    return;
+  }
+  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vStopBand();
+  nSetStep(static_cast<short>(EStep::kFirst));
+}
+
+void CRCmdImageRect2Pnt::vTerminate() {
+  if (eGetStep<EStep>() == EStep::kSecond) {
+    vSetUndoAllowed(true);
+    vStopBand();
+  }
+  vDropPending();
+  m_nStep = 0;
+}
+
 void vAddRectangleCommand(CRCommandTable& table) {
   table.vAdd(
       ID_DRAW_RECTANGLE,
       [](const CRInputEvent& ev) {
         GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdRectangle2Pnt(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+  table.vAdd(
+      ID_DRAW_IMAGE_RECT,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdImageRect2Pnt(ev.nID); });
       },
       &bHasCommandDoc, &bIsCurrentCommand);
 }

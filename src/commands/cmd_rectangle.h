@@ -7,9 +7,11 @@
 #include "commands/command.h"
 
 class CRCommandTable;
+class CRImageRect;
 
 enum : UINT {
   ID_DRAW_RECTANGLE = 33087,
+  ID_DRAW_IMAGE_RECT = 33358,
   IDS_RECT_PROMPT_FIRST = 62224,   // the first corner
   IDS_RECT_PROMPT_SECOND = 62231,  // the second corner
 };
@@ -38,4 +40,41 @@ class CRCmdRectangle2Pnt : public CRCommand {
   CGPoint m_pntStart;
 };
 
+// CRCmdImageRect2Pnt (33358) draws image rectangles: the first corner, the
+// picture file, then the second corner, whose height follows the picture's
+// proportions. A cancelled file choice asks for the first corner again; each
+// rectangle is one undo step.
+class CRCmdImageRect2Pnt : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdImageRect2Pnt)
+
+ public:
+  enum class EStep : short { kAsk = 0, kFirst = 1, kSecond = 2 };
+
+  explicit CRCmdImageRect2Pnt(UINT nID);
+  ~CRCmdImageRect2Pnt() override;
+
+  void vOnEscape() override;
+  void vOnReturn() override { vDo(); }
+  void vDrawBand() override;
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override;
+  void nSetStep(short nStep);
+  // The second corner moved so that the rectangle has the picture's proportions.
+  CGPoint pntFitted(const CGPoint& pnt) const;
+
+  // The option of its own (nothing reads it).
+  static int s_bOption;
+
+  CRImageRect* m_pImageRect = nullptr;
+  float m_fAspect = 0;
+  CGPoint m_pntCorner1;
+  CGPoint m_pntCorner2;
+  CGPoint m_pntStart;
+
+ private:
+  void vDropPending();
+};
+
+// Commands 33087 and 33358 (a running one goes on).
 void vAddRectangleCommand(CRCommandTable& table);

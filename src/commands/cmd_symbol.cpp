@@ -9,14 +9,22 @@
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/colors.h"
+#include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
+#include "model/view_link.h"
 #include "model/view_transform.h"
+#include "platform/dc.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdMoveSymb, CRCommand)
 IMPLEMENT_DYNAMIC(CRCmdMoveTrussmark, CRCmdMoveSymb)
+IMPLEMENT_DYNAMIC(CRCmdMoveArr, CRCommand)
+
+int CRCmdMoveArr::s_nArrow = 0;
 
 namespace {
 
@@ -25,6 +33,17 @@ constexpr int kClickPixels = 9;
 // Primitive kinds of the symbols: texts, dimension lines, truss marks and metal-work marks.
 constexpr WORD kSymbolKinds[] = {35, 9, 23, 24, 19, 20, 15, 7};
 constexpr WORD kTrussmarkKinds[] = {19, 20};
+constexpr WORD kArrowKinds[] = {9};
+// A roof-surface arrow released this many pixels or more from the press is moved.
+constexpr int kArrowMovePixels = 10;
+constexpr int kColourArrowDrag = 3;
+
+// The 2-D length of a model distance in pixels of the active view.
+int nToViewPixels(double dLength) {
+  CVogView* pView = pActivePlanView();
+  if (!pView) return 0;
+  return static_cast<int>(std::lround(dLength * TRService<CRPlanLink>::Get()->Transform(pView).dScale));
+}
 
 template <size_t N>
 CRObject* pFindAt(const CGPoint& pnt, const WORD (&kinds)[N]) {
@@ -165,6 +184,107 @@ CGMoveObject* CRCmdMoveTrussmark::pFindMover(const CGPoint& pnt) {
   return nullptr;
 }
 
+CRCmdMoveArr::CRCmdMoveArr(UINT nID) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+CGPoint& CRCmdMoveArr::ArrowOffset() {
+  return s_nArrow == 1 ? m_pSurface->m_pntSlopeOffset : m_pSurface->m_pntPitchOffset;
+}
+
+void CRCmdMoveArr::vDo() {
+  const CRInputEvent& ev = LastEvent();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (CVogView* pView = pActivePlanView())
+        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(IDS_SYMBOL_PROMPT), true);
+      m_bButtonHeld = 0;
+      vGoTo(EStep::kPress);
+      return;
+    case EStep::kPress: {
+      if (ev.eKind != EInputKind::kPoint) return;
+      m_bButtonHeld = ev.bPressed ? 1 : 0;
+      m_pntFix = ev.pnt;
+      if (!m_bButtonHeld) return;
+      auto* pSurface = dynamic_cast<CRRoofSurface*>(pFindAt(ev.pnt, kArrowKinds));
+      if (!pSurface) return;
+      m_pSurface = pSurface;
+      vAddUndo();
+      s_nArrow = m_pSurface->nNearestSymbol(ev.pnt);
+      m_pntSaved = ArrowOffset();
+      m_pntCur = ev.pnt;
+      vStartBand(m_pntFix);
+      vGoTo(EStep::kRelease);
+      return;
+    }
+    case EStep::kRelease: {
+      if (ev.eKind != EInputKind::kPoint) return;
+      m_bButtonHeld = ev.bPressed ? 1 : 0;
+      if (m_bButtonHeld || !m_pSurface) return;
+      const CGPoint delta(ev.pnt.x - m_pntFix.x, ev.pnt.y - m_pntFix.y, 0);
+      vStopBand();
+      if (nToViewPixels(delta.dLength2D()) < kArrowMovePixels)
+        ArrowOffset() = CGPoint();
+      else
+        ArrowOffset() = CGPoint(m_pntSaved.x + delta.x, m_pntSaved.y + delta.y, m_pntSaved.z);
+      m_pSurface->vUpdate();
+      m_pSurface = nullptr;
+      if (CVogDoc* pDoc = pGetCommandDoc()) {
+        pDoc->vSetChanged();
+        vRefreshDocViews(pDoc);
+      }
+      vGoTo(EStep::kAsk);
+      vDo();
+      return;
+    }
+  }
+}
+
+void CRCmdMoveArr::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !m_pSurface) return;
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
+  if (!pLink) return;
+  ArrowOffset() = CGPoint(m_pntSaved.x + m_pntCur.x - m_pntFix.x, m_pntSaved.y + m_pntCur.y - m_pntFix.y, m_pntSaved.z);
+  pLink->bWithEraseDC([&](CDC& dc, const CRDrawView& view) {
+    CRDrawView ghost = view;
+    ghost.m_pPntBuffer = nullptr;
+    CRDrawContext ctx(dc, ghost, 3, nullptr);
+    m_pSurface->vDrawSymbols(&dc, &ctx, 3, s_nArrow + 1, CPen(PS_SOLID, 1, nGetColor(kColourArrowDrag, true, 100)));
+  });
+}
+
+void CRCmdMoveArr::vOnEscape() {
+  if (eGetStep<EStep>() != EStep::kRelease) {
+    vEnd();
+    return;
+  }
+  vStopBand();
+  if (m_pSurface) ArrowOffset() = m_pntSaved;
+  m_pSurface = nullptr;
+  if (CVogDoc* pDoc = pGetCommandDoc()) {
+    pDoc->vDropUndo();
+    vRefreshDocViews(pDoc);
+  }
+  vGoTo(EStep::kAsk);
+  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+}
+
+void CRCmdMoveArr::vTerminate() {
+  if (eGetStep<EStep>() != EStep::kRelease) return;
+  vStopBand();
+  // The drag was not finished and its undo point goes: the arrow goes back
+  // where it was rather than stay where the last preview put it.
+  if (m_pSurface) ArrowOffset() = m_pntSaved;
+  m_pSurface = nullptr;
+  if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->vDropUndo();
+}
+
+bool CRCmdMoveArr::bMayPick(CRObject* pObj) { return pObj != m_pSurface; }
+
 void vAddSymbolCommands(CRCommandTable& table) {
   table.vAdd(
       ID_MOVE_SYMBOL,
@@ -176,6 +296,12 @@ void vAddSymbolCommands(CRCommandTable& table) {
       ID_MOVE_TRUSS_MARK,
       [](const CRInputEvent& ev) {
         GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveTrussmark(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+  table.vAdd(
+      ID_MOVE_SURFACE_ARROW,
+      [](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveArr(ev.nID); });
       },
       &bHasCommandDoc, &bIsCurrentCommand);
 }

@@ -16,11 +16,13 @@
 
 class CGMoveObject;
 class CRCommandTable;
+class CRRoofSurface;
 class CRSelAr;
 
 enum : UINT {
   ID_MOVE_SYMBOL = 33045,
   ID_MOVE_TRUSS_MARK = 33002,
+  ID_MOVE_SURFACE_ARROW = 32883,
   IDS_SYMBOL_PROMPT = 62986,     // press on a symbol and drag it
   IDS_TRUSSMARK_PROMPT = 64345,  // press on a truss mark and drag it
 };
@@ -64,5 +66,36 @@ class CRCmdMoveTrussmark : public CRCmdMoveSymb {
   CGMoveObject* pFindMover(const CGPoint& pnt) override;
 };
 
-// Commands 33045 and 33002 (a running one goes on).
+// CRCmdMoveArr (32883) drags the arrows of roof surfaces: the arrow nearest
+// the press follows the cursor; a release fewer than 10 pixels from the
+// press puts it back at its own place. Each drop is one undo step.
+class CRCmdMoveArr : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdMoveArr)
+
+ public:
+  enum class EStep : short { kAsk = 0, kPress = 1, kRelease = 2 };
+
+  explicit CRCmdMoveArr(UINT nID);
+
+  void vOnEscape() override;
+  void vDrawBand() override;
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE; }
+  bool bMayPick(CRObject* pObj) override;
+  bool bAllowUndo() override { return !m_bButtonHeld; }
+  // An undo reads the project anew; the surface held is gone with it.
+  void vBeforeReload() override { m_pSurface = nullptr; }
+
+  CRRoofSurface* m_pSurface = nullptr;
+  int m_bButtonHeld = 0;
+  CGPoint m_pntSaved;
+  // Which arrow is dragged: 0 the pitch arrow, 1 the slope arrow.
+  static int s_nArrow;
+
+ private:
+  CGPoint& ArrowOffset();
+};
+
+// Commands 33045, 33002 and 32883 (a running one goes on).
 void vAddSymbolCommands(CRCommandTable& table);

@@ -6,6 +6,7 @@
 #include "commands/cmd_move_wall.h"
 #include "commands/cmd_rotate.h"
 #include "commands/cmd_scale.h"
+#include "commands/cmd_split_circle.h"
 #include "commands/cmd_symbol.h"
 #include "commands/cmd_zlevel.h"
 #include "commands/command_host.h"
@@ -70,6 +71,9 @@ void vDispatch(UINT nID) {
     case ID_EDIT_Z_LEVEL:
       host.vSetCommand(new CRCmdChangeZLevel(nID, nPrevID, pSel));
       return;
+    case ID_SPLIT_CIRCLE:
+      host.vSetCommand(new CRCmdSplitCircle(nID, pSel));
+      return;
     default:
       delete pSel;
       return;
@@ -80,7 +84,7 @@ void vDispatch(UINT nID) {
 
 void vAddEditCommands(CRCommandTable& table) {
   for (UINT nID : {ID_EDIT_MOVE, ID_EDIT_MOVE_ANGLED, ID_EDIT_MOVE_WALL_ANGLED, ID_EDIT_ROTATE, ID_EDIT_COPY,
-                   ID_EDIT_CUT, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE})
+                   ID_EDIT_CUT, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE, ID_SPLIT_CIRCLE})
     table.vAdd(
         nID, [](const CRInputEvent& ev) { vDispatch(ev.nID); }, &bHasSelection);
   table.vAdd(

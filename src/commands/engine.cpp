@@ -11,6 +11,7 @@
 #include "commands/cmd_layout_grid.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_mline.h"
+#include "commands/cmd_move_multi.h"
 #include "commands/cmd_polygon.h"
 #include "commands/cmd_rectangle.h"
 #include "commands/cmd_section.h"
@@ -73,6 +74,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddWallDimCommand(m_table);
   vAddSplitCommand(m_table);
   vAddSymbolCommands(m_table);
+  vAddMoveMultiCommand(m_table);
   vAddDistanceCommand(m_table);
   vAddCircleCommands(m_table);
   vAddKindCommands(m_table);

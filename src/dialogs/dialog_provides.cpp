@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 
 #include "dialogs/groupmark_dlg.h"
+#include "dialogs/image_file.h"
 #include "dialogs/line_dlg.h"
 #include "dialogs/line_types_dlg.h"
 #include "dialogs/mline_dlg.h"
@@ -17,6 +18,8 @@
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
 #include "dialogs/wall_sheet.h"
+
+CString CRAnnotationPropertyDialogs::sAskImageFile() { return ::sAskImageFile(QApplication::activeWindow()); }
 
 int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) {
   QWidget* pParent = QApplication::activeWindow();

@@ -4,6 +4,7 @@
 // the DXF program's arguments. Values worked out by hand.
 #include <locale.h>
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -269,6 +270,51 @@ TEST_F(SectionDrawing, TheUsersDecimalSeparatorComesBackAfterTheFile) {
   freelocale(comma);
   EXPECT_TRUE(bWritten);
   EXPECT_EQ(separator, ",");
+}
+
+// The drawing handed to the DXF program goes into a temporary file; without a
+// program to take it, or when the program cannot start, nothing stays behind.
+TEST_F(SectionDrawing, ATemporaryDrawingStaysOnlyWhenAProgramTakesIt) {
+  AddWall(2500);
+  CTempFolder dir;
+  std::filesystem::create_directory(dir / "tmp");
+  const char* pOldTmp = getenv("TMPDIR");
+  const std::string sOldTmp = pOldTmp ? pOldTmp : "";
+  setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+  // The folder of the conversion INI (setting 7) from a setup INI of the test's own.
+  const CRAppIniNames savedNames = GetAppIniNames();
+  CRAppIniNames names = savedNames;
+  names.m_sIniPath = CString((dir / "program.ini").c_str());
+  names.m_sSetupIni =
+      CString(dir.Write("setup.ini", "[Directories]\nTextureDir=" + dir.Path().string() + "/\n").c_str());
+  vSetAppIniNames(names);
+  const auto files = [&dir]() {
+    return std::distance(std::filesystem::directory_iterator(dir / "tmp"), std::filesystem::directory_iterator());
+  };
+  CRRoofSection section(CGPoint(1000, -1000), CGPoint(1000, 1000));
+  struct Case {
+    const char* pIni;  // the conversion INI, or null for none
+    long nLeft;
+  };
+  for (const Case& c : {Case{nullptr, 0}, Case{"[DXF]\nProg=\n", 0}, Case{"[DXF]\nProg=/no/such/dxf-program\n", 0},
+                        Case{"[DXF]\nProg=/bin/true\n", 1}}) {
+    std::filesystem::remove(dir / "vog_conv.ini");
+    if (c.pIni) dir.Write("vog_conv.ini", c.pIni);
+    section.vShowDxf(Doc(), CString(), CObArray());
+    EXPECT_EQ(files(), c.nLeft) << (c.pIni ? c.pIni : "no INI");
+    std::filesystem::remove_all(dir / "tmp");
+    std::filesystem::create_directory(dir / "tmp");
+  }
+  // A file the user named is written whether or not a program takes it.
+  std::filesystem::remove(dir / "vog_conv.ini");
+  const CString sOwn((dir / "own.dxf").c_str());
+  section.vShowDxf(Doc(), sOwn, CObArray());
+  EXPECT_TRUE(std::filesystem::exists(dir / "own.dxf"));
+  vSetAppIniNames(savedNames);
+  if (pOldTmp)
+    setenv("TMPDIR", sOldTmp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 }
 
 TEST(SectionDxfProgram, ArgumentsEndWithNoBackgroundUnlessTheIniFilesWereNamed) {

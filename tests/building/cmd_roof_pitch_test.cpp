@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "commands/cmd_symbol.h"
 #include "commands/command_host.h"
 #include "commands/harness.h"
 #include "dialogs/auto_planes_dlg.h"
 #include "geometry/polygon.h"
 #include "model/command_ids.h"
+#include "model/display_items.h"
 #include "model/obarray.h"
 #include "platform/qt/dialog.h"
 #include "roof/roof_plane.h"
@@ -136,6 +138,67 @@ TEST_F(RoofPitchTest, MatchedSurfacesReachTheHeightAtThePoint) {
     EXPECT_GT(s->dGetPlaneAngle(), 45);
   }
   EXPECT_NEAR(pFront->dGetBaseHeight(0), dEaves, 1e-6);
+}
+
+// The arrows of a roof surface dragged by press, drag and release (32883): a
+// drag moves the pitch arrow by the drag, a release within a few pixels of
+// the press puts it back at its own place, Esc during a drag restores it.
+TEST_F(RoofPitchTest, ARoofSurfacesArrowIsDraggedAndPutBack) {
+  CRRoofSurface* pFront = SurfaceAt(CGPoint(5000, 1000));
+  ASSERT_NE(pFront, nullptr);
+  ASSERT_GE(pFront->m_aPitchSymbol.GetSize(), 5);
+  m_pView->m_ShowMode.vSetValue(SHOW_ROOF_SURFACES, 1);
+  m_pView->m_ShowMode.vSetValue(SHOW_ROOF_ARROWS, 1);
+  Redraw();
+  Post(ID_MOVE_SURFACE_ARROW);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdMoveArr*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const auto arrowAt = [&]() {
+    const CGPoint& a = pFront->m_aPitchSymbol[0];
+    const CGPoint& b = pFront->m_aPitchSymbol[4];
+    return CGPoint((a.x + b.x) / 2 + pFront->m_pntPitchOffset.x, (a.y + b.y) / 2 + pFront->m_pntPitchOffset.y, 0);
+  };
+  // A drag of 1000 to the right.
+  CGPoint at = arrowAt();
+  Press(at);
+  Run();
+  ASSERT_EQ(pCmd->m_pSurface, pFront);
+  EXPECT_FALSE(pCmd->bAllowUndo()) << "no undo while the button is held";
+  Move(CGPoint(at.x + 500, at.y), Qt::LeftButton);
+  Release(CGPoint(at.x + 1000, at.y));
+  Run();
+  EXPECT_NEAR(pFront->m_pntPitchOffset.x, 1000, 30);
+  EXPECT_NEAR(pFront->m_pntPitchOffset.y, 0, 30);
+  EXPECT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveArr::EStep::kPress));
+
+  // Esc during a drag gives the arrow its offset back.
+  Redraw();
+  at = arrowAt();
+  const CGPoint saved = pFront->m_pntPitchOffset;
+  Press(at);
+  Run();
+  ASSERT_EQ(pCmd->m_pSurface, pFront);
+  Move(CGPoint(at.x, at.y + 2000), Qt::LeftButton);
+  Post(ID_CMD_ESCAPE);
+  Run();
+  EXPECT_NEAR(pFront->m_pntPitchOffset.x, saved.x, 1e-9);
+  EXPECT_NEAR(pFront->m_pntPitchOffset.y, saved.y, 1e-9);
+  Release(CGPoint(at.x, at.y + 2000));
+  Run();
+
+  // A click without a drag puts it back at its own place.
+  Redraw();
+  at = arrowAt();
+  Press(at);
+  Run();
+  Release(at);
+  Run();
+  EXPECT_EQ(pFront->m_pntPitchOffset.x, 0);
+  EXPECT_EQ(pFront->m_pntPitchOffset.y, 0);
+  Post(ID_CMD_ESCAPE);
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdMoveArr*>(Cmd()), nullptr) << "Esc before a press leaves";
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 // confirmed, cancelled or left empty, Esc and the right button. Each object
 // goes into the project as one undo step.
 #include <QString>
+#include <fstream>
+
+#include "support/temp_folder.h"
 
 #include "annotation/annotation_services.h"
 #include "annotation/polygon.h"
+#include "annotation/rectangle.h"
 #include "annotation/text.h"
 #include "commands/cmd_polygon.h"
+#include "commands/cmd_rectangle.h"
 #include "commands/cmd_text.h"
 #include "commands/context_menu.h"
 #include "document/undo.h"
@@ -28,7 +33,9 @@ class CScriptedDialogs : public CRAnnotationDialogServices {
       for (int i = 0; i < objects.GetSize(); ++i) static_cast<CRText*>(objects[i])->m_sText = m_sText;
     return m_nAnswer;
   }
+  CString sAskImageFile() override { return m_sImage; }
   int m_nAnswer = IDOK;
+  CString m_sImage;
   CString m_sText = "Kitchen";
   int m_nRuns = 0;
 };
@@ -149,4 +156,80 @@ TEST_F(PolygonTextTest, ATextIsPlacedOnlyWhenItsDialogIsConfirmedWithText) {
 }
 
 }  // namespace
+// A 4 x 2 pixel picture (24-bit BMP, all white): twice as wide as high.
+std::string sWriteWideBmp(const CTempFolder& dir) {
+  std::string b = "BM";
+  const auto put32 = [&](unsigned n) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(n >> (8 * i)));
+  };
+  const auto put16 = [&](unsigned n) {
+    b.push_back(static_cast<char>(n));
+    b.push_back(static_cast<char>(n >> 8));
+  };
+  const unsigned nRow = 12;  // 4 pixels x 3 bytes
+  put32(54 + 2 * nRow);
+  put32(0);
+  put32(54);
+  put32(40);
+  put32(4);
+  put32(2);
+  put16(1);
+  put16(24);
+  put32(0);
+  put32(2 * nRow);
+  put32(2835);
+  put32(2835);
+  put32(0);
+  put32(0);
+  b.append(2 * nRow, static_cast<char>(0xFF));
+  return dir.Write("wide.bmp", b);
+}
+
+// An image rectangle: the first corner, the picture, the second corner; its
+// height follows the picture's proportions whatever the second corner's y.
+// A cancelled file choice asks for the first corner again; Esc after the
+// choice drops the pending rectangle.
+TEST_F(PolygonTextTest, AnImageRectangleKeepsThePicturesProportions) {
+  CTempFolder dir;
+  const auto nRects = [&]() {
+    CObArray all;
+    Doc().vGetDrawObjs(all);
+    int n = 0;
+    for (int i = 0; i < all.GetSize(); ++i) n += dynamic_cast<CRImageRect*>(all.GetAt(i)) ? 1 : 0;
+    return n;
+  };
+  Post(ID_DRAW_IMAGE_RECT);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdImageRect2Pnt*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  // No file chosen: the first corner is asked again.
+  vPoint(0, 0);
+  EXPECT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdImageRect2Pnt::EStep::kFirst));
+  EXPECT_EQ(pCmd->m_pImageRect, nullptr);
+
+  m_dialogs.m_sImage = CString(sWriteWideBmp(dir).c_str());
+  const int nUndoBefore = nUndo();
+  vPoint(1000, 1000);
+  ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdImageRect2Pnt::EStep::kSecond));
+  EXPECT_FLOAT_EQ(pCmd->m_fAspect, 2.0f);
+  vPoint(1800, 5000);
+  ASSERT_EQ(nRects(), 1);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+  EXPECT_EQ(pCmd->m_pntCorner2.x, 1800);
+  EXPECT_EQ(pCmd->m_pntCorner2.y, 1400) << "800 wide: 400 high, upwards as the point lay above";
+
+  // Esc after the choice: nothing is added, the command asks the first corner.
+  vPoint(0, 0);
+  ASSERT_NE(pCmd->m_pImageRect, nullptr);
+  Escape();
+  Run();
+  EXPECT_EQ(pCmd->m_pImageRect, nullptr);
+  EXPECT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdImageRect2Pnt::EStep::kFirst));
+  vRightClick(CGPoint(5000, 5000));
+  Escape();
+  Run();
+  EXPECT_EQ(dynamic_cast<CRCmdImageRect2Pnt*>(Cmd()), nullptr);
+  EXPECT_EQ(nRects(), 1);
+}
+
 }  // namespace cmdtest

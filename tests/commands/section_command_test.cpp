@@ -22,6 +22,7 @@
 #include "model/command_ids.h"
 #include "platform/messages.h"
 #include "support/temp_folder.h"
+#include "util/host.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 #include "widgets/menus.h"
@@ -67,6 +68,14 @@ class SectionCommandTest : public CommandHarness {
     m_sOldTmp = pszOld ? pszOld : "";
     m_bHadTmp = pszOld != nullptr;
     setenv("TMPDIR", m_dir.Path().c_str(), 1);
+    // A DXF program that takes the drawings (the drawing is written only for one).
+    m_savedNames = GetAppIniNames();
+    CRAppIniNames names = m_savedNames;
+    names.m_sIniPath = CString((m_dir / "program.ini").c_str());
+    names.m_sSetupIni =
+        CString(m_dir.Write("setup.ini", "[Directories]\nTextureDir=" + m_dir.Path().string() + "/\n").c_str());
+    vSetAppIniNames(names);
+    m_dir.Write("vog_conv.ini", "[DXF]\nProg=/bin/true\n");
     m_pOldUndo = pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
     m_nOption = CRCmdRoofSection::s_bOption;
     CRCmdRoofSection::s_bOption = 0;
@@ -77,6 +86,7 @@ class SectionCommandTest : public CommandHarness {
     TRService<CRAnnotationDialogServices>::Set(m_pOldDialogs);
     CRCmdRoofSection::s_bOption = m_nOption;
     pSetAddUndoHook(m_pOldUndo);
+    vSetAppIniNames(m_savedNames);
     if (m_bHadTmp)
       setenv("TMPDIR", m_sOldTmp.c_str(), 1);
     else
@@ -120,6 +130,7 @@ class SectionCommandTest : public CommandHarness {
 
   CTempFolder m_dir;
   std::string m_sOldTmp;
+  CRAppIniNames m_savedNames;
   bool m_bHadTmp = false;
   FnAddUndo m_pOldUndo = nullptr;
   int m_nOption = 0;

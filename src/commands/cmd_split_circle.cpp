@@ -1,0 +1,95 @@
+#include "commands/cmd_split_circle.h"
+
+#include "annotation/help_geometry.h"
+#include "commands/command_host.h"
+#include "commands/edit_selection.h"
+#include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_link.h"
+#include "document/vogdoc.h"
+#include "model/draw_utils.h"
+
+IMPLEMENT_DYNAMIC(CRCmdSplitCircle, CRCommand)
+
+short CRCmdSplitCircle::s_nParts = 2;
+
+namespace {
+
+// More parts than this would only paint the circle black.
+constexpr int kMaxParts = 3600;
+
+}  // namespace
+
+CRCmdSplitCircle::CRCmdSplitCircle(UINT nID, CRSelAr* pSel) : m_pSel(pSel) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  if (m_pSel)
+    for (int i = 0; i < m_pSel->GetSize() && !m_pCircle; ++i)
+      m_pCircle = dynamic_cast<CRHelpCircle*>(m_pSel->pGetItem(i));
+  vGoTo(EStep::kAsk);
+  vDo();
+}
+
+void CRCmdSplitCircle::vDo() {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  const CRInputEvent& ev = LastEvent();
+  switch (eGetStep<EStep>()) {
+    case EStep::kAsk:
+      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_SPLIT_CIRCLE_FIRST, kKindLength), true);
+      vGoTo(EStep::kFirst);
+      return;
+    case EStep::kFirst:
+      m_pntFirst = ev.pnt;
+      if (pView) {
+        vSetInsertPnt(pView, m_pntFirst);
+        pLink->vSetInput(pView, new CRInpPnt(IDS_SPLIT_CIRCLE_SECOND, kKindLength), true);
+      }
+      vStartBand(m_pntFirst);
+      vGoTo(EStep::kSecond);
+      return;
+    case EStep::kSecond:
+      m_pntSecond = ev.pnt;
+      if (pView) {
+        vSetInsertPnt(pView, m_pntSecond);
+        pLink->vSetInput(pView, new CRInpNum(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts), true);
+      }
+      vStopBand();
+      vGoTo(EStep::kParts);
+      return;
+    case EStep::kParts: {
+      // A number of no parts, or of more than can be drawn, is asked again.
+      const int nParts = ev.eKind == EInputKind::kValue ? static_cast<int>(ev.dValue) : s_nParts;
+      if (nParts < 1 || nParts > kMaxParts) {
+        if (pView) pLink->vSetInput(pView, new CRInpNum(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts), true);
+        return;
+      }
+      s_nParts = static_cast<short>(nParts);
+      CVogDoc* pDoc = pGetCommandDoc();
+      if (m_pCircle && pDoc) {
+        vAddUndo();
+        m_pCircle->vSetDivisions(m_pntFirst, m_pntSecond, s_nParts);
+        pDoc->vSetChanged();
+        vRefreshDocViews(pDoc);
+      }
+      vEnd();
+      return;
+    }
+  }
+}
+
+bool CRCmdSplitCircle::bMayDelete(CRObject* pObj) { return pObj != static_cast<CRObject*>(m_pCircle); }
+
+void CRCmdSplitCircle::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  vDrawTaken(m_pSel, pDC, pCtx);
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+void CRCmdSplitCircle::vTerminate() {
+  vStopBand();
+  m_nStep = 0;
+  vLetGoTaken(m_pSel);
+  m_pCircle = nullptr;
+  if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
+}
