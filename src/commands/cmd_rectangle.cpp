@@ -53,12 +53,12 @@ CRCmdRectangle2Pnt::CRCmdRectangle2Pnt(UINT nID) {
   vDo();
 }
 
-bool CRCmdRectangle2Pnt::bInUse(UINT nID) const {
+bool CRCmdCornerPair::bInUse(UINT nID) const {
   if (nID == ID_CMD_STEP_BACK) return m_nStep == static_cast<short>(EStep::kFirst);
   return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN || nID == ID_CMD_TOGGLE;
 }
 
-void CRCmdRectangle2Pnt::nSetStep(short nStep) {
+void CRCmdCornerPair::nSetStep(short nStep) {
   CVogView* pView = pActivePlanView();
   CRPlanLink* pLink = TRService<CRPlanLink>::Get();
   if (nStep == static_cast<short>(EStep::kFirst)) {
@@ -147,24 +147,6 @@ CRCmdImageRect2Pnt::~CRCmdImageRect2Pnt() { vDropPending(); }
 void CRCmdImageRect2Pnt::vDropPending() {
   delete m_pImageRect;
   m_pImageRect = nullptr;
-}
-
-bool CRCmdImageRect2Pnt::bInUse(UINT nID) const {
-  if (nID == ID_CMD_STEP_BACK) return m_nStep == static_cast<short>(EStep::kFirst);
-  return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN || nID == ID_CMD_TOGGLE;
-}
-
-void CRCmdImageRect2Pnt::nSetStep(short nStep) {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
-  if (nStep == static_cast<short>(EStep::kFirst)) {
-    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_FIRST, kKindLength), true);
-    vSetUndoAllowed(true);
-  } else if (nStep == static_cast<short>(EStep::kSecond)) {
-    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_SECOND, kKindLength), true);
-    vSetUndoAllowed(false);
-  }
-  m_nStep = nStep;
 }
 
 CGPoint CRCmdImageRect2Pnt::pntFitted(const CGPoint& pnt) const {

@@ -16,12 +16,26 @@ enum : UINT {
   IDS_RECT_PROMPT_SECOND = 62231,  // the second corner
 };
 
-class CRCmdRectangle2Pnt : public CRCommand {
-  DECLARE_DYNAMIC(CRCmdRectangle2Pnt)
-
+// The corner-by-corner steps both rectangle commands share: the step asks
+// for the first corner (undo allowed) or the second (undo not allowed), and
+// stepping back is only offered at the first corner.
+class CRCmdCornerPair : public CRCommand {
  public:
   enum class EStep : short { kAsk = 0, kFirst = 1, kSecond = 2 };
 
+  bool bInUse(UINT nID) const override;
+  // Hands the view the input of the step and stores it.
+  void nSetStep(short nStep);
+
+  CGPoint m_pntCorner1;
+  CGPoint m_pntCorner2;
+  CGPoint m_pntStart;
+};
+
+class CRCmdRectangle2Pnt : public CRCmdCornerPair {
+  DECLARE_DYNAMIC(CRCmdRectangle2Pnt)
+
+ public:
   explicit CRCmdRectangle2Pnt(UINT nID);
 
   void vOnEscape() override;
@@ -29,27 +43,18 @@ class CRCmdRectangle2Pnt : public CRCommand {
   void vDrawBand() override;
   void vDo() override;
   void vTerminate() override;
-  bool bInUse(UINT nID) const override;
-  // Hands the view the input of the step and stores it.
-  void nSetStep(short nStep);
 
   static int s_bOption;
-
-  CGPoint m_pntCorner1;
-  CGPoint m_pntCorner2;
-  CGPoint m_pntStart;
 };
 
 // CRCmdImageRect2Pnt (33358) draws image rectangles: the first corner, the
 // picture file, then the second corner, whose height follows the picture's
 // proportions. A cancelled file choice asks for the first corner again; each
 // rectangle is one undo step.
-class CRCmdImageRect2Pnt : public CRCommand {
+class CRCmdImageRect2Pnt : public CRCmdCornerPair {
   DECLARE_DYNAMIC(CRCmdImageRect2Pnt)
 
  public:
-  enum class EStep : short { kAsk = 0, kFirst = 1, kSecond = 2 };
-
   explicit CRCmdImageRect2Pnt(UINT nID);
   ~CRCmdImageRect2Pnt() override;
 
@@ -58,8 +63,6 @@ class CRCmdImageRect2Pnt : public CRCommand {
   void vDrawBand() override;
   void vDo() override;
   void vTerminate() override;
-  bool bInUse(UINT nID) const override;
-  void nSetStep(short nStep);
   // The second corner moved so that the rectangle has the picture's proportions.
   CGPoint pntFitted(const CGPoint& pnt) const;
 
@@ -68,9 +71,6 @@ class CRCmdImageRect2Pnt : public CRCommand {
 
   CRImageRect* m_pImageRect = nullptr;
   float m_fAspect = 0;
-  CGPoint m_pntCorner1;
-  CGPoint m_pntCorner2;
-  CGPoint m_pntStart;
 
  private:
   void vDropPending();
