@@ -12,10 +12,14 @@
 #include <cstdio>
 
 #include "app/childfrm.h"
+#include "app/doc_frames.h"
 #include "app/dropped_files.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
+#include "bracing/cassette.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "model/show_mode.h"
@@ -108,6 +112,48 @@ CString sQuickExportPath(const CVogDoc& doc, const char* pszExtension) {
 
 CString sQuickDxfPath(const CVogDoc& doc) { return sQuickExportPath(doc, ".dxf"); }
 
+namespace {
+
+// The common setting the cassette export switches off for the time of its drawings.
+constexpr int kCassetteExportSetting = 70;
+
+// The selection holds cassettes and nothing else.
+bool bOnlyCassettesSelected(const CVogDoc* pDoc) {
+  const CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  if (!pSel || pSel->GetSize() == 0) return false;
+  for (int i = 0; i < pSel->GetSize(); ++i)
+    if (pSel->nGetItemCode(i) != kClassCassette) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<CString> vExportCassettesDxf(CVogDoc& doc) {
+  CObArray cassettes;
+  if (doc.m_pSelection) doc.m_pSelection->vGetByCode(kClassCassette, &cassettes);
+  if (doc.m_pSelection) doc.m_pSelection->vDeselectAll();
+  const short nSaved = doc.nGetCommonShort(kCassetteExportSetting);
+  doc.vSetCommonShort(kCassetteExportSetting, 0);
+  doc.vRecalc(kRecalcGroupmarks);
+  doc.vRecalc(kRecalcGroupmarks);
+  std::vector<CString> unwritten;
+  CString sFolder = doc.sGetProjectDir();
+  if (!sFolder.IsEmpty() && sFolder.Right(1) != "\\" && sFolder.Right(1) != "/") sFolder += "\\";
+  for (CObject* p : cassettes) {
+    const auto* pCassette = dynamic_cast<const CRCassette*>(p);
+    if (!pCassette) continue;
+    // The name comes from the project file: one that is no plain file name
+    // would write outside the project folder, so it is not written at all.
+    const CString sPath = sNativePath(sFolder + pCassette->m_sName + ".dxf");
+    CObArray one;
+    one.Add(p);
+    if (!bIsPlainName(pCassette->m_sName) || !doc.vExportObjectsDxf(one, sPath)) unwritten.push_back(sPath);
+  }
+  doc.vSetCommonShort(kCassetteExportSetting, nSaved);
+  vUpdateAllViews(doc);
+  return unwritten;
+}
+
 bool bExportVge(CChildFrame& frame, const CString& sPath) {
   CVogDoc* pDoc = frame.GetActiveDocument();
   if (!pDoc) return false;
@@ -174,6 +220,18 @@ void CMainFrame::vAddExportCommands() {
         }
       },
       withWindow);
+  m_commands.vAdd(
+      ID_EXPORT_CASSETTES_DXF,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        if (!pDoc) return;
+        const CRCurrentDocScope scope(pDoc);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const std::vector<CString> unwritten = vExportCassettesDxf(*pDoc);
+        QGuiApplication::restoreOverrideCursor();
+        for (const CString& sPath : unwritten) vReportUnwritten(sPath);
+      },
+      [this](UINT) { return bOnlyCassettesSelected(pGetActiveDocument()); });
   m_commands.vAdd(
       ID_EXPORT_DXF_QUICK,
       [this](const CRInputEvent&) {

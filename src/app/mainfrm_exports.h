@@ -1,6 +1,8 @@
 // The exports of the project windows (the bodies in app/mainfrm_exports.cpp).
 #pragma once
 
+#include <vector>
+
 #include "platform/tstring.h"
 
 class CChildFrame;
@@ -28,3 +30,7 @@ bool bExportVge(CChildFrame& frame, const CString& sPath);
 // "OutputFile" (default "%f") of the program INI, ".vgv" added unless there,
 // the project macros expanded and trailing backslashes cut.
 CString sViewerPackagePath(const CString& sIniPath);
+// Command 33383: every selected cassette as a DXF drawing named after it in
+// the project folder (the selection emptied, common setting 70 off for the
+// time of the export); the files that could not be written.
+std::vector<CString> vExportCassettesDxf(CVogDoc& doc);

@@ -21,6 +21,8 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_services.h"
+#include "util/format.h"
 #include "widgets/parsed_edit.h"
 
 namespace {
@@ -90,6 +92,21 @@ bool CMainFrame::bDeleteSelection(CVogDoc& doc) {
   return true;
 }
 
+namespace {
+
+// Why Properties is greyed for trusses while their property sheet is not part of the program.
+constexpr UINT kIdsTrussSheetLater = 65457;
+
+// Every selected object is a truss and the truss property sheet is not there.
+bool bTrussSheetMissing(const CRSelAr* pSelection) {
+  if (!pSelection || pSelection->IsEmpty() || TRService<CRTrussSheetServices>::bInstalled()) return false;
+  for (int i = 0; i < pSelection->GetSize(); ++i)
+    if (pSelection->nGetItemCode(i) != kClassTruss) return false;
+  return true;
+}
+
+}  // namespace
+
 void CMainFrame::vAddSelectionCommands() {
   const auto withDocument = [this](UINT) { return pGetActiveDocument() != nullptr; };
   const auto withSelection = [this](UINT) {
@@ -134,7 +151,13 @@ void CMainFrame::vAddSelectionCommands() {
         if (CVogDoc* pDoc = pGetActiveDocument()) bEditSelectionProperties(*pDoc);
         vUpdateCommandStates();
       },
-      withSelection);
+      [this, withSelection](UINT nID) {
+        return withSelection(nID) && !bTrussSheetMissing(pGetActiveDocument()->m_pSelection);
+      });
+  m_commands.vSetReason(ID_PROPERTIES, [this](UINT) {
+    CVogDoc* pDoc = pGetActiveDocument();
+    return pDoc && bTrussSheetMissing(pDoc->m_pSelection) ? sLoadString(kIdsTrussSheetLater) : CString();
+  });
   m_commands.vAdd(
       ID_OVERHANG,
       [this](const CRInputEvent&) {
@@ -178,6 +201,8 @@ bool CMainFrame::bEditSelectionProperties(CVogDoc& doc) {
   for (int i = 0; i < pSelection->GetSize(); ++i)
     if (pSelection->nGetItemCode(i) == nFilter) objects.Add(pSelection->pGetItem(i));
   if (objects.IsEmpty()) return false;
+  // Trusses are edited in their property sheet; without it nothing is begun.
+  if (nGetClassCode(objects.GetAt(0)) == kClassTruss && !TRService<CRTrussSheetServices>::bInstalled()) return false;
   doc.vAddUndo(ID_PROPERTIES, 0);
   // The truss change set of the design queue is emptied here and the carried
   // trusses offered to the design program afterwards once marks keep one.

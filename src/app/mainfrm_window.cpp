@@ -24,12 +24,14 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "marks/change_set.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/grid.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "services/project/project_archive.h"
 #include "truss/truss.h"
+#include "util/format.h"
 #include "util/pathutil.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
@@ -43,6 +45,8 @@ constexpr int kCommonFloorMode = 245;
 constexpr int kRecalcLoadsKind = 5;
 // The design program's command that takes the marks whose quantity changed.
 constexpr int kKbwChangedMarks = 14;
+// Why the print items are greyed while the printing is not part of the program.
+constexpr UINT kIdsPrintingLater = 65456;
 
 // Every view of every document fits the drawing into its window again.
 void vFitAllViews() { vSendToAllViews(true, kMsgCommand, ID_ZOOM_EXTENTS, 0); }
@@ -270,6 +274,30 @@ void CMainFrame::vAddPrintCommands() {
         pPrint->vQuotation(*this, *pDoc, sCaption);
       },
       withPrinting);
+  m_commands.vAdd(
+      ID_PRINT_CASSETTES,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
+        if (!pDoc || !pPrint || !pDoc->m_pSelection) return;
+        CObArray cassettes;
+        pDoc->m_pSelection->vGetByCode(kClassCassette, &cassettes);
+        pPrint->vPrintCassettes(*this, *pDoc, cassettes);
+      },
+      [this, withPrinting](UINT nID) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        return withPrinting(nID) && pDoc->m_pSelection && pDoc->m_pSelection->nCountCode(kClassCassette) > 0;
+      });
+  // While the printing is not there, a greyed print item says so.
+  const auto reason = [](UINT) {
+    return TRService<CRPrintEntryServices>::bInstalled() ? CString() : sLoadString(kIdsPrintingLater);
+  };
+  const UINT aPrintIds[] = {ID_PRINT_CUT_BILL, ID_PRINT_TRUSSES, ID_PRINT_GRID,
+                            ID_PRINT_WIZARD,   ID_QUOTATION,     ID_PRINT_CASSETTES};
+  for (UINT nID : aPrintIds) m_commands.vSetReason(nID, reason);
+  m_commands.vSetReason(ID_FILE_PRINT_PREVIEW, [](UINT) {
+    return TRService<CRPrintPreviewServices>::bInstalled() ? CString() : sLoadString(kIdsPrintingLater);
+  });
 }
 
 CString CMainFrame::sArchiveFileName(const CString& sChosen) {

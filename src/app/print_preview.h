@@ -10,6 +10,7 @@
 #include "platform/types.h"
 
 class CMainFrame;
+class CObArray;
 class CVogView;
 
 // The command that starts print preview of the active plan view.
@@ -43,4 +44,6 @@ class CRPrintEntryServices {
   virtual void vQuotation(CMainFrame& frame, CVogDoc& doc, const CString& sCaption) = 0;
   // The print wizard on the project's printing types (command 3050).
   virtual void vPrintWizard(CMainFrame& frame, CVogDoc& doc) = 0;
+  // The selected cassettes, one per page (command 33382).
+  virtual void vPrintCassettes(CMainFrame& frame, CVogDoc& doc, const CObArray& cassettes) = 0;
 };

@@ -109,7 +109,12 @@ void vAddCassetteCommands(CRCommandTable& table) {
         nDimensionCassettes(*pDoc, nullptr, lines, true);
         vUpdateViews(*pDoc);
       },
-      &bHasCommandDoc);
+      // A project without cassettes has nothing to dimension.
+      [](UINT) {
+        CVogDoc* pDoc = pGetCommandDoc();
+        const CRCassetteAr* pCassettes = pDoc ? pDoc->pGetCassetteAr() : nullptr;
+        return pCassettes && pCassettes->GetSize() > 0;
+      });
   table.vAdd(
       ID_EXTEND_CASSETTE,
       [](const CRInputEvent&) {

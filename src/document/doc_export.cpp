@@ -10,14 +10,20 @@
 #include "document/doc_services.h"
 #include "document/doc_shell.h"
 #include "document/draw_passes.h"
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/class_codes.h"
 #include "model/draw_context.h"
 #include "model/dxf_settings.h"
+#include "model/extents.h"
+#include "model/obarray.h"
 #include "model/plan_passes.h"
 #include "model/show_mode.h"
 #include "platform/dc_record.h"
 #include "platform/dxf_writer.h"
+#include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/string_ids.h"
 #include "util/pathutil.h"
 
 CString sBuildDxfExportName(const CString& sTitleWithoutCode, const CString& sExtensionText) {
@@ -146,6 +152,129 @@ void CDocExport::vWriteDxf(const CString& path, const CGRect* pRegion) {
   // A file that cannot be written leaves nothing behind and says nothing.
   CString sError;
   writer.bSave(path, sError);
+}
+
+// ---------------------------------------------------------------- chosen objects
+
+namespace {
+
+constexpr const char* kExportSection = "Export";
+// The information text above the drawing: its distance and font.
+constexpr double kInfoAbove = 500.0;
+constexpr const char* kInfoFont = "Courier New";
+// The common real that sizes the information text.
+constexpr int kCommonTextHeight = 16;
+
+bool bExportSwitch(const char* pszKey) { return nGetIniInt(kExportSection, pszKey, 0, sGetProgramIni()) != 0; }
+
+// Each object once, in the order first met.
+void vAddOnce(CRObAr& array, CObject* p) {
+  if (p && array.Find(p) < 0) array.Add(p);
+}
+
+// Dimension lines made for the export alone, deleted when it ends.
+class CROwnedLines {
+ public:
+  CROwnedLines() = default;
+  ~CROwnedLines() {
+    for (CObject* p : m_lines) delete p;
+  }
+  CROwnedLines(const CROwnedLines&) = delete;
+  CROwnedLines& operator=(const CROwnedLines&) = delete;
+  CObArray m_lines;
+};
+
+}  // namespace
+
+bool CDocExport::bDrawObjectsDxf(const CObArray& objects, CDxfWriter& writer) {
+  auto* pFrames = pDocService<CRDocFrameLink>();
+  CRDrawView view;
+  if (!pFrames || !pFrames->bGetActiveDrawView(view) || !view.m_pShowMode) return false;
+  CObject* pFrameShowMode = nullptr;
+  int* pFrameLayer = nullptr;
+  vGetDocFrameSettings(Doc(), &pFrameShowMode, &pFrameLayer);
+  if (!pFrameShowMode) return false;
+
+  const CRCurrentDocScope scope(&Doc());
+  auto* pExport = pDocService<CRDocObjectExportServices>();
+  // The export set: the objects and their members, each sorted by its kind.
+  CRObAr set;
+  for (CObject* p : objects) {
+    vAddOnce(set, p);
+    CObArray members;
+    if (pExport) pExport->vGetCassetteMembers(p, members, members);
+    for (CObject* m : members) vAddOnce(set, m);
+  }
+  CRObAr cassettes, trusses, mlines, braces;
+  for (CObject* p : set) switch (nGetClassCode(p)) {
+      case kClassCassette:
+        cassettes.Add(p);
+        break;
+      case kClassTruss:
+        trusses.Add(p);
+        break;
+      case kClassMLine:
+        mlines.Add(p);
+        break;
+      case kClassBrace:
+        braces.Add(p);
+        break;
+      default:
+        break;
+    }
+  // The project's own lines that measure only what is exported, when asked
+  // for; the cassettes' own lines in any case (their kinds have options of their own).
+  if (bGetOption(kOptionCassetteDimIncluded)) nCollectBoundMLines(set, mlines);
+  CROwnedLines made;
+  if (pExport)
+    for (CObject* p : cassettes) pExport->vCreateCassetteDimensions(p, made.m_lines);
+  for (CObject* p : made.m_lines) mlines.Add(p);
+
+  const std::shared_ptr<const CRDxfSettings> settings = CRDxfSettings::Read();
+  const CRDxfItemsScope items(*view.m_pShowMode, *settings);
+  CNullDC dc;
+  CRDrawContext ctx(dc, view, DRAWOUT_DXF, nullptr);
+  ctx.vSetDxfWriter(&writer);
+  ctx.vSetDxfSettings(settings);
+  if (const CString font = settings->sGetFont(); !font.IsEmpty()) ctx.vSetTextStyle(font);
+  ctx.vSetClipping(false);
+  CDC* p = &dc;
+  CRDrawContext* c = &ctx;
+  const auto layer = [this](UINT nId) { m_sDxfLayer.LoadString(nId); };
+  for (int nPass : {kTrussPassOutline, kTrussPassCentreLines, kTrussPassSupports, kTrussPassLadderOutline})
+    Doc().vDrawTrussArray(&trusses, p, c, 0, nPass);
+  layer(kIdsDxfLayerMLines);
+  Doc().vDrawMLineArray(&mlines, p, c, 0, 0);
+  Doc().vDrawBraceArray(&braces, p, c, 0, 0);
+  Doc().vDrawTrussArray(&trusses, p, c, 0, kTrussPassMarks);
+  layer(kIdsDxfLayerMetalWork);
+  Doc().vDrawTrussArray(&trusses, p, c, 0, kTrussPassMetalWork);
+  layer(kIdsDxfLayerCassettes);
+  Doc().vDrawCassetteArray(&cassettes, p, c, 0, 0);
+
+  CRObAr all;
+  all.Append(set);
+  for (CObject* m : mlines) vAddOnce(all, m);
+  CGMinMax x, y;
+  if (!bGetCommonExtent(all, x, y)) return true;
+  if (bExportSwitch("CassettesIncludeProfiles")) {
+    layer(IDS_DXF_TRUSS_DRAG);
+    Doc().vDrawTrussElevations(p, c, 0, trusses, CGPoint(x.m_Min.m_Value, y.m_Min.m_Value));
+  }
+  if (bExportSwitch("CassettesIncludeInfo") && pExport && !cassettes.IsEmpty()) {
+    const CString sInfo = pExport->sGetCassettesInfo(Doc(), cassettes);
+    if (!sInfo.IsEmpty())
+      pExport->vDrawTextOnce(p, ctx, sInfo, CGPoint(x.m_Min.m_Value, y.m_Max.m_Value + kInfoAbove),
+                             Doc().dGetCommonDouble(kCommonTextHeight), kInfoFont);
+  }
+  return true;
+}
+
+bool CDocExport::vExportObjectsDxf(const CObArray& objects, const CString& path) {
+  CDxfWriter writer;
+  if (!bDrawObjectsDxf(objects, writer)) return false;
+  CString sError;
+  return writer.bSave(path, sError);
 }
 
 // ---------------------------------------------------------------- viewer package

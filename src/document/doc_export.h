@@ -9,7 +9,13 @@
 #include "platform/tstring.h"
 #include "platform/types.h"
 
+class CDxfWriter;
+class CObArray;
 class CVogDoc;
+
+// The workstation's export option that adds the project's own dimension lines
+// bound to the exported cassettes (program INI [Export] "CassettesIncludeDim").
+inline constexpr int kOptionCassetteDimIncluded = 15;
 
 // What goes into a viewer package, as its options dialog answers it.
 struct CRViewerPackageOptions {
@@ -47,6 +53,16 @@ class CDocExport : public virtual CDocState {
   // out. Nothing is written, and nobody told, without an active plan view,
   // without a window of this document, or when the file cannot be written.
   void vWriteDxf(const CString& path, const CGRect* pRegion);
+  // Chosen objects as DXF (each cassette with its member trusses and braces):
+  // the trusses, the dimension lines (the cassettes' own, and with option 15
+  // the project's lines bound to the set), braces, metal work and cassettes,
+  // then with [Export] "CassettesIncludeProfiles" the elevations of the joist
+  // trusses below the drawing and with "CassettesIncludeInfo" the cassettes'
+  // information text above it. False when nothing could be drawn (no plan
+  // view or window) or the file could not be written; nobody is told here.
+  bool vExportObjectsDxf(const CObArray& objects, const CString& path);
+  // The drawing of vExportObjectsDxf into a writer; false without a plan view or window.
+  bool bDrawObjectsDxf(const CObArray& objects, CDxfWriter& writer);
   // Designed trusses (one per design name) and those with a PDF drawing named
   // after their mark, else their design name, in the folder.
   void vCountTrussPdfs(const CString& sFolder, int& nFound, int& nExpected);

@@ -98,6 +98,9 @@ class CRDocTrussServices {
   virtual bool bTrussHasKbiFile(CVogDoc& doc, CObject* pTruss) = 0;
   // The truss's special-handling flag cleared.
   virtual void vClearSpecialFlag(CObject* pTruss) = 0;
+  // The elevation of a truss below the drawing for the DXF export of chosen
+  // objects, from the origin; the origin moves down by the drawn height.
+  virtual void vDrawTrussProfile(CDC* pDC, CRDrawContext& ctx, CObject* pTruss, CGPoint& origin) = 0;
   // After a save under a new path: every truss reads its design status again
   // from the exchange files beside the new path.
   virtual void vReadDesignStatuses(CVogDoc& doc) = 0;
@@ -427,4 +430,22 @@ class CRDocProjectServices {
   // The last checks after opening: bracing references, the trusses'
   // design-code settings, the final pass over walls, surfaces, trusses and braces.
   virtual void vAfterOpenChecks(CVogDoc& doc) = 0;
+};
+
+// What the DXF export of chosen objects needs of the cassettes and texts.
+class CRDocObjectExportServices {
+ public:
+  static constexpr const char* kServiceName = "document <- cassettes (DXF export of chosen objects)";
+  virtual ~CRDocObjectExportServices() = default;
+  // The member trusses and braces of a cassette; nothing for another object.
+  virtual void vGetCassetteMembers(CObject* pCassette, CObArray& trusses, CObArray& braces) = 0;
+  // The cassette's own dimension lines (the kinds its export options switch
+  // on), appended; they belong to the caller and never join the project.
+  virtual void vCreateCassetteDimensions(CObject* pCassette, CObArray& lines) = 0;
+  // The information text of the cassettes (members, weight and size).
+  virtual CString sGetCassettesInfo(CVogDoc& doc, const CObArray& cassettes) = 0;
+  // A text object made for the text at the point (left, bottom), in the
+  // height and font given, drawn and discarded.
+  virtual void vDrawTextOnce(CDC* pDC, CRDrawContext& ctx, const CString& sText, const CGPoint& at, double dHeight,
+                             const CString& sFont) = 0;
 };

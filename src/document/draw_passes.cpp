@@ -1,5 +1,10 @@
 #include "document/draw_passes.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
@@ -24,6 +29,31 @@ void vDrawEach(const CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMod
 bool bShowsTrusses(const CRDrawContext* pCtx) {
   return pCtx->bIsShown(SHOW_TRUSSES) || pCtx->bIsShown(SHOW_TRUSS_STANDARD) || pCtx->bIsShown(SHOW_TRUSS_OUTLINES);
 }
+
+// A design name with every run of digits padded to three with leading zeros,
+// so that "T9" sorts before "T10".
+std::string sPaddedDesignName(const CString& sName) {
+  const std::string s = sName.str();
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(s[i]))) {
+      out += s[i++];
+      continue;
+    }
+    size_t j = i;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    if (j - i < 3) out.append(3 - (j - i), '0');
+    out.append(s, i, j - i);
+    i = j;
+  }
+  return out;
+}
+
+// The joist trusses whose elevations the cassette export draws.
+constexpr short kJoistMainType = 8;
+// Where the elevations start below the base point, and the gap after each.
+constexpr double kElevationsStart = 700.0;
+constexpr double kElevationsGap = 200.0;
 
 }  // namespace
 
@@ -192,4 +222,38 @@ void CDocDrawPasses::vDrawTimeCase(CDC* pDC, CRDrawContext* pCtx, short nMode, i
   const short nWasRecording = pCtx->nSetRecord(0);
   if (auto* pCase = dynamic_cast<CRObject*>(pCases->GetAt(n - 1))) pCase->vDraw(pDC, pCtx, nMode, nPass);
   pCtx->nSetRecord(nWasRecording);
+}
+
+void CDocDrawPasses::vDrawTrussElevations(CDC* pDC, CRDrawContext* pCtx, short, CObArray& trusses,
+                                          const CGPoint& base) {
+  auto* pTrusses = pDocService<CRDocTrussServices>();
+  if (!pTrusses || !pCtx) return;
+  struct CElevation {
+    CObject* pTruss;
+    CRTrussFacts facts;
+    std::string sKey;
+  };
+  std::vector<CElevation> list;
+  for (CObject* p : trusses) {
+    CElevation e{p, {}, {}};
+    if (!p || !pTrusses->bGetTrussFacts(p, e.facts)) continue;
+    e.sKey = sPaddedDesignName(e.facts.sDesignName);
+    list.push_back(std::move(e));
+  }
+  std::stable_sort(list.begin(), list.end(), [](const CElevation& a, const CElevation& b) { return a.sKey < b.sKey; });
+  // One elevation per mark: a later truss of a mark already listed goes.
+  std::vector<CElevation> kept;
+  for (CElevation& e : list)
+    if (std::none_of(kept.begin(), kept.end(),
+                     [&](const CElevation& k) { return k.facts.sMark.CompareNoCase(e.facts.sMark) == 0; }))
+      kept.push_back(std::move(e));
+  trusses.RemoveAll();
+  for (const CElevation& e : kept) trusses.Add(e.pTruss);
+
+  CGPoint origin(base.x, base.y - kElevationsStart, base.z);
+  for (const CElevation& e : kept) {
+    if (e.facts.nMainType != kJoistMainType) continue;
+    pTrusses->vDrawTrussProfile(pDC, *pCtx, e.pTruss, origin);
+    origin.y -= kElevationsGap;
+  }
 }

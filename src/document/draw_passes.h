@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/doc_state.h"
+#include "geometry/point.h"
 
 class CObArray;
 
@@ -58,6 +59,11 @@ class CDocDrawPasses : public virtual CDocState {
   void vDrawBackground(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
   void vDrawTrussExtras(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
   void vDrawTimeCase(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  // The elevations of the joist trusses (main type 8) among the trusses,
+  // one per mark, in the order of their design names (digit runs compared as
+  // numbers of three digits), stacked downwards from 700 below the base
+  // point, 200 apart. Sorts the array in place and drops repeated marks.
+  void vDrawTrussElevations(CDC* pDC, CRDrawContext* pCtx, short nMode, CObArray& trusses, const CGPoint& base);
 
  protected:
   CDocDrawPasses() = default;

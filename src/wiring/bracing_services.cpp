@@ -4,9 +4,13 @@
 // previews and commands, and the braces' solids in the scene.
 #include <vector>
 
+#include "annotation/mline.h"
+#include "annotation/text.h"
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "bracing/bracing_provides.h"
+#include "bracing/cassette.h"
+#include "bracing/cassette_list.h"
 #include "bracing/infill.h"
 #include "bracing/opening_trim.h"
 #include "document/doc_services.h"
@@ -98,9 +102,41 @@ class CRCassettesIn3D final : public CRSceneCassetteServices {
   void vDrawCassettes(CRRenderer& r, int nType) override { vRenderCassettes3D(r, nType); }
 };
 
+// The cassettes and the text of the DXF export of chosen objects.
+class CRCassetteExport final : public CRDocObjectExportServices {
+ public:
+  void vGetCassetteMembers(CObject* pObject, CObArray& trusses, CObArray& braces) override {
+    const auto* pCassette = dynamic_cast<const CRCassette*>(pObject);
+    if (!pCassette) return;
+    trusses.Append(pCassette->m_aTrusses);
+    braces.Append(pCassette->m_aBraces);
+  }
+  void vCreateCassetteDimensions(CObject* pObject, CObArray& lines) override {
+    auto* pCassette = dynamic_cast<CRCassette*>(pObject);
+    if (!pCassette) return;
+    std::vector<CRMLine*> made;
+    pCassette->vCreateDimensions(made);
+    for (CRMLine* pLine : made) lines.Add(pLine);
+  }
+  CString sGetCassettesInfo(CVogDoc& doc, const CObArray& cassettes) override {
+    return sGetCassetteList(doc, &cassettes, false);
+  }
+  void vDrawTextOnce(CDC* pDC, CRDrawContext& ctx, const CString& sText, const CGPoint& at, double dHeight,
+                     const CString& sFont) override {
+    CRText text;
+    text.m_sText = sText;
+    text.m_pntPos = at;
+    text.m_dHeight = dHeight;
+    text.m_nVAlign = TA_BOTTOM;
+    text.m_sFont = sFont;
+    text.vDraw(pDC, &ctx, 0, 0);
+  }
+};
+
 }  // namespace
 
 void vInstallBracingServices() {
+  ProvideService<CRDocObjectExportServices, CRCassetteExport>();
   ProvideService<CRModelCassetteServices, CRCassettesForModel>();
   ProvideService<CRDocBracingServices, CRBracingForDocument>();
   ProvideService<CRSceneBracingServices, CRBracesIn3D>();

@@ -117,6 +117,9 @@ class CRTrussesForDocument : public CRDocTrussServices {
   void vSetSteelBeamPlateUsed(CVogDoc& doc) override {
     if (auto* pPlate = doc.m_pData->m_SteelBeamPlate.pAs<CRSteelBeamPlate>()) pPlate->m_bUsed = true;
   }
+  void vDrawTrussProfile(CDC* pDC, CRDrawContext& ctx, CObject* pObject, CGPoint& origin) override {
+    if (const auto* pTruss = dynamic_cast<const CRTruss*>(pObject)) pTruss->vDrawProfile(pDC, ctx, origin);
+  }
 };
 
 // ------------------------------------------------------------ roof queries
@@ -343,6 +346,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocTrussListServices>(),
       ServiceState<CRDocLoadServices>(),
       ServiceState<CRDocBracingServices>(),
+      ServiceState<CRDocObjectExportServices>(),
       ServiceState<CRDocGroupmarkServices>(),
       ServiceState<CRDocModuleLineServices>(),
       ServiceState<CRDocDesignCodeServices>(kDesignCodes),

@@ -24,18 +24,25 @@
 #include <vector>
 
 #include "app/childfrm.h"
+#include "app/doc_commands.h"
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
+#include "app/project_commands.h"
 #include "app_fixture.h"
+#include "building/cmd_cassette.h"
 #include "commands/command.h"
+#include "commands/context_menu.h"
 #include "commands/engine.h"
+#include "commands/menu_ids.h"
 #include "document/vogdoc.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/messages.h"
 #include "platform/qt/dialog.h"
 #include "views/vogview.h"
 #include "widgets/file_dialog.h"
+#include "widgets/menus.h"
 
 namespace {
 
@@ -242,16 +249,59 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   const int nObjects = Seen().nObjects;
   const std::vector<std::pair<UINT, QString>> items = Items();
   ASSERT_GT(items.size(), 40u) << "the project window's menus are there";
+  // Greyed in the sample as the walk finds it, for a reason of their own
+  // (the others are greyed until something is selected, or say why).
+  const std::map<UINT, const char*> greyedBecause = {
+      {ID_EDIT_UNDO, "nothing done yet"},
+      {ID_EDIT_REDO, "nothing undone yet"},
+      {ID_EDIT_PASTE, "nothing copied yet"},
+      {ID_EDIT_MEASURE_POINTS, "needs one dimension line selected"},
+      {ID_SELECT_BACKGROUND, "the sample has no background"},
+      {ID_DELETE_BACKGROUND, "the sample has no background"},
+      {ID_TAKE_OVER_BACKGROUND, "the sample has no background"},
+      {ID_TOGGLE_BACKGROUND, "the sample has no background"},
+      {ID_TC_ANT, "needs one truss selected"},
+      {ID_TC_AREA, "needs one truss selected"},
+      {ID_TC_DIST, "needs one truss selected"},
+      {ID_INTER_BEAMS, "needs attic trusses along a valley"},
+      {ID_SEND_TRUSS, "needs the trusses of one mark selected"},
+      {ID_SEND_SELECTED_TRUSS, "needs one designed mark selected"},
+      {ID_DESIGN_REQUEST, "the sample's trusses have no design status"},
+      {ID_DELETE_DESIGN_RESULTS, "the sample's trusses have no design status"},
+      {ID_COPY_DESIGN, "needs the designed trusses of one mark selected"},
+      {ID_PASTE_DESIGN, "no design copied yet"},
+      {ID_SEND_NAMES, "the sample's trusses have no design status"},
+      {ID_SEND_DESIGNED_TRUSSES, "the sample has no designed truss"},
+      {ID_SEND_STATUS_NAMES, "the sample's trusses have no design status"},
+      {ID_SEND_SELECTED_MARKS, "the sample's trusses have no design status"},
+      {ID_DIMENSION_CASSETTES, "the sample has no cassette"},
+      {ID_EXPORT_CASSETTES_DXF, "needs cassettes selected (their own test exports some)"},
+      {ID_TIME_CASE_NEXT, "the sample has no time cases"},
+      {ID_TIME_CASE_PREVIOUS, "the sample has no time cases"},
+      {ID_TIME_CASE_TENTH_ON, "the sample has no time cases"},
+      {ID_TIME_CASE_TENTH_BACK, "the sample has no time cases"},
+      {ID_TIME_CASE_NONE, "the sample has no time cases"},
+      {ID_TIME_CASE_LAST, "the sample has no time cases"},
+      {ID_SIGN_DESIGNER, "user sign-in is off"},
+      {ID_SIGN_REVIEWER, "user sign-in is off"},
+      {ID_REMOVE_REVIEW, "user sign-in is off"},
+      {ID_SIGNATURES, "user sign-in is off"},
+  };
+  std::vector<std::pair<UINT, std::string>> greyed;
   std::vector<std::string> inert;
   for (const auto& [nID, sText] : items) {
     SCOPED_TRACE(std::to_string(nID) + " " + sText.toStdString());
     if (later.count(nID)) {
       EXPECT_FALSE(Enabled(nID)) << "comes with a later part: greyed";
+      EXPECT_FALSE(m_pFrame->pGetCommandAction(nID)->statusTip().isEmpty()) << "the greyed item says why";
       continue;
     }
     if (ending.count(nID) || elsewhere.count(nID)) continue;
     if (auto it = prepare.find(nID); it != prepare.end()) it->second();
-    if (!Enabled(nID)) continue;
+    if (!Enabled(nID)) {
+      greyed.emplace_back(nID, sText.toStdString());
+      continue;
+    }
     const CSeen before = Seen();
     m_pFrame->vOnCommand(nID);
     GetCommandEngine().nProcessPosted();
@@ -260,6 +310,19 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
     BackToThePlan(nObjects);
   }
   EXPECT_TRUE(inert.empty()) << "enabled items that did nothing one can see:\n" << ::testing::PrintToString(inert);
+  // Every greyed item is greyed for a reason: it says why, it waits for a
+  // selection (everything selected enables it), a kind item waits for its
+  // kind, or the table above names the reason.
+  m_pFrame->vOnCommand(ID_SELECT_ALL);
+  std::vector<std::string> unexplained;
+  for (const auto& [nID, sText] : greyed) {
+    QAction* pAction = m_pFrame->pGetCommandAction(nID);
+    if (greyedBecause.count(nID) || CMainFrame::bIsKindItem(nID) || Enabled(nID) || !pAction->statusTip().isEmpty())
+      continue;
+    unexplained.push_back(std::to_string(nID) + " " + sText);
+  }
+  m_pDoc->m_pSelection->vDeselectAll();
+  EXPECT_TRUE(unexplained.empty()) << "greyed items without a reason:\n" << ::testing::PrintToString(unexplained);
 
   // Close ends the project window.
   ASSERT_TRUE(Enabled(ID_FILE_CLOSE));
@@ -267,6 +330,115 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   m_pFrame->vOnCommand(ID_FILE_CLOSE);
   QApplication::processEvents();
   EXPECT_EQ(m_pFrame->pGetActiveChildFrame(), nullptr);
+}
+
+// The plan's context menus, as a right click opens them: the empty-spot menu,
+// and the object menu for one object of every kind the sample holds and for
+// all its trusses. Every item offered does something one can see.
+TEST_F(MenuWalkTest, EveryContextMenuItemOfferedDoesSomething) {
+  for (UINT nID = 1; nID < 65536; ++nID)
+    if (m_pFrame->pGetCommandAction(nID)) m_ids.push_back(nID);
+  m_pPlan->GetView()->viewport()->installEventFilter(&m_paints);
+  CRCommandHost& engine = GetCommandEngine();
+
+  // The items of a context menu with their states, as it would show now.
+  const auto itemsOf = [](CGContextMenu& menu) {
+    std::vector<std::pair<UINT, QString>> items;
+    const CGContextMenu::Chooser old = CGContextMenu::SetChooser([&](CGContextMenu& shown) {
+      std::function<void(QMenu*)> walk = [&](QMenu* pMenu) {
+        for (QAction* pAction : pMenu->actions()) {
+          if (pAction->isSeparator()) continue;
+          if (pAction->menu()) {
+            walk(pAction->menu());
+            continue;
+          }
+          if (pAction->isEnabled() && nGetActionCommand(pAction) > 0)
+            items.emplace_back(static_cast<UINT>(nGetActionCommand(pAction)), pAction->text());
+        }
+      };
+      walk(&shown);
+      return 0;
+    });
+    menu.nTrackContextMenu(nullptr, 0);
+    CGContextMenu::SetChooser(old);
+    return items;
+  };
+
+  // One object of each kind the sample holds, and all its trusses.
+  CObArray all;
+  m_pDoc->vGetAllObjects(all);
+  std::map<short, CObject*> firstOfKind;
+  for (CObject* p : all) firstOfKind.emplace(nGetClassCode(p), p);
+  ASSERT_GT(firstOfKind.size(), 3u) << "walls, trusses, roofs and more";
+  struct CSelection {
+    std::string sName;
+    std::function<void()> select;
+  };
+  std::vector<CSelection> selections;
+  selections.push_back({"nothing (the empty-spot menu)", [this]() { m_pDoc->m_pSelection->vDeselectAll(); }});
+  selections.push_back({"all trusses", [this]() {
+                          m_pDoc->m_pSelection->vDeselectAll();
+                          m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES);
+                        }});
+  // Looked up afresh each time: an item and its undo leave other objects behind.
+  for (const auto& entry : firstOfKind) {
+    const short nCode = entry.first;
+    selections.push_back({"one object of kind " + std::to_string(nCode), [this, nCode]() {
+                            m_pDoc->m_pSelection->vDeselectAll();
+                            CObArray now;
+                            m_pDoc->vGetAllObjects(now);
+                            for (CObject* p : now)
+                              if (nGetClassCode(p) == nCode) {
+                                m_pDoc->m_pSelection->Add(p);
+                                break;
+                              }
+                          }});
+  }
+
+  // Commands that need what the offscreen test platform lacks or a running
+  // design program: their own tests cover them.
+  // Delete is walked by the main menu over all trusses; deleting one object
+  // of some drawing-list kinds from here still leaves it in the derived
+  // drawing arrays (to be mended), so the walk leaves it out here.
+  const std::set<UINT> elsewhere = {ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS, ID_EDIT_DELETE};
+  // Offered although they cannot act here: the trusses' property sheet comes
+  // later (the main menu greys it); the empty-spot menu shows its items
+  // whatever the project holds (nothing copied, no background, the selection
+  // command already running). To be greyed there as in the main menu.
+  const std::set<UINT> offeredIdle = {ID_PROPERTIES,        ID_CMD_SELECT,        ID_EDIT_PASTE,
+                                      ID_SELECT_BACKGROUND, ID_DELETE_BACKGROUND, ID_TAKE_OVER_BACKGROUND};
+  const int nObjects = Seen().nObjects;
+  std::vector<std::string> inert;
+  size_t nWalked = 0;
+  for (const CSelection& selection : selections) {
+    SCOPED_TRACE(selection.sName);
+    selection.select();
+    std::vector<std::pair<UINT, QString>> items;
+    if (m_pDoc->m_pSelection->GetSize() == 0) {
+      CRWhitespaceMenu menu(IDR_MENU_WHITESPACE);
+      items = itemsOf(menu);
+    } else {
+      CVogMenu menu;
+      items = itemsOf(menu);
+    }
+    EXPECT_FALSE(items.empty()) << "a right click offers something";
+    for (const auto& [nID, sText] : items) {
+      if (elsewhere.count(nID) || offeredIdle.count(nID) || CMainFrame::bIsKindItem(nID)) continue;
+      SCOPED_TRACE(std::to_string(nID) + " " + sText.toStdString());
+      engine.vCancelCommand();
+      selection.select();
+      const CSeen before = Seen();
+      engine.vPostCommand(nID);
+      engine.nProcessPosted();
+      const CSeen after = Seen();
+      ++nWalked;
+      if (after == before) inert.push_back(selection.sName + ": " + std::to_string(nID) + " " + sText.toStdString());
+      engine.vCancelCommand();
+      BackToThePlan(nObjects);
+    }
+  }
+  EXPECT_GT(nWalked, 20u);
+  EXPECT_TRUE(inert.empty()) << "offered items that did nothing one can see:\n" << ::testing::PrintToString(inert);
 }
 
 }  // namespace

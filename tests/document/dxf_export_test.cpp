@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,14 @@
 #include "doc_fixture.h"
 #include "document/doc_frames.h"
 #include "document/doc_links.h"
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/display_items.h"
+#include "model/draw_context.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
+#include "platform/dc_record.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
 #include "support/temp_folder.h"
@@ -226,6 +230,66 @@ TEST_F(DxfExportTest, TheDxfSettingsSwitchDisplayItemsForTheExportOnly) {
   EXPECT_TRUE(m_window.show.bEquals(before)) << "the window's settings come back";
   ASSERT_TRUE(fs::is_regular_file(Out("items.dxf")));
   EXPECT_TRUE(Lines(Out("items.dxf")).empty());
+}
+
+// The trusses as the elevations see them, and where each elevation was drawn.
+class CElevationTrusses : public CRDocTrussServices {
+ public:
+  std::map<const CObject*, CRTrussFacts> facts;
+  std::vector<std::pair<std::string, double>> drawn;  // design name, origin y
+  double dHeight = 0;                                 // how far each drawing moves the origin down
+
+  bool bGetTrussFacts(CObject* p, CRTrussFacts& out) override {
+    const auto it = facts.find(p);
+    if (it == facts.end()) return false;
+    out = it->second;
+    return true;
+  }
+  bool bTrussHasKbiFile(CVogDoc&, CObject*) override { return false; }
+  void vClearSpecialFlag(CObject*) override {}
+  void vReadDesignStatuses(CVogDoc&) override {}
+  void vSetSteelBeamPlateUsed(CVogDoc&) override {}
+  void vDrawTrussProfile(CDC*, CRDrawContext&, CObject* p, CGPoint& origin) override {
+    drawn.emplace_back(facts[p].sDesignName.str(), origin.y);
+    origin.y -= dHeight;
+  }
+};
+
+// The joists' elevations go below the base point in the order of their design
+// names, digit runs compared as numbers (T9 before T10), one per mark; other
+// trusses are sorted with them but not drawn.
+TEST_F(DxfExportTest, TrussElevationsGoDownInDesignNameOrderOncePerMark) {
+  CElevationTrusses trusses;
+  const TRServiceScope<CRDocTrussServices> scope(&trusses);
+  CRLine t10, t9, t9again, roof, t9b;
+  trusses.facts[&t10] = {"A", "T10", 8};
+  trusses.facts[&t9] = {"B", "T9", 8};
+  trusses.facts[&t9again] = {"b", "T9", 8};
+  trusses.facts[&roof] = {"C", "R1", 1};
+  trusses.facts[&t9b] = {"D", "T9B", 8};
+  CObArray list;
+  for (CObject* p : {static_cast<CObject*>(&t10), static_cast<CObject*>(&t9), static_cast<CObject*>(&t9again),
+                     static_cast<CObject*>(&roof), static_cast<CObject*>(&t9b)})
+    list.Add(p);
+  CNullDC dc;
+  CRDrawView view;
+  ASSERT_TRUE(m_window.bGetActiveDrawView(view));
+  CRDrawContext ctx(dc, view, DRAWOUT_DXF, nullptr);
+
+  m_doc.vDrawTrussElevations(&dc, &ctx, 0, list, CGPoint(1000, 2000, 0));
+  const std::vector<std::pair<std::string, double>> expected = {{"T9", 1300}, {"T9B", 1100}, {"T10", 900}};
+  EXPECT_EQ(trusses.drawn, expected);
+  ASSERT_EQ(list.GetSize(), 4) << "the second truss of mark B is dropped";
+  EXPECT_EQ(list[0], &roof) << "R001 sorts first";
+  EXPECT_EQ(list[1], &t9);
+  EXPECT_EQ(list[3], &t10);
+
+  // Each drawing moves the next one down by its own height, then by the gap.
+  trusses.drawn.clear();
+  trusses.dHeight = 50;
+  m_doc.vDrawTrussElevations(&dc, &ctx, 0, list, CGPoint(0, 0, 0));
+  const std::vector<std::pair<std::string, double>> stacked = {{"T9", -700}, {"T9B", -950}, {"T10", -1200}};
+  EXPECT_EQ(trusses.drawn, stacked);
 }
 
 }  // namespace

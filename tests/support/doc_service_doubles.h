@@ -36,6 +36,7 @@ class CTrusses : public CRDocTrussServices {
   void vClearSpecialFlag(CObject*) override {}
   void vReadDesignStatuses(CVogDoc&) override {}
   void vSetSteelBeamPlateUsed(CVogDoc&) override {}
+  void vDrawTrussProfile(CDC*, CRDrawContext&, CObject*, CGPoint&) override {}
 };
 
 class CAnnotation : public CRDocAnnotationServices {
