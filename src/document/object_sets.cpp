@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <unordered_set>
 #include <vector>
 
 #include "document/doc_frames.h"
@@ -44,6 +45,16 @@ bool bRemoveFromList(CRDrawingObList& list, CObject* p) {
   if (!pos) return false;
   list.RemoveAt(pos);
   return true;
+}
+
+// Takes every entry of the set out of the list, by pointer only: the objects
+// may be about to be deleted.
+void vRemoveAllFromList(CRDrawingObList& list, const std::unordered_set<const CObject*>& objects) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    POSITION here = pos;
+    pos = pos->pNext;
+    if (objects.count(here->data)) list.RemoveAt(here);
+  }
 }
 
 void vAddUnique(CArray<int>& numbers, int n) {
@@ -241,6 +252,14 @@ void CDocObjectSets::vDeleteObjects(const CObArray& objects) {
   };
   CObArray roofParts;
   vRoofParts(roofParts);
+  // Not every kind takes itself out of the drawing lists when deleted (a bare
+  // circle geometry read from a file has no removal of its own): a deleted
+  // object left there would be read by the next recalculation.
+  std::unordered_set<const CObject*> deleting;
+  for (CObject* p : copy)
+    if (roofParts.Find(p) < 0) deleting.insert(p);
+  vRemoveAllFromList(m_DrawObjs, deleting);
+  vRemoveAllFromList(m_DrawObjs2, deleting);
   for (CObject* p : copy) {
     if (roofParts.Find(p) >= 0) {
       CObArray now;

@@ -397,10 +397,7 @@ TEST_F(MenuWalkTest, EveryContextMenuItemOfferedDoesSomething) {
 
   // Commands that need what the offscreen test platform lacks or a running
   // design program: their own tests cover them.
-  // Delete is walked by the main menu over all trusses; deleting one object
-  // of some drawing-list kinds from here still leaves it in the derived
-  // drawing arrays (to be mended), so the walk leaves it out here.
-  const std::set<UINT> elsewhere = {ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS, ID_EDIT_DELETE};
+  const std::set<UINT> elsewhere = {ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS};
   // Offered although they cannot act here: the trusses' property sheet comes
   // later (the main menu greys it); the empty-spot menu shows its items
   // whatever the project holds (nothing copied, no background, the selection

@@ -67,6 +67,25 @@ TEST_F(ObjectSetsTest, DeletingTakesEachAgreeingObjectOnce) {
   EXPECT_FALSE(keep->bIsExcluded());
 }
 
+TEST_F(ObjectSetsTest, DeletedObjectsLeaveTheDrawingListsEvenWithoutARemovalOfTheirOwn) {
+  // A bare circle geometry, as a project file may hold one in its drawing
+  // lists, has no removal of its own; the recalculation after a delete reads
+  // the lists again.
+  auto* pBottom = new CGCircle(CGPoint(0, 0, 0), 1);
+  auto* pTop = new CGCircle(CGPoint(5, 0, 0), 1);
+  CTestShape* keep = Add(m_nA);
+  m_doc.m_DrawObjs.AddTail(pBottom);
+  m_doc.m_DrawObjs2.AddTail(pTop);
+  CObArray set;
+  set.Add(pBottom);
+  set.Add(pTop);
+  m_doc.vDeleteObjects(set);
+  ASSERT_EQ(m_doc.m_DrawObjs.GetCount(), 1);
+  EXPECT_EQ(m_doc.m_DrawObjs.GetHead(), keep);
+  EXPECT_TRUE(m_doc.m_DrawObjs2.IsEmpty());
+  m_doc.m_pData->vCollectDrawObjects();
+}
+
 TEST_F(ObjectSetsTest, TheCurrentCommandMayKeepAnObject) {
   static CObject* s_pKept = nullptr;
   struct CCommands : docdoubles::CCommands {
