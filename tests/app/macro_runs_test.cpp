@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "annotation/text.h"
 #include "app/clipboard_paste.h"
@@ -26,6 +28,7 @@
 #include "dialogs/new_dlg.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "fuzz/fuzz_clipboard.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -450,6 +453,19 @@ TEST_F(RegressionCommandTest, ABatchOverAFolderWithoutProjectsKeepsRunning) {
 
 // Macro text another program put on the clipboard: its stamp, its reference
 // point and which of it and the copy buffer a paste takes.
+TEST(ClipboardPasteTest, TheFuzzCorpusKeepsTheReadersPromises) {
+  const std::filesystem::path corpus = std::filesystem::path(TEGVALD_SOURCE_DIR) / "tests/fuzz/corpus/clipboard";
+  int nFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(fuzz_clipboard::CheckClipboardText(text), "");
+    ++nFiles;
+  }
+  EXPECT_GT(nFiles, 0);
+}
+
 TEST(ClipboardPasteTest, TheStampAndTheReferenceAreReadAsWritten) {
   struct Case {
     const char* text;
