@@ -767,8 +767,11 @@ TEST_F(SaveBodyTest, ThePricingProgramGetsTheProjectFolderAsOneArgument) {
   // The program runs on its own; a loaded machine may take seconds to start it.
   for (int i = 0; i < 1000 && !fs::exists(seen); ++i) usleep(10000);
   ASSERT_TRUE(fs::exists(seen));
-  for (int i = 0; i < 1000 && CTempFolder::Read(seen).empty(); ++i) usleep(10000);
-  EXPECT_EQ(CTempFolder::Read(seen), fs::path(doc.sGetProjectDir().str()).string() + "|");
+  // Each save may start the program, and a later start empties the file
+  // before it writes it again: the text is taken once it is there.
+  std::string sSeen;
+  for (int i = 0; i < 1000 && (sSeen = CTempFolder::Read(seen)).empty(); ++i) usleep(10000);
+  EXPECT_EQ(sSeen, fs::path(doc.sGetProjectDir().str()).string() + "|");
   EXPECT_FALSE(fs::exists(m_folder.Path() / "hacked"));
   EXPECT_TRUE(fs::exists(folder / "house.vgp"));
 }
