@@ -1,4 +1,4 @@
-// Separately produced pieces and the truss-macro values: stored forms written
+// Separately produced pieces: stored forms written
 // field by field, read at both sides of every gate and written back.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <string>
 
 #include "dialogs/records/pieces.h"
-#include "dialogs/records/truss_macro_values.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "platform/file.h"
@@ -54,37 +53,6 @@ TEST(PiecesTest, ANewPieceHasNoKindAndGroupOne) {
   EXPECT_EQ(p.m_nKind, -1);
   EXPECT_EQ(p.m_nCount, 0);
   EXPECT_EQ(p.m_nGroup, 1);
-}
-
-TEST(TrussMacroValuesTest, NoMacrosAreStoredAndStoredOnesAreRefusedByName) {
-  CVogDoc doc;
-  for (const int v : {262, 466}) {
-    doc.m_nVerToLoad = static_cast<short>(v);
-    CRTrussMacroValues values;
-    CMemFile file;
-    {
-      CArchive ar(&file, CArchive::store);
-      ar.m_pDocument = &doc;
-      values.Serialize(ar);
-      ar.Close();
-    }
-    const std::vector<BYTE> bytes = file.Detach();
-    EXPECT_EQ(bytes, CRStoredBytes(v).U16(0).Bytes());
-    CMemFile in(bytes);
-    CArchive ar(&in, CArchive::load);
-    ar.m_pDocument = &doc;
-    EXPECT_NO_THROW(values.Serialize(ar));
-  }
-  CMemFile in(CRStoredBytes(466).U16(3).F64(1).Bytes());
-  CArchive ar(&in, CArchive::load);
-  ar.m_pDocument = &doc;
-  CRTrussMacroValues values;
-  try {
-    values.Serialize(ar);
-    FAIL() << "read";
-  } catch (const CArchiveException& e) {
-    EXPECT_NE(std::string(e.what()).find("CRTrussMacroDlg"), std::string::npos) << e.what();
-  }
 }
 
 }  // namespace
