@@ -21,6 +21,7 @@
 #include "opengl/gl_draw.h"
 #include "opengl/gl_state.h"
 #include "opengl/light_settings.h"
+#include "opengl/opening_3d.h"
 #include "opengl/pick.h"
 #include "opengl/roof_3d.h"
 #include "opengl/scene_services.h"
@@ -34,6 +35,7 @@
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "util/host.h"
+#include "walls/opening.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
@@ -349,6 +351,7 @@ void CRRenderer::vDrawScene(int nType, bool bPicking) {
   if (CRSceneBracingServices* pBracing = TRService<CRSceneBracingServices>::Get();
       pBracing && bShows(SHOW_BRACING) && (bShows(SHOW_3D_TRUSS_STYLE_B) || bShows(SHOW_3D_TRUSS_STYLE_A)))
     pBracing->vDrawBraces(*this, nType);
+  vDrawOpenings(nType);
   CRLightSettings::vSetMaterial(m_pLight->m_afRoof);
   vDrawSurfaces(nType, transparent);
   if (CRSceneCassetteServices* pCassettes = TRService<CRSceneCassetteServices>::Get())
@@ -371,6 +374,14 @@ void CRRenderer::vDrawWalls(int nType) {
     if (bPassesLayer(p->nGetLayer()))
       vDrawWall3D(*p, *this, bShows(SHOW_3D_WALL_STYLE_B), bShows(SHOW_3D_WALL_STYLE_A), nType);
   }
+}
+
+void CRRenderer::vDrawOpenings(int nType) {
+  if (!bShows(SHOW_OPENINGS) || !m_pDoc) return;
+  CROpeningTypedAr* pOpenings = m_pDoc->pGetOpeningAr();
+  if (!pOpenings) return;
+  for (int i = 0; i < pOpenings->GetSize(); ++i)
+    if (CROpening* p = pOpenings->GetAt(i); p && bPassesLayer(p->nGetLayer())) vDrawOpening3D(*p, *this, nType);
 }
 
 int CRRenderer::nGetSurfaceTransparency(int nStyle, const CRRoofSurface& s) const {

@@ -196,6 +196,7 @@ class CRRenderer {
 
  private:
   void vDrawWalls(int nType);
+  void vDrawOpenings(int nType);
   void vDraw3DPlanes(int nType);
   void vDrawSurfaces(int nType, const std::vector<CRRoofSurface*>& surfaces);
   void vDrawTrusses(int nType, bool bPicking);

@@ -29,6 +29,10 @@ void vSampleBracing(CVogDoc& doc);
 void vSampleInfill(CVogDoc& doc);
 // A roof window, a loft hatch and a stairwell in the floor.
 void vSampleOpenings(CVogDoc& doc);
+// The design files of the trusses the openings cut (pieces of their trusses'
+// designs, a bottom chord stopped at a hatch) and of their trimmers, written
+// after bWriteSampleDesigns into the same folder; false when one could not be written.
+bool bWriteOpeningDesigns(CVogDoc& doc, const char* pszFolder, CStringArray& files);
 // Texts, a hatched terrace, a path and dimension lines on the walls.
 void vSampleAnnotation(CVogDoc& doc);
 

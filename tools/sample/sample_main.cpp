@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
   }
 
   CStringArray designs;
-  if (!bWriteSampleDesigns(work.string().c_str(), designs)) {
+  if (!bWriteSampleDesigns(work.string().c_str(), designs) ||
+      !bWriteOpeningDesigns(doc, work.string().c_str(), designs)) {
     std::fprintf(stderr, "tegvald_sample: cannot write the trusses' design files\n");
     return EXIT_FAILURE;
   }
