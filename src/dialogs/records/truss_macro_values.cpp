@@ -47,7 +47,9 @@ void CRTrussMacroValues::Serialize(CArchive& ar) {
   WORD nCount = 0;
   if (ar.IsStoring()) {
     nCount = bViewerPackage ? 0 : static_cast<WORD>(std::min(macros.nGetSize(), 0xFFFF));
-    if (ar.nGetVersion() <= nGetFileVersion(kOldReleaseKey)) nCount = std::min(nCount, kOldReleaseMaxMacros);
+    // Without a document the file is written in the current version.
+    if (ar.m_pDocument && ar.nGetVersion() <= nGetFileVersion(kOldReleaseKey))
+      nCount = std::min(nCount, kOldReleaseMaxMacros);
     ar << nCount;
     for (int i = 0; i < nCount; ++i) macros.rGet(i).Serialize(ar);
   } else {
