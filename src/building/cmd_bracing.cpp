@@ -703,6 +703,18 @@ void CRCmdBracing::vOnEscape() {
   vDo();
 }
 
+void CRCmdBracing::vOnReturn() {
+  switch (eGetStep<EStep>()) {
+    case EStep::kFirstHeight:
+    case EStep::kSecondHeight:
+    case EStep::kCount:
+      vDo();
+      return;
+    default:
+      return;
+  }
+}
+
 void CRCmdBracing::vOnFunction() {
   bJointMode = !bJointMode;
   switch (eGetStep<EStep>()) {

@@ -62,6 +62,8 @@ class CRCmdBracing : public CRCommand {
 
   void vDo() override;
   void vOnEscape() override;
+  // A typed height or count ends with Enter.
+  void vOnReturn() override;
   void vOnFunction() override;
   void vOnTab(UINT nChar, UINT nRepeat, UINT nFlags) override;
   void vOnComboSelect() override;

@@ -154,7 +154,8 @@ class BracingCommandTest : public cmdtest::CommandHarness {
     Run();
   }
   void vValue(double d) {
-    Engine().vPostEvent(CRInputEvent::Value(ID_CMD_NEXT_STEP, CString::Formatted("%g", d), d));
+    // As the height and count inputs hand on a value: with Enter.
+    Engine().vPostEvent(CRInputEvent::Value(ID_CMD_RETURN, CString::Formatted("%g", d), d));
     Run();
   }
   int nBraces() { return Doc().pGetBraceAr()->GetSize(); }
