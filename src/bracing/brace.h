@@ -2,6 +2,7 @@
 // between two points, whose ends may follow joints of trusses.
 #pragma once
 
+#include "exchange/kbw_joint.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
@@ -185,6 +186,8 @@ double dGetRoofHeightAt(const CGPoint& pnt);
 // -1 none), and a joint's model point (its
 // second stored position with bSecond).
 int nFindJointAt(const CRTruss& truss, const CGPoint& pnt);
+// The joints of the truss's design, else of its mark's design file (current document).
+void vReadJoints(const CRTruss& truss, CRKbwJointAr& joints);
 bool bGetJointPnt(const CRTruss& truss, int nJoint, bool bSecond, CGPoint& pnt);
 
 // Appends the braces of the type.

@@ -23,13 +23,6 @@ double dDeg(double r) { return r * 180.0 / kPi; }
 double dCos(double d) { return std::cos(dRad(dNormAngle360(d))); }
 double dSin(double d) { return std::sin(dRad(dNormAngle360(d))); }
 
-// The joints of the truss's design, else of its mark's design file.
-void vReadJoints(const CRTruss& truss, CRKbwJointAr& joints) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  vReadKbwJoints(truss.sGetKbiPath(pDoc), joints);
-  if (joints.empty() && truss.sGetDesignName() != truss.m_sMark) vReadKbwJoints(truss.sGetKbiPathOfMark(pDoc), joints);
-}
-
 bool bTrussInDocument(const CRTruss* pTruss) {
   CVogDoc* pDoc = pGetCurrentDoc();
   CObArray* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
@@ -58,6 +51,12 @@ bool bHasJoints(const CRTruss& truss) {
 }
 
 }  // namespace
+
+void vReadJoints(const CRTruss& truss, CRKbwJointAr& joints) {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  vReadKbwJoints(truss.sGetKbiPath(pDoc), joints);
+  if (joints.empty() && truss.sGetDesignName() != truss.m_sMark) vReadKbwJoints(truss.sGetKbiPathOfMark(pDoc), joints);
+}
 
 int nFindJointAt(const CRTruss& truss, const CGPoint& pnt) {
   CRKbwJointAr joints;

@@ -205,9 +205,10 @@ int CRCmdInfillPost::nCreatePosts() {
   CObArray made;
   {
     const CRCurrentDocScope scope(pDoc);
+    // A truss makes its posts across every target, a truss or a wall; a wall
+    // picked as a source makes none of its own.
     for (int i = 0; i < m_aMakers.GetSize(); ++i)
       if (auto* pTruss = dynamic_cast<CRTruss*>(m_aMakers.pGetItem(i))) pTruss->vCreateTrusses(m_aTargets, made);
-    // Walls make no posts yet: they wait for the walls' own post maker.
   }
   if (made.IsEmpty()) {
     // Nothing changed: the undo point goes again.

@@ -488,10 +488,13 @@ void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
         break;
       case ID_AUTO_NEW_JOB:
       case ID_AUTO_DESIGN_JOB:
-      case ID_COPY_PLATE:
-        // Wait for the truss design data: the kinds enabled by the settings, the nearest designed
-        // truss and the exchange flag (Part of the truss library); not offered until then.
+        // Wait for the truss design data: the kinds enabled by the settings and the nearest
+        // designed truss; not offered until then.
         bAdd = false;
+        break;
+      case ID_COPY_PLATE:
+        // The design program copies plates only from a designed truss whose exchange file has them.
+        bAdd = d == 1 && nDesignStatus(trusses.front()) > 1 && trusses.front()->bHasExchangeFlag(pDoc);
         break;
       case ID_SEND_STATUS_NAMES:
         bAdd = d > 0 && nCode != kClassRoofSurface && nCode != kClassText && nCode != kClassGroupmark;

@@ -4,6 +4,7 @@
 #include "commands/clipboard.h"
 #include "commands/cmd_3d_object.h"
 #include "commands/cmd_arc.h"
+#include "commands/cmd_camera.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_distance.h"
 #include "commands/cmd_group.h"
@@ -76,6 +77,7 @@ CRCommandEngine::CRCommandEngine() {
   vAddSymbolCommands(m_table);
   vAddMoveMultiCommand(m_table);
   vAddDistanceCommand(m_table);
+  vAddCameraCommand(m_table);
   vAddCircleCommands(m_table);
   vAddKindCommands(m_table);
   vAddSurfaceModeCommands(m_table);

@@ -418,3 +418,10 @@ enum : UINT {
   // A cassette from the selection at once: no name, no dialog.
   ID_CREATE_CASSETTE_AT_ONCE = 32792,
 };
+
+// Building commands of the infill sections, the bracing and the plan snapshot.
+enum : UINT {
+  ID_INFILL_SECTION = 33017,
+  ID_BRACING = 33028,
+  ID_CAMERA = 32942,
+};

@@ -783,6 +783,10 @@ void CRTruss::vCreateTruss(CRTruss* pModel, CObArray& out) {
     vPolarPntZ(m, 100, d, a);
     vPolarPntZ(m, -100, d, b);
   }
+  pModel->vAppendPost(a, b, out);
+}
+
+void CRTruss::vAppendPost(const CGPoint& a, const CGPoint& b, CObArray& out) const {
   CVogDoc* pDoc = pGetCurrentDoc();
   CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
   CRTruss* pNew =
@@ -790,7 +794,7 @@ void CRTruss::vCreateTruss(CRTruss* pModel, CObArray& out) {
   pNew->m_pntEnd[0] = a;
   pNew->m_pntEnd[1] = b;
   pNew->vSetPlies(2, false);
-  pNew->vSetPlyThickness(pModel->dGetThickness(), false);
+  pNew->vSetPlyThickness(dGetThickness(), false);
   out.Add(pNew);
 }
 

@@ -137,6 +137,9 @@ class CRTruss : public CRMeasObj {
   // Every object of the array makes its trusses with this truss as the model.
   using CRObject::vCreateTrusses;
   void vCreateTrusses(const CObArray& objs, CObArray& out);
+  // An infill post (main type 5, sub-type 10) from a to b with 2 plies of
+  // this truss's ply thickness, for the current document, appended to out.
+  void vAppendPost(const CGPoint& a, const CGPoint& b, CObArray& out) const;
   // A new reference bound to the truss for the truss point at the picked
   // point (0.5 in plan); null when none is there.
   CRID* pGetID(const CGPoint& pnt) override;
@@ -459,6 +462,9 @@ class CRTruss : public CRMeasObj {
   bool bDimNotAlt(const CVogDoc* pDoc) const;
   void vCheckDesignFile(const CVogDoc* pDoc);
   bool bHasCheckValue() const;
+  // The exchange file holds a positive plate count of the designed geometry:
+  // the design program can copy this truss's plates.
+  bool bHasExchangeFlag(const CVogDoc* pDoc = nullptr) const;
   void vReadOrigin(const CVogDoc* pDoc);
   CString sGetSpan() const;
   CString sGetSpanSup() const;

@@ -288,9 +288,13 @@ void CRTruss::vCheckDesignFile(const CVogDoc* pDoc) {
   if (!bDimNotAlt(pDoc)) vResetDesignStatus();
 }
 
-bool CRTruss::bHasCheckValue() const {
+bool CRTruss::bHasCheckValue() const { return bHasExchangeFlag(); }
+
+bool CRTruss::bHasExchangeFlag(const CVogDoc* pDoc) const {
+  const CString sPath = sGetKbiPath(pDoc);
+  if (sPath.IsEmpty()) return false;
   int n = 0;
-  return bReadKbiInt(sGetKbiPath(), sKbiTrussSection(), sKbiCheckKey(), 0, n) && n > 0;
+  return bReadKbiInt(sPath, sKbiTrussSection(), sKbiCheckKey(), 0, n) && n > 0;
 }
 
 void CRTruss::vReadOrigin(const CVogDoc* pDoc) {

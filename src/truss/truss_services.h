@@ -270,6 +270,9 @@ class CRTrussSheetServices {
   // The main window opens the truss in the design program when it has an
   // exchange file, else starts a new design of it.
   virtual void vOpenInDesignProgram(CRTruss& truss, bool bHasExchangeFile) = 0;
+  // The sheet on a new infill section (CRTrussSheet::vSetInfillSection): 0
+  // when it was cancelled. A sheet without the section's page keeps it.
+  virtual int nEditInfillSection(CObject& /*section*/) { return 1; }
 };
 
 // The bracing.

@@ -197,6 +197,11 @@ class CRWall : public CRMeasObj {
   CGPoint pntGetLimit(const CGPoint& p, const CGPoint& q, bool bFromQ);
   int nFaceContact(const CGPoint& a, const CGPoint& b);
   bool bAlongInnerFace(const CGPoint& a, const CGPoint& b);
+  // The ends of a post along the segment s1-s2 (a truss's first face) across
+  // the first layer: where the segment's line meets the layer's first face
+  // (p) and its second face (q). False when the segment does not cross the
+  // wall's axis segment.
+  bool bGetPostEnds(const CGPoint& s1, const CGPoint& s2, CGPoint& p, CGPoint& q);
   // 3-D length of the top edge, following the lowest roof where the wall reaches it.
   double dGetTopEdgeLength() const;
   // Outer and fire walls: on how many sides (0 to 2) a truss runs beside the
@@ -280,6 +285,8 @@ class CRWall : public CRMeasObj {
   CRID* pGetID(const CGPoint& pnt) override;
   bool bGetSegment(const CGPoint& pnt, CGLine& line) const override;
   bool bIsBuildingPart() const override { return true; }
+  // A post of the model truss across this wall (the trusses make it).
+  void vCreateTruss(CRTruss* pModel, CObArray& out) override;
 
   void Serialize(CArchive& ar) override;
 

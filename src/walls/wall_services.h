@@ -14,6 +14,7 @@ class CObArray;
 class CObject;
 class CRFloorOpening;
 class CROpening;
+class CRTruss;
 class CRWall;
 class CVogDoc;
 
@@ -54,6 +55,9 @@ class CRWallTrussServices {
   virtual void vSplitTrussesOver(CVogDoc& doc, CRWall& wall) = 0;
   // The document's trusses (end 0 to end 1) in document order.
   virtual void vGetTrussLines(CVogDoc& doc, std::vector<CRWallTrussLine>& out) = 0;
+  // An infill post of the model truss across the wall (bGetPostEnds), appended
+  // to out, not yet in a document. Without the trusses no post is made.
+  virtual void vCreatePost(CRWall& /*wall*/, CRTruss& /*model*/, CObArray& /*out*/) {}
 };
 
 // The trusses around openings. Without them an opening leaves the trusses as

@@ -266,3 +266,20 @@ bool CRWall::bGetEndBearing(const CGPoint& p0, const CGPoint& p1, bool bEnd0, bo
   out.Add(b);
   return true;
 }
+
+bool CRWall::bGetPostEnds(const CGPoint& s1, const CGPoint& s2, CGPoint& p, CGPoint& q) {
+  CGPoint cross;
+  if (!bSegIntersect(s1, s2, PntStart, PntEnd, cross)) return false;
+  CGPoint c[4];
+  vGetCorners(kLayer, c, 0);
+  const double dAlong = ::dGetDirection(s1, s2);
+  if (!bIntersectDir(s1, dAlong, c[0], ::dGetDirection(c[0], c[3]), p)) return false;
+  if (!bIntersectDir(s1, dAlong, c[1], ::dGetDirection(c[1], c[2]), q)) return false;
+  // A layer of no width would give a post of no length.
+  return p.dDist2D(q) >= 0.5;
+}
+
+void CRWall::vCreateTruss(CRTruss* pModel, CObArray& out) {
+  if (!pModel) return;
+  if (CRWallTrussServices* pTrusses = TRService<CRWallTrussServices>::Get()) pTrusses->vCreatePost(*this, *pModel, out);
+}

@@ -43,6 +43,14 @@ void CRTrussSplitForWalls::vGetTrussLines(CVogDoc& doc, std::vector<CRWallTrussL
                      bFormats ? t->nGetTypeIndex(&doc) : -1, t->bTypeCodeIs160()});
 }
 
+void CRTrussSplitForWalls::vCreatePost(CRWall& wall, CRTruss& model, CObArray& out) {
+  // Along the model's first face, across the wall's first layer.
+  CGPoint p;
+  CGPoint q;
+  if (wall.bGetPostEnds(model.pntGetSideEnd(-1, 0, 0), model.pntGetSideEnd(-1, 1, 0), p, q))
+    model.vAppendPost(p, q, out);
+}
+
 void CRTrussListsForDocument::vPlaceFullHeight(CVogDoc&) {}
 
 void CRTrussListsForDocument::vUpdateTrussPairs(CVogDoc& doc) {

@@ -27,6 +27,7 @@ class CRTrussSplitForWalls final : public CRWallTrussServices {
  public:
   void vSplitTrussesOver(CVogDoc& doc, CRWall& wall) override;
   void vGetTrussLines(CVogDoc& doc, std::vector<CRWallTrussLine>& out) override;
+  void vCreatePost(CRWall& wall, CRTruss& model, CObArray& out) override;
 };
 
 // Idempotent.

@@ -1,6 +1,7 @@
 // The plate and item copies (32992, 33393) and the infill posts made inside
 // the truss placement command, driven through the view: trusses picked by
 // clicks, Return and Esc.
+#include <cmath>
 #include <memory>
 
 #include "building/cmd_copy_design.h"
@@ -15,6 +16,8 @@
 #include "model/obarray.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 #include "widgets/quantity_memory.h"
 #include "wiring/program/install_building.h"
 
@@ -204,6 +207,57 @@ TEST_F(InfillPostTest, PostsAcrossThePickedTrussesTakeTheFieldsMark) {
   EXPECT_NE(Trusses()->sGetMarkText(), "P1") << "the next free mark";
   EXPECT_EQ(pPosts->nGetStep(), static_cast<short>(CRCmdInfillPost::EStep::kMakers));
   EXPECT_TRUE(pPosts->m_aMakers.IsEmpty());
+}
+
+// A wall among the targets gets a post across its first layer, along the
+// maker's first face; a wall among the sources makes none.
+TEST_F(InfillPostTest, WallTargetsGetAPostAcrossTheirFirstLayer) {
+  auto* pType = new CRWallType("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  Doc().pGetWallTypeAr()->Add(pType);
+  auto* pWall = new CRWall;
+  pWall->vSetWallType(pType);
+  pWall->vSetEnd(0, CGPoint(8000, 0));
+  pWall->vSetEnd(1, CGPoint(8000, 6000));
+  pWall->nRef = 1;
+  pWall->nDir = 1;
+  Doc().pGetWallAr()->Add(pWall);
+  CRCmdInfillPost* pPosts = Start();
+  ASSERT_NE(pPosts, nullptr);
+  Trusses()->vSetMarkText("P2");
+  const int nBefore = nTrusses();
+  pPosts->m_aMakers.Add(m_pMaker);
+  pPosts->m_aTargets.Add(pWall);
+  ASSERT_EQ(pPosts->nCreatePosts(), 1);
+  auto* pPost = static_cast<CRTruss*>(Doc().pGetTrussAr()->GetAt(nBefore));
+  EXPECT_EQ(pPost->m_nMainType, 5);
+  EXPECT_EQ(pPost->m_nSubType, 10);
+  EXPECT_EQ(pPost->m_nPlies, 2);
+  EXPECT_DOUBLE_EQ(pPost->dGetThickness(), 45);
+  const CGPoint a = pPost->m_pntEnd[0];
+  const CGPoint b = pPost->m_pntEnd[1];
+  const CGPoint face = m_pMaker->pntGetSideEnd(-1, 0, 0);
+  EXPECT_NEAR(a.y, face.y, 1e-6) << "along the maker's first face";
+  EXPECT_NEAR(b.y, face.y, 1e-6);
+  EXPECT_GT(std::fabs(a.x - b.x), 0.5);
+  for (const CGPoint& p : {a, b}) {
+    EXPECT_GE(p.x, 8000 - 300.5) << "on the wall";
+    EXPECT_LE(p.x, 8000 + 300.5);
+  }
+
+  // A wall the maker's face does not cross, and a wall as a source: no post.
+  pWall->vSetEnd(0, CGPoint(8000, 4000));
+  pWall->vInvalidateCorners();
+  pPosts->m_aMakers.RemoveAll();
+  pPosts->m_aTargets.RemoveAll();
+  pPosts->m_aMakers.Add(m_pMaker);
+  pPosts->m_aTargets.Add(pWall);
+  EXPECT_EQ(pPosts->nCreatePosts(), 0);
+  pPosts->m_aMakers.RemoveAll();
+  pPosts->m_aTargets.RemoveAll();
+  pPosts->m_aMakers.Add(pWall);
+  pPosts->m_aTargets.Add(m_pTarget[0]);
+  EXPECT_EQ(pPosts->nCreatePosts(), 0);
+  EXPECT_EQ(nTrusses(), nBefore + 1);
 }
 
 // Esc with picks drops them; Esc in the target step without picks goes back

@@ -2,6 +2,8 @@
 // the per-kind submenus of mixed selections and the tidying of separators.
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -13,6 +15,9 @@
 #include "commands/context_menu.h"
 #include "commands/menu_ids.h"
 #include "harness.h"
+#include "model/command_ids.h"
+#include "platform/ini.h"
+#include "support/temp_folder.h"
 #include "truss/basic_truss.h"
 #include "walls/wall.h"
 
@@ -260,6 +265,58 @@ TEST_F(ObjectMenuTest, AMenuThatLosesEverythingIsNotShown) {
   EXPECT_EQ(menu.nTrackContextMenu(nullptr, 0), 0);
   CGContextMenu::SetChooser(old);
   EXPECT_FALSE(bShown);
+}
+
+// Copying plates is offered for one designed truss (status above 1) whose
+// exchange file counts plates; a file without plates, a truss designed only
+// in part, or two designed trusses do not offer it.
+TEST_F(ObjectMenuTest, CopyingPlatesWantsOneDesignedTrussWithPlatesInItsExchangeFile) {
+  CTempFolder tmp;
+  Doc().SetPathName(CString((tmp / "house.vgp").c_str()), false);
+  vSetMenuResource(
+      IDR_MENU_TRUSS,
+      {CRMenuItem::Popup("Truss", {CRMenuItem::Command(ID_COPY_PLATE, "Plates"), CRMenuItem::Command(32999, "Info")})});
+  CRTruss* a = Truss();
+  CRTruss* b = Truss();
+  a->vSetDesignName("dA");
+  b->vSetDesignName("dB");
+  const std::string sKbi = tmp / "dA.kbi";
+  // The design status as the program's menu queries give it.
+  const auto oldStatus = GetMenuQueries().nTrussDesignStatus;
+  GetMenuQueries().nTrussDesignStatus = [](CRTruss* p) { return int{p->m_nDesignStatus}; };
+  const auto offered = [&](std::initializer_list<CRObject*> trusses) {
+    Select(trusses);
+    CVogMenu menu;
+    QMenu sub;
+    menu.vAddTrussItems(&sub);
+    const std::vector<int> ids = Ids(sub);
+    return std::find(ids.begin(), ids.end(), static_cast<int>(ID_COPY_PLATE)) != ids.end();
+  };
+  struct Case {
+    const char* pszPlates;  // nullptr: no exchange file
+    short nStatusA;
+    short nStatusB;
+    bool bTwo;
+    bool bOffered;
+  };
+  const Case cases[] = {
+      {"3", 2, 0, false, true},       // designed, with plates
+      {nullptr, 2, 0, false, false},  // no exchange file
+      {"0", 2, 0, false, false},      // no plates
+      {"x", 2, 0, false, false},      // a damaged count
+      {"3", 1, 0, false, false},      // designed only in part
+      {"3", 2, 0, true, true},        // the second truss has no design status
+      {"3", 2, 2, true, false},       // two designed trusses
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(sKbi);
+    if (c.pszPlates) bWriteIniString("Geo_Kbw", "Plate_no", c.pszPlates, sKbi.c_str());
+    a->m_nDesignStatus = c.nStatusA;
+    b->m_nDesignStatus = c.nStatusB;
+    EXPECT_EQ(c.bTwo ? offered({a, b}) : offered({a}), c.bOffered)
+        << "plates " << (c.pszPlates ? c.pszPlates : "(none)") << ", status " << c.nStatusA << "/" << c.nStatusB;
+  }
+  GetMenuQueries().nTrussDesignStatus = oldStatus;
 }
 
 TEST_F(ObjectMenuTest, TidyingKeepsOneSeparatorBetweenItems) {

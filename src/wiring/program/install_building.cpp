@@ -2,12 +2,14 @@
 
 #include "building/cmd_auto_bracing.h"
 #include "building/cmd_auto_planes.h"
+#include "building/cmd_bracing.h"
 #include "building/cmd_cassette.h"
 #include "building/cmd_collect.h"
 #include "building/cmd_copy_design.h"
 #include "building/cmd_generate_section.h"
 #include "building/cmd_hoist_load.h"
 #include "building/cmd_infill.h"
+#include "building/cmd_infill_section.h"
 #include "building/cmd_inter_beam.h"
 #include "building/cmd_load_area.h"
 #include "building/cmd_man_load_transfer.h"
@@ -62,4 +64,6 @@ void vInstallBuildingCommands() {
   vAddDrawPrefCommand(GetCommandEngine().ExtendCommands());
   vAddInterBeamCommand(GetCommandEngine().ExtendCommands());
   vAddCopyDesignCommand(GetCommandEngine().ExtendCommands());
+  vAddInfillSectionCommand(GetCommandEngine().ExtendCommands());
+  vAddBracingCommand(GetCommandEngine().ExtendCommands());
 }

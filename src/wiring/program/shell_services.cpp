@@ -14,6 +14,7 @@
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "bracing/cassette_list.h"
+#include "commands/cmd_camera.h"
 #include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
 #include "commands/engine.h"
@@ -273,6 +274,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(kPrinting),
       ServiceState<CRPrintEntryServices>(kPrinting),
+      ServiceState<CRSnapshotPrintServices>(kPrinting),
       ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>(),
       ServiceState<CRFrameKbpOrderLink>(),
