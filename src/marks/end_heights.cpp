@@ -25,6 +25,12 @@ bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType =
 bool bFollowsRoof(const CRTruss& t, int nEnd) { return t.m_bHeightSet[nEnd] == 0; }
 CGPoint pntMid(const CRTruss& t) { return t.m_pntEnd[0].vGetMid(t.m_pntEnd[1]); }
 
+// A height the roof gives again replaces the stored one only when it differs
+// by more than rounding: a project read back keeps its heights as saved.
+void vTakeHeight(CRTruss& t, int nEnd, double dHeight) {
+  if (std::fabs(t.m_dHeight[nEnd] - dHeight) > 0.001) t.m_dHeight[nEnd] = dHeight;
+}
+
 double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
   CGPoint q = p;
   s.vSetPointHeight(q);
@@ -244,8 +250,8 @@ void vUpdateHeights(CVogDoc& doc, CRTruss& t) {
   if (bIsKind(t, 5, 10)) {
     double dBase = 0;
     double dTop = 0;
-    if (bFollowsRoof(t, 0) && bGetPostBase(doc, t, dBase)) t.m_dHeight[0] = dBase;
-    if (bFollowsRoof(t, 1) && bGetPostTop(doc, t, t.m_dHeight[0], dTop)) t.m_dHeight[1] = dTop;
+    if (bFollowsRoof(t, 0) && bGetPostBase(doc, t, dBase)) vTakeHeight(t, 0, dBase);
+    if (bFollowsRoof(t, 1) && bGetPostTop(doc, t, t.m_dHeight[0], dTop)) vTakeHeight(t, 1, dTop);
     return;
   }
   CGPoint s[2];
@@ -259,7 +265,7 @@ void vUpdateHeights(CVogDoc& doc, CRTruss& t) {
     const auto* pRoofLine = dynamic_cast<const CRRoofSurfaceLine*>(t.m_pLink[e]);
     const CRRoofSurface* pSurface = pRoofLine ? pRoofLine->pGetSurface() : nullptr;
     if (!pSurface || std::fabs(pSurface->dGetPlaneAngle() - 90) < 0.005) continue;
-    t.m_dHeight[e] = dHeightOn(*pSurface, s[e]);
+    vTakeHeight(t, e, dHeightOn(*pSurface, s[e]));
     bSet[e] = true;
   }
   CGPointArray w;
@@ -288,8 +294,8 @@ void vUpdateHeights(CVogDoc& doc, CRTruss& t) {
   double hStart = 0;
   double hEnd = 0;
   vPickEndHeights(w, bIsKind(t, 0, 2) || bIsKind(t, 5, 2), hStart, hEnd);
-  if (bFollowsRoof(t, 0) && !bSet[0]) t.m_dHeight[0] = hStart;
-  if (bFollowsRoof(t, 1) && !bSet[1]) t.m_dHeight[1] = hEnd;
+  if (bFollowsRoof(t, 0) && !bSet[0]) vTakeHeight(t, 0, hStart);
+  if (bFollowsRoof(t, 1) && !bSet[1]) vTakeHeight(t, 1, hEnd);
 }
 
 bool bGetRestSegment(CVogDoc& doc, const CRTruss& s, const CRTruss* pT, const CGPoint& a, const CGPoint& b, CGPoint& c,

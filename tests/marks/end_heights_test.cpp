@@ -88,6 +88,10 @@ TEST_F(EndHeightsTest, EndsThatFollowTheRoofTakeItsHeightWhereTheTrussMeetsIt) {
   vUpdateHeights(Doc(), *t);
   EXPECT_NEAR(t->m_dHeight[0], kTan30 * 1500, 0.01);
   EXPECT_NEAR(t->m_dHeight[1], 0, 0.01);
+  // A height that matches the roof but for rounding stays as stored.
+  t->m_dHeight[0] = kTan30 * 1500 + 0.0005;
+  vUpdateHeights(Doc(), *t);
+  EXPECT_DOUBLE_EQ(t->m_dHeight[0], kTan30 * 1500 + 0.0005);
   // An end set by hand keeps its height.
   t->m_dHeight[0] = 999;
   t->m_bHeightSet[0] = 1;
