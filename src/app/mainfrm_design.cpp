@@ -21,6 +21,7 @@
 #include "exchange/kbp_order.h"
 #include "loads/design_takeover.h"
 #include "marks/change_set.h"
+#include "marks/design_master.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "marks/truss_searches.h"
@@ -51,6 +52,8 @@ constexpr UINT kIdCarriedText = 64700;
 // The question before design results are removed, and the missing source of a paste.
 constexpr UINT kIdDeleteDesignQuestion = 62834;
 constexpr UINT kIdPasteSourceGone = 64891;
+// The question whether a variant is designed through the master truss the layout policy picks.
+constexpr UINT kIdDesignMasterQuestion = 64778;
 // The question whether the trusses of a mark on hidden layers count too.
 constexpr UINT kIdMarkOnHiddenLayers = 64291;
 
@@ -319,12 +322,32 @@ void OnSendTruss(CMainFrame& frame, CVogDoc& doc) {
   bSendTruss(frame, doc, sel.front());
 }
 
-// Command 32862: the first selected truss, designed already, is designed again.
+// The truss whose design stands for the given one; with bAsk the user
+// confirms a master other than the truss itself (No keeps the truss, Cancel
+// designs nothing).
+CRTruss* pChooseDesignTruss(CVogDoc& doc, CRTruss* pTruss, const CObArray& trusses, bool bAsk) {
+  DesignMasterAsk ask;
+  if (bAsk)
+    ask = [](const CRTruss& truss, const CRTruss& candidate) {
+      const char* pszFormat = pszGetCatalogueText(kIdDesignMasterQuestion);
+      const int nAnswer = nMessageBoxText(CString::Formatted(pszFormat && *pszFormat ? pszFormat : "%s %s",
+                                                             truss.sGetDesignName().c_str(), candidate.m_sMark.c_str()),
+                                          MB_YESNOCANCEL | MB_ICONQUESTION);
+      return nAnswer == IDYES  ? EDesignMasterAnswer::Yes
+             : nAnswer == IDNO ? EDesignMasterAnswer::No
+                               : EDesignMasterAnswer::Cancel;
+    };
+  return pGetDesignMaster(doc, pTruss, trusses, ask);
+}
+
+// Command 32862: the first selected truss, designed already, is designed again
+// through the truss whose design stands for it.
 void OnDesignTruss(CMainFrame& frame, CVogDoc& doc) {
   const std::vector<CRTruss*> sel = SelectedTrusses(doc);
   vDeselect(doc);
   if (sel.empty() || !sel.front()->bHasDesignStatus()) return;
-  CRTruss* pTruss = sel.front();
+  CRTruss* pTruss = pChooseDesignTruss(doc, sel.front(), *doc.pGetTrussAr(), sel.size() == 1);
+  if (!pTruss) return;
   vWriteDependency(&doc, pTruss);
   // The design program steps on from this mark.
   if (CRKbpOrder* pOrder = doc.pGetKbpOrder()) pOrder->vMoveToCurrent(pTruss->m_sMark, &doc);

@@ -29,7 +29,7 @@ enum : UINT {
   kIdsConflictOverwrite = 64785,
   kIdsConflictSkip = 64786,
   kIdsConflictRename = 64779,
-  kIdsConflictForAll = 64778,
+  kIdsConflictForAll = 64959,
 };
 
 class CRArchiveProjectsDlg : public CRDialog {

@@ -7,6 +7,9 @@
 // profiles. The dialog works on the second reference height when asked.
 // A calculation that gives no number shows so with OK disabled; a negative
 // result must be confirmed.
+// The design-code preference page opens it from its wind-load field and takes
+// the result back into the field; that page waits for the preferences and
+// design codes, so the dialog is reached from no menu yet.
 #pragma once
 
 #include <memory>

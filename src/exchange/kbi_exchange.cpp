@@ -28,7 +28,9 @@
 #include "platform/profile.h"
 #include "platform/service.h"
 #include "truss/kbi_file.h"
+#include "truss/support_data.h"
 #include "truss/truss.h"
+#include "truss/truss_design_supports.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "util/fileexists.h"
@@ -541,11 +543,29 @@ void vWriteBearings(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSessi
   }
   CGPointArray ends;
   vGetEndSupports(doc, t, walls, ends);
-  for (int i = 0; i + 1 < ends.GetSize(); i += 2)
+  for (int i = 0; i + 1 < ends.GetSize(); i += 2) {
     w.vSet(s, CString::Formatted(sBearing.str().c_str(), ++n),
            CString::Formatted("%d,%.2f,%.2f,%.2f", 3, ends[i].z, ends[i].x, ends[i + 1].x - ends[i].x));
-  // The supports other trusses give wait for the supports of the design program.
-  w.vInt(s, sKbiName(IDS_KBI_BEARING_COUNT_KEY), n);
+    walls.Add(ends[i]);
+    walls.Add(ends[i + 1]);
+  }
+  // The supports other trusses give, less those that start or end on a bearing already listed.
+  CRSupportDataAr supports;
+  if (auto* pSupports = TRService<CRTrussDesignSupportServices>::Get())
+    pSupports->vGetSupports(doc, t, walls, supports);
+  supports.vRemoveOnPairs(walls);
+  supports.vSortByMiddle();
+  w.vInt(s, sKbiName(IDS_KBI_BEARING_COUNT_KEY), n + static_cast<int>(supports.size()));
+  for (const CRSupportData& r : supports) w.vSet(s, CString::Formatted(sBearing.str().c_str(), ++n), r.sFormat());
+}
+
+// One record for every truss that bears on the truss or crosses it, and their number.
+void vWriteSupportRecords(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession& w) {
+  CStringArray records;
+  if (auto* pSupports = TRService<CRTrussDesignSupportServices>::Get()) pSupports->vGetSupportRecords(doc, t, records);
+  const CString sKey = sKbiName(IDS_KBI_SUPPORT_KEY);
+  for (int i = 0; i < records.GetSize(); ++i) w.vSet(s, CString::Formatted(sKey.str().c_str(), i + 1), records[i]);
+  w.vInt(s, sKbiName(IDS_KBI_SUPPORT_COUNT_KEY), records.GetSize());
 }
 
 // The hip style: setting 36, for a truss of several plies with setting 62 on
@@ -627,6 +647,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   vWriteChordSurfaceLines(t, *pDoc, s, w);
   w.vSet(s, "ZLink", CString::Formatted("%f, %f", 0.0, dRise));
   vWriteBearings(t, *pDoc, s, w);
+  vWriteSupportRecords(t, *pDoc, s, w);
   w.vInt(s, "CantActive", pDoc->nGetCommonShort(73));
   w.vSet(s, "Stub", CString::Formatted("%d,%d", t.m_bStub[0] ? 1 : 0, t.m_bStub[1] ? 1 : 0));
   vWriteHipParams(t, *pDoc, s, w);

@@ -48,6 +48,8 @@ constexpr CRKbiName kNames[] = {
     {IDS_KBI_CROSSING_COUNT_KEY, "WallCross_No"},
     {IDS_KBI_BEARING_COUNT_KEY, "Bearing_No"},
     {IDS_KBI_BEARING_KEY, "Bearing_%d"},
+    {IDS_KBI_SUPPORT_COUNT_KEY, "TrussSup_No"},
+    {IDS_KBI_SUPPORT_KEY, "TrussSup_%d"},
     {IDS_KBI_HIP_SET_KEY, "HipSet"},
     {IDS_KBI_HIP_POLICY_KEY, "HipPolicy"},
     {IDS_KBI_HIP_DISTANCE_KEY, "HipDist"},

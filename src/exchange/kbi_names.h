@@ -40,6 +40,9 @@ enum : UINT {
   IDS_KBI_CROSSING_COUNT_KEY = 65158,
   IDS_KBI_BEARING_COUNT_KEY = 62708,
   IDS_KBI_BEARING_KEY = 62709,
+  // The records of the trusses that bear on or cross a truss.
+  IDS_KBI_SUPPORT_COUNT_KEY = 62894,
+  IDS_KBI_SUPPORT_KEY = 62895,
   // The hip parameters of the geometry section.
   IDS_KBI_HIP_SET_KEY = 62962,
   IDS_KBI_HIP_POLICY_KEY = 62963,

@@ -41,7 +41,8 @@ CString sGetTransferSuffix(const CRTruss& t, const CRTruss& o, int nSideIndex) {
 
 void vWriteLoadTransfers(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
   std::vector<CRTransferPartner> partners;
-  if (auto* p = TRService<CRExchangeTransferServices>::Get()) p->vGetTransferRecords(doc, t, partners);
+  auto* pTransfers = TRService<CRExchangeTransferServices>::Get();
+  if (pTransfers) pTransfers->vGetTransferRecords(doc, t, partners);
   partners.erase(std::remove_if(partners.begin(), partners.end(), [](const auto& r) { return !r.pTruss; }),
                  partners.end());
   const CGPoint o = pntGetOuterEndOnSide(t, 0, -1);
@@ -52,21 +53,24 @@ void vWriteLoadTransfers(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
     const CRTruss& other = *r.pTruss;
     const CGPoint oOther = pntGetOuterEndOnSide(other, 0, -1);
     const double dRise = other.pntGetKbwOrigin(2, 0).z - ref.z;
-    // The side-distance index of a transfer waits for the truss library's
-    // outline and height queries: until then no index is written.
+    const int nIndex = pTransfers ? pTransfers->nGetSideDistanceIndex(doc, other, r.pnt) : 0;
     w.vSet("Load_Trans", CString::Formatted("Truss_%d", ++i),
            CString::Formatted("%.1f,%.1f,%.1f,%s,%d", o.dDist2D(r.pnt), oOther.dDist2D(r.pnt), dRise,
                               other.sGetDesignName(), r.nNumber + 1) +
-               sGetTransferSuffix(t, other, 0));
+               sGetTransferSuffix(t, other, nIndex));
   }
-  // The load-transfer positions of a design come from the side distances of
-  // its trusses, which wait for the roof-surface and support queries of the
-  // truss library: until then a design has none.
   std::vector<double> positions;
+  std::vector<double> others;
+  if (pTransfers) pTransfers->vGetLoadTransferPositions(doc, t, positions, others);
   w.vInt("Load_Trans", "FlyCut_No", positions.empty() ? 0 : static_cast<int>(positions.size()) - 1);
-  for (size_t k = 1; k < positions.size(); ++k)
-    w.vSet("Load_Trans", CString::Formatted("FlyCut_%d", static_cast<int>(k)),
-           CString::Formatted("%.1f", positions[0] - positions[k]));
+  for (size_t k = 1; k < positions.size(); ++k) {
+    const double dThis = positions[0] - positions[k];
+    CString sValue = CString::Formatted("%.1f", dThis);
+    // A hip whose other side moves by another amount gives both.
+    if (k < others.size() && std::fabs(dThis - (others[k] - others[0])) >= 0.1)
+      sValue = CString::Formatted("%.1f, %.1f", dThis, others[k] - others[0]);
+    w.vSet("Load_Trans", CString::Formatted("FlyCut_%d", static_cast<int>(k)), sValue);
+  }
 }
 
 void vWriteTimeCases(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {

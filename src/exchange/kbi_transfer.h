@@ -39,6 +39,12 @@ class CRExchangeTransferServices {
   // Warns (unless the user switched the warning off) when loads pass from
   // the truss round in a circle back to it.
   virtual void vWarnLoadTransferCycles(CVogDoc& doc, CRTruss& truss) = 0;
+  // The load-transfer positions of the truss's design, falling; for a hip the
+  // positions on its other side at the same indices.
+  virtual void vGetLoadTransferPositions(CVogDoc& doc, const CRTruss& truss, std::vector<double>& positions,
+                                         std::vector<double>& others) = 0;
+  // The index of the truss's load-transfer position at the point (0: none).
+  virtual int nGetSideDistanceIndex(CVogDoc& doc, const CRTruss& truss, const CGPoint& pnt) = 0;
 };
 
 // The tail of a "Truss_%d" entry for the truss receiving from another: the

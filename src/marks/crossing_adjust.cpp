@@ -7,6 +7,7 @@
 #include "exchange/formats.h"
 #include "geometry/plane.h"
 #include "marks/design_files.h"
+#include "marks/design_supports.h"
 #include "marks/mark_lookup.h"
 #include "marks/new_marks.h"
 #include "marks/split_marks.h"
@@ -65,8 +66,12 @@ bool bAdjustCrossingTrusses(CVogDoc& doc, const CGPoint& click, const CObArray& 
   for (CObject* o : candidates) {
     CRTruss* t = TrussOf(o);
     if (bHang) {
-      // Hanging a truss on the reference waits for the truss object's
-      // carrier at an end: the truss stays as it is.
+      // The end on the half of the truss where the reference crosses it hangs on the reference.
+      CGPoint x;
+      if (bIntersectDir(r0, r.dGetAngle(), t->pntGetEnd(0), t->dGetAngle(), x)) {
+        const CGPoint mid = t->pntGetEnd(0).vGetMid(t->pntGetEnd(1));
+        bSetCarrierAtEnd(doc, *t, bPntOnSeg(t->pntGetEnd(0), mid, x, 0.05) ? 0 : 1, &r);
+      }
       continue;
     }
     adjusted.Add(t);
@@ -143,8 +148,12 @@ void vAdjustCrossingTrusses(const CObArray& trusses, CRTruss* pReference, int nS
     // An earlier truss of the list may have moved this one off the reference.
     if (!bCrossesAwayFromEnds(*t, r, x)) continue;
     if (*pState == kAdjustStateHang) {
-      // Hanging a truss on the reference waits for the truss object's
-      // carrier at an end: the truss stays as it is.
+      // The end nearer the crossing hangs on the reference; the designed
+      // members no longer fit.
+      const int nEnd = x.dDist2D(t->pntGetEnd(1)) <= x.dDist2D(t->pntGetEnd(0)) ? 1 : 0;
+      bSetCarrierAtEnd(*pDoc, *t, nEnd, &r);
+      t->vDeleteMembers();
+      t->vUpdate();
       continue;
     }
     t->vExtendTo(r.pntGetEnd(0), r.dGetAngle(), nSide);

@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "exchange/kbi_exchange.h"
 #include "marks/design_files.h"
+#include "marks/design_master.h"
 #include "marks/mark_lookup.h"
 #include "model/command_ids.h"
 #include "platform/ini.h"
@@ -335,7 +336,13 @@ void vWriteFiles(CVogDoc& doc, CRTruss* pTruss, bool bWrite, int nParts, bool bN
   else
     variants.Add(pTruss);
   const CRKbiBatch batch;  // "general.kbi" once for all variants
-  for (CObject* p : variants) vExchangeKbi(*TrussOf(p), &doc, bWrite, nParts, bNoApply);
+  for (CObject* p : variants) {
+    CRTruss* pVariant = TrussOf(p);
+    // Another variant is written through the truss whose design it takes.
+    if (pVariant != pTruss)
+      if (CRTruss* pMaster = pGetDesignMaster(doc, pVariant, *doc.pGetTrussAr())) pVariant = pMaster;
+    vExchangeKbi(*pVariant, &doc, bWrite, nParts, bNoApply);
+  }
 }
 
 void vGetDesignNames(CVogDoc& doc, const CRTruss& truss, CStringArray& names) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/plane.h"
+#include "marks/end_heights.h"
 #include "marks/roof_lines.h"
 #include "marks/truss_geometry_functions.h"
 #include "roof/roof_surface.h"
@@ -49,28 +50,6 @@ void vGetSurfaceCutEnds(CVogDoc& doc, const CRTruss& t, CGPoint& s0, CGPoint& s1
   }
   s0 = pntSideLineEnd(t, 0, 1);
   s1 = pntSideLineEnd(t, 1, 1);
-}
-
-bool bGetPostBase(CVogDoc&, const CRTruss& t, double& dBase) {
-  // An end that does not follow the roof stands where it is set.
-  if (t.m_bHeightSet[0] != 0) {
-    dBase = t.m_dHeight[0];
-    return true;
-  }
-  // The walls crossed, the parallel kind (5, 12) trusses and the designed
-  // trusses crossed under the roof wait for the designed heights of members
-  // at a point: no base is found meanwhile.
-  return false;
-}
-
-bool bGetPostTop(CVogDoc&, const CRTruss& t, double, double& dTop) {
-  if (t.m_bHeightSet[1] != 0) {
-    dTop = t.m_dHeight[1];
-    return true;
-  }
-  // The parallel kind (5, 11) trusses and the roof surfaces over the middle
-  // wait for the designed heights of members at a point: no top meanwhile.
-  return false;
 }
 
 void vBuildLoadLine(CVogDoc& doc, const CRTruss& t, bool bPostRule, CGPointArray& out, int nSide) {

@@ -26,9 +26,6 @@ void vBuildLoadLine(CVogDoc& doc, const CRTruss& truss, bool bPostRule, CGPointA
 void vGetLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out, int nSides);
 // Side 0 without the post rule.
 void vGetLoadLineRaw(CVogDoc& doc, const CRTruss& truss, CGPointArray& out);
-// The base and the top of a post-like truss; false when none is found.
-bool bGetPostBase(CVogDoc& doc, const CRTruss& truss, double& dBase);
-bool bGetPostTop(CVogDoc& doc, const CRTruss& truss, double dBase, double& dTop);
 // The lines over the truss for side nSide: [1] its load line, [0] and [2] the
 // roof segments over its side lines 0 and 2 (empty for a beam, and for a
 // post-like truss with bSpecial).

@@ -7,9 +7,11 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "platform/service.h"
 #include "roof/roof_surface.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
+#include "truss/truss_design_supports.h"
 #include "truss/truss_roof_links.h"
 
 namespace {
@@ -371,7 +373,6 @@ bool CRTruss::bFitEndToLine(int e, const CGPoint& a, const CGPoint& b, double dD
 }
 
 void CRTruss::vFitToLinks(CVogDoc* pDoc) {
-  (void)pDoc;
   const double dOldLength = dGetOverallLength();
   m_bOutlineValid = 0;
   for (int e = 0; e < 2; ++e) {
@@ -408,6 +409,8 @@ void CRTruss::vFitToLinks(CVogDoc* pDoc) {
   CGPoint pnts[6];
   int n = 0;
   vGetOutlinePoints(pnts, n);
+  if (pDoc)
+    if (auto* pRoof = TRService<CRTrussDesignSupportServices>::Get()) pRoof->vUpdateHeights(*pDoc, *this);
   const double dLimit = m_nMainType == 5 ? 100 : 0.1;
   if (std::fabs(dGetOverallLength() - dOldLength) > dLimit) vResetDesignStatus();
   if (!m_bOffsetChordSide && !bAnyChordOffset()) m_bOffsetChordSide = true;

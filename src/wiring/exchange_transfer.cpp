@@ -6,12 +6,17 @@
 #include "document/vogdoc.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/truss_bearings.h"
+#include "loads/support_records.h"
 #include "loads/time_case.h"
 #include "loads/transfer_tree.h"
 #include "marks/design_config.h"
+#include "marks/design_supports.h"
+#include "marks/end_heights.h"
 #include "marks/load_lines.h"
+#include "marks/side_distance.h"
 #include "platform/service.h"
 #include "platform/string_ids.h"
+#include "truss/support_data.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_services.h"
@@ -97,6 +102,17 @@ void CRExchangeTransferFromLoads::vWarnLoadTransferCycles(CVogDoc& doc, CRTruss&
     vShowSettingWarning(doc, kCommonNoCycleWarning, sLoadString(IDS_LOAD_TRANSFER_CYCLES) + sCycles);
 }
 
+void CRExchangeTransferFromLoads::vGetLoadTransferPositions(CVogDoc& doc, const CRTruss& truss,
+                                                            std::vector<double>& positions,
+                                                            std::vector<double>& others) {
+  if (const CRTrussAr* pAll = doc.pGetTrussAr()) ::vGetLoadTransferPositions(doc, truss, *pAll, positions, others);
+}
+
+int CRExchangeTransferFromLoads::nGetSideDistanceIndex(CVogDoc& doc, const CRTruss& truss, const CGPoint& pnt) {
+  const CRTrussAr* pAll = doc.pGetTrussAr();
+  return pAll ? ::nGetSideDistanceIndex(doc, truss, *pAll, pnt) : 0;
+}
+
 void CRTrussSupportsFromExchange::vGetWallCrossingsEx(CVogDoc& doc, const CRTruss& truss, CGPointArray& out,
                                                       int nOptions) {
   ::vGetWallCrossingsEx(doc, truss, out, nullptr, nullptr, (nOptions & 1) == 0);
@@ -111,7 +127,27 @@ void CRTrussSupportsFromExchange::vGetLoadLine(CVogDoc& doc, const CRTruss& trus
   ::vGetLoadLine(doc, truss, out, nSide);
 }
 
+void CRTrussSupportsFromExchange::vGetLineSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& line,
+                                                   const CGPointArray& bearings, CGPointArray& out) {
+  CRSupportDataAr supports;
+  ::vGetSupports(doc, truss, line, supports);
+  supports.vRemoveOnPairs(bearings);
+  supports.vAppendPoints(out);
+}
+
+void CRTrussDesignSupportsFromMarks::vGetSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& bearings,
+                                                  CRSupportDataAr& out) {
+  ::vGetSupports(doc, truss, bearings, out);
+}
+
+void CRTrussDesignSupportsFromMarks::vGetSupportRecords(CVogDoc& doc, const CRTruss& truss, CStringArray& out) {
+  ::vGetSupportRecords(doc, truss, out);
+}
+
+void CRTrussDesignSupportsFromMarks::vUpdateHeights(CVogDoc& doc, CRTruss& truss) { ::vUpdateHeights(doc, truss); }
+
 void vInstallExchangeTransferServices() {
   ProvideService<CRExchangeTransferServices, CRExchangeTransferFromLoads>();
   ProvideService<CRTrussSupportServices, CRTrussSupportsFromExchange>();
+  ProvideService<CRTrussDesignSupportServices, CRTrussDesignSupportsFromMarks>();
 }

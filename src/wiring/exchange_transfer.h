@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exchange/kbi_transfer.h"
+#include "truss/truss_design_supports.h"
 #include "truss/truss_services.h"
 
 class CRExchangeTransferFromLoads final : public CRExchangeTransferServices {
@@ -16,6 +17,9 @@ class CRExchangeTransferFromLoads final : public CRExchangeTransferServices {
   void vWriteTasks(CVogDoc& doc, int nCase, const CRTruss& written, const std::vector<const CRTruss*>& trusses,
                    const CString& sSection, CRKbiSession& write) override;
   void vWarnLoadTransferCycles(CVogDoc& doc, CRTruss& truss) override;
+  void vGetLoadTransferPositions(CVogDoc& doc, const CRTruss& truss, std::vector<double>& positions,
+                                 std::vector<double>& others) override;
+  int nGetSideDistanceIndex(CVogDoc& doc, const CRTruss& truss, const CGPoint& pnt) override;
 };
 
 // Idempotent.
@@ -26,14 +30,23 @@ void vInstallExchangeTransferServices();
 CString sLoadTransferCycleText(CRTruss& truss);
 
 // Where trusses bear, as the design exchange finds it: wall crossings and the
-// bearings at fire-wall ends. The load line of a beam is its depth along its
-// length; the load lines of other kinds wait for the roof lines over a truss,
-// and the supports along a load line for the truss library's support queries.
+// bearings at fire-wall ends, the load lines of the roof over a truss, and the
+// supports other trusses give it.
 class CRTrussSupportsFromExchange final : public CRTrussSupportServices {
  public:
   // Bit 1 of the options leaves out the made-up bearings of the final pass.
   void vGetWallCrossingsEx(CVogDoc& doc, const CRTruss& truss, CGPointArray& out, int nOptions) override;
   void vGetEndSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& walls, CGPointArray& out) override;
   void vGetLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out, int nSide) override;
-  void vGetLineSupports(CVogDoc&, const CRTruss&, const CGPointArray&, const CGPointArray&, CGPointArray&) override {}
+  void vGetLineSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& line, const CGPointArray& bearings,
+                        CGPointArray& out) override;
+};
+
+// The end heights from the roof and the supports other trusses give, as the
+// truss-marks library and the loads find them.
+class CRTrussDesignSupportsFromMarks final : public CRTrussDesignSupportServices {
+ public:
+  void vUpdateHeights(CVogDoc& doc, CRTruss& truss) override;
+  void vGetSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& bearings, CRSupportDataAr& out) override;
+  void vGetSupportRecords(CVogDoc& doc, const CRTruss& truss, CStringArray& out) override;
 };

@@ -32,6 +32,7 @@
 #include "roof/roof_provides.h"
 #include "roof/roof_services.h"
 #include "truss/plm_layout.h"
+#include "truss/truss_design_supports.h"
 #include "truss/truss_joints.h"
 #include "truss/truss_picture.h"
 #include "truss/truss_provides.h"
@@ -186,6 +187,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussLoadServices>(),
       ServiceState<CRTrussExchangeServices>(),
       ServiceState<CRTrussSupportServices>(),
+      ServiceState<CRTrussDesignSupportServices>(),
       ServiceState<CRTrussTopHeightServices>(
           "the design data's top heights of a truss (design records and the design program's data)"),
       ServiceState<CRTrussSectionServices>("the design data's section-cut records of a truss for a roof section"),

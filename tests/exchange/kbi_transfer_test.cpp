@@ -3,6 +3,7 @@
 // reads them; and the member lines of what crosses the truss's three lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -172,6 +173,27 @@ TEST_F(KbiTransferTest, WallCrossingsAndAFireWallEndGoIntoTheBearingList) {
   EXPECT_EQ(Key(t, "Geo", "Bearing_1"), CString("1,0.00,110.00,45.00,0.00"));
   EXPECT_EQ(Key(t, "Geo", "Bearing_2"), CString("3,0.00,7100.00,100.00"));
   m_doc.pGetWallAr()->RemoveAll();
+}
+
+// A common truss at 2500 across a girder at 2900: the girder's support comes
+// after the wall bearings, and the girder writes a record of the truss.
+TEST_F(KbiTransferTest, AGirderCrossedByATrussGivesItASupportAndARecord) {
+  CRTruss& g = Truss("G1", CGPoint(3000, -3000), CGPoint(3000, 3000), 2, 0);
+  g.m_dHeight[0] = g.m_dHeight[1] = 2900;
+  g.vSetGirder(true);
+  CRTruss& t = Truss("A1", CGPoint(0, 0), CGPoint(6000, 0));
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  const CGPoint o = pntGetOuterEndOnSide(t, 0, -1);
+  // Between the girder's two faces, 400 above the truss.
+  const double x0 = std::min(g.pntGetOutlineSideEnd(0, 0).x, g.pntGetOutlineSideEnd(0, 2).x);
+  const double x2 = std::max(g.pntGetOutlineSideEnd(0, 0).x, g.pntGetOutlineSideEnd(0, 2).x);
+  EXPECT_EQ(Key(t, "Geo", "Bearing_No"), CString("1"));
+  EXPECT_EQ(Key(t, "Geo", "Bearing_1"), CString::Formatted("2,%f,%f,%f", 400.0, x0 - o.x, x2 - x0));
+  EXPECT_EQ(Key(t, "Geo", "TrussSup_No"), CString("1"));
+  vExchangeKbi(g, &m_doc, true, 0, false);
+  EXPECT_EQ(Key(g, "Geo", "TrussSup_No"), CString("1"));
+  const CString sRecord = Key(g, "Geo", "TrussSup_1");
+  EXPECT_EQ(sRecord.Left(4), CString("0,0,")) << sRecord.c_str();
 }
 
 TEST_F(KbiTransferTest, TheReferenceHeightIsTheCrossingNearestZeroLessZref) {

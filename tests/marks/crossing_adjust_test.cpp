@@ -7,6 +7,7 @@
 
 #include "marks_fixture.h"
 #include "platform/service.h"
+#include "truss/truss_loads.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ TEST_F(CrossingAdjustTest, ACommandsStateAsksOnceAndCancelStopsTheCommand) {
     double dKeptY;  // the end of A that moved to the reference, or 6000 when A stays
   };
   const Case cases[] = {
-      {kAdjustOnly, true, kAdjustStateOnly, 3000},
       {kAdjustHang, true, kAdjustStateHang, 6000},
+      {kAdjustOnly, true, kAdjustStateOnly, 3000},
       {kAdjustOnly, false, kAdjustCancelled, 6000},
   };
   for (const Case& c : cases) {
@@ -135,6 +136,37 @@ TEST_F(CrossingAdjustTest, NewMarksOnlyForTrussesThatShareTheirMark) {
   EXPECT_NE(a->m_sMark, "A");
   EXPECT_FALSE(a->m_sMark.IsEmpty());
   EXPECT_EQ(lone->m_sMark, "L") << "the only truss of its mark keeps it";
+}
+
+// Hanging: the end on the half where the reference crosses rests on it, when
+// that end has a support point near the crossing; a truss with no support
+// point there stays as it was.
+TEST_F(CrossingAdjustTest, HangingRecordsTheReferenceAsTheCarrierOfTheNearEnd) {
+  CRTruss* g = Add("G", 0, 0, CGPoint(0, 1800), CGPoint(12000, 1800));
+  g->vSetGirder(true);
+  CRTruss* n = Add("N", 0, 0, CGPoint(2000, 0), CGPoint(2000, 6000));  // crossed at 30 %
+  CRTruss* m = Add("M", 0, 0, CGPoint(4000, 0), CGPoint(4000, 6000));
+  for (CRTruss* t : {n, m})
+    for (int e = 0; e < 2; ++e) {
+      t->pGetLoads()->m_bEndSupported[e] = true;
+      t->pGetLoads()->m_pntEndSupport[e] = CGPoint(t->pntGetEnd(0).x, e == 0 ? 1700 : 6000);
+    }
+  m->pGetLoads()->m_bEndSupported[0] = false;
+  m_ask.nAnswer = kAdjustHang;
+  ASSERT_TRUE(bAdjustTrussesToGirders(Doc(), Placed({n, m}), CGPoint(2000, 1000)));
+  EXPECT_EQ(n->pGetLoads()->m_pEndSupport[0], g);
+  EXPECT_EQ(n->pGetLoads()->m_pEndSupport[1], nullptr);
+  EXPECT_EQ(m->pGetLoads()->m_pEndSupport[0], nullptr) << "no support point at that end";
+  EXPECT_NEAR(n->pntGetEnd(0).y, 0, 1e-9) << "hanging moves no end";
+  // Crossed at 70 %, and its support point 400 from the crossing: too far.
+  CRTruss* k = Add("K", 0, 0, CGPoint(6000, 6000), CGPoint(6000, 0));
+  k->pGetLoads()->m_bEndSupported[1] = true;
+  k->pGetLoads()->m_pntEndSupport[1] = CGPoint(6000, 1400);
+  ASSERT_TRUE(bAdjustTrussesToGirders(Doc(), Placed({k}), CGPoint(6000, 1000)));
+  EXPECT_EQ(k->pGetLoads()->m_pEndSupport[1], nullptr);
+  k->pGetLoads()->m_pntEndSupport[1] = CGPoint(6000, 1600);
+  ASSERT_TRUE(bAdjustTrussesToGirders(Doc(), Placed({k}), CGPoint(6000, 1000)));
+  EXPECT_EQ(k->pGetLoads()->m_pEndSupport[1], g);
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include "marks/design_supports.h"
+
+#include <algorithm>
+
+#include "document/vogdoc.h"
+#include "exchange/truss_bearings.h"
+#include "exchange/truss_frame.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
+#include "marks/end_heights.h"
+#include "marks/kind_tests.h"
+#include "marks/outline_queries.h"
+#include "truss/support_data.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
+#include "truss/truss_pair.h"
+
+bool bRestsOnWallOf(CVogDoc& doc, const CRTruss& t, const CRTruss& other) {
+  CGPoint x;
+  if (!bIntersectDir(pntGetOuterEnd(t, 0), t.dGetAngle(), other.m_pntEnd[0], other.dGetAngle(), x)) return false;
+  CGPointArray walls;
+  vGetWallCrossingsEx(doc, other, walls, nullptr, nullptr, true);
+  // The wall bearings run along the other truss from its outer end 0.
+  const double xAlong = dProjectOnDir(pntGetOuterEndOnSide(other, 0, -1), other.dGetAngle(), x);
+  for (int i = 0; i + 1 < walls.GetSize(); i += 2)
+    if (bBetween(walls[i].x, walls[i + 1].x, xAlong, 0.2)) return true;
+  return false;
+}
+
+bool bHangsOn(CVogDoc& doc, const CRTruss& t, int nEnd, const CRTruss& other) {
+  const int e = nEnd & 1;
+  const CRTrussLoads* pLoads = t.pGetLoads();
+  const bool bCarried = t.bEndAtLink(e) && pLoads && pLoads->m_pEndSupport[e] == &other;
+  if (!bCarried) {
+    if (t.pGetLink(e) != &other) return false;
+    const bool bAnyCarrier = bIsUkCode(doc.m_nDesignCode) && (t.m_nMainType == 5 || t.m_nMainType == 8);
+    if (!bAnyCarrier && !other.bIsGirder()) return false;
+  }
+  return !bRestsOnWallOf(doc, t, other);
+}
+
+bool bGetHangerHeight(CVogDoc& doc, const CRTruss& t, const CRTruss& other, int nEnd, const CGPoint& pnt,
+                      double& dHeight) {
+  if (!bHangsOn(doc, t, nEnd, other)) return false;
+  if (bGetCeilingHeight(doc, other, pnt, t.dGetAngle(), dHeight, nullptr)) return true;
+  return bGetCeilingHeight(doc, t, other.m_pntEnd[0], other.dGetAngle(), dHeight, nullptr);
+}
+
+bool bSetCarrierAtEnd(CVogDoc&, CRTruss& t, int nEnd, CRTruss* pCarrier) {
+  const int n = nEnd & 1;
+  CRTrussLoads* pLoads = t.pGetLoads();
+  if (!pCarrier || pCarrier == &t || !pLoads || !pLoads->m_bEndSupported[n]) return false;
+  CGPoint x;
+  if (!t.lnGetLine().bCrossing(pCarrier->lnGetLine(), x) || x.dDist2D(pLoads->m_pntEndSupport[n]) > 300.0) return false;
+  pLoads->m_pEndSupport[n] = pCarrier;
+  pLoads->m_nEndSupportIdx[n] = -1;
+  return true;
+}
+
+void vGetCandidateTrusses(CVogDoc& doc, const CRTruss& t, CObArray& out) {
+  const CRTrussAr* pAll = doc.pGetTrussAr();
+  if (!pAll) return;
+  const bool bAllLayers = doc.nGetCommonShort(164) != 0;
+  for (CObject* o : *pAll) {
+    const auto* u = dynamic_cast<const CRTruss*>(o);
+    if (u && u != &t && (bAllLayers || u->nGetLayer() == t.nGetLayer())) out.Add(o);
+  }
+}
+
+void vGetSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& bearings, CRSupportDataAr& out) {
+  // The first truss of a pair bears where its pair places it, a rule that
+  // waits for the pair's own supports: it gets none from other trusses.
+  if (const CRTrussPair* pPair = t.pGetPair(); pPair && pPair->bIsFirst(&t)) return;
+  if (t.m_nMainType == 5 && t.m_nSubType == 10) return;
+  double dLowest = 0;
+  for (int i = 0; i < bearings.GetSize(); ++i) dLowest = i == 0 ? bearings[i].z : std::min(dLowest, bearings[i].z);
+  const double dBase = t.m_dHeight[0];
+  if (t.m_dExtraLength > 0) dLowest = dBase;
+  const double dAngle = t.dGetAngle();
+  const CGPoint o = pntGetOuterEndOnSide(t, 0, -1);
+  CGPoint p;
+  // The design origin lies before the outer end by the start extension.
+  vPolarPnt(o, t.m_dExtraLength, dAngle + 180, p);
+  const CGPoint q = pntGetOuterEnd(t, 1);
+  const CRTrussLoads* pLoads = t.pGetLoads();
+  const bool bTypeIndex4 = t.nGetTypeIndex(&doc) == 4;
+  CObArray candidates;
+  vGetCandidateTrusses(doc, t, candidates);
+  for (CObject* c : candidates) {
+    const CRTruss& other = *static_cast<const CRTruss*>(c);
+    const double w = other.dGetPlanWidth();
+    if (bMayCarry(t, other)) {
+      double h = 0;
+      if (bGetHangerHeight(doc, t, other, 0, p, h)) {
+        const bool bRecorded = pLoads && pLoads->m_pEndSupport[0] == &other;
+        const double x0 = bRecorded ? dProjectOnDir(o, dAngle, pLoads->m_pntEndSupport[0]) : t.m_dExtraLength;
+        out.vAddSupport(CGPoint(x0, 0, h - dBase), CGPoint(x0 + w, 0, h - dBase), other);
+        continue;
+      }
+      if (bGetHangerHeight(doc, t, other, 1, p, h)) {
+        const bool bRecorded = pLoads && pLoads->m_pEndSupport[1] == &other;
+        const double x1 =
+            t.m_dExtraLength + (bRecorded ? dProjectOnDir(o, dAngle, pLoads->m_pntEndSupport[1]) : o.dDist2D(q));
+        out.vAddSupport(CGPoint(x1 - w, 0, h - dBase), CGPoint(x1, 0, h - dBase), other);
+        continue;
+      }
+    }
+    CGPoint a;
+    CGPoint b;
+    if (!bRestsOnKind(bTypeIndex4, other) || !bGetRestSegment(doc, other, &t, o, q, a, b)) continue;
+    CGPoint ra;
+    CGPoint rb;
+    vRotateAbout(o, a, -dAngle, ra);
+    vRotateAbout(o, b, -dAngle, rb);
+    if (rb.x < ra.x) std::swap(ra, rb);
+    // Girders and beams give their own heights; the others carry at the lowest bearing.
+    const bool bOwnHeight =
+        other.m_nMainType == 1 || other.m_nMainType == 2 || (other.m_nMainType == 5 && other.m_nSubType == 3);
+    const double g = bOwnHeight ? dBase : -dLowest;
+    out.vAddSupport(CGPoint(ra.x - o.x, ra.y - o.y, a.z - g), CGPoint(rb.x - o.x, rb.y - o.y, b.z - g), other);
+  }
+  out.vDropCovered();
+}

@@ -1,0 +1,114 @@
+// The records a truss writes for the trusses that bear on it or cross it,
+// worked by hand on a plan without walls or roof: a girder along x from 0 to
+// 6000 and trusses across it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "exchange/truss_frame.h"
+#include "loads/support_records.h"
+#include "marks/kind_tests.h"
+#include "truss/truss.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+class SupportRecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { vInstallModel(); }
+
+  CRTruss* Add(short nMain, short nSub, CGPoint a, CGPoint b) {
+    auto* p = new CRTruss;
+    p->m_nMainType = nMain;
+    p->m_nSubType = nSub;
+    p->m_nPlies = 1;
+    p->m_dPlyThickness = 47;
+    p->vSetEnd(0, a);
+    p->vSetEnd(1, b);
+    m_doc.pGetTrussAr()->Add(p);
+    return p;
+  }
+
+  static std::vector<double> Fields(const CString& s) {
+    std::vector<double> out;
+    const char* p = s.c_str();
+    while (*p) {
+      char* end = nullptr;
+      out.push_back(std::strtod(p, &end));
+      p = *end == ',' ? end + 1 : end;
+      if (end == p && *p != ',') break;
+    }
+    return out;
+  }
+
+  CVogDoc m_doc;
+  const CRCurrentDocScope m_scope{&m_doc};
+};
+
+TEST_F(SupportRecordsTest, ACrossingTrussIsWrittenWithItsDistanceAngleAndPlace) {
+  CRTruss* g = Add(2, 0, CGPoint(0, 0), CGPoint(6000, 0));
+  g->vSetGirder(true);
+  CRTruss* c = Add(0, 0, CGPoint(2500, -3000), CGPoint(2500, 3000));
+  CStringArray records;
+  vGetSupportRecords(m_doc, *g, records);
+  ASSERT_EQ(records.GetSize(), 1);
+  const std::vector<double> f = Fields(records[0]);
+  ASSERT_EQ(f.size(), 11u) << records[0].c_str();
+  const CGPoint o = pntGetOuterEndOnSide(*g, 0, -1);
+  EXPECT_EQ(f[0], 0);
+  EXPECT_EQ(f[1], 0);
+  EXPECT_NEAR(f[2], CGPoint(2500, 0).dDist2D(o), 1e-3) << "from the girder's outer end 0";
+  EXPECT_EQ(f[4], 1) << "placed after the girder";
+  EXPECT_NEAR(f[5], 90, 1e-6);
+  EXPECT_EQ(f[6], 0) << "no roof over it: level";
+  EXPECT_NEAR(f[8], c->dGetPlanWidth(), 1e-3);
+  EXPECT_EQ(f[9], 0);
+  EXPECT_EQ(f[10], -1);
+  // Seen from the crossing truss the girder comes first, and is one.
+  records.RemoveAll();
+  vGetSupportRecords(m_doc, *c, records);
+  ASSERT_EQ(records.GetSize(), 1);
+  const std::vector<double> h = Fields(records[0]);
+  EXPECT_EQ(h[0], 2);
+  EXPECT_EQ(h[4], 0);
+  EXPECT_NEAR(h[5], 270, 1e-6);
+  EXPECT_EQ(h[9], 1);
+}
+
+TEST_F(SupportRecordsTest, PostsAreWrittenOnlyBesideTheTrussAndTrussesBeyondItNotAtAll) {
+  CRTruss* g = Add(2, 0, CGPoint(0, 0), CGPoint(6000, 0));
+  Add(0, 0, CGPoint(8000, -3000), CGPoint(8000, 3000));   // beyond the girder's end
+  Add(5, 10, CGPoint(3000, -1000), CGPoint(3000, 1000));  // a post across it
+  CRTruss* beside = Add(5, 10, CGPoint(2000, 40), CGPoint(2600, 40));
+  CStringArray records;
+  vGetSupportRecords(m_doc, *g, records);
+  ASSERT_EQ(records.GetSize(), 1);
+  const std::vector<double> f = Fields(records[0]);
+  EXPECT_EQ(f[0], 5);
+  EXPECT_EQ(f[1], 10);
+  EXPECT_EQ(f[4], 0);
+  EXPECT_NEAR(f[5], 90, 1e-6) << "a post is written as standing across";
+  (void)beside;
+}
+
+TEST_F(SupportRecordsTest, AFiveEightTrussFarBelowAFiveSevenIsRaisedAbove) {
+  CRTruss s;
+  s.m_nMainType = 5;
+  s.m_nSubType = 8;
+  CRTruss t;
+  t.m_nMainType = 5;
+  t.m_nSubType = 7;
+  // The (5, 8) truss's top: its height, its dimension (4, 2) and 300; not
+  // below the (5, 7) truss when level with it, the comparison being strict.
+  const double dTop = s.m_dHeight[0] + nGetDimValue(s, 4, 2) + 300;
+  t.m_dHeight[0] = dTop;
+  EXPECT_FALSE(bRaisedAbove(s, t));
+  t.m_dHeight[0] = dTop + 0.5;
+  EXPECT_TRUE(bRaisedAbove(s, t));
+  t.m_nSubType = 8;
+  EXPECT_FALSE(bRaisedAbove(s, t));
+}
+
+}  // namespace
