@@ -42,7 +42,7 @@ constexpr int kPlacesDxf = 3;
 // A program that did not start is named with the system's reason.
 constexpr UINT kIdsProgramNotStarted = 65461;
 // The input tool needs the design code's short name.
-constexpr UINT kIdsNoDesignCodeName = 65462;
+constexpr UINT kIdsNoDesignCodeName = 65465;
 // The hand-over file's filters and converter names are read up to this length.
 constexpr int kIniValueMax = 126;
 
