@@ -16,6 +16,7 @@
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
+#include "model/dxf_context.h"
 #include "model/dxf_settings.h"
 #include "model/show_mode.h"
 #include "platform/dc.h"
@@ -298,27 +299,6 @@ CGPoint CRRoofSection::pntTitle(CVogDoc& doc) const {
   return CGPoint(CGLine(m_pntStart, m_pntEnd).dLength2D() / 2, y, 0);
 }
 
-namespace {
-
-// The display items switched by the DXF layer table while the drawing is
-// written, put back however it ends.
-class CRSectionItemsScope {
- public:
-  CRSectionItemsScope(CRShowMode* pShow, const CRDxfSettings& settings)
-      : m_pShow(pShow), m_bApplied(pShow && pShow->bApplyDxfSettings(settings)) {}
-  ~CRSectionItemsScope() {
-    if (m_bApplied) m_pShow->vRestoreItems();
-  }
-  CRSectionItemsScope(const CRSectionItemsScope&) = delete;
-  CRSectionItemsScope& operator=(const CRSectionItemsScope&) = delete;
-
- private:
-  CRShowMode* m_pShow;
-  bool m_bApplied;
-};
-
-}  // namespace
-
 bool CRRoofSection::bWriteDxf(CVogDoc& doc, const CString& sFile, const CObArray& trusses) {
   const CRCurrentDocScope scope(&doc);
   // Numbers go into the file with a decimal point, whatever the user's locale
@@ -327,17 +307,13 @@ bool CRRoofSection::bWriteDxf(CVogDoc& doc, const CString& sFile, const CObArray
   locale.vSetInfo(kLocaleDecimalSeparator, ".");
   CRDrawView view;
   if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->bGetActiveDrawView(view);
-  const std::shared_ptr<const CRDxfSettings> settings = CRDxfSettings::Read();
-  const CRSectionItemsScope items(view.m_pShowMode, *settings);
   // The layer the document names stays the export's own for the time of it.
   const CString sOldLayer = doc.m_sDxfLayer;
   CDxfWriter writer;
   {
-    CNullDC dc;
-    CRDrawContext ctx(dc, view, DRAWOUT_DXF, nullptr);
-    ctx.vSetDxfWriter(&writer);
-    ctx.vSetDxfSettings(settings);
-    if (const CString font = settings->sGetFont(); !font.IsEmpty()) ctx.vSetTextStyle(font);
+    CRDxfDrawContext dxf(view, writer);
+    CDC& dc = dxf.DC();
+    CRDrawContext& ctx = dxf.Context();
     ctx.vSetClipping(false);
     ctx.vSelectPen(CPen(PS_SOLID, 1, RGB(0, 0, 0)));
     ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);

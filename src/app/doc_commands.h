@@ -12,6 +12,8 @@ enum : UINT {
   ID_SAVE_AS_TEMPLATE = 32852,
   // Opens a template file as a new project.
   ID_OPEN_TEMPLATE = 32853,
+  // Every help line, space line and help circle of the project deleted.
+  ID_DELETE_HELP_GEOMETRY = 32998,
 };
 
 // Texts of the template commands' file dialogs.

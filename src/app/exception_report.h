@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "platform/exceptions.h"
 #include "platform/service.h"
 #include "platform/tstring.h"
 
@@ -26,6 +27,14 @@ class CRCrashLogServices {
   static constexpr const char* kServiceName = "shell <- crash log";
   virtual ~CRCrashLogServices() = default;
   virtual void vWriteCrashEntry(const CString& sType, const CString& sText) = 0;
+};
+
+// What the developers' fault command (32933) raises in place of a read from
+// an invalid address: the report and the crash log are tried without the
+// process really faulting.
+class CSeException : public CException {
+ public:
+  CSeException() : CException("Access violation (provoked)") {}
 };
 
 // The program's Qt application: event handlers that throw are reported.

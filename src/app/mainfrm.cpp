@@ -641,41 +641,53 @@ void CMainFrame::vOnEntryTab(UINT nChar, UINT nRepeat, UINT nFlags) {
 namespace {
 // The action's tips say why it is greyed.
 constexpr const char* kGreyedReason = "tegvaldGreyedReason";
+// Paste with an empty copy buffer and nothing stamped on the clipboard.
+constexpr UINT kIdsNothingCopied = 65458;
 }  // namespace
 
-void CMainFrame::vUpdateCommandStates() {
-  CChildFrame* pFrame = pGetActiveChildFrame();
+CRItemState CMainFrame::GetCommandState(UINT nID) const {
+  CRItemState state;
+  // Each command says how its item shows: the engine's, then the frame's, then the plan window's.
+  if (bIsKindItem(nID)) {
+    state.bEnabled = bKindItemEnabled(nID);
+    return state;
+  }
   const CRCommandTable& engine = GetCommandEngine().Commands();
+  if (nID == ID_EDIT_PASTE) {
+    state.bEnabled = engine.bIsEnabled(nID) || bCanPasteClipboard();
+    if (!state.bEnabled) state.sReason = sLoadString(kIdsNothingCopied);
+    return state;
+  }
+  const CRCommandTable* pTable = engine.bHandles(nID) ? &engine : m_commands.bHandles(nID) ? &m_commands : nullptr;
+  if (pTable) {
+    state.bEnabled = pTable->bIsEnabled(nID);
+    state.bChecked = pTable->bIsChecked(nID);
+    state.sReason = pTable->sGetDisabledReason(nID);
+    return state;
+  }
+  CChildFrame* pFrame = pGetActiveChildFrame();
+  state.bEnabled = pFrame && pFrame->bIsEnabled(nID);
+  state.bChecked = pFrame && pFrame->bIsChecked(nID);
+  return state;
+}
+
+void CMainFrame::vUpdateCommandStates() {
   for (auto& [nID, pAction] : m_actions) {
-    // Each command says how its item shows: the engine's, then the frame's, then the plan window's.
-    if (bIsKindItem(nID)) {
-      pAction->setEnabled(bKindItemEnabled(nID));
-      continue;
+    const CRItemState state = GetCommandState(nID);
+    pAction->setEnabled(state.bEnabled);
+    if (pAction->isCheckable()) pAction->setChecked(state.bChecked);
+    // A greyed tool says what it waits for; once enabled its own tips come back
+    // (an empty tool tip falls back to the item's text).
+    const QString sReason = QString::fromUtf8(state.sReason.c_str());
+    if (!sReason.isEmpty()) {
+      pAction->setToolTip(pAction->text().remove('&') + ": " + sReason);
+      pAction->setStatusTip(sReason);
+      pAction->setProperty(kGreyedReason, true);
+    } else if (pAction->property(kGreyedReason).toBool()) {
+      pAction->setToolTip(QString());
+      pAction->setStatusTip(QString());
+      pAction->setProperty(kGreyedReason, false);
     }
-    if (nID == ID_EDIT_PASTE) {
-      pAction->setEnabled(engine.bIsEnabled(nID) || bCanPasteClipboard());
-      continue;
-    }
-    const CRCommandTable* pTable = engine.bHandles(nID) ? &engine : m_commands.bHandles(nID) ? &m_commands : nullptr;
-    if (pTable) {
-      pAction->setEnabled(pTable->bIsEnabled(nID));
-      if (pAction->isCheckable()) pAction->setChecked(pTable->bIsChecked(nID));
-      // A greyed tool says what it waits for; once enabled its own tips come back
-      // (an empty tool tip falls back to the item's text).
-      const QString sReason = QString::fromUtf8(pTable->sGetDisabledReason(nID).c_str());
-      if (!sReason.isEmpty()) {
-        pAction->setToolTip(pAction->text().remove('&') + ": " + sReason);
-        pAction->setStatusTip(sReason);
-        pAction->setProperty(kGreyedReason, true);
-      } else if (pAction->property(kGreyedReason).toBool()) {
-        pAction->setToolTip(QString());
-        pAction->setStatusTip(QString());
-        pAction->setProperty(kGreyedReason, false);
-      }
-      continue;
-    }
-    pAction->setEnabled(pFrame && pFrame->bIsEnabled(nID));
-    if (pAction->isCheckable()) pAction->setChecked(pFrame && pFrame->bIsChecked(nID));
   }
 }
 

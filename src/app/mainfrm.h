@@ -25,6 +25,7 @@
 #include "widgets/menu_resource.h"
 
 class CChildFrame;
+class CGStopWatch;
 class CRCommand;
 class CRDesignJobHost;
 class CRStatusBar;
@@ -159,6 +160,8 @@ class CMainFrame : public QMainWindow {
   // ---- Regression tests and debugging (app/mainfrm_tests.cpp).
   // The test and debugging commands of the frame; false for any other id.
   bool bOnTestCommand(UINT nID);
+  // The time a timing command measured, in status pane 0 (and in a box).
+  void vShowTiming(const CGStopWatch& watch, bool bAlsoInABox);
   // The batch over the projects of a folder tree: kind 0 asks for their
   // automatic design, kind 1 for their cut bills.
   void vStartBatch(const CString& sFolder, int nKind);
@@ -187,6 +190,12 @@ class CMainFrame : public QMainWindow {
   // Command 33013: the free ends of the one selected wall reach the nearest
   // fitting walls, as one undo step.
   bool bExtendSelectedWall(CVogDoc& doc);
+  // Command 32998: every help line, space line and help circle of the
+  // project deleted as one undo step; false when it has none.
+  bool bDeleteHelpGeometry(CVogDoc& doc);
+  // Command 981: the one selected image rectangle shows a picture file the
+  // user chooses; a file without a picture leaves it as it was.
+  bool bChangeImagePicture(CVogDoc& doc);
   // Command 32888: the selected trusses turned end for end, without the
   // members the design program made for them; one undo step.
   bool bTurnSelectedTrusses(CVogDoc& doc);
@@ -229,6 +238,25 @@ class CMainFrame : public QMainWindow {
   void vStartMacroRun() { OnVogMacro(1); }
   // A list of macro files separated by "|": each is run and placed in turn.
   void OnMacroFileList(const CString& sList);
+
+  // ---- Separate programs and the new-project follow-up (app/mainfrm_programs.cpp).
+  // Command 33091: the chosen DXF drawings go to the DXF converter through
+  // the hand-over file's batch list.
+  void OnConvertDxf();
+  // Command 32894: files of other formats go to the converter the hand-over
+  // file names for their extension (DXF drawings as its batch list); a
+  // format without one is run as a macro file.
+  void OnImportFormats();
+  // The file types of the hand-over file's [Formats] list as a dialog filter.
+  static CString sImportFilter();
+  // Command 33114: the design program's input tool on the project's design
+  // code; not in floor mode.
+  void OnInputTool();
+  bool bCanStartInputTool() const;
+  // After a new project (1) or the start-up's new project (0): text import
+  // files asked for, archiving on close set, the new-project guide started,
+  // each as the program INI and the project's settings say.
+  void OnNewProject(int nWParam);
   // One step on the first queued file.
   void vRunNextMacro();
   size_t nQueuedMacros() const { return m_macroQueue.size(); }
@@ -252,6 +280,13 @@ class CMainFrame : public QMainWindow {
   void vApplyBarPictures(UINT nBarId);
   const CRToolInfo* pFindBar(UINT nCommand) const;
   void vUpdateCommandStates();
+
+ public:
+  // How a command's item shows now, in the menus and in the plan's context
+  // menus alike: enabled, checked, and why it is greyed.
+  CRItemState GetCommandState(UINT nID) const;
+
+ private:
   // The frame's own commands with their menu state: the file and window
   // commands, undo and redo of the active project, the print preview, the
   // 3-D view and the bars' show/hide commands.

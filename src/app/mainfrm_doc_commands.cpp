@@ -2,6 +2,9 @@
 // cases and on the selection's layers, drawing order and load areas.
 #include <vector>
 
+#include "annotation/annotation_services.h"
+#include "annotation/help_geometry.h"
+#include "annotation/rectangle.h"
 #include "app/clipboard_paste.h"
 #include "app/doc_commands.h"
 #include "app/frame_links.h"
@@ -18,15 +21,24 @@
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "platform/messages.h"
 #include "platform/qt/clipboard.h"
+#include "platform/service.h"
 #include "services/macro/macro_handover.h"
 #include "truss/truss.h"
+#include "util/format.h"
 #include "walls/wall.h"
 
 namespace {
 
 // The design program's command that tells it the project's current time case.
 constexpr int kKbwCmdTimeCase = 41;
+// Why the background's commands are greyed.
+constexpr UINT kIdsNoBackground = 65460;
+// Why deleting the help geometry is greyed.
+constexpr UINT kIdsNoHelpGeometry = 65464;
+// A chosen file holds no picture the program reads.
+constexpr UINT kIdsNoPicture = 65463;
 
 // A time-case command: its step, and whether the step is a jump kind.
 struct CRTimeCaseStep {
@@ -225,6 +237,46 @@ bool CMainFrame::bExtendSelectedWall(CVogDoc& doc) {
   return true;
 }
 
+bool CMainFrame::bDeleteHelpGeometry(CVogDoc& doc) {
+  CObArray help;
+  for (CObArray* pArray : std::initializer_list<CObArray*>{doc.pGetHelpLineAr(), doc.pGetSpaceAr()})
+    if (pArray) help.Append(*pArray);
+  if (CRHelpCircleTypedAr* pCircles = doc.pGetHelpCircleAr())
+    for (int i = 0; i < pCircles->GetSize(); ++i) help.Add(pCircles->GetAt(i));
+  if (help.IsEmpty()) return false;
+  doc.vAddUndo(ID_DELETE_HELP_GEOMETRY, 0);
+  const CRCurrentDocScope scope(&doc);
+  if (doc.m_pSelection) doc.m_pSelection->vRemoveAll();
+  doc.vDeleteObjects(help);
+  doc.vSetChanged();
+  doc.vUpdateExtents();
+  vRedrawAll(doc);
+  return true;
+}
+
+bool CMainFrame::bChangeImagePicture(CVogDoc& doc) {
+  CRSelAr* pSelection = doc.m_pSelection;
+  if (!pSelection || pSelection->GetSize() != 1) return false;
+  auto* pRect = dynamic_cast<CRImageRect*>(pSelection->pGetItem(0));
+  CRAnnotationDialogServices* pDialogs = TRService<CRAnnotationDialogServices>::Get();
+  if (!pRect || !pDialogs) return false;
+  const CString sFile = pDialogs->sAskImageFile();
+  if (sFile.IsEmpty()) return false;
+  // A file that holds no picture this program reads leaves the old picture.
+  CRImageRect probe;
+  if (!probe.bLoadPicture(sFile) || probe.m_Picture.m_nWidth <= 0 || probe.m_Picture.m_nHeight <= 0) {
+    nMessageBoxText(sLoadString(kIdsNoPicture) + "\n" + sFile, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  doc.vAddUndo(ID_IMAGE_RECT_PICTURE, 0);
+  pRect->bLoadPicture(sFile);
+  pSelection->vRemoveAll();
+  doc.vSetChanged();
+  doc.vUpdateExtents();
+  vRedrawAll(doc);
+  return true;
+}
+
 bool CMainFrame::bTurnSelectedTrusses(CVogDoc& doc) {
   CRSelAr* pSelection = doc.m_pSelection;
   if (!pSelection || pSelection->IsEmpty()) return false;
@@ -324,6 +376,11 @@ void CMainFrame::vAddDocumentCommands() {
         if (CVogDoc* pDoc = pGetActiveDocument()) pDoc->OnUpdateShowBackground(bChecked);
         return bChecked;
       });
+  for (UINT nID : {ID_SELECT_BACKGROUND, ID_DELETE_BACKGROUND, ID_TAKE_OVER_BACKGROUND, ID_TOGGLE_BACKGROUND})
+    m_commands.vSetReason(nID, [this](UINT) {
+      CVogDoc* pDoc = pGetActiveDocument();
+      return pDoc && !pDoc->OnUpdateBackground() ? sLoadString(kIdsNoBackground) : CString();
+    });
   m_commands.vAdd(
       ID_MOVE_TO_BACKGROUND,
       [this](const CRInputEvent&) {
@@ -377,6 +434,32 @@ void CMainFrame::vAddDocumentCommands() {
       ID_EXTEND_WALLS,
       [this](const CRInputEvent&) {
         if (CVogDoc* pDoc = pGetActiveDocument()) bExtendSelectedWall(*pDoc);
+        vUpdateCommandStates();
+      },
+      withSelection);
+  m_commands.vAdd(
+      ID_DELETE_HELP_GEOMETRY,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) bDeleteHelpGeometry(*pDoc);
+        vUpdateCommandStates();
+      },
+      [this](UINT) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        if (!pDoc) return false;
+        const CRHelpLineAr* pLines = pDoc->pGetHelpLineAr();
+        const CRSpaceAr* pSpace = pDoc->pGetSpaceAr();
+        const CRHelpCircleTypedAr* pCircles = pDoc->pGetHelpCircleAr();
+        return (pLines ? pLines->GetSize() : 0) + (pSpace ? pSpace->GetSize() : 0) +
+                   (pCircles ? pCircles->GetSize() : 0) >
+               0;
+      });
+  m_commands.vSetReason(ID_DELETE_HELP_GEOMETRY, [this](UINT nID) {
+    return pGetActiveDocument() && !m_commands.bIsEnabled(nID) ? sLoadString(kIdsNoHelpGeometry) : CString();
+  });
+  m_commands.vAdd(
+      ID_IMAGE_RECT_PICTURE,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument()) bChangeImagePicture(*pDoc);
         vUpdateCommandStates();
       },
       withSelection);

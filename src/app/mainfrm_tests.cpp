@@ -2,10 +2,12 @@
 // the link through which the start-up hands a batch or a test script over.
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/childfrm.h"
 #include "app/doc_frames.h"
+#include "app/exception_report.h"
 #include "app/mainfrm.h"
 #include "app/regression_link.h"
 #include "app/shell_provides.h"
@@ -18,6 +20,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/stopwatch.h"
 #include "roof/roof_measure.h"
 #include "services/macro/test_run.h"
 #include "truss/truss.h"
@@ -26,6 +29,7 @@
 #include "walls/macro_manager.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msg_box.h"
+#include "widgets/small_dlgs.h"
 
 namespace {
 
@@ -121,10 +125,11 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
     m_pApp->vSetNoRecentFiles(false);
     return true;
   }
-  if (const char* pszTest = pszSingleTest(nID)) {
+  if (nID >= ID_PROJECT_CHECK_FIRST && nID <= ID_PROJECT_CHECK_LAST) {
     if (!pDoc) return true;
+    // The ids around the eleven checks run none and find nothing.
     CRTestRun run(host);
-    run.vRunTestOnDocument(*pDoc, pszTest);
+    if (const char* pszTest = pszSingleTest(nID)) run.vRunTestOnDocument(*pDoc, pszTest);
     vShowSummary(run);
     vRedrawViews(*pDoc);
     return true;
@@ -196,6 +201,53 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
       if (nMessageBoxText(sText, MB_YESNO | MB_ICONQUESTION) == IDYES) vCloseOpenIni();
       return true;
     }
+    case ID_TIME_REDRAW: {
+      CRRedrawDlg dialog(this);
+      dialog.m_nCount = 1;
+      if (dialog.DoModal() != IDOK) return true;
+      const int nCount = std::clamp(dialog.m_nCount, 1, kMaxTimingCount);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      CGStopWatch watch;
+      watch.vStart();
+      // Each round renders the plan's whole picture anew.
+      if (CVogView* pView = pChild ? pChild->GetView() : nullptr)
+        for (int n = 0; n < nCount; ++n) {
+          pView->vRedraw();
+          pView->GetPicture();
+        }
+      watch.vStop();
+      QApplication::restoreOverrideCursor();
+      vShowTiming(watch, false);
+      return true;
+    }
+    case ID_TIME_RECALC: {
+      CRUpdateDlg dialog(this);
+      if (dialog.DoModal() != IDOK) return true;
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      CGStopWatch watch;
+      watch.vStart();
+      if (pDoc) {
+        const CRCurrentDocScope scope(pDoc);
+        for (int n = 0; n < std::min(dialog.m_nCount, kMaxTimingCount); ++n) pDoc->vRecalc(dialog.m_nKind);
+      }
+      watch.vStop();
+      QApplication::restoreOverrideCursor();
+      if (pDoc) vRedrawViews(*pDoc);
+      vShowTiming(watch, true);
+      return true;
+    }
+    case ID_TIME_TOGGLE: {
+      CGStopWatch watch;
+      watch.vStart();
+      if (pChild)
+        for (int n = 0; n < kToggleTimingCount; ++n) pChild->bOnCommand(ID_SHOW_ROOF_SURFACES);
+      watch.vStop();
+      vShowTiming(watch, false);
+      return true;
+    }
+    case ID_PROVOKE_FAULT:
+      if (nMessageBoxText("Säker på att du vill sänka Tegvald?", MB_YESNO) == IDYES) throw CSeException();
+      return true;
     case ID_TEST_FLAG_DIALOG: {
       CRTestFlagDlg dialog(m_TestFlags, m_LogSettings, pDoc, this);
       dialog.DoModal();
@@ -204,6 +256,13 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
     default:
       return false;
   }
+}
+
+void CMainFrame::vShowTiming(const CGStopWatch& watch, bool bAlsoInABox) {
+  CString sElapsed;
+  watch.vFormat(sElapsed);
+  vSetMessageText(sElapsed);
+  if (bAlsoInABox) watch.vShowElapsed();
 }
 
 void CMainFrame::vStartBatch(const CString& sFolder, int nKind) {

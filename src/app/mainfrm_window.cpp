@@ -146,6 +146,11 @@ void CMainFrame::vAddWindowCommands() {
           bImportKbpFiles(*pDoc, std::vector<CString>(paths.begin(), paths.end()));
       },
       withDocument);
+  // The separate programs: the DXF converter and the design program's input tool.
+  m_commands.vAdd(ID_CONVERT_DXF, [this](const CRInputEvent&) { OnConvertDxf(); });
+  m_commands.vAdd(ID_IMPORT_FORMATS, [this](const CRInputEvent&) { OnImportFormats(); });
+  m_commands.vAdd(
+      ID_INPUT_TOOL, [this](const CRInputEvent&) { OnInputTool(); }, [this](UINT) { return bCanStartInputTool(); });
   m_commands.vAddRange(
       ID_FLOOR_MODE_FIRST, ID_FLOOR_MODE_LAST,
       [this](const CRInputEvent& ev) {

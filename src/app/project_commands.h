@@ -20,4 +20,15 @@ enum : UINT {
   ID_DELETE_TMP_FOLDERS = 32876,
   // Takes project files of the design program into the open project.
   ID_IMPORT_KBP_FILES = 33377,
+  // Hands chosen DXF drawings to the DXF converter.
+  ID_CONVERT_DXF = 33091,
+  // Imports files of other formats through their converters.
+  ID_IMPORT_FORMATS = 32894,
+  // Starts the design program's input tool on the project.
+  ID_INPUT_TOOL = 33114,
+  // The new-project guide (a building command).
+  ID_NEW_PROJECT_GUIDE = 32836,
 };
+
+// The composition root installs the main frame's follow-up of new projects.
+void vInstallNewProjectFollowUp();

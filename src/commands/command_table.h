@@ -29,6 +29,14 @@ struct CRCommandEntry {
   FnReason fnReason;
 };
 
+// How a command's item shows now: enabled, checked, and why it is greyed
+// (empty when it is enabled or says nothing).
+struct CRItemState {
+  bool bEnabled = true;
+  bool bChecked = false;
+  CString sReason;
+};
+
 class CRCommandTable {
  public:
   void vAdd(UINT nID, CRCommandEntry::FnRun fnRun, CRCommandEntry::FnState fnEnabled = {},

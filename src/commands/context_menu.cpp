@@ -9,6 +9,7 @@
 
 #include "annotation/mline.h"
 #include "commands/cmd_group.h"
+#include "commands/command.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/menu_ids.h"
@@ -21,6 +22,7 @@
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "util/format.h"
 
 namespace {
 
@@ -100,6 +102,33 @@ QAction* pAddItem(QMenu* pMenu, UINT nId, const CString& sText) {
 }
 
 bool bIsSeparator(const QAction* p) { return p->isSeparator(); }
+
+// A per-kind popup's item carries the command whose kind it chooses.
+constexpr const char* kPopupCommand = "tegvaldPopupCommand";
+// The command already running, offered again.
+constexpr UINT kIdsAlreadyRunning = 65459;
+
+// How an item of the context menus shows: as in the main menu, and greyed
+// while its command is the one running.
+CRItemState ContextItemState(UINT nID) {
+  CRItemState state;
+  const CRMenuQueries& q = GetMenuQueries();
+  if (q.itemState) state = q.itemState(nID);
+  const CRCommand* pRunning = GetCommandHost().pGetCommand();
+  if (state.bEnabled && pRunning && pRunning->m_nID == nID) {
+    state.bEnabled = false;
+    state.sReason = sLoadString(kIdsAlreadyRunning);
+  }
+  return state;
+}
+
+void vShowItemState(QAction* pAction, const CRItemState& state) {
+  pAction->setEnabled(state.bEnabled);
+  if (state.bEnabled || state.sReason.IsEmpty()) return;
+  const QString sReason = QString::fromUtf8(state.sReason.c_str());
+  pAction->setStatusTip(sReason);
+  pAction->setToolTip(pAction->text().remove('&') + ": " + sReason);
+}
 
 }  // namespace
 
@@ -342,6 +371,7 @@ BOOL CVogMenu::bFillMenu() {
   const CRCommandHost& engine = GetCommandHost();
   if (m_nObjectMenu == IDR_MENU_OBJECTS && engine.m_fnTestFlag && engine.m_fnTestFlag(kExtraItemsFlag) != 0)
     vAppendExtraItems();
+  vGreyInertItems(this);
   return TRUE;
 }
 
@@ -430,6 +460,7 @@ void CVogMenu::vBuildMenu(QMenu* pTarget) {
     const bool bAny = std::any_of(codes.begin(), codes.end(), [&](short k) { return bMenuItemAllowed(c, k, trusses); });
     if (!bAny) continue;
     QMenu* pSub = pTarget->addMenu(ToQ(item.sText));
+    pSub->menuAction()->setProperty(kPopupCommand, static_cast<int>(c));
     vAddKindItems(codes, pSub);
     QObject::connect(pSub, &QMenu::aboutToShow, pSub, [c]() { GetCommandHost().m_nPendingCommand = c; });
     list.push_back(c);
@@ -575,7 +606,28 @@ BOOL CRWhitespaceMenu::bFillMenu() {
   // The time cases wait for the loads library; until then the project has none.
   if (!pDoc || !q.nTimeCases || q.nTimeCases(pDoc) == 0)
     removeIds({ID_TIME_CASE_NEXT, ID_TIME_CASE_PREVIOUS, ID_TIME_CASE_NONE, ID_TIME_CASE_LAST});
+  vGreyInertItems(this);
   return TRUE;
+}
+
+void vGreyInertItems(QMenu* pMenu) {
+  if (!pMenu) return;
+  for (QAction* pAction : pMenu->actions()) {
+    if (pAction->isSeparator()) continue;
+    if (QMenu* pSub = pAction->menu()) {
+      // A kind popup of a command that cannot act is greyed as a whole.
+      const QVariant vCommand = pAction->property(kPopupCommand);
+      if (vCommand.isValid()) {
+        const CRItemState state = ContextItemState(static_cast<UINT>(vCommand.toInt()));
+        vShowItemState(pAction, state);
+        if (!state.bEnabled) continue;
+      }
+      vGreyInertItems(pSub);
+      continue;
+    }
+    const int nId = nGetActionCommand(pAction);
+    if (nId > 0) vShowItemState(pAction, ContextItemState(static_cast<UINT>(nId)));
+  }
 }
 
 void vShowWhitespaceMenu(UINT nMenuId, const CGPoint&) {

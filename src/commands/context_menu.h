@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "commands/command_table.h"
 #include "geometry/point.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
@@ -61,6 +62,10 @@ struct CRMenuQueries {
   std::function<bool()> bLayerBarVisible;
   // The project's time cases (the whitespace menu).
   std::function<int(CVogDoc*)> nTimeCases;
+  // How a command's item shows in the main menu now (the main frame answers):
+  // the context menus grey what the main menu greys, with its reason. Until
+  // it is installed every item shows enabled.
+  std::function<CRItemState(UINT)> itemState;
 };
 CRMenuQueries& GetMenuQueries();
 
@@ -113,6 +118,11 @@ class CRWhitespaceMenu : public CGContextMenu {
 // The per-kind items of the submenus (32817 all kinds, and one per class
 // code): the kind filter is set and the submenu's command posted again.
 void vAddKindCommands(CRCommandTable& table);
+
+// Greys every command item of the menu and its submenus that cannot act now,
+// as the main menu does, its reason in the status and tool tips; the command
+// already running is greyed too, as choosing it again would do nothing.
+void vGreyInertItems(QMenu* pMenu);
 
 // Tracks the whitespace menu of the resource over the main window; the chosen command is posted.
 void vShowWhitespaceMenu(UINT nMenuId, const CGPoint& pnt);

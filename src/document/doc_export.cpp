@@ -14,7 +14,7 @@
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/draw_context.h"
-#include "model/dxf_settings.h"
+#include "model/dxf_context.h"
 #include "model/extents.h"
 #include "model/obarray.h"
 #include "model/plan_passes.h"
@@ -78,23 +78,6 @@ enum : UINT {
   kIdsDxfLayerTexts = 62602,
 };
 
-// The display items switched to the DXF layers' activity for the time of an
-// export, put back however it ends.
-class CRDxfItemsScope {
- public:
-  CRDxfItemsScope(CRShowMode& show, const CRDxfSettings& settings)
-      : m_show(show), m_bApplied(show.bApplyDxfSettings(settings)) {}
-  ~CRDxfItemsScope() {
-    if (m_bApplied) m_show.vRestoreItems();
-  }
-  CRDxfItemsScope(const CRDxfItemsScope&) = delete;
-  CRDxfItemsScope& operator=(const CRDxfItemsScope&) = delete;
-
- private:
-  CRShowMode& m_show;
-  bool m_bApplied;
-};
-
 }  // namespace
 
 void CDocExport::vWriteDxf(const CString& path, const CGRect* pRegion) {
@@ -110,15 +93,11 @@ void CDocExport::vWriteDxf(const CString& path, const CGRect* pRegion) {
 
   // The passes name their layers through the current document's DXF layer text.
   const CRCurrentDocScope scope(&Doc());
-  const std::shared_ptr<const CRDxfSettings> settings = CRDxfSettings::Read();
-  const CRDxfItemsScope items(*view.m_pShowMode, *settings);
   CDxfWriter writer;
   {
-    CNullDC dc;
-    CRDrawContext ctx(dc, view, DRAWOUT_DXF, nullptr);
-    ctx.vSetDxfWriter(&writer);
-    ctx.vSetDxfSettings(settings);
-    if (const CString font = settings->sGetFont(); !font.IsEmpty()) ctx.vSetTextStyle(font);
+    CRDxfDrawContext dxf(view, writer);
+    CDC& dc = dxf.DC();
+    CRDrawContext& ctx = dxf.Context();
     if (pRegion)
       ctx.vSetClipRect(*pRegion);
     else
@@ -230,13 +209,9 @@ bool CDocExport::bDrawObjectsDxf(const CObArray& objects, CDxfWriter& writer) {
     for (CObject* p : cassettes) pExport->vCreateCassetteDimensions(p, made.m_lines);
   for (CObject* p : made.m_lines) mlines.Add(p);
 
-  const std::shared_ptr<const CRDxfSettings> settings = CRDxfSettings::Read();
-  const CRDxfItemsScope items(*view.m_pShowMode, *settings);
-  CNullDC dc;
-  CRDrawContext ctx(dc, view, DRAWOUT_DXF, nullptr);
-  ctx.vSetDxfWriter(&writer);
-  ctx.vSetDxfSettings(settings);
-  if (const CString font = settings->sGetFont(); !font.IsEmpty()) ctx.vSetTextStyle(font);
+  CRDxfDrawContext dxf(view, writer);
+  CDC& dc = dxf.DC();
+  CRDrawContext& ctx = dxf.Context();
   ctx.vSetClipping(false);
   CDC* p = &dc;
   CRDrawContext* c = &ctx;

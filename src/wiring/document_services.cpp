@@ -284,7 +284,6 @@ constexpr const char* kDesignCodes = "preferences and design codes";
 constexpr const char* kModelHeight = "the model's height (shared helpers)";
 constexpr const char* kPrinting = "printing, lists and quotation";
 constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
-constexpr const char* kNewProjectFollowUp = "the main frame's follow-up of a new project";
 constexpr const char* kPreviews = "the truss drawing of the truss list's chosen truss (the second preview picture)";
 
 }  // namespace
@@ -354,7 +353,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocPrintingServices>(kPrinting),
       ServiceState<CRDocProjectServices>(kInstalledByProgram),
       ServiceState<CRDocCacheServices>(kWidgetCaches),
-      ServiceState<CRDocNewProjectServices>(kNewProjectFollowUp),
+      ServiceState<CRDocNewProjectServices>(kInstalledByProgram),
       ServiceState<CRDocWallTypeDialog>(kInstalledByProgram),
       ServiceState<CRDocPreviewServices>(kPreviews),
       ServiceState<CRDocTraceServices>(),
@@ -373,7 +372,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocModelHeightServices::kServiceName, "dGetModelTop"},
       {CRDocPrintingServices::kServiceName, "CRDetail::vDraw"},
       {CRDocCacheServices::kServiceName, "vFreeCustomColours"},
-      {CRDocNewProjectServices::kServiceName, "CMainFrame::OnNewProject"},
       {CRDocPreviewServices::kServiceName, "CRTruss::vDrawTrussDrawing"},
   };
 }

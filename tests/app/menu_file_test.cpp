@@ -130,4 +130,23 @@ TEST(MenuFileTest, OddBytesAreReadOrRefusedWithoutHarm) {
   }
 }
 
+// A text id given twice in the catalogue silently replaces the earlier text
+// (a branch of the truss list once showed a message that way).
+TEST(MenuFileTest, TheCatalogueGivesEveryTextIdOnce) {
+  std::ifstream in(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
+  ASSERT_TRUE(in);
+  std::map<std::string, int> lines;
+  std::vector<std::string> twice;
+  int nLine = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++nLine;
+    if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+    const std::string id = line.substr(0, line.find('\t'));
+    if (const auto [it, bNew] = lines.emplace(id, nLine); !bNew)
+      twice.push_back(id + " on lines " + std::to_string(it->second) + " and " + std::to_string(nLine));
+  }
+  EXPECT_GT(lines.size(), 1000u);
+  EXPECT_TRUE(twice.empty()) << ::testing::PrintToString(twice);
+}
+
 }  // namespace

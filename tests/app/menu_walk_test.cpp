@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -334,34 +335,46 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
 
 // The plan's context menus, as a right click opens them: the empty-spot menu,
 // and the object menu for one object of every kind the sample holds and for
-// all its trusses. Every item offered does something one can see.
+// all its trusses. Every item offered enabled does something one can see;
+// an item that cannot act there is greyed and says why, as in the main menu.
 TEST_F(MenuWalkTest, EveryContextMenuItemOfferedDoesSomething) {
   for (UINT nID = 1; nID < 65536; ++nID)
     if (m_pFrame->pGetCommandAction(nID)) m_ids.push_back(nID);
   m_pPlan->GetView()->viewport()->installEventFilter(&m_paints);
   CRCommandHost& engine = GetCommandEngine();
 
-  // The items of a context menu with their states, as it would show now.
+  // An item of a context menu with its state, as it would show now.
+  struct CItem {
+    UINT nID;
+    QString sText;
+    bool bEnabled;
+    QString sReason;
+  };
   const auto itemsOf = [](CGContextMenu& menu) {
-    std::vector<std::pair<UINT, QString>> items;
+    std::vector<CItem> items;
     const CGContextMenu::Chooser old = CGContextMenu::SetChooser([&](CGContextMenu& shown) {
-      std::function<void(QMenu*)> walk = [&](QMenu* pMenu) {
+      std::function<void(QMenu*, bool)> walk = [&](QMenu* pMenu, bool bEnabled) {
         for (QAction* pAction : pMenu->actions()) {
           if (pAction->isSeparator()) continue;
           if (pAction->menu()) {
-            walk(pAction->menu());
+            walk(pAction->menu(), bEnabled && pAction->isEnabled());
             continue;
           }
-          if (pAction->isEnabled() && nGetActionCommand(pAction) > 0)
-            items.emplace_back(static_cast<UINT>(nGetActionCommand(pAction)), pAction->text());
+          if (nGetActionCommand(pAction) > 0)
+            items.push_back({static_cast<UINT>(nGetActionCommand(pAction)), pAction->text(),
+                             bEnabled && pAction->isEnabled(), pAction->statusTip()});
         }
       };
-      walk(&shown);
+      walk(&shown, true);
       return 0;
     });
     menu.nTrackContextMenu(nullptr, 0);
     CGContextMenu::SetChooser(old);
     return items;
+  };
+  const auto greyedIn = [](const std::vector<CItem>& items, UINT nID) {
+    return std::any_of(items.begin(), items.end(),
+                       [&](const CItem& item) { return item.nID == nID && !item.bEnabled; });
   };
 
   // One object of each kind the sample holds, and all its trusses.
@@ -398,44 +411,61 @@ TEST_F(MenuWalkTest, EveryContextMenuItemOfferedDoesSomething) {
   // Commands that need what the offscreen test platform lacks or a running
   // design program: their own tests cover them.
   const std::set<UINT> elsewhere = {ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS};
-  // Offered although they cannot act here: the trusses' property sheet comes
-  // later (the main menu greys it); the empty-spot menu shows its items
-  // whatever the project holds (nothing copied, no background, the selection
-  // command already running). To be greyed there as in the main menu.
-  const std::set<UINT> offeredIdle = {ID_PROPERTIES,        ID_CMD_SELECT,        ID_EDIT_PASTE,
-                                      ID_SELECT_BACKGROUND, ID_DELETE_BACKGROUND, ID_TAKE_OVER_BACKGROUND};
+  const auto menuItems = [&]() {
+    if (m_pDoc->m_pSelection->GetSize() == 0) {
+      CRWhitespaceMenu menu(IDR_MENU_WHITESPACE);
+      return itemsOf(menu);
+    }
+    CVogMenu menu;
+    return itemsOf(menu);
+  };
+
+  // What cannot act in the sample shows greyed: the selection command runs
+  // already, nothing is copied, the sample has no background, and the
+  // trusses' property sheet comes later.
+  engine.vCancelCommand();
+  selections[0].select();
+  const std::vector<CItem> idle = menuItems();
+  for (UINT nID : {UINT(ID_CMD_SELECT), UINT(ID_EDIT_PASTE), UINT(ID_SELECT_BACKGROUND), UINT(ID_DELETE_BACKGROUND),
+                   UINT(ID_TAKE_OVER_BACKGROUND)})
+    EXPECT_TRUE(greyedIn(idle, nID)) << nID << " greyed on an empty spot";
+  selections[1].select();
+  EXPECT_TRUE(greyedIn(menuItems(), ID_PROPERTIES)) << "Properties greyed on trusses";
+
   const int nObjects = Seen().nObjects;
   std::vector<std::string> inert;
+  std::vector<std::string> unexplained;
   size_t nWalked = 0;
   for (const CSelection& selection : selections) {
     SCOPED_TRACE(selection.sName);
+    engine.vCancelCommand();
     selection.select();
-    std::vector<std::pair<UINT, QString>> items;
-    if (m_pDoc->m_pSelection->GetSize() == 0) {
-      CRWhitespaceMenu menu(IDR_MENU_WHITESPACE);
-      items = itemsOf(menu);
-    } else {
-      CVogMenu menu;
-      items = itemsOf(menu);
-    }
+    const std::vector<CItem> items = menuItems();
     EXPECT_FALSE(items.empty()) << "a right click offers something";
-    for (const auto& [nID, sText] : items) {
-      if (elsewhere.count(nID) || offeredIdle.count(nID) || CMainFrame::bIsKindItem(nID)) continue;
-      SCOPED_TRACE(std::to_string(nID) + " " + sText.toStdString());
+    for (const CItem& item : items) {
+      const std::string sItem = selection.sName + ": " + std::to_string(item.nID) + " " + item.sText.toStdString();
+      if (!item.bEnabled) {
+        // A kind item is greyed while its kind is not selected: it says so by its text.
+        if (item.sReason.isEmpty() && !CMainFrame::bIsKindItem(item.nID)) unexplained.push_back(sItem);
+        continue;
+      }
+      if (elsewhere.count(item.nID) || CMainFrame::bIsKindItem(item.nID)) continue;
+      SCOPED_TRACE(sItem);
       engine.vCancelCommand();
       selection.select();
       const CSeen before = Seen();
-      engine.vPostCommand(nID);
+      engine.vPostCommand(item.nID);
       engine.nProcessPosted();
       const CSeen after = Seen();
       ++nWalked;
-      if (after == before) inert.push_back(selection.sName + ": " + std::to_string(nID) + " " + sText.toStdString());
+      if (after == before) inert.push_back(sItem);
       engine.vCancelCommand();
       BackToThePlan(nObjects);
     }
   }
   EXPECT_GT(nWalked, 20u);
   EXPECT_TRUE(inert.empty()) << "offered items that did nothing one can see:\n" << ::testing::PrintToString(inert);
+  EXPECT_TRUE(unexplained.empty()) << "greyed items without a reason:\n" << ::testing::PrintToString(unexplained);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "../geometry/archive_helpers.h"
 #include "draw_test_support.h"
+#include "model/dxf_context.h"
 #include "object_test_helpers.h"
+#include "platform/dxf_writer.h"
 #include "platform/ini.h"
 #include "support/temp_folder.h"
 
@@ -216,3 +218,36 @@ TEST_F(CRShowModeDxfTest, NoSettingsFilesChangeNothing) {
 }
 
 }  // namespace
+
+// Every DXF export draws through one context made the same way: the layer
+// table's items for as long as it lives, then the view's own again; the
+// settings' font as text style; a view without display settings draws as it is.
+TEST_F(CRShowModeDxfTest, TheDxfContextSwitchesTheItemsForItsLifeOnly) {
+  bWriteIniString("GENERAL", "ACTIVE", "1", Ini("DXF.INI"));
+  bWriteIniString("GENERAL", "FONT", "ISOCP", Ini("DXF.INI"));
+  bWriteIniString("SETTINGS", "Text", "1", Ini("DXF.INI"));
+  CGViewTransform transform;
+  transform.dScale = 1.0;
+  bool bPainting = false;
+  CRShowMode show;
+  const CRShowMode before = show;
+  CRDrawView view;
+  view.m_pTransform = &transform;
+  view.m_pbPainting = &bPainting;
+  view.m_pShowMode = &show;
+  CDxfWriter writer;
+  {
+    CRDxfDrawContext dxf(view, writer);
+    EXPECT_EQ(show.bIsOn(13), 1) << "the layer table's item";
+    EXPECT_EQ(dxf.Context().nGetOutputMode(), DRAWOUT_DXF);
+    EXPECT_EQ(dxf.Context().sGetTextStyle(), CString("ISOCP"));
+    dxf.Context().vSetClipping(false);
+    dxf.Context().bDrawLine(CGPoint(0, 0), CGPoint(100, 0));
+    EXPECT_EQ(writer.nGetEntityCount(), 1) << "the line went to the export's writer";
+  }
+  EXPECT_TRUE(show.bEquals(before)) << "put back when the export ends";
+
+  view.m_pShowMode = nullptr;
+  CRDxfDrawContext bare(view, writer);
+  EXPECT_EQ(bare.Context().nGetOutputMode(), DRAWOUT_DXF);
+}

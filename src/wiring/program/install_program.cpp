@@ -1,6 +1,7 @@
 #include "wiring/program/install_program.h"
 #include "wiring/program/truss_view_services.h"
 
+#include "app/project_commands.h"
 #include "app/vogapp.h"
 #include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
@@ -48,6 +49,7 @@ void vInstallProgram() {
   vInstallMacroServices();
   // The document reaches the shell, its dialogs, its windows and the current command.
   vInstallDocumentShell();
+  vInstallNewProjectFollowUp();
   // Signatures, archives on closing and mail of the document.
   vInstallProjectServices();
   vInstallPlatformReports();
@@ -86,6 +88,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
   constexpr const char* kLists = "the truss list forms";
   const std::vector<CRServiceState> menus = {
       {"menu query: brace collects trusses", static_cast<bool>(q.bBraceCollectsTrusses), nullptr},
+      {"menu query: item state of the main menu", static_cast<bool>(q.itemState), nullptr},
       {"menu query: truss has a drawing", static_cast<bool>(q.bTrussHasDrawing), nullptr},
       {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), kTrussData},
       {"menu query: truss design status", static_cast<bool>(q.nTrussDesignStatus), nullptr},

@@ -55,6 +55,10 @@ bool bRunIsUneven(const CRTrussAr& run) {
 void vInstallMenuQueries() {
   CRMenuQueries& q = GetMenuQueries();
   q.nTimeCases = [](CVogDoc* pDoc) { return pDoc ? pDoc->nGetTimeCaseCount() : 0; };
+  q.itemState = [](UINT nID) {
+    const CMainFrame* pFrame = pMainFrame();
+    return pFrame ? pFrame->GetCommandState(nID) : CRItemState();
+  };
   q.nTrussDesignStatus = [](CRTruss* p) { return p && p->bHasDesignStatus() ? int{p->m_nDesignStatus} : 0; };
   q.bTrussHasDrawing = [](CRTruss* p) { return p && !p->sGetPdfPath().IsEmpty(); };
   // An area may exclude a truss while some truss it loads is not excluded yet.
