@@ -73,6 +73,8 @@ class CRCassette : public CRMeasObj {
   void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   void vGetPnt(int nPnt, CGPoint& pnt) const override;
+  // The deck outline's corners.
+  void vGetExtent(CGExtent& extent) const override;
   void vMovePnt(int nPnt, double dx, double dy) override;
   void vMove(double dx, double dy) override;
   bool bIsDrawObj() const override { return true; }
@@ -83,6 +85,10 @@ class CRCassette : public CRMeasObj {
   CRID* pGetID(const CGPoint& pnt) override;
   // Its dimension lines by the workstation's export options, appended.
   void vCreateDimensions(std::vector<class CRMLine*>& out);
+  // What a printout of the cassette shows, appended: the cassette, its
+  // member trusses and braces, and the project's dimension lines that measure
+  // only its member trusses.
+  void vCollectContents(CVogDoc* pDoc, CObArray& out);
 
   // Name, line type and thickness (16 bits), layer (32 bits), print colour,
   // the outline, the member trusses by their place in the document's combined

@@ -4,12 +4,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 // Half the length of the helper lines that turn a point and a direction into
 // two points.
 constexpr double kDirLineLength = 50000.0;
+
+// The cosine and sine of an angle in degrees, kept for the last few angles
+// asked on this thread: a truss's symbols and labels turn many points by the
+// same few angles in every paint. The same angle gives bit for bit the same
+// values as computing them again; the slots start at angle 0, whose cosine
+// and sine are exactly 1 and 0.
+struct CCosSin {
+  double dAngle;
+  double c;
+  double s;
+};
+
+const CCosSin& CosSinDeg(double dAngle) {
+  thread_local CCosSin kept[4] = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+  thread_local int nNext = 0;
+  for (const CCosSin& k : kept)
+    if (std::memcmp(&k.dAngle, &dAngle, sizeof dAngle) == 0) return k;
+  CCosSin& k = kept[nNext];
+  nNext = (nNext + 1) & 3;
+  const double r = dDegToRad(dReduceAngle(dAngle));
+  k = {dAngle, std::cos(r), std::sin(r)};
+  return k;
+}
 
 }  // namespace
 
@@ -331,9 +355,9 @@ void vPickCandidate(const CGPoint& p, const CGPoint& q, const CGPoint& a, const 
 }
 
 void vRotateXY(double cx, double cy, double px, double py, double dAngle, double& x, double& y) {
-  const double r = dDegToRad(dReduceAngle(dAngle));
-  const double c = std::cos(r);
-  const double s = std::sin(r);
+  const CCosSin& k = CosSinDeg(dAngle);
+  const double c = k.c;
+  const double s = k.s;
   const double dx = px - cx;
   const double dy = py - cy;
   x = cx + c * dx - s * dy;

@@ -30,11 +30,7 @@ void CRModelMatchInputs::vGetWallCrossings(CVogDoc& doc, const CRTruss& truss, C
 }
 
 void CRModelMatchInputs::vAddEndBearings(CVogDoc& doc, const CRTruss& truss, CGPointArray& supports) {
-  auto* p = TRService<CRTrussSupportServices>::Get();
-  if (!p) return;
-  CGPointArray ends;
-  p->vGetEndSupports(doc, truss, supports, ends);
-  supports.vAppend(ends);
+  truss.vGetBearingPoints(&doc, supports);
 }
 
 // ---------------------------------------------------------------- match lists

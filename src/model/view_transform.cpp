@@ -1,28 +1,5 @@
 #include "model/view_transform.h"
 
-#include <cmath>
-#include <limits>
-
-namespace {
-
-// Truncation toward zero, held inside the integer range so that a point far
-// outside any output cannot overflow.
-int nTrunc(double d) {
-  constexpr double kMax = static_cast<double>(std::numeric_limits<int>::max());
-  constexpr double kMin = static_cast<double>(std::numeric_limits<int>::min());
-  // Inside the range the conversion itself truncates toward zero (one
-  // instruction, where a call of trunc per coordinate showed in profiles).
-  if (d > kMin && d < kMax) return static_cast<int>(d);
-  if (std::isnan(d)) return 0;
-  return d >= kMax ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-}
-
-}  // namespace
-
-CPoint CGViewTransform::vToDevice(const CGPoint& p) const {
-  return CPoint(nTrunc((p.x - pntOrigin.x) * dScale) + nOffsetX, nTrunc((p.y - pntOrigin.y) * dScale) - nOffsetY);
-}
-
 CGPoint CGViewTransform::vToWorld(const CPoint& p) const {
   return CGPoint((p.x - nOffsetX) / dScale + pntOrigin.x, (p.y + nOffsetY) / dScale + pntOrigin.y, 0.0);
 }

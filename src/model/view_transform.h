@@ -6,6 +6,9 @@
 // Whenever a real becomes an integer it is truncated toward zero.
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 #include "geometry/point.h"
 #include "geometry/rect.h"
 #include "platform/types.h"
@@ -19,7 +22,10 @@ class CGViewTransform {
   int nOffsetX = 0;          // logical x of the model origin
   int nOffsetY = 0;          // logical y of the model origin, negated
 
-  CPoint vToDevice(const CGPoint& p) const;
+  // Inline: the drawing context converts every point of a paint through it.
+  CPoint vToDevice(const CGPoint& p) const {
+    return CPoint(nTrunc((p.x - pntOrigin.x) * dScale) + nOffsetX, nTrunc((p.y - pntOrigin.y) * dScale) - nOffsetY);
+  }
   CGPoint vToWorld(const CPoint& p) const;
   // Left and right through the x formula, top and bottom through the y formula.
   CRect vToDeviceRect(const CGRect& rect) const;
@@ -32,4 +38,15 @@ class CGViewTransform {
   // Puts the model origin on the centre of a logical rectangle such as (0, 0, w, -h).
   void vCentreOn(const CRect& rect);
   void vSetPrintScale(double dDenominator, double dFactor);
+
+  // Truncation toward zero, held inside the integer range so that a point far
+  // outside any output cannot overflow.
+  static int nTrunc(double d) {
+    constexpr double kMax = static_cast<double>(std::numeric_limits<int>::max());
+    constexpr double kMin = static_cast<double>(std::numeric_limits<int>::min());
+    // Inside the range the conversion itself truncates toward zero.
+    if (d > kMin && d < kMax) return static_cast<int>(d);
+    if (std::isnan(d)) return 0;
+    return d >= kMax ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  }
 };

@@ -689,6 +689,19 @@ class CRTruss : public CRMeasObj {
   bool bGetEdgesChamfer(int nEnd, CRAvfInfo& rec) const;
   bool bGetEdgesDefault(CVogDoc*, CRAvfInfo&) const { return false; }
   bool bGetEdgesSub2(CRAvfInfo& rec) const;
+  // Sub-type 2 only: the bevel against the first main-type-4, sub-type-0
+  // truss that stands square on this one and whose upright meets it; false
+  // when that truss's slope is this truss's tilt (within 0.1) or none stands so.
+  bool bGetEdgesLinks(CVogDoc* pDoc, CRAvfInfo& rec) const;
+  // The upright of this truss at the midpoint of its line: from the midpoint
+  // at the end-0 height, leaning by the tilt across the truss, as high as its
+  // depth.
+  CGLine lnGetUpright() const;
+  // Where the other truss's upright, raised by its plan width, meets the
+  // plane that holds this truss's line and is level across it; false when
+  // that point lies on the wrong side for this truss's reference line or
+  // farther than this truss's depth plus 5 from its line.
+  bool bGetUprightMeet(const CRTruss& other, CGPoint& out) const;
   // The surface methods (setting 29 at 0 with 64 set; setting 29 at 1 with
   // 28 at -1 or -2) against a roof surface; -2 marks the offset valid.
   bool bGetSurfaceEdges(const CVogDoc* pDoc, const CRRoofSurface* pSurface, CRAvfInfo& rec) const;
@@ -1060,6 +1073,10 @@ class CRTruss : public CRMeasObj {
   const std::vector<CRSupportResult>& GetSupportResults(const CVogDoc* pDoc) const;
   double dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) const;
   void vGetSupportPositions(CVogDoc* pDoc, int nSide, std::vector<CRSupportPos>& out) const;
+  // For each end that reaches its link on a supporting truss, a pair of equal
+  // points (x from end 0 along the truss, 0, the supporting truss's height
+  // over end 0 or 0) appended, unless a point of the list lies within 500 of x.
+  void vGetBearingPoints(CVogDoc* pDoc, CGPointArray& out) const;
   // The infill sections the truss belongs to (CRInfillSection, not owned by
   // the list but deleted with the truss): a section added once, removed.
   void vAddInfill(CObject* pSection);

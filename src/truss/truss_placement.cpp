@@ -395,6 +395,7 @@ void CRTruss::vGetPlacementEdges(CVogDoc* pDoc, bool found[4], CRAvfInfo rec[4])
     found[2] = bGetEdgesDefault(pDoc, rec[2]);
   } else if (m == 4) {
     found[0] = bGetEdgesSub2(rec[0]);
+    found[1] = bGetEdgesLinks(pDoc, rec[1]);
   } else if (m == 5) {
     // A hip end between two roof surfaces is bevelled against its parallel
     // surface; without one, place 0 stays unset.

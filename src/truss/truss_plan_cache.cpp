@@ -14,6 +14,20 @@
 
 namespace {
 
+// The key is written through a pointer into a buffer sized beforehand: a
+// paint makes one key per truss, and growing a vector value by value showed
+// as most of the key's time.
+struct CKeyWriter {
+  double* p;
+  void operator()(double d) { *p++ = d; }
+  void operator()(const CGPoint& q) {
+    p[0] = q.x;
+    p[1] = q.y;
+    p[2] = q.z;
+    p += 3;
+  }
+};
+
 void vPush(std::vector<double>& key, const CGPoint& p) {
   key.push_back(p.x);
   key.push_back(p.y);
@@ -32,45 +46,48 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
   // The supports are read before the key is taken, so that their first
   // reading does not change the key at once.
   GetSupportResults(pDoc);
-  key.clear();
-  key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(pDoc)));
-  for (int n = 0; n < 2; ++n) {
-    vPush(key, m_pntEnd[n]);
-    key.push_back(m_dHeight[n]);
-    key.push_back(m_bEndCutoff[n] ? 1 : 0);
-    vPush(key, m_pntCutoff[n]);
-    key.push_back(bEndAtLink(n) ? 1 : 0);
-  }
-  for (double d : {m_dPlyThickness, m_dRefOffset, m_dTilt, m_dExtraLength, m_dOrigin, m_dDepth}) key.push_back(d);
-  for (int n : {static_cast<int>(m_nPlies), static_cast<int>(m_nRefLine), static_cast<int>(m_nMainType),
-                static_cast<int>(m_nSubType), m_nOrigin, static_cast<int>(m_nDesignStatus), m_bOffsetChordSide ? 1 : 0})
-    key.push_back(n);
-  vPush(key, m_pntOrigin);
   CGPoint outline[6];
   const int nOutline = nGetOutlinePoints(outline);
-  key.push_back(nOutline);
-  for (int i = 0; i < nOutline; ++i) vPush(key, outline[i]);
+  size_t nSize = 1 + 2 * 9 + 6 + 7 + 3 + 1 + 3 * static_cast<size_t>(nOutline) + 1 + 2 + 5 * m_aSupports.size();
+  for (const auto& c : m_aChords) nSize += 7 + c->m_aPieces.size();
+  key.resize(nSize);
+  CKeyWriter w{key.data()};
+  w(static_cast<double>(reinterpret_cast<std::uintptr_t>(pDoc)));
+  for (int n = 0; n < 2; ++n) {
+    w(m_pntEnd[n]);
+    w(m_dHeight[n]);
+    w(m_bEndCutoff[n] ? 1 : 0);
+    w(m_pntCutoff[n]);
+    w(bEndAtLink(n) ? 1 : 0);
+  }
+  for (double d : {m_dPlyThickness, m_dRefOffset, m_dTilt, m_dExtraLength, m_dOrigin, m_dDepth}) w(d);
+  for (int n : {static_cast<int>(m_nPlies), static_cast<int>(m_nRefLine), static_cast<int>(m_nMainType),
+                static_cast<int>(m_nSubType), m_nOrigin, static_cast<int>(m_nDesignStatus), m_bOffsetChordSide ? 1 : 0})
+    w(n);
+  w(m_pntOrigin);
+  w(nOutline);
+  for (int i = 0; i < nOutline; ++i) w(outline[i]);
   // Which members there are and what kind each is; their outline points are
   // compared apart (vPlanOutlineKey), and only after some outline changed.
-  key.push_back(static_cast<double>(m_aChords.size()));
+  w(static_cast<double>(m_aChords.size()));
   for (const auto& c : m_aChords) {
-    key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(c.get())));
-    key.push_back(c->m_nType);
-    key.push_back(c->m_dThickness);
-    key.push_back(c->m_nSection);
-    key.push_back(c->m_polyDesign.nGetCount());
-    key.push_back(c->m_polyShape.nGetCount());
-    key.push_back(static_cast<double>(c->m_aPieces.size()));
-    for (const auto& piece : c->m_aPieces)
-      key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(piece.get())));
+    w(static_cast<double>(reinterpret_cast<std::uintptr_t>(c.get())));
+    w(c->m_nType);
+    w(c->m_dThickness);
+    w(c->m_nSection);
+    w(c->m_polyDesign.nGetCount());
+    w(c->m_polyShape.nGetCount());
+    w(static_cast<double>(c->m_aPieces.size()));
+    for (const auto& piece : c->m_aPieces) w(static_cast<double>(reinterpret_cast<std::uintptr_t>(piece.get())));
   }
-  key.push_back(m_bSupportsRead ? 1 : 0);
-  key.push_back(static_cast<double>(m_aSupports.size()));
+  w(m_bSupportsRead ? 1 : 0);
+  w(static_cast<double>(m_aSupports.size()));
   for (const CRSupportResult& r : m_aSupports) {
-    vPush(key, r.m_pntPos);
-    key.push_back(r.m_nType);
-    key.push_back(r.m_nSide);
+    w(r.m_pntPos);
+    w(r.m_nType);
+    w(r.m_nSide);
   }
+  key.resize(static_cast<size_t>(w.p - key.data()));
   return true;
 }
 

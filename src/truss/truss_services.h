@@ -419,3 +419,14 @@ class CRTrussPricingServices {
   // The truss's nine entries in order; false when it holds no table.
   virtual bool bGetPriceEntries(const CRTruss& truss, std::vector<CRTrussPriceItem>& out) = 0;
 };
+
+// The height of a supporting truss where a truss rests on it, for the bearing
+// points of the truss (its ceiling height at the reference point a truss's
+// start extension lies beyond its outer end 0), over the truss's end-0 height.
+class CRTrussBearingHeightServices {
+ public:
+  static constexpr const char* kServiceName = "trusses <- heights of supporting trusses";
+  virtual ~CRTrussBearingHeightServices() = default;
+  // False when the supporting truss gives no height there.
+  virtual bool bGetBearingHeight(CVogDoc& doc, const CRTruss& truss, const CRTruss& supporting, double& dHeight) = 0;
+};

@@ -53,6 +53,7 @@
 #include "wiring/load_transfer_service.h"
 #include "wiring/metal_work_lists.h"
 #include "wiring/roof_drawing.h"
+#include "wiring/truss_bearing_heights.h"
 #include "wiring/truss_marks_service.h"
 #include "wiring/truss_members.h"
 
@@ -113,6 +114,8 @@ void vInstallExchangeServices() {
   vInstallHipValueServices();
   // Group marks, quantities by mark, and the formats' labels and colours.
   vInstallTrussMarkServices();
+  // The heights of the trusses that carry a truss's ends, for its bearing points.
+  vInstallTrussBearingHeightServices();
 }
 
 void vInstallLoadServices() {
@@ -207,6 +210,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussSheetServices>("the truss property sheet of the truss property dialogs"),
       ServiceState<CRTrussMeasureServices>(),
       ServiceState<CRTrussContextServices>(),
+      ServiceState<CRTrussBearingHeightServices>(),
       ServiceState<CRTrussPlacementServices>("the mark lists' met trusses, neighbour limits and ridge lines, the "
                                              "surfaces at hip ends, the placement warning"),
       // Annotations.
