@@ -740,15 +740,7 @@ void CRCmdBracing::vOnFunction() {
   }
 }
 
-void CRCmdBracing::vOnTab(UINT, UINT, UINT) {
-  CRToolEntry* pBar = ::pGetToolEntry();
-  if (!pBar) return;
-  if (pBar->bComboHasFocus()) {
-    if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
-  } else {
-    pBar->vFocusCombo();
-  }
-}
+void CRCmdBracing::vOnTab(UINT, UINT, UINT) { vTabComboAndPlan(); }
 
 void CRCmdBracing::vTerminate() {
   vStopBand();

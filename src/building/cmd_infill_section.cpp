@@ -305,15 +305,7 @@ void CRCmdInfillSection::vOnEscape() {
   vRestart();
 }
 
-void CRCmdInfillSection::vOnTab(UINT, UINT, UINT) {
-  CRToolEntry* pBar = ::pGetToolEntry();
-  if (!pBar) return;
-  if (pBar->bComboHasFocus()) {
-    if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
-  } else {
-    pBar->vFocusCombo();
-  }
-}
+void CRCmdInfillSection::vOnTab(UINT, UINT, UINT) { vTabComboAndPlan(); }
 
 void CRCmdInfillSection::vTerminate() {
   if (eGetStep<EStep>() == EStep::kChoice) {

@@ -195,27 +195,7 @@ void CRCmdUnique::vOnReturn() {
   vOnComboSelect();
 }
 
-void CRCmdUnique::vOnTab(UINT, UINT, UINT) {
-  CRToolEntry* p = pGetToolEntry();
-  CVogView* pView = pActivePlanView();
-  if (!p || !pView || !Link()) return;
-  const bool bBack = GetCommandHost().bIsKeyDown(VK_SHIFT);
-  if (p->bComboHasFocus()) {
-    if (bBack)
-      Link()->vSetFocus(pView);
-    else
-      p->vFocusEdit();
-  } else if (p->bEditHasFocus()) {
-    if (bBack)
-      p->vFocusCombo();
-    else
-      Link()->vSetFocus(pView);
-  } else if (bBack) {
-    p->vFocusEdit();
-  } else {
-    p->vFocusCombo();
-  }
-}
+void CRCmdUnique::vOnTab(UINT, UINT, UINT) { vTabComboEditAndPlan(); }
 
 void CRCmdUnique::vOnEscape() {
   CVogDoc* pDoc = pGetCommandDoc();

@@ -282,27 +282,7 @@ void CRCmdTruss::vOnComboSelect() {
   if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
 }
 
-void CRCmdTruss::vOnTab(UINT, UINT, UINT) {
-  CRToolEntry* pBar = ::pGetToolEntry();
-  CVogView* pView = pActivePlanView();
-  if (!pBar || !pView || !Link()) return;
-  const bool bBack = GetCommandHost().bIsKeyDown(VK_SHIFT);
-  if (pBar->bComboHasFocus()) {
-    if (bBack)
-      Link()->vSetFocus(pView);
-    else
-      pBar->vFocusEdit();
-  } else if (pBar->bEditHasFocus()) {
-    if (bBack)
-      pBar->vFocusCombo();
-    else
-      Link()->vSetFocus(pView);
-  } else if (bBack) {
-    pBar->vFocusEdit();
-  } else {
-    pBar->vFocusCombo();
-  }
-}
+void CRCmdTruss::vOnTab(UINT, UINT, UINT) { vTabComboEditAndPlan(); }
 
 void CRCmdTruss::vDrawArrow() {
   if (!m_pLastTruss || !pActivePlanView()) return;

@@ -16,7 +16,9 @@
 #include "commands/command_host.h"
 #include "commands/plan_link.h"
 #include "model/command_ids.h"
+#include "platform/keys.h"
 #include "platform/qt/pictures.h"
+#include "platform/service.h"
 #include "util/format.h"
 
 namespace {
@@ -336,5 +338,39 @@ void vHideToolEntryFields() {
   if (CRToolEntry* p = pGetToolEntry()) {
     p->vHideCombo();
     p->vHideEdit();
+  }
+}
+
+void vTabComboAndPlan() {
+  CRToolEntry* pBar = pGetToolEntry();
+  if (!pBar) return;
+  if (!pBar->bComboHasFocus()) {
+    pBar->vFocusCombo();
+    return;
+  }
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  if (CVogView* pView = pActivePlanView(); pView && pLink) pLink->vSetFocus(pView);
+}
+
+void vTabComboEditAndPlan() {
+  CRToolEntry* pBar = pGetToolEntry();
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  if (!pBar || !pView || !pLink) return;
+  const bool bBack = GetCommandHost().bIsKeyDown(VK_SHIFT);
+  if (pBar->bComboHasFocus()) {
+    if (bBack)
+      pLink->vSetFocus(pView);
+    else
+      pBar->vFocusEdit();
+  } else if (pBar->bEditHasFocus()) {
+    if (bBack)
+      pBar->vFocusCombo();
+    else
+      pLink->vSetFocus(pView);
+  } else if (bBack) {
+    pBar->vFocusEdit();
+  } else {
+    pBar->vFocusCombo();
   }
 }

@@ -97,3 +97,9 @@ class CRToolEntry : public QToolBar, public CRCommandBar {
 CRToolEntry* pGetToolEntry();
 // Hides the entry's combo box and edit field, when there is an entry.
 void vHideToolEntryFields();
+// Tab in a command that shows the combo box only: from the combo box to the
+// plan view, from anywhere else to the combo box.
+void vTabComboAndPlan();
+// Tab in a command that shows the combo box and the edit field: combo box,
+// edit field, plan view and round again; Shift+Tab goes the other way.
+void vTabComboEditAndPlan();

@@ -120,23 +120,6 @@ void vGetDesignedTrussesCrossing(const CObArray& trusses, const CRTruss* pSkip, 
   }
 }
 
-CRRoofSurface* pGetLowestSurfaceAt(CVogDoc& doc, const CGPoint& pnt) {
-  CObArray surfaces;
-  vCollectSurfaces(doc, surfaces);
-  CRRoofSurface* pBest = nullptr;
-  double dBest = 0;
-  for (CObject* o : surfaces) {
-    auto* s = static_cast<CRRoofSurface*>(o);
-    if (!s->bIsInside(pnt)) continue;
-    const double h = dHeightOn(*s, pnt);
-    if (!pBest || h < dBest) {
-      pBest = s;
-      dBest = h;
-    }
-  }
-  return pBest;
-}
-
 bool bGetPostBase(CVogDoc& doc, const CRTruss& t, double& dBase) {
   // An end that does not follow the roof stands where it is set.
   if (!bFollowsRoof(t, 0)) {

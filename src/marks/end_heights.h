@@ -30,10 +30,6 @@ void vGetTouchingParallel(CVogDoc& doc, const CRTruss& truss, short nSub, CObArr
 void vGetDesignedTrussesCrossing(const CObArray& trusses, const CRTruss* pSkip, const CGPoint& a, const CGPoint& b,
                                  CObArray& out);
 
-// Of the surfaces containing the point, the lowest there (the first of equal
-// heights); null when none.
-CRRoofSurface* pGetLowestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
-
 // The base of a post-like truss (kind (5, 10)) whose end 0 follows the roof:
 // the wall it crosses, the lowest floor truss (5, 12) beside it, the highest
 // designed truss crossing it below the roof, or a truss beside it; its own

@@ -54,7 +54,11 @@ CRRoofSurface* pGetFirstSurfaceAt(CVogDoc& doc, const CGPoint& pnt) {
   return nullptr;
 }
 
-CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt) {
+namespace {
+
+// Of the surfaces containing the point, the highest or the lowest there (the
+// first of equal heights).
+CRRoofSurface* pGetExtremeSurfaceAt(CVogDoc& doc, const CGPoint& pnt, bool bHighest) {
   CObArray surfaces;
   vCollectSurfaces(doc, surfaces);
   CRRoofSurface* pBest = nullptr;
@@ -63,13 +67,19 @@ CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt) {
     auto* s = static_cast<CRRoofSurface*>(o);
     if (!s->bIsInside(pnt)) continue;
     const double h = dHeightOn(*s, pnt);
-    if (!pBest || h > dBest) {
+    if (!pBest || (bHighest ? h > dBest : h < dBest)) {
       pBest = s;
       dBest = h;
     }
   }
   return pBest;
 }
+
+}  // namespace
+
+CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt) { return pGetExtremeSurfaceAt(doc, pnt, true); }
+
+CRRoofSurface* pGetLowestSurfaceAt(CVogDoc& doc, const CGPoint& pnt) { return pGetExtremeSurfaceAt(doc, pnt, false); }
 
 bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, double& a) {
   // How far a ray looks for a hip end.

@@ -20,6 +20,9 @@ CRRoofSurface* pGetFirstSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
 // Of the surfaces containing the point, the highest there (the first of
 // equal heights); null when none.
 CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
+// Of the surfaces containing the point, the lowest there (the first of equal
+// heights); null when none.
+CRRoofSurface* pGetLowestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
 
 // The hip end a ray from M at angle d meets: the nearest triangular surface
 // whose outline the ray crosses, with P the midpoint of its base line and a
