@@ -12,6 +12,7 @@
 #include "app/vogapp.h"
 #include "commands/engine.h"
 #include "document/vogdoc.h"
+#include "platform/paths.h"
 #include "platform/resources.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -29,8 +30,16 @@ class ShellTest : public ::testing::Test {
     names.m_sIniPath = CString((m_folder / "program.ini").c_str());
     names.m_sSetupIni = CString((m_folder / "setup.ini").c_str());
     vSetAppIniNames(names);
+    // Drive-letter folders the program falls back to (the archive folder
+    // "c:\vog\archive" and the like) land in the test's own folder, never
+    // at the root of the machine.
+    m_savedDriveRoot = sGetDriveRoot();
+    vSetDriveRoot(CString((m_folder / "drives").c_str()));
   }
-  void TearDown() override { vSetAppIniNames(m_saved); }
+  void TearDown() override {
+    vSetDriveRoot(m_savedDriveRoot);
+    vSetAppIniNames(m_saved);
+  }
 
   std::string Program() const { return m_folder / "program.ini"; }
 
@@ -39,6 +48,7 @@ class ShellTest : public ::testing::Test {
   // The program's menus (read once, on first use).
   CScopedEnv m_menus{"TEGVALD_MENUS", TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.menu"};
   CRAppIniNames m_saved;
+  CString m_savedDriveRoot;
 };
 
 // A test that starts the program: its own runtime and temporary folders (the
