@@ -13,6 +13,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/recalc.h"
@@ -86,18 +87,6 @@ CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
   return pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
-}
-
-void vSetViewInput(CRInput* pInput) {
-  CVogView* pView = pActivePlanView();
-  if (pView && Link())
-    Link()->vSetInput(pView, pInput, true);
-  else
-    delete pInput;
-}
-
-bool bCarriesPoint(const CRInputEvent& ev) {
-  return ev.eKind == EInputKind::kPoint || ev.eKind == EInputKind::kSnappedPoint || ev.eKind == EInputKind::kTypedPoint;
 }
 
 // Sets a display item of the active plan view; true when it changed.

@@ -10,6 +10,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/recalc.h"
@@ -46,18 +47,6 @@ constexpr int kComboDrop = 105;
 constexpr double kOnSegment = 0.05;
 
 CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
-void vSetViewInput(CRInput* pInput) {
-  CVogView* pView = pActivePlanView();
-  if (pView && Link())
-    Link()->vSetInput(pView, pInput, true);
-  else
-    delete pInput;
-}
-
-bool bCarriesPoint(const CRInputEvent& ev) {
-  return ev.eKind == EInputKind::kPoint || ev.eKind == EInputKind::kSnappedPoint || ev.eKind == EInputKind::kTypedPoint;
-}
 
 }  // namespace
 

@@ -1,0 +1,17 @@
+#include "commands/plan_input.h"
+
+#include "commands/input.h"
+#include "commands/plan_link.h"
+
+void vSetViewInput(CRInput* pInput) {
+  CVogView* pView = pActivePlanView();
+  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  if (pView && pLink)
+    pLink->vSetInput(pView, pInput, true);
+  else
+    delete pInput;
+}
+
+bool bCarriesPoint(const CRInputEvent& ev) {
+  return ev.eKind == EInputKind::kPoint || ev.eKind == EInputKind::kSnappedPoint || ev.eKind == EInputKind::kTypedPoint;
+}
