@@ -99,11 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (ends[i] >= static_cast<int>(pnts.size()) || (i > 0 && ends[i] <= ends[i - 1])) std::abort();
   }
 
+  // The exchange above takes the design program's values from the file's code
+  // section, and a changed value rightly resets the status; what a refused
+  // result file must not touch is the status the truss has now.
+  const int nStatusBefore = truss.m_nDesignStatus;
   CRDesignResult result;
   CString whyRead;
   const bool bRead = bReadDesignResults(truss, &doc, result, whyRead);
   if (bRead != bFit) std::abort();
-  if (!bRead && truss.m_nDesignStatus != 9) std::abort();
+  if (!bRead && truss.m_nDesignStatus != nStatusBefore) std::abort();
   if (bRead && (result.nMembers < 0 || result.nPlates < 0 || result.nSupports < 0 || result.nStatus < 0)) std::abort();
   std::remove(path.c_str());
   return 0;
