@@ -4,10 +4,12 @@
 #include "annotation/mline.h"
 #include "annotation/text.h"
 #include "geometry/plane.h"
+#include "model/colors.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
 #include "model/view_link.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 
 namespace {
@@ -196,3 +198,38 @@ void CRMoveGroupmarkText::vRestore() { m_pMark->vSetLabelOffset(m_pntSaved); }
 void CRMoveGroupmarkText::vSetDefault() { m_pMark->m_pntLabelOffset = CGPoint(); }
 
 CRObject* CRMoveGroupmarkText::pGetObject() { return m_pMark; }
+
+// CRMoveArrow
+
+CRMoveArrow::CRMoveArrow(CRRoofSurface& surface, const CGPoint& pntPicked)
+    : m_pSurface(&surface), m_nArrow(surface.nNearestSymbol(pntPicked)) {
+  m_pntSaved = Offset();
+}
+
+CGPoint& CRMoveArrow::Offset() { return m_nArrow == 1 ? m_pSurface->m_pntSlopeOffset : m_pSurface->m_pntPitchOffset; }
+
+void CRMoveArrow::vDrawDrag(const CGPoint& delta) {
+  Offset() = m_pntSaved + delta;
+  CRViewLink* pLink = TRService<CRViewLink>::Get();
+  if (!pLink) return;
+  // Ceiling surfaces (type 1) are drawn in their own colour.
+  const int nColour = m_pSurface->nGetSurfaceType() == 1 ? 27 : 3;
+  const CPen pen(PS_SOLID, 1, nGetColor(nColour, true, -1));
+  pLink->bWithEraseDC([&](CDC& dc, const CRDrawView& view) {
+    CRDrawView ghost = view;
+    ghost.m_pPntBuffer = nullptr;
+    CRDrawContext ctx(dc, ghost, kModeRubber, nullptr);
+    m_pSurface->vDrawSymbols(&dc, &ctx, kModeRubber, m_nArrow + 1, pen);
+  });
+}
+
+void CRMoveArrow::vDragTo(const CGPoint& delta) {
+  Offset() = m_pntSaved + delta;
+  m_pSurface->vUpdate();
+}
+
+void CRMoveArrow::vRestore() { Offset() = m_pntSaved; }
+
+void CRMoveArrow::vSetDefault() { Offset() = CGPoint(); }
+
+CRObject* CRMoveArrow::pGetObject() { return m_pSurface; }

@@ -14,6 +14,7 @@ class CObject;
 class CRGroupmark;
 class CRMLine;
 class CRObject;
+class CRRoofSurface;
 class CRText;
 class CRTruss;
 
@@ -126,6 +127,27 @@ class CRMoveGroupmarkText : public CGMoveObject {
 
   CRGroupmark* m_pMark;
   CGPoint m_pntSaved;
+};
+
+// A direction arrow of a roof surface (the pitch arrow, or the slope arrow of
+// a sloped base line): its offset follows the drag, the surface drawing the
+// arrow alone in XOR.
+class CRMoveArrow : public CGMoveObject {
+ public:
+  // The arrow nearest to the picked point.
+  CRMoveArrow(CRRoofSurface& surface, const CGPoint& pntPicked);
+  void vDrawDrag(const CGPoint& delta) override;
+  void vDragTo(const CGPoint& delta) override;
+  void vRestore() override;
+  void vSetDefault() override;
+  CRObject* pGetObject() override;
+
+  CRRoofSurface* m_pSurface;
+  CGPoint m_pntSaved;
+  int m_nArrow;  // 0 the pitch arrow, 1 the slope arrow
+
+ private:
+  CGPoint& Offset();
 };
 
 // The truss movers the truss library asks for.

@@ -261,12 +261,7 @@ void CRSectionView::vDrawSurfaces(CVogDoc& doc) {
     const auto* pPlane = dynamic_cast<const CRRoofPlane*>(o);
     if (!pPlane) continue;
     for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i) {
-      const CRRoofSurface* pSurface = pPlane->pGetSurface(i);
-      if (!pSurface) continue;
-      CGPointArray pieces;
-      pSurface->bClipSegment(m_section.m_pntStart, m_section.m_pntEnd, pieces);
-      for (int k = 0; k + 1 < pieces.GetSize(); k += 2)
-        vDrawSegment(pntToSection(pieces[k]), pntToSection(pieces[k + 1]));
+      if (const CRRoofSurface* pSurface = pPlane->pGetSurface(i)) pSurface->vAddToSection(*this);
     }
   }
 }

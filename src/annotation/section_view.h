@@ -10,6 +10,7 @@
 #include "annotation/roof_section.h"
 #include "geometry/line.h"
 #include "geometry/point_array.h"
+#include "roof/roof_surface.h"
 #include "truss/truss_section.h"
 
 class CDC;
@@ -38,7 +39,7 @@ void vClipLinesToLength(std::vector<CGLine>& lines, double dLength);
 // Lines wholly beyond a height limit go; the others are cut at it.
 void vClipLimitLines(std::vector<CGLine>& lines, const CRSectionLimits& limits);
 
-class CRSectionView : public CRSectionDrawer {
+class CRSectionView : public CRSectionDrawer, public CRSectionSegments {
  public:
   // The section line is taken at height 0. The context writes the drawing
   // (DXF mode) into the writer, which also receives the layers with their
@@ -59,7 +60,7 @@ class CRSectionView : public CRSectionDrawer {
   // The DXF layer named by the catalogue text, with the colour number.
   void vSetLayer(UINT nStringId, int nColour);
   // A segment after the limit test and clipping.
-  void vDrawSegment(const CGPoint& a, const CGPoint& b);
+  void vDrawSegment(const CGPoint& a, const CGPoint& b) override;
   UINT nSetTextAlign(UINT nAlign);
   // A truss to be drawn whole: not of main type 4, and parallel or at right
   // angles to the section line.

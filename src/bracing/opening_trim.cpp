@@ -10,6 +10,7 @@
 #include "exchange/formats.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "marks/run_layout.h"
 #include "marks/spacing.h"
 #include "marks/split_marks.h"
 #include "marks/truss_order.h"
@@ -20,6 +21,11 @@
 #include "walls/wall.h"
 
 namespace {
+
+// The project's truss spacing, when an adjacent infill has no truss to take it from.
+constexpr int kCommonTrussSpacing = 9;
+// Trusses are laid out only at a spacing of this or more.
+constexpr double kLeastSpacing = 1.1;
 
 constexpr double kPi = 3.14159265359;
 // Trimmers are trusses of main type 5: this sub-type across the top chords,
@@ -598,9 +604,15 @@ void vDoubleAtEdges(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) 
   vMoveToEdges(rect, L, R);
   vAddInfill(*L, *R);
   vRespaceBeside(doc, rect, L, R, false);
-  // Two adjacent infill openings share one layout of the trusses between the
-  // edges; that layout waits for the run layout of the truss marks.
-  if (!opening.m_pAdjacent) vRespaceCut(doc, opening, *L, *R);
+  // Two adjacent infill openings share one layout of the trusses between the edges.
+  if (opening.m_pAdjacent && opening.nGetMethod() == 2) {
+    // A truss without a C/C of its own takes the project's spacing.
+    const double dCC = opening.m_aCutTrusses.GetSize() > 0 ? TrussOf(opening.m_aCutTrusses[0])->dGetCC() : 0;
+    const double s = dCC >= kLeastSpacing ? dCC : doc.dGetCommonDouble(kCommonTrussSpacing);
+    vLayoutAdjacentInfill(doc, opening, *L, *R, s);
+  } else {
+    vRespaceCut(doc, opening, *L, *R);
+  }
 }
 
 // A narrow opening of variant 1: the edge trusses move onto the edges, and a
@@ -1636,4 +1648,117 @@ bool bLoadsDiffer(CVogDoc& doc, const CRFloorOpening* pThis, const CRFloorOpenin
   for (double v : a.v) bAnyLoad = bAnyLoad || std::fabs(v) > 0.1;
   if (!bAnyLoad) return false;
   return std::fabs(a.dPos[0] - b.dPos[0]) > 0.1 || std::fabs(a.dPos[1] - b.dPos[1]) > 0.1;
+}
+
+// ---------------------------------------------------------------- two adjacent infill openings
+
+namespace {
+
+// The line moved across itself by d towards the point.
+CGLine lnShiftedTowards(const CGLine& line, const CGPoint& towards, double d) {
+  const double a = line.dGetDirection();
+  const double n = bIsOnPositiveSide(line.m_pntStart, a, towards) ? a + 90 : a - 90;
+  CGLine out = line;
+  vPolarPnt(line.m_pntStart, d, n, out.m_pntStart);
+  vPolarPnt(line.m_pntEnd, d, n, out.m_pntEnd);
+  return out;
+}
+
+// The line at the truss's inner ply: its outer line moved towards the other
+// truss by half of what its plan width has beyond one ply.
+CGLine lnInnerPly(const CRTruss& t, const CRTruss& other) {
+  const CGPoint m = other.m_pntEnd[0].vGetMid(other.m_pntEnd[1]);
+  return lnShiftedTowards(t.lnGetOuterLineOrAxis(), m, (t.dGetPlanWidth() - t.dGetThickness()) / 2);
+}
+
+}  // namespace
+
+void vGetAdjacentInfillPositions(const CROpening& opening, const CRTruss& L, const CRTruss& R, double s,
+                                 CGPointArray& out) {
+  const CGLine HL = lnInnerPly(L, R);
+  const CGLine HR = lnInnerPly(R, L);
+  const CGLine Lo = L.lnGetOuterLineOrAxis();
+  if (Lo.m_pntStart.bSame2D(Lo.m_pntEnd) || HL.m_pntStart.bSame2D(HL.m_pntEnd)) return;
+  const CGPoint mHL = HL.m_pntStart.vGetMid(HL.m_pntEnd);
+  const CGPoint mHR = HR.m_pntStart.vGetMid(HR.m_pntEnd);
+  const CGPoint mLo = Lo.m_pntStart.vGetMid(Lo.m_pntEnd);
+  const double dLo = Lo.dGetDirection();
+  const double n = bIsOnPositiveSide(Lo.m_pntStart, dLo, mHR) ? dLo + 90 : dLo - 90;
+  const double t = L.dGetThickness() / 2;
+  const double w = (L.dGetPlanWidth() + L.dGetThickness()) / 2;
+  const double dToHR = Lo.dDistToLine(mHR);
+
+  CGPointArray stations;
+  for (const CROpening* o : {&opening, static_cast<const CROpening*>(opening.m_pAdjacent)}) {
+    if (!o) continue;
+    CGPointArray outline;
+    o->vGetOutline(outline);
+    if (outline.GetSize() == 0) continue;
+    double dMin = 0;
+    double dMax = 0;
+    for (int i = 0; i < outline.GetSize(); ++i) {
+      const double d = Lo.dDistToLine(outline[i]);
+      if (i == 0 || d < dMin) dMin = d;
+      if (i == 0 || d > dMax) dMax = d;
+    }
+    CGPoint p;
+    if (dMin > w) {
+      vPolarPnt(mLo, dMin - t, n, p);
+      stations.Add(p);
+    }
+    if (std::fabs(dToHR - dMax) > w) {
+      vPolarPnt(mLo, dMax + t, n, p);
+      stations.Add(p);
+    }
+  }
+  stations.vSortByDist(mHL, false);
+
+  const double dHL = HL.dGetDirection();
+  std::vector<CGLine> stationLines;
+  for (const CGPoint& st : stations) {
+    CGLine line;
+    if (bIntersectDir(st, dHL, HL.m_pntStart, dHL + 90, line.m_pntStart) &&
+        bIntersectDir(st, dHL, HL.m_pntEnd, dHL + 90, line.m_pntEnd))
+      stationLines.push_back(line);
+  }
+  CGPoint xEnd;
+  if (!bIntersectDir(HR.m_pntStart, HR.dGetDirection(), mHL, dHL + 90, xEnd)) return;
+  for (const CGPoint& st : stations) {
+    CGPoint foot;
+    if (bPerpFoot(mHL, xEnd, st, foot)) out.Add(st);
+  }
+  vLayoutBetweenTrusses(HL, HR, stationLines, s, out);
+}
+
+void vLayoutAdjacentInfill(CVogDoc& doc, CROpening& opening, CRTruss& L, CRTruss& R, double s) {
+  CObArray run;
+  for (CObject* o : opening.m_aCutTrusses)
+    if (o != &L && o != &R) run.Add(o);
+  // Nothing to copy the missing trusses from, or a spacing that would lay
+  // the trusses on top of each other (or none, deleting them).
+  if (run.GetSize() == 0 || s < kLeastSpacing) return;
+  CGPointArray positions;
+  vGetAdjacentInfillPositions(opening, L, R, s, positions);
+  const int nWant = positions.GetSize();
+  while (run.GetSize() < nWant) run.Add(pCopyInto(doc, *TrussOf(run[0])));
+  if (run.GetSize() > nWant) {
+    CObArray gone;
+    while (run.GetSize() > nWant) {
+      gone.Add(run[0]);
+      run.RemoveAt(0);
+    }
+    doc.vDeleteObjects(gone);
+  }
+  for (int i = 0; i < run.GetSize(); ++i) {
+    CRTruss* t = TrussOf(run[i]);
+    const CGPoint& at = positions[i];
+    const double a = t->dGetAngle();
+    const double d = dDistToLine(t->m_pntEnd[0], t->m_pntEnd[1], at);
+    t->vMoveDir(bIsOnPositiveSide(t->m_pntEnd[0], a, at) ? a + 90 : a - 90, d);
+    t->vSetPlies(1, false);
+    t->vSetGirder(false);
+    t->m_nRefLine = 1;
+  }
+  opening.m_aCutTrusses.RemoveAll();
+  opening.m_aCutTrusses.Append(run);
 }

@@ -9,9 +9,6 @@
 // A floor opening trims the floor trusses it crosses its own way: edge joists
 // along its sides (made when no truss or bearing wall is there), the joists
 // through it split at its edges, and headers across it carrying their ends.
-//
-// The row merge of neighbouring openings and the respacing of the trusses
-// beside a doubled opening are not treated yet.
 #pragma once
 
 #include <vector>
@@ -89,6 +86,20 @@ bool bRedistribute(CVogDoc& doc, CObArray& run, double s);
 // the run's ends shortens it from its start. The row's usual spacing too.
 void vRespaceRow(CVogDoc& doc, const CGPoint& e0, const CGPoint& e1, const CRTruss* L, const CRTruss* R, CObArray& run,
                  double& dSpacing);
+
+// Two adjacent infill openings (the opening and its m_pAdjacent) between the
+// edge trusses L and R: where the trusses between them go. A station stands
+// flush beside each opening's near and far edge (seen from L) where there is
+// room for a truss; the stations on the way from L to R come first, then the
+// run layout between the inner plies of L and R, broken at the stations, at
+// the spacing s.
+void vGetAdjacentInfillPositions(const CROpening& opening, const CRTruss& L, const CRTruss& R, double s,
+                                 CGPointArray& out);
+// The opening's cut trusses (L and R left out) made as many as the positions
+// (copies of the first added, the leading ones deleted) and moved onto them
+// as single-ply common trusses on their centre lines; the opening keeps the
+// list as it ends. Without a cut truss nothing is placed.
+void vLayoutAdjacentInfill(CVogDoc& doc, CROpening& opening, CRTruss& L, CRTruss& R, double s);
 
 // The truss lies along an edge of the closed polygon: parallel to it, both
 // ends within twice its plan width of the edge's line, overlapping it by

@@ -9,7 +9,9 @@
 class CObArray;
 class CVogDoc;
 class CObject;
+class CRRoofSurface;
 class CRRoofSurfaceLine;
+class CGMoveObject;
 class CRSurfaceSheetValues;
 
 // The trusses, which tie their ends to roof-surface lines. Without them a
@@ -38,13 +40,15 @@ class CRRoofDialogServices {
 };
 
 // The drawing objects. Without them the roof-line measurement's debug mode
-// draws nothing.
+// draws nothing and a surface's arrows cannot be dragged.
 class CRRoofDrawingServices {
  public:
   static constexpr const char* kServiceName = "roof <- annotation";
   virtual ~CRRoofDrawingServices() = default;
   // A drawn line from a to b in its own colour, added to the document.
   virtual void vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CGPoint& b, COLORREF colour) = 0;
+  // The drag handler of the surface's arrow nearest to the point (the caller owns it).
+  virtual CGMoveObject* pNewMoveArrow(CRRoofSurface& surface, const CGPoint& pnt) = 0;
 };
 
 class CRTrussArea;

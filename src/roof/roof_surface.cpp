@@ -823,6 +823,11 @@ CRID* CRRoofSurface::pGetID(const CGPoint& pnt) {
   return nullptr;
 }
 
+CGMoveObject* CRRoofSurface::pCreateSymbMover(const CGPoint& pnt) {
+  CRRoofDrawingServices* p = TRService<CRRoofDrawingServices>::Get();
+  return p ? p->pNewMoveArrow(*this, pnt) : nullptr;
+}
+
 bool CRRoofSurface::bGetSegment(const CGPoint& pnt, CGLine& line) const {
   for (CObject* o : m_aLines) {
     const auto* l = static_cast<CRRoofSurfaceLine*>(o);

@@ -22,6 +22,16 @@ class CRSurfaceSheetValues;
 class CRWall;
 class CVogDoc;
 
+// What a roof section takes of a surface: the section's line, and the pieces
+// of the surface's profile along it in the section's frame (x the plan
+// distance from the line's start, y the height).
+class CRSectionSegments {
+ public:
+  virtual ~CRSectionSegments() = default;
+  virtual CGLine lnGetSectionLine() const = 0;
+  virtual void vDrawSegment(const CGPoint& a, const CGPoint& b) = 0;
+};
+
 class CRRoofSurfaceLine : public CRObject {
   DECLARE_SERIAL(CRRoofSurfaceLine)
 
@@ -217,6 +227,21 @@ class CRRoofSurface : public CRMeasObj {
   bool bClipSegment(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
   bool bRayHit(const CGPoint& p, const CGPoint& v, double& t) const;
   bool bHighestPntAlong(const CGPoint& a, const CGPoint& b, CGPoint& out) const;
+  // The surface's extent along a direction from p: only when the line through
+  // p at the direction meets an outline side (0.05) ahead of p; then the
+  // outline vertex farthest along the direction, projected onto that line,
+  // is appended when it lies ahead of p.
+  void vFarthestAlong(const CGPoint& p, double dDirection, CGPointArray& out) const;
+  // Both points of every surface line, in pairs; nothing while the plane's
+  // chain of limit lines is open or the base start is unset.
+  void vGetLinePairs(CGPointArray& out) const;
+  // With three lines or more, the line whose end is highest (the first of
+  // equal heights) neither the first nor the last: whether a-b crosses that
+  // line and the next one; top is then the next line's start, lifted.
+  bool bTopCrossing(const CGPoint& a, const CGPoint& b, CGPoint& top) const;
+  bool bCrossesTop(const CGPoint& a, const CGPoint& b) const;
+  // The profile along the section's line: each piece of it over the surface.
+  void vAddToSection(CRSectionSegments& section) const;
   bool bSharesSide(const CRRoofSurface* pOther) const;
   bool bSharesNeighbour(const CRRoofSurface* pOther, const CObArray& surfaces) const;
   bool bHitSurfaceLine(const CGPoint& a, const CGPoint& b, CGPoint& out) const;
@@ -269,13 +294,13 @@ class CRRoofSurface : public CRMeasObj {
   CRID* pGetID(const CGPoint& pnt) override;
   bool bGetSegment(const CGPoint& pnt, CGLine& line) const override;
   bool bIsBuildingPart() const override { return true; }
+  // The drag handler of the arrow nearest to the point.
+  CGMoveObject* pCreateSymbMover(const CGPoint& pnt) override;
 
   // Against a segment of a truss (surface_truss_queries.cpp). Heights are
   // those of the surface at the outline points.
-  // The surface has three outline lines or more and the one whose end point
-  // is highest (the first of equal heights) is neither the first nor the
-  // last: whether the segment crosses that line and the next one.
-  bool bSpansTopCorner(const CGPoint& a, const CGPoint& b) const;
+  // Whether the segment runs under the top corner (bCrossesTop).
+  bool bSpansTopCorner(const CGPoint& a, const CGPoint& b) const { return bCrossesTop(a, b); }
   // Of the outline lines, each one the segment crosses offers its start point,
   // each one parallel to it (0.005 degrees) its ends lying on the segment
   // within 0.05: the highest offered point (the first of equal heights);

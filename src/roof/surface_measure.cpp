@@ -213,6 +213,47 @@ bool CRRoofSurface::bHighestPntAlong(const CGPoint& a, const CGPoint& b, CGPoint
   return bFound;
 }
 
+void CRRoofSurface::vFarthestAlong(const CGPoint& p, double dDirection, CGPointArray& out) const {
+  // Ahead of p: on the positive side of the line through p across the direction.
+  const double dAcross = dDirection - 90.0;
+  const int n = m_aPolygon.GetSize();
+  bool bMeets = false;
+  for (int i = 0; i < n && !bMeets; ++i) {
+    const CGPoint& a = m_aPolygon[i];
+    const CGPoint& b = m_aPolygon.vGetNext(i);
+    CGPoint x;
+    if (a.bSame2D(b) || bParallel(::dGetDirection(a, b), dDirection, 0.005)) continue;
+    bMeets = bCutSegByDir(a, b, p, dDirection, x) && bIsOnPositiveSide(p, dAcross, x);
+  }
+  if (!bMeets) return;
+  int nFar = 0;
+  for (int i = 1; i < n; ++i)
+    if (dProjectOnDir(p, dDirection, m_aPolygon[i]) > dProjectOnDir(p, dDirection, m_aPolygon[nFar])) nFar = i;
+  CGPoint at;
+  vPolarPnt(p, dProjectOnDir(p, dDirection, m_aPolygon[nFar]), dDirection, at);
+  if (bIsOnPositiveSide(p, dAcross, at)) out.Add(at);
+}
+
+void CRRoofSurface::vGetLinePairs(CGPointArray& out) const {
+  if (m_nBase1 < 0 || (m_pMyParent && !m_pMyParent->bIsClosed())) return;
+  for (int i = 0; i < nGetLineCount(); ++i) {
+    out.Add(pGetLine(i)->m_Pnt1);
+    out.Add(pGetLine(i)->m_Pnt2);
+  }
+}
+
+void CRRoofSurface::vAddToSection(CRSectionSegments& section) const {
+  const CGLine line = section.lnGetSectionLine();
+  const CGPoint& a = line.m_pntStart;
+  CGPointArray pieces;
+  bClipSegment(a, line.m_pntEnd, pieces);
+  for (int k = 0; k + 1 < pieces.GetSize(); k += 2) {
+    const CGPoint& p = pieces[k];
+    const CGPoint& q = pieces[k + 1];
+    section.vDrawSegment(CGPoint(a.dDist2D(p), p.z), CGPoint(a.dDist2D(q), q.z));
+  }
+}
+
 bool CRRoofSurface::bSharesSide(const CRRoofSurface* pOther) const {
   if (!pOther || pOther == this) return false;
   for (int i = 0; i < m_aPolygon.GetSize(); ++i)

@@ -15,7 +15,7 @@ CGPoint pntLifted(const CRRoofSurface& s, const CGPoint& p) {
 
 }  // namespace
 
-bool CRRoofSurface::bSpansTopCorner(const CGPoint& a, const CGPoint& b) const {
+bool CRRoofSurface::bTopCrossing(const CGPoint& a, const CGPoint& b, CGPoint& top) const {
   const int n = nGetLineCount();
   if (n < 3) return false;
   int nTop = -1;
@@ -31,7 +31,14 @@ bool CRRoofSurface::bSpansTopCorner(const CGPoint& a, const CGPoint& b) const {
   const CRRoofSurfaceLine* p = pGetLine(nTop);
   const CRRoofSurfaceLine* q = pGetLine(nTop + 1);
   CGPoint x;
-  return bSegIntersect(a, b, p->m_Pnt1, p->m_Pnt2, x) && bSegIntersect(a, b, q->m_Pnt1, q->m_Pnt2, x);
+  if (!bSegIntersect(a, b, p->m_Pnt1, p->m_Pnt2, x) || !bSegIntersect(a, b, q->m_Pnt1, q->m_Pnt2, x)) return false;
+  top = pntLifted(*this, q->m_Pnt1);
+  return true;
+}
+
+bool CRRoofSurface::bCrossesTop(const CGPoint& a, const CGPoint& b) const {
+  CGPoint top;
+  return bTopCrossing(a, b, top);
 }
 
 bool CRRoofSurface::bGetHighestOutlinePoint(const CGPoint& a, const CGPoint& b, CGPoint& out) const {

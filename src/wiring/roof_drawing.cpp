@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "annotation/line.h"
+#include "annotation/movers.h"
 #include "document/vogdoc.h"
 
 namespace {
@@ -36,4 +37,8 @@ void CRAnnotationForRoof::vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CG
   pLine->m_PrintColor.vSetOwnColor(true);
   pLine->m_PrintColor.vSetColor(colour);
   pLine->vAdd(&doc);
+}
+
+CGMoveObject* CRAnnotationForRoof::pNewMoveArrow(CRRoofSurface& surface, const CGPoint& pnt) {
+  return new CRMoveArrow(surface, pnt);
 }
