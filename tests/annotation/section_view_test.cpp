@@ -12,6 +12,8 @@
 #include "annotation_support.h"
 #include "platform/dc.h"
 #include "platform/dxf_writer.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "support/temp_folder.h"
 #include "util/host.h"
 #include "util/ini_switches.h"
@@ -198,6 +200,33 @@ TEST_F(SectionDrawing, AWallCrossedByTheSectionIsItsCutOutlineOnTheWallLayer) {
   ASSERT_EQ(m_writer.m_texts.size(), 1u);
   EXPECT_EQ(m_writer.m_texts[0].sText, "A - A");
   EXPECT_EQ(m_writer.m_texts[0].sLayer, "SECTION_TITLE");
+}
+
+// A face rising at 45 degrees from eaves along y = 0 at height 0, crossed
+// northwards 1,000 before the eaves: up the face to its top at 4,000, cut at
+// the upper limit of 3,000.
+TEST_F(SectionDrawing, ARoofFaceIsItsProfileOnTheRoofLayerCutAtTheLimit) {
+  auto* pPlane = new CRRoofPlane;
+  const CGPoint c[4] = {{0, 0}, {10000, 0}, {10000, 4000}, {0, 4000}};
+  for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  pPlane->vAdd(&Doc());
+  pPlane->pAddSurface(pPlane->pGetLineAt(0), 45);
+  Doc().pGetRoofPlaneAr()->vRecutSurfaces();
+  CRSectionLimits limits;
+  limits.bUpper = true;
+  limits.dUpper = 3000;
+  Draw(CGLine(CGPoint(3000, -1000), CGPoint(3000, 9000)), limits);
+  const std::vector<CGLine>& roof = m_writer.m_lines["ROOF"];
+  ASSERT_EQ(roof.size(), 1u);
+  const CGLine& l = roof[0];
+  const bool bUp = l.m_pntStart.x < l.m_pntEnd.x;
+  const CGPoint& lo = bUp ? l.m_pntStart : l.m_pntEnd;
+  const CGPoint& hi = bUp ? l.m_pntEnd : l.m_pntStart;
+  EXPECT_NEAR(lo.x, 1000, 1e-3);
+  EXPECT_NEAR(lo.y, 0, 1e-3);
+  EXPECT_NEAR(hi.x, 4000, 1e-3);
+  EXPECT_NEAR(hi.y, 3000, 1e-3);
+  EXPECT_EQ(m_writer.m_colours["ROOF"], 5);
 }
 
 TEST_F(SectionDrawing, LimitsCutTheWallAndAnEmptyNameGivesNoTitle) {
