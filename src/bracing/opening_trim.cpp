@@ -1762,3 +1762,16 @@ void vLayoutAdjacentInfill(CVogDoc& doc, CROpening& opening, CRTruss& L, CRTruss
   opening.m_aCutTrusses.RemoveAll();
   opening.m_aCutTrusses.Append(run);
 }
+
+void CROpeningTrim::vMakeTrimRectFor(CVogDoc& doc, const CROpening& opening, double a, CGPointArray& out) {
+  ::vMakeTrimRect(opening, a, out, &doc);
+}
+
+bool CROpeningTrim::bGetEavesDirectionAt(CVogDoc& doc, const CGPoint& pnt, double& a) {
+  return ::bGetEavesDirection(doc, pnt, a);
+}
+
+bool CROpeningTrim::bTrussLiesAlongEdge(const CObject& truss, const CGPointArray& polygon) {
+  const auto* t = dynamic_cast<const CRTruss*>(&truss);
+  return t && ::bLiesAlongEdge(*t, polygon);
+}

@@ -33,6 +33,9 @@ class CROpeningTrim final : public CROpeningTrussServices {
   CObject* pGetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) override;
   void vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) override;
   CObject* pFindInfillSection(CVogDoc& doc, const CROpening& opening) override;
+  void vMakeTrimRectFor(CVogDoc& doc, const CROpening& opening, double a, CGPointArray& out) override;
+  bool bGetEavesDirectionAt(CVogDoc& doc, const CGPoint& pnt, double& a) override;
+  bool bTrussLiesAlongEdge(const CObject& truss, const CGPointArray& polygon) override;
 };
 
 // The depth of a floor joist (floor trusses from their dimensions, metal-web

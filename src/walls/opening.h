@@ -123,6 +123,17 @@ class CROpening : public CRMeasObj {
   // start (smaller first); crossings at corners do not count, and exactly
   // two crossings are needed.
   bool bGetCutRange(const CGLine& line, double& dNear, double& dFar) const;
+  // The trim rectangle along the eaves at the insertion point (taking in the
+  // openings of its row), or along corner 0 to 1 where no roof surface lies;
+  // empty with fewer than two corners or without the trusses' trimming.
+  void vGetTrimRect(CVogDoc* pDoc, CGPointArray& out) const;
+  // The truss lies along an edge of the trim rectangle.
+  bool bTrussAlongEdge(CVogDoc* pDoc, const CObject* pTruss) const;
+  // For a truss along an edge: half the rectangle's extent along the trusses.
+  bool bGetTrimHalfLength(CVogDoc* pDoc, const CObject* pTruss, double& dHalf) const;
+  // Every corner lies between its feet on the two lines (each foot on its
+  // segment): the opening then stops trimming (an infill section spans it).
+  void vSetNoTrimIfBetween(const CGLine& a, const CGLine& b);
 
   CGPointArray m_aOutline;
   CGPoint m_PntInsert;

@@ -196,6 +196,46 @@ bool CROpening::bGetCutRange(const CGLine& line, double& dNear, double& dFar) co
   return true;
 }
 
+void CROpening::vGetTrimRect(CVogDoc* pDoc, CGPointArray& out) const {
+  out.RemoveAll();
+  auto* pTrusses = TRService<CROpeningTrussServices>::Get();
+  if (!pDoc || !pTrusses || m_aOutline.GetSize() < 2) return;
+  double a = 0;
+  if (!pTrusses->bGetEavesDirectionAt(*pDoc, m_PntInsert, a)) a = dGetDirection(m_aOutline[0], m_aOutline[1]);
+  pTrusses->vMakeTrimRectFor(*pDoc, *this, a, out);
+}
+
+bool CROpening::bTrussAlongEdge(CVogDoc* pDoc, const CObject* pTruss) const {
+  auto* pTrusses = TRService<CROpeningTrussServices>::Get();
+  if (!pTruss || !pTrusses) return false;
+  CGPointArray rect;
+  vGetTrimRect(pDoc, rect);
+  return rect.GetSize() > 0 && pTrusses->bTrussLiesAlongEdge(*pTruss, rect);
+}
+
+bool CROpening::bGetTrimHalfLength(CVogDoc* pDoc, const CObject* pTruss, double& dHalf) const {
+  auto* pTrusses = TRService<CROpeningTrussServices>::Get();
+  if (!pTruss || !pTrusses) return false;
+  CGPointArray rect;
+  vGetTrimRect(pDoc, rect);
+  if (rect.GetSize() <= 2 || !pTrusses->bTrussLiesAlongEdge(*pTruss, rect)) return false;
+  dHalf = rect[1].dDist2D(rect[2]) / 2;
+  return true;
+}
+
+void CROpening::vSetNoTrimIfBetween(const CGLine& a, const CGLine& b) {
+  // An opening without corners lies between nothing.
+  if (m_aOutline.GetSize() == 0) return;
+  for (const CGPoint& p : m_aOutline) {
+    CGPoint fa;
+    CGPoint fb;
+    if (!bPerpFoot(a.m_pntStart, a.m_pntEnd, p, fa) || !bPerpFoot(b.m_pntStart, b.m_pntEnd, p, fb) ||
+        !bPntOnSeg(fa, fb, p, 0.05))
+      return;
+  }
+  m_bNoTrim = true;
+}
+
 bool bAllAgree(int nItem, const CObArray& openings, int nCol) {
   if (openings.GetSize() == 0) return true;
   const auto* f = dynamic_cast<const CROpening*>(openings[0]);

@@ -8,6 +8,7 @@
 
 #include "geometry/line.h"
 #include "geometry/point.h"
+#include "geometry/point_array.h"
 #include "platform/service.h"
 
 class CObArray;
@@ -78,6 +79,12 @@ class CROpeningTrussServices {
   // The infill section the opening stands in (on the nearest truss each side
   // of its centre); null when there is none.
   virtual CObject* pFindInfillSection(CVogDoc& doc, const CROpening& opening) = 0;
+  // The trim rectangle in the eaves direction a (openings of its row taken in).
+  virtual void vMakeTrimRectFor(CVogDoc& doc, const CROpening& opening, double a, CGPointArray& out) = 0;
+  // The eaves direction of the lowest roof surface at the point; false where none lies.
+  virtual bool bGetEavesDirectionAt(CVogDoc& doc, const CGPoint& pnt, double& a) = 0;
+  // The truss lies along an edge of the closed polygon.
+  virtual bool bTrussLiesAlongEdge(const CObject& truss, const CGPointArray& polygon) = 0;
 };
 
 // The dialogs. Without them the walls' "edit properties" raises CNotSupportedException.
