@@ -8,6 +8,7 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "model/move_object.h"
 #include "truss/truss_services.h"
 
 class CObject;
@@ -16,17 +17,6 @@ class CRMLine;
 class CRObject;
 class CRText;
 class CRTruss;
-
-class CGMoveObject {
- public:
-  virtual ~CGMoveObject() = default;
-  // Draws the symbol displaced by delta in XOR on the active plan view.
-  virtual void vDrawDrag(const CGPoint& delta) = 0;
-  virtual void vDragTo(const CGPoint& delta) = 0;
-  virtual void vRestore() = 0;
-  virtual void vSetDefault() = 0;
-  virtual CRObject* pGetObject() = 0;
-};
 
 // The mark label of a truss: its offset from the mark anchor.
 class CRMoveTrussmark : public CGMoveObject {

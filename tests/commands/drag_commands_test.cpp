@@ -8,6 +8,8 @@
 #include "annotation/line.h"
 #include "annotation/mline.h"
 #include "annotation/mpoint.h"
+#include "bracing/brace.h"
+#include "bracing/brace_mover.h"
 #include "commands/cmd_arc.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_help_lines.h"
@@ -339,6 +341,54 @@ TEST_F(DragCommandTest, EachCommandTakesAClickATypedPointARightClickAndEsc) {
       EXPECT_EQ(dLineY(pDim), dDimY);
     }
   }
+}
+
+// A brace label dragged by the symbol command slides along the brace to the
+// foot of the drop point; the drop is one undo step, Esc during the drag
+// puts the label back.
+TEST_F(DragCommandTest, ABraceLabelSlidesAlongItsBrace) {
+  m_pView->m_ShowMode.vSetValue(SHOW_BRACING, 1);
+  m_pView->m_ShowMode.vSetValue(SHOW_BRACING_ALL_TYPES, 1);
+  auto* pBrace = new CRBrace(0, CGPoint(0, 0), CGPoint(4000, 0));
+  pBrace->vAdd(&Doc());
+  ASSERT_FALSE(pBrace->sGetName().IsEmpty());
+  {
+    std::unique_ptr<CGMoveObject> p(pBrace->pCreateSymbMover(CGPoint(2000, 0)));
+    auto* pMover = dynamic_cast<CRMoveBrace*>(p.get());
+    ASSERT_NE(pMover, nullptr);
+    const CGPoint at = pMover->pntLabelAt(CGPoint(500, 900));
+    EXPECT_NEAR(at.x, 2500, 1e-9);
+    EXPECT_NEAR(at.y, 0, 1e-9) << "on the brace, however far aside the cursor";
+    pMover->vSetDefault();
+    EXPECT_NEAR(pBrace->pntGetMarkOffset().dLength2D(), 0, 1e-9);
+  }
+  Redraw();
+  Post(ID_MOVE_SYMBOL);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdMoveSymb*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const int nUndoBefore = nUndo();
+  Press(CGPoint(2000, 0));
+  Run();
+  ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease)) << "the label is picked";
+  Move(CGPoint(2300, 400), Qt::LeftButton);
+  Release(CGPoint(2600, 800));
+  Run();
+  EXPECT_NEAR(pBrace->pntGetMarkOffset().x, 600, 30);
+  EXPECT_NEAR(pBrace->pntGetMarkOffset().y, 800, 30);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+
+  Redraw();
+  const CGPoint before = pBrace->pntGetMarkOffset();
+  Press(CGPoint(2600, 0));
+  Run();
+  ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease));
+  Move(CGPoint(3500, 0), Qt::LeftButton);
+  Escape();
+  Run();
+  EXPECT_NEAR(pBrace->pntGetMarkOffset().x, before.x, 1e-9);
+  EXPECT_NEAR(pBrace->pntGetMarkOffset().y, before.y, 1e-9);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
 }
 
 }  // namespace
