@@ -12,6 +12,7 @@
 #include "truss/truss_services.h"
 
 class CObject;
+class CRGroupObject;
 class CRGroupmark;
 class CRMLine;
 class CRObject;
@@ -116,6 +117,25 @@ class CRMoveGroupmarkText : public CGMoveObject {
 
   CRGroupmark* m_pMark;
   CGPoint m_pntSaved;
+};
+
+// A group object: its members follow the drag while it is previewed, so a
+// drop leaves them where they are and a cancel moves them back.
+class CRMoveGroupObject : public CGMoveObject {
+ public:
+  CRMoveGroupObject(CRGroupObject& group, const CGPoint& pntPicked);
+  void vDrawDrag(const CGPoint& delta) override;
+  // The members land where the group was dropped, whether or not a preview
+  // was drawn there (with the preview there they do not move again).
+  void vDragTo(const CGPoint& delta) override;
+  void vRestore() override;
+  void vSetDefault() override { vRestore(); }
+  CRObject* pGetObject() override;
+
+  CRGroupObject* m_pGroup;
+  CGPoint m_pntPicked;
+  CGPoint m_pntRef;
+  CGPoint m_pntApplied;  // how far the members have been moved so far
 };
 
 // The truss movers the truss library asks for.

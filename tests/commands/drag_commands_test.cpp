@@ -4,6 +4,7 @@
 // undo step; Esc and a right click change nothing.
 #include <cmath>
 
+#include "annotation/group.h"
 #include "annotation/help_geometry.h"
 #include "annotation/line.h"
 #include "annotation/mline.h"
@@ -388,6 +389,46 @@ TEST_F(DragCommandTest, ABraceLabelSlidesAlongItsBrace) {
   Run();
   EXPECT_NEAR(pBrace->pntGetMarkOffset().x, before.x, 1e-9);
   EXPECT_NEAR(pBrace->pntGetMarkOffset().y, before.y, 1e-9);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+}
+
+// A group object dragged by the symbol command takes its members along; Esc
+// during the drag puts them back.
+TEST_F(DragCommandTest, AGroupObjectIsDraggedWithItsMembers) {
+  auto* pLine = new CRLine(CGPoint(-8000, -8000), CGPoint(-5000, -8000));
+  auto* pGroup = new CRGroupObject;
+  pGroup->vAddMember(pLine, FALSE);
+  pGroup->vAdd(&Doc());
+  Redraw();
+  Post(ID_MOVE_SYMBOL);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdMoveSymb*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const int nUndoBefore = nUndo();
+  Press(CGPoint(-6500, -8000));
+  Run();
+  ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease)) << "the group is picked";
+  Move(CGPoint(-6000, -7500), Qt::LeftButton);
+  Release(CGPoint(-5500, -7000));
+  Run();
+  CGPoint a, b;
+  pLine->vGetPnts(a, b);
+  EXPECT_NEAR(a.x, -7000, 30);
+  EXPECT_NEAR(a.y, -7000, 30);
+  EXPECT_NEAR(b.x - a.x, 3000, 1e-6) << "moved, not stretched";
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+
+  Redraw();
+  const CGPoint before = a;
+  Press(CGPoint(a.x + 1500, a.y));
+  Run();
+  ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease));
+  Move(CGPoint(a.x + 3000, a.y + 2000), Qt::LeftButton);
+  Escape();
+  Run();
+  pLine->vGetPnts(a, b);
+  EXPECT_NEAR(a.x, before.x, 1e-6);
+  EXPECT_NEAR(a.y, before.y, 1e-6);
   EXPECT_EQ(nUndo(), nUndoBefore + 1);
 }
 
