@@ -35,6 +35,8 @@ class CRGroupObject : public CRObject {
   void vSetLayer(int) override {}
   bool bIsDrawObj() const override { return true; }
   void vSetRefPnt(const CGPoint& pnt) override;
+  // Drags the whole group (annotation/movers.h).
+  CGMoveObject* pCreateSymbMover(const CGPoint& pnt) override;
 
   // bOwn: the group's layer; else the layer all members share, -1 when they differ or none.
   virtual int nGetGroupLayer(BOOL bOwn) const;

@@ -1,5 +1,6 @@
 #include "annotation/movers.h"
 
+#include "annotation/group.h"
 #include "annotation/groupmark.h"
 #include "annotation/mline.h"
 #include "annotation/text.h"
@@ -233,3 +234,29 @@ void CRMoveArrow::vRestore() { Offset() = m_pntSaved; }
 void CRMoveArrow::vSetDefault() { Offset() = CGPoint(); }
 
 CRObject* CRMoveArrow::pGetObject() { return m_pSurface; }
+
+// CRMoveGroupObject
+
+CRMoveGroupObject::CRMoveGroupObject(CRGroupObject& group, const CGPoint& pntPicked)
+    : m_pGroup(&group), m_pntPicked(pntPicked) {
+  group.vGetMidPnt(m_pntRef);
+}
+
+void CRMoveGroupObject::vDragTo(const CGPoint& delta) {
+  m_pGroup->vSetRefPnt(CGPoint(delta.x - m_pntApplied.x, delta.y - m_pntApplied.y, 0));
+  m_pntApplied = CGPoint(delta.x, delta.y, 0);
+}
+
+void CRMoveGroupObject::vDrawDrag(const CGPoint& delta) {
+  vDragTo(delta);
+  vDrawXor(*m_pGroup);
+}
+
+void CRMoveGroupObject::vRestore() {
+  m_pGroup->vSetRefPnt(CGPoint(-m_pntApplied.x, -m_pntApplied.y, 0));
+  m_pntApplied = CGPoint();
+}
+
+CRObject* CRMoveGroupObject::pGetObject() { return m_pGroup; }
+
+CGMoveObject* CRGroupObject::pCreateSymbMover(const CGPoint& pnt) { return new CRMoveGroupObject(*this, pnt); }

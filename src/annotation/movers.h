@@ -8,26 +8,17 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "model/move_object.h"
 #include "truss/truss_services.h"
 
 class CObject;
+class CRGroupObject;
 class CRGroupmark;
 class CRMLine;
 class CRObject;
 class CRRoofSurface;
 class CRText;
 class CRTruss;
-
-class CGMoveObject {
- public:
-  virtual ~CGMoveObject() = default;
-  // Draws the symbol displaced by delta in XOR on the active plan view.
-  virtual void vDrawDrag(const CGPoint& delta) = 0;
-  virtual void vDragTo(const CGPoint& delta) = 0;
-  virtual void vRestore() = 0;
-  virtual void vSetDefault() = 0;
-  virtual CRObject* pGetObject() = 0;
-};
 
 // The mark label of a truss: its offset from the mark anchor.
 class CRMoveTrussmark : public CGMoveObject {
@@ -148,6 +139,25 @@ class CRMoveArrow : public CGMoveObject {
 
  private:
   CGPoint& Offset();
+};
+
+// A group object: its members follow the drag while it is previewed, so a
+// drop leaves them where they are and a cancel moves them back.
+class CRMoveGroupObject : public CGMoveObject {
+ public:
+  CRMoveGroupObject(CRGroupObject& group, const CGPoint& pntPicked);
+  void vDrawDrag(const CGPoint& delta) override;
+  // The members land where the group was dropped, whether or not a preview
+  // was drawn there (with the preview there they do not move again).
+  void vDragTo(const CGPoint& delta) override;
+  void vRestore() override;
+  void vSetDefault() override { vRestore(); }
+  CRObject* pGetObject() override;
+
+  CRGroupObject* m_pGroup;
+  CGPoint m_pntPicked;
+  CGPoint m_pntRef;
+  CGPoint m_pntApplied;  // how far the members have been moved so far
 };
 
 // The truss movers the truss library asks for.

@@ -75,6 +75,10 @@ class CRBrace : public CRMeasObj {
   // leaves the end unbound.
   void vBindEnd(int nEnd, CRTruss* pTruss);
   void vUnbindEnd(int nEnd);
+  // Type 0 only: the chord plane of the joint of the first end (start before
+  // end) that is bound to an existing joint of its truss; other braces, or
+  // no such end, keep theirs.
+  void vTakeChordFromJoint();
   // Bound ends move onto their joints (wind braces onto the joints' second
   // positions, type 6 then onto the roof); ends whose truss left the document
   // or whose joint is gone are unbound.
@@ -136,6 +140,8 @@ class CRBrace : public CRMeasObj {
   // height following the brace's slope.
   void vExtendTo(const CGPoint& pnt, double dAngle, int nSide) override;
   bool bAcceptsType(int nMode, short /*nClassCode*/) const override { return nMode == 0; }
+  // Drags the label (bracing/brace_mover.h).
+  CGMoveObject* pCreateSymbMover(const CGPoint& pnt) override;
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   // Nothing refers to a brace through a persistent reference.
   CRID* pGetID(const CGPoint&) override { return nullptr; }

@@ -125,6 +125,19 @@ void CRBrace::vBindEnd(int nEnd, CRTruss* pTruss) {
   vBindEnd(nEnd, pTruss, pTruss ? nFindJointAt(*pTruss, p) : -1);
 }
 
+void CRBrace::vTakeChordFromJoint() {
+  if (m_nType != 0) return;
+  for (int n = 0; n < 2; ++n) {
+    if (!m_bBound[n] || !m_pTruss[n] || m_nJoint[n] < 0) continue;
+    CRKbwJointAr joints;
+    vReadJoints(*m_pTruss[n], joints);
+    if (m_nJoint[n] >= static_cast<int>(joints.size()) || !joints[m_nJoint[n]]) continue;
+    // A joint's longitudinal brace lies in the chord plane its side names.
+    m_nChordPlane = joints[m_nJoint[n]]->nGetSide();
+    return;
+  }
+}
+
 void CRBrace::vUpdateEnds() {
   CGPoint* ends[2] = {&m_pntStart, &m_pntEnd};
   for (int n = 0; n < 2; ++n) {

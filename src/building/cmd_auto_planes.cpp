@@ -43,8 +43,6 @@ constexpr int kShortSurfaceMode = 208;
 // A surface of this kind starts at its eaves height.
 constexpr short kKindEaves = 1;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
   CGPoint q = p;
   s.vSetPointHeight(q);
@@ -171,13 +169,13 @@ void CRCmdAutoPlanes::vDo() {
         return;
       }
       if (pView)
-        Link()->vSetInput(
+        pPlanLink()->vSetInput(
             pView, new CRInpPntOrHeight(IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, kKindLength, s->dGetPlaneAngle()), true);
       vSetUndoAllowed(false);
       const CGPointArray& outline = s->rGetPolygon();
       m_pntHeight =
           s->nGetSurfaceType() == kKindEaves && outline.GetSize() > 0 ? outline[0] : m_Planes.pntGetGroupPnt(m_nGroup);
-      if (pView) Link()->InsertPnt(pView) = m_pntHeight;
+      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
       vStartBand(m_pntHeight);
       vGoTo(EStep::kHeightPoint);
       return;
@@ -193,7 +191,7 @@ void CRCmdAutoPlanes::vDo() {
         break;
       }
       m_pntHeight = ev.pnt;
-      if (pView) Link()->InsertPnt(pView) = m_pntHeight;
+      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
       vStartBand(m_pntHeight);
       const CRRoofSurface* pAt = pFindSurfaceAt(m_pntHeight, true, nullptr);
       const double dPitch = pAt ? pAt->dGetPlaneAngle() : (pDoc ? pDoc->dGetCommonDouble(kRealPitch) : 0);
@@ -210,10 +208,10 @@ void CRCmdAutoPlanes::vDo() {
         dProposed = dPitchHeight(dPitch, nThickness, 0, dWall);
       }
       if (pView)
-        Link()->vSetInput(pView,
-                          new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength,
-                                                                         dProposed, dPitch, dWall, 0)),
-                          true);
+        pPlanLink()->vSetInput(pView,
+                               new CRInpFunctionDecorator(new CRInpSurfHeight(
+                                   IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed, dPitch, dWall, 0)),
+                               true);
       vGoTo(EStep::kHeightValue);
       return;
     }
@@ -238,7 +236,7 @@ void CRCmdAutoPlanes::vOnClose() {
     pList->RemoveAll();
   }
   if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* pBuffer = Link()->pGetPntBuffer(pView)) pBuffer->vClear();
+    if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) pBuffer->vClear();
 }
 
 void CRCmdAutoPlanes::vTerminate() {

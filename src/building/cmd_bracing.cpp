@@ -29,6 +29,7 @@
 #include "model/pick_snap.h"
 #include "model/point_buffer.h"
 #include "model/show_mode.h"
+#include "platform/exceptions.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -82,19 +83,17 @@ constexpr double kParallelDeg = 0.1;
 constexpr short kMainTypeJoist = 8;
 constexpr int kDimJoistDrop = 26;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
+  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 // Sets a display item of the active plan view; true when it changed.
 bool bSetViewItem(int nItem, bool bOn) {
   CVogView* pView = pActivePlanView();
-  if (!pView || !Link()) return false;
+  if (!pView || !pPlanLink()) return false;
   bool bChanged = false;
-  Link()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) {
+  pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) {
     if (!v.m_pShowMode || (v.m_pShowMode->nGetValue(nItem) != 0) == bOn) return;
     v.m_pShowMode->vSetValue(nItem, bOn ? 1 : 0);
     bChanged = true;
@@ -104,10 +103,10 @@ bool bSetViewItem(int nItem, bool bOn) {
 
 bool bViewItem(int nItem) {
   CVogView* pView = pActivePlanView();
-  if (!pView || !Link()) return false;
+  if (!pView || !pPlanLink()) return false;
   bool bOn = false;
-  Link()->vWithClientDC(pView,
-                        [&](CDC&, const CRDrawView& v) { bOn = v.m_pShowMode && v.m_pShowMode->nGetValue(nItem); });
+  pPlanLink()->vWithClientDC(
+      pView, [&](CDC&, const CRDrawView& v) { bOn = v.m_pShowMode && v.m_pShowMode->nGetValue(nItem); });
   return bOn;
 }
 
@@ -248,7 +247,7 @@ CRCmdBracing::CRCmdBracing(UINT nID) {
   const bool bBraces = bSetViewItem(SHOW_BRACING, true);
   const bool bTrusses = bSetViewItem(SHOW_TRUSSES, true);
   const bool bJoints = bSetJointItems(m_nType);
-  if ((bBraces || bTrusses || bJoints) && pActivePlanView() && Link()) Link()->vRedraw(pActivePlanView());
+  if ((bBraces || bTrusses || bJoints) && pActivePlanView() && pPlanLink()) pPlanLink()->vRedraw(pActivePlanView());
   vShowTitle(nID);
   vBuildJointData();
   vFillTypeList();
@@ -301,7 +300,7 @@ void CRCmdBracing::vFillTypeList() {
   }
   pBar->nSelectComboData(m_nType);
   // The clicks and the typed values go to the plan view; Tab reaches the list.
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vSetFocus(pView);
 }
 
 int CRCmdBracing::nGetSelectedType() const {
@@ -497,6 +496,7 @@ void CRCmdBracing::vMakeBrace() {
   pBrace->vSetLayer(nActiveLayer());
   if (pTruss1) pBrace->vBindEnd(0, pTruss1);
   if (pTruss2) pBrace->vBindEnd(1, pTruss2);
+  pBrace->vTakeChordFromJoint();
   pBrace->vUpdateEnds();
   if (bPropsAfterCreate && !pBrace->nProperties(nullptr)) {
     delete pBrace;
@@ -620,9 +620,14 @@ bool CRCmdBracing::bPlaceWallBrace(const CGPoint& click) {
       vPrepareExtraBrace(*pWall, click, a);
       return true;
     }
-  // 4. The height of the joist list (the numbered real lists of the project
-  // document), which the document does not keep yet: no brace.
-  return false;
+  // 4. The project's joist height less the drop. A project that keeps no
+  // joist height gives no brace rather than one at a made-up height.
+  try {
+    pntFirst.z = pntSecond.z = pDoc->dGetJoistValue() - dDrop;
+  } catch (const CInvalidArgException&) {
+    return false;
+  }
+  return true;
 }
 
 void CRCmdBracing::vPrepareExtraBrace(const CRWall& wall, const CGPoint& click, double a) {

@@ -38,18 +38,16 @@ constexpr int kShortKeepSpacing = 100;
 constexpr int kShortTrussGroups = 254;
 constexpr int kKindPlain = 2;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
+  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 bool bApartInPixels(const CGPoint& a, const CGPoint& b) {
   CVogView* pView = pActivePlanView();
-  if (!pView || !Link()) return false;
-  const CPoint pa = Link()->ptPixelOf(pView, Link()->ptToScreen(pView, a));
-  const CPoint pb = Link()->ptPixelOf(pView, Link()->ptToScreen(pView, b));
+  if (!pView || !pPlanLink()) return false;
+  const CPoint pa = pPlanLink()->ptPixelOf(pView, pPlanLink()->ptToScreen(pView, a));
+  const CPoint pb = pPlanLink()->ptPixelOf(pView, pPlanLink()->ptToScreen(pView, b));
   return std::abs(pa.x - pb.x) >= kDragPixels || std::abs(pa.y - pb.y) >= kDragPixels;
 }
 
@@ -82,7 +80,7 @@ CObject* pOnlySelected() {
 
 void vEndTrussPick() {
   if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* b = TRService<CRPlanLink>::Get()->pGetPntBuffer(pView)) b->vClearKinds();
+    if (CRPntBuffer* b = pPlanLink()->pGetPntBuffer(pView)) b->vClearKinds();
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
 }
 
@@ -165,7 +163,8 @@ void CRCmdCollect::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_COLLECT_PROMPT_REFERENCE, kKindPlain), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_COLLECT_PROMPT_REFERENCE, kKindPlain), true);
       vGoTo(EStep::kReference);
       return;
     case EStep::kReference: {
@@ -180,7 +179,7 @@ void CRCmdCollect::vDo() {
       if (!pTruss) return;
       m_pRefTruss = pTruss;
       vDrawTruss(pTruss, kModeReference);
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
       vGoTo(EStep::kTargets);
       return;
     }
@@ -206,7 +205,7 @@ void CRCmdCollect::vOnReturn() {
   if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   pDoc->vRecalc(kRecalcLoads);
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
   // The design-program name list is tidied once the project holds it as a record.
   vGoTo(EStep::kStart);
   GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);

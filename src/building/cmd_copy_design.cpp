@@ -29,8 +29,6 @@ namespace {
 constexpr short kModeNormal = 0;
 constexpr short kModeSource = 6;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 }  // namespace
 
 CRCmdCopyKbp::CRCmdCopyKbp(UINT nID, CRTruss* pSource) : CRCmdCollect(nID) {
@@ -50,7 +48,7 @@ void CRCmdCopyKbp::vDo() {
   CVogView* pView = pActivePlanView();
   if (m_nStep == 0) {
     vDrawTruss(m_pRefTruss, kModeSource);
-    if (pView && Link()) Link()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+    if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
     vGoTo(EStep::kTargets);
     return;
   }

@@ -30,7 +30,7 @@ CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection) : 
 
 void CRCmdGenerateSection::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       if (pView && pLink) pLink->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);

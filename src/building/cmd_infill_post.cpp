@@ -28,7 +28,7 @@ constexpr int kDragPixels = 2;
 
 CRPntBuffer* pActiveBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ CRCmdInfillPost::CRCmdInfillPost(CRCmdTruss* pOwner) : m_pOwner(pOwner) {
 }
 
 void CRCmdInfillPost::vAsk(UINT nPrompt) {
-  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(nPrompt), true);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(nPrompt), true);
 }
 
 void CRCmdInfillPost::vDo() {
@@ -74,7 +74,7 @@ void CRCmdInfillPost::vDo() {
 }
 
 bool CRCmdInfillPost::bIsWindowDrag() const {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return false;
   const CPoint a = pLink->ptPixelOf(pView, pLink->ptToScreen(pView, m_pntPress));

@@ -46,8 +46,6 @@ constexpr int kComboDrop = 105;
 // A crossing this close beyond a segment's end still lies on it.
 constexpr double kOnSegment = 0.05;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- CRInpTabbed
@@ -89,7 +87,7 @@ bool CRCmdInfillSection::bInUse(UINT nID) const {
 
 CRTruss* CRCmdInfillSection::pTrussAt(const CGPoint& pnt) const {
   CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   if (!pBuffer) return nullptr;
   pBuffer->vAddKind(kTrussKind);
   CRObject* pObj = nullptr;

@@ -138,7 +138,7 @@ CRCmdInterBeam::CRCmdInterBeam(UINT nID, const CObArray& trusses) {
 
 void CRCmdInterBeam::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:

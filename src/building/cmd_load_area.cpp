@@ -106,7 +106,7 @@ bool CRCmdLoadAreaExclude::bIsCandidate(const CRTruss* pTruss) const {
 
 void CRCmdLoadAreaExclude::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       if (pView && pLink) pLink->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);

@@ -33,8 +33,6 @@ constexpr int kKindPlain = 2;
 constexpr short kModeNormal = 0;
 constexpr short kModeSelected = 1;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 void vUpdateAll(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
   vRefreshDocViews(&doc);
@@ -65,7 +63,8 @@ void CRCmdManLoadTransfer::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       pFromTruss = nullptr;
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kKindPlain), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kKindPlain), true);
       vGoTo(EStep::kSupport);
       return;
     case EStep::kSupport:
@@ -74,8 +73,8 @@ void CRCmdManLoadTransfer::vDo() {
         return;
       }
       vDrawSource(kModeSelected);
-      if (pView && Link())
-        Link()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kKindPlain), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kKindPlain), true);
       vGoTo(EStep::kReceiver);
       return;
     case EStep::kReceiver: {
@@ -118,7 +117,7 @@ bool CRCmdManLoadTransfer::bFindSupport(const CGPoint& pnt) {
 
 CRTruss* CRCmdManLoadTransfer::pTrussAt(const CGPoint& pnt) const {
   CVogView* pView = pActivePlanView();
-  CRPntBuffer* b = pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   if (!b) return nullptr;
   b->vAddKind(kTrussKind);
   CRObject* pObj = nullptr;

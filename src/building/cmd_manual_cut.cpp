@@ -40,7 +40,7 @@ CRCmdManCut::CRCmdManCut(UINT nID, const std::vector<CRTruss*>& trusses) : m_tru
 
 void CRCmdManCut::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       if (pView && pLink) pLink->vSetInput(pView, new CRInpPnt(IDS_CUT_PROMPT_POINT, kKindLength), true);

@@ -35,8 +35,6 @@ constexpr int kMarkWidth = 50;
 constexpr double kLabelHeight = 350;
 constexpr COLORREF kLabelColour = RGB(255, 0, 0);
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 int nCountNoCase(const CStringArray& a, const CString& s) {
   int n = 0;
   for (int i = 0; i < a.GetSize(); ++i)
@@ -148,18 +146,18 @@ void CRCmdLittOrder::vUpdateViews() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
 }
 
 void CRCmdLittOrder::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kKindPlain), true);
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kKindPlain), true);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
-      CRPntBuffer* b = pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
+      CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
       CVogDoc* pDoc = pGetCommandDoc();
       if (!b || !pDoc) return;
       b->vAddKind(kTrussKind);
@@ -181,7 +179,7 @@ void CRCmdLittOrder::vDo() {
       m_asNewMarks.Add(sNew);
       vSetNextText(sNextMark(sNew));
       vUpdateViews();
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kKindPlain), true);
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kKindPlain), true);
       return;
     }
   }
@@ -254,9 +252,9 @@ void CRCmdLittOrder::vStepBack() {
 void CRCmdLittOrder::vOnTab(UINT, UINT, UINT) {
   CRToolEntry* p = pGetToolEntry();
   CVogView* pView = pActivePlanView();
-  if (!p || !pView || !Link()) return;
+  if (!p || !pView || !pPlanLink()) return;
   if (p->bEditHasFocus())
-    Link()->vSetFocus(pView);
+    pPlanLink()->vSetFocus(pView);
   else
     p->vFocusEdit();
 }

@@ -36,8 +36,6 @@ constexpr int kMarkWidth = 50;
 constexpr int kShortFloorMode = 245;
 constexpr int kShortTrussGroups = 254;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 }  // namespace
 
 void vMakeNewDefinition(CVogDoc& doc, const CObArray& trusses, const CString& sMarkIn, short nMain, short nSub) {
@@ -144,7 +142,7 @@ void CRCmdUnique::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
@@ -190,7 +188,7 @@ void CRCmdUnique::vOnReturn() {
   pDoc->vRecalc(kRecalcLoads);
   pDoc->vRecalc(kRecalcAfterUndo);
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
   // The design-program name list is tidied once the project holds it as a record.
   vOnComboSelect();
 }
@@ -201,7 +199,7 @@ void CRCmdUnique::vOnEscape() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (pDoc && pDoc->m_pSelection && pDoc->m_pSelection->GetSize() > 0) {
     pDoc->m_pSelection->vDeselectAll();
-    if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+    if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
     vGoTo(EStep::kStart);
     vDo();
     return;

@@ -28,8 +28,6 @@ namespace {
 // New floor openings put their loads at this corner.
 constexpr int kFirstLoadCorner = 1;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 // The four corners of the rectangle from p0 with width w along a and length l across it.
 std::vector<CGPoint> Rectangle(const CGPoint& p0, double w, double l, double a) {
   CGPoint p1;
@@ -63,7 +61,7 @@ bool CRCmdOpening::bInUse(UINT nID) const {
 double CRCmdOpening::dClickedSize(bool bAlongX) const {
   CGPoint pnt = LastEvent().pnt;
   if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* pBuffer = Link()->pGetPntBuffer(pView)) {
+    if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) {
       CGPoint snapped;
       if (pBuffer->bSnapPnt(pnt, snapped)) pnt = snapped;
     }
@@ -74,17 +72,17 @@ void CRCmdOpening::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kRestart:
-      if (pView) Link()->vSetInput(pView, new CRInpPnt(IDS_OPENING_PROMPT_CORNER, kKindLength), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_OPENING_PROMPT_CORNER, kKindLength), true);
       vSetUndoAllowed(true);
       vGoTo(EStep::kCorner);
       return;
     case EStep::kCorner:
       m_pntCorner = LastEvent().pnt;
-      if (pView) Link()->InsertPnt(pView) = m_pntCorner;
+      if (pView) pPlanLink()->InsertPnt(pView) = m_pntCorner;
       vSetUndoAllowed(false);
       [[fallthrough]];
     case EStep::kAskWidth:
-      if (pView) Link()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth), true);
       vGoTo(EStep::kWidth);
       vStartBand(m_pntCorner);
       return;
@@ -93,7 +91,7 @@ void CRCmdOpening::vDo() {
       m_dWidth = LastEvent().bClicked ? dClickedSize(true) : LastEvent().dValue;
       [[fallthrough]];
     case EStep::kAskLength:
-      if (pView) Link()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_LENGTH, kKindLength, m_dLength), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_LENGTH, kKindLength, m_dLength), true);
       vGoTo(EStep::kLength);
       vStartBand(m_pntCorner);
       return;
@@ -102,7 +100,8 @@ void CRCmdOpening::vDo() {
       m_dLength = LastEvent().bClicked ? dClickedSize(false) : LastEvent().dValue;
       [[fallthrough]];
     case EStep::kAskAngle:
-      if (pView) Link()->vSetInput(pView, new CRInpAngle(IDS_OPENING_PROMPT_ANGLE, kKindAngle, 0, m_pntCorner), true);
+      if (pView)
+        pPlanLink()->vSetInput(pView, new CRInpAngle(IDS_OPENING_PROMPT_ANGLE, kKindAngle, 0, m_pntCorner), true);
       vGoTo(EStep::kAngle);
       vStartBand(m_pntCorner);
       return;

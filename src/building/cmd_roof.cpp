@@ -49,7 +49,6 @@ constexpr int kPickPixels = 6;
 // A snap point must be this much nearer than the limit-line point to win.
 constexpr double kSnapMargin = 1.0;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
 CRDocFrameLink* Frames() { return TRService<CRDocFrameLink>::Get(); }
 
 int nCurrentLayer(CVogDoc& doc) {
@@ -156,7 +155,7 @@ bool CRCmdRoof::bHasSurface() const {
 }
 
 void CRCmdRoof::vAsk(UINT nPrompt, short nKind) {
-  if (CVogView* pView = pActivePlanView()) Link()->vSetInput(pView, new CRInpPnt(nPrompt, nKind), true);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPnt(nPrompt, nKind), true);
 }
 
 void CRCmdRoof::vUpdateViews() { vUpdateAll(); }
@@ -180,7 +179,7 @@ void CRCmdRoof::vStartPlane(const CGPoint& p) {
 
 void CRCmdRoof::vAskHeight() {
   if (CVogView* pView = pActivePlanView())
-    Link()->vSetInput(pView, new CRInpPntOrHeight(IDS_ROOF_PROMPT_PNT_OR_HEIGHT, kKindLength, m_dPitch), true);
+    pPlanLink()->vSetInput(pView, new CRInpPntOrHeight(IDS_ROOF_PROMPT_PNT_OR_HEIGHT, kKindLength, m_dPitch), true);
 }
 
 void CRCmdRoof::vDo() {
@@ -227,7 +226,7 @@ void CRCmdRoof::vDo() {
       }
       if (m_aLines.Find(pLine) < 0) m_aLines.Add(pLine);
       vAddPnt(m_pntNew);
-      if (pView) Link()->vSetInput(pView, new CRInpClick(IDS_ROOF_PROMPT_PITCH, kKindPitch, m_dPitch), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_PROMPT_PITCH, kKindPitch, m_dPitch), true);
       vGoTo(EStep::kPitch);
       return;
     }
@@ -287,7 +286,7 @@ void CRCmdRoof::vDo() {
         return;
       }
       m_pntLast = LastEvent().pnt;
-      if (pView) Link()->InsertPnt(pView) = m_pntLast;
+      if (pView) pPlanLink()->InsertPnt(pView) = m_pntLast;
       vStartBand(m_pntLast);
       const CRRoofSurface* pAt = pFindSurfaceAt(m_pntLast, true, nullptr);
       if (pAt) {
@@ -296,10 +295,11 @@ void CRCmdRoof::vDo() {
         m_dHeight = q.z;
       }
       if (pView)
-        Link()->vSetInput(pView,
-                          new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_ROOF_PROMPT_HEIGHT, kKindLength, m_dHeight,
-                                                                         m_dPitch, dWallHeightAt(pDoc, m_pntLast), 0)),
-                          true);
+        pPlanLink()->vSetInput(
+            pView,
+            new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_ROOF_PROMPT_HEIGHT, kKindLength, m_dHeight, m_dPitch,
+                                                           dWallHeightAt(pDoc, m_pntLast), 0)),
+            true);
       vGoTo(EStep::kHeightAtPoint);
       if (!pAt && pDoc) CRInput::vAutoFunction(pDoc);
       return;
@@ -480,7 +480,7 @@ bool CRCmdSurf::bInUse(UINT nID) const {
 }
 
 void CRCmdSurf::vAsk(UINT nPrompt, short nKind) {
-  if (CVogView* pView = pActivePlanView()) Link()->vSetInput(pView, new CRInpPoint(nPrompt, nKind), true);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPoint(nPrompt, nKind), true);
 }
 
 CGPoint CRCmdSurf::pntSnapToLimit(const CGPoint& click) const {
@@ -492,11 +492,11 @@ CGPoint CRCmdSurf::pntSnapToLimit(const CGPoint& click) const {
   CGPoint limit;
   bool bLimit = pPlane && bNearestLimitPnt(*pPlane, click, limit);
   if (bLimit && pView) {
-    const double dBox = Link()->Transform(pView).dPixelsToModel(kPickPixels);
+    const double dBox = pPlanLink()->Transform(pView).dPixelsToModel(kPickPixels);
     bLimit = std::fabs(limit.x - click.x) <= dBox && std::fabs(limit.y - click.y) <= dBox;
   }
   CGPoint snapped = click;
-  CRPntBuffer* b = pView ? Link()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* b = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   const bool bSnap = b && b->bSnapPnt(click, snapped);
   if (!bSnap) return bLimit ? limit : click;
   if (!bLimit) return snapped;
@@ -551,7 +551,7 @@ void CRCmdSurf::vDo() {
         vAsk(IDS_SURF_PROMPT_START, kKindPlain);
         return;
       }
-      if (pView) Link()->InsertPnt(pView) = p;
+      if (pView) pPlanLink()->InsertPnt(pView) = p;
       vStartBand(p);
       vAsk(IDS_SURF_PROMPT_END, kKindPlain);
       vGoTo(EStep::kSecond);
@@ -563,7 +563,7 @@ void CRCmdSurf::vDo() {
         vAsk(IDS_SURF_PROMPT_END, kKindPlain);
         return;
       }
-      if (pView) Link()->InsertPnt(pView) = p;
+      if (pView) pPlanLink()->InsertPnt(pView) = p;
       vStopBand();
       if (s_bEditNewSurface && m_pSurface->nProperties(nullptr) != IDOK) {
         // Cancelled: the start stays and a new end is asked.

@@ -36,11 +36,9 @@ constexpr int kRealPitch = 7;
 constexpr int kRealRoofHeight = 8;
 constexpr int kShortSurfaceMode = 208;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
+  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 int nCurrentLayer(CVogDoc& doc) {
@@ -87,7 +85,7 @@ bool CRCmdRoofMan::bInUse(UINT nID) const {
 }
 
 void CRCmdRoofMan::vAsk(UINT nPrompt) {
-  if (CVogView* pView = pActivePlanView()) Link()->vSetInput(pView, new CRInpPnt(nPrompt, kKindLength), true);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPnt(nPrompt, kKindLength), true);
 }
 
 CGPoint CRCmdRoofMan::pntSnapped() const {
@@ -106,7 +104,7 @@ void CRCmdRoofMan::vAccept(const CGPoint& p) {
   m_aPnts.Add(p);
   m_pntLast = p;
   m_pntBandStart = p;
-  if (CVogView* pView = pActivePlanView()) Link()->InsertPnt(pView) = p;
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = p;
   vStartBand(p);
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
 }
@@ -119,7 +117,7 @@ void CRCmdRoofMan::vDropLast() {
   vStopBand();
   if (!m_aPnts.IsEmpty()) {
     m_pntLast = m_pntBandStart = m_aPnts[m_aPnts.GetSize() - 1];
-    if (CVogView* pView = pActivePlanView()) Link()->InsertPnt(pView) = m_pntLast;
+    if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntLast;
     vStartBand(m_pntLast);
   }
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
@@ -163,7 +161,7 @@ bool CRCmdRoofMan::bMakePlane() {
 void CRCmdRoofMan::vAskHeight() {
   CVogView* pView = pActivePlanView();
   if (!pView || !m_pSurface) return;
-  Link()->vSetInput(
+  pPlanLink()->vSetInput(
       pView, new CRInpPntOrHeight(IDS_ROOF_MAN_PROMPT_PNT_OR_HEIGHT, kKindLength, m_pSurface->dGetPlaneAngle()), true);
 }
 
@@ -219,7 +217,7 @@ void CRCmdRoofMan::vDo() {
         vAsk(IDS_ROOF_MAN_PROMPT_NEXT);
         return;
       }
-      if (pView) Link()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kKindPitch, m_dPitch), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kKindPitch, m_dPitch), true);
       vGoTo(EStep::kPitch);
       return;
     }
@@ -243,11 +241,11 @@ void CRCmdRoofMan::vDo() {
         return;
       }
       m_pntHeight = LastEvent().pnt;
-      if (pView) Link()->InsertPnt(pView) = m_pntHeight;
+      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
       CGPoint at = m_pntHeight;
       const bool bFound = m_pPlane && m_pPlane->bHeightAt(at, m_dHeight);
       if (pView)
-        Link()->vSetInput(
+        pPlanLink()->vSetInput(
             pView,
             new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_ROOF_MAN_PROMPT_HEIGHT, kKindLength, m_dHeight, m_dPitch,
                                                            dWallHeightAt(pDoc, m_pntHeight), 0)),
@@ -334,7 +332,7 @@ void CRCmdRoofMan::vStepBack() {
     case EStep::kHeightOrPoint:
       // Asked again, the pitch takes an angle only.
       if (CVogView* pView = pActivePlanView())
-        Link()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kKindAngle, m_dPitch), true);
+        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kKindAngle, m_dPitch), true);
       vGoTo(EStep::kPitch);
       return;
     case EStep::kHeightAtPoint:

@@ -33,14 +33,12 @@ constexpr double kNearBaseLine = 10;
 constexpr double kSameCorner = 0.5;
 constexpr short kModeSelected = 1;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 double dTanDeg(double d) { return std::tan(std::fmod(d, 360.0) * kPi / 180.0); }
 
 void vUpdateViews(CVogDoc& doc) {
   doc.vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
 }
 
 void vTakeSurfaces(const CObArray& in, CObArray& out) {
@@ -127,25 +125,25 @@ bool CRCmdChangePitch::bSamePitch(double& dPitch) const {
 
 void CRCmdChangePitch::vDo() {
   CVogView* pView = pActivePlanView();
-  if (!pView || !Link()) return;
+  if (!pView || !pPlanLink()) return;
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       if (m_Surfaces.GetSize() == 0) {
         vEnd();
         return;
       }
-      Link()->vSetInput(pView, new CRInpPnt(IDS_PITCH_PROMPT_POINT, kKindLength), true);
+      pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_PITCH_PROMPT_POINT, kKindLength), true);
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint: {
       m_pntRef = LastEvent().pnt;
       if (!pSurfaceAt(m_pntRef)) return;
-      Link()->InsertPnt(pView) = m_pntRef;
+      pPlanLink()->InsertPnt(pView) = m_pntRef;
       vStartBand(m_pntRef);
       double dPitch = 0;
       CRInput* pInput = bSamePitch(dPitch) ? new CRInpFloat(IDS_PITCH_PROMPT_PITCH, kKindLength, dPitch, 2)
                                            : new CRInpFloat(IDS_PITCH_PROMPT_PITCH, kKindLength);
-      Link()->vSetInput(pView, pInput, true);
+      pPlanLink()->vSetInput(pView, pInput, true);
       vGoTo(EStep::kPitch);
       return;
     }
@@ -211,17 +209,17 @@ void CRCmdMatchHeight::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kStart: {
       CGPoint corner;
-      if (pView && Link() && bHighestCommonCorner(m_Surfaces, corner)) Link()->InsertPnt(pView) = corner;
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPnt(IDS_PITCH_PROMPT_POINT, kKindLength), true);
+      if (pView && pPlanLink() && bHighestCommonCorner(m_Surfaces, corner)) pPlanLink()->InsertPnt(pView) = corner;
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_PITCH_PROMPT_POINT, kKindLength), true);
       vGoTo(EStep::kPoint);
       return;
     }
     case EStep::kPoint: {
       m_pntRef = LastEvent().pnt;
-      if (pView && Link()) Link()->InsertPnt(pView) = m_pntRef;
+      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntRef;
       CString sHeight;
       vFormatNumber(m_pntRef.z, sHeight, 2, 0);
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpZHeight(IDS_MATCH_PROMPT_HEIGHT, sHeight), true);
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpZHeight(IDS_MATCH_PROMPT_HEIGHT, sHeight), true);
       vGoTo(EStep::kHeight);
       return;
     }

@@ -47,8 +47,6 @@ constexpr int kRealSpacing = 9;
 constexpr double kArrowShaft = 35;
 constexpr double kArrowHead = 10;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 CGPoint pntAlong(const CGPoint& p, double d, double a) {
   CGPoint out;
   vPolarPnt(p, d, a, out);
@@ -107,15 +105,15 @@ void CRCmdStretch::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPnt(IDS_CUT_PROMPT_POINT, kKindLength), true);
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_CUT_PROMPT_POINT, kKindLength), true);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
       m_pntBase = LastEvent().pnt;
       if (pView) vSetInsertPnt(pView, m_pntBase);
       vStartBand(m_pntBase);
-      if (pView && Link())
-        Link()->vSetInput(pView, new CRInpClick(IDS_CUT_PROMPT_DIRECTION, kKindLength, s_dDirection), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_CUT_PROMPT_DIRECTION, kKindLength, s_dDirection), true);
       vGoTo(EStep::kDirection);
       return;
     case EStep::kDirection: {
@@ -125,14 +123,16 @@ void CRCmdStretch::vDo() {
       if (ev.bClicked) {
         CGPoint p = ev.pnt;
         // Snapped to the drawing; the raw point when nothing is near.
-        if (CRPntBuffer* b = pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr; !b || !b->bSnapPnt(ev.pnt, p))
+        if (CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+            !b || !b->bSnapPnt(ev.pnt, p))
           p = ev.pnt;
         dDirection = dGetDirection(m_pntBase, p);
         if (pView) vSetInsertPnt(pView, p);
       }
       s_dDirection = dDirection;
       if (bBuildLine()) {
-        if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_STRETCH_PROMPT_SIDE, kKindPlain), true);
+        if (pView && pPlanLink())
+          pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_STRETCH_PROMPT_SIDE, kKindPlain), true);
         vGoTo(EStep::kSide);
         if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
         return;

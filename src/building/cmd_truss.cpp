@@ -46,8 +46,6 @@ constexpr int kComboWidth = 140;
 constexpr int kComboDrop = 250;
 constexpr int kMarkWidth = 50;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 // The program's command bar with its extra combo and text field; null without one.
 
 void vSplitKind(CVogDoc* pDoc, int nIndex, short& nMain, short& nSub) {
@@ -81,7 +79,7 @@ bool bSplitOverWalls(CVogDoc& doc, CRTruss* pTruss) {
 void vUpdateViews(CVogDoc& doc) {
   doc.vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
 }
 
 }  // namespace
@@ -127,8 +125,8 @@ void vGetOfferedTypes(const CRFormats& formats, UINT nID, std::vector<int>& out)
 // ---------------------------------------------------------------- CRInpCombo2
 
 bool CRInpCombo2::bOnLButtonUp(UINT nFlags, CPoint point) {
-  if (CVogView* pView = pActivePlanView(); pView && Link())
-    m_pntClick = Link()->pntToWorld(pView, Link()->ptLogicalOf(pView, point));
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink())
+    m_pntClick = pPlanLink()->pntToWorld(pView, pPlanLink()->ptLogicalOf(pView, point));
   m_bClicked = true;
   return CRInpCombo::bOnLButtonUp(nFlags, point);
 }
@@ -146,7 +144,7 @@ CRCmdTruss::CRCmdTruss(UINT nID) {
     const int nItem = nID == ID_PLACE_WALL_PANEL ? kItemWallPanels : kItemTrusses;
     if (!pFrames->nGetActiveViewItem(nItem)) {
       pFrames->bToggleActiveViewItem(nItem);
-      if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+      if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
     }
   }
   vShowTitle(nID);
@@ -279,7 +277,7 @@ void CRCmdTruss::vOnComboSelect() {
     vSetMarkText(sMakeMarkInDoc(*p, n));
   }
   vSyncInfillPost();
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vSetFocus(pView);
 }
 
 void CRCmdTruss::vOnTab(UINT, UINT, UINT) { vTabComboEditAndPlan(); }
@@ -327,35 +325,36 @@ void CRCmdTruss::vDo() {
   CVogDoc* p = pDoc();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPnt(IDS_TRUSS_PROMPT_START, kKindLength), true);
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_TRUSS_PROMPT_START, kKindLength), true);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
       m_pntStart = LastEvent().pnt;
-      if (pView && Link()) {
-        m_pntSavedInsert = Link()->InsertPnt(pView);
-        Link()->InsertPnt(pView) = m_pntStart;
-        Link()->vSetInput(pView, new CRInpPnt(IDS_TRUSS_PROMPT_END, kKindLength), true);
+      if (pView && pPlanLink()) {
+        m_pntSavedInsert = pPlanLink()->InsertPnt(pView);
+        pPlanLink()->InsertPnt(pView) = m_pntStart;
+        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_TRUSS_PROMPT_END, kKindLength), true);
       }
       vStartBand(m_pntStart);
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {
       vOrthoSnap(m_pntStart, LastEvent().pnt, m_pntEnd);
-      if (pView && Link()) Link()->InsertPnt(pView) = m_pntEnd;
+      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntEnd;
       short nMain = 0, nSub = 0;
       vSplitKind(p, nGetBarComboType(), nMain, nSub);
       if ((nMain == 1 || (nMain == 2 && nSub != 2)) || (nMain == 0 && nSub == 7)) {
         vStartBand(m_pntEnd);
         const UINT nPrompt = nMain == 0 ? IDS_TRUSS_PROMPT_HEIGHT_BEAM : IDS_TRUSS_PROMPT_HEIGHT;
-        if (pView && Link()) Link()->vSetInput(pView, new CRInpFloat(nPrompt, kKindLength, 0, 0), true);
+        if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpFloat(nPrompt, kKindLength, 0, 0), true);
         vGoTo(EStep::kHeight);
         return;
       }
       if (nMain == 4 || nMain == 6) {
         vStartBand(m_pntEnd);
         const int nLast = nMain == 4 ? s_nLastWidthMain4 : s_nLastWidthMain6;
-        if (pView && Link()) Link()->vSetInput(pView, new CRInpClick(IDS_TRUSS_PROMPT_WIDTH, kKindLength, nLast), true);
+        if (pView && pPlanLink())
+          pPlanLink()->vSetInput(pView, new CRInpClick(IDS_TRUSS_PROMPT_WIDTH, kKindLength, nLast), true);
         vGoTo(EStep::kWidth);
         return;
       }
@@ -401,7 +400,7 @@ void CRCmdTruss::vDo() {
       double dWidth = 0;
       if (ev.bClicked) {
         CGPoint c = ev.pnt;
-        if (CRPntBuffer* b = pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr) {
+        if (CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr) {
           CGPoint s;
           if (b->bSnapPnt(c, s)) c = s;
         }
@@ -433,8 +432,8 @@ void CRCmdTruss::vAfterLastTruss() {
       m_dArrowAngle = dGetArrowAngle(*m_pLastTruss, m_aCrossed);
       vDrawArrow();
       vRemoveBarControls();
-      if (CVogView* pView = pActivePlanView(); pView && Link())
-        Link()->vSetInput(
+      if (CVogView* pView = pActivePlanView(); pView && pPlanLink())
+        pPlanLink()->vSetInput(
             pView,
             new CRInpCombo2(IDS_TRUSS_PROMPT_CROSSED,
                             {IDS_TRUSS_CROSSED_KEEP, IDS_TRUSS_CROSSED_ADJUST, IDS_TRUSS_CROSSED_SPLIT}, 1, 100, 120),
@@ -535,7 +534,7 @@ void CRCmdTruss::vCreate(double dWidth) {
   }
   p->vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*p);
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
   if (pMade) vSetMarkText(sMakeMarkInDoc(*p, nIndex));
 }
 
@@ -554,8 +553,8 @@ void CRCmdTruss::vOnEscape() {
     m_aCrossed.RemoveAll();
     vAddBarControls();
     vSetUndoAllowed(true);
-  } else if (CVogView* pView = pActivePlanView(); pView && Link()) {
-    Link()->InsertPnt(pView) = m_pntSavedInsert;
+  } else if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) {
+    pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
   }
   vGoTo(EStep::kStart);
   vDo();
@@ -569,7 +568,7 @@ void CRCmdTruss::vTerminate() {
     vSetUndoAllowed(true);
   }
   vRemoveBarControls();
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vSetFocus(pView);
 }
 
 void vAddTrussCommands(CRCommandTable& table) {

@@ -46,8 +46,6 @@ constexpr short kLinkTypeRowRoofLine = 104;
 constexpr short kLinkTypeRoofLineFirst = 100;
 constexpr double kParallel = 0.005;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 int nFrameLayer(CVogDoc& doc) {
   CObject* pShow = nullptr;
   int* pLayer = nullptr;
@@ -58,7 +56,7 @@ int nFrameLayer(CVogDoc& doc) {
 void vUpdateViews(CVogDoc& doc) {
   doc.vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
 }
 
 // The new trusses are cut over the fire walls and cutting walls they cross.
@@ -173,7 +171,7 @@ CGPoint CRCmdTCAnt::pntGetModelMid() const {
 
 void CRCmdTCAnt::vDrawDirection() {
   CVogView* pView = pActivePlanView();
-  if (!m_pModel || !pView || !Link()) return;
+  if (!m_pModel || !pView || !pPlanLink()) return;
   const CGPoint mid = pntGetModelMid();
   CGPoint tip;
   vPolarPnt(mid, 1000, m_dAngle, tip);
@@ -205,8 +203,8 @@ void CRCmdTCAnt::vDo() {
       }
       m_dAngle = m_pModel->dGetNormalAngle();
       vDrawDirection();
-      if (pView && Link())
-        Link()->vSetInput(pView, new CRInpClick(IDS_ROW_PROMPT_SPACING, kKindLength, m_dSpacing), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROW_PROMPT_SPACING, kKindLength, m_dSpacing), true);
       vGoTo(EStep::kSpacing);
       return;
     case EStep::kSpacing: {
@@ -219,7 +217,8 @@ void CRCmdTCAnt::vDo() {
       }
       if (ev.eKind == EInputKind::kValue) m_dSpacing = ev.dValue;
       if (m_nModelCode == kClassModuleLine) s_dModuleSpacing = m_dSpacing;
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpNumClick(IDS_ROW_PROMPT_COUNT, kKindLength, 1), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpNumClick(IDS_ROW_PROMPT_COUNT, kKindLength, 1), true);
       vGoTo(EStep::kCount);
       return;
     }
@@ -354,20 +353,22 @@ void CRCmdTCWork::vDo() {
         vEnd();
         return;
       }
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpClick(m_nSpacingPrompt, kKindLength, m_dSpacing), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpClick(m_nSpacingPrompt, kKindLength, m_dSpacing), true);
       vGoTo(EStep::kSpacing);
       return;
     case EStep::kSpacing:
       if (LastEvent().eKind == EInputKind::kValue) m_dSpacing = LastEvent().dValue;
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPnt(IDS_ROW_PROMPT_WORK_POINT, kKindLength), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_ROW_PROMPT_WORK_POINT, kKindLength), true);
       vGoTo(EStep::kWorkPoint);
       return;
     case EStep::kWorkPoint:
       m_pntWork = LastEvent().pnt;
-      if (pView && Link()) {
-        m_pntSavedInsert = Link()->InsertPnt(pView);
-        Link()->InsertPnt(pView) = m_pntWork;
-        Link()->vSetInput(
+      if (pView && pPlanLink()) {
+        m_pntSavedInsert = pPlanLink()->InsertPnt(pView);
+        pPlanLink()->InsertPnt(pView) = m_pntWork;
+        pPlanLink()->vSetInput(
             pView,
             new CRInpCombo(IDS_ROW_PROMPT_END_TRUSS, {IDS_ROW_CHOICE_END_TRUSS, IDS_ROW_CHOICE_NO_END_TRUSS},
                            nPreselect(), 50, m_nComboHeight),
@@ -393,7 +394,7 @@ void CRCmdTCWork::vDo() {
 
 void CRCmdTCWork::vRemoveChoice() {
   if (CRToolEntry* pBar = pGetToolEntry()) pBar->vHideCombo();
-  if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vSetFocus(pView);
 }
 
 void CRCmdTCWork::vOnEscape() {
@@ -403,7 +404,7 @@ void CRCmdTCWork::vOnEscape() {
       return;
     case EStep::kChoice:
       vRemoveChoice();
-      if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->InsertPnt(pView) = m_pntSavedInsert;
+      if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
       break;
     default:
       break;
@@ -453,7 +454,7 @@ CRCmdTCArea::CRCmdTCArea(CRTruss* pModel) : CRCmdTCWork(pModel, ID_TC_AREA, IDS_
 
 int CRCmdTCArea::nPreselect() const {
   CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   if (!pBuffer) return 1;
   CRObject* pObj = nullptr;
   short nCode = 0;
@@ -465,10 +466,10 @@ void CRCmdTCArea::vOnTab(UINT, UINT, UINT) {
   if (eGetStep<EStep>() != EStep::kChoice) return;
   CRCommandBar* pBar = GetCommandHost().pGetCommandBar();
   CVogView* pView = pActivePlanView();
-  if (pView && Link() && Link()->bHasFocus(pView)) {
+  if (pView && pPlanLink() && pPlanLink()->bHasFocus(pView)) {
     if (pBar) pBar->vFocusCombo();
-  } else if (pView && Link()) {
-    Link()->vSetFocus(pView);
+  } else if (pView && pPlanLink()) {
+    pPlanLink()->vSetFocus(pView);
   }
 }
 

@@ -37,11 +37,9 @@ constexpr double kChordTolerance = 1e-6;
 // A longest segment far too short for the arc makes no more walls than this.
 constexpr int kMaxArcWalls = 1000;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
+  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 CGPoint pntPolar(const CGPoint& c, double dAngle, double r) {
@@ -107,7 +105,7 @@ bool CRInpWallPnt::bOnLButtonUp(UINT nFlags, CPoint point) {
 
 void CRInpWallPnt::vOnFunction() {
   CVogView* pView = pActivePlanView();
-  if (pView && Link()) Link()->vCaptureMouse(pView, false);
+  if (pView && pPlanLink()) pPlanLink()->vCaptureMouse(pView, false);
   CRCommand* pCommand = GetCommandHost().pGetCommand();
   if (pCommand) pCommand->vStopBand();
   if (m_pDlg) {
@@ -256,21 +254,21 @@ void CRCmdWall::vDo() {
       m_nLinkStart = m_nLinkEnd = 0;
       m_pLinkStart = nullptr;
       if (pView) {
-        m_pntSavedInsert = Link()->InsertPnt(pView);
-        Link()->vSetInput(pView, new CRInpPnt(IDS_WALL_PROMPT_START, kKindLength), true);
+        m_pntSavedInsert = pPlanLink()->InsertPnt(pView);
+        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_WALL_PROMPT_START, kKindLength), true);
       }
       vGoTo(EStep::kStart);
       return;
     case EStep::kStart:
       GetCommandHost().m_nNoMenuKind = 2;
       m_pntChainStart = LastEvent().pnt;
-      if (pView) Link()->InsertPnt(pView) = m_pntChainStart;
+      if (pView) pPlanLink()->InsertPnt(pView) = m_pntChainStart;
       m_pLinkStart = pFindWallAt(m_pntChainStart);
       if (m_pLinkStart) m_nLinkStart = m_pLinkStart->nSnapOnWall(m_pntChainStart, kNoDirection);
       [[fallthrough]];
     case EStep::kAskNext:
       if (pView)
-        Link()->vSetInput(
+        pPlanLink()->vSetInput(
             pView, new CRInpWallPnt(IDS_WALL_PROMPT_NEXT, kKindLength, m_pLinkStart, pntSegmentStart(), m_pDlg.get()),
             true);
       vSetUndoAllowed(false);
@@ -279,7 +277,7 @@ void CRCmdWall::vDo() {
       return;
     case EStep::kNext: {
       CGPointArray points;
-      auto* pInput = pView ? dynamic_cast<CRInpWallPnt*>(Link()->pGetInput(pView)) : nullptr;
+      auto* pInput = pView ? dynamic_cast<CRInpWallPnt*>(pPlanLink()->pGetInput(pView)) : nullptr;
       if (pInput)
         pInput->vGetPoints(LastEvent().pnt, points);
       else
@@ -288,7 +286,7 @@ void CRCmdWall::vDo() {
       const CGPoint s = pntSegmentStart();
       CRWall* w = m_Chain.GetSize() > 0 ? m_Chain.pGetAt(m_Chain.GetSize() - 1) : nullptr;
       CGPoint p = points[points.GetSize() - 1];
-      if (pView) Link()->InsertPnt(pView) = p;
+      if (pView) pPlanLink()->InsertPnt(pView) = p;
       m_pLinkEnd = pFindWallAt(p);
       m_nLinkEnd = m_pLinkEnd ? m_pLinkEnd->nSnapOnWall(p, kNoDirection) : 0;
       points[points.GetSize() - 1] = p;
@@ -475,7 +473,7 @@ void CRCmdWall::vOnEscape() {
   }
   vStopBand();
   vDiscardChain();
-  if (CVogView* pView = pActivePlanView()) Link()->InsertPnt(pView) = m_pntSavedInsert;
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
   vSetUndoAllowed(true);
   GetCommandHost().m_nNoMenuKind = 0;
   vGoTo(EStep::kRestart);
@@ -487,7 +485,7 @@ void CRCmdWall::vStepBack() {
   vStopBand();
   CVogView* pView = pActivePlanView();
   if (m_Chain.GetSize() == 0) {
-    if (pView) Link()->InsertPnt(pView) = m_pntSavedInsert;
+    if (pView) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
     vSetUndoAllowed(true);
     vGoTo(EStep::kRestart);
     GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
@@ -499,7 +497,7 @@ void CRCmdWall::vStepBack() {
   m_Chain.RemoveAt(m_Chain.GetSize() - 1);
   if (m_Chain.GetSize() > 0) m_Chain.pGetAt(m_Chain.GetSize() - 1)->vClearLink(1);
   delete w;
-  if (pView) Link()->InsertPnt(pView) = pntSegmentStart();
+  if (pView) pPlanLink()->InsertPnt(pView) = pntSegmentStart();
   // The next point is asked from the new segment start.
   vGoTo(EStep::kAskNext);
   vDo();
@@ -508,7 +506,7 @@ void CRCmdWall::vStepBack() {
 void CRCmdWall::vTerminate() {
   if (pDoc() && pActivePlanView()) {
     vSetUndoAllowed(true);
-    Link()->InsertPnt(pActivePlanView()) = m_pntSavedInsert;
+    pPlanLink()->InsertPnt(pActivePlanView()) = m_pntSavedInsert;
     GetCommandHost().m_nNoMenuKind = 0;
     if (eGetStep<EStep>() == EStep::kStart) GetCommandHost().vSetPrompt(CString());
     vDiscardChain();

@@ -31,8 +31,6 @@ namespace {
 // The main frame's test flag whose values above 1 show the developer's trace boxes.
 constexpr int kTestFlagTrace = 40;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 void vTraceBox(const char* psz) {
   const auto& fn = GetCommandHost().m_fnTestFlag;
   if (fn && fn(kTestFlagTrace) > 1) nMessageBoxText(psz, MB_OK);
@@ -104,9 +102,9 @@ void CRCmdMacro::vShowPreview(bool bShow) {
   // state draws; an outline never drawn is never "erased" onto the plan.
   if (bShow == m_bPreviewShown) return;
   CVogView* pView = pActivePlanView();
-  if (!pView || !Link() || !m_pMacro) return;
+  if (!pView || !pPlanLink() || !m_pMacro) return;
   bool bDrawn = false;
-  Link()->vWithEraseDC(pView, [this, &bDrawn](CDC& dc, const CRDrawView& view) {
+  pPlanLink()->vWithEraseDC(pView, [this, &bDrawn](CDC& dc, const CRDrawView& view) {
     CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
     bDrawn = bDrawMacro(&ctx);
   });
@@ -126,7 +124,7 @@ void CRCmdMacro::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 
 void CRCmdMacro::vAskPoint() {
   if (CVogView* pView = pActivePlanView())
-    Link()->vSetInput(pView, new CRInpPnt(IDS_WALL_MACRO_PROMPT_POINT, kKindLength), true);
+    pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_WALL_MACRO_PROMPT_POINT, kKindLength), true);
 }
 
 void CRCmdMacro::vDo() {
@@ -145,16 +143,17 @@ void CRCmdMacro::vDo() {
       vShowPreview(false);
       m_pntPlace = LastEvent().pnt;
       if (pView) {
-        m_pntSavedInsert = Link()->InsertPnt(pView);
-        Link()->InsertPnt(pView) = m_pntPlace;
+        m_pntSavedInsert = pPlanLink()->InsertPnt(pView);
+        pPlanLink()->InsertPnt(pView) = m_pntPlace;
         // A point at an outline corner of a wall moves onto the wall's end.
-        if (CRPntBuffer* pBuffer = Link()->pGetPntBuffer(pView)) {
+        if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) {
           CRObject* pObj = nullptr;
           short nCode = 0;
           if (pBuffer->bPickObjAt(m_pntPlace, false, pObj, nCode) && nCode == kClassWall)
             if (auto* pWall = dynamic_cast<CRWall*>(pObj)) pWall->nSnapOnWall(m_pntPlace, -9999.0);
         }
-        Link()->vSetInput(pView, new CRInpAngle(IDS_WALL_MACRO_PROMPT_ANGLE, kKindAngle, m_dAngle, m_pntPlace), true);
+        pPlanLink()->vSetInput(pView, new CRInpAngle(IDS_WALL_MACRO_PROMPT_ANGLE, kKindAngle, m_dAngle, m_pntPlace),
+                               true);
       }
       vGoTo(EStep::kAngle);
       vShowPreview(true);
@@ -178,7 +177,7 @@ void CRCmdMacro::vDo() {
 }
 
 void CRCmdMacro::vOnMouseMove(UINT nFlags, CPoint point) {
-  CRPlanLink* pLink = Link();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView || !pLink->bHasFocus(pView)) return;
   CRCommand::vOnMouseMove(nFlags, point);
@@ -212,7 +211,7 @@ void CRCmdMacro::vOnEscape() {
   m_dAngle = 0;
   if (m_pMacro) m_pMacro->vSetAngle(0);
   vAskPoint();
-  if (CVogView* pView = pActivePlanView()) Link()->InsertPnt(pView) = m_pntSavedInsert;
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
   m_pntPlace = m_pntCursor;
   vGoTo(EStep::kPoint);
   vShowPreview(true);

@@ -49,7 +49,7 @@ bool CRCmd3DDrawingObject::bInUse(UINT nID) const { return nID != ID_CMD_STEP_BA
 
 void CRCmd3DDrawingObject::vAskHeight(UINT nPrompt, double dDefault, const CGPoint& band, EHeightStep eNext) {
   if (CVogView* pView = pActivePlanView())
-    TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpClick(nPrompt, kKindLength, dDefault), true);
+    pPlanLink()->vSetInput(pView, new CRInpClick(nPrompt, kKindLength, dDefault), true);
   vStartBand(band);
   vGoTo(eNext);
 }
@@ -90,8 +90,7 @@ void CRCmd3DDrawingObject::vDo() {
     case static_cast<short>(EHeightStep::kFirstHeight):
       s_dFirstHeight = LastEvent().dValue;
       if (CVogView* pView = pActivePlanView())
-        TRService<CRPlanLink>::Get()->vSetInput(
-            pView, new CRInpClick(IDS_3D_PROMPT_SECOND_HEIGHT, kKindLength, s_dSecondHeight), true);
+        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_3D_PROMPT_SECOND_HEIGHT, kKindLength, s_dSecondHeight), true);
       vGoTo(EHeightStep::kSecondHeight);
       return;
     case static_cast<short>(EHeightStep::kSecondHeight):

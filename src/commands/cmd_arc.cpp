@@ -36,13 +36,13 @@ constexpr short kModeBand = 3;
 
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 CRInp2pRadius* pRadiusInput() {
   CVogView* pView = pActivePlanView();
   if (!pView) return nullptr;
-  CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView);
+  CRInput* pInput = pPlanLink()->pGetInput(pView);
   return pInput ? dynamic_cast<CRInp2pRadius*>(pInput->pGetInput()) : nullptr;
 }
 
@@ -98,7 +98,7 @@ bool CRCmdArc::bFlipped() const {
 
 void CRCmdArc::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntLast);
@@ -175,7 +175,7 @@ void CRCmdArc::vDrawBand() {
   bool bExchange = false;
   const double r = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, bFlipped(), bExchange);
   CRArc arc(bExchange ? m_pntSecond : m_pntFirst, bExchange ? m_pntFirst : m_pntSecond, r);
-  TRService<CRPlanLink>::Get()->vWithEraseDC(pView, [&](CDC& dc, const CRDrawView& view) {
+  pPlanLink()->vWithEraseDC(pView, [&](CDC& dc, const CRDrawView& view) {
     CRDrawView ghost = view;
     ghost.m_pPntBuffer = nullptr;
     CRDrawContext ctx(dc, ghost, DRAWOUT_SCREEN, nullptr);

@@ -65,8 +65,7 @@ void CRCmdCamera::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView())
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(IDS_CAMERA_PROMPT), true);
+      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_CAMERA_PROMPT), true);
       vGoTo(EStep::kDrag);
       return;
     case EStep::kDrag:

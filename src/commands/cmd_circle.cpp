@@ -53,14 +53,14 @@ CGPoint pntTwoPointCentre(const CGPoint& a, const CGPoint& b, double r) {
 CRInp2pRadius* pRadiusInput() {
   CVogView* pView = pActivePlanView();
   if (!pView) return nullptr;
-  CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView);
+  CRInput* pInput = pPlanLink()->pGetInput(pView);
   return pInput ? dynamic_cast<CRInp2pRadius*>(pInput->pGetInput()) : nullptr;
 }
 
 int nCurrentLayer() {
   int nLayer = 0;
   if (CVogView* pView = pActivePlanView())
-    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
+    pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
   return nLayer;
 }
 
@@ -75,18 +75,11 @@ void vPlaceHelpCircle(CVogDoc& doc, const CGPoint& centre, double dRadius) {
 
 }  // namespace
 
-CRCmdHelpCircle::CRCmdHelpCircle(UINT nID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vEnableMarker();
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdHelpCircle::CRCmdHelpCircle(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
@@ -151,18 +144,11 @@ void CRCmdCircle::vCreateCircle() {
   pDoc->vSetChanged();
 }
 
-CRCmdHelpCircle2Pnt::CRCmdHelpCircle2Pnt(UINT nID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vEnableMarker();
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdHelpCircle2Pnt::CRCmdHelpCircle2Pnt(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle2Pnt::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   const CGPoint pnt = LastEvent().pnt;
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
@@ -228,18 +214,11 @@ void CRCmdHelpCircle2Pnt::vTerminate() {
   m_nStep = 0;
 }
 
-CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vEnableMarker();
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle3Pnt::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   const CGPoint pnt = LastEvent().pnt;
   const auto ask = [&]() {
     if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);

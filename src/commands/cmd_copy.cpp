@@ -32,7 +32,7 @@ void vHidePasteCombo() {
 }
 
 CGPoint pntPasteCursor() {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return CGPoint();
   return pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pLink->ptCursor(pView)));
@@ -73,7 +73,7 @@ void CRCmdCopy::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       GetCommandHost().vSetPaneText(1, CString());
-      if (pView) TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
@@ -192,7 +192,7 @@ void CRCmdPaste::vDrawGhost(CDC* pDC, CRDrawContext* pCtx) { ::vDrawGhost(m_aPas
 
 void CRCmdPaste::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       if (pView)
@@ -272,7 +272,7 @@ void CRCmdPaste::vJoinCopies() {
 }
 
 void CRCmdPaste::vOnMouseMove(UINT nFlags, CPoint point) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView || m_aPasted.IsEmpty()) return;
   const short nStep = m_nStep;

@@ -21,7 +21,7 @@ constexpr double kFlat = 0.1;
 
 CGPoint pntSnapped(const CGPoint& pnt) {
   CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   CGPoint snapped;
   return pBuffer && pBuffer->bSnapPnt(pnt, snapped) ? snapped : pnt;
 }
@@ -54,8 +54,7 @@ void CRCmdDistance::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView())
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(IDS_DISTANCE_PROMPT), true);
+      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_DISTANCE_PROMPT), true);
       vGoTo(EStep::kFrom);
       return;
     case EStep::kFrom:

@@ -39,7 +39,7 @@ constexpr double kArrowHeadAngle = 30;
 
 void vSetInput(CRInput* pInput) {
   if (CVogView* pView = pActivePlanView()) {
-    TRService<CRPlanLink>::Get()->vSetInput(pView, pInput, true);
+    pPlanLink()->vSetInput(pView, pInput, true);
   } else {
     delete pInput;
   }
@@ -48,7 +48,7 @@ void vSetInput(CRInput* pInput) {
 // The point of an input, snapped to the drawing when a recorded point is near.
 CGPoint pntSnapped(const CGPoint& pnt) {
   CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   CGPoint snapped = pnt;
   if (pBuffer && pBuffer->bSnapPnt(pnt, snapped)) return snapped;
   return pnt;

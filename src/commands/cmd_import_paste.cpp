@@ -102,7 +102,7 @@ void CRCmdImportPaste::vDo() {
   if (eStep == EStep::kMirror) {
     // Quick mode: only the insertion point, the ghost as read.
     vHidePasteCombo();
-    if (pView) TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_IMPORT_PROMPT_POINT, kKindLength), true);
+    if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_IMPORT_PROMPT_POINT, kKindLength), true);
     if (!m_bGhostShown) vDrawGhost();
     m_bGhostShown = 1;
     m_nMirror = 0;

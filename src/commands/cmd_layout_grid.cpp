@@ -36,7 +36,7 @@ bool CRCmdLayoutGrid::bInUse(UINT nID) const {
 
 void CRCmdLayoutGrid::vAsk() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   const CRLayoutGrid* pG = pGrid();
   double dSpacingX = 600, dSpacingY = 600;
   int nMajorI = 1, nMajorJ = 1;

@@ -33,7 +33,7 @@ constexpr int kCommonThickness = 22;
 
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 }  // namespace
@@ -202,7 +202,7 @@ void CRCmdLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 
 void CRCmdLine::vTerminate() {
   vSetUndoAllowed(true);
-  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->InsertPnt(pView) = m_pntStart;
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntStart;
   GetCommandHost().m_nNoMenuKind = 0;
   if (eGetStep<EStep>() == EStep::kFirst) GetCommandHost().vSetPrompt(CString());
   vEraseChain();

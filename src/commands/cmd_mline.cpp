@@ -66,11 +66,9 @@ constexpr short kDimKindLevel = 6;
 // CRInpPoint: a button release completes the input.
 constexpr UINT kOnRelease = 2;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
-
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? Link()->pGetPntBuffer(pView) : nullptr;
+  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 // The measure snap at the point: the point becomes the snapped one.
@@ -108,7 +106,7 @@ CGPoint PosOf(const CObject* p) {
 void vWithShowMode(const std::function<void(CRShowMode&, const CRDrawView&)>& fn) {
   CVogView* pView = pActivePlanView();
   if (!pView) return;
-  Link()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) {
+  pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) {
     if (v.m_pShowMode) fn(*v.m_pShowMode, v);
   });
 }
@@ -117,7 +115,7 @@ void vWithShowMode(const std::function<void(CRShowMode&, const CRDrawView&)>& fn
 void vDrawLineInView(CRMLine& line, short nMode) {
   CVogView* pView = pActivePlanView();
   if (!pView) return;
-  Link()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+  pPlanLink()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
     CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
     line.vDraw(&dc, &ctx, nMode, 0);
   });
@@ -126,7 +124,7 @@ void vDrawLineInView(CRMLine& line, short nMode) {
 CGPoint pntCursor() {
   CVogView* pView = pActivePlanView();
   if (!pView) return CGPoint();
-  return Link()->pntToWorld(pView, Link()->ptLogicalOf(pView, Link()->ptCursor(pView)));
+  return pPlanLink()->pntToWorld(pView, pPlanLink()->ptLogicalOf(pView, pPlanLink()->ptCursor(pView)));
 }
 
 }  // namespace
@@ -188,7 +186,7 @@ bool CRCmdMLine::bInUse(UINT nID) const {
 
 void CRCmdMLine::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = Link();
+  CRPlanLink* pLink = pPlanLink();
   const CRInputEvent& ev = LastEvent();
   const bool bClicked = ev.eKind == EInputKind::kPoint;
   switch (eGetStep<EStep>()) {
@@ -304,7 +302,7 @@ void CRCmdMLine::vDrawLineXor() {
   if (!m_pMLine) return;
   CVogView* pView = pActivePlanView();
   if (!pView) return;
-  Link()->vWithEraseDC(pView, [&](CDC& dc, const CRDrawView& view) {
+  pPlanLink()->vWithEraseDC(pView, [&](CDC& dc, const CRDrawView& view) {
     CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
     m_pMLine->vDraw(&dc, &ctx, kModeBand, 0);
   });
@@ -404,11 +402,11 @@ void CRCmdMLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 
 void CRCmdMLine::vOnMouseMove(UINT nFlags, CPoint point) {
   CVogView* pView = pActivePlanView();
-  if (pView && !Link()->bHasFocus(pView)) return;
+  if (pView && !pPlanLink()->bHasFocus(pView)) return;
   CRCommand::vOnMouseMove(nFlags, point);
   if (eGetStep<EStep>() != EStep::kPlace || !m_pMLine || !pView) return;
   vDrawLineXor();
-  m_pntPlace = Link()->pntToWorld(pView, point);
+  m_pntPlace = pPlanLink()->pntToWorld(pView, point);
   if (CRPntBuffer* b = pBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
   m_pMLine->vSetRefPnt(m_pntPlace);
   vDrawLineXor();
@@ -464,7 +462,7 @@ void CRCmdEditMeas::vDo() {
   const bool bClicked = ev.eKind == EInputKind::kPoint;
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (pView) Link()->vSetInput(pView, new CRInpExecDecorator(new CRInpSel(IDS_MLINE_PROMPT_PICK)), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpExecDecorator(new CRInpSel(IDS_MLINE_PROMPT_PICK)), true);
       vGoTo(EStep::kPress);
       return;
     case EStep::kPress:
@@ -717,7 +715,7 @@ void CRCmdModuleLine::vOnEscape() {
 
 void CRCmdModuleLine::vTerminate() {
   vSetUndoAllowed(true);
-  if (CVogView* pView = pActivePlanView()) Link()->InsertPnt(pView) = m_pntStart;
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntStart;
   GetCommandHost().m_nNoMenuKind = 0;
   vStopBand();
   m_aPnts.RemoveAll();

@@ -62,7 +62,7 @@ void CRCmdMove::vAskFirst(int nMode) {
   if (pView) {
     CRInput* pInput = nMode == 0 ? static_cast<CRInput*>(new CRInpPnt(IDS_MOVE_PROMPT_BASE, kKindLength))
                                  : new CRInpPair(IDS_MOVE_PROMPT_VECTOR, kKindLength);
-    TRService<CRPlanLink>::Get()->vSetInput(pView, pInput, true);
+    pPlanLink()->vSetInput(pView, pInput, true);
   }
   vGoTo(EStep::kFirst);
 }
@@ -83,7 +83,7 @@ void CRCmdMove::vDo() {
       m_pntBase = ev.pnt;
       if (pView) {
         vSetInsertPnt(pView, m_pntBase);
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_TARGET, kKindLength), true);
+        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_TARGET, kKindLength), true);
       }
       vStartBand(m_pntBase);
       vGoTo(EStep::kTarget);
@@ -215,8 +215,7 @@ void CRCmdMoveAng::vDo() {
         m_bSide = 0;
       }
       if (pView) {
-        TRService<CRPlanLink>::Get()->vSetInput(
-            pView, new CRInpClick(IDS_MOVE_PROMPT_DISTANCE, kKindLength, s_dLastDist), true);
+        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_MOVE_PROMPT_DISTANCE, kKindLength, s_dLastDist), true);
         vRefreshDocViews(pGetCommandDoc());
       }
       vGoTo(EStep::kDistance);
@@ -300,8 +299,7 @@ void CRCmdMoveMan::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView)
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_SYMBOLS, kKindLength), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_SYMBOLS, kKindLength), true);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
@@ -309,7 +307,7 @@ void CRCmdMoveMan::vDo() {
       m_pntCur = ev.pnt;
       if (pView) {
         vSetInsertPnt(pView, m_pntBase);
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_TARGET, kKindLength), true);
+        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_TARGET, kKindLength), true);
       }
       vDrawObjects();
       vGoTo(EStep::kTarget);

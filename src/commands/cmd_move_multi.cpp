@@ -53,8 +53,7 @@ void CRCmdMoveMulti::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView())
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(IDS_MOVE_MULTI_PROMPT), true);
+      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_MOVE_MULTI_PROMPT), true);
       vGoTo(EStep::kPress);
       return;
     case EStep::kPress: {
@@ -78,13 +77,7 @@ void CRCmdMoveMulti::vDo() {
       m_pObj->vPlaceAt(drop);
       m_pObj->vUpdate();
       m_pObj = nullptr;
-      if (CVogDoc* pDoc = pGetCommandDoc()) {
-        pDoc->vUpdateExtents();
-        pDoc->vSetChanged();
-        vRefreshDocViews(pDoc);
-      }
-      vGoTo(EStep::kAsk);
-      vDo();
+      vFinishDrag(true);
       return;
     }
   }
@@ -111,12 +104,7 @@ void CRCmdMoveMulti::vOnEscape() {
   vStopBand();
   if (m_pObj) m_pObj->vSetRefPnt(m_pntSaved);
   m_pObj = nullptr;
-  if (CVogDoc* pDoc = pGetCommandDoc()) {
-    pDoc->vDropUndo();
-    vRefreshDocViews(pDoc);
-  }
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vAbandonDrag(true);
 }
 
 void CRCmdMoveMulti::vTerminate() {
@@ -125,21 +113,15 @@ void CRCmdMoveMulti::vTerminate() {
   // The line goes back where it was: the drag was not finished.
   if (m_pObj) m_pObj->vSetRefPnt(m_pntSaved);
   m_pObj = nullptr;
-  if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->vDropUndo();
+  vAbandonDrag(false);
 }
 
-CRCmdMoveMultMLine::CRCmdMoveMultMLine(UINT nID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdMoveMultMLine::CRCmdMoveMultMLine(UINT nID) { vBegin(nID, false); }
 
 bool CRCmdMoveMultMLine::bFindTarget(const CGPoint& pnt, CRObject*& pObj) {
   pObj = nullptr;
   CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   if (!pBuffer) return false;
   pBuffer->vClearKinds();
   pBuffer->vAddKind(kKindMLine);

@@ -32,7 +32,7 @@ constexpr int kMinPoints = 3;
 
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 }  // namespace

@@ -30,15 +30,14 @@ CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
   vOrthoSnap(fixed, pnt, ortho);
   CGPoint out = ortho;
   CVogView* pView = pActivePlanView();
-  if (CRPntBuffer* b = pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr)
-    b->vPerpSnap(fixed, ortho, out);
+  if (CRPntBuffer* b = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr) b->vPerpSnap(fixed, ortho, out);
   return out;
 }
 
 int nCurrentLayer() {
   int nLayer = 0;
   if (CVogView* pView = pActivePlanView())
-    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
+    pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
   return nLayer;
 }
 
@@ -60,7 +59,7 @@ bool CRCmdCornerPair::bInUse(UINT nID) const {
 
 void CRCmdCornerPair::nSetStep(short nStep) {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   if (nStep == static_cast<short>(EStep::kFirst)) {
     if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_FIRST, kKindLength), true);
     vSetUndoAllowed(true);
@@ -75,7 +74,7 @@ void CRCmdRectangle2Pnt::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) m_pntStart = TRService<CRPlanLink>::Get()->InsertPnt(pView);
+      if (pView) m_pntStart = pPlanLink()->InsertPnt(pView);
       nSetStep(static_cast<short>(EStep::kFirst));
       return;
     case EStep::kFirst:
@@ -162,7 +161,7 @@ void CRCmdImageRect2Pnt::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) m_pntStart = TRService<CRPlanLink>::Get()->InsertPnt(pView);
+      if (pView) m_pntStart = pPlanLink()->InsertPnt(pView);
       nSetStep(static_cast<short>(EStep::kFirst));
       return;
     case EStep::kFirst: {

@@ -28,7 +28,7 @@ CRCmdRotate::~CRCmdRotate() = default;
 
 void CRCmdRotate::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:

@@ -41,7 +41,7 @@ void CRCmdScaleObject::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_SCALE_PROMPT_BASE, kKindLength), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_SCALE_PROMPT_BASE, kKindLength), true);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:

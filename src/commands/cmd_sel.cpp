@@ -39,12 +39,12 @@ CRSelQueryHook g_pfnSelQuery = nullptr;
 
 CRPntBuffer* pActiveBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 // Whether two model points lie at least n pixels apart in x or in y on the active view.
 bool bApartInPixels(const CGPoint& a, const CGPoint& b, int n) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return false;
   const CPoint pa = pLink->ptPixelOf(pView, pLink->ptToScreen(pView, a));
@@ -154,8 +154,7 @@ void CRCmdSel::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
       if (CVogView* pView = pActivePlanView())
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)),
-                                                true);
+        pPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)), true);
       vGoTo(EStep::kPick);
       m_bRotateStart = 0;
       return;
@@ -290,7 +289,7 @@ void CRCmdSel::vTerminate() {
   if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) return;
   pDoc->m_pSelection->vDeselectAll();
   GetCommandHost().vSelectInLists(pDoc);
-  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vRedraw(pView);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vRedraw(pView);
 }
 
 bool CRCmdSel::bInUse(UINT nID) const {
@@ -320,8 +319,7 @@ CRCmdSelArea::CRCmdSelArea(UINT nID) {
 void CRCmdSelArea::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (CVogView* pView = pActivePlanView())
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
+      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick:

@@ -23,7 +23,7 @@ CRTrussSplitHooks g_trussSplit;
 
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 }  // namespace
@@ -46,8 +46,7 @@ CRCmdSplitObject::CRCmdSplitObject(UINT nID) {
 
 void CRCmdSplitObject::vAsk(UINT nPrompt, EStep eNext) {
   if (CVogView* pView = pActivePlanView())
-    TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpPnt(nPrompt, kKindLength)),
-                                            true);
+    pPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpPnt(nPrompt, kKindLength)), true);
   vGoTo(eNext);
 }
 
@@ -88,7 +87,7 @@ void CRCmdSplitObject::vFindAtPoint(const CGPoint& pnt, CObArray& objects) {
   CVogView* pView = pActivePlanView();
   if (!b || !pView) return;
   // A square of a few pixels around the point, whatever the zoom.
-  const CGViewTransform& t = TRService<CRPlanLink>::Get()->Transform(pView);
+  const CGViewTransform& t = pPlanLink()->Transform(pView);
   const double h = t.dPixelsToModel(3) + 0.09;
   CObArray found;
   b->bObjectsInRect(1, CGRect(pnt.x - h, pnt.y + h, pnt.x + h, pnt.y - h), found);

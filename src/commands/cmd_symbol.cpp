@@ -42,13 +42,13 @@ constexpr int kColourArrowDrag = 3;
 int nToViewPixels(double dLength) {
   CVogView* pView = pActivePlanView();
   if (!pView) return 0;
-  return static_cast<int>(std::lround(dLength * TRService<CRPlanLink>::Get()->Transform(pView).dScale));
+  return static_cast<int>(std::lround(dLength * pPlanLink()->Transform(pView).dScale));
 }
 
 template <size_t N>
 CRObject* pFindAt(const CGPoint& pnt, const WORD (&kinds)[N]) {
   CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   if (!pBuffer) return nullptr;
   pBuffer->vClearKinds();
   for (WORD n : kinds) pBuffer->vAddKind(n);
@@ -89,8 +89,7 @@ void CRCmdMoveSymb::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView())
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(m_nPrompt), true);
+      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(m_nPrompt), true);
       m_bButtonHeld = 0;
       vGoTo(EStep::kPress);
       return;
@@ -120,20 +119,13 @@ void CRCmdMoveSymb::vDo() {
       vStopBand();
       int nPixels = kClickPixels + 1;
       if (CVogView* pView = pActivePlanView())
-        nPixels =
-            static_cast<int>(std::lround(delta.dLength2D() * TRService<CRPlanLink>::Get()->Transform(pView).dScale));
+        nPixels = static_cast<int>(std::lround(delta.dLength2D() * pPlanLink()->Transform(pView).dScale));
       if (nPixels > kClickPixels)
         m_pMover->vDragTo(delta);
       else
         m_pMover->vSetDefault();
       m_pMover.reset();
-      if (CVogDoc* pDoc = pGetCommandDoc()) {
-        pDoc->vUpdateExtents();
-        pDoc->vSetChanged();
-        vRefreshDocViews(pDoc);
-      }
-      vGoTo(EStep::kAsk);
-      vDo();
+      vFinishDrag(true);
       return;
     }
   }
@@ -152,19 +144,14 @@ void CRCmdMoveSymb::vOnEscape() {
   vStopBand();
   if (m_pMover) m_pMover->vRestore();
   m_pMover.reset();
-  if (CVogDoc* pDoc = pGetCommandDoc()) {
-    pDoc->vDropUndo();
-    vRefreshDocViews(pDoc);
-  }
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vAbandonDrag(true);
 }
 
 void CRCmdMoveSymb::vTerminate() {
   if (eGetStep<EStep>() != EStep::kRelease) return;
   vStopBand();
   m_pMover.reset();
-  if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->vDropUndo();
+  vAbandonDrag(false);
 }
 
 bool CRCmdMoveSymb::bMayPick(CRObject* pObj) { return !m_pMover || m_pMover->pGetObject() != pObj; }
@@ -184,13 +171,7 @@ CGMoveObject* CRCmdMoveTrussmark::pFindMover(const CGPoint& pnt) {
   return nullptr;
 }
 
-CRCmdMoveArr::CRCmdMoveArr(UINT nID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdMoveArr::CRCmdMoveArr(UINT nID) { vBegin(nID, false); }
 
 CGPoint& CRCmdMoveArr::ArrowOffset() {
   return s_nArrow == 1 ? m_pSurface->m_pntSlopeOffset : m_pSurface->m_pntPitchOffset;
@@ -200,8 +181,7 @@ void CRCmdMoveArr::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView())
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpSel(IDS_SYMBOL_PROMPT), true);
+      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_SYMBOL_PROMPT), true);
       m_bButtonHeld = 0;
       vGoTo(EStep::kPress);
       return;
@@ -233,12 +213,7 @@ void CRCmdMoveArr::vDo() {
         ArrowOffset() = CGPoint(m_pntSaved.x + delta.x, m_pntSaved.y + delta.y, m_pntSaved.z);
       m_pSurface->vUpdate();
       m_pSurface = nullptr;
-      if (CVogDoc* pDoc = pGetCommandDoc()) {
-        pDoc->vSetChanged();
-        vRefreshDocViews(pDoc);
-      }
-      vGoTo(EStep::kAsk);
-      vDo();
+      vFinishDrag(false);
       return;
     }
   }
@@ -265,12 +240,7 @@ void CRCmdMoveArr::vOnEscape() {
   vStopBand();
   if (m_pSurface) ArrowOffset() = m_pntSaved;
   m_pSurface = nullptr;
-  if (CVogDoc* pDoc = pGetCommandDoc()) {
-    pDoc->vDropUndo();
-    vRefreshDocViews(pDoc);
-  }
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vAbandonDrag(true);
 }
 
 void CRCmdMoveArr::vTerminate() {
@@ -280,7 +250,7 @@ void CRCmdMoveArr::vTerminate() {
   // where it was rather than stay where the last preview put it.
   if (m_pSurface) ArrowOffset() = m_pntSaved;
   m_pSurface = nullptr;
-  if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->vDropUndo();
+  vAbandonDrag(false);
 }
 
 bool CRCmdMoveArr::bMayPick(CRObject* pObj) { return pObj != m_pSurface; }

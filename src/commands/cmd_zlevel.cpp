@@ -25,8 +25,7 @@ void CRCmdChangeZLevel::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       if (CVogView* pView = pActivePlanView())
-        TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpFloat(IDS_ZLEVEL_PROMPT, kKindLength, s_dLastHeight, 0),
-                                                true);
+        pPlanLink()->vSetInput(pView, new CRInpFloat(IDS_ZLEVEL_PROMPT, kKindLength, s_dLastHeight, 0), true);
       vGoTo(EStep::kValue);
       return;
     case EStep::kValue: {

@@ -7,6 +7,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/draw_utils.h"
 #include "model/point_buffer.h"
 #include "platform/ini.h"
 #include "util/format.h"
@@ -46,7 +47,7 @@ void CRCommand::vShowTitle(UINT nID) {
 }
 
 bool CRCommand::bCursorInView() {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return false;
   return pLink->rcClientPixels(pView).PtInRect(pLink->ptCursor(pView));
@@ -60,13 +61,42 @@ void CRCommand::vSetUndoAllowed(bool bAllowed) {
 
 void CRCommand::vAddUndo(int nKind) const { vAddDocUndo(pGetCommandDoc(), m_nID, nKind); }
 
+void CRCommand::vBegin(UINT nID, bool bMarker) {
+  m_nID = nID;
+  m_bBand = 0;
+  vShowTitle(nID);
+  if (bMarker) vEnableMarker();
+  m_nStep = 0;
+  vDo();
+}
+
+void CRCommand::vFinishDrag(bool bExtents) {
+  if (CVogDoc* pDoc = pGetCommandDoc()) {
+    if (bExtents) pDoc->vUpdateExtents();
+    pDoc->vSetChanged();
+    vRefreshDocViews(pDoc);
+  }
+  m_nStep = 0;
+  vDo();
+}
+
+void CRCommand::vAbandonDrag(bool bAskAgain) {
+  if (CVogDoc* pDoc = pGetCommandDoc()) {
+    pDoc->vDropUndo();
+    if (bAskAgain) vRefreshDocViews(pDoc);
+  }
+  if (!bAskAgain) return;
+  m_nStep = 0;
+  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+}
+
 void CRCommand::vStartBand(const CGPoint& pnt) {
   vDrawBand();
   m_bBand = 1;
   m_bBandStarted = 1;
   m_pntFix = pnt;
   CGPoint cursor = pnt;
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   if (CVogView* pView = pActivePlanView(); pView && pLink)
     cursor = pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pLink->ptCursor(pView)));
   m_bBandVisible = bCursorInView() ? 1 : 0;
@@ -78,8 +108,7 @@ void CRCommand::vStopBand() {
   vDrawBand();
   m_bBand = 0;
   m_bBandStarted = 0;
-  if (CRPlanLink* pLink = TRService<CRPlanLink>::Get(); pLink && pActivePlanView())
-    pLink->vCaptureMouse(pActivePlanView(), false);
+  if (CRPlanLink* pLink = pPlanLink(); pLink && pActivePlanView()) pLink->vCaptureMouse(pActivePlanView(), false);
 }
 
 void CRCommand::vEnableMarker() {
@@ -163,7 +192,7 @@ void CRCommand::vDrawBand() {
 }
 
 void CRCommand::vOnMouseMove(UINT, CPoint point) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView || !pLink->bHasFocus(pView)) return;
   const CGPoint raw = pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, point));
@@ -215,7 +244,7 @@ void CRCommand::vShowObjectInfo(const CGPoint& pnt) {
   CRCommandHost& engine = GetCommandHost();
   CRStatusBar* pBar = CRStatusBar::pGetMain();
   if (!engine.m_bObjectInfo || !pBar || !pBar->bIsInfoVisible() || !engine.m_fnShowObjectInfo) return;
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
   if (!pBuffer) return;

@@ -153,6 +153,17 @@ class CRCommand : public CObject {
   static void vSetUndoAllowed(bool bAllowed);
   // Marks an undo point for this command just before it changes the project.
   void vAddUndo(int nKind = 0) const;
+  // The start the point commands share: the id, no band yet, the command's
+  // name as title, with bMarker the insertion marker, and step 0 run at once.
+  void vBegin(UINT nID, bool bMarker);
+  // The commands that drag one thing at a time (step 0 asks for it). A drop:
+  // the project is marked changed (with its extents when the dragged thing
+  // can widen them), drawn anew, and the next drag is asked for at once.
+  void vFinishDrag(bool bExtents);
+  // A drag given up, after the band is gone and the thing is back: its undo
+  // point goes; with bAskAgain (Esc) the views are drawn anew and the next
+  // drag is asked for through the command queue.
+  void vAbandonDrag(bool bAskAgain);
 
  private:
   CRInputEvent m_event;

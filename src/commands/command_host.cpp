@@ -35,7 +35,7 @@ class CRPostedFirst : public QObject {
     if (pEvent->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape &&
         m_host.m_bMenuClosed) {
       CVogView* pView = pActivePlanView();
-      if (pView && TRService<CRPlanLink>::Get()->bIsViewObject(pView, pReceiver)) m_host.bEndClosedMenu();
+      if (pView && pPlanLink()->bIsViewObject(pView, pReceiver)) m_host.bEndClosedMenu();
     }
     switch (pEvent->type()) {
       case QEvent::MouseButtonPress:
@@ -64,13 +64,13 @@ class CRPostedFirst : public QObject {
 }  // namespace
 
 CVogView* pActivePlanView() {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   return pLink ? pLink->pGetActiveView() : nullptr;
 }
 
 CVogDoc* pGetCommandDoc() {
   if (CVogView* pView = pActivePlanView())
-    if (CVogDoc* pDoc = TRService<CRPlanLink>::Get()->pGetDocument(pView)) return pDoc;
+    if (CVogDoc* pDoc = pPlanLink()->pGetDocument(pView)) return pDoc;
   return pGetCurrentDoc();
 }
 
@@ -151,7 +151,7 @@ bool CRCommandHost::bEndClosedMenu() {
   CVogView* pView = pActivePlanView();
   if (pDoc && pDoc->m_pSelection) {
     if (pView) {
-      TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+      pPlanLink()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
         CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
         pDoc->m_pSelection->vDraw(&dc, &ctx, 0, 0);
       });

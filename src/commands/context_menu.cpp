@@ -350,7 +350,7 @@ void vTidyMenu(QMenu* pMenu, std::vector<UINT>& aItemCommands) {
 }
 
 CVogMenu::CVogMenu() : CVogMenu(IDR_MENU_OBJECTS) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (pLink && pView && !pLink->bHasFocus(pView)) m_nObjectMenu = IDR_MENU_OBJECTS_LIST_FOCUS;
 }

@@ -9,7 +9,7 @@
 void vShowItemOn(int nItem) {
   CVogView* pView = pActivePlanView();
   if (!pView) return;
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   bool bSwitched = false;
   pLink->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) {
     if (!v.m_pShowMode || v.m_pShowMode->nGetValue(nItem)) return;
@@ -22,14 +22,14 @@ void vShowItemOn(int nItem) {
 int nActiveLayer() {
   int nLayer = 0;
   if (CVogView* pView = pActivePlanView())
-    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
+    pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
   return nLayer;
 }
 
 void vAskFirstPoint(CGPoint& pntInsert) {
   CVogView* pView = pActivePlanView();
   if (!pView) return;
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   pntInsert = pLink->InsertPnt(pView);
   pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
 }
@@ -38,5 +38,5 @@ void vAskNextPoint(const CGPoint* pFrom) {
   CVogView* pView = pActivePlanView();
   if (!pView) return;
   if (pFrom) vSetInsertPnt(pView, *pFrom);
-  TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+  pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
 }

@@ -105,7 +105,7 @@ void CRCommandEngine::vSetCommand(CRCommand* pCommand) {
   CVogView* pView = pActivePlanView();
   m_pCommand->vSetView(pView);
   if (pView) {
-    CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView);
+    CRInput* pInput = pPlanLink()->pGetInput(pView);
     if (pInput && pInput->bIsPntInput()) m_pCommand->vEnableMarker();
   }
 }
@@ -118,7 +118,7 @@ CRCommand* CRCommandEngine::pSwapCommand(CRCommand* pCommand) {
 
 void CRCommandEngine::vEndTempTool() {
   if (CVogView* pView = pActivePlanView())
-    if (CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView)) pInput->vEndTempTool();
+    if (CRInput* pInput = pPlanLink()->pGetInput(pView)) pInput->vEndTempTool();
 }
 
 bool CRCommandEngine::bOnEvent(const CRInputEvent& ev) {
@@ -136,7 +136,7 @@ void CRCommandEngine::vCancelCommand() {
   if (pDoc && pDoc->m_pSelection && pDoc->m_pSelection->GetSize() > 0) {
     m_bMenuClosed = 0;
     if (pView) {
-      TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+      pPlanLink()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
         CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
         pDoc->m_pSelection->vDraw(&dc, &ctx, 0, 0);
       });
@@ -144,7 +144,7 @@ void CRCommandEngine::vCancelCommand() {
     pDoc->m_pSelection->vRemoveAll();
   }
   if (pView) {
-    TRService<CRPlanLink>::Get()->vSetInput(pView, new CRInput(true), true);
+    pPlanLink()->vSetInput(pView, new CRInput(true), true);
     vSetCommand(new CRCmdSel(ID_CMD_SELECT));
   }
 }
@@ -167,16 +167,14 @@ void CRCommandEngine::vBeforeReload() {
   delete m_pReloadCommand;
   m_pReloadCommand = pSwapCommand(new CRCommand);
   m_pReloadView = pActivePlanView();
-  m_pReloadInput =
-      m_pReloadView ? TRService<CRPlanLink>::Get()->pSwapInput(m_pReloadView, new CRInput(false)) : nullptr;
+  m_pReloadInput = m_pReloadView ? pPlanLink()->pSwapInput(m_pReloadView, new CRInput(false)) : nullptr;
 }
 
 void CRCommandEngine::vAfterReload() {
   if (!m_pReloadCommand) return;
   delete pSwapCommand(m_pReloadCommand);
   m_pReloadCommand = nullptr;
-  if (CRPlanLink* pLink = TRService<CRPlanLink>::Get(); m_pReloadView && pLink)
-    delete pLink->pSwapInput(m_pReloadView, m_pReloadInput);
+  if (CRPlanLink* pLink = pPlanLink(); m_pReloadView && pLink) delete pLink->pSwapInput(m_pReloadView, m_pReloadInput);
   m_pReloadView = nullptr;
   m_pReloadInput = nullptr;
   m_pCommand->vAfterReload();
@@ -187,7 +185,7 @@ void CRCommandEngine::vOnViewDeactivated() { m_pCommand->vOnDeactivate(); }
 
 void CRCommandEngine::vOnViewActivated(CVogView* pView) {
   CVogView* pOwn = m_pCommand->pGetView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   if (!pOwn || !pView || pOwn == pView || !pLink) return;
   // The command's window may have closed meanwhile: then it has no input to reset.
   if (pLink->bViewExists(pOwn)) pLink->vSetInput(pOwn, new CRInput(true), true);

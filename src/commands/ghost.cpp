@@ -40,7 +40,7 @@ void vDrawGhost(const CObArray& objects, const CGPoint& d, CDC* pPaintDC, CRDraw
     vDrawShifted(*pPaintDC, pPaintCtx->GetView(), objects, d);
     return;
   }
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return;
   pLink->vWithEraseDC(pView, [&](CDC& dc, const CRDrawView& view) { vDrawShifted(dc, view, objects, d); });

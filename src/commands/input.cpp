@@ -48,7 +48,7 @@ CRTrussDrawingHook pSetTrussDrawingHook(CRTrussDrawingHook pfn) {
 
 CRInput::CRInput(bool bResetCursor) {
   if (!bResetCursor) return;
-  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetCursor(pView, ECursor::kArrow);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetCursor(pView, ECursor::kArrow);
   GetCommandHost().pGetCommand()->vDisableMarker();
 }
 
@@ -72,14 +72,14 @@ void CRInput::vFillEvent(CRInputEvent& ev) const { ev.dValue = dGetNumber(); }
 void CRInput::vHandOn(const CRInputEvent& ev) { GetCommandHost().vPostEvent(ev); }
 
 CGPoint CRInput::pntToModel(CPoint pixel) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return CGPoint();
   return pLink->pntToWorld(pView, pLink->ptLogicalOf(pView, pixel));
 }
 
 bool CRInput::bSnap(const CGPoint& pnt, CGPoint& snapped) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
   return pBuffer && pBuffer->bSnapPnt(pnt, snapped);
@@ -148,7 +148,7 @@ bool CRInput::bOnLButtonUp(UINT nFlags, CPoint point) {
 
 bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
   if (nGetClassCode(GetCommandHost().pGetCommand()) == kClassCmdSelArea) return false;
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   CVogDoc* pDoc = pGetCommandDoc();
   CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
@@ -188,7 +188,7 @@ void CRInput::vOpenContextMenu() {
   CVogView* pView = pActivePlanView();
   if (!pDoc || !pView) return;
   if (!pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) {
-    CRPntBuffer* pBuffer = TRService<CRPlanLink>::Get()->pGetPntBuffer(pView);
+    CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView);
     CRObject* pObj = nullptr;
     short nCode = 0;
     const bool bFound = pBuffer && pBuffer->bPickObjAt(m_pnt, false, pObj, nCode);
@@ -200,7 +200,7 @@ void CRInput::vOpenContextMenu() {
     auto* pSel = new CRSelAr;
     pSel->Add(pObj);
     vSetDocSelection(pDoc, pSel);
-    TRService<CRPlanLink>::Get()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
+    pPlanLink()->vWithClientDC(pView, [&](CDC& dc, const CRDrawView& view) {
       CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
       pObj->vDraw(&dc, &ctx, 1, 0);
     });
@@ -222,7 +222,7 @@ void CRInput::vAutoFunction(CVogDoc* pDoc) {
 void vAddInputCommands(CRCommandTable& table) {
   table.vAdd(ID_CMD_FUNCTION, [](const CRInputEvent&) {
     if (CVogView* pView = pActivePlanView())
-      if (CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView)) pInput->vOnFunction();
+      if (CRInput* pInput = pPlanLink()->pGetInput(pView)) pInput->vOnFunction();
   });
   // The command, then the input, then the document: a command still sees the old mode.
   const std::pair<UINT, short> modes[] = {{ID_COORD_ABSOLUTE, 0}, {ID_COORD_RELATIVE, 1}, {ID_COORD_POLAR, 2}};
@@ -233,7 +233,7 @@ void vAddInputCommands(CRCommandTable& table) {
         [nMode](const CRInputEvent&) {
           GetCommandHost().pGetCommand()->vSetCoordMode(nMode);
           if (CVogView* pView = pActivePlanView())
-            if (CRInput* pInput = TRService<CRPlanLink>::Get()->pGetInput(pView)) pInput->vSetCoordMode(nMode);
+            if (CRInput* pInput = pPlanLink()->pGetInput(pView)) pInput->vSetCoordMode(nMode);
           if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->m_nCoordMode = nMode;
         },
         &bHasCommandDoc,

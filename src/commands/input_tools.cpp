@@ -29,7 +29,7 @@ bool CRInput::bOnRButtonUp(UINT nFlags, CPoint point) {
   auto* pTool = static_cast<CRCmdButton*>(GetCommandHost().pSwapCommand(m_pSuspended));
   m_pSuspended = nullptr;
   CPoint logical = point;
-  if (CVogView* pView = pActivePlanView()) logical = TRService<CRPlanLink>::Get()->ptLogicalOf(pView, point);
+  if (CVogView* pView = pActivePlanView()) logical = pPlanLink()->ptLogicalOf(pView, point);
   pTool->vOnButtonUp(nFlags, logical);
   const bool bClick = pTool->bWasClick();
   pTool->vTerminate();

@@ -22,12 +22,12 @@ CRRoofHeightHook g_pfnRoofHeight = nullptr;
 
 CRPntBuffer* pActiveBuffer() {
   CVogView* pView = pActivePlanView();
-  return pView ? TRService<CRPlanLink>::Get()->pGetPntBuffer(pView) : nullptr;
+  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 CGPoint pntInsert() {
   CVogView* pView = pActivePlanView();
-  return pView ? TRService<CRPlanLink>::Get()->InsertPnt(pView) : CGPoint();
+  return pView ? pPlanLink()->InsertPnt(pView) : CGPoint();
 }
 
 int nDocCoordMode() {
@@ -141,7 +141,7 @@ void CRInpSurfHeight::vOnFunction() {
   // The roof-height dialog belongs to the roof planes; without it the button does nothing.
   if (!g_pfnRoofHeight) return;
   CVogView* pView = pActivePlanView();
-  if (pView) TRService<CRPlanLink>::Get()->vCaptureMouse(pView, false);
+  if (pView) pPlanLink()->vCaptureMouse(pView, false);
   CString sResult;
   const bool bOk = g_pfnRoofHeight(m_nSetting, m_dValue1, m_dValue2, sResult);
   if (!bOk) return;
@@ -440,14 +440,14 @@ bool CRInpPair::bParseText() { return bParsePairText(m_sText, pntInsert(), nDocC
 // CRInpPnt
 
 CRInpPnt::CRInpPnt(UINT nPromptId, short nKind) : CRInpPair(false, nKind) {
-  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetCursor(pView, ECursor::kCross);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetCursor(pView, ECursor::kCross);
   m_pnt = pntInsert();
   m_sPrompt = sPromptText(nPromptId);
   if (nPromptId) vShowCoordPrompt();
 }
 
 CRInpPnt::CRInpPnt(const CString& sPrompt, short nKind) : CRInpPair(false, nKind) {
-  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetCursor(pView, ECursor::kCross);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetCursor(pView, ECursor::kCross);
   m_pnt = pntInsert();
   m_sPrompt = sPrompt;
   vShowCoordPrompt();

@@ -21,7 +21,7 @@ std::unique_ptr<std::vector<int>> g_pInstr;
 }  // namespace
 
 void vDrawInsertPnt(const CGPoint& pnt, CDC* pDC, CVogView* pView) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   if (!pDC || !pView || !pLink || !pLink->bShowsMarkers(pView)) return;
   const int nOldRop = pDC->SetROP2(R2_XORPEN);
   vDrawXorCross(*pDC, pLink->ptToScreen(pView, pnt), kInsertColor);
@@ -29,7 +29,7 @@ void vDrawInsertPnt(const CGPoint& pnt, CDC* pDC, CVogView* pView) {
 }
 
 void vSetInsertPnt(CVogView* pView, const CGPoint& pnt) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   if (!pView || !pLink) return;
   CGPoint& insert = pLink->InsertPnt(pView);
   pLink->vWithClientDC(pView, [&](CDC& dc, const CRDrawView&) {

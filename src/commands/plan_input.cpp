@@ -5,7 +5,7 @@
 
 void vSetViewInput(CRInput* pInput) {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   if (pView && pLink)
     pLink->vSetInput(pView, pInput, true);
   else

@@ -83,5 +83,7 @@ class CRPlanLink {
   virtual void vWithEraseDC(CVogView* pView, const FnDraw& fn) = 0;
 };
 
+// The plan views' link as installed, or null before it is.
+CRPlanLink* pPlanLink();
 // The active plan view through the link; null without a link.
 CVogView* pActivePlanView();

@@ -44,7 +44,7 @@ void CRCmdZoom::vOnDeactivate() { GetCommandHost().vEndTempTool(); }
 
 void CRCmdZoom::vOnButtonUp(UINT, CPoint logical) {
   vStopBand();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView || !bCursorInView()) return;
   const CPoint press = pLink->ptPixelOf(pView, pLink->ptToScreen(pView, m_pntPress));
@@ -60,13 +60,13 @@ void CRCmdZoom::vOnButtonUp(UINT, CPoint logical) {
 CRCmdPan::CRCmdPan(const CGPoint& pnt, CRCommand* pSuspended) : CRCmdButton(pSuspended), m_pntPress(pnt) {
   m_bSnap = 0;
   if (CVogView* pView = pActivePlanView()) {
-    m_pntOrigin = TRService<CRPlanLink>::Get()->Transform(pView).pntOrigin;
-    TRService<CRPlanLink>::Get()->vDrawQuick(pView);
+    m_pntOrigin = pPlanLink()->Transform(pView).pntOrigin;
+    pPlanLink()->vDrawQuick(pView);
   }
 }
 
 void CRCmdPan::vOnMouseMove(UINT, CPoint point) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return;
   if (!pLink->rcClientPixels(pView).PtInRect(point)) {
@@ -82,7 +82,7 @@ void CRCmdPan::vOnMouseMove(UINT, CPoint point) {
 }
 
 void CRCmdPan::vOnButtonUp(UINT, CPoint logical) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return;
   pLink->vCaptureMouse(pView, false);
@@ -95,7 +95,7 @@ void CRCmdPan::vOnButtonUp(UINT, CPoint logical) {
 }
 
 void CRCmdPan::vTerminate() {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   CVogView* pView = pActivePlanView();
   if (!pLink || !pView) return;
   pLink->Transform(pView).pntOrigin = m_pntOrigin;
@@ -103,7 +103,7 @@ void CRCmdPan::vTerminate() {
 }
 
 CRCmdPnts::CRCmdPnts() {
-  if (CVogView* pView = pActivePlanView()) m_pntStart = TRService<CRPlanLink>::Get()->InsertPnt(pView);
+  if (CVogView* pView = pActivePlanView()) m_pntStart = pPlanLink()->InsertPnt(pView);
 }
 
 bool CRCmdPnts::bInUse(UINT nID) const { return nID == ID_CMD_STEP_BACK && m_aPnts.GetSize() > 0; }

@@ -193,7 +193,7 @@ void CRToolEntry::vHideCombo() {
                            prompt.height());
   delete m_pCombo;
   m_pCombo = nullptr;
-  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetFocus(pView);
 }
 
 void CRToolEntry::vShowEdit(int nMode, int nWidth) {
@@ -227,7 +227,7 @@ void CRToolEntry::vHideEdit() {
   }
   delete m_pEdit;
   m_pEdit = nullptr;
-  if (CVogView* pView = pActivePlanView()) TRService<CRPlanLink>::Get()->vSetFocus(pView);
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetFocus(pView);
 }
 
 void CRToolEntry::vSetEditText(const CString& sText) {
@@ -348,14 +348,14 @@ void vTabComboAndPlan() {
     pBar->vFocusCombo();
     return;
   }
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   if (CVogView* pView = pActivePlanView(); pView && pLink) pLink->vSetFocus(pView);
 }
 
 void vTabComboEditAndPlan() {
   CRToolEntry* pBar = pGetToolEntry();
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   if (!pBar || !pView || !pLink) return;
   const bool bBack = GetCommandHost().bIsKeyDown(VK_SHIFT);
   if (pBar->bComboHasFocus()) {

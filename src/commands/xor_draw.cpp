@@ -16,7 +16,7 @@ CRPaintDCScope::CRPaintDCScope(CDC* pDC) : m_pOuter(g_pPaintDC) { g_pPaintDC = p
 CRPaintDCScope::~CRPaintDCScope() { g_pPaintDC = m_pOuter; }
 
 bool bWithXorDC(CVogView* pView, const std::function<void(CDC& dc, const FnToLogical& map)>& fn) {
-  CRPlanLink* pLink = TRService<CRPlanLink>::Get();
+  CRPlanLink* pLink = pPlanLink();
   if (!pView || !pLink) return false;
   const FnToLogical map = [pLink, pView](const CGPoint& p) { return pLink->ptToScreen(pView, p); };
   if (CDC* pDC = g_pPaintDC) {

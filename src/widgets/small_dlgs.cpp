@@ -1,7 +1,9 @@
 #include "widgets/small_dlgs.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,11 +172,29 @@ void CRKbpImpSettingsDlg::OnOK() {
 
 CRCameraDlg::CRCameraDlg(QWidget* pParent) : CRDialog(kTemplate, pParent) {
   auto* pLayout = new QVBoxLayout(this);
-  pAdd<QRadioButton>(this, pLayout, kIdPortrait);
-  pAdd<QRadioButton>(this, pLayout, kIdLandscape);
-  pAdd<QLineEdit>(this, pLayout, kIdScale);
-  pAdd<QCheckBox>(this, pLayout, kIdOutputPrinter);
-  pAdd<QCheckBox>(this, pLayout, kIdOutputFile);
+  const auto text = [](UINT nId) { return QText(sLoadString(nId)); };
+  // The two outputs exclude each other, as the two orientations do.
+  auto* pOrientation = new QGroupBox(text(kIdsOrientation), this);
+  auto* pPage = new QVBoxLayout(pOrientation);
+  pAdd<QRadioButton>(pOrientation, pPage, kIdPortrait)->setText(text(kIdsPortrait));
+  pAdd<QRadioButton>(pOrientation, pPage, kIdLandscape)->setText(text(kIdsLandscape));
+  auto* pScaleRow = new QHBoxLayout;
+  auto* pScaleLabel = new QLabel(text(kIdsScale), pOrientation);
+  pScaleRow->addWidget(pScaleLabel);
+  pScaleLabel->setBuddy(pAdd<QLineEdit>(pOrientation, pScaleRow, kIdScale));
+  pPage->addLayout(pScaleRow);
+  pLayout->addWidget(pOrientation);
+  auto* pOutput = new QGroupBox(text(kIdsOutput), this);
+  auto* pOutputs = new QVBoxLayout(pOutput);
+  auto* pPrinter = pAdd<QCheckBox>(pOutput, pOutputs, kIdOutputPrinter);
+  auto* pFile = pAdd<QCheckBox>(pOutput, pOutputs, kIdOutputFile);
+  pPrinter->setText(text(kIdsOutputPrinter));
+  pFile->setText(text(kIdsOutputFile));
+  auto* pOutputGroup = new QButtonGroup(this);
+  pOutputGroup->addButton(pPrinter);
+  pOutputGroup->addButton(pFile);
+  pOutputGroup->setExclusive(true);
+  pLayout->addWidget(pOutput);
   for (int nId : {kIdPortrait, kIdLandscape, kIdOutputPrinter, kIdOutputFile})
     vConnectCommand(static_cast<QAbstractButton*>(GetDlgItem(nId)), nId);
   vAddOkCancel(*this, pLayout);
@@ -190,7 +210,8 @@ BOOL CRCameraDlg::OnInitDialog() {
   vProposeScale();
   CRDialog::OnInitDialog();
   SetWindowText(sGetMenuText(kCmdCamera, 0));
-  m_nOutput = nGetIniInt("Printer", "CameraOutput", 0, sIniPath().c_str());
+  // Anything but the file (1) is the printer, so that one of the two is always chosen.
+  m_nOutput = nGetIniInt("Printer", "CameraOutput", 0, sIniPath().c_str()) == 1 ? 1 : 0;
   vSetCheck(GetDlgItem(kIdOutputPrinter), m_nOutput == 0 ? 1 : 0);
   vSetCheck(GetDlgItem(kIdOutputFile), m_nOutput == 1 ? 1 : 0);
   vUpdateOutput();

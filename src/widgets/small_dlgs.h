@@ -106,6 +106,14 @@ class CRCameraDlg : public CRDialog {
   static constexpr int kIdOutputPrinter = 1455;
   static constexpr int kIdOutputFile = 2085;
   static constexpr UINT kCmdCamera = 32942;
+  // Texts of the controls.
+  static constexpr UINT kIdsOrientation = 65527;
+  static constexpr UINT kIdsPortrait = 65528;
+  static constexpr UINT kIdsLandscape = 65529;
+  static constexpr UINT kIdsScale = 65530;
+  static constexpr UINT kIdsOutput = 65531;
+  static constexpr UINT kIdsOutputPrinter = 65532;
+  static constexpr UINT kIdsOutputFile = 65533;
 
   explicit CRCameraDlg(QWidget* pParent = nullptr);
   BOOL OnCommand(int nId) override;

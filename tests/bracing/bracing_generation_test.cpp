@@ -331,3 +331,31 @@ TEST_F(BracingGeneration, EndsFollowTheirJointsAndLetGoOfDeletedTrusses) {
 }
 
 }  // namespace
+
+// A longitudinal brace takes the chord plane of the joint its first bound end
+// sits on; an end bound to a joint the design lacks is passed over, and
+// other brace types keep their own plane.
+TEST_F(BracingGeneration, ALongitudinalBraceTakesTheChordPlaneOfItsFirstBoundJoint) {
+  m_folder.Write("W1.kbi", "[Geo_Kbw]\r\nJnt_No=2\r\nJnt_1=1,2000,0,1,2000,0,1\r\nJnt_2=1,2600,600,2,2600,600,1\r\n");
+  std::vector<CRTruss*> row = Row(2, 600);
+  struct Case {
+    int nType;
+    int nStartJoint;  // -1: the start is not bound
+    int nEndJoint;
+    int nPlane;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 1},    // the start comes first
+      {0, -1, 1, 2},   // an unbound start is passed over
+      {0, 5, 1, 2},    // so is a start on a joint the design lacks
+      {0, -1, -1, 0},  // no bound end: the type's own plane
+      {4, -1, 1, 1},   // not longitudinal: the type's own plane
+  };
+  for (const Case& c : cases) {
+    CRBrace b(c.nType, CGPoint(2000, 0), CGPoint(2600, 600));
+    if (c.nStartJoint >= 0) b.vBindEnd(0, row[0], c.nStartJoint);
+    if (c.nEndJoint >= 0) b.vBindEnd(1, row[1], c.nEndJoint);
+    b.vTakeChordFromJoint();
+    EXPECT_EQ(b.nGetChordPlane(), c.nPlane) << "type " << c.nType << ", joints " << c.nStartJoint << " " << c.nEndJoint;
+  }
+}

@@ -12,10 +12,13 @@
 #include "commands/cmd_sel.h"
 #include "commands/harness.h"
 #include "document/undo.h"
+#include "exchange/dimensions.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
 #include "platform/messages.h"
 #include "truss/truss.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 #include "wiring/program/install_building.h"
 
 namespace {
@@ -295,6 +298,67 @@ TEST_F(BracingCommandTest, TheFunctionButtonSwitchesModesAndACancelledDialogUndo
   EXPECT_EQ(m_dialogs.m_nShown, 1);
   EXPECT_EQ(nBraces(), 0);
   EXPECT_EQ(nUndo(), nUndo0);
+}
+
+// A wall brace runs 1450 from the wall's far face across the wall and takes
+// its height by the first rule that applies: beside a parallel strongback,
+// beside a parallel joist, under a joist across it (with a tie brace along
+// the wall), else the project's joist height; each less the drop of
+// dimension 26 where the rule says so. Without a joist height the click
+// gives no brace.
+TEST_F(BracingCommandTest, AWallBraceTakesItsHeightByTheFirstRuleThatApplies) {
+  auto* pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  Doc().pGetWallTypeAr()->Add(pType);
+  auto* pWall = new CRWall;
+  pWall->vSetWallType(pType);
+  pWall->vSetEnd(0, CGPoint(0, -5000));
+  pWall->vSetEnd(1, CGPoint(8000, -5000));
+  pWall->vAdd(&Doc());
+  pWall->vUpdate();
+  Doc().pGetDimensions()->vSetValue(26, 100);
+  CRCmdBracing* p = Start();
+  ASSERT_NE(p, nullptr);
+  const CGPoint click(4000, -4000);
+  EXPECT_FALSE(p->bPlaceWallBrace(click)) << "no joist height kept";
+
+  Doc().pGetDblList3(57)->SetSize(7);
+  Doc().vSetJoistValue(2400);
+  ASSERT_TRUE(p->bPlaceWallBrace(click));
+  const CGPoint F = p->pntFirst;
+  const CGPoint S = p->pntSecond;
+  EXPECT_NEAR(F.x, 4000, 1e-6);
+  EXPECT_NEAR(S.x, 4000, 1e-6);
+  EXPECT_NEAR(std::fabs(S.y - F.y), 1450, 1e-6) << "across the wall";
+  EXPECT_NEAR(F.z, 2300, 1e-9);
+  EXPECT_NEAR(S.z, 2300, 1e-9);
+  EXPECT_FALSE(p->bExtraBrace);
+
+  const auto joist = [&](const CGPoint& a, const CGPoint& b) {
+    CRTruss* t = AddTruss(a, b, "J");
+    t->m_nMainType = 8;
+    t->m_dPlyThickness = 45;
+    return t;
+  };
+  const double yMid = (F.y + S.y) / 2;
+  joist(CGPoint(0, yMid, 2800), CGPoint(8000, yMid, 2800));
+  ASSERT_TRUE(p->bPlaceWallBrace(click));
+  EXPECT_NEAR(p->pntFirst.z, 2700, 1e-9) << "under the joist across, less the drop";
+  EXPECT_TRUE(p->bExtraBrace);
+  EXPECT_NEAR(p->pntExtraEnd.y, S.y, 1e-6) << "no joist within 600 beyond the brace: the tie brace ends with it";
+
+  p->bExtraBrace = false;
+  joist(CGPoint(F.x + 30, F.y, 3000), CGPoint(S.x + 30, S.y, 3000));
+  ASSERT_TRUE(p->bPlaceWallBrace(click));
+  EXPECT_NEAR(p->pntFirst.z, 3000, 1e-9) << "beside the parallel joist";
+  EXPECT_NEAR(p->pntFirst.x, F.x + 30 - (45 + 5) / 2.0, 1e-6) << "half the joist and the strap apart";
+  EXPECT_FALSE(p->bExtraBrace);
+
+  auto* pStrong = new CRBrace(8, CGPoint(F.x - 20, F.y, 3200), CGPoint(S.x - 20, S.y, 3200));
+  pStrong->vAdd(&Doc());
+  ASSERT_TRUE(p->bPlaceWallBrace(click));
+  EXPECT_NEAR(p->pntFirst.z, 3200 - (90 - 30) / 2.0, 1e-9) << "beside the strongback, centred on its depth";
+  EXPECT_NEAR(p->pntFirst.x, F.x, 1e-6) << "half the strongback and the strap apart";
+  EXPECT_FALSE(p->bExtraBrace);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 // undo step; Esc and a right click change nothing.
 #include <cmath>
 
+#include "annotation/group.h"
 #include "annotation/help_geometry.h"
 #include "annotation/line.h"
 #include "annotation/mline.h"
 #include "annotation/mpoint.h"
+#include "bracing/brace.h"
+#include "bracing/brace_mover.h"
 #include "commands/cmd_arc.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_help_lines.h"
@@ -339,6 +342,94 @@ TEST_F(DragCommandTest, EachCommandTakesAClickATypedPointARightClickAndEsc) {
       EXPECT_EQ(dLineY(pDim), dDimY);
     }
   }
+}
+
+// A brace label dragged by the symbol command slides along the brace to the
+// foot of the drop point; the drop is one undo step, Esc during the drag
+// puts the label back.
+TEST_F(DragCommandTest, ABraceLabelSlidesAlongItsBrace) {
+  m_pView->m_ShowMode.vSetValue(SHOW_BRACING, 1);
+  m_pView->m_ShowMode.vSetValue(SHOW_BRACING_ALL_TYPES, 1);
+  auto* pBrace = new CRBrace(0, CGPoint(0, 0), CGPoint(4000, 0));
+  pBrace->vAdd(&Doc());
+  ASSERT_FALSE(pBrace->sGetName().IsEmpty());
+  {
+    std::unique_ptr<CGMoveObject> p(pBrace->pCreateSymbMover(CGPoint(2000, 0)));
+    auto* pMover = dynamic_cast<CRMoveBrace*>(p.get());
+    ASSERT_NE(pMover, nullptr);
+    const CGPoint at = pMover->pntLabelAt(CGPoint(500, 900));
+    EXPECT_NEAR(at.x, 2500, 1e-9);
+    EXPECT_NEAR(at.y, 0, 1e-9) << "on the brace, however far aside the cursor";
+    pMover->vSetDefault();
+    EXPECT_NEAR(pBrace->pntGetMarkOffset().dLength2D(), 0, 1e-9);
+  }
+  Redraw();
+  Post(ID_MOVE_SYMBOL);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdMoveSymb*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const int nUndoBefore = nUndo();
+  Press(CGPoint(2000, 0));
+  Run();
+  ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease)) << "the label is picked";
+  Move(CGPoint(2300, 400), Qt::LeftButton);
+  Release(CGPoint(2600, 800));
+  Run();
+  EXPECT_NEAR(pBrace->pntGetMarkOffset().x, 600, 30);
+  EXPECT_NEAR(pBrace->pntGetMarkOffset().y, 800, 30);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+
+  Redraw();
+  const CGPoint before = pBrace->pntGetMarkOffset();
+  Press(CGPoint(2600, 0));
+  Run();
+  ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease));
+  Move(CGPoint(3500, 0), Qt::LeftButton);
+  Escape();
+  Run();
+  EXPECT_NEAR(pBrace->pntGetMarkOffset().x, before.x, 1e-9);
+  EXPECT_NEAR(pBrace->pntGetMarkOffset().y, before.y, 1e-9);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+}
+
+// A group object dragged by the symbol command takes its members along; Esc
+// during the drag puts them back.
+TEST_F(DragCommandTest, AGroupObjectIsDraggedWithItsMembers) {
+  auto* pLine = new CRLine(CGPoint(-8000, -8000), CGPoint(-5000, -8000));
+  auto* pGroup = new CRGroupObject;
+  pGroup->vAddMember(pLine, FALSE);
+  pGroup->vAdd(&Doc());
+  Redraw();
+  Post(ID_MOVE_SYMBOL);
+  Run();
+  auto* pCmd = dynamic_cast<CRCmdMoveSymb*>(Cmd());
+  ASSERT_NE(pCmd, nullptr);
+  const int nUndoBefore = nUndo();
+  Press(CGPoint(-6500, -8000));
+  Run();
+  ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease)) << "the group is picked";
+  Move(CGPoint(-6000, -7500), Qt::LeftButton);
+  Release(CGPoint(-5500, -7000));
+  Run();
+  CGPoint a, b;
+  pLine->vGetPnts(a, b);
+  EXPECT_NEAR(a.x, -7000, 30);
+  EXPECT_NEAR(a.y, -7000, 30);
+  EXPECT_NEAR(b.x - a.x, 3000, 1e-6) << "moved, not stretched";
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
+
+  Redraw();
+  const CGPoint before = a;
+  Press(CGPoint(a.x + 1500, a.y));
+  Run();
+  ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease));
+  Move(CGPoint(a.x + 3000, a.y + 2000), Qt::LeftButton);
+  Escape();
+  Run();
+  pLine->vGetPnts(a, b);
+  EXPECT_NEAR(a.x, before.x, 1e-6);
+  EXPECT_NEAR(a.y, before.y, 1e-6);
+  EXPECT_EQ(nUndo(), nUndoBefore + 1);
 }
 
 }  // namespace

@@ -159,6 +159,29 @@ TEST_F(SmallDlgsTest, CameraStartsLandscapeForWideAreasAndHonoursTheStoredOutput
   EXPECT_EQ(sIniValue("Printer", "CameraOutput"), "0");
 }
 
+// A stored output that is neither printer nor file chooses the printer; the
+// two outputs exclude each other, so OK always stores one of them.
+TEST_F(SmallDlgsTest, CameraAlwaysHasExactlyOneOutput) {
+  bWriteIniInt("Printer", "CameraOutput", 7, sIni().c_str());
+  m_dialogs.vQueue([](CDialog& d) {
+    QWidget* pPrinter = d.GetDlgItem(CRCameraDlg::kIdOutputPrinter);
+    QWidget* pFile = d.GetDlgItem(CRCameraDlg::kIdOutputFile);
+    EXPECT_EQ(nGetCheck(pPrinter), 1);
+    EXPECT_EQ(nGetCheck(pFile), 0);
+    EXPECT_TRUE(d.GetDlgItem(CRCameraDlg::kIdScale)->isEnabled());
+    vSetCheck(pFile, 1);
+    d.OnCommand(CRCameraDlg::kIdOutputFile);
+    EXPECT_EQ(nGetCheck(pPrinter), 0) << "choosing the file gives up the printer";
+    EXPECT_FALSE(d.GetDlgItem(CRCameraDlg::kIdScale)->isEnabled());
+    d.OnCommand(IDOK);
+  });
+  CRCameraDlg dlg;
+  dlg.m_area = CGRect(0, 1000, 2000, 0);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_nOutput, 1);
+  EXPECT_EQ(sIniValue("Printer", "CameraOutput"), "1");
+}
+
 TEST_F(SmallDlgsTest, CountsOutsideTheirRangeAreRefused) {
   CRScriptedMessages messages;
   m_dialogs.vQueue([](CDialog& d) {

@@ -1,0 +1,3 @@
+#include "commands/plan_link.h"
+
+CRPlanLink* pPlanLink() { return TRService<CRPlanLink>::Get(); }
