@@ -7,9 +7,10 @@
 // profiles. The dialog works on the second reference height when asked.
 // A calculation that gives no number shows so with OK disabled; a negative
 // result must be confirmed.
-// The design-code preference page opens it from its wind-load field and takes
-// the result back into the field; that page waits for the preferences and
-// design codes, so the dialog is reached from no menu yet.
+// Its caller is the design-code page's CRPrefCode::vRunWindCalc (for every other code):
+// it presets the result with the wind-load field's number and on OK writes
+// the result back into the field. That page waits for the preference sheets
+// and the design codes' files, so the dialog is reached from no menu yet.
 #pragma once
 
 #include <memory>

@@ -13,6 +13,7 @@
 #include "exchange/hip_params.h"
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_code.h"
+#include "exchange/kbi_geometry.h"
 #include "exchange/kbi_loads.h"
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_on_top.h"
@@ -639,6 +640,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   w.vReal(s, sKbiName(IDS_KBI_RISE_KEY), dRise);
   w.vReal(s, sKbiName(IDS_KBI_LENGTH_KEY), t.dGetOverallLength());
   w.vInt(s, sKbiName(IDS_KBI_METHOD_KEY), pDoc->nGetCommonShort(58));
+  w.vSet(s, "HipDiagQty", CString::Formatted("%i", nCountHipDiagonals(t)));
   if (t.bIsAtticTruss()) {
     w.vSet(s, "DormerType", CString::Formatted("%d,%d", t.m_nDormerType[0], t.m_nDormerType[1]));
     w.vSet(s, "DormerNotchTol", CString::Formatted("%.2f", t.m_dDormerNotchTol));
@@ -650,15 +652,29 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   vWriteSupportRecords(t, *pDoc, s, w);
   w.vInt(s, "CantActive", pDoc->nGetCommonShort(73));
   w.vSet(s, "Stub", CString::Formatted("%d,%d", t.m_bStub[0] ? 1 : 0, t.m_bStub[1] ? 1 : 0));
+  vWriteFireWalls(t, *pDoc, s, w);
   vWriteHipParams(t, *pDoc, s, w);
+  // The chamfer keys wait for the project's chamfer rule per kind and the
+  // text form of a chamfer value.
   vWriteOnTop(t, *pDoc, s, w);
+  vWriteInfill(t, *pDoc, s, w);
+  vWritePairAndHeels(t, s, w);
   CString sCeil = CString::Formatted("%f", t.m_bCeilRelative ? t.m_dCeilHeight - t.m_dHeight[0] : t.m_dCeilHeight);
   if (t.m_bCeilRelative) sCeil += ",1";
   w.vSet(s, "Ceil", sCeil);
   w.vReal(s, "CeilPitch", t.m_dCeilPitch);
+  w.vSet(s, "Ovh", sGetOvh(t, *pDoc));
   w.vSet(s, "OvhCut", CString::Formatted("%f,%f", t.m_dOvhCut[0], t.m_dOvhCut[1]));
   w.vSet(s, "StubSup", CString::Formatted("%i,%i", t.m_nStubSup[0], t.m_nStubSup[1]));
+  w.vSet(s, "Chamf",
+         CString::Formatted("%d,%d", static_cast<int>(dGetChamferLength(t, 0)),
+                            static_cast<int>(dGetChamferLength(t, 1))));
+  vWriteOpenings(t, *pDoc, s, w);
   vWriteParams(t, w);
+  // The members of other trusses that this truss's plane cuts.
+  vWriteChordLines(t, pDoc, w);
+  vWriteAtticReference(t, *pDoc, s, w);
+  vWriteRaisedSupport(t, *pDoc, s, w);
 }
 
 // ---------------------------------------------------------------- load transfer
@@ -745,17 +761,10 @@ void vWriteTimberSections(CRKbiSession& w, const CString& sGroup, const CStringA
 // ---------------------------------------------------------------- members of other trusses
 
 void vGetSectionLine(const CRTruss& t, int nSide, CGLine& line) {
-  // The side line between the truss's side end points, its start moved back
-  // by the start extension. Where a free end's side line leaves the outline
-  // waits for the truss's outline ends on a side: the side end point stands in.
-  const double d = t.dGetAngle();
-  CGPoint a;
-  vPolarPnt(t.pntGetSideEnd(-1, 0, nSide), t.m_dExtraLength, d + 180, a);
-  CGPoint b = t.pntGetSideEnd(-1, 1, nSide);
+  line = lnGetSideLine(t, nSide);
   // Both ends at the height of end 0.
-  a.z = t.m_dHeight[0];
-  b.z = t.m_dHeight[0];
-  line = CGLine(a, b);
+  line.m_pntStart.z = t.m_dHeight[0];
+  line.m_pntEnd.z = t.m_dHeight[0];
 }
 
 namespace {
@@ -893,11 +902,10 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"loads: the two load switches, \"Dead_Constr\", the uplift keys and \"Roving\"",
        "the truss's load settings and the loads' roving-load test"},
       {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
-      {"geometry: hip diagonals, the supports other trusses give, the support records, fire walls, "
-       "the layout policy's hip keys with the ridge position, hip rise and rafter angle, the on-top chamfer keys of "
-       "kind (0, 4), infill, truss "
-       "pair, heel, overhang text, chamfers, openings, module lines, attic reference, raised supports",
-       "roof-surface queries, layout policies, hip definitions and supports of trusses"},
+      {"geometry: the chamfer keys (ply chamfers, bottom-chord chamfers, the on-top chamfer keys of kind (0, 4) and "
+       "those of infill trusses), the overhang angles of main type 3, \"HipLast\" and the hip rise",
+       "the project's chamfer rule per kind and the text of a chamfer value, the truss's overhang-angle switch, its "
+       "last-hip test and the roof's timber-thickness rule"},
       {"\"Load_Trans\": the side-distance index of \"Truss_%d\" and the load-transfer positions \"FlyCut_%d\"",
        "the truss library's outline, roof-surface and support queries"},
       {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
@@ -981,8 +989,5 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
     if (auto* pLoads = TRService<CRExchangeTransferServices>::Get()) pLoads->vWarnLoadTransferCycles(*pDoc, truss);
     vWriteTimeCases(truss, *pDoc, *pWrite);
   }
-  // The members of other trusses that this truss's plane cuts, in the same
-  // writing of the file.
-  if (pWrite) vWriteChordLines(truss, pDoc, *pWrite);
   if (pWrite) pWrite->bCommit();
 }

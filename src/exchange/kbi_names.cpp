@@ -92,6 +92,8 @@ constexpr CRKbiName kNames[] = {
     {IDS_KBI_UPLIFT_KEY, "Uplift"},
     {IDS_KBI_UPLIFT_VALUE1_KEY, "UpliftDead"},
     {IDS_KBI_UPLIFT_VALUE2_KEY, "UpliftLive"},
+    {IDS_KBI_INFILL_REALS_KEY, "InfDim"},
+    {IDS_KBI_INFILL_SETTING_KEY, "InfMethod"},
 };
 
 }  // namespace

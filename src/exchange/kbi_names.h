@@ -82,6 +82,9 @@ enum : UINT {
   IDS_KBI_UPLIFT_VALUE2_KEY = 64652,
   // The number of dimension entries of a joist in the dimension section.
   IDS_KBI_DIMENSION_COUNT_KEY = 62734,
+  // The infill keys of the geometry section: three project reals and a setting.
+  IDS_KBI_INFILL_REALS_KEY = 64298,
+  IDS_KBI_INFILL_SETTING_KEY = 64318,
 };
 
 // The catalogue's text of the number, else the name of this program.

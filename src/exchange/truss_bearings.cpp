@@ -4,6 +4,7 @@
 
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
+#include "exchange/kbi_geometry.h"
 #include "exchange/truss_frame.h"
 #include "geometry/plane.h"
 #include "truss/truss.h"
@@ -245,7 +246,8 @@ void vGetEndSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& crossin
       out.Add(CGPoint(100, 0, z));
     } else {
       // The plan length of the middle line, its start moved back by the start extension.
-      const double L = t.pntGetSideEnd(-1, 0, 1).dDist2D(t.pntGetSideEnd(-1, 1, 1)) + t.m_dExtraLength;
+      const CGLine side = lnGetSideLine(t, 1);
+      const double L = side.m_pntStart.dDist2D(side.m_pntEnd);
       out.Add(CGPoint(L - 100, 0, z));
       out.Add(CGPoint(L, 0, z));
     }

@@ -5,8 +5,10 @@
 #include "loads/end_supports.h"
 #include "loads/load_area.h"
 #include "loads/metal_work.h"
+#include "marks/design_supports.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
+#include "walls/wall.h"
 
 void CRLoadsForTrusses::vGetReceivers(const CRTruss& truss, CObArray& out) {
   const CRTrussLoads* L = truss.pGetLoads();
@@ -20,7 +22,12 @@ void CRLoadsForTrusses::vGetReceivers(const CRTruss& truss, CObArray& out) {
 
 bool CRLoadsForTrusses::bLoadLineApex(CVogDoc&, const CRTruss&, CGPoint&, double&, double&) { return false; }
 
-bool CRLoadsForTrusses::bNearestWallHeight(CVogDoc&, const CRTruss&, double&) { return false; }
+bool CRLoadsForTrusses::bNearestWallHeight(CVogDoc& doc, const CRTruss& truss, double& dHeight) {
+  CObArray walls;
+  if (CRWallAr* pWalls = doc.pGetWallAr())
+    for (CObject* p : *pWalls) walls.Add(p);
+  return bGetNearestWall(doc, truss, walls, dHeight);
+}
 
 void CRLoadsForTrusses::vMetalWorkItems(const CRTruss& truss, CObArray& items) {
   CVogDoc* pDoc = pGetCurrentDoc();

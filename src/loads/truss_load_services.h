@@ -11,7 +11,7 @@ class CRLoadsForTrusses final : public CRTrussLoadServices {
   void vGetReceivers(const CRTruss& truss, CObArray& out) override;
   // The load line's apex waits for the load lines' apex search of the marks.
   bool bLoadLineApex(CVogDoc& doc, const CRTruss& truss, CGPoint& apex, double& dSlope0, double& dSlope1) override;
-  // The nearest wall's height waits for the trusses' nearest-wall search.
+  // The lowest bearing height of the truss: its walls and the trusses it hangs on.
   bool bNearestWallHeight(CVogDoc& doc, const CRTruss& truss, double& dHeight) override;
   // The metal work of the truss's design name, each an item whose marks can be dragged.
   void vMetalWorkItems(const CRTruss& truss, CObArray& items) override;

@@ -1,8 +1,10 @@
 #include "marks/design_supports.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/vogdoc.h"
+#include "exchange/kbi_geometry.h"
 #include "exchange/truss_bearings.h"
 #include "exchange/truss_frame.h"
 #include "geometry/line.h"
@@ -10,11 +12,14 @@
 #include "marks/end_heights.h"
 #include "marks/kind_tests.h"
 #include "marks/outline_queries.h"
+#include "marks/roof_queries.h"
+#include "roof/roof_surface.h"
 #include "truss/support_data.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
+#include "walls/wall.h"
 
 bool bRestsOnWallOf(CVogDoc& doc, const CRTruss& t, const CRTruss& other) {
   CGPoint x;
@@ -121,4 +126,107 @@ void vGetSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& bearings, 
     out.vAddSupport(CGPoint(ra.x - o.x, ra.y - o.y, a.z - g), CGPoint(rb.x - o.x, rb.y - o.y, b.z - g), other);
   }
   out.vDropCovered();
+}
+
+bool bGetNearestWall(CVogDoc& doc, const CRTruss& t, const CObArray& walls, double& dHeight) {
+  bool bFound = false;
+  const auto vOffer = [&](double h) {
+    if (!bFound || h < dHeight) dHeight = h;
+    bFound = true;
+  };
+  for (CObject* o : walls) {
+    auto* w = dynamic_cast<CRWall*>(o);
+    CGPointArray cuts;
+    if (w && w->nCutLine(t.m_pntEnd[0], t.m_pntEnd[1], cuts, true, false) > 0 && cuts.GetSize() > 0) vOffer(cuts[0].z);
+  }
+  if (bIs0or8or10or11(t)) {
+    CGPoint p;
+    vPolarPnt(pntGetOuterEndOnSide(t, 0, -1), t.m_dExtraLength, t.dGetAngle() + 180, p);
+    CObArray candidates;
+    vGetCandidateTrusses(doc, t, candidates);
+    for (CObject* c : candidates) {
+      const CRTruss& other = *static_cast<const CRTruss*>(c);
+      if (!bIs0or8or10or11(other)) continue;
+      for (int e = 0; e < 2; ++e) {
+        double h = 0;
+        if (bGetHangerHeight(doc, t, other, e, p, h)) vOffer(h);
+      }
+    }
+  }
+  return bFound;
+}
+
+bool bGetBearingHeightAt(CVogDoc& doc, const CRTruss& c, const CGPoint& pnt, double dAngle, double& dHeight) {
+  CGPointArray pairs;
+  vGetWallCrossingsEx(doc, c, pairs, nullptr, nullptr, true);
+  if (pairs.GetSize() < 2) return false;
+  // Midpoints in the truss's frame (x along it from its design origin, z above its base).
+  const auto mid = [&pairs](int i) { return pairs[2 * i].vGetMid(pairs[2 * i + 1]); };
+  const int n = pairs.GetSize() / 2;
+  const CGPoint a = c.pntGetEnd(0);
+  const CGPoint b = c.pntGetEnd(1);
+  const CGPoint origin = pntGetOuterEnd(c, 0);
+  // Along the truss a midpoint's x stands for its plan place.
+  const auto place = [&](const CGPoint& m) {
+    CGPoint p;
+    vPolarPnt(origin, m.x - c.m_dExtraLength, c.dGetAngle(), p);
+    return p;
+  };
+  // The bearings nearest to either end. (Taking the one farthest from end 1
+  // as the second would take the bearing nearest end 0 twice, and the height
+  // would never follow the truss.)
+  int nNear0 = 0;
+  int nNear1 = 0;
+  for (int i = 1; i < n; ++i) {
+    if (place(mid(i)).dDist2D(a) < place(mid(nNear0)).dDist2D(a)) nNear0 = i;
+    if (place(mid(i)).dDist2D(b) < place(mid(nNear1)).dDist2D(b)) nNear1 = i;
+  }
+  double z = mid(nNear0).z;
+  if (n > 1) {
+    CGPoint x;
+    if (!bIntersectDir(pnt, dAngle, a, c.dGetAngle(), x)) return false;
+    CGPoint turned;
+    vRotateAbout(origin, x, -c.dGetAngle(), turned);
+    const double s = turned.x - origin.x + c.m_dExtraLength;
+    const CGPoint m0 = mid(nNear0);
+    const CGPoint m1 = mid(nNear1);
+    z = std::fabs(m1.x - m0.x) > 1e-9 ? dYAtX(m0.x, m0.z, m1.x, m1.z, s) : m0.z;
+  }
+  // The truss keeps no fixed height of its own to add.
+  dHeight = z + c.m_dHeight[0];
+  return true;
+}
+
+void vGetEndWalls(CVogDoc& doc, const CRTruss& t, CGPointArray& out, CRDoubleAr& heights) {
+  if (t.m_nMainType == 5 && t.m_nSubType == 10) return;
+  CObArray walls;
+  doc.vGetWallsForTruss(const_cast<CRTruss*>(&t), walls);
+  const CGPoint outer[2] = {pntGetOuterEnd(t, 0), pntGetOuterEnd(t, 1)};
+  const double z0 = t.m_dHeight[0];
+  for (int nEnd = 0; nEnd < 2; ++nEnd) {
+    CRWall* pFire = nullptr;
+    for (CObject* p : walls)
+      if (auto* w = dynamic_cast<CRWall*>(p); w && bFireWallAcross(*w, outer[nEnd], outer[1 - nEnd])) {
+        pFire = w;
+        break;
+      }
+    if (!pFire) continue;
+    CGPoint P = t.pntGetEnd(nEnd);
+    double h = pFire->dGetEndHeight(0, 1);
+    if (const CRRoofSurface* s = pGetFirstSurfaceAt(doc, P)) {
+      s->vSetPointHeight(P);
+      h = P.z;
+    }
+    const double z = h - z0;
+    if (nEnd == 0) {
+      out.Add(CGPoint(0, 0, z));
+      out.Add(CGPoint(100, 0, z));
+    } else {
+      const CGLine side = lnGetSideLine(t, 1);
+      const double L = side.m_pntStart.dDist2D(side.m_pntEnd);
+      out.Add(CGPoint(L - 100, 0, z));
+      out.Add(CGPoint(L, 0, z));
+    }
+    heights.Add(pFire->dGetEndHeight(0, 0));
+  }
 }

@@ -36,3 +36,16 @@ void vGetCandidateTrusses(CVogDoc& doc, const CRTruss& truss, CObArray& out);
 // so far give the lowest bearing height); supports inside others dropped.
 // Nothing for a post (5, 10); the first truss of a pair keeps its own.
 void vGetSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& bearings, CRSupportDataAr& out);
+// The lowest bearing height of the truss: the first cut point of each given
+// wall with its line, and for the kinds that hang on others the heights at
+// which its ends hang on the candidate trusses; false when none is found.
+bool bGetNearestWall(CVogDoc& doc, const CRTruss& truss, const CObArray& walls, double& dHeight);
+// The bearing height of a carrying truss under the line through pnt at
+// dAngle: the height of its wall bearing there (interpolated between the
+// bearings nearest its two ends), on its base height; false without wall bearings.
+bool bGetBearingHeightAt(CVogDoc& doc, const CRTruss& carrier, const CGPoint& pnt, double dAngle, double& dHeight);
+// A 100-long segment in the truss frame at each end that stands in a fire
+// wall, at the roof height over the end point (without a roof there: the
+// wall's top at its first end), and the wall's first height at its first
+// end in heights. Nothing for a post (5, 10).
+void vGetEndWalls(CVogDoc& doc, const CRTruss& truss, CGPointArray& out, CRDoubleAr& heights);

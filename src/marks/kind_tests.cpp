@@ -139,15 +139,6 @@ constexpr double kHeightGap = 100;
 // A rafter may stand this far above a main-type-2 truss's top.
 constexpr double kRafterAbove = 10;
 
-// The kinds that carry one another: main type 0 with sub-type 0, 1, 3, 5, 7,
-// 8 or 9 and above; (2, 2); main types 8, 10 and 11; (5, 15).
-bool bIs0or8or10or11(const CRTruss& t) {
-  const short s = t.m_nSubType;
-  if (t.m_nMainType == 0) return s == 0 || s == 1 || s == 3 || s == 5 || s == 7 || s == 8 || s >= 9;
-  return (t.m_nMainType == 2 && s == 2) || t.m_nMainType == 8 || t.m_nMainType == 10 || t.m_nMainType == 11 ||
-         (t.m_nMainType == 5 && s == 15);
-}
-
 }  // namespace
 
 bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT) {
@@ -178,6 +169,13 @@ bool bRestsOnKind(bool bTypeIndex4, const CRTruss& x) {
   if (kind == CRTrussKind(2, 2)) return false;
   if (bTypeIndex4) return !(kind == CRTrussKind(5, 4));
   return x.m_nMainType == 1 || x.m_nMainType == 2 || kind == CRTrussKind(5, 3);
+}
+
+bool bIs0or8or10or11(const CRTruss& t) {
+  const short s = t.m_nSubType;
+  if (t.m_nMainType == 0) return s == 0 || s == 1 || s == 3 || s == 5 || s == 7 || s == 8 || s >= 9;
+  return (t.m_nMainType == 2 && s == 2) || t.m_nMainType == 8 || t.m_nMainType == 10 || t.m_nMainType == 11 ||
+         (t.m_nMainType == 5 && s == 15);
 }
 
 bool bMayCarry(const CRTruss& x, const CRTruss& y) {

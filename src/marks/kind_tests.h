@@ -59,5 +59,8 @@ bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT);
 // Whether a truss of this kind can be rested on; bTypeIndex4 when the
 // supported truss's type index is 4.
 bool bRestsOnKind(bool bTypeIndex4, const CRTruss& x);
+// The kinds that carry one another: main type 0 with sub-type 0, 1, 3, 5, 7,
+// 8 or 9 and above; (2, 2); main types 8, 10 and 11; (5, 15).
+bool bIs0or8or10or11(const CRTruss& t);
 // Whether truss X may carry truss Y.
 bool bMayCarry(const CRTruss& x, const CRTruss& y);

@@ -149,6 +149,12 @@ bool bIsFreeType5(const CRTruss& truss, CVogDoc& doc) {
   return true;
 }
 
+CRRoofSurface* pGetSurfaceBeside(CVogDoc& doc, const CRTruss& truss) {
+  CGPoint p;
+  vPolarPnt(truss.pntGetEnd(0).vGetMid(truss.pntGetEnd(1)), 0.2 * truss.dGetThickness(), truss.dGetAngle() + 90, p);
+  return pGetLowestSurfaceAt(doc, p);
+}
+
 double dSlopeLength(double dPlanLength, const CRRoofSurface& surface) {
   const double c = std::cos(dReduceAngle(surface.dGetPlaneAngle()) * kPi / 180);
   return std::fabs(c) < 0.001 ? dPlanLength : dPlanLength / c;

@@ -47,6 +47,9 @@ CRTruss* pFindTrussAhead(CVogDoc& doc, int nTypeIndex, const CGPoint& pnt, doubl
 // A truss of main type 5 that no truss of another main type crosses without
 // a link between the two at an end.
 bool bIsFreeType5(const CRTruss& truss, CVogDoc& doc);
+// The lowest roof surface at the point 0.2 timber thicknesses beside the
+// truss's midpoint (its direction + 90); null when none.
+CRRoofSurface* pGetSurfaceBeside(CVogDoc& doc, const CRTruss& truss);
 // The plan length along the slope of the surface; the plan length itself
 // on a vertical surface.
 double dSlopeLength(double dPlanLength, const CRRoofSurface& surface);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "platform/collections.h"
@@ -419,8 +420,11 @@ void CRChord::vTrim(const CRTruss& truss, const CObArray* pOpenings) {
       vCutAtStation(m_polyShape, X, i == 0);
     }
   }
-  // The side distance of a member to the neighbouring truss waits for the
-  // design exchange's side distances (CRTruss::bGetSideDistance).
+  // A member of the first side stops short of the neighbouring truss, one of
+  // the second side starts beyond it.
+  double X = 0;
+  if (truss.bGetSideDistance(pGetCurrentDoc(), m_nType == 1 ? 1 : 0, X))
+    vCutAtStation(m_polyShape, m_nType == 1 ? X - 1 : X + 1, m_nType != 1);
 }
 
 void CRChord::vApplyCutOuts() {

@@ -1,5 +1,6 @@
 #include "truss/plate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -90,8 +91,22 @@ bool CRPlate::bHidden(CVogDoc* pDoc, const CRTruss* pTruss, const CGPointArray& 
       }
     }
   }
-  // Sub-type 1 hides the corners between its two side distances, which the
-  // design exchange measures; until it does they stay shown.
+  if (nSub == 1) {
+    // A hip hides the corners between its two side distances that stand above the roof there.
+    double d1 = 0;
+    double d0 = 0;
+    CGPoint outer;
+    CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
+    if (pTruss->bGetSideDistance(pDoc, 1, d1) && pTruss->bGetSideDistance(pDoc, 0, d0) && pExchange &&
+        pExchange->bGetOuterEnd(*pTruss, 0, outer)) {
+      CGPoint P = pntStepped(outer, d1, pTruss->dGetAngle());
+      if (const CRRoofSurface* pSurface = pFindSurfaceAt(P, true, nullptr)) {
+        pSurface->vSetPointHeight(P);
+        for (const CGPoint& c : corners)
+          if (c.x > std::min(d0, d1) && c.x < std::max(d0, d1) && c.z > P.z) return true;
+      }
+    }
+  }
   if (pTruss->GetKind().bIs1to9Not4()) return false;
   if (!pDoc || !pDoc->pGetOpeningAr()) return false;
   const CGLine line = pTruss->lnGetLine();

@@ -1042,6 +1042,10 @@ class CRTruss : public CRMeasObj {
   CGPoint pntGetKbwOrigin(int nPosition, int nPly) const;
   CGPoint pntGetKbwOriginMid() const;
   double dGetHeightAngle() const;
+  // The distance along a truss of main type 0 from its design origin to the
+  // neighbouring truss on a side (0 or 1), as the design exchange measures
+  // it; false when there is none (or no exchange in the program).
+  bool bGetSideDistance(CVogDoc* pDoc, int nSide, double& dDistance) const;
 
   // ------------------------------------------------------------ overhangs cut at girders
   // The end's overhang is cut off: ends extend, the cut-off byte is set and

@@ -517,10 +517,20 @@ const std::vector<CRSupportResult>& CRTruss::GetSupportResults(const CVogDoc* pD
   return m_aSupports;
 }
 
-double CRTruss::dGetSupportPosition(CVogDoc*, const CRSupportResult& sup) const {
+double CRTruss::dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) const {
   // Supports on neighbouring trusses move with the side distances of the
-  // design exchange; without them every support keeps its stored place.
-  return sup.m_pntPos.x;
+  // design exchange; without it every support keeps its stored place.
+  if (!pDoc) pDoc = pGetCurrentDoc();
+  CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
+  if (!pDoc || !pExchange) return sup.m_pntPos.x;
+  return pExchange->dGetHipSupportPos(*pDoc, *this, sup.m_nType, sup.m_pntPos.x);
+}
+
+bool CRTruss::bGetSideDistance(CVogDoc* pDoc, int nSide, double& dDistance) const {
+  if (m_nMainType != 0) return false;
+  if (!pDoc) pDoc = pGetCurrentDoc();
+  CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
+  return pDoc && pExchange && pExchange->bGetSideDistance(*pDoc, *this, nSide, dDistance);
 }
 
 void CRTruss::vGetSupportPositions(CVogDoc* pDoc, int nSide, std::vector<CRSupportPos>& out) const {

@@ -201,6 +201,16 @@ class CRTrussExchangeServices {
   // The design reference height of a truss whose design origin follows it
   // (origin mode 1): from its wall crossings and the file's "Zref" at sPath.
   virtual double dGetZref(const CRTruss& /*truss*/, CVogDoc* /*pDoc*/, const CString& /*sPath*/) { return 0; }
+  // The distance along a truss of main type 0 from its design origin to the
+  // neighbouring truss on a side (0 or 1); false when there is none.
+  virtual bool bGetSideDistance(CVogDoc& /*doc*/, const CRTruss& /*truss*/, int /*nSide*/, double& /*dDistance*/) {
+    return false;
+  }
+  // Where a support of a kind (4 or 5: on a neighbouring truss) lies along a
+  // hip or girder, moved to the side distance it belongs to; else dPos.
+  virtual double dGetHipSupportPos(CVogDoc& /*doc*/, const CRTruss& /*truss*/, int /*nKind*/, double dPos) {
+    return dPos;
+  }
 };
 
 // The top height of a truss that its design data give: from the design

@@ -2,6 +2,7 @@
 
 #include "wiring/exchange_records.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -14,7 +15,10 @@
 #include "exchange/kbw_geometry.h"
 #include "exchange/kbw_joint.h"
 #include "exchange/kbw_joint_data.h"
+#include "geometry/line.h"
 #include "loads/metal_work.h"
+#include "marks/roof_queries.h"
+#include "marks/side_distance.h"
 #include "platform/service.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
@@ -76,6 +80,36 @@ bool CRTrussExchangeForTrusses::bPlateInOpening(const CString& sPath, const CGPo
 
 double CRTrussExchangeForTrusses::dGetZref(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath) {
   return ::dGetZref(truss, pDoc, sPath);
+}
+
+bool CRTrussExchangeForTrusses::bGetSideDistance(CVogDoc& doc, const CRTruss& truss, int nSide, double& dDistance) {
+  return ::bGetSideDistance(doc, truss, nSide, dDistance);
+}
+
+double CRTrussExchangeForTrusses::dGetHipSupportPos(CVogDoc& doc, const CRTruss& t, int nKind, double dPos) {
+  if ((nKind != 4 && nKind != 5) || t.m_nMainType != 0) return dPos;
+  const short nSub = t.m_nSubType;
+  double d1 = 0;
+  double d0 = 0;
+  if (nSub == 1 || nSub == 5) {
+    const int n25 = doc.nGetCommonShort(25);
+    if (n25 != 2 && n25 != 3) return dPos;
+    const bool b1 = ::bGetSideDistance(doc, t, 1, d1);
+    const bool b0 = ::bGetSideDistance(doc, t, 0, d0);
+    d1 += t.m_dExtraLength;
+    d0 += t.m_dExtraLength;
+    if (b1 != b0) return b1 ? d1 : d0;
+    if (!b1) return dPos;
+    // Which side the support belongs to: up to the ridge the side-0 hip, beyond it the side-1 hip.
+    const CGPoint a = t.pntGetOutlineSideEnd(0, 1);
+    const CGPoint b = t.pntGetOutlineSideEnd(1, 1);
+    CGPoint top;
+    const double h = bGetHighestRoofPoint(doc, a, b, top) ? a.dDist2D(CGLine(a, b).vGetFoot(top)) : a.dDist2D(b) / 2;
+    return dPos <= h ? d0 : d1;
+  }
+  if ((nSub == 3 || nSub == 8) && doc.nGetCommonShort(55) != 0 && ::bGetSideDistance(doc, t, 0, d0))
+    return std::min(dPos, d0);
+  return dPos;
 }
 
 bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) { return truss.bInPlan(); }

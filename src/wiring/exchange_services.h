@@ -25,6 +25,8 @@ class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
   void vCutMembersByOpenings(const CString& sPath, std::vector<std::unique_ptr<CRChord>>& chords) override;
   bool bPlateInOpening(const CString& sPath, const CGPoint& pos) override;
   double dGetZref(const CRTruss& truss, CVogDoc* pDoc, const CString& sPath) override;
+  bool bGetSideDistance(CVogDoc& doc, const CRTruss& truss, int nSide, double& dDistance) override;
+  double dGetHipSupportPos(CVogDoc& doc, const CRTruss& truss, int nKind, double dPos) override;
 };
 
 // What the document asks of the design exchange: the paths of "general.kbi"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "exchange/kbi_geometry.h"
 #include "exchange/kbi_on_top.h"
 #include "exchange/kbw_geometry.h"
 #include "exchange/truss_frame.h"
@@ -11,9 +12,11 @@
 #include "marks/design_data_files.h"
 #include "marks/layout_policies.h"
 #include "marks/load_lines.h"
+#include "marks/masters.h"
 #include "marks/outline_queries.h"
 #include "marks/roof_lines.h"
 #include "marks/roof_queries.h"
+#include "marks/truss_geometry_functions.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -109,6 +112,17 @@ class CROnTopRoofFromMarks final : public CRExchangeRoofServices {
   }
 };
 
+class CRGeometryFromMarks final : public CRExchangeGeometryServices {
+ public:
+  CRRoofSurface* pGetSurfaceBeside(CVogDoc& doc, const CRTruss& truss) override {
+    return ::pGetSurfaceBeside(doc, truss);
+  }
+  const CRTruss* pFindDesignedMasterOfLine(CVogDoc& doc, const CGLine& line) override {
+    const CRTrussAr* pTrusses = doc.pGetTrussAr();
+    return pTrusses ? pFindMasterOfLine(*pTrusses, line, true) : nullptr;
+  }
+};
+
 }  // namespace
 
 void vGetHipValues(CVogDoc& doc, const CRTruss& truss, CRHipValues& out) {
@@ -136,4 +150,5 @@ void vInstallHipValueServices() {
   ProvideService<CRExchangeHipServices, CRHipValuesFromMarks>();
   ProvideService<CRExchangeRoofServices, CROnTopRoofFromMarks>();
   ProvideService<CRExchangeHeightServices, CRHeightsFromMarks>();
+  ProvideService<CRExchangeGeometryServices, CRGeometryFromMarks>();
 }

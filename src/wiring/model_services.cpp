@@ -13,6 +13,7 @@
 #include "exchange/hip_params.h"
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbi_geometry.h"
 #include "exchange/kbi_on_top.h"
 #include "exchange/kbi_special.h"
 #include "exchange/kbi_transfer.h"
@@ -241,5 +242,6 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRExchangeHipServices>(),
       ServiceState<CRExchangeHeightServices>(),
       ServiceState<CRExchangeRoofServices>(),
+      ServiceState<CRExchangeGeometryServices>(),
   };
 }

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "loads/load_area.h"
 #include "truss/truss.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -219,4 +223,32 @@ TEST_F(LoadAreaStripTest, StripsBeyondTheTrussEndsBecomePointLoadsThere) {
   // Ten steps of 100 beyond the end, each 2.0 x 1.0 per metre over 0.1 m.
   EXPECT_NEAR(recs[1].dValue1, 2.0, 1e-6);
   EXPECT_NEAR(recs[1].dValue2, 2.0, 1e-6);
+}
+
+// An area on level 0 stands 300 above the lowest wall under the trusses it covers.
+TEST_F(LoadAreaStripTest, AFloorLevelAreaStandsAboveTheLowestWallUnderItsTrusses) {
+  CRLoadArea* pArea = Area(Rect(0, 0, 4000, 3000));
+  Add(CGPoint(500, 1000), CGPoint(3500, 1000));
+  Add(CGPoint(500, 2000), CGPoint(3500, 2000));
+  pArea->vUpdate();
+  ASSERT_EQ(pArea->m_mapCoverage.size(), 2u);
+  EXPECT_DOUBLE_EQ(pArea->dCalcHeight(0), 300) << "no walls: the support level is 0";
+  CRWallType type("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  std::vector<std::unique_ptr<CRWall>> walls;
+  for (const auto& [x, dTop] : {std::pair{1000.0, 2700.0}, std::pair{3000.0, 2400.0}}) {
+    auto* w = new CRWall;
+    walls.emplace_back(w);
+    w->vSetWallType(&type);
+    w->vSetEnd(0, CGPoint(x, -1000));
+    w->vSetEnd(1, CGPoint(x, 4000));
+    w->vSetRef(1);
+    w->vSetDir(1);
+    for (int e = 0; e < 2; ++e) {
+      w->vSetHeight(e, 0, 0);
+      w->vSetHeight(e, 1, dTop);
+    }
+    m_doc.pGetWallAr()->Add(w);
+  }
+  EXPECT_DOUBLE_EQ(pArea->dCalcHeight(0), 2700) << "the lowest bearing of each truss is 2400";
+  m_doc.pGetWallAr()->RemoveAll();
 }

@@ -2,9 +2,16 @@
 // hand: a common truss 6 m long at 2000 crossing a girder in its middle.
 #include "marks/design_supports.h"
 
+#include <memory>
+#include <vector>
+
 #include "exchange/truss_frame.h"
 #include "marks_fixture.h"
+#include "platform/service.h"
 #include "truss/support_data.h"
+#include "truss/truss_services.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 
 namespace {
 
@@ -12,6 +19,34 @@ using markstest::MarksTest;
 
 class DesignSupportsTest : public MarksTest {
  protected:
+  ~DesignSupportsTest() override { Doc().pGetWallAr()->RemoveAll(); }
+
+  // A wall from a to b, its body right of that line, bottom 0 and top dTop at both ends.
+  CRWall* AddWall(CRWallType& type, CGPoint a, CGPoint b, double dTop) {
+    auto* w = new CRWall;
+    m_walls.emplace_back(w);
+    w->vSetWallType(&type);
+    w->vSetEnd(0, a);
+    w->vSetEnd(1, b);
+    w->vSetRef(1);
+    w->vSetDir(1);
+    for (int e = 0; e < 2; ++e) {
+      w->vSetHeight(e, 0, 0);
+      w->vSetHeight(e, 1, dTop);
+    }
+    Doc().pGetWallAr()->Add(w);
+    return w;
+  }
+  CObArray Walls() {
+    CObArray out;
+    for (CObject* p : *Doc().pGetWallAr()) out.Add(p);
+    return out;
+  }
+
+  CRWallType m_outer{"Outer", 300.0, 45.0, 10.0, CRWallType::kOuter};
+  CRWallType m_fire{"Fire", 300.0, 300.0, 0.0, CRWallType::kFire};
+  std::vector<std::unique_ptr<CRWall>> m_walls;
+
   CRTruss* AddPlaced(const CString& sMark, short nMain, short nSub, CGPoint a, CGPoint b, double dHeight) {
     CRTruss* t = Add(sMark, nMain, nSub, a, b);
     t->m_dPlyThickness = 45;
@@ -67,6 +102,65 @@ TEST_F(DesignSupportsTest, OnlyTrussesOnTheSameLayerCountUnlessSettingAllLayers)
   vGetCandidateTrusses(Doc(), *t, candidates);
   ASSERT_EQ(candidates.GetSize(), 1);
   EXPECT_EQ(candidates[0], g);
+}
+
+TEST_F(DesignSupportsTest, TheNearestWallIsTheLowestBearingAndTheLoadsAskForIt) {
+  CRTruss* t = AddPlaced("C1", 0, 0, CGPoint(0, 0), CGPoint(6000, 0), 2500);
+  double h = 0;
+  EXPECT_FALSE(bGetNearestWall(Doc(), *t, Walls(), h));
+  AddWall(m_outer, CGPoint(100, -1000), CGPoint(100, 1000), 2400);
+  AddWall(m_outer, CGPoint(5900, 1000), CGPoint(5900, -1000), 2300);
+  ASSERT_TRUE(bGetNearestWall(Doc(), *t, Walls(), h));
+  EXPECT_DOUBLE_EQ(h, 2300);
+  auto* pLoads = TRService<CRTrussLoadServices>::Get();
+  ASSERT_NE(pLoads, nullptr);
+  h = 0;
+  ASSERT_TRUE(pLoads->bNearestWallHeight(Doc(), *t, h));
+  EXPECT_DOUBLE_EQ(h, 2300);
+}
+
+TEST_F(DesignSupportsTest, TheBearingHeightUnderALineFollowsTheCarriersWallBearings) {
+  CRTruss* c = AddPlaced("G1", 0, 0, CGPoint(0, 0), CGPoint(6000, 0), 2500);
+  double h = 0;
+  EXPECT_FALSE(bGetBearingHeightAt(Doc(), *c, CGPoint(3000, 1000), -90, h)) << "no wall bearings";
+  // Plates 45 wide 10 inside the faces: bearings around x 132.5 (100 under
+  // the truss) and 5867.5 (100 above it).
+  AddWall(m_outer, CGPoint(100, -1000), CGPoint(100, 1000), 2400);
+  ASSERT_TRUE(bGetBearingHeightAt(Doc(), *c, CGPoint(3000, 1000), -90, h));
+  EXPECT_NEAR(h, 2400, 1e-6) << "one bearing: its height";
+  AddWall(m_outer, CGPoint(5900, 1000), CGPoint(5900, -1000), 2600);
+  struct Case {
+    double x, dExpected;
+  } cases[] = {{3000, 2500}, {1566.25, 2450}, {132.5, 2400}};
+  for (const Case& k : cases) {
+    ASSERT_TRUE(bGetBearingHeightAt(Doc(), *c, CGPoint(k.x, 1000), -90, h));
+    EXPECT_NEAR(h, k.dExpected, 1e-6) << k.x;
+  }
+}
+
+TEST_F(DesignSupportsTest, AnEndStandingInAFireWallGivesAnEndWall) {
+  CRTruss* t = AddPlaced("C1", 0, 0, CGPoint(0, 0), CGPoint(6000, 0), 2500);
+  CGPointArray ends;
+  CRDoubleAr heights;
+  AddWall(m_outer, CGPoint(100, -1000), CGPoint(100, 1000), 2400);
+  vGetEndWalls(Doc(), *t, ends, heights);
+  EXPECT_EQ(ends.GetSize(), 0) << "no fire wall";
+  CRWall* w = AddWall(m_fire, CGPoint(5900, -1000), CGPoint(5900, 1000), 2900);
+  vGetEndWalls(Doc(), *t, ends, heights);
+  ASSERT_EQ(ends.GetSize(), 2);
+  ASSERT_EQ(heights.GetSize(), 1);
+  // No roof over the end: the wall's top stands for it.
+  const double z = w->dGetEndHeight(0, 1) - 2500;
+  EXPECT_NEAR(ends[0].x, 5900, 1e-6);
+  EXPECT_NEAR(ends[1].x, 6000, 1e-6);
+  EXPECT_NEAR(ends[0].z, z, 1e-6);
+  EXPECT_NEAR(ends[1].z, z, 1e-6);
+  EXPECT_DOUBLE_EQ(heights[0], w->dGetEndHeight(0, 0));
+  // A post has none.
+  CRTruss* pPost = AddPlaced("P1", 5, 10, CGPoint(0, 0), CGPoint(6000, 0), 2500);
+  ends.RemoveAll();
+  vGetEndWalls(Doc(), *pPost, ends, heights);
+  EXPECT_EQ(ends.GetSize(), 0);
 }
 
 }  // namespace

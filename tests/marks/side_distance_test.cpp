@@ -3,9 +3,12 @@
 // design with different lengths hand on their load at different positions.
 #include "marks/side_distance.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "marks_fixture.h"
+#include "truss/chord.h"
+#include "truss/support_result.h"
 
 namespace {
 
@@ -61,6 +64,48 @@ TEST_F(SideDistanceTest, GirdersOfOneDesignHandOnLoadAtTheirDifferentLengths) {
   positions.clear();
   vGetLoadTransferPositions(Doc(), *c, Trusses(), positions, others);
   ASSERT_EQ(positions.size(), 1u);
+}
+
+// The truss itself answers with the distance the marks measure: supports on
+// neighbouring trusses move to it and the members of the two sides stop at it.
+TEST_F(SideDistanceTest, TheTrussTakesItsSideDistanceForSupportsAndMembers) {
+  Doc().vSetCommonShort(55, 1);
+  CRTruss* g = Girder(6000);
+  const double L = g->dGetOverallLength();
+  double d = 0;
+  ASSERT_TRUE(g->bGetSideDistance(&Doc(), 1, d));
+  EXPECT_DOUBLE_EQ(d, L);
+  struct Case {
+    int n55, nKind;
+    double dStored, dExpected;
+  } cases[] = {
+      {1, 4, L + 500, L},                                  // beyond the distance: back to it
+      {1, 5, L + 500, L},       {1, 4, L - 500, L - 500},  // within it: stays
+      {1, 1, L + 500, L + 500},                            // a wall bearing keeps its place
+      {0, 4, L + 500, L + 500},                            // without the girders' setting
+  };
+  for (const Case& c : cases) {
+    Doc().vSetCommonShort(55, c.n55);
+    CRSupportResult s;
+    s.m_nType = c.nKind;
+    s.m_pntPos = CGPoint(c.dStored, 0, 0);
+    EXPECT_DOUBLE_EQ(g->dGetSupportPosition(&Doc(), s), c.dExpected) << c.n55 << " " << c.nKind << " " << c.dStored;
+  }
+  Doc().vSetCommonShort(55, 1);
+  for (const int nType : {1, 2}) {
+    CRChord chord;
+    ASSERT_TRUE(chord.bSetLines(1, CString::Formatted("45,4,0,0,%f,0,%f,200,0,200,0,%d,1", L + 1000, L + 1000, nType),
+                                "", false, ""));
+    chord.vTrim(*g, nullptr);
+    double xMin = 1e9;
+    double xMax = -1e9;
+    for (int i = 0; i < chord.m_polyShape.nGetCount(); ++i) {
+      xMin = std::min(xMin, chord.m_polyShape.pntGetAt(i).x);
+      xMax = std::max(xMax, chord.m_polyShape.pntGetAt(i).x);
+    }
+    EXPECT_DOUBLE_EQ(xMin, nType == 1 ? 0 : L + 1) << nType;
+    EXPECT_DOUBLE_EQ(xMax, nType == 1 ? L - 1 : L + 1000) << nType;
+  }
 }
 
 }  // namespace
