@@ -5,10 +5,10 @@
 
 #include "bracing/brace.h"
 #include "bracing/bracing_data.h"
-#include "exchange/joist_data.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "exchange/joist_data.h"
 #include "geometry/plane.h"
 #include "marks/design_files.h"
 #include "marks/spacing.h"
@@ -368,8 +368,8 @@ void vAddOutlineCuts(const CGPoint& p, double dAngle, const std::vector<CRTrussP
     }
 }
 
-void vAddOutlineCutsAlong(const CGPoint& p, double dAngle, const std::vector<CRTrussPolygon>& polys,
-                          const CCut& near, bool bAhead, CCut& far) {
+void vAddOutlineCutsAlong(const CGPoint& p, double dAngle, const std::vector<CRTrussPolygon>& polys, const CCut& near,
+                          bool bAhead, CCut& far) {
   if (!near.bFound) return;
   for (const CRTrussPolygon& poly : polys)
     for (int i = 0; i < poly.GetSize(); ++i) {
@@ -489,8 +489,8 @@ void vAddWebStruts(CVogDoc& doc, CRTruss& A, CRTruss& B, const std::vector<CRTru
   const bool bBLeft = L.bIsLeft(LB.m_pntStart);
   for (const CRWeb& web : webs) {
     if (web.m_nRestraints == 0) continue;
-    CGLine W = lnWebStrutLine(CGPoint(web.m_pnt1.x, web.m_pnt1.z, 0), CGPoint(web.m_pnt2.x, web.m_pnt2.z, 0), polys, w,
-                              dGap);
+    CGLine W =
+        lnWebStrutLine(CGPoint(web.m_pnt1.x, web.m_pnt1.z, 0), CGPoint(web.m_pnt2.x, web.m_pnt2.z, 0), polys, w, dGap);
     const bool bSwapped = W.m_pntEnd.y < W.m_pntStart.y;
     if (bSwapped) W = W.vGetReversed();
     CGPoint S = pntAlong(O, W.m_pntStart.x, dA);

@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "exchange/joist_data.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
-#include "exchange/joist_data.h"
 #include "model/obarray.h"
 
 class CRBrace;

@@ -188,8 +188,7 @@ TEST(WebStrutLine, ALineReachesTheFarFacesOfTheMembersItMeets) {
     CGLine line;
     CGPoint start, end;
   } const cases[] = {
-      {"up through both chords", CGLine(CGPoint(1000, 50), CGPoint(1000, 1050)), CGPoint(1000, 0),
-       CGPoint(1000, 1100)},
+      {"up through both chords", CGLine(CGPoint(1000, 50), CGPoint(1000, 1050)), CGPoint(1000, 0), CGPoint(1000, 1100)},
       {"down: start and end swap roles", CGLine(CGPoint(1000, 1050), CGPoint(1000, 50)), CGPoint(1000, 1100),
        CGPoint(1000, 0)},
       {"beyond the chords' ends nothing is met", CGLine(CGPoint(5000, 50), CGPoint(5000, 1050)), CGPoint(5000, 50),
