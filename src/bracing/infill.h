@@ -105,6 +105,10 @@ class CRInfillSection : public CObject {
   bool bClipToOutline(const CGPoint& A, const CGPoint& B, CGPoint& outA, CGPoint& outB) const;
   // The crossing with the far edge P2-P3 along the direction.
   CGPoint pntProjectToFarEdge(const CGPoint& p, double dDir) const;
+  // A line whose start lies on a side-A opening interval runs square to the
+  // first truss instead: its start set onto the truss's line, its end where
+  // that square line meets the far edge. False when no interval holds it.
+  bool bProjectOnOpeningsA(CGPoint& start, CGPoint& end) const;
   void vProjectToFarEdge(const CGPointArray& points, double dDir, CGPointArray& out) const;
   // Lines across between S and E, none inside a side-B opening interval.
   void vDistributeBetweenOpenings(const CGPoint& S, const CGPoint& E, double dLineAngle, double dAdvance,
@@ -165,6 +169,9 @@ class CRInfillSection : public CObject {
   // Brings the outline and references up to date; members of a first truss
   // without a design go. Members are kept while nothing changed.
   void vRegenerate(CVogDoc& doc);
+  // Of the trusses of one mark, those an opening governs offer its spacing;
+  // the largest offered becomes the C/C of all of them.
+  static void vEqualiseSpacing(CVogDoc& doc, const CObArray& trusses);
   // The members leave the section and the document.
   void vDeleteMembers(CVogDoc& doc);
   // The section lets go of everything, its members leave the document with

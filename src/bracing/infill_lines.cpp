@@ -261,6 +261,25 @@ bool CRInfillSection::bClipToOutline(const CGPoint& A, const CGPoint& B, CGPoint
   return true;
 }
 
+bool CRInfillSection::bProjectOnOpeningsA(CGPoint& start, CGPoint& end) const {
+  for (int k = 0; k + 1 < m_aOpeningsA.GetSize(); k += 2) {
+    const CGLine interval(m_aOpeningsA[k], m_aOpeningsA[k + 1]);
+    if (interval.dDistToSeg(start) > kOnSegment) continue;
+    // Square to the first truss: from its line straight across to the far edge.
+    const CGLine first(m_pntLine1[0], m_pntLine1[1]);
+    const double z = start.z;
+    start = first.vGetFoot(start);
+    start.z = z;
+    const double dAcross =
+        first.dNormalTowards(first.dDistToLine(m_pntCorner[2]) > kOnSegment ? m_pntCorner[2] : m_pntCorner[3]);
+    const double zEnd = end.z;
+    end = pntProjectToFarEdge(start, dAcross);
+    end.z = zEnd;
+    return true;
+  }
+  return false;
+}
+
 CGPoint CRInfillSection::pntProjectToFarEdge(const CGPoint& p, double dDir) const {
   CGPoint out = p;
   bCrossLine(p, dDir, m_pntCorner[2], m_pntCorner[3], out);
@@ -448,6 +467,8 @@ void CRInfillSection::vGetJointLines(CVogDoc& doc, double dDir, int nSide, CGPoi
     starts.Add(a);
     ends.Add(b);
   }
+  if (nSide == 0 && m_bAttic && m_aOpeningsB.IsEmpty() && !m_aOpeningsA.IsEmpty())
+    for (int i = 0; i < starts.GetSize(); ++i) bProjectOnOpeningsA(starts[i], ends[i]);
   if (nSide == 0 && m_bSupportMembers) {
     // Posts that would double a support member are left to it.
     CGPointArray supportStarts, supportEnds;

@@ -12,6 +12,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "marks/design_files.h"
+#include "marks/mark_lookup.h"
 #include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "roof/roof_measure.h"
@@ -341,8 +342,36 @@ void CRInfillSection::vRegenerate(CVogDoc& doc) {
   if (!m_bAttic) vCreateType6Members(doc, dDir);
   vCreateType0Members(doc, dDir, type5);
   vJoinMembers();
+  // Members of one mark are one design: trusses of the mark anywhere in the
+  // project that an opening governs decide its spacing.
+  std::vector<CString> marks;
+  for (CObject* p : m_aMembers) {
+    const CString& sMark = static_cast<CRTruss*>(p)->m_sMark;
+    if (std::none_of(marks.begin(), marks.end(), [&](const CString& m) { return m.CompareNoCase(sMark) == 0; }))
+      marks.push_back(sMark);
+  }
+  if (const CObArray* pAll = doc.pGetAllTrusses())
+    for (const CString& sMark : marks) {
+      CObArray same;
+      vGetTrussesByMark(*pAll, sMark, same);
+      vEqualiseSpacing(doc, same);
+    }
   vTakeSnapshot();
   vSetMembersLayer();
+}
+
+void CRInfillSection::vEqualiseSpacing(CVogDoc& doc, const CObArray& trusses) {
+  bool bOffered = false;
+  double dLargest = 0;
+  for (CObject* p : trusses) {
+    double d = 0;
+    if (static_cast<const CRTruss*>(p)->bGetOpeningSpacing(&doc, d) && (!bOffered || d > dLargest)) {
+      dLargest = d;
+      bOffered = true;
+    }
+  }
+  if (!bOffered) return;
+  for (CObject* p : trusses) static_cast<CRTruss*>(p)->m_dCC = dLargest;
 }
 
 void CRInfillSection::vDeleteMembers(CVogDoc& doc) {

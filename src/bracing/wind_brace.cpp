@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "bracing/brace.h"
+#include "bracing/bracing_data.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "exchange/joist_data.h"
 #include "geometry/plane.h"
 #include "marks/design_files.h"
 #include "marks/spacing.h"
@@ -311,8 +313,216 @@ CRBrace* pMakeWindBrace(CVogDoc& doc, const CGPoint& a, const CGPoint& b, const 
   return p;
 }
 
+// ---------------------------------------------------------------- web struts
+
+namespace {
+
+constexpr double kWebEdgeAngle = 5;    // an outline edge runs along the web within this
+constexpr double kAlongCutAngle = 15;  // the far face of a member runs along the near one within this
+constexpr double kFartherCut = 1;      // the far face lies at least this beyond the near one
+constexpr double kOnSeg = 0.05;
+constexpr double kChanged = 0.01;
+// The common real: the depth of the member a web strut is fixed to.
+constexpr int kCommonWebStrutGap = 132;
+
+// Two directions run along each other (either way) within the tolerance.
+bool bAlong(double a, double b, double dTol) {
+  const double d = std::fabs(dAngle180(a - b));
+  return d <= dTol || 180 - d <= dTol;
+}
+
+// Where the line through p at the angle crosses the segment: the signed
+// distance from p along the angle, false when it misses or runs along it.
+bool bCrossAt(const CGPoint& p, double dAngle, const CGPoint& a, const CGPoint& b, double& dAlong) {
+  const double ux = std::cos(dDegToRad(dAngle)), uy = std::sin(dDegToRad(dAngle));
+  const double ex = b.x - a.x, ey = b.y - a.y;
+  const double den = ux * ey - uy * ex;
+  if (std::fabs(den) < 1e-12) return false;
+  const double wx = a.x - p.x, wy = a.y - p.y;
+  const double s = (wx * uy - wy * ux) / den;  // along the edge, 0..1 within
+  const double dTol = kOnSeg / std::max(std::hypot(ex, ey), 1e-9);
+  if (s < -dTol || s > 1 + dTol) return false;
+  dAlong = (wx * ey - wy * ex) / den;
+  return true;
+}
+
+struct CCut {
+  bool bFound = false;
+  double dAlong = 0;
+  double dEdgeDir = 0;
+};
+
+// The nearest crossing behind (negative) and ahead (positive) of p along the
+// angle with any edge of the outlines; with pFilter only edges running along
+// its direction and lying beyond its cut by the minimum.
+void vAddOutlineCuts(const CGPoint& p, double dAngle, const std::vector<CRTrussPolygon>& polys, CCut& behind,
+                     CCut& ahead) {
+  for (const CRTrussPolygon& poly : polys)
+    for (int i = 0; i < poly.GetSize(); ++i) {
+      const CGPoint& a = poly[i];
+      const CGPoint& b = poly[(i + 1) % poly.GetSize()];
+      double d = 0;
+      if (!bCrossAt(p, dAngle, a, b, d)) continue;
+      CCut& c = d < 0 ? behind : ahead;
+      if (!c.bFound || std::fabs(d) < std::fabs(c.dAlong)) c = {true, d, dGetDirection(a, b)};
+    }
+}
+
+void vAddOutlineCutsAlong(const CGPoint& p, double dAngle, const std::vector<CRTrussPolygon>& polys, const CCut& near,
+                          bool bAhead, CCut& far) {
+  if (!near.bFound) return;
+  for (const CRTrussPolygon& poly : polys)
+    for (int i = 0; i < poly.GetSize(); ++i) {
+      const CGPoint& a = poly[i];
+      const CGPoint& b = poly[(i + 1) % poly.GetSize()];
+      double d = 0;
+      if (!bAlong(dGetDirection(a, b), near.dEdgeDir, kAlongCutAngle) || !bCrossAt(p, dAngle, a, b, d)) continue;
+      const bool bBeyond = bAhead ? d >= near.dAlong + kFartherCut : d <= near.dAlong - kFartherCut;
+      if (bBeyond && (!far.bFound || std::fabs(d) < std::fabs(far.dAlong))) far = {true, d, dGetDirection(a, b)};
+    }
+}
+
+CGPoint pntAlong(const CGPoint& p, double dDist, double dAngle) {
+  return CGPoint(p.x + dDist * std::cos(dDegToRad(dAngle)), p.y + dDist * std::sin(dDegToRad(dAngle)), p.z);
+}
+
+bool bDiffers(const CGPoint& a, const CGPoint& b) {
+  return std::fabs(a.x - b.x) > kChanged || std::fabs(a.y - b.y) > kChanged;
+}
+
+// The foot of p on the line, and whether it lies outside the segment.
+bool bFootOutside(const CGLine& line, const CGPoint& p, CGPoint& foot) {
+  foot = line.vGetFoot(p);
+  const double t = line.dPosOf(p);
+  return t < -kOnSeg || t > line.dLength2D() + kOnSeg;
+}
+
+}  // namespace
+
+CGLine lnClipToOutline(const CGLine& line, const std::vector<CRTrussPolygon>& polys) {
+  const CGPoint M = line.vGetMidPnt();
+  const double dAngle = line.dGetDirection();
+  CCut behind, ahead, farBehind, farAhead;
+  vAddOutlineCuts(M, dAngle, polys, behind, ahead);
+  vAddOutlineCutsAlong(M, dAngle, polys, behind, false, farBehind);
+  vAddOutlineCutsAlong(M, dAngle, polys, ahead, true, farAhead);
+  CGLine out = line;
+  if (farBehind.bFound) out.m_pntStart = pntAlong(M, farBehind.dAlong, dAngle);
+  if (farAhead.bFound) out.m_pntEnd = pntAlong(M, farAhead.dAlong, dAngle);
+  return out;
+}
+
+CGLine lnWebEdge(const CGLine& web, const std::vector<CRTrussPolygon>& polys) {
+  const double dWeb = web.dGetDirection();
+  const double dLength = web.dLength2D();
+  bool bFound = false;
+  double dBest = 0;
+  CGLine best = web;
+  for (const CRTrussPolygon& poly : polys)
+    for (int i = 0; i < poly.GetSize(); ++i) {
+      const CGLine e(poly[i], poly[(i + 1) % poly.GetSize()]);
+      if (!bAlong(e.dGetDirection(), dWeb, kWebEdgeAngle)) continue;
+      if (bIsOnPositiveSide(web.m_pntStart, dWeb, e.m_pntStart) && web.dDistToSeg(e.m_pntStart) > kOnSeg) continue;
+      const CGPoint mid = e.vGetMidPnt();
+      const double t = web.dPosOf(mid);
+      if (t < -kOnSeg || t > dLength + kOnSeg) continue;
+      const double d = web.dDistToLine(mid);
+      if (!bFound || d < dBest) bFound = true, dBest = d, best = e;
+    }
+  return best;
+}
+
+CGLine lnWebStrutLine(const CGPoint& p1, const CGPoint& p2, const std::vector<CRTrussPolygon>& polys, double w,
+                      double dGap) {
+  const CGLine web(p1, p2);
+  const CGLine E = lnWebEdge(web, polys);
+  const CGLine E2 = E.vShift(dGap, E.dGetDirection() + 90);
+  const CGLine C1 = lnClipToOutline(E, polys);
+  const CGLine C2 = lnClipToOutline(E2, polys);
+  const int u = p2.y > p1.y ? 1 : 0;
+  const bool bChanged1 = bDiffers(C1.vGetPnt(u), E.vGetPnt(u));
+  const bool bChanged2 = bDiffers(C2.vGetPnt(u), E2.vGetPnt(u));
+  const bool bBoth = bChanged1 && bChanged2;
+  CGPoint h = C1.m_pntStart, l = C1.m_pntEnd, foot;
+  if ((u == 1 || bBoth) && bFootOutside(C1, C2.m_pntStart, foot)) h = foot;
+  if ((u == 0 || bBoth) && bFootOutside(C1, C2.m_pntEnd, foot)) l = foot;
+  if (bBoth) {
+    // The higher end keeps the strut's width clear of the member it meets.
+    const bool bHigh = l.y < h.y;
+    CGPoint& p = bHigh ? h : l;
+    const double B = bHigh ? dGetDirection(C1.m_pntStart, C2.m_pntStart) : dGetDirection(C1.m_pntEnd, C2.m_pntEnd);
+    const CGPoint moved = pntAlong(p, w, bHigh ? B - 90 : B + 90);
+    CGPoint cut;
+    if (C1.bCutByDir(moved, B, cut)) p = CGPoint(cut.x, cut.y, p.z);
+  }
+  return CGLine(h, l);
+}
+
+bool bReverseWebStrut(const CRTruss& strut, const std::vector<CRTruss*>& faceStruts) {
+  if (faceStruts.empty()) return false;
+  const CGLine line = strut.lnGetLine();
+  const CGPoint mid = line.vGetMidPnt();
+  const CRTruss* pFace = faceStruts.front();
+  CGPoint foot;
+  if (faceStruts.size() > 1 && !pFace->lnGetLine().bProject(mid, foot)) pFace = faceStruts[1];
+  const int nHigh = pFace->m_dHeight[1] < pFace->m_dHeight[0] ? 0 : 1;
+  return !line.bIsLeft(pFace->m_pntEnd[nHigh]);
+}
+
+void vAddWebStruts(CVogDoc& doc, CRTruss& A, CRTruss& B, const std::vector<CRTruss*>& faceStruts,
+                   std::vector<CRTruss*>& out) {
+  if (faceStruts.empty()) return;
+  const CString sPath = A.sGetKbiPath(&doc);
+  std::vector<CRWeb> webs;
+  vReadWebs(sPath, webs);
+  std::vector<CRTrussPolygon> polys;
+  vReadTrussPolygons(sPath, polys);
+  std::erase_if(polys, [](const CRTrussPolygon& p) { return !p.bHasKind1To4() || p.GetSize() < 2; });
+  if (webs.empty() || polys.empty()) return;
+  const CGLine L = A.lnGetOuterLineOrAxis();
+  const CGLine LB = B.lnGetOuterLineOrAxis();
+  const double dA = L.dGetDirection();
+  const CGPoint O = pntAlong(A.pntGetKbwOrigin(0, -1), A.dGetPlanWidth() / 2, dA + 90);
+  const double w = faceStruts.front()->dGetPlanWidth();
+  const double dGap = doc.dGetCommonDouble(kCommonWebStrutGap);
+  const double dNormal = L.dNormalTowards(LB.m_pntStart);
+  const bool bBLeft = L.bIsLeft(LB.m_pntStart);
+  for (const CRWeb& web : webs) {
+    if (web.m_nRestraints == 0) continue;
+    CGLine W =
+        lnWebStrutLine(CGPoint(web.m_pnt1.x, web.m_pnt1.z, 0), CGPoint(web.m_pnt2.x, web.m_pnt2.z, 0), polys, w, dGap);
+    const bool bSwapped = W.m_pntEnd.y < W.m_pntStart.y;
+    if (bSwapped) W = W.vGetReversed();
+    CGPoint S = pntAlong(O, W.m_pntStart.x, dA);
+    S.z = O.z + W.m_pntStart.y;
+    // Across the bay to B's line, each end then set back onto its truss's face.
+    double x = 0, y = 0;
+    const CGPoint S2 = pntAlong(S, 1000, dNormal);
+    const CGPoint B2 = pntAlong(LB.m_pntStart, 1000, dNormal + 90);
+    if (!bIntersectLinesXY(S.x, S.y, S2.x, S2.y, LB.m_pntStart.x, LB.m_pntStart.y, B2.x, B2.y, x, y)) continue;
+    CGPoint E = pntAlong(CGPoint(x, y, S.z), B.dGetPlanWidth() / 2, dNormal + 180);
+    S = pntAlong(S, A.dGetPlanWidth() / 2, dNormal);
+    CRTruss* t = pNewTruss(doc, kMainStrut, kSubWebStrut);
+    t->m_pntEnd[0] = S;
+    t->m_pntEnd[1] = E;
+    t->m_nMarkAnchor = 1;
+    t->m_nMarkSide = 1;
+    t->m_dDepth = W.dLength2D();
+    short c = bSwapped ? 0 : 2;
+    if (bBLeft) c = static_cast<short>(2 - c);
+    t->m_nRefLine = c;
+    t->vSetLinkUsed(0, 2);
+    t->vSetLinkUsed(1, 2);
+    t->vSetTilt(W.dGetDirection() - 90);
+    vSetBothHeights(*t, S.z, S.z);
+    if (bReverseWebStrut(*t, faceStruts)) t->vReverse();
+    t->vAdd(&doc);
+    out.push_back(t);
+  }
+}
+
 void vBuildBay(CVogDoc& doc, int nStrutType, int nPlaneKind, double dRidgeGap, double dWallMargin, double dStrutOffset,
-               CRTruss& A, CRTruss& B, std::vector<CRTruss*>& out) {
+               CRTruss& A, CRTruss& B, std::vector<CRTruss*>& out, std::vector<CRTruss*>* pWebStruts) {
   (void)nStrutType;  // the strut kind is fixed; its type index comes from the formats
   CFace f = FaceTowards(A, B);
   CGLine inner, extended;
@@ -325,14 +535,17 @@ void vBuildBay(CVogDoc& doc, int nStrutType, int nPlaneKind, double dRidgeGap, d
   }
   vAddBaySpacers(doc, inner, dStrutOffset, A, B, out);
   const CGPoint P = pntRidgeSplit(f.d, f.e);
+  std::vector<CRTruss*> faces;
   if (!bPntOnSeg(f.e, P, f.d, 0.05)) {
     const CGPoint end = pntMoved(P, dRidgeGapInPlan(f.d, P, dRidgeGap), dGetDirection(P, f.d));
-    out.push_back(pMakeFaceStrut(doc, f.d, end, f.dGap, f.nSide));
+    faces.push_back(pMakeFaceStrut(doc, f.d, end, f.dGap, f.nSide));
   }
   if (!bPntOnSeg(f.d, P, f.e, 0.05)) {
     const CGPoint end = pntMoved(P, dRidgeGapInPlan(f.e, P, dRidgeGap), dGetDirection(P, f.e));
-    out.push_back(pMakeFaceStrut(doc, f.e, end, f.dGap, static_cast<short>(2 - f.nSide)));
+    faces.push_back(pMakeFaceStrut(doc, f.e, end, f.dGap, static_cast<short>(2 - f.nSide)));
   }
+  out.insert(out.end(), faces.begin(), faces.end());
+  if (pWebStruts) vAddWebStruts(doc, A, B, faces, *pWebStruts);
 }
 
 void vMarkNewTrusses(CVogDoc& doc, std::vector<CRTruss*> trusses) {
@@ -462,10 +675,10 @@ void CRWindBraceJob::vGenerateKind(int nPlaneKind, std::vector<CRTruss*>& out) {
     for (CObject* o : *runs.pGetRun(r)) run.Add(o);
     vSortTrussesAlong(dAcross, run);
     if (run.GetSize() < 2) continue;
-    std::vector<CRTruss*> made;
+    std::vector<CRTruss*> made, webStruts;
     for (int i : vChooseBays(run))
       vBuildBay(m_doc, nStrutType, nPlaneKind, m_values.dRidgeGap, m_values.dWallMargin, m_values.dStrutOffset,
-                *static_cast<CRTruss*>(run[i]), *static_cast<CRTruss*>(run[i + 1]), made);
+                *static_cast<CRTruss*>(run[i]), *static_cast<CRTruss*>(run[i + 1]), made, &webStruts);
     if (m_values.nCount == 1 && m_values.bSingleBayBraces && nPlaneKind == 0) {
       // The end spacers join the run's new trusses; the braces go to the bay's struts only.
       const std::vector<CRTruss*> bay = made;
@@ -474,6 +687,7 @@ void CRWindBraceJob::vGenerateKind(int nPlaneKind, std::vector<CRTruss*>& out) {
       vCrossStruts(made);
     }
     out.insert(out.end(), made.begin(), made.end());
+    out.insert(out.end(), webStruts.begin(), webStruts.end());
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "exchange/joist_data.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "model/obarray.h"
@@ -59,8 +60,10 @@ std::vector<int> vPickBays(const std::vector<int>& candidates, int nCount);
 // The members of one bay between truss A and its neighbour B (B after A in
 // the sorted run): face struts along A's face towards B, with plane kind 0
 // also spacers across the bay at the wall-bounded ends.
+// With plane kind 0 and a list for them, web struts across the bay at the
+// webs A's design marks for restraint (not crossed by braces).
 void vBuildBay(CVogDoc& doc, int nStrutType, int nPlaneKind, double dRidgeGap, double dWallMargin, double dStrutOffset,
-               CRTruss& A, CRTruss& B, std::vector<CRTruss*>& out);
+               CRTruss& A, CRTruss& B, std::vector<CRTruss*>& out, std::vector<CRTruss*>* pWebStruts = nullptr);
 // The inner segment (from the first to the last wall crossing; the whole
 // segment without walls) and the same lengthened by the margin at both ends.
 void vFaceBetweenWalls(CVogDoc& doc, const CGPoint& start, const CGPoint& end, double dMargin, CGLine& inner,
@@ -80,3 +83,24 @@ CRBrace* pMakeWindBrace(CVogDoc& doc, const CGPoint& a, const CGPoint& b, const 
 // New trusses get marks: trusses of one kind within 0.9 in plan length (main
 // type 4 also within 5 in their depth) share one new mark.
 void vMarkNewTrusses(CVogDoc& doc, std::vector<CRTruss*> trusses);
+
+// ---- web struts: lines in a truss's own plane (x along it, y the height).
+// The line clipped at the far faces of the members it meets first on each
+// side of its middle; an end that meets none stays.
+CGLine lnClipToOutline(const CGLine& line, const std::vector<CRTrussPolygon>& polys);
+// Of the outline edges along the web (within 5 degrees, not beyond it on its
+// positive side, their middles over the web), the one nearest the web line;
+// the web line itself when there is none.
+CGLine lnWebEdge(const CGLine& web, const std::vector<CRTrussPolygon>& polys);
+// The line a web strut is fixed along: the web's edge, clipped to the
+// outline, its ends kept clear of the member it reaches by the strut width w
+// (dGap: the depth of the strut's member beside the edge).
+CGLine lnWebStrutLine(const CGPoint& p1, const CGPoint& p2, const std::vector<CRTrussPolygon>& polys, double w,
+                      double dGap);
+// Whether a new web strut turns round: the higher end of the face strut
+// beside its middle must lie on its left.
+bool bReverseWebStrut(const CRTruss& strut, const std::vector<CRTruss*>& faceStruts);
+// Web struts across the bay from A to B at A's restrained webs, made only
+// when A's design file gives webs and member outlines.
+void vAddWebStruts(CVogDoc& doc, CRTruss& A, CRTruss& B, const std::vector<CRTruss*>& faceStruts,
+                   std::vector<CRTruss*>& out);

@@ -317,6 +317,9 @@ class CRTruss : public CRMeasObj {
   // The sarking flag of the load container (exchange key "Sark").
   bool bGetSark() const;
   void vSetSark(bool b);
+  // Neither receives a load from another truss nor hands one to any other
+  // truss of the list (automatic and manual transfers alike).
+  bool bIsTransferFree(const CObArray& trusses) const;
   // Appends the truss's price entries whose category applies to its kind;
   // the number appended.
   int nGetPriceItems(std::vector<CRTrussPriceItem>& out) const;

@@ -168,3 +168,19 @@ void CRTruss::vReplaceRefs(CObArray* pOld, CObArray* pNew) {
   CRObject::vReplaceRefs(pOld, pNew);
   if (m_pLoads && pOld && pNew) m_pLoads->vReplaceRefs(*pOld, *pNew);
 }
+
+bool CRTruss::bIsTransferFree(const CObArray& trusses) const {
+  // The loads that reach a truss are its automatic and its manual incoming
+  // transfers; each names its source.
+  const auto bReceivesFrom = [](const CRTrussLoads& loads, const auto& pred) {
+    return std::any_of(loads.m_aIncoming.begin(), loads.m_aIncoming.end(), pred) ||
+           std::any_of(loads.m_aManualIn.begin(), loads.m_aManualIn.end(), pred);
+  };
+  if (bReceivesFrom(*m_pLoads, [](const CRTransferData& t) { return t.m_pTruss != nullptr; })) return false;
+  for (CObject* p : trusses) {
+    const auto* other = dynamic_cast<const CRTruss*>(p);
+    if (!other || other == this || !other->m_pLoads) continue;
+    if (bReceivesFrom(*other->m_pLoads, [this](const CRTransferData& t) { return t.m_pTruss == this; })) return false;
+  }
+  return true;
+}

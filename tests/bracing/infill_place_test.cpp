@@ -186,3 +186,77 @@ TEST_F(InfillPlace, WithoutARoofThereIsNoPreviewAndTheSectionIsUntouched) {
 }
 
 }  // namespace
+
+namespace {
+
+// Trusses of one mark share the spacing the governing opening offers: the
+// largest half width among them, none changed when no opening governs.
+TEST_F(InfillPlace, TrussesOfAMarkTakeTheLargestOpeningSpacing) {
+  auto* pOpening = new CROpening;
+  pOpening->m_PntInsert = CGPoint(2000, -300);
+  pOpening->vSetWidth(1000);
+  pOpening->vSetLength(600);
+  pOpening->vBuildOutline();
+  pOpening->vSetSide(0);  // side A
+  m_doc.pGetOpeningAr()->Add(pOpening);
+  CGPointArray o;
+  pOpening->vGetOutline(o);
+  ASSERT_GE(o.GetSize(), 3);
+  const double dHalf = o[1].dDist2D(o[2]) / 2;
+
+  CRTruss* governed = Add(CGPoint(0, 0), CGPoint(6000, 0));
+  CRTruss* away = Add(CGPoint(0, 5000), CGPoint(6000, 5000));
+  governed->m_dCC = away->m_dCC = 900;
+  CObArray group;
+  group.Add(governed);
+  group.Add(away);
+
+  CRInfillSection::vEqualiseSpacing(m_doc, group);
+  EXPECT_EQ(governed->m_dCC, 900) << "no opening side: nothing offered";
+  EXPECT_EQ(away->m_dCC, 900);
+
+  governed->vSetOpeningSide(2);
+  away->vSetOpeningSide(2);  // the opening does not meet it: it offers nothing
+  CRInfillSection::vEqualiseSpacing(m_doc, group);
+  EXPECT_NEAR(governed->m_dCC, dHalf, 1e-9);
+  EXPECT_NEAR(away->m_dCC, dHalf, 1e-9) << "the whole mark takes the offered spacing";
+}
+
+}  // namespace
+
+namespace {
+
+// In an attic section, a line starting on a side-A opening interval runs
+// square across to the far edge; other lines are left as they are.
+TEST_F(InfillPlace, LinesAtSideAOpeningsRunSquareAcross) {
+  CRTruss* t = Add(CGPoint(0, 0), CGPoint(0, 8000));
+  CRInfillSection s(t, CGPoint(3000, 0), CGPoint(3000, 8000));
+  s.m_pntLine1[0] = CGPoint(0, 0);
+  s.m_pntLine1[1] = CGPoint(0, 8000);
+  s.m_pntCorner[0] = CGPoint(0, 0);
+  s.m_pntCorner[1] = CGPoint(0, 8000);
+  s.m_pntCorner[2] = CGPoint(3000, 0);
+  s.m_pntCorner[3] = CGPoint(3000, 8000);
+  s.m_aOpeningsA.Add(CGPoint(0, 2000));
+  s.m_aOpeningsA.Add(CGPoint(0, 3000));
+  struct Case {
+    const char* pszWhat;
+    CGPoint start, end;
+    bool bMoved;
+    CGPoint wantEnd;
+  } const cases[] = {
+      {"on the interval: square across", CGPoint(0, 2500, 700), CGPoint(2000, 2600, 700), true,
+       CGPoint(3000, 2500, 700)},
+      {"at the interval's end", CGPoint(0, 3000, 700), CGPoint(3000, 3400, 700), true, CGPoint(3000, 3000, 700)},
+      {"beside it: untouched", CGPoint(0, 3500, 700), CGPoint(3000, 3900, 700), false, CGPoint(3000, 3900, 700)},
+  };
+  for (const Case& c : cases) {
+    CGPoint start = c.start, end = c.end;
+    EXPECT_EQ(s.bProjectOnOpeningsA(start, end), c.bMoved) << c.pszWhat;
+    ExpectNear(start, c.start.x, c.start.y, c.pszWhat);
+    ExpectNear(end, c.wantEnd.x, c.wantEnd.y, c.pszWhat);
+    EXPECT_EQ(end.z, 700) << c.pszWhat;
+  }
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include "bracing/brace.h"
 #include "bracing/wind_brace.h"
 #include "document/vogdoc.h"
+#include "exchange/joist_data.h"
+#include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
@@ -163,3 +165,126 @@ TEST_F(WindBraceRun, NoOrdinaryTrussesMakeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A truss's member outlines in its own plane: a bottom chord from height 0
+// to 100, a top chord from 1000 to 1100, both 4000 long, and an upright web
+// 40 wide at x 2000 between them.
+std::vector<CRTrussPolygon> ChordsAndWeb() {
+  const auto rect = [](double x0, double y0, double x1, double y1) {
+    CRTrussPolygon p;
+    p.m_nKind = 1;
+    for (const CGPoint& q : {CGPoint(x0, y0), CGPoint(x1, y0), CGPoint(x1, y1), CGPoint(x0, y1)}) p.Add(q);
+    return p;
+  };
+  return {rect(0, 0, 4000, 100), rect(0, 1000, 4000, 1100), rect(1980, 100, 2020, 1000)};
+}
+
+TEST(WebStrutLine, ALineReachesTheFarFacesOfTheMembersItMeets) {
+  const std::vector<CRTrussPolygon> polys = ChordsAndWeb();
+  struct Case {
+    const char* pszWhat;
+    CGLine line;
+    CGPoint start, end;
+  } const cases[] = {
+      {"up through both chords", CGLine(CGPoint(1000, 50), CGPoint(1000, 1050)), CGPoint(1000, 0), CGPoint(1000, 1100)},
+      {"down: start and end swap roles", CGLine(CGPoint(1000, 1050), CGPoint(1000, 50)), CGPoint(1000, 1100),
+       CGPoint(1000, 0)},
+      {"beyond the chords' ends nothing is met", CGLine(CGPoint(5000, 50), CGPoint(5000, 1050)), CGPoint(5000, 50),
+       CGPoint(5000, 1050)},
+  };
+  for (const Case& c : cases) {
+    const CGLine out = lnClipToOutline(c.line, polys);
+    EXPECT_NEAR(out.m_pntStart.x, c.start.x, 1e-6) << c.pszWhat;
+    EXPECT_NEAR(out.m_pntStart.y, c.start.y, 1e-6) << c.pszWhat;
+    EXPECT_NEAR(out.m_pntEnd.x, c.end.x, 1e-6) << c.pszWhat;
+    EXPECT_NEAR(out.m_pntEnd.y, c.end.y, 1e-6) << c.pszWhat;
+  }
+}
+
+TEST(WebStrutLine, TheStrutRunsAlongOneFaceOfTheWebAcrossBothChords) {
+  const std::vector<CRTrussPolygon> polys = ChordsAndWeb();
+  const CGLine W = lnWebStrutLine(CGPoint(2000, 100), CGPoint(2000, 1000), polys, 45, 132);
+  // Along one long face of the web, not its middle line.
+  EXPECT_NEAR(std::fabs(W.m_pntStart.x - 2000), 20, 1e-6);
+  EXPECT_NEAR(W.m_pntEnd.x, W.m_pntStart.x, 1e-6);
+  EXPECT_NEAR(std::min(W.m_pntStart.y, W.m_pntEnd.y), 0, 1e-6) << "down to the bottom chord's underside";
+  // Up to the top chord's top, less the strut's width where it meets the
+  // chord: its member beside the edge would otherwise stand out of it.
+  EXPECT_NEAR(std::max(W.m_pntStart.y, W.m_pntEnd.y), 1100 - 45, 1e-6);
+  // The web's edge is the one it lies along: no outline edge, the web itself.
+  const CGLine none = lnWebEdge(CGLine(CGPoint(3000, 300), CGPoint(3500, 800)), polys);
+  EXPECT_NEAR(none.m_pntStart.x, 3000, 1e-9);
+  EXPECT_NEAR(none.m_pntEnd.y, 800, 1e-9);
+}
+
+// The member outlines as the design program writes them, cambered outlines
+// replacing the polygon they name; damaged items are passed over.
+TEST(TrussPolygons, ReadWithTheirKindsAndCamberedOutlines) {
+  CTempFolder folder;
+  folder.Write("P.kbi",
+               "[Geo_KBW]\r\nPoly_No=5\r\n"
+               "Poly_1=0,3,0,0,100,0,100,50,0,2\r\n"
+               "Poly_2=0,2,0,0,10,10,0,7\r\n"
+               "Poly_3=0,4,0,0,1,1\r\n"          // too short for four points
+               "Poly_4=0,2,0,x,10,10,0,1\r\n"    // not a number
+               "Poly_5=0,999999999,0,0,0,1\r\n"  // a count the item cannot hold
+               "Camb_No=3\r\n"
+               "Camb_1=1,2,5,5,6,6\r\n"
+               "Camb_2=9,2,5,5,6,6\r\n"  // names no polygon
+               "Camb_3=2,3,1,1\r\n");    // too short
+  std::vector<CRTrussPolygon> polys;
+  vReadTrussPolygons(CString((folder.Path() / "P.kbi").string().c_str()), polys);
+  ASSERT_EQ(polys.size(), 2u);
+  EXPECT_EQ(polys[0].m_nKind, 2);
+  EXPECT_TRUE(polys[0].bHasKind1To4());
+  ASSERT_EQ(polys[0].GetSize(), 2) << "the cambered outline replaced the first";
+  EXPECT_EQ(polys[0][1].x, 6);
+  EXPECT_EQ(polys[1].m_nKind, 7);
+  EXPECT_FALSE(polys[1].bHasKind1To4());
+  EXPECT_EQ(polys[1][1].y, 10);
+  polys.clear();
+  vReadTrussPolygons(CString((folder.Path() / "missing.kbi").string().c_str()), polys);
+  EXPECT_TRUE(polys.empty());
+}
+
+}  // namespace
+
+// A designed first truss with a restrained web gets a web strut across each
+// braced bay; the web struts are not crossed by braces.
+TEST_F(WindBraceRun, RestrainedWebsGetWebStrutsAcrossTheBay) {
+  CTempFolder folder;
+  m_doc.m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
+  folder.Write("F1.kbi",
+               "[Geo_KBW]\r\nPoly_No=3\r\n"
+               "Poly_1=0,4,0,0,8000,0,8000,100,0,100,0,1\r\n"
+               "Poly_2=0,4,0,1000,8000,1000,8000,1100,0,1100,0,1\r\n"
+               "Poly_3=0,4,1980,100,2020,100,2020,1000,1980,1000,0,1\r\n"
+               "[Bracing]\r\nNoWebs=2\r\n"
+               "Web_1=1,2,1,1,2000,100,2000,1000,0\r\n"
+               "Web_2=3,4,1,0,5000,100,5000,1000,0\r\n");  // no restraint: no strut
+  const CObArray run = Row({0, 600, 1200, 1800, 2400, 3000});
+  for (CObject* o : run) {
+    static_cast<CRTruss*>(o)->iSetMark("F1");
+    static_cast<CRTruss*>(o)->vDesignNameFromMark();
+  }
+  CRWindBraceValues v;
+  v.nCount = 2;
+  v.nKind = 0;
+  const std::vector<CRTruss*> made = CRWindBraceJob(m_doc, run, v).vGenerate();
+  ASSERT_EQ(Count(made, 4, 2), 2) << "one per bay";
+  EXPECT_EQ(Count(made, 4, 0), 4);
+  const auto face = std::find_if(made.begin(), made.end(), [](const CRTruss* t) { return t->m_nMainType == 4; });
+  ASSERT_NE(face, made.end());
+  const double w = (*face)->dGetPlanWidth();
+  for (const CRTruss* t : made) {
+    if (t->m_nMainType != 4 || t->m_nSubType != 2) continue;
+    // Across the bay from y 1200 to 1800 less the half widths, 2020 or 1980 along.
+    EXPECT_NEAR(std::fabs(t->m_pntEnd[0].y - t->m_pntEnd[1].y), 600 - 36, 1e-6);
+    EXPECT_NEAR(t->m_pntEnd[0].x, t->m_pntEnd[1].x, 1e-6);
+    EXPECT_NEAR(t->m_dDepth, 1100 - w, 1e-6) << "its length value: the web line across both chords";
+    EXPECT_EQ(t->m_dHeight[0], t->m_dHeight[1]);
+  }
+  EXPECT_EQ(Braces().size(), 4u) << "only the face struts are crossed, as without web struts";
+}

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/joist_data.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/profile.h"
 #include "truss/chord.h"
@@ -52,6 +53,15 @@ inline int nFuzzKbi(const uint8_t* data, size_t size) {
   vReadLadderValues(kbi.sGetPath(), kbi.sGetPath(), ladder);
   if (!std::isfinite(ladder.dWidth) || !std::isfinite(ladder.dNoggCtrs)) std::abort();
   if (ladder.dWidth != 45 && std::fabs(ladder.dWidth) < 1) std::abort();
+
+  // The member outlines the wind bracing reads: points as read, finite.
+  {
+    std::vector<CRTrussPolygon> polys;
+    vReadTrussPolygons(kbi.sGetPath(), polys);
+    for (const CRTrussPolygon& p : polys)
+      for (int i = 0; i < p.GetSize(); ++i)
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y) || p[i].z != 0) std::abort();
+  }
 
   // The members and plates a truss reads back, and what its drawing asks of them.
   {

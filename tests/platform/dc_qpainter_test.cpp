@@ -113,6 +113,83 @@ TEST(CQPainterDCTest, TextExtentUsesRealFontMetrics) {
   EXPECT_GT(CountNonWhite(image), 0);
 }
 
+// Labels are shaped once per text and font and drawn from their laid-out
+// glyphs: the pixels are those of QPainter drawing each text afresh, for
+// repeated texts, both alignments, turned labels and a change of font.
+TEST(CQPainterDCTest, LaidOutLabelsDrawTheSamePixelsAsPlainText) {
+  App();
+  struct Label {
+    int x, y;
+    const char* text;
+    int nHeight;      // font height in pixels
+    int nEscapement;  // tenths of a degree
+    UINT align;
+  };
+  const Label labels[] = {
+      {20, 20, "T1", 14, 0, TA_LEFT | TA_TOP},       {120, 20, "T1", 14, 0, TA_CENTER | TA_BASELINE},
+      {220, 40, "T12", 14, 0, TA_RIGHT | TA_BOTTOM}, {60, 120, "T1", 14, 300, TA_LEFT | TA_TOP},
+      {200, 150, "T1", 22, 0, TA_LEFT | TA_TOP},     {60, 180, "G 3/4", 22, 900, TA_CENTER | TA_TOP},
+  };
+  const auto qfont = [](int nHeight) {
+    QFont f;
+    f.setFamily("Arial");
+    f.setPixelSize(nHeight);
+    return f;
+  };
+  QImage viaDc(300, 220, QImage::Format_RGB32);
+  viaDc.fill(Qt::white);
+  {
+    QPainter painter(&viaDc);
+    CQPainterDC dc(painter);
+    dc.SetBkMode(TRANSPARENT);
+    for (const Label& l : labels) {
+      CFont font;
+      font.m_nHeight = -l.nHeight;
+      font.m_sFaceName = "Arial";
+      font.m_nEscapement = l.nEscapement;
+      dc.SelectObject(font);
+      dc.SetTextAlign(l.align);
+      dc.TextOut(l.x, l.y, l.text);
+    }
+  }
+  QImage plain(300, 220, QImage::Format_RGB32);
+  plain.fill(Qt::white);
+  {
+    QPainter painter(&plain);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const Label& l : labels) {
+      const QFont f = qfont(l.nHeight);
+      const QFontMetrics m(f, painter.device());
+      const int w = m.horizontalAdvance(l.text);
+      const UINT h = l.align & kTextAlignHorizontalMask, v = l.align & kTextAlignVerticalMask;
+      const int x = h == TA_CENTER ? -w / 2 : h == TA_RIGHT ? -w : 0;
+      const int y = v == TA_TOP ? m.ascent() : v == TA_BOTTOM ? -m.descent() : 0;
+      painter.save();
+      painter.translate(l.x, l.y);
+      if (l.nEscapement) painter.rotate(-l.nEscapement / 10.0);
+      painter.setFont(f);
+      painter.setPen(Qt::black);
+      painter.drawText(x, y, l.text);
+      painter.restore();
+    }
+  }
+  EXPECT_GT(CountNonWhite(viaDc), 0);
+  EXPECT_TRUE(viaDc == plain) << "the laid-out labels differ from plain text";
+  // A text measured again in another font takes that font's width.
+  QImage image(10, 10, QImage::Format_RGB32);
+  QPainter painter(&image);
+  CQPainterDC dc(painter);
+  CFont small, large;
+  small.m_nHeight = -10;
+  large.m_nHeight = -30;
+  dc.SelectObject(small);
+  const int nSmall = dc.GetTextExtent("T1").cx;
+  dc.SelectObject(large);
+  EXPECT_GT(dc.GetTextExtent("T1").cx, nSmall);
+  dc.SelectObject(small);
+  EXPECT_EQ(dc.GetTextExtent("T1").cx, nSmall);
+}
+
 TEST(CQPainterDCTest, PdfPagesArePrintingDevices) {
   App();
   CTempFolder folder;

@@ -134,6 +134,42 @@ TEST_F(TrussValuesTest, SmallAccessorRules) {
   EXPECT_EQ(nJoistCodeFromEnd(3), 5);
 }
 
+// A truss is free of transfers only when no load reaches it and it hands
+// none to another truss of the list, automatic or manual.
+TEST_F(TrussValuesTest, TransferFreeLooksAtBothDirections) {
+  CRTruss a(&Doc(), CRTrussKind(0, 0)), b(&Doc(), CRTrussKind(0, 0)), c(&Doc(), CRTrussKind(0, 0));
+  CObArray all;
+  for (CRTruss* t : {&a, &b, &c}) all.Add(t);
+  struct CCase {
+    const char* what;
+    std::function<void()> arrange;
+    bool bAFree, bBFree, bCFree;
+  };
+  const CCase cases[] = {
+      {"no transfers", [] {}, true, true, true},
+      {"b's automatic load onto a", [&] { a.pGetLoads()->m_aIncoming.emplace_back(1, &b, CGPoint()); }, false, false,
+       true},
+      {"c's manual load onto a", [&] { a.pGetLoads()->m_aManualIn.emplace_back(0, &c, CGPoint()); }, false, true,
+       false},
+      {"an incoming record without a source", [&] { a.pGetLoads()->m_aIncoming.emplace_back(0, nullptr, CGPoint()); },
+       true, true, true},
+  };
+  for (const CCase& k : cases) {
+    for (CRTruss* t : {&a, &b, &c}) t->pGetLoads()->vClearAutomatic();
+    k.arrange();
+    EXPECT_EQ(a.bIsTransferFree(all), k.bAFree) << k.what;
+    EXPECT_EQ(b.bIsTransferFree(all), k.bBFree) << k.what;
+    EXPECT_EQ(c.bIsTransferFree(all), k.bCFree) << k.what;
+  }
+  // A source outside the list is not looked for.
+  a.pGetLoads()->m_aIncoming.emplace_back(1, &b, CGPoint());
+  CObArray onlyB;
+  onlyB.Add(&b);
+  EXPECT_TRUE(c.bIsTransferFree(onlyB));
+  EXPECT_TRUE(b.bIsTransferFree(onlyB)) << "the receiver a is not in the list";
+  a.pGetLoads()->vClearAutomatic();
+}
+
 // A page editing several plates or design-code records passes these getters
 // and the setter as member pointers, as here.
 TEST(SteelBeamPlateAccessors, ReadAndSetThroughMemberPointers) {

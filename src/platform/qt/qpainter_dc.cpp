@@ -252,6 +252,8 @@ const QFont& CQPainterDC::QtFont(const CFont& font) const {
     m_qfont = QtFontOf(font, key.nPixels);
     m_metrics.emplace(m_qfont, m_painter.device());
     m_fontKey = std::move(key);
+    m_widths.clear();
+    m_laidOut.clear();
   }
   return m_qfont;
 }
@@ -261,13 +263,30 @@ const QFontMetrics& CQPainterDC::QtMetrics(const CFont& font) const {
   return *m_metrics;
 }
 
+int CQPainterDC::TextWidth(const CString& text) const {
+  auto it = m_widths.find(text.str());
+  if (it == m_widths.end())
+    it = m_widths.emplace(text.str(), m_metrics->horizontalAdvance(QString::fromUtf8(text.c_str()))).first;
+  return it->second;
+}
+
+const QStaticText& CQPainterDC::LaidOutText(const CString& text) const {
+  auto it = m_laidOut.find(text.str());
+  if (it == m_laidOut.end()) {
+    QStaticText laidOut(QString::fromUtf8(text.c_str()));
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), m_qfont);
+    it = m_laidOut.emplace(text.str(), std::move(laidOut)).first;
+  }
+  return it->second;
+}
+
 void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   ApplyState(false, false);
   const CFont& font = GetCurrentFont();
   const QFont& qfont = QtFont(font);
   const QFontMetrics& metrics = QtMetrics(font);
-  const QString qtext = QString::fromUtf8(text.c_str());
-  const int width = metrics.horizontalAdvance(qtext);
+  const int width = TextWidth(text);
 
   const UINT align = GetTextAlign();
   int x = 0;
@@ -294,13 +313,14 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
     m_painter.fillRect(QRect(x, y - metrics.ascent(), width, metrics.height()), ToQColor(GetBkColor()));
   }
   m_painter.setPen(ToQColor(GetTextColor()));
-  m_painter.drawText(x, y, qtext);
+  // Laid out once per text: drawn from its top, the base line lies one ascent lower.
+  m_painter.drawStaticText(QPointF(x, y - metrics.ascent()), LaidOutText(text));
   m_painter.restore();
 }
 
 CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
   const QFontMetrics& metrics = QtMetrics(GetCurrentFont());
-  return CSize(metrics.horizontalAdvance(QString::fromUtf8(text.c_str())), metrics.height());
+  return CSize(TextWidth(text), metrics.height());
 }
 
 void CQPainterDC::DoInvertRect(const CRect& rect) {

@@ -12,7 +12,10 @@
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPen>
+#include <QtGui/QStaticText>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dc.h"
@@ -87,6 +90,14 @@ class CQPainterDC : public CDC {
   };
   const QFont& QtFont(const CFont& font) const;
   const QFontMetrics& QtMetrics(const CFont& font) const;
+  // A label's width and its laid-out glyphs in the current font. Shaping a
+  // text is most of what a label costs, and a plan asks for the width of
+  // each label twice and then draws it: each text is shaped once per font.
+  // Both are emptied when the font changes.
+  int TextWidth(const CString& text) const;
+  const QStaticText& LaidOutText(const CString& text) const;
+  mutable std::unordered_map<std::string, int> m_widths;
+  mutable std::unordered_map<std::string, QStaticText> m_laidOut;
   mutable std::optional<CFontKey> m_fontKey;
   mutable QFont m_qfont;
   mutable std::optional<QFontMetrics> m_metrics;
