@@ -24,11 +24,13 @@
 #include "marks/design_master.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
+#include "marks/size_order.h"
 #include "marks/truss_searches.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "services/project/users.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
 #include "util/log.h"
@@ -56,6 +58,13 @@ constexpr UINT kIdPasteSourceGone = 64891;
 constexpr UINT kIdDesignMasterQuestion = 64778;
 // The question whether the trusses of a mark on hidden layers count too.
 constexpr UINT kIdMarkOnHiddenLayers = 64291;
+// The requests that send marks: all of a set, the selected trusses' marks in
+// scope, and the marks in the order of their sizes.
+constexpr int kKbwReqSendTrusses = 32;
+constexpr int kKbwReqSendScopeMarks = 34;
+constexpr int kKbwReqSendKindMarks = 36;
+constexpr int kKbwReqSendTrusses917 = 35;
+constexpr int kKbwReqSendWithMode = 37;
 
 QString CatalogueText(UINT nId, const char* pszFallback) {
   const char* psz = pszGetCatalogueText(nId);
@@ -496,30 +505,132 @@ void OnSendStatusNames(CMainFrame& frame, CVogDoc& doc) {
   if (!names.empty()) bSendRequest(frame, kKbwReqStatusNames, sJoin(names, "|"));
 }
 
-// Command 32968: the selected trusses' marks, or every shown truss's, as design names (code 19).
-void vSendSelectedMarks(CMainFrame& frame, CVogDoc& doc) {
-  CWaitCursor wait;
-  // The selected trusses with an exchange file, else every shown one that has one.
-  std::vector<CRTruss*> set;
-  for (CRTruss* t : SelectedTrusses(doc))
-    if (t->bHasKbiFile(&doc)) set.push_back(t);
-  if (set.empty() && (!doc.m_pSelection || doc.m_pSelection->GetSize() == 0))
-    if (CRTrussAr* pAll = doc.pGetAllTrusses())
-      for (int i = 0; i < pAll->GetSize(); ++i)
-        if (CRTruss* t = pAll->pGetTruss(i); doc.bPassesLayerTest(t) && t->bHasKbiFile(&doc)) set.push_back(t);
-  // As every other send of trusses, the selection is emptied.
-  vDeselect(doc);
-  std::vector<CString> marks = DistinctMarks(set);
-  if (marks.empty()) return;
-  doc.vRecalc(kRecalcAll);
+// One member of the family of sends that name a set of trusses by mark: the
+// request code, whether every shown truss counts (else the selection does,
+// when there is one), whether the marks' exchange files are written first,
+// and the digit the text starts with (none when negative).
+struct CRSendVariant {
+  int nCode = 0;
+  bool bAll = false;
+  bool bWrite = true;
+  int nPrefix = -1;
+};
+
+constexpr CRSendVariant kSendSelectedMarks{kKbwReqSendMarks, false, true, -1};
+constexpr CRSendVariant kSendTrusses{kKbwReqSendTrusses, false, true, -1};
+constexpr CRSendVariant kSendTrusses917{kKbwReqSendTrusses917, false, true, -1};
+
+// The variants of the send with a mode digit, by command.
+bool bGetModeVariant(UINT nID, CRSendVariant& variant) {
+  struct CRModeRow {
+    UINT nID;
+    CRSendVariant variant;
+  };
+  static constexpr CRModeRow kRows[] = {
+      {ID_SEND_MARKS_MODE_1, {kKbwReqSendWithMode, false, true, 1}},
+      {ID_SEND_MARKS_MODE_0, {kKbwReqSendWithMode, false, true, 0}},
+      {ID_SEND_ALL_MARKS_MODE_2, {kKbwReqSendWithMode, true, true, 2}},
+      {ID_SEND_MARKS_MODE_2, {kKbwReqSendWithMode, false, true, 2}},
+      {ID_SEND_PASTED_MARKS, {kKbwReqSendWithMode, false, false, 3}},
+  };
+  for (const CRModeRow& row : kRows)
+    if (row.nID == nID) {
+      variant = row.variant;
+      return true;
+    }
+  return false;
+}
+
+// The trusses a send takes: the selected ones, or with none selected (or
+// bAll) every one the active window shows; only those with an exchange file.
+CObArray SendSet(CVogDoc& doc, bool bAll) {
+  CObArray set;
+  doc.vCollectTrussesWithKbi(set, bAll);
+  return set;
+}
+
+// The marks of the set, each replaced by the design name of the project's
+// first truss of that mark after its exchange files were written (when the
+// variant writes them); the mark is shown in the status bar meanwhile.
+void vMarksToDesignNames(CMainFrame& frame, CVogDoc& doc, CStringArray& marks, bool bWrite) {
   CRTrussAr* pAll = doc.pGetAllTrusses();
   for (CString& m : marks)
     if (CRTruss* t = pAll ? pFindTrussByMark(m, *pAll) : nullptr) {
       frame.vSetMessageText(m);
-      vWriteMarkFilesOf(doc, t, 0);
+      if (bWrite) vWriteMarkFilesOf(doc, t, 0);
       m = t->sGetDesignName();
     }
-  bSendRequest(frame, kKbwReqSendMarks, sJoin(marks, "|"));
+}
+
+CString sJoinNames(const CStringArray& names) {
+  CString s;
+  for (int i = 0; i < names.GetSize(); ++i) s += (i == 0 ? CString() : CString("|")) + names[i];
+  return s;
+}
+
+// Commands 32968 and 33260: the marks of the set as design names, with the
+// variant's code.
+void vSendMarks(CMainFrame& frame, CVogDoc& doc, const CRSendVariant& variant) {
+  CWaitCursor wait;
+  const CObArray set = SendSet(doc, variant.bAll);
+  // As every other send of trusses, the selection is emptied.
+  vDeselect(doc);
+  CStringArray marks;
+  vGetMarks(set, marks);
+  if (marks.IsEmpty()) return;
+  doc.vRecalc(kRecalcAll);
+  vMarksToDesignNames(frame, doc, marks, variant.bWrite);
+  const CString sPrefix = variant.nPrefix >= 0 ? CString::Formatted("%d|", variant.nPrefix) : CString();
+  bSendRequest(frame, variant.nCode, sPrefix + sJoinNames(marks));
+}
+
+void vSendSelectedMarks(CMainFrame& frame, CVogDoc& doc) { vSendMarks(frame, doc, kSendSelectedMarks); }
+void OnSendTrusses(CMainFrame& frame, CVogDoc& doc) { vSendMarks(frame, doc, kSendTrusses); }
+void OnSendTrusses917(CMainFrame& frame, CVogDoc& doc) { vSendMarks(frame, doc, kSendTrusses917); }
+
+// Commands 943, 944, 945, 968 (and 984) and 988: the marks after a mode digit.
+void vSendMarksWithMode(CMainFrame& frame, CVogDoc& doc, UINT nID) {
+  CRSendVariant variant;
+  if (bGetModeVariant(nID == ID_SEND_MARKS_MODE_2_MENU ? UINT(ID_SEND_MARKS_MODE_2) : nID, variant))
+    vSendMarks(frame, doc, variant);
+}
+
+// A user of the users file who may review is signed in.
+bool bReviewerMaySend() {
+  const CRUser& user = GetCurrentUser();
+  return GetUsersSettings().m_nActive != 0 && !user.m_sUser.IsEmpty() && user.m_nStatus == 1;
+}
+
+// Command 33308: the marks of the set in the order of their sizes (code 36).
+void OnSendKindMarks(CMainFrame& frame, CVogDoc& doc) {
+  CWaitCursor wait;
+  const CObArray set = SendSet(doc, false);
+  vDeselect(doc);
+  CStringArray marks;
+  vGetMarks(set, marks);
+  if (marks.IsEmpty()) return;
+  vSortMarksBySize(set, marks);
+  if (marks.IsEmpty()) return;
+  vMarksToDesignNames(frame, doc, marks, true);
+  bSendRequest(frame, kKbwReqSendKindMarks, sJoinNames(marks));
+}
+
+// Command 33306: the marks of the selected trusses, sorted, as design names
+// (code 34); nothing is written while the design program does not run.
+void OnSendScopeMarks(CMainFrame& frame, CVogDoc& doc) {
+  if (!frame.pFindKbwWindow(1, 0)) return;
+  CStringArray marks;
+  vGetMarksInScope(kScopeSelected, marks, 0);
+  vSortStringArray(marks);
+  CString sText;
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  for (const CString& m : marks)
+    if (CRTruss* t = pAll ? pFindTrussByMark(m, *pAll) : nullptr) {
+      vWriteMarkFilesOf(doc, t, 0);
+      sText += t->sGetDesignName() + "|";
+    }
+  if (sText.Right(1) == "|") sText = sText.Left(sText.GetLength() - 1);
+  bSendRequest(frame, kKbwReqSendScopeMarks, sText);
 }
 
 }  // namespace
@@ -603,7 +714,33 @@ void CMainFrame::vAddDesignCommands() {
   m_commands.vAdd(ID_SEND_NAMES, onDoc(&OnSendNames), whenSelected(anyWithStatus));
   m_commands.vAdd(ID_SEND_DESIGNED_TRUSSES, onDoc(&OnSendDesigned), whenSelected(anyDesigned));
   m_commands.vAdd(ID_SEND_STATUS_NAMES, onDoc(&OnSendStatusNames), whenSelected(anyWithStatus));
-  m_commands.vAdd(ID_SEND_SELECTED_MARKS, onDoc(&vSendSelectedMarks), whenSelected(anyWithStatus));
+  // The sends by mark take the selected trusses, or every shown one with none
+  // selected, that have an exchange file.
+  const auto whenSendSet = [this](UINT) {
+    CVogDoc* pDoc = pGetActiveDocument();
+    return pDoc && SendSet(*pDoc, false).GetSize() > 0;
+  };
+  m_commands.vAdd(ID_SEND_SELECTED_MARKS, onDoc(&vSendSelectedMarks), whenSendSet);
+  m_commands.vAdd(ID_SEND_TRUSSES, onDoc(&OnSendTrusses), whenSendSet);
+  m_commands.vAdd(ID_SEND_KIND_MARKS, onDoc(&OnSendKindMarks), [this, whenSendSet](UINT nID) {
+    CVogDoc* pDoc = pGetActiveDocument();
+    return pDoc && !pDoc->bIsFloorMode() && whenSendSet(nID);
+  });
+  m_commands.vAdd(ID_SEND_MARKS_IN_SCOPE, onDoc(&OnSendScopeMarks), whenSelected(anyWithStatus));
+  m_commands.vAdd(ID_SEND_TRUSSES_917, onDoc(&OnSendTrusses917), whenSendSet);
+  const auto withMode = [this](const CRInputEvent& ev) {
+    if (CVogDoc* pDoc = pGetActiveDocument()) {
+      vSendMarksWithMode(*this, *pDoc, ev.nID);
+      vUpdateAllViews(*pDoc);
+    }
+  };
+  m_commands.vAddRange(ID_SEND_MARKS_MODE_1, ID_SEND_MARKS_MODE_0, withMode,
+                       [whenSendSet](UINT nID) { return bReviewerMaySend() && whenSendSet(nID); });
+  m_commands.vAdd(ID_SEND_MARKS_MODE_2, withMode, whenSendSet);
+  m_commands.vAdd(ID_SEND_MARKS_MODE_2_MENU, withMode, whenSendSet);
+  // Sent by other commands (signing again, pasting trusses), never from a menu.
+  m_commands.vAdd(ID_SEND_ALL_MARKS_MODE_2, withMode);
+  m_commands.vAdd(ID_SEND_PASTED_MARKS, withMode);
   m_commands.vAdd(
       ID_EDIT_TRUSS_LABEL,
       [this](const CRInputEvent&) {

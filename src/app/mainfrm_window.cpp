@@ -7,9 +7,11 @@
 #include <vector>
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QUrl>
 
 #include "app/childfrm.h"
 #include "app/doc_frames.h"
@@ -47,6 +49,9 @@ constexpr int kRecalcLoadsKind = 5;
 constexpr int kKbwChangedMarks = 14;
 // Why the print items are greyed while the printing is not part of the program.
 constexpr UINT kIdsPrintingLater = 65456;
+// The maker's home page, and what is said when no browser opens it.
+constexpr const char* kHomePageAddress = "https://tegvald.example/";
+constexpr UINT kIdsNoBrowser = 65482;
 
 // Every view of every document fits the drawing into its window again.
 void vFitAllViews() { vSendToAllViews(true, kMsgCommand, ID_ZOOM_EXTENTS, 0); }
@@ -138,6 +143,14 @@ void CMainFrame::vAddWindowCommands() {
   m_commands.vAdd(
       ID_SAVE_AS_NEW_PROJECT, [this](const CRInputEvent&) { bSaveAsNewProject(); }, withDocument);
   m_commands.vAdd(ID_DELETE_TMP_FOLDERS, [this](const CRInputEvent&) { vDeleteTmpFolders(); });
+  // The browser decides how its window shows; a desktop without one is told.
+  for (UINT nID : {UINT(ID_HOME_PAGE), UINT(ID_HOME_PAGE_2), UINT(ID_HOME_PAGE_3)})
+    m_commands.vAdd(nID, [](const CRInputEvent&) {
+      if (QDesktopServices::openUrl(QUrl(QString::fromUtf8(kHomePageAddress)))) return;
+      CString sText = sLoadString(kIdsNoBrowser);
+      sText.Replace("%s", kHomePageAddress);
+      nMessageBoxText(sText, MB_OK | MB_ICONWARNING);
+    });
   m_commands.vAdd(
       ID_IMPORT_KBP_FILES,
       [this](const CRInputEvent&) {

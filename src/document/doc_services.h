@@ -106,6 +106,13 @@ class CRDocTrussServices {
   virtual void vReadDesignStatuses(CVogDoc& doc) = 0;
   // An old file of design code 3 read: the steel-beam plate settings are in use.
   virtual void vSetSteelBeamPlateUsed(CVogDoc& doc) = 0;
+  // The truss a load line of the trusses' own (a roving load line) belongs
+  // to; null for any other line.
+  virtual CObject* pGetLoadLineTruss(CObject* pLine) = 0;
+  // Whether the truss is free of load transfer among the trusses: none of its
+  // own transfers has a source, and no other truss of the array names it as
+  // a source.
+  virtual bool bIsTransferFree(CObject* pTruss, const CObArray& trusses) = 0;
 };
 
 class CRDocAnnotationServices {
@@ -259,6 +266,9 @@ class CRDocTrussGeometryServices {
   virtual bool bTrussShown(const CObject* pShowMode, CObject* pTruss) = 0;
   // Clearing the contents: every truss drops its attached objects.
   virtual void vDropAttached(CVogDoc& doc) = 0;
+  // A truss that is the second of a pair lets go of the pair: the pair is
+  // deleted and the first truss's link cleared. Any other truss keeps its pair.
+  virtual void vDropPair(CVogDoc& doc, CObject* pTruss) = 0;
 };
 
 class CRDocTrussDesignServices {

@@ -192,3 +192,46 @@ void CDocTrussSets::vSyncLayerCopies(int nLayer) {
   for (const CRLayerCopy& c : copies)
     if (c.pLayers && c.pCurrentLayer) vSyncLayerCopy(*c.pLayers, *c.pCurrentLayer, *pProject, nLayer);
 }
+
+// ---------------------------------------------------------------- truss pairs and load lines
+
+void CDocTrussSets::vDropSecondPairs(const CObArray& trusses) {
+  auto* pGeometry = pDocService<CRDocTrussGeometryServices>();
+  if (!pGeometry) return;
+  for (CObject* pTruss : trusses)
+    if (pTruss) pGeometry->vDropPair(Doc(), pTruss);
+}
+
+void vCollectDistinctLoadLines(const CObArray& lines, const CObArray& trusses, CObArray& target) {
+  auto* pTrusses = pDocService<CRDocTrussServices>();
+  // The owner of each line of the target, with its design name and whether it is free of transfer.
+  struct COwner {
+    CObject* pTruss = nullptr;
+    CString sDesignName;
+    bool bFree = false;
+  };
+  const auto owner = [&](CObject* pLine) {
+    COwner o;
+    o.pTruss = pTrusses ? pTrusses->pGetLoadLineTruss(pLine) : nullptr;
+    CRTrussFacts facts;
+    if (o.pTruss && pTrusses->bGetTrussFacts(o.pTruss, facts)) o.sDesignName = facts.sDesignName;
+    o.bFree = o.pTruss && pTrusses->bIsTransferFree(o.pTruss, trusses);
+    return o;
+  };
+  std::vector<COwner> taken;
+  for (CObject* p : target) taken.push_back(owner(p));
+  for (CObject* pLine : lines) {
+    if (!pLine) continue;
+    const COwner o = owner(pLine);
+    bool bSeen = false;
+    if (o.bFree)
+      for (const COwner& t : taken)
+        if (t.pTruss == o.pTruss || (t.bFree && t.sDesignName.Compare(o.sDesignName) == 0)) {
+          bSeen = true;
+          break;
+        }
+    if (bSeen) continue;
+    target.Add(pLine);
+    taken.push_back(o);
+  }
+}

@@ -19,8 +19,18 @@ class CDocTrussSets : public virtual CDocState {
   // The flagged truss of the mark at slot nIndex (1-based); else the mark's
   // first flagged truss; else the first truss of the project with that mark.
   CObject* pFindFlaggedTruss(const CString& sMark, int nIndex);
+  // Every truss of the array that is the second of a pair lets go of it, so
+  // that deleting the trusses afterwards in any order frees each pair once.
+  void vDropSecondPairs(const CObArray& trusses);
 
  protected:
   CDocTrussSets() = default;
   ~CDocTrussSets() = default;
 };
+
+// Appends to the target the load lines of the trusses (roving load lines),
+// in order, leaving out a line whose truss is free of load transfer among the
+// trusses when the target already holds a line of the same truss, or of a
+// truss with the same design name that is free of load transfer as well: the
+// time cases then take one line per design that carries nothing over.
+void vCollectDistinctLoadLines(const CObArray& lines, const CObArray& trusses, CObArray& target);

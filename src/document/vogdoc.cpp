@@ -113,6 +113,7 @@ void CVogDoc::vDeleteModelObjects(bool bAll) {
   // The map of flagged trusses points at trusses about to go.
   vClearFlaggedTrusses();
   if (auto* p = pDocService<CRDocTrussGeometryServices>()) p->vDropAttached(*this);
+  if (const CObArray* pTrusses = d.m_Trusses.pGetObArray()) vDropSecondPairs(*pTrusses);
   d.m_Trusses.vDeleteObjects();
   d.m_BasicTrusses.vDeleteObjects();
   d.m_MLines.vDeleteObjects();

@@ -1,5 +1,6 @@
 #include "loads/load_provides.h"
 
+#include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "loads/load_area.h"
@@ -32,6 +33,13 @@ void CRLoadsForDocument::vDistributeHoistLoads(CVogDoc& doc) {
 // list changed has the designs of its mark reset.
 void CRLoadsForDocument::vUpdateHoistLoads(CVogDoc& doc, int nMode) {
   vDistributeHoistLoads(doc);
+  // The trusses make their own load lines again just before the time cases
+  // are rebuilt from them, so no time case keeps a line that is gone.
+  CRRecordSlot& own = doc.m_pData->m_HoistLoadLines2;
+  own.vDeleteObjects();
+  if (CObArray* pOwn = own.pGetObArray(); pOwn && doc.pGetTrussAr())
+    for (CObject* p : *doc.pGetTrussAr())
+      if (auto* t = dynamic_cast<CRTruss*>(p)) t->vCreateRovingLoadLines(&doc, pOwn);
   vRebuildTimeCases(doc);
   CRTimeCaseAr* pCases = doc.pGetTimeCases();
   const CObArray* pTrusses = doc.pGetTrussAr();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/project_data.h"
+#include "document/truss_sets.h"
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "loads/load_transfer.h"
@@ -267,6 +268,14 @@ void vRebuildTimeCases(CVogDoc& doc) {
   pCases->m_chains = vGroupHoistLinesByName(*pLines);
   for (const auto& chain : pCases->m_chains)
     if (chain->GetSize() > 0 && chain->pGetLine(0)->nKind != 0) vBuildTimeCases(*chain, &doc, *pTrusses, *pCases);
+  // The trusses' own load lines, one per truss (or per design that carries
+  // no load over), as one more set.
+  if (const CObArray* pOwn = doc.m_pData->m_HoistLoadLines2.pGetObArray(); pOwn && !pOwn->IsEmpty()) {
+    auto pSet = std::make_unique<CRHoistLoadLineAr>();
+    vCollectDistinctLoadLines(*pOwn, *pTrusses, *pSet);
+    if (pSet->GetSize() > 0 && pSet->pGetLine(0)->nKind != 0) vBuildTimeCases(*pSet, &doc, *pTrusses, *pCases);
+    pCases->m_chains.push_back(std::move(pSet));
+  }
   pCases->vUpdateTrusses();
   pCases->vMerge();
 }

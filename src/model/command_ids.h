@@ -425,3 +425,28 @@ enum : UINT {
   ID_BRACING = 33028,
   ID_CAMERA = 32942,
 };
+
+// The sends of the design menu that name their trusses by mark, and the home
+// page (app/mainfrm_design.cpp, app/mainfrm_window.cpp).
+enum : UINT {
+  // The marks of the selected trusses, or of every shown one, that have an
+  // exchange file, as design names.
+  ID_SEND_TRUSSES = 33260,
+  // The same kind of set ordered by the size its exchange files give.
+  ID_SEND_KIND_MARKS = 33308,
+  // The maker's home page in the browser (also under two more ids).
+  ID_HOME_PAGE = 32931,
+  ID_HOME_PAGE_2 = 3060,
+  ID_HOME_PAGE_3 = 3061,
+  // The same set's marks with another request of the design program.
+  ID_SEND_TRUSSES_917 = 917,
+  // The set's marks after a mode digit: 1 and 0 for a reviewer, 2 (also from
+  // the menu as 984), 2 over every shown truss (after signing again), and 3
+  // for trusses just pasted, whose files are not written.
+  ID_SEND_MARKS_MODE_1 = 943,
+  ID_SEND_MARKS_MODE_0 = 944,
+  ID_SEND_ALL_MARKS_MODE_2 = 945,
+  ID_SEND_MARKS_MODE_2 = 968,
+  ID_SEND_MARKS_MODE_2_MENU = 984,
+  ID_SEND_PASTED_MARKS = 988,
+};

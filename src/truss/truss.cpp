@@ -613,6 +613,14 @@ void CRTruss::vSetPair(CRTrussPair* pPair) {
   m_pPair = pPair;
 }
 
+void CRTruss::vDropPair(CVogDoc*) {
+  if (!m_pPair || m_pPair->bIsFirst(this)) return;
+  CRTrussPair* pPair = m_pPair;
+  m_pPair = nullptr;
+  if (pPair->m_pFirst && pPair->m_pFirst->m_pPair == pPair) pPair->m_pFirst->m_pPair = nullptr;
+  delete pPair;
+}
+
 int CRTruss::iSetMark(const CString& sMark) {
   if (sMark.CompareNoCase(m_sMark) != 0) m_nChangeMark = 0;
   m_sMark = sMark;

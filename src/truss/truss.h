@@ -213,6 +213,9 @@ class CRTruss : public CRMeasObj {
   void vSetTypeIndex(int nIndex);
   CRTrussPair* pGetPair() const { return m_pPair; }
   void vSetPair(CRTrussPair* pPair);
+  // The second truss of a pair lets go of it: the pair is deleted and the
+  // first truss's link cleared. The first truss (the owner) keeps its pair.
+  void vDropPair(CVogDoc* pDoc);
   // The text also becomes the design name; a change beyond case clears the
   // change marker; the design status is read again (and returned).
   int iSetMark(const CString& sMark);

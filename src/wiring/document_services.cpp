@@ -18,6 +18,7 @@
 #include "document/record_slot.h"
 #include "document/trace_dump.h"
 #include "document/vogdoc.h"
+#include "loads/hoist_line.h"
 #include "model/units.h"
 #include "opengl/drawing_object_3d.h"
 #include "platform/stdio_file.h"
@@ -120,6 +121,13 @@ class CRTrussesForDocument : public CRDocTrussServices {
   void vDrawTrussProfile(CDC* pDC, CRDrawContext& ctx, CObject* pObject, CGPoint& origin) override {
     if (const auto* pTruss = dynamic_cast<const CRTruss*>(pObject)) pTruss->vDrawProfile(pDC, ctx, origin);
   }
+  CObject* pGetLoadLineTruss(CObject* pLine) override {
+    const auto* pRoving = dynamic_cast<const CRRovingLoadLine*>(pLine);
+    return pRoving ? pRoving->pGetTruss() : nullptr;
+  }
+  // Waits for the truss's own transfer-free test (CRTruss::bIsTransferFree):
+  // until then no truss counts as free, and every load line is kept.
+  bool bIsTransferFree(CObject*, const CObArray&) override { return false; }
 };
 
 // ------------------------------------------------------------ roof queries

@@ -82,6 +82,9 @@ class CRTrussGeometryForDocument final : public CRDocTrussGeometryServices {
   // A truss holds no object of the document's apart from those it owns and
   // frees itself (members, plates, its load container and infill sections).
   void vDropAttached(CVogDoc&) override {}
+  void vDropPair(CVogDoc& doc, CObject* p) override {
+    if (auto* t = dynamic_cast<CRTruss*>(p)) t->vDropPair(&doc);
+  }
 };
 
 // Members less their cut-outs, through the GLU solid modeller of the 3-D code.

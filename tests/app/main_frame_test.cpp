@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,7 @@
 #include "document/auto_scale.h"
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
+#include "marks/mark_lookup.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
@@ -46,6 +48,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/qt/qpainter_dc.h"
+#include "truss/truss.h"
 #include "views/vogview.h"
 
 namespace {
@@ -533,6 +536,106 @@ TEST_F(FrameTest, TheSubsetDrawShowsTrussesButNotWalls) {
   EXPECT_GT(draw(trusses), 0);
   walls.RemoveAll();
   trusses.RemoveAll();
+  app.ExitInstance();
+}
+
+// The sends by mark take the selected trusses that have an exchange file (or,
+// with none selected, every shown one that has one), write their marks' files
+// and name each mark once by its design name. Without exchange files they
+// are greyed; the send by size waits for the size the files give and sends
+// nothing; the marks in scope go sorted.
+TEST_F(FrameTest, TheSendsByMarkNameEachMarkOnceAndWriteItsFiles) {
+  CScriptedDesignProgram peer;
+  ASSERT_TRUE(peer.m_bListening);
+  CVogApp app;
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CMainFrame* pFrame = app.pGetMainFrame();
+  CVogDoc* pDoc = pFrame->pGetActiveDocument();
+  ASSERT_NE(pDoc, nullptr);
+  GetCommandEngine().nProcessPosted();
+  for (UINT nID : {UINT(ID_SEND_TRUSSES), UINT(ID_SEND_KIND_MARKS), UINT(ID_SEND_SELECTED_MARKS)})
+    EXPECT_FALSE(pFrame->GetCommandState(nID).bEnabled) << nID << ": no truss has an exchange file yet";
+
+  // Two trusses of one mark, and a truss of another mark.
+  CRTrussAr* pTrusses = pDoc->pGetTrussAr();
+  ASSERT_NE(pTrusses, nullptr);
+  std::vector<CRTruss*> chosen;
+  for (int i = 0; i < pTrusses->GetSize() && chosen.empty(); ++i)
+    for (int j = i + 1; j < pTrusses->GetSize() && chosen.empty(); ++j)
+      if (pTrusses->pGetTruss(i)->m_sMark.CompareNoCase(pTrusses->pGetTruss(j)->m_sMark) == 0)
+        chosen = {pTrusses->pGetTruss(i), pTrusses->pGetTruss(j)};
+  ASSERT_EQ(chosen.size(), 2u) << "the sample has two trusses of one mark";
+  for (int i = 0; i < pTrusses->GetSize() && chosen.size() < 3; ++i)
+    if (pTrusses->pGetTruss(i)->m_sMark.CompareNoCase(chosen[0]->m_sMark) != 0)
+      chosen.push_back(pTrusses->pGetTruss(i));
+  ASSERT_EQ(chosen.size(), 3u);
+  // Only the first mark gets an exchange file.
+  pDoc->m_pSelection->Add(chosen[0]);
+  pFrame->vOnCommand(ID_WRITE_EXCHANGE_FILES);
+  ASSERT_TRUE(std::filesystem::exists(chosen[0]->sGetKbiPath(pDoc).str()));
+  const std::string sOther = chosen[2]->sGetKbiPath(pDoc).str();
+  ASSERT_FALSE(std::filesystem::exists(sOther));
+
+  // Both trusses of the first mark selected, and the truss without a file.
+  for (CRTruss* t : chosen) pDoc->m_pSelection->Add(t);
+  EXPECT_TRUE(pFrame->GetCommandState(ID_SEND_TRUSSES).bEnabled);
+  pFrame->vOnCommand(ID_SEND_TRUSSES);
+  std::vector<CScriptedDesignProgram::CRequest> received = peer.Received(1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].nCode, 32);
+  EXPECT_EQ(received[0].sText, chosen[0]->sGetDesignName().str()) << "one mark, once; the truss without a file is left";
+  EXPECT_EQ(pDoc->m_pSelection->GetSize(), 0) << "the send empties the selection";
+
+  // The other members of the family: their request, their mode digit, and
+  // whether they write the files (988 does not: the file keeps its time).
+  const std::string sFile = chosen[0]->sGetKbiPath(pDoc).str();
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  struct CRSendCase {
+    UINT nID;
+    int nCode;
+    const char* pszPrefix;
+    bool bWrites;
+  };
+  const CRSendCase family[] = {
+      {ID_SEND_TRUSSES_917, 35, "", true},         {ID_SEND_SELECTED_MARKS, 19, "", true},
+      {ID_SEND_MARKS_MODE_2_MENU, 37, "2|", true}, {ID_SEND_MARKS_MODE_2, 37, "2|", true},
+      {ID_SEND_PASTED_MARKS, 37, "3|", false},
+  };
+  size_t nReceived = 1;
+  for (const CRSendCase& c : family) {
+    SCOPED_TRACE(c.nID);
+    std::filesystem::last_write_time(sFile, old);
+    for (CRTruss* t : chosen) pDoc->m_pSelection->Add(t);
+    pFrame->vOnCommand(c.nID);
+    received = peer.Received(++nReceived);
+    ASSERT_EQ(received.size(), nReceived);
+    EXPECT_EQ(received.back().nCode, c.nCode);
+    EXPECT_EQ(received.back().sText, c.pszPrefix + chosen[0]->sGetDesignName().str());
+    EXPECT_EQ(std::filesystem::last_write_time(sFile) > old + std::chrono::minutes(30), c.bWrites);
+  }
+  EXPECT_FALSE(pFrame->GetCommandState(ID_SEND_MARKS_MODE_1).bEnabled) << "no reviewer is signed in";
+
+  // The send by size: no truss gives its size yet, so nothing goes.
+  for (CRTruss* t : chosen) pDoc->m_pSelection->Add(t);
+  EXPECT_TRUE(pFrame->GetCommandState(ID_SEND_KIND_MARKS).bEnabled);
+  pFrame->vOnCommand(ID_SEND_KIND_MARKS);
+  // A request returns only once the design program has it: none came.
+  EXPECT_EQ(peer.Received(nReceived).size(), nReceived);
+
+  // The marks in scope: both marks of the selection, sorted, their files written.
+  pDoc->m_pSelection->Add(chosen[2]);
+  pDoc->m_pSelection->Add(chosen[0]);
+  pFrame->vOnCommand(ID_SEND_MARKS_IN_SCOPE);
+  received = peer.Received(nReceived + 1);
+  ASSERT_EQ(received.size(), nReceived + 1);
+  EXPECT_EQ(received.back().nCode, 34);
+  CString a = chosen[0]->sGetDesignName();
+  CString b = chosen[2]->sGetDesignName();
+  if (sNaturalKey(b).Compare(sNaturalKey(a)) < 0) std::swap(a, b);
+  EXPECT_EQ(received.back().sText, (a + "|" + b).str());
+  EXPECT_TRUE(std::filesystem::exists(sOther)) << "the mark's exchange files are written";
+  pDoc->m_pSelection->vRemoveAll();
   app.ExitInstance();
 }
 

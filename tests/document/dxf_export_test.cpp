@@ -249,6 +249,8 @@ class CElevationTrusses : public CRDocTrussServices {
   void vClearSpecialFlag(CObject*) override {}
   void vReadDesignStatuses(CVogDoc&) override {}
   void vSetSteelBeamPlateUsed(CVogDoc&) override {}
+  CObject* pGetLoadLineTruss(CObject*) override { return nullptr; }
+  bool bIsTransferFree(CObject*, const CObArray&) override { return false; }
   void vDrawTrussProfile(CDC*, CRDrawContext&, CObject* p, CGPoint& origin) override {
     drawn.emplace_back(facts[p].sDesignName.str(), origin.y);
     origin.y -= dHeight;

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "annotation/line.h"
 #include "doc_fixture.h"
 #include "document/vogdoc.h"
 #include "model/layers.h"
@@ -15,6 +19,7 @@
 #include "support/doc_service_doubles.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
+#include "truss/truss_pair.h"
 
 namespace {
 
@@ -235,6 +240,101 @@ TEST_F(TrussSetsTest, SavingUnderANewNameReadsTheDesignStatusesThere) {
   ASSERT_EQ(s_paths.size(), 1u);
   EXPECT_EQ(s_paths[0], target) << "read after the path changed";
   m_doc.vReleaseLock(target.c_str());
+}
+
+// The load lines of the trusses, each owned by a truss: a line of a truss
+// free of load transfer goes once per truss and once per design name among
+// such trusses; lines of trusses that carry load over, and lines of no
+// truss, always go.
+TEST_F(TrussSetsTest, DistinctLoadLinesGoOncePerTransferFreeTrussOrDesign) {
+  struct CLineOwners : CTrusses {
+    std::map<CObject*, CObject*> owner;
+    std::set<CObject*> free;
+    CObject* pGetLoadLineTruss(CObject* pLine) override {
+      const auto it = owner.find(pLine);
+      return it == owner.end() ? nullptr : it->second;
+    }
+    bool bIsTransferFree(CObject* pTruss, const CObArray&) override { return free.count(pTruss) > 0; }
+  } owners;
+  const TRServiceScope<CRDocTrussServices> scope(&owners);
+  CRTruss* pA1 = Add("A1", 0, false);
+  CRTruss* pA2 = Add("A2", 0, false);
+  CRTruss* pA3 = Add("A3", 0, false);
+  CRTruss* pB = Add("B", 0, false);
+  for (CRTruss* t : {pA1, pA2, pA3}) t->m_sDesignName = "A";
+  owners.free = {pA1, pA2, pB};  // A3 carries load over
+  struct CCase {
+    const char* pszLine;
+    CRTruss* pTruss;
+    bool bTaken;
+  };
+  const std::vector<CCase> cases = {
+      {"first line of A1", pA1, true},          //
+      {"A1 again", pA1, false},                 // same truss
+      {"A2, same design, free", pA2, false},    // same design name, both free
+      {"A3, same design, carries", pA3, true},  // not free: always taken
+      {"A3 again", pA3, true},                  //
+      {"B, another design", pB, true},          //
+      {"no truss", nullptr, true},              //
+  };
+  std::vector<std::unique_ptr<CRLine>> lines;
+  CObArray input;
+  for (const CCase& c : cases) {
+    lines.push_back(std::make_unique<CRLine>());
+    if (c.pTruss) owners.owner[lines.back().get()] = c.pTruss;
+    input.Add(lines.back().get());
+  }
+  CObArray target;
+  vCollectDistinctLoadLines(input, *m_doc.pGetTrussAr(), target);
+  int k = 0;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].pszLine);
+    const bool bTaken = k < target.GetSize() && target[k] == lines[i].get();
+    EXPECT_EQ(bTaken, cases[i].bTaken);
+    if (bTaken) ++k;
+  }
+  EXPECT_EQ(k, target.GetSize()) << "in the order given";
+
+  // A line already in the target counts: a second line of A2's design does not go.
+  CObArray more;
+  more.Add(lines[2].get());
+  const int nBefore = target.GetSize();
+  vCollectDistinctLoadLines(more, *m_doc.pGetTrussAr(), target);
+  EXPECT_EQ(target.GetSize(), nBefore);
+}
+
+// The second truss of a pair lets go of it; the first keeps it. Clearing a
+// project whose second truss comes before its first frees the pair once.
+TEST_F(TrussSetsTest, SecondTrussesDropTheirPairsAndClearingFreesEachOnce) {
+  const auto pair = [this](CRTruss*& pFirst, CRTruss*& pSecond, bool bSecondFirst) {
+    pSecond = bSecondFirst ? Add("S", 0, false) : nullptr;
+    pFirst = Add("F", 0, false);
+    if (!pSecond) pSecond = Add("S", 0, false);
+    auto* p = new CRTrussPair;
+    p->m_pFirst = pFirst;
+    p->m_pSecond = pSecond;
+    pFirst->vSetPair(p);
+    pSecond->vSetPair(p);
+  };
+  CRTruss* pFirst = nullptr;
+  CRTruss* pSecond = nullptr;
+  pair(pFirst, pSecond, true);
+  CObArray onlyFirst;
+  onlyFirst.Add(pFirst);
+  m_doc.vDropSecondPairs(onlyFirst);
+  EXPECT_NE(pFirst->pGetPair(), nullptr) << "the first truss keeps its pair";
+  EXPECT_EQ(pSecond->pGetPair(), pFirst->pGetPair());
+  m_doc.vDropSecondPairs(*m_doc.pGetTrussAr());
+  EXPECT_EQ(pFirst->pGetPair(), nullptr);
+  EXPECT_EQ(pSecond->pGetPair(), nullptr);
+
+  // Both orders in the truss array: the sanitizers see a pair freed twice or left.
+  CRTruss* a = nullptr;
+  CRTruss* b = nullptr;
+  pair(a, b, true);
+  pair(a, b, false);
+  m_doc.DeleteContents();
+  EXPECT_EQ(m_doc.pGetTrussAr()->GetSize(), 0);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ class CTrusses : public CRDocTrussServices {
   void vReadDesignStatuses(CVogDoc&) override {}
   void vSetSteelBeamPlateUsed(CVogDoc&) override {}
   void vDrawTrussProfile(CDC*, CRDrawContext&, CObject*, CGPoint&) override {}
+  CObject* pGetLoadLineTruss(CObject*) override { return nullptr; }
+  bool bIsTransferFree(CObject*, const CObArray&) override { return false; }
 };
 
 class CAnnotation : public CRDocAnnotationServices {
@@ -73,6 +75,7 @@ class CTrussGeometry : public CRDocTrussGeometryServices {
   bool bTrussStacking(CVogDoc&, CObject*, bool) override { return false; }
   bool bTrussShown(const CObject*, CObject*) override { return false; }
   void vDropAttached(CVogDoc&) override {}
+  void vDropPair(CVogDoc&, CObject*) override {}
 };
 
 class CTrussDesign : public CRDocTrussDesignServices {
