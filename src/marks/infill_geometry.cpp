@@ -30,25 +30,6 @@ bool bHolds(const CGPointArray& pnts, const CGPoint& p) {
 
 }  // namespace
 
-void vPointsAlongLine(const CGPoint& start, const CGPoint& end, double dSpacing, CGPointArray& out) {
-  const double d = start.dDist2D(end);
-  const double dAngle = dGetDirection(start, end);
-  // A spacing that is no step would never end.
-  if (!(dSpacing > 0)) return;
-  double g = 0;
-  const auto vAt = [&](double dist) {
-    CGPoint p;
-    vPolarPnt(start, dist, dAngle, p);
-    p.z = 0;
-    out.Add(p);
-  };
-  while (g + 2 * dSpacing < d || std::fabs(g + 2 * dSpacing - d) < 1) {
-    g += dSpacing;
-    vAt(g);
-  }
-  if (g + dSpacing + 0.6 < d) vAt((g + d) / 2);
-}
-
 void CRInfillGeometry::vClipAtFeet(CGLine& line, const CGPoint& ref, const std::vector<CGLine>& lines) const {
   for (const CGLine& other : lines) {
     CGPoint foot;

@@ -8,12 +8,10 @@
 
 #include "geometry/line.h"
 #include "geometry/point_array.h"
+#include "marks/run_layout.h"
 
 class CROpening;
 
-// Points along the segment in plan, one spacing apart from the start; a rest
-// longer than a spacing plus 0.6 gets a point in its middle. z is 0.
-void vPointsAlongLine(const CGPoint& start, const CGPoint& end, double dSpacing, CGPointArray& out);
 
 class CRInfillGeometry {
  public:

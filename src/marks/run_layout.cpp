@@ -19,7 +19,7 @@ void vPointsAlongLine(const CGPoint& start, const CGPoint& end, double s, CGPoin
   const auto at = [&](double l) {
     CGPoint p;
     vPolarPnt(start, l, dDir, p);
-    p.z = start.z;
+    p.z = 0;
     return p;
   };
   double g = 0;

@@ -12,7 +12,8 @@
 // g + 2s < d (or equals it within 1), a point at g + s and g grows by s; then,
 // when d > g + s + 0.6, one more halfway between g and d (d the plan distance
 // start-end). A remainder too short for a whole step is shared with the last
-// step rather than left as a sliver. Nothing for a spacing that is not positive.
+// step rather than left as a sliver. The points lie in plan (z is 0). Nothing
+// for a spacing that is not positive.
 void vPointsAlongLine(const CGPoint& start, const CGPoint& end, double s, CGPointArray& out);
 
 // A the middle of HL, B the crossing of HR with the perpendicular to HL
