@@ -43,7 +43,7 @@ constexpr int kShortSurfaceMode = 208;
 // A surface of this kind starts at its eaves height.
 constexpr short kKindEaves = 1;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+using planlink::Link;
 
 double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
   CGPoint q = p;

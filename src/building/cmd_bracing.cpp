@@ -82,7 +82,7 @@ constexpr double kParallelDeg = 0.1;
 constexpr short kMainTypeJoist = 8;
 constexpr int kDimJoistDrop = 26;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+using planlink::Link;
 
 CRPntBuffer* pBuffer() {
   CVogView* pView = pActivePlanView();

@@ -28,14 +28,14 @@ IMPLEMENT_DYNAMIC(CRCmdLittOrder, CRCmdSel)
 
 namespace {
 
-constexpr WORD kTrussKind = 10;
-constexpr short kModeSelected = 1;
-constexpr int kKindPlain = 2;
+constexpr WORD kMarkOrderTrussKind = 10;
+constexpr short kMarkOrderModeSelected = 1;
+constexpr int kMarkOrderKindPlain = 2;
 constexpr int kMarkWidth = 50;
 constexpr double kLabelHeight = 350;
 constexpr COLORREF kLabelColour = RGB(255, 0, 0);
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+using planlink::Link;
 
 int nCountNoCase(const CStringArray& a, const CString& s) {
   int n = 0;
@@ -155,14 +155,14 @@ void CRCmdLittOrder::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kKindPlain), true);
+      if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
       CRPntBuffer* b = pView && Link() ? Link()->pGetPntBuffer(pView) : nullptr;
       CVogDoc* pDoc = pGetCommandDoc();
       if (!b || !pDoc) return;
-      b->vAddKind(kTrussKind);
+      b->vAddKind(kMarkOrderTrussKind);
       CRObject* pObj = nullptr;
       short nCode = 0;
       const bool bFound = b->bFindObjAt(LastEvent().pnt, pObj, nCode);
@@ -181,7 +181,7 @@ void CRCmdLittOrder::vDo() {
       m_asNewMarks.Add(sNew);
       vSetNextText(sNextMark(sNew));
       vUpdateViews();
-      if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kKindPlain), true);
+      if (pView && Link()) Link()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
       return;
     }
   }
@@ -217,7 +217,7 @@ void CRCmdLittOrder::vDraw(CDC* pDC, CRDrawContext* pCtx) {
         vGetTrussesByMark(*pAll, m_asOldMarks[i], trusses);
         for (CObject* o : trusses) {
           auto* t = static_cast<CRTruss*>(o);
-          t->vDraw(pDC, pCtx, kModeSelected, 0);
+          t->vDraw(pDC, pCtx, kMarkOrderModeSelected, 0);
           vDrawMarkText(pDC, pCtx, *t, m_asNewMarks[i]);
         }
       }

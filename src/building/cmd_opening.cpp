@@ -28,7 +28,7 @@ namespace {
 // New floor openings put their loads at this corner.
 constexpr int kFirstLoadCorner = 1;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+using planlink::Link;
 
 // The four corners of the rectangle from p0 with width w along a and length l across it.
 std::vector<CGPoint> Rectangle(const CGPoint& p0, double w, double l, double a) {

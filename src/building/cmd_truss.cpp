@@ -42,11 +42,11 @@ constexpr int kRealMain10Height = 99;
 // Display items of the trusses: wall panels, all others.
 constexpr int kItemWallPanels = 55;
 constexpr int kItemTrusses = 6;
-constexpr int kComboWidth = 140;
-constexpr int kComboDrop = 250;
-constexpr int kMarkWidth = 50;
+constexpr int kTrussComboWidth = 140;
+constexpr int kTrussComboDrop = 250;
+constexpr int kTrussMarkWidth = 50;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+using planlink::Link;
 
 // The program's command bar with its extra combo and text field; null without one.
 
@@ -78,7 +78,7 @@ bool bSplitOverWalls(CVogDoc& doc, CRTruss* pTruss) {
   return pTrusses->GetSize() != nBefore;
 }
 
-void vUpdateViews(CVogDoc& doc) {
+void vTrussUpdateViews(CVogDoc& doc) {
   doc.vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
   if (CVogView* pView = pActivePlanView(); pView && Link()) Link()->vRedraw(pView);
@@ -202,8 +202,8 @@ CVogDoc* CRCmdTruss::pDoc() const { return pGetCommandDoc(); }
 
 void CRCmdTruss::vAddBarControls() {
   if (CRToolEntry* pBar = ::pGetToolEntry()) {
-    pBar->vShowCombo(1, kComboWidth, kComboDrop);
-    pBar->vShowEdit(1, kMarkWidth);
+    pBar->vShowCombo(1, kTrussComboWidth, kTrussComboDrop);
+    pBar->vShowEdit(1, kTrussMarkWidth);
   }
   vRefresh();
 }
@@ -222,7 +222,7 @@ void CRCmdTruss::vRefresh() {
   m_nSel = -1;
   CRToolEntry* pBar = ::pGetToolEntry();
   if (pBar) {
-    pBar->vShowCombo(1, kComboWidth, kComboDrop);
+    pBar->vShowCombo(1, kTrussComboWidth, kTrussComboDrop);
     if (QComboBox* pCombo = pBar->pGetCombo()) pCombo->clear();
   }
   if (!f) return;
@@ -386,7 +386,7 @@ void CRCmdTruss::vDo() {
       }
       if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vHideCombo();
       if (p && m_pLastTruss) bSplitOverWalls(*p, m_pLastTruss);
-      if (p) vUpdateViews(*p);
+      if (p) vTrussUpdateViews(*p);
       m_pLastTruss = nullptr;
       m_aCrossed.RemoveAll();
       vSetUndoAllowed(true);
@@ -443,7 +443,7 @@ void CRCmdTruss::vAfterLastTruss() {
       vGoTo(EStep::kCrossed);
       return;
     }
-    if (bSplitOverWalls(*p, m_pLastTruss)) vUpdateViews(*p);
+    if (bSplitOverWalls(*p, m_pLastTruss)) vTrussUpdateViews(*p);
   }
   vGoTo(EStep::kStart);
   vDo();
@@ -549,7 +549,7 @@ void CRCmdTruss::vOnEscape() {
   if (eGetStep<EStep>() == EStep::kCrossed) {
     if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vHideCombo();
     if (m_bArrowShown) vDrawArrow();
-    if (p && m_pLastTruss && bSplitOverWalls(*p, m_pLastTruss)) vUpdateViews(*p);
+    if (p && m_pLastTruss && bSplitOverWalls(*p, m_pLastTruss)) vTrussUpdateViews(*p);
     m_pLastTruss = nullptr;
     m_aCrossed.RemoveAll();
     vAddBarControls();

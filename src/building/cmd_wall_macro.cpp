@@ -31,7 +31,7 @@ namespace {
 // The main frame's test flag whose values above 1 show the developer's trace boxes.
 constexpr int kTestFlagTrace = 40;
 
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+using planlink::Link;
 
 void vTraceBox(const char* psz) {
   const auto& fn = GetCommandHost().m_fnTestFlag;

@@ -83,5 +83,10 @@ class CRPlanLink {
   virtual void vWithEraseDC(CVogView* pView, const FnDraw& fn) = 0;
 };
 
+// The installed link, for the commands that take it in with a using-declaration.
+namespace planlink {
+inline CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
+}  // namespace planlink
+
 // The active plan view through the link; null without a link.
 CVogView* pActivePlanView();

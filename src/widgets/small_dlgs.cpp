@@ -25,7 +25,7 @@ namespace {
 
 bool g_bChamferWarnings = true;
 
-CString sIniPath() { return GetAppIniNames().m_sIniPath; }
+CString sSmallDlgsIniPath() { return GetAppIniNames().m_sIniPath; }
 
 CVogDoc* pCurrentVogDoc() { return dynamic_cast<CVogDoc*>(DocServices().pGetCurrentDoc()); }
 
@@ -190,7 +190,7 @@ BOOL CRCameraDlg::OnInitDialog() {
   vProposeScale();
   CRDialog::OnInitDialog();
   SetWindowText(sGetMenuText(kCmdCamera, 0));
-  m_nOutput = nGetIniInt("Printer", "CameraOutput", 0, sIniPath().c_str());
+  m_nOutput = nGetIniInt("Printer", "CameraOutput", 0, sSmallDlgsIniPath().c_str());
   vSetCheck(GetDlgItem(kIdOutputPrinter), m_nOutput == 0 ? 1 : 0);
   vSetCheck(GetDlgItem(kIdOutputFile), m_nOutput == 1 ? 1 : 0);
   vUpdateOutput();
@@ -229,7 +229,7 @@ BOOL CRCameraDlg::OnCommand(int nId) {
 
 void CRCameraDlg::OnOK() {
   m_nOutput = nGetCheck(GetDlgItem(kIdOutputPrinter)) == 1 ? 0 : 1;
-  bWriteIniInt("Printer", "CameraOutput", m_nOutput, sIniPath().c_str());
+  bWriteIniInt("Printer", "CameraOutput", m_nOutput, sSmallDlgsIniPath().c_str());
   CRDialog::OnOK();
 }
 

@@ -19,7 +19,7 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
-namespace {
+namespace bracing_generation_test {
 
 // A design with a raking web from x 2000 at the bottom to x 2600 at 600 up,
 // a chevron web further on, a rafter line and two joints at the raking web's ends.
@@ -330,4 +330,4 @@ TEST_F(BracingGeneration, EndsFollowTheirJointsAndLetGoOfDeletedTrusses) {
   delete row[0];
 }
 
-}  // namespace
+}  // namespace bracing_generation_test
