@@ -55,11 +55,11 @@ TEST(SupportRules, ExtentAndBearingRise) {
   EXPECT_EQ(dGetPointsExtentX(SupportPoints({{300, 0, 0}, {-50, 0, 0}, {120, 0, 0}})), 350);
 
   const CGPointArray load = SupportPoints({{0, 0, 800},
-                                    {1000, 0, 1200},  // sloped
-                                    {1000, 0, 1500},
-                                    {2000, 0, 1500.5},  // level at 1500
-                                    {2000, 0, 900},
-                                    {3000, 0, 900}});  // level at 900
+                                           {1000, 0, 1200},  // sloped
+                                           {1000, 0, 1500},
+                                           {2000, 0, 1500.5},  // level at 1500
+                                           {2000, 0, 900},
+                                           {3000, 0, 900}});  // level at 900
   const CGPointArray supports = SupportPoints({{0, 0, 120}, {100, 0, 120}, {2900, 0, -30}, {3000, 0, -30}});
   EXPECT_DOUBLE_EQ(dGetBearingRise(load, supports), 1530);
   EXPECT_DOUBLE_EQ(dGetBearingRise(load, CGPointArray()), 1500) << "no supports: the level height alone";
