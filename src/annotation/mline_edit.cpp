@@ -10,7 +10,7 @@ namespace {
 
 // Every line answers the same value, within the tolerance.
 template <class T, class Get, class Same>
-std::optional<T> Shared(const std::vector<CRMLine*>& lines, Get get, Same same) {
+std::optional<T> MlineEditShared(const std::vector<CRMLine*>& lines, Get get, Same same) {
   std::optional<T> value;
   for (const CRMLine* p : lines) {
     const T v = get(*p);
@@ -23,8 +23,8 @@ std::optional<T> Shared(const std::vector<CRMLine*>& lines, Get get, Same same) 
 }
 
 template <class T, class Get>
-std::optional<T> Shared(const std::vector<CRMLine*>& lines, Get get) {
-  return Shared<T>(lines, get, [](const T& a, const T& b) { return a == b; });
+std::optional<T> MlineEditShared(const std::vector<CRMLine*>& lines, Get get) {
+  return MlineEditShared<T>(lines, get, [](const T& a, const T& b) { return a == b; });
 }
 
 }  // namespace
@@ -112,18 +112,19 @@ CRMLineEdit::CRMLineEdit(const std::vector<CRMLine*>& lines, const CObArray* pDo
     if (bSameY) m_bVerticalAllowed = false;
     if (bSameX) m_bHorizontalAllowed = false;
   }
-  if (const auto nKind = Shared<short>(lines, [](const CRMLine& l) { return l.m_nType; }))
+  if (const auto nKind = MlineEditShared<short>(lines, [](const CRMLine& l) { return l.m_nType; }))
     m_shape = CRMLineShape::FromKind(*nKind);
-  m_nDirection = Shared<short>(lines, [](const CRMLine& l) { return l.m_nDirection; });
-  m_dTextHeight = Shared<double>(
+  m_nDirection = MlineEditShared<short>(lines, [](const CRMLine& l) { return l.m_nDirection; });
+  m_dTextHeight = MlineEditShared<double>(
       lines, [](const CRMLine& l) { return l.m_dTextHeight; },
       [](double a, double b) { return std::fabs(a - b) <= 0.1; });
-  m_dLegLength = Shared<double>(
+  m_dLegLength = MlineEditShared<double>(
       lines, [](const CRMLine& l) { return l.m_dLegLength; },
       [](double a, double b) { return std::fabs(a - b) <= 0.01; });
-  m_scale = Shared<CRScaleRatio>(lines, [](const CRMLine& l) { return l.m_Scale; });
-  m_nTextPos = Shared<int>(lines, [](const CRMLine& l) { return l.m_nTextPos; });
-  if (const auto sText = Shared<CString>(lines, [](const CRMLine& l) { return l.m_sText; })) m_sInitialText = *sText;
+  m_scale = MlineEditShared<CRScaleRatio>(lines, [](const CRMLine& l) { return l.m_Scale; });
+  m_nTextPos = MlineEditShared<int>(lines, [](const CRMLine& l) { return l.m_nTextPos; });
+  if (const auto sText = MlineEditShared<CString>(lines, [](const CRMLine& l) { return l.m_sText; }))
+    m_sInitialText = *sText;
   m_bAskAlignPoints = !lines.front()->m_bNoAlignPoints;
   m_bAlignSwitchEnabled = bFromCommand;
 

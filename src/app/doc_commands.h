@@ -18,7 +18,7 @@ enum : UINT {
 
 // Texts of the template commands' file dialogs.
 inline constexpr UINT kIdsTemplateExtension = 62425;  // its last three characters: the extension
-inline constexpr UINT kIdsTemplateFilter = 62426;
+inline constexpr UINT kIdsTemplateFileFilter = 62426;
 inline constexpr UINT kIdsChooseTemplateTitle = 62427;
 inline constexpr UINT kIdsSaveTemplateTitle = 62429;
 // The message shown when a template could not be written, with the reason after it.

@@ -30,7 +30,7 @@ constexpr int kCommonTmpDeleted = 191;
 constexpr unsigned kIdsResultSection = 62687;
 constexpr unsigned kIdsStatusKey = 62688;
 
-CString sWithoutTrailingSlash(CString s) {
+CString sMainfrmTmpFoldersWithoutTrailingSlash(CString s) {
   s.TrimRight("\\/");
   return s;
 }
@@ -40,7 +40,7 @@ CString sWithoutTrailingSlash(CString s) {
 void CMainFrame::vDeleteTmpFolders() {
   CVogDoc* pDoc = pGetActiveDocument();
   if (pDoc && pDoc->GetPathName().IsEmpty()) pDoc = nullptr;
-  const CString sOwnTmp = pDoc ? sWithoutTrailingSlash(pDoc->sGetProjectDir()) + "/tmp" : CString();
+  const CString sOwnTmp = pDoc ? sMainfrmTmpFoldersWithoutTrailingSlash(pDoc->sGetProjectDir()) + "/tmp" : CString();
 
   CRDelDlg dialog(this);
   dialog.m_nMode = pDoc ? 1 : 0;
@@ -56,7 +56,7 @@ void CMainFrame::vDeleteTmpFolders() {
     if (bOwn) {
       if (bDirExists(sOwnTmp)) folders.Add(sOwnTmp);
     } else {
-      vFindTmpFolders(sWithoutTrailingSlash(dialog.m_sPath), folders);
+      vFindTmpFolders(sMainfrmTmpFoldersWithoutTrailingSlash(dialog.m_sPath), folders);
       std::sort(folders.begin(), folders.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
     }
     QApplication::restoreOverrideCursor();

@@ -39,8 +39,8 @@ CString CVogApp::sChooseTemplateFile() {
       sLast.Left(sFolder.GetLength()).CompareNoCase(sFolder) == 0)
     sLast = sLast.Mid(sFolder.GetLength());
   CFileDialogEx dialog(kPlacesTemplate, TRUE, sTemplateExtension(), sLast,
-                       OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, sLoadString(kIdsTemplateFilter) + "|",
-                       m_pMainWnd);
+                       OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                       sLoadString(kIdsTemplateFileFilter) + "|", m_pMainWnd);
   dialog.m_sInitialDir = sFolder;
   dialog.m_sTitle = sLoadString(kIdsChooseTemplateTitle);
   if (dialog.DoModal() != IDOK) return CString();
@@ -69,7 +69,7 @@ bool CVogApp::OnSaveAsTemplate(CVogDoc& doc) {
   sName = sGetFileName((nDot >= 0 ? sName.Left(nDot + 1) : sName + ".") + sExtension);
   CFileDialogEx dialog(kPlacesTemplate, FALSE, sExtension, sName,
                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
-                       sLoadString(kIdsTemplateFilter) + "|", m_pMainWnd);
+                       sLoadString(kIdsTemplateFileFilter) + "|", m_pMainWnd);
   dialog.m_sInitialDir = sFolder;
   dialog.m_sTitle = sLoadString(kIdsSaveTemplateTitle);
   if (dialog.DoModal() != IDOK) return false;

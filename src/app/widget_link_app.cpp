@@ -13,7 +13,7 @@
 
 namespace {
 
-CMainFrame* pMainFrame() {
+CMainFrame* pWidgetLinkAppMainFrame() {
   CVogApp* pApp = pGetVogApp();
   return pApp ? pApp->pGetMainFrame() : nullptr;
 }
@@ -29,7 +29,7 @@ void CRAppWidgetLink::vSetOption(int nOption, bool bValue) {
 }
 
 int CRAppWidgetLink::nGetTestFlag(int nFlag) {
-  CMainFrame* pFrame = pMainFrame();
+  CMainFrame* pFrame = pWidgetLinkAppMainFrame();
   return pFrame ? pFrame->m_TestFlags.nGet(nFlag) : 0;
 }
 
@@ -39,7 +39,7 @@ void CRAppWidgetLink::vOpenInfoSettings(QWidget*) {
 }
 
 void CRAppWidgetLink::vSendToAllViews(bool bPost, UINT nMessage, std::uintptr_t wParam, std::intptr_t) {
-  CMainFrame* pFrame = pMainFrame();
+  CMainFrame* pFrame = pWidgetLinkAppMainFrame();
   if (!pFrame || nMessage != kMsgCommand) return;
   const UINT nID = static_cast<UINT>(wParam & 0xFFFF);
   // Documents in the order they were opened, each with its windows in order.

@@ -1,4 +1,5 @@
 #include "bracing/battens.h"
+#include "bracing/sa_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,11 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-constexpr const char* kSection = "Bracing";
+constexpr const char* kBattenSection = "Bracing";
 constexpr int kBattenFields = 11;
 constexpr int kBattenType = 11;
 constexpr int kBattenRoofType = 0;
-constexpr double kParallelTol = 0.005;
+constexpr double kBattenParallelTol = 0.005;
 constexpr double kOnEdge = 0.05;
 constexpr double kSamePoint = 0.5;
 constexpr double kMinInside = 100;
@@ -32,12 +32,10 @@ constexpr double kLookAhead = 1000;
 
 bool bParallelDir(double a, double b) {
   const double d = std::fabs(a - b);
-  return d < kParallelTol || std::fabs(d - 180) < kParallelTol || std::fabs(d - 360) < kParallelTol;
+  return d < kBattenParallelTol || std::fabs(d - 180) < kBattenParallelTol || std::fabs(d - 360) < kBattenParallelTol;
 }
 
-CGPoint pntMoved(const CGPoint& p, double dDist, double dDir) {
-  return CGPoint(p.x + dDist * std::cos(dDir * kPi / 180), p.y + dDist * std::sin(dDir * kPi / 180), p.z);
-}
+using sa::pntMoved;
 
 // Selection sort by position along the line; a later point moves forward
 // only when strictly nearer.
@@ -83,9 +81,9 @@ bool CRBattenAlgorithm::bParse(const CString& sLine) {
 void vReadBattenLines(const CString& sPath, std::vector<CRBattenAlgorithm>& out) {
   // The first missing value ends the list, so a damaged count asks for no
   // more keys than the file holds; the list stays within a file's limit.
-  const int n = std::min(nGetIniInt(kSection, "NoBattens", 0, sPath), CRKbiLimits().nMaxItems);
+  const int n = std::min(nGetIniInt(kBattenSection, "NoBattens", 0, sPath), CRKbiLimits().nMaxItems);
   for (int i = 1; i <= n; ++i) {
-    const CString sValue = sGetIniString(kSection, CString::Formatted("BattenCC_%d", i), "", sPath);
+    const CString sValue = sGetIniString(kBattenSection, CString::Formatted("BattenCC_%d", i), "", sPath);
     if (sValue.IsEmpty()) break;
     CRBattenAlgorithm line;
     if (line.bParse(sValue)) out.push_back(line);
@@ -268,13 +266,13 @@ void CRBattenJob::vCreateBattens(const CRRoofSurface& surface, const std::vector
     vClipToSurface(surface, b.m_pnt, b.m_dDirection + 90, pieces);
     for (CGLine piece : pieces) {
       const double f = dReduceAngle(b.m_dSlope);
-      const double c = std::fabs(std::cos(f * kPi / 180));
+      const double c = std::fabs(std::cos(f * dPI / 180));
       const double dLift = c > 0 ? b.m_dThickness * 0.5 / c : 0;
       piece.m_pntStart.z += dLift;
       piece.m_pntEnd.z += dLift;
       auto* pBrace = new CRBrace(kBattenType, piece.m_pntStart, piece.m_pntEnd);
       const double dTurn = std::fmod(std::fmod(piece.dGetDirection() + 90 - b.m_dDirection, 360) + 360, 360);
-      const bool bSame = dTurn < kParallelTol || dTurn > 360 - kParallelTol;
+      const bool bSame = dTurn < kBattenParallelTol || dTurn > 360 - kBattenParallelTol;
       pBrace->vSetPlane(bSame ? -b.m_dSlope : b.m_dSlope, b.m_nChordPlane);
       pBrace->vSetSection(b.m_dWidth, b.m_dThickness);
       pBrace->vClearManual();

@@ -18,10 +18,9 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 // Continuing runs: the next run's first record lies this near across.
 constexpr double kContinueReach = 1300;
-constexpr double kSamePoint = 0.5;
+constexpr double kFactoriesSamePoint = 0.5;
 constexpr short kJoistMainType = 8;
 // Chains: points within this in height, at the chain's direction within this
 // many degrees, and cut where they lie farther apart than the truss spacing
@@ -29,20 +28,20 @@ constexpr short kJoistMainType = 8;
 constexpr double kChainHeight = 200;
 constexpr double kChainAngle = 0.1;
 constexpr double kChainGapExtra = 300;
-constexpr int kCommonTrussSpacing = 9;
+constexpr int kFactoriesCommonTrussSpacing = 9;
 constexpr int kRunnerChordPlane = 1;
 constexpr int kStrongbackChordPlane = 2;
-constexpr int kPlanOnlyStrongback = 3;
+constexpr int kFactoriesPlanOnlyStrongback = 3;
 
 bool bSame2D(const CGPoint& a, const CGPoint& b) {
-  return std::fabs(a.x - b.x) <= kSamePoint && std::fabs(a.y - b.y) <= kSamePoint;
+  return std::fabs(a.x - b.x) <= kFactoriesSamePoint && std::fabs(a.y - b.y) <= kFactoriesSamePoint;
 }
 
-double dAlong(const CGPoint& p, double d) { return p.x * std::cos(d * kPi / 180) + p.y * std::sin(d * kPi / 180); }
+double dAlong(const CGPoint& p, double d) { return p.x * std::cos(d * dPI / 180) + p.y * std::sin(d * dPI / 180); }
 
 // The crossing of the (extended) segment a-b with the line through p at the angle.
 bool bCrossAt(const CGPoint& a, const CGPoint& b, const CGPoint& p, double dAngle, CGPoint& out) {
-  const CGPoint q(p.x + std::cos(dAngle * kPi / 180), p.y + std::sin(dAngle * kPi / 180), p.z);
+  const CGPoint q(p.x + std::cos(dAngle * dPI / 180), p.y + std::sin(dAngle * dPI / 180), p.z);
   double x = 0, y = 0;
   if (!bIntersectLinesXY(a.x, a.y, b.x, b.y, p.x, p.y, q.x, q.y, x, y)) return false;
   out = CGPoint(x, y, 0);
@@ -53,7 +52,7 @@ bool bCrossAt(const CGPoint& a, const CGPoint& b, const CGPoint& p, double dAngl
 double dDirection360(const CGPoint& a, const CGPoint& b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (std::fabs(dx) < 0.0001 && std::fabs(dy) < 0.0001) return 0;
-  double e = std::atan2(dy, dx) * 180 / kPi;
+  double e = std::atan2(dy, dx) * 180 / dPI;
   if (e < 0) e += 360;
   return e;
 }
@@ -277,7 +276,7 @@ void CRLongitudinalFactory::vSortChain(CRJointChain& chain, double x) {
 }
 
 void CRLongitudinalFactory::vSplitChain(const CRJointChain& chain, std::vector<CRJointChain>& chains) const {
-  const double dLimit = (m_pDoc ? m_pDoc->dGetCommonDouble(kCommonTrussSpacing) : 0) + kChainGapExtra;
+  const double dLimit = (m_pDoc ? m_pDoc->dGetCommonDouble(kFactoriesCommonTrussSpacing) : 0) + kChainGapExtra;
   size_t nFrom = 0;
   for (size_t i = 0; i < chain.size(); ++i)
     if (i + 1 == chain.size() || chain[i].m_pnt.dDist2D(chain[i + 1].m_pnt) > dLimit) {
@@ -345,7 +344,7 @@ void CRStrongbackFactory::vBuildChains(const CRTrussGroup& group, std::vector<CR
     const CRTrussLoads* pLoads = t ? t->pGetLoads() : nullptr;
     if (!pLoads) continue;
     for (const CRStrongbackData& r : pLoads->m_aStrongbacks) {
-      if (r.m_nState == kPlanOnlyStrongback) continue;
+      if (r.m_nState == kFactoriesPlanOnlyStrongback) continue;
       CRJointPair e;
       e.m_dPlaneAngle = t->dGetAngle();
       e.m_pnt = r.m_pnt;
@@ -368,13 +367,13 @@ constexpr double kAbreastReach = 0.5;
 
 // The foot of p on the line through a at the direction, at p's height.
 CGPoint pntFootOnDir(const CGPoint& a, double dDir, const CGPoint& p) {
-  const double ux = std::cos(dDir * kPi / 180), uy = std::sin(dDir * kPi / 180);
+  const double ux = std::cos(dDir * dPI / 180), uy = std::sin(dDir * dPI / 180);
   const double t = (p.x - a.x) * ux + (p.y - a.y) * uy;
   return CGPoint(a.x + t * ux, a.y + t * uy, p.z);
 }
 
 CGPoint pntMovedDir(const CGPoint& p, double dDist, double dDir) {
-  return CGPoint(p.x + dDist * std::cos(dDir * kPi / 180), p.y + dDist * std::sin(dDir * kPi / 180), p.z);
+  return CGPoint(p.x + dDist * std::cos(dDir * dPI / 180), p.y + dDist * std::sin(dDir * dPI / 180), p.z);
 }
 
 bool bAbreastOf(const CGPoint& p, const CGPoint& ref, double h) { return bSame2D(pntFootOnDir(ref, h, p), ref); }
@@ -406,12 +405,12 @@ void vGetDesignBraceOffset(const CRTruss* pTruss, CGPoint& A, CGPoint& B, double
   const double w = dSnapToMember(*pTruss, A, B);
   const double a = pTruss->dGetAngle();
   // Along the truss from A to B's foot, and up from A to B.
-  const double dAlongTruss = (B.x - A.x) * std::cos(a * kPi / 180) + (B.y - A.y) * std::sin(a * kPi / 180);
+  const double dAlongTruss = (B.x - A.x) * std::cos(a * dPI / 180) + (B.y - A.y) * std::sin(a * dPI / 180);
   dSlope = dGetDirectionXY(A.x, A.z, A.x + dAlongTruss, B.z);
   const double h = w / 2;
-  const double c = std::cos(dReduceAngle(dSlope - 90) * kPi / 180);
-  const double ar = dReduceAngle(a) * kPi / 180;
-  offset = CGPoint(std::cos(ar) * c * h, std::sin(ar) * c * h, std::sin(dReduceAngle(dSlope - 90) * kPi / 180) * h);
+  const double c = std::cos(dReduceAngle(dSlope - 90) * dPI / 180);
+  const double ar = dReduceAngle(a) * dPI / 180;
+  offset = CGPoint(std::cos(ar) * c * h, std::sin(ar) * c * h, std::sin(dReduceAngle(dSlope - 90) * dPI / 180) * h);
 }
 
 void vCreateDesignBraces(CVogDoc* pDoc, int nCount, CGPoint A, CGPoint B, CRTruss* pTrussA, CRTruss* pTrussB,

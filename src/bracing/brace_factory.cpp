@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 // Abreast: the foot on the reference line within this of the reference point.
 constexpr double kAbreast = 0.5;
 // Accepted brace angles, degrees.
@@ -37,12 +36,12 @@ bool bParallel(double a, double b) {
 
 // The foot of p on the line through ref at direction h lies on ref.
 bool bAbreast(const CGPoint& p, const CGPoint& ref, double h) {
-  const double ux = std::cos(h * kPi / 180), uy = std::sin(h * kPi / 180);
+  const double ux = std::cos(h * dPI / 180), uy = std::sin(h * dPI / 180);
   const double t = (p.x - ref.x) * ux + (p.y - ref.y) * uy;
   return std::fabs(t * ux) < kAbreast && std::fabs(t * uy) < kAbreast;
 }
 
-double dAlong(const CGPoint& p, double d) { return p.x * std::cos(d * kPi / 180) + p.y * std::sin(d * kPi / 180); }
+double dAlongDir(const CGPoint& p, double d) { return p.x * std::cos(d * dPI / 180) + p.y * std::sin(d * dPI / 180); }
 
 // The plan point of design coordinates (x, z) on a truss: from the design
 // origin moved half the plan width sideways.
@@ -176,7 +175,7 @@ bool bGetRoofSlopeAt(int, const CRTruss* pTruss1, const CRTruss* pTruss2, const 
   vRotateAbout(start, end, -G, e);
   const double vx = e.x - start.x, vy = e.y - start.y, vz = end.z - start.z;
   const double h = std::sqrt(vy * vy + vz * vz);
-  dSlope = std::fabs(vx) < 0.0001 && h < 0.0001 ? 0 : dNormAngle360(std::atan2(h, vx) * 180 / kPi);
+  dSlope = std::fabs(vx) < 0.0001 && h < 0.0001 ? 0 : dNormAngle360(std::atan2(h, vx) * 180 / dPI);
   return true;
 }
 
@@ -287,7 +286,7 @@ void CRBraceFactory::vSortRun(CRBraceRun& run, bool bTurn) {
   const double d = (run.front().m_pTruss ? run.front().m_pTruss->dGetAngle() : 0) + 90;
   for (size_t i = 0; i < run.size(); ++i)
     for (size_t j = i + 1; j < run.size(); ++j)
-      if (dAlong(run[j].m_pnt0, d) < dAlong(run[i].m_pnt0, d)) std::swap(run[i], run[j]);
+      if (dAlongDir(run[j].m_pnt0, d) < dAlongDir(run[i].m_pnt0, d)) std::swap(run[i], run[j]);
   if (!bTurn) return;
   for (CRBracePair& r : run) {
     const double dz = r.m_pnt0.z - r.m_pnt1.z;

@@ -16,10 +16,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-
-double dRad(double d) { return d * kPi / 180.0; }
-double dDeg(double r) { return r * 180.0 / kPi; }
+double dRad(double d) { return d * dPI / 180.0; }
+double dDeg(double r) { return r * 180.0 / dPI; }
 double dCos(double d) { return std::cos(dRad(dNormAngle360(d))); }
 double dSin(double d) { return std::sin(dRad(dNormAngle360(d))); }
 

@@ -138,7 +138,7 @@ void CRCassette::Serialize(CArchive& ar) {
 
 namespace {
 
-constexpr int kStrongbackType = 8;
+constexpr int kCassetteStrongbackType = 8;
 // The project's text setting of the cassette name pattern.
 constexpr int kCommonCassetteName = 23;
 constexpr int kLapType = 16;
@@ -189,7 +189,7 @@ void CRCassette::vSetBraces(CVogDoc* pDoc, const CObArray& braces) {
   for (CObject* b : braces) {
     if (m_aBraces.Find(b) >= 0) continue;
     if (CRCassette* c = pCassetteListing(pCassettes, b, true)) c->vRemoveBrace(b);
-    if (auto* pBrace = dynamic_cast<CRBrace*>(b); pBrace && pBrace->m_nType == kStrongbackType) {
+    if (auto* pBrace = dynamic_cast<CRBrace*>(b); pBrace && pBrace->m_nType == kCassetteStrongbackType) {
       vLapStrongback(pDoc, *pBrace, 0);
       vLapStrongback(pDoc, *pBrace, 1);
     }

@@ -17,7 +17,7 @@ namespace {
 constexpr WORD kCassetteColorIndex = 25;
 constexpr int kCassetteDefaultColour = 34;
 constexpr double kLabelMillimetres = 7.5;
-constexpr double kDash = 100;
+constexpr double kCassetteDash = 100;
 
 double dDirection(const CGPoint& a, const CGPoint& b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
@@ -154,7 +154,7 @@ void CRCassette::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
     ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
     ctx.vDrawPolygonAr(m_aPoints);
     ctx.nSetRecord(1);
-    ctx.vSetLineType(LINETYPE_DASHED, kDash, kDash, 0);
+    ctx.vSetLineType(LINETYPE_DASHED, kCassetteDash, kCassetteDash, 0);
   } else {
     ctx.vUseLineType(m_nLineType);
   }

@@ -26,7 +26,7 @@ constexpr int kCommonFrameTextSize = 215;
 constexpr int kCommonFrameFont = 17;
 constexpr int kMultiPly = 2;
 
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+CRTruss* CassetteTrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
 
 const CRDimensions* pDimensionsOf(const CRTruss& t) {
   const auto* p = dynamic_cast<const CRDimensions*>(t.m_Dimensions.pGet());
@@ -111,7 +111,7 @@ CString sCassetteBlock(CVogDoc& doc, const CRCassette& c, const CString& sUnit) 
     CObArray same;
     vGetTrussesByMark(trusses, sMark, same);
     if (same.IsEmpty()) continue;
-    const CRTruss& first = *TrussOf(same[0]);
+    const CRTruss& first = *CassetteTrussOf(same[0]);
     s += CString::Formatted(sTemplate.c_str(), sMark.c_str(), dHeightValue(doc, first), first.dGetThickness(),
                             first.dGetDesignLength(&doc), static_cast<int>(same.GetSize()));
     if (first.nGetCount() >= kMultiPly) s += CString::Formatted(sPly.c_str(), first.nGetCount());

@@ -1,4 +1,5 @@
 #include "bracing/infill_lines.h"
+#include "bracing/sa_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +28,7 @@ constexpr double kReach = 1e6;        // far enough to cross any outline
 constexpr short kWidthType0 = 0;
 constexpr short kWidthType1 = 1;
 
-CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
-  CGPoint q = p;
-  q.x += dDist * std::cos(dDegToRad(dAngle));
-  q.y += dDist * std::sin(dDegToRad(dAngle));
-  return q;
-}
+using sa::pntMoved;
 
 // The crossing of the line through p at the angle with the (extended) line a-b.
 bool bCrossLine(const CGPoint& p, double dAngle, const CGPoint& a, const CGPoint& b, CGPoint& out) {

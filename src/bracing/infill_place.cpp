@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bracing/infill.h"
+#include "bracing/sa_geometry.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "exchange/kbw_joint.h"
@@ -23,22 +24,17 @@
 
 namespace {
 
-constexpr double kSampleIn = 100;    // roof samples: this far in from each end
-constexpr double kSampleSide = 10;   // and this far to each side
-constexpr double kOnSegment = 0.05;  // a point on a segment, or inside the outline
-constexpr double kSamePoint = 0.5;   // plan points coincide
-constexpr double kSetBack = 50;      // the support edge reaches beyond each support point
-constexpr double kParallel = 0.005;  // degrees
+constexpr double kSampleIn = 100;          // roof samples: this far in from each end
+constexpr double kSampleSide = 10;         // and this far to each side
+constexpr double kInfillOnSegment = 0.05;  // a point on a segment, or inside the outline
+constexpr double kInfillSamePoint = 0.5;   // plan points coincide
+constexpr double kSetBack = 50;            // the support edge reaches beyond each support point
+constexpr double kParallel = 0.005;        // degrees
 // The formats' member widths of the infill sub-types taken at openings (side B, side A).
 constexpr short kWidthSideB = 7;
 constexpr short kWidthSideA = 6;
 
-CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
-  CGPoint q = p;
-  q.x += dDist * std::cos(dDegToRad(dAngle));
-  q.y += dDist * std::sin(dDegToRad(dAngle));
-  return q;
-}
+using sa::pntMoved;
 
 // Four points near each end of a line: 100 in, then 10 to each side.
 void vSamples(const CGPoint& a, const CGPoint& b, std::vector<CGPoint>& out) {
@@ -89,7 +85,7 @@ bool CRInfillSection::bMakeOutline(double dBaseDir) {
   // A shorter second boundary pulls the outline in to its ends.
   for (int i = 0; i < 2 && !m_bNoTrim; ++i) {
     CGPoint& far = P[2 + i];
-    if (bPntOnSeg(a, b, far, kOnSegment)) continue;
+    if (bPntOnSeg(a, b, far, kInfillOnSegment)) continue;
     far = far.dDist2D(a) <= far.dDist2D(b) ? a : b;
     bCrossAt(far, dBaseDir, m_pntLine1[0], m_pntLine1[1], P[i]);
   }
@@ -139,14 +135,14 @@ void CRInfillSection::vGetOpeningSegments(CVogDoc& doc, double dDir, int nSide, 
       o->vGetOutline(corners);
       if (corners.GetSize() != 4) continue;
       const CGPoint centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0);
-      if (nPntInPoly(centre, outline, kOnSegment) < 0) continue;
+      if (nPntInPoly(centre, outline, kInfillOnSegment) < 0) continue;
       // The corners projected along the direction onto the first truss's line, each place once.
       CGPointArray feet;
       for (int k = 0; k < 4; ++k) {
         CGPoint foot;
         if (!bCrossAt(corners[k], dDir, m_pntLine1[0], m_pntLine1[1], foot)) continue;
         bool bKnown = false;
-        for (int j = 0; j < feet.GetSize(); ++j) bKnown = bKnown || feet[j].dDist2D(foot) <= kSamePoint;
+        for (int j = 0; j < feet.GetSize(); ++j) bKnown = bKnown || feet[j].dDist2D(foot) <= kInfillSamePoint;
         if (!bKnown) feet.Add(foot);
       }
       // Two places make one stretch, four make two; the extreme ones are kept in pairs.
@@ -232,7 +228,7 @@ bool CRInfillSection::bLocate(CVogDoc& doc, double& dDir, bool& bSwapped) {
   if (bSegIntersect(m_pntLine1[0], m_pntLine1[1], m_pntLine2[0], m_pntLine2[1], x)) {
     bool bAtEnd = false;
     for (const CGPoint& p : {m_pntLine1[0], m_pntLine1[1], m_pntLine2[0], m_pntLine2[1]})
-      bAtEnd = bAtEnd || p.dDist2D(x) <= kSamePoint;
+      bAtEnd = bAtEnd || p.dDist2D(x) <= kInfillSamePoint;
     if (!bAtEnd) return false;
   }
   CRRoofSurface* s = pGetRoofSurface();
@@ -250,7 +246,7 @@ bool CRInfillSection::bLocate(CVogDoc& doc, double& dDir, bool& bSwapped) {
     bSwapped = true;
   }
   const CGPoint* P = m_pntCorner;
-  dDir = P[0].dDist2D(P[2]) <= kSamePoint ? dGetDirection(P[1], P[3]) : dGetDirection(P[0], P[2]);
+  dDir = P[0].dDist2D(P[2]) <= kInfillSamePoint ? dGetDirection(P[1], P[3]) : dGetDirection(P[0], P[2]);
   (void)doc;
   return true;
 }

@@ -19,9 +19,9 @@ namespace {
 
 constexpr short kNogginMain = 5;
 constexpr short kFloorJoistMain = 8;
-constexpr short kLinkSupported = 2;
-constexpr double kParallelTol = 0.005;  // degrees
-constexpr double kOnLine = 0.05;
+constexpr short kNogginLinkSupported = 2;
+constexpr double kNogginParallelTol = 0.005;  // degrees
+constexpr double kNogginOnLine = 0.05;
 constexpr double kAcross = 0.001;     // |cos| below this: the piece runs across the trusses
 constexpr double kFitsExactly = 0.1;  // first + last equal to the free length
 constexpr double kMinNoggin = 200;
@@ -88,7 +88,7 @@ void CRNogginMaker::vInit(CVogDoc& doc) {
 
 bool CRNogginMaker::bLiesOnTruss(const CGLine& L) const {
   for (const CRTruss* t : m_candidates) {
-    if (!bParallel(t->dGetAngle(), L.dGetDirection(), kParallelTol)) continue;
+    if (!bParallel(t->dGetAngle(), L.dGetDirection(), kNogginParallelTol)) continue;
     const CGLine outer = t->lnGetOuterLineOrAxis();
     CGPoint f0, f1;
     if (!outer.bProject(L.m_pntStart, f0) || !outer.bProject(L.m_pntEnd, f1)) continue;
@@ -121,7 +121,7 @@ void CRNogginMaker::vFindSideTrusses(const CGLine& piece, CRTruss*& pLeft, CRTru
   const double dAcrossDir = piece.dGetDirection() + 90;
   double dLeft = 0, dRight = 0;
   for (CRTruss* t : m_candidates) {
-    if (!bParallel(t->dGetAngle(), piece.dGetDirection(), kParallelTol)) continue;
+    if (!bParallel(t->dGetAngle(), piece.dGetDirection(), kNogginParallelTol)) continue;
     CGPoint F;
     if (!t->lnGetOuterLineOrAxis().bProject(M, F)) continue;
     const double s = dProjectOnDir(M, dAcrossDir, F);
@@ -137,7 +137,7 @@ void CRNogginMaker::vFindBayTrusses(const CGLine& piece, CRTruss*& pFirst, CRTru
   pFirst = pSecond = nullptr;
   const double g = piece.dGetDirection();
   for (CRTruss* t : m_candidates) {
-    if (bParallel(t->dGetAngle(), g + 90, kParallelTol)) continue;
+    if (bParallel(t->dGetAngle(), g + 90, kNogginParallelTol)) continue;
     const CGLine outer = t->lnGetOuterLineOrAxis();
     if (outer.bOnLine(piece.m_pntStart))
       pFirst = t;
@@ -155,7 +155,7 @@ void CRNogginMaker::vFindBayTrusses(const CGLine& piece, CRTruss*& pFirst, CRTru
   CRTruss* pBest = nullptr;
   double dBest = 0;
   for (CRTruss* t : m_candidates) {
-    if (t == T || !bParallel(t->dGetAngle(), a, kParallelTol)) continue;
+    if (t == T || !bParallel(t->dGetAngle(), a, kNogginParallelTol)) continue;
     if (bIsOnPositiveSide(B, a, t->m_pntEnd[0]) != bSide) continue;
     CGPoint F;
     if (!t->lnGetLine().bProject(M, F)) continue;
@@ -215,8 +215,8 @@ int CRNogginMaker::nMakeNoggin(int nSide, int nSubType, const CGPoint& pnt, CRTr
   auto* t = new CRTruss(m_pDoc, CRTrussKind(kNogginMain, static_cast<short>(nSubType)));
   t->vSetEnd(0, E1);
   t->vSetEnd(1, E2);
-  t->iLink(0, &first, kLinkSupported);
-  t->iLink(1, &second, kLinkSupported);
+  t->iLink(0, &first, kNogginLinkSupported);
+  t->iLink(1, &second, kNogginLinkSupported);
   t->m_dHeight[0] = t->m_dHeight[1] = dNogginHeight(*t, nSide, first);
   t->iSetMark(sMakeMarkInDoc(*m_pDoc, t->nGetTypeIndex(m_pDoc)));
   t->vAdd(m_pDoc);

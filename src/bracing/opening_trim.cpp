@@ -41,18 +41,18 @@ constexpr short kMainFloorTruss = 8;
 constexpr short kMainMetalWeb = 10;
 constexpr short kSubFloorHeader = 15;
 // The link state of a truss end resting on another truss.
-constexpr short kLinkOnTruss = 2;
+constexpr short kTrimLinkOnTruss = 2;
 // The project's switch that lets the two trimmers of a side share one mark.
 constexpr int kCommonSharedTrimmerMark = 100;
 // Truss end heights over the wall when no wall is crossed (common real).
-constexpr int kCommonWallHeight = 2;
+constexpr int kTrimCommonWallHeight = 2;
 
 CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
 
 bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
 
 CGPoint pntAt(const CGPoint& origin, double dAlong, double dAcross, double dAngle) {
-  const double a = dAngle * kPi / 180.0;
+  const double a = dAngle * dPI / 180.0;
   const double c = std::cos(a);
   const double s = std::sin(a);
   return CGPoint(origin.x + dAlong * c - dAcross * s, origin.y + dAlong * s + dAcross * c, origin.z);
@@ -180,8 +180,8 @@ CRTruss* pAddTrimmer(CVogDoc& doc, CRTruss& L, CRTruss& R, const CGPoint& a, con
   t->m_pntEnd[0] = p;
   t->m_pntEnd[1] = q;
   t->m_nRefLine = nRefLine;
-  t->iLink(0, &L, kLinkOnTruss);
-  t->iLink(1, &R, kLinkOnTruss);
+  t->iLink(0, &L, kTrimLinkOnTruss);
+  t->iLink(1, &R, kTrimLinkOnTruss);
   t->iSetMark(sMark);
   t->vAdd(&doc);
   return t;
@@ -200,7 +200,7 @@ void vAddTrimmers(CVogDoc& doc, const CGPointArray& rect, CRTruss& L, CRTruss& R
   for (CRTruss* t : made) {
     if (nSub == kSubBottomTrimmer) {
       // The ceiling trimmers lie at the side truss's own height over its wall.
-      const double h = doc.dGetCommonDouble(kCommonWallHeight) + L.m_dHeight[0];
+      const double h = doc.dGetCommonDouble(kTrimCommonWallHeight) + L.m_dHeight[0];
       for (int n = 0; n < 2; ++n) {
         t->m_dHeight[n] = h;
         t->m_bHeightSet[n] = 0;
@@ -219,7 +219,7 @@ void vLinkToTrimmers(const CObArray& trusses, const CObArray& C) {
       for (CObject* c : C) {
         const CRTruss* pTrimmer = TrussOf(c);
         if (dDistToSeg(t->m_pntEnd[n], pTrimmer->m_pntEnd[0], pTrimmer->m_pntEnd[1]) > 1.0) continue;
-        t->iLink(n, TrussOf(c), kLinkOnTruss);
+        t->iLink(n, TrussOf(c), kTrimLinkOnTruss);
         break;
       }
     }
@@ -783,7 +783,7 @@ void vMakeTrimRect(const CROpening& opening, double dAngle, CGPointArray& out, C
   opening.vGetOutline(outline);
   if (outline.GetSize() == 0) return;
   const CGPoint& origin = opening.m_PntInsert;
-  const double a = dAngle * kPi / 180.0;
+  const double a = dAngle * dPI / 180.0;
   const auto along = [&](const CGPoint& p) { return (p.x - origin.x) * std::cos(a) + (p.y - origin.y) * std::sin(a); };
   double dMinAlong = 0;
   double dMaxAlong = 0;
@@ -1285,8 +1285,8 @@ CRTruss* CRFloorTrim::pAddHeader(const CGPoint& q, const CGPoint& r, short nRefL
   t->m_pntEnd[1] = r;
   t->m_nRefLine = nRefLine;
   t->vSetLayer(m_opening.nGetLayer());
-  if (p0) t->iLink(0, p0, kLinkOnTruss);
-  if (p1) t->iLink(1, p1, kLinkOnTruss);
+  if (p0) t->iLink(0, p0, kTrimLinkOnTruss);
+  if (p1) t->iLink(1, p1, kTrimLinkOnTruss);
   for (int n = 0; n < 2; ++n) {
     t->m_dHeight[n] = h;
     t->m_bHeightSet[n] = 0;
@@ -1417,7 +1417,7 @@ void CRFloorTrim::vRun() {
       for (CObject* c : C) {
         const CRTruss* h = TrussOf(c);
         if (dDistToSeg(t->m_pntEnd[n], h->m_pntEnd[0], h->m_pntEnd[1]) > 1.0) continue;
-        t->iLink(n, TrussOf(c), kLinkOnTruss);
+        t->iLink(n, TrussOf(c), kTrimLinkOnTruss);
         break;
       }
     // The joists resting on the headers come after them.

@@ -30,7 +30,6 @@ namespace {
 
 using sa::dDir;
 using sa::dHeightOn;
-using sa::kPi;
 using sa::lnOuter;
 using sa::pntMid;
 using sa::pntMoved;
@@ -193,7 +192,7 @@ CRTruss* CRAddedTrusses::pMakeStrut(CRTruss& A, CRTruss& B, const CGPoint& pnt) 
     const double dPitch = s->dGetPlaneAngle();
     const double f = std::fabs(dPitch - 90);
     const bool bUpright = f <= 0.005 || std::fabs(f - 180) <= 0.005 || std::fabs(f - 360) <= 0.005;
-    if (!bUpright) d -= doc.dGetCommonDouble(kCommonSpacerTopGap) / std::cos(dPitch * kPi / 180);
+    if (!bUpright) d -= doc.dGetCommonDouble(kCommonSpacerTopGap) / std::cos(dPitch * dPI / 180);
   } else {
     d = t->nGetDimensionValue(kStrutHeightDim) + pnt.z;
   }
@@ -586,8 +585,8 @@ double CRWebBracingFactory::dGetDiagonalAngle(const CRBracePair& A, const CRBrac
   if (f <= 0.1 || std::fabs(f - 180) <= 0.1 || std::fabs(f - 360) <= 0.1)
     return dAtan2Deg(B.m_pnt1.z - A.m_pnt0.z, B.m_pnt1.x - A.m_pnt0.x);
   const double c = dDir(A.m_pnt0, B.m_pnt1);
-  const double q = std::sin(c * kPi / 180) / std::cos(dSlope * kPi / 180);
-  return std::fabs(q) <= 1 ? std::asin(q) * 180 / kPi : 0;
+  const double q = std::sin(c * dPI / 180) / std::cos(dSlope * dPI / 180);
+  return std::fabs(q) <= 1 ? std::asin(q) * 180 / dPI : 0;
 }
 
 void CRWebBracingFactory::vAddPairBrace(const CRBracePair& pair) {

@@ -5,15 +5,14 @@
 
 #include "bracing/sa_rules.h"
 #include "geometry/line.h"
+#include "geometry/plane.h"
 #include "geometry/point.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 
 namespace sa {
 
-inline constexpr double kPi = 3.14159265359;
-
-inline double dRad(double dDeg) { return dDeg * kPi / 180; }
+inline double dRad(double dDeg) { return dDeg * dPI / 180; }
 
 // The point moved in plan by the distance in the direction; its z kept.
 inline CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {

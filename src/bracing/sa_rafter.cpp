@@ -30,10 +30,10 @@ using sa::pntMoved;
 
 namespace {
 
-constexpr double kHighBracing = 450;
+constexpr double kRafterHighBracing = 450;
 constexpr double kSmallSpan = 6600;
-constexpr double kBraceThickness = 38;
-constexpr double kNarrowWidth = 76;
+constexpr double kRafterBraceThickness = 38;
+constexpr double kRafterNarrowWidth = 76;
 constexpr double kWideWidth = 114;
 constexpr double kWallStrutWidth = 228;
 constexpr int kTieType = 2;
@@ -90,7 +90,7 @@ void CRRafterSAFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
 
 void CRRafterSAFactory::vBraceRun(const CRBraceRun& run, CRBraceRun*, CObArray&) {
   vPrepareRun(run);
-  if (dBracingValue < kHighBracing) vPlaceRafterBraces(run);
+  if (dBracingValue < kRafterHighBracing) vPlaceRafterBraces(run);
   if (bSpanOrBracingHigh(dSpanMax, dBracingValue)) nSupportByClass(run);
 }
 
@@ -288,7 +288,7 @@ int CRRafterSAFactory::nSupportByClass(const CRBraceRun& run) {
 
 // ---------------------------------------------------------------- rafter braces
 
-double CRRafterSAFactory::dGetBraceWidth() const { return dSpanMax <= kSmallSpan ? kNarrowWidth : kWideWidth; }
+double CRRafterSAFactory::dGetBraceWidth() const { return dSpanMax <= kSmallSpan ? kRafterNarrowWidth : kWideWidth; }
 
 CGLine CRRafterSAFactory::vGetBraceLine(const CRBracePair& A, const CRBracePair& B) const {
   CGPoint p = A.m_pnt0;
@@ -380,7 +380,7 @@ void CRRafterSAFactory::vPlaceRafterBraces(const CRBraceRun& run) {
 void CRRafterSAFactory::vMakeRafterBrace(const CGLine& line, const CRBracePair& A) {
   auto* b = new CRBrace(m_nBraceType, line.m_pntStart, line.m_pntEnd);
   b->vSetDepth(A.m_dDepth, A.m_bReversed);
-  b->vSetSection(dGetBraceWidth(), kBraceThickness);
+  b->vSetSection(dGetBraceWidth(), kRafterBraceThickness);
   vAddBrace(b);
   if (!A.m_pTruss) return;
   if (dSpanMax <= kSmallSpan)
@@ -429,7 +429,7 @@ void CRRafterSAFactory::vAddEaveTies(const CRBracePair& A) {
     CGPoint r = lnFaceTowards(*pNext, q).vGetFoot(q);
     r.z = z1;
     auto* tie = new CRBrace(kTieType, r, q);
-    tie->vSetSection(kWideWidth, kBraceThickness);
+    tie->vSetSection(kWideWidth, kRafterBraceThickness);
     vAddBrace(tie);
   }
 }
@@ -466,7 +466,7 @@ void CRRafterSAFactory::vAddWallStrut(const CGLine& braceLine, const CRTruss& tr
   CGPoint p0 = F2, p1 = F1;
   p0.z = p1.z = z;
   auto* strut = new CRBrace(kWallStrutType, p0, p1);
-  strut->vSetSection(kWallStrutWidth, kBraceThickness);
+  strut->vSetSection(kWallStrutWidth, kRafterBraceThickness);
   vAddBrace(strut);
 }
 
@@ -588,7 +588,7 @@ int CRRafterSAFactory::nAddFaceBrace(const CGLine& line, const CRTruss& A, const
   const CGPoint m = pntMid(A.lnGetLine().vGetMidPnt(), B.lnGetLine().vGetMidPnt());
   const CGLine onto = lnProjectOnLine(line.bIsLeft(m) ? lnOuter(A) : lnOuter(B), line);
   auto* b = new CRBrace(kFaceBraceType, onto.m_pntStart, onto.m_pntEnd);
-  b->vSetSection(kNarrowWidth, kBraceThickness);
+  b->vSetSection(kRafterNarrowWidth, kRafterBraceThickness);
   vAddBrace(b);
   return 1;
 }
@@ -655,10 +655,10 @@ void CRRafterSAFactory::vAddBattenBraces(const CGLine& line, const CRTruss& A, c
       const double t = CGLine(G, V).vGetFoot(E).dDist2D(G);
       CGPoint onSlope;
       if (bIntersectDir(E, e, pntMoved(G, t * std::cos(dRad(f)), e), e + 90, onSlope)) E = onSlope;
-      E.z = dYAtX(0, G.z, dPlan, H.z, dProjectOnDir(G, e, E)) + kBraceThickness / std::cos(dRad(f));
+      E.z = dYAtX(0, G.z, dPlan, H.z, dProjectOnDir(G, e, E)) + kRafterBraceThickness / std::cos(dRad(f));
     }
     auto* b = new CRBrace(m_nBraceType, ends[0], ends[1]);
-    b->vSetSection(kWideWidth, kBraceThickness);
+    b->vSetSection(kWideWidth, kRafterBraceThickness);
     vAddBrace(b);
     std::swap(face1, face2);
   }

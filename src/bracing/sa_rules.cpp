@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-constexpr double kDefaultSpanMax = 9000;
+constexpr double kRulesDefaultSpanMax = 9000;
 
 }  // namespace
 
@@ -23,7 +22,7 @@ double dNormAngle90(double dAngle) {
 
 double dAtan2Deg(double y, double x) {
   if (y == 0 && x == 0) return 0;
-  return std::atan2(y, x) * 180 / kPi;
+  return std::atan2(y, x) * 180 / dPI;
 }
 
 double dAxisAngleDiff(double a, double b) {
@@ -50,7 +49,7 @@ double dGetSpanMax(const CRTruss& truss, const CVogDoc* pDoc) {
 double dGetPairSpanMax(const CRBraceRun& run, const CVogDoc* pDoc) {
   for (const CRBracePair& p : run)
     if (p.m_pTruss) return dGetSpanMax(*p.m_pTruss, pDoc);
-  return kDefaultSpanMax;
+  return kRulesDefaultSpanMax;
 }
 
 int nGetPositionCount(const CRTruss& truss) { return truss.m_nPlies <= 1 ? 1 : truss.m_nPlies + 1; }

@@ -1,4 +1,5 @@
 #include "bracing/wind_brace.h"
+#include "bracing/sa_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ constexpr short kLinkOnTruss = 2;
 // The dimension kind of a spacer's height.
 constexpr int kSpacerHeightDim = 2;
 // The common real taken off a spacer's height under a sloped roof.
-constexpr int kCommonSpacerTopGap = 26;
+constexpr int kWindCommonSpacerTopGap = 26;
 // Wall crossings closer than this count as one wall.
 constexpr double kSingleWall = 300;
 // Face struts line up when their starts lie within this across their line.
@@ -44,7 +45,7 @@ int nTypeIndex(CVogDoc& doc, short nMain, short nSub) {
   return pFormats ? pFormats->nGetTypeIndex(nMain, nSub) : 0;
 }
 
-CRTruss* pNewTruss(CVogDoc& doc, short nMain, short nSub) {
+CRTruss* pNewWindTruss(CVogDoc& doc, short nMain, short nSub) {
   if (doc.pGetFormats()) return new CRTruss(&doc, nTypeIndex(doc, nMain, nSub));
   return new CRTruss(&doc, CRTrussKind(nMain, nSub));
 }
@@ -70,11 +71,7 @@ CRRoofSurface* pHighestSurfaceAt(const CGPoint& pnt) {
   return pHighest;
 }
 
-double dHeightOn(const CRRoofSurface& s, const CGPoint& pnt) {
-  CGPoint p = pnt;
-  s.vSetPointHeight(p);
-  return p.z;
-}
+using sa::dHeightOn;
 
 // A pitch of 90, 270 or 450 degrees stands upright.
 bool bVerticalPitch(double dPitch) {
@@ -83,16 +80,11 @@ bool bVerticalPitch(double dPitch) {
   return false;
 }
 
-CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
-  CGPoint q = p;
-  q.x += dDist * std::cos(dDegToRad(dAngle));
-  q.y += dDist * std::sin(dDegToRad(dAngle));
-  return q;
-}
+using sa::pntMoved;
 
 // A face strut from p to q of depth G (the clear gap of the bay).
 CRTruss* pMakeFaceStrut(CVogDoc& doc, const CGPoint& p, const CGPoint& q, double G, short nSide) {
-  CRTruss* t = pNewTruss(doc, kMainStrut, kSubFaceStrut);
+  CRTruss* t = pNewWindTruss(doc, kMainStrut, kSubFaceStrut);
   t->m_pntEnd[0] = p;
   t->m_pntEnd[1] = q;
   t->m_dDepth = G;
@@ -126,7 +118,7 @@ CRTruss* pMakeBaySpacer(CVogDoc& doc, const CGPoint& X, double dOffset, CRTruss&
   const double dShift = bIsOnPositiveSide(p, pq, midA) ? pq - 90 : pq + 90;
   p = pntMoved(p, dOffset, dShift);
   q = pntMoved(q, dOffset, dShift);
-  CRTruss* t = pNewTruss(doc, kMainSpacer, kSubSpacer);
+  CRTruss* t = pNewWindTruss(doc, kMainSpacer, kSubSpacer);
   t->m_pntEnd[0] = p;
   t->m_pntEnd[1] = q;
   t->iLink(0, &A, kLinkOnTruss);
@@ -143,7 +135,7 @@ CRTruss* pMakeBaySpacer(CVogDoc& doc, const CGPoint& X, double dOffset, CRTruss&
     const CGPoint probe = pntMoved(mid, t->dGetPlanWidth(), dAway);
     dHeight = std::max(dHeightOn(*s, mid), dHeightOn(*s, probe));
     const double dPitch = s->dGetPlaneAngle();
-    if (!bVerticalPitch(dPitch)) dHeight -= doc.dGetCommonDouble(kCommonSpacerTopGap) / std::cos(dDegToRad(dPitch));
+    if (!bVerticalPitch(dPitch)) dHeight -= doc.dGetCommonDouble(kWindCommonSpacerTopGap) / std::cos(dDegToRad(dPitch));
     t->vSetDimension(kSpacerHeightDim, static_cast<int>(std::lround(dHeight - X.z)));
   } else {
     dHeight = t->nGetDimensionValue(kSpacerHeightDim) + X.z;

@@ -38,7 +38,7 @@ constexpr int kShortKeepSpacing = 100;
 constexpr int kShortTrussGroups = 254;
 constexpr int kKindPlain = 2;
 
-CRPntBuffer* pBuffer() {
+CRPntBuffer* pCollectBuffer() {
   CVogView* pView = pActivePlanView();
   return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
@@ -98,7 +98,7 @@ bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown
                     const std::function<bool(const CRTruss*)>& fnAllowed) {
   CVogDoc* pDoc = pGetCommandDoc();
   CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  CRPntBuffer* b = pBuffer();
+  CRPntBuffer* b = pCollectBuffer();
   if (!pSel || !b) return false;
   if (ev.bPressed) {
     pntDown = ev.pnt;
@@ -168,7 +168,7 @@ void CRCmdCollect::vDo() {
       vGoTo(EStep::kReference);
       return;
     case EStep::kReference: {
-      CRPntBuffer* b = pBuffer();
+      CRPntBuffer* b = pCollectBuffer();
       if (!b) return;
       b->vAddKind(kTrussKind);
       CRObject* pObj = nullptr;
@@ -231,7 +231,7 @@ void CRCmdCollect::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 }
 
 void CRCmdCollect::vTerminate() {
-  if (CRPntBuffer* b = pBuffer()) b->vClearKinds();
+  if (CRPntBuffer* b = pCollectBuffer()) b->vClearKinds();
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   if (m_pRefTruss && pActivePlanView()) vDrawTruss(m_pRefTruss, kModeNormal);
   vStopBand();

@@ -26,7 +26,7 @@ IMPLEMENT_DYNAMIC(CRCmdCopyThing, CRCmdCopyPlate)
 namespace {
 
 // Truss drawing modes: normal, and the source of the copy.
-constexpr short kModeNormal = 0;
+constexpr short kCopyDesignModeNormal = 0;
 constexpr short kModeSource = 6;
 
 }  // namespace
@@ -64,7 +64,7 @@ void CRCmdCopyKbp::vOnEscape() {
     vDo();
     return;
   }
-  vDrawTruss(m_pRefTruss, kModeNormal);
+  vDrawTruss(m_pRefTruss, kCopyDesignModeNormal);
   GetCommandHost().vPostCommand(ID_CMD_CANCEL);
 }
 
@@ -87,7 +87,7 @@ void CRCmdCopyKbp::vOnReturn() {
       marks.RemoveAt(i);
       break;
     }
-  vDrawTruss(m_pRefTruss, kModeNormal);
+  vDrawTruss(m_pRefTruss, kCopyDesignModeNormal);
   vSetCopyFiles(*m_pRefTruss, *pDoc);
   vCopyDesignWithCommand(*pDoc, m_nID, marks);
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
@@ -130,7 +130,7 @@ void CRCmdCopyPlate::vSendRequest(int nKbwCode, bool bTrussesOnly) {
   };
   for (int i = 0; i < names.GetSize(); ++i) names[i] = sDesignName(names[i]);
   const CString sSource = sDesignName(m_pRefTruss->m_sMark);
-  vDrawTruss(m_pRefTruss, kModeNormal);
+  vDrawTruss(m_pRefTruss, kCopyDesignModeNormal);
   if (!names.IsEmpty())
     if (CRQuantityLink* pKbw = TRService<CRQuantityLink>::Get())
       pKbw->bSendToKbw(nKbwCode, sSource + "|" + sJoinStrings(names, "|"));

@@ -26,7 +26,7 @@ namespace {
 // Points closer than this in plan make no line.
 constexpr double kSamePoint = 0.01;
 
-int nCurrentLayer(CVogDoc& doc) {
+int nHoistLoadCurrentLayer(CVogDoc& doc) {
   CObject* pShow = nullptr;
   int* pLayer = nullptr;
   vGetDocFrameSettings(doc, &pShow, &pLayer);
@@ -89,7 +89,7 @@ bool CRCmdHoistLoad::bCreateLines() {
   }
   vEraseChain();
   vAddUndo();
-  const int nLayer = nCurrentLayer(*pDoc);
+  const int nLayer = nHoistLoadCurrentLayer(*pDoc);
   for (auto& p : lines) {
     p->vSetLayer(nLayer);
     p.release()->vAdd(pDoc);

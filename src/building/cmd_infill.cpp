@@ -32,18 +32,18 @@ std::vector<CRInfillSection*> SelectedSections(CVogDoc& doc) {
   return sections;
 }
 
-void vDeselect(CVogDoc& doc) {
+void vInfillDeselect(CVogDoc& doc) {
   if (doc.m_pSelection) doc.m_pSelection->vDeselectAll();
 }
 
 // The removal of infill members asks first; Cancel only clears the selection.
 bool bConfirmRemoval(CVogDoc& doc) {
   if (nMessageBox(bracestr::kRemoveInfillQuestion, MB_OKCANCEL | MB_ICONQUESTION) == IDOK) return true;
-  vDeselect(doc);
+  vInfillDeselect(doc);
   return false;
 }
 
-void vUpdateViews(CVogDoc& doc) {
+void vInfillUpdateViews(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
 }
 
@@ -51,7 +51,7 @@ void vUpdateViews(CVogDoc& doc) {
 
 int nDeleteInfillSections(CVogDoc& doc) {
   const std::vector<CRInfillSection*> sections = SelectedSections(doc);
-  vDeselect(doc);
+  vInfillDeselect(doc);
   if (sections.empty()) return 0;
   vAddDocUndo(&doc, ID_DELETE_INFILL_SECTIONS, 0);
   for (CRInfillSection* s : sections) {
@@ -65,7 +65,7 @@ int nDeleteInfillSections(CVogDoc& doc) {
 
 int nRemoveInfillTrusses(CVogDoc& doc) {
   const std::vector<CRInfillSection*> sections = SelectedSections(doc);
-  vDeselect(doc);
+  vInfillDeselect(doc);
   if (sections.empty()) return 0;
   vAddDocUndo(&doc, ID_REMOVE_INFILL_TRUSSES, 0);
   for (CRInfillSection* s : sections) s->vRemoveMembers(doc);
@@ -85,7 +85,7 @@ int nDissolveInfillSections(CVogDoc& doc) {
     s->vReleaseAll();
     delete s;
   }
-  vDeselect(doc);
+  vInfillDeselect(doc);
   doc.vSetChanged();
   return static_cast<int>(sections.size());
 }
@@ -100,7 +100,7 @@ void vAddInfillCommands(CRCommandTable& table) {
         for (CRInfillSection* s : SelectedSections(*pDoc)) bDesigned = bDesigned || s->bHasDesignedMembers();
         if (bDesigned && !bConfirmRemoval(*pDoc)) return;
         nDeleteInfillSections(*pDoc);
-        vUpdateViews(*pDoc);
+        vInfillUpdateViews(*pDoc);
       },
       &bHasCommandDoc);
   table.vAdd(
@@ -109,7 +109,7 @@ void vAddInfillCommands(CRCommandTable& table) {
         CVogDoc* pDoc = pGetCommandDoc();
         if (!pDoc || !bConfirmRemoval(*pDoc)) return;
         nRemoveInfillTrusses(*pDoc);
-        vUpdateViews(*pDoc);
+        vInfillUpdateViews(*pDoc);
       },
       &bHasCommandDoc);
   table.vAdd(
@@ -118,7 +118,7 @@ void vAddInfillCommands(CRCommandTable& table) {
         CVogDoc* pDoc = pGetCommandDoc();
         if (!pDoc) return;
         nDissolveInfillSections(*pDoc);
-        vUpdateViews(*pDoc);
+        vInfillUpdateViews(*pDoc);
       },
       &bHasCommandDoc);
 }

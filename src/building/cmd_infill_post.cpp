@@ -21,10 +21,10 @@ namespace {
 
 // Primitive kinds picked: trusses for the makers; walls, roof lines and
 // dimension-line kinds as well for the targets.
-constexpr WORD kKindTruss = 10;
+constexpr WORD kInfillPostKindTruss = 10;
 constexpr WORD kTargetKinds[] = {1, 2, 5};
 // A press and release this many pixels apart (x or y) or more span a rectangle.
-constexpr int kDragPixels = 2;
+constexpr int kInfillPostDragPixels = 2;
 
 CRPntBuffer* pActiveBuffer() {
   CVogView* pView = pActivePlanView();
@@ -79,7 +79,7 @@ bool CRCmdInfillPost::bIsWindowDrag() const {
   if (!pLink || !pView) return false;
   const CPoint a = pLink->ptPixelOf(pView, pLink->ptToScreen(pView, m_pntPress));
   const CPoint b = pLink->ptPixelOf(pView, pLink->ptToScreen(pView, m_pntRelease));
-  return std::abs(a.x - b.x) >= kDragPixels || std::abs(a.y - b.y) >= kDragPixels;
+  return std::abs(a.x - b.x) >= kInfillPostDragPixels || std::abs(a.y - b.y) >= kInfillPostDragPixels;
 }
 
 void CRCmdInfillPost::vPickAt() {
@@ -88,7 +88,7 @@ void CRCmdInfillPost::vPickAt() {
   if (!pBuffer || !pDoc || !pDoc->m_pSelection) return;
   CRSelAr& sel = *pDoc->m_pSelection;
   pBuffer->vClearKinds();
-  pBuffer->vAddKind(kKindTruss);
+  pBuffer->vAddKind(kInfillPostKindTruss);
   if (eGetStep<EStep>() == EStep::kTargets)
     for (WORD n : kTargetKinds) pBuffer->vAddKind(n);
   bool bChanged = false;

@@ -33,16 +33,16 @@ int CRCmdInfillSection::s_bOpenSheet = 1;
 namespace {
 
 // The kind trusses record their primitives with.
-constexpr WORD kTrussKind = 10;
+constexpr WORD kInfillSectionTrussKind = 10;
 // Input kinds: a plain click on the release; a point clicked, snapped or typed.
-constexpr UINT kReleaseClick = 2;
-constexpr short kKindPoint = 7;
+constexpr UINT kInfillSectionReleaseClick = 2;
+constexpr short kInfillSectionKindPoint = 7;
 // Truss drawing modes.
-constexpr short kModeNormal = 0;
-constexpr short kModeSelected = 1;
+constexpr short kInfillSectionModeNormal = 0;
+constexpr short kInfillSectionModeSelected = 1;
 // The combo's size in pixels.
-constexpr int kComboWidth = 95;
-constexpr int kComboDrop = 105;
+constexpr int kInfillSectionComboWidth = 95;
+constexpr int kInfillSectionComboDrop = 105;
 // A crossing this close beyond a segment's end still lies on it.
 constexpr double kOnSegment = 0.05;
 
@@ -89,7 +89,7 @@ CRTruss* CRCmdInfillSection::pTrussAt(const CGPoint& pnt) const {
   CVogView* pView = pActivePlanView();
   CRPntBuffer* pBuffer = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   if (!pBuffer) return nullptr;
-  pBuffer->vAddKind(kTrussKind);
+  pBuffer->vAddKind(kInfillSectionTrussKind);
   CRObject* pObj = nullptr;
   short nCode = 0;
   const bool bFound = pBuffer->bPickObjAt(pnt, false, pObj, nCode);
@@ -141,7 +141,7 @@ void CRCmdInfillSection::vShowChoice(int nSelect) {
   m_bChoiceShown = true;
   CRToolEntry* pBar = ::pGetToolEntry();
   if (!pBar) return;
-  pBar->vShowCombo(2, kComboWidth, kComboDrop);
+  pBar->vShowCombo(2, kInfillSectionComboWidth, kInfillSectionComboDrop);
   const int nItems = std::atoi(sLoadString(IDS_INFILL_SECTION_CHOICE_COUNT).c_str());
   for (int i = 0; i < nItems; ++i) pBar->vAddComboString(sLoadString(IDS_INFILL_SECTION_CHOICE_FIRST + i));
   pBar->vSetComboSel(nSelect);
@@ -155,7 +155,7 @@ void CRCmdInfillSection::vHideChoice() {
 }
 
 void CRCmdInfillSection::vAskOther() {
-  vDrawTrusses(kModeSelected);
+  vDrawTrusses(kInfillSectionModeSelected);
   vSetUndoAllowed(false);
   vSetViewInput(new CRInpTabbed(new CRInpAcc(IDS_INFILL_SECTION_PROMPT_OTHER)));
   vShowChoice(m_pTruss2 ? kChoiceNeighbour : kChoicePoints);
@@ -168,7 +168,7 @@ void CRCmdInfillSection::vDo() {
     case EStep::kStart:
       m_pTruss1 = nullptr;
       m_pTruss2 = nullptr;
-      vSetViewInput(new CRInpPoint(IDS_INFILL_SECTION_PROMPT_TRUSS, kReleaseClick));
+      vSetViewInput(new CRInpPoint(IDS_INFILL_SECTION_PROMPT_TRUSS, kInfillSectionReleaseClick));
       vGoTo(EStep::kTruss);
       return;
     case EStep::kTruss: {
@@ -195,10 +195,10 @@ void CRCmdInfillSection::vDo() {
       return;
     }
     case EStep::kPoints:
-      vDrawTrusses(kModeNormal);
+      vDrawTrusses(kInfillSectionModeNormal);
       m_pTruss2 = nullptr;
-      vDrawTrusses(kModeSelected);
-      vSetViewInput(new CRInpPnt(IDS_INFILL_SECTION_PROMPT_FIRST, kKindPoint));
+      vDrawTrusses(kInfillSectionModeSelected);
+      vSetViewInput(new CRInpPnt(IDS_INFILL_SECTION_PROMPT_FIRST, kInfillSectionKindPoint));
       vGoTo(EStep::kFirstPnt);
       return;
     case EStep::kFirstPnt:
@@ -206,7 +206,7 @@ void CRCmdInfillSection::vDo() {
       m_pnt1 = ev.pnt;
       if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pnt1);
       vStartBand(m_pnt1);
-      vSetViewInput(new CRInpPnt(IDS_INFILL_SECTION_PROMPT_SECOND, kKindPoint));
+      vSetViewInput(new CRInpPnt(IDS_INFILL_SECTION_PROMPT_SECOND, kInfillSectionKindPoint));
       vGoTo(EStep::kSecondPnt);
       return;
     case EStep::kSecondPnt:
@@ -251,7 +251,7 @@ void CRCmdInfillSection::vCreateSection() {
         pSheet && pSheet->nEditInfillSection(*pSection) == 0) {
       delete pSection;
       pDoc->vDropUndo();
-      vDrawTrusses(kModeNormal);
+      vDrawTrusses(kInfillSectionModeNormal);
       return;
     }
   pDoc->vSetChanged();
@@ -286,7 +286,7 @@ void CRCmdInfillSection::vOnEscape() {
     vEnd();
     return;
   }
-  vDrawTrusses(kModeNormal);
+  vDrawTrusses(kInfillSectionModeNormal);
   if (eGetStep<EStep>() == EStep::kChoice) vHideChoice();
   vStopBand();
   vRestart();
@@ -297,14 +297,14 @@ void CRCmdInfillSection::vOnTab(UINT, UINT, UINT) { vTabComboAndPlan(); }
 void CRCmdInfillSection::vTerminate() {
   if (eGetStep<EStep>() == EStep::kChoice) {
     vSetUndoAllowed(true);
-    vDrawTrusses(kModeNormal);
+    vDrawTrusses(kInfillSectionModeNormal);
     vHideChoice();
   }
   vStopBand();
 }
 
 void CRCmdInfillSection::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  vDrawTrusses(kModeSelected);
+  vDrawTrusses(kInfillSectionModeSelected);
   CRCommand::vDraw(pDC, pCtx);
 }
 

@@ -40,7 +40,7 @@ constexpr double kSameLength = 0.9;
 constexpr double kOneWall = 300;
 constexpr double kTol = 0.0005;
 
-CGPoint pntAlong(const CGPoint& p, double d, double dAngle) {
+CGPoint pntInterBeamAlong(const CGPoint& p, double d, double dAngle) {
   const double r = dAngle * M_PI / 180.0;
   return CGPoint(p.x + d * std::cos(r), p.y + d * std::sin(r), p.z);
 }
@@ -93,7 +93,7 @@ CGLine lnFitInterBeam(const CGPoint& k, const CGPoint& l, const std::vector<doub
     M = std::max(M, d);
   }
   const double u = dGetDirection(k, l);
-  return CGLine(pntAlong(k, m - dOverhang, u), pntAlong(k, M + dOverhang, u));
+  return CGLine(pntInterBeamAlong(k, m - dOverhang, u), pntInterBeamAlong(k, M + dOverhang, u));
 }
 
 CGLine lnFacingSide(const CRTruss& truss, const CGPoint& toward) {

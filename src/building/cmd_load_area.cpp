@@ -32,9 +32,9 @@ int CRCmdLoadArea::s_bLoadAreaPropsAfterCreate = 1;
 
 namespace {
 
-constexpr short kModeNormal = 0;
+constexpr short kLoadAreaModeNormal = 0;
 
-int nCurrentLayer(CVogDoc& doc) {
+int nLoadAreaCurrentLayer(CVogDoc& doc) {
   CObject* pShow = nullptr;
   int* pLayer = nullptr;
   vGetDocFrameSettings(doc, &pShow, &pLayer);
@@ -81,7 +81,7 @@ void CRCmdLoadArea::vCreateObject() {
   pArea->m_dHeight = pArea->dCalcHeight(pArea->m_nLevel);
   if (s_bLoadAreaPropsAfterCreate && !pArea->bEdit(nullptr, false)) return;
   vAddUndo();
-  pArea->vSetLayer(nCurrentLayer(*pDoc));
+  pArea->vSetLayer(nLoadAreaCurrentLayer(*pDoc));
   pArea.release()->vAdd(pDoc);
   pDoc->vRecalc(kRecalcLoads);
   vRedrawAll(*pDoc);
@@ -150,7 +150,7 @@ void CRCmdLoadAreaExclude::vOnEscape() {
   CObArray was;
   pSel->vGetByCode(kClassTruss, &was);
   pSel->vDeselectAll();
-  for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kModeNormal);
+  for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kLoadAreaModeNormal);
   vGoTo(EStep::kStart);
   vDo();
 }

@@ -28,10 +28,10 @@ IMPLEMENT_DYNAMIC(CRCmdManLoadTransfer, CRCommand)
 namespace {
 
 // The kind trusses record their primitives with.
-constexpr WORD kTrussKind = 10;
-constexpr int kKindPlain = 2;
-constexpr short kModeNormal = 0;
-constexpr short kModeSelected = 1;
+constexpr WORD kManLoadTransferTrussKind = 10;
+constexpr int kManLoadTransferKindPlain = 2;
+constexpr short kManLoadTransferModeNormal = 0;
+constexpr short kManLoadTransferModeSelected = 1;
 
 void vUpdateAll(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
@@ -64,7 +64,7 @@ void CRCmdManLoadTransfer::vDo() {
     case EStep::kStart:
       pFromTruss = nullptr;
       if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kKindPlain), true);
+        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kManLoadTransferKindPlain), true);
       vGoTo(EStep::kSupport);
       return;
     case EStep::kSupport:
@@ -72,9 +72,9 @@ void CRCmdManLoadTransfer::vDo() {
         pFromTruss = nullptr;
         return;
       }
-      vDrawSource(kModeSelected);
+      vDrawSource(kManLoadTransferModeSelected);
       if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kKindPlain), true);
+        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kManLoadTransferKindPlain), true);
       vGoTo(EStep::kReceiver);
       return;
     case EStep::kReceiver: {
@@ -119,7 +119,7 @@ CRTruss* CRCmdManLoadTransfer::pTrussAt(const CGPoint& pnt) const {
   CVogView* pView = pActivePlanView();
   CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   if (!b) return nullptr;
-  b->vAddKind(kTrussKind);
+  b->vAddKind(kManLoadTransferTrussKind);
   CRObject* pObj = nullptr;
   short nCode = 0;
   const bool bFound = b->bFindObjAt(pnt, pObj, nCode);
@@ -160,7 +160,7 @@ void CRCmdManLoadTransfer::vOnEscape() {
     GetCommandHost().vPostCommand(ID_CMD_CANCEL);
     return;
   }
-  vDrawSource(kModeNormal);
+  vDrawSource(kManLoadTransferModeNormal);
   vGoTo(EStep::kStart);
   vDo();
 }
@@ -168,11 +168,11 @@ void CRCmdManLoadTransfer::vOnEscape() {
 void CRCmdManLoadTransfer::vDrawSource(short nMode) const { vDrawTrussInViews(pFromTruss, nMode); }
 
 void CRCmdManLoadTransfer::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  if (pFromTruss && pCtx) pFromTruss->vDraw(pDC, pCtx, kModeSelected, 0);
+  if (pFromTruss && pCtx) pFromTruss->vDraw(pDC, pCtx, kManLoadTransferModeSelected, 0);
   CRCommand::vDraw(pDC, pCtx);
 }
 
-void CRCmdManLoadTransfer::vTerminate() { vDrawSource(kModeNormal); }
+void CRCmdManLoadTransfer::vTerminate() { vDrawSource(kManLoadTransferModeNormal); }
 
 void CRCmdManLoadTransfer::vBeforeReload() { nFromTrussId = pFromTruss ? pFromTruss->m_nId : -1; }
 

@@ -94,7 +94,7 @@ void CRCmdManCut::vAfterReload() {
 
 namespace {
 
-std::vector<CRTruss*> SelectedTrusses() {
+std::vector<CRTruss*> ManualCutSelectedTrusses() {
   std::vector<CRTruss*> out;
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc || !pDoc->m_pSelection) return out;
@@ -111,10 +111,10 @@ void vAddManualCutCommand(CRCommandTable& table) {
   table.vAdd(
       ID_MANUAL_CUT,
       [](const CRInputEvent& ev) {
-        const std::vector<CRTruss*> trusses = SelectedTrusses();
+        const std::vector<CRTruss*> trusses = ManualCutSelectedTrusses();
         if (trusses.empty()) return;
         GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdManCut(ev.nID, trusses); });
         if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
       },
-      [](UINT) { return !SelectedTrusses().empty(); });
+      [](UINT) { return !ManualCutSelectedTrusses().empty(); });
 }

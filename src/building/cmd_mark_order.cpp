@@ -28,9 +28,9 @@ IMPLEMENT_DYNAMIC(CRCmdLittOrder, CRCmdSel)
 
 namespace {
 
-constexpr WORD kTrussKind = 10;
-constexpr short kModeSelected = 1;
-constexpr int kKindPlain = 2;
+constexpr WORD kMarkOrderTrussKind = 10;
+constexpr short kMarkOrderModeSelected = 1;
+constexpr int kMarkOrderKindPlain = 2;
 constexpr int kMarkWidth = 50;
 constexpr double kLabelHeight = 350;
 constexpr COLORREF kLabelColour = RGB(255, 0, 0);
@@ -153,14 +153,14 @@ void CRCmdLittOrder::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kKindPlain), true);
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
       CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
       CVogDoc* pDoc = pGetCommandDoc();
       if (!b || !pDoc) return;
-      b->vAddKind(kTrussKind);
+      b->vAddKind(kMarkOrderTrussKind);
       CRObject* pObj = nullptr;
       short nCode = 0;
       const bool bFound = b->bFindObjAt(LastEvent().pnt, pObj, nCode);
@@ -179,7 +179,7 @@ void CRCmdLittOrder::vDo() {
       m_asNewMarks.Add(sNew);
       vSetNextText(sNextMark(sNew));
       vUpdateViews();
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kKindPlain), true);
+      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
       return;
     }
   }
@@ -215,7 +215,7 @@ void CRCmdLittOrder::vDraw(CDC* pDC, CRDrawContext* pCtx) {
         vGetTrussesByMark(*pAll, m_asOldMarks[i], trusses);
         for (CObject* o : trusses) {
           auto* t = static_cast<CRTruss*>(o);
-          t->vDraw(pDC, pCtx, kModeSelected, 0);
+          t->vDraw(pDC, pCtx, kMarkOrderModeSelected, 0);
           vDrawMarkText(pDC, pCtx, *t, m_asNewMarks[i]);
         }
       }

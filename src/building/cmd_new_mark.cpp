@@ -29,12 +29,12 @@ IMPLEMENT_DYNAMIC(CRCmdUnique, CRCmdSel)
 
 namespace {
 
-constexpr int kComboWidth = 140;
-constexpr int kComboDrop = 250;
-constexpr int kMarkWidth = 50;
+constexpr int kNewMarkComboWidth = 140;
+constexpr int kNewMarkComboDrop = 250;
+constexpr int kNewMarkMarkWidth = 50;
 // Common settings: the floor mode of the project, truss groups on.
 constexpr int kShortFloorMode = 245;
-constexpr int kShortTrussGroups = 254;
+constexpr int kNewMarkShortTrussGroups = 254;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void vMakeNewDefinition(CVogDoc& doc, const CObArray& trusses, const CString& sM
   const CRCurrentDocScope scope(&doc);
   CString sMark = sMarkIn;
   if (CObArray* pAll = doc.pGetTrussAr()) sMark = sGetExistingMark(*pAll, sMarkIn);
-  const bool bGroups = doc.nGetCommonShort(kShortTrussGroups) != 0;
+  const bool bGroups = doc.nGetCommonShort(kNewMarkShortTrussGroups) != 0;
   auto* pRecords = TRService<CRTrussRecordServices>::Get();
   for (CObject* o : trusses) {
     auto* t = dynamic_cast<CRTruss*>(o);
@@ -77,7 +77,7 @@ CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
   vShowTitle(nID);
   CRFormats* f = pDoc ? pDoc->pGetFormats() : nullptr;
   const bool bFloorMode = pDoc && pDoc->nGetCommonShort(kShortFloorMode) == 1;
-  if (CRToolEntry* p = pGetToolEntry()) p->vShowCombo(1, kComboWidth, kComboDrop);
+  if (CRToolEntry* p = pGetToolEntry()) p->vShowCombo(1, kNewMarkComboWidth, kNewMarkComboDrop);
   if (f) {
     // Every group in order, floor types only in floor mode.
     vGetOfferedTypes(*f, bFloorMode ? ID_PLACE_FLOOR_TRUSS : ID_PLACE_ROOF_TRUSS, m_aTypes);
@@ -95,7 +95,7 @@ CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
       if (m_aTypes[i] == nProposed) m_nSel = static_cast<int>(i);
     if (CRToolEntry* p = pGetToolEntry(); p && m_nSel >= 0) p->vSetComboSel(m_nSel);
   }
-  if (CRToolEntry* p = pGetToolEntry()) p->vShowEdit(1, kMarkWidth);
+  if (CRToolEntry* p = pGetToolEntry()) p->vShowEdit(1, kNewMarkMarkWidth);
   if (const int n = nGetChosenType(); n >= 0 && pDoc) vSetMarkText(sMakeMarkInDoc(*pDoc, n));
   m_nStep = 0;
   vDo();

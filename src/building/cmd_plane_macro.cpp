@@ -14,6 +14,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/line.h"
+#include "geometry/plane.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
 #include "opengl/roof_3d.h"
@@ -33,15 +34,12 @@ namespace {
 // Document settings the command reads: the roof pitch and the roof height
 // (reals 7 and 8), whether the height is fixed (short 114) and the surface
 // colour mode (short 208).
-constexpr int kRealPitch = 7;
-constexpr int kRealRoofHeight = 8;
-constexpr int kShortFixedHeight = 114;
-constexpr int kShortSurfaceMode = 208;
+constexpr int kPlaneMacroRealPitch = 7;
+constexpr int kPlaneMacroRealRoofHeight = 8;
+constexpr int kPlaneMacroShortFixedHeight = 114;
+constexpr int kPlaneMacroShortSurfaceMode = 208;
 // A clicked point this close to a surface's base line lies on its eaves.
 constexpr double kEavesReach = 1.0;
-constexpr double kPi = 3.14159265359;
-
-CRPlanLink* Link() { return TRService<CRPlanLink>::Get(); }
 
 bool bOnEavesEdge(const CRRoofSurface& surface, const CGPoint& pnt) {
   CGLine base;
@@ -87,13 +85,13 @@ CRCmdPlaneMacro::CRCmdPlaneMacro(UINT nID) {
   m_nID = nID;
   m_nPnts = 0;
   m_aPnts.RemoveAll();
-  if (CVogView* pView = pActivePlanView()) m_pntSavedInsert = Link()->InsertPnt(pView);
+  if (CVogView* pView = pActivePlanView()) m_pntSavedInsert = pPlanLink()->InsertPnt(pView);
   vShowTitle(nID);
   // The planes must be visible while the roof is built.
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
     CVogDoc* pCurrent = pDoc();
     if (pCurrent && pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 &&
-        pCurrent->nGetCommonShort(kShortSurfaceMode) == 1)
+        pCurrent->nGetCommonShort(kPlaneMacroShortSurfaceMode) == 1)
       pFrames->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
     else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
       pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
@@ -155,14 +153,14 @@ void CRCmdPlaneMacro::vAskNextPnt() {
     if (sFormat.IsEmpty()) sFormat = "Point %d:";
     pInput = new CRInpPnt(CString::Formatted(sFormat.c_str(), m_nPnts + 1), kKindLength);
   }
-  Link()->vSetInput(pView, pInput, true);
+  pPlanLink()->vSetInput(pView, pInput, true);
 }
 
 CGPoint CRCmdPlaneMacro::pntGetInput() const {
   const CRInputEvent& ev = LastEvent();
   if (m_pMacro && m_pMacro->bAngleInput(m_nPnts)) {
     const CGPoint prev = m_nPnts > 0 ? m_aPnts[m_nPnts - 1] : CGPoint();
-    const double a = ev.dValue * kPi / 180.0;
+    const double a = ev.dValue * dPI / 180.0;
     return CGPoint(prev.x + kAngleReach * std::cos(a), prev.y + kAngleReach * std::sin(a), prev.z);
   }
   return ev.pnt;
@@ -178,8 +176,9 @@ double CRCmdPlaneMacro::dProposeHeight(const CGPoint& pnt, bool& bDialog) const 
     return m_pMacro->dGetHeightAt(pnt);
   }
   if (!pSurface || (m_pMacro && m_pMacro->bOwnsSurface(pSurface))) {
-    if (p && p->nGetCommonShort(kShortFixedHeight) != 0) return p->dGetCommonDouble(kRealRoofHeight);
-    const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kRealPitch) : 0);
+    if (p && p->nGetCommonShort(kPlaneMacroShortFixedHeight) != 0)
+      return p->dGetCommonDouble(kPlaneMacroRealRoofHeight);
+    const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kPlaneMacroRealPitch) : 0);
     int nThickness = 0;
     if (auto* pRecords = TRService<CRDocDesignRecordServices>::Get(); pRecords && p)
       nThickness = pRecords->nGetDimensionValue(*p, 0);
@@ -215,7 +214,7 @@ void CRCmdPlaneMacro::vDo() {
       m_aPnts.Add(pnt);
       ++m_nPnts;
       if (!bAngle) {
-        if (pView) Link()->InsertPnt(pView) = pnt;
+        if (pView) pPlanLink()->InsertPnt(pView) = pnt;
         vStartBand(pnt);
       }
       if (m_nPnts < m_pMacro->m_nPointCount) {
@@ -254,7 +253,7 @@ void CRCmdPlaneMacro::vDo() {
         return;
       }
       if (pView)
-        Link()->vSetInput(
+        pPlanLink()->vSetInput(
             pView, new CRInpPntOrHeight(IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, kKindLength, pFirst->dGetPlaneAngle()),
             true);
       vGoTo(EStep::kHeightPoint);
@@ -274,14 +273,14 @@ void CRCmdPlaneMacro::vDo() {
         return;
       }
       m_pntHeight = ev.pnt;
-      if (pView) Link()->InsertPnt(pView) = m_pntHeight;
+      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
       vStartBand(m_pntHeight);
       bool bDialog = false;
       const double dProposed = dProposeHeight(m_pntHeight, bDialog);
       const CRRoofSurface* pSurface = pFindSurfaceAt(m_pntHeight, true, nullptr);
-      const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kRealPitch) : 0);
+      const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kPlaneMacroRealPitch) : 0);
       if (pView)
-        Link()->vSetInput(
+        pPlanLink()->vSetInput(
             pView,
             new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed,
                                                            dPitch, dWallHeightAt(p, m_pntHeight), 0)),
@@ -342,7 +341,7 @@ void CRCmdPlaneMacro::vStepBack() {
 }
 
 void CRCmdPlaneMacro::vOnEscape() {
-  if (CVogView* pView = pActivePlanView()) Link()->InsertPnt(pView) = m_pntSavedInsert;
+  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
   vStopBand();
   vShowPicture(false);
   if (m_nStep == static_cast<short>(EStep::kDialog)) {

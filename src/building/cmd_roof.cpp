@@ -36,14 +36,14 @@ namespace {
 // Input kinds: a click point taken when the button is released (a press
 // and a release would hand on the same click twice), and a pitch as an
 // angle or a ratio.
-constexpr short kKindPlain = 2;
+constexpr short kRoofKindPlain = 2;
 constexpr short kKindPitch = 9;
 // A side of this pitch is vertical: it gets no surface.
 constexpr double kVerticalPitch = 90.0;
 // Document settings: the roof pitch and the roof height, and the surface colour mode.
-constexpr int kRealPitch = 7;
-constexpr int kRealRoofHeight = 8;
-constexpr int kShortSurfaceMode = 208;
+constexpr int kRoofRealPitch = 7;
+constexpr int kRoofRealRoofHeight = 8;
+constexpr int kRoofShortSurfaceMode = 208;
 // A limit-line point counts for a click within this many pixels.
 constexpr int kPickPixels = 6;
 // A snap point must be this much nearer than the limit-line point to win.
@@ -51,14 +51,14 @@ constexpr double kSnapMargin = 1.0;
 
 CRDocFrameLink* Frames() { return TRService<CRDocFrameLink>::Get(); }
 
-int nCurrentLayer(CVogDoc& doc) {
+int nRoofCurrentLayer(CVogDoc& doc) {
   CObject* pShow = nullptr;
   int* pLayer = nullptr;
   vGetDocFrameSettings(doc, &pShow, &pLayer);
   return pLayer ? *pLayer : 0;
 }
 
-void vUpdateAll() {
+void vRoofUpdateAll() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
   if (Frames()) Frames()->vUpdateAllViews(*pDoc);
@@ -73,7 +73,7 @@ int nShowPlanes() {
   if (!f || !pDoc) return 0;
   const int nItem12 = f->nGetActiveViewItem(SHOW_ROOF_PLANES);
   if (nItem12 == 0) f->bToggleActiveViewItem(SHOW_ROOF_PLANES);
-  if (f->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc->nGetCommonShort(kShortSurfaceMode) == 1)
+  if (f->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc->nGetCommonShort(kRoofShortSurfaceMode) == 1)
     f->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
   else if (f->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
     f->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
@@ -134,8 +134,8 @@ CRCmdRoof::CRCmdRoof(UINT nID) {
   vShowTitle(nID);
   m_nSavedItem12 = nShowPlanes();
   if (CVogDoc* pDoc = pGetCommandDoc()) {
-    m_dPitch = pDoc->dGetCommonDouble(kRealPitch);
-    m_dHeight = pDoc->dGetCommonDouble(kRealRoofHeight);
+    m_dPitch = pDoc->dGetCommonDouble(kRoofRealPitch);
+    m_dHeight = pDoc->dGetCommonDouble(kRoofRealRoofHeight);
   }
   m_pToggle = &s_bEditRoofSurfaces;
   m_nStep = 0;
@@ -158,7 +158,7 @@ void CRCmdRoof::vAsk(UINT nPrompt, short nKind) {
   if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPnt(nPrompt, nKind), true);
 }
 
-void CRCmdRoof::vUpdateViews() { vUpdateAll(); }
+void CRCmdRoof::vUpdateViews() { vRoofUpdateAll(); }
 
 void CRCmdRoof::vStartPlane(const CGPoint& p) {
   CVogDoc* pDoc = pGetCommandDoc();
@@ -172,7 +172,7 @@ void CRCmdRoof::vStartPlane(const CGPoint& p) {
       }
   if (!m_pPlane) {
     m_pPlane = new CRRoofPlane;
-    if (pDoc) m_pPlane->vSetLayer(nCurrentLayer(*pDoc));
+    if (pDoc) m_pPlane->vSetLayer(nRoofCurrentLayer(*pDoc));
     m_bNewPlane = true;
   }
 }
@@ -521,7 +521,7 @@ void CRCmdSurf::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      vAsk(IDS_SURF_PROMPT_START, kKindPlain);
+      vAsk(IDS_SURF_PROMPT_START, kRoofKindPlain);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst: {
@@ -548,19 +548,19 @@ void CRCmdSurf::vDo() {
         m_pPlane = nullptr;
         if (pDoc) pDoc->pRefillAllTrusses();
         vSetUndoAllowed(true);
-        vAsk(IDS_SURF_PROMPT_START, kKindPlain);
+        vAsk(IDS_SURF_PROMPT_START, kRoofKindPlain);
         return;
       }
       if (pView) pPlanLink()->InsertPnt(pView) = p;
       vStartBand(p);
-      vAsk(IDS_SURF_PROMPT_END, kKindPlain);
+      vAsk(IDS_SURF_PROMPT_END, kRoofKindPlain);
       vGoTo(EStep::kSecond);
       return;
     }
     case EStep::kSecond: {
       const CGPoint p = pntSnapToLimit(LastEvent().pnt);
       if (!m_pPlane || !m_pSurface || !bSetSurfaceEnd(*m_pPlane, *m_pSurface, p)) {
-        vAsk(IDS_SURF_PROMPT_END, kKindPlain);
+        vAsk(IDS_SURF_PROMPT_END, kRoofKindPlain);
         return;
       }
       if (pView) pPlanLink()->InsertPnt(pView) = p;
@@ -571,7 +571,7 @@ void CRCmdSurf::vDo() {
         CGPoint start;
         m_pSurface->vGetBaseStart(start);
         vStartBand(start);
-        vAsk(IDS_SURF_PROMPT_START, kKindPlain);
+        vAsk(IDS_SURF_PROMPT_START, kRoofKindPlain);
         return;
       }
       m_pSurface->vUpdate();
@@ -581,7 +581,7 @@ void CRCmdSurf::vDo() {
         pDoc->vSetChanged();
         pDoc->vRecalc(kRecalcRoof);
       }
-      vUpdateAll();
+      vRoofUpdateAll();
       vSetUndoAllowed(true);
       vGoTo(EStep::kStart);
       vDo();
@@ -597,7 +597,7 @@ void CRCmdSurf::vOnEscape() {
     return;
   }
   vDropSurface();
-  vUpdateAll();
+  vRoofUpdateAll();
   vGoTo(EStep::kStart);
   vDo();
 }
@@ -606,8 +606,8 @@ void CRCmdSurf::vStepBack() {
   if (m_nStep < static_cast<short>(EStep::kSecond)) return;
   vStopBand();
   vDropSurface();
-  vUpdateAll();
-  vAsk(IDS_SURF_PROMPT_START, kKindPlain);
+  vRoofUpdateAll();
+  vAsk(IDS_SURF_PROMPT_START, kRoofKindPlain);
   vGoTo(EStep::kFirst);
 }
 

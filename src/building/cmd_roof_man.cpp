@@ -28,20 +28,20 @@ int CRCmdRoofMan::s_bEditManualSurface = 0;
 namespace {
 
 // The pitch input takes an angle or a ratio.
-constexpr short kKindPitch = 9;
+constexpr short kRoofManKindPitch = 9;
 // The outline's segments are recorded in the point buffer with this kind.
 constexpr short kKindOutline = 13;
 // Document settings: the roof pitch and the roof height, and the surface colour mode.
-constexpr int kRealPitch = 7;
-constexpr int kRealRoofHeight = 8;
-constexpr int kShortSurfaceMode = 208;
+constexpr int kRoofManRealPitch = 7;
+constexpr int kRoofManRealRoofHeight = 8;
+constexpr int kRoofManShortSurfaceMode = 208;
 
-CRPntBuffer* pBuffer() {
+CRPntBuffer* pRoofManBuffer() {
   CVogView* pView = pActivePlanView();
   return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
-int nCurrentLayer(CVogDoc& doc) {
+int nRoofManCurrentLayer(CVogDoc& doc) {
   CObject* pShow = nullptr;
   int* pLayer = nullptr;
   vGetDocFrameSettings(doc, &pShow, &pLayer);
@@ -66,7 +66,8 @@ CRCmdRoofMan::CRCmdRoofMan(UINT nID) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
     CVogDoc* pDoc = pGetCommandDoc();
     bool bSwitched = false;
-    if (pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc && pDoc->nGetCommonShort(kShortSurfaceMode) == 1)
+    if (pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc &&
+        pDoc->nGetCommonShort(kRoofManShortSurfaceMode) == 1)
       bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
     else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
       bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
@@ -100,7 +101,7 @@ CGPoint CRCmdRoofMan::pntSnapped() const {
 
 void CRCmdRoofMan::vAccept(const CGPoint& p) {
   if (m_aPnts.GetSize() > 0)
-    if (CRPntBuffer* b = pBuffer()) b->vAddSeg(kKindOutline, nullptr, m_aPnts[m_aPnts.GetSize() - 1], p);
+    if (CRPntBuffer* b = pRoofManBuffer()) b->vAddSeg(kKindOutline, nullptr, m_aPnts[m_aPnts.GetSize() - 1], p);
   m_aPnts.Add(p);
   m_pntLast = p;
   m_pntBandStart = p;
@@ -112,7 +113,7 @@ void CRCmdRoofMan::vAccept(const CGPoint& p) {
 void CRCmdRoofMan::vDropLast() {
   if (m_aPnts.IsEmpty()) return;
   if (m_aPnts.GetSize() > 1)
-    if (CRPntBuffer* b = pBuffer()) b->bRemoveLast();
+    if (CRPntBuffer* b = pRoofManBuffer()) b->bRemoveLast();
   m_aPnts.RemoveAt(m_aPnts.GetSize() - 1);
   vStopBand();
   if (!m_aPnts.IsEmpty()) {
@@ -147,8 +148,8 @@ bool CRCmdRoofMan::bMakePlane() {
   // The plane proposes the pitch and height of the manual planes it touches,
   // else the project's pitch and roof height.
   if (CVogDoc* pDoc = pGetCommandDoc()) {
-    m_dPitch = pDoc->dGetCommonDouble(kRealPitch);
-    m_dHeight = pDoc->dGetCommonDouble(kRealRoofHeight);
+    m_dPitch = pDoc->dGetCommonDouble(kRoofManRealPitch);
+    m_dHeight = pDoc->dGetCommonDouble(kRoofManRealRoofHeight);
     s->vSetPlaneAngle(m_dPitch);
     s->vSetBaseHeight(0, m_dHeight);
     s->vSetBaseHeight(1, m_dHeight);
@@ -217,7 +218,7 @@ void CRCmdRoofMan::vDo() {
         vAsk(IDS_ROOF_MAN_PROMPT_NEXT);
         return;
       }
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kKindPitch, m_dPitch), true);
+      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kRoofManKindPitch, m_dPitch), true);
       vGoTo(EStep::kPitch);
       return;
     }
@@ -273,12 +274,12 @@ void CRCmdRoofMan::vFinish() {
     return;
   }
   m_pSurface->vUpdate();
-  if (CRPntBuffer* b = pBuffer())
+  if (CRPntBuffer* b = pRoofManBuffer())
     for (int i = 1; i < m_aPnts.GetSize(); ++i) b->bRemoveLast();
   if (s_bEditManualSurface) m_pSurface->nProperties(nullptr);
   vSetUndoAllowed(true);
   vAddUndo();
-  m_pPlane->vSetLayer(nCurrentLayer(*pDoc));
+  m_pPlane->vSetLayer(nRoofManCurrentLayer(*pDoc));
   m_pPlane->vAdd(pDoc);
   m_bOwnsPlane = false;
   m_pPlane = nullptr;
@@ -351,7 +352,7 @@ void CRCmdRoofMan::vOnEscape() {
     GetCommandHost().vPostCommand(ID_CMD_CANCEL);
     return;
   }
-  if (CRPntBuffer* b = pBuffer())
+  if (CRPntBuffer* b = pRoofManBuffer())
     for (int i = 1; i < m_aPnts.GetSize(); ++i) b->bRemoveLast();
   vDeletePlane();
   m_aPnts.RemoveAll();
@@ -362,7 +363,7 @@ void CRCmdRoofMan::vOnEscape() {
 
 void CRCmdRoofMan::vTerminate() {
   vSetUndoAllowed(true);
-  if (CRPntBuffer* b = pBuffer())
+  if (CRPntBuffer* b = pRoofManBuffer())
     for (int i = 1; i < m_aPnts.GetSize(); ++i) b->bRemoveLast();
   m_aPnts.RemoveAll();
   vStopBand();

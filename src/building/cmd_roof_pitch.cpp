@@ -27,15 +27,14 @@ IMPLEMENT_DYNAMIC(CRCmdMatchHeight, CRCommand)
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kSamePitch = 0.1;
 constexpr double kNearBaseLine = 10;
 constexpr double kSameCorner = 0.5;
-constexpr short kModeSelected = 1;
+constexpr short kRoofPitchModeSelected = 1;
 
-double dTanDeg(double d) { return std::tan(std::fmod(d, 360.0) * kPi / 180.0); }
+double dTanDeg(double d) { return std::tan(std::fmod(d, 360.0) * dPI / 180.0); }
 
-void vUpdateViews(CVogDoc& doc) {
+void vRoofPitchUpdateViews(CVogDoc& doc) {
   doc.vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
   if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
@@ -179,19 +178,19 @@ void CRCmdChangePitch::vApply(double dPitch) {
   }
   for (CObject* o : m_Surfaces) static_cast<CRRoofSurface*>(o)->vSetPlaneAngle(dPitch);
   pDoc->vRecalc(kRecalcAll);
-  vUpdateViews(*pDoc);
+  vRoofPitchUpdateViews(*pDoc);
   pDoc->vSetChanged();
 }
 
 void CRCmdChangePitch::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   if (pCtx)
-    for (CObject* o : m_Surfaces) static_cast<CRRoofSurface*>(o)->vDraw(pDC, pCtx, kModeSelected, 0);
+    for (CObject* o : m_Surfaces) static_cast<CRRoofSurface*>(o)->vDraw(pDC, pCtx, kRoofPitchModeSelected, 0);
   CRCommand::vDraw(pDC, pCtx);
 }
 
 void CRCmdChangePitch::vTerminate() {
   vStopBand();
-  if (CVogDoc* pDoc = pGetCommandDoc()) vUpdateViews(*pDoc);
+  if (CVogDoc* pDoc = pGetCommandDoc()) vRoofPitchUpdateViews(*pDoc);
 }
 
 // ---------------------------------------------------------------- match height
@@ -241,10 +240,10 @@ void CRCmdMatchHeight::vMatch(double dHeight) {
     const double d = q.dDist2D(m_pntRef);
     if (d < kNearBaseLine) continue;
     s->vSetPointHeight(q);
-    s->vSetPlaneAngle(std::atan((dHeight - q.z) / d) * 180.0 / kPi);
+    s->vSetPlaneAngle(std::atan((dHeight - q.z) / d) * 180.0 / dPI);
   }
   pDoc->vRecalc(kRecalcAll);
-  vUpdateViews(*pDoc);
+  vRoofPitchUpdateViews(*pDoc);
   pDoc->vSetChanged();
 }
 
@@ -306,7 +305,7 @@ void vAddRoofPitchCommands(CRCommandTable& table) {
         if (!pDoc || !bOnlySurfacesSelected(surfaces)) return;
         vSplitSurfacePlanes(*pDoc, surfaces);
         pDoc->vSetChanged();
-        vUpdateViews(*pDoc);
+        vRoofPitchUpdateViews(*pDoc);
       },
       &bHasSurfaces);
 }

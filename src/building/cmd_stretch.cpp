@@ -39,15 +39,15 @@ double CRCmdStretch::s_dDirection = 0;
 namespace {
 
 // The object menu of the plan view, whose entry names the command.
-constexpr UINT kObjectMenu = 288;
-constexpr int kKindPlain = 2;
+constexpr UINT kStretchObjectMenu = 288;
+constexpr int kStretchKindPlain = 2;
 // The project's truss spacing: the stretch line reaches half of it beyond the outermost crossing.
-constexpr int kRealSpacing = 9;
+constexpr int kStretchRealSpacing = 9;
 // The arrow on the stretch line, in pixels.
 constexpr double kArrowShaft = 35;
 constexpr double kArrowHead = 10;
 
-CGPoint pntAlong(const CGPoint& p, double d, double a) {
+CGPoint pntStretchAlong(const CGPoint& p, double d, double a) {
   CGPoint out;
   vPolarPnt(p, d, a, out);
   out.z = p.z;
@@ -85,7 +85,7 @@ bool bCrossing(const CRObject* p, const CGPoint& base, double dAngle, CGPoint& x
 
 CRCmdStretch::CRCmdStretch(UINT nID, UINT nPrevCmd, CRSelAr* pPntSel) : m_pPntSel(pPntSel), m_nPrevCmd(nPrevCmd) {
   m_nID = nID;
-  CString sTitle = sGetMenuText(nID, 0, kObjectMenu);
+  CString sTitle = sGetMenuText(nID, 0, kStretchObjectMenu);
   if (sTitle.IsEmpty()) sTitle = sGetMenuText(nID, 0);
   GetCommandHost().vSetTitle(sTitle);
   m_nStep = 0;
@@ -131,8 +131,7 @@ void CRCmdStretch::vDo() {
       }
       s_dDirection = dDirection;
       if (bBuildLine()) {
-        if (pView && pPlanLink())
-          pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_STRETCH_PROMPT_SIDE, kKindPlain), true);
+        if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_STRETCH_PROMPT_SIDE, kStretchKindPlain), true);
         vGoTo(EStep::kSide);
         if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
         return;
@@ -164,9 +163,9 @@ bool CRCmdStretch::bBuildLine() {
   }
   if (!bAny) return false;
   CVogDoc* pDoc = pGetCommandDoc();
-  const double dHalf = pDoc ? pDoc->dGetCommonDouble(kRealSpacing) / 2 : 0;
-  m_lnStretch =
-      CGLine(pntAlong(m_pntBase, dMin - dHalf, s_dDirection), pntAlong(m_pntBase, dMax + dHalf, s_dDirection));
+  const double dHalf = pDoc ? pDoc->dGetCommonDouble(kStretchRealSpacing) / 2 : 0;
+  m_lnStretch = CGLine(pntStretchAlong(m_pntBase, dMin - dHalf, s_dDirection),
+                       pntStretchAlong(m_pntBase, dMax + dHalf, s_dDirection));
   return true;
 }
 
@@ -316,9 +315,9 @@ void CRCmdStretch::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   const double dPixel = pCtx->GetTransform().dPixelsToModel(1);
   const CGPoint m = m_lnStretch.vGetMidPnt();
   const double a = s_dDirection + (bIsOnPositiveSide(m_pntBase, s_dDirection, CGPoint()) ? 90 : -90);
-  const CGPoint tip = pntAlong(m, kArrowShaft * dPixel, a);
+  const CGPoint tip = pntStretchAlong(m, kArrowShaft * dPixel, a);
   pCtx->bDrawLine(m, tip);
-  const CGPoint back = pntAlong(m, kArrowHead * dPixel, a);
+  const CGPoint back = pntStretchAlong(m, kArrowHead * dPixel, a);
   for (double t : {30.0, -30.0}) {
     CGPoint head;
     vRotateAbout(tip, back, t, head);

@@ -42,9 +42,9 @@ constexpr int kRealMain10Height = 99;
 // Display items of the trusses: wall panels, all others.
 constexpr int kItemWallPanels = 55;
 constexpr int kItemTrusses = 6;
-constexpr int kComboWidth = 140;
-constexpr int kComboDrop = 250;
-constexpr int kMarkWidth = 50;
+constexpr int kTrussComboWidth = 140;
+constexpr int kTrussComboDrop = 250;
+constexpr int kTrussMarkWidth = 50;
 
 // The program's command bar with its extra combo and text field; null without one.
 
@@ -76,7 +76,7 @@ bool bSplitOverWalls(CVogDoc& doc, CRTruss* pTruss) {
   return pTrusses->GetSize() != nBefore;
 }
 
-void vUpdateViews(CVogDoc& doc) {
+void vTrussUpdateViews(CVogDoc& doc) {
   doc.vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
   if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
@@ -200,8 +200,8 @@ CVogDoc* CRCmdTruss::pDoc() const { return pGetCommandDoc(); }
 
 void CRCmdTruss::vAddBarControls() {
   if (CRToolEntry* pBar = ::pGetToolEntry()) {
-    pBar->vShowCombo(1, kComboWidth, kComboDrop);
-    pBar->vShowEdit(1, kMarkWidth);
+    pBar->vShowCombo(1, kTrussComboWidth, kTrussComboDrop);
+    pBar->vShowEdit(1, kTrussMarkWidth);
   }
   vRefresh();
 }
@@ -220,7 +220,7 @@ void CRCmdTruss::vRefresh() {
   m_nSel = -1;
   CRToolEntry* pBar = ::pGetToolEntry();
   if (pBar) {
-    pBar->vShowCombo(1, kComboWidth, kComboDrop);
+    pBar->vShowCombo(1, kTrussComboWidth, kTrussComboDrop);
     if (QComboBox* pCombo = pBar->pGetCombo()) pCombo->clear();
   }
   if (!f) return;
@@ -385,7 +385,7 @@ void CRCmdTruss::vDo() {
       }
       if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vHideCombo();
       if (p && m_pLastTruss) bSplitOverWalls(*p, m_pLastTruss);
-      if (p) vUpdateViews(*p);
+      if (p) vTrussUpdateViews(*p);
       m_pLastTruss = nullptr;
       m_aCrossed.RemoveAll();
       vSetUndoAllowed(true);
@@ -442,7 +442,7 @@ void CRCmdTruss::vAfterLastTruss() {
       vGoTo(EStep::kCrossed);
       return;
     }
-    if (bSplitOverWalls(*p, m_pLastTruss)) vUpdateViews(*p);
+    if (bSplitOverWalls(*p, m_pLastTruss)) vTrussUpdateViews(*p);
   }
   vGoTo(EStep::kStart);
   vDo();
@@ -548,7 +548,7 @@ void CRCmdTruss::vOnEscape() {
   if (eGetStep<EStep>() == EStep::kCrossed) {
     if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vHideCombo();
     if (m_bArrowShown) vDrawArrow();
-    if (p && m_pLastTruss && bSplitOverWalls(*p, m_pLastTruss)) vUpdateViews(*p);
+    if (p && m_pLastTruss && bSplitOverWalls(*p, m_pLastTruss)) vTrussUpdateViews(*p);
     m_pLastTruss = nullptr;
     m_aCrossed.RemoveAll();
     vAddBarControls();

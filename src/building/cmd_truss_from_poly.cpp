@@ -29,19 +29,19 @@ namespace {
 // The marker on the first edge is this many pixels long.
 constexpr double kMarkerPixels = 30;
 
-int nCurrentLayer(CVogDoc& doc) {
+int nTrussFromPolyCurrentLayer(CVogDoc& doc) {
   CObject* pShow = nullptr;
   int* pLayer = nullptr;
   vGetDocFrameSettings(doc, &pShow, &pLayer);
   return pLayer ? *pLayer : 0;
 }
 
-void vUpdateAll(CVogDoc& doc) {
+void vTrussFromPolyUpdateAll(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
   vRefreshDocViews(&doc);
 }
 
-CGPoint pntAlong(const CGPoint& p, double d, double a) {
+CGPoint pntTrussFromPolyAlong(const CGPoint& p, double d, double a) {
   CGPoint out;
   vPolarPnt(p, d, a, out);
   return out;
@@ -68,7 +68,8 @@ void CRCmdTrussFromPoly::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   const CGPoint m = CGLine(m_aPnts[0], m_aPnts[1]).vGetMidPnt();
   const double a = dGetDirection(m_aPnts[0], m_aPnts[1]);
   const double s = pCtx->GetTransform().dPixelsToModel(kMarkerPixels);
-  const CGPoint marker[3] = {pntAlong(m, s, a + 90), pntAlong(m, 1.2 * s, a), pntAlong(m, s, a - 90)};
+  const CGPoint marker[3] = {pntTrussFromPolyAlong(m, s, a + 90), pntTrussFromPolyAlong(m, 1.2 * s, a),
+                             pntTrussFromPolyAlong(m, s, a - 90)};
   pCtx->vDrawOutline(marker, 3);
 }
 
@@ -82,7 +83,7 @@ void CRCmdTrussFromPoly::vCreateObject() {
     m_bPreview = false;
     if (!bOk) {
       if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
-      vUpdateAll(*pDoc);
+      vTrussFromPolyUpdateAll(*pDoc);
       return;
     }
   }
@@ -91,14 +92,14 @@ void CRCmdTrussFromPoly::vCreateObject() {
   CRPolyFiller(m_aPnts).vGetTrussLines(pDoc, lines);
   vCreatePolyTrusses(*pDoc, lines);
   pDoc->vRecalc(kRecalcLoads);
-  vUpdateAll(*pDoc);
+  vTrussFromPolyUpdateAll(*pDoc);
   pDoc->vUpdateExtents();
   pDoc->vSetChanged();
 }
 
 void vCreatePolyTrusses(CVogDoc& doc, const std::vector<CGLine>& lines, std::vector<CRTruss*>* pMade) {
   const CRCurrentDocScope scope(&doc);
-  const int nLayer = nCurrentLayer(doc);
+  const int nLayer = nTrussFromPolyCurrentLayer(doc);
   CObArray made;
   for (const CGLine& line : lines) {
     auto* t = new CRTruss(&doc, CRPolyFiller::s_nTypeIndex);

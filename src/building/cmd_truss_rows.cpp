@@ -46,14 +46,14 @@ constexpr short kLinkTypeRowRoofLine = 104;
 constexpr short kLinkTypeRoofLineFirst = 100;
 constexpr double kParallel = 0.005;
 
-int nFrameLayer(CVogDoc& doc) {
+int nTrussRowsFrameLayer(CVogDoc& doc) {
   CObject* pShow = nullptr;
   int* pLayer = nullptr;
   vGetDocFrameSettings(doc, &pShow, &pLayer);
   return pLayer ? *pLayer : 0;
 }
 
-void vUpdateViews(CVogDoc& doc) {
+void vTrussRowsUpdateViews(CVogDoc& doc) {
   doc.vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
   if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
@@ -89,7 +89,7 @@ bool bTrussHoldsPnt(const CRTruss& t, const CGPoint& pnt) {
   return false;
 }
 
-bool bParallel(double a, double b) {
+bool bTrussRowsParallel(double a, double b) {
   const double d = std::fmod(std::fabs(a - b), 180.0);
   return d < kParallel || 180.0 - d < kParallel;
 }
@@ -252,7 +252,7 @@ void CRCmdTCAnt::vCopyTrusses() {
   auto* pModel = dynamic_cast<CRTruss*>(m_pModel);
   if (!pDoc || !pModel) return;
   vAddUndo();
-  const int nLayer = nFrameLayer(*pDoc);
+  const int nLayer = nTrussRowsFrameLayer(*pDoc);
   CGPoint p, q;
   vGetCentreLine(*pModel, p, q);
   m_aMade.RemoveAll();
@@ -264,7 +264,7 @@ void CRCmdTCAnt::vCopyTrusses() {
   // Waits for the marks library's adjustment of the trusses met by new ones.
   vSplitOverWalls(*pDoc);
   pDoc->vRecalc(kRecalcLoads);
-  vUpdateViews(*pDoc);
+  vTrussRowsUpdateViews(*pDoc);
 }
 
 void CRCmdTCAnt::vCopyLines(bool bModuleLines) {
@@ -272,7 +272,7 @@ void CRCmdTCAnt::vCopyLines(bool bModuleLines) {
   auto* pModel = dynamic_cast<CRLine*>(m_pModel);
   if (!pDoc || !pModel) return;
   vAddUndo();
-  const int nLayer = nFrameLayer(*pDoc);
+  const int nLayer = nTrussRowsFrameLayer(*pDoc);
   CGPoint a, b;
   pModel->vGetPnts(a, b);
   m_aMade.RemoveAll();
@@ -292,7 +292,7 @@ void CRCmdTCAnt::vCopyLines(bool bModuleLines) {
   m_pModel = nullptr;
   if (bModuleLines)
     if (auto* pServices = TRService<CRDocModuleLineServices>::Get()) pServices->vRenumberModuleLines(*pDoc);
-  vUpdateViews(*pDoc);
+  vTrussRowsUpdateViews(*pDoc);
 }
 
 void CRCmdTCAnt::vOnEscape() {
@@ -447,7 +447,7 @@ void CRCmdTCWork::vFinishCopies(int nExtraRecalc) {
   vSplitOverWalls(*pDoc);
   pDoc->vRecalc(kRecalcLoads);
   if (nExtraRecalc >= 0) pDoc->vRecalc(nExtraRecalc);
-  vUpdateViews(*pDoc);
+  vTrussRowsUpdateViews(*pDoc);
 }
 
 CRCmdTCArea::CRCmdTCArea(CRTruss* pModel) : CRCmdTCWork(pModel, ID_TC_AREA, IDS_ROW_PROMPT_SPACING, 70) { vDo(); }
@@ -504,7 +504,7 @@ void CRCmdTCArea::vCreateCopies() {
   vAddUndo();
   CGPointArray pos;
   vGetPositions(pos);
-  const int nLayer = nFrameLayer(*pDoc);
+  const int nLayer = nTrussRowsFrameLayer(*pDoc);
   m_aMade.RemoveAll();
   CRTruss* pLast = nullptr;
   for (int i = 0; i + 1 < pos.GetSize(); i += 2) {
@@ -529,7 +529,7 @@ void CRCmdTCDist::vCreateCopies() {
     if (CObArray* pTrusses = pDoc->pGetTrussAr())
       for (CObject* o : *pTrusses) {
         auto* t = dynamic_cast<CRTruss*>(o);
-        if (!t || t == m_pModel || !bParallel(t->dGetAngle(), m_pModel->dGetAngle())) continue;
+        if (!t || t == m_pModel || !bTrussRowsParallel(t->dGetAngle(), m_pModel->dGetAngle())) continue;
         if (!bTrussHoldsPnt(*t, m_pntWork)) continue;
         m_pntWork = t->pntGetCentreEnd(0);
         break;
@@ -547,7 +547,7 @@ void CRCmdTCDist::vCreateCopies() {
   const double c = dRoundSpacing(dStep, pDoc->m_nDesignCode);
   if (!m_bEndTruss) --n;
   const short nSide = bIsOnPositiveSide(q, dGetDirection(q, r), m_pntWork) ? 2 : 0;
-  const int nLayer = nFrameLayer(*pDoc);
+  const int nLayer = nTrussRowsFrameLayer(*pDoc);
   m_aMade.RemoveAll();
   for (int k = 1; k <= n; ++k) {
     double d = k * dStep - m_pModel->m_dRefOffset;

@@ -32,18 +32,17 @@ namespace {
 constexpr short kKindChainAxis = 5;
 // "No direction" for the wall's hit test.
 constexpr double kNoDirection = -9999.0;
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kChordTolerance = 1e-6;
 // A longest segment far too short for the arc makes no more walls than this.
 constexpr int kMaxArcWalls = 1000;
 
-CRPntBuffer* pBuffer() {
+CRPntBuffer* pWallBuffer() {
   CVogView* pView = pActivePlanView();
   return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 CGPoint pntPolar(const CGPoint& c, double dAngle, double r) {
-  const double a = dAngle * kPi / 180.0;
+  const double a = dAngle * dPI / 180.0;
   return CGPoint(c.x + r * std::cos(a), c.y + r * std::sin(a), c.z);
 }
 
@@ -62,7 +61,7 @@ double dWallDirection(const CRWall& w) {
 }  // namespace
 
 CRWall* pFindWallAt(const CGPoint& pnt) {
-  CRPntBuffer* p = pBuffer();
+  CRPntBuffer* p = pWallBuffer();
   if (!p) return nullptr;
   p->vClearKinds();
   for (WORD n : {1, 2, 5}) p->vAddKind(n);
@@ -75,7 +74,7 @@ CRWall* pFindWallAt(const CGPoint& pnt) {
 
 double dChordLength(double r, double dSweep) {
   const double a = std::fmod(dSweep, 360.0);
-  return 2.0 * r * std::fabs(std::sin(a * kPi / 360.0));
+  return 2.0 * r * std::fabs(std::sin(a * dPI / 360.0));
 }
 
 // ---------------------------------------------------------------- the point input
@@ -207,7 +206,7 @@ void CRInpWallPnt::vGetPolygonPnts(const CGPoint& a, const CGPoint& b, CGPointAr
     dWork = 360.0 - dAngle;
     std::swap(p, q);
   }
-  const double dR = a.dDist2D(b) / (2.0 * std::sin(dWork * kPi / 360.0));
+  const double dR = a.dDist2D(b) / (2.0 * std::sin(dWork * dPI / 360.0));
   CGPoint c;
   if (!bArcCentre(q, p, dR, c)) c = CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, a.z);
   const double t = dAngle / k;
@@ -322,7 +321,7 @@ void CRCmdWall::vAddWalls(const CGPoint& s, CRWall* pPrev, const CGPointArray& p
     w->vSetEnd(0, from);
     w->vSetEnd(1, points[i]);
     m_Chain.Add(w);
-    if (CRPntBuffer* b = pBuffer()) b->vAddSeg(kKindChainAxis, w, w->PntStart, w->PntEnd);
+    if (CRPntBuffer* b = pWallBuffer()) b->vAddSeg(kKindChainAxis, w, w->PntStart, w->PntEnd);
     vDrawXorLine(w->PntStart, w->PntEnd);
     if (pPrev) w->vJoinEnds(0, pPrev);
     pPrev = w;
@@ -339,7 +338,7 @@ void CRCmdWall::vDrawChain() const {
 
 void CRCmdWall::vDiscardChain() {
   vDrawChain();
-  CRPntBuffer* b = pBuffer();
+  CRPntBuffer* b = pWallBuffer();
   for (int i = m_Chain.GetSize() - 1; i >= 0; --i) {
     if (b) b->bRemoveLast();
     delete m_Chain.GetAt(i);
@@ -457,7 +456,7 @@ void CRCmdWall::vDraw(CDC* pDC, CRDrawContext* pCtx) {
     const CRPaintDCScope paint(pDC);
     vDrawChain();
     // The repaint cleared the point buffer: the chain's axes go in again.
-    if (CRPntBuffer* b = pBuffer())
+    if (CRPntBuffer* b = pWallBuffer())
       for (CObject* o : m_Chain) {
         auto* w = static_cast<CRWall*>(o);
         b->vAddSeg(kKindChainAxis, w, w->PntStart, w->PntEnd);
@@ -492,7 +491,7 @@ void CRCmdWall::vStepBack() {
     return;
   }
   CRWall* w = m_Chain.pGetAt(m_Chain.GetSize() - 1);
-  if (CRPntBuffer* b = pBuffer()) b->bRemoveLast();
+  if (CRPntBuffer* b = pWallBuffer()) b->bRemoveLast();
   vDrawXorLine(w->PntStart, w->PntEnd);
   m_Chain.RemoveAt(m_Chain.GetSize() - 1);
   if (m_Chain.GetSize() > 0) m_Chain.pGetAt(m_Chain.GetSize() - 1)->vClearLink(1);

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr double kParallel = 0.005;
+constexpr double kTrussGeometryParallel = 0.005;
 constexpr double kOnLine = 0.05;
 
-bool bParallel(double a, double b) {
+bool bTrussGeometryParallel(double a, double b) {
   double d = std::fmod(std::fabs(a - b), 180.0);
-  return d < kParallel || 180.0 - d < kParallel;
+  return d < kTrussGeometryParallel || 180.0 - d < kTrussGeometryParallel;
 }
 
 bool bSamePlanPoint(const CGPoint& a, const CGPoint& b) { return a.bSame2D(b); }
@@ -27,7 +27,7 @@ bool bSamePlanPoint(const CGPoint& a, const CGPoint& b) { return a.bSame2D(b); }
 int nWallSideOfLine(const CRWall& wall, const CGPoint& a, const CGPoint& b) {
   if (bSamePlanPoint(a, b)) return 0;
   const double dLine = dGetDirection(a, b);
-  if (!bParallel(dLine, wall.dGetAngle())) return 0;
+  if (!bTrussGeometryParallel(dLine, wall.dGetAngle())) return 0;
   // The whole wall's faces (its reference sides 0 and 2), then each layer's two faces.
   struct Face {
     int nLayer, nSide, nOther;
@@ -63,7 +63,7 @@ int nWallSideOfLine(const CRWall& wall, const CGPoint& a, const CGPoint& b) {
 }
 
 bool bWallRunsAlong(const CRWall& wall, const CGPoint& a, const CGPoint& b) {
-  if (bSamePlanPoint(a, b) || !bParallel(dGetDirection(a, b), wall.dGetAngle())) return false;
+  if (bSamePlanPoint(a, b) || !bTrussGeometryParallel(dGetDirection(a, b), wall.dGetAngle())) return false;
   const double dTol = std::max(kOnLine, std::fabs(wall.pntFace(0, 0, -1).dDist2D(wall.pntFace(0, 2, -1))) / 2);
   CGPoint f;
   const CGPoint s = wall.PntStart;
@@ -87,7 +87,7 @@ int nSideOfWallAlong(const CObArray& walls, const CGPoint& a, const CGPoint& b) 
   for (CObject* o : walls) {
     const auto* w = dynamic_cast<const CRWall*>(o);
     if (!w || !bWallRunsAlong(*w, a, b)) continue;
-    const bool f = bSameAngle(w->dGetAngle(), dGetDirection(a, b), kParallel);
+    const bool f = bSameAngle(w->dGetAngle(), dGetDirection(a, b), kTrussGeometryParallel);
     if (w->nGetDir() == 2) return f ? 2 : 0;
     return f ? 0 : 2;
   }

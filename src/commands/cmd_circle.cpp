@@ -50,7 +50,7 @@ CGPoint pntTwoPointCentre(const CGPoint& a, const CGPoint& b, double r) {
   return CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
 }
 
-CRInp2pRadius* pRadiusInput() {
+CRInp2pRadius* pCircleRadiusInput() {
   CVogView* pView = pActivePlanView();
   if (!pView) return nullptr;
   CRInput* pInput = pPlanLink()->pGetInput(pView);
@@ -201,7 +201,7 @@ void CRCmdHelpCircle2Pnt::vDrawBand() {
     return;
   }
   bool bExchange = false;
-  const CRInp2pRadius* pInput = pRadiusInput();
+  const CRInp2pRadius* pInput = pCircleRadiusInput();
   const double r = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, pInput && pInput->m_bFlip, bExchange);
   const CGPoint& a = bExchange ? m_pntSecond : m_pntFirst;
   const CGPoint& b = bExchange ? m_pntFirst : m_pntSecond;

@@ -48,7 +48,7 @@ std::vector<CRObject*> Taken(CVogDoc& doc, UINT nID, bool (*bTakes)(short)) {
   return taken;
 }
 
-void vAfterChange(CVogDoc& doc) {
+void vGroupAfterChange(CVogDoc& doc) {
   doc.vSetChanged();
   vRefreshDocViews(&doc);
 }
@@ -63,7 +63,7 @@ void vGroup(UINT nID) {
   auto* pGroup = new CRGroupObject;
   pGroup->vAdd(pDoc);
   for (CRObject* p : objects) pGroup->vTakeMember(p);
-  vAfterChange(*pDoc);
+  vGroupAfterChange(*pDoc);
 }
 
 void vUngroup(UINT nID) {
@@ -74,7 +74,7 @@ void vUngroup(UINT nID) {
   if (groups.empty()) return;
   vAddDocUndo(pDoc, nID, 0);
   for (CRObject* p : groups) static_cast<CRGroupObject*>(p)->vDissolve(pDoc);
-  vAfterChange(*pDoc);
+  vGroupAfterChange(*pDoc);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void vSetInput(CRInput* pInput) {
 }
 
 // The point of an input, snapped to the drawing when a recorded point is near.
-CGPoint pntSnapped(const CGPoint& pnt) {
+CGPoint pntHelpLinesSnapped(const CGPoint& pnt) {
   CVogView* pView = pActivePlanView();
   CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   CGPoint snapped = pnt;
@@ -246,13 +246,13 @@ void CRCmdHlCenter::vDo() {
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      m_pntFirst = pntSnapped(LastEvent().pnt);
+      m_pntFirst = pntHelpLinesSnapped(LastEvent().pnt);
       vStartFrom(m_pntFirst);
       vSetInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {
-      vOrthoSnap(m_pntFirst, pntSnapped(LastEvent().pnt), m_pntSecond);
+      vOrthoSnap(m_pntFirst, pntHelpLinesSnapped(LastEvent().pnt), m_pntSecond);
       if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntSecond);
       vStopBand();
       // Two points in one place give no direction: the second is asked again.

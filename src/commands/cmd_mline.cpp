@@ -51,11 +51,11 @@ constexpr COLORREF kMarkColor = RGB(255, 255, 0);
 constexpr COLORREF kAlignMarkColor = RGB(100, 100, 0);
 // Class codes the context menu must not pick while a command runs.
 constexpr short kCodeMLine = 5;
-constexpr short kCodeLine = 7;
+constexpr short kMlineCodeLine = 7;
 // Draw mode of the dimension line: normal, edited, rubber band.
 constexpr short kModeNormal = 0;
 constexpr short kModeEdited = 1;
-constexpr short kModeBand = 3;
+constexpr short kMlineModeBand = 3;
 // Undo kind of a dimension-line change.
 constexpr int kUndoKindMLine = 4;
 // Dimension-line kinds: 1 (a chain) when the kind in the settings does not
@@ -66,14 +66,14 @@ constexpr short kDimKindLevel = 6;
 // CRInpPoint: a button release completes the input.
 constexpr UINT kOnRelease = 2;
 
-CRPntBuffer* pBuffer() {
+CRPntBuffer* pMlineBuffer() {
   CVogView* pView = pActivePlanView();
   return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
 
 // The measure snap at the point: the point becomes the snapped one.
 bool bSnapMeasure(CGPoint& pnt, short& nKind) {
-  CRPntBuffer* b = pBuffer();
+  CRPntBuffer* b = pMlineBuffer();
   return b && b->bSnapStructural(pnt, nKind);
 }
 
@@ -259,12 +259,12 @@ void CRCmdMLine::vDo() {
       vDrawAlignMark(p);
       m_aAlignMarks.Add(p);
       if (eGetStep<EStep>() == EStep::kAlign1) {
-        m_pMLine->vSnapAlignPoint1(*pBuffer(), nKind);
+        m_pMLine->vSnapAlignPoint1(*pMlineBuffer(), nKind);
         if (pView) pLink->vSetInput(pView, new CRInpPoint(IDS_MLINE_PROMPT_ALIGN2, kOnRelease), true);
         vGoTo(EStep::kAlign2);
         return;
       }
-      m_pMLine->vSnapAlignPoint2(*pBuffer(), nKind);
+      m_pMLine->vSnapAlignPoint2(*pMlineBuffer(), nKind);
       vGoTo(EStep::kAskPlace);
       vDo();
       return;
@@ -281,7 +281,7 @@ void CRCmdMLine::vDo() {
       vDrawLineXor();
       if (bClicked) {
         m_pntPlace = ev.pnt;
-        if (CRPntBuffer* b = pBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
+        if (CRPntBuffer* b = pMlineBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
         m_pMLine->vSetRefPnt(m_pntPlace);
       }
       vCreate();
@@ -304,7 +304,7 @@ void CRCmdMLine::vDrawLineXor() {
   if (!pView) return;
   pPlanLink()->vWithEraseDC(pView, [&](CDC& dc, const CRDrawView& view) {
     CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
-    m_pMLine->vDraw(&dc, &ctx, kModeBand, 0);
+    m_pMLine->vDraw(&dc, &ctx, kMlineModeBand, 0);
   });
 }
 
@@ -312,7 +312,7 @@ void CRCmdMLine::vPickAt(const CGPoint& pnt) {
   CGPoint p = pnt;
   short nKind = SNAPHOW_NONE;
   if (!bSnapMeasure(p, nKind)) return;
-  if (m_pMLine->bTogglePoint(*pBuffer(), nKind)) {
+  if (m_pMLine->bTogglePoint(*pMlineBuffer(), nKind)) {
     vDrawMark(p);
     m_aMarks.Add(p);
   }
@@ -397,7 +397,7 @@ void CRCmdMLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   const CRPaintDCScope paint(pDC);
   for (int i = 0; i < m_aMarks.GetSize(); ++i) vDrawMark(m_aMarks[i]);
   for (int i = 0; i < m_aAlignMarks.GetSize(); ++i) vDrawAlignMark(m_aAlignMarks[i]);
-  if (eGetStep<EStep>() == EStep::kPlace && m_pMLine && pDC && pCtx) m_pMLine->vDraw(pDC, pCtx, kModeBand, 0);
+  if (eGetStep<EStep>() == EStep::kPlace && m_pMLine && pDC && pCtx) m_pMLine->vDraw(pDC, pCtx, kMlineModeBand, 0);
 }
 
 void CRCmdMLine::vOnMouseMove(UINT nFlags, CPoint point) {
@@ -407,7 +407,7 @@ void CRCmdMLine::vOnMouseMove(UINT nFlags, CPoint point) {
   if (eGetStep<EStep>() != EStep::kPlace || !m_pMLine || !pView) return;
   vDrawLineXor();
   m_pntPlace = pPlanLink()->pntToWorld(pView, point);
-  if (CRPntBuffer* b = pBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
+  if (CRPntBuffer* b = pMlineBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
   m_pMLine->vSetRefPnt(m_pntPlace);
   vDrawLineXor();
 }
@@ -519,7 +519,7 @@ bool CRCmdEditMeas::bToggleAt(const CGPoint& pnt) {
     vDropPoint(i);
     return true;
   }
-  CRMPoint* pNew = m_pMLine->pCreateMPoint(*pBuffer(), nKind);
+  CRMPoint* pNew = m_pMLine->pCreateMPoint(*pMlineBuffer(), nKind);
   if (!pNew) return false;
   vDrawMark(p);
   m_aPoints.Add(pNew);
@@ -626,7 +626,7 @@ void CRCmdModuleLine::vDo() {
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      GetCommandHost().m_nNoMenuKind = kCodeLine;
+      GetCommandHost().m_nNoMenuKind = kMlineCodeLine;
       m_pntFirst = LastEvent().pnt;
       m_aPnts.RemoveAll();
       m_aPnts.Add(m_pntFirst);
@@ -640,7 +640,7 @@ void CRCmdModuleLine::vDo() {
       CGPoint ortho;
       vOrthoSnap(last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
-      if (CRPntBuffer* b = pBuffer()) b->vPerpSnap(last, ortho, p);
+      if (CRPntBuffer* b = pMlineBuffer()) b->vPerpSnap(last, ortho, p);
       if (pView) vSetInsertPnt(pView, p);
       m_aPnts.Add(p);
       vStopBand();

@@ -29,7 +29,7 @@ double CRCmdMoveAng::s_dLastDist = 0;
 namespace {
 
 // What every editing change is followed by: recalculation, extents, views, the changed flag.
-void vAfterChange(CVogDoc* pDoc) {
+void vMoveAfterChange(CVogDoc* pDoc) {
   pDoc->vRecalc(kRecalcAll);
   pDoc->vUpdateExtents();
   vRefreshDocViews(pDoc);
@@ -107,7 +107,7 @@ void CRCmdMove::vApplyMove(double dx, double dy) {
   if (pDoc && m_pSel && !m_pSel->IsEmpty()) {
     vAddUndo();
     m_pSel->vMove(dx, dy);
-    vAfterChange(pDoc);
+    vMoveAfterChange(pDoc);
   }
   // The moved objects are not selected any more.
   m_ghost.RemoveAll();
@@ -230,7 +230,7 @@ void CRCmdMoveAng::vDo() {
       if (pDoc) {
         vAddUndo();
         vMoveSelection(dDist);
-        vAfterChange(pDoc);
+        vMoveAfterChange(pDoc);
       }
       m_pSel->vRemoveAll();
       vEnd();

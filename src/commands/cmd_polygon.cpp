@@ -26,11 +26,11 @@ int CRCmdPolygon::s_bOption = 1;
 namespace {
 
 // Segments being drawn, recorded without an object for snapping.
-constexpr short kKindChain = 14;
+constexpr short kPolygonKindChain = 14;
 // Fewer points than this make no polygon.
 constexpr int kMinPoints = 3;
 
-CRPntBuffer* pBuffer() {
+CRPntBuffer* pPolygonBuffer() {
   CVogView* pView = pActivePlanView();
   return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
@@ -73,11 +73,11 @@ void CRCmdPolygon::vDo() {
       CGPoint ortho;
       vOrthoSnap(last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
-      if (CRPntBuffer* b = pBuffer()) b->vPerpSnap(last, ortho, p);
+      if (CRPntBuffer* b = pPolygonBuffer()) b->vPerpSnap(last, ortho, p);
       if (pView) vSetInsertPnt(pView, p);
       if (!p.bSame2D(last) && !p.bSame2D(m_aPnts[0])) {
         m_aPnts.Add(p);
-        if (CRPntBuffer* b = pBuffer()) b->vAddSeg(kKindChain, nullptr, last, p);
+        if (CRPntBuffer* b = pPolygonBuffer()) b->vAddSeg(kPolygonKindChain, nullptr, last, p);
         vAskNextPoint();
         vStartBand(p);
         return;
@@ -106,7 +106,7 @@ void CRCmdPolygon::vCreateObject() {
 }
 
 void CRCmdPolygon::vForgetSegments() {
-  CRPntBuffer* b = pBuffer();
+  CRPntBuffer* b = pPolygonBuffer();
   for (int i = 1; i < m_aPnts.GetSize(); ++i)
     if (b) b->bRemoveLast();
   m_aPnts.RemoveAll();
@@ -130,8 +130,8 @@ void CRCmdPolygon::vDrawBand() {
 void CRCmdPolygon::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   CRCommand::vDraw(pDC, pCtx);
   // The repaint cleared the point buffer: the segments go in again.
-  CRPntBuffer* b = pBuffer();
-  for (int i = 1; b && i < m_aPnts.GetSize(); ++i) b->vAddSeg(kKindChain, nullptr, m_aPnts[i - 1], m_aPnts[i]);
+  CRPntBuffer* b = pPolygonBuffer();
+  for (int i = 1; b && i < m_aPnts.GetSize(); ++i) b->vAddSeg(kPolygonKindChain, nullptr, m_aPnts[i - 1], m_aPnts[i]);
 }
 
 void CRCmdPolygon::vStepBack() {
@@ -142,7 +142,7 @@ void CRCmdPolygon::vStepBack() {
     return;
   }
   m_aPnts.RemoveAt(m_aPnts.GetSize() - 1);
-  if (CRPntBuffer* b = pBuffer()) b->bRemoveLast();
+  if (CRPntBuffer* b = pPolygonBuffer()) b->bRemoveLast();
   const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
   if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, last);
   vStartBand(last);

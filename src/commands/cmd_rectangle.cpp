@@ -34,7 +34,7 @@ CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
   return out;
 }
 
-int nCurrentLayer() {
+int nRectangleCurrentLayer() {
   int nLayer = 0;
   if (CVogView* pView = pActivePlanView())
     pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
@@ -92,7 +92,7 @@ void CRCmdRectangle2Pnt::vDo() {
         auto pRect = std::make_unique<CRRectangle>(m_pntCorner1, m_pntCorner2);
         if (!s_bOption || pRect->nProperties(nullptr) == IDOK) {
           vAddUndo();
-          pRect->vSetLayer(nCurrentLayer());
+          pRect->vSetLayer(nRectangleCurrentLayer());
           pRect.release()->vAdd(pDoc);
           vRefreshDocViews(pDoc);
           pDoc->vUpdateExtents();
@@ -193,7 +193,7 @@ void CRCmdImageRect2Pnt::vDo() {
         vAddUndo();
         m_pntCorner2 = pntFitted(m_pntCorner2);
         m_pImageRect->vSetCorner2(m_pntCorner2);
-        m_pImageRect->vSetLayer(nCurrentLayer());
+        m_pImageRect->vSetLayer(nRectangleCurrentLayer());
         m_pImageRect->vAdd(pDoc);
         m_pImageRect = nullptr;
         m_pntStart = m_pntCorner2;

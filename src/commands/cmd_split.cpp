@@ -21,7 +21,7 @@ namespace {
 
 CRTrussSplitHooks g_trussSplit;
 
-CRPntBuffer* pBuffer() {
+CRPntBuffer* pSplitBuffer() {
   CVogView* pView = pActivePlanView();
   return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
@@ -83,7 +83,7 @@ void CRCmdSplitObject::vDo() {
 }
 
 void CRCmdSplitObject::vFindAtPoint(const CGPoint& pnt, CObArray& objects) {
-  CRPntBuffer* b = pBuffer();
+  CRPntBuffer* b = pSplitBuffer();
   CVogView* pView = pActivePlanView();
   if (!b || !pView) return;
   // A square of a few pixels around the point, whatever the zoom.
@@ -99,7 +99,7 @@ void CRCmdSplitObject::vFindAtPoint(const CGPoint& pnt, CObArray& objects) {
 }
 
 void CRCmdSplitObject::vFindAlongLine(const CGLine& line, CObArray& objects, std::vector<CGPoint>& points) {
-  CRPntBuffer* b = pBuffer();
+  CRPntBuffer* b = pSplitBuffer();
   if (!b) return;
   CObArray crossed;
   for (int i = 0; i < b->nGetCount(); ++i) {

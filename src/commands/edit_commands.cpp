@@ -19,7 +19,7 @@
 
 namespace {
 
-bool bHasSelection(UINT) {
+bool bEditCommandsHasSelection(UINT) {
   const CVogDoc* pDoc = pGetCommandDoc();
   return pDoc && pDoc->m_pSelection && !pDoc->m_pSelection->IsEmpty();
 }
@@ -86,7 +86,7 @@ void vAddEditCommands(CRCommandTable& table) {
   for (UINT nID : {ID_EDIT_MOVE, ID_EDIT_MOVE_ANGLED, ID_EDIT_MOVE_WALL_ANGLED, ID_EDIT_ROTATE, ID_EDIT_COPY,
                    ID_EDIT_CUT, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE, ID_SPLIT_CIRCLE})
     table.vAdd(
-        nID, [](const CRInputEvent& ev) { vDispatch(ev.nID); }, &bHasSelection);
+        nID, [](const CRInputEvent& ev) { vDispatch(ev.nID); }, &bEditCommandsHasSelection);
   table.vAdd(
       ID_EDIT_PASTE,
       [](const CRInputEvent& ev) {

@@ -20,7 +20,7 @@ constexpr short kKindSlope = 9;
 
 CRRoofHeightHook g_pfnRoofHeight = nullptr;
 
-CRPntBuffer* pActiveBuffer() {
+CRPntBuffer* pInputsActiveBuffer() {
   CVogView* pView = pActivePlanView();
   return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
 }
@@ -167,7 +167,7 @@ bool CRInpAngle::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (nFlags & MK_CONTROL) {
     CGPoint p1;
     CGPoint p2;
-    if (CRPntBuffer* pBuffer = pActiveBuffer(); pBuffer && pBuffer->bNearestSegment(raw, p1, p2))
+    if (CRPntBuffer* pBuffer = pInputsActiveBuffer(); pBuffer && pBuffer->bNearestSegment(raw, p1, p2))
       m_dDefault = dGetDirection(p1, p2);
   }
   if (nFlags & MK_SHIFT) m_dDefault += 90.0;
@@ -278,7 +278,7 @@ CRInpLine::CRInpLine(UINT nPromptId) : CRInput(true) {
 
 bool CRInpLine::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (CRInput::bOnLButtonUp(nFlags, point)) return true;
-  CRPntBuffer* pBuffer = pActiveBuffer();
+  CRPntBuffer* pBuffer = pInputsActiveBuffer();
   CGPoint p1;
   CGPoint p2;
   if (!pBuffer || !pBuffer->bNearestSegment(m_pnt, p1, p2)) return false;

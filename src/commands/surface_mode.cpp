@@ -8,19 +8,19 @@
 namespace {
 
 // Common setting 208: the roof-surface mode, 0 or 1.
-constexpr int kSettingSurfaceMode = 208;
+constexpr int kSurfaceModeSettingSurfaceMode = 208;
 
 void vSetMode(const CRInputEvent& ev) {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
   int nMode = ev.nID == ID_SURFACE_MODE_ON ? 1 : 0;
-  if (ev.nID == ID_SURFACE_MODE_SWITCH) nMode = pDoc->nGetCommonShort(kSettingSurfaceMode) == 1 ? 0 : 1;
-  pDoc->vSetCommonShort(kSettingSurfaceMode, nMode);
+  if (ev.nID == ID_SURFACE_MODE_SWITCH) nMode = pDoc->nGetCommonShort(kSurfaceModeSettingSurfaceMode) == 1 ? 0 : 1;
+  pDoc->vSetCommonShort(kSurfaceModeSettingSurfaceMode, nMode);
 }
 
 bool bModeIs(int nMode) {
   const CVogDoc* pDoc = pGetCommandDoc();
-  return pDoc && pDoc->nGetCommonShort(kSettingSurfaceMode) == nMode;
+  return pDoc && pDoc->nGetCommonShort(kSurfaceModeSettingSurfaceMode) == nMode;
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ constexpr int kTitleGap = 10;
 constexpr int kTipLength = 80;
 constexpr int kTipSourceLength = 256;
 
-QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+QString ToolEntryToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
 CString FromQ(const QString& s) { return CString(s.toUtf8().constData()); }
 
 // Tab, Enter and Esc pressed on the bar itself take the fields' way to the
@@ -85,7 +85,8 @@ bool CRToolEntry::bCreateControls() {
     }
     QAction* pAction = addAction(QString::fromUtf8(kLabels[i]));
     pAction->setData(nID);
-    connect(pAction, &QAction::hovered, this, [this, pAction, nID]() { pAction->setToolTip(ToQ(sGetToolTip(nID))); });
+    connect(pAction, &QAction::hovered, this,
+            [this, pAction, nID]() { pAction->setToolTip(ToolEntryToQ(sGetToolTip(nID))); });
     connect(pAction, &QAction::triggered, this, [nID]() { GetCommandHost().vPostCommand(nID); });
     if (QWidget* pButton = widgetForAction(pAction)) pButton->setFixedSize(kButtonWidth, kButtonHeight);
   }
@@ -123,14 +124,14 @@ bool CRToolEntry::bCreateControls() {
 void CRToolEntry::vSetPrompt(const CString& sText) {
   if (!m_pTitle) return;
   const int nTab = sText.Find('\t');
-  m_pTitle->setText(ToQ(" " + (nTab < 0 ? sText : sText.Left(nTab))));
+  m_pTitle->setText(ToolEntryToQ(" " + (nTab < 0 ? sText : sText.Left(nTab))));
   m_sKeptTitle = " ";
   vFitTitle();
 }
 
 void CRToolEntry::vRestorePrompt() {
   if (!m_pTitle) return;
-  m_pTitle->setText(ToQ(m_sKeptTitle));
+  m_pTitle->setText(ToolEntryToQ(m_sKeptTitle));
   m_sKeptTitle = " ";
   vFitTitle();
 }
@@ -151,7 +152,7 @@ void CRToolEntry::vFitTitle() {
 CString CRToolEntry::sGetPromptText() const { return m_pPrompt ? FromQ(m_pPrompt->text()) : CString(); }
 
 void CRToolEntry::vSetPromptText(const CString& sText) {
-  if (m_pPrompt) m_pPrompt->setText(ToQ(sText));
+  if (m_pPrompt) m_pPrompt->setText(ToolEntryToQ(sText));
 }
 
 CString CRToolEntry::sGetTitleText() const { return m_pTitle ? FromQ(m_pTitle->text()) : CString(); }
@@ -231,7 +232,7 @@ void CRToolEntry::vHideEdit() {
 }
 
 void CRToolEntry::vSetEditText(const CString& sText) {
-  if (m_pEdit) m_pEdit->setText(ToQ(sText));
+  if (m_pEdit) m_pEdit->setText(ToolEntryToQ(sText));
 }
 
 CString CRToolEntry::vGetEditText() const { return m_pEdit ? FromQ(m_pEdit->text()) : CString(); }
@@ -243,7 +244,7 @@ void CRToolEntry::vFocusEdit() {
 bool CRToolEntry::bEditHasFocus() const { return m_pEdit && m_pEdit->hasFocus(); }
 
 void CRToolEntry::vAddComboString(const CString& sText) {
-  if (m_pCombo) m_pCombo->addItem(ToQ(sText));
+  if (m_pCombo) m_pCombo->addItem(ToolEntryToQ(sText));
 }
 
 void CRToolEntry::vSetComboSel(int nIndex) {

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kSaCode = 15;
 
-QColor QtColour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor BracingTypesDlgQtColour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // "%i,%i" of the line column: line-type index and thickness code.
 bool bParseLine(const QString& s, int& nLineType, int& nThickness) {
@@ -62,7 +62,7 @@ class CRBracingDelegate : public QStyledItemDelegate {
       p->setPen(Qt::black);
       p->setBrush(Qt::NoBrush);
       p->drawRect(r.adjusted(0, 0, -1, -1));
-      p->fillRect(r.adjusted(1, 1, -1, -1), QtColour(static_cast<COLORREF>(sText.toLongLong())));
+      p->fillRect(r.adjusted(1, 1, -1, -1), BracingTypesDlgQtColour(static_cast<COLORREF>(sText.toLongLong())));
       p->restore();
       return;
     }

@@ -45,7 +45,7 @@ CParsedEdit* pNewNumber(QWidget* pPage, int nId, WORD nStyle) {
 
 CParsedEdit* pFind(const QWidget* pPage, int nId) { return qobject_cast<CParsedEdit*>(pGetDlgItem(pPage, nId)); }
 
-void vFillFromBlock(QComboBox* pCombo, UINT nId, const char* pszFallback) {
+void vHoistPrefsFillFromBlock(QComboBox* pCombo, UINT nId, const char* pszFallback) {
   pCombo->clear();
   for (const QString& item : Text(nId, pszFallback).split('|')) pCombo->addItem(item);
 }
@@ -122,7 +122,7 @@ BOOL CRHoistLoadPref::OnInitDialog() {
   m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(s.nLineType);
   vShowThickness(m_pThickness, s.nThickness);
-  vFillFromBlock(m_pKind, hoiststr::kKinds, "Line load|Point loads|Line and point loads");
+  vHoistPrefsFillFromBlock(m_pKind, hoiststr::kKinds, "Line load|Point loads|Line and point loads");
   m_pKind->setCurrentIndex(s.nKind < m_pKind->count() ? s.nKind : -1);
   m_pName->setText(ToQ(s.sNamePattern));
   vFillChoiceCombos(m_pTextAlong, m_pTextAcross);

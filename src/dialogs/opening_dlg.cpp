@@ -19,10 +19,10 @@ using dlgutil::Text;
 
 namespace {
 
-QString Number(double d) { return QString::number(d, 'f', 1); }
+QString OpeningDlgNumber(double d) { return QString::number(d, 'f', 1); }
 
 // The field's number; none when empty, false when it is no number.
-bool bReadNumber(const QLineEdit* p, std::optional<double>& out) {
+bool bOpeningDlgReadNumber(const QLineEdit* p, std::optional<double>& out) {
   out.reset();
   const QString s = p->text().trimmed();
   if (s.isEmpty()) return true;
@@ -113,8 +113,8 @@ BOOL CROpeningDlg::OnInitDialog() {
   m_pSettings = std::make_unique<CROpeningSettings>(m_openings);
   const CROpeningSettings& s = *m_pSettings;
   if (s.m_nSide && *s.m_nSide >= 0 && *s.m_nSide < 3) m_pSide[*s.m_nSide]->setChecked(true);
-  if (s.m_dWidth) m_pWidth->setText(Number(*s.m_dWidth));
-  if (s.m_dLength) m_pLength->setText(Number(*s.m_dLength));
+  if (s.m_dWidth) m_pWidth->setText(OpeningDlgNumber(*s.m_dWidth));
+  if (s.m_dLength) m_pLength->setText(OpeningDlgNumber(*s.m_dLength));
   dlgutil::vShowShared(m_pInfillLoad, s.m_bInfillLoad);
   dlgutil::vShowShared(m_pNewMarks, s.m_bNewMarks);
   dlgutil::vShowShared(m_pTrimmers, s.m_bTrimmers);
@@ -143,7 +143,7 @@ void CROpeningDlg::OnOK() {
   std::optional<double> length;
   // A width or length that is no number, or 0, would make an opening of no
   // size: it is refused and the dialog stays open.
-  if (!bReadNumber(m_pWidth, width) || !bReadNumber(m_pLength, length) ||
+  if (!bOpeningDlgReadNumber(m_pWidth, width) || !bOpeningDlgReadNumber(m_pLength, length) ||
       (width && !CROpeningSettings::bValidLength(*width)) || (length && !CROpeningSettings::bValidLength(*length))) {
     nMessageBox(IDS_OPENING_BAD_SIZE, MB_OK | MB_ICONWARNING);
     return;

@@ -20,13 +20,13 @@ namespace {
 // Reals shared within this much show as one.
 constexpr double kSameReal = 0.1;
 // Catalogue texts of the labels (with their fallbacks below).
-constexpr UINT kIdsNone = 0;
+constexpr UINT kSectionLineDlgIdsNone = 0;
 
 CRRoofSection* Section(CObject* p) { return static_cast<CRRoofSection*>(p); }
 
 // The value all sections share, or none.
 template <class T, class Get>
-std::optional<T> Shared(const CObArray& sections, Get get, std::function<bool(T, T)> same) {
+std::optional<T> SectionLineDlgShared(const CObArray& sections, Get get, std::function<bool(T, T)> same) {
   std::optional<T> value;
   for (int i = 0; i < sections.GetSize(); ++i) {
     const T v = get(*Section(sections[i]));
@@ -39,11 +39,12 @@ std::optional<T> Shared(const CObArray& sections, Get get, std::function<bool(T,
 }
 
 std::optional<double> SharedReal(const CObArray& sections, const std::function<double(const CRRoofSection&)>& get) {
-  return Shared<double>(sections, get, [](double a, double b) { return std::fabs(a - b) < kSameReal; });
+  return SectionLineDlgShared<double>(sections, get, [](double a, double b) { return std::fabs(a - b) < kSameReal; });
 }
 
-std::optional<bool> SharedFlag(const CObArray& sections, const std::function<bool(const CRRoofSection&)>& get) {
-  return Shared<bool>(sections, get, [](bool a, bool b) { return a == b; });
+std::optional<bool> SectionLineDlgSharedFlag(const CObArray& sections,
+                                             const std::function<bool(const CRRoofSection&)>& get) {
+  return SectionLineDlgShared<bool>(sections, get, [](bool a, bool b) { return a == b; });
 }
 
 void vShowReal(CParsedEdit* pField, std::optional<double> value) {
@@ -58,27 +59,27 @@ void vShowReal(CParsedEdit* pField, std::optional<double> value) {
 CRSectionLineDlg::CRSectionLineDlg(const CObArray& sections, QWidget* pParent)
     : CRDialog(kTemplate, pParent),
       m_pName(new QLineEdit(this)),
-      m_pUpper(dlgutil::pCheckBox(this, kIdUpper, kIdsNone, "&Upper limit")),
+      m_pUpper(dlgutil::pCheckBox(this, kIdUpper, kSectionLineDlgIdsNone, "&Upper limit")),
       m_pUpperValue(dlgutil::pNumberField(this, kIdUpperValue, PS_REAL)),
-      m_pLower(dlgutil::pCheckBox(this, kIdLower, kIdsNone, "&Lower limit")),
+      m_pLower(dlgutil::pCheckBox(this, kIdLower, kSectionLineDlgIdsNone, "&Lower limit")),
       m_pLowerValue(dlgutil::pNumberField(this, kIdLowerValue, PS_REAL)),
-      m_pMarkStart(dlgutil::pCheckBox(this, kIdMarkStart, kIdsNone, "Mark at the &start")),
-      m_pMarkEnd(dlgutil::pCheckBox(this, kIdMarkEnd, kIdsNone, "Mark at the &end")),
+      m_pMarkStart(dlgutil::pCheckBox(this, kIdMarkStart, kSectionLineDlgIdsNone, "Mark at the &start")),
+      m_pMarkEnd(dlgutil::pCheckBox(this, kIdMarkEnd, kSectionLineDlgIdsNone, "Mark at the &end")),
       m_pCoords{dlgutil::pNumberField(this, kIdStartX, PS_REAL), dlgutil::pNumberField(this, kIdStartY, PS_REAL),
                 dlgutil::pNumberField(this, kIdEndX, PS_REAL), dlgutil::pNumberField(this, kIdEndY, PS_REAL)} {
   m_sections.Copy(sections);
   vSetDlgCtrlId(m_pName, kIdName);
   m_pName->setMaxLength(kMaxName);
   auto* pForm = new QFormLayout;
-  pForm->addRow(Text(kIdsNone, "&Name:"), m_pName);
+  pForm->addRow(Text(kSectionLineDlgIdsNone, "&Name:"), m_pName);
   pForm->addRow(m_pUpper, m_pUpperValue);
   pForm->addRow(m_pLower, m_pLowerValue);
   pForm->addRow(m_pMarkStart);
   pForm->addRow(m_pMarkEnd);
-  pForm->addRow(Text(kIdsNone, "Start x:"), m_pCoords[0]);
-  pForm->addRow(Text(kIdsNone, "Start y:"), m_pCoords[1]);
-  pForm->addRow(Text(kIdsNone, "End x:"), m_pCoords[2]);
-  pForm->addRow(Text(kIdsNone, "End y:"), m_pCoords[3]);
+  pForm->addRow(Text(kSectionLineDlgIdsNone, "Start x:"), m_pCoords[0]);
+  pForm->addRow(Text(kSectionLineDlgIdsNone, "Start y:"), m_pCoords[1]);
+  pForm->addRow(Text(kSectionLineDlgIdsNone, "End x:"), m_pCoords[2]);
+  pForm->addRow(Text(kSectionLineDlgIdsNone, "End y:"), m_pCoords[3]);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pForm);
   pMain->addLayout(pOkCancelRow());
@@ -94,15 +95,19 @@ void CRSectionLineDlg::vEnableLimitFields() {
 BOOL CRSectionLineDlg::OnInitDialog() {
   if (!CRDialog::OnInitDialog()) return FALSE;
   const CObArray& s = m_sections;
-  if (const auto name = Shared<CString>(
+  if (const auto name = SectionLineDlgShared<CString>(
           s, [](const CRRoofSection& r) { return r.m_sName; }, [](CString a, CString b) { return a == b; }))
     m_pName->setText(dlgutil::ToQ(*name));
-  dlgutil::vShowShared(m_pUpper, SharedFlag(s, [](const CRRoofSection& r) { return r.m_Limits.bUpper != 0; }));
+  dlgutil::vShowShared(m_pUpper,
+                       SectionLineDlgSharedFlag(s, [](const CRRoofSection& r) { return r.m_Limits.bUpper != 0; }));
   vShowReal(m_pUpperValue, SharedReal(s, [](const CRRoofSection& r) { return r.m_Limits.dUpper; }));
-  dlgutil::vShowShared(m_pLower, SharedFlag(s, [](const CRRoofSection& r) { return r.m_Limits.bLower != 0; }));
+  dlgutil::vShowShared(m_pLower,
+                       SectionLineDlgSharedFlag(s, [](const CRRoofSection& r) { return r.m_Limits.bLower != 0; }));
   vShowReal(m_pLowerValue, SharedReal(s, [](const CRRoofSection& r) { return r.m_Limits.dLower; }));
-  dlgutil::vShowShared(m_pMarkStart, SharedFlag(s, [](const CRRoofSection& r) { return r.m_bMarkStart != 0; }));
-  dlgutil::vShowShared(m_pMarkEnd, SharedFlag(s, [](const CRRoofSection& r) { return r.m_bMarkEnd != 0; }));
+  dlgutil::vShowShared(m_pMarkStart,
+                       SectionLineDlgSharedFlag(s, [](const CRRoofSection& r) { return r.m_bMarkStart != 0; }));
+  dlgutil::vShowShared(m_pMarkEnd,
+                       SectionLineDlgSharedFlag(s, [](const CRRoofSection& r) { return r.m_bMarkEnd != 0; }));
   vShowReal(m_pCoords[0], SharedReal(s, [](const CRRoofSection& r) { return r.m_pntStart.x; }));
   vShowReal(m_pCoords[1], SharedReal(s, [](const CRRoofSection& r) { return r.m_pntStart.y; }));
   vShowReal(m_pCoords[2], SharedReal(s, [](const CRRoofSection& r) { return r.m_pntEnd.x; }));

@@ -33,14 +33,14 @@ constexpr int kChecked = 1;
 constexpr int kIndeterminate = 2;
 
 // Catalogue texts of the dialog.
-constexpr UINT kIdsCaption = 59952;
+constexpr UINT kTmCornerDlgIdsCaption = 59952;
 constexpr UINT kIdsStart = 59953;
 constexpr UINT kIdsEnd = 59954;
 
 }  // namespace
 
 CRtmCornerDlg::CRtmCornerDlg(QWidget* pParent) : CDialog(kTemplate, pParent) {
-  setWindowTitle(Text(kIdsCaption, "Corner options"));
+  setWindowTitle(Text(kTmCornerDlgIdsCaption, "Corner options"));
   auto* pGrid = new QGridLayout(this);
   pGrid->addWidget(new QLabel(Text(kIdsStart, "Start"), this), 0, 1);
   pGrid->addWidget(new QLabel(Text(kIdsEnd, "End"), this), 0, 2);

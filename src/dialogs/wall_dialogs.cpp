@@ -61,7 +61,7 @@ constexpr UINT kIdsDeleteSet = 62287;
 constexpr UINT kIdsKinds = 64324;
 // The texture folder: numbered setting 7 of the folder settings.
 constexpr int kSettingFolders = 0;
-constexpr int kFolderTextures = 7;
+constexpr int kWallDialogsFolderTextures = 7;
 constexpr int kDefaultTextureFactor = 400;
 // The longest name of a saved set read from the index.
 constexpr int kMaxSetName = 78;
@@ -72,8 +72,8 @@ CString sNumber(double d) {
   return s;
 }
 
-double dField(const QLineEdit* p) { return dTextToDouble(FromQ(p->text()).c_str()); }
-int nField(const QLineEdit* p) { return static_cast<int>(dField(p)); }
+double dWallDialogsField(const QLineEdit* p) { return dTextToDouble(FromQ(p->text()).c_str()); }
+int nField(const QLineEdit* p) { return static_cast<int>(dWallDialogsField(p)); }
 
 QLineEdit* pNumberField(QWidget* pParent, int nId) {
   auto* p = new QLineEdit(pParent);
@@ -224,8 +224,8 @@ void CRWallCmdDlg::vReadControls() {
   m_nMode = nCheckedMode();
   m_nArcDivision = m_pRule[1]->isChecked() ? 1 : 0;
   m_dAngle = m_pAngle->dGetValue();
-  m_dRadius = dField(m_pRadius);
-  m_dMaxSegment = dField(m_pLongest);
+  m_dRadius = dWallDialogsField(m_pRadius);
+  m_dMaxSegment = dWallDialogsField(m_pLongest);
   m_nSegments = static_cast<short>(nField(m_pSegments));
   m_nPolySides = static_cast<short>(nField(m_pSidesDrawn));
   m_nPolyCount = static_cast<short>(nField(m_pCorners));
@@ -457,7 +457,7 @@ BOOL CRWallDefDlg::OnInitDialog() {
   m_pTexture->clear();
   m_pTexture->addItem(ToQ(sCatalogue(IDS_UNTREATED, "Untreated")));
   CString sFolder;
-  DocServices().vGetSettingString(kSettingFolders, kFolderTextures, sFolder);
+  DocServices().vGetSettingString(kSettingFolders, kWallDialogsFolderTextures, sFolder);
   const QDir dir(ToQ(sNativePath(sFolder)));
   if (!sFolder.IsEmpty() && dir.exists())
     for (const QString& s : dir.entryList({"*.bmp"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
@@ -542,8 +542,8 @@ void CRWallDefDlg::OnOK() {
   layout.Add(m_pPlateOffset->dGetValue());
   layout.Add(m_pPlateWidth->dGetValue());
   if (bTwo) {
-    layout.Add(dField(m_pCavity));
-    layout.Add(dField(m_pSecondPlateWidth));
+    layout.Add(dWallDialogsField(m_pCavity));
+    layout.Add(dWallDialogsField(m_pSecondPlateWidth));
   }
   const bool bNewType = m_pType == nullptr;
   if (bNewType) m_pType = new CRWallType;

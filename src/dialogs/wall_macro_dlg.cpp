@@ -35,17 +35,17 @@ using dlgutil::ToQ;
 
 namespace {
 
-constexpr int kColValue = 1;
+constexpr int kWallMacroDlgColValue = 1;
 // Project settings: the reference position (16-bit 1) and the wall height (real 2).
 constexpr int kShortReference = 1;
 constexpr int kRealWallHeight = 2;
 constexpr int kRefCount = 5;
 
-CRWallMacroBas* Macro(const CObArray& list, int n) {
+CRWallMacroBas* WallMacroDlgMacro(const CObArray& list, int n) {
   return n >= 0 && n < list.GetSize() ? static_cast<CRWallMacroBas*>(list[n]) : nullptr;
 }
 
-CString sValueText(double d) {
+CString sWallMacroDlgValueText(double d) {
   CString s;
   vFormatNumber(d, s, 2, 0);
   return s;
@@ -53,7 +53,7 @@ CString sValueText(double d) {
 
 bool bFilled(const CString& s) { return !ToQ(s).trimmed().isEmpty(); }
 
-CString sGuideTitle(int n) {
+CString sWallMacroDlgGuideTitle(int n) {
   const CString sFormat = sLoadString(IDS_WALL_MACRO_GUIDE_TITLE);
   return CString::Formatted(sFormat.IsEmpty() ? "Walls, step 1 of %d" : sFormat.c_str(), n);
 }
@@ -272,7 +272,7 @@ void CRWallMacroDlg::vDeleteMacros() {
   m_aMacros.RemoveAll();
 }
 
-CRWallMacroBas* CRWallMacroDlg::pCurrentMacro() const { return Macro(m_aMacros, m_nMacroNr); }
+CRWallMacroBas* CRWallMacroDlg::pCurrentMacro() const { return WallMacroDlgMacro(m_aMacros, m_nMacroNr); }
 
 CRWallMacroBas* CRWallMacroDlg::pGetChosenMacro() {
   CRWallMacroBas* p = m_pChosen;
@@ -290,7 +290,7 @@ BOOL CRWallMacroDlg::OnInitDialog() {
   vWriteLog(0, "CRWallMacroDlg::OnInitDialog");
   CGGuideDlg::OnInitDialog();
   if (m_nMode == 1)
-    SetWindowText(sGuideTitle(4));
+    SetWindowText(sWallMacroDlgGuideTitle(4));
   else
     SetWindowText(sGetMenuText(ID_CMD_WALL_MACRO, 0));
   vDeleteMacros();
@@ -301,12 +301,12 @@ BOOL CRWallMacroDlg::OnInitDialog() {
   vFillWallTypes(false, CString());
   const int nRef = m_pDoc ? m_pDoc->nGetCommonShort(kShortReference) : 0;
   if (nRef >= 0 && nRef < kRefCount) m_pRef[nRef]->setChecked(true);
-  m_pHeight->setText(ToQ(sValueText(m_pDoc ? m_pDoc->dGetCommonDouble(kRealWallHeight) : 0.0)));
+  m_pHeight->setText(ToQ(sWallMacroDlgValueText(m_pDoc ? m_pDoc->dGetCommonDouble(kRealWallHeight) : 0.0)));
   m_pSpread->vSetMaxCols(1);
   const CGSpreadCol col = {0.6f, 0, 0};
   m_pSpread->vSetupColumns(&col, 1, sCornerText(), FALSE);
   m_pSpread->Model().vSetText(0, kSpreadHeaderRow, sCornerText());
-  m_pSpread->Model().vSetCellType(kColValue, kSpreadAll, CGSpreadCellType::Edit(true, 12, 0));
+  m_pSpread->Model().vSetCellType(kWallMacroDlgColValue, kSpreadAll, CGSpreadCellType::Edit(true, 12, 0));
   m_pSpread->horizontalHeader()->setStretchLastSection(true);
   vFillGrid(pCurrentMacro());
   m_pSpread->setCurrentIndex(m_pSpread->Model().index(0, 0));
@@ -359,7 +359,7 @@ void CRWallMacroDlg::vFillGrid(const CRWallMacroBas* pMacro) {
   for (int r = 1; r <= nCount; ++r) {
     m_pSpread->Model().vSetText(0, r, CString::Formatted("%c", 'A' + r - 1));
     const bool bGiven = r - 1 < values.GetSize() && values[r - 1] != -1.0;
-    m_pSpread->Model().vSetText(kColValue, r, bGiven ? sValueText(values[r - 1]) : CString());
+    m_pSpread->Model().vSetText(kWallMacroDlgColValue, r, bGiven ? sWallMacroDlgValueText(values[r - 1]) : CString());
   }
   m_bInGrid = bWasIn;
 }
@@ -368,7 +368,7 @@ void CRWallMacroDlg::vReadGrid(CRWallMacroBas* pMacro) {
   if (!pMacro) return;
   CRDoubleAr values;
   for (int r = 1; r <= nRows(); ++r) {
-    const CString s = m_pSpread->sGetCellText(kColValue, r);
+    const CString s = m_pSpread->sGetCellText(kWallMacroDlgColValue, r);
     values.Add(bFilled(s) ? dTextToDouble(s.c_str()) : -1.0);
   }
   pMacro->nSetValues(values);
@@ -387,12 +387,12 @@ bool CRWallMacroDlg::bButtonsEnabled() const {
 void CRWallMacroDlg::vDecideComplete() {
   bool bComplete = nRows() > 0;
   for (int r = 1; r <= nRows(); ++r)
-    if (!bFilled(m_pSpread->sGetCellText(kColValue, r))) bComplete = false;
+    if (!bFilled(m_pSpread->sGetCellText(kWallMacroDlgColValue, r))) bComplete = false;
   vEnableButtons(bComplete);
   if (!bComplete) m_pSpread->setFocus();
   if (m_nMode == 1) {
     const CRWallMacroBas* pMacro = pCurrentMacro();
-    SetWindowText(sGuideTitle(pMacro ? pMacro->nGetStepCount() : 0));
+    SetWindowText(sWallMacroDlgGuideTitle(pMacro ? pMacro->nGetStepCount() : 0));
   }
 }
 
@@ -407,7 +407,7 @@ void CRWallMacroDlg::vSelectMacro(bool bNext) {
   m_pSpread->setUpdatesEnabled(false);
   m_bInGrid = true;
   // The old macro keeps what was typed, so that switching back shows it again.
-  vReadGrid(Macro(m_aMacros, nOld));
+  vReadGrid(WallMacroDlgMacro(m_aMacros, nOld));
   vFillGrid(pMacro);
   m_bInGrid = false;
   m_pSpread->setUpdatesEnabled(true);
@@ -417,7 +417,7 @@ void CRWallMacroDlg::vSelectMacro(bool bNext) {
 
 void CRWallMacroDlg::vOnGridKey(UINT nKey) {
   const QModelIndex i = m_pSpread->currentIndex();
-  const int nCol = i.isValid() ? i.column() + 1 : kColValue;
+  const int nCol = i.isValid() ? i.column() + 1 : kWallMacroDlgColValue;
   const int nRow = i.isValid() ? i.row() + 1 : 1;
   // One value column: no cell lies beside the active one.
   if (nKey == VK_LEFT && !m_pSpread->bCellReachable(nCol - 1, nRow)) {
@@ -465,7 +465,7 @@ bool CRWallMacroDlg::bConfirm() {
   }
   CRDoubleAr values;
   for (int r = 1; r <= nRows(); ++r) {
-    const CString s = m_pSpread->sGetCellText(kColValue, r);
+    const CString s = m_pSpread->sGetCellText(kWallMacroDlgColValue, r);
     if (bFilled(s)) values.Add(dTextToDouble(s.c_str()));
   }
   // A macro given fewer values than it has refuses them.

@@ -39,13 +39,13 @@ CString sGetDlgText(UINT nId, const char* pszFallback) { return dlgutil::FromQ(T
 // Signed decimal numbers.
 constexpr WORD kNumberStyle = 161;
 // The sheet remembers its last page for the whole run.
-short s_nLastPage = 0;
+short s_nWallSheetLastPage = 0;
 
 CParsedEdit* pNumber(QWidget* pPage, int nId) { return dlgutil::pNumberField(pPage, nId, kNumberStyle); }
 
 using dlgutil::pCheckBox;
 
-void vShow(CParsedEdit* p, std::optional<double> value, int nDecimals = 6) {
+void vWallSheetShow(CParsedEdit* p, std::optional<double> value, int nDecimals = 6) {
   if (value)
     p->vSetValue(*value, nDecimals);
   else
@@ -132,10 +132,10 @@ BOOL CRWallProp1::OnInitDialog() {
   const CRWallPlacement v = ReadPlacement(m_chains, m_sheet.Doc());
   vFillTypes(m_pType, m_sheet.Doc());
   m_pType->setCurrentIndex(m_nPendingType >= 0 ? m_nPendingType : v.nWallType.value_or(-1));
-  vShow(m_pBase, v.dBase);
-  vShow(m_pTop, v.dTop);
-  vShow(m_pCavity, v.dCavity);
-  vShow(m_pOffset, v.dOffset);
+  vWallSheetShow(m_pBase, v.dBase);
+  vWallSheetShow(m_pTop, v.dTop);
+  vWallSheetShow(m_pCavity, v.dCavity);
+  vWallSheetShow(m_pOffset, v.dOffset);
   m_nDirState = v.nDir.value_or(0);
   m_pDir[0]->setChecked(m_nDirState == 1);
   m_pDir[1]->setChecked(m_nDirState == 2);
@@ -270,7 +270,7 @@ BOOL CRWallProp2::OnInitDialog() {
   const CRWallGeometry v = ReadGeometry(m_sheet.m_walls, m_sheet.Doc());
   const std::optional<double> aValues[8] = {v.dStartX,    v.dStartY,   v.dEndX,    v.dEndY,
                                             v.dStartBase, v.dStartTop, v.dEndBase, v.dEndTop};
-  for (int i = 0; i < 8; ++i) vShow(m_pFields[i], aValues[i]);
+  for (int i = 0; i < 8; ++i) vWallSheetShow(m_pFields[i], aValues[i]);
   m_pSameHeights->setChecked(v.bSameHeights);
   vFillTypes(m_pType, m_sheet.Doc());
   m_pType->setCurrentIndex(m_nPendingType >= 0 ? m_nPendingType : v.nWallType.value_or(-1));
@@ -283,7 +283,7 @@ BOOL CRWallProp2::OnInitDialog() {
   vShowShared(m_pBearing, v.bBearing);
   vShowShared(m_pCutTruss, v.bCutTruss);
   vShowShared(m_pFromRoof, v.bFromRoof);
-  vShow(m_pTolerance, v.dTolerance, 1);
+  vWallSheetShow(m_pTolerance, v.dTolerance, 1);
   CObArray walls;
   for (CRWall* p : m_sheet.m_walls) walls.Add(p);
   m_aPrintColors.clear();
@@ -393,8 +393,8 @@ BOOL CRWallProp3::OnInitDialog() {
   for (int e = 0; e < 2; ++e) {
     vShowShared(m_pLinked[e], v.bLinked[e]);
     m_pLinked[e]->setEnabled(v.bCanLink[e]);
-    vShow(m_pAngle[e], v.dAngle[e], 2);
-    vShow(m_pOffset[e], v.dOffset[e], 2);
+    vWallSheetShow(m_pAngle[e], v.dAngle[e], 2);
+    vWallSheetShow(m_pOffset[e], v.dOffset[e], 2);
     vShowShared(m_pEndFlag[e], v.bEndFlag[e]);
     vShowShared(m_pAbsAngle[e], v.bAbsAngle[e]);
     vLinkRule(e);
@@ -480,7 +480,7 @@ CRWallSheet::CRWallSheet(QWidget* pParent)
       m_page3(*this),
       m_page4(*this) {
   if (!m_pDoc) throw CNotSupportedException("the wall property sheet needs a current document");
-  vSetLastPageVariable(&s_nLastPage);
+  vSetLastPageVariable(&s_nWallSheetLastPage);
 }
 
 int CRWallSheet::DoModal() {

@@ -19,7 +19,7 @@ using dlgutil::ToQ;
 
 namespace {
 
-QString Formatted(double d) { return ToQ(sFormatNumber(d, 2)); }
+QString WindBraceDlgFormatted(double d) { return ToQ(sFormatNumber(d, 2)); }
 
 // The field read as a decimal number; the fallback when empty or unreadable.
 double dRead(const QLineEdit* p, double dFallback) {
@@ -78,9 +78,9 @@ BOOL CRWindBraceDlg::OnInitDialog() {
   if (QWidget* p = GetDlgItem(kIdPreferences)) p->hide();
   m_pCount->setText(QString::number(m_values.nCount));
   m_pKind->setCurrentIndex(m_values.nKind >= 0 && m_values.nKind < m_pKind->count() ? m_values.nKind : 0);
-  m_pRidgeGap->setText(Formatted(m_values.dRidgeGap));
-  m_pWallMargin->setText(Formatted(m_values.dWallMargin));
-  m_pStrutOffset->setText(Formatted(m_values.dStrutOffset));
+  m_pRidgeGap->setText(WindBraceDlgFormatted(m_values.dRidgeGap));
+  m_pWallMargin->setText(WindBraceDlgFormatted(m_values.dWallMargin));
+  m_pStrutOffset->setText(WindBraceDlgFormatted(m_values.dStrutOffset));
   m_pSingleBay->setChecked(m_values.bSingleBayBraces);
   vApplyRules();
   return TRUE;

@@ -25,8 +25,8 @@ constexpr int kCodeECPL = 106;
 
 bool bEurocode(int nCode) { return nCode >= 101 && nCode <= 108; }
 
-double dValueOf(const CParsedEdit* p) { return static_cast<float>(std::atof(p->sGetText().c_str())); }
-void vShow(CParsedEdit* p, double d) { p->vSetValue(d, 3); }
+double dWindCalcDlg2ValueOf(const CParsedEdit* p) { return static_cast<float>(std::atof(p->sGetText().c_str())); }
+void vWindCalcDlg2Show(CParsedEdit* p, double d) { p->vSetValue(d, 3); }
 
 QString Catalogue(UINT nId, const char* pszFallback) {
   const char* psz = pszGetCatalogueText(nId);
@@ -129,8 +129,8 @@ BOOL CWindCalcDlg2::OnInitDialog() {
       m_pZone->hide();
       m_pZoneLabel->hide();
     }
-    vShow(m_pVb, s.dVb);
-    vShow(m_pC0, s.dC0);
+    vWindCalcDlg2Show(m_pVb, s.dVb);
+    vWindCalcDlg2Show(m_pC0, s.dC0);
     vFillComboFromStrings(kIdsWindTerrainCategories, m_pCategory, true, false, false);
     if (bEurocode(m_nCode)) {
       m_pCategory->insertItem(0, Catalogue(kIdsWindCategoryZero, "0"));
@@ -144,7 +144,7 @@ BOOL CWindCalcDlg2::OnInitDialog() {
     }
   }
   const double dHeight = m_bSecond ? s.dHeight2 : s.dHeight;
-  vShow(m_pHeight, dHeight < 0 ? m_dProjectHeight / 1000 : dHeight);
+  vWindCalcDlg2Show(m_pHeight, dHeight < 0 ? m_dProjectHeight / 1000 : dHeight);
   if (bGerman()) vOnZone();
   m_pResult->setEnabled(false);
   vCompute();
@@ -153,9 +153,9 @@ BOOL CWindCalcDlg2::OnInitDialog() {
 
 CRWindSettings CWindCalcDlg2::ReadRecord() const {
   CRWindSettings r = m_settings;
-  r.dVb = dValueOf(m_pVb);
-  r.dHeight = dValueOf(m_pHeight);
-  r.dC0 = dValueOf(m_pC0);
+  r.dVb = dWindCalcDlg2ValueOf(m_pVb);
+  r.dHeight = dWindCalcDlg2ValueOf(m_pHeight);
+  r.dC0 = dWindCalcDlg2ValueOf(m_pC0);
   r.nCategory = static_cast<short>(nGetCategory());
   return r;
 }
@@ -165,13 +165,13 @@ void CWindCalcDlg2::vCompute() {
   double dResult = 0;
   // The German mixed profiles stand on the zone's reference pressure shown
   // in the orography field; every other code on the peak velocity pressure.
-  const bool bOk =
-      bGerman() ? bCalcMixedProfilePressure(m_pCategory->currentIndex(), dValueOf(m_pC0), m_pRecord->dHeight, dResult)
-                : bCalcPeakPressure(*m_pRecord, m_nCode, dResult);
+  const bool bOk = bGerman() ? bCalcMixedProfilePressure(m_pCategory->currentIndex(), dWindCalcDlg2ValueOf(m_pC0),
+                                                         m_pRecord->dHeight, dResult)
+                             : bCalcPeakPressure(*m_pRecord, m_nCode, dResult);
   if (bOk && std::isfinite(dResult)) {
     if (m_pUnit) dResult = m_pUnit->dConvert(0, dResult, TRUE);
     m_fResult = static_cast<float>(dResult);
-    vShow(m_pResult, dResult);
+    vWindCalcDlg2Show(m_pResult, dResult);
     m_pOk->setEnabled(true);
   } else {
     m_pResult->setText(Catalogue(kIdsNoResult, ""));  // a text, not a number
@@ -180,7 +180,7 @@ void CWindCalcDlg2::vCompute() {
 }
 
 void CWindCalcDlg2::vOnZone() {
-  if (bGerman()) vShow(m_pC0, dZoneReferencePressure(m_pZone->currentIndex()));
+  if (bGerman()) vWindCalcDlg2Show(m_pC0, dZoneReferencePressure(m_pZone->currentIndex()));
   vCompute();
 }
 

@@ -40,7 +40,7 @@ bool bOnLayer(CObject* p, int nLayer) {
   return o && o->nGetLayer() == nLayer;
 }
 
-bool bRemoveFromList(CRDrawingObList& list, CObject* p) {
+bool bRemoveFromSetList(CRDrawingObList& list, CObject* p) {
   POSITION pos = list.Find(p);
   if (!pos) return false;
   list.RemoveAt(pos);
@@ -166,7 +166,7 @@ void CDocObjectSets::vSetSelection(CRSelAr* pSelection) {
 }
 
 void CDocObjectSets::vRemoveDrawObj(CObject* p) {
-  if (!bRemoveFromList(m_DrawObjs2, p)) bRemoveFromList(m_DrawObjs, p);
+  if (!bRemoveFromSetList(m_DrawObjs2, p)) bRemoveFromSetList(m_DrawObjs, p);
 }
 
 void CDocObjectSets::vAddBackgroundObj(CObject* p) { m_BackgroundObjs.CObList::AddTail(p); }
@@ -301,7 +301,7 @@ void CDocObjectSets::vAddBackgroundDim(CObject* pMLine) {
 }
 
 bool CDocObjectSets::bRemoveBackgroundGroup(CObject* pGroup) {
-  if (bRemoveFromList(m_BackgroundObjs, pGroup)) return true;
+  if (bRemoveFromSetList(m_BackgroundObjs, pGroup)) return true;
   CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray();
   if (!pDims) return false;
   const int n = pDims->Find(pGroup);
@@ -323,7 +323,7 @@ void CDocObjectSets::vDeleteOnRemovedLayers(const CArray<int>& removed) {
     if (const CRObject* o = pObj(p); o && bContains(removed, o->nGetLayer())) gone.push_back(p);
   }
   for (CObject* p : gone) {
-    bRemoveFromList(m_BackgroundObjs, p);
+    bRemoveFromSetList(m_BackgroundObjs, p);
     vDeleteOwnedObject(p);
   }
   if (CObArray* pDims = m_pData->m_BackgroundMLines.pGetObArray())
@@ -434,7 +434,7 @@ void CDocObjectSets::OnDeleteBackground() {
         if (bPassesLayerTest(m)) vRemoveMember(p, m);
       continue;
     }
-    if (!bRemoveFromList(m_BackgroundObjs, p) && pDims) vRemoveObjectFromArray(*pDims, p);
+    if (!bRemoveFromSetList(m_BackgroundObjs, p) && pDims) vRemoveObjectFromArray(*pDims, p);
     doomed.push_back(p);
   }
   for (CObject* p : doomed) vDeleteOwnedObject(p);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kNames[] = {
+constexpr const char* kNoteNames[] = {
     "$KBW_CMD_SAVE",
     nullptr,
     nullptr,
@@ -67,8 +67,8 @@ class CRFd {
 
 CString sKbwNotificationName(int nCode) {
   if (nCode == 0) return CString();
-  if (nCode >= kKbwNoteSave && nCode <= kKbwNoteLast && kNames[nCode - kKbwNoteSave])
-    return CString(kNames[nCode - kKbwNoteSave]);
+  if (nCode >= kKbwNoteSave && nCode <= kKbwNoteLast && kNoteNames[nCode - kKbwNoteSave])
+    return CString(kNoteNames[nCode - kKbwNoteSave]);
   return CString::Formatted("%d", nCode);
 }
 

@@ -18,7 +18,7 @@ IMPLEMENT_SERIAL(CRDimensions, CObject, 1)
 
 namespace {
 
-void vSerializeWord(CArchive& ar, int& n) {
+void vSerializeDimWord(CArchive& ar, int& n) {
   if (ar.IsStoring()) {
     ar << static_cast<WORD>(n);
   } else {
@@ -29,7 +29,7 @@ void vSerializeWord(CArchive& ar, int& n) {
 }
 
 // Kind, group, value and an empty text 1.
-constexpr ULONGLONG kMinRecordBytes = 7;
+constexpr ULONGLONG kMinDimRecordBytes = 7;
 
 // The value of a kind in the default set.
 int nDefaultValue(int nKind) {
@@ -67,36 +67,36 @@ int nDefaultValue(int nKind) {
   }
 }
 
-bool bIn(int n, std::initializer_list<int> values) {
+bool bInCodes(int n, std::initializer_list<int> values) {
   return std::find(values.begin(), values.end(), n) != values.end();
 }
 
 // The design code's values of kinds 30, 31 and 32 (0 for a code not listed).
 int nCodeValue(int nKind, int nCode) {
   if (nKind == 30) {
-    if (bIn(nCode, {4, 13})) return 80;
+    if (bInCodes(nCode, {4, 13})) return 80;
     if (nCode == 9) return 97;
     return 0;
   }
   if (nKind == 31) {
-    if (bIn(nCode, {1, 7, 14, 101, 105, 107, 108})) return 170;
-    if (bIn(nCode, {2, 6, 8, 103, 104})) return 98;
-    if (bIn(nCode, {3, 102})) return 97;
-    if (bIn(nCode, {4, 13})) return 200;
+    if (bInCodes(nCode, {1, 7, 14, 101, 105, 107, 108})) return 170;
+    if (bInCodes(nCode, {2, 6, 8, 103, 104})) return 98;
+    if (bInCodes(nCode, {3, 102})) return 97;
+    if (bInCodes(nCode, {4, 13})) return 200;
     if (nCode == 9) return 225;
-    if (bIn(nCode, {11, 12, 17, 106})) return 180;
+    if (bInCodes(nCode, {11, 12, 17, 106})) return 180;
     return 0;
   }
-  if (bIn(nCode, {1, 4, 7, 13, 14, 101, 105, 107, 108})) return 120;
-  if (bIn(nCode, {2, 104})) return 148;
-  if (bIn(nCode, {3, 102})) return 97;
-  if (bIn(nCode, {6, 8, 103})) return 98;
+  if (bInCodes(nCode, {1, 4, 7, 13, 14, 101, 105, 107, 108})) return 120;
+  if (bInCodes(nCode, {2, 104})) return 148;
+  if (bInCodes(nCode, {3, 102})) return 97;
+  if (bInCodes(nCode, {6, 8, 103})) return 98;
   if (nCode == 9) return 147;
-  if (bIn(nCode, {11, 12, 17, 106})) return 100;
+  if (bInCodes(nCode, {11, 12, 17, 106})) return 100;
   return 0;
 }
 
-int nCodeOf(const CVogDoc* pDoc) { return pDoc ? pDoc->m_nDesignCode : -1; }
+int nDimCodeOf(const CVogDoc* pDoc) { return pDoc ? pDoc->m_nDesignCode : -1; }
 
 // A real held inside the integer range (a damaged file may give any value),
 // truncated toward zero.
@@ -128,9 +128,9 @@ int nGetCodeWidth(int nCode) {
 
 void CRDimData::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
-  vSerializeWord(ar, m_nKind);
-  vSerializeWord(ar, m_nGroup);
-  vSerializeWord(ar, m_nValue);
+  vSerializeDimWord(ar, m_nKind);
+  vSerializeDimWord(ar, m_nGroup);
+  vSerializeDimWord(ar, m_nValue);
   if (ar.IsStoring()) {
     ar << m_sText1;
     if (v >= kVerDimensionText2) ar << m_sText2;
@@ -161,7 +161,7 @@ void CRDimensions::vSetDefaults(const CVogDoc* pDoc) {
   m_aRecords.reserve(kKinds);
   for (int k = 0; k < kKinds; ++k) m_aRecords.emplace_back(k, k + 1, nDefaultValue(k));
   if (pDoc) {
-    const int nCode = nCodeOf(pDoc);
+    const int nCode = nDimCodeOf(pDoc);
     if (bIsUkCode(nCode)) {
       m_aRecords[10].m_nValue = 72;
       m_aRecords[20].m_nValue = 72;
@@ -202,7 +202,7 @@ void CRDimensions::vAddCopy(int nFromKind, int nNewKind) {
 
 void CRDimensions::vAdjustForCode(const CVogDoc* pDoc) {
   if (!bHasKind(0)) return;
-  const bool bUk = bIsUkCode(nCodeOf(pDoc));
+  const bool bUk = bIsUkCode(nDimCodeOf(pDoc));
   vSetValue(10, bUk ? 72 : 145);
   vSetValue(20, bUk ? 72 : 145);
   vSetValue(11, bUk ? 60 : 0);
@@ -289,7 +289,7 @@ int CRDimensions::nGetDimCountForVersion(int v) {
 
 void CRDimensions::vComplete(int v, const CVogDoc* pDoc) {
   if (!bHasKind(0)) return;
-  const int nCode = nCodeOf(pDoc);
+  const int nCode = nDimCodeOf(pDoc);
   const bool bUk = bIsUkCode(nCode);
   const auto add = [this](int nKind, int nValue) { m_aRecords.emplace_back(nKind, nKind + 1, nValue); };
   const auto n = [this] { return nGetCount(); };
@@ -366,7 +366,7 @@ void CRDimensions::Serialize(CArchive& ar) {
       WORD nStored = 0;
       ar >> nStored;
       const WORD nCount = nStored ^ nKey;
-      vReadRecords(ar, nCount, kMinRecordBytes);
+      vReadRecords(ar, nCount, kMinDimRecordBytes);
       // The first programs kept fewer hip-end measures.
       if (bHasKind(0) && nCount < 5) m_aRecords.emplace_back(4, 5, 145);
       if (bHasKind(0) && nCount < 6)

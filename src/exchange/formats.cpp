@@ -64,7 +64,7 @@ constexpr int kColourIndex = 8;
 
 COLORREF nDefaultColour() { return nGetColor(kColourIndex, false, -1); }
 
-bool bIn(int n, std::initializer_list<int> values) {
+bool bInFormatCodes(int n, std::initializer_list<int> values) {
   return std::find(values.begin(), values.end(), n) != values.end();
 }
 
@@ -114,7 +114,7 @@ void vReadStrings(CArchive& ar, CStringArray& a) {
   a.Serialize(ar);
 }
 
-int nCodeOf(const CVogDoc* pDoc) { return pDoc ? pDoc->m_nDesignCode : -1; }
+int nFormatCodeOf(const CVogDoc* pDoc) { return pDoc ? pDoc->m_nDesignCode : -1; }
 
 }  // namespace
 
@@ -150,16 +150,16 @@ CString CRFormats::sDefaultPattern(int nGroup, int nEntry, int nCode) {
     case 6:
       return "G%";
     case 7:
-      if (bIn(nCode, {1, 2, 7, 101, 104})) return "GT%";
-      if (bIn(nCode, {4, 13})) return "GiBi%";
-      if (bIn(nCode, {5, 14, 105})) return "GavlS%";
-      if (bIn(nCode, {6, 8, 103})) return "PK%";
-      if (bIn(nCode, {11, 12, 17, 106})) return "PSZ%";
+      if (bInFormatCodes(nCode, {1, 2, 7, 101, 104})) return "GT%";
+      if (bInFormatCodes(nCode, {4, 13})) return "GiBi%";
+      if (bInFormatCodes(nCode, {5, 14, 105})) return "GavlS%";
+      if (bInFormatCodes(nCode, {6, 8, 103})) return "PK%";
+      if (bInFormatCodes(nCode, {11, 12, 17, 106})) return "PSZ%";
       return "SP%";
     case 8:
       return s_bStavmerin ? "SM%" : "KR%";
     case 9: {
-      const bool bVe = bIn(nCode, {1, 2, 5, 7, 14, 101, 104, 105});
+      const bool bVe = bInFormatCodes(nCode, {1, 2, 5, 7, 14, 101, 104, 105});
       if (nEntry == 1) return bVe ? "VEg%" : "WPg%";
       return bVe ? "VE%" : "WP%";
     }
@@ -177,7 +177,7 @@ bool CRFormats::bIsTypeAllowed(int nCode, int nGroup, int nEntry) {
   if (nGroup == 0 && nEntry == 8) return false;
   if (nGroup == 10) return false;
   if (bIsUkCode(nCode) && nGroup == 2 && (nEntry == 0 || nEntry == 2)) return false;
-  if (nCode == 15 && nGroup == 5 && !bIn(nEntry, {0, 2, 4, 6, 7})) return false;
+  if (nCode == 15 && nGroup == 5 && !bInFormatCodes(nEntry, {0, 2, 4, 6, 7})) return false;
   return true;
 }
 
@@ -431,7 +431,7 @@ void CRFormats::sMakeMark(int nTypeIndex, const CRTrussAr& trusses, CString& sMa
   short e = 0;
   nSplitTypeIndex(nTypeIndex, g, e);
   const CString sPattern = sGetPattern(g, e);
-  const int nCode = nCodeOf(pDoc);
+  const int nCode = nFormatCodeOf(pDoc);
   std::set<long long> numbers;
   std::vector<std::string> letters;
   for (CObject* p : trusses) {
@@ -511,7 +511,7 @@ void CRFormats::Serialize(CArchive& ar) {
   vReadNamed(ar, "CRFormats", [&] {
     const int v = ar.nGetVersion();
     const auto* pDoc = dynamic_cast<const CVogDoc*>(ar.m_pDocument);
-    const int nCode = nCodeOf(pDoc);
+    const int nCode = nFormatCodeOf(pDoc);
     if (ar.IsStoring()) {
       // What the version being written held: the types its reader inserts again
       // are left out, so that the version's own round trip keeps the lists.
@@ -646,7 +646,7 @@ void CRFormats::Serialize(CArchive& ar) {
 }
 
 void CRFormats::vAfterRead(int v, const CVogDoc* pDoc, const CString& sIniPath) {
-  const int nCode = nCodeOf(pDoc);
+  const int nCode = nFormatCodeOf(pDoc);
   const bool bUk = bIsUkCode(nCode);
   const double dCommon28 = pDoc ? pDoc->dGetCommonDouble(28) : 0.0;
   const int nGroup5 = m_aGroups[5].names.GetSize();

@@ -4,6 +4,7 @@
 // so that this program and the stand-in design program agree.
 #pragma once
 
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -14,8 +15,6 @@ enum : UINT {
   IDS_KBI_DIMENSION_SECTION = 62678,
   IDS_KBI_PRODUCTION_KEY = 62679,
   IDS_KBI_PRODUCTION_TEXT1_KEY = 62680,  // to 62686: the seven production texts
-  IDS_KBI_RESULT_SECTION = 62687,
-  IDS_KBI_STATUS_KEY = 62688,
   IDS_KBI_RISE_KEY = 62706,
   IDS_KBI_LENGTH_KEY = 62707,
   IDS_KBI_GENERAL_SWITCH_KEY = 62722,

@@ -33,8 +33,8 @@ std::vector<CString> Pieces(const CString& s) {
   return out;
 }
 
-bool bInt(const CString& s, int& n) { return bParseKbiInt(s, n); }
-bool bReal(const CString& s, double& d) { return bParseKbiReal(s, d); }
+bool bKbiSpecialInt(const CString& s, int& n) { return bParseKbiInt(s, n); }
+bool bKbiSpecialReal(const CString& s, double& d) { return bParseKbiReal(s, d); }
 
 CRExchangeRecordServices* pRecords() { return TRService<CRExchangeRecordServices>::Get(); }
 
@@ -85,7 +85,7 @@ void vExchangeProfit(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
         }
         const std::vector<CString> f = Pieces(sKbiReadText(sPath, "Profit", e.sKey, 80));
         double d = 0;
-        if (f.size() >= 2 && bReal(CString(f[1]).Trim(), d)) {
+        if (f.size() >= 2 && bKbiSpecialReal(CString(f[1]).Trim(), d)) {
           e.bOn = CString(f[0]).Trim() != "0";
           e.dValue = d;
           bChanged = true;
@@ -103,7 +103,7 @@ void vExchangeProfit(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
   const std::vector<CString> f = Pieces(s.Left(256));
   int n = 0;
   double d = 0;
-  if (f.size() == 2 && bInt(CString(f[0]).Trim(), n) && bReal(CString(f[1]).Trim(), d)) {
+  if (f.size() == 2 && bKbiSpecialInt(CString(f[0]).Trim(), n) && bKbiSpecialReal(CString(f[1]).Trim(), d)) {
     t.m_nRedPress = n;
     t.m_dRedPress = d;
   } else {
@@ -146,8 +146,8 @@ void vExchangeWallPanel(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const C
     int nOn = 0;
     double d1 = 0;
     double d2 = 0;
-    if (f.size() >= 3 && bInt(CString(f[0]).Trim(), nOn) && bReal(CString(f[1]).Trim(), d1) &&
-        bReal(CString(f[2]).Trim(), d2)) {
+    if (f.size() >= 3 && bKbiSpecialInt(CString(f[0]).Trim(), nOn) && bKbiSpecialReal(CString(f[1]).Trim(), d1) &&
+        bKbiSpecialReal(CString(f[2]).Trim(), d2)) {
       t.m_bHorSpacing = nOn != 0;
       t.m_dHorSpacing[0] = d1;
       t.m_dHorSpacing[1] = d2;
@@ -211,7 +211,8 @@ void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
     int b = 0;
     // End types are small numbers; anything else is damage (and would overflow).
     const auto bType = [](int n) { return n >= -32768 && n <= 32767; };
-    if (f.size() >= 2 && bInt(CString(f[0]).Trim(), a) && bInt(CString(f[1]).Trim(), b) && bType(a) && bType(b)) {
+    if (f.size() >= 2 && bKbiSpecialInt(CString(f[0]).Trim(), a) && bKbiSpecialInt(CString(f[1]).Trim(), b) &&
+        bType(a) && bType(b)) {
       field[0] = a - 1;
       field[1] = b - 1;
     }

@@ -28,7 +28,7 @@ CGPoint pntPolar(const CGPoint& from, double dDir, double dDist, double z) {
 }
 
 // The comma fields of a text, leading blanks skipped and trailing blanks trimmed.
-std::vector<std::string> Pieces(const std::string& s) {
+std::vector<std::string> KbwJointPieces(const std::string& s) {
   std::vector<std::string> out;
   size_t start = 0;
   for (;;) {
@@ -66,7 +66,7 @@ void vRecordSeg(CRDrawContext& ctx, short nColour, const CGPoint& a, const CGPoi
 }  // namespace
 
 bool CRKbwJoint::bParse(const CString& sText) {
-  const std::vector<std::string> f = Pieces(sText.str());
+  const std::vector<std::string> f = KbwJointPieces(sText.str());
   if (f.size() < 7) return false;
   m_nType = nNumber(f[0]);
   m_dSecondPos = dNumber(f[1]);

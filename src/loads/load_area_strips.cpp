@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kParallelTolerance = 0.005;
+constexpr double kStripParallelTolerance = 0.005;
 // Polygon edges this near the line count as lying on it.
 constexpr double kEdgeReach = 0.49;
 // Points this near in x and y are the same point.
@@ -97,7 +97,7 @@ void vGetInsideStretches(const CGPointArray& poly, const CGPoint& p, double dAng
     const CGPoint& b = poly[(i + 1) % n];
     const double ha = Along(p, nrm, a);
     const double hb = Along(p, nrm, b);
-    const bool bAlong = !a.bSame2D(b) && bParallel(dGetDirection(a, b), dAngle, kParallelTolerance) &&
+    const bool bAlong = !a.bSame2D(b) && bParallel(dGetDirection(a, b), dAngle, kStripParallelTolerance) &&
                         std::fabs(ha) <= kEdgeReach && std::fabs(hb) <= kEdgeReach;
     if (bAlong) {
       const double ta = Along(p, d, a);
@@ -256,7 +256,7 @@ std::vector<CGPoint> BoundaryPoints(const CGPoint& P, double a, const CGPoint& Q
   const CGPoint& T0 = T.m_pntStart;
   const CGPoint& T1 = T.m_pntEnd;
   const double dT = dGetDirection(T0, T1);
-  const bool bParallelT = bParallel(dT, a + 180, kParallelTolerance);
+  const bool bParallelT = bParallel(dT, a + 180, kStripParallelTolerance);
   const bool bPisQ = bSamePnt(P, Q);
   if (bParallelT) {
     if (bPisQ) {

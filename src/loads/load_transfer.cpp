@@ -29,8 +29,8 @@ constexpr int kSettingOtherLayers = 157;
 constexpr int kSettingReferenceRules = 55;
 constexpr int kSettingNoGirderCheck = 170;
 
-bool bKind(const CRTruss* p, short nMain, short nSub) { return p && p->m_nMainType == nMain && p->m_nSubType == nSub; }
-bool b03or08(const CRTruss* p) { return bKind(p, 0, 3) || bKind(p, 0, 8); }
+using transferkinds::b03or08;
+using transferkinds::bKind;
 bool bSubIn(const CRTruss* p, std::initializer_list<short> subs) {
   return p && std::find(subs.begin(), subs.end(), p->m_nSubType) != subs.end();
 }
@@ -79,7 +79,7 @@ double dHeightOffset(const CRTruss&) { return 0; }
 
 CVogDoc* pDocOf(CVogDoc* pDoc) { return pDoc ? pDoc : pGetCurrentDoc(); }
 
-std::vector<CRTruss*> TrussesOf(CVogDoc& doc) {
+std::vector<CRTruss*> TransferTrussesOf(CVogDoc& doc) {
   std::vector<CRTruss*> out;
   if (const CObArray* pAll = doc.pGetTrussAr())
     for (CObject* p : *pAll)
@@ -443,7 +443,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
 void vCollectIncoming(CVogDoc& doc, CRTruss& R, const CRTransferTargets& targets) {
   CRTrussLoads* L = R.pGetLoads();
   if (!L) return;
-  for (CRTruss* S : TrussesOf(doc)) {
+  for (CRTruss* S : TransferTrussesOf(doc)) {
     if (S == &R) continue;
     for (const CRTransferPair& pair : targets.GetTargets(S))
       if (pair.first == &R) L->m_aIncoming.emplace_back(pair.second, S, pntTransferPoint(&doc, *S, &R, pair.second));
@@ -495,7 +495,7 @@ int nCollectManualIn(CVogDoc& doc, CRTruss& R) {
   L->m_aIncomingDist.clear();
   L->m_aManualIn.clear();
   CRTransferSweep* pSweep = CRTransferSweep::pActive(doc);
-  const std::vector<CRTruss*> all = pSweep ? std::vector<CRTruss*>() : TrussesOf(doc);
+  const std::vector<CRTruss*> all = pSweep ? std::vector<CRTruss*>() : TransferTrussesOf(doc);
   for (CRTruss* S : pSweep ? pSweep->ManualSources(&R) : all) {
     if (S == &R || !S->pGetLoads()) continue;
     for (const CRTransferData& t : S->pGetLoads()->m_aManual)
@@ -616,7 +616,7 @@ constexpr short kMainTypeLongReach = 5;
 }  // namespace
 
 CRTransferSweep::CRTransferSweep(CVogDoc& doc) : m_pDoc(&doc), m_pOuter(g_pActiveSweep) {
-  m_trusses = TrussesOf(doc);
+  m_trusses = TransferTrussesOf(doc);
   m_nArraySize = doc.pGetTrussAr() ? static_cast<size_t>(doc.pGetTrussAr()->GetSize()) : 0;
   m_nLifeEvents = nTrussLifeEvents();
   m_order.reserve(m_trusses.size());

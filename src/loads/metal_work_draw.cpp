@@ -81,7 +81,7 @@ void vDrawMark(CDC& dc, CRDrawContext& ctx, const CRTruss& truss, const CString&
   ctx.nSetRecord(nOldRecord);
 }
 
-bool bInRange(double a, double lo, double hi) { return a >= lo && a <= hi; }
+bool bAngleInRange(double a, double lo, double hi) { return a >= lo && a <= hi; }
 
 }  // namespace
 
@@ -183,7 +183,7 @@ void CRMetalWork::vDraw(CDC* pDC, CRDrawContext& ctx, const CRTruss& truss, cons
   const double H = dMillimetresToModel((pDoc ? pDoc->dGetCommonDouble(kRealMarkTextHeight) : 2.5) * 1.5, t);
   const double a = truss.dGetAngle();
   CRMarkStyle style;
-  style.bRight = !bInRange(a, 0, 180);
+  style.bRight = !bAngleInRange(a, 0, 180);
   style.nAlign = (style.bRight ? TA_RIGHT : TA_LEFT) | (a >= 90 && a < 270 ? TA_TOP : TA_BASELINE);
   const CFont font = vCreateTypeFont(dc, t, H, a, 0, 0, 2);
   const CFont oldFont = dc.SelectObject(font);
@@ -202,7 +202,7 @@ void CRMetalSupport::vDraw(CDC* pDC, CRDrawContext& ctx, const CRTruss& truss, c
   const CGViewTransform& t = ctx.GetTransform();
   const double H = dMillimetresToModel((pDoc ? pDoc->dGetCommonDouble(kRealMarkTextHeight) : 2.5) * 1.5, t);
   const double a = truss.dGetAngle();
-  const bool bLeft = bInRange(a, 0, 180);
+  const bool bLeft = bAngleInRange(a, 0, 180);
   const UINT nVertical = a > 90.1 && a < 269.9 ? TA_TOP : TA_BOTTOM;
   const CFont font = vCreateTypeFont(dc, t, H, a, 0, 0, 2);
   const CFont oldFont = dc.SelectObject(font);

@@ -21,7 +21,7 @@ namespace {
 // Containment in a support rectangle is decided within this.
 constexpr double kRectTolerance = 0.05;
 
-CGPoint pntAt(const CGPoint& p, double d, double a) {
+CGPoint pntSupportPickAt(const CGPoint& p, double d, double a) {
   CGPoint out;
   vPolarPnt(p, d, a, out);
   return out;
@@ -63,11 +63,11 @@ void vGetSupportRect(const CRTruss& truss, const CGPoint& pnt, double dWidth, CG
   out.RemoveAll();
   const double a = truss.dGetAngle();
   const double w = truss.dGetPlanWidth();
-  const CGPoint c0 = pntAt(pntAt(pnt, -dWidth / 2, a), -w / 2, a + 90);
+  const CGPoint c0 = pntSupportPickAt(pntSupportPickAt(pnt, -dWidth / 2, a), -w / 2, a + 90);
   out.Add(c0);
-  out.Add(pntAt(c0, dWidth, a));
-  out.Add(pntAt(pntAt(c0, dWidth, a), w, a + 90));
-  out.Add(pntAt(c0, w, a + 90));
+  out.Add(pntSupportPickAt(c0, dWidth, a));
+  out.Add(pntSupportPickAt(pntSupportPickAt(c0, dWidth, a), w, a + 90));
+  out.Add(pntSupportPickAt(c0, w, a + 90));
 }
 
 void vGetSupportRect(const CRSupportPick& pick, CGPointArray& out) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool bKind(const CRTruss* p, short nMain, short nSub) { return p && p->m_nMainType == nMain && p->m_nSubType == nSub; }
+using transferkinds::bKind;
 bool bMain(const CRTruss* p, short nMain) { return p && p->m_nMainType == nMain; }
 bool bMainSubIn(const CRTruss* p, short nMain, std::initializer_list<short> subs) {
   return p && p->m_nMainType == nMain && std::find(subs.begin(), subs.end(), p->m_nSubType) != subs.end();
@@ -24,7 +24,7 @@ bool bSide0(const CRTruss* p) { return bMainSubIn(p, 5, {1, 3, 7, 8, 9, 12, 14, 
 bool bSetM(const CRTruss* p) {
   return bMain(p, 2) || bMainSubIn(p, 5, {1, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15, 16, 17, 18}) || bKind(p, 8, 0);
 }
-bool b03or08(const CRTruss* p) { return bKind(p, 0, 3) || bKind(p, 0, 8); }
+using transferkinds::b03or08;
 bool b50or513(const CRTruss* p) { return bKind(p, 5, 0) || bKind(p, 5, 13); }
 bool b02or52(const CRTruss* p) { return bKind(p, 0, 2) || bKind(p, 5, 2); }
 bool b01or05(const CRTruss* p) { return bKind(p, 0, 1) || bKind(p, 0, 5); }
@@ -34,7 +34,7 @@ bool bParallelTrusses(const CRTruss& a, const CRTruss& b) { return bParallel(a.d
 bool bIsLinkOf(const CRTruss* pLinked, const CRTruss& t) {
   return pLinked && (t.pGetLink(0) == pLinked || t.pGetLink(1) == pLinked);
 }
-int nIndexOf(const CObArray& all, const CRTruss* p) {
+int nChoiceIndexOf(const CObArray& all, const CRTruss* p) {
   for (int i = 0; i < all.GetSize(); ++i)
     if (all.GetAt(i) == p) return i;
   return -1;
@@ -164,9 +164,9 @@ CRTruss* pChooseReceiver(CVogDoc* pDoc, const CRTruss& T, CRTruss* A, CRTruss* B
   if (T.pGetLink(1) == B) return B;
   if (A->bIsGirder() && !B->bIsGirder()) return A;
   if (B->bIsGirder() && !A->bIsGirder()) return B;
-  const int nT = nIndexOf(all, &T);
-  const int nA = nIndexOf(all, A);
-  const int nB = nIndexOf(all, B);
+  const int nT = nChoiceIndexOf(all, &T);
+  const int nA = nChoiceIndexOf(all, A);
+  const int nB = nChoiceIndexOf(all, B);
   if (S.nExclusion != 2 && nA >= 0 && nB >= 0 && nA < nT && nB < nT) {
     const double dDir = T.dGetAngle();
     CGPoint p0;

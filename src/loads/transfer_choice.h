@@ -9,11 +9,19 @@
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
+#include "truss/truss.h"
 
 class CObArray;
-class CRTruss;
 class CVogDoc;
 class CRTransferTargets;
+
+// Kind tests that the load transfer's files take in with a using-declaration.
+namespace transferkinds {
+inline bool bKind(const CRTruss* p, short nMain, short nSub) {
+  return p && p->m_nMainType == nMain && p->m_nSubType == nSub;
+}
+inline bool b03or08(const CRTruss* p) { return bKind(p, 0, 3) || bKind(p, 0, 8); }
+}  // namespace transferkinds
 
 // What the choice reads of one design support of the source.
 struct CRSupportFacts {

@@ -8,6 +8,7 @@
 #include "geometry/plane.h"
 #include "marks/design_files.h"
 #include "marks/design_supports.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "marks/new_marks.h"
 #include "marks/split_marks.h"
@@ -21,7 +22,7 @@ namespace {
 
 int g_nAdjustPreset = -1;
 
-CRTruss* TrussOf(CObject* p) { return dynamic_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 // The side of a truss kept when it is cut back or lengthened to the reference.
 int nKeptSide(const CRTruss& t, const CRTruss& r, const CGPoint& click) {

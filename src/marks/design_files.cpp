@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "document/vogdoc.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "platform/findfile.h"
 #include "platform/ini.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr const char* kDataFiles[] = {"EQF_.dat", "FAB_.dat", "MTLW.dat", "PC__.dat", "PH__.dat",
                                       "PLMX.dat", "PROF.dat", "PW__.dat", "QUOT.dat", "VIRK.dat"};
 
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 // Peers write the extensions in either case: the file found without regard to case.
 fs::path NativeOf(const CString& sPath) { return fs::path(sResolveNoCase(sPath).str()); }

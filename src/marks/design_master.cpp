@@ -32,7 +32,7 @@ std::vector<std::vector<const CRTruss*>> GroupsBySideDistance(CVogDoc& doc, cons
   return groups;
 }
 
-bool bHolds(const std::vector<const CRTruss*>& group, const CRTruss* t) {
+bool bDesignMasterHolds(const std::vector<const CRTruss*>& group, const CRTruss* t) {
   for (const CRTruss* g : group)
     if (g == t) return true;
   return false;
@@ -66,7 +66,7 @@ CRTruss* pGetDesignMaster(CVogDoc& doc, CRTruss* pTruss, const CObArray& trusses
   // own candidate.
   CRTruss* pCandidate = t.m_nSubType == 3 || !pPolicy ? pTruss : pPolicy->pFindNeighbour(trusses, pTruss);
   for (const auto& g : groups)
-    if (bHolds(g, pTruss) && bHolds(g, pCandidate)) return pCandidate;
+    if (bDesignMasterHolds(g, pTruss) && bDesignMasterHolds(g, pCandidate)) return pCandidate;
   if (!pCandidate || pCandidate == pTruss) return pTruss;
   switch (ask ? ask(t, *pCandidate) : EDesignMasterAnswer::Yes) {
     case EDesignMasterAnswer::Yes:

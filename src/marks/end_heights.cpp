@@ -21,7 +21,7 @@
 
 namespace {
 
-bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
+using kinds::bIsKind;
 bool bFollowsRoof(const CRTruss& t, int nEnd) { return t.m_bHeightSet[nEnd] == 0; }
 CGPoint pntMid(const CRTruss& t) { return t.m_pntEnd[0].vGetMid(t.m_pntEnd[1]); }
 

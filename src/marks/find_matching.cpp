@@ -5,6 +5,7 @@
 
 #include "document/vogdoc.h"
 #include "marks/comparators.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -15,7 +16,7 @@ namespace {
 // The design code under which a girder never matches a non-girder.
 constexpr short kDesignCodeSA = 15;
 
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "exchange/support_rules.h"
 #include "geometry/line.h"
+#include "geometry/plane.h"
 #include "geometry/point_array.h"
 #include "marks/design_data_files.h"
 #include "marks/roof_queries.h"
@@ -34,7 +35,6 @@ constexpr int kRealClearanceLong = 45;
 constexpr int kTextHipDefinition = 1;
 // The web type that makes the opening.
 constexpr int kWebTypeOpen = 3;
-constexpr double kPi = 3.14159265359;
 
 // An integer value as the file gives it; the default for a missing or no number.
 int nIniInt(const CString& sSection, const CString& sKey, int nDefault, const CString& sFile) {
@@ -61,7 +61,7 @@ int nHipOpenFromGeometry(const CRTruss& hip, CVogDoc& doc, const CRTruss& jack) 
   if (auto* pSupports = TRService<CRTrussSupportServices>::Get()) pSupports->vGetLoadLine(doc, jack, line, 0);
   jack.vGetSupportPoints(&doc, nullptr, supports);
   double g = dGetBearingRise(line, supports);
-  const double r = p * kPi / 180;
+  const double r = p * dPI / 180;
   if (std::fabs(p - 90) >= 0.005) g -= dGetHipHeight(hip, doc) / std::cos(r);
   const short nSide = doc.nGetCommonShort(kShortPitchSide);
   if (nSide == 0) g -= std::tan(r) * jack.dGetPlanWidth() / 2;

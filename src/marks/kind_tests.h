@@ -4,9 +4,18 @@
 
 #include "geometry/point.h"
 #include "platform/tstring.h"
+#include "truss/truss.h"
 
-class CRTruss;
 class CVogDoc;
+
+// Helpers the files of this folder take in with a using-declaration.
+namespace kinds {
+// The truss an object is, or null for any other object.
+inline CRTruss* TrussOf(CObject* p) { return dynamic_cast<CRTruss*>(p); }
+inline bool bIsKind(const CRTruss& t, short nMain, short nSub) {
+  return t.m_nMainType == nMain && t.m_nSubType == nSub;
+}
+}  // namespace kinds
 
 // Every entry of the type group of the current project's formats is tried.
 bool bGroupHasFloorType(short nMain);

@@ -8,6 +8,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "marks/heights.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "marks/marks_strings.h"
 #include "marks/outline_queries.h"
@@ -30,17 +31,16 @@ constexpr int kRealHipType3 = 32;
 constexpr double kStagedDistance = 20;
 constexpr int kShapeSloped = 163;
 constexpr int kTraceDescriptors = 28;
-constexpr double kPi = 3.14159265358979323846;
 
-bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
+using kinds::bIsKind;
 bool bIsHip(const CRTruss& t) { return bIsKind(t, 0, 1) || bIsKind(t, 0, 5); }
 bool bIsMono(const CRTruss& t) { return bIsKind(t, 0, 3) || bIsKind(t, 0, 8); }
-CRTruss* TrussOf(CObject* p) { return dynamic_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
-CGPoint pntMid(const CGPoint& a, const CGPoint& b) {
+CGPoint pntLayoutPoliciesMid(const CGPoint& a, const CGPoint& b) {
   return CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
 }
-CGPoint pntMidOf(const CRTruss& t) { return pntMid(t.pntGetEnd(0), t.pntGetEnd(1)); }
+CGPoint pntMidOf(const CRTruss& t) { return pntLayoutPoliciesMid(t.pntGetEnd(0), t.pntGetEnd(1)); }
 double dAcross(const CRTruss& t) { return t.dGetAngle() + 90; }
 
 void vLoadLine(CVogDoc& doc, const CRTruss& t, CGPointArray& out) {
@@ -73,7 +73,7 @@ int nLevelStretches(const CGPointArray& line, double& dTop) {
   return n;
 }
 
-double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
+double dPolicyHeightOn(const CRRoofSurface& s, const CGPoint& p) {
   CGPoint q = p;
   s.vSetPointHeight(q);
   return q.z;
@@ -88,14 +88,14 @@ double dGetSurfaceTopAlong(const CRRoofSurface& s, const CGLine& axis) {
     const CRRoofSurfaceLine* l = s.pGetLine(i);
     CGPoint x;
     if (!bSegIntersect(axis.m_pntStart, axis.m_pntEnd, l->m_Pnt1, l->m_Pnt2, x)) continue;
-    const double h = dHeightOn(s, x);
+    const double h = dPolicyHeightOn(s, x);
     if (!bFound || h > dTop) dTop = h;
     bFound = true;
   }
   return dTop;
 }
 
-int nIndexOf(const CObArray& list, const CObject* p) {
+int nLayoutPoliciesIndexOf(const CObArray& list, const CObject* p) {
   for (int i = 0; i < list.GetSize(); ++i)
     if (list[i] == p) return i;
   return -1;
@@ -196,7 +196,7 @@ void vGetHipSet(CVogDoc* pDoc, const CObArray& trusses, CRTruss* pTruss, CObArra
       CGPoint x;
       if (!bCutSegByDir(t->pntGetEnd(0), t->pntGetEnd(1), m, d, x)) continue;
       keyed.push_back(i);
-      keys[static_cast<size_t>(i)] = dHeightOn(*s, x);
+      keys[static_cast<size_t>(i)] = dPolicyHeightOn(*s, x);
     }
     for (size_t i = 0; i + 1 < keyed.size(); ++i) {
       size_t nMin = i;
@@ -469,7 +469,7 @@ CString CRFullHeightPolicy::sGetDescriptor(CRTruss* pTruss) {
   double dAngle = 0;
   if (pTruss && m_pDoc)
     if (const CRRoofSurface* s =
-            pGetHighestSurfaceAt(*m_pDoc, pntMid(pntGetOuterEnd(*pTruss, 0), pntGetOuterEnd(*pTruss, 1))))
+            pGetHighestSurfaceAt(*m_pDoc, pntLayoutPoliciesMid(pntGetOuterEnd(*pTruss, 0), pntGetOuterEnd(*pTruss, 1))))
       dAngle = s->dGetPlaneAngle();
   return CString::Formatted("5;%.2f", dAngle);
 }
@@ -478,7 +478,7 @@ CString CRStdCenterPolicy::sGetDescriptor(CRTruss* pTruss) {
   if (!pTruss || !m_pDoc) return CString();
   CObArray set;
   vGetHipSet(m_pDoc, AllTrusses(), pTruss, set);
-  const int nAt = nIndexOf(set, pTruss);
+  const int nAt = nLayoutPoliciesIndexOf(set, pTruss);
   int nBefore = 0;
   int nAfter = 0;
   for (int i = 0; i < set.GetSize(); ++i)
@@ -504,7 +504,7 @@ double dStagedDistance(CVogDoc& doc, const CObArray& all, CRTruss& t, bool bCent
   CObArray set;
   vGetHipSet(&doc, all, &t, set);
   if (bCentre) {
-    const int nAt = nIndexOf(set, &t);
+    const int nAt = nLayoutPoliciesIndexOf(set, &t);
     int nGirders = 0;
     for (int i = 0; i <= nAt; ++i) nGirders += TrussOf(set[i])->bIsGirder() ? 1 : 0;
     if (nAt >= 0 && nGirders > 1) dBase = kStagedDistance;
@@ -518,7 +518,7 @@ double dStagedDistance(CVogDoc& doc, const CObArray& all, CRTruss& t, bool bCent
   const int nSide = doc.nGetCommonShort(kShortHipSide);
   if (nSide == 0 || nSide == 2) {
     double s = 0;
-    if (const CRRoofSurface* f = pGetFirstSurfaceAt(doc, pntMidOf(*r))) s = std::tan(f->dGetPlaneAngle() * kPi / 180);
+    if (const CRRoofSurface* f = pGetFirstSurfaceAt(doc, pntMidOf(*r))) s = std::tan(f->dGetPlaneAngle() * dPI / 180);
     c = std::fabs((r->dGetPlanWidth() - t.dGetPlanWidth()) / 2 * s);
     if (nSide == 0) c = -c;
   }
@@ -541,7 +541,7 @@ int CRStdCenterPolicy::nGetSetIndex(CRTruss* pTruss) {
   if (!pTruss || !bIsHip(*pTruss)) return 0;
   CObArray set;
   vGetHipSet(m_pDoc, AllTrusses(), pTruss, set);
-  const int nAt = nIndexOf(set, pTruss);
+  const int nAt = nLayoutPoliciesIndexOf(set, pTruss);
   if (nAt < 0) return 1;
   int n = 0;
   for (int i = 0; i <= nAt; ++i) n += TrussOf(set[i])->bIsGirder() ? 1 : 0;
@@ -554,7 +554,7 @@ CRTruss* CRStdCenterPolicy::pFindNeighbour(const CObArray& trusses, CRTruss* pTr
   vGetHipSet(m_pDoc, trusses, pTruss, set);
   CObArray marked;
   vGetTrussesByMark(set, pTruss->m_sMark, marked);
-  const int nAt = nIndexOf(marked, pTruss);
+  const int nAt = nLayoutPoliciesIndexOf(marked, pTruss);
   if (nAt < 0) return nullptr;
   for (int i = nAt + 1; i < marked.GetSize(); ++i)
     if (TrussOf(marked[i])->bIsGirder()) return TrussOf(marked[i - 1]);

@@ -15,6 +15,7 @@
 #include "exchange/kbi_exchange.h"
 #include "marks/design_files.h"
 #include "marks/design_master.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "model/command_ids.h"
 #include "platform/ini.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 using Group = std::vector<CRTruss*>;
 
 bool bAddOnce(CStringArray& list, const CString& s) {

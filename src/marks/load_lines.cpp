@@ -4,6 +4,7 @@
 
 #include "geometry/plane.h"
 #include "marks/end_heights.h"
+#include "marks/kind_tests.h"
 #include "marks/roof_lines.h"
 #include "marks/truss_geometry_functions.h"
 #include "roof/roof_surface.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
+using kinds::bIsKind;
 
 // Where a side line of the truss ends at an end: at its side end when the end
 // reaches its link, else where the side line leaves the outline.

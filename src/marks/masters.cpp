@@ -4,6 +4,7 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "marks/roof_queries.h"
 #include "platform/service.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 PFN_FIND_HIP_END_BASE g_pfnHipEndBase = &bFindHipEndBase;
 

@@ -3,13 +3,14 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/design_files.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "marks/split_marks.h"
 #include "truss/truss.h"
 
 namespace {
 
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 CString sMakeMarkAmong(CVogDoc& doc, int nTypeIndex, const CRTrussAr& trusses) {
   CString sMark;

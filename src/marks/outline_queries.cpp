@@ -21,17 +21,16 @@ namespace {
 constexpr int kCommonWallTop = 2;
 constexpr int kCommonCeiling = 60;
 constexpr short kRoofLineLink = 100;
-constexpr double kPi = 3.14159265358979323846;
 
-bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
+using kinds::bIsKind;
 
 bool bIsFloorJoistKind(const CRTruss& t) { return t.m_nMainType == 8 || bIsKind(t, 5, 15); }
 
-void vLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out) {
+void vOutlineQueriesLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out) {
   if (auto* p = TRService<CRTrussSupportServices>::Get()) p->vGetLoadLine(doc, truss, out, 0);
 }
 
-double dTanDeg(double d) { return std::tan(d * kPi / 180); }
+double dTanDeg(double d) { return std::tan(d * dPI / 180); }
 
 }  // namespace
 
@@ -39,7 +38,7 @@ double dGetDirectionXZ(const CGPoint& p, const CGPoint& q) {
   const double dx = q.x - p.x;
   const double dz = q.z - p.z;
   if (std::fabs(dx) < 0.0001 && std::fabs(dz) < 0.0001) return 0;
-  double d = std::atan2(dz, dx) * 180 / kPi;
+  double d = std::atan2(dz, dx) * 180 / dPI;
   if (d < 0) d += 360;
   return d >= 360 ? d - 360 : d;
 }
@@ -153,7 +152,7 @@ double dGetLoadLineRise(const CGPointArray& line) {
 
 int nGetLoadSide(CVogDoc& doc, const CRTruss& truss) {
   CGPointArray line;
-  vLoadLine(doc, truss, line);
+  vOutlineQueriesLoadLine(doc, truss, line);
   int nChosen = -1;
   double dWidest = 0;
   for (int i = 0; i + 1 < line.GetSize(); i += 2) {

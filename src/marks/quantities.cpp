@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/vogdoc.h"
+#include "marks/kind_tests.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "marks/truss_searches.h"
@@ -11,7 +12,7 @@
 #include "truss/truss_links.h"
 
 namespace {
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 }  // namespace
 
 int nSumCountsOfMark(const CObArray& trusses, const CString& sMark, short nGroup) {

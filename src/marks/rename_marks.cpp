@@ -4,6 +4,7 @@
 #include "exchange/rewrite_list.h"
 #include "marks/design_files.h"
 #include "marks/find_matching.h"
+#include "marks/kind_tests.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "marks/mark_parts.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 struct Paths {
   CString sKbp, sMarkKbi, sKbi, sDat;

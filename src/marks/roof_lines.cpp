@@ -7,6 +7,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "marks/heights.h"
+#include "marks/kind_tests.h"
 #include "marks/roof_queries.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_provides.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-constexpr short kRoofLineLink = 100;
+constexpr short kLinesRoofLineLink = 100;
 
-bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
+using kinds::bIsKind;
 
 // The plan point rotated about the centre by the angle, keeping its height.
 CGPoint pntRotated(const CGPoint& centre, const CGPoint& p, double dAngle) {
@@ -113,7 +114,7 @@ CRRoofSurface* pGetRoofLineSurface(CVogDoc& doc, const CRTruss& t) {
   std::vector<CRRoofSurface*> surfaces;
   for (CObject* o : collected) surfaces.push_back(static_cast<CRRoofSurface*>(o));
   for (int e = 0; e < 2; ++e) {
-    if (t.nGetLinkType(e) < kRoofLineLink) continue;
+    if (t.nGetLinkType(e) < kLinesRoofLineLink) continue;
     const auto* pLine = dynamic_cast<const CRRoofSurfaceLine*>(t.pGetLink(e));
     if (!pLine) continue;
     CGPoint p;

@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "marks/kind_tests.h"
 #include "marks/truss_geometry_functions.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
@@ -13,25 +14,25 @@
 namespace {
 
 // A truss end at or beyond this link type stands on a roof-surface line.
-constexpr short kRoofLineLink = 100;
+constexpr short kQueryRoofLineLink = 100;
 // How far from a truss the roof beside or in front of it is looked at.
 constexpr double kLookAhead = 100;
 
-CGPoint pntMid(const CGPoint& a, const CGPoint& b) {
+CGPoint pntRoofQueriesMid(const CGPoint& a, const CGPoint& b) {
   return CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
 }
 
-double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
+double dQueryHeightOn(const CRRoofSurface& s, const CGPoint& p) {
   CGPoint q = p;
   s.vSetPointHeight(q);
   return q.z;
 }
 
-bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
+using kinds::bIsKind;
 
 // The surface owning the roof line an end of the truss is linked to.
 CRRoofSurfaceLine* pRoofLineAt(const CRTruss& t, int nEnd) {
-  if (t.nGetLinkType(nEnd) < kRoofLineLink) return nullptr;
+  if (t.nGetLinkType(nEnd) < kQueryRoofLineLink) return nullptr;
   return dynamic_cast<CRRoofSurfaceLine*>(t.pGetLink(nEnd));
 }
 
@@ -66,7 +67,7 @@ CRRoofSurface* pGetExtremeSurfaceAt(CVogDoc& doc, const CGPoint& pnt, bool bHigh
   for (CObject* o : surfaces) {
     auto* s = static_cast<CRRoofSurface*>(o);
     if (!s->bIsInside(pnt)) continue;
-    const double h = dHeightOn(*s, pnt);
+    const double h = dQueryHeightOn(*s, pnt);
     if (!pBest || (bHighest ? h > dBest : h < dBest)) {
       pBest = s;
       dBest = h;
@@ -108,7 +109,7 @@ bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, doubl
   if (!pBest) return false;
   CGLine base;
   pBest->vGetBaseLine(base);
-  p = pntMid(base.m_pntStart, base.m_pntEnd);
+  p = pntRoofQueriesMid(base.m_pntStart, base.m_pntEnd);
   a = base.dGetDirection() + 90;
   return true;
 }
@@ -117,7 +118,7 @@ int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
   if (!bIsKind(truss, 0, 4)) return 0;
   const double d = truss.dGetAngle();
   const CRRoofSurfaceLine* pRow = nullptr;
-  if (truss.nGetLinkType(0) < kRoofLineLink) {
+  if (truss.nGetLinkType(0) < kQueryRoofLineLink) {
     CGPoint p;
     vPolarPnt(truss.pntGetEnd(0), kLookAhead, d, p);
     const CRRoofSurface* s = pGetFirstSurfaceAt(doc, p);
@@ -142,7 +143,7 @@ int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
 
 bool bLiesUnderTwoSurfaces(CVogDoc& doc, const CRTruss& truss) {
   if (!bIsKind(truss, 5, 0) || truss.m_nOvh[0] != 3) return false;
-  const CGPoint m = pntMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
+  const CGPoint m = pntRoofQueriesMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
   CObArray surfaces;
   vCollectSurfaces(doc, surfaces);
   // Our surfaces carry no switch of their own: every one counts as switch 0.
@@ -176,13 +177,13 @@ bool bGetRoofPitchAtTruss(CVogDoc& doc, const CRTruss& truss, double& dAngle) {
 bool bGetHighestRoofPoint(CVogDoc& doc, const CGPoint& a, const CGPoint& b, CGPoint& out) {
   CObArray surfaces;
   vCollectSurfaces(doc, surfaces);
-  const CGPoint m = pntMid(a, b);
+  const CGPoint m = pntRoofQueriesMid(a, b);
   const CRRoofSurface* pTop = nullptr;
   double dTop = 0;
   for (CObject* o : surfaces) {
     const auto* s = static_cast<const CRRoofSurface*>(o);
     if (!s->bSpansTopCorner(a, b)) continue;
-    const double h = dHeightOn(*s, m);
+    const double h = dQueryHeightOn(*s, m);
     if (!pTop || h > dTop) {
       pTop = s;
       dTop = h;
@@ -202,7 +203,7 @@ bool bGetHighestRoofPoint(CVogDoc& doc, const CGPoint& a, const CGPoint& b, CGPo
 CRTruss* pFindCarryingHip(CVogDoc& doc, const CRTruss& truss, int nSide) {
   const CGPoint a = truss.pntGetEnd(0);
   const CGPoint b = truss.pntGetEnd(1);
-  CGPoint r = pntMid(a, b);
+  CGPoint r = pntRoofQueriesMid(a, b);
   CGPoint top;
   if (bGetHighestRoofPoint(doc, a, b, top)) {
     CGPoint foot;
@@ -234,7 +235,7 @@ CRTruss* pFindCarryingHip(CVogDoc& doc, const CRTruss& truss, int nSide) {
 }
 
 CRRoofSurface* pGetSideSurface(CVogDoc& doc, const CRTruss& truss, double dOffset) {
-  const CGPoint m = pntMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
+  const CGPoint m = pntRoofQueriesMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
   const double dDir = truss.dGetAngle() + dOffset;
   CGPoint p;
   vPolarPnt(m, kLookAhead, dDir, p);
@@ -246,7 +247,7 @@ CRRoofSurface* pGetSideSurface(CVogDoc& doc, const CRTruss& truss, double dOffse
     auto* s = static_cast<CRRoofSurface*>(o);
     if (!s->bIsInside(p)) continue;
     // The highest at P: the smallest drop from the truss's end-1 height.
-    const double d = truss.m_dHeight[1] - dHeightOn(*s, p);
+    const double d = truss.m_dHeight[1] - dQueryHeightOn(*s, p);
     if (!pBest || d < dBest) {
       pBest = s;
       dBest = d;

@@ -5,12 +5,13 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/find_matching.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "truss/truss.h"
 
 namespace {
 
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 // The link type of an end that rests on a beam truss.
 constexpr short kLinkOnBeam = 2;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-
 double dFolded(double a) {
   double d = dAngle180(a);
   if (d < 0) d += 180;
@@ -22,7 +20,7 @@ double dFolded(double a) {
 }  // namespace
 
 double dRunFromRise(double a, double b, double dPitch, double c) {
-  const double r = dReduceAngle(dPitch) * kPi / 180;
+  const double r = dReduceAngle(dPitch) * dPI / 180;
   const double d = (b - a) / std::tan(r);
   return std::fabs(std::sin(r)) > 0.01 ? d + c / std::sin(r) : d;
 }
@@ -156,7 +154,7 @@ CRRoofSurface* pGetSurfaceBeside(CVogDoc& doc, const CRTruss& truss) {
 }
 
 double dSlopeLength(double dPlanLength, const CRRoofSurface& surface) {
-  const double c = std::cos(dReduceAngle(surface.dGetPlaneAngle()) * kPi / 180);
+  const double c = std::cos(dReduceAngle(surface.dGetPlaneAngle()) * dPI / 180);
   return std::fabs(c) < 0.001 ? dPlanLength : dPlanLength / c;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "platform/exceptions.h"
 #include "platform/string_ids.h"
@@ -10,19 +11,19 @@
 
 namespace {
 
-CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 // Runs count directions as parallel within this many degrees.
 constexpr double kRunAngleTol = 0.5;
 // The project's truss spacing (project real setting 9).
-constexpr int kCommonSpacing = 9;
+constexpr int kTrussRunsCommonSpacing = 9;
 
 bool bParallelForRun(double a1, double a2) {
   const double a = std::fabs(a1 - a2);
   return a < kRunAngleTol || std::fabs(a - 180) < kRunAngleTol || std::fabs(a - 360) < kRunAngleTol;
 }
 
-bool bSameAngle(double a1, double a2) {
+bool bTrussRunsSameAngle(double a1, double a2) {
   const double a = std::fabs(std::remainder(a1 - a2, 360.0));
   return a < kRunAngleTol;
 }
@@ -68,7 +69,7 @@ bool CRRunSet::bBelongs(const CRTrussAr& run, CRTruss* t) const {
   if (run.IsEmpty() || !t) return false;
   if (m_bAtticOnly && !t->bIsAtticTruss()) return false;
   if (!bParallelForRun(TrussOf(run[0])->dGetAngle(), t->dGetAngle())) return false;
-  const double dLimit = 2 * (m_pDoc ? m_pDoc->dGetCommonDouble(kCommonSpacing) : 0.0) + 5;
+  const double dLimit = 2 * (m_pDoc ? m_pDoc->dGetCommonDouble(kTrussRunsCommonSpacing) : 0.0) + 5;
   const CGLine outer = t->lnGetOuterLineOrAxis();
   const CGPoint m = outer.m_pntStart.vGetMid(outer.m_pntEnd);
   for (CObject* p : run) {
@@ -81,7 +82,7 @@ bool CRRunSet::bBelongs(const CRTrussAr& run, CRTruss* t) const {
 bool CRValleyRunSet::bBelongs(const CRTrussAr& run, CRTruss* t) const {
   if (!t) return false;
   for (CObject* p : run)
-    if (!bSameAngle(TrussOf(p)->dGetAngle(), t->dGetAngle())) return false;
+    if (!bTrussRunsSameAngle(TrussOf(p)->dGetAngle(), t->dGetAngle())) return false;
   return CRRunSet::bBelongs(run, t);
 }
 

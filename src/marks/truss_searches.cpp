@@ -6,6 +6,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "model/display_items.h"
 #include "model/layers.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-CRTruss* TrussOf(CObject* p) { return dynamic_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 bool bOfKind(const CRTruss& t, short nMain, short nSub) {
   return t.m_nMainType == nMain && (nSub < 0 || t.m_nSubType == nSub);

@@ -10,6 +10,7 @@
 #include "exchange/formats.h"
 #include "geometry/plane.h"
 #include "marks/find_matching.h"
+#include "marks/kind_tests.h"
 #include "marks/rename_marks.h"
 #include "marks/split_marks.h"
 #include "marks/truss_geometry_functions.h"
@@ -20,17 +21,17 @@
 
 namespace {
 
-CRTruss* TrussOf(CObject* p) { return dynamic_cast<CRTruss*>(p); }
+using kinds::TrussOf;
 
 constexpr double kOnSegTol = 0.05;
 // The link type of an end that rests on a beam truss, and of wall panels
 // split into two that go on end to end.
-constexpr short kLinkOnBeam = 2;
+constexpr short kTrussSplitterLinkOnBeam = 2;
 constexpr short kLinkEndToEnd = 10;
 // A piece shorter than this gets no added short truss.
 constexpr double kShortestFiller = 200;
 // Common settings: the wall top without a wall, the longest added truss.
-constexpr int kCommonWallTop = 2;
+constexpr int kTrussSplitterCommonWallTop = 2;
 constexpr int kCommonLongestFiller = 66;
 
 CGPoint Moved(const CGPoint& p, double dDist, double dAngle) {
@@ -48,7 +49,7 @@ void vMoveEndTo(CRTruss& t, int nEnd, const CGPoint& pnt) {
   t.vSetEnd(static_cast<short>(nEnd), end);
 }
 
-int nTypeIndexOf(CVogDoc& doc, short nMain, short nSub) {
+int nTrussSplitterTypeIndexOf(CVogDoc& doc, short nMain, short nSub) {
   CRFormats* pFormats = doc.pGetFormats();
   return pFormats ? pFormats->nGetTypeIndex(nMain, nSub) : 0;
 }
@@ -222,14 +223,14 @@ double dGetSplitBearingLevel(CVogDoc& doc, const CRTruss& truss, const CRTruss* 
   double dTop = 0;
   if (wallTop(truss, dTop)) return truss.m_dHeight[0] + dTop;
   if (pSecond && wallTop(*pSecond, dTop)) return pSecond->m_dHeight[0] + dTop;
-  return truss.m_dHeight[0] + doc.dGetCommonDouble(kCommonWallTop);
+  return truss.m_dHeight[0] + doc.dGetCommonDouble(kTrussSplitterCommonWallTop);
 }
 
 CRTruss* pMakeFiller(CVogDoc& doc, const CRTruss& truss, const CGPoint& a, const CGPoint& b, const CRTruss* pSecond) {
   if (truss.m_nMainType == 5) return nullptr;
   const double d = a.dDist2D(b);
   if (d > doc.dGetCommonDouble(kCommonLongestFiller) || d < kShortestFiller) return nullptr;
-  auto* pNew = new CRTruss(&doc, nTypeIndexOf(doc, 5, 1));
+  auto* pNew = new CRTruss(&doc, nTrussSplitterTypeIndexOf(doc, 5, 1));
   const double dLevel = dGetSplitBearingLevel(doc, truss, pSecond);
   pNew->m_pntEnd[0] = CGPoint(a.x, a.y, dLevel);
   pNew->m_pntEnd[1] = CGPoint(b.x, b.y, dLevel);
@@ -396,10 +397,10 @@ int nSplitTrussesAt(CVogDoc& doc, CRTruss* pBeam, const CObArray& trusses, const
       }
       n->vClearLink(0);
       vMoveEndTo(*n, 0, pntFar);
-      n->iLink(0, pBeam, kLinkOnBeam);
+      n->iLink(0, pBeam, kTrussSplitterLinkOnBeam);
       t->vClearLink(1);
       vMoveEndTo(*t, 1, pntNear);
-      t->iLink(1, pBeam, kLinkOnBeam);
+      t->iLink(1, pBeam, kTrussSplitterLinkOnBeam);
     } else {
       n->vClearLink(0);
       vMoveEndTo(*n, 0, points[static_cast<size_t>(i)]);

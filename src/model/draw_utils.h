@@ -54,6 +54,15 @@ double dCosDeg(double dAngle);
 double dSinDeg(double dAngle);
 // The point at the distance along the angle from p, keeping p's z.
 void vPolarPntZ(const CGPoint& p, double dDist, double dAngle, CGPoint& out);
+
+// The same as a value, for the files that take it in with a using-declaration.
+namespace drawutil {
+inline CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
+  CGPoint out;
+  vPolarPntZ(p, dDist, dAngle, out);
+  return out;
+}
+}  // namespace drawutil
 double dDist2D(const CGPoint& p, const CGPoint& q);
 // a < b and the two differ by at least the tolerance.
 bool bClearlyLess(double a, double b, double dTolerance);

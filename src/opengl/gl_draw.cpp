@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "geometry/plane.h"
 #include "opengl/gl_batch.h"
 #include "opengl/solids.h"
 
@@ -16,8 +17,6 @@ std::FILE* g_pDump = nullptr;
 CGPointArray g_aDumpPoints;
 bool g_bDumpSkip = false;
 double g_adWorld[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
-constexpr double kPi = 3.14159265359;
 
 }  // namespace
 
@@ -99,7 +98,7 @@ void vSetLineColor(COLORREF cr) { g_crLine = cr; }
 
 void vTexCoordAlong(const CGPoint& origin, const CGPoint& vertex, double dAngle, double dScale) {
   const CGPoint d = vertex - origin;
-  const double a = -dAngle * kPi / 180.0;
+  const double a = -dAngle * dPI / 180.0;
   const double x = d.x * std::cos(a) - d.y * std::sin(a);
   vGlTexCoord(x / dScale, d.z / dScale);
 }

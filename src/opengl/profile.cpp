@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-
 std::vector<std::string> Split(const std::string& s) {
   std::vector<std::string> out;
   size_t start = 0;
@@ -37,7 +35,7 @@ bool bNumber(const std::string& s, double& d) {
 
 void CRProfile::vCircle(double r, CGPointArray& out) {
   for (int i = 0; i < kCirclePoints; ++i) {
-    const double a = i * 20.0 * kPi / 180.0;
+    const double a = i * 20.0 * dPI / 180.0;
     out.Add(CGPoint(0.0, r + r * std::cos(a), r * std::sin(a) - r));
   }
 }
@@ -102,7 +100,7 @@ double CRProfile::dGetProfileExtent(int n) const {
 
 void CRProfile::vGetProfileOnLine(const CGLine& line, double dAngle, double dThickness, CGPointArray& out) const {
   if (m_aOuter.IsEmpty()) return;
-  const double a = dAngle * kPi / 180.0;
+  const double a = dAngle * dPI / 180.0;
   CGPointArray pts;
   for (int i = 0; i < m_aOuter.GetSize(); ++i) {
     const CGPoint& p = m_aOuter[i];

@@ -11,6 +11,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "geometry/plane.h"
 #include "model/class_codes.h"
 #include "model/display_items.h"
 #include "model/layers.h"
@@ -41,9 +42,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-
-double dRad(double dDeg) { return dDeg * kPi / 180.0; }
+double dRad(double dDeg) { return dDeg * dPI / 180.0; }
 double dReduce(double a) { return (a > 360.0 || a < -360.0) ? a - std::trunc(a / 360.0) * 360.0 : a; }
 
 const char* pszProgramIni() {

@@ -6,6 +6,7 @@
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
+#include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/space.h"
 #include "model/colors.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-
 // The surface's item-41 flag; false while the roof does not keep it.
 bool bShownAsItem41(const CRRoofSurface& surface) {
   CRRoof3DServices* pRoof = TRService<CRRoof3DServices>::Get();
@@ -31,12 +30,12 @@ bool bShownAsItem41(const CRRoofSurface& surface) {
 }
 
 CGPoint vRotZ(const CGPoint& d, double dDeg) {
-  const double a = dDeg * kPi / 180.0;
+  const double a = dDeg * dPI / 180.0;
   return {d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a), d.z};
 }
 
 CGPoint vRotX(const CGPoint& d, double dDeg) {
-  const double a = dDeg * kPi / 180.0;
+  const double a = dDeg * dPI / 180.0;
   return {d.x, d.y * std::cos(a) - d.z * std::sin(a), d.y * std::sin(a) + d.z * std::cos(a)};
 }
 
@@ -272,7 +271,7 @@ void vGetExtent3D(const CRPlane& plane, CRExtent3D& ext) {
 }
 
 double dPitchHeight(double dPitch, double dThickness, double dDistance, double dBase) {
-  const double r = dPitch * kPi / 180.0;
+  const double r = dPitch * dPI / 180.0;
   if (std::fabs(std::cos(r)) < 0.001) return dBase + dThickness;
   return dBase + dDistance * std::tan(r) + dThickness / std::cos(r);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "geometry/plane.h"
 #include "geometry/space.h"
 #include "opengl/gl_draw.h"
 #include "opengl/gl_state.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-
-double dLen(const CGPoint& p) { return std::sqrt(p.dDot(p)); }
+double dSolidsLen(const CGPoint& p) { return std::sqrt(p.dDot(p)); }
 CGPoint vUnit(const CGPoint& p) {
-  const double l = dLen(p);
+  const double l = dSolidsLen(p);
   return l > 0.0 ? p * (1.0 / l) : p;
 }
 double dRand01() { return (std::rand() % 32768) / 32767.0; }
@@ -80,7 +79,7 @@ CRFaceApplier::CRFaceApplier(const CGPoint& origin, const CGPointArray& outline,
 
 void CRFaceApplier::vCompute(const CGPoint& vertex, double& s, double& t) const {
   const CGPoint d = vertex - m_pntOrigin;
-  const double lu = dLen(m_vecU), lv = dLen(m_vecV);
+  const double lu = dSolidsLen(m_vecU), lv = dSolidsLen(m_vecV);
   s = lu > 0.0 ? d.dDot(m_vecU) / (lu * m_dScale) : 0.0;
   t = (lv > 0.0 ? d.dDot(m_vecV) / (lv * m_dScale) : 0.0) + m_dOffset;
 }
@@ -95,7 +94,7 @@ void CRFaceApplier::vApply(const CGPoint& vertex) {
 
 CGPoint pntRandomTexShift(double dScale, double dAngle) {
   const double r1 = dRand01() * dScale;
-  const double a = dAngle * kPi / 180.0;
+  const double a = dAngle * dPI / 180.0;
   const double z = dRand01() * dScale * 0.1;
   return {r1 * std::cos(a), r1 * std::sin(a), z};
 }
@@ -161,7 +160,7 @@ std::vector<CGPointArray> vSplitIntoPlanes(const CGPointArray& a) {
     const CGPoint prev = a.vGetPrev(i), cur = a[i], next = a.vGetNext(i);
     if (!prev.bDiffers(cur) || !next.bDiffers(cur) || !prev.bDiffers(next)) continue;
     CGPoint nrm = (cur - prev).vCross(next - cur);
-    if (dLen(nrm) < 0.01) continue;
+    if (dSolidsLen(nrm) < 0.01) continue;
     nrm = vUnit(nrm);
     if (std::fabs(nrm.y) >= 0.1) continue;
     bool bKnown = false;
@@ -231,7 +230,7 @@ void CRCylinderSolid::vRender(int nType, double dScale, double dAngle) {
   const CGPointArray& f = *m_pFront;
   const CGPointArray& b = *m_pBack;
   vFirstPointsNormal(f, false);
-  const double a = std::fmod(dAngle, 360.0) * kPi / 180.0;
+  const double a = std::fmod(dAngle, 360.0) * dPI / 180.0;
   const CGPoint dir(std::cos(a), 0.0, std::sin(a));
   const CGPoint u = vReject(f[1], dir);
   const CGPoint v = u.vCross(dir);
@@ -298,7 +297,7 @@ void CRHollowSolid::vRender(int nType, double dScale, double dAngle) {
 namespace {
 
 CGPointArray vMoveAlong(const CGPointArray& a, double dThickness, double dAngle) {
-  const double r = (dAngle - 90.0) * kPi / 180.0;
+  const double r = (dAngle - 90.0) * dPI / 180.0;
   const CGPoint d(dThickness * std::cos(r), dThickness * std::sin(r), 0.0);
   CGPointArray out;
   for (int i = 0; i < a.GetSize(); ++i) out.Add(a[i] + d);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using GluFn = void (*)();
+using TesselatorGluFn = void (*)();
 
 CRApplyTexture* g_pApplier = nullptr;
 
@@ -87,7 +87,7 @@ CGTesselator::~CGTesselator() {
 }
 
 void CGTesselator::vSetCallback(unsigned int nWhich, PFN_Callback pfn) {
-  if (m_pTess) gluTessCallback(m_pTess, nWhich, reinterpret_cast<GluFn>(pfn));
+  if (m_pTess) gluTessCallback(m_pTess, nWhich, reinterpret_cast<TesselatorGluFn>(pfn));
 }
 
 void CGTesselator::vBeginPolygon(void* pUserData) {
@@ -199,11 +199,11 @@ void CGSolidModeler::vMergeOutline(const CGPointArray& outline, const std::vecto
 
 CGTriangulator::CGTriangulator() : m_pTess(gluNewTess()) {
   if (!m_pTess) return;
-  gluTessCallback(m_pTess, GLU_TESS_BEGIN_DATA, reinterpret_cast<GluFn>(&TriBegin));
-  gluTessCallback(m_pTess, GLU_TESS_END_DATA, reinterpret_cast<GluFn>(&TriEnd));
-  gluTessCallback(m_pTess, GLU_TESS_VERTEX_DATA, reinterpret_cast<GluFn>(&TriVertex));
-  gluTessCallback(m_pTess, GLU_TESS_ERROR, reinterpret_cast<GluFn>(&IgnoreError));
-  gluTessCallback(m_pTess, GLU_TESS_COMBINE_DATA, reinterpret_cast<GluFn>(&TriCombine));
+  gluTessCallback(m_pTess, GLU_TESS_BEGIN_DATA, reinterpret_cast<TesselatorGluFn>(&TriBegin));
+  gluTessCallback(m_pTess, GLU_TESS_END_DATA, reinterpret_cast<TesselatorGluFn>(&TriEnd));
+  gluTessCallback(m_pTess, GLU_TESS_VERTEX_DATA, reinterpret_cast<TesselatorGluFn>(&TriVertex));
+  gluTessCallback(m_pTess, GLU_TESS_ERROR, reinterpret_cast<TesselatorGluFn>(&IgnoreError));
+  gluTessCallback(m_pTess, GLU_TESS_COMBINE_DATA, reinterpret_cast<TesselatorGluFn>(&TriCombine));
 }
 
 CGTriangulator::~CGTriangulator() {

@@ -1,5 +1,6 @@
 #include "opengl/truss_3d.h"
 
+#include "geometry/plane.h"
 #include "opengl/pick.h"
 
 #include <GL/gl.h>
@@ -24,8 +25,6 @@
 #include "truss/truss.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 int nShowValue(const CRRenderer& r, int nItem) {
   const CRShowMode* p = r.pGetShowMode();
@@ -121,13 +120,13 @@ void vDrawChord3D(const CRChord& chord, CRRenderer& renderer, const CRTruss& tru
   if (nMode == 2) vGlDumpTimber(chord.m_nType);
   const CGPoint& a = chord.m_polyDesign.Points().front();
   const CGPoint& b = chord.m_polyDesign.Points().back();
-  const double dAxis = std::atan2(b.z - a.z, b.x - a.x) * 180.0 / kPi;
+  const double dAxis = std::atan2(b.z - a.z, b.x - a.x) * 180.0 / dPI;
   // Holes the solid leaves open: 20-sided outlines.
   CRHoleList holes;
   for (const auto& h : chord.m_aHoles) {
     CGPointArray c;
     for (int k = 19; k >= 0; --k) {
-      const double ang = k * 18.0 * kPi / 180.0;
+      const double ang = k * 18.0 * dPI / 180.0;
       c.Add(CGPoint(h->dX + h->dRadius * std::cos(ang), a.y, h->dZ + h->dRadius * std::sin(ang)));
     }
     holes.push_back(std::move(c));
@@ -169,7 +168,7 @@ void vSplitFoldedPlate(const CGPointArray& corners, int nFold, CGPointArray& a, 
   // Worked in the plane of the plate (x, z); y goes back unchanged.
   const double y = corners[0].y;
   const auto vStep = [](const CGPoint& p, double d, double dAngle) {
-    const double t = dAngle * kPi / 180.0;
+    const double t = dAngle * dPI / 180.0;
     return CGPoint(p.x + d * std::cos(t), p.y, p.z + d * std::sin(t));
   };
   const CGPoint& c0 = corners[0];
@@ -178,7 +177,7 @@ void vSplitFoldedPlate(const CGPointArray& corners, int nFold, CGPointArray& a, 
   const CGPoint& c3 = corners[3];
   const double dx = c1.x - c0.x;
   const double dz = c1.z - c0.z;
-  double dDir = std::fabs(dx) < 0.0001 && std::fabs(dz) < 0.0001 ? 0 : std::atan2(dz, dx) * 180.0 / kPi;
+  double dDir = std::fabs(dx) < 0.0001 && std::fabs(dz) < 0.0001 ? 0 : std::atan2(dz, dx) * 180.0 / dPI;
   if (dDir < 0) dDir += 360;
   const bool bFromStart = nFold > 0;
   const double s = bFromStart ? 60 : -60;
@@ -209,7 +208,7 @@ void vDrawPlate3D(const CRPlate& plate, CRRenderer& renderer, const CRTruss& tru
   const int b = plate.m_nWidth / 2;
   // The corners in the truss's design frame decide whether the plate shows.
   {
-    const double t = plate.m_dAngle * kPi / 180.0;
+    const double t = plate.m_dAngle * dPI / 180.0;
     const CGPoint u(a * std::cos(t), 0, a * std::sin(t));
     const CGPoint v(-b * std::sin(t), 0, b * std::cos(t));
     const CGPoint& p = plate.m_pntPos;
@@ -320,7 +319,7 @@ void vDrawPlate3D(const CRPlate& plate, CRRenderer& renderer, const CRTruss& tru
 }
 
 void vDrawSupportBox(const CRSupportPos& sup, double dDirection, double w) {
-  const double a = dDirection * kPi / 180.0;
+  const double a = dDirection * dPI / 180.0;
   const CGPoint u(std::cos(a), std::sin(a), 0);
   const CGPoint v(-std::sin(a), std::cos(a), 0);
   const double b = sup.dWidth;

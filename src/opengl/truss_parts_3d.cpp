@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/line.h"
+#include "geometry/plane.h"
 #include "geometry/point_array.h"
 #include "opengl/gl_draw.h"
 #include "opengl/solids.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The dump's type code of a noggin.
 constexpr int kNogginDumpType = 90;
 
@@ -62,7 +62,7 @@ void vDrawLadder3D(const CRLadder& ladder, const CRTruss& truss, bool bSide, boo
     const double dCtrs = ladder.m_dNoggCtrs;
     const int n = static_cast<int>(std::floor(L / dCtrs));
     const double dFirst = (L - n * dCtrs - w) / 2;
-    const double dElevation = std::atan2(b.z - a.z, b.x - a.x) * 180.0 / kPi;
+    const double dElevation = std::atan2(b.z - a.z, b.x - a.x) * 180.0 / dPI;
     double dAcross = 0;
     if (ladder.m_nRafters == 2)
       dAcross = bSide ? w : -(w + dClear);
@@ -96,7 +96,7 @@ void vDrawSteelBeamPlate3D(const CRSteelBeamPlate& plate, const CRTruss& beam, b
     const CGPoint& p0 = e.m_pntStart;
     const CGPoint& p1 = e.m_pntEnd;
     const double dx = p1.x - p0.x;
-    const double s = std::fabs(dx) < 0.1 ? kPi / 2 : std::atan2(p1.z - p0.z, dx);
+    const double s = std::fabs(dx) < 0.1 ? dPI / 2 : std::atan2(p1.z - p0.z, dx);
     // Raised by the plate's height square to the edge.
     const double ux = -std::sin(s) * h;
     const double uz = std::cos(s) * h;

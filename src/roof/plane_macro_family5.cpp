@@ -31,17 +31,17 @@ std::vector<const CRRoofSurface*> OtherSurfaces(CVogDoc* pDoc, const CRObAr& own
 }
 
 // Widths below this (mm) are none.
-constexpr double kMinSide = 1.0;
+constexpr double kFamily5MinSide = 1.0;
 // How far the front looks back for a roof when it meets none.
 constexpr double kNoContactReach = 10000.0;
 // A point this close to a surface's outline lies on it.
-constexpr double kOnOutline = 0.05;
+constexpr double kFamily5OnOutline = 0.05;
 // A point this close to a line's end meets that end.
 constexpr double kOnEnd = 1.0;
 // Crossings nearer the ray's start than this are the start itself.
 constexpr double kRayStart = 1e-9;
 
-CRRoofSurface* Entry(const CRObAr& list, int n) {
+CRRoofSurface* Family5Entry(const CRObAr& list, int n) {
   return n >= 0 && n < list.GetSize() ? static_cast<CRRoofSurface*>(list[n]) : nullptr;
 }
 
@@ -76,12 +76,12 @@ bool bBasesCrossAwayFromEnds(const CRRoofSurface& y, const CRRoofSurface& s) {
 }  // namespace
 
 bool CRPlaneMacro5::bOutlineHoldsRoof() const {
-  return CRPlaneMacroBas::bOutlineHoldsRoof() && P(1).x - P(0).x >= kMinSide;
+  return CRPlaneMacroBas::bOutlineHoldsRoof() && P(1).x - P(0).x >= kFamily5MinSide;
 }
 
 CRRoofSurface* CRPlaneMacro5::pGetSurface(int n) const {
   if (m_aSurfaces.IsEmpty()) return nullptr;
-  return Entry(m_aSurfaces, n >= 0 && n < m_aSurfaces.GetSize() ? n : 0);
+  return Family5Entry(m_aSurfaces, n >= 0 && n < m_aSurfaces.GetSize() ? n : 0);
 }
 
 CGPoint CRPlaneMacroBas::pntFindContact(const CGPoint& f0, const CGPoint& f1) const {
@@ -118,7 +118,7 @@ void CRPlaneMacroBas::vSetCurrentLayer() {
 bool CRPlaneMacroBas::bHighestOtherSurfaceAt(const CGPoint& p, double& dHeight) const {
   bool bAny = false;
   for (const CRRoofSurface* y : OtherSurfaces(m_pDoc, m_aPlanes)) {
-    if (y->rGetPolygon().GetSize() < 3 || nPntInPoly(p, y->rGetPolygon(), kOnOutline) < 0) continue;
+    if (y->rGetPolygon().GetSize() < 3 || nPntInPoly(p, y->rGetPolygon(), kFamily5OnOutline) < 0) continue;
     CGPoint q = p;
     y->vSetPointHeight(q);
     if (!bAny || q.z > dHeight) dHeight = q.z;
@@ -146,7 +146,7 @@ void CRPlaneMacro5::vBuildRoof() {
   else
     vBuildPlane(poly, {1, 3}, {4, 3});
   vJoinEntriesAtTop(0);
-  CRRoofSurface* pFirst = Entry(m_aSurfaces, 0);
+  CRRoofSurface* pFirst = Family5Entry(m_aSurfaces, 0);
   if (!pFirst) return;
   // The eaves meet the eaves of a roof whose base line crosses this one's.
   for (const CRRoofSurface* y : OtherSurfaces(m_pDoc, m_aPlanes)) {
@@ -175,7 +175,7 @@ void CRPlaneMacro5::vBuildRoof() {
 
 void CRPlaneMacro5C::vBuildRoof() {
   CRPlaneMacro5::vBuildRoof();
-  CRRoofSurface* pFront = Entry(m_aSurfaces, 2);
+  CRRoofSurface* pFront = Family5Entry(m_aSurfaces, 2);
   if (m_aSurfaces.GetSize() != 3 || !pFront) return;
   // Switch entry 0 on: the front distance counts, else the front width.
   const bool bDistance = bSwitchOn(0);

@@ -15,13 +15,13 @@
 namespace {
 
 // Widths below this (mm) are none.
-constexpr double kMinSide = 1.0;
+constexpr double kFamily6MinSide = 1.0;
 // A dormer's eaves start this far above the roof it stands on.
 constexpr double kAboveRoof = 800.0;
 // A cheek whose width is not given reaches this far.
 constexpr double kDefaultCheekWidth = 2000.0;
 // A point this close to a surface's outline lies on it.
-constexpr double kOnOutline = 0.05;
+constexpr double kFamily6OnOutline = 0.05;
 
 CRRoofSurface* Entry(const CRObAr& list, int n) {
   return n >= 0 && n < list.GetSize() ? static_cast<CRRoofSurface*>(list[n]) : nullptr;
@@ -30,7 +30,7 @@ CRRoofSurface* Entry(const CRObAr& list, int n) {
 }  // namespace
 
 bool CRPlaneMacro6A::bOutlineHoldsRoof() const {
-  return CRPlaneMacroBas::bOutlineHoldsRoof() && P(1).x - P(0).x >= kMinSide;
+  return CRPlaneMacroBas::bOutlineHoldsRoof() && P(1).x - P(0).x >= kFamily6MinSide;
 }
 
 void CRPlaneMacro6A::vShedPolygon(CGPointArray& poly) const {
@@ -140,7 +140,7 @@ CRRoofSurface* LowestSurfaceAt(CVogDoc* pDoc, const CGPoint& p, int nType, doubl
     for (int k = 0; pPlane && k < pPlane->nGetSurfaceCount(); ++k) {
       CRRoofSurface* s = pPlane->pGetSurface(k);
       if (!s || (nType >= 0 && s->nGetSurfaceType() != nType)) continue;
-      if (s->rGetPolygon().GetSize() < 3 || nPntInPoly(p, s->rGetPolygon(), kOnOutline) < 0) continue;
+      if (s->rGetPolygon().GetSize() < 3 || nPntInPoly(p, s->rGetPolygon(), kFamily6OnOutline) < 0) continue;
       CGPoint q = p;
       s->vSetPointHeight(q);
       if (!pBest || q.z < dBest) {
@@ -222,7 +222,7 @@ void CRPlaneMacro6C::vBuildRoof() {
   // The ridge runs back (+y in the local frame); turned a quarter to the left
   // it points to the start side, and from the far end back to the far side.
   const double dLen = std::hypot(rc.x - r0.x, rc.y - r0.y);
-  if (dLen < kMinSide) return;
+  if (dLen < kFamily6MinSide) return;
   const double ux = (rc.x - r0.x) / dLen;
   const double uy = (rc.y - r0.y) / dLen;
   CGPointArray t1;

@@ -47,7 +47,7 @@ constexpr int k3CEntries = 7;
 constexpr int k5CEntries = 3;
 
 // The height of surface s at plan point p.
-double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
+double dHalfHipHeightOn(const CRRoofSurface& s, const CGPoint& p) {
   CGPoint q = p;
   s.vSetPointHeight(q);
   return q.z;
@@ -151,21 +151,21 @@ void CRPlaneMacroBas::vAdjustWallHeights(CRRoofSurface* pEnd, int i, int j) {
   W->vNearestFaceCorners(M, C, cEnd);
   CRRoofSurface* pV = pI->bIsInside(C) ? pI : pJ && pJ->bIsInside(C) ? pJ : nullptr;
   if (!pV) return;
-  const double d = dHeightOn(*pV, C) - W->dGetEndHeight(0, 1);
+  const double d = dHalfHipHeightOn(*pV, C) - W->dGetEndHeight(0, 1);
   int nEnd = -1;
   if (pV->bIsInside(W->PntStart))
     nEnd = 0;
   else if (pV->bIsInside(W->PntEnd))
     nEnd = 1;
   if (nEnd < 0) return;
-  const double dTop = dHeightOn(*pV, W->pntGetEnd(nEnd)) - d;
+  const double dTop = dHalfHipHeightOn(*pV, W->pntGetEnd(nEnd)) - d;
   W->vSetHeight(0, 1, dTop);
   W->vSetHeight(1, 1, dTop);
   if (!pJ) return;
 
   double G = 0;
   if (m_nVariant == kWallsToHip) {
-    G = std::min(dHeightOn(*pI, F1), dHeightOn(*pJ, F1)) - d;
+    G = std::min(dHalfHipHeightOn(*pI, F1), dHalfHipHeightOn(*pJ, F1)) - d;
   } else if (m_nVariant == kWallsToPlate) {
     auto* pRecords = TRService<CRDocDesignRecordServices>::Get();
     const int nExtra = pRecords ? pRecords->nGetDimensionValue(*m_pDoc, kDimensionWallExtra) : 0;

@@ -29,7 +29,7 @@ constexpr double kSamePlace = 100.0;
 // Directions square or parallel within this (degrees).
 constexpr double kSquare = 0.005;
 
-bool bHolds(const CRRoofSurface& s, const CGPoint& p) {
+bool bRoofAreaLookersHolds(const CRRoofSurface& s, const CGPoint& p) {
   for (const CGPoint& o : s.rGetPolygon())
     if (bSamePlan(o, p)) return true;
   return false;
@@ -101,7 +101,7 @@ bool CRPolyHipLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& o
     CRRoofSurface* pNext = pFindSurfaceAtBaseEnd(*m_pDoc, pntBaseEnd(*pCur), pCur);
     if (!pNext) return false;
     if (!bTriangle(*pNext)) {
-      m_pEndBound = bHolds(*pNext, apex) ? pNext : m_fan.back();
+      m_pEndBound = bRoofAreaLookersHolds(*pNext, apex) ? pNext : m_fan.back();
       break;
     }
     if (inFan(pNext)) {
@@ -120,7 +120,7 @@ bool CRPolyHipLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& o
       CRRoofSurface* pPrev = pFindSurfaceAtBaseEnd(*m_pDoc, pntBaseStart(*pCur), pCur);
       if (!pPrev) return false;
       if (!bTriangle(*pPrev)) {
-        m_pStartBound = bHolds(*pPrev, apex) ? pPrev : m_fan.front();
+        m_pStartBound = bRoofAreaLookersHolds(*pPrev, apex) ? pPrev : m_fan.front();
         break;
       }
       if (inFan(pPrev) || !pPrev->rGetPolygon()[2].bSame2D(apex)) return false;
@@ -129,11 +129,11 @@ bool CRPolyHipLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& o
       pCur = pPrev;
     }
     if (m_fan.size() < 2) return false;
-    if (bHolds(*m_pStartBound, apex)) {
+    if (bRoofAreaLookersHolds(*m_pStartBound, apex)) {
       const CGPoint f = pntFoot(pntBaseStart(*m_pStartBound), pntBaseEnd(*m_pStartBound), apex);
       if (!bSamePlan(f, m_points[0])) m_points.InsertAt(0, f);
     }
-    if (bHolds(*m_pEndBound, apex)) {
+    if (bRoofAreaLookersHolds(*m_pEndBound, apex)) {
       const CGPoint f = pntFoot(pntBaseStart(*m_pEndBound), pntBaseEnd(*m_pEndBound), apex);
       if (!bSamePlan(f, m_points[m_points.GetSize() - 1])) m_points.Add(f);
     }

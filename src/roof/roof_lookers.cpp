@@ -20,17 +20,17 @@ namespace {
 // The project's truss spacing (common real).
 constexpr int kCommonSpacing = 9;
 // The display item that shows every normal layer's objects.
-constexpr int kItemAllNormalLayers = 26;
+constexpr int kLookersAllNormalLayers = 26;
 // A crossing this close to a test segment's end does not block it.
 constexpr double kEndClearance = 100.0;
 // The test segment starts this far into the area.
 constexpr double kInto = 100.0;
 // Eaves ends this close in height are level; surfaces this close in height meet.
-constexpr double kLevel = 10.0;
+constexpr double kLookersLevel = 10.0;
 // Base lines of one plane's ends facing the same way.
 constexpr double kSameDirection = 0.02;
 
-CGPoint pntMoved(const CGPoint& p, double d, double dAngle) {
+CGPoint pntLookerMoved(const CGPoint& p, double d, double dAngle) {
   const double a = dDegToRad(dAngle);
   return CGPoint(p.x + d * std::cos(a), p.y + d * std::sin(a), p.z);
 }
@@ -67,7 +67,7 @@ CRLooker::CRLooker(CVogDoc* pDoc) : m_pDoc(pDoc) {
     int* pLayer = nullptr;
     pFrames->vGetFrameSettings(*pDoc, &pShowMode, &pLayer);
     const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
-    bAllNormal = pShow && pShow->bIsOn(kItemAllNormalLayers);
+    bAllNormal = pShow && pShow->bIsOn(kLookersAllNormalLayers);
     nCurrent = pLayer ? *pLayer : 0;
     bFilter = true;
   }
@@ -115,9 +115,9 @@ bool CRLooker::bHasCrossingTruss(const CGPoint& a, const CGPoint& b) const {
 }
 
 bool CRLooker::bAreaFree(const CGPoint& M, double d) const {
-  const CGPoint m = pntMoved(M, kInto, d);
+  const CGPoint m = pntLookerMoved(M, kInto, d);
   const double r = 1.5 * dSpacing();
-  return !bHasCrossingTruss(pntMoved(m, r, d + 90), pntMoved(m, r, d - 90));
+  return !bHasCrossingTruss(pntLookerMoved(m, r, d + 90), pntLookerMoved(m, r, d - 90));
 }
 
 void CRLooker::vLookAll(CRTrussAreaList& areas) {
@@ -177,7 +177,7 @@ bool CRHipBaseLooker::bOverAnotherSurface(CRRoofSurface& surface, const CGPoint&
   CGPoint theirs = A;
   surface.vSetPointHeight(mine);
   pLow->vSetPointHeight(theirs);
-  return std::fabs(mine.z - theirs.z) > kLevel;
+  return std::fabs(mine.z - theirs.z) > kLookersLevel;
 }
 
 bool CRHipBaseLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& outlines) {
@@ -188,7 +188,7 @@ bool CRHipBaseLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& o
   surface.vGetBaseStart(S);
   surface.bGetBaseEnd(E);
   const CGPoint A = o[2];
-  if (std::fabs(S.z - E.z) > kLevel) return false;
+  if (std::fabs(S.z - E.z) > kLookersLevel) return false;
   if (!bFitsHipEnd(surface, S, E, A)) return false;
   const CGPoint M = S.vGetMid(E);
   if (M.bSame2D(A) || !bAreaFree(M, dGetDirection(M, A))) return false;

@@ -20,7 +20,7 @@ namespace {
 
 CVogDoc* pDocNow() { return dynamic_cast<CVogDoc*>(pGetCurrentDoc()); }
 
-CRRoofSurface* pSurf(CObject* p) { return static_cast<CRRoofSurface*>(p); }
+CRRoofSurface* pMeasureSurf(CObject* p) { return static_cast<CRRoofSurface*>(p); }
 
 // The main window's choice of measured lines to draw (1 ridges, 2 eaves
 // lines, 3 both); 0 draws nothing.
@@ -57,7 +57,7 @@ double dSlopeDeg(const CGPoint& a, const CGPoint& b) {
   return dRadToDeg(std::atan((b.z - a.z) / l));
 }
 
-double dHeightOn(const CRRoofSurface& s, CGPoint p) {
+double dMeasureHeightOn(const CRRoofSurface& s, CGPoint p) {
   s.vSetPointHeight(p);
   return p.z;
 }
@@ -91,7 +91,7 @@ void vBuildMesh(std::vector<CGTriEdge>& edges) {
   vCollectCounting(surfaces);
   CGTriMesh mesh;
   for (CObject* o : surfaces) {
-    const CGPointArray& p = pSurf(o)->rGetPolygon();
+    const CGPointArray& p = pMeasureSurf(o)->rGetPolygon();
     // A polygon needs three points for its plane.
     if (p.GetSize() < 3) continue;
     CGTriPolygon poly;
@@ -214,7 +214,7 @@ CRRoofSurface* pFindSurfaceAt(const CGPoint& p, bool bOnOutline, const CRRoofSur
   CObArray found;
   vFindSurfacesAt(p, found, bOnOutline);
   for (CObject* o : found)
-    if (o != pExcept) return pSurf(o);
+    if (o != pExcept) return pMeasureSurf(o);
   return nullptr;
 }
 
@@ -239,8 +239,8 @@ void vFindDistinctPair(const CObArray& a, const CObArray& b, CRRoofSurface*& pA,
   for (CObject* x : a)
     for (CObject* y : b)
       if (x != y) {
-        pA = pSurf(x);
-        pB = pSurf(y);
+        pA = pMeasureSurf(x);
+        pB = pMeasureSurf(y);
         return;
       }
 }
@@ -264,11 +264,11 @@ int nClassifyCommonLine(const CRCommLine& line) {
   CRRoofSurface* q = nullptr;
   vFindDistinctPair(right, left, p, q);
   if (!p) return 0;
-  const double hR = dHeightOn(*p, r1);
-  const double hL = dHeightOn(*q, l1);
-  const double hM = dHeightOn(*p, m);
+  const double hR = dMeasureHeightOn(*p, r1);
+  const double hL = dMeasureHeightOn(*q, l1);
+  const double hM = dMeasureHeightOn(*p, m);
   if (hM > hR && hM > hL) return bLineAlongOutline(*p, a, b) && bLineAlongOutline(*q, a, b) ? 3 : 0;
-  if (hM < hR && hM < hL) return std::fabs(dHeightOn(*p, m) - dHeightOn(*q, m)) <= 1.0 ? 2 : 0;
+  if (hM < hR && hM < hL) return std::fabs(dMeasureHeightOn(*p, m) - dMeasureHeightOn(*q, m)) <= 1.0 ? 2 : 0;
   return 0;
 }
 
@@ -304,7 +304,7 @@ int nClassifyEdgeLine(CVogDoc* pDoc, const CRCommLine& line) {
   vFindSurfacesAt(m, at, true);
   for (CObject* o : at) {
     if (o == line.m_pSurface1 || o == line.m_pSurface2) continue;
-    if (std::fabs(dHeightOn(*pSurf(o), m) - m.z) <= 0.5) return 0;
+    if (std::fabs(dMeasureHeightOn(*pMeasureSurf(o), m) - m.z) <= 0.5) return 0;
   }
   return bLineOverWall(pDoc, a, b) ? 3 : 2;
 }
@@ -315,7 +315,7 @@ void vGetCommonLineLengths(double& dRidge, double& dValley, double& dHip) {
   vCollectCounting(rest);
   CObArray lines;
   while (rest.GetSize() > 0) {
-    CRRoofSurface* s = pSurf(rest.GetAt(0));
+    CRRoofSurface* s = pMeasureSurf(rest.GetAt(0));
     rest.RemoveAt(0);
     s->vGetCommonLines(rest, lines);
   }
@@ -353,7 +353,7 @@ void vGetEdgeLineLengths(double& dEaves, double& dSloped, double& dVerge) {
   CRRoofSurface* pLast = nullptr;
   vCollectCounting(all, &pLast);
   CObArray lines;
-  for (CObject* o : all) pSurf(o)->vGetEdgeLines(all, lines);
+  for (CObject* o : all) pMeasureSurf(o)->vGetEdgeLines(all, lines);
   CVogDoc* pDoc = pDocNow();
   const int nDebug = nDebugLines();
   const bool bDraw = pDoc && (nDebug == 2 || nDebug == 3);

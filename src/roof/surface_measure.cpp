@@ -20,8 +20,8 @@
 
 namespace {
 
-double dTanDeg(double a) { return std::tan(dDegToRad(std::fmod(a, 360.0))); }
-double dCosDeg(double a) { return std::cos(dDegToRad(std::fmod(a, 360.0))); }
+double dMeasureTanDeg(double a) { return std::tan(dDegToRad(std::fmod(a, 360.0))); }
+double dMeasureCosDeg(double a) { return std::cos(dDegToRad(std::fmod(a, 360.0))); }
 
 bool bAngleNear(double a, std::initializer_list<double> to, double tol) {
   const double r = std::fmod(std::fmod(a, 360.0) + 360.0, 360.0);
@@ -419,7 +419,7 @@ void CRRoofSurface::vSetOverhang(CVogDoc* pDoc, double x) {
   const double b = dGetOverhang(pDoc);
   if (std::fabs(x - b) < 0.5) return;
   vMoveChain(chain, x - b, dGetAngle() - 90.0);
-  const double dz = dTanDeg(m_dPlaneAngle) * (x - b);
+  const double dz = dMeasureTanDeg(m_dPlaneAngle) * (x - b);
   m_dHeightBase1 -= dz;
   m_dHeightBase2 -= dz;
 }
@@ -429,8 +429,8 @@ double CRRoofSurface::dOverhangForClearance(CVogDoc* pDoc, double x) {
   CGPoint w;
   if (!bGetEavesWallPnt(pDoc, w)) return 0.0;
   const double c = dDistToLine(m_pntBase1, m_pntBase2, w);
-  const double e = w.z + x / dCosDeg(m_dPlaneAngle);
-  return c - (e - m_dHeightBase1) / dTanDeg(m_dPlaneAngle);
+  const double e = w.z + x / dMeasureCosDeg(m_dPlaneAngle);
+  return c - (e - m_dHeightBase1) / dMeasureTanDeg(m_dPlaneAngle);
 }
 
 void CRRoofSurface::vFitToWall(CVogDoc* pDoc, double a, double b) {
@@ -438,8 +438,8 @@ void CRRoofSurface::vFitToWall(CVogDoc* pDoc, double a, double b) {
   CGPoint w;
   if (!bGetEavesWallPnt(pDoc, w)) return;
   const double c = dDistToLine(m_pntBase1, m_pntBase2, w);
-  const double e = w.z + b / dCosDeg(m_dPlaneAngle);
-  const double d = c - (e - m_dHeightBase1) / dTanDeg(m_dPlaneAngle) - a;
+  const double e = w.z + b / dMeasureCosDeg(m_dPlaneAngle);
+  const double d = c - (e - m_dHeightBase1) / dMeasureTanDeg(m_dPlaneAngle) - a;
   CObArray chain;
   if (bStraightBaseChain(*this, chain)) vMoveChain(chain, d, dGetAngle() + 90.0);
 }

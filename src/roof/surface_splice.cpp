@@ -18,14 +18,14 @@ constexpr double kFar = 10000000.0;
 
 bool bParallelDir(double a, double b) { return bParallel(a, b, 0.005); }
 
-double dTanDeg(double a) { return std::tan(dDegToRad(std::fmod(a, 360.0))); }
+double dSpliceTanDeg(double a) { return std::tan(dDegToRad(std::fmod(a, 360.0))); }
 
-CGPoint pntLifted(const CRRoofSurface& s, CGPoint p) {
+CGPoint pntSpliceLifted(const CRRoofSurface& s, CGPoint p) {
   s.vSetPointHeight(p);
   return p;
 }
 
-double dHeightOn(const CRRoofSurface& s, const CGPoint& p) { return pntLifted(s, p).z; }
+double dSpliceHeightOn(const CRRoofSurface& s, const CGPoint& p) { return pntSpliceLifted(s, p).z; }
 
 CGPoint pntPolar(const CGPoint& p, double d, double a) {
   CGPoint out = p;
@@ -83,8 +83,8 @@ void vSpliceAtFirstSide(int i, const CRRoofSurface* pS, const CRRoofSurface* pT,
   const int m = path.GetSize();
   if (n < 3 || m < 2) return;
   const bool bFirstOnSide0 = bPntOnSeg(poly[0], poly[1], path[0], 0.05);
-  const double hS = pS ? dHeightOn(*pS, poly[0]) : 0.0;
-  const double hT = pT ? dHeightOn(*pT, poly[0]) : 0.0;
+  const double hS = pS ? dSpliceHeightOn(*pS, poly[0]) : 0.0;
+  const double hT = pT ? dSpliceHeightOn(*pT, poly[0]) : 0.0;
   const bool bFar = nMode == 2 || (nMode == 0 && hT > hS) || (nMode == 3 && hT < hS);
   CGPointArray c = path;
   if (!bFirstOnSide0) c.vReverse();
@@ -340,8 +340,8 @@ CGPoint vGetFlatReference(const CRRoofSurface& s, const CRRoofSurface& t, const 
   }
   const CGPoint mid = path[nBest].vGetMid(path[nBest + 1]);
   const double a = ::dGetDirection(path[nBest], path[nBest + 1]);
-  const CGPoint right = pntLifted(t, pntPolar(mid, 5.0, a - 90.0));
-  const CGPoint left = pntLifted(t, pntPolar(mid, 5.0, a + 90.0));
+  const CGPoint right = pntSpliceLifted(t, pntPolar(mid, 5.0, a - 90.0));
+  const CGPoint left = pntSpliceLifted(t, pntPolar(mid, 5.0, a + 90.0));
   const double h = s.m_dHeightBase1 + s.m_dTopOffset;
   if (h > left.z) return right;
   if (h > right.z) return left;
@@ -354,13 +354,13 @@ CGPoint vGetSideReference(const CRRoofSurface& s, const CRRoofSurface& t, const 
     const CGPoint mid = path[i].vGetMid(path[i + 1]);
     const double a = ::dGetDirection(path[i], path[i + 1]);
     out = pntPolar(mid, 5.0, a + 90.0);
-    if (dHeightOn(s, out) < dHeightOn(t, out)) {
+    if (dSpliceHeightOn(s, out) < dSpliceHeightOn(t, out)) {
       out = pntPolar(mid, 5.0, a - 90.0);
-      return !(dHeightOn(s, out) < dHeightOn(t, out));
+      return !(dSpliceHeightOn(s, out) < dSpliceHeightOn(t, out));
     }
     return true;
   };
-  const auto level = [&](const CGPoint& p) { return std::fabs(dHeightOn(s, p) - dHeightOn(t, p)) <= 1.0; };
+  const auto level = [&](const CGPoint& p) { return std::fabs(dSpliceHeightOn(s, p) - dSpliceHeightOn(t, p)) <= 1.0; };
   CGPoint r;
   for (int i = 0; i + 1 < path.GetSize(); ++i)
     if (level(path[i]) && level(path[i + 1]) && sideTest(i, r)) return r;
@@ -460,8 +460,8 @@ bool pntNearestWallHit(const CGPoint& a, const CGPoint& b, CGPoint& out, double&
 }
 
 void vFollowOutline(const CRRoofSurface& s, const CRRoofSurface& t, CGPoint c, CGPoint d, CGPointArray& path) {
-  const double hStart = dHeightOn(t, s.m_pntBase1);
-  const double hEnd = dHeightOn(t, s.m_pntBase2);
+  const double hStart = dSpliceHeightOn(t, s.m_pntBase1);
+  const double hEnd = dSpliceHeightOn(t, s.m_pntBase2);
   CGPoint g;
   if (!bIntersectDir(s.m_pntBase1, s.dGetAngle(), c, ::dGetDirection(c, d), g)) return;
   const CGPoint towards = hEnd < hStart ? s.m_pntBase1 : s.m_pntBase2;
@@ -499,7 +499,7 @@ bool CRRoofSurface::bGetIntersection(const CRRoofSurface& t, CGPoint& p, CGPoint
   if (bIsFlat()) {
     const double a = ::dGetDirection(p2, p3) + 90.0;
     CGPoint v = pntPolar(CGPoint(), 1000.0, a);
-    v.z = 1000.0 * dTanDeg(t.m_dPlaneAngle);
+    v.z = 1000.0 * dSpliceTanDeg(t.m_dPlaneAngle);
     CGPoint e1 = p2, e2 = p3, e3 = p2 + v;
     e1.z += dTopT;
     e2.z += dTopT;

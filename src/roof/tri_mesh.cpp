@@ -185,7 +185,7 @@ void CGTriMesh::vAddPolygon(CGTriPolygon polygon) {
 
 namespace {
 
-bool bListed(const std::vector<CGTriEdge>& list, const CGTriEdge& e) {
+bool bTriMeshListed(const std::vector<CGTriEdge>& list, const CGTriEdge& e) {
   return std::any_of(list.begin(), list.end(), [&](const CGTriEdge& o) { return o.bSameAs(e); });
 }
 
@@ -230,7 +230,7 @@ void CGTriMesh::vBuildEdges(std::vector<CGTriEdge>& out) {
       const CGPoint& p = poly.points[i];
       if (std::none_of(points.begin(), points.end(), [&](const CGPoint& q) { return bSame(p, q); })) points.Add(p);
       const CGTriEdge e(p, poly.points.vGetNext(i));
-      if (!bListed(edges, e)) edges.push_back(e);
+      if (!bTriMeshListed(edges, e)) edges.push_back(e);
     }
   }
   std::vector<CGTriEdge> pieces;
@@ -244,7 +244,7 @@ void CGTriMesh::vBuildEdges(std::vector<CGTriEdge>& out) {
   }
   edges.clear();
   for (const CGTriEdge& e : pieces)
-    if (!bListed(edges, e)) edges.push_back(e);
+    if (!bTriMeshListed(edges, e)) edges.push_back(e);
   for (CGTriEdge& e : edges) {
     e.nKind = e.bIsHorizontal() ? 12 : 3;
     if (e.nKind != 3) continue;

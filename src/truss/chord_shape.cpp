@@ -18,12 +18,10 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Direction of (dx, dz) in degrees, [0, 360); 0 for a degenerate vector.
 double dDirXZ(double dx, double dz) {
   if (std::fabs(dx) < 0.0001 && std::fabs(dz) < 0.0001) return 0.0;
-  double a = std::atan2(dz, dx) * 180.0 / kPi;
+  double a = std::atan2(dz, dx) * 180.0 / dPI;
   if (a < 0) a += 360.0;
   return a;
 }
@@ -138,7 +136,7 @@ void CRChord::vAddHole(double dX, double dZ, double dRadius) {
   }
   auto pCut = std::make_unique<CGPointArray>();
   for (int k = 19; k >= 0; --k) {
-    const double a = k * 18.0 * kPi / 180.0;
+    const double a = k * 18.0 * dPI / 180.0;
     pCut->Add(CGPoint(dX + dRadius * std::cos(a), 0.0, dZ + dRadius * std::sin(a)));
   }
   m_aCutOuts.push_back(std::move(pCut));
@@ -412,7 +410,7 @@ void CRChord::vTrim(const CRTruss& truss, const CObArray* pOpenings) {
   // Ends carried on to a girder end where the girder takes them.
   if (kind.bIs0Sub01238() && truss.bExtendsEnds() && truss.pGetLoads()) {
     const CGPoint o = truss.pntGetKbwOrigin(1, -1);
-    const double dDir = truss.dGetAngle() * kPi / 180.0;
+    const double dDir = truss.dGetAngle() * dPI / 180.0;
     for (int i = 0; i < 2; ++i) {
       if (!truss.pGetLoads()->m_bEndSupported[i]) continue;
       const CGPoint& e = truss.pGetLoads()->m_pntEndSupport[i];

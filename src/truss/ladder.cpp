@@ -25,11 +25,7 @@ IMPLEMENT_DYNCREATE(CRLadderMap, CObject)
 
 namespace {
 
-CGPoint pntMoved(const CGPoint& p, double d, double a) {
-  CGPoint out;
-  vPolarPntZ(p, d, a, out);
-  return out;
-}
+using drawutil::pntMoved;
 
 // A rectangle as four lines (numbered setting 3, 39 at small scales) or filled.
 void vDrawRect(CRDrawContext& ctx, const CGPoint c[4]) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
+CGPoint pntLinesMoved(const CGPoint& p, double dDist, double dAngle) {
   CGPoint out;
   vPolarPnt(p, dDist, dAngle, out);
   return out;
@@ -123,11 +123,11 @@ void CRChord::vWriteMemberLines(const CGPoint& origin, double dAngle, const CRTr
   CGPoint a;
   CGPoint b;
   if (std::fabs(y0) > 1) {
-    a = pntMoved(origin, w, dAngle - 90);
-    b = pntMoved(origin, w - y0, dAngle - 90);
+    a = pntLinesMoved(origin, w, dAngle - 90);
+    b = pntLinesMoved(origin, w - y0, dAngle - 90);
   } else {
-    a = pntMoved(origin, w, dAngle + 90);
-    b = pntMoved(origin, w, dAngle - 90);
+    a = pntLinesMoved(origin, w, dAngle + 90);
+    b = pntLinesMoved(origin, w, dAngle - 90);
   }
   CGPoint P;
   CGPoint Q;
@@ -156,7 +156,7 @@ void CRChord::vWriteMemberLines(const CGPoint& origin, double dAngle, const CRTr
     ply.vSetPly(k - 1 - i, k, false);
     CRMemberSolid solid;
     solid.vBuild(ply, m_polyDesign, m_aHousings);
-    const CGPoint face = pntMoved(origin, r.dGetThickness() * (i + 1) - w, dAngle + 90);
+    const CGPoint face = pntLinesMoved(origin, r.dGetThickness() * (i + 1) - w, dAngle + 90);
     CGPointArray cut;
     if (!solid.bCutSection(r, face, i, section, cut)) continue;
     if (section2.GetSize() == 0)

@@ -124,7 +124,7 @@ bool bSegmentsOverlap(const CGPoint& a0, const CGPoint& a1, const CGPoint& b0, c
   return dDistToSeg3D(mb, a0, a1, false) <= 0.05 || dDistToSeg3D(ma, b0, b1, false) <= 0.05;
 }
 
-CGPoint pntUnit(const CGPoint& a, const CGPoint& b) {
+CGPoint pntSolidUnit(const CGPoint& a, const CGPoint& b) {
   const CGPoint d = b - a;
   const double l = std::sqrt(d.dDot(d));
   return l > 0 ? d * (1.0 / l) : CGPoint();
@@ -373,11 +373,11 @@ bool bSpliceAtSharedEdge(CGPointArray& a, const CGPointArray& b) {
     const CGPoint p = a[i];
     const CGPoint q = a[(i + 1) % na];
     if (bSamePnt(p, q)) continue;
-    const CGPoint d = pntUnit(p, q);
+    const CGPoint d = pntSolidUnit(p, q);
     for (int j = 0; j < nb; ++j) {
       const CGPoint& r = b[j];
       const CGPoint& s = b[(j + 1) % nb];
-      const CGPoint e = pntUnit(s, r);
+      const CGPoint e = pntSolidUnit(s, r);
       if (!bSamePnt(d, e) || !bSegmentsOverlap(p, q, r, s)) continue;
       CGPointArray run;
       for (int k = 0; k < nb; ++k) run.Add(b[(j + 1 + k) % nb]);

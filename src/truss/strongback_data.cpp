@@ -9,7 +9,6 @@
 #include "util/stringlist.h"
 
 namespace {
-constexpr double kPi = 3.14159265359;
 constexpr const char* kListName = "SB";
 }  // namespace
 
@@ -17,7 +16,7 @@ bool CRStrongbackData::bParse(const CString& sText, const CGPoint& origin, doubl
   CStringArray f;
   vTokenize(sText, ',', f, TRUE);
   if (f.GetSize() < 3) return false;
-  const double a = dDirection * kPi / 180.0;
+  const double a = dDirection * dPI / 180.0;
   // Distances are whole millimetres; a height that is no number refuses the item.
   const auto along = [](const CString& s) { return static_cast<double>(std::strtol(s.c_str(), nullptr, 10)); };
   const auto at = [&](double dAlong, double dHeight) {

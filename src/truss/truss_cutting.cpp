@@ -19,13 +19,9 @@
 
 namespace {
 
-CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
-  CGPoint out;
-  vPolarPntZ(p, dDist, dAngle, out);
-  return out;
-}
+using drawutil::pntMoved;
 
-bool bParallelDir(double a, double b, double dTol = 0.005) { return bParallel(a, b, dTol); }
+bool bCuttingParallelDir(double a, double b, double dTol = 0.005) { return bParallel(a, b, dTol); }
 
 // Direction in -180..180, with 180 for the half turn either way.
 double dDir180(double a) { return dAngle180(a); }
@@ -290,7 +286,7 @@ void CRTruss::vGetCutPos(CRTruss* pT, CGPointArray& outline) {
     const CRTrussKind kt = pT->GetKind();
     const CRTrussKind ku = u->GetKind();
     if ((kt.bIs5Side1() && ku.bIs5Side0()) || (kt.bIs5Side0() && ku.bIs5Side1())) continue;
-    if (u != pT && bParallelDir(u->dGetAngle(), pT->dGetAngle())) continue;
+    if (u != pT && bCuttingParallelDir(u->dGetAngle(), pT->dGetAngle())) continue;
     if (bOnPositive(*this, pntMid(*pT)) != bOnPositive(*this, pntMid(*u))) continue;
     if (pT->m_nMainType == 5 && u->m_nMainType == 0 && u->m_nSubType == 6) continue;
     cands.push_back(u);
@@ -324,8 +320,8 @@ void CRTruss::vCutFit(const CRTruss& t, CGPointArray& outline) const {
   const int c1 = bStart ? 1 : n - 1;
   const int s1 = bStart ? 2 : 0;
   const double dT = t.dGetAngle();
-  if (!bParallelDir(dGetDirection(outline[c0], outline[s0]), dT) ||
-      !bParallelDir(dGetDirection(outline[c1], outline[s1]), dT))
+  if (!bCuttingParallelDir(dGetDirection(outline[c0], outline[s0]), dT) ||
+      !bCuttingParallelDir(dGetDirection(outline[c1], outline[s1]), dT))
     return;
   CGPoint lineStart = m_pntEnd[0];
   const bool bToAxis = t.m_nMainType == 0 && t.m_nSubType == 4 && (m_nMainType == 0 || m_nMainType == 5) &&
@@ -451,7 +447,7 @@ void CRTruss::SymLine(const CRTruss& t1, const CRTruss& t2, int nType, CGPoint& 
 void CRTruss::vCutLine(int nEnd, const CGPoint& a, const CGPoint& b, CGPointArray& outline) const {
   if (outline.GetSize() != 4) return;
   const double dLine = dGetDirection(a, b);
-  if (bParallelDir(dLine, dGetAngle())) return;
+  if (bCuttingParallelDir(dLine, dGetAngle())) return;
   const int k = nEnd == 0 ? 0 : 2;
   for (int i = k; i < k + 2; ++i) {
     CGPoint x;
@@ -546,7 +542,7 @@ void CRTruss::vCutAtRoofLines(int e, CGPointArray& outline) {
   auto* pL1 = dynamic_cast<CRRoofSurfaceLine*>(m_pLink[e]);
   auto* pL2 = dynamic_cast<CRRoofSurfaceLine*>(pFindRoofLine(e));
   if (!pL1 || !pL2) return;
-  if (bParallelDir(dGetAngle(), pL1->vGetLine().dGetDirection(), 0.01)) {
+  if (bCuttingParallelDir(dGetAngle(), pL1->vGetLine().dGetDirection(), 0.01)) {
     // Along the first line the end stands on the second one.
     CRRoofSurfaceLine* pOld = pL1;
     const short nOldType = m_nLinkType[e];
@@ -566,7 +562,7 @@ void CRTruss::vCutAtRoofLines(int e, CGPointArray& outline) {
   }
   const CGLine l1 = pL1->vGetLine();
   const CGLine l2 = pL2->vGetLine();
-  if (bParallelDir(l1.dGetDirection(), l2.dGetDirection())) {
+  if (bCuttingParallelDir(l1.dGetDirection(), l2.dGetDirection())) {
     vCutLine(e, l2.m_pntStart, l2.m_pntEnd, outline);
     return;
   }
@@ -718,7 +714,7 @@ void CRTruss::vShapeEnds(CVogDoc* pDoc, CGPointArray& o) const {
 
 void CRTruss::vAddCut(const CGPoint& pnt, double dAngle) {
   const double d = dGetAngle();
-  if (bParallelDir(dAngle, d)) return;
+  if (bCuttingParallelDir(dAngle, d)) return;
   CGPoint x;
   if (!bIntersectDir(m_pntEnd[0], d, pnt, dAngle, x)) return;
   CRCutData cut;

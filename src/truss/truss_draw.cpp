@@ -34,11 +34,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 COLORREF nColor(int n) { return nGetColor(n, false, -1); }
 
-CGPoint pntMoved(const CGPoint& p, double d, double a) {
-  CGPoint out;
-  vPolarPntZ(p, d, a, out);
-  return out;
-}
+using drawutil::pntMoved;
 
 bool bSelectedLook(short nMode) { return nMode == 1 || nMode == 6; }
 

@@ -19,7 +19,7 @@ namespace {
 bool bIsRoofLineType(short nType) { return nType >= 100; }
 
 // Two directions run the same way or opposite within 0.005 degrees.
-bool bParallelDir(double a, double b) { return bParallel(a, b, 0.005); }
+bool bLinksParallelDir(double a, double b) { return bParallel(a, b, 0.005); }
 
 bool bIsPanelOrFloor(const CRTruss& t) { return t.m_nMainType == 9 || t.m_nMainType == 11; }
 
@@ -224,7 +224,7 @@ bool CRTruss::bEndAvailable(int g) const {
 }
 
 int CRTruss::nGetLinkTypeAt(CGPoint& p, double dAngle) const {
-  if (m_nMainType == 3 || bParallelDir(dAngle, dGetAngle())) return 0;
+  if (m_nMainType == 3 || bLinksParallelDir(dAngle, dGetAngle())) return 0;
   const double dAxis = dGetAngle();
   // One pass over some lines of this truss; -1 when the pass leaves the
   // answer to the next one.
@@ -346,7 +346,7 @@ void CRTruss::vJoinParallelEnd(int e, const CObArray& trusses) {
   for (CObject* pObj : trusses) {
     auto* t = dynamic_cast<CRTruss*>(pObj);
     if (!t || t == this || !t->bTakesLinks() || !t->bCanLinkKinds(*this)) continue;
-    if (!bParallelDir(t->dGetAngle(), dGetAngle())) continue;
+    if (!bLinksParallelDir(t->dGetAngle(), dGetAngle())) continue;
     for (int j = 0; j < 2; ++j)
       if (t->m_pntEnd[j].bSame2D(m_pntEnd[e])) {
         t->vSetPanelLinkType(j, 2);
@@ -387,7 +387,7 @@ void CRTruss::vFitToLinks(CVogDoc* pDoc) {
         vSetPlanPnt(m_pntEnd[e], a);
       } else if (m_nLinkType[e] == 102) {
         vSetPlanPnt(m_pntEnd[e], b);
-      } else if (m_nLinkType[e] == 104 && bParallelDir(dGetAngle(), dGetDirection(a, b))) {
+      } else if (m_nLinkType[e] == 104 && bLinksParallelDir(dGetAngle(), dGetDirection(a, b))) {
         pLine->vRemoveTruss(this);
         vClearLink(e);
       } else {

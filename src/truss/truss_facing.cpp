@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kHipTypeCode = 161;
 
-CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
+CGPoint pntFacingMoved(const CGPoint& p, double dDist, double dAngle) {
   CGPoint out;
   vPolarPnt(p, dDist, dAngle, out);
   return out;
@@ -487,7 +487,7 @@ bool CRTruss::bGetLoadLineSpan(CGPoint& a, CGPoint& b) const {
   CGPoint s;
   CGPoint e;
   vGetSpanLine(s, e);
-  a = pntMoved(s, pnts.front().x, dGetAngle());
-  b = pntMoved(s, pnts.back().x, dGetAngle());
+  a = pntFacingMoved(s, pnts.front().x, dGetAngle());
+  b = pntFacingMoved(s, pnts.back().x, dGetAngle());
   return true;
 }

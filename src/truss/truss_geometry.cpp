@@ -25,11 +25,7 @@ double dNormalise180(double a) {
   return a;
 }
 
-CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
-  CGPoint out;
-  vPolarPntZ(p, dDist, dAngle, out);
-  return out;
-}
+using drawutil::pntMoved;
 
 }  // namespace
 

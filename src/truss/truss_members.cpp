@@ -28,11 +28,7 @@ namespace {
 constexpr int kMaxMemberText = 3000;
 constexpr int kMaxPlateText = 255;
 
-CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
-  CGPoint out;
-  vPolarPntZ(p, dDist, dAngle, out);
-  return out;
-}
+using drawutil::pntMoved;
 
 // The counts of an exchange file come from another program: one beyond what
 // any truss holds is a damaged or hostile file, and its list is read as empty

@@ -25,7 +25,7 @@ constexpr int kCommonShowHiddenMembers = 25;
 constexpr double kRowDrop = 400;
 constexpr double kPlateCircle = 250;
 
-CGPoint pntMovedXZ(const CGPoint& p, double d, double dAngle) {
+CGPoint pntTrussPictureMovedXZ(const CGPoint& p, double d, double dAngle) {
   const double a = dDegToRad(dAngle);
   return CGPoint(p.x + d * std::cos(a), 0, p.z + d * std::sin(a));
 }
@@ -226,16 +226,16 @@ void CRTrussPicture::vDrawBracingRecord(CDC* pDC, const CString& sRecord) const 
   if (CRTrussPictureServices* pServices = TRService<CRTrussPictureServices>::Get(); pServices && m_pDoc)
     pServices->vGetBoardSize(*m_pDoc, T, B);
   for (int i = 1; i <= n; ++i) {
-    const CGPoint v = pntMovedXZ(s, i * dStep, g);
-    const CGPoint c = pntMovedXZ(v, dOffset, g - 90);
+    const CGPoint v = pntTrussPictureMovedXZ(s, i * dStep, g);
+    const CGPoint c = pntTrussPictureMovedXZ(v, dOffset, g - 90);
     CGPointArray board;
-    CGPoint p = pntMovedXZ(pntMovedXZ(c, B / 2, g), T / 2, g + 90);
+    CGPoint p = pntTrussPictureMovedXZ(pntTrussPictureMovedXZ(c, B / 2, g), T / 2, g + 90);
     board.Add(p);
-    p = pntMovedXZ(p, B, g + 180);
+    p = pntTrussPictureMovedXZ(p, B, g + 180);
     board.Add(p);
-    p = pntMovedXZ(p, T, g - 90);
+    p = pntTrussPictureMovedXZ(p, T, g - 90);
     board.Add(p);
-    p = pntMovedXZ(p, B, g);
+    p = pntTrussPictureMovedXZ(p, B, g);
     board.Add(p);
     vDrawPolygon(pDC, board);
   }

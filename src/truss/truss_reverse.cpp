@@ -37,7 +37,7 @@ bool bKeepsDirectionWhenSplit(const CRTruss& t) {
 }
 
 // Moves a point to the plan position of another; it keeps its height.
-void vSetPlanPnt(CGPoint& p, const CGPoint& to) {
+void vTrussReverseSetPlanPnt(CGPoint& p, const CGPoint& to) {
   p.x = to.x;
   p.y = to.y;
 }
@@ -124,28 +124,28 @@ CRTruss* CRTruss::pSplitAt(CVogDoc* pDoc, const CGPoint& a, const CGPoint& b) {
   const CGLine axis(m_pntEnd[0], m_pntEnd[1]);
   if (bEndOffLine(axis, a, m_nMainType)) {
     vClearEndForSplit(0);
-    vSetPlanPnt(m_pntEnd[0], b);
+    vTrussReverseSetPlanPnt(m_pntEnd[0], b);
     m_bOutlineValid = 0;
     return nullptr;
   }
   if (bEndOffLine(axis.vGetReversed(), b, m_nMainType)) {
     vClearEndForSplit(1);
-    vSetPlanPnt(m_pntEnd[1], a);
+    vTrussReverseSetPlanPnt(m_pntEnd[1], a);
     m_bOutlineValid = 0;
     return nullptr;
   }
   auto* pCopy = static_cast<CRTruss*>(this->pCopy(nullptr, nullptr, nullptr));
   if (bKeepsDirectionWhenSplit(*this)) {
     pCopy->vClearLink(0);
-    vSetPlanPnt(pCopy->m_pntEnd[0], b);
+    vTrussReverseSetPlanPnt(pCopy->m_pntEnd[0], b);
   } else {
     pCopy->vReverse();
     pCopy->vClearLink(1);
-    vSetPlanPnt(pCopy->m_pntEnd[1], b);
+    vTrussReverseSetPlanPnt(pCopy->m_pntEnd[1], b);
   }
   pCopy->m_bOutlineValid = 0;
   vClearEndForSplit(1);
-  vSetPlanPnt(m_pntEnd[1], a);
+  vTrussReverseSetPlanPnt(m_pntEnd[1], a);
   m_bOutlineValid = 0;
   if (pDoc) {
     pCopy->vAdd(pDoc);
@@ -189,9 +189,9 @@ bool CRTruss::bGetOpeningSpan(const CGPointArray& polygon, CGPoint& a, CGPoint& 
   CGPoint probe;
   vPolarPnt(a, 10.0, dGetAngle(), probe);
   if (nPntInPoly(probe, polygon, 0.05) >= 0)
-    vSetPlanPnt(b, e);
+    vTrussReverseSetPlanPnt(b, e);
   else
-    vSetPlanPnt(a, s);
+    vTrussReverseSetPlanPnt(a, s);
   return !a.bSame2D(b);
 }
 

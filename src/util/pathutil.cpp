@@ -35,7 +35,7 @@ CString sFolderSetting(int nNumber) {
 
 // A stored INI value read as the platform's private-profile reader with a
 // buffer of nBuffer characters gives it.
-CString sIniValue(const char* section, const char* key, const char* def, const CString& file, int nBuffer) {
+CString sPathutilIniValue(const char* section, const char* key, const char* def, const CString& file, int nBuffer) {
   return sGetIniString(section, key, def, file).Left(nBuffer - 1);
 }
 
@@ -179,10 +179,10 @@ void vSetArchiveDumpDir(const CString& folder) {
 
 CString sGetViewerOutputPath() {
   const CString ini = GetAppIniNames().m_sIniPath;
-  CString path = sIniValue("Viewer", "OutputPath", "%p", ini, 256);
+  CString path = sPathutilIniValue("Viewer", "OutputPath", "%p", ini, 256);
   if (path.IsEmpty()) path = "%p";
   if (path.GetAt(path.GetLength() - 1) != '\\') path += '\\';
-  CString file = sIniValue("Viewer", "OutputFile", "%f", ini, 256);
+  CString file = sPathutilIniValue("Viewer", "OutputFile", "%f", ini, 256);
   if (file.IsEmpty()) file = "%f";
   path += file;
   const CString name = sProjectName();

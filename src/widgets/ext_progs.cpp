@@ -18,7 +18,7 @@
 
 namespace {
 
-CString sIniPath() { return GetAppIniNames().m_sIniPath; }
+CString sExtProgsIniPath() { return GetAppIniNames().m_sIniPath; }
 
 // The last separator of a path in either form.
 int nLastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
@@ -109,9 +109,10 @@ bool CRExecProg::bGetArguments(const CString& docPath, CString& program, CString
 
 void vReadExtProgs(CRExecProgAr& programs) {
   programs.clear();
-  const int n = nGetIniInt("ExtProgs", "Prog_No", 0, sIniPath().c_str());
+  const int n = nGetIniInt("ExtProgs", "Prog_No", 0, sExtProgsIniPath().c_str());
   for (int i = 1; i <= n; ++i) {
-    const CString value = sGetIniString("ExtProgs", CString::Formatted("Prog_%d", i).c_str(), "", sIniPath().c_str());
+    const CString value =
+        sGetIniString("ExtProgs", CString::Formatted("Prog_%d", i).c_str(), "", sExtProgsIniPath().c_str());
     const int nBar = value.Find('|');
     if (nBar < 0)
       programs.emplace_back(CString(), value);
@@ -121,10 +122,10 @@ void vReadExtProgs(CRExecProgAr& programs) {
 }
 
 void vWriteExtProgs(const CRExecProgAr& programs) {
-  bWriteIniInt("ExtProgs", "Prog_No", static_cast<int>(programs.size()), sIniPath().c_str());
+  bWriteIniInt("ExtProgs", "Prog_No", static_cast<int>(programs.size()), sExtProgsIniPath().c_str());
   for (size_t i = 0; i < programs.size(); ++i)
     bWriteIniString("ExtProgs", CString::Formatted("Prog_%d", static_cast<int>(i + 1)).c_str(),
-                    programs[i].sGetIniValue().c_str(), sIniPath().c_str());
+                    programs[i].sGetIniValue().c_str(), sExtProgsIniPath().c_str());
 }
 
 bool bStartExtProg(const CRExecProg& program, const CString& docPath) {

@@ -35,7 +35,7 @@ FileDialogDriver& Driver() {
   return driver;
 }
 
-CString sIniPath() { return GetAppIniNames().m_sIniPath; }
+CString sFileDialogIniPath() { return GetAppIniNames().m_sIniPath; }
 
 // A native folder without its trailing separator (the root stays "/").
 CString sTrimFolder(CString folder) {
@@ -75,7 +75,7 @@ CString sDefaultPlace(int nPlace) {
 CString sReadPlace(int nKind, int nPlace) {
   char szValue[256] = {};
   nGetIniString(sPlacesSection(nKind).c_str(), CString::Formatted("Place%i", nPlace).c_str(),
-                sDefaultPlace(nPlace).c_str(), szValue, sizeof szValue, sIniPath().c_str());
+                sDefaultPlace(nPlace).c_str(), szValue, sizeof szValue, sFileDialogIniPath().c_str());
   return CString(szValue);
 }
 
@@ -385,7 +385,7 @@ BOOL CRCustomizePlacesDlg::OnInitDialog() {
   for (int i = 0; i < kPlaceCount; ++i) {
     vFillComboFromStrings(kIdsPlaceTypes, m_pType[i], false, true, false);
     const CString value =
-        sGetIniString(section.c_str(), CString::Formatted("place%i", i).c_str(), "*", sIniPath().c_str());
+        sGetIniString(section.c_str(), CString::Formatted("place%i", i).c_str(), "*", sFileDialogIniPath().c_str());
     CStringArray pieces;
     vSplitString(value, "|", pieces);
     int nType;
@@ -447,18 +447,19 @@ void CRCustomizePlacesDlg::OnOK() {
     const CString key = CString::Formatted("place%i", i);
     const long nType = nGetComboSelData(m_pType[i]);
     if (nType == kTypeDefault) {
-      bWriteIniString(section.c_str(), key.c_str(), nullptr, sIniPath().c_str());
+      bWriteIniString(section.c_str(), key.c_str(), nullptr, sFileDialogIniPath().c_str());
     } else if (nType == kTypeNoButton) {
-      bWriteIniString(section.c_str(), key.c_str(), "", sIniPath().c_str());
+      bWriteIniString(section.c_str(), key.c_str(), "", sFileDialogIniPath().c_str());
     } else if (nType == 1) {
       bWriteIniString(section.c_str(), key.c_str(),
-                      CString::Formatted("%i|%s", 1, CText(m_pPath[i]->text()).c_str()).c_str(), sIniPath().c_str());
+                      CString::Formatted("%i|%s", 1, CText(m_pPath[i]->text()).c_str()).c_str(),
+                      sFileDialogIniPath().c_str());
     } else {
       bWriteIniString(section.c_str(), key.c_str(),
                       CString::Formatted("%i|%s", static_cast<int>(nType),
                                          CString::Formatted("%ld", nGetComboSelData(m_pFolder[i])).c_str())
                           .c_str(),
-                      sIniPath().c_str());
+                      sFileDialogIniPath().c_str());
     }
   }
   CRDialog::OnOK();

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kCommandProperty = "tegvaldCommand";
 constexpr const char* kIntelligentSection = "IntelligentMenus";
 
-QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+QString MenusToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
 
 std::map<int, int>& IntelligentCache() {
   static std::map<int, int> cache;
@@ -108,12 +108,12 @@ void vAppendMenuItems(QMenu* pMenu, const std::vector<CRMenuItem>& items) {
         pMenu->addSeparator();
         break;
       case CRMenuItem::kPopup: {
-        QMenu* pSub = pMenu->addMenu(ToQ(item.sText));
+        QMenu* pSub = pMenu->addMenu(MenusToQ(item.sText));
         vAppendMenuItems(pSub, item.items);
         break;
       }
       case CRMenuItem::kCommand:
-        vSetActionCommand(pMenu->addAction(ToQ(item.sText)), static_cast<int>(item.nId));
+        vSetActionCommand(pMenu->addAction(MenusToQ(item.sText)), static_cast<int>(item.nId));
         break;
     }
   }
@@ -124,9 +124,9 @@ bool bFillMenuBar(QMenuBar* pMenuBar, UINT nMenuId) {
   if (!pMenuBar || !bLoadMenuResource(nMenuId, menu)) return false;
   for (const CRMenuItem& item : menu) {
     if (item.eKind == CRMenuItem::kPopup) {
-      vAppendMenuItems(pMenuBar->addMenu(ToQ(item.sText)), item.items);
+      vAppendMenuItems(pMenuBar->addMenu(MenusToQ(item.sText)), item.items);
     } else if (item.eKind == CRMenuItem::kCommand) {
-      vSetActionCommand(pMenuBar->addAction(ToQ(item.sText)), static_cast<int>(item.nId));
+      vSetActionCommand(pMenuBar->addAction(MenusToQ(item.sText)), static_cast<int>(item.nId));
     }
   }
   return true;

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+QString ParsedEditToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
 
 bool bIsFileNameException(char32_t ch) {
   switch (ch) {
@@ -69,7 +69,7 @@ bool bAcceptChar(WORD nStyle, const CString& text, char32_t ch) {
 
 bool bSpinStep(const CString& text, int nStep, CString& newText) {
   bool bOk = false;
-  const int nValue = ToQ(text).trimmed().toInt(&bOk);
+  const int nValue = ParsedEditToQ(text).trimmed().toInt(&bOk);
   if (!bOk) return false;
   const long nNew = static_cast<long>(nValue) + nStep;
   if (nNew < 0 || nNew > 0x7FFF) return false;
@@ -91,7 +91,7 @@ BOOL CParsedEdit::bSubclassEdit(int nId, QWidget* pDialog, WORD nStyle) {
 
 CString CParsedEdit::sGetText() const { return CString(text().toUtf8().toStdString()); }
 
-void CParsedEdit::vShow(const CString& text) { setText(ToQ(text)); }
+void CParsedEdit::vShow(const CString& text) { setText(ParsedEditToQ(text)); }
 
 void CParsedEdit::vFormatText(int nMode, int nMaxDec, int nMinDec) {
   if (nMode == 1) return;
@@ -237,8 +237,8 @@ CROverhangDlg::CROverhangDlg(QWidget* pParent)
     : CRDialog(kTemplate, pParent), m_pOverhang(new CParsedEdit(this)), m_pAddition(new CParsedEdit(this)) {
   vSetDlgCtrlId(m_pOverhang, kIdOverhang);
   vSetDlgCtrlId(m_pAddition, kIdAddition);
-  auto* pLabelOverhang = new QLabel(ToQ(sLoadString(IDS_LABEL_OVERHANG)), this);
-  auto* pLabelAddition = new QLabel(ToQ(sLoadString(IDS_LABEL_ADDITION)), this);
+  auto* pLabelOverhang = new QLabel(ParsedEditToQ(sLoadString(IDS_LABEL_OVERHANG)), this);
+  auto* pLabelAddition = new QLabel(ParsedEditToQ(sLoadString(IDS_LABEL_ADDITION)), this);
   pLabelOverhang->setGeometry(10, 12, 120, 22);
   m_pOverhang->setGeometry(140, 10, 100, 24);
   pLabelAddition->setGeometry(10, 44, 120, 22);

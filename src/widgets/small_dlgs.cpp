@@ -27,7 +27,7 @@ namespace {
 
 bool g_bChamferWarnings = true;
 
-CString sIniPath() { return GetAppIniNames().m_sIniPath; }
+CString sSmallDlgsIniPath() { return GetAppIniNames().m_sIniPath; }
 
 CVogDoc* pCurrentVogDoc() { return dynamic_cast<CVogDoc*>(DocServices().pGetCurrentDoc()); }
 
@@ -211,7 +211,7 @@ BOOL CRCameraDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   SetWindowText(sGetMenuText(kCmdCamera, 0));
   // Anything but the file (1) is the printer, so that one of the two is always chosen.
-  m_nOutput = nGetIniInt("Printer", "CameraOutput", 0, sIniPath().c_str()) == 1 ? 1 : 0;
+  m_nOutput = nGetIniInt("Printer", "CameraOutput", 0, sSmallDlgsIniPath().c_str()) == 1 ? 1 : 0;
   vSetCheck(GetDlgItem(kIdOutputPrinter), m_nOutput == 0 ? 1 : 0);
   vSetCheck(GetDlgItem(kIdOutputFile), m_nOutput == 1 ? 1 : 0);
   vUpdateOutput();
@@ -250,7 +250,7 @@ BOOL CRCameraDlg::OnCommand(int nId) {
 
 void CRCameraDlg::OnOK() {
   m_nOutput = nGetCheck(GetDlgItem(kIdOutputPrinter)) == 1 ? 0 : 1;
-  bWriteIniInt("Printer", "CameraOutput", m_nOutput, sIniPath().c_str());
+  bWriteIniInt("Printer", "CameraOutput", m_nOutput, sSmallDlgsIniPath().c_str());
   CRDialog::OnOK();
 }
 

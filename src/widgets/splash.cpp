@@ -27,7 +27,7 @@ CString& VersionText() {
   return s;
 }
 
-CString sCatalogue(UINT nId, const char* pszFallback) {
+CString sSplashCatalogue(UINT nId, const char* pszFallback) {
   const char* psz = pszGetCatalogueText(nId);
   return psz ? CString(psz) : CString(pszFallback);
 }
@@ -141,7 +141,7 @@ void vPaintStartPicture(QWidget* pWnd, QPainter* pDC, int x0, int y0, bool bAbou
   font.setWeight(QFont::Normal);
   pDC->setFont(font);
   CString sLine;
-  sLine.Format(sCatalogue(kStrVersionLine, "Version %s").c_str(), CSplashWnd::sGetVersionText().c_str());
+  sLine.Format(sSplashCatalogue(kStrVersionLine, "Version %s").c_str(), CSplashWnd::sGetVersionText().c_str());
   const QPoint at(x0 + scaled(17), y0 + scaled(bAbout ? 199 : 299));
   // The point is the text's top left, as device text output places it.
   pDC->drawText(QRect(at, QSize(scaled(400), QFontMetrics(font).height())), Qt::AlignLeft | Qt::AlignTop,
@@ -154,7 +154,7 @@ void vPaintStartPicture(QWidget* pWnd, QPainter* pDC, int x0, int y0, bool bAbou
     title.setItalic(true);
     pDC->setFont(title);
     pDC->setPen(QColor(0x80, 0x80, 0x80));
-    const QString sTitle = QString::fromUtf8(sCatalogue(kStrAppTitle, "Tegvald Viewer").c_str());
+    const QString sTitle = QString::fromUtf8(sSplashCatalogue(kStrAppTitle, "Tegvald Viewer").c_str());
     const int x = (scaled(400) - scaled(40)) / 2;
     const int y = scaled(120);
     const bool bRight = QGuiApplication::layoutDirection() == Qt::RightToLeft;

@@ -14,7 +14,7 @@
 
 namespace {
 
-QColor QtColour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor SpreadQtColour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // The data part of a combo item: behind its last "|", blanks trimmed; none without "|".
 bool bItemData(const CString& item, CString& data) {
@@ -221,9 +221,9 @@ QVariant CGSpreadModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-      return column.bColored ? QVariant(QtColour(column.background)) : QVariant();
+      return column.bColored ? QVariant(SpreadQtColour(column.background)) : QVariant();
     case Qt::ForegroundRole:
-      return column.bColored ? QVariant(QtColour(column.text)) : QVariant();
+      return column.bColored ? QVariant(SpreadQtColour(column.text)) : QVariant();
     default:
       return QVariant();
   }

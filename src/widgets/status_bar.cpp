@@ -22,7 +22,7 @@ constexpr const char* kInfoSection = "InfoSettings";
 // Pending painting is let through at most this often while work runs (ms).
 constexpr int kEventInterval = 50;
 
-QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+QString StatusBarToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
 
 QPointer<CRStatusBar>& MainBar() {
   static QPointer<CRStatusBar> pBar;
@@ -68,7 +68,7 @@ CRStatusBar::CRStatusBar(QWidget* pParent) : QStatusBar(pParent) {
     m_pPanes[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-00000.0, -00000.0")));
     addPermanentWidget(m_pPanes[i]);
   }
-  m_pPanes[0]->setText(ToQ(sLoadString(kIdsIdleMessage)));
+  m_pPanes[0]->setText(StatusBarToQ(sLoadString(kIdsIdleMessage)));
   vSetInfoPane(true);
 }
 
@@ -116,7 +116,7 @@ int CRStatusBar::nGetPaneWidth(int nPane) const {
 
 int CRStatusBar::nOnSetText(const CString& text) {
   if (!m_bShowText) return 0;
-  m_pPanes[0]->setText(ToQ(text));
+  m_pPanes[0]->setText(StatusBarToQ(text));
   m_pPanes[0]->repaint();
   return 0;
 }
@@ -128,7 +128,7 @@ CString CRStatusBar::sGetPaneText(int nPane) const {
 
 void CRStatusBar::vSetPaneText(int nPane, const CString& text) {
   if (nPane < 0 || nPane > 3) return;
-  m_pPanes[nPane]->setText(ToQ(text));
+  m_pPanes[nPane]->setText(StatusBarToQ(text));
 }
 
 CRect CRStatusBar::rcGetPaneRect(int nPane) const {
@@ -257,7 +257,7 @@ bool CProgressBar::bResize() {
     m_pBar->repaint();
   }
   const QFontMetrics metrics(m_pBar->font());
-  const CRect r = rcProgressBarRect(m_pBar->rcGetPaneRect(m_nPane), metrics.horizontalAdvance(ToQ(m_sText)),
+  const CRect r = rcProgressBarRect(m_pBar->rcGetPaneRect(m_nPane), metrics.horizontalAdvance(StatusBarToQ(m_sText)),
                                     metrics.horizontalAdvance(QStringLiteral(" ")), !m_sText.IsEmpty(), m_nSize);
   if (!(r == m_rcLast)) {
     setGeometry(r.left, r.top, r.Width(), r.Height());

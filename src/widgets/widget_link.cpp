@@ -1,17 +1,17 @@
 #include "widgets/widget_link.h"
 
 namespace {
-CRWidgetLink* pLink() { return TRService<CRWidgetLink>::Get(); }
+CRWidgetLink* pWidgetLinkLink() { return TRService<CRWidgetLink>::Get(); }
 }  // namespace
 
-bool bWidgetOption(int nOption) { return pLink() && pLink()->bGetOption(nOption); }
+bool bWidgetOption(int nOption) { return pWidgetLinkLink() && pWidgetLinkLink()->bGetOption(nOption); }
 
 void vSetWidgetOption(int nOption, bool bValue) {
-  if (pLink()) pLink()->vSetOption(nOption, bValue);
+  if (pWidgetLinkLink()) pWidgetLinkLink()->vSetOption(nOption, bValue);
 }
 
-int nWidgetTestFlag(int nFlag) { return pLink() ? pLink()->nGetTestFlag(nFlag) : 0; }
+int nWidgetTestFlag(int nFlag) { return pWidgetLinkLink() ? pWidgetLinkLink()->nGetTestFlag(nFlag) : 0; }
 
 void vOpenInfoSettingsDialog(QWidget* pParent) {
-  if (pLink()) pLink()->vOpenInfoSettings(pParent);
+  if (pWidgetLinkLink()) pWidgetLinkLink()->vOpenInfoSettings(pParent);
 }

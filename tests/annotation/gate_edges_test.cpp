@@ -17,7 +17,7 @@
 #include "model/version_gates.h"
 #include "support/archive_io.h"
 
-namespace {
+namespace gate_edges_test {
 
 struct Gate {
   const char* pszName;
@@ -161,4 +161,4 @@ TEST(AnnotationGateEdges, FieldsAppearExactlyAtTheirVersion) {
   }
 }
 
-}  // namespace
+}  // namespace gate_edges_test

@@ -13,7 +13,7 @@
 #include "support/stored_cases.h"
 #include "truss/truss.h"
 
-namespace {
+namespace plan_records_test {
 
 // The line part of a module line or a section (start, end, line type and
 // thickness, layer from 158, print colour from 313).
@@ -327,4 +327,4 @@ TEST_F(GroupmarkStoredTest, ATrussBelongsToOneGroupMarkAndIsFreedWithIt) {
   EXPECT_EQ(pTruss(1)->pGetGroupmark(), nullptr);
 }
 
-}  // namespace
+}  // namespace plan_records_test

@@ -22,7 +22,7 @@
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
-namespace {
+namespace project_test {
 
 using annotest::CDocScope;
 using annotest::CDrawPass;
@@ -216,4 +216,4 @@ TEST(AnnotationProjectTest, TextOutsideLatin1IsDrawnAndSaved) {
   EXPECT_EQ(scope.m_doc.pGetTextAr()->pGetText(0)->m_sText, sText);
 }
 
-}  // namespace
+}  // namespace project_test

@@ -18,7 +18,7 @@
 #include "platform/exceptions.h"
 #include "support/archive_io.h"
 
-namespace {
+namespace stored_forms_test {
 
 struct StoredCase {
   std::string name;
@@ -356,4 +356,4 @@ TEST(LineListTest, AListCutShortLeavesNoLinesBehind) {
   for (CObject* p : read) delete p;
 }
 
-}  // namespace
+}  // namespace stored_forms_test

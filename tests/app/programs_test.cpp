@@ -33,7 +33,7 @@
 #include "widgets/import_pickers.h"
 #include "widgets/small_dlgs.h"
 
-namespace {
+namespace programs_test {
 
 namespace fs = std::filesystem;
 
@@ -248,4 +248,4 @@ TEST_F(ProgramsTest, DiagnosticCommandsMeasureAndReport) {
   EXPECT_THROW(m_pFrame->vOnCommand(ID_PROVOKE_FAULT), CSeException);
 }
 
-}  // namespace
+}  // namespace programs_test

@@ -40,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFloorModeSetting = 245;
+constexpr int kWindowFloorModeSetting = 245;
 
 class WindowCommandsTest : public apptest::SampleProgramTest {
  protected:
@@ -140,15 +140,15 @@ TEST_F(WindowCommandsTest, ClosingAProjectsLastWindowEndsTheCurrentCommand) {
 TEST_F(WindowCommandsTest, FloorModeLayoutGridAndCommandEntryOptionAreSwitchedAndShown) {
   m_pDoc->SetModifiedFlag(false);
   m_pFrame->vOnCommand(ID_FLOOR_MODE_FIRST);
-  EXPECT_EQ(m_pDoc->nGetCommonShort(kFloorModeSetting), -1);
+  EXPECT_EQ(m_pDoc->nGetCommonShort(kWindowFloorModeSetting), -1);
   EXPECT_TRUE(m_pDoc->IsModified()) << "the switch is saved with the project";
   m_pFrame->vOnCommand(ID_FLOOR_MODE_BASE + 1);
-  EXPECT_EQ(m_pDoc->nGetCommonShort(kFloorModeSetting), 1);
+  EXPECT_EQ(m_pDoc->nGetCommonShort(kWindowFloorModeSetting), 1);
   EXPECT_TRUE(m_pDoc->bIsFloorMode());
   EXPECT_TRUE(Checked(ID_FLOOR_MODE_BASE + 1));
   EXPECT_FALSE(Checked(ID_FLOOR_MODE_BASE));
   m_pFrame->vOnCommand(ID_FLOOR_MODE_BASE);
-  EXPECT_EQ(m_pDoc->nGetCommonShort(kFloorModeSetting), 0);
+  EXPECT_EQ(m_pDoc->nGetCommonShort(kWindowFloorModeSetting), 0);
 
   CRLayoutGrid* pGrid = m_pDoc->pGetLayoutGrid();
   ASSERT_NE(pGrid, nullptr);

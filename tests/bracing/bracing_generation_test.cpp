@@ -19,7 +19,7 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
-namespace {
+namespace bracing_generation_test {
 
 // A design with a raking web from x 2000 at the bottom to x 2600 at 600 up,
 // a chevron web further on, a rafter line and two joints at the raking web's ends.
@@ -330,8 +330,6 @@ TEST_F(BracingGeneration, EndsFollowTheirJointsAndLetGoOfDeletedTrusses) {
   delete row[0];
 }
 
-}  // namespace
-
 // A longitudinal brace takes the chord plane of the joint its first bound end
 // sits on; an end bound to a joint the design lacks is passed over, and
 // other brace types keep their own plane.
@@ -359,3 +357,5 @@ TEST_F(BracingGeneration, ALongitudinalBraceTakesTheChordPlaneOfItsFirstBoundJoi
     EXPECT_EQ(b.nGetChordPlane(), c.nPlane) << "type " << c.nType << ", joints " << c.nStartJoint << " " << c.nEndJoint;
   }
 }
+
+}  // namespace bracing_generation_test

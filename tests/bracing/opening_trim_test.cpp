@@ -23,27 +23,27 @@
 
 namespace {
 
-const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+const auto* const g_pTrimEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
-CGPointArray Points(std::initializer_list<CGPoint> pts) {
+CGPointArray TrimPoints(std::initializer_list<CGPoint> pts) {
   CGPointArray out;
   for (const CGPoint& p : pts) out.Add(p);
   return out;
 }
 
 TEST(OpeningTrimGeometryTest, TwoOutlinesShareAnEdgeOnlyWhereTheirSidesOverlapOnOneLine) {
-  const CGPointArray square = Points({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+  const CGPointArray square = TrimPoints({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
   struct Case {
     const char* pszWhat;
     CGPointArray other;
     bool bShares;
   };
   const Case cases[] = {
-      {"the square beside it", Points({{1000, 0}, {2000, 0}, {2000, 1000}, {1000, 1000}}), true},
-      {"half its side", Points({{1000, 500}, {2000, 500}, {2000, 1500}, {1000, 1500}}), true},
-      {"touching at a corner only", Points({{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}}), false},
-      {"a gap of 0.5", Points({{1000.5, 0}, {2000, 0}, {2000, 1000}, {1000.5, 1000}}), false},
-      {"far away", Points({{5000, 0}, {6000, 0}, {6000, 1000}, {5000, 1000}}), false},
+      {"the square beside it", TrimPoints({{1000, 0}, {2000, 0}, {2000, 1000}, {1000, 1000}}), true},
+      {"half its side", TrimPoints({{1000, 500}, {2000, 500}, {2000, 1500}, {1000, 1500}}), true},
+      {"touching at a corner only", TrimPoints({{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}}), false},
+      {"a gap of 0.5", TrimPoints({{1000.5, 0}, {2000, 0}, {2000, 1000}, {1000.5, 1000}}), false},
+      {"far away", TrimPoints({{5000, 0}, {6000, 0}, {6000, 1000}, {5000, 1000}}), false},
   };
   for (const Case& c : cases) EXPECT_EQ(bSharesEdge(square, c.other), c.bShares) << c.pszWhat;
 }

@@ -14,7 +14,7 @@
 #include "truss/truss.h"
 #include "wiring/program/install_building.h"
 
-namespace {
+namespace cmd_stretch_test {
 
 using EStep = CRCmdStretch::EStep;
 
@@ -121,4 +121,4 @@ TEST_F(StretchTest, MarksDivergeWhenSomeTrussesOfAMarkOrUnlikeOnesAreStretched) 
   EXPECT_FALSE(Stretch()->bMarksDiverge({a, b, c}));
 }
 
-}  // namespace
+}  // namespace cmd_stretch_test

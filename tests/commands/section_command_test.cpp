@@ -28,7 +28,7 @@
 #include "widgets/menus.h"
 
 namespace cmdtest {
-namespace {
+namespace section_command_test {
 
 // The document asks the command engine as the program's shell does.
 class CEngineCommands : public CRDocCommandServices {
@@ -314,5 +314,5 @@ TEST_F(SectionCommandTest, WallDimensionsMeasureTheSelectedWallsOrElseTheOuterOn
   EXPECT_EQ(nUndo(), nUndoBefore + 2);
 }
 
-}  // namespace
+}  // namespace section_command_test
 }  // namespace cmdtest

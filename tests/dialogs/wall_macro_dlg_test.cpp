@@ -12,7 +12,7 @@
 #include "walls/wall_type.h"
 #include "widgets/spread.h"
 
-namespace {
+namespace wall_macro_dlg_test {
 
 using dlgtest::DialogTest;
 
@@ -232,4 +232,4 @@ TEST_F(WallMacroDlgTest, GuideModeShowsTheStepsOfTheMacroInTheTitle) {
   EXPECT_EQ(pMacro->nGetMacroId(), 135);
 }
 
-}  // namespace
+}  // namespace wall_macro_dlg_test

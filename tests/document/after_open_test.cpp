@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string>& Calls() {
+std::vector<std::string>& AfterOpenCalls() {
   static std::vector<std::string> calls;
   return calls;
 }
@@ -29,12 +29,12 @@ class CRecordingProgress : public CRProgressService {
  public:
   std::unique_ptr<CRProgressReport> pStart(const CString& text, int nMax, bool) override {
     struct Report : CRProgressReport {
-      ~Report() override { Calls().push_back("end"); }
+      ~Report() override { AfterOpenCalls().push_back("end"); }
       void vSetPos(int) override {}
-      void vStepIt() override { Calls().push_back("step"); }
+      void vStepIt() override { AfterOpenCalls().push_back("step"); }
       bool bIsCancelled() override { return false; }
     };
-    Calls().push_back("begin " + text.str() + " " + std::to_string(nMax));
+    AfterOpenCalls().push_back("begin " + text.str() + " " + std::to_string(nMax));
     return std::make_unique<Report>();
   }
 };
@@ -52,15 +52,17 @@ struct CExchange : docdoubles::CExchange {
   CString sGetGeneralKbiPath(CVogDoc&) override {
     return general.empty() ? CString() : sStoredPath(CString(general.c_str()));
   }
-  void vReadTrussKbi(CVogDoc&, CObject*) override { Calls().push_back("read"); }
-  void vReloadKbiData(CVogDoc&, const CString& name) override { Calls().push_back("reload " + name.str()); }
+  void vReadTrussKbi(CVogDoc&, CObject*) override { AfterOpenCalls().push_back("read"); }
+  void vReloadKbiData(CVogDoc&, const CString& name) override { AfterOpenCalls().push_back("reload " + name.str()); }
 };
 struct CDesign : docdoubles::CTrussDesign {
-  void vDesignStatuses(CVogDoc&, bool bConvert) override { Calls().push_back(bConvert ? "convert" : "statuses"); }
+  void vDesignStatuses(CVogDoc&, bool bConvert) override {
+    AfterOpenCalls().push_back(bConvert ? "convert" : "statuses");
+  }
 };
 struct CLoads : docdoubles::CLoads {
-  void vUpdateHoistLoads(CVogDoc&, int nMode) override { Calls().push_back("hoist" + std::to_string(nMode)); }
-  void vReloadLoadAreaLoads(CVogDoc&) override { Calls().push_back("loads"); }
+  void vUpdateHoistLoads(CVogDoc&, int nMode) override { AfterOpenCalls().push_back("hoist" + std::to_string(nMode)); }
+  void vReloadLoadAreaLoads(CVogDoc&) override { AfterOpenCalls().push_back("loads"); }
 };
 struct CCodes : docdoubles::CDesignCodes {
   CString sGetCodeName(int nCode) override { return CString::Formatted("C%d", nCode); }
@@ -73,7 +75,7 @@ class AfterOpenTest : public documenttest::DocTest {
  protected:
   void SetUp() override {
     DocTest::SetUp();
-    Calls().clear();
+    AfterOpenCalls().clear();
     m_pPreviousProgress = TRService<CRProgressService>::Set(&m_progress);
   }
   void TearDown() override { TRService<CRProgressService>::Set(m_pPreviousProgress); }
@@ -120,7 +122,7 @@ TEST_F(AfterOpenTest, DesignResultsAreReadBackUnderOneProgressBarOverTrussesAndV
                                              "reload B2",
                                              "step",
                                              "end"};
-  EXPECT_EQ(Calls(), expected);
+  EXPECT_EQ(AfterOpenCalls(), expected);
   EXPECT_EQ(doc.nGetCommonShort(191), 1) << "the design statuses are of the current kind now";
   EXPECT_FALSE(doc.bCodeReplacedOnOpen());
 }
@@ -162,16 +164,17 @@ TEST_F(AfterOpenTest, ARetiredDesignCodeMovesToItsSuccessorAndSaysSo) {
   doc.vAfterOpen();
   EXPECT_EQ(doc.m_nDesignCode, 12);
   EXPECT_TRUE(doc.bCodeReplacedOnOpen());
-  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "loads"), 1) << "the load areas read the new code";
+  EXPECT_EQ(std::count(AfterOpenCalls().begin(), AfterOpenCalls().end(), "loads"), 1)
+      << "the load areas read the new code";
 }
 
 TEST_F(AfterOpenTest, OnlyANewDesignCodeMakesTheLoadAreasReadAgain) {
   CVogDoc doc;
   doc.m_nDesignCode = 4;
   doc.vSetDesignCode(4);
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_TRUE(AfterOpenCalls().empty());
   doc.vSetDesignCode(5);
-  EXPECT_EQ(Calls(), std::vector<std::string>{"loads"});
+  EXPECT_EQ(AfterOpenCalls(), std::vector<std::string>{"loads"});
   EXPECT_EQ(doc.m_nDesignCode, 5);
 }
 

@@ -20,7 +20,7 @@
 #include "support/doc_service_doubles.h"
 #include "support/temp_folder.h"
 
-namespace {
+namespace doc_export_test {
 
 namespace fs = std::filesystem;
 
@@ -225,4 +225,4 @@ TEST_F(ExportTest, OnlyTheAttachSwitchHandsThePdfFolderOn) {
   }
 }
 
-}  // namespace
+}  // namespace doc_export_test

@@ -18,7 +18,7 @@
 #include "support/temp_folder.h"
 #include "util/host.h"
 
-namespace {
+namespace doc_new_test {
 
 namespace fs = std::filesystem;
 
@@ -230,4 +230,4 @@ TEST(NewProjectNames, JobTagsTakeTheNameAndItsTrailingDigits) {
   EXPECT_FALSE(bSameFolderPath("c:\\vog\\a", "c:\\vog"));
 }
 
-}  // namespace
+}  // namespace doc_new_test

@@ -18,7 +18,7 @@
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
-namespace {
+namespace preview_picture_test {
 
 using documenttest::Bytes;
 
@@ -134,4 +134,4 @@ TEST_F(PreviewPictureTest, ThePlanPictureHoldsTheWallsAndIsReadBackByAPreviewRea
   EXPECT_EQ(loaded.pGetWallAr()->GetSize(), 1);
 }
 
-}  // namespace
+}  // namespace preview_picture_test

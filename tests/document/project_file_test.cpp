@@ -15,7 +15,7 @@
 #include "support/doc_service_doubles.h"
 #include "util/log.h"
 
-namespace {
+namespace project_file_test {
 
 using documenttest::Bytes;
 using documenttest::HeaderBytes;
@@ -503,4 +503,4 @@ TEST_F(SaveTest, SavingIntoAMissingFolderFails) {
   EXPECT_TRUE(m_doc.IsModified());
 }
 
-}  // namespace
+}  // namespace project_file_test

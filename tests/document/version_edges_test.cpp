@@ -13,7 +13,7 @@
 #include "document/vogdoc.h"
 #include "support/archive_io.h"
 
-namespace {
+namespace version_edges_test {
 
 using documenttest::Bytes;
 
@@ -202,4 +202,4 @@ TEST_F(VersionEdges, DesignCodeAndFirstPreviewGatesOfTheHeader) {
   }
 }
 
-}  // namespace
+}  // namespace version_edges_test

@@ -7,7 +7,7 @@
 #include "platform/file.h"
 #include "roof/building_fixture.h"
 
-namespace {
+namespace walls_roof_project_test {
 
 using Bytes = std::vector<BYTE>;
 using rooftest::FillBuilding;
@@ -38,4 +38,4 @@ TEST(StoredFormsProject, ProjectWithWallsAndRoofsReadsBack) {
   }
 }
 
-}  // namespace
+}  // namespace walls_roof_project_test

@@ -36,7 +36,7 @@
 
 extern char** environ;
 
-namespace {
+namespace design_job_test {
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
@@ -530,4 +530,4 @@ TEST_F(DesignJobTest, WithTheModelsServicesEachPlainMarkGoesInAloneBeforeTheRequ
   EXPECT_EQ(frame.m_requests, expected);
 }
 
-}  // namespace
+}  // namespace design_job_test

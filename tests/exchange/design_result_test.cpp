@@ -14,7 +14,7 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
-namespace {
+namespace design_result_test {
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
@@ -128,4 +128,4 @@ TEST(KbiTextTest, TheLimitsHoldAtTheirEdge) {
   EXPECT_FALSE(text.bParse(std::string(41, '\n'), why, limits));
 }
 
-}  // namespace
+}  // namespace design_result_test

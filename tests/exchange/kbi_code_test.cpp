@@ -18,7 +18,7 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
-namespace {
+namespace kbi_code_test {
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
@@ -199,4 +199,4 @@ TEST_F(KbiCodeTest, TheBuildingValuesComeBack) {
   EXPECT_FALSE(t.m_bOvhCutoff);
 }
 
-}  // namespace
+}  // namespace kbi_code_test

@@ -20,7 +20,7 @@
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 
-namespace {
+namespace kbi_exchange_test {
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
@@ -530,4 +530,4 @@ TEST_F(KbiExchangeTest, AMissingFileOrNoDocumentChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(Path(t)));
 }
 
-}  // namespace
+}  // namespace kbi_exchange_test

@@ -17,7 +17,7 @@
 
 namespace {
 
-const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+const auto* const g_pLoadsEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
 class KbiLoadsTest : public KbiFileTest {
  protected:

@@ -20,7 +20,7 @@
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 
-namespace {
+namespace kbi_special_test {
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
@@ -388,4 +388,4 @@ TEST_F(KbiSpecialTest, TheBracingTimbersAreListedOnceWithTheCodesStandardTimbers
   m_doc.pGetBraceAr()->RemoveAll();
 }
 
-}  // namespace
+}  // namespace kbi_special_test

@@ -31,7 +31,7 @@
 
 namespace {
 
-const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+const auto* const g_pTransferEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
 class KbiTransferTest : public ::testing::Test {
  protected:

@@ -17,7 +17,7 @@
 
 namespace {
 
-const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
+const auto* const g_pOrderEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
 class KbpOrderTest : public ::testing::Test {
  protected:

@@ -17,7 +17,7 @@
 
 namespace {
 
-CGPointArray Points(std::initializer_list<CGPoint> list) {
+CGPointArray SupportPoints(std::initializer_list<CGPoint> list) {
   CGPointArray a;
   for (const CGPoint& p : list) a.Add(p);
   return a;
@@ -52,19 +52,19 @@ class SupportRulesTest : public ::testing::Test {
 
 TEST(SupportRules, ExtentAndBearingRise) {
   EXPECT_EQ(dGetPointsExtentX(CGPointArray()), 0);
-  EXPECT_EQ(dGetPointsExtentX(Points({{300, 0, 0}, {-50, 0, 0}, {120, 0, 0}})), 350);
+  EXPECT_EQ(dGetPointsExtentX(SupportPoints({{300, 0, 0}, {-50, 0, 0}, {120, 0, 0}})), 350);
 
-  const CGPointArray load = Points({{0, 0, 800},
-                                    {1000, 0, 1200},  // sloped
-                                    {1000, 0, 1500},
-                                    {2000, 0, 1500.5},  // level at 1500
-                                    {2000, 0, 900},
-                                    {3000, 0, 900}});  // level at 900
-  const CGPointArray supports = Points({{0, 0, 120}, {100, 0, 120}, {2900, 0, -30}, {3000, 0, -30}});
+  const CGPointArray load = SupportPoints({{0, 0, 800},
+                                           {1000, 0, 1200},  // sloped
+                                           {1000, 0, 1500},
+                                           {2000, 0, 1500.5},  // level at 1500
+                                           {2000, 0, 900},
+                                           {3000, 0, 900}});  // level at 900
+  const CGPointArray supports = SupportPoints({{0, 0, 120}, {100, 0, 120}, {2900, 0, -30}, {3000, 0, -30}});
   EXPECT_DOUBLE_EQ(dGetBearingRise(load, supports), 1530);
   EXPECT_DOUBLE_EQ(dGetBearingRise(load, CGPointArray()), 1500) << "no supports: the level height alone";
   EXPECT_DOUBLE_EQ(dGetBearingRise(CGPointArray(), supports), 0);
-  EXPECT_DOUBLE_EQ(dGetBearingRise(Points({{0, 0, 0}, {1000, 0, 400}}), supports), 0) << "no level segment";
+  EXPECT_DOUBLE_EQ(dGetBearingRise(SupportPoints({{0, 0, 0}, {1000, 0, 400}}), supports), 0) << "no level segment";
 }
 
 TEST_F(SupportRulesTest, HeightsFromTheDimensionSets) {
@@ -107,9 +107,9 @@ TEST_F(SupportRulesTest, TheFirstMainType3TrussAcross) {
 
 TEST(SupportRules, SurfacesWithAnEdgeInEitherDirection) {
   CRRoofSurface a, b, c;
-  const CGPointArray pa = Points({{0, 0}, {4000, 0}, {2000, 2000}});
-  const CGPointArray pb = Points({{4000, 0.3}, {0, 0}, {0, -3000}, {4000, -3000}});
-  const CGPointArray pc = Points({{0, 0}, {2000, 2000}, {4000, 0}});
+  const CGPointArray pa = SupportPoints({{0, 0}, {4000, 0}, {2000, 2000}});
+  const CGPointArray pb = SupportPoints({{4000, 0.3}, {0, 0}, {0, -3000}, {4000, -3000}});
+  const CGPointArray pc = SupportPoints({{0, 0}, {2000, 2000}, {4000, 0}});
   a.m_aPolygon.Copy(pa);
   b.m_aPolygon.Copy(pb);
   c.m_aPolygon.Copy(pc);

@@ -22,7 +22,7 @@
 #include "truss/truss_links.h"
 #include "truss/truss_loads.h"
 
-namespace {
+namespace truss_fixture_test {
 
 using namespace designbytes;
 using fixtures::Bytes;
@@ -321,4 +321,4 @@ TEST(TrussFixtures, Version349) {
       "trusses_349.vgp", 349, [] { return BuildTrusses(349); }, [](CVogDoc& doc) { ExpectTrusses(doc, 349); });
 }
 
-}  // namespace
+}  // namespace truss_fixture_test

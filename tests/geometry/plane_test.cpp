@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace {
+namespace plane_test {
 
 constexpr double kEps = 1e-9;
 
@@ -253,4 +253,4 @@ TEST(PlaneRotation, PickCandidate) {
   ExpectXY(out, 95, 0);
 }
 
-}  // namespace
+}  // namespace plane_test

@@ -8,7 +8,7 @@
 
 #include "geometry/plane.h"
 
-namespace {
+namespace polygon_test {
 
 CGPointArray Make(std::initializer_list<CGPoint> pts) {
   CGPointArray a;
@@ -160,4 +160,4 @@ TEST(Quads, InsideCrossingAndOverlap) {
   EXPECT_TRUE(bQuadsOverlap(small, a));
 }
 
-}  // namespace
+}  // namespace polygon_test

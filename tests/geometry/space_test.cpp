@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace {
+namespace space_test {
 
 void ExpectXYZ(const CGPoint& p, double x, double y, double z, double eps = 1e-9) {
   EXPECT_NEAR(p.x, x, eps);
@@ -135,4 +135,4 @@ TEST(SpaceMatrices, InverseByAdjugate) {
   }
 }
 
-}  // namespace
+}  // namespace space_test

@@ -9,7 +9,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 
-namespace {
+namespace load_lines_test {
 
 using markstest::MarksTest;
 
@@ -100,4 +100,4 @@ TEST_F(LoadLinesTest, BeamsAndPostsHaveTheirOwnRules) {
   EXPECT_EQ(line.GetSize(), 0);
 }
 
-}  // namespace
+}  // namespace load_lines_test

@@ -14,7 +14,7 @@
 #include "platform/string_ids.h"
 
 namespace markstest {
-namespace {
+namespace match_trusses_test {
 
 // Every truss shaped as the test says; two walls under every truss.
 class CShapes : public CRMatchInputs {
@@ -129,5 +129,5 @@ TEST_F(MatchTrussesTest, NothingIdenticalAsksNothing) {
   EXPECT_EQ(Marks(), (std::vector<CString>{"A", "B", "C", "D"}));
 }
 
-}  // namespace
+}  // namespace match_trusses_test
 }  // namespace markstest

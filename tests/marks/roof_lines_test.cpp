@@ -10,7 +10,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 
-namespace {
+namespace roof_lines_test {
 
 using markstest::MarksTest;
 
@@ -195,4 +195,4 @@ TEST_F(RoofLinesTest, AnOnTopTrussFallsBackToTheSurfaceOfItsSlopingRoofLine) {
   t->m_nLinkType[0] = 0;
 }
 
-}  // namespace
+}  // namespace roof_lines_test

@@ -10,7 +10,7 @@
 
 namespace {
 
-const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+const double kPickIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 CRMathPlane Ray(const CGPoint& p, const CGPoint& d) {
   CRMathPlane r;
@@ -26,7 +26,7 @@ class PickFixture : public ::testing::Test {
   void SetUp() override {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    vSetWorldMatrix(kIdentity);
+    vSetWorldMatrix(kPickIdentity);
     vClearTriangleCache(m_cache);
     vBeginTriangleCache(&m_cache);
     nGlPolygon(Pts({{0, 0, 0}, {0, 50, 0}, {50, 0, 0}}));  // no member

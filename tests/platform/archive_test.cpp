@@ -12,7 +12,7 @@
 #include "platform/document.h"
 #include "support/archive_io.h"
 
-namespace {
+namespace archive_test {
 
 // A node of an object graph: a value and references to other nodes.
 class CTestNode : public CObject {
@@ -387,4 +387,4 @@ TEST(Archive, StoringArchiveFlushesWhenDestroyedNormally) {
   EXPECT_EQ(file.GetLength(), 4u);
 }
 
-}  // namespace
+}  // namespace archive_test

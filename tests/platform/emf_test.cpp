@@ -16,21 +16,21 @@
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using EmfBytes = std::vector<BYTE>;
 using stored::Words;
 using stored::operator+;
 
-DWORD Word(const Bytes& b, size_t at) {
+DWORD Word(const EmfBytes& b, size_t at) {
   return b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 | static_cast<DWORD>(b.at(at + 3)) << 24;
 }
 
-void vPutWord(Bytes& b, size_t at, DWORD n) {
+void vPutWord(EmfBytes& b, size_t at, DWORD n) {
   for (int i = 0; i < 4; ++i) b.at(at + i) = static_cast<BYTE>(n >> (8 * i));
 }
 
 // One line from (10, 20) to (110, 70) in the default black hairline pen.
-const Bytes& LineFixture() {
-  static const Bytes bytes =
+const EmfBytes& LineFixture() {
+  static const EmfBytes bytes =
       // Header: type, size, bounds, frame (0.01 mm), " EMF", version 1.0, 180 bytes, 6 records,
       // 7 handles, no description, no palette, a device of 2,000,000 pixels on 200,000 mm.
       Words({1,       88,  10, 20, 110, 70, 100, 200,     1100,    700,    0x464D4520,
@@ -60,7 +60,7 @@ TEST(Emf, PensTakeTurnsInTwoSlotsAndAnOldOneIsDeletedBeforeReuse) {
     dc.MoveTo(0, 0);
     dc.LineTo(5, 5);
   }
-  const Bytes b = dc.Close();
+  const EmfBytes b = dc.Close();
   // After the header: create 1, select 1, move, line; create 2, select 2, move, line;
   // delete 1, create 1, select 1, move, line.
   size_t at = 88;
@@ -162,7 +162,7 @@ TEST(Emf, DamagedAndHostilePicturesAreRefused) {
       {"no end record", 160, 13, false},
   };
   for (const Case& c : cases) {
-    Bytes b = LineFixture();
+    EmfBytes b = LineFixture();
     if (c.bCut)
       b.resize(c.nAt);
     else
@@ -177,13 +177,13 @@ TEST(Emf, DamagedAndHostilePicturesAreRefused) {
 
 TEST(Emf, CountsLargerThanTheirRecordsAreRefused) {
   // A polyline that claims a billion points, and a text whose characters run past its record.
-  const Bytes head =
+  const EmfBytes head =
       Words({1, 88, 0, 0, 10, 10, 0, 0, 100, 100, 0x464D4520, 0x10000, 0, 0, 7, 0, 0, 0, 100, 100, 10, 10});
-  const Bytes polyline = Words({4, 36, 0, 0, 10, 10, 1000000000, 1, 2});
-  const Bytes text = Words({84, 80, 0, 0, 0, 0, 1, 0, 0, 5, 5, 40, 76, 0, 0, 0, 0, 0, 0, 0x410041});
-  const Bytes end = Words({14, 20, 0, 16, 20});
-  for (const Bytes& record : {polyline, text}) {
-    Bytes b = head + record + end;
+  const EmfBytes polyline = Words({4, 36, 0, 0, 10, 10, 1000000000, 1, 2});
+  const EmfBytes text = Words({84, 80, 0, 0, 0, 0, 1, 0, 0, 5, 5, 40, 76, 0, 0, 0, 0, 0, 0, 0x410041});
+  const EmfBytes end = Words({14, 20, 0, 16, 20});
+  for (const EmfBytes& record : {polyline, text}) {
+    EmfBytes b = head + record + end;
     vPutWord(b, 48, static_cast<DWORD>(b.size()));
     CEnhMetaFile picture;
     std::string reason;
@@ -191,7 +191,7 @@ TEST(Emf, CountsLargerThanTheirRecordsAreRefused) {
     EXPECT_FALSE(reason.empty());
   }
   // The same text with its two characters is played.
-  Bytes sound = head + Words({84, 80, 0, 0, 0, 0, 1, 0, 0, 5, 5, 2, 76, 0, 0, 0, 0, 0, 0, 0x420041}) + end;
+  EmfBytes sound = head + Words({84, 80, 0, 0, 0, 0, 1, 0, 0, 5, 5, 2, 76, 0, 0, 0, 0, 0, 0, 0x420041}) + end;
   vPutWord(sound, 48, static_cast<DWORD>(sound.size()));
   CEnhMetaFile picture;
   std::string reason;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include "support/qt_app.h"
 
-namespace {
+namespace qt_messages_test {
 
 // Every test here needs the application object.
 class QtEnvironment : public ::testing::Environment {
@@ -85,4 +85,4 @@ TEST(QtMessages, OffScreenAnswersTheDefaultWithoutBlockingAndRestoresThePrevious
   EXPECT_EQ(scripted.Records().size(), 1u);
 }
 
-}  // namespace
+}  // namespace qt_messages_test

@@ -17,7 +17,7 @@
 #include "walls/wall_macro.h"
 #include "walls/wall_type.h"
 
-namespace {
+namespace auto_planes_test {
 
 using Data = CRAutoPlanes::CRData;
 
@@ -292,4 +292,4 @@ TEST_F(AutoPlanesTest, TheSampleHousesWallsGiveTheSampleHipRoof) {
   }
 }
 
-}  // namespace
+}  // namespace auto_planes_test

@@ -10,7 +10,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 
-namespace {
+namespace limit_offset_test {
 
 // A 10 x 8 m rectangle plane; line 0 runs from (0, 0) to (10000, 0).
 CRRoofPlane* AddRect(CVogDoc& doc) {
@@ -116,4 +116,4 @@ TEST(LimitLineOffset, TheLineNeedsAnArmedMove) {
   EXPECT_NEAR(eaves->m_Pnt1.y, 0.0, 1e-9) << "without a begun edit the line stays";
 }
 
-}  // namespace
+}  // namespace limit_offset_test

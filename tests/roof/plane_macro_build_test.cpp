@@ -17,7 +17,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 
-namespace {
+namespace plane_macro_build_test {
 
 using MakeMacro = std::function<CRPlaneMacroBas*(CVogDoc*)>;
 
@@ -423,4 +423,4 @@ TEST_F(PlaneMacroBuildTest, SurfacesByStepCodeOfFamilyTwo) {
   EXPECT_EQ(b.pGetSurface(5), static_cast<CRRoofSurface*>(b.m_aSurfaces[5]));
 }
 
-}  // namespace
+}  // namespace plane_macro_build_test

@@ -14,7 +14,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 
-namespace {
+namespace plane_macro_family5_test {
 
 CGPointArray Pts(std::initializer_list<CGPoint> pts) {
   CGPointArray a;
@@ -369,4 +369,4 @@ TEST_F(Family5Test, TheDormerHeightMoveFollowsTheRoofBelow) {
   flat.vRemovePlanes();
 }
 
-}  // namespace
+}  // namespace plane_macro_family5_test

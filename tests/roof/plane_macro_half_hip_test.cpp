@@ -16,7 +16,7 @@
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
-namespace {
+namespace plane_macro_half_hip_test {
 
 CGPointArray Pts(std::initializer_list<CGPoint> pts) {
   CGPointArray a;
@@ -230,4 +230,4 @@ TEST_F(HalfHipTest, VariantZeroNeverTouchesTheWalls) {
   m->vRemovePlanes();
 }
 
-}  // namespace
+}  // namespace plane_macro_half_hip_test

@@ -8,7 +8,7 @@
 #include "geometry/point_array.h"
 #include "roof/roof_provides.h"
 
-namespace {
+namespace roof_pieces_test {
 
 CGPointArray Outline(std::initializer_list<CGPoint> pts) {
   CGPointArray a;
@@ -46,4 +46,4 @@ TEST(RoofPieces, ASegmentIsClippedToTheOutlineInPiecesFromItsStart) {
   }
 }
 
-}  // namespace
+}  // namespace roof_pieces_test

@@ -12,7 +12,7 @@
 #include "platform/exceptions.h"
 #include "support/archive_io.h"
 
-namespace {
+namespace stored_forms_test {
 
 using Bytes = std::vector<BYTE>;
 using rooftest::FillBuilding;
@@ -290,4 +290,4 @@ TEST(StoredFormsDamage, SurfaceLineTiesOnlyToALimitLine) {
   }
 }
 
-}  // namespace
+}  // namespace stored_forms_test

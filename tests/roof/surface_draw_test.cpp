@@ -15,7 +15,7 @@
 #include "platform/dc_record.h"
 #include "roof_fixtures.h"
 
-namespace {
+namespace surface_draw_test {
 
 using rooftest::Roof;
 
@@ -289,4 +289,4 @@ TEST(SurfaceDrawDefaults, NewViewsShowTheRoof) {
   EXPECT_TRUE(show.bIsOn(kTexts));
 }
 
-}  // namespace
+}  // namespace surface_draw_test

@@ -9,7 +9,7 @@
 #include "roof/roof_surface.h"
 #include "roof_fixtures.h"
 
-namespace {
+namespace surface_line_split_test {
 
 // A truss as the roof sees it: two end points and what each end is tied to.
 struct CStandInTruss : CObject {
@@ -72,4 +72,4 @@ TEST(SurfaceLineSplit, TheTrussesOnTheFarPieceMoveToTheNewLine) {
   piece->vClearTrusses();
 }
 
-}  // namespace
+}  // namespace surface_line_split_test

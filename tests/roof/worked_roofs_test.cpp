@@ -17,7 +17,7 @@
 #include "roof/tri_mesh.h"
 #include "roof_fixtures.h"
 
-namespace {
+namespace worked_roofs_test {
 
 const double kRoot2 = std::sqrt(2.0);
 
@@ -603,4 +603,4 @@ TEST(WorkedTriangles, EarsInTheirOrder) {
 INSTANTIATE_TEST_SUITE_P(ByHand, WorkedRoofs, ::testing::ValuesIn(kRoofs),
                          [](const auto& info) { return "Roof" + std::to_string(info.index); });
 
-}  // namespace
+}  // namespace worked_roofs_test

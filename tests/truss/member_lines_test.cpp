@@ -20,7 +20,7 @@ std::unique_ptr<CRChord> Chord(const char* pszLine) {
   return c;
 }
 
-CRChordPolygon Rect(double x0, double z0, double x1, double z1) {
+CRChordPolygon MemberRect(double x0, double z0, double x1, double z1) {
   CRChordPolygon p;
   for (const CGPoint& q : {CGPoint(x0, 0, z0), CGPoint(x1, 0, z0), CGPoint(x1, 0, z1), CGPoint(x0, 0, z1)})
     p.vAddPnt(q);
@@ -32,7 +32,7 @@ TEST(MemberSolid, APlainMemberHasTheSlicesOfItsPlyFaces) {
   ply.vSetFace(0, 45);
   ply.vSetPly(0, 1, false);
   CRMemberSolid solid;
-  solid.vBuild(ply, Rect(0, 0, 1000, 100), {});
+  solid.vBuild(ply, MemberRect(0, 0, 1000, 100), {});
   ASSERT_EQ(solid.nGetSliceCount(), 2);
   EXPECT_DOUBLE_EQ(solid.dGetLevel(0), -45);
   EXPECT_DOUBLE_EQ(solid.dGetLevel(1), 0);
@@ -47,7 +47,7 @@ TEST(MemberSolid, ABevelWithAnOffsetAddsItsLevelAndCutsTheSlicesBeyondIt) {
   CRPlyRecord ply;
   ply.vSetFace(0, 45);
   ply.vSetPly(0, 1, false);
-  CRChordPolygon outline = Rect(0, 0, 1000, 100);
+  CRChordPolygon outline = MemberRect(0, 0, 1000, 100);
   // The end edge at x = 1000 bevelled by 45 degrees from the middle + 10.
   auto b = std::make_unique<CRAvfInfo>();
   b->dFrontAngle = 45;
@@ -77,7 +77,7 @@ TEST(MemberSolid, AHousingFromTheBottomNotchesTheSlicesUpToItsFloor) {
   housings.push_back(CRHousing::pParse("1,1,20,4,0,0,200,0,200,30,0,30"));
   ASSERT_TRUE(housings.back());
   CRMemberSolid solid;
-  solid.vBuild(ply, Rect(0, 0, 1000, 100), housings);
+  solid.vBuild(ply, MemberRect(0, 0, 1000, 100), housings);
   // Level 20 twice; the upper copy closes the notch's floor and is not cut.
   ASSERT_EQ(solid.nGetSliceCount(), 4);
   EXPECT_DOUBLE_EQ(solid.dGetLevel(1), 20);

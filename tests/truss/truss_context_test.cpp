@@ -9,7 +9,7 @@
 namespace trusstest {
 namespace {
 
-CGPointArray Pnts(std::initializer_list<CGPoint> pnts) {
+CGPointArray ContextPnts(std::initializer_list<CGPoint> pnts) {
   CGPointArray a;
   for (const CGPoint& p : pnts) a.Add(p);
   return a;
@@ -23,12 +23,12 @@ TEST(TrussBearings, SamePointsXComparesPlaceByPlaceWithin10) {
     CGPointArray a, b;
     bool bSame;
   } cases[] = {
-      {Pnts({{0, 0}, {500, 0}}), Pnts({{10, 0}, {490, 99}}), true},
-      {Pnts({{0, 0}, {500, 0}}), Pnts({{10.01, 0}, {500, 0}}), false},
-      {Pnts({{0, 0}, {500, 0}}), Pnts({{0, 0}}), false},
-      {Pnts({}), Pnts({}), true},
+      {ContextPnts({{0, 0}, {500, 0}}), ContextPnts({{10, 0}, {490, 99}}), true},
+      {ContextPnts({{0, 0}, {500, 0}}), ContextPnts({{10.01, 0}, {500, 0}}), false},
+      {ContextPnts({{0, 0}, {500, 0}}), ContextPnts({{0, 0}}), false},
+      {ContextPnts({}), ContextPnts({}), true},
       // Order matters: the same points in another order are another list.
-      {Pnts({{0, 0}, {500, 0}}), Pnts({{500, 0}, {0, 0}}), false},
+      {ContextPnts({{0, 0}, {500, 0}}), ContextPnts({{500, 0}, {0, 0}}), false},
   };
   for (const Case& c : cases) EXPECT_EQ(bSamePointsX(c.a, c.b), c.bSame) << c.a.GetSize() << " " << c.b.GetSize();
 }
@@ -71,8 +71,8 @@ TEST_F(TrussContextTest, EndSupportsKeepTheOuterBearingsByKind) {
 TEST_F(TrussContextTest, BearingsAreKeptAtTheCeilingHeightAboveTheReference) {
   // Reference: the lower of the first and last bearing (the last when level).
   a->m_dCeilHeight = 2400;
-  CGPointArray pnts = Pnts({Bearing(0, 0), Bearing(1000, 2450), Bearing(2000, 2299), Bearing(3000, 2301),
-                            Bearing(4000, 2500), Bearing(5000, 2501), Bearing(6000, 0)});
+  CGPointArray pnts = ContextPnts({Bearing(0, 0), Bearing(1000, 2450), Bearing(2000, 2299), Bearing(3000, 2301),
+                                   Bearing(4000, 2500), Bearing(5000, 2501), Bearing(6000, 0)});
   a->vFilterSupportsByHeight(pnts);
   ASSERT_EQ(pnts.GetSize(), 3);
   EXPECT_DOUBLE_EQ(pnts[0].x, 1000);
@@ -80,7 +80,8 @@ TEST_F(TrussContextTest, BearingsAreKeptAtTheCeilingHeightAboveTheReference) {
   EXPECT_DOUBLE_EQ(pnts[2].x, 4000);
 
   // The first bearing is lower: heights count from it.
-  pnts = Pnts({Bearing(0, 100), Bearing(1000, 2500), Bearing(2000, 2600), Bearing(3000, 2300), Bearing(6000, 200)});
+  pnts =
+      ContextPnts({Bearing(0, 100), Bearing(1000, 2500), Bearing(2000, 2600), Bearing(3000, 2300), Bearing(6000, 200)});
   a->vFilterSupportsByHeight(pnts);
   ASSERT_EQ(pnts.GetSize(), 2);
   EXPECT_DOUBLE_EQ(pnts[0].x, 1000);
@@ -89,7 +90,8 @@ TEST_F(TrussContextTest, BearingsAreKeptAtTheCeilingHeightAboveTheReference) {
   // A hip always counts from its first bearing, even a higher one.
   CRTruss* hip = Add(0, 2, "H");
   hip->m_dCeilHeight = 2400;
-  pnts = Pnts({Bearing(0, 200), Bearing(1000, 2600), Bearing(2000, 2499), Bearing(3000, 2701), Bearing(6000, 100)});
+  pnts =
+      ContextPnts({Bearing(0, 200), Bearing(1000, 2600), Bearing(2000, 2499), Bearing(3000, 2701), Bearing(6000, 100)});
   hip->vFilterSupportsByHeight(pnts);
   ASSERT_EQ(pnts.GetSize(), 1);
   EXPECT_DOUBLE_EQ(pnts[0].x, 1000);
@@ -97,14 +99,14 @@ TEST_F(TrussContextTest, BearingsAreKeptAtTheCeilingHeightAboveTheReference) {
   // Relative to the end: lowered by end 0's height and the reference's (2400 - 300 - 0).
   a->m_bCeilRelative = true;
   a->m_dHeight[0] = 300;
-  pnts = Pnts({Bearing(0, 0), Bearing(1000, 2100), Bearing(2000, 2400), Bearing(3000, 2001), Bearing(6000, 0)});
+  pnts = ContextPnts({Bearing(0, 0), Bearing(1000, 2100), Bearing(2000, 2400), Bearing(3000, 2001), Bearing(6000, 0)});
   a->vFilterSupportsByHeight(pnts);
   ASSERT_EQ(pnts.GetSize(), 2);
   EXPECT_DOUBLE_EQ(pnts[0].x, 1000);
   EXPECT_DOUBLE_EQ(pnts[1].x, 3000);
 
   // Four or fewer bearings say nothing about the ceiling.
-  pnts = Pnts({Bearing(0, 0), Bearing(1000, 2400), Bearing(2000, 2400), Bearing(6000, 0)});
+  pnts = ContextPnts({Bearing(0, 0), Bearing(1000, 2400), Bearing(2000, 2400), Bearing(6000, 0)});
   a->vFilterSupportsByHeight(pnts);
   EXPECT_EQ(pnts.GetSize(), 0);
 }

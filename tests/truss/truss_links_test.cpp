@@ -8,7 +8,7 @@
 namespace trusstest {
 namespace {
 
-void ExpectPlan(const CGPoint& p, double x, double y, const char* what = "") {
+void ExpectLinkPlan(const CGPoint& p, double x, double y, const char* what = "") {
   EXPECT_NEAR(p.x, x, 1e-6) << what;
   EXPECT_NEAR(p.y, y, 1e-6) << what;
 }
@@ -115,7 +115,7 @@ TEST_F(TrussLinksTest, LinkTypeOfAnEndAtATruss) {
     SCOPED_TRACE(::testing::Message() << "at " << c.p.x << ", " << c.p.y << " towards " << c.dDirection);
     CGPoint p = c.p;
     EXPECT_EQ(t->nGetLinkTypeAt(p, c.dDirection), c.nType);
-    ExpectPlan(p, c.moved.x, c.moved.y);
+    ExpectLinkPlan(p, c.moved.x, c.moved.y);
   }
   // An end that is fixed, or already meets another end to end, is not available.
   t->vSetLinkUsed(1, 2);
@@ -148,7 +148,7 @@ TEST_F(TrussLinksTest, AutoLinkingAnEnd) {
   s->vAutoLinkEnd(1);
   EXPECT_EQ(s->pGetLink(1), t);
   EXPECT_EQ(s->nGetLinkType(1), 10);
-  ExpectPlan(s->pntGetEnd(1), 6000, 0, "set to the meeting point");
+  ExpectLinkPlan(s->pntGetEnd(1), 6000, 0, "set to the meeting point");
   EXPECT_EQ(t->pGetLink(1), s);
   EXPECT_EQ(t->nGetLinkType(1), 10);
   EXPECT_TRUE(LinkedBy(*t).empty()) << "end to end trusses hold each other at their ends";
@@ -164,7 +164,7 @@ TEST_F(TrussLinksTest, AutoLinkingAnEnd) {
   CRTruss* v = Plain({3000, -3000}, {3000, -22.5});
   v->vAutoLinkEnd(1);
   EXPECT_EQ(v->nGetLinkType(1), 3);
-  ExpectPlan(v->pntGetEnd(1), 3000, 0);
+  ExpectLinkPlan(v->pntGetEnd(1), 3000, 0);
   // Rafters and lean-tos do not link; a linked end is not linked again.
   for (short nMain : {1, 4}) {
     CRTruss* r = Plain({2000, -3000}, {2000, 0}, nMain, 0);
@@ -190,7 +190,7 @@ TEST_F(TrussLinksTest, AttachingFreeEnds) {
   EXPECT_EQ(t->nAttachEnds(list), 1);
   EXPECT_EQ(a->pGetLink(1), t);
   EXPECT_EQ(a->nGetLinkType(1), 3);
-  ExpectPlan(a->pntGetEnd(1), 1000, -22.5, "attaching does not move the end");
+  ExpectLinkPlan(a->pntGetEnd(1), 1000, -22.5, "attaching does not move the end");
   EXPECT_EQ(b->pGetLink(0), nullptr);
   EXPECT_EQ(c->pGetLink(1), nullptr) << "fixed";
   EXPECT_EQ(LinkedBy(*t), std::vector<CRTruss*>{a});
@@ -202,7 +202,7 @@ TEST_F(TrussLinksTest, FittingEndsOntoTheTrussTheyRestOn) {
   s->iLink(1, t, 3);
   t->vMove(0, 500);
   s->vFitToLinks(&Doc());
-  ExpectPlan(s->pntGetEnd(1), 3000, 500, "follows the moved truss");
+  ExpectLinkPlan(s->pntGetEnd(1), 3000, 500, "follows the moved truss");
   // The crossing 0.4 beyond the target's end 0 still counts; 0.6 does not.
   t->vMove(3000.4, 0);
   s->vFitToLinks(&Doc());

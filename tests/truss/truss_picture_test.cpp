@@ -13,7 +13,7 @@ using namespace trusstest;
 
 namespace {
 
-std::unique_ptr<CRChord> Member(const char* pszLine) {
+std::unique_ptr<CRChord> PictureMember(const char* pszLine) {
   auto c = std::make_unique<CRChord>();
   EXPECT_TRUE(c->bSetLines(1, pszLine, "", false, ""));
   return c;
@@ -43,11 +43,11 @@ TEST(TrussPicture, BracingRecordsKeepTheMostBoardsOfEachWeb) {
 
 TEST(TrussPicture, ExtraPiecesStandInRowsBelowAndTheExtentsTakeThem) {
   CRTrussPicture picture;
-  picture.m_aMembers.push_back(Member("45,4,0,0,6000,0,6000,200,0,200,0,1"));
+  picture.m_aMembers.push_back(PictureMember("45,4,0,0,6000,0,6000,200,0,200,0,1"));
   // Type 15 pieces at x 100 and 103 share a row; at 109 they take another.
-  picture.m_aMembers.push_back(Member("45,4,100,0,300,0,300,50,100,50,0,15"));
-  picture.m_aMembers.push_back(Member("45,4,103,0,300,0,300,50,103,50,0,15"));
-  picture.m_aMembers.push_back(Member("45,4,109,0,300,0,300,50,109,50,0,15"));
+  picture.m_aMembers.push_back(PictureMember("45,4,100,0,300,0,300,50,100,50,0,15"));
+  picture.m_aMembers.push_back(PictureMember("45,4,103,0,300,0,300,50,103,50,0,15"));
+  picture.m_aMembers.push_back(PictureMember("45,4,109,0,300,0,300,50,109,50,0,15"));
   CGRect rect;
   std::vector<double> rows;
   ASSERT_TRUE(picture.bGetExtents(rect, rows));

@@ -7,7 +7,7 @@
 #include "truss_fixture.h"
 
 namespace trusstest {
-namespace {
+namespace truss_plan_geometry_test {
 
 void ExpectPlan(const CGPoint& p, double x, double y, const char* what) {
   EXPECT_NEAR(p.x, x, 1e-6) << what;
@@ -256,5 +256,5 @@ TEST_F(PlanGeometryTest, OverallLengthOfAMitredOutlineFromItsFarCorner) {
   ExpectPlan(b, 7000, 1045, "and ends on the square end");
 }
 
-}  // namespace
+}  // namespace truss_plan_geometry_test
 }  // namespace trusstest

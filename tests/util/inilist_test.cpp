@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<std::string> Items(const CStringArray& a) {
+std::vector<std::string> IniItems(const CStringArray& a) {
   std::vector<std::string> v;
   for (const CString& s : a) v.push_back(s.str());
   return v;
@@ -22,7 +22,7 @@ class IniListTest : public utiltest::UtilTest {
   std::vector<std::string> Read() const {
     CStringArray items;
     vReadStringList("Geo_KBW", "Poly", sIni(), items);
-    return Items(items);
+    return IniItems(items);
   }
 };
 
@@ -50,7 +50,7 @@ TEST_F(IniListTest, ReadingAppends) {
   CStringArray items;
   vReadStringList("Geo_KBW", "Poly", sIni(), items);
   vReadStringList("Geo_KBW", "Poly", sIni(), items);
-  EXPECT_EQ(Items(items), (std::vector<std::string>{"a", "a"}));
+  EXPECT_EQ(IniItems(items), (std::vector<std::string>{"a", "a"}));
 }
 
 TEST_F(IniListTest, DamagedCountReadsOnlyTheItemsThere) {
@@ -95,7 +95,7 @@ TEST_F(IniListTest, KeyNamesInFileOrderWhateverTheirLength) {
   keys.Add("old");
   vReadIniKeyNames("Keys", sStored("keys.ini"), keys);
   expected.insert(expected.begin(), "old");
-  EXPECT_EQ(Items(keys), expected);
+  EXPECT_EQ(IniItems(keys), expected);
 
   CStringArray none;
   vReadIniKeyNames("Missing", sStored("keys.ini"), none);

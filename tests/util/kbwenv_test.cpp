@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<std::string> Items(const CStringArray& a) {
+std::vector<std::string> EnvItems(const CStringArray& a) {
   std::vector<std::string> v;
   for (const CString& s : a) v.push_back(s.str());
   return v;
@@ -124,14 +124,14 @@ TEST_F(SiteTest, EntryTwoIsTheAlternativeFirst) {
   CStringArray addresses, texts;
   CDWordArray ids;
   EXPECT_TRUE(bCollectSites(addresses, texts, ids, FALSE));
-  EXPECT_EQ(Items(texts), (std::vector<std::string>{"Site 1", "Site 3"}));
+  EXPECT_EQ(EnvItems(texts), (std::vector<std::string>{"Site 1", "Site 3"}));
   EXPECT_EQ(ids.Vector(), (std::vector<DWORD>{847, 849}));
 
   vSetSwitch(TRUE);
   CStringArray addresses2, texts2;
   CDWordArray ids2;
   EXPECT_TRUE(bCollectSites(addresses2, texts2, ids2, FALSE));
-  EXPECT_EQ(Items(addresses2), (std::vector<std::string>{"http://site/2", "http://site/3"}));
+  EXPECT_EQ(EnvItems(addresses2), (std::vector<std::string>{"http://site/2", "http://site/3"}));
   EXPECT_EQ(ids2.Vector(), (std::vector<DWORD>{848, 849}));
 }
 

@@ -7,13 +7,13 @@
 
 namespace {
 
-std::vector<std::string> Items(const CStringArray& a) {
+std::vector<std::string> ListItems(const CStringArray& a) {
   std::vector<std::string> v;
   for (const CString& s : a) v.push_back(s.str());
   return v;
 }
 
-CStringArray Array(const std::vector<std::string>& v) {
+CStringArray ListArray(const std::vector<std::string>& v) {
   CStringArray a;
   for (const std::string& s : v) a.Add(CString(s));
   return a;
@@ -33,14 +33,14 @@ TEST(SplitStringTest, PiecesBetweenSeparators) {
   for (const SplitCase& c : cases) {
     CStringArray pieces;
     vSplitString(c.text, c.separator, pieces);
-    EXPECT_EQ(Items(pieces), c.pieces) << c.text << " at " << c.separator;
+    EXPECT_EQ(ListItems(pieces), c.pieces) << c.text << " at " << c.separator;
   }
 }
 
 TEST(SplitStringTest, AppendsToTheArray) {
-  CStringArray pieces = Array({"old"});
+  CStringArray pieces = ListArray({"old"});
   vSplitString("x;y", ";", pieces);
-  EXPECT_EQ(Items(pieces), (std::vector<std::string>{"old", "x", "y"}));
+  EXPECT_EQ(ListItems(pieces), (std::vector<std::string>{"old", "x", "y"}));
 }
 
 TEST(TokenizeTest, TrimmedPieces) {
@@ -54,22 +54,22 @@ TEST(TokenizeTest, TrimmedPieces) {
       {"\ta", ",", {"\ta"}},  // a tab is no blank
   };
   for (const SplitCase& c : cases) {
-    CStringArray pieces = Array({"old"});
+    CStringArray pieces = ListArray({"old"});
     vTokenize(c.text, c.separator[0], pieces, TRUE);
-    EXPECT_EQ(Items(pieces), c.pieces) << "[" << c.text << "]";
+    EXPECT_EQ(ListItems(pieces), c.pieces) << "[" << c.text << "]";
   }
 }
 
 TEST(TokenizeTest, KeepsTheArrayWithoutClearFlag) {
-  CStringArray pieces = Array({"old"});
+  CStringArray pieces = ListArray({"old"});
   vTokenize("x", ';', pieces, FALSE);
-  EXPECT_EQ(Items(pieces), (std::vector<std::string>{"old", "x"}));
+  EXPECT_EQ(ListItems(pieces), (std::vector<std::string>{"old", "x"}));
 }
 
 TEST(JoinStringsTest, SeparatorOnlyBetweenItems) {
-  EXPECT_EQ(sJoinStrings(Array({}), ";"), "");
-  EXPECT_EQ(sJoinStrings(Array({"x"}), ";"), "x");
-  EXPECT_EQ(sJoinStrings(Array({"a", "", "c"}), ", "), "a, , c");
+  EXPECT_EQ(sJoinStrings(ListArray({}), ";"), "");
+  EXPECT_EQ(sJoinStrings(ListArray({"x"}), ";"), "x");
+  EXPECT_EQ(sJoinStrings(ListArray({"a", "", "c"}), ", "), "a, , c");
 }
 
 TEST(TextReplaceTest, Table) {
@@ -99,7 +99,7 @@ TEST(MultiStringTest, AppendsUntilTheEmptyText) {
   CStringArray items;
   vAddMultiString("a\0bc\0\0ignored\0", items);
   vAddMultiString(nullptr, items);
-  EXPECT_EQ(Items(items), (std::vector<std::string>{"a", "bc"}));
+  EXPECT_EQ(ListItems(items), (std::vector<std::string>{"a", "bc"}));
 }
 
 TEST(NumberListTest, RangesAndSingles) {
@@ -132,27 +132,27 @@ TEST(SortTest, UnsignedValuesAscending) {
 }
 
 TEST(SortTest, StringPairsMoveValuesWithTheirKeys) {
-  CStringArray values = Array({"v1", "v2", "v3", "v4"});
-  CStringArray keys = Array({"b", "a", "c", "B"});
+  CStringArray values = ListArray({"v1", "v2", "v3", "v4"});
+  CStringArray keys = ListArray({"b", "a", "c", "B"});
   vSortStringPairs(values, keys);
-  EXPECT_EQ(Items(keys), (std::vector<std::string>{"B", "a", "b", "c"}));  // byte order
-  EXPECT_EQ(Items(values), (std::vector<std::string>{"v4", "v2", "v1", "v3"}));
+  EXPECT_EQ(ListItems(keys), (std::vector<std::string>{"B", "a", "b", "c"}));  // byte order
+  EXPECT_EQ(ListItems(values), (std::vector<std::string>{"v4", "v2", "v1", "v3"}));
 
-  CStringArray shortValues = Array({"v1"});
-  CStringArray twoKeys = Array({"b", "a"});
+  CStringArray shortValues = ListArray({"v1"});
+  CStringArray twoKeys = ListArray({"b", "a"});
   vSortStringPairs(shortValues, twoKeys);
-  EXPECT_EQ(Items(twoKeys), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(ListItems(twoKeys), (std::vector<std::string>{"b", "a"}));
 }
 
 TEST(SortTest, ByReferencePosition) {
-  CStringArray items = Array({"c", "x", "a", "b"});
-  vSortByReference(items, Array({"a", "b", "c"}));
-  EXPECT_EQ(Items(items), (std::vector<std::string>{"a", "b", "c", "x"}));
+  CStringArray items = ListArray({"c", "x", "a", "b"});
+  vSortByReference(items, ListArray({"a", "b", "c"}));
+  EXPECT_EQ(ListItems(items), (std::vector<std::string>{"a", "b", "c", "x"}));
 
   // A string missing from the reference ranks as the last position of the sorted array.
-  CStringArray two = Array({"c", "x"});
-  vSortByReference(two, Array({"a", "b", "c"}));
-  EXPECT_EQ(Items(two), (std::vector<std::string>{"x", "c"}));
+  CStringArray two = ListArray({"c", "x"});
+  vSortByReference(two, ListArray({"a", "b", "c"}));
+  EXPECT_EQ(ListItems(two), (std::vector<std::string>{"x", "c"}));
 }
 
 TEST(FindPtrTest, IndexOfFirstEqualPointer) {

@@ -25,7 +25,7 @@ void OpeningRecord(CRStoredBytes& b, int nMethod, int nStoredVariant) {
   if (b.nVersion() >= 226) b.U8(1);
 }
 
-void Opening(CRStoredBytes& b) {
+void OpeningBytes(CRStoredBytes& b) {
   OpeningRecord(b, 2, 1);
   if (b.nVersion() >= 284) b.U8(0);
 }
@@ -52,7 +52,7 @@ void ExpectCommon(const CROpening& o) {
 }
 
 const CRStoredCase kCases[] = {
-    {"opening 466", 466, Opening, [] { return new CROpening; },
+    {"opening 466", 466, OpeningBytes, [] { return new CROpening; },
      [](CObject& obj) {
        auto& o = StoredAs<CROpening>(obj);
        ExpectCommon(o);
@@ -63,7 +63,7 @@ const CRStoredCase kCases[] = {
        EXPECT_TRUE(o.m_bNoTrim);
        EXPECT_FALSE(o.bGetNewMarks());
      }},
-    {"opening 209: trimmers, trimming and new marks of a new opening", 209, Opening, [] { return new CROpening; },
+    {"opening 209: trimmers, trimming and new marks of a new opening", 209, OpeningBytes, [] { return new CROpening; },
      [](CObject& obj) {
        auto& o = StoredAs<CROpening>(obj);
        ExpectCommon(o);
@@ -72,15 +72,15 @@ const CRStoredCase kCases[] = {
        EXPECT_TRUE(o.bGetNewMarks());
      },
      false},
-    {"opening 210: trimmers stored", 210, Opening, [] { return new CROpening; },
+    {"opening 210: trimmers stored", 210, OpeningBytes, [] { return new CROpening; },
      [](CObject& obj) { EXPECT_FALSE(StoredAs<CROpening>(obj).bGetTrimmers()); }, false},
-    {"opening 275: an infilled opening takes the infill variant", 275, Opening, [] { return new CROpening; },
+    {"opening 275: an infilled opening takes the infill variant", 275, OpeningBytes, [] { return new CROpening; },
      [](CObject& obj) { EXPECT_EQ(StoredAs<CROpening>(obj).nGetVariant(), 2); }, false},
-    {"opening 276: the variant as stored", 276, Opening, [] { return new CROpening; },
+    {"opening 276: the variant as stored", 276, OpeningBytes, [] { return new CROpening; },
      [](CObject& obj) { EXPECT_EQ(StoredAs<CROpening>(obj).nGetVariant(), 1); }},
-    {"opening 283: no new-marks switch", 283, Opening, [] { return new CROpening; },
+    {"opening 283: no new-marks switch", 283, OpeningBytes, [] { return new CROpening; },
      [](CObject& obj) { EXPECT_TRUE(StoredAs<CROpening>(obj).bGetNewMarks()); }},
-    {"opening 284: the new-marks switch", 284, Opening, [] { return new CROpening; },
+    {"opening 284: the new-marks switch", 284, OpeningBytes, [] { return new CROpening; },
      [](CObject& obj) { EXPECT_FALSE(StoredAs<CROpening>(obj).bGetNewMarks()); }},
     {"floor opening 466", 466, FloorOpening, [] { return new CRFloorOpening; },
      [](CObject& obj) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::vector<char> FileBytes(const std::filesystem::path& path) {
+std::vector<char> DataFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -55,6 +55,6 @@ TEST(TestDataTest, OldProjectsReadAndSaveAgainAsTheirGoldenCopies) {
     const std::filesystem::path resaved = folder.Path() / (stem + "_resaved.vgp");
     doc.m_pData->m_nSaveVersionKey = 0;
     ASSERT_TRUE(doc.OnSaveDocument(CString(resaved.string().c_str())));
-    EXPECT_TRUE(FileBytes(resaved) == FileBytes(data / (stem + "_resaved.vgp"))) << "the golden re-save";
+    EXPECT_TRUE(DataFileBytes(resaved) == DataFileBytes(data / (stem + "_resaved.vgp"))) << "the golden re-save";
   }
 }

@@ -11,7 +11,7 @@
 namespace {
 CRModalDriver* g_pModalDriver = nullptr;
 
-QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+QString DialogToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
 }  // namespace
 
 CDialog::CDialog(UINT nIDTemplate, QWidget* pParent) : QDialog(pParent), m_nIDTemplate(nIDTemplate) {}
@@ -129,17 +129,17 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
 int CDialog::GetDlgItemInt(int nId, bool* pbOk) const {
   const CString text = GetDlgItemText(nId);
   bool bOk = false;
-  const int n = ToQ(text).trimmed().toInt(&bOk);
+  const int n = DialogToQ(text).trimmed().toInt(&bOk);
   if (pbOk) *pbOk = bOk;
   return bOk ? n : 0;
 }
 
-void CDialog::SetWindowText(const CString& text) { setWindowTitle(ToQ(text)); }
+void CDialog::SetWindowText(const CString& text) { setWindowTitle(DialogToQ(text)); }
 
 CString CDialog::GetWindowText() const { return CString(windowTitle().toUtf8().toStdString()); }
 
 QAbstractButton* CDialog::pAddButton(int nId, const CString& text, QWidget* pParent) {
-  auto* pButton = new QPushButton(ToQ(text), pParent ? pParent : this);
+  auto* pButton = new QPushButton(DialogToQ(text), pParent ? pParent : this);
   pButton->setAutoDefault(false);
   if (nId == IDOK) pButton->setDefault(true);
   vConnectCommand(pButton, nId);

@@ -8,7 +8,7 @@
 #include "platform/resources.h"
 
 namespace {
-QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
+QString SheetToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
 
 CString sCatalogue(UINT nId) {
   const char* psz = nId ? pszGetCatalogueText(nId) : nullptr;
@@ -74,7 +74,7 @@ CPropertySheet::~CPropertySheet() {
 void CPropertySheet::AddPage(CPropertyPage* pPage) {
   if (!pPage) return;
   m_pages.emplace_back(pPage);
-  if (m_pTab) m_pTab->addTab(pPage, ToQ(pPage->sGetCaption()));
+  if (m_pTab) m_pTab->addTab(pPage, SheetToQ(pPage->sGetCaption()));
 }
 
 CPropertyPage* CPropertySheet::GetPage(int nPage) const {
@@ -103,7 +103,7 @@ BOOL CPropertySheet::OnInitDialog() {
   m_pTab = new QTabWidget(this);
   vSetDlgCtrlId(m_pTab, kIdSheetTab);
   for (const QPointer<CPropertyPage>& pPage : m_pages) {
-    if (pPage) m_pTab->addTab(pPage, ToQ(pPage->sGetCaption()));
+    if (pPage) m_pTab->addTab(pPage, SheetToQ(pPage->sGetCaption()));
   }
   auto* pLayout = new QVBoxLayout(this);
   pLayout->addWidget(m_pTab, 1);

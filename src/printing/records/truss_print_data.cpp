@@ -1,6 +1,10 @@
 #include "printing/records/truss_print_data.h"
 
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
@@ -46,10 +50,25 @@ void CRPrintTrussData::vLoadConfigNames(const CVogDoc* pDoc) {
   const CString sFile = sGetKbwIniFile(FALSE);
   if (sFile.IsEmpty()) return;
   const int nMax = nGetIniInt(sSection, "MaxUtsCfg", 40, sFile);
-  for (int i = 1; i <= nMax; ++i) {
-    const CString sValue = sGetIniString(sSection, CString::Formatted("UtsCfg_%i", i), "", sFile);
-    if (!sValue.IsEmpty()) m_aConfigEntries.push_back({sValue, i});
+  // The section is read once and its keys matched against the numbers: a
+  // lookup per number reads the file each time (a project's every load, every
+  // column), and a damaged count would ask for billions of keys.
+  std::vector<std::pair<CString, CString>> values;
+  if (nMax <= 0 || !bGetIniValues(sSection, values, sFile)) return;
+  constexpr int kPrefix = 7;  // "UtsCfg_"
+  std::map<int, CString> names;
+  for (const auto& [sKey, sValue] : values) {
+    if (sKey.GetLength() <= kPrefix || sKey.Left(kPrefix).CompareNoCase("UtsCfg_") != 0) continue;
+    const std::string digits = sKey.Mid(kPrefix).str();
+    if (digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long long n = std::atoll(digits.c_str());
+    if (n < 1 || n > nMax) continue;
+    // "UtsCfg_07" is no key a lookup of number 7 finds; the first of a key written twice is.
+    if (sKey.CompareNoCase(CString::Formatted("UtsCfg_%i", static_cast<int>(n))) != 0) continue;
+    names.emplace(static_cast<int>(n), sValue);
   }
+  for (const auto& [n, sValue] : names)
+    if (!sValue.IsEmpty()) m_aConfigEntries.push_back({sValue, n});
 }
 
 void CRPrintTrussData::vReadColumn(int nColumn, const CStringArray& texts, const CVogDoc* pDoc) {

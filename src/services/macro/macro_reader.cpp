@@ -31,7 +31,7 @@ int CRMacroReader::s_nBCDepth = 0;
 
 namespace {
 
-bool bIs(const CString& sKeyword, const char* psz) { return sKeyword.CompareNoCase(psz) == 0; }
+bool bReaderIs(const CString& sKeyword, const char* psz) { return sKeyword.CompareNoCase(psz) == 0; }
 
 // A byte no text file holds: controls other than tab, line feed, form feed
 // and carriage return.
@@ -193,14 +193,14 @@ void CRMacroReader::vRunLines(const std::string& text, CObArray& objects, CRTrus
 void CRMacroReader::vDispatch(const CString& sKeyword, const CString& sArgs, CObArray& objects,
                               CRTrussMacroParserAr& parsers) {
   CRRunState& run = *m_pRun;
-  if (bIs(sKeyword, "IMPORT_AS")) {
+  if (bReaderIs(sKeyword, "IMPORT_AS")) {
     m_nImportMode = nWholeInt(sArgs);
     return;
   }
   if (bDrawKeyword(sKeyword, sArgs)) return;
   if (bWallKeyword(sKeyword, sArgs)) return;
   bool bHandled = false;
-  if (bIs(sKeyword, "TrussStart")) {
+  if (bReaderIs(sKeyword, "TrussStart")) {
     if (!sArgs.IsEmpty()) throw CRMacroLineError("\"TrussStart\" takes no arguments");
     vReadBasicTruss(run.nLine, objects);
     bHandled = true;
@@ -216,18 +216,18 @@ void CRMacroReader::vDispatch(const CString& sKeyword, const CString& sArgs, COb
   }
   if (bHandled) return;
   if (bRoofKeyword(sKeyword, sArgs)) return;
-  if (bIs(sKeyword, "TrussMacroStart")) {
+  if (bReaderIs(sKeyword, "TrussMacroStart")) {
     vReadTrussMacro(run.nLine, parsers);
     return;
   }
-  if (bIs(sKeyword, "TrussLayoutStart")) {
+  if (bReaderIs(sKeyword, "TrussLayoutStart")) {
     if (CRTruss* pTruss = pReadLayoutTruss(run.nLine)) run.layoutTrusses.push_back(pTruss);
     return;
   }
-  if (bIs(sKeyword, "DimensionLineStart")) return vReadDimension(run.nLine, CRDimensionParser::kLine);
-  if (bIs(sKeyword, "DimensionAngleStart")) return vReadDimension(run.nLine, CRDimensionParser::kAngle);
-  if (bIs(sKeyword, "DimensionZLevelStart")) return vReadDimension(run.nLine, CRDimensionParser::kZLevel);
-  if (bIs(sKeyword, "SET")) return vSetJobData(sArgs);
+  if (bReaderIs(sKeyword, "DimensionLineStart")) return vReadDimension(run.nLine, CRDimensionParser::kLine);
+  if (bReaderIs(sKeyword, "DimensionAngleStart")) return vReadDimension(run.nLine, CRDimensionParser::kAngle);
+  if (bReaderIs(sKeyword, "DimensionZLevelStart")) return vReadDimension(run.nLine, CRDimensionParser::kZLevel);
+  if (bReaderIs(sKeyword, "SET")) return vSetJobData(sArgs);
   throw CRMacroLineError("unknown keyword \"" + sKeyword + "\"");
 }
 

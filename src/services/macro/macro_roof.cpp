@@ -18,7 +18,7 @@
 
 namespace {
 
-bool bIs(const CString& sKeyword, const char* psz) { return sKeyword.CompareNoCase(psz) == 0; }
+bool bRoofIs(const CString& sKeyword, const char* psz) { return sKeyword.CompareNoCase(psz) == 0; }
 
 constexpr double kDegrees = 180.0 / M_PI;
 
@@ -327,33 +327,33 @@ bool CRMacroReader::bRoofKeyword(const CString& sKeyword, const CString& sArgs) 
     if (!sArgs.IsEmpty()) throw CRMacroLineError("\"" + sKeyword + "\" takes no arguments");
   };
   const auto point3 = [](const CRMacroArgs& args) { return CGPoint(args.dReal(0), args.dReal(1), args.dReal(2)); };
-  if (bIs(sKeyword, "SetRoofType")) {
+  if (bRoofIs(sKeyword, "SetRoofType")) {
     roof.vSetRoofType(nWholeInt(sArgs));
-  } else if (bIs(sKeyword, "StartCatchManRoof")) {
+  } else if (bRoofIs(sKeyword, "StartCatchManRoof")) {
     vNoArguments();
     roof.vStartCatch();
-  } else if (bIs(sKeyword, "EndCatchManRoof")) {
+  } else if (bRoofIs(sKeyword, "EndCatchManRoof")) {
     vNoArguments();
     roof.vEndCatch();
-  } else if (bIs(sKeyword, "StartTryRoofComplex") || bIs(sKeyword, "EndTryRoofComplex")) {
+  } else if (bRoofIs(sKeyword, "StartTryRoofComplex") || bRoofIs(sKeyword, "EndTryRoofComplex")) {
     vNoArguments();
-    roof.vSetTryComplex(bIs(sKeyword, "StartTryRoofComplex"));
-  } else if (bIs(sKeyword, "StartRoofComplex")) {
+    roof.vSetTryComplex(bRoofIs(sKeyword, "StartTryRoofComplex"));
+  } else if (bRoofIs(sKeyword, "StartRoofComplex")) {
     vNoArguments();
     roof.vStartComplex();
-  } else if (bIs(sKeyword, "EndRoofComplex")) {
+  } else if (bRoofIs(sKeyword, "EndRoofComplex")) {
     vNoArguments();
     if (!roof.bEndComplex(m_pDoc)) vWarn("the roof complex does not tile one plane and was dropped");
-  } else if (bIs(sKeyword, "AddRoofToComplex")) {
+  } else if (bRoofIs(sKeyword, "AddRoofToComplex")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(7, 7);
     roof.vAddComplexLine(CGLine(point3(args), CGPoint(args.dReal(3), args.dReal(4), args.dReal(5))), args.dReal(6));
-  } else if (bIs(sKeyword, "StartManRoof") || bIs(sKeyword, "NextManPnt")) {
+  } else if (bRoofIs(sKeyword, "StartManRoof") || bRoofIs(sKeyword, "NextManPnt")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(3, 3);
     const CGPoint pnt = point3(args);
     if (roof.bManualSkipped()) return true;
-    const bool bStart = bIs(sKeyword, "StartManRoof");
+    const bool bStart = bRoofIs(sKeyword, "StartManRoof");
     if (bStart && roof.bHasManualPoints())
       vWarn("a manual roof is begun while another is not ended; its point is not taken");
     else if (!bStart && !roof.bHasManualPoints())
@@ -362,20 +362,20 @@ bool CRMacroReader::bRoofKeyword(const CString& sKeyword, const CString& sArgs) 
       roof.vStartManual(pnt);
     else
       roof.vNextManual(pnt);
-  } else if (bIs(sKeyword, "EndManRoof")) {
+  } else if (bRoofIs(sKeyword, "EndManRoof")) {
     const CRMacroArgs args(sArgs);
     if (args.nCount() != 0 && args.nCount() != 3) throw CRMacroLineError("expects no argument or a point x,y,z");
     CGPoint last;
     if (args.nCount() == 3) last = point3(args);
     if (roof.bManualSkipped()) return true;
     if (!roof.bEndManual(args.nCount() == 3 ? &last : nullptr, m_nLayer)) vWarn("the manual roof gives no roof plane");
-  } else if (bIs(sKeyword, "AdjustRoofHeight")) {
+  } else if (bRoofIs(sKeyword, "AdjustRoofHeight")) {
     roof.vAdjustHeight(dWholeReal(sArgs));
-  } else if (bIs(sKeyword, "StartCombinedRoof")) {
+  } else if (bRoofIs(sKeyword, "StartCombinedRoof")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(2, 2);
     roof.vStartCombined(CGPoint(args.dReal(0), args.dReal(1), 0.0));
-  } else if (bIs(sKeyword, "NextCombinedPnt")) {
+  } else if (bRoofIs(sKeyword, "NextCombinedPnt")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(2, 4);
     const CGPoint pnt(args.dReal(0), args.dReal(1), 0.0);
@@ -386,7 +386,7 @@ bool CRMacroReader::bRoofKeyword(const CString& sKeyword, const CString& sArgs) 
       return true;
     }
     roof.vNextCombined(pnt, dAngle, bFlag);
-  } else if (bIs(sKeyword, "EndCombinedRoofZ")) {
+  } else if (bRoofIs(sKeyword, "EndCombinedRoofZ")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(3, 3);
     const CGPoint pnt(args.dReal(0), args.dReal(1), 0.0);
@@ -398,7 +398,7 @@ bool CRMacroReader::bRoofKeyword(const CString& sKeyword, const CString& sArgs) 
     // The level counts from the current wall height.
     if (!roof.bEndCombinedAtLevel(m_pDoc, pnt, dLevel + run.dWallHeight, m_nLayer))
       vWarn("the combined roof gives no roof plane (its outline does not close)");
-  } else if (bIs(sKeyword, "EndCombinedRoofCant")) {
+  } else if (bRoofIs(sKeyword, "EndCombinedRoofCant")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(3, 4);
     const CGPoint pnt(args.dReal(0), args.dReal(1), 0.0);

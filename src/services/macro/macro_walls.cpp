@@ -13,7 +13,7 @@
 
 namespace {
 
-bool bIs(const CString& sKeyword, const char* psz) { return sKeyword.CompareNoCase(psz) == 0; }
+bool bWallsIs(const CString& sKeyword, const char* psz) { return sKeyword.CompareNoCase(psz) == 0; }
 
 // The wall type of chimneys, and its cross-section.
 constexpr const char* kChimneyType = "Skorsten";
@@ -38,17 +38,17 @@ CRWallType* pFindWallType(CVogDoc& doc, const CString& sName, bool bAnyCase) {
 
 bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) {
   CRRunState& run = *m_pRun;
-  if (bIs(sKeyword, "StartWall")) {
+  if (bWallsIs(sKeyword, "StartWall")) {
     vStartWall(sArgs);
-  } else if (bIs(sKeyword, "EndWall") || bIs(sKeyword, "EndWallEx")) {
+  } else if (bWallsIs(sKeyword, "EndWall") || bWallsIs(sKeyword, "EndWallEx")) {
     vEndWall(sArgs);
-  } else if (bIs(sKeyword, "SetWallRef")) {
+  } else if (bWallsIs(sKeyword, "SetWallRef")) {
     const int n = nWholeInt(sArgs);
     if (n >= 0 && n <= 4)
       m_pDoc->vSetCommonShort(1, n);
     else
       vWarn(CString::Formatted("reference line %d does not exist; nothing changed", n));
-  } else if (bIs(sKeyword, "SetWallDir")) {
+  } else if (bWallsIs(sKeyword, "SetWallDir")) {
     const int n = nWholeInt(sArgs);
     if (n != 1 && n != 2) {
       vWarn(CString::Formatted("wall direction %d does not exist; nothing changed", n));
@@ -61,12 +61,12 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
       // default stays as the first wall found it.
       run.nWallDir = n;
     }
-  } else if (bIs(sKeyword, "SetWallRefOffset")) {
+  } else if (bWallsIs(sKeyword, "SetWallRefOffset")) {
     // Walls write their offset from the reference line before their start;
     // it belongs to the next wall only.
     run.dNextRefOffset = dWholeReal(sArgs);
     run.bNextRefOffset = true;
-  } else if (bIs(sKeyword, "SetWallCavityZdif")) {
+  } else if (bWallsIs(sKeyword, "SetWallCavityZdif")) {
     // As the direction: the project's default before the first wall, the
     // following walls' own value after it.
     const double d = dWholeReal(sArgs);
@@ -77,9 +77,9 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
       run.dCavity = d;
       run.bCavity = true;
     }
-  } else if (bIs(sKeyword, "SetWallType")) {
+  } else if (bWallsIs(sKeyword, "SetWallType")) {
     vSetWallType(sArgs);
-  } else if (bIs(sKeyword, "SetWallHeight")) {
+  } else if (bWallsIs(sKeyword, "SetWallHeight")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(2, 2);
     const int nLower = args.nInt(0);
@@ -92,14 +92,14 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
     } else {
       vWarn("\"SetWallHeight\" after the first wall changes nothing");
     }
-  } else if (bIs(sKeyword, "NewWallType")) {
+  } else if (bWallsIs(sKeyword, "NewWallType")) {
     vNewWallType(sArgs, false);
-  } else if (bIs(sKeyword, "NewWallTypeEx")) {
+  } else if (bWallsIs(sKeyword, "NewWallTypeEx")) {
     vNewWallType(sArgs, true);
-  } else if (bIs(sKeyword, "DeleteAllWallTypes")) {
+  } else if (bWallsIs(sKeyword, "DeleteAllWallTypes")) {
     if (!sArgs.IsEmpty()) throw CRMacroLineError("\"DeleteAllWallTypes\" takes no arguments");
     vDeleteAllWallTypes();
-  } else if (bIs(sKeyword, "Chimney")) {
+  } else if (bWallsIs(sKeyword, "Chimney")) {
     vChimney(sArgs);
   } else {
     return false;

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CString Stored(const fs::path& p) { return CString(p.string().c_str()); }
+CString MailStored(const fs::path& p) { return CString(p.string().c_str()); }
 
 // Whether a mask relative to the folder ("*.kbi", "tmp\*.*") names any file:
 // the zip fails on an item that matches nothing, so only those are packed.
@@ -38,7 +38,7 @@ bool bAnyFile(const CString& sFolder, const CString& sMask) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code ecType;
-    if (it->is_regular_file(ecType) && bMatchMask(Stored(it->path().filename()), sPattern)) return true;
+    if (it->is_regular_file(ecType) && bMatchMask(MailStored(it->path().filename()), sPattern)) return true;
   }
   return false;
 }
@@ -97,15 +97,15 @@ bool bBuildProjectMail(const CRProjectMail& mail, CMailAttachmentAr& attachments
   const fs::path source = NativeFsPath(mail.sSourceFolder) / sFile.str();
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) {
-    sError = Stored(source);
+    sError = MailStored(source);
     return false;
   }
   if ((mail.nFlags & kMailFileOnly) && !mail.bSigned) {
-    attachments.push_back({sFile, Stored(source)});
+    attachments.push_back({sFile, MailStored(source)});
     return true;
   }
   const CString sPackageName = mail.sProjectName + ((mail.nFlags & kMailVgz) ? ".vgz" : ".zip");
-  const CString sPackage = Stored(NativeFsPath(mail.sTempFolder) / sPackageName.str());
+  const CString sPackage = MailStored(NativeFsPath(mail.sTempFolder) / sPackageName.str());
   if (!bZip(sPackage, mail.sSourceFolder, {sFile}, true, sError)) return false;
   std::vector<CString> items;
   if (bAnyFile(mail.sProjectFolder, "US???")) items.emplace_back("US???");
@@ -129,7 +129,7 @@ bool bBuildTroubleshootingMail(const CRTroubleshootingMail& mail, int nFlags, CM
   std::vector<CString> items;
   const fs::path report = temp / "DEBUG.TXT";
   fs::remove(report, ec);
-  vWriteSystemReport(Stored(report), mail.report);
+  vWriteSystemReport(MailStored(report), mail.report);
   if (fs::is_regular_file(report, ec)) items.emplace_back("DEBUG.TXT");
   bCopyAs(mail.sLogFile, temp, "VOG.LOG", items);
   for (const CString& sIni : mail.arDesignIniFiles) {
@@ -143,9 +143,9 @@ bool bBuildTroubleshootingMail(const CRTroubleshootingMail& mail, int nFlags, CM
     for (const CString& sFolder : mail.arDesignFolders) {
       fs::path folder = NativeFsPath(sFolder);
       if (!folder.has_filename()) folder = folder.parent_path();
-      if (!bAnyFile(Stored(folder), "*.*")) continue;
-      const CString sItem = Stored(folder.filename()) + "\\*.*";
-      if (!bZip(mail.sPackage, Stored(folder.parent_path()), {sItem}, false, sError)) return false;
+      if (!bAnyFile(MailStored(folder), "*.*")) continue;
+      const CString sItem = MailStored(folder.filename()) + "\\*.*";
+      if (!bZip(mail.sPackage, MailStored(folder.parent_path()), {sItem}, false, sError)) return false;
     }
   }
   attachments.push_back({"troubleshooting.zip", mail.sPackage});
@@ -181,7 +181,7 @@ bool bWriteProjectCopy(CVogDoc& doc, const fs::path& path, CString& sError) {
   temp.replace_extension(".$$$");
   bool bWritten = false;
   try {
-    CFile file(Stored(temp), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    CFile file(MailStored(temp), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
     CArchive ar(&file, CArchive::store);
     doc.Serialize(ar);
     if (doc.bLastSerializeFailed()) {
@@ -199,7 +199,7 @@ bool bWriteProjectCopy(CVogDoc& doc, const fs::path& path, CString& sError) {
   if (bWritten) fs::rename(temp, path, ec);
   if (!bWritten || ec) {
     fs::remove(temp, ec);
-    if (sError.IsEmpty()) sError = doc.sGetLastSaveError().IsEmpty() ? Stored(path) : doc.sGetLastSaveError();
+    if (sError.IsEmpty()) sError = doc.sGetLastSaveError().IsEmpty() ? MailStored(path) : doc.sGetLastSaveError();
     return false;
   }
   return true;
@@ -246,8 +246,8 @@ bool bMailProject(CVogDoc& doc, int nFlags, const CRSystemReportInput& report, C
     return false;
   }
   CRProjectMail mail;
-  mail.sProjectName = Stored(path.stem());
-  mail.sProjectFolder = Stored(path.parent_path());
+  mail.sProjectName = MailStored(path.stem());
+  mail.sProjectFolder = MailStored(path.parent_path());
   mail.sSourceFolder = mail.sProjectFolder;
   mail.sTempFolder = sFolder;
   mail.bSigned = bSigned;
@@ -264,9 +264,9 @@ bool bMailProject(CVogDoc& doc, int nFlags, const CRSystemReportInput& report, C
     CRTroubleshootingMail trouble;
     // Built in the mail's own folder: the settings' folders may be shared or
     // not writable, and the package is of no use after the mail.
-    trouble.sPackage = Stored(NativeFsPath(sFolder) / "debug.zip");
-    trouble.sTempFolder = Stored(NativeFsPath(sFolder) / "troubleshooting");
-    trouble.sLogFile = Stored(NativeFsPath(sGetFolderSetting(0)) / "VOG.LOG");
+    trouble.sPackage = MailStored(NativeFsPath(sFolder) / "debug.zip");
+    trouble.sTempFolder = MailStored(NativeFsPath(sFolder) / "troubleshooting");
+    trouble.sLogFile = MailStored(NativeFsPath(sGetFolderSetting(0)) / "VOG.LOG");
     trouble.arDesignIniFiles = {sGetKbwIniFile(FALSE), sGetKbwIniFile(TRUE)};
     if (trouble.arDesignIniFiles[0] == trouble.arDesignIniFiles[1]) trouble.arDesignIniFiles.pop_back();
     trouble.sProgramIni = sGetProgramIni();
@@ -289,8 +289,8 @@ bool bMailViewerPackage(CVogDoc& doc, bool bBackground, bool bLayers, bool bView
     sError = "no temporary folder";
     return false;
   }
-  const CString sName = Stored(NativeFsPath(doc.GetPathName()).stem());
-  const CString sPackage = Stored(NativeFsPath(sFolder) / (sName.str() + ".vgv"));
+  const CString sName = MailStored(NativeFsPath(doc.GetPathName()).stem());
+  const CString sPackage = MailStored(NativeFsPath(sFolder) / (sName.str() + ".vgv"));
   const CDocPackage::CRPackageResult result = doc.vCreateViewerPackage(sPackage, bBackground, bLayers, sPdfFolder);
   if (!result.bWritten) {
     sError = sPackage;

@@ -24,14 +24,14 @@ namespace {
 
 constexpr const char* kSection = "OpenArchive";
 
-CString Stored(const fs::path& p) { return CString(p.string().c_str()); }
+CString ArchiveStored(const fs::path& p) { return CString(p.string().c_str()); }
 
 CString sWithoutSeparators(CString s) {
   while (s.GetLength() > 1 && (s.Right(1) == "\\" || s.Right(1) == "/")) s = s.Left(s.GetLength() - 1);
   return s;
 }
 
-bool bExists(const fs::path& p) {
+bool bArchiveExists(const fs::path& p) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(p, ec));
 }
@@ -53,7 +53,7 @@ bool bMoveToTrash(const fs::path& path) {
   fs::create_directories(trash / "files", ec);
   fs::create_directories(trash / "info", ec);
   std::string name = path.filename().string();
-  for (int i = 2; bExists(trash / "files" / name) || bExists(trash / "info" / (name + ".trashinfo")); ++i)
+  for (int i = 2; bArchiveExists(trash / "files" / name) || bArchiveExists(trash / "info" / (name + ".trashinfo")); ++i)
     name = path.filename().string() + "." + std::to_string(i);
   {
     std::ofstream info(trash / "info" / (name + ".trashinfo"));
@@ -116,7 +116,7 @@ CString sExpandArchivePattern(const CString& sPattern, const CString& sProjects,
 
 bool bShellDelete(const CString& sPath, bool bPermanent) {
   const fs::path path = NativeFsPath(sPath);
-  if (!bExists(path)) return true;
+  if (!bArchiveExists(path)) return true;
   if (!bPermanent) return bMoveToTrash(path);
   std::error_code ec;
   fs::remove_all(path, ec);
@@ -127,7 +127,7 @@ void vRemoveEmptyParents(const CString& sFolder) {
   fs::path folder = NativeFsPath(sFolder);
   std::error_code ec;
   while (!folder.empty() && folder != folder.root_path()) {
-    if (bExists(folder)) {
+    if (bArchiveExists(folder)) {
       if (!fs::is_directory(folder, ec) || !fs::is_empty(folder, ec)) return;
       fs::remove(folder, ec);
       if (ec) return;
@@ -141,7 +141,7 @@ bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIn
   CRArchiveSettings settings;
   settings.vLoad(sIni, sProjects, sArchiveDefault);
   const fs::path archive = NativeFsPath(sArchive);
-  CString sName = Stored(archive.stem());
+  CString sName = ArchiveStored(archive.stem());
   const bool bUnpackHasName = settings.sUnpackFolder.Find("%f") >= 0;
   if (bInteractive && settings.nConfirmProjectName && shell.fnConfirmName && !shell.fnConfirmName(sName)) return false;
   if (!bIsPlainFileName(sName)) return false;
@@ -155,7 +155,7 @@ bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIn
   } else if (!bUnpackHasName) {
     target /= sName.str();
   }
-  if (shell.fnFolderInUse && bExists(target) && shell.fnFolderInUse(Stored(target))) {
+  if (shell.fnFolderInUse && bArchiveExists(target) && shell.fnFolderInUse(ArchiveStored(target))) {
     nMessageBox(kIdsProjectIsOpen, MB_OK | MB_ICONINFORMATION);
     return false;
   }
@@ -165,21 +165,21 @@ bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIn
   std::error_code ec;
   fs::remove_all(fresh, ec);
   fs::create_directories(target.parent_path(), ec);
-  if (nUnzip(Stored(archive), Stored(fresh), 1) != 0) {
+  if (nUnzip(ArchiveStored(archive), ArchiveStored(fresh), 1) != 0) {
     fs::remove_all(fresh, ec);
     nAsk(kIdsUnpackFailed, sArchive, MB_OK | MB_ICONWARNING);
     return false;
   }
-  if (bExists(target) && !fs::is_empty(target, ec)) {
-    if (nAsk(kIdsReplaceUnpacked, Stored(target), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (bArchiveExists(target) && !fs::is_empty(target, ec)) {
+    if (nAsk(kIdsReplaceUnpacked, ArchiveStored(target), MB_YESNO | MB_ICONQUESTION) != IDYES) {
       fs::remove_all(fresh, ec);
       return false;
     }
-    if (!bShellDelete(Stored(target), false)) {
+    if (!bShellDelete(ArchiveStored(target), false)) {
       fs::remove_all(fresh, ec);
       return false;
     }
-  } else if (bExists(target)) {
+  } else if (bArchiveExists(target)) {
     fs::remove(target, ec);
   }
   fs::rename(fresh, target, ec);
@@ -191,10 +191,10 @@ bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIn
   if (settings.nBackupOnOpen) {
     const fs::path backup = NativeFsPath(sBackup) / archive.filename();
     bool bKeepOld = false;
-    if (bExists(backup)) {
+    if (bArchiveExists(backup)) {
       if (settings.nAutoDeleteExistingBackup || nMessageBox(kIdsReplaceBackup, MB_YESNO | MB_ICONQUESTION) == IDYES) {
         if (!fs::remove(backup, ec) || ec) {
-          nAsk(kIdsBackupNotDeleted, Stored(archive.filename()), MB_OK | MB_ICONWARNING);
+          nAsk(kIdsBackupNotDeleted, ArchiveStored(archive.filename()), MB_OK | MB_ICONWARNING);
           return false;
         }
       } else {
@@ -221,7 +221,7 @@ bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIn
     if (!bShellDelete(sArchive, false)) CGSysError(errno).nMessageBox();
   }
   fs::path project = target / (sName.str() + ".vgp");
-  if (!bExists(project)) {
+  if (!bArchiveExists(project)) {
     project.clear();
     for (fs::directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec)) {
       CString sExt(it->path().extension().string().c_str());
@@ -235,7 +235,7 @@ bool bOpenArchive(const CString& sArchive, bool bInteractive, const CString& sIn
       return false;
     }
   }
-  return shell.fnOpenProject && shell.fnOpenProject(Stored(project), sArchive);
+  return shell.fnOpenProject && shell.fnOpenProject(ArchiveStored(project), sArchive);
 }
 
 bool bArchiveProject(const CString& sFolderIn, const CString& sName, const CString& sTarget, bool bShowResult,
@@ -263,14 +263,14 @@ bool bArchiveProject(const CString& sFolderIn, const CString& sName, const CStri
        nAsk(kIdsDeleteAfterPacking, sFolder, MB_YESNO | MB_ICONQUESTION) == IDYES)) {
     const fs::path folder = NativeFsPath(sFolder);
     const fs::path archive = fs::absolute(NativeFsPath(sArchive));
-    CString sArchiveDir = Stored(fs::absolute(NativeFsPath(sArchiveFolder)));
-    if (sArchiveDir.GetLength() >= Stored(folder).GetLength() &&
-        sArchiveDir.Left(Stored(folder).GetLength()).CompareNoCase(Stored(folder)) == 0) {
+    CString sArchiveDir = ArchiveStored(fs::absolute(NativeFsPath(sArchiveFolder)));
+    if (sArchiveDir.GetLength() >= ArchiveStored(folder).GetLength() &&
+        sArchiveDir.Left(ArchiveStored(folder).GetLength()).CompareNoCase(ArchiveStored(folder)) == 0) {
       // The archive lies inside the project folder: everything else goes.
       for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->is_directory()) {
-          if (!archive.string().starts_with(it->path().string() + "/")) bShellDelete(Stored(it->path()), false);
-        } else if (Stored(it->path()).CompareNoCase(Stored(archive)) != 0) {
+          if (!archive.string().starts_with(it->path().string() + "/")) bShellDelete(ArchiveStored(it->path()), false);
+        } else if (ArchiveStored(it->path()).CompareNoCase(ArchiveStored(archive)) != 0) {
           std::error_code e2;
           fs::remove(it->path(), e2);
         }
@@ -303,7 +303,7 @@ CRArchiveNames ListArchiveNames(const CString& sArchivePattern, const CString& s
   std::vector<fs::path> entries;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const CString sEntry = Stored(it->path().filename());
+    const CString sEntry = ArchiveStored(it->path().filename());
     if (sEntry.GetLength() >= sTyped.GetLength() && sEntry.Left(sTyped.GetLength()).CompareNoCase(sTyped) == 0)
       entries.push_back(it->path());
   }
@@ -326,12 +326,13 @@ CRArchiveNames ListArchiveNames(const CString& sArchivePattern, const CString& s
         break;
       }
     }
-    const CString sEntry = Stored(entry.filename());
+    const CString sEntry = ArchiveStored(entry.filename());
     if (bPerProject) {
       const fs::path archives = NativeFsPath(sExpandArchivePattern(sArchivePattern, sProjects, sEntry));
-      if (!bExists(archives / (sEntry.str() + ".vgz")) && !bExists(archives / (sEntry.str() + ".zip"))) continue;
+      if (!bArchiveExists(archives / (sEntry.str() + ".vgz")) && !bArchiveExists(archives / (sEntry.str() + ".zip")))
+        continue;
     }
-    result.names.push_back(Stored(entry.stem()));
+    result.names.push_back(ArchiveStored(entry.stem()));
   }
   result.nCounted = bLimited ? nSeen : 0;
   return result;
@@ -342,7 +343,7 @@ bool bResolveArchiveName(const CString& sName, const CString& sArchivePattern, c
   if (sName.IsEmpty()) return false;
   // A full path, stored ("c:\...") or native ("/..."), of something that exists.
   if (sName.Find(":\\") >= 0 || sName.Left(1) == "/") {
-    if (bExists(NativeFsPath(sName))) {
+    if (bArchiveExists(NativeFsPath(sName))) {
       sArchive = sName;
       return true;
     }
@@ -352,7 +353,7 @@ bool bResolveArchiveName(const CString& sName, const CString& sArchivePattern, c
   if (sFolder.Right(1) != "\\" && sFolder.Right(1) != "/") sFolder += "\\";
   for (const char* pszExt : {".vgz", ".zip"}) {
     const CString sPath = sFolder + sName + pszExt;
-    if (bExists(NativeFsPath(sPath))) {
+    if (bArchiveExists(NativeFsPath(sPath))) {
       sArchive = sPath;
       return true;
     }

@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* kSignSection = "Sign";
 constexpr short kSettingDesignerText = 12;
-constexpr short kSettingReviewerText = 13;
+constexpr short kSigningReviewerText = 13;
 
 // A real cut toward zero; what no integer holds counts as 0 rather than
 // overflowing.
@@ -56,7 +56,7 @@ fs::path CopyPath(CVogDoc& doc, const CString& sKey) {
   return fs::path(sNativePath(doc.sGetProjectDir()).str()) / sKey.str();
 }
 
-bool bExists(const fs::path& p) {
+bool bSigningExists(const fs::path& p) {
   std::error_code ec;
   return fs::exists(p, ec);
 }
@@ -82,7 +82,7 @@ bool bCopyPicture(CVogDoc& doc, const CString& sKbi, const CString& sPicture, CS
 
 void vResetTexts(CRSignBlock& block) {
   vGetSettingString(1, kSettingDesignerText, block.m_sDesignerText);
-  vGetSettingString(1, kSettingReviewerText, block.m_sReviewerText);
+  vGetSettingString(1, kSigningReviewerText, block.m_sReviewerText);
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ bool bFindSignFile(CVogDoc& doc, const CString& sPicture, CString& sKey) {
   for (int i = 1; i <= nMax; ++i) {
     const CString sValue = sGetIniString(kSignSection, sKeyName(i), "", sKbi);
     if (sValue.CompareNoCase(sPicture) != 0) continue;
-    if (bExists(CopyPath(doc, sKeyName(i)))) {
+    if (bSigningExists(CopyPath(doc, sKeyName(i)))) {
       sKey = sKeyName(i);
       return true;
     }

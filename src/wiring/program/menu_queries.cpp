@@ -18,14 +18,14 @@
 
 namespace {
 
-CMainFrame* pMainFrame() {
+CMainFrame* pMenuQueriesMainFrame() {
   CVogApp* pApp = pGetVogApp();
   return pApp ? pApp->pGetMainFrame() : nullptr;
 }
 
 // The truss list of the active window, when it has one.
 CRListForm* pActiveListForm() {
-  CMainFrame* pFrame = pMainFrame();
+  CMainFrame* pFrame = pMenuQueriesMainFrame();
   CChildFrame* pChild = pFrame ? pFrame->pGetActiveChildFrame() : nullptr;
   return pChild ? dynamic_cast<CRListForm*>(pChild->pGetListForm()) : nullptr;
 }
@@ -56,7 +56,7 @@ void vInstallMenuQueries() {
   CRMenuQueries& q = GetMenuQueries();
   q.nTimeCases = [](CVogDoc* pDoc) { return pDoc ? pDoc->nGetTimeCaseCount() : 0; };
   q.itemState = [](UINT nID) {
-    const CMainFrame* pFrame = pMainFrame();
+    const CMainFrame* pFrame = pMenuQueriesMainFrame();
     return pFrame ? pFrame->GetCommandState(nID) : CRItemState();
   };
   q.nTrussDesignStatus = [](CRTruss* p) { return p && p->bHasDesignStatus() ? int{p->m_nDesignStatus} : 0; };
@@ -86,7 +86,7 @@ void vInstallMenuQueries() {
     return false;
   };
   q.bLayerBarVisible = [] {
-    CMainFrame* pFrame = pMainFrame();
+    CMainFrame* pFrame = pMenuQueriesMainFrame();
     return pFrame && pFrame->pGetLayerBar() && pFrame->pGetLayerBar()->isVisible();
   };
   q.bListHasOneRow = [] {

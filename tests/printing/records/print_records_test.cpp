@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "platform/file.h"
@@ -12,7 +13,9 @@
 #include "printing/records/print_records.h"
 #include "printing/records/truss_print_data.h"
 #include "support/stored_cases.h"
+#include "support/temp_folder.h"
 #include "truss/truss.h"
+#include "util/host.h"
 
 namespace {
 
@@ -280,6 +283,50 @@ TEST_F(TrussPrintDataTest, ColumnsAndPrintOrder) {
   };
   for (const CRStoredCase& c : cases) vRunStoredCase(c, m_doc);
   for (const CRStoredCase& c : cases) vExpectTruncationsFail(c, m_doc);
+}
+
+// The design program's configurations: "UtsCfg_1" to "UtsCfg_N" of its
+// section, N from "MaxUtsCfg" (40 without it), empty ones left out.
+TEST_F(TrussPrintDataTest, ConfigurationNamesComeFromTheDesignProgramsSection) {
+  CTempFolder folder;
+  const CRAppIniNames saved = GetAppIniNames();
+  CRAppIniNames names = saved;
+  names.m_sKbwIni = CString((folder / "kbw.ini").c_str());
+  vSetAppIniNames(names);
+  const std::string sSection = "[DESIGN_" + sDocCodeName(m_doc.m_nDesignCode).str() + "]\n";
+  struct Case {
+    const char* pszName;
+    std::string sBody;
+    std::vector<std::pair<int, std::string>> want;
+  };
+  const std::string sList =
+      "UtsCfg_1=First\nUtsCfg_3=Third\nUtsCfg_2=\nutscfg_4=Fourth\nUtsCfg_05=Padded\n"
+      "UtsCfg_3=Again\nUtsCfg_41=Beyond\n";
+  const Case cases[] = {
+      {"without a count: 40", sList, {{1, "First"}, {3, "Third"}, {4, "Fourth"}}},
+      {"the count limits", "MaxUtsCfg=3\n" + sList, {{1, "First"}, {3, "Third"}}},
+      {"a count past the listed ones",
+       "MaxUtsCfg=41\n" + sList,
+       {{1, "First"}, {3, "Third"}, {4, "Fourth"}, {41, "Beyond"}}},
+      {"a damaged count",
+       "MaxUtsCfg=2000000000\n" + sList,
+       {{1, "First"}, {3, "Third"}, {4, "Fourth"}, {41, "Beyond"}}},
+      {"no configurations", "MaxUtsCfg=0\n" + sList, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    folder.Write("kbw.ini", sSection + c.sBody);
+    CRPrintTrussData data;
+    data.vLoadConfigNames(&m_doc);
+    ASSERT_EQ(data.m_aConfigEntries.size(), 2 + c.want.size());
+    EXPECT_EQ(data.m_aConfigEntries[0].nNumber, -1);
+    EXPECT_EQ(data.m_aConfigEntries[1].nNumber, 0);
+    for (size_t i = 0; i < c.want.size(); ++i) {
+      EXPECT_EQ(data.m_aConfigEntries[2 + i].nNumber, c.want[i].first);
+      EXPECT_EQ(data.m_aConfigEntries[2 + i].sText.str(), c.want[i].second);
+    }
+  }
+  vSetAppIniNames(saved);
 }
 
 TEST_F(TrussPrintDataTest, MalformedTextsAndUnknownMarks) {

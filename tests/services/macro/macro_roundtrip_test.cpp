@@ -14,7 +14,7 @@
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
-namespace {
+namespace macro_roundtrip_test {
 
 using macro_test::MacroTest;
 
@@ -240,4 +240,4 @@ TEST_F(MacroRoundTripTest, DrawingObjects) {
   EXPECT_EQ(t.m_sFont, "Courier New");
 }
 
-}  // namespace
+}  // namespace macro_roundtrip_test

@@ -29,7 +29,7 @@
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
-namespace {
+namespace macro_sample_test {
 
 constexpr double kTol = 0.001;
 
@@ -228,4 +228,4 @@ TEST_F(MacroSampleTest, TextsAndDrawingObjects) {
   }
 }
 
-}  // namespace
+}  // namespace macro_sample_test
