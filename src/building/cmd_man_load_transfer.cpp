@@ -64,7 +64,8 @@ void CRCmdManLoadTransfer::vDo() {
     case EStep::kStart:
       pFromTruss = nullptr;
       if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kManLoadTransferKindPlain), true);
+        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kManLoadTransferKindPlain),
+                               true);
       vGoTo(EStep::kSupport);
       return;
     case EStep::kSupport:
@@ -74,7 +75,8 @@ void CRCmdManLoadTransfer::vDo() {
       }
       vDrawSource(kManLoadTransferModeSelected);
       if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kManLoadTransferKindPlain), true);
+        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kManLoadTransferKindPlain),
+                               true);
       vGoTo(EStep::kReceiver);
       return;
     case EStep::kReceiver: {

@@ -153,7 +153,8 @@ void CRCmdLittOrder::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
@@ -179,7 +180,8 @@ void CRCmdLittOrder::vDo() {
       m_asNewMarks.Add(sNew);
       vSetNextText(sNextMark(sNew));
       vUpdateViews();
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
+      if (pView && pPlanLink())
+        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
       return;
     }
   }

@@ -218,7 +218,8 @@ void CRCmdRoofMan::vDo() {
         vAsk(IDS_ROOF_MAN_PROMPT_NEXT);
         return;
       }
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kRoofManKindPitch, m_dPitch), true);
+      if (pView)
+        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kRoofManKindPitch, m_dPitch), true);
       vGoTo(EStep::kPitch);
       return;
     }

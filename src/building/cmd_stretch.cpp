@@ -131,7 +131,8 @@ void CRCmdStretch::vDo() {
       }
       s_dDirection = dDirection;
       if (bBuildLine()) {
-        if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_STRETCH_PROMPT_SIDE, kStretchKindPlain), true);
+        if (pView && pPlanLink())
+          pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_STRETCH_PROMPT_SIDE, kStretchKindPlain), true);
         vGoTo(EStep::kSide);
         if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
         return;

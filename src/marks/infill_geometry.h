@@ -12,7 +12,6 @@
 
 class CROpening;
 
-
 class CRInfillGeometry {
  public:
   // A list of exactly one point makes the stud positions try the second arrangement too.
