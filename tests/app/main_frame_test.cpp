@@ -545,6 +545,7 @@ TEST_F(FrameTest, TheSubsetDrawShowsTrussesButNotWalls) {
 // are greyed; the send by size waits for the size the files give and sends
 // nothing; the marks in scope go sorted.
 TEST_F(FrameTest, TheSendsByMarkNameEachMarkOnceAndWriteItsFiles) {
+  CRScriptedMessages messages;  // a question on the way is answered by default, never waited for
   CScriptedDesignProgram peer;
   ASSERT_TRUE(peer.m_bListening);
   CVogApp app;
@@ -554,12 +555,18 @@ TEST_F(FrameTest, TheSendsByMarkNameEachMarkOnceAndWriteItsFiles) {
   CVogDoc* pDoc = pFrame->pGetActiveDocument();
   ASSERT_NE(pDoc, nullptr);
   GetCommandEngine().nProcessPosted();
+  // The sample comes with exchange files: they go first.
+  CRTrussAr* pTrusses = pDoc->pGetTrussAr();
+  ASSERT_NE(pTrusses, nullptr);
+  ASSERT_GT(pTrusses->GetSize(), 0);
+  const std::filesystem::path folder =
+      std::filesystem::path(pTrusses->pGetTruss(0)->sGetKbiPath(pDoc).str()).parent_path();
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".kbi") std::filesystem::remove(entry.path());
   for (UINT nID : {UINT(ID_SEND_TRUSSES), UINT(ID_SEND_KIND_MARKS), UINT(ID_SEND_SELECTED_MARKS)})
     EXPECT_FALSE(pFrame->GetCommandState(nID).bEnabled) << nID << ": no truss has an exchange file yet";
 
   // Two trusses of one mark, and a truss of another mark.
-  CRTrussAr* pTrusses = pDoc->pGetTrussAr();
-  ASSERT_NE(pTrusses, nullptr);
   std::vector<CRTruss*> chosen;
   for (int i = 0; i < pTrusses->GetSize() && chosen.empty(); ++i)
     for (int j = i + 1; j < pTrusses->GetSize() && chosen.empty(); ++j)
