@@ -234,8 +234,13 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   // what the command records is checked by its own test.
   // Tiling one window that already fills the area changes nothing one can
   // see; the window commands' own test tiles several.
-  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW, ID_WINDOW_SIDE_BY_SIDE, ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS,
-                                    ID_WINDOW_TILE_VERT};
+  // The sends by mark take the sample's trusses, which have exchange files,
+  // and go to the design program as well: their own test gives them a
+  // scripted one.
+  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW,          ID_WINDOW_SIDE_BY_SIDE, ID_AUTO_NEW_JOB,
+                                    ID_SEND_CHANGED_MARKS,    ID_WINDOW_TILE_VERT,    ID_SEND_SELECTED_MARKS,
+                                    ID_SEND_TRUSSES,          ID_SEND_KIND_MARKS,     ID_SEND_TRUSSES_917,
+                                    ID_SEND_MARKS_MODE_2_MENU};
   // They end the project or the program: tried after the walk.
   const std::set<UINT> ending = {ID_FILE_CLOSE, ID_CLOSE_ALL, ID_APP_EXIT};
   // Their work comes with the printing: greyed until then.
@@ -274,11 +279,6 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
       {ID_SEND_NAMES, "the sample's trusses have no design status"},
       {ID_SEND_DESIGNED_TRUSSES, "the sample has no designed truss"},
       {ID_SEND_STATUS_NAMES, "the sample's trusses have no design status"},
-      {ID_SEND_SELECTED_MARKS, "the sample's trusses have no design status"},
-      {ID_SEND_TRUSSES, "the sample's trusses have no exchange file"},
-      {ID_SEND_KIND_MARKS, "the sample's trusses have no exchange file"},
-      {ID_SEND_TRUSSES_917, "the sample's trusses have no exchange file"},
-      {ID_SEND_MARKS_MODE_2_MENU, "the sample's trusses have no exchange file"},
       {ID_SEND_MARKS_MODE_1, "no reviewer is signed in"},
       {ID_SEND_MARKS_MODE_0, "no reviewer is signed in"},
       {ID_DIMENSION_CASSETTES, "the sample has no cassette"},
