@@ -125,9 +125,10 @@ class CRTrussesForDocument : public CRDocTrussServices {
     const auto* pRoving = dynamic_cast<const CRRovingLoadLine*>(pLine);
     return pRoving ? pRoving->pGetTruss() : nullptr;
   }
-  // Waits for the truss's own transfer-free test (CRTruss::bIsTransferFree):
-  // until then no truss counts as free, and every load line is kept.
-  bool bIsTransferFree(CObject*, const CObArray&) override { return false; }
+  bool bIsTransferFree(CObject* pTruss, const CObArray& trusses) override {
+    const auto* pT = dynamic_cast<const CRTruss*>(pTruss);
+    return pT && pT->bIsTransferFree(trusses);
+  }
 };
 
 // ------------------------------------------------------------ roof queries
