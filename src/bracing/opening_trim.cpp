@@ -23,11 +23,10 @@
 namespace {
 
 // The project's truss spacing, when an adjacent infill has no truss to take it from.
-constexpr int kCommonTrussSpacing = 9;
+constexpr int kTrimCommonTrussSpacing = 9;
 // Trusses are laid out only at a spacing of this or more.
-constexpr double kLeastSpacing = 1.1;
+constexpr double kTrimLeastSpacing = 1.1;
 
-constexpr double kPi = 3.14159265359;
 // Trimmers are trusses of main type 5: this sub-type across the top chords,
 // the next across the bottom chords.
 constexpr short kMainTrimmer = 5;
@@ -608,7 +607,7 @@ void vDoubleAtEdges(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) 
   if (opening.m_pAdjacent && opening.nGetMethod() == 2) {
     // A truss without a C/C of its own takes the project's spacing.
     const double dCC = opening.m_aCutTrusses.GetSize() > 0 ? TrussOf(opening.m_aCutTrusses[0])->dGetCC() : 0;
-    const double s = dCC >= kLeastSpacing ? dCC : doc.dGetCommonDouble(kCommonTrussSpacing);
+    const double s = dCC >= kTrimLeastSpacing ? dCC : doc.dGetCommonDouble(kTrimCommonTrussSpacing);
     vLayoutAdjacentInfill(doc, opening, *L, *R, s);
   } else {
     vRespaceCut(doc, opening, *L, *R);
@@ -1736,7 +1735,7 @@ void vLayoutAdjacentInfill(CVogDoc& doc, CROpening& opening, CRTruss& L, CRTruss
     if (o != &L && o != &R) run.Add(o);
   // Nothing to copy the missing trusses from, or a spacing that would lay
   // the trusses on top of each other (or none, deleting them).
-  if (run.GetSize() == 0 || s < kLeastSpacing) return;
+  if (run.GetSize() == 0 || s < kTrimLeastSpacing) return;
   CGPointArray positions;
   vGetAdjacentInfillPositions(opening, L, R, s, positions);
   const int nWant = positions.GetSize();
