@@ -494,7 +494,7 @@ void vAddWebStruts(CVogDoc& doc, CRTruss& A, CRTruss& B, const std::vector<CRTru
     if (!bIntersectLinesXY(S.x, S.y, S2.x, S2.y, LB.m_pntStart.x, LB.m_pntStart.y, B2.x, B2.y, x, y)) continue;
     CGPoint E = pntAlong(CGPoint(x, y, S.z), B.dGetPlanWidth() / 2, dNormal + 180);
     S = pntAlong(S, A.dGetPlanWidth() / 2, dNormal);
-    CRTruss* t = pNewTruss(doc, kMainStrut, kSubWebStrut);
+    CRTruss* t = pNewWindTruss(doc, kMainStrut, kSubWebStrut);
     t->m_pntEnd[0] = S;
     t->m_pntEnd[1] = E;
     t->m_nMarkAnchor = 1;

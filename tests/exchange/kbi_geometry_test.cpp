@@ -23,7 +23,7 @@
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
-namespace {
+namespace kbi_geometry_test {
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtures::CRecordsEnvironment);
 
@@ -293,4 +293,4 @@ TEST_F(KbiGeometryTest, AnAtticCeilingMemberRefersToTheNearestDesignedAtticTruss
   }
 }
 
-}  // namespace
+}  // namespace kbi_geometry_test
