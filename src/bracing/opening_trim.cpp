@@ -315,6 +315,19 @@ CRTruss* pCopyInto(CVogDoc& doc, const CRTruss& model) {
   return pNew;
 }
 
+// A run of trusses brought to the count wanted: copies of its first truss are
+// added to the document, or its first trusses are deleted from it.
+void vResizeRun(CVogDoc& doc, CObArray& run, int nWant) {
+  while (run.GetSize() < nWant) run.Add(pCopyInto(doc, *TrussOf(run[0])));
+  if (run.GetSize() <= nWant) return;
+  CObArray gone;
+  while (run.GetSize() > nWant) {
+    gone.Add(run[0]);
+    run.RemoveAt(0);
+  }
+  doc.vDeleteObjects(gone);
+}
+
 // The trusses that become the opening's doubled edges: the side trusses at
 // the corners, or copies of the first and last truss through the opening.
 void vFindEdgeTrusses(CVogDoc& doc, CROpening& opening, const CGPointArray& rect, CRTruss*& L, CRTruss*& R) {
@@ -415,19 +428,7 @@ bool bRedistribute(CVogDoc& doc, CObArray& run, double s) {
   std::vector<CGPoint> stations;
   vGetStations(*F, *G, s, stations);
   const int nWant = static_cast<int>(stations.size());
-  while (run.GetSize() < nWant) {
-    auto* pCopy = static_cast<CRTruss*>(TrussOf(run[0])->pCopy(nullptr, nullptr, nullptr));
-    pCopy->vAdd(&doc);
-    run.Add(pCopy);
-  }
-  if (run.GetSize() > nWant) {
-    CObArray gone;
-    while (run.GetSize() > nWant) {
-      gone.Add(run[0]);
-      run.RemoveAt(0);
-    }
-    doc.vDeleteObjects(gone);
-  }
+  vResizeRun(doc, run, nWant);
   for (int i = 0; i < run.GetSize(); ++i) {
     CRTruss* t = TrussOf(run[i]);
     const CGPoint a = pntFace1End(*t, 0);
@@ -1739,15 +1740,7 @@ void vLayoutAdjacentInfill(CVogDoc& doc, CROpening& opening, CRTruss& L, CRTruss
   CGPointArray positions;
   vGetAdjacentInfillPositions(opening, L, R, s, positions);
   const int nWant = positions.GetSize();
-  while (run.GetSize() < nWant) run.Add(pCopyInto(doc, *TrussOf(run[0])));
-  if (run.GetSize() > nWant) {
-    CObArray gone;
-    while (run.GetSize() > nWant) {
-      gone.Add(run[0]);
-      run.RemoveAt(0);
-    }
-    doc.vDeleteObjects(gone);
-  }
+  vResizeRun(doc, run, nWant);
   for (int i = 0; i < run.GetSize(); ++i) {
     CRTruss* t = TrussOf(run[i]);
     const CGPoint& at = positions[i];

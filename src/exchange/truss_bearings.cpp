@@ -241,16 +241,7 @@ void vGetEndSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& crossin
       const double dAngle = t.dGetAngle() + (nEnd == 0 ? 0 : 180);
       if (CRWall* w = pGetNearestWallAlong(all, t.pntGetEnd(nEnd), dAngle)) z = w->dGetEndHeight(0, 1) - z0;
     }
-    if (nEnd == 0) {
-      out.Add(CGPoint(0, 0, z));
-      out.Add(CGPoint(100, 0, z));
-    } else {
-      // The plan length of the middle line, its start moved back by the start extension.
-      const CGLine side = lnGetSideLine(t, 1);
-      const double L = side.m_pntStart.dDist2D(side.m_pntEnd);
-      out.Add(CGPoint(L - 100, 0, z));
-      out.Add(CGPoint(L, 0, z));
-    }
+    vAddFireWallEnd(t, nEnd, z, out);
   }
 }
 
@@ -266,4 +257,17 @@ void vSortCrossingsByX(CGPointArray& pnts, std::vector<double>* pReals, std::vec
       if (pReals && static_cast<size_t>(j) < pReals->size()) std::swap((*pReals)[i], (*pReals)[j]);
       if (pFlags && static_cast<size_t>(j) < pFlags->size()) std::swap((*pFlags)[i], (*pFlags)[j]);
     }
+}
+
+void vAddFireWallEnd(const CRTruss& truss, int nEnd, double z, CGPointArray& out) {
+  if (nEnd == 0) {
+    out.Add(CGPoint(0, 0, z));
+    out.Add(CGPoint(100, 0, z));
+    return;
+  }
+  // The plan length of the middle line, its start moved back by the start extension.
+  const CGLine side = lnGetSideLine(truss, 1);
+  const double L = side.m_pntStart.dDist2D(side.m_pntEnd);
+  out.Add(CGPoint(L - 100, 0, z));
+  out.Add(CGPoint(L, 0, z));
 }

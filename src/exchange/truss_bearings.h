@@ -42,6 +42,11 @@ bool bFireWallAcross(CRWall& wall, const CGPoint& a, const CGPoint& b);
 // The nearest wall (neither a fire wall nor one whose top follows the roof)
 // that the line through the point at the angle crosses.
 CRWall* pGetNearestWallAlong(const CObArray& walls, const CGPoint& pnt, double dAngle);
+
+// The end segment a fire wall gives a truss, at height z in the truss's own
+// frame: the first 100 of its middle line at end 0, the last 100 at end 1 (the
+// plan length of the middle line).
+void vAddFireWallEnd(const CRTruss& truss, int nEnd, double z, CGPointArray& out);
 // Sorts crossing pairs by the x of their midpoints, the reals and flags in
 // step; equal midpoints keep their order. An odd count is left as it is.
 void vSortCrossingsByX(CGPointArray& pnts, std::vector<double>* pReals, std::vector<int>* pFlags);

@@ -218,15 +218,7 @@ void vGetEndWalls(CVogDoc& doc, const CRTruss& t, CGPointArray& out, CRDoubleAr&
       h = P.z;
     }
     const double z = h - z0;
-    if (nEnd == 0) {
-      out.Add(CGPoint(0, 0, z));
-      out.Add(CGPoint(100, 0, z));
-    } else {
-      const CGLine side = lnGetSideLine(t, 1);
-      const double L = side.m_pntStart.dDist2D(side.m_pntEnd);
-      out.Add(CGPoint(L - 100, 0, z));
-      out.Add(CGPoint(L, 0, z));
-    }
+    vAddFireWallEnd(t, nEnd, z, out);
     heights.Add(pFire->dGetEndHeight(0, 0));
   }
 }
