@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
+#include "annotation/module_line.h"
 #include "annotation/polygon.h"
+#include "annotation/roof_section.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "dialogs/dlg_util.h"
 #include "dialogs/hoist_prefs.h"
+#include "dialogs/line_prefs.h"
 #include "dialogs/load_area_dlg.h"
 #include "dialogs/polygon_style_page.h"
 #include "document/doc_frames.h"
@@ -44,6 +47,7 @@ int CRDrawPref::nDoModal(int nStartPage) {
     one.Add(pPolygon);
     add(new CRDrawPrefPolygon(one));
   }
+  if (CRModuleLineSettings* p = pDoc->pGetModuleLineSettings()) add(new CRModuleLinePref(*p));
   if (CRHoistLineSettings* p = pDoc->pGetHoistLineSettings()) add(new CRHoistLoadPref(*p));
   if (CRRovingLineSettings* p = pDoc->pGetRovingLineSettings()) add(new CRRovingLoadPref(*p));
   if (CRLoadArea* pArea = pDoc->pGetLoadAreaSettings()) {
@@ -52,6 +56,7 @@ int CRDrawPref::nDoModal(int nStartPage) {
     add(new CRLoadAreaLoadPage(one, true));
     add(new CRLoadAreaStylePage(one));
   }
+  if (CRRoofSectionSettings* p = pDoc->pGetRoofSectionSettings()) add(new CRSectionLinePref(*p));
   if (nStartPage >= 0 && !(nStartPage & kKeepPage)) vSetStartPage(nStartPage);
   const int nResult = DoModal();
   if (nResult == IDOK)

@@ -130,6 +130,18 @@ void CRRoofPlane::vSetCombined(bool b) {
   m_bCombined = b ? 1 : 0;
 }
 
+CRPlaneLimitLine* CRRoofPlane::pLineAlong(const CGPoint& p, double dDirection, CGPoint& start, CGPoint& end) const {
+  for (int k = 0; k < m_LimitArea.nGetLineCount(); ++k) {
+    CRPlaneLimitLine* pLine = m_LimitArea.pGetLineAt(k);
+    if (!pLine || !(pLine->m_Pnt1.bSame2D(p) || pLine->m_Pnt2.bSame2D(p))) continue;
+    if (!bParallel(pLine->dGetDirection(), dDirection, 0.005)) continue;
+    start = pLine->m_Pnt1;
+    end = pLine->m_Pnt2;
+    return pLine;
+  }
+  return nullptr;
+}
+
 bool CRRoofPlane::bHeightAt(CGPoint& p, double& dHeight) const {
   for (CObject* o : m_aSurfaces) {
     auto* s = static_cast<CRRoofSurface*>(o);

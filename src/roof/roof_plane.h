@@ -39,6 +39,10 @@ class CRRoofPlane : public CRObject {
   void vGetLines(CObArray& out) const { m_LimitArea.vGetLines(out); }
   // Appends the plane's limit lines.
   void vGetLimitLines(CObArray& out) const { m_LimitArea.vGetLines(out); }
+  // The first limit line with an end at p (within 0.5) that runs parallel to
+  // the direction (within 0.005 degrees, either way along it); its two ends
+  // handed out. Null when no line fits.
+  CRPlaneLimitLine* pLineAlong(const CGPoint& p, double dDirection, CGPoint& start, CGPoint& end) const;
   CRPlaneLimitLine* pGetLineAt(int k) const { return m_LimitArea.pGetLineAt(k); }
   int nGetLineCount() const { return m_LimitArea.nGetLineCount(); }
   int nGetPolygon(CGPointArray& out) const { return m_LimitArea.nGetPolygon(out); }

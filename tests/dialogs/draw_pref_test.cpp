@@ -2,10 +2,17 @@
 // writes the pages into the templates and marks the project changed; Cancel
 // leaves every template as it was and drops the undo step. The roving page
 // keeps a field left empty.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
+#include "annotation/module_line.h"
+#include "annotation/roof_section.h"
 #include "dialogs/draw_pref.h"
 #include "dialogs/hoist_prefs.h"
+#include "dialogs/line_prefs.h"
 #include "dialogs_support.h"
 #include "document/project_data.h"
 #include "document/undo.h"
@@ -38,7 +45,31 @@ class DrawPrefTest : public DialogTest {
     CRDrawPref sheet(CString("Drawing preferences"));
     EXPECT_EQ(sheet.nDoModal(-1), nButton);
   }
+
+  // Opens the page of that type, hands it to the step and ends the sheet with the button.
+  template <class Page, class Step>
+  void vOnPage(Step step, int nButton) {
+    vThen(
+        [step](CDialog& d) {
+          auto& sheet = static_cast<CRDrawPref&>(d);
+          for (int i = 0; i < sheet.GetPageCount(); ++i)
+            if (auto* pPage = qobject_cast<Page*>(sheet.GetPage(i))) {
+              sheet.SetActivePage(i);
+              step(*pPage);
+              return;
+            }
+          ADD_FAILURE() << "no such page";
+        },
+        nButton);
+    CRDrawPref sheet(CString("Drawing preferences"));
+    EXPECT_EQ(sheet.nDoModal(-1), nButton);
+  }
 };
+
+template <class W>
+W* pItem(CRPropPage& page, int nId) {
+  return qobject_cast<W*>(page.GetDlgItem(nId));
+}
 
 TEST_F(DrawPrefTest, OkWritesTheTemplatesAndCancelKeepsThem) {
   CRHoistLineSettings& hoist = *m_doc.pGetHoistLineSettings();
@@ -61,6 +92,95 @@ TEST_F(DrawPrefTest, TheRovingPageKeepsAFieldLeftEmpty) {
   vEdit<CRRovingLoadPref>(CRRovingLoadPref::kIdSpacing, "750", IDOK);
   EXPECT_DOUBLE_EQ(roving.dSpacing, 750);
   EXPECT_DOUBLE_EQ(roving.triple.d1, 400);
+}
+
+// The two boxes of a family of label ends and the ends value, both ways.
+TEST(LineEndsTest, TheBoxesOfAFamilyMapToTheEndsValueAndBack) {
+  struct Case {
+    int nEnds;
+    bool bFirst;
+    bool bSecond;
+  };
+  for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, true, true}}) {
+    EXPECT_EQ(nEndsFromBoxes(c.bFirst, c.bSecond), c.nEnds);
+    bool a = !c.bFirst;
+    bool b = !c.bSecond;
+    vEndsToBoxes(c.nEnds, a, b);
+    EXPECT_EQ(a, c.bFirst) << c.nEnds;
+    EXPECT_EQ(b, c.bSecond) << c.nEnds;
+  }
+  for (int nOdd : {4, -1, 7}) {
+    bool a = true;
+    bool b = true;
+    vEndsToBoxes(nOdd, a, b);
+    EXPECT_FALSE(a || b) << "a value out of range checks no box: " << nOdd;
+  }
+}
+
+// The module-line page shows the project's settings and OK writes them back;
+// Cancel leaves them.
+TEST_F(DrawPrefTest, TheModuleLinePageEditsTheProjectsModuleLineSettings) {
+  CRModuleLineSettings& s = *m_doc.pGetModuleLineSettings();
+  s.nMainLabelEnds = 2;
+  s.nCrossLabelEnds = 3;
+  s.bMainLetters = TRUE;
+  s.sFirstLetter = "A";
+  vOnPage<CRModuleLinePref>(
+      [](CRPropPage& page) {
+        EXPECT_FALSE(pItem<QCheckBox>(page, CRModuleLinePref::kIdMainLeft)->isChecked());
+        EXPECT_TRUE(pItem<QCheckBox>(page, CRModuleLinePref::kIdMainRight)->isChecked());
+        EXPECT_TRUE(pItem<QCheckBox>(page, CRModuleLinePref::kIdCrossUpper)->isChecked());
+        EXPECT_TRUE(pItem<QCheckBox>(page, CRModuleLinePref::kIdCrossLower)->isChecked());
+        EXPECT_TRUE(pItem<QRadioButton>(page, CRModuleLinePref::kIdMainLetters)->isChecked());
+        pItem<QLineEdit>(page, CRModuleLinePref::kIdFirstLetter)->setText("C");
+      },
+      IDCANCEL);
+  EXPECT_EQ(s.sFirstLetter, "A");
+  vOnPage<CRModuleLinePref>(
+      [](CRPropPage& page) {
+        pItem<QCheckBox>(page, CRModuleLinePref::kIdMainLeft)->setChecked(true);
+        pItem<QCheckBox>(page, CRModuleLinePref::kIdCrossLower)->setChecked(false);
+        pItem<QLineEdit>(page, CRModuleLinePref::kIdFirstLetter)->setText("C");
+        pItem<QLineEdit>(page, CRModuleLinePref::kIdMainAngle)->setText("30");
+        auto* pLetters = pItem<QRadioButton>(page, CRModuleLinePref::kIdMainLetters);
+        for (QAbstractButton* b : pLetters->group()->buttons())
+          if (b != pLetters) b->setChecked(true);
+      },
+      IDOK);
+  EXPECT_EQ(s.nMainLabelEnds, 3);
+  EXPECT_EQ(s.nCrossLabelEnds, 1);
+  EXPECT_EQ(s.sFirstLetter, "C");
+  EXPECT_DOUBLE_EQ(s.dMainAngle, 30);
+  EXPECT_FALSE(s.bMainLetters) << "the second button of the pair clears the switch";
+}
+
+// The section page: the limit heights open only while their switches are on,
+// the mark styles come from the catalogue, and OK writes the settings back.
+TEST_F(DrawPrefTest, TheSectionPageEditsTheProjectsSectionSettings) {
+  CRRoofSectionSettings& s = *m_doc.pGetRoofSectionSettings();
+  s.bUpperLimit = 1;
+  s.dUpperLimit = 2400;
+  s.bLowerLimit = 0;
+  s.nMarkStyle = 1;
+  vOnPage<CRSectionLinePref>(
+      [](CRPropPage& page) {
+        EXPECT_TRUE(pItem<QWidget>(page, CRSectionLinePref::kIdUpperLimit)->isEnabled());
+        EXPECT_FALSE(pItem<QWidget>(page, CRSectionLinePref::kIdLowerLimit)->isEnabled());
+        auto* pStyles = pItem<QComboBox>(page, CRSectionLinePref::kIdMarkStyle);
+        EXPECT_EQ(pStyles->count(), 3);
+        EXPECT_EQ(pStyles->currentIndex(), 1);
+        pItem<QCheckBox>(page, CRSectionLinePref::kIdLower)->setChecked(true);
+        EXPECT_TRUE(pItem<QWidget>(page, CRSectionLinePref::kIdLowerLimit)->isEnabled());
+        pItem<QLineEdit>(page, CRSectionLinePref::kIdLowerLimit)->setText("-300");
+        pItem<QLineEdit>(page, CRSectionLinePref::kIdName)->setText("B");
+        pStyles->setCurrentIndex(2);
+      },
+      IDOK);
+  EXPECT_EQ(s.bLowerLimit, 1);
+  EXPECT_DOUBLE_EQ(s.dLowerLimit, -300);
+  EXPECT_DOUBLE_EQ(s.dUpperLimit, 2400);
+  EXPECT_EQ(s.sName, "B");
+  EXPECT_EQ(s.nMarkStyle, 2);
 }
 
 }  // namespace

@@ -123,3 +123,38 @@ TEST(LimitPointPickTest, ARectangleTakesTheEndsInsideItAndAClickTheNearerEndWith
 }
 
 }  // namespace
+
+// The plane's line along a direction from one of its ends: the first line in
+// order that ends at the point and runs either way along the direction.
+TEST(LimitLineAlongTest, TheFirstLineEndingAtThePointAndRunningAlongTheDirection) {
+  CRRoofPlane plane;
+  const CGPoint c[4] = {CGPoint(0, 0), CGPoint(10000, 0), CGPoint(10000, 8000), CGPoint(0, 8000)};
+  for (int i = 0; i < 4; ++i) plane.nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  struct Case {
+    CGPoint p;
+    double dDirection;
+    bool bFound;
+    CGPoint start;
+    CGPoint end;
+    const char* what;
+  };
+  const Case cases[] = {
+      {CGPoint(0, 0), 0, true, c[0], c[1], "the front line from its start"},
+      {CGPoint(10000.4, 0.3), 180, true, c[0], c[1], "from its end, against its direction, within 0.5"},
+      {CGPoint(10000, 0), 90.004, true, c[1], c[2], "the side line, within 0.005 degrees"},
+      {CGPoint(0, 0), 270, true, c[3], c[0], "the closing line, which ends at the point"},
+      {CGPoint(0, 0), 360, true, c[0], c[1], "a full turn is the same direction"},
+      {CGPoint(0, 0), 45, false, CGPoint(), CGPoint(), "no line along a diagonal"},
+      {CGPoint(0, 0), 0.01, false, CGPoint(), CGPoint(), "beyond 0.005 degrees"},
+      {CGPoint(5000, 0), 0, false, CGPoint(), CGPoint(), "a point inside a line is no end"},
+      {CGPoint(0.6, 0), 0, false, CGPoint(), CGPoint(), "beyond 0.5 of the end"},
+  };
+  for (const Case& k : cases) {
+    CGPoint a(-1, -1);
+    CGPoint b(-1, -1);
+    const CRPlaneLimitLine* pLine = plane.pLineAlong(k.p, k.dDirection, a, b);
+    ASSERT_EQ(pLine != nullptr, k.bFound) << k.what;
+    if (!pLine) continue;
+    EXPECT_TRUE(a.bSame2D(k.start) && b.bSame2D(k.end)) << k.what;
+  }
+}
