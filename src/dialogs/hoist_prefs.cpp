@@ -11,6 +11,7 @@
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "dialogs/hoist_load_strings.h"
+#include "dialogs/number_fields.h"
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
@@ -35,15 +36,6 @@ namespace {
 constexpr int kLoadDecimals = 3;
 constexpr int kShareDecimals = 3;
 constexpr int kLengthDecimals = 1;
-
-CParsedEdit* pNewNumber(QWidget* pPage, int nId, WORD nStyle) {
-  auto* p = new CParsedEdit(pPage);
-  p->vSetStyle(nStyle);
-  vSetDlgCtrlId(p, nId);
-  return p;
-}
-
-CParsedEdit* pFind(const QWidget* pPage, int nId) { return qobject_cast<CParsedEdit*>(pGetDlgItem(pPage, nId)); }
 
 void vHoistPrefsFillFromBlock(QComboBox* pCombo, UINT nId, const char* pszFallback) {
   pCombo->clear();
@@ -86,7 +78,7 @@ CRHoistLoadPref::CRHoistLoadPref(CRHoistLineSettings& settings)
   vSetDlgCtrlId(m_pColour, kIdColour);
   vSetDlgCtrlId(m_pOwnColour, kIdOwnColour);
   for (int nId : {kIdIntensity, kIdValue1, kIdValue2, kIdShare, kIdSpacing, kIdTextHeight})
-    pNewNumber(this, nId, PS_UREAL);
+    pNewNumberField(this, nId, PS_UREAL);
 
   auto* pGrid = new QGridLayout;
   int r = 0;
@@ -114,7 +106,7 @@ CRHoistLoadPref::CRHoistLoadPref(CRHoistLineSettings& settings)
   connect(m_pOwnColour, &QCheckBox::toggled, m_pColour, &QWidget::setEnabled);
 }
 
-CParsedEdit* CRHoistLoadPref::pNumber(int nId) const { return pFind(this, nId); }
+CParsedEdit* CRHoistLoadPref::pNumber(int nId) const { return pGetNumberField(this, nId); }
 
 BOOL CRHoistLoadPref::OnInitDialog() {
   CRPropPage::OnInitDialog();
@@ -169,7 +161,7 @@ CRRovingLoadPref::CRRovingLoadPref(CRRovingLineSettings& settings)
     : CRPropPage(kTemplate, 0), m_settings(settings), m_pName(new QLineEdit(this)) {
   vSetCaption(FromQ(Text(0, "Roving loads")));
   vSetDlgCtrlId(m_pName, kIdName);
-  for (int nId : {kIdValue1, kIdValue2, kIdSpacing}) pNewNumber(this, nId, PS_UREAL);
+  for (int nId : {kIdValue1, kIdValue2, kIdSpacing}) pNewNumberField(this, nId, PS_UREAL);
   auto* pGrid = new QGridLayout;
   pGrid->addWidget(new QLabel(Text(hoiststr::kName, "Name:"), this), 0, 0);
   pGrid->addWidget(m_pName, 0, 1);
@@ -183,7 +175,7 @@ CRRovingLoadPref::CRRovingLoadPref(CRRovingLineSettings& settings)
   pMain->addStretch();
 }
 
-CParsedEdit* CRRovingLoadPref::pNumber(int nId) const { return pFind(this, nId); }
+CParsedEdit* CRRovingLoadPref::pNumber(int nId) const { return pGetNumberField(this, nId); }
 
 BOOL CRRovingLoadPref::OnInitDialog() {
   CRPropPage::OnInitDialog();

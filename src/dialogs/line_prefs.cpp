@@ -13,6 +13,7 @@
 #include "annotation/roof_section.h"
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
+#include "dialogs/number_fields.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
 #include "widgets/combos.h"
@@ -31,17 +32,6 @@ namespace {
 constexpr int kLinePrefDecimals = 1;
 // The mark-style list: this string holds the count, the texts follow it.
 constexpr UINT kIdsMarkStyleCount = 65162;
-
-CParsedEdit* pNewLinePrefNumber(QWidget* pPage, int nId, WORD nStyle) {
-  auto* p = new CParsedEdit(pPage);
-  p->vSetStyle(nStyle);
-  vSetDlgCtrlId(p, nId);
-  return p;
-}
-
-CParsedEdit* pFindLinePrefNumber(const QWidget* pPage, int nId) {
-  return qobject_cast<CParsedEdit*>(pGetDlgItem(pPage, nId));
-}
 
 // A pair of radio buttons in a group of their own; the first is returned.
 QRadioButton* pRadioPair(QWidget* pPage, int nId, const QString& sFirst, const QString& sSecond, QGridLayout* pGrid,
@@ -114,8 +104,8 @@ CRModuleLinePref::CRModuleLinePref(CRModuleLineSettings& settings)
   for (int i = 0; i < 4; ++i) vSetDlgCtrlId(m_pEnds[i], ends[i]);
   vSetDlgCtrlId(m_pFirstLetter, kIdFirstLetter);
   vSetDlgCtrlId(m_pFirstNumber, kIdFirstNumber);
-  pNewLinePrefNumber(this, kIdTextHeight, PS_UREAL);
-  pNewLinePrefNumber(this, kIdMainAngle, PS_REAL);
+  pNewNumberField(this, kIdTextHeight, PS_UREAL);
+  pNewNumberField(this, kIdMainAngle, PS_REAL);
 
   auto* pGrid = new QGridLayout;
   int r = 0;
@@ -146,7 +136,7 @@ CRModuleLinePref::CRModuleLinePref(CRModuleLineSettings& settings)
   pMain->addStretch();
 }
 
-CParsedEdit* CRModuleLinePref::pNumber(int nId) const { return pFindLinePrefNumber(this, nId); }
+CParsedEdit* CRModuleLinePref::pNumber(int nId) const { return pGetNumberField(this, nId); }
 
 BOOL CRModuleLinePref::OnInitDialog() {
   CRPropPage::OnInitDialog();
@@ -211,8 +201,8 @@ CRSectionLinePref::CRSectionLinePref(CRRoofSectionSettings& settings)
   vSetDlgCtrlId(m_pUpper, kIdUpper);
   vSetDlgCtrlId(m_pLower, kIdLower);
   vSetDlgCtrlId(m_pName, kIdName);
-  for (int nId : {kIdTextHeight, kIdMarkSize}) pNewLinePrefNumber(this, nId, PS_UREAL);
-  for (int nId : {kIdUpperLimit, kIdLowerLimit}) pNewLinePrefNumber(this, nId, PS_REAL);
+  for (int nId : {kIdTextHeight, kIdMarkSize}) pNewNumberField(this, nId, PS_UREAL);
+  for (int nId : {kIdUpperLimit, kIdLowerLimit}) pNewNumberField(this, nId, PS_REAL);
 
   auto* pGrid = new QGridLayout;
   int r = 0;
@@ -236,7 +226,7 @@ CRSectionLinePref::CRSectionLinePref(CRRoofSectionSettings& settings)
   connect(m_pLower, &QCheckBox::toggled, this, [this] { vEnableLimitFields(); });
 }
 
-CParsedEdit* CRSectionLinePref::pNumber(int nId) const { return pFindLinePrefNumber(this, nId); }
+CParsedEdit* CRSectionLinePref::pNumber(int nId) const { return pGetNumberField(this, nId); }
 
 void CRSectionLinePref::vEnableLimitFields() {
   pNumber(kIdUpperLimit)->setEnabled(m_pUpper->isChecked());
