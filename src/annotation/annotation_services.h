@@ -47,3 +47,13 @@ class CRAnnotationTrussServices {
   // direction; false when the truss has no such face.
   virtual bool bTrussFacePoint(CRMeasObj& truss, int nFace, CGPoint& pnt, double& dAngle) = 0;
 };
+
+// The keys held while a symbol is dragged: with Ctrl held a text or a
+// dimension line goes exactly where it is dropped instead of lining up with
+// another. Without the service no key is held.
+class CRAnnotationKeyServices {
+ public:
+  static constexpr const char* kServiceName = "annotation <- command keys";
+  virtual ~CRAnnotationKeyServices() = default;
+  virtual bool bIsCtrlDown() = 0;
+};

@@ -1,14 +1,21 @@
 #include "annotation/movers.h"
 
+#include <cmath>
+
+#include "annotation/annotation_services.h"
 #include "annotation/group.h"
 #include "annotation/groupmark.h"
 #include "annotation/mline.h"
 #include "annotation/text.h"
 #include "geometry/plane.h"
 #include "model/colors.h"
+#include "model/document_link.h"
 #include "model/draw_context.h"
+#include "model/draw_link.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
+#include "model/pick_snap.h"
+#include "model/point_buffer.h"
 #include "model/view_link.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -92,16 +99,66 @@ void CRMoveMetalWork::vSetDefault() { m_pTruss->vSetMetalMarkOffset(m_pItem, m_n
 
 CRObject* CRMoveMetalWork::pGetObject() { return m_pTruss; }
 
+// CRMoveSnapObject
+
+bool CRMoveSnapObject::bFreeDrag() {
+  CRAnnotationKeyServices* pKeys = TRService<CRAnnotationKeyServices>::Get();
+  return pKeys != nullptr && pKeys->bIsCtrlDown();
+}
+
 // CRMoveText
+
+// The point-buffer kind of the texts' lines.
+constexpr short kTextPrimitiveKind = 15;
 
 CRMoveText::CRMoveText(CRText& text) : m_pText(&text), m_pntSaved(text.m_pntPos) {}
 
+double CRMoveText::dTextPickDistance() {
+  int dx = 0;
+  int dy = 0;
+  CRPickMode* pPick = pGetDocPickMode(pGetLinkedDoc());
+  if (!pPick) return 1000.0;
+  // The box follows the active view's zoom; without a view it stays as it was.
+  pPick->vUpdatePickBox();
+  if (!pPick->bGetPickBox(dx, dy)) return 1000.0;
+  return std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+}
+
+CGPoint CRMoveText::pntAligned(const CGPoint& target, CRPntBuffer* pBuffer, bool bFree, double dPickDist) {
+  if (bFree) return target;
+  if (!m_pAlignObj && pBuffer) {
+    pBuffer->vClearKinds();
+    pBuffer->vAddKind(kTextPrimitiveKind);
+    CRObject* pObj = nullptr;
+    short nCode = 0;
+    const bool bFound = pBuffer->bFindObjAt(target, pObj, nCode);
+    pBuffer->vClearKinds();
+    auto* pOther = dynamic_cast<CRText*>(pObj);
+    if (bFound && pOther && pOther != m_pText) m_pAlignObj = pOther;
+  }
+  auto* pAlign = dynamic_cast<CRText*>(m_pAlignObj);
+  if (!pAlign) return target;
+  const CGPoint& q = pAlign->m_pntPos;
+  // The target moved onto the vertical or the horizontal through the other text.
+  const double dToVertical = std::fabs(target.x - q.x);
+  const double dToHorizontal = std::fabs(target.y - q.y);
+  const bool bVertical = dToVertical <= dToHorizontal;
+  const double d = bVertical ? dToVertical : dToHorizontal;
+  if (d < dPickDist) return bVertical ? CGPoint(q.x, target.y, target.z) : CGPoint(target.x, q.y, target.z);
+  m_pAlignObj = nullptr;
+  return target;
+}
+
+CGPoint CRMoveText::pntDragged(const CGPoint& delta) {
+  return pntAligned(m_pntSaved + delta, pActiveBuffer(), bFreeDrag(), dTextPickDistance());
+}
+
 void CRMoveText::vDrawDrag(const CGPoint& delta) {
-  m_pText->vSetRefPnt(m_pntSaved + delta);
+  m_pText->vSetRefPnt(pntDragged(delta));
   vDrawXor(*m_pText);
 }
 
-void CRMoveText::vDragTo(const CGPoint& delta) { m_pText->vSetRefPnt(m_pntSaved + delta); }
+void CRMoveText::vDragTo(const CGPoint& delta) { m_pText->vSetRefPnt(pntDragged(delta)); }
 
 void CRMoveText::vRestore() { m_pText->vSetRefPnt(m_pntSaved); }
 
@@ -114,6 +171,7 @@ CRMoveMLine::CRMoveMLine(CRMLine& line, const CGPoint& pntPicked) : m_pLine(&lin
 }
 
 CGPoint CRMoveMLine::pntPlace(const CGPoint& delta) const {
+  if (bFreeDrag()) return m_pntPicked + delta;
   return m_pLine->pntGetPlacePnt(pActiveBuffer(), m_pntPicked + delta);
 }
 

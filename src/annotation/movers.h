@@ -13,6 +13,7 @@
 
 class CObject;
 class CRGroupObject;
+class CRPntBuffer;
 class CRGroupmark;
 class CRMLine;
 class CRObject;
@@ -52,24 +53,51 @@ class CRMoveMetalWork : public CGMoveObject {
   CGPoint m_pntSaved;
 };
 
-// A text's position: the text itself follows the drag.
-class CRMoveText : public CGMoveObject {
+// The movers that line their object up with another one of its kind while
+// dragging. The alignment object is the one found last (a text remembers the
+// text it lines up with); null until one is found.
+class CRMoveSnapObject : public CGMoveObject {
+ public:
+  CRObject* m_pAlignObj = nullptr;
+
+ protected:
+  // Ctrl held: the object goes exactly where it is dropped.
+  static bool bFreeDrag();
+};
+
+// A text's position: the text itself follows the drag, lining up with the
+// horizontal or the vertical through another text's position when it comes
+// within the pick distance of it.
+class CRMoveText : public CRMoveSnapObject {
  public:
   explicit CRMoveText(CRText& text);
   void vDrawDrag(const CGPoint& delta) override;
-  // The text lands where it was dropped, whether or not a preview was drawn there.
+  // The text lands on the aligned point of the drop, whether or not a
+  // preview was drawn there (with one there it does not move again).
   void vDragTo(const CGPoint& delta) override;
   void vRestore() override;
   void vSetDefault() override {}
   CRObject* pGetObject() override;
 
+  // The point the text goes to for the target (saved position plus delta):
+  // with bFree the target; otherwise the nearer of the target's projections
+  // onto the horizontal and the vertical through the remembered text (the
+  // nearest text of pBuffer when none is remembered), when it lies closer
+  // than dPickDist; else the target, and the remembered text is forgotten.
+  CGPoint pntAligned(const CGPoint& target, CRPntBuffer* pBuffer, bool bFree, double dPickDist);
+  // The length of the document's pick box, or 1000 when picking has no box.
+  static double dTextPickDistance();
+
   CRText* m_pText;
   CGPoint m_pntSaved;
+
+ private:
+  CGPoint pntDragged(const CGPoint& delta);
 };
 
 // A dimension line's position: it follows the drag and lands on a parallel
-// dimension line it is dropped on.
-class CRMoveMLine : public CGMoveObject {
+// dimension line it is dropped on (not with Ctrl held).
+class CRMoveMLine : public CRMoveSnapObject {
  public:
   CRMoveMLine(CRMLine& line, const CGPoint& pntPicked);
   void vDrawDrag(const CGPoint& delta) override;
@@ -143,7 +171,7 @@ class CRMoveArrow : public CGMoveObject {
 
 // A group object: its members follow the drag while it is previewed, so a
 // drop leaves them where they are and a cancel moves them back.
-class CRMoveGroupObject : public CGMoveObject {
+class CRMoveGroupObject : public CRMoveSnapObject {
  public:
   CRMoveGroupObject(CRGroupObject& group, const CGPoint& pntPicked);
   void vDrawDrag(const CGPoint& delta) override;

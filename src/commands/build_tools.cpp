@@ -14,9 +14,7 @@ CString sCatalogue(UINT nID) {
 }  // namespace
 
 CString sBuildToolReason(UINT nID) {
-  if (nID == ID_BUILD_DORMER_WIZARD || nID == ID_BUILD_BEAM_MACRO || nID == ID_BUILD_TRUSS_MACRO ||
-      nID == ID_BUILD_GUIDE || nID == ID_BUILD_FLOOR_MACRO)
-    return sCatalogue(IDS_TOOL_WAITS_TRUSS_MACROS);
+  if (nID == ID_BUILD_DORMER_WIZARD || nID == ID_BUILD_BEAM_MACRO) return sCatalogue(IDS_TOOL_WAITS_TRUSS_MACROS);
   return sCatalogue(IDS_TOOL_NO_COMMAND);
 }
 
@@ -26,10 +24,4 @@ void vAddBuildTools(CRCommandTable& table) {
   table.vAddRange(
       ID_BUILD_FIRST, ID_BUILD_LAST, [](const CRInputEvent&) {}, [](UINT) { return false; });
   table.vSetReason(ID_BUILD_LAST, &sBuildToolReason);
-  // The commands outside the range that wait for the truss macros: greyed, inert, with the reason.
-  for (UINT nID : {ID_BUILD_TRUSS_MACRO, ID_BUILD_GUIDE, ID_BUILD_FLOOR_MACRO}) {
-    table.vAdd(
-        nID, [](const CRInputEvent&) {}, [](UINT) { return false; });
-    table.vSetReason(nID, &sBuildToolReason);
-  }
 }

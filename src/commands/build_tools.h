@@ -18,7 +18,8 @@ enum : UINT {
   ID_BUILD_BEAM_MACRO = 33139,
   IDS_TOOL_WAITS_TRUSS_MACROS = 65154,  // what the dormer wizards and the beam macro wait for
   IDS_TOOL_NO_COMMAND = 65155,          // an id of the range that no command answers
-  // The truss-macro command, the guide and the floor macro lay truss macros too.
+  // The truss-macro command, the guide and the floor macro lay truss macros
+  // too; the building commands answer their ids.
   ID_BUILD_TRUSS_MACRO = 32839,
   ID_BUILD_GUIDE = 32836,
   ID_BUILD_FLOOR_MACRO = 33335,

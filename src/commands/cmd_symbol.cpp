@@ -17,6 +17,7 @@
 #include "model/view_link.h"
 #include "model/view_transform.h"
 #include "platform/dc.h"
+#include "platform/keys.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 
@@ -275,3 +276,5 @@ void vAddSymbolCommands(CRCommandTable& table) {
       },
       &bHasCommandDoc, &bIsCurrentCommand);
 }
+
+bool CRCommandKeysForMovers::bIsCtrlDown() { return GetCommandHost().bIsKeyDown(VK_CONTROL); }

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "annotation/annotation_services.h"
 #include "commands/command.h"
 
 class CGMoveObject;
@@ -99,3 +100,9 @@ class CRCmdMoveArr : public CRCommand {
 
 // Commands 33045, 33002 and 32883 (a running one goes on).
 void vAddSymbolCommands(CRCommandTable& table);
+
+// The keys the movers ask for while a symbol is dragged: the command host's.
+class CRCommandKeysForMovers final : public CRAnnotationKeyServices {
+ public:
+  bool bIsCtrlDown() override;
+};

@@ -217,6 +217,8 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       // Annotations.
       ServiceState<CRAnnotationDialogServices>(kInstalledByProgram),
       ServiceState<CRAnnotationTrussServices>(),
+      ServiceState<CRAnnotationKeyServices>(kInstalledByProgram),
+      ServiceState<CRTrussMacroPlaceServices>(),
       // The 3-D code.
       ServiceState<CRSceneTrussServices>(),
       ServiceState<CRSceneBracingServices>(),

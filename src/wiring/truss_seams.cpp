@@ -12,6 +12,8 @@
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "geometry/line.h"
+#include "marks/rename_marks.h"
+#include "marks/roof_queries.h"
 #include "model/draw_view.h"
 #include "model/layers.h"
 #include "opengl/profile.h"
@@ -20,6 +22,7 @@
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
+#include "walls/truss_macro_bas.h"
 
 namespace {
 
@@ -148,9 +151,24 @@ class CRProfilesFor3D final : public CRTrussProfileServices {
   std::unique_ptr<CRMemberProfile> pNewProfile() override { return std::make_unique<CRGlMemberProfile>(); }
 };
 
+// ------------------------------------------------------------ truss macros
+
+class CRRoofsForTrussMacros final : public CRTrussMacroPlaceServices {
+ public:
+  CRRoofSurface* pHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt) override { return pGetHighestSurfaceAt(doc, pnt); }
+  void vFitAndMatch(CVogDoc& doc, const CObArray& trusses) override {
+    for (CObject* p : trusses)
+      if (auto* t = dynamic_cast<CRTruss*>(p)) t->vFitToLinks(&doc);
+    CObArray all;
+    if (CObArray* pAll = doc.pGetTrussAr()) all.Append(*pAll);
+    vApplyTrussMatching(doc, trusses, all);
+  }
+};
+
 }  // namespace
 
 void vInstallTrussSeams() {
+  ProvideService<CRTrussMacroPlaceServices, CRRoofsForTrussMacros>();
   ProvideService<CRTrussViewServices, CRTrussLayersFromViews>();
   ProvideService<CRAnnotationTrussServices, CRTrussFacesForAnnotation>();
   ProvideService<CR3DObjectTrussServices, CRTrussesFor3DObjects>();

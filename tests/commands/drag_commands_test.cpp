@@ -8,7 +8,9 @@
 #include "annotation/help_geometry.h"
 #include "annotation/line.h"
 #include "annotation/mline.h"
+#include "annotation/movers.h"
 #include "annotation/mpoint.h"
+#include "annotation/text.h"
 #include "bracing/brace.h"
 #include "bracing/brace_mover.h"
 #include "commands/cmd_arc.h"
@@ -25,6 +27,7 @@
 #include "model/command_ids.h"
 #include "model/display_items.h"
 #include "model/meas_obj.h"
+#include "platform/keys.h"
 #include "widgets/menus.h"
 
 namespace cmdtest {
@@ -234,6 +237,71 @@ TEST_F(DragCommandTest, DimensionLinesAreDraggedAndDroppedOntoOthers) {
   Escape();
   Run();
   EXPECT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
+}
+
+// A dragged text lines up with the vertical or the horizontal through
+// another text's position once the cursor has passed over that text, as long
+// as it stays within the pick distance of that line; with Ctrl held it goes
+// exactly where it is dropped.
+TEST_F(DragCommandTest, ATextLinesUpWithAnotherTextItPassedUnlessCtrlIsHeld) {
+  m_pView->m_ShowMode.vSetValue(SHOW_TEXTS, 1);
+  auto vAddText = [&](const CGPoint& at, const char* psz) {
+    auto* p = new CRText;
+    p->m_sText = psz;
+    p->m_pntPos = at;
+    p->m_bHeightOnPaper = 0;
+    p->m_dHeight = 400;
+    p->vAdd(&Doc());
+    return p;
+  };
+  CRText* pFixed = vAddText(CGPoint(0, 0), "FIXED");
+  struct Case {
+    const char* pszWhat;
+    bool bCtrl;
+    CGPoint drop;      // relative to the fixed text
+    CGPoint expected;  // where the dragged text's position ends
+  };
+  const Case cases[] = {
+      {"near the vertical", false, CGPoint(150, -3000), CGPoint(0, -3000)},
+      {"near the horizontal", false, CGPoint(-3000, 120), CGPoint(-3000, 0)},
+      {"Ctrl held: no alignment", true, CGPoint(150, -3000), CGPoint(150, -3000)},
+      {"beyond the pick distance of both lines", false, CGPoint(-5000, -4000), CGPoint(-5000, -4000)},
+  };
+  for (const Case& c : cases) {
+    CRText* pMoved = vAddText(CGPoint(-6000, 5000), "MOVED");
+    Redraw();
+    Post(ID_MOVE_SYMBOL);
+    Run();
+    auto* pCmd = dynamic_cast<CRCmdMoveSymb*>(Cmd());
+    ASSERT_NE(pCmd, nullptr) << c.pszWhat;
+    const int nUndoBefore = nUndo();
+    const double dPick = CRMoveText::dTextPickDistance();
+    ASSERT_GT(dPick, 300) << c.pszWhat;
+    ASSERT_LT(dPick, 3000) << c.pszWhat;
+    if (c.bCtrl) m_keys.insert(VK_CONTROL);
+    // The text is held at its position; the cursor passes over the fixed
+    // text's first letters, then goes to the drop point.
+    const CGPoint grip(-6000 + 100, 5000 - 200);
+    Press(grip);
+    Run();
+    ASSERT_EQ(pCmd->nGetStep(), static_cast<short>(CRCmdMoveSymb::EStep::kRelease)) << c.pszWhat;
+    Move(CGPoint(100, -200), Qt::LeftButton);
+    const CGPoint drop = c.drop + CGPoint(100, -200);
+    Move(drop, Qt::LeftButton);
+    Release(drop);
+    Run();
+    m_keys.erase(VK_CONTROL);
+    // A pixel is about 26 model units: the free coordinates are as near as the mouse gets.
+    const bool bOnVertical = c.expected.x == 0 && !c.bCtrl;
+    const bool bOnHorizontal = c.expected.y == 0 && !c.bCtrl;
+    EXPECT_NEAR(pMoved->m_pntPos.x, c.expected.x, bOnVertical ? 1e-9 : 40) << c.pszWhat;
+    EXPECT_NEAR(pMoved->m_pntPos.y, c.expected.y, bOnHorizontal ? 1e-9 : 40) << c.pszWhat;
+    EXPECT_EQ(nUndo(), nUndoBefore + 1) << c.pszWhat;
+    EXPECT_TRUE(pFixed->m_pntPos.bSame2D(CGPoint(0, 0))) << c.pszWhat;
+    Escape();
+    Run();
+    pMoved->nDelete(&Doc());
+  }
 }
 
 // The alignment is one-sided: a line turned up to 1 degree counter-clockwise

@@ -6,7 +6,9 @@
 #include "building/cmd_cassette.h"
 #include "building/cmd_collect.h"
 #include "building/cmd_copy_design.h"
+#include "building/cmd_floor_macro.h"
 #include "building/cmd_generate_section.h"
+#include "building/cmd_guide.h"
 #include "building/cmd_hoist_load.h"
 #include "building/cmd_infill.h"
 #include "building/cmd_infill_section.h"
@@ -25,6 +27,7 @@
 #include "building/cmd_stretch.h"
 #include "building/cmd_truss.h"
 #include "building/cmd_truss_from_poly.h"
+#include "building/cmd_truss_macro.h"
 #include "building/cmd_truss_rows.h"
 #include "building/cmd_wall.h"
 #include "building/cmd_wall_macro.h"
@@ -66,4 +69,7 @@ void vInstallBuildingCommands() {
   vAddCopyDesignCommand(GetCommandEngine().ExtendCommands());
   vAddInfillSectionCommand(GetCommandEngine().ExtendCommands());
   vAddBracingCommand(GetCommandEngine().ExtendCommands());
+  vAddTrussMacroCommand(GetCommandEngine().ExtendCommands());
+  vAddFloorMacroCommand(GetCommandEngine().ExtendCommands());
+  vAddGuideCommand(GetCommandEngine().ExtendCommands());
 }

@@ -14,9 +14,11 @@
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "bracing/cassette_list.h"
+#include "building/cmd_guide.h"
 #include "commands/cmd_camera.h"
 #include "commands/cmd_scale.h"
 #include "commands/cmd_sel.h"
+#include "commands/cmd_symbol.h"
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
@@ -172,6 +174,8 @@ void vInstallViewServices() {
   TRService<CRDrawViewServices>::Set(&PlanViewDrawServices());
   TRService<CRPlanLink>::Set(&PlanViewCommandLink());
   TRService<CRCameraScaleServices>::Set(&PlanViewCameraScale());
+  // Ctrl held while a text or a dimension line is dragged: no alignment.
+  ProvideService<CRAnnotationKeyServices, CRCommandKeysForMovers>();
   // A double click on a truss with design files opens its drawing.
   pSetTrussDrawingHook(&bTrussDrawingPath);
 }
@@ -270,6 +274,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRLineTypeBraceServices>(),
       ServiceState<CRAdjustChoiceServices>(),
       ServiceState<CRWallTypeEditor>("the program preference sheet (its wall-type page)"),
+      ServiceState<CRGuidePrefServices>("the program and truss preference sheets (the house guide's first steps)"),
       // The shell.
       ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(kPrinting),

@@ -1,0 +1,102 @@
+#include "building/truss_macro_run.h"
+
+#include "commands/command_host.h"
+#include "dialogs/truss_macro_dlg.h"
+#include "document/doc_frames.h"
+#include "document/recalc.h"
+#include "document/vogdoc.h"
+#include "marks/design_files.h"
+#include "marks/rename_marks.h"
+#include "marks/roof_queries.h"
+#include "model/command_ids.h"
+#include "model/draw_utils.h"
+#include "model/obarray.h"
+#include "platform/messages.h"
+#include "platform/service.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
+#include "truss/truss.h"
+#include "walls/truss_macro_bas.h"
+
+namespace {
+
+// Settings of the project that the macro commands read.
+constexpr int kMacroRunMatchNew = 152;
+constexpr int kMacroRunAtticBeams = 147;
+constexpr int kMacroRunAtticBeams2 = 196;
+constexpr int kMacroRunRealRoofHeight = 9;
+constexpr double kMacroRunAtticHeight = 601.0;
+
+}  // namespace
+
+int nRunTrussMacroDialog(CVogDoc* pDoc, int nMode, std::unique_ptr<CRTrussMacroBas>& pChosen,
+                         const std::function<void(CRTrussMacroDlg&)>& prepare) {
+  CRTrussMacroDlg dlg(pDoc);
+  dlg.vSetMode(nMode);
+  if (prepare) prepare(dlg);
+  const int nResult = static_cast<int>(dlg.DoModal());
+  const int nEnd = dlg.nGetEndCode() != 0 ? dlg.nGetEndCode() : nResult;
+  pChosen.reset(dlg.pGetChosen());
+  return nEnd;
+}
+
+void vSettleMacroTrusses(CVogDoc& doc, const CObArray& trusses, bool bFitAndMatch) {
+  if (trusses.IsEmpty()) return;
+  if (bFitAndMatch && doc.nGetCommonShort(kMacroRunMatchNew) != 0) {
+    for (CObject* p : trusses)
+      if (auto* t = dynamic_cast<CRTruss*>(p)) t->vFitToLinks(&doc);
+    CObArray all;
+    if (CObArray* pAll = doc.pGetTrussAr()) all.Append(*pAll);
+    vApplyTrussMatching(doc, trusses, all);
+  }
+  vDeleteTrussFiles(doc, trusses);
+  for (CObject* p : trusses)
+    if (auto* t = dynamic_cast<CRTruss*>(p)) {
+      t->vReadKbi(&doc, true, 0);
+      t->iReadDesignStatus(&doc);
+    }
+}
+
+bool bAllPlanesValid(const CObArray& planes) {
+  if (planes.IsEmpty()) return false;
+  for (CObject* p : planes) {
+    const auto* pPlane = dynamic_cast<const CRRoofPlane*>(p);
+    if (!pPlane || !pPlane->bIsClosed()) return false;
+  }
+  return true;
+}
+
+void vLiftPlaneSurfaces(CObject& plane, double dHeight) {
+  auto* pPlane = dynamic_cast<CRRoofPlane*>(&plane);
+  if (!pPlane) return;
+  for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i) {
+    CRRoofSurface* s = pPlane->pGetSurface(i);
+    if (!s) continue;
+    for (int nEnd = 0; nEnd < 2; ++nEnd) s->vSetBaseHeight(nEnd, s->dGetBaseHeight(nEnd) + dHeight);
+  }
+}
+
+void vUpdateDocSurfaces(CVogDoc& doc) {
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  for (CObject* p : surfaces)
+    if (auto* s = dynamic_cast<CRRoofSurface*>(p)) s->vUpdate();
+  doc.vRecalc(kRecalcDimensionLines);
+}
+
+bool bAskAtticBeams(CVogDoc& doc, const CObArray& trusses) {
+  if (doc.nGetCommonShort(kMacroRunAtticBeams) == 0 || doc.nGetCommonShort(kMacroRunAtticBeams2) == 0 ||
+      doc.dGetCommonDouble(kMacroRunRealRoofHeight) < kMacroRunAtticHeight)
+    return false;
+  CObArray attic;
+  for (CObject* p : trusses)
+    if (auto* t = dynamic_cast<CRTruss*>(p); t && t->bIsAtticTruss()) attic.Add(t);
+  if (attic.IsEmpty() || nMessageBox(IDS_MACRO_ATTIC_BEAMS, MB_YESNO) == IDNO) return false;
+  if (doc.m_pSelection) {
+    doc.m_pSelection->vDeselectAll();
+    for (CObject* p : attic) doc.m_pSelection->Add(p);
+  }
+  vRefreshDocViews(&doc);
+  GetCommandHost().vPostCommand(ID_INTER_BEAMS);
+  return true;
+}

@@ -1,0 +1,48 @@
+// What the commands that lay truss macros share: running the truss-macro
+// dialog for a macro, the steps after a macro made trusses, the temporary
+// roof planes of points entered by hand, and the offer of intermediate beams
+// for new attic trusses.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/types.h"
+
+class CObArray;
+class CObject;
+class CRTrussMacroBas;
+class CRTrussMacroDlg;
+class CVogDoc;
+
+// Runs the truss-macro dialog in the mode (0 standalone, 3 floor ...) and
+// answers its end code; the macro chosen with OK goes to pChosen. prepare
+// sets up the dialog before it runs (guide steps, a plane macro's part).
+int nRunTrussMacroDialog(CVogDoc* pDoc, int nMode, std::unique_ptr<CRTrussMacroBas>& pChosen,
+                         const std::function<void(CRTrussMacroDlg&)>& prepare = nullptr);
+
+// A macro's new trusses against the project: with common setting 152 on and
+// the macro's fit-to-links flag set they are fitted to their links and
+// matched; then the design files of marks only they use are offered for
+// deletion, and their design results and status are read back.
+void vSettleMacroTrusses(CVogDoc& doc, const CObArray& trusses, bool bFitAndMatch);
+
+// True when the array holds roof planes and every one of them is closed.
+bool bAllPlanesValid(const CObArray& planes);
+// Raises both base heights of every surface of a roof plane by the height.
+void vLiftPlaneSurfaces(CObject& plane, double dHeight);
+// Every roof surface of the document updates itself; then the document is
+// recalculated with kind 3.
+void vUpdateDocSurfaces(CVogDoc& doc);
+
+// With common settings 147 and 196 on and a roof height (real 9) of at least
+// 601: the new attic trusses among the trusses; asked (message 64936), they
+// become the selection and the intermediate-beam command is posted. True
+// when that command was posted.
+bool bAskAtticBeams(CVogDoc& doc, const CObArray& trusses);
+
+// Catalogue ids and commands the macro commands share.
+enum : UINT {
+  IDS_MACRO_ATTIC_BEAMS = 64936,      // make intermediate beams for the new attic trusses?
+  IDS_MACRO_FUNCTION_BUTTON = 64546,  // the function button's text: enter points by hand
+};
