@@ -554,9 +554,10 @@ void CRCmdGuide::vCreateTrusses() {
   vSetUndoAllowed(true);
   if (CRKbpOrder* pOrder = p->pGetKbpOrder()) pOrder->vRebuild(p);
   vStopBand();
-  vEnd();
-  // The intermediate-beam command follows the guide's end when the attic trusses get beams.
-  bAskAtticBeams(*p, made);
+  // New attic trusses that get beams become the selection of the
+  // intermediate-beam command, which takes the guide's place; ending the
+  // guide first would empty that selection.
+  if (!bAskAtticBeams(*p, made)) vEnd();
 }
 
 void CRCmdGuide::vShowPreview(bool bShow) {
