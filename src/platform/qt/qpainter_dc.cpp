@@ -8,6 +8,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
+#include <QtGui/QTransform>
 #include <cmath>
 #include <vector>
 
@@ -350,17 +351,23 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   }
 
   const CPoint p = LPtoDP(pt);
-  m_painter.save();
-  m_painter.translate(p.x, p.y);
-  if (font.m_nEscapement != 0) m_painter.rotate(-font.m_nEscapement / 10.0);
-  m_painter.setFont(qfont);
+  // The label's frame is set and taken back by itself: saving and restoring
+  // the whole painter for each of a plan's thousands of labels cost more than
+  // drawing them. The pen and font it leaves are set again by the next
+  // drawing that needs others (it compares them with the painter's).
+  const QTransform before = m_painter.transform();
+  QTransform frame = before;
+  frame.translate(p.x, p.y);
+  if (font.m_nEscapement != 0) frame.rotate(-font.m_nEscapement / 10.0);
+  m_painter.setTransform(frame);
+  if (m_painter.font() != qfont) m_painter.setFont(qfont);
   if (GetBkMode() == OPAQUE) {
     m_painter.fillRect(QRect(x, y - metrics.ascent(), width, metrics.height()), ToQColor(GetBkColor()));
   }
   m_painter.setPen(ToQColor(GetTextColor()));
   // Laid out once per text: drawn from its top, the base line lies one ascent lower.
   m_painter.drawStaticText(QPointF(x, y - metrics.ascent()), LaidOutText(text));
-  m_painter.restore();
+  m_painter.setTransform(before);
 }
 
 CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
