@@ -108,11 +108,14 @@ void BM_CirclesContextRecorded(benchmark::State& s) { IntoImage(s, true, &DrawAr
 void BM_CirclesRawChords(benchmark::State& s) { IntoImage(s, true, &RawChords); }
 void BM_ArcsContext(benchmark::State& s) { IntoImage(s, false, &DrawArcs); }
 void BM_ArcsRawChords(benchmark::State& s) { IntoImage(s, false, &RawChords); }
-BENCHMARK(BM_CirclesContext)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CirclesContextRecorded)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CirclesRawChords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArcsContext)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArcsRawChords)->Unit(benchmark::kMillisecond);
+// Each warms up first: the first run of a program otherwise pays for the
+// picture's first touch and the painter's first use, which showed as a third
+// more time on whichever benchmark happened to run first.
+BENCHMARK(BM_CirclesContext)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_CirclesContextRecorded)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_CirclesRawChords)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_ArcsContext)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_ArcsRawChords)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 
 }  // namespace
 

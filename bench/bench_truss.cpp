@@ -279,6 +279,9 @@ struct CTrussScene {
     renderer = std::make_unique<CRRenderer>(&project.doc, &show, nullptr, 0);
     renderer->vComputeExtents();
     renderer->bResize(kWidth, kHeight);
+    // The state the 3-D window sets up for its own context: thin lines. (The
+    // fat lines of a fresh context belong to printed pictures.)
+    renderer->vSetGlState(false);
     vRendererFrame();
     vBeginTriangleCache(nullptr);
     // A scene without the member solids would measure nothing.

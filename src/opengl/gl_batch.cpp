@@ -164,6 +164,15 @@ void CRGlBatch::vTakeState() {
   }
   CState s = ReadState(false);
   s.bLines = m_nMode == GL_LINES || m_nMode == GL_LINE_STRIP || m_nMode == GL_LINE_LOOP;
+  // Culling, the polygon mode and the fill offset act on faces only: lines
+  // drawn under different ones are one group (a solid's edges are drawn with
+  // the polygon mode of its edge pass, a plate's without it).
+  if (s.bLines) {
+    s.bCull = false;
+    s.bOffsetFill = false;
+    s.fOffsetFactor = s.fOffsetUnits = 0;
+    s.anPolygonMode[0] = s.anPolygonMode[1] = GL_FILL;
+  }
   GLint n = 0;
   glGetIntegerv(GL_FRONT_FACE, &n);
   m_bClockwise = n == GL_CW;

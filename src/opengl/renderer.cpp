@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <thread>
+#include <unordered_map>
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -463,13 +464,18 @@ void CRRenderer::vDrawTrusses(int nType, bool bPicking) {
   if (bNames) glPushName(static_cast<GLuint>(-1));
   std::vector<CRTruss*> drawn;
   vGetDrawnTrusses(drawn);
+  // Each truss's place in the project names its members for picking: looked
+  // up in one table, not by a walk over the project per truss (which made
+  // compiling a roof of thousands of trusses grow with their square).
+  std::unordered_map<const CRTruss*, int> indexOf;
+  indexOf.reserve(static_cast<size_t>(pTrusses->GetSize()));
+  for (int i = 0; i < pTrusses->GetSize(); ++i) indexOf[pTrusses->pGetTruss(i)] = i;
   for (CRTruss* t : drawn) {
     if (!bPassesLayer(t->nGetLayer())) continue;
     if (!bShows(t->GetKind().nGetMain() == 9 ? 55 : 6)) continue;
     if (bNames && nType == kSceneNormal) vBindTexture(3);
-    int nIndex = -1;
-    for (int i = 0; i < pTrusses->GetSize(); ++i)
-      if (pTrusses->pGetTruss(i) == t) nIndex = i;
+    const auto found = indexOf.find(t);
+    const int nIndex = found == indexOf.end() ? -1 : found->second;
     CRPickName name(nIndex, pTrusses->GetSize());
     p3DTrusses->vDrawTruss(*t, *this, bShows(SHOW_3D_TRUSS_STYLE_B), bShows(SHOW_3D_TRUSS_STYLE_A), nType, name);
   }

@@ -8,6 +8,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
+#include <QtGui/QTransform>
 #include <cmath>
 #include <vector>
 
@@ -115,9 +116,13 @@ CQPainterDC::CQPainterDC(QPainter& painter) : CDC(DeviceInfoOf(painter)), m_pain
   m_painter.resetTransform();
   QPaintEngine* engine = m_painter.paintEngine();
   m_bRasterOps = engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes) && !IsPrinting();
+  m_bGatherLines = m_bRasterOps && painter.device() != nullptr && painter.device()->devType() == QInternal::Image;
 }
 
-CQPainterDC::~CQPainterDC() { m_painter.restore(); }
+CQPainterDC::~CQPainterDC() {
+  FlushLines();
+  m_painter.restore();
+}
 
 CRect CQPainterDC::DeviceRect(const CRect& logical) const {
   CRect rc = logical;
@@ -127,42 +132,46 @@ CRect CQPainterDC::DeviceRect(const CRect& logical) const {
 }
 
 void CQPainterDC::ApplyState(bool bPen, bool bBrush) const {
+  const int rop = GetROP2();
+  const CPen& pen = GetCurrentPen();
+  CPenKey penKey;
+  if (rop != R2_NOP && bPen && pen.m_nStyle != PS_NULL) penKey = CPenKey{true, pen, rop, nPenWidthPixels(pen)};
+  const CBrush& brush = GetCurrentBrush();
+  CBrushKey brushKey;
+  if (rop != R2_NOP && bBrush && brush.m_nStyle != BS_NULL) brushKey = CBrushKey{true, brush, rop};
+  ApplyKeys(rop, penKey, brushKey, GetDeviceClip());
+}
+
+void CQPainterDC::ApplyKeys(int rop, const CPenKey& penKey, const CBrushKey& brushKey, const CRect& clip) const {
   // A PDF page records every change of pen, brush, clip or composition, so the
   // painter is told only what differs from what it holds. Comparing with the
   // painter itself (not with what this class last set) stays right when the
   // painter was ended and begun again, or changed by someone else.
-  const int rop = GetROP2();
   const auto composition = m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver;
   if (m_painter.compositionMode() != composition) m_painter.setCompositionMode(composition);
-  const CPen& pen = GetCurrentPen();
-  CPenKey penKey;
-  if (rop != R2_NOP && bPen && pen.m_nStyle != PS_NULL) penKey = CPenKey{true, pen, rop, nPenWidthPixels(pen)};
   if (!(penKey == m_penKey)) {
     m_penKey = penKey;
     m_qpen = QPen(Qt::NoPen);
     if (penKey.bDrawn) {
-      m_qpen = QPen(ToQColor(RopColor(rop, pen.m_color)));
-      m_qpen.setStyle(QtPenStyle(pen.m_nStyle));
+      m_qpen = QPen(ToQColor(RopColor(rop, penKey.pen.m_color)));
+      m_qpen.setStyle(QtPenStyle(penKey.pen.m_nStyle));
       // One pixel is a cosmetic pen: exactly the same pixels every time.
       m_qpen.setWidth(penKey.nWidth <= 1 ? 0 : penKey.nWidth);
       m_qpen.setCapStyle(Qt::RoundCap);
       m_qpen.setJoinStyle(Qt::RoundJoin);
     }
   }
-  const CBrush& brush = GetCurrentBrush();
-  CBrushKey brushKey;
-  if (rop != R2_NOP && bBrush && brush.m_nStyle != BS_NULL) brushKey = CBrushKey{true, brush, rop};
   if (!(brushKey == m_brushKey)) {
     m_brushKey = brushKey;
     m_qbrush = QBrush(Qt::NoBrush);
     if (brushKey.bDrawn) {
-      const QColor color = ToQColor(RopColor(rop, brush.m_color));
-      m_qbrush = brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brush.m_nHatch)) : QBrush(color);
+      const QColor color = ToQColor(RopColor(rop, brushKey.brush.m_color));
+      m_qbrush =
+          brushKey.brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brushKey.brush.m_nHatch)) : QBrush(color);
     }
   }
   if (m_painter.pen() != m_qpen) m_painter.setPen(m_qpen);
   if (m_painter.brush() != m_qbrush) m_painter.setBrush(m_qbrush);
-  const CRect clip = GetDeviceClip();
   if (clip == CRect(0, 0, GetDeviceInfo().m_nWidth, GetDeviceInfo().m_nHeight)) {
     // A clip of the whole device is the device's own edge: the painter draws
     // the same pixels without one, and a clip rectangle costs its rasterizer
@@ -176,14 +185,46 @@ void CQPainterDC::ApplyState(bool bPen, bool bBrush) const {
   }
 }
 
+void CQPainterDC::FlushLines() const {
+  if (m_lines.empty()) return;
+  ApplyKeys(m_linesPen.nRop, m_linesPen, CBrushKey{}, m_linesClip);
+  // The painter strokes each line of the array as it strokes a line alone.
+  m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+  m_lines.clear();
+}
+
 void CQPainterDC::DoLine(CPoint from, CPoint to) {
-  ApplyState(true, false);
+  const int rop = GetROP2();
+  const CPen& pen = GetCurrentPen();
+  // Without a pen, or with the raster operation that keeps the destination,
+  // a line leaves no pixel (the invisible lines that only record a shape for
+  // picking come here by the thousand).
+  if (rop == R2_NOP || pen.m_nStyle == PS_NULL) return;
   const CPoint a = LPtoDP(from);
   const CPoint b = LPtoDP(to);
-  m_painter.drawLine(a.x, a.y, b.x, b.y);
+  // Plain copies on a picture are gathered; other raster operations combine
+  // with what lies below and are drawn at once, and paper keeps its strokes
+  // one by one.
+  if (!m_bGatherLines || rop != R2_COPYPEN) {
+    FlushLines();
+    ApplyState(true, false);
+    m_painter.drawLine(a.x, a.y, b.x, b.y);
+    return;
+  }
+  const CPenKey key{true, pen, rop, nPenWidthPixels(pen)};
+  const CRect clip = GetDeviceClip();
+  if (!m_lines.empty() && !(key == m_linesPen && clip == m_linesClip)) FlushLines();
+  if (m_lines.empty()) {
+    m_linesPen = key;
+    m_linesClip = clip;
+  }
+  m_lines.emplace_back(a.x, a.y, b.x, b.y);
+  constexpr size_t kMaxGatheredLines = 4096;
+  if (m_lines.size() >= kMaxGatheredLines) FlushLines();
 }
 
 void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
+  FlushLines();
   ApplyState(true, false);
   m_points.resize(static_cast<size_t>(nCount));
   for (int i = 0; i < nCount; ++i) {
@@ -194,6 +235,7 @@ void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
 }
 
 void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
+  FlushLines();
   ApplyState(true, true);
   m_points.resize(static_cast<size_t>(nCount));
   for (int i = 0; i < nCount; ++i) {
@@ -204,6 +246,7 @@ void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
 }
 
 void CQPainterDC::DoRectangle(const CRect& rect) {
+  FlushLines();
   ApplyState(true, true);
   const CRect rc = DeviceRect(rect);
   // Right and bottom are exclusive, as on the original device.
@@ -211,12 +254,14 @@ void CQPainterDC::DoRectangle(const CRect& rect) {
 }
 
 void CQPainterDC::DoEllipse(const CRect& rect) {
+  FlushLines();
   ApplyState(true, true);
   const CRect rc = DeviceRect(rect);
   m_painter.drawEllipse(QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)));
 }
 
 void CQPainterDC::DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) {
+  FlushLines();
   ApplyState(true, false);
   const CRect rc = DeviceRect(rect);
   const double cx = (rc.left + rc.right) / 2.0;
@@ -282,6 +327,7 @@ const QStaticText& CQPainterDC::LaidOutText(const CString& text) const {
 }
 
 void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
+  FlushLines();
   ApplyState(false, false);
   const CFont& font = GetCurrentFont();
   const QFont& qfont = QtFont(font);
@@ -305,17 +351,23 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   }
 
   const CPoint p = LPtoDP(pt);
-  m_painter.save();
-  m_painter.translate(p.x, p.y);
-  if (font.m_nEscapement != 0) m_painter.rotate(-font.m_nEscapement / 10.0);
-  m_painter.setFont(qfont);
+  // The label's frame is set and taken back by itself: saving and restoring
+  // the whole painter for each of a plan's thousands of labels cost more than
+  // drawing them. The pen and font it leaves are set again by the next
+  // drawing that needs others (it compares them with the painter's).
+  const QTransform before = m_painter.transform();
+  QTransform frame = before;
+  frame.translate(p.x, p.y);
+  if (font.m_nEscapement != 0) frame.rotate(-font.m_nEscapement / 10.0);
+  m_painter.setTransform(frame);
+  if (m_painter.font() != qfont) m_painter.setFont(qfont);
   if (GetBkMode() == OPAQUE) {
     m_painter.fillRect(QRect(x, y - metrics.ascent(), width, metrics.height()), ToQColor(GetBkColor()));
   }
   m_painter.setPen(ToQColor(GetTextColor()));
   // Laid out once per text: drawn from its top, the base line lies one ascent lower.
   m_painter.drawStaticText(QPointF(x, y - metrics.ascent()), LaidOutText(text));
-  m_painter.restore();
+  m_painter.setTransform(before);
 }
 
 CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
@@ -324,6 +376,7 @@ CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
 }
 
 void CQPainterDC::DoInvertRect(const CRect& rect) {
+  FlushLines();
   if (!m_bRasterOps) return;  // paper keeps no pixels to invert
   const CRect rc = DeviceRect(rect);
   const CRect clip = GetDeviceClip();
@@ -335,6 +388,7 @@ void CQPainterDC::DoInvertRect(const CRect& rect) {
 }
 
 void CQPainterDC::DoInvertPixel(CPoint pt) {
+  FlushLines();
   if (!m_bRasterOps) return;
   const CPoint ptDevice = LPtoDP(pt);
   m_painter.save();
@@ -345,6 +399,7 @@ void CQPainterDC::DoInvertPixel(CPoint pt) {
 }
 
 void CQPainterDC::DoFillSolidRect(const CRect& rect, COLORREF color) {
+  FlushLines();
   const CRect rc = DeviceRect(rect);
   const CRect clip = GetDeviceClip();
   m_painter.save();
@@ -355,6 +410,7 @@ void CQPainterDC::DoFillSolidRect(const CRect& rect, COLORREF color) {
 }
 
 void CQPainterDC::DoStretchBlt(const CRect& dest, const CBitmapImage& image) {
+  FlushLines();
   if (image.m_pixels.size() < static_cast<size_t>(image.m_nWidth) * static_cast<size_t>(image.m_nHeight)) return;
   QImage qimage(image.m_nWidth, image.m_nHeight, QImage::Format_RGB32);
   for (int y = 0; y < image.m_nHeight; ++y) {

@@ -5,8 +5,16 @@
 // so that drawing twice with the XOR or NOT raster operation erases exactly.
 // Raster operations need a raster device (images, widgets); on PDF pages and
 // printers they draw as plain copies.
+//
+// On a picture (QImage), plain copied lines of one pen are gathered and given
+// to the painter together: a plan of thousands of members draws tens of
+// thousands of short segments, and handing each to the painter on its own
+// costs more than rasterizing it. The gathered lines are drawn, in the order
+// they came, before anything else reaches the painter and when the context
+// ends; the pixels are those of drawing each line alone.
 #pragma once
 
+#include <QtCore/QLine>
 #include <QtCore/QPoint>
 #include <QtGui/QBrush>
 #include <QtGui/QFont>
@@ -30,7 +38,11 @@ class CQPainterDC : public CDC {
   explicit CQPainterDC(QPainter& painter);
   ~CQPainterDC() override;
 
-  QPainter& GetPainter() const { return m_painter; }
+  // The painter, with every line gathered so far drawn on it.
+  QPainter& GetPainter() const {
+    FlushLines();
+    return m_painter;
+  }
 
  protected:
   void DoLine(CPoint from, CPoint to) override;
@@ -49,10 +61,16 @@ class CQPainterDC : public CDC {
  private:
   // Sets the painter's pen, brush, clip and composition from the current state.
   void ApplyState(bool bPen, bool bBrush) const;
+  // Draws the gathered lines, if any, with the state they were gathered in.
+  void FlushLines() const;
   CRect DeviceRect(const CRect& logical) const;
 
   QPainter& m_painter;
   bool m_bRasterOps;
+  // Whether plain lines are gathered: on pictures only, where nothing but
+  // this context draws while it lives (a widget's paint may mix in the
+  // style's own drawing).
+  bool m_bGatherLines = false;
 
   // The clip last given to the painter (asking the painter for its clip costs
   // more than setting it).
@@ -75,12 +93,19 @@ class CQPainterDC : public CDC {
     int nRop = 0;
     bool operator==(const CBrushKey&) const = default;
   };
+  // Sets the painter's composition, pen, brush and clip to these.
+  void ApplyKeys(int nRop, const CPenKey& penKey, const CBrushKey& brushKey, const CRect& clip) const;
   mutable CPenKey m_penKey;
   mutable QPen m_qpen{Qt::NoPen};
   mutable CBrushKey m_brushKey;
   mutable QBrush m_qbrush{Qt::NoBrush};
   // Device points of a polyline or polygon, kept between calls.
   std::vector<QPoint> m_points;
+  // Lines gathered for one drawing call: device ends, and the pen, raster
+  // operation and device clip they are drawn with.
+  mutable std::vector<QLine> m_lines;
+  CPenKey m_linesPen;
+  CRect m_linesClip;
   // The Qt font and its metrics last made from the context's font: a plan of
   // many labels in one font resolves the font once, not twice per label.
   struct CFontKey {

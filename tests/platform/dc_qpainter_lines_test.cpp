@@ -1,0 +1,156 @@
+// Lines gathered for one drawing call on a picture land on the same pixels,
+// in the same order among the other drawing, as lines drawn one by one. The
+// same drawing goes to a picture (where plain lines are gathered) and to a
+// pixmap (where each is drawn at once); the two must match pixel for pixel.
+#include <gtest/gtest.h>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+
+#include <functional>
+
+#include "platform/qt/qpainter_dc.h"
+#include "support/qt_app.h"
+
+namespace {
+
+constexpr int kLinesSize = 160;
+
+struct CLinesCase {
+  const char* pszName;
+  std::function<void(CDC&)> draw;
+};
+
+// A fan of lines from one corner, each of the colour given.
+void vLinesFan(CDC& dc, int nFrom, int nCount, COLORREF colour) {
+  dc.SelectObject(CPen(PS_SOLID, 1, colour));
+  for (int i = 0; i < nCount; ++i) {
+    dc.MoveTo(nFrom, 5);
+    dc.LineTo(5 + (i * 37) % 150, 150 - (i * 53) % 140);
+  }
+}
+
+QImage LinesOnPicture(const std::function<void(CDC&)>& draw) {
+  QImage image(kLinesSize, kLinesSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    draw(dc);
+  }
+  return image;
+}
+
+QImage LinesOneByOne(const std::function<void(CDC&)>& draw) {
+  QPixmap pixmap(kLinesSize, kLinesSize);
+  pixmap.fill(Qt::white);
+  {
+    QPainter painter(&pixmap);
+    CQPainterDC dc(painter);
+    draw(dc);
+  }
+  return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
+  TestQtApp();
+  const CLinesCase cases[] = {
+      {"the pen changes between lines",
+       [](CDC& dc) {
+         for (int k = 0; k < 6; ++k) vLinesFan(dc, 10 + 20 * k, 15, k % 2 ? RGB(255, 0, 0) : RGB(0, 0, 255));
+       }},
+      {"a polygon covers the lines before it and lies under those after it",
+       [](CDC& dc) {
+         vLinesFan(dc, 20, 30, RGB(0, 128, 0));
+         dc.SelectObject(CBrush(RGB(200, 200, 0)));
+         const CPoint quad[4] = {CPoint(30, 30), CPoint(120, 40), CPoint(110, 120), CPoint(40, 110)};
+         dc.Polygon(quad, 4);
+         vLinesFan(dc, 140, 30, RGB(0, 128, 0));
+       }},
+      {"the clip changes between lines",
+       [](CDC& dc) {
+         vLinesFan(dc, 10, 20, RGB(0, 0, 0));
+         dc.SaveDC();
+         dc.IntersectClipRect(40, 40, 120, 120);
+         vLinesFan(dc, 60, 20, RGB(0, 0, 0));
+         dc.RestoreDC(-1);
+         vLinesFan(dc, 110, 20, RGB(0, 0, 0));
+       }},
+      {"the mapping changes under a wide pen",
+       [](CDC& dc) {
+         dc.SetMapMode(MM_ANISOTROPIC);
+         dc.SetWindowExt(100, 100);
+         dc.SetViewportExt(100, 100);
+         dc.SelectObject(CPen(PS_SOLID, 4, RGB(0, 0, 160)));
+         dc.MoveTo(10, 10);
+         dc.LineTo(150, 60);
+         dc.SetViewportExt(200, 200);
+         dc.MoveTo(5, 40);
+         dc.LineTo(70, 10);
+       }},
+      {"dashed and dotted pens",
+       [](CDC& dc) {
+         for (int style : {PS_DASH, PS_DOT, PS_DASHDOT}) {
+           dc.SelectObject(CPen(style, 1, RGB(0, 0, 0)));
+           for (int i = 0; i < 10; ++i) {
+             dc.MoveTo(5, 10 + 14 * i + style);
+             dc.LineTo(155, 20 + 12 * i);
+           }
+         }
+       }},
+      {"xor lines between copied ones",
+       [](CDC& dc) {
+         vLinesFan(dc, 30, 20, RGB(0, 0, 0));
+         dc.SetROP2(R2_XORPEN);
+         vLinesFan(dc, 80, 20, RGB(255, 255, 255));
+         dc.SetROP2(R2_COPYPEN);
+         vLinesFan(dc, 130, 20, RGB(255, 0, 0));
+       }},
+      {"a label over lines, lines over the label",
+       [](CDC& dc) {
+         vLinesFan(dc, 30, 25, RGB(0, 0, 255));
+         CFont font;
+         font.m_nHeight = -14;  // pixels, whatever the device's resolution
+         dc.SelectObject(font);
+         dc.SetBkMode(OPAQUE);
+         dc.TextOut(20, 60, "T12 over the lines");
+         vLinesFan(dc, 120, 25, RGB(0, 0, 255));
+       }},
+      {"null pens and the no-op raster operation leave nothing",
+       [](CDC& dc) {
+         dc.SelectObject(CPen(PS_NULL, 1, RGB(0, 0, 0)));
+         dc.MoveTo(0, 0);
+         dc.LineTo(150, 150);
+         dc.SetROP2(R2_NOP);
+         vLinesFan(dc, 40, 10, RGB(0, 0, 0));
+         dc.SetROP2(R2_COPYPEN);
+         vLinesFan(dc, 90, 10, RGB(0, 0, 0));
+       }},
+      {"more lines than one gathering holds", [](CDC& dc) { vLinesFan(dc, 80, 9000, RGB(90, 0, 90)); }},
+  };
+  for (const CLinesCase& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    const QImage gathered = LinesOnPicture(c.draw);
+    const QImage single = LinesOneByOne(c.draw);
+    int nDrawn = 0;
+    for (int y = 0; y < kLinesSize; ++y)
+      for (int x = 0; x < kLinesSize; ++x) nDrawn += (single.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(nDrawn, 0) << "the case draws nothing to compare";
+    EXPECT_EQ(gathered, single);
+  }
+}
+
+// What reaches the painter directly through the context comes after the
+// lines drawn before it.
+TEST(CQPainterDCLines, ThePainterHandedOutHoldsTheLinesDrawnBefore) {
+  TestQtApp();
+  QImage image(kLinesSize, kLinesSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  CQPainterDC dc(painter);
+  vLinesFan(dc, 20, 10, RGB(255, 0, 0));
+  dc.GetPainter().fillRect(QRect(0, 0, kLinesSize, kLinesSize), Qt::white);
+  EXPECT_EQ(image.pixel(20, 5) & 0xFFFFFF, 0xFFFFFFu) << "a line was drawn after the painter was handed out";
+}
+
+}  // namespace
