@@ -110,8 +110,9 @@ class CRInfillSection : public CObject {
   // (the regeneration's steps up to the section direction); false when the
   // boundaries cross, no roof surface is under them or the outline fails.
   bool bLocate(CVogDoc& doc, double& dDir, bool& bSwapped);
-  // The plan preview of a section whose first truss has no design yet: four
-  // lines across the section at fifths of its extent along the first truss.
+  // The plan preview of a section whose first truss has no design yet: the
+  // joists' and rafters' lines, and four lines across the section at fifths
+  // of its extent along the first truss.
   void vGetPreviewLines(CVogDoc& doc, CGPointArray& starts, CGPointArray& ends);
   void vDrawPreview(CVogDoc& doc, CDC* pDC, CRDrawContext& ctx);
 
@@ -142,6 +143,9 @@ class CRInfillSection : public CObject {
   void vGetType1LinesAtSupports(double dDir, CGPointArray& starts, CGPointArray& ends) const;
   void vGetType1LinesAtticPosts(double dDir, CGPointArray& starts, CGPointArray& ends) const;
   void vGetType1LinesAttic(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends);
+  // Lengthwise lines between the posts on either side of each side-B
+  // opening, from the opening's edges towards the boundaries' faces.
+  void vGetType1LinesAtOpenings(CVogDoc& doc, CGPointArray& starts, CGPointArray& ends) const;
   // Sub-type 8 (attic binders): over the range of the posts.
   void vGetType8Lines(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends);
   // Sub-type 9 (attic collars): lengthwise copies of the stretch between the
@@ -310,6 +314,10 @@ class CRInfillSection : public CObject {
   } m_snapshot;
 };
 
+// A joist with an end on the base line of a roof surface parallel to it
+// takes its height from the steepest such surface at its middle, lowered by
+// the slope over half its thickness.
+void vFitJoistToEaves(CRTruss& t);
 // Whether all sections agree on a setting: 0 spacing, 1 from-middle, 2 attic
 // spacing, 3 attic layout, 4 member layout, 5 post layout, 6 support members
 // (reals within 0.5); an empty list agrees.

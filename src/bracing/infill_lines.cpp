@@ -17,6 +17,7 @@
 #include "marks/load_lines.h"
 #include "truss/truss.h"
 #include "truss/truss_pair.h"
+#include "walls/opening.h"
 #include "truss/truss_kind.h"
 
 namespace {
@@ -818,5 +819,63 @@ void vLiftToSurfaces(CGPointArray& points, double dHeight) {
   for (int i = 0; i < points.GetSize(); ++i) {
     points[i].z = dHeight;
     points[i].z = dGetRoofHeightAt(points[i]);
+  }
+}
+
+// ---------------------------------------------------------------- beside openings
+
+namespace {
+
+// Two positions along the first truss count as one within this.
+constexpr double kSamePosition = 0.0005;
+// An opening edge this near a boundary's face gets no lines between them.
+constexpr double kEdgeClearance = 100;
+
+}  // namespace
+
+void CRInfillSection::vGetType1LinesAtOpenings(CVogDoc& doc, CGPointArray& starts, CGPointArray& ends) const {
+  if (m_aOpeningsB.GetSize() < 4 || !m_pTruss) return;
+  std::vector<CROpening*> openings;
+  vGetOpeningsOfSide(doc, 1, openings);
+  std::vector<CRTruss*> posts;
+  vGetType7Members(posts);
+  const double dAlong = dGetDirection(m_pntLine1[0], m_pntLine1[1]);
+  const auto pos = [&](const CGPoint& p) { return dProjectOnDir(m_pntLine1[0], dAlong, p); };
+  const double dHalf = dMeanWidth(doc, kWidthType1, kWidthType1) / 2;
+  const CGLine faces[2] = {lnGetFirstFace(), lnGetSecondFace()};
+  for (CROpening* o : openings) {
+    CGPointArray corners;
+    o->vGetOutline(corners);
+    if (corners.GetSize() != 4) continue;
+    const double dCentre = pos(CGPoint((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0));
+    // The nearest post on each side of the opening along the first truss.
+    const CRTruss* pBefore = nullptr;
+    const CRTruss* pAfter = nullptr;
+    for (const CRTruss* t : posts) {
+      const double d = pos(t->m_pntEnd[0]);
+      if (d < dCentre - kSamePosition && (!pBefore || d > pos(pBefore->m_pntEnd[0]))) pBefore = t;
+      if (d > dCentre + kSamePosition && (!pAfter || d < pos(pAfter->m_pntEnd[0]))) pAfter = t;
+    }
+    if (!pBefore || !pAfter) continue;
+    for (const CGLine& face : faces) {
+      if (face.dLength2D() <= 0) continue;
+      // The opening's edge nearest the face, and the way from it to the face.
+      int nNear = 0;
+      for (int k = 1; k < 4; ++k)
+        if (face.dDistToLine(corners[k]) < face.dDistToLine(corners[nNear])) nNear = k;
+      const double dGap = face.dDistToLine(corners[nNear]);
+      if (dGap <= kEdgeClearance) continue;
+      const double dToFace = face.dNormalTowards(corners[nNear]) + 180;
+      const auto lay = [&](double d) {
+        const CGPoint at = pntMoved(corners[nNear], d, dToFace);
+        CGPoint a, b;
+        if (bCrossLine(at, dAlong, pBefore->m_pntEnd[0], pBefore->m_pntEnd[1], a) &&
+            bCrossLine(at, dAlong, pAfter->m_pntEnd[0], pAfter->m_pntEnd[1], b))
+          vAddLine(a, b, starts, ends);
+      };
+      // Beside the edge, then every spacing on towards the face.
+      lay(dHalf);
+      vSpacingRule(dGap - dHalf, m_dSpacing, [&](double u) { lay(dHalf + u); });
+    }
   }
 }

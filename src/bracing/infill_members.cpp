@@ -10,6 +10,8 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "marks/split_marks.h"
+#include "roof/roof_measure.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
@@ -212,6 +214,43 @@ void CRInfillSection::vJoinMembers() {
 
 // ---------------------------------------------------------------- builders
 
+namespace {
+
+// The plan slope of a surface in degrees: its rise over a metre square to its base line.
+double dInfillSurfaceSlope(const CRRoofSurface& surface, const CGPoint& b0, const CGPoint& b1) {
+  const double d = dGetDirection(b0, b1);
+  CGPoint p = b0, q = CGPoint(b0.x + 1000 * std::cos(dDegToRad(d + 90)), b0.y + 1000 * std::sin(dDegToRad(d + 90)), 0);
+  surface.vSetPointHeight(p);
+  surface.vSetPointHeight(q);
+  return std::atan(std::fabs(q.z - p.z) / 1000) * 180 / dPI;
+}
+
+}  // namespace
+
+void vFitJoistToEaves(CRTruss& t) {
+  const CRRoofSurface* pSteepest = nullptr;
+  double dSteepest = 0;
+  for (int n = 0; n < 2; ++n) {
+    CObArray surfaces;
+    vFindSurfacesAt(t.m_pntEnd[n], surfaces, true);
+    for (CObject* o : surfaces) {
+      const auto* s = dynamic_cast<const CRRoofSurface*>(o);
+      if (!s) continue;
+      CGPoint b0, b1;
+      s->vGetBaseStart(b0);
+      if (!s->bGetBaseEnd(b1) || !bParallel(dGetDirection(b0, b1), t.dGetAngle(), kParallelTol)) continue;
+      if (!bOn(t.m_pntEnd[0], b0, b1) && !bOn(t.m_pntEnd[1], b0, b1)) continue;
+      const double dSlope = dInfillSurfaceSlope(*s, b0, b1);
+      if (!pSteepest || dSlope > dSteepest) pSteepest = s, dSteepest = dSlope;
+    }
+  }
+  if (!pSteepest) return;
+  CGPoint mid((t.m_pntEnd[0].x + t.m_pntEnd[1].x) / 2, (t.m_pntEnd[0].y + t.m_pntEnd[1].y) / 2, 0);
+  pSteepest->vSetPointHeight(mid);
+  t.m_dHeight[0] = t.m_dHeight[1] = mid.z - std::tan(dDegToRad(dSteepest)) * t.dGetThickness() / 2;
+}
+
+
 void CRInfillSection::vCreateType3Members(CVogDoc& doc, double dDir) {
   if (!m_bSupportMembers) return;
   CGPointArray starts, ends;
@@ -251,6 +290,7 @@ void CRInfillSection::vCreateType1Members(CVogDoc& doc, double dDir) {
   }
   vCutLinesAtSegments(*this, dDir, m_aOpeningsB, starts, ends);
   if (m_nPostLayout != 1) vRemoveNearSegments(m_aOpeningsB, starts, ends);
+  vGetType1LinesAtOpenings(doc, starts, ends);
   SMemberMake member;
   member.nSubType = 1;
   member.bHeight = m_bLowSupport || m_bHighSupport;
@@ -284,6 +324,9 @@ void CRInfillSection::vCreateType5Members(CVogDoc& doc, double dDir, std::vector
     else if (CRTruss* e = pTrusses ? pFindParallelTruss(*pTrusses, ends[i]) : nullptr)
       t->iLink(1, e, kLinkCarried);
   }
+  // A joist lying on the eaves line of a roof surface follows that surface
+  // instead of its joint: its upper edge under the roof at its middle.
+  for (CRTruss* t : made) vFitJoistToEaves(*t);
 }
 
 void CRInfillSection::vCreateType0Members(CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5) {

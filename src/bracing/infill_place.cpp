@@ -338,6 +338,9 @@ void CRInfillSection::vGetPreviewLines(CVogDoc& doc, CGPointArray& starts, CGPoi
   double dDir = 0;
   bool bSwapped = false;
   if (!bLocate(doc, dDir, bSwapped)) return;
+  // Where the joists and the rafters will lie, then the section in fifths.
+  vGetType1Lines(doc, dDir, starts, ends);
+  vGetType0LinesRegular(doc, dDir, {}, starts, ends);
   const CGPoint* P = m_pntCorner;
   const double dAlong = dGetDirection(m_pntLine1[0], m_pntLine1[1]);
   double dMin = 0, dMax = 0;
@@ -380,11 +383,11 @@ void CRInfillSection::vRegenerate(CVogDoc& doc) {
   bool bSwapped = false;
   if (!bLocate(doc, dDir, bSwapped)) return;
   m_bLowSupport = m_bHighSupport = false;
-  // A designed first truss is carried where its design puts the support joints.
-  if (m_pTruss->m_nDesignStatus > 0)
-    vGetDesignSupports(doc);
-  else
-    vFindWallSupports(doc);
+  // A designed first truss is carried where its design puts the support
+  // joints; a design that lists no support joint at all leaves the walls to
+  // say where it rests, rather than losing the supports.
+  if (m_pTruss->m_nDesignStatus > 0) vGetDesignSupports(doc);
+  if (!m_bLowSupport && !m_bHighSupport) vFindWallSupports(doc);
   if (bSwapped) {
     std::swap(m_pntLowSupport, m_pntHighSupport);
     std::swap(m_bLowSupport, m_bHighSupport);

@@ -15,6 +15,7 @@
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "walls/opening.h"
 
 namespace {
 
@@ -309,6 +310,55 @@ TEST_F(InfillAttic, CollarsRunBetweenTheTwoAtticJointsAndNeedSomethingAtBothEnds
       EXPECT_EQ(t.m_sMark, collars[0]->m_sMark) << "equal lengths share a mark";
     }
   }
+}
+
+// Beside a side-B opening between two posts, lengthwise lines run from post
+// to post: the first half a member width from the opening's edge, then every
+// spacing on towards the boundary's face, on both sides of the opening.
+TEST_F(InfillAttic, LinesBesideAnOpeningRunBetweenThePostsAroundIt) {
+  CRInfillSection& s = *m_pSection;
+  auto* o = new CROpening(CGPoint(-1500, 2000), 0.0);
+  o->vSetSide(1);
+  o->vSetWidth(400);
+  o->vSetLength(400);
+  o->vBuildOutline();
+  m_doc.pGetOpeningAr()->Add(o);
+  for (double y : {1600.0, 2400.0, 3500.0, 3700.0}) s.m_aOpeningsB.Add(CGPoint(0, y));
+  AddPost(1000, 0);
+  AddPost(3000, 0);
+  AddPost(3900, 0);  // beyond the nearer post after the opening
+  CGPointArray starts, ends;
+  s.vGetType1LinesAtOpenings(m_doc, starts, ends);
+
+  CGPointArray corners;
+  o->vGetOutline(corners);
+  const double dHalf = Width(1) / 2;
+  std::vector<double> expected;  // the lines' distances from the opening's nearest corner, per side
+  for (const CGLine& face : {s.lnGetFirstFace(), s.lnGetSecondFace()}) {
+    double dGap = 1e9;
+    for (int k = 0; k < corners.GetSize(); ++k) dGap = std::min(dGap, face.dDistToLine(corners[k]));
+    ASSERT_GT(dGap, 100);
+    size_t nBefore = expected.size();
+    expected.push_back(dHalf);
+    vSpacingRule(dGap - dHalf, 600, [&](double u) { expected.push_back(dHalf + u); });
+    ASSERT_GE(expected.size(), nBefore + 2) << "a gap wide enough for more than the line at the edge";
+  }
+  ASSERT_EQ(static_cast<size_t>(starts.GetSize()), expected.size());
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    EXPECT_NEAR(std::min(starts[i].y, ends[i].y), 1000, 1e-6) << "from the post before the opening";
+    EXPECT_NEAR(std::max(starts[i].y, ends[i].y), 3000, 1e-6) << "to the nearest post after it";
+    EXPECT_NEAR(starts[i].x, ends[i].x, 1e-6) << "lengthwise";
+  }
+
+  // With one opening interval only, or without posts on both sides, none.
+  s.m_aOpeningsB.RemoveAt(3);
+  s.m_aOpeningsB.RemoveAt(2);
+  starts.RemoveAll();
+  ends.RemoveAll();
+  s.vGetType1LinesAtOpenings(m_doc, starts, ends);
+  EXPECT_EQ(starts.GetSize(), 0);
+  m_doc.pGetOpeningAr()->RemoveAll();
+  delete o;
 }
 
 }  // namespace
