@@ -361,4 +361,52 @@ TEST_F(InfillAttic, LinesBesideAnOpeningRunBetweenThePostsAroundIt) {
   delete o;
 }
 
+// Joists of an attic lie in the zones beyond its posts: with a post layout
+// across at the supports and between them towards the posts, otherwise
+// lengthwise, each zone laid as a section of its own.
+TEST_F(InfillAttic, AtticJoistsLieInTheZonesBeyondThePosts) {
+  CRInfillSection& s = *m_pSection;
+  AddPost(1000, 0);
+  AddPost(3000, 0);
+  s.m_bLowSupport = s.m_bHighSupport = true;
+  s.m_pntLowSupport = CGPoint(0, 200);
+  s.m_pntHighSupport = CGPoint(0, 3800);
+  struct Case {
+    const char* pszWhat;
+    bool bSupportMembers, bHighSupport;
+    std::vector<double> ys;  // the lines across, where they start on the first truss
+  } const cases[] = {
+      // From each support to the posts 800 away: no full spacing fits, one in the middle.
+      {"across at the supports and between", false, true, {200, 600, 3800, 3400}},
+      {"support members stand at the supports", true, true, {600, 3400}},
+      {"without both supports", false, false, {}},
+  };
+  s.m_nPostLayout = 1;
+  for (const Case& c : cases) {
+    s.m_bSupportMembers = c.bSupportMembers;
+    s.m_bHighSupport = c.bHighSupport;
+    CGPointArray starts, ends;
+    s.vGetType1Lines(m_doc, 180, starts, ends);
+    ASSERT_EQ(static_cast<size_t>(starts.GetSize()), c.ys.size()) << c.pszWhat;
+    for (size_t i = 0; i < c.ys.size(); ++i) {
+      EXPECT_NEAR(starts[static_cast<int>(i)].y, c.ys[i], 1e-6) << c.pszWhat;
+      EXPECT_NEAR(ends[static_cast<int>(i)].x, -3000, 1e-6) << c.pszWhat;
+    }
+  }
+
+  // Post layout 0: lengthwise in each zone, 600 apart across the 3000.
+  s.m_nPostLayout = 0;
+  s.m_bSupportMembers = false;
+  s.m_bLowSupport = s.m_bHighSupport = false;
+  CGPointArray starts, ends;
+  s.vGetType1Lines(m_doc, 180, starts, ends);
+  ASSERT_EQ(starts.GetSize(), 8);
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    const double lo = std::min(starts[i].y, ends[i].y), hi = std::max(starts[i].y, ends[i].y);
+    EXPECT_NEAR(hi - lo, 1000, 1e-6) << "a zone beyond the posts";
+    EXPECT_TRUE(hi <= 1000 + 1e-6 || lo >= 3000 - 1e-6) << "nothing between the posts";
+  }
+  EXPECT_NEAR(s.m_pntCorner[1].y, 4000, 1e-6) << "the outline is whole again";
+}
+
 }  // namespace
