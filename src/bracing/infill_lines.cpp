@@ -16,9 +16,9 @@
 #include "marks/design_files.h"
 #include "marks/load_lines.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_pair.h"
 #include "walls/opening.h"
-#include "truss/truss_kind.h"
 
 namespace {
 
@@ -705,8 +705,7 @@ void CRInfillSection::vGetType9Lines(CVogDoc& doc, double dDir, CGPointArray& st
   vRaiseJoints(doc, *m_pTruss, points);
   if (points.size() != 2) return;
   const int nFirst = starts.GetSize();
-  vLayLengthwise(doc, dDir, m_dSpacing, true, dMeanWidth(doc, kWidthType8, kWidthType9), starts, ends,
-                 points.data());
+  vLayLengthwise(doc, dDir, m_dSpacing, true, dMeanWidth(doc, kWidthType8, kWidthType9), starts, ends, points.data());
   for (int i = nFirst; i < starts.GetSize(); ++i) {
     starts[i].z = points[0].z;
     ends[i].z = points[1].z;
@@ -738,8 +737,7 @@ void CRInfillSection::vFindAtticCrossTrusses(const CVogDoc& doc, std::vector<CRT
   if (pHigh && pHigh != pLow) out.push_back(pHigh);
 }
 
-void CRInfillSection::vDropBlockedLines(const std::vector<CRTruss*>& trusses, double dDir,
-                                        CGPointArray& points) const {
+void CRInfillSection::vDropBlockedLines(const std::vector<CRTruss*>& trusses, double dDir, CGPointArray& points) const {
   for (int i = points.GetSize() - 1; i >= 0; --i)
     for (const CRTruss* t : trusses) {
       CGPoint x;
@@ -791,8 +789,8 @@ void vCutLinesAtTrusses(const CObArray& trusses, const CGPointArray& starts, con
   }
 }
 
-void vTakeCrossings(std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPointArray& ends,
-                    CGPointArray& outStarts, CGPointArray& outEnds, std::vector<CRTruss*>& outTrusses) {
+void vTakeCrossings(std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPointArray& ends, CGPointArray& outStarts,
+                    CGPointArray& outEnds, std::vector<CRTruss*>& outTrusses) {
   std::vector<bool> crossed(trusses.size(), false);
   CGPointArray takenStarts, takenEnds;
   std::vector<CRTruss*> takenTrusses;

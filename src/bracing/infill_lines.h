@@ -66,7 +66,7 @@ void vCutLinesAtTrusses(const CObArray& trusses, const CGPointArray& starts, con
 // Lines that cross one of the trusses, shortened to start-crossing, move to
 // the output (last first) with the truss each was shortened to; trusses that
 // no line crosses leave the list.
-void vTakeCrossings(std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPointArray& ends,
-                    CGPointArray& outStarts, CGPointArray& outEnds, std::vector<CRTruss*>& outTrusses);
+void vTakeCrossings(std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPointArray& ends, CGPointArray& outStarts,
+                    CGPointArray& outEnds, std::vector<CRTruss*>& outTrusses);
 // Each point takes the height of the lowest roof surface above the height at it.
 void vLiftToSurfaces(CGPointArray& points, double dHeight);

@@ -250,7 +250,6 @@ void vFitJoistToEaves(CRTruss& t) {
   t.m_dHeight[0] = t.m_dHeight[1] = mid.z - std::tan(dDegToRad(dSteepest)) * t.dGetThickness() / 2;
 }
 
-
 void CRInfillSection::vCreateType3Members(CVogDoc& doc, double dDir) {
   if (!m_bSupportMembers) return;
   CGPointArray starts, ends;
@@ -459,7 +458,9 @@ void CRInfillSection::vCreateType8Members(CVogDoc& doc, double dDir) {
   // truss's posts when the binders do not rest on them.
   double h0 = 0;
   if (m_nAtticLayout == 1)
-    h0 = m_bLowSupport ? m_pntLowSupport.z : m_bHighSupport ? m_pntHighSupport.z : doc.dGetCommonDouble(kRealDefaultHeight);
+    h0 = m_bLowSupport    ? m_pntLowSupport.z
+         : m_bHighSupport ? m_pntHighSupport.z
+                          : doc.dGetCommonDouble(kRealDefaultHeight);
   else if (m_pTruss && m_pTruss->bHasDesignStatus() && !bLinkToType7())
     h0 = dGetPostHeightOffsetOf(*m_pTruss);
   SMemberMake member;

@@ -272,7 +272,8 @@ void CRInfillSection::vGetOpeningsOfSide(CVogDoc& doc, int nFilter, std::vector<
       if (nPntInPoly(centre, outline, kInfillOnSegment) < 0) continue;
       // Its place: the smallest position of its corners along the first truss's line.
       double dPos = 1e6;
-      for (int k = 0; k < 4; ++k) dPos = std::min(dPos, std::max(0.0, dProjectOnDir(m_pntLine1[0], dAlong, corners[k])));
+      for (int k = 0; k < 4; ++k)
+        dPos = std::min(dPos, std::max(0.0, dProjectOnDir(m_pntLine1[0], dAlong, corners[k])));
       found.emplace_back(dPos, o);
     }
   std::stable_sort(found.begin(), found.end(), [](const auto& p, const auto& q) { return p.first < q.first; });

@@ -150,8 +150,8 @@ TEST(InfillRaisedJoints, TheSlopeIsTakenFromTheLoadLineSegmentOverThePoint) {
 TEST_F(InfillAttic, TheCrossingTrussesNearestBothEndsOfTheCentreLine) {
   CRTruss* pLow = Add(CGPoint(500, 800), CGPoint(-3000, 2000), 0, 2);
   CRTruss* pHigh = Add(CGPoint(500, 3300), CGPoint(-3000, 2200), 5, 2);
-  Add(CGPoint(500, 100), CGPoint(-3000, 100), 0, 0);        // no hip
-  Add(CGPoint(-500, 1000), CGPoint(-2500, 1200), 0, 2);     // crosses neither boundary
+  Add(CGPoint(500, 100), CGPoint(-3000, 100), 0, 0);     // no hip
+  Add(CGPoint(-500, 1000), CGPoint(-2500, 1200), 0, 2);  // crosses neither boundary
   std::vector<CRTruss*> found;
   m_pSection->vFindAtticCrossTrusses(m_doc, found);
   ASSERT_EQ(found.size(), 2u);

@@ -47,7 +47,8 @@ TEST_F(Noggins, ALineAlongABaySpansNogginsBetweenItsTwoTrusses) {
   const double first = 500 + w / 2, last = 3500 - w / 2;
   ASSERT_GT(last - first, 2400.6);
   ASSERT_LT(last - first, 3000 - 1);
-  const std::vector<double> expected = {first, first + 600, first + 1200, first + 1800, (first + 1800 + last) / 2, last};
+  const std::vector<double> expected = {first, first + 600, first + 1200, first + 1800, (first + 1800 + last) / 2,
+                                        last};
   ASSERT_EQ(made.GetSize(), static_cast<int>(expected.size()));
   for (int i = 0; i < made.GetSize(); ++i) {
     const auto* t = static_cast<const CRTruss*>(made[i]);

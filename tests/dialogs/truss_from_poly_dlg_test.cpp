@@ -113,7 +113,7 @@ TEST_F(PolyFillerTest, TheLastGapIsDroppedOrHalved) {
   // Along the line: k times s while (k + 1) s < 6000; the rest 6000 - 4780 =
   // 1220 exceeds a spacing by more than 0.6: one more halfway.
   for (const auto& [dSpacing, expected] : {std::pair{1195.0, std::vector<double>{1195, 2390, 3585, 4780, 5390}},
-                                          std::pair{1000.0, std::vector<double>{1000, 2000, 3000, 4000, 5000}}}) {
+                                           std::pair{1000.0, std::vector<double>{1000, 2000, 3000, 4000, 5000}}}) {
     CGPointArray along;
     vPointsAlongLine(CGPoint(0, 0), CGPoint(6000, 0), dSpacing, along);
     at.clear();
