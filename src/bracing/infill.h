@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
 #include "model/obarray.h"
@@ -19,6 +20,7 @@
 
 class CDC;
 class CRDrawContext;
+class CROpening;
 class CRRoofSurface;
 class CRTruss;
 class CVogDoc;
@@ -77,6 +79,9 @@ class CRInfillSection : public CObject {
   bool bMakeOutline(double dBaseDir);
   // The wall cuts of the first truss's line nearest to P0 and to P1.
   void vFindWallSupports(CVogDoc& doc);
+  // The support joints of a designed first truss nearest to its two ends;
+  // each flag set when the design gives a point for it.
+  void vGetDesignSupports(CVogDoc& doc);
   // The first truss's joints and the openings' intervals along it.
   void vUpdateReferences(CVogDoc& doc, double dDir);
   // The stretches of the first truss's line that openings of the side (0 side
@@ -86,12 +91,28 @@ class CRInfillSection : public CObject {
   void vGetSupportEdge(CGPoint& a, CGPoint& b) const;
   // The outline's extreme corners along the direction.
   void vGetExtremeCorners(double dAngle, CGPoint& a, CGPoint& b) const;
+  // Save and restore the four corners around a trim.
+  void vGetCorners(CGPoint out[4]) const;
+  void vSetCorners(const CGPoint in[4]);
+  // A point on P0-P1 becomes P0 (a) or P1 (b); its far corner follows to
+  // where the line through it at the angle meets the far edge.
+  void vTrimCorners(const CGPoint& a, const CGPoint& b, double dAngle);
+  // The boundaries' faces towards the section: the first truss's outer line
+  // moved by half the difference of its plan width and thickness towards the
+  // second boundary; the second truss's likewise towards the first truss, or
+  // the drawn edge.
+  CGLine lnGetFirstFace() const;
+  CGLine lnGetSecondFace() const;
+  // The openings that take part, pass the side filter (0 any, 1 side B, 2
+  // side A) and have their centre in the outline, along the first truss.
+  void vGetOpeningsOfSide(CVogDoc& doc, int nFilter, std::vector<CROpening*>& out) const;
   // Boundary lines, outline and supports from the trusses, walls and roof
   // (the regeneration's steps up to the section direction); false when the
   // boundaries cross, no roof surface is under them or the outline fails.
   bool bLocate(CVogDoc& doc, double& dDir, bool& bSwapped);
-  // The plan preview of a section whose first truss has no design yet: four
-  // lines across the section at fifths of its extent along the first truss.
+  // The plan preview of a section whose first truss has no design yet: the
+  // joists' and rafters' lines, and four lines across the section at fifths
+  // of its extent along the first truss.
   void vGetPreviewLines(CVogDoc& doc, CGPointArray& starts, CGPointArray& ends);
   void vDrawPreview(CVogDoc& doc, CDC* pDC, CRDrawContext& ctx);
 
@@ -116,8 +137,37 @@ class CRInfillSection : public CObject {
   // Sub-type 3: across from each support to the far edge.
   void vGetSupportMemberLines(double dDir, CGPointArray& starts, CGPointArray& ends) const;
   // Sub-type 1: lengthwise copies of the support edge, or across at and
-  // between the supports with post layout 1.
-  void vGetType1Lines(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const;
+  // between the supports with post layout 1; in an attic section the zones
+  // beyond the posts.
+  void vGetType1Lines(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends);
+  void vGetType1LinesAtSupports(double dDir, CGPointArray& starts, CGPointArray& ends) const;
+  void vGetType1LinesAtticPosts(double dDir, CGPointArray& starts, CGPointArray& ends) const;
+  void vGetType1LinesAttic(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends);
+  // Lengthwise lines between the posts on either side of each side-B
+  // opening, from the opening's edges towards the boundaries' faces.
+  void vGetType1LinesAtOpenings(CVogDoc& doc, CGPointArray& starts, CGPointArray& ends) const;
+  // Sub-type 8 (attic binders): over the range of the posts.
+  void vGetType8Lines(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends);
+  // Sub-type 9 (attic collars): lengthwise copies of the stretch between the
+  // two raised lower joints, when the design gives exactly two.
+  void vGetType9Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const;
+  // The point at a position along the first truss's line from its start.
+  CGPoint pntAlongFirst(double dPos) const;
+  // First and last position of the posts' starts along the first truss from
+  // its line's start; false without posts.
+  bool bGetType7Range(double& dFirst, double& dLast) const;
+  // The sub-type 7 members of the section, in member order.
+  void vGetType7Members(std::vector<CRTruss*>& out) const;
+  // Of the trusses of kind (0 or 5, 2) that cross P0-P1 or P2-P3, those
+  // meeting the section's centre line nearest its low and its high end.
+  void vFindAtticCrossTrusses(const CVogDoc& doc, std::vector<CRTruss*>& out) const;
+  // Joint points whose line across the section runs into a crossing truss
+  // 100 or more from its start (and not at its end) are removed.
+  void vDropBlockedLines(const std::vector<CRTruss*>& trusses, double dDir, CGPointArray& points) const;
+  // For each start whose foot on the first truss's line falls on a side-A
+  // interval: the start and its projection on the far edge, as a line.
+  void vExtendFromOpenings(const CGPointArray& starts, double dDir, CGPointArray& outStarts,
+                           CGPointArray& outEnds) const;
   // Sub-type 0: lengthwise lines cut at the sub-type 5 members and side-A openings.
   void vGetType0LinesRegular(const CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5, CGPointArray& starts,
                              CGPointArray& ends) const;
@@ -129,12 +179,22 @@ class CRInfillSection : public CObject {
   // raised joints (both from the first truss's line to the second
   // boundary's); sides 2 and 3 give the starts on the first truss's line only.
   void vGetJointLines(CVogDoc& doc, double dDir, int nSide, CGPointArray& starts, CGPointArray& ends) const;
+  // Member lines at the design joints of one truss (the first truss or its
+  // pair partner), appended.
+  void vGetJointLinesOf(CVogDoc& doc, const CRTruss& truss, double dDir, int nSide, CGPointArray& starts,
+                        CGPointArray& ends) const;
+  // Joints standing where the design raises them: up by the design's raise,
+  // and along the truss by the raise over the slope of the roof above them.
+  void vRaiseJoints(CVogDoc& doc, const CRTruss& truss, std::vector<CGPoint>& points) const;
   // Sub-type 7: posts at the joints, and one at each side of every side-B
   // opening (the last nAtOpenings lines).
   void vGetType7Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends, int& nAtOpenings) const;
   // Sub-type 6: across at the raised joints (first group), and from each
   // side-A opening point lifted onto the roof (the last nAtOpenings lines).
-  void vGetType6Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends, int& nAtOpenings) const;
+  // In an attic section the lines running into a crossing truss are
+  // shortened to it and given apart, each with its truss.
+  void vGetType6Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends, int& nAtOpenings,
+                      CGPointArray& crossStarts, CGPointArray& crossEnds, std::vector<CRTruss*>& crossTrusses) const;
 
   // ---- Members (infill_members.cpp).
   // The builders of the sub-types; each makes its members from its lines.
@@ -147,6 +207,12 @@ class CRInfillSection : public CObject {
   void vCreateType1Members(CVogDoc& doc, double dDir);
   void vCreateType5Members(CVogDoc& doc, double dDir, std::vector<CRTruss*>& made);
   void vCreateType0Members(CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5);
+  void vCreateType8Members(CVogDoc& doc, double dDir);
+  void vCreateType9Members(CVogDoc& doc, double dDir);
+  // Posts across from side-A openings (pairs of the collars' layout).
+  void vCreateType7At(CVogDoc& doc, const CGPointArray& starts, const CGPointArray& ends);
+  // Every post goes to the end of the members and of the project's trusses.
+  void vMoveType7ToEnd(CVogDoc& doc);
   // A new member joins the document and the section.
   void vAddMember(CVogDoc& doc, CRTruss* pMember);
   // The mark of the first member of the same builder within 1 in plan
@@ -219,8 +285,10 @@ class CRInfillSection : public CObject {
   // Lengthwise lines across the section at the spacing, from its extreme
   // corner or from its middle: copies of the support edge clipped to the
   // outline, or lines cut by it.
+  // A template (two points) stands in for the support edge when given.
   void vLayLengthwise(const CVogDoc& doc, double dDir, double dSpacing, bool bClipped, double dOffset,
-                      CGPointArray& starts, CGPointArray& ends) const;
+                      CGPointArray& starts, CGPointArray& ends, const CGPoint* pTemplate = nullptr) const;
+
   void vAttach(CRTruss* pTruss);
   void vDetach(CRTruss* pTruss);
 
@@ -246,6 +314,10 @@ class CRInfillSection : public CObject {
   } m_snapshot;
 };
 
+// A joist with an end on the base line of a roof surface parallel to it
+// takes its height from the steepest such surface at its middle, lowered by
+// the slope over half its thickness.
+void vFitJoistToEaves(CRTruss& t);
 // Whether all sections agree on a setting: 0 spacing, 1 from-middle, 2 attic
 // spacing, 3 attic layout, 4 member layout, 5 post layout, 6 support members
 // (reals within 0.5); an empty list agrees.

@@ -14,8 +14,11 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "marks/design_files.h"
+#include "marks/load_lines.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_pair.h"
+#include "walls/opening.h"
 
 namespace {
 
@@ -27,6 +30,10 @@ constexpr double kReach = 1e6;        // far enough to cross any outline
 // The formats' member widths of the infill sub-types 0 and 1.
 constexpr short kWidthType0 = 0;
 constexpr short kWidthType1 = 1;
+constexpr short kWidthType8 = 8;
+constexpr short kWidthType9 = 9;
+// Attic point lines hitting a crossing truss this far or more from its start are blocked.
+constexpr double kBlockedFromStart = 100;
 
 using sa::pntMoved;
 
@@ -306,11 +313,16 @@ void CRInfillSection::vGetSupportMemberLines(double dDir, CGPointArray& starts, 
 }
 
 void CRInfillSection::vLayLengthwise(const CVogDoc& doc, double dDir, double dSpacing, bool bClipped, double dOffset,
-                                     CGPointArray& starts, CGPointArray& ends) const {
+                                     CGPointArray& starts, CGPointArray& ends, const CGPoint* pTemplate) const {
   CGPoint a, b;
   vGetExtremeCorners(dDir, a, b);
   CGPoint edgeA, edgeB;
-  vGetSupportEdge(edgeA, edgeB);
+  if (pTemplate) {
+    edgeA = pTemplate[0];
+    edgeB = pTemplate[1];
+  } else {
+    vGetSupportEdge(edgeA, edgeB);
+  }
   // The template runs along the first truss through the run's start corner.
   const auto run = [&](const CGPoint& S, const CGPoint& R, double dAdvance, double dOff) {
     if (bClipped) {
@@ -345,16 +357,27 @@ void CRInfillSection::vLayLengthwise(const CVogDoc& doc, double dDir, double dSp
   run(mid, a, dDir + 180, -dOffset);
 }
 
-void CRInfillSection::vGetType1Lines(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const {
+void CRInfillSection::vGetType1LinesAtSupports(double dDir, CGPointArray& starts, CGPointArray& ends) const {
+  // Lines across at the supports and between them.
+  if (!m_bLowSupport || !m_bHighSupport) return;
+  if (!m_bSupportMembers) {
+    vAddLine(m_pntLowSupport, pntProjectToFarEdge(m_pntLowSupport, dDir), starts, ends);
+    vAddLine(m_pntHighSupport, pntProjectToFarEdge(m_pntHighSupport, dDir), starts, ends);
+  }
+  vDistributeBetweenOpenings(m_pntLowSupport, m_pntHighSupport, dDir, dGetDirection(m_pntLowSupport, m_pntHighSupport),
+                             m_dSpacing, starts, ends);
+}
+
+void CRInfillSection::vGetType1Lines(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) {
+  if (m_bAttic) {
+    if (m_nPostLayout != 0)
+      vGetType1LinesAtticPosts(dDir, starts, ends);
+    else
+      vGetType1LinesAttic(doc, dDir, starts, ends);
+    return;
+  }
   if (m_nPostLayout == 1) {
-    // Lines across at the supports and between them.
-    if (!m_bLowSupport || !m_bHighSupport) return;
-    if (!m_bSupportMembers) {
-      vAddLine(m_pntLowSupport, pntProjectToFarEdge(m_pntLowSupport, dDir), starts, ends);
-      vAddLine(m_pntHighSupport, pntProjectToFarEdge(m_pntHighSupport, dDir), starts, ends);
-    }
-    vDistributeBetweenOpenings(m_pntLowSupport, m_pntHighSupport, dDir,
-                               dGetDirection(m_pntLowSupport, m_pntHighSupport), m_dSpacing, starts, ends);
+    vGetType1LinesAtSupports(dDir, starts, ends);
     return;
   }
   vLayLengthwise(doc, dDir, m_dSpacing, true, dMeanWidth(doc, kWidthType0, kWidthType1), starts, ends);
@@ -364,6 +387,16 @@ void CRInfillSection::vGetType0LinesRegular(const CVogDoc& doc, double dDir, con
                                             CGPointArray& starts, CGPointArray& ends) const {
   vLayLengthwise(doc, dDir, m_dSpacing, false, 0, starts, ends);
   vMergeLineCuts(type5, starts, ends);
+  if (m_bAttic || (m_pTruss && m_pTruss->GetKind() == CRTrussKind(0, 1)))
+    if (const CObArray* pTrusses = const_cast<CVogDoc&>(doc).pGetTrussAr()) {
+      // Rafters meeting a hip or valley stop at it: only the cut parts stay.
+      CGPointArray cutStarts, cutEnds;
+      vCutLinesAtTrusses(*pTrusses, starts, ends, cutStarts, cutEnds);
+      if (!cutStarts.IsEmpty()) {
+        starts = cutStarts;
+        ends = cutEnds;
+      }
+    }
   vCutLinesAtSegments(*this, dDir, m_aOpeningsA, starts, ends);
 }
 
@@ -389,6 +422,11 @@ void CRInfillSection::vGetType5Lines(CVogDoc& doc, double dDir, CGPointArray& st
   CGPointArray points;
   vGetDesignJointPoints(doc, 2, points);
   if (points.GetSize() == 2 && m_pTruss && m_pTruss->GetKind() == CRTrussKind(0, 1)) return;
+  if (m_bAttic) {
+    std::vector<CRTruss*> crossing;
+    vFindAtticCrossTrusses(doc, crossing);
+    vDropBlockedLines(crossing, dDir, points);
+  }
   vRemoveOnSegments(m_aOpeningsA, points);
   for (int i = 0; i < points.GetSize(); ++i) {
     CGPoint a, b;
@@ -423,10 +461,55 @@ constexpr double kSameLine = 0.5;
 
 }  // namespace
 
+bool bFindSlopeAt(const CGPointArray& loadLine, double x, double& dSlope) {
+  std::vector<std::pair<CGPoint, CGPoint>> segments;
+  for (int i = 0; i + 1 < loadLine.GetSize(); ++i) {
+    CGPoint a = loadLine[i], b = loadLine[i + 1];
+    if (b.x < a.x) std::swap(a, b);
+    segments.emplace_back(a, b);
+  }
+  std::stable_sort(segments.begin(), segments.end(),
+                   [](const auto& p, const auto& q) { return p.first.x < q.first.x; });
+  for (const auto& [a, b] : segments) {
+    if (x < a.x || x > b.x || b.x - a.x <= 0) continue;
+    if (std::fabs(b.z - a.z) <= 0) return false;
+    dSlope = std::atan2(b.z - a.z, b.x - a.x) * 180 / dPI;
+    return true;
+  }
+  return false;
+}
+
+void CRInfillSection::vRaiseJoints(CVogDoc& doc, const CRTruss& truss, std::vector<CGPoint>& points) const {
+  const auto* pDims = dynamic_cast<const CRDimensions*>(truss.m_Dimensions.pGet());
+  const double dRaise = pDims ? pDims->nGetValue(kRaiseDimensionKind) : 0;
+  if (dRaise == 0 || points.empty()) return;
+  CGPointArray loadLine;
+  vGetLoadLine(doc, truss, loadLine, 0);
+  const CGPoint base = truss.pntGetKbwOrigin(0, -1);
+  const double dTruss = truss.dGetAngle();
+  for (CGPoint& p : points) {
+    // Along the slope of the roof over the joint, so that the raised point
+    // keeps its place under the roof line; a flat stretch only lifts it.
+    double dSlope = 0;
+    const double x = dProjectOnDir(base, dTruss, p);
+    if (bFindSlopeAt(loadLine, x, dSlope)) p = pntMoved(p, dRaise / std::tan(dSlope * dPI / 180), dTruss);
+    p.z += dRaise;
+  }
+}
+
 void CRInfillSection::vGetJointLines(CVogDoc& doc, double dDir, int nSide, CGPointArray& starts,
                                      CGPointArray& ends) const {
   if (!m_pTruss) return;
-  const CRTruss& t = *m_pTruss;
+  vGetJointLinesOf(doc, *m_pTruss, dDir, nSide, starts, ends);
+  // A truss of a pair shares the infill with its partner: its joints count too.
+  if (const CRTrussPair* pPair = m_pTruss->pGetPair()) {
+    CRTruss* pOther = pPair->bIsFirst(m_pTruss) ? pPair->m_pSecond : pPair->m_pFirst;
+    if (pOther && pOther != m_pTruss) vGetJointLinesOf(doc, *pOther, dDir, nSide, starts, ends);
+  }
+}
+
+void CRInfillSection::vGetJointLinesOf(CVogDoc& doc, const CRTruss& t, double dDir, int nSide, CGPointArray& starts,
+                                       CGPointArray& ends) const {
   CRKbwJointAr joints;
   vReadKbwJoints(t.sGetKbiPath(&doc), joints);
   if (joints.empty() && t.sGetDesignName() != t.m_sMark) vReadKbwJoints(t.sGetKbiPathOfMark(&doc), joints);
@@ -435,17 +518,10 @@ void CRInfillSection::vGetJointLines(CVogDoc& doc, double dDir, int nSide, CGPoi
   const double dTruss = t.dGetAngle();
   std::vector<CGPoint> points, points14;
   vCollectJointPoints(joints, nJointCode(nSide), base, dTruss, points, points14);
-  if (nSide == 1) {
-    // Raised joints stand higher by the design's raise; their move along the
-    // truss follows the slope of the load line under them, which the truss's
-    // load-line segments give once they are part of the design data: until
-    // then they only rise.
-    const auto* pDims = dynamic_cast<const CRDimensions*>(t.m_Dimensions.pGet());
-    const double dRaise = pDims ? pDims->nGetValue(kRaiseDimensionKind) : 0;
-    for (CGPoint& p : points14) p.z += dRaise;
-  }
+  if (nSide == 1) vRaiseJoints(doc, t, points14);
   points.insert(points.end(), points14.begin(), points14.end());
   const double dLength = t.lnGetLine().dLength2D();
+  const int nFirst = starts.GetSize();
   for (const CGPoint& p : points) {
     // Joints outside the truss's extent along its axis are dropped.
     const double d = dProjectOnDir(base, dTruss, p);
@@ -464,12 +540,12 @@ void CRInfillSection::vGetJointLines(CVogDoc& doc, double dDir, int nSide, CGPoi
     ends.Add(b);
   }
   if (nSide == 0 && m_bAttic && m_aOpeningsB.IsEmpty() && !m_aOpeningsA.IsEmpty())
-    for (int i = 0; i < starts.GetSize(); ++i) bProjectOnOpeningsA(starts[i], ends[i]);
+    for (int i = nFirst; i < starts.GetSize(); ++i) bProjectOnOpeningsA(starts[i], ends[i]);
   if (nSide == 0 && m_bSupportMembers) {
     // Posts that would double a support member are left to it.
     CGPointArray supportStarts, supportEnds;
     vGetSupportMemberLines(dDir, supportStarts, supportEnds);
-    for (int i = starts.GetSize() - 1; i >= 0; --i)
+    for (int i = starts.GetSize() - 1; i >= nFirst; --i)
       for (int k = 0; k < supportStarts.GetSize(); ++k)
         if (starts[i].dDist2D(supportStarts[k]) <= kSameLine && ends[i].dDist2D(supportEnds[k]) <= kSameLine) {
           vRemoveLine(i, starts, ends);
@@ -480,7 +556,7 @@ void CRInfillSection::vGetJointLines(CVogDoc& doc, double dDir, int nSide, CGPoi
 
 void CRInfillSection::vGetType7Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends,
                                      int& nAtOpenings) const {
-  vGetJointLines(doc, dDir, 0, starts, ends);
+  if (!(m_bAttic && m_nAtticLayout == 1 && m_nPostLayout == 1)) vGetJointLines(doc, dDir, 0, starts, ends);
   vRemoveNearSegments(m_aOpeningsB, starts, ends);
   // A post at each side of every side-B opening.
   const int nBefore = starts.GetSize();
@@ -492,25 +568,312 @@ void CRInfillSection::vGetType7Lines(CVogDoc& doc, double dDir, CGPointArray& st
 }
 
 void CRInfillSection::vGetType6Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends,
-                                     int& nAtOpenings) const {
+                                     int& nAtOpenings, CGPointArray& crossStarts, CGPointArray& crossEnds,
+                                     std::vector<CRTruss*>& crossTrusses) const {
   vGetJointLines(doc, dDir, 1, starts, ends);
   if (m_pTruss && m_pTruss->GetKind() == CRTrussKind(0, 1)) {
     CGPointArray all, unused;
     vGetJointLines(doc, dDir, 3, all, unused);
     for (int i = 0; i < all.GetSize(); ++i) vAddLine(all[i], pntProjectToFarEdge(all[i], dDir), starts, ends);
   }
+  if (m_bAttic) {
+    // Lines running into the attic's crossing trusses end at them.
+    crossTrusses.clear();
+    vFindAtticCrossTrusses(doc, crossTrusses);
+    std::vector<CRTruss*> crossing = crossTrusses;
+    crossTrusses.clear();
+    vTakeCrossings(crossing, starts, ends, crossStarts, crossEnds, crossTrusses);
+  }
   vRemoveNearSegments(m_aOpeningsA, starts, ends);
   // From each side-A opening point, lifted onto the roof above the first
   // truss's first end, across to the far edge.
   const int nBefore = starts.GetSize();
-  const double dBase = m_pTruss ? m_pTruss->pntGetEnd(0).z : 0;
-  for (int i = 0; i < m_aOpeningsA.GetSize(); ++i) {
-    CGPoint p = m_aOpeningsA[i];
-    p.z = dBase;
-    p.z = dGetRoofHeightAt(p);
-    CGPoint e = pntProjectToFarEdge(p, dDir);
-    e.z = p.z;
-    vAddLine(p, e, starts, ends);
+  CGPointArray lifted;
+  lifted.vAppend(m_aOpeningsA);
+  vLiftToSurfaces(lifted, m_pTruss ? m_pTruss->pntGetEnd(0).z : 0);
+  for (int i = 0; i < lifted.GetSize(); ++i) {
+    CGPoint e = pntProjectToFarEdge(lifted[i], dDir);
+    e.z = lifted[i].z;
+    vAddLine(lifted[i], e, starts, ends);
   }
   nAtOpenings = starts.GetSize() - nBefore;
+}
+
+// ---------------------------------------------------------------- attic layouts
+
+CGPoint CRInfillSection::pntAlongFirst(double dPos) const {
+  CGPoint p = pntMoved(m_pntLine1[0], dPos, dGetDirection(m_pntLine1[0], m_pntLine1[1]));
+  p.z = m_pntLine1[0].z;
+  return p;
+}
+
+void CRInfillSection::vGetType7Members(std::vector<CRTruss*>& out) const {
+  for (CObject* o : m_aMembers)
+    if (auto* t = static_cast<CRTruss*>(o); t->m_nMainType == 5 && t->m_nSubType == 7) out.push_back(t);
+}
+
+bool CRInfillSection::bGetType7Range(double& dFirst, double& dLast) const {
+  std::vector<CRTruss*> posts;
+  vGetType7Members(posts);
+  if (posts.empty()) return false;
+  const double dAlong = dGetDirection(m_pntLine1[0], m_pntLine1[1]);
+  for (size_t i = 0; i < posts.size(); ++i) {
+    const double d = dProjectOnDir(m_pntLine1[0], dAlong, posts[i]->m_pntEnd[0]);
+    if (i == 0 || d < dFirst) dFirst = d;
+    if (i == 0 || d > dLast) dLast = d;
+  }
+  return true;
+}
+
+namespace {
+
+// The range of the posts as two points on the first truss's line, the one
+// nearer to P0 first.
+bool bType7RangePoints(const CRInfillSection& sec, CGPoint& nearP0, CGPoint& nearP1) {
+  double dFirst = 0, dLast = 0;
+  if (!sec.bGetType7Range(dFirst, dLast)) return false;
+  nearP0 = sec.pntAlongFirst(dFirst);
+  nearP1 = sec.pntAlongFirst(dLast);
+  if (nearP1.dDist2D(sec.m_pntCorner[0]) < nearP0.dDist2D(sec.m_pntCorner[0])) std::swap(nearP0, nearP1);
+  return true;
+}
+
+// Trims the outline for the life of the object and puts it back afterwards.
+class CInfillTrim {
+ public:
+  CInfillTrim(CRInfillSection& sec, const CGPoint& a, const CGPoint& b, double dAngle) : m_sec(sec) {
+    m_sec.vGetCorners(m_saved);
+    m_sec.vTrimCorners(a, b, dAngle);
+  }
+  ~CInfillTrim() { m_sec.vSetCorners(m_saved); }
+  CInfillTrim(const CInfillTrim&) = delete;
+  CInfillTrim& operator=(const CInfillTrim&) = delete;
+
+ private:
+  CRInfillSection& m_sec;
+  CGPoint m_saved[4];
+};
+
+}  // namespace
+
+void CRInfillSection::vGetType1LinesAtticPosts(double dDir, CGPointArray& starts, CGPointArray& ends) const {
+  if (!m_bLowSupport || !m_bHighSupport) return;
+  CGPoint nearP0, nearP1;
+  if (!bType7RangePoints(*this, nearP0, nearP1)) return;
+  // Between each support and the posts' range, away from the support.
+  const std::pair<CGPoint, CGPoint> zones[2] = {{m_pntLowSupport, nearP0}, {m_pntHighSupport, nearP1}};
+  for (const auto& [support, rangeEnd] : zones) {
+    if (!m_bSupportMembers) vAddLine(support, pntProjectToFarEdge(support, dDir), starts, ends);
+    vDistributeBetweenOpenings(support, rangeEnd, dDir, dGetDirection(support, rangeEnd), m_dSpacing, starts, ends);
+  }
+}
+
+void CRInfillSection::vGetType1LinesAttic(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) {
+  CGPoint nearP0, nearP1;
+  if (!bType7RangePoints(*this, nearP0, nearP1)) return;
+  const double dOffset = dMeanWidth(doc, kWidthType0, kWidthType1);
+  const CGPoint P0 = m_pntCorner[0], P1 = m_pntCorner[1];
+  // The joists lie in the two zones beyond the posts, each laid as if it were the whole section.
+  if (nearP0.dDist2D(P0) >= kInfillMinLine) {
+    CInfillTrim trim(*this, P0, nearP0, dDir);
+    vLayLengthwise(doc, dDir, m_dSpacing, true, dOffset, starts, ends);
+  }
+  if (nearP1.dDist2D(P1) >= kInfillMinLine) {
+    CInfillTrim trim(*this, nearP1, P1, dDir);
+    vLayLengthwise(doc, dDir, m_dSpacing, true, dOffset, starts, ends);
+  }
+}
+
+void CRInfillSection::vGetType8Lines(const CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) {
+  CGPoint nearP0, nearP1;
+  if (!bType7RangePoints(*this, nearP0, nearP1)) return;
+  if (m_nAtticLayout == 1) {
+    if (m_nPostLayout == 1)
+      for (const CGPoint& p : {nearP0, nearP1}) vAddLine(p, pntProjectToFarEdge(p, dDir), starts, ends);
+    vDistributeBetweenOpenings(nearP0, nearP1, dDir, dGetDirection(nearP0, nearP1), m_dAtticSpacing, starts, ends);
+    return;
+  }
+  CInfillTrim trim(*this, nearP0, nearP1, dDir);
+  vLayLengthwise(doc, dDir, m_dAtticSpacing, false, dMeanWidth(doc, kWidthType0, kWidthType8), starts, ends);
+}
+
+void CRInfillSection::vGetType9Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const {
+  if (!m_pTruss) return;
+  CGPointArray jointStarts, unused;
+  vGetJointLines(doc, dDir, 2, jointStarts, unused);
+  std::vector<CGPoint> points(jointStarts.begin(), jointStarts.end());
+  vRaiseJoints(doc, *m_pTruss, points);
+  if (points.size() != 2) return;
+  const int nFirst = starts.GetSize();
+  vLayLengthwise(doc, dDir, m_dSpacing, true, dMeanWidth(doc, kWidthType8, kWidthType9), starts, ends, points.data());
+  for (int i = nFirst; i < starts.GetSize(); ++i) {
+    starts[i].z = points[0].z;
+    ends[i].z = points[1].z;
+  }
+}
+
+void CRInfillSection::vFindAtticCrossTrusses(const CVogDoc& doc, std::vector<CRTruss*>& out) const {
+  const CObArray* pTrusses = const_cast<CVogDoc&>(doc).pGetTrussAr();
+  if (!pTrusses) return;
+  const CGPoint* P = m_pntCorner;
+  const CGPoint low((P[0].x + P[2].x) / 2, (P[0].y + P[2].y) / 2, 0);
+  const CGPoint high((P[1].x + P[3].x) / 2, (P[1].y + P[3].y) / 2, 0);
+  const double dAlong = dGetDirection(P[0], P[1]);
+  CRTruss* pLow = nullptr;
+  CRTruss* pHigh = nullptr;
+  double dLow = 0, dHigh = 0;
+  for (CObject* o : *pTrusses) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    if (!t || t == m_pTruss || t == m_pTruss2 || !t->GetKind().bIsSub2Of0or5()) continue;
+    CGPoint x;
+    if (!bSegIntersect(t->m_pntEnd[0], t->m_pntEnd[1], P[0], P[1], x) &&
+        !bSegIntersect(t->m_pntEnd[0], t->m_pntEnd[1], P[2], P[3], x))
+      continue;
+    if (!bCrossLine(low, dAlong, t->m_pntEnd[0], t->m_pntEnd[1], x)) continue;
+    if (const double d = x.dDist2D(low); !pLow || d < dLow) pLow = t, dLow = d;
+    if (const double d = x.dDist2D(high); !pHigh || d < dHigh) pHigh = t, dHigh = d;
+  }
+  if (pLow) out.push_back(pLow);
+  if (pHigh && pHigh != pLow) out.push_back(pHigh);
+}
+
+void CRInfillSection::vDropBlockedLines(const std::vector<CRTruss*>& trusses, double dDir, CGPointArray& points) const {
+  for (int i = points.GetSize() - 1; i >= 0; --i)
+    for (const CRTruss* t : trusses) {
+      CGPoint x;
+      if (!bCrossLine(points[i], dDir, t->m_pntEnd[0], t->m_pntEnd[1], x)) continue;
+      // A line meeting the crossing truss near its start (where it leaves the
+      // first truss) or at its end passes; one running into it is blocked.
+      const double dFromStart = dProjectOnDir(t->m_pntEnd[0], t->dGetAngle(), x);
+      const bool bAtEnd = x.dDist2D(t->m_pntEnd[1]) < kOnMemberLine;
+      if (dFromStart >= kBlockedFromStart && !bAtEnd) {
+        points.RemoveAt(i);
+        break;
+      }
+    }
+}
+
+void CRInfillSection::vExtendFromOpenings(const CGPointArray& starts, double dDir, CGPointArray& outStarts,
+                                          CGPointArray& outEnds) const {
+  const CGLine first(m_pntLine1[0], m_pntLine1[1]);
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    const CGPoint foot = first.vGetFoot(starts[i]);
+    for (int k = 0; k + 1 < m_aOpeningsA.GetSize(); k += 2) {
+      if (dDistToSeg(foot, m_aOpeningsA[k], m_aOpeningsA[k + 1]) > kOnSegment) continue;
+      CGPoint e = pntProjectToFarEdge(starts[i], dDir);
+      e.z = starts[i].z;
+      outStarts.Add(starts[i]);
+      outEnds.Add(e);
+      break;
+    }
+  }
+}
+
+void vCutLinesAtTrusses(const CObArray& trusses, const CGPointArray& starts, const CGPointArray& ends,
+                        CGPointArray& outStarts, CGPointArray& outEnds) {
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    const CGLine line(starts[i], ends[i]);
+    for (CObject* o : trusses) {
+      auto* t = dynamic_cast<CRTruss*>(o);
+      if (!t || !t->GetKind().bIsSub2Of0or5()) continue;
+      CGPoint x;
+      if (!line.bCrossing(t->lnGetLine(), x)) continue;
+      // The part on the side away from where the truss starts.
+      const CGPoint foot = line.vGetFoot(t->m_pntEnd[0]);
+      const CGPoint& far = starts[i].dDist2D(foot) > ends[i].dDist2D(foot) ? starts[i] : ends[i];
+      const double dLength = starts[i].dDist2D(ends[i]);
+      x.z = dLength > 0 ? starts[i].z + (ends[i].z - starts[i].z) * starts[i].dDist2D(x) / dLength : starts[i].z;
+      outStarts.Add(far);
+      outEnds.Add(x);
+    }
+  }
+}
+
+void vTakeCrossings(std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPointArray& ends, CGPointArray& outStarts,
+                    CGPointArray& outEnds, std::vector<CRTruss*>& outTrusses) {
+  std::vector<bool> crossed(trusses.size(), false);
+  CGPointArray takenStarts, takenEnds;
+  std::vector<CRTruss*> takenTrusses;
+  for (int i = starts.GetSize() - 1; i >= 0; --i)
+    for (size_t k = 0; k < trusses.size(); ++k) {
+      CGPoint x;
+      if (!CGLine(starts[i], ends[i]).bCrossing(trusses[k]->lnGetLine(), x)) continue;
+      x.z = ends[i].z;
+      takenStarts.Add(starts[i]);
+      takenEnds.Add(x);
+      takenTrusses.push_back(trusses[k]);
+      crossed[k] = true;
+      vRemoveLine(i, starts, ends);
+      break;
+    }
+  outStarts.vAppend(takenStarts);
+  outEnds.vAppend(takenEnds);
+  outTrusses.insert(outTrusses.end(), takenTrusses.begin(), takenTrusses.end());
+  for (size_t k = trusses.size(); k-- > 0;)
+    if (!crossed[k]) trusses.erase(trusses.begin() + static_cast<long>(k));
+}
+
+void vLiftToSurfaces(CGPointArray& points, double dHeight) {
+  for (int i = 0; i < points.GetSize(); ++i) {
+    points[i].z = dHeight;
+    points[i].z = dGetRoofHeightAt(points[i]);
+  }
+}
+
+// ---------------------------------------------------------------- beside openings
+
+namespace {
+
+// Two positions along the first truss count as one within this.
+constexpr double kSamePosition = 0.0005;
+// An opening edge this near a boundary's face gets no lines between them.
+constexpr double kEdgeClearance = 100;
+
+}  // namespace
+
+void CRInfillSection::vGetType1LinesAtOpenings(CVogDoc& doc, CGPointArray& starts, CGPointArray& ends) const {
+  if (m_aOpeningsB.GetSize() < 4 || !m_pTruss) return;
+  std::vector<CROpening*> openings;
+  vGetOpeningsOfSide(doc, 1, openings);
+  std::vector<CRTruss*> posts;
+  vGetType7Members(posts);
+  const double dAlong = dGetDirection(m_pntLine1[0], m_pntLine1[1]);
+  const auto pos = [&](const CGPoint& p) { return dProjectOnDir(m_pntLine1[0], dAlong, p); };
+  const double dHalf = dMeanWidth(doc, kWidthType1, kWidthType1) / 2;
+  const CGLine faces[2] = {lnGetFirstFace(), lnGetSecondFace()};
+  for (CROpening* o : openings) {
+    CGPointArray corners;
+    o->vGetOutline(corners);
+    if (corners.GetSize() != 4) continue;
+    const double dCentre = pos(CGPoint((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0));
+    // The nearest post on each side of the opening along the first truss.
+    const CRTruss* pBefore = nullptr;
+    const CRTruss* pAfter = nullptr;
+    for (const CRTruss* t : posts) {
+      const double d = pos(t->m_pntEnd[0]);
+      if (d < dCentre - kSamePosition && (!pBefore || d > pos(pBefore->m_pntEnd[0]))) pBefore = t;
+      if (d > dCentre + kSamePosition && (!pAfter || d < pos(pAfter->m_pntEnd[0]))) pAfter = t;
+    }
+    if (!pBefore || !pAfter) continue;
+    for (const CGLine& face : faces) {
+      if (face.dLength2D() <= 0) continue;
+      // The opening's edge nearest the face, and the way from it to the face.
+      int nNear = 0;
+      for (int k = 1; k < 4; ++k)
+        if (face.dDistToLine(corners[k]) < face.dDistToLine(corners[nNear])) nNear = k;
+      const double dGap = face.dDistToLine(corners[nNear]);
+      if (dGap <= kEdgeClearance) continue;
+      const double dToFace = face.dNormalTowards(corners[nNear]) + 180;
+      const auto lay = [&](double d) {
+        const CGPoint at = pntMoved(corners[nNear], d, dToFace);
+        CGPoint a, b;
+        if (bCrossLine(at, dAlong, pBefore->m_pntEnd[0], pBefore->m_pntEnd[1], a) &&
+            bCrossLine(at, dAlong, pAfter->m_pntEnd[0], pAfter->m_pntEnd[1], b))
+          vAddLine(a, b, starts, ends);
+      };
+      // Beside the edge, then every spacing on towards the face.
+      lay(dHalf);
+      vSpacingRule(dGap - dHalf, m_dSpacing, [&](double u) { lay(dHalf + u); });
+    }
+  }
 }

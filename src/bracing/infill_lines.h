@@ -10,6 +10,7 @@
 
 #include "geometry/point.h"
 #include "geometry/point_array.h"
+#include "model/obarray.h"
 
 class CRInfillSection;
 class CRTruss;
@@ -54,3 +55,18 @@ void vCutLinesAtSegments(const CRInfillSection& sec, double dDir, const CGPointA
                          CGPointArray& ends);
 // Lines are split where they cross the trusses' lines; parts shorter than 200 go.
 void vMergeLineCuts(const std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPointArray& ends);
+
+// The slope in degrees of the load line's segment over x (segments by x,
+// the first that spans it); false on a flat stretch or where none spans x.
+bool bFindSlopeAt(const CGPointArray& loadLine, double x, double& dSlope);
+// Lines crossing a truss of kind (0 or 5, 2): the part from the line's end
+// farther from the truss's start to the crossing, appended to out.
+void vCutLinesAtTrusses(const CObArray& trusses, const CGPointArray& starts, const CGPointArray& ends,
+                        CGPointArray& outStarts, CGPointArray& outEnds);
+// Lines that cross one of the trusses, shortened to start-crossing, move to
+// the output (last first) with the truss each was shortened to; trusses that
+// no line crosses leave the list.
+void vTakeCrossings(std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPointArray& ends, CGPointArray& outStarts,
+                    CGPointArray& outEnds, std::vector<CRTruss*>& outTrusses);
+// Each point takes the height of the lowest roof surface above the height at it.
+void vLiftToSurfaces(CGPointArray& points, double dHeight);

@@ -10,6 +10,8 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "marks/split_marks.h"
+#include "roof/roof_measure.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
@@ -212,6 +214,42 @@ void CRInfillSection::vJoinMembers() {
 
 // ---------------------------------------------------------------- builders
 
+namespace {
+
+// The plan slope of a surface in degrees: its rise over a metre square to its base line.
+double dInfillSurfaceSlope(const CRRoofSurface& surface, const CGPoint& b0, const CGPoint& b1) {
+  const double d = dGetDirection(b0, b1);
+  CGPoint p = b0, q = CGPoint(b0.x + 1000 * std::cos(dDegToRad(d + 90)), b0.y + 1000 * std::sin(dDegToRad(d + 90)), 0);
+  surface.vSetPointHeight(p);
+  surface.vSetPointHeight(q);
+  return std::atan(std::fabs(q.z - p.z) / 1000) * 180 / dPI;
+}
+
+}  // namespace
+
+void vFitJoistToEaves(CRTruss& t) {
+  const CRRoofSurface* pSteepest = nullptr;
+  double dSteepest = 0;
+  for (int n = 0; n < 2; ++n) {
+    CObArray surfaces;
+    vFindSurfacesAt(t.m_pntEnd[n], surfaces, true);
+    for (CObject* o : surfaces) {
+      const auto* s = dynamic_cast<const CRRoofSurface*>(o);
+      if (!s) continue;
+      CGPoint b0, b1;
+      s->vGetBaseStart(b0);
+      if (!s->bGetBaseEnd(b1) || !bParallel(dGetDirection(b0, b1), t.dGetAngle(), kParallelTol)) continue;
+      if (!bOn(t.m_pntEnd[0], b0, b1) && !bOn(t.m_pntEnd[1], b0, b1)) continue;
+      const double dSlope = dInfillSurfaceSlope(*s, b0, b1);
+      if (!pSteepest || dSlope > dSteepest) pSteepest = s, dSteepest = dSlope;
+    }
+  }
+  if (!pSteepest) return;
+  CGPoint mid((t.m_pntEnd[0].x + t.m_pntEnd[1].x) / 2, (t.m_pntEnd[0].y + t.m_pntEnd[1].y) / 2, 0);
+  pSteepest->vSetPointHeight(mid);
+  t.m_dHeight[0] = t.m_dHeight[1] = mid.z - std::tan(dDegToRad(dSteepest)) * t.dGetThickness() / 2;
+}
+
 void CRInfillSection::vCreateType3Members(CVogDoc& doc, double dDir) {
   if (!m_bSupportMembers) return;
   CGPointArray starts, ends;
@@ -251,6 +289,7 @@ void CRInfillSection::vCreateType1Members(CVogDoc& doc, double dDir) {
   }
   vCutLinesAtSegments(*this, dDir, m_aOpeningsB, starts, ends);
   if (m_nPostLayout != 1) vRemoveNearSegments(m_aOpeningsB, starts, ends);
+  vGetType1LinesAtOpenings(doc, starts, ends);
   SMemberMake member;
   member.nSubType = 1;
   member.bHeight = m_bLowSupport || m_bHighSupport;
@@ -284,6 +323,9 @@ void CRInfillSection::vCreateType5Members(CVogDoc& doc, double dDir, std::vector
     else if (CRTruss* e = pTrusses ? pFindParallelTruss(*pTrusses, ends[i]) : nullptr)
       t->iLink(1, e, kLinkCarried);
   }
+  // A joist lying on the eaves line of a roof surface follows that surface
+  // instead of its joint: its upper edge under the roof at its middle.
+  for (CRTruss* t : made) vFitJoistToEaves(*t);
 }
 
 void CRInfillSection::vCreateType0Members(CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5) {
@@ -312,10 +354,15 @@ constexpr int kOpeningSideA = 2;
 
 }  // namespace
 
+// Minus the design's largest post dimension.
+static double dGetPostHeightOffsetOf(const CRTruss& t) {
+  const auto* pDims = dynamic_cast<const CRDimensions*>(t.m_Dimensions.pGet());
+  return pDims ? -pDims->nGetMaxValue(kPostDimensionGroup) : 0;
+}
+
 double CRInfillSection::dGetPostHeightOffset() const {
   if (m_nMemberLayout != 0 || !m_pTruss || !m_pTruss->bHasDesignStatus()) return 0;
-  const auto* pDims = dynamic_cast<const CRDimensions*>(m_pTruss->m_Dimensions.pGet());
-  return pDims ? -pDims->nGetMaxValue(kPostDimensionGroup) : 0;
+  return dGetPostHeightOffsetOf(*m_pTruss);
 }
 
 void CRInfillSection::vCreateType7Members(CVogDoc& doc, double dDir) {
@@ -350,9 +397,10 @@ void CRInfillSection::vCreateType7Members(CVogDoc& doc, double dDir) {
 }
 
 void CRInfillSection::vCreateType6Members(CVogDoc& doc, double dDir) {
-  CGPointArray starts, ends;
+  CGPointArray starts, ends, crossStarts, crossEnds;
+  std::vector<CRTruss*> crossTrusses;
   int nAtOpenings = 0;
-  vGetType6Lines(doc, dDir, starts, ends, nAtOpenings);
+  vGetType6Lines(doc, dDir, starts, ends, nAtOpenings, crossStarts, crossEnds, crossTrusses);
   const int nFirstAtOpening = starts.GetSize() - nAtOpenings;
   const CObArray* pTrusses = doc.pGetTrussAr();
   SMemberMake member;
@@ -368,5 +416,172 @@ void CRInfillSection::vCreateType6Members(CVogDoc& doc, double dDir) {
       t->iLink(1, m_pTruss2, kLinkCarried);
     else if (CRTruss* e = pTrusses ? pFindParallelTruss(*pTrusses, ends[i]) : nullptr)
       t->iLink(1, e, kLinkSupported);
+  }
+  // The lines that ran into an attic's crossing truss end on it.
+  member.bHeight = false;
+  member.nOpeningSide = 0;
+  for (int i = 0; i < crossStarts.GetSize() && i < static_cast<int>(crossTrusses.size()); ++i) {
+    CRTruss* t = pMakeMember(*this, doc, member, crossStarts[i], crossEnds[i], made);
+    if (m_pTruss) t->iLink(0, m_pTruss, kLinkCarried);
+    t->iLink(1, crossTrusses[static_cast<size_t>(i)], kLinkCarried);
+  }
+}
+
+// ---------------------------------------------------------------- attic binders and collars
+
+namespace {
+
+constexpr int kCollarRaiseKind = 13;  // the design's raise of the collars' joints
+constexpr int kPostTopKind = 16;      // posts under the collars reach this far above them
+constexpr double kMinOverall = 200;   // a binder shorter than this overall is not kept
+constexpr int kRealDefaultHeight = 2;
+
+void vSetMemberHeight(CRTruss& t, double h) { t.m_dHeight[0] = t.m_dHeight[1] = h; }
+
+int nDimensionValue(const CRTruss* t, int nKind) {
+  const auto* pDims = t ? dynamic_cast<const CRDimensions*>(t->m_Dimensions.pGet()) : nullptr;
+  return pDims ? pDims->nGetValue(nKind) : 0;
+}
+
+}  // namespace
+
+void CRInfillSection::vCreateType8Members(CVogDoc& doc, double dDir) {
+  if (m_bOpeningInfill) return;
+  CGPointArray starts, ends;
+  vGetType8Lines(doc, dDir, starts, ends);
+  vCutLinesAtSegments(*this, dDir, m_aOpeningsB, starts, ends);
+  if (m_nAtticLayout != 1) vRemoveNearSegments(m_aOpeningsB, starts, ends);
+  std::vector<CRTruss*> posts;
+  vGetType7Members(posts);
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  // The base height: from the supports in layout 1, else under a designed
+  // truss's posts when the binders do not rest on them.
+  double h0 = 0;
+  if (m_nAtticLayout == 1)
+    h0 = m_bLowSupport    ? m_pntLowSupport.z
+         : m_bHighSupport ? m_pntHighSupport.z
+                          : doc.dGetCommonDouble(kRealDefaultHeight);
+  else if (m_pTruss && m_pTruss->bHasDesignStatus() && !bLinkToType7())
+    h0 = dGetPostHeightOffsetOf(*m_pTruss);
+  SMemberMake member;
+  member.nSubType = 8;
+  member.bSpacing = true;
+  member.dSpacing = m_dAtticSpacing;
+  std::vector<CRTruss*> made;
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    CRTruss* t = pMakeMember(*this, doc, member, starts[i], ends[i], made);
+    const CGPoint* edge[2][2] = {{&m_pntCorner[0], &m_pntCorner[1]}, {&m_pntCorner[2], &m_pntCorner[3]}};
+    CRTruss* boundary[2] = {m_pTruss, m_pTruss2};
+    for (int n = 0; n < 2; ++n) {
+      const CGPoint p = t->pntGetEnd(static_cast<short>(n));
+      if (boundary[n] && bOn(p, *edge[n][0], *edge[n][1])) {
+        t->iLink(n, boundary[n], kLinkSupported);
+      } else if (bLinkToType7()) {
+        for (CRTruss* post : posts)
+          if (bOnTruss(p, *post)) {
+            if (t->nGetLinkUsed(n)) t->vUnlinkEnd(n);
+            t->iLink(n, post, kLinkSupported);
+          }
+      } else {
+        t->vSetLinkUsed(n, 2);
+      }
+      if (!t->nGetLinkUsed(n) && !m_pTruss2 && pTrusses)
+        if (CRTruss* e = pFindParallelTruss(*pTrusses, p)) t->iLink(n, e, kLinkSupported);
+    }
+    // On the posts they rest on, or at the base height.
+    const auto* pLinked0 = t->nGetLinkUsed(0) ? dynamic_cast<const CRTruss*>(t->pGetLink(0)) : nullptr;
+    double h = h0;
+    if (m_nAtticLayout == 0 && (pLinked0 || (!bLinkToType7() && !posts.empty())))
+      h = h0 + (pLinked0 ? pLinked0 : posts.front())->m_dHeight[0];
+    vSetMemberHeight(*t, h);
+    t->vUpdate();
+    if (t->dGetOverallLength() < kMinOverall) {
+      t->vUnlinkEnd(0);
+      t->vUnlinkEnd(1);
+      made.pop_back();
+      vDetach(t);
+      m_aMembers.RemoveAt(m_aMembers.GetSize() - 1);
+      doc.vRemoveFromLists(t);
+      CObArray gone;
+      gone.Add(t);
+      doc.vDeleteObjects(gone);
+    }
+  }
+}
+
+void CRInfillSection::vCreateType7At(CVogDoc& doc, const CGPointArray& starts, const CGPointArray& ends) {
+  SMemberMake member;
+  member.nSubType = 7;
+  member.bHeight = true;
+  member.nOpeningSide = kOpeningSideA;
+  const int nRaise = nDimensionValue(m_pTruss, kCollarRaiseKind);
+  std::vector<CRTruss*> made;
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    member.dHeight = starts[i].z - nRaise;
+    pMakeMember(*this, doc, member, starts[i], ends[i], made);
+  }
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  for (size_t i = 0; i < made.size(); ++i) {
+    if (m_pTruss) made[i]->iLink(0, m_pTruss, kLinkCarried);
+    if (m_pTruss2)
+      made[i]->iLink(1, m_pTruss2, kLinkCarried);
+    else if (CRTruss* e = pTrusses ? pFindParallelTruss(*pTrusses, ends[static_cast<int>(i)]) : nullptr)
+      made[i]->iLink(1, e, kLinkCarried);
+  }
+}
+
+void CRInfillSection::vCreateType9Members(CVogDoc& doc, double dDir) {
+  if (m_bOpeningInfill) return;
+  CGPointArray starts, ends;
+  vGetType9Lines(doc, dDir, starts, ends);
+  if (starts.IsEmpty()) return;
+  const double t0 = starts[0].z;
+  // Collars starting over a side-A opening give way to posts across it.
+  CGPointArray postStarts, postEnds;
+  vExtendFromOpenings(starts, dDir, postStarts, postEnds);
+  vCreateType7At(doc, postStarts, postEnds);
+  vCutLinesAtSegments(*this, dDir, m_aOpeningsA, starts, ends);
+  const int nRaise = nDimensionValue(m_pTruss, kCollarRaiseKind);
+  SMemberMake member;
+  member.nSubType = 9;
+  member.bHeight = true;
+  member.bSpacing = true;
+  member.dSpacing = m_dSpacing;
+  std::vector<CRTruss*> made;
+  for (int i = 0; i < starts.GetSize(); ++i) {
+    // A collar needs something to rest on at both ends.
+    CRTruss* pAt[2] = {pFindTrussAt(starts[i]), pFindTrussAt(ends[i])};
+    if (!pAt[0] || !pAt[1]) continue;
+    member.dHeight = starts[i].z - nRaise;
+    CRTruss* t = pMakeMember(*this, doc, member, starts[i], ends[i], made);
+    t->iLink(0, pAt[0], kLinkSupported);
+    t->iLink(1, pAt[1], kLinkSupported);
+  }
+  // Posts reaching the collars stand up past them.
+  const int d16 = nDimensionValue(m_pTruss, kPostTopKind);
+  std::vector<CRTruss*> posts;
+  vGetType7Members(posts);
+  for (CRTruss* p : posts)
+    if (p->m_dHeight[0] >= t0 - 1) vSetMemberHeight(*p, p->m_dHeight[0] + d16);
+}
+
+void CRInfillSection::vMoveType7ToEnd(CVogDoc& doc) {
+  std::vector<CRTruss*> posts;
+  vGetType7Members(posts);
+  CObArray* pTrusses = doc.pGetTrussAr();
+  for (CRTruss* p : posts) {
+    for (int i = 0; i < m_aMembers.GetSize(); ++i)
+      if (m_aMembers[i] == p) {
+        m_aMembers.RemoveAt(i);
+        break;
+      }
+    m_aMembers.Add(p);
+    if (!pTrusses) continue;
+    for (int i = 0; i < pTrusses->GetSize(); ++i)
+      if (pTrusses->GetAt(i) == p) {
+        pTrusses->RemoveAt(i);
+        pTrusses->Add(p);
+        break;
+      }
   }
 }

@@ -19,6 +19,7 @@
 #include "roof/roof_measure.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_joints.h"
 #include "walls/opening.h"
 #include "walls/wall.h"
 
@@ -119,6 +120,12 @@ void CRInfillSection::vFindWallSupports(CVogDoc& doc) {
   }
 }
 
+void CRInfillSection::vGetDesignSupports(CVogDoc& doc) {
+  m_bLowSupport = m_bHighSupport = false;
+  if (!m_pTruss) return;
+  vGetEndSupportJoints(*m_pTruss, &doc, m_pntLowSupport, m_bLowSupport, m_pntHighSupport, m_bHighSupport);
+}
+
 void CRInfillSection::vGetOpeningSegments(CVogDoc& doc, double dDir, int nSide, CGPointArray& out) {
   CGPointArray cuts;
   CGPointArray outline;
@@ -211,6 +218,68 @@ void CRInfillSection::vGetExtremeCorners(double dAngle, CGPoint& a, CGPoint& b) 
   b = pos(P[3]) > pos(P[2]) ? P[3] : P[2];
 }
 
+void CRInfillSection::vGetCorners(CGPoint out[4]) const { std::copy(m_pntCorner, m_pntCorner + 4, out); }
+
+void CRInfillSection::vSetCorners(const CGPoint in[4]) { std::copy(in, in + 4, m_pntCorner); }
+
+void CRInfillSection::vTrimCorners(const CGPoint& a, const CGPoint& b, double dAngle) {
+  CGPoint* P = m_pntCorner;
+  const CGPoint far0 = P[2], far1 = P[3];
+  for (const auto& [pnt, n] : {std::pair{a, 0}, std::pair{b, 1}}) {
+    if (!bPntOnSeg(P[0], P[1], pnt, kInfillOnSegment)) continue;
+    CGPoint x;
+    if (!bCrossAt(pnt, dAngle, far0, far1, x)) continue;
+    P[n] = pnt;
+    P[2 + n] = x;
+  }
+}
+
+namespace {
+
+// A truss's outer line moved towards the point by half the difference of its
+// plan width and thickness: the face of its members that looks at the point.
+CGLine lnInfillFaceTowards(const CRTruss& t, const CGPoint& towards) {
+  const CGLine l = t.lnGetOuterLineOrAxis();
+  return l.vShift((t.dGetPlanWidth() - t.dGetThickness()) / 2, l.dNormalTowards(towards));
+}
+
+}  // namespace
+
+CGLine CRInfillSection::lnGetFirstFace() const {
+  if (!m_pTruss) return CGLine(m_pntLine1[0], m_pntLine1[1]);
+  return lnInfillFaceTowards(*m_pTruss, m_pntLine2[0]);
+}
+
+CGLine CRInfillSection::lnGetSecondFace() const {
+  if (!m_pTruss2) return CGLine(m_pntEdge1, m_pntEdge2);
+  return lnInfillFaceTowards(*m_pTruss2, m_pntLine1[0]);
+}
+
+void CRInfillSection::vGetOpeningsOfSide(CVogDoc& doc, int nFilter, std::vector<CROpening*>& out) const {
+  CGPointArray outline;
+  vGetOutline(outline);
+  const double dAlong = dGetDirection(m_pntLine1[0], m_pntLine1[1]);
+  std::vector<std::pair<double, CROpening*>> found;
+  if (CROpeningTypedAr* pOpenings = doc.pGetOpeningAr())
+    for (int i = 0; i < pOpenings->GetSize(); ++i) {
+      CROpening* o = pOpenings->GetAt(i);
+      if (!o || !o->bVariantApplies()) continue;
+      if ((nFilter == 1 && !o->bUsesSideB()) || (nFilter == 2 && !o->bUsesSideA())) continue;
+      CGPointArray corners;
+      o->vGetOutline(corners);
+      if (corners.GetSize() != 4) continue;
+      const CGPoint centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0);
+      if (nPntInPoly(centre, outline, kInfillOnSegment) < 0) continue;
+      // Its place: the smallest position of its corners along the first truss's line.
+      double dPos = 1e6;
+      for (int k = 0; k < 4; ++k)
+        dPos = std::min(dPos, std::max(0.0, dProjectOnDir(m_pntLine1[0], dAlong, corners[k])));
+      found.emplace_back(dPos, o);
+    }
+  std::stable_sort(found.begin(), found.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+  for (const auto& [d, o] : found) out.push_back(o);
+}
+
 bool CRInfillSection::bLocate(CVogDoc& doc, double& dDir, bool& bSwapped) {
   bSwapped = false;
   if (!m_pTruss) return false;
@@ -270,6 +339,9 @@ void CRInfillSection::vGetPreviewLines(CVogDoc& doc, CGPointArray& starts, CGPoi
   double dDir = 0;
   bool bSwapped = false;
   if (!bLocate(doc, dDir, bSwapped)) return;
+  // Where the joists and the rafters will lie, then the section in fifths.
+  vGetType1Lines(doc, dDir, starts, ends);
+  vGetType0LinesRegular(doc, dDir, {}, starts, ends);
   const CGPoint* P = m_pntCorner;
   const double dAlong = dGetDirection(m_pntLine1[0], m_pntLine1[1]);
   double dMin = 0, dMax = 0;
@@ -312,9 +384,11 @@ void CRInfillSection::vRegenerate(CVogDoc& doc) {
   bool bSwapped = false;
   if (!bLocate(doc, dDir, bSwapped)) return;
   m_bLowSupport = m_bHighSupport = false;
-  // The design program's support points wait for the joint supports of a
-  // designed truss; the walls give them meanwhile.
-  vFindWallSupports(doc);
+  // A designed first truss is carried where its design puts the support
+  // joints; a design that lists no support joint at all leaves the walls to
+  // say where it rests, rather than losing the supports.
+  if (m_pTruss->m_nDesignStatus > 0) vGetDesignSupports(doc);
+  if (!m_bLowSupport && !m_bHighSupport) vFindWallSupports(doc);
   if (bSwapped) {
     std::swap(m_pntLowSupport, m_pntHighSupport);
     std::swap(m_bLowSupport, m_bHighSupport);
@@ -323,19 +397,25 @@ void CRInfillSection::vRegenerate(CVogDoc& doc) {
   if (!m_aMembers.IsEmpty() && !bNeedsRegeneration()) return;
   vDeleteMembers(doc);
   // Posts, support members, binders and joists first: the rafters link to
-  // them and are cut where they cross the joists. The attic layouts (posts,
-  // attic binders, raised-joint members shortened at the crossing trusses,
-  // collar members) wait for their builders: an attic section gets its
-  // support members, joists and rafters.
+  // them and are cut where they cross the joists.
   std::vector<CRTruss*> type5;
-  const bool bPostsFirst = !m_bAttic && m_nMemberLayout == 0 && m_nPostLayout == 0;
-  const bool bPostsAfterJoists = !m_bAttic && m_nMemberLayout == 1 && m_nPostLayout == 0;
-  if (bPostsFirst) vCreateType7Members(doc, dDir);
-  vCreateType3Members(doc, dDir);
-  if (!m_bAttic) vCreateType1Members(doc, dDir);
-  vCreateType5Members(doc, dDir, type5);
-  if (bPostsAfterJoists) vCreateType7Members(doc, dDir);
-  if (!m_bAttic) vCreateType6Members(doc, dDir);
+  if (m_bAttic) {
+    vCreateType7Members(doc, dDir);
+    vCreateType8Members(doc, dDir);
+    vCreateType3Members(doc, dDir);
+    vCreateType1Members(doc, dDir);
+    if (m_nMemberLayout == 1 && m_nPostLayout != 1) vMoveType7ToEnd(doc);
+    vCreateType5Members(doc, dDir, type5);
+    vCreateType6Members(doc, dDir);
+    vCreateType9Members(doc, dDir);
+  } else {
+    if (m_nMemberLayout == 0 && m_nPostLayout == 0) vCreateType7Members(doc, dDir);
+    vCreateType3Members(doc, dDir);
+    vCreateType1Members(doc, dDir);
+    vCreateType5Members(doc, dDir, type5);
+    if (m_nMemberLayout == 1 && m_nPostLayout == 0) vCreateType7Members(doc, dDir);
+    vCreateType6Members(doc, dDir);
+  }
   vCreateType0Members(doc, dDir, type5);
   vJoinMembers();
   // Members of one mark are one design: trusses of the mark anywhere in the

@@ -9,6 +9,7 @@
 #include "geometry/plane.h"
 #include "loads/hoist_line.h"
 #include "marks/rename_marks.h"
+#include "marks/run_layout.h"
 #include "marks/split_marks.h"
 #include "model/draw_utils.h"
 #include "roof/roof_surface.h"
@@ -45,17 +46,6 @@ int nNogginSubType(int nSide, const CRTruss& first) {
   if (nSide == 1) return 6;
   if (nSide == 2) return 9;
   return 7;
-}
-
-void vPointsAlongLine(const CGPoint& a, const CGPoint& b, double dSpacing, std::vector<CGPoint>& out) {
-  const double dLength = a.dDist2D(b);
-  if (!(dSpacing > 0) || !(dLength / dSpacing <= kMaxNogginsAlong)) return;
-  const double dDir = dGetDirection(a, b);
-  for (double d = dSpacing; d < dLength - kFitsExactly; d += dSpacing) {
-    CGPoint p = pntPolar(a, d, dDir);
-    p.z = a.z + (b.z - a.z) * d / dLength;
-    out.push_back(p);
-  }
 }
 
 void vFitToFaces(CGLine& piece, const CRTruss& first, const CRTruss& second) {
@@ -186,7 +176,12 @@ void CRNogginMaker::vPlaceAlong(const CGLine& piece, int nSubType, double dTruss
   CGPoint P2 = pntPolar(piece.m_pntEnd, last, g + 180);
   P2.z = piece.dHeightAt(P2);
   points.push_back(P1);
-  vPointsAlongLine(P1, P2, dSpacing, points);
+  CGPointArray between;
+  vPointsAlongLine(P1, P2, dSpacing, between);
+  for (CGPoint p : between) {
+    p.z = piece.dHeightAt(p);
+    points.push_back(p);
+  }
   points.push_back(P2);
 }
 

@@ -22,10 +22,6 @@ inline constexpr int kCommonNogginLast = 86;
 // The noggin sub-type: 16 beside a floor joist (main type 8); else by the
 // line's side: 1 gives 6, 2 gives 9, any other 7.
 int nNogginSubType(int nSide, const CRTruss& first);
-// The interior points from a to b at the spacing, before b; none when more
-// than kMaxNogginsAlong of them would result (a mistyped spacing).
-inline constexpr double kMaxNogginsAlong = 2000;
-void vPointsAlongLine(const CGPoint& a, const CGPoint& b, double dSpacing, std::vector<CGPoint>& out);
 // The piece's ends moved from the trusses' axes onto their faces.
 void vFitToFaces(CGLine& piece, const CRTruss& first, const CRTruss& second);
 

@@ -253,6 +253,10 @@ void vRangeFromCrossings(const std::vector<double>& crossings, double dLength, d
   }
   dMin = *std::min_element(crossings.begin(), crossings.end());
   dMax = *std::max_element(crossings.begin(), crossings.end());
+  vAdjustSingleWall(dLength, dMargin, dMin, dMax);
+}
+
+void vAdjustSingleWall(double dLength, double dMargin, double& dMin, double& dMax) {
   if (dMax - dMin > kSingleWall) return;
   // One wall: the face runs from it to the far end, short by the margin.
   if (dMin < dLength / 2)
@@ -613,44 +617,49 @@ void CRWindBraceJob::vCrossStruts(const std::vector<CRTruss*>& newTrusses) {
   }
 }
 
+void vAddSingleBayLines(const CRTruss& strut, const CRTruss& F, const CRTruss& Z, std::vector<CGLine>& lines) {
+  // Of the strut's two ends, the one whose foot on the line lies nearest to an end of the line: that foot.
+  const auto nearest = [&](const CGLine& line) {
+    const auto gap = [&](const CGPoint& p) {
+      const CGPoint foot = line.vGetFoot(p);
+      return std::min(foot.dDist2D(line.m_pntStart), foot.dDist2D(line.m_pntEnd));
+    };
+    return line.vGetFoot(gap(strut.m_pntEnd[0]) <= gap(strut.m_pntEnd[1]) ? strut.m_pntEnd[0] : strut.m_pntEnd[1]);
+  };
+  const CGPoint a = nearest(F.lnGetLine());
+  const CGPoint b = nearest(Z.lnGetLine());
+  CGPoint face0 = strut.pntGetSideEnd(-1, 1, 0);
+  CGPoint face2 = strut.pntGetSideEnd(-1, 1, 2);
+  if (strut.lnGetLine().bIsLeft(F.m_pntEnd[0])) std::swap(face0, face2);
+  lines.emplace_back(a, face2);
+  lines.emplace_back(b, face0);
+}
+
+void CRWindBraceJob::vAddEndSpacers(CRTruss& A, CRTruss& B, std::vector<CRTruss*>& out) {
+  const CFace f = FaceTowards(A, B);
+  CGLine inner, extended;
+  vFaceBetweenWalls(m_doc, f.d, f.e, m_values.dWallMargin, inner, extended);
+  vAddBaySpacers(m_doc, inner, m_values.dStrutOffset, A, B, out);
+}
+
 void CRWindBraceJob::vSingleBayBraces(const std::vector<CRTruss*>& newTrusses, const CObArray& run,
                                       std::vector<CRTruss*>& out) {
   if (run.GetSize() < 2) return;
   auto* F = static_cast<CRTruss*>(run[0]);
   auto* Z = static_cast<CRTruss*>(run[run.GetSize() - 1]);
-  const CGLine fl = F->lnGetLine();
-  const CGLine zl = Z->lnGetLine();
-  // Of the strut's two ends, the one whose foot on the line lies nearest to an end of the line: that foot.
-  const auto nearest = [](const CGLine& line, const CGPoint& p0, const CGPoint& p1) {
-    const auto gap = [&](const CGPoint& p) {
-      const CGPoint foot = line.vGetFoot(p);
-      return std::min(foot.dDist2D(line.m_pntStart), foot.dDist2D(line.m_pntEnd));
-    };
-    return line.vGetFoot(gap(p0) <= gap(p1) ? p0 : p1);
-  };
   for (CRTruss* t : newTrusses) {
     if (t->m_nMainType != kMainStrut) continue;
-    const CGPoint a = nearest(fl, t->m_pntEnd[0], t->m_pntEnd[1]);
-    const CGPoint b = nearest(zl, t->m_pntEnd[0], t->m_pntEnd[1]);
-    CGPoint face0 = t->pntGetSideEnd(-1, 1, 0);
-    CGPoint face2 = t->pntGetSideEnd(-1, 1, 2);
-    if (t->lnGetLine().bIsLeft(F->m_pntEnd[0])) std::swap(face0, face2);
-    CGPoint lines[2][2] = {{a, face2}, {b, face0}};
-    for (auto& l : lines) {
-      vSetOnHighestRoof(l[0]);
-      vSetOnHighestRoof(l[1]);
-      pMakeWindBrace(m_doc, l[0], l[1], *F);
+    std::vector<CGLine> lines;
+    vAddSingleBayLines(*t, *F, *Z, lines);
+    for (CGLine& l : lines) {
+      vSetOnHighestRoof(l.m_pntStart);
+      vSetOnHighestRoof(l.m_pntEnd);
+      pMakeWindBrace(m_doc, l.m_pntStart, l.m_pntEnd, *F);
     }
   }
   if (run.GetSize() > 3) {
-    const auto endSpacers = [&](CRTruss& A, CRTruss& B) {
-      const CFace f = FaceTowards(A, B);
-      CGLine inner, extended;
-      vFaceBetweenWalls(m_doc, f.d, f.e, m_values.dWallMargin, inner, extended);
-      vAddBaySpacers(m_doc, inner, m_values.dStrutOffset, A, B, out);
-    };
-    endSpacers(*static_cast<CRTruss*>(run[1]), *F);
-    endSpacers(*static_cast<CRTruss*>(run[run.GetSize() - 2]), *Z);
+    vAddEndSpacers(*static_cast<CRTruss*>(run[1]), *F, out);
+    vAddEndSpacers(*static_cast<CRTruss*>(run[run.GetSize() - 2]), *Z, out);
   }
 }
 

@@ -46,6 +46,8 @@ class CRWindBraceJob {
   // Braces from the run's first and last truss to the struts of the one
   // braced bay, and end spacers in the run's outer bays.
   void vSingleBayBraces(const std::vector<CRTruss*>& newTrusses, const CObArray& run, std::vector<CRTruss*>& out);
+  // Spacers at the ends of A's face towards B between the walls.
+  void vAddEndSpacers(CRTruss& A, CRTruss& B, std::vector<CRTruss*>& out);
 
  private:
   CVogDoc& m_doc;
@@ -73,6 +75,14 @@ void vFaceBetweenWalls(CVogDoc& doc, const CGPoint& start, const CGPoint& end, d
 // 300) reach to the far end of the face less the margin.
 void vRangeFromCrossings(const std::vector<double>& crossings, double dLength, double dMargin, double& dMin,
                          double& dMax);
+// Crossings of one wall (min and max within 300): the range is widened to
+// the far end of the face less the margin, on the side away from the wall.
+void vAdjustSingleWall(double dLength, double dMargin, double& dMin, double& dMax);
+// The two lines of the single-bay braces of a strut: from the foot a on the
+// run's first truss to the strut's face-2 end, from the foot b on its last
+// truss to its face-0 end (the faces swapped when the first truss's start
+// lies left of the strut).
+void vAddSingleBayLines(const CRTruss& strut, const CRTruss& F, const CRTruss& Z, std::vector<CGLine>& lines);
 // The plan share of a length along the slope of the highest roof surface at
 // the middle of the two points; the length itself without a surface.
 double dRidgeGapInPlan(const CGPoint& a, const CGPoint& b, double dLength);

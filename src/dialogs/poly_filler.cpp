@@ -9,6 +9,7 @@
 #include "exchange/exchange_provides.h"
 #include "exchange/formats.h"
 #include "geometry/plane.h"
+#include "marks/run_layout.h"
 
 int CRPolyFiller::s_nTypeIndex = 0;
 double CRPolyFiller::s_dSpacing = 0;
@@ -44,7 +45,9 @@ void vPositions(CVogDoc* pDoc, const CGPoint& a, const CGPoint& b, std::vector<C
   const double dAngle = dGetDirection(a, b);
   std::vector<double> at;
   if (nGetSetting(kSettingType, kSettingHalveLastGap) != 0) {
-    vPointsAlongLine(dLength, CRPolyFiller::s_dSpacing, at);
+    CGPointArray along;
+    vPointsAlongLine(a, b, CRPolyFiller::s_dSpacing, along);
+    for (const CGPoint& p : along) at.push_back(a.dDist2D(p));
   } else {
     double dClearance = kDefaultClearance;
     if (pDoc)
@@ -60,16 +63,6 @@ void vPositions(CVogDoc* pDoc, const CGPoint& a, const CGPoint& b, std::vector<C
 }
 
 }  // namespace
-
-void vPointsAlongLine(double dLength, double dSpacing, std::vector<double>& out) {
-  if (dSpacing <= 0) return;
-  double dLast = 0;
-  for (int k = 1; (k + 1) * dSpacing < dLength || std::fabs((k + 1) * dSpacing - dLength) <= 1; ++k) {
-    dLast = k * dSpacing;
-    out.push_back(dLast);
-  }
-  if (dLength > dLast + dSpacing + 0.6) out.push_back((dLast + dLength) / 2);
-}
 
 void vPointsBefore(double dLength, double dClearance, double dSpacing, std::vector<double>& out) {
   if (dSpacing <= 0) return;

@@ -44,10 +44,6 @@ class CRPolyFiller {
   const CGPointArray& m_pnts;
 };
 
-// Positions from a towards b at the spacing, as distances from a: k times
-// the spacing while (k + 1) times it is shorter than the distance (or within
-// 1 of it), and one more halfway to b when the rest exceeds a spacing by 0.6.
-void vPointsAlongLine(double dLength, double dSpacing, std::vector<double>& out);
 // Positions from a towards b at the spacing while a position and the
 // clearance stay short of the distance (and not within 1 of it).
 void vPointsBefore(double dLength, double dClearance, double dSpacing, std::vector<double>& out);

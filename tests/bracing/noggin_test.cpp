@@ -41,11 +41,14 @@ TEST_F(Noggins, ALineAlongABaySpansNogginsBetweenItsTwoTrusses) {
   m_maker.vFillLine(CGLine(CGPoint(300, 500), CGPoint(300, 3500)), 0, 600, 0, 0);
   const CObArray& made = m_maker.GetMade();
   // The first and last stand half a noggin width in from the ends, the rest
-  // at 600 from the first.
+  // at 600 from the first while a further 600 fits behind; the rest beyond
+  // (more than 600.6) gets one in its middle.
   const double w = Width(7);
-  std::vector<double> expected = {500 + w / 2};
-  for (double y = 500 + w / 2 + 600; y < 3500 - w / 2 - 0.1; y += 600) expected.push_back(y);
-  expected.push_back(3500 - w / 2);
+  const double first = 500 + w / 2, last = 3500 - w / 2;
+  ASSERT_GT(last - first, 2400.6);
+  ASSERT_LT(last - first, 3000 - 1);
+  const std::vector<double> expected = {first, first + 600, first + 1200, first + 1800, (first + 1800 + last) / 2,
+                                        last};
   ASSERT_EQ(made.GetSize(), static_cast<int>(expected.size()));
   for (int i = 0; i < made.GetSize(); ++i) {
     const auto* t = static_cast<const CRTruss*>(made[i]);
@@ -91,12 +94,24 @@ TEST_F(Noggins, APieceTooShortForTheDistancesGetsNone) {
   EXPECT_EQ(points.size(), 2u) << "without a spacing only the first and the last";
 }
 
-}  // namespace
-
-TEST(NogginPoints, ATinySpacingGivesNoEndlessRowOfNoggins) {
-  std::vector<CGPoint> points;
-  vPointsAlongLine(CGPoint(0, 0), CGPoint(0, 10000), 0.001, points);
-  EXPECT_TRUE(points.empty());
-  vPointsAlongLine(CGPoint(0, 0), CGPoint(0, 10000), 2500, points);
-  EXPECT_EQ(points.size(), 3u) << "an ordinary spacing still fills the line";
+// Between the first and the last noggin they stand every spacing, and a rest
+// longer than a spacing gets one in its middle; a tiny spacing from a
+// damaged setting gives no endless row.
+TEST_F(Noggins, NogginsBetweenTheFirstAndTheLastFollowTheSpacingRule) {
+  const double w = Width(7);
+  struct Case {
+    double dSpacing;
+    std::vector<double> between;  // after the first noggin
+  } const cases[] = {{400, {400, 700}}, {500, {500}}, {0.001, {}}};
+  for (const Case& c : cases) {
+    std::vector<CGPoint> points;
+    // The first and the last noggin 1000 apart.
+    m_maker.vPlaceAlong(CGLine(CGPoint(300, 0), CGPoint(300, 1000 + w)), 7, 90, c.dSpacing, 0, 0, points);
+    ASSERT_EQ(points.size(), c.between.size() + 2) << c.dSpacing;
+    EXPECT_NEAR(points.back().y - points.front().y, 1000, 1e-6);
+    for (size_t i = 0; i < c.between.size(); ++i)
+      EXPECT_NEAR(points[i + 1].y - points.front().y, c.between[i], 1e-6) << c.dSpacing;
+  }
 }
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "dialogs/truss_from_poly_dlg.h"
 #include "dialogs_support.h"
 #include "document/numbered_settings.h"
+#include "marks/run_layout.h"
 #include "widgets/parsed_edit.h"
 
 namespace {
@@ -111,11 +112,14 @@ TEST_F(PolyFillerTest, TheLastGapIsDroppedOrHalved) {
   at.clear();
   // Along the line: k times s while (k + 1) s < 6000; the rest 6000 - 4780 =
   // 1220 exceeds a spacing by more than 0.6: one more halfway.
-  vPointsAlongLine(6000, 1195, at);
-  vExpectNear(at, {1195, 2390, 3585, 4780, 5390}, "the last gap halved");
-  at.clear();
-  vPointsAlongLine(6000, 1000, at);
-  vExpectNear(at, {1000, 2000, 3000, 4000, 5000}, "a whole fraction: no extra point");
+  for (const auto& [dSpacing, expected] : {std::pair{1195.0, std::vector<double>{1195, 2390, 3585, 4780, 5390}},
+                                           std::pair{1000.0, std::vector<double>{1000, 2000, 3000, 4000, 5000}}}) {
+    CGPointArray along;
+    vPointsAlongLine(CGPoint(0, 0), CGPoint(6000, 0), dSpacing, along);
+    at.clear();
+    for (const CGPoint& p : along) at.push_back(p.x);
+    vExpectNear(at, expected, "the last gap halved, a whole fraction without an extra point");
+  }
 
   vSetSetting(2, 21, 1);
   CRPolyFiller::s_nDirection = 1;
