@@ -221,13 +221,18 @@ void CRCmdGuide::vDo() {
   }
 }
 
+// The preference steps belong to an empty project only; otherwise the guide
+// goes on with the wall macro. Answers whether it went on.
+bool CRCmdGuide::bSkipToWallMacro(CVogDoc* p) {
+  if (p && bIsEmptyProject(*p)) return false;
+  vGoTo(EStep::kWallMacro);
+  vDo();
+  return true;
+}
+
 void CRCmdGuide::vPrefStep() {
   CVogDoc* p = pDoc();
-  if (!p || !bIsEmptyProject(*p)) {
-    vGoTo(EStep::kWallMacro);
-    vDo();
-    return;
-  }
+  if (bSkipToWallMacro(p)) return;
   auto* pPrefs = TRService<CRGuidePrefServices>::Get();
   const int nEnd = pPrefs ? pPrefs->nRunPrefSheet(*p, sGetMenuText(ID_GUIDE_PREF_SHEET, 0)) : kIdGuideNext;
   if (nEnd == kIdGuideNext)
@@ -238,11 +243,7 @@ void CRCmdGuide::vPrefStep() {
 
 void CRCmdGuide::vTrussPrefStep() {
   CVogDoc* p = pDoc();
-  if (!p || !bIsEmptyProject(*p)) {
-    vGoTo(EStep::kWallMacro);
-    vDo();
-    return;
-  }
+  if (bSkipToWallMacro(p)) return;
   auto* pPrefs = TRService<CRGuidePrefServices>::Get();
   const int nEnd = pPrefs ? pPrefs->nRunTrussPref(*p, sGetMenuText(ID_GUIDE_TRUSS_PREF, 0)) : kIdGuideNext;
   if (nEnd == kIdGuideNext) {

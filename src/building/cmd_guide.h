@@ -79,6 +79,7 @@ class CRCmdGuide : public CRCommand {
   CString sGetCoordText(const CGPoint& pnt, bool bThree) const override;
 
   // The steps.
+  bool bSkipToWallMacro(CVogDoc* p);
   void vPrefStep();
   void vTrussPrefStep();
   void vWallMacroStep();
