@@ -34,6 +34,8 @@ void CRModelMatchInputs::vAddEndBearings(CVogDoc& doc, const CRTruss& truss, CGP
   truss.vGetBearingPoints(&doc, supports);
 }
 
+int CRModelMatchInputs::nGetEndType(const CRTruss& truss, int nEnd) { return truss.nGetEndType(nEnd); }
+
 // ---------------------------------------------------------------- match lists
 
 void CRMatchAr::vRemoveTrusses(const CObArray& trusses) {

@@ -292,7 +292,7 @@ Value ValueOf(const CRTruss& t, int nCode) {
     case 19:
     case 20:
     case 21:
-      return t.m_sProdText[nCode - 15];
+      return t.sGetProdText(nCode);
     case 33:
       return t.m_sSortKey;
     case 150:
