@@ -34,6 +34,7 @@
 #include "truss/truss_design_supports.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_small_ops.h"
 #include "util/fileexists.h"
 #include "util/format.h"
 #include "util/log.h"
@@ -448,14 +449,14 @@ void vExchangeProdDate(CRTruss& truss, CRKbiSession* pWrite, const CString& sPat
     CRKbiSession& w = *pWrite;
     w.vFlag(sSection, sKbiName(IDS_KBI_PRODUCTION_KEY), truss.m_bProdFlag != 0);
     for (int i = 0; i < 7; ++i)
-      w.vSet(sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), truss.sGetProdText(kProdTextFirstNumber + i));
+      w.vSet(sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), sGetProdText(truss, kProdTextFirstNumber + i));
     w.vSet(sSection, "ProdDate", truss.m_sProdDate);
     return;
   }
   vReadInt(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_KEY), 1, truss.m_bProdFlag);
   for (int i = 0; i < 7; ++i)
-    truss.vSetProdText(kProdTextFirstNumber + i,
-                       sReadText(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), "", 79));
+    vSetProdText(truss, kProdTextFirstNumber + i,
+                 sReadText(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), "", 79));
   truss.m_sProdDate = sReadText(sPath, sSection, "ProdDate", "", 255);
 }
 

@@ -17,6 +17,7 @@
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_pair.h"
+#include "truss/truss_small_ops.h"
 #include "util/format.h"
 #include "walls/opening.h"
 #include "walls/wall.h"
@@ -93,7 +94,7 @@ bool bToggleChamferModes(CVogDoc& doc) {
   pSelection->vGetByCode(kClassTruss, &trusses);
   if (trusses.IsEmpty()) return false;
   doc.vAddUndo(ID_TRUSS_TOGGLE, 0);
-  for (CObject* p : trusses) static_cast<CRTruss*>(p)->vToggleChamferMode();
+  for (CObject* p : trusses) vToggleChamferMode(*static_cast<CRTruss*>(p));
   pSelection->vRemoveAll();
   doc.vSetChanged();
   doc.vRecalc(kRecalcAll);

@@ -16,6 +16,7 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_small_ops.h"
 #include "walls/opening.h"
 
 namespace {

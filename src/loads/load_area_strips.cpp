@@ -17,6 +17,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_small_ops.h"
 #include "walls/wall.h"
 
 namespace {
@@ -592,7 +593,7 @@ double CRLoadArea::dCalcHeight(int nLevel) const {
     for (const auto& [pTruss, stretches] : m_mapCoverage) {
       double h = 0;
       if (!pDoc || !bGetNearestWall(*pDoc, *pTruss, walls, h)) h = 0;
-      if (nLevel == 2) h += pTruss->dGetRoomSize2();
+      if (nLevel == 2) h += dGetRoomSize2(*pTruss);
       if (bFirst || (nLevel == 0 ? h < dResult : h > dResult)) dResult = h;
       bFirst = false;
     }

@@ -19,6 +19,7 @@
 #include "marks/roof_queries.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_small_ops.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ bool bRaisedAbove(const CRTruss& s, const CRTruss& t) {
 
 int nGetEndTypeNearPoint(const CRTruss& s, const CRTruss& t, const CGPoint& x) {
   if (!(bIsKind(s, 0, 6) || bIsKind(s, 5, 2)) || !bIsKind(t, 0, 0) || !t.bIsAtticTruss()) return -1;
-  return t.nGetEndType(t.m_pntEnd[1].dDist2D(x) <= t.m_pntEnd[0].dDist2D(x) ? 1 : 0);
+  return nGetEndType(t, t.m_pntEnd[1].dDist2D(x) <= t.m_pntEnd[0].dDist2D(x) ? 1 : 0);
 }
 
 int nGetEndTypeNear(const CRTruss& s, const CRTruss& t) {

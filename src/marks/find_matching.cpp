@@ -10,6 +10,7 @@
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
+#include "truss/truss_small_ops.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void CRModelMatchInputs::vAddEndBearings(CVogDoc& doc, const CRTruss& truss, CGP
   truss.vGetBearingPoints(&doc, supports);
 }
 
-int CRModelMatchInputs::nGetEndType(const CRTruss& truss, int nEnd) { return truss.nGetEndType(nEnd); }
+int CRModelMatchInputs::nGetEndType(const CRTruss& truss, int nEnd) { return ::nGetEndType(truss, nEnd); }
 
 // ---------------------------------------------------------------- match lists
 

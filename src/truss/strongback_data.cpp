@@ -5,6 +5,7 @@
 
 #include "geometry/plane.h"
 #include "platform/collections.h"
+#include "truss/truss_small_ops.h"
 #include "util/inilist.h"
 #include "util/stringlist.h"
 

@@ -8,8 +8,6 @@
 #include "geometry/point.h"
 #include "platform/tstring.h"
 
-class CStringArray;
-
 // One strongback point of a metal-web joist.
 struct CRStrongbackData {
   int m_nState = 3;  // 1 plan and design, 2 design only, 3 plan only
@@ -34,11 +32,6 @@ int nFindStrongback(const CGPoint& pnt, const std::vector<CRStrongbackData>& rec
 // along dDirection and upwards from the joist's origin point.
 void vReadStrongbacks(std::vector<CRStrongbackData>& records, const CGPoint& origin, double dDirection,
                       const CString& sSection, const CString& sPath);
-// The items of the "SB" list: every record as "along,height,state" ("%.2f,%.2f,%d").
-void vGetStrongbackItems(const std::vector<CRStrongbackData>& records, const CGPoint& origin, double dDirection,
-                         CStringArray& items);
-// The name of that list.
-CString sStrongbackListName();
 // Every record as "along,height,state" ("%.2f,%.2f,%d") in the "SB" list.
 void vWriteStrongbacks(const std::vector<CRStrongbackData>& records, const CGPoint& origin, double dDirection,
                        const CString& sSection, const CString& sPath);

@@ -874,26 +874,6 @@ bool CRTruss::bCountInPlan() const {
 
 CString CRTruss::sGetTypeCode() const { return CString::Formatted("%d,%d", m_nMainType, m_nSubType); }
 
-namespace {
-constexpr int kFirstProdText = 15;
-constexpr int kLastProdText = 21;
-}  // namespace
-
-CString CRTruss::sGetProdText(int nNumber) const {
-  if (nNumber < kFirstProdText || nNumber > kLastProdText) return CString();
-  return m_sProdText[nNumber - kFirstProdText];
-}
-
-void CRTruss::vSetProdText(int nNumber, const CString& sText) {
-  if (nNumber >= kFirstProdText && nNumber <= kLastProdText) m_sProdText[nNumber - kFirstProdText] = sText;
-}
-
-bool CRTruss::bLinksTo(const CRTruss& other) const {
-  for (int n = 0; n < 2; ++n)
-    if (m_nLinkUsed[n] == 1 && m_pLink[n] == &other) return true;
-  return false;
-}
-
 // ---------------------------------------------------------------- free functions
 
 CRTruss* pFindTrussById(const CObArray* pTrusses, int nId) {

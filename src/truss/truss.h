@@ -174,16 +174,6 @@ class CRTruss : public CRMeasObj {
   virtual double dGetFacingDistance() const;
   virtual double dGetSpacing() const;
   virtual CString sGetTypeCode() const;
-  // The production texts by their numbers 15 to 21; another number reads
-  // empty and sets nothing.
-  CString sGetProdText(int nNumber) const;
-  void vSetProdText(int nNumber, const CString& sText);
-  // A link of either end is in use and links to the other truss.
-  bool bLinksTo(const CRTruss& other) const;
-  // The attic end type chosen for an end (kept as the dormer-type pair).
-  int nGetEndType(int nEnd) const { return m_nDormerType[nEnd & 1]; }
-  // The second size of the attic room.
-  double dGetRoomSize2() const { return m_dRoomSize[1]; }
 
   // ------------------------------------------------------------ persistence of the shared records
   void vSerializeDefinition(CArchive& ar);
@@ -1034,10 +1024,6 @@ class CRTruss : public CRMeasObj {
   void vSetChamferSide(int nSide);
   // The same, marking a change of side as the user's on a truss without the chamfer flag.
   void vChangeChamferSide(int nSide);
-  // The chamfer mode switched by hand: 1 becomes 0, any other value 1.
-  void vToggleChamferMode();
-  // The value that switch turns (-1 unset, 0, 1).
-  int nGetToggleValue() const { return m_nChamfer; }
   // The user changed the chamfer: the first flag of m_abFlags (an empty
   // array raises CInvalidArgException).
   bool bChamferChanged() const;

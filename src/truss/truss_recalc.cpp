@@ -172,12 +172,6 @@ void CRTruss::vChangeChamferSide(int nSide) {
   vSetChamferSide(nSide);
 }
 
-void CRTruss::vToggleChamferMode() {
-  // A truss read from an older file may keep no flag to mark the change in.
-  if (m_abFlags.GetSize() < 1) m_abFlags.SetSize(1);
-  vChangeChamferSide(m_nChamfer == 1 ? 0 : 1);
-}
-
 bool CRTruss::bChamferChanged() const {
   if (m_abFlags.GetSize() < 1) throw CInvalidArgException("the truss has no flag of a changed chamfer");
   return m_abFlags[0] != 0;

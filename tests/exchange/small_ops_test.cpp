@@ -7,22 +7,23 @@
 #include "document/vogdoc.h"
 #include "exchange/kbi_geometry.h"
 #include "truss/truss.h"
+#include "truss/truss_small_ops.h"
 
 namespace {
 
 TEST(TrussSmallOps, ProductionTextsAreNumberedFifteenToTwentyOne) {
   CRTruss t;
-  for (int n = 15; n <= 21; ++n) t.vSetProdText(n, CString::Formatted("text %d", n));
+  for (int n = 15; n <= 21; ++n) vSetProdText(t, n, CString::Formatted("text %d", n));
   struct Case {
     int n;
     const char* pszText;
   } cases[] = {{14, ""}, {15, "text 15"}, {18, "text 18"}, {21, "text 21"}, {22, ""}, {-1, ""}, {1000, ""}};
-  for (const Case& c : cases) EXPECT_EQ(t.sGetProdText(c.n), CString(c.pszText)) << c.n;
+  for (const Case& c : cases) EXPECT_EQ(sGetProdText(t, c.n), CString(c.pszText)) << c.n;
   // Numbers outside change nothing, not even a neighbour.
-  t.vSetProdText(14, "x");
-  t.vSetProdText(22, "y");
-  EXPECT_EQ(t.sGetProdText(15), CString("text 15"));
-  EXPECT_EQ(t.sGetProdText(21), CString("text 21"));
+  vSetProdText(t, 14, "x");
+  vSetProdText(t, 22, "y");
+  EXPECT_EQ(sGetProdText(t, 15), CString("text 15"));
+  EXPECT_EQ(sGetProdText(t, 21), CString("text 21"));
   EXPECT_EQ(t.m_sProdText[0], CString("text 15"));
   EXPECT_EQ(t.m_sProdText[6], CString("text 21"));
 }
@@ -45,8 +46,8 @@ TEST(TrussSmallOps, ATrussLinksToAnotherOnlyThroughALinkInUse) {
     a.m_pLink[0] = a.m_pLink[1] = nullptr;
     a.m_nLinkUsed[k.nEnd] = k.nUsed;
     a.m_pLink[k.nEnd] = k.pTarget;
-    EXPECT_EQ(a.bLinksTo(b), k.bLinks) << k.pszName;
-    EXPECT_FALSE(b.bLinksTo(a)) << "links are not mutual by themselves";
+    EXPECT_EQ(bLinksTo(a, b), k.bLinks) << k.pszName;
+    EXPECT_FALSE(bLinksTo(b, a)) << "links are not mutual by themselves";
   }
 }
 
@@ -91,7 +92,7 @@ TEST(TrussSmallOps, TheChamferToggleSwitchesEverySelectedTrussAndLetsGo) {
   EXPECT_TRUE(bToggleChamferModes(doc));
   EXPECT_TRUE(doc.m_pSelection->IsEmpty());
   for (size_t i = 0; i < trusses.size(); ++i) {
-    EXPECT_EQ(trusses[i]->nGetToggleValue(), cases[i].nAfter) << i;
+    EXPECT_EQ(nGetToggleValue(*trusses[i]), cases[i].nAfter) << i;
     EXPECT_EQ(trusses[i]->bChamferChanged(), cases[i].bMarked) << i;
   }
 }
