@@ -15,6 +15,7 @@
 #include "document/doc_frames.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "exchange/kbi_geometry.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
@@ -171,6 +172,15 @@ void CMainFrame::vAddSelectionCommands() {
       ID_TOGGLE_CHORD_OFFSET,
       [this](const CRInputEvent&) {
         if (CVogDoc* pDoc = pGetActiveDocument()) bToggleChordOffsets(*pDoc);
+        vUpdateCommandStates();
+      },
+      withSelection);
+  // The chamfer of every selected truss goes to its other side.
+  m_commands.vAdd(
+      ID_TRUSS_TOGGLE,
+      [this](const CRInputEvent&) {
+        if (CVogDoc* pDoc = pGetActiveDocument(); pDoc && bToggleChamferModes(*pDoc))
+          if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
         vUpdateCommandStates();
       },
       withSelection);

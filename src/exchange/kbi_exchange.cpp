@@ -34,6 +34,7 @@
 #include "truss/truss_design_supports.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_small_ops.h"
 #include "util/fileexists.h"
 #include "util/format.h"
 #include "util/log.h"
@@ -439,18 +440,23 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
 
 // ---------------------------------------------------------------- production data
 
+// The production texts are the truss's texts 15 to 21, in the order of their keys.
+constexpr int kProdTextFirstNumber = 15;
+
 void vExchangeProdDate(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath) {
   const CString sSection = sKbiName(IDS_KBI_PRODUCTION_SECTION);
   if (pWrite) {
     CRKbiSession& w = *pWrite;
     w.vFlag(sSection, sKbiName(IDS_KBI_PRODUCTION_KEY), truss.m_bProdFlag != 0);
-    for (int i = 0; i < 7; ++i) w.vSet(sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), truss.m_sProdText[i]);
+    for (int i = 0; i < 7; ++i)
+      w.vSet(sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), sGetProdText(truss, kProdTextFirstNumber + i));
     w.vSet(sSection, "ProdDate", truss.m_sProdDate);
     return;
   }
   vReadInt(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_KEY), 1, truss.m_bProdFlag);
   for (int i = 0; i < 7; ++i)
-    truss.m_sProdText[i] = sReadText(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), "", 79);
+    vSetProdText(truss, kProdTextFirstNumber + i,
+                 sReadText(sPath, sSection, sKbiName(IDS_KBI_PRODUCTION_TEXT1_KEY + i), "", 79));
   truss.m_sProdDate = sReadText(sPath, sSection, "ProdDate", "", 255);
 }
 
@@ -903,9 +909,9 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
        "the truss's load settings and the loads' roving-load test"},
       {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
       {"geometry: the chamfer keys (ply chamfers, bottom-chord chamfers, the on-top chamfer keys of kind (0, 4) and "
-       "those of infill trusses), the overhang angles of main type 3, \"HipLast\" and the hip rise",
-       "the project's chamfer rule per kind and the text of a chamfer value, the truss's overhang-angle switch, its "
-       "last-hip test and the roof's timber-thickness rule"},
+       "those of infill trusses), \"HipLast\" and the hip rise",
+       "the project's chamfer rule per kind and the text of a chamfer value, the truss's last-hip test and the "
+       "sign rule of the hip rise's side offset"},
       {"\"Load_Trans\": the side-distance index of \"Truss_%d\" and the load-transfer positions \"FlyCut_%d\"",
        "the truss library's outline, roof-surface and support queries"},
       {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
@@ -916,8 +922,6 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
        "support queries of trusses and quantities per mark and group"},
       {"\"WindBrace\": the positions \"PosK\" and \"PosL\" of wind braces", "the wind braces' geometry"},
       {"\"Spandrel\" ladders", "the trusses' plan rectangles and ladder outlines"},
-      {"joist section: \"TrimmingJoist\" and the strongbacks",
-       "the openings' truss test and the loads' strongback records"},
       {"chamfer warning", "the truss library's variant search"},
   };
 }

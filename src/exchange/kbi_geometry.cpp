@@ -10,11 +10,14 @@
 #include "exchange/truss_bearings.h"
 #include "exchange/truss_frame.h"
 #include "geometry/plane.h"
+#include "model/class_codes.h"
+#include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_pair.h"
+#include "truss/truss_small_ops.h"
 #include "util/format.h"
 #include "walls/opening.h"
 #include "walls/wall.h"
@@ -42,26 +45,6 @@ int nGetTurnedOutline(const CRTruss& t, CGPoint pnts[6]) {
 double dInto180(double d) {
   d = std::fmod(d, 180.0);
   return d < 0 ? d + 180.0 : d;
-}
-
-// An edge of the opening's outline runs along the truss: parallel to it, both
-// truss ends within twice its plan width of the edge's line, sharing more than 0.5.
-bool bOpeningTouchesTruss(const CROpening& o, const CRTruss& t) {
-  CGPointArray outline;
-  o.vGetOutline(outline);
-  const CGPoint a = t.pntGetEnd(0);
-  const CGPoint b = t.pntGetEnd(1);
-  const double dReach = 2 * t.dGetPlanWidth();
-  for (int i = 0; i < outline.GetSize(); ++i) {
-    const CGPoint& p = outline[i];
-    const CGPoint& q = outline[(i + 1) % outline.GetSize()];
-    if (p.dDist2D(q) < 0.0001 || !bParallel(dGetDirection(p, q), dGetDirection(a, b), 0.005)) continue;
-    if (dDistToLine(p, q, a) > dReach || dDistToLine(p, q, b) > dReach) continue;
-    CGPoint s;
-    CGPoint e;
-    if (bCollinearOverlap(p, q, a, b, s, e) && s.dDist2D(e) > 0.5) return true;
-  }
-  return false;
 }
 
 // The trusses the infill keys compare with: those on the truss's layer, or all
@@ -103,6 +86,43 @@ int nGetInfillDimension(CVogDoc& doc, const CRTruss& t, bool bCeiling) {
 }
 
 }  // namespace
+
+bool bToggleChamferModes(CVogDoc& doc) {
+  CRSelAr* pSelection = doc.m_pSelection;
+  if (!pSelection || pSelection->IsEmpty()) return false;
+  CObArray trusses;
+  pSelection->vGetByCode(kClassTruss, &trusses);
+  if (trusses.IsEmpty()) return false;
+  doc.vAddUndo(ID_TRUSS_TOGGLE, 0);
+  for (CObject* p : trusses) vToggleChamferMode(*static_cast<CRTruss*>(p));
+  pSelection->vRemoveAll();
+  doc.vSetChanged();
+  doc.vRecalc(kRecalcAll);
+  return true;
+}
+
+void vSetLineZ(CGLine& line, double dZ) {
+  line.m_pntStart.z = dZ;
+  line.m_pntEnd.z = dZ;
+}
+
+bool bOpeningTouchesTruss(const CROpening& o, const CRTruss& t) {
+  CGPointArray outline;
+  o.vGetOutline(outline);
+  const CGPoint a = t.pntGetEnd(0);
+  const CGPoint b = t.pntGetEnd(1);
+  const double dReach = 2 * t.dGetPlanWidth();
+  for (int i = 0; i < outline.GetSize(); ++i) {
+    const CGPoint& p = outline[i];
+    const CGPoint& q = outline[(i + 1) % outline.GetSize()];
+    if (p.dDist2D(q) < 0.0001 || !bParallel(dGetDirection(p, q), dGetDirection(a, b), 0.005)) continue;
+    if (dDistToLine(p, q, a) > dReach || dDistToLine(p, q, b) > dReach) continue;
+    CGPoint s;
+    CGPoint e;
+    if (bCollinearOverlap(p, q, a, b, s, e) && s.dDist2D(e) > 0.5) return true;
+  }
+  return false;
+}
 
 CGLine lnGetSideLine(const CRTruss& t, int nSide) {
   CGPoint a = t.bEndAtLink(0) ? t.pntGetSideEnd(-1, 0, nSide) : t.pntGetOutlineSideEnd(0, nSide);
@@ -204,10 +224,9 @@ CString sGetOvhAngle(const CRTruss& t, CVogDoc& doc, int nPart) {
 }
 
 CString sGetOvh(const CRTruss& t, CVogDoc& doc) {
-  // The angles of a main-type-3 truss wait for the truss's overhang-angle
-  // switch, which the truss does not keep yet: its two overhang kinds stand.
-  constexpr bool bAngleSwitch = false;
-  if (t.m_nMainType == 3 && bAngleSwitch) return sGetOvhAngle(t, doc, 0) + "," + sGetOvhAngle(t, doc, 1);
+  // The one switch of a main-type-3 truss cuts its ends at the roof lines;
+  // such ends stand at an angle, and the design program is told the angles.
+  if (t.m_nMainType == 3 && t.m_bCutAtRoofLines) return sGetOvhAngle(t, doc, 0) + "," + sGetOvhAngle(t, doc, 1);
   return CString::Formatted("%i,%i", t.m_nOvh[0], t.m_nOvh[1]);
 }
 

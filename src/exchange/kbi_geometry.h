@@ -11,6 +11,7 @@
 #include "platform/tstring.h"
 
 class CRKbiSession;
+class CROpening;
 class CRRoofSurface;
 class CRTruss;
 class CRWall;
@@ -36,6 +37,16 @@ CGLine lnGetSideLine(const CRTruss& truss, int nSide);
 CGLine lnGetExtendedOuterLine(const CRTruss& truss);
 // The index of the last outline point of the end-0 part of the outline.
 int nGetOutlineSplit(const CRTruss& truss);
+
+// The chamfer mode of every selected truss switched, in selection order; the
+// selection is let go and the project's derived data brought up to date.
+// False (nothing done) without a selected truss.
+bool bToggleChamferModes(CVogDoc& doc);
+// Both ends of the line at the height.
+void vSetLineZ(CGLine& line, double dZ);
+// An edge of the opening's plan outline runs along the truss: parallel, both
+// truss ends within twice its plan width of the edge's line, sharing more than 0.5.
+bool bOpeningTouchesTruss(const CROpening& opening, const CRTruss& truss);
 
 // "HipDiagQty": the trusses of this kind linked to the truss at this truss's
 // end 1 that lie on the same side of it (this one included); 0 without a truss there.

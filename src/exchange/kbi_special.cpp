@@ -6,14 +6,18 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbi_geometry.h"
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
 #include "geometry/line.h"
 #include "platform/service.h"
 #include "truss/kbi_file.h"
+#include "truss/strongback_data.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_small_ops.h"
+#include "walls/opening.h"
 
 namespace {
 
@@ -190,6 +194,19 @@ void vExchangeWallPanel(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const C
 
 // ---------------------------------------------------------------- joist
 
+namespace {
+
+// Some opening of the document runs along the joist.
+bool bJoistTrimsOpening(CVogDoc& doc, const CRTruss& t) {
+  CROpeningTypedAr* pOpenings = doc.pGetOpeningAr();
+  if (!pOpenings) return false;
+  for (int i = 0; i < pOpenings->GetSize(); ++i)
+    if (const CROpening* o = pOpenings->GetAt(i); o && bOpeningTouchesTruss(*o, t)) return true;
+  return false;
+}
+
+}  // namespace
+
 void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
   if (t.m_nMainType != 8 || !pDoc) return;
   const CString s = sGetJoistSection();
@@ -199,8 +216,15 @@ void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
     w.vSet(s, "End", CString::Formatted("%d,%d", t.m_nJoistEnd[0] + 1, t.m_nJoistEnd[1] + 1));
     w.vSet(s, "RafterEnd", CString::Formatted("%d,%d", t.m_nRafterEnd[0] + 1, t.m_nRafterEnd[1] + 1));
     w.vInt(s, "EndNum", pDoc->nGetCommonShort(264));
-    // "TrimmingJoist" and the strongbacks wait for the openings' truss test
-    // and the loads' strongback records.
+    w.vInt(s, "TrimmingJoist", bJoistTrimsOpening(*pDoc, t) ? 1 : 0);
+    if (const CRTrussLoads* pLoads = t.pGetLoads()) {
+      // The list goes through the session, so that the file is written once.
+      CStringArray items;
+      vGetStrongbackItems(pLoads->m_aStrongbacks, t.pntGetKbwOrigin(0, -1), t.dGetAngle(), items);
+      const CString sList = sStrongbackListName();
+      w.vInt(s, sList + "_No", items.GetSize());
+      for (int i = 0; i < items.GetSize(); ++i) w.vSet(s, CString::Formatted("%s_%d", sList, i + 1), items[i]);
+    }
     return;
   }
   int n = t.m_nJoistHeight;
@@ -219,6 +243,8 @@ void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
   };
   pair("End", t.m_nJoistEnd);
   pair("RafterEnd", t.m_nRafterEnd);
+  if (CRTrussLoads* pLoads = t.pGetLoads())
+    vReadStrongbacks(pLoads->m_aStrongbacks, t.pntGetKbwOrigin(0, -1), t.dGetAngle(), s, sPath);
 }
 
 // ---------------------------------------------------------------- dormers

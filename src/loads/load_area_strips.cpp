@@ -17,6 +17,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_small_ops.h"
 #include "walls/wall.h"
 
 namespace {
@@ -578,29 +579,27 @@ void vCollectAreaLoads(CVogDoc& doc, const CRTruss& truss, std::vector<CRLoadAre
 
 double CRLoadArea::dCalcHeight(int nLevel) const {
   if (m_mapCoverage.empty()) return nLevel == 2 ? 2500.0 : 0.0;
-  if (nLevel == 0) {
-    // 300 above the lowest support level of the covered trusses: the lowest
-    // wall under each (0 without one). The trusses keep no switch that turns
+  if (nLevel == 0 || nLevel == 2) {
+    // Level 0: 300 above the lowest support level of the covered trusses (the
+    // wall under each, 0 without one). Level 2: the highest support level
+    // plus the truss's second room size. The trusses keep no switch that turns
     // the wall search off and no height offset of their own to add.
     CVogDoc* pDoc = pGetCurrentDoc();
     CObArray walls;
     if (CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr)
       for (CObject* p : *pWalls) walls.Add(p);
     bool bFirst = true;
-    double dLowest = 0;
+    double dResult = 0;
     for (const auto& [pTruss, stretches] : m_mapCoverage) {
       double h = 0;
       if (!pDoc || !bGetNearestWall(*pDoc, *pTruss, walls, h)) h = 0;
-      if (bFirst || h < dLowest) dLowest = h;
+      if (nLevel == 2) h += dGetRoomSize2(*pTruss);
+      if (bFirst || (nLevel == 0 ? h < dResult : h > dResult)) dResult = h;
       bFirst = false;
     }
-    return dLowest + 300;
+    return nLevel == 0 ? dResult + 300 : dResult;
   }
-  if (nLevel != 1) {
-    // Level 2 stands on the covered trusses' support levels plus their second
-    // room size, which waits for the attic trusses' room sizes: the height stays as it is.
-    return nLevel == 2 ? m_dHeight : 0.0;
-  }
+  if (nLevel != 1) return 0.0;
   // Level 1: 300 above the highest roof surface over any strip point.
   CVogDoc* pDoc = pGetCurrentDoc();
   CRRoofPlaneAr* pPlanes = pDoc ? pDoc->pGetRoofPlaneAr() : nullptr;

@@ -19,6 +19,7 @@
 #include "marks/roof_queries.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_small_ops.h"
 
 namespace {
 
@@ -152,6 +153,20 @@ bool bRaisedAbove(const CRTruss& s, const CRTruss& t) {
   return s.m_dHeight[0] + nGetDimValue(s, 4, 2) + 300 < t.m_dHeight[0];
 }
 
+int nGetEndTypeNearPoint(const CRTruss& s, const CRTruss& t, const CGPoint& x) {
+  if (!(bIsKind(s, 0, 6) || bIsKind(s, 5, 2)) || !bIsKind(t, 0, 0) || !t.bIsAtticTruss()) return -1;
+  return nGetEndType(t, t.m_pntEnd[1].dDist2D(x) <= t.m_pntEnd[0].dDist2D(x) ? 1 : 0);
+}
+
+int nGetEndTypeNear(const CRTruss& s, const CRTruss& t) {
+  CGPoint x;
+  // Lines that stop short of each other meet where they would cross.
+  if (!s.lnGetLine().bCrossing(t.lnGetLine(), x) &&
+      !bIntersectDir(s.m_pntEnd[0], s.dGetAngle(), t.m_pntEnd[0], t.dGetAngle(), x))
+    return -1;
+  return nGetEndTypeNearPoint(s, t, x);
+}
+
 void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
   const CRTriangleRef triangle(doc, t);
   const bool bHip = t.m_nMainType == 0 && (t.m_nSubType == 1 || t.m_nSubType == 5);
@@ -165,7 +180,6 @@ void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
   vGetCandidateTrusses(doc, t, candidates);
   const CRTrussAr* pAll = doc.pGetTrussAr();
   const int nOwnIndex = pAll ? nIndexOf(*pAll, &t) : -1;
-  const bool bAtticEnds = bIsKind(t, 0, 6) || bIsKind(t, 5, 2);
   int nGirders = 0;
   for (CObject* c : candidates) {
     const CRTruss& other = *static_cast<const CRTruss*>(c);
@@ -210,9 +224,7 @@ void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
       else
         nRelation = pAll && nIndexOf(*pAll, &other) >= nOwnIndex ? 1 : 0;
     }
-    // The end type of an attic truss's end waits for the truss object's end
-    // types: until then it is written as 0.
-    const int nEndType = bAtticEnds && other.bIsAtticTruss() ? 0 : -1;
+    const int nEndType = nGetEndTypeNearPoint(t, other, x);
     out.Add(CString::Formatted(
         "%d,%d,%f,%d,%d,%f,%f,%f,%f,%d,%d", other.m_nMainType, other.m_nSubType, o.dDist2D(x),
         bCentre ? 2 : nGetHipOpen(t, doc, other), nRelation, bPost ? 90.0 : dNormAngle360(other.dGetAngle() - dAngle),

@@ -42,6 +42,12 @@ bool bGetMeetingEnd(CVogDoc& doc, const CRTruss& truss, const CRTruss& other, bo
 // A (5, 8) truss whose top (end-0 height, dimension (4, 2) and 300) stays
 // below a (5, 7) truss's end-0 height.
 bool bRaisedAbove(const CRTruss& s, const CRTruss& t);
+// For a dormer truss (0, 6) or a valley jack (5, 2) S and an attic truss
+// (0, 0) T: the end type of T's end nearer the crossing of their lines (end 1
+// on a tie); -1 for other kinds and for lines that never meet.
+int nGetEndTypeNear(const CRTruss& s, const CRTruss& t);
+// The same with the crossing given.
+int nGetEndTypeNearPoint(const CRTruss& s, const CRTruss& t, const CGPoint& x);
 // The support records of the truss, in order, one text of eleven fields each
 // (a closing ten-field record for a hip with no girder among them).
 void vGetSupportRecords(CVogDoc& doc, const CRTruss& truss, CStringArray& out);

@@ -10,6 +10,7 @@
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
+#include "truss/truss_small_ops.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void CRModelMatchInputs::vGetWallCrossings(CVogDoc& doc, const CRTruss& truss, C
 void CRModelMatchInputs::vAddEndBearings(CVogDoc& doc, const CRTruss& truss, CGPointArray& supports) {
   truss.vGetBearingPoints(&doc, supports);
 }
+
+int CRModelMatchInputs::nGetEndType(const CRTruss& truss, int nEnd) { return ::nGetEndType(truss, nEnd); }
 
 // ---------------------------------------------------------------- match lists
 

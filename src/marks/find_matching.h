@@ -42,8 +42,9 @@ class CRMatchInputs {
 };
 
 // The inputs as the model gives them today: the profiles through the
-// trusses' bearing services. The match group, layout policy and end types
-// are not kept by the truss yet and read as 0; no staged reference is found.
+// trusses' bearing services and the trusses' own end types. The match group
+// and layout policy are not kept by the truss yet and read as 0; no staged
+// reference is found.
 class CRModelMatchInputs : public CRMatchInputs {
  public:
   void vGetLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out) override;
@@ -52,7 +53,7 @@ class CRModelMatchInputs : public CRMatchInputs {
   int nGetMatchGroup(const CRTruss&) override { return 0; }
   void vSetMatchGroup(CRTruss&, int) override {}
   int nGetPolicy(const CRTruss&) override { return 0; }
-  int nGetEndType(const CRTruss&, int) override { return 0; }
+  int nGetEndType(const CRTruss& truss, int nEnd) override;
   bool bGetStagedRise(CVogDoc&, const CRTruss&, double&) override { return false; }
 };
 

@@ -8,6 +8,7 @@
 #include "marks/roof_queries.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -61,11 +62,7 @@ bool bEndOnFaces(const CRTruss& a, const CRTruss& b) {
   return false;
 }
 
-bool bIs7Or0Not23468(const CRTruss& t) {
-  if (t.m_nMainType == 7) return true;
-  const short s = t.m_nSubType;
-  return t.m_nMainType == 0 && s != 2 && s != 3 && s != 4 && s != 6 && s != 8;
-}
+bool bIs7Or0Not23468(const CRTruss& t) { return CRTrussKind(&t).bIs0Not23468or7(); }
 
 bool bCrossesOther(const CRTruss& a, const CRTruss& b, const CGPoint& p, const CGPoint& q) {
   if (!bIs7Or0Not23468(b)) return false;
@@ -190,4 +187,41 @@ void lnBesideOuterLine(CGLine& out, const CRTruss& truss, const CGPoint& pnt) {
   const CGLine outer(pntGetOuterEnd(truss, 0), pntGetOuterEnd(truss, 1));
   const double d = outer.dGetDirection() + (outer.bIsLeft(pnt) ? 90 : -90);
   out = outer.vShift(dGetSideOffset(truss), d);
+}
+
+int vCollectCrossingTrusses(const CRTruss* pTruss, CObArray* pList) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pTruss || !pList || !pDoc || !pDoc->pGetTrussAr()) return 0;
+  const CRTruss& f = *pTruss;
+  const CGPoint f2a = f.pntGetSideEnd(-1, 0, 2), f2b = f.pntGetSideEnd(-1, 1, 2);
+  const CGPoint f0a = f.pntGetSideEnd(-1, 0, 0), f0b = f.pntGetSideEnd(-1, 1, 0);
+  for (CObject* p : *pDoc->pGetTrussAr()) {
+    auto* t = dynamic_cast<CRTruss*>(p);
+    if (!t || t == &f || !pDoc->bPassesLayerTest(t) || !CRTrussKind(t).bIs0Not246or7()) continue;
+    if (f.pGetLink(0) == t || f.pGetLink(1) == t) continue;
+    const CGPoint e0 = t->pntGetCentreEnd(0), e1 = t->pntGetCentreEnd(1);
+    const auto bAtAnEnd = [&](const CGPoint& x) { return x.bSame2D(e0) || x.bSame2D(e1); };
+    CGPoint c;
+    CGPoint d;
+    const bool bFace2 = bSegIntersect(e0, e1, f2a, f2b, c);
+    const bool bFace0 = bSegIntersect(e0, e1, f0a, f0b, d);
+    // A truss that only reaches a face, ending on it, rests against F rather than crossing it.
+    if ((bFace2 && (bFace0 || !bAtAnEnd(c))) || (!bFace2 && bFace0 && !bAtAnEnd(d))) pList->Add(t);
+  }
+  return pList->GetSize();
+}
+
+int nCollectCrossingTrussesOfKind(const CRTruss* pTruss, CObArray* pList) {
+  return pTruss && bIs7Or0Not23468(*pTruss) ? vCollectCrossingTrusses(pTruss, pList) : 0;
+}
+
+void lnBetweenTrusses(CGLine& out, const CRTruss& a, const CRTruss& b, const CGPoint& pnt, double dOffset) {
+  const CGLine la = a.lnGetOuterLineOrAxis();
+  const CGPoint p = la.vGetFoot(pnt);
+  const CGPoint q = b.lnGetOuterLineOrAxis().vGetFoot(pnt);
+  const double dDir = dGetDirection(p, q);
+  const double dShift = bIsOnPositiveSide(p, dDir, la.vGetMidPnt()) ? dDir - 90 : dDir + 90;
+  out = CGLine(p, q);  // the feet keep their heights
+  vPolarPnt(p, dOffset, dShift, out.m_pntStart);
+  vPolarPnt(q, dOffset, dShift, out.m_pntEnd);
 }

@@ -61,3 +61,14 @@ CRRoofSurfaceLine* pFindSurfaceLineCrossedBy(CVogDoc& doc, const CGPoint& a0, co
                                              const CGPoint& b1);
 // The line parallel to the truss's line at its side offset, on the point's side.
 void lnBesideOuterLine(CGLine& out, const CRTruss& truss, const CGPoint& pnt);
+
+// The trusses of the current document that cross F: shown trusses of kind
+// (7, any) or (0, not 2, 4, 6) that F's ends are not linked to, whose
+// centre line crosses both of F's faces, or one face away from its own ends.
+// Appended to the list; the list's new size (0 without a truss, list or document).
+int vCollectCrossingTrusses(const CRTruss* pTruss, CObArray* pList);
+// The same for a truss of kind (7, any) or (0, not 2, 3, 4, 6, 8); 0 for others.
+int nCollectCrossingTrussesOfKind(const CRTruss* pTruss, CObArray* pList);
+// The line between the feet of the point on A's and B's outer lines, moved
+// by the offset square to it, away from A's midpoint.
+void lnBetweenTrusses(CGLine& out, const CRTruss& a, const CRTruss& b, const CGPoint& pnt, double dOffset);

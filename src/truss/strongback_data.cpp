@@ -5,6 +5,7 @@
 
 #include "geometry/plane.h"
 #include "platform/collections.h"
+#include "truss/truss_small_ops.h"
 #include "util/inilist.h"
 #include "util/stringlist.h"
 
@@ -81,8 +82,15 @@ void vWriteStrongbacks(const std::vector<CRStrongbackData>& records, const CGPoi
                        const CString& sSection, const CString& sPath) {
   if (sPath.IsEmpty()) return;
   CStringArray items;
+  vGetStrongbackItems(records, origin, dDirection, items);
+  vWriteStringList(sSection, kListName, items, sPath);
+}
+
+void vGetStrongbackItems(const std::vector<CRStrongbackData>& records, const CGPoint& origin, double dDirection,
+                         CStringArray& items) {
   for (const CRStrongbackData& r : records)
     items.Add(CString::Formatted("%.2f,%.2f,%d", dProjectOnDir(origin, dDirection, r.m_pnt), r.m_pnt.z - origin.z,
                                  r.m_nState));
-  vWriteStringList(sSection, kListName, items, sPath);
 }
+
+CString sStrongbackListName() { return kListName; }

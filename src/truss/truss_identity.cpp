@@ -8,6 +8,7 @@
 
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_small_ops.h"
 
 namespace {
 
@@ -292,7 +293,7 @@ Value ValueOf(const CRTruss& t, int nCode) {
     case 19:
     case 20:
     case 21:
-      return t.m_sProdText[nCode - 15];
+      return sGetProdText(t, nCode);
     case 33:
       return t.m_sSortKey;
     case 150:

@@ -267,6 +267,15 @@ TEST_F(KbiGeometryTest, ChamferLengthsAndOverhangAnglesComeFromTheOutlineParts) 
   t.m_nOvh[0] = 3;
   t.m_nOvh[1] = 5;
   EXPECT_EQ(sGetOvh(t, m_doc), CString("3,5"));
+  // A main-type-3 truss cut at the roof lines tells its end angles instead
+  // (none without a roof); uncut, its overhang kinds.
+  CRTruss& rafter = Truss("M1", CGPoint(0, 6000), CGPoint(4000, 6000), 3, 0);
+  rafter.m_nOvh[0] = 2;
+  rafter.m_nOvh[1] = 4;
+  rafter.m_bCutAtRoofLines = true;
+  EXPECT_EQ(sGetOvh(rafter, m_doc), CString("0,0"));
+  rafter.m_bCutAtRoofLines = false;
+  EXPECT_EQ(sGetOvh(rafter, m_doc), CString("2,4"));
   // A square truss in the file.
   CRTruss& square = Truss("B1", CGPoint(0, 3000), CGPoint(7200, 3000));
   vExchangeKbi(square, &m_doc, true, 0, false);

@@ -5,6 +5,7 @@
 // file texts, including damaged ones.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "bracing/brace.h"
@@ -16,9 +17,11 @@
 #include "kbi_file_fixture.h"
 #include "printing/records/pricing.h"
 #include "support/record_fixtures.h"
+#include "truss/strongback_data.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "walls/opening.h"
 
 namespace kbi_special_test {
 
@@ -139,7 +142,54 @@ TEST_F(KbiSpecialTest, AJoistWritesItsEndTypesFromOne) {
   t.m_nRafterEnd[0] = 1;
   t.m_nRafterEnd[1] = 0;
   EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeJoist(t, &m_doc, &w, CString()); }),
-            "[Kronfelt]\r\nHeight=220\r\nEnd=1,3\r\nRafterEnd=2,1\r\nEndNum=4\r\n");
+            "[Kronfelt]\r\nHeight=220\r\nEnd=1,3\r\nRafterEnd=2,1\r\nEndNum=4\r\nTrimmingJoist=0\r\nSB_No=0\r\n");
+}
+
+// A joist that runs along an edge of an opening trims it; its strongback
+// points go along from its origin, with their heights above it and states.
+TEST_F(KbiSpecialTest, AJoistTellsTheOpeningItTrimsAndItsStrongbacks) {
+  m_doc.vSetCommonShort(264, 0);
+  auto* o = new CROpening(CGPoint(3000, -600), 0);
+  const std::unique_ptr<CROpening> opening(o);
+  o->vSetWidth(1200);
+  o->vSetLength(1200);
+  o->vBuildOutline();
+  m_doc.pGetOpeningAr()->Add(o);
+  CRTruss& along = Truss(8, 0, CGPoint(2000, 600), CGPoint(6000, 600));
+  CRTruss& away = Truss(8, 0, CGPoint(2000, 2000), CGPoint(6000, 2000));
+  for (CRTruss* t : {&along, &away}) {
+    t->m_nJoistHeight = 220;
+    t->m_dHeight[0] = t->m_dHeight[1] = 0;
+    t->m_nJoistEnd[0] = t->m_nJoistEnd[1] = t->m_nRafterEnd[0] = t->m_nRafterEnd[1] = 0;
+  }
+  // The points lie on the joist's origin line, 1500 and 3000 along it.
+  const CGPoint origin = along.pntGetKbwOrigin(0, -1);
+  ASSERT_NEAR(origin.x, 2000, 1e-9) << "the design origin of a plain joist is at its end 0";
+  CRStrongbackData r;
+  r.m_nState = 3;
+  r.m_pnt = CGPoint(origin.x + 1500, origin.y, origin.z + 150);
+  along.pGetLoads()->m_aStrongbacks.push_back(r);
+  r.m_nState = 1;
+  r.m_pnt = CGPoint(origin.x + 3000, origin.y, origin.z);
+  along.pGetLoads()->m_aStrongbacks.push_back(r);
+  const std::string sHead = "[Kronfelt]\r\nHeight=220\r\nEnd=1,1\r\nRafterEnd=1,1\r\nEndNum=0\r\n";
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeJoist(along, &m_doc, &w, CString()); }),
+            sHead + "TrimmingJoist=1\r\nSB_No=2\r\nSB_1=1500.00,150.00,3\r\nSB_2=3000.00,0.00,1\r\n");
+  m_doc.pGetOpeningAr()->RemoveAll();
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeJoist(along, &m_doc, &w, CString()); }),
+            sHead + "TrimmingJoist=0\r\nSB_No=2\r\nSB_1=1500.00,150.00,3\r\nSB_2=3000.00,0.00,1\r\n");
+  m_doc.pGetOpeningAr()->Add(o);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vExchangeJoist(away, &m_doc, &w, CString()); }),
+            sHead + "TrimmingJoist=0\r\nSB_No=0\r\n");
+  m_doc.pGetOpeningAr()->RemoveAll();
+  // Reading back: the design program knows the first point, and one of its own.
+  vExchangeJoist(along, &m_doc, nullptr, File("[Kronfelt]\r\nSB_no=2\r\nSB_1=1500,150,1\r\nSB_2=500,0,1\r\n"));
+  const std::vector<CRStrongbackData>& a = along.pGetLoads()->m_aStrongbacks;
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[0].m_nState, 1) << "in the plan and the design";
+  EXPECT_EQ(a[1].m_nState, 3) << "in the plan only";
+  EXPECT_EQ(a[2].m_nState, 2) << "in the design only";
+  EXPECT_NEAR(a[2].m_pnt.x, 2500, 1e-9);
 }
 
 TEST_F(KbiSpecialTest, AJoistReadsEndTypesBackToZeroBasedAndAMissingHeightAsTheProjectDefault) {

@@ -225,14 +225,17 @@ TEST_F(LoadAreaStripTest, StripsBeyondTheTrussEndsBecomePointLoadsThere) {
   EXPECT_NEAR(recs[1].dValue2, 2.0, 1e-6);
 }
 
-// An area on level 0 stands 300 above the lowest wall under the trusses it covers.
-TEST_F(LoadAreaStripTest, AFloorLevelAreaStandsAboveTheLowestWallUnderItsTrusses) {
+// An area on level 0 stands 300 above the lowest wall under the trusses it
+// covers; one on level 2 at the highest wall plus a truss's second room size.
+TEST_F(LoadAreaStripTest, FloorAndAtticLevelAreasStandOnTheWallsUnderTheirTrusses) {
   CRLoadArea* pArea = Area(Rect(0, 0, 4000, 3000));
-  Add(CGPoint(500, 1000), CGPoint(3500, 1000));
-  Add(CGPoint(500, 2000), CGPoint(3500, 2000));
+  EXPECT_DOUBLE_EQ(pArea->dCalcHeight(2), 2500) << "nothing covered";
+  Add(CGPoint(500, 1000), CGPoint(3500, 1000))->m_dRoomSize[1] = 2200;
+  Add(CGPoint(500, 2000), CGPoint(3500, 2000))->m_dRoomSize[1] = 2500;
   pArea->vUpdate();
   ASSERT_EQ(pArea->m_mapCoverage.size(), 2u);
   EXPECT_DOUBLE_EQ(pArea->dCalcHeight(0), 300) << "no walls: the support level is 0";
+  EXPECT_DOUBLE_EQ(pArea->dCalcHeight(2), 2500) << "the larger room size over no walls";
   CRWallType type("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
   std::vector<std::unique_ptr<CRWall>> walls;
   for (const auto& [x, dTop] : {std::pair{1000.0, 2700.0}, std::pair{3000.0, 2400.0}}) {
@@ -250,5 +253,6 @@ TEST_F(LoadAreaStripTest, AFloorLevelAreaStandsAboveTheLowestWallUnderItsTrusses
     m_doc.pGetWallAr()->Add(w);
   }
   EXPECT_DOUBLE_EQ(pArea->dCalcHeight(0), 2700) << "the lowest bearing of each truss is 2400";
+  EXPECT_DOUBLE_EQ(pArea->dCalcHeight(2), 4900) << "2400 under the truss with the room of 2500";
   m_doc.pGetWallAr()->RemoveAll();
 }

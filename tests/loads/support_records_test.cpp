@@ -112,3 +112,38 @@ TEST_F(SupportRecordsTest, AFiveEightTrussFarBelowAFiveSevenIsRaisedAbove) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end type of an attic truss that a dormer truss or a valley jack meets:
+// that of its end nearer the crossing (end 1 on a tie).
+TEST_F(SupportRecordsTest, TheEndTypeNearADormerIsThatOfTheAtticTrussesNearerEnd) {
+  struct Case {
+    const char* pszName;
+    short nMain, nSub;  // of S
+    short nAtticSub;    // T is (0, this)
+    int nAttic;         // T's attic setting
+    CGPoint a, b;       // S's ends
+    int nExpected;
+  } cases[] = {
+      {"dormer near end 0", 0, 6, 0, 1, {1000, -2000}, {1000, 2000}, 3},
+      {"dormer near end 1", 0, 6, 0, 1, {5000, -2000}, {5000, 2000}, 7},
+      {"tie: end 1", 0, 6, 0, 1, {3000, -2000}, {3000, 2000}, 7},
+      {"valley jack", 5, 2, 0, 1, {1000, -2000}, {1000, 2000}, 3},
+      {"stops short of T", 0, 6, 0, 1, {1000, 500}, {1000, 2000}, 3},
+      {"parallel", 0, 6, 0, 1, {0, 500}, {6000, 500}, -1},
+      {"S of another kind", 0, 1, 0, 1, {1000, -2000}, {1000, 2000}, -1},
+      {"T no attic truss", 0, 6, 0, 0, {1000, -2000}, {1000, 2000}, -1},
+      {"T an attic hip", 0, 6, 1, 1, {1000, -2000}, {1000, 2000}, -1},
+  };
+  for (const Case& c : cases) {
+    CRTruss* t = Add(0, c.nAtticSub, CGPoint(0, 0), CGPoint(6000, 0));
+    t->m_nAttic = c.nAttic;
+    t->m_nDormerType[0] = 3;
+    t->m_nDormerType[1] = 7;
+    CRTruss* s = Add(c.nMain, c.nSub, c.a, c.b);
+    EXPECT_EQ(nGetEndTypeNear(*s, *t), c.nExpected) << c.pszName;
+  }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "marks/truss_geometry_functions.h"
 #include "marks_fixture.h"
@@ -69,6 +71,79 @@ TEST_F(GeometryTest, FreeSideTrussesAndTrussesAhead) {
   const int nType = pNear->nGetTypeIndex(&Doc());
   EXPECT_EQ(pFindTrussAhead(Doc(), nType, CGPoint(0, 4000), 90), pNear);
   EXPECT_EQ(pFindTrussAhead(Doc(), nType, CGPoint(0, 9000), 90), nullptr);
+}
+
+// Beams and the like that a truss crosses, by its two faces: a truss that
+// only reaches a face, ending there, rests against it and is left out.
+TEST_F(GeometryTest, CrossingTrussesAreThoseThroughTheFacesAwayFromTheirEnds) {
+  const auto place = [&](const char* pszMark, short nMain, short nSub, CGPoint a, CGPoint b) {
+    CRTruss* t = Add(pszMark, nMain, nSub, a, b);
+    t->m_dPlyThickness = 45;
+    t->m_nPlies = 1;
+    t->m_nRefLine = 1;
+    t->m_dRefOffset = 0;
+    return t;
+  };
+  CRTruss* f = place("F", 0, 1, {-3000, 0}, {3000, 0});
+  // One ply of 45 placed on its centre line: faces 22.5 either side.
+  ASSERT_NEAR(std::fabs(f->pntGetSideEnd(-1, 0, 0).y), 22.5, 1e-9);
+  ASSERT_NEAR(f->pntGetSideEnd(-1, 0, 0).y, -f->pntGetSideEnd(-1, 0, 2).y, 1e-9);
+  struct Case {
+    const char* pszMark;
+    short nMain, nSub;
+    CGPoint a, b;
+    bool bIn;
+  } cases[] = {
+      {"through", 0, 0, {0, -2000}, {0, 2000}, true},
+      {"ends inside", 0, 0, {500, -2000}, {500, 0}, true},
+      {"ends on face", 0, 0, {1000, -2000}, {1000, -22.5}, false},
+      {"starts on face", 0, 0, {1500, 22.5}, {1500, 2000}, false},
+      {"valley kind", 0, 2, {-500, -2000}, {-500, 2000}, false},
+      {"girder kind", 0, 3, {-1000, -2000}, {-1000, 2000}, true},
+      {"main type 7", 7, 0, {-1500, -2000}, {-1500, 2000}, true},
+      {"main type 5", 5, 0, {-2000, -2000}, {-2000, 2000}, false},
+      {"beyond", 0, 0, {4000, -2000}, {4000, 2000}, false},
+  };
+  std::vector<CRTruss*> placed;
+  for (const Case& c : cases) placed.push_back(place(c.pszMark, c.nMain, c.nSub, c.a, c.b));
+  CRTruss* linked = place("linked", 0, 0, {2500, -2000}, {2500, 2000});
+  f->m_pLink[1] = linked;
+  CObArray list;
+  CRTruss* pEarlier = place("earlier", 0, 0, {9000, 0}, {9000, 1000});
+  list.Add(pEarlier);
+  const int n = vCollectCrossingTrusses(f, &list);
+  EXPECT_EQ(n, list.GetSize()) << "the list's new size";
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(list.Find(placed[i]) >= 0, cases[i].bIn) << cases[i].pszMark;
+  EXPECT_LT(list.Find(linked), 0) << "the truss F is linked to";
+  EXPECT_EQ(list[0], pEarlier) << "appended after what the list held";
+  EXPECT_EQ(n, 5);
+  // Only beams of their kinds collect; a girder (0, 3) does not.
+  CObArray again;
+  EXPECT_EQ(nCollectCrossingTrussesOfKind(f, &again), 4);
+  f->m_nSubType = 3;
+  CObArray none;
+  EXPECT_EQ(nCollectCrossingTrussesOfKind(f, &none), 0);
+  EXPECT_TRUE(none.IsEmpty());
+  EXPECT_EQ(vCollectCrossingTrusses(nullptr, &none), 0);
+  EXPECT_EQ(vCollectCrossingTrusses(f, nullptr), 0);
+}
+
+// The line between two trusses stands where the point's feet are, moved
+// along them by the offset away from A's middle.
+TEST_F(GeometryTest, TheLineBetweenTwoTrussesMovesAwayFromTheMiddleOfTheFirst) {
+  CRTruss* a = Add("A", 0, 0, {0, 0}, {6000, 0});
+  CRTruss* b = Add("B", 0, 0, {0, 3000}, {6000, 3000});
+  struct Case {
+    double x, dOffset, dExpected;
+  } cases[] = {{1000, 100, 900}, {5000, 100, 5100}, {1000, 0, 1000}, {5000, -50, 4950}};
+  for (const Case& c : cases) {
+    CGLine l;
+    lnBetweenTrusses(l, *a, *b, CGPoint(c.x, 1500), c.dOffset);
+    EXPECT_NEAR(l.m_pntStart.x, c.dExpected, 1e-9) << c.x << " " << c.dOffset;
+    EXPECT_NEAR(l.m_pntEnd.x, c.dExpected, 1e-9) << c.x << " " << c.dOffset;
+    EXPECT_NEAR(a->lnGetOuterLineOrAxis().dDistToLine(l.m_pntStart), 0, 1e-9) << "starts on A's outer line";
+    EXPECT_NEAR(b->lnGetOuterLineOrAxis().dDistToLine(l.m_pntEnd), 0, 1e-9) << "ends on B's outer line";
+  }
 }
 
 }  // namespace

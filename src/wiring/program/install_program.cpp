@@ -92,7 +92,7 @@ std::vector<CRServiceState> ProgramServiceStates() {
       {"menu query: truss has a drawing", static_cast<bool>(q.bTrussHasDrawing), nullptr},
       {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), kTrussData},
       {"menu query: truss design status", static_cast<bool>(q.nTrussDesignStatus), nullptr},
-      {"menu query: truss toggle value", static_cast<bool>(q.nTrussToggleValue), kTrussData},
+      {"menu query: truss toggle value", static_cast<bool>(q.nTrussToggleValue), nullptr},
       {"menu query: uneven run", static_cast<bool>(q.bAnyRunUneven), nullptr},
       {"menu query: valley run", static_cast<bool>(q.bHasValleyRun), nullptr},
       {"menu query: list has one row", static_cast<bool>(q.bListHasOneRow), nullptr},

@@ -14,6 +14,7 @@
 #include "marks/truss_order.h"
 #include "marks/truss_runs.h"
 #include "truss/truss.h"
+#include "truss/truss_small_ops.h"
 #include "views/truss_list.h"
 
 namespace {
@@ -60,6 +61,7 @@ void vInstallMenuQueries() {
     return pFrame ? pFrame->GetCommandState(nID) : CRItemState();
   };
   q.nTrussDesignStatus = [](CRTruss* p) { return p && p->bHasDesignStatus() ? int{p->m_nDesignStatus} : 0; };
+  q.nTrussToggleValue = [](CRTruss* p) { return p ? nGetToggleValue(*p) : -1; };
   q.bTrussHasDrawing = [](CRTruss* p) { return p && !p->sGetPdfPath().IsEmpty(); };
   // An area may exclude a truss while some truss it loads is not excluded yet.
   q.bLoadAreaCanExclude = [](CRObject* p) {
