@@ -30,11 +30,6 @@ constexpr double kNoSecondSpacing = 0.0005;
 constexpr double kExactDivision = 0.1;
 constexpr double kLookAhead = 1000;
 
-bool bParallelDir(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < kBattenParallelTol || std::fabs(d - 180) < kBattenParallelTol || std::fabs(d - 360) < kBattenParallelTol;
-}
-
 using sa::pntMoved;
 
 // Selection sort by position along the line; a later point moves forward
@@ -127,7 +122,7 @@ CRBattenJob::CRBattenJob(CVogDoc* pDoc, const CObArray& trusses, int nLayer) : m
     const double a = rest.front()->dGetAngle();
     CRTrussGroup& group = m_groups.emplace_back();
     for (int i = static_cast<int>(rest.size()) - 1; i >= 0; --i)
-      if (bParallelDir(rest[static_cast<size_t>(i)]->dGetAngle(), a)) {
+      if (bParallel(rest[static_cast<size_t>(i)]->dGetAngle(), a, kBattenParallelTol)) {
         group.push_back(rest[static_cast<size_t>(i)]);
         rest.erase(rest.begin() + i);
       }
@@ -136,7 +131,7 @@ CRBattenJob::CRBattenJob(CVogDoc* pDoc, const CObArray& trusses, int nLayer) : m
 
 const CRTrussGroup* CRBattenJob::pFindGroup(double dDir) const {
   for (const CRTrussGroup& g : m_groups)
-    if (!g.empty() && bParallelDir(g.front()->dGetAngle(), dDir)) return &g;
+    if (!g.empty() && bParallel(g.front()->dGetAngle(), dDir, kBattenParallelTol)) return &g;
   return nullptr;
 }
 

@@ -29,11 +29,6 @@ constexpr double kAbreast = 0.5;
 constexpr double kMinAngle = 35;
 constexpr double kMaxAngle = 55;
 
-bool bParallel(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
-}
-
 // The foot of p on the line through ref at direction h lies on ref.
 bool bAbreast(const CGPoint& p, const CGPoint& ref, double h) {
   const double ux = std::cos(h * dPI / 180), uy = std::sin(h * dPI / 180);
@@ -462,7 +457,7 @@ void vGroupTrussesForBracing(const CObArray& trusses, std::vector<CRTrussGroup>&
       const CGPoint mid((line.m_pntStart.x + line.m_pntEnd.x) / 2, (line.m_pntStart.y + line.m_pntEnd.y) / 2,
                         (line.m_pntStart.z + line.m_pntEnd.z) / 2);
       CGPoint foot;
-      if (bParallel(t->dGetAngle(), a) && L.bProject(mid, foot)) {
+      if (bParallel(t->dGetAngle(), a, 0.005) && L.bProject(mid, foot)) {
         group.push_back(t);
         copy.erase(copy.begin() + i);
       }

@@ -775,11 +775,6 @@ void vGetSectionLine(const CRTruss& t, int nSide, CGLine& line) {
 
 namespace {
 
-bool bAlongWithin(double dA, double dB) {
-  const double d = std::fabs(dA - dB);
-  return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
-}
-
 // Whether the members of another truss belong to the list of a line of this
 // truss; rOuter is the other truss's outer line.
 bool bContributes(const CRTruss& x, const CRTruss& r, const CGLine& rOuter, const CGLine& line, bool bMiddle) {
@@ -787,7 +782,7 @@ bool bContributes(const CRTruss& x, const CRTruss& r, const CGLine& rOuter, cons
   if (line.bCrossing(rOuter, c)) return true;
   if (r.m_nMainType == 4) {
     // A beam lying along the line and close to it; its depth is its height value.
-    return bAlongWithin(r.dGetAngle(), line.dGetDirection()) &&
+    return bParallel(r.dGetAngle(), line.dGetDirection(), 0.005) &&
            r.lnGetLine().dDistToLine(line.vGetMidPnt()) <= r.m_dDepth + 1;
   }
   if (!bMiddle)

@@ -21,11 +21,6 @@ PFN_FIND_HIP_END_BASE g_pfnHipEndBase = &bFindHipEndBase;
 // Same direction within 0.005 degrees across the 360 wrap; opposite ones differ.
 bool bSameAngle(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 0.005; }
 
-bool bParallelAngle(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
-}
-
 // Link types below this link an end to another truss; from it on to a roof line.
 constexpr short kFirstRoofLineLink = 100;
 
@@ -126,7 +121,7 @@ CRTruss* pFindMasterOfLine(const CRTrussAr& trusses, const CGLine& line, bool bD
   for (CObject* p : trusses) {
     CRTruss* t = TrussOf(p);
     if (!t || (bDesignedOnly && !t->bHasDesignStatus()) || !t->bIsAtticTruss()) continue;
-    if (!bParallelAngle(t->dGetAngle(), r)) continue;
+    if (!bParallel(t->dGetAngle(), r, 0.005)) continue;
     CGPoint foot;
     if (!t->lnGetLine().bProject(m, foot)) continue;
     vOfferPreferringAngle(finder, line.vGetFoot(t->pntGetEnd(0)).dDist2D(t->pntGetEnd(0)), t);

@@ -19,11 +19,6 @@ constexpr int kCodeSa = 15;
 
 CGPoint Centre(const CRTruss& t, int nEnd) { return t.pntGetCentreEnd(nEnd); }
 
-bool bSpacingParallelDirs(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
-}
-
 }  // namespace
 
 double dGetTrussSpacing(const CVogDoc* pDoc, const CObArray& trusses) {
@@ -62,7 +57,7 @@ bool bGetFacingNeighbours(const CRTruss& t, const CObArray& candidates, CRTruss*
   for (CObject* p : candidates) {
     CRTruss* c = TrussOf(p);
     if (!c || c == &t || (c->m_nMainType == 5 && !bIsSub0or13(c->m_nSubType))) continue;
-    if (!bSpacingParallelDirs(c->dGetAngle(), d)) continue;
+    if (!bParallel(c->dGetAngle(), d, 0.005)) continue;
     const CGPoint m = c->pntGetEnd(0).vGetMid(c->pntGetEnd(1));
     CGPoint foot;
     if (!bPerpFoot(r, s, m, foot)) continue;

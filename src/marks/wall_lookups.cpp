@@ -14,11 +14,6 @@ constexpr double kWallParallel = 0.005;
 constexpr double kWallSamePoint = 0.0005;
 constexpr double kWallLikeDistance = 0.1;
 
-bool bWallIsParallelTo(double dWall, double dDirection) {
-  const double d = std::fabs(dWall - dDirection);
-  return d < kWallParallel || std::fabs(d - 180) < kWallParallel || std::fabs(d - 360) < kWallParallel;
-}
-
 }  // namespace
 
 void vGetWallChains(const CObArray& walls, std::vector<std::vector<CRWall*>>& chains) {
@@ -52,7 +47,7 @@ void vFindParallelOuterWall(const CObArray& walls, const CGPoint& p, double dDir
   double dBest = 0;
   for (CObject* o : walls) {
     auto* w = dynamic_cast<CRWall*>(o);
-    if (!w || !bWallIsParallelTo(w->dGetAngle(), dDirection) || !w->bIsOuterWall()) continue;
+    if (!w || !bParallel(w->dGetAngle(), dDirection, kWallParallel) || !w->bIsOuterWall()) continue;
     CGPoint x;
     if (!bCutSegByDir(w->pntGetEnd(0), w->pntGetEnd(1), p, dDirection + 90, x)) continue;
     if (bIsOnPositiveSide(p, dDirection, x) != bPositive &&
