@@ -233,7 +233,7 @@ CRPlaneMacroDlg::CRPlaneMacroDlg(CVogDoc* pDoc, QWidget* pParent)
       m_pLongLayout(new QCheckBox(Text(IDS_PLANE_MACRO_LONG_LAYOUT, "One value per side"), this)),
       m_pOption(new QCheckBox(Text(IDS_PLANE_MACRO_OPTION, "Wing ridge through the main roof"), this)),
       m_pVariant(new QComboBox(this)),
-      m_pVariantLabel(new QLabel(Text(IDS_PLANE_MACRO_VARIANT_LABEL, "Gable walls:"), this)),
+      m_pVariantLabel(new QLabel(Text(0, "Gable walls:"), this)),
       m_pScroll(new QScrollBar(Qt::Horizontal, this)) {
   setObjectName("CRPlaneMacroDlg");
   m_bLongLayout = s_bLongLayout;

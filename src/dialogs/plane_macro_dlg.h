@@ -26,13 +26,12 @@ class CVogDoc;
 
 // Catalogue ids of the dialog's texts.
 enum : UINT {
-  IDS_PLANE_MACRO_CAPTION = 62352,       // caption of the refusal
-  IDS_PLANE_MACRO_COLUMNS = 62368,       // "Value|Use|Value": corner text and column headers
-  IDS_PLANE_MACRO_GUIDE_TITLE = 62530,   // guide mode's title, one integer (the macro's steps)
-  IDS_PLANE_MACRO_VARIANTS = 64897,      // the variant choices, one per line
-  IDS_PLANE_MACRO_LONG_LAYOUT = 62531,   // the long layout's check box
-  IDS_PLANE_MACRO_OPTION = 62533,        // the option's check box
-  IDS_PLANE_MACRO_VARIANT_LABEL = 62534  // the label of the variant choice
+  IDS_PLANE_MACRO_CAPTION = 62352,      // caption of the refusal
+  IDS_PLANE_MACRO_COLUMNS = 62368,      // "Value|Use|Value": corner text and column headers
+  IDS_PLANE_MACRO_GUIDE_TITLE = 62530,  // guide mode's title, one integer (the macro's steps)
+  IDS_PLANE_MACRO_VARIANTS = 64897,     // the variant choices, one per line
+  IDS_PLANE_MACRO_LONG_LAYOUT = 62531,  // the long layout's check box
+  IDS_PLANE_MACRO_OPTION = 62533,       // the option's check box
 };
 
 // A sketch of a macro's roof in plan: its outline and the ridge, hip and
