@@ -105,9 +105,6 @@ void vUpdateAllViews(CVogDoc& doc) {
   std::vector<CVogChildFrame*> children;
   pApp->vGetFrames(children);
   for (CVogChildFrame* pChild : children)
-    if (auto* pPlan = dynamic_cast<CChildFrame*>(pChild); pPlan && pPlan->GetActiveDocument() == &doc) {
+    if (auto* pPlan = dynamic_cast<CChildFrame*>(pChild); pPlan && pPlan->GetActiveDocument() == &doc)
       if (CVogView* pView = pPlan->GetView()) pView->OnUpdate();
-      // What the views show changed, and with it the quantities the list counts.
-      pPlan->vRefreshListCounts();
-    }
 }

@@ -38,9 +38,6 @@ class CRListFormFace {
   // CRListForm::vRefreshDesignName: the leaves of the design name show the
   // design status; a face without a tree has nothing to show.
   virtual void vRefreshDesignName(const CString&, int) {}
-  // The counts behind the truss section's items written anew: a recalculation
-  // changes quantities without adding or removing an object.
-  virtual void vRefreshCounts() {}
   // Starts editing the label of the first selected item (renaming its mark).
   virtual void vEditLabel() {}
 };

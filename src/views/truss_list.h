@@ -72,8 +72,6 @@ class CRListForm : public QWidget {
   // The designs of a mark were reset: the leaves of that design name (exact)
   // show the status, and the mark's first truss is previewed.
   void vRefreshDesignName(const CString& sName, int nStatus);
-  // The counts behind the truss section's items written anew.
-  void vRefreshCounts() { vWriteCounts(m_pTrusses); }
 
   // Label editing of the first selected item that can be renamed starts.
   void vEditLabel();

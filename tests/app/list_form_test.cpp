@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/childfrm.h"
-#include "app/doc_frames.h"
 #include "app/list_form.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
@@ -34,7 +33,6 @@ class CRListFormProbe : public CRListFormFace {
   void vReplaceObjects(const CObArray& oldObjects, const CObArray& newObjects) override {
     *m_pLog += "replace" + std::to_string(oldObjects.GetSize()) + std::to_string(newObjects.GetSize()) + " ";
   }
-  void vRefreshCounts() override { *m_pLog += "counts "; }
 
  private:
   std::string* m_pLog;
@@ -87,10 +85,7 @@ TEST_F(ListFormTest, TheFactorysFormHearsTheDocumentsChanges) {
   pFrame->vRemoveFromList(&dummy);
   pFrame->vReplaceInList(two, two);
   pFrame->vUpdateList();
-  // A command's recalculation changes quantities without adding or removing
-  // an object: updating the document's views writes the list's counts anew.
-  vUpdateAllViews(*pDoc);
-  EXPECT_EQ(log, "select1 update remove replace22 list counts ");
+  EXPECT_EQ(log, "select1 update remove replace22 list ");
   app.ExitInstance();
 }
 
