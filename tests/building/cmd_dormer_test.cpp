@@ -18,6 +18,8 @@
 #include "roof/roof_plane.h"
 #include "widgets/guide_dlg.h"
 #include "widgets/spread.h"
+#include "walls/opening.h"
+#include "walls/wall_services.h"
 #include "wiring/program/install_building.h"
 
 namespace {
@@ -80,6 +82,18 @@ TEST(DormerRectangle, IsTurnedSoItsCornerLiesAtTheLowerEdgeWithPositiveSizes) {
   }
 }
 
+// The opening's property dialog: recorded, answered as told.
+class CDormerTestOpeningDialog final : public CROpeningDialogServices {
+ public:
+  explicit CDormerTestOpeningDialog(std::vector<std::string>& shown) : m_shown(shown) {}
+  bool bEditOpenings(CObArray&) override {
+    m_shown.push_back("opening");
+    return m_bOk;
+  }
+  std::vector<std::string>& m_shown;
+  bool m_bOk = true;
+};
+
 class DormerCommandTest : public cmdtest::CommandHarness {
  protected:
   void SetUp() override {
@@ -100,7 +114,7 @@ class DormerCommandTest : public cmdtest::CommandHarness {
       if (auto* pDlg = dynamic_cast<CRPlaneMacroDlg*>(&d)) {
         m_shown.push_back("roof");
         // A dormer roof whose remembered sizes make a roof.
-        for (int i = 0; i < pDlg->Macros().GetSize() && CRPlaneMacroPicture::sKindOf(pDlg->pCurrentMacro()) != "6A"; ++i)
+        for (int i = 0; i < pDlg->Macros().GetSize() && CRPlaneMacroPicture::sKindOf(pDlg->pCurrentMacro()) != m_sRoofKind; ++i)
           pDlg->vSelectMacro(true);
 
       }
@@ -117,7 +131,7 @@ class DormerCommandTest : public cmdtest::CommandHarness {
     Run();
   }
   void vNumber(double d) {
-    Engine().vPostEvent(CRInputEvent::Value(ID_CMD_NEXT_STEP, CString::Formatted("%g", d), d));
+    Engine().vPostEvent(CRInputEvent::Value(ID_CMD_RETURN, CString::Formatted("%g", d), d));
     Run();
   }
   int nRoofPlanes() { return Doc().pGetRoofPlaneAr()->GetSize(); }
@@ -127,6 +141,7 @@ class DormerCommandTest : public cmdtest::CommandHarness {
   CRScriptedDialogs m_dialogs;
   CRScriptedMessages m_messages;
   std::vector<std::string> m_shown;
+  CString m_sRoofKind = "6A";
   FnAddUndo m_pOldUndo = nullptr;
 };
 
@@ -182,6 +197,50 @@ TEST_F(DormerCommandTest, FinishSkipsTheTrussMacrosAndEscapeTakesTheRoofBack) {
   }
   EXPECT_EQ(Wizard(), nullptr) << "Finish ends the standard wizard after the height";
   for (const auto& s : m_shown) EXPECT_EQ(s, "roof") << "no truss-macro dialog after Finish";
+}
+
+// The UK wizard cuts an opening, builds the roof on it at once and, after
+// Finish, starts the next dormer without asking for truss macros. Back in the
+// roof dialog takes the opening back.
+TEST_F(DormerCommandTest, TheUkWizardBuildsOnANewOpeningAndBackTakesItBack) {
+  Doc().m_nDesignCode = 3;
+  m_sRoofKind = "5C";
+  CDormerTestOpeningDialog dialog(m_shown);
+  const TRServiceScope<CROpeningDialogServices> scope(&dialog);
+  const int nOpenings = Doc().pGetOpeningAr()->GetSize();
+  auto vRectangle = [this]() {
+    vPoint(CGPoint(0, 0));
+    vNumber(1000);
+    vNumber(800);
+    vNumber(0);
+  };
+  vStart();
+  ASSERT_NE(Wizard(), nullptr);
+  vAnswer(kIdGuideFinish);  // the dormer's roof
+  vRectangle();
+  for (const auto& r : m_messages.Records()) ADD_FAILURE() << "message: " << static_cast<const char*>(r.sText);
+  EXPECT_EQ(m_shown, (std::vector<std::string>{"opening", "roof"}));
+  EXPECT_EQ(Doc().pGetOpeningAr()->GetSize(), nOpenings + 1);
+  EXPECT_GT(nRoofPlanes(), 0) << "the roof is built as the dialog closes";
+  ASSERT_NE(Wizard(), nullptr);
+  ASSERT_EQ(Cmd()->nGetStep(), 5);
+  vNumber(2400);  // a typed height at the surface's eaves
+  vNumber(2600);  // the dormer's height
+  EXPECT_EQ(m_shown, (std::vector<std::string>{"opening", "roof"})) << "no truss-macro dialog after Finish";
+  ASSERT_NE(Wizard(), nullptr) << "the next dormer starts";
+  EXPECT_EQ(Cmd()->nGetStep(), 1);
+  EXPECT_EQ(Doc().pGetOpeningAr()->GetSize(), nOpenings + 1) << "the finished dormer stays";
+  const int nPlanes = nRoofPlanes();
+
+  // Back in the roof dialog of the next dormer takes its opening back.
+  m_shown.clear();
+  vAnswer(kIdGuideBack);
+  vRectangle();
+  EXPECT_EQ(m_shown, (std::vector<std::string>{"opening", "roof"}));
+  EXPECT_EQ(Doc().pGetOpeningAr()->GetSize(), nOpenings + 1);
+  EXPECT_EQ(nRoofPlanes(), nPlanes);
+  ASSERT_NE(Wizard(), nullptr);
+  EXPECT_EQ(Cmd()->nGetStep(), 1);
 }
 
 }  // namespace
