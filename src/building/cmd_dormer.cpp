@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "building/cmd_guide.h"
-#include "building/cmd_plane_macro.h"
 #include "building/cmd_opening.h"
+#include "building/cmd_plane_macro.h"
 #include "building/truss_macro_run.h"
 #include "commands/build_tools.h"
 #include "commands/command_host.h"
@@ -63,7 +63,8 @@ bool bDormerUpright(double dPitch) {
 double dDormerSlopeHeight(CVogDoc& doc, double dPitch, double dValue) {
   if (bDormerUpright(dPitch)) return dValue;
   int nSquare = 0;
-  if (auto* pRecords = TRService<CRDocDesignRecordServices>::Get()) nSquare = pRecords->nGetDimensionValue(doc, kDormerDimSquare);
+  if (auto* pRecords = TRService<CRDocDesignRecordServices>::Get())
+    nSquare = pRecords->nGetDimensionValue(doc, kDormerDimSquare);
   return nSquare / std::cos(dPitch * M_PI / 180.0) + dValue;
 }
 
@@ -173,8 +174,7 @@ void CRCmdDormerBase::vAskHeight(UINT nPrompt) {
   double dPitch = 0;
   double dBefore = 0;
   const double dDefault = dDefaultHeight(m_pntHeight, dPitch, dBefore);
-  vDormerSetInput(
-      new CRInpFunctionDecorator(new CRInpSurfHeight(nPrompt, kKindLength, dDefault, dPitch, dBefore, 0)));
+  vDormerSetInput(new CRInpFunctionDecorator(new CRInpSurfHeight(nPrompt, kKindLength, dDefault, dPitch, dBefore, 0)));
 }
 
 void CRCmdDormerBase::vApplyHeight() {
@@ -461,8 +461,8 @@ void CRCmdStdDormerWizard::vTerminate() {
 
 // ---------------------------------------------------------------- UK
 
-void vNormaliseDormerRect(const std::function<double(const CGPoint&)>& fnHeight, CGPoint& pntCorner,
-                          double& dWidth, double& dLength, double& dAngle) {
+void vNormaliseDormerRect(const std::function<double(const CGPoint&)>& fnHeight, CGPoint& pntCorner, double& dWidth,
+                          double& dLength, double& dAngle) {
   if (dWidth < 0) {
     vPolarPnt(pntCorner, dWidth, dAngle, pntCorner);
     dWidth = -dWidth;
@@ -517,8 +517,8 @@ void CRCmdUKDormerWizard::vNormalise() {
         },
         m_pntCorner, m_dWidth, m_dLength, m_dAngle);
   }
-  const double dBase =
-      dDormerRafterDepth(*p) + p->dGetCommonDouble(kDormerRealEavesAllowance) + p->dGetCommonDouble(kDormerRealTopAllowance);
+  const double dBase = dDormerRafterDepth(*p) + p->dGetCommonDouble(kDormerRealEavesAllowance) +
+                       p->dGetCommonDouble(kDormerRealTopAllowance);
   m_dTopHeight = dDormerSlopeHeight(*p, p->dGetCommonDouble(kDormerRealPitch), dBase);
 }
 
@@ -671,7 +671,8 @@ void CRCmdUKDormerWizard::vDo() {
     case 5: {
       double dTyped = 0;
       if (bTypedHeight(ev, dTyped)) {
-        if (CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr) s->vGetBaseStart(m_pntHeight);
+        if (CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr)
+          s->vGetBaseStart(m_pntHeight);
         m_dHeight = dTyped;
       } else {
         m_pntHeight = ev.pnt;

@@ -136,7 +136,7 @@ class CRCmdUKDormerWizard : public CRCmdDormerBase {
 // angle + 90) at the lower edge of a roof whose height at a plan point the
 // function gives: negative sizes made positive, then the rectangle turned so
 // that its length runs up the roof. The area covered stays the same.
-void vNormaliseDormerRect(const std::function<double(const CGPoint&)>& fnHeight, CGPoint& pntCorner,
-                          double& dWidth, double& dLength, double& dAngle);
+void vNormaliseDormerRect(const std::function<double(const CGPoint&)>& fnHeight, CGPoint& pntCorner, double& dWidth,
+                          double& dLength, double& dAngle);
 
 void vAddDormerCommand(CRCommandTable& table);

@@ -16,10 +16,10 @@
 #include "platform/qt/dialog.h"
 #include "roof/plane_macro.h"
 #include "roof/roof_plane.h"
-#include "widgets/guide_dlg.h"
-#include "widgets/spread.h"
 #include "walls/opening.h"
 #include "walls/wall_services.h"
+#include "widgets/guide_dlg.h"
+#include "widgets/spread.h"
 #include "wiring/program/install_building.h"
 
 namespace {
@@ -56,10 +56,24 @@ TEST(DormerRectangle, IsTurnedSoItsCornerLiesAtTheLowerEdgeWithPositiveSizes) {
       {"length drawn down from the upper corner", {0, 400}, 500, -400, 0, {0, 0}, 500, 400, 0},
       {"negative width and length", {500, 400}, -500, -400, 0, {0, 0}, 500, 400, 0},
       {"drawn from the upper corner, turned by 180", {500, 400}, 500, 400, 180, {0, 0}, 500, 400, 0},
-      {"width up the roof: sizes exchange, corner moves along the length", {0, 0}, 400, 500, 90, {-500, 0}, 500,
-       400, 0},
-      {"width down the roof: sizes exchange, corner moves along the width", {0, 400}, 400, 500, 270, {0, 0},
-       500, 400, 360},
+      {"width up the roof: sizes exchange, corner moves along the length",
+       {0, 0},
+       400,
+       500,
+       90,
+       {-500, 0},
+       500,
+       400,
+       0},
+      {"width down the roof: sizes exchange, corner moves along the width",
+       {0, 400},
+       400,
+       500,
+       270,
+       {0, 0},
+       500,
+       400,
+       360},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,9 +128,9 @@ class DormerCommandTest : public cmdtest::CommandHarness {
       if (auto* pDlg = dynamic_cast<CRPlaneMacroDlg*>(&d)) {
         m_shown.push_back("roof");
         // A dormer roof whose remembered sizes make a roof.
-        for (int i = 0; i < pDlg->Macros().GetSize() && CRPlaneMacroPicture::sKindOf(pDlg->pCurrentMacro()) != m_sRoofKind; ++i)
+        for (int i = 0;
+             i < pDlg->Macros().GetSize() && CRPlaneMacroPicture::sKindOf(pDlg->pCurrentMacro()) != m_sRoofKind; ++i)
           pDlg->vSelectMacro(true);
-
       }
       if (dynamic_cast<CRTrussMacroDlg*>(&d)) m_shown.push_back("trusses");
       d.OnCommand(nButton);
