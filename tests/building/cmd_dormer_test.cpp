@@ -19,13 +19,9 @@
 #include "walls/opening.h"
 #include "walls/wall_services.h"
 #include "widgets/guide_dlg.h"
-#include "widgets/spread.h"
 #include "wiring/program/install_building.h"
 
 namespace {
-
-// The value column of the roof dialog's grid.
-constexpr int kDormerTestValueCol = 2;
 
 // A roof rising 0.5 per unit of y: its lower edge lies at small y.
 double dDormerTestRoof(const CGPoint& p) { return 0.5 * p.y; }
