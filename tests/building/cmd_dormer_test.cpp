@@ -209,6 +209,25 @@ TEST_F(DormerCommandTest, FinishSkipsTheTrussMacrosAndEscapeTakesTheRoofBack) {
   for (const auto& s : m_shown) EXPECT_EQ(s, "roof") << "no truss-macro dialog after Finish";
 }
 
+// With Next the truss macros of the dormer's roof areas are asked; Back in
+// the first of them returns to the height input.
+TEST_F(DormerCommandTest, BackInTheFirstTrussMacroDialogAsksTheHeightAgain) {
+  m_sRoofKind = "5C";
+  vAnswer(kIdGuideNext);
+  vStart();
+  vPoint(CGPoint(0, 0));
+  vPoint(CGPoint(2000, 0));
+  vPoint(CGPoint(1000, 0));
+  ASSERT_NE(Wizard(), nullptr);
+  ASSERT_EQ(Cmd()->nGetStep(), 4);
+  vAnswer(kIdGuideBack);
+  vNumber(2500);
+  EXPECT_EQ(m_shown, (std::vector<std::string>{"roof", "trusses"}));
+  ASSERT_NE(Wizard(), nullptr);
+  EXPECT_EQ(Cmd()->nGetStep(), 4);
+  EXPECT_GT(nRoofPlanes(), 0) << "the dormer's roof stays while its height is asked again";
+}
+
 // The UK wizard cuts an opening, builds the roof on it at once and, after
 // Finish, starts the next dormer without asking for truss macros. Back in the
 // roof dialog takes the opening back.
