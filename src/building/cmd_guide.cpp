@@ -48,7 +48,6 @@ namespace {
 
 // Settings of the project that the guide reads.
 constexpr int kGuideBoolAreaSteps = 29;  // one truss-macro step per roof area
-constexpr int kGuideShortKeep151 = 151;
 constexpr int kGuideShortCeilings = 208;
 constexpr int kGuideShortFixedHeight = 114;
 constexpr int kGuideRealPitch = 7;
@@ -122,12 +121,7 @@ void CRCmdGuide::vNext(EStep eStep) {
 }
 
 void CRCmdGuide::vRecalcKeep151(int nKind) {
-  CVogDoc* p = pDoc();
-  if (!p) return;
-  const int nHeld = p->nGetCommonShort(kGuideShortKeep151);
-  p->vSetCommonShort(kGuideShortKeep151, 0);
-  p->vRecalc(nKind);
-  p->vSetCommonShort(kGuideShortKeep151, nHeld);
+  if (CVogDoc* p = pDoc()) vRecalcHolding151(*p, nKind);
 }
 
 bool CRCmdGuide::bMakesFloorAreas() const {
@@ -293,14 +287,7 @@ void CRCmdGuide::vWallMacroStep() {
 }
 
 void CRCmdGuide::vPlaneMacroStep() {
-  CVogDoc* p = pDoc();
-  m_pPlaneMacro.reset();
-  CRPlaneMacroDlg dlg(p);
-  dlg.vSetGuide(m_pWallMacro.get());
-  dlg.DoModal();
-  const int nEnd = dlg.nGetEndCode();
-  m_pPlaneMacro.reset(dlg.pGetChosenMacro());
-  if (m_pPlaneMacro) m_pPlaneMacro->m_pWallMacro = m_pWallMacro.get();
+  const int nEnd = nRunGuidePlaneMacroDialog(pDoc(), m_pWallMacro.get(), m_pPlaneMacro);
   m_nTrussStep = 0;
   if (nEnd == kIdGuideNext) {
     vNext(EStep::kTrussMacros);
@@ -412,15 +399,7 @@ void CRCmdGuide::vTakeFloorAreas(bool bWalls) {
     if (m_TrussMacros[i]) m_TrussMacros[i]->vSetFloorArea(areas[i]);
 }
 
-void CRCmdGuide::vLinkTrussMacros() {
-  CRTrussMacroBas* pPrev = nullptr;
-  for (const auto& pMacro : m_TrussMacros) {
-    if (!pMacro) continue;
-    pMacro->vSetPrev(pPrev);
-    pMacro->vBuild();
-    pPrev = pMacro.get();
-  }
-}
+void CRCmdGuide::vLinkTrussMacros() { vLinkAndBuildTrussMacros(m_TrussMacros); }
 
 void CRCmdGuide::vRefreshTrussMacros() {
   bool bStale = false;

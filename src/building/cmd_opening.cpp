@@ -159,8 +159,10 @@ bool CRCmdOpening::bCreate() {
   return true;
 }
 
-bool CRCmdOpening::bConfirm(CROpening& opening) {
-  if (!s_bEditNewOpening) return true;
+bool CRCmdOpening::bConfirm(CROpening& opening) { return bConfirmNewOpening(opening); }
+
+bool bConfirmNewOpening(CROpening& opening) {
+  if (!CRCmdOpening::s_bEditNewOpening) return true;
   // The truss sheet of the infill section at the opening follows once the
   // infill sections can be found by their side trusses.
   return opening.nProperties(nullptr) != 0;

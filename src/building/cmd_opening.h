@@ -67,5 +67,9 @@ class CRCmdOpening : public CRCommand {
   bool bConfirm(CROpening& opening);
 };
 
+// A new opening confirmed as the opening command does: with its option on,
+// the opening's property dialog, whose cancelling discards it.
+bool bConfirmNewOpening(CROpening& opening);
+
 // The two command ids in the table of the program's commands.
 void vAddOpeningCommand(CRCommandTable& table);

@@ -1,6 +1,7 @@
 #include "building/truss_macro_run.h"
 
 #include "commands/command_host.h"
+#include "dialogs/plane_macro_dlg.h"
 #include "dialogs/truss_macro_dlg.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -13,10 +14,12 @@
 #include "model/obarray.h"
 #include "platform/messages.h"
 #include "platform/service.h"
+#include "roof/plane_macro.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "walls/truss_macro_bas.h"
+#include "walls/wall_macro.h"
 
 namespace {
 
@@ -99,4 +102,32 @@ bool bAskAtticBeams(CVogDoc& doc, const CObArray& trusses) {
   vRefreshDocViews(&doc);
   GetCommandHost().vPostCommand(ID_INTER_BEAMS);
   return true;
+}
+
+int nRunGuidePlaneMacroDialog(CVogDoc* pDoc, CRWallMacroBas* pWallMacro, std::unique_ptr<CRPlaneMacroBas>& pChosen) {
+  pChosen.reset();
+  CRPlaneMacroDlg dlg(pDoc);
+  dlg.vSetGuide(pWallMacro);
+  dlg.DoModal();
+  pChosen.reset(dlg.pGetChosenMacro());
+  if (pChosen) pChosen->m_pWallMacro = pWallMacro;
+  return dlg.nGetEndCode();
+}
+
+void vLinkAndBuildTrussMacros(const std::vector<std::unique_ptr<CRTrussMacroBas>>& macros) {
+  CRTrussMacroBas* pPrev = nullptr;
+  for (const auto& pMacro : macros) {
+    if (!pMacro) continue;
+    pMacro->vSetPrev(pPrev);
+    pMacro->vBuild();
+    pPrev = pMacro.get();
+  }
+}
+
+void vRecalcHolding151(CVogDoc& doc, int nKind) {
+  constexpr int kHeldShort = 151;
+  const int nHeld = doc.nGetCommonShort(kHeldShort);
+  doc.vSetCommonShort(kHeldShort, 0);
+  doc.vRecalc(nKind);
+  doc.vSetCommonShort(kHeldShort, nHeld);
 }

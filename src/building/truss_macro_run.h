@@ -6,12 +6,15 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/types.h"
 
 class CObArray;
 class CObject;
+class CRPlaneMacroBas;
 class CRTrussMacroBas;
+class CRWallMacroBas;
 class CRTrussMacroDlg;
 class CVogDoc;
 
@@ -20,6 +23,17 @@ class CVogDoc;
 // sets up the dialog before it runs (guide steps, a plane macro's part).
 int nRunTrussMacroDialog(CVogDoc* pDoc, int nMode, std::unique_ptr<CRTrussMacroBas>& pChosen,
                          const std::function<void(CRTrussMacroDlg&)>& prepare = nullptr);
+
+// Runs the roof-plane-macro dialog in guide mode for the wall macro and
+// answers its end code; the macro it made (may be none) goes to pChosen,
+// which it replaces, with the wall macro set.
+int nRunGuidePlaneMacroDialog(CVogDoc* pDoc, CRWallMacroBas* pWallMacro, std::unique_ptr<CRPlaneMacroBas>& pChosen);
+
+// Each truss macro (empty places skipped) linked to the one before it and built, in order.
+void vLinkAndBuildTrussMacros(const std::vector<std::unique_ptr<CRTrussMacroBas>>& macros);
+
+// Recalculates with the kind while common short 151 is held at 0.
+void vRecalcHolding151(CVogDoc& doc, int nKind);
 
 // A macro's new trusses against the project: with common setting 152 on and
 // the macro's fit-to-links flag set they are fitted to their links and

@@ -14,7 +14,7 @@ CString sCatalogue(UINT nID) {
 }  // namespace
 
 CString sBuildToolReason(UINT nID) {
-  if (nID == ID_BUILD_DORMER_WIZARD || nID == ID_BUILD_BEAM_MACRO) return sCatalogue(IDS_TOOL_WAITS_TRUSS_MACROS);
+  if (nID == ID_BUILD_BEAM_MACRO) return sCatalogue(IDS_TOOL_WAITS_TRUSS_MACROS);
   return sCatalogue(IDS_TOOL_NO_COMMAND);
 }
 

@@ -33,3 +33,22 @@ void CRDormerWallMacro::vSetFrontLine(const CGPoint& pntFirst, const CGPoint& pn
   m_pntFirst = pntFirst;
   m_pntSecond = pntSecond;
 }
+
+void CRDormerWallMacro::vPlaceFrontLine(const CGPoint& pntRef, const CGPoint& pntFirst, const CGPoint& pntSecond) {
+  vSetFrontLine(pntFirst, pntSecond);
+  m_pntPlace = pntRef;
+  m_dAngle = dGetDirection(pntFirst, pntSecond);
+  m_aKeyPoints.RemoveAll();
+  for (const CGPoint& p : {pntFirst, pntSecond}) {
+    CGPoint q;
+    vRotateAbout(pntRef, p, -m_dAngle, q);
+    q.z = p.z;
+    m_aKeyPoints.Add(q);
+  }
+}
+
+void CRDormerWallMacro::vGetOutline(CVogDoc* pDoc, CGPointArray& out) const {
+  // Two points never take the shift onto the wall faces.
+  static const int kDormerOutlineSigns[][2] = {{-1, -1}, {1, -1}, {1, 1}};
+  vGetOutlineSigned(pDoc, out, kDormerOutlineSigns, 3);
+}

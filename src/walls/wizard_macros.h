@@ -43,6 +43,12 @@ class CRDormerWallMacro : public CRWallMacroBas {
 
   // The two points of the front line.
   void vSetFrontLine(const CGPoint& pntFirst, const CGPoint& pntSecond);
+  // The front line placed: the reference point, the direction from the first
+  // to the second point, and both points kept in the macro's own frame
+  // (turned back by the direction about the reference point).
+  void vPlaceFrontLine(const CGPoint& pntRef, const CGPoint& pntFirst, const CGPoint& pntSecond);
+  // The two points of the front line in the plan, as wall macro 1 gives its corners.
+  void vGetOutline(CVogDoc* pDoc, CGPointArray& out) const override;
   // The point given, unchanged.
   void pntToReference(CGPoint& out, CVogDoc*, const CGPoint& p, double) const override { out = p; }
   bool bMakesWalls() const override { return false; }

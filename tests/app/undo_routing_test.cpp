@@ -92,7 +92,7 @@ TEST_F(UndoRoutingTest, UndoWaitsWhileTheCommandOrTheProjectDoesNotAllowIt) {
 }
 
 TEST_F(UndoRoutingTest, BuildingToolsWithoutACommandAreGreyedAndSayWhatTheyWaitFor) {
-  for (UINT nID : {UINT(ID_BUILD_DORMER_WIZARD), UINT(ID_BUILD_BEAM_MACRO)}) {
+  for (UINT nID : {UINT(ID_BUILD_BEAM_MACRO)}) {
     SCOPED_TRACE(nID);
     QAction* pTool = m_pFrame->pGetCommandAction(nID);
     ASSERT_NE(pTool, nullptr) << "the plan menu lists the tool";
@@ -106,7 +106,7 @@ TEST_F(UndoRoutingTest, BuildingToolsWithoutACommandAreGreyedAndSayWhatTheyWaitF
     EXPECT_EQ(m_pFrame->pGetCommand(), pRunning) << "no inert command replaces the running one";
   }
   // Tools of the range whose commands exist are offered, without a reason.
-  for (UINT nID : {UINT(ID_BUILD_LOAD_AREA), UINT(ID_BUILD_LAYOUT_GRID)}) {
+  for (UINT nID : {UINT(ID_BUILD_LOAD_AREA), UINT(ID_BUILD_LAYOUT_GRID), UINT(ID_BUILD_DORMER_WIZARD)}) {
     SCOPED_TRACE(nID);
     QAction* pTool = m_pFrame->pGetCommandAction(nID);
     ASSERT_NE(pTool, nullptr);

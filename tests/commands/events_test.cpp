@@ -276,7 +276,6 @@ TEST_F(EventsTest, BuildingToolsWithoutACommandAreGreyedAndLeaveTheRunningComman
     UINT nReason;  // 0: none
   } reasons[] = {
       {ID_BUILD_FIRST, IDS_TOOL_NO_COMMAND},
-      {ID_BUILD_DORMER_WIZARD, IDS_TOOL_WAITS_TRUSS_MACROS},
       {ID_BUILD_BEAM_MACRO, IDS_TOOL_WAITS_TRUSS_MACROS},
       {ID_BUILD_LAST, IDS_TOOL_NO_COMMAND},
       {ID_BUILD_LAYOUT_GRID, 0},

@@ -6,6 +6,7 @@
 #include "building/cmd_cassette.h"
 #include "building/cmd_collect.h"
 #include "building/cmd_copy_design.h"
+#include "building/cmd_dormer.h"
 #include "building/cmd_floor_macro.h"
 #include "building/cmd_generate_section.h"
 #include "building/cmd_guide.h"
@@ -72,4 +73,5 @@ void vInstallBuildingCommands() {
   vAddTrussMacroCommand(GetCommandEngine().ExtendCommands());
   vAddFloorMacroCommand(GetCommandEngine().ExtendCommands());
   vAddGuideCommand(GetCommandEngine().ExtendCommands());
+  vAddDormerCommand(GetCommandEngine().ExtendCommands());
 }
