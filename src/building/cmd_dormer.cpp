@@ -98,17 +98,6 @@ double dDormerHighestOf(const CRRoofSurface& s) {
   return d;
 }
 
-// The four corners of a rectangle from p0 with width w along a and length l across it, closed.
-std::vector<CGPoint> DormerRectangle(const CGPoint& p0, double w, double l, double a) {
-  CGPoint p1;
-  CGPoint p2;
-  CGPoint p3;
-  vPolarPnt(p0, w, a, p1);
-  vPolarPnt(p1, l, a + 90, p2);
-  vPolarPnt(p0, l, a + 90, p3);
-  return {p0, p1, p2, p3, p0};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- base
@@ -756,13 +745,13 @@ void CRCmdUKDormerWizard::vDrawBand() {
   const CGPoint& c = m_pntCur;
   switch (m_nStep) {
     case 2:
-      vDrawXorPolyline(DormerRectangle(m_pntCorner, c.x - m_pntCorner.x, c.y - m_pntCorner.y, 0));
+      vDrawXorPolyline(OpeningRectangle(m_pntCorner, c.x - m_pntCorner.x, c.y - m_pntCorner.y, 0));
       return;
     case 3:
-      vDrawXorPolyline(DormerRectangle(m_pntCorner, m_dWidth, c.y - m_pntCorner.y, 0));
+      vDrawXorPolyline(OpeningRectangle(m_pntCorner, m_dWidth, c.y - m_pntCorner.y, 0));
       return;
     case 4:
-      vDrawXorPolyline(DormerRectangle(m_pntCorner, m_dWidth, m_dLength, dGetDirection(m_pntCorner, c)));
+      vDrawXorPolyline(OpeningRectangle(m_pntCorner, m_dWidth, m_dLength, dGetDirection(m_pntCorner, c)));
       return;
     case 5:
     case 6:

@@ -28,8 +28,9 @@ namespace {
 // New floor openings put their loads at this corner.
 constexpr int kFirstLoadCorner = 1;
 
-// The four corners of the rectangle from p0 with width w along a and length l across it.
-std::vector<CGPoint> Rectangle(const CGPoint& p0, double w, double l, double a) {
+}  // namespace
+
+std::vector<CGPoint> OpeningRectangle(const CGPoint& p0, double w, double l, double a) {
   CGPoint p1;
   CGPoint p2;
   CGPoint p3;
@@ -38,8 +39,6 @@ std::vector<CGPoint> Rectangle(const CGPoint& p0, double w, double l, double a) 
   vPolarPnt(p0, l, a + 90, p3);
   return {p0, p1, p2, p3, p0};
 }
-
-}  // namespace
 
 CRCmdOpening::CRCmdOpening(UINT nID) {
   m_nID = nID;
@@ -173,13 +172,13 @@ void CRCmdOpening::vDrawBand() {
   const CGPoint& c = m_pntCur;
   switch (eGetStep<EStep>()) {
     case EStep::kWidth:
-      vDrawXorPolyline(Rectangle(m_pntCorner, c.x - m_pntCorner.x, c.y - m_pntCorner.y, 0));
+      vDrawXorPolyline(OpeningRectangle(m_pntCorner, c.x - m_pntCorner.x, c.y - m_pntCorner.y, 0));
       return;
     case EStep::kLength:
-      vDrawXorPolyline(Rectangle(m_pntCorner, m_dWidth, c.y - m_pntCorner.y, 0));
+      vDrawXorPolyline(OpeningRectangle(m_pntCorner, m_dWidth, c.y - m_pntCorner.y, 0));
       return;
     case EStep::kAngle:
-      vDrawXorPolyline(Rectangle(m_pntCorner, m_dWidth, m_dLength, dGetDirection(m_pntCorner, c)));
+      vDrawXorPolyline(OpeningRectangle(m_pntCorner, m_dWidth, m_dLength, dGetDirection(m_pntCorner, c)));
       return;
     default:
       return;

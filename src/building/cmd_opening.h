@@ -7,6 +7,8 @@
 // Placing recalculates the project, which trims the trusses at the opening.
 #pragma once
 
+#include <vector>
+
 #include "commands/command.h"
 #include "geometry/point.h"
 
@@ -70,6 +72,10 @@ class CRCmdOpening : public CRCommand {
 // A new opening confirmed as the opening command does: with its option on,
 // the opening's property dialog, whose cancelling discards it.
 bool bConfirmNewOpening(CROpening& opening);
+
+// The closed outline of the rectangle the opening command's band draws: from
+// p0, width w along the angle a and length l across it.
+std::vector<CGPoint> OpeningRectangle(const CGPoint& p0, double w, double l, double a);
 
 // The two command ids in the table of the program's commands.
 void vAddOpeningCommand(CRCommandTable& table);
