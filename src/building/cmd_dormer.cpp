@@ -614,13 +614,7 @@ void CRCmdUKDormerWizard::vEnterStep(short nStep) {
 }
 
 double CRCmdUKDormerWizard::dClickedSize(bool bAlongX) const {
-  CGPoint pnt = LastEvent().pnt;
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) {
-      CGPoint snapped;
-      if (pBuffer->bSnapPnt(pnt, snapped)) pnt = snapped;
-    }
-  return bAlongX ? pnt.x - m_pntCorner.x : pnt.y - m_pntCorner.y;
+  return dSnappedSize(LastEvent().pnt, m_pntCorner, bAlongX);
 }
 
 void CRCmdUKDormerWizard::vDo() {

@@ -318,8 +318,10 @@ void CRCmdGuide::vDropLastTrussMacros(int nCount) {
   for (int i = 0; i < nCount && !m_TrussMacros.empty(); ++i) m_TrussMacros.pop_back();
 }
 
-void CRCmdGuide::vFloorMacroStep() {
-  const int nEnd = nTrussMacroDialog(kGuideKindFloor, 2, 2, -1);
+// One truss-macro dialog of the given kind, then the placement point; Back
+// returns to the wall macro.
+void CRCmdGuide::vSingleMacroStep(int nKind) {
+  const int nEnd = nTrussMacroDialog(nKind, 2, 2, -1);
   if (nEnd == kIdGuideNext || nEnd == kIdGuideFinish) {
     vNext(EStep::kPoint);
   } else if (nEnd == kIdGuideBack) {
@@ -330,18 +332,12 @@ void CRCmdGuide::vFloorMacroStep() {
   }
 }
 
+void CRCmdGuide::vFloorMacroStep() { vSingleMacroStep(kGuideKindFloor); }
+
 void CRCmdGuide::vAreaMacroStep() {
   CVogDoc* p = pDoc();
   if (!p || !p->bGetCommonBool(kGuideBoolAreaSteps)) {
-    const int nEnd = nTrussMacroDialog(kGuideKindArea, 2, 2, -1);
-    if (nEnd == kIdGuideNext || nEnd == kIdGuideFinish) {
-      vNext(EStep::kPoint);
-    } else if (nEnd == kIdGuideBack) {
-      m_TrussMacros.clear();
-      vNext(EStep::kWallMacro);
-    } else {
-      vOnEscape();
-    }
+    vSingleMacroStep(kGuideKindArea);
     return;
   }
   vRoofMacroStep();

@@ -84,6 +84,7 @@ class CRCmdGuide : public CRCommand {
   void vTrussPrefStep();
   void vWallMacroStep();
   void vPlaneMacroStep();
+  void vSingleMacroStep(int nKind);
   void vFloorMacroStep();
   void vAreaMacroStep();
   void vRoofMacroStep();

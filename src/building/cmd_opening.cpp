@@ -57,15 +57,17 @@ bool CRCmdOpening::bInUse(UINT nID) const {
   return nID == ID_CMD_ESCAPE || nID == ID_CMD_TOGGLE || nID == ID_CMD_RETURN;
 }
 
-double CRCmdOpening::dClickedSize(bool bAlongX) const {
-  CGPoint pnt = LastEvent().pnt;
+double dSnappedSize(const CGPoint& pntClicked, const CGPoint& pntCorner, bool bAlongX) {
+  CGPoint pnt = pntClicked;
   if (CVogView* pView = pActivePlanView())
     if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) {
       CGPoint snapped;
       if (pBuffer->bSnapPnt(pnt, snapped)) pnt = snapped;
     }
-  return bAlongX ? pnt.x - m_pntCorner.x : pnt.y - m_pntCorner.y;
+  return bAlongX ? pnt.x - pntCorner.x : pnt.y - pntCorner.y;
 }
+
+double CRCmdOpening::dClickedSize(bool bAlongX) const { return dSnappedSize(LastEvent().pnt, m_pntCorner, bAlongX); }
 
 void CRCmdOpening::vDo() {
   CVogView* pView = pActivePlanView();

@@ -75,6 +75,10 @@ bool bConfirmNewOpening(CROpening& opening);
 
 // The closed outline of the rectangle the opening command's band draws: from
 // p0, width w along the angle a and length l across it.
+// A size given by a click: the clicked point, snapped in the active plan
+// view, less the corner, along x or along y.
+double dSnappedSize(const CGPoint& pntClicked, const CGPoint& pntCorner, bool bAlongX);
+
 std::vector<CGPoint> OpeningRectangle(const CGPoint& p0, double w, double l, double a);
 
 // The two command ids in the table of the program's commands.
