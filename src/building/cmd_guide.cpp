@@ -187,8 +187,8 @@ void CRCmdGuide::vDo() {
         return;
       }
       if (pView && pPlanLink())
-        pPlanLink()->vSetInput(
-            pView, new CRInpPntOrHeight(IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, kKindLength, s->dGetBaseHeight(0)), true);
+        pPlanLink()->vSetInput(pView, pNewPntOrHeightInput(p, IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s),
+                               true);
       vGoTo(EStep::kHeightPoint);
       return;
     }
@@ -203,6 +203,7 @@ void CRCmdGuide::vDo() {
         m_pntPlace.z = m_dHeight;
         m_pPlaneMacro->vMatchHeight(m_pntPlace);
         m_pPlaneMacro->vAdjustPlanes();
+        m_pPlaneMacro->vRefreshSurfaces();
       }
       vRecalcKeep151(kRecalcRoof);
       vRefreshTrussMacros();

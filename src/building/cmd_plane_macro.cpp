@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -254,7 +255,7 @@ void CRCmdPlaneMacro::vDo() {
       }
       if (pView)
         pPlanLink()->vSetInput(
-            pView, new CRInpPntOrHeight(IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, kKindLength, pFirst->dGetPlaneAngle()),
+            pView, pNewPntOrHeightInput(p, IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, pFirst->dGetPlaneAngle(), pFirst),
             true);
       vGoTo(EStep::kHeightPoint);
       return;
@@ -297,6 +298,7 @@ void CRCmdPlaneMacro::vDo() {
       [[fallthrough]];
     case EStep::kFinish:
       m_pMacro->vAdjustPlanes();
+      m_pMacro->vRefreshSurfaces();
       if (p) {
         p->vSetChanged();
         p->vRecalc(kRecalcAll);

@@ -106,6 +106,9 @@ class CRPlaneMacroBas : public CObject {
   // Raises or lowers every built surface so the roof passes through the
   // point's z at its plan position.
   void vMatchHeight(const CGPoint& pnt);
+  // Every built plane works out its surfaces again (outlines and heights),
+  // so that they follow the heights the match and the adjustment gave them.
+  void vRefreshSurfaces();
   // The built roof's height at a plan point (0 without surfaces).
   double dGetHeightAt(const CGPoint& pnt) const;
   CRRoofSurface* pGetFirstSurface() const;
