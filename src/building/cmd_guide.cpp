@@ -437,6 +437,13 @@ void CRCmdGuide::vPlaceMacros() {
     if (!m_TrussMacros.empty()) vGuideShowItem(SHOW_TRUSSES);
     if (bFloorMacroMode(*p)) vTakeFloorAreas(true);
     vLinkTrussMacros();
+    if (m_pPlaneMacro->bNoHeight()) {
+      p->vRecalc(kRecalcAll);
+      p->vUpdateExtents();
+      vEnd();
+      vGuideUpdateViews(p);
+      return;
+    }
     // The height is asked at the wall macro's reference point.
     m_pWallMacro->pntToReference(m_pntPlace, p, m_pntPlace, m_dAngle);
     if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntPlace;

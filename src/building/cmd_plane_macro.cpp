@@ -247,6 +247,10 @@ void CRCmdPlaneMacro::vDo() {
       m_pMacro->vSetCurrentLayer();
       if (p) p->vRecalc(kRecalcRoof);
       vUpdateViews();
+      if (m_pMacro->bNoHeight()) {
+        vEnd();
+        return;
+      }
       CRRoofSurface* pFirst = m_pMacro->pGetFirstSurface();
       if (!pFirst) {
         vGoTo(EStep::kFinish);

@@ -148,6 +148,28 @@ TEST_F(GuideCommandTest, EscapeBeforeThePlacingGoesBackToTheWallMacro) {
   EXPECT_EQ(nWalls(), 0);
 }
 
+// A roof that needs no height step ends the guide once the outline and the
+// roof are placed; both stay, as one undo step.
+TEST_F(GuideCommandTest, ARoofWithoutAHeightStepEndsTheGuideAfterThePlacing) {
+  CRPlaneMacroValues::vResetMacroDefaults(&Doc());
+  CRPlaneMacroDlg::vResetRemembered();
+  vAnswer(kIdGuideNext);  // walls: the first wall macro
+  m_dialogs.vQueue([](CDialog& d) {
+    auto& dlg = static_cast<CRPlaneMacroDlg&>(d);
+    dlg.pCurrentMacro()->m_bNoHeight = 1;
+    d.OnCommand(kIdGuideFinish);
+  });
+  vStart();
+  for (const auto& r : m_messages.Records()) ADD_FAILURE() << "message: " << static_cast<const char*>(r.sText);
+  vPoint(CGPoint(0, 0));
+  vNumber(0);
+  EXPECT_EQ(Guide(), nullptr);
+  EXPECT_EQ(nWalls(), 4);
+  EXPECT_EQ(Doc().pGetRoofPlaneAr()->GetSize(), 1);
+  EXPECT_EQ(Doc().m_pData->m_Undo.nGetCount(), 1);
+  CRPlaneMacroDlg::vResetRemembered();
+}
+
 // An annex takes each roof against an existing roof with its remembered
 // values as they stand in the dialog's short layout: the walls and the roof
 // are placed and the roof height is asked. Escape there takes both back.

@@ -151,6 +151,23 @@ TEST_F(PlaneMacroCommandTest, TheHeightInputOffersTheEavesHeightsOfTheWallsUnder
   EXPECT_NEAR(pInput->m_dValue3, 2600, 1e-6);
 }
 
+// A macro that needs no height step: the command ends as soon as the roof
+// stands, and the roof stays.
+TEST_F(PlaneMacroCommandTest, AMacroWithoutAHeightStepEndsTheCommandOnceBuilt) {
+  m_dialogs.vQueue([](CDialog& d) {
+    auto& dlg = static_cast<CRPlaneMacroDlg&>(d);
+    dlg.vSelectMacro(true);
+    dlg.pCurrentMacro()->m_bNoHeight = 1;
+    dlg.OnCommand(IDOK);
+  });
+  vStart();
+  vPoint(CGPoint(0, 0));
+  vPoint(CGPoint(8000, 0));
+  vPoint(CGPoint(8000, 6000));
+  EXPECT_EQ(Macro(), nullptr);
+  EXPECT_EQ(nPlanes(), 1);
+}
+
 TEST_F(PlaneMacroCommandTest, EscapeAfterBuildingRemovesThePlanesAndAsksThePointsAgain) {
   vBuild1B();
   ASSERT_EQ(nPlanes(), 1);
