@@ -12,6 +12,7 @@
 #include "document/vogdoc.h"
 #include "geometry/rect.h"
 #include "marks/mark_lookup.h"
+#include "marks/new_marks.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/draw_context.h"
@@ -198,7 +199,8 @@ void CRCmdCollect::vOnReturn() {
   pDoc->vSetChanged();
   CObArray picked;
   if (pDoc->m_pSelection) pDoc->m_pSelection->vGetByCode(kClassTruss, &picked);
-  // Waits for the marks library's ladder numbering of the mark.
+  // The ladder numbering follows the trusses to the reference's mark.
+  vMoveLadderCounts(*pDoc, picked, m_pRefTruss->m_sMark);
   vCollectToReference(*pDoc, *m_pRefTruss, picked);
   vDrawTruss(m_pRefTruss, kModeNormal);
   m_pRefTruss = nullptr;

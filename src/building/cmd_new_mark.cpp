@@ -17,6 +17,7 @@
 #include "exchange/load_records.h"
 #include "exchange/rewrite_list.h"
 #include "marks/mark_lookup.h"
+#include "marks/new_marks.h"
 #include "marks/split_marks.h"
 #include "model/class_codes.h"
 #include "model/obarray.h"
@@ -177,6 +178,7 @@ void CRCmdUnique::vOnReturn() {
   pDoc->pGetFormats()->nSplitTypeIndex(nType, nMain, nSub);
   // The design files of the first picked truss are not copied to the new
   // mark yet: that waits for the design-file copy of the marks library.
+  vMoveLadderCounts(*pDoc, picked, sGetMarkText());
   CRPendingNames* pPending = pDoc->pGetPendingList();
   // A mark waiting to be written hands that on to the mark its trusses take.
   if (pPending)

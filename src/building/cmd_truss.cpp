@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/cmd_infill_post.h"
+#include "building/cmd_inter_beam.h"
 #include "building/truss_geometry.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -314,8 +315,9 @@ double CRCmdTruss::dGetProposedHeight() const {
   short nMain = 0, nSub = 0;
   CVogDoc* p = pDoc();
   vSplitKind(p, nGetBarComboType(), nMain, nSub);
-  // The master-truss height of a beam beside an attic truss waits for the
-  // marks library; the beam starts at 0 until then.
+  // A beam beside an attic truss starts at the height of that truss.
+  if (nMain == 2 && nSub == 2 && p && p->pGetTrussAr())
+    return dGetMasterHeight(*p, pFindMasterTruss(*p->pGetTrussAr(), CGLine(m_pntStart, m_pntEnd)));
   if (nMain == 9 && p) return p->dGetCommonDouble(kRealPanelHeight);
   return 0;
 }
