@@ -597,7 +597,7 @@ void CRCmdUKDormerWizard::vAfterPlaneMacro() {
   m_pWallMacro->pntToReference(m_pntHeight, pDoc(), m_pntCorner, m_dAngle);
   vDormerMoveInsert(m_pntHeight);
   vStartBand(m_pntHeight);
-  vDormerSetInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s));
+  vDormerSetInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s->pGetParent()));
 }
 
 void CRCmdUKDormerWizard::vEnterStep(short nStep) {
@@ -729,7 +729,8 @@ void CRCmdUKDormerWizard::vStepBack() {
       m_nStep = 5;
       CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr;
       vStartBand(m_pntHeight);
-      vDormerSetInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s ? s->dGetBaseHeight(0) : 0, s));
+      vDormerSetInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s ? s->dGetBaseHeight(0) : 0,
+                                           s ? s->pGetParent() : nullptr));
       return;
     }
     default:

@@ -187,8 +187,9 @@ void CRCmdGuide::vDo() {
         return;
       }
       if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, pNewPntOrHeightInput(p, IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s),
-                               true);
+        pPlanLink()->vSetInput(
+            pView, pNewPntOrHeightInput(p, IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s->pGetParent()),
+            true);
       vGoTo(EStep::kHeightPoint);
       return;
     }

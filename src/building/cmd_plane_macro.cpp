@@ -258,9 +258,10 @@ void CRCmdPlaneMacro::vDo() {
         return;
       }
       if (pView)
-        pPlanLink()->vSetInput(
-            pView, pNewPntOrHeightInput(p, IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, pFirst->dGetPlaneAngle(), pFirst),
-            true);
+        pPlanLink()->vSetInput(pView,
+                               pNewPntOrHeightInput(p, IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, pFirst->dGetPlaneAngle(),
+                                                    pFirst->pGetParent()),
+                               true);
       vGoTo(EStep::kHeightPoint);
       return;
     }

@@ -133,11 +133,10 @@ void vRecalcHolding151(CVogDoc& doc, int nKind) {
   doc.vSetCommonShort(kHeldShort, nHeld);
 }
 
-CRInpPntOrHeight* pNewPntOrHeightInput(CVogDoc* pDoc, UINT nPrompt, double dHeight, const CRRoofSurface* pSurface) {
+CRInpPntOrHeight* pNewPntOrHeightInput(CVogDoc* pDoc, UINT nPrompt, double dValue, const CRRoofPlane* pPlane) {
   double dStart = 0;
   double dEnd = 0;
-  const CRRoofPlane* pPlane = pSurface ? pSurface->pGetParent() : nullptr;
   if (pDoc && pPlane && bGetEavesHeights(*pDoc, *pPlane, dStart, dEnd))
-    return new CRInpPntOrHeight(nPrompt, kKindLength, dHeight, dStart, dEnd);
-  return new CRInpPntOrHeight(nPrompt, kKindLength, dHeight);
+    return new CRInpPntOrHeight(nPrompt, kKindLength, dValue, dStart, dEnd);
+  return new CRInpPntOrHeight(nPrompt, kKindLength, dValue);
 }

@@ -13,7 +13,7 @@
 class CObArray;
 class CObject;
 class CRInpPntOrHeight;
-class CRRoofSurface;
+class CRRoofPlane;
 class CRPlaneMacroBas;
 class CRTrussMacroBas;
 class CRWallMacroBas;
@@ -57,10 +57,10 @@ void vUpdateDocSurfaces(CVogDoc& doc);
 // when that command was posted.
 bool bAskAtticBeams(CVogDoc& doc, const CObArray& trusses);
 
-// The point-or-height input of a roof's height step with the height it
-// offers and, when the walls under the surface's plane give them, that
-// plane's two eaves heights.
-CRInpPntOrHeight* pNewPntOrHeightInput(CVogDoc* pDoc, UINT nPrompt, double dHeight, const CRRoofSurface* pSurface);
+// The point-or-height input of a roof's height step with the value it
+// offers and, when the walls under the roof plane give them, the plane's two
+// eaves heights.
+CRInpPntOrHeight* pNewPntOrHeightInput(CVogDoc* pDoc, UINT nPrompt, double dValue, const CRRoofPlane* pPlane);
 
 // Catalogue ids and commands the macro commands share.
 enum : UINT {
