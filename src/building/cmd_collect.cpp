@@ -10,6 +10,7 @@
 #include "document/doc_frames.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "exchange/kbp_order.h"
 #include "geometry/rect.h"
 #include "marks/mark_lookup.h"
 #include "marks/new_marks.h"
@@ -208,7 +209,7 @@ void CRCmdCollect::vOnReturn() {
   pDoc->vRecalc(kRecalcLoads);
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
   if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
-  // The design-program name list is tidied once the project holds it as a record.
+  if (CRKbpOrder* pOrder = pDoc->pGetKbpOrder()) pOrder->vRemoveUnknown(pDoc);
   vGoTo(EStep::kStart);
   GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
 }

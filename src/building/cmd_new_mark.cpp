@@ -17,6 +17,7 @@
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
 #include "exchange/kbi_names.h"
+#include "exchange/kbp_order.h"
 #include "exchange/load_records.h"
 #include "exchange/rewrite_list.h"
 #include "marks/design_files.h"
@@ -251,7 +252,7 @@ void CRCmdUnique::vOnReturn() {
   pDoc->vRecalc(kRecalcAfterUndo);
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
   if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
-  // The design-program name list is tidied once the project holds it as a record.
+  if (CRKbpOrder* pOrder = pDoc->pGetKbpOrder()) pOrder->vRebuild(pDoc);
   vOnComboSelect();
 }
 

@@ -15,6 +15,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "exchange/kbp_order.h"
 #include "geometry/plane.h"
 #include "marks/crossing_adjust.h"
 #include "marks/split_marks.h"
@@ -521,14 +522,14 @@ void CRCmdTruss::vCreate(double dWidth) {
       if (t->nProperties(&one) == 0) {
         t->vRemove(p);
         delete t;
-        // The design-program name list is tidied once the project holds it as a record.
+        if (CRKbpOrder* pOrder = p->pGetKbpOrder()) pOrder->vRemoveUnknown(p);
         return;
       }
     }
     if (nMain == 9 && nSub != 1) p->vSetCommonDouble(kRealPanelHeight, t->m_dHeight[0]);
     if (nMain == 10) p->vSetCommonDouble(kRealMain10Height, t->m_dHeight[0]);
     p->vSetChanged();
-    // The design-program name list is tidied once the project holds it as a record.
+    if (CRKbpOrder* pOrder = p->pGetKbpOrder()) pOrder->vRemoveUnknown(p);
     t->vUpdate();
     p->vRecalc(kRecalcGroupmarks);
     m_pLastTruss = t;
