@@ -10,8 +10,10 @@
 #include "document/doc_frames.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "exchange/kbp_order.h"
 #include "geometry/rect.h"
 #include "marks/mark_lookup.h"
+#include "marks/new_marks.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/draw_context.h"
@@ -198,7 +200,8 @@ void CRCmdCollect::vOnReturn() {
   pDoc->vSetChanged();
   CObArray picked;
   if (pDoc->m_pSelection) pDoc->m_pSelection->vGetByCode(kClassTruss, &picked);
-  // Waits for the marks library's ladder numbering of the mark.
+  // The ladder numbering follows the trusses to the reference's mark.
+  vMoveLadderCounts(*pDoc, picked, m_pRefTruss->m_sMark);
   vCollectToReference(*pDoc, *m_pRefTruss, picked);
   vDrawTruss(m_pRefTruss, kModeNormal);
   m_pRefTruss = nullptr;
@@ -206,7 +209,7 @@ void CRCmdCollect::vOnReturn() {
   pDoc->vRecalc(kRecalcLoads);
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
   if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
-  // The design-program name list is tidied once the project holds it as a record.
+  if (CRKbpOrder* pOrder = pDoc->pGetKbpOrder()) pOrder->vRemoveUnknown(pDoc);
   vGoTo(EStep::kStart);
   GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
 }

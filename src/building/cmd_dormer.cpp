@@ -21,13 +21,17 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "geometry/rect.h"
+#include "marks/design_supports.h"
 #include "marks/roof_queries.h"
 #include "model/command_ids.h"
 #include "model/point_buffer.h"
 #include "platform/service.h"
 #include "roof/plane_macro.h"
 #include "roof/roof_surface.h"
+#include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_small_ops.h"
 #include "walls/opening.h"
 #include "walls/truss_macro_bas.h"
 #include "walls/wizard_macros.h"
@@ -44,9 +48,12 @@ namespace {
 constexpr int kDormerRealPitch = 7;
 constexpr int kDormerRealEavesAllowance = 60;
 constexpr int kDormerRealTopAllowance = 63;
+constexpr int kDormerRealWallHeight = 2;
 // Dimension records: the rafter depth and the depth measured square to the pitch.
 constexpr int kDormerDimRafter = 2;
 constexpr int kDormerDimSquare = 23;
+// The depth a designed truss reports.
+constexpr int kDormerDimDesigned = 4;
 // The truss-macro dialogs run in roof mode.
 constexpr int kDormerTrussDialogKind = 1;
 // The second point of a front line given by an angle lies this far from the first.
@@ -89,13 +96,6 @@ void vDormerSetInput(CRInput* pInput) {
 void vDormerMoveInsert(const CGPoint& pnt) {
   CVogView* pView = pActivePlanView();
   if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = pnt;
-}
-
-double dDormerHighestOf(const CRRoofSurface& s) {
-  const CGPointArray& poly = s.rGetPolygon();
-  double d = poly.GetSize() > 0 ? poly[0].z : 0;
-  for (int i = 1; i < poly.GetSize(); ++i) d = std::max(d, poly[i].z);
-  return d;
 }
 
 }  // namespace
@@ -148,15 +148,27 @@ void CRCmdDormerBase::vDropOwnUndo() {
 
 double CRCmdDormerBase::dDefaultHeight(const CGPoint& pnt, double& dPitch, double& dBefore) const {
   CVogDoc* p = pDoc();
-  (void)pnt;
-  CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr;
+  CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetSurfaceAt(pnt) : nullptr;
   dPitch = s ? s->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kDormerRealPitch) : 0.0);
   if (!p) return dBefore = 0;
-  // Waits for the nearest truss under the height point (its height and
-  // attic-room size): the project's rafter depth and allowances stand in.
-  dBefore = dDormerRafterDepth(*p) + p->dGetCommonDouble(kDormerRealEavesAllowance) +
-            p->dGetCommonDouble(kDormerRealTopAllowance);
+  dBefore = dDormerHeightBase(*p, pnt);
   return dDormerSlopeHeight(*p, dPitch, dBefore);
+}
+
+double dDormerHeightBase(CVogDoc& doc, const CGPoint& pnt) {
+  CGMinValue<double, CRTruss*> nearest;
+  if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
+    for (CObject* o : *pTrusses)
+      if (auto* t = dynamic_cast<CRTruss*>(o)) nearest.vOffer(pnt.dDist2D(t->m_pntEnd[0]), t);
+  if (!nearest.m_bHeld)
+    return dDormerRafterDepth(doc) + doc.dGetCommonDouble(kDormerRealEavesAllowance) +
+           doc.dGetCommonDouble(kDormerRealTopAllowance);
+  const CRTruss& t = *nearest.m_Item;
+  double dHeight = 0;
+  if (!bHeightOnWalls(doc, t, dHeight)) dHeight = doc.dGetCommonDouble(kDormerRealWallHeight);
+  // A designed truss knows its real depth; before that the rafter depth stands.
+  dHeight += t.nGetDimensionValue(t.bHasDesignStatus() ? kDormerDimDesigned : kDormerDimRafter);
+  return dHeight + dGetRoomSize2(t);
 }
 
 void CRCmdDormerBase::vAskHeight(UINT nPrompt) {
@@ -172,6 +184,7 @@ void CRCmdDormerBase::vApplyHeight() {
   if (m_pPlaneMacro) {
     m_pPlaneMacro->vMatchHeight(m_pntHeight);
     m_pPlaneMacro->vAdjustPlanes();
+    m_pPlaneMacro->vRefreshSurfaces();
   }
   if (CVogDoc* p = pDoc()) vRecalcHolding151(*p, kRecalcRoof);
   vRedraw();
@@ -333,7 +346,7 @@ void CRCmdStdDormerWizard::vDo() {
     case 5: {
       vStopBand();
       if (CRRoofSurface* pMain = pMainSurface(); pMain && m_pPlaneMacro) {
-        m_pPlaneMacro->vSetHeight(dDormerHighestOf(*pMain) - ev.dValue);
+        m_pPlaneMacro->vSetHeight(dGetMaxHeight(*pMain) - ev.dValue);
         if (CVogDoc* p = pDoc()) p->vRecalc(kRecalcRoof);
         vRedraw();
       }
@@ -584,7 +597,7 @@ void CRCmdUKDormerWizard::vAfterPlaneMacro() {
   m_pWallMacro->pntToReference(m_pntHeight, pDoc(), m_pntCorner, m_dAngle);
   vDormerMoveInsert(m_pntHeight);
   vStartBand(m_pntHeight);
-  vDormerSetInput(new CRInpPntOrHeight(IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, kKindLength, s->dGetBaseHeight(0)));
+  vDormerSetInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s->pGetParent()));
 }
 
 void CRCmdUKDormerWizard::vEnterStep(short nStep) {
@@ -716,7 +729,8 @@ void CRCmdUKDormerWizard::vStepBack() {
       m_nStep = 5;
       CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr;
       vStartBand(m_pntHeight);
-      vDormerSetInput(new CRInpPntOrHeight(IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, kKindLength, s ? s->dGetBaseHeight(0) : 0));
+      vDormerSetInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s ? s->dGetBaseHeight(0) : 0,
+                                           s ? s->pGetParent() : nullptr));
       return;
     }
     default:

@@ -139,4 +139,12 @@ class CRCmdUKDormerWizard : public CRCmdDormerBase {
 void vNormaliseDormerRect(const std::function<double(const CGPoint&)>& fnHeight, CGPoint& pntCorner, double& dWidth,
                           double& dLength, double& dAngle);
 
+// The dormer's height over the roof before the roof's slope is allowed for:
+// from the truss nearest to the point (by its reference point, end 0), its
+// height on the walls under it (else the project's wall height) plus its
+// depth (the designed depth once it has a design status, else its rafter
+// depth) and its second attic-room size; without trusses the project's
+// rafter depth and its eaves and top allowances.
+double dDormerHeightBase(CVogDoc& doc, const CGPoint& pnt);
+
 void vAddDormerCommand(CRCommandTable& table);

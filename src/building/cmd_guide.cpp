@@ -188,7 +188,8 @@ void CRCmdGuide::vDo() {
       }
       if (pView && pPlanLink())
         pPlanLink()->vSetInput(
-            pView, new CRInpPntOrHeight(IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, kKindLength, s->dGetBaseHeight(0)), true);
+            pView, pNewPntOrHeightInput(p, IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s->pGetParent()),
+            true);
       vGoTo(EStep::kHeightPoint);
       return;
     }
@@ -203,6 +204,7 @@ void CRCmdGuide::vDo() {
         m_pntPlace.z = m_dHeight;
         m_pPlaneMacro->vMatchHeight(m_pntPlace);
         m_pPlaneMacro->vAdjustPlanes();
+        m_pPlaneMacro->vRefreshSurfaces();
       }
       vRecalcKeep151(kRecalcRoof);
       vRefreshTrussMacros();
@@ -436,6 +438,13 @@ void CRCmdGuide::vPlaceMacros() {
     if (!m_TrussMacros.empty()) vGuideShowItem(SHOW_TRUSSES);
     if (bFloorMacroMode(*p)) vTakeFloorAreas(true);
     vLinkTrussMacros();
+    if (m_pPlaneMacro->bNoHeight()) {
+      p->vRecalc(kRecalcAll);
+      p->vUpdateExtents();
+      vEnd();
+      vGuideUpdateViews(p);
+      return;
+    }
     // The height is asked at the wall macro's reference point.
     m_pWallMacro->pntToReference(m_pntPlace, p, m_pntPlace, m_dAngle);
     if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntPlace;

@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "geometry/plane.h"
+#include "marks/design_supports.h"
 #include "marks/split_marks.h"
 #include "marks/truss_order.h"
 #include "marks/truss_runs.h"
@@ -34,6 +35,8 @@ namespace {
 // The truss spacing of the project and the default height of a beam.
 constexpr int kRealSpacing = 9;
 constexpr int kRealBeamHeight = 60;
+// The project's wall height.
+constexpr int kRealInterBeamWallHeight = 2;
 // Beams of one length within this take one mark.
 constexpr double kSameLength = 0.9;
 // Crossings this close together belong to one wall.
@@ -118,11 +121,13 @@ CRTruss* pFindMasterTruss(const CObArray& trusses, const CGLine& line) {
   return pBest;
 }
 
-double dGetMasterHeight(CVogDoc& doc, const CRTruss* /*pMaster*/) {
-  // The height beside a given attic truss (its own value, or the walls under
-  // it) waits for the attic data of the truss; until then every beam takes
-  // the project's beam height, as one without a truss does.
-  return doc.dGetCommonDouble(kRealBeamHeight);
+double dGetMasterHeight(CVogDoc& doc, const CRTruss* pMaster) {
+  if (!pMaster) return doc.dGetCommonDouble(kRealBeamHeight);
+  // A truss keeps no fixed height of its own: the walls under it give the
+  // height, else the project's wall height.
+  double dHeight = 0;
+  if (bHeightOnWalls(doc, *pMaster, dHeight)) return dHeight;
+  return doc.dGetCommonDouble(kRealInterBeamWallHeight);
 }
 
 // ---------------------------------------------------------------- the command

@@ -37,7 +37,9 @@ CGLine lnFacingSide(const CRTruss& truss, const CGPoint& toward);
 // The attic truss of the array parallel to the line (within 0.005 degrees)
 // whose axis lies nearest to it; null when none is.
 CRTruss* pFindMasterTruss(const CObArray& trusses, const CGLine& line);
-// The height of a beam beside a truss.
+// The height of a beam beside a truss: without a truss the project's beam
+// height; else the truss's height on the walls under it, or the project's
+// wall height when it stands on none.
 double dGetMasterHeight(CVogDoc& doc, const CRTruss* pMaster);
 
 class CRCmdInterBeam : public CRCommand {

@@ -1,5 +1,7 @@
 #include "building/cmd_new_mark.h"
 
+#include <filesystem>
+
 #include "building/cmd_collect.h"
 #include "building/cmd_truss.h"
 #include "commands/command_host.h"
@@ -14,16 +16,24 @@
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
+#include "exchange/kbi_names.h"
+#include "exchange/kbp_order.h"
 #include "exchange/load_records.h"
 #include "exchange/rewrite_list.h"
+#include "marks/design_files.h"
 #include "marks/mark_lookup.h"
+#include "marks/new_marks.h"
 #include "marks/split_marks.h"
 #include "model/class_codes.h"
 #include "model/obarray.h"
+#include "platform/ini.h"
 #include "platform/keys.h"
+#include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
+#include "util/fileexists.h"
+#include "util/fileutil.h"
 
 IMPLEMENT_DYNAMIC(CRCmdUnique, CRCmdSel)
 
@@ -64,6 +74,53 @@ void vMakeNewDefinition(CVogDoc& doc, const CObArray& trusses, const CString& sM
         if (pProject && !pSlot->bIsPending()) pRecords->vAssignDesignRecord(*pSlot->pGet(), *pProject);
     }
     t->vDeleteMembers();
+  }
+}
+
+CRNewMarkSources NewMarkSources(CVogDoc& doc, const CRTruss& first) {
+  CRNewMarkSources out;
+  if (!first.bHasKbiFile(&doc)) return out;
+  out.sKbp = sGetKbpPath(doc, first.m_sDesignName);
+  // The design-name file holds the design once the design program wrote its
+  // depth; before that the mark's file may hold it.
+  const CString sOwn = first.sGetKbiPath(&doc);
+  const CString sOfMark = first.sGetKbiPathOfMark(&doc);
+  const CString sGeneral = sKbiName(IDS_KBI_GENERAL_SECTION);
+  const auto bHasDepth = [&](const CString& sPath) {
+    return !sPath.IsEmpty() && bFileExists(sPath) && !sGetIniString(sGeneral, "Depth", "", sPath).IsEmpty();
+  };
+  out.sKbi = bHasDepth(sOwn) ? sOwn : (bHasDepth(sOfMark) ? sOfMark : sOwn);
+  out.sDat = first.sGetTmpDatPath(&doc);
+  return out;
+}
+
+void vHandOverNewMarkFiles(CVogDoc& doc, const CObArray& trusses, const CRNewMarkSources& sources) {
+  if (sources.sKbp.IsEmpty()) return;
+  bool bAsked = false;
+  for (CObject* o : trusses) {
+    auto* t = dynamic_cast<CRTruss*>(o);
+    if (!t || t->bHasKbiFile(&doc)) continue;
+    if (!bAsked) {
+      bAsked = true;
+      if (nMessageBox(IDS_NEW_MARK_COPY_DESIGN, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    }
+    const CString sKbp = sGetKbpPath(doc, t->m_sDesignName);
+    const CString sDat = t->sGetTmpDatPath(&doc);
+    const CString sKbi = t->sGetKbiPath(&doc);
+    if (!sKbp.IsEmpty() && sKbp != sources.sKbp) bCopyFileAsk(sources.sKbp, sKbp, FALSE);
+    if (!sDat.IsEmpty() && !sources.sDat.IsEmpty() && sDat != sources.sDat && bFileExists(sources.sDat)) {
+      std::error_code ec;
+      std::filesystem::create_directories(std::filesystem::path(sDat.str()).parent_path(), ec);
+      bCopyFileAsk(sources.sDat, sDat, FALSE);
+    }
+    if (sKbi.IsEmpty() || sources.sKbi.IsEmpty() || sKbi == sources.sKbi || !bFileExists(sources.sKbi)) continue;
+    if (!bCopyFileAsk(sources.sKbi, sKbi, FALSE)) continue;
+    // The copy is the new mark's own design: the plies and the girder flag
+    // come from the trusses that take it.
+    bWriteIniString(sKbiName(IDS_KBI_GENERAL_SECTION), sKbiName(IDS_KBI_PLIES_KEY), nullptr, sKbi);
+    bWriteIniString("UK", "Girder", nullptr, sKbi);
+    doc.pGetNameMap()->RemoveKey(t->m_sMark);
+    doc.vReloadKbiData(t->m_sDesignName);
   }
 }
 
@@ -175,21 +232,27 @@ void CRCmdUnique::vOnReturn() {
   pDoc->vSetChanged();
   short nMain = 0, nSub = 0;
   pDoc->pGetFormats()->nSplitTypeIndex(nType, nMain, nSub);
-  // The design files of the first picked truss are not copied to the new
-  // mark yet: that waits for the design-file copy of the marks library.
+  const CRNewMarkSources sources = NewMarkSources(*pDoc, *static_cast<CRTruss*>(picked[0]));
+  vMoveLadderCounts(*pDoc, picked, sGetMarkText());
   CRPendingNames* pPending = pDoc->pGetPendingList();
   // A mark waiting to be written hands that on to the mark its trusses take.
   if (pPending)
     for (CObject* o : picked) CRRewriteList(*pPending).vRename(*static_cast<CRTruss*>(o), sGetMarkText());
   vMakeNewDefinition(*pDoc, picked, sGetMarkText(), nMain, nSub);
-  for (CObject* o : picked) static_cast<CRTruss*>(o)->vReadKbi(pDoc, true, 0);
+  vDeleteTrussFiles(*pDoc, picked);
+  vHandOverNewMarkFiles(*pDoc, picked, sources);
+  for (CObject* o : picked) {
+    auto* t = static_cast<CRTruss*>(o);
+    t->iReadDesignStatus(pDoc);
+    t->vReadKbi(pDoc, true, 0);
+  }
   if (pPending) CRRewriteList(*pPending).vRewrite(*pDoc);
   if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   pDoc->vRecalc(kRecalcLoads);
   pDoc->vRecalc(kRecalcAfterUndo);
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
   if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
-  // The design-program name list is tidied once the project holds it as a record.
+  if (CRKbpOrder* pOrder = pDoc->pGetKbpOrder()) pOrder->vRebuild(pDoc);
   vOnComboSelect();
 }
 

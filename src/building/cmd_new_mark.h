@@ -13,12 +13,31 @@
 #include "platform/collections.h"
 
 class CRCommandTable;
+class CRTruss;
 class CVogDoc;
 
 // The picked trusses take the mark (the existing spelling of a mark that
 // exists without regard to case) and the kind, the project's design records
 // in place of theirs, and lose the members read back from the design program.
 void vMakeNewDefinition(CVogDoc& doc, const CObArray& trusses, const CString& sMark, short nMain, short nSub);
+
+// The design files the first picked truss hands to the new mark: its design
+// program's project file, the exchange file that holds its design and its
+// result file. Empty without an exchange file of its own.
+struct CRNewMarkSources {
+  CString sKbp;
+  CString sKbi;
+  CString sDat;
+};
+CRNewMarkSources NewMarkSources(CVogDoc& doc, const CRTruss& first);
+// The trusses of the new mark that have no exchange file yet take copies of
+// the sources (asked once, message 64544): the copied exchange file loses
+// its ply key and its UK girder flag, and the mark's data is read again.
+void vHandOverNewMarkFiles(CVogDoc& doc, const CObArray& trusses, const CRNewMarkSources& sources);
+
+enum : UINT {
+  IDS_NEW_MARK_COPY_DESIGN = 64544,  // copy the design of the first truss to the new mark?
+};
 
 class CRCmdUnique : public CRCmdSel {
   DECLARE_DYNAMIC(CRCmdUnique)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -246,6 +247,10 @@ void CRCmdPlaneMacro::vDo() {
       m_pMacro->vSetCurrentLayer();
       if (p) p->vRecalc(kRecalcRoof);
       vUpdateViews();
+      if (m_pMacro->bNoHeight()) {
+        vEnd();
+        return;
+      }
       CRRoofSurface* pFirst = m_pMacro->pGetFirstSurface();
       if (!pFirst) {
         vGoTo(EStep::kFinish);
@@ -253,9 +258,10 @@ void CRCmdPlaneMacro::vDo() {
         return;
       }
       if (pView)
-        pPlanLink()->vSetInput(
-            pView, new CRInpPntOrHeight(IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, kKindLength, pFirst->dGetPlaneAngle()),
-            true);
+        pPlanLink()->vSetInput(pView,
+                               pNewPntOrHeightInput(p, IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, pFirst->dGetPlaneAngle(),
+                                                    pFirst->pGetParent()),
+                               true);
       vGoTo(EStep::kHeightPoint);
       return;
     }
@@ -297,6 +303,7 @@ void CRCmdPlaneMacro::vDo() {
       [[fallthrough]];
     case EStep::kFinish:
       m_pMacro->vAdjustPlanes();
+      m_pMacro->vRefreshSurfaces();
       if (p) {
         p->vSetChanged();
         p->vRecalc(kRecalcAll);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "building/cmd_plane_macro.h"
+#include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -179,7 +180,8 @@ void CRCmdRoof::vStartPlane(const CGPoint& p) {
 
 void CRCmdRoof::vAskHeight() {
   if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpPntOrHeight(IDS_ROOF_PROMPT_PNT_OR_HEIGHT, kKindLength, m_dPitch), true);
+    pPlanLink()->vSetInput(
+        pView, pNewPntOrHeightInput(pGetCommandDoc(), IDS_ROOF_PROMPT_PNT_OR_HEIGHT, m_dPitch, m_pPlane), true);
 }
 
 void CRCmdRoof::vDo() {

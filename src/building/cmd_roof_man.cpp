@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/cmd_plane_macro.h"
+#include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -163,7 +164,9 @@ void CRCmdRoofMan::vAskHeight() {
   CVogView* pView = pActivePlanView();
   if (!pView || !m_pSurface) return;
   pPlanLink()->vSetInput(
-      pView, new CRInpPntOrHeight(IDS_ROOF_MAN_PROMPT_PNT_OR_HEIGHT, kKindLength, m_pSurface->dGetPlaneAngle()), true);
+      pView,
+      pNewPntOrHeightInput(pGetCommandDoc(), IDS_ROOF_MAN_PROMPT_PNT_OR_HEIGHT, m_pSurface->dGetPlaneAngle(), m_pPlane),
+      true);
 }
 
 void CRCmdRoofMan::vDo() {

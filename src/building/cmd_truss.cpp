@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/cmd_infill_post.h"
+#include "building/cmd_inter_beam.h"
 #include "building/truss_geometry.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -14,6 +15,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "exchange/kbp_order.h"
 #include "geometry/plane.h"
 #include "marks/crossing_adjust.h"
 #include "marks/split_marks.h"
@@ -314,8 +316,9 @@ double CRCmdTruss::dGetProposedHeight() const {
   short nMain = 0, nSub = 0;
   CVogDoc* p = pDoc();
   vSplitKind(p, nGetBarComboType(), nMain, nSub);
-  // The master-truss height of a beam beside an attic truss waits for the
-  // marks library; the beam starts at 0 until then.
+  // A beam beside an attic truss starts at the height of that truss.
+  if (nMain == 2 && nSub == 2 && p && p->pGetTrussAr())
+    return dGetMasterHeight(*p, pFindMasterTruss(*p->pGetTrussAr(), CGLine(m_pntStart, m_pntEnd)));
   if (nMain == 9 && p) return p->dGetCommonDouble(kRealPanelHeight);
   return 0;
 }
@@ -519,14 +522,14 @@ void CRCmdTruss::vCreate(double dWidth) {
       if (t->nProperties(&one) == 0) {
         t->vRemove(p);
         delete t;
-        // The design-program name list is tidied once the project holds it as a record.
+        if (CRKbpOrder* pOrder = p->pGetKbpOrder()) pOrder->vRemoveUnknown(p);
         return;
       }
     }
     if (nMain == 9 && nSub != 1) p->vSetCommonDouble(kRealPanelHeight, t->m_dHeight[0]);
     if (nMain == 10) p->vSetCommonDouble(kRealMain10Height, t->m_dHeight[0]);
     p->vSetChanged();
-    // The design-program name list is tidied once the project holds it as a record.
+    if (CRKbpOrder* pOrder = p->pGetKbpOrder()) pOrder->vRemoveUnknown(p);
     t->vUpdate();
     p->vRecalc(kRecalcGroupmarks);
     m_pLastTruss = t;

@@ -10,6 +10,7 @@
 #include "document/doc_frames.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "exchange/kbp_order.h"
 #include "geometry/plane.h"
 #include "marks/design_files.h"
 #include "marks/rename_marks.h"
@@ -117,7 +118,7 @@ void vCreatePolyTrusses(CVogDoc& doc, const std::vector<CGLine>& lines, std::vec
     t->vReadKbi(&doc, true, 0);
     t->vAdd(&doc);
     doc.vSetChanged();
-    // The design-program name list is tidied once the project holds it as a record.
+    if (CRKbpOrder* pOrder = doc.pGetKbpOrder()) pOrder->vRemoveUnknown(&doc);
     made.Add(t);
     if (pMade) pMade->push_back(t);
   }

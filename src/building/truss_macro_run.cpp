@@ -1,6 +1,7 @@
 #include "building/truss_macro_run.h"
 
 #include "commands/command_host.h"
+#include "commands/inputs.h"
 #include "dialogs/plane_macro_dlg.h"
 #include "dialogs/truss_macro_dlg.h"
 #include "document/doc_frames.h"
@@ -130,4 +131,12 @@ void vRecalcHolding151(CVogDoc& doc, int nKind) {
   doc.vSetCommonShort(kHeldShort, 0);
   doc.vRecalc(nKind);
   doc.vSetCommonShort(kHeldShort, nHeld);
+}
+
+CRInpPntOrHeight* pNewPntOrHeightInput(CVogDoc* pDoc, UINT nPrompt, double dValue, const CRRoofPlane* pPlane) {
+  double dStart = 0;
+  double dEnd = 0;
+  if (pDoc && pPlane && bGetEavesHeights(*pDoc, *pPlane, dStart, dEnd))
+    return new CRInpPntOrHeight(nPrompt, kKindLength, dValue, dStart, dEnd);
+  return new CRInpPntOrHeight(nPrompt, kKindLength, dValue);
 }

@@ -12,6 +12,8 @@
 
 class CObArray;
 class CObject;
+class CRInpPntOrHeight;
+class CRRoofPlane;
 class CRPlaneMacroBas;
 class CRTrussMacroBas;
 class CRWallMacroBas;
@@ -54,6 +56,11 @@ void vUpdateDocSurfaces(CVogDoc& doc);
 // become the selection and the intermediate-beam command is posted. True
 // when that command was posted.
 bool bAskAtticBeams(CVogDoc& doc, const CObArray& trusses);
+
+// The point-or-height input of a roof's height step with the value it
+// offers and, when the walls under the roof plane give them, the plane's two
+// eaves heights.
+CRInpPntOrHeight* pNewPntOrHeightInput(CVogDoc* pDoc, UINT nPrompt, double dValue, const CRRoofPlane* pPlane);
 
 // Catalogue ids and commands the macro commands share.
 enum : UINT {

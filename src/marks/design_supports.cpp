@@ -156,6 +156,26 @@ bool bGetNearestWall(CVogDoc& doc, const CRTruss& t, const CObArray& walls, doub
   return bFound;
 }
 
+bool bHeightOnWalls(CVogDoc& doc, const CRTruss& t, double& dHeight) {
+  CObArray* pWalls = doc.pGetWallAr();
+  if (!pWalls) return false;
+  bool bFound = false;
+  double dNearest = 0;
+  for (CObject* o : *pWalls) {
+    auto* w = dynamic_cast<CRWall*>(o);
+    CGPointArray cuts;
+    if (!w || w->nCutLine(t.m_pntEnd[0], t.m_pntEnd[1], cuts, true, false) <= 0) continue;
+    for (const CGPoint& c : cuts) {
+      const double d = t.m_pntEnd[0].dDist2D(c);
+      if (bFound && d >= dNearest) continue;
+      bFound = true;
+      dNearest = d;
+      dHeight = c.z;
+    }
+  }
+  return bFound;
+}
+
 bool bGetBearingHeightAt(CVogDoc& doc, const CRTruss& c, const CGPoint& pnt, double dAngle, double& dHeight) {
   CGPointArray pairs;
   vGetWallCrossingsEx(doc, c, pairs, nullptr, nullptr, true);

@@ -40,6 +40,10 @@ void vGetSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& bearin
 // wall with its line, and for the kinds that hang on others the heights at
 // which its ends hang on the candidate trusses; false when none is found.
 bool bGetNearestWall(CVogDoc& doc, const CRTruss& truss, const CObArray& walls, double& dHeight);
+// The height of the truss on the walls under it: the top of the first wall
+// its line meets from its start point towards its end; false when its line
+// meets no wall that carries trusses.
+bool bHeightOnWalls(CVogDoc& doc, const CRTruss& truss, double& dHeight);
 // The bearing height of a carrying truss under the line through pnt at
 // dAngle: the height of its wall bearing there (interpolated between the
 // bearings nearest its two ends), on its base height; false without wall bearings.

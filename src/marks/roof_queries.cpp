@@ -1,15 +1,19 @@
 #include "marks/roof_queries.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "marks/kind_tests.h"
 #include "marks/truss_geometry_functions.h"
+#include "marks/wall_lookups.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -290,4 +294,61 @@ CRRoofSurface* pGetSurfaceOver(CVogDoc& doc, const CRTruss& truss) {
     }
   }
   return pBest;
+}
+
+double dGetMaxHeight(const CRRoofSurface& surface) {
+  const CGPointArray& poly = surface.rGetPolygon();
+  double d = poly.GetSize() > 0 ? poly[0].z : 0;
+  for (int i = 1; i < poly.GetSize(); ++i) d = std::max(d, poly[i].z);
+  return d;
+}
+
+bool bGetEavesHeights(CVogDoc& doc, const CRRoofPlane& plane, double& dStart, double& dEnd) {
+  const CObArray* pWalls = doc.pGetWallAr();
+  if (!pWalls || pWalls->IsEmpty()) return false;
+  for (int i = 0; i < plane.nGetSurfaceCount(); ++i) {
+    const CRRoofSurface* s = plane.pGetSurface(i);
+    if (!s || s->rGetPolygon().GetSize() < 3) continue;
+    CGLine base;
+    s->vGetBaseLine(base);
+    const double dLength = base.m_pntStart.dDist2D(base.m_pntEnd);
+    if (dLength < 0.001) continue;
+    // The surface rises from its base line towards the middle of its outline:
+    // the walls that carry its eaves stand on that side.
+    const CGPointArray& poly = s->rGetPolygon();
+    CGPoint mid;
+    for (int k = 0; k < poly.GetSize(); ++k) {
+      mid.x += poly[k].x / poly.GetSize();
+      mid.y += poly[k].y / poly.GetSize();
+    }
+    const double dDir = base.dGetDirection();
+    const bool bInside = bIsOnPositiveSide(base.m_pntStart, dDir, mid);
+    // The eaves overhang the wall's ends: the wall is looked for from the
+    // middle of the eaves, then from their quarters.
+    std::vector<CRWall*> found;
+    std::vector<double> distances;
+    for (const double f : {0.5, 0.25, 0.75}) {
+      CGPoint at;
+      vPolarPnt(base.m_pntStart, dLength * f, dDir, at);
+      vFindParallelOuterWall(*pWalls, at, dDir, bInside, found, distances);
+      if (!found.empty()) break;
+    }
+    if (found.empty()) continue;
+    // The wall's top square from each end of the eaves, taken at the wall's
+    // own end where the eaves run on beyond it.
+    const CRWall& w = *found.front();
+    const CGPoint w0 = w.pntGetEnd(0);
+    const double dWallDir = dGetDirection(w0, w.pntGetEnd(1));
+    const double dWallLength = w0.dDist2D(w.pntGetEnd(1));
+    const auto dTopAt = [&](const CGPoint& p) {
+      const double t = std::clamp(dProjectOnDir(w0, dWallDir, p), 0.0, dWallLength);
+      CGPoint foot;
+      vPolarPnt(w0, t, dWallDir, foot);
+      return w.dGetHeightAt(1, foot);
+    };
+    dStart = dTopAt(base.m_pntStart);
+    dEnd = dTopAt(base.m_pntEnd);
+    return true;
+  }
+  return false;
 }

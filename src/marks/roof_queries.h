@@ -9,6 +9,7 @@
 #include "geometry/point.h"
 #include "model/obarray.h"
 
+class CRRoofPlane;
 class CRRoofSurface;
 class CRTruss;
 class CVogDoc;
@@ -23,6 +24,16 @@ CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
 // Of the surfaces containing the point, the lowest there (the first of equal
 // heights); null when none.
 CRRoofSurface* pGetLowestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
+
+// The highest z of the surface's outline points (0 for an empty outline).
+double dGetMaxHeight(const CRRoofSurface& surface);
+// The heights at the eaves of the plane that the walls under it give: for the
+// first surface of the plane with an outer wall parallel to its base line on
+// the surface's side (looked for square from the middle of the base line,
+// then from its quarters), the wall's top square from the base line's start
+// and from its end (at the wall's end where the eaves run beyond it). False
+// when no surface has such a wall.
+bool bGetEavesHeights(CVogDoc& doc, const CRRoofPlane& plane, double& dStart, double& dEnd);
 
 // The hip end a ray from M at angle d meets: the nearest triangular surface
 // whose outline the ray crosses, with P the midpoint of its base line and a

@@ -69,6 +69,10 @@ class CRPlaneMacroBas : public CObject {
   virtual int nGetStepCount() const { return m_nStepCount; }
   // Families 5 and 6 take their height from their own surfaces.
   virtual bool bSkipHeightMatch() const { return m_bSkipHeightMatch; }
+  // The roof needs no height step after it is built: the commands end (or
+  // go on) at once. None of the families asks for that; the flag is the
+  // macro's own (m_bNoHeight).
+  bool bNoHeight() const { return m_bNoHeight != 0; }
   virtual bool bHasSwitches() const { return !m_aSwitchRowsLong.IsEmpty(); }
   virtual bool bIsSwitchRow(int nRow, bool bLong) const;
   virtual void vSetSwitch(int nRow, bool bLong, int nState);
@@ -106,6 +110,9 @@ class CRPlaneMacroBas : public CObject {
   // Raises or lowers every built surface so the roof passes through the
   // point's z at its plan position.
   void vMatchHeight(const CGPoint& pnt);
+  // Every built plane works out its surfaces again (outlines and heights),
+  // so that they follow the heights the match and the adjustment gave them.
+  void vRefreshSurfaces();
   // The built roof's height at a plan point (0 without surfaces).
   double dGetHeightAt(const CGPoint& pnt) const;
   CRRoofSurface* pGetFirstSurface() const;
@@ -206,6 +213,7 @@ class CRPlaneMacroBas : public CObject {
   CArray<UINT, UINT> m_aSwitchPartners;
   CArray<UINT, UINT> m_aSwitchRowsShort;
   CArray<UINT, UINT> m_aSwitchStates;
+  int m_bNoHeight = 0;
 
  protected:
   // The document (the current one when null), the number; the document's set

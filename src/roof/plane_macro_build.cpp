@@ -230,6 +230,11 @@ double CRPlaneMacroBas::dGetHeightAt(const CGPoint& pnt) const {
   return q.z;
 }
 
+void CRPlaneMacroBas::vRefreshSurfaces() {
+  for (CObject* p : m_aPlanes)
+    if (auto* pPlane = dynamic_cast<CRRoofPlane*>(p)) pPlane->vUpdateSurfaces();
+}
+
 void CRPlaneMacroBas::vMatchHeight(const CGPoint& pnt) {
   m_pntHeightRef = pnt;
   std::vector<CRRoofSurface*> surfaces;

@@ -11,13 +11,18 @@
 #include "dialogs/plane_macro_dlg.h"
 #include "dialogs/truss_macro_dlg.h"
 #include "document/undo.h"
+#include "exchange/dimensions.h"
 #include "geometry/plane.h"
 #include "model/command_ids.h"
 #include "platform/qt/dialog.h"
 #include "roof/plane_macro.h"
 #include "roof/roof_plane.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "walls/opening.h"
+#include "walls/wall.h"
 #include "walls/wall_services.h"
+#include "walls/wall_type.h"
 #include "widgets/guide_dlg.h"
 #include "wiring/program/install_building.h"
 
@@ -270,6 +275,47 @@ TEST_F(DormerCommandTest, TheUkWizardBuildsOnANewOpeningAndBackTakesItBack) {
   EXPECT_EQ(nRoofPlanes(), nPlanes);
   ASSERT_NE(Wizard(), nullptr);
   EXPECT_EQ(Cmd()->nGetStep(), 1);
+}
+
+// The dormer's height before the slope comes from the truss nearest to the
+// height point (by its end 0): its height on the wall its line meets first
+// from that end (else the project's wall height), its depth (the designed
+// depth once it has a design status) and its second attic-room size.
+// Without trusses the project's rafter depth and allowances stand in.
+TEST_F(DormerCommandTest, TheHeightDefaultComesFromTheNearestTruss) {
+  Doc().pGetDimensions()->vSetValue(2, 180);
+  Doc().vSetCommonDouble(60, 40);
+  Doc().vSetCommonDouble(63, 25);
+  Doc().vSetCommonDouble(2, 2400);
+  EXPECT_DOUBLE_EQ(dDormerHeightBase(Doc(), CGPoint(0, 0)), 180 + 40 + 25) << "no truss";
+
+  auto* pType = new CRWallType("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  Doc().pGetWallTypeAr()->Add(pType);
+  // A wall along x at y = 1000 whose top rises from 2500 at x = 0 to 2700 at
+  // x = 4000: the truss at x = 1000 stands on it at 2550.
+  auto* pWall = new CRWall;
+  pWall->vSetWallType(pType);
+  pWall->vSetEnd(0, CGPoint(0, 1000));
+  pWall->vSetEnd(1, CGPoint(4000, 1000));
+  pWall->vSetHeight(0, 1, 2500);
+  pWall->vSetHeight(1, 1, 2700);
+  pWall->vAdd(&Doc());
+  pWall->vUpdate();
+  CRTruss* pOnWall = AddTruss(CGPoint(1000, 0), CGPoint(1000, 6000), "A");
+  CRTruss* pFree = AddTruss(CGPoint(8000, 0), CGPoint(8000, 6000), "B");
+  pOnWall->vSetDimensionValue(2, 200);
+  pOnWall->vSetDimensionValue(4, 260);
+  pOnWall->m_dRoomSize[1] = 300;
+  pFree->vSetDimensionValue(2, 150);
+  pFree->m_dRoomSize[1] = 70;
+
+  const double dOnWall = dDormerHeightBase(Doc(), CGPoint(1200, 3000));
+  EXPECT_NEAR(dOnWall, 2550 + 200 + 300, 1.0) << "the wall under the nearest truss";
+  EXPECT_NEAR(dDormerHeightBase(Doc(), CGPoint(7000, 3000)), 2400 + 150 + 70, 1e-9)
+      << "a truss on no wall starts from the project's wall height";
+  pOnWall->m_nDesignStatus = 1;
+  EXPECT_NEAR(dDormerHeightBase(Doc(), CGPoint(1200, 3000)), dOnWall + 60, 1e-9)
+      << "a designed truss gives its designed depth";
 }
 
 }  // namespace

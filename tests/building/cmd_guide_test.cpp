@@ -15,6 +15,8 @@
 #include "document/undo.h"
 #include "model/command_ids.h"
 #include "platform/qt/dialog.h"
+#include "roof/plane_macro.h"
+#include "roof/roof_plane.h"
 #include "walls/wall.h"
 #include "walls/wall_macro.h"
 #include "walls/wall_type.h"
@@ -144,6 +146,69 @@ TEST_F(GuideCommandTest, EscapeBeforeThePlacingGoesBackToTheWallMacro) {
   EXPECT_EQ(m_shown, (std::vector<std::string>{"walls", "walls"}));
   EXPECT_EQ(Guide(), nullptr);
   EXPECT_EQ(nWalls(), 0);
+}
+
+// A roof that needs no height step ends the guide once the outline and the
+// roof are placed; both stay, as one undo step.
+TEST_F(GuideCommandTest, ARoofWithoutAHeightStepEndsTheGuideAfterThePlacing) {
+  CRPlaneMacroValues::vResetMacroDefaults(&Doc());
+  CRPlaneMacroDlg::vResetRemembered();
+  vAnswer(kIdGuideNext);  // walls: the first wall macro
+  m_dialogs.vQueue([](CDialog& d) {
+    auto& dlg = static_cast<CRPlaneMacroDlg&>(d);
+    dlg.pCurrentMacro()->m_bNoHeight = 1;
+    d.OnCommand(kIdGuideFinish);
+  });
+  vStart();
+  for (const auto& r : m_messages.Records()) ADD_FAILURE() << "message: " << static_cast<const char*>(r.sText);
+  vPoint(CGPoint(0, 0));
+  vNumber(0);
+  EXPECT_EQ(Guide(), nullptr);
+  EXPECT_EQ(nWalls(), 4);
+  EXPECT_EQ(Doc().pGetRoofPlaneAr()->GetSize(), 1);
+  EXPECT_EQ(Doc().m_pData->m_Undo.nGetCount(), 1);
+  CRPlaneMacroDlg::vResetRemembered();
+}
+
+// An annex takes each roof against an existing roof with its remembered
+// values as they stand in the dialog's short layout: the walls and the roof
+// are placed and the roof height is asked. Escape there takes both back.
+TEST_F(GuideCommandTest, AnAnnexTakesEachRoofThatFitsItWithItsRememberedValues) {
+  CRPlaneMacroValues::vResetMacroDefaults(&Doc());
+  CRPlaneMacroDlg::vResetRemembered();
+  for (const char* pszKind : {"5A", "5B", "5C"}) {
+    SCOPED_TRACE(pszKind);
+    m_dialogs.vQueue([](CDialog& d) {
+      auto& dlg = static_cast<CRWallMacroDlg&>(d);
+      while (!dynamic_cast<CRWallMacro4*>(dlg.pCurrentMacro())) dlg.vSelectMacro(true);
+      d.OnCommand(kIdGuideNext);
+    });
+    const CString sKind = pszKind;
+    m_dialogs.vQueue([sKind](CDialog& d) {
+      auto& dlg = static_cast<CRPlaneMacroDlg&>(d);
+      ASSERT_FALSE(dlg.m_bLongLayout);
+      for (int i = 0; i < dlg.Macros().GetSize() && CRPlaneMacroPicture::sKindOf(dlg.pCurrentMacro()) != sKind; ++i)
+        dlg.vSelectMacro(true);
+      d.OnCommand(kIdGuideFinish);
+    });
+    vStart();
+    for (const auto& r : m_messages.Records()) ADD_FAILURE() << "message: " << static_cast<const char*>(r.sText);
+    ASSERT_NE(Guide(), nullptr);
+    vPoint(CGPoint(0, 0));
+    vNumber(0);
+    ASSERT_NE(Guide(), nullptr);
+    EXPECT_EQ(Guide()->nGetStep(), static_cast<short>(CRCmdGuide::EStep::kHeightPoint));
+    EXPECT_GT(nWalls(), 0);
+    EXPECT_EQ(Doc().pGetRoofPlaneAr()->GetSize(), 1);
+    vAnswer(IDCANCEL);  // the roof dialog again, after Escape
+    Post(ID_CMD_ESCAPE);
+    Run();
+    EXPECT_EQ(Guide(), nullptr);
+    EXPECT_EQ(nWalls(), 0);
+    EXPECT_EQ(Doc().pGetRoofPlaneAr()->GetSize(), 0);
+    m_messages.vClear();
+  }
+  CRPlaneMacroDlg::vResetRemembered();
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "document/undo.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 #include "widgets/menus.h"
 #include "wiring/program/install_building.h"
 
@@ -140,6 +142,29 @@ class InterBeamTest : public cmdtest::CommandHarness {
   int m_nCount = 1;
   double m_dOverhang = 0;
 };
+
+// A beam beside a truss starts at that truss's height on the walls under it
+// (the top of the first wall its line meets from end 0), at the project's
+// wall height when it stands on none, and at the project's beam height
+// without a truss.
+TEST_F(InterBeamTest, TheBeamsHeightComesFromTheWallsUnderItsTruss) {
+  Doc().vSetCommonDouble(60, 2700);
+  Doc().vSetCommonDouble(2, 2400);
+  EXPECT_DOUBLE_EQ(dGetMasterHeight(Doc(), nullptr), 2700);
+  EXPECT_DOUBLE_EQ(dGetMasterHeight(Doc(), m_pA), 2400) << "no wall under it";
+  auto* pType = new CRWallType("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  Doc().pGetWallTypeAr()->Add(pType);
+  for (const double y : {6000.0, 1000.0}) {
+    auto* pWall = new CRWall;
+    pWall->vSetWallType(pType);
+    pWall->vSetEnd(0, CGPoint(-1000, y));
+    pWall->vSetEnd(1, CGPoint(3000, y));
+    for (int e = 0; e < 2; ++e) pWall->vSetHeight(e, 1, y);
+    pWall->vAdd(&Doc());
+    pWall->vUpdate();
+  }
+  EXPECT_NEAR(dGetMasterHeight(Doc(), m_pA), 1000, 1e-6) << "the wall nearer to end 0";
+}
 
 TEST_F(InterBeamTest, TypedCountAndOverhangLayTheBeamsAsOneUndoStep) {
   ASSERT_TRUE(Engine().bIsEnabled(ID_INTER_BEAMS)) << "two trusses are selected";

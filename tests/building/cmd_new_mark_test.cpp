@@ -4,11 +4,16 @@
 // next pick.
 #include "building/cmd_new_mark.h"
 
+#include <fstream>
+
 #include "commands/command_host.h"
 #include "commands/harness.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "model/obarray.h"
+#include "platform/ini.h"
+#include "platform/messages.h"
+#include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "wiring/program/install_building.h"
 
@@ -88,6 +93,46 @@ TEST_F(NewMarkTest, EscapeDeselectsThenEnds) {
   Post(ID_CMD_ESCAPE);
   Run();
   EXPECT_EQ(NewMark(), nullptr);
+}
+
+// The first picked truss hands its design files to the new mark when asked:
+// the design program's project file, the result file and the exchange file,
+// which loses its ply key and its UK girder flag. Answered No, nothing is
+// copied.
+TEST_F(NewMarkTest, TheFirstTrussHandsItsDesignFilesToTheNewMarkWhenAsked) {
+  CTempFolder tmp;
+  Doc().SetPathName(CString((tmp / "house.vgp").c_str()), false);
+  {
+    std::ofstream(tmp / "T1.kbi") << "[General]\nDepth=200\nPly=2,45\nSpan=6000\n[UK]\nGirder=1\n";
+    std::ofstream(tmp / "T1.KBP") << "project";
+    std::filesystem::create_directories(tmp / "tmp");
+    std::ofstream(tmp / "tmp/T1.dat") << "results";
+  }
+  CRScriptedMessages messages;
+  messages.vQueueAnswer(IDNO);
+  vClick(CGPoint(4000, 3000));
+  NewMark()->vSetMarkText("N8");
+  Post(ID_CMD_RETURN);
+  Run();
+  EXPECT_EQ(m_t[2]->m_sMark, "N8");
+  EXPECT_FALSE(std::filesystem::exists(tmp / "N8.kbi")) << "answered No";
+
+  messages.vQueueAnswer(IDYES);
+  vClick(CGPoint(2000, 3000));
+  NewMark()->vSetMarkText("N7");
+  Post(ID_CMD_RETURN);
+  Run();
+  ASSERT_EQ(m_t[1]->m_sMark, "N7");
+  EXPECT_EQ(messages.Records().size(), 2u) << "one question per Return";
+  const CString sKbi((tmp / "N7.kbi").c_str());
+  ASSERT_TRUE(std::filesystem::exists(tmp / "N7.kbi"));
+  EXPECT_TRUE(std::filesystem::exists(tmp / "N7.KBP"));
+  EXPECT_TRUE(std::filesystem::exists(tmp / "tmp/N7.dat"));
+  EXPECT_EQ(sGetIniString("General", "Depth", "", sKbi), "200");
+  EXPECT_EQ(sGetIniString("General", "Span", "", sKbi), "6000");
+  EXPECT_EQ(sGetIniString("General", "Ply", "-", sKbi), "-");
+  EXPECT_EQ(sGetIniString("UK", "Girder", "-", sKbi), "-");
+  EXPECT_EQ(sGetIniString("General", "Ply", "", CString((tmp / "T1.kbi").c_str())), "2,45") << "the source stays";
 }
 
 }  // namespace

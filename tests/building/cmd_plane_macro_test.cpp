@@ -13,6 +13,8 @@
 #include "roof/plane_macro.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 #include "wiring/program/install_building.h"
 
 namespace {
@@ -103,6 +105,9 @@ TEST_F(PlaneMacroCommandTest, ThreePointsAndATypedHeightBuildAHippedRoof) {
   ASSERT_EQ(nPlanes(), 1);
   EXPECT_EQ(Plane(0)->nGetSurfaceCount(), 4);
   EXPECT_FALSE(Macro()->bPictureShown());
+  auto* pInput = dynamic_cast<CRInpPntOrHeight*>(Input());
+  ASSERT_NE(pInput, nullptr);
+  EXPECT_EQ(pInput->m_dValue3, -1) << "no walls under the roof give no eaves heights";
   vValue(ID_CMD_NEXT_STEP, 2500);
   Run();
   EXPECT_EQ(Macro(), nullptr);
@@ -121,6 +126,46 @@ TEST_F(PlaneMacroCommandTest, ThreePointsAndATypedHeightBuildAHippedRoof) {
     SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
     EXPECT_NEAR(dRoofHeight(c.p), c.dHeight, 0.01);
   }
+}
+
+// The height input offers the heights of the wall under the front eaves,
+// square from the eaves' two ends: the hipped roof's eaves run from x = -500
+// to 8500, beyond the front wall, whose top rises from 2400 at x = 0 to 2600
+// at x = 8000: its heights at its ends.
+TEST_F(PlaneMacroCommandTest, TheHeightInputOffersTheEavesHeightsOfTheWallsUnderTheRoof) {
+  auto* pType = new CRWallType("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  Doc().pGetWallTypeAr()->Add(pType);
+  const CGPoint c[4] = {{0, 0}, {8000, 0}, {8000, 6000}, {0, 6000}};
+  for (int i = 0; i < 4; ++i) {
+    auto* w = new CRWall;
+    w->vSetWallType(pType);
+    w->vSetEnd(0, c[i]);
+    w->vSetEnd(1, c[(i + 1) % 4]);
+    for (int e = 0; e < 2; ++e) w->vSetHeight(e, 1, i == 0 ? 2400 + 200 * e : 2500);
+    Doc().pGetWallAr()->Add(w);
+  }
+  vBuild1B();
+  auto* pInput = dynamic_cast<CRInpPntOrHeight*>(Input());
+  ASSERT_NE(pInput, nullptr);
+  EXPECT_NEAR(pInput->m_dValue2, 2400, 1e-6);
+  EXPECT_NEAR(pInput->m_dValue3, 2600, 1e-6);
+}
+
+// A macro that needs no height step: the command ends as soon as the roof
+// stands, and the roof stays.
+TEST_F(PlaneMacroCommandTest, AMacroWithoutAHeightStepEndsTheCommandOnceBuilt) {
+  m_dialogs.vQueue([](CDialog& d) {
+    auto& dlg = static_cast<CRPlaneMacroDlg&>(d);
+    dlg.vSelectMacro(true);
+    dlg.pCurrentMacro()->m_bNoHeight = 1;
+    dlg.OnCommand(IDOK);
+  });
+  vStart();
+  vPoint(CGPoint(0, 0));
+  vPoint(CGPoint(8000, 0));
+  vPoint(CGPoint(8000, 6000));
+  EXPECT_EQ(Macro(), nullptr);
+  EXPECT_EQ(nPlanes(), 1);
 }
 
 TEST_F(PlaneMacroCommandTest, EscapeAfterBuildingRemovesThePlanesAndAsksThePointsAgain) {

@@ -5,9 +5,11 @@
 // always leads back to the selection command.
 #include "building/cmd_load_area.h"
 #include "building/cmd_truss_from_poly.h"
+#include "commands/build_tools.h"
 #include "commands/cmd_3d_object.h"
 #include "commands/cmd_layout_grid.h"
 #include "commands/cmd_split.h"
+#include "commands/command_table.h"
 #include "commands/context_menu.h"
 #include "commands/harness.h"
 #include "document/undo.h"
@@ -100,6 +102,26 @@ TEST_F(ToolRangeTest, EachToolTakesAClickATypedPointARightClickAndEsc) {
       EXPECT_EQ(Doc().m_pData->m_Undo.nGetCount(), nUndo) << "an abandoned object leaves no undo step";
     }
   }
+}
+
+// With the building commands installed, every id of the Build tools' range
+// is either offered on an open project or greyed with the reason in its
+// tooltip; none is greyed without saying why.
+TEST_F(ToolRangeTest, EveryToolIsOfferedOrSaysWhyItIsGreyed) {
+  const CRCommandTable& table = Engine().Commands();
+  int nOffered = 0;
+  for (UINT nID = ID_BUILD_FIRST; nID <= ID_BUILD_LAST; ++nID) {
+    SCOPED_TRACE(nID);
+    ASSERT_TRUE(table.bHandles(nID));
+    if (Engine().bIsEnabled(nID)) {
+      ++nOffered;
+      EXPECT_TRUE(table.sGetDisabledReason(nID).IsEmpty());
+    } else {
+      EXPECT_FALSE(table.sGetDisabledReason(nID).IsEmpty()) << "greyed without a reason";
+    }
+  }
+  EXPECT_TRUE(Engine().bIsEnabled(ID_BUILD_DORMER_WIZARD)) << "the dormer wizards are offered";
+  EXPECT_GT(nOffered, 10);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // switch tables and the two value layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/vogdoc.h"
@@ -324,6 +326,53 @@ TEST_F(PlaneMacroTest, TheTwoLayoutsShareValuesByTheirNamesInitials) {
   CRDoubleAr empty;
   b.vConvertValues(empty, 5);
   EXPECT_EQ(empty.GetSize(), 8);
+}
+
+// The dialog shows the short layout unless told otherwise and reads it back
+// through the names' initials: every offered macro names each value of both
+// layouts, each short value stands for a run of long ones, and its defaults
+// come back unchanged (and valid) from the short layout.
+TEST_F(PlaneMacroTest, EveryOfferedMacroNamesEachValueOfBothLayouts) {
+  CObArray list;
+  vCreatePlaneMacroList(&m_doc, list, false);
+  ASSERT_EQ(list.GetSize(), 15);
+  for (CObject* o : list) {
+    std::unique_ptr<CRPlaneMacroBas> m(static_cast<CRPlaneMacroBas*>(o));
+    SCOPED_TRACE(m->GetRuntimeClass()->m_lpszClassName);
+    short nShort = 0;
+    short nLong = 0;
+    m->vGetValueCounts(nShort, nLong);
+    const auto nNames = [](const CString& s) {
+      const std::string t = static_cast<const char*>(s);
+      return t.empty() ? 0 : 1 + static_cast<int>(std::count(t.begin(), t.end(), '|'));
+    };
+    EXPECT_EQ(nNames(m->sGetNames(nShort)), nShort);
+    EXPECT_EQ(nNames(m->sGetNames(nLong)), nLong);
+    CRDoubleAr v;
+    for (int i = 1; i <= nShort; ++i) v.Add(i);
+    m->vConvertValues(v, nShort);
+    ASSERT_EQ(v.GetSize(), nLong);
+    // Runs of 1, 2, ... in order: every long value has a short one.
+    double dLast = 1;
+    for (int k = 0; k < nLong; ++k) {
+      EXPECT_TRUE(v[k] == dLast || v[k] == dLast + 1) << "long value " << k << " is " << v[k];
+      dLast = v[k];
+    }
+    EXPECT_EQ(dLast, nShort);
+    CRDoubleAr defaults;
+    m->vGetValues(defaults);
+    CRDoubleAr back = defaults;
+    m->vConvertValues(back, nLong);
+    back.SetSize(nShort);
+    m->vConvertValues(back, nShort);
+    const auto Values = [](const CRDoubleAr& a) {
+      std::vector<double> out;
+      for (int i = 0; i < a.GetSize(); ++i) out.push_back(a[i]);
+      return out;
+    };
+    EXPECT_EQ(Values(back), Values(defaults));
+    EXPECT_TRUE(m->bValidValues(back));
+  }
 }
 
 TEST_F(PlaneMacroTest, TheMacrosFitTheirWallMacrosByClassCode) {
