@@ -60,8 +60,8 @@ TEST(DrawPassTypes, EachElementIsDrawnByItsOwnClassInArrayOrder) {
   CObArray array;
   // Runs of one class, single elements between them, a class seen again
   // after others, records that draw nothing, and a null entry.
-  for (CObject* p : std::initializer_list<CObject*>{&a1, &a2, &plain1, &b1, &a3, &hidden, &s1, nullptr, &s2, &plain2,
-                                                    &b2})
+  for (CObject* p :
+       std::initializer_list<CObject*>{&a1, &a2, &plain1, &b1, &a3, &hidden, &s1, nullptr, &s2, &plain2, &b2})
     array.Add(p);
 
   CVogDoc doc;
