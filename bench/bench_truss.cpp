@@ -248,7 +248,11 @@ BENCHMARK(BM_DrawDesignedTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The 3-D scene of 5,000 designed trusses, each drawn with its members as
 // solids, beside a raw display list of the same triangles on the same
-// off-screen context.
+// off-screen context. The 3-D view compiles its scene into display lists once
+// per change and replays them on every repaint: a frame is a replay, and the
+// building is measured apart. The scene is measured as the view shows it
+// (faces and edges), and with faces only, beside every triangle that scene
+// draws, so that the cost of the edges shows apart from that of the faces.
 struct CTrussScene {
   static constexpr int kWidth = 400;
   static constexpr int kHeight = 300;
@@ -260,19 +264,22 @@ struct CTrussScene {
   CRTriangleCache cache;
   GLuint nRawList = 0;
   // The same triangles with the plates' and the edges' lines: every
-  // primitive the scene draws, in one triangle and one line batch.
+  // primitive the scene draws, in one triangle and one line batch; and the
+  // triangles of that alone.
   GLuint nRawAllList = 0;
+  GLuint nRawAllTrianglesList = 0;
   size_t nAllTriangles = 0;
   size_t nAllLines = 0;
 
-  CTrussScene() {
+  explicit CTrussScene(bool bEdges) {
     ctx = OSMesaCreateContextExt(OSMESA_RGBA, 32, 8, 0, nullptr);
-    if (!ctx || !OSMesaMakeCurrent(ctx, buffer.data(), GL_UNSIGNED_BYTE, kWidth, kHeight)) std::abort();
+    vMakeCurrent();
     const CRCurrentDocScope scope(&project.doc);
     for (CObject* p : *project.doc.pGetTrussAr()) static_cast<CRTruss*>(p)->m_dHeight[0] = 2500;
     show.vClearAll();
-    // Trusses, drawn as solids with their faces and edges.
-    for (int n : {SHOW_TRUSSES, SHOW_3D_TRUSS_STYLE_A, SHOW_3D_TRUSS_STYLE_B}) show.vSetValue(n, 1);
+    // Trusses, drawn as solids with their faces (and edges).
+    for (int n : {SHOW_TRUSSES, SHOW_3D_TRUSS_STYLE_B}) show.vSetValue(n, 1);
+    if (bEdges) show.vSetValue(SHOW_3D_TRUSS_STYLE_A, 1);
     // The triangles are recorded from before the scene is first compiled: the
     // first frame reads the members and compiles the scene.
     vBeginTriangleCache(&cache);
@@ -300,31 +307,45 @@ struct CTrussScene {
       }
     glEnd();
     glEndList();
-    vCompileRawAll();
+    vCompileRawAll(bEdges);
   }
 
-  void vCompileRawAll() {
+  // Each scene has a context of its own (the renderer's list numbers are its
+  // own too): made current before its frames.
+  void vMakeCurrent() {
+    if (!ctx || !OSMesaMakeCurrent(ctx, buffer.data(), GL_UNSIGNED_BYTE, kWidth, kHeight)) std::abort();
+  }
+
+  void vCompileRawAll(bool bEdges) {
     const CRCurrentDocScope scope(&project.doc);
     CRGlBatch batch;
     glPushMatrix();
     glLoadMatrixd(renderer->pGetLastModelView());
     batch.vStart();
     CRTruss3DRequest request;
+    request.bEdges = bEdges;
     for (CObject* p : *project.doc.pGetTrussAr()) vDrawTruss3D(*static_cast<CRTruss*>(p), *renderer, request);
     batch.vStop();
     glPopMatrix();
     nAllTriangles = batch.nGetTriangleCount();
     nAllLines = batch.nGetLineCount();
+    const auto vTriangles = [&] {
+      glBegin(GL_TRIANGLES);
+      for (const CRGlBatch::CGroup& g : batch.Groups())
+        if (!g.state.bLines)
+          for (const CRGlBatch::CVertex& v : g.aVertices) {
+            glNormal3fv(v.afNormal);
+            glVertex3fv(v.afPos);
+          }
+      glEnd();
+    };
+    nRawAllTrianglesList = glGenLists(1);
+    glNewList(nRawAllTrianglesList, GL_COMPILE);
+    vTriangles();
+    glEndList();
     nRawAllList = glGenLists(1);
     glNewList(nRawAllList, GL_COMPILE);
-    glBegin(GL_TRIANGLES);
-    for (const CRGlBatch::CGroup& g : batch.Groups())
-      if (!g.state.bLines)
-        for (const CRGlBatch::CVertex& v : g.aVertices) {
-          glNormal3fv(v.afNormal);
-          glVertex3fv(v.afPos);
-        }
-    glEnd();
+    vTriangles();
     glDisable(GL_LIGHTING);
     glColor3d(0, 0, 0);
     glBegin(GL_LINES);
@@ -335,14 +356,14 @@ struct CTrussScene {
     glEndList();
   }
 
-  void vRawAllFrame() {
+  void vRawListFrame(GLuint nList) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
     glLoadMatrixd(renderer->pGetLastModelView());
     glEnable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glColor3d(0.8, 0.6, 0.3);
-    glCallList(nRawAllList);
+    glCallList(nList);
     glPopMatrix();
     glFinish();
   }
@@ -360,21 +381,18 @@ struct CTrussScene {
     glFinish();
   }
 
-  void vRawFrame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glPushMatrix();
-    glLoadMatrixd(renderer->pGetLastModelView());
-    glEnable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glColor3d(0.8, 0.6, 0.3);
-    glCallList(nRawList);
-    glPopMatrix();
-    glFinish();
-  }
+  void vRawFrame() { vRawListFrame(nRawList); }
 };
 
 CTrussScene& TrussScene() {
-  static CTrussScene s;
+  static CTrussScene s(true);
+  s.vMakeCurrent();
+  return s;
+}
+
+CTrussScene& TrussFacesScene() {
+  static CTrussScene s(false);
+  s.vMakeCurrent();
   return s;
 }
 
@@ -398,12 +416,42 @@ BENCHMARK(BM_DrawDesignedTrusses3DRaw)->Unit(benchmark::kMillisecond)->UseRealTi
 // plates' triangles, then the edges, each as one batch without textures.
 void BM_DrawDesignedTrusses3DRawAll(benchmark::State& state) {
   CTrussScene& s = TrussScene();
-  for (auto _ : state) s.vRawAllFrame();
+  for (auto _ : state) s.vRawListFrame(s.nRawAllList);
   state.counters["triangles"] = static_cast<double>(s.nAllTriangles);
   state.counters["lines"] = static_cast<double>(s.nAllLines);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawDesignedTrusses3DRawAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a change costs the 3-D view: the scene's lists dropped and the scene
+// compiled (and drawn) again, as the first repaint after an edit does.
+void BM_BuildDesignedTrusses3D(benchmark::State& state) {
+  CTrussScene& s = TrussScene();
+  for (auto _ : state) {
+    s.renderer->vDeleteLists();
+    s.vRendererFrame();
+  }
+  state.counters["triangles"] = static_cast<double>(s.nAllTriangles);
+}
+BENCHMARK(BM_BuildDesignedTrusses3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The scene with faces only, beside every triangle it draws (members and
+// plates) as one raw list.
+void BM_DrawDesignedTrussFaces3D(benchmark::State& state) {
+  CTrussScene& s = TrussFacesScene();
+  for (auto _ : state) s.vRendererFrame();
+  state.counters["triangles"] = static_cast<double>(s.nAllTriangles);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawDesignedTrussFaces3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawDesignedTrussFaces3DRaw(benchmark::State& state) {
+  CTrussScene& s = TrussFacesScene();
+  for (auto _ : state) s.vRawListFrame(s.nRawAllTrianglesList);
+  state.counters["triangles"] = static_cast<double>(s.nAllTriangles);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawDesignedTrussFaces3DRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

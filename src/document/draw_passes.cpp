@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "document/doc_services.h"
@@ -18,10 +19,44 @@ namespace {
 
 // Class codes that have a display item of their own in the drawing lists.
 
+// The check that an array's element is a drawable object, made once per
+// class: a pass over thousands of trusses asked the run-time type system the
+// same question for each of them, a tenth of a large plan's paint. The
+// answer is kept for the last class seen (an array holds one class, or runs
+// of a few), found again by the identity of its type record.
+class CDrawPassCaster {
+ public:
+  CRObject* operator()(CObject* p) {
+    if (!p) return nullptr;
+    const std::type_info* pType = &typeid(*p);
+    if (pType != m_pType) {
+      CRObject* pObj = dynamic_cast<CRObject*>(p);
+      m_pType = pType;
+      // The plain cast serves only where it lands where the checked one does.
+      m_eKind = !pObj ? kNone : pObj == static_cast<CRObject*>(p) ? kPlain : kChecked;
+      return pObj;
+    }
+    switch (m_eKind) {
+      case kPlain:
+        return static_cast<CRObject*>(p);
+      case kChecked:
+        return dynamic_cast<CRObject*>(p);
+      default:
+        return nullptr;
+    }
+  }
+
+ private:
+  enum EKind { kNone, kPlain, kChecked };
+  const std::type_info* m_pType = nullptr;
+  EKind m_eKind = kNone;
+};
+
 void vDrawEach(const CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pArray) return;
+  CDrawPassCaster cast;
   for (int i = 0; i < pArray->GetSize(); ++i) {
-    auto* pObj = dynamic_cast<CRObject*>(pArray->GetAt(i));
+    CRObject* pObj = cast(pArray->GetAt(i));
     if (pObj && !pObj->bIsExcluded()) pObj->vDraw(pDC, pCtx, nMode, nPass);
   }
 }

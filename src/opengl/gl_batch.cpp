@@ -88,6 +88,7 @@ bool CRGlBatch::CState::operator==(const CState& o) const {
 void CRGlBatch::vStart() {
   m_aGroups.clear();
   m_bStopped = false;
+  vNewRecentRound();
   double adModelView[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, adModelView);
   if (!bMatInvert(adModelView, m_adBaseInverse)) {
@@ -228,6 +229,45 @@ void CRGlBatch::vOnVertex(double x, double y, double z) {
   m_aPrimitive.push_back(v);
 }
 
+void CRGlBatch::vNewRecentRound() {
+  // A new round leaves every slot's old line behind. Round 0 marks slots
+  // never used: the wrap of the counter empties the table instead.
+  if (++m_nRecentRound == 0) {
+    m_aRecent.clear();
+    m_nRecentRound = 1;
+  }
+  m_nRecentCount = 0;
+}
+
+bool CRGlBatch::bRepeatsRecentLine(const CVertex& a, const CVertex& b) {
+  constexpr size_t kSlots = 1024;
+  if (m_nRecentRound == 0 || m_nRecentCount >= kSlots / 4) vNewRecentRound();
+  if (m_aRecent.empty()) m_aRecent.assign(kSlots, CRecentLine{{}, 0, 0});
+  // The ends in the order vDropDoubleLines puts them, so that a line is
+  // found whichever way round it was drawn.
+  CRecentLine line{{}, m_nGroup, m_nRecentRound};
+  const bool bSwap = std::lexicographical_compare(b.afPos, b.afPos + 3, a.afPos, a.afPos + 3);
+  const CVertex& first = bSwap ? b : a;
+  const CVertex& second = bSwap ? a : b;
+  std::copy(first.afPos, first.afPos + 3, line.afEnds);
+  std::copy(second.afPos, second.afPos + 3, line.afEnds + 3);
+  // FNV-1a over the ends' bits: ends that compare equal with other bits
+  // (0 and -0) land apart and are left to vStop.
+  unsigned long long h = 1469598103934665603ull ^ m_nGroup;
+  unsigned char bytes[sizeof line.afEnds];
+  std::memcpy(bytes, line.afEnds, sizeof bytes);
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  for (size_t k = 0, i = static_cast<size_t>(h) % kSlots;; ++k, i = (i + 1) % kSlots) {
+    CRecentLine& slot = m_aRecent[i];
+    if (slot.nRound != m_nRecentRound || k == kSlots) {
+      slot = line;
+      ++m_nRecentCount;
+      return false;
+    }
+    if (slot.nGroup == m_nGroup && std::equal(line.afEnds, line.afEnds + 6, slot.afEnds)) return true;
+  }
+}
+
 void CRGlBatch::vOnEnd() {
   if (m_nGroup >= m_aGroups.size()) return;
   std::vector<CVertex>& out = m_aGroups[m_nGroup].aVertices;
@@ -241,7 +281,10 @@ void CRGlBatch::vOnEnd() {
     out.push_back(p[b]);
     out.push_back(p[c]);
   };
+  const CState& state = m_aGroups[m_nGroup].state;
+  const bool bDropRepeats = state.bLines && !state.bLighting && !state.bTexture;
   const auto vLine = [&](size_t a, size_t b) {
+    if (bDropRepeats && bRepeatsRecentLine(p[a], p[b])) return;
     out.push_back(p[a]);
     out.push_back(p[b]);
   };

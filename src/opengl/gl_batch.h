@@ -73,6 +73,13 @@ class CRGlBatch {
   // Keeps one of each line drawn more than once.
   static void vDropDoubleLines(std::vector<CVertex>& aLines);
   void vTakeState();
+  // Whether the same line (either way round) went into the current group
+  // among the last few hundred lines: a solid's faces repeat each other's
+  // edges right after one another, and keeping those out while recording
+  // saves storing and sorting them at vStop, which keeps one of each all the
+  // same. Notes the line when it is new.
+  bool bRepeatsRecentLine(const CVertex& a, const CVertex& b);
+  void vNewRecentRound();
   // The drawing state OpenGL holds now (the polygon offsets only when the
   // fill offset is on, unless every value is wanted); the lines flag is left off.
   static CState ReadState(bool bAllOffsets);
@@ -101,6 +108,16 @@ class CRGlBatch {
   double m_adEndNormal[3] = {0, 0, 1};
   double m_adEndTex[4] = {0, 0, 0, 1};
   bool m_bStopped = false;
+  // The recent lines: an open table of their ends, emptied (by a new
+  // round number) whenever it is a quarter full.
+  struct CRecentLine {
+    float afEnds[6];
+    size_t nGroup;
+    unsigned int nRound;
+  };
+  std::vector<CRecentLine> m_aRecent;
+  unsigned int m_nRecentRound = 0;
+  size_t m_nRecentCount = 0;
 };
 
 // The batch being recorded, or null.

@@ -88,4 +88,48 @@ TEST(GlBatchGroups, LinesOfAnotherColourStayApart) {
   EXPECT_EQ(batch.nGetLineCount(), 2u);
 }
 
+// Edges repeated soon after (a solid's faces share them) and long after, in
+// either direction, and with a zero of the other sign, are kept once each in
+// the order first drawn; lines drawn in the light keep their repeats.
+TEST(GlBatchGroups, RepeatedEdgesAreKeptOnceInTheOrderFirstDrawn) {
+  COffscreenGl gl;
+  constexpr int kLines = 700;
+  const auto vLine = [](double x0, double x1, int i) {
+    vGlRawBegin(GL_LINES);
+    vGlRawVertex(x0, i, 0);
+    vGlRawVertex(x1, i, 0);
+    vGlRawEnd();
+  };
+  CRGlBatch batch;
+  batch.vStart();
+  for (int i = 0; i < kLines; ++i) {
+    vLine(0, 1, i);
+    vLine(1, 0, i);  // at once, turned round
+  }
+  for (int i = kLines - 1; i >= 0; --i) vLine(0, 1, i);  // long after
+  vLine(-0.0, 1, 3);
+  glEnable(GL_LIGHTING);
+  vLine(0, 1, 0);
+  vLine(0, 1, 0);
+  glDisable(GL_LIGHTING);
+  batch.vStop();
+  ASSERT_EQ(batch.Groups().size(), 2u);
+  const CRGlBatch::CGroup& plain = batch.Groups()[0];
+  ASSERT_FALSE(plain.state.bLighting);
+  ASSERT_EQ(plain.aVertices.size(), 2u * kLines);
+  for (int i = 0; i < kLines; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(plain.aVertices[2 * i].afPos[0], 0.0f);
+    EXPECT_EQ(plain.aVertices[2 * i].afPos[1], static_cast<float>(i));
+    EXPECT_EQ(plain.aVertices[2 * i + 1].afPos[0], 1.0f);
+  }
+  EXPECT_EQ(batch.Groups()[1].aVertices.size(), 4u) << "lit lines keep their repeats";
+
+  // A second recording with the same batch starts with nothing seen.
+  batch.vStart();
+  vLine(0, 1, 5);
+  batch.vStop();
+  EXPECT_EQ(batch.nGetLineCount(), 1u);
+}
+
 }  // namespace
