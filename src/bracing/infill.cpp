@@ -8,8 +8,8 @@
 #include "platform/archive.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
-#include "walls/opening.h"
 #include "util/settingsexchange.h"
+#include "walls/opening.h"
 
 namespace {
 
