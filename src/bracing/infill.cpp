@@ -9,6 +9,7 @@
 #include "truss/record_errors.h"
 #include "truss/truss.h"
 #include "util/settingsexchange.h"
+#include "walls/opening.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ CRInfillSection::CRInfillSection(CRTruss* pTruss, const CGPoint& edge1, const CG
   m_bAttic = pTruss && pTruss->bIsAtticTruss();
 }
 
-CRInfillSection::~CRInfillSection() { vReleaseAll(); }
+// A section deleted with its truss only lets go of its trusses: the document
+// may be closing, and its openings need not outlive its trusses.
+CRInfillSection::~CRInfillSection() { vDetachAll(); }
 
 void CRInfillSection::vAttach(CRTruss* pTruss) {
   if (pTruss) pTruss->vAddInfill(this);
@@ -83,7 +86,19 @@ void CRInfillSection::vSetDefaults(const CVogDoc* pDoc) {
   m_nMemberLayout = 1;
 }
 
-void CRInfillSection::vReleaseAll() {
+void CRInfillSection::vReleaseAll(CVogDoc* pDoc) {
+  // An opening that lay between the boundaries no longer trims the trusses
+  // the section leaves behind: they stay as the section made them.
+  if (CROpeningTypedAr* pOpenings = pDoc ? pDoc->pGetOpeningAr() : nullptr) {
+    const CGLine first(m_pntCorner[0], m_pntCorner[1]);
+    const CGLine second(m_pntCorner[2], m_pntCorner[3]);
+    for (int i = 0; i < pOpenings->GetSize(); ++i)
+      if (CROpening* o = pOpenings->GetAt(i)) o->vSetNoTrimIfBetween(first, second);
+  }
+  vDetachAll();
+}
+
+void CRInfillSection::vDetachAll() {
   vDetach(m_pTruss);
   m_pTruss = nullptr;
   vDetach(m_pTruss2);

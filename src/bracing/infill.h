@@ -41,8 +41,10 @@ class CRInfillSection : public CObject {
   // Both flags off, both spacings common real 9, layouts 0, 1 and 0, support
   // flags and the opening flag off.
   void vSetDefaults(const CVogDoc* pDoc);
-  // The section leaves its trusses and members (their lists and its own).
-  void vReleaseAll();
+  // The openings of the document lying between P0-P1 and P2-P3 stop trimming
+  // trusses; then the section leaves its trusses and members (their lists
+  // and its own).
+  void vReleaseAll(CVogDoc* pDoc);
   void vTakeSnapshot();
   bool bNeedsRegeneration() const;
 
@@ -168,6 +170,17 @@ class CRInfillSection : public CObject {
   // interval: the start and its projection on the far edge, as a line.
   void vExtendFromOpenings(const CGPointArray& starts, double dDir, CGPointArray& outStarts,
                            CGPointArray& outEnds) const;
+  // Sub-type 0: with two or more side-A openings the runs around them, else
+  // the regular layout.
+  void vGetType0Lines(const CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5, CGPointArray& starts,
+                      CGPointArray& ends) const;
+  // Lengthwise lines in each stretch of the first truss that no side-A
+  // opening covers, each stretch running from one opening's side to the
+  // next (or to the outline's end); across the section they stand at the
+  // spacing from the first truss to the far edge, measured from where the
+  // crossing lines cross the way.
+  void vGetType0LinesAtOpenings(double dDir, const std::vector<CGLine>& crossing, CGPointArray& starts,
+                                CGPointArray& ends) const;
   // Sub-type 0: lengthwise lines cut at the sub-type 5 members and side-A openings.
   void vGetType0LinesRegular(const CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5, CGPointArray& starts,
                              CGPointArray& ends) const;
@@ -291,6 +304,8 @@ class CRInfillSection : public CObject {
 
   void vAttach(CRTruss* pTruss);
   void vDetach(CRTruss* pTruss);
+  // Leaves the lists of both trusses and of every member, and forgets the trusses.
+  void vDetachAll();
 
   // The state at the last generation.
   struct CSnapshot {

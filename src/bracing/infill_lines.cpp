@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "bracing/brace.h"
 #include "bracing/infill.h"
@@ -15,6 +17,7 @@
 #include "geometry/polygon.h"
 #include "marks/design_files.h"
 #include "marks/load_lines.h"
+#include "marks/run_layout.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_pair.h"
@@ -398,6 +401,61 @@ void CRInfillSection::vGetType0LinesRegular(const CVogDoc& doc, double dDir, con
       }
     }
   vCutLinesAtSegments(*this, dDir, m_aOpeningsA, starts, ends);
+}
+
+void CRInfillSection::vGetType0Lines(const CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5,
+                                     CGPointArray& starts, CGPointArray& ends) const {
+  if (m_aOpeningsA.GetSize() < 4) {
+    vGetType0LinesRegular(doc, dDir, type5, starts, ends);
+    return;
+  }
+  // Hips and valleys across the section set where the runs between the
+  // openings are measured from.
+  std::vector<CGLine> crossing;
+  if (const CObArray* pTrusses = const_cast<CVogDoc&>(doc).pGetTrussAr())
+    for (CObject* o : *pTrusses)
+      if (auto* t = dynamic_cast<CRTruss*>(o); t && t->GetKind().bIsSub2Of0or5()) crossing.push_back(t->lnGetLine());
+  vGetType0LinesAtOpenings(dDir, crossing, starts, ends);
+  vMergeLineCuts(type5, starts, ends);
+}
+
+void CRInfillSection::vGetType0LinesAtOpenings(double dDir, const std::vector<CGLine>& crossing, CGPointArray& starts,
+                                               CGPointArray& ends) const {
+  const double dAlong = dGetDirection(m_pntLine1[0], m_pntLine1[1]);
+  // The outline's extent along the first truss, and the stretches of it that
+  // no side-A opening covers: before the first, between each two, after the last.
+  double dMin = 0, dMax = 0;
+  for (int i = 0; i < 4; ++i) {
+    const double d = dProjectOnDir(m_pntLine1[0], dAlong, m_pntCorner[i]);
+    if (i == 0 || d < dMin) dMin = d;
+    if (i == 0 || d > dMax) dMax = d;
+  }
+  std::vector<std::pair<double, double>> stretches;
+  double dFrom = dMin;
+  for (int i = 0; i + 1 < m_aOpeningsA.GetSize(); i += 2) {
+    const double a = dProjectOnDir(m_pntLine1[0], dAlong, m_aOpeningsA[i]);
+    const double b = dProjectOnDir(m_pntLine1[0], dAlong, m_aOpeningsA[i + 1]);
+    if (std::min(a, b) > dFrom) stretches.emplace_back(dFrom, std::min(a, b));
+    dFrom = std::max(dFrom, std::max(a, b));
+  }
+  if (dMax > dFrom) stretches.emplace_back(dFrom, dMax);
+  const CGLine farEdge(m_pntCorner[2], m_pntCorner[3]);
+  for (const auto& [u0, u1] : stretches) {
+    if (u1 - u0 < kInfillMinLine) continue;
+    const CGPoint from = pntAlongFirst(u0);
+    const CGPoint to = pntAlongFirst(u1);
+    // Positions across the section, from the first truss to the far edge,
+    // measured from the hips and valleys that cross the way.
+    CGPointArray points;
+    vLayoutBetweenTrusses(CGLine(from, to), farEdge, crossing, m_dSpacing, points);
+    for (const CGPoint& p : points) {
+      CGPoint a, b, inA, inB;
+      if (!bCrossLine(p, dAlong, from, pntMoved(from, 1000, dDir), a) ||
+          !bCrossLine(p, dAlong, to, pntMoved(to, 1000, dDir), b) || !bClipToOutline(a, b, inA, inB))
+        continue;
+      vAddLine(inA, inB, starts, ends);
+    }
+  }
 }
 
 void CRInfillSection::vGetDesignJointPoints(CVogDoc& doc, int nSide, CGPointArray& out) const {

@@ -2,6 +2,7 @@
 // member lines, one builder per sub-type, and the links of their ends to the
 // boundaries, to each other and to trusses nearby.
 #include <cmath>
+#include <utility>
 
 #include "bracing/infill.h"
 #include "bracing/infill_lines.h"
@@ -67,6 +68,24 @@ struct SMemberMake {
   double dSpacing = 0;
 };
 
+// Where each sub-type's members show their mark: along the member (0 at end
+// 0, 1 middle, 2 at end 1) and across it (0 left, 1 on the axis, 2 right).
+// Posts stand beside the rafters' and joists' marks, collars and rafters
+// carry theirs at the far end, binders at the near end.
+std::pair<short, short> InfillMemberDisplayPair(short nSubType) {
+  switch (nSubType) {
+    case 7:
+      return {1, 2};
+    case 1:
+    case 9:
+      return {2, 0};
+    case 8:
+      return {0, 0};
+    default:
+      return {1, 0};
+  }
+}
+
 }  // namespace
 
 static CRTruss* pMakeMember(CRInfillSection& sec, CVogDoc& doc, const SMemberMake& member, const CGPoint& a,
@@ -76,6 +95,11 @@ static CRTruss* pMakeMember(CRInfillSection& sec, CVogDoc& doc, const SMemberMak
   t->vSetEnd(1, b);
   if (member.bHeight) t->m_dHeight[0] = t->m_dHeight[1] = member.dHeight;
   t->iSetMark(sec.sGetMemberMark(doc, *t, sameBuilder));
+  // The member's display pair: where its mark shows, in place of the
+  // document's defaults a new truss takes.
+  const auto [nAlong, nAcross] = InfillMemberDisplayPair(member.nSubType);
+  t->m_nMarkAnchor = nAlong;
+  t->m_nMarkSide = nAcross;
   t->vSetOpeningSide(member.nOpeningSide);
   if (member.bSpacing) t->m_dCC = member.dSpacing;
   sec.vAddMember(doc, t);
@@ -331,7 +355,7 @@ void CRInfillSection::vCreateType5Members(CVogDoc& doc, double dDir, std::vector
 void CRInfillSection::vCreateType0Members(CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5) {
   if (m_bOpeningInfill) return;
   CGPointArray starts, ends;
-  vGetType0LinesRegular(doc, dDir, type5, starts, ends);
+  vGetType0Lines(doc, dDir, type5, starts, ends);
   SMemberMake member;
   member.nSubType = 0;
   member.bSpacing = true;

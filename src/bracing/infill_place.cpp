@@ -464,7 +464,7 @@ void CRInfillSection::vDeleteMembers(CVogDoc& doc) {
 void CRInfillSection::vDeleteWithMembers(CVogDoc& doc) {
   CObArray members;
   members.Append(m_aMembers);
-  vReleaseAll();
+  vReleaseAll(&doc);
   CObArray withFiles;
   for (CObject* p : members) {
     doc.vRemoveFromLists(p);

@@ -51,13 +51,21 @@ CRCassette* pMakeCassette(CVogDoc& doc, bool bNamed) {
   return c;
 }
 
-bool bAddToCassette(CVogDoc& doc) {
+bool bCanAddToCassette(CVogDoc& doc) {
   CObArray cassettes, trusses, braces;
   vSelected(doc, kClassCassette, cassettes);
   if (cassettes.GetSize() != 1) return false;
   vSelected(doc, kClassTruss, trusses);
   vSelected(doc, kClassBrace, braces);
-  if (trusses.IsEmpty() && braces.IsEmpty()) return false;
+  return !trusses.IsEmpty() || !braces.IsEmpty();
+}
+
+bool bAddToCassette(CVogDoc& doc) {
+  if (!bCanAddToCassette(doc)) return false;
+  CObArray cassettes, trusses, braces;
+  vSelected(doc, kClassCassette, cassettes);
+  vSelected(doc, kClassTruss, trusses);
+  vSelected(doc, kClassBrace, braces);
   auto* c = static_cast<CRCassette*>(cassettes[0]);
   if (!trusses.IsEmpty()) c->vAddTrusses(trusses);
   if (!braces.IsEmpty()) c->vSetBraces(&doc, braces);
@@ -119,12 +127,17 @@ void vAddCassetteCommands(CRCommandTable& table) {
       ID_EXTEND_CASSETTE,
       [](const CRInputEvent&) {
         CVogDoc* pDoc = pGetCommandDoc();
-        if (!pDoc) return;
+        // Nothing to add records no undo step.
+        if (!pDoc || !bCanAddToCassette(*pDoc)) return;
         vAddDocUndo(pDoc, ID_EXTEND_CASSETTE, 0);
-        if (!bAddToCassette(*pDoc)) return;
+        bAddToCassette(*pDoc);
         vDeselect(*pDoc);
         pDoc->vSetChanged();
         vUpdateViews(*pDoc);
       },
-      &bHasCommandDoc);
+      // One cassette and the trusses or braces to add to it.
+      [](UINT) {
+        CVogDoc* pDoc = pGetCommandDoc();
+        return pDoc && bCanAddToCassette(*pDoc);
+      });
 }

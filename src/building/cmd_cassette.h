@@ -23,3 +23,5 @@ void vAddCassetteCommands(CRCommandTable& table);
 // selected cassette took anything.
 CRCassette* pMakeCassette(CVogDoc& doc, bool bNamed);
 bool bAddToCassette(CVogDoc& doc);
+// Exactly one cassette and some trusses or braces are selected.
+bool bCanAddToCassette(CVogDoc& doc);

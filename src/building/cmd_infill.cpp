@@ -82,7 +82,7 @@ int nDissolveInfillSections(CVogDoc& doc) {
   vAddDocUndo(&doc, ID_REMOVE_INFILL_SECTIONS, 0);
   // Each section lets go of its trusses and members first, so the members stay.
   for (CRInfillSection* s : sections) {
-    s->vReleaseAll();
+    s->vReleaseAll(&doc);
     delete s;
   }
   vInfillDeselect(doc);

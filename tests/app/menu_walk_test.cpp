@@ -282,6 +282,7 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
       {ID_SEND_MARKS_MODE_1, "no reviewer is signed in"},
       {ID_SEND_MARKS_MODE_0, "no reviewer is signed in"},
       {ID_DIMENSION_CASSETTES, "the sample has no cassette"},
+      {ID_EXTEND_CASSETTE, "the sample has no cassette to add to"},
       {ID_EXPORT_CASSETTES_DXF, "needs cassettes selected (their own test exports some)"},
       {ID_TIME_CASE_NEXT, "the sample has no time cases"},
       {ID_TIME_CASE_PREVIOUS, "the sample has no time cases"},

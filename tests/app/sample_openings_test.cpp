@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app_fixture.h"
+#include "bracing/infill.h"
 #include "document/vogdoc.h"
 #include "opengl/opening_3d.h"
 #include "truss/truss.h"
@@ -14,6 +15,13 @@
 namespace {
 
 using SampleOpeningsTest = apptest::SampleProgramTest;
+
+// A member of an infill section, not one of its boundaries.
+bool bIsInfillMember(const CRTruss& t) {
+  for (CObject* p : t.m_aInfill)
+    if (!static_cast<const CRInfillSection*>(p)->bHasTruss(&t)) return true;
+  return false;
+}
 
 TEST_F(SampleOpeningsTest, TheTrussesTheOpeningsCutAreDesignedPiecesAndTheOpeningsLieIn3D) {
   CROpeningTypedAr& openings = *m_pDoc->pGetOpeningAr();
@@ -34,6 +42,9 @@ TEST_F(SampleOpeningsTest, TheTrussesTheOpeningsCutAreDesignedPiecesAndTheOpenin
   for (int i = 0; i < trusses.GetSize(); ++i) {
     const CRTruss& t = *trusses.pGetTruss(i);
     SCOPED_TRACE(t.m_sMark.c_str());
+    // The hip ends' infill members are laid out by the program and wait
+    // for the design program like any new member.
+    if (bIsInfillMember(t)) continue;
     EXPECT_GT(t.m_nDesignStatus, 0);
     EXPECT_TRUE(t.bLoadMembers(m_pDoc));
     EXPECT_FALSE(t.m_aChords.empty());

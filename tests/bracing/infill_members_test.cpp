@@ -3,6 +3,8 @@
 // their marks and links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "bracing/infill.h"
@@ -12,6 +14,7 @@
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "walls/opening.h"
 
 namespace {
 
@@ -141,6 +144,8 @@ TEST_F(InfillMembers, RaftersAndSupportMembersAreMadeAndLinked) {
     EXPECT_EQ(t->pGetLink(0), m_pFirst);
     EXPECT_EQ(t->pGetLink(1), pEdge) << "the far end rests on the truss along the drawn edge";
     EXPECT_DOUBLE_EQ(t->dGetCC(), 600);
+    EXPECT_EQ(t->m_nMarkAnchor, 1) << "mark in the middle";
+    EXPECT_EQ(t->m_nMarkSide, 0) << "beside the left face";
   }
   EXPECT_EQ(supports[0]->m_sMark, supports[1]->m_sMark) << "equal lengths share a mark";
 
@@ -216,9 +221,98 @@ TEST_F(InfillMembers, PostsAtTheJointsAndBesideTheOpenings) {
     EXPECT_EQ(t.pGetLink(0), m_pFirst);
     EXPECT_EQ(t.pGetLink(1), pEdge);
     EXPECT_EQ(t.m_nOpeningSide, i == 0 ? 0 : 1) << "the posts beside the opening know its side";
+    EXPECT_EQ(t.m_nMarkAnchor, 1) << "posts show their mark in the middle";
+    EXPECT_EQ(t.m_nMarkSide, 2) << "beside the right face";
   }
   EXPECT_EQ(posts[1]->m_sMark, posts[2]->m_sMark) << "equal lengths share a mark";
   EXPECT_NE(posts[0]->m_sMark, posts[1]->m_sMark) << "laid out by the openings, their posts are marked apart";
+}
+
+// With two or more side-A openings along the first truss the rafters stand
+// in the stretches the openings leave free, each stretch laid across the
+// section from the far edge back (3000 at 600: 600 to 2400 from it), or from
+// a line crossing the way in both directions.
+TEST_F(InfillMembers, RaftersAroundTwoSideAOpenings) {
+  CRInfillSection& s = *m_pSection;
+  for (double y : {1000.0, 1400.0, 2600.0, 3000.0}) s.m_aOpeningsA.Add(CGPoint(0, y));
+  const std::vector<std::pair<double, double>> stretches = {{0, 1000}, {1400, 2600}, {3000, 4000}};
+  struct Case {
+    const char* pszWhat;
+    std::vector<CGLine> crossing;
+    std::vector<double> x;  // across, in laying order
+  } const cases[] = {
+      {"nothing crosses", {}, {-2400, -1800, -1200, -600}},
+      // 1000 to the crossing: one line in its middle; 2000 beyond it: 600,
+      // 1200 and the middle of the rest 800.
+      {"a line 1000 in", {CGLine(CGPoint(-1000, -1000), CGPoint(-1000, 5000))}, {-500, -1600, -2200, -2600}},
+      {"a line beside the section", {CGLine(CGPoint(-4000, -1000), CGPoint(-4000, 5000))}, {-2400, -1800, -1200, -600}},
+  };
+  for (const Case& c : cases) {
+    CGPointArray starts, ends;
+    s.vGetType0LinesAtOpenings(180, c.crossing, starts, ends);
+    ASSERT_EQ(starts.GetSize(), static_cast<int>(stretches.size() * c.x.size())) << c.pszWhat;
+    int i = 0;
+    for (const auto& [y0, y1] : stretches)
+      for (double x : c.x) {
+        EXPECT_NEAR(starts[i].x, x, 1e-6) << c.pszWhat << ", line " << i;
+        EXPECT_NEAR(ends[i].x, x, 1e-6) << c.pszWhat << ", line " << i;
+        EXPECT_NEAR(std::min(starts[i].y, ends[i].y), y0, 1e-6) << c.pszWhat << ", line " << i;
+        EXPECT_NEAR(std::max(starts[i].y, ends[i].y), y1, 1e-6) << c.pszWhat << ", line " << i;
+        ++i;
+      }
+  }
+  // Overlapping openings leave no stretch between them; one opening too
+  // close to the outline's end leaves none shorter than 200.
+  s.m_aOpeningsA.RemoveAll();
+  for (double y : {100.0, 1500.0, 1200.0, 4000.0}) s.m_aOpeningsA.Add(CGPoint(0, y));
+  CGPointArray starts, ends;
+  s.vGetType0LinesAtOpenings(180, {}, starts, ends);
+  EXPECT_EQ(starts.GetSize(), 0) << "no free stretch of 200 or more";
+
+  // The builder takes this layout only with two openings or more: one
+  // opening leaves the regular rafters, cut at it.
+  s.m_aOpeningsA.RemoveAll();
+  for (double y : {1000.0, 1400.0, 2600.0, 3000.0}) s.m_aOpeningsA.Add(CGPoint(0, y));
+  s.vCreateType0Members(m_doc, 180, {});
+  EXPECT_EQ(Members(0).size(), 12u);
+  for (CRTruss* t : Members(0)) {
+    EXPECT_EQ(t->m_nMarkAnchor, 1);
+    EXPECT_EQ(t->m_nMarkSide, 0);
+  }
+  s.vDeleteMembers(m_doc);
+  s.m_aOpeningsA.RemoveAll();
+  s.m_aOpeningsA.Add(CGPoint(0, 1000));
+  s.m_aOpeningsA.Add(CGPoint(0, 1400));
+  s.vCreateType0Members(m_doc, 180, {});
+  EXPECT_EQ(Members(0).size(), 8u) << "four regular rafters, each cut in two at the opening";
+}
+
+// A section let go of its trusses tells the openings between its boundaries
+// to stop trimming: the trusses it leaves stay as it made them. Deleting a
+// section with its truss (a closing document) touches no opening.
+TEST_F(InfillMembers, ReleasingASectionStopsTheOpeningsBetweenItsBoundaries) {
+  const auto opening = [&](double x, double y) {
+    auto* p = new CROpening(CGPoint(x, y), 0);
+    p->m_dWidth = 900;
+    p->m_dLength = 1000;
+    p->vBuildOutline();
+    p->vAdd(&m_doc);
+    return p;
+  };
+  CROpening* pInside = opening(-2000, 1500);
+  CROpening* pAcrossTheEnd = opening(-2000, 3500);
+  CROpening* pBeyondTheEdge = opening(-3500, 1500);
+  auto* pOther = new CRInfillSection(m_pFirst, CGPoint(-3000, -500), CGPoint(-3000, 4500));
+  std::copy(m_pSection->m_pntCorner, m_pSection->m_pntCorner + 4, pOther->m_pntCorner);
+  delete pOther;
+  EXPECT_TRUE(pInside->bTrimsTrusses()) << "deleted, not released";
+
+  m_pSection->vReleaseAll(&m_doc);
+  EXPECT_FALSE(pInside->bTrimsTrusses());
+  EXPECT_TRUE(pAcrossTheEnd->bTrimsTrusses()) << "reaches past P1-P3";
+  EXPECT_TRUE(pBeyondTheEdge->bTrimsTrusses());
+  EXPECT_EQ(m_pSection->m_pTruss, nullptr);
+  EXPECT_EQ(m_pFirst->m_aInfill.GetSize(), 0);
 }
 
 }  // namespace

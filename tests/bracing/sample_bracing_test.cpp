@@ -4,12 +4,14 @@
 // hand alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "bracing/brace.h"
 #include "bracing/brace_factory.h"
 #include "bracing/bracing_data.h"
+#include "bracing/infill.h"
 #include "document/doc_frames.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
@@ -88,6 +90,34 @@ TEST_F(SampleBracing, AutomaticBracingTiesTheLongWebsAcrossTheFullRidge) {
   }
   EXPECT_NEAR(restraints[0]->m_pntStart.y + restraints[1]->m_pntStart.y, kHouseWidth, 200)
       << "one on each half of the span";
+}
+
+// The hip ends' infill is stored laid out: reading a project keeps its
+// infill as stored, so the sample's sections carry their members from the
+// start, between the outermost truss and the end wall.
+TEST_F(SampleBracing, TheHipEndInfillIsStoredLaidOut) {
+  ASSERT_TRUE(m_bWritten);
+  vSampleWalls(m_doc);
+  vSampleRoof(m_doc);
+  vSampleInfill(m_doc);
+  vSampleLayOutInfill(m_doc, m_folder.Path().string().c_str());
+  std::vector<CRInfillSection*> sections;
+  vGetInfillSections(*m_doc.pGetTrussAr(), sections);
+  ASSERT_EQ(sections.size(), 2u);
+  for (const CRInfillSection* s : sections) {
+    ASSERT_GT(s->m_aMembers.GetSize(), 0);
+    const double xFirst = s->m_pTruss->m_pntEnd[0].x;
+    const double xWall = s->m_pntEdge1.x;
+    for (CObject* o : s->m_aMembers) {
+      const auto* t = static_cast<const CRTruss*>(o);
+      EXPECT_EQ(t->m_nMainType, 5);
+      for (const CGPoint& p : t->m_pntEnd) {
+        EXPECT_GE(p.x, std::min(xFirst, xWall) - 1) << t->m_sMark.c_str();
+        EXPECT_LE(p.x, std::max(xFirst, xWall) + 1) << t->m_sMark.c_str();
+      }
+    }
+    EXPECT_FALSE(s->bNeedsRegeneration()) << "stored up to date";
+  }
 }
 
 }  // namespace

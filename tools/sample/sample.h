@@ -27,6 +27,10 @@ bool bWriteSampleDesigns(const char* pszFolder, CStringArray& files);
 void vSampleBracing(CVogDoc& doc);
 // Infill sections at both hip ends, between the outermost truss and the end wall.
 void vSampleInfill(CVogDoc& doc);
+// The infill sections' members laid out as the program lays them out: the
+// trusses read their design statuses from the design files in the folder,
+// then every section is regenerated.
+void vSampleLayOutInfill(CVogDoc& doc, const char* pszFolder);
 // A roof window, a loft hatch and a stairwell in the floor.
 void vSampleOpenings(CVogDoc& doc);
 // The design files of the trusses the openings cut (pieces of their trusses'

@@ -3,6 +3,7 @@
 
 #include "bracing/brace.h"
 #include "bracing/infill.h"
+#include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "sample.h"
 #include "truss/truss.h"
@@ -36,10 +37,10 @@ void vSampleBracing(CVogDoc& doc) {
 }
 
 void vSampleInfill(CVogDoc& doc) {
-  // Infill between the outermost truss at each hip end and the end wall: the
-  // program lays out its members when it opens the project and finds the
-  // first truss designed. The drawn edge runs past the house so that it lies
-  // under the same slope as the truss's ends.
+  // Infill between the outermost truss at each hip end and the end wall,
+  // laid out once the trusses' designs are written (vSampleLayOutInfill).
+  // The drawn edge runs past the house so that it lies under the same slope
+  // as the truss's ends.
   const double dOuter[2] = {600.0, kHouseLength - 600.0};
   const double dEdge[2] = {0.0, kHouseLength};
   for (int i = 0; i < 2; ++i) {
@@ -53,4 +54,12 @@ void vSampleInfill(CVogDoc& doc) {
       break;
     }
   }
+}
+
+void vSampleLayOutInfill(CVogDoc& doc, const char* pszFolder) {
+  doc.m_pData->m_sProjectDir = CString(pszFolder);
+  CObArray* pTrusses = doc.pGetTrussAr();
+  for (int k = 0; pTrusses && k < pTrusses->GetSize(); ++k)
+    static_cast<CRTruss*>(pTrusses->GetAt(k))->iReadDesignStatus(&doc);
+  vRegenerateInfill(doc);
 }

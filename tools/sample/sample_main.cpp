@@ -107,15 +107,20 @@ int main(int argc, char** argv) {
     fs::remove_all(work, ec);
     return nWriteVersions(doc, package.parent_path());
   }
-  if (!doc.OnSaveDocument(CString(project.string().c_str()))) {
-    std::fprintf(stderr, "tegvald_sample: cannot save %s\n", project.string().c_str());
-    return EXIT_FAILURE;
-  }
-
+  // The designs first: the infill sections are stored laid out over their
+  // designed first trusses, since reading a project keeps its infill as stored.
   CStringArray designs;
   if (!bWriteSampleDesigns(work.string().c_str(), designs) ||
       !bWriteOpeningDesigns(doc, work.string().c_str(), designs)) {
     std::fprintf(stderr, "tegvald_sample: cannot write the trusses' design files\n");
+    return EXIT_FAILURE;
+  }
+  {
+    CRCurrentDocScope scope(&doc);
+    vSampleLayOutInfill(doc, work.string().c_str());
+  }
+  if (!doc.OnSaveDocument(CString(project.string().c_str()))) {
+    std::fprintf(stderr, "tegvald_sample: cannot save %s\n", project.string().c_str());
     return EXIT_FAILURE;
   }
   CGZipFile zip;
