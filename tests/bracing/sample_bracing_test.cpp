@@ -111,6 +111,8 @@ TEST_F(SampleBracing, TheHipEndInfillIsStoredLaidOut) {
     for (CObject* o : s->m_aMembers) {
       const auto* t = static_cast<const CRTruss*>(o);
       EXPECT_EQ(t->m_nMainType, 5);
+      // Counted like the placed trusses, or the list would show them as -1.
+      EXPECT_GE(t->nGetQuantity(), 1) << t->m_sMark.c_str();
       for (const CGPoint& p : t->m_pntEnd) {
         EXPECT_GE(p.x, std::min(xFirst, xWall) - 1) << t->m_sMark.c_str();
         EXPECT_LE(p.x, std::max(xFirst, xWall) + 1) << t->m_sMark.c_str();

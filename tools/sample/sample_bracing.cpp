@@ -5,6 +5,7 @@
 #include "bracing/infill.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "marks/quantities.h"
 #include "sample.h"
 #include "truss/truss.h"
 
@@ -62,4 +63,7 @@ void vSampleLayOutInfill(CVogDoc& doc, const char* pszFolder) {
   for (int k = 0; pTrusses && k < pTrusses->GetSize(); ++k)
     static_cast<CRTruss*>(pTrusses->GetAt(k))->iReadDesignStatus(&doc);
   vRegenerateInfill(doc);
+  // The new members count like every placed truss: the recalculation that
+  // follows a regeneration in the program gives each locked mark its count.
+  if (CRTrussAr* pAll = doc.pGetAllTrusses()) vUpdateLockedQuantities(doc, *pAll);
 }
