@@ -16,6 +16,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "marks/crossing_adjust.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
@@ -261,7 +262,8 @@ void CRCmdTCAnt::vCopyTrusses() {
     m_aMade.Add(pCopyTrussTo(*pDoc, *pModel, pntMoved(p, d, m_dAngle), pntMoved(q, d, m_dAngle), nLayer));
   }
   m_pModel = nullptr;
-  // Waits for the marks library's adjustment of the trusses met by new ones.
+  // A cancelled adjustment keeps the row as placed.
+  bAdjustTrussesToGirders(*pDoc, m_aMade, p.vGetMid(q));
   vSplitOverWalls(*pDoc);
   pDoc->vRecalc(kRecalcLoads);
   vTrussRowsUpdateViews(*pDoc);
@@ -441,9 +443,12 @@ void CRCmdTCWork::vAfterReload() {
 
 void CRCmdTCWork::vFinishCopies(int nExtraRecalc) {
   CVogDoc* pDoc = pGetCommandDoc();
+  CGPoint p, q;
+  if (m_pModel) vGetCentreLine(*m_pModel, p, q);
   m_pModel = nullptr;
   if (!pDoc) return;
-  // Waits for the marks library's adjustment of the trusses met by new ones.
+  // A cancelled adjustment keeps the copies as placed.
+  bAdjustTrussesToGirders(*pDoc, m_aMade, p.vGetMid(q));
   vSplitOverWalls(*pDoc);
   pDoc->vRecalc(kRecalcLoads);
   if (nExtraRecalc >= 0) pDoc->vRecalc(nExtraRecalc);

@@ -9,6 +9,7 @@
 #include "commands/command_host.h"
 #include "commands/harness.h"
 #include "document/numbered_settings.h"
+#include "marks/crossing_adjust.h"
 #include "model/obarray.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -124,6 +125,34 @@ TEST_F(TrussRowTest, WithoutAModelTheRowCommandsAreGreyed) {
   for (UINT nID : {ID_TC_ANT, ID_TC_AREA, ID_TC_DIST}) EXPECT_TRUE(Engine().bIsEnabled(nID)) << nID;
   Sel().RemoveAll();
   for (UINT nID : {ID_TC_ANT, ID_TC_AREA, ID_TC_DIST}) EXPECT_FALSE(Engine().bIsEnabled(nID)) << nID;
+}
+
+TEST_F(TrussRowTest, CopiesThatCrossAGirderAreCutBackToItOnTheModelsSide) {
+  // A girder across the far part of the row.
+  auto* pGirder = new CRTruss(&Doc(), CRTrussKind(0, 0));
+  pGirder->vSetPlyThickness(45, false);
+  pGirder->m_nRefLine = 1;
+  pGirder->vSetGirder(true);
+  pGirder->vSetEnd(0, CGPoint(-1000, 6000));
+  pGirder->vSetEnd(1, CGPoint(5000, 6000));
+  pGirder->vAdd(&Doc());
+  vSetAdjustPreset(kAdjustOnly);
+  Post(ID_TC_ANT);
+  Run();
+  vValue(600, true, CGPoint(900, 4000));
+  vValue(2);
+  vSetAdjustPreset(-1);
+  std::vector<double> ends;
+  for (CObject* o : *Doc().pGetTrussAr()) {
+    auto* t = static_cast<CRTruss*>(o);
+    if (t == m_pModel || t == pGirder) continue;
+    // The part on the model's middle (y 4000) stays; the end beyond the girder comes back to it.
+    EXPECT_NEAR(std::min(t->pntGetEnd(0).y, t->pntGetEnd(1).y), 0, 1e-6);
+    ends.push_back(std::max(t->pntGetEnd(0).y, t->pntGetEnd(1).y));
+  }
+  ASSERT_EQ(ends.size(), 2u);
+  for (double y : ends) EXPECT_NEAR(y, 6000, 45) << "cut back to the girder";
+  EXPECT_NEAR(pGirder->pntGetEnd(0).y, 6000, 1e-6) << "the girder stays";
 }
 
 }  // namespace
