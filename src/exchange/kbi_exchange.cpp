@@ -197,13 +197,40 @@ void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const C
   }
 }
 
+int nGetQuantityToWrite(const CRTruss& t, CVogDoc& doc, int nParts) {
+  const bool bGroupOnly = (nParts & kKbiPartsCurrentGroup) != 0;
+  // The main frame's current truss group is not handed to the exchange: a
+  // group-only count takes no group limit.
+  const int nGroup = 0;
+  const bool bPerSubGroup = (nParts & kKbiPartsPerGroup) && (nParts & kKbiPartsPerSubGroup);
+  CRExchangeMarkServices* q = TRService<CRExchangeMarkServices>::Get();
+  if (q && (nParts & kKbiPartsVisibleOnly) && !bGroupOnly) {
+    CObArray same;
+    CObArray shown;
+    if (const CRTrussAr* pTrusses = doc.pGetTrussAr()) q->vGetTrussesByMark(*pTrusses, t.m_sMark, same);
+    q->vFilterVisible(doc, same, shown);
+    CObArray counted;
+    if (bPerSubGroup)
+      q->vGetTrussesOfSubGroup(shown, sGetSubGroup(t), counted);
+    else
+      counted = shown;
+    if (counted.GetSize() != same.GetSize()) return t.nCountSameMark(false, !bPerSubGroup, 0);
+    return t.nGetQuantity(true, 0);
+  }
+  if (q && bPerSubGroup && doc.pGetAllTrusses()) {
+    CObArray same;
+    CObArray counted;
+    q->vGetTrussesByMark(*doc.pGetAllTrusses(), t.m_sMark, same);
+    q->vGetTrussesOfSubGroup(same, sGetSubGroup(t), counted);
+    if (counted.GetSize() != same.GetSize()) return t.nCountSameMark(true, false, nGroup);
+  }
+  return t.nGetQuantity(!bGroupOnly, nGroup);
+}
+
 void vWriteQuantities(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
   const CString sSection = sKbiName(IDS_KBI_GENERAL_SECTION);
   const CString sKey = sKbiName((nParts & kKbiPartsPerGroup) ? IDS_KBI_GROUP_QUANTITY_KEY : IDS_KBI_QUANTITY_KEY);
-  // Counting over shown layers, per sub-group and within the current group
-  // waits for the plan views' layers and the truss groups: the whole
-  // project's quantity of the mark stands for them.
-  const int d = t.nGetQuantity(true, 0);
+  const int d = nGetQuantityToWrite(t, *pDoc, nParts);
   w.vInt(sSection, sKey, static_cast<short>(d * pDoc->nGetCommonShort(155)));
 }
 
@@ -232,13 +259,25 @@ void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   double dThickness = 0;
   if (plies.size() == 2 && bInt(plies[0], nPlies) && bReal(plies[1], dThickness) && nPlies > 0 && nPlies < 100 &&
       dThickness >= 0 && dThickness < 10000) {
+    CRExchangeMarkServices* pMarks = TRService<CRExchangeMarkServices>::Get();
+    bool bChanged = false;
     if (!bNoApply) {
       const int nOld = t.m_nPlies;
+      if (nPlies != nOld) {
+        bChanged = true;
+        if (pMarks) pMarks->vScaleCountOverride(*pDoc, t, nPlies);
+      }
       if (nPlies != nOld && t.bQuantityLocked() && !t.bHasCountOverride() && nOld != 0)
         t.m_nQuantity = t.nGetQuantity() * nPlies / nOld;
       t.vSetPlies(nPlies, false);
     }
+    if (std::fabs(dThickness - t.m_dPlyThickness) > 1) bChanged = true;
     t.vSetPlyThickness(dThickness, false);
+    // A girder that changed makes the trusses it carries worth designing again.
+    if (bChanged) {
+      if (pMarks) pMarks->vAddChanged(*pDoc, t);
+      t.m_bOutlineValid = 0;
+    }
   }
   // The quantity, divided by the project's multiplier.
   const CString sQuantity = sReadText(sPath, s, sKbiName(IDS_KBI_QUANTITY_KEY), "", 80);
@@ -274,8 +313,22 @@ void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   if (t.m_nSplicePin != 0) vReadInt(sPath, s, "SplicePin", 0, t.m_nSplicePin);
 }
 
+void vWriteHoistLoads(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
+  CStringArray points;
+  CStringArray lines;
+  CStringArray areas;
+  if (auto* pLoads = TRService<CRExchangeTransferServices>::Get())
+    pLoads->vGetHoistLoadTexts(doc, t, points, lines, areas);
+  const auto list = [&w](const char* pszName, const CStringArray& items) {
+    w.vInt("Hoist", CString(pszName) + "_No", items.GetSize());
+    for (int i = 0; i < items.GetSize(); ++i) w.vSet("Hoist", CString::Formatted("%s_%d", pszName, i + 1), items[i]);
+  };
+  list("Point", points);
+  list("Line", lines);
+  list("Area", areas);
+}
+
 void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
-  (void)nParts;  // the per-group variant quantity waits for the quantities per mark and group
   if (pDoc->nGetCommonShort(100) == 0) {
     w.vSet("Link", "Active", "0");
     return;
@@ -300,6 +353,14 @@ void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nPa
       slash == std::string::npos ? CString("general.kbi") : CString(sPath.substr(0, slash + 1) + "general.kbi");
   std::unique_ptr<CRKbiSession> pOwn;
   SharedSession(sGeneral, pOwn).vSet("Link", t.m_sMark, sJoined);
+  // The quantity that falls to this variant, per sub-group with the per-group
+  // keys and over the shown layers only when asked.
+  if (CRExchangeMarkServices* q = TRService<CRExchangeMarkServices>::Get()) {
+    const int n =
+        q->nGetVariantQuantity(*pDoc, t, (nParts & kKbiPartsPerGroup) != 0, (nParts & kKbiPartsVisibleOnly) != 0);
+    w.vInt("Link", (nParts & kKbiPartsPerGroup) ? "Type_No_Group" : "Type_No",
+           static_cast<short>(n * pDoc->nGetCommonShort(155)));
+  }
   // The link ID: the marker that a change of the mark clears.
   w.vInt("Link", "ID", t.nGetChangeMark());
 }
@@ -894,15 +955,16 @@ void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& w) {
 
 std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
   return {
-      {"the identity's change set after new plies, \"ApprovedBy\" and \"DesignedBy\" of the user store, quantities "
-       "counted over shown layers, per sub-group or in the current group",
-       "truss change sets, project services (users), plan views' layers and truss groups"},
+      {"\"ApprovedBy\" and \"DesignedBy\" of the user store, quantities counted in the main window's current "
+       "truss group",
+       "project services (users) and the main frame's current truss group"},
       {"design code and wind: the load settings' keys, \"WindInput\", \"D6_NytLstTyp\" and the test flag's "
        "messages",
        "the wind calculator, the design codes' files and the shell's test flags"},
       {"loads: the two load switches, \"Dead_Constr\", the uplift keys and \"Roving\"",
        "the truss's load settings and the loads' roving-load test"},
-      {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
+      {"\"Hoist\": the point loads of floor openings on their carrying truss",
+       "the floor openings' carrying truss and their point-load texts"},
       {"geometry: the chamfer keys (ply chamfers, bottom-chord chamfers, the on-top chamfer keys of kind (0, 4) and "
        "those of infill trusses), \"HipLast\" and the hip rise",
        "the project's chamfer rule per kind and the text of a chamfer value, the truss's last-hip test and the "
@@ -913,8 +975,7 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"output options: \"LockPrinting\", the dimension parameters' joist keys, the batten keys, \"WindZone\", "
        "\"Mischkategorie\", the test flag of the smallest plate tolerance",
        "printing, the dimension parameters, battens, wind settings and the shell's test flags"},
-      {"\"Link\": \"IntSup\", \"ExtSup\" and the variant's quantity \"Type_No\"",
-       "support queries of trusses and quantities per mark and group"},
+      {"\"Link\": \"IntSup\" and \"ExtSup\"", "the truss's comparisons of inner, crossing and outer supports"},
       {"\"WindBrace\": the positions \"PosK\" and \"PosL\" of wind braces", "the wind braces' geometry"},
       {"\"Spandrel\" ladders", "the trusses' plan rectangles and ladder outlines"},
       {"chamfer warning", "the truss library's variant search"},
@@ -965,6 +1026,7 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   vExchangeCode(truss, pDoc, pWrite.get(), sPath);
   vExchangeProdDate(truss, pWrite.get(), sPath);
   vExchangeLoads(truss, pDoc, pWrite.get(), sPath);
+  if (pWrite) vWriteHoistLoads(truss, *pDoc, *pWrite);
   vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
   vExchangeLoadTrans(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);
