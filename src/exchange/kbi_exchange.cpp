@@ -197,41 +197,103 @@ void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const C
   }
 }
 
-int nGetQuantityToWrite(const CRTruss& t, CVogDoc& doc, int nParts) {
+int nGetQuantityToWrite(const CRTruss& t, CVogDoc& doc, int nParts, CObArray* pCounted) {
+  CObArray counted;
   const bool bGroupOnly = (nParts & kKbiPartsCurrentGroup) != 0;
   // The main frame's current truss group is not handed to the exchange: a
   // group-only count takes no group limit.
   const int nGroup = 0;
   const bool bPerSubGroup = (nParts & kKbiPartsPerGroup) && (nParts & kKbiPartsPerSubGroup);
   CRExchangeMarkServices* q = TRService<CRExchangeMarkServices>::Get();
+  int d = 0;
   if (q && (nParts & kKbiPartsVisibleOnly) && !bGroupOnly) {
     CObArray same;
     CObArray shown;
     if (const CRTrussAr* pTrusses = doc.pGetTrussAr()) q->vGetTrussesByMark(*pTrusses, t.m_sMark, same);
     q->vFilterVisible(doc, same, shown);
-    CObArray counted;
     if (bPerSubGroup)
       q->vGetTrussesOfSubGroup(shown, sGetSubGroup(t), counted);
     else
       counted = shown;
-    if (counted.GetSize() != same.GetSize()) return t.nCountSameMark(false, !bPerSubGroup, 0);
-    return t.nGetQuantity(true, 0);
-  }
-  if (q && bPerSubGroup && doc.pGetAllTrusses()) {
+    d = counted.GetSize() != same.GetSize() ? t.nCountSameMark(false, !bPerSubGroup, 0) : t.nGetQuantity(true, 0);
+  } else if (q && bPerSubGroup && doc.pGetAllTrusses()) {
     CObArray same;
-    CObArray counted;
     q->vGetTrussesByMark(*doc.pGetAllTrusses(), t.m_sMark, same);
     q->vGetTrussesOfSubGroup(same, sGetSubGroup(t), counted);
-    if (counted.GetSize() != same.GetSize()) return t.nCountSameMark(true, false, nGroup);
+    d = counted.GetSize() != same.GetSize() ? t.nCountSameMark(true, false, nGroup)
+                                            : t.nGetQuantity(!bGroupOnly, nGroup);
+  } else {
+    if (const CRTrussAr* pAll = doc.pGetAllTrusses()) counted.Append(*pAll);
+    d = t.nGetQuantity(!bGroupOnly, nGroup);
   }
-  return t.nGetQuantity(!bGroupOnly, nGroup);
+  if (pCounted) pCounted->Append(counted);
+  return d;
+}
+
+namespace {
+
+// One of common settings 39, 31 and 153 is 2 or 3, one of 40, 32 and 154 is
+// 2, or a main type 0 or 5 of sub-type 2 under setting 37 at -1.
+bool bChamferEdgeRule(CVogDoc& doc, const CRTruss& t) {
+  const auto c = [&doc](int n) { return doc.nGetCommonShort(n); };
+  for (int n : {39, 31, 153})
+    if (c(n) == 2 || c(n) == 3) return true;
+  for (int n : {40, 32, 154})
+    if (c(n) == 2) return true;
+  return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2 && c(37) == -1;
+}
+
+}  // namespace
+
+bool bGetChamferQuantity(const CRTruss& t, CVogDoc& doc, const CObArray& counted, int& nQuantity) {
+  nQuantity = 0;
+  if (!t.bHasChamfer()) {
+    if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
+      for (CObject* p : *pTrusses) {
+        const auto* u = dynamic_cast<const CRTruss*>(p);
+        if (u && !u->bHasChamfer() && u->m_sMark.CompareNoCase(t.m_sMark) == 0) ++nQuantity;
+      }
+    return true;
+  }
+  const short m = t.m_nMainType;
+  const short n = t.m_nSubType;
+  const auto c = [&doc](int k) { return doc.nGetCommonShort(k); };
+  const auto sum = [&] { return t.nCheckPlacement(&doc, counted); };
+  if (m == 0) {
+    if (n == 1 || n == 5) {
+      if (c(36) == 3 || c(36) == 4) nQuantity = sum();
+    } else if (n == 2 || n == 3 || n == 8) {
+      if (bChamferEdgeRule(doc, t)) nQuantity = sum();
+    } else if (n == 4) {
+      if ((c(29) == 0 && c(64) != 0) || (c(29) == 1 && (c(28) == -1 || c(28) == -2)))
+        nQuantity = t.nCountSamePlacement(&doc);
+    } else if (n == 0 || n == 6 || n == 7) {
+      // Asks whether chamfers apply to the kinds of the mark's trusses, which
+      // no project setting tells yet.
+      return false;
+    }
+  } else if (m == 3 || m == 9 || (m == 4 && n == 2)) {
+    nQuantity = sum();
+  } else if (m == 5 && n == 2) {
+    if (bChamferEdgeRule(doc, t)) nQuantity = sum();
+  } else if (m == 5) {
+    if (c(145) == 2 || c(145) == 3 || ((n == 0 || n == 13) && (c(153) == 2 || c(153) == 3 || c(154) == 2)))
+      nQuantity = sum();
+  }
+  return true;
 }
 
 void vWriteQuantities(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
   const CString sSection = sKbiName(IDS_KBI_GENERAL_SECTION);
   const CString sKey = sKbiName((nParts & kKbiPartsPerGroup) ? IDS_KBI_GROUP_QUANTITY_KEY : IDS_KBI_QUANTITY_KEY);
-  const int d = nGetQuantityToWrite(t, *pDoc, nParts);
-  w.vInt(sSection, sKey, static_cast<short>(d * pDoc->nGetCommonShort(155)));
+  CObArray counted;
+  const int d = nGetQuantityToWrite(t, *pDoc, nParts, &counted);
+  const int nMultiplier = pDoc->nGetCommonShort(155);
+  w.vInt(sSection, sKey, static_cast<short>(d * nMultiplier));
+  int nChamfered = 0;
+  if (bGetChamferQuantity(t, *pDoc, counted, nChamfered))
+    w.vInt(sKbiName(IDS_KBI_CHAMFER_SECTION), sKbiName(IDS_KBI_CHAMFER_QUANTITY_KEY),
+           static_cast<short>(nChamfered * nMultiplier));
 }
 
 void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts,
@@ -353,6 +415,16 @@ void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nPa
       slash == std::string::npos ? CString("general.kbi") : CString(sPath.substr(0, slash + 1) + "general.kbi");
   std::unique_ptr<CRKbiSession> pOwn;
   SharedSession(sGeneral, pOwn).vSet("Link", t.m_sMark, sJoined);
+  // The variants differ in their supports when the first and any later one do.
+  bool bInner = false;
+  bool bOuter = false;
+  for (size_t i = 1; i < variants.size(); ++i) {
+    bInner = bInner || variants[0]->bSupportsDiffer(pDoc, *variants[i]) ||
+             variants[0]->bBeamPositionsDiffer(pDoc, *variants[i]);
+    bOuter = bOuter || variants[0]->bEndSupportsDiffer(pDoc, *variants[i]);
+  }
+  w.vSet("Link", "IntSup", bInner ? "1" : "0");
+  w.vSet("Link", "ExtSup", bOuter ? "1" : "0");
   // The quantity that falls to this variant, per sub-group with the per-group
   // keys and over the shown layers only when asked.
   if (CRExchangeMarkServices* q = TRService<CRExchangeMarkServices>::Get()) {
@@ -966,7 +1038,8 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"\"Hoist\": the point loads of floor openings on their carrying truss",
        "the floor openings' carrying truss and their point-load texts"},
       {"geometry: the chamfer keys (ply chamfers, bottom-chord chamfers, the on-top chamfer keys of kind (0, 4) and "
-       "those of infill trusses), \"HipLast\" and the hip rise",
+       "those of infill trusses, the chamfer quantity of chamfered kinds (0, 0), (0, 6) and (0, 7)), \"HipLast\" "
+       "and the hip rise",
        "the project's chamfer rule per kind and the text of a chamfer value, the truss's last-hip test and the "
        "sign rule of the hip rise's side offset"},
       {"\"Load_Trans\": the side-distance index of \"Truss_%d\" and the load-transfer positions \"FlyCut_%d\"",
@@ -975,7 +1048,6 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"output options: \"LockPrinting\", the dimension parameters' joist keys, the batten keys, \"WindZone\", "
        "\"Mischkategorie\", the test flag of the smallest plate tolerance",
        "printing, the dimension parameters, battens, wind settings and the shell's test flags"},
-      {"\"Link\": \"IntSup\" and \"ExtSup\"", "the truss's comparisons of inner, crossing and outer supports"},
       {"\"WindBrace\": the positions \"PosK\" and \"PosL\" of wind braces", "the wind braces' geometry"},
       {"\"Spandrel\" ladders", "the trusses' plan rectangles and ladder outlines"},
       {"chamfer warning", "the truss library's variant search"},

@@ -198,7 +198,15 @@ class CRExchangeMarkServices {
 // The quantity written for the truss's mark under the parts flags (shown
 // layers only, per sub-group, the current group): the pieces counted when the
 // flags leave some of the mark's trusses out, else its quantity.
-int nGetQuantityToWrite(const CRTruss& truss, CVogDoc& doc, int nParts);
+// The trusses counted go to pCounted when given (all the project's when no
+// flag leaves any out).
+int nGetQuantityToWrite(const CRTruss& truss, CVogDoc& doc, int nParts, CObArray* pCounted = nullptr);
+// The chamfer quantity of the truss's mark over the counted trusses: without
+// a chamfer flag the mark's trusses without one; with it, by kind and the
+// project's chamfer settings, the plies of the counted trusses placed like it.
+// False where the rule of its kind is not known (plain trusses (0, 0), (0, 6)
+// and (0, 7) with a chamfer).
+bool bGetChamferQuantity(const CRTruss& truss, CVogDoc& doc, const CObArray& counted, int& nQuantity);
 
 // "Mod%s_no" and "Mod%s_%d" of section "Section": where the line crosses the
 // module lines, as the distance from its start and the module line's label.

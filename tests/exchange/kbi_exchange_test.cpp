@@ -348,6 +348,61 @@ TEST_F(KbiExchangeTest, TheHoistSectionListsTheLoadsOfTheProjectsHoistLines) {
   m_doc.pGetTrussAr()->RemoveAll();
 }
 
+// Two variants 5000 apart; a parallel beam (5, 10) lying on the first one
+// only puts a beam support under it: the inner supports differ.
+TEST_F(KbiExchangeTest, VariantsWithDifferentBeamSupportsMarkTheInnerSupports) {
+  m_doc.vSetCommonShort(100, 1);
+  m_doc.vSetCommonShort(151, 0);
+  CRTruss& a = Truss(0, 0, "V1");
+  a.vSetDesignName("V1a");
+  CRTruss& b = Truss(0, 0, "V1");
+  b.vSetDesignName("V1b");
+  b.m_pntEnd[0] = CGPoint(0, 5000);
+  b.m_pntEnd[1] = CGPoint(7200, 5000);
+  for (CRTruss* p : {&a, &b}) m_doc.pGetTrussAr()->Add(p);
+  const CString sPath = a.sGetKbiPath(&m_doc);
+  vExchangeKbi(a, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Link", "IntSup", "?", sPath), "0");
+  EXPECT_STREQ(sGetIniString("Link", "ExtSup", "?", sPath), "0");
+  CRTruss& beam = Truss(5, 10, "B1");
+  beam.m_pntEnd[0] = CGPoint(1000, 0);
+  beam.m_pntEnd[1] = CGPoint(3000, 0);
+  m_doc.pGetTrussAr()->Add(&beam);
+  vExchangeKbi(a, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Link", "IntSup", "?", sPath), "1");
+  EXPECT_STREQ(sGetIniString("Link", "ExtSup", "?", sPath), "0");
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// One truss of two plies per case, alone in the project: a placement sum is
+// its own plies. The multiplier doubles what the file holds.
+TEST_F(KbiExchangeTest, TheChamferQuantityFollowsTheKindAndTheChamferSettings) {
+  struct CCase {
+    short nMain;
+    short nSub;
+    bool bChamfer;
+    int nSetting36;
+    const char* pszExpected;  // "ChamfQty" of section "Chamfer"; "?" when not written
+  };
+  const CCase cases[] = {
+      {0, 1, true, 0, "0"},  {0, 1, true, 3, "4"}, {3, 0, true, 0, "4"},  {4, 1, true, 0, "0"},
+      {4, 2, true, 0, "4"},  {0, 9, true, 0, "0"}, {0, 0, false, 0, "2"}, {0, 0, true, 0, "?"},
+      {0, 6, true, 3, "?"},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub << (c.bChamfer ? " chamfered" : ""));
+    m_doc.vSetCommonShort(36, static_cast<short>(c.nSetting36));
+    CRTruss& t = Truss(c.nMain, c.nSub, "C1");
+    t.m_bChamfer = c.bChamfer;
+    m_doc.pGetTrussAr()->Add(&t);
+    const CString sPath = t.sGetKbiPath(&m_doc);
+    std::remove(sPath.c_str());
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    EXPECT_STREQ(sGetIniString("Chamfer", "ChamfQty", "?", sPath), c.pszExpected);
+    m_doc.pGetTrussAr()->RemoveAll();
+  }
+}
+
 TEST_F(KbiExchangeTest, ABatchWritesGeneralKbiOnceAtItsEndAsTrussByTrussWould) {
   m_doc.vSetCommonShort(100, 1);
   m_doc.vSetCommonDouble(128, 12);
