@@ -23,6 +23,16 @@ CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
 // Of the surfaces containing the point, the lowest there (the first of equal
 // heights); null when none.
 CRRoofSurface* pGetLowestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
+// The same choice over the surfaces of the array, in its order (bLowest: the
+// lowest, else the highest).
+CRRoofSurface* pGetSurfaceInAt(const CObArray& surfaces, const CGPoint& pnt, bool bLowest);
+CRRoofSurface* pGetLowestSurfaceIn(const CObArray& surfaces, const CGPoint& pnt);
+// Of the surfaces of type 0 containing the point, the lowest whose height
+// there exceeds the point's z - 10; null when none.
+CRRoofSurface* pGetSurfaceAbove(CVogDoc& doc, const CGPoint& pnt);
+// The same among the surfaces facing the angle (their direction + 90 within
+// 5 degrees, also half and full turns apart) when one of them qualifies.
+CRRoofSurface* pGetSurfaceAboveFacing(CVogDoc& doc, const CGPoint& pnt, double dAngle);
 
 // The hip end a ray from M at angle d meets: the nearest triangular surface
 // whose outline the ray crosses, with P the midpoint of its base line and a
