@@ -385,9 +385,8 @@ TEST_F(KbiExchangeTest, TheChamferQuantityFollowsTheKindAndTheChamferSettings) {
     const char* pszExpected;  // "ChamfQty" of section "Chamfer"; "?" when not written
   };
   const CCase cases[] = {
-      {0, 1, true, 0, "0"},  {0, 1, true, 3, "4"}, {3, 0, true, 0, "4"},  {4, 1, true, 0, "0"},
-      {4, 2, true, 0, "4"},  {0, 9, true, 0, "0"}, {0, 0, false, 0, "2"}, {0, 0, true, 0, "?"},
-      {0, 6, true, 3, "?"},
+      {0, 1, true, 0, "0"}, {0, 1, true, 3, "4"},  {3, 0, true, 0, "4"}, {4, 1, true, 0, "0"}, {4, 2, true, 0, "4"},
+      {0, 9, true, 0, "0"}, {0, 0, false, 0, "2"}, {0, 0, true, 0, "?"}, {0, 6, true, 3, "?"},
   };
   for (const CCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub << (c.bChamfer ? " chamfered" : ""));
