@@ -197,14 +197,103 @@ void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const C
   }
 }
 
+int nGetQuantityToWrite(const CRTruss& t, CVogDoc& doc, int nParts, CObArray* pCounted) {
+  CObArray counted;
+  const bool bGroupOnly = (nParts & kKbiPartsCurrentGroup) != 0;
+  // The main frame's current truss group is not handed to the exchange: a
+  // group-only count takes no group limit.
+  const int nGroup = 0;
+  const bool bPerSubGroup = (nParts & kKbiPartsPerGroup) && (nParts & kKbiPartsPerSubGroup);
+  CRExchangeMarkServices* q = TRService<CRExchangeMarkServices>::Get();
+  int d = 0;
+  if (q && (nParts & kKbiPartsVisibleOnly) && !bGroupOnly) {
+    CObArray same;
+    CObArray shown;
+    if (const CRTrussAr* pTrusses = doc.pGetTrussAr()) q->vGetTrussesByMark(*pTrusses, t.m_sMark, same);
+    q->vFilterVisible(doc, same, shown);
+    if (bPerSubGroup)
+      q->vGetTrussesOfSubGroup(shown, sGetSubGroup(t), counted);
+    else
+      counted = shown;
+    d = counted.GetSize() != same.GetSize() ? t.nCountSameMark(false, !bPerSubGroup, 0) : t.nGetQuantity(true, 0);
+  } else if (q && bPerSubGroup && doc.pGetAllTrusses()) {
+    CObArray same;
+    q->vGetTrussesByMark(*doc.pGetAllTrusses(), t.m_sMark, same);
+    q->vGetTrussesOfSubGroup(same, sGetSubGroup(t), counted);
+    d = counted.GetSize() != same.GetSize() ? t.nCountSameMark(true, false, nGroup)
+                                            : t.nGetQuantity(!bGroupOnly, nGroup);
+  } else {
+    if (const CRTrussAr* pAll = doc.pGetAllTrusses()) counted.Append(*pAll);
+    d = t.nGetQuantity(!bGroupOnly, nGroup);
+  }
+  if (pCounted) pCounted->Append(counted);
+  return d;
+}
+
+namespace {
+
+// One of common settings 39, 31 and 153 is 2 or 3, one of 40, 32 and 154 is
+// 2, or a main type 0 or 5 of sub-type 2 under setting 37 at -1.
+bool bChamferEdgeRule(CVogDoc& doc, const CRTruss& t) {
+  const auto c = [&doc](int n) { return doc.nGetCommonShort(n); };
+  for (int n : {39, 31, 153})
+    if (c(n) == 2 || c(n) == 3) return true;
+  for (int n : {40, 32, 154})
+    if (c(n) == 2) return true;
+  return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2 && c(37) == -1;
+}
+
+}  // namespace
+
+bool bGetChamferQuantity(const CRTruss& t, CVogDoc& doc, const CObArray& counted, int& nQuantity) {
+  nQuantity = 0;
+  if (!t.bHasChamfer()) {
+    if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
+      for (CObject* p : *pTrusses) {
+        const auto* u = dynamic_cast<const CRTruss*>(p);
+        if (u && !u->bHasChamfer() && u->m_sMark.CompareNoCase(t.m_sMark) == 0) ++nQuantity;
+      }
+    return true;
+  }
+  const short m = t.m_nMainType;
+  const short n = t.m_nSubType;
+  const auto c = [&doc](int k) { return doc.nGetCommonShort(k); };
+  const auto sum = [&] { return t.nCheckPlacement(&doc, counted); };
+  if (m == 0) {
+    if (n == 1 || n == 5) {
+      if (c(36) == 3 || c(36) == 4) nQuantity = sum();
+    } else if (n == 2 || n == 3 || n == 8) {
+      if (bChamferEdgeRule(doc, t)) nQuantity = sum();
+    } else if (n == 4) {
+      if ((c(29) == 0 && c(64) != 0) || (c(29) == 1 && (c(28) == -1 || c(28) == -2)))
+        nQuantity = t.nCountSamePlacement(&doc);
+    } else if (n == 0 || n == 6 || n == 7) {
+      // Asks whether chamfers apply to the kinds of the mark's trusses, which
+      // no project setting tells yet.
+      return false;
+    }
+  } else if (m == 3 || m == 9 || (m == 4 && n == 2)) {
+    nQuantity = sum();
+  } else if (m == 5 && n == 2) {
+    if (bChamferEdgeRule(doc, t)) nQuantity = sum();
+  } else if (m == 5) {
+    if (c(145) == 2 || c(145) == 3 || ((n == 0 || n == 13) && (c(153) == 2 || c(153) == 3 || c(154) == 2)))
+      nQuantity = sum();
+  }
+  return true;
+}
+
 void vWriteQuantities(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
   const CString sSection = sKbiName(IDS_KBI_GENERAL_SECTION);
   const CString sKey = sKbiName((nParts & kKbiPartsPerGroup) ? IDS_KBI_GROUP_QUANTITY_KEY : IDS_KBI_QUANTITY_KEY);
-  // Counting over shown layers, per sub-group and within the current group
-  // waits for the plan views' layers and the truss groups: the whole
-  // project's quantity of the mark stands for them.
-  const int d = t.nGetQuantity(true, 0);
-  w.vInt(sSection, sKey, static_cast<short>(d * pDoc->nGetCommonShort(155)));
+  CObArray counted;
+  const int d = nGetQuantityToWrite(t, *pDoc, nParts, &counted);
+  const int nMultiplier = pDoc->nGetCommonShort(155);
+  w.vInt(sSection, sKey, static_cast<short>(d * nMultiplier));
+  int nChamfered = 0;
+  if (bGetChamferQuantity(t, *pDoc, counted, nChamfered))
+    w.vInt(sKbiName(IDS_KBI_CHAMFER_SECTION), sKbiName(IDS_KBI_CHAMFER_QUANTITY_KEY),
+           static_cast<short>(nChamfered * nMultiplier));
 }
 
 void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts,
@@ -232,13 +321,25 @@ void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   double dThickness = 0;
   if (plies.size() == 2 && bInt(plies[0], nPlies) && bReal(plies[1], dThickness) && nPlies > 0 && nPlies < 100 &&
       dThickness >= 0 && dThickness < 10000) {
+    CRExchangeMarkServices* pMarks = TRService<CRExchangeMarkServices>::Get();
+    bool bChanged = false;
     if (!bNoApply) {
       const int nOld = t.m_nPlies;
+      if (nPlies != nOld) {
+        bChanged = true;
+        if (pMarks) pMarks->vScaleCountOverride(*pDoc, t, nPlies);
+      }
       if (nPlies != nOld && t.bQuantityLocked() && !t.bHasCountOverride() && nOld != 0)
         t.m_nQuantity = t.nGetQuantity() * nPlies / nOld;
       t.vSetPlies(nPlies, false);
     }
+    if (std::fabs(dThickness - t.m_dPlyThickness) > 1) bChanged = true;
     t.vSetPlyThickness(dThickness, false);
+    // A girder that changed makes the trusses it carries worth designing again.
+    if (bChanged) {
+      if (pMarks) pMarks->vAddChanged(*pDoc, t);
+      t.m_bOutlineValid = 0;
+    }
   }
   // The quantity, divided by the project's multiplier.
   const CString sQuantity = sReadText(sPath, s, sKbiName(IDS_KBI_QUANTITY_KEY), "", 80);
@@ -274,8 +375,22 @@ void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   if (t.m_nSplicePin != 0) vReadInt(sPath, s, "SplicePin", 0, t.m_nSplicePin);
 }
 
+void vWriteHoistLoads(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
+  CStringArray points;
+  CStringArray lines;
+  CStringArray areas;
+  if (auto* pLoads = TRService<CRExchangeTransferServices>::Get())
+    pLoads->vGetHoistLoadTexts(doc, t, points, lines, areas);
+  const auto list = [&w](const char* pszName, const CStringArray& items) {
+    w.vInt("Hoist", CString(pszName) + "_No", items.GetSize());
+    for (int i = 0; i < items.GetSize(); ++i) w.vSet("Hoist", CString::Formatted("%s_%d", pszName, i + 1), items[i]);
+  };
+  list("Point", points);
+  list("Line", lines);
+  list("Area", areas);
+}
+
 void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
-  (void)nParts;  // the per-group variant quantity waits for the quantities per mark and group
   if (pDoc->nGetCommonShort(100) == 0) {
     w.vSet("Link", "Active", "0");
     return;
@@ -300,6 +415,24 @@ void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nPa
       slash == std::string::npos ? CString("general.kbi") : CString(sPath.substr(0, slash + 1) + "general.kbi");
   std::unique_ptr<CRKbiSession> pOwn;
   SharedSession(sGeneral, pOwn).vSet("Link", t.m_sMark, sJoined);
+  // The variants differ in their supports when the first and any later one do.
+  bool bInner = false;
+  bool bOuter = false;
+  for (size_t i = 1; i < variants.size(); ++i) {
+    bInner = bInner || variants[0]->bSupportsDiffer(pDoc, *variants[i]) ||
+             variants[0]->bBeamPositionsDiffer(pDoc, *variants[i]);
+    bOuter = bOuter || variants[0]->bEndSupportsDiffer(pDoc, *variants[i]);
+  }
+  w.vSet("Link", "IntSup", bInner ? "1" : "0");
+  w.vSet("Link", "ExtSup", bOuter ? "1" : "0");
+  // The quantity that falls to this variant, per sub-group with the per-group
+  // keys and over the shown layers only when asked.
+  if (CRExchangeMarkServices* q = TRService<CRExchangeMarkServices>::Get()) {
+    const int n =
+        q->nGetVariantQuantity(*pDoc, t, (nParts & kKbiPartsPerGroup) != 0, (nParts & kKbiPartsVisibleOnly) != 0);
+    w.vInt("Link", (nParts & kKbiPartsPerGroup) ? "Type_No_Group" : "Type_No",
+           static_cast<short>(n * pDoc->nGetCommonShort(155)));
+  }
   // The link ID: the marker that a change of the mark clears.
   w.vInt("Link", "ID", t.nGetChangeMark());
 }
@@ -894,17 +1027,19 @@ void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& w) {
 
 std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
   return {
-      {"the identity's change set after new plies, \"ApprovedBy\" and \"DesignedBy\" of the user store, quantities "
-       "counted over shown layers, per sub-group or in the current group",
-       "truss change sets, project services (users), plan views' layers and truss groups"},
+      {"\"ApprovedBy\" and \"DesignedBy\" of the user store, quantities counted in the main window's current "
+       "truss group",
+       "project services (users) and the main frame's current truss group"},
       {"design code and wind: the load settings' keys, \"WindInput\", \"D6_NytLstTyp\" and the test flag's "
        "messages",
        "the wind calculator, the design codes' files and the shell's test flags"},
       {"loads: the two load switches, \"Dead_Constr\", the uplift keys and \"Roving\"",
        "the truss's load settings and the loads' roving-load test"},
-      {"point, line and area loads (\"Hoist\")", "the load container of trusses"},
+      {"\"Hoist\": the point loads of floor openings on their carrying truss",
+       "the floor openings' carrying truss and their point-load texts"},
       {"geometry: the chamfer keys (ply chamfers, bottom-chord chamfers, the on-top chamfer keys of kind (0, 4) and "
-       "those of infill trusses), \"HipLast\" and the hip rise",
+       "those of infill trusses, the chamfer quantity of chamfered kinds (0, 0), (0, 6) and (0, 7)), \"HipLast\" "
+       "and the hip rise",
        "the project's chamfer rule per kind and the text of a chamfer value, the truss's last-hip test and the "
        "sign rule of the hip rise's side offset"},
       {"\"Load_Trans\": the side-distance index of \"Truss_%d\" and the load-transfer positions \"FlyCut_%d\"",
@@ -913,8 +1048,6 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"output options: \"LockPrinting\", the dimension parameters' joist keys, the batten keys, \"WindZone\", "
        "\"Mischkategorie\", the test flag of the smallest plate tolerance",
        "printing, the dimension parameters, battens, wind settings and the shell's test flags"},
-      {"\"Link\": \"IntSup\", \"ExtSup\" and the variant's quantity \"Type_No\"",
-       "support queries of trusses and quantities per mark and group"},
       {"\"WindBrace\": the positions \"PosK\" and \"PosL\" of wind braces", "the wind braces' geometry"},
       {"\"Spandrel\" ladders", "the trusses' plan rectangles and ladder outlines"},
       {"chamfer warning", "the truss library's variant search"},
@@ -965,6 +1098,7 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   vExchangeCode(truss, pDoc, pWrite.get(), sPath);
   vExchangeProdDate(truss, pWrite.get(), sPath);
   vExchangeLoads(truss, pDoc, pWrite.get(), sPath);
+  if (pWrite) vWriteHoistLoads(truss, *pDoc, *pWrite);
   vExchangeGeometry(truss, pDoc, pWrite.get(), sPath);
   vExchangeLoadTrans(truss, pDoc, pWrite.get(), sPath);
   vExchangeGeneral(truss, pDoc, pWrite.get(), sPath, nParts);

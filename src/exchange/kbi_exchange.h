@@ -123,6 +123,8 @@ void vExchangeIdentity(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, cons
                        bool bNoApply);
 // Written only: the quantity key, times the project's multiplier.
 void vWriteQuantities(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write, int nParts);
+// Written only: the lists "Point", "Line" and "Area" of section "Hoist".
+void vWriteHoistLoads(const CRTruss& truss, CVogDoc& doc, CRKbiSession& write);
 // Written only: section "Link", and the mark's key in section "Link" of
 // "general.kbi" beside the exchange file.
 void vWriteLinkSection(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write, int nParts);
@@ -175,6 +177,36 @@ class CRExchangeModuleLineServices {
   virtual ~CRExchangeModuleLineServices() = default;
   virtual void vGetModuleLines(CVogDoc& doc, std::vector<CRKbiModuleLine>& out) = 0;
 };
+
+// What the identity and quantity keys need of the truss marks, which come
+// after the exchange in the library order: the trusses of a mark, of a
+// sub-group and those the active window shows, the share of a mark's quantity
+// that falls to a design name, the count override that follows new plies, and
+// the document's change set.
+class CRExchangeMarkServices {
+ public:
+  static constexpr const char* kServiceName = "design exchange <- quantities, sub-groups and change sets of marks";
+  virtual ~CRExchangeMarkServices() = default;
+  virtual void vGetTrussesByMark(const CObArray& trusses, const CString& sMark, CObArray& out) = 0;
+  virtual void vGetTrussesOfSubGroup(const CObArray& trusses, const CString& sText, CObArray& out) = 0;
+  virtual void vFilterVisible(CVogDoc& doc, const CObArray& objects, CObArray& out) = 0;
+  virtual int nGetVariantQuantity(CVogDoc& doc, const CRTruss& truss, bool bSameSubGroup, bool bShownOnly) = 0;
+  virtual void vScaleCountOverride(CVogDoc& doc, CRTruss& truss, int nNewPlies) = 0;
+  virtual void vAddChanged(CVogDoc& doc, CRTruss& truss) = 0;
+};
+
+// The quantity written for the truss's mark under the parts flags (shown
+// layers only, per sub-group, the current group): the pieces counted when the
+// flags leave some of the mark's trusses out, else its quantity.
+// The trusses counted go to pCounted when given (all the project's when no
+// flag leaves any out).
+int nGetQuantityToWrite(const CRTruss& truss, CVogDoc& doc, int nParts, CObArray* pCounted = nullptr);
+// The chamfer quantity of the truss's mark over the counted trusses: without
+// a chamfer flag the mark's trusses without one; with it, by kind and the
+// project's chamfer settings, the plies of the counted trusses placed like it.
+// False where the rule of its kind is not known (plain trusses (0, 0), (0, 6)
+// and (0, 7) with a chamfer).
+bool bGetChamferQuantity(const CRTruss& truss, CVogDoc& doc, const CObArray& counted, int& nQuantity);
 
 // "Mod%s_no" and "Mod%s_%d" of section "Section": where the line crosses the
 // module lines, as the distance from its start and the module line's label.

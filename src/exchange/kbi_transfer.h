@@ -9,6 +9,7 @@
 #include "platform/tstring.h"
 
 class CRKbiSession;
+class CStringArray;
 class CRTruss;
 class CVogDoc;
 
@@ -45,6 +46,11 @@ class CRExchangeTransferServices {
                                          std::vector<double>& others) = 0;
   // The index of the truss's load-transfer position at the point (0: none).
   virtual int nGetSideDistanceIndex(CVogDoc& doc, const CRTruss& truss, const CGPoint& pnt) = 0;
+  // The truss's loads from the project's hoist and roving load lines (point
+  // and line loads) and from its load areas, in the project's order, as the
+  // texts of the "Hoist" lists.
+  virtual void vGetHoistLoadTexts(CVogDoc& doc, const CRTruss& truss, CStringArray& points, CStringArray& lines,
+                                  CStringArray& areas) = 0;
 };
 
 // The tail of a "Truss_%d" entry for the truss receiving from another: the

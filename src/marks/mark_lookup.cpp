@@ -7,6 +7,7 @@
 #include "marks/mark_parts.h"
 #include "model/obarray.h"
 #include "truss/truss.h"
+#include "truss/truss_small_ops.h"
 #include "util/format.h"
 
 namespace {
@@ -154,6 +155,27 @@ CRTruss* pFindTrussByVariant(const CObArray& trusses, const CString& sDesignName
 void vGetTrussesByVariant(const CObArray& trusses, const CString& sDesignName, CObArray& out) {
   for (CObject* p : trusses)
     if (p && bSameNoCase(static_cast<CRTruss*>(p)->m_sDesignName, sDesignName)) out.Add(p);
+}
+
+void vGetSubGroups(const CObArray& trusses, CStringArray& texts) {
+  for (CObject* p : trusses) {
+    if (!p) continue;
+    const CString s = sGetSubGroup(*static_cast<CRTruss*>(p));
+    if (s.IsEmpty()) continue;
+    bool bSeen = false;
+    for (int i = 0; i < texts.GetSize() && !bSeen; ++i) bSeen = texts[i] == s;
+    if (!bSeen) texts.Add(s);
+  }
+}
+
+void vGetTrussesOfSubGroup(const CObArray& trusses, const CString& sText, CObArray& out) {
+  for (CObject* p : trusses)
+    if (p && sGetSubGroup(*static_cast<CRTruss*>(p)) == sText) out.Add(p);
+}
+
+void vSplitBySubGroup(const CObArray& trusses, CObArray& without, CObArray& with) {
+  for (CObject* p : trusses)
+    if (p) (sGetSubGroup(*static_cast<CRTruss*>(p)).IsEmpty() ? without : with).Add(p);
 }
 
 CString sGetExistingMark(const CObArray& trusses, const CString& sText) {

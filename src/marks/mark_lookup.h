@@ -59,6 +59,13 @@ void vGetTrussesByVariant(const CObArray& trusses, const CString& sDesignName, C
 CString sGetExistingMark(const CObArray& trusses, const CString& sText);
 // Trusses with a design status among the document's selection, and the
 // number of distinct marks selected.
+// The sub-group texts of the trusses: each non-empty text once, in order,
+// compared case-sensitively.
+void vGetSubGroups(const CObArray& trusses, CStringArray& texts);
+// Appends the trusses whose sub-group text is exactly the text.
+void vGetTrussesOfSubGroup(const CObArray& trusses, const CString& sText, CObArray& out);
+// Trusses without a sub-group text to the first array, the others to the second.
+void vSplitBySubGroup(const CObArray& trusses, CObArray& without, CObArray& with);
 int nCountSelectedDesigned(CVogDoc& doc);
 int nCountSelectedWithStatus(CVogDoc& doc, short nStatus);
 int nCountSelectedMarks(CVogDoc& doc);

@@ -10,6 +10,7 @@
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
+#include "truss/truss_small_ops.h"
 
 namespace {
 using kinds::TrussOf;
@@ -135,7 +136,7 @@ void vSplitByGroups(int nGroups, const CObArray& trusses, std::vector<CObArray>&
   }
 }
 
-int nGetVariantQuantity(CVogDoc& doc, CRTruss& truss, bool bShownOnly) {
+int nGetVariantQuantity(CVogDoc& doc, const CRTruss& truss, bool bSameSubGroup, bool bShownOnly) {
   const int q = truss.nGetQuantity(false, 0);
   if (q < 0) return -1;
   CObArray same;
@@ -145,6 +146,7 @@ int nGetVariantQuantity(CVogDoc& doc, CRTruss& truss, bool bShownOnly) {
   for (int i = 0; i < same.GetSize(); ++i) {
     CRTruss* t = TrussOf(same[i]);
     if (t->m_sDesignName.CompareNoCase(truss.m_sDesignName) != 0) continue;
+    if (bSameSubGroup && sGetSubGroup(*t).CompareNoCase(sGetSubGroup(truss)) != 0) continue;
     if (bShownOnly && !doc.bPassesLayerTest(t)) continue;
     nSum += shares[static_cast<size_t>(i)];
   }

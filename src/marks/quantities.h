@@ -34,10 +34,10 @@ int nGetTotalQuantity(CVogDoc& doc, const CObArray& trusses);
 int nCountMarkInScope(CVogDoc& doc, const CString& sMark, bool bAllLayers, int nCurrentGroup);
 
 // The part of the truss's mark quantity that falls to its design name (the
-// shares of the mark's trusses of that name; with bShownOnly only those the
-// active window shows); -1 for a negative quantity. The trusses keep no
-// sub-group text: every truss of the design name counts.
-int nGetVariantQuantity(CVogDoc& doc, CRTruss& truss, bool bShownOnly);
+// shares of the mark's trusses of that name; with bSameSubGroup only those of
+// the truss's sub-group, any case; with bShownOnly only those the active
+// window shows); -1 for a negative quantity.
+int nGetVariantQuantity(CVogDoc& doc, const CRTruss& truss, bool bSameSubGroup, bool bShownOnly);
 // One truss per variant of the truss's mark takes the quantity.
 void vSetVariantQuantities(CVogDoc& doc, CRTruss& truss, int nQuantity);
 // Before a basic truss's plies change: its count override follows the plies,

@@ -11,6 +11,7 @@
 #include "marks/truss_geometry_functions.h"
 #include "marks/wall_lookups.h"
 #include "roof/roof_plane.h"
+#include "roof/roof_provides.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "walls/wall.h"
@@ -59,22 +60,56 @@ CRRoofSurface* pGetFirstSurfaceAt(CVogDoc& doc, const CGPoint& pnt) {
   return nullptr;
 }
 
-namespace {
-
-// Of the surfaces containing the point, the highest or the lowest there (the
-// first of equal heights).
-CRRoofSurface* pGetExtremeSurfaceAt(CVogDoc& doc, const CGPoint& pnt, bool bHighest) {
-  CObArray surfaces;
-  vCollectSurfaces(doc, surfaces);
+CRRoofSurface* pGetSurfaceInAt(const CObArray& surfaces, const CGPoint& pnt, bool bLowest) {
+  // One working point serves the walk: a surface that sets no height there
+  // is offered the height found last.
+  CGPoint w = pnt;
   CRRoofSurface* pBest = nullptr;
   double dBest = 0;
   for (CObject* o : surfaces) {
-    auto* s = static_cast<CRRoofSurface*>(o);
-    if (!s->bIsInside(pnt)) continue;
-    const double h = dQueryHeightOn(*s, pnt);
-    if (!pBest || (bHighest ? h > dBest : h < dBest)) {
+    auto* s = dynamic_cast<CRRoofSurface*>(o);
+    if (!s || !s->bIsInside(w)) continue;
+    s->vSetPointHeight(w);
+    if (!pBest || (bLowest ? w.z < dBest : w.z > dBest)) {
       pBest = s;
-      dBest = h;
+      dBest = w.z;
+    }
+  }
+  return pBest;
+}
+
+CRRoofSurface* pGetLowestSurfaceIn(const CObArray& surfaces, const CGPoint& pnt) {
+  return pGetSurfaceInAt(surfaces, pnt, true);
+}
+
+namespace {
+
+CRRoofSurface* pGetExtremeSurfaceAt(CVogDoc& doc, const CGPoint& pnt, bool bHighest) {
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  return pGetSurfaceInAt(surfaces, pnt, !bHighest);
+}
+
+// Two directions agree within the tolerance, also half and full turns apart.
+bool bQueryFacing(double a, double b, double dTol) {
+  const double d = std::fabs(a - b);
+  return d < dTol || std::fabs(d - 180) < dTol || std::fabs(d - 360) < dTol;
+}
+
+// Of the surfaces (facing the angle when one is given) containing the point,
+// the lowest whose height there exceeds the point's z - 10.
+CRRoofSurface* pGetLowestAbove(const CObArray& surfaces, const CGPoint& pnt, const double* pAngle) {
+  const double t = pnt.z - 10;
+  CGPoint w = pnt;
+  CRRoofSurface* pBest = nullptr;
+  double dBest = 0;
+  for (CObject* o : surfaces) {
+    auto* s = dynamic_cast<CRRoofSurface*>(o);
+    if (!s || (pAngle && !bQueryFacing(s->dGetAngle() + 90, *pAngle, 5)) || !s->bIsInside(w)) continue;
+    s->vSetPointHeight(w);
+    if (w.z > t && (!pBest || w.z < dBest)) {
+      pBest = s;
+      dBest = w.z;
     }
   }
   return pBest;
@@ -85,6 +120,19 @@ CRRoofSurface* pGetExtremeSurfaceAt(CVogDoc& doc, const CGPoint& pnt, bool bHigh
 CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt) { return pGetExtremeSurfaceAt(doc, pnt, true); }
 
 CRRoofSurface* pGetLowestSurfaceAt(CVogDoc& doc, const CGPoint& pnt) { return pGetExtremeSurfaceAt(doc, pnt, false); }
+
+CRRoofSurface* pGetSurfaceAbove(CVogDoc& doc, const CGPoint& pnt) {
+  CObArray surfaces;
+  vCollectSurfacesOfType(doc, 0, surfaces);
+  return pGetLowestAbove(surfaces, pnt, nullptr);
+}
+
+CRRoofSurface* pGetSurfaceAboveFacing(CVogDoc& doc, const CGPoint& pnt, double dAngle) {
+  CObArray surfaces;
+  vCollectSurfacesOfType(doc, 0, surfaces);
+  if (CRRoofSurface* s = pGetLowestAbove(surfaces, pnt, &dAngle)) return s;
+  return pGetLowestAbove(surfaces, pnt, nullptr);
+}
 
 bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, double& a) {
   // How far a ray looks for a hip end.

@@ -24,6 +24,16 @@ CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
 // Of the surfaces containing the point, the lowest there (the first of equal
 // heights); null when none.
 CRRoofSurface* pGetLowestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
+// The same choice over the surfaces of the array, in its order (bLowest: the
+// lowest, else the highest).
+CRRoofSurface* pGetSurfaceInAt(const CObArray& surfaces, const CGPoint& pnt, bool bLowest);
+CRRoofSurface* pGetLowestSurfaceIn(const CObArray& surfaces, const CGPoint& pnt);
+// Of the surfaces of type 0 containing the point, the lowest whose height
+// there exceeds the point's z - 10; null when none.
+CRRoofSurface* pGetSurfaceAbove(CVogDoc& doc, const CGPoint& pnt);
+// The same among the surfaces facing the angle (their direction + 90 within
+// 5 degrees, also half and full turns apart) when one of them qualifies.
+CRRoofSurface* pGetSurfaceAboveFacing(CVogDoc& doc, const CGPoint& pnt, double dAngle);
 
 // The highest z of the surface's outline points (0 for an empty outline).
 double dGetMaxHeight(const CRRoofSurface& surface);

@@ -13,6 +13,7 @@
 #include "model/show_mode.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
+#include "truss/truss_small_ops.h"
 
 namespace {
 
@@ -139,6 +140,15 @@ bool bMarkHasMixedVisibility(CVogDoc* pDoc, const CString& sMark) {
     const bool b = pLayers->bIsVisible(TrussOf(same[i])->nGetLayer(), *pLayer);
     if (a != b) return true;
   }
+  return false;
+}
+
+bool bMarkHasMixedSubGroups(CVogDoc* pDoc, const CString& sMark) {
+  if (!pDoc || !pDoc->pGetAllTrusses()) return false;
+  CObArray same;
+  vGetTrussesByMark(*pDoc->pGetAllTrusses(), sMark, same);
+  for (int i = 1; i < same.GetSize(); ++i)
+    if (sGetSubGroup(*TrussOf(same[i])) != sGetSubGroup(*TrussOf(same[0]))) return true;
   return false;
 }
 

@@ -40,6 +40,9 @@ void vGetTrussesInScope(short nScope, CObArray& out, short nGroup);
 void vGetMarksInScope(short nScope, CStringArray& marks, short nGroup);
 // Some trusses of the mark are shown and others not (display item 26 off).
 bool bMarkHasMixedVisibility(CVogDoc* pDoc, const CString& sMark);
+// The trusses of the mark do not all carry the first one's sub-group text
+// (compared exactly); false without a document or for fewer than two trusses.
+bool bMarkHasMixedSubGroups(CVogDoc* pDoc, const CString& sMark);
 // Main type 8, 10 or 11, or main type 5 with sub-type 15 to 18.
 bool bIsFloorType(short nMain, short nSub);
 bool bIsFloorTypeIndex(int nTypeIndex);

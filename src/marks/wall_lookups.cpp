@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "geometry/line.h"
 #include "geometry/plane.h"
+#include "truss/truss.h"
 #include "walls/wall.h"
 
 namespace {
@@ -90,4 +92,9 @@ CRWall* pFindOuterWallAlong(CVogDoc& doc, const CGPoint& a, const CGPoint& b, bo
   if (apart(g[1], g[2]) && like(g[0], g[2])) return found[2];
   if (apart(g[2], g[0]) && like(g[0], g[1])) return found[0];
   return nearest();
+}
+
+CGLine lnGetFaceLineTowards(const CRTruss& truss, const CGPoint& pnt) {
+  const int nPly = truss.lnGetLine().bIsLeft(pnt) ? truss.m_nPlies - 1 : 0;
+  return CGLine(truss.pntGetSideEnd(nPly, 0, 1), truss.pntGetSideEnd(nPly, 1, 1));
 }

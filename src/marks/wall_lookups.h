@@ -1,6 +1,6 @@
 // Plan lookups on walls for the truss library and the loads: chains of
-// walls joined end to end, and the outer wall that runs parallel beside a
-// line.
+// walls joined end to end, the outer wall that runs parallel beside a line,
+// and the face of a truss that looks towards a point.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,8 @@
 #include "geometry/point.h"
 #include "model/obarray.h"
 
+class CGLine;
+class CRTruss;
 class CRWall;
 class CVogDoc;
 
@@ -26,3 +28,8 @@ void vFindParallelOuterWall(const CObArray& walls, const CGPoint& p, double dDir
 // half and three quarters of its length: with three answers the odd one out
 // is left aside; null when none.
 CRWall* pFindOuterWallAlong(CVogDoc& doc, const CGPoint& a, const CGPoint& b, bool bPositive);
+
+// The truss's face line from end 0 to end 1 on the side of the point: the
+// outer face of its last ply when the point lies left of the truss line,
+// else that of ply 0.
+CGLine lnGetFaceLineTowards(const CRTruss& truss, const CGPoint& pnt);

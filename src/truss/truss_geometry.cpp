@@ -554,7 +554,7 @@ int CRTruss::nCountSameMark(bool bAllLayers, bool bAnyText, int nGroup) const {
     for (CObject* p : *pArray) {
       auto* t = static_cast<CRTruss*>(p);
       if (t->m_sMark != m_sMark) continue;
-      (void)bAllLayers;  // layer visibility of the active view: with the plan view
+      if (!bAllLayers && !pDoc->bPassesLayerTest(t)) continue;
       if (!bAnyText && t->m_sSortKey.CompareNoCase(m_sSortKey) != 0) continue;
       if (nGroup < 1)
         nCount += t->m_nPlies;

@@ -26,6 +26,8 @@ int nGetEndType(const CRTruss& t, int nEnd) { return t.m_nDormerType[nEnd & 1]; 
 
 double dGetRoomSize2(const CRTruss& t) { return t.m_dRoomSize[1]; }
 
+CString sGetSubGroup(const CRTruss& t) { return t.m_sSortKey; }
+
 void vToggleChamferMode(CRTruss& t) {
   // A truss read from an older file may keep no flag to mark the change in.
   if (t.m_abFlags.GetSize() < 1) t.m_abFlags.SetSize(1);

@@ -23,6 +23,9 @@ bool bLinksTo(const CRTruss& truss, const CRTruss& other);
 int nGetEndType(const CRTruss& truss, int nEnd);
 // The second size of the attic room.
 double dGetRoomSize2(const CRTruss& truss);
+// The sub-group text: the free text stored with the truss that splits the
+// trusses of one mark apart for quantities.
+CString sGetSubGroup(const CRTruss& truss);
 // The chamfer mode switched by hand: 1 becomes 0, any other value 1; a
 // change of side on a truss without the chamfer flag is marked as the user's.
 void vToggleChamferMode(CRTruss& truss);

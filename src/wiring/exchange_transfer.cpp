@@ -6,6 +6,8 @@
 #include "document/vogdoc.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/truss_bearings.h"
+#include "loads/hoist_line.h"
+#include "loads/load_area.h"
 #include "loads/support_records.h"
 #include "loads/time_case.h"
 #include "loads/transfer_tree.h"
@@ -80,6 +82,21 @@ void CRExchangeTransferFromLoads::vWriteTasks(CVogDoc& doc, int nCase, const CRT
   };
   list("Point", points);
   list("Task", tasks);
+}
+
+void CRExchangeTransferFromLoads::vGetHoistLoadTexts(CVogDoc& doc, const CRTruss& truss, CStringArray& points,
+                                                     CStringArray& lines, CStringArray& areas) {
+  if (const CRHoistLoadLineAr* pLines = doc.pGetHoistLoadLineAr())
+    for (int i = 0; i < pLines->GetSize(); ++i)
+      if (const CRHoistLoadLine* pLine = pLines->pGetLine(i)) pLine->vAddTrussLoadText(&truss, points, lines);
+  if (const CRLoadAreaTypedAr* pAreas = doc.pGetLoadAreaAr())
+    for (int i = 0; i < pAreas->GetSize(); ++i) {
+      const CRLoadArea* pArea = pAreas->GetAt(i);
+      if (!pArea) continue;
+      std::vector<CRLoadAreaData> records;
+      pArea->vGetTrussLoads(i, truss, records);
+      for (const CRLoadAreaData& r : records) r.vAddText(pArea->m_sName, areas);
+    }
 }
 
 CString sLoadTransferCycleText(CRTruss& truss) {

@@ -3,20 +3,25 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "exchange/kbi_exchange.h"
 #include "exchange/kbi_geometry.h"
 #include "exchange/kbi_on_top.h"
 #include "exchange/kbw_geometry.h"
 #include "exchange/truss_frame.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "marks/change_set.h"
 #include "marks/design_data_files.h"
 #include "marks/layout_policies.h"
 #include "marks/load_lines.h"
+#include "marks/mark_lookup.h"
 #include "marks/masters.h"
 #include "marks/outline_queries.h"
+#include "marks/quantities.h"
 #include "marks/roof_lines.h"
 #include "marks/roof_queries.h"
 #include "marks/truss_geometry_functions.h"
+#include "marks/truss_searches.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -123,6 +128,29 @@ class CRGeometryFromMarks final : public CRExchangeGeometryServices {
   }
 };
 
+// The identity and quantity keys of the exchange count by the marks' rules.
+class CRMarkDataFromMarks final : public CRExchangeMarkServices {
+ public:
+  void vGetTrussesByMark(const CObArray& trusses, const CString& sMark, CObArray& out) override {
+    ::vGetTrussesByMark(trusses, sMark, out);
+  }
+  void vGetTrussesOfSubGroup(const CObArray& trusses, const CString& sText, CObArray& out) override {
+    ::vGetTrussesOfSubGroup(trusses, sText, out);
+  }
+  void vFilterVisible(CVogDoc& doc, const CObArray& objects, CObArray& out) override {
+    ::vFilterVisible(doc, objects, out);
+  }
+  int nGetVariantQuantity(CVogDoc& doc, const CRTruss& truss, bool bSameSubGroup, bool bShownOnly) override {
+    return ::nGetVariantQuantity(doc, truss, bSameSubGroup, bShownOnly);
+  }
+  void vScaleCountOverride(CVogDoc& doc, CRTruss& truss, int nNewPlies) override {
+    ::vScaleCountOverride(doc, truss, nNewPlies);
+  }
+  void vAddChanged(CVogDoc& doc, CRTruss& truss) override {
+    if (CRTrussChangeSet* pChanges = doc.pGetKbwQueue()) pChanges->vAddChanged(&doc, &truss);
+  }
+};
+
 }  // namespace
 
 void vGetHipValues(CVogDoc& doc, const CRTruss& truss, CRHipValues& out) {
@@ -151,4 +179,5 @@ void vInstallHipValueServices() {
   ProvideService<CRExchangeRoofServices, CROnTopRoofFromMarks>();
   ProvideService<CRExchangeHeightServices, CRHeightsFromMarks>();
   ProvideService<CRExchangeGeometryServices, CRGeometryFromMarks>();
+  ProvideService<CRExchangeMarkServices, CRMarkDataFromMarks>();
 }

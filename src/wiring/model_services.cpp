@@ -245,5 +245,6 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRExchangeHeightServices>(),
       ServiceState<CRExchangeRoofServices>(),
       ServiceState<CRExchangeGeometryServices>(),
+      ServiceState<CRExchangeMarkServices>(),
   };
 }

@@ -13,6 +13,9 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_exchange.h"
+#include "loads/hoist_line.h"
+#include "loads/load_provides.h"
+#include "marks/change_set.h"
 #include "platform/ini.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
@@ -265,6 +268,140 @@ TEST_F(KbiExchangeTest, LinkedVariantsListTheirDesignNamesSortedInGeneralKbi) {
   m_doc.pGetTrussAr()->RemoveAll();
 }
 
+// Mark Q of three trusses of two plies, quantity 6: each truss's share is 2.
+// Sub-group "n" holds the first two, "s" the third. The per-group keys count
+// the truss's own sub-group; the project multiplier doubles every figure.
+TEST_F(KbiExchangeTest, TheQuantityKeysCountTheTrussesSubGroupWhenAsked) {
+  m_doc.vSetCommonShort(100, 1);
+  CRTruss& a = Truss(0, 0, "Q");
+  CRTruss& b = Truss(0, 0, "Q");
+  CRTruss& c = Truss(0, 0, "Q");
+  a.vSetDesignName("Qa");
+  b.vSetDesignName("Qb");
+  c.vSetDesignName("Qb");
+  a.m_sSortKey = b.m_sSortKey = "n";
+  c.m_sSortKey = "s";
+  for (CRTruss* p : {&a, &b, &c}) {
+    p->m_nQuantity = 6;
+    m_doc.pGetTrussAr()->Add(p);
+  }
+  struct CCase {
+    int nParts;
+    const char* pszKey;
+    const char* pszQuantity;
+    const char* pszLinkKey;
+    const char* pszVariant;
+  };
+  // A full exchange writes the links with no parts flags; the short one
+  // passes them on, and the per-group key counts the variant's own sub-group.
+  const CCase cases[] = {
+      {0, "Qty", "12", "Type_No", "8"},
+      {kKbiPartsPerGroup, "QtyGroup", "12", "Type_No", "8"},
+      // Per sub-group: the plies of "n" (2 + 2) differ from the mark's count.
+      {kKbiPartsPerGroup | kKbiPartsPerSubGroup, "QtyGroup", "8", "Type_No", "8"},
+      // Every truss is shown: nothing is left out.
+      {kKbiPartsVisibleOnly, "Qty", "12", "Type_No", "8"},
+      {kKbiPartsShort | kKbiPartsPerGroup, "QtyGroup", "12", "Type_No_Group", "4"},
+      {kKbiPartsShort | kKbiPartsPerGroup | kKbiPartsPerSubGroup, "QtyGroup", "8", "Type_No_Group", "4"},
+  };
+  const CString sPath = b.sGetKbiPath(&m_doc);
+  for (const CCase& k : cases) {
+    std::remove(sPath.c_str());
+    vExchangeKbi(b, &m_doc, true, k.nParts, false);
+    EXPECT_STREQ(sGetIniString("General", k.pszKey, "", sPath), k.pszQuantity) << k.nParts;
+    EXPECT_STREQ(sGetIniString("Link", k.pszLinkKey, "", sPath), k.pszVariant) << k.nParts;
+  }
+  // With every truss in one sub-group the per-sub-group count is the quantity.
+  c.m_sSortKey = "n";
+  vExchangeKbi(b, &m_doc, true, kKbiPartsPerGroup | kKbiPartsPerSubGroup, false);
+  EXPECT_STREQ(sGetIniString("General", "QtyGroup", "", sPath), "12");
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// A hoist line across the truss gives it one point load 1000 from end 0; a
+// line elsewhere gives none. Without loads the three lists are written empty.
+TEST_F(KbiExchangeTest, TheHoistSectionListsTheLoadsOfTheProjectsHoistLines) {
+  CRTruss& t = Truss(0, 0, "H1");
+  m_doc.pGetTrussAr()->Add(&t);
+  const CString sPath = t.sGetKbiPath(&m_doc);
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  for (const char* pszKey : {"Point_No", "Line_No", "Area_No"})
+    EXPECT_STREQ(sGetIniString("Hoist", pszKey, "?", sPath), "0") << pszKey;
+  CRHoistLoadLine across(&m_doc, CGPoint(1000, -1000, 0), CGPoint(1000, 1000, 0));
+  across.sName = "Across";
+  CRHoistLoadLine away(&m_doc, CGPoint(1000, 5000, 0), CGPoint(3000, 5000, 0));
+  away.sName = "Away";
+  for (CRHoistLoadLine* p : {&away, &across}) {
+    p->lvStart.d3 = p->lvEnd.d3 = 400;
+    m_doc.pGetHoistLoadLineAr()->Add(p);
+  }
+  CRLoadsForDocument().vDistributeHoistLoads(m_doc);
+  const CRHoistLoadData* r = across.pGetRecord(&t);
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(away.pGetRecord(&t), nullptr);
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Hoist", "Point_No", "?", sPath), "1");
+  EXPECT_STREQ(sGetIniString("Hoist", "Point_1", "?", sPath),
+               CString::Formatted("1000.00,%.2f,0.00,%d,Across", r->dValue, static_cast<int>(across.nSide)));
+  EXPECT_STREQ(sGetIniString("Hoist", "Line_No", "?", sPath), "0");
+  m_doc.pGetHoistLoadLineAr()->RemoveAll();
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// Two variants 5000 apart; a parallel beam (5, 10) lying on the first one
+// only puts a beam support under it: the inner supports differ.
+TEST_F(KbiExchangeTest, VariantsWithDifferentBeamSupportsMarkTheInnerSupports) {
+  m_doc.vSetCommonShort(100, 1);
+  m_doc.vSetCommonShort(151, 0);
+  CRTruss& a = Truss(0, 0, "V1");
+  a.vSetDesignName("V1a");
+  CRTruss& b = Truss(0, 0, "V1");
+  b.vSetDesignName("V1b");
+  b.m_pntEnd[0] = CGPoint(0, 5000);
+  b.m_pntEnd[1] = CGPoint(7200, 5000);
+  for (CRTruss* p : {&a, &b}) m_doc.pGetTrussAr()->Add(p);
+  const CString sPath = a.sGetKbiPath(&m_doc);
+  vExchangeKbi(a, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Link", "IntSup", "?", sPath), "0");
+  EXPECT_STREQ(sGetIniString("Link", "ExtSup", "?", sPath), "0");
+  CRTruss& beam = Truss(5, 10, "B1");
+  beam.m_pntEnd[0] = CGPoint(1000, 0);
+  beam.m_pntEnd[1] = CGPoint(3000, 0);
+  m_doc.pGetTrussAr()->Add(&beam);
+  vExchangeKbi(a, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Link", "IntSup", "?", sPath), "1");
+  EXPECT_STREQ(sGetIniString("Link", "ExtSup", "?", sPath), "0");
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// One truss of two plies per case, alone in the project: a placement sum is
+// its own plies. The multiplier doubles what the file holds.
+TEST_F(KbiExchangeTest, TheChamferQuantityFollowsTheKindAndTheChamferSettings) {
+  struct CCase {
+    short nMain;
+    short nSub;
+    bool bChamfer;
+    int nSetting36;
+    const char* pszExpected;  // "ChamfQty" of section "Chamfer"; "?" when not written
+  };
+  const CCase cases[] = {
+      {0, 1, true, 0, "0"}, {0, 1, true, 3, "4"},  {3, 0, true, 0, "4"}, {4, 1, true, 0, "0"}, {4, 2, true, 0, "4"},
+      {0, 9, true, 0, "0"}, {0, 0, false, 0, "2"}, {0, 0, true, 0, "?"}, {0, 6, true, 3, "?"},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub << (c.bChamfer ? " chamfered" : ""));
+    m_doc.vSetCommonShort(36, static_cast<short>(c.nSetting36));
+    CRTruss& t = Truss(c.nMain, c.nSub, "C1");
+    t.m_bChamfer = c.bChamfer;
+    m_doc.pGetTrussAr()->Add(&t);
+    const CString sPath = t.sGetKbiPath(&m_doc);
+    std::remove(sPath.c_str());
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    EXPECT_STREQ(sGetIniString("Chamfer", "ChamfQty", "?", sPath), c.pszExpected);
+    m_doc.pGetTrussAr()->RemoveAll();
+  }
+}
+
 TEST_F(KbiExchangeTest, ABatchWritesGeneralKbiOnceAtItsEndAsTrussByTrussWould) {
   m_doc.vSetCommonShort(100, 1);
   m_doc.vSetCommonDouble(128, 12);
@@ -441,6 +578,32 @@ TEST_F(KbiExchangeTest, NewPliesRescaleALockedQuantityUnlessNotApplied) {
   vExchangeKbi(t, &m_doc, false, 0, false);
   EXPECT_EQ(t.m_nPlies, 3);
   EXPECT_EQ(t.m_nQuantity, 6);  // 4 x 3 / 2
+}
+
+// A girder whose plies or ply thickness (by more than 1) come back changed
+// joins the document's change set; the plies count only when applied.
+TEST_F(KbiExchangeTest, AGirderReadBackWithNewPliesOrThicknessJoinsTheChangeSet) {
+  struct CCase {
+    const char* pszPly;
+    bool bNoApply;
+    bool bChanged;
+  };
+  const CCase cases[] = {
+      {"3,45", false, true},  {"3,45", true, false},  {"2,46.5", false, true},
+      {"2,46", false, false}, {"2,45", false, false},
+  };
+  CRTrussChangeSet* pSet = m_doc.pGetKbwQueue();
+  ASSERT_NE(pSet, nullptr);
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(std::string(c.pszPly) + (c.bNoApply ? " not applied" : ""));
+    CRTruss& t = Truss(0, 0, "G1");
+    t.m_bGirder = true;
+    pSet->vClear();
+    m_folder.Write("G1.kbi", std::string("[General]\r\nPly=") + c.pszPly + "\r\n");
+    vExchangeKbi(t, &m_doc, false, 0, c.bNoApply);
+    EXPECT_EQ(pSet->GetChanged().GetSize(), c.bChanged ? 1 : 0);
+  }
+  pSet->vClear();
 }
 
 TEST_F(KbiExchangeTest, RoomTreatSpliceAndRegenComeBackAsTheyStand) {

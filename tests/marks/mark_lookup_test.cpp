@@ -90,5 +90,26 @@ TEST_F(LookupTest, VariantsCompareWithCaseAndTrussesByVariantWithout) {
   EXPECT_EQ(sGetExistingMark(Trusses(), "Q7"), CString("Q7"));
 }
 
+// Sub-group texts compare exactly: "n" and "N" are two sub-groups, and the
+// trusses without a text form none.
+TEST_F(LookupTest, SubGroupsCompareExactlyAndEmptyTextsFormNone) {
+  const char* texts[] = {"n", "", "N", "n", "s", ""};
+  for (const char* s : texts) Add("A")->m_sSortKey = s;
+  CStringArray groups;
+  vGetSubGroups(Trusses(), groups);
+  EXPECT_EQ(Texts(groups), (std::vector<CString>{"n", "N", "s"}));
+  CObArray of;
+  vGetTrussesOfSubGroup(Trusses(), "n", of);
+  ASSERT_EQ(of.GetSize(), 2);
+  EXPECT_EQ(of[0], Trusses().pGetTruss(0));
+  EXPECT_EQ(of[1], Trusses().pGetTruss(3));
+  CObArray without;
+  CObArray with;
+  vSplitBySubGroup(Trusses(), without, with);
+  EXPECT_EQ(without.GetSize(), 2);
+  EXPECT_EQ(with.GetSize(), 4);
+  EXPECT_EQ(without[1], Trusses().pGetTruss(5));
+}
+
 }  // namespace
 }  // namespace markstest

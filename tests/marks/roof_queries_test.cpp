@@ -122,3 +122,31 @@ TEST_F(RoofQueriesTest, TheCarryingHipIsTheLongestCrossingHipOnTheSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The surface above a point takes the lowest one higher than the point less
+// 10. On the ridge both surfaces hold the same height; the first of them
+// wins a tie, in the project's order or in the array's.
+TEST_F(RoofQueriesTest, SurfacesAboveAPointAndInAnArray) {
+  const double h = dHeight(m_pSouth, 6000, 1000);
+  EXPECT_EQ(pGetSurfaceAbove(Doc(), CGPoint(6000, 1000, h + 10 - 0.001)), m_pSouth);
+  EXPECT_EQ(pGetSurfaceAbove(Doc(), CGPoint(6000, 1000, h + 10 + 0.001)), nullptr);
+  EXPECT_EQ(pGetSurfaceAbove(Doc(), CGPoint(6000, 7000, 0)), nullptr);
+  const CGPoint ridge(6000, 3000, 0);
+  EXPECT_EQ(pGetSurfaceAbove(Doc(), ridge), m_pSouth);
+  // The two faces of a gable face the same way and the opposite way: both
+  // qualify and the first wins; 45 degrees off, neither does and the plain
+  // search answers; a point below neither face finds nothing either way.
+  EXPECT_EQ(pGetSurfaceAboveFacing(Doc(), ridge, m_pNorth->dGetAngle() + 90), m_pSouth);
+  EXPECT_EQ(pGetSurfaceAboveFacing(Doc(), ridge, m_pSouth->dGetAngle() + 45), m_pSouth);
+  EXPECT_EQ(pGetSurfaceAboveFacing(Doc(), CGPoint(6000, 1000, h + 20), m_pSouth->dGetAngle() + 90), nullptr);
+  CObArray reversed;
+  reversed.Add(m_pNorth);
+  reversed.Add(m_pSouth);
+  EXPECT_EQ(pGetLowestSurfaceIn(reversed, ridge), m_pNorth);
+  EXPECT_EQ(pGetSurfaceInAt(reversed, CGPoint(6000, 1000), false), m_pSouth);
+  EXPECT_EQ(pGetSurfaceInAt(reversed, CGPoint(6000, 9000), true), nullptr);
+}
+
+}  // namespace

@@ -94,10 +94,29 @@ TEST_F(VariantQuantityTest, AMarksQuantityFallsToItsDesignNamesByPlies) {
   b1->vSetDesignName("Qb");
   b2->vSetDesignName("Qb");
   for (CRTruss* t : {a, b1, b2}) t->m_nQuantity = 10;
-  EXPECT_EQ(nGetVariantQuantity(Doc(), *a, false), 4);
-  EXPECT_EQ(nGetVariantQuantity(Doc(), *b1, false), 6);
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *a, false, false), 4);
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *b1, false, false), 6);
   a->m_nQuantity = -1;
-  EXPECT_EQ(nGetVariantQuantity(Doc(), *a, false), -1);
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *a, false, false), -1);
+}
+
+// Shares 4, 3, 3 of 10 over plies 2, 1, 1; the sub-group test ignores case.
+TEST_F(VariantQuantityTest, ASubGroupTakesOnlyTheSharesOfItsOwnTrusses) {
+  CRTruss* a = Add("Q");
+  CRTruss* b1 = Add("Q");
+  CRTruss* b2 = Add("Q");
+  a->m_nPlies = 2;
+  a->vSetDesignName("Qa");
+  b1->vSetDesignName("Qb");
+  b2->vSetDesignName("Qb");
+  for (CRTruss* t : {a, b1, b2}) t->m_nQuantity = 10;
+  b1->m_sSortKey = "north";
+  b2->m_sSortKey = "south";
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *b1, true, false), 3);
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *b1, false, false), 6);
+  b2->m_sSortKey = "NORTH";
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *b1, true, false), 6);
+  EXPECT_EQ(nGetVariantQuantity(Doc(), *a, true, false), 4);
 }
 
 TEST_F(VariantQuantityTest, TrussesSplitByGroupOrAllInOne) {

@@ -82,5 +82,21 @@ TEST(FloorTypes, ByMainTypeAndSubType) {
   for (const Case& c : cases) EXPECT_EQ(bIsFloorType(c.nMain, c.nSub), c.bFloor) << c.nMain << "/" << c.nSub;
 }
 
+// One truss of another sub-group makes the mark mixed; case counts.
+TEST_F(SearchTest, AMarkIsMixedWhenAnyTrussLeavesTheFirstOnesSubGroup) {
+  CRTruss* a = Add("M");
+  CRTruss* b = Add("m");
+  Add("Other")->m_sSortKey = "x";
+  EXPECT_FALSE(bMarkHasMixedSubGroups(&Doc(), "M"));
+  b->m_sSortKey = "x";
+  EXPECT_TRUE(bMarkHasMixedSubGroups(&Doc(), "M"));
+  a->m_sSortKey = "X";
+  EXPECT_TRUE(bMarkHasMixedSubGroups(&Doc(), "M"));
+  a->m_sSortKey = "x";
+  EXPECT_FALSE(bMarkHasMixedSubGroups(&Doc(), "M"));
+  EXPECT_FALSE(bMarkHasMixedSubGroups(nullptr, "M"));
+  EXPECT_FALSE(bMarkHasMixedSubGroups(&Doc(), "Other"));
+}
+
 }  // namespace
 }  // namespace markstest

@@ -124,3 +124,32 @@ TEST_F(WallLookupsTest, AlongALineTheOddSampleOutIsLeftAside) {
 }
 
 }  // namespace
+
+namespace {
+
+class FaceLineTest : public markstest::MarksTest {};
+
+// A truss along x with plies of 45 centred on its line: the face of ply k
+// lies 45 k + 22.5 - 67.5 to the left for three plies.
+TEST_F(FaceLineTest, ThePointsSideChoosesTheLastPlyOrTheFirst) {
+  CRTruss* t = Add("F", 0, 0, {0, 0}, {1000, 0});
+  t->m_nPlies = 3;
+  t->m_dPlyThickness = 45;
+  t->m_nRefLine = 1;
+  struct Case {
+    short nPlies;
+    CGPoint pnt;
+    double dY;
+  };
+  for (const Case& c :
+       {Case{3, {500, 800}, 45}, Case{3, {500, -800}, -45}, Case{1, {500, 800}, 0}, Case{1, {500, -800}, 0}}) {
+    t->m_nPlies = c.nPlies;
+    const CGLine l = lnGetFaceLineTowards(*t, c.pnt);
+    EXPECT_NEAR(l.m_pntStart.x, 0, 1e-9) << c.nPlies << " " << c.pnt.y;
+    EXPECT_NEAR(l.m_pntEnd.x, 1000, 1e-9);
+    EXPECT_NEAR(l.m_pntStart.y, c.dY, 1e-9) << c.nPlies << " " << c.pnt.y;
+    EXPECT_NEAR(l.m_pntEnd.y, c.dY, 1e-9);
+  }
+}
+
+}  // namespace
