@@ -99,6 +99,15 @@ bool CRAppFrameLink::bFirstViewShows(CVogDoc& doc, int nItem) {
 
 void CRAppFrameLink::vUpdateAllViews(CVogDoc& doc) { ::vUpdateAllViews(doc); }
 
+void CRAppFrameLink::vRefreshListCounts(CVogDoc& doc) {
+  CVogApp* pApp = pGetVogApp();
+  if (!pApp) return;
+  std::vector<CVogChildFrame*> children;
+  pApp->vGetFrames(children);
+  for (CVogChildFrame* pChild : children)
+    if (pChild && pChild->GetActiveDocument() == &doc) pChild->vRefreshListCounts();
+}
+
 void vUpdateAllViews(CVogDoc& doc) {
   CVogApp* pApp = pGetVogApp();
   if (!pApp) return;
