@@ -126,10 +126,6 @@ void CVogChildFrame::vUpdateList() {
   if (m_pListFace) m_pListFace->vUpdateList(m_pDoc);
 }
 
-void CVogChildFrame::vRefreshListCounts() {
-  if (m_pListFace) m_pListFace->vRefreshCounts();
-}
-
 QWidget* CVogChildFrame::pGetListForm() const { return m_pSplitter->widget(0); }
 QWidget* CVogChildFrame::pGetView() const { return m_pSplitter->count() > 1 ? m_pSplitter->widget(1) : nullptr; }
 

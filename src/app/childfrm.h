@@ -38,8 +38,6 @@ class CVogChildFrame : public QWidget {
   void vReplaceInList(const CObArray& oldObjects, const CObArray& newObjects);
   // The tree built anew for the window's document.
   void vUpdateList();
-  // The list's counts written anew from the objects it lists.
-  void vRefreshListCounts();
   virtual void vRedrawView() {}
   virtual void vSaveListWidth();
   virtual int bGetShowMode(int) const { return 0; }

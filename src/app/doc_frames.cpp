@@ -99,13 +99,16 @@ bool CRAppFrameLink::bFirstViewShows(CVogDoc& doc, int nItem) {
 
 void CRAppFrameLink::vUpdateAllViews(CVogDoc& doc) { ::vUpdateAllViews(doc); }
 
+// The lists are built anew rather than counted again: members that a
+// recalculation made or renamed after they were listed reach the list only
+// this way, and every count is then that of the project.
 void CRAppFrameLink::vRefreshListCounts(CVogDoc& doc) {
   CVogApp* pApp = pGetVogApp();
   if (!pApp) return;
   std::vector<CVogChildFrame*> children;
   pApp->vGetFrames(children);
   for (CVogChildFrame* pChild : children)
-    if (pChild && pChild->GetActiveDocument() == &doc) pChild->vRefreshListCounts();
+    if (pChild && pChild->GetActiveDocument() == &doc) pChild->vUpdateList();
 }
 
 void vUpdateAllViews(CVogDoc& doc) {

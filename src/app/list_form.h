@@ -40,9 +40,6 @@ class CRListFormFace {
   virtual void vRefreshDesignName(const CString&, int) {}
   // Starts editing the label of the first selected item (renaming its mark).
   virtual void vEditLabel() {}
-  // The counts behind the items written anew from the objects they list
-  // (their quantities changed); a face without a tree has none.
-  virtual void vRefreshCounts() {}
 };
 
 class CRListFormServices {

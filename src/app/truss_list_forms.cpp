@@ -35,7 +35,6 @@ class CRListFormOfFrame : public CRListFormFace {
   }
   void vRefreshDesignName(const CString& sName, int nStatus) override { m_pForm->vRefreshDesignName(sName, nStatus); }
   void vEditLabel() override { m_pForm->vEditLabel(); }
-  void vRefreshCounts() override { m_pForm->vRefreshCounts(); }
 
  private:
   CVogDoc* m_pDoc;

@@ -403,10 +403,6 @@ void CRListForm::vWriteCounts(QTreeWidgetItem* pItem) {
   if (m_bCounts && pItem) nUpdateCount(pItem);
 }
 
-void CRListForm::vRefreshCounts() {
-  if (m_pDoc) vWriteCounts(m_pTrusses);
-}
-
 void CRListForm::vShowInfoOf(QTreeWidgetItem* pItem) {
   CRCommandHost& host = GetCommandHost();
   if (!pItem || pItem->childCount() > 0 || !host.m_bObjectInfo || !host.m_fnShowObjectInfo) return;

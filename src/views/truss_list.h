@@ -75,9 +75,6 @@ class CRListForm : public QWidget {
 
   // Label editing of the first selected item that can be renamed starts.
   void vEditLabel();
-  // The counts of the truss section written anew from the trusses it lists
-  // (a recalculation set their quantities after they were listed).
-  void vRefreshCounts();
   // Renaming: refused when another leaf already shows the name.
   bool bCanRenameTo(CRTruss* pTruss, const CString& sText);
   void vRenameMark(CVogDoc& doc, CRTruss* pTruss, const CString& sText);
