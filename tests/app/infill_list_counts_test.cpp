@@ -1,10 +1,12 @@
 // Regenerating the infill trusses of the sample house from the Build menu:
 // the new members reach the truss list before the recalculation gives them
-// their quantities and final marks, so the list is built again afterwards.
-// It then equals a list built anew from the project, no count is negative,
-// and an undo right after still takes the regeneration back.
+// their quantities and final marks, so the list is built again once the
+// command is over. It then equals a list built anew from the project, no
+// count is negative, and an undo right after still takes the regeneration
+// back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <vector>
@@ -78,6 +80,8 @@ TEST_F(InfillListCountsTest, AfterARegenerationTheListCountsAsAFreshListAndUndoS
   CRScriptedMessages answers;
   answers.vQueueAnswer(IDOK);  // the removal asks first
   m_pFrame->vOnCommand(ID_REMOVE_INFILL_TRUSSES);
+  // The lists are built again once the event loop takes over.
+  QApplication::processEvents();
   ASSERT_EQ(answers.Records().size(), 1u);
   ASSERT_GT(Trusses(), 0);
 
@@ -86,8 +90,22 @@ TEST_F(InfillListCountsTest, AfterARegenerationTheListCountsAsAFreshListAndUndoS
   EXPECT_EQ(after, RebuiltTexts()) << "the counts are those of the project, not of members not yet counted";
 
   m_pFrame->vOnCommand(ID_EDIT_UNDO);
+  QApplication::processEvents();
   EXPECT_EQ(Trusses(), nBefore) << "the undo brings back the members that were replaced";
   EXPECT_EQ(RebuiltTexts(), before);
+}
+
+// Sending the trusses by mark writes their exchange files; the designs taken
+// over lay out the infill members of the sample, inside the send.
+TEST_F(InfillListCountsTest, MembersLaidOutWhileSendingAreListedWithTheirCounts) {
+  ASSERT_NE(Form(), nullptr);
+  const int nBefore = Trusses();
+  m_pFrame->vOnCommand(ID_SEND_TRUSSES);
+  QApplication::processEvents();
+  ASSERT_GT(Trusses(), nBefore) << "the infill members are laid out";
+  const QStringList after = Texts();
+  for (const QString& s : after) EXPECT_FALSE(s.contains("(-")) << s.toStdString();
+  EXPECT_EQ(after, RebuiltTexts());
 }
 
 }  // namespace
