@@ -1,6 +1,9 @@
 #include "app/doc_frames.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/childfrm.h"
@@ -98,6 +101,36 @@ bool CRAppFrameLink::bFirstViewShows(CVogDoc& doc, int nItem) {
 }
 
 void CRAppFrameLink::vUpdateAllViews(CVogDoc& doc) { ::vUpdateAllViews(doc); }
+
+namespace {
+
+// The documents whose lists wait to be built again.
+std::set<CVogDoc*> g_listsToRebuild;
+
+void vRebuildWaitingLists() {
+  std::set<CVogDoc*> docs;
+  docs.swap(g_listsToRebuild);
+  CVogApp* pApp = pGetVogApp();
+  if (!pApp) return;
+  std::vector<CVogChildFrame*> children;
+  pApp->vGetFrames(children);
+  // Only documents that still have a window are reached: a closed one has none.
+  for (CVogChildFrame* pChild : children)
+    if (pChild && docs.count(pChild->GetActiveDocument())) pChild->vUpdateList();
+}
+
+}  // namespace
+
+// The lists are built anew rather than counted again: members that a
+// recalculation made or renamed after they were listed reach the list only
+// this way, and every count is then that of the project. The building waits
+// until the event loop takes over again, when the command, its recalculation
+// and any undo step are over, so a call from inside any of them is safe.
+void CRAppFrameLink::vRefreshListCounts(CVogDoc& doc) {
+  const bool bFirst = g_listsToRebuild.empty();
+  g_listsToRebuild.insert(&doc);
+  if (bFirst) QTimer::singleShot(0, qApp, &vRebuildWaitingLists);
+}
 
 void vUpdateAllViews(CVogDoc& doc) {
   CVogApp* pApp = pGetVogApp();

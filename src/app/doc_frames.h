@@ -19,6 +19,7 @@ class CRAppFrameLink : public CRDocFrameLink {
   void vGetFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) override;
   bool bFirstViewShows(CVogDoc& doc, int nItem) override;
   void vUpdateAllViews(CVogDoc& doc) override;
+  void vRefreshListCounts(CVogDoc& doc) override;
 };
 
 // Every view of the document takes the document's changes.

@@ -43,8 +43,13 @@ bool bConfirmRemoval(CVogDoc& doc) {
   return false;
 }
 
+// After the recalculation, outside the undo step: the new members were listed
+// before their quantities were set, so the lists count them again.
 void vInfillUpdateViews(CVogDoc& doc) {
-  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
+    pFrames->vUpdateAllViews(doc);
+    pFrames->vRefreshListCounts(doc);
+  }
 }
 
 }  // namespace

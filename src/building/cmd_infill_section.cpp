@@ -13,6 +13,7 @@
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
+#include "document/doc_frames.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -257,6 +258,8 @@ void CRCmdInfillSection::vCreateSection() {
   pDoc->vSetChanged();
   pDoc->vRecalc(kRecalcLoads);
   vRefreshDocViews(pDoc);
+  // The section's members were listed before the recalculation counted them.
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vRefreshListCounts(*pDoc);
 }
 
 void CRCmdInfillSection::vRestart() {

@@ -66,6 +66,10 @@ class CRDocFrameLink {
   virtual bool bFirstViewShows(CVogDoc& doc, int nItem) = 0;
   // All views of the document take its changes.
   virtual void vUpdateAllViews(CVogDoc& doc) = 0;
+  // The list forms of the document's windows write their counts anew from
+  // the objects they list (after a recalculation changed quantities). Never
+  // called inside an undo step: the lists may still hold replaced objects.
+  virtual void vRefreshListCounts(CVogDoc&) {}
 };
 
 // No windows at all. Stand-ins of tests and tools without windows derive

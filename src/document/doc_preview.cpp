@@ -33,6 +33,9 @@ HPREVIEW hCreatePreview(CVogDoc& doc, bool bToFile, const CString& sPath, bool b
   if (!pFrames || pFrames->pGetActivePlanDocument() != &doc || !pFrames->bGetActiveDrawView(view)) return {};
 
   CEnhMetaFileDC dc;
+  // The plan view's logical units are 0.1 mm with y upwards; the picture
+  // takes the same, so that the plan lands on the picture's device at all.
+  dc.SetMapMode(MM_LOMETRIC);
   HPREVIEW picture;
   if (bKind && nKind == kPreviewTruss) {
     // The truss drawing of the active window's truss list belongs to the truss drawings.
@@ -46,8 +49,10 @@ HPREVIEW hCreatePreview(CVogDoc& doc, bool bToFile, const CString& sPath, bool b
     {
       const CRCurrentDocScope scope(&doc);
       CRDrawContext ctx(dc, view, kPictureOutput, nullptr);
-      // Nothing of the plan is clipped: the picture holds all of it.
+      // Nothing of the plan is clipped: the picture holds all of it, not
+      // only what lies on the metafile device's own area.
       ctx.vSetClipping(false);
+      ctx.vSetClipRect(CGRect(-1e7, 1e7, 1e7, -1e7));
       doc.vDrawWalls(&dc, &ctx, 0, kPassAll);
       for (int nPass : {kTrussPassOutline, kTrussPassCentreLines, kTrussPassLadderOutline})
         doc.vDrawTrusses(&dc, &ctx, 0, nPass);

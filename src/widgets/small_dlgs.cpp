@@ -256,12 +256,24 @@ void CRCameraDlg::OnOK() {
 
 // ---------------------------------------------------------------- deletion
 
+namespace {
+
+// The texts of the temporary-folder dialog: without them its choices, which
+// decide what is deleted, would stand there unnamed.
+constexpr UINT kIdsDelDlgTitle = 59404;
+constexpr UINT kIdsDelDlgOwnTmp = 59405;
+constexpr UINT kIdsDelDlgFolderTmp = 59406;
+constexpr UINT kIdsDelDlgConfirm = 59407;
+
+}  // namespace
+
 CRDelDlg::CRDelDlg(QWidget* pParent) : CRDialog(kTemplate, pParent) {
   auto* pLayout = new QVBoxLayout(this);
-  pAdd<QRadioButton>(this, pLayout, kIdTemp);
-  pAdd<QRadioButton>(this, pLayout, kIdFolder);
+  setWindowTitle(QText(sLoadString(kIdsDelDlgTitle)));
+  pAdd<QRadioButton>(this, pLayout, kIdTemp)->setText(QText(sLoadString(kIdsDelDlgOwnTmp)));
+  pAdd<QRadioButton>(this, pLayout, kIdFolder)->setText(QText(sLoadString(kIdsDelDlgFolderTmp)));
   pAdd<QLineEdit>(this, pLayout, kIdPath);
-  pAdd<QCheckBox>(this, pLayout, kIdConfirm);
+  pAdd<QCheckBox>(this, pLayout, kIdConfirm)->setText(QText(sLoadString(kIdsDelDlgConfirm)));
   vConnectCommand(static_cast<QAbstractButton*>(GetDlgItem(kIdTemp)), kIdTemp);
   vConnectCommand(static_cast<QAbstractButton*>(GetDlgItem(kIdFolder)), kIdFolder);
   vAddOkCancel(*this, pLayout);

@@ -9,6 +9,7 @@
 
 #include "doc_fixture.h"
 #include "document/doc_frames.h"
+#include "document/doc_preview.h"
 #include "document/vogdoc.h"
 #include "model/draw_view.h"
 #include "model/show_mode.h"
@@ -132,6 +133,28 @@ TEST_F(PreviewPictureTest, ThePlanPictureHoldsTheWallsAndIsReadBackByAPreviewRea
   documenttest::LoadProject(loaded, b);
   EXPECT_FALSE(loaded.bLastSerializeFailed());
   EXPECT_EQ(loaded.pGetWallAr()->GetSize(), 1);
+}
+
+// The plan view's logical y runs upwards from its origin, so a plan lies at
+// negative logical coordinates: the picture must hold it all the same, not
+// only what happens to fall on the metafile device's own area.
+TEST_F(PreviewPictureTest, ThePlanPictureHoldsWallsLeftOfAndBelowTheOrigin) {
+  m_window.pShown = &m_doc;
+  auto* w = static_cast<CRWall*>(m_doc.pGetWallAr()->GetAt(0));
+  {
+    const CRCurrentDocScope scope(&m_doc);
+    w->vSetEnd(0, CGPoint(-20000, -30000));
+    w->vSetEnd(1, CGPoint(-12000, -30000));
+    w->vUpdate();
+  }
+  CEnhMetaFile picture;
+  std::string reason;
+  ASSERT_TRUE(picture.bRead(hCreatePreview(m_doc, false, CString(), true, kPreviewPlan), &reason)) << reason;
+  // The wall, 8000 long, wherever it lies: a long flat picture.
+  EXPECT_GT(picture.dAspect(), 10.0);
+  CRecordingDC dc;
+  picture.vPlay(dc, CRect(0, 0, 800, 30));
+  EXPECT_FALSE(dc.Records().empty());
 }
 
 }  // namespace preview_picture_test

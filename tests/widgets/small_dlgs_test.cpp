@@ -103,9 +103,13 @@ TEST_F(SmallDlgsTest, DeletionRefusesFoldersThatAreNotCompleteBeforeDeletingAnyt
   EXPECT_EQ(dlg.m_sPath, "C:\\Jobs\\Old");
   EXPECT_EQ(messages.Records().size(), 1u);
 
-  // The project's temporary folder needs no folder typed.
+  // The project's temporary folder needs no folder typed. Each choice says
+  // what it deletes.
   m_dialogs.vQueue([](CDialog& d) {
     EXPECT_FALSE(d.GetDlgItem(CRDelDlg::kIdPath)->isEnabled());
+    EXPECT_FALSE(d.windowTitle().isEmpty());
+    for (int nId : {CRDelDlg::kIdTemp, CRDelDlg::kIdFolder, CRDelDlg::kIdConfirm})
+      EXPECT_FALSE(static_cast<QAbstractButton*>(d.GetDlgItem(nId))->text().isEmpty()) << nId;
     d.OnCommand(IDOK);
   });
   CRDelDlg temp;

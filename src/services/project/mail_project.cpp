@@ -173,6 +173,28 @@ class CSaveVersionFor {
 // them over, so they stay there (a private temporary folder) after the send.
 CString sMailFolder() { return sMakeTempFolder("mail-"); }
 
+// A mail that is not handed over (no mail program, a package that failed)
+// takes its folder with the project copy and the packages away again.
+class CRUnsentMailFolder {
+ public:
+  explicit CRUnsentMailFolder(const CString& sFolder) : m_sFolder(sFolder) {}
+  ~CRUnsentMailFolder() {
+    if (m_bSent || m_sFolder.IsEmpty()) return;
+    std::error_code ec;
+    fs::remove_all(NativeFsPath(m_sFolder), ec);
+  }
+  CRUnsentMailFolder(const CRUnsentMailFolder&) = delete;
+  CRUnsentMailFolder& operator=(const CRUnsentMailFolder&) = delete;
+  bool bSent(bool bHandedOver) {
+    m_bSent = bHandedOver;
+    return bHandedOver;
+  }
+
+ private:
+  CString m_sFolder;
+  bool m_bSent = false;
+};
+
 // Writes the project as it stands into the file. It is written as a
 // temporary save (".$$$") first, which leaves the document's own autosave in
 // place, and renamed once whole.
@@ -241,6 +263,7 @@ bool bMailProject(CVogDoc& doc, int nFlags, const CRSystemReportInput& report, C
   CSaveVersionFor version(doc);
   const fs::path path = NativeFsPath(doc.GetPathName());
   const CString sFolder = sMailFolder();
+  CRUnsentMailFolder unsent(sFolder);
   if (path.empty() || sFolder.IsEmpty()) {
     sError = path.empty() ? CString("the project has no file") : CString("no temporary folder");
     return false;
@@ -278,13 +301,14 @@ bool bMailProject(CVogDoc& doc, int nFlags, const CRSystemReportInput& report, C
     vAddFolders(trouble.arDesignFolders, sCodeData);
     if (!bBuildTroubleshootingMail(trouble, nFlags, attachments, sError)) return false;
   }
-  return bSendMail(attachments);
+  return unsent.bSent(bSendMail(attachments));
 }
 
 bool bMailViewerPackage(CVogDoc& doc, bool bBackground, bool bLayers, bool bViewerLink, const CString& sPdfFolder,
                         CString& sError) {
   CSaveVersionFor version(doc);
   const CString sFolder = sMailFolder();
+  CRUnsentMailFolder unsent(sFolder);
   if (sFolder.IsEmpty()) {
     sError = "no temporary folder";
     return false;
@@ -305,5 +329,5 @@ bool bMailViewerPackage(CVogDoc& doc, bool bBackground, bool bLayers, bool bView
     d.LoadString(kIdsViewerMailLink);
     sBody = a + b + "\n\n" + c + d;
   }
-  return bMailFile(sName + ".vgv", sPackage, sBody);
+  return unsent.bSent(bMailFile(sName + ".vgv", sPackage, sBody));
 }

@@ -241,6 +241,21 @@ class DocumentMail : public testing::Test {
   std::string m_savedTmp;
 };
 
+// Without a mail program the user is told, and the mail's folder with the
+// project copy goes again: nothing is left in the temporary folder.
+TEST_F(DocumentMail, AMailWithoutAMailProgramLeavesNothingBehind) {
+  setenv("TEGVALD_MAIL_PROGRAM", (m_folder / "bin/none").c_str(), 1);
+  m_doc.vSetProjectText(0, "second");
+  m_doc.SetModifiedFlag(true);
+  CString sError;
+  EXPECT_FALSE(bMailProject(m_doc, kMailFileOnly, {}, sError));
+  EXPECT_EQ(m_messages.Records().size(), 1u) << "the user is told";
+  EXPECT_TRUE(fs::is_empty(m_folder.Path() / "tmp"));
+  EXPECT_FALSE(bMailViewerPackage(m_doc, false, false, false, CString(), sError));
+  EXPECT_TRUE(fs::is_empty(m_folder.Path() / "tmp"));
+  EXPECT_EQ(m_saved, CTempFolder::Read(m_sPath.str())) << "the project file itself stays";
+}
+
 TEST_F(DocumentMail, AChangedProjectGoesAsAFreshCopyAndKeepsItsChanges) {
   CString sError;
   // Unchanged: the project file itself.
