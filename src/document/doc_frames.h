@@ -66,9 +66,10 @@ class CRDocFrameLink {
   virtual bool bFirstViewShows(CVogDoc& doc, int nItem) = 0;
   // All views of the document take its changes.
   virtual void vUpdateAllViews(CVogDoc& doc) = 0;
-  // The list forms of the document's windows write their counts anew from
-  // the objects they list (after a recalculation changed quantities). Never
-  // called inside an undo step: the lists may still hold replaced objects.
+  // The list forms of the document's windows are built anew from the objects
+  // they list once the running command is over (after a recalculation added
+  // trusses or changed quantities); safe to ask for at any time, undo steps
+  // included, since nothing is read before the event loop takes over.
   virtual void vRefreshListCounts(CVogDoc&) {}
 };
 

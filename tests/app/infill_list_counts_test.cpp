@@ -96,9 +96,15 @@ TEST_F(InfillListCountsTest, AfterARegenerationTheListCountsAsAFreshListAndUndoS
 }
 
 // Sending the trusses by mark writes their exchange files; the designs taken
-// over lay out the infill members of the sample, inside the send.
+// over lay out the infill members of the sample, inside the send. The sample
+// is stored with its members laid out, so they are taken away first.
 TEST_F(InfillListCountsTest, MembersLaidOutWhileSendingAreListedWithTheirCounts) {
   ASSERT_NE(Form(), nullptr);
+  std::vector<CRInfillSection*> sections;
+  vGetInfillSections(*m_pDoc->pGetTrussAr(), sections);
+  ASSERT_FALSE(sections.empty());
+  for (CRInfillSection* s : sections) s->vRemoveMembers(*m_pDoc);
+  m_pFrame->pGetActiveChildFrame()->vUpdateList();
   const int nBefore = Trusses();
   m_pFrame->vOnCommand(ID_SEND_TRUSSES);
   QApplication::processEvents();

@@ -83,17 +83,26 @@ TEST_F(OrderTest, TotalQuantityOfAMark) {
 namespace markstest {
 namespace {
 
-class VariantQuantityTest : public MarksTest {};
+class VariantQuantityTest : public MarksTest {
+ protected:
+  // Mark Q of quantity 10: design Qa on two plies, design Qb on two trusses of one ply.
+  void SetUp() override {
+    MarksTest::SetUp();
+    a = Add("Q");
+    b1 = Add("Q");
+    b2 = Add("Q");
+    a->m_nPlies = 2;
+    a->vSetDesignName("Qa");
+    b1->vSetDesignName("Qb");
+    b2->vSetDesignName("Qb");
+    for (CRTruss* t : {a, b1, b2}) t->m_nQuantity = 10;
+  }
+  CRTruss* a = nullptr;
+  CRTruss* b1 = nullptr;
+  CRTruss* b2 = nullptr;
+};
 
 TEST_F(VariantQuantityTest, AMarksQuantityFallsToItsDesignNamesByPlies) {
-  CRTruss* a = Add("Q");
-  CRTruss* b1 = Add("Q");
-  CRTruss* b2 = Add("Q");
-  a->m_nPlies = 2;
-  a->vSetDesignName("Qa");
-  b1->vSetDesignName("Qb");
-  b2->vSetDesignName("Qb");
-  for (CRTruss* t : {a, b1, b2}) t->m_nQuantity = 10;
   EXPECT_EQ(nGetVariantQuantity(Doc(), *a, false, false), 4);
   EXPECT_EQ(nGetVariantQuantity(Doc(), *b1, false, false), 6);
   a->m_nQuantity = -1;
@@ -102,14 +111,6 @@ TEST_F(VariantQuantityTest, AMarksQuantityFallsToItsDesignNamesByPlies) {
 
 // Shares 4, 3, 3 of 10 over plies 2, 1, 1; the sub-group test ignores case.
 TEST_F(VariantQuantityTest, ASubGroupTakesOnlyTheSharesOfItsOwnTrusses) {
-  CRTruss* a = Add("Q");
-  CRTruss* b1 = Add("Q");
-  CRTruss* b2 = Add("Q");
-  a->m_nPlies = 2;
-  a->vSetDesignName("Qa");
-  b1->vSetDesignName("Qb");
-  b2->vSetDesignName("Qb");
-  for (CRTruss* t : {a, b1, b2}) t->m_nQuantity = 10;
   b1->m_sSortKey = "north";
   b2->m_sSortKey = "south";
   EXPECT_EQ(nGetVariantQuantity(Doc(), *b1, true, false), 3);
@@ -120,18 +121,18 @@ TEST_F(VariantQuantityTest, ASubGroupTakesOnlyTheSharesOfItsOwnTrusses) {
 }
 
 TEST_F(VariantQuantityTest, TrussesSplitByGroupOrAllInOne) {
-  CRTruss* a = Add("A");
-  CRTruss* b = Add("B");
-  b->m_nGroup = 2;
+  CRTruss* pA = Add("A");
+  CRTruss* pB = Add("B");
+  pB->m_nGroup = 2;
   CObArray all;
-  all.Add(a);
-  all.Add(b);
+  all.Add(pA);
+  all.Add(pB);
   std::vector<CObArray> parts;
   vSplitByGroups(3, all, parts);
   ASSERT_EQ(parts.size(), 3u);
   EXPECT_EQ(parts[0].GetSize(), 1);
   EXPECT_EQ(parts[1].GetSize(), 1);
-  EXPECT_EQ(parts[1][0], b);
+  EXPECT_EQ(parts[1][0], pB);
   EXPECT_TRUE(parts[2].IsEmpty());
   parts.clear();
   vSplitByGroups(0, all, parts);
