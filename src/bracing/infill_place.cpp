@@ -6,6 +6,7 @@
 
 #include "bracing/infill.h"
 #include "bracing/sa_geometry.h"
+#include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "exchange/kbw_joint.h"
@@ -16,6 +17,7 @@
 #include "marks/mark_lookup.h"
 #include "model/command_ids.h"
 #include "model/draw_context.h"
+#include "platform/service.h"
 #include "roof/roof_measure.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -544,6 +546,7 @@ bool bAllSectionsEqual(int nWhich, const std::vector<CRInfillSection*>& sections
 }
 
 void vRegenerateInfillOf(CVogDoc& doc, const CObArray& trusses) {
+  const int nBefore = doc.pGetTrussAr() ? doc.pGetTrussAr()->GetSize() : 0;
   // Deleting a section's members may delete other sections with them (a
   // member that bounds another section takes it along), so the sections are
   // collected again after every regeneration, each regenerated once.
@@ -553,10 +556,14 @@ void vRegenerateInfillOf(CVogDoc& doc, const CObArray& trusses) {
     vGetInfillSections(trusses, sections);
     auto it = std::find_if(sections.begin(), sections.end(),
                            [&](CRInfillSection* s) { return std::find(done.begin(), done.end(), s) == done.end(); });
-    if (it == sections.end()) return;
+    if (it == sections.end()) break;
     done.push_back(*it);
     (*it)->vRegenerate(doc);
   }
+  // Members that a regeneration adds or drops are listed before a later step
+  // gives them their quantities: the lists are built again afterwards.
+  if (doc.pGetTrussAr() && doc.pGetTrussAr()->GetSize() != nBefore)
+    if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vRefreshListCounts(doc);
 }
 
 void vRegenerateInfill(CVogDoc& doc) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/cmd_guide.h"
+#include "building/cmd_inter_beam.h"
 #include "building/cmd_opening.h"
 #include "building/cmd_plane_macro.h"
 #include "building/truss_macro_run.h"
@@ -48,7 +49,6 @@ namespace {
 constexpr int kDormerRealPitch = 7;
 constexpr int kDormerRealEavesAllowance = 60;
 constexpr int kDormerRealTopAllowance = 63;
-constexpr int kDormerRealWallHeight = 2;
 // Dimension records: the rafter depth and the depth measured square to the pitch.
 constexpr int kDormerDimRafter = 2;
 constexpr int kDormerDimSquare = 23;
@@ -164,8 +164,8 @@ double dDormerHeightBase(CVogDoc& doc, const CGPoint& pnt) {
     return dDormerRafterDepth(doc) + doc.dGetCommonDouble(kDormerRealEavesAllowance) +
            doc.dGetCommonDouble(kDormerRealTopAllowance);
   const CRTruss& t = *nearest.m_Item;
-  double dHeight = 0;
-  if (!bHeightOnWalls(doc, t, dHeight)) dHeight = doc.dGetCommonDouble(kDormerRealWallHeight);
+  // The truss's height on the walls under it, as a beam beside it would take.
+  double dHeight = dGetMasterHeight(doc, &t);
   // A designed truss knows its real depth; before that the rafter depth stands.
   dHeight += t.nGetDimensionValue(t.bHasDesignStatus() ? kDormerDimDesigned : kDormerDimRafter);
   return dHeight + dGetRoomSize2(t);

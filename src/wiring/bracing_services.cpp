@@ -13,7 +13,6 @@
 #include "bracing/cassette_list.h"
 #include "bracing/infill.h"
 #include "bracing/opening_trim.h"
-#include "document/doc_frames.h"
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "loads/strongbacks.h"
@@ -34,14 +33,7 @@ constexpr int kStrongbackBraceType = 8;
 
 class CRBracingForDocument final : public CRDocBracingServices {
  public:
-  // Members that a regeneration adds or drops are listed before a later step
-  // gives them their quantities: the lists are built again afterwards.
-  void vUpdateInfills(CVogDoc& doc) override {
-    const int nBefore = doc.pGetTrussAr() ? doc.pGetTrussAr()->GetSize() : 0;
-    vRegenerateInfill(doc);
-    if (doc.pGetTrussAr() && doc.pGetTrussAr()->GetSize() != nBefore)
-      if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vRefreshListCounts(doc);
-  }
+  void vUpdateInfills(CVogDoc& doc) override { vRegenerateInfill(doc); }
   void vUpdateBracesAndStrongbacks(CVogDoc& doc) override {
     std::vector<CGLine> strongbacks;
     if (CRBraceTypedAr* pBraces = doc.pGetBraceAr())

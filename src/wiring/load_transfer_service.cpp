@@ -1,8 +1,6 @@
 #include "wiring/load_transfer_service.h"
 
 #include "bracing/infill.h"
-#include "document/doc_frames.h"
-#include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "loads/end_supports.h"
 #include "loads/load_transfer.h"
@@ -61,9 +59,5 @@ void CREndSupportsForTrusses::vFindEndSupports(CVogDoc& doc, CRTruss& truss) {
 }
 
 void CRTakeoverInfill::vRegenerateInfillOf(CVogDoc& doc, const CObArray& trusses) {
-  const int nBefore = doc.pGetTrussAr() ? doc.pGetTrussAr()->GetSize() : 0;
   ::vRegenerateInfillOf(doc, trusses);
-  // New members are listed before their quantities are set: the lists are built again afterwards.
-  if (doc.pGetTrussAr() && doc.pGetTrussAr()->GetSize() != nBefore)
-    if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vRefreshListCounts(doc);
 }

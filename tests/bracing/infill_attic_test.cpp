@@ -12,6 +12,7 @@
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "infill_fixture.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -21,38 +22,15 @@ namespace {
 
 // A section 3000 across: the first truss's line on x = 0 from y 0 to 4000,
 // the drawn far edge on x = -3000; members run across in direction 180.
-class InfillAttic : public ::testing::Test {
+class InfillAttic : public infilltest::InfillFixture {
  protected:
-  InfillAttic() : m_scope(&m_doc) {
+  InfillAttic() {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
-    m_pFirst = Add(CGPoint(0, 0), CGPoint(0, 4000));
+    vMakeRectangleSection();
     m_pFirst->iSetMark("A1");
     m_pFirst->vDesignNameFromMark();
-    m_pSection = new CRInfillSection(m_pFirst, CGPoint(-3000, -500), CGPoint(-3000, 4500));
-    CRInfillSection& s = *m_pSection;
-    s.m_pntLine1[0] = CGPoint(0, 0);
-    s.m_pntLine1[1] = CGPoint(0, 4000);
-    s.m_pntLine2[0] = s.m_pntEdge1;
-    s.m_pntLine2[1] = s.m_pntEdge2;
-    s.m_pntCorner[0] = CGPoint(0, 0);
-    s.m_pntCorner[1] = CGPoint(0, 4000);
-    s.m_pntCorner[2] = CGPoint(-3000, 0);
-    s.m_pntCorner[3] = CGPoint(-3000, 4000);
-    s.m_dSpacing = 600;
-    s.m_dAtticSpacing = 1000;
-    s.m_bAttic = true;
-  }
-  ~InfillAttic() override {
-    delete m_pSection;
-    for (int i = m_doc.pGetTrussAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetTrussAr()->GetAt(i);
-    m_doc.pGetTrussAr()->RemoveAll();
-  }
-  CRTruss* Add(CGPoint a, CGPoint b, short nMain = 0, short nSub = 0) {
-    auto* t = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
-    t->m_pntEnd[0] = a;
-    t->m_pntEnd[1] = b;
-    m_doc.pGetTrussAr()->Add(t);
-    return t;
+    m_pSection->m_dAtticSpacing = 1000;
+    m_pSection->m_bAttic = true;
   }
   // A post of the section across it at y, standing at the height.
   CRTruss* AddPost(double y, double dHeight) {
@@ -62,12 +40,6 @@ class InfillAttic : public ::testing::Test {
     t->m_dHeight[0] = t->m_dHeight[1] = dHeight;
     m_pSection->vAddMember(m_doc, t);
     return t;
-  }
-  std::vector<CRTruss*> Members(short nSub) {
-    std::vector<CRTruss*> out;
-    for (CObject* o : m_pSection->m_aMembers)
-      if (auto* t = static_cast<CRTruss*>(o); t->m_nSubType == nSub) out.push_back(t);
-    return out;
   }
   void WriteJoints(const std::vector<std::string>& joints) {
     std::string text = "[Geo_Kbw]\r\nJnt_No=" + std::to_string(joints.size()) + "\r\n";
@@ -80,10 +52,6 @@ class InfillAttic : public ::testing::Test {
   }
 
   CTempFolder m_folder;
-  CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
-  CRTruss* m_pFirst = nullptr;
-  CRInfillSection* m_pSection = nullptr;
 };
 
 // The support joints (types 2 and 3) of the design carry the section: the

@@ -11,6 +11,7 @@
 #include "bracing/infill_lines.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "infill_fixture.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -41,46 +42,9 @@ TEST(InfillSpacingRule, PlacesLinesBySpacingWithAMiddleLineForALongRest) {
   }
 }
 
-class InfillMembers : public ::testing::Test {
+class InfillMembers : public infilltest::InfillFixture {
  protected:
-  InfillMembers() : m_scope(&m_doc) {
-    m_pFirst = Add(CGPoint(0, 0), CGPoint(0, 4000));
-    m_pSection = new CRInfillSection(m_pFirst, CGPoint(-3000, -500), CGPoint(-3000, 4500));
-    // A rectangle 3000 across, the first truss's line on x = 0, the far edge on x = -3000.
-    CRInfillSection& s = *m_pSection;
-    s.m_pntLine1[0] = CGPoint(0, 0);
-    s.m_pntLine1[1] = CGPoint(0, 4000);
-    s.m_pntLine2[0] = s.m_pntEdge1;
-    s.m_pntLine2[1] = s.m_pntEdge2;
-    s.m_pntCorner[0] = CGPoint(0, 0);
-    s.m_pntCorner[1] = CGPoint(0, 4000);
-    s.m_pntCorner[2] = CGPoint(-3000, 0);
-    s.m_pntCorner[3] = CGPoint(-3000, 4000);
-    s.m_dSpacing = 600;
-  }
-  ~InfillMembers() override {
-    delete m_pSection;
-    for (int i = m_doc.pGetTrussAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetTrussAr()->GetAt(i);
-    m_doc.pGetTrussAr()->RemoveAll();
-  }
-  CRTruss* Add(CGPoint a, CGPoint b, short nMain = 0, short nSub = 0) {
-    auto* t = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
-    t->m_pntEnd[0] = a;
-    t->m_pntEnd[1] = b;
-    m_doc.pGetTrussAr()->Add(t);
-    return t;
-  }
-  std::vector<CRTruss*> Members(short nSub) {
-    std::vector<CRTruss*> out;
-    for (CObject* o : m_pSection->m_aMembers)
-      if (auto* t = static_cast<CRTruss*>(o); t->m_nSubType == nSub) out.push_back(t);
-    return out;
-  }
-
-  CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
-  CRTruss* m_pFirst = nullptr;
-  CRInfillSection* m_pSection = nullptr;
+  InfillMembers() { vMakeRectangleSection(); }
 };
 
 TEST_F(InfillMembers, TheOutlineCutsAndClipsLines) {

@@ -8,6 +8,7 @@
 
 #include "bracing/infill.h"
 #include "document/vogdoc.h"
+#include "infill_fixture.h"
 #include "model/command_ids.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -15,23 +16,7 @@
 
 namespace {
 
-class InfillPlace : public ::testing::Test {
- protected:
-  InfillPlace() : m_scope(&m_doc) {}
-  ~InfillPlace() override {
-    for (int i = m_doc.pGetTrussAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetTrussAr()->GetAt(i);
-    m_doc.pGetTrussAr()->RemoveAll();
-  }
-  CRTruss* Add(CGPoint a, CGPoint b, short nMain = 0, short nSub = 0) {
-    auto* t = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
-    t->m_pntEnd[0] = a;
-    t->m_pntEnd[1] = b;
-    m_doc.pGetTrussAr()->Add(t);
-    return t;
-  }
-  CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
-};
+class InfillPlace : public infilltest::InfillFixture {};
 
 void ExpectNear(const CGPoint& p, double x, double y, const char* pszWhat) {
   EXPECT_NEAR(p.x, x, 1e-6) << pszWhat;
