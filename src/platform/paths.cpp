@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,6 +158,25 @@ CString sStoredPath(const CString& native) {
 }
 
 CString sGetDriveRoot() { return CString(CurrentDriveRoot().given); }
+
+CString sGetUserDriveRoot() {
+  std::string base;
+  const char* home = std::getenv("TEGVALD_HOME");
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (home && *home) {
+    base = home;
+  } else if (xdg && *xdg) {
+    base = std::string(xdg) + "/tegvald";
+  } else {
+    const char* user = std::getenv("HOME");
+    if (!user || !*user) {
+      const passwd* pw = getpwuid(getuid());
+      user = pw ? pw->pw_dir : "";
+    }
+    base = std::string(user) + "/.local/share/tegvald";
+  }
+  return CString(TrimTrailingSlashes(base) + "/drives");
+}
 
 void vSetDriveRoot(const CString& root) {
   DriveRoot d = MakeDriveRoot(root.str());

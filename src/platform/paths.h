@@ -11,7 +11,10 @@
 // dropped and the rest counts from the file-system root ("c:\vog\exe" is
 // "/vog/exe"). With a drive root R, "c:\vog\exe" is "R/c/vog/exe" (the letter in
 // lower case), and sStoredPath maps such paths back to "c:\vog\exe". The drive
-// root comes from $TEGVALD_DRIVE_ROOT, or from vSetDriveRoot.
+// root comes from $TEGVALD_DRIVE_ROOT, or from vSetDriveRoot; the program sets
+// the user's own one (sGetUserDriveRoot) when the variable is not set, so the
+// default folders of the settings ("c:\vog\settings", "c:\vog\archive") land
+// where the user may write.
 #pragma once
 
 #include <memory>
@@ -25,6 +28,9 @@ CString sStoredPath(const CString& native);
 // The drive root ("" for none); vSetDriveRoot replaces it for the whole process.
 CString sGetDriveRoot();
 void vSetDriveRoot(const CString& root);
+// The user's own drive root: "drives" in $TEGVALD_HOME when set, else in
+// $XDG_DATA_HOME/tegvald, else in ~/.local/share/tegvald. Native, no trailing '/'.
+CString sGetUserDriveRoot();
 
 // The entry of `folder` whose name equals `name` without regard to case (an
 // exact match wins), as a native path; empty when the folder has none.

@@ -93,6 +93,26 @@ TEST_F(PathsTest, DriveLettersMapUnderTheDriveRoot) {
   EXPECT_TRUE(std::filesystem::is_directory(sNativePath("c:\\vog\\exe").str()));
 }
 
+TEST_F(PathsTest, TheUsersDriveRootFollowsTheHomeVariables) {
+  struct Case {
+    const char* home;
+    const char* xdg;
+    const char* user;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/t/home/", "/t/xdg", "/t/user", "/t/home/drives"},
+      {"", "/t/xdg", "/t/user", "/t/xdg/tegvald/drives"},
+      {nullptr, nullptr, "/t/user", "/t/user/.local/share/tegvald/drives"},
+  };
+  for (const Case& c : cases) {
+    CScopedEnv home("TEGVALD_HOME", c.home);
+    CScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    CScopedEnv user("HOME", c.user);
+    EXPECT_EQ(CString(c.expected), sGetUserDriveRoot()) << c.expected;
+  }
+}
+
 TEST_F(PathsTest, ReadsTheProgramFolderFromTheSetupIni) {
   CScopedEnv home("TEGVALD_HOME", (m_dir / "home").c_str());
   std::filesystem::create_directories(m_dir / "prog/exe");

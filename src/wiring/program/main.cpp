@@ -6,6 +6,7 @@
 #include "app/exception_report.h"
 #include "app/vogapp.h"
 #include "platform/crash_log.h"
+#include "platform/paths.h"
 #include "platform/qt/wheel_hook.h"
 #include "util/pathutil.h"
 #include "wiring/program/install_program.h"
@@ -17,6 +18,13 @@ int main(int argc, char** argv) {
   vInstallCrashFilter();
   CRApplication qtApp(argc, argv);
   QApplication::setApplicationName("Tegvald");
+  // The settings' default folders are drive paths ("c:\vog\settings"); without a
+  // drive root of the user's choosing they go under the user's own one, not to
+  // the root of the file system.
+  if (const char* pszRoot = std::getenv("TEGVALD_DRIVE_ROOT"); !pszRoot || !*pszRoot) {
+    const CString sRoot = sGetUserDriveRoot();
+    if (bCreateFolderTree(sRoot)) vSetDriveRoot(sRoot);
+  }
   // Numbers in files and on screen always use "." whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   // Every service and link, before anything can use one; a missing one is
