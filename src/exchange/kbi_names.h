@@ -83,6 +83,7 @@ enum : UINT {
   IDS_KBI_CHAMFER_EDGE_R_KEY = 63132,
   IDS_KBI_CHAMFER_EDGE_L_KEY = 63133,
   IDS_KBI_CHAMFER_EDGE_R2_KEY = 63134,
+  IDS_KBI_CHAMFER_EDGE_L2_KEY = 63135,
   IDS_KBI_CHAMFER_EDGE_TC_KEY = 63136,
   IDS_KBI_CHAMFER_WALL_KEY = 63137,
   // The number of dimension entries of a joist in the dimension section.

@@ -17,6 +17,7 @@
 #include "kbi_file_fixture.h"
 #include "printing/records/pricing.h"
 #include "support/record_fixtures.h"
+#include "truss/avf_info.h"
 #include "truss/strongback_data.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -128,6 +129,60 @@ TEST_F(KbiSpecialTest, ASpandrelListsTheLaddersLyingOverItFromItsStart) {
   dims.vAddRecord(8, 3, 300, CString(), 0, 0, CString());
   EXPECT_STREQ(sGetSpandrelText(&dims, 3000, 1000), "1000.00,3000.00,200,100,300");
   EXPECT_STREQ(sGetSpandrelText(&dims, 1000, 3000), "1000.00,3000.00,100,200,300");
+}
+
+// ------------------------------------------------------------------ chamfer keys
+
+// Section "Chamfer" by kind: a kind without chamfers loses "Active"; an
+// unchamfered wall panel writes its end bevels as "0"; the hip-end kinds
+// write their neighbour, data and angle bevels, the angle only under
+// setting 37 at -1, a bevel that cannot be worked out as "0".
+TEST_F(KbiSpecialTest, TheChamferKeysFollowTheKind) {
+  m_doc.vSetCommonShort(25, 1);  // no plan-point bevels
+  for (int n : {36, 39, 40, 31, 32, 145, 153, 154}) m_doc.vSetCommonShort(n, 0);  // no edge options
+  m_doc.vSetCommonShort(97, 1);
+  struct CCase {
+    short nMain, nSub;
+    short nSetting37;
+    const char* pszExpected;
+  };
+  const CCase cases[] = {
+      {7, 0, 0, ""},
+      {9, 0, 0, "[Chamfer]\r\nActive=0\r\nEdgeL=0\r\nEdgeR=0\r\n"},
+      {0, 3, 0, "[Chamfer]\r\nActive=0\r\nEdgeTC=0\r\nTCBL=0\r\nEdgeR2=0\r\n"},
+      {0, 2, -1, "[Chamfer]\r\nActive=0\r\nEdgeTC=0\r\nTCBL=0\r\nEdgeR2=0\r\nTCL=0\r\n"},
+      {5, 2, 0, "[Chamfer]\r\nActive=0\r\nEdgeTC=0\r\nEdgeR2=0\r\n"},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub);
+    m_doc.vSetCommonShort(37, c.nSetting37);
+    CRTruss& t = Truss(c.nMain, c.nSub);
+    t.m_bChamfer = false;
+    EXPECT_EQ(Written([&](CRKbiSession& w) { vWritePlyChamfer(t, m_doc, w); }), c.pszExpected);
+  }
+}
+
+// A plain truss writes its bottom-chord bevels only once some truss of its
+// mark is chamfered by its own kind's rule (an end linked with link type 2
+// under setting 97); otherwise "0".
+TEST_F(KbiSpecialTest, BottomChordBevelsWaitForAChamferedTrussOfTheMark) {
+  m_doc.vSetCommonShort(97, 0);
+  CRTruss& t = Truss(0, 0);
+  t.iSetMark("P1");
+  t.m_bChamfer = true;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteBottomChordChamfers(t, m_doc, w); }),
+            "[Chamfer]\r\nActive=0\r\nBCL=0\r\nBCR=0\r\n");
+  CRTruss& support = Truss(0, 0, CGPoint(0, -3000), CGPoint(0, 3000));
+  t.m_nLinkUsed[0] = 1;
+  t.m_pLink[0] = &support;
+  t.m_nLinkType[0] = 2;
+  const std::string sFile = Written([&](CRKbiSession& w) { vWriteBottomChordChamfers(t, m_doc, w); });
+  EXPECT_EQ(sFile.find("[Chamfer]\r\nActive=1\r\n"), 0u) << sFile;
+  CRAvfInfo rec;
+  const CString sLeft = t.bGetEdgesOutline(0, &rec) ? rec.sFormat() : CString("0");
+  EXPECT_NE(sFile.find(std::string("BCL=") + sLeft.c_str() + "\r\n"), std::string::npos) << sFile;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteBottomChordChamfers(Truss(0, 4), m_doc, w); }), "")
+      << "not a plain kind";
 }
 
 // ------------------------------------------------------------------ wall panel
