@@ -29,8 +29,8 @@
 #include "platform/ini.h"
 #include "platform/profile.h"
 #include "platform/service.h"
-#include "truss/kbi_file.h"
 #include "truss/avf_info.h"
+#include "truss/kbi_file.h"
 #include "truss/support_data.h"
 #include "truss/truss.h"
 #include "truss/truss_design_supports.h"
@@ -281,8 +281,7 @@ bool bGetChamferQuantity(const CRTruss& t, CVogDoc& doc, const CObArray& counted
       if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
         for (CObject* p : *pTrusses)
           if (const auto* u = dynamic_cast<const CRTruss*>(p);
-              u && u->m_sMark.CompareNoCase(t.m_sMark) == 0 &&
-              bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType))
+              u && u->m_sMark.CompareNoCase(t.m_sMark) == 0 && bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType))
             bAny = true;
       if ((c(97) == 0 || c(97) == 3) && bAny) nQuantity = sum();
     }
@@ -864,8 +863,7 @@ void vWriteBottomChordChamfers(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) 
     if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
       for (CObject* p : *pTrusses)
         if (const auto* u = dynamic_cast<const CRTruss*>(p);
-            u && u->m_sMark.CompareNoCase(t.m_sMark) == 0 &&
-            bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType)) {
+            u && u->m_sMark.CompareNoCase(t.m_sMark) == 0 && bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType)) {
           bApplies = true;
           break;
         }

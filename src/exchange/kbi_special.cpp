@@ -97,9 +97,7 @@ bool bWindBraceMeetPlane(const CGPoint& p, const CGPoint& q, const CGPoint& o, c
 }
 
 // The point moved along n onto the plane through o with normal n (unit).
-CGPoint WindBraceOntoPlane(const CGPoint& p, const CGPoint& o, const CGPoint& n) {
-  return p - n * (p - o).dDot(n);
-}
+CGPoint WindBraceOntoPlane(const CGPoint& p, const CGPoint& o, const CGPoint& n) { return p - n * (p - o).dDot(n); }
 
 CGPoint WindBraceEnd(const CRTruss& x, int nEnd) {
   return CGPoint(x.m_pntEnd[nEnd].x, x.m_pntEnd[nEnd].y, x.m_dHeight[nEnd]);
@@ -205,7 +203,8 @@ void vWriteWindBrace(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
       std::vector<double> places;
       if (pTrusses)
         for (const CObject* p : *pTrusses)
-          if (const CRTruss* u = kindOf(p, 2); u && bWindBraceOnTruss(t, *u)) places.push_back(dWindBracePosition(t, *u));
+          if (const CRTruss* u = kindOf(p, 2); u && bWindBraceOnTruss(t, *u))
+            places.push_back(dWindBracePosition(t, *u));
       CString sPlaces = CString::Formatted("%d", static_cast<int>(places.size()));
       for (double d : places) sPlaces += CString::Formatted(",%.1f", d);
       w.vSet("WindBrace", "PosK", sPlaces);

@@ -8,8 +8,8 @@
 #include "marks/design_supports.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
-#include "truss/truss_pair.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_pair.h"
 #include "walls/wall.h"
 
 void CRLoadsForTrusses::vGetReceivers(const CRTruss& truss, CObArray& out) {

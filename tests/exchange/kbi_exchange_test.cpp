@@ -548,7 +548,8 @@ TEST_F(KbiExchangeTest, TheTypeQuantityCountsEachMarkOnceAndLeavesOutUkSubTypeFo
 TEST_F(KbiExchangeTest, TheShortExchangeWritesOnlyQuantitiesAndLinks) {
   CRTruss& t = Truss(0, 0, "A1");
   vExchangeKbi(t, &m_doc, true, kKbiPartsShort, false);
-  EXPECT_EQ(CTempFolder::Read(Path(t)), "[General]\r\nQty=6\r\n\r\n[Chamfer]\r\nChamfQty=0\r\n\r\n[Link]\r\nActive=0\r\n");
+  EXPECT_EQ(CTempFolder::Read(Path(t)),
+            "[General]\r\nQty=6\r\n\r\n[Chamfer]\r\nChamfQty=0\r\n\r\n[Link]\r\nActive=0\r\n");
   vExchangeKbi(t, &m_doc, false, kKbiPartsShort, false);  // reading: nothing
   EXPECT_EQ(t.m_nQuantity, 3);
 }

@@ -211,8 +211,9 @@ TEST_F(KbiLoadsTest, TheLoadSwitchesAndTheConstructionChoiceTravelAndOnlyKnownCh
   t.m_dCC = 600;
   t.vSetUpliftMode(1);
   pDead->vSetActive(false);
-  EXPECT_NE(Written([&](CRKbiSession& w) { vExchangeLoads(t, &m_doc, &w, CString()); })
-                .find("[Loads]\r\nLoadActive=0\r\nCC=600\r\nDead_Constr=1\r\nLoadActive2=0\r\nLive1="),
+  EXPECT_NE(Written([&](CRKbiSession& w) {
+              vExchangeLoads(t, &m_doc, &w, CString());
+            }).find("[Loads]\r\nLoadActive=0\r\nCC=600\r\nDead_Constr=1\r\nLoadActive2=0\r\nLive1="),
             std::string::npos)
       << "an inactive dead list writes its switch and no loads";
   struct CCase {
@@ -247,7 +248,7 @@ TEST_F(KbiLoadsTest, RovingLoadsAreAskedForByTheMarksTimeCasesAndTheTrussKind) {
     const char* pszRoving;
   };
   const CCase cases[] = {
-      {0, 0, false, "0"}, {0, 0, true, "1"},  {0, 4, true, "0"}, {3, 0, true, "0"},
+      {0, 0, false, "0"}, {0, 0, true, "1"}, {0, 4, true, "0"}, {3, 0, true, "0"},
       {5, 16, true, "1"}, {5, 1, true, "1"}, {5, 0, true, "0"}, {7, 0, true, "0"},
   };
   for (const CCase& c : cases) {

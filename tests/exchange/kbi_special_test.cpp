@@ -68,7 +68,7 @@ TEST_F(KbiSpecialTest, ABeamListsTheUprightWindBracesStandingOnItByTheirFaces) {
   vSetUpright(beam, 2500, 200);
   EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteWindBrace(beam, &m_doc, w); }), "[WindBrace]\r\nPosK=0\r\n");
   vSetUpright(Truss(4, 2, CGPoint(1200, -1000), CGPoint(1200, 1000)), 2600, 300, 0);
-  vSetUpright(Truss(4, 2, CGPoint(2000, 5000), CGPoint(2000, 7000)), 2600, 300);  // off the beam
+  vSetUpright(Truss(4, 2, CGPoint(2000, 5000), CGPoint(2000, 7000)), 2600, 300);   // off the beam
   vSetUpright(Truss(4, 2, CGPoint(2400, -1000), CGPoint(2500, 1000)), 2600, 300);  // askew
   vSetUpright(Truss(4, 2, CGPoint(3600, 1000), CGPoint(3600, -1000)), 2600, 300, 2);
   vSetUpright(Truss(4, 2, CGPoint(4800, -1000), CGPoint(4800, 1000)), 2600, 300);
@@ -103,9 +103,7 @@ TEST_F(KbiSpecialTest, ASpandrelListsTheLaddersLyingOverItFromItsStart) {
   spandrel.iSetMark("S1");
   spandrel.m_nPlies = 1;
   spandrel.m_dPlyThickness = 45;
-  const auto write = [&] {
-    return Written([&](CRKbiSession& w) { vWriteSpandrel(spandrel, &m_doc, w); });
-  };
+  const auto write = [&] { return Written([&](CRKbiSession& w) { vWriteSpandrel(spandrel, &m_doc, w); }); };
   EXPECT_EQ(write(), "[Ladder]\r\nSpandrel_No=0\r\n");
   CRTruss& ladder = Truss(6, 0, CGPoint(4000, 300), CGPoint(1000, 300));
   ladder.iSetMark("L1");
@@ -138,7 +136,7 @@ TEST_F(KbiSpecialTest, ASpandrelListsTheLaddersLyingOverItFromItsStart) {
 // write their neighbour, data and angle bevels, the angle only under
 // setting 37 at -1, a bevel that cannot be worked out as "0".
 TEST_F(KbiSpecialTest, TheChamferKeysFollowTheKind) {
-  m_doc.vSetCommonShort(25, 1);  // no plan-point bevels
+  m_doc.vSetCommonShort(25, 1);                                                   // no plan-point bevels
   for (int n : {36, 39, 40, 31, 32, 145, 153, 154}) m_doc.vSetCommonShort(n, 0);  // no edge options
   m_doc.vSetCommonShort(97, 1);
   struct CCase {
