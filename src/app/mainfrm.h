@@ -260,6 +260,10 @@ class CMainFrame : public QMainWindow {
   // One step on the first queued file.
   void vRunNextMacro();
   size_t nQueuedMacros() const { return m_macroQueue.size(); }
+  // The truss group chosen in the main window (0 when the frame is made: no
+  // group); the print and production dialogs set it when they close with OK.
+  short nGetCurrentGroup() const { return m_nCurrentGroup; }
+  void vSetCurrentGroup(short nGroup) { m_nCurrentGroup = nGroup; }
 
  protected:
   void closeEvent(QCloseEvent* pEvent) override;
@@ -383,4 +387,5 @@ class CMainFrame : public QMainWindow {
   int m_nBatchProcessed = 0;
   bool m_bTestRunPassed = true;
   std::unique_ptr<CRDesignJobHost> m_pDesignJobs;
+  short m_nCurrentGroup = 0;
 };

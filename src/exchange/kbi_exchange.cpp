@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "exchange/crossing_index.h"
 #include "exchange/dimensions.h"
@@ -28,6 +29,7 @@
 #include "platform/ini.h"
 #include "platform/profile.h"
 #include "platform/service.h"
+#include "truss/avf_info.h"
 #include "truss/kbi_file.h"
 #include "truss/support_data.h"
 #include "truss/truss.h"
@@ -200,9 +202,10 @@ void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const C
 int nGetQuantityToWrite(const CRTruss& t, CVogDoc& doc, int nParts, CObArray* pCounted) {
   CObArray counted;
   const bool bGroupOnly = (nParts & kKbiPartsCurrentGroup) != 0;
-  // The main frame's current truss group is not handed to the exchange: a
-  // group-only count takes no group limit.
-  const int nGroup = 0;
+  // Group-only counts the main window's current truss group; no group chosen
+  // (0) sets no limit.
+  CRExchangeFrameServices* pFrame = TRService<CRExchangeFrameServices>::Get();
+  const int nGroup = bGroupOnly && pFrame ? pFrame->nGetCurrentGroup() : 0;
   const bool bPerSubGroup = (nParts & kKbiPartsPerGroup) && (nParts & kKbiPartsPerSubGroup);
   CRExchangeMarkServices* q = TRService<CRExchangeMarkServices>::Get();
   int d = 0;
@@ -226,6 +229,11 @@ int nGetQuantityToWrite(const CRTruss& t, CVogDoc& doc, int nParts, CObArray* pC
     if (const CRTrussAr* pAll = doc.pGetAllTrusses()) counted.Append(*pAll);
     d = t.nGetQuantity(!bGroupOnly, nGroup);
   }
+  // The chamfer quantity of a group-only count takes the group's trusses only.
+  if (bGroupOnly && nGroup != 0)
+    for (int i = counted.GetSize() - 1; i >= 0; --i)
+      if (const auto* u = dynamic_cast<const CRTruss*>(counted.GetAt(i)); u && u->m_nGroup != nGroup)
+        counted.RemoveAt(i);
   if (pCounted) pCounted->Append(counted);
   return d;
 }
@@ -268,9 +276,14 @@ bool bGetChamferQuantity(const CRTruss& t, CVogDoc& doc, const CObArray& counted
       if ((c(29) == 0 && c(64) != 0) || (c(29) == 1 && (c(28) == -1 || c(28) == -2)))
         nQuantity = t.nCountSamePlacement(&doc);
     } else if (n == 0 || n == 6 || n == 7) {
-      // Asks whether chamfers apply to the kinds of the mark's trusses, which
-      // no project setting tells yet.
-      return false;
+      // Counted when some truss of the mark is chamfered by its own kind's rule.
+      bool bAny = false;
+      if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
+        for (CObject* p : *pTrusses)
+          if (const auto* u = dynamic_cast<const CRTruss*>(p);
+              u && u->m_sMark.CompareNoCase(t.m_sMark) == 0 && bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType))
+            bAny = true;
+      if ((c(97) == 0 || c(97) == 3) && bAny) nQuantity = sum();
     }
   } else if (m == 3 || m == 9 || (m == 4 && n == 2)) {
     nQuantity = sum();
@@ -371,6 +384,12 @@ void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
     }
   }
   vReadInt(sPath, s, "Treat", -1, t.m_nTreat);
+  // Who approved and designed the truss counts only where users sign in.
+  if (auto* pProject = pDocService<CRDocProjectServices>(); pProject && pProject->bSignInActive()) {
+    t.m_sApprovedBy = sReadText(sPath, s, "ApprovedBy", "", 80);
+    t.m_bApproved = 1;
+    t.m_sDesignedBy = sReadText(sPath, s, "DesignedBy", "", 80);
+  }
   vReadInt(sPath, s, "Splice", -1, t.m_nSplice);
   if (t.m_nSplicePin != 0) vReadInt(sPath, s, "SplicePin", 0, t.m_nSplicePin);
 }
@@ -763,6 +782,101 @@ void vWriteHipParams(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSess
   if (v.bPolicy && (bH || k.bIs0Sub238or5Sub2())) w.vSet(s, "HipEx", v.sHipDescriptor);
 }
 
+namespace {
+
+// The text of an edge record an edge operation fills: its bevels and offset,
+// or "0" when the operation cannot work it out.
+template <class F>
+CString sChamferValue(F&& fnEdge) {
+  CRAvfInfo rec;
+  return fnEdge(rec) ? rec.sFormat() : CString("0");
+}
+
+}  // namespace
+
+void vWritePlyChamfer(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
+  const CString s = sKbiName(IDS_KBI_CHAMFER_SECTION);
+  const short m = t.m_nMainType;
+  const short n = t.m_nSubType;
+  const CString sR = sKbiName(IDS_KBI_CHAMFER_EDGE_R_KEY);
+  const CString sL = sKbiName(IDS_KBI_CHAMFER_EDGE_L_KEY);
+  const CString sR2 = sKbiName(IDS_KBI_CHAMFER_EDGE_R2_KEY);
+  const CString sTC = sKbiName(IDS_KBI_CHAMFER_EDGE_TC_KEY);
+  const bool bChamferKind = (m == 0 && n >= 0 && n <= 8) || m == 3 || ((m == 4 || m == 5) && n == 2) || m == 9;
+  if (bChamferKind)
+    w.vSet(s, "Active", sChamferOnText(t, &doc));
+  else
+    w.vDeleteKey(s, "Active");
+  if (m == 9) {
+    w.vSet(s, sL, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesChamfer(0, r); }));
+    w.vSet(s, sR, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesChamfer(1, r); }));
+  }
+  if (m == 3) {
+    w.vSet(s, sL, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesLink(&doc, 0, r); }));
+    w.vSet(s, sR, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesLink(&doc, 1, r); }));
+    w.vSet(s, "TCL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesDefault(&doc, r); }));
+  }
+  if (m == 4 && n == 2) {
+    w.vSet(s, "TCL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesSub2(r); }));
+    w.vSet(s, "TCR", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesLinks(&doc, r); }));
+  }
+  if (doc.nGetCommonShort(25) == 0) {
+    const int nType = t.nGetTypeIndex(&doc);
+    if (nType == 1) {
+      w.vSet(s, sR, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesPoints(&doc, 0, r); }));
+      w.vSet(s, sR2, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesPoints(&doc, 1, r); }));
+    } else if (nType == 5) {
+      // Only the end on the side the truss's load line falls to.
+      CRExchangeMarkServices* pMarks = TRService<CRExchangeMarkServices>::Get();
+      const int e = pMarks ? pMarks->nGetLoadSide(doc, t) : 0;
+      w.vSet(s, sR, e == 0 ? sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesPoints(&doc, 0, r); }) : "0");
+      w.vSet(s, sR2, e == 1 ? sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesPoints(&doc, 1, r); }) : "0");
+      w.vSet(s, sTC, "0");
+      w.vSet(s, "TCBL", "0");
+    }
+  }
+  const bool bSub2 = (m == 0 && (n == 2 || n == 3 || n == 8)) || (m == 5 && n == 2);
+  if (bSub2) {
+    // The wall bevel of these kinds waits for the truss's wall edges.
+    if (m == 5)
+      w.vSet(s, sTC, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesData(&doc, r); }));
+    else {
+      w.vSet(s, sTC, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesNeighbour(&doc, r); }));
+      w.vSet(s, "TCBL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesData(&doc, r); }));
+    }
+    w.vSet(s, sR2, "0");
+    if ((m == 0 || m == 5) && n == 2 && doc.nGetCommonShort(37) == -1)
+      w.vSet(s, "TCL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesAngle(&doc, r); }));
+    else
+      w.vDeleteKey(s, "TCL");
+  }
+}
+
+void vWriteBottomChordChamfers(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
+  if (t.m_nMainType != 0 || (t.m_nSubType != 0 && t.m_nSubType != 6 && t.m_nSubType != 7)) return;
+  w.vSet("Chamfer", "Active", sChamferOnText(t, &doc));
+  CString sLeft = "0";
+  CString sRight = "0";
+  // The bevels count once some truss of the mark is chamfered by its own kind.
+  bool bApplies = false;
+  if (t.bHasChamfer())
+    if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
+      for (CObject* p : *pTrusses)
+        if (const auto* u = dynamic_cast<const CRTruss*>(p);
+            u && u->m_sMark.CompareNoCase(t.m_sMark) == 0 && bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType)) {
+          bApplies = true;
+          break;
+        }
+  if (bApplies) {
+    CRAvfInfo rec;
+    if (t.bGetEdgesOutline(0, &rec)) sLeft = rec.sFormat();
+    rec.vClear();
+    if (t.bGetEdgesOutline(1, &rec)) sRight = rec.sFormat();
+  }
+  w.vSet("Chamfer", "BCL", sLeft);
+  w.vSet("Chamfer", "BCR", sRight);
+}
+
 void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
   if (!pWrite) {
     // The next request of the designed frame reads "Origin" again.
@@ -793,8 +907,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   w.vSet(s, "Stub", CString::Formatted("%d,%d", t.m_bStub[0] ? 1 : 0, t.m_bStub[1] ? 1 : 0));
   vWriteFireWalls(t, *pDoc, s, w);
   vWriteHipParams(t, *pDoc, s, w);
-  // The chamfer keys wait for the project's chamfer rule per kind and the
-  // text form of a chamfer value.
+  vWritePlyChamfer(t, *pDoc, w);
   vWriteOnTop(t, *pDoc, s, w);
   vWriteInfill(t, *pDoc, s, w);
   vWritePairAndHeels(t, s, w);
@@ -805,6 +918,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   w.vSet(s, "Ovh", sGetOvh(t, *pDoc));
   w.vSet(s, "OvhCut", CString::Formatted("%f,%f", t.m_dOvhCut[0], t.m_dOvhCut[1]));
   w.vSet(s, "StubSup", CString::Formatted("%i,%i", t.m_nStubSup[0], t.m_nStubSup[1]));
+  vWriteBottomChordChamfers(t, *pDoc, w);
   w.vSet(s, "Chamf",
          CString::Formatted("%d,%d", static_cast<int>(dGetChamferLength(t, 0)),
                             static_cast<int>(dGetChamferLength(t, 1))));
@@ -1027,16 +1141,10 @@ void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& w) {
 
 std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
   return {
-      {"\"ApprovedBy\" and \"DesignedBy\" of the user store, quantities counted in the main window's current "
-       "truss group",
-       "project services (users) and the main frame's current truss group"},
       {"design code and wind: the load settings' keys, \"WindInput\", \"D6_NytLstTyp\" and the test flag's "
        "messages",
        "the wind calculator, the design codes' files and the shell's test flags"},
-      {"loads: the two load switches, \"Dead_Constr\", the uplift keys and \"Roving\"",
-       "the truss's load settings and the loads' roving-load test"},
-      {"\"Hoist\": the point loads of floor openings on their carrying truss",
-       "the floor openings' carrying truss and their point-load texts"},
+      {"loads: the uplift switch and its two values", "the truss's stored uplift switch and values"},
       {"geometry: the chamfer keys (ply chamfers, bottom-chord chamfers, the on-top chamfer keys of kind (0, 4) and "
        "those of infill trusses, the chamfer quantity of chamfered kinds (0, 0), (0, 6) and (0, 7)), \"HipLast\" "
        "and the hip rise",
@@ -1048,8 +1156,6 @@ std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
       {"output options: \"LockPrinting\", the dimension parameters' joist keys, the batten keys, \"WindZone\", "
        "\"Mischkategorie\", the test flag of the smallest plate tolerance",
        "printing, the dimension parameters, battens, wind settings and the shell's test flags"},
-      {"\"WindBrace\": the positions \"PosK\" and \"PosL\" of wind braces", "the wind braces' geometry"},
-      {"\"Spandrel\" ladders", "the trusses' plan rectangles and ladder outlines"},
       {"chamfer warning", "the truss library's variant search"},
   };
 }
@@ -1108,8 +1214,9 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
     vExchangeOutputOptions(truss, pDoc, bWrite, CString(sPath.str().substr(0, nSlash + 1) + "general.kbi"));
   if (pWrite) vWriteLinkSection(truss, pDoc, *pWrite, 0);
   vExchangeSarking(truss, pDoc, pWrite.get(), sPath);
-  if (pWrite) vWriteWindBrace(truss, *pWrite);
+  if (pWrite) vWriteWindBrace(truss, pDoc, *pWrite);
   vExchangeProfit(truss, pWrite.get(), sPath);
+  if (pWrite) vWriteSpandrel(truss, pDoc, *pWrite);
   vExchangeWallPanel(truss, pDoc, pWrite.get(), sPath);
   if (pWrite && truss.m_nMainType == 10)
     if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteFloorTruss(pLoads->m_FloorTruss, *pWrite);

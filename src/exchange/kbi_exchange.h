@@ -123,6 +123,13 @@ void vExchangeIdentity(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, cons
                        bool bNoApply);
 // Written only: the quantity key, times the project's multiplier.
 void vWriteQuantities(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write, int nParts);
+// Written only, section "Chamfer": whether the truss's chamfer is on and the
+// bevels of its ends and edges that its kind writes ("0" for one that
+// cannot be worked out).
+void vWritePlyChamfer(const CRTruss& truss, CVogDoc& doc, CRKbiSession& write);
+// Written only, kinds (0, 0), (0, 6) and (0, 7): section "Chamfer" with
+// "Active" and the bottom-chord bevels "BCL" and "BCR".
+void vWriteBottomChordChamfers(const CRTruss& truss, CVogDoc& doc, CRKbiSession& write);
 // Written only: the lists "Point", "Line" and "Area" of section "Hoist".
 void vWriteHoistLoads(const CRTruss& truss, CVogDoc& doc, CRKbiSession& write);
 // Written only: section "Link", and the mark's key in section "Link" of
@@ -193,6 +200,19 @@ class CRExchangeMarkServices {
   virtual int nGetVariantQuantity(CVogDoc& doc, const CRTruss& truss, bool bSameSubGroup, bool bShownOnly) = 0;
   virtual void vScaleCountOverride(CVogDoc& doc, CRTruss& truss, int nNewPlies) = 0;
   virtual void vAddChanged(CVogDoc& doc, CRTruss& truss) = 0;
+  // The side (0 or 1) the truss's load line has its longest sloping run
+  // towards: 1 when that run's low point lies past the truss's middle.
+  virtual int nGetLoadSide(CVogDoc& doc, const CRTruss& truss) = 0;
+};
+
+// What the quantity keys need of the main window, which comes after the
+// exchange in the library order: the truss group chosen there (0: none, no
+// group limit).
+class CRExchangeFrameServices {
+ public:
+  static constexpr const char* kServiceName = "design exchange <- the main window's current truss group";
+  virtual ~CRExchangeFrameServices() = default;
+  virtual int nGetCurrentGroup() = 0;
 };
 
 // The quantity written for the truss's mark under the parts flags (shown
@@ -204,8 +224,7 @@ int nGetQuantityToWrite(const CRTruss& truss, CVogDoc& doc, int nParts, CObArray
 // The chamfer quantity of the truss's mark over the counted trusses: without
 // a chamfer flag the mark's trusses without one; with it, by kind and the
 // project's chamfer settings, the plies of the counted trusses placed like it.
-// False where the rule of its kind is not known (plain trusses (0, 0), (0, 6)
-// and (0, 7) with a chamfer).
+// Always true: every kind has its rule.
 bool bGetChamferQuantity(const CRTruss& truss, CVogDoc& doc, const CObArray& counted, int& nQuantity);
 
 // "Mod%s_no" and "Mod%s_%d" of section "Section": where the line crosses the

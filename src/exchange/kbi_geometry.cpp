@@ -15,6 +15,7 @@
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
+#include "truss/avf_info.h"
 #include "truss/truss.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_small_ops.h"
@@ -306,7 +307,15 @@ void vWriteInfill(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession
     }
     w.vSet(s, "InfOverlap", bOverlap ? "1" : "0");
   }
-  // The chamfer keys of an infill truss wait for the project's chamfer rule per kind.
+  w.vSet("Chamfer", "Active", sChamferOnText(t, &doc));
+  // The bottom-chord bevels of a chamfered infill truss (not a hip-end one).
+  if (t.bHasChamfer() && nSub != 2) {
+    bool found[4] = {false, false, false, false};
+    CRAvfInfo rec[4];
+    t.vGetPlacementEdges(&doc, found, rec);
+    w.vSet("Chamfer", "BCL", found[0] ? rec[0].sFormat() : CString());
+    w.vSet("Chamfer", "BCR", found[1] ? rec[1].sFormat() : CString());
+  }
 }
 
 void vWritePairAndHeels(const CRTruss& t, const CString& s, CRKbiSession& w) {

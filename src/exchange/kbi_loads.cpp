@@ -9,9 +9,11 @@
 #include "exchange/kbi_read.h"
 #include "exchange/load_records.h"
 #include "platform/ini.h"
+#include "platform/service.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_services.h"
 #include "util/log.h"
 
 namespace {
@@ -144,31 +146,59 @@ void vExchangeLiveLoads(CRLiveLoad& list, int nOldFlag, CRKbiSession* pWrite, co
   }
 }
 
+namespace {
+
+// Roving loads go to the design program when some truss of the mark is
+// written with time cases and the truss's kind takes them.
+bool bWritesRovingLoad(const CRTruss& t, CVogDoc* pDoc) {
+  CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
+  const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
+  if (!pLoads || !pTrusses) return false;
+  for (CObject* p : *pTrusses)
+    if (const auto* u = dynamic_cast<const CRTruss*>(p);
+        u && u->bUseTimeCases() && u->m_sMark.CompareNoCase(t.m_sMark) == 0)
+      return pLoads->bTakesRovingLoads(t);
+  return false;
+}
+
+}  // namespace
+
 void vExchangeLoads(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
   const CString s = sKbiName(IDS_KBI_LOADS_SECTION);
   const bool bUk = pDoc && bIsUkCode(pDoc->m_nDesignCode);
   auto* pDead = dynamic_cast<CRDeadLoad*>(t.m_DeadLoad.pGet());
   auto* pLive = dynamic_cast<CRLiveLoad*>(t.m_LiveLoad.pGet());
-  // The two load switches, "Dead_Constr" and the uplift keys wait for the
-  // truss's load settings that hold them.
+  // The first load switch is the truss's use of its own C/C spacing, the
+  // construction dead-load choice its uplift mode and the second switch the
+  // dead-load list's own switch. The uplift switch and its two values wait
+  // for the truss to keep them: its stored form has none.
   if (pWrite) {
     CRKbiSession& w = *pWrite;
+    w.vFlag(s, sKbiName(IDS_KBI_LOAD_SWITCH_KEY), t.m_nLoadCase != 0);
     const int nCC = static_cast<int>(t.m_dCC);
     w.vInt(s, sKbiName(IDS_KBI_CC_KEY), nCC == 0 ? 1 : nCC);
     if (bUk) w.vReal("UK", "TankLoad", t.m_dTankLoad);
+    w.vInt(s, "Dead_Constr", t.nGetUpliftMode());
+    if (pDead) w.vFlag(s, sKbiName(IDS_KBI_LOAD_SWITCH2_KEY), pDead->bIsActive());
     if (pDead) vExchangeDeadLoads(*pDead, bDeadFactorKey(pDoc), pWrite, sPath);
     w.vDeleteKey(s, sKbiName(IDS_KBI_LIVE_FLAG_KEY));
     if (pLive) vExchangeLiveLoads(*pLive, -1, pWrite, sPath);
     if (pDoc && pDoc->nGetCommonShort(196) == 1) w.vSet(s, "IntJoist", CString::Formatted("%.2f", t.m_dIntJoist));
     if (bGableWind(pDoc)) w.vSet(s, "GableWind", CString::Formatted("%i", t.m_nGableWind));
+    w.vSet(s, "Roving", CString::Formatted("%i", bWritesRovingLoad(t, pDoc) ? 1 : 0));
     return;
   }
+  int n = 0;
+  if (bKbiReadInt(sPath, s, sKbiName(IDS_KBI_LOAD_SWITCH_KEY), 1, n)) t.m_nLoadCase = n != 0 ? 1 : 0;
   double d = 0;
   // The "1" written for no spacing does not replace a spacing of 0.
   if (const CString sCC = sKbiReadText(sPath, s, sKbiName(IDS_KBI_CC_KEY), 79);
       !sCC.IsEmpty() && bParseKbiReal(sCC, d) && (t.m_dCC > 0.9 || d > 1.1))
     t.m_dCC = d;
   if (bUk && bKbiReadReal(sPath, "UK", "TankLoad", -1, d)) t.m_dTankLoad = d;
+  // Only -1, 0 and 1 are choices; anything else keeps the truss's.
+  if (bKbiReadInt(sPath, s, "Dead_Constr", -1, n)) t.vSetUpliftMode(n);
+  if (pDead && bKbiReadInt(sPath, s, sKbiName(IDS_KBI_LOAD_SWITCH2_KEY), 1, n)) pDead->vSetActive(n != 0);
   if (pDead) vExchangeDeadLoads(*pDead, bDeadFactorKey(pDoc), nullptr, sPath);
   int nOldFlag = -1;
   if (!bKbiReadInt(sPath, s, sKbiName(IDS_KBI_LIVE_FLAG_KEY), -1, nOldFlag)) nOldFlag = -1;

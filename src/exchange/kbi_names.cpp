@@ -94,6 +94,12 @@ constexpr CRKbiName kNames[] = {
     {IDS_KBI_UPLIFT_VALUE2_KEY, "UpliftLive"},
     {IDS_KBI_INFILL_REALS_KEY, "InfDim"},
     {IDS_KBI_INFILL_SETTING_KEY, "InfMethod"},
+    {IDS_KBI_CHAMFER_EDGE_R_KEY, "EdgeR"},
+    {IDS_KBI_CHAMFER_EDGE_L_KEY, "EdgeL"},
+    {IDS_KBI_CHAMFER_EDGE_R2_KEY, "EdgeR2"},
+    {IDS_KBI_CHAMFER_EDGE_L2_KEY, "EdgeL2"},
+    {IDS_KBI_CHAMFER_EDGE_TC_KEY, "EdgeTC"},
+    {IDS_KBI_CHAMFER_WALL_KEY, "EdgeWall"},
 };
 
 }  // namespace

@@ -79,6 +79,13 @@ enum : UINT {
   IDS_KBI_UPLIFT_KEY = 64650,
   IDS_KBI_UPLIFT_VALUE1_KEY = 64651,
   IDS_KBI_UPLIFT_VALUE2_KEY = 64652,
+  // The bevel keys of section "Chamfer".
+  IDS_KBI_CHAMFER_EDGE_R_KEY = 63132,
+  IDS_KBI_CHAMFER_EDGE_L_KEY = 63133,
+  IDS_KBI_CHAMFER_EDGE_R2_KEY = 63134,
+  IDS_KBI_CHAMFER_EDGE_L2_KEY = 63135,
+  IDS_KBI_CHAMFER_EDGE_TC_KEY = 63136,
+  IDS_KBI_CHAMFER_WALL_KEY = 63137,
   // The number of dimension entries of a joist in the dimension section.
   IDS_KBI_DIMENSION_COUNT_KEY = 62734,
   // The infill keys of the geometry section: three project reals and a setting.

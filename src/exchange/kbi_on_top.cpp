@@ -9,7 +9,9 @@
 #include "exchange/truss_frame.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
+#include "truss/avf_info.h"
 #include "truss/truss.h"
+#include "truss/truss_small_ops.h"
 
 namespace {
 
@@ -81,7 +83,24 @@ void vWriteOnTop(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession&
     w.vDeleteKey(s, sKbiName(IDS_KBI_ON_TOP_HEIGHT_KEY));
   }
   w.vInt(s, "OnTopNo", roof.nOnTopInRow);
-  // The on-top chamfer keys of kind (0, 4) wait for the truss's wall edges against the surface.
+  if (t.m_nMainType != 0 || t.m_nSubType != 4) return;
+  // A valley truss's bevels against the roof surface it lies on, by the
+  // surface methods the project's settings choose.
+  const CString sChamfer = sKbiName(IDS_KBI_CHAMFER_SECTION);
+  w.vSet(sChamfer, "Active", sChamferOnText(t, &doc));
+  CRAvfInfo rec;
+  if (t.bGetSurfaceEdges(&doc, roof.pSurface, rec)) {
+    w.vSet(sChamfer, sKbiName(IDS_KBI_CHAMFER_EDGE_L_KEY), rec.sFormat());
+    w.vSet(sChamfer, sKbiName(IDS_KBI_CHAMFER_EDGE_L2_KEY), rec.sFormat());
+  } else {
+    w.vDeleteKey(sChamfer, sKbiName(IDS_KBI_CHAMFER_EDGE_L_KEY));
+    w.vDeleteKey(sChamfer, sKbiName(IDS_KBI_CHAMFER_EDGE_L2_KEY));
+  }
+  rec.vClear();
+  if (t.bGetSurfaceEdgesAlt(&doc, roof.pSurface, rec))
+    w.vSet(sChamfer, "BC", rec.sFormat());
+  else
+    w.vDeleteKey(sChamfer, "BC");
 }
 
 void vWriteSurfaceLines(CRKbiSession& w, const CString& s, const CString& sSuffix, const CGPointArray& first,

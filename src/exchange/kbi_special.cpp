@@ -1,6 +1,8 @@
 #include "exchange/kbi_special.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <string>
 
 #include "document/vogdoc.h"
@@ -10,6 +12,9 @@
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
 #include "geometry/line.h"
+#include "geometry/plane.h"
+#include "geometry/point_array.h"
+#include "geometry/polygon.h"
 #include "platform/service.h"
 #include "truss/kbi_file.h"
 #include "truss/strongback_data.h"
@@ -69,9 +74,194 @@ void vExchangeSarking(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CSt
 
 // ---------------------------------------------------------------- wind brace
 
-void vWriteWindBrace(const CRTruss& t, CRKbiSession& w) {
+namespace {
+
+// The horizontal unit vector across a truss (its direction + 90 degrees).
+CGPoint WindBraceAcross(const CRTruss& x) {
+  const double a = dDegToRad(x.dGetAngle() + 90);
+  return CGPoint(std::cos(a), std::sin(a), 0);
+}
+
+CGPoint WindBraceUnit(const CGPoint& v) {
+  const double d = std::sqrt(v.dDot(v));
+  return d < 1e-12 ? CGPoint(0, 0, 0) : v * (1 / d);
+}
+
+// The point where the line p + s (q - p) meets the plane through o with
+// normal n; false when the line runs along the plane.
+bool bWindBraceMeetPlane(const CGPoint& p, const CGPoint& q, const CGPoint& o, const CGPoint& n, CGPoint& out) {
+  const double dDen = (q - p).dDot(n);
+  if (std::fabs(dDen) < 1e-9) return false;
+  out = p + (q - p) * ((o - p).dDot(n) / dDen);
+  return true;
+}
+
+// The point moved along n onto the plane through o with normal n (unit).
+CGPoint WindBraceOntoPlane(const CGPoint& p, const CGPoint& o, const CGPoint& n) { return p - n * (p - o).dDot(n); }
+
+CGPoint WindBraceEnd(const CRTruss& x, int nEnd) {
+  return CGPoint(x.m_pntEnd[nEnd].x, x.m_pntEnd[nEnd].y, x.m_dHeight[nEnd]);
+}
+
+CGPoint WindBraceMid(const CRTruss& x) { return x.m_pntEnd[0].vGetMid(x.m_pntEnd[1]); }
+
+}  // namespace
+
+bool bWindBraceOnTruss(const CRTruss& t, const CRTruss& w) {
+  const CGPoint m = WindBraceMid(w);
+  CGPoint foot;
+  if (!t.lnGetLine().bProject(m, foot)) return false;
+  if (!bParallel(t.dGetAngle(), w.dGetAngle() + 90, 0.005)) return false;
+  return m.dDist2D(foot) < t.m_dDepth + 10;
+}
+
+double dWindBracePosition(const CRTruss& t, const CRTruss& w) {
+  const CGLine up = w.lnGetUpright();
+  CGPoint q = up.m_pntStart;
+  CGPoint r = up.m_pntEnd;
+  const double dPlan = q.dDist2D(r);
+  const double s = dPlan < 0.1 ? 90 : dRadToDeg(std::atan((r.z - q.z) / dPlan));
+  if (w.bIsUpright()) {
+    // The brace's face: the whole upright moves sideways by half its width
+    // (moving its foot alone would tilt the line and make the place depend
+    // on the brace's height).
+    const double dHalf = w.dGetPlanWidth() / 2;
+    const double dSide = w.m_nRefLine == 0 ? 1 : w.m_nRefLine == 2 ? -1 : 0;
+    const CGPoint shift = WindBraceAcross(w) * (dHalf * dSide);
+    q = q + shift;
+    r = r + shift;
+  } else {
+    const double dHalf = w.dGetPlanWidth() / 2 / std::cos(dDegToRad(s));
+    q.z -= dHalf;
+    r.z -= dHalf;
+  }
+  const CGPoint a = WindBraceEnd(t, 0);
+  const CGPoint b = WindBraceEnd(t, 1);
+  const CGPoint ab = b - a;
+  const CGPoint e = WindBraceUnit(CGPoint(0, 0, 1).vCross(ab).vCross(ab));
+  const double dSlope = ab.dLength2D() < 0.1 ? 90 : dRadToDeg(std::atan(ab.z / ab.dLength2D()));
+  const double d = t.dGetPlanWidth() / std::cos(dDegToRad(dSlope));
+  CGPoint a2 = a;
+  a2.z += std::fabs(dSlope) < 0.1 ? d : -d;
+  // Where the brace's line meets the far face of the truss, brought back onto
+  // its near face; a brace lying along the faces is taken where it stands.
+  CGPoint l = q;
+  if (!bWindBraceMeetPlane(q, r, a2, e, l)) l = q;
+  CGPoint onNear;
+  l = bWindBraceMeetPlane(l, l + e, a, e, onNear) ? onNear : l;
+  CGPoint foot;
+  t.lnGetLine().bProject(l, foot);
+  foot.z = l.z;
+  return a.dDist3D(foot);
+}
+
+CString sGetWindBracePos(const CRTruss& t, const CRTruss& n) {
+  const CGLine up = t.lnGetUpright();
+  const CGPoint q = up.m_pntStart;
+  const CGPoint qr = up.m_pntEnd - q;
+  const CGPoint k = WindBraceUnit((t.m_pntEnd[1] - t.m_pntEnd[0]).vCross(qr));
+  const CGPoint k2 = WindBraceUnit(k.vCross(qr));
+  const CGPoint base = WindBraceEnd(n, 0);
+  // N's upright has the same rise and lean wherever it stands.
+  const CGLine nUp = n.lnGetUpright();
+  const CGPoint top = base + (nUp.m_pntEnd - nUp.m_pntStart);
+  CGPoint p1 = WindBraceOntoPlane(WindBraceOntoPlane(base, q, k), q, k2);
+  CGPoint p2 = WindBraceOntoPlane(WindBraceOntoPlane(top, q, k), q, k2);
+  if (p2.z < p1.z) std::swap(p1, p2);
+  return CString::Formatted("%.1f,%.1f", q.dDist3D(p1), q.dDist3D(p2));
+}
+
+void vWriteWindBrace(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
   if (t.m_nMainType != 4) return;
-  if (t.m_nSubType == 1) w.vSet("WindBrace", "HorWeb", CString::Formatted("%i", t.m_nHorWeb));
+  const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
+  const auto kindOf = [](const CObject* p, short nSub) -> const CRTruss* {
+    const auto* u = dynamic_cast<const CRTruss*>(p);
+    return u && u->m_nMainType == 4 && u->m_nSubType == nSub ? u : nullptr;
+  };
+  switch (t.m_nSubType) {
+    case 2: {
+      // The nearest beam of kind (4, 1) under the brace's middle; of equally
+      // near ones the later.
+      const CGPoint m = WindBraceMid(t);
+      const CRTruss* pBest = nullptr;
+      double dBest = 0;
+      if (pTrusses)
+        for (const CObject* p : *pTrusses) {
+          const CRTruss* u = kindOf(p, 1);
+          CGPoint foot;
+          if (!u || u == &t || !u->lnGetLine().bProject(m, foot)) continue;
+          const double dDist = m.dDist2D(foot);
+          if (!pBest || dDist <= dBest) pBest = u, dBest = dDist;
+        }
+      w.vSet("WindBrace", "PosL", pBest ? sGetWindBracePos(t, *pBest) : CString());
+      break;
+    }
+    case 1:
+      w.vSet("WindBrace", "HorWeb", CString::Formatted("%i", t.m_nHorWeb));
+      break;
+    case 0: {
+      std::vector<double> places;
+      if (pTrusses)
+        for (const CObject* p : *pTrusses)
+          if (const CRTruss* u = kindOf(p, 2); u && bWindBraceOnTruss(t, *u))
+            places.push_back(dWindBracePosition(t, *u));
+      CString sPlaces = CString::Formatted("%d", static_cast<int>(places.size()));
+      for (double d : places) sPlaces += CString::Formatted(",%.1f", d);
+      w.vSet("WindBrace", "PosK", sPlaces);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- spandrel ladders
+
+void vGetLadderTrusses(const CObArray& trusses, CObArray& out) {
+  for (CObject* p : trusses)
+    if (const auto* t = dynamic_cast<const CRTruss*>(p); t && (t->bHasLadder() || t->m_nMainType == 6)) out.Add(p);
+}
+
+CString sGetSpandrelText(const CRDimensions* pDims, double x0, double x1) {
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  if (pDims && pDims->bHasKind(0)) {
+    a = b = pDims->nGetValue(0);
+    c = pDims->nGetValue(1);
+  } else if (pDims) {
+    a = pDims->nGetMaxValue(1);
+    b = pDims->nGetMaxValue(2);
+    c = pDims->nGetMaxValue(3);
+  }
+  if (x1 < x0) {
+    std::swap(x0, x1);
+    std::swap(a, b);
+  }
+  return CString::Formatted("%.2f,%.2f,%d,%d,%d", x0, x1, a, b, c);
+}
+
+void vWriteSpandrel(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
+  if (t.m_nMainType != 7 || !pDoc) return;
+  CGPoint rect[4];
+  t.vGetEnclosingRect(rect);
+  const CGPoint start = t.m_pntEnd[0];
+  const double a = t.dGetAngle();
+  CObArray ladders;
+  if (const CRTrussAr* pTrusses = pDoc->pGetTrussAr()) vGetLadderTrusses(*pTrusses, ladders);
+  CStringArray items;
+  for (CObject* p : ladders) {
+    const auto* c = static_cast<const CRTruss*>(p);
+    CGPointArray outline;
+    vGetLadderOutline(*c, *pDoc, outline);
+    if (outline.GetSize() != 4) continue;
+    const CGPoint quad[4] = {outline[0], outline[1], outline[2], outline[3]};
+    if (!bQuadsOverlap(std::span<const CGPoint, 4>(rect), std::span<const CGPoint, 4>(quad))) continue;
+    items.Add(sGetSpandrelText(dynamic_cast<const CRDimensions*>(c->m_Dimensions.pGet()),
+                               dProjectOnDir(start, a, c->m_pntEnd[0]), dProjectOnDir(start, a, c->m_pntEnd[1])));
+  }
+  w.vInt("Ladder", "Spandrel_No", items.GetSize());
+  for (int i = 0; i < items.GetSize(); ++i) w.vSet("Ladder", CString::Formatted("Spandrel_%d", i + 1), items[i]);
 }
 
 // ---------------------------------------------------------------- profit

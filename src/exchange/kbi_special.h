@@ -15,6 +15,8 @@
 
 #include "platform/tstring.h"
 
+class CObArray;
+class CRDimensions;
 class CRFloorTrussData;
 class CRKbiSession;
 class CRRimJoistData;
@@ -50,9 +52,28 @@ class CRExchangeRecordServices {
 
 // Section "Bracing" key "Sark", and for a UK code "CeilingDiagBracing".
 void vExchangeSarking(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath);
-// Written only, main type 4: the horizontal web of sub-type 1. The positions
-// of sub-types 0 and 2 wait for the wind braces' geometry.
-void vWriteWindBrace(const CRTruss& truss, CRKbiSession& write);
+// Written only, main type 4, section "WindBrace": for sub-type 0 "PosK", the
+// count and places along it of the wind braces (4, 2) standing on it; for
+// sub-type 1 the horizontal web; for sub-type 2 "PosL", where the nearest
+// beam (4, 1) under its middle crosses its upright (empty without one).
+void vWriteWindBrace(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write);
+// The wind brace w stands on the truss t: its middle over t's line, square
+// to it, and nearer to it than t's depth + 10.
+bool bWindBraceOnTruss(const CRTruss& t, const CRTruss& w);
+// The place of the wind brace w along t, from t's end 0 in 3-D: where w's
+// face meets t's far face, brought back onto t.
+double dWindBracePosition(const CRTruss& t, const CRTruss& w);
+// "PosL" of the brace t over the beam n: the distances along t's upright to
+// where n's foot and top meet it, the lower first ("%.1f,%.1f").
+CString sGetWindBracePos(const CRTruss& t, const CRTruss& n);
+// The trusses that carry a ladder or are ladders (main type 6), appended.
+void vGetLadderTrusses(const CObArray& trusses, CObArray& out);
+// One "Spandrel" item: the ladder's span x0 to x1 along the spandrel truss
+// (turned to run forwards) and its depths from the ladder truss's dimensions.
+CString sGetSpandrelText(const CRDimensions* pDims, double x0, double x1);
+// Written only, main type 7: list "Spandrel" of section "Ladder", the spans
+// of the ladders whose outline overlaps the truss's plan rectangle.
+void vWriteSpandrel(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& write);
 // Section "Profit": the pricing entries that apply, and "RedPress".
 void vExchangeProfit(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
 // Section "Bracing" of "general.kbi": the distinct timber sections of the project's bracing.

@@ -7,7 +7,9 @@
 #include "loads/metal_work.h"
 #include "marks/design_supports.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_pair.h"
 #include "walls/wall.h"
 
 void CRLoadsForTrusses::vGetReceivers(const CRTruss& truss, CObArray& out) {
@@ -46,7 +48,20 @@ bool CRLoadsForTrusses::bMetalWorkFindNearest(const CObject& item, const CRTruss
   return m->bFindNearest(truss, pnt, dDist, nIndex);
 }
 
-bool CRLoadsForTrusses::bTakesRovingLoads(const CRTruss&) { return false; }
+// Roving loads stand on side 0, the side a hoist line of side 0 may load:
+// never beams, wind braces, ladders, spandrels, wall panels or valley
+// trusses; of the infill kinds (16 always) those of side 0; of a pair only
+// its first truss.
+bool CRLoadsForTrusses::bTakesRovingLoads(const CRTruss& truss) {
+  const CRTrussKind kind = truss.GetKind();
+  const short nMain = kind.nGetMain();
+  if (nMain == 3 || nMain == 4 || nMain == 6 || nMain == 7 || nMain == 9) return false;
+  if (nMain == 0 && kind.nGetSub() == 4) return false;
+  if (nMain == 5 && kind.nGetSub() == 16) return true;
+  if (nMain == 5 && !kind.bIs5Side0()) return false;
+  const CRTrussPair* pPair = truss.pGetPair();
+  return !pPair || !pPair->bIsSecond(&truss);
+}
 
 CObject* CRLoadsForTrusses::pNewRovingLoadLine(CRTruss&, const CGPointArray&, const CGLine&) { return nullptr; }
 

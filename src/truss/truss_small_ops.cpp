@@ -1,5 +1,9 @@
 #include "truss/truss_small_ops.h"
 
+#include "document/vogdoc.h"
+#include "geometry/point_array.h"
+#include "model/draw_utils.h"
+#include "truss/ladder.h"
 #include "truss/truss.h"
 
 namespace {
@@ -35,3 +39,36 @@ void vToggleChamferMode(CRTruss& t) {
 }
 
 int nGetToggleValue(const CRTruss& t) { return t.m_nChamfer; }
+
+void vGetLadderOutline(const CRTruss& truss, CVogDoc& doc, CGPointArray& out) {
+  CGPoint p[4];
+  if (truss.m_nMainType == 6) {
+    const CRLadder* pLadder = doc.pGetLadder(&truss);
+    if (!pLadder) return;
+    pLadder->vGetOutline(truss, p);
+  } else if (truss.bHasLadder()) {
+    // Built from the end the ladder's side starts at, so that the corners
+    // always run end, out, out, end.
+    const bool bPlus = truss.bLadderSide();
+    const CGPoint& a = truss.m_pntEnd[bPlus ? 0 : 1];
+    const CGPoint& b = truss.m_pntEnd[bPlus ? 1 : 0];
+    const double d = truss.dGetAngle() + (bPlus ? 90 : -90);
+    p[0] = a;
+    p[1] = drawutil::pntMoved(a, truss.m_dLadderWidth, d);
+    p[2] = drawutil::pntMoved(b, truss.m_dLadderWidth, d);
+    p[3] = b;
+  } else {
+    return;
+  }
+  for (const CGPoint& q : p) out.Add(q);
+}
+
+bool bChamferApplies(const CRTruss& truss, const CVogDoc* pDoc, short nMain, short nSub) {
+  return truss.bHasPlacementEdges(pDoc, nMain, nSub);
+}
+
+bool bChamferOn(const CRTruss& truss, const CVogDoc* pDoc) {
+  return truss.bHasChamfer() && bChamferApplies(truss, pDoc, truss.m_nMainType, truss.m_nSubType);
+}
+
+CString sChamferOnText(const CRTruss& truss, const CVogDoc* pDoc) { return bChamferOn(truss, pDoc) ? "1" : "0"; }

@@ -9,7 +9,9 @@
 #include "geometry/point.h"
 #include "platform/tstring.h"
 
+class CGPointArray;
 class CRTruss;
+class CVogDoc;
 class CStringArray;
 struct CRStrongbackData;
 
@@ -38,3 +40,15 @@ void vGetStrongbackItems(const std::vector<CRStrongbackData>& records, const CGP
                          CStringArray& items);
 // The name of that list.
 CString sStrongbackListName();
+
+// The plan outline of the truss's ladder, four points appended: a ladder
+// truss (main type 6) by its project ladder record, a truss carrying a ladder
+// by its ladder width on the side the ladder lies; nothing for other trusses.
+void vGetLadderOutline(const CRTruss& truss, CVogDoc& doc, CGPointArray& out);
+// Whether chamfers are switched on for a kind under the project's settings:
+// the kinds whose placement edges apply are those chamfered.
+bool bChamferApplies(const CRTruss& truss, const CVogDoc* pDoc, short nMain, short nSub);
+// The truss has a chamfer and chamfers apply to its kind in the project;
+// the text "1" or "0" of it.
+bool bChamferOn(const CRTruss& truss, const CVogDoc* pDoc);
+CString sChamferOnText(const CRTruss& truss, const CVogDoc* pDoc);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bracing/opening_trim.h"
 #include "document/vogdoc.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/truss_bearings.h"
@@ -23,6 +24,8 @@
 #include "truss/truss_loads.h"
 #include "truss/truss_services.h"
 #include "util/format.h"
+#include "walls/opening.h"
+#include "walls/wall_services.h"
 
 namespace {
 // When not 0 the load-transfer cycle warning is not shown.
@@ -97,6 +100,13 @@ void CRExchangeTransferFromLoads::vGetHoistLoadTexts(CVogDoc& doc, const CRTruss
       pArea->vGetTrussLoads(i, truss, records);
       for (const CRLoadAreaData& r : records) r.vAddText(pArea->m_sName, areas);
     }
+  // A floor beam takes the two point loads of every floor opening it carries.
+  auto* pOpenings = TRService<CROpeningTrussServices>::Get();
+  CROpeningTypedAr* pAll = doc.pGetOpeningAr();
+  if (!pOpenings || !pAll || !bIsFloorBeam(truss)) return;
+  for (CObject* o : *pAll)
+    if (const auto* f = dynamic_cast<const CRFloorOpening*>(o); f && pOpenings->pGetLoadTruss(doc, *f) == &truss)
+      vAddLoadTexts(*f, truss, points);
 }
 
 CString sLoadTransferCycleText(CRTruss& truss) {

@@ -20,8 +20,8 @@ class CRExchangeTransferFromLoads final : public CRExchangeTransferServices {
   void vGetLoadTransferPositions(CVogDoc& doc, const CRTruss& truss, std::vector<double>& positions,
                                  std::vector<double>& others) override;
   int nGetSideDistanceIndex(CVogDoc& doc, const CRTruss& truss, const CGPoint& pnt) override;
-  // Floor openings' point loads on their carrying trusses are not among them
-  // yet: the openings do not tell which truss carries them.
+  // A floor beam also gets the point loads S1 and S2 of the floor openings
+  // it carries.
   void vGetHoistLoadTexts(CVogDoc& doc, const CRTruss& truss, CStringArray& points, CStringArray& lines,
                           CStringArray& areas) override;
 };

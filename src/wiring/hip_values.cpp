@@ -149,6 +149,7 @@ class CRMarkDataFromMarks final : public CRExchangeMarkServices {
   void vAddChanged(CVogDoc& doc, CRTruss& truss) override {
     if (CRTrussChangeSet* pChanges = doc.pGetKbwQueue()) pChanges->vAddChanged(&doc, &truss);
   }
+  int nGetLoadSide(CVogDoc& doc, const CRTruss& truss) override { return ::nGetLoadSide(doc, truss); }
 };
 
 }  // namespace

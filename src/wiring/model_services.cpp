@@ -246,5 +246,6 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRExchangeRoofServices>(),
       ServiceState<CRExchangeGeometryServices>(),
       ServiceState<CRExchangeMarkServices>(),
+      ServiceState<CRExchangeFrameServices>(kInstalledByProgram),
   };
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_exchange.h"
@@ -17,11 +18,13 @@
 #include "loads/load_provides.h"
 #include "marks/change_set.h"
 #include "platform/ini.h"
+#include "platform/service.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "walls/opening.h"
 
 namespace kbi_exchange_test {
 
@@ -382,17 +385,27 @@ TEST_F(KbiExchangeTest, TheChamferQuantityFollowsTheKindAndTheChamferSettings) {
     short nSub;
     bool bChamfer;
     int nSetting36;
-    const char* pszExpected;  // "ChamfQty" of section "Chamfer"; "?" when not written
+    bool bLinkedType2;        // end 0 linked with link type 2: plain trusses are chamfered
+    const char* pszExpected;  // "ChamfQty" of section "Chamfer"
   };
   const CCase cases[] = {
-      {0, 1, true, 0, "0"}, {0, 1, true, 3, "4"},  {3, 0, true, 0, "4"}, {4, 1, true, 0, "0"}, {4, 2, true, 0, "4"},
-      {0, 9, true, 0, "0"}, {0, 0, false, 0, "2"}, {0, 0, true, 0, "?"}, {0, 6, true, 3, "?"},
+      {0, 1, true, 0, false, "0"},  {0, 1, true, 3, false, "4"}, {3, 0, true, 0, false, "4"},
+      {4, 1, true, 0, false, "0"},  {4, 2, true, 0, false, "4"}, {0, 9, true, 0, false, "0"},
+      {0, 0, false, 0, false, "2"}, {0, 0, true, 0, false, "0"}, {0, 0, true, 0, true, "4"},
+      {0, 6, true, 3, true, "4"},
   };
+  m_doc.vSetCommonShort(97, 0);
+  CRTruss& support = Truss(0, 0, "Z1");
   for (const CCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub << (c.bChamfer ? " chamfered" : ""));
     m_doc.vSetCommonShort(36, static_cast<short>(c.nSetting36));
     CRTruss& t = Truss(c.nMain, c.nSub, "C1");
     t.m_bChamfer = c.bChamfer;
+    if (c.bLinkedType2) {
+      t.m_nLinkUsed[0] = 1;
+      t.m_pLink[0] = &support;
+      t.m_nLinkType[0] = 2;
+    }
     m_doc.pGetTrussAr()->Add(&t);
     const CString sPath = t.sGetKbiPath(&m_doc);
     std::remove(sPath.c_str());
@@ -535,7 +548,8 @@ TEST_F(KbiExchangeTest, TheTypeQuantityCountsEachMarkOnceAndLeavesOutUkSubTypeFo
 TEST_F(KbiExchangeTest, TheShortExchangeWritesOnlyQuantitiesAndLinks) {
   CRTruss& t = Truss(0, 0, "A1");
   vExchangeKbi(t, &m_doc, true, kKbiPartsShort, false);
-  EXPECT_EQ(CTempFolder::Read(Path(t)), "[General]\r\nQty=6\r\n\r\n[Link]\r\nActive=0\r\n");
+  EXPECT_EQ(CTempFolder::Read(Path(t)),
+            "[General]\r\nQty=6\r\n\r\n[Chamfer]\r\nChamfQty=0\r\n\r\n[Link]\r\nActive=0\r\n");
   vExchangeKbi(t, &m_doc, false, kKbiPartsShort, false);  // reading: nothing
   EXPECT_EQ(t.m_nQuantity, 3);
 }
@@ -691,6 +705,118 @@ TEST_F(KbiExchangeTest, AMissingFileOrNoDocumentChangesNothing) {
   EXPECT_EQ(t.m_nWedgeGrade, 4);
   vExchangeKbi(t, nullptr, true, 0, false);
   EXPECT_FALSE(std::filesystem::exists(Path(t)));
+}
+
+// ------------------------------------------------------------------ signatures, groups, floor openings
+
+// Sign-in switched on or off as the users file's "Active" says.
+class CRSignInSwitch final : public CRDocProjectServices {
+ public:
+  explicit CRSignInSwitch(bool bActive) : m_bActive(bActive) {}
+  void vCheckSignatures(CVogDoc&) override {}
+  CString sGetSignedInUser() override { return CString(); }
+  bool bSignInActive() override { return m_bActive; }
+  bool bMailAvailable() override { return false; }
+  bool bArchiveProject(const CString&, const CString&, const CString&) override { return false; }
+  void vAddIniTrace(const CString&) override {}
+  void vEndIniTrace() override {}
+  void vAfterOpenChecks(CVogDoc&) override {}
+
+ private:
+  bool m_bActive;
+};
+
+TEST_F(KbiExchangeTest, WhoApprovedAndDesignedTheTrussComesBackOnlyWhereUsersSignIn) {
+  for (const bool bActive : {false, true}) {
+    SCOPED_TRACE(bActive);
+    CRSignInSwitch users(bActive);
+    TRServiceScope<CRDocProjectServices> scope(&users);
+    CRTruss& t = Truss(0, 0, "A1");
+    t.m_bApproved = 0;
+    t.m_sApprovedBy = t.m_sDesignedBy = "before";
+    m_folder.Write("A1.kbi", "[General]\r\nApprovedBy=" + std::string(100, 'a') + "\r\nDesignedBy=Eva\r\n");
+    vExchangeKbi(t, &m_doc, false, 0, false);
+    EXPECT_EQ(t.m_bApproved, bActive ? 1 : 0);
+    EXPECT_STREQ(t.m_sApprovedBy, bActive ? std::string(80, 'a').c_str() : "before");
+    EXPECT_STREQ(t.m_sDesignedBy, bActive ? "Eva" : "before");
+  }
+  // Without the keys, an active store still marks the approval as read: empty.
+  CRSignInSwitch users(true);
+  TRServiceScope<CRDocProjectServices> scope(&users);
+  CRTruss& t = Truss(0, 0, "A1");
+  t.m_sApprovedBy = "before";
+  m_folder.Write("A1.kbi", "[General]\r\nTreat=1\r\n");
+  vExchangeKbi(t, &m_doc, false, 0, false);
+  EXPECT_STREQ(t.m_sApprovedBy, "");
+  EXPECT_EQ(t.m_bApproved, 1);
+}
+
+// The main window's current truss group as the shell tells it.
+class CRGroupChoice final : public CRExchangeFrameServices {
+ public:
+  int nGetCurrentGroup() override { return m_nGroup; }
+  int m_nGroup = 0;
+};
+
+// Three trusses of one mark, two of sub-group "n" in groups 1 and 2, one of
+// "s" in group 2: counted per sub-group, only the current group's count when
+// the parts ask for it and a group is chosen.
+TEST_F(KbiExchangeTest, AGroupOnlyQuantityCountsTheMainWindowsCurrentGroup) {
+  CRTruss& a = Truss(0, 0, "G");
+  CRTruss& b = Truss(0, 0, "G");
+  CRTruss& c = Truss(0, 0, "G");
+  a.m_sSortKey = b.m_sSortKey = "n";
+  c.m_sSortKey = "s";
+  a.m_nGroup = 1;
+  b.m_nGroup = c.m_nGroup = 2;
+  for (CRTruss* p : {&a, &b, &c}) m_doc.pGetTrussAr()->Add(p);
+  CRGroupChoice frame;
+  TRServiceScope<CRExchangeFrameServices> scope(&frame);
+  struct CCase {
+    int nGroup;
+    int nParts;
+    const char* pszQuantity;
+  };
+  const int nPerSubGroup = kKbiPartsPerGroup | kKbiPartsPerSubGroup;
+  const CCase cases[] = {
+      {2, nPerSubGroup | kKbiPartsCurrentGroup, "4"},  // b's two plies, doubled
+      {0, nPerSubGroup | kKbiPartsCurrentGroup, "8"},  // no group chosen: no limit
+      {2, nPerSubGroup, "8"},                          // not asked: every group
+  };
+  const CString sPath = b.sGetKbiPath(&m_doc);
+  for (const CCase& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.nGroup << " " << k.nParts);
+    frame.m_nGroup = k.nGroup;
+    std::remove(sPath.c_str());
+    vExchangeKbi(b, &m_doc, true, k.nParts, false);
+    EXPECT_STREQ(sGetIniString("General", "QtyGroup", "", sPath), k.pszQuantity);
+  }
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// A square floor opening of side 1200 at the origin rests on a floor truss
+// along its left side (x = 0, from y = -600): the truss's "Hoist" points get
+// S1 and S2; with the opening's loads off they are gone.
+TEST_F(KbiExchangeTest, AFloorTrussListsThePointLoadsOfTheFloorOpeningItCarries) {
+  CRTruss& beam = Truss(8, 0, "F1");
+  beam.m_pntEnd[0] = CGPoint(0, -600);
+  beam.m_pntEnd[1] = CGPoint(0, 1800);
+  m_doc.pGetTrussAr()->Add(&beam);
+  auto* pOpening = new CRFloorOpening(CGPoint(0, 0), 0);
+  pOpening->m_dWidth = 1200;
+  pOpening->m_dLength = 1200;
+  pOpening->m_bInfillLoad = true;
+  pOpening->vSetLoadCorner(1);
+  pOpening->vAdd(&m_doc);
+  const CString sPath = beam.sGetKbiPath(&m_doc);
+  vExchangeKbi(beam, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Hoist", "Point_No", "?", sPath), "2");
+  EXPECT_STREQ(sGetIniString("Hoist", "Point_1", "?", sPath), "1750.00,147.60,540.00,11,S1");
+  EXPECT_STREQ(sGetIniString("Hoist", "Point_2", "?", sPath), "650.00,147.60,540.00,11,S2");
+  pOpening->m_bInfillLoad = false;
+  vExchangeKbi(beam, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Hoist", "Point_No", "?", sPath), "0");
+  m_doc.pGetTrussAr()->RemoveAll();
 }
 
 }  // namespace kbi_exchange_test

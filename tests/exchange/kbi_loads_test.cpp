@@ -180,10 +180,10 @@ TEST_F(KbiLoadsTest, ASpacingOfZeroIsWrittenAsOneAndThatOneDoesNotReplaceIt) {
     EXPECT_DOUBLE_EQ(t.m_dCC, c.dAfter);
   }
   t.m_dCC = 0;
-  EXPECT_NE(Written([&](CRKbiSession& w) { vExchangeLoads(t, &m_doc, &w, CString()); }).find("[Loads]\r\nCC=1\r\n"),
+  EXPECT_NE(Written([&](CRKbiSession& w) { vExchangeLoads(t, &m_doc, &w, CString()); }).find("\r\nCC=1\r\n"),
             std::string::npos);
   t.m_dCC = 1199.9;
-  EXPECT_NE(Written([&](CRKbiSession& w) { vExchangeLoads(t, &m_doc, &w, CString()); }).find("[Loads]\r\nCC=1199\r\n"),
+  EXPECT_NE(Written([&](CRKbiSession& w) { vExchangeLoads(t, &m_doc, &w, CString()); }).find("\r\nCC=1199\r\n"),
             std::string::npos);
 }
 
@@ -198,6 +198,72 @@ TEST_F(KbiLoadsTest, TheTankLoadTravelsOnlyUnderAUkCode) {
       std::string::npos);
   vExchangeLoads(t, &m_doc, nullptr, File("[UK]\r\nTankLoad=4.75\r\n"));
   EXPECT_DOUBLE_EQ(t.m_dTankLoad, 4.75);
+}
+
+// The switch of the truss's own spacing, the construction dead-load choice
+// and the dead list's switch go out in the section's order; reading takes
+// back only the choices the design program knows.
+TEST_F(KbiLoadsTest, TheLoadSwitchesAndTheConstructionChoiceTravelAndOnlyKnownChoicesComeBack) {
+  CRTruss t(&m_doc, CRTrussKind(0, 0));
+  auto* pDead = dynamic_cast<CRDeadLoad*>(t.m_DeadLoad.pGet());
+  ASSERT_NE(pDead, nullptr);
+  t.m_nLoadCase = 0;
+  t.m_dCC = 600;
+  t.vSetUpliftMode(1);
+  pDead->vSetActive(false);
+  EXPECT_NE(Written([&](CRKbiSession& w) {
+              vExchangeLoads(t, &m_doc, &w, CString());
+            }).find("[Loads]\r\nLoadActive=0\r\nCC=600\r\nDead_Constr=1\r\nLoadActive2=0\r\nLive1="),
+            std::string::npos)
+      << "an inactive dead list writes its switch and no loads";
+  struct CCase {
+    const char* pszFile;
+    int nLoadCase, nConstr;
+    bool bDeadActive;
+  };
+  const CCase cases[] = {
+      {"[Loads]\r\nLoadActive=0\r\nDead_Constr=0\r\nLoadActive2=0\r\n", 0, 0, false},
+      {"[Loads]\r\nDead_Constr=5\r\n", 1, 1, true},  // 5 is no choice: kept
+      {"[Loads]\r\nDead_Constr=x\r\nLoadActive=2\r\n", 1, 1, true},
+      {"[Loads]\r\n", 1, -1, true},  // missing keys: both switches on, no choice made
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszFile);
+    t.m_nLoadCase = 0;
+    t.vSetUpliftMode(1);
+    pDead->vSetActive(false);
+    vExchangeLoads(t, &m_doc, nullptr, File(c.pszFile));
+    EXPECT_EQ(t.m_nLoadCase, c.nLoadCase);
+    EXPECT_EQ(t.nGetUpliftMode(), c.nConstr);
+    EXPECT_EQ(pDead->bIsActive(), c.bDeadActive);
+  }
+}
+
+// "Roving" is 1 only while some truss of the mark has time cases and the
+// truss's kind takes the roving loads of side 0.
+TEST_F(KbiLoadsTest, RovingLoadsAreAskedForByTheMarksTimeCasesAndTheTrussKind) {
+  struct CCase {
+    short nMain, nSub;
+    bool bTimeCases;
+    const char* pszRoving;
+  };
+  const CCase cases[] = {
+      {0, 0, false, "0"}, {0, 0, true, "1"}, {0, 4, true, "0"}, {3, 0, true, "0"},
+      {5, 16, true, "1"}, {5, 1, true, "1"}, {5, 0, true, "0"}, {7, 0, true, "0"},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub << " " << c.bTimeCases);
+    CRTruss t(&m_doc, CRTrussKind(c.nMain, c.nSub));
+    t.iSetMark("R1");
+    // Another truss of the mark carries the time cases.
+    CRTruss other(&m_doc, CRTrussKind(0, 0));
+    other.iSetMark("r1");
+    other.vSetUseTimeCases(c.bTimeCases);
+    m_doc.pGetTrussAr()->Add(&other);
+    const std::string sFile = Written([&](CRKbiSession& w) { vExchangeLoads(t, &m_doc, &w, CString()); });
+    m_doc.pGetTrussAr()->RemoveAll();
+    EXPECT_NE(sFile.find(std::string("Roving=") + c.pszRoving + "\r\n"), std::string::npos) << sFile;
+  }
 }
 
 }  // namespace

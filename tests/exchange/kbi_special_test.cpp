@@ -17,6 +17,7 @@
 #include "kbi_file_fixture.h"
 #include "printing/records/pricing.h"
 #include "support/record_fixtures.h"
+#include "truss/avf_info.h"
 #include "truss/strongback_data.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -45,6 +46,142 @@ class KbiSpecialTest : public KbiFileTest {
 
   std::vector<CRTruss*> m_trusses;
 };
+
+// ------------------------------------------------------------------ wind braces
+
+// A main-type-4 truss at height h of end 0 and 1, square (tilt 0), one ply of 45.
+void vSetUpright(CRTruss& t, double dHeight, double dDepth, short nRefLine = 1) {
+  t.m_dHeight[0] = t.m_dHeight[1] = dHeight;
+  t.m_dDepth = dDepth;
+  t.m_nPlies = 1;
+  t.m_dPlyThickness = 45;
+  t.vSetTilt(0);
+  t.m_nRefLine = nRefLine;
+}
+
+// A level beam (4, 0) along x at 2500 carries upright braces (4, 2) standing
+// square on it: each is placed by the face its reference side names (half
+// its 45 to the side at its direction + 90 for side 0, - 90 for side 2, its
+// middle otherwise). A brace off the beam and one askew are not its.
+TEST_F(KbiSpecialTest, ABeamListsTheUprightWindBracesStandingOnItByTheirFaces) {
+  CRTruss& beam = Truss(4, 0);
+  vSetUpright(beam, 2500, 200);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteWindBrace(beam, &m_doc, w); }), "[WindBrace]\r\nPosK=0\r\n");
+  vSetUpright(Truss(4, 2, CGPoint(1200, -1000), CGPoint(1200, 1000)), 2600, 300, 0);
+  vSetUpright(Truss(4, 2, CGPoint(2000, 5000), CGPoint(2000, 7000)), 2600, 300);   // off the beam
+  vSetUpright(Truss(4, 2, CGPoint(2400, -1000), CGPoint(2500, 1000)), 2600, 300);  // askew
+  vSetUpright(Truss(4, 2, CGPoint(3600, 1000), CGPoint(3600, -1000)), 2600, 300, 2);
+  vSetUpright(Truss(4, 2, CGPoint(4800, -1000), CGPoint(4800, 1000)), 2600, 300);
+  EXPECT_TRUE(bWindBraceOnTruss(beam, *m_trusses[1]));
+  EXPECT_FALSE(bWindBraceOnTruss(beam, *m_trusses[2]));
+  EXPECT_FALSE(bWindBraceOnTruss(beam, *m_trusses[3]));
+  // The brace from y 1000 to -1000 runs the other way: its side 2 also faces end 0.
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteWindBrace(beam, &m_doc, w); }),
+            "[WindBrace]\r\nPosK=3,1177.5,3577.5,4800.0\r\n");
+}
+
+// A brace (4, 2) standing at x 1200 across a beam (4, 1) along x: "PosL" is
+// how far down its upright (from 2600) the beam's foot (2000) and top (2250)
+// lie, the lower first; the farther beam is not taken; none: empty.
+TEST_F(KbiSpecialTest, ABraceOverABeamTellsWhereTheBeamsFootAndTopMeetItsUpright) {
+  CRTruss& brace = Truss(4, 2, CGPoint(1200, -1000), CGPoint(1200, 1000));
+  vSetUpright(brace, 2600, 300);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteWindBrace(brace, &m_doc, w); }), "[WindBrace]\r\nPosL=\r\n");
+  vSetUpright(Truss(4, 1, CGPoint(0, 5000), CGPoint(6000, 5000)), 1000, 250);
+  vSetUpright(Truss(4, 1), 2000, 250);
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteWindBrace(brace, &m_doc, w); }),
+            "[WindBrace]\r\nPosL=600.0,350.0\r\n");
+}
+
+// ------------------------------------------------------------------ spandrel ladders
+
+// A spandrel along x from 0 to 6000; a ladder truss (6) lying from x 4000
+// back to 1000 with its 600 reach across the spandrel gives one item, turned
+// to run forwards; a ladder elsewhere gives none.
+TEST_F(KbiSpecialTest, ASpandrelListsTheLaddersLyingOverItFromItsStart) {
+  CRTruss& spandrel = Truss(7, 0);
+  spandrel.iSetMark("S1");
+  spandrel.m_nPlies = 1;
+  spandrel.m_dPlyThickness = 45;
+  const auto write = [&] { return Written([&](CRKbiSession& w) { vWriteSpandrel(spandrel, &m_doc, w); }); };
+  EXPECT_EQ(write(), "[Ladder]\r\nSpandrel_No=0\r\n");
+  CRTruss& ladder = Truss(6, 0, CGPoint(4000, 300), CGPoint(1000, 300));
+  ladder.iSetMark("L1");
+  ladder.m_dDepth = 600;
+  auto* pDims = dynamic_cast<CRDimensions*>(ladder.m_Dimensions.pGet());
+  ASSERT_NE(pDims, nullptr);
+  ASSERT_TRUE(pDims->bHasKind(0));
+  pDims->vSetValue(0, 45);
+  pDims->vSetValue(1, 195);
+  CRTruss& away = Truss(6, 0, CGPoint(1000, 5000), CGPoint(4000, 5000));
+  away.iSetMark("L2");
+  away.m_dDepth = 600;
+  EXPECT_EQ(write(), "[Ladder]\r\nSpandrel_No=1\r\nSpandrel_1=1000.00,4000.00,45,45,195\r\n");
+  // Without a record of kind 0 the depths are the largest of groups 1 to 3,
+  // the first two swapped with the ends.
+  CRDimensions dims;
+  dims.vRemoveAll();
+  dims.vAddRecord(5, 1, 100, CString(), 0, 0, CString());
+  dims.vAddRecord(6, 2, 200, CString(), 0, 0, CString());
+  dims.vAddRecord(7, 2, 150, CString(), 0, 0, CString());
+  dims.vAddRecord(8, 3, 300, CString(), 0, 0, CString());
+  EXPECT_STREQ(sGetSpandrelText(&dims, 3000, 1000), "1000.00,3000.00,200,100,300");
+  EXPECT_STREQ(sGetSpandrelText(&dims, 1000, 3000), "1000.00,3000.00,100,200,300");
+}
+
+// ------------------------------------------------------------------ chamfer keys
+
+// Section "Chamfer" by kind: a kind without chamfers loses "Active"; an
+// unchamfered wall panel writes its end bevels as "0"; the hip-end kinds
+// write their neighbour, data and angle bevels, the angle only under
+// setting 37 at -1, a bevel that cannot be worked out as "0".
+TEST_F(KbiSpecialTest, TheChamferKeysFollowTheKind) {
+  m_doc.vSetCommonShort(25, 1);                                                   // no plan-point bevels
+  for (int n : {36, 39, 40, 31, 32, 145, 153, 154}) m_doc.vSetCommonShort(n, 0);  // no edge options
+  m_doc.vSetCommonShort(97, 1);
+  struct CCase {
+    short nMain, nSub;
+    short nSetting37;
+    const char* pszExpected;
+  };
+  const CCase cases[] = {
+      {7, 0, 0, ""},
+      {9, 0, 0, "[Chamfer]\r\nActive=0\r\nEdgeL=0\r\nEdgeR=0\r\n"},
+      {0, 3, 0, "[Chamfer]\r\nActive=0\r\nEdgeTC=0\r\nTCBL=0\r\nEdgeR2=0\r\n"},
+      {0, 2, -1, "[Chamfer]\r\nActive=0\r\nEdgeTC=0\r\nTCBL=0\r\nEdgeR2=0\r\nTCL=0\r\n"},
+      {5, 2, 0, "[Chamfer]\r\nActive=0\r\nEdgeTC=0\r\nEdgeR2=0\r\n"},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub);
+    m_doc.vSetCommonShort(37, c.nSetting37);
+    CRTruss& t = Truss(c.nMain, c.nSub);
+    t.m_bChamfer = false;
+    EXPECT_EQ(Written([&](CRKbiSession& w) { vWritePlyChamfer(t, m_doc, w); }), c.pszExpected);
+  }
+}
+
+// A plain truss writes its bottom-chord bevels only once some truss of its
+// mark is chamfered by its own kind's rule (an end linked with link type 2
+// under setting 97); otherwise "0".
+TEST_F(KbiSpecialTest, BottomChordBevelsWaitForAChamferedTrussOfTheMark) {
+  m_doc.vSetCommonShort(97, 0);
+  CRTruss& t = Truss(0, 0);
+  t.iSetMark("P1");
+  t.m_bChamfer = true;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteBottomChordChamfers(t, m_doc, w); }),
+            "[Chamfer]\r\nActive=0\r\nBCL=0\r\nBCR=0\r\n");
+  CRTruss& support = Truss(0, 0, CGPoint(0, -3000), CGPoint(0, 3000));
+  t.m_nLinkUsed[0] = 1;
+  t.m_pLink[0] = &support;
+  t.m_nLinkType[0] = 2;
+  const std::string sFile = Written([&](CRKbiSession& w) { vWriteBottomChordChamfers(t, m_doc, w); });
+  EXPECT_EQ(sFile.find("[Chamfer]\r\nActive=1\r\n"), 0u) << sFile;
+  CRAvfInfo rec;
+  const CString sLeft = t.bGetEdgesOutline(0, &rec) ? rec.sFormat() : CString("0");
+  EXPECT_NE(sFile.find(std::string("BCL=") + sLeft.c_str() + "\r\n"), std::string::npos) << sFile;
+  EXPECT_EQ(Written([&](CRKbiSession& w) { vWriteBottomChordChamfers(Truss(0, 4), m_doc, w); }), "")
+      << "not a plain kind";
+}
 
 // ------------------------------------------------------------------ wall panel
 

@@ -38,6 +38,7 @@
 #include "dialogs/wall_dialogs.h"
 #include "dialogs/wall_macro_dlg.h"
 #include "document/vogdoc.h"
+#include "exchange/kbi_exchange.h"
 #include "exchange/kbp_order.h"
 #include "model/draw_link.h"
 #include "model/view_link.h"
@@ -78,6 +79,16 @@ class CRKbpOrderForFrame final : public CRFrameKbpOrderLink {
 class CRShellForTrusses final : public CRTrussShellServices {
  public:
   bool bTestFlag(int nFlag) override { return nWidgetTestFlag(nFlag) != 0; }
+};
+
+// The exchange's group-only quantities count the main window's current group.
+class CRFrameGroupForExchange final : public CRExchangeFrameServices {
+ public:
+  int nGetCurrentGroup() override {
+    CVogApp* pApp = pGetVogApp();
+    CMainFrame* pFrame = pApp ? pApp->pGetMainFrame() : nullptr;
+    return pFrame ? pFrame->nGetCurrentGroup() : 0;
+  }
 };
 
 // Refused or failed archive entries go to the program's log.
@@ -218,6 +229,7 @@ void vInstallAppServices() {
   ProvideService<CRTrussShellServices, CRShellForTrusses>();
   ProvideService<CRListFormServices, CRTrussListForms>();
   ProvideService<CRExchangeListServices, CRTrussListRefresh>();
+  ProvideService<CRExchangeFrameServices, CRFrameGroupForExchange>();
   // A command that changes the project leaves one undo step in its document.
   pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
   // A selection made in the plan shows in the list form of every window of the document.
