@@ -7,6 +7,7 @@
 #include "model/class_codes.h"
 #include "model/draw_context.h"
 #include "model/layers.h"
+#include "model/object_queries.h"
 #include "platform/archive.h"
 
 IMPLEMENT_SERIAL(CRGroupObject, CRObject, 1)
@@ -16,9 +17,7 @@ namespace {}  // namespace
 
 CRGroupObject::CRGroupObject() { m_nLayer = -1; }
 
-CRGroupObject::~CRGroupObject() {
-  while (!m_Members.IsEmpty()) delete m_Members.RemoveHead();
-}
+CRGroupObject::~CRGroupObject() { vDeleteListObjects(m_Members); }
 
 void CRGroupObject::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -63,7 +62,7 @@ CRObject* CRGroupObject::pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew
 }
 
 int CRGroupObject::nDelete(CDocument* pDoc) {
-  while (!m_Members.IsEmpty()) delete m_Members.RemoveHead();
+  vDeleteListObjects(m_Members);
   vRemove(pDoc);
   delete this;
   return 1;

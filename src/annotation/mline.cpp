@@ -667,4 +667,14 @@ void CRMLineAr::vPurgeMLines() {
   }
 }
 
+void vDropInvalidDimLines(CObArray& objects) {
+  CRMLineAr lines;
+  for (int i = 0; i < objects.GetSize(); ++i)
+    if (objects.GetAt(i) && nGetClassCode(objects.GetAt(i)) == kClassMLine) lines.Add(objects.GetAt(i));
+  const std::vector<CObject*> before(lines.begin(), lines.end());
+  lines.vPurgeMLines();
+  for (CObject* pLine : before)
+    if (nFindPtr(lines, pLine) < 0) objects.RemoveAt(nFindPtr(objects, pLine));
+}
+
 void CRMLineAr::Serialize(CArchive& ar) { drawobj::vSerializeCounted16<CRMLine>(ar, *this); }

@@ -163,5 +163,9 @@ class CRMLineAr : public CRObAr {
   void Serialize(CArchive& ar) override;
 };
 
+// The dimension lines among the objects that no longer validate (lost
+// measure points) are deleted and taken off the array; other objects stay.
+void vDropInvalidDimLines(CObArray& objects);
+
 // Sorts points ascending along the direction (an exchange sort).
 void vSortAlong(double dAngle, CGPointArray& points);

@@ -21,6 +21,7 @@
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "model/object_queries.h"
 #include "platform/messages.h"
 #include "platform/qt/clipboard.h"
 #include "platform/service.h"
@@ -176,23 +177,13 @@ bool CMainFrame::bJoinSelection(CVogDoc& doc) {
   CObArray objects;
   pSelection->vGetByCode(GetCommandEngine().m_nKindFilter, &objects);
   pSelection->vDeselectAll();
-  std::vector<CRObject*> joinable;
+  CObArray joinable;
   for (CObject* p : objects)
-    if (auto* pObject = dynamic_cast<CRObject*>(p); pObject && pObject->bCanJoin()) joinable.push_back(pObject);
-  if (joinable.empty()) return false;
+    if (auto* pObject = dynamic_cast<CRObject*>(p); pObject && pObject->bCanJoin()) joinable.Add(pObject);
+  if (joinable.IsEmpty()) return false;
   doc.vAddUndo(ID_JOIN, 0);
   const CRCurrentDocScope scope(&doc);
-  // Each object joins its neighbours once: a neighbour that was joined in is
-  // not taken again, although it lists the first as its neighbour too.
-  while (!joinable.empty()) {
-    CRObject* pFirst = joinable.front();
-    joinable.erase(joinable.begin());
-    CObArray neighbours;
-    pFirst->vGetNeighbours(neighbours);
-    pFirst->vJoin();
-    pFirst->vRemoveNeighbours(neighbours);
-    for (CObject* p : neighbours) std::erase(joinable, dynamic_cast<CRObject*>(p));
-  }
+  vJoinAll(joinable);
   doc.vSetChanged();
   doc.vRecalc(kRecalcAll);
   vRedrawAll(doc);

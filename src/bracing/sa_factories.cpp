@@ -17,6 +17,7 @@
 #include "geometry/plane.h"
 #include "marks/roof_queries.h"
 #include "marks/spacing.h"
+#include "marks/truss_geometry_functions.h"
 #include "marks/truss_splitter.h"
 #include "model/obarray.h"
 #include "platform/service.h"
@@ -24,6 +25,7 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "walls/wall.h"
+#include "walls/wall_queries.h"
 #include "walls/wall_services.h"
 
 namespace {
@@ -47,7 +49,6 @@ constexpr double kLowRoofClearance = 226;
 constexpr short kFixedLink = 2;
 constexpr int kStrutHeightDim = 2;
 constexpr double kSaStrutPlyThickness = 38;
-constexpr int kCommonWallHeight = 2;
 constexpr int kCommonSpacerTopGap = 26;
 // Tie-beam and web braces: width x thickness.
 constexpr double kTieWidth = 114;
@@ -61,22 +62,6 @@ constexpr int kRestraintType = 5;
 CRTruss* pNewTruss(CVogDoc& doc, short nMain, short nSub) {
   if (CRFormats* p = doc.pGetFormats()) return new CRTruss(&doc, p->nGetTypeIndex(nMain, nSub));
   return new CRTruss(&doc, CRTrussKind(nMain, nSub));
-}
-
-void vSetBothHeights(CRTruss& t, double h) {
-  t.m_dHeight[0] = t.m_dHeight[1] = h;
-  t.m_bHeightSet[0] = t.m_bHeightSet[1] = 0;
-}
-
-// The wall under a plan point in the plan (at its nearer end), or the
-// project's wall height where none is.
-double dGetWallHeightAt(CVogDoc& doc, const CGPoint& pnt) {
-  if (auto* pViews = TRService<CRWallViewServices>::Get())
-    if (CRWall* w = pViews->pWallAt(doc, pnt)) {
-      const int nEnd = pnt.dDist2D(w->pntGetEnd(0)) <= pnt.dDist2D(w->pntGetEnd(1)) ? 0 : 1;
-      return w->dGetEndHeight(nEnd, 1);
-    }
-  return doc.dGetCommonDouble(kCommonWallHeight);
 }
 
 void vAddUnique(CObArray& list, CRTruss* t) {
@@ -153,7 +138,7 @@ CRTruss* CRAddedTrusses::pAddBeam(const CGLine& line, CRTruss& A, CRTruss& B) {
 
 void CRAddedTrusses::vAddBeamIfFree(const CGLine& line, CRTruss& A, CRTruss& B) {
   if (bLineTaken(*m_pDoc->pGetTrussAr(), line)) return;
-  vSetBothHeights(*pAddBeam(line, A, B), line.m_pntStart.z);
+  vSetBothEndHeights(*pAddBeam(line, A, B), line.m_pntStart.z);
 }
 
 CRTruss* CRAddedTrusses::pMakeStrut(CRTruss& A, CRTruss& B, const CGPoint& pnt) {
@@ -196,7 +181,7 @@ CRTruss* CRAddedTrusses::pMakeStrut(CRTruss& A, CRTruss& B, const CGPoint& pnt) 
   } else {
     d = t->nGetDimensionValue(kStrutHeightDim) + pnt.z;
   }
-  vSetBothHeights(*t, d);
+  vSetBothEndHeights(*t, d);
   return t;
 }
 

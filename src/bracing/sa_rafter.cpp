@@ -535,7 +535,7 @@ CGLine CRRafterSAFactory::lnGetRoofLine(const CRBraceRun& run, const CRTruss& A,
   vFaceBetweenWalls(*m_pDoc, face.m_pntStart, face.m_pntEnd, 0, inner, extended);
   CGLine line = inner;
   const CRRoofSurface* s = pGetSurfaceForDir(line.vGetMidPnt(), line.dGetDirection());
-  if (const CRRoofSurfaceLine* pTop = s ? pGetTopLine(*s) : nullptr) {
+  if (const CRRoofSurfaceLine* pTop = s ? pGetHighestLevelLine(*s) : nullptr) {
     const CGLine top = pTop->vGetLine();
     CGPoint x;
     if (!run.empty() && bSegIntersect(line.m_pntStart, line.m_pntEnd, top.m_pntStart, top.m_pntEnd, x)) {
@@ -555,7 +555,7 @@ CGLine CRRafterSAFactory::lnGetRoofLineAtRun(const CRBraceRun& run, const CRTrus
   vFaceBetweenWalls(*m_pDoc, face.m_pntStart, face.m_pntEnd, 0, inner, extended);
   CGLine line = inner;
   const CRRoofSurface* s = pGetHighestSurfaceAt(*m_pDoc, line.vGetMidPnt());
-  if (const CRRoofSurfaceLine* pTop = s ? pGetTopLine(*s) : nullptr) {
+  if (const CRRoofSurfaceLine* pTop = s ? pGetHighestLevelLine(*s) : nullptr) {
     const CGLine top = pTop->vGetLine();
     CGPoint g = line.vGetMidPnt();
     if (!run.empty()) bPerpFoot(line.m_pntStart, line.m_pntEnd, pntMid(run.front().m_pnt0, run.front().m_pnt1), g);

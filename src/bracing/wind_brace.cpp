@@ -14,6 +14,7 @@
 #include "marks/design_files.h"
 #include "marks/spacing.h"
 #include "marks/split_marks.h"
+#include "marks/truss_geometry_functions.h"
 #include "marks/truss_order.h"
 #include "marks/truss_runs.h"
 #include "roof/roof_measure.h"
@@ -48,12 +49,6 @@ int nTypeIndex(CVogDoc& doc, short nMain, short nSub) {
 CRTruss* pNewWindTruss(CVogDoc& doc, short nMain, short nSub) {
   if (doc.pGetFormats()) return new CRTruss(&doc, nTypeIndex(doc, nMain, nSub));
   return new CRTruss(&doc, CRTrussKind(nMain, nSub));
-}
-
-void vSetBothHeights(CRTruss& t, double h0, double h1) {
-  t.m_dHeight[0] = h0;
-  t.m_dHeight[1] = h1;
-  t.m_bHeightSet[0] = t.m_bHeightSet[1] = 0;
 }
 
 CRRoofSurface* pHighestSurfaceAt(const CGPoint& pnt) {
@@ -91,7 +86,7 @@ CRTruss* pMakeFaceStrut(CVogDoc& doc, const CGPoint& p, const CGPoint& q, double
   t->m_nRefLine = nSide;
   t->m_nMarkAnchor = 1;
   t->m_nMarkSide = 1;
-  vSetBothHeights(*t, p.z, q.z);
+  vSetEndHeights(*t, p.z, q.z);
   t->vAdd(&doc);
   return t;
 }
@@ -140,7 +135,7 @@ CRTruss* pMakeBaySpacer(CVogDoc& doc, const CGPoint& X, double dOffset, CRTruss&
   } else {
     dHeight = t->nGetDimensionValue(kSpacerHeightDim) + X.z;
   }
-  vSetBothHeights(*t, dHeight, dHeight);
+  vSetBothEndHeights(*t, dHeight);
   vSetStrutSide(*t, B);
   t->vAdd(&doc);
   return t;
@@ -510,7 +505,7 @@ void vAddWebStruts(CVogDoc& doc, CRTruss& A, CRTruss& B, const std::vector<CRTru
     t->vSetLinkUsed(0, 2);
     t->vSetLinkUsed(1, 2);
     t->vSetTilt(W.dGetDirection() - 90);
-    vSetBothHeights(*t, S.z, S.z);
+    vSetBothEndHeights(*t, S.z);
     if (bReverseWebStrut(*t, faceStruts)) t->vReverse();
     t->vAdd(&doc);
     out.push_back(t);

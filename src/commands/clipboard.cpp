@@ -123,17 +123,11 @@ void vCopyObjectSet(const CObArray& objects, CObArray& out, bool bKeepLayers) {
     if (auto* pTruss = dynamic_cast<CRTruss*>(pCopy)) vReplaceTrussLinks(*pTruss, oldList, newList);
   }
   // Dimension lines that lost measure points are dropped.
-  CRMLineAr lines;
+  CObArray made;
   for (CRObject* pCopy : copies)
-    if (pCopy && nGetClassCode(pCopy) == kClassMLine) lines.Add(pCopy);
-  const std::vector<CObject*> before(lines.begin(), lines.end());
-  lines.vPurgeMLines();
-  for (CObject* pLine : before)
-    if (nFindPtr(lines, pLine) < 0)
-      for (CRObject*& pCopy : copies)
-        if (pCopy == pLine) pCopy = nullptr;
-  for (CRObject* pCopy : copies)
-    if (pCopy) out.Add(pCopy);
+    if (pCopy) made.Add(pCopy);
+  vDropInvalidDimLines(made);
+  out.Append(made);
 }
 
 bool bHasTruss(const CObArray& objects) {

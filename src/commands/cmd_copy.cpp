@@ -14,6 +14,7 @@
 #include "geometry/plane.h"
 #include "model/class_codes.h"
 #include "model/draw_utils.h"
+#include "model/object_queries.h"
 #include "platform/messages.h"
 #include "truss/basic_truss.h"
 #include "util/format.h"
@@ -256,20 +257,7 @@ void CRCmdPaste::vInsertObjects() {
   vGoTo(EStep::kInserted);
 }
 
-void CRCmdPaste::vJoinCopies() {
-  while (!m_aJoin.IsEmpty()) {
-    auto* pObj = static_cast<CRObject*>(m_aJoin.GetAt(0));
-    m_aJoin.RemoveAt(0);
-    CObArray neighbours;
-    pObj->vGetNeighbours(neighbours);
-    pObj->vJoin();
-    pObj->vRemoveNeighbours(neighbours);
-    for (int i = 0; i < neighbours.GetSize(); ++i) {
-      const int nAt = nFindPtr(m_aJoin, neighbours.GetAt(i));
-      if (nAt >= 0) m_aJoin.RemoveAt(nAt);
-    }
-  }
-}
+void CRCmdPaste::vJoinCopies() { vJoinAll(m_aJoin); }
 
 void CRCmdPaste::vOnMouseMove(UINT nFlags, CPoint point) {
   CRPlanLink* pLink = pPlanLink();

@@ -23,6 +23,7 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "util/format.h"
+#include "util/stringlist.h"
 
 namespace {
 
@@ -549,10 +550,10 @@ void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
 }
 
 void CVogMenu::vAddKindItems(const std::vector<short>& codes, QMenu* pSubMenu) {
-  std::vector<UINT> ids;
-  for (short nCode : codes) ids.push_back(nKindItemOf(nCode));
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  CDWordArray ids;
+  for (short nCode : codes) ids.Add(nKindCommandId(nMenuKindCode(nCode)));
+  vSortUIntArray(ids);
+  ids.Vector().erase(std::unique(ids.begin(), ids.end()), ids.end());
   CRMenuResource resource;
   if (!bLoadMenuResource(IDR_MENU_KINDS, resource)) return;
   const std::vector<CRMenuItem>* pSource = pFirstPopup(resource);
@@ -563,7 +564,7 @@ void CVogMenu::vAddKindItems(const std::vector<short>& codes, QMenu* pSubMenu) {
     return nullptr;
   };
   if (const CRMenuItem* pAll = find(ID_KIND_ALL)) pAddItem(pSubMenu, ID_KIND_ALL, pAll->sText);
-  for (UINT nId : ids)
+  for (DWORD nId : ids)
     if (const CRMenuItem* pItem = find(nId)) pAddItem(pSubMenu, nId, pItem->sText);
 }
 

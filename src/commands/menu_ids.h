@@ -45,12 +45,16 @@ inline short nKindItemCode(UINT nID) {
   }
 }
 
-// The per-kind item of a class code: space lines and help circles count as help lines.
-inline UINT nKindItemOf(short nCode) {
+// The class code whose per-kind item stands for a class code: space lines and
+// help circles count as help lines; every other code stands for itself.
+inline short nMenuKindCode(short nCode) {
+  return nCode == kClassSpaceLine || nCode == kClassHelpCircle ? kClassHelpLine : nCode;
+}
+
+// The per-kind item of a class code (the codes past the numbered range have
+// their own ids).
+inline UINT nKindCommandId(short nCode) {
   switch (nCode) {
-    case kClassSpaceLine:
-    case kClassHelpCircle:
-      return ID_KIND_FIRST;
     case kClassGroupObject:
       return ID_KIND_GROUP_OBJECT;
     case kClassPolygon:
@@ -60,7 +64,7 @@ inline UINT nKindItemOf(short nCode) {
     case kClass3DDrawingObject:
       return ID_KIND_3D_OBJECT;
     default:
-      return 33310 + static_cast<UINT>(nCode);
+      return ID_KIND_FIRST - 1 + static_cast<UINT>(nCode);
   }
 }
 

@@ -4,6 +4,8 @@
 // trusses that the design-program commands work on.
 
 #include "document/doc_services.h"
+#include "document/doc_shell.h"
+#include "document/setting_warnings.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
@@ -130,4 +132,10 @@ void CDocQueries::vCollectTrussesWithKbi(CObArray& trusses, bool bAll) {
   }
   for (int i = trusses.GetSize() - 1; i >= 0; --i)
     if (!pTrussServices || !pTrussServices->bTrussHasKbiFile(Doc(), trusses[i])) trusses.RemoveAt(i);
+}
+
+void vShowChamferWarningOnce(CVogDoc& doc, int nSetting, const CString& sText) {
+  if (doc.nGetCommonShort(nSetting) != 0) return;
+  auto* pShell = pDocService<CRDocShellServices>();
+  if (pShell && pShell->bChamferWarning(sText)) doc.vSetCommonShort(nSetting, 1);
 }

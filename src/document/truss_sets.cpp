@@ -7,6 +7,7 @@
 
 #include "document/doc_services.h"
 #include "document/doc_shell.h"
+#include "document/setting_warnings.h"
 #include "document/vogdoc.h"
 #include "model/layers.h"
 #include "platform/messages.h"
@@ -144,13 +145,12 @@ void CRProjectData::vCheckChamfersOfMark(const CObArray& trusses, const CString&
   }
   for (size_t i = 0; i < places.size(); ++i)
     for (size_t j = i + 1; j < places.size(); ++j) {
-      if (m_Common.nGetShort(kCommonNoChamferWarning) == 1) return;
+      if (m_Common.nGetShort(kCommonNoChamferWarning) != 0) return;
       if (!bSameTrussPlace(places[i], places[j])) continue;
       CString text;
       text.Format(kIdsChamferOfMark, sMark, static_cast<int>((places[i].pntStart.x + places[i].pntEnd.x) / 2),
                   static_cast<int>((places[i].pntStart.y + places[i].pntEnd.y) / 2));
-      auto* pShell = pDocService<CRDocShellServices>();
-      if (pShell && pShell->bChamferWarning(text)) m_Common.vSetShort(kCommonNoChamferWarning, 1);
+      if (m_pDoc) vShowChamferWarningOnce(*m_pDoc, kCommonNoChamferWarning, text);
     }
 }
 

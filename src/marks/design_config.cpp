@@ -79,8 +79,3 @@ void vCheckSplicePinTypes(CVogDoc& doc, bool bUseDefault) {
     if (auto* t = dynamic_cast<CRTruss*>(p); t && t->m_nSplicePin != 0 && !bAllowed(std::abs(t->m_nSplicePin)))
       t->m_nSplicePin = 0;
 }
-
-void vShowSettingWarning(CVogDoc& doc, int nSetting, const CString& sText) {
-  auto* pShell = TRService<CRDocShellServices>::Get();
-  if (pShell && pShell->bChamferWarning(sText)) doc.vSetCommonShort(nSetting, 1);
-}

@@ -17,6 +17,3 @@ int nFindClientConfig(const CString& sName);
 // (setting 212 becomes the code's default with bUseDefault, else 0) and,
 // without bUseDefault, those of the trusses.
 void vCheckSplicePinTypes(CVogDoc& doc, bool bUseDefault);
-// Shows a warning unless warnings are off; when the user asks not to see it
-// again, the project's setting nSetting becomes 1.
-void vShowSettingWarning(CVogDoc& doc, int nSetting, const CString& sText);

@@ -53,6 +53,8 @@ bool bIsSkewedType4(const CRTruss& t) {
          std::fabs(t.m_dHeight[0] - t.m_dHeight[1]) > 10;
 }
 
+bool bIs5Sub15(const CRTruss& t) { return t.m_nMainType == 5 && t.m_nSubType == 15; }
+
 bool bNear005(double a, double b) { return std::fabs(a - b) < 0.05; }
 
 int nTiltSide(const CRTruss& t) {

@@ -23,6 +23,8 @@ bool bIsSub0or13(short nSub);
 bool bIsType5Sub0or13(const CRTruss& truss);
 bool bIsSub1or14(short nSub);
 bool bIsType5Sub1or14(const CRTruss& truss);
+// Main type 5, sub-type 15: the floor header.
+bool bIs5Sub15(const CRTruss& truss);
 // Main type 0 with sub-type 1 or 5: beams that cut crossing trusses.
 bool bIsBeamKind(const CRTruss& truss);
 bool bIsIn1To3(int nCode);

@@ -24,7 +24,7 @@ constexpr short kRoofLineLink = 100;
 
 using kinds::bIsKind;
 
-bool bIsFloorJoistKind(const CRTruss& t) { return t.m_nMainType == 8 || bIsKind(t, 5, 15); }
+bool bIsFloorJoistKind(const CRTruss& t) { return t.m_nMainType == 8 || bIs5Sub15(t); }
 
 void vOutlineQueriesLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out) {
   if (auto* p = TRService<CRTrussSupportServices>::Get()) p->vGetLoadLine(doc, truss, out, 0);

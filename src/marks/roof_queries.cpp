@@ -43,43 +43,12 @@ CRRoofSurfaceLine* pRoofLineAt(const CRTruss& t, int nEnd) {
 
 }  // namespace
 
-void vCollectSurfaces(CVogDoc& doc, CObArray& out) {
-  const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr();
-  if (!pPlanes) return;
-  for (CObject* o : *pPlanes)
-    if (const auto* pl = dynamic_cast<const CRRoofPlane*>(o))
-      for (int i = 0; i < pl->nGetSurfaceCount(); ++i)
-        if (CRRoofSurface* s = pl->pGetSurface(i)) out.Add(s);
-}
-
 CRRoofSurface* pGetFirstSurfaceAt(CVogDoc& doc, const CGPoint& pnt) {
   CObArray surfaces;
   vCollectSurfaces(doc, surfaces);
   for (CObject* o : surfaces)
     if (auto* s = static_cast<CRRoofSurface*>(o); s->bIsInside(pnt)) return s;
   return nullptr;
-}
-
-CRRoofSurface* pGetSurfaceInAt(const CObArray& surfaces, const CGPoint& pnt, bool bLowest) {
-  // One working point serves the walk: a surface that sets no height there
-  // is offered the height found last.
-  CGPoint w = pnt;
-  CRRoofSurface* pBest = nullptr;
-  double dBest = 0;
-  for (CObject* o : surfaces) {
-    auto* s = dynamic_cast<CRRoofSurface*>(o);
-    if (!s || !s->bIsInside(w)) continue;
-    s->vSetPointHeight(w);
-    if (!pBest || (bLowest ? w.z < dBest : w.z > dBest)) {
-      pBest = s;
-      dBest = w.z;
-    }
-  }
-  return pBest;
-}
-
-CRRoofSurface* pGetLowestSurfaceIn(const CObArray& surfaces, const CGPoint& pnt) {
-  return pGetSurfaceInAt(surfaces, pnt, true);
 }
 
 namespace {

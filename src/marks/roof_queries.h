@@ -8,14 +8,13 @@
 
 #include "geometry/point.h"
 #include "model/obarray.h"
+#include "roof/surface_search.h"
 
 class CRRoofPlane;
 class CRRoofSurface;
 class CRTruss;
 class CVogDoc;
 
-// Every roof surface of every roof plane of the document, appended in order.
-void vCollectSurfaces(CVogDoc& doc, CObArray& out);
 // The first surface, plane by plane, containing the point; null when none.
 CRRoofSurface* pGetFirstSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
 // Of the surfaces containing the point, the highest there (the first of
@@ -24,10 +23,6 @@ CRRoofSurface* pGetHighestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
 // Of the surfaces containing the point, the lowest there (the first of equal
 // heights); null when none.
 CRRoofSurface* pGetLowestSurfaceAt(CVogDoc& doc, const CGPoint& pnt);
-// The same choice over the surfaces of the array, in its order (bLowest: the
-// lowest, else the highest).
-CRRoofSurface* pGetSurfaceInAt(const CObArray& surfaces, const CGPoint& pnt, bool bLowest);
-CRRoofSurface* pGetLowestSurfaceIn(const CObArray& surfaces, const CGPoint& pnt);
 // Of the surfaces of type 0 containing the point, the lowest whose height
 // there exceeds the point's z - 10; null when none.
 CRRoofSurface* pGetSurfaceAbove(CVogDoc& doc, const CGPoint& pnt);

@@ -5,10 +5,12 @@
 #include "document/vogdoc.h"
 #include "exchange/truss_frame.h"
 #include "geometry/plane.h"
+#include "marks/design_supports.h"
 #include "marks/roof_queries.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -85,6 +87,14 @@ void vSetEndHeights(CRTruss& t, double d0, double d1) {
 }
 
 void vSetBothEndHeights(CRTruss& t, double d) { vSetEndHeights(t, d, d); }
+
+double dGetTrussBaseHeight(CVogDoc& doc, const CRTruss& truss) {
+  if (truss.m_bCeilRelative) return truss.m_dCeilHeight;
+  double dWall = 0;
+  if (const CRWallAr* pWalls = doc.pGetWallAr(); pWalls && bGetNearestWall(doc, truss, *pWalls, dWall))
+    return dWall + truss.m_dCeilHeight;
+  return truss.m_dCeilHeight;
+}
 
 int nLeftCode(const CGLine& line, const CGPoint& pnt) { return line.bIsLeft(pnt) ? 0 : 2; }
 int nRightCode(const CGLine& line, const CGPoint& pnt) { return line.bIsLeft(pnt) ? 2 : 0; }

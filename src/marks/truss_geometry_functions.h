@@ -34,6 +34,11 @@ int nNearerEnd(const CRTruss& truss, const CGPoint& pnt);
 // The end heights set, with the integers stored beside them cleared.
 void vSetEndHeights(CRTruss& truss, double d0, double d1);
 void vSetBothEndHeights(CRTruss& truss, double d);
+// The base height of the truss from its ceiling value: the value itself when
+// the truss keeps it relative (its ceiling flag); else the value above the
+// nearest wall crossing of the truss among the project's walls, or the value
+// alone when its line crosses no wall.
+double dGetTrussBaseHeight(CVogDoc& doc, const CRTruss& truss);
 int nLeftCode(const CGLine& line, const CGPoint& pnt);
 int nRightCode(const CGLine& line, const CGPoint& pnt);
 // (plan width - timber thickness) / 2.

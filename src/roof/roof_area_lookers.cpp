@@ -199,7 +199,7 @@ bool CRPolyHipLooker::bSplitClosedFan(const CGPoint& apex, std::vector<CGPointAr
 
 bool CRCornerLooker::bFindCorner(CRRoofSurface& A) {
   if (!m_pDoc) return false;
-  CRRoofSurface* B = pGetOppositeSurface(*m_pDoc, A);
+  CRRoofSurface* B = pGetNeighbourSurface(*m_pDoc, A);
   if (!B) return false;
   CRRoofSurface* C = nullptr;
   CRRoofSurface* D = nullptr;
@@ -286,7 +286,7 @@ bool CRValleyLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& ou
   CRRoofSurface* A = &surface;
   CRRoofSurface* B = nullptr;
   CRRoofSurface* C = nullptr;
-  vFindValleySurfaces(*m_pDoc, A, B, C);
+  vFindValleyPair(*m_pDoc, A, B, C);
   // Valleys without a face across the ridge are not recognised.
   if (!B || !C) return false;
   CGPoint P;
@@ -359,7 +359,7 @@ bool CRValleyLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& ou
 // ---------------------------------------------------------------- runs
 
 bool CRRunLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& outlines) {
-  const CRRoofSurfaceLine* pTop = pGetTopLine(surface);
+  const CRRoofSurfaceLine* pTop = pGetHighestLevelLine(surface);
   if (!pTop) return false;
   const CGLine top(pTop->m_Pnt1, pTop->m_Pnt2);
   const CGLine middle(pntBaseEnd(surface).vGetMid(top.vGetPnt(0)), pntBaseStart(surface).vGetMid(top.vGetPnt(1)));

@@ -7,6 +7,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "model/layers.h"
+#include "model/object_queries.h"
 #include "model/show_mode.h"
 #include "platform/service.h"
 #include "roof/louvre_hip_face.h"
@@ -57,39 +58,27 @@ bool bParallelWithin(double a, double b, double tol) {
 
 CRLooker::CRLooker(CVogDoc* pDoc) : m_pDoc(pDoc) {
   if (!pDoc) return;
-  // The planes the active window shows.
-  const CRLayers* pLayers = pDoc->pGetLayers();
-  bool bAllNormal = false;
-  int nCurrent = 0;
-  bool bFilter = false;
-  if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pLayers) {
+  // The planes and walls the active window shows.
+  CRLayerFilter filter;
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc->pGetLayers()) {
     CObject* pShowMode = nullptr;
     int* pLayer = nullptr;
     pFrames->vGetFrameSettings(*pDoc, &pShowMode, &pLayer);
     const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
-    bAllNormal = pShow && pShow->bIsOn(kLookersAllNormalLayers);
-    nCurrent = pLayer ? *pLayer : 0;
-    bFilter = true;
+    filter.bAllNormalLayers = pShow && pShow->bIsOn(kLookersAllNormalLayers);
+    filter.nCurrentLayer = pLayer ? *pLayer : 0;
+    filter.pLayers = pDoc->pGetLayers();
   }
-  if (CRRoofPlaneAr* pPlanes = pDoc->pGetRoofPlaneAr())
-    for (CObject* o : *pPlanes) {
-      auto* pPlane = dynamic_cast<CRRoofPlane*>(o);
-      if (!pPlane) continue;
-      const int nLayer = pPlane->nGetLayer();
-      if (bFilter && !pLayers->bIsVisible(nLayer, nCurrent) && !(bAllNormal && !pLayers->bIsBackground(nLayer)))
-        continue;
+  CObArray shown;
+  if (CRRoofPlaneAr* pPlanes = pDoc->pGetRoofPlaneAr()) vCollectVisible(filter, *pPlanes, shown);
+  for (CObject* o : shown)
+    if (auto* pPlane = dynamic_cast<CRRoofPlane*>(o))
       for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i)
         if (CRRoofSurface* s = pPlane->pGetSurface(i)) m_surfaces.push_back(s);
-    }
-  if (CRWallAr* pWalls = pDoc->pGetWallAr())
-    for (CObject* o : *pWalls) {
-      auto* w = dynamic_cast<CRWall*>(o);
-      if (!w) continue;
-      const int nLayer = w->nGetLayer();
-      if (bFilter && !pLayers->bIsVisible(nLayer, nCurrent) && !(bAllNormal && !pLayers->bIsBackground(nLayer)))
-        continue;
-      m_walls.push_back(w);
-    }
+  shown.RemoveAll();
+  if (CRWallAr* pWalls = pDoc->pGetWallAr()) vCollectVisible(filter, *pWalls, shown);
+  for (CObject* o : shown)
+    if (auto* w = dynamic_cast<CRWall*>(o)) m_walls.push_back(w);
   if (CRWallTrussServices* p = TRService<CRWallTrussServices>::Get()) p->vGetTrussLines(*pDoc, m_trusses);
 }
 

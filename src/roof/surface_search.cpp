@@ -6,9 +6,12 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "geometry/point_array.h"
 #include "geometry/polygon.h"
+#include "model/obarray.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "util/value_groups.h"
 
 bool bSamePlan(const CGPoint& a, const CGPoint& b, double tol) {
   return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
@@ -68,7 +71,7 @@ CGLine lnBase(const CRRoofSurface& s) {
 
 }  // namespace
 
-CRRoofSurface* pGetOppositeSurface(CVogDoc& doc, const CRRoofSurface& surface) {
+CRRoofSurface* pGetNeighbourSurface(CVogDoc& doc, const CRRoofSurface& surface) {
   const double d = surface.dGetAngle();
   return pFirstSurface(doc, [&](CRRoofSurface& o) {
     if (&o == &surface || o.nGetSurfaceType() != surface.nGetSurfaceType()) return false;
@@ -90,44 +93,187 @@ CRRoofSurface* pFindSurfaceAtBaseEnd(CVogDoc& doc, const CGPoint& p, const CRRoo
   });
 }
 
-namespace {
+CRRoofSurface* pGetNeighbourAcrossFlat(CVogDoc& doc, const CRRoofSurface& surface) {
+  const double d = surface.dGetAngle();
+  CObArray flats;
+  pFirstSurface(doc, [&](CRRoofSurface& o) {
+    if (o.bIsFlat()) flats.Add(&o);
+    return false;
+  });
+  CGPoint p;
+  CGPoint q;
+  return pFirstSurface(doc, [&](CRRoofSurface& o) {
+    if (&o == &surface || o.nGetSurfaceType() != surface.nGetSurfaceType() || o.bIsFlat()) return false;
+    if (!bParallel(o.dGetAngle(), d, 0.005)) return false;
+    for (CObject* f : flats) {
+      const auto& flat = *static_cast<const CRRoofSurface*>(f);
+      if (bSharedEdge(surface, flat, &d, 0.02, p, q) && bSharedEdge(o, flat, &d, 0.02, p, q)) return true;
+    }
+    return false;
+  });
+}
 
-CRRoofSurfaceLine* pLevelLine(const CRRoofSurface& surface, bool bHighest) {
-  CRRoofSurfaceLine* pBest = nullptr;
+void vCollectSurfaces(CVogDoc& doc, CObArray& out) {
+  pFirstSurface(doc, [&out](CRRoofSurface& s) {
+    out.Add(&s);
+    return false;
+  });
+}
+
+CRRoofSurface* pGetSurfaceInAt(const CObArray& surfaces, const CGPoint& pnt, bool bLowest) {
+  // One working point serves the walk: a surface that sets no height there
+  // is offered the height found last.
+  CGPoint w = pnt;
+  CRRoofSurface* pBest = nullptr;
   double dBest = 0;
-  for (int i = 0; i < surface.nGetLineCount(); ++i) {
-    CRRoofSurfaceLine* l = surface.pGetLine(i);
-    if (!l || !bLevel(*l, 1.0)) continue;
-    const double z = 0.5 * (l->m_Pnt1.z + l->m_Pnt2.z);
-    if (!pBest || (bHighest ? z > dBest : z < dBest)) pBest = l, dBest = z;
+  for (CObject* o : surfaces) {
+    auto* s = dynamic_cast<CRRoofSurface*>(o);
+    if (!s || !s->bIsInside(w)) continue;
+    s->vSetPointHeight(w);
+    if (!pBest || (bLowest ? w.z < dBest : w.z > dBest)) {
+      pBest = s;
+      dBest = w.z;
+    }
   }
   return pBest;
 }
 
-}  // namespace
+CRRoofSurface* pGetLowestSurfaceIn(const CObArray& surfaces, const CGPoint& pnt) {
+  return pGetSurfaceInAt(surfaces, pnt, true);
+}
 
-CRRoofSurfaceLine* pGetTopLine(const CRRoofSurface& surface) { return pLevelLine(surface, true); }
+CRRoofSurfaceLine* pGetLevelLine(const CRRoofSurface& surface, CGExtremeValue<double, CRRoofSurfaceLine*>& keeper) {
+  for (int i = 0; i < surface.nGetLineCount(); ++i)
+    if (CRRoofSurfaceLine* l = surface.pGetLine(i); l && bLevel(*l, 1.0)) keeper.vOffer(l->m_Pnt1.z, l);
+  return keeper.m_bHeld ? keeper.m_Item : nullptr;
+}
 
-CRRoofSurfaceLine* pGetLowestLevelLine(const CRRoofSurface& surface) { return pLevelLine(surface, false); }
+CRRoofSurfaceLine* pGetHighestLevelLine(const CRRoofSurface& surface) {
+  CGMaxValue<double, CRRoofSurfaceLine*> keeper;
+  return pGetLevelLine(surface, keeper);
+}
+
+CRRoofSurfaceLine* pGetLowestLevelLine(const CRRoofSurface& surface) {
+  CGMinValue<double, CRRoofSurfaceLine*> keeper;
+  return pGetLevelLine(surface, keeper);
+}
+
+bool bGetCommonEdge(const CRRoofSurface* A, const CRRoofSurface* B, CGLine& out) {
+  CGPoint p;
+  CGPoint q;
+  if (!A || !B || !bSharedEdge(*A, *B, nullptr, 0, p, q)) return false;
+  out = CGLine(p, q);
+  return true;
+}
+
+bool bGetTopLevelEdge(const CRRoofSurface& surface, CGLine& out) {
+  const CGPointArray& o = surface.rGetPolygon();
+  CGMaxValue<double, int> top;
+  for (int i = 0; i < o.GetSize(); ++i)
+    if (std::fabs(o[i].z - o[nNextCyclic(i, o.GetSize())].z) < 1) top.vOffer(o[i].z, i);
+  if (!top.m_bHeld) return false;
+  out = CGLine(o[top.m_Item], o[nNextCyclic(top.m_Item, o.GetSize())]);
+  return true;
+}
 
 bool bFindCornerPair(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* B, const CGPoint& atA,
                      const CGPoint& atB, CRRoofSurface*& C, CRRoofSurface*& D) {
   C = pFindSurfaceAtBaseEnd(doc, atA, A);
   D = pFindSurfaceAtBaseEnd(doc, atB, B);
   if (!C || !D || C == A || C == B || D == A || D == B) return false;
-  return pGetOppositeSurface(doc, *C) == D;
+  return pGetNeighbourSurface(doc, *C) == D;
 }
 
-void vFindValleySurfaces(CVogDoc& doc, const CRRoofSurface* pSurface, CRRoofSurface*& pPartner,
-                         CRRoofSurface*& pCross) {
-  pPartner = nullptr;
-  pCross = nullptr;
+bool bGetAdjacentEdge(const CRRoofSurface& surface, const CGLine& line, CGLine& out) {
+  const CGPointArray& o = surface.rGetPolygon();
+  for (int i = 0; i < o.GetSize(); ++i) {
+    const CGPoint& p = o[i];
+    const CGPoint& q = o[nNextCyclic(i, o.GetSize())];
+    if (std::fabs(p.z - q.z) < 1) continue;
+    for (const CGPoint& end : {line.m_pntStart, line.m_pntEnd}) {
+      if (p.bSame2D(end)) {
+        out = CGLine(p, q);
+        return true;
+      }
+      if (q.bSame2D(end)) {
+        out = CGLine(q, p);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void vAddStartAndMid(const CGLine& line, CGPointArray& points) {
+  if (!points.bContains(line.m_pntStart)) points.Add(line.m_pntStart);
+  points.Add(line.vGetMidPnt());
+}
+
+namespace {
+
+// The start and middle of the sloped edge the surface has at the top level edge.
+bool bAddTopAdjacentPoints(const CRRoofSurface& surface, CGPointArray& points) {
+  CGLine top;
+  CGLine adjacent;
+  if (!bGetTopLevelEdge(surface, top) || !bGetAdjacentEdge(surface, top, adjacent)) return false;
+  vAddStartAndMid(adjacent, points);
+  return true;
+}
+
+}  // namespace
+
+bool bCollectValleyPoints(const CRRoofSurface* S, const CRRoofSurface* N, CGPointArray& points) {
+  if (!S && !N) return false;
+  CGLine common;
+  if (bGetCommonEdge(S, N, common)) {
+    CGLine a;
+    CGLine b;
+    if (!bGetAdjacentEdge(*S, common, a) || !bGetAdjacentEdge(*N, common, b)) return false;
+    vAddStartAndMid(a, points);
+    vAddStartAndMid(b, points);
+    return true;
+  }
+  if (S && !bAddTopAdjacentPoints(*S, points)) return false;
+  return !N || bAddTopAdjacentPoints(*N, points);
+}
+
+int nCountLowestAt(const CObArray& surfaces, const CRRoofSurface* X, const CGPointArray& points) {
+  int n = 0;
+  for (const CGPoint& p : points)
+    if (pGetLowestSurfaceIn(surfaces, p) == X) ++n;
+  return n;
+}
+
+void vFindValleyPair(CVogDoc& doc, const CRRoofSurface* pSurface, CRRoofSurface*& pNeighbour,
+                     CRRoofSurface*& pOpposite) {
+  pNeighbour = nullptr;
+  pOpposite = nullptr;
   if (!pSurface) return;
-  pPartner = pGetOppositeSurface(doc, *pSurface);
+  pNeighbour = pGetNeighbourSurface(doc, *pSurface);
+  if (!pNeighbour) pNeighbour = pGetNeighbourAcrossFlat(doc, *pSurface);
   const double d = pSurface->dGetAngle();
-  pCross = pFirstSurface(doc, [&](CRRoofSurface& o) {
-    if (&o == pSurface || o.nGetSurfaceType() == 1) return false;
-    if (!bPerpendicular(o.dGetAngle(), d, 0.02)) return false;
+  const auto bSquare = [&](const CRRoofSurface& o) {
+    return &o != pSurface && o.nGetSurfaceType() != 1 && bPerpendicular(o.dGetAngle(), d, 0.02);
+  };
+  CGPointArray points;
+  if (bCollectValleyPoints(pSurface, pNeighbour, points)) {
+    CObArray all;
+    vCollectSurfaces(doc, all);
+    CObArray candidates;
+    for (int i = all.GetSize() - 1; i >= 0; --i)
+      if (bSquare(*static_cast<const CRRoofSurface*>(all.GetAt(i)))) candidates.Add(all.GetAt(i));
+    // The opposite surface is the one the valley runs into: lowest where the
+    // valley lines of the surface and its neighbour are.
+    CGMaxValue<int, CRRoofSurface*> votes;
+    for (CObject* o : candidates) {
+      auto* x = static_cast<CRRoofSurface*>(o);
+      votes.vOffer(nCountLowestAt(candidates, x, points), x);
+    }
+    pOpposite = votes.m_Item;
+    return;
+  }
+  pOpposite = pFirstSurface(doc, [&](CRRoofSurface& o) {
+    if (!bSquare(o)) return false;
     for (const CGPoint& p : pSurface->rGetPolygon())
       if (bOnOutline(o, p, 0.05)) return true;
     return false;

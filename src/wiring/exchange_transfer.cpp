@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bracing/opening_trim.h"
+#include "document/setting_warnings.h"
 #include "document/vogdoc.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/truss_bearings.h"
@@ -126,7 +127,7 @@ void CRExchangeTransferFromLoads::vWarnLoadTransferCycles(CVogDoc& doc, CRTruss&
   if (doc.nGetCommonShort(kCommonNoCycleWarning) != 0) return;
   const CString sCycles = sLoadTransferCycleText(truss);
   if (!sCycles.IsEmpty())
-    vShowSettingWarning(doc, kCommonNoCycleWarning, sLoadString(IDS_LOAD_TRANSFER_CYCLES) + sCycles);
+    vShowChamferWarningOnce(doc, kCommonNoCycleWarning, sLoadString(IDS_LOAD_TRANSFER_CYCLES) + sCycles);
 }
 
 void CRExchangeTransferFromLoads::vGetLoadTransferPositions(CVogDoc& doc, const CRTruss& truss,

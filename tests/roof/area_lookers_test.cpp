@@ -232,11 +232,11 @@ TEST_F(AreaLookersTest, SurfaceSearches) {
   CRRoofPlane* p = m_doc.pGetRoofPlaneAr()->pGetAt(0);
   CRRoofSurface* front = p->pGetSurface(0);
   CRRoofSurface* back = p->pGetSurface(1);
-  EXPECT_EQ(pGetOppositeSurface(m_doc, *front), back);
-  EXPECT_EQ(pGetOppositeSurface(m_doc, *back), front);
+  EXPECT_EQ(pGetNeighbourSurface(m_doc, *front), back);
+  EXPECT_EQ(pGetNeighbourSurface(m_doc, *back), front);
   EXPECT_EQ(pFindSurfaceAtBaseEnd(m_doc, CGPoint(10000, 0.4), nullptr), front);
   EXPECT_EQ(pFindSurfaceAtBaseEnd(m_doc, CGPoint(10000, 0), front), nullptr);
-  const CRRoofSurfaceLine* top = pGetTopLine(*front);
+  const CRRoofSurfaceLine* top = pGetHighestLevelLine(*front);
   const CRRoofSurfaceLine* low = pGetLowestLevelLine(*front);
   ASSERT_TRUE(top && low);
   EXPECT_NEAR(top->m_Pnt1.z, 4000, 0.5);

@@ -9,6 +9,7 @@
 #include "services/macro/macro_run_state.h"
 #include "services/macro/macro_syntax.h"
 #include "walls/wall.h"
+#include "walls/wall_queries.h"
 #include "walls/wall_type.h"
 
 namespace {
@@ -237,11 +238,8 @@ void CRMacroReader::vDeleteAllWallTypes() {
   CRRunState& run = *m_pRun;
   CRWallTypeAr* pTypes = m_pDoc->pGetWallTypeAr();
   if (!pTypes) return;
-  const CRWallAr* pWalls = m_pDoc->pGetWallAr();
   const auto bUsed = [&](const CRWallType* pType) {
-    if (pWalls)
-      for (int i = 0; i < pWalls->GetSize(); ++i)
-        if (pWalls->pGetAt(i) && pWalls->pGetAt(i)->pGetWallType() == pType) return true;
+    if (bIsWallTypeUsed(*m_pDoc, pType)) return true;
     // A wall of this run that refers to the type must not lose it either.
     for (const CRWall* p : run.walls)
       if (p->pGetWallType() == pType) return true;
