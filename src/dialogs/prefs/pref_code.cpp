@@ -182,6 +182,9 @@ CRPrefCode::CRPrefCode() : CRPropPage(kTemplate) {
   m_pSnowLabel = pPrefCodeLabel(this, kIdSnowLabel, "");
   m_pWind = dlgutil::pNumberField(this, kIdWind, PS_REAL);
   m_pWindLabel = pPrefCodeLabel(this, kIdWindLabel, "");
+  // The labels' "&" marks the field's mnemonic.
+  m_pSnowLabel->setBuddy(m_pSnow);
+  m_pWindLabel->setBuddy(m_pWind);
   m_pInsideWind = dlgutil::pNumberField(this, kIdInsideWind, PS_REAL);
   m_pInsideWindCalc = new QPushButton(QString("..."), this);
   vSetDlgCtrlId(m_pInsideWindCalc, kIdInsideWindCalc);
@@ -236,7 +239,8 @@ CRPrefCode::CRPrefCode() : CRPropPage(kTemplate) {
   row(m_pSnowZoneLabel, m_pSnowZone);
   row(m_pSnowLabel, m_pSnow, m_pAutoTCLive);
   row(m_pWindLabel, m_pWind, m_pWindCalc);
-  row(pPrefCodeLabel(this, 0, "Inside wind:"), m_pInsideWind, m_pInsideWindCalc);
+  m_pInsideWindLabel = pPrefCodeLabel(this, 0, "Inside wind:");
+  row(m_pInsideWindLabel, m_pInsideWind, m_pInsideWindCalc);
   row(m_pChoiceALabel, m_pChoiceA);
   row(m_pChoiceBLabel, m_pChoiceB);
   row(m_pRegionLabel, m_pRegion);
@@ -661,6 +665,7 @@ void CRPrefCode::vApplyCodeLayout(bool bNotify) {
   vPrefCodeShow(m_pInsideWindSwitch, bPrefCodeIn(nCode, {4, 7, 13, 14}) || bPrefCodeEurocode(nCode));
   const bool bInside = nCode == kCodeD6 || nCode == kCodeECDK;
   vPrefCodeShow(m_pInsideWind, bInside);
+  vPrefCodeShow(m_pInsideWindLabel, bInside);
   vPrefCodeShow(m_pInsideWindCalc, bInside);
   vApplyInsideWindRule();
 

@@ -167,6 +167,7 @@ class CRPrefCode : public CRPropPage {
   CParsedEdit* m_pWind;
   QLabel* m_pWindLabel;
   CParsedEdit* m_pInsideWind;
+  QLabel* m_pInsideWindLabel;
   QPushButton* m_pInsideWindCalc;
   CParsedEdit* m_pPlateTolerance;
   QLabel* m_pPlateToleranceLabel;

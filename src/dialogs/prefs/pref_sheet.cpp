@@ -1,7 +1,6 @@
 #include "dialogs/prefs/pref_sheet.h"
 
 #include <QAbstractButton>
-#include <QBoxLayout>
 
 #include "util/format.h"
 
@@ -12,29 +11,30 @@ BOOL CRPropPrefSheet::OnInitDialog() {
   if (!m_bGuide || m_pExtraOk) return bResult;
   auto* pOk = qobject_cast<QAbstractButton*>(GetDlgItem(IDOK));
   auto* pCancel = qobject_cast<QAbstractButton*>(GetDlgItem(IDCANCEL));
-  auto* pMain = qobject_cast<QBoxLayout*>(layout());
-  QBoxLayout* pRow = nullptr;
-  if (pMain && pOk)
-    for (int i = 0; i < pMain->count() && !pRow; ++i)
-      if (auto* pLayout = qobject_cast<QBoxLayout*>(pMain->itemAt(i)->layout()); pLayout && pLayout->indexOf(pOk) >= 0)
-        pRow = pLayout;
-  if (!pRow || !pCancel) return bResult;
+  if (!pOk || !pCancel) return bResult;
+  // The sheet's buttons are placed by hand: all four take Cancel's size and
+  // read, from left to right, Cancel, back (1101), next (OK), finish (1100).
+  const QRect rcCancel = pCancel->geometry();
+  const int nStep = rcCancel.right() - pOk->geometry().right();
   m_pExtraOk = pAddButton(kIdExtraOk, sLoadString(IDS_PREF_GUIDE_FINISH));
   m_pExtraCancel = pAddButton(kIdExtraCancel, sLoadString(IDS_PREF_GUIDE_BACK));
-  pOk->setText(QString::fromStdString(sLoadString(IDS_PREF_GUIDE_NEXT).str()));
-  // From left to right: Cancel, back (1101), next (OK), finish (1100), all
-  // of one size, in that tab order.
-  pRow->removeWidget(pOk);
-  pRow->removeWidget(pCancel);
-  for (QWidget* p : {static_cast<QWidget*>(pCancel), static_cast<QWidget*>(m_pExtraCancel), static_cast<QWidget*>(pOk),
-                     static_cast<QWidget*>(m_pExtraOk)}) {
-    p->setMinimumWidth(pCancel->sizeHint().width());
-    pRow->addWidget(p);
-  }
+  pOk->setText(QString::fromUtf8(sLoadString(IDS_PREF_GUIDE_NEXT).c_str()));
+  vPlaceButton(m_pExtraOk, rcCancel);
+  vPlaceButton(pOk, rcCancel.translated(-nStep, 0));
+  vPlaceButton(m_pExtraCancel, rcCancel.translated(-2 * nStep, 0));
+  vPlaceButton(pCancel, rcCancel.translated(-3 * nStep, 0));
   setTabOrder(pCancel, m_pExtraCancel);
   setTabOrder(m_pExtraCancel, pOk);
   setTabOrder(pOk, m_pExtraOk);
   return bResult;
+}
+
+void CRPropPrefSheet::vPlaceButton(QWidget* pButton, const QRect& rc, int nAnchors) {
+  pButton->setGeometry(rc);
+  pButton->setFont(font());
+  pButton->show();
+  // The last record of a control is the one the resizing follows.
+  Resizer().vAddItem(pButton, nAnchors, this);
 }
 
 BOOL CRPropPrefSheet::OnCommand(int nId) {

@@ -45,6 +45,8 @@ class CRPropPrefSheet : public CRPropertySheet {
  protected:
   BOOL OnInitDialog() override;
   void vOnSheetCancel() override;
+  // Places a button of the sheet's bottom row, anchored like the standard buttons.
+  void vPlaceButton(QWidget* pButton, const QRect& rc, int nAnchors = kAnchorRight | kAnchorBottom);
 };
 
 // The apply-to-all-trusses button of the truss preference sheet.

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBoxLayout>
 
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -108,26 +107,26 @@ BOOL CRTrussPref::OnInitDialog() {
   const BOOL bResult = CRPropPrefSheet::OnInitDialog();
   auto* pOk = qobject_cast<QAbstractButton*>(GetDlgItem(IDOK));
   auto* pCancel = qobject_cast<QAbstractButton*>(GetDlgItem(IDCANCEL));
-  QBoxLayout* pRow = nullptr;
-  if (auto* pMain = qobject_cast<QBoxLayout*>(layout()); pMain && pOk)
-    for (int i = 0; i < pMain->count() && !pRow; ++i)
-      if (auto* pLayout = qobject_cast<QBoxLayout*>(pMain->itemAt(i)->layout()); pLayout && pLayout->indexOf(pOk) >= 0)
-        pRow = pLayout;
-  if (!pRow || !pCancel) return bResult;
+  if (!pOk || !pCancel) return bResult;
+  const QRect rcCancel = pCancel->geometry();
   if ((m_bGuide || m_bShowInputTool) && !m_pInputTool) {
-    // At the left edge, before Cancel in the tab order.
+    // At the sheet's left edge, with Cancel's size, before Cancel in the tab order.
     m_pInputTool = pAddButton(kIdInputTool, sLoadString(IDS_TRUSS_PREF_INPUT_TOOL));
-    m_pInputTool->setMinimumWidth(pCancel->sizeHint().width());
-    pRow->insertWidget(0, m_pInputTool);
+    const int nLeft = 7 * logicalDpiX() / 96;
+    vPlaceButton(m_pInputTool, QRect(nLeft, rcCancel.top(), rcCancel.width(), rcCancel.height()),
+                 kAnchorLeft | kAnchorBottom);
     setTabOrder(m_pInputTool, pCancel);
   }
   if (m_bGuide) return bResult;
   CVogDoc* pDoc = pGetCurrentDoc();
   const int nTrusses = pDoc ? nCountTrussPrefTrusses(*pDoc) : 0;
   if (nTrusses > 0 && nTrusses != nCountDesignedSelectedTrusses(*pDoc) && !m_pApplyAll) {
+    // On Cancel's place; Cancel and OK move one place to the left each.
+    const int nStep = rcCancel.right() - pOk->geometry().right();
     m_pApplyAll = pAddButton(kIdApplyToAll, sLoadString(kIdsSheetApply));
-    m_pApplyAll->setMinimumWidth(pCancel->sizeHint().width());
-    pRow->insertWidget(pRow->indexOf(pCancel) + 1, m_pApplyAll);
+    vPlaceButton(m_pApplyAll, rcCancel);
+    vPlaceButton(pCancel, rcCancel.translated(-nStep, 0));
+    vPlaceButton(pOk, rcCancel.translated(-2 * nStep, 0));
     setTabOrder(pCancel, m_pApplyAll);
     // The active page enables or disables the new button.
     if (CPropertyPage* pActive = GetActivePage(); pActive && pActive->bIsInitialized()) pActive->OnSetActive();
