@@ -9,21 +9,11 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/stdio_file.h"
-#include "util/fileexists.h"
 #include "util/pathutil.h"
 
 CString CDocDesignFiles::sGetCodeFilePath() const {
   // The settings folder ends with its separator; a package's unpack folder too.
-  const CString sName = "code_" + sDocCodeName(m_nDesignCode) + ".int";
-  const CString sPath = Doc().sGetSettingsDir() + sName;
-  if (bFileExists(sPath)) return sPath;
-  // A workstation or package without the code's file reads the one that comes
-  // with the program, so the code's lists and switches are not silently lost.
-  if (const CString sShipped = sGetShippedDataFolder("codes"); !sShipped.IsEmpty()) {
-    const CString sOwn = sStoredPath(sShipped + sName);
-    if (bFileExists(sOwn)) return sOwn;
-  }
-  return sPath;
+  return Doc().sGetSettingsDir() + "code_" + sDocCodeName(m_nDesignCode) + ".int";
 }
 
 CString CDocDesignFiles::sGetLanguageFilePath() const {

@@ -1,6 +1,5 @@
 #include "dialogs/codes/code_services.h"
 
-#include "dialogs/codes/code_data_exchange.h"
 #include "dialogs/codes/code_files.h"
 #include "dialogs/codes/design_codes.h"
 #include "document/doc_services.h"
@@ -32,5 +31,4 @@ CRDesignCodesForTrusses g_codesForTrusses;
 void vInstallDesignCodeServices() {
   TRService<CRDocDesignCodeServices>::Set(&g_codesForDocument);
   TRService<CRTrussCodeServices>::Set(&g_codesForTrusses);
-  vInstallCodeExchangeServices();
 }

@@ -61,8 +61,6 @@ bool bReadCodeFromFile(const CString& sPath, int& nCode) {
   return bReadKbpDesignCode(sPath, nCode);
 }
 
-CString sGetCodeTag(int nCode) { return CString::Formatted(" [%s]", sGetCodeName(nCode).c_str()); }
-
 bool bIsUkCodeOrCurrent(int nCode) {
   const short n = nCut(nCode);
   if (n == kCodeOfCurrentDoc) return bIsUkShort(nDocCode(pGetCurrentDoc()));

@@ -41,8 +41,7 @@ int nCodeFromName(const CString& sName);
 // code's letters); false, and -1, when the file is missing, short, or older
 // than version 142. The header's reader is the design-file import's.
 bool bReadCodeFromFile(const CString& sPath, int& nCode);
-// " [" + name + "]".
-CString sGetCodeTag(int nCode);
+// The code's tag of window titles is the document's (document/project_texts.h).
 
 // The UK test of a code, where -2 stands for the current document's code.
 bool bIsUkCodeOrCurrent(int nCode);

@@ -20,8 +20,6 @@ TEST(DesignCodesTest, NamesAndNumbers) {
   const Case cases[] = {{2, "NS"}, {11, "PL"}, {15, "SA"}, {108, "ECIT"}, {102, "ECGB"},    {0, ""},
                         {1, ""},   {16, ""},   {109, ""},  {-2, ""},      {65536 + 3, "UK"}};
   for (const Case& c : cases) EXPECT_EQ(sGetCodeName(c.nCode), c.pszName) << c.nCode;
-  EXPECT_EQ(sGetCodeTag(4), " [DN]");
-  EXPECT_EQ(sGetCodeTag(16), " []");
   // Stored names: the Eurocodes by their country letters, exact case.
   EXPECT_EQ(nCodeFromName("NR"), 7);
   EXPECT_EQ(nCodeFromName("PL"), 106);
