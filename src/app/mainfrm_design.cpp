@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "app/childfrm.h"
 #include "app/design_jobs.h"
@@ -14,6 +16,9 @@
 #include "app/list_form.h"
 #include "app/mainfrm.h"
 #include "commands/menu_ids.h"
+#include "dialogs/codes/code_files.h"
+#include "dialogs/codes/design_codes.h"
+#include "dialogs/prefs/change_code_dlg.h"
 #include "document/vogdoc.h"
 #include "exchange/design_link.h"
 #include "exchange/design_result.h"
@@ -28,11 +33,14 @@
 #include "marks/truss_searches.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "services/project/users.h"
+#include "truss/code_data.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
+#include "util/format.h"
 #include "util/log.h"
 #include "widgets/confirm_dlg.h"
 #include "widgets/menus.h"
@@ -633,6 +641,76 @@ void OnSendScopeMarks(CMainFrame& frame, CVogDoc& doc) {
   bSendRequest(frame, kKbwReqSendScopeMarks, sText);
 }
 
+// Command 888: another design code for the project.
+constexpr UINT ID_CHANGE_DESIGN_CODE = 888;
+constexpr UINT kIdsConfirmCodeChange = 65114;
+// After a code change every truss goes to the design program again (code 33).
+constexpr int kKbwReqSendAfterCodeChange = 33;
+constexpr CRSendVariant kSendAfterCodeChange{kKbwReqSendAfterCodeChange, true, true, -1};
+// The snow load the codes DS and D6 bring, in the code file's exchange section.
+constexpr UINT kIdsCodeSnowSection = 62676;
+constexpr UINT kIdsCodeSnowKey = 62712;
+
+void OnChangeDesignCode(CMainFrame& frame, CVogDoc& doc) {
+  const CRCurrentDocScope scope(&doc);
+  CRChangeCodeDlg dlg(&frame);
+  if (dlg.DoModal() != IDOK) return;
+  if (nMessageBox(kIdsConfirmCodeChange, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  const short nCode = dlg.m_nCode;
+  if (nCode < 0 || nCode == doc.m_nDesignCode) return;
+  // The design program's shared data files of the project go unless a
+  // national code is replaced by its Eurocode (NS to ECNO, BK to ECSE, EP to
+  // ECPL): that waits for the marks' removal of those files, which is not
+  // part of the program yet, so the files stay.
+  doc.vSetDesignCode(nCode);
+  vSendMarks(frame, doc, kSendAfterCodeChange);
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  const auto eachTruss = [pAll](const auto& change) {
+    if (pAll)
+      for (CObject* o : *pAll)
+        if (auto* t = dynamic_cast<CRTruss*>(o); t && change(*t)) t->vResetDesignStatus();
+  };
+  const CString sCodeFile = doc.sGetCodeFilePath();
+  if (nCode == kCodeDS || nCode == kCodeD6) {
+    const CString sSnow =
+        sGetIniString(sLoadString(kIdsCodeSnowSection), sLoadString(kIdsCodeSnowKey), "", sCodeFile).Left(31);
+    const double dSnow = std::atof(sSnow.c_str()) * 1000;
+    doc.vSetCommonDouble(13, dSnow);
+    eachTruss([dSnow](CRTruss& t) {
+      CRCodeData* p = t.pGetLoadSettings();
+      if (p->dSnowLoad == dSnow) return false;
+      p->dSnowLoad = dSnow;
+      return true;
+    });
+  }
+  if (nGetIniInt("BuildingType", "Show", 0, sCodeFile) != 0) {
+    const short nType = nGetDefaultBuildingType();
+    if (nCode == kCodeD6) doc.vSetCommonShort(205, nType);
+    eachTruss([nType](CRTruss& t) {
+      t.m_nBuildingType = nType;
+      return true;
+    });
+  }
+  if (nCode == kCodeD4) {
+    doc.vSetCommonShort(178, 0);
+    eachTruss([](CRTruss& t) {
+      CRCodeData* p = t.pGetLoadSettings();
+      if (p->nLastSystem != 1) return false;
+      p->nLastSystem = 0;
+      return true;
+    });
+  }
+  doc.vSetChanged();
+}
+
+// Offered when a code other than the project's is installed.
+bool bCanChangeDesignCode(const CVogDoc* pDoc) {
+  CStringArray names;
+  std::vector<short> codes;
+  const int n = nListCodeFiles(names, codes);
+  return pDoc && (n > 1 || (n == 1 && codes[0] != pDoc->m_nDesignCode));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the commands
@@ -728,6 +806,8 @@ void CMainFrame::vAddDesignCommands() {
   });
   m_commands.vAdd(ID_SEND_MARKS_IN_SCOPE, onDoc(&OnSendScopeMarks), whenSelected(anyWithStatus));
   m_commands.vAdd(ID_SEND_TRUSSES_917, onDoc(&OnSendTrusses917), whenSendSet);
+  m_commands.vAdd(ID_CHANGE_DESIGN_CODE, onDoc(&OnChangeDesignCode),
+                  [this](UINT) { return bCanChangeDesignCode(pGetActiveDocument()); });
   const auto withMode = [this](const CRInputEvent& ev) {
     if (CVogDoc* pDoc = pGetActiveDocument()) {
       vSendMarksWithMode(*this, *pDoc, ev.nID);

@@ -5,8 +5,6 @@
 #include "truss/archive_values.h"
 #include "truss/truss_services.h"
 
-namespace {}  // namespace
-
 void CRCodeData::vSetFromCommon(const CRCommon& c) {
   dSnowLoad = c.dGetDouble(13);
   dWindLoad = c.dGetDouble(14);
@@ -130,4 +128,10 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
     nSnowDuration = pCodes ? pCodes->nDefaultSnowDuration() : -1;
     nWindDuration = pCodes ? pCodes->nDefaultWindDuration() : -1;
   }
+}
+
+bool bCodeDataValueAgree(int n, const std::vector<CRCodeData*>& records) {
+  for (const CRCodeData* p : records)
+    if (p->nGetValue(n) != records.front()->nGetValue(n)) return false;
+  return true;
 }

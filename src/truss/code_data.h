@@ -4,10 +4,16 @@
 // common settings; it is stored with the truss from file version 244.
 #pragma once
 
+#include <cmath>
+#include <type_traits>
+#include <vector>
+
+#include "platform/tstring.h"
 #include "platform/types.h"
 
 class CArchive;
 class CRCommon;
+class CRKbiSession;
 
 class CRCodeData {
  public:
@@ -19,6 +25,13 @@ class CRCodeData {
   // The fields a file version holds, in their order; a version without a
   // field gives its default (from the common settings of the reading document).
   void Serialize(CArchive& ar, const CRCommon* pCommon);
+  // Writes the record into the section of the truss's exchange file with the
+  // design program (pWrite), or reads it back from sPath; sCodePath is the
+  // project's code file, whose switches decide which keys travel. Reading
+  // answers whether a value that matters for the design changed. Defined with
+  // the design codes (dialogs/codes/code_data_exchange.cpp), which know the
+  // code files and the project's code.
+  bool bExchange(CRKbiSession* pWrite, const CString& sPath, const CString& sSection, const CString& sCodePath);
 
   // The second choice list's value (the design-code page's second choice
   // combo), a plain getter for pages that compare it over several records.
@@ -53,3 +66,20 @@ class CRCodeData {
   int nSnowDuration = -1;
   int nWindDuration = -1;
 };
+
+// Whether every record has the same value of the field: reals within 0.1,
+// whole numbers and switches exactly. An empty list agrees.
+template <class T>
+bool bCodeDataAgree(T CRCodeData::*field, const std::vector<CRCodeData*>& records) {
+  for (const CRCodeData* p : records) {
+    const T first = records.front()->*field;
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::fabs(p->*field - first) > 0.1) return false;
+    } else if (p->*field != first) {
+      return false;
+    }
+  }
+  return true;
+}
+// The same for one of the six values (snow lines, altitude, spares, snow zone).
+bool bCodeDataValueAgree(int n, const std::vector<CRCodeData*>& records);

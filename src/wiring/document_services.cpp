@@ -11,6 +11,7 @@
 #include "annotation/mline.h"
 #include "annotation/module_line.h"
 #include "annotation/text.h"
+#include "dialogs/codes/code_services.h"
 #include "document/doc_frames.h"
 #include "document/doc_links.h"
 #include "document/doc_services.h"
@@ -289,7 +290,6 @@ CRModuleLinesForDocument g_moduleLines;
 CRGroupmarksForDocument g_groupmarks;
 
 // Subsystems the waiting services below wait for.
-constexpr const char* kDesignCodes = "preferences and design codes";
 constexpr const char* kModelHeight = "the model's height (shared helpers)";
 constexpr const char* kPrinting = "printing, lists and quotation";
 constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
@@ -306,6 +306,8 @@ void vInstallDocumentServices() {
   CRRecordFactory::vRegister("CRUnit", []() -> CObject* { return new CRUnit; });
   vRegisterDocRecordClasses();
   vInstallTraceServices();
+  // The code names and code files, and the trusses' code defaults.
+  vInstallDesignCodeServices();
   TRService<CRDocWallServices>::Set(&g_walls);
   TRService<CRDocRoofServices>::Set(&g_roof);
   TRService<CRDocTrussServices>::Set(&g_trusses);
@@ -357,7 +359,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocObjectExportServices>(),
       ServiceState<CRDocGroupmarkServices>(),
       ServiceState<CRDocModuleLineServices>(),
-      ServiceState<CRDocDesignCodeServices>(kDesignCodes),
+      ServiceState<CRDocDesignCodeServices>(),
       ServiceState<CRDocModelHeightServices>(kModelHeight),
       ServiceState<CRDocPrintingServices>(kPrinting),
       ServiceState<CRDocProjectServices>(kInstalledByProgram),

@@ -67,7 +67,6 @@ class CRFloorMacroMode final : public CRWallFloorServices {
 };
 
 // Subsystems the interfaces below wait for.
-constexpr const char* kCodes = "design codes";
 constexpr const char* kTrussMacroDialog = "the truss-macro dialog (truss property dialogs)";
 
 }  // namespace
@@ -200,7 +199,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussEndSupportServices>(),
       ServiceState<CRTrussStageServices>(),
       ServiceState<CRTrussBracingServices>(),
-      ServiceState<CRTrussCodeServices>(kCodes),
+      ServiceState<CRTrussCodeServices>(),
       ServiceState<CRTrussProfileServices>(),
       ServiceState<CRTrussSolidServices>(),
       ServiceState<CRTrussPricingServices>(),
@@ -233,6 +232,8 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),
       ServiceState<COffscreenContextFactory>(kInstalledByProgram),
       // The design exchange's code section.
+      // Built (dialogs/codes/code_data_exchange.cpp, vInstallCodeExchangeServices); installed once
+      // the exchange fixtures hold the design-code record's keys.
       ServiceState<CRExchangeCodeServices>(
           "the wind calculator's check and input, the design codes' building types and load-settings keys"),
       ServiceState<CRExchangeListServices>(kInstalledByProgram),

@@ -17,6 +17,7 @@
 #include "wiring/program/install_building.h"
 #include "wiring/program/install_macro.h"
 #include "wiring/program/install_marks.h"
+#include "wiring/program/install_prefs.h"
 #include "wiring/program/install_reports.h"
 #include "wiring/program/project_services.h"
 #include "wiring/program/shell_services.h"
@@ -55,6 +56,8 @@ void vInstallProgram() {
   vInstallPlatformReports();
   vInstallBuildingCommands();
   vInstallMarkCommands();
+  // The truss preference sheet with its design-code page, and the guide's steps.
+  vInstallPrefs();
   // The roof-area command fills the roof area by area.
   pSetRoofAreaAnalysisHook(&vRunTrussAreas);
   // Walls picked in the plan views, trusses picked in the 3-D view.

@@ -286,7 +286,8 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRLineTypeBraceServices>(),
       ServiceState<CRAdjustChoiceServices>(),
       ServiceState<CRWallTypeEditor>("the program preference sheet (its wall-type page)"),
-      ServiceState<CRGuidePrefServices>("the program and truss preference sheets (the house guide's first steps)"),
+      // Its program-preference step waits for the program preference sheet.
+      ServiceState<CRGuidePrefServices>(),
       // The shell.
       ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(kPrinting),

@@ -1,0 +1,217 @@
+#include "dialogs/codes/code_data_exchange.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "dialogs/codes/code_files.h"
+#include "dialogs/codes/design_codes.h"
+#include "document/vogdoc.h"
+#include "exchange/kbi_code.h"
+#include "exchange/kbi_exchange.h"
+#include "exchange/kbi_names.h"
+#include "exchange/kbi_read.h"
+#include "loads/wind_settings.h"
+#include "platform/ini.h"
+#include "platform/service.h"
+#include "truss/code_data.h"
+#include "truss/truss.h"
+#include "util/format.h"
+#include "util/stringlist.h"
+
+namespace {
+
+// Keys of the code section given by catalogue text.
+enum : UINT {
+  IDS_KBI_CODE_LOADS_KEY = 62679,
+  IDS_KBI_SNOW_LOAD_KEY = 62712,
+  IDS_KBI_WIND_LOAD_KEY = 62713,
+  IDS_KBI_CHOICE_B_KEY = 62715,
+  IDS_KBI_LIST_VALUE_KEY = 62716,
+  IDS_KBI_CHOICE_A_KEY = 63111,
+};
+
+// The longest text a value of the section keeps.
+constexpr int kCodeDataTextChars = 79;
+
+int nCodeDataInt(const CString& sPath, const CString& sSection, const CString& sKey, int nDefault) {
+  int n = nDefault;
+  if (!bKbiReadInt(sPath, sSection, sKey, nDefault, n)) n = nDefault;
+  return n;
+}
+
+bool bCodeSectionShows(const CString& sCodePath, const CString& sSection, const CString& sShowKey) {
+  return !sCodePath.IsEmpty() && nGetIniInt(sSection, sShowKey, 0, sCodePath) != 0;
+}
+
+short nCodeDataCode() {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  return pDoc ? pDoc->m_nDesignCode : 0;
+}
+
+}  // namespace
+
+bool CRCodeData::bExchange(CRKbiSession* pWrite, const CString& sPath, const CString& sSection,
+                           const CString& sCodePath) {
+  const short nCode = nCodeDataCode();
+  const CString sShow = sCodeFileName(IDS_CODE_SHOW_KEY);
+  const bool bPlateModel = bCodeFileSwitch(sCodePath, "Code", "PlateStaticModel");
+  const bool bChoiceA = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_CHOICE_A_SECTION), sShow);
+  const bool bChoiceB = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_CHOICE_B_SECTION), sShow);
+  const bool bRegion = bCodeSectionShows(sCodePath, "REGION", "SHOW");
+  const bool bExposure = bCodeSectionShows(sCodePath, "EXPOSURE", "SHOW");
+  const bool bValueList = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_VALUE_LIST_SECTION), sShow);
+  const bool bBuilding = bShowBuildingDimensionsIn(sCodePath);
+  const bool bWidth = bHasBuildingWidthIn(sCodePath);
+  const bool bOvh = bCodeFileSwitch(sCodePath, "Code", "WindOnOverhangActive");
+  const bool bMan = bCodeFileSwitch(sCodePath, "Code", "ManLoadActive");
+  const bool bDurations = bCodeFileSwitch(sCodePath, "Durations", "Active");
+  const CString sInsideWindKey = nCode == kCodeD6 ? "InsideWindD6" : "InsideWind";
+  const CString& s = sSection;
+
+  if (pWrite) {
+    CRKbiSession& w = *pWrite;
+    w.vSet(s, sKbiName(IDS_KBI_CODE_LOADS_KEY), bUseCodeLoads ? "1" : "0");
+    w.vSet(s, "NS_Altitude", CString::Formatted("%d", m_anValues[2]));
+    w.vSet(s, "NS_LastSystem", CString::Formatted("%d", nLastSystem));
+    w.vSet(s, "NS_SnowLine", CString::Formatted("%d,%d", m_anValues[0], m_anValues[1]));
+    if (bPlateModel) w.vInt(s, "PlateModel", nPlateModel);
+    if (nCode == kCodeSA) w.vSet(s, "SA_AutoTCLive", CString::Formatted("%i", bAutoTCLive ? 1 : 0));
+    w.vSet(s, sKbiName(IDS_KBI_SNOW_LOAD_KEY), CString::Formatted("%d", static_cast<int>(dSnowLoad)));
+    w.vSet(s, sKbiName(IDS_KBI_WIND_LOAD_KEY), CString::Formatted("%d", static_cast<int>(dWindLoad)));
+    if (bChoiceA) w.vSet(s, sKbiName(IDS_KBI_CHOICE_A_KEY), CString::Formatted("%d", nChoiceA));
+    if (bChoiceB) w.vSet(s, sKbiName(IDS_KBI_CHOICE_B_KEY), CString::Formatted("%d", nChoiceB));
+    if (bRegion) w.vSet(s, "FR_Region", CString::Formatted("%d", nRegion));
+    if (bExposure) w.vSet(s, "FR_Expose", CString::Formatted("%d", nExposure));
+    if (bValueList) w.vSet(s, sKbiName(IDS_KBI_LIST_VALUE_KEY), CString::Formatted("%f", dListValue));
+    if (nCode == kCodeDN) w.vSet(s, "MoistDiff", CString::Formatted("%f", dMoistDiff));
+    if (bBuilding) {
+      if (bHasDimensions) {
+        w.vSet(s, "BuildingHeight", CString::Formatted("%f", dBuildingHeight));
+        if (bWidth) w.vSet(s, "BuildingWidth", CString::Formatted("%f", dBuildingWidth));
+        w.vSet(s, "BuildingLength", CString::Formatted("%f", dBuildingLength));
+        w.vInt(s, "BuildingHeightOutsideSup", bHeightOutsideSup ? 1 : 0);
+      } else {
+        w.vSet(s, "BuildingHeight", "-1");
+      }
+    }
+    w.vInt(s, "LoadPartDuo", nLoadPartDuo);
+    w.vInt(s, sInsideWindKey, nInsideWind);
+    if (bOvh) w.vInt(s, "WindOvh", nWindOvh);
+    if (bMan) w.vInt(s, "ManLoad", nManLoad);
+    if (bDurations) {
+      w.vInt(s, "SnowDuration", nSnowDuration);
+      w.vInt(s, "WindDuration", nWindDuration);
+    }
+    return false;
+  }
+
+  bool bChanged = false;
+  bUseCodeLoads = nCodeDataInt(sPath, s, sKbiName(IDS_KBI_CODE_LOADS_KEY), 0) != 0;
+  if (const int n = nCodeDataInt(sPath, s, "NS_Altitude", -1); n >= 1) m_anValues[2] = n;
+  nLastSystem = nCodeDataInt(sPath, s, "NS_LastSystem", -1);
+  CString sLine;
+  if (!bKbiReadValue(sPath, s, "NS_SnowLine", sLine)) sLine = "-1";
+  CStringArray pieces;
+  vSplitString(sLine, ",", pieces);
+  if (pieces.GetSize() >= 1) {
+    const int nA = std::atoi(pieces[0].c_str());
+    const int nB = std::atoi(pieces[pieces.GetSize() >= 2 ? 1 : 0].c_str());
+    if (nA >= 0) m_anValues[0] = nA;
+    if (nB >= 0) m_anValues[1] = nB;
+  }
+  if (bPlateModel) nPlateModel = static_cast<short>(nCodeDataInt(sPath, s, "PlateModel", -1));
+  if (!bUseCodeLoads) return false;
+  if (nCode == kCodeSA)
+    if (const int n = nCodeDataInt(sPath, s, "SA_AutoTCLive", -1); n != -1) bAutoTCLive = n != 0;
+  const auto real = [&](const CString& sKey) {
+    return std::atof(sKbiReadText(sPath, s, sKey, kCodeDataTextChars).c_str());
+  };
+  const double dSnow = real(sKbiName(IDS_KBI_SNOW_LOAD_KEY));
+  // The design program keeps the SA live load itself while it computes it.
+  if (std::fabs(dSnow - dSnowLoad) > 1 && !(nCode == kCodeSA && bAutoTCLive)) bChanged = true;
+  dSnowLoad = dSnow;
+  const double dWind = real(sKbiName(IDS_KBI_WIND_LOAD_KEY));
+  if (std::fabs(dWind - dWindLoad) > 1) bChanged = true;
+  dWindLoad = dWind;
+  const auto integer = [&](const CString& sKey, int nDefault, int& field) {
+    const int n = nCodeDataInt(sPath, s, sKey, nDefault);
+    if (n != field) bChanged = true;
+    field = n;
+  };
+  if (bChoiceA) integer(sKbiName(IDS_KBI_CHOICE_A_KEY), 2, nChoiceA);
+  if (bChoiceB) integer(sKbiName(IDS_KBI_CHOICE_B_KEY), 2, nChoiceB);
+  if (bRegion) integer("FR_Region", nRegion, nRegion);
+  if (bExposure) integer("FR_Expose", nExposure, nExposure);
+  if (bValueList) {
+    const double d = real(sKbiName(IDS_KBI_LIST_VALUE_KEY));
+    if (std::fabs(d - dListValue) > 0.01) bChanged = true;
+    dListValue = d;
+  }
+  if (nCode == kCodeDN) {
+    const double d = real("MoistDiff");
+    if (std::fabs(d - dMoistDiff) > 0.01) bChanged = true;
+    dMoistDiff = d;
+  }
+  if (bBuilding) {
+    CString sHeight;
+    if (!bKbiReadValue(sPath, s, "BuildingHeight", sHeight)) sHeight = "-1";
+    const double dHeight = std::atof(sHeight.c_str());
+    if (dHeight > -1) {
+      dBuildingHeight = dHeight;
+      bHasDimensions = true;
+    } else {
+      bHasDimensions = false;
+    }
+    if (bHasDimensions) {
+      CString sValue;
+      if (bWidth && bKbiReadValue(sPath, s, "BuildingWidth", sValue)) dBuildingWidth = std::atof(sValue.c_str());
+      if (bKbiReadValue(sPath, s, "BuildingLength", sValue)) dBuildingLength = std::atof(sValue.c_str());
+      if (bKbiReadValue(sPath, s, "BuildingHeightOutsideSup", sValue))
+        bHeightOutsideSup = std::atoi(sValue.c_str()) != 0;
+    }
+  }
+  nLoadPartDuo = static_cast<short>(nCodeDataInt(sPath, s, "LoadPartDuo", -1));
+  nInsideWind = static_cast<short>(nCodeDataInt(sPath, s, sInsideWindKey, nCode == kCodeD6 ? 1 : -1));
+  if (bOvh) nWindOvh = static_cast<short>(nCodeDataInt(sPath, s, "WindOvh", -1));
+  if (bMan) nManLoad = static_cast<short>(nCodeDataInt(sPath, s, "ManLoad", -1));
+  if (bDurations) {
+    if (const int n = nCodeDataInt(sPath, s, "SnowDuration", -1); n != -1) nSnowDuration = n;
+    if (const int n = nCodeDataInt(sPath, s, "WindDuration", -1); n != -1) nWindDuration = n;
+  }
+  return bChanged;
+}
+
+namespace {
+
+class CRCodeExchangeServices final : public CRExchangeCodeServices {
+ public:
+  bool bWindCalcMatches(CVogDoc& doc, const CRTruss& truss) override { return bWindMatchesCalc(doc, &truss, false); }
+  void vGetWindInput(CVogDoc& doc, CRKbiWindInput& input) override {
+    const CRWindSettings* p = doc.m_WindCalc.pAs<CRWindSettings>();
+    if (!p) return;
+    input.nTerrain = p->nCategory;
+    input.dValues[0] = p->dVb;
+    input.dValues[1] = p->dHeight;
+    input.dValues[2] = p->dC0;
+    input.nZone = p->nZone;
+    input.nMixCategory = p->nMixCategory;
+    input.dReference = p->dHeight;
+  }
+  bool bShowBuildingType(CVogDoc& doc) override {
+    return nGetIniInt("BuildingType", "Show", 0, doc.sGetCodeFilePath()) != 0;
+  }
+  void vWriteLoadSettings(const CRTruss& truss, CRKbiSession& write, const CString& sSection) override {
+    CVogDoc* pDoc = pGetCurrentDoc();
+    truss.pGetLoadSettings()->bExchange(&write, CString(), sSection, pDoc ? pDoc->sGetCodeFilePath() : CString());
+  }
+  bool bReadLoadSettings(CRTruss& truss, const CString& sPath, const CString& sSection) override {
+    CVogDoc* pDoc = pGetCurrentDoc();
+    return truss.pGetLoadSettings()->bExchange(nullptr, sPath, sSection, pDoc ? pDoc->sGetCodeFilePath() : CString());
+  }
+};
+
+CRCodeExchangeServices g_codeExchange;
+
+}  // namespace
+
+void vInstallCodeExchangeServices() { TRService<CRExchangeCodeServices>::Set(&g_codeExchange); }

@@ -1,0 +1,232 @@
+#include "dialogs/prefs/truss_pref.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include "commands/command_host.h"
+#include "commands/command_table.h"
+#include "document/doc_frames.h"
+#include "document/pending_names.h"
+#include "document/vogdoc.h"
+#include "exchange/formats.h"
+#include "model/obarray.h"
+#include "platform/service.h"
+#include "truss/truss.h"
+#include "util/format.h"
+#include "widgets/menus.h"
+
+namespace {
+
+// The page the sheet was left on, for the next run of the program.
+short s_nTrussPrefLastPage = 0;
+
+// The truss-mark format group whose entries' states the infill and timber pages share.
+constexpr short kInfillFormatGroup = 5;
+
+// A page of the sheet: the class the page is, where it shows, the start key
+// it carries (-1: none), and the page when it is part of the program.
+struct CRTrussPrefRow {
+  const char* pszClass;
+  bool bInFloorMode;
+  short nKey;
+  CRPropPage* pPage;
+};
+
+// Every truss the project has, and how many of the selected ones carry a design status.
+int nCountTrussPrefTrusses(CVogDoc& doc) {
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  return pAll ? static_cast<int>(pAll->GetSize()) : 0;
+}
+
+int nCountDesignedSelectedTrusses(CVogDoc& doc) {
+  int n = 0;
+  if (doc.m_pSelection)
+    for (CObject* o : *doc.m_pSelection)
+      if (auto* t = dynamic_cast<CRTruss*>(o); t && t->bHasDesignStatus()) ++n;
+  return n;
+}
+
+}  // namespace
+
+CRTrussPref::CRTrussPref(const CString& sCaption, QWidget* pParent) : CRPropPrefSheet(sCaption, pParent) {
+  vSetLastPageVariable(&s_nTrussPrefLastPage);
+  vSetRememberOnCancel(true);
+  m_pageCode.vSetPreferenceMode(true);
+  if (CVogDoc* pDoc = pGetCurrentDoc()) m_bHipSmart = pDoc->nGetCommonShort(142) != 0;
+}
+
+CRTrussPref::~CRTrussPref() = default;
+
+int CRTrussPref::nDoModal(short nStartKey) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pDoc) return IDCANCEL;
+  const bool bFloor = pDoc->bIsFloorMode();
+  // The pages in their order. A page without an object is not part of the
+  // program yet; the sheet shows the others.
+  const CRTrussPrefRow rows[] = {
+      {"CRTrussDraw", true, -1, nullptr},  // waits for the truss drawing-texts page (truss property dialogs)
+      {"CRPrefCode", true, -1, &m_pageCode},
+      {"CRTrussPricingDlg", true, -1, nullptr},  // waits for the pricing page (truss property dialogs)
+      {"CRPrefLittra", true, -1, nullptr},       // waits for the truss-mark preference page
+      {"CRTrussLoad", true, kKeyLoad, nullptr},  // waits for the load page (truss property dialogs)
+      {"CRTrussTimb", true, -1, nullptr},        // waits for the timber page (truss property dialogs)
+      {"CRPrefMain", false, -1, nullptr},        // waits for the main truss-preference page
+      {"CRPrefHip", false, -1, nullptr},         // waits for the hip preference page
+      {"CRPrefHip2", false, -1, nullptr},        // waits for the web-series preference page
+      {"CRPrefHipRaft", false, -1, nullptr},     // waits for the hip-rafter preference page
+      {"CRPrefOnTop", false, -1, nullptr},       // waits for the valley preference page
+      {"CRPrefInfill", true, -1, nullptr},       // waits for the infill preference page
+      {"CRPrefStub", false, -1, nullptr},        // waits for the stub preference page
+      {"CRTrussTopHat", false, -1, nullptr},     // waits for the top-hat page (truss property dialogs)
+      {"CRTrussKronfelt", true, -1, nullptr},    // waits for the metal-web joist page (truss property dialogs)
+      {"CRTrussWallPanel", false, kKeyWallPanel, nullptr},  // waits for the wall-panel page
+      {"CRFloorTrussProp", true, -1, nullptr},  // waits for the floor-truss page, shown when kind (10, 0) is active
+      {"CRRimJoistProp", true, -1,
+       nullptr},  // waits for the rim-joist page, shown when kind (11, 0) is active in floor mode
+  };
+  // Pages without a key are found by their row, past the keys.
+  int nRow = 100;
+  for (const CRTrussPrefRow& row : rows) {
+    ++nRow;
+    if (!row.pPage || (bFloor && !row.bInFloorMode)) continue;
+    nAddPage(row.pPage, row.nKey >= 0 ? row.nKey : nRow);
+  }
+  m_arInfillStates.clear();
+  if (CRFormats* pFormats = pDoc->pGetFormats())
+    for (int i = 0; i < pFormats->nGetGroupSize(kInfillFormatGroup); ++i)
+      m_arInfillStates.push_back(static_cast<unsigned>(pFormats->nGetState(static_cast<short>(i))));
+  if (m_bGuide) vSetStartPage(0);
+  if (nStartKey >= 0) vSetStartPageById(nStartKey);
+  pDoc->vAddUndo(ID_TRUSS_PREFS);
+  const int nResult = DoModal();
+  if (nResult == IDCANCEL) pDoc->vDropUndo();
+  return nResult;
+}
+
+BOOL CRTrussPref::OnInitDialog() {
+  const BOOL bResult = CRPropPrefSheet::OnInitDialog();
+  auto* pOk = qobject_cast<QAbstractButton*>(GetDlgItem(IDOK));
+  auto* pCancel = qobject_cast<QAbstractButton*>(GetDlgItem(IDCANCEL));
+  if (!pOk || !pCancel) return bResult;
+  const QRect rcCancel = pCancel->geometry();
+  if ((m_bGuide || m_bShowInputTool) && !m_pInputTool) {
+    // At the sheet's left edge, with Cancel's size, before Cancel in the tab order.
+    m_pInputTool = pAddButton(kIdInputTool, sLoadString(IDS_TRUSS_PREF_INPUT_TOOL));
+    const int nLeft = 7 * logicalDpiX() / 96;
+    vPlaceButton(m_pInputTool, QRect(nLeft, rcCancel.top(), rcCancel.width(), rcCancel.height()),
+                 kAnchorLeft | kAnchorBottom);
+    setTabOrder(m_pInputTool, pCancel);
+  }
+  if (m_bGuide) return bResult;
+  CVogDoc* pDoc = pGetCurrentDoc();
+  const int nTrusses = pDoc ? nCountTrussPrefTrusses(*pDoc) : 0;
+  if (nTrusses > 0 && nTrusses != nCountDesignedSelectedTrusses(*pDoc) && !m_pApplyAll) {
+    // On Cancel's place; Cancel and OK move one place to the left each.
+    const int nStep = rcCancel.right() - pOk->geometry().right();
+    m_pApplyAll = pAddButton(kIdApplyToAll, sLoadString(kIdsSheetApply));
+    vPlaceButton(m_pApplyAll, rcCancel);
+    vPlaceButton(pCancel, rcCancel.translated(-nStep, 0));
+    vPlaceButton(pOk, rcCancel.translated(-2 * nStep, 0));
+    setTabOrder(pCancel, m_pApplyAll);
+    // The active page enables or disables the new button.
+    if (CPropertyPage* pActive = GetActivePage(); pActive && pActive->bIsInitialized()) pActive->OnSetActive();
+  }
+  return bResult;
+}
+
+BOOL CRTrussPref::OnCommand(int nId) {
+  if (nId == kIdApplyToAll) {
+    OnApplyToAll();
+    return TRUE;
+  }
+  if (nId == kIdInputTool) {
+    OnInputTool();
+    return TRUE;
+  }
+  return CRPropPrefSheet::OnCommand(nId);
+}
+
+void CRTrussPref::OnApplyToAll() {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pDoc) return;
+  if (CRPendingNames* pPending = pDoc->pGetPendingList())
+    if (CRTrussAr* pAll = pDoc->pGetAllTrusses())
+      for (CObject* o : *pAll)
+        if (auto* t = dynamic_cast<CRTruss*>(o)) pPending->vAdd(t->m_sMark);
+  // The active page asks its own question and writes its defaults.
+  if (GetActivePage() == &m_pageCode) m_pageCode.vApplyToAllTrusses();
+}
+
+void CRTrussPref::OnInputTool() {
+  m_nExitCode = kExitInputTool;
+  CRPropPrefSheet::OnCommand(IDOK);
+  // A page that refused keeps the sheet open; a later Cancel is a Cancel.
+  if (bIsOpen()) m_nExitCode = kExitOk;
+}
+
+void CRTrussPref::vSetMarkPageWidth(bool bUniform, double dWidth) {
+  m_bMarkWidthUniform = bUniform;
+  m_dMarkWidth = dWidth;
+}
+
+// The truss-mark page and the infill page are not part of the program yet:
+// neither has a window to answer from.
+bool CRTrussPref::bGetMarkPageWidth(bool&, double&) const { return false; }
+
+void CRTrussPref::vSetInfillWidth(bool bUniform, double dWidth) {
+  m_bInfillWidthUniform = bUniform;
+  m_dInfillWidth = dWidth;
+}
+
+bool CRTrussPref::bGetInfillWidth(bool&, double&) const { return false; }
+
+bool CRTrussPref::bFormatStateFree(int nIndex) const {
+  return nIndex >= 0 && nIndex < static_cast<int>(m_arInfillStates.size()) && m_arInfillStates[nIndex] == 0;
+}
+
+namespace {
+
+// After the sheet: a sheet not cancelled changed the project; the input-tool
+// button hands over to command 33114; changed views are drawn again.
+void vAfterTrussPref(CVogDoc& doc, const CRTrussPref& sheet) {
+  if (sheet.m_nExitCode != CRPropPrefSheet::kExitCancel) doc.vSetChanged();
+  if (sheet.m_nExitCode == CRTrussPref::kExitInputTool) GetCommandHost().vPostCommand(ID_TRUSS_PREFS_THEN_INPUT_TOOL);
+  if (sheet.m_bViewsChanged)
+    if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+}
+
+void vRunTrussPrefCommand(bool bInputTool, short nStartKey) {
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc) return;
+  const CRCurrentDocScope scope(pDoc);
+  CRTrussPref sheet(sGetMenuText(ID_TRUSS_PREFS, 0), QApplication::activeWindow());
+  sheet.m_bShowInputTool = bInputTool;
+  sheet.nDoModal(nStartKey);
+  vAfterTrussPref(*pDoc, sheet);
+}
+
+}  // namespace
+
+void vAddTrussPrefCommands(CRCommandTable& table) {
+  table.vAdd(
+      ID_TRUSS_PREFS, [](const CRInputEvent&) { vRunTrussPrefCommand(false, -1); }, &bHasCommandDoc);
+  table.vAdd(
+      ID_TRUSS_PREFS_INPUT_TOOL, [](const CRInputEvent&) { vRunTrussPrefCommand(true, -1); }, &bHasCommandDoc);
+  table.vAdd(
+      ID_TRUSS_PREFS_WALL_PANEL, [](const CRInputEvent&) { vRunTrussPrefCommand(false, CRTrussPref::kKeyWallPanel); },
+      &bHasCommandDoc);
+}
+
+int nRunTrussPrefInGuide(const CString& sTitle) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  if (!pDoc) return CRPropPrefSheet::kExitCancel;
+  CRTrussPref sheet(sTitle, QApplication::activeWindow());
+  sheet.m_bGuide = true;
+  sheet.nDoModal(-1);
+  // Back (1101) closed the sheet as Cancel did: nothing was written.
+  if (sheet.m_nExitCode != CRPropPrefSheet::kExitCancel && sheet.m_nExitCode != CRPropPrefSheet::kExitExtraCancel)
+    pDoc->vSetChanged();
+  if (sheet.m_bViewsChanged)
+    if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
+  return sheet.m_nExitCode;
+}

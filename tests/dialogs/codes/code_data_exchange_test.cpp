@@ -1,0 +1,92 @@
+// The truss's design-code record in its exchange file with the design
+// program: hand-written files read back, and what writing puts there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "codes_fixture.h"
+#include "exchange/kbi_exchange.h"
+#include "truss/code_data.h"
+
+namespace {
+
+using codestest::CodesTest;
+
+class CodeDataExchangeTest : public CodesTest {
+ protected:
+  CodeDataExchangeTest() {
+    m_doc.m_nDesignCode = 2;
+    vCodeFile("NS", "[KBW]\nCodeNr=2\n");
+    m_sCodeFile = m_doc.sGetCodeFilePath();
+    m_record.dSnowLoad = 1000;
+    m_record.dWindLoad = 500;
+    m_record.vSetValue(0, 1);
+    m_record.vSetValue(1, 1);
+    m_record.vSetValue(2, 300);
+  }
+  bool bRead(const std::string& sText) {
+    const std::string path = m_folder.Write("truss.kbi", sText);
+    return m_record.bExchange(nullptr, sStoredPath(CString(path)), "Code", m_sFileOfCode());
+  }
+  CString m_sFileOfCode() const { return m_sCodeFile; }
+
+  CRCodeData m_record;
+  CString m_sCodeFile;
+};
+
+TEST_F(CodeDataExchangeTest, SnowLoadChangesBeyondOneNewton) {
+  struct Case {
+    const char* pszSnow;
+    bool bChanged;
+    double dStored;
+  };
+  const Case cases[] = {{"SnowLoad=1000.5\n", false, 1000.5}, {"SnowLoad=1001.5\n", true, 1001.5}, {"", true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszSnow);
+    m_record.dSnowLoad = 1000;
+    EXPECT_EQ(bRead(std::string("[Code]\nProd=1\nWindLoad=500\n") + c.pszSnow), c.bChanged);
+    EXPECT_DOUBLE_EQ(m_record.dSnowLoad, c.dStored);
+  }
+}
+
+TEST_F(CodeDataExchangeTest, SnowLineSwitchesAndAltitude) {
+  EXPECT_FALSE(bRead("[Code]\nProd=0\nNS_SnowLine=5\nNS_Altitude=0\nNS_LastSystem=1\nSnowLoad=9000\n"));
+  EXPECT_EQ(m_record.nGetValue(0), 5);
+  EXPECT_EQ(m_record.nGetValue(1), 5);
+  // An altitude below 1 is not taken; the last system always is.
+  EXPECT_EQ(m_record.nGetValue(2), 300);
+  EXPECT_EQ(m_record.nLastSystem, 1);
+  // With the code loads off nothing further is read.
+  EXPECT_FALSE(m_record.bUseCodeLoads);
+  EXPECT_DOUBLE_EQ(m_record.dSnowLoad, 1000);
+  bRead("[Code]\nProd=0\nNS_SnowLine=-1,3\n");
+  EXPECT_EQ(m_record.nGetValue(0), 5);
+  EXPECT_EQ(m_record.nGetValue(1), 3);
+}
+
+TEST_F(CodeDataExchangeTest, WritingPutsTheKeysTheCodeAsksFor) {
+  m_record.bUseCodeLoads = true;
+  m_record.dSnowLoad = 1234.9;
+  m_record.nLastSystem = 0;
+  const std::string path = m_folder / "written.kbi";
+  {
+    CRKbiSession session(sStoredPath(CString(path)));
+    m_record.bExchange(&session, CString(), "Code", m_sCodeFile);
+    ASSERT_TRUE(session.bCommit());
+  }
+  const std::string text = CTempFolder::Read(path);
+  EXPECT_NE(text.find("Prod=1"), std::string::npos);
+  EXPECT_NE(text.find("SnowLoad=1234"), std::string::npos);
+  EXPECT_NE(text.find("NS_SnowLine=1,1"), std::string::npos);
+  EXPECT_NE(text.find("NS_Altitude=300"), std::string::npos);
+  // NS shows no value list and no durations; "InsideWind" travels under its plain name.
+  EXPECT_EQ(text.find("ListValue"), std::string::npos);
+  EXPECT_EQ(text.find("SnowDuration"), std::string::npos);
+  EXPECT_NE(text.find("InsideWind=-1"), std::string::npos);
+  // Read back, nothing that matters changed.
+  CRCodeData copy = m_record;
+  EXPECT_FALSE(copy.bExchange(nullptr, sStoredPath(CString(path)), "Code", m_sCodeFile));
+  EXPECT_DOUBLE_EQ(copy.dSnowLoad, 1234);
+}
+
+}  // namespace
