@@ -59,10 +59,11 @@ class ProgramsTest : public apptest::SampleProgramTest {
     SampleProgramTest::TearDown();
   }
   // A stand-in program that writes its arguments, one a line, into a file.
+  // It names mv by its full path: some tests narrow PATH to the stand-ins.
   std::string StandIn(const std::string& sName) {
     const fs::path script = m_bin.Path() / sName;
     const fs::path out = m_bin.Path() / (sName + ".args");
-    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << out.string() << ".part\"\nmv \""
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << out.string() << ".part\"\n/bin/mv \""
                           << out.string() << ".part\" \"" << out.string() << "\"\n";
     fs::permissions(script, fs::perms::owner_all);
     return script.string();
