@@ -17,6 +17,8 @@
 #include "printing/records/detail.h"
 #include "printing/records/print_records.h"
 #include "services/project/note_fields.h"
+#include "services/project/project_notes.h"
+#include "services/records/notes.h"
 #include "truss/truss_kind.h"
 #include "util/format.h"
 #include "util/host.h"
@@ -159,8 +161,17 @@ CString CRFrameForm::sFieldValue(const CString& sCode) {
       const CRPrint* pPrint = m_pDoc ? m_pDoc->m_pData->m_Print.pAs<CRPrint>() : nullptr;
       return pPrint ? sFormatNumber(pPrint->dGetScale(), 2) : CString();
     }
-    case 120:
-      return m_pDoc ? sGetProjectNotesText(*m_pDoc) : CString();
+    case 120: {
+      // The notes' own fields are this sheet's; a note naming the notes prints nothing there.
+      if (!m_pDoc || m_bInNotes || !m_pDoc->pGetNotesAr() || !m_pDoc->pGetCommon()) return CString();
+      CString sCaption;
+      bGetFrameCaptionEx("QFTR_NOTES_HEAD", m_pDoc->sGetLanguageFilePath(), sCaption);
+      m_bInNotes = true;
+      const CString sNotes = sGetNotesText(*m_pDoc->pGetNotesAr(), *m_pDoc->pGetCommon(), sCaption,
+                                           [this](CString& sText) { return bResolveField(sText); });
+      m_bInNotes = false;
+      return sNotes;
+    }
     case 121:
     case 122:
     case 123:

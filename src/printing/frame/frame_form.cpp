@@ -29,7 +29,7 @@
 namespace {
 
 // The variables every run starts with, in this order.
-constexpr const char* kFrameFixedVariables[] = {"$WIDTH",    "$HEIGHT",   "$NOTES_WIDTH", "$MARG_LEFT",
+constexpr const char* kFrameFixedVariables[] = {"$WIDTH",    "$HEIGHT",      "$NOTES_WIDTH", "$MARG_LEFT",
                                                 "$MARG_TOP", "$MARG_BOTTOM", "$MARG_RIGHT"};
 // Common setting: the width of the notes column, in millimetres.
 constexpr int kCommonNotesWidth = 216;
@@ -203,14 +203,13 @@ void CRFrameForm::vRunText(std::string_view text, const CRFramePage& page, int n
   m_aLines = FrameTemplateLines(text);
   m_nNextLine = 0;
   m_nLinesLeft = kMaxFrameLines;
-  const int anFixed[] = {
-      static_cast<int>(nWidth / m_dFact),
-      static_cast<int>(nHeight / m_dFact),
-      m_pDoc && m_pDoc->pGetCommon() ? m_pDoc->pGetCommon()->nGetShort(kCommonNotesWidth) * 10 : 0,
-      static_cast<int>(nOffX / m_dFact),
-      static_cast<int>(nOffY / m_dFact),
-      static_cast<int>(nOffY / m_dFact),
-      static_cast<int>(nOffX / m_dFact)};
+  const int anFixed[] = {static_cast<int>(nWidth / m_dFact),
+                         static_cast<int>(nHeight / m_dFact),
+                         m_pDoc && m_pDoc->pGetCommon() ? m_pDoc->pGetCommon()->nGetShort(kCommonNotesWidth) * 10 : 0,
+                         static_cast<int>(nOffX / m_dFact),
+                         static_cast<int>(nOffY / m_dFact),
+                         static_cast<int>(nOffY / m_dFact),
+                         static_cast<int>(nOffX / m_dFact)};
   for (size_t i = 0; i < std::size(kFrameFixedVariables); ++i) vSetVariable(kFrameFixedVariables[i], anFixed[i]);
   m_PointStart = CPoint(-nOffX, -(nHeight - nOffY));
   m_PointOrigo = m_PointStart;
@@ -340,9 +339,7 @@ void CRFrameForm::vExecute(const CWords& words) {
   }
 }
 
-int CRFrameForm::nScaled(int nValue) const {
-  return CGViewTransform::nTrunc(static_cast<double>(nValue) * m_dFact);
-}
+int CRFrameForm::nScaled(int nValue) const { return CGViewTransform::nTrunc(static_cast<double>(nValue) * m_dFact); }
 
 bool CRFrameForm::bGetValue(const CString& sWord, int& nValue) const {
   const std::string& s = sWord.str();
@@ -430,7 +427,8 @@ bool CRFrameForm::bEvalCondition(const CWords& words, size_t nFirst) const {
   if (nFirst >= words.size()) return false;
   for (size_t i = nFirst; i < words.size(); ++i)
     if (words[i] == "AND") {
-      const CWords left(words.begin() + static_cast<std::ptrdiff_t>(nFirst), words.begin() + static_cast<std::ptrdiff_t>(i));
+      const CWords left(words.begin() + static_cast<std::ptrdiff_t>(nFirst),
+                        words.begin() + static_cast<std::ptrdiff_t>(i));
       return bEvalCondition(left, 0) && bEvalCondition(words, i + 1);
     }
   const CString& sName = words[nFirst];
@@ -442,7 +440,8 @@ bool CRFrameForm::bEvalCondition(const CWords& words, size_t nFirst) const {
   if (sName == "PORTRAIT")
     return std::llabs(static_cast<long long>(m_Page.right) - m_Page.left) <
            std::llabs(static_cast<long long>(m_Page.top) - m_Page.bottom);
-  if (sName == "TREATMENT") return !(m_pDoc && m_pDoc->bIsFloorMode()) && nGetIniInt("Quote", "ShowTreatment", 1, ini) != 0;
+  if (sName == "TREATMENT")
+    return !(m_pDoc && m_pDoc->bIsFloorMode()) && nGetIniInt("Quote", "ShowTreatment", 1, ini) != 0;
   if (sName == "CUTTING") return nGetIniInt("Quote", "ShowCut", 0, ini) != 0;
   if (sName == "PRESSING") return nGetIniInt("Quote", "ShowPress", 0, ini) != 0;
   if (sName == "WPANAREA") {
@@ -460,13 +459,16 @@ bool CRFrameForm::bEvalCondition(const CWords& words, size_t nFirst) const {
     CRInstr::bGetInstr(kInstrTrussBottom, nBottom);
     CRInstr::bGetInstr(kInstrTrussRow, nRow);
     if (nRow == 0) return false;
-    const long long nRows = std::llabs(static_cast<long long>(nBottom) - nTop) / std::llabs(static_cast<long long>(nRow)) + 1;
+    const long long nRows =
+        std::llabs(static_cast<long long>(nBottom) - nTop) / std::llabs(static_cast<long long>(nRow)) + 1;
     return nRows < nGetIniInt("Quote", "TrussRows", 0, ini);
   }
   if (sName == "TYPE") {
     int n = 0, v = 0;
-    if (words.size() - nFirst != 3 || !bGetValue(words[nFirst + 1], n) || !bGetValue(words[nFirst + 2], v)) return false;
-    return n >= 0 && static_cast<size_t>(n) < m_aTypes.size() && m_aTypes[static_cast<size_t>(n)] == static_cast<UINT>(v);
+    if (words.size() - nFirst != 3 || !bGetValue(words[nFirst + 1], n) || !bGetValue(words[nFirst + 2], v))
+      return false;
+    return n >= 0 && static_cast<size_t>(n) < m_aTypes.size() &&
+           m_aTypes[static_cast<size_t>(n)] == static_cast<UINT>(v);
   }
   if (sName == "FLOORMODE") return m_pDoc && m_pDoc->bIsFloorMode();
   // KROVER and STAVVER: no joist product is in use at this workstation.
@@ -703,7 +705,8 @@ void CRFrameForm::vDrawTextJob(const CRFormTextJob& jobIn) {
           } else if (sWord == "BLOCK_ALIGN") {
             int nWidest = 0;
             for (size_t j = k + 1; j < lines.size(); ++j)
-              if (lines[j].IsEmpty() || lines[j][0] != '[') nWidest = std::max(nWidest, m_pDC->GetTextExtent(lines[j]).cx);
+              if (lines[j].IsEmpty() || lines[j][0] != '[')
+                nWidest = std::max(nWidest, m_pDC->GetTextExtent(lines[j]).cx);
             nOffset = -nWidest;
           }
         }

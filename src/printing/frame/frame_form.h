@@ -56,7 +56,7 @@ struct CRFormTextJob {
   CString m_sText;
   int m_x = 0;  // page coordinates of the reference point on the baseline
   int m_y = 0;
-  int m_nHeight = 0;     // logical units
+  int m_nHeight = 0;      // logical units
   int m_nWeightType = 0;  // 1 bold, 2 thin, else normal
   int m_nUnderline = 0;   // 1 on
   UINT m_nAlign = 0;      // 0 left, 2 right, 6 centre (drawn on the baseline)
@@ -169,6 +169,8 @@ class CRFrameForm {
   int m_nLinesLeft = kMaxFrameLines;
   int m_nForDepth = 0;
   bool m_bHitLimit = false;
+  // While the notes' own fields are resolved.
+  bool m_bInNotes = false;
 };
 
 // The captions of section "Frame" of the current document's language file.

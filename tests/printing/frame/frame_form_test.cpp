@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "document/vogdoc.h"
 #include "platform/dc_record.h"
+#include "support/temp_folder.h"
 #include "util/instr.h"
 
 namespace {
@@ -32,10 +31,7 @@ CRFramePage FramePageOf(int nWidth, int nHeight) { return CRFramePage{0, 0, nWid
 class FrameFormTest : public ::testing::Test {
  protected:
   void SetUp() override { CRInstr::vReset(); }
-  void TearDown() override {
-    CRInstr::vReset();
-    if (!m_dir.empty()) std::filesystem::remove_all(m_dir);
-  }
+  void TearDown() override { CRInstr::vReset(); }
   // Runs the template on a landscape A4 sheet (or the given one).
   void Run(const std::string& text, int nWidth = 2970, int nHeight = 2100, bool bReduce = false, bool b3D = false) {
     m_pDC = std::make_unique<CRecordingDC>(FrameSheet(nWidth, nHeight));
@@ -51,20 +47,13 @@ class FrameFormTest : public ::testing::Test {
     return n;
   }
   std::vector<CDCRecord> Texts() const { return m_pDC->RecordsOf(CDCRecord::kText); }
-  const std::filesystem::path& Dir() {
-    if (m_dir.empty()) {
-      m_dir = std::filesystem::temp_directory_path() / ("frame_form_test_" + std::to_string(::getpid()));
-      std::filesystem::create_directories(m_dir);
-    }
-    return m_dir;
-  }
 
   CVogDoc m_doc;
   CGViewTransform m_transform;
   std::unique_ptr<CRecordingDC> m_pDC;
   std::unique_ptr<CRFrameForm> m_pForm;
   std::vector<CRFramePage> m_areas;
-  std::filesystem::path m_dir;
+  CTempFolder m_folder;
 };
 
 TEST_F(FrameFormTest, ValuesAndExpressionsWorkInThirtyTwoBitsFromLeftToRight) {
@@ -97,10 +86,14 @@ TEST_F(FrameFormTest, ConditionsSplitAtTheFirstAndBeforeNotIsRead) {
     bool bTrue;
   };
   const Case cases[] = {
-      {"NOT 3D AND PORTRAIT", 2100, 2970, false, true},  {"NOT 3D AND PORTRAIT", 2970, 2100, false, false},
-      {"NOT 3D AND PORTRAIT", 2100, 2970, true, false},  {"3D AND NOT PORTRAIT AND 3D", 2970, 2100, true, true},
-      {"3D AND PORTRAIT AND 3D", 2970, 2100, true, false}, {"", 2970, 2100, true, false},
-      {"NOSUCH", 2970, 2100, true, false},               {"NOT NOSUCH", 2970, 2100, true, true},
+      {"NOT 3D AND PORTRAIT", 2100, 2970, false, true},
+      {"NOT 3D AND PORTRAIT", 2970, 2100, false, false},
+      {"NOT 3D AND PORTRAIT", 2100, 2970, true, false},
+      {"3D AND NOT PORTRAIT AND 3D", 2970, 2100, true, true},
+      {"3D AND PORTRAIT AND 3D", 2970, 2100, true, false},
+      {"", 2970, 2100, true, false},
+      {"NOSUCH", 2970, 2100, true, false},
+      {"NOT NOSUCH", 2970, 2100, true, true},
       {"TYPE 1 7", 2970, 2100, false, false},
   };
   for (const Case& c : cases) {
@@ -240,11 +233,8 @@ TEST_F(FrameFormTest, WithoutADeviceTheTemplateOnlyCollects) {
 }
 
 TEST_F(FrameFormTest, ALogoOfADxfFileDrawsItsLinesInItsRectangle) {
-  {
-    std::ofstream dxf(Dir() / "logo.dxf");
-    dxf << "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n100\n21\n50\n0\nENDSEC\n0\nEOF\n";
-  }
-  m_doc.m_pData->m_sProjectDir = CString(Dir().string().c_str());
+  m_folder.Write("logo.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n100\n21\n50\n0\nENDSEC\n0\nEOF\n");
+  m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
   Run("LOGO2 500 500 400 200 logo.dxf\nLOGO 500 500 400 200 missing.dxf\n");
   const std::vector<CDCRecord> lines = m_pDC->RecordsOf(CDCRecord::kLine);
   ASSERT_EQ(lines.size(), 1u);
