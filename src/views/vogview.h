@@ -189,5 +189,7 @@ CVogView* pGetActiveVogView();
 void vSetActiveVogView(CVogView* pView);
 // The transformation of the view that painted last (the main frame's current one).
 const CGViewTransform* pGetMainFrameTransform();
+// Printing makes its sheet's transformation the current one for the time of a page.
+void vSetMainFrameTransform(const CGViewTransform* pTransform);
 // Every plan view that exists, in the order they were made.
 const std::vector<CVogView*>& GetAllVogViews();

@@ -63,20 +63,25 @@ class CPlanPrintSelectionAside {
   CObArray m_saved;
 };
 
-// The view's active transform while a sheet prints.
+// The view's active transform, and the main frame's current one, while a sheet prints.
 class CPlanPrintTransformScope {
  public:
   CPlanPrintTransformScope(CVogView& view, CGViewTransform* pTransform)
-      : m_view(view), m_pOld(view.m_pActiveTransform) {
+      : m_view(view), m_pOld(view.m_pActiveTransform), m_pOldFrame(pGetMainFrameTransform()) {
     view.m_pActiveTransform = pTransform;
+    vSetMainFrameTransform(pTransform);
   }
-  ~CPlanPrintTransformScope() { m_view.m_pActiveTransform = m_pOld; }
+  ~CPlanPrintTransformScope() {
+    m_view.m_pActiveTransform = m_pOld;
+    vSetMainFrameTransform(m_pOldFrame);
+  }
   CPlanPrintTransformScope(const CPlanPrintTransformScope&) = delete;
   CPlanPrintTransformScope& operator=(const CPlanPrintTransformScope&) = delete;
 
  private:
   CVogView& m_view;
   CGViewTransform* m_pOld;
+  const CGViewTransform* m_pOldFrame;
 };
 
 bool bPlanPrintTo(QPrinter& printer, const std::function<bool(QPainter&, const QRect&)>& fnPage) {
@@ -159,7 +164,7 @@ bool CVogView::bPrintPage(QPainter& painter, const QRect& page) {
   m_PrintTransform = CGViewTransform();
   m_PrintTransform.pntOrigin = extents.vGetCentre();
   CRFrameForm form(&dc, &m_PrintTransform, &doc);
-  const CRPrint* pPrint = doc.m_pData->m_Print.pAs<CRPrint>();
+  CRPrint* pPrint = doc.m_pData->m_Print.pAs<CRPrint>();
   form.vSetReduce(pPrint && pPrint->nGetKindValue(kFrameKindPlan) != 0);
   form.vSetPageNumbers(1, 1);
   std::vector<CRFramePage> areas;
@@ -177,8 +182,12 @@ bool CVogView::bPrintPage(QPainter& painter, const QRect& page) {
     dScale = pPrint->dGetScale();
     // Automatic scaling without a scale found yet: the first multiple of 5
     // at which the drawing fits the first area.
-    if (pPrint->m_bAutoScale && !pPrint->m_bAutoScaleFound)
+    if (pPrint->m_bAutoScale && !pPrint->m_bAutoScaleFound) {
       dScale = nCameraScaleFor(printed, rcFirst) / form.dGetFact();
+      // The scale found is the project's drawing scale from now on, and the frame's texts show it.
+      pPrint->m_dAutoScale = dScale;
+      pPrint->m_bAutoScaleFound = 1;
+    }
   }
   if (!(dScale > 0)) dScale = 100.0;
   m_PrintTransform.vSetPrintScale(dScale, form.dGetFact());
