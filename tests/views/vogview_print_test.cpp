@@ -19,7 +19,7 @@
 namespace {
 
 // A landscape A4 sheet whose pixel is 0.1 mm.
-QImage PlanPrintSheet() {
+QImage PlanTestSheet() {
   QImage image(2970, 2100, QImage::Format_RGB32);
   image.setDotsPerMeterX(10000);
   image.setDotsPerMeterY(10000);
@@ -54,7 +54,7 @@ TEST(PlanPrint, TheDrawingFillsTheFramesAreaAtTheDrawingScale) {
   doc.m_pSelection->Add(doc.pGetWallAr()->GetAt(0));
   const CGViewTransform screen = view.m_Transform;
 
-  QImage sheet = PlanPrintSheet();
+  QImage sheet = PlanTestSheet();
   {
     const CRCurrentDocScope current(&doc);
     QPainter painter(&sheet);

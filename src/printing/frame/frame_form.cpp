@@ -48,6 +48,8 @@ int nFrameClampToInt(long long n) {
   return static_cast<int>(std::clamp<long long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+int nFrameAdd(int a, int b) { return nFrameClampToInt(static_cast<long long>(a) + b); }
+
 // One UTF-8 character's length at the byte.
 size_t nFrameCharBytes(unsigned char c) {
   if (c < 0x80) return 1;
@@ -269,20 +271,23 @@ void CRFrameForm::vExecute(const CWords& words) {
     bGetVariable("$WIDTH", nWidth);
     bGetVariable("$HEIGHT", nHeight);
     // The right and top edges count from the sheet's size as the template sees it.
-    int rect[4] = {r[0] + m_PointOrigo.x, nFrameClampToInt(static_cast<long long>(nHeight) - r[3] + m_PointOrigo.y),
-                   nFrameClampToInt(static_cast<long long>(nWidth) - r[2] + m_PointOrigo.x), r[1] + m_PointOrigo.y};
+    int rect[4] = {
+        nFrameAdd(r[0], m_PointOrigo.x), nFrameClampToInt(static_cast<long long>(nHeight) - r[3] + m_PointOrigo.y),
+        nFrameClampToInt(static_cast<long long>(nWidth) - r[2] + m_PointOrigo.x), nFrameAdd(r[1], m_PointOrigo.y)};
     vClipRectToRect(m_Page.left, m_Page.top, m_Page.right, m_Page.bottom, rect);
-    if (!m_pDC) return;
+    // A rectangle wholly off the page is turned inside out by the clipping: nothing of it shows.
+    if (!m_pDC || rect[0] > rect[2] || rect[3] > rect[1]) return;
     const CPen old = m_pDC->SelectObject(CPen(PS_SOLID, nFramePenWidth(w, 5), RGB(0, 0, 0)));
     m_pDC->Rectangle(rect[0], rect[1], rect[2], rect[3]);
     m_pDC->SelectObject(old);
   } else if (w.Find("BOX") >= 0) {
     int r[4];
     if (nArgs != 4 || !bGetRect(words, 1, r)) return;
-    int rect[4] = {std::min(r[0], r[2]) + m_PointOrigo.x, std::max(r[1], r[3]) + m_PointOrigo.y,
-                   std::max(r[0], r[2]) + m_PointOrigo.x, std::min(r[1], r[3]) + m_PointOrigo.y};
+    int rect[4] = {nFrameAdd(std::min(r[0], r[2]), m_PointOrigo.x), nFrameAdd(std::max(r[1], r[3]), m_PointOrigo.y),
+                   nFrameAdd(std::max(r[0], r[2]), m_PointOrigo.x), nFrameAdd(std::min(r[1], r[3]), m_PointOrigo.y)};
     vClipRectToRect(m_Page.left, m_Page.top, m_Page.right, m_Page.bottom, rect);
-    if (!m_pDC) return;
+    // A rectangle wholly off the page is turned inside out by the clipping: nothing of it shows.
+    if (!m_pDC || rect[0] > rect[2] || rect[3] > rect[1]) return;
     const CPen old = m_pDC->SelectObject(CPen(PS_SOLID, nFramePenWidth(w, 3), RGB(0, 0, 0)));
     m_pDC->MoveTo(rect[0], rect[1]);
     m_pDC->LineTo(rect[2], rect[1]);

@@ -257,6 +257,13 @@ TEST_F(FrameFormTest, HostileTemplatesEnd) {
   EXPECT_TRUE(m_pForm->bHitLimit());
   Run(std::string(3'000'000, 'x'));
   EXPECT_TRUE(m_pForm->TextJobs().empty());
+  // Values at the ends of the integers stay there instead of wrapping around.
+  Run("ORIGO 2147483647 2147483647\nBOX 2147483647 2147483647 -2147483647 5\nFRAME 1 1 -2147483647 1\n"
+      "BILD 2147483647 1 2147483647 -2147483647\nLOGO 2147483647 1 2147483647 9 x.dxf\n");
+  ASSERT_EQ(m_areas.size(), 1u);
+  EXPECT_EQ(m_areas[0].right, 2147483647);
+  for (const CDCRecord& r : m_pDC->Records())
+    for (const CPoint& p : r.m_points) EXPECT_TRUE(p.x >= 0 && p.x <= 2970 && p.y <= 0 && p.y >= -2100);
   // A field whose value names itself is replaced a bounded number of times.
   m_doc.vSetProjectText(5, "<12><12>");
   Run("TEXT_10000 0 0 <12>\n");
