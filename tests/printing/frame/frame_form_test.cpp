@@ -10,6 +10,8 @@
 
 #include "document/vogdoc.h"
 #include "platform/dc_record.h"
+#include "services/project/users.h"
+#include "services/records/sign_block.h"
 #include "support/temp_folder.h"
 #include "util/instr.h"
 
@@ -244,6 +246,43 @@ TEST_F(FrameFormTest, ALogoOfADxfFileDrawsItsLinesInItsRectangle) {
   EXPECT_EQ(lines[0].m_points[1], CPoint(700, 600 - 2100));
   // The logo's own scale leaves the printout's transform as it was.
   EXPECT_DOUBLE_EQ(m_transform.dScale, 0.1);
+}
+
+// A BMP of 2 x 1 pixels, 24 bits.
+std::string FrameTestBmp() {
+  const unsigned char header[54] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
+                                    2,   0,   0,  0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 8, 0,
+                                    0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0};
+  std::string bytes(reinterpret_cast<const char*>(header), sizeof header);
+  bytes += std::string(8, '\0');
+  return bytes;
+}
+
+// CONS in the first column is a comment; indented it draws the designer's
+// initials when the users settings ask for them, at the left edge of its
+// rectangle when the height limits the picture.
+TEST_F(FrameFormTest, TheDesignersInitialsFollowTheUsersSettings) {
+  m_folder.Write("US001.bmp", FrameTestBmp());
+  m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
+  pGetSignBlock(m_doc)->m_Signers[0].sInitialsPicture = "US001.bmp";
+  CRUsersSettings& users = GetUsersSettings();
+  const CRUsersSettings saved = users;
+  struct Case {
+    int nActive, nDesignInitials;
+    size_t nPictures;
+  };
+  for (const Case& c : {Case{1, 1, 1}, Case{1, 0, 0}, Case{0, 1, 0}}) {
+    users.m_nActive = c.nActive;
+    users.m_nDesignInitials = static_cast<short>(c.nDesignInitials);
+    Run("CONS 100 100 200 80\n CONS 1000 500 400 100\n");
+    const std::vector<CDCRecord> pictures = m_pDC->RecordsOf(CDCRecord::kBitmap);
+    ASSERT_EQ(pictures.size(), c.nPictures) << c.nActive << c.nDesignInitials;
+    if (pictures.empty()) continue;
+    // The rectangle 800..1200 by 450..550 from the sheet's corner; the picture 200 x 100 at its left.
+    EXPECT_EQ(pictures[0].m_points[0].x, 800);
+    EXPECT_EQ(pictures[0].m_points[1].x, 1000);
+  }
+  users = saved;
 }
 
 TEST_F(FrameFormTest, HostileTemplatesEnd) {
