@@ -144,7 +144,9 @@ CString CRFrameForm::sFieldValue(const CString& sCode) {
       CString sFormat;
       CString sKey;
       sKey.LoadString(kIdsFrameDateKey);
-      if (sKey.IsEmpty() || !bGetFrameLangText(sKey, sFormat)) sFormat = "YYYYMMDD";
+      const bool bFound = !sKey.IsEmpty() && (m_pDoc ? bGetFrameCaptionEx(sKey, m_pDoc->sGetLanguageFilePath(), sFormat)
+                                                     : bGetFrameLangText(sKey, sFormat));
+      if (!bFound) sFormat = "YYYYMMDD";
       return sFrameFormatDate(sFormat);
     }
     case 11: {
