@@ -232,6 +232,10 @@ bool CChildFrame::bOnCommand(UINT nID) {
     case ID_REFRESH_VIEW:
       m_pView->OnUpdate();
       return true;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
+      m_pView->OnFilePrint(nID == ID_FILE_PRINT_DIRECT);
+      return true;
     case ID_DISPLAY_SETTINGS:
       bEditDisplaySettings(*m_pView, -1);
       return true;

@@ -16,8 +16,6 @@ namespace {
 // The insertion cross's colour.
 constexpr COLORREF kInsertColor = RGB(0, 255, 255);
 
-std::unique_ptr<std::vector<int>> g_pInstr;
-
 }  // namespace
 
 void vDrawInsertPnt(const CGPoint& pnt, CDC* pDC, CVogView* pView) {
@@ -39,24 +37,3 @@ void vSetInsertPnt(CVogView* pView, const CGPoint& pnt) {
   });
   GetCommandHost().vSetPaneText(2, sLoadFormat(IDS_INSERT_POINT_FORMAT, pnt.x, pnt.y));
 }
-
-std::vector<int>* CRInstr::pGet() {
-  if (!g_pInstr) g_pInstr = std::make_unique<std::vector<int>>();
-  return g_pInstr.get();
-}
-
-void CRInstr::vSetInstr(int n, int nValue) {
-  if (n < 0) return;
-  std::vector<int>& a = *pGet();
-  if (static_cast<size_t>(n) >= a.size()) a.resize(static_cast<size_t>(n) + 1, 0);
-  a[static_cast<size_t>(n)] = nValue;
-}
-
-bool CRInstr::bGetInstr(int n, int& nValue) {
-  const std::vector<int>& a = *pGet();
-  if (n < 0 || static_cast<size_t>(n) >= a.size()) return false;
-  nValue = a[static_cast<size_t>(n)];
-  return true;
-}
-
-void CRInstr::vReset() { g_pInstr.reset(); }

@@ -2,12 +2,13 @@
 // polar typed coordinates and the default of point inputs, drawn as a small
 // XOR cross (drawing it twice erases it) and shown in status-bar pane 2.
 //
-// CRInstr: the program-wide table of numeric print-layout instructions.
+// CRInstr, the print-layout instructions, lives with the shared helpers.
 #pragma once
 
 #include <vector>
 
 #include "geometry/point.h"
+#include "util/instr.h"
 
 class CDC;
 class CVogView;
@@ -17,14 +18,3 @@ class CVogView;
 void vSetInsertPnt(CVogView* pView, const CGPoint& pnt);
 // Draws the insertion cross at the point in XOR when the view shows its markers.
 void vDrawInsertPnt(const CGPoint& pnt, CDC* pDC, CVogView* pView);
-
-class CRInstr {
- public:
-  // The one instruction array, created empty on first use.
-  static std::vector<int>* pGet();
-  // A negative number is ignored; the array grows to n + 1 entries (new ones 0).
-  static void vSetInstr(int n, int nValue);
-  // False for a negative number or one at or beyond the end.
-  static bool bGetInstr(int n, int& nValue);
-  static void vReset();
-};

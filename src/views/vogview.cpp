@@ -176,6 +176,7 @@ const CGViewTransform* g_pFrameTransform = nullptr;
 }  // namespace
 
 const CGViewTransform* pGetMainFrameTransform() { return g_pFrameTransform; }
+void vSetMainFrameTransform(const CGViewTransform* pTransform) { g_pFrameTransform = pTransform; }
 
 void CVogView::OnDraw(CDC& dc) {
   if (!m_pDoc) return;

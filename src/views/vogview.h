@@ -23,8 +23,11 @@
 #include "model/point_buffer.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
+#include "platform/tstring.h"
 
 class CDC;
+class QPageLayout;
+class QPrinter;
 class CRCommand;
 class CRInput;
 class CRDrawContext;
@@ -107,6 +110,25 @@ class CVogView : public QAbstractScrollArea {
   // What a drawing pass of this view needs.
   CRDrawView GetDrawView();
 
+  // ---- Printing: the drawing on paper in the page frame of print kind 0.
+  // The draw passes for output: kind 2 a printout, kind 10 a snapshot (which
+  // adds the trusses' detail and the current time case). Selected objects
+  // print like the others.
+  void vDrawForOutput(CDC& dc, CRDrawContext& ctx, int nKind);
+  // The extents of what the drawing shows on paper (widened by 10 %).
+  void vGetDetailExtents(CGRect& rect);
+  // One sheet on an active painter: the frame, the drawing at the project's
+  // drawing scale centred in each of the frame's picture areas (the whole
+  // page without one), the frame's texts. The screen's view is untouched.
+  bool bPrintPage(QPainter& painter, const QRect& page);
+  // File > Print: the printer dialog (none when direct), then a PDF copy of
+  // the layout when [PDF] "PRNToPDF" asks for one and its file is known.
+  void OnFilePrint(bool bDirect);
+  bool bPrintToPdf(const CString& sPath, const QPageLayout* pLayout = nullptr);
+  // One sheet of a model rectangle at 1:nScale, centred on the page.
+  void vPrintArea(const CGRect& area, int nScale, bool bPortrait);
+  bool bPrintAreaPage(QPainter& painter, const QRect& page, const CGRect& area, int nScale);
+
   // The pixels per logical unit of the screen.
   double dPixelsPerLogical() const;
   // A client pixel in logical units.
@@ -167,5 +189,7 @@ CVogView* pGetActiveVogView();
 void vSetActiveVogView(CVogView* pView);
 // The transformation of the view that painted last (the main frame's current one).
 const CGViewTransform* pGetMainFrameTransform();
+// Printing makes its sheet's transformation the current one for the time of a page.
+void vSetMainFrameTransform(const CGViewTransform* pTransform);
 // Every plan view that exists, in the order they were made.
 const std::vector<CVogView*>& GetAllVogViews();

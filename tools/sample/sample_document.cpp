@@ -1,6 +1,7 @@
 #include "document/vogdoc.h"
 #include "model/grid.h"
 #include "model/layers.h"
+#include "printing/records/print_records.h"
 #include "sample.h"
 
 void vSampleDocument(CVogDoc& doc) {
@@ -17,6 +18,12 @@ void vSampleDocument(CVogDoc& doc) {
   pGrid->vSetOn(true);
   pGrid->vSetLineStyle(true);
   pGrid->vSetSpacing(1000.0, 1000.0);
+  // The plan and the 3-D picture print in the frame the program ships, with its logo.
+  if (CRPrint* pPrint = doc.m_pData->m_Print.pAs<CRPrint>()) {
+    pPrint->vSetFrameFile(0, "frame01.sec");
+    pPrint->vSetFrameFile(2, "frame01.sec");
+  }
+  doc.vSetCommonString(24, "logo.dxf");
   if (CRLayers* pLayers = doc.pGetLayers()) {
     pLayers->nAdd("Building", false);
     pLayers->nAdd("Annotations", false);

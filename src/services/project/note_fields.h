@@ -15,9 +15,8 @@
 
 class CVogDoc;
 
-// The page frame's own field values and its notes caption.
-// Waiting: the page-frame templates and text fields of the printing
-// (CRFrameForm::bResolveField, bGetFrameLangText) are not built yet.
+// The page frame's own field values and its notes caption, installed by
+// the printing (CRFrameForm::sGetFieldValue, the "Frame" captions).
 class CRNoteFieldServices {
  public:
   static constexpr const char* kServiceName = "project notes <- page-frame fields";

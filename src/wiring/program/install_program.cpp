@@ -18,6 +18,7 @@
 #include "wiring/program/install_macro.h"
 #include "wiring/program/install_marks.h"
 #include "wiring/program/install_prefs.h"
+#include "wiring/program/install_printing.h"
 #include "wiring/program/install_reports.h"
 #include "wiring/program/project_services.h"
 #include "wiring/program/shell_services.h"
@@ -63,6 +64,8 @@ void vInstallProgram() {
   // Walls picked in the plan views, trusses picked in the 3-D view.
   vInstallTrussViewServices();
   ProvideService<CRMacroManagerServices, CRApplicationMacroManager>();
+  // The page frames of printed sheets.
+  vInstallPrintingServices();
 }
 
 std::vector<CRServiceState> ProgramServiceStates() {

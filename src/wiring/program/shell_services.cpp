@@ -273,7 +273,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       // The views.
       ServiceState<CR3DViewTrussServices>(),
       ServiceState<CR3DViewDrawingServices>("the truss design files (PDF drawings)"),
-      ServiceState<CR3DViewPrintServices>(kPrinting),
+      ServiceState<CR3DViewPrintServices>(),
       ServiceState<CR3DViewInfoServices>("the object-info pane"),
       ServiceState<CR3DBookmarkServices>("the document's 3-D bookmark list"),
       // The dialogs.
@@ -292,12 +292,12 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(kPrinting),
       ServiceState<CRPrintEntryServices>(kPrinting),
-      ServiceState<CRSnapshotPrintServices>(kPrinting),
+      ServiceState<CRSnapshotPrintServices>(),
       ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>(),
       ServiceState<CRFrameKbpOrderLink>(),
       ServiceState<CRDropTargets>(),
       // The project services.
-      ServiceState<CRNoteFieldServices>(kPrinting),
+      ServiceState<CRNoteFieldServices>(),
   };
 }

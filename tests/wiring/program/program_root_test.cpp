@@ -2,6 +2,8 @@
 // service the running program needs empty.
 #include <gtest/gtest.h>
 
+#include "app/print_preview.h"
+
 #include <QPainter>
 #include <QRect>
 #include <vector>
@@ -33,10 +35,9 @@ TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
 
 namespace {
 
-class CPrinting : public CR3DViewPrintServices {
+class CPreview : public CRPrintPreviewServices {
  public:
-  void vPageFrame(CVogDoc*, QPainter&, const QRect&, int, std::vector<QRect>&) override {}
-  CString sPdfFileName(CVogDoc*) override { return CString(); }
+  void vRunPrintPreview(CVogView&, CMainFrame&) override {}
 };
 
 }  // namespace
@@ -45,10 +46,10 @@ class CPrinting : public CR3DViewPrintServices {
 // it waits is named; one the program needs and lacks is named as missing.
 TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
   vInstallProgram();
-  CPrinting printing;
+  CPreview preview;
   {
-    const TRServiceScope<CR3DViewPrintServices> a(&printing);
-    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"3-D view <- printing"}));
+    const TRServiceScope<CRPrintPreviewServices> a(&preview);
+    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"shell <- print preview"}));
   }
   {
     const TRServiceScope<CRPlanLink> none(nullptr);

@@ -1,0 +1,272 @@
+// The plan view on paper: the page frame of print kind 0 with the drawing in
+// its picture areas at the project's drawing scale, File > Print with its
+// PDF copy, and one sheet of a model rectangle for the snapshot command.
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "document/draw_passes.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "model/draw_context.h"
+#include "model/plan_passes.h"
+#include "model/show_mode.h"
+#include "platform/dc_record.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/qt/qpainter_dc.h"
+#include "printing/frame/frame_form.h"
+#include "printing/records/print_records.h"
+#include "views/vogview.h"
+
+namespace {
+
+// The drawing kinds of output.
+constexpr int kOutputPrint = 2;
+constexpr int kOutputSnapshot = 10;
+// The printing type of the plan layout (its PDF file name).
+constexpr short kPrintingTypeLayout = 1;
+// The extents' margins are taken back before the scale is chosen.
+constexpr double kPrintedExtentShare = 0.85;
+
+// The painter's page in logical units of a context in the metric mode.
+CRFramePage PlanPrintSheet(const CDC& dc, const QRect& page) {
+  CPoint a(page.left(), page.top()), b(page.right() + 1, page.bottom() + 1);
+  dc.DPtoLP(&a);
+  dc.DPtoLP(&b);
+  return CRFramePage{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+}
+
+// The selection emptied while output draws, so that selected objects print
+// like the others; put back when the scope ends.
+class CPlanPrintSelectionAside {
+ public:
+  explicit CPlanPrintSelectionAside(CRSelAr* pSelection) : m_pSelection(pSelection) {
+    if (!m_pSelection) return;
+    m_saved.Copy(*m_pSelection);
+    m_pSelection->RemoveAll();
+  }
+  ~CPlanPrintSelectionAside() {
+    if (m_pSelection) m_pSelection->Copy(m_saved);
+  }
+  CPlanPrintSelectionAside(const CPlanPrintSelectionAside&) = delete;
+  CPlanPrintSelectionAside& operator=(const CPlanPrintSelectionAside&) = delete;
+
+ private:
+  CRSelAr* m_pSelection;
+  CObArray m_saved;
+};
+
+// The view's active transform, and the main frame's current one, while a sheet prints.
+class CPlanPrintTransformScope {
+ public:
+  CPlanPrintTransformScope(CVogView& view, CGViewTransform* pTransform)
+      : m_view(view), m_pOld(view.m_pActiveTransform), m_pOldFrame(pGetMainFrameTransform()) {
+    view.m_pActiveTransform = pTransform;
+    vSetMainFrameTransform(pTransform);
+  }
+  ~CPlanPrintTransformScope() {
+    m_view.m_pActiveTransform = m_pOld;
+    vSetMainFrameTransform(m_pOldFrame);
+  }
+  CPlanPrintTransformScope(const CPlanPrintTransformScope&) = delete;
+  CPlanPrintTransformScope& operator=(const CPlanPrintTransformScope&) = delete;
+
+ private:
+  CVogView& m_view;
+  CGViewTransform* m_pOld;
+  const CGViewTransform* m_pOldFrame;
+};
+
+bool bPlanPrintTo(QPrinter& printer, const std::function<bool(QPainter&, const QRect&)>& fnPage) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const bool bDrawn = fnPage(painter, page);
+  painter.end();
+  return bDrawn;
+}
+
+}  // namespace
+
+void CVogView::vDrawForOutput(CDC& dc, CRDrawContext& ctx, int nKind) {
+  if (!m_pDoc) return;
+  CVogDoc& doc = *m_pDoc;
+  CPlanPrintSelectionAside aside(doc.m_pSelection);
+  const short nMode = static_cast<short>(nKind == kOutputSnapshot ? kOutputPrint : nKind);
+  CDC* p = &dc;
+  CRDrawContext* c = &ctx;
+  CObArray* pTrusses = doc.m_pData->m_Trusses.pGetObArray();
+  CObArray* pBasicTrusses = doc.m_pData->m_BasicTrusses.pGetObArray();
+  const auto trusses = [&](int nPass) {
+    doc.vDrawTrussArray(pTrusses, p, c, nMode, nPass);
+    doc.vDrawTrussArray(pBasicTrusses, p, c, nMode, nPass);
+  };
+  doc.vDrawLowerLoadAreas(p, c, nMode, 0);
+  doc.vDrawDrawObjs(p, c, nMode, 0);
+  doc.vDrawWalls(p, c, nMode, kWallPassOutline);
+  doc.vDrawWalls(p, c, nMode, kWallPassLayers);
+  doc.vDrawWalls(p, c, nMode, kWallPassAxis);
+  trusses(kTrussPassOutline);
+  trusses(kTrussPassCentreLines);
+  trusses(kTrussPassLadderOutline);
+  trusses(kTrussPassLadderCentre);
+  doc.vDrawPlanes(p, c, nMode, 1);
+  doc.vDrawPlanes(p, c, nMode, 2);
+  doc.vDrawTexts(p, c, nMode, 0);
+  doc.vDrawBraces(p, c, nMode, 0);
+  doc.vDrawOpenings(p, c, nMode, 0);
+  doc.vDrawPlanes(p, c, nMode, 3);
+  doc.vDrawMLines(p, c, nMode, 0);
+  doc.vDrawCassettes(p, c, nMode, 0);
+  trusses(kTrussPassMarks);
+  trusses(kTrussPassSupports);
+  if (nKind == kOutputSnapshot) trusses(kTrussPassDetail);
+  trusses(kTrussPassMetalWork);
+  doc.vDrawGroupmarks(p, c, nMode, 0);
+  doc.vDrawUpperLoadAreas(p, c, nMode, 0);
+  doc.vDrawDrawObjs2(p, c, nMode, 0);
+  if (nKind == kOutputSnapshot) doc.vDrawTimeCase(p, c, nMode, 0);
+}
+
+void CVogView::vGetDetailExtents(CGRect& rect) {
+  // The point buffer refilled by an output drawing that puts nothing anywhere.
+  CDeviceInfo device;
+  device.m_nWidth = device.m_nHeight = 1000;
+  CNullDC dc(device);
+  dc.SetMapMode(MM_LOMETRIC);
+  m_PntBuffer.vClear();
+  const bool bScreen = m_bScreen;
+  m_bScreen = false;
+  {
+    CRDrawView view = GetDrawView();
+    CRDrawContext ctx(dc, view, DRAWOUT_PRINT, nullptr);
+    vDrawForOutput(dc, ctx, kOutputPrint);
+  }
+  m_bScreen = bScreen;
+  vGetDrawnExtents(rect);
+}
+
+bool CVogView::bPrintPage(QPainter& painter, const QRect& page) {
+  if (!m_pDoc) return false;
+  CVogDoc& doc = *m_pDoc;
+  CQPainterDC dc(painter);
+  dc.SetMapMode(MM_LOMETRIC);
+  const CRFramePage sheet = PlanPrintSheet(dc, page);
+  CGRect extents;
+  vGetDetailExtents(extents);
+  m_PrintTransform = CGViewTransform();
+  m_PrintTransform.pntOrigin = extents.vGetCentre();
+  CRFrameForm form(&dc, &m_PrintTransform, &doc);
+  CRPrint* pPrint = doc.m_pData->m_Print.pAs<CRPrint>();
+  form.vSetReduce(pPrint && pPrint->nGetKindValue(kFrameKindPlan) != 0);
+  form.vSetPageNumbers(1, 1);
+  std::vector<CRFramePage> areas;
+  form.vRun(sGetFramePath(doc, kFrameKindPlan), sheet, 1, areas, false);
+  if (areas.empty()) areas.push_back(sheet);
+  // The printed extents: the drawing without most of the extents' margins.
+  const CGPoint centre = extents.vGetCentre();
+  const double dHalfW = (extents.right - extents.left) * kPrintedExtentShare / 2;
+  const double dHalfH = (extents.top - extents.bottom) * kPrintedExtentShare / 2;
+  const CGRect printed(centre.x - dHalfW, centre.y + dHalfH, centre.x + dHalfW, centre.y - dHalfH);
+  const CRFramePage& first = areas.front();
+  const CRect rcFirst(0, 0, first.right - first.left, -(first.top - first.bottom));
+  double dScale = 100.0;
+  if (pPrint) {
+    dScale = pPrint->dGetScale();
+    // Automatic scaling without a scale found yet: the first multiple of 5
+    // at which the drawing fits the first area.
+    if (pPrint->m_bAutoScale && !pPrint->m_bAutoScaleFound) {
+      dScale = nCameraScaleFor(printed, rcFirst) / form.dGetFact();
+      // The scale found is the project's drawing scale from now on, and the frame's texts show it.
+      pPrint->m_dAutoScale = dScale;
+      pPrint->m_bAutoScaleFound = 1;
+    }
+  }
+  if (!(dScale > 0)) dScale = 100.0;
+  m_PrintTransform.vSetPrintScale(dScale, form.dGetFact());
+  form.vDrawTextJobs();
+  {
+    CPlanPrintTransformScope scope(*this, &m_PrintTransform);
+    for (const CRFramePage& area : areas) {
+      const CRect rc(area.left + doc.m_ptPrintOffset.x, area.top + doc.m_ptPrintOffset.y,
+                     area.right + doc.m_ptPrintOffset.x, area.bottom + doc.m_ptPrintOffset.y);
+      m_PrintTransform.vCentreOn(rc);
+      const int nSaved = dc.SaveDC();
+      // The drawing stays inside its area, off the title block.
+      dc.IntersectClipRect(rc.left, rc.bottom, rc.right, rc.top);
+      // Painting on paper, with nothing recorded for the screen's snapping.
+      CRDrawView view = GetDrawView();
+      view.m_pbPainting = nullptr;
+      view.m_pPntBuffer = nullptr;
+      CRDrawContext ctx(dc, view, DRAWOUT_PRINT, nullptr);
+      vDrawForOutput(dc, ctx, kOutputPrint);
+      dc.RestoreDC(nSaved);
+    }
+  }
+  return true;
+}
+
+bool CVogView::bPrintToPdf(const CString& sPath, const QPageLayout* pLayout) {
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(QString::fromUtf8(sNativePath(sPath).c_str()));
+  if (pLayout) pdf.setPageLayout(*pLayout);
+  if (m_pDoc) pdf.setDocName(QString::fromUtf8(m_pDoc->GetTitle().c_str()));
+  return bPlanPrintTo(pdf, [this](QPainter& painter, const QRect& page) { return bPrintPage(painter, page); });
+}
+
+void CVogView::OnFilePrint(bool bDirect) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (m_pDoc) printer.setDocName(QString::fromUtf8(m_pDoc->GetTitle().c_str()));
+  if (!bDirect) {
+    QPrintDialog dlg(&printer, this);
+    if (dlg.exec() != QDialog::Accepted) return;
+  }
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  bPlanPrintTo(printer, [this](QPainter& painter, const QRect& page) { return bPrintPage(painter, page); });
+  QGuiApplication::restoreOverrideCursor();
+  if (!m_pDoc || nGetIniInt("PDF", "PRNToPDF", 0, sGetProgramIni().c_str()) == 0) return;
+  // The layout's PDF file, once the printouts' file names are known.
+  const CString sPdf = m_pDoc->sGetPdfPath(kPrintingTypeLayout - 1, 1, 0, false);
+  const QPageLayout layout = printer.pageLayout();
+  if (sPdf.Right(4).CompareNoCase(".pdf") == 0) bPrintToPdf(sPdf, &layout);
+}
+
+bool CVogView::bPrintAreaPage(QPainter& painter, const QRect& page, const CGRect& area, int nScale) {
+  if (!m_pDoc || nScale <= 0) return false;
+  CQPainterDC dc(painter);
+  dc.SetMapMode(MM_LOMETRIC);
+  const CRFramePage sheet = PlanPrintSheet(dc, page);
+  CGViewTransform transform;
+  transform.vSetPrintScale(nScale, 1.0);
+  transform.pntOrigin = area.vGetCentre();
+  transform.vCentreOn(CRect(sheet.left, sheet.top, sheet.right, sheet.bottom));
+  CPlanPrintTransformScope scope(*this, &transform);
+  const CRect rc = transform.vToDeviceRect(area);
+  dc.IntersectClipRect(std::min(rc.left, rc.right), std::min(rc.top, rc.bottom), std::max(rc.left, rc.right),
+                       std::max(rc.top, rc.bottom));
+  CRDrawView view = GetDrawView();
+  view.m_pbPainting = nullptr;
+  view.m_pPntBuffer = nullptr;
+  CRDrawContext ctx(dc, view, DRAWOUT_PRINT, nullptr);
+  vDrawForOutput(dc, ctx, kOutputSnapshot);
+  return true;
+}
+
+void CVogView::vPrintArea(const CGRect& area, int nScale, bool bPortrait) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(bPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  QPrintDialog dlg(&printer, this);
+  if (dlg.exec() != QDialog::Accepted) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  bPlanPrintTo(printer,
+               [&](QPainter& painter, const QRect& page) { return bPrintAreaPage(painter, page, area, nScale); });
+  QGuiApplication::restoreOverrideCursor();
+}
