@@ -206,10 +206,8 @@ TEST(CQPainterDCTest, TextsBelowReadableSizeShowAsALine) {
   const struct {
     int nHeight;  // font height in pixels
     bool bGlyphs;
-  } cases[] = {{1, false},
-               {CQPainterDC::kReadableTextPixels - 1, false},
-               {CQPainterDC::kReadableTextPixels, true},
-               {12, true}};
+  } cases[] = {
+      {1, false}, {CQPainterDC::kReadableTextPixels - 1, false}, {CQPainterDC::kReadableTextPixels, true}, {12, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nHeight);
     QImage viaDc(200, 60, QImage::Format_RGB32);
