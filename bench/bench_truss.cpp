@@ -247,12 +247,13 @@ void BM_DrawDesignedTrussesRaw(benchmark::State& state) {
 BENCHMARK(BM_DrawDesignedTrussesRaw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The 3-D scene of 5,000 designed trusses, each drawn with its members as
-// solids, beside a raw display list of the same triangles on the same
+// solids, beside raw display lists of the same primitives on the same
 // off-screen context. The 3-D view compiles its scene into display lists once
 // per change and replays them on every repaint: a frame is a replay, and the
-// building is measured apart. The scene is measured as the view shows it
-// (faces and edges), and with faces only, beside every triangle that scene
-// draws, so that the cost of the edges shows apart from that of the faces.
+// building is measured apart. Each scene has its own raw counterpart: as the
+// view shows it (faces and edges) beside every triangle and line it draws,
+// and with faces only beside every triangle it draws, so that the cost of
+// the edges shows apart from that of the faces.
 struct CTrussScene {
   static constexpr int kWidth = 400;
   static constexpr int kHeight = 300;
@@ -404,24 +405,27 @@ void BM_DrawDesignedTrusses3D(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawDesignedTrusses3D)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The raw counterpart of the scene as the view shows it: every primitive the
+// scene draws, the members' and plates' triangles and then the edges, each
+// as one batch without textures.
 void BM_DrawDesignedTrusses3DRaw(benchmark::State& state) {
-  CTrussScene& s = TrussScene();
-  for (auto _ : state) s.vRawFrame();
-  state.counters["triangles"] = s.cache.nGetTriangleCount();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_DrawDesignedTrusses3DRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The raw counterpart of every primitive the scene draws: the members' and
-// plates' triangles, then the edges, each as one batch without textures.
-void BM_DrawDesignedTrusses3DRawAll(benchmark::State& state) {
   CTrussScene& s = TrussScene();
   for (auto _ : state) s.vRawListFrame(s.nRawAllList);
   state.counters["triangles"] = static_cast<double>(s.nAllTriangles);
   state.counters["lines"] = static_cast<double>(s.nAllLines);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DrawDesignedTrusses3DRawAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawDesignedTrusses3DRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The member triangles alone as one raw list: what the edges and plates add
+// to the scene shows against this (it is no counterpart of either scene).
+void BM_DrawDesignedTrussMemberTriangles3DRaw(benchmark::State& state) {
+  CTrussScene& s = TrussScene();
+  for (auto _ : state) s.vRawFrame();
+  state.counters["triangles"] = s.cache.nGetTriangleCount();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawDesignedTrussMemberTriangles3DRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What a change costs the 3-D view: the scene's lists dropped and the scene
 // compiled (and drawn) again, as the first repaint after an edit does.

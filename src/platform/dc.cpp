@@ -13,7 +13,17 @@ int nMulDiv(long long a, long long b, long long c) {
   // quotient below would too, its error staying far below a half.
   if (b == c) return static_cast<int>(a);
   const double d = static_cast<double>(a) * static_cast<double>(b) / static_cast<double>(c);
-  return static_cast<int>(std::llround(d));
+  // Every point of a paint passes here: the library's rounding call showed in
+  // a large plan's profile. Truncating and looking at the fraction (exact in
+  // a double) rounds the same way without the call.
+  if (!(std::fabs(d) < 9.0e18)) return static_cast<int>(std::llround(d));
+  long long n = static_cast<long long>(d);
+  const double f = d - static_cast<double>(n);
+  if (f >= 0.5)
+    ++n;
+  else if (f <= -0.5)
+    --n;
+  return static_cast<int>(n);
 }
 
 CRect NormalizedRect(CRect rc) {

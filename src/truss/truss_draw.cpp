@@ -5,6 +5,7 @@
 // Members, joints, supports, end pieces and load-container markers come from
 // the design program's data; while a truss holds none of them those parts
 // draw nothing.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -31,6 +32,8 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
+// Below this size on the screen a support symbol shows as a dot.
+constexpr double kSupportPointPixels = 2.0;
 
 COLORREF nColor(int n) { return nGetColor(n, false, -1); }
 
@@ -598,8 +601,19 @@ void CRTruss::vDrawType9(CRDrawContext& ctx, short nMode) const {
 
 // ---------------------------------------------------------------- symbols and labels
 
+double dPixelsPerModelUnit(const CDC* pDC, const CRDrawContext& ctx) {
+  if (!pDC) return 0;
+  // Ten metres measured, so that the rounding of the device points stays far
+  // below the answer's use (whether something spans a pixel or two).
+  constexpr double kLength = 10000;
+  const CGViewTransform& tf = ctx.GetTransform();
+  const CPoint a = pDC->LPtoDP(tf.vToDevice(CGPoint(0, 0, 0)));
+  const CPoint b = pDC->LPtoDP(tf.vToDevice(CGPoint(kLength, 0, 0)));
+  return std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)) / kLength;
+}
+
 void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CGPoint& pnt, double dDirection,
-                        double dWidth, double dPlanWidth) {
+                        double dWidth, double dPlanWidth, bool bAsPoint) {
   const double s[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
   CGPoint k[4];
   for (int i = 0; i < 4; ++i) {
@@ -608,9 +622,11 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
     k[i] = CGPoint(pnt.x + offset.x, pnt.y + offset.y, pnt.z);
   }
   const short nOld = ctx.nSetRecord(0);
-  vDrawEdges(ctx, k, 4);
+  if (!bAsPoint) {
+    vDrawEdges(ctx, k, 4);
+    ctx.bDrawLine(k[1], k[3]);
+  }
   ctx.bDrawLine(k[0], k[2]);
-  ctx.bDrawLine(k[1], k[3]);
   // The two long sides pick the truss.
   ctx.pSetObject(const_cast<CRTruss*>(&truss), 0);
   const WORD nOldColour = ctx.nSetColor(34);
@@ -627,9 +643,22 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
   if (m_nMainType == 6 || (m_nMainType == 5 && m_nSubType == 10)) return;
   const std::vector<CRSupportPos>& supports = PlanSupports(pGetCurrentDoc(), ctx.nGetSetting(SHOW_VIEW_LEVEL));
+  if (supports.empty()) return;
   ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
-  for (const CRSupportPos& sup : supports)
-    vDrawSupportSymbol(*this, pDC, ctx, sup.pnt, dGetAngle(), sup.dWidth, dGetPlanWidth());
+  // A symbol whose rectangle spans less than two pixels either way covers
+  // no more pixels than its diagonal: the diagonal alone is drawn, as a
+  // zoomed-out plan of thousands of trusses otherwise spends a fifth of its
+  // paint on symbols nobody can see. A paint to a printer or a file keeps
+  // every line.
+  const int nOutput = ctx.nGetOutputMode();
+  const bool bScreen = pDC && !pDC->IsPrinting() && nOutput != DRAWOUT_PRINT && nOutput != DRAWOUT_DXF;
+  const double dPixels = bScreen ? dPixelsPerModelUnit(pDC, ctx) : 0;
+  const double dPlanWidth = dGetPlanWidth();
+  const double dAngle = dGetAngle();
+  for (const CRSupportPos& sup : supports) {
+    const bool bAsPoint = dPixels > 0 && std::max(sup.dWidth, dPlanWidth) * dPixels < kSupportPointPixels;
+    vDrawSupportSymbol(*this, pDC, ctx, sup.pnt, dAngle, sup.dWidth, dPlanWidth, bAsPoint);
+  }
 }
 
 void CRTruss::vDrawPass7(CDC*, CRDrawContext&) const {}

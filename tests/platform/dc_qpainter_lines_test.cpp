@@ -127,6 +127,41 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
          vLinesFan(dc, 90, 10, RGB(0, 0, 0));
        }},
       {"more lines than one gathering holds", [](CDC& dc) { vLinesFan(dc, 80, 9000, RGB(90, 0, 90)); }},
+      {"polygons squeezed onto one line of pixels, under and over filled ones",
+       [](CDC& dc) {
+         // 100 units a pixel: members 45 wide and 8000 long, far out of zoom.
+         dc.SetMapMode(MM_ANISOTROPIC);
+         dc.SetWindowExt(1000, 1000);
+         dc.SetViewportExt(10, 10);
+         dc.SelectObject(CBrush(RGB(0, 160, 0)));
+         for (int i = 0; i < 40; ++i) {
+           dc.SelectObject(CPen(PS_SOLID, 1, i % 3 ? RGB(0, 0, 0) : RGB(200, 0, 0)));
+           const int x = 300 + i * 370;
+           const CPoint member[4] = {CPoint(x, 200), CPoint(x + 45, 200), CPoint(x + 45, 8200), CPoint(x, 8200)};
+           dc.Polygon(member, 4);
+           // Across, and along a slope of one pixel in two.
+           const CPoint across[4] = {CPoint(200, x), CPoint(8200, x), CPoint(8200, x + 30), CPoint(200, x + 30)};
+           dc.Polygon(across, 4);
+           const CPoint slope[3] = {CPoint(x, 9000), CPoint(x + 2000, 10000), CPoint(x + 1000, 9500)};
+           dc.Polygon(slope, 3);
+         }
+         // A filled polygon covers the squeezed ones before it, and those
+         // after it lie on its fill.
+         dc.SelectObject(CBrush(RGB(250, 200, 0)));
+         const CPoint quad[4] = {CPoint(2000, 2000), CPoint(9000, 2500), CPoint(8500, 9000), CPoint(2500, 8000)};
+         dc.Polygon(quad, 4);
+         const CPoint onTop[4] = {CPoint(5000, 1000), CPoint(5030, 1000), CPoint(5030, 12000), CPoint(5000, 12000)};
+         dc.Polygon(onTop, 4);
+         // One point, a dashed pen and a wide pen keep the painter's polygon.
+         const CPoint dot[4] = {CPoint(14000, 14000), CPoint(14010, 14000), CPoint(14010, 14010), CPoint(14000, 14010)};
+         dc.Polygon(dot, 4);
+         dc.SelectObject(CPen(PS_DASH, 1, RGB(0, 0, 255)));
+         const CPoint dashed[4] = {CPoint(12000, 500), CPoint(12040, 500), CPoint(12040, 15000), CPoint(12000, 15000)};
+         dc.Polygon(dashed, 4);
+         dc.SelectObject(CPen(PS_SOLID, 300, RGB(0, 0, 255)));  // 3 pixels
+         const CPoint wide[4] = {CPoint(13000, 500), CPoint(13040, 500), CPoint(13040, 15000), CPoint(13000, 15000)};
+         dc.Polygon(wide, 4);
+       }},
   };
   for (const CLinesCase& c : cases) {
     SCOPED_TRACE(c.pszName);

@@ -3,6 +3,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
+#include <algorithm>
 
 #include "platform/qt/qpainter_dc.h"
 #include "support/qt_app.h"
@@ -142,6 +143,10 @@ TEST(CQPainterDCTest, LaidOutLabelsDrawTheSamePixelsAsPlainText) {
     QPainter painter(&viaDc);
     CQPainterDC dc(painter);
     dc.SetBkMode(TRANSPARENT);
+    // A line of the labels' colour first: the labels then find its pen set.
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 0)));
+    dc.MoveTo(5, 212);
+    dc.LineTo(295, 204);
     for (const Label& l : labels) {
       CFont font;
       font.m_nHeight = -l.nHeight;
@@ -157,6 +162,10 @@ TEST(CQPainterDCTest, LaidOutLabelsDrawTheSamePixelsAsPlainText) {
   {
     QPainter painter(&plain);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QPen linePen(Qt::black, 0);
+    linePen.setCapStyle(Qt::RoundCap);
+    painter.setPen(linePen);
+    painter.drawLine(5, 212, 295, 204);
     for (const Label& l : labels) {
       const QFont f = qfont(l.nHeight);
       const QFontMetrics m(f, painter.device());
@@ -188,6 +197,68 @@ TEST(CQPainterDCTest, LaidOutLabelsDrawTheSamePixelsAsPlainText) {
   EXPECT_GT(dc.GetTextExtent("T1").cx, nSmall);
   dc.SelectObject(small);
   EXPECT_EQ(dc.GetTextExtent("T1").cx, nSmall);
+}
+
+// Texts too small to read show on the screen as one line where they stand;
+// from the readable size up they are the glyphs plain QPainter draws.
+TEST(CQPainterDCTest, TextsBelowReadableSizeShowAsALine) {
+  App();
+  const struct {
+    int nHeight;  // font height in pixels
+    bool bGlyphs;
+  } cases[] = {
+      {1, false}, {CQPainterDC::kReadableTextPixels - 1, false}, {CQPainterDC::kReadableTextPixels, true}, {12, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nHeight);
+    QImage viaDc(200, 60, QImage::Format_RGB32);
+    viaDc.fill(Qt::white);
+    int nWidth = 0;
+    {
+      QPainter painter(&viaDc);
+      CQPainterDC dc(painter);
+      CFont font;
+      font.m_nHeight = -c.nHeight;
+      font.m_sFaceName = "Arial";
+      dc.SelectObject(font);
+      dc.SetBkMode(TRANSPARENT);
+      dc.SetTextAlign(TA_LEFT | TA_TOP);
+      nWidth = dc.GetTextExtent("T12 WWWW").cx;
+      dc.TextOut(20, 20, "T12 WWWW");
+    }
+    if (c.bGlyphs) {
+      QImage plain(200, 60, QImage::Format_RGB32);
+      plain.fill(Qt::white);
+      {
+        QPainter painter(&plain);
+        QFont f;
+        f.setFamily("Arial");
+        f.setPixelSize(c.nHeight);
+        const QFontMetrics m(f, painter.device());
+        painter.setFont(f);
+        painter.setPen(Qt::black);
+        painter.drawText(20, 20 + m.ascent(), "T12 WWWW");
+      }
+      EXPECT_GT(CountNonWhite(viaDc), 0);
+      EXPECT_TRUE(viaDc == plain) << "a readable text must be drawn as its glyphs";
+      continue;
+    }
+    // One row of the text's width at most, in the text's colour.
+    int nRows = 0;
+    for (int y = 0; y < viaDc.height(); ++y) {
+      int nInRow = 0;
+      for (int x = 0; x < viaDc.width(); ++x) {
+        const QRgb px = viaDc.pixel(x, y) & 0xFFFFFF;
+        if (px == 0xFFFFFF) continue;
+        EXPECT_EQ(px, 0u);
+        EXPECT_GE(x, 20);
+        EXPECT_LT(x, 20 + std::max(1, nWidth));
+        ++nInRow;
+      }
+      nRows += nInRow > 0;
+    }
+    EXPECT_EQ(nRows, 1);
+    EXPECT_GT(CountNonWhite(viaDc), 0);
+  }
 }
 
 TEST(CQPainterDCTest, PdfPagesArePrintingDevices) {

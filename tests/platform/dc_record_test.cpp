@@ -32,6 +32,24 @@ TEST_F(CDCMappingTest, AnisotropicFollowsWindowAndViewport) {
   EXPECT_EQ(dc.DPtoLP(CPoint(500, -250)), CPoint(1100, 1100));
 }
 
+// Halves round away from zero on both sides of the origin, as mapped
+// coordinates always have; just below a half rounds towards it.
+TEST_F(CDCMappingTest, MappingRoundsHalvesAwayFromZero) {
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowExt(2, 2);
+  dc.SetViewportExt(1, -1);
+  const struct {
+    int n;
+    CPoint expected;
+  } cases[] = {{1, CPoint(1, -1)}, {-1, CPoint(-1, 1)}, {3, CPoint(2, -2)}, {-3, CPoint(-2, 2)}, {0, CPoint(0, 0)}};
+  for (const auto& c : cases) EXPECT_EQ(dc.LPtoDP(CPoint(c.n, c.n)), c.expected) << c.n;
+  dc.SetWindowExt(1000, 1000);
+  dc.SetViewportExt(999, 999);
+  EXPECT_EQ(dc.LPtoDP(CPoint(500, -500)), CPoint(500, -500));  // 499.5 and -499.5
+  EXPECT_EQ(dc.LPtoDP(CPoint(499, -499)), CPoint(499, -499));  // 498.501
+  EXPECT_EQ(dc.LPtoDP(CPoint(2000000, -2000000)), CPoint(1998000, -1998000));
+}
+
 TEST_F(CDCMappingTest, IsotropicKeepsUnitsSquare) {
   dc.SetMapMode(MM_ISOTROPIC);
   dc.SetWindowExt(100, 100);

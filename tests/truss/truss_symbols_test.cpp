@@ -182,6 +182,33 @@ TEST_F(TrussSymbolsTest, SupportsShowInTheirPassOnlyForADesignedTrussOnItsOwnWin
   EXPECT_EQ(Count(Draw(*Designed(5, 10), 0, 4), CDCRecord::kLine), 0);
 }
 
+// Far out of zoom a support symbol spans under two pixels: the screen shows
+// its diagonal alone, a dot, and picking keeps both long sides; paper keeps
+// the whole symbol at any scale.
+TEST_F(TrussSymbolsTest, SupportsTooSmallToSeeShowAsADot) {
+  CTempFolder folder;
+  Doc().m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
+  folder.Write("D.kbi", "[Load_Trans]\nSup_No=2\nSup_1=2,1000,0,100,2\nSup_2=2,5000,0,200,2\n");
+  m_show.vSetValue(28, 1);
+  CRTruss* t = Designed(0, 0);
+  // The supports are 100 and 200 long by the plan width of 45.
+  const struct {
+    double dScale;  // device units (pixels) per millimetre
+    int nLines;
+  } cases[] = {{0.1, 6 + 6}, {0.021, 6 + 6}, {0.015, 1 + 6}, {0.009, 1 + 1}, {0.001, 1 + 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dScale);
+    m_transform.dScale = c.dScale;
+    const auto r = Draw(*t, 0, 4);
+    EXPECT_EQ(Count(r, CDCRecord::kLine, RGB(0, 0, 0)), c.nLines);
+    EXPECT_EQ(Picks(*t, 34), 2 * 2);
+  }
+  CRecordingDC printer(CDeviceInfo{4000, 4000, 600, 600, true});
+  CRDrawContext ctx(printer, m_view, DRAWOUT_PRINT, nullptr);
+  t->vDraw(&printer, &ctx, 0, 4);
+  EXPECT_EQ(Count(printer.Records(), CDCRecord::kLine, RGB(0, 0, 0)), 2 * 6);
+}
+
 TEST_F(TrussSymbolsTest, MarkersOfMainType8AreRedAndBlueCircles) {
   g_served.markers = {{1, CGPoint(100, 0)}, {2, CGPoint(2000, 0)}, {3, CGPoint(4000, 0)}, {7, CGPoint(5000, 0)}};
   CRTruss* t = Designed(8, 0);

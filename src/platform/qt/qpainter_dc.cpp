@@ -9,6 +9,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
 #include <QtGui/QTransform>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -211,16 +212,34 @@ void CQPainterDC::DoLine(CPoint from, CPoint to) {
     m_painter.drawLine(a.x, a.y, b.x, b.y);
     return;
   }
-  const CPenKey key{true, pen, rop, nPenWidthPixels(pen)};
-  const CRect clip = GetDeviceClip();
+  GatherLine(CPenKey{true, pen, rop, nPenWidthPixels(pen)}, GetDeviceClip(), QLine(a.x, a.y, b.x, b.y));
+}
+
+void CQPainterDC::GatherLine(const CPenKey& key, const CRect& clip, const QLine& line) {
   if (!m_lines.empty() && !(key == m_linesPen && clip == m_linesClip)) FlushLines();
   if (m_lines.empty()) {
     m_linesPen = key;
     m_linesClip = clip;
   }
-  m_lines.emplace_back(a.x, a.y, b.x, b.y);
+  m_lines.push_back(line);
   constexpr size_t kMaxGatheredLines = 4096;
   if (m_lines.size() >= kMaxGatheredLines) FlushLines();
+}
+
+bool CQPainterDC::bHasNoArea(const QPoint* pPoints, int nCount) {
+  if (nCount < 2) return false;
+  int k = 1;
+  while (k < nCount && pPoints[k] == pPoints[0]) ++k;
+  // A polygon of one point: the painter leaves a dot the lines would not.
+  if (k == nCount) return false;
+  const long long dx = pPoints[k].x() - pPoints[0].x();
+  const long long dy = pPoints[k].y() - pPoints[0].y();
+  for (int i = k + 1; i < nCount; ++i) {
+    const long long ex = pPoints[i].x() - pPoints[0].x();
+    const long long ey = pPoints[i].y() - pPoints[0].y();
+    if (dx * ey != dy * ex) return false;
+  }
+  return true;
 }
 
 void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
@@ -235,13 +254,26 @@ void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
 }
 
 void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
-  FlushLines();
-  ApplyState(true, true);
   m_points.resize(static_cast<size_t>(nCount));
   for (int i = 0; i < nCount; ++i) {
     const CPoint p = LPtoDP(pPoints[i]);
     m_points[static_cast<size_t>(i)] = QPoint(p.x, p.y);
   }
+  // A member far out of zoom lands on one line of pixels: its fill covers no
+  // pixel and the painter draws just its closed edges, exactly the pixels of
+  // those edges as lines of a plain one-pixel pen. They join the gathered
+  // lines then, as a zoomed-out plan has thousands of such polygons.
+  const CPen& pen = GetCurrentPen();
+  if (m_bGatherLines && GetROP2() == R2_COPYPEN && pen.m_nStyle == PS_SOLID && nPenWidthPixels(pen) <= 1 &&
+      bHasNoArea(m_points.data(), nCount)) {
+    const CPenKey key{true, pen, R2_COPYPEN, nPenWidthPixels(pen)};
+    const CRect clip = GetDeviceClip();
+    for (int i = 0; i < nCount; ++i)
+      GatherLine(key, clip, QLine(m_points[static_cast<size_t>(i)], m_points[static_cast<size_t>((i + 1) % nCount)]));
+    return;
+  }
+  FlushLines();
+  ApplyState(true, true);
   m_painter.drawPolygon(m_points.data(), nCount);
 }
 
@@ -328,7 +360,9 @@ const QStaticText& CQPainterDC::LaidOutText(const CString& text) const {
 
 void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   FlushLines();
-  ApplyState(false, false);
+  // The composition and clip of the current state; the pen and brush stay
+  // as they are (the text sets the pen it needs below).
+  ApplyKeys(GetROP2(), m_penKey, m_brushKey, GetDeviceClip());
   const CFont& font = GetCurrentFont();
   const QFont& qfont = QtFont(font);
   const QFontMetrics& metrics = QtMetrics(font);
@@ -364,9 +398,27 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   if (GetBkMode() == OPAQUE) {
     m_painter.fillRect(QRect(x, y - metrics.ascent(), width, metrics.height()), ToQColor(GetBkColor()));
   }
-  m_painter.setPen(ToQColor(GetTextColor()));
-  // Laid out once per text: drawn from its top, the base line lies one ascent lower.
-  m_painter.drawStaticText(QPointF(x, y - metrics.ascent()), LaidOutText(text));
+  // Glyphs take only the pen's colour: a solid pen of that colour already
+  // set (the lines' pen, in a plan of black labels among black lines) is
+  // kept, which spares the painter a change of pen before and after each label.
+  const QColor textColour = ToQColor(GetTextColor());
+  const QPen& current = m_painter.pen();
+  if (!IsPrinting() && nFontHeightPixels(font) < kReadableTextPixels) {
+    // Glyphs a pixel or two high are a smudge nobody can read, and shaping
+    // thousands of them is most of a zoomed-out plan's paint: the screen
+    // shows a one-pixel line of the text's colour where the text stands.
+    // Paper keeps every text.
+    const QPen line(textColour, 0);
+    if (current != line) m_painter.setPen(line);
+    const int yMiddle = y - metrics.ascent() + metrics.height() / 2;
+    m_painter.drawLine(QPoint(x, yMiddle), QPoint(x + std::max(0, width - 1), yMiddle));
+  } else {
+    if (current.style() != Qt::SolidLine || current.brush().style() != Qt::SolidPattern ||
+        current.color() != textColour || current.widthF() > 1)
+      m_painter.setPen(textColour);
+    // Laid out once per text: drawn from its top, the base line lies one ascent lower.
+    m_painter.drawStaticText(QPointF(x, y - metrics.ascent()), LaidOutText(text));
+  }
   m_painter.setTransform(before);
 }
 

@@ -38,6 +38,10 @@ class CQPainterDC : public CDC {
   explicit CQPainterDC(QPainter& painter);
   ~CQPainterDC() override;
 
+  // On the screen a text whose font is fewer pixels high than this shows as
+  // a line where it stands instead of its glyphs; printers draw every text.
+  static constexpr int kReadableTextPixels = 3;
+
   // The painter, with every line gathered so far drawn on it.
   QPainter& GetPainter() const {
     FlushLines();
@@ -63,6 +67,9 @@ class CQPainterDC : public CDC {
   void ApplyState(bool bPen, bool bBrush) const;
   // Draws the gathered lines, if any, with the state they were gathered in.
   void FlushLines() const;
+  // Whether a polygon of these device points encloses no pixel and shows
+  // its edges only: every point on one line, not all on one point.
+  static bool bHasNoArea(const QPoint* pPoints, int nCount);
   CRect DeviceRect(const CRect& logical) const;
 
   QPainter& m_painter;
@@ -95,6 +102,9 @@ class CQPainterDC : public CDC {
   };
   // Sets the painter's composition, pen, brush and clip to these.
   void ApplyKeys(int nRop, const CPenKey& penKey, const CBrushKey& brushKey, const CRect& clip) const;
+  // Gathers a line of the current pen (a plain copy on a picture), drawing
+  // the lines gathered before first when their pen or clip differs.
+  void GatherLine(const CPenKey& key, const CRect& clip, const QLine& line);
   mutable CPenKey m_penKey;
   mutable QPen m_qpen{Qt::NoPen};
   mutable CBrushKey m_brushKey;
