@@ -126,3 +126,21 @@ function(tegvald_test name)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
   endif()
 endfunction()
+
+# tegvald_ship_data(<folder> <library>): the files of data/<folder>/ that come
+# with the program go into the build's data/<folder>/, beside bin/ as an
+# installation keeps them (sGetShippedDataFolder finds them there); <library>
+# is built after them, so its tests and the program find them too.
+function(tegvald_ship_data folder library)
+  file(GLOB shipped CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/${folder}/*)
+  set(outputs)
+  foreach(file IN LISTS shipped)
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/data/${folder}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${CMAKE_BINARY_DIR}/data/${folder}/${name}
+      DEPENDS ${file})
+    list(APPEND outputs ${CMAKE_BINARY_DIR}/data/${folder}/${name})
+  endforeach()
+  add_custom_target(shipped_${folder} ALL DEPENDS ${outputs})
+  add_dependencies(${library} shipped_${folder})
+endfunction()

@@ -15,7 +15,6 @@
 #include "app/quick_ref.h"
 #include "app/recent_files.h"
 #include "app/regression_link.h"
-#include "app/shipped_settings.h"
 #include "app/single_instance.h"
 #include "app/viewer_package.h"
 #include "document/auto_scale.h"
@@ -205,7 +204,6 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   m_sResDll = kDefaultResourceLibrary;
   if (!bLoadResDll()) return false;
   vReadOptions();
-  nSeedShippedSettings();
   if (sGetIniPath(false).CompareNoCase("vog.ini") != 0 && !m_bIniNameSet) m_sProfileName = sGetIniPath(false);
   LoadStdProfileSettings(8);
   if (!bCreateMainFrame()) return false;

@@ -63,8 +63,8 @@ class ProgramsTest : public apptest::SampleProgramTest {
   std::string StandIn(const std::string& sName) {
     const fs::path script = m_bin.Path() / sName;
     const fs::path out = m_bin.Path() / (sName + ".args");
-    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << out.string() << ".part\"\n/bin/mv \""
-                          << out.string() << ".part\" \"" << out.string() << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << out.string()
+                          << ".part\"\n/bin/mv \"" << out.string() << ".part\" \"" << out.string() << "\"\n";
     fs::permissions(script, fs::perms::owner_all);
     return script.string();
   }

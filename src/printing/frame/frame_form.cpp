@@ -540,7 +540,9 @@ CString sFindFrameFile(CVogDoc* pDoc, const CString& sName) {
   const CString sPath = sFrameJoin(sFolder, sName);
   if (bFrameFileExists(sPath)) return sPath;
   // The program's own copy of the templates and logos it ships.
-  const CString sShipped = sGetProgramFolder() + "frames/" + sName;
+  const CString sShippedFolder = sGetShippedDataFolder("frames");
+  if (sShippedFolder.IsEmpty()) return sPath;
+  const CString sShipped = sShippedFolder + sName;
   if (bFrameFileExists(sShipped)) return sShipped;
   return sPath;
 }
