@@ -11,20 +11,12 @@
 
 #include "document/vogdoc.h"
 #include "printing/records/print_records.h"
+#include "support/print_sheet.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "wiring/install_model.h"
 
 namespace {
-
-// A landscape A4 sheet whose pixel is 0.1 mm.
-QImage FramePrintSheet() {
-  QImage image(2970, 2100, QImage::Format_RGB32);
-  image.setDotsPerMeterX(10000);
-  image.setDotsPerMeterY(10000);
-  image.fill(Qt::white);
-  return image;
-}
 
 int nDarkPixels(const QImage& image, const QRect& rect) {
   int n = 0;
@@ -46,7 +38,7 @@ TEST(FramePrintFor3D, TheTemplateOfKindTwoFramesTheSheetAndPlacesThePictures) {
   CRFramePrintFor3D printing;
 
   // No template named for the 3-D picture: no frame, the whole page.
-  QImage sheet = FramePrintSheet();
+  QImage sheet = PrintTestSheetA4();
   std::vector<QRect> boxes;
   {
     QPainter painter(&sheet);

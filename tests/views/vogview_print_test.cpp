@@ -10,6 +10,7 @@
 #include "model/obarray.h"
 #include "printing/records/print_records.h"
 #include "roof/building_fixture.h"
+#include "support/print_sheet.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "views/vogview.h"
@@ -17,15 +18,6 @@
 #include "wiring/install_model.h"
 
 namespace {
-
-// A landscape A4 sheet whose pixel is 0.1 mm.
-QImage PlanTestSheet() {
-  QImage image(2970, 2100, QImage::Format_RGB32);
-  image.setDotsPerMeterX(10000);
-  image.setDotsPerMeterY(10000);
-  image.fill(Qt::white);
-  return image;
-}
 
 QRect rcInked(const QImage& image, const QRect& within) {
   QRect ink;
@@ -54,7 +46,7 @@ TEST(PlanPrint, TheDrawingFillsTheFramesAreaAtTheDrawingScale) {
   doc.m_pSelection->Add(doc.pGetWallAr()->GetAt(0));
   const CGViewTransform screen = view.m_Transform;
 
-  QImage sheet = PlanTestSheet();
+  QImage sheet = PrintTestSheetA4();
   {
     const CRCurrentDocScope current(&doc);
     QPainter painter(&sheet);
