@@ -94,9 +94,9 @@ CWindCalcDlg::CWindCalcDlg(CRWindSettings& settings, const CRUnit* pUnit, double
   pForm->addRow(m_pSiteChosen, m_pSite);
   pForm->addRow(m_pSaFree);
   auto* pButtons = new QDialogButtonBox(this);
-  m_pOk = pAddButton(IDOK, sButtonText(IDOK), pButtons);
+  m_pOk = pAddButton(IDOK, sButtonText(kIdsButtonOk), pButtons);
   pButtons->addButton(m_pOk, QDialogButtonBox::AcceptRole);
-  pButtons->addButton(pAddButton(IDCANCEL, sButtonText(IDCANCEL), pButtons), QDialogButtonBox::RejectRole);
+  pButtons->addButton(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel), pButtons), QDialogButtonBox::RejectRole);
   pLayout->addWidget(pButtons);
 
   // Leaving a field recomputes; the altitude and Sa keep each other in step.

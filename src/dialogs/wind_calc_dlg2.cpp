@@ -83,9 +83,9 @@ CWindCalcDlg2::CWindCalcDlg2(CRWindSettings& settings, int nCode, const CRUnit* 
     pForm->addRow(e.pLabel, e.p);
   }
   auto* pButtons = new QDialogButtonBox(this);
-  m_pOk = pAddButton(IDOK, sButtonText(IDOK), pButtons);
+  m_pOk = pAddButton(IDOK, sButtonText(kIdsButtonOk), pButtons);
   pButtons->addButton(m_pOk, QDialogButtonBox::AcceptRole);
-  pButtons->addButton(pAddButton(IDCANCEL, sButtonText(IDCANCEL), pButtons), QDialogButtonBox::RejectRole);
+  pButtons->addButton(pAddButton(IDCANCEL, sButtonText(kIdsButtonCancel), pButtons), QDialogButtonBox::RejectRole);
   pLayout->addWidget(pButtons);
 
   // Leaving a field or choosing a category recomputes; a zone shows its pressure.

@@ -73,6 +73,7 @@ TEST_F(WindCalcDlg2Test, EurocodesPutCategoryZeroOnTopAndFixTheOrographyFactor) 
   const double q = (1 + 6 / l) * 0.625 * 24 * 24 * (0.19 * l) * (0.19 * l);
   EXPECT_NEAR(dShown(dlg->m_pResult), q, 0.001);
   EXPECT_TRUE(dlg->m_pOk->isEnabled());
+  EXPECT_EQ(dlg->m_pOk->text().toStdString(), "OK") << "the buttons say what they do";
   dlg->OnOK();
   EXPECT_EQ(m_settings.nCategory, 1);
   EXPECT_NEAR(m_settings.dHeight, 10, 1e-6);

@@ -37,6 +37,7 @@ TEST_F(WindCalcDlgTest, OpensWithTheSettingsAndTheTableFactor) {
   EXPECT_NEAR(dShown(m_dlg.m_pSb), 1.78, 1e-9) << "country at the sea, 10 m";
   EXPECT_FALSE(m_dlg.m_pSb->isEnabled());
   EXPECT_TRUE(m_dlg.m_pOk->isEnabled());
+  EXPECT_EQ(m_dlg.m_pOk->text().toStdString(), "OK") << "the buttons say what they do";
   EXPECT_GT(m_dlg.m_fResult, 0);
 }
 
