@@ -231,11 +231,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CR3DObjectTrussServices>(),
       ServiceState<CR3DObjectDialogServices>("the 3-D drawing objects' property sheet"),
       ServiceState<COffscreenContextFactory>(kInstalledByProgram),
-      // The design exchange's code section.
-      // Built (dialogs/codes/code_data_exchange.cpp, vInstallCodeExchangeServices); installed once
-      // the exchange fixtures hold the design-code record's keys.
-      ServiceState<CRExchangeCodeServices>(
-          "the wind calculator's check and input, the design codes' building types and load-settings keys"),
+      ServiceState<CRExchangeCodeServices>(),
       ServiceState<CRExchangeListServices>(kInstalledByProgram),
       ServiceState<CRExchangeRecordServices>(),
       ServiceState<CRExchangeTransferServices>(),

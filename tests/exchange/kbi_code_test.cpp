@@ -80,7 +80,11 @@ TEST_F(KbiCodeTest, TheWrittenKeysForAPlainCodeAUkCodeAndASubCode) {
   m_doc.m_nDesignCode = 7;
   CRTruss& plain = Truss(0, 0, "A1");
   EXPECT_EQ(Written(plain),
-            "[Code]\r\nCode=7\r\nInsideWindVal=30\r\nWindInput=0\r\n\r\n"
+            "[Code]\r\nCode=7\r\n"
+            // The truss's load settings, in their own order.
+            "Prod=1\r\nNS_Altitude=600\r\nNS_LastSystem=1\r\nNS_SnowLine=1,1\r\nSnowLoad=1500\r\nWindLoad="
+            "800\r\nLoadPartDuo=0\r\nInsideWind=0\r\n"
+            "InsideWindVal=30\r\nWindInput=0\r\n\r\n"
             "[Building]\r\nGirder=0\r\nSmallBuilding=1\r\nPlasterBoard=0\r\n");
 
   // A UK code: Eire, the optimisation key for a hip kind, the overhang keys.
@@ -95,7 +99,11 @@ TEST_F(KbiCodeTest, TheWrittenKeysForAPlainCodeAUkCodeAndASubCode) {
   hip.m_dPlasterBoardLoad = 0.35;
   hip.m_adInsideWind[0] = 31.9;
   EXPECT_EQ(Written(hip),
-            "[Code]\r\nCode=3\r\nInsideWindVal=31\r\nWindInput=0\r\n\r\n"
+            "[Code]\r\nCode=3\r\n"
+            // The truss's load settings, in their own order.
+            "Prod=1\r\nNS_Altitude=600\r\nNS_LastSystem=1\r\nNS_SnowLine=1,1\r\nSnowLoad=1500\r\nWindLoad="
+            "800\r\nLoadPartDuo=0\r\nInsideWind=0\r\n"
+            "InsideWindVal=31\r\nWindInput=0\r\n\r\n"
             "[Building]\r\nGirder=1\r\nEire=1\r\nOptimise=4\r\nOvhActive=1\r\nOvhCutoff=1\r\nSmallBuilding=1\r\n"
             "PlasterBoard=1\r\nPlastBoardLoad=0.350000\r\n");
   // A kind that is no hip, common or girder: the optimisation key goes.
@@ -108,7 +116,11 @@ TEST_F(KbiCodeTest, TheWrittenKeysForAPlainCodeAUkCodeAndASubCode) {
   m_doc.vSetCommonBool(7, 1);
   CRTruss& d6 = Truss(0, 0, "D1");
   EXPECT_EQ(Written(d6),
-            "[Code]\r\nCode=14\r\nInsideWindVal=30\r\nWindInput=0\r\nD6_2006=1\r\n\r\n"
+            "[Code]\r\nCode=14\r\n"
+            // The truss's load settings, in their own order.
+            "Prod=1\r\nNS_Altitude=600\r\nNS_LastSystem=1\r\nNS_SnowLine=1,1\r\nSnowLoad=1500\r\nWindLoad="
+            "800\r\nLoadPartDuo=0\r\nInsideWindD6=0\r\n"
+            "InsideWindVal=30\r\nWindInput=0\r\nD6_2006=1\r\n\r\n"
             "[Building]\r\nGirder=0\r\nSmallBuilding=1\r\nPlasterBoard=0\r\n");
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/codes/code_services.h"
 
+#include "dialogs/codes/code_data_exchange.h"
+
 #include "dialogs/codes/code_files.h"
 #include "dialogs/codes/design_codes.h"
 #include "document/doc_services.h"
@@ -31,4 +33,5 @@ CRDesignCodesForTrusses g_codesForTrusses;
 void vInstallDesignCodeServices() {
   TRService<CRDocDesignCodeServices>::Set(&g_codesForDocument);
   TRService<CRTrussCodeServices>::Set(&g_codesForTrusses);
+  vInstallCodeExchangeServices();
 }
