@@ -4,6 +4,7 @@
 // the signatures dialog of the project.
 #pragma once
 
+#include "model/command_ids.h"
 #include "platform/types.h"
 
 enum : UINT {
@@ -24,8 +25,6 @@ enum : UINT {
   ID_CONVERT_DXF = 33091,
   // Imports files of other formats through their converters.
   ID_IMPORT_FORMATS = 32894,
-  // Starts the design program's input tool on the project.
-  ID_INPUT_TOOL = 33114,
   // The new-project guide (a building command).
   ID_NEW_PROJECT_GUIDE = 32836,
 };

@@ -241,14 +241,14 @@ void CRCmdGuide::vTrussPrefStep() {
   CVogDoc* p = pDoc();
   if (bSkipToWallMacro(p)) return;
   auto* pPrefs = TRService<CRGuidePrefServices>::Get();
-  const int nEnd = pPrefs ? pPrefs->nRunTrussPref(*p, sGetMenuText(ID_GUIDE_TRUSS_PREF, 0)) : kIdGuideNext;
+  const int nEnd = pPrefs ? pPrefs->nRunTrussPref(*p, sGetMenuText(ID_TRUSS_PREFS, 0)) : kIdGuideNext;
   if (nEnd == kIdGuideNext) {
     vNext(EStep::kWallMacro);
   } else if (nEnd == kIdGuideBack) {
     vNext(EStep::kPrefs);
   } else if (nEnd == kGuidePrefEndToCommand) {
     vEnd();
-    GetCommandHost().vPostCommand(ID_GUIDE_AFTER_TRUSS_PREF);
+    GetCommandHost().vPostCommand(ID_INPUT_TOOL);
   } else {
     vEnd();
   }

@@ -12,6 +12,7 @@
 
 #include "commands/command.h"
 #include "geometry/point.h"
+#include "model/command_ids.h"
 
 class CRCommandTable;
 class CRPlaneMacroBas;
@@ -24,9 +25,7 @@ enum : UINT {
   IDS_GUIDE_PROMPT_ANGLE = 62225,
   IDS_GUIDE_PROMPT_HEIGHT = 62226,
   IDS_GUIDE_PROMPT_PNT_OR_HEIGHT = 62528,
-  ID_GUIDE_PREF_SHEET = 32856,  // its menu text is the preference step's title
-  ID_GUIDE_TRUSS_PREF = 32855,  // its menu text is the truss-preference step's title
-  ID_GUIDE_AFTER_TRUSS_PREF = 33114,
+  ID_GUIDE_PREF_SHEET = 32856,    // its menu text is the preference step's title
   kGuidePrefEndToCommand = 1631,  // the truss preferences' end that hands over to command 33114
 };
 

@@ -4,6 +4,13 @@
 
 #include "platform/types.h"
 
+// The truss preferences and the design program's input tool, which the
+// preference sheet and the house guide hand over to.
+enum : UINT {
+  ID_TRUSS_PREFS = 32855,
+  ID_INPUT_TOOL = 33114,
+};
+
 // Truss placement: the four commands that place single trusses, each with its
 // own list of types (roof trusses, floor trusses, infill, wall panels).
 enum : UINT {

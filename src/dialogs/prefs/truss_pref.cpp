@@ -190,7 +190,7 @@ namespace {
 // button hands over to command 33114; changed views are drawn again.
 void vAfterTrussPref(CVogDoc& doc, const CRTrussPref& sheet) {
   if (sheet.m_nExitCode != CRPropPrefSheet::kExitCancel) doc.vSetChanged();
-  if (sheet.m_nExitCode == CRTrussPref::kExitInputTool) GetCommandHost().vPostCommand(ID_TRUSS_PREFS_THEN_INPUT_TOOL);
+  if (sheet.m_nExitCode == CRTrussPref::kExitInputTool) GetCommandHost().vPostCommand(ID_INPUT_TOOL);
   if (sheet.m_bViewsChanged)
     if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
 }

@@ -16,14 +16,13 @@
 
 #include "dialogs/prefs/pref_code.h"
 #include "dialogs/prefs/pref_sheet.h"
+#include "model/command_ids.h"
 
 class CRCommandTable;
 
 enum : UINT {
-  ID_TRUSS_PREFS = 32855,
   ID_TRUSS_PREFS_INPUT_TOOL = 33361,
   ID_TRUSS_PREFS_WALL_PANEL = 33367,
-  ID_TRUSS_PREFS_THEN_INPUT_TOOL = 33114,
   IDS_TRUSS_PREF_INPUT_TOOL = 64775,
 };
 
