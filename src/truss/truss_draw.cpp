@@ -822,15 +822,12 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   const CGViewTransform& tf = ctx.GetTransform();
   const double c = dMillimetresToModel(h * 1.5, tf);
   const double gap = dMillimetresToModel(h * 0.3, tf);
-  // A font's height is in the device's logical units, which the view's
-  // transformation gives: a printer or PDF page maps them to its own, much
-  // finer, pixels, and a height measured in device pixels would print the
-  // label that many times too large. The font is made once, at its angle:
-  // the angle does not change what the text measures.
-  CFont font;
-  font.m_nHeight = -std::max(1, nModelToPixelHeight(c, *pDC, tf));
-  font.m_sFaceName = "Arial";
-  font.m_nEscapement = static_cast<int>(std::lround(e * 10));
+  // The font of height c at the reading angle. Its height is in the device's
+  // logical units, which the view's transformation gives: a printer or PDF
+  // page maps them to its own, much finer, pixels, and a height measured in
+  // device pixels would print the label that many times too large. It is
+  // made once, at its angle: the angle does not change what a text measures.
+  const CFont font = vCreateTypeFont(*pDC, tf, c, e, 0, 0, 2);
   const CFont oldFont = pDC->SelectObject(font);
   const CSize size = pDC->GetTextExtent(t);
   const double W = dDeviceToWorld(size.cx, *pDC, tf);

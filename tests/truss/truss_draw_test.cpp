@@ -220,7 +220,7 @@ TEST_F(TrussDrawTest, MarkLabelPrintsAtTheScreensProportions) {
   m_transform.nOffsetY = 1500;
   const CFont printed = labelFont(paper);
   // 2.5 mm on paper x 1.5 is 375 model units at 1:100, 37 logical units.
-  EXPECT_EQ(screen.m_nHeight, -37);
+  EXPECT_EQ(screen.m_nHeight, 37);
   EXPECT_EQ(printed.m_nHeight, screen.m_nHeight) << "the printed label is sized in the printer's pixels";
 }
 
