@@ -669,10 +669,24 @@ void CRDrawContext::vDrawArcPath(const CGPoint& centre, double dRadius, const CG
     std::vector<CPoint>& device = m_arcDevice;
     device.clear();
     device.push_back(m_pTransform->vToDevice(chordEnd(0, a1)));
+    // The whole steps of an arc not from 0 turn the start direction by the
+    // table's steps (cos and sin of a sum), instead of a cosine and a sine
+    // of their own for every chord end; only the last, short step is worked
+    // out. An arc from 0 takes the table's own numbers, as before.
+    const double c1 = std::cos(dDegToRad(a1));
+    const double s1 = std::sin(dDegToRad(a1));
     double angle = a1;
     for (size_t k = 1; a2 - angle > 0.0005; ++k) {
-      angle += std::min(3.6, a2 - angle);
-      device.push_back(m_pTransform->vToDevice(chordEnd(k, angle)));
+      const double step = std::min(3.6, a2 - angle);
+      angle += step;
+      if (step == 3.6 && k < table.angle.size() && table.angle[k] != angle) {
+        const double c = table.cosine[k];
+        const double s = table.sine[k];
+        device.push_back(
+            m_pTransform->vToDevice(CGPoint(centre.x + r * (c1 * c - s1 * s), centre.y + r * (s1 * c + c1 * s), 0.0)));
+      } else {
+        device.push_back(m_pTransform->vToDevice(chordEnd(k, angle)));
+      }
     }
     m_dc.Polyline(device.data(), static_cast<int>(device.size()));
     return;

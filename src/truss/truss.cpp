@@ -12,6 +12,7 @@
 #include "platform/exceptions.h"
 #include "truss/chord.h"
 #include "truss/plate.h"
+#include "truss/truss_label_cache.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_roof_links.h"
@@ -235,6 +236,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
 
 CRTruss::~CRTruss() {
   ++g_nTrussLifeEvents;
+  vForgetMarkLabelCache(*this);
   // The first truss owns its pair; the other truss forgets it.
   if (m_pPair) {
     CRTrussPair* pPair = m_pPair;

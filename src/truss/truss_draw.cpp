@@ -7,6 +7,9 @@
 // draw nothing.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "document/numbered_settings.h"
@@ -20,10 +23,12 @@
 #include "model/draw_view.h"
 #include "model/plan_passes.h"
 #include "model/show_mode.h"
+#include "model/text_font.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "truss/ladder.h"
 #include "truss/truss.h"
+#include "truss/truss_label_cache.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_services.h"
@@ -669,7 +674,8 @@ void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
   if (!pLoads) return;
   std::vector<CRLoadMarker> markers;
   pLoads->vGetLoadMarkers(*this, markers);
-  const int w = std::max(1, nWorldToPixels(15, *pDC, ctx.GetTransform()));
+  // Pen widths are logical units too (see the mark label).
+  const int w = std::max(1, nModelToPixelHeight(15, *pDC, ctx.GetTransform()));
   const CPen red(PS_SOLID, w, RGB(255, 0, 0));
   const CPen blue(PS_SOLID, w, RGB(0, 0, 255));
   const CPen oldPen = pDC->GetCurrentPen();
@@ -706,77 +712,176 @@ void CRTruss::vDrawJoints(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
 }
 
+namespace {
+
+// The kept labels of the trusses: one map for all, whose nodes stay where
+// they are while others come and go; a truss's own node goes only with the
+// truss. Never destroyed: a truss may outlive the other statics at exit.
+struct CMarkLabels {
+  std::mutex lock;
+  std::unordered_map<const CRTruss*, CRMarkLabelCache> map;
+};
+CMarkLabels& MarkLabels() {
+  static auto* p = new CMarkLabels;
+  return *p;
+}
+
+// Stores the value and answers whether it differs from the one kept.
+template <typename T>
+bool bLabelKeyChanged(T& kept, const T& now) {
+  if (kept == now) return false;
+  kept = now;
+  return true;
+}
+
+// Writes the values over the kept ones; true when any of them differed (bit
+// for bit, so that a NaN never matches and is always worked out anew).
+bool bLabelValuesChanged(double* kept, const double* now, int n) {
+  if (std::memcmp(kept, now, sizeof(double) * static_cast<size_t>(n)) == 0) return false;
+  std::memcpy(kept, now, sizeof(double) * static_cast<size_t>(n));
+  return true;
+}
+
+}  // namespace
+
+CRMarkLabelCache& MarkLabelCacheOf(const CRTruss& truss) {
+  CMarkLabels& labels = MarkLabels();
+  const std::lock_guard<std::mutex> lock(labels.lock);
+  return labels.map[&truss];
+}
+
+void vForgetMarkLabelCache(const CRTruss& truss) {
+  CMarkLabels& labels = MarkLabels();
+  const std::lock_guard<std::mutex> lock(labels.lock);
+  labels.map.erase(&truss);
+}
+
 void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
   const bool bShown =
       ctx.bIsShown(SHOW_ALL_GROUP_MARKS) || (pMarks && pMarks->bFormatShowsLabel(m_nMainType, m_nSubType));
   const double h = m_dMarkTextHeight;
   if (!bShown || h == 0 || !pDC) return;
-  CGPoint q = pntGetSideEndLinked(-1, 0, 1);
-  CGPoint r = pntGetSideEndLinked(-1, 1, 1);
-  const double a = dGetDirection(q, r);
-  const double e = dUprightDir(q, r);
-  if (std::fabs(e - a) > 90) std::swap(q, r);
+  CRMarkLabelCache& kept = MarkLabelCacheOf(*this);
 
-  CString t = sGetMarkText();
-  const int g = m_sMark.IsEmpty() ? -1 : t.Find(m_sMark);
-  if (m_pGroupmark) {
-    const CVogDoc* pDoc = pGetCurrentDoc();
-    if (!pDoc || pDoc->nGetCommonShort(100) < 1 || g < 0)
-      t.Empty();
-    else
-      t = t.Left(g) + (ctx.bIsShown(SHOW_FULL_MARK_TEXTS) ? t.Mid(g + m_sMark.GetLength()) : CString());
-  } else if (g >= 0 && !ctx.bIsShown(SHOW_FULL_MARK_TEXTS)) {
-    t = t.Left(g + m_sMark.GetLength());
+  // The text, made again only when something it is made from differs.
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  {
+    const bool bFull = ctx.bIsShown(SHOW_FULL_MARK_TEXTS);
+    const int nGroup = !m_pGroupmark ? -2 : !pDoc ? -1 : pDoc->nGetCommonShort(100) < 1 ? 0 : 1;
+    bool bChanged = !kept.bText;
+    bChanged |= bLabelKeyChanged(kept.sDesignName, m_sDesignName);
+    bChanged |= bLabelKeyChanged(kept.sMark, m_sMark);
+    bChanged |= bLabelKeyChanged(kept.nPlies, static_cast<int>(m_nPlies));
+    bChanged |= bLabelKeyChanged(kept.sPrefix, m_bGirder && pDoc ? pDoc->sGetCommonString(9) : CString());
+    bChanged |= bLabelKeyChanged(kept.nGroup, nGroup);
+    bChanged |= bLabelKeyChanged(kept.bFull, bFull);
+    if (bChanged) {
+      CString t = sGetMarkText();
+      const int g = m_sMark.IsEmpty() ? -1 : t.Find(m_sMark);
+      if (m_pGroupmark) {
+        if (nGroup < 1 || g < 0)
+          t.Empty();
+        else
+          t = t.Left(g) + (bFull ? t.Mid(g + m_sMark.GetLength()) : CString());
+      } else if (g >= 0 && !bFull) {
+        t = t.Left(g + m_sMark.GetLength());
+      }
+      kept.sText = t;
+      kept.bText = true;
+    }
   }
+  const CString& t = kept.sText;
   if (t.IsEmpty()) return;
+
+  // The ends the label runs along, exchanged to read upright.
+  {
+    const CGPoint e0 = pntGetLinkedEnd(0);
+    const CGPoint e1 = pntGetLinkedEnd(1);
+    const double d = dGetPlyOffset(-1, 1) - dGetSideWidth(m_nRefLine) + m_dRefOffset;
+    const double ends[13] = {
+        e0.x,          e0.y,          e0.z,          e1.x,          e1.y,          e1.z, m_pntEnd[0].x,
+        m_pntEnd[0].y, m_pntEnd[0].z, m_pntEnd[1].x, m_pntEnd[1].y, m_pntEnd[1].z, d};
+    if (bLabelValuesChanged(kept.ends, ends, 13) || !kept.bEnds) {
+      CGPoint q = pntGetSideEndLinked(-1, 0, 1);
+      CGPoint r = pntGetSideEndLinked(-1, 1, 1);
+      const double a = dGetDirection(q, r);
+      const double e = dUprightDir(q, r);
+      if (std::fabs(e - a) > 90) std::swap(q, r);
+      kept.q = q;
+      kept.r = r;
+      kept.e = e;
+      kept.bEnds = true;
+      kept.bPlace = false;
+    }
+  }
+  const CGPoint& q = kept.q;
+  const CGPoint& r = kept.r;
+  const double e = kept.e;
 
   const CGViewTransform& tf = ctx.GetTransform();
   const double c = dMillimetresToModel(h * 1.5, tf);
   const double gap = dMillimetresToModel(h * 0.3, tf);
-  CFont font;
-  font.m_nHeight = -std::max(1, nWorldToPixels(c, *pDC, tf));
-  font.m_sFaceName = "Arial";
+  // The font of height c at the reading angle. Its height is in the device's
+  // logical units, which the view's transformation gives: a printer or PDF
+  // page maps them to its own, much finer, pixels, and a height measured in
+  // device pixels would print the label that many times too large. It is
+  // made once, at its angle: the angle does not change what a text measures.
+  const CFont font = vCreateTypeFont(*pDC, tf, c, e, 0, 0, 2);
   const CFont oldFont = pDC->SelectObject(font);
   const CSize size = pDC->GetTextExtent(t);
   const double W = dDeviceToWorld(size.cx, *pDC, tf);
   const double H = dDeviceToWorld(size.cy, *pDC, tf);
-  font.m_nEscapement = static_cast<int>(std::lround(e * 10));
-  pDC->SelectObject(font);
   const COLORREF oldText = pDC->SetTextColor(nMode == 6 || nMode == 8 ? RGB(255, 0, 0) : kBlack);
   const int oldBk = pDC->SetBkMode(TRANSPARENT);
   const UINT oldAlign = pDC->SetTextAlign(TA_LEFT | TA_TOP);
 
-  CGPoint p;
-  switch (m_nMarkAnchor) {
-    case 0:
-      p = m_nMarkSide == 1 ? pntMoved(q, -(gap + W), e) : pntMoved(q, gap, e);
-      break;
-    case 1:
-      p = pntMoved(q.vGetMid(r), -W / 2, e);
-      break;
-    default:
-      p = m_nMarkSide == 1 ? pntMoved(r, gap, e) : pntMoved(r, -(gap + W), e);
-      break;
-  }
   const double dHalf = (m_nMainType == 4 ? m_dDepth : dGetPlanWidth()) / 2;
-  if (m_nMarkSide == 0) p = pntMoved(p, dHalf + H, e + 90);
-  if (m_nMarkSide == 1) p = pntMoved(p, H / 2, e + 90);
-  if (m_nMarkSide == 2) p = pntMoved(p, -dHalf, e + 90);
-  CGPoint offset;
-  vRotateAbout(CGPoint(), m_pntMarkOffset, e, offset);
-  const CGPoint u = p + offset;
+  const double place[10] = {W,
+                            H,
+                            c,
+                            gap,
+                            dHalf,
+                            static_cast<double>(m_nMarkAnchor),
+                            static_cast<double>(m_nMarkSide),
+                            m_pntMarkOffset.x,
+                            m_pntMarkOffset.y,
+                            m_pntMarkOffset.z};
+  if (bLabelValuesChanged(kept.place, place, 10) || !kept.bPlace) {
+    CGPoint p;
+    switch (m_nMarkAnchor) {
+      case 0:
+        p = m_nMarkSide == 1 ? pntMoved(q, -(gap + W), e) : pntMoved(q, gap, e);
+        break;
+      case 1:
+        p = pntMoved(q.vGetMid(r), -W / 2, e);
+        break;
+      default:
+        p = m_nMarkSide == 1 ? pntMoved(r, gap, e) : pntMoved(r, -(gap + W), e);
+        break;
+    }
+    if (m_nMarkSide == 0) p = pntMoved(p, dHalf + H, e + 90);
+    if (m_nMarkSide == 1) p = pntMoved(p, H / 2, e + 90);
+    if (m_nMarkSide == 2) p = pntMoved(p, -dHalf, e + 90);
+    CGPoint offset;
+    vRotateAbout(CGPoint(), m_pntMarkOffset, e, offset);
+    kept.u = p + offset;
+    kept.m = pntMoved(kept.u, H / 2, e - 90);
+    kept.mEnd = pntMoved(kept.m, c, e);
+    kept.bPlace = true;
+  }
+  const CGPoint u = kept.u;
+  const CGPoint m = kept.m;
+  const CGPoint mEnd = kept.mEnd;
 
   // The label is picked by a kind-19 primitive along its middle.
   const WORD nOldColour = ctx.nSetColor(19);
   const short nOldRecord = ctx.nSetRecord(1);
   const CPen oldPen = pDC->GetCurrentPen();
   ctx.vSelectPen(CPen(PS_SOLID, kInvisiblePenWidth, kBlack));
-  const CGPoint m = pntMoved(u, H / 2, e - 90);
-  ctx.bDrawLine(m, pntMoved(m, c, e));
+  ctx.bDrawLine(m, mEnd);
   ctx.nSetRecord(0);
   ctx.vSelectPen(oldPen);
-  const CVogDoc* pDoc = pGetCurrentDoc();
   if (pDoc && m_pntMarkOffset.dLength2D() > pDoc->dGetCommonDouble(109)) vDrawMarkLeader(ctx, u, W, H, e);
   ctx.vDrawText(u, c, e, t);
   ctx.nSetRecord(nOldRecord);

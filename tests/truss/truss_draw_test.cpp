@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "model/colors.h"
@@ -13,6 +14,7 @@
 #include "platform/dc_record.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "truss/truss_label_cache.h"
 #include "truss_fixture.h"
 
 namespace trusstest {
@@ -190,6 +192,126 @@ TEST_F(TrussDrawTest, MarkLabelWithPliesAndLeader) {
   EXPECT_EQ(leaders(), 0);
   t->m_dMarkTextHeight = 0;
   EXPECT_TRUE(texts().empty());
+}
+
+// A font's height is in the device's logical units. A page of 600 dots an
+// inch whose logical unit is 0.1 mm, drawn at the screen's scale of model to
+// logical units, takes the label font of the same logical height as the
+// screen: it prints as large beside the trusses as it shows.
+TEST_F(TrussDrawTest, MarkLabelPrintsAtTheScreensProportions) {
+  m_show.vSetValue(10, 1);
+  m_show.vSetValue(46, 1);
+  CRTruss* t = Add(0, 0, "A7");
+  t->m_dMarkTextHeight = 2.5;
+  const auto labelFont = [&](CRecordingDC& dc) {
+    dc.Clear();
+    CRDrawContext ctx(dc, m_view, DRAWOUT_SCREEN, nullptr);
+    t->vDraw(&dc, &ctx, 0, 3);
+    for (const CDCRecord& x : dc.Records())
+      if (x.m_kind == CDCRecord::kText) return x.m_font;
+    ADD_FAILURE() << "no label drawn";
+    return CFont();
+  };
+  const CFont screen = labelFont(m_dc);
+  CRecordingDC paper(CDeviceInfo{4960, 7016, 600, 600, true});
+  paper.SetMapMode(MM_LOMETRIC);
+  // The model origin on the page, whose logical y runs downwards from 0.
+  m_transform.nOffsetX = 1000;
+  m_transform.nOffsetY = 1500;
+  const CFont printed = labelFont(paper);
+  // 2.5 mm on paper x 1.5 is 375 model units at 1:100, 37 logical units.
+  EXPECT_EQ(screen.m_nHeight, 37);
+  EXPECT_EQ(printed.m_nHeight, screen.m_nHeight) << "the printed label is sized in the printer's pixels";
+}
+
+// The label's text and place are kept between paints: after any change the
+// kept label draws exactly what a label laid out afresh draws.
+TEST_F(TrussDrawTest, KeptMarkLabelFollowsEveryChange) {
+  m_show.vSetValue(10, 1);
+  m_show.vSetValue(46, 1);
+  CRTruss* t = Add(0, 0, "A7", {1000, 1000}, {7000, 1000});
+  t->m_sDesignName = "A7B";
+  t->m_dPlyThickness = 45;
+  t->m_nPlies = 1;
+  t->m_dMarkTextHeight = 2.5;
+  CRTruss* girder = Add(0, 0, "G", {1000, 0}, {1000, 6000});
+  girder->vSetGirder(true);
+  struct Change {
+    const char* pszWhat;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"another design name", [&] { t->m_sDesignName = "C9A7"; }},
+      {"another mark", [&] { t->iSetMark("C9"); }},
+      {"full mark texts", [&] { m_show.vSetValue(52, 1); }},
+      {"two plies", [&] { t->vSetPlies(2, false); }},
+      {"thicker plies", [&] { t->vSetPlyThickness(70, false); }},
+      {"a girder with a prefix",
+       [&] {
+         Doc().vSetCommonString(9, "G-");
+         t->vSetGirder(true);
+       }},
+      {"moved", [&] { t->vMove(250, -40); }},
+      {"rotated", [&] { t->vRotate(CGPoint(0, 0), 120); }},
+      {"an end set", [&] { t->vSetEnd(1, CGPoint(-3000, 9000)); }},
+      {"offset from its line", [&] { t->m_dRefOffset = 33; }},
+      {"other reference side", [&] { t->m_nRefLine = 0; }},
+      {"label moved", [&] { t->vSetMarkOffset(CGPoint(300, 700)); }},
+      {"anchored at the middle", [&] { t->m_nMarkAnchor = 1; }},
+      {"centred on the truss", [&] { t->m_nMarkSide = 1; }},
+      {"anchored at end 1", [&] { t->m_nMarkAnchor = 2; }},
+      {"on the other side", [&] { t->m_nMarkSide = 2; }},
+      {"taller text", [&] { t->m_dMarkTextHeight = 5; }},
+      {"zoomed in", [&] { m_transform.dScale = 0.25; }},
+      {"another drawing scale", [&] { m_transform.dPrintScale = 0.2; }},
+      {"linked to the girder",
+       [&] {
+         t->vSetEnd(0, CGPoint(1000, 1000));
+         t->vSetEnd(1, CGPoint(7000, 1000));
+         t->iLink(0, girder, 2);
+       }},
+      {"in a group mark without group labels",
+       [&] {
+         Doc().vSetCommonShort(100, 0);
+         t->m_pGroupmark = girder;
+       }},
+      {"in a group mark with group labels", [&] { Doc().vSetCommonShort(100, 1); }},
+  };
+  const auto label = [&] {
+    std::vector<CDCRecord> out;
+    for (const CDCRecord& x : Draw(*t, 0, 3))
+      if (x.m_kind == CDCRecord::kText || x.m_kind == CDCRecord::kLine) out.push_back(x);
+    return out;
+  };
+  const auto same = [](const std::vector<CDCRecord>& kept, const std::vector<CDCRecord>& fresh, const char* pszWhat) {
+    ASSERT_EQ(kept.size(), fresh.size()) << pszWhat;
+    for (size_t i = 0; i < kept.size(); ++i) {
+      EXPECT_EQ(kept[i].m_kind, fresh[i].m_kind) << pszWhat;
+      EXPECT_EQ(kept[i].m_sText, fresh[i].m_sText) << pszWhat;
+      EXPECT_EQ(kept[i].m_points, fresh[i].m_points) << pszWhat << " record " << i;
+      EXPECT_EQ(kept[i].m_font.m_nHeight, fresh[i].m_font.m_nHeight) << pszWhat;
+      EXPECT_EQ(kept[i].m_font.m_nEscapement, fresh[i].m_font.m_nEscapement) << pszWhat;
+    }
+  };
+  std::vector<CDCRecord> before = label();
+  ASSERT_FALSE(before.empty());
+  int nChanged = 0;
+  for (const Change& c : changes) {
+    c.apply();
+    const std::vector<CDCRecord> kept = label();
+    vForgetMarkLabelCache(*t);
+    const std::vector<CDCRecord> fresh = label();
+    same(kept, fresh, c.pszWhat);
+    bool bDiffers = kept.size() != before.size();
+    for (size_t i = 0; !bDiffers && i < kept.size(); ++i)
+      bDiffers = kept[i].m_sText != before[i].m_sText || kept[i].m_points != before[i].m_points ||
+                 kept[i].m_font.m_nHeight != before[i].m_font.m_nHeight;
+    nChanged += bDiffers;
+    before = kept;
+  }
+  // Nearly every change shows (a few only move the label within a pixel).
+  EXPECT_GE(nChanged, 18);
+  t->m_pGroupmark = nullptr;
 }
 
 TEST_F(TrussDrawTest, DirectionTriangleSize) {
