@@ -1,6 +1,7 @@
 // Searches over the roof surfaces of a project that the roof-area lookers
 // share: the face across the ridge, the face starting where another ends,
-// the level lines of a face, the corners of a valley.
+// level edges and lines, base lines that meet or strike, the valley pair, its
+// corner and the sloped lines into it.
 #pragma once
 
 #include "geometry/point.h"
@@ -69,11 +70,13 @@ bool bBaseLinesMeet(const CRRoofSurface* A, const CRRoofSurface* B);
 // crosses the base line of another surface of S's roof plane. False for two
 // surfaces of one plane or a null one.
 bool bBaseLineStrikes(const CRRoofSurface* S, const CRRoofSurface* X);
-// The first surface other than S whose base line meets S's, that S's base
-// line strikes (bBaseLineStrikes (S, X)), or that holds the middle of S's
-// base line (null when S's base end is not set); null when none.
+// The first surface other than S whose base line meets S's; null when none.
 CRRoofSurface* pGetSurfaceMeetingBase(CVogDoc& doc, const CRRoofSurface* S);
+// The first surface X other than S whose base line strikes S's
+// (bBaseLineStrikes (S, X)); null when none.
 CRRoofSurface* pGetSurfaceStruckBy(CVogDoc& doc, const CRRoofSurface* S);
+// The first surface other than S holding the middle of S's base line; null
+// when none, or while S's base end is not set.
 CRRoofSurface* pGetSurfaceAtBaseMid(CVogDoc& doc, const CRRoofSurface* S);
 // C at the point at A (skipping A) and D at the point at B (skipping B), D
 // being the face across the ridge from C; neither of them A or B.
