@@ -287,27 +287,45 @@ bool CRValleyLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& ou
   CRRoofSurface* B = nullptr;
   CRRoofSurface* C = nullptr;
   vFindValleyPair(*m_pDoc, A, B, C);
-  // Valleys without a face across the ridge are not recognised.
-  if (!B || !C) return false;
+  if (!C) return false;
   CGPoint P;
-  if (!bFindValleyPoint(A, B, *C, P)) return false;
+  if (!bGetValleyCorner(A, B, C, P)) return false;
   const CGPoint cS = pntBaseStart(*C);
   const CGPoint cE = pntBaseEnd(*C);
   CGPoint V1;
   CGPoint V2;
   const bool bA = bSegIntersect(pntBaseStart(*A), pntBaseEnd(*A), cS, cE, V1);
-  const bool bB = bSegIntersect(pntBaseStart(*B), pntBaseEnd(*B), cS, cE, V2);
-  const CRRoofSurfaceLine* pLineA = pGetValleyLine(P, *A);
-  const CRRoofSurfaceLine* pLineB = pGetValleyLine(P, *B);
-  if (!pLineB) {
-    CGPoint Q;
-    if (bFindValleyPoint(B, A, *C, Q)) pLineB = pGetValleyLine(Q, *B);
+  bool bB = true;
+  const CRRoofSurfaceLine* pLineA = nullptr;
+  const CRRoofSurfaceLine* pLineB = nullptr;
+  if (B) {
+    bB = bSegIntersect(pntBaseStart(*B), pntBaseEnd(*B), cS, cE, V2);
+    pLineA = pGetSlopedLineNear(P, *A);
+    pLineB = pGetSlopedLineNear(P, *B);
+    if (!pLineB) {
+      CGPoint Q;
+      if (bGetValleyCorner(B, A, C, Q)) pLineB = pGetSlopedLineNear(Q, *B);
+    }
+  } else {
+    // A lone face: the valley ends on C's eaves square below the corner, and
+    // A's lines at the corner that rise most and least stand for the two sides.
+    V2 = pntFoot(cS, cE, P);
+    CGMaxValue<double, const CRRoofSurfaceLine*> steepest;
+    CGMinValue<double, const CRRoofSurfaceLine*> flattest;
+    for (int i = 0; i < A->nGetLineCount(); ++i) {
+      const CRRoofSurfaceLine* l = A->pGetLine(i);
+      if (!l || (!bSamePlan(l->m_Pnt1, P) && !bSamePlan(l->m_Pnt2, P))) continue;
+      steepest.vOffer(std::fabs(l->m_Pnt1.z - l->m_Pnt2.z), l);
+      flattest.vOffer(std::fabs(l->m_Pnt1.z - l->m_Pnt2.z), l);
+    }
+    pLineA = steepest.m_Item;
+    pLineB = flattest.m_Item;
   }
   if (!pLineA || !pLineB) return false;
   const auto farEnd = [&](const CRRoofSurfaceLine* l) { return bSamePlan(l->m_Pnt1, P) ? l->m_Pnt2 : l->m_Pnt1; };
-  if ((!bA && !bSurfacesMeetThroughPlane(*A, *C)) || (!bB && !bSurfacesMeetThroughPlane(*B, *C))) {
+  if ((!bA && !bSurfacesMeetThroughPlane(*A, *C)) || (B && !bB && !bSurfacesMeetThroughPlane(*B, *C))) {
     V1 = farEnd(pLineA);
-    V2 = farEnd(pLineB);
+    if (B) V2 = farEnd(pLineB);
   }
   if (CGLine(V1, P).bIsLeft(V2)) {
     std::swap(V1, V2);
@@ -317,13 +335,15 @@ bool CRValleyLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& ou
   if (bHasCrossingTrussOfKind(P, mid, kMainPlain, kSubValley)) return false;
   CGPoint foot;
   if (!bPerpFoot(V1, V2, P, foot) && dDistToSeg(foot, V1, V2) > 1.0) return false;
-  // The valley's own faces are the lowest at the eaves of A.
-  if (const CRRoofSurfaceLine* pLow = pGetLowestLevelLine(*A)) {
+  // After the exchange a lone face may stand on the other side.
+  const CRRoofSurface* pFace = A ? A : B;
+  // The valley's own faces are the lowest at the eaves of the face.
+  if (const CRRoofSurfaceLine* pLow = pGetLowestLevelLine(*pFace)) {
     const CRRoofSurface* pLowest = pLowestSurfaceAt(pLow->m_Pnt1.vGetMid(pLow->m_Pnt2));
     if (pLowest && pLowest != A && pLowest != B && pLowest != C) return false;
   }
   // The flag tells valleys whose ridge runs on over C from the others.
-  const CGPointArray& o = A->rGetPolygon();
+  const CGPointArray& o = pFace->rGetPolygon();
   const int n = o.GetSize();
   bool bRidgeOverC = false;
   for (int i = 0; i < n; ++i) {

@@ -189,8 +189,8 @@ class CRCornerValleyLooker : public CRHipcornerLooker {
   bool bLook(CRRoofSurface& surface, std::vector<CGPointArray>& outlines) override;
 };
 
-// The valley triangle V1, V2, P where a run (A and its opposite face B) meets
-// a surface C square to it. With the flag set only valleys whose ridge runs
+// The valley triangle V1, V2, P where a run (A and its opposite face B, or A
+// alone) meets a surface C square to it. With the flag set only valleys whose ridge runs
 // on over C count (114), with it clear only the others (3).
 class CRValleyLooker : public CRLooker {
  public:

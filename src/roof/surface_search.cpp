@@ -55,12 +55,6 @@ bool bSharedEdge(const CRRoofSurface& a, const CRRoofSurface& b, const double* p
   return false;
 }
 
-bool bOnOutline(const CRRoofSurface& s, const CGPoint& p, double tol) {
-  for (const CGPoint& o : s.rGetPolygon())
-    if (bSamePlan(o, p, tol)) return true;
-  return false;
-}
-
 bool bLevel(const CRRoofSurfaceLine& l, double tol) { return std::fabs(l.m_Pnt1.z - l.m_Pnt2.z) < tol; }
 
 CGLine lnBase(const CRRoofSurface& s) {
@@ -75,10 +69,7 @@ CRRoofSurface* pGetNeighbourSurface(CVogDoc& doc, const CRRoofSurface& surface) 
   const double d = surface.dGetAngle();
   return pFirstSurface(doc, [&](CRRoofSurface& o) {
     if (&o == &surface || o.nGetSurfaceType() != surface.nGetSurfaceType()) return false;
-    if (!bParallel(o.dGetAngle(), d, 0.02)) return false;
-    CGPoint p;
-    CGPoint q;
-    return bSharedEdge(surface, o, &d, 0.02, p, q);
+    return bParallel(o.dGetAngle(), d, 0.02) && bShareEdgeAlong(surface, o, d);
   });
 }
 
@@ -100,16 +91,9 @@ CRRoofSurface* pGetNeighbourAcrossFlat(CVogDoc& doc, const CRRoofSurface& surfac
     if (o.bIsFlat()) flats.Add(&o);
     return false;
   });
-  CGPoint p;
-  CGPoint q;
   return pFirstSurface(doc, [&](CRRoofSurface& o) {
     if (&o == &surface || o.nGetSurfaceType() != surface.nGetSurfaceType() || o.bIsFlat()) return false;
-    if (!bParallel(o.dGetAngle(), d, 0.005)) return false;
-    for (CObject* f : flats) {
-      const auto& flat = *static_cast<const CRRoofSurface*>(f);
-      if (bSharedEdge(surface, flat, &d, 0.02, p, q) && bSharedEdge(o, flat, &d, 0.02, p, q)) return true;
-    }
-    return false;
+    return bParallel(o.dGetAngle(), d, 0.005) && bHaveCommonNeighbourAlong(surface, o, flats, d);
   });
 }
 
@@ -174,6 +158,94 @@ bool bGetTopLevelEdge(const CRRoofSurface& surface, CGLine& out) {
   if (!top.m_bHeld) return false;
   out = CGLine(o[top.m_Item], o[nNextCyclic(top.m_Item, o.GetSize())]);
   return true;
+}
+
+double dGetTopLevelHeight(const CRRoofSurface& surface) {
+  const CGPointArray& o = surface.rGetPolygon();
+  if (o.GetSize() == 0) return surface.dGetBaseHeight(0);
+  CGMaxValue<double, int> level;
+  CGMaxValue<double, int> corner;
+  for (int i = 0; i < o.GetSize(); ++i) {
+    corner.vOffer(o[i].z, i);
+    if (bNearlyEqual(o[i].z, o.vGetNext(i).z, 0.1)) level.vOffer(o[i].z, i);
+  }
+  return level.m_bHeld ? level.m_Value : corner.m_Value;
+}
+
+bool bOnLevelEdge(const CGPoint& pnt, const CRRoofSurface* pSurface) {
+  if (!pSurface) return false;
+  const CGPointArray& o = pSurface->rGetPolygon();
+  for (int i = 0; i < o.GetSize(); ++i) {
+    const CGPoint& q = o.vGetNext(i);
+    if (std::fabs(o[i].z - q.z) <= 1 && bPntOnSeg(o[i], q, pnt, 0.05)) return true;
+  }
+  return false;
+}
+
+bool bShareEdgeAlong(const CRRoofSurface& A, const CRRoofSurface& B, double dAngle) {
+  CGPoint p;
+  CGPoint q;
+  return bSharedEdge(A, B, &dAngle, 0.02, p, q);
+}
+
+bool bHaveCommonNeighbourAlong(const CRRoofSurface& A, const CRRoofSurface& B, const CObArray& surfaces,
+                               double dAngle) {
+  for (CObject* o : surfaces) {
+    const auto* n = static_cast<const CRRoofSurface*>(o);
+    if (n && bShareEdgeAlong(A, *n, dAngle) && bShareEdgeAlong(B, *n, dAngle)) return true;
+  }
+  return false;
+}
+
+bool bBaseLinesMeet(const CRRoofSurface* A, const CRRoofSurface* B) {
+  if (!A || !B) return false;
+  const CGLine a = lnBase(*A);
+  const CGLine b = lnBase(*B);
+  if (bParallel(a.dGetDirection(), b.dGetDirection(), 0.02)) return false;
+  CGPoint x;
+  if (a.bCrossing(b, x)) return true;
+  return a.dDistToSeg(b.m_pntStart) < 1 || a.dDistToSeg(b.m_pntEnd) < 1 || b.dDistToSeg(a.m_pntStart) < 1 ||
+         b.dDistToSeg(a.m_pntEnd) < 1;
+}
+
+bool bBaseLineStrikes(const CRRoofSurface* S, const CRRoofSurface* X) {
+  if (!S || !X || S->pGetParent() == X->pGetParent()) return false;
+  const CGLine s = lnBase(*S);
+  const CGLine x = lnBase(*X);
+  if (bParallelSegs(s.m_pntStart, s.m_pntEnd, x.m_pntStart, x.m_pntEnd, 0.005)) return false;
+  // On a miss the crossing of the two infinite lines is left in hit.
+  CGPoint hit;
+  if (bSegIntersect(s.m_pntStart, s.m_pntEnd, x.m_pntStart, x.m_pntEnd, hit)) return false;
+  if (!bPntOnSeg(s.m_pntStart, s.m_pntEnd, hit, 0.05)) return false;
+  // X's base line, run on, also passes through the base of a sister surface of S.
+  const CRRoofPlane* pPlane = S->pGetParent();
+  for (int k = 0; pPlane && k < pPlane->nGetSurfaceCount(); ++k) {
+    const CRRoofSurface* o = pPlane->pGetSurface(k);
+    if (!o || o == S) continue;
+    const CGLine b = lnBase(*o);
+    if (bSegIntersect(x.m_pntStart, x.m_pntEnd, b.m_pntStart, b.m_pntEnd, hit)) return true;
+  }
+  return false;
+}
+
+CRRoofSurface* pGetSurfaceMeetingBase(CVogDoc& doc, const CRRoofSurface* S) {
+  if (!S) return nullptr;
+  return pFirstSurface(doc, [S](CRRoofSurface& o) { return &o != S && bBaseLinesMeet(S, &o); });
+}
+
+CRRoofSurface* pGetSurfaceStruckBy(CVogDoc& doc, const CRRoofSurface* S) {
+  if (!S) return nullptr;
+  return pFirstSurface(doc, [S](CRRoofSurface& o) { return &o != S && bBaseLineStrikes(S, &o); });
+}
+
+CRRoofSurface* pGetSurfaceAtBaseMid(CVogDoc& doc, const CRRoofSurface* S) {
+  CGPoint a;
+  CGPoint b;
+  if (!S) return nullptr;
+  S->vGetBaseStart(a);
+  if (!S->bGetBaseEnd(b)) return nullptr;
+  const CGPoint mid = a.vGetMid(b);
+  return pFirstSurface(doc, [S, &mid](CRRoofSurface& o) { return &o != S && o.bIsInside(mid); });
 }
 
 bool bFindCornerPair(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* B, const CGPoint& atA,
@@ -272,65 +344,7 @@ void vFindValleyPair(CVogDoc& doc, const CRRoofSurface* pSurface, CRRoofSurface*
     pOpposite = votes.m_Item;
     return;
   }
-  pOpposite = pFirstSurface(doc, [&](CRRoofSurface& o) {
-    if (!bSquare(o)) return false;
-    for (const CGPoint& p : pSurface->rGetPolygon())
-      if (bOnOutline(o, p, 0.05)) return true;
-    return false;
-  });
-}
-
-bool bFindValleyPoint(const CRRoofSurface* A, const CRRoofSurface* B, const CRRoofSurface& C, CGPoint& out) {
-  if (!A || !B) return false;
-  const CGPointArray& pa = A->rGetPolygon();
-  const int na = pa.GetSize();
-  for (int i = 0; i < na; ++i) {
-    const CGPoint& a0 = pa[i];
-    const CGPoint& a1 = pa[(i + 1) % na];
-    bool bShared = false;
-    const CGPointArray& pb = B->rGetPolygon();
-    const int nb = pb.GetSize();
-    for (int j = 0; j < nb && !bShared; ++j)
-      bShared = pb[j].bSame2D(a0) && (pb[(j + 1) % nb].bSame2D(a1) || pb[(j - 1 + nb) % nb].bSame2D(a1));
-    if (!bShared) continue;
-    for (const CGPoint& p : {a0, a1})
-      if (bOnOutline(C, p, 0.05)) {
-        out = p;
-        return true;
-      }
-  }
-  return false;
-}
-
-CRRoofSurfaceLine* pGetValleyLine(const CGPoint& p, const CRRoofSurface& surface) {
-  CRRoofSurfaceLine* pFirst = nullptr;
-  const CRRoofSurfaceLine* pLevelAt = nullptr;
-  for (int i = 0; i < surface.nGetLineCount(); ++i) {
-    CRRoofSurfaceLine* l = surface.pGetLine(i);
-    if (!l) continue;
-    const bool bAtP = bSamePlan(l->m_Pnt1, p, 0.05) || bSamePlan(l->m_Pnt2, p, 0.05);
-    if (!bAtP) continue;
-    if (std::fabs(l->m_Pnt1.z - l->m_Pnt2.z) <= 0.1) {
-      if (!pLevelAt) pLevelAt = l;
-    } else if (!pFirst) {
-      pFirst = l;
-    }
-  }
-  if (!pFirst || !pLevelAt) return pFirst;
-  // The probe along the level line tells on which side of the point the
-  // surface lies; the sloping line on that side is the valley line.
-  const CGPoint& far = bSamePlan(pLevelAt->m_Pnt1, p, 0.05) ? pLevelAt->m_Pnt2 : pLevelAt->m_Pnt1;
-  CGPoint probe;
-  vPolarPnt(p, 5.0, dGetDirection(p, far), probe);
-  for (int i = 0; i < surface.nGetLineCount(); ++i) {
-    CRRoofSurfaceLine* l = surface.pGetLine(i);
-    if (!l || std::fabs(l->m_Pnt1.z - l->m_Pnt2.z) <= 0.1) continue;
-    if (!bSamePlan(l->m_Pnt1, p, 0.05) && !bSamePlan(l->m_Pnt2, p, 0.05)) continue;
-    const CGPoint& other = bSamePlan(l->m_Pnt1, p, 0.05) ? l->m_Pnt2 : l->m_Pnt1;
-    // The sloping line and the level line enclose the probe's side of the surface.
-    if (nPntInPoly(probe, surface.rGetPolygon(), 0.05) >= 0 && !other.bSame2D(far)) return l;
-  }
-  return pFirst;
+  vFindValleyPairFallback(doc, pSurface, pNeighbour, pOpposite);
 }
 
 bool bSurfacesMeetThroughPlane(const CRRoofSurface& A, const CRRoofSurface& C) {

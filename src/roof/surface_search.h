@@ -1,6 +1,7 @@
 // Searches over the roof surfaces of a project that the roof-area lookers
 // share: the face across the ridge, the face starting where another ends,
-// the level lines of a face, the corners of a valley.
+// level edges and lines, base lines that meet or strike, the valley pair, its
+// corner and the sloped lines into it.
 #pragma once
 
 #include "geometry/point.h"
@@ -47,6 +48,36 @@ bool bGetCommonEdge(const CRRoofSurface* A, const CRRoofSurface* B, CGLine& out)
 // Of the outline edges whose end heights differ by less than 1, the one whose
 // first corner is highest (the first of equal ones); false when none.
 bool bGetTopLevelEdge(const CRRoofSurface& surface, CGLine& out);
+// The height of the surface's highest level edge: the highest first-corner
+// height among the outline edges whose ends lie within 0.1 in height; the
+// highest corner when there is none; the base start's height for an outline
+// without corners.
+double dGetTopLevelHeight(const CRRoofSurface& surface);
+// The point lies within 0.05 of an outline edge whose ends differ in height
+// by at most 1; false for a null surface.
+bool bOnLevelEdge(const CGPoint& pnt, const CRRoofSurface* pSurface);
+// Some outline edge of A parallel to the angle (0.02 degrees, either way) has
+// its ends at two neighbouring corners of B.
+bool bShareEdgeAlong(const CRRoofSurface& A, const CRRoofSurface& B, double dAngle);
+// Some surface of the array shares an edge along the angle with A and with B.
+bool bHaveCommonNeighbourAlong(const CRRoofSurface& A, const CRRoofSurface& B, const CObArray& surfaces, double dAngle);
+// The base lines of two surfaces meet: not parallel (0.02 degrees), and they
+// cross, or an end of either lies less than 1 from the other base line.
+// False when either is null.
+bool bBaseLinesMeet(const CRRoofSurface* A, const CRRoofSurface* B);
+// X's base line, extended, runs into S's base segment (0.05) without the two
+// segments crossing or being parallel (0.005 degrees), and X's base segment
+// crosses the base line of another surface of S's roof plane. False for two
+// surfaces of one plane or a null one.
+bool bBaseLineStrikes(const CRRoofSurface* S, const CRRoofSurface* X);
+// The first surface other than S whose base line meets S's; null when none.
+CRRoofSurface* pGetSurfaceMeetingBase(CVogDoc& doc, const CRRoofSurface* S);
+// The first surface X other than S whose base line strikes S's
+// (bBaseLineStrikes (S, X)); null when none.
+CRRoofSurface* pGetSurfaceStruckBy(CVogDoc& doc, const CRRoofSurface* S);
+// The first surface other than S holding the middle of S's base line; null
+// when none, or while S's base end is not set.
+CRRoofSurface* pGetSurfaceAtBaseMid(CVogDoc& doc, const CRRoofSurface* S);
 // C at the point at A (skipping A) and D at the point at B (skipping B), D
 // being the face across the ridge from C; neither of them A or B.
 bool bFindCornerPair(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* B, const CGPoint& atA,
@@ -55,8 +86,8 @@ bool bFindCornerPair(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* 
 // and the opposite surface O across the valley: of the surfaces square to the
 // surface (0.02 degrees, type 1 left out), walked from the last, the one that
 // is lowest at most of the valley points of the surface and its neighbour
-// (the first of equal counts). When those points cannot be found, O is the
-// first square surface sharing an outline point with the surface.
+// (the first of equal counts). When those points cannot be found, both come
+// from vFindValleyPairFallback.
 void vFindValleyPair(CVogDoc& doc, const CRRoofSurface* pSurface, CRRoofSurface*& pNeighbour,
                      CRRoofSurface*& pOpposite);
 // The points that vote for the opposite surface: with a common edge of S and
@@ -72,13 +103,26 @@ int nCountLowestAt(const CObArray& surfaces, const CRRoofSurface* X, const CGPoi
 bool bGetAdjacentEdge(const CRRoofSurface& surface, const CGLine& line, CGLine& out);
 // Appends the line's start unless a point there is held already, then its middle.
 void vAddStartAndMid(const CGLine& line, CGPointArray& points);
-// An end of an outline edge shared by A and B that is also a point of C's
-// outline (0.05); false without B.
-bool bFindValleyPoint(const CRRoofSurface* A, const CRRoofSurface* B, const CRRoofSurface& C, CGPoint& out);
-// The sloping line of the surface through the point (ends differing in height
-// by more than 0.1); of several, the one on the side a probe 5 from the point
-// along the level line there lies on the surface; null when none.
-CRRoofSurfaceLine* pGetValleyLine(const CGPoint& p, const CRRoofSurface& surface);
+// The pair found by base lines: O is the first surface whose base line meets
+// S's, else one that S's base line strikes, and N the first surface sharing
+// an edge with S whose base line meets or strikes O's. Without such an O, O
+// holds the middle of S's base line and N is the first surface sharing an edge
+// with S whose base middle O holds. A neighbour beyond a flat strip touching
+// S and it counts too when no direct one is found. O stays without N.
+void vFindValleyPairFallback(CVogDoc& doc, const CRRoofSurface* S, CRRoofSurface*& N, CRRoofSurface*& O);
+// The corner where A (and its neighbour B) meets C: an end of an edge A
+// shares with B that lies on C or on its border (the far end from C's base
+// line when both do); else A's corner on C highest on C, lifted onto C.
+// Without B, bGetHighestCornerIn.
+bool bGetValleyCorner(const CRRoofSurface* A, const CRRoofSurface* B, const CRRoofSurface* C, CGPoint& out);
+// A's corner strictly inside C (the border does not count) that lies highest
+// on C, lifted onto C; false when none, or when A's top level edge starts
+// more than 1 above or below it.
+bool bGetHighestCornerIn(const CRRoofSurface* A, const CRRoofSurface* C, CGPoint& out);
+// The first sloped line of the surface (ends 0.1 or more apart in height)
+// cut by the line square to the first level line ending at the point, 5 from
+// the point along it; null when no level line ends there or nothing is cut.
+CRRoofSurfaceLine* pGetSlopedLineNear(const CGPoint& p, const CRRoofSurface& surface);
 // The surfaces of different planes, with base lines neither parallel (0.005)
 // nor crossing, meet through A's plane: their base lines run in line within
 // 0.05 degrees and another surface of A's plane has a base line crossing C's.

@@ -226,6 +226,26 @@ TEST_F(AreaLookersTest, TheValleyUnderAWingIsATriangleOnTheMainRoof) {
   EXPECT_TRUE(Look(CRValleyLooker(&m_doc, 0)).empty());
 }
 
+TEST_F(AreaLookersTest, ALoneFaceReachingIntoAHipEndMakesAValley) {
+  // A lean-to cut on its own, lying over the hip roof's east end (10 x 8 m,
+  // end face x 6000 to 10000 at height 10000 - x): eaves (8500, 3000) to
+  // (11000, 3000), rising north at 45 degrees to its top from (9500, 5000) to
+  // (8000, 5000) at 2000. Its top corner (8000, 5000) lies inside the end face
+  // at the same height. With no face across its ridge, the valley runs from
+  // there to where its eaves cross the hip's, (10000, 3000), and to the hip's
+  // eaves square below the corner, (10000, 5000). Its top runs on over the end
+  // face, so only the looker with the flag set offers it.
+  rooftest::BuildRoof(m_doc, rooftest::Roof::kHip);
+  CRRoofPlane* p = AddPolyPlane(m_doc, {{8500, 3000}, {11000, 3000}, {9500, 5000}, {8000, 5000}});
+  rooftest::AddSurface(p, 0, 45.0)->vSetCutSeparately(true);
+  Recut();
+  CRTrussAreaList valleys = Look(CRValleyLooker(&m_doc, 1));
+  ASSERT_EQ(valleys.size(), 1u);
+  EXPECT_EQ(valleys[0]->pGetSurface(), p->pGetSurface(0));
+  EXPECT_TRUE(SameRing(valleys[0]->GetOutline(), {{10000, 3000}, {10000, 5000}, {8000, 5000}}));
+  EXPECT_TRUE(Look(CRValleyLooker(&m_doc, 0)).empty());
+}
+
 TEST_F(AreaLookersTest, SurfaceSearches) {
   rooftest::BuildRoof(m_doc, rooftest::Roof::kGable);
   Recut();

@@ -1,12 +1,16 @@
 // The roof-area lookers on a hip roof and the truss-area run over it: with
 // the program's empty catalogue the run finds the hip ends, skips them and
 // leaves the project as it was, its undo step dropped; with a catalogue and a
-// dialog the chosen macros make their trusses as one undo step.
+// dialog the chosen macros make their trusses as one undo step. The valley
+// lookers on the sample house, as it is and with a wing added.
 #include <gtest/gtest.h>
 
 #include "document/undo.h"
 #include "document/vogdoc.h"
+#include "geometry/line.h"
 #include "model/document_link.h"
+#include "platform/archive.h"
+#include "platform/file.h"
 #include "platform/service.h"
 #include "roof/roof_lookers.h"
 #include "roof/roof_plane.h"
@@ -249,6 +253,84 @@ TEST(TrussAreaRunTest, AClosedDocumentLeavesNoChoiceBehind) {
   EXPECT_EQ(nGetRememberedChoice(pGone, 2), -1);
   pDoc.reset();
   EXPECT_EQ(nGetRememberedChoice(pGone, 3), -1);
+}
+
+// The sample house as the generator writes it, read into a document of its own.
+struct CSampleHouse {
+  CSampleHouse() : scope(&doc) {
+    CFile file(TEGVALD_TEST_DATA "/house_466.vgp", CFile::modeRead | CFile::typeBinary);
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = &doc;
+    doc.Serialize(ar);
+  }
+  // The house without its trusses: nothing blocks an area any more.
+  void vDeleteTrusses() {
+    CRTrussAr& trusses = *doc.pGetTrussAr();
+    std::vector<CObject*> owned(trusses.begin(), trusses.end());
+    trusses.RemoveAll();
+    for (CObject* p : owned) delete p;
+  }
+  struct CModel {
+    CModel() { vInstallModel(); }
+  } model;
+  CVogDoc doc;
+  CRCurrentDocScope scope;
+};
+
+// The valley areas the two valley lookers offer: their outlines in order.
+std::vector<std::vector<CGPoint>> LookForValleys(CVogDoc& doc, unsigned char bFlag) {
+  CRValleyLooker looker(&doc, bFlag);
+  CRTrussAreaList areas;
+  looker.vLookAll(areas);
+  std::vector<std::vector<CGPoint>> out;
+  for (const auto& a : areas) out.emplace_back(a->GetOutline().begin(), a->GetOutline().end());
+  return out;
+}
+
+// The sample house is one hip roof: 13 x 9 m, eaves at 2400, ridge from
+// (4000, 4000) to (8000, 4000). A hip roof has no valley, so no face of it
+// is offered as one, with the sample's trusses or without.
+TEST(RoofLookersTest, TheSampleHousesHipRoofHasNoValley) {
+  CSampleHouse house;
+  ASSERT_FALSE(house.doc.bLastSerializeFailed());
+  ASSERT_EQ(house.doc.pGetRoofPlaneAr()->GetSize(), 1);
+  EXPECT_TRUE(LookForValleys(house.doc, 0).empty());
+  EXPECT_TRUE(LookForValleys(house.doc, 1).empty());
+  house.vDeleteTrusses();
+  EXPECT_TRUE(LookForValleys(house.doc, 0).empty());
+  EXPECT_TRUE(LookForValleys(house.doc, 1).empty());
+}
+
+// A 4 m wing added to the sample house, north from its ridge over x 4000 to
+// 8000 at the main roof's pitch: its ridge (1400 above its eaves at 2400)
+// meets the main north face at (6000, 6500), and its valleys run down to the
+// main eaves at (4000, 8500) and (8000, 8500).
+TEST(RoofLookersTest, AWingOnTheSampleHouseMakesOneValley) {
+  CSampleHouse house;
+  ASSERT_FALSE(house.doc.bLastSerializeFailed());
+  house.vDeleteTrusses();
+  CRRoofPlane* pMain = house.doc.pGetRoofPlaneAr()->pGetAt(0);
+  const double dPitch = pMain->pGetSurface(0)->dGetPlaneAngle();
+  for (int i = 0; i < pMain->nGetSurfaceCount(); ++i) pMain->pGetSurface(i)->m_bKeepCrossingPath = true;
+  auto* pWing = new CRRoofPlane;
+  const CGPoint c[4] = {{4000, 14000}, {4000, 4000}, {8000, 4000}, {8000, 14000}};
+  for (int i = 0; i < 4; ++i) pWing->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  pWing->vAdd(&house.doc);
+  for (int k : {0, 2}) {
+    CRRoofSurface* s = pWing->pAddSurface(pWing->pGetLineAt(k), dPitch);
+    s->vSetBaseHeight(0, 2400);
+    s->vSetBaseHeight(1, 2400);
+    s->m_bJoinAtTop = 1;
+    s->m_bFollowOutline = 1;
+  }
+  house.doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  const auto valleys = LookForValleys(house.doc, 0);
+  ASSERT_EQ(valleys.size(), 1u);
+  const CGPoint want[3] = {{8000, 8500}, {4000, 8500}, {6000, 6500}};
+  ASSERT_EQ(valleys[0].size(), 3u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(valleys[0][i].bSame2D(want[i])) << i << ": " << valleys[0][i].x << ", " << valleys[0][i].y;
+  EXPECT_TRUE(LookForValleys(house.doc, 1).empty()) << "the wing's ridge does not run on over the main roof";
 }
 
 }  // namespace
