@@ -187,7 +187,9 @@ TEST(LoadContextFloorOpenings, TheCarriedOpeningComparesItselfWithTheOther) {
     }
     EXPECT_EQ(a->bFloorOpeningDiffers(&doc, *b), c.bDiffer);
     // Whatever the aspect's answer, two trusses with different loads share no context.
-    if (c.bDiffer) EXPECT_FALSE(a->bSameContext(&doc, *b));
+    if (c.bDiffer) {
+      EXPECT_FALSE(a->bSameContext(&doc, *b));
+    }
   }
 }
 
