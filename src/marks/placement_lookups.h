@@ -13,9 +13,12 @@ class CRPlacementLookups final : public CRTrussPlacementServices {
   // truss of the document); null for a free end, a roof-line link or a truss
   // that is no longer in the document.
   const CRTruss* pMetTruss(CVogDoc& doc, const CRTruss& truss, int nEnd) override;
-  // No truss keeps its nearest-neighbour search away from its end 0: 0.
+  // Waits for the mark lists' rule of how near to its end 0 a truss's
+  // nearest neighbour may lie; until then no truss needs a limit (0).
   double dNeighbourSearchLimit(CVogDoc& doc, const CRTruss& truss) override;
-  // No truss has a ridge line of its own yet: false.
+  // Waits for the mark lists' rule of the ridge line of a hip-side truss;
+  // until then no truss has one (false), and the nearest-neighbour search
+  // offers none of them.
   bool bGetRidgeLine(const CRTruss& truss, CGPoint& a, CGPoint& b) override;
   // A truss of kind (5, 0) with first overhang number 3 whose line's
   // midpoint lies in exactly two roof surfaces.
