@@ -1550,6 +1550,10 @@ void CROpeningTrim::vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening)
   if (CObject* p = pGetLoadTruss(doc, opening)) TrussOf(p)->vResetDesignStatus();
 }
 
+bool CROpeningTrim::bLoadsDiffer(CVogDoc& doc, const CRFloorOpening& opening, const CRFloorOpening* pOther) {
+  return ::bLoadsDiffer(doc, &opening, pOther);
+}
+
 void CROpeningTrim::vMatchSideTrusses(CVogDoc& doc, CROpening& opening) {
   if (opening.nGetVariant() != 1 || opening.nGetMethod() != 1) return;
   CGPointArray outline;

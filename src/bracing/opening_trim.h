@@ -32,6 +32,7 @@ class CROpeningTrim final : public CROpeningTrussServices {
   void vMatchSideTrusses(CVogDoc& doc, CROpening& opening) override;
   CObject* pGetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) override;
   void vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) override;
+  bool bLoadsDiffer(CVogDoc& doc, const CRFloorOpening& opening, const CRFloorOpening* pOther) override;
   CObject* pFindInfillSection(CVogDoc& doc, const CROpening& opening) override;
   void vMakeTrimRectFor(CVogDoc& doc, const CROpening& opening, double a, CGPointArray& out) override;
   bool bGetEavesDirectionAt(CVogDoc& doc, const CGPoint& pnt, double& a) override;

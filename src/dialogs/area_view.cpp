@@ -2,11 +2,15 @@
 
 #include <QPainter>
 
+#include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "model/colors.h"
+#include "model/display_items.h"
 #include "model/draw_link.h"
-#include "roof/roof_plane.h"
+#include "model/object_queries.h"
+#include "model/show_mode.h"
 #include "roof/roof_surface.h"
+#include "roof/surface_search.h"
 
 namespace {
 
@@ -17,6 +21,22 @@ constexpr int kColourSurfaceKind1 = 27;
 constexpr int kColourSurface = 3;
 
 QColor QtColour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// The layer filter of the document's window: its current layer, its display
+// item "every normal layer" and the project's layers; without a window every
+// surface is shown.
+CRLayerFilter LayerFilterOf(CVogDoc& doc) {
+  CRLayerFilter filter;
+  CObject* pShowMode = nullptr;
+  int* pLayer = nullptr;
+  vGetDocFrameSettings(doc, &pShowMode, &pLayer);
+  if (!pLayer) return filter;
+  const auto* pShow = dynamic_cast<const CRShowMode*>(pShowMode);
+  filter.nCurrentLayer = *pLayer;
+  filter.bAllNormalLayers = pShow && pShow->bIsOn(SHOW_ALL_LAYERS);
+  filter.pLayers = doc.pGetLayers();
+  return filter;
+}
 
 }  // namespace
 
@@ -40,20 +60,17 @@ bool CRAreaView::bMakePlan(const CRect& client, CPlan& plan) {
     }
     return out;
   };
-  // The roof surfaces of every roof plane that the active plan window's
-  // layer filter lets through.
-  if (CRRoofPlaneAr* pPlanes = m_pDoc->pGetRoofPlaneAr()) {
-    for (CObject* o : *pPlanes) {
-      const auto* pPlane = dynamic_cast<const CRRoofPlane*>(o);
-      if (!pPlane) continue;
-      for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i) {
-        const CRRoofSurface* pSurface = pPlane->pGetSurface(i);
-        if (!pSurface || pSurface->rGetPolygon().GetSize() == 0) continue;
-        if (!m_pDoc->bPassesLayerTest(const_cast<CRRoofSurface*>(pSurface))) continue;
-        plan.surfaces.push_back({toPixels(pSurface->rGetPolygon()),
-                                 pSurface->nGetSurfaceType() == 1 ? kColourSurfaceKind1 : kColourSurface});
-      }
-    }
+  // The roof surfaces of every roof plane that the document window's layer
+  // filter lets through, in the order of the planes and their surfaces.
+  CObArray all;
+  CObArray shown;
+  vCollectSurfaces(*m_pDoc, all);
+  vCollectVisible(LayerFilterOf(*m_pDoc), all, shown);
+  for (CObject* o : shown) {
+    const auto* pSurface = dynamic_cast<const CRRoofSurface*>(o);
+    if (!pSurface || pSurface->rGetPolygon().GetSize() == 0) continue;
+    plan.surfaces.push_back(
+        {toPixels(pSurface->rGetPolygon()), pSurface->nGetSurfaceType() == 1 ? kColourSurfaceKind1 : kColourSurface});
   }
   if (g_pTrussArea) plan.trussArea = toPixels(*g_pTrussArea);
   return true;

@@ -27,8 +27,6 @@ constexpr double kSymmetry = 300;
 // The tolerance of the handed-over loads: the UK codes, and every other code.
 constexpr double kLoadToleranceUk = 250;
 constexpr double kLoadTolerance = 50;
-// Floor-opening loads within this are the same.
-constexpr double kOpeningLoad = 0.1;
 
 // End 0 moved back by the extra length, against the truss's direction.
 CGPoint pntReference(const CRTruss& t) {
@@ -83,8 +81,6 @@ const CRFloorOpening* pCarriedOpening(CVogDoc& doc, const CRTruss& t) {
     if (const auto* f = dynamic_cast<const CRFloorOpening*>(o); f && pTrusses->pGetLoadTruss(doc, *f) == &t) return f;
   return nullptr;
 }
-
-bool bNear(double a, double b, double d) { return std::fabs(a - b) <= d; }
 
 }  // namespace
 
@@ -161,14 +157,9 @@ bool CRLoadContextForTrusses::bFloorOpeningDiffers(CVogDoc& doc, const CRTruss& 
   const CRFloorOpening* fa = pCarriedOpening(doc, a);
   const CRFloorOpening* fb = pCarriedOpening(doc, b);
   if (!fa && !fb) return false;
-  if (!fa || !fb) return true;
-  // Two carried openings are alike when they put the same loads on their beams.
-  for (int i = 0; i < 2; ++i)
-    if (!bNear(fa->m_dLoad1[i], fb->m_dLoad1[i], kOpeningLoad) ||
-        !bNear(fa->m_dLoad2[i], fb->m_dLoad2[i], kOpeningLoad) ||
-        !bNear(fa->m_dLoadOffset[i], fb->m_dLoadOffset[i], kOpeningLoad))
-      return true;
-  return fa->m_nLoadCorner != fb->m_nLoadCorner;
+  // The opening on a compares itself with b's; without one, b's compares
+  // itself with none (its loads against none).
+  return fa ? fa->bLoadsDiffer(doc, fb) : fb->bLoadsDiffer(doc, nullptr);
 }
 
 bool CRLoadContextForTrusses::bHoistLoadsDiffer(CVogDoc& doc, const CRTruss& a, const CRTruss& b) {

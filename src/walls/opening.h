@@ -172,6 +172,10 @@ class CRFloorOpening : public CROpening {
   int nProperties(CObArray* pSel) override;
   // The design status of the truss carrying the loads is reset.
   void vResetLoadTruss();
+  // The loads differ from the other opening's (none counts as no loads): a
+  // value by more than 0.1, or, while this opening has loads, the place of S1
+  // or S2 along its load truss. False while the trimming is not installed.
+  bool bLoadsDiffer(CVogDoc& doc, const CRFloorOpening* pOther) const;
   // The opening's figure, then a circle at each load point sized by the
   // root of its loads: green when a floor beam carries them, red when none does.
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;

@@ -76,6 +76,11 @@ void CRFloorOpening::vResetLoadTruss() {
   if (pTrusses && pDoc) pTrusses->vResetLoadTruss(*pDoc, *this);
 }
 
+bool CRFloorOpening::bLoadsDiffer(CVogDoc& doc, const CRFloorOpening* pOther) const {
+  auto* pTrusses = TRService<CROpeningTrussServices>::Get();
+  return pTrusses && pTrusses->bLoadsDiffer(doc, *this, pOther);
+}
+
 void CROpening::vMove(double dx, double dy) {
   for (int i = 0; i < m_aOutline.GetSize(); ++i) {
     m_aOutline[i].x += dx;

@@ -76,6 +76,9 @@ class CROpeningTrussServices {
   virtual CObject* pGetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) = 0;
   // The load truss, when there is one, goes back to the design program.
   virtual void vResetLoadTruss(CVogDoc& doc, const CRFloorOpening& opening) = 0;
+  // The floor opening's loads differ from the other's (none: no loads), in
+  // value or, while it has loads, in their places along the load trusses.
+  virtual bool bLoadsDiffer(CVogDoc& doc, const CRFloorOpening& opening, const CRFloorOpening* pOther) = 0;
   // The infill section the opening stands in (on the nearest truss each side
   // of its centre); null when there is none.
   virtual CObject* pFindInfillSection(CVogDoc& doc, const CROpening& opening) = 0;

@@ -211,8 +211,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussMeasureServices>(),
       ServiceState<CRTrussContextServices>(),
       ServiceState<CRTrussBearingHeightServices>(),
-      ServiceState<CRTrussPlacementServices>("the mark lists' met trusses, neighbour limits and ridge lines, the "
-                                             "surfaces at hip ends, the placement warning"),
+      ServiceState<CRTrussPlacementServices>(),
       // Annotations.
       ServiceState<CRAnnotationDialogServices>(kInstalledByProgram),
       ServiceState<CRAnnotationTrussServices>(),

@@ -3,6 +3,7 @@
 #include "annotation/groupmark.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "marks/placement_lookups.h"
 #include "marks/quantities.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -43,4 +44,8 @@ class CRMarkListsForTrusses final : public CRTrussMarkServices {
 
 }  // namespace
 
-void vInstallTrussMarkServices() { ProvideService<CRTrussMarkServices, CRMarkListsForTrusses>(); }
+void vInstallTrussMarkServices() {
+  ProvideService<CRTrussMarkServices, CRMarkListsForTrusses>();
+  // The truss met at an end and the roof surfaces around a truss, for its placement edges.
+  ProvideService<CRTrussPlacementServices, CRPlacementLookups>();
+}

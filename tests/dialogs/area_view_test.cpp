@@ -4,7 +4,11 @@
 
 #include "dialogs/area_view.h"
 #include "dialogs_support.h"
+#include "document/doc_frames.h"
+#include "model/display_items.h"
 #include "model/draw_link.h"
+#include "model/layers.h"
+#include "model/show_mode.h"
 #include "roof/roof_plane.h"
 
 namespace {
@@ -58,6 +62,58 @@ TEST_F(AreaViewTest, TheTrussAreaIsFittedIntoTheButton) {
   EXPECT_NEAR(plan.trussArea[0].y(), 50, 1);
   EXPECT_NEAR(plan.trussArea[2].x(), 100, 1);
   EXPECT_NEAR(plan.trussArea[2].y(), 0, 1);
+}
+
+// The document's window: its display settings and current layer.
+class CFrameLink : public CRNoDocFrames {
+ public:
+  CFrameLink() : m_scope(this) {}
+  void vGetFrameSettings(CVogDoc&, CObject** ppShowMode, int** ppLayer) override {
+    *ppShowMode = &m_show;
+    *ppLayer = &m_nLayer;
+  }
+  CRShowMode m_show;
+  int m_nLayer = 0;
+
+ private:
+  TRServiceScope<CRDocFrameLink> m_scope;
+};
+
+// A square roof plane with one surface, on a layer.
+void vAddPlane(CVogDoc& doc, double x, int nLayer) {
+  auto* pPlane = new CRRoofPlane;
+  const CGPoint c[4] = {{x, 0}, {x + 400, 0}, {x + 400, 400}, {x, 400}};
+  for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  pPlane->vAdd(&doc);
+  pPlane->pAddSurface(pPlane->pGetLineAt(0), 30);
+  pPlane->vSetLayer(nLayer);
+}
+
+TEST_F(AreaViewTest, OnlyTheSurfacesTheWindowsLayersShowAreMapped) {
+  CViewLink link;
+  link.m_bView = true;
+  link.m_rect = CGRect(0, 500, 1000, 0);
+  CFrameLink frame;
+  // Only the current layer is shown: the plane on layer 1 is hidden.
+  const int nOther = m_doc.pGetLayers()->nAdd("Other", false);
+  vAddPlane(m_doc, 0, 0);
+  vAddPlane(m_doc, 500, nOther);
+  m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  CRAreaView button;
+  CRAreaView::CPlan plan;
+  ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
+  ASSERT_EQ(plan.surfaces.size(), 1u);
+  EXPECT_LT(plan.surfaces[0].points[0].x(), 50) << "the plane on the left, layer 0";
+  // With every normal layer shown, both.
+  frame.m_show.vSetValue(SHOW_ALL_LAYERS, 1);
+  ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
+  EXPECT_EQ(plan.surfaces.size(), 2u);
+  // The other layer made current: the left one is hidden.
+  frame.m_show.vSetValue(SHOW_ALL_LAYERS, 0);
+  frame.m_nLayer = nOther;
+  ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
+  ASSERT_EQ(plan.surfaces.size(), 1u);
+  EXPECT_GT(plan.surfaces[0].points[0].x(), 50);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "platform/service.h"
 #include "truss/transfer_data.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "walls/opening.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -126,6 +128,69 @@ TEST_F(LoadContextTest, HoistLoadsCountOnlyOnTrussesThatTakeThem) {
   a->m_bHoistLoads = false;
   vGetTrussHoistLoads(m_doc, *a, -1, on);
   EXPECT_TRUE(on.empty());
+}
+
+// Two floor trusses along y, at x = 0 and x = 5000, each able to carry the
+// loads of a square floor opening of side 1200 laid against its left side.
+TEST(LoadContextFloorOpenings, TheCarriedOpeningComparesItselfWithTheOther) {
+  vInstallModel();
+  struct Case {
+    const char* what;
+    short nMainA, nSubA;
+    bool bOpeningA, bOpeningB;
+    double dLoadChangeB;  // added to b's opening's first load at S1
+    double dShiftB;       // b's opening stands this much higher along its truss
+    bool bNoLoadsB;       // b's opening's loads all 0
+    bool bDiffer;
+  };
+  const Case cases[] = {
+      {"neither carries an opening", 8, 0, false, false, 0, 0, false, false},
+      {"the same loads at the same places", 8, 0, true, true, 0, 0, false, false},
+      {"a load 0.05 apart", 8, 0, true, true, 0.05, 0, false, false},
+      {"a load 0.2 apart", 8, 0, true, true, 0.2, 0, false, true},
+      {"the same loads 300 farther along", 8, 0, true, true, 0, 300, false, true},
+      {"a carries loads, b none", 8, 0, true, false, 0, 0, false, true},
+      {"a carries none, b carries loads", 8, 0, false, true, 0, 0, false, true},
+      {"a carries none, b an opening without loads", 8, 0, false, true, 0, 0, true, false},
+      {"a floor header", 5, 15, true, false, 0, 0, false, true},
+      {"a roof truss: openings do not count", 0, 0, true, false, 0, 0, false, false},
+      {"a trimmer of another kind", 5, 14, true, false, 0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    const auto addTruss = [&](double x, short nMain, short nSub) {
+      auto* t = new CRTruss(&doc, CRTrussKind(nMain, nSub));
+      t->m_pntEnd[0] = CGPoint(x, -600);
+      t->m_pntEnd[1] = CGPoint(x, 1800);
+      doc.pGetTrussAr()->Add(t);
+      return t;
+    };
+    const auto addOpening = [&](double x, double y) {
+      auto* o = new CRFloorOpening(CGPoint(x, y), 0);
+      o->m_dWidth = 1200;
+      o->m_dLength = 1200;
+      o->m_bInfillLoad = true;
+      o->vSetLoadCorner(1);
+      o->vAdd(&doc);
+      return o;
+    };
+    CRTruss* a = addTruss(0, c.nMainA, c.nSubA);
+    CRTruss* b = addTruss(5000, 8, 0);
+    if (c.bOpeningA) addOpening(0, 0);
+    if (c.bOpeningB) {
+      CRFloorOpening* o = addOpening(5000, c.dShiftB);
+      o->m_dLoad1[0] += c.dLoadChangeB;
+      if (c.bNoLoadsB)
+        for (int i = 0; i < 2; ++i) o->m_dLoad1[i] = o->m_dLoad2[i] = 0;
+    }
+    EXPECT_EQ(a->bFloorOpeningDiffers(&doc, *b), c.bDiffer);
+    // Whatever the aspect's answer, two trusses with different loads share no context.
+    if (c.bDiffer) {
+      EXPECT_FALSE(a->bSameContext(&doc, *b));
+    }
+  }
 }
 
 }  // namespace
