@@ -126,6 +126,10 @@ void CVogChildFrame::vUpdateList() {
   if (m_pListFace) m_pListFace->vUpdateList(m_pDoc);
 }
 
+void CVogChildFrame::vOnUpdateList() {
+  if (m_pListFace) m_pListFace->vOnUpdate();
+}
+
 QWidget* CVogChildFrame::pGetListForm() const { return m_pSplitter->widget(0); }
 QWidget* CVogChildFrame::pGetView() const { return m_pSplitter->count() > 1 ? m_pSplitter->widget(1) : nullptr; }
 

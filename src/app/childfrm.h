@@ -38,6 +38,9 @@ class CVogChildFrame : public QWidget {
   void vReplaceInList(const CObArray& oldObjects, const CObArray& newObjects);
   // The tree built anew for the window's document.
   void vUpdateList();
+  // The list form takes the document's changes as a view of it: built anew
+  // with the document's selection shown.
+  void vOnUpdateList();
   virtual void vRedrawView() {}
   virtual void vSaveListWidth();
   virtual int bGetShowMode(int) const { return 0; }

@@ -116,7 +116,15 @@ void vRebuildWaitingLists() {
   pApp->vGetFrames(children);
   // Only documents that still have a window are reached: a closed one has none.
   for (CVogChildFrame* pChild : children)
-    if (pChild && docs.count(pChild->GetActiveDocument())) pChild->vUpdateList();
+    if (pChild && docs.count(pChild->GetActiveDocument())) pChild->vOnUpdateList();
+}
+
+// The list forms of the document are built anew once the event loop takes
+// over; many asks before then build them once.
+void vUpdateListsLater(CVogDoc& doc) {
+  const bool bFirst = g_listsToRebuild.empty();
+  g_listsToRebuild.insert(&doc);
+  if (bFirst) QTimer::singleShot(0, qApp, &vRebuildWaitingLists);
 }
 
 }  // namespace
@@ -126,13 +134,18 @@ void vRebuildWaitingLists() {
 // this way, and every count is then that of the project. The building waits
 // until the event loop takes over again, when the command, its recalculation
 // and any undo step are over, so a call from inside any of them is safe.
-void CRAppFrameLink::vRefreshListCounts(CVogDoc& doc) {
-  const bool bFirst = g_listsToRebuild.empty();
-  g_listsToRebuild.insert(&doc);
-  if (bFirst) QTimer::singleShot(0, qApp, &vRebuildWaitingLists);
+void CRAppFrameLink::vRefreshListCounts(CVogDoc& doc) { vUpdateListsLater(doc); }
+
+// The lists are views of the document as the plan views are: what changed
+// (trusses added or gone, design states read back after a design job)
+// reaches them here. They are built later, as above, since a caller may be
+// in the middle of an undo step whose objects the lists still hold.
+void vUpdateAllViews(CVogDoc& doc) {
+  vUpdatePlanViews(doc);
+  vUpdateListsLater(doc);
 }
 
-void vUpdateAllViews(CVogDoc& doc) {
+void vUpdatePlanViews(CVogDoc& doc) {
   CVogApp* pApp = pGetVogApp();
   if (!pApp) return;
   std::vector<CVogChildFrame*> children;

@@ -22,5 +22,10 @@ class CRAppFrameLink : public CRDocFrameLink {
   void vRefreshListCounts(CVogDoc& doc) override;
 };
 
-// Every view of the document takes the document's changes.
+// Every view of the document takes the document's changes: the plan views
+// at once, the list forms (their items and design states) once the event
+// loop takes over again.
 void vUpdateAllViews(CVogDoc& doc);
+// Only the plan views of the document draw it anew (a selection made in a
+// list, which the lists already show).
+void vUpdatePlanViews(CVogDoc& doc);

@@ -27,6 +27,9 @@ class CRListFormFace {
   virtual QWidget* pGetWidget() = 0;
   // CRListForm::vUpdateList: the tree built anew for the document.
   virtual void vUpdateList(CVogDoc* pDoc) = 0;
+  // CRListForm::OnUpdate: the document's views take its changes; the tree is
+  // built anew (design states included) and shows the document's selection.
+  virtual void vOnUpdate() {}
   // CRListForm::vSelectObjects: the items of these objects become the selection.
   virtual void vSelectObjects(const CObArray& objects) = 0;
   // CRListForm::vUpdateObject: the object's item is inserted under its parent or renamed.

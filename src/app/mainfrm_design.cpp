@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/childfrm.h"
@@ -46,6 +48,28 @@
 #include "widgets/menus.h"
 
 namespace {
+
+// The design states of a job's trusses read again after a step, and those of
+// every other truss of the same designs: they share the exchange file, and
+// the truss list shows a design by the state of its first truss.
+void vRereadJobDesignStates(CVogDoc& doc, const std::vector<CRTruss*>& trusses) {
+  const auto lower = [](const CRTruss& t) {
+    CString s = t.sGetDesignName();
+    s.MakeLower();
+    return s.str();
+  };
+  std::set<std::string> designs;
+  for (CRTruss* t : trusses) {
+    if (!t) continue;
+    t->iReadDesignStatus(&doc);
+    designs.insert(lower(*t));
+  }
+  const std::set<const CRTruss*> done(trusses.begin(), trusses.end());
+  if (const CRTrussAr* pAll = doc.pGetAllTrusses())
+    for (CObject* p : *pAll)
+      if (auto* t = dynamic_cast<CRTruss*>(p); t && !done.count(t) && designs.count(lower(*t)))
+        t->iReadDesignStatus(&doc);
+}
 
 // The message that a mark is no design name, and the question whether to design again.
 constexpr UINT kIdBadDesignName = 62966;
@@ -264,8 +288,8 @@ void CRDesignJobHost::vStep(int nCode) {
   for (CRTruss* t : gone) m_pJob->vRemoveTruss(t);
   m_bSent = false;
   const bool bGoOn = m_pJob->bDoNextStep(m_pDoc, nCode);
-  // The trusses show what came back.
-  for (CRTruss* t : m_pJob->GetCollected()) t->iReadDesignStatus(m_pDoc);
+  // The trusses show what came back, in the plan and in the truss lists.
+  vRereadJobDesignStates(*m_pDoc, m_pJob->GetCollected());
   vUpdateAllViews(*m_pDoc);
   if (!bGoOn) {
     if (!m_bDonePosted) vDeleteJob();

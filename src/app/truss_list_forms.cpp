@@ -17,8 +17,9 @@ std::vector<CRListFormOfFrame*> g_forms;
 class CRListFormOfFrame : public CRListFormFace {
  public:
   CRListFormOfFrame(CVogDoc* pDoc, QWidget* pParent) : m_pDoc(pDoc), m_pForm(new CRListForm(pDoc, pParent)) {
-    // A selection made in the list shows in every plan view of the document.
-    m_pForm->m_fnSelectionChanged = [](CVogDoc& doc) { vUpdateAllViews(doc); };
+    // A selection made in the list shows in every plan view of the document;
+    // the lists themselves stay as they are.
+    m_pForm->m_fnSelectionChanged = [](CVogDoc& doc) { vUpdatePlanViews(doc); };
     g_forms.push_back(this);
   }
   ~CRListFormOfFrame() override { std::erase(g_forms, this); }
@@ -27,6 +28,7 @@ class CRListFormOfFrame : public CRListFormFace {
   CVogDoc* pGetDocument() const { return m_pDoc; }
   QWidget* pGetWidget() override { return m_pForm; }
   void vUpdateList(CVogDoc* pDoc) override { m_pForm->vUpdateList(pDoc); }
+  void vOnUpdate() override { m_pForm->OnUpdate(); }
   void vSelectObjects(const CObArray& objects) override { m_pForm->vSelectObjects(objects); }
   void vUpdateObject(CObject* pObject) override { m_pForm->vUpdateObject(pObject); }
   void vRemoveObject(CObject* pObject) override { m_pForm->vRemoveObject(pObject); }

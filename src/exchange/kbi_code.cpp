@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
@@ -32,6 +34,15 @@ bool bIntNotDefault(const CString& sPath, const CString& sSection, const CString
 }
 
 constexpr const char* kSubCodeSection = "CODE";
+
+// The test flag under which a reading says what it changed of the project's code.
+constexpr int kTestFlagCodeChanges = 42;
+
+// A diagnostic of the code's reading, shown only under its test flag.
+void vSayCodeChange(const CString& sText) {
+  CRDocShellServices* pShell = TRService<CRDocShellServices>::Get();
+  if (pShell && pShell->bTestFlag(kTestFlagCodeChanges)) nMessageBoxText(sText, MB_OK);
+}
 
 }  // namespace
 
@@ -99,6 +110,7 @@ void vExchangeCode(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStrin
     int n = -1;
     // The code of the file may change the code of the whole project.
     if (bIntNotDefault(sPath, sCode, sCode, n) && n != pDoc->m_nDesignCode && n >= 0 && n < 32768) {
+      vSayCodeChange("Changing code for " + t.sGetDesignName());
       bChanged = true;
       pDoc->vSetDesignCode(n);
     }
@@ -113,20 +125,27 @@ void vExchangeCode(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStrin
         n < 32768)
       t.m_nBuildingType = static_cast<short>(n);
     if (nCode == 9 && bPresentInt(sPath, sCode, "Belgium", n) && n == 1) {
+      vSayCodeChange("Subcode Belgium");
       CRKbiSession erase(sPath);
       erase.vDeleteKey(sCode, "Belgium");
       bAll = true;
     }
-    const auto subCode = [&](const char* pszKey, int nSetting) {
+    const auto subCode = [&](const char* pszKey, int nSetting, const char* pszSubCode) {
       if (!bPresentInt(sPath, kSubCodeSection, pszKey, n)) return;
-      if (n != (pDoc->bGetCommonBool(nSetting) ? 1 : 0)) bAll = true;
+      if (n != (pDoc->bGetCommonBool(nSetting) ? 1 : 0)) {
+        bAll = true;
+        vSayCodeChange(CString("Subcode ") + pszSubCode + " changed for " + t.sGetDesignName());
+      }
       pDoc->vSetCommonBool(nSetting, n != 0 ? 1 : 0);
     };
-    if (nCode == 14) subCode("D6_2006", 7);
-    if (nCode == 2) subCode("NS_2008", 23);
+    if (nCode == 14) subCode("D6_2006", 7, "D6:2006");
+    if (nCode == 2) subCode("NS_2008", 23, "NS:2008");
     if (bPresentInt(sPath, sBuilding, sKbiName(IDS_KBI_GIRDER_KEY), n)) t.vSetGirder(n != 0);
     if (nCode == 3 && bPresentInt(sPath, sBuilding, "Eire", n) && n >= -32768 && n < 32768) {
-      if (n != pDoc->nGetCommonShort(80)) bAll = true;
+      if (n != pDoc->nGetCommonShort(80)) {
+        bAll = true;
+        vSayCodeChange("Subcode Eire changed for " + t.sGetDesignName());
+      }
       pDoc->vSetCommonShort(80, static_cast<short>(n));
     }
     if (bIsUkOrSaCode(nCode) && bIntNotDefault(sPath, sBuilding, "OvhCutoff", n)) t.m_bOvhCutoff = n != 0;

@@ -8,6 +8,8 @@
 #include <unordered_set>
 
 #include "document/doc_services.h"
+#include "document/doc_shell.h"
+#include "document/setting_warnings.h"
 #include "document/vogdoc.h"
 #include "exchange/crossing_index.h"
 #include "exchange/dimensions.h"
@@ -458,6 +460,9 @@ void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nPa
 
 // ---------------------------------------------------------------- output options in general.kbi
 
+// The test flag under which the design code's smallest plate tolerance is 0.
+constexpr int kTestFlagAnyPlateTolerance = 55;
+
 double dGetMinPlateTolerance(int nDesignCode) {
   if (nDesignCode == 3 || nDesignCode == 102) return 5;
   if (nDesignCode == 15) return 10;
@@ -506,7 +511,11 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
       pDoc->vSetCommonShort(227, nLocal);
     double v = -1;
     if (!bKbiReadReal(sGeneralPath, sGeneral, "PlateTolerance", -1, v)) return;
-    const double dMin = dGetMinPlateTolerance(pDoc->m_nDesignCode);
+    // Test flag 55 lets any tolerance through.
+    CRDocShellServices* pShell = TRService<CRDocShellServices>::Get();
+    const double dMin = pShell && pShell->nGetTestFlag(kTestFlagAnyPlateTolerance) == 1
+                            ? 0
+                            : dGetMinPlateTolerance(pDoc->m_nDesignCode);
     if (v != -1 && v < dMin) v = dMin;
     const double dOld = dReal(139);
     if (std::fabs(v - dOld) > 0.01) {
@@ -529,6 +538,7 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   std::unique_ptr<CRKbiSession> pOwn;
   CRKbiSession& w = SharedSession(sGeneralPath, pOwn);
   w.vSet(sGeneral, "OutputLanguage", pDoc->sGetCommonString(25));
+  w.vFlag(sGeneral, "LockPrinting", pDoc->bLockPrinting());
   w.vInt(sGeneral, "ActiveFile", nShort(78));
   w.vInt(sGeneral, "FileCfg", nShort(79));
   w.vInt(sGeneral, "LocalFiles", nShort(227));
@@ -586,6 +596,11 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   vWriteBracingSections(*pDoc, w);
   vWriteTrussOutputOptions(t, pDoc, w);
   w.vSet(sGeneral, "PlateTolerance", sFormatNumber(dReal(139), 3));
+  if (CRExchangeCodeServices* pCodes = TRService<CRExchangeCodeServices>::Get()) {
+    CRKbiWindInput wind;
+    pCodes->vGetWindInput(*pDoc, wind);
+    w.vInt("WindAndSnow", "Mischkategorie", wind.nMixCategory);
+  }
   w.vInt("WindAndSnow", "SnowZone", nShort(267));
   w.vInt("WindAndSnow", "Altitude", nShort(179));
 }
@@ -983,6 +998,27 @@ void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CSt
   w.vFlag(sDim, "DimActiveBC", bBC);
 }
 
+// ---------------------------------------------------------------- loads still to be matched
+
+// The project's switch that the warning below was ticked away, and its text.
+constexpr int kCommonNoPendingLoadsWarning = 148;
+constexpr UINT kIdsLoadsToMatch = 64621;
+
+void vWarnPendingTransfers(const CRTruss& truss, CVogDoc& doc) {
+  if (doc.nGetCommonShort(kCommonNoPendingLoadsWarning) != 0) return;
+  const CRTrussAr* pAll = doc.pGetTrussAr();
+  if (!pAll) return;
+  const CString sName = truss.sGetDesignName();
+  for (CObject* p : *pAll) {
+    const auto* u = dynamic_cast<const CRTruss*>(p);
+    if (!u || u->sGetDesignName().CompareNoCase(sName) != 0) continue;
+    if (const CRTrussLoads* pLoads = u->pGetLoads(); pLoads && !pLoads->m_aOpenSupports.empty()) {
+      vShowChamferWarningOnce(doc, kCommonNoPendingLoadsWarning, sLoadFormat(kIdsLoadsToMatch, sName.c_str()));
+      return;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- ladder keys
 
 void vExchangeLadder(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
@@ -1139,24 +1175,28 @@ void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& w) {
 
 // ---------------------------------------------------------------- the driver
 
-std::vector<std::pair<CString, CString>> KbiWaitingSteps() {
+std::vector<CRKbiWaitingStep> KbiWaitingSteps() {
   return {
-      {"design code and wind: the load settings' keys, \"WindInput\", \"D6_NytLstTyp\" and the test flag's "
-       "messages",
-       "the wind calculator, the design codes' files and the shell's test flags"},
-      {"loads: the uplift switch and its two values", "the truss's stored uplift switch and values"},
-      {"geometry: the chamfer keys (ply chamfers, bottom-chord chamfers, the on-top chamfer keys of kind (0, 4) and "
-       "those of infill trusses, the chamfer quantity of chamfered kinds (0, 0), (0, 6) and (0, 7)), \"HipLast\" "
-       "and the hip rise",
-       "the project's chamfer rule per kind and the text of a chamfer value, the truss's last-hip test and the "
-       "sign rule of the hip rise's side offset"},
-      {"\"Load_Trans\": the side-distance index of \"Truss_%d\" and the load-transfer positions \"FlyCut_%d\"",
-       "the truss library's outline, roof-surface and support queries"},
-      {"the general switch, bracing and dimension record lists", "the record lists' exchange"},
-      {"output options: \"LockPrinting\", the dimension parameters' joist keys, the batten keys, \"WindZone\", "
-       "\"Mischkategorie\", the test flag of the smallest plate tolerance",
-       "printing, the dimension parameters, battens, wind settings and the shell's test flags"},
-      {"chamfer warning", "the truss library's variant search"},
+      {"loads: the uplift switch and its two values",
+       "the truss's uplift switch and values, which its stored form does not hold", nullptr},
+      {"geometry: the wall bevel of kinds (0, 2), (0, 3), (0, 8) and (5, 2)", "the truss's wall edges",
+       "CRTruss::bGetEdgesWall"},
+      {"geometry: \"HipLast\"", "the truss's last-hip test", "CRTruss::bIsLastHip"},
+      {"geometry: the hip rise", "the rule by which setting 37 chooses the side of the rise, which nothing describes",
+       nullptr},
+      {"general: the general switch and the bracing record list", "the bracing records' exchange",
+       "CRBracing::vExchange"},
+      {"general: the dimension record list", "the dimension records' exchange", "CRDimensions::vExchange"},
+      {"output options: the dimension parameters' joist keys", "the dimension records' joist keys",
+       "CRDimensions::vWriteJoistDims"},
+      {"output options: \"WindZone\"",
+       "the wind calculator's test for the whole project through the code exchange's service (it answers for "
+       "one truss)",
+       nullptr},
+      {"output options: the batten keys",
+       "the project's batten records through a service of the exchange (they "
+       "belong to the bracing, above it)",
+       nullptr},
   };
 }
 
@@ -1225,6 +1265,7 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   if (pWrite && truss.m_nMainType == 11)
     if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteRimJoist(pLoads->m_RimJoist, *pWrite);
   vExchangeLadder(truss, pWrite.get(), sPath);
+  if (pWrite) vWarnPendingTransfers(truss, *pDoc);
   if (pWrite) {
     if (auto* pLoads = TRService<CRExchangeTransferServices>::Get()) pLoads->vWarnLoadTransferCycles(*pDoc, truss);
     vWriteTimeCases(truss, *pDoc, *pWrite);

@@ -111,9 +111,22 @@ enum : int {
 // identity section only.
 void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool bNoApply);
 
-// The steps of the driver that wait for a subsystem not built yet, each with
-// what it waits for (in the driver's order); the driver skips them.
-std::vector<std::pair<CString, CString>> KbiWaitingSteps();
+// A step of the driver that waits for something not built yet, or for a rule
+// nothing describes; the driver leaves its keys out. The program names each
+// one at start.
+struct CRKbiWaitingStep {
+  const char* pszStep;    // the keys or the check left out
+  const char* pszAwaits;  // what they wait for
+  // The definition whose arrival in the sources brings what the step waits
+  // for ("Class::function"); null where no description names one.
+  const char* pszArrival;
+};
+// The waiting steps in the driver's order.
+std::vector<CRKbiWaitingStep> KbiWaitingSteps();
+// Step 22 of the driver, written only: while the project has not ticked the
+// warning away, a design some truss of which still waits for transferred
+// loads to be matched is named in the chamfer warning.
+void vWarnPendingTransfers(const CRTruss& truss, CVogDoc& doc);
 
 // The sections built so far, each in both directions unless said otherwise:
 // writing into the session (pWrite), or reading the file at sPath (null).

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,6 +39,8 @@ namespace {
 
 // The role under which an item keeps the index of its data in the form's list.
 constexpr int kDataRole = Qt::UserRole + 1;
+// The role under which a leaf keeps the number of the state picture it shows.
+constexpr int kStatusImageRole = Qt::UserRole + 2;
 // The number of type groups of the mark formats.
 constexpr short kTypeGroups = 12;
 // Recalculation kinds after a renaming: the marks, and the links of marks.
@@ -212,11 +215,14 @@ void CRListForm::vUpdateList(CVogDoc* pDoc) {
   if (!pDoc) return;
   const bool bOld = m_bSync;
   m_bSync = false;
+  // A rebuild after a change elsewhere leaves the list where the user had scrolled it.
+  const int nScrolled = m_pTree->verticalScrollBar()->value();
   m_pTree->clear();
   m_data.clear();
   m_pTrusses = nullptr;
   vFillTree();
   m_pTree->expandAll();
+  m_pTree->verticalScrollBar()->setValue(nScrolled);
   m_bSync = bOld;
 }
 
@@ -383,7 +389,14 @@ int CRListForm::nGetStatusImage(CVogDoc* pDoc, int nStatus, CRTruss* pTruss) {
 }
 
 void CRListForm::vSetStatusImage(QTreeWidgetItem* pItem, CRTruss* pTruss, int nStatus) {
-  pItem->setIcon(0, StatusIcon(nGetStatusImage(m_pDoc, nStatus, pTruss)));
+  const int nImage = nGetStatusImage(m_pDoc, nStatus, pTruss);
+  pItem->setIcon(0, StatusIcon(nImage));
+  pItem->setData(0, kStatusImageRole, nImage);
+}
+
+int CRListForm::nShownStatusImage(const QTreeWidgetItem* pItem) {
+  const QVariant v = pItem ? pItem->data(0, kStatusImageRole) : QVariant();
+  return v.isValid() ? v.toInt() : -1;
 }
 
 int CRListForm::nUpdateCount(QTreeWidgetItem* pItem) {

@@ -85,6 +85,8 @@ class CRListForm : public QWidget {
   CRListTreeData* pGetData(QTreeWidgetItem* pItem) const;
   // The state picture number of a truss's leaf (7: a PDF drawing exists).
   static int nGetStatusImage(CVogDoc* pDoc, int nStatus, CRTruss* pTruss);
+  // The state picture a leaf shows now; -1 for an item without one.
+  static int nShownStatusImage(const QTreeWidgetItem* pItem);
 
   // Counts behind the items (the workstation's view setting 30, read when
   // the form is made); switching rebuilds the tree.

@@ -38,8 +38,9 @@ CRConfirmDlg::CRConfirmDlg(const std::vector<CRConfirmTruss>& trusses, int nKind
   vSetDlgCtrlId(m_pQuestion, kIdQuestion);
   vSetDlgCtrlId(m_pOptionA, kIdOptionA);
   vSetDlgCtrlId(m_pOptionB, kIdOptionB);
-  m_pOptionA->setText(QText(m_sKeyA));
-  m_pOptionB->setText(QText(m_sKeyB));
+  // The keys name the stored states; the boxes say what they apply to.
+  m_pOptionA->setText(QText(sLoadString(kIdsConfirmLabelA)));
+  m_pOptionB->setText(QText(sLoadString(kIdsConfirmLabelB)));
   pLayout->addWidget(m_pQuestion);
   pLayout->addWidget(m_pOptionA);
   pLayout->addWidget(m_pOptionB);

@@ -28,6 +28,11 @@ inline constexpr UINT kIdsAppTitle = 57344;
 inline constexpr UINT kIdsConfirmKeyNo = 61980;       // + kind: last answer No
 inline constexpr UINT kIdsConfirmKeyOptionB = 61985;  // + kind
 inline constexpr UINT kIdsConfirmKeyOptionA = 61990;  // + kind
+// The labels of the two option boxes. Box A is offered for the infill
+// members (main type 5) among the job's trusses, box B for its valley
+// trusses (main type 0, sub-type 4).
+inline constexpr UINT kIdsConfirmLabelA = 59471;
+inline constexpr UINT kIdsConfirmLabelB = 59472;
 
 class CRConfirmDlg : public CRDialog {
   Q_OBJECT

@@ -64,6 +64,21 @@ std::vector<std::string> WaitingServices(const std::vector<CRServiceState>& serv
   return lines;
 }
 
+std::vector<std::string> WaitingExchangeSteps(const std::vector<CRKbiWaitingStep>& steps) {
+  std::vector<std::string> lines;
+  for (const CRKbiWaitingStep& s : steps)
+    lines.push_back("\"" + std::string(s.pszStep) + "\" waits for " + s.pszAwaits);
+  return lines;
+}
+
+void vReportWaitingSteps() {
+  for (const std::string& line : WaitingExchangeSteps(KbiWaitingSteps())) {
+    const CString sLine = CString("The design exchange's step ") + line.c_str() + ".";
+    vWriteLog(0, sLine);
+    std::fprintf(stderr, "%s\n", sLine.c_str());
+  }
+}
+
 bool bCheckServices(const std::vector<CRServiceState>& services) {
   // At start the program's log has no main frame yet: the lines go to
   // standard error as well.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/kbi_exchange.h"
 #include "platform/service.h"
 
 // What brings a waiting service's subsystem into the program: a definition
@@ -33,6 +34,12 @@ std::vector<std::string> InstalledButAwaited(const std::vector<CRServiceState>& 
 // One line per service still waiting: its name in quotes, "waits for" and
 // what it waits for.
 std::vector<std::string> WaitingServices(const std::vector<CRServiceState>& services);
+// One line per step of the design exchange that still waits: the step in
+// quotes, "waits for" and what it waits for.
+std::vector<std::string> WaitingExchangeSteps(const std::vector<CRKbiWaitingStep>& steps);
+// Writes the exchange's waiting steps (KbiWaitingSteps) to the program's log
+// and standard error, as the waiting services are written at start.
+void vReportWaitingSteps();
 // Writes to the program's log the services that still wait, and an error
 // (also to standard error) naming each missing one; in debug builds it then
 // stops the program. Answers whether none is missing.

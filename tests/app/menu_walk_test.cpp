@@ -100,6 +100,7 @@ class MenuWalkTest : public apptest::SampleProgramTest {
     QObject::connect(m_pCloser, &QTimer::timeout, [this]() {
       if (QWidget* pModal = QApplication::activeModalWidget()) {
         ++m_nClosed;
+        m_closedKinds.emplace_back(pModal->metaObject()->className());
         if (auto* pDialog = qobject_cast<QDialog*>(pModal))
           pDialog->reject();
         else
@@ -204,6 +205,7 @@ class MenuWalkTest : public apptest::SampleProgramTest {
   CRScriptedMessages m_messages;
   size_t m_nFileDialogs = 0;
   size_t m_nClosed = 0;
+  std::vector<std::string> m_closedKinds;  // the classes of the dialogs closed
   QTimer* m_pCloser = nullptr;
   CPaintCounter m_paints;
   std::vector<UINT> m_ids;
@@ -244,8 +246,8 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   // They end the project or the program: tried after the walk.
   const std::set<UINT> ending = {ID_FILE_CLOSE, ID_CLOSE_ALL, ID_APP_EXIT};
   // Their work comes with the printing: greyed until then.
-  const std::set<UINT> later = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_PRINT_WIZARD, ID_PRINT_TRUSSES,
-                                ID_PRINT_GRID, ID_PRINT_CUT_BILL,     ID_QUOTATION};
+  const std::set<UINT> later = {ID_FILE_PRINT_PREVIEW, ID_PRINT_WIZARD,   ID_PRINT_TRUSSES,
+                                ID_PRINT_GRID,         ID_PRINT_CUT_BILL, ID_QUOTATION};
 
   const auto selectAll = [this]() { m_pFrame->vOnCommand(ID_SELECT_ALL); };
   for (UINT nID = ID_KIND_FIRST; nID <= ID_KIND_LAST; ++nID) prepare.emplace(nID, selectAll);
@@ -338,6 +340,24 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   m_pFrame->vOnCommand(ID_FILE_CLOSE);
   QApplication::processEvents();
   EXPECT_EQ(m_pFrame->pGetActiveChildFrame(), nullptr);
+}
+
+// File > Print on the plan asks the printer first, in the print dialog
+// (whose printers include printing to a PDF file); cancelled, it prints nothing.
+TEST_F(MenuWalkTest, FilePrintOnThePlanOpensThePrintDialog) {
+  m_ids.push_back(ID_FILE_PRINT);
+  bool bInFileMenu = false;
+  for (const auto& [nID, sText] : Items())
+    if (nID == ID_FILE_PRINT) bInFileMenu = sText.contains("Print");
+  EXPECT_TRUE(bInFileMenu) << "the project window's menu offers File > Print";
+  ASSERT_TRUE(Enabled(ID_FILE_PRINT));
+  const CSeen before = Seen();
+  m_pFrame->vOnCommand(ID_FILE_PRINT);
+  QApplication::processEvents();
+  EXPECT_EQ(m_closedKinds, std::vector<std::string>{"QPrintDialog"});
+  CSeen after = Seen();
+  after.nDialogs = before.nDialogs;
+  EXPECT_EQ(after.files, before.files) << "a cancelled print writes nothing";
 }
 
 // The plan's context menus, as a right click opens them: the empty-spot menu,

@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_exchange.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 #include "platform/service.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
 
 namespace kbi_code_test {
 
@@ -195,6 +198,85 @@ TEST_F(KbiCodeTest, SubCodesResetEveryDesignAndTellTheListEachMarkOnce) {
   vRead(*m_trusses.front(), "[Building]\r\nEire=1\r\n");
   EXPECT_EQ(m_trusses.front()->m_nDesignStatus, 4);
   EXPECT_TRUE(m_listDouble.m_marks.empty());
+}
+
+// Test flag 42 has the reading say what it changed of the project's code, one
+// message each; without it nothing is shown.
+TEST_F(KbiCodeTest, UnderItsTestFlagTheReadingSaysWhatItChanged) {
+  class CFlagShell : public CRNoDocShell {
+   public:
+    bool bTestFlag(int nFlag) override { return m_bOn && nFlag == 42; }
+    bool m_bOn = true;
+  } shell;
+  TRServiceScope<CRDocShellServices> shellScope(&shell);
+  CRScriptedMessages messages;
+  const auto texts = [&]() {
+    std::vector<std::string> out;
+    for (const CRMessageRecord& r : messages.Records()) out.emplace_back(r.sText.c_str());
+    messages.vClear();
+    return out;
+  };
+  CRTruss& t = Truss(0, 0, "A1");
+  m_doc.m_nDesignCode = 7;
+  vRead(t, "[Code]\r\nCode=9\r\n");
+  EXPECT_EQ(texts(), std::vector<std::string>{"Changing code for A1"});
+  vRead(t, "[Code]\r\nBelgium=1\r\n");
+  EXPECT_EQ(texts(), std::vector<std::string>{"Subcode Belgium"});
+  m_doc.m_nDesignCode = 14;
+  m_doc.vSetCommonBool(7, 0);
+  vRead(t, "[CODE]\r\nD6_2006=1\r\n");
+  EXPECT_EQ(texts(), std::vector<std::string>{"Subcode D6:2006 changed for A1"});
+  vRead(t, "[CODE]\r\nD6_2006=1\r\n");
+  EXPECT_EQ(texts(), std::vector<std::string>{}) << "the same value changes nothing";
+  m_doc.m_nDesignCode = 2;
+  m_doc.vSetCommonBool(23, 0);
+  vRead(t, "[CODE]\r\nNS_2008=1\r\n");
+  EXPECT_EQ(texts(), std::vector<std::string>{"Subcode NS:2008 changed for A1"});
+  m_doc.m_nDesignCode = 3;
+  m_doc.vSetCommonShort(80, 0);
+  vRead(t, "[Building]\r\nEire=1\r\n");
+  EXPECT_EQ(texts(), std::vector<std::string>{"Subcode Eire changed for A1"});
+  // Without the flag the same changes are made silently.
+  shell.m_bOn = false;
+  m_doc.vSetCommonShort(80, 0);
+  vRead(t, "[Building]\r\nEire=1\r\n");
+  EXPECT_EQ(m_doc.nGetCommonShort(80), 1);
+  EXPECT_EQ(texts(), std::vector<std::string>{});
+}
+
+// Writing a truss whose design still waits for transferred loads to be
+// matched warns once with the design's name, until the user ticks it away.
+TEST_F(KbiCodeTest, ADesignWaitingForTransferredLoadsIsNamedUntilTheWarningIsTickedAway) {
+  class CWarningShell : public CRNoDocShell {
+   public:
+    bool bChamferWarning(const CString& sText) override {
+      m_texts.emplace_back(sText.c_str());
+      return m_bTick;
+    }
+    std::vector<std::string> m_texts;
+    bool m_bTick = false;
+  } shell;
+  TRServiceScope<CRDocShellServices> shellScope(&shell);
+  m_doc.vSetCommonShort(148, 0);
+  CRTruss& a = Truss(0, 0, "A1");
+  CRTruss& a2 = Truss(0, 0, "a1");
+  CRTruss& b = Truss(0, 0, "B1");
+  ASSERT_NE(a2.pGetLoads(), nullptr);
+  vWarnPendingTransfers(a, m_doc);
+  EXPECT_TRUE(shell.m_texts.empty()) << "nothing waits";
+  // The other truss of the design (its name in another case) waits.
+  a2.pGetLoads()->m_aOpenSupports.push_back(1);
+  vWarnPendingTransfers(b, m_doc);
+  EXPECT_TRUE(shell.m_texts.empty()) << "another design";
+  vWarnPendingTransfers(a, m_doc);
+  ASSERT_EQ(shell.m_texts.size(), 1u);
+  EXPECT_NE(shell.m_texts[0].find("A1"), std::string::npos) << shell.m_texts[0];
+  EXPECT_EQ(m_doc.nGetCommonShort(148), 0) << "not ticked: the warning comes again";
+  shell.m_bTick = true;
+  vWarnPendingTransfers(a, m_doc);
+  EXPECT_EQ(m_doc.nGetCommonShort(148), 1);
+  vWarnPendingTransfers(a, m_doc);
+  EXPECT_EQ(shell.m_texts.size(), 2u) << "ticked away: no more warnings";
 }
 
 TEST_F(KbiCodeTest, TheBuildingValuesComeBack) {

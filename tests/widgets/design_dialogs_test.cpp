@@ -1,5 +1,6 @@
 // The design-job confirmation and the sent-quantity memory.
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <map>
 
@@ -95,6 +96,36 @@ TEST_F(ConfirmDlgTest, NoBecomesTheDefaultUntilTheNextYes) {
   // The keys of the three kinds differ.
   EXPECT_NE(sKey(kIdsConfirmKeyNo), sKey(kIdsConfirmKeyNo + 1));
   EXPECT_NE(sKey(kIdsConfirmKeyOptionA + 2), sKey(kIdsConfirmKeyOptionB + 2));
+}
+
+// The boxes say what they apply to; the keys that store their states are no labels.
+TEST_F(ConfirmDlgTest, TheWindowAsksItsQuestionAndTheBoxesSayWhatTheyApplyTo) {
+  QString sA, sB, sCaption, sQuestion;
+  bool bFocusYes = false;
+  m_dialogs.vQueue([&](CDialog& d) {
+    sA = static_cast<QCheckBox*>(d.GetDlgItem(CRConfirmDlg::kIdOptionA))->text();
+    sB = static_cast<QCheckBox*>(d.GetDlgItem(CRConfirmDlg::kIdOptionB))->text();
+    sCaption = d.windowTitle();
+    sQuestion = static_cast<QLabel*>(d.GetDlgItem(CRConfirmDlg::kIdQuestion))->text();
+    bFocusYes = static_cast<QPushButton*>(d.GetDlgItem(IDYES))->isDefault();
+    d.OnCommand(IDCANCEL);
+  });
+  CRConfirmDlg dlg({{5, 3}, {0, 4}}, 2);
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(sCaption.toStdString(), sKey(kIdsAppTitle).str());
+  EXPECT_EQ(sQuestion.toStdString(), sKey(kIdsConfirmQuestion).str());
+  EXPECT_TRUE(bFocusYes);
+  for (const QString& s : {sA, sB}) {
+    EXPECT_FALSE(s.isEmpty());
+    for (UINT nKey : {kIdsConfirmKeyOptionA, kIdsConfirmKeyOptionB})
+      for (int nKind = 0; nKind < 3; ++nKind) EXPECT_NE(s.toStdString(), sKey(nKey + nKind).str());
+  }
+  EXPECT_NE(sA, sB);
+  EXPECT_TRUE(sA.contains("infill", Qt::CaseInsensitive)) << sA.toStdString();
+  EXPECT_TRUE(sB.contains("valley", Qt::CaseInsensitive)) << sB.toStdString();
+  // Escape stored nothing.
+  EXPECT_EQ(sKbi(), "");
+  EXPECT_EQ(sIniValue("Confirm", sKey(kIdsConfirmKeyOptionA + 2).c_str()), "");
 }
 
 TEST_F(ConfirmDlgTest, YesWritesTheOptionsBFirstEvenFromDisabledBoxes) {

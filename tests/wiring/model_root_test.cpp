@@ -135,6 +135,27 @@ TEST(ModelRootTest, NoWaitingServiceWaitsForASubsystemThatIsBuilt) {
   }
 }
 
+// The design exchange's steps that still wait are named at start like the
+// waiting services, and none of them waits for a definition that is in the
+// sources already: once it is, the step must be written and its row dropped.
+TEST(ModelRootTest, NoWaitingExchangeStepWaitsForWhatIsBuilt) {
+  const std::vector<CRKbiWaitingStep> steps = KbiWaitingSteps();
+  ASSERT_FALSE(steps.empty());
+  for (const CRKbiWaitingStep& step : steps) {
+    SCOPED_TRACE(step.pszStep);
+    EXPECT_NE(std::string(step.pszAwaits), "") << "a waiting step says what it waits for";
+    if (step.pszArrival == nullptr) continue;
+    EXPECT_EQ(DefiningFile(step.pszArrival), "") << step.pszArrival << " is built: the step can be written";
+  }
+  // Each waiting step is one line of the start-up report.
+  EXPECT_EQ(WaitingExchangeSteps(steps).size(), steps.size());
+  EXPECT_EQ(WaitingExchangeSteps({{"loads: a key", "the loads", nullptr}}),
+            std::vector<std::string>{"\"loads: a key\" waits for the loads"});
+  // A step whose arrival is defined fails the check: the definition finder
+  // finds a definition that is there.
+  EXPECT_NE(DefiningFile("vExchangeKbi"), "");
+}
+
 TEST(ModelRootTest, ADefinitionIsFoundOnlyWhereItIsDefined) {
   struct Case {
     const char* pszLine;

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/qt/wheel_hook.h"
 #include "util/pathutil.h"
+#include "wiring/hooks.h"
 #include "wiring/program/install_program.h"
 
 int main(int argc, char** argv) {
@@ -28,9 +29,11 @@ int main(int argc, char** argv) {
   // Numbers in files and on screen always use "." whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   // Every service and link, before anything can use one; a missing one is
-  // named in the log, and so is every one still waiting for its subsystem.
+  // named in the log, and so is every one still waiting for its subsystem,
+  // and every step of the design exchange that still waits.
   vInstallProgram();
   bCheckServices(ProgramServiceStates());
+  vReportWaitingSteps();
 
   CVogApp app;
   if (!app.InitInstance(argc, argv)) {

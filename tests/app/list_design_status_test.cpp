@@ -1,0 +1,105 @@
+// The truss list is a view of its project: when the views are updated after
+// the design states were read again (as a design job does after each step),
+// every design's leaf shows the state its trusses now have, the document's
+// selection is shown again, and a selection made in the list itself leaves
+// the list as it is.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTreeWidgetItem>
+#include <vector>
+
+#include "app/childfrm.h"
+#include "app/doc_frames.h"
+#include "app/mainfrm.h"
+#include "app_fixture.h"
+#include "document/vogdoc.h"
+#include "marks/list_tree_data.h"
+#include "platform/ini.h"
+#include "truss/truss.h"
+#include "views/truss_list.h"
+#include "wiring/program/shell_services.h"
+
+namespace {
+
+class ListDesignStatusTest : public apptest::SampleProgramTest {
+ protected:
+  void SetUp() override {
+    // The real truss lists, whatever an earlier test of this process left.
+    vInstallAppServices();
+    SampleProgramTest::SetUp();
+  }
+
+  CRListForm* Form() const {
+    CChildFrame* pChild = m_pFrame->pGetActiveChildFrame();
+    return pChild ? dynamic_cast<CRListForm*>(pChild->pGetListForm()) : nullptr;
+  }
+  // Every leaf of the truss section that stands for trusses.
+  std::vector<QTreeWidgetItem*> Leaves() const {
+    std::vector<QTreeWidgetItem*> leaves;
+    std::vector<QTreeWidgetItem*> open{Form()->pGetTrussSection()};
+    while (!open.empty()) {
+      QTreeWidgetItem* p = open.back();
+      open.pop_back();
+      if (!p) continue;
+      if (p->childCount() == 0 && Form()->pGetData(p) && Form()->pGetData(p)->pGetTruss()) leaves.push_back(p);
+      for (int i = 0; i < p->childCount(); ++i) open.push_back(p->child(i));
+    }
+    return leaves;
+  }
+  QTreeWidgetItem* LeafOf(const CRTruss* pTruss) const {
+    for (QTreeWidgetItem* p : Leaves())
+      if (Form()->pGetData(p)->bContains(pTruss)) return p;
+    return nullptr;
+  }
+};
+
+TEST_F(ListDesignStatusTest, AfterTheStatesAreReadAgainEveryLeafShowsItsDesignsState) {
+  ASSERT_NE(Form(), nullptr);
+  const std::vector<QTreeWidgetItem*> leaves = Leaves();
+  ASSERT_GE(leaves.size(), 2u) << "the sample lists several designs";
+  CRTruss* pDesigned = Form()->pGetData(leaves.front())->pGetTruss();
+  CRTruss* pOther = Form()->pGetData(leaves.back())->pGetTruss();
+  ASSERT_NE(pDesigned->sGetDesignName(), pOther->sGetDesignName());
+  const int nOtherBefore = CRListForm::nShownStatusImage(leaves.back());
+
+  // The design program reports the first design as designed: status key 1,
+  // design status 2.
+  const CString sKbi = pDesigned->sGetKbiPath(m_pDoc);
+  ASSERT_TRUE(bWriteIniString("Result", "Status", "1", sKbi.c_str()));
+  for (CObject* p : *m_pDoc->pGetAllTrusses()) {
+    auto* t = dynamic_cast<CRTruss*>(p);
+    if (t && t->sGetDesignName().CompareNoCase(pDesigned->sGetDesignName()) == 0) t->iReadDesignStatus(m_pDoc);
+  }
+  ASSERT_EQ(pDesigned->m_nDesignStatus, 2);
+  // A truss selected in the plan stays selected in the rebuilt list.
+  m_pDoc->m_pSelection->RemoveAll();
+  m_pDoc->m_pSelection->Add(pOther);
+
+  vUpdateAllViews(*m_pDoc);
+  QApplication::processEvents();
+
+  QTreeWidgetItem* pLeaf = LeafOf(pDesigned);
+  ASSERT_NE(pLeaf, nullptr);
+  EXPECT_EQ(CRListForm::nShownStatusImage(pLeaf), CRListForm::nGetStatusImage(m_pDoc, 2, pDesigned));
+  EXPECT_NE(CRListForm::nShownStatusImage(pLeaf), CRListForm::nGetStatusImage(m_pDoc, 0, pDesigned))
+      << "no longer the picture of a truss without a design";
+  QTreeWidgetItem* pOtherLeaf = LeafOf(pOther);
+  ASSERT_NE(pOtherLeaf, nullptr);
+  EXPECT_EQ(CRListForm::nShownStatusImage(pOtherLeaf), nOtherBefore) << "the other designs are as they were";
+  EXPECT_TRUE(pOtherLeaf->isSelected()) << "the rebuilt list shows the document's selection";
+}
+
+TEST_F(ListDesignStatusTest, ASelectionMadeInTheListLeavesTheListAsItIs) {
+  ASSERT_NE(Form(), nullptr);
+  QTreeWidgetItem* pSection = Form()->pGetTrussSection();
+  const std::vector<QTreeWidgetItem*> leaves = Leaves();
+  ASSERT_FALSE(leaves.empty());
+  leaves.front()->setSelected(true);
+  QApplication::processEvents();
+  EXPECT_GT(m_pDoc->m_pSelection->GetSize(), 0) << "the leaf's trusses are selected in the project";
+  EXPECT_EQ(Form()->pGetTrussSection(), pSection) << "the tree was not built anew";
+  EXPECT_TRUE(leaves.front()->isSelected());
+}
+
+}  // namespace
