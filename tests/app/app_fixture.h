@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app/vogapp.h"
 #include "commands/engine.h"
@@ -17,6 +18,8 @@
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "util/host.h"
+#include "views/truss_list.h"
+#include "wiring/program/shell_services.h"
 
 namespace apptest {
 
@@ -91,6 +94,21 @@ class SampleProgramTest : public ProgramTest {
   CVogApp m_app;
   CMainFrame* m_pFrame = nullptr;
   CVogDoc* m_pDoc = nullptr;
+};
+
+// The sample program with the real truss lists beside its plans, whatever an
+// earlier test of this process installed.
+class SampleListTest : public SampleProgramTest {
+ protected:
+  void SetUp() override {
+    vInstallAppServices();
+    SampleProgramTest::SetUp();
+  }
+  // The list form of the active plan window.
+  CRListForm* Form() const {
+    CChildFrame* pChild = m_pFrame->pGetActiveChildFrame();
+    return pChild ? dynamic_cast<CRListForm*>(pChild->pGetListForm()) : nullptr;
+  }
 };
 
 }  // namespace apptest

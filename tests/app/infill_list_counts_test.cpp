@@ -31,18 +31,8 @@ void vCollectListTexts(const QTreeWidgetItem* pItem, QStringList& out) {
   for (int i = 0; i < pItem->childCount(); ++i) vCollectListTexts(pItem->child(i), out);
 }
 
-class InfillListCountsTest : public apptest::SampleProgramTest {
+class InfillListCountsTest : public apptest::SampleListTest {
  protected:
-  void SetUp() override {
-    // The real truss lists, whatever an earlier test of this process left.
-    vInstallAppServices();
-    SampleProgramTest::SetUp();
-  }
-
-  CRListForm* Form() const {
-    CChildFrame* pChild = m_pFrame->pGetActiveChildFrame();
-    return pChild ? dynamic_cast<CRListForm*>(pChild->pGetListForm()) : nullptr;
-  }
   QStringList Texts() const {
     QStringList texts;
     if (QTreeWidgetItem* pTrusses = Form()->pGetTrussSection()) vCollectListTexts(pTrusses, texts);

@@ -22,18 +22,8 @@
 
 namespace {
 
-class ListDesignStatusTest : public apptest::SampleProgramTest {
+class ListDesignStatusTest : public apptest::SampleListTest {
  protected:
-  void SetUp() override {
-    // The real truss lists, whatever an earlier test of this process left.
-    vInstallAppServices();
-    SampleProgramTest::SetUp();
-  }
-
-  CRListForm* Form() const {
-    CChildFrame* pChild = m_pFrame->pGetActiveChildFrame();
-    return pChild ? dynamic_cast<CRListForm*>(pChild->pGetListForm()) : nullptr;
-  }
   // Every leaf of the truss section that stands for trusses.
   std::vector<QTreeWidgetItem*> Leaves() const {
     std::vector<QTreeWidgetItem*> leaves;
@@ -92,6 +82,8 @@ TEST_F(ListDesignStatusTest, AfterTheStatesAreReadAgainEveryLeafShowsItsDesignsS
 
 TEST_F(ListDesignStatusTest, ASelectionMadeInTheListLeavesTheListAsItIs) {
   ASSERT_NE(Form(), nullptr);
+  // What the start left for the event loop (the lists' first rebuild) first.
+  QApplication::processEvents();
   QTreeWidgetItem* pSection = Form()->pGetTrussSection();
   const std::vector<QTreeWidgetItem*> leaves = Leaves();
   ASSERT_FALSE(leaves.empty());

@@ -113,7 +113,7 @@ TEST_F(AreaViewTest, OnlyTheSurfacesTheWindowsLayersShowAreMapped) {
   frame.m_nLayer = nOther;
   ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
   ASSERT_EQ(plan.surfaces.size(), 1u);
-  EXPECT_GT(plan.surfaces[0].points[0].x(), 50);
+  EXPECT_GE(plan.surfaces[0].points[0].x(), 50) << "the plane on the right, from x 500 of 1000";
 }
 
 }  // namespace
