@@ -84,6 +84,10 @@ TEST_F(PlacementLookupsTest, AnEndIsBevelledAgainstTheTrussItIsLinkedTo) {
     bool found[4];
     CRAvfInfo rec[4];
     t->vGetPlacementEdges(&Doc(), found, rec);
+    // A truss held as a roof line is a link no project keeps (a roof-line
+    // link is let go through its line when the truss goes): unlinked before
+    // the project is taken down, whatever the checks below find.
+    t->vClearLink(1);
     EXPECT_FALSE(found[0]) << "end 0 is free";
     ASSERT_EQ(found[1], c.bFound);
     if (c.bFound) {
