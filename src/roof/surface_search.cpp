@@ -35,21 +35,15 @@ CRRoofSurface* pFirstSurface(CVogDoc& doc, const std::function<bool(CRRoofSurfac
 bool bSharedEdge(const CRRoofSurface& a, const CRRoofSurface& b, const double* pDirection, double tol, CGPoint& p,
                  CGPoint& q) {
   const CGPointArray& pa = a.rGetPolygon();
-  const CGPointArray& pb = b.rGetPolygon();
-  const int na = pa.GetSize();
-  const int nb = pb.GetSize();
-  for (int i = 0; i < na; ++i) {
+  for (int i = 0; i < pa.GetSize(); ++i) {
     const CGPoint& a0 = pa[i];
-    const CGPoint& a1 = pa[(i + 1) % na];
+    const CGPoint a1 = pa.vGetNext(i);
     if (a0.bSame2D(a1)) continue;
     if (pDirection && !bParallel(dGetDirection(a0, a1), *pDirection, tol)) continue;
-    for (int j = 0; j < nb; ++j) {
-      if (!pb[j].bSame2D(a0)) continue;
-      if (pb[(j + 1) % nb].bSame2D(a1) || pb[(j - 1 + nb) % nb].bSame2D(a1)) {
-        p = a0;
-        q = a1;
-        return true;
-      }
+    if (b.rGetPolygon().nFindEdge(a0, a1) >= 0) {
+      p = a0;
+      q = a1;
+      return true;
     }
   }
   return false;

@@ -8,23 +8,13 @@
 #include "document/setting_warnings.h"
 #include "document/vogdoc.h"
 #include "platform/service.h"
+#include "support/doc_service_doubles.h"
 
 namespace {
 
-// A shell that records the warnings and answers as the user would.
-class CWarningShell final : public CRNoDocShell {
- public:
-  bool bChamferWarning(const CString& sText) override {
-    m_shown.push_back(sText);
-    return m_bSilence;
-  }
-  std::vector<CString> m_shown;
-  bool m_bSilence = false;
-};
-
 TEST(ChamferWarningOnce, ShownUntilTheUserAsksForSilenceAndNeverWithTheSettingSet) {
   CVogDoc doc;
-  CWarningShell shell;
+  docdoubles::CWarningShell shell;
   const TRServiceScope<CRDocShellServices> scope(&shell);
   constexpr int kSetting = 123;
   doc.vSetCommonShort(kSetting, 0);

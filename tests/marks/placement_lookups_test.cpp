@@ -16,6 +16,7 @@
 #include "platform/service.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "support/doc_service_doubles.h"
 #include "truss/avf_info.h"
 
 namespace {
@@ -190,19 +191,8 @@ TEST_F(PlacementLookupsTest, AChamferedBeamTakesThePitchOfTheSurfaceBesideIt) {
   }
 }
 
-// A shell that records the warnings and answers as the user would.
-class CPlacementShell final : public CRNoDocShell {
- public:
-  bool bChamferWarning(const CString& sText) override {
-    m_shown.push_back(sText);
-    return m_bSilence;
-  }
-  std::vector<CString> m_shown;
-  bool m_bSilence = false;
-};
-
 TEST_F(PlacementLookupsTest, TrussesOfOneMarkPlacedDifferentlyWarnUntilSilenced) {
-  CPlacementShell shell;
+  docdoubles::CWarningShell shell;
   const TRServiceScope<CRDocShellServices> scope(&shell);
   CRTruss* a = AddTruss("W", 4, 2, CGPoint(0, 1000), CGPoint(6000, 1000));
   CRTruss* b = AddTruss("W", 4, 2, CGPoint(0, 2000), CGPoint(6000, 2000));
@@ -224,7 +214,7 @@ TEST_F(PlacementLookupsTest, TrussesOfOneMarkPlacedDifferentlyWarnUntilSilenced)
 
 TEST(PlacementLookupsWarning, EachStateHasItsOwnTextAndStateZeroNone) {
   CVogDoc doc;
-  CPlacementShell shell;
+  docdoubles::CWarningShell shell;
   const TRServiceScope<CRDocShellServices> scope(&shell);
   CRPlacementLookups lookups;
   lookups.vWarnPlacement(doc, "K7", 0);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <tuple>
+#include <vector>
 
 #include "document/doc_frames.h"
 #include "document/doc_services.h"
@@ -225,6 +226,18 @@ class CCommands : public CRDocCommandServices {
   void vBeforeReload(CVogDoc&) override {}
   void vAfterReload(CVogDoc&) override {}
   void vRefreshAfterUndo(CVogDoc&) override {}
+};
+
+// A shell that records the chamfer warnings it is shown and answers as the
+// user would: m_bSilence asks for no more.
+class CWarningShell final : public CRNoDocShell {
+ public:
+  bool bChamferWarning(const CString& sText) override {
+    m_shown.push_back(sText);
+    return m_bSilence;
+  }
+  std::vector<CString> m_shown;
+  bool m_bSilence = false;
 };
 
 }  // namespace docdoubles
