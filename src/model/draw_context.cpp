@@ -784,8 +784,14 @@ void CRDrawContext::vDrawText(const CGPoint& pnt, double dHeight, double dAngle,
   }
   const CGViewTransform* pFrame = pGetFrameTransform();
   const CGViewTransform& transform = pFrame ? *pFrame : *m_pTransform;
-  const double w = dDeviceToWorld(m_dc.GetTextExtent(sText).cx, m_dc, transform);
+  vDrawText(pnt, dHeight, dAngle, sText, dDeviceToWorld(m_dc.GetTextExtent(sText).cx, m_dc, transform));
+}
 
+void CRDrawContext::vDrawText(const CGPoint& pnt, double dHeight, double dAngle, const CString& sText, double w) {
+  if (bDxfMode()) {
+    vDxfText(pnt, dHeight, dAngle, sText);
+    return;
+  }
   CGPoint from = pnt;
   CGPoint to = pnt;
   const UINT horizontal = m_dc.GetTextAlign() & kTextAlignHorizontalMask;

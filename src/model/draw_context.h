@@ -155,6 +155,9 @@ class CRDrawContext {
   void vDrawSimpleArc(const CGPoint& centre, double dRadius, double dStartAngle, double dEndAngle);
   // One line of text in the device's current font and alignment.
   void vDrawText(const CGPoint& pnt, double dHeight, double dAngle, const CString& sText);
+  // The same, for a caller that has just measured the text in that font:
+  // dWidth is its width in model units.
+  void vDrawText(const CGPoint& pnt, double dHeight, double dAngle, const CString& sText, double dWidth);
 
   // Clipping to the clip rectangle (copies given by the caller are changed).
   bool bClipSeg(CGPoint& a, CGPoint& b) const;

@@ -236,7 +236,6 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
 
 CRTruss::~CRTruss() {
   ++g_nTrussLifeEvents;
-  vForgetMarkLabelCache(*this);
   // The first truss owns its pair; the other truss forgets it.
   if (m_pPair) {
     CRTrussPair* pPair = m_pPair;

@@ -41,6 +41,7 @@ class CRCodeData;
 class CDC;
 class CRDrawContext;
 class CRShowMode;
+struct CRMarkLabelCache;
 class CGMoveObject;
 class CRChord;
 class CRPlate;
@@ -945,6 +946,9 @@ class CRTruss : public CRMeasObj {
   mutable CRPlanCache m_PlanCache;
   // The drawing context's serial while the truss draws itself (0 otherwise).
   mutable unsigned long long m_nPaintSerial = 0;
+  // The mark label's text and place kept between paints (truss_label_cache.h),
+  // made on the label's first drawing.
+  mutable std::unique_ptr<CRMarkLabelCache> m_pMarkLabel;
   void vPlanQuickKey(double* q) const;
   // The inputs of the plan shapes but the members' outline points; false
   // when the truss has no members of its own.

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "document/numbered_settings.h"
@@ -714,18 +712,6 @@ void CRTruss::vDrawJoints(CDC* pDC, CRDrawContext& ctx, short nMode) const {
 
 namespace {
 
-// The kept labels of the trusses: one map for all, whose nodes stay where
-// they are while others come and go; a truss's own node goes only with the
-// truss. Never destroyed: a truss may outlive the other statics at exit.
-struct CMarkLabels {
-  std::mutex lock;
-  std::unordered_map<const CRTruss*, CRMarkLabelCache> map;
-};
-CMarkLabels& MarkLabels() {
-  static auto* p = new CMarkLabels;
-  return *p;
-}
-
 // Stores the value and answers whether it differs from the one kept.
 template <typename T>
 bool bLabelKeyChanged(T& kept, const T& now) {
@@ -745,16 +731,11 @@ bool bLabelValuesChanged(double* kept, const double* now, int n) {
 }  // namespace
 
 CRMarkLabelCache& MarkLabelCacheOf(const CRTruss& truss) {
-  CMarkLabels& labels = MarkLabels();
-  const std::lock_guard<std::mutex> lock(labels.lock);
-  return labels.map[&truss];
+  if (!truss.m_pMarkLabel) truss.m_pMarkLabel = std::make_unique<CRMarkLabelCache>();
+  return *truss.m_pMarkLabel;
 }
 
-void vForgetMarkLabelCache(const CRTruss& truss) {
-  CMarkLabels& labels = MarkLabels();
-  const std::lock_guard<std::mutex> lock(labels.lock);
-  labels.map.erase(&truss);
-}
+void vForgetMarkLabelCache(const CRTruss& truss) { truss.m_pMarkLabel.reset(); }
 
 void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
@@ -883,7 +864,7 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   ctx.nSetRecord(0);
   ctx.vSelectPen(oldPen);
   if (pDoc && m_pntMarkOffset.dLength2D() > pDoc->dGetCommonDouble(109)) vDrawMarkLeader(ctx, u, W, H, e);
-  ctx.vDrawText(u, c, e, t);
+  ctx.vDrawText(u, c, e, t, W);
   ctx.nSetRecord(nOldRecord);
   ctx.nSetColor(nOldColour);
   pDC->SetTextAlign(oldAlign);

@@ -38,7 +38,7 @@ struct CRMarkLabelCache {
 };
 
 // The truss's kept label, made empty on its first use. Only the thread that
-// draws the truss uses it.
+// draws the truss uses it; it goes with the truss.
 CRMarkLabelCache& MarkLabelCacheOf(const CRTruss& truss);
-// Drops the truss's kept label (when the truss is destroyed).
+// Drops the truss's kept label: the next drawing makes it afresh.
 void vForgetMarkLabelCache(const CRTruss& truss);

@@ -49,7 +49,7 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
   CGPoint outline[6];
   const int nOutline = nGetOutlinePoints(outline);
   size_t nSize = 1 + 2 * 9 + 6 + 7 + 3 + 1 + 3 * static_cast<size_t>(nOutline) + 1 + 2 + 5 * m_aSupports.size();
-  for (const auto& c : m_aChords) nSize += 7 + c->m_aPieces.size();
+  nSize += m_aChords.size();
   key.resize(nSize);
   CKeyWriter w{key.data()};
   w(static_cast<double>(reinterpret_cast<std::uintptr_t>(pDoc)));
@@ -67,19 +67,14 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
   w(m_pntOrigin);
   w(nOutline);
   for (int i = 0; i < nOutline; ++i) w(outline[i]);
-  // Which members there are and what kind each is; their outline points are
-  // compared apart (vPlanOutlineKey), and only after some outline changed.
+  // Which members there are. What each is (kind, thickness, section, pieces
+  // and outline points) is compared apart (vPlanOutlineKey), and only after
+  // some outline changed: a member's kind and section are set only where its
+  // outlines are made anew, and a piece only comes with outline points.
+  // Looking into every member of every truss at each paint was most of the
+  // key's time (the members lie apart in memory).
   w(static_cast<double>(m_aChords.size()));
-  for (const auto& c : m_aChords) {
-    w(static_cast<double>(reinterpret_cast<std::uintptr_t>(c.get())));
-    w(c->m_nType);
-    w(c->m_dThickness);
-    w(c->m_nSection);
-    w(c->m_polyDesign.nGetCount());
-    w(c->m_polyShape.nGetCount());
-    w(static_cast<double>(c->m_aPieces.size()));
-    for (const auto& piece : c->m_aPieces) w(static_cast<double>(reinterpret_cast<std::uintptr_t>(piece.get())));
-  }
+  for (const auto& c : m_aChords) w(static_cast<double>(reinterpret_cast<std::uintptr_t>(c.get())));
   w(m_bSupportsRead ? 1 : 0);
   w(static_cast<double>(m_aSupports.size()));
   for (const CRSupportResult& r : m_aSupports) {
@@ -98,9 +93,16 @@ void CRTruss::vPlanOutlineKey(std::vector<double>& key) const {
     for (const CGPoint& q : p.Points()) vPush(key, q);
   };
   for (const auto& c : m_aChords) {
+    key.push_back(c->m_nType);
+    key.push_back(c->m_dThickness);
+    key.push_back(c->m_nSection);
+    key.push_back(static_cast<double>(c->m_aPieces.size()));
     vPoly(c->m_polyDesign);
     vPoly(c->m_polyShape);
-    for (const auto& piece : c->m_aPieces) vPoly(*piece);
+    for (const auto& piece : c->m_aPieces) {
+      key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(piece.get())));
+      vPoly(*piece);
+    }
   }
 }
 

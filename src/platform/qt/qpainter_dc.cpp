@@ -359,12 +359,7 @@ const QStaticText& CQPainterDC::LaidOutText(const CString& text) const {
 }
 
 void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
-  FlushLines();
-  // The composition and clip of the current state; the pen and brush stay
-  // as they are (the text sets the pen it needs below).
-  ApplyKeys(GetROP2(), m_penKey, m_brushKey, GetDeviceClip());
   const CFont& font = GetCurrentFont();
-  const QFont& qfont = QtFont(font);
   const QFontMetrics& metrics = QtMetrics(font);
   const int width = TextWidth(text);
 
@@ -385,15 +380,37 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   }
 
   const CPoint p = LPtoDP(pt);
+  // The label's frame on the device: its place, turned by the font's angle.
+  QTransform frame;
+  frame.translate(p.x, p.y);
+  if (font.m_nEscapement != 0) frame.rotate(-font.m_nEscapement / 10.0);
+  const bool bSmudge = !IsPrinting() && nFontHeightPixels(font) < kReadableTextPixels;
+  if (bSmudge && m_bGatherLines && GetROP2() == R2_COPYPEN && GetBkMode() != OPAQUE) {
+    // Glyphs a pixel or two high are a smudge nobody can read, and shaping
+    // thousands of them is most of a zoomed-out plan's paint: the screen
+    // shows a one-pixel line of the text's colour where the text stands.
+    // It joins the lines gathered around it (a plan's black labels among
+    // black lines), so a label changes neither the painter's pen nor its
+    // frame. Paper keeps every text.
+    const int yMiddle = y - metrics.ascent() + metrics.height() / 2;
+    const QTransform device = frame * m_painter.transform();
+    const QPoint a = device.map(QPointF(x, yMiddle)).toPoint();
+    const QPoint b = device.map(QPointF(x + std::max(0, width - 1), yMiddle)).toPoint();
+    const CPen pen(PS_SOLID, 1, GetTextColor());
+    GatherLine(CPenKey{true, pen, R2_COPYPEN, nPenWidthPixels(pen)}, GetDeviceClip(), QLine(a, b));
+    return;
+  }
+  FlushLines();
+  // The composition and clip of the current state; the pen and brush stay
+  // as they are (the text sets the pen it needs below).
+  ApplyKeys(GetROP2(), m_penKey, m_brushKey, GetDeviceClip());
+  const QFont& qfont = QtFont(font);
   // The label's frame is set and taken back by itself: saving and restoring
   // the whole painter for each of a plan's thousands of labels cost more than
   // drawing them. The pen and font it leaves are set again by the next
   // drawing that needs others (it compares them with the painter's).
   const QTransform before = m_painter.transform();
-  QTransform frame = before;
-  frame.translate(p.x, p.y);
-  if (font.m_nEscapement != 0) frame.rotate(-font.m_nEscapement / 10.0);
-  m_painter.setTransform(frame);
+  m_painter.setTransform(frame * before);
   if (m_painter.font() != qfont) m_painter.setFont(qfont);
   if (GetBkMode() == OPAQUE) {
     m_painter.fillRect(QRect(x, y - metrics.ascent(), width, metrics.height()), ToQColor(GetBkColor()));
@@ -403,11 +420,8 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   // kept, which spares the painter a change of pen before and after each label.
   const QColor textColour = ToQColor(GetTextColor());
   const QPen& current = m_painter.pen();
-  if (!IsPrinting() && nFontHeightPixels(font) < kReadableTextPixels) {
-    // Glyphs a pixel or two high are a smudge nobody can read, and shaping
-    // thousands of them is most of a zoomed-out plan's paint: the screen
-    // shows a one-pixel line of the text's colour where the text stands.
-    // Paper keeps every text.
+  if (bSmudge) {
+    // The smudge's line, where lines are not gathered (or on a filled box).
     const QPen line(textColour, 0);
     if (current != line) m_painter.setPen(line);
     const int yMiddle = y - metrics.ascent() + metrics.height() / 2;
