@@ -6,25 +6,7 @@
 
 namespace {
 
-// a * b / c rounded half away from zero, as the device interface rounds mappings.
-int nMulDiv(long long a, long long b, long long c) {
-  if (c == 0) return 0;
-  // Equal extents (the common one-to-one mapping) give a itself: the rounded
-  // quotient below would too, its error staying far below a half.
-  if (b == c) return static_cast<int>(a);
-  const double d = static_cast<double>(a) * static_cast<double>(b) / static_cast<double>(c);
-  // Every point of a paint passes here: the library's rounding call showed in
-  // a large plan's profile. Truncating and looking at the fraction (exact in
-  // a double) rounds the same way without the call.
-  if (!(std::fabs(d) < 9.0e18)) return static_cast<int>(std::llround(d));
-  long long n = static_cast<long long>(d);
-  const double f = d - static_cast<double>(n);
-  if (f >= 0.5)
-    ++n;
-  else if (f <= -0.5)
-    --n;
-  return static_cast<int>(n);
-}
+using dcmap::nMulDiv;
 
 CRect NormalizedRect(CRect rc) {
   rc.NormalizeRect();
@@ -165,14 +147,6 @@ CSize CDC::SetViewportExt(int cx, int cy) {
   m_state.m_viewportExt = CSize(cx, cy);
   if (m_state.m_nMapMode == MM_ISOTROPIC) AdjustIsotropic();
   return old;
-}
-
-CPoint CDC::LPtoDP(CPoint pt) const {
-  const State& s = m_state;
-  return CPoint(
-      nMulDiv(static_cast<long long>(pt.x) - s.m_windowOrg.x, s.m_viewportExt.cx, s.m_windowExt.cx) + s.m_viewportOrg.x,
-      nMulDiv(static_cast<long long>(pt.y) - s.m_windowOrg.y, s.m_viewportExt.cy, s.m_windowExt.cy) +
-          s.m_viewportOrg.y);
 }
 
 CPoint CDC::DPtoLP(CPoint pt) const {

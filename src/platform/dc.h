@@ -16,6 +16,7 @@
 // replaces, and selecting that back restores the device.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "platform/tstring.h"
@@ -311,3 +312,36 @@ class CDC {
   State m_state;
   std::vector<State> m_saved;
 };
+
+namespace dcmap {
+
+// a * b / c rounded half away from zero, as the device interface rounds
+// mappings. Every point of a paint passes here, so it is inline.
+inline int nMulDiv(long long a, long long b, long long c) {
+  if (c == 0) return 0;
+  // Equal extents (the common one-to-one mapping) give a itself: the rounded
+  // quotient below would too, its error staying far below a half.
+  if (b == c) return static_cast<int>(a);
+  const double d = static_cast<double>(a) * static_cast<double>(b) / static_cast<double>(c);
+  // Truncating and looking at the fraction (exact in a double) rounds as the
+  // library's rounding call does, without the call.
+  if (!(std::fabs(d) < 9.0e18)) return static_cast<int>(std::llround(d));
+  long long n = static_cast<long long>(d);
+  const double f = d - static_cast<double>(n);
+  if (f >= 0.5)
+    ++n;
+  else if (f <= -0.5)
+    --n;
+  return static_cast<int>(n);
+}
+
+}  // namespace dcmap
+
+inline CPoint CDC::LPtoDP(CPoint pt) const {
+  const State& s = m_state;
+  return CPoint(
+      dcmap::nMulDiv(static_cast<long long>(pt.x) - s.m_windowOrg.x, s.m_viewportExt.cx, s.m_windowExt.cx) +
+          s.m_viewportOrg.x,
+      dcmap::nMulDiv(static_cast<long long>(pt.y) - s.m_windowOrg.y, s.m_viewportExt.cy, s.m_windowExt.cy) +
+          s.m_viewportOrg.y);
+}

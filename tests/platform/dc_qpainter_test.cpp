@@ -293,6 +293,52 @@ TEST(CQPainterDCTest, TextsBelowReadableSizeShowAsALine) {
   }
 }
 
+// A small text turned by its font stands where the turned text would: a
+// label running up the page is one column from its point upwards, and the
+// lines drawn around it keep their own pen.
+TEST(CQPainterDCTest, ASmallTurnedTextIsAColumnAmongTheLines) {
+  App();
+  QImage image(120, 120, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  int nWidth = 0;
+  {
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
+    dc.MoveTo(10, 100);
+    dc.LineTo(110, 100);
+    CFont font;
+    font.m_nHeight = -2;
+    font.m_nEscapement = 900;
+    font.m_sFaceName = "Arial";
+    dc.SelectObject(font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.SetTextColor(RGB(255, 0, 0));
+    nWidth = dc.GetTextExtent("T12 WWWW").cx;
+    dc.TextOut(60, 90, "T12 WWWW");
+    dc.MoveTo(10, 20);
+    dc.LineTo(110, 20);
+  }
+  ASSERT_GT(nWidth, 4);
+  int nTop = 120, nBottom = -1, nColumn = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb px = image.pixel(x, y) & 0xFFFFFF;
+      if (px != 0xFF0000) continue;
+      if (nColumn < 0) nColumn = x;
+      EXPECT_EQ(x, nColumn) << "one column";
+      nTop = std::min(nTop, y), nBottom = std::max(nBottom, y);
+    }
+  // The glyphs' middle lies right of the point; the text runs upwards from it.
+  EXPECT_GE(nColumn, 60);
+  EXPECT_LE(nColumn, 62);
+  EXPECT_LE(nBottom, 90);
+  EXPECT_NEAR(nBottom - nTop + 1, nWidth, 1);
+  EXPECT_EQ(image.pixel(30, 100) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(image.pixel(30, 20) & 0xFFFFFF, 0x0000FFu);
+}
+
 TEST(CQPainterDCTest, PdfPagesArePrintingDevices) {
   App();
   CTempFolder folder;
