@@ -259,7 +259,9 @@ bool bSlopedOutlineEdge(const CGPoint& a, const CGPoint& b) { return std::fabs(a
 // A probe 100 from the corner towards its neighbour falls onto the line, past
 // the corner: the edge to the neighbour leans in over the line, as a valley
 // does at the top of its face, where a hip or a verge leans out or stands square.
+// A neighbour straight above or below the corner gives no direction.
 bool bLeansOverLine(const CGLine& line, const CGPoint& corner, const CGPoint& neighbour) {
+  if (corner.bSame2D(neighbour)) return false;
   CGPoint probe;
   vPolarPnt(corner, 100.0, dGetDirection(corner, neighbour), probe);
   CGPoint foot;
@@ -291,6 +293,8 @@ bool bGetAdjacentEdge(const CRRoofSurface& surface, const CGLine& line, CGLine& 
     const CGPoint& beyondStart = at(nStart + nStep);
     const CGPoint& end = at(nEnd);
     const CGPoint& beyondEnd = at(nEnd - nStep);
+    // Only a sloped edge serves: a level one leaning in runs along a flat
+    // strip, not down a valley.
     if (bSlopedOutlineEdge(start, beyondStart) && bLeansOverLine(line, line.m_pntStart, beyondStart)) {
       out = CGLine(start, beyondStart);
       return true;

@@ -183,6 +183,13 @@ TEST(AdjacentEdge, TheEdgeLeaningInOverTheLineFromOneOfItsEnds) {
        {{0, 1000, 1000}, {1000, 1000, 1000}},
        true,
        {{0, 0, 0}, {200, 800, 1000}}},
+      // A step straight down beside the top's start has no direction to
+      // lean in; the verge at its end stands square and the cuts miss both.
+      {"a vertical step beside the top is no edge",
+       {{0, 1000, 1000}, {1000, 1000, 1000}, {1000, 0, 0}, {0, 0, 0}, {0, 1000, 400}},
+       {{0, 1000, 1000}, {1000, 1000, 1000}},
+       false,
+       {}},
       // A top 50 long: the probes' feet lie 89 along it, beyond its far end.
       // The cut 5 in from the start meets the edge down from the end.
       {"a top shorter than the probe's reach: the cut decides",
