@@ -242,8 +242,11 @@ class CRRoofSurface : public CRMeasObj {
   bool bCrossesTop(const CGPoint& a, const CGPoint& b) const;
   // The profile along the section's line: each piece of it over the surface.
   void vAddToSection(CRSectionSegments& section) const;
-  bool bSharesSide(const CRRoofSurface* pOther) const;
-  bool bSharesNeighbour(const CRRoofSurface* pOther, const CObArray& surfaces) const;
+  // Some outline edge of this surface is an edge of the other's too (corners
+  // within 0.5 in plan, either way round); false for null or this surface.
+  bool bSharesEdge(const CRRoofSurface* pOther) const;
+  // Some surface of the array shares an edge with this surface and with the other.
+  bool bSharesEdgeWithBoth(const CRRoofSurface* pOther, const CObArray& surfaces) const;
   bool bHitSurfaceLine(const CGPoint& a, const CGPoint& b, CGPoint& out) const;
   CRRoofSurfaceLine* pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2, const CGPoint& p3) const;
 

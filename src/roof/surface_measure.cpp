@@ -254,18 +254,18 @@ void CRRoofSurface::vAddToSection(CRSectionSegments& section) const {
   }
 }
 
-bool CRRoofSurface::bSharesSide(const CRRoofSurface* pOther) const {
+bool CRRoofSurface::bSharesEdge(const CRRoofSurface* pOther) const {
   if (!pOther || pOther == this) return false;
   for (int i = 0; i < m_aPolygon.GetSize(); ++i)
     if (pOther->m_aPolygon.nFindEdge(m_aPolygon[i], m_aPolygon.vGetNext(i)) >= 0) return true;
   return false;
 }
 
-bool CRRoofSurface::bSharesNeighbour(const CRRoofSurface* pOther, const CObArray& surfaces) const {
+bool CRRoofSurface::bSharesEdgeWithBoth(const CRRoofSurface* pOther, const CObArray& surfaces) const {
   if (!pOther || pOther == this) return false;
   for (CObject* o : surfaces) {
     const auto* u = static_cast<const CRRoofSurface*>(o);
-    if (u->bSharesSide(this) && u->bSharesSide(pOther)) return true;
+    if (u->bSharesEdge(this) && u->bSharesEdge(pOther)) return true;
   }
   return false;
 }

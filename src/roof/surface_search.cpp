@@ -250,24 +250,83 @@ bool bFindCornerPair(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* 
   return pGetNeighbourSurface(doc, *C) == D;
 }
 
+namespace {
+
+// Edges whose ends lie 1 or more apart in height are the sloped ones the
+// valley vote looks for.
+bool bSlopedOutlineEdge(const CGPoint& a, const CGPoint& b) { return std::fabs(a.z - b.z) >= 1; }
+
+// A probe 100 from the corner towards its neighbour falls onto the line, past
+// the corner: the edge to the neighbour leans in over the line, as a valley
+// does at the top of its face, where a hip or a verge leans out or stands square.
+// A neighbour straight above or below the corner gives no direction.
+bool bLeansOverLine(const CGLine& line, const CGPoint& corner, const CGPoint& neighbour) {
+  if (corner.bSame2D(neighbour)) return false;
+  CGPoint probe;
+  vPolarPnt(corner, 100.0, dGetDirection(corner, neighbour), probe);
+  CGPoint foot;
+  return line.bProject(probe, foot) && !foot.bSame2D(corner);
+}
+
+}  // namespace
+
 bool bGetAdjacentEdge(const CRRoofSurface& surface, const CGLine& line, CGLine& out) {
   const CGPointArray& o = surface.rGetPolygon();
-  for (int i = 0; i < o.GetSize(); ++i) {
-    const CGPoint& p = o[i];
-    const CGPoint& q = o[nNextCyclic(i, o.GetSize())];
-    if (std::fabs(p.z - q.z) < 1) continue;
-    for (const CGPoint& end : {line.m_pntStart, line.m_pntEnd}) {
-      if (p.bSame2D(end)) {
-        out = CGLine(p, q);
-        return true;
-      }
-      if (q.bSame2D(end)) {
-        out = CGLine(q, p);
-        return true;
-      }
+  const int n = o.GetSize();
+  // The line is held end to start by the face beside the one it came from.
+  // The face it came from holds it start to end; its outline is then read
+  // backwards, so that the corners taken are still those beyond the line's
+  // ends and the choice does not depend on which way the outline runs.
+  int nStart = -1;
+  int nStep = 1;
+  for (int i = 0; i < n && nStart < 0; ++i)
+    if (o[i].bSame2D(line.m_pntEnd) && o.vGetNext(i).bSame2D(line.m_pntStart)) nStart = nNextCyclic(i, n);
+  for (int i = 0; i < n && nStart < 0; ++i)
+    if (o[i].bSame2D(line.m_pntStart) && o.vGetNext(i).bSame2D(line.m_pntEnd)) {
+      nStart = i;
+      nStep = -1;
+    }
+  if (nStart >= 0 && n >= 3) {
+    const auto at = [&](int k) -> const CGPoint& { return o[((k % n) + n) % n]; };
+    const int nEnd = nStart - nStep;
+    const CGPoint& start = at(nStart);
+    const CGPoint& beyondStart = at(nStart + nStep);
+    const CGPoint& end = at(nEnd);
+    const CGPoint& beyondEnd = at(nEnd - nStep);
+    // Only a sloped edge serves: a level one leaning in runs along a flat
+    // strip, not down a valley.
+    if (bSlopedOutlineEdge(start, beyondStart) && bLeansOverLine(line, line.m_pntStart, beyondStart)) {
+      out = CGLine(start, beyondStart);
+      return true;
+    }
+    if (bSlopedOutlineEdge(end, beyondEnd) && bLeansOverLine(line, line.m_pntEnd, beyondEnd)) {
+      out = CGLine(end, beyondEnd);
+      return true;
     }
   }
-  return false;
+  return bFindSlopedEdgeNear(o, line, out);
+}
+
+bool bFindSlopedEdgeNear(const CGPointArray& outline, const CGLine& line, CGLine& out) {
+  const double d = line.dGetDirection();
+  CGPoint p;
+  vPolarPnt(line.m_pntStart, 5.0, d, p);
+  if (bFindSlopedEdgeCut(outline, p, d + 90, out)) return true;
+  vPolarPnt(line.m_pntEnd, 5.0, d + 180, p);
+  return bFindSlopedEdgeCut(outline, p, d + 90, out);
+}
+
+bool bFindSlopedEdgeCut(const CGPointArray& outline, const CGPoint& p, double dAngle, CGLine& out) {
+  bool bCut = false;
+  for (int i = 0; i < outline.GetSize(); ++i) {
+    const CGPoint& a = outline[i];
+    const CGPoint b = outline.vGetNext(i);
+    CGPoint x;
+    if (!bSlopedOutlineEdge(a, b) || !bCutSegByDir(a, b, p, dAngle, x)) continue;
+    out = CGLine(a, b);
+    bCut = true;
+  }
+  return bCut;
 }
 
 void vAddStartAndMid(const CGLine& line, CGPointArray& points) {

@@ -98,9 +98,18 @@ bool bCollectValleyPoints(const CRRoofSurface* S, const CRRoofSurface* N, CGPoin
 // How many of the points have X as the lowest surface of the array there.
 int nCountLowestAt(const CObArray& surfaces, const CRRoofSurface* X, const CGPointArray& points);
 // A sloped outline edge of the surface (ends 1 or more apart in height)
-// with an end at the line's start or end, the first in outline order, turned
-// to start at that shared end; false when none.
+// leaving the line at one of its ends: of the edges from the line's start and
+// from its end to the corners beyond them, the first that leans in over the
+// line (a probe 100 along it falls onto the line, past the corner); when
+// neither does or the outline does not hold the line, bFindSlopedEdgeNear.
 bool bGetAdjacentEdge(const CRRoofSurface& surface, const CGLine& line, CGLine& out);
+// The sloped edge cut square to the line 5 in from its start, else 5 in from
+// its end; false when neither cut meets one.
+bool bFindSlopedEdgeNear(const CGPointArray& outline, const CGLine& line, CGLine& out);
+// The last outline edge in outline order (ends 1 or more apart in height)
+// that the line through the point at the angle cuts, as the outline holds
+// it; false when none is cut.
+bool bFindSlopedEdgeCut(const CGPointArray& outline, const CGPoint& p, double dAngle, CGLine& out);
 // Appends the line's start unless a point there is held already, then its middle.
 void vAddStartAndMid(const CGLine& line, CGPointArray& points);
 // The pair found by base lines: O is the first surface whose base line meets

@@ -49,12 +49,12 @@ void vFindValleyPairFallback(CVogDoc& doc, const CRRoofSurface* S, CRRoofSurface
   const bool bByBaseLines = O != nullptr;
   if (bByBaseLines) {
     N = pFirstOtherThan(all, S, O, [S, O](CRRoofSurface& x) {
-      return (bBaseLinesMeet(&x, O) || bBaseLineStrikes(&x, O)) && S->bSharesSide(&x);
+      return (bBaseLinesMeet(&x, O) || bBaseLineStrikes(&x, O)) && S->bSharesEdge(&x);
     });
   } else {
     O = pGetSurfaceAtBaseMid(doc, S);
     if (!O) return;
-    N = pFirstOtherThan(all, S, O, [S, O](CRRoofSurface& x) { return bBaseMidOn(x, *O) && S->bSharesSide(&x); });
+    N = pFirstOtherThan(all, S, O, [S, O](CRRoofSurface& x) { return bBaseMidOn(x, *O) && S->bSharesEdge(&x); });
   }
   if (N) return;
   // The neighbour may lie beyond a flat strip that touches both.
@@ -65,7 +65,7 @@ void vFindValleyPairFallback(CVogDoc& doc, const CRRoofSurface* S, CRRoofSurface
   }
   N = pFirstOtherThan(all, S, O, [&](CRRoofSurface& x) {
     const bool bBranch = bByBaseLines ? bBaseLinesMeet(&x, O) : bBaseMidOn(x, *O);
-    return bBranch && S->bSharesNeighbour(&x, flats);
+    return bBranch && S->bSharesEdgeWithBoth(&x, flats);
   });
 }
 

@@ -358,4 +358,93 @@ TEST_F(GablesOnAHipTest, TheFallbackTakesTheSurfaceUnderTheBaseWhenNoBaseLineMee
   EXPECT_EQ(pGetSurfaceAtBaseMid(m_doc, Surface(2, 0)), nullptr);
 }
 
+// Faces written by hand into a document, outline, base line and pitch, with
+// no cutting, so each case holds exactly the outlines it says.
+class HandFacesTest : public ::testing::Test {
+ protected:
+  HandFacesTest() : m_scope(&m_doc) {}
+  CRRoofPlane* AddPlane() {
+    auto* p = new CRRoofPlane;
+    p->vAdd(&m_doc);
+    return p;
+  }
+  // The base runs from b1 to b2 at their heights.
+  CRRoofSurface* AddFace(CRRoofPlane* p, std::vector<CGPoint> corners, const CGPoint& b1, const CGPoint& b2,
+                         double dPitch) {
+    auto* s = new CRRoofSurface(p, &m_doc);
+    for (const CGPoint& c : corners) s->m_aPolygon.Add(c);
+    s->vRebuildLines();
+    s->m_pntBase1 = b1;
+    s->m_pntBase2 = b2;
+    s->m_nBase2 = 1;
+    s->vSetBaseHeight(0, b1.z);
+    s->vSetBaseHeight(1, b2.z);
+    s->vSetPlaneAngle(dPitch);
+    p->vAdoptSurface(s);
+    return s;
+  }
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+};
+
+// A hip roof over 10 x 8 m at 45 degrees whose top is a flat strip at 3000
+// from (3000, 3000) to (7000, 5000): the south and north faces do not touch;
+// the strip lies between them.
+TEST_F(HandFacesTest, AcrossAFlatStripTheFallbackTakesTheFaceBeyondIt) {
+  CRRoofPlane* p = AddPlane();
+  CRRoofSurface* S =
+      AddFace(p, {{0, 0, 0}, {10000, 0, 0}, {7000, 3000, 3000}, {3000, 3000, 3000}}, {0, 0, 0}, {10000, 0, 0}, 45);
+  CRRoofSurface* E = AddFace(p, {{10000, 0, 0}, {10000, 8000, 0}, {7000, 5000, 3000}, {7000, 3000, 3000}},
+                             {10000, 0, 0}, {10000, 8000, 0}, 45);
+  CRRoofSurface* X = AddFace(p, {{10000, 8000, 0}, {0, 8000, 0}, {3000, 5000, 3000}, {7000, 5000, 3000}},
+                             {10000, 8000, 0}, {0, 8000, 0}, 45);
+  AddFace(p, {{0, 8000, 0}, {0, 0, 0}, {3000, 3000, 3000}, {3000, 5000, 3000}}, {0, 8000, 0}, {0, 0, 0}, 45);
+  // Without the strip the roof has a hole; S and X share nothing.
+  CRRoofSurface* N = S;
+  CRRoofSurface* O = S;
+  vFindValleyPairFallback(m_doc, S, N, O);
+  EXPECT_EQ(O, E) << "the east end's eaves meet the south eaves at (10000, 0)";
+  EXPECT_EQ(N, nullptr) << "the north face meets the east eaves but shares no edge with the south face";
+  // The strip shares an edge with S and with X. Its own base line, along its
+  // south edge, ends 3000 short of the east eaves, so it is not taken itself.
+  AddFace(p, {{3000, 3000, 3000}, {7000, 3000, 3000}, {7000, 5000, 3000}, {3000, 5000, 3000}}, {3000, 3000, 3000},
+          {7000, 3000, 3000}, 0);
+  vFindValleyPairFallback(m_doc, S, N, O);
+  EXPECT_EQ(O, E);
+  EXPECT_EQ(N, X);
+  // The whole search: the hips lean out from the tops of S and X, so there
+  // are no valley points and the base lines decide.
+  CGPointArray points;
+  EXPECT_FALSE(bCollectValleyPoints(S, X, points));
+  vFindValleyPair(m_doc, S, N, O);
+  EXPECT_EQ(O, E);
+  EXPECT_EQ(N, X);
+}
+
+// A big face O (base y 0, up to y 4000) carrying a small roof cut on its own:
+// a south face S from y 1000 to 1500, a flat strip from 1500 to 2500 placed
+// at a point (it has no base end) and a north face X from 2500 to 3000.
+// Heights play no part here.
+TEST_F(HandFacesTest, UnderTheBaseMiddleTheFallbackTakesTheFaceBeyondAFlatStrip) {
+  CRRoofSurface* pBig = AddFace(AddPlane(), {{0, 0, 0}, {10000, 0, 0}, {10000, 4000, 4000}, {0, 4000, 4000}}, {0, 0, 0},
+                                {10000, 0, 0}, 45);
+  CRRoofPlane* p = AddPlane();
+  CRRoofSurface* S = AddFace(p, {{3000, 1000, 1000}, {7000, 1000, 1000}, {7000, 1500, 1500}, {3000, 1500, 1500}},
+                             {3000, 1000, 1000}, {7000, 1000, 1000}, 45);
+  CRRoofSurface* X = AddFace(p, {{7000, 3000, 1000}, {3000, 3000, 1000}, {3000, 2500, 1500}, {7000, 2500, 1500}},
+                             {7000, 3000, 1000}, {3000, 3000, 1000}, 45);
+  CRRoofSurface* N = S;
+  CRRoofSurface* O = S;
+  vFindValleyPairFallback(m_doc, S, N, O);
+  EXPECT_EQ(O, pBig) << "no base line meets or strikes S's; its middle (5000, 1000) lies on the big face";
+  EXPECT_EQ(N, nullptr) << "X's base middle lies on the big face too, but X shares no edge with S";
+  CRRoofSurface* pStrip = AddFace(p, {{3000, 1500, 1500}, {7000, 1500, 1500}, {7000, 2500, 1500}, {3000, 2500, 1500}},
+                                  {3000, 1500, 1500}, {7000, 1500, 1500}, 0);
+  pStrip->vClearBaseEnd();
+  ASSERT_TRUE(pStrip->bIsFlat());
+  vFindValleyPairFallback(m_doc, S, N, O);
+  EXPECT_EQ(O, pBig);
+  EXPECT_EQ(N, X) << "the strip, without a base middle, is passed over; X lies beyond it";
+}
+
 }  // namespace surface_relations_test
