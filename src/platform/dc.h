@@ -339,9 +339,8 @@ inline int nMulDiv(long long a, long long b, long long c) {
 
 inline CPoint CDC::LPtoDP(CPoint pt) const {
   const State& s = m_state;
-  return CPoint(
-      dcmap::nMulDiv(static_cast<long long>(pt.x) - s.m_windowOrg.x, s.m_viewportExt.cx, s.m_windowExt.cx) +
-          s.m_viewportOrg.x,
-      dcmap::nMulDiv(static_cast<long long>(pt.y) - s.m_windowOrg.y, s.m_viewportExt.cy, s.m_windowExt.cy) +
-          s.m_viewportOrg.y);
+  return CPoint(dcmap::nMulDiv(static_cast<long long>(pt.x) - s.m_windowOrg.x, s.m_viewportExt.cx, s.m_windowExt.cx) +
+                    s.m_viewportOrg.x,
+                dcmap::nMulDiv(static_cast<long long>(pt.y) - s.m_windowOrg.y, s.m_viewportExt.cy, s.m_windowExt.cy) +
+                    s.m_viewportOrg.y);
 }
