@@ -109,4 +109,20 @@ inline void BuildRoof(CVogDoc& doc, Roof r) {
   }
 }
 
+// A surface that is only an outline (its lines follow it), and a base line
+// when one is given.
+struct COutlineFace {
+  explicit COutlineFace(const std::vector<CGPoint>& corners) {
+    for (const CGPoint& p : corners) surface.m_aPolygon.Add(p);
+    surface.vRebuildLines();
+  }
+  COutlineFace(const std::vector<CGPoint>& corners, const CGPoint& base1, const CGPoint& base2)
+      : COutlineFace(corners) {
+    surface.m_pntBase1 = base1;
+    surface.m_pntBase2 = base2;
+    surface.m_nBase2 = 1;
+  }
+  CRRoofSurface surface;
+};
+
 }  // namespace rooftest

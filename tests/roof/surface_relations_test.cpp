@@ -18,17 +18,7 @@
 
 namespace surface_relations_test {
 
-// A surface that is only an outline (its lines follow it) and a base line.
-struct COutline {
-  explicit COutline(std::vector<CGPoint> corners, CGPoint base1 = {}, CGPoint base2 = {}) {
-    for (const CGPoint& p : corners) surface.m_aPolygon.Add(p);
-    surface.vRebuildLines();
-    surface.m_pntBase1 = base1;
-    surface.m_pntBase2 = base2;
-    surface.m_nBase2 = 1;
-  }
-  CRRoofSurface surface;
-};
+using rooftest::COutlineFace;
 
 TEST(LevelEdges, TopLevelEdgeAndHeightUseTheirOwnBounds) {
   struct Case {
@@ -56,7 +46,7 @@ TEST(LevelEdges, TopLevelEdgeAndHeightUseTheirOwnBounds) {
        300},
   };
   for (const Case& c : cases) {
-    const COutline o(c.corners);
+    const COutlineFace o(c.corners);
     CGLine top;
     ASSERT_EQ(bGetTopLevelEdge(o.surface, top), c.bTopEdge) << c.pszWhat;
     if (c.bTopEdge) {
@@ -71,7 +61,7 @@ TEST(LevelEdges, TopLevelEdgeAndHeightUseTheirOwnBounds) {
 
 TEST(LevelEdges, APointOnAnEdgeAtMostOneOutOfLevel) {
   // Bottom edge 1 out of level, top edge 1.5 out of level, sides sloped.
-  const COutline o({{0, 0, 0}, {100, 0, 1}, {100, 50, 300}, {0, 50, 301.5}});
+  const COutlineFace o({{0, 0, 0}, {100, 0, 1}, {100, 50, 300}, {0, 50, 301.5}});
   struct Case {
     CGPoint p;
     bool bOn;
@@ -90,7 +80,7 @@ TEST(LevelEdges, APointOnAnEdgeAtMostOneOutOfLevel) {
 }
 
 TEST(BaseLines, MeetWhenTheyCrossOrAnEndComesWithinOne) {
-  const COutline a({}, CGPoint(0, 0), CGPoint(1000, 0));
+  const COutlineFace a({}, CGPoint(0, 0), CGPoint(1000, 0));
   struct Case {
     const char* pszWhat;
     CGPoint b1, b2;
@@ -108,7 +98,7 @@ TEST(BaseLines, MeetWhenTheyCrossOrAnEndComesWithinOne) {
       {"far apart", {3000, -500}, {3000, 500}, false},
   };
   for (const Case& c : cases) {
-    const COutline b({}, c.b1, c.b2);
+    const COutlineFace b({}, c.b1, c.b2);
     EXPECT_EQ(bBaseLinesMeet(&a.surface, &b.surface), c.bMeet) << c.pszWhat;
     EXPECT_EQ(bBaseLinesMeet(&b.surface, &a.surface), c.bMeet) << c.pszWhat << ", the other way round";
   }
@@ -247,8 +237,8 @@ TEST_F(LRoofTest, CornersOfAnEdgeSharedWithBInsideC) {
        {3000, 4000}},
   };
   for (const Case& c : cases) {
-    const COutline a(c.a);
-    const COutline b(c.b);
+    const COutlineFace a(c.a);
+    const COutlineFace b(c.b);
     CGPoint P;
     ASSERT_TRUE(bGetValleyCorner(&a.surface, &b.surface, m_pNorth, P)) << c.pszWhat;
     EXPECT_TRUE(P.bSame2D(c.want)) << c.pszWhat << ": " << P.x << ", " << P.y;
@@ -274,7 +264,7 @@ TEST_F(LRoofTest, TheHighestCornerStrictlyInsideMustBeAtTheTopLevel) {
       {"nothing inside", {{2000, 6500}, {3000, 7000}, {1000, 7000}}, false, {}},
   };
   for (const Case& c : cases) {
-    const COutline a(c.a);
+    const COutlineFace a(c.a);
     CGPoint P;
     ASSERT_EQ(bGetHighestCornerIn(&a.surface, m_pNorth, P), c.bFound) << c.pszWhat;
     if (!c.bFound) continue;

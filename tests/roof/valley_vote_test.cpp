@@ -105,14 +105,7 @@ TEST_F(ValleyVoteTest, APlainGableLeavesTheVoteToTheBaseLines) {
   EXPECT_EQ(pOpposite, nullptr);
 }
 
-// A face that is only an outline (its lines follow it).
-struct CHandFace {
-  explicit CHandFace(const std::vector<CGPoint>& corners) {
-    for (const CGPoint& p : corners) surface.m_aPolygon.Add(p);
-    surface.vRebuildLines();
-  }
-  CRRoofSurface surface;
-};
+using rooftest::COutlineFace;
 
 // All faces at 45 degrees from eaves at 0, so a corner's height is its plan
 // distance from the eaves.
@@ -204,7 +197,7 @@ TEST(AdjacentEdge, TheEdgeLeaningInOverTheLineFromOneOfItsEnds) {
        {{4000, 6000}, {6000, 4000, 2000}}},
   };
   for (const Case& c : cases) {
-    const CHandFace face(c.corners);
+    const COutlineFace face(c.corners);
     CGLine got;
     ASSERT_EQ(bGetAdjacentEdge(face.surface, c.line, got), c.bFound) << c.pszWhat;
     if (!c.bFound) continue;
@@ -215,7 +208,7 @@ TEST(AdjacentEdge, TheEdgeLeaningInOverTheLineFromOneOfItsEnds) {
 
 TEST(AdjacentEdge, TheCutTakesTheLastSlopedEdgeInOutlineOrder) {
   // Bottom 0.9 out of level, top exactly 1, the sides far out of level.
-  const CHandFace face({{0, 0, 0}, {100, 0, 0.9}, {100, 100, 300}, {0, 100, 301}});
+  const COutlineFace face({{0, 0, 0}, {100, 0, 0.9}, {100, 100, 300}, {0, 100, 301}});
   const CGPointArray& o = face.surface.rGetPolygon();
   CGLine got;
   ASSERT_TRUE(bFindSlopedEdgeCut(o, CGPoint(50, 50), 90, got)) << "the top counts, the bottom does not";
@@ -230,14 +223,14 @@ TEST(AdjacentEdge, TheCutFromTheEndWhenNothingIsCutNearTheStart) {
   CGLine got;
   // Only the east side slants: the cut at x 5 misses the west side; the cut
   // at x 95 meets the east side.
-  const CHandFace east({{0, 0, 0}, {100, 0, 0}, {90, 40, 400}, {0, 40, 400}});
+  const COutlineFace east({{0, 0, 0}, {100, 0, 0}, {90, 40, 400}, {0, 40, 400}});
   ASSERT_TRUE(bFindSlopedEdgeNear(east.surface.rGetPolygon(), eaves, got));
   EXPECT_TRUE(got.bSame2D(CGLine(CGPoint(100, 0), CGPoint(90, 40))));
   // With the west side slanting too, the start's cut decides.
-  const CHandFace both({{0, 0, 0}, {100, 0, 0}, {90, 40, 400}, {10, 40, 400}});
+  const COutlineFace both({{0, 0, 0}, {100, 0, 0}, {90, 40, 400}, {10, 40, 400}});
   ASSERT_TRUE(bFindSlopedEdgeNear(both.surface.rGetPolygon(), eaves, got));
   EXPECT_TRUE(got.bSame2D(CGLine(CGPoint(10, 40), CGPoint(0, 0))));
-  const CHandFace square({{0, 0, 0}, {100, 0, 0}, {100, 40, 400}, {0, 40, 400}});
+  const COutlineFace square({{0, 0, 0}, {100, 0, 0}, {100, 40, 400}, {0, 40, 400}});
   EXPECT_FALSE(bFindSlopedEdgeNear(square.surface.rGetPolygon(), eaves, got));
 }
 
