@@ -778,13 +778,13 @@ void CRDrawContext::vDrawSimpleArc(const CGPoint& centre, double dRadius, double
 // Texts
 
 void CRDrawContext::vDrawText(const CGPoint& pnt, double dHeight, double dAngle, const CString& sText) {
-  if (bDxfMode()) {
-    vDxfText(pnt, dHeight, dAngle, sText);
-    return;
+  // A DXF file takes the text as it is: nothing is measured for it.
+  double w = 0;
+  if (!bDxfMode()) {
+    const CGViewTransform* pFrame = pGetFrameTransform();
+    w = dDeviceToWorld(m_dc.GetTextExtent(sText).cx, m_dc, pFrame ? *pFrame : *m_pTransform);
   }
-  const CGViewTransform* pFrame = pGetFrameTransform();
-  const CGViewTransform& transform = pFrame ? *pFrame : *m_pTransform;
-  vDrawText(pnt, dHeight, dAngle, sText, dDeviceToWorld(m_dc.GetTextExtent(sText).cx, m_dc, transform));
+  vDrawText(pnt, dHeight, dAngle, sText, w);
 }
 
 void CRDrawContext::vDrawText(const CGPoint& pnt, double dHeight, double dAngle, const CString& sText, double w) {

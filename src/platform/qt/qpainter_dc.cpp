@@ -385,6 +385,9 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   frame.translate(p.x, p.y);
   if (font.m_nEscapement != 0) frame.rotate(-font.m_nEscapement / 10.0);
   const bool bSmudge = !IsPrinting() && nFontHeightPixels(font) < kReadableTextPixels;
+  // A smudge's line, across the middle of the text's height, in its frame.
+  const int yMiddle = y - metrics.ascent() + metrics.height() / 2;
+  const QLineF smudge(x, yMiddle, x + std::max(0, width - 1), yMiddle);
   if (bSmudge && m_bGatherLines && GetROP2() == R2_COPYPEN && GetBkMode() != OPAQUE) {
     // Glyphs a pixel or two high are a smudge nobody can read, and shaping
     // thousands of them is most of a zoomed-out plan's paint: the screen
@@ -392,12 +395,9 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
     // It joins the lines gathered around it (a plan's black labels among
     // black lines), so a label changes neither the painter's pen nor its
     // frame. Paper keeps every text.
-    const int yMiddle = y - metrics.ascent() + metrics.height() / 2;
-    const QTransform device = frame * m_painter.transform();
-    const QPoint a = device.map(QPointF(x, yMiddle)).toPoint();
-    const QPoint b = device.map(QPointF(x + std::max(0, width - 1), yMiddle)).toPoint();
     const CPen pen(PS_SOLID, 1, GetTextColor());
-    GatherLine(CPenKey{true, pen, R2_COPYPEN, nPenWidthPixels(pen)}, GetDeviceClip(), QLine(a, b));
+    GatherLine(CPenKey{true, pen, R2_COPYPEN, nPenWidthPixels(pen)}, GetDeviceClip(),
+               (frame * m_painter.transform()).map(smudge).toLine());
     return;
   }
   FlushLines();
@@ -424,8 +424,7 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
     // The smudge's line, where lines are not gathered (or on a filled box).
     const QPen line(textColour, 0);
     if (current != line) m_painter.setPen(line);
-    const int yMiddle = y - metrics.ascent() + metrics.height() / 2;
-    m_painter.drawLine(QPoint(x, yMiddle), QPoint(x + std::max(0, width - 1), yMiddle));
+    m_painter.drawLine(smudge.toLine());
   } else {
     if (current.style() != Qt::SolidLine || current.brush().style() != Qt::SolidPattern ||
         current.color() != textColour || current.widthF() > 1)
