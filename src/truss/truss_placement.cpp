@@ -48,6 +48,30 @@ bool bSideCrossings(const CRTruss& t, const CRTruss& other, CGPoint& a, CGPoint&
          bMeetNearerSide(other, r[1], dGetDirection(r[1], r[2]), r[1], b);
 }
 
+// Both trusses of type code 161, resting at end 1 on the same object: the
+// end's own outline places them.
+bool bShareEnd1As161(const CRTruss& t, const CRTruss& other) {
+  return t.m_nTypeCode == 161 && other.m_nTypeCode == 161 && t.m_pLink[1] && t.m_pLink[1] == other.m_pLink[1];
+}
+
+// The bevel of the line through the points where the truss's long sides meet
+// the other truss; setting 39 of 3 equalizes it.
+bool bBevelAtSides(const CVogDoc* pDoc, const CRTruss& t, const CRTruss& other, CRAvfInfo& rec) {
+  CGPoint a;
+  CGPoint b;
+  if (!bSideCrossings(t, other, a, b) || !rec.bSetFromLine(a, b, t.dGetAngle())) return false;
+  if (nSetting(pDoc, 39) == 3) rec.vEqualize();
+  return true;
+}
+
+// The place of an end whose outline turns at p[1], from p[0] to p[2].
+void vSetFromCorner(const CRTruss& t, const CGPoint p[3], CRAvfInfo& rec) {
+  const double d = t.dGetAngle();
+  rec.dBackAngle = dAngle180(dGetDirection(p[1], p[0]) - d - 90);
+  rec.dFrontAngle = dAngle180(270 - (dGetDirection(p[1], p[2]) - d));
+  rec.bSetOffset(t.lnGetOuterLineOrAxis(), p[1]);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the outline of an end
@@ -153,18 +177,38 @@ bool CRTruss::bGetEdgesNeighbour(CVogDoc* pDoc, CRAvfInfo& rec) const {
     if (!bProjectOptionSet(pDoc, 39)) return false;
     const CRTruss* pNeighbour = pGetNearestNeighbour(pDoc);
     if (!pNeighbour) return false;
-    if (m_nTypeCode == 161 && pNeighbour->m_nTypeCode == 161 && m_pLink[1] && m_pLink[1] == pNeighbour->m_pLink[1])
-      return bGetEdgesEnd(pDoc, rec);
-    CGPoint a;
-    CGPoint b;
-    if (!bSideCrossings(*this, *pNeighbour, a, b)) return false;
-    if (!rec.bSetFromLine(a, b, dGetAngle())) return false;
-    if (nSetting(pDoc, 39) == 3) rec.vEqualize();
-    return true;
+    if (bShareEnd1As161(*this, *pNeighbour)) return bGetEdgesEnd(pDoc, rec);
+    return bBevelAtSides(pDoc, *this, *pNeighbour, rec);
   }
   if (m_nSubType != 2) return true;
-  // A hip between the trusses on its two sides waits for their lookup.
-  return false;
+  // A hip: the truss it runs to, and the jack or hip beside it on that truss.
+  const CRTruss* pFirst = pGetHipTarget();
+  if (!pFirst) return false;
+  const CRTruss* pSecond = pGetSideNeighbour(pDoc, *pFirst);
+  if (!pSecond || pSecond == pFirst) return bProjectOptionSet(pDoc, 39) && bBevelAtSides(pDoc, *this, *pFirst, rec);
+  if (!bProjectOptionSet(pDoc, 40)) return false;
+  if (bShareEnd1As161(*this, *pSecond)) return bGetEdgesEnd(pDoc, rec);
+  CGPointArray polygon;
+  if (pSecond->nGetTypeIndex(pDoc) == 2) {
+    CGPoint p[6];
+    const int n = nGetEndOutline(1, p);
+    for (int i = 0; i < n; ++i) polygon.Add(p[i]);
+  } else {
+    CGPoint r[4];
+    vGetBasicOutline(r);
+    for (const CGPoint& q : r) polygon.Add(q);
+    pFirst->vCutAtTruss(1, *this, false, polygon);
+    pSecond->vCutAtTruss(1, *this, false, polygon);
+  }
+  // The corners near the start belong to the other end.
+  const double dNear = 2 * dGetPlanWidth();
+  CGPoint p[3];
+  int n = 0;
+  for (const CGPoint& q : polygon)
+    if (q.dDist2D(m_pntEnd[0]) >= dNear && n < 3) p[n++] = q;
+  if (n < 3) return false;
+  vSetFromCorner(*this, p, rec);
+  return true;
 }
 
 CRTruss* CRTruss::pGetCrossingTruss(CVogDoc* pDoc) const {
@@ -205,9 +249,7 @@ bool CRTruss::bGetEdgesEnd(CVogDoc* pDoc, CRAvfInfo& rec) const {
   }
   const double t = dGetAngle();
   if (n == 3 && bProjectOptionSet(pDoc, 32)) {
-    rec.dBackAngle = dAngle180(dGetDirection(p[1], p[0]) - t - 90);
-    rec.dFrontAngle = dAngle180(270 - (dGetDirection(p[1], p[2]) - t));
-    rec.bSetOffset(lnGetOuterLineOrAxis(), p[1]);
+    vSetFromCorner(*this, p, rec);
     return true;
   }
   if (n == 2 && bProjectOptionSet(pDoc, 31)) {

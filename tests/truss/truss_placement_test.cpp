@@ -421,6 +421,60 @@ TEST_F(PlacementTest, AHipEndTakesItsFirstPlaceFromItsParallelSurface) {
   EXPECT_FALSE(found[0]);
 }
 
+// A hip from (0, 0) to (3000, 3000) running to a hip-end truss on x = 2000,
+// all trusses 45 wide on their lines: the hip's sides are y = x +- 31.82 and
+// the target's near face is x = 1977.5.
+TEST_F(PlacementTest, AHipBevelsAgainstTheTrussItRunsToAndTheTrussBesideIt) {
+  const auto truss = [&](short nMain, short nSub, CGPoint a, CGPoint b) {
+    CRTruss* t = Add(nMain, nSub, "H", a, b);
+    t->m_nPlies = 1;
+    t->m_dPlyThickness = 45;
+    t->m_nRefLine = 1;
+    t->m_dRefOffset = 0;
+    return t;
+  };
+  CRTruss* hip = truss(0, 2, {0, 0}, {3000, 3000});
+  CRTruss* target = truss(0, 1, {2000, -500}, {2000, 4000});
+  ASSERT_EQ(hip->pGetHipTarget(), target);
+  CRAvfInfo rec = Rec(7, 8, 3, true);
+
+  // Nothing beside it: both sides meet the target's face, a line 45 degrees
+  // across the hip (setting 39 of 2 or 3; 3 makes the two angles alike).
+  Doc().vSetCommonShort(39, 0);
+  EXPECT_FALSE(hip->bGetEdgesNeighbour(&Doc(), rec));
+  ExpectRec(rec, 7, 8, 3, true, "kept without the option");
+  Doc().vSetCommonShort(39, 2);
+  ASSERT_TRUE(hip->bGetEdgesNeighbour(&Doc(), rec));
+  ExpectRec(rec, 45, 0, 0, false, "against the target");
+  Doc().vSetCommonShort(39, 3);
+  ASSERT_TRUE(hip->bGetEdgesNeighbour(&Doc(), rec));
+  ExpectRec(rec, 45, 45, 0, false, "equalized");
+
+  // A jack on y = 1977.5 arriving at the same place of the target: the hip's
+  // rectangle is cut at the target's face and at the jack's lower side
+  // (y = 1955), leaving the corner (1977.5, 1955) between the cuts
+  // (1923.18, 1955) on the upper side and (1977.5, 1945.68) on the lower.
+  CRTruss* jack = truss(0, 3, {0, 1977.5}, {1977.5, 1977.5});
+  Doc().vSetCommonShort(40, 0);
+  rec = Rec(7, 8, 3, true);
+  EXPECT_FALSE(hip->bGetEdgesNeighbour(&Doc(), rec)) << "needs option 40";
+  Doc().vSetCommonShort(40, 2);
+  ASSERT_TRUE(hip->bGetEdgesNeighbour(&Doc(), rec));
+  // Both faces of the corner lie 45 degrees off the hip; the corner is
+  // 22.5 / sqrt 2 to the right of the hip's axis.
+  ExpectRec(rec, 45, 45, -22.5 / std::sqrt(2.0), true, "between the target and the jack");
+
+  // Hips of code 161 on the same truss are placed by their end's outline.
+  hip->m_nTypeCode = jack->m_nTypeCode = 161;
+  hip->m_pLink[1] = jack->m_pLink[1] = target;
+  CRAvfInfo byEnd = Rec(7, 8, 3, true);
+  const bool bByEnd = hip->bGetEdgesEnd(&Doc(), byEnd);
+  rec = Rec(7, 8, 3, true);
+  EXPECT_EQ(hip->bGetEdgesNeighbour(&Doc(), rec), bByEnd);
+  ExpectRec(rec, byEnd.dFrontAngle, byEnd.dBackAngle, byEnd.dOffset, byEnd.bOffsetValid, "by the end");
+  hip->m_pLink[1] = jack->m_pLink[1] = nullptr;
+}
+
 TEST_F(PlacementTest, ChecksWarnOnceTheMarkIsPlacedDifferently) {
   CFakePlacement fake;
   TRServiceScope<CRTrussPlacementServices> scope(&fake);
