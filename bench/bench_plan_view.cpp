@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 #include <random>
@@ -49,17 +48,29 @@ std::vector<std::pair<CGPoint, CGPoint>> Segments() {
   return segments;
 }
 
+// The view sized so that its picture is kWidth by kHeight. A view never shown
+// keeps the viewport it was made with (its layout waits for the showing), so
+// it is shown, off the screen; the frame around the viewport (scroll bars
+// shown or not) is then measured and added.
+void vSizeToPicture(CVogView& view) {
+  view.setAttribute(Qt::WA_DontShowOnScreen);
+  view.show();
+  for (int nTry = 0; nTry < 3 && view.viewport()->size() != QSize(kWidth, kHeight); ++nTry) {
+    view.resize(kWidth + view.width() - view.viewport()->width(), kHeight + view.height() - view.viewport()->height());
+    QCoreApplication::processEvents();
+  }
+}
+
 void BM_PlanViewRedraw(benchmark::State& state) {
   const auto segments = Segments();
   CVogDoc doc;
   for (const auto& [a, b] : segments) doc.m_DrawObjs.AddTail(new CBenchSegment(a, b));
   CVogView view(&doc);
-  view.resize(kWidth + view.verticalScrollBar()->sizeHint().width(),
-              kHeight + view.horizontalScrollBar()->sizeHint().height());
   view.m_Transform.nScrollMode = SCROLL_FREE;
   // Drawing objects are hidden in a new view's display settings.
   view.m_ShowMode.vSetValue(SHOW_DRAWING_OBJECTS, 1);
   view.OnInitialUpdate();
+  vSizeToPicture(view);
   view.vFitToExtents(true);
   for (auto _ : state) {
     view.vRedraw();
@@ -97,8 +108,6 @@ void BM_PlanViewTrusses(benchmark::State& state) {
   CDesignedProject project(5000);
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
-  view.resize(kWidth + view.verticalScrollBar()->sizeHint().width(),
-              kHeight + view.horizontalScrollBar()->sizeHint().height());
   view.m_Transform.nScrollMode = SCROLL_FREE;
   const auto vShow = [&] {
     view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
@@ -108,6 +117,7 @@ void BM_PlanViewTrusses(benchmark::State& state) {
   vShow();
   view.OnInitialUpdate();
   vShow();
+  vSizeToPicture(view);
   view.vFitToExtents(true);
   // The first paint reads every truss's members, plates and supports.
   view.vRedraw();
