@@ -328,6 +328,7 @@ const QFont& CQPainterDC::QtFont(const CFont& font) const {
   if (!m_fontKey || !(*m_fontKey == key)) {
     m_qfont = QtFontOf(font, key.nPixels);
     m_metrics.emplace(m_qfont, m_painter.device());
+    m_sizes = CFontSizes{m_metrics->ascent(), m_metrics->descent(), m_metrics->height()};
     m_fontKey = std::move(key);
     m_widths.clear();
     m_laidOut.clear();
@@ -335,9 +336,9 @@ const QFont& CQPainterDC::QtFont(const CFont& font) const {
   return m_qfont;
 }
 
-const QFontMetrics& CQPainterDC::QtMetrics(const CFont& font) const {
+const CQPainterDC::CFontSizes& CQPainterDC::QtSizes(const CFont& font) const {
   QtFont(font);
-  return *m_metrics;
+  return m_sizes;
 }
 
 int CQPainterDC::TextWidth(const CString& text) const {
@@ -360,7 +361,7 @@ const QStaticText& CQPainterDC::LaidOutText(const CString& text) const {
 
 void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   const CFont& font = GetCurrentFont();
-  const QFontMetrics& metrics = QtMetrics(font);
+  const CFontSizes& sizes = QtSizes(font);
   const int width = TextWidth(text);
 
   const UINT align = GetTextAlign();
@@ -374,9 +375,9 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   int y = 0;  // the base line
   const UINT vertical = align & kTextAlignVerticalMask;
   if (vertical == TA_TOP) {
-    y = metrics.ascent();
+    y = sizes.nAscent;
   } else if (vertical == TA_BOTTOM) {
-    y = -metrics.descent();
+    y = -sizes.nDescent;
   }
 
   const CPoint p = LPtoDP(pt);
@@ -386,7 +387,7 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   if (font.m_nEscapement != 0) frame.rotate(-font.m_nEscapement / 10.0);
   const bool bSmudge = !IsPrinting() && nFontHeightPixels(font) < kReadableTextPixels;
   // A smudge's line, across the middle of the text's height, in its frame.
-  const int yMiddle = y - metrics.ascent() + metrics.height() / 2;
+  const int yMiddle = y - sizes.nAscent + sizes.nHeight / 2;
   const QLineF smudge(x, yMiddle, x + std::max(0, width - 1), yMiddle);
   if (bSmudge && m_bGatherLines && GetROP2() == R2_COPYPEN && GetBkMode() != OPAQUE) {
     // Glyphs a pixel or two high are a smudge nobody can read, and shaping
@@ -413,7 +414,7 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   m_painter.setTransform(frame * before);
   if (m_painter.font() != qfont) m_painter.setFont(qfont);
   if (GetBkMode() == OPAQUE) {
-    m_painter.fillRect(QRect(x, y - metrics.ascent(), width, metrics.height()), ToQColor(GetBkColor()));
+    m_painter.fillRect(QRect(x, y - sizes.nAscent, width, sizes.nHeight), ToQColor(GetBkColor()));
   }
   // Glyphs take only the pen's colour: a solid pen of that colour already
   // set (the lines' pen, in a plan of black labels among black lines) is
@@ -430,14 +431,13 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
         current.color() != textColour || current.widthF() > 1)
       m_painter.setPen(textColour);
     // Laid out once per text: drawn from its top, the base line lies one ascent lower.
-    m_painter.drawStaticText(QPointF(x, y - metrics.ascent()), LaidOutText(text));
+    m_painter.drawStaticText(QPointF(x, y - sizes.nAscent), LaidOutText(text));
   }
   m_painter.setTransform(before);
 }
 
 CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
-  const QFontMetrics& metrics = QtMetrics(GetCurrentFont());
-  return CSize(TextWidth(text), metrics.height());
+  return CSize(TextWidth(text), QtSizes(GetCurrentFont()).nHeight);
 }
 
 void CQPainterDC::DoInvertRect(const CRect& rect) {

@@ -123,8 +123,15 @@ class CQPainterDC : public CDC {
     int nPixels = 0;
     bool operator==(const CFontKey&) const = default;
   };
+  // The font's ascent, descent and height in pixels, asked of Qt once per
+  // font: each question goes through the font engine's lock.
+  struct CFontSizes {
+    int nAscent = 0;
+    int nDescent = 0;
+    int nHeight = 0;
+  };
   const QFont& QtFont(const CFont& font) const;
-  const QFontMetrics& QtMetrics(const CFont& font) const;
+  const CFontSizes& QtSizes(const CFont& font) const;
   // A label's width and its laid-out glyphs in the current font. Shaping a
   // text is most of what a label costs, and a plan asks for the width of
   // each label twice and then draws it: each text is shaped once per font.
@@ -136,4 +143,5 @@ class CQPainterDC : public CDC {
   mutable std::optional<CFontKey> m_fontKey;
   mutable QFont m_qfont;
   mutable std::optional<QFontMetrics> m_metrics;
+  mutable CFontSizes m_sizes;
 };
