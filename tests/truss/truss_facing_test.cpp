@@ -13,14 +13,7 @@ namespace {
 
 class TrussFacingTest : public TrussTest {
  protected:
-  CRTruss* Truss(short nMain, short nSub, CGPoint a, CGPoint b) {
-    CRTruss* t = Add(nMain, nSub, "T", a, b);
-    t->m_nPlies = 1;
-    t->m_dPlyThickness = 45;
-    t->m_nRefLine = 1;
-    t->m_dRefOffset = 0;
-    return t;
-  }
+  CRTruss* Truss(short nMain, short nSub, CGPoint a, CGPoint b) { return AddCentred(nMain, nSub, "T", a, b); }
 };
 
 // Half the width across a 45-degree hip, measured along x.

@@ -114,6 +114,16 @@ class TrussTest : public ::testing::Test {
     return p;
   }
 
+  // A one-ply truss 45 wide centred on its line, added like Add.
+  CRTruss* AddCentred(short nMain, short nSub, const CString& sMark, CGPoint a, CGPoint b) {
+    CRTruss* t = Add(nMain, nSub, sMark, a, b);
+    t->m_nPlies = 1;
+    t->m_dPlyThickness = 45;
+    t->m_nRefLine = 1;
+    t->m_dRefOffset = 0;
+    return t;
+  }
+
   // The truss array of the document written at a file version.
   Bytes Store(CVogDoc& doc, short nVersion) {
     return StoreWith(doc, nVersion, [&](CArchive& ar) { doc.pGetTrussAr()->Serialize(ar); });

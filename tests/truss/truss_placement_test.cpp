@@ -425,16 +425,8 @@ TEST_F(PlacementTest, AHipEndTakesItsFirstPlaceFromItsParallelSurface) {
 // all trusses 45 wide on their lines: the hip's sides are y = x +- 31.82 and
 // the target's near face is x = 1977.5.
 TEST_F(PlacementTest, AHipBevelsAgainstTheTrussItRunsToAndTheTrussBesideIt) {
-  const auto truss = [&](short nMain, short nSub, CGPoint a, CGPoint b) {
-    CRTruss* t = Add(nMain, nSub, "H", a, b);
-    t->m_nPlies = 1;
-    t->m_dPlyThickness = 45;
-    t->m_nRefLine = 1;
-    t->m_dRefOffset = 0;
-    return t;
-  };
-  CRTruss* hip = truss(0, 2, {0, 0}, {3000, 3000});
-  CRTruss* target = truss(0, 1, {2000, -500}, {2000, 4000});
+  CRTruss* hip = AddCentred(0, 2, "H", {0, 0}, {3000, 3000});
+  CRTruss* target = AddCentred(0, 1, "H", {2000, -500}, {2000, 4000});
   ASSERT_EQ(hip->pGetHipTarget(), target);
   CRAvfInfo rec = Rec(7, 8, 3, true);
 
@@ -454,7 +446,7 @@ TEST_F(PlacementTest, AHipBevelsAgainstTheTrussItRunsToAndTheTrussBesideIt) {
   // rectangle is cut at the target's face and at the jack's lower side
   // (y = 1955), leaving the corner (1977.5, 1955) between the cuts
   // (1923.18, 1955) on the upper side and (1977.5, 1945.68) on the lower.
-  CRTruss* jack = truss(0, 3, {0, 1977.5}, {1977.5, 1977.5});
+  CRTruss* jack = AddCentred(0, 3, "H", {0, 1977.5}, {1977.5, 1977.5});
   Doc().vSetCommonShort(40, 0);
   rec = Rec(7, 8, 3, true);
   EXPECT_FALSE(hip->bGetEdgesNeighbour(&Doc(), rec)) << "needs option 40";
