@@ -437,7 +437,9 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
 }
 
 CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
-  return CSize(TextWidth(text), QtSizes(GetCurrentFont()).nHeight);
+  // The font first: the width is measured in it.
+  const int nHeight = QtSizes(GetCurrentFont()).nHeight;
+  return CSize(TextWidth(text), nHeight);
 }
 
 void CQPainterDC::DoInvertRect(const CRect& rect) {

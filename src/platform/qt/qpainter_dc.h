@@ -135,7 +135,8 @@ class CQPainterDC : public CDC {
   // A label's width and its laid-out glyphs in the current font. Shaping a
   // text is most of what a label costs, and a plan asks for the width of
   // each label twice and then draws it: each text is shaped once per font.
-  // Both are emptied when the font changes.
+  // Both are emptied when the font changes, and both are of the font last
+  // handed to QtFont or QtSizes, which must come first.
   int TextWidth(const CString& text) const;
   const QStaticText& LaidOutText(const CString& text) const;
   mutable std::unordered_map<std::string, int> m_widths;
