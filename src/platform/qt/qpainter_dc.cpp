@@ -361,7 +361,9 @@ const QStaticText& CQPainterDC::LaidOutText(const CString& text) const {
 
 void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   const CFont& font = GetCurrentFont();
-  const CFontSizes& sizes = QtSizes(font);
+  // The font first: the width is measured in it.
+  const QFont& qfont = QtFont(font);
+  const CFontSizes& sizes = m_sizes;
   const int width = TextWidth(text);
 
   const UINT align = GetTextAlign();
@@ -405,7 +407,6 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   // The composition and clip of the current state; the pen and brush stay
   // as they are (the text sets the pen it needs below).
   ApplyKeys(GetROP2(), m_penKey, m_brushKey, GetDeviceClip());
-  const QFont& qfont = QtFont(font);
   // The label's frame is set and taken back by itself: saving and restoring
   // the whole painter for each of a plan's thousands of labels cost more than
   // drawing them. The pen and font it leaves are set again by the next
