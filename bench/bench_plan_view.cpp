@@ -18,6 +18,7 @@
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/object.h"
+#include "platform/qt/paint_thread.h"
 #include "program_main.h"
 #include "views/vogview.h"
 
@@ -80,7 +81,7 @@ void BM_PlanViewRedraw(benchmark::State& state) {
       benchmark::Counter(double(kSegments) * state.iterations(), benchmark::Counter::kIsRate);
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
 }
-BENCHMARK(BM_PlanViewRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanViewRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RawQPainter(benchmark::State& state) {
   const auto segments = Segments();
@@ -103,8 +104,11 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 // 5,000 designed trusses painted by the plan view into its 1920 x 1080
 // picture: the member rectangles of one side with their ply lines, the
 // supports and the outlines, through the truss passes, drawing context,
-// clipping and point buffer.
-void BM_PlanViewTrusses(benchmark::State& state) {
+// clipping and point buffer. The picture's raster runs on the paint thread
+// beside the passes, so the time is the wall clock's; the second run paints
+// on the one thread, as a machine of one processor does.
+void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
+  CPaintThread::vSetEnabled(bPaintThread);
   CDesignedProject project(5000);
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
@@ -121,13 +125,18 @@ void BM_PlanViewTrusses(benchmark::State& state) {
   view.vFitToExtents(true);
   // The first paint reads every truss's members, plates and supports.
   view.vRedraw();
+  view.GetPicture();
   for (auto _ : state) {
     view.vRedraw();
     benchmark::DoNotOptimize(view.GetPicture().constBits());
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+  CPaintThread::vSetEnabled(true);
 }
-BENCHMARK(BM_PlanViewTrusses)->Unit(benchmark::kMillisecond);
+void BM_PlanViewTrusses(benchmark::State& state) { vPlanViewTrusses(state, true); }
+void BM_PlanViewTrussesOneThread(benchmark::State& state) { vPlanViewTrusses(state, false); }
+BENCHMARK(BM_PlanViewTrusses)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanViewTrussesOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The raw counterpart: the same member rectangles and support boxes, made
 // once, drawn by QPainter as segments into a picture of the same size.

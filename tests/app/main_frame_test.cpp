@@ -521,7 +521,7 @@ TEST_F(FrameTest, TheSubsetDrawShowsTrussesButNotWalls) {
     view.m_pPntBuffer = nullptr;
     CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
     pView->vDrawSubset(objects, &dc, &ctx, 0);
-    painter.end();
+    dc.GetPainter().end();
     return nInked(image);
   };
   CRSelAr walls, trusses;

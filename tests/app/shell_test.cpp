@@ -68,10 +68,13 @@ TEST_F(StartTest, StartOpenTheSampleDrawAndClose) {
 
   // What a command draws outside painting is removed by drawing it again.
   const QImage before = pView->GetPicture().copy();
+  // What it draws is on the picture once its context ends.
   for (int i = 0; i < 2; ++i) {
-    CREraseDC dc;
-    dc.dc().MoveTo(pView->vToScreen(CGPoint(-3000, -3000, 0)));
-    dc.dc().LineTo(pView->vToScreen(CGPoint(15000, 11000, 0)));
+    {
+      CREraseDC dc;
+      dc.dc().MoveTo(pView->vToScreen(CGPoint(-3000, -3000, 0)));
+      dc.dc().LineTo(pView->vToScreen(CGPoint(15000, 11000, 0)));
+    }
     if (i == 0) {
       EXPECT_NE(pView->GetPicture(), before);
     }

@@ -127,6 +127,29 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
          vLinesFan(dc, 90, 10, RGB(0, 0, 0));
        }},
       {"more lines than one gathering holds", [](CDC& dc) { vLinesFan(dc, 80, 9000, RGB(90, 0, 90)); }},
+      {"labels, fills and xor lines over many chunks handed to the paint thread",
+       [](CDC& dc) {
+         CFont font;
+         font.m_nHeight = -11;
+         dc.SelectObject(font);
+         dc.SetBkMode(TRANSPARENT);
+         for (int i = 0; i < 1500; ++i) {
+           const int x = (i * 37) % 140, y = (i * 53) % 140;
+           dc.SetROP2(i % 7 ? R2_COPYPEN : R2_XORPEN);
+           dc.SelectObject(CPen(PS_SOLID, 1, i % 7 ? RGB(i % 255, 0, 90) : RGB(255, 255, 255)));
+           dc.SelectObject(CBrush(RGB(0, (i * 3) % 255, 200)));
+           const CPoint tri[3] = {CPoint(x, y), CPoint(x + 12, y + 3), CPoint(x + 4, y + 11)};
+           dc.Polygon(tri, 3);
+           dc.MoveTo(x, y + 12);
+           dc.LineTo(x + 15, y);
+           dc.SetROP2(R2_COPYPEN);
+           if (i % 5 == 0) {
+             dc.SetTextColor(RGB(0, 0, (i * 7) % 255));
+             dc.TextOut(x, y, i % 2 ? "T12" : "G3");
+           }
+           if (i % 97 == 0) dc.FillSolidRect(CRect(x, y, x + 20, y + 9), RGB(250, 250, 0));
+         }
+       }},
       {"polygons squeezed onto one line of pixels, under and over filled ones",
        [](CDC& dc) {
          // 100 units a pixel: members 45 wide and 8000 long, far out of zoom.

@@ -35,7 +35,7 @@ TEST(CQPainterDCTest, XorLineDrawnTwiceErasesItself) {
     dc.SetROP2(R2_XORPEN);
     dc.MoveTo(10, 10);
     dc.LineTo(90, 60);
-    painter.end();
+    dc.GetPainter().end();
   }
   EXPECT_GT(CountNonWhite(image), 60);  // white XOR white is black
   {
@@ -110,7 +110,7 @@ TEST(CQPainterDCTest, TextExtentUsesRealFontMetrics) {
   dc.SetTextAlign(TA_LEFT | TA_TOP);
   dc.SetBkMode(TRANSPARENT);
   dc.TextOut(10, 10, "WWWW");
-  painter.end();
+  dc.GetPainter().end();
   EXPECT_GT(CountNonWhite(image), 0);
 }
 

@@ -63,7 +63,7 @@ TEST_F(TracerTest, DrawingTwiceLeavesTheWindowAsItWas) {
   stretch.vDraw(dc);
   stretch.vTrackTo(dc, CPoint(60, 40));
   stretch.vTrackTo(dc, CPoint(5, 70));  // left of and below the anchor: drawn the same way
-  painter.end();
+  dc.GetPainter().end();
   EXPECT_NE(m_image, m_original);
   painter.begin(&m_image);
   stretch.vDraw(dc);
@@ -71,7 +71,7 @@ TEST_F(TracerTest, DrawingTwiceLeavesTheWindowAsItWas) {
   move.vDraw(dc);
   move.vTrackTo(dc, CPoint(70, 60));
   move.vDraw(dc);
-  painter.end();
+  dc.GetPainter().end();
   EXPECT_EQ(m_image, m_original);
 }
 

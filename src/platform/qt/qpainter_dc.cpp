@@ -1,21 +1,18 @@
 #include "platform/qt/qpainter_dc.h"
 
-#include <QtGui/QFont>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
-#include <QtGui/QPolygon>
 #include <QtGui/QTransform>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace {
+#include "platform/qt/paint_thread.h"
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+namespace {
 
 CDeviceInfo DeviceInfoOf(QPainter& painter) {
   CDeviceInfo info;
@@ -30,75 +27,9 @@ CDeviceInfo DeviceInfoOf(QPainter& painter) {
   return info;
 }
 
-Qt::PenStyle QtPenStyle(int nStyle) {
-  switch (nStyle) {
-    case PS_DASH:
-      return Qt::DashLine;
-    case PS_DOT:
-      return Qt::DotLine;
-    case PS_DASHDOT:
-      return Qt::DashDotLine;
-    case PS_DASHDOTDOT:
-      return Qt::DashDotDotLine;
-    case PS_NULL:
-      return Qt::NoPen;
-    default:
-      return Qt::SolidLine;
-  }
-}
-
-Qt::BrushStyle QtHatch(int nHatch) {
-  switch (nHatch) {
-    case HS_VERTICAL:
-      return Qt::VerPattern;
-    case HS_FDIAGONAL:
-      return Qt::FDiagPattern;
-    case HS_BDIAGONAL:
-      return Qt::BDiagPattern;
-    case HS_CROSS:
-      return Qt::CrossPattern;
-    case HS_DIAGCROSS:
-      return Qt::DiagCrossPattern;
-    default:
-      return Qt::HorPattern;
-  }
-}
-
-// The composition mode of a raster operation, and the colour the pen or brush
-// must have for it (R2_BLACK and R2_WHITE ignore the object's colour).
-QPainter::CompositionMode QtComposition(int nRop2) {
-  switch (nRop2) {
-    case R2_XORPEN:
-      return QPainter::RasterOp_SourceXorDestination;
-    case R2_NOTXORPEN:
-      return QPainter::RasterOp_NotSourceXorDestination;
-    case R2_NOT:
-      return QPainter::RasterOp_NotDestination;
-    case R2_MASKPEN:
-      return QPainter::RasterOp_SourceAndDestination;
-    case R2_MERGEPEN:
-      return QPainter::RasterOp_SourceOrDestination;
-    case R2_NOTCOPYPEN:
-      return QPainter::RasterOp_NotSource;
-    case R2_NOTMASKPEN:
-      return QPainter::RasterOp_NotSourceOrNotDestination;
-    case R2_NOTMERGEPEN:
-      return QPainter::RasterOp_NotSourceAndNotDestination;
-    case R2_MASKPENNOT:
-      return QPainter::RasterOp_SourceAndNotDestination;
-    case R2_MASKNOTPEN:
-      return QPainter::RasterOp_NotSourceAndDestination;
-    case R2_MERGENOTPEN:
-      return QPainter::RasterOp_NotSourceOrDestination;
-    default:
-      return QPainter::CompositionMode_SourceOver;
-  }
-}
-
-COLORREF RopColor(int nRop2, COLORREF color) {
-  if (nRop2 == R2_BLACK) return RGB(0, 0, 0);
-  if (nRop2 == R2_WHITE) return RGB(255, 255, 255);
-  return color;
+bool bRasterOpsOf(QPainter& painter, bool bPrinting) {
+  QPaintEngine* engine = painter.paintEngine();
+  return engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes) && !bPrinting;
 }
 
 double AngleOnOutput(double cx, double cy, CPoint p) {
@@ -108,21 +39,43 @@ double AngleOnOutput(double cx, double cy, CPoint p) {
   return a;
 }
 
+// A chunk is handed over when it holds this many calls, lines or points: small
+// enough that the paint thread starts early and the chunk stays in the cache,
+// large enough that handing over is a small part of it.
+constexpr size_t kChunkOps = 512;
+constexpr size_t kChunkLines = 4096;
+constexpr size_t kChunkPoints = 8192;
+// Chunks handed over and not yet painted before the context waits for the
+// paint thread: the memory held stays bounded when drawing outruns painting.
+constexpr unsigned long long kChunksAhead = 16;
+
 }  // namespace
 
-CQPainterDC::CQPainterDC(QPainter& painter) : CDC(DeviceInfoOf(painter)), m_painter(painter) {
+CQPainterDC::CQPainterDC(QPainter& painter)
+    : CDC(DeviceInfoOf(painter)),
+      m_painter(painter),
+      m_pDevice(painter.device()),
+      m_side(painter, bRasterOpsOf(painter, IsPrinting()),
+             CRect(0, 0, GetDeviceInfo().m_nWidth, GetDeviceInfo().m_nHeight)),
+      m_pChunk(std::make_unique<CPaintChunk>()) {
   m_painter.save();
   m_painter.setRenderHint(QPainter::Antialiasing, false);
   m_painter.setRenderHint(QPainter::TextAntialiasing, true);
   m_painter.resetTransform();
-  QPaintEngine* engine = m_painter.paintEngine();
-  m_bRasterOps = engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes) && !IsPrinting();
-  m_bGatherLines = m_bRasterOps && painter.device() != nullptr && painter.device()->devType() == QInternal::Image;
+  m_bHold = bRasterOpsOf(painter, IsPrinting()) && m_pDevice != nullptr && m_pDevice->devType() == QInternal::Image;
+  if (m_bHold) m_pThread = CPaintThread::pGet();
 }
 
 CQPainterDC::~CQPainterDC() {
-  FlushLines();
+  Drain();
   m_painter.restore();
+}
+
+QPainter& CQPainterDC::GetPainter() {
+  Drain();
+  m_bHold = false;
+  m_pThread = nullptr;
+  return m_painter;
 }
 
 CRect CQPainterDC::DeviceRect(const CRect& logical) const {
@@ -132,98 +85,123 @@ CRect CQPainterDC::DeviceRect(const CRect& logical) const {
   return rc;
 }
 
-void CQPainterDC::ApplyState(bool bPen, bool bBrush) const {
+QRect CQPainterDC::QtRect(const CRect& logical) const {
+  const CRect rc = DeviceRect(logical);
+  return QRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
+
+// ------------------------------------------------------------ handing calls to the painter
+
+void CQPainterDC::Submit() {
+  const CPaintChunk& c = *m_pChunk;
+  if (!m_bHold || c.ops.size() >= kChunkOps || c.lines.size() >= kChunkLines || c.points.size() >= kChunkPoints) Hand();
+}
+
+void CQPainterDC::Hand() {
+  if (m_pChunk->bEmpty()) return;
+  m_nChunkFont = -1;
+  if (!m_pThread) {
+    m_side.vPaint(*m_pChunk);
+    m_pChunk->vClear();
+    return;
+  }
+  // The painter is the paint thread's from the first chunk handed over until
+  // the context drains: every later chunk goes there too, in order.
+  CPaintChunk* pChunk = m_pChunk.release();
+  m_nTicket = m_pThread->nPost([this, pChunk] {
+    m_side.vPaint(*pChunk);
+    pChunk->vClear();
+    std::lock_guard lock(m_freeMutex);
+    m_free.emplace_back(pChunk);
+  });
+  if (m_nTicket > kChunksAhead) m_pThread->vWaitFor(m_nTicket - kChunksAhead);
+  std::lock_guard lock(m_freeMutex);
+  if (!m_free.empty()) {
+    m_pChunk = std::move(m_free.back());
+    m_free.pop_back();
+  } else {
+    m_pChunk = std::make_unique<CPaintChunk>();
+  }
+}
+
+void CQPainterDC::Drain() {
+  Hand();
+  if (m_pThread && m_nTicket) m_pThread->vWaitFor(m_nTicket);
+}
+
+CPaintPen CQPainterDC::PenKey(bool bPen) const {
   const int rop = GetROP2();
   const CPen& pen = GetCurrentPen();
-  CPenKey penKey;
-  if (rop != R2_NOP && bPen && pen.m_nStyle != PS_NULL) penKey = CPenKey{true, pen, rop, nPenWidthPixels(pen)};
+  if (rop == R2_NOP || !bPen || pen.m_nStyle == PS_NULL) return CPaintPen{};
+  return CPaintPen{true, pen, rop, nPenWidthPixels(pen)};
+}
+
+CPaintBrush CQPainterDC::BrushKey(bool bBrush) const {
+  const int rop = GetROP2();
   const CBrush& brush = GetCurrentBrush();
-  CBrushKey brushKey;
-  if (rop != R2_NOP && bBrush && brush.m_nStyle != BS_NULL) brushKey = CBrushKey{true, brush, rop};
-  ApplyKeys(rop, penKey, brushKey, GetDeviceClip());
+  if (rop == R2_NOP || !bBrush || brush.m_nStyle == BS_NULL) return CPaintBrush{};
+  return CPaintBrush{true, brush, rop};
 }
 
-void CQPainterDC::ApplyKeys(int rop, const CPenKey& penKey, const CBrushKey& brushKey, const CRect& clip) const {
-  // A PDF page records every change of pen, brush, clip or composition, so the
-  // painter is told only what differs from what it holds. Comparing with the
-  // painter itself (not with what this class last set) stays right when the
-  // painter was ended and begun again, or changed by someone else.
-  const auto composition = m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver;
-  if (m_painter.compositionMode() != composition) m_painter.setCompositionMode(composition);
-  if (!(penKey == m_penKey)) {
-    m_penKey = penKey;
-    m_qpen = QPen(Qt::NoPen);
-    if (penKey.bDrawn) {
-      m_qpen = QPen(ToQColor(RopColor(rop, penKey.pen.m_color)));
-      m_qpen.setStyle(QtPenStyle(penKey.pen.m_nStyle));
-      // One pixel is a cosmetic pen: exactly the same pixels every time.
-      m_qpen.setWidth(penKey.nWidth <= 1 ? 0 : penKey.nWidth);
-      m_qpen.setCapStyle(Qt::RoundCap);
-      m_qpen.setJoinStyle(Qt::RoundJoin);
-    }
-  }
-  if (!(brushKey == m_brushKey)) {
-    m_brushKey = brushKey;
-    m_qbrush = QBrush(Qt::NoBrush);
-    if (brushKey.bDrawn) {
-      const QColor color = ToQColor(RopColor(rop, brushKey.brush.m_color));
-      m_qbrush =
-          brushKey.brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brushKey.brush.m_nHatch)) : QBrush(color);
-    }
-  }
-  if (m_painter.pen() != m_qpen) m_painter.setPen(m_qpen);
-  if (m_painter.brush() != m_qbrush) m_painter.setBrush(m_qbrush);
-  if (clip == CRect(0, 0, GetDeviceInfo().m_nWidth, GetDeviceInfo().m_nHeight)) {
-    // A clip of the whole device is the device's own edge: the painter draws
-    // the same pixels without one, and a clip rectangle costs its rasterizer
-    // a sixth more time on every stroke.
-    if (m_painter.hasClipping()) m_painter.setClipping(false);
-    m_bClipSet = false;
-  } else if (!m_painter.hasClipping() || !m_bClipSet || m_appliedClip != clip) {
-    m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
-    m_appliedClip = clip;
-    m_bClipSet = true;
-  }
+CPaintOp& CQPainterDC::AddOp(EPaintOp eKind, const CPaintPen& pen, const CPaintBrush& brush) {
+  CPaintOp& op = m_pChunk->ops.emplace_back();
+  op.eKind = eKind;
+  op.nRop = GetROP2();
+  op.pen = pen;
+  op.brush = brush;
+  op.clip = GetDeviceClip();
+  return op;
 }
 
-void CQPainterDC::FlushLines() const {
-  if (m_lines.empty()) return;
-  ApplyKeys(m_linesPen.nRop, m_linesPen, CBrushKey{}, m_linesClip);
-  // The painter strokes each line of the array as it strokes a line alone.
-  m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
-  m_lines.clear();
+int CQPainterDC::AddPoints(const CPoint* pPoints, int nCount) {
+  std::vector<QPoint>& points = m_pChunk->points;
+  const int nFirst = static_cast<int>(points.size());
+  for (int i = 0; i < nCount; ++i) {
+    const CPoint p = LPtoDP(pPoints[i]);
+    points.emplace_back(p.x, p.y);
+  }
+  return nFirst;
 }
+
+void CQPainterDC::GatherLine(const CPaintPen& pen, const CRect& clip, const QLine& line) {
+  CPaintChunk& c = *m_pChunk;
+  if (c.ops.empty() || c.ops.back().eKind != EPaintOp::kLines || !(c.ops.back().pen == pen) ||
+      c.ops.back().clip != clip) {
+    CPaintOp& op = c.ops.emplace_back();
+    op.eKind = EPaintOp::kLines;
+    op.nRop = pen.nRop;
+    op.pen = pen;
+    op.clip = clip;
+    op.nFirst = static_cast<int>(c.lines.size());
+  }
+  c.lines.push_back(line);
+  ++c.ops.back().nCount;
+  Submit();
+}
+
+// ------------------------------------------------------------ drawing calls
 
 void CQPainterDC::DoLine(CPoint from, CPoint to) {
-  const int rop = GetROP2();
-  const CPen& pen = GetCurrentPen();
+  const CPaintPen pen = PenKey(true);
   // Without a pen, or with the raster operation that keeps the destination,
   // a line leaves no pixel (the invisible lines that only record a shape for
   // picking come here by the thousand).
-  if (rop == R2_NOP || pen.m_nStyle == PS_NULL) return;
+  if (!pen.bDrawn) return;
   const CPoint a = LPtoDP(from);
   const CPoint b = LPtoDP(to);
   // Plain copies on a picture are gathered; other raster operations combine
-  // with what lies below and are drawn at once, and paper keeps its strokes
-  // one by one.
-  if (!m_bGatherLines || rop != R2_COPYPEN) {
-    FlushLines();
-    ApplyState(true, false);
-    m_painter.drawLine(a.x, a.y, b.x, b.y);
+  // with what lies below and are drawn each on its own, and paper keeps its
+  // strokes one by one.
+  if (m_bHold && pen.nRop == R2_COPYPEN) {
+    GatherLine(pen, GetDeviceClip(), QLine(a.x, a.y, b.x, b.y));
     return;
   }
-  GatherLine(CPenKey{true, pen, rop, nPenWidthPixels(pen)}, GetDeviceClip(), QLine(a.x, a.y, b.x, b.y));
-}
-
-void CQPainterDC::GatherLine(const CPenKey& key, const CRect& clip, const QLine& line) {
-  if (!m_lines.empty() && !(key == m_linesPen && clip == m_linesClip)) FlushLines();
-  if (m_lines.empty()) {
-    m_linesPen = key;
-    m_linesClip = clip;
-  }
-  m_lines.push_back(line);
-  constexpr size_t kMaxGatheredLines = 4096;
-  if (m_lines.size() >= kMaxGatheredLines) FlushLines();
+  CPaintOp& op = AddOp(EPaintOp::kLine, pen, CPaintBrush{});
+  op.nFirst = static_cast<int>(m_pChunk->points.size());
+  op.nCount = 2;
+  m_pChunk->points.emplace_back(a.x, a.y);
+  m_pChunk->points.emplace_back(b.x, b.y);
+  Submit();
 }
 
 bool CQPainterDC::bHasNoArea(const QPoint* pPoints, int nCount) {
@@ -243,58 +221,59 @@ bool CQPainterDC::bHasNoArea(const QPoint* pPoints, int nCount) {
 }
 
 void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
-  FlushLines();
-  ApplyState(true, false);
-  m_points.resize(static_cast<size_t>(nCount));
-  for (int i = 0; i < nCount; ++i) {
-    const CPoint p = LPtoDP(pPoints[i]);
-    m_points[static_cast<size_t>(i)] = QPoint(p.x, p.y);
-  }
-  m_painter.drawPolyline(m_points.data(), nCount);
+  const CPaintPen pen = PenKey(true);
+  const int nFirst = AddPoints(pPoints, nCount);
+  CPaintOp& op = AddOp(EPaintOp::kPolyline, pen, CPaintBrush{});
+  op.nFirst = nFirst;
+  op.nCount = nCount;
+  Submit();
 }
 
 void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
-  m_points.resize(static_cast<size_t>(nCount));
-  for (int i = 0; i < nCount; ++i) {
-    const CPoint p = LPtoDP(pPoints[i]);
-    m_points[static_cast<size_t>(i)] = QPoint(p.x, p.y);
-  }
+  const int nFirst = AddPoints(pPoints, nCount);
   // A member far out of zoom lands on one line of pixels: its fill covers no
   // pixel and the painter draws just its closed edges, exactly the pixels of
   // those edges as lines of a plain one-pixel pen. They join the gathered
   // lines then, as a zoomed-out plan has thousands of such polygons.
   const CPen& pen = GetCurrentPen();
-  if (m_bGatherLines && GetROP2() == R2_COPYPEN && pen.m_nStyle == PS_SOLID && nPenWidthPixels(pen) <= 1 &&
-      bHasNoArea(m_points.data(), nCount)) {
-    const CPenKey key{true, pen, R2_COPYPEN, nPenWidthPixels(pen)};
+  CPaintChunk& c = *m_pChunk;
+  if (m_bHold && GetROP2() == R2_COPYPEN && pen.m_nStyle == PS_SOLID && nPenWidthPixels(pen) <= 1 &&
+      bHasNoArea(c.points.data() + nFirst, nCount)) {
+    const CPaintPen key{true, pen, R2_COPYPEN, nPenWidthPixels(pen)};
     const CRect clip = GetDeviceClip();
+    // The edges are taken off the points before they are gathered: gathering
+    // may hand the chunk, points and all, to the painter.
+    std::vector<QLine> edges;
+    edges.reserve(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i)
-      GatherLine(key, clip, QLine(m_points[static_cast<size_t>(i)], m_points[static_cast<size_t>((i + 1) % nCount)]));
+      edges.emplace_back(c.points[static_cast<size_t>(nFirst + i)],
+                         c.points[static_cast<size_t>(nFirst + (i + 1) % nCount)]);
+    c.points.resize(static_cast<size_t>(nFirst));
+    for (const QLine& edge : edges) GatherLine(key, clip, edge);
     return;
   }
-  FlushLines();
-  ApplyState(true, true);
-  m_painter.drawPolygon(m_points.data(), nCount);
+  CPaintOp& op = AddOp(EPaintOp::kPolygon, PenKey(true), BrushKey(true));
+  op.nFirst = nFirst;
+  op.nCount = nCount;
+  Submit();
 }
 
 void CQPainterDC::DoRectangle(const CRect& rect) {
-  FlushLines();
-  ApplyState(true, true);
   const CRect rc = DeviceRect(rect);
   // Right and bottom are exclusive, as on the original device.
-  m_painter.drawRect(QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)));
+  AddOp(EPaintOp::kRectangle, PenKey(true), BrushKey(true)).rect =
+      QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
+  Submit();
 }
 
 void CQPainterDC::DoEllipse(const CRect& rect) {
-  FlushLines();
-  ApplyState(true, true);
   const CRect rc = DeviceRect(rect);
-  m_painter.drawEllipse(QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)));
+  AddOp(EPaintOp::kEllipse, PenKey(true), BrushKey(true)).rect =
+      QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
+  Submit();
 }
 
 void CQPainterDC::DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) {
-  FlushLines();
-  ApplyState(true, false);
   const CRect rc = DeviceRect(rect);
   const double cx = (rc.left + rc.right) / 2.0;
   const double cy = (rc.top + rc.bottom) / 2.0;
@@ -302,42 +281,30 @@ void CQPainterDC::DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) {
   const double a2 = AngleOnOutput(cx, cy, LPtoDP(ptEnd));
   double span = a2 - a1;
   if (span <= 0) span += 360.0;
-  m_painter.drawArc(QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)),
-                    static_cast<int>(std::lround(a1 * 16)), static_cast<int>(std::lround(span * 16)));
+  CPaintOp& op = AddOp(EPaintOp::kArc, PenKey(true), CPaintBrush{});
+  op.rect = QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
+  op.nAngle = static_cast<int>(std::lround(a1 * 16));
+  op.nSpan = static_cast<int>(std::lround(span * 16));
+  Submit();
 }
 
-namespace {
+// ------------------------------------------------------------ texts
 
-QFont QtFontOf(const CFont& font, int nPixelHeight) {
-  QFont qfont;
-  if (!font.m_sFaceName.IsEmpty()) qfont.setFamily(QString::fromUtf8(font.m_sFaceName.c_str()));
-  qfont.setPixelSize(std::max(1, nPixelHeight));
-  if (font.m_nWeight > 0) qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.m_nWeight, 100, 900)));
-  qfont.setItalic(font.m_bItalic);
-  qfont.setUnderline(font.m_bUnderline);
-  qfont.setStrikeOut(font.m_bStrikeOut);
-  return qfont;
-}
-
-}  // namespace
-
-const QFont& CQPainterDC::QtFont(const CFont& font) const {
+CPaintFont CQPainterDC::FontKey(const CFont& font) const {
   // The angle and the width ask nothing of the Qt font: labels at every angle share one.
-  CFontKey key{font, nFontHeightPixels(font)};
+  CPaintFont key{font, nFontHeightPixels(font)};
   key.font.m_nEscapement = key.font.m_nOrientation = key.font.m_nWidth = key.font.m_nHeight = 0;
-  if (!m_fontKey || !(*m_fontKey == key)) {
-    m_qfont = QtFontOf(font, key.nPixels);
-    m_metrics.emplace(m_qfont, m_painter.device());
-    m_sizes = CFontSizes{m_metrics->ascent(), m_metrics->descent(), m_metrics->height()};
-    m_fontKey = std::move(key);
-    m_widths.clear();
-    m_laidOut.clear();
-  }
-  return m_qfont;
+  return key;
 }
 
 const CQPainterDC::CFontSizes& CQPainterDC::QtSizes(const CFont& font) const {
-  QtFont(font);
+  CPaintFont key = FontKey(font);
+  if (!m_fontKey || !(*m_fontKey == key)) {
+    m_metrics.emplace(QtFontOf(key), m_pDevice);
+    m_sizes = CFontSizes{m_metrics->ascent(), m_metrics->descent(), m_metrics->height()};
+    m_fontKey = std::move(key);
+    m_widths.clear();
+  }
   return m_sizes;
 }
 
@@ -348,22 +315,10 @@ int CQPainterDC::TextWidth(const CString& text) const {
   return it->second;
 }
 
-const QStaticText& CQPainterDC::LaidOutText(const CString& text) const {
-  auto it = m_laidOut.find(text.str());
-  if (it == m_laidOut.end()) {
-    QStaticText laidOut(QString::fromUtf8(text.c_str()));
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), m_qfont);
-    it = m_laidOut.emplace(text.str(), std::move(laidOut)).first;
-  }
-  return it->second;
-}
-
 void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   const CFont& font = GetCurrentFont();
   // The font first: the width is measured in it.
-  const QFont& qfont = QtFont(font);
-  const CFontSizes& sizes = m_sizes;
+  const CFontSizes& sizes = QtSizes(font);
   const int width = TextWidth(text);
 
   const UINT align = GetTextAlign();
@@ -391,50 +346,42 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   // A smudge's line, across the middle of the text's height, in its frame.
   const int yMiddle = y - sizes.nAscent + sizes.nHeight / 2;
   const QLineF smudge(x, yMiddle, x + std::max(0, width - 1), yMiddle);
-  if (bSmudge && m_bGatherLines && GetROP2() == R2_COPYPEN && GetBkMode() != OPAQUE) {
+  if (bSmudge && m_bHold && GetROP2() == R2_COPYPEN && GetBkMode() != OPAQUE) {
     // Glyphs a pixel or two high are a smudge nobody can read, and shaping
     // thousands of them is most of a zoomed-out plan's paint: the screen
     // shows a one-pixel line of the text's colour where the text stands.
     // It joins the lines gathered around it (a plan's black labels among
     // black lines), so a label changes neither the painter's pen nor its
-    // frame. Paper keeps every text.
+    // frame. Paper keeps every text. (The painter's own transform is the
+    // device's: the context reset it and every text takes its frame back.)
     const CPen pen(PS_SOLID, 1, GetTextColor());
-    GatherLine(CPenKey{true, pen, R2_COPYPEN, nPenWidthPixels(pen)}, GetDeviceClip(),
-               (frame * m_painter.transform()).map(smudge).toLine());
+    GatherLine(CPaintPen{true, pen, R2_COPYPEN, nPenWidthPixels(pen)}, GetDeviceClip(), frame.map(smudge).toLine());
     return;
   }
-  FlushLines();
-  // The composition and clip of the current state; the pen and brush stay
-  // as they are (the text sets the pen it needs below).
-  ApplyKeys(GetROP2(), m_penKey, m_brushKey, GetDeviceClip());
-  // The label's frame is set and taken back by itself: saving and restoring
-  // the whole painter for each of a plan's thousands of labels cost more than
-  // drawing them. The pen and font it leaves are set again by the next
-  // drawing that needs others (it compares them with the painter's).
-  const QTransform before = m_painter.transform();
-  m_painter.setTransform(frame * before);
-  if (m_painter.font() != qfont) m_painter.setFont(qfont);
-  if (GetBkMode() == OPAQUE) {
-    m_painter.fillRect(QRect(x, y - sizes.nAscent, width, sizes.nHeight), ToQColor(GetBkColor()));
+  CPaintChunk& c = *m_pChunk;
+  if (m_nChunkFont < 0 || !(c.fonts[static_cast<size_t>(m_nChunkFont)] == *m_fontKey)) {
+    m_nChunkFont = static_cast<int>(c.fonts.size());
+    c.fonts.push_back(*m_fontKey);
   }
-  // Glyphs take only the pen's colour: a solid pen of that colour already
-  // set (the lines' pen, in a plan of black labels among black lines) is
-  // kept, which spares the painter a change of pen before and after each label.
-  const QColor textColour = ToQColor(GetTextColor());
-  const QPen& current = m_painter.pen();
-  if (bSmudge) {
-    // The smudge's line, where lines are not gathered (or on a filled box).
-    const QPen line(textColour, 0);
-    if (current != line) m_painter.setPen(line);
-    m_painter.drawLine(smudge.toLine());
-  } else {
-    if (current.style() != Qt::SolidLine || current.brush().style() != Qt::SolidPattern ||
-        current.color() != textColour || current.widthF() > 1)
-      m_painter.setPen(textColour);
-    // Laid out once per text: drawn from its top, the base line lies one ascent lower.
-    m_painter.drawStaticText(QPointF(x, y - sizes.nAscent), LaidOutText(text));
-  }
-  m_painter.setTransform(before);
+  CPaintText& label = c.texts.emplace_back();
+  label.text = text.str();
+  label.nFont = m_nChunkFont;
+  label.frame = frame;
+  label.x = x;
+  label.yTop = y - sizes.nAscent;
+  label.nWidth = width;
+  label.nHeight = sizes.nHeight;
+  label.bOpaque = GetBkMode() == OPAQUE;
+  label.background = GetBkColor();
+  label.colour = GetTextColor();
+  label.bSmudge = bSmudge;
+  label.smudge = smudge.toLine();
+  CPaintOp& op = c.ops.emplace_back();
+  op.eKind = EPaintOp::kText;
+  op.nRop = GetROP2();
+  op.clip = GetDeviceClip();
+  op.nFirst = static_cast<int>(c.texts.size()) - 1;
+  Submit();
 }
 
 CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
@@ -443,42 +390,29 @@ CSize CQPainterDC::DoGetTextExtentPixels(const CString& text) const {
   return CSize(TextWidth(text), nHeight);
 }
 
+// ------------------------------------------------------------ pixels
+
 void CQPainterDC::DoInvertRect(const CRect& rect) {
-  FlushLines();
-  if (!m_bRasterOps) return;  // paper keeps no pixels to invert
-  const CRect rc = DeviceRect(rect);
-  const CRect clip = GetDeviceClip();
-  m_painter.save();
-  m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
-  m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  m_painter.fillRect(QRect(rc.left, rc.top, rc.Width(), rc.Height()), QColor(255, 255, 255));
-  m_painter.restore();
+  if (!m_side.bRasterOps()) return;  // paper keeps no pixels to invert
+  AddOp(EPaintOp::kInvertRect, CPaintPen{}, CPaintBrush{}).rect = QtRect(rect);
+  Submit();
 }
 
 void CQPainterDC::DoInvertPixel(CPoint pt) {
-  FlushLines();
-  if (!m_bRasterOps) return;
+  if (!m_side.bRasterOps()) return;
   const CPoint ptDevice = LPtoDP(pt);
-  m_painter.save();
-  m_painter.setClipping(false);
-  m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  m_painter.fillRect(QRect(ptDevice.x, ptDevice.y, 1, 1), QColor(255, 255, 255));
-  m_painter.restore();
+  AddOp(EPaintOp::kInvertPixel, CPaintPen{}, CPaintBrush{}).rect = QRect(ptDevice.x, ptDevice.y, 1, 1);
+  Submit();
 }
 
 void CQPainterDC::DoFillSolidRect(const CRect& rect, COLORREF color) {
-  FlushLines();
-  const CRect rc = DeviceRect(rect);
-  const CRect clip = GetDeviceClip();
-  m_painter.save();
-  m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
-  m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  m_painter.fillRect(QRect(rc.left, rc.top, rc.Width(), rc.Height()), ToQColor(color));
-  m_painter.restore();
+  CPaintOp& op = AddOp(EPaintOp::kFillRect, CPaintPen{}, CPaintBrush{});
+  op.rect = QtRect(rect);
+  op.colour = color;
+  Submit();
 }
 
 void CQPainterDC::DoStretchBlt(const CRect& dest, const CBitmapImage& image) {
-  FlushLines();
   if (image.m_pixels.size() < static_cast<size_t>(image.m_nWidth) * static_cast<size_t>(image.m_nHeight)) return;
   QImage qimage(image.m_nWidth, image.m_nHeight, QImage::Format_RGB32);
   for (int y = 0; y < image.m_nHeight; ++y) {
@@ -489,12 +423,10 @@ void CQPainterDC::DoStretchBlt(const CRect& dest, const CBitmapImage& image) {
   }
   const CPoint a = LPtoDP(dest.TopLeft());
   const CPoint b = LPtoDP(dest.BottomRight());
-  const bool bMirror = (b.x < a.x);
-  const QRect target(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
-  const CRect clip = GetDeviceClip();
-  m_painter.save();
-  m_painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
-  m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  m_painter.drawImage(target, bMirror ? qimage.mirrored(true, false) : qimage);
-  m_painter.restore();
+  CPaintOp& op = AddOp(EPaintOp::kImage, CPaintPen{}, CPaintBrush{});
+  op.bMirror = b.x < a.x;
+  op.rect = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+  op.nFirst = static_cast<int>(m_pChunk->images.size());
+  m_pChunk->images.push_back(std::move(qimage));
+  Submit();
 }

@@ -6,27 +6,34 @@
 // Raster operations need a raster device (images, widgets); on PDF pages and
 // printers they draw as plain copies.
 //
-// On a picture (QImage), plain copied lines of one pen are gathered and given
-// to the painter together: a plan of thousands of members draws tens of
-// thousands of short segments, and handing each to the painter on its own
-// costs more than rasterizing it. The gathered lines are drawn, in the order
-// they came, before anything else reaches the painter and when the context
-// ends; the pixels are those of drawing each line alone.
+// The context maps, gathers and measures; what reaches the painter goes
+// through the painter's side (painter_side.h) as drawing calls in device
+// pixels. Elsewhere each call is painted at once, but on a picture (QImage),
+// where nothing but this context draws while it lives:
+// - plain copied lines of one pen are gathered and given to the painter
+//   together: a plan of thousands of members draws tens of thousands of short
+//   segments, and handing each to the painter on its own costs more than
+//   rasterizing it;
+// - the calls are painted in chunks on the paint thread (paint_thread.h)
+//   while the context goes on drawing, so the raster of a plan runs beside
+//   the passes that draw it.
+// Either way the calls are painted in the order they came, with the pixels
+// of painting each alone, and all of them are painted when the painter is
+// handed out and when the context ends.
 #pragma once
 
-#include <QtCore/QLine>
-#include <QtCore/QPoint>
-#include <QtGui/QBrush>
-#include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
-#include <QtGui/QPen>
-#include <QtGui/QStaticText>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/dc.h"
+#include "platform/qt/painter_side.h"
+
+class CPaintThread;
 
 class QPainter;
 class QPaintDevice;
@@ -42,11 +49,9 @@ class CQPainterDC : public CDC {
   // a line where it stands instead of its glyphs; printers draw every text.
   static constexpr int kReadableTextPixels = 3;
 
-  // The painter, with every line gathered so far drawn on it.
-  QPainter& GetPainter() const {
-    FlushLines();
-    return m_painter;
-  }
+  // The painter, with everything drawn so far painted on it; from then on
+  // each drawing call is painted at once, as whoever asked may draw too.
+  QPainter& GetPainter();
 
  protected:
   void DoLine(CPoint from, CPoint to) override;
@@ -63,86 +68,63 @@ class CQPainterDC : public CDC {
   CSize DoGetTextExtentPixels(const CString& text) const override;
 
  private:
-  // Sets the painter's pen, brush, clip and composition from the current state.
-  void ApplyState(bool bPen, bool bBrush) const;
-  // Draws the gathered lines, if any, with the state they were gathered in.
-  void FlushLines() const;
+  // The pen and brush of the current state as the painter draws them.
+  CPaintPen PenKey(bool bPen) const;
+  CPaintBrush BrushKey(bool bBrush) const;
+  // A drawing call of the current raster operation and clip, added to the chunk.
+  CPaintOp& AddOp(EPaintOp eKind, const CPaintPen& pen, const CPaintBrush& brush);
+  // Adds the device points of logical points to the chunk; where they start.
+  int AddPoints(const CPoint* pPoints, int nCount);
+  // Gathers a line of a pen (a plain copy on a picture): it joins the lines
+  // gathered just before it when their pen and clip are the same.
+  void GatherLine(const CPaintPen& pen, const CRect& clip, const QLine& line);
+  // Hands the chunk over when it is full, or, where calls are not held, at once.
+  void Submit();
+  // Paints the chunk: on the paint thread once anything went there, else here.
+  void Hand();
+  // Paints every call made so far, and waits until they are painted.
+  void Drain();
   // Whether a polygon of these device points encloses no pixel and shows
   // its edges only: every point on one line, not all on one point.
   static bool bHasNoArea(const QPoint* pPoints, int nCount);
   CRect DeviceRect(const CRect& logical) const;
+  QRect QtRect(const CRect& logical) const;
 
   QPainter& m_painter;
-  bool m_bRasterOps;
-  // Whether plain lines are gathered: on pictures only, where nothing but
-  // this context draws while it lives (a widget's paint may mix in the
-  // style's own drawing).
-  bool m_bGatherLines = false;
+  QPaintDevice* m_pDevice;
+  CPainterSide m_side;
+  // Whether calls are held in the chunk until it is full: on pictures only,
+  // where nothing but this context draws while it lives (a widget's paint
+  // may mix in the style's own drawing). Plain lines are gathered then.
+  bool m_bHold = false;
+  // The paint thread, where held calls are painted; null where there is none.
+  CPaintThread* m_pThread = nullptr;
+  // The calls being made, and the chunks painted and free again.
+  std::unique_ptr<CPaintChunk> m_pChunk;
+  std::vector<std::unique_ptr<CPaintChunk>> m_free;
+  std::mutex m_freeMutex;
+  // The last chunk handed to the paint thread (0: none yet).
+  unsigned long long m_nTicket = 0;
+  // The chunk's font for texts, while the font stays the same (-1: none yet).
+  int m_nChunkFont = -1;
 
-  // The clip last given to the painter (asking the painter for its clip costs
-  // more than setting it).
-  mutable CRect m_appliedClip;
-  mutable bool m_bClipSet = false;
-
-  // The Qt pen and brush last made from the context's pen and brush: a
-  // drawing of many strokes with one pen builds it once (building one
-  // allocates), and the painter, holding the same pen, compares it at once.
-  struct CPenKey {
-    bool bDrawn = false;
-    CPen pen;
-    int nRop = 0;
-    int nWidth = 0;
-    bool operator==(const CPenKey&) const = default;
-  };
-  struct CBrushKey {
-    bool bDrawn = false;
-    CBrush brush;
-    int nRop = 0;
-    bool operator==(const CBrushKey&) const = default;
-  };
-  // Sets the painter's composition, pen, brush and clip to these.
-  void ApplyKeys(int nRop, const CPenKey& penKey, const CBrushKey& brushKey, const CRect& clip) const;
-  // Gathers a line of the current pen (a plain copy on a picture), drawing
-  // the lines gathered before first when their pen or clip differs.
-  void GatherLine(const CPenKey& key, const CRect& clip, const QLine& line);
-  mutable CPenKey m_penKey;
-  mutable QPen m_qpen{Qt::NoPen};
-  mutable CBrushKey m_brushKey;
-  mutable QBrush m_qbrush{Qt::NoBrush};
-  // Device points of a polyline or polygon, kept between calls.
-  std::vector<QPoint> m_points;
-  // Lines gathered for one drawing call: device ends, and the pen, raster
-  // operation and device clip they are drawn with.
-  mutable std::vector<QLine> m_lines;
-  CPenKey m_linesPen;
-  CRect m_linesClip;
-  // The Qt font and its metrics last made from the context's font: a plan of
-  // many labels in one font resolves the font once, not twice per label.
-  struct CFontKey {
-    CFont font;
-    int nPixels = 0;
-    bool operator==(const CFontKey&) const = default;
-  };
-  // The font's ascent, descent and height in pixels, asked of Qt once per
-  // font: each question goes through the font engine's lock.
+  // The metrics of the context's font, made when the font changes: a plan of
+  // many labels in one font resolves the font once, not twice per label. The
+  // ascent, descent and height in pixels are asked of Qt once per font, as
+  // each question goes through the font engine's lock.
   struct CFontSizes {
     int nAscent = 0;
     int nDescent = 0;
     int nHeight = 0;
   };
-  const QFont& QtFont(const CFont& font) const;
+  CPaintFont FontKey(const CFont& font) const;
   const CFontSizes& QtSizes(const CFont& font) const;
-  // A label's width and its laid-out glyphs in the current font. Shaping a
-  // text is most of what a label costs, and a plan asks for the width of
-  // each label twice and then draws it: each text is shaped once per font.
-  // Both are emptied when the font changes, and both are of the font last
-  // handed to QtFont or QtSizes, which must come first.
+  // A label's width in the font last handed to QtSizes, which must come
+  // first: a plan asks for the width of each label twice and then draws it,
+  // so each text is measured once per font (emptied when the font changes).
   int TextWidth(const CString& text) const;
-  const QStaticText& LaidOutText(const CString& text) const;
   mutable std::unordered_map<std::string, int> m_widths;
-  mutable std::unordered_map<std::string, QStaticText> m_laidOut;
-  mutable std::optional<CFontKey> m_fontKey;
-  mutable QFont m_qfont;
+  mutable std::optional<CPaintFont> m_fontKey;
   mutable std::optional<QFontMetrics> m_metrics;
   mutable CFontSizes m_sizes;
 };

@@ -1,0 +1,275 @@
+#include "platform/qt/painter_side.h"
+
+#include <QtGui/QPainter>
+#include <algorithm>
+
+namespace {
+
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+Qt::PenStyle QtPenStyle(int nStyle) {
+  switch (nStyle) {
+    case PS_DASH:
+      return Qt::DashLine;
+    case PS_DOT:
+      return Qt::DotLine;
+    case PS_DASHDOT:
+      return Qt::DashDotLine;
+    case PS_DASHDOTDOT:
+      return Qt::DashDotDotLine;
+    case PS_NULL:
+      return Qt::NoPen;
+    default:
+      return Qt::SolidLine;
+  }
+}
+
+Qt::BrushStyle QtHatch(int nHatch) {
+  switch (nHatch) {
+    case HS_VERTICAL:
+      return Qt::VerPattern;
+    case HS_FDIAGONAL:
+      return Qt::FDiagPattern;
+    case HS_BDIAGONAL:
+      return Qt::BDiagPattern;
+    case HS_CROSS:
+      return Qt::CrossPattern;
+    case HS_DIAGCROSS:
+      return Qt::DiagCrossPattern;
+    default:
+      return Qt::HorPattern;
+  }
+}
+
+// The composition mode of a raster operation, and the colour the pen or brush
+// must have for it (R2_BLACK and R2_WHITE ignore the object's colour).
+QPainter::CompositionMode QtComposition(int nRop2) {
+  switch (nRop2) {
+    case R2_XORPEN:
+      return QPainter::RasterOp_SourceXorDestination;
+    case R2_NOTXORPEN:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    case R2_NOT:
+      return QPainter::RasterOp_NotDestination;
+    case R2_MASKPEN:
+      return QPainter::RasterOp_SourceAndDestination;
+    case R2_MERGEPEN:
+      return QPainter::RasterOp_SourceOrDestination;
+    case R2_NOTCOPYPEN:
+      return QPainter::RasterOp_NotSource;
+    case R2_NOTMASKPEN:
+      return QPainter::RasterOp_NotSourceOrNotDestination;
+    case R2_NOTMERGEPEN:
+      return QPainter::RasterOp_NotSourceAndNotDestination;
+    case R2_MASKPENNOT:
+      return QPainter::RasterOp_SourceAndNotDestination;
+    case R2_MASKNOTPEN:
+      return QPainter::RasterOp_NotSourceAndDestination;
+    case R2_MERGENOTPEN:
+      return QPainter::RasterOp_NotSourceOrDestination;
+    default:
+      return QPainter::CompositionMode_SourceOver;
+  }
+}
+
+COLORREF RopColor(int nRop2, COLORREF color) {
+  if (nRop2 == R2_BLACK) return RGB(0, 0, 0);
+  if (nRop2 == R2_WHITE) return RGB(255, 255, 255);
+  return color;
+}
+
+QRect QtRect(const CRect& rc) { return QRect(rc.left, rc.top, rc.Width(), rc.Height()); }
+
+}  // namespace
+
+QFont QtFontOf(const CPaintFont& key) {
+  const CFont& font = key.font;
+  QFont qfont;
+  if (!font.m_sFaceName.IsEmpty()) qfont.setFamily(QString::fromUtf8(font.m_sFaceName.c_str()));
+  qfont.setPixelSize(std::max(1, key.nPixels));
+  if (font.m_nWeight > 0) qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.m_nWeight, 100, 900)));
+  qfont.setItalic(font.m_bItalic);
+  qfont.setUnderline(font.m_bUnderline);
+  qfont.setStrikeOut(font.m_bStrikeOut);
+  return qfont;
+}
+
+void CPaintChunk::vClear() {
+  ops.clear();
+  points.clear();
+  lines.clear();
+  texts.clear();
+  fonts.clear();
+  images.clear();
+}
+
+CPainterSide::CPainterSide(QPainter& painter, bool bRasterOps, const CRect& deviceRect)
+    : m_painter(painter), m_bRasterOps(bRasterOps), m_deviceRect(deviceRect) {}
+
+void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& brushKey, const CRect& clip) {
+  // A PDF page records every change of pen, brush, clip or composition, so the
+  // painter is told only what differs from what it holds. Comparing with the
+  // painter itself (not with what this side last set) stays right when the
+  // painter was ended and begun again, or changed by someone else.
+  const auto composition = m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver;
+  if (m_painter.compositionMode() != composition) m_painter.setCompositionMode(composition);
+  if (!(penKey == m_penKey)) {
+    m_penKey = penKey;
+    m_qpen = QPen(Qt::NoPen);
+    if (penKey.bDrawn) {
+      m_qpen = QPen(ToQColor(RopColor(rop, penKey.pen.m_color)));
+      m_qpen.setStyle(QtPenStyle(penKey.pen.m_nStyle));
+      // One pixel is a cosmetic pen: exactly the same pixels every time.
+      m_qpen.setWidth(penKey.nWidth <= 1 ? 0 : penKey.nWidth);
+      m_qpen.setCapStyle(Qt::RoundCap);
+      m_qpen.setJoinStyle(Qt::RoundJoin);
+    }
+  }
+  if (!(brushKey == m_brushKey)) {
+    m_brushKey = brushKey;
+    m_qbrush = QBrush(Qt::NoBrush);
+    if (brushKey.bDrawn) {
+      const QColor color = ToQColor(RopColor(rop, brushKey.brush.m_color));
+      m_qbrush =
+          brushKey.brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brushKey.brush.m_nHatch)) : QBrush(color);
+    }
+  }
+  if (m_painter.pen() != m_qpen) m_painter.setPen(m_qpen);
+  if (m_painter.brush() != m_qbrush) m_painter.setBrush(m_qbrush);
+  if (clip == m_deviceRect) {
+    // A clip of the whole device is the device's own edge: the painter draws
+    // the same pixels without one, and a clip rectangle costs its rasterizer
+    // a sixth more time on every stroke.
+    if (m_painter.hasClipping()) m_painter.setClipping(false);
+    m_bClipSet = false;
+  } else if (!m_painter.hasClipping() || !m_bClipSet || m_appliedClip != clip) {
+    m_painter.setClipRect(QtRect(clip));
+    m_appliedClip = clip;
+    m_bClipSet = true;
+  }
+}
+
+void CPainterSide::vPaint(const CPaintChunk& chunk) {
+  for (const CPaintOp& op : chunk.ops) vPaint(op, chunk);
+}
+
+void CPainterSide::vPaint(const CPaintOp& op, const CPaintChunk& chunk) {
+  const QPoint* pPoints = chunk.points.data() + op.nFirst;
+  switch (op.eKind) {
+    case EPaintOp::kLines:
+      vApply(op.nRop, op.pen, CPaintBrush{}, op.clip);
+      // The painter strokes each line of the array as it strokes a line alone.
+      m_painter.drawLines(chunk.lines.data() + op.nFirst, op.nCount);
+      return;
+    case EPaintOp::kLine:
+      vApply(op.nRop, op.pen, CPaintBrush{}, op.clip);
+      m_painter.drawLine(pPoints[0], pPoints[1]);
+      return;
+    case EPaintOp::kPolyline:
+      vApply(op.nRop, op.pen, CPaintBrush{}, op.clip);
+      m_painter.drawPolyline(pPoints, op.nCount);
+      return;
+    case EPaintOp::kPolygon:
+      vApply(op.nRop, op.pen, op.brush, op.clip);
+      m_painter.drawPolygon(pPoints, op.nCount);
+      return;
+    case EPaintOp::kRectangle:
+      vApply(op.nRop, op.pen, op.brush, op.clip);
+      m_painter.drawRect(op.rect);
+      return;
+    case EPaintOp::kEllipse:
+      vApply(op.nRop, op.pen, op.brush, op.clip);
+      m_painter.drawEllipse(op.rect);
+      return;
+    case EPaintOp::kArc:
+      vApply(op.nRop, op.pen, CPaintBrush{}, op.clip);
+      m_painter.drawArc(op.rect, op.nAngle, op.nSpan);
+      return;
+    case EPaintOp::kText:
+      vPaintText(op, chunk.texts[static_cast<size_t>(op.nFirst)], chunk);
+      return;
+    case EPaintOp::kInvertRect:
+      m_painter.save();
+      m_painter.setClipRect(QtRect(op.clip));
+      m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+      m_painter.fillRect(op.rect, QColor(255, 255, 255));
+      m_painter.restore();
+      return;
+    case EPaintOp::kInvertPixel:
+      m_painter.save();
+      m_painter.setClipping(false);
+      m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+      m_painter.fillRect(op.rect, QColor(255, 255, 255));
+      m_painter.restore();
+      return;
+    case EPaintOp::kFillRect:
+      m_painter.save();
+      m_painter.setClipRect(QtRect(op.clip));
+      m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      m_painter.fillRect(op.rect, ToQColor(op.colour));
+      m_painter.restore();
+      return;
+    case EPaintOp::kImage: {
+      const QImage& image = chunk.images[static_cast<size_t>(op.nFirst)];
+      m_painter.save();
+      m_painter.setClipRect(QtRect(op.clip));
+      m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      m_painter.drawImage(op.rect, op.bMirror ? image.mirrored(true, false) : image);
+      m_painter.restore();
+      return;
+    }
+  }
+}
+
+const QFont& CPainterSide::QtFont(const CPaintFont& font) {
+  if (!m_fontKey || !(*m_fontKey == font)) {
+    m_qfont = QtFontOf(font);
+    m_fontKey = font;
+    m_laidOut.clear();
+  }
+  return m_qfont;
+}
+
+const QStaticText& CPainterSide::LaidOutText(const std::string& text) {
+  auto it = m_laidOut.find(text);
+  if (it == m_laidOut.end()) {
+    QStaticText laidOut(QString::fromUtf8(text.c_str()));
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), m_qfont);
+    it = m_laidOut.emplace(text, std::move(laidOut)).first;
+  }
+  return it->second;
+}
+
+void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const CPaintChunk& chunk) {
+  const QFont& qfont = QtFont(chunk.fonts[static_cast<size_t>(text.nFont)]);
+  // The composition and clip of the op; the pen and brush stay as they are
+  // (the text sets the pen it needs below).
+  vApply(op.nRop, m_penKey, m_brushKey, op.clip);
+  // The label's frame is set and taken back by itself: saving and restoring
+  // the whole painter for each of a plan's thousands of labels cost more than
+  // drawing them. The pen and font it leaves are set again by the next
+  // drawing that needs others (it compares them with the painter's).
+  const QTransform before = m_painter.transform();
+  m_painter.setTransform(text.frame * before);
+  if (m_painter.font() != qfont) m_painter.setFont(qfont);
+  if (text.bOpaque) m_painter.fillRect(QRect(text.x, text.yTop, text.nWidth, text.nHeight), ToQColor(text.background));
+  // Glyphs take only the pen's colour: a solid pen of that colour already
+  // set (the lines' pen, in a plan of black labels among black lines) is
+  // kept, which spares the painter a change of pen before and after each label.
+  const QColor textColour = ToQColor(text.colour);
+  const QPen& current = m_painter.pen();
+  if (text.bSmudge) {
+    // The smudge's line, where lines are not gathered (or on a filled box).
+    const QPen line(textColour, 0);
+    if (current != line) m_painter.setPen(line);
+    m_painter.drawLine(text.smudge);
+  } else {
+    if (current.style() != Qt::SolidLine || current.brush().style() != Qt::SolidPattern ||
+        current.color() != textColour || current.widthF() > 1)
+      m_painter.setPen(textColour);
+    // Laid out once per text: drawn from its top.
+    m_painter.drawStaticText(QPointF(text.x, text.yTop), LaidOutText(text.text));
+  }
+  m_painter.setTransform(before);
+}

@@ -1,0 +1,157 @@
+// The painter's half of the QPainter device context: the drawing calls of a
+// context, in device pixels and with the pen, brush, raster operation and
+// clip each is drawn with, gathered in chunks, and the side that gives them
+// to the painter in the order they were made.
+//
+// The context's half maps, gathers and measures; this half only paints. On a
+// picture the chunks are painted on the paint thread while the context goes on
+// drawing, so the painter's side keeps everything it paints with of its own:
+// its Qt pen, brush and clip, and its own fonts and laid-out texts (Qt's fonts
+// are not to be shared between threads at once).
+#pragma once
+
+#include <QtCore/QLine>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtGui/QBrush>
+#include <QtGui/QFont>
+#include <QtGui/QImage>
+#include <QtGui/QPen>
+#include <QtGui/QStaticText>
+#include <QtGui/QTransform>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/dc.h"
+
+class QPainter;
+
+// A pen as the painter draws it: whether it draws at all, the context's pen,
+// the raster operation and its width in pixels.
+struct CPaintPen {
+  bool bDrawn = false;
+  CPen pen;
+  int nRop = 0;
+  int nWidth = 0;
+  bool operator==(const CPaintPen&) const = default;
+};
+
+struct CPaintBrush {
+  bool bDrawn = false;
+  CBrush brush;
+  int nRop = 0;
+  bool operator==(const CPaintBrush&) const = default;
+};
+
+// A font as Qt makes it: the context's font without what Qt does not ask for
+// (angle, width, logical height), and its height in pixels.
+struct CPaintFont {
+  CFont font;
+  int nPixels = 0;
+  bool operator==(const CPaintFont&) const = default;
+};
+
+QFont QtFontOf(const CPaintFont& font);
+
+enum class EPaintOp : unsigned char {
+  kLines,        // gathered lines, a run of the chunk's lines
+  kLine,         // one line (a raster operation other than a copy)
+  kPolyline,     // a run of the chunk's points
+  kPolygon,      // a run of the chunk's points
+  kRectangle,    // rect, right and bottom inclusive
+  kEllipse,      // in rect
+  kArc,          // in rect, from nAngle over nSpan (sixteenths of a degree)
+  kText,         // the chunk's text nFirst
+  kInvertRect,   // rect
+  kInvertPixel,  // rect, one pixel
+  kFillRect,     // rect with colour
+  kImage,        // the chunk's image nFirst into rect
+};
+
+// One drawing call for the painter.
+struct CPaintOp {
+  EPaintOp eKind = EPaintOp::kLines;
+  int nRop = R2_COPYPEN;
+  CPaintPen pen;
+  CPaintBrush brush;
+  CRect clip;  // device pixels
+  int nFirst = 0;
+  int nCount = 0;
+  QRect rect;
+  int nAngle = 0;
+  int nSpan = 0;
+  COLORREF colour = 0;
+  bool bMirror = false;
+};
+
+// A label: laid out and drawn by the painter's side in its own font.
+struct CPaintText {
+  std::string text;
+  int nFont = 0;  // the chunk's font
+  QTransform frame;
+  int x = 0;
+  int yTop = 0;
+  int nWidth = 0;
+  int nHeight = 0;
+  bool bOpaque = false;
+  COLORREF background = 0;
+  COLORREF colour = 0;
+  // Glyphs too small to read: this line where the text stands.
+  bool bSmudge = false;
+  QLine smudge;
+};
+
+// Drawing calls, in the order made, with the points, lines, texts and images
+// they refer to.
+struct CPaintChunk {
+  std::vector<CPaintOp> ops;
+  std::vector<QPoint> points;
+  std::vector<QLine> lines;
+  std::vector<CPaintText> texts;
+  std::vector<CPaintFont> fonts;
+  std::vector<QImage> images;
+
+  bool bEmpty() const { return ops.empty(); }
+  void vClear();
+};
+
+class CPainterSide {
+ public:
+  // bRasterOps: whether the device combines pixels (pictures and widgets);
+  // deviceRect: its edge, where no clip is needed.
+  CPainterSide(QPainter& painter, bool bRasterOps, const CRect& deviceRect);
+
+  void vPaint(const CPaintChunk& chunk);
+  bool bRasterOps() const { return m_bRasterOps; }
+
+ private:
+  void vPaint(const CPaintOp& op, const CPaintChunk& chunk);
+  void vPaintText(const CPaintOp& op, const CPaintText& text, const CPaintChunk& chunk);
+  // Sets the painter's composition, pen, brush and clip to these.
+  void vApply(int nRop, const CPaintPen& pen, const CPaintBrush& brush, const CRect& clip);
+  const QFont& QtFont(const CPaintFont& font);
+  const QStaticText& LaidOutText(const std::string& text);
+
+  QPainter& m_painter;
+  bool m_bRasterOps;
+  CRect m_deviceRect;
+
+  // The clip last given to the painter (asking the painter for its clip costs
+  // more than setting it).
+  CRect m_appliedClip;
+  bool m_bClipSet = false;
+  // The Qt pen and brush last made from a pen and brush: a drawing of many
+  // strokes with one pen builds it once (building one allocates), and the
+  // painter, holding the same pen, compares it at once.
+  CPaintPen m_penKey;
+  QPen m_qpen{Qt::NoPen};
+  CPaintBrush m_brushKey;
+  QBrush m_qbrush{Qt::NoBrush};
+  // The font last made, and each text laid out in it: shaping a text is most
+  // of what a label costs, and a plan draws the same marks many times over.
+  std::optional<CPaintFont> m_fontKey;
+  QFont m_qfont;
+  std::unordered_map<std::string, QStaticText> m_laidOut;
+};
