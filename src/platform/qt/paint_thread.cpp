@@ -22,18 +22,24 @@ CPaintThread::CPaintThread() : m_thread([this] { vRun(); }) { m_thread.detach();
 
 unsigned long long CPaintThread::nPost(std::function<void()> job) {
   unsigned long long nTicket = 0;
+  bool bWake = false;
   {
     std::lock_guard lock(m_mutex);
     m_jobs.push_back(std::move(job));
     nTicket = ++m_nPosted;
+    // A thread at work finds the job before it waits again: only a waiting
+    // one is woken (a wake is a system call, and a paint hands over hundreds).
+    bWake = m_bIdle;
   }
-  m_posted.notify_one();
+  if (bWake) m_posted.notify_one();
   return nTicket;
 }
 
 void CPaintThread::vWaitFor(unsigned long long nTicket) {
   std::unique_lock lock(m_mutex);
+  ++m_nWaiting;
   m_done.wait(lock, [&] { return m_nDone >= nTicket; });
+  --m_nWaiting;
 }
 
 void CPaintThread::vRun() {
@@ -41,15 +47,21 @@ void CPaintThread::vRun() {
     std::function<void()> job;
     {
       std::unique_lock lock(m_mutex);
-      m_posted.wait(lock, [&] { return !m_jobs.empty(); });
+      while (m_jobs.empty()) {
+        m_bIdle = true;
+        m_posted.wait(lock);
+      }
+      m_bIdle = false;
       job = std::move(m_jobs.front());
       m_jobs.pop_front();
     }
     job();
+    bool bWaited = false;
     {
       std::lock_guard lock(m_mutex);
       ++m_nDone;
+      bWaited = m_nWaiting > 0;
     }
-    m_done.notify_all();
+    if (bWaited) m_done.notify_all();
   }
 }

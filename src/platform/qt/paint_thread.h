@@ -38,5 +38,8 @@ class CPaintThread {
   std::deque<std::function<void()>> m_jobs;
   unsigned long long m_nPosted = 0;
   unsigned long long m_nDone = 0;
+  // Whether the thread waits for a job, and how many wait for a ticket.
+  bool m_bIdle = false;
+  int m_nWaiting = 0;
   std::thread m_thread;
 };
