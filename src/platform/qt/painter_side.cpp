@@ -2,6 +2,7 @@
 
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -79,6 +80,21 @@ COLORREF RopColor(int nRop2, COLORREF color) {
 }
 
 QRect QtRect(const CRect& rc) { return QRect(rc.left, rc.top, rc.Width(), rc.Height()); }
+
+// A fill or picture drawn apart from the pen, brush and clip the strokes
+// share: within its own clip (none: the whole device) and composition, which
+// the painter takes back afterwards.
+template <typename Draw>
+void vPaintApart(QPainter& painter, const std::optional<QRect>& clip, QPainter::CompositionMode mode, Draw draw) {
+  painter.save();
+  if (clip)
+    painter.setClipRect(*clip);
+  else
+    painter.setClipping(false);
+  painter.setCompositionMode(mode);
+  draw();
+  painter.restore();
+}
 
 }  // namespace
 
@@ -189,33 +205,19 @@ void CPainterSide::vPaint(const CPaintOp& op, const CPaintChunk& chunk) {
       vPaintText(op, chunk.texts[static_cast<size_t>(op.nFirst)], chunk);
       return;
     case EPaintOp::kInvertRect:
-      m_painter.save();
-      m_painter.setClipRect(QtRect(op.clip));
-      m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-      m_painter.fillRect(op.rect, QColor(255, 255, 255));
-      m_painter.restore();
-      return;
     case EPaintOp::kInvertPixel:
-      m_painter.save();
-      m_painter.setClipping(false);
-      m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-      m_painter.fillRect(op.rect, QColor(255, 255, 255));
-      m_painter.restore();
+      // A pixel inverted by itself ignores the clip.
+      vPaintApart(m_painter, op.eKind == EPaintOp::kInvertRect ? std::optional(QtRect(op.clip)) : std::nullopt,
+                  QPainter::RasterOp_SourceXorDestination, [&] { m_painter.fillRect(op.rect, QColor(255, 255, 255)); });
       return;
     case EPaintOp::kFillRect:
-      m_painter.save();
-      m_painter.setClipRect(QtRect(op.clip));
-      m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      m_painter.fillRect(op.rect, ToQColor(op.colour));
-      m_painter.restore();
+      vPaintApart(m_painter, QtRect(op.clip), QPainter::CompositionMode_SourceOver,
+                  [&] { m_painter.fillRect(op.rect, ToQColor(op.colour)); });
       return;
     case EPaintOp::kImage: {
       const QImage& image = chunk.images[static_cast<size_t>(op.nFirst)];
-      m_painter.save();
-      m_painter.setClipRect(QtRect(op.clip));
-      m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      m_painter.drawImage(op.rect, op.bMirror ? image.mirrored(true, false) : image);
-      m_painter.restore();
+      vPaintApart(m_painter, QtRect(op.clip), QPainter::CompositionMode_SourceOver,
+                  [&] { m_painter.drawImage(op.rect, op.bMirror ? image.mirrored(true, false) : image); });
       return;
     }
   }

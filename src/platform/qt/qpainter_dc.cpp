@@ -32,6 +32,10 @@ bool bRasterOpsOf(QPainter& painter, bool bPrinting) {
   return engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes) && !bPrinting;
 }
 
+// The painter's rectangle of a device rectangle whose right and bottom are
+// exclusive, as on the original device.
+QRect InclusiveRect(const CRect& rc) { return QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)); }
+
 double AngleOnOutput(double cx, double cy, CPoint p) {
   // Device y points down; angles are counter-clockwise as seen on the output.
   double a = std::atan2(-(p.y - cy), p.x - cx) * 180.0 / M_PI;
@@ -129,27 +133,29 @@ void CQPainterDC::Drain() {
   if (m_pThread && m_nTicket) m_pThread->vWaitFor(m_nTicket);
 }
 
-CPaintPen CQPainterDC::PenKey(bool bPen) const {
+CPaintPen CQPainterDC::PenKey() const {
   const int rop = GetROP2();
   const CPen& pen = GetCurrentPen();
-  if (rop == R2_NOP || !bPen || pen.m_nStyle == PS_NULL) return CPaintPen{};
+  if (rop == R2_NOP || pen.m_nStyle == PS_NULL) return CPaintPen{};
   return CPaintPen{true, pen, rop, nPenWidthPixels(pen)};
 }
 
-CPaintBrush CQPainterDC::BrushKey(bool bBrush) const {
+CPaintBrush CQPainterDC::BrushKey() const {
   const int rop = GetROP2();
   const CBrush& brush = GetCurrentBrush();
-  if (rop == R2_NOP || !bBrush || brush.m_nStyle == BS_NULL) return CPaintBrush{};
+  if (rop == R2_NOP || brush.m_nStyle == BS_NULL) return CPaintBrush{};
   return CPaintBrush{true, brush, rop};
 }
 
-CPaintOp& CQPainterDC::AddOp(EPaintOp eKind, const CPaintPen& pen, const CPaintBrush& brush) {
+CPaintOp& CQPainterDC::AddOp(EPaintOp eKind, const CPaintPen& pen, const CPaintBrush& brush, int nFirst, int nCount) {
   CPaintOp& op = m_pChunk->ops.emplace_back();
   op.eKind = eKind;
   op.nRop = GetROP2();
   op.pen = pen;
   op.brush = brush;
   op.clip = GetDeviceClip();
+  op.nFirst = nFirst;
+  op.nCount = nCount;
   return op;
 }
 
@@ -182,25 +188,22 @@ void CQPainterDC::GatherLine(const CPaintPen& pen, const CRect& clip, const QLin
 // ------------------------------------------------------------ drawing calls
 
 void CQPainterDC::DoLine(CPoint from, CPoint to) {
-  const CPaintPen pen = PenKey(true);
+  const CPaintPen pen = PenKey();
   // Without a pen, or with the raster operation that keeps the destination,
   // a line leaves no pixel (the invisible lines that only record a shape for
   // picking come here by the thousand).
   if (!pen.bDrawn) return;
-  const CPoint a = LPtoDP(from);
-  const CPoint b = LPtoDP(to);
   // Plain copies on a picture are gathered; other raster operations combine
   // with what lies below and are drawn each on its own, and paper keeps its
   // strokes one by one.
   if (m_bHold && pen.nRop == R2_COPYPEN) {
+    const CPoint a = LPtoDP(from);
+    const CPoint b = LPtoDP(to);
     GatherLine(pen, GetDeviceClip(), QLine(a.x, a.y, b.x, b.y));
     return;
   }
-  CPaintOp& op = AddOp(EPaintOp::kLine, pen, CPaintBrush{});
-  op.nFirst = static_cast<int>(m_pChunk->points.size());
-  op.nCount = 2;
-  m_pChunk->points.emplace_back(a.x, a.y);
-  m_pChunk->points.emplace_back(b.x, b.y);
+  const CPoint ends[2] = {from, to};
+  AddOp(EPaintOp::kLine, pen, CPaintBrush{}, AddPoints(ends, 2), 2);
   Submit();
 }
 
@@ -221,11 +224,7 @@ bool CQPainterDC::bHasNoArea(const QPoint* pPoints, int nCount) {
 }
 
 void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
-  const CPaintPen pen = PenKey(true);
-  const int nFirst = AddPoints(pPoints, nCount);
-  CPaintOp& op = AddOp(EPaintOp::kPolyline, pen, CPaintBrush{});
-  op.nFirst = nFirst;
-  op.nCount = nCount;
+  AddOp(EPaintOp::kPolyline, PenKey(), CPaintBrush{}, AddPoints(pPoints, nCount), nCount);
   Submit();
 }
 
@@ -252,24 +251,19 @@ void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
     for (const QLine& edge : edges) GatherLine(key, clip, edge);
     return;
   }
-  CPaintOp& op = AddOp(EPaintOp::kPolygon, PenKey(true), BrushKey(true));
-  op.nFirst = nFirst;
-  op.nCount = nCount;
+  AddOp(EPaintOp::kPolygon, PenKey(), BrushKey(), nFirst, nCount);
   Submit();
 }
 
 void CQPainterDC::DoRectangle(const CRect& rect) {
   const CRect rc = DeviceRect(rect);
-  // Right and bottom are exclusive, as on the original device.
-  AddOp(EPaintOp::kRectangle, PenKey(true), BrushKey(true)).rect =
-      QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
+  AddOp(EPaintOp::kRectangle, PenKey(), BrushKey()).rect = InclusiveRect(rc);
   Submit();
 }
 
 void CQPainterDC::DoEllipse(const CRect& rect) {
   const CRect rc = DeviceRect(rect);
-  AddOp(EPaintOp::kEllipse, PenKey(true), BrushKey(true)).rect =
-      QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
+  AddOp(EPaintOp::kEllipse, PenKey(), BrushKey()).rect = InclusiveRect(rc);
   Submit();
 }
 
@@ -281,8 +275,8 @@ void CQPainterDC::DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) {
   const double a2 = AngleOnOutput(cx, cy, LPtoDP(ptEnd));
   double span = a2 - a1;
   if (span <= 0) span += 360.0;
-  CPaintOp& op = AddOp(EPaintOp::kArc, PenKey(true), CPaintBrush{});
-  op.rect = QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
+  CPaintOp& op = AddOp(EPaintOp::kArc, PenKey(), CPaintBrush{});
+  op.rect = InclusiveRect(rc);
   op.nAngle = static_cast<int>(std::lround(a1 * 16));
   op.nSpan = static_cast<int>(std::lround(span * 16));
   Submit();

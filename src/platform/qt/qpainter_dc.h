@@ -69,10 +69,10 @@ class CQPainterDC : public CDC {
 
  private:
   // The pen and brush of the current state as the painter draws them.
-  CPaintPen PenKey(bool bPen) const;
-  CPaintBrush BrushKey(bool bBrush) const;
+  CPaintPen PenKey() const;
+  CPaintBrush BrushKey() const;
   // A drawing call of the current raster operation and clip, added to the chunk.
-  CPaintOp& AddOp(EPaintOp eKind, const CPaintPen& pen, const CPaintBrush& brush);
+  CPaintOp& AddOp(EPaintOp eKind, const CPaintPen& pen, const CPaintBrush& brush, int nFirst = 0, int nCount = 0);
   // Adds the device points of logical points to the chunk; where they start.
   int AddPoints(const CPoint* pPoints, int nCount);
   // Gathers a line of a pen (a plain copy on a picture): it joins the lines
