@@ -151,7 +151,8 @@ bool bFormatArgKinds(const char* pszFormat, std::string& kinds) {
     if (*p != '%') continue;
     ++p;
     if (*p == '%') continue;
-    while (*p && std::strchr("-+ #0'", *p)) ++p;  // flags
+    std::string flags;
+    while (*p && std::strchr("-+ #0'", *p)) flags += *p++;
     const auto bCount = [&] {
       if (*p == '*') {
         kinds += 'i';
@@ -166,7 +167,8 @@ bool bFormatArgKinds(const char* pszFormat, std::string& kinds) {
       return true;
     };
     if (!bCount()) return false;  // width
-    if (*p == '.') {
+    const bool bPrecision = *p == '.';
+    if (bPrecision) {
       ++p;
       if (!bCount()) return false;  // precision
     }
@@ -174,6 +176,14 @@ bool bFormatArgKinds(const char* pszFormat, std::string& kinds) {
     while (*p && std::strchr("hlLqjzt", *p)) length += *p++;
     const char c = *p;
     if (!c) return false;
+    // Combinations printf leaves undefined, or reads as another argument: a
+    // character takes no length (%lc is a wide character, %zc and %hc are
+    // nothing), no precision and no alternative form; the alternative form
+    // has no meaning for decimals and texts, nor zero padding for texts.
+    const bool bText = c == 's' || c == 'c';
+    if (c == 'c' && (!length.empty() || bPrecision)) return false;
+    if (flags.find('#') != std::string::npos && (bText || std::strchr("diu", c))) return false;
+    if (flags.find('0') != std::string::npos && bText) return false;
     if (std::strchr("diouxXc", c)) {
       if (length.empty() || length == "h" || length == "hh") {
         kinds += 'i';

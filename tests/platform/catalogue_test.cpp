@@ -34,6 +34,24 @@ TEST(CatalogueFormats, ConversionsGiveTheKindsOfTheirArguments) {
       // A width the size of a file would pad a text to gigabytes.
       {"%0000000000000001860383197a", nullptr},
       {"%.1000f", nullptr},
+      // A character takes no length: %lc reads a wide character, the others mean nothing.
+      {"%hhc", nullptr},
+      {"%lc", nullptr},
+      {"%hc", nullptr},
+      {"%tc", nullptr},
+      {"%zc", nullptr},
+      {"%jc", nullptr},
+      {"%llc", nullptr},
+      {"%.3c", nullptr},
+      {"%5c|%-2c", "ii"},
+      // Flags printf leaves undefined for the conversion.
+      {"%#c", nullptr},
+      {"%#s", nullptr},
+      {"%#d", nullptr},
+      {"%#u", nullptr},
+      {"%05s", nullptr},
+      {"%0c", nullptr},
+      {"%#x|%#o|%#.3g|%08.2f|%-05d", "iiffi"},
   };
   for (const Case& c : cases) {
     std::string kinds;
