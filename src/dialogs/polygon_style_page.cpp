@@ -116,7 +116,7 @@ BOOL CRPolygonStylePage::OnInitDialog() {
   vCollectDrawAttrs(m_polygons, m_aPrintColors);
   const int nState = nSharedOwnColourState(m_aPrintColors);
   dlgutil::vShowShared(m_pOwnColour, nState == 2 ? std::nullopt : std::optional<bool>(nState == 1));
-  if (!m_aPrintColors.empty()) m_pColour->m_color = m_aPrintColors.front()->nGetColor();
+  m_pColour->m_color = nSharedPrintColour(m_aPrintColors, m_pColour->m_color);
   m_pColour->setEnabled(m_pOwnColour->checkState() == Qt::Checked);
   m_pPattern->vFill();
   m_pPattern->setCurrentIndex(m_pEdit->m_nPattern.value_or(-1));

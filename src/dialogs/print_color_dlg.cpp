@@ -24,6 +24,14 @@ int nSharedOwnColourState(const std::vector<CRPrintColor*>& colors) {
   return bFirst ? 1 : 0;
 }
 
+COLORREF nSharedPrintColour(const std::vector<CRPrintColor*>& colors, COLORREF nNone) {
+  if (colors.empty()) return nNone;
+  const COLORREF nFirst = colors.front()->nGetColor();
+  for (const CRPrintColor* p : colors)
+    if (p->nGetColor() != nFirst) return RGB(0, 0, 0);
+  return nFirst;
+}
+
 void vApplyPrintColors(int nCheck, std::optional<COLORREF> chosen, const std::vector<CRPrintColor*>& colors) {
   for (CRPrintColor* p : colors) {
     if (nCheck == 0 || nCheck == 1) p->vSetOwnColor(nCheck == 1);
@@ -46,7 +54,7 @@ BOOL CRPrintColorDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   const int nState = nSharedOwnColourState(m_aPrintColors);
   dlgutil::vShowShared(m_pOwnColour, nState == 2 ? std::nullopt : std::optional<bool>(nState == 1));
-  if (!m_aPrintColors.empty()) m_pColourButton->m_color = m_aPrintColors.front()->nGetColor();
+  m_pColourButton->m_color = nSharedPrintColour(m_aPrintColors, m_pColourButton->m_color);
   m_pColourButton->setEnabled(m_pOwnColour->checkState() == Qt::Checked);
   return TRUE;
 }

@@ -17,9 +17,11 @@ class QCheckBox;
 
 // Appends the print colour of every object that has one.
 void vCollectDrawAttrs(const CObArray& objects, std::vector<CRPrintColor*>& colors);
-// What the check box shows: 0 no own colour, 1 own colour, 2 the flags differ;
-// the colour the button shows is the first one's.
+// What the check box shows: 0 no own colour, 1 own colour, 2 the flags differ.
 int nSharedOwnColourState(const std::vector<CRPrintColor*>& colors);
+// What the colour button shows: the colour all of them have, black when they
+// differ (no one's colour stands for the others), nNone when there are none.
+COLORREF nSharedPrintColour(const std::vector<CRPrintColor*>& colors, COLORREF nNone);
 // State 0 or 1 sets every flag (2 leaves them); a chosen colour is set in every one.
 void vApplyPrintColors(int nCheck, std::optional<COLORREF> chosen, const std::vector<CRPrintColor*>& colors);
 

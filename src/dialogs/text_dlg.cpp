@@ -209,7 +209,7 @@ BOOL CRTextDlg::OnInitDialog() {
   }
   const int nColour = nSharedOwnColourState(m_aPrintColors);
   dlgutil::vShowShared(m_pOwnColour, nColour == 2 ? std::nullopt : std::optional<bool>(nColour == 1));
-  if (!m_aPrintColors.empty()) m_pColourButton->m_color = m_aPrintColors.front()->nGetColor();
+  m_pColourButton->m_color = nSharedPrintColour(m_aPrintColors, m_pColourButton->m_color);
   m_pColourButton->setEnabled(m_pOwnColour->checkState() == Qt::Checked);
   if (edit.m_sFont) {
     const int n = m_pFont->findText(ToQ(*edit.m_sFont), Qt::MatchExactly);
