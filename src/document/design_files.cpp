@@ -29,6 +29,9 @@ void CDocDesignFiles::vSetDesignCode(int nCode) {
 }
 
 CString CDocDesignFiles::sGetKbiPath(const CString& sDesignName) const {
+  // A design name comes from a project or a package: one that is a path (a
+  // separator, "..", a drive) would reach files outside the project's folder.
+  if (!bIsPlainName(sDesignName)) return CString();
   return sCombinePath(Doc().sGetKbiDir(), sDesignName + ".kbi");
 }
 

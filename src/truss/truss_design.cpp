@@ -20,6 +20,7 @@
 #include "truss/truss_services.h"
 #include "util/fileexists.h"
 #include "util/log.h"
+#include "util/pathutil.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ CString sKbiPathOf(const CVogDoc* pDoc, const CString& sName) {
   if (!pDoc || sName.IsEmpty()) return CString();
   CString sDir = pDoc->sGetProjectDir();
   if (sDir.IsEmpty()) return CString();
-  if (sName.Find('/') >= 0 || sName.Find('\\') >= 0 || sName.Find("..") >= 0) return CString();
+  if (!bIsPlainName(sName)) return CString();
   if (sDir.Right(1) != "\\" && sDir.Right(1) != "/") sDir += "/";
   return sDir + sName + ".kbi";
 }
@@ -242,7 +243,7 @@ CString CRTruss::sGetTmpDatPath(const CVogDoc* pDoc) const {
   if (!pDoc) pDoc = pGetCurrentDoc();
   if (!pDoc || m_sDesignName.IsEmpty()) return CString();
   CString sDir = pDoc->sGetProjectDir();
-  if (sDir.IsEmpty() || m_sDesignName.Find('/') >= 0 || m_sDesignName.Find('\\') >= 0) return CString();
+  if (sDir.IsEmpty() || !bIsPlainName(m_sDesignName)) return CString();
   if (sDir.Right(1) != "\\" && sDir.Right(1) != "/") sDir += "/";
   return sDir + "tmp/" + m_sDesignName + ".dat";
 }
