@@ -109,14 +109,24 @@ void CRBasicTruss::Serialize(CArchive& ar) {
 }
 
 void CRBasicTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
+  // The entry's quantity travels in the definition record of its mark, read
+  // with it: an entry whose mark no placed truss carries keeps it too. The
+  // record of the entry's own mark is met first; another that differs only in
+  // case stands in for it.
   const CRTruss* pSame = nullptr;
-  if (pDoc)
-    if (const CRTrussAr* pTrusses = pDoc->pGetTrussAr())
-      for (CObject* p : *pTrusses)
-        if (static_cast<CRTruss*>(p)->m_sMark.CompareNoCase(m_sMark) == 0) {
+  if (pDoc && pDefinitions) {
+    for (CObject* p : *pDefinitions)
+      if (p && static_cast<CRTruss*>(p)->m_sMark == m_sMark) {
+        pSame = static_cast<CRTruss*>(p);
+        break;
+      }
+    if (!pSame)
+      for (CObject* p : *pDefinitions)
+        if (p && static_cast<CRTruss*>(p)->m_sMark.CompareNoCase(m_sMark) == 0) {
           pSame = static_cast<CRTruss*>(p);
           break;
         }
+  }
   CRTruss::vAfterRead(pDoc, pDefinitions);
   if (!pSame)
     m_nQuantity = -1;
