@@ -255,7 +255,6 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
   if (!pDoc) return;
   CVogDoc& doc = *pDoc;
   auto* pRecords = pDocService<CRDocDesignRecordServices>();
-  auto* pHeight = pDocService<CRDocModelHeightServices>();
   const int v = ar.nGetVersion();
   const int c = doc.m_nDesignCode;
   const bool bUk = bIsUk(c);
@@ -315,8 +314,9 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
         m_pShorts[283] = static_cast<short>(lTextToLong(buffer));
     }
   }
-  if (m_pDoubles[118] == -1 && pHeight)
-    m_pDoubles[118] = static_cast<double>(static_cast<float>(pHeight->dGetModelTop(doc) / 1000.0));
+  // Building height 118 left to the project (-1) takes the model's height
+  // once the objects are read (the project file's reader): here the model is
+  // empty still, and its 0 would stand for the height of every project read.
   if (c != 3 && pRecords) pRecords->vCommonToWind(doc);
   if (m_pShorts[305] < 1) {
     if (c == 14) m_pShorts[295] = 1;

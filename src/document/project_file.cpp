@@ -9,6 +9,7 @@
 
 #include "document/doc_frames.h"
 #include "document/doc_preview.h"
+#include "document/doc_services.h"
 #include "document/doc_shell.h"
 #include "document/recalc.h"
 #include "document/version_table.h"
@@ -49,6 +50,23 @@ WORD nReadHeader(CArchive& ar) {
 short nWallTypeIndex(const CObArray* pWallTypes, const CObject* pWallType) {
   if (!pWallTypes || !pWallType) return -1;
   return static_cast<short>(pWallTypes->Find(pWallType));
+}
+
+// Building height 118 of the project's settings, left to the project (-1),
+// becomes the model's highest point in metres once the objects are read; a
+// model without walls or roofs has no height yet, and the setting keeps
+// waiting (a 0 would stay once the building is drawn).
+void vTakeProjectHeight(CVogDoc& doc) {
+  constexpr int kRealBuildingHeight = 118;
+  if (doc.dGetCommonDouble(kRealBuildingHeight) != -1) return;
+  auto* pHeight = pDocService<CRDocModelHeightServices>();
+  if (!pHeight) return;
+  const double dTop = pHeight->dGetModelTop(doc);
+  if (!(dTop > 0)) return;
+  doc.vSetCommonDouble(kRealBuildingHeight, static_cast<double>(static_cast<float>(dTop / 1000.0)));
+  // The wind record of every code but UK reads its inputs from the settings.
+  if (doc.m_nDesignCode != 3)
+    if (auto* pRecords = pDocService<CRDocDesignRecordServices>()) pRecords->vCommonToWind(doc);
 }
 
 }  // namespace
@@ -237,6 +255,7 @@ void CDocFile::vReadProject(CArchive& ar) {
   Doc().vSerializeSettings(ar);
   Doc().vSerializeObjects(ar);
   if (m_bInfoOnly) return;  // files before 431 keep their project texts in the object section
+  vTakeProjectHeight(Doc());
 
   vReadTrailer(ar, v);
   Doc().vRecalc(kRecalcAfterRead);

@@ -64,9 +64,10 @@ void CRWindSettings::Serialize(CArchive& ar) {
       vFlag16(ar, bSbDirect);
       vStoreOrLoad(ar, fSb);
     } else if (ar.IsLoading()) {
-      auto* pDoc = dynamic_cast<CVogDoc*>(ar.m_pDocument);
-      auto* pHeight = pDocService<CRDocModelHeightServices>();
-      fHeight = pDoc && pHeight ? static_cast<float>(pHeight->dGetModelTop(*pDoc) / 1000.0) : 0.0f;
+      // The settings come before the objects in a project file: the model is
+      // empty still, so the height is left to the project and taken from the
+      // model when the wind is worked out.
+      fHeight = -1.0f;
     }
     if (v >= kVerWindSite) {
       vFlag16(ar, bSiteChosen);
@@ -253,20 +254,29 @@ bool bCalcWindFromSettings(CVogDoc& doc, double& dResult, bool bSecond) {
   auto* s = doc.m_WindCalc.pAs<CRWindSettings>();
   if (!s) return false;
   const int nCode = doc.m_nDesignCode;
+  // A height left to the project is set once, into the record itself, when
+  // the model has one: a model without walls or roofs gives 0 for this
+  // calculation, and the record waits for the building.
+  const double dProject = dGetBuildingHeight(doc) / 1000;
+  const bool bKeep = dProject > 0;
+  CRWindSettings work = *s;
   if (nCode == kCodeUk || nCode == kCodeEcgb) {
-    if (s->fHeight < 0) s->fHeight = static_cast<float>(dGetBuildingHeight(doc) / 1000);
-    return bCalcWindBS6399(*s, dResult);
+    if (work.fHeight < 0) {
+      work.fHeight = static_cast<float>(dProject);
+      if (bKeep) s->fHeight = work.fHeight;
+    }
+    return bCalcWindBS6399(work, dResult);
   }
-  // A height left to the project is set once, into the record itself.
-  if (bSecond && s->dHeight2 < 0)
-    s->dHeight2 = dGetBuildingHeight(doc) / 1000;
-  else if (s->dHeight < 0)
-    s->dHeight = dGetBuildingHeight(doc) / 1000;
-  if (!bSecond) return bCalcPeakPressure(*s, nCode, dResult);
+  if (bSecond && work.dHeight2 < 0) {
+    work.dHeight2 = dProject;
+    if (bKeep) s->dHeight2 = dProject;
+  } else if (work.dHeight < 0) {
+    work.dHeight = dProject;
+    if (bKeep) s->dHeight = dProject;
+  }
   // The second value is the pressure at its own reference height.
-  CRWindSettings second = *s;
-  second.dHeight = s->dHeight2;
-  return bCalcPeakPressure(second, nCode, dResult);
+  if (bSecond) work.dHeight = work.dHeight2;
+  return bCalcPeakPressure(work, nCode, dResult);
 }
 
 bool bWindMatchesCalc(CVogDoc& doc, const CRTruss* pTruss, bool bSecond) {

@@ -21,8 +21,7 @@ const char* pszGetCatalogueText(UINT nID);
 
 // The kinds of argument a printf format takes, in order: 'i' an int (or
 // smaller), 'l' a 64-bit integer, 'f' a double, 's' a text. False when the
-// format holds a conversion the program never passes (%n, %p, %ls, ...) or
-// one printf leaves undefined (%lc, %zc, %.3c, %#s, %05s, ...).
+// format holds a conversion the program never passes (%n, %p, %ls, ...).
 bool bFormatArgKinds(const char* pszFormat, std::string& kinds);
 
 // The catalogue text of an id used as a printf format whose arguments are of

@@ -24,6 +24,7 @@
 #include "opengl/drawing_object_3d.h"
 #include "platform/stdio_file.h"
 #include "roof/plane_macro.h"
+#include "roof/roof_level_queries.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_provides.h"
 #include "truss/steel_beam_plate.h"
@@ -275,6 +276,13 @@ class CRModuleLinesForDocument : public CRDocModuleLineServices {
   void vRenumberModuleLines(CVogDoc& doc) override { ::vRenumberModuleLines(doc); }
 };
 
+// The model's height for the wind loads and the settings of older projects:
+// the highest level the walls, planes and roof planes reach.
+class CRModelHeightForDocument : public CRDocModelHeightServices {
+ public:
+  double dGetModelTop(CVogDoc& doc) override { return dGetHighestLevel(doc); }
+};
+
 // ------------------------------------------------------------ the instances
 
 CRVogDocLink g_docLink;
@@ -288,9 +296,9 @@ CRGroupsForDocument g_groups;
 CR3DObjectsForDocument g_3DObjects;
 CRModuleLinesForDocument g_moduleLines;
 CRGroupmarksForDocument g_groupmarks;
+CRModelHeightForDocument g_modelHeight;
 
 // Subsystems the waiting services below wait for.
-constexpr const char* kModelHeight = "the model's height (shared helpers)";
 constexpr const char* kPrinting = "printing, lists and quotation";
 constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
 constexpr const char* kPreviews = "the truss drawing of the truss list's chosen truss (the second preview picture)";
@@ -318,6 +326,7 @@ void vInstallDocumentServices() {
   TRService<CRDocGroupmarkServices>::Set(&g_groupmarks);
   TRService<CRDocRoofQueryServices>::Set(&g_roofQueries);
   TRService<CRDocTrussDesignServices>::Set(&g_trussDesign);
+  TRService<CRDocModelHeightServices>::Set(&g_modelHeight);
   // The truss-mark formats, design records and bracing records:
   // wiring/records_truss.cpp; the print record, the page details and the
   // saved 3-D views: wiring/records_plan.cpp.
@@ -360,7 +369,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocGroupmarkServices>(),
       ServiceState<CRDocModuleLineServices>(),
       ServiceState<CRDocDesignCodeServices>(),
-      ServiceState<CRDocModelHeightServices>(kModelHeight),
+      ServiceState<CRDocModelHeightServices>(),
       ServiceState<CRDocPrintingServices>(kPrinting),
       ServiceState<CRDocProjectServices>(kInstalledByProgram),
       ServiceState<CRDocCacheServices>(kWidgetCaches),
@@ -380,7 +389,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},
       {CRDocModuleLineServices::kServiceName, "vRenumberModuleLines"},
       {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},
-      {CRDocModelHeightServices::kServiceName, "dGetModelTop"},
       {CRDocPrintingServices::kServiceName, "CRDetail::vDraw"},
       {CRDocCacheServices::kServiceName, "vFreeCustomColours"},
       {CRDocPreviewServices::kServiceName, "CRTruss::vDrawTrussDrawing"},

@@ -2,13 +2,21 @@
 // check whether a truss's stored wind still equals it; numbers worked by hand.
 #include <gtest/gtest.h>
 
+#include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "loads/wind_settings.h"
+#include "platform/service.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
 #include "wiring/install_model.h"
 
 namespace {
+
+// A building whose highest point is 6500 mm.
+class CWindValueModelTop : public CRDocModelHeightServices {
+ public:
+  double dGetModelTop(CVogDoc&) override { return 6500; }
+};
 
 class WindValueTest : public ::testing::Test {
  protected:
@@ -52,8 +60,16 @@ TEST_F(WindValueTest, AHeightLeftToTheProjectIsSetOnce) {
   m_doc.m_nDesignCode = 101;
   Wind().nCategory = 1;
   double d = 0;
+  // Without walls or roofs the project has no height yet: the pressure is
+  // worked out at the terrain's least height (z 2: qp = 464.49) and the
+  // record keeps waiting for the building.
   ASSERT_TRUE(bCalcWindFromSettings(m_doc, d, false));
-  EXPECT_GE(Wind().dHeight, 0) << "the project's height in metres";
+  EXPECT_NEAR(d, 464.49, 0.01);
+  EXPECT_LT(Wind().dHeight, 0);
+  CWindValueModelTop top;
+  const TRServiceScope<CRDocModelHeightServices> model(&top);
+  ASSERT_TRUE(bCalcWindFromSettings(m_doc, d, false));
+  EXPECT_DOUBLE_EQ(Wind().dHeight, 6.5) << "the project's height in metres";
   EXPECT_LT(Wind().dHeight2, 0) << "the second height stays the project's until asked for";
   // The second value is taken at its own height: at 20 m it is higher.
   Wind().dHeight = 10;

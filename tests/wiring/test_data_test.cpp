@@ -55,6 +55,10 @@ TEST(TestDataTest, OldProjectsReadAndSaveAgainAsTheirGoldenCopies) {
     const std::filesystem::path resaved = folder.Path() / (stem + "_resaved.vgp");
     doc.m_pData->m_nSaveVersionKey = 0;
     ASSERT_TRUE(doc.OnSaveDocument(CString(resaved.string().c_str())));
+    // TEGVALD_WRITE_FIXTURES=1 writes the golden copies anew (look at the difference before committing).
+    if (const char* p = std::getenv("TEGVALD_WRITE_FIXTURES"); p && std::string(p) == "1")
+      std::filesystem::copy_file(resaved, data / (stem + "_resaved.vgp"),
+                                 std::filesystem::copy_options::overwrite_existing);
     EXPECT_TRUE(DataFileBytes(resaved) == DataFileBytes(data / (stem + "_resaved.vgp"))) << "the golden re-save";
   }
 }
