@@ -1,5 +1,6 @@
 #include "wiring/hooks.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <memory>
@@ -74,6 +75,23 @@ std::vector<std::string> WaitingExchangeSteps(const std::vector<CRKbiWaitingStep
 void vReportWaitingSteps() {
   for (const std::string& line : WaitingExchangeSteps(KbiWaitingSteps())) {
     const CString sLine = CString("The design exchange's step ") + line.c_str() + ".";
+    vWriteLog(0, sLine);
+    std::fprintf(stderr, "%s\n", sLine.c_str());
+  }
+}
+
+std::vector<std::string> HollowAnswerLines(const std::vector<CRHollowAnswer>& answers) {
+  std::vector<std::string> lines;
+  lines.reserve(answers.size());
+  for (const CRHollowAnswer& a : answers)
+    lines.push_back(std::string("\"") + a.pszService + ": " + a.pszMethod + "\" answers nothing until " + a.pszAwaits);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+void vReportHollowAnswers() {
+  for (const std::string& line : HollowAnswerLines(HollowAnswers())) {
+    const CString sLine = CString("The program's service method ") + line.c_str() + ".";
     vWriteLog(0, sLine);
     std::fprintf(stderr, "%s\n", sLine.c_str());
   }

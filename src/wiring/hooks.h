@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/kbi_exchange.h"
+#include "platform/hollow.h"
 #include "platform/service.h"
 
 // What brings a waiting service's subsystem into the program: a definition
@@ -37,6 +38,13 @@ std::vector<std::string> WaitingServices(const std::vector<CRServiceState>& serv
 // One line per step of the design exchange that still waits: the step in
 // quotes, "waits for" and what it waits for.
 std::vector<std::string> WaitingExchangeSteps(const std::vector<CRKbiWaitingStep>& steps);
+// One line per installed service's method that answers nothing yet (marked
+// with TEGVALD_HOLLOW): the service and method in quotes, "answers nothing
+// until" and what it waits for.
+std::vector<std::string> HollowAnswerLines(const std::vector<CRHollowAnswer>& answers);
+// Writes the hollow answers (HollowAnswers) to the program's log and standard
+// error, as the waiting services are written at start.
+void vReportHollowAnswers();
 // Writes the exchange's waiting steps (KbiWaitingSteps) to the program's log
 // and standard error, as the waiting services are written at start.
 void vReportWaitingSteps();

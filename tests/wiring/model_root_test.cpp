@@ -156,6 +156,23 @@ TEST(ModelRootTest, NoWaitingExchangeStepWaitsForWhatIsBuilt) {
   EXPECT_NE(DefiningFile("vExchangeKbi"), "");
 }
 
+// A method marked as answering nothing says what it waits for, and what it
+// waits for is not in the sources yet: once it is, the method must answer by
+// its rule and lose its mark.
+TEST(ModelRootTest, NoHollowAnswerWaitsForWhatIsBuilt) {
+  vInstallModel();
+  for (const CRHollowAnswer& a : HollowAnswers()) {
+    SCOPED_TRACE(std::string(a.pszService) + ": " + a.pszMethod);
+    EXPECT_NE(std::string(a.pszAwaits), "") << "a hollow answer says what it waits for";
+    if (a.pszArrival == nullptr) continue;
+    EXPECT_EQ(DefiningFile(a.pszArrival), "") << a.pszArrival << " is built: " << a.pszMethod << " can answer";
+  }
+  EXPECT_EQ(HollowAnswerLines({{"trusses <- loads", "dDeadLoad", "the load tables", nullptr},
+                               {"document <- bracing", "bAny", "the bracing", "vBrace"}}),
+            (std::vector<std::string>{"\"document <- bracing: bAny\" answers nothing until the bracing",
+                                      "\"trusses <- loads: dDeadLoad\" answers nothing until the load tables"}));
+}
+
 TEST(ModelRootTest, ADefinitionIsFoundOnlyWhereItIsDefined) {
   struct Case {
     const char* pszLine;

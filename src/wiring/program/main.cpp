@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   vInstallProgram();
   bCheckServices(ProgramServiceStates());
   vReportWaitingSteps();
+  vReportHollowAnswers();
 
   CVogApp app;
   if (!app.InitInstance(argc, argv)) {
