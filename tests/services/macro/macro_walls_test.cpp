@@ -1,7 +1,12 @@
 // Macro keywords for walls and wall types.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "macro_support.h"
+#include "platform/progress.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
@@ -203,6 +208,115 @@ TEST_F(MacroWallTest, WallsOfARunAreLinkedAtTheirCorners) {
   for (const CRWall* w : run->Of<CRWall>()) {
     EXPECT_TRUE(w->bIsLinked(0));
     EXPECT_TRUE(w->bIsLinked(1));
+  }
+}
+
+// Walls that meet end to end, in the order drawn or against it, are linked
+// at the shared end, each to the other; the far ends stay free.
+TEST_F(MacroWallTest, WallsMeetingEndToEndAreLinkedAtTheSharedEnd) {
+  struct Case {
+    const char* pszName;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a corner", {"StartWall 0,0", "EndWall 4000,0", "StartWall 4000,0", "EndWall 4000,3000"}},
+      {"in a straight line", {"StartWall 0,0", "EndWall 4000,0", "StartWall 4000,0", "EndWall 8000,0"}},
+      {"the second drawn back to the first's end",
+       {"StartWall 0,0", "EndWall 4000,0", "StartWall 4000,3000", "EndWall 4000,0"}},
+      {"both drawn away from the shared point",
+       {"StartWall 4000,0", "EndWall 0,0", "StartWall 4000,0", "EndWall 4000,3000"}},
+      {"with heights of their own",
+       {"StartWall 0,0,0,2500", "EndWall 4000,0,0,2500", "StartWall 4000,0,0,2600", "EndWall 4000,3000,0,2600"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    auto run = RunLines(doc, c.lines);
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    const auto walls = run->Of<CRWall>();
+    ASSERT_EQ(walls.size(), 2u);
+    int nShared = 0;
+    for (int a = 0; a < 2; ++a) {
+      for (int b = 0; b < 2; ++b) {
+        if (!walls[0]->pntGetEnd(a).bSame2D(walls[1]->pntGetEnd(b))) {
+          continue;
+        }
+        ++nShared;
+        EXPECT_EQ(walls[0]->pGetLink(a), walls[1]);
+        EXPECT_EQ(walls[1]->pGetLink(b), walls[0]);
+        EXPECT_EQ(walls[0]->nGetLinkType(a), CRWall::kCorner);
+        EXPECT_FALSE(walls[0]->bIsLinked(1 - a));
+        EXPECT_FALSE(walls[1]->bIsLinked(1 - b));
+      }
+    }
+    EXPECT_EQ(nShared, 1);
+  }
+}
+
+// Shows a long run's linking and stops at Escape; records what it was told.
+class CRWallProgress : public CRProgressService {
+ public:
+  struct CRReport : CRProgressReport {
+    CRWallProgress* pOwner;
+    explicit CRReport(CRWallProgress* p) : pOwner(p) {}
+    void vSetPos(int nPos) override { pOwner->positions.push_back(nPos); }
+    void vStepIt() override { pOwner->positions.push_back(-1); }
+    bool bIsCancelled() override { return static_cast<int>(pOwner->positions.size()) >= pOwner->nEscapeAt; }
+  };
+  std::unique_ptr<CRProgressReport> pStart(const CString& text, int nMax, bool bCancellable) override {
+    sText = text;
+    nStartMax = nMax;
+    bStartCancellable = bCancellable;
+    return std::make_unique<CRReport>(this);
+  }
+  CString sText;
+  int nStartMax = -1;
+  bool bStartCancellable = false;
+  std::vector<int> positions;
+  int nEscapeAt = 1 << 30;
+};
+
+TEST_F(MacroWallTest, ALongRunShowsItsLinkingAndStopsOnEscape) {
+  // Rooms of 4 m in a row, each wall drawn on its own: n walls along x and
+  // n along y.
+  const auto rooms = [](int nWalls) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < nWalls / 2; ++i) {
+      const std::string x = std::to_string(4000 * i);
+      const std::string x1 = std::to_string(4000 * (i + 1));
+      lines.insert(lines.end(), {"StartWall " + x + ",0", "EndWall " + x1 + ",0", "StartWall " + x + ",0",
+                                 "EndWall " + x + ",4000"});
+    }
+    return lines;
+  };
+  struct Case {
+    int nWalls;
+    int nEscapeAt;  // reports before Escape
+    bool bShown;
+    bool bStopped;
+  };
+  for (const Case& c : {Case{1998, 0, false, false}, Case{2000, 1 << 30, true, false}, Case{4000, 3, true, true}}) {
+    SCOPED_TRACE(c.nWalls);
+    CRWallProgress progress;
+    progress.nEscapeAt = c.nEscapeAt;
+    CRProgressService* pOld = TRService<CRProgressService>::Set(&progress);
+    auto run = RunLines(doc, rooms(c.nWalls));
+    TRService<CRProgressService>::Set(pOld);
+    EXPECT_EQ(progress.nStartMax, c.bShown ? c.nWalls : -1);
+    if (c.bShown) {
+      EXPECT_EQ(progress.sText, "Linking walls (Esc stops)");
+      EXPECT_TRUE(progress.bStartCancellable);
+      EXPECT_EQ(progress.positions.front(), 250);
+    }
+    EXPECT_EQ(run->bFailed(), c.bStopped);
+    if (c.bStopped) {
+      EXPECT_EQ(progress.positions, (std::vector<int>{250, 500, 750}));
+      EXPECT_EQ(run->nErrorLine(), 0);
+      EXPECT_EQ(run->Reason(), "was stopped while its walls were linked");
+      EXPECT_TRUE(run->Of<CRWall>().empty());
+    } else {
+      EXPECT_EQ(static_cast<int>(run->Of<CRWall>().size()), c.nWalls);
+      if (c.bShown) EXPECT_EQ(progress.positions.back(), c.nWalls);
+    }
   }
 }
 
