@@ -10,9 +10,10 @@
 // through a grid of each wall's outline box: the axis and every corner set it
 // hit-tests, linked and free, widened by more than the hit test's reach.
 // Linking turns walls round, changes their side and links, and with them
-// their outlines and those of the walls linked to them; the linker files
-// those walls again after each link. A wall whose box has points that are not
-// finite, or spans too many cells, is looked at for every end.
+// their outlines, and a wall turned round or on its other side moves the
+// corners of the walls linked to it; the linker files those walls again after
+// each link. A wall whose box has points that are not finite, or spans too
+// many cells, is looked at for every end.
 //
 // Working out a wall's corners lets go of a T-joint that finds no face to
 // abut on (CRWall::vEndCorners), and vAutoLink works out the corners of every

@@ -35,8 +35,8 @@ namespace {
 
 bool bReaderIs(const CString& sKeyword, const char* psz) { return sKeyword.CompareNoCase(psz) == 0; }
 
-// Runs with this many walls show their linking in the status bar; it is
-// moved on (and asked for Escape) every so many walls.
+// Runs with this many walls show their linking in the status bar, moved on
+// every so many walls.
 constexpr int kWallsShowingProgress = 2000;
 constexpr int kWallsPerProgressStep = 250;
 
@@ -265,8 +265,9 @@ bool CRMacroReader::bLinkWalls() {
   if (linker.nGetCount() >= kWallsShowingProgress)
     pProgress = std::make_unique<CRProgress>("Linking walls (Esc stops)", linker.nGetCount(), true);
   while (linker.bLinkNext()) {
-    if (!pProgress || linker.nGetDone() % kWallsPerProgressStep != 0) continue;
-    pProgress->vSetPos(linker.nGetDone());
+    if (!pProgress) continue;
+    if (linker.nGetDone() % kWallsPerProgressStep == 0) pProgress->vSetPos(linker.nGetDone());
+    // Asked after every wall: walls piled on each other make each one slow.
     if (pProgress->bIsCancelled()) {
       vFail(0, CString(), "was stopped while its walls were linked");
       return false;
