@@ -2,7 +2,8 @@
 // circles, texts on layers, and a few hundred walls) interpreted into a new
 // project, beside a raw counterpart that only reads the same file line by
 // line and splits each line at its first blank; and a file of 100,000 walls
-// (read and linked to each other) beside reading its lines and numbers.
+// (read and linked to each other) beside reading its lines and numbers, and
+// beside linking the same walls alone.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,12 +13,16 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "model/obarray.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run.h"
 #include "services/macro/macro_truss.h"
+#include "walls/wall.h"
+#include "walls/wall_linker.h"
+#include "walls/wall_type.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -119,10 +124,30 @@ void BM_ReadLinesRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLinesRaw)->Unit(benchmark::kMillisecond);
 
-// A macro file of walls (100,000 of them below): a block of rooms drawn wall
-// by wall, each wall meeting its neighbours end to end at the corners of the
-// rooms, every other wall across the rows stopping at the face of the next
-// row's wall.
+// A block of walls (100,000 of them below): rooms drawn wall by wall, each
+// wall meeting its neighbours end to end at the corners of the rooms, every
+// other wall across the rows stopping at the face of the next row's wall.
+struct CRWallEnds {
+  int x0, y0, x1, y1;
+};
+
+std::vector<CRWallEnds> WallLayout(int nWalls) {
+  std::vector<CRWallEnds> walls;
+  walls.reserve(static_cast<size_t>(nWalls));
+  // Rooms in a square block: 2 x side x (side + 1) walls, the rest along one more row.
+  int nSide = 1;
+  while (2 * (nSide + 1) * (nSide + 2) <= nWalls) ++nSide;
+  int n = 0;
+  for (int j = 0; j <= nSide; ++j)
+    for (int i = 0; i < nSide && n < nWalls; ++i, ++n) walls.push_back({4000 * i, 4000 * j, 4000 * (i + 1), 4000 * j});
+  for (int i = 0; i <= nSide; ++i)
+    for (int j = 0; j < nSide && n < nWalls; ++j, ++n)
+      walls.push_back({4000 * i, 4000 * j, 4000 * i, 4000 * (j + 1) - ((i + j) % 2 == 1 ? 300 : 0)});
+  for (int i = 0; n < nWalls; ++i, ++n) walls.push_back({4000 * i, -8000, 4000 * (i + 1), -8000});
+  return walls;
+}
+
+// The block as a macro file.
 const std::string& WallFile(int nWalls) {
   static std::map<int, std::string> files;
   std::string& p = files[nWalls];
@@ -132,19 +157,8 @@ const std::string& WallFile(int nWalls) {
           .string();
   std::ofstream out(p, std::ios::binary);
   out << "NewWallType 300,45,10,\"Outer\"\nSetWallType Outer\n";
-  // Rooms in a square block: 2 x side x (side + 1) walls, the rest along one more row.
-  int nSide = 1;
-  while (2 * (nSide + 1) * (nSide + 2) <= nWalls) ++nSide;
-  const auto wall = [&](int x0, int y0, int x1, int y1) {
-    out << "StartWall " << x0 << "," << y0 << "\nEndWall " << x1 << "," << y1 << ",0,2500\n";
-  };
-  int n = 0;
-  for (int j = 0; j <= nSide; ++j)
-    for (int i = 0; i < nSide && n < nWalls; ++i, ++n) wall(4000 * i, 4000 * j, 4000 * (i + 1), 4000 * j);
-  for (int i = 0; i <= nSide; ++i)
-    for (int j = 0; j < nSide && n < nWalls; ++j, ++n)
-      wall(4000 * i, 4000 * j, 4000 * i, 4000 * (j + 1) - ((i + j) % 2 == 1 ? 300 : 0));
-  for (int i = 0; n < nWalls; ++i, ++n) wall(4000 * i, -8000, 4000 * (i + 1), -8000);
+  for (const CRWallEnds& w : WallLayout(nWalls))
+    out << "StartWall " << w.x0 << "," << w.y0 << "\nEndWall " << w.x1 << "," << w.y1 << ",0,2500\n";
   return p;
 }
 
@@ -193,6 +207,38 @@ void BM_ReadWallsRaw(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * nWalls);
 }
 BENCHMARK(BM_ReadWallsRaw)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The linking alone, of the same walls made in memory (the same ends, the
+// same type): the share of the interpretation above that linking takes.
+void BM_LinkWalls(benchmark::State& state) {
+  vInstallModel();
+  const int nWalls = static_cast<int>(state.range(0));
+  const std::vector<CRWallEnds> layout = WallLayout(nWalls);
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  CRWallType type("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  for (auto _ : state) {
+    state.PauseTiming();
+    CObArray walls;
+    for (const CRWallEnds& e : layout) {
+      auto* w = new CRWall;
+      w->vSetWallType(&type);
+      w->vSetEnd(0, CGPoint(e.x0, e.y0, 0.0));
+      w->vSetEnd(1, CGPoint(e.x1, e.y1, 0.0));
+      for (int k = 0; k < 2; ++k) w->vSetHeight(k, 1, 2500.0);
+      walls.Add(w);
+    }
+    state.ResumeTiming();
+    CRWallLinker linker(walls);
+    linker.vLinkAll();
+    benchmark::DoNotOptimize(linker.nGetProbes());
+    state.PauseTiming();
+    for (CObject* o : walls) delete o;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * nWalls);
+}
+BENCHMARK(BM_LinkWalls)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

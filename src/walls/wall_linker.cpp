@@ -52,6 +52,7 @@ CRWallLinker::CRWallLinker(const CObArray& walls) {
   m_ends.vReserve(2 * n);
   m_outlines.vReserve(4 * n);
   m_shapes.resize(n);
+  m_bToFile.assign(n, 0);
   for (size_t k = 0; k < n; ++k)
     if (m_walls[k]) m_places.emplace_back(m_walls[k], static_cast<int>(k));
   std::sort(m_places.begin(), m_places.end());
@@ -155,6 +156,7 @@ CRWall* CRWallLinker::pFreeEndAt(const CRWall& wall, int nEnd) {
 }
 
 void CRWallLinker::vFindFaceCandidates(const CGPoint& p, const CRWall& wall) {
+  vFileMarked();
   m_found.assign(m_letGo.begin(), m_letGo.end());
   m_found.insert(m_found.end(), m_everywhere.begin(), m_everywhere.end());
   // A point that is not finite lies on no finite outline.
@@ -170,20 +172,32 @@ void CRWallLinker::vFindFaceCandidates(const CGPoint& p, const CRWall& wall) {
 
 void CRWallLinker::vRefile(const std::vector<CRWall*>& changed) {
   for (const CRWall* c : changed) vForEachPlace(c, [this](int k) { vTrackLinks(k); });
-  m_refile.clear();
   for (const CRWall* c : changed) {
     // The corners of the walls linked to this one stand on its faces: they
     // move when it turns round or takes the other side (a wall outside the
     // batch is not watched: they are filed again whatever changed).
     bool bMoved = true;
     vForEachPlace(c, [&](int k) {
-      m_refile.push_back(k);
+      vMarkForFiling(k);
       bMoved = bShapeChanged(k);
     });
-    if (bMoved) LinkedFrom(c).vForEach([this](int k) { m_refile.push_back(k); });
+    if (bMoved) LinkedFrom(c).vForEach([this](int k) { vMarkForFiling(k); });
   }
-  vSortUnique(m_refile);
-  for (const int k : m_refile) vFile(k);
+}
+
+void CRWallLinker::vMarkForFiling(int k) {
+  char& bMarked = m_bToFile[static_cast<size_t>(k)];
+  if (bMarked) return;
+  bMarked = 1;
+  m_toFile.push_back(k);
+}
+
+void CRWallLinker::vFileMarked() {
+  for (const int k : m_toFile) {
+    m_bToFile[static_cast<size_t>(k)] = 0;
+    vFile(k);
+  }
+  m_toFile.clear();
 }
 
 CRWallLinker::CRLinkedFrom& CRWallLinker::LinkedFrom(const CRWall* p) {
@@ -196,7 +210,11 @@ void CRWallLinker::vTrackLinks(int k) {
   const CRWall* w = m_walls[static_cast<size_t>(k)];
   std::array<CRWall*, 2>& known = m_links[static_cast<size_t>(k)];
   const std::array<CRWall*, 2> now = {w->pGetLink(0), w->pGetLink(1)};
-  if (now == known) return;
+  // Turned round, a wall points at the same walls.
+  if (now == known || (now[0] == known[1] && now[1] == known[0])) {
+    known = now;
+    return;
+  }
   for (const CRWall* p : known)
     if (p) LinkedFrom(p).vRemove(k);
   for (const CRWall* p : now)
@@ -218,6 +236,7 @@ void CRWallLinker::vFile(int k) {
   const size_t u = static_cast<size_t>(k);
   const CRWall* w = m_walls[u];
   if (!w) return;
+  ++m_nFilings;
   if (w->bGetOutlinePoints(m_outline))
     m_letGo.erase(k);
   else

@@ -11,9 +11,10 @@
 // hit-tests, linked and free, widened by more than the hit test's reach.
 // Linking turns walls round, changes their side and links, and with them
 // their outlines, and a wall turned round or on its other side moves the
-// corners of the walls linked to it; the linker files those walls again after
-// each link. A wall whose box has points that are not finite, or spans too
-// many cells, is looked at for every end.
+// corners of the walls linked to it; the linker files those walls again
+// before it next looks up outlines (a long chain turned round at every other
+// wall is filed once, not once per turn). A wall whose box has points that
+// are not finite, or spans too many cells, is looked at for every end.
 //
 // Working out a wall's corners lets go of a T-joint that finds no face to
 // abut on (CRWall::vEndCorners), and vAutoLink works out the corners of every
@@ -52,6 +53,8 @@ class CRWallLinker {
 
   // How many walls were asked for a T-joint so far (the hit tests run).
   long long nGetProbes() const { return m_nProbes; }
+  // How many times walls' outlines were filed so far, the first time included.
+  long long nGetFilings() const { return m_nFilings; }
 
  private:
   struct CRBox {
@@ -109,8 +112,11 @@ class CRWallLinker {
   // The walls to ask for a T-joint at p, in batch order, into m_found.
   void vFindFaceCandidates(const CGPoint& p, const CRWall& wall);
   // After walls changed: the links they point along, and the outlines of
-  // them and of every wall linked to them.
+  // them and of every wall linked to them, filed again before the outlines
+  // are next looked up.
   void vRefile(const std::vector<CRWall*>& changed);
+  void vMarkForFiling(int k);
+  void vFileMarked();
   void vFile(int k);
   void vTrackLinks(int k);
   // False when the wall at k has the ends and side it had when last asked.
@@ -155,6 +161,10 @@ class CRWallLinker {
   std::vector<CGPoint> m_outline;
   std::vector<int> m_near;
   std::vector<int> m_found;
-  std::vector<int> m_refile;
+  // Places whose outlines changed since they were filed: a chain turned
+  // round again and again is filed once, when it is looked at.
+  std::vector<int> m_toFile;
+  std::vector<char> m_bToFile;
   long long m_nProbes = 0;
+  long long m_nFilings = 0;
 };

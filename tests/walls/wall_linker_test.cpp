@@ -193,6 +193,38 @@ TEST_F(WallLinkerTest, HandMadeLayoutsLinkAsEachWallAlone) {
         {{10000, 0}, {10000, 5000}, 0, 1, 1, 0, 2500, 0, true},
         {{10000, 5000}, {0, 5000}, 0, 1, 1, 0, 2500, 0, false, 30.0},
         {{0, 5000}, {0, 0}, 1, 1, 1, 0, 2500, 0, false, 150.0}}},
+      // The cells of the grid are as wide as the walls' middle length (2000
+      // here): these ends lie on either side of a cell line, and as far apart
+      // as the same-point and hit tests reach, or just beyond.
+      {"near misses at the tolerance, across the grid's cell lines",
+       {{{0, 0}, {1999.8, 0}},
+        {{2000.2, 0.3}, {2000.2, 2000}},
+        {{0, 4000}, {2000, 4000}},
+        {{2000.5, 4000}, {2000.5, 6000}},
+        {{4000, 4000}, {2000, 3999.51}},
+        {{4000, 2000}, {3999.5, 0.49}},
+        {{4000, 8000}, {0, 8000}},
+        {{2000, 10000}, {2000, 8000.49}},
+        {{3000, 10000}, {3000, 8000.5}},
+        {{1000, 6000}, {1000, 7699.51}},
+        {{1500, 6000}, {1500, 7699.49}},
+        {{500, 6000}, {500, 7700.5}},
+        {{2500, 12000}, {2500, 8300.49}},
+        {{3500, 12000}, {3500, 8300.51}},
+        {{-0.49, 12000}, {-0.49, 8000}},
+        {{4000.5, 12000}, {4000.5, 8000}},
+        {{6000, 8000}, {4000.49, 7999.51}}}},
+      {"walls piled on each other, ended on and met end to end",
+       {{{0, 0}, {4000, 0}},
+        {{0, 0}, {4000, 0}},
+        {{4000, 0}, {0, 0}},
+        {{0, 0}, {4000, 0}, 1},
+        {{0, 0.2}, {4000, -0.2}},
+        {{2000, 3000}, {2000, 0}},
+        {{2000, -3000}, {2000, -300}},
+        {{4000, 0}, {4000, 3000}},
+        {{4000, 3000}, {4000, 0}},
+        {{0, 3000}, {0, 0}, 0, 2}}},
       {"ends far out and not finite",
        {{{0, 0}, {1e15, 0}},
         {{1e15, 0}, {1e15, 3000}},
@@ -290,6 +322,39 @@ TEST_F(WallLinkerTest, LargeLayoutsAskAFewWallsPerEnd) {
       }
     }
   }
+}
+
+// A staircase of 600 walls linked end to end, every third drawn backwards:
+// each of those turns the whole chain linked so far round, and with it every
+// outline in it. The walls are filed again only when outlines are next looked
+// up, a few times each, not once for every turn.
+TEST_F(WallLinkerTest, AChainTurnedRoundAgainAndAgainIsFiledAFewTimesPerWall) {
+  std::vector<CRWallSpec> specs;
+  for (int i = 0; i < 300; ++i) {
+    const double d = 1000.0 * i;
+    specs.push_back({{d, d}, {d + 1000, d}});
+    specs.push_back({{d + 1000, d}, {d + 1000, d + 1000}});
+  }
+  for (size_t i = 2; i < specs.size(); i += 3) std::swap(specs[i].a, specs[i].b);
+  // A wall ending on the chain's face half way makes the linker look its
+  // outlines up once the chain has been turned round many times.
+  specs.insert(specs.begin() + 400, CRWallSpec{{150500, 150900}, {150500, 150000.4}});
+  vExpectSameLinks(specs);
+  auto batch = Build(specs);
+  CRWallLinker linker(batch->walls);
+  linker.vLinkAll();
+  const long long nWalls = static_cast<long long>(specs.size());
+  EXPECT_LE(linker.nGetFilings(), 4 * nWalls);
+  // The walls of the chain all end up running one way along it.
+  std::vector<CRWall*> chain;
+  for (int k = 0; k < batch->walls.GetSize(); ++k)
+    if (k != 400) chain.push_back(batch->pAt(k));
+  const int nOn = chain[0]->pGetLink(1) == chain[1] ? 1 : 0;
+  for (size_t k = 0; k + 1 < chain.size(); ++k) {
+    ASSERT_EQ(chain[k]->pGetLink(nOn), chain[k + 1]) << k;
+    ASSERT_EQ(chain[k + 1]->pGetLink(1 - nOn), chain[k]) << k;
+  }
+  EXPECT_EQ(batch->pAt(400)->nGetLinkType(1), CRWall::kAbut);
 }
 
 }  // namespace

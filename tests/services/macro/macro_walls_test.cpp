@@ -252,6 +252,56 @@ TEST_F(MacroWallTest, WallsMeetingEndToEndAreLinkedAtTheSharedEnd) {
   }
 }
 
+// A closed run long enough to show its linking, linked by the model the
+// program installs: a staircase of 1,000 steps up to the right, closed by
+// three long walls; some walls are drawn backwards, and the first one on the
+// other side. Linked, it is one chain: each wall's end meets the start of the
+// next, every wall runs on round the chain and takes the side of the walls
+// it was linked to.
+TEST_F(MacroWallTest, AClosedRunEndsLinkedEndToEndAllRound) {
+  struct CRLeg {
+    int x0, y0, x1, y1;
+  };
+  std::vector<CRLeg> legs;
+  for (int i = 0; i < 1000; ++i) {
+    legs.push_back({1000 * i, 1000 * i, 1000 * (i + 1), 1000 * i});
+    legs.push_back({1000 * (i + 1), 1000 * i, 1000 * (i + 1), 1000 * (i + 1)});
+  }
+  legs.push_back({1'000'000, 1'000'000, 1'000'000, -5000});
+  legs.push_back({1'000'000, -5000, 0, -5000});
+  legs.push_back({0, -5000, 0, 0});
+  const int nWalls = static_cast<int>(legs.size());
+  std::vector<std::string> lines = {"NewWallType 300,45,10,\"Outer\"", "SetWallType Outer", "SetWallDir 2"};
+  for (int i = 0; i < nWalls; ++i) {
+    const CRLeg& l = legs[static_cast<size_t>(i)];
+    const bool bBackwards = i % 3 == 2;
+    const auto point = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+    lines.push_back("StartWall " + (bBackwards ? point(l.x1, l.y1) : point(l.x0, l.y0)));
+    lines.push_back("EndWall " + (bBackwards ? point(l.x0, l.y0) : point(l.x1, l.y1)));
+    if (i == 0) lines.push_back("SetWallDir 1");
+  }
+  auto run = RunLines(doc, lines);
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  const auto walls = run->Of<CRWall>();
+  ASSERT_EQ(static_cast<int>(walls.size()), nWalls);
+  const CRWall* w = walls[0];
+  for (int n = 0; n < nWalls; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(w->bIsLinked(0));
+    ASSERT_TRUE(w->bIsLinked(1));
+    EXPECT_EQ(w->nGetLinkType(0), CRWall::kCorner);
+    EXPECT_EQ(w->nGetLinkType(1), CRWall::kCorner);
+    EXPECT_EQ(w->nGetDir(), walls[0]->nGetDir());
+    const CRWall* pNext = w->pGetLink(1);
+    ASSERT_EQ(pNext->pGetLink(0), w);
+    EXPECT_TRUE(w->pntGetEnd(1).bSame2D(pNext->pntGetEnd(0)));
+    w = pNext;
+    // Round the chain back to the first wall only after the last.
+    if (n < nWalls - 1) ASSERT_NE(w, walls[0]);
+  }
+  EXPECT_EQ(w, walls[0]);
+}
+
 // Shows a long run's linking and stops at Escape; records what it was told.
 class CRWallProgress : public CRProgressService {
  public:
@@ -260,7 +310,10 @@ class CRWallProgress : public CRProgressService {
     explicit CRReport(CRWallProgress* p) : pOwner(p) {}
     void vSetPos(int nPos) override { pOwner->positions.push_back(nPos); }
     void vStepIt() override { pOwner->positions.push_back(-1); }
-    bool bIsCancelled() override { return static_cast<int>(pOwner->positions.size()) >= pOwner->nEscapeAt; }
+    bool bIsCancelled() override {
+      ++pOwner->nAsked;
+      return static_cast<int>(pOwner->positions.size()) >= pOwner->nEscapeAt;
+    }
   };
   std::unique_ptr<CRProgressReport> pStart(const CString& text, int nMax, bool bCancellable) override {
     sText = text;
@@ -272,6 +325,7 @@ class CRWallProgress : public CRProgressService {
   int nStartMax = -1;
   bool bStartCancellable = false;
   std::vector<int> positions;
+  int nAsked = 0;
   int nEscapeAt = 1 << 30;
 };
 
@@ -288,14 +342,25 @@ TEST_F(MacroWallTest, ALongRunShowsItsLinkingAndStopsOnEscape) {
     }
     return lines;
   };
+  // Escape is asked after every wall linked: walls piled on each other can
+  // make a single wall slow.
   struct Case {
     int nWalls;
     int nEscapeAt;  // reports before Escape
     bool bShown;
     bool bStopped;
+    std::vector<int> positions;
+    int nAsked;
   };
-  for (const Case& c : {Case{1998, 0, false, false}, Case{2000, 1 << 30, true, false}, Case{4000, 3, true, true}}) {
+  const Case cases[] = {
+      {1998, 0, false, false, {}, 0},
+      {2000, 1 << 30, true, false, {250, 500, 750, 1000, 1250, 1500, 1750, 2000}, 2000},
+      {4000, 3, true, true, {250, 500, 750}, 750},
+      {4000, 0, true, true, {}, 1},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.nWalls);
+    SCOPED_TRACE(c.nEscapeAt);
     CRWallProgress progress;
     progress.nEscapeAt = c.nEscapeAt;
     CRProgressService* pOld = TRService<CRProgressService>::Set(&progress);
@@ -305,17 +370,16 @@ TEST_F(MacroWallTest, ALongRunShowsItsLinkingAndStopsOnEscape) {
     if (c.bShown) {
       EXPECT_EQ(progress.sText, "Linking walls (Esc stops)");
       EXPECT_TRUE(progress.bStartCancellable);
-      EXPECT_EQ(progress.positions.front(), 250);
     }
+    EXPECT_EQ(progress.positions, c.positions);
+    EXPECT_EQ(progress.nAsked, c.nAsked);
     EXPECT_EQ(run->bFailed(), c.bStopped);
     if (c.bStopped) {
-      EXPECT_EQ(progress.positions, (std::vector<int>{250, 500, 750}));
       EXPECT_EQ(run->nErrorLine(), 0);
       EXPECT_EQ(run->Reason(), "was stopped while its walls were linked");
       EXPECT_TRUE(run->Of<CRWall>().empty());
     } else {
       EXPECT_EQ(static_cast<int>(run->Of<CRWall>().size()), c.nWalls);
-      if (c.bShown) EXPECT_EQ(progress.positions.back(), c.nWalls);
     }
   }
 }
