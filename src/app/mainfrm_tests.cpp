@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/childfrm.h"
@@ -105,10 +106,16 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
       vShowSummary(run);
       return true;
     }
-    // The result file ends the program, with a status that says whether every case passed.
-    if (!run.bWriteXml(sNativePath(CRTestRun::s_sPresetOutput))) {
-      vWriteLog(kLogLevelHigh, "Regression test: the result file " + CRTestRun::s_sPresetOutput + " cannot be made");
-      return true;
+    // The result file ends the program, with a status that says whether every
+    // case passed. A file that cannot be written ends it too, saying why: a
+    // batch or build machine waits for the program, and nobody reads its window.
+    CString sReason;
+    if (!run.bWriteXml(sNativePath(CRTestRun::s_sPresetOutput), &sReason)) {
+      const CString sLine = "Regression test: the result file " + CRTestRun::s_sPresetOutput + " cannot be written (" +
+                            sReason + "); the run ends with status 1";
+      std::fprintf(stderr, "%s\n", sLine.c_str());
+      vWriteLog(kLogLevelHigh, sLine);
+      m_bTestRunPassed = false;
     }
     m_pApp->m_nExitStatus = m_bTestRunPassed ? 0 : 1;
     vPostCommand(ID_APP_EXIT);

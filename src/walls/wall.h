@@ -131,7 +131,17 @@ class CRWall : public CRMeasObj {
   // -------------------------------------------------- outline geometry
   CGPoint pntFace(int nEnd, int nSide, int nLayer) const;
   void vGetCorners(int nMode, CGPoint out[4], int nIndex);
+  // Working out the corners of a T-joint that finds no face to abut on lets
+  // the link go: the end is free from then on.
   void vEndCorners(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoint& b);
+  // The same without changing the wall: false for a T-joint that finds no
+  // face (a and b are then the free end's corners).
+  bool bLinkedEndCorners(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoint& b) const;
+  // Every point the hit test (nSnapOnWall) works from as the wall stands: the
+  // axis ends and each corner set it looks at, both as linked and with free
+  // ends, worked out without changing the wall. False when working the
+  // corners out (vGetCorners) would let a T-joint go.
+  bool bGetOutlinePoints(std::vector<CGPoint>& out) const;
   void vGetLayerRange(int nMode, int& nFrom, int& nTo) const;
   CGPoint pntGetEndSide(int nEnd, int nType, int nLayer);
   CGPoint pntGetEndCorner(int nEnd, int nType, int nLayer);
@@ -160,8 +170,12 @@ class CRWall : public CRMeasObj {
   int nGetLayerCount() const;
 
   // -------------------------------------------------- links
-  void vLinkTo(int nEnd, CRWall* pWall, int nType);
+  // pChanged, when given, receives each wall whose ends, side or links the
+  // call changed (walls turned round along a chain among them).
+  void vLinkTo(int nEnd, CRWall* pWall, int nType, std::vector<CRWall*>* pChanged = nullptr);
   CRWall* pFindFreeEndAt(int nEnd, const CObArray& walls) const;
+  // Looks at every wall of the array for each end; CRWallLinker (wall_linker.h)
+  // links a whole batch to itself the same way, looking only at walls nearby.
   void vAutoLink(const CObArray& walls);
   void vCollectAbutting(const CObArray& walls);
   // Links each free end to the walls of visible layers that meet it there: an

@@ -115,10 +115,15 @@ void CRWall::vEndCornersFree(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoin
 }
 
 void CRWall::vEndCorners(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoint& b) {
+  // No face to abut on: the end becomes free.
+  if (!bLinkedEndCorners(nMode, nEnd, nLayer, a, b)) vLinkAbut(nEnd, nullptr);
+}
+
+bool CRWall::bLinkedEndCorners(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoint& b) const {
   const int s1 = nMode == kWholeWall ? 1 : 2;
   const int s2 = nMode == kWholeWall ? 4 : 3;
   const double dir = dGetAngle();
-  CRWall* w = pLink[nEnd];
+  const CRWall* w = pLink[nEnd];
   if (bIsLinked(nEnd) && nType[nEnd] == kCorner) {
     const CGPoint qA = pntFace(nEnd, s1, nLayer);
     const CGPoint qB = pntFace(nEnd, s2, nLayer);
@@ -144,20 +149,58 @@ void CRWall::vEndCorners(int nMode, int nEnd, int nLayer, CGPoint& a, CGPoint& b
       }
     }
     a.z = b.z = dGetEndHeight(nEnd, 1);
-    return;
+    return true;
   }
+  bool bFound = true;
   if (bIsLinked(nEnd) && nType[nEnd] == kAbut) {
     CGPoint f1;
     CGPoint f2;
     vEndCornersFree(nMode, 1 - nEnd, nLayer, f1, f2);
     if (w->bNearestFaceCross(nMode, f1, dir, a) && w->bNearestFaceCross(nMode, f2, dir, b)) {
       a.z = b.z = dGetEndHeight(nEnd, 1);
-      return;
+      return true;
     }
-    // No face to abut on: the end becomes free.
-    vLinkAbut(nEnd, nullptr);
+    bFound = false;
   }
   vEndCornersFree(nMode, nEnd, nLayer, a, b);
+  return bFound;
+}
+
+bool CRWall::bGetOutlinePoints(std::vector<CGPoint>& out) const {
+  out.clear();
+  out.push_back(PntStart);
+  out.push_back(PntEnd);
+  bool bKeeps = true;
+  for (int nMode = kWholeWall; nMode <= kLayer; ++nMode) {
+    int nFrom = 0;
+    int nTo = 0;
+    vGetLayerRange(nMode, nFrom, nTo);
+    for (int idx = nFrom; idx < nTo; ++idx) {
+      // As vGetCorners: an index beyond the layers, the cache while it is valid.
+      int k = idx;
+      if (k >= nGetLayerCount()) k = nMode == kWholeWall ? -1 : 0;
+      const int nSet = k < 0 ? 0 : k + 1;
+      if (m_bCornersValid && nSet < 3) {
+        for (const CGPoint& c : m_aCorners[nSet]) out.push_back(c);
+      } else {
+        CGPoint c[4];
+        bKeeps = bLinkedEndCorners(nMode, 0, k, c[0], c[1]) && bKeeps;
+        bKeeps = bLinkedEndCorners(nMode, 1, k, c[3], c[2]) && bKeeps;
+        out.insert(out.end(), c, c + 4);
+      }
+      // Free ends too: a T-joint let go while the corners are worked out
+      // leaves the end there.
+      for (int e = 0; e < 2; ++e) {
+        if (!bIsLinked(e)) continue;
+        CGPoint a;
+        CGPoint b;
+        vEndCornersFree(nMode, e, k, a, b);
+        out.push_back(a);
+        out.push_back(b);
+      }
+    }
+  }
+  return bKeeps;
 }
 
 bool CRWall::bNearestFaceCross(int nMode, const CGPoint& p, double dAngle, CGPoint& out) const {

@@ -21,8 +21,11 @@ bool CRWall::bRangesOverlap(int nEnd, const CRWall& other, int nOtherEnd) const 
                   other.dGetHeight(nOtherEnd, 1));
 }
 
-void CRWall::vLinkTo(int nEnd, CRWall* w, int nLinkType) {
+void CRWall::vLinkTo(int nEnd, CRWall* w, int nLinkType, std::vector<CRWall*>* pChanged) {
   if (!w || w == this || nLinkType == 0) return;
+  const auto changed = [pChanged](CRWall* p) {
+    if (pChanged) pChanged->push_back(p);
+  };
   nEnd &= 1;
   if (bIsLinked(nEnd) || nLinkType == 3) {
     if (m_aAbutting.Find(w) >= 0) return;
@@ -33,6 +36,7 @@ void CRWall::vLinkTo(int nEnd, CRWall* w, int nLinkType) {
     if (!bOverlap(dGetHeight(nEnd, 0), dGetHeight(nEnd, 1), h[0], h[1])) return;
     vLinkAbut(nEnd, w);
     w->vAddAbutting(this);
+    changed(this);
     return;
   }
   if (nRef != w->nRef) return;
@@ -45,20 +49,25 @@ void CRWall::vLinkTo(int nEnd, CRWall* w, int nLinkType) {
       while (p && p != this && p != w && nGuard++ < 100000) {
         // Turned round, the wall's end nEnd leads on away from W.
         p->vReverse();
+        changed(p);
         p = (p->bIsLinked(nEnd) && p->nType[nEnd] == kCorner) ? p->pLink[nEnd] : nullptr;
       }
     }
     w->vReverse();
+    changed(w);
   }
   if (!bRangesOverlap(nEnd, *w, 1 - nEnd)) return;
   vLinkCorner(nEnd, w);
   w->vLinkCorner(1 - nEnd, this);
+  changed(this);
+  changed(w);
   // The whole chain takes this wall's side.
   const int nWalk = nEnd == 0 ? 0 : 1;
   CRWall* p = w;
   int nGuard = 0;
   while (p && p != this && p->nDir != nDir && nGuard++ < 100000) {
     p->nDir = nDir;
+    changed(p);
     p = p->pLink[nWalk];
   }
 }

@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -420,6 +422,31 @@ TEST_F(RegressionCommandTest, AFolderOfMacrosWithADifferenceFails) {
             std::string::npos)
       << xml;
   EXPECT_EQ(app.m_nExitStatus, 1);
+  app.ExitInstance();
+}
+
+TEST_F(RegressionCommandTest, AResultFileThatCannotBeWrittenEndsTheRunWithStatus1) {
+  m_cases.Write("good.vgt", "LINE 0,0,1,0\n");
+  m_cases.Write("good.org", "LineType 0, 1\nLine 0.00,0.00,1.00,0.00\n");
+  m_cases.Write("run.test", "[Instructions]\nCommand=macrofile\n[Files]\nFile1=good.\n");
+  // Every case passes, but the result file's folder does not exist.
+  const std::string output = m_folder / "no/such/folder/result.xml";
+  const std::string arg = "-output=" + output;
+  const char* argv[] = {"tegvald", "-test=run.test", arg.c_str()};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(3, argv));
+  GetCommandEngine().vClearPosted();
+  testing::internal::CaptureStderr();
+  app.pGetMainFrame()->vOnCommand(ID_RUN_REGRESSION_TEST);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("the result file " + output + " cannot be written (No such file or directory)"), std::string::npos)
+      << err;
+  EXPECT_FALSE(std::filesystem::exists(output));
+  EXPECT_EQ(app.m_nExitStatus, 1);
+  // The run ends the program as one that wrote its file would.
+  const std::deque<UINT>& posted = GetCommandEngine().Posted();
+  EXPECT_NE(std::find(posted.begin(), posted.end(), static_cast<UINT>(ID_APP_EXIT)), posted.end());
+  EXPECT_TRUE(m_messages.Records().empty());
   app.ExitInstance();
 }
 

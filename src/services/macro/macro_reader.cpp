@@ -17,6 +17,7 @@
 #include "model/obarray.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 #include "roof/roof_plane.h"
 #include "services/macro/macro_run_state.h"
 #include "services/macro/macro_services.h"
@@ -25,6 +26,7 @@
 #include "truss/truss.h"
 #include "util/log.h"
 #include "walls/wall.h"
+#include "walls/wall_linker.h"
 
 int CRMacroReader::s_nTCDepth = 0;
 int CRMacroReader::s_nBCDepth = 0;
@@ -32,6 +34,11 @@ int CRMacroReader::s_nBCDepth = 0;
 namespace {
 
 bool bReaderIs(const CString& sKeyword, const char* psz) { return sKeyword.CompareNoCase(psz) == 0; }
+
+// Runs with this many walls show their linking in the status bar, moved on
+// every so many walls.
+constexpr int kWallsShowingProgress = 2000;
+constexpr int kWallsPerProgressStep = 250;
 
 // A byte no text file holds: controls other than tab, line feed, form feed
 // and carriage return.
@@ -248,6 +255,27 @@ std::vector<CRMacroReader::CRBlockLine> CRMacroReader::ReadBlock(int nStartLine,
   throw CRMacroLineError(CString::Formatted("the \"%s\" block has no \"%s\" before the file ends", pszStart, pszEnd));
 }
 
+bool CRMacroReader::bLinkWalls() {
+  CObArray walls;
+  for (CRWall* p : m_pRun->walls) walls.Add(p);
+  CRWallLinker linker(walls);
+  // A long run shows how far it got and stops on Escape, leaving the project
+  // as it was.
+  std::unique_ptr<CRProgress> pProgress;
+  if (linker.nGetCount() >= kWallsShowingProgress)
+    pProgress = std::make_unique<CRProgress>("Linking walls (Esc stops)", linker.nGetCount(), true);
+  while (linker.bLinkNext()) {
+    if (!pProgress) continue;
+    if (linker.nGetDone() % kWallsPerProgressStep == 0) pProgress->vSetPos(linker.nGetDone());
+    // Asked after every wall: walls piled on each other make each one slow.
+    if (pProgress->bIsCancelled()) {
+      vFail(0, CString(), "was stopped while its walls were linked");
+      return false;
+    }
+  }
+  return true;
+}
+
 void CRMacroReader::vAssemble(CObArray& objects) {
   CRRunState& run = *m_pRun;
   // Pending walls: those shorter than 1 in plan go, the rest are linked to each other.
@@ -258,9 +286,7 @@ void CRMacroReader::vAssemble(CObArray& objects) {
       run.walls.erase(run.walls.begin() + i);
     }
   }
-  CObArray walls;
-  for (CRWall* p : run.walls) walls.Add(p);
-  for (CRWall* p : run.walls) p->vAutoLink(walls);
+  if (!bLinkWalls()) return;
   for (CRWall* p : run.walls) p->vUpdate();
 
   const int nBefore = objects.GetSize();

@@ -102,6 +102,9 @@ class CRMacroReader {
   bool bNextLine(CString& sLine);
   void vDispatch(const CString& sKeyword, const CString& sArgs, CObArray& objects, CRTrussMacroParserAr& parsers);
   void vAssemble(CObArray& objects);
+  // Links the pending walls to each other; false when the user stopped it
+  // (the run then fails).
+  bool bLinkWalls();
   void vFail(int nLine, const CString& sLine, const CString& sReason);
   void vWarn(const CString& sText);
   void vShowItem(int nItem);

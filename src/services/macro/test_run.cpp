@@ -1,6 +1,8 @@
 #include "services/macro/test_run.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,15 @@ CString sJoinTestPath(const CString& sFolder, const CString& sPath) {
   return CString(folder + rest);
 }
 
+// A script's path as one text whatever way it was named (relative steps,
+// links), to find a script that is already running.
+std::string ScriptKey(const CString& sPath) {
+  const fs::path path(sNative(sPath).str());
+  std::error_code ec;
+  const fs::path full = fs::weakly_canonical(path, ec);
+  return ec ? path.lexically_normal().string() : full.string();
+}
+
 bool bExists(const CString& sPath) {
   std::error_code ec;
   return fs::exists(sNative(sPath).str(), ec);
@@ -106,12 +117,22 @@ CStringArray FilesInTree(const CString& sFolder, const char* pszExtension) {
   return files;
 }
 
-// Writes a text file; false when it cannot be created.
-bool bWriteText(const CString& sPath, const CString& sText) {
-  std::ofstream out(sNative(sPath).str(), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << sText.str();
-  return static_cast<bool>(out);
+// Writes a text file; false when it cannot be written, with the system's
+// reason in *pReason when given.
+bool bWriteText(const CString& sPath, const CString& sText, CString* pReason = nullptr) {
+  std::FILE* pFile = std::fopen(sNative(sPath).str().c_str(), "wb");
+  if (!pFile) {
+    if (pReason) *pReason = std::strerror(errno);
+    return false;
+  }
+  const std::string& text = sText.str();
+  bool bOk = std::fwrite(text.data(), 1, text.size(), pFile) == text.size();
+  if (!bOk && pReason) *pReason = std::strerror(errno);
+  if (std::fclose(pFile) != 0 && bOk) {
+    bOk = false;
+    if (pReason) *pReason = std::strerror(errno);
+  }
+  return bOk;
 }
 
 // The trace channel pointed at a target for a scope, then put back.
@@ -329,7 +350,7 @@ bool CRTestRun::bSectionDiffers(const CString& sFile1, const CString& sFile2, co
   return false;
 }
 
-bool CRTestRun::bWriteXml(const CString& sPath) const {
+bool CRTestRun::bWriteXml(const CString& sPath, CString* pReason) const {
   CString s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Result>\n";
   // Texts go in unchanged, as the readers of this file have always had them.
   for (int i = 0; i < m_asErrors.GetSize(); ++i)
@@ -337,16 +358,31 @@ bool CRTestRun::bWriteXml(const CString& sPath) const {
   s += CString::Formatted("<%s>%d</%s>\n", "ProjectsTested", s_nProjectCount, "ProjectsTested");
   s += CString::Formatted("<%s>%s</%s>\n", "RunningTime", s_sRunningTime.c_str(), "RunningTime");
   s += "</Result>\n";
-  return bWriteText(sPath, s);
+  return bWriteText(sPath, s, pReason);
 }
 
 void CRTestRun::vRunScript(const CString& sPath) {
   const CRTestTimer timer(m_host);
+  const std::string key = ScriptKey(sPath);
+  if (std::find(m_running.begin(), m_running.end(), key) != m_running.end()) {
+    vAddError(sPath + " is already running (the scripts name each other in a circle): it is not run again");
+    return;
+  }
   if (m_nDepth >= kMaxScriptDepth) {
     vAddError(CString::Formatted("Scripts nested deeper than %d: %s is not run", kMaxScriptDepth, sPath.c_str()));
     return;
   }
+  if (m_nScriptRuns >= kMaxScriptRuns) {
+    // Said once: the scripts that would follow are refused in silence.
+    if (!m_bRunsCapped)
+      vAddError(CString::Formatted("More than %d scripts in one run: %s and the scripts after it are not run",
+                                   kMaxScriptRuns, sPath.c_str()));
+    m_bRunsCapped = true;
+    return;
+  }
+  ++m_nScriptRuns;
   ++m_nDepth;
+  m_running.push_back(key);
   const int nFlag41 = m_host.nGetTestFlag(kTestFlagRunning);
   const int nFlag42 = m_host.nGetTestFlag(kTestFlagDesignMessages);
   m_host.vSetTestFlag(kTestFlagRunning, 1);
@@ -379,6 +415,7 @@ void CRTestRun::vRunScript(const CString& sPath) {
   m_host.vSetTestFlag(kTestFlagDesignMessages, nFlag42);
   m_host.vSetTestFlag(kTestFlagRunning, nFlag41);
   m_sScriptName = sOuterName.IsEmpty() ? m_sScriptName : sOuterName;
+  m_running.pop_back();
   --m_nDepth;
 }
 
@@ -430,7 +467,7 @@ void CRTestRun::vRunCommand(const CRScript& script, const CString& sCommand) {
   if (sCommand == "macrofile") return vMacroFiles(script);
   if (sCommand == "recursion") {
     const CStringArray scripts = NumberedFiles(sNative(script.sPath), "Recursion");
-    for (int i = 0; i < scripts.GetSize(); ++i) vRunScript(sJoinTestPath(m_sTestFolder, scripts[i]));
+    for (int i = 0; i < scripts.GetSize() && !m_bRunsCapped; ++i) vRunScript(sJoinTestPath(m_sTestFolder, scripts[i]));
     return;
   }
   for (const char* psz : kNotBuilt)

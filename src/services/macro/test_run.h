@@ -26,6 +26,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/collections.h"
@@ -59,6 +60,10 @@ inline constexpr int kTestFlagRunning = 41;
 inline constexpr int kTestFlagDesignMessages = 42;
 // A "recursion" chain deeper than this is refused.
 inline constexpr int kMaxScriptDepth = 16;
+// One run starts at most this many scripts, nested ones included: a few
+// scripts that name each other several times would otherwise fan out into
+// millions of runs below the depth limit.
+inline constexpr int kMaxScriptRuns = 1000;
 
 // Trace items and the extension of their reference files.
 CString sReferenceExtension(int nItem);
@@ -80,7 +85,10 @@ class CRTestRun {
   CRTestRun(const CRTestRun&) = delete;
   CRTestRun& operator=(const CRTestRun&) = delete;
 
-  // Runs one script given by its path (nested scripts too).
+  // Runs one script given by its path (nested scripts too). A script that is
+  // already running (named by itself or by a script it runs), one nested
+  // deeper than kMaxScriptDepth and any beyond kMaxScriptRuns are not run;
+  // each refusal is an error of the run.
   void vRunScript(const CString& sPath);
   // The macro cases of a folder tree, as a "macrofile" script over it would.
   void vRunMacroFolder(const CString& sFolder);
@@ -99,8 +107,9 @@ class CRTestRun {
   bool bCompareFiles(const CString& sResult, const CString& sReference);
   // Keys and values of one INI section of two files.
   bool bSectionDiffers(const CString& sFile1, const CString& sFile2, const CString& sSection);
-  // The XML result file at the path: false when it cannot be created.
-  bool bWriteXml(const CString& sPath) const;
+  // The XML result file at the path: false when it cannot be written, with
+  // the reason in *pReason when given.
+  bool bWriteXml(const CString& sPath, CString* pReason = nullptr) const;
 
   // Run-wide values of the process.
   static int s_nProjectCount;
@@ -123,6 +132,11 @@ class CRTestRun {
   CString m_sTestFolder;
   CString m_sScriptName;
   int m_nDepth = 0;
+  // The scripts started so far, and the scripts now running (outermost first,
+  // by their full paths), so that a script naming itself is refused.
+  int m_nScriptRuns = 0;
+  std::vector<std::string> m_running;
+  bool m_bRunsCapped = false;
 };
 
 // The outermost timer of a run measures it; inner ones do nothing. The time

@@ -1,7 +1,12 @@
 // Macro keywords for walls and wall types.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "macro_support.h"
+#include "platform/progress.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
@@ -203,6 +208,179 @@ TEST_F(MacroWallTest, WallsOfARunAreLinkedAtTheirCorners) {
   for (const CRWall* w : run->Of<CRWall>()) {
     EXPECT_TRUE(w->bIsLinked(0));
     EXPECT_TRUE(w->bIsLinked(1));
+  }
+}
+
+// Walls that meet end to end, in the order drawn or against it, are linked
+// at the shared end, each to the other; the far ends stay free.
+TEST_F(MacroWallTest, WallsMeetingEndToEndAreLinkedAtTheSharedEnd) {
+  struct Case {
+    const char* pszName;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a corner", {"StartWall 0,0", "EndWall 4000,0", "StartWall 4000,0", "EndWall 4000,3000"}},
+      {"in a straight line", {"StartWall 0,0", "EndWall 4000,0", "StartWall 4000,0", "EndWall 8000,0"}},
+      {"the second drawn back to the first's end",
+       {"StartWall 0,0", "EndWall 4000,0", "StartWall 4000,3000", "EndWall 4000,0"}},
+      {"both drawn away from the shared point",
+       {"StartWall 4000,0", "EndWall 0,0", "StartWall 4000,0", "EndWall 4000,3000"}},
+      {"with heights of their own",
+       {"StartWall 0,0,0,2500", "EndWall 4000,0,0,2500", "StartWall 4000,0,0,2600", "EndWall 4000,3000,0,2600"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    auto run = RunLines(doc, c.lines);
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    const auto walls = run->Of<CRWall>();
+    ASSERT_EQ(walls.size(), 2u);
+    int nShared = 0;
+    for (int a = 0; a < 2; ++a) {
+      for (int b = 0; b < 2; ++b) {
+        if (!walls[0]->pntGetEnd(a).bSame2D(walls[1]->pntGetEnd(b))) {
+          continue;
+        }
+        ++nShared;
+        EXPECT_EQ(walls[0]->pGetLink(a), walls[1]);
+        EXPECT_EQ(walls[1]->pGetLink(b), walls[0]);
+        EXPECT_EQ(walls[0]->nGetLinkType(a), CRWall::kCorner);
+        EXPECT_FALSE(walls[0]->bIsLinked(1 - a));
+        EXPECT_FALSE(walls[1]->bIsLinked(1 - b));
+      }
+    }
+    EXPECT_EQ(nShared, 1);
+  }
+}
+
+// A closed run long enough to show its linking, linked by the model the
+// program installs: a staircase of 1,000 steps up to the right, closed by
+// three long walls; some walls are drawn backwards, and the first one on the
+// other side. Linked, it is one chain: each wall's end meets the start of the
+// next, every wall runs on round the chain and takes the side of the walls
+// it was linked to.
+TEST_F(MacroWallTest, AClosedRunEndsLinkedEndToEndAllRound) {
+  struct CRLeg {
+    int x0, y0, x1, y1;
+  };
+  std::vector<CRLeg> legs;
+  for (int i = 0; i < 1000; ++i) {
+    legs.push_back({1000 * i, 1000 * i, 1000 * (i + 1), 1000 * i});
+    legs.push_back({1000 * (i + 1), 1000 * i, 1000 * (i + 1), 1000 * (i + 1)});
+  }
+  legs.push_back({1'000'000, 1'000'000, 1'000'000, -5000});
+  legs.push_back({1'000'000, -5000, 0, -5000});
+  legs.push_back({0, -5000, 0, 0});
+  const int nWalls = static_cast<int>(legs.size());
+  std::vector<std::string> lines = {"NewWallType 300,45,10,\"Outer\"", "SetWallType Outer", "SetWallDir 2"};
+  for (int i = 0; i < nWalls; ++i) {
+    const CRLeg& l = legs[static_cast<size_t>(i)];
+    const bool bBackwards = i % 3 == 2;
+    const auto point = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+    lines.push_back("StartWall " + (bBackwards ? point(l.x1, l.y1) : point(l.x0, l.y0)));
+    lines.push_back("EndWall " + (bBackwards ? point(l.x0, l.y0) : point(l.x1, l.y1)));
+    if (i == 0) lines.push_back("SetWallDir 1");
+  }
+  auto run = RunLines(doc, lines);
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  const auto walls = run->Of<CRWall>();
+  ASSERT_EQ(static_cast<int>(walls.size()), nWalls);
+  const CRWall* w = walls[0];
+  for (int n = 0; n < nWalls; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(w->bIsLinked(0));
+    ASSERT_TRUE(w->bIsLinked(1));
+    EXPECT_EQ(w->nGetLinkType(0), CRWall::kCorner);
+    EXPECT_EQ(w->nGetLinkType(1), CRWall::kCorner);
+    EXPECT_EQ(w->nGetDir(), walls[0]->nGetDir());
+    const CRWall* pNext = w->pGetLink(1);
+    ASSERT_EQ(pNext->pGetLink(0), w);
+    EXPECT_TRUE(w->pntGetEnd(1).bSame2D(pNext->pntGetEnd(0)));
+    w = pNext;
+    // Round the chain back to the first wall only after the last.
+    if (n < nWalls - 1) ASSERT_NE(w, walls[0]);
+  }
+  EXPECT_EQ(w, walls[0]);
+}
+
+// Shows a long run's linking and stops at Escape; records what it was told.
+class CRWallProgress : public CRProgressService {
+ public:
+  struct CRReport : CRProgressReport {
+    CRWallProgress* pOwner;
+    explicit CRReport(CRWallProgress* p) : pOwner(p) {}
+    void vSetPos(int nPos) override { pOwner->positions.push_back(nPos); }
+    void vStepIt() override { pOwner->positions.push_back(-1); }
+    bool bIsCancelled() override {
+      ++pOwner->nAsked;
+      return static_cast<int>(pOwner->positions.size()) >= pOwner->nEscapeAt;
+    }
+  };
+  std::unique_ptr<CRProgressReport> pStart(const CString& text, int nMax, bool bCancellable) override {
+    sText = text;
+    nStartMax = nMax;
+    bStartCancellable = bCancellable;
+    return std::make_unique<CRReport>(this);
+  }
+  CString sText;
+  int nStartMax = -1;
+  bool bStartCancellable = false;
+  std::vector<int> positions;
+  int nAsked = 0;
+  int nEscapeAt = 1 << 30;
+};
+
+TEST_F(MacroWallTest, ALongRunShowsItsLinkingAndStopsOnEscape) {
+  // Rooms of 4 m in a row, each wall drawn on its own: n walls along x and
+  // n along y.
+  const auto rooms = [](int nWalls) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < nWalls / 2; ++i) {
+      const std::string x = std::to_string(4000 * i);
+      const std::string x1 = std::to_string(4000 * (i + 1));
+      lines.insert(lines.end(), {"StartWall " + x + ",0", "EndWall " + x1 + ",0", "StartWall " + x + ",0",
+                                 "EndWall " + x + ",4000"});
+    }
+    return lines;
+  };
+  // Escape is asked after every wall linked: walls piled on each other can
+  // make a single wall slow.
+  struct Case {
+    int nWalls;
+    int nEscapeAt;  // reports before Escape
+    bool bShown;
+    bool bStopped;
+    std::vector<int> positions;
+    int nAsked;
+  };
+  const Case cases[] = {
+      {1998, 0, false, false, {}, 0},
+      {2000, 1 << 30, true, false, {250, 500, 750, 1000, 1250, 1500, 1750, 2000}, 2000},
+      {4000, 3, true, true, {250, 500, 750}, 750},
+      {4000, 0, true, true, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nWalls);
+    SCOPED_TRACE(c.nEscapeAt);
+    CRWallProgress progress;
+    progress.nEscapeAt = c.nEscapeAt;
+    CRProgressService* pOld = TRService<CRProgressService>::Set(&progress);
+    auto run = RunLines(doc, rooms(c.nWalls));
+    TRService<CRProgressService>::Set(pOld);
+    EXPECT_EQ(progress.nStartMax, c.bShown ? c.nWalls : -1);
+    if (c.bShown) {
+      EXPECT_EQ(progress.sText, "Linking walls (Esc stops)");
+      EXPECT_TRUE(progress.bStartCancellable);
+    }
+    EXPECT_EQ(progress.positions, c.positions);
+    EXPECT_EQ(progress.nAsked, c.nAsked);
+    EXPECT_EQ(run->bFailed(), c.bStopped);
+    if (c.bStopped) {
+      EXPECT_EQ(run->nErrorLine(), 0);
+      EXPECT_EQ(run->Reason(), "was stopped while its walls were linked");
+      EXPECT_TRUE(run->Of<CRWall>().empty());
+    } else {
+      EXPECT_EQ(static_cast<int>(run->Of<CRWall>().size()), c.nWalls);
+    }
   }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "macro_support.h"
 #include "platform/stopwatch.h"
@@ -188,13 +191,76 @@ TEST_F(TestRunTest, NestedScriptsShareOneTimerAndStopAtTheirDepth) {
   EXPECT_EQ(CRTestRun::s_sRunningTime, "00:01:500");
   // Errors of the nested scripts carry their own names.
   EXPECT_EQ(m_run.GetErrors()[0].Left(11), "inner.test:");
-  // A script that runs itself stops at the depth limit.
-  m_folder.Write("self.test", "[Instructions]\nCommand=recursion\n[Recursion]\nFile1=self.test\n");
-  CRTestRun self(m_host);
-  self.vRunScript(Path("self.test"));
-  ASSERT_EQ(self.GetErrors().GetSize(), 1);
-  EXPECT_NE(self.GetErrors()[0].Find("nested deeper than 16"), -1);
+  // A chain of different scripts stops at the depth limit.
+  for (int i = 0; i < 20; ++i)
+    m_folder.Write("chain" + std::to_string(i) + ".test",
+                   "[Instructions]\nCommand=recursion\n[Recursion]\nFile1=chain" + std::to_string(i + 1) + ".test\n");
+  CRTestRun chain(m_host);
+  chain.vRunScript(Path("chain0.test"));
+  ASSERT_EQ(chain.GetErrors().GetSize(), 1);
+  EXPECT_NE(chain.GetErrors()[0].Find("nested deeper than 16"), -1);
+  EXPECT_NE(chain.GetErrors()[0].Find("chain16.test is not run"), -1);
   CGStopWatch::SetClock(previous);
+}
+
+// The host of a run that counts the scripts started (each keeps the running
+// flag it finds, to put it back) and stops a run that has got out of hand.
+class CRCountingHost : public CRFolderHost {
+ public:
+  using CRFolderHost::CRFolderHost;
+  int nGetTestFlag(int n) override {
+    if (n == kTestFlagRunning && ++m_nRuns > kMaxScriptRuns + 1)
+      throw std::runtime_error("the scripts ran without end");
+    return CRFolderHost::nGetTestFlag(n);
+  }
+  int m_nRuns = 0;
+};
+
+TEST_F(TestRunTest, ScriptsNamingEachOtherRunBoundedly) {
+  // The script keys: "self" names itself four times, "ping" and "pong" each
+  // other through a relative step, "twice" names "leaf" twice (no circle),
+  // and "fan<n>" names "fan<n+1>" four times, 4^12 scripts without a circle.
+  m_folder.Write("self.test",
+                 "[Instructions]\nCommand=recursion\n[Recursion]\nFile1=self.test\nFile2=self.test\n"
+                 "File3=./self.test\nFile4=self.test\n");
+  m_folder.Write("ping.test", "[Instructions]\nCommand=recursion\n[Recursion]\nFile1=sub/pong.test\n");
+  m_folder.Write("sub/pong.test", "[Instructions]\nCommand=recursion\n[Recursion]\nFile1=sub/../ping.test\n");
+  m_folder.Write("leaf.test", "[Instructions]\n");
+  m_folder.Write("twice.test", "[Instructions]\nCommand=recursion\n[Recursion]\nFile1=leaf.test\nFile2=leaf.test\n");
+  for (int i = 0; i < 12; ++i) {
+    std::string s = "[Instructions]\nCommand=recursion\n[Recursion]\n";
+    for (int k = 1; k <= 4; ++k) s += "File" + std::to_string(k) + "=fan" + std::to_string(i + 1) + ".test\n";
+    m_folder.Write("fan" + std::to_string(i) + ".test", s);
+  }
+  m_folder.Write("fan12.test", "[Instructions]\n");
+  struct Case {
+    const char* pszScript;
+    int nRuns;
+    std::vector<std::string> errors;  // each a piece of one error line, in order
+  };
+  const std::string circle = "is already running (the scripts name each other in a circle): it is not run again";
+  const Case cases[] = {
+      {"self.test", 1, {"self.test: " + (m_folder / "self.test") + " " + circle, circle, circle, circle}},
+      {"ping.test", 2, {"pong.test: " + (m_folder / "sub/../ping.test") + " " + circle}},
+      {"twice.test", 3, {}},
+      {"fan0.test",
+       kMaxScriptRuns,
+       {"fan10.test: More than 1000 scripts in one run: " + (m_folder / "fan11.test") +
+        " and the scripts after it are not run"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszScript);
+    CRCountingHost host(m_folder);
+    CRTestRun run(host);
+    run.vRunScript(Path(c.pszScript));
+    EXPECT_EQ(host.m_nRuns, c.nRuns);
+    // The flags the run raised are down again.
+    EXPECT_EQ(host.CRFolderHost::nGetTestFlag(kTestFlagRunning), 0);
+    ASSERT_EQ(run.GetErrors().GetSize(), static_cast<int>(c.errors.size())) << run.sGetSummary().str();
+    for (size_t i = 0; i < c.errors.size(); ++i)
+      EXPECT_NE(run.GetErrors()[static_cast<int>(i)].Find(c.errors[i].c_str()), -1)
+          << run.GetErrors()[static_cast<int>(i)].str();
+  }
 }
 
 TEST_F(TestRunTest, TheXmlResultListsTheFailures) {
