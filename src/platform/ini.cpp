@@ -243,7 +243,13 @@ bool bWriteIniReal(const char* section, const char* key, double value, const cha
 
 int nGetOpenIniCount() { return 0; }
 void vCloseOpenIni() {}
-void vInitIniTrace(const char*) {}
-void vAddIniTrace(const char*) {}
-void vClearIniTrace() {}
-void vEndIniTrace() {}
+// The trace lists the files of a long job, whose texts stay kept until it ends.
+void vInitIniTrace(const char* file) {
+  vEndProfileTrace();
+  vAddIniTrace(file);
+}
+void vAddIniTrace(const char* file) {
+  if (file && *file) vTraceProfile(sResolveIniPath(file));
+}
+void vClearIniTrace() { vEndProfileTrace(); }
+void vEndIniTrace() { vEndProfileTrace(); }
