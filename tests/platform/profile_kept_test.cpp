@@ -171,7 +171,8 @@ TEST(KeptProfiles, AKeptTextTakesASmallMultipleOfItsBytes) {
 }
 
 // More files than the kept texts' count, read in turn: the files the INI
-// trace lists are parsed once each while it lasts.
+// trace lists are parsed once each while it lasts, a trace within it
+// notwithstanding.
 TEST(KeptProfiles, TheFilesOfTheTraceAreParsedOnceHoweverMany) {
   vForgetProfileEncodings();
   CTempFolder dir;
@@ -180,6 +181,9 @@ TEST(KeptProfiles, TheFilesOfTheTraceAreParsedOnceHoweverMany) {
     files.push_back(dir.Write("MARK" + std::to_string(i) + ".kbi", "[S]\r\nK=" + std::to_string(i) + "\r\n"));
   vInitIniTrace(files[0].c_str());
   for (const std::string& file : files) vAddIniTrace(file.c_str());
+  // A job's own trace within ends without ending the outer one.
+  vInitIniTrace(files[1].c_str());
+  vEndIniTrace();
   for (int round = 0; round < 3; ++round)
     for (size_t i = 0; i < files.size(); ++i)
       ASSERT_EQ(nGetIniInt("S", "K", -1, files[i].c_str()), static_cast<int>(i));
