@@ -121,7 +121,9 @@ double dPeakMegabytes() {
 }
 
 // An opening: nothing kept yet, the design files listed in the INI trace,
-// then keys of every file in turn, the trace closed at the end.
+// then keys of every file in turn, each read within a truss's own trace, the
+// opening's trace closed at the end. The parses counter is 17 when each file
+// is parsed once.
 void BM_ReadKeysOfManyDesignFiles(benchmark::State& state) {
   const std::vector<std::string>& files = DesignFiles();
   unsigned long long nParses = 0;
@@ -133,10 +135,12 @@ void BM_ReadKeysOfManyDesignFiles(benchmark::State& state) {
     for (const std::string& file : files) vAddIniTrace(file.c_str());
     size_t nFound = 0;
     for (int i = 0; i < kDesignReads; ++i) {
+      // Each truss's exchange opens its own trace over its file within the opening's.
+      const char* pszFile = files[static_cast<size_t>(i % kDesignFiles)].c_str();
+      vInitIniTrace(pszFile);
       const std::string section = "Member_" + std::to_string((i * 7919) % kDesignSections);
-      nFound += sGetIniString(section.c_str(), "X", "", files[static_cast<size_t>(i % kDesignFiles)].c_str()).IsEmpty()
-                    ? 0
-                    : 1;
+      nFound += sGetIniString(section.c_str(), "X", "", pszFile).IsEmpty() ? 0 : 1;
+      vEndIniTrace();
     }
     vEndIniTrace();
     nParses += nGetProfileParseCount() - nBefore;
