@@ -243,7 +243,30 @@ bool bWriteIniReal(const char* section, const char* key, double value, const cha
 
 int nGetOpenIniCount() { return 0; }
 void vCloseOpenIni() {}
-void vInitIniTrace(const char*) {}
-void vAddIniTrace(const char*) {}
-void vClearIniTrace() {}
-void vEndIniTrace() {}
+// The trace lists the files of a long job, whose texts stay kept until it
+// ends. Traces nest: a job's own trace within an opening's ends without
+// ending the opening's; a file added with no trace open starts one.
+namespace {
+std::mutex g_traceMutex;
+int g_nTraceDepth = 0;
+}  // namespace
+
+void vInitIniTrace(const char* file) {
+  {
+    std::lock_guard lock(g_traceMutex);
+    ++g_nTraceDepth;
+  }
+  vAddIniTrace(file);
+}
+void vAddIniTrace(const char* file) {
+  {
+    std::lock_guard lock(g_traceMutex);
+    g_nTraceDepth = std::max(g_nTraceDepth, 1);
+  }
+  if (file && *file) vTraceProfile(sResolveIniPath(file));
+}
+void vClearIniTrace() { vEndProfileTrace(); }
+void vEndIniTrace() {
+  std::lock_guard lock(g_traceMutex);
+  if (g_nTraceDepth > 0 && --g_nTraceDepth == 0) vEndProfileTrace();
+}

@@ -68,6 +68,12 @@ bool bWriteIniReal(const char* section, const char* key, double value, const cha
 // No INI file is held open between calls.
 int nGetOpenIniCount();
 void vCloseOpenIni();
+// The INI trace of a long job (the opening of a project lists the design
+// files of its trusses): the texts of the files it lists stay kept until it
+// ends, so that each is read and parsed once, however many are read in turn.
+// Init opens a trace with the file, Add adds a file (opening a trace when none
+// is open), End closes the trace Init or Add opened: the files go when the
+// outermost trace ends. Clear lets the files listed so far go.
 void vInitIniTrace(const char* file);
 void vAddIniTrace(const char* file);
 void vClearIniTrace();

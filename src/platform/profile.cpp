@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <unordered_map>
@@ -29,7 +30,7 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 // A header line gives its section name.
-bool ParseHeader(const std::string& line, std::string_view& name) {
+bool ParseHeader(std::string_view line, std::string_view& name) {
   std::string_view t = Trimmed(line);
   if (t.empty() || t.front() != '[') return false;
   t.remove_prefix(1);
@@ -39,7 +40,7 @@ bool ParseHeader(const std::string& line, std::string_view& name) {
 }
 
 // A key line gives its key and value; comments and lines without "=" are no keys.
-bool ParseKey(const std::string& line, std::string_view& key, std::string_view& value) {
+bool ParseKey(std::string_view line, std::string_view& key, std::string_view& value) {
   const std::string_view t = Trimmed(line);
   if (t.empty() || t.front() == ';' || t.front() == '[') return false;
   const size_t eq = t.find('=');
@@ -49,12 +50,17 @@ bool ParseKey(const std::string& line, std::string_view& key, std::string_view& 
   return true;
 }
 
+bool IsAsciiName(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 // A name as the case-blind comparison sees it, for hashing.
 std::string FoldedName(std::string_view name) {
-  if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; })) {
+  if (IsAsciiName(name)) {
     std::string s(name);
-    for (char& c : s)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    for (char& c : s) c = AsciiLower(c);
     return s;
   }
   CString s{std::string(name)};
@@ -64,8 +70,55 @@ std::string FoldedName(std::string_view name) {
 
 // Names compare as the index hashes them, whole: a name holding a NUL byte is
 // not cut short there, so the writer never replaces a line the reader would
-// not find.
-bool SameName(std::string_view a, const CString& b) { return FoldedName(a) == FoldedName(b.str()); }
+// not find. Whether the name (as it stands in a line) folds to the folded text:
+bool FoldsTo(std::string_view name, std::string_view folded) {
+  if (!IsAsciiName(name)) return FoldedName(name) == folded;
+  if (name.size() != folded.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (AsciiLower(name[i]) != folded[i]) return false;
+  return true;
+}
+
+// Two names as they stand in lines: the same without regard to case.
+bool SameLineName(std::string_view a, std::string_view b) {
+  if (!IsAsciiName(a) || !IsAsciiName(b)) return FoldedName(a) == FoldedName(b);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+
+// The hash of a folded name's bytes; FoldedHash gives the same for the name
+// as it stands, without making the folded text when it is ASCII.
+constexpr uint64_t kHashBasis = 14695981039346656037ull;
+constexpr uint64_t kHashPrime = 1099511628211ull;
+
+uint64_t Mixed(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
+  h ^= h >> 33;
+  return h;
+}
+
+uint64_t FoldedBytesHash(std::string_view folded) {
+  uint64_t h = kHashBasis;
+  for (const char c : folded) h = (h ^ static_cast<unsigned char>(c)) * kHashPrime;
+  return Mixed(h);
+}
+
+uint64_t FoldedHash(std::string_view name) {
+  if (!IsAsciiName(name)) return FoldedBytesHash(FoldedName(name));
+  uint64_t h = kHashBasis;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(AsciiLower(c))) * kHashPrime;
+  return Mixed(h);
+}
+
+// A key's hash within the section of that number.
+uint64_t KeyHash(uint64_t keyHash, int section) {
+  return Mixed(keyHash ^ (static_cast<uint64_t>(section) + 1) * 0x9E3779B97F4A7C15ull);
+}
 
 // The value as readers get it: a pair of the same quotes around it is dropped.
 std::string_view Unquoted(std::string_view v) {
@@ -89,82 +142,215 @@ bool ValidLine(const CString& line) {
   return t.empty() || t.front() != '[';
 }
 
+// Sections of at most this many lines, header included, are searched line by
+// line: their keys take no room in the index (the thousands of small sections
+// of a design file).
+constexpr size_t kIndexedSectionLines = 16;
+
+// Open-addressing slots for n entries: a power of two at least twice n.
+size_t SlotCount(size_t n) {
+  size_t slots = 16;
+  while (slots < 2 * n) slots *= 2;
+  return slots;
+}
+
 }  // namespace
 
-CGProfileText::CGProfileText(std::string_view utf8) {
-  if (utf8.substr(0, kBom.size()) == kBom) {
-    m_bBom = true;
-    utf8.remove_prefix(kBom.size());
+// The first section of each name and the first key of each name within it.
+// Both tables hold numbers (plus one; zero is free) in slots found by the
+// folded name's hash; a slot's name is read back from its line, so the index
+// holds no text of its own.
+struct CGProfileText::Index {
+  struct Section {
+    uint32_t header;  // line of the header
+    uint32_t end;     // one past the section's last line
+  };
+  std::vector<Section> sections;       // in file order; their numbers are their places
+  std::vector<uint32_t> sectionSlots;  // section number + 1
+  std::vector<uint32_t> keySlots;      // line + 1, by section number and key
+
+  Range RangeOf(size_t n) const {
+    return Range{static_cast<int>(sections[n].header), static_cast<int>(sections[n].end), static_cast<int>(n)};
   }
-  const size_t firstLf = utf8.find('\n');
-  if (firstLf != std::string_view::npos) m_eol = firstLf > 0 && utf8[firstLf - 1] == '\r' ? "\r\n" : "\n";
+  size_t nMemoryBytes() const {
+    return sizeof(*this) + sections.capacity() * sizeof(Section) +
+           (sectionSlots.capacity() + keySlots.capacity()) * sizeof(uint32_t);
+  }
+};
+
+CGProfileText::CGProfileText(std::string utf8) {
   size_t pos = 0;
+  if (std::string_view(utf8).substr(0, kBom.size()) == kBom) {
+    m_bBom = true;
+    pos = kBom.size();
+  }
+  const size_t firstLf = utf8.find('\n', pos);
+  if (firstLf != std::string::npos) m_eol = firstLf > pos && utf8[firstLf - 1] == '\r' ? "\r\n" : "\n";
+  // A text beyond the reach of the line starts keeps its lines as strings.
+  m_bSplit = utf8.size() >= std::numeric_limits<uint32_t>::max() - 1;
+  if (!m_bSplit) m_starts.reserve(static_cast<size_t>(std::count(utf8.begin(), utf8.end(), '\n')) + 2);
+  m_starts.front() = static_cast<uint32_t>(pos);
   while (pos < utf8.size()) {
     size_t lf = utf8.find('\n', pos);
-    if (lf == std::string_view::npos) lf = utf8.size();
-    std::string_view line = utf8.substr(pos, lf - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    m_lines.emplace_back(line);
+    if (lf == std::string::npos) lf = utf8.size();
+    if (m_bSplit) {
+      std::string_view line = std::string_view(utf8).substr(pos, lf - pos);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      m_lines.emplace_back(line);
+    } else {
+      m_starts.push_back(static_cast<uint32_t>(lf + 1));
+    }
     pos = lf + 1;
   }
+  if (!m_bSplit) m_buffer = std::move(utf8);
+}
+
+std::string_view CGProfileText::Line(size_t i) const {
+  if (m_bSplit) return m_lines[i];
+  // From the line's start to its line feed (or the end), less a carriage return.
+  const size_t start = m_starts[i];
+  size_t end = m_starts[i + 1] - 1;
+  if (end > start && m_buffer[end - 1] == '\r') --end;
+  return std::string_view(m_buffer).substr(start, end - start);
+}
+
+void CGProfileText::vEdited() {
+  m_pIndex.reset();
+  if (m_bSplit) return;
+  std::vector<std::string> lines;
+  lines.reserve(LineCount());
+  for (size_t i = 0; i < LineCount(); ++i) lines.emplace_back(Line(i));
+  m_lines = std::move(lines);
+  m_buffer = std::string();
+  m_starts = std::vector<uint32_t>{0};
+  m_bSplit = true;
+}
+
+size_t CGProfileText::nMemoryBytes() const {
+  size_t n = sizeof(*this) + m_buffer.capacity() + m_starts.capacity() * sizeof(uint32_t) +
+             m_lines.capacity() * sizeof(std::string);
+  for (const std::string& line : m_lines) n += line.capacity() > 15 ? line.capacity() + 1 : 0;
+  return n + (m_pIndex ? m_pIndex->nMemoryBytes() : 0);
 }
 
 void CGProfileText::vBuildIndex() {
-  auto index = std::make_shared<Index>();
-  Index::Section* pOpen = nullptr;  // the first section of its name, being filled
-  Index::Section* pLast = nullptr;  // the section whose end the next header marks
-  const int count = static_cast<int>(m_lines.size());
-  for (int i = 0; i < count; ++i) {
+  const size_t count = LineCount();
+  // The tables' sizes: the headers, and the key lines of the sections long
+  // enough for their keys to be indexed.
+  size_t nHeaders = 0, nKeys = 0, nSectionKeys = 0, nHeader = 0;
+  for (size_t i = 0; i <= count; ++i) {
     std::string_view name, key, value;
-    const std::string& line = m_lines[static_cast<size_t>(i)];
-    if (ParseHeader(line, name)) {
-      if (pLast) pLast->range.end = i;
-      const auto [it, bNew] = index->sections.try_emplace(FoldedName(name));
-      pOpen = bNew ? &it->second : nullptr;
-      if (pOpen) pOpen->range.header = i;
-      pLast = pOpen;
-      continue;
+    const bool bEnd = i == count;
+    if (bEnd || ParseHeader(Line(i), name)) {
+      if (nHeaders > 0 && i - nHeader > kIndexedSectionLines) nKeys += nSectionKeys;
+      if (bEnd) break;
+      ++nHeaders;
+      nHeader = i;
+      nSectionKeys = 0;
+    } else if (ParseKey(Line(i), key, value)) {
+      ++nSectionKeys;
     }
-    if (pOpen && ParseKey(line, key, value)) pOpen->keys.try_emplace(FoldedName(key), i);
   }
-  if (pLast) pLast->range.end = count;
+  auto index = std::make_shared<Index>();
+  index->sections.reserve(nHeaders);
+  index->sectionSlots.assign(SlotCount(nHeaders), 0);
+  index->keySlots.assign(SlotCount(nKeys), 0);
+  const size_t sectionMask = index->sectionSlots.size() - 1;
+  const size_t keyMask = index->keySlots.size() - 1;
+  // The first key of each name of a long section, once the section's end is known.
+  const auto vIndexKeys = [&](int n) {
+    const Index::Section section = index->sections[static_cast<size_t>(n)];
+    if (section.end - section.header <= kIndexedSectionLines) return;
+    for (size_t i = section.header + 1; i < section.end; ++i) {
+      std::string_view key, value;
+      if (!ParseKey(Line(i), key, value)) continue;
+      size_t slot = KeyHash(FoldedHash(key), n) & keyMask;
+      bool bKnown = false;
+      for (; index->keySlots[slot] != 0; slot = (slot + 1) & keyMask) {
+        const size_t known = index->keySlots[slot] - 1;
+        std::string_view knownKey, knownValue;
+        // Keys of other sections share the table: this section's lie after its header.
+        if (known > section.header && ParseKey(Line(known), knownKey, knownValue) && SameLineName(knownKey, key)) {
+          bKnown = true;
+          break;
+        }
+      }
+      if (!bKnown) index->keySlots[slot] = static_cast<uint32_t>(i) + 1;
+    }
+  };
+  int open = -1;  // the first section of its name, being read; -1 in a later one
+  for (size_t i = 0; i < count; ++i) {
+    std::string_view name;
+    if (!ParseHeader(Line(i), name)) continue;
+    if (open >= 0) {
+      index->sections[static_cast<size_t>(open)].end = static_cast<uint32_t>(i);
+      vIndexKeys(open);
+    }
+    open = static_cast<int>(index->sections.size());
+    size_t slot = FoldedHash(name) & sectionMask;
+    for (; index->sectionSlots[slot] != 0; slot = (slot + 1) & sectionMask) {
+      std::string_view known;
+      ParseHeader(Line(index->sections[index->sectionSlots[slot] - 1].header), known);
+      if (SameLineName(known, name)) {
+        open = -1;  // a later section of a name already there
+        break;
+      }
+    }
+    if (open >= 0) {
+      index->sectionSlots[slot] = static_cast<uint32_t>(open) + 1;
+      index->sections.push_back(Index::Section{static_cast<uint32_t>(i), static_cast<uint32_t>(count)});
+    }
+  }
+  if (open >= 0) vIndexKeys(open);
+  index->sections.shrink_to_fit();
   m_pIndex = std::move(index);
 }
 
 CGProfileText::Range CGProfileText::FindSection(const CString& section) const {
   if (m_pIndex) {
-    const auto it = m_pIndex->sections.find(FoldedName(section.str()));
-    return it == m_pIndex->sections.end() ? Range() : it->second.range;
+    const std::string folded = FoldedName(section.str());
+    const size_t mask = m_pIndex->sectionSlots.size() - 1;
+    for (size_t slot = FoldedBytesHash(folded) & mask; m_pIndex->sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
+      const Range r = m_pIndex->RangeOf(m_pIndex->sectionSlots[slot] - 1);
+      std::string_view name;
+      ParseHeader(Line(static_cast<size_t>(r.header)), name);
+      if (FoldsTo(name, folded)) return r;
+    }
+    return Range();
   }
   Range r;
-  const int count = static_cast<int>(m_lines.size());
+  const std::string folded = FoldedName(section.str());
+  const int count = static_cast<int>(LineCount());
   for (int i = 0; i < count; ++i) {
     std::string_view name;
-    if (!ParseHeader(m_lines[static_cast<size_t>(i)], name)) continue;
+    if (!ParseHeader(Line(static_cast<size_t>(i)), name)) continue;
     if (r.header >= 0) {
       r.end = i;
       return r;
     }
-    if (SameName(name, section)) r.header = i;
+    if (FoldsTo(name, folded)) r.header = i;
   }
   if (r.header >= 0) r.end = count;
   return r;
 }
 
 int CGProfileText::FindKey(const Range& r, const CString& key) const {
-  if (m_pIndex && r.header >= 0) {
+  const std::string folded = FoldedName(key.str());
+  if (m_pIndex && r.section >= 0 && r.end - r.header > static_cast<int>(kIndexedSectionLines)) {
     // The index knows the keys of the first section of each name, the only one looked in.
-    std::string_view name;
-    ParseHeader(m_lines[static_cast<size_t>(r.header)], name);
-    const auto section = m_pIndex->sections.find(FoldedName(name));
-    if (section != m_pIndex->sections.end() && section->second.range.header == r.header) {
-      const auto it = section->second.keys.find(FoldedName(key.str()));
-      return it == section->second.keys.end() ? -1 : it->second;
+    const size_t mask = m_pIndex->keySlots.size() - 1;
+    for (size_t slot = KeyHash(FoldedBytesHash(folded), r.section) & mask; m_pIndex->keySlots[slot] != 0;
+         slot = (slot + 1) & mask) {
+      const int line = static_cast<int>(m_pIndex->keySlots[slot] - 1);
+      std::string_view k, v;
+      if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && FoldsTo(k, folded))
+        return line;
     }
+    return -1;
   }
   for (int i = r.header + 1; i < r.end; ++i) {
     std::string_view k, v;
-    if (ParseKey(m_lines[static_cast<size_t>(i)], k, v) && SameName(k, key)) return i;
+    if (ParseKey(Line(static_cast<size_t>(i)), k, v) && FoldsTo(k, folded)) return i;
   }
   return -1;
 }
@@ -175,17 +361,27 @@ bool CGProfileText::bGetValue(const CString& section, const CString& key, CStrin
   const int line = FindKey(r, key);
   if (line < 0) return false;
   std::string_view k, v;
-  ParseKey(m_lines[static_cast<size_t>(line)], k, v);
+  ParseKey(Line(static_cast<size_t>(line)), k, v);
   value = CString(Unquoted(v));
   return true;
 }
 
 std::vector<CString> CGProfileText::SectionNames() const {
   std::vector<CString> names;
+  if (m_pIndex) {
+    // The first section of each name, in file order, as the index keeps them.
+    names.reserve(m_pIndex->sections.size());
+    for (const Index::Section& section : m_pIndex->sections) {
+      std::string_view name;
+      ParseHeader(Line(section.header), name);
+      names.emplace_back(name);
+    }
+    return names;
+  }
   std::unordered_set<std::string> known;
-  for (const std::string& line : m_lines) {
+  for (size_t i = 0; i < LineCount(); ++i) {
     std::string_view name;
-    if (ParseHeader(line, name) && known.insert(FoldedName(name)).second) names.emplace_back(name);
+    if (ParseHeader(Line(i), name) && known.insert(FoldedName(name)).second) names.emplace_back(name);
   }
   return names;
 }
@@ -206,7 +402,7 @@ bool CGProfileText::bGetSectionValues(const CString& section, CIniValues& values
   std::unordered_set<std::string> known;
   for (int i = r.header + 1; i < r.end; ++i) {
     std::string_view k, v;
-    if (ParseKey(m_lines[static_cast<size_t>(i)], k, v) && known.insert(FoldedName(k)).second)
+    if (ParseKey(Line(static_cast<size_t>(i)), k, v) && known.insert(FoldedName(k)).second)
       values.emplace_back(CString(k), CString(Unquoted(v)));
   }
   return true;
@@ -218,7 +414,7 @@ bool CGProfileText::bGetSectionLines(const CString& section, std::vector<CString
   if (r.header < 0) return false;
   for (int i = r.header + 1; i < r.end; ++i) {
     std::string_view k, v;
-    if (!ParseKey(m_lines[static_cast<size_t>(i)], k, v)) continue;
+    if (!ParseKey(Line(static_cast<size_t>(i)), k, v)) continue;
     std::string text(k);
     text += '=';
     text += v;
@@ -349,8 +545,8 @@ std::string CGProfileText::Text(EIniEncoding* pEncoding) const {
   EIniEncoding eWritten = EIniEncoding::utf8;
   std::string out;
   if (m_bBom) out += kBom;
-  for (const std::string& line : m_lines) {
-    out += line;
+  for (size_t i = 0; i < LineCount(); ++i) {
+    out += Line(i);
     out += m_eol;
   }
   if (!m_bBom && m_eEncoding != EIniEncoding::utf8) {
@@ -367,8 +563,10 @@ std::string CGProfileText::Text(EIniEncoding* pEncoding) const {
 
 namespace {
 
-constexpr std::chrono::seconds kClockStep{2};     // coarser than any file system's time stamps
-constexpr size_t kKeptBudget = size_t{32} << 20;  // bytes of files whose texts are kept
+constexpr std::chrono::seconds kClockStep{2};  // coarser than any file system's time stamps
+// The memory the kept texts outside the INI trace may take: a text takes
+// about twice its file's bytes, so some 128 MiB of files.
+constexpr size_t kKeptBudget = size_t{256} << 20;
 constexpr size_t kKeptFiles = 256;
 
 // How often the bytes of each file were parsed.
@@ -512,7 +710,7 @@ CEncodings& Encodings() {
 }
 
 // The text of the bytes under the encoding rules of bReadProfile.
-std::shared_ptr<CGProfileText> Parse(const CString& nativePath, const std::string& bytes) {
+std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string bytes) {
   ParseCounts().vCount(nativePath.str());
   const bool bBom = std::string_view(bytes).substr(0, kBom.size()) == kBom;
   const bool bAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
@@ -527,7 +725,8 @@ std::shared_ptr<CGProfileText> Parse(const CString& nativePath, const std::strin
   } else if (!bAscii && eKept == EIniEncoding::undecided) {
     e = EIniEncoding::utf8;
   }
-  auto text = std::make_shared<CGProfileText>(e == EIniEncoding::cp1252 ? CString::FromCp1252(bytes).str() : bytes);
+  auto text =
+      std::make_shared<CGProfileText>(e == EIniEncoding::cp1252 ? CString::FromCp1252(bytes).str() : std::move(bytes));
   text->vSetEncoding(e);
   Encodings().vKeep(nativePath, e);
   text->vBuildIndex();
@@ -536,6 +735,8 @@ std::shared_ptr<CGProfileText> Parse(const CString& nativePath, const std::strin
 
 // The texts of the files read, kept while the files stay as they were, and
 // the refusals told, so that each is told once for each state of its file.
+// The least recently read go first once the kept texts take more than the
+// budget; the files of the INI trace stay until it ends.
 class CKeptTexts {
  public:
   std::shared_ptr<const CGProfileText> pRead(const CString& nativePath) {
@@ -557,7 +758,30 @@ class CKeptTexts {
     std::lock_guard lock(m_mutex);
     m_map.clear();
     m_order.clear();
+    m_traced.clear();
     m_nBytes = 0;
+  }
+  void vTrace(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    if (!m_traced.insert(path).second) return;
+    const auto it = m_map.find(path);
+    if (it == m_map.end() || it->second.bTraced) return;
+    CKept& kept = it->second;
+    m_order.erase(kept.order);
+    m_nBytes -= kept.nMemory;
+    kept.bTraced = true;
+  }
+  void vEndTrace() {
+    std::lock_guard lock(m_mutex);
+    m_traced.clear();
+    for (auto& [path, kept] : m_map) {
+      if (!kept.bTraced) continue;
+      kept.bTraced = false;
+      m_order.push_front(path);
+      kept.order = m_order.begin();
+      m_nBytes += kept.nMemory;
+    }
+    vTrim(std::string());
   }
 
  private:
@@ -568,6 +792,8 @@ class CKeptTexts {
     EIniEncoding eKept = EIniEncoding::undecided;
     std::shared_ptr<const CGProfileText> text;  // null: refused
     CString sWhy;
+    size_t nMemory = 0;    // what the entry takes, text and bytes
+    bool bTraced = false;  // listed in the INI trace: outside the order and the budget
     std::list<std::string>::iterator order;
   };
 
@@ -582,7 +808,7 @@ class CKeptTexts {
       // The file unchanged since a reading long enough ago: no need to read it.
       struct stat st;
       if (stat(path.c_str(), &st) == 0 && CFileStamp::Of(st).bSame(pKept->stamp)) {
-        m_order.splice(m_order.begin(), m_order, pKept->order);
+        if (!pKept->bTraced) m_order.splice(m_order.begin(), m_order, pKept->order);
         return pKept->text;
       }
     }
@@ -597,61 +823,81 @@ class CKeptTexts {
     if (read == ERead::refused) {
       if (!pKept || pKept->text || pKept->sWhy != sWhy)
         sTell = CString::Formatted("The file %s is not read: %s.", path.c_str(), sWhy.c_str());
-      CKept& kept = vKeep(path, CFileStamp());
+      CKept& kept = vKeep(path);
+      kept.stamp = CFileStamp();
       kept.bRecent = true;  // a refusal is looked at again at each reading
-      kept.bytes.clear();
+      kept.bytes = std::string();
       kept.text = nullptr;
       kept.sWhy = sWhy;
+      vSetMemory(kept, 0);
       return nullptr;
     }
     std::shared_ptr<const CGProfileText> text;
+    const bool bRecent = stamp.bRecent(now);
+    std::string compared = bRecent ? bytes : std::string();
     if (pKept && pKept->text && pKept->eKept == eKept && pKept->stamp.size == stamp.size &&
         (pKept->bRecent ? pKept->bytes == bytes : pKept->stamp.bSame(stamp)))
       text = pKept->text;
     else
-      text = Parse(nativePath, bytes);
-    CKept& kept = vKeep(path, stamp);
-    kept.bRecent = stamp.bRecent(now);
-    kept.bytes = kept.bRecent ? std::move(bytes) : std::string();
+      text = Parse(nativePath, std::move(bytes));
+    CKept& kept = vKeep(path);
+    kept.stamp = stamp;
+    kept.bRecent = bRecent;
+    kept.bytes = std::move(compared);
     kept.eKept = Encodings().eGet(nativePath);
     kept.text = text;
     kept.sWhy.Empty();
-    // The least recently read go first; the file just read stays.
-    while (m_map.size() > kKeptFiles || (m_nBytes > kKeptBudget && m_map.size() > 1)) {
-      const std::string oldest = m_order.back();
-      vErase(oldest);
-    }
+    vSetMemory(kept, text->nMemoryBytes() + kept.bytes.capacity() + path.size());
+    vTrim(path);
     return text;
   }
 
-  // The entry of the path, made the most recently read, with its new stamp.
-  CKept& vKeep(const std::string& path, const CFileStamp& stamp) {
+  // The entry of the path, made the most recently read.
+  CKept& vKeep(const std::string& path) {
     auto [it, bNew] = m_map.try_emplace(path);
     CKept& kept = it->second;
     if (bNew) {
-      m_order.push_front(path);
-      kept.order = m_order.begin();
-    } else {
-      m_nBytes -= static_cast<size_t>(kept.stamp.size);
+      kept.bTraced = m_traced.count(path) != 0;
+      if (!kept.bTraced) {
+        m_order.push_front(path);
+        kept.order = m_order.begin();
+      }
+    } else if (!kept.bTraced) {
       m_order.splice(m_order.begin(), m_order, kept.order);
     }
-    kept.stamp = stamp;
-    m_nBytes += static_cast<size_t>(stamp.size);
     return kept;
+  }
+
+  void vSetMemory(CKept& kept, size_t nMemory) {
+    if (!kept.bTraced) m_nBytes = m_nBytes - kept.nMemory + nMemory;
+    kept.nMemory = nMemory;
+  }
+
+  // The least recently read go until the rest is within the budget; the file
+  // just read stays.
+  void vTrim(const std::string& keep) {
+    while (!m_order.empty() && (m_order.size() > kKeptFiles || m_nBytes > kKeptBudget)) {
+      const std::string oldest = m_order.back();
+      if (oldest == keep) break;
+      vErase(oldest);
+    }
   }
 
   void vErase(const std::string& path) {
     const auto it = m_map.find(path);
     if (it == m_map.end()) return;
-    m_nBytes -= static_cast<size_t>(it->second.stamp.size);
-    m_order.erase(it->second.order);
+    if (!it->second.bTraced) {
+      m_nBytes -= it->second.nMemory;
+      m_order.erase(it->second.order);
+    }
     m_map.erase(it);
   }
 
   std::mutex m_mutex;
   std::unordered_map<std::string, CKept> m_map;
-  std::list<std::string> m_order;  // the most recently read first
-  size_t m_nBytes = 0;
+  std::list<std::string> m_order;  // the entries outside the trace, the most recently read first
+  std::unordered_set<std::string> m_traced;
+  size_t m_nBytes = 0;  // what the entries outside the trace take
 };
 
 CKeptTexts& KeptTexts() {
@@ -685,6 +931,12 @@ bool bWriteProfile(const CString& nativePath, const CGProfileText& text) {
   Encodings().vKeep(nativePath, e);
   return true;
 }
+
+void vTraceProfile(const CString& nativePath) {
+  if (!nativePath.IsEmpty()) KeptTexts().vTrace(nativePath.str());
+}
+
+void vEndProfileTrace() { KeptTexts().vEndTrace(); }
 
 void vForgetProfileEncodings() {
   Encodings().vForget();

@@ -11,10 +11,13 @@
 // The file functions write a file back atomically. Reading keeps each file's
 // text, parsed and indexed, until the file changes: reading many keys of one
 // file costs one reading and parsing of it, and any change of the file (by
-// this program or another) is seen by the next read. Each file's encoding is
-// kept too: it is decided when the file is first read or written and kept with
-// its path, so an edit can never make the same bytes read differently (see
-// EIniEncoding).
+// this program or another) is seen by the next read. A kept text takes a small
+// multiple of its file's bytes, index included (about twice for a design file
+// of many small sections); the least recently read texts go once the kept
+// texts take more than a budget, except those of the files an INI trace lists
+// (vTraceProfile). Each file's encoding is kept too: it is decided when the
+// file is first read or written and kept with its path, so an edit can never
+// make the same bytes read differently (see EIniEncoding).
 //
 // Only regular files of at most kMaxProfileBytes are read. A folder, a pipe, a
 // device or a larger file is refused (read as missing) and reported once
@@ -23,10 +26,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,7 +54,7 @@ class CGProfileText {
  public:
   CGProfileText() = default;
   // UTF-8 text (a leading byte-order mark is kept aside and written back).
-  explicit CGProfileText(std::string_view utf8);
+  explicit CGProfileText(std::string utf8);
 
   // Reading. Each answers false when the section (or the key) is missing.
   bool bGetValue(const CString& section, const CString& key, CString& value) const;
@@ -86,26 +89,34 @@ class CGProfileText {
   // Builds the look-up index of sections and keys, so that each later look-up
   // costs a hash instead of a pass over the lines; an edit drops it again.
   void vBuildIndex();
+  // The bytes the text and its index take in memory: a small multiple of the
+  // file's bytes whatever its lines hold (at most three times for lines of a
+  // few characters).
+  size_t nMemoryBytes() const;
 
  private:
   struct Range {
-    int header = -1;  // line of the header
-    int end = -1;     // one past the section's last line
+    int header = -1;   // line of the header
+    int end = -1;      // one past the section's last line
+    int section = -1;  // the section's number in the index, when the index found it
   };
-  // The first section of each name (folded) and the first line of each of its keys.
-  struct Index {
-    struct Section {
-      Range range;
-      std::unordered_map<std::string, int> keys;
-    };
-    std::unordered_map<std::string, Section> sections;
-  };
+  struct Index;
+  size_t LineCount() const { return m_bSplit ? m_lines.size() : m_starts.size() - 1; }
+  std::string_view Line(size_t i) const;
   Range FindSection(const CString& section) const;
   int FindKey(const Range& r, const CString& key) const;
   void vAppendSection(const CString& section);
-  void vEdited() { m_pIndex.reset(); }
+  // Before an edit: the lines become strings of their own and the index goes.
+  void vEdited();
 
+  // The lines. As read, they lie in the text's own bytes, with the start of
+  // each beside them (and, after the last, one past its line feed); the first
+  // edit moves them into strings of their own. A file's text then takes
+  // little more than its bytes, however short its lines.
+  std::string m_buffer;
+  std::vector<uint32_t> m_starts{0};
   std::vector<std::string> m_lines;
+  bool m_bSplit = false;
   std::shared_ptr<const Index> m_pIndex;
   std::string m_eol = "\r\n";  // new files use the line end that the peers' INI files have
   bool m_bBom = false;
@@ -127,6 +138,12 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
 // Writes the file atomically in its encoding (unless its bytes did not change)
 // and keeps the encoding written with the path.
 bool bWriteProfile(const CString& nativePath, const CGProfileText& text);
+// The INI trace of a long job: the texts of the files it lists stay kept,
+// beside the budget of the other kept texts, until the trace ends, so that
+// each of them is parsed once however many are read in turn (an opening reads
+// the design files of all its trusses).
+void vTraceProfile(const CString& nativePath);
+void vEndProfileTrace();
 // Forgets the encodings and texts kept for files (for tests that reuse a path).
 void vForgetProfileEncodings();
 // How many times the bytes of the file (of every file when empty) were parsed since the start.

@@ -128,10 +128,24 @@ inline int nFuzzIni(const uint8_t* data, size_t size) {
   CGProfileText text;
   if (!bReadProfile(CString(path), text)) return 0;
   const std::vector<CString> sections = text.SectionNames();
+  // The kept text's index answers as a pass over the lines does (an edited
+  // copy has none): the first section and the first key of a name count.
+  CGProfileText linear = text;
+  const CString sCheck("\x01fuzz-check");
+  if (!linear.bSetValue(sCheck, "k", "v")) std::abort();
+  std::vector<CString> linearSections = linear.SectionNames();
+  if (!linearSections.empty() && linearSections.back() == sCheck) linearSections.pop_back();
+  if (linearSections != sections) std::abort();
   for (size_t i = 0; i < sections.size() && i < 8; ++i) {
     const CString& section = sections[i];
     std::vector<std::pair<CString, CString>> values;
     bGetIniValues(section.c_str(), values, file);
+    for (size_t k = 0; k < values.size() && k < 16 && section != sCheck; ++k) {
+      CString indexed, passed;
+      if (!text.bGetValue(section, values[k].first, indexed) || !linear.bGetValue(section, values[k].first, passed) ||
+          indexed != passed || indexed != values[k].second)
+        std::abort();
+    }
     nGetIniString(section.c_str(), nullptr, "", buffer, sizeof buffer, file);
     nGetIniSection(section.c_str(), buffer, sizeof buffer, file);
     CStringArray items;

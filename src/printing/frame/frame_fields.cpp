@@ -105,11 +105,17 @@ bool bFrameIsNumber(const CString& s, long& n) {
 }  // namespace
 
 bool CRFrameForm::bResolveField(CString& sText) {
-  const int nOpen = sText.Find('<');
-  if (nOpen < 0) return true;
-  const int nClose = sText.Find('>', nOpen);
-  if (nClose < 0) return true;
-  const CString sCode = sText.Mid(nOpen + 1, nClose - nOpen - 1);
+  // '<' and '>' are never part of a longer character: bytes find them.
+  std::string& s = sText.str();
+  const size_t nOpen = s.find('<');
+  if (nOpen == std::string::npos) return true;
+  const size_t nClose = s.find('>', nOpen);
+  if (nClose == std::string::npos) return true;
+  if (m_nFieldBytesLeft == 0) {
+    m_bHitLimit = true;
+    return false;
+  }
+  const CString sCode(s.substr(nOpen + 1, nClose - nOpen - 1));
   CString sValue = sGetFieldValue(sCode);
   long n = 0;
   if (m_pDoc && bFrameIsNumber(sCode, n) && ((n >= 11 && n <= 13) || (n >= 101 && n <= 104))) {
@@ -127,7 +133,16 @@ bool CRFrameForm::bResolveField(CString& sText) {
     if (sValue.Find(kFrameLayerMark) >= 0 && pLayers && nLayer >= 0)
       sValue.Replace(kFrameLayerMark, pLayers->sGetName(nLayer).c_str());
   }
-  sText = sText.Left(nOpen) + sValue + sText.Mid(nClose + 1);
+  // Each replacement counts the text it leaves, so that values that bring
+  // their own references back cost a bounded amount of work on one sheet.
+  const size_t nLength = s.size() - (nClose + 1 - nOpen) + sValue.str().size();
+  if (nLength > m_nFieldBytesLeft) {
+    m_nFieldBytesLeft = 0;
+    m_bHitLimit = true;
+    return false;
+  }
+  m_nFieldBytesLeft -= nLength;
+  s.replace(nOpen, nClose + 1 - nOpen, sValue.str());
   return true;
 }
 

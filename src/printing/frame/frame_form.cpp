@@ -640,19 +640,40 @@ void CRFrameForm::vDoText(const CWords& words, bool bCaption) {
 }
 
 void CRFrameForm::vDrawTextJobs() {
+  m_nFieldBytesLeft = kMaxFrameFieldBytes;
+  m_nTextLinesLeft = kMaxFrameTextLines;
   for (const CRFormTextJob& job : m_aTextJobs) vDrawTextJob(job);
 }
 
+bool CRFrameForm::bTakeTextLine() {
+  if (m_nTextLinesLeft <= 0) {
+    m_bHitLimit = true;
+    return false;
+  }
+  --m_nTextLinesLeft;
+  return true;
+}
+
 void CRFrameForm::vDrawTextJob(const CRFormTextJob& jobIn) {
+  // With the sheet's lines all written, nothing more shows.
+  if (m_nTextLinesLeft <= 0) {
+    m_bHitLimit = true;
+    return;
+  }
   CString sText = jobIn.m_sText;
   // Every reference in turn, from the left; a value that brings references
   // of its own cannot make this endless.
   for (int n = 0; n < kMaxFrameFieldsPerText; ++n) {
-    const int nOpen = sText.Find('<');
-    if (nOpen < 0 || sText.Find('>', nOpen) < 0) break;
-    bResolveField(sText);
+    const std::string& s = sText.str();
+    const size_t nOpen = s.find('<');
+    if (nOpen == std::string::npos || s.find('>', nOpen) == std::string::npos) break;
+    // The sheet's fields have written all they may: the text is left out.
+    if (!bResolveField(sText)) return;
     if (sText.GetByteLength() > kMaxFrameTextLength) {
-      sText = sText.Left(kMaxFrameTextLength);
+      // Cut at a character's start.
+      size_t nCut = static_cast<size_t>(kMaxFrameTextLength);
+      while (nCut > 0 && (static_cast<unsigned char>(sText.str()[nCut]) & 0xC0) == 0x80) --nCut;
+      sText.str().resize(nCut);
       break;
     }
   }
@@ -665,69 +686,75 @@ void CRFrameForm::vDrawTextJob(const CRFormTextJob& jobIn) {
   font.m_sFaceName = "Arial";
   const CFont oldFont = m_pDC->SelectObject(font);
   const int nOldBk = m_pDC->SetBkMode(TRANSPARENT);
-  if (sText.Find("\r\n") < 0) {
-    m_pDC->TextOut(jobIn.m_x, jobIn.m_y, sText);
+  if (sText.str().find("\r\n") == std::string::npos) {
+    if (bTakeTextLine()) m_pDC->TextOut(jobIn.m_x, jobIn.m_y, sText);
   } else {
-    std::vector<CString> lines;
-    int nStart = 0;
-    for (;;) {
-      const int nEnd = sText.Find("\r\n", nStart);
-      if (nEnd < 0) {
-        lines.push_back(sText.Mid(nStart));
-        break;
-      }
-      lines.push_back(sText.Mid(nStart, nEnd - nStart));
-      nStart = nEnd + 2;
-    }
-    for (CString& line : lines) line.Trim(" ");
-    long long nLineHeight = jobIn.m_nHeight;
-    long long nOffset = 0;
-    bool bUpward = false;
-    long long nPrinted = 0;
-    for (size_t k = 0; k < lines.size(); ++k) {
-      const CString& line = lines[k];
-      const int nLength = line.GetLength();
-      if (nLength >= 2 && line[0] == '[' && line[nLength - 1] == ']') {
-        const CString sInside = line.Mid(1, nLength - 2);
-        std::vector<CString> parts;
-        int nFrom = 0;
-        for (;;) {
-          const int nComma = sInside.Find(',', nFrom);
-          if (nComma < 0) {
-            parts.push_back(sInside.Mid(nFrom));
-            break;
-          }
-          parts.push_back(sInside.Mid(nFrom, nComma - nFrom));
-          nFrom = nComma + 1;
-        }
-        if (parts.size() == 2) {
-          CFont control = font;
-          control.m_sFaceName = parts[0];
-          const long long nHeight = std::atoll(parts[1].c_str());
-          control.m_nHeight = CGViewTransform::nTrunc(static_cast<double>(nHeight) * m_dFact);
-          m_pDC->SelectObject(control);
-          nLineHeight = control.m_nHeight;
-        } else {
-          CString sWord = parts[0];
-          sWord.MakeUpper();
-          if (sWord == "BLOCK_INVERSE_NEWLINE") {
-            bUpward = true;
-          } else if (sWord == "BLOCK_ALIGN") {
-            int nWidest = 0;
-            for (size_t j = k + 1; j < lines.size(); ++j)
-              if (lines[j].IsEmpty() || lines[j][0] != '[')
-                nWidest = std::max(nWidest, m_pDC->GetTextExtent(lines[j]).cx);
-            nOffset = -nWidest;
-          }
-        }
-        continue;
-      }
-      const long long y = bUpward ? jobIn.m_y + nPrinted * nLineHeight : jobIn.m_y - nPrinted * nLineHeight;
-      m_pDC->TextOut(nFrameClampToInt(jobIn.m_x + nOffset), nFrameClampToInt(y), line);
-      ++nPrinted;
-    }
+    vDrawTextLines(jobIn, sText, font);
   }
   m_pDC->SelectObject(oldFont);
   m_pDC->SetBkMode(nOldBk);
   m_pDC->SetTextAlign(nOldAlign);
+}
+
+void CRFrameForm::vDrawTextLines(const CRFormTextJob& jobIn, const CString& sText, const CFont& font) {
+  // The lines in one pass over the text, each trimmed of blanks.
+  const std::string_view s = sText.str();
+  std::vector<std::string_view> lines;
+  size_t nLines = 1;
+  for (size_t n = s.find("\r\n"); n != std::string_view::npos; n = s.find("\r\n", n + 2)) ++nLines;
+  lines.reserve(nLines);
+  for (size_t nStart = 0;;) {
+    const size_t nEnd = s.find("\r\n", nStart);
+    std::string_view line = s.substr(nStart, (nEnd == std::string_view::npos ? s.size() : nEnd) - nStart);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (nEnd == std::string_view::npos) break;
+    nStart = nEnd + 2;
+  }
+  long long nLineHeight = jobIn.m_nHeight;
+  long long nOffset = 0;
+  bool bUpward = false;
+  long long nPrinted = 0;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string_view line = lines[k];
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+      // A control line: its inside split at ','.
+      const std::string_view inside = line.substr(1, line.size() - 2);
+      std::vector<CString> parts;
+      for (size_t nFrom = 0;;) {
+        const size_t nComma = inside.find(',', nFrom);
+        parts.emplace_back(inside.substr(nFrom, (nComma == std::string_view::npos ? inside.size() : nComma) - nFrom));
+        if (nComma == std::string_view::npos) break;
+        nFrom = nComma + 1;
+      }
+      if (parts.size() == 2) {
+        CFont control = font;
+        control.m_sFaceName = parts[0];
+        const long long nHeight = std::atoll(parts[1].c_str());
+        control.m_nHeight = CGViewTransform::nTrunc(static_cast<double>(nHeight) * m_dFact);
+        m_pDC->SelectObject(control);
+        nLineHeight = control.m_nHeight;
+      } else {
+        CString sWord = parts[0];
+        sWord.MakeUpper();
+        if (sWord == "BLOCK_INVERSE_NEWLINE") {
+          bUpward = true;
+        } else if (sWord == "BLOCK_ALIGN") {
+          int nWidest = 0;
+          for (size_t j = k + 1; j < lines.size(); ++j) {
+            if (!lines[j].empty() && lines[j].front() == '[') continue;
+            if (!bTakeTextLine()) return;
+            nWidest = std::max(nWidest, m_pDC->GetTextExtent(CString(lines[j])).cx);
+          }
+          nOffset = -nWidest;
+        }
+      }
+      continue;
+    }
+    if (!bTakeTextLine()) return;
+    const long long y = bUpward ? jobIn.m_y + nPrinted * nLineHeight : jobIn.m_y - nPrinted * nLineHeight;
+    m_pDC->TextOut(nFrameClampToInt(jobIn.m_x + nOffset), nFrameClampToInt(y), CString(line));
+    ++nPrinted;
+  }
 }

@@ -16,6 +16,14 @@
 // kMaxFrameForDepth deep, and variables, texts, picture areas and the field
 // replacements of one text are capped likewise. What lies beyond a cap is
 // left out; the rest of the sheet is drawn.
+//
+// So are the texts, whose fields come from the project and may bring fields
+// of their own, even their own: a text is cut at kMaxFrameTextLength bytes,
+// the field replacements of one drawing of the texts write at most
+// kMaxFrameFieldBytes bytes in all (each replacement counts the text it
+// leaves; a text that needs more is left out, as is any later text with a
+// field), and one drawing of the texts writes and measures at most
+// kMaxFrameTextLines lines. Sound sheets stay far below these.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +38,7 @@
 
 class CDC;
 class CVogDoc;
+struct CFont;
 
 inline constexpr size_t kMaxFrameTemplateBytes = size_t{1} << 20;
 inline constexpr int kMaxFrameLines = 200000;
@@ -39,6 +48,8 @@ inline constexpr int kMaxFrameTextJobs = 2000;
 inline constexpr int kMaxFramePictureAreas = 100;
 inline constexpr int kMaxFrameFieldsPerText = 200;
 inline constexpr int kMaxFrameTextLength = 1 << 16;
+inline constexpr size_t kMaxFrameFieldBytes = size_t{4} << 20;
+inline constexpr int kMaxFrameTextLines = 20000;
 // Lines longer than this are read in pieces of this length.
 inline constexpr int kFrameLinePiece = 79;
 // A template's values are 0.1 mm; a sheet no larger than this (both sides)
@@ -104,7 +115,9 @@ class CRFrameForm {
                 bool bDrawTexts);
   void vDrawTextJobs();
 
-  // Replaces the first field reference of the text by its value. Always true.
+  // Replaces the first field reference of the text by its value. True, but
+  // for a replacement beyond what is left of kMaxFrameFieldBytes: the text
+  // then stays as it was.
   bool bResolveField(CString& sText);
   // The project fields read as texts (codes 200 to 318); false for others.
   bool bGetProjectField(CString& sCode);
@@ -134,6 +147,10 @@ class CRFrameForm {
   void vDoSignature(const CWords& words, const CString& sKind);
   void vDoText(const CWords& words, bool bCaption);
   void vDrawTextJob(const CRFormTextJob& job);
+  // Draws a block of lines ("\r\n" between them) with its control lines.
+  void vDrawTextLines(const CRFormTextJob& job, const CString& sText, const CFont& font);
+  // Takes one line of those the texts may write or measure; false once spent.
+  bool bTakeTextLine();
   bool bGetValue(const CString& sWord, int& nValue) const;
   bool bGetPoint(const CWords& words, size_t i, CPoint& pnt) const;
   bool bGetRect(const CWords& words, size_t i, int rect[4]) const;
@@ -171,6 +188,9 @@ class CRFrameForm {
   bool m_bHitLimit = false;
   // While the notes' own fields are resolved.
   bool m_bInNotes = false;
+  // What one drawing of the texts may still write.
+  size_t m_nFieldBytesLeft = kMaxFrameFieldBytes;
+  int m_nTextLinesLeft = kMaxFrameTextLines;
 };
 
 // The captions of section "Frame" of the current document's language file.

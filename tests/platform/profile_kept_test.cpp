@@ -1,0 +1,216 @@
+// The INI files' kept texts: lookups answer by the same rules in every form a
+// text takes (as read, indexed, edited, through the file helpers), a kept
+// text takes a small multiple of its file's bytes, and files read in turn,
+// many or large, are parsed once each (an opening reads the design files of
+// all its trusses so, listing them in the INI trace).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ini.h"
+#include "platform/profile.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Forms that other programs and older versions leave: keys before any
+// section, comments, blanks around names and values, quotes, a header without
+// its bracket, names beyond ASCII, a section and keys named twice (the first
+// counts), an empty section name and an empty key.
+constexpr const char* kKeptRulesText =
+    "Loose=before any section\r\n"
+    "[S]\r\nA=1\r\n; A=comment\r\nA=second\r\n  b = two  \r\nQ=\"quoted\"\r\nR='single'\r\nE=\r\n"
+    "[ s ]\r\nA=other section\r\nC=3\r\n"
+    "[T\r\nX=unclosed\r\n"
+    "[Größe]\r\nWert=ä\r\n"
+    "[]\r\nE=empty name\r\n"
+    "[U]\r\n"
+    "[S]\r\nD=late\r\n"
+    "[V] trailing\r\nK = v1\r\nk = v2\r\n"
+    "[w]\r\n=empty key\r\nkey with blanks = spaced\r\n"
+    // A section long enough for its keys to be indexed, with names twice.
+    "[Long]\r\nK0=0\r\nK1=1\r\n; K2=comment\r\nK2=2\r\nk1=again\r\nK3=3\r\nK4=4\r\nK5=5\r\nK6=6\r\n"
+    "K7=7\r\nK8=8\r\nK9=9\r\n K3 = again \r\nKä=ä\r\nKÄ=again\r\nK10='10'\r\nK11=\r\nK12=12\r\n";
+
+struct CKeptLookup {
+  const char* pszSection;
+  const char* pszKey;
+  const char* pszValue;  // null: missing
+};
+
+constexpr CKeptLookup kKeptLookups[] = {
+    {"S", "A", "1"},
+    {"s", "B", "two"},
+    {"S", "C", nullptr},
+    {"S", "D", nullptr},
+    {"S", "Q", "quoted"},
+    {"S", "R", "single"},
+    {"S", "E", ""},
+    {"T", "X", "unclosed"},
+    {"GRÖSSE", "wert", nullptr},
+    {"größe", "WERT", "ä"},
+    {"GRÖßE", "wert", "ä"},
+    {"", "E", "empty name"},
+    {"U", "A", nullptr},
+    {"Missing", "A", nullptr},
+    {"S", "Loose", nullptr},
+    {"V", "K", "v1"},
+    {"v", "k", "v1"},
+    {"W", "", "empty key"},
+    {"w", "KEY WITH BLANKS", "spaced"},
+    {"long", "k1", "1"},
+    {"LONG", "K3", "3"},
+    {"Long", "k2", "2"},
+    {"Long", "KÄ", "ä"},
+    {"Long", "K10", "10"},
+    {"Long", "K11", ""},
+    {"Long", "K12", "12"},
+    {"Long", "K13", nullptr},
+    {"Long", "Loose", nullptr},
+};
+
+void vExpectKeptRules(const CGProfileText& text, const std::vector<CString>& extraSections) {
+  for (const CKeptLookup& c : kKeptLookups) {
+    SCOPED_TRACE(std::string(c.pszSection) + "/" + c.pszKey);
+    CString value("<untouched>");
+    const bool bFound = text.bGetValue(c.pszSection, c.pszKey, value);
+    EXPECT_EQ(bFound, c.pszValue != nullptr);
+    if (c.pszValue) {
+      EXPECT_EQ(value, CString(c.pszValue));
+    }
+  }
+  std::vector<CString> sections = {"S", "T", "Größe", "", "U", "V", "w", "Long"};
+  sections.insert(sections.end(), extraSections.begin(), extraSections.end());
+  EXPECT_EQ(text.SectionNames(), sections);
+  std::vector<CString> keys;
+  ASSERT_TRUE(text.bGetKeyNames("s", keys));
+  EXPECT_EQ(keys, (std::vector<CString>{"A", "b", "Q", "R", "E"}));
+  std::vector<CString> lines;
+  ASSERT_TRUE(text.bGetSectionLines("S", lines));
+  EXPECT_EQ(lines, (std::vector<CString>{"A=1", "A=second", "b=two", "Q=\"quoted\"", "R='single'", "E="}));
+  CIniValues values;
+  ASSERT_TRUE(text.bGetSectionValues("v", values));
+  EXPECT_EQ(values, (CIniValues{{"K", "v1"}}));
+  EXPECT_FALSE(text.bGetKeyNames("Missing", keys));
+}
+
+TEST(KeptProfiles, LookupsAnswerByTheSameRulesInEveryForm) {
+  {
+    SCOPED_TRACE("as read");
+    vExpectKeptRules(CGProfileText(kKeptRulesText), {});
+  }
+  CGProfileText indexed(kKeptRulesText);
+  indexed.vBuildIndex();
+  {
+    SCOPED_TRACE("indexed");
+    vExpectKeptRules(indexed, {});
+  }
+  {
+    SCOPED_TRACE("edited");
+    ASSERT_TRUE(indexed.bSetValue("Zz", "K", "1"));
+    vExpectKeptRules(indexed, {"Zz"});
+    indexed.vSetEncoding(EIniEncoding::utf8);
+    EXPECT_EQ(indexed.Text(), std::string(kKeptRulesText) + "\r\n[Zz]\r\nK=1\r\n");
+  }
+  {
+    SCOPED_TRACE("edited and indexed again");
+    indexed.vBuildIndex();
+    vExpectKeptRules(indexed, {"Zz"});
+  }
+  // Through the file helpers, from the text kept for the file.
+  CTempFolder dir;
+  const std::string file = dir.Write("rules.ini", kKeptRulesText);
+  for (const CKeptLookup& c : kKeptLookups) {
+    SCOPED_TRACE(std::string(c.pszSection) + "/" + c.pszKey);
+    EXPECT_EQ(sGetIniString(c.pszSection, c.pszKey, "<none>", file.c_str()),
+              CString(c.pszValue ? c.pszValue : "<none>"));
+  }
+  char buffer[256];
+  const int n = nGetIniString(nullptr, nullptr, "", buffer, sizeof buffer, file.c_str());
+  EXPECT_EQ(std::string(buffer, static_cast<size_t>(n)), std::string("S\0T\0Größe\0\0U\0V\0w\0Long\0", 24));
+  const int nKeys = nGetIniString("s", nullptr, "", buffer, sizeof buffer, file.c_str());
+  EXPECT_EQ(std::string(buffer, static_cast<size_t>(nKeys)), std::string("A\0b\0Q\0R\0E\0", 10));
+}
+
+// Design files of many sections: one line of a header and one of a key each.
+std::string ManySections(int nSections, int nSalt) {
+  std::string text = "[Truss]\r\nSpan=" + std::to_string(8000 + nSalt) + "\r\n";
+  for (int s = 0; s < nSections; ++s)
+    text += "[Member_" + std::to_string(s) + "]\r\nX=" + std::to_string(s * 7 + nSalt) + "\r\n";
+  return text;
+}
+
+TEST(KeptProfiles, AKeptTextTakesASmallMultipleOfItsBytes) {
+  struct Case {
+    const char* pszName;
+    std::string text;
+    double dMaxFactor;
+  };
+  const Case cases[] = {
+      {"many sections", ManySections(100000, 0), 3.0},
+      {"long values", "[S]\r\n" + std::string(20000, 'k') + "=" + std::string(2000000, 'v') + "\r\n", 1.2},
+      {"short keys",
+       "[S]\r\n" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 100000; ++i) s += "k" + std::to_string(i) + "=1\r\n";
+             return s;
+           }(),
+       3.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CGProfileText text(c.text);
+    text.vBuildIndex();
+    EXPECT_LE(static_cast<double>(text.nMemoryBytes()), c.dMaxFactor * static_cast<double>(c.text.size()));
+    CString value;
+    EXPECT_TRUE(text.bGetValue("S", "k99999", value) || text.bGetValue("member_99999", "x", value) ||
+                text.bGetValue("s", std::string(20000, 'K'), value));
+  }
+}
+
+// More files than the kept texts' count, read in turn: the files the INI
+// trace lists are parsed once each while it lasts, a trace within it
+// notwithstanding.
+TEST(KeptProfiles, TheFilesOfTheTraceAreParsedOnceHoweverMany) {
+  vForgetProfileEncodings();
+  CTempFolder dir;
+  std::vector<std::string> files;
+  for (int i = 0; i < 300; ++i)
+    files.push_back(dir.Write("MARK" + std::to_string(i) + ".kbi", "[S]\r\nK=" + std::to_string(i) + "\r\n"));
+  vInitIniTrace(files[0].c_str());
+  for (const std::string& file : files) vAddIniTrace(file.c_str());
+  // A job's own trace within ends without ending the outer one.
+  vInitIniTrace(files[1].c_str());
+  vEndIniTrace();
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = 0; i < files.size(); ++i)
+      ASSERT_EQ(nGetIniInt("S", "K", -1, files[i].c_str()), static_cast<int>(i));
+  for (const std::string& file : files) EXPECT_EQ(nGetProfileParseCount(CString(file)), 1u) << file;
+  vEndIniTrace();
+  // The trace over, the kept texts are within their count again: a further round parses some anew.
+  const unsigned long long nParsed = nGetProfileParseCount();
+  for (size_t i = 0; i < files.size(); ++i) ASSERT_EQ(nGetIniInt("S", "K", -1, files[i].c_str()), static_cast<int>(i));
+  EXPECT_GT(nGetProfileParseCount(), nParsed);
+  vForgetProfileEncodings();
+}
+
+// Seventeen design files of many sections, some 37 MB in all, read in turn
+// without a trace: each is parsed once, for their texts fit the budget.
+TEST(KeptProfiles, LargeDesignFilesReadInTurnAreParsedOnce) {
+  vForgetProfileEncodings();
+  CTempFolder dir;
+  std::vector<std::string> files;
+  for (int i = 0; i < 17; ++i) files.push_back(dir.Write("D" + std::to_string(i) + ".kbi", ManySections(90000, i)));
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = 0; i < files.size(); ++i) {
+      const int s = round * 30000 + static_cast<int>(i);
+      ASSERT_EQ(nGetIniInt(("member_" + std::to_string(s)).c_str(), "X", -1, files[i].c_str()),
+                s * 7 + static_cast<int>(i));
+    }
+  for (const std::string& file : files) EXPECT_EQ(nGetProfileParseCount(CString(file)), 1u) << file;
+  vForgetProfileEncodings();
+}
+
+}  // namespace
