@@ -32,7 +32,7 @@ struct CRHollowMark {
 
 #define TEGVALD_HOLLOW_JOIN2(a, b) a##b
 #define TEGVALD_HOLLOW_JOIN(a, b) TEGVALD_HOLLOW_JOIN2(a, b)
-#define TEGVALD_HOLLOW(service, method, awaits, arrival)                                                  \
-  namespace {                                                                                             \
+#define TEGVALD_HOLLOW(service, method, awaits, arrival)                                              \
+  namespace {                                                                                         \
   const CRHollowMark TEGVALD_HOLLOW_JOIN(kHollowMark, __COUNTER__){service, method, awaits, arrival}; \
   }
