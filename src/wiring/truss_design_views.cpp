@@ -4,8 +4,8 @@
 
 #include "bracing/opening_trim.h"
 #include "document/vogdoc.h"
-#include "platform/hollow.h"
 #include "marks/end_heights.h"
+#include "platform/hollow.h"
 #include "platform/service.h"
 #include "truss/chord.h"
 #include "truss/truss.h"

@@ -49,9 +49,9 @@ TEST_F(TrussDesignViewsTest, WallPanelBoxesLieOnTheLineFromTheFaceTwoOrigin) {
   t->m_dPlyThickness = 90;
   t->m_nRefLine = 0;
   t->m_dRefOffset = 0;
-  t->m_aChords.push_back(BoxMember(5, 0, 100, 190, 0, 2400, 0));      // a stud
-  t->m_aChords.push_back(BoxMember(1, 0, 0, 3000, 2400, 2445, 0));    // not a panel member
-  t->m_aChords.push_back(BoxMember(10, 2, 0, 3000, 0, 45, -45));      // a plate of side 2
+  t->m_aChords.push_back(BoxMember(5, 0, 100, 190, 0, 2400, 0));    // a stud
+  t->m_aChords.push_back(BoxMember(1, 0, 0, 3000, 2400, 2445, 0));  // not a panel member
+  t->m_aChords.push_back(BoxMember(10, 2, 0, 3000, 0, 45, -45));    // a plate of side 2
   CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
   ASSERT_NE(pExchange, nullptr);
   std::vector<CRSideBox> boxes;
