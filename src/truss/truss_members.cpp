@@ -382,11 +382,20 @@ void CRTruss::vGetKbwOrigin(double& x, double& z) const {
       break;
     case 2: {
       // The highest point of the top load line; of points equally high
-      // (within 0.1) the one nearest to end 0.
+      // (within 0.1) the one nearest to end 0. A load line may ask the
+      // designed trusses under it for their origins: a truss asked again
+      // while its own load line is being found answers (0, 0).
+      static thread_local std::vector<const CRTruss*> s_finding;
+      if (std::find(s_finding.begin(), s_finding.end(), this) != s_finding.end()) break;
       CGPointArray line;
       CVogDoc* pDoc = pGetCurrentDoc();
-      if (CRTrussSupportServices* pSupports = TRService<CRTrussSupportServices>::Get(); pSupports && pDoc)
+      if (CRTrussSupportServices* pSupports = TRService<CRTrussSupportServices>::Get(); pSupports && pDoc) {
+        s_finding.push_back(this);
+        struct CFound {
+          ~CFound() { s_finding.pop_back(); }
+        } const found;
         pSupports->vGetLoadLine(*pDoc, *this, line, 0);
+      }
       if (line.GetSize() == 0) {
         const_cast<CRTruss*>(this)->m_dOrigin = 0;
         break;

@@ -11,6 +11,7 @@
 
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "truss/chord.h"
 #include "truss/truss_pair.h"
 #include "truss_fixture.h"
 #include "walls/wall.h"
@@ -136,6 +137,34 @@ TEST_F(TrussApexTest, OriginModeTwoStandsAtTheHighestPointOfTheLoadLine) {
   EXPECT_EQ(x, 0);
   EXPECT_EQ(z, 0);
   EXPECT_EQ(pOut->m_dOrigin, 0);
+}
+
+// Two designed posts crossing each other, both with their origin on their
+// load line: each post's base asks the other for its designed height, and so
+// for its origin. The question comes back once and is answered (0, 0) then,
+// instead of asking round for ever.
+TEST_F(TrussApexTest, PostsOnEachOthersLoadLinesFindTheirOriginsOnce) {
+  CRTruss* a = AddCentred(5, 10, "P1", CGPoint(5000, 1400), CGPoint(5000, 1600));
+  CRTruss* b = AddCentred(5, 10, "P2", CGPoint(4900, 1500), CGPoint(5100, 1500));
+  for (CRTruss* p : {a, b}) {
+    p->m_nDesignStatus = 1;
+    p->m_nOrigin = 2;
+    p->m_bHeightSet[0] = p->m_bHeightSet[1] = 0;
+    auto c = std::make_unique<CRChord>();
+    c->m_nType = 1;
+    c->m_dThickness = 45;
+    CGPointArray box;
+    for (const CGPoint& q : {CGPoint(0, 0, 0), CGPoint(200, 0, 0), CGPoint(200, 0, 100), CGPoint(0, 0, 100)})
+      box.Add(q);
+    c->m_polyShape.vSetPoints(box);
+    p->m_aChords.push_back(std::move(c));
+  }
+  double x = 1;
+  double z = 1;
+  a->vGetKbwOrigin(x, z);
+  // A post's load line stands upright at x = 0.
+  EXPECT_EQ(x, 0);
+  EXPECT_GE(z, 0);
 }
 
 // The load line's ends of stage -1 come from the outer ends of the truss.
