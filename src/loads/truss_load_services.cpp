@@ -1,11 +1,16 @@
 #include "loads/truss_load_services.h"
 
+#include <cmath>
+
 #include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "exchange/truss_frame.h"
+#include "geometry/plane.h"
 #include "loads/end_supports.h"
 #include "loads/load_area.h"
 #include "loads/metal_work.h"
 #include "marks/design_supports.h"
+#include "marks/load_lines.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
@@ -22,7 +27,64 @@ void CRLoadsForTrusses::vGetReceivers(const CRTruss& truss, CObArray& out) {
   for (const CRTransferData& t : L->m_aManual) add(t.m_pTruss);
 }
 
-bool CRLoadsForTrusses::bLoadLineApex(CVogDoc&, const CRTruss&, CGPoint&, double&, double&) { return false; }
+namespace {
+
+// The slope of a load-line segment in the truss's frame, in degrees: rising
+// towards end 1 positive.
+double dApexSlope(const CGPoint& a, const CGPoint& b) { return std::atan2(b.z - a.z, b.x - a.x) * 180.0 / M_PI; }
+
+// The apex of load-line segments (points 2k and 2k + 1 in the truss's frame):
+// the end of a segment rising by 1 or more where a segment falling by 1 or
+// more starts; a single segment gives its higher end (none when it is level
+// within 1). The slopes towards end 0 and end 1 come with it; a side without
+// a segment has slope 0.
+bool bFindApexOfLoadLine(const CGPointArray& w, CGPoint& apex, double& dRising, double& dFalling) {
+  const int n = w.GetSize() / 2;
+  if (n == 1) {
+    const CGPoint& a = w[0];
+    const CGPoint& b = w[1];
+    if (std::fabs(b.z - a.z) < 1) return false;
+    const double s = dApexSlope(a, b);
+    apex = b.z > a.z ? b : a;
+    dRising = b.z > a.z ? s : 0;
+    dFalling = b.z > a.z ? 0 : s;
+    return true;
+  }
+  for (int i = 0; i < n; ++i) {
+    const CGPoint& a = w[2 * i];
+    const CGPoint& b = w[2 * i + 1];
+    if (b.z - a.z < 1) continue;
+    for (int j = 0; j < n; ++j) {
+      const CGPoint& c = w[2 * j];
+      const CGPoint& d = w[2 * j + 1];
+      if (j == i || c.z - d.z < 1) continue;
+      if (std::fabs(c.x - b.x) > 1 || std::fabs(c.z - b.z) > 1) continue;
+      apex = b;
+      dRising = dApexSlope(a, b);
+      dFalling = dApexSlope(c, d);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// The apex of the load line of side 0, in plan: its x along the truss from
+// where the load line starts (the outer end of the middle line at end 0,
+// moved out by the origin shift), its height above end 0 as z.
+bool CRLoadsForTrusses::bLoadLineApex(CVogDoc& doc, const CRTruss& truss, CGPoint& apex, double& dSlope0,
+                                      double& dSlope1) {
+  CGPointArray line;
+  vGetLoadLine(doc, truss, line, 0);
+  CGPoint top;
+  if (!bFindApexOfLoadLine(line, top, dSlope0, dSlope1)) return false;
+  CGPoint start;
+  vPolarPnt(pntGetOuterEndOnSide(truss, 0, 1), truss.m_dExtraLength, truss.dGetAngle() + 180, start);
+  vPolarPnt(start, top.x, truss.dGetAngle(), apex);
+  apex.z = top.z;
+  return true;
+}
 
 bool CRLoadsForTrusses::bNearestWallHeight(CVogDoc& doc, const CRTruss& truss, double& dHeight) {
   CObArray walls;

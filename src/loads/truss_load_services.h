@@ -9,7 +9,8 @@ class CRLoadsForTrusses final : public CRTrussLoadServices {
  public:
   // The receivers of the automatic pairs, then of the manual transfers, once each.
   void vGetReceivers(const CRTruss& truss, CObArray& out) override;
-  // The load line's apex waits for the load lines' apex search of the marks.
+  // The apex of the load line of side 0 in plan, its height above end 0 as
+  // z, with the rising slope towards end 0 and the falling one towards end 1.
   bool bLoadLineApex(CVogDoc& doc, const CRTruss& truss, CGPoint& apex, double& dSlope0, double& dSlope1) override;
   // The lowest bearing height of the truss: its walls and the trusses it hangs on.
   bool bNearestWallHeight(CVogDoc& doc, const CRTruss& truss, double& dHeight) override;

@@ -8,6 +8,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "geometry/point_array.h"
+#include "geometry/space.h"
 #include "opengl/gl_draw.h"
 #include "opengl/solids.h"
 #include "truss/chord.h"
@@ -25,25 +26,28 @@ bool bCarriesLadder(const CRLadder& ladder, const CRChord& c) {
   return c.m_nType == 1 || c.m_nType == 2 || (c.m_nType == 3 && ladder.m_bHorTC);
 }
 
-CGPointArray DesignOutline(const CRChord& c) {
-  CGPointArray a;
-  for (const CGPoint& p : c.m_polyDesign.Points()) a.Add(p);
-  return a;
-}
-
 // A copy of the chord as a rafter, shifted across the truss.
 void vDrawRafter(const CRChord& c, double dShift, double dWidth, bool bFaces, bool bEdges, int nMode) {
   if (nMode == 2) vGlDumpTimber(c.m_nType);
-  const CGPointArray outline = DesignOutline(c);
   glPushMatrix();
   glTranslated(0, dShift, 0);
-  CRFlatSolid solid(&outline, nullptr);
-  solid.vDrawFilled(dWidth, 0, bFaces, bEdges);
+  vDrawAlongAxis(c, dWidth, nMode, bFaces, bEdges);
   glPopMatrix();
   if (nMode == 2) vGlDumpString("\n");
 }
 
 }  // namespace
+
+void vDrawAlongAxis(const CRChord& chord, double dThickness, int nMode, bool bFaces, bool bEdges) {
+  const auto& pnts = chord.m_polyShape.Points();
+  if (pnts.size() < 4) return;
+  CGPointArray outline;
+  for (const CGPoint& p : pnts) outline.Add(p);
+  // Its texture runs along the member, from its last point towards its first.
+  const double dAxis = dAngleXZ(pnts.back(), pnts.front());
+  CRFlatSolid solid(&outline, nullptr);
+  solid.vDrawFilled(dThickness, dAxis, bFaces && nMode != 1, bEdges || nMode == 1);
+}
 
 void vDrawLadder3D(const CRLadder& ladder, const CRTruss& truss, bool bSide, bool bFaces, bool bEdges, int nMode) {
   if (!ladder.m_bFollow) return;

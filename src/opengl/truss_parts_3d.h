@@ -3,9 +3,15 @@
 // a steel beam. Both draw in the frame of the truss they belong to.
 #pragma once
 
+class CRChord;
 class CRLadder;
 class CRSteelBeamPlate;
 class CRTruss;
+
+// A member's shaped outline (four points or more) as a solid of the
+// thickness, without a truss: its texture runs along the member from its
+// last point to its first; mode 1 draws its edges only.
+void vDrawAlongAxis(const CRChord& chord, double dThickness, int nMode, bool bFaces, bool bEdges);
 
 // The ladder's rafters and noggins beside the truss's top chords (kinds 1 and
 // 2, and 3 when horizontal top chords carry it), only when the ladder follows

@@ -195,6 +195,11 @@ class CRChord {
   double dGetPlanY(double dWidth, bool bOffsetSide, const CRChordPolygon& piece) const;
   void vGetPlanFaces(double dWidth, bool bOffsetSide, std::vector<CGPointArray>& out) const;
   void vGetPlanRects(double dWidth, bool bOffsetSide, std::vector<CGPointArray>& out) const;
+  // Per piece the box of its x range, from its first point's y one thickness
+  // towards -y, placed on the line (vPlaceOnLine).
+  void vGetPlanBoxes(const CGLine& placement, std::vector<CGPointArray>& out) const;
+  // The shaped outline's points, appended.
+  void vAddShapePoints(CGPointArray& out) const;
   // Per piece its least and greatest x, as two points on the axis.
   void vGetPlanSpans(std::vector<CGPointArray>& out) const;
   // Chords and bottom chords (types 3 and 4) offer every height of their outline.
@@ -235,6 +240,9 @@ class CRChord {
   std::unique_ptr<CRMemberProfile> m_pProfile;
 };
 
+// Points of a truss frame (x along, y across) turned by the line's direction
+// and moved to its start.
+void vPlaceOnLine(CGPointArray& pnts, const CGLine& line);
 // The truss's kind as one number: main type x 100 + sub-type.
 int nKindCode(const CRTruss& truss);
 // Whether a side view (0 both, 1, 2) shows a member type.

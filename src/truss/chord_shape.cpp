@@ -189,6 +189,39 @@ void CRChord::vGetPlanRects(double dWidth, bool bOffsetSide, std::vector<CGPoint
   }
 }
 
+void CRChord::vGetPlanBoxes(const CGLine& placement, std::vector<CGPointArray>& out) const {
+  std::vector<const CRChordPolygon*> pieces;
+  vGetPieces(pieces);
+  for (const CRChordPolygon* piece : pieces) {
+    double xMin = 0;
+    double xMax = 0;
+    vXRange(*piece, xMin, xMax);
+    const double y0 = piece->pntGetAt(0).y;
+    CGPointArray r;
+    r.Add(CGPoint(xMin, y0, 0));
+    r.Add(CGPoint(xMin, y0 - m_dThickness, 0));
+    r.Add(CGPoint(xMax, y0 - m_dThickness, 0));
+    r.Add(CGPoint(xMax, y0, 0));
+    vPlaceOnLine(r, placement);
+    out.push_back(std::move(r));
+  }
+}
+
+void CRChord::vAddShapePoints(CGPointArray& out) const {
+  for (const CGPoint& p : m_polyShape.Points()) out.Add(p);
+}
+
+void vPlaceOnLine(CGPointArray& pnts, const CGLine& line) {
+  const double a = line.dGetDirection() * M_PI / 180.0;
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  const CGPoint& o = line.m_pntStart;
+  for (int i = 0; i < pnts.GetSize(); ++i) {
+    const CGPoint p = pnts[i];
+    pnts[i] = CGPoint(o.x + p.x * c - p.y * s, o.y + p.x * s + p.y * c, o.z + p.z);
+  }
+}
+
 void CRChord::vGetPlanSpans(std::vector<CGPointArray>& out) const {
   std::vector<const CRChordPolygon*> pieces;
   vGetPieces(pieces);

@@ -380,11 +380,37 @@ void CRTruss::vGetKbwOrigin(double& x, double& z) const {
     case 1:
       z = m_dOrigin;
       break;
-    case 2:
-      // The highest point of the top load line comes with the load lines of
-      // the design exchange; until then the truss has none and keeps (0, 0).
-      const_cast<CRTruss*>(this)->m_dOrigin = 0;
+    case 2: {
+      // The highest point of the top load line; of points equally high
+      // (within 0.1) the one nearest to end 0. A load line may ask the
+      // designed trusses under it for their origins: a truss asked again
+      // while its own load line is being found answers (0, 0).
+      static thread_local std::vector<const CRTruss*> s_finding;
+      if (std::find(s_finding.begin(), s_finding.end(), this) != s_finding.end()) break;
+      CGPointArray line;
+      CVogDoc* pDoc = pGetCurrentDoc();
+      if (CRTrussSupportServices* pSupports = TRService<CRTrussSupportServices>::Get(); pSupports && pDoc) {
+        s_finding.push_back(this);
+        struct CFound {
+          ~CFound() { s_finding.pop_back(); }
+        } const found;
+        pSupports->vGetLoadLine(*pDoc, *this, line, 0);
+      }
+      if (line.GetSize() == 0) {
+        const_cast<CRTruss*>(this)->m_dOrigin = 0;
+        break;
+      }
+      CGPoint best(0, 0, 0);
+      for (int i = 0; i < line.GetSize(); ++i) {
+        const CGPoint& p = line[i];
+        const bool bHigher = std::fabs(p.z - best.z) > 0.1 && p.z > best.z;
+        const bool bLevelNearer = std::fabs(p.z - best.z) <= 0.1 && p.x < best.x;
+        if (bHigher || bLevelNearer) best = p;
+      }
+      x = best.x;
+      z = best.z;
       break;
+    }
     case 3:
       x = m_pntOrigin.x;
       z = m_pntOrigin.z;

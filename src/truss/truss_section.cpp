@@ -136,7 +136,7 @@ void CRTruss::vDrawInSection(CRSectionDrawer& drawer) const {
     CGMinMax y;
     for (const auto& c : m_aChords) {
       CGPointArray pnts;
-      for (const CGPoint& p : c->m_polyShape.Points()) pnts.Add(p);
+      c->vAddShapePoints(pnts);
       vToSectionPoints(pnts, o, bMirror);
       vSectionExtents(pnts, x, y);
       drawer.vDrawPolygon(pnts);

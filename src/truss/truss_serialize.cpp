@@ -943,12 +943,16 @@ void CRTrussAr::Serialize(CArchive& ar) {
   if (CRTrussReadServices* pLoads = TRService<CRTrussReadServices>::Get()) pLoads->vAfterReadTrusses(*pDoc);
   // What the trusses derive from each other and from their exchange files:
   // the extra length to the longest of a mark, the design frame's origin,
-  // and the load transfer up to the collected transfers.
+  // and the load transfer up to the collected transfers. The load line's
+  // outer ends wait for the trusses' next recalculation: they need the
+  // outlines, and building those while reading fits the trusses to their
+  // links, so that a project read and saved again would not be the file it
+  // was.
   std::vector<CRTruss*> read;
   for (CObject* p : *this)
     if (p) read.push_back(static_cast<CRTruss*>(p));
   for (CRTruss* t : read) t->vSetExtraLength(*this);
   for (CRTruss* t : read) t->vReadOrigin(pDoc);
-  for (int nStage = -1; nStage <= 2; ++nStage)
+  for (int nStage = 0; nStage <= 2; ++nStage)
     for (CRTruss* t : read) t->vLoadTransferStage(nStage, pDoc);
 }

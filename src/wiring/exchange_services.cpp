@@ -19,6 +19,7 @@
 #include "loads/metal_work.h"
 #include "marks/roof_queries.h"
 #include "marks/side_distance.h"
+#include "model/draw_utils.h"
 #include "platform/service.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
@@ -39,6 +40,20 @@ bool CRTrussExchangeForTrusses::bGetKbwOrigin(const CRTruss& truss, int nPositio
 
 void CRTrussExchangeForTrusses::vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short) {
   vDrawTrussJoints(truss, pDC, ctx);
+}
+
+void CRTrussExchangeForTrusses::vGetPanelBoxes(const CRTruss& truss, CVogDoc* pDoc, std::vector<CRSideBox>& out) {
+  if (!truss.bLoadMembers(pDoc)) return;
+  const CGPoint start = truss.pntGetKbwOrigin(2, -1);
+  CGPoint end;
+  vPolarPntZ(start, truss.dGetLength2D(), truss.dGetAngle(), end);
+  const CGLine line(start, end);
+  for (const auto& c : truss.m_aChords) {
+    if (!c || (c->m_nType != 5 && c->m_nType != 6 && c->m_nType != 10)) continue;
+    std::vector<CGPointArray> boxes;
+    c->vGetPlanBoxes(line, boxes);
+    for (CGPointArray& b : boxes) out.push_back(CRSideBox{c->nGetSide(), std::move(b)});
+  }
 }
 
 namespace {

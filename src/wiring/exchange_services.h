@@ -15,7 +15,9 @@ class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
   void vReadExchange(CRTruss& truss, int nParts) override;
   void vGetChordOutlines(const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>&) override {}
   void vGetChordRects(const CRTruss&, CVogDoc*, int, std::vector<CGPointArray>&) override {}
-  void vGetPanelBoxes(const CRTruss&, CVogDoc*, std::vector<CRSideBox>&) override {}
+  // The boxes of the members of types 5, 6 and 10 placed on the line from the
+  // design origin of face position 2 along the truss, its plan length long.
+  void vGetPanelBoxes(const CRTruss& truss, CVogDoc* pDoc, std::vector<CRSideBox>& out) override;
   void vGetChordTopEdges(const CRTruss&, std::vector<CGLine>&) override {}
   bool bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) override;
   bool bGetSupportJointAt(const CRTruss&, CVogDoc*, int, CGPoint&) override { return false; }

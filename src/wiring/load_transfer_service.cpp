@@ -1,6 +1,7 @@
 #include "wiring/load_transfer_service.h"
 
 #include "bracing/infill.h"
+#include "exchange/truss_frame.h"
 #include "geometry/line.h"
 #include "loads/end_supports.h"
 #include "loads/load_transfer.h"
@@ -20,14 +21,13 @@ void CRLoadTransferForTrusses::vComputeOuterSupports(CVogDoc& doc, const CObArra
   ::vComputeOuterSupports(doc, list);
 }
 
-// The outer end point of the design exchange brought onto the truss's axis.
+// The outer end point of an end on the truss's own line: cut square through
+// the end point when the end reaches its link, else through the outline point
+// lying outermost at that end. A truss without length has none.
 bool CRLoadTransferForTrusses::bGetOuterEndOnAxis(const CRTruss& truss, int nEnd, CGPoint& out) {
-  CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
-  CGPoint outer;
-  if (!pExchange || !pExchange->bGetOuterEnd(truss, nEnd, outer)) return false;
   const CGLine axis = truss.lnGetLine();
   if (axis.dLength2D() <= 0) return false;
-  out = axis.vGetFoot(outer);
+  out = axis.vGetFoot(pntGetOuterEndOnSide(truss, nEnd, -1));
   out.z = truss.pntGetEnd(static_cast<short>(nEnd)).z;
   return true;
 }

@@ -55,6 +55,7 @@
 #include "wiring/metal_work_lists.h"
 #include "wiring/roof_drawing.h"
 #include "wiring/truss_bearing_heights.h"
+#include "wiring/truss_design_views.h"
 #include "wiring/truss_marks_service.h"
 #include "wiring/truss_members.h"
 
@@ -153,6 +154,8 @@ void vInstallModelServices() {
   vInstallAnnotationServices();
   vInstallTrussMemberServices();
   vInstallTrussJointServices();
+  // The top heights, section cuts and joist depths the drawings and openings ask of the design data.
+  vInstallTrussDesignViewServices();
 }
 
 std::vector<CRServiceState> ModelLibraryServiceStates() {
@@ -181,7 +184,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CROpeningDialogServices>(kInstalledByProgram),
       ServiceState<CRFloorOpeningDialogServices>(kInstalledByProgram),
       ServiceState<CROpeningTrussServices>(),
-      ServiceState<CRJoistDepthServices>("the truss marks' joist depths (floor trusses and metal-web joists)"),
+      ServiceState<CRJoistDepthServices>(),
       // Trusses.
       ServiceState<CRTrussFormatServices>(),
       ServiceState<CRTrussRecordServices>(),
@@ -191,9 +194,8 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussExchangeServices>(),
       ServiceState<CRTrussSupportServices>(),
       ServiceState<CRTrussDesignSupportServices>(),
-      ServiceState<CRTrussTopHeightServices>(
-          "the design data's top heights of a truss (design records and the design program's data)"),
-      ServiceState<CRTrussSectionServices>("the design data's section-cut records of a truss for a roof section"),
+      ServiceState<CRTrussTopHeightServices>(),
+      ServiceState<CRTrussSectionServices>(),
       ServiceState<CRTrussTransferServices>(),
       ServiceState<CRTrussJointServices>(),
       ServiceState<CRTrussEndSupportServices>(),

@@ -145,6 +145,28 @@ TEST_F(TrussParts3DTest, LadderRaftersAndNogginsLieBesideTheChordOnTheirSide) {
   }
 }
 
+// A member drawn along its axis without a truss is its shaped outline, one
+// thickness deep: trimmed to 0..1000, it no longer reaches the designed 2000.
+TEST_F(TrussParts3DTest, AMemberAlongItsAxisIsItsShapedOutline) {
+  auto c = Chord(kTopChord);
+  const double y = c->m_polyShape.pntGetAt(0).y;
+  CGPointArray shape;
+  for (const CGPoint& p : {CGPoint(0, y, 200), CGPoint(0, y, 100), CGPoint(1000, y, 100), CGPoint(1000, y, 200)})
+    shape.Add(p);
+  c->m_polyShape.vRemoveAll();
+  c->m_polyShape.vSetPoints(shape);
+  const std::vector<Piece> pieces = Pieces(DumpOf([&] { vDrawAlongAxis(*c, 45, 2, true, false); }));
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_NEAR(pieces[0].dMin(0), 0, 0.01);
+  EXPECT_NEAR(pieces[0].dMax(0), 1000, 0.01);
+  EXPECT_NEAR(pieces[0].dMin(2), 100, 0.01);
+  EXPECT_NEAR(pieces[0].dMax(2), 200, 0.01);
+  EXPECT_NEAR(pieces[0].dMax(1) - pieces[0].dMin(1), 45, 0.01);
+  // Three points make no solid.
+  c->m_polyShape.vRemovePnt(3);
+  EXPECT_TRUE(DumpOf([&] { vDrawAlongAxis(*c, 45, 2, true, false); }).empty());
+}
+
 TEST_F(TrussParts3DTest, LadderThatDoesNotFollowOrHasNoCentresDrawsNoNoggins) {
   m_truss.m_aChords.push_back(Chord(kTopChord));
   CRLadder ladder(45);

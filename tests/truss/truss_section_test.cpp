@@ -3,6 +3,7 @@
 // height rectangles of a truss the line crosses. Values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,40 @@ TEST_F(SectionTest, CutMembersComeFromTheDesignData) {
   CRecordingDrawer past(CGLine(CGPoint(9000, -1000), CGPoint(9000, 1000)));
   t->vDrawSectionCut(&Doc(), past);
   EXPECT_TRUE(past.m_lines.empty());
+}
+
+// Without a stand-in the cut members are the member lines the truss writes
+// for the section line: R crosses the line along +y at x = 1000.5 from
+// y = -1000 (its design origin), one ply 45 thick; its member 2000 long and
+// 195 high with its centre 200 up is cut square to it.
+TEST_F(SectionTest, TheInstalledDataCutTheMembersTheSectionLineCrosses) {
+  CRTruss* r = Add(0, 0, "R1", CGPoint(1000.5, -1000), CGPoint(1000.5, 3000));
+  r->m_nPlies = 1;
+  r->m_dPlyThickness = 45;
+  r->m_nRefLine = 1;
+  r->m_dRefOffset = 0;
+  r->m_nId = 7;
+  r->m_sDesignName = "R1";
+  r->m_dMarkTextHeight = 2.5;
+  auto c = std::make_unique<CRChord>();
+  ASSERT_TRUE(c->bSetLines(1, "45,4,0,102.5,2000,102.5,2000,297.5,0,297.5,0,1,1", "", false, ""));
+  r->m_aChords.push_back(std::move(c));
+  const CGLine line(CGPoint(0, 0, 0), CGPoint(2000, 0, 0));
+  CRTrussSectionServices* pCuts = TRService<CRTrussSectionServices>::Get();
+  ASSERT_NE(pCuts, nullptr);
+  CStringArray records;
+  pCuts->vGetSectionCuts(*r, &Doc(), line, records);
+  ASSERT_EQ(records.GetSize(), 1);
+  EXPECT_EQ(records[0], CString("1,1000.50,200.00,45.00,195.00,7,0,1,R1"));
+  CRecordingDrawer drawer(line);
+  r->vDrawSectionCut(&Doc(), drawer);
+  // The rectangle 978..1022.5 by 102.5..297.5 with its diagonals.
+  ASSERT_EQ(drawer.m_lines.size(), 6u);
+  EXPECT_TRUE(bHasLine(drawer.m_lines, 978, 102.5, 1023, 102.5));
+  EXPECT_TRUE(bHasLine(drawer.m_lines, 978, 102.5, 1023, 297.5)) << "diagonal";
+  EXPECT_EQ(drawer.m_sText, "R1");
+  EXPECT_NEAR(drawer.m_textAt.x, 1000.5, 1e-6);
+  EXPECT_NEAR(drawer.m_textAt.y, 297.5, 1e-6);
 }
 
 // The profile of a cassette truss for the DXF export: its members stood

@@ -25,9 +25,9 @@
 
 namespace {
 
-class CDepths : public CRJoistDepthServices {
+class CObjectDialogs : public CR3DObjectDialogServices {
  public:
-  double dGetJoistDepth(const CRTruss&) override { return 0; }
+  bool bPropertiesDlg(CObArray&) override { return false; }
 };
 
 class CItem41 : public CRRoof3DServices {
@@ -37,14 +37,14 @@ class CItem41 : public CRRoof3DServices {
 
 TEST(ModelServicesTest, AWaitingServiceThatLandsIsNamed) {
   vInstallModel();
-  CDepths depths;
   CItem41 item41;
+  CObjectDialogs dialogs;
   {
-    const TRServiceScope<CRJoistDepthServices> a(&depths);
-    EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{"opening trimming <- joist depths"});
-    const TRServiceScope<CRRoof3DServices> b(&item41);
+    const TRServiceScope<CRRoof3DServices> a(&item41);
+    EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{"3-D roofs <- roof"});
+    const TRServiceScope<CR3DObjectDialogServices> b(&dialogs);
     EXPECT_EQ(InstalledButAwaited(ModelServiceStates()),
-              (std::vector<std::string>{"opening trimming <- joist depths", "3-D roofs <- roof"}));
+              (std::vector<std::string>{"3-D roofs <- roof", "3-D drawing objects <- dialogs"}));
   }
   EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{});
 }
