@@ -9,11 +9,13 @@
 #include <string>
 #include <tuple>
 
+#include "bracing/brace_settings.h"
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
 #include "exchange/load_records.h"
 #include "kbi_file_fixture.h"
+#include "platform/ini.h"
 #include "support/record_fixtures.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -235,6 +237,36 @@ TEST_F(RecordExchangeTest, DeadLoadKindsAreNamedByTheirOwnStringOrTheirLastRecor
   EXPECT_EQ(d.sGetKindText(5), CString("Member_no"));
   EXPECT_EQ(d.sGetKindText(7), CString());
   EXPECT_EQ(d.sGetKindText(999), sLoadString(62739));
+}
+
+TEST_F(RecordExchangeTest, TheOutputOptionsListTheProjectsFourBattenRecords) {
+  for (int i = 0; i < 4; ++i)
+    for (int k = 0; k < 7; ++k) m_doc.pGetBattenData(i)->m_adValue[k] = 10 * i + k;
+  CRTruss* t = Truss(0, 0);
+  t->iSetMark("A1");
+  vExchangeOutputOptions(*t, &m_doc, true, CString(m_folder / "general.kbi"));
+  const CString sFile(m_folder / "general.kbi");
+  EXPECT_STREQ(sGetIniString("Bracing", "BattenInfo", "", sFile), "4");
+  EXPECT_STREQ(sGetIniString("Bracing", "BattenInfo_1", "", sFile),
+               "0,0.000000,1.000000,2.000000,3.000000,4.000000,5.000000,6.000000");
+  EXPECT_STREQ(sGetIniString("Bracing", "BattenInfo_4", "", sFile),
+               "3,30.000000,31.000000,32.000000,33.000000,34.000000,35.000000,36.000000");
+}
+
+TEST_F(RecordExchangeTest, APlacedTrussCountsInThePlanOnlyWithoutQuantitiesPerGroup) {
+  CRTruss* t = Truss(0, 0);
+  m_doc.vSetCommonShort(254, 0);
+  EXPECT_TRUE(t->bCountInPlan());
+  m_doc.vSetCommonShort(254, 1);
+  EXPECT_FALSE(t->bCountInPlan());
+  // The quantity lock key says so.
+  t->m_nQuantityLock = 0;
+  t->iSetMark("A1");
+  vExchangeKbi(*t, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("General", "QtyLock", "", t->sGetKbiPath(&m_doc)), "1");
+  m_doc.vSetCommonShort(254, 0);
+  vExchangeKbi(*t, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("General", "QtyLock", "", t->sGetKbiPath(&m_doc)), "0");
 }
 
 }  // namespace record_exchange_test
