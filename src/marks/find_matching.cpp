@@ -50,14 +50,17 @@ void CRModelMatchInputs::vSetMatchGroup(CRTruss& truss, int nGroup) { truss.m_nL
 // The layout policy number the truss saves from file version 155.
 int CRModelMatchInputs::nGetPolicy(const CRTruss& truss) { return truss.m_nSupportOption; }
 
+double CRModelMatchInputs::dRiseOf(CVogDoc& doc, const CRTruss& truss) {
+  if (const auto it = m_rises.find(&truss); it != m_rises.end()) return it->second;
+  CGPointArray line;
+  if (auto* p = TRService<CRTrussSupportServices>::Get()) p->vGetLoadLine(doc, truss, line, 0);
+  return m_rises[&truss] = dGetLoadLineRise(line);
+}
+
 bool CRModelMatchInputs::bGetStagedRise(CVogDoc& doc, const CRTruss& truss, double& dRise) {
   const CRTrussAr* pTrusses = doc.pGetTrussAr();
   if (!pTrusses) return false;
-  const auto fnRise = [&doc](const CRTruss& t) {
-    CGPointArray line;
-    if (auto* p = TRService<CRTrussSupportServices>::Get()) p->vGetLoadLine(doc, t, line, 0);
-    return dGetLoadLineRise(line);
-  };
+  const auto fnRise = [this, &doc](const CRTruss& t) { return dRiseOf(doc, t); };
   const CRTruss* pRef = pFindStagedReference(*pTrusses, truss, fnRise);
   if (!pRef) return false;
   dRise = fnRise(*pRef);

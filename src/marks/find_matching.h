@@ -56,6 +56,13 @@ class CRModelMatchInputs : public CRMatchInputs {
   int nGetPolicy(const CRTruss& truss) override;
   int nGetEndType(const CRTruss& truss, int nEnd) override;
   bool bGetStagedRise(CVogDoc& doc, const CRTruss& truss, double& dRise) override;
+
+ private:
+  // The rise of each truss's side-0 load line, once per truss: the staged
+  // rule asks for the rises of a truss's neighbours at every pair test, and
+  // one set of inputs serves one run.
+  double dRiseOf(CVogDoc& doc, const CRTruss& truss);
+  std::unordered_map<const CRTruss*, double> m_rises;
 };
 
 // The staged reference truss of a truss among the trusses, with the rise of
