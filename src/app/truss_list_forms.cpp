@@ -37,6 +37,7 @@ class CRListFormOfFrame : public CRListFormFace {
   }
   void vRefreshDesignName(const CString& sName, int nStatus) override { m_pForm->vRefreshDesignName(sName, nStatus); }
   void vEditLabel() override { m_pForm->vEditLabel(); }
+  void vGetLeafTexts(std::vector<CString>& out) const { m_pForm->vGetLeafTexts(out); }
 
  private:
   CVogDoc* m_pDoc;
@@ -47,6 +48,15 @@ class CRListFormOfFrame : public CRListFormFace {
 
 std::unique_ptr<CRListFormFace> CRTrussListForms::pNewListForm(CVogDoc* pDoc, QWidget* pParent) {
   return std::make_unique<CRListFormOfFrame>(pDoc, pParent);
+}
+
+bool bGetListLeafTexts(CVogDoc* pDoc, std::vector<CString>& out) {
+  for (const CRListFormOfFrame* pForm : g_forms)
+    if (pForm->pGetDocument() == pDoc) {
+      pForm->vGetLeafTexts(out);
+      return true;
+    }
+  return false;
 }
 
 void CRTrussListRefresh::vRefreshDesignName(CVogDoc& doc, const CString& sMark, const CRTruss& truss) {

@@ -1,10 +1,15 @@
 #include "exchange/bracing_records.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "document/vogdoc.h"
 #include "exchange/exchange_gates.h"
+#include "exchange/kbi_exchange.h"
+#include "exchange/kbi_names.h"
+#include "platform/ini.h"
 #include "truss/record_errors.h"
+#include "util/stringlist.h"
 
 // The document's typed accessor of the project's bracing records.
 IMPLEMENT_DOC_RECORD(CRBracing, pGetBracing, m_pData->m_Bracing)
@@ -135,4 +140,49 @@ void CRBracing::Serialize(CArchive& ar) {
     if (v < kVerBracingKind3) m_aRecords.push_back(kKind3);
     if (v < kVerBracingSixth) m_aRecords.push_back(kKind5);
   });
+}
+
+// ---------------------------------------------------------------- exchange
+
+void CRBracing::vExchange(CRKbiSession* pWrite, const CString& sPath) {
+  const CString sSection = sKbiName(IDS_KBI_DIMENSION_SECTION);
+  const CString sCountKey = sKbiName(IDS_KBI_BRACING_COUNT_KEY);
+  const CString sItemKey = sKbiName(IDS_KBI_BRACING_ITEM_KEY);
+  if (!pWrite) {
+    // The default form has no records in the file: the list stays as it is.
+    if (bIsDefaultForm()) return;
+    vRemoveAll();
+    const int n = nGetIniInt(sSection, sCountKey, 0, sPath);
+    for (int i = 1; i <= n; ++i) {
+      // The design program's values fit a buffer of 79 characters.
+      char buffer[79] = {};
+      nGetIniString(sSection, CString::Formatted(sItemKey.c_str(), i), "", buffer, sizeof buffer, sPath);
+      CStringArray pieces;
+      vTokenize(CString(buffer), ',', pieces, TRUE);
+      if (pieces.GetSize() <= 4) continue;
+      const auto nAt = [&](int k) { return std::atoi(pieces[k].c_str()); };
+      m_aRecords.emplace_back(nAt(0), nAt(1), nAt(2), nAt(3), std::atof(pieces[4].c_str()),
+                              pieces.GetSize() == 6 ? nAt(5) : 0);
+    }
+    return;
+  }
+  if (!bIsActive()) return;
+  CRKbiSession& w = *pWrite;
+  if (!bIsDefaultForm()) {
+    w.vSet(sSection, sCountKey, CString::Formatted("%d", nGetCount()));
+    for (int i = 0; i < nGetCount(); ++i) {
+      const CRBracData& r = GetAt(i);
+      CString sValue = CString::Formatted("%d,%d,%d,%d,%d", r.m_nKind, r.m_nSecond, r.m_nThird, r.m_nFourth,
+                                          static_cast<int>(r.m_dReal));
+      if (r.m_nSecond == 1 || r.m_nSecond == 2) sValue += CString::Formatted(",%d", r.m_nFifth);
+      w.vSet(sSection, CString::Formatted(sItemKey.c_str(), i + 1), sValue);
+    }
+    return;
+  }
+  for (int i = 0; i < nGetCount(); ++i) {
+    const CRBracData& r = GetAt(i);
+    CString sValue = CString::Formatted("%d,%d", r.m_nFourth, static_cast<int>(r.m_dReal));
+    if (i == 0) sValue += CString::Formatted(",%d", r.m_nFifth);
+    w.vSet(sSection, sKbiName(IDS_KBI_BRACING_DEFAULT_KEY + static_cast<UINT>(i)), sValue);
+  }
 }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "exchange/record_list.h"
+#include "platform/tstring.h"
+
+class CRKbiSession;
 
 class CRBracData : public CObject {
   DECLARE_SERIAL(CRBracData)
@@ -50,6 +53,12 @@ class CRBracing : public CRRecordList<CRBracData> {
   // The second integer of the first record of the kind; the kind itself when
   // a record of kind 0 comes before it; 0 when none matches.
   int nMapKind(int nKind) const;
+
+  // The list in the truss's exchange file (the dimension section): reading
+  // (pWrite null) replaces the records by the explicit form's; writing, only
+  // while the list is active, gives the explicit form, or the default form's
+  // short keys while the list holds the defaults.
+  void vExchange(CRKbiSession* pWrite, const CString& sPath);
 
   // Nothing below 117: the count, the records and the active flag (124 on).
   // Below 376 the default form is written without its sixth record, and

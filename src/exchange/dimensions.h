@@ -8,6 +8,8 @@
 #include "platform/collections.h"
 #include "platform/tstring.h"
 
+class CRKbiSession;
+class CRTruss;
 class CVogDoc;
 
 // The framework's array of unsigned integers.
@@ -85,10 +87,41 @@ class CRDimensions : public CRRecordList<CRDimData> {
   // Writing below 338 stores only the records that version held.
   void Serialize(CArchive& ar) override;
 
+  // The list in the truss's exchange file (the dimension section): writing
+  // gives the three list flags and the web dimension, then the default
+  // form's key per kind (the value through the truss's default dimension) or
+  // the explicit form's numbered records; reading (pWrite null) replaces the
+  // records by the explicit form's.
+  void vExchange(CRKbiSession* pWrite, const CString& sPath, CVogDoc* pDoc, const CRTruss& truss);
+  // The joist kinds 41 and 42 into the joist section of the file.
+  void vWriteJoistDims(CRKbiSession& write, CVogDoc* pDoc, const CRTruss& truss) const;
+  // "%d,%s,%d,%d" of the truss's web dimension record (value, text, extra A,
+  // extra B; -1 for a value or extra whose flag is off); empty when the
+  // truss's kind has none or the list is too short.
+  CString sGetWebDim(const CRTruss& truss) const;
+
   int m_bTextFlag = 0;
   int m_bExtraAFlag = 0;
   int m_bExtraBFlag = 0;
+
+ private:
+  // The text a record gives the design program: text 2 with the text flag,
+  // else empty, and a blank for an empty text.
+  CString sExchangeText(const CRDimData& r) const;
+  // "%d,%s,%d,%d" of the record with the value given.
+  CString sKindValue(const CRDimData& r, int nValue) const;
 };
+
+// The key of a kind in the default form; empty for kind 11 (not exchanged).
+CString sGetDimKey(int nKind);
+// The kind whose key a record at position k of the default set is written
+// under for the truss; -1 when the truss's kind does not use it.
+int nMapDimKind(int k, const CRTruss& truss);
+// Whether a dimension kind applies to the type (flat type index of the
+// current project's formats) with the option and the attic flag.
+bool bKindAppliesToType(int nKind, int nTypeIndex, int nOption, bool bAttic);
+// Whether the property pages show the kind at all.
+bool bKindShown(int nKind, const CVogDoc* pDoc, bool bFlag);
 
 // 48 for the design codes 2 and 104, 47 for 3 and 102, else 45.
 int nGetCodeWidth(int nCode);

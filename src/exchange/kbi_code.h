@@ -29,6 +29,8 @@ class CRExchangeCodeServices {
   virtual ~CRExchangeCodeServices() = default;
   // The wind calculator gives a value and the truss's stored wind lies within 1 of it.
   virtual bool bWindCalcMatches(CVogDoc& doc, const CRTruss& truss) = 0;
+  // The wind calculator gives a value and the project's stored wind lies within 1 of it.
+  virtual bool bProjectWindCalcMatches(CVogDoc& doc) = 0;
   virtual void vGetWindInput(CVogDoc& doc, CRKbiWindInput& input) = 0;
   // The design code's file shows building types.
   virtual bool bShowBuildingType(CVogDoc& doc) = 0;

@@ -1,6 +1,7 @@
 #include "exchange/kbi_exchange.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "document/doc_shell.h"
 #include "document/setting_warnings.h"
 #include "document/vogdoc.h"
+#include "exchange/bracing_records.h"
 #include "exchange/crossing_index.h"
 #include "exchange/dimensions.h"
 #include "exchange/hip_params.h"
@@ -485,8 +487,25 @@ int nGetTypeQuantity(int nDesignCode, const CObArray* pTrusses, int nMainType) {
 
 namespace {
 
-// The output options that depend on the truss being exchanged.
+// The project's four batten records: their number, then each record's index
+// and seven reals.
+void vWriteBattens(CVogDoc& doc, CRKbiSession& w) {
+  auto* pRecords = TRService<CRExchangeRecordServices>::Get();
+  if (!pRecords) return;
+  constexpr int kBattens = 4;
+  w.vSet("Bracing", "BattenInfo", CString::Formatted("%i", kBattens));
+  for (int i = 0; i < kBattens; ++i) {
+    std::array<double, 7> v{};
+    pRecords->bGetBatten(doc, i, v);
+    w.vSet("Bracing", CString::Formatted("BattenInfo_%i", i + 1),
+           CString::Formatted("%i,%f,%f,%f,%f,%f,%f,%f", i, v[0], v[1], v[2], v[3], v[4], v[5], v[6]));
+  }
+}
+
+// The output options that depend on the truss being exchanged: the joist
+// keys of the project's dimension parameters, and the boards of a joist.
 void vWriteTrussOutputOptions(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
+  if (const CRDimensions* pDims = pDoc->pGetDimensions()) pDims->vWriteJoistDims(w, pDoc, t);
   if (t.m_nMainType != 8) return;
   w.vSet("Kronfelt", "ChipBoard",
          CString::Formatted("%.0f,%f,%i", pDoc->dGetCommonDouble(128), pDoc->dGetCommonDouble(129),
@@ -594,11 +613,13 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   w.vReal(sJoist, "BCInset", dReal(105));
   w.vInt(sJoist, "KftEC5Vibration", nShort(319));
   vWriteBracingSections(*pDoc, w);
+  vWriteBattens(*pDoc, w);
   vWriteTrussOutputOptions(t, pDoc, w);
   w.vSet(sGeneral, "PlateTolerance", sFormatNumber(dReal(139), 3));
   if (CRExchangeCodeServices* pCodes = TRService<CRExchangeCodeServices>::Get()) {
     CRKbiWindInput wind;
     pCodes->vGetWindInput(*pDoc, wind);
+    w.vInt("WindAndSnow", "WindZone", pCodes->bProjectWindCalcMatches(*pDoc) ? wind.nZone : -1);
     w.vInt("WindAndSnow", "Mischkategorie", wind.nMixCategory);
   }
   w.vInt("WindAndSnow", "SnowZone", nShort(267));
@@ -963,14 +984,19 @@ void vExchangeLoadTrans(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const C
 
 void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts) {
   const CString sGeneral = sKbiName(IDS_KBI_GENERAL_SECTION);
+  const CString sDim = sKbiName(IDS_KBI_DIMENSION_SECTION);
+  auto* pBracing = dynamic_cast<CRBracing*>(t.m_Bracing.pGet());
+  auto* pDimensions = dynamic_cast<CRDimensions*>(t.m_Dimensions.pGet());
   if (!pWrite) {
     vReadInt(sPath, sGeneral, "WedgeGrade", -1, t.m_nWedgeGrade);
+    if (pBracing) pBracing->vExchange(nullptr, sPath);
+    if (pDimensions) pDimensions->vExchange(nullptr, sPath, pDoc, t);
     return;
   }
   CRKbiSession& w = *pWrite;
   w.vSet(sGeneral, "WedgeGrade", CString::Formatted("%i", static_cast<int>(t.m_nWedgeGrade)));
+  if (pBracing) pBracing->vExchange(pWrite, sPath);
   // The dimension-marking switch follows the project's settings only when asked.
-  const CString sDim = sKbiName(IDS_KBI_DIMENSION_SECTION);
   // The dimension-marking switch is the active flag of the truss's dimension records.
   const auto* pDims = dynamic_cast<const CRDimensions*>(t.m_Dimensions.pGet());
   const int nSwitch = pDims && pDims->bIsActive() ? 1 : 0;
@@ -996,6 +1022,7 @@ void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CSt
   w.vFlag(sDim, sKbiName(IDS_KBI_DIM_MARKING_KEY), nValue != 0);
   w.vFlag(sDim, "DimActiveTC", bTC);
   w.vFlag(sDim, "DimActiveBC", bBC);
+  if (pDimensions) pDimensions->vExchange(pWrite, sPath, pDoc, t);
 }
 
 // ---------------------------------------------------------------- loads still to be matched
@@ -1179,23 +1206,11 @@ std::vector<CRKbiWaitingStep> KbiWaitingSteps() {
   return {
       {"loads: the uplift switch and its two values",
        "the truss's uplift switch and values, which its stored form does not hold", nullptr},
+      {"general: the general switch", "the truss's general on/off value, which its stored form does not hold", nullptr},
       {"geometry: the wall bevel of kinds (0, 2), (0, 3), (0, 8) and (5, 2)", "the truss's wall edges",
        "CRTruss::bGetEdgesWall"},
       {"geometry: \"HipLast\"", "the truss's last-hip test", "CRTruss::bIsLastHip"},
       {"geometry: the hip rise", "the rule by which setting 37 chooses the side of the rise, which nothing describes",
-       nullptr},
-      {"general: the general switch and the bracing record list", "the bracing records' exchange",
-       "CRBracing::vExchange"},
-      {"general: the dimension record list", "the dimension records' exchange", "CRDimensions::vExchange"},
-      {"output options: the dimension parameters' joist keys", "the dimension records' joist keys",
-       "CRDimensions::vWriteJoistDims"},
-      {"output options: \"WindZone\"",
-       "the wind calculator's test for the whole project through the code exchange's service (it answers for "
-       "one truss)",
-       nullptr},
-      {"output options: the batten keys",
-       "the project's batten records through a service of the exchange (they "
-       "belong to the bracing, above it)",
        nullptr},
   };
 }

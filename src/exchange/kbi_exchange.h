@@ -216,6 +216,9 @@ class CRExchangeMarkServices {
   // The side (0 or 1) the truss's load line has its longest sloping run
   // towards: 1 when that run's low point lies past the truss's middle.
   virtual int nGetLoadSide(CVogDoc& doc, const CRTruss& truss) = 0;
+  // The dimension the design program gets for a kind of the truss: the
+  // record's value, or that of the truss the kind's dimension follows.
+  virtual int nGetDefaultDimension(int nValue, int nKind, const CRTruss& truss, CVogDoc& doc) = 0;
 };
 
 // What the quantity keys need of the main window, which comes after the

@@ -88,6 +88,18 @@ enum : UINT {
   IDS_KBI_CHAMFER_WALL_KEY = 63137,
   // The number of dimension entries of a joist in the dimension section.
   IDS_KBI_DIMENSION_COUNT_KEY = 62734,
+  // The dimension records: an entry (a format of its number), a kind's key in
+  // the default form (a format of a character), and the three list flags.
+  IDS_KBI_DIMENSION_ITEM_KEY = 62735,
+  IDS_KBI_DIMENSION_KIND_KEY = 62730,
+  IDS_KBI_DIMENSION_TEXT_FLAG_KEY = 64250,
+  IDS_KBI_DIMENSION_EXTRA_A_FLAG_KEY = 64311,
+  IDS_KBI_DIMENSION_EXTRA_B_FLAG_KEY = 64312,
+  // The bracing records of the dimension section: their number, an entry (a
+  // format of its number), and the default form's keys of records 0 to 5.
+  IDS_KBI_BRACING_COUNT_KEY = 62727,
+  IDS_KBI_BRACING_ITEM_KEY = 62728,
+  IDS_KBI_BRACING_DEFAULT_KEY = 62172,
   // The infill keys of the geometry section: three project reals and a setting.
   IDS_KBI_INFILL_REALS_KEY = 64298,
   IDS_KBI_INFILL_SETTING_KEY = 64318,

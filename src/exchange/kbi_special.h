@@ -48,6 +48,8 @@ class CRExchangeRecordServices {
   // The project's strongback size and timber grade; false without bracing settings.
   virtual bool bGetStrongback(CVogDoc& doc, double& d1, double& d2, CString& sGrade) = 0;
   virtual void vGetBracingSections(CVogDoc& doc, std::vector<std::pair<double, double>>& sizes) = 0;
+  // The seven reals of the project's batten record n (0 to 3); false without one.
+  virtual bool bGetBatten(CVogDoc& doc, int n, std::array<double, 7>& values) = 0;
 };
 
 // Section "Bracing" key "Sark", and for a UK code "CeilingDiagBracing".

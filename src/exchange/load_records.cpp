@@ -1,8 +1,13 @@
 #include "exchange/load_records.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "document/vogdoc.h"
 #include "exchange/exchange_gates.h"
+#include "platform/ini.h"
 #include "truss/record_errors.h"
+#include "util/format.h"
 
 // The document's typed accessors of the project's load records.
 IMPLEMENT_DOC_RECORD(CRDeadLoad, pGetDeadLoad, m_pData->m_DeadLoad)
@@ -237,4 +242,63 @@ void CRLiveLoad::Serialize(CArchive& ar) {
     if (!bHasCase(5)) vAddRecord(3, 1, 0.0, 1.0, false);
     if (!bHasCase(6)) vAddRecord(3, 2, 0.0, 1.0, false);
   });
+}
+
+// ---------------------------------------------------------------- name texts
+
+namespace {
+
+// The strings of the names: the default dead loads by kind, the kind 999 of
+// a list, the texts a record selects, and the live-load case names of the
+// design-code file.
+constexpr UINT kIdsDeadKindFirst = 62736;
+constexpr UINT kIdsDeadKind999 = 62739;
+constexpr UINT kIdsRecordTextFirst = 62767;
+constexpr UINT kIdsCaseSection = 64322;
+constexpr UINT kIdsCaseFormatKey = 62926;
+constexpr UINT kIdsCaseWord1Key = 62927;
+constexpr UINT kIdsCaseWordKey = 62928;
+
+// One conversion of a whole number ("%d" or "%i", flags and width allowed)
+// and no other; "%%" stands for itself.
+bool bIsOneNumberFormat(const std::string& s) {
+  int nConversions = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '%') continue;
+    if (i + 1 < s.size() && s[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < s.size() && std::string("-+ #0123456789").find(s[j]) != std::string::npos) ++j;
+    if (j >= s.size() || (s[j] != 'd' && s[j] != 'i')) return false;
+    ++nConversions;
+    i = j;
+  }
+  return nConversions == 1;
+}
+
+}  // namespace
+
+CString CRDeadLoad::sGetKindText(int nKind) const {
+  if (bIsDefaultForm()) return sLoadString(kIdsDeadKindFirst + static_cast<UINT>(std::abs(nKind)));
+  if (nKind == 999) return sLoadString(kIdsDeadKind999);
+  const CRDead* pLast = nullptr;
+  for (const CRDead& r : Records())
+    if (r.m_nKind == nKind) pLast = &r;
+  return pLast ? sLoadString(kIdsRecordTextFirst + static_cast<UINT>(pLast->m_nTextIndex)) : CString();
+}
+
+CString CRLiveLoad::sGetCaseText(int nCase, const CString& sCodeFile) {
+  int nKind = 0;
+  int nSub = 0;
+  vCaseToKind(nCase, nKind, nSub);
+  const CString sSection = sLoadString(kIdsCaseSection);
+  char format[80] = {};
+  nGetIniString(sSection, sLoadString(kIdsCaseFormatKey), "", format, sizeof format, sCodeFile);
+  const CString sKind =
+      bIsOneNumberFormat(format) ? CString::Formatted(format, nKind) : CString::Formatted("%d", nKind);
+  const CString sWord =
+      sGetIniString(sSection, sLoadString(nSub == 1 ? kIdsCaseWord1Key : kIdsCaseWordKey), "", sCodeFile);
+  return sKind + " " + sWord;
 }

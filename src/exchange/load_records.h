@@ -50,6 +50,10 @@ class CRDeadLoad : public CRRecordList<CRDead> {
   // Sets the field of every record of the kind.
   void vSetValue(int nKind, double dValue);
   void vSetFactor(int nKind, double dFactor);
+  // The name of a kind: in the default form the kind's own string; else the
+  // text the last record of the kind selects (kind 999 has a string of its
+  // own); empty when no record has the kind.
+  CString sGetKindText(int nKind) const;
 
   // Nothing below 117: the count, the records and the active flag (124 on).
   // Reading a list of at most three records with a kind 0 adds the kind 3
@@ -108,6 +112,10 @@ class CRLiveLoad : public CRRecordList<CRLive> {
   // Case number and sub-kind of record i (0 outside the list).
   int nGetCaseAt(int i) const;
   int nGetSubAt(int i) const;
+  // The name of a case by the design-code file: its format applied to the
+  // case's kind, a blank, and the word of its sub-kind. A format that asks
+  // for anything but one whole number gives the kind as it is.
+  static CString sGetCaseText(int nCase, const CString& sCodeFile);
 
   // Nothing below 117. From 445: the count and the records. Below 445 the
   // list holds no records of kind 3 and one flag for all records after them.

@@ -1,12 +1,17 @@
 #include "marks/find_matching.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
 #include "document/vogdoc.h"
+#include "geometry/line.h"
+#include "geometry/plane.h"
 #include "marks/comparators.h"
 #include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
+#include "marks/outline_queries.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -36,6 +41,111 @@ void CRModelMatchInputs::vAddEndBearings(CVogDoc& doc, const CRTruss& truss, CGP
 }
 
 int CRModelMatchInputs::nGetEndType(const CRTruss& truss, int nEnd) { return ::nGetEndType(truss, nEnd); }
+
+// The match group is the 32-bit value the truss saves from file version 406
+// and copies with its definition.
+int CRModelMatchInputs::nGetMatchGroup(const CRTruss& truss) { return truss.m_nListRef; }
+void CRModelMatchInputs::vSetMatchGroup(CRTruss& truss, int nGroup) { truss.m_nListRef = nGroup; }
+
+// The layout policy number the truss saves from file version 155.
+int CRModelMatchInputs::nGetPolicy(const CRTruss& truss) { return truss.m_nSupportOption; }
+
+double CRModelMatchInputs::dRiseOf(CVogDoc& doc, const CRTruss& truss) {
+  if (const auto it = m_rises.find(&truss); it != m_rises.end()) return it->second;
+  CGPointArray line;
+  if (auto* p = TRService<CRTrussSupportServices>::Get()) p->vGetLoadLine(doc, truss, line, 0);
+  return m_rises[&truss] = dGetLoadLineRise(line);
+}
+
+bool CRModelMatchInputs::bGetStagedRise(CVogDoc& doc, const CRTruss& truss, double& dRise) {
+  const CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pTrusses) return false;
+  const auto fnRise = [this, &doc](const CRTruss& t) { return dRiseOf(doc, t); };
+  const CRTruss* pRef = pFindStagedReference(*pTrusses, truss, fnRise);
+  if (!pRef) return false;
+  dRise = fnRise(*pRef);
+  return true;
+}
+
+namespace {
+
+bool bMatchParallel(double a, double b) {
+  const double d = std::fabs(a - b);
+  return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
+}
+
+CGPoint pntMatchMid(const CGPoint& a, const CGPoint& b) {
+  return CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+}
+
+}  // namespace
+
+CRTruss* pFindStagedReference(const CObArray& trusses, const CRTruss& truss,
+                              const std::function<double(const CRTruss&)>& fnRise) {
+  if (truss.bIsGirder()) return const_cast<CRTruss*>(&truss);
+  const CGPoint m = pntMatchMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
+  const double d = truss.dGetAngle() + 90;
+  // The parallel trusses the line across the truss's middle cuts, ordered along that line.
+  struct Cut {
+    CRTruss* pTruss;
+    CGPoint pntCut;
+    double dKey;
+  };
+  std::vector<Cut> cuts;
+  for (CObject* o : trusses) {
+    CRTruss* c = TrussOf(o);
+    if (!c || !bMatchParallel(c->dGetAngle(), truss.dGetAngle())) continue;
+    CGPoint x;
+    if (!bCutSegByDir(c->pntGetEnd(0), c->pntGetEnd(1), m, d, x)) continue;
+    CGPoint r;
+    vRotateAbout(m, c->pntGetEnd(0), -d, r);
+    cuts.push_back({c, x, r.x});
+  }
+  std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.dKey < b.dKey; });
+  int nSelf = -1;
+  for (size_t i = 0; i < cuts.size(); ++i)
+    if (cuts[i].pTruss == &truss) nSelf = static_cast<int>(i);
+  if (nSelf < 0) return nullptr;
+
+  const double dRise = fnRise(truss);
+  int nGirder = -1;
+  double dNearest = 0;
+  for (size_t i = 0; i < cuts.size(); ++i) {
+    const CRTruss& c = *cuts[i].pTruss;
+    if (!c.bIsGirder() || !bIsBeamKind(c) || fnRise(c) > dRise + 5) continue;
+    const double dDist = m.dDist2D(cuts[i].pntCut);
+    if (nGirder < 0 || dDist < dNearest) {
+      nGirder = static_cast<int>(i);
+      dNearest = dDist;
+    }
+  }
+  if (nGirder >= 0) {
+    // A main truss between them ends the staged set before the girder.
+    for (int i = std::min(nGirder, nSelf) + 1; i < std::max(nGirder, nSelf); ++i)
+      if (kinds::bIsKind(*cuts[static_cast<size_t>(i)].pTruss, 0, 0)) return nullptr;
+    return cuts[static_cast<size_t>(nGirder)].pTruss;
+  }
+
+  // The run of neighbours that stand within 1.2 spacings per step of the truss.
+  const CGLine outer = truss.lnGetOuterLineOrAxis();
+  const double dStep = 1.2 * truss.dGetCC();
+  CRTruss* pLowest = nullptr;
+  double dLowest = 0;
+  for (const int nSide : {-1, 1})
+    for (int k = 1;; ++k) {
+      const int i = nSelf + nSide * k;
+      if (i < 0 || i >= static_cast<int>(cuts.size())) break;
+      CRTruss* c = cuts[static_cast<size_t>(i)].pTruss;
+      const CGLine line = c->lnGetOuterLineOrAxis();
+      if (outer.dDistToLine(pntMatchMid(line.m_pntStart, line.m_pntEnd)) > k * dStep) break;
+      const double r = fnRise(*c);
+      if (!pLowest || r < dLowest) {
+        pLowest = c;
+        dLowest = r;
+      }
+    }
+  return pLowest;
+}
 
 // ---------------------------------------------------------------- match lists
 

@@ -6,6 +6,7 @@
 // truss (load line and support line) and never refreshes them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -41,21 +42,37 @@ class CRMatchInputs {
   virtual bool bGetStagedRise(CVogDoc& doc, const CRTruss& truss, double& dRise) = 0;
 };
 
-// The inputs as the model gives them today: the profiles through the
-// trusses' bearing services and the trusses' own end types. The match group
-// and layout policy are not kept by the truss yet and read as 0; no staged
-// reference is found.
+// The inputs as the model gives them: the profiles through the trusses'
+// bearing services, the match group and layout policy the truss keeps, its
+// own end types, and the rise of its staged reference truss among the
+// document's trusses.
 class CRModelMatchInputs : public CRMatchInputs {
  public:
   void vGetLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out) override;
   void vGetWallCrossings(CVogDoc& doc, const CRTruss& truss, CGPointArray& out) override;
   void vAddEndBearings(CVogDoc& doc, const CRTruss& truss, CGPointArray& supports) override;
-  int nGetMatchGroup(const CRTruss&) override { return 0; }
-  void vSetMatchGroup(CRTruss&, int) override {}
-  int nGetPolicy(const CRTruss&) override { return 0; }
+  int nGetMatchGroup(const CRTruss& truss) override;
+  void vSetMatchGroup(CRTruss& truss, int nGroup) override;
+  int nGetPolicy(const CRTruss& truss) override;
   int nGetEndType(const CRTruss& truss, int nEnd) override;
-  bool bGetStagedRise(CVogDoc&, const CRTruss&, double&) override { return false; }
+  bool bGetStagedRise(CVogDoc& doc, const CRTruss& truss, double& dRise) override;
+
+ private:
+  // The rise of each truss's side-0 load line, once per truss: the staged
+  // rule asks for the rises of a truss's neighbours at every pair test, and
+  // one set of inputs serves one run.
+  double dRiseOf(CVogDoc& doc, const CRTruss& truss);
+  std::unordered_map<const CRTruss*, double> m_rises;
 };
+
+// The staged reference truss of a truss among the trusses, with the rise of
+// each truss's side-0 load line: a girder stands for itself; else the
+// nearest staged girder (kind (0, 1) or (0, 5)) on the line across the
+// truss's middle that rises at most 5 more, unless a main truss stands
+// between them; without such a girder the lowest truss of the truss's run of
+// close neighbours on that line. Null when there is none.
+CRTruss* pFindStagedReference(const CObArray& trusses, const CRTruss& truss,
+                              const std::function<double(const CRTruss&)>& fnRise);
 
 // (truss, mark it is identical to) pairs; the trusses are not owned.
 class CRMatchAr : public CArray<std::pair<CRTruss*, CString>> {

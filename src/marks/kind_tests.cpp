@@ -77,6 +77,8 @@ double dGetHeightValue(const CRTruss& t) {
 
 double dGetDimValue14(const CRTruss& t) { return nGetDimValue(t, 14, 4); }
 
+int nGetCodeAddition(const CRTruss& t) { return t.nGetJoistHeightMm(); }
+
 bool bIsCode161(const CRTruss* pTruss) { return pTruss && pTruss->nGetTypeCode() == 161; }
 
 bool bBothCode161SameEnd1(const CRTruss* pA, const CRTruss* pB) {
@@ -84,12 +86,10 @@ bool bBothCode161SameEnd1(const CRTruss* pA, const CRTruss* pB) {
 }
 
 double dGetStackHeight(const CRTruss& t) {
-  // The addition of the truss's size code waits for the trusses' size codes;
-  // until then every truss has the addition of an unlisted code, 0.
   int nFirst = 0;
   for (const int nGroup : {3, 1, 2})
     if (nFirst == 0) nFirst = nGetDimValue(t, 26, nGroup);
-  return nGetDimValue(t, 26, 4) + nFirst;
+  return nGetDimValue(t, 26, 4) + nGetCodeAddition(t) + nFirst;
 }
 
 int nGetDimAtNearEnd(const CRTruss& t, const CGPoint& pnt) {

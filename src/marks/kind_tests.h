@@ -41,6 +41,9 @@ int nTiltSide(const CRTruss& truss);
 int nGetDimValue(const CRTruss& truss, int nKind, int nGroup);
 double dGetHeightValue(const CRTruss& truss);
 double dGetDimValue14(const CRTruss& truss);
+// The depth a truss's joist height code adds: 125, 159, 210, 281 or 331 mm
+// for the codes 8, 10, 12, 14 and 16; 0 for any other code.
+int nGetCodeAddition(const CRTruss& truss);
 // The stack height of a floor truss: dimension value (26, 4), the size code's
 // addition and the first non-zero of the values (26, 3), (26, 1), (26, 2).
 double dGetStackHeight(const CRTruss& truss);

@@ -59,5 +59,6 @@ EMatchResult eMatchIdenticalTrusses(CVogDoc& doc, const MatchConfirm& fnConfirm,
   vCloseMarkGaps(doc, marks);
   doc.vRecalc(kRecalcLoads);
   doc.vSetChanged();
+  vUpdateListViews(doc);
   return EMatchResult::kApplied;
 }

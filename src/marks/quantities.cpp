@@ -27,39 +27,68 @@ int nSumCountsOfMark(const CObArray& trusses, const CString& sMark, short nGroup
   return n;
 }
 
-std::vector<int> QuantityShares(const CObArray& trusses, int nTotal) {
-  const size_t n = static_cast<size_t>(trusses.GetSize());
-  std::vector<int> shares(n, 0);
-  if (n == 0) return shares;
-  if (n > 1 && TrussOf(trusses[0])->bHasCountOverride()) {
-    for (size_t i = 0; i < n; ++i) shares[i] = TrussOf(trusses[static_cast<int>(i)])->nGetCountOverride();
-    return shares;
+CRQuantityDist::CRQuantityDist(const CObArray* pTrusses) : m_pTrusses(pTrusses) {
+  if (!m_pTrusses) return;
+  for (CObject* p : *m_pTrusses) {
+    const CRTruss* t = TrussOf(p);
+    m_plies.push_back(t ? std::max(1, t->nGetCount()) : 1);
   }
-  std::vector<int> plies(n);
-  int nMax = 0;
-  for (size_t i = 0; i < n; ++i) {
-    plies[i] = TrussOf(trusses[static_cast<int>(i)])->m_nPlies;
-    nMax = std::max(nMax, plies[i]);
+}
+
+void CRQuantityDist::vDistribute(int nTotal) {
+  const size_t n = m_plies.size();
+  m_counts.assign(n, 0);
+  if (n == 0) return;
+  if (n > 1 && TrussOf((*m_pTrusses)[0])->bHasCountOverride()) {
+    for (size_t i = 0; i < n; ++i) m_counts[i] = TrussOf((*m_pTrusses)[static_cast<int>(i)])->nGetCountOverride();
+    return;
   }
-  int nRest = nTotal;
+  const int nMax = *std::max_element(m_plies.begin(), m_plies.end());
   for (int j = nMax; j >= 1; --j) {
     int nSum = 0;
-    for (size_t i = 0; i < n; ++i) nSum += plies[i] <= j ? plies[i] : 0;
-    while (nSum > 0 && nRest > 0 && nRest >= nSum) {
-      for (size_t i = 0; i < n; ++i)
-        if (plies[i] <= j) shares[i] += plies[i];
-      nRest -= nSum;
-    }
+    for (size_t i = 0; i < n; ++i) nSum += m_plies[i] <= j ? m_plies[i] : 0;
+    while (nTotal > 0 && nSum != 0 && nTotal >= nSum)
+      for (size_t i = 0; i < n && nTotal >= 1; ++i)
+        if (m_plies[i] <= j) {
+          m_counts[i] += m_plies[i];
+          nTotal -= m_plies[i];
+        }
   }
-  const bool bSingles = std::find(plies.begin(), plies.end(), 1) != plies.end();
-  while (nRest > 0)
-    for (size_t i = 0; i < n && nRest > 0; ++i) {
-      if (bSingles && plies[i] != 1) continue;
-      const int nGive = bSingles ? 1 : std::max(1, std::min(plies[i], nRest));
-      shares[i] += nGive;
-      nRest -= nGive;
+  const bool bThin = std::any_of(m_plies.begin(), m_plies.end(), [](int p) { return p < 2; });
+  while (nTotal > 0)
+    for (size_t i = 0; i < n && nTotal >= 1; ++i) {
+      if (bThin && m_plies[i] >= 2) continue;
+      const int nGive = bThin ? m_plies[i] : std::max(1, std::min(m_plies[i], nTotal));
+      m_counts[i] += nGive;
+      nTotal -= nGive;
     }
-  return shares;
+}
+
+int CRQuantityDist::nSumForDesign(const CRTruss* t, bool bSameGroup, bool bVisibleOnly) const {
+  if (!t || !m_pTrusses || m_counts.size() < static_cast<size_t>(m_pTrusses->GetSize())) return 0;
+  CVogDoc* pDoc = pGetCurrentDoc();
+  int nSum = 0;
+  for (int i = 0; i < m_pTrusses->GetSize(); ++i) {
+    CRTruss* c = TrussOf((*m_pTrusses)[i]);
+    if (!c || c->sGetDesignName().CompareNoCase(t->sGetDesignName()) != 0) continue;
+    if (bSameGroup && sGetSubGroup(*c).CompareNoCase(sGetSubGroup(*t)) != 0) continue;
+    if (bVisibleOnly && pDoc && !pDoc->bPassesLayerTest(c)) continue;
+    nSum += m_counts[static_cast<size_t>(i)];
+  }
+  return nSum;
+}
+
+int CRQuantityDist::nGetCountOf(const CRTruss* t) const {
+  if (!m_pTrusses) return 0;
+  for (int i = 0; i < m_pTrusses->GetSize() && static_cast<size_t>(i) < m_counts.size(); ++i)
+    if ((*m_pTrusses)[i] == t) return m_counts[static_cast<size_t>(i)];
+  return 0;
+}
+
+std::vector<int> QuantityShares(const CObArray& trusses, int nTotal) {
+  CRQuantityDist dist(&trusses);
+  dist.vDistribute(nTotal);
+  return dist.Counts();
 }
 
 void vGetTrussesOfGroup(const CObArray& trusses, short nGroup, CObArray& out) {
@@ -102,10 +131,10 @@ int nGetGroupQuantity(CVogDoc& doc, const CObArray& trusses) {
     candidates = *doc.pGetAllTrusses();
   CObArray same;
   vGetTrussesByMark(candidates, pFirst->m_sMark, same);
-  const std::vector<int> shares = QuantityShares(same, q);
+  CRQuantityDist dist(&same);
+  dist.vDistribute(q);
   int nSum = 0;
-  for (CObject* p : trusses)
-    if (const int i = same.Find(p); i >= 0) nSum += shares[static_cast<size_t>(i)];
+  for (CObject* p : trusses) nSum += dist.nGetCountOf(TrussOf(p));
   return nSum * doc.nGetCommonShort(155);
 }
 
@@ -141,16 +170,9 @@ int nGetVariantQuantity(CVogDoc& doc, const CRTruss& truss, bool bSameSubGroup, 
   if (q < 0) return -1;
   CObArray same;
   vGetTrussesByMark(*doc.pGetAllTrusses(), truss.m_sMark, same);
-  const std::vector<int> shares = QuantityShares(same, q);
-  int nSum = 0;
-  for (int i = 0; i < same.GetSize(); ++i) {
-    CRTruss* t = TrussOf(same[i]);
-    if (t->m_sDesignName.CompareNoCase(truss.m_sDesignName) != 0) continue;
-    if (bSameSubGroup && sGetSubGroup(*t).CompareNoCase(sGetSubGroup(truss)) != 0) continue;
-    if (bShownOnly && !doc.bPassesLayerTest(t)) continue;
-    nSum += shares[static_cast<size_t>(i)];
-  }
-  return nSum;
+  CRQuantityDist dist(&same);
+  dist.vDistribute(q);
+  return dist.nSumForDesign(&truss, bSameSubGroup, bShownOnly);
 }
 
 void vSetVariantQuantities(CVogDoc& doc, CRTruss& truss, int nQuantity) {

@@ -14,9 +14,33 @@ class CVogDoc;
 // The summed counts (plies, or a basic truss's count) of the mark's trusses;
 // a group above 0 counts that group only.
 int nSumCountsOfMark(const CObArray& trusses, const CString& sMark, short nGroup);
-// A total shared out over trusses by their plies: whole rounds of plies from
-// the largest ply number down, the rest one by one. Count overrides of a list
-// of more than one truss are the shares themselves.
+// The total quantity of one mark handed out over its placed trusses, in
+// whole plies where it can, and the pieces that fall to one design. The
+// trusses are not owned; one distribution serves one computation.
+class CRQuantityDist {
+ public:
+  // Reads every truss's ply count (a basic truss's count).
+  explicit CRQuantityDist(const CObArray* pTrusses);
+  // Whole rounds of plies from the largest ply count down, while the total
+  // covers a round; the rest to the one-ply trusses one pass at a time, or,
+  // without any, min(plies, rest) each. Count overrides of a list of more
+  // than one truss are the counts themselves.
+  void vDistribute(int nTotal);
+  // The counts of the trusses of t's design name (any case); with
+  // bSameGroup of t's sub-group only (any case); with bVisibleOnly of the
+  // trusses the active window shows only. 0 before the distribution.
+  int nSumForDesign(const CRTruss* t, bool bSameGroup, bool bVisibleOnly) const;
+  // The count handed to t; 0 for a truss not in the list.
+  int nGetCountOf(const CRTruss* t) const;
+  const std::vector<int>& Counts() const { return m_counts; }
+
+ private:
+  const CObArray* m_pTrusses;
+  std::vector<int> m_plies;
+  std::vector<int> m_counts;
+};
+
+// The counts of a distribution of the total over the trusses.
 std::vector<int> QuantityShares(const CObArray& trusses, int nTotal);
 // Appends the trusses of a group (a basic truss counts in every group).
 void vGetTrussesOfGroup(const CObArray& trusses, short nGroup, CObArray& out);

@@ -1,5 +1,6 @@
 #include "marks/rename_marks.h"
 
+#include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "exchange/rewrite_list.h"
 #include "marks/design_files.h"
@@ -10,6 +11,7 @@
 #include "marks/mark_parts.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/service.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "util/fileexists.h"
@@ -120,9 +122,17 @@ void vCloseMarkGaps(CVogDoc& doc, const CStringArray& freed) {
     CStringArray above, shifted;
     vGetMarksInRange(*doc.pGetTrussAr(), sPre, above, kMarksFrom, sNextNumber(sNum));
     if (above.IsEmpty()) continue;
-    for (const CString& s : above) shifted.Add(sShiftLitt(s, -1));
+    vShiftMarks(above, -1, shifted);
     bCheckTrussFiles(doc, above, shifted);
   }
+}
+
+void vShiftMarks(const CStringArray& marks, int nStep, CStringArray& out) {
+  for (const CString& s : marks) out.Add(sShiftLitt(s, nStep));
+}
+
+void vUpdateListViews(CVogDoc& doc) {
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vRefreshListCounts(doc);
 }
 
 void vAskDeleteFreedDesignFiles(CVogDoc& doc, const CStringArray& freed) {
@@ -145,4 +155,5 @@ void vApplyTrussMatching(CVogDoc& doc, const CObArray& trusses, const CObArray& 
   finder.vGetVanishedMarks(marks);
   vAskDeleteFreedDesignFiles(doc, marks);
   vCloseMarkGaps(doc, marks);
+  vUpdateListViews(doc);
 }

@@ -21,7 +21,11 @@ bool bCheckTrussFiles(CVogDoc& doc, const CStringArray& oldMarks, const CStringA
 void vCloseMarkGaps(CVogDoc& doc, const CStringArray& freed);
 // Offers to delete the design files of freed marks that have a project file.
 void vAskDeleteFreedDesignFiles(CVogDoc& doc, const CStringArray& freed);
+// Appends each mark shifted by the step (its number part moved by nStep).
+void vShiftMarks(const CStringArray& marks, int nStep, CStringArray& out);
+// The truss lists of every window on the document are built anew.
+void vUpdateListViews(CVogDoc& doc);
 // Matches the trusses among the others without asking: matched trusses take
-// the mark they equal, the marks that fell free lose their files (asked) and
-// the marks above them close up.
+// the mark they equal, the marks that fell free lose their files (asked), the
+// marks above them close up and the truss lists are built anew.
 void vApplyTrussMatching(CVogDoc& doc, const CObArray& trusses, const CObArray& others);

@@ -444,6 +444,12 @@ void CRListForm::vSortItems(QTreeWidgetItem* pItem) {
   pItem->addChildren(children);
 }
 
+void CRListForm::vGetLeafTexts(std::vector<CString>& out) const {
+  std::vector<QTreeWidgetItem*> leaves;
+  vLeaves(m_pTrusses, leaves);
+  for (const QTreeWidgetItem* pLeaf : leaves) out.push_back(sOf(sBare(pLeaf)));
+}
+
 void CRListForm::vLeaves(QTreeWidgetItem* pItem, std::vector<QTreeWidgetItem*>& out) const {
   if (!pItem) return;
   for (int i = 0; i < pItem->childCount(); ++i) {

@@ -64,6 +64,9 @@ class CRListForm : public QWidget {
   // The whole tree built anew, and the document's selection shown in it.
   void OnUpdate();
   void vUpdateList(CVogDoc* pDoc);
+  // The texts of the leaves of the truss section in tree order, without
+  // their counts: the design names as the list shows them.
+  void vGetLeafTexts(std::vector<CString>& out) const;
   void vSelectObjects(const CObArray& objects);
   void vUpdateObject(CObject* pObject);
   void vRemoveObject(CObject* pObject);

@@ -1,5 +1,8 @@
 #include "wiring/exchange_records.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "document/vogdoc.h"
@@ -46,6 +49,13 @@ bool CRExchangeRecordsForExchange::bGetStrongback(CVogDoc& doc, double& d1, doub
   const CRBraceSettings* p = doc.pGetBraceSettings();
   if (!p) return false;
   p->vGetStrongbackSize(d1, d2, sGrade);
+  return true;
+}
+
+bool CRExchangeRecordsForExchange::bGetBatten(CVogDoc& doc, int n, std::array<double, 7>& values) {
+  const CRBattenData* p = doc.pGetBattenData(n);
+  if (!p) return false;
+  std::copy(std::begin(p->m_adValue), std::end(p->m_adValue), values.begin());
   return true;
 }
 

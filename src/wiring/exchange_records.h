@@ -11,6 +11,7 @@ class CRExchangeRecordsForExchange final : public CRExchangeRecordServices {
   void vSetPricing(CRTruss& truss, const std::array<CRKbiPriceEntry, 9>& entries) override;
   bool bGetStrongback(CVogDoc& doc, double& d1, double& d2, CString& sGrade) override;
   void vGetBracingSections(CVogDoc& doc, std::vector<std::pair<double, double>>& sizes) override;
+  bool bGetBatten(CVogDoc& doc, int n, std::array<double, 7>& values) override;
 };
 
 // The price entries of a truss's own pricing table, for its price items.

@@ -127,7 +127,17 @@ double CRTrussExchangeForTrusses::dGetHipSupportPos(CVogDoc& doc, const CRTruss&
   return dPos;
 }
 
-bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) { return truss.bInPlan(); }
+namespace {
+// The project's switch that quantities are kept per mark group.
+constexpr int kCommonGroupQuantities = 254;
+}  // namespace
+
+// While quantities are kept per mark group, a placed truss does not count in
+// the plan: its mark's quantity comes from the groups.
+bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss&) {
+  const CVogDoc* pDoc = pGetCurrentDoc();
+  return !pDoc || pDoc->nGetCommonShort(kCommonGroupQuantities) == 0;
+}
 
 CRKbpOrder& GetKbpOrder(const CVogDoc& doc) {
   // The document's own record; a stand-in only where the record class is not

@@ -140,6 +140,9 @@ class CRMarkDataFromMarks final : public CRExchangeMarkServices {
   void vFilterVisible(CVogDoc& doc, const CObArray& objects, CObArray& out) override {
     ::vFilterVisible(doc, objects, out);
   }
+  int nGetDefaultDimension(int nValue, int nKind, const CRTruss& truss, CVogDoc& doc) override {
+    return ::nGetDefaultDimension(nValue, nKind, truss, doc);
+  }
   int nGetVariantQuantity(CVogDoc& doc, const CRTruss& truss, bool bSameSubGroup, bool bShownOnly) override {
     return ::nGetVariantQuantity(doc, truss, bSameSubGroup, bShownOnly);
   }

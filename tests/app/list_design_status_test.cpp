@@ -14,6 +14,7 @@
 #include "app/mainfrm.h"
 #include "app_fixture.h"
 #include "document/vogdoc.h"
+#include "exchange/kbp_order.h"
 #include "marks/list_tree_data.h"
 #include "platform/ini.h"
 #include "truss/truss.h"
@@ -92,6 +93,31 @@ TEST_F(ListDesignStatusTest, ASelectionMadeInTheListLeavesTheListAsItIs) {
   EXPECT_GT(m_pDoc->m_pSelection->GetSize(), 0) << "the leaf's trusses are selected in the project";
   EXPECT_EQ(Form()->pGetTrussSection(), pSection) << "the tree was not built anew";
   EXPECT_TRUE(leaves.front()->isSelected());
+}
+
+// The design program's order of marks follows the list: the leaves' design
+// names in tree order, of the trusses that have an exchange file.
+TEST_F(ListDesignStatusTest, TheDesignProgramsOrderFollowsTheListsLeaves) {
+  ASSERT_NE(Form(), nullptr);
+  QApplication::processEvents();
+  std::vector<CString> texts;
+  Form()->vGetLeafTexts(texts);
+  ASSERT_GE(texts.size(), 3u);
+  // The texts are the bare design names, without the counts.
+  for (const CString& s : texts) EXPECT_EQ(s.Find(" ("), -1) << s;
+  // Only the first and the last design get an exchange file.
+  for (const CString& s : {texts.front(), texts.back()}) {
+    CRTruss* t = nullptr;
+    for (CObject* p : *m_pDoc->pGetAllTrusses())
+      if (auto* u = dynamic_cast<CRTruss*>(p); u && u->m_sMark == s) t = u;
+    ASSERT_NE(t, nullptr) << s;
+    ASSERT_TRUE(bWriteIniString("Result", "Status", "1", t->sGetKbiPath(m_pDoc).c_str()));
+  }
+  CRKbpOrder* pOrder = m_pDoc->pGetKbpOrder();
+  ASSERT_NE(pOrder, nullptr);
+  pOrder->vRebuild(m_pDoc);
+  EXPECT_EQ(std::vector<CString>(pOrder->GetNames().begin(), pOrder->GetNames().end()),
+            (std::vector<CString>{texts.front(), texts.back()}));
 }
 
 }  // namespace

@@ -475,6 +475,12 @@ TEST_F(KbiExchangeTest, TheOutputOptionsFollowTheirSwitches) {
       {"EC5 deflection", {{319, 1}, {317, 300}}, "Kronfelt", "DeflectionLimitEC5", "300"},
       {"no transport cost", {{140, 0}}, "General", "TransCost", "-1"},
       {"quantities", {{155, 2}}, "General", "NoPro", "2"},
+      // The project's dimension parameters give the joist keys (kinds 41 and 42, default 145).
+      {"joist dimensions", {}, "Kronfelt", "Dim_KREV", "145, ,-1,0"},
+      {"joist chord dimension", {}, "Kronfelt", "Dim_KRCH", "145, ,-1,0"},
+      // No wind calculator settings: the zone is not the calculator's.
+      {"wind zone", {}, "WindAndSnow", "WindZone", "-1"},
+      {"batten records", {}, "Bracing", "BattenInfo", "4"},
   };
   for (const CCase& c : cases) {
     SCOPED_TRACE(c.pszWhat);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/bracing_records.h"
+#include "exchange/dimensions.h"
 #include "exchange/joist_data.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/profile.h"
@@ -47,6 +49,21 @@ inline int nFuzzKbi(const uint8_t* data, size_t size) {
     if (kbi.sReadText(sTruss, key, 80).GetLength() > 80) std::abort();
   double d = 0.5;
   if (kbi.bReadReal("Price", "Weight", 0, d) ? !std::isfinite(d) : d != 0.5) std::abort();
+
+  // The bracing and dimension records read back in their explicit form:
+  // every record read came from a key of at most 78 characters.
+  {
+    CRBracing bracing;
+    bracing.vSetDefaultForm(false);
+    bracing.vExchange(nullptr, kbi.sGetPath());
+    if (bracing.nGetCount() > 0 && !std::isfinite(bracing.GetAt(0).m_dReal)) std::abort();
+    CRDimensions dims;
+    dims.vSetDefaultForm(false);
+    const CRTruss owner;
+    dims.vExchange(nullptr, kbi.sGetPath(), nullptr, owner);
+    for (const CRDimData& r : dims.Records())
+      if (r.m_sText2.GetLength() > 78 || r.m_sText3.GetLength() > 78) std::abort();
+  }
 
   CRLadderValues ladder;
   ladder.dWidth = 45;

@@ -186,6 +186,7 @@ namespace {
 class CRCodeExchangeServices final : public CRExchangeCodeServices {
  public:
   bool bWindCalcMatches(CVogDoc& doc, const CRTruss& truss) override { return bWindMatchesCalc(doc, &truss, false); }
+  bool bProjectWindCalcMatches(CVogDoc& doc) override { return bWindMatchesCalc(doc, nullptr, false); }
   void vGetWindInput(CVogDoc& doc, CRKbiWindInput& input) override {
     const CRWindSettings* p = doc.m_WindCalc.pAs<CRWindSettings>();
     if (!p) return;

@@ -228,6 +228,8 @@ void vInstallAppServices() {
   TRService<CREntryKeyTarget>::Set(&FrameEntryKeys());
   ProvideService<CRTrussShellServices, CRShellForTrusses>();
   ProvideService<CRListFormServices, CRTrussListForms>();
+  // The design program's order of marks follows the truss list of the document.
+  CRKbpOrder::vSetLeafTextSource(&bGetListLeafTexts);
   ProvideService<CRExchangeListServices, CRTrussListRefresh>();
   ProvideService<CRExchangeFrameServices, CRFrameGroupForExchange>();
   // A command that changes the project leaves one undo step in its document.
