@@ -247,6 +247,8 @@ CRRovingLoadLine::CRRovingLoadLine(CVogDoc* pDoc, CRTruss* pTruss, const CGLine&
   lvStart = s.triple;
   lvEnd = s.triple;
   sName = s.sName;
+  // The truss's own loads: the line stands where the truss is.
+  if (pTruss) vSetLayer(pTruss->nGetLayer());
 }
 
 double CRRovingLoadLine::dGetSpacing() const {

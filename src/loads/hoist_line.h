@@ -17,6 +17,7 @@ class CObArray;
 class CRTruss;
 class CVogDoc;
 class CRHoistLoadLineAr;
+class CRTimeCaseData;
 
 // The record a hoist load line puts on one truss it crosses.
 class CRHoistLoadData {
@@ -137,6 +138,21 @@ class CRHoistLoadLine : public CRLine {
   // share d each neighbouring place takes, for a place first or last in its chain.
   void vGetShares(bool bFirst, bool bLast, double& e, double& d) const;
 
+  // ---------------------------------------------------------- time cases
+  // The places where the line's point loads can stand, ordered by plan
+  // distance from the line's start: the crossed trusses, then points along
+  // the trusses that run along the line.
+  virtual void vDistributeTimeCases(CVogDoc* pDoc, const CObArray& trusses,
+                                    std::vector<std::unique_ptr<CRTimeCaseData>>& places) const;
+  virtual void vTimeCasesCrossing(const std::vector<CRTruss*>& crossed,
+                                  std::vector<std::unique_ptr<CRTimeCaseData>>& places) const;
+  virtual void vTimeCasesAlong(CVogDoc* pDoc, CRTruss& truss,
+                               std::vector<std::unique_ptr<CRTimeCaseData>>& places) const;
+  // The load points of a segment: the start, every step at the spacing, the end.
+  virtual void vGetLoadPoints(CVogDoc* pDoc, const CGLine& segment, std::vector<CGPoint>& points) const;
+  // A new place with a zero point.
+  virtual std::unique_ptr<CRTimeCaseData> pNewTimeCaseData() const;
+
   // The line, both triples, name, label places, side, share, the kind (366 on;
   // older files derive it from the triples), spacing (384 on) and the two
   // full-share flags (325 on). The records are not stored.
@@ -159,12 +175,23 @@ class CRHoistLoadLine : public CRLine {
 };
 
 // A hoist load line the truss code makes on a truss with time cases: never
-// drawn, stored or selected.
+// drawn, stored or selected. It lies on its truss's layer.
 class CRRovingLoadLine : public CRHoistLoadLine {
  public:
   CRRovingLoadLine(CVogDoc* pDoc, CRTruss* pTruss, const CGLine& line);
   double dGetSpacing() const override;
   CRTruss* pGetTruss() const { return m_pTruss; }
+  // The places along the truss; every place but the one nearest to where a
+  // truss linked to this one by load transfer crosses it excludes that truss.
+  void vDistributeTimeCases(CVogDoc* pDoc, const CObArray& trusses,
+                            std::vector<std::unique_ptr<CRTimeCaseData>>& places) const override;
+  // A roving line crosses no truss it loads.
+  void vTimeCasesCrossing(const std::vector<CRTruss*>&, std::vector<std::unique_ptr<CRTimeCaseData>>&) const override {}
+  // The points at the spacing, the end points moved onto the truss's
+  // load-transfer joints near them (ends near no joint are dropped), the
+  // points between spread again over what is left.
+  void vGetLoadPoints(CVogDoc* pDoc, const CGLine& segment, std::vector<CGPoint>& points) const override;
+  std::unique_ptr<CRTimeCaseData> pNewTimeCaseData() const override;
 
  private:
   CVogDoc* m_pDoc;

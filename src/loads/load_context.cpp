@@ -8,6 +8,7 @@
 #include "exchange/kbi_loads.h"
 #include "loads/hoist_line.h"
 #include "loads/load_area.h"
+#include "loads/load_transfer.h"
 #include "platform/service.h"
 #include "truss/support_result.h"
 #include "truss/transfer_data.h"
@@ -138,15 +139,18 @@ bool CRLoadContextForTrusses::bTransferDiffers(CVogDoc& doc, const CRTruss& a, c
     if (!bFound) return true;
   }
   if (a.GetKind().bIs5Sub6or7or15or16()) {
-    // The supports the sources hand over, as numbers, compared in order.
-    const auto numbers = [](const std::vector<const CRTransferData*>& r) {
+    // The supports the sources hand over, as numbers: each source names its
+    // support at the record's distance from its reference point.
+    const auto numbers = [&](const CRTruss& receiver, const std::vector<const CRTransferData*>& r) {
       std::vector<int> n;
       for (const CRTransferData* t : r)
-        if (t->m_pTruss) n.push_back(t->m_nSupport);
+        if (t->m_pTruss)
+          n.push_back(
+              nFindSupportAt(&doc, *t->m_pTruss, t->m_pntTransfer.dDist2D(pntReference(*t->m_pTruss)), receiver));
       std::sort(n.begin(), n.end());
       return n;
     };
-    const std::vector<int> na = numbers(ra), nb = numbers(rb);
+    const std::vector<int> na = numbers(a, ra), nb = numbers(b, rb);
     for (size_t i = 0; i < std::min(na.size(), nb.size()); ++i)
       if (na[i] != nb[i]) return true;
   }

@@ -6,12 +6,14 @@
 
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
+#include "exchange/truss_bearings.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "loads/hoist_line.h"
 #include "loads/support_pick.h"
 #include "loads/transfer_choice.h"
 #include "loads/transfer_tree.h"
+#include "marks/design_supports.h"
 #include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -19,6 +21,7 @@
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -155,6 +158,61 @@ void vFilterCrossings(std::vector<CRTruss*>& C, std::vector<CGPoint>& P) {
   P.swap(p2);
 }
 
+// The absolute height of a support: what the design reports above the
+// design origin of face 1.
+double dSupportHeight(const CRTruss& T, const CRSupportResult& S) { return T.pntGetKbwOrigin(1, -1).z + S.m_pntPos.z; }
+
+// The nearest wall of the project beside a truss's outer line on the side
+// of a point: the first wall met by the perpendicular through the middle of
+// the outer line on that side.
+class CRDocWallBeside final : public CRWallBesideFinder {
+ public:
+  explicit CRDocWallBeside(CVogDoc& doc) : m_doc(doc) {}
+  bool bFindWallBeside(const CRTruss& truss, const CGPoint& side, CGLine& wallLine) const override {
+    const CGLine outer = lnOuterLineOf(truss);
+    const CGPoint mid = outer.vGetMidPnt();
+    const bool bLeft = outer.bIsLeft(side);
+    const double dDir = truss.dGetAngle() + (bLeft ? 90 : -90);
+    const CRWallAr* pWalls = m_doc.pGetWallAr();
+    if (!pWalls) return false;
+    bool bFound = false;
+    double dBest = 0;
+    for (CObject* p : *pWalls) {
+      const auto* w = dynamic_cast<const CRWall*>(p);
+      CGPoint x;
+      if (!w || !w->lnGetLine().bCutByDir(mid, dDir, x)) continue;
+      const double d = mid.dDist2D(x);
+      if (d < 0.05 || outer.bIsLeft(x) != bLeft) continue;
+      if (!bFound || d < dBest) {
+        bFound = true;
+        dBest = d;
+        wallLine = w->lnGetLine();
+      }
+    }
+    return bFound;
+  }
+
+ private:
+  CVogDoc& m_doc;
+};
+
+// The crossings of a main-type-5 source with its walls other than inner
+// walls, as pairs in its frame, heights raised by its base height.
+void vOuterWallPairs(CVogDoc& doc, const CRTruss& T, std::vector<CGPoint>& pairs) {
+  CGPointArray pnts;
+  std::vector<double> reals;
+  std::vector<int> flags;
+  vGetWallCrossingsEx(doc, T, pnts, &reals, &flags, true);
+  for (int i = 0; i + 1 < pnts.GetSize(); i += 2) {
+    if (static_cast<size_t>(i / 2) >= flags.size() || flags[static_cast<size_t>(i / 2)] == 0) continue;
+    for (int k = 0; k < 2; ++k) {
+      CGPoint p = pnts[i + k];
+      p.z += dBaseHeight(T);
+      pairs.push_back(p);
+    }
+  }
+}
+
 CRSupportFacts FactsOf(const std::vector<CRSupportResult>& sups, int k, CVogDoc* pDoc, const CRTruss& T) {
   CRSupportFacts f;
   if (k < 0 || k >= static_cast<int>(sups.size())) {
@@ -168,6 +226,15 @@ CRSupportFacts FactsOf(const std::vector<CRSupportResult>& sups, int k, CVogDoc*
   f.dHeight = s.m_pntPos.z;
   f.dWidth = s.m_pntPos.y;
   f.pntSupport = pntAt(T.pntGetEnd(0), dSupportPlace(pDoc, T, s), T.dGetAngle());
+  // The first other support whose extent meets this one's.
+  for (size_t i = 0; i < sups.size(); ++i) {
+    if (static_cast<int>(i) == k) continue;
+    if (std::fabs(sups[i].m_pntPos.x - s.m_pntPos.x) < (s.m_pntPos.y + sups[i].m_pntPos.y) / 2) {
+      f.bCloseNeighbour = true;
+      f.dNeighbourHeight = sups[i].m_pntPos.z;
+      break;
+    }
+  }
   return f;
 }
 
@@ -259,9 +326,175 @@ bool bSupportAt(CVogDoc* pDoc, CRTruss& T, int i, double a, const CRTruss& X) {
     if (CRTrussLoads* L = T.pGetLoads()) L->vRemoveOpen(static_cast<unsigned>(i));
     return false;
   }
-  // The wall-crossing pairs of a truss come with the design exchange's wall
-  // crossings; until they are there no support is known to rest on a wall.
+  if (bSupportOnWall(T, P, S.m_pntPos.y, dSupportHeight(T, S))) return false;
   return S.m_pntPos.y / 2 + t > std::fabs(P - a);
+}
+
+bool bSupportOnWall(const CRTruss& T, double p, double w, double h) {
+  const CRTrussLoads* L = T.pGetLoads();
+  if (!L) return false;
+  const auto rests = [&](const std::vector<CGPoint>& pnts, const std::vector<double>& values) {
+    for (size_t i = 0; i + 1 < pnts.size() && i / 2 < values.size(); i += 2) {
+      const CGPoint& a = pnts[i];
+      const CGPoint& b = pnts[i + 1];
+      if (h > a.z + 100 || h < values[i / 2]) continue;
+      if (p - w / 2 <= std::max(a.x, b.x) + 1 && p + w / 2 >= std::min(a.x, b.x) - 1) return true;
+    }
+    return false;
+  };
+  return rests(L->m_aWallPnts, L->m_aWallValues) || rests(L->m_aEndWallPnts, L->m_aEndWallValues);
+}
+
+int nFindSupportAt(CVogDoc* pDoc, CRTruss& T, double a, const CRTruss& X) {
+  if (T.m_nMainType == 1) return -1;
+  CRTrussLoads* L = T.pGetLoads();
+  const std::vector<CRSupportResult>& sups = T.GetSupportResults(pDoc);
+  for (size_t i = 0; i < sups.size(); ++i) {
+    const CRSupportResult& S = sups[i];
+    if (!S.bIsBearing() || S.m_nType == -1) continue;
+    const double P = dSupportPlace(pDoc, T, S);
+    if (bSupportOnWall(T, P, S.m_pntPos.y, dSupportHeight(T, S))) {
+      if (L) L->vRemoveOpen(static_cast<unsigned>(i));
+      continue;
+    }
+    if (bSupportInSpan(pDoc, T, S, P) && S.m_pntPos.y / 2 + (X.dGetPlanWidth() / 2 + 50) > std::fabs(P - a))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool bSupportOnWallLine(CVogDoc* pDoc, const CRTruss& T, int i, const std::vector<CGPoint>& pairs) {
+  if (pairs.empty()) return false;
+  const std::vector<CRSupportResult>& sups = T.GetSupportResults(pDoc);
+  if (i < 0 || i >= static_cast<int>(sups.size())) return false;
+  const CRSupportResult& S = sups[static_cast<size_t>(i)];
+  if (!S.bIsBearing()) return true;
+  const double p = S.m_pntPos.x + dOriginOffset(T);
+  const double w = S.m_pntPos.y;
+  const double dMinShare = T.GetKind().dGetCoverRatio();
+  for (size_t k = 0; k + 1 < pairs.size(); k += 2) {
+    const CGPoint& a = pairs[k];
+    const CGPoint& b = pairs[k + 1];
+    const double lo = std::max(std::min(a.x, b.x), p - w / 2);
+    const double hi = std::min(std::max(a.x, b.x), p + w / 2);
+    if (hi < lo) continue;
+    if (std::fabs(a.x - b.x) < 1) {
+      if (std::fabs(p - a.x) < w) return true;
+      continue;
+    }
+    if (w > 0 && (hi - lo) / w >= dMinShare) return true;
+  }
+  return false;
+}
+
+void vDropOpenOnTrusses(CVogDoc& doc, CRTruss& T, const std::vector<CRTruss*>& others) {
+  CRTrussLoads* L = T.pGetLoads();
+  if (!L || others.empty()) return;
+  const std::vector<CRSupportResult>& sups = T.GetSupportResults(&doc);
+  const CGPoint s = T.pntGetSideEnd(-1, 0, 1);
+  const CGPoint s1 = T.pntGetSideEnd(-1, 1, 1);
+  const CGPoint origin = T.pntGetKbwOrigin(1, -1);
+  for (size_t n = L->m_aOpenSupports.size(); n-- > 0;) {
+    const unsigned i = L->m_aOpenSupports[n];
+    if (i >= sups.size()) continue;
+    const double x = sups[i].m_pntPos.x;
+    const CGPoint e = origin.dDist2D(s1) < x ? s1 : pntAt(origin, x, dGetDirection(s, s1));
+    const CGLine toSupport(s, e);
+    for (CRTruss* O : others) {
+      const CGPoint o0 = O->pntGetSideEnd(-1, 0, 1);
+      const CGPoint o1 = O->pntGetSideEnd(-1, 1, 1);
+      const CGLine other(o0, o1);
+      CGPoint test;
+      if (!other.bCrossing(toSupport, test)) {
+        if (!bKind(O, 5, 10) || !bParallel(O->dGetAngle(), T.dGetAngle(), 0.005)) continue;
+        test = o0.vGetMid(o1);
+        if (other.dDistToSeg(test) > 100 || toSupport.dDistToSeg(test) > 100) continue;
+      }
+      if (bSupportAt(&doc, T, static_cast<int>(i), dAlong(T, test), *O)) {
+        L->vRemoveOpen(i);
+        break;
+      }
+    }
+  }
+}
+
+void vDropOpenOnWalls(CVogDoc& doc, CRTruss& T) {
+  CRTrussLoads* L = T.pGetLoads();
+  if (!L) return;
+  const std::vector<CRSupportResult>& sups = T.GetSupportResults(&doc);
+  // The truss keeps no start offset of its own.
+  double dRef = dOriginOffset(T);
+  if (std::fabs(dRef) <= 10) dRef = T.pntGetKbwOrigin(1, -1).dDist2D(T.pntGetEnd(0));
+  for (size_t n = L->m_aOpenSupports.size(); n-- > 0;) {
+    const unsigned i = L->m_aOpenSupports[n];
+    if (i >= sups.size()) continue;
+    const CRSupportResult& S = sups[i];
+    if (!S.bIsBearing() || bSupportOnWall(T, S.m_pntPos.x + dRef, S.m_pntPos.y, dSupportHeight(T, S)))
+      L->vRemoveOpen(i);
+  }
+}
+
+void vDropOpenOnWallEnds(CVogDoc& doc, CRTruss& T) {
+  CRTrussLoads* L = T.pGetLoads();
+  if (!L || L->m_aOpenSupports.empty()) return;
+  const std::vector<CRSupportResult>& sups = T.GetSupportResults(&doc);
+  // The walls the outer line crosses, tested 25 beyond both of its ends:
+  // their crossings along the truss from its start, the wall's top and
+  // foot above the truss's base height.
+  const CGLine outer = lnOuterLineOf(T);
+  const double dDir = outer.dGetDirection();
+  CGPoint a;
+  CGPoint b;
+  vPolarPnt(outer.m_pntStart, -25, dDir, a);
+  vPolarPnt(outer.m_pntEnd, 25, dDir, b);
+  const double dBase = dBaseHeight(T);
+  std::vector<std::pair<double, double>> ranges;
+  std::vector<std::pair<double, double>> heights;  // top, foot
+  CObArray walls;
+  doc.vGetWallsForTruss(&T, walls);
+  for (CObject* p : walls) {
+    auto* w = dynamic_cast<CRWall*>(p);
+    CGPointArray c;
+    if (!w || w->nCutLine(a, b, c, false, false) == 0) continue;
+    for (int k = 0; k + 1 < c.GetSize(); k += 2) {
+      const double x0 = dAlong(T, c[k]);
+      const double x1 = dAlong(T, c[k + 1]);
+      ranges.emplace_back(std::min(x0, x1), std::max(x0, x1));
+      heights.emplace_back(c[k].z - dBase, w->dGetEndHeight(0, 0) - dBase);
+    }
+  }
+  const double dStart = T.pntGetKbwOrigin(1, -1).dDist2D(T.pntGetEnd(0));
+  for (size_t n = L->m_aOpenSupports.size(); n-- > 0;) {
+    const unsigned i = L->m_aOpenSupports[n];
+    if (i >= sups.size()) continue;
+    const CRSupportResult& S = sups[i];
+    bool bDrop = !S.bIsBearing();
+    const double p = S.m_pntPos.x + dStart;
+    const double w = S.m_pntPos.y;
+    const double h = S.m_pntPos.z;
+    for (size_t k = 0; k < ranges.size() && !bDrop; ++k)
+      bDrop = heights[k].second <= h - 100 + 1 && heights[k].first >= h + 250 - 1 &&
+              p - w / 2 - 25 <= ranges[k].second + 1 && p + w / 2 + 25 >= ranges[k].first - 1;
+    if (bDrop) L->vRemoveOpen(i);
+  }
+}
+
+void vTakeWallPairs(CVogDoc& doc, CRTruss& T) {
+  CRTrussLoads* L = T.pGetLoads();
+  if (!L) return;
+  const double z0 = T.m_dHeight[0];
+  CGPointArray pnts;
+  std::vector<double> heights;
+  vGetWallCrossings(doc, T, 0, pnts, &heights);
+  L->m_aWallPnts.clear();
+  for (int i = 0; i < pnts.GetSize(); ++i) L->m_aWallPnts.push_back(CGPoint(pnts[i].x, pnts[i].y, pnts[i].z + z0));
+  L->m_aWallValues = heights;
+  CGPointArray ends;
+  CRDoubleAr endHeights;
+  vGetEndWalls(doc, T, ends, endHeights);
+  L->m_aEndWallPnts.clear();
+  for (int i = 0; i < ends.GetSize(); ++i) L->m_aEndWallPnts.push_back(CGPoint(ends[i].x, ends[i].y, ends[i].z + z0));
+  L->m_aEndWallValues.assign(endHeights.GetData(), endHeights.GetData() + endHeights.GetSize());
 }
 
 CGPoint pntTransferPoint(CVogDoc* pDoc, const CRTruss& T, const CRTruss* pReceiver, int nSupport) {
@@ -408,12 +641,16 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
   ctx.pTargets = &targets;
   ctx.nCode = doc.m_nDesignCode;
   ctx.bGirderCheck = doc.nGetCommonShort(kSettingNoGirderCheck) == 0;
+  const CRDocWallBeside walls(doc);
+  ctx.pWalls = &walls;
   L->m_aIncoming.clear();
+  std::vector<CGPoint> wallPairs;
+  if (T.m_nMainType == 5) vOuterWallPairs(doc, T, wallPairs);
   for (int k = 0; k < n; ++k) {
     std::vector<CRTruss*>& c = C[static_cast<size_t>(k)];
     std::vector<CGPoint>& p = P[static_cast<size_t>(k)];
     const CRSupportResult& S = sups[static_cast<size_t>(k)];
-    if (!S.bIsBearing()) {
+    if (!S.bIsBearing() || (T.m_nMainType == 5 && bSupportOnWallLine(&doc, T, k, wallPairs))) {
       L->vRemoveOpen(static_cast<unsigned>(k));
       continue;
     }
@@ -438,6 +675,11 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
     }
     if (bChooseForSupport(ctx, T, k, facts, c, p)) L->vRemoveOpen(static_cast<unsigned>(k));
   }
+  // What is still open may rest on a truss that reaches the support from
+  // its side, on a wall, or in a wall that rises past it.
+  vDropOpenOnTrusses(doc, T, others);
+  vDropOpenOnWalls(doc, T);
+  vDropOpenOnWallEnds(doc, T);
 }
 
 void vCollectIncoming(CVogDoc& doc, CRTruss& R, const CRTransferTargets& targets) {
@@ -555,6 +797,7 @@ void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out) {
 void CRLoadTransferSweeps::vTakeLoadLine(CVogDoc& doc, CRTruss& truss) {
   CRTransferTargets targets = CRTransferTargets::InTrusses();
   targets.vClear(&truss);
+  vTakeWallPairs(doc, truss);
   nCollectManualIn(doc, truss);
   vCheckManual(doc, truss);
 }

@@ -38,6 +38,33 @@ bool bSupportAt(CVogDoc* pDoc, CRTruss& T, int i, double a, const CRTruss& X);
 // setting 55, the reference-code rules of trusses (0,3) and (0,8).
 bool bSupportInSpan(CVogDoc* pDoc, const CRTruss& T, const CRSupportResult& S, double p);
 
+// The support (position along T, width, absolute height) rests on a wall
+// crossed by T: on a wall-crossing pair, then on an end-wall pair of T's load
+// container, when the height lies between the wall's foot and 100 over its
+// top and the support's extent meets the pair's (within 1).
+bool bSupportOnWall(const CRTruss& T, double p, double w, double h);
+
+// The first transfer support of T (reference code other than -1) the
+// receiver can take at distance a along T; -1 for none, and for a girder of
+// main type 1. A support resting on a wall leaves the open supports.
+int nFindSupportAt(CVogDoc* pDoc, CRTruss& T, double a, const CRTruss& X);
+
+// Support i of a main-type-5 source covers enough of a crossing with an
+// outer or fire wall (pairs in T's frame); true for a support that hands no
+// load on.
+bool bSupportOnWallLine(CVogDoc* pDoc, const CRTruss& T, int i, const std::vector<CGPoint>& pairs);
+
+// The closing passes over T's open supports once the receivers are chosen:
+// a support reached by another truss (from T's start towards it), a support
+// on a wall, a support in a wall that rises past it: each leaves them.
+void vDropOpenOnTrusses(CVogDoc& doc, CRTruss& T, const std::vector<CRTruss*>& others);
+void vDropOpenOnWalls(CVogDoc& doc, CRTruss& T);
+void vDropOpenOnWallEnds(CVogDoc& doc, CRTruss& T);
+
+// T's wall-crossing and end-wall pairs made again (heights raised by the
+// height of end 0) into its load container.
+void vTakeWallPairs(CVogDoc& doc, CRTruss& T);
+
 // Where T's support bears on the receiver: a receiver of main type 1 takes it
 // at the foot of its midpoint on T's axis, a parallel one at the support's own
 // place, any other at the crossing of both axes; (0, 0, 0) without either.

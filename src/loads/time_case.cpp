@@ -6,6 +6,8 @@
 #include "document/project_data.h"
 #include "document/truss_sets.h"
 #include "document/vogdoc.h"
+#include "exchange/truss_frame.h"
+#include "geometry/plane.h"
 #include "loads/hoist_line.h"
 #include "loads/load_transfer.h"
 #include "truss/truss.h"
@@ -31,7 +33,7 @@ CString CRTimeCasePointLoad::sGetText() const {
 bool CRTimeCaseData::bSamePlace(const CRTimeCaseData& o) const { return pTruss == o.pTruss && pnt.bSame2D(o.pnt); }
 
 void CRTimeCaseData::vAddLoad(double dShare, CRTimeCase& timeCase) const {
-  const CGPoint end = pTruss ? lnOuterLineOf(*pTruss).m_pntStart : CGPoint();
+  const CGPoint end = pTruss ? pntGetOuterEndOnSide(*pTruss, 0, -1) : CGPoint();
   std::unique_ptr<CRTimeCasePointLoad> p = pNewLoad();
   if (pLine) p->vSetShare(dShare, pLine->lvStart);
   p->dPos = end.dDist2D(pnt);
@@ -158,38 +160,154 @@ void CRTimeCaseAr::vMerge() {
 
 void vDistributeTimeCases(const CRHoistLoadLine& line, CVogDoc* pDoc, const CObArray& trusses,
                           CRTimeCaseDataAr& places) {
+  line.vDistributeTimeCases(pDoc, trusses, places);
+}
+
+void CRHoistLoadLine::vDistributeTimeCases(CVogDoc* pDoc, const CObArray& trusses, CRTimeCaseDataAr& places) const {
   std::vector<CRTruss*> parallel;
   std::vector<CRTruss*> crossed;
-  line.vSplitTrusses(pDoc, trusses, parallel, crossed);
-  const CGLine seg = line.lnGetLine();
+  vSplitTrusses(pDoc, trusses, parallel, crossed);
+  const CGLine seg = lnGetLine();
   CRTimeCaseDataAr mine;
-  for (CRTruss* pTruss : crossed) {
-    CGPoint x;
-    if (!line.bGetCrossing(*pTruss, x)) continue;
-    auto p = std::make_unique<CRTimeCaseData>();
-    p->pnt = x;
-    p->pTruss = pTruss;
-    p->pLine = &line;
-    mine.push_back(std::move(p));
-  }
-  for (CRTruss* pTruss : parallel) {
-    CGLine overlap;
-    if (!lnOuterLineOf(*pTruss).bGetOverlap(seg, overlap)) continue;
-    std::vector<CGPoint> pnts;
-    vDivideSegment(overlap, line.dGetSpacing(), pnts);
-    for (const CGPoint& q : pnts) {
-      auto p = std::make_unique<CRTimeCaseData>();
-      p->pnt = q;
-      p->pTruss = pTruss;
-      p->pLine = &line;
-      p->bAlong = true;
-      mine.push_back(std::move(p));
-    }
-  }
+  vTimeCasesCrossing(crossed, mine);
+  for (CRTruss* pTruss : parallel) vTimeCasesAlong(pDoc, *pTruss, mine);
   std::stable_sort(mine.begin(), mine.end(), [&](const auto& a, const auto& b) {
     return seg.m_pntStart.dDist2D(a->pnt) < seg.m_pntStart.dDist2D(b->pnt);
   });
   for (auto& p : mine) places.push_back(std::move(p));
+}
+
+void CRHoistLoadLine::vTimeCasesCrossing(const std::vector<CRTruss*>& crossed, CRTimeCaseDataAr& places) const {
+  const CGLine seg = lnGetLine();
+  for (CRTruss* pTruss : crossed) {
+    CGPoint x;
+    if (!seg.bCrossing(lnOuterLineOf(*pTruss), x) && !bGetCrossing(*pTruss, x)) continue;
+    std::unique_ptr<CRTimeCaseData> p = pNewTimeCaseData();
+    p->pnt = x;
+    p->pTruss = pTruss;
+    p->pLine = this;
+    places.push_back(std::move(p));
+  }
+}
+
+void CRHoistLoadLine::vTimeCasesAlong(CVogDoc* pDoc, CRTruss& truss, CRTimeCaseDataAr& places) const {
+  CGLine overlap;
+  if (!lnOuterLineOf(truss).bGetOverlap(lnGetLine(), overlap)) return;
+  std::vector<CGPoint> pnts;
+  vGetLoadPoints(pDoc, overlap, pnts);
+  for (const CGPoint& q : pnts) {
+    std::unique_ptr<CRTimeCaseData> p = pNewTimeCaseData();
+    p->pnt = q;
+    p->pTruss = &truss;
+    p->pLine = this;
+    p->bAlong = true;
+    places.push_back(std::move(p));
+  }
+}
+
+void CRHoistLoadLine::vGetLoadPoints(CVogDoc*, const CGLine& segment, std::vector<CGPoint>& points) const {
+  vDivideSegment(segment, dGetSpacing(), points);
+}
+
+std::unique_ptr<CRTimeCaseData> CRHoistLoadLine::pNewTimeCaseData() const { return std::make_unique<CRTimeCaseData>(); }
+
+// ---------------------------------------------------------------- roving lines
+
+bool CRTimeCaseRovingLoad::bContains(const CRTruss* pOther) const {
+  return !m_aExcluded.empty() && pOther != pTruss &&
+         std::find(m_aExcluded.begin(), m_aExcluded.end(), pOther) != m_aExcluded.end();
+}
+
+bool CRTimeCaseRovingLoad::bCanAdd(const CRTruss* pOther) const {
+  if (!pTruss) return false;
+  std::vector<CRTruss*> linked;
+  vGetTransferNeighbours(*pTruss, linked);
+  return std::find(linked.begin(), linked.end(), pOther) != linked.end() && !bContains(pOther);
+}
+
+std::unique_ptr<CRTimeCasePointLoad> CRTimeCaseRovingData::pNewLoad() const {
+  auto p = std::make_unique<CRTimeCaseRovingLoad>();
+  p->m_aExcluded = m_aExcluded;
+  return p;
+}
+
+std::unique_ptr<CRTimeCaseData> CRRovingLoadLine::pNewTimeCaseData() const {
+  return std::make_unique<CRTimeCaseRovingData>();
+}
+
+void CRRovingLoadLine::vDistributeTimeCases(CVogDoc* pDoc, const CObArray& trusses, CRTimeCaseDataAr& places) const {
+  const size_t nFirst = places.size();
+  CRHoistLoadLine::vDistributeTimeCases(pDoc, trusses, places);
+  if (!m_pTruss || places.size() == nFirst) return;
+  // A truss linked by load transfer takes the load only from the place
+  // nearest to where it crosses this truss.
+  const CGLine own = lnOuterLineOf(*m_pTruss);
+  std::vector<CRTruss*> linked;
+  vGetTransferNeighbours(*m_pTruss, linked);
+  for (CRTruss* pLinked : linked) {
+    const CGLine other = lnOuterLineOf(*pLinked);
+    CGPoint x;
+    if (!bIntersectDir(own.m_pntStart, own.dGetDirection(), other.m_pntStart, other.dGetDirection(), x)) continue;
+    size_t nNearest = nFirst;
+    for (size_t i = nFirst + 1; i < places.size(); ++i)
+      if (places[i]->pnt.dDist2D(x) < places[nNearest]->pnt.dDist2D(x)) nNearest = i;
+    for (size_t i = nFirst; i < places.size(); ++i)
+      if (i != nNearest) places[i]->vAddTruss(pLinked);
+  }
+}
+
+void CRRovingLoadLine::vGetLoadPoints(CVogDoc* pDoc, const CGLine& segment, std::vector<CGPoint>& points) const {
+  std::vector<CGPoint> pnts;
+  vDivideSegment(segment, dGetSpacing(), pnts);
+  if (pnts.size() < 2 || !m_pTruss) {
+    points.insert(points.end(), pnts.begin(), pnts.end());
+    return;
+  }
+  const double dDir = segment.dGetDirection();
+  // An end near a joint stands on it; the point next to it keeps half the
+  // joint's width off it, on the segment.
+  const auto moved = [&](CGPoint& end, double dBack, CGPoint& joint) {
+    joint = end;
+    const double c = dNearTransferJoint(*m_pTruss, pDoc, joint);
+    if (c <= 0) return false;
+    CGPoint q;
+    vPolarPnt(joint, dBack < 0 ? -c : c, dDir, q);
+    end = segment.vGetFoot(q);
+    return true;
+  };
+  CGPoint first = pnts.front();
+  CGPoint last = pnts.back();
+  CGPoint S;
+  CGPoint E;
+  const bool bEnd = moved(last, -1, E);
+  const bool bStart = moved(first, 1, S);
+  if (!bEnd && !bStart) {
+    points.insert(points.end(), pnts.begin() + 1, pnts.end() - 1);
+    return;
+  }
+  std::vector<CGPoint> again;
+  vDivideSegment(CGLine(first, last), dGetSpacing(), again);
+  if (bEnd)
+    again.back() = E;
+  else
+    again.pop_back();
+  if (bStart)
+    again.front() = S;
+  else if (!again.empty())
+    again.erase(again.begin());
+  points.insert(points.end(), again.begin(), again.end());
+}
+
+double dNearTransferJoint(const CRTruss& truss, CVogDoc* pDoc, CGPoint& pnt) {
+  std::vector<CRSupportPos> joints;
+  truss.vGetSupportPositions(pDoc, 0, joints);
+  const CRSupportPos* pNearest = nullptr;
+  for (const CRSupportPos& j : joints)
+    if (!pNearest || j.pnt.dDist2D(pnt) < pNearest->pnt.dDist2D(pnt)) pNearest = &j;
+  if (!pNearest || pNearest->dWidth <= 0 || pNearest->pnt.dDist2D(pnt) > 1.5 * pNearest->dWidth) return -1;
+  pnt.x = pNearest->pnt.x;
+  pnt.y = pNearest->pnt.y;
+  return pNearest->dWidth / 2;
 }
 
 void vBuildTimeCases(const CRHoistLoadLineAr& set, CVogDoc* pDoc, const CObArray& trusses, CRTimeCaseAr& cases) {
@@ -273,7 +391,7 @@ void vRebuildTimeCases(CVogDoc& doc) {
   if (const CObArray* pOwn = doc.m_pData->m_HoistLoadLines2.pGetObArray(); pOwn && !pOwn->IsEmpty()) {
     auto pSet = std::make_unique<CRHoistLoadLineAr>();
     vCollectDistinctLoadLines(*pOwn, *pTrusses, *pSet);
-    if (pSet->GetSize() > 0 && pSet->pGetLine(0)->nKind != 0) vBuildTimeCases(*pSet, &doc, *pTrusses, *pCases);
+    vBuildTimeCases(*pSet, &doc, *pTrusses, *pCases);
     pCases->m_chains.push_back(std::move(pSet));
   }
   pCases->vUpdateTrusses();

@@ -44,6 +44,19 @@ class CRTimeCasePointLoad {
   int nRadius = 0;
 };
 
+// A point load of a roving line: it keeps the trusses that its place
+// excludes from the load's way through the load transfer.
+class CRTimeCaseRovingLoad : public CRTimeCasePointLoad {
+ public:
+  // The truss is one of the excluded (never the load's own truss).
+  bool bContains(const CRTruss* pOther) const override;
+  // The truss is linked to the load's truss by load transfer and not excluded.
+  bool bCanAdd(const CRTruss* pOther) const override;
+  std::unique_ptr<CRTimeCasePointLoad> pClone() const override { return std::make_unique<CRTimeCaseRovingLoad>(*this); }
+
+  std::vector<CRTruss*> m_aExcluded;
+};
+
 // A place where a line's point loads can stand.
 class CRTimeCaseData {
  public:
@@ -61,7 +74,23 @@ class CRTimeCaseData {
   bool bAlong = false;
 };
 
+// A place of a roving line, with the trusses linked by load transfer that a
+// load standing here does not reach.
+class CRTimeCaseRovingData : public CRTimeCaseData {
+ public:
+  void vAddTruss(CRTruss* pTruss) override { m_aExcluded.push_back(pTruss); }
+  std::unique_ptr<CRTimeCasePointLoad> pNewLoad() const override;
+
+  std::vector<CRTruss*> m_aExcluded;
+};
+
 using CRTimeCaseDataAr = std::vector<std::unique_ptr<CRTimeCaseData>>;
+
+// The truss's load-transfer joint (a support of its design that hands load
+// on) nearest to the point: when the point lies within 1.5 x the joint's
+// width of it, the point moves onto the joint and the answer is half the
+// width; else -1.
+double dNearTransferJoint(const CRTruss& truss, CVogDoc* pDoc, CGPoint& pnt);
 
 class CRTimeCase {
  public:

@@ -9,6 +9,7 @@
 #include "loads/transfer_tree.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
 
 namespace {
 
@@ -290,6 +291,18 @@ bool bChooseForSupport(const CRChoiceContext& ctx, CRTruss& T, int nSupport, con
       P.swap(p2);
     }
   }
+  // A jack of the second hip variants bearing where two supports meet takes
+  // the lower of a hip and a side truss under it: the side truss when the
+  // neighbouring support lies lower, else the hip.
+  if (b03or08(&T) && (T.m_nSupportOption == 2 || T.m_nSupportOption == 3) && C.size() == 2 && S.bCloseNeighbour) {
+    const size_t n02 = bKind(C[0], 0, 2) ? 0 : bKind(C[1], 0, 2) ? 1 : 2;
+    const size_t n01 = bKind(C[0], 0, 1) ? 0 : bKind(C[1], 0, 1) ? 1 : 2;
+    if (n02 < 2 && n01 < 2 && n02 != n01) {
+      const size_t drop = S.dNeighbourHeight < S.dHeight ? n01 : n02;
+      C.erase(C.begin() + static_cast<std::ptrdiff_t>(drop));
+      P.erase(P.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
+  }
   while (C.size() > 1 && pAll) {
     CRTruss* A = C.back();
     CRTruss* B = C[C.size() - 2];
@@ -315,6 +328,8 @@ bool bChooseForSupport(const CRChoiceContext& ctx, CRTruss& T, int nSupport, con
         const CGLine outer = lnOuterLineOf(T);
         const CGPoint E = outer.vGetMidPnt();
         if (!(bIsUkCode(ctx.nCode) && bGirderSideOk(*Q, E, *pAll, ctx.pWalls))) {
+          // The support bears beside the girder: it is settled, not open.
+          if (CRTrussLoads* L = T.pGetLoads()) L->vRemoveOpen(static_cast<unsigned>(nSupport));
           C.clear();
           P.clear();
           return false;

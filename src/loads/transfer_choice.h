@@ -32,6 +32,10 @@ struct CRSupportFacts {
   double dHeight = 0;     // reported height (above the source's base)
   double dWidth = 0;      // reported width
   CGPoint pntSupport;     // the support point in plan
+  // Another support of the source lies closer to this one than half the sum
+  // of both widths (the first such), with its reported height.
+  bool bCloseNeighbour = false;
+  double dNeighbourHeight = 0;
 };
 
 // The nearest wall beside a truss's outer line on the side of a point: its

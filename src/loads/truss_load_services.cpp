@@ -7,6 +7,7 @@
 #include "exchange/truss_frame.h"
 #include "geometry/plane.h"
 #include "loads/end_supports.h"
+#include "loads/hoist_line.h"
 #include "loads/load_area.h"
 #include "loads/metal_work.h"
 #include "marks/design_supports.h"
@@ -125,7 +126,14 @@ bool CRLoadsForTrusses::bTakesRovingLoads(const CRTruss& truss) {
   return !pPair || !pPair->bIsSecond(&truss);
 }
 
-CObject* CRLoadsForTrusses::pNewRovingLoadLine(CRTruss&, const CGPointArray&, const CGLine&) { return nullptr; }
+// The stretch of the truss's outer line under the chord rectangle, pulled
+// back to the wall plates that carry it.
+CObject* CRLoadsForTrusses::pNewRovingLoadLine(CRTruss& truss, const CGPointArray& rect, const CGLine& outer) {
+  CVogDoc* pDoc = pGetCurrentDoc();
+  CGLine line;
+  truss.lnGetRovingLine(line, pDoc, rect, outer);
+  return new CRRovingLoadLine(pDoc, &truss, line);
+}
 
 void CRLoadsForTrusses::vGetSupportPositions(const CRTruss& truss, int nSide, std::vector<CRSupportPos>& out) {
   truss.vGetSupportPositions(pGetCurrentDoc(), nSide, out);

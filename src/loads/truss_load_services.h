@@ -18,8 +18,9 @@ class CRLoadsForTrusses final : public CRTrussLoadServices {
   void vMetalWorkItems(const CRTruss& truss, CObArray& items) override;
   bool bMetalWorkFindNearest(const CObject& item, const CRTruss& truss, const CGPoint& pnt, double& dDist,
                              int& nIndex) override;
-  // Roving load lines wait for the chord rectangles' roving lines.
   bool bTakesRovingLoads(const CRTruss& truss) override;
+  // A roving load line on the stretch of the outer line that a chord
+  // rectangle of the truss covers within the walls' plates.
   CObject* pNewRovingLoadLine(CRTruss& truss, const CGPointArray& rect, const CGLine& outer) override;
   void vGetSupportPositions(const CRTruss& truss, int nSide, std::vector<CRSupportPos>& out) override;
   // A joist's strongback points: kind 1 in the plan and the design program's

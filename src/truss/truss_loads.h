@@ -146,6 +146,14 @@ class CRTrussLoads {
   std::vector<double> m_aIncomingDist;
   // Support indices still to be assigned while the transfer runs.
   std::vector<unsigned> m_aOpenSupports;
+  // Where the truss crosses its walls, as pairs of points in its own frame
+  // (x along the truss, z raised by its end-0 height) with each crossed
+  // wall's end height, and the pieces at ends standing in fire walls with
+  // each wall's height: made again by every recalculation of the trusses.
+  std::vector<CGPoint> m_aWallPnts;
+  std::vector<double> m_aWallValues;
+  std::vector<CGPoint> m_aEndWallPnts;
+  std::vector<double> m_aEndWallValues;
   // Positions of the project's time cases that touch the truss.
   std::vector<unsigned> m_aTimeCases;
   // Where strongbacks cross a metal-web joist; rebuilt by every recalculation.

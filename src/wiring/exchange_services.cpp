@@ -15,7 +15,9 @@
 #include "exchange/kbw_geometry.h"
 #include "exchange/kbw_joint.h"
 #include "exchange/kbw_joint_data.h"
+#include "exchange/truss_frame.h"
 #include "geometry/line.h"
+#include "geometry/plane.h"
 #include "loads/metal_work.h"
 #include "marks/roof_queries.h"
 #include "marks/side_distance.h"
@@ -23,6 +25,7 @@
 #include "platform/service.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
+#include "truss/truss_joints.h"
 
 void CRTrussExchangeForTrusses::vReadExchange(CRTruss& truss, int nParts) {
   CVogDoc* pDoc = pGetCurrentDoc();
@@ -35,6 +38,21 @@ void CRTrussExchangeForTrusses::vReadExchange(CRTruss& truss, int nParts) {
 
 bool CRTrussExchangeForTrusses::bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) {
   out = truss.pntGetKbwOrigin(nPosition, nPly);
+  return true;
+}
+
+bool CRTrussExchangeForTrusses::bGetSupportJointAt(const CRTruss& truss, CVogDoc* pDoc, int nEnd, CGPoint& out) {
+  CGPoint joint;
+  bool bFound = false;
+  vGetSupportJointAt(truss, pDoc ? pDoc : pGetCurrentDoc(), nEnd & 1, joint, bFound);
+  if (!bFound) return false;
+  const CGPoint origin = truss.pntGetKbwOrigin(0, -1);
+  out = CGPoint(dProjectOnDir(origin, truss.dGetAngle(), joint), 0, joint.z - origin.z);
+  return true;
+}
+
+bool CRTrussExchangeForTrusses::bGetOuterEnd(const CRTruss& truss, int nEnd, CGPoint& out) {
+  out = pntGetOuterEnd(truss, nEnd & 1);
   return true;
 }
 

@@ -1,9 +1,8 @@
 // The design exchange as the trusses reach it: reading a truss's exchange
 // file back (the driver's sections and the design program's results, both
 // checked before anything reaches the truss). The other questions of the
-// interface answer as the trusses would answer them without it, until the
-// Parts that serve them (wall-panel boxes, joints, the designed frame's outer
-// ends and support joints) are built.
+// interface answer as the trusses would answer them without it, until what
+// serves them (wall-panel boxes, joints) is built.
 #pragma once
 
 #include "document/doc_services.h"
@@ -20,8 +19,11 @@ class CRTrussExchangeForTrusses final : public CRTrussExchangeServices {
   void vGetPanelBoxes(const CRTruss& truss, CVogDoc* pDoc, std::vector<CRSideBox>& out) override;
   void vGetChordTopEdges(const CRTruss&, std::vector<CGLine>&) override {}
   bool bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) override;
-  bool bGetSupportJointAt(const CRTruss&, CVogDoc*, int, CGPoint&) override { return false; }
-  bool bGetOuterEnd(const CRTruss&, int, CGPoint&) override { return false; }
+  // The design program's support joint nearest to the end, in the frame of
+  // the design origin (x along the truss, z above the origin).
+  bool bGetSupportJointAt(const CRTruss& truss, CVogDoc* pDoc, int nEnd, CGPoint& out) override;
+  // The outermost outline point at the end, on the truss's reference line.
+  bool bGetOuterEnd(const CRTruss& truss, int nEnd, CGPoint& out) override;
   bool bCountInPlan(const CRTruss& truss) override;
   void vDrawJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) override;
   void vCutMembersByOpenings(const CString& sPath, std::vector<std::unique_ptr<CRChord>>& chords) override;

@@ -117,6 +117,10 @@ CRTruss* pHostTruss(CVogDoc& doc, double x) {
   p->m_sDesignName = "T1";
   p->m_pntEnd[0] = CGPoint(x, 0);
   p->m_pntEnd[1] = CGPoint(x, 8000);
+  // Its outline cache filled, as the hoist lines' distribution over its
+  // outer line fills it whenever the project is read.
+  CGPoint outline[6];
+  p->nGetOutlinePoints(outline);
   doc.pGetTrussAr()->Add(p);
   return p;
 }
