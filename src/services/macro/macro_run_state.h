@@ -23,7 +23,8 @@ struct CRMacroReader::CRRunState {
   // The file's lines and where the reader stands.
   std::string text;
   size_t nPos = 0;
-  int nLine = 0;
+  int nLinesRead = 0;  // the lines read so far
+  int nLine = 0;       // the line the messages name: a block's own lines, then its first again
   CString sCurrentLine;
 
   // 2-D drawings.

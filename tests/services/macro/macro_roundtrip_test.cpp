@@ -44,6 +44,8 @@ class MacroRoundTripTest : public MacroTest {
     ASSERT_TRUE(bRunMacroFile(copy, path.c_str(), false, CGPoint(), result))
         << result.error.sDescribe("project.vgi").str() << "\n"
         << CTempFolder::Read(path);
+    // The project's own text reads whole: no line skipped or read in part.
+    EXPECT_TRUE(result.lineNotes.empty()) << result.lineNotes[0].sDescribe("project.vgi").str();
     m_text = CTempFolder::Read(path);
   }
 
