@@ -42,7 +42,6 @@ struct CRMacroReader::CRRunState {
   // Walls: the current wall height, and the settings that reach the
   // following walls of this run only.
   double dWallHeight = 0.0;
-  int nWallDir = 0;  // 0: the project's default
   bool bCavity = false;
   double dCavity = 0.0;
   double dNextRefOffset = 0.0;

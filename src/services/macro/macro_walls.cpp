@@ -54,13 +54,10 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
     if (n != 1 && n != 2) {
       vWarn(CString::Formatted("wall direction %d does not exist; nothing changed", n));
     } else if (run.walls.empty()) {
-      // Before the first wall it is the project's default for new walls.
+      // Before the first wall it is the project's default for new walls;
+      // after it, it changes nothing: a file written by walls repeats it
+      // before every wall, and only the first wall's direction counts.
       m_pDoc->vSetCommonShort(2, n);
-      run.nWallDir = 0;
-    } else {
-      // After it, the walls that follow in this run take it; the project's
-      // default stays as the first wall found it.
-      run.nWallDir = n;
     }
   } else if (bWallsIs(sKeyword, "SetWallRefOffset")) {
     // Walls write their offset from the reference line before their start;
@@ -127,7 +124,6 @@ void CRMacroReader::vStartWall(const CString& sArgs) {
   pWall->vSetEnd(1, start);
   if (args.nCount() >= 4)
     for (int i = 0; i < 2; ++i) pWall->vSetHeight(0, i, adHeights[i]);
-  if (run.nWallDir != 0) pWall->vSetDir(static_cast<short>(run.nWallDir));
   if (run.bCavity) pWall->vSetCavityZdif(run.dCavity);
   if (run.bNextRefOffset) {
     pWall->vSetWallOffset(run.dNextRefOffset);

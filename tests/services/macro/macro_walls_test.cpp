@@ -104,14 +104,16 @@ TEST_F(MacroWallTest, DefaultsChangeOnlyBeforeTheFirstWall) {
   EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(2), 2400.0);
 }
 
-TEST_F(MacroWallTest, DirectionsAfterTheFirstWallReachTheFollowingWalls) {
+// A direction given once the run has started a wall changes nothing: the
+// following walls keep the direction the first one took.
+TEST_F(MacroWallTest, DirectionsAfterTheFirstWallAreIgnored) {
   auto run = RunLines(doc, {"SetWallDir 2", "StartWall 0,0", "EndWall 1000,0", "SetWallDir 1", "StartWall 0,500",
                             "EndWall 1000,500", "SetWallDir 3"});
   ASSERT_FALSE(run->bFailed()) << run->Reason();
   const auto walls = run->Of<CRWall>();
   ASSERT_EQ(walls.size(), 2u);
   EXPECT_EQ(walls[0]->nGetDir(), 2);
-  EXPECT_EQ(walls[1]->nGetDir(), 1);
+  EXPECT_EQ(walls[1]->nGetDir(), 2);
   EXPECT_EQ(doc.nGetCommonShort(2), 2);  // the project's default: as the first wall set it
 }
 
