@@ -61,11 +61,12 @@ void vSetTrussChordDepth(CRTruss& truss, int nKind, int nDepth, bool bSecondSize
 }
 
 void CRMacroReader::vSetChordDepth(const CString& sKeyword, int& nDepth) {
-  // The value stands in the keyword itself; 0 or a value that is no
-  // positive number sets the depth back to 0.
+  // The value stands in the keyword itself, read as far as it goes
+  // ("45mm" is 45); 0 or a value that is no positive number sets the depth
+  // back to 0.
   nDepth = 0;
-  int n = 0;
-  if (bReadInt(sValueOf(sKeyword), n) && n > 0) nDepth = n;
+  const int n = nWholeInt(sValueOf(sKeyword));
+  if (n > 0) nDepth = n;
 }
 
 // ---------------------------------------------------------------- list trusses

@@ -159,7 +159,8 @@ TEST_F(MacroTest, ChordDepthsLastFromRunToRun) {
   struct Case {
     const char* line;
     int nDepth;
-  } cases[] = {{"TCDepth:=45", 45}, {"TCDepth:=0", 0}, {"TCDepth:=72", 72}, {"TCDepth:=abc", 0}, {"TCDepth", 0}};
+  } cases[] = {{"TCDepth:=45", 45}, {"TCDepth:=0", 0}, {"TCDepth:=72", 72},
+               {"TCDepth:=abc", 0}, {"TCDepth", 0},    {"TCDepth:=45mm", 45}};
   for (const Case& c : cases) {
     auto run = RunLines(doc, {c.line});
     ASSERT_FALSE(run->bFailed()) << c.line;
