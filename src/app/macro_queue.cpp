@@ -140,7 +140,10 @@ void CMainFrame::vRunNextMacro() {
   }
   if (bDeleteMacroAfterRun(sHandOver, sGetKbredIniFile())) bDeleteMacroFile(sFile);
   const CRMacroStepSettings step = TakeMacroStepSettings(sHandOver);
-  if (objects.GetSize() == 0) return;
+  if (objects.GetSize() == 0) {
+    vShowLineNotes(sFile, result.lineNotes);
+    return;
+  }
   if (result.nImportMode == 0) vWarnBackgroundImport(*pDoc);
   if (result.nImportMode == 0 || result.nImportMode == 1) vMoveToReference(objects, step.bReference, step.reference);
   vOnCommand(ID_CMD_CANCEL);
@@ -151,6 +154,8 @@ void CMainFrame::vRunNextMacro() {
   if (!step.bAutoPaste && parsers.empty()) {
     transaction.vCommit();
     vResetDeleteFlag(sHandOver);
+    // The lines skipped are listed before the user places what was built.
+    vShowLineNotes(sFile, result.lineNotes);
     vStartImportPaste(*pDoc, objects, sFile, result.nImportMode, [this] {
       QTimer::singleShot(0, this, [this] {
         if (!m_macroQueue.empty()) vRunNextMacro();
@@ -164,4 +169,5 @@ void CMainFrame::vRunNextMacro() {
   transaction.vCommit();
   update();
   vResetDeleteFlag(sHandOver);
+  vShowLineNotes(sFile, result.lineNotes);
 }

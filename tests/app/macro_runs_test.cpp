@@ -265,20 +265,48 @@ TEST_F(MacroQueueTest, AHandOverWithoutAProjectAsksForANewOne) {
   SetFileDialogDriver(savedDriver);
 }
 
-TEST_F(MacroQueueTest, ABadMacroChangesNothingAndSaysWhere) {
+// A line that cannot be used is skipped: the rest of the file is built, and
+// one message after the run lists the line with its number and why.
+TEST_F(MacroQueueTest, ABadLineIsSkippedAndListedAfterTheRun) {
   const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
   CVogApp app;
   ASSERT_TRUE(app.InitInstance(2, argv));
   CVogDoc* pDoc = app.GetDocuments().front();
   const int nWalls = pDoc->pGetWallAr()->GetSize();
-  const std::string macro = m_folder.Write("bad.vgt", "StartWall 0,0\nEndWall 3000,0\nSET TEXT1 x\nWALL 1\n");
+  const std::string macro = m_folder.Write("bad.vgt", "StartWall 0,0\nEndWall 3000mm,0\nSET TEXT1 x\nWALL 1\n");
+  m_folder.Write("vog_conv.ini", "[General]\nMacroFile=" + macro + "\nAutoPaste=1\n");
+  app.pGetMainFrame()->OnVogMacro(1);
+  EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls + 1);
+  EXPECT_EQ(pDoc->sGetProjectText(0), "x");
+  ASSERT_FALSE(m_messages.Records().empty());
+  const CString& sShown = m_messages.Records().back().sText;
+  EXPECT_NE(sShown.Find("line 2: EndWall 3000mm,0\n    read as far as it goes: argument 1 \"3000mm\" read as 3000"), -1)
+      << sShown.str();
+  EXPECT_NE(sShown.Find("line 4: WALL 1\n    skipped: no keyword \"WALL\" is known"), -1) << sShown.str();
+  // A file without such lines shows no message.
+  const size_t nShown = m_messages.Records().size();
+  m_folder.Write("good.vgt", "LINE 0,0,1000,0\n");
+  m_folder.Write("vog_conv.ini", "[General]\nMacroFile=" + (m_folder / "good.vgt") + "\nAutoPaste=1\n");
+  app.pGetMainFrame()->OnVogMacro(1);
+  EXPECT_EQ(m_messages.Records().size(), nShown);
+  app.ExitInstance();
+}
+
+// A file that is no text changes nothing and says where.
+TEST_F(MacroQueueTest, AFileThatIsNoTextChangesNothingAndSaysWhere) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CVogDoc* pDoc = app.GetDocuments().front();
+  const int nWalls = pDoc->pGetWallAr()->GetSize();
+  const std::string macro = m_folder.Write("bad.vgt", "StartWall 0,0\nEndWall 3000,0\nSET TEXT1 x\nWALL\x01\n");
   m_folder.Write("vog_conv.ini", "[General]\nMacroFile=" + macro + "\nAutoPaste=1\n");
   const CString sText = pDoc->sGetProjectText(0);
   app.pGetMainFrame()->OnVogMacro(1);
   EXPECT_EQ(pDoc->pGetWallAr()->GetSize(), nWalls);
   EXPECT_EQ(pDoc->sGetProjectText(0), sText);
   ASSERT_FALSE(m_messages.Records().empty());
-  EXPECT_NE(m_messages.Records().back().sText.Find("line 4: unknown keyword \"WALL\""), -1);
+  EXPECT_NE(m_messages.Records().back().sText.Find("line 4: is not a text file (byte 0x01)"), -1);
   app.ExitInstance();
 }
 

@@ -177,6 +177,7 @@ TEST_F(HouseFromCommandsTest, TheDrawnHouseEqualsTheMacroHouse) {
     const CRCurrentDocScope scope(&built);
     ASSERT_TRUE(bRunMacroFile(built, TEGVALD_TEST_DATA "/macros/house_commands.vgt", false, CGPoint(), result))
         << result.error.sDescribe("house_commands.vgt").str();
+    ASSERT_TRUE(result.lineNotes.empty()) << result.lineNotes[0].sDescribe("house_commands.vgt").str();
   }
   ASSERT_EQ(built.pGetWallAr()->GetSize(), 4);
   for (int i = 0; i < 4; ++i) {

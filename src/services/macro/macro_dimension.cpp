@@ -55,13 +55,10 @@ template <class T>
 bool CRVarList<T>::bSet(const CString& sName, const CString& sValue) {
   for (const MemberVar& v : m_vars) {
     if (sName.CompareNoCase(v.pszName) != 0) continue;
-    CStringArray pieces;
-    pieces.Add(sValue);
-    const CRMacroArgs args(pieces);
     if constexpr (std::is_same_v<T, int>)
-      *v.pMember = args.nInt(0);
+      *v.pMember = nWholeInt(sValue);
     else
-      *v.pMember = args.dReal(0);
+      *v.pMember = dWholeReal(sValue);
     return true;
   }
   return false;
@@ -124,12 +121,12 @@ void CRDimensionParser::vReadLine(const CString& sLine) {
   if (m_reals.bSet(sName, sValue) || m_ints.bSet(sName, sValue)) return;
   const CRMacroArgs args(sValue);
   if (sName == "LOCATION") {
-    args.vExpectCount(2, 2);
+    args.vExpectCount(2, -1);
     m_location = CGPoint(args.dReal(0), args.dReal(1), 0.0);
     return;
   }
   if (sName.str().starts_with("POS")) {
-    args.vExpectCount(3, 4);
+    args.vExpectCount(3, -1);
     MPoint pos;
     pos.x = args.dReal(0);
     pos.y = args.dReal(1);
@@ -140,7 +137,7 @@ void CRDimensionParser::vReadLine(const CString& sLine) {
     m_positions.push_back(pos);
     return;
   }
-  throw CRMacroLineError("unknown name \"" + sName + "\" in a dimension block");
+  throw CRMacroLineError("a dimension block knows no name \"" + sName + "\"");
 }
 
 CRMPoint* CRDimensionParser::pBindKinds(double x, double y, int nKind1, int nKind2, const CObArray& objects) const {
@@ -316,11 +313,10 @@ void CRMacroReader::vReadDimension(int nStartLine, int nKind) {
   CRRunState& run = *m_pRun;
   static const char* const kStarts[] = {"DimensionLineStart", "DimensionAngleStart", "DimensionZLevelStart"};
   auto pParser = std::make_unique<CRDimensionParser>(m_pDoc, nKind);
-  for (const CRBlockLine& line : ReadBlock(nStartLine, kStarts[nKind], CRDimensionParser::pszEndKeyword(nKind), true)) {
-    run.nLine = line.nLine;
-    run.sCurrentLine = line.sText;
-    pParser->vReadLine(line.sText);
-  }
+  bool bEnded = false;
+  const auto lines = ReadBlock(nStartLine, kStarts[nKind], CRDimensionParser::pszEndKeyword(nKind), true, bEnded,
+                               "it is built from the lines it has");
+  vEachBlockLine(lines, [&](const CRBlockLine& line) { pParser->vReadLine(line.sText); });
   run.nLine = nStartLine;
   run.dimensions.push_back(std::move(pParser));
 }

@@ -79,7 +79,7 @@ bool CRMacroReader::bDrawKeyword(const CString& sKeyword, const CString& sArgs) 
     vAddArc(sArgs);
   } else if (bIs(sKeyword, "RECT")) {
     const CRMacroArgs args(sArgs);
-    args.vExpectCount(5, 5);
+    args.vExpectCount(5, -1);
     vFinishRectangle(
         new CRRectangle(CGPoint(args.dReal(0), args.dReal(1), 0.0), args.dReal(2), args.dReal(3), args.dReal(4)));
   } else if (bIs(sKeyword, "TEXT")) {
@@ -106,7 +106,7 @@ bool CRMacroReader::bDrawKeyword(const CString& sKeyword, const CString& sArgs) 
 void CRMacroReader::vSetLineType(const CString& sArgs) {
   CRRunState& run = *m_pRun;
   const CRMacroArgs args(sArgs);
-  if (args.nCount() != 2 && args.nCount() != 5) throw CRMacroLineError("expects 2 or 5 arguments");
+  args.vExpectCount(2, -1);
   int nType = args.nInt(0);
   const int nThickness = nThicknessOfCode(args.nInt(1));
   if (args.nCount() == 5) {
@@ -145,11 +145,11 @@ void CRMacroReader::vPolyline(const CString& sKeyword, const CString& sArgs) {
 
 void CRMacroReader::vAddArc(const CString& sArgs) {
   const CRMacroArgs args(sArgs);
-  args.vExpectCount(5, 6);
+  args.vExpectCount(5, -1);
   CGPoint first(args.dReal(2), args.dReal(3), 0.0);
   CGPoint second(args.dReal(0), args.dReal(1), 0.0);
   double dAngle = args.dReal(4);
-  if (args.nCount() == 6 && args.nInt(5) != 0) dAngle = -dAngle;
+  if (args.nCount() >= 6 && args.nInt(5) != 0) dAngle = -dAngle;
   if (dAngle == 0.0 || std::fabs(dAngle) >= 360.0)
     throw CRMacroLineError("the included angle must lie between -360 and 360 degrees and not be 0");
   const double dChord = first.dDist2D(second);

@@ -126,22 +126,13 @@ const CRNamedSetting* pFind(const CRNamedSetting (&table)[N], const CString& sIt
   return nullptr;
 }
 
-int nValueInt(const CString& sValue) {
-  CStringArray pieces;
-  pieces.Add(sValue);
-  return CRMacroArgs(pieces).nInt(0);
-}
+int nValueInt(const CString& sValue) { return nWholeInt(sValue); }
 
-double dValueReal(const CString& sValue) {
-  CStringArray pieces;
-  pieces.Add(sValue);
-  return CRMacroArgs(pieces).dReal(0);
-}
+double dValueReal(const CString& sValue) { return dWholeReal(sValue); }
 
 short nValueShort(const CString& sValue) {
-  const int n = nValueInt(sValue);
-  if (n < SHRT_MIN || n > SHRT_MAX) throw CRMacroLineError(CString::Formatted("%d does not fit a 16-bit setting", n));
-  return static_cast<short>(n);
+  // As a 16-bit setting stores it: the low 16 bits.
+  return nCutTo16Bits(nValueInt(sValue), "the value");
 }
 
 // Every match of a placeholder, found without regard to case, replaced.
@@ -355,18 +346,17 @@ void CRMacroReader::vSetJobData(const CString& sArgs) {
       vWarn(CString::Formatted("SET PrintWizard: there is no printing type %d", nType));
       return;
     }
-    if (nCopies < SHRT_MIN || nCopies > SHRT_MAX) throw CRMacroLineError("the copies do not fit 16 bits");
     if (!pProject) return vMissing("printing types");
     CRMacroProjectDataServices::CRPrintRow row;
     pProject->bGetPrintRow(doc, nType, row);
     row.bPrint = nPrint != 0;
     row.bPdf = nPdf != 0;
-    row.nCopies = nCopies;
+    row.nCopies = nCutTo16Bits(nCopies, "the copies");
     if (args.nCount() >= 5 && nType != 7 && nPaper > 0 && (nType > 3 || nPaper <= 3))
       row.nPaper = nPaperOfNumber(nPaper);
     if (args.nCount() >= 6 && (nType < 4 || nType > 7)) row.nSecondPaper = nSecond;
     pProject->vSetPrintRow(doc, nType, row);
     return;
   }
-  throw CRMacroLineError("unknown item \"" + sItem + "\" of \"SET\"");
+  throw CRMacroLineError("\"SET\" knows no item \"" + sItem + "\"");
 }

@@ -145,6 +145,47 @@ void CRMacroReader::vShowItem(int nItem) {
     m_anShowItems.push_back(nItem);
 }
 
+void CRMacroReader::vNoteLine(int nLine, const CString& sLine, const CString& sReason) {
+  CRMacroError note;
+  note.nLine = nLine;
+  note.sLine = sLine.GetByteLength() > 200 ? sLine.Left(200) + "..." : sLine;
+  note.sReason = sReason;
+  vWriteLog(kLogLevelMiddle, "Macro " + note.sDescribe(m_sFile) + " (" + note.sLine + ")");
+  m_lineNotes.push_back(std::move(note));
+}
+
+void CRMacroReader::vCarryOut(int nLine, const CString& sLine, const std::function<void()>& fnLine) {
+  CStringArray repairs;
+  {
+    const CRMacroRepairScope scope(repairs);
+    try {
+      fnLine();
+    } catch (const CRMacroLineError& e) {
+      vNoteLine(nLine, sLine, "skipped: " + CString(e.what()));
+      return;
+    }
+  }
+  if (repairs.GetSize() == 0) return;
+  // In the order of the arguments, whatever order they were read in.
+  std::vector<CString> sorted(repairs.begin(), repairs.end());
+  std::sort(sorted.begin(), sorted.end(), [](const CString& a, const CString& b) { return a.str() < b.str(); });
+  repairs.RemoveAll();
+  for (const CString& s : sorted) repairs.Add(s);
+  CString sReason = "read as far as it goes: ";
+  for (int i = 0; i < repairs.GetSize(); ++i) sReason += (i ? "; " : "") + repairs[i];
+  vNoteLine(nLine, sLine, sReason);
+}
+
+void CRMacroReader::vEachBlockLine(const std::vector<CRBlockLine>& lines,
+                                   const std::function<void(const CRBlockLine&)>& fnLine) {
+  CRRunState& run = *m_pRun;
+  for (const CRBlockLine& line : lines) {
+    run.nLine = line.nLine;
+    run.sCurrentLine = line.sText;
+    vCarryOut(line.nLine, line.sText, [&] { fnLine(line); });
+  }
+}
+
 bool CRMacroReader::bNextLine(CString& sLine) {
   CRRunState& run = *m_pRun;
   if (run.nPos >= run.text.size()) return false;
@@ -152,11 +193,19 @@ bool CRMacroReader::bNextLine(CString& sLine) {
   if (nEnd == std::string::npos) nEnd = run.text.size();
   size_t nStop = nEnd;
   if (nStop > run.nPos && run.text[nStop - 1] == '\r') --nStop;
-  ++run.nLine;
+  // The count of lines read is kept apart from the line the messages name,
+  // which a block sets back to its first line when it is done.
+  run.nLine = ++run.nLinesRead;
   const std::string_view bytes(run.text.data() + run.nPos, nStop - run.nPos);
   run.nPos = nEnd + 1;
-  if (bytes.size() > static_cast<size_t>(kMaxMacroLineBytes))
-    throw CRMacroLineError(CString::Formatted("the line is longer than %d bytes", kMaxMacroLineBytes));
+  if (bytes.size() > static_cast<size_t>(kMaxMacroLineBytes)) {
+    // A line that long is no line of the language: it is skipped whole.
+    vNoteLine(run.nLine, CString::FromExternal(bytes.substr(0, 60)),
+              CString::Formatted("skipped: the line is longer than %d bytes", kMaxMacroLineBytes));
+    sLine.Empty();
+    run.sCurrentLine.Empty();
+    return true;
+  }
   sLine = CString::FromExternal(bytes);
   run.sCurrentLine = sLine;
   return true;
@@ -184,9 +233,13 @@ void CRMacroReader::vRunLines(const std::string& text, CObArray& objects, CRTrus
       CString sArgs;
       vSplitKeyword(sLine, sKeyword, sArgs);
       if (sKeyword.IsEmpty()) continue;
-      vDispatch(sKeyword, sArgs, objects, parsers);
+      const int nLine = run.nLine;
+      vCarryOut(nLine, sLine, [&] { vDispatch(sKeyword, sArgs, objects, parsers); });
     }
     vAssemble(objects);
+    // A block's lines are noted before the line that opened it.
+    std::stable_sort(m_lineNotes.begin(), m_lineNotes.end(),
+                     [](const CRMacroError& a, const CRMacroError& b) { return a.nLine < b.nLine; });
   } catch (const CRMacroLineError& e) {
     vFail(run.nLine, run.sCurrentLine, CString(e.what()));
   } catch (const CException& e) {
@@ -208,7 +261,9 @@ void CRMacroReader::vDispatch(const CString& sKeyword, const CString& sArgs, COb
   if (bWallKeyword(sKeyword, sArgs)) return;
   bool bHandled = false;
   if (bReaderIs(sKeyword, "TrussStart")) {
-    if (!sArgs.IsEmpty()) throw CRMacroLineError("\"TrussStart\" takes no arguments");
+    // The block is read whatever follows the keyword: its lines are no
+    // lines of the file's own.
+    if (!sArgs.IsEmpty()) vNoteMacroRepair("\"TrussStart\" takes no arguments; they are ignored");
     vReadBasicTruss(run.nLine, objects);
     bHandled = true;
   }
@@ -235,24 +290,29 @@ void CRMacroReader::vDispatch(const CString& sKeyword, const CString& sArgs, COb
   if (bReaderIs(sKeyword, "DimensionAngleStart")) return vReadDimension(run.nLine, CRDimensionParser::kAngle);
   if (bReaderIs(sKeyword, "DimensionZLevelStart")) return vReadDimension(run.nLine, CRDimensionParser::kZLevel);
   if (bReaderIs(sKeyword, "SET")) return vSetJobData(sArgs);
-  throw CRMacroLineError("unknown keyword \"" + sKeyword + "\"");
+  throw CRMacroLineError("no keyword \"" + sKeyword + "\" is known");
 }
 
 std::vector<CRMacroReader::CRBlockLine> CRMacroReader::ReadBlock(int nStartLine, const char* pszStart,
-                                                                 const char* pszEnd, bool bSkipComments) {
+                                                                 const char* pszEnd, bool bSkipComments, bool& bEnded,
+                                                                 const char* pszOpenEnd) {
   std::vector<CRBlockLine> lines;
   CString sLine;
+  bEnded = false;
   while (bNextLine(sLine)) {
     if (bSkipComments && sLine.str().starts_with(";")) continue;
     vRemoveBlanks(sLine);
-    if (sLine == pszEnd) return lines;
+    if (sLine == pszEnd) {
+      bEnded = true;
+      return lines;
+    }
     if (sLine.IsEmpty()) continue;
     lines.push_back({m_pRun->nLine, sLine});
   }
-  // The error belongs to the line that opened the block.
-  m_pRun->nLine = nStartLine;
-  m_pRun->sCurrentLine = pszStart;
-  throw CRMacroLineError(CString::Formatted("the \"%s\" block has no \"%s\" before the file ends", pszStart, pszEnd));
+  // The block ends with the file; the note belongs to the line that opened it.
+  vNoteLine(nStartLine, pszStart,
+            CString::Formatted("the block has no \"%s\" before the file ends; %s", pszEnd, pszOpenEnd));
+  return lines;
 }
 
 bool CRMacroReader::bLinkWalls() {

@@ -9,16 +9,24 @@
 // settings, project texts and the other job data are changed in the project
 // directly while the file is read.
 //
-// A line the reader cannot carry out (an unknown keyword, a wrong number of
-// arguments, a piece that is no number, a block without its end, a file that
-// is no text or is too large) stops the run: bFailed() then answers true,
-// GetError() names the line and the reason, and the caller restores the
-// document (CRMacroRun does). What the reader created is then the caller's to
-// delete, as on success. Lines that are read correctly but change nothing
-// (a wall type that does not exist, an end with no wall begun, a value whose
-// subsystem the program does not have yet) are noted as warnings.
+// Macro files come from other programs, which rely on the language being
+// read leniently: a line that cannot be used (an unknown keyword, a wrong
+// number of arguments, an unknown name in a block) is skipped and the run
+// goes on; a number is read as far as it goes, 0 when not at all; a block
+// that runs to the end of the file ends there. Each such line is noted with
+// its number and why (GetLineNotes), written to the log, and the caller
+// lists them to the user after the run.
+//
+// What still stops a run before anything changes is a file that cannot be
+// opened, is no text or is larger than the limit; and a run the model
+// refuses stops it too. bFailed() then answers true, GetError() names the
+// line and the reason, and the caller restores the document (CRMacroRun
+// does). What the reader created is then the caller's to delete, as on
+// success. Lines that are read correctly but change nothing (a wall type that
+// does not exist, an end with no wall begun) are noted as warnings.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +82,9 @@ class CRMacroReader {
   bool bFailed() const { return m_bFailed; }
   const CRMacroError& GetError() const { return m_error; }
   const CStringArray& GetWarnings() const { return m_asWarnings; }
+  // The lines skipped or repaired, in file order: the line's number, its
+  // text and what was done with it.
+  const std::vector<CRMacroError>& GetLineNotes() const { return m_lineNotes; }
   // Display items the caller switches on in the active window (in order, once each).
   const std::vector<int>& GetShowItems() const { return m_anShowItems; }
   // Whether the run added layers (the caller refills the layer tool bar).
@@ -106,6 +117,12 @@ class CRMacroReader {
   // (the run then fails).
   bool bLinkWalls();
   void vFail(int nLine, const CString& sLine, const CString& sReason);
+  // Notes a line skipped or repaired (and logs it).
+  void vNoteLine(int nLine, const CString& sLine, const CString& sReason);
+  // Carries out one line (of the file or of a block) with its own list of
+  // repairs: a line that cannot be used is skipped and noted, one read with
+  // repairs is noted with them.
+  void vCarryOut(int nLine, const CString& sLine, const std::function<void()>& fnLine);
   void vWarn(const CString& sText);
   void vShowItem(int nItem);
 
@@ -158,18 +175,22 @@ class CRMacroReader {
   double dTimberDepth(int nKind);
 
   // The lines of a block up to its end keyword: comments skipped, blanks
-  // and tabs removed, each line with its number. A file that ends first is
-  // an error of the block's first line.
+  // and tabs removed, each line with its number. A file that ends first ends
+  // the block there: bEnded answers false and the block's first line is noted.
   struct CRBlockLine {
     int nLine;
     CString sText;
   };
-  std::vector<CRBlockLine> ReadBlock(int nStartLine, const char* pszStart, const char* pszEnd, bool bSkipComments);
+  std::vector<CRBlockLine> ReadBlock(int nStartLine, const char* pszStart, const char* pszEnd, bool bSkipComments,
+                                     bool& bEnded, const char* pszOpenEnd);
+  // Carries out each line of a block on its own (vCarryOut).
+  void vEachBlockLine(const std::vector<CRBlockLine>& lines, const std::function<void(const CRBlockLine&)>& fnLine);
 
   std::unique_ptr<CRRunState> m_pRun;
   bool m_bFailed = false;
   CRMacroError m_error;
   CStringArray m_asWarnings;
+  std::vector<CRMacroError> m_lineNotes;
   std::vector<int> m_anShowItems;
   bool m_bLayersAdded = false;
   CString m_sFile;

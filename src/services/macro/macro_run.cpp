@@ -1,5 +1,7 @@
 #include "services/macro/macro_run.h"
 
+#include <algorithm>
+
 #include "document/recalc.h"
 #include "document/undo.h"
 #include "document/vogdoc.h"
@@ -70,6 +72,7 @@ bool bRunMacroKeep(CVogDoc& doc, const CString& sFile, CObArray& objects, CRTrus
   result.nImportMode = reader.m_nImportMode;
   result.asWarnings.RemoveAll();
   result.asWarnings.Append(reader.GetWarnings());
+  result.lineNotes = reader.GetLineNotes();
   if (reader.bFailed()) {
     result.bOk = false;
     result.error = reader.GetError();
@@ -165,6 +168,30 @@ int nPlaceImportedObjects(CVogDoc& doc, CObArray& objects, CRTrussMacroParserAr&
   doc.vRecalc(kRecalcAll);
   if (auto* pShell = TRService<CRMacroShellServices>::Get()) pShell->vAfterPlacement(doc);
   return nTrusses;
+}
+
+CString sLineNotesMessage(const CString& sFile, const std::vector<CRMacroError>& notes) {
+  if (notes.empty()) return CString();
+  CString sList;
+  const int nListed = std::min(static_cast<int>(notes.size()), kMaxListedMacroLines);
+  for (int i = 0; i < nListed; ++i) {
+    const CRMacroError& e = notes[static_cast<size_t>(i)];
+    const CString sText = e.sLine.GetByteLength() > 60 ? e.sLine.Left(60) + "..." : e.sLine;
+    sList += CString::Formatted("line %d: %s\n    %s\n", e.nLine, sText.c_str(), e.sReason.c_str());
+  }
+  if (static_cast<int>(notes.size()) > nListed) {
+    CString sMore;
+    sMore.Format(IDS_MACRO_LINES_MORE, static_cast<int>(notes.size()) - nListed);
+    sList += sMore;
+  }
+  CString sText;
+  sText.Format(IDS_MACRO_LINES_NOTED, sFile.c_str(), sList.c_str());
+  return sText;
+}
+
+void vShowLineNotes(const CString& sFile, const std::vector<CRMacroError>& notes) {
+  const CString sText = sLineNotesMessage(sFile, notes);
+  if (!sText.IsEmpty()) nMessageBoxText(sText, MB_OK | MB_ICONINFORMATION);
 }
 
 void vWarnBackgroundImport(CVogDoc& doc) {

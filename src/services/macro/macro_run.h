@@ -19,6 +19,12 @@ class CVogDoc;
 inline constexpr UINT IDS_MACRO_CANNOT_OPEN = 64349;
 inline constexpr UINT IDS_MACRO_BACKGROUND_WARNING = 62193;
 inline constexpr UINT IDS_MACRO_MOVE_TO_ORIGIN = 62185;
+// The lines a run skipped or read in part, listed after it; and the line
+// that stands for those beyond the list.
+inline constexpr UINT IDS_MACRO_LINES_NOTED = 65195;
+inline constexpr UINT IDS_MACRO_LINES_MORE = 65196;
+// The most lines the message lists; the log has them all.
+inline constexpr int kMaxListedMacroLines = 20;
 // Common setting: the background-import warning was shown in this project.
 inline constexpr int kCommonBackgroundWarned = 259;
 // Imported objects nearer to the origin than this are not offered a move.
@@ -30,6 +36,8 @@ struct CRMacroRunResult {
   bool bOk = false;
   CRMacroError error;
   CStringArray asWarnings;
+  // The lines the run skipped or read in part, in file order.
+  std::vector<CRMacroError> lineNotes;
   int nImportMode = -1;
   int nObjects = 0;  // objects placed (or handed over)
   int nTrusses = 0;  // trusses the truss-macro blocks made
@@ -76,6 +84,12 @@ bool bNearestToOrigin(const CObArray& objects, CGPoint& nearest);
 // empty project, else right of the drawing), then builds the truss-macro
 // blocks at the same offset. Answers the trusses the blocks made.
 int nPlaceImportedObjects(CVogDoc& doc, CObArray& objects, CRTrussMacroParserAr& parsers);
+
+// The message listing the lines a run skipped or read in part (the first
+// kMaxListedMacroLines of them); empty when there are none.
+CString sLineNotesMessage(const CString& sFile, const std::vector<CRMacroError>& notes);
+// Shows that message after a run, when there are lines to list.
+void vShowLineNotes(const CString& sFile, const std::vector<CRMacroError>& notes);
 
 // The one-time note of a background import (message 62193 with a box that
 // stops it for the project, common setting 259).

@@ -23,7 +23,8 @@ struct CRMacroReader::CRRunState {
   // The file's lines and where the reader stands.
   std::string text;
   size_t nPos = 0;
-  int nLine = 0;
+  int nLinesRead = 0;  // the lines read so far
+  int nLine = 0;       // the line the messages name: a block's own lines, then its first again
   CString sCurrentLine;
 
   // 2-D drawings.
@@ -41,7 +42,6 @@ struct CRMacroReader::CRRunState {
   // Walls: the current wall height, and the settings that reach the
   // following walls of this run only.
   double dWallHeight = 0.0;
-  int nWallDir = 0;  // 0: the project's default
   bool bCavity = false;
   double dCavity = 0.0;
   double dNextRefOffset = 0.0;

@@ -1,5 +1,6 @@
 #include "services/macro/macro_syntax.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -73,17 +74,115 @@ bool bReadInt(const CString& sPiece, int& n) {
   return true;
 }
 
-int nWholeInt(const CString& sArgs) {
-  CStringArray pieces;
-  pieces.Add(sArgs);
-  return CRMacroArgs(pieces).nInt(0);
+namespace {
+
+// The list the line being read notes its repairs in.
+thread_local CStringArray* t_pMacroRepairs = nullptr;
+
+// How far a piece holds a number as the C library reads it.
+struct CRNumberPrefix {
+  const char* pBegin = nullptr;  // after the leading blanks
+  const char* pEnd = nullptr;    // the whole piece's end
+  double dValue = 0.0;
+  const char* pStop = nullptr;  // where the number ends (pBegin: no number)
+};
+
+CRNumberPrefix ReadPrefix(const std::string& s, bool bInteger) {
+  CRNumberPrefix r;
+  size_t nFirst = 0;
+  while (nFirst < s.size() && (s[nFirst] == ' ' || s[nFirst] == '\t')) ++nFirst;
+  r.pBegin = s.data() + nFirst;
+  r.pEnd = s.data() + s.size();
+  r.pStop = r.pBegin;
+  const char* p = r.pBegin;
+  bool bNegative = false;
+  if (p < r.pEnd && (*p == '+' || *p == '-')) {
+    bNegative = *p == '-';
+    ++p;
+  }
+  if (bInteger) {
+    // Digits only, as atoi reads them; the value is capped at the int's range.
+    const char* q = p;
+    double d = 0.0;
+    while (q < r.pEnd && *q >= '0' && *q <= '9') d = d * 10.0 + (*q++ - '0');
+    if (q == p) return r;
+    r.dValue = bNegative ? -d : d;
+    r.pStop = q;
+    return r;
+  }
+  if (p < r.pEnd && (*p == '+' || *p == '-')) return r;  // "+-1"
+  double d = 0.0;
+  const auto result = std::from_chars(p, r.pEnd, d, std::chars_format::general);
+  if (result.ptr == p) return r;
+  // Infinities and the like are no number a macro writes.
+  if (result.ec != std::errc() || !std::isfinite(d)) return r;
+  r.dValue = bNegative ? -d : d;
+  r.pStop = result.ptr;
+  return r;
 }
 
-double dWholeReal(const CString& sArgs) {
-  CStringArray pieces;
-  pieces.Add(sArgs);
-  return CRMacroArgs(pieces).dReal(0);
+CString sShown(const CString& s) { return s.GetByteLength() > 40 ? s.Left(40) + "..." : s; }
+
+}  // namespace
+
+CRMacroRepairScope::CRMacroRepairScope(CStringArray& notes) : m_pOuter(t_pMacroRepairs) { t_pMacroRepairs = &notes; }
+CRMacroRepairScope::~CRMacroRepairScope() { t_pMacroRepairs = m_pOuter; }
+
+void vNoteMacroRepair(const CString& sNote) {
+  if (t_pMacroRepairs) t_pMacroRepairs->Add(sNote);
 }
+
+double dReadMacroReal(const CString& sPiece, const CString& sWhat) {
+  const CRNumberPrefix r = ReadPrefix(sPiece.str(), false);
+  if (r.pStop == r.pBegin) {
+    if (r.pBegin == r.pEnd)
+      vNoteMacroRepair(sWhat + " is empty, read as 0");
+    else
+      vNoteMacroRepair(sWhat + " \"" + sShown(sPiece) + "\" is no number, read as 0");
+    return 0.0;
+  }
+  if (r.pStop != r.pEnd)
+    vNoteMacroRepair(sWhat + " \"" + sShown(sPiece) + "\" read as " + CString::Formatted("%g", r.dValue));
+  return r.dValue;
+}
+
+int nReadMacroInt(const CString& sPiece, const CString& sWhat) {
+  const CRNumberPrefix r = ReadPrefix(sPiece.str(), true);
+  if (r.pStop == r.pBegin) {
+    if (r.pBegin == r.pEnd)
+      vNoteMacroRepair(sWhat + " is empty, read as 0");
+    else
+      vNoteMacroRepair(sWhat + " \"" + sShown(sPiece) + "\" is no number, read as 0");
+    return 0;
+  }
+  double d = r.dValue;
+  bool bNote = false;
+  if (d > std::numeric_limits<int>::max() || d < std::numeric_limits<int>::min()) {
+    d = std::clamp(d, static_cast<double>(std::numeric_limits<int>::min()),
+                   static_cast<double>(std::numeric_limits<int>::max()));
+    bNote = true;
+  }
+  // A real cut at the point is how integers are read, not a repair.
+  const char* p = r.pStop;
+  if (p < r.pEnd && *p == '.') {
+    ++p;
+    while (p < r.pEnd && *p >= '0' && *p <= '9') ++p;
+  }
+  if (p != r.pEnd) bNote = true;
+  const int n = static_cast<int>(d);
+  if (bNote) vNoteMacroRepair(sWhat + " \"" + sShown(sPiece) + "\" read as " + CString::Formatted("%d", n));
+  return n;
+}
+
+short nCutTo16Bits(int n, const CString& sWhat) {
+  const auto nCut = static_cast<short>(static_cast<unsigned short>(static_cast<unsigned>(n) & 0xFFFFu));
+  if (nCut != n) vNoteMacroRepair(CString::Formatted("%s %d cut to 16 bits: %d", sWhat.c_str(), n, nCut));
+  return nCut;
+}
+
+int nWholeInt(const CString& sArgs) { return nReadMacroInt(sArgs, "the value"); }
+
+double dWholeReal(const CString& sArgs) { return dReadMacroReal(sArgs, "the value"); }
 
 bool bParsePoint2D(const CString& sText, CGPoint& pnt) {
   const CRMacroArgs args(sText);
@@ -96,16 +195,15 @@ bool bParsePoint2D(const CString& sText, CGPoint& pnt) {
 }
 
 void vParsePair(const CString& sText, double& a, double& b) {
-  // A comma after the first character splits the pair; a single number gives both.
+  // A comma after the first character splits the pair: a before it, b after
+  // it; otherwise one number gives both.
   const CRMacroArgs args(sText);
   if (sText.Find(',') >= 1) {
-    args.vExpectCount(2, 2);
     a = args.dReal(0);
-    b = args.dReal(1);
+    b = args.nCount() >= 2 ? args.dReal(1) : dReadMacroReal(CString(), "the second value");
     return;
   }
-  args.vExpectCount(1, 1);
-  a = b = args.dReal(0);
+  a = b = dReadMacroReal(sText, "the value");
 }
 
 CRMacroArgs::CRMacroArgs(const CStringArray& pieces) {
@@ -113,21 +211,13 @@ CRMacroArgs::CRMacroArgs(const CStringArray& pieces) {
 }
 
 double CRMacroArgs::dReal(int i) const {
-  if (i >= nCount() || m_pieces[i].IsEmpty())
-    throw CRMacroLineError(CString::Formatted("argument %d is missing", i + 1));
-  double d = 0.0;
-  if (!bReadReal(m_pieces[i], d))
-    throw CRMacroLineError(CString::Formatted("argument %d \"%s\" is not a number", i + 1, m_pieces[i].c_str()));
-  return d;
+  if (i >= nCount()) throw CRMacroLineError(CString::Formatted("argument %d is missing", i + 1));
+  return dReadMacroReal(m_pieces[i], CString::Formatted("argument %d", i + 1));
 }
 
 int CRMacroArgs::nInt(int i) const {
-  if (i >= nCount() || m_pieces[i].IsEmpty())
-    throw CRMacroLineError(CString::Formatted("argument %d is missing", i + 1));
-  int n = 0;
-  if (!bReadInt(m_pieces[i], n))
-    throw CRMacroLineError(CString::Formatted("argument %d \"%s\" is not a number", i + 1, m_pieces[i].c_str()));
-  return n;
+  if (i >= nCount()) throw CRMacroLineError(CString::Formatted("argument %d is missing", i + 1));
+  return nReadMacroInt(m_pieces[i], CString::Formatted("argument %d", i + 1));
 }
 
 void CRMacroArgs::vExpectCount(int nMin, int nMax) const {

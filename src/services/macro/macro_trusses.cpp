@@ -36,17 +36,9 @@ void vFlagPair(const CString& sValue, int& a, int& b) {
   b = y > 0.0 ? 1 : 0;
 }
 
-int nIntValue(const CString& sValue) {
-  CStringArray pieces;
-  pieces.Add(sValue);
-  return CRMacroArgs(pieces).nInt(0);
-}
+int nIntValue(const CString& sValue) { return nWholeInt(sValue); }
 
-double dRealValue(const CString& sValue) {
-  CStringArray pieces;
-  pieces.Add(sValue);
-  return CRMacroArgs(pieces).dReal(0);
-}
+double dRealValue(const CString& sValue) { return dWholeReal(sValue); }
 
 // The trusses of both of the document's lists followed by the run's own.
 CObArray MarkScope(CVogDoc& doc, const std::vector<CRTruss*>& runTrusses) {
@@ -69,11 +61,12 @@ void vSetTrussChordDepth(CRTruss& truss, int nKind, int nDepth, bool bSecondSize
 }
 
 void CRMacroReader::vSetChordDepth(const CString& sKeyword, int& nDepth) {
-  // The value stands in the keyword itself; 0 or a value that is no
-  // positive number sets the depth back to 0.
+  // The value stands in the keyword itself, read as far as it goes
+  // ("45mm" is 45); 0 or a value that is no positive number sets the depth
+  // back to 0.
   nDepth = 0;
-  int n = 0;
-  if (bReadInt(sValueOf(sKeyword), n) && n > 0) nDepth = n;
+  const int n = nWholeInt(sValueOf(sKeyword));
+  if (n > 0) nDepth = n;
 }
 
 // ---------------------------------------------------------------- list trusses
@@ -102,9 +95,10 @@ void CRMacroReader::vReadBasicTruss(int nStartLine, CObArray& objects) {
     double adBCPitch[2] = {0, 0};
     CString sSystemTruss;
   } v;
-  for (const CRBlockLine& line : ReadBlock(nStartLine, "TrussStart", "TrussEnd", true)) {
-    run.nLine = line.nLine;
-    run.sCurrentLine = line.sText;
+  bool bEnded = false;
+  const auto lines =
+      ReadBlock(nStartLine, "TrussStart", "TrussEnd", true, bEnded, "the truss is made from the lines it has");
+  vEachBlockLine(lines, [&](const CRBlockLine& line) {
     CString sName;
     CString sValue;
     vSplitAssignment(line.sText, sName, sValue);
@@ -168,9 +162,10 @@ void CRMacroReader::vReadBasicTruss(int nStartLine, CObArray& objects) {
     } else if (sName == "SystemTruss") {
       v.sSystemTruss = sValue;
     } else {
-      throw CRMacroLineError("unknown name \"" + sName + "\" in a \"TrussStart\" block (names there keep their case)");
+      // Names there keep their case: "qty" is no name.
+      throw CRMacroLineError("a \"TrussStart\" block knows no name \"" + sName + "\" (names there keep their case)");
     }
-  }
+  });
   run.nLine = nStartLine;
   if (!v.bQty || v.nQty <= 0 || !v.bType || v.nType < 0 || !v.bPitch || v.adPitch[0] <= 0.0) {
     vWarn("a \"TrussStart\" block without a quantity above 0, a type and a pitch above 0 makes no truss");
@@ -264,9 +259,10 @@ CRTruss* CRMacroReader::pReadLayoutTruss(int nStartLine) {
   bool bThickness = false, bStub[2] = {false, false}, bZLevel = false, bHeight = false, bDepth = false;
   double dThickness = 0.0, adStub[2] = {0, 0}, dZLevel = 0.0, dHeight = 0.0;
   int nDepth = 0;
-  for (const CRBlockLine& line : ReadBlock(nStartLine, "TrussLayoutStart", "TrussLayoutEnd", true)) {
-    run.nLine = line.nLine;
-    run.sCurrentLine = line.sText;
+  bool bEnded = false;
+  const auto lines = ReadBlock(nStartLine, "TrussLayoutStart", "TrussLayoutEnd", true, bEnded, "it makes no truss");
+  if (!bEnded) return nullptr;
+  vEachBlockLine(lines, [&](const CRBlockLine& line) {
     CString sName;
     CString sValue;
     vSplitAssignment(line.sText, sName, sValue);
@@ -310,9 +306,9 @@ CRTruss* CRMacroReader::pReadLayoutTruss(int nStartLine) {
       nDepth = nIntValue(sValue);
       bDepth = true;
     } else {
-      throw CRMacroLineError("unknown name \"" + sName + "\" in a \"TrussLayoutStart\" block");
+      throw CRMacroLineError("a \"TrussLayoutStart\" block knows no name \"" + sName + "\"");
     }
-  }
+  });
   run.nLine = nStartLine;
   if (!bMain || !bSub) {
     vWarn("a \"TrussLayoutStart\" block without MAINTYPE and SUBTYPE makes no truss");
@@ -410,16 +406,17 @@ void CRMacroReader::vFinishLayoutTrusses() {
 void CRMacroReader::vReadTrussMacro(int nStartLine, CRTrussMacroParserAr& parsers) {
   CRRunState& run = *m_pRun;
   auto pParser = std::make_unique<CRTrussMacroParser>(m_pDoc, m_nLayer);
-  for (const CRBlockLine& line : ReadBlock(nStartLine, "TrussMacroStart", "TrussMacroEnd", true)) {
-    run.nLine = line.nLine;
-    run.sCurrentLine = line.sText;
+  bool bEnded = false;
+  const auto lines = ReadBlock(nStartLine, "TrussMacroStart", "TrussMacroEnd", true, bEnded, "it runs no truss macro");
+  if (!bEnded) return;
+  vEachBlockLine(lines, [&](const CRBlockLine& line) {
     CString sName;
     CString sValue;
     vSplitAssignment(line.sText, sName, sValue);
     if (sName.IsEmpty()) throw CRMacroLineError("a line of a \"TrussMacroStart\" block is no name:=value");
     sName.MakeUpper();
     pParser->vReadLine(sName, sValue);
-  }
+  });
   run.nLine = nStartLine;
   pParser->vTakeDepths(s_nTCDepth, s_nBCDepth);
   parsers.push_back(std::move(pParser));
@@ -472,7 +469,7 @@ void CRTrussMacroParser::vReadLine(const CString& sName, const CString& sValue) 
   } else if (sName == "EXTERNALSUPPORT") {
     m_nSupportAnswer = nIntValue(sValue);
   } else {
-    throw CRMacroLineError("unknown name \"" + sName + "\" in a \"TrussMacroStart\" block");
+    throw CRMacroLineError("a \"TrussMacroStart\" block knows no name \"" + sName + "\"");
   }
 }
 

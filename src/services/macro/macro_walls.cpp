@@ -54,13 +54,10 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
     if (n != 1 && n != 2) {
       vWarn(CString::Formatted("wall direction %d does not exist; nothing changed", n));
     } else if (run.walls.empty()) {
-      // Before the first wall it is the project's default for new walls.
+      // Before the first wall it is the project's default for new walls;
+      // after it, it changes nothing: a file written by walls repeats it
+      // before every wall, and only the first wall's direction counts.
       m_pDoc->vSetCommonShort(2, n);
-      run.nWallDir = 0;
-    } else {
-      // After it, the walls that follow in this run take it; the project's
-      // default stays as the first wall found it.
-      run.nWallDir = n;
     }
   } else if (bWallsIs(sKeyword, "SetWallRefOffset")) {
     // Walls write their offset from the reference line before their start;
@@ -82,7 +79,7 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
     vSetWallType(sArgs);
   } else if (bWallsIs(sKeyword, "SetWallHeight")) {
     const CRMacroArgs args(sArgs);
-    args.vExpectCount(2, 2);
+    args.vExpectCount(2, -1);
     const int nLower = args.nInt(0);
     const int nUpper = args.nInt(1);
     if (run.walls.empty()) {
@@ -98,7 +95,7 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
   } else if (bWallsIs(sKeyword, "NewWallTypeEx")) {
     vNewWallType(sArgs, true);
   } else if (bWallsIs(sKeyword, "DeleteAllWallTypes")) {
-    if (!sArgs.IsEmpty()) throw CRMacroLineError("\"DeleteAllWallTypes\" takes no arguments");
+    if (!sArgs.IsEmpty()) vNoteMacroRepair("\"DeleteAllWallTypes\" takes no arguments; they are ignored");
     vDeleteAllWallTypes();
   } else if (bWallsIs(sKeyword, "Chimney")) {
     vChimney(sArgs);
@@ -111,10 +108,10 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
 void CRMacroReader::vStartWall(const CString& sArgs) {
   CRRunState& run = *m_pRun;
   const CRMacroArgs args(sArgs);
-  if (args.nCount() != 2 && args.nCount() != 4) throw CRMacroLineError("expects x,y or x,y,lower,upper");
+  args.vExpectCount(2, -1);
   const CGPoint start(args.dReal(0), args.dReal(1), 0.0);
   double adHeights[2] = {0.0, 0.0};
-  if (args.nCount() == 4) {
+  if (args.nCount() >= 4) {
     adHeights[0] = args.dReal(2);
     adHeights[1] = args.dReal(3);
   }
@@ -125,9 +122,8 @@ void CRMacroReader::vStartWall(const CString& sArgs) {
   // is dropped at the end of the run.
   pWall->vSetEnd(0, start);
   pWall->vSetEnd(1, start);
-  if (args.nCount() == 4)
+  if (args.nCount() >= 4)
     for (int i = 0; i < 2; ++i) pWall->vSetHeight(0, i, adHeights[i]);
-  if (run.nWallDir != 0) pWall->vSetDir(static_cast<short>(run.nWallDir));
   if (run.bCavity) pWall->vSetCavityZdif(run.dCavity);
   if (run.bNextRefOffset) {
     pWall->vSetWallOffset(run.dNextRefOffset);
@@ -139,8 +135,7 @@ void CRMacroReader::vStartWall(const CString& sArgs) {
 void CRMacroReader::vEndWall(const CString& sArgs) {
   CRRunState& run = *m_pRun;
   const CRMacroArgs args(sArgs);
-  if (args.nCount() == 3 || args.nCount() < 2 || args.nCount() > 9)
-    throw CRMacroLineError("expects x,y or x,y,lower,upper and up to five flags");
+  args.vExpectCount(2, -1);
   const CGPoint end(args.dReal(0), args.dReal(1), 0.0);
   // Every number is read before anything changes: a bad one changes nothing.
   double adHeights[2] = {0.0, 0.0};
@@ -190,11 +185,11 @@ void CRMacroReader::vNewWallType(const CString& sArgs, bool bExtended) {
   int nKind = CRWallType::kOuter;
   int i = 0;
   if (bExtended) {
-    if (args.nCount() != 5 && args.nCount() != 9) throw CRMacroLineError("expects 5 or 9 arguments");
+    args.vExpectCount(5, -1);
     nKind = args.nInt(0);
     i = 1;
   } else {
-    args.vExpectCount(4, 4);
+    args.vExpectCount(4, -1);
   }
   const double dWidth = args.dReal(i);
   const double dT1 = args.dReal(i + 1);
@@ -209,7 +204,7 @@ void CRMacroReader::vNewWallType(const CString& sArgs, bool bExtended) {
   layout.Add(dT2);
   layout.Add(dT1);
   int nFlag = -1;
-  if (bExtended && args.nCount() == 9) {
+  if (bExtended && args.nCount() >= 9) {
     const int nTwoLeaves = args.nInt(5);
     const double dT3 = args.dReal(6);
     const double dT4 = args.dReal(7);
@@ -259,7 +254,7 @@ void CRMacroReader::vDeleteAllWallTypes() {
 void CRMacroReader::vChimney(const CString& sArgs) {
   CRRunState& run = *m_pRun;
   const CRMacroArgs args(sArgs);
-  args.vExpectCount(7, 7);
+  args.vExpectCount(7, -1);
   const double x = args.dReal(0);
   const double y = args.dReal(1);
   const double z = args.dReal(2);

@@ -571,6 +571,15 @@ void CRTestRun::vMacroCase(const CString& sEntry) {
       vAddError("Could not write " + sResult);
       return;
     }
+    // The lines the run skipped or read in part belong to its result: as
+    // comments, so the result stays a macro file.
+    if (!result.lineNotes.empty()) {
+      if (std::FILE* pFile = std::fopen(sNative(sResult).str().c_str(), "ab")) {
+        for (const CRMacroError& e : result.lineNotes)
+          std::fprintf(pFile, "; line %d: %s\n", e.nLine, e.sReason.c_str());
+        std::fclose(pFile);
+      }
+    }
   } else {
     // The line and the reason, without the folder: the reference is stored elsewhere.
     bWriteText(sResult, result.error.sDescribe(sFileNameOf(sMacro)) + "\n");

@@ -17,7 +17,9 @@
 // [Files] (entry + "vgt") or of the [Files] "Directory" tree is run on a new
 // project, the project is written as macro text into entry + "uts" (or, when
 // the run stops on an error, the error line) and compared with the reference
-// entry + "org" (entry + "err" for a case that is to fail).
+// entry + "org" (entry + "err" for a case that is to fail). The lines the run
+// skipped or read in part follow the project text as comments "; line <n>:
+// <reason>".
 //
 // The tests that need subsystems this program does not have yet (truss
 // macros, plies, bracing, sections, automatic framing, exchange files, load

@@ -30,6 +30,7 @@ class BuildingHeightTest : public ::testing::Test {
     CRMacroRunResult result;
     ASSERT_TRUE(bRunMacroFile(m_house, TEGVALD_TEST_DATA "/macros/two_storey.vgt", false, CGPoint(), result))
         << result.error.sDescribe("two_storey.vgt").str();
+    ASSERT_TRUE(result.lineNotes.empty()) << result.lineNotes[0].sDescribe("two_storey.vgt").str();
     m_house.m_WindCalc.vRenew();
     ASSERT_NE(Wind(), nullptr);
   }

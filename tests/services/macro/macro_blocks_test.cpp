@@ -64,21 +64,65 @@ TEST_F(MacroTest, AListTrussTakesItsShape) {
 }
 
 TEST_F(MacroTest, BlockNamesAndBlockEnds) {
-  // Names of list-truss blocks keep their case; placed-truss names do not.
-  auto lower = RunLines(doc, {"TrussStart", "qty:=5", "TrussEnd"});
-  ASSERT_TRUE(lower->bFailed());
-  EXPECT_EQ(lower->nErrorLine(), 2);
+  // Names of list-truss blocks keep their case: "qty" is no name, and the
+  // block without a quantity makes nothing; placed-truss names do not.
+  auto lower =
+      RunLines(doc, {"TrussStart", "qty:=5", "Type:=0", "Pitch:=30", "TrussEnd", "LINE 0,0,1,0", "LINE 0,0", "NOSUCH"});
+  ASSERT_FALSE(lower->bFailed()) << lower->Reason();
+  EXPECT_TRUE(lower->Of<CRBasicTruss>().empty());
+  EXPECT_EQ(lower->Of<CRLine>().size(), 1u);
+  // The lines after the block keep their own numbers.
+  EXPECT_EQ(lower->Notes(),
+            (std::vector<std::string>{
+                "2: skipped: a \"TrussStart\" block knows no name \"qty\" (names there keep their case)",
+                "7: skipped: expects 4 arguments, not 2", "8: skipped: no keyword \"NOSUCH\" is known"}));
   auto layout = RunLines(doc, {"TrussLayoutStart", "mainType:=0", "subtype:=0", "ply:=2", "posleft:=0,0",
                                "PosRight:=0,8000", "TrussLayoutEnd"});
   ASSERT_FALSE(layout->bFailed()) << layout->Reason();
   ASSERT_EQ(layout->Of<CRTruss>().size(), 1u);
   EXPECT_EQ(layout->Of<CRTruss>()[0]->m_nPlies, 2);
-  // End keywords keep their case: "trussend" does not end the block, which
-  // then runs to the end of the file.
-  auto open = RunLines(doc, {"LINE 0,0,1,0", "TrussStart", "Qty:=1", "trussend"});
-  ASSERT_TRUE(open->bFailed());
-  EXPECT_EQ(open->nErrorLine(), 2);
-  EXPECT_EQ(open->Reason(), "the \"TrussStart\" block has no \"TrussEnd\" before the file ends");
+}
+
+// A block that runs to the end of the file ends there: list trusses and
+// dimension lines are made from the lines read, placed trusses and truss
+// macros make nothing. End keywords keep their case.
+TEST_F(MacroTest, BlocksLeftOpenEndWithTheFile) {
+  struct Case {
+    std::vector<std::string> lines;
+    size_t nTrusses, nParsers, nDimensions;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {{"LINE 0,0,8000,0", "TrussStart", "Qty:=2", "Type:=0", "Span:=8000", "Pitch:=30", "trussend"},
+       1,
+       0,
+       0,
+       {"2: the block has no \"TrussEnd\" before the file ends; the truss is made from the lines it has",
+        "7: skipped: a line of a \"TrussStart\" block is no name:=value"}},
+      {{"LINE 0,0,8000,0", "TrussLayoutStart", "MAINTYPE:=0", "SUBTYPE:=0", "POSLEFT:=0,0", "POSRIGHT:=0,8000"},
+       0,
+       0,
+       0,
+       {"2: the block has no \"TrussLayoutEnd\" before the file ends; it makes no truss"}},
+      {{"LINE 0,0,8000,0", "TrussMacroStart", "ID:=0"},
+       0,
+       0,
+       0,
+       {"2: the block has no \"TrussMacroEnd\" before the file ends; it runs no truss macro"}},
+      {{"LINE 0,0,8000,0", "DimensionLineStart", "POS1:=0,0,5", "POS2:=8000,0,5", "LOCATION:=4000,-500"},
+       0,
+       0,
+       1,
+       {"2: the block has no \"DimensionLineEnd\" before the file ends; it is built from the lines it has"}},
+  };
+  for (const Case& c : cases) {
+    auto run = RunLines(doc, c.lines);
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    EXPECT_EQ(run->Of<CRLine>().size(), 1u) << c.lines[1];
+    EXPECT_EQ(run->Of<CRTruss>().size(), c.nTrusses) << c.lines[1];
+    EXPECT_EQ(run->parsers.size(), c.nParsers) << c.lines[1];
+    EXPECT_EQ(run->Of<CRMLine>().size(), c.nDimensions) << c.lines[1];
+    EXPECT_EQ(run->Notes(), c.notes) << c.lines[1];
+  }
 }
 
 TEST_F(MacroTest, APlacedTrussNeedsBothTypes) {
@@ -115,7 +159,8 @@ TEST_F(MacroTest, ChordDepthsLastFromRunToRun) {
   struct Case {
     const char* line;
     int nDepth;
-  } cases[] = {{"TCDepth:=45", 45}, {"TCDepth:=0", 0}, {"TCDepth:=72", 72}, {"TCDepth:=abc", 0}, {"TCDepth", 0}};
+  } cases[] = {{"TCDepth:=45", 45}, {"TCDepth:=0", 0}, {"TCDepth:=72", 72},
+               {"TCDepth:=abc", 0}, {"TCDepth", 0},    {"TCDepth:=45mm", 45}};
   for (const Case& c : cases) {
     auto run = RunLines(doc, {c.line});
     ASSERT_FALSE(run->bFailed()) << c.line;
@@ -140,12 +185,13 @@ TEST_F(MacroTest, ATrussMacroBlockWithoutMacrosRunsNothing) {
   EXPECT_EQ(parser.m_asDims.GetSize(), 1);
   // The project's list of truss macros is empty: "ID" names none.
   EXPECT_EQ(parser.vRun(CGPoint()), 0);
-  auto open = RunLines(doc, {"TrussMacroStart", "ID:=0"});
-  EXPECT_TRUE(open->bFailed());
-  EXPECT_TRUE(open->parsers.empty());
-  auto bad = RunLines(doc, {"TrussMacroStart", "STUB:=1,2", "TrussMacroEnd"});
-  EXPECT_TRUE(bad->bFailed());
-  EXPECT_EQ(bad->nErrorLine(), 2);
+  // Too few stub values: the line is skipped, the block still read.
+  auto bad = RunLines(doc, {"TrussMacroStart", "STUB:=1,2", "ID:=3", "TrussMacroEnd"});
+  ASSERT_FALSE(bad->bFailed()) << bad->Reason();
+  ASSERT_EQ(bad->parsers.size(), 1u);
+  EXPECT_EQ(bad->parsers[0]->m_nId, 3);
+  EXPECT_DOUBLE_EQ(bad->parsers[0]->m_adStub[0], 0.0);
+  EXPECT_EQ(bad->Notes(), std::vector<std::string>{"2: skipped: expects 3 arguments, not 2"});
 }
 
 // One truss macro that records the support question's preset while it runs.
@@ -229,14 +275,25 @@ TEST_F(MacroTest, DimensionBlocksThatFindTooLittleMakeNothing) {
   EXPECT_EQ(mlines[0]->m_nType, 6);
 }
 
-TEST_F(MacroTest, DimensionLinesWithBadPositionsAreErrors) {
-  for (const auto& lines :
-       std::vector<std::vector<std::string>>{{"DimensionLineStart", "POS1:=1000,0", "DimensionLineEnd"},
-                                             {"DimensionLineStart", "NOPE:=1", "DimensionLineEnd"},
-                                             {"DimensionLineStart", "Scale:=big", "DimensionLineEnd"},
-                                             {"DimensionAngleStart", "POS1:=1,1,1"}}) {
-    auto run = RunLines(doc, lines);
-    EXPECT_TRUE(run->bFailed()) << lines[1];
+// Lines of a dimension block that cannot be used are skipped; the block is
+// built from the others.
+TEST_F(MacroTest, DimensionLinesSkipTheirBadLines) {
+  struct Case {
+    const char* line;
+    const char* note;
+  } cases[] = {
+      {"POS3:=1000,0", "3: skipped: expects at least 3 arguments, not 2"},
+      {"NOPE:=1", "3: skipped: a dimension block knows no name \"NOPE\""},
+      {"Scale:=big", "3: read as far as it goes: the value \"big\" is no number, read as 0"},  // 0 gives 1 : 1
+      {"POS3:=1,1,1,0,9", ""},  // a fifth piece is not read
+  };
+  for (const Case& c : cases) {
+    auto run = RunLines(
+        doc, {"LINE 0,0,8000,0", "DimensionLineStart", c.line, "POS1:=0,0,5", "POS2:=8000,0,5", "DimensionLineEnd"});
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    EXPECT_EQ(run->Of<CRMLine>().size(), 1u) << c.line;
+    const std::vector<std::string> notes = *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{};
+    EXPECT_EQ(run->Notes(), notes) << c.line;
   }
 }
 
@@ -275,12 +332,40 @@ TEST_F(MacroTest, JobDataKeepsWhatItCannotTake) {
   EXPECT_EQ(run->reader.GetWarnings().GetSize(), 4);
 }
 
-TEST_F(MacroTest, JobDataErrors) {
-  for (const char* line : {"SET", "SET NOSUCHITEM 1", "SET ROOFQTY many", "SET ROOFQTY 40000", "SET SNOW",
-                           "SET LooseTimber 1,2,3", "SET PrintWizard 1,1,0"}) {
-    auto run = RunLines(doc, {line});
-    EXPECT_TRUE(run->bFailed()) << line;
+// "SET" lines that cannot be used are skipped; a number is read as far as
+// it goes and a value too large for a 16-bit setting keeps its low 16 bits.
+TEST_F(MacroTest, JobDataReadsAsTheLanguageReads) {
+  struct Case {
+    const char* line;
+    int nSetting;  // 16-bit setting checked, -1 none
+    int nValue;
+    const char* note;
+  } cases[] = {
+      {"SET", -1, 0, "1: skipped: \"SET\" names no item"},
+      {"SET NOSUCHITEM 1", -1, 0, "1: skipped: \"SET\" knows no item \"NOSUCHITEM\""},
+      {"SET ROOFQTY many", 155, 0, "1: read as far as it goes: the value \"many\" is no number, read as 0"},
+      {"SET ROOFQTY 40000", 155, -25536, "1: read as far as it goes: the value 40000 cut to 16 bits: -25536"},
+      {"SET ROOFQTY 70000", 155, 4464, "1: read as far as it goes: the value 70000 cut to 16 bits: 4464"},
+      {"SET ALTITUDE 45,60", 179, 45, "1: read as far as it goes: the value \"45,60\" read as 45"},
+      {"SET SERVICECLASS 2", 15, 2, ""},
+      {"SET LooseTimber 1,2,3", -1, 0, "1: skipped: expects 7 arguments, not 3"},
+      {"SET PrintWizard 1,1,0", -1, 0, "1: skipped: expects 4 to 6 arguments, not 3"},
+  };
+  for (const Case& c : cases) {
+    doc.vSetCommonShort(155, 9);
+    auto run = RunLines(doc, {c.line});
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    const std::vector<std::string> notes = *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{};
+    EXPECT_EQ(run->Notes(), notes) << c.line;
+    if (c.nSetting >= 0) {
+      EXPECT_EQ(doc.nGetCommonShort(c.nSetting), c.nValue) << c.line;
+    }
   }
+  // "SET SNOW" with no value reads 0.
+  doc.vSetCommonDouble(13, 3.0);
+  auto snow = RunLines(doc, {"SET SNOW"});
+  EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(13), 0.0);
+  EXPECT_EQ(snow->Notes(), std::vector<std::string>{"1: read as far as it goes: the value is empty, read as 0"});
 }
 
 // The printing types through a double of the subsystem that keeps them.

@@ -40,33 +40,68 @@ TEST_F(MacroTest, KeywordsMatchWithoutCase) {
   EXPECT_EQ(run->Of<CRLine>().size(), 2u);
 }
 
-TEST_F(MacroTest, BadLinesStopTheRunWithTheirNumberAndReason) {
+// A line that cannot be used is skipped, noted with its number and why, and
+// the run goes on: the good line after it is still drawn.
+TEST_F(MacroTest, BadDrawingLinesAreSkippedWithTheirNumberAndReason) {
   struct Case {
     std::vector<std::string> lines;
     int nLine;
     const char* reason;
   } cases[] = {
-      {{"LINE 0,0,1,1", "line;comment"}, 2, "unknown keyword \"line;comment\""},
-      {{"LINE\t0,0,1,1"}, 1, "unknown keyword \"LINE\t0,0,1,1\""},
-      {{"; c", "LINE 0,0,1000,0,5"}, 2, "expects 4 arguments, not 5"},
-      {{"LINE 0,,1000,0"}, 1, "argument 2 is missing"},
-      {{"LINE 0,0,1000,x"}, 1, "argument 4 \"x\" is not a number"},
-      {{"ENDPOLYLINE"}, 1, "expects 1 arguments, not 0"},
-      {{"CIRCLE 0,0,0"}, 1, "the radius must be above 0"},
-      {{"ARC 0,0,1000,0,0"}, 1, "the included angle must lie between -360 and 360 degrees and not be 0"},
-      {{"ARC 0,0,0,0,90"}, 1, "the arc's two points coincide"},
-      {{"TEXT 1,2,0,0,0"}, 1, "the text in double quotes is missing"},
-      {{"TEXT 1,2,0,0,0,\"five numbers\""}, 1, "expects 6 arguments, not 5"},
-      {{"TEXTEX 1,2,0,0,0,0,0,0,0,\"nine\""}, 1, "expects 10 arguments, not 9"},
-      {{"LINETYPE 1"}, 1, "expects 2 or 5 arguments"},
-      {{"COLOR 255,0"}, 1, "expects -1 or three colour components"},
-      {{"FONT Arial,Bold"}, 1, "expects at most one font name"},
+      {{"LINE 0,0,1,1", "line;comment"}, 2, "skipped: no keyword \"line;comment\" is known"},
+      {{"LINE\t0,0,1,1"}, 1, "skipped: no keyword \"LINE\t0,0,1,1\" is known"},
+      {{"; c", "LINE 0,0,1000,0,5"}, 2, "skipped: expects 4 arguments, not 5"},
+      {{"ENDPOLYLINE"}, 1, "skipped: expects 1 arguments, not 0"},
+      {{"CIRCLE 0,0,0"}, 1, "skipped: the radius must be above 0"},
+      {{"ARC 0,0,1000,0,0"}, 1, "skipped: the included angle must lie between -360 and 360 degrees and not be 0"},
+      {{"ARC 0,0,0,0,90"}, 1, "skipped: the arc's two points coincide"},
+      {{"TEXT 1,2,0,0,0"}, 1, "skipped: the text in double quotes is missing"},
+      {{"TEXT 1,2,0,0,0,\"five numbers\""}, 1, "skipped: expects 6 arguments, not 5"},
+      {{"TEXTEX 1,2,0,0,0,0,0,0,0,\"nine\""}, 1, "skipped: expects 10 arguments, not 9"},
+      {{"LINETYPE 1"}, 1, "skipped: expects at least 2 arguments, not 1"},
+      {{"COLOR 255,0"}, 1, "skipped: expects -1 or three colour components"},
+      {{"FONT Arial,Bold"}, 1, "skipped: expects at most one font name"},
   };
   for (const Case& c : cases) {
-    auto run = RunLines(doc, c.lines);
-    ASSERT_TRUE(run->bFailed()) << c.lines.back();
-    EXPECT_EQ(run->nErrorLine(), c.nLine) << c.lines.back();
-    EXPECT_EQ(run->Reason(), c.reason) << c.lines.back();
+    std::vector<std::string> lines = c.lines;
+    lines.push_back("LINE 0,0,500,0");
+    auto run = RunLines(doc, lines);
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    EXPECT_EQ(run->Notes(), std::vector<std::string>{std::to_string(c.nLine) + ": " + c.reason}) << c.lines.back();
+    const auto made = run->Of<CRLine>();
+    ASSERT_FALSE(made.empty()) << c.lines.back();
+    EXPECT_DOUBLE_EQ(made.back()->m_pntEnd.x, 500.0) << c.lines.back();
+  }
+}
+
+// Numbers are read as far as they go and an empty or unreadable piece is 0;
+// each such line is made and noted as repaired.
+TEST_F(MacroTest, DrawingNumbersAreReadAsFarAsTheyGo) {
+  struct Case {
+    const char* line;
+    CGPoint start, end;
+    const char* note;  // empty: a clean line
+  } cases[] = {
+      {"LINE 0,,1000,0", {0, 0}, {1000, 0}, "argument 2 is empty, read as 0"},
+      {"LINE 0,0,1000mm,20mm",
+       {0, 0},
+       {1000, 20},
+       "argument 3 \"1000mm\" read as 1000; argument 4 \"20mm\" read as 20"},
+      {"LINE 0,0,1000,x", {0, 0}, {1000, 0}, "argument 4 \"x\" is no number, read as 0"},
+      {"LINE 1.5e3,0,.5,-2", {1500, 0}, {0.5, -2}, ""},
+      {"LINE 0, 0 ,1000 , 7", {0, 0}, {1000, 7}, ""},
+  };
+  for (const Case& c : cases) {
+    auto run = RunLines(doc, {c.line});
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    const auto made = run->Of<CRLine>();
+    ASSERT_EQ(made.size(), 1u) << c.line;
+    EXPECT_FALSE(made[0]->m_pntStart.bDiffers(c.start)) << c.line;
+    EXPECT_FALSE(made[0]->m_pntEnd.bDiffers(c.end)) << c.line;
+    const std::vector<std::string> notes =
+        *c.note ? std::vector<std::string>{std::string("1: read as far as it goes: ") + c.note}
+                : std::vector<std::string>{};
+    EXPECT_EQ(run->Notes(), notes) << c.line;
   }
 }
 
@@ -349,12 +384,15 @@ TEST_F(MacroTest, AMissingFileAndAnOverlongLine) {
   missing.vRun("/nonexistent/x.vgt", objects, parsers);
   ASSERT_TRUE(missing.bFailed());
   EXPECT_EQ(missing.GetError().sReason.str(), "cannot be opened: no such file");
-  auto run = RunLines(doc, {"LINE 0,0,1,0", std::string(kMaxMacroLineBytes + 1, 'A')});
-  ASSERT_TRUE(run->bFailed());
-  EXPECT_EQ(run->nErrorLine(), 2);
+  // A line beyond the limit is skipped whole; the lines around it are read.
+  auto run = RunLines(doc, {"LINE 0,0,1,0", std::string(kMaxMacroLineBytes + 1, 'A'), "LINE 0,0,2,0"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  EXPECT_EQ(run->Of<CRLine>().size(), 2u);
+  EXPECT_EQ(run->Notes(), std::vector<std::string>{"2: skipped: the line is longer than 65536 bytes"});
   // At the limit the line is read (and is an unknown keyword).
   auto atLimit = RunLines(doc, {std::string(kMaxMacroLineBytes, 'A')});
-  EXPECT_EQ(atLimit->Reason().substr(0, 15), "unknown keyword");
+  ASSERT_EQ(atLimit->Notes().size(), 1u);
+  EXPECT_EQ(atLimit->Notes()[0].substr(0, 23), "1: skipped: no keyword ");
 }
 
 TEST_F(MacroTest, LineEndsOfBothKindsAndAByteOrderMark) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "annotation/line.h"
 #include "macro_support.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
@@ -188,13 +189,19 @@ TEST_F(MacroRoofTest, AdjustRoofHeightRaisesEarlierManualPlanesOnly) {
   EXPECT_DOUBLE_EQ(planes[1]->pGetSurface(0)->dGetBaseHeight(0), 2500.0);
 }
 
-TEST_F(MacroRoofTest, RoofLinesWithBadArgumentsAreErrors) {
-  for (const char* line :
-       {"StartManRoof 0,0", "EndManRoof 1,2", "StartCombinedRoof 0", "NextCombinedPnt 1", "EndCombinedRoofZ 0,0",
-        "AddRoofToComplex 1,2,3,4,5,6", "StartRoofComplex x", "SetRoofType"}) {
-    auto run = RunLines(doc, {line});
-    EXPECT_TRUE(run->bFailed()) << line;
+// Roof lines with arguments that do not fit are skipped and noted; the run goes on.
+TEST_F(MacroRoofTest, RoofLinesWithBadArgumentsAreSkipped) {
+  for (const char* line : {"StartManRoof 0,0", "EndManRoof 1,2", "StartCombinedRoof 0", "NextCombinedPnt 1",
+                           "EndCombinedRoofZ 0,0", "AddRoofToComplex 1,2,3,4,5,6", "StartRoofComplex x"}) {
+    auto run = RunLines(doc, {line, "LINE 0,0,1000,0"});
+    ASSERT_FALSE(run->bFailed()) << line;
+    ASSERT_EQ(run->Notes().size(), 1u) << line;
+    EXPECT_EQ(run->Notes()[0].substr(0, 12), "1: skipped: ") << line;
+    EXPECT_EQ(run->Of<CRLine>().size(), 1u) << line;
   }
+  // A keyword of one whole value reads an empty one as 0.
+  auto type = RunLines(doc, {"SetRoofType"});
+  EXPECT_EQ(type->Notes(), std::vector<std::string>{"1: read as far as it goes: the value is empty, read as 0"});
 }
 
 }  // namespace

@@ -150,14 +150,15 @@ TEST_F(MacroFileTest, AnErrorLeavesTheProjectAsItWas) {
   doc.pGetUndo()->vClear();
   const std::string before = Snapshot();
   CRMacroReader::s_nTCDepth = 12;
-  // Every kind of direct change, then a bad line.
+  // Every kind of direct change, then a byte no text holds: the file is
+  // refused before any of its lines is carried out.
   ASSERT_FALSE(
       bRun("LAYER Fresh\nLINETYPE 1,2,10,20,30\nNewWallType 100,45,0,\"New\"\nSetWallType New\n"
            "DeleteAllWallTypes\nSetWallHeight 0,3000\nSetWallRef 4\nSET TEXT1 After\nSET SNOW 9\n"
-           "SET ROOFQTY 4\nTCDepth:=99\nStartWall 0,0\nEndWall 100,0\nLINE 0,0,1,0\nLINE 0,0,x,0\n",
+           "SET ROOFQTY 4\nTCDepth:=99\nStartWall 0,0\nEndWall 100,0\nLINE 0,0,1,0\nLINE 0,0,\x01,0\n",
            result));
   EXPECT_EQ(result.error.nLine, 15);
-  EXPECT_EQ(result.error.sReason.str(), "argument 3 \"x\" is not a number");
+  EXPECT_EQ(result.error.sReason.str(), "is not a text file (byte 0x01)");
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(CRMacroReader::s_nTCDepth, 12);
   EXPECT_FALSE(doc.OnUpdateUndo());  // nothing to undo: nothing happened
@@ -167,12 +168,38 @@ TEST_F(MacroFileTest, AnErrorLeavesTheProjectAsItWas) {
 TEST_F(MacroFileTest, AnErrorWithUndoSwitchedOffLeavesItOff) {
   doc.pGetUndo()->vSetEnabled(0);
   CRMacroRunResult result;
-  ASSERT_FALSE(bRun("SET TEXT1 After\nNOSUCH\n", result));
+  ASSERT_FALSE(bRun("SET TEXT1 After\nNOSUCH\x02\n", result));
   EXPECT_EQ(doc.sGetProjectText(0), "");
   EXPECT_EQ(doc.pGetUndo()->bIsEnabled(), 0);
   ASSERT_TRUE(bRun("SET TEXT1 After\n", result));
   EXPECT_EQ(doc.sGetProjectText(0), "After");
   EXPECT_EQ(doc.pGetUndo()->nGetCount(), 0);  // no step was kept
+}
+
+// A file written the way other programs write macros is built; the lines it
+// skipped or read in part come back with the run and make one message.
+TEST_F(MacroFileTest, ALenientFileIsBuiltAndItsSkippedLinesListed) {
+  CRMacroRunResult result;
+  ASSERT_TRUE(
+      bRun("LINE 0,0,1000mm,0\nNOSUCH\nStartWall 0,0\nEndWall 5000,0,0,2500\nLINE 0,0\n"
+           "TrussLayoutStart\nMAINTYPE:=0\n",
+           result))
+      << result.error.sReason.str();
+  EXPECT_EQ(doc.pGetWallAr()->GetSize(), 1);
+  ASSERT_EQ(result.lineNotes.size(), 4u);
+  const int anLines[] = {1, 2, 5, 6};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(result.lineNotes[i].nLine, anLines[i]);
+  const std::string sMessage = sLineNotesMessage("x.vgt", result.lineNotes).str();
+  EXPECT_EQ(sMessage.rfind("The macro file x.vgt was run; these lines of it were skipped or read only in part:", 0), 0u)
+      << sMessage;
+  EXPECT_NE(sMessage.find("line 2: NOSUCH\n    skipped: no keyword \"NOSUCH\" is known\n"), std::string::npos)
+      << sMessage;
+  // None to list: no message.
+  EXPECT_TRUE(sLineNotesMessage("x.vgt", {}).IsEmpty());
+  // Beyond the list's length, one line counts the rest.
+  std::vector<CRMacroError> many(kMaxListedMacroLines + 3);
+  EXPECT_NE(sLineNotesMessage("x.vgt", many).str().find("Further lines not listed here: 3 (the log lists them all)."),
+            std::string::npos);
 }
 
 TEST_F(MacroFileTest, AFileThatCannotBeOpenedChangesNothing) {

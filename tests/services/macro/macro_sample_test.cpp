@@ -47,6 +47,8 @@ class MacroSampleTest : public ::testing::Test {
     const CRCurrentDocScope scope(&m_built);
     ASSERT_TRUE(bRunMacroFile(m_built, TEGVALD_TEST_DATA "/macros/house.vgt", false, CGPoint(), m_result))
         << m_result.error.sDescribe("house.vgt").str();
+    // A fixture reads whole: no line skipped or read in part.
+    ASSERT_TRUE(m_result.lineNotes.empty()) << m_result.lineNotes[0].sDescribe("house.vgt").str();
   }
   static bool bSame(const CGPoint& a, const CGPoint& b) {
     return std::fabs(a.x - b.x) < kTol && std::fabs(a.y - b.y) < kTol && std::fabs(a.z - b.z) < kTol;

@@ -44,6 +44,13 @@ struct CRRun {
   bool bFailed() const { return reader.bFailed(); }
   int nErrorLine() const { return reader.GetError().nLine; }
   std::string Reason() const { return reader.GetError().sReason.str(); }
+  // The lines skipped or repaired, "<line>: <reason>" each.
+  std::vector<std::string> Notes() const {
+    std::vector<std::string> notes;
+    for (const CRMacroError& e : reader.GetLineNotes())
+      notes.push_back(std::to_string(e.nLine) + ": " + e.sReason.str());
+    return notes;
+  }
 };
 
 // Runs the lines (joined by line feeds) on the document.

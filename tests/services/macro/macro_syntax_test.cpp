@@ -104,26 +104,71 @@ TEST(MacroSyntaxTest, NumbersAreReadWholeWithThePoint) {
   }
 }
 
-TEST(MacroSyntaxTest, ArgumentErrorsNameTheArgument) {
+// Pieces are read as the C library reads them: as far as the number goes,
+// 0 when not at all; each piece that is no clean number is noted.
+TEST(MacroSyntaxTest, ArgumentsAreReadAsFarAsTheyGo) {
+  struct Case {
+    const char* piece;
+    double dReal;
+    int nInt;
+    const char* realNote;  // empty: clean
+    const char* intNote;
+  } cases[] = {
+      {"12.7", 12.7, 12, "", ""},  // an integer is cut at the point
+      {" -3", -3, -3, "", ""},
+      {"+5", 5, 5, "", ""},
+      {"20mm", 20, 20, "argument 1 \"20mm\" read as 20", "argument 1 \"20mm\" read as 20"},
+      {"45,60", 45, 45, "argument 1 \"45,60\" read as 45", "argument 1 \"45,60\" read as 45"},
+      {"1e3", 1000, 1, "", "argument 1 \"1e3\" read as 1"},  // atoi stops at the e
+      {"", 0, 0, "argument 1 is empty, read as 0", "argument 1 is empty, read as 0"},
+      {"x", 0, 0, "argument 1 \"x\" is no number, read as 0", "argument 1 \"x\" is no number, read as 0"},
+      {"inf", 0, 0, "argument 1 \"inf\" is no number, read as 0", "argument 1 \"inf\" is no number, read as 0"},
+      {"3000000000", 3e9, 2147483647, "", "argument 1 \"3000000000\" read as 2147483647"},
+  };
+  for (const Case& c : cases) {
+    CStringArray pieces;
+    pieces.Add(c.piece);
+    const CRMacroArgs args(pieces);
+    CStringArray notes;
+    {
+      const CRMacroRepairScope scope(notes);
+      EXPECT_DOUBLE_EQ(args.dReal(0), c.dReal) << c.piece;
+    }
+    EXPECT_EQ(Items(notes), *c.realNote ? std::vector<std::string>{c.realNote} : std::vector<std::string>{}) << c.piece;
+    notes.RemoveAll();
+    {
+      const CRMacroRepairScope scope(notes);
+      EXPECT_EQ(args.nInt(0), c.nInt) << c.piece;
+    }
+    EXPECT_EQ(Items(notes), *c.intNote ? std::vector<std::string>{c.intNote} : std::vector<std::string>{}) << c.piece;
+  }
+  // A piece beyond the count is missing: the line cannot be used.
   const CRMacroArgs args("1,,x");
-  EXPECT_DOUBLE_EQ(args.dReal(0), 1.0);
   try {
-    args.dReal(1);
-    FAIL() << "an empty piece is no number";
+    args.dReal(3);
+    FAIL() << "there are three pieces";
   } catch (const CRMacroLineError& e) {
-    EXPECT_STREQ(e.what(), "argument 2 is missing");
+    EXPECT_STREQ(e.what(), "argument 4 is missing");
   }
-  try {
-    args.nInt(2);
-    FAIL() << "x is no number";
-  } catch (const CRMacroLineError& e) {
-    EXPECT_STREQ(e.what(), "argument 3 \"x\" is not a number");
-  }
-  EXPECT_THROW(args.dReal(3), CRMacroLineError);  // beyond the pieces
   EXPECT_NO_THROW(args.vExpectCount(3, 3));
   EXPECT_THROW(args.vExpectCount(4, 4), CRMacroLineError);
   EXPECT_THROW(args.vExpectCount(1, 2), CRMacroLineError);
   EXPECT_NO_THROW(args.vExpectCount(2, -1));
+  // Without a run listening, nothing is noted and nothing fails.
+  EXPECT_DOUBLE_EQ(args.dReal(2), 0.0);
+}
+
+TEST(MacroSyntaxTest, SixteenBitValuesKeepTheirLowBits) {
+  CStringArray notes;
+  const CRMacroRepairScope scope(notes);
+  EXPECT_EQ(nCutTo16Bits(32767, "v"), 32767);
+  EXPECT_EQ(nCutTo16Bits(-32768, "v"), -32768);
+  EXPECT_TRUE(notes.IsEmpty());
+  EXPECT_EQ(nCutTo16Bits(40000, "v"), -25536);
+  EXPECT_EQ(nCutTo16Bits(70000, "v"), 4464);
+  EXPECT_EQ(nCutTo16Bits(-40000, "v"), 25536);
+  EXPECT_EQ(Items(notes), (std::vector<std::string>{"v 40000 cut to 16 bits: -25536", "v 70000 cut to 16 bits: 4464",
+                                                    "v -40000 cut to 16 bits: 25536"}));
 }
 
 TEST(MacroSyntaxTest, PairsAndPoints) {
@@ -139,11 +184,20 @@ TEST(MacroSyntaxTest, PairsAndPoints) {
     EXPECT_DOUBLE_EQ(a, c.a) << c.text;
     EXPECT_DOUBLE_EQ(b, c.b) << c.text;
   }
-  double a = 7;
-  double b = 7;
-  EXPECT_THROW(vParsePair("1,2,3", a, b), CRMacroLineError);
-  EXPECT_THROW(vParsePair(",5", a, b), CRMacroLineError);
-  EXPECT_THROW(vParsePair("x", a, b), CRMacroLineError);
+  // As the C library reads them: a third piece is not read, a comma first
+  // is no pair, and what is no number is 0.
+  struct Lenient {
+    const char* text;
+    double a;
+    double b;
+  } lenient[] = {{"1,2,3", 1, 2}, {",5", 0, 0}, {"x", 0, 0}, {"5,", 5, 0}, {"30deg", 30, 30}};
+  for (const Lenient& c : lenient) {
+    double a = 7;
+    double b = 7;
+    vParsePair(c.text, a, b);
+    EXPECT_DOUBLE_EQ(a, c.a) << c.text;
+    EXPECT_DOUBLE_EQ(b, c.b) << c.text;
+  }
 
   CGPoint p(1, 2, 3);
   EXPECT_TRUE(bParsePoint2D("10,20", p));
@@ -151,15 +205,17 @@ TEST(MacroSyntaxTest, PairsAndPoints) {
   EXPECT_FALSE(bParsePoint2D("10,20,30", p));
   EXPECT_FALSE(bParsePoint2D("10", p));
   EXPECT_FALSE(p.bDiffers(CGPoint(10, 20, 3)));
-  EXPECT_THROW(bParsePoint2D("10,y", p), CRMacroLineError);
+  EXPECT_TRUE(bParsePoint2D("10,y", p));
+  EXPECT_FALSE(p.bDiffers(CGPoint(10, 0, 3)));
 }
 
 TEST(MacroSyntaxTest, WholeArgumentNumbers) {
   EXPECT_EQ(nWholeInt("0"), 0);
   EXPECT_EQ(nWholeInt(" -1"), -1);
   EXPECT_DOUBLE_EQ(dWholeReal("100.5"), 100.5);
-  EXPECT_THROW(nWholeInt(""), CRMacroLineError);
-  EXPECT_THROW(nWholeInt("1,2"), CRMacroLineError);
+  EXPECT_EQ(nWholeInt(""), 0);
+  EXPECT_EQ(nWholeInt("45,60"), 45);
+  EXPECT_DOUBLE_EQ(dWholeReal("20mm"), 20.0);
 }
 
 }  // namespace

@@ -104,14 +104,16 @@ TEST_F(MacroWallTest, DefaultsChangeOnlyBeforeTheFirstWall) {
   EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(2), 2400.0);
 }
 
-TEST_F(MacroWallTest, DirectionsAfterTheFirstWallReachTheFollowingWalls) {
+// A direction given once the run has started a wall changes nothing: the
+// following walls keep the direction the first one took.
+TEST_F(MacroWallTest, DirectionsAfterTheFirstWallAreIgnored) {
   auto run = RunLines(doc, {"SetWallDir 2", "StartWall 0,0", "EndWall 1000,0", "SetWallDir 1", "StartWall 0,500",
                             "EndWall 1000,500", "SetWallDir 3"});
   ASSERT_FALSE(run->bFailed()) << run->Reason();
   const auto walls = run->Of<CRWall>();
   ASSERT_EQ(walls.size(), 2u);
   EXPECT_EQ(walls[0]->nGetDir(), 2);
-  EXPECT_EQ(walls[1]->nGetDir(), 1);
+  EXPECT_EQ(walls[1]->nGetDir(), 2);
   EXPECT_EQ(doc.nGetCommonShort(2), 2);  // the project's default: as the first wall set it
 }
 
@@ -384,13 +386,41 @@ TEST_F(MacroWallTest, ALongRunShowsItsLinkingAndStopsOnEscape) {
   }
 }
 
-TEST_F(MacroWallTest, WrongArgumentCountsAreErrors) {
-  for (const char* line :
-       {"StartWall 0", "StartWall 0,0,1", "EndWall 1,2,3", "EndWall 1,2,3,4,5,6,7,8,9,10", "SetWallHeight 2400",
-        "Chimney 1,2,3,4,5,6", "NewWallTypeEx 0,1,2,3,\"abc\",1", "DeleteAllWallTypes now"}) {
-    auto run = RunLines(doc, {line});
-    EXPECT_TRUE(run->bFailed()) << line;
+// Too few arguments: the line is skipped and noted; more than a keyword
+// reads are not read, and the line is carried out.
+TEST_F(MacroWallTest, ArgumentCountsAsTheLanguageReadsThem) {
+  struct Case {
+    std::vector<std::string> lines;
+    size_t nWalls;
+    const char* note;
+  } cases[] = {
+      {{"StartWall 0", "EndWall 1000,0"}, 0, "1: skipped: expects at least 2 arguments, not 1"},
+      {{"StartWall 0,0,1", "EndWall 1000,0"}, 1, ""},
+      {{"StartWall 0,0", "EndWall 1000,0,3"}, 1, ""},
+      {{"StartWall 0,0", "EndWall 1000,0,0,2500,1,0,0,0,0,99"}, 1, ""},
+      {{"SetWallHeight 2400"}, 0, "1: skipped: expects at least 2 arguments, not 1"},
+      {{"Chimney 1,2,3,4,5,6"}, 0, "1: skipped: expects at least 7 arguments, not 6"},
+      {{"Chimney 0,0,0,500,500,3000,0"}, 4, ""},
+      {{"NewWallType 300,45,10"}, 0, "1: skipped: expects at least 4 arguments, not 3"},
+      {{"StartWall 0mm,0", "EndWall 1000mm,0"}, 1, "1: read as far as it goes: argument 1 \"0mm\" read as 0"},
+  };
+  for (const Case& c : cases) {
+    auto run = RunLines(doc, c.lines);
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    EXPECT_EQ(run->Of<CRWall>().size(), c.nWalls) << c.lines[0];
+    ASSERT_FALSE(run->Notes().empty() && *c.note) << c.lines[0];
+    if (*c.note) {
+      EXPECT_EQ(run->Notes()[0], c.note) << c.lines[0];
+    } else {
+      EXPECT_TRUE(run->Notes().empty()) << c.lines[0];
+    }
   }
+  // Wall types: a sixth argument without the extended four is not read.
+  auto types = RunLines(doc, {"NewWallTypeEx 0,100,2,3,\"abc\",1", "DeleteAllWallTypes now"});
+  ASSERT_FALSE(types->bFailed()) << types->Reason();
+  EXPECT_EQ(types->Notes(),
+            std::vector<std::string>{
+                "2: read as far as it goes: \"DeleteAllWallTypes\" takes no arguments; they are ignored"});
 }
 
 }  // namespace

@@ -106,11 +106,11 @@ TEST_F(TestRunTest, AScriptWithoutATestFindsNoErrors) {
 
 TEST_F(TestRunTest, MacroCasesCompareTheirProjectWithTheReference) {
   m_folder.Write("cases/good.vgt", "StartWall 0,0\nEndWall 1000,0,0,2500\n");
-  m_folder.Write("cases/bad.vgt", "LINE 0,0,1,0\nLINE 0,0\n");
+  m_folder.Write("cases/bad.vgt", "LINE 0,0,1,0\nLINE 0,0\x01\n");
   m_folder.Write("cases/drift.vgt", "LINE 0,0,2,0\n");
   m_folder.Write("cases/drift.org", "LineType 0, 1\nLine 0.00,0.00,1.00,0.00\n");
   // The failing case's reference is its error line.
-  m_folder.Write("cases/bad.err", "bad.vgt, line 2: expects 4 arguments, not 2\n");
+  m_folder.Write("cases/bad.err", "bad.vgt, line 2: is not a text file (byte 0x01)\n");
   // First run: write the reference of the good case from its result.
   m_folder.Write("macros.test", "[Instructions]\nCommand=MacroFile\n[Files]\nDirectory=cases\n");
   m_run.vRunScript(Path("macros.test"));
@@ -120,10 +120,25 @@ TEST_F(TestRunTest, MacroCasesCompareTheirProjectWithTheReference) {
   again.vRunScript(Path("macros.test"));
   ASSERT_EQ(again.GetErrors().GetSize(), 1) << again.sGetSummary().str();
   EXPECT_EQ(again.GetErrors()[0], "macros.test: Error in " + Path("cases/drift.vgt"));
-  EXPECT_EQ(CTempFolder::Read(m_folder / "cases/bad.uts"), "bad.vgt, line 2: expects 4 arguments, not 2\n");
+  EXPECT_EQ(CTempFolder::Read(m_folder / "cases/bad.uts"), "bad.vgt, line 2: is not a text file (byte 0x01)\n");
   // The good case's result is its project as macro text.
   EXPECT_NE(CTempFolder::Read(m_folder / "cases/good.uts").find("EndWall 1000.00,0.00,0.00,2500.00"),
             std::string::npos);
+}
+
+// A case whose lines are skipped or repaired runs; its result lists them as
+// comments after the project, so a reference catches a change in either.
+TEST_F(TestRunTest, MacroCasesListTheirSkippedLines) {
+  m_folder.Write("lenient.vgt", "LINE 0,0,1000mm,0\nLINE 0,0\nNOSUCH 1\n");
+  m_folder.Write("lenient.test", "[Instructions]\nCommand=MacroFile\n[Files]\nFile1=lenient.\n");
+  m_run.vRunScript(Path("lenient.test"));
+  const std::string result = CTempFolder::Read(m_folder / "lenient.uts");
+  EXPECT_NE(result.find("Line 0.00,0.00,1000.00,0.00\n"), std::string::npos) << result;
+  EXPECT_NE(result.find("; line 1: read as far as it goes: argument 3 \"1000mm\" read as 1000\n"
+                        "; line 2: skipped: expects 4 arguments, not 2\n"
+                        "; line 3: skipped: no keyword \"NOSUCH\" is known\n"),
+            std::string::npos)
+      << result;
 }
 
 TEST_F(TestRunTest, MacroCasesNamedInTheScript) {
