@@ -1,6 +1,11 @@
 // The exchange files of 1,000 trusses: written by the exchange driver and read
 // back (its sections and the design program's results, checked), beside
-// writing and reading the same bytes raw, file by file.
+// writing and reading the same bytes raw, file by file. Each side runs as one
+// command over all trusses, so the project folder's names are read once.
+// The raw write leaves out the atomic replacement (a temporary file, its
+// flush to disk and the rename) and the sections' text; the raw read leaves
+// out parsing the sections, the look-ups of files that are not there under
+// their exact names (the design code's own file) and applying the values.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +22,7 @@
 #include "exchange/design_result.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbw_geometry.h"
+#include "platform/folder_names.h"
 #include "platform/ini.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -110,13 +116,17 @@ BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReadExchangeFiles(benchmark::State& state) {
   CProject& p = Project();
-  for (auto _ : state)
+  for (auto _ : state) {
+    // One command over all trusses: the folder's names read once, as the
+    // command that reads the results back does.
+    const CRFolderNamesScope names;
     for (CRTruss* t : p.trusses) {
       vExchangeKbi(*t, p.pDoc.get(), false, 0, false);
       CRDesignResult r;
       CString why;
       if (!bReadDesignResults(*t, p.pDoc.get(), r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
     }
+  }
   state.SetItemsProcessed(state.iterations() * kTrusses);
 }
 BENCHMARK(BM_ReadExchangeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);

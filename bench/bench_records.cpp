@@ -1,4 +1,5 @@
-// Reading a project of trusses with their records: 10,000 trusses of 100 marks,
+// Reading a project of trusses with their records: 1,000, 10,000 and 100,000
+// trusses of 100 marks (so the time per truss shows how reading grows),
 // each mark's definition with its dead and live loads, bracing and 48
 // dimensions, each truss with manual load transfers, cut pieces and rim-joist
 // data; then every truss's members (chords) and connector plates from the
@@ -6,8 +7,10 @@
 // the same objects allocated (trusses with their record lists, transfers,
 // chords with their outlines, plates) and filled with values taken straight
 // from the same bytes and lines, without the archive, its version gates and
-// the steps after reading. One run gives both; their ratio is the cost of
-// reading a project over just making its objects.
+// the steps after reading (the design origins, the extra lengths and the load
+// transfer's stages, whose hand-made transfers are collected by receiver).
+// Both sides delete their objects outside the timing. One run gives both;
+// their ratio is the cost of reading a project over just making its objects.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -145,7 +148,7 @@ void BM_ReadTrussRecords(benchmark::State& state) {
   }
   vCounters(state, n);
 }
-BENCHMARK(BM_ReadTrussRecords)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTrussRecords)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Numbers of a comma list taken as they come, the least a reader must do.
 int nNumbers(const char* p, double* out, int nMax) {
@@ -240,7 +243,7 @@ void BM_ReadTrussRecordsRaw(benchmark::State& state) {
   }
   vCounters(state, n);
 }
-BENCHMARK(BM_ReadTrussRecordsRaw)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTrussRecordsRaw)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

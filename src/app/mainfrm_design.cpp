@@ -35,6 +35,7 @@
 #include "marks/truss_searches.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "platform/folder_names.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -764,11 +765,15 @@ void CMainFrame::vAddDesignCommands() {
       [this](const CRInputEvent&) {
         CVogDoc* pDoc = pGetActiveDocument();
         if (!pDoc) return;
-        for (CRTruss* t : SelectedTrusses(*pDoc)) {
-          vExchangeKbi(*t, pDoc, false, 0, false);
-          CRDesignResult result;
-          CString why;
-          bReadDesignResults(*t, pDoc, result, why);  // a refused file is logged and changes nothing
+        {
+          // The project folder's names are read once for all the trusses.
+          const CRFolderNamesScope names;
+          for (CRTruss* t : SelectedTrusses(*pDoc)) {
+            vExchangeKbi(*t, pDoc, false, 0, false);
+            CRDesignResult result;
+            CString why;
+            bReadDesignResults(*t, pDoc, result, why);  // a refused file is logged and changes nothing
+          }
         }
         vDeselect(*pDoc);
         vUpdateAllViews(*pDoc);

@@ -19,6 +19,7 @@
 
 #include "geometry/line.h"
 #include "platform/collections.h"
+#include "platform/folder_names.h"
 #include "platform/profile.h"
 #include "platform/tstring.h"
 
@@ -93,6 +94,10 @@ class CRKbiBatch {
   std::unique_ptr<CRCrossingIndex> m_pCrossings;
   std::map<std::string, int> m_values;
   bool m_bRunning = false;
+  // The folders' names are read once while the batch runs: a file missing
+  // under its exact name (the design code's own file, say) is not looked
+  // for through the whole project folder for every truss.
+  CRFolderNamesScope m_folderNames;
 };
 
 // Bits of the parts argument.

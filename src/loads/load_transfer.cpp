@@ -82,6 +82,8 @@ double dHeightOffset(const CRTruss&) { return 0; }
 
 CVogDoc* pDocOf(CVogDoc* pDoc) { return pDoc ? pDoc : pGetCurrentDoc(); }
 
+unsigned long long g_nTrussesVisited = 0;
+
 std::vector<CRTruss*> TransferTrussesOf(CVogDoc& doc) {
   std::vector<CRTruss*> out;
   if (const CObArray* pAll = doc.pGetTrussAr())
@@ -686,6 +688,7 @@ void vCollectIncoming(CVogDoc& doc, CRTruss& R, const CRTransferTargets& targets
   CRTrussLoads* L = R.pGetLoads();
   if (!L) return;
   for (CRTruss* S : TransferTrussesOf(doc)) {
+    ++g_nTrussesVisited;
     if (S == &R) continue;
     for (const CRTransferPair& pair : targets.GetTargets(S))
       if (pair.first == &R) L->m_aIncoming.emplace_back(pair.second, S, pntTransferPoint(&doc, *S, &R, pair.second));
@@ -739,6 +742,7 @@ int nCollectManualIn(CVogDoc& doc, CRTruss& R) {
   CRTransferSweep* pSweep = CRTransferSweep::pActive(doc);
   const std::vector<CRTruss*> all = pSweep ? std::vector<CRTruss*>() : TransferTrussesOf(doc);
   for (CRTruss* S : pSweep ? pSweep->ManualSources(&R) : all) {
+    ++g_nTrussesVisited;
     if (S == &R || !S->pGetLoads()) continue;
     for (const CRTransferData& t : S->pGetLoads()->m_aManual)
       if (t.m_pTruss == &R) {
@@ -781,6 +785,8 @@ bool bLoadsChanged(CVogDoc& doc, const CRTruss& R) {
   return false;
 }
 
+unsigned long long nTransferTrussesVisited() { return g_nTrussesVisited; }
+
 void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out) {
   const CRTrussLoads* L = truss.pGetLoads();
   if (!L) return;
@@ -819,6 +825,7 @@ void CRLoadTransferSweeps::vCollectTransfers(CVogDoc& doc, CRTruss& truss) {
   }
   // Only the sources whose pairs name the truss are looked at, in array order.
   for (CRTruss* S : pSweep->PairSources(&truss)) {
+    ++g_nTrussesVisited;
     if (S == &truss) continue;
     for (const CRTransferPair& pair : targets.GetTargets(S))
       if (pair.first == &truss)
@@ -860,6 +867,7 @@ constexpr short kMainTypeLongReach = 5;
 
 CRTransferSweep::CRTransferSweep(CVogDoc& doc) : m_pDoc(&doc), m_pOuter(g_pActiveSweep) {
   m_trusses = TransferTrussesOf(doc);
+  g_nTrussesVisited += m_trusses.size();
   m_nArraySize = doc.pGetTrussAr() ? static_cast<size_t>(doc.pGetTrussAr()->GetSize()) : 0;
   m_nLifeEvents = nTrussLifeEvents();
   m_order.reserve(m_trusses.size());

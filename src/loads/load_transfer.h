@@ -91,6 +91,11 @@ int nCollectManualIn(CVogDoc& doc, CRTruss& R);
 // within 10. With test flag 42 the finding is shown.
 bool bLoadsChanged(CVogDoc& doc, const CRTruss& R);
 
+// The trusses the transfer has looked at since the program started: every
+// source a collection of arriving transfers examined and every truss an
+// index of the trusses filed. A measure of the transfer's work, not of time.
+unsigned long long nTransferTrussesVisited();
+
 // Appends, once each, the trusses the truss hands load to or takes load from
 // (automatic and manual transfers).
 void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out);

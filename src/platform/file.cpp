@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/folder_names.h"
+
 CFile::CFile(const CString& path, UINT nOpenFlags) {
   CFileException error;
   if (!Open(path, nOpenFlags, &error)) throw error;
@@ -42,6 +44,7 @@ bool CFile::Open(const CString& path, UINT nOpenFlags, CFileException* pError) {
     if (pError) *pError = CFileException(CFileException::OsErrorToCause(errno), errno, path);
     return false;
   }
+  if (flags & O_CREAT) vNotePathEntry(path.str(), true);
   // Exclusive sharing: another holder of the file makes the open fail rather than wait.
   if ((nOpenFlags & 0x70) == shareExclusive && (nOpenFlags & 0x70) != 0) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -134,11 +137,14 @@ CString CFile::GetFileName() const {
 
 void CFile::Remove(const CString& path) {
   if (::unlink(path.c_str()) != 0) throw CFileException(CFileException::OsErrorToCause(errno), errno, path);
+  vNotePathEntry(path.str(), false);
 }
 
 void CFile::Rename(const CString& oldPath, const CString& newPath) {
   if (::rename(oldPath.c_str(), newPath.c_str()) != 0)
     throw CFileException(CFileException::OsErrorToCause(errno), errno, oldPath);
+  vNotePathEntry(oldPath.str(), false);
+  vNotePathEntry(newPath.str(), true);
 }
 
 UINT CMemFile::Read(void* lpBuf, UINT nCount) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/folder_names.h"
 #include "platform/ini.h"
 #include "platform/reports.h"
 
@@ -84,21 +85,6 @@ bool IsDirectory(const std::string& path) {
 bool Exists(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0;
-}
-
-// The name of the entry of `folder` that equals `name` without regard to case;
-// the smallest in byte order when several do, so the answer does not depend on
-// the directory's order.
-std::optional<std::string> EntryNoCase(const std::string& folder, const CString& name) {
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return std::nullopt;
-  std::optional<std::string> best;
-  while (dirent* e = readdir(dir)) {
-    if (name.CompareNoCase(e->d_name) != 0) continue;
-    if (!best || std::strcmp(e->d_name, best->c_str()) < 0) best = e->d_name;
-  }
-  closedir(dir);
-  return best;
 }
 
 std::string CurrentDirNative() {
@@ -189,7 +175,7 @@ CString sFindFileNoCase(const CString& folder, const CString& name) {
   std::string prefix = dir;
   if (!prefix.empty() && prefix.back() != '/') prefix += '/';
   if (Exists(prefix + name.str())) return CString(prefix + name.str());
-  const auto entry = EntryNoCase(dir, name);
+  const auto entry = FolderEntryNoCase(dir, name);
   if (!entry) return CString();
   return CString(prefix + *entry);
 }
@@ -202,7 +188,7 @@ CString sResolveNoCase(const CString& path) {
   const std::string head = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
   const CString name(slash == std::string::npos ? native : native.substr(slash + 1));
   if (name.IsEmpty()) return CString(native);
-  const auto entry = EntryNoCase(dir, name);
+  const auto entry = FolderEntryNoCase(dir, name);
   return CString(entry ? head + *entry : native);
 }
 
@@ -288,6 +274,7 @@ bool bWriteFileAtomic(const CString& path, std::string_view bytes) {
     unlink(temp.c_str());
     return false;
   }
+  vNoteFolderEntry(dir, base, true);
   // Make the rename itself durable.
   const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {

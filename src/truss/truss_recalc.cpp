@@ -66,18 +66,9 @@ void CRTruss::vRecalcTrusses(CObArray& array, int nKind) {
   if (pDoc->nGetCommonShort(72) != 0) {
     // Each stage for every truss before the next begins: a stage reads what
     // the earlier stages of all trusses made.
-    CRTrussStageServices* pStages = TRService<CRTrussStageServices>::Get();
-    // The stages end however the loop is left: an index of the trusses
-    // outliving its stages would serve trusses that are gone.
-    struct CStagesEnd {
-      CRTrussStageServices* p;
-      CVogDoc& doc;
-      ~CStagesEnd() {
-        if (p) p->vEndStages(doc);
-      }
-    } const end{pStages, *pDoc};
+    CRLoadStagesRun stages(TRService<CRTrussStageServices>::Get(), *pDoc);
     for (int nStage = -1; nStage <= 3; ++nStage) {
-      if (pStages) pStages->vBeginStage(*pDoc, nStage);
+      stages.vBegin(nStage);
       for (CRTruss* t : trusses) t->vLoadTransferStage(nStage, pDoc);
     }
   } else {

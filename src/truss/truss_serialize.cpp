@@ -18,6 +18,7 @@
 #include "truss/truss_pair.h"
 #include "truss/truss_roof_links.h"
 #include "truss/truss_services.h"
+#include "truss/truss_stage_services.h"
 
 namespace {
 
@@ -953,6 +954,11 @@ void CRTrussAr::Serialize(CArchive& ar) {
     if (p) read.push_back(static_cast<CRTruss*>(p));
   for (CRTruss* t : read) t->vSetExtraLength(*this);
   for (CRTruss* t : read) t->vReadOrigin(pDoc);
-  for (int nStage = 0; nStage <= 2; ++nStage)
+  // Each stage indexes the trusses once: they stand still while it runs, and
+  // without the index every truss read would look at every other.
+  CRLoadStagesRun stages(TRService<CRTrussStageServices>::Get(), *pDoc);
+  for (int nStage = 0; nStage <= 2; ++nStage) {
+    stages.vBegin(nStage);
     for (CRTruss* t : read) t->vLoadTransferStage(nStage, pDoc);
+  }
 }
