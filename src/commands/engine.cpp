@@ -32,8 +32,6 @@
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "platform/messages.h"
-#include "roof/roof_plane.h"
-#include "walls/wall.h"
 
 namespace {
 
@@ -50,16 +48,6 @@ CRCommandEngine& GetCommandEngine() {
 }
 
 CRCommandHost& GetCommandHost() { return GetCommandEngine(); }
-
-// The roof areas are filled only outside floor mode, on a project with a wall
-// and a roof plane for the areas to lie on.
-static bool bMayFillRoofAreas(UINT nID) {
-  if (!bNotFloorMode(nID)) return false;
-  CVogDoc* pDoc = pGetCommandDoc();
-  const CRWallAr* pWalls = pDoc->pGetWallAr();
-  const CRRoofPlaneAr* pPlanes = pDoc->pGetRoofPlaneAr();
-  return pWalls && pWalls->GetSize() > 0 && pPlanes && pPlanes->GetSize() > 0;
-}
 
 FnRoofAreaAnalysis pSetRoofAreaAnalysisHook(FnRoofAreaAnalysis fn) {
   FnRoofAreaAnalysis pOld = g_pfnRoofAreaAnalysis;
@@ -100,7 +88,7 @@ CRCommandEngine::CRCommandEngine() {
         vCancelCommand();
         if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && g_pfnRoofAreaAnalysis) g_pfnRoofAreaAnalysis(pDoc);
       },
-      &bMayFillRoofAreas, &bIsCurrentCommand);
+      &bNotFloorMode, &bIsCurrentCommand);
   // Last: the tools of the range that have a command of their own come before it.
   vAddBuildTools(m_table);
 }
