@@ -5,6 +5,8 @@
 
 #include "annotation/module_line.h"
 #include "document/vogdoc.h"
+#include "roof/truss_area.h"
+#include "walls/truss_macro_bas.h"
 
 #include "dialogs/groupmark_dlg.h"
 #include "dialogs/image_file.h"
@@ -17,6 +19,7 @@
 #include "dialogs/surface_sheet.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
+#include "dialogs/truss_macro_dlg.h"
 #include "dialogs/wall_sheet.h"
 
 CString CRAnnotationPropertyDialogs::sAskImageFile() { return ::sAskImageFile(QApplication::activeWindow()); }
@@ -70,3 +73,34 @@ bool CRSurfacePropertySheet::bRunSurfaceSheet(CRSurfaceSheetValues& values, CObA
 }
 
 bool CRLineTypeEditor::bEditLineTypes(int nSelected, int& nChosen) { return ::bEditLineTypes(nSelected, nChosen); }
+
+int CRTrussAreaMacroDialog::nRunForArea(CVogDoc* pDoc, const CRTrussArea& area, int /*nSelect*/, bool bFinishing,
+                                        int& nChosen) {
+  nChosen = -1;
+  CObArray candidates;
+  for (int i = 0; i < area.nGetCandidateCount(); ++i) candidates.Add(area.pGetCandidate(i));
+  // The dialog proposes the area type's remembered macro itself, as the area does.
+  CRTrussMacroDlg dlg(pDoc, QApplication::activeWindow());
+  dlg.vSetMode(2);
+  dlg.vLendMacros(candidates);
+  if (bFinishing) dlg.vSetFinishAtOnce();
+  const int nModal = static_cast<int>(dlg.DoModal());
+  const int nEnd = dlg.nGetEndCode() != 0 ? dlg.nGetEndCode() : nModal;
+  switch (nEnd) {
+    case kIdGuideNext:
+    case kIdGuideFinish:
+    case IDOK:
+      if (dlg.pGetChosen() == nullptr) return CRTrussArea::kAgain;
+      nChosen = dlg.nGetChosenIndex();
+      return nEnd == kIdGuideFinish ? CRTrussArea::kFinish : CRTrussArea::kNext;
+    case kIdGuideBack:
+      return CRTrussArea::kBack;
+    case CRTrussMacroDlg::kIdClose:
+      return CRTrussArea::kSkip;
+    case IDCANCEL:
+    case kIdGuideCancel:
+      return CRTrussArea::kCancel;
+    default:
+      return CRTrussArea::kAgain;
+  }
+}

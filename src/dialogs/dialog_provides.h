@@ -26,6 +26,14 @@ class CRSurfacePropertySheet final : public CRRoofDialogServices {
   bool bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) override;
 };
 
+// The truss-macro dialog over one area of the truss-area run: the area's
+// candidates shown in the handed-over mode, its buttons turned into the
+// area's result.
+class CRTrussAreaMacroDialog final : public CRTrussAreaDialogServices {
+ public:
+  int nRunForArea(CVogDoc* pDoc, const CRTrussArea& area, int nSelect, bool bFinishing, int& nChosen) override;
+};
+
 // The line-type editor (bEditLineTypes).
 class CRLineTypeEditor final : public CRLineTypeEditorServices {
  public:

@@ -274,17 +274,23 @@ CRTrussMacroDlg::CRTrussMacroDlg(CVogDoc* pDoc, QWidget* pParent)
 
 CRTrussMacroDlg::~CRTrussMacroDlg() {
   vDeleteMacros();
-  delete m_pChosen;
+  if (!m_bLent) delete m_pChosen;
 }
 
 void CRTrussMacroDlg::vDeleteMacros() {
-  for (CObject* p : m_aMacros) delete p;
+  if (!m_bLent)
+    for (CObject* p : m_aMacros) delete p;
   m_aMacros.RemoveAll();
 }
 
 void CRTrussMacroDlg::vTakeMacros(CObArray& macros) {
   m_aMacros.Append(macros);
   macros.RemoveAll();
+}
+
+void CRTrussMacroDlg::vLendMacros(const CObArray& macros) {
+  m_aMacros.Append(macros);
+  m_bLent = true;
 }
 
 CRTrussMacroBas* CRTrussMacroDlg::pGetChosen() {

@@ -93,6 +93,9 @@ class CRTrussMacroDlg : public CGGuideDlg, public CRtmCornerOwner {
   void vSetFinishAtOnce() { m_bFinishAtOnce = true; }
   // Appends the array's macros to the list (mode 2) and empties the array.
   void vTakeMacros(CObArray& macros);
+  // Shows the array's macros (mode 2) without owning them: the dialog deletes
+  // none of them and the chosen one stays the caller's.
+  void vLendMacros(const CObArray& macros);
   // Mode 1: the plane macro whose roof part this step is for.
   void vSetPartProvider(CRPlaneMacroBas* pProvider, int nPart) {
     m_pPartProvider = pProvider;
@@ -192,4 +195,5 @@ class CRTrussMacroDlg : public CGGuideDlg, public CRtmCornerOwner {
   CObArray m_aMacros;
   CRTrussMacroBas* m_pChosen = nullptr;
   bool m_bLoading = false;
+  bool m_bLent = false;
 };

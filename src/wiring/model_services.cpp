@@ -68,7 +68,6 @@ class CRFloorMacroMode final : public CRWallFloorServices {
 };
 
 // Subsystems the interfaces below wait for.
-constexpr const char* kTrussMacroDialog = "the truss-macro dialog (truss property dialogs)";
 
 }  // namespace
 
@@ -177,7 +176,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRWallViewServices>(kInstalledByProgram),
       ServiceState<CRWallFloorServices>(),
       ServiceState<CRMacroManagerServices>(kInstalledByProgram),
-      ServiceState<CRTrussAreaDialogServices>(kTrussMacroDialog),
+      ServiceState<CRTrussAreaDialogServices>(kInstalledByProgram),
       ServiceState<CRRoofTrussServices>(),
       ServiceState<CRRoofDialogServices>(kInstalledByProgram),
       ServiceState<CRRoofDrawingServices>(),

@@ -199,6 +199,7 @@ void vInstallDialogServices() {
   ProvideService<CRBracingDialogServices, CRBracingDialogs>();
   ProvideService<CRWallDialogServices, CRWallPropertySheet>();
   ProvideService<CRRoofDialogServices, CRSurfacePropertySheet>();
+  ProvideService<CRTrussAreaDialogServices, CRTrussAreaMacroDialog>();
   ProvideService<CRLineTypeEditorServices, CRLineTypeEditor>();
   ProvideService<CRTextTableServices, CRTextTables>();
   ProvideService<CRLineTypeBraceServices, CRBracingForLineTypes>();
