@@ -16,6 +16,7 @@
 #include "platform/string_ids.h"
 #include "util/fileutil.h"
 #include "util/format.h"
+#include "util/log.h"
 #include "util/pathutil.h"
 
 namespace fs = std::filesystem;
@@ -82,10 +83,11 @@ void CRAutosave::vExchangeSaveSettings(bool bStore, CRSaveSettings& s, CVogDoc* 
 bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath) {
   const fs::path target(sNativePath(sPath).str());
   const fs::path temp = target.string() + ".part";
+  const CString sTemp(temp.string().c_str());
   std::error_code ec;
   bool bWritten = false;
   try {
-    CFile file(CString(temp.string().c_str()), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
     CArchive ar(&file, CArchive::store);
     doc.Serialize(ar);
     if (doc.bLastSerializeFailed()) {
@@ -95,11 +97,15 @@ bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath) {
       ar.Close();
       file.Flush();
       file.Close();
-      fs::rename(temp, target, ec);
-      bWritten = !ec;
+      // The last safety copy stays until this one is whole.
+      CFile::Replace(sTemp, CString(target.string().c_str()));
+      bWritten = true;
     }
-  } catch (const CException&) {
-    // Reported below by the result: the autosave tries again next time.
+  } catch (const CException& e) {
+    // The autosave tries again next time; the log says why it could not now.
+    CString description;
+    e.GetErrorMessage(description);
+    vWriteLog(kLogLevelMiddle, "\tSafety copy not saved: " + description);
   }
   if (!bWritten) fs::remove(temp, ec);
   return bWritten;
@@ -107,19 +113,15 @@ bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath) {
 
 namespace {
 
-[[noreturn]] void vThrowFileError(const std::error_code& ec, const fs::path& path) {
-  throw CFileException(CFileException::OsErrorToCause(ec.value()), ec.value(), CString(path.string().c_str()));
-}
-
 void vRename(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec) vThrowFileError(ec, from);
+  CFile::Rename(CString(from.string().c_str()), CString(to.string().c_str()));
 }
 
 }  // namespace
 
-void vRotateBackups(const CString& sPath, int nKept) {
+void vRotateBackups(const CString& sPath, int nKept) { vRotateBackups(sPath, nKept, sPath); }
+
+void vRotateBackups(const CString& sPath, int nKept, const CString& sPrevious) {
   const CString sNative = sNativePath(sPath);
   const fs::path project(sNative.str());
   const CString sBase = sStripExtension(sNative);
@@ -149,12 +151,14 @@ void vRotateBackups(const CString& sPath, int nKept) {
   for (int i = nCount - 1; i >= 0; --i) {
     const int n = numbers[static_cast<size_t>(i)];
     if (i + 1 == nKept) {
-      if (!fs::remove(numbered(n), ec) && ec) vThrowFileError(ec, numbered(n));
+      CFile::Remove(CString(numbered(n).string().c_str()));
     } else {
       vRename(numbered(n), numbered(n + 1));
     }
   }
   const fs::path newest(CString::Formatted("%s.%s", sBase.c_str(), sExt.c_str()).str());
   if (fs::exists(newest, ec)) vRename(newest, numbered(1));
-  if (fs::exists(project, ec)) vRename(project, newest);
+  if (sPrevious.IsEmpty()) return;
+  const fs::path previous(sNativePath(sPrevious).str());
+  if (fs::exists(previous, ec)) vRename(previous, newest);
 }

@@ -5,9 +5,10 @@
 // reopen it after a crash. The project counts as saved by the autosave only
 // when the whole file was written.
 //
-// Numbered backups: before the document saves, the project file becomes
+// Numbered backups: when the document saves, the file it replaces becomes
 // base.X, the former base.X becomes base.1.X, and older ones move up one
-// number, the oldest beyond the number kept being deleted.
+// number, the oldest beyond the number kept being deleted. They move only
+// once the new file is whole, so a save that fails leaves them as they were.
 #pragma once
 
 #include <functional>
@@ -57,3 +58,7 @@ bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath);
 // Moves the project file aside as its newest backup and ages the older ones.
 // A rename or delete that fails raises CFileException.
 void vRotateBackups(const CString& sPath, int nKept);
+// As above, with sPrevious becoming the newest backup in place of the project
+// file: the file a save has just replaced, kept under a second name (empty:
+// none, the save made the project's first file).
+void vRotateBackups(const CString& sPath, int nKept, const CString& sPrevious);

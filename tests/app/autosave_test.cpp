@@ -9,6 +9,7 @@
 #include "app/placement.h"
 #include "app_fixture.h"
 #include "document/vogdoc.h"
+#include "platform/disk_faults.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
 
@@ -63,6 +64,38 @@ TEST_F(AutosaveTest, AFailedWriteLeavesTheProjectUnsaved) {
   EXPECT_EQ(doc.m_bChanged, 1) << "the next interval tries again";
   EXPECT_EQ(Listed(1), "") << "nothing to reopen after a crash";
   EXPECT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::failed);
+}
+
+TEST_F(AutosaveTest, AFaultyDiskNeverTakesTheLastSafetyCopy) {
+  CVogDoc doc;
+  Prepare(doc, m_folder / "p.vgp");
+  CRAutosave autosave = Every(1);
+  ASSERT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::saved);
+  const std::string good = CTempFolder::Read(m_folder / "p.$$$");
+  const long long nSize = static_cast<long long>(good.size());
+  struct Case {
+    const char* name;
+    CRDiskFaults faults;
+  };
+  Case cases[] = {{"a disk that fills in the middle", {}},
+                  {"a disk that fills one byte short of the end", {}},
+                  {"a read-only folder", {}},
+                  {"a rename that fails", {}}};
+  cases[0].faults.nFreeBytes = nSize / 2;
+  cases[1].faults.nFreeBytes = nSize - 1;
+  cases[2].faults.readOnlyFolders = {m_folder.Path().string()};
+  cases[3].faults.failingRenames = {m_folder / "p.$$$"};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.vSetChanged();
+    {
+      const CRDiskFaultScope scope(c.faults);
+      EXPECT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::failed);
+    }
+    EXPECT_EQ(CTempFolder::Read(m_folder / "p.$$$"), good);
+    EXPECT_FALSE(fs::exists(m_folder / "p.$$$.part"));
+    EXPECT_EQ(doc.m_bChanged, 1) << "the next interval tries again";
+  }
 }
 
 TEST_F(AutosaveTest, SkipsWhatNeedsNoSafetyCopy) {
