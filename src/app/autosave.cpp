@@ -12,6 +12,7 @@
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/string_ids.h"
 #include "util/fileutil.h"
@@ -34,22 +35,34 @@ CRAutosave::EResult CRAutosave::eTick(CVogDoc* pDoc, const std::function<void(bo
   // The interval restarts at every check, not at the last save.
   m_nCounter = 0;
   if (!m_bAutosave || m_nMinutes == 0 || !pDoc) return EResult::skipped;
-  if (!pDoc->m_bChanged || !pDoc->IsModified() || pDoc->GetPathName().IsEmpty()) return EResult::skipped;
+  const CString sTemp = pDoc->GetPathName().IsEmpty() ? CString() : sGetTempName(pDoc->GetPathName());
+  // Saved by the user since: the disk took the project, a later failure is news.
+  if (!pDoc->IsModified()) m_toldFailures.erase(sTemp.str());
+  if (!pDoc->m_bChanged || !pDoc->IsModified() || sTemp.IsEmpty()) return EResult::skipped;
   // Saving a safety copy is no reason to write the waiting exchange files.
   if (CRPendingNames* pPending = pDoc->pGetPendingList()) CRRewriteList(*pPending).vSkipNext();
   if (fnSaveOpenDocuments) fnSaveOpenDocuments();
   if (fnStatus) fnStatus(true);
-  const CString sTemp = sGetTempName(pDoc->GetPathName());
-  const bool bSaved = bWriteProjectCopy(*pDoc, sTemp);
+  CString sReason;
+  const bool bSaved = bWriteProjectCopy(*pDoc, sTemp, &sReason);
   if (bSaved) vAddAutosaveEntry(sTemp);
   if (fnStatus) fnStatus(false);
   if (!bSaved) {
     // The change is not safe anywhere yet: the next interval tries again.
+    vReportFailure(sTemp, sReason);
     return EResult::failed;
   }
+  m_toldFailures.erase(sTemp.str());
   pDoc->vSetChanged();
   pDoc->m_bChanged = 0;
   return EResult::saved;
+}
+
+void CRAutosave::vReportFailure(const CString& sCopy, const CString& sReason) {
+  // Marked before the box shows: the timer goes on under it, and a failure
+  // meanwhile must not open a second one.
+  if (!m_toldFailures.insert(sCopy.str()).second) return;
+  nMessageBoxDetail(kIdsSafetyCopyFailed, sReason, MB_OK | MB_ICONWARNING);
 }
 
 void CRAutosave::vExchangeSaveSettings(bool bStore, CRSaveSettings& s, CVogDoc* pDoc) {
@@ -80,12 +93,13 @@ void CRAutosave::vExchangeSaveSettings(bool bStore, CRSaveSettings& s, CVogDoc* 
   vSetSetting(SETTING_SAVE, 56, s.nBackupsKept);
 }
 
-bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath) {
+bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath, CString* pReason) {
   const fs::path target(sNativePath(sPath).str());
   const fs::path temp = target.string() + ".part";
   const CString sTemp(temp.string().c_str());
   std::error_code ec;
   bool bWritten = false;
+  CString description;
   try {
     CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
     CArchive ar(&file, CArchive::store);
@@ -93,6 +107,7 @@ bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath) {
     if (doc.bLastSerializeFailed()) {
       ar.Abort();
       file.Abort();
+      description = doc.sGetLastSaveError();
     } else {
       ar.Close();
       file.Flush();
@@ -102,12 +117,16 @@ bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath) {
       bWritten = true;
     }
   } catch (const CException& e) {
-    // The autosave tries again next time; the log says why it could not now.
-    CString description;
     e.GetErrorMessage(description);
-    vWriteLog(kLogLevelMiddle, "\tSafety copy not saved: " + description);
   }
-  if (!bWritten) fs::remove(temp, ec);
+  if (!bWritten) {
+    // The autosave tries again next time; the log says why it could not now.
+    // The file written apart is an inner step: the reason names the copy.
+    description.Replace(sTemp.c_str(), target.string().c_str());
+    vWriteLog(kLogLevelMiddle, "\tSafety copy not saved: " + description);
+    fs::remove(temp, ec);
+  }
+  if (pReason) *pReason = bWritten ? CString() : description;
   return bWritten;
 }
 

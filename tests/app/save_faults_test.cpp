@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autosave.h"
 #include "app/doc_questions.h"
 #include "app_fixture.h"
 #include "document/vogdoc.h"
@@ -156,6 +157,45 @@ TEST_F(FileSaveFaultsTest, ABackupThatCannotBeMadeIsToldAndTheSaveGoesOn) {
   EXPECT_NE(after.at("house.vgp"), before.at("house.vgp"));
   EXPECT_EQ(after.at("house.bak"), before.at("house.bak")) << "the backups did not move";
   EXPECT_EQ(after.size(), before.size()) << "no numbered backup and no half copy";
+}
+
+TEST_F(FileSaveFaultsTest, TheAutosaveOnAFaultyDiskKeepsEveryFileAndSaysSoOnce) {
+  vChangeAndSave("save 1");
+  CRAutosave& autosave = m_pFrame->GetAutosave();
+  autosave.m_bAutosave = 1;
+  autosave.m_nMinutes = 1;
+  // A change, then a minute of the frame's timer.
+  const auto changeAndWait = [this](const char* pszText) {
+    m_pDoc->vSetProjectText(2, pszText);
+    m_pDoc->vSetChanged();
+    m_pFrame->vOnAutosaveTimer();
+  };
+  changeAndWait("copy 1");
+  const auto before = FilesOf(m_saved.Path());
+  ASSERT_TRUE(before.count("house.$$$")) << "the safety copy beside the project";
+  ASSERT_TRUE(Messages().Records().empty());
+
+  m_pFrame->vSetMessageText("Ready");
+  CRDiskFaults faults;
+  faults.readOnlyFolders = {m_saved.Path().string()};
+  {
+    const CRDiskFaultScope scope(faults);
+    for (const char* pszText : {"copy 2", "copy 3", "copy 4"}) changeAndWait(pszText);
+  }
+  EXPECT_EQ(FilesOf(m_saved.Path()), before) << "project, safety copy, backup and lock as they were";
+  EXPECT_TRUE(m_pDoc->IsModified());
+  EXPECT_EQ(m_pFrame->sGetMessageText().str(), "Ready") << "the status bar's text comes back";
+  ASSERT_EQ(Messages().Records().size(), 1u) << "told once, not at every minute";
+  const std::string text = Messages().Records()[0].sText.str();
+  EXPECT_EQ(text.find("The safety copy of the project could not be saved."), 0u) << text;
+  EXPECT_NE(text.find(m_saved / "house.$$$"), std::string::npos) << text;
+  EXPECT_NE(text.find("Permission denied"), std::string::npos) << text;
+
+  // The folder takes files again: the next minute saves the copy, the project file waits for the user.
+  changeAndWait("copy 5");
+  EXPECT_NE(FilesOf(m_saved.Path()).at("house.$$$"), before.at("house.$$$"));
+  EXPECT_EQ(FilesOf(m_saved.Path()).at("house.vgp"), before.at("house.vgp"));
+  EXPECT_EQ(Messages().Records().size(), 1u);
 }
 
 }  // namespace save_faults_app_test

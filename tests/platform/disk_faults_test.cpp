@@ -94,6 +94,8 @@ TEST(DiskFaultsTest, ReadOnlyFilesFailingRenamesAndMissingLinks) {
   // A file nobody may write counts as read-only, for the superuser too.
   chmod(target.c_str(), 0444);
   EXPECT_TRUE(CFile::IsReadOnly(sTarget));
+  EXPECT_EQ(CFile::ReadOnlyError(sTarget), EACCES);
+  EXPECT_EQ(CFile::ReadOnlyError(sSource), 0);
   EXPECT_FALSE(CFile::IsReadOnly(CString((folder / "missing").c_str())));
   EXPECT_FALSE(CFile::IsReadOnly(CString(folder.Path().c_str()))) << "a folder is no read-only file";
 }
