@@ -12,10 +12,12 @@
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/string_ids.h"
 #include "util/fileutil.h"
 #include "util/format.h"
+#include "util/log.h"
 #include "util/pathutil.h"
 
 namespace fs = std::filesystem;
@@ -33,22 +35,34 @@ CRAutosave::EResult CRAutosave::eTick(CVogDoc* pDoc, const std::function<void(bo
   // The interval restarts at every check, not at the last save.
   m_nCounter = 0;
   if (!m_bAutosave || m_nMinutes == 0 || !pDoc) return EResult::skipped;
-  if (!pDoc->m_bChanged || !pDoc->IsModified() || pDoc->GetPathName().IsEmpty()) return EResult::skipped;
+  const CString sTemp = pDoc->GetPathName().IsEmpty() ? CString() : sGetTempName(pDoc->GetPathName());
+  // Saved by the user since: the disk took the project, a later failure is news.
+  if (!pDoc->IsModified()) m_toldFailures.erase(sTemp.str());
+  if (!pDoc->m_bChanged || !pDoc->IsModified() || sTemp.IsEmpty()) return EResult::skipped;
   // Saving a safety copy is no reason to write the waiting exchange files.
   if (CRPendingNames* pPending = pDoc->pGetPendingList()) CRRewriteList(*pPending).vSkipNext();
   if (fnSaveOpenDocuments) fnSaveOpenDocuments();
   if (fnStatus) fnStatus(true);
-  const CString sTemp = sGetTempName(pDoc->GetPathName());
-  const bool bSaved = bWriteProjectCopy(*pDoc, sTemp);
+  CString sReason;
+  const bool bSaved = bWriteProjectCopy(*pDoc, sTemp, &sReason);
   if (bSaved) vAddAutosaveEntry(sTemp);
   if (fnStatus) fnStatus(false);
   if (!bSaved) {
     // The change is not safe anywhere yet: the next interval tries again.
+    vReportFailure(sTemp, sReason);
     return EResult::failed;
   }
+  m_toldFailures.erase(sTemp.str());
   pDoc->vSetChanged();
   pDoc->m_bChanged = 0;
   return EResult::saved;
+}
+
+void CRAutosave::vReportFailure(const CString& sCopy, const CString& sReason) {
+  // Marked before the box shows: the timer goes on under it, and a failure
+  // meanwhile must not open a second one.
+  if (!m_toldFailures.insert(sCopy.str()).second) return;
+  nMessageBoxDetail(kIdsSafetyCopyFailed, sReason, MB_OK | MB_ICONWARNING);
 }
 
 void CRAutosave::vExchangeSaveSettings(bool bStore, CRSaveSettings& s, CVogDoc* pDoc) {
@@ -79,47 +93,54 @@ void CRAutosave::vExchangeSaveSettings(bool bStore, CRSaveSettings& s, CVogDoc* 
   vSetSetting(SETTING_SAVE, 56, s.nBackupsKept);
 }
 
-bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath) {
+bool bWriteProjectCopy(CVogDoc& doc, const CString& sPath, CString* pReason) {
   const fs::path target(sNativePath(sPath).str());
   const fs::path temp = target.string() + ".part";
+  const CString sTemp(temp.string().c_str());
   std::error_code ec;
   bool bWritten = false;
+  CString description;
   try {
-    CFile file(CString(temp.string().c_str()), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
     CArchive ar(&file, CArchive::store);
     doc.Serialize(ar);
     if (doc.bLastSerializeFailed()) {
       ar.Abort();
       file.Abort();
+      description = doc.sGetLastSaveError();
     } else {
       ar.Close();
       file.Flush();
       file.Close();
-      fs::rename(temp, target, ec);
-      bWritten = !ec;
+      // The last safety copy stays until this one is whole.
+      CFile::Replace(sTemp, CString(target.string().c_str()));
+      bWritten = true;
     }
-  } catch (const CException&) {
-    // Reported below by the result: the autosave tries again next time.
+  } catch (const CException& e) {
+    e.GetErrorMessage(description);
   }
-  if (!bWritten) fs::remove(temp, ec);
+  if (!bWritten) {
+    // The autosave tries again next time; the log says why it could not now.
+    // The file written apart is an inner step: the reason names the copy.
+    description.Replace(sTemp.c_str(), target.string().c_str());
+    vWriteLog(kLogLevelMiddle, "\tSafety copy not saved: " + description);
+    fs::remove(temp, ec);
+  }
+  if (pReason) *pReason = bWritten ? CString() : description;
   return bWritten;
 }
 
 namespace {
 
-[[noreturn]] void vThrowFileError(const std::error_code& ec, const fs::path& path) {
-  throw CFileException(CFileException::OsErrorToCause(ec.value()), ec.value(), CString(path.string().c_str()));
-}
-
 void vRename(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec) vThrowFileError(ec, from);
+  CFile::Rename(CString(from.string().c_str()), CString(to.string().c_str()));
 }
 
 }  // namespace
 
-void vRotateBackups(const CString& sPath, int nKept) {
+void vRotateBackups(const CString& sPath, int nKept) { vRotateBackups(sPath, nKept, sPath); }
+
+void vRotateBackups(const CString& sPath, int nKept, const CString& sPrevious) {
   const CString sNative = sNativePath(sPath);
   const fs::path project(sNative.str());
   const CString sBase = sStripExtension(sNative);
@@ -149,12 +170,14 @@ void vRotateBackups(const CString& sPath, int nKept) {
   for (int i = nCount - 1; i >= 0; --i) {
     const int n = numbers[static_cast<size_t>(i)];
     if (i + 1 == nKept) {
-      if (!fs::remove(numbered(n), ec) && ec) vThrowFileError(ec, numbered(n));
+      CFile::Remove(CString(numbered(n).string().c_str()));
     } else {
       vRename(numbered(n), numbered(n + 1));
     }
   }
   const fs::path newest(CString::Formatted("%s.%s", sBase.c_str(), sExt.c_str()).str());
   if (fs::exists(newest, ec)) vRename(newest, numbered(1));
-  if (fs::exists(project, ec)) vRename(project, newest);
+  if (sPrevious.IsEmpty()) return;
+  const fs::path previous(sNativePath(sPrevious).str());
+  if (fs::exists(previous, ec)) vRename(previous, newest);
 }

@@ -78,7 +78,11 @@ bool CRAppDocDialogs::bChooseExportFile(const CString& sDefExt, const CString& s
 bool bDocExportViewerPackage(CVogDoc& doc, const CString& path) {
   CVogDoc::CRPackageResult result;
   if (!doc.vExportViewerPackage(path, &result)) return false;
-  if (!result.failedSteps.IsEmpty() || !result.bWritten) nMessageBox(kIdsPackageZipFailed, MB_OK | MB_ICONWARNING);
+  // A package that could not be written says why (a package of that name stays as it was).
+  if (!result.bWritten && !result.sReason.IsEmpty())
+    nMessageBoxDetail(kIdsPackageZipFailed, result.sReason, MB_OK | MB_ICONWARNING);
+  else if (!result.failedSteps.IsEmpty() || !result.bWritten)
+    nMessageBox(kIdsPackageZipFailed, MB_OK | MB_ICONWARNING);
   return result.bWritten;
 }
 

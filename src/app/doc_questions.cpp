@@ -38,10 +38,7 @@ void CRProjectSaveAsDlg::OnAccepted() {
 
 // ---------------------------------------------------------------- the questions
 
-namespace {
-
-// The backup's failure is told and the save goes on; the save's failure is told.
-bool bReportSave(const CVogDoc& doc, bool bSaved) {
+bool bDocReportSave(const CVogDoc& doc, bool bSaved) {
   if (!doc.sGetBackupError().IsEmpty()) {
     CString text;
     text.Format(kIdsBackupFailed, doc.sGetBackupError());
@@ -51,6 +48,8 @@ bool bReportSave(const CVogDoc& doc, bool bSaved) {
   if (!bSaved) nMessageBoxDetail(kIdsSaveFailed, doc.sGetLastSaveError(), MB_OK | MB_ICONERROR);
   return bSaved;
 }
+
+namespace {
 
 void vUpdateViews(CVogDoc& doc) {
   if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->vUpdateAllViews(doc);
@@ -74,7 +73,7 @@ bool bDocSaveModified(CVogDoc& doc, QWidget* pParent) {
 
 bool bDocFileSave(CVogDoc& doc, QWidget* pParent) {
   if (doc.bSaveNeedsNewPath()) return bDocFileSaveAs(doc, pParent);
-  const bool bSaved = bReportSave(doc, doc.vSaveProject());
+  const bool bSaved = bDocReportSave(doc, doc.vSaveProject());
   if (bSaved) doc.vStampGeneralKbi();
   return bSaved;
 }
@@ -84,7 +83,7 @@ bool bDocFileSaveAs(CVogDoc& doc, QWidget* pParent) {
   if (dialog.DoModal() != IDOK) return false;
   const CString path = dialog.GetPathName();
   if (path.IsEmpty()) return false;
-  const bool bSaved = bReportSave(doc, doc.bSaveAs(path, dialog.nGetChosenKey()));
+  const bool bSaved = bDocReportSave(doc, doc.bSaveAs(path, dialog.nGetChosenKey()));
   vUpdateViews(doc);
   if (bSaved) doc.vStampGeneralKbi();
   return bSaved;

@@ -39,6 +39,10 @@ bool bDocSaveModified(CVogDoc& doc, QWidget* pParent = nullptr);
 // reported and the save goes on; a failed save is reported. True when saved.
 bool bDocFileSave(CVogDoc& doc, QWidget* pParent = nullptr);
 
+// Tells the user what came of a save: a backup that could not be made (the
+// save went on) and a save that failed, with the reason. Answers bSaved.
+bool bDocReportSave(const CVogDoc& doc, bool bSaved);
+
 // The save-as command: the dialog, then the save in the chosen format under
 // the new path (the lock moves with it). False when cancelled or failed.
 bool bDocFileSaveAs(CVogDoc& doc, QWidget* pParent = nullptr);

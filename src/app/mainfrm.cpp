@@ -626,7 +626,7 @@ void CMainFrame::vCloseAll(Qt::KeyboardModifiers keys) {
       }
     // A refused question (or a failed save) stops the whole command.
     if (!bShift && !bDocSaveModified(*pDoc, this)) return;
-    if (bSave && !pDoc->vSaveProject()) return;
+    if (bSave && !bDocReportSave(*pDoc, pDoc->vSaveProject())) return;
     if (bShift) pDoc->SetModifiedFlag(false);
     m_pApp->vCloseDocument(pDoc);
   }

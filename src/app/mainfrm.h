@@ -113,7 +113,9 @@ class CMainFrame : public QMainWindow {
   // One minute of the autosave timer.
   void vOnAutosaveTimer();
   CRAutosave& GetAutosave() { return m_Autosave; }
-  void vRotateBackups(const CString& sPath) { ::vRotateBackups(sPath, m_Autosave.m_nBackupsKept); }
+  void vRotateBackups(const CString& sPath, const CString& sPrevious) {
+    ::vRotateBackups(sPath, m_Autosave.m_nBackupsKept, sPrevious);
+  }
   void vRebuildRecentMenu();
   // The menu bar from a menu resource: the plan windows' menu (3071) while
   // one is active, else the default menu (3072).

@@ -7,6 +7,7 @@
 #include <QCursor>
 
 #include "app/doc_frames.h"
+#include "app/doc_questions.h"
 #include "app/mainfrm.h"
 #include "dialogs/new_dlg.h"
 #include "document/doc_new.h"
@@ -96,7 +97,7 @@ bool CMainFrame::bSaveAsNewProject() {
   // The old project goes back into its archive when it came from one and the
   // settings or the user say so; it is saved first, so the archive holds it whole.
   const bool bArchiveOld = doc.bArchiveOnClose(1, sOldFolder, sOldName, sOldArchive);
-  if (bArchiveOld) doc.vSaveProject();
+  if (bArchiveOld) bDocReportSave(doc, doc.vSaveProject());
   const bool bCopyDesign = bDesignFiles && dialog.m_bWithDesignFiles != 0;
   if (bDesignFiles) vSetSetting(kSettingTypeMainFrame, kSettingCopyDesignFiles, bCopyDesign ? 1 : 0);
 
@@ -115,7 +116,7 @@ bool CMainFrame::bSaveAsNewProject() {
     // The project stays what it was: the old path and its texts.
     vRenameProjectTexts(doc, sNewName, sOldName);
     doc.SetPathName(sOldPath);
-    nMessageBoxText(doc.sGetLastSaveError(), MB_OK | MB_ICONERROR);
+    bDocReportSave(doc, false);
     return false;
   }
   doc.m_bArchiveOnClose[0] = doc.m_bArchiveOnClose[1] = 0;

@@ -33,10 +33,12 @@ class CRDocShellServices {
   virtual bool bAppendCodeOption() = 0;
   // The program quits with the exit code.
   virtual void vQuitApplication(int nExitCode) = 0;
-  // The numbered backups of a project path rotated before a save
-  // (CMainFrame::vRotateBackups); raises the framework's file exception when a
-  // rename or delete fails.
-  virtual void vRotateBackups(const CString& sPath) = 0;
+  // The numbered backups of a project path rotated when a save has put its
+  // new file in place (CMainFrame::vRotateBackups): sPrevious, the file the
+  // save replaced kept under a second name, becomes the newest backup (empty:
+  // there was none). Raises the framework's file exception when a rename or
+  // delete fails.
+  virtual void vRotateBackups(const CString& sPath, const CString& sPrevious) = 0;
   // Whether a test flag of the main frame is set.
   virtual bool bTestFlag(int nFlag) = 0;
   // The value of a test flag of the main frame; a shell that only knows
@@ -59,7 +61,7 @@ class CRNoDocShell : public CRDocShellServices {
   void vRemoveTempSave(const CString&) override {}
   bool bAppendCodeOption() override { return false; }
   void vQuitApplication(int) override {}
-  void vRotateBackups(const CString&) override {}
+  void vRotateBackups(const CString&, const CString&) override {}
   bool bTestFlag(int) override { return false; }
   void vSetStatusText(const CString&) override {}
   void vPostCommand(UINT) override {}

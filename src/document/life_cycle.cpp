@@ -1,8 +1,6 @@
 // The document's life cycle beyond opening: the work after a project was read,
 // the undo and redo commands, and the recording calls the commands use.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "document/version_table.h"
 #include "model/display_items.h"
 #include "platform/exceptions.h"
+#include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -102,10 +101,21 @@ void CDocLifeCycle::vAfterOpen() {
 
 bool CDocLifeCycle::bSaveAs(const CString& path, int nVersionKey) {
   const CString sOldPath = Doc().GetPathName();
+  const CString sOldTitle = Doc().GetTitle();
+  const auto nOldKey = m_pData->m_nSaveVersionKey;
+  const auto nOldKey2 = m_pData->m_nSaveVersionKey2;
   m_pData->m_nSaveVersionKey = nVersionKey;
   m_pData->m_nSaveVersionKey2 = nVersionKey;
   Doc().SetPathName(path, true);
-  const bool bSaved = vSaveProject();
+  if (!vSaveProject()) {
+    // Nothing was saved: the project stays where and what it was, its lock and
+    // temporary save with it, and the next save-as offers the format it had.
+    m_pData->m_nSaveVersionKey = nOldKey;
+    m_pData->m_nSaveVersionKey2 = nOldKey2;
+    Doc().SetPathName(sOldPath, false);
+    Doc().vSetTitleEx(sOldTitle, true);
+    return false;
+  }
   // The design statuses come from the exchange files beside the new path.
   if (auto* p = pDocService<CRDocTrussServices>()) {
     const CRCurrentDocScope scope(&Doc());
@@ -116,7 +126,7 @@ bool CDocLifeCycle::bSaveAs(const CString& path, int nVersionKey) {
     if (m_pLockFile) Doc().vReleaseLock(sOldPath);
   }
   if (!m_pLockFile) Doc().vTakeLock(path);
-  return bSaved;
+  return true;
 }
 
 namespace {
@@ -136,7 +146,6 @@ void CDocLifeCycle::vSkipNextQuotationExport() { g_bSkipQuotationExport = true; 
 bool CDocLifeCycle::vSaveProject() {
   const CString path = Doc().GetPathName();
   m_sBackupError.Empty();
-  if (path.Find('.') >= 0) m_sBackupError = Doc().sBackupBeforeSave(path);
   const CString sIni = sGetProgramIni();
   if (nGetIniInt("Quote", "AutoExport", 0, sIni.c_str()) == 1) {
     if (g_bSkipQuotationExport)
@@ -154,7 +163,8 @@ bool CDocLifeCycle::vSaveProject() {
       }
     }
   }
-  return Doc().OnSaveDocument(path);
+  // The backup is made by the write, once the new file is whole.
+  return Doc().bWriteProjectFile(path, path.Find('.') >= 0 && Doc().bMakesBackups());
 }
 
 void CDocLifeCycle::vStampGeneralKbi() {
@@ -233,11 +243,7 @@ bool CDocLifeCycle::bPathInUnpackFolder() const {
 
 bool CDocLifeCycle::bPathIsReadOnly() const {
   const CString& path = Doc().GetPathName();
-  if (path.IsEmpty()) return false;
-  const std::string native = sNativePath(path).str();
-  std::error_code error;
-  if (!std::filesystem::exists(native, error)) return false;
-  return access(native.c_str(), W_OK) != 0;
+  return !path.IsEmpty() && CFile::IsReadOnly(sNativePath(path));
 }
 
 CString CDocLifeCycle::sGetSaveAsName() const {

@@ -370,7 +370,7 @@ void CDocFile::vTemplateFile(const CString& path, bool bWrite) {
   // Written beside the target and renamed over it once complete; a fault of
   // an earlier save says nothing about this one.
   m_sSaveError.Empty();
-  const CString sTemp = sMakeSaveTempFile(sNative);
+  const CString sTemp = sMakeSaveTempFile(sNative, "tmp");
   if (sTemp.IsEmpty()) {
     const CFileException error(CFileException::OsErrorToCause(errno), errno, sNative);
     vLogFileOpenError("Trying to write %s, cause = %d, OsError = %d", error);
@@ -385,7 +385,7 @@ void CDocFile::vTemplateFile(const CString& path, bool bWrite) {
     ar.Close();
     file.Flush();
     file.Close();
-    vReplaceWithTemp(sTemp, sNative);
+    CFile::Replace(sTemp, sNative);
   } catch (...) {
     std::error_code ec;
     std::filesystem::remove(std::filesystem::path(sTemp.str()), ec);
@@ -404,33 +404,72 @@ void CDocFile::vLogFileOpenError(const char* pszFormat, const CFileException& er
 
 // ---------------------------------------------------------------- saving
 
-CString CDocFile::sMakeSaveTempFile(const CString& sNativeTarget) {
+CString CDocFile::sMakeSaveTempFile(const CString& sNativeTarget, const char* pszExtension) {
   const std::filesystem::path target(sNativeTarget.str());
   const CString folder = target.has_parent_path() ? CString(target.parent_path().string()) : CString(".");
-  return sMakeTempFile(CString("." + target.filename().string() + "."), "tmp", folder);
+  return sMakeTempFile(CString("." + target.filename().string() + "."), pszExtension, folder);
 }
 
-void CDocFile::vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarget) {
-  namespace fs = std::filesystem;
+namespace {
+
+void vRemoveQuietly(const CString& sNative) {
+  if (sNative.IsEmpty()) return;
   std::error_code ec;
-  const fs::path target(sNativeTarget.str());
-  // The saved file keeps the permissions of the one it replaces.
-  const fs::perms perms = fs::exists(target, ec) ? fs::status(target, ec).permissions()
-                                                 : fs::perms::owner_read | fs::perms::owner_write |
-                                                       fs::perms::group_read | fs::perms::others_read;
-  fs::permissions(fs::path(sTemp.str()), perms, ec);
-  CFile::Rename(sTemp, sNativeTarget);
+  std::filesystem::remove(std::filesystem::path(sNative.str()), ec);
 }
 
-bool CDocFile::OnSaveDocument(const CString& path) {
+CString sErrorText(const CException& e) {
+  CString text;
+  e.GetErrorMessage(text);
+  return text;
+}
+
+}  // namespace
+
+CString CDocFile::sKeepAside(const CString& sNativeTarget) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(sNativeTarget.str()), ec)) return CString();
+  const CString sAside = sMakeSaveTempFile(sNativeTarget, "old");
+  if (sAside.IsEmpty()) {
+    m_sBackupError = sErrorText(CFileException(CFileException::OsErrorToCause(errno), errno, sNativeTarget)).Left(127);
+    return CString();
+  }
+  try {
+    // A second name costs no room on the disk; a copy where the file system has none.
+    vRemoveQuietly(sAside);
+    try {
+      CFile::Link(sNativeTarget, sAside);
+    } catch (const CFileException&) {
+      CFile::Copy(sNativeTarget, sAside);
+    }
+  } catch (const CException& e) {
+    vRemoveQuietly(sAside);
+    CString text = sErrorText(e);
+    text.Replace(sAside.c_str(), sNativeTarget.c_str());
+    m_sBackupError = text.Left(127);
+    return CString();
+  }
+  return sAside;
+}
+
+bool CDocFile::OnSaveDocument(const CString& path) { return bWriteProjectFile(path, false); }
+
+bool CDocFile::bWriteProjectFile(const CString& path, bool bBackups) {
   const CString sNative = sNativePath(path);
-  const CString sTemp = sMakeSaveTempFile(sNative);
+  m_sSaveError.Empty();
+  // A file marked read-only is never replaced, whoever saves.
+  if (const int nReadOnly = CFile::ReadOnlyError(sNative)) {
+    const CFileException error(CFileException::OsErrorToCause(nReadOnly), nReadOnly, sNative);
+    vReportError(false, &error);
+    return false;
+  }
+  const CString sTemp = sMakeSaveTempFile(sNative, "tmp");
   if (sTemp.IsEmpty()) {
     const CFileException error(CFileException::OsErrorToCause(errno), errno, sNative);
     vReportError(false, &error);
     return false;
   }
-  bool bSaved = false;
+  bool bWritten = false;
   m_bDeferTempSaveRemoval = true;
   try {
     CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
@@ -443,17 +482,32 @@ bool CDocFile::OnSaveDocument(const CString& path) {
       ar.Close();
       file.Flush();
       file.Close();
-      vReplaceWithTemp(sTemp, sNative);
-      bSaved = true;
+      bWritten = true;
     }
   } catch (const CException& e) {
-    // Writing the last buffer, closing or renaming failed.
+    // Writing the last buffer or closing failed.
     vReportError(false, &e);
   }
   m_bDeferTempSaveRemoval = false;
+  // The backups move only once the new file is whole: the file it replaces
+  // keeps a second name until then, and a save that fails leaves every
+  // backup as it was.
+  const CString sPrevious = bWritten && bBackups ? sKeepAside(sNative) : CString();
+  bool bSaved = false;
+  if (bWritten) {
+    try {
+      CFile::Replace(sTemp, sNative);
+      bSaved = true;
+    } catch (const CException& e) {
+      vReportError(false, &e);
+    }
+  }
+  if (bSaved && bBackups && m_sBackupError.IsEmpty()) m_sBackupError = Doc().sBackupBeforeSave(path, sPrevious);
+  vRemoveQuietly(sPrevious);
   if (!bSaved) {
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(sTemp.str()), ec);
+    vRemoveQuietly(sTemp);
+    // The user knows the project, not the file the save writes first.
+    m_sSaveError.Replace(sTemp.c_str(), sNative.c_str());
     return false;
   }
   if (auto* pShell = TRService<CRDocShellServices>::Get()) pShell->vRemoveTempSave(Doc().GetPathName());

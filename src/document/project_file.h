@@ -8,8 +8,14 @@ class CDocFile : public virtual CDocState {
  public:
   // Writes the project to a temporary file beside the path and renames it over
   // the path only when the whole write succeeded; a failed write is reported,
-  // leaves the previous file as it was and the document modified.
+  // leaves the previous file as it was and the document modified. A file
+  // marked read-only is not replaced.
   bool OnSaveDocument(const CString& path);
+  // As OnSaveDocument; with bBackups the file replaced becomes the newest of
+  // the numbered backups (sBackupBeforeSave) once the new file stands in its
+  // place, so that a failed save moves no backup. A backup that cannot be
+  // made is in sGetBackupError and the save goes on.
+  bool bWriteProjectFile(const CString& path, bool bBackups);
 
   // Project file.
   void vSerializeProject(CArchive& ar);
@@ -45,8 +51,11 @@ class CDocFile : public virtual CDocState {
   void vWritePreview(CArchive& ar, int nPicture);
   void vReportError(bool bLoading, const CException* pException);
   // A new empty file beside the target that a save writes before renaming it over the target.
-  static CString sMakeSaveTempFile(const CString& sNativeTarget);
-  static void vReplaceWithTemp(const CString& sTemp, const CString& sNativeTarget);
+  static CString sMakeSaveTempFile(const CString& sNativeTarget, const char* pszExtension);
+  // A second name beside the target for the file a save is about to replace
+  // (a hard link, else a copy); empty when there is none or, with the reason
+  // in m_sBackupError, when none could be made.
+  CString sKeepAside(const CString& sNativeTarget);
 
  protected:
   CDocFile() = default;

@@ -1,5 +1,6 @@
 #include "document/project_folders.h"
 
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -114,18 +115,6 @@ EArchiveOnClose eArchiveOnCloseMode() {
 // ---------------------------------------------------------------- the document's files
 
 void CDocFolders::vTakeLock(const CString& path) {
-  auto* pLock = new CFile;
-  CFileException error;
-  if (!pLock->Open(sNativePath(sGetLockPath(path)),
-                   CFile::modeCreate | CFile::modeReadWrite | CFile::shareDenyWrite | CFile::typeBinary, &error)) {
-    // Another workstation holds it, or the folder is read-only: the lock is not taken.
-    delete pLock;
-    CString description;
-    error.GetErrorMessage(description);
-    vWriteLog(kLogLevelMiddle, "\tProject lock not taken: " + description);
-    return;
-  }
-  m_pLockFile = pLock;
   CString user;
   if (auto* pProject = pDocService<CRDocProjectServices>()) user = pProject->sGetSignedInUser();
   if (user.IsEmpty()) user = " ";
@@ -135,14 +124,37 @@ void CDocFolders::vTakeLock(const CString& path) {
   localtime_r(&now, &local);
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
   const CString text = user + "\r\n" + stamp;
+
+  const CString sLock = sNativePath(sGetLockPath(path));
+  const fs::path lock(sLock.str());
+  const CString sFolder = lock.has_parent_path() ? CString(lock.parent_path().string()) : CString(".");
+  const CString sTemp = sMakeTempFile(CString("." + lock.filename().string() + "."), "tmp", sFolder);
+  auto* pLock = new CFile;
   try {
-    m_pLockFile->Write(text.c_str(), static_cast<UINT>(text.GetByteLength()));
-    m_pLockFile->Flush();
+    if (sTemp.IsEmpty()) throw CFileException(CFileException::OsErrorToCause(errno), errno, sLock);
+    {
+      CFile file(sTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+      file.Write(text.c_str(), static_cast<UINT>(text.GetByteLength()));
+      file.Flush();
+      file.Close();
+    }
+    CFile::Replace(sTemp, sLock);
+    CFileException error;
+    if (!pLock->Open(sLock, CFile::modeReadWrite | CFile::shareDenyWrite | CFile::typeBinary, &error)) throw error;
   } catch (const CException& e) {
+    // Another workstation holds it, the folder is read-only or the disk full:
+    // the lock is not taken, and no half-written one is left.
+    delete pLock;
+    if (!sTemp.IsEmpty()) {
+      std::error_code ec;
+      fs::remove(fs::path(sTemp.str()), ec);
+    }
     CString description;
     e.GetErrorMessage(description);
-    vWriteLog(kLogLevelMiddle, "\tProject lock not written: " + description);
+    vWriteLog(kLogLevelMiddle, "\tProject lock not taken: " + description);
+    return;
   }
+  m_pLockFile = pLock;
 }
 
 void CDocFolders::vReleaseLock(const CString& path) {
@@ -231,12 +243,16 @@ CString CDocFolders::sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode,
                         Doc().sGetProjectDir(), nPaperCode, bHasPaper);
 }
 
-CString CDocFolders::sBackupBeforeSave(const CString& path) {
+bool CDocFolders::bMakesBackups() const {
+  return nGetSetting(5, 50) != 0 && pDocService<CRDocShellServices>() != nullptr;
+}
+
+CString CDocFolders::sBackupBeforeSave(const CString& path, const CString& sPrevious) {
   if (!nGetSetting(5, 50)) return CString();
   auto* pShell = pDocService<CRDocShellServices>();
   if (!pShell) return CString();
   try {
-    pShell->vRotateBackups(path);
+    pShell->vRotateBackups(path, sPrevious);
   } catch (const CException& e) {
     CString description;
     e.GetErrorMessage(description);

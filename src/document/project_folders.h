@@ -46,6 +46,8 @@ class CDocFolders : public virtual CDocState {
   void vSetArchiveOnClose(CString sArchivePath);
 
   // ---- Project files and folders.
+  // The lock file is written apart and renamed into place, so it is never
+  // found half-written; when it cannot be made the lock is not taken.
   void vTakeLock(const CString& path);
   void vReleaseLock(const CString& path);
   bool bHoldsLock() const { return m_pLockFile != nullptr; }
@@ -54,10 +56,13 @@ class CDocFolders : public virtual CDocState {
   CString sGetNotes2File() const;
   CString sGetWebLinkFile(bool bSecond) const;
   static CString sGetPdfFolderPattern(bool bViewer);
-  // Before a save: the numbered backups of the path rotated when setting
-  // (5, 50) asks for it. Answers the error text (at most 127 characters) the
+  // Whether a save keeps numbered backups: setting (5, 50) and a shell that makes them.
+  bool bMakesBackups() const;
+  // The numbered backups of the path rotated, sPrevious (the file the save
+  // replaced, kept aside under a second name; empty when there was none)
+  // becoming the newest. Answers the error text (at most 127 characters) the
   // caller shows with string 62143; the save goes on either way.
-  CString sBackupBeforeSave(const CString& path);
+  CString sBackupBeforeSave(const CString& path, const CString& sPrevious);
 
   // ---- Folders and output paths: a project from a viewer package takes them
   // from its unpack folder.

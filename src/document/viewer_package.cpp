@@ -3,6 +3,7 @@
 // design files it carries.
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -64,14 +65,21 @@ void vRemoveUnpackTree(const fs::path& folder) {
   HeldFolders().erase(it);
 }
 
-// Collects what the zip reader reports while a package is opened.
+// Collects what the zip reader reports while a package is opened, and what
+// the zip writer reports while one is built (passed on to the log installed
+// before, pNext, as well).
 CString g_sZipReport;
 class CRZipReport : public CRZipLog {
  public:
+  explicit CRZipReport(CRZipLog* pNext = nullptr) : m_pNext(pNext) {}
   void vWriteLine(const CString& line) override {
     if (!g_sZipReport.IsEmpty()) g_sZipReport += "; ";
     g_sZipReport += line;
+    if (m_pNext) m_pNext->vWriteLine(line);
   }
+
+ private:
+  CRZipLog* m_pNext;
 };
 
 // A bare file name from a text of the project or a seam: anything that would
@@ -127,6 +135,32 @@ class CRWorkFolder {
 };
 
 CString sOf(const fs::path& p) { return CString(p.string().c_str()); }
+
+// Puts the package built apart in the place of the target: copied into a file
+// beside the target and renamed over it once whole. A target marked
+// read-only is left alone. False, and why in sReason, when it stays as it was.
+bool bInstallPackage(const fs::path& built, const fs::path& target, CString& sReason) {
+  const CString sTarget = sOf(target);
+  const auto fail = [&](const CException& e) {
+    e.GetErrorMessage(sReason);
+    return false;
+  };
+  if (const int nReadOnly = CFile::ReadOnlyError(sTarget))
+    return fail(CFileException(CFileException::OsErrorToCause(nReadOnly), nReadOnly, sTarget));
+  const CString sFolder = target.has_parent_path() ? sOf(target.parent_path()) : CString(".");
+  const CString sTemp = sMakeTempFile(CString("." + target.filename().string() + "."), "tmp", sFolder);
+  if (sTemp.IsEmpty()) return fail(CFileException(CFileException::OsErrorToCause(errno), errno, sTarget));
+  try {
+    CFile::Copy(sOf(built), sTemp);
+    CFile::Replace(sTemp, sTarget);
+  } catch (const CFileException& e) {
+    std::error_code ec;
+    fs::remove(fs::path(sTemp.str()), ec);
+    // Told as the package's: the user knows the package, not the file written first.
+    return fail(CFileException(e.m_cause, e.m_lOsError, sTarget));
+  }
+  return true;
+}
 
 // Adds the items, relative to the folder, to the existing package.
 bool bAddToPackage(const CString& sPackage, const fs::path& folder, const CStringArray& items) {
@@ -304,13 +338,20 @@ CVogDoc::CRPackageResult CDocPackage::vCreateViewerPackage(const CString& sPacka
   if (auto* pProject = pDocService<CRDocProjectServices>()) pProject->vCheckSignatures(Doc());
   if (pPrint) Doc().vSetCommonString(24, pPrint->sGetLogoName(Doc()));
 
-  const fs::path package(sNativePath(sPackage).str());
-  const std::string name = package.stem().string();
+  // The package is built whole in a work folder of its own and only then
+  // takes the place of a package of that name, which stays as it was when
+  // anything before fails.
+  const fs::path target(sNativePath(sPackage).str());
+  const std::string name = target.stem().string();
   CRWorkFolder work;
   if (name.empty() || !work.bOk()) {
     result.failedSteps.Add("no folder to build the package in");
     return result;
   }
+  const fs::path package = work.Path() / target.filename();
+  g_sZipReport.Empty();
+  CRZipReport report(TRService<CRZipLog>::Get());
+  const TRServiceScope<CRZipLog> collecting(&report);
   const fs::path project = work.Path() / (name + ".vgp");
   {
     const CRPackageModeScope mode(*m_pData, bKeepBackground, bUseLayers);
@@ -318,22 +359,31 @@ CVogDoc::CRPackageResult CDocPackage::vCreateViewerPackage(const CString& sPacka
     CFile file;
     CFileException error;
     if (!file.Open(sOf(project), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) {
-      m_sSaveError = error.m_strFileName;
+      error.GetErrorMessage(m_sSaveError);
+      result.sReason = m_sSaveError;
       return result;
     }
     const bool bFull = m_bFullSave != 0;
     m_bFullSave = 1;
-    {
+    try {
       CArchive ar(&file, CArchive::store);
       Doc().Serialize(ar);
-      if (m_bSerializeFailed)
+      if (m_bSerializeFailed) {
         ar.Abort();
-      else
+      } else {
+        // The last buffer and the close may still meet a full disk.
         ar.Close();
+        file.Close();
+      }
+    } catch (const CException& e) {
+      m_bSerializeFailed = true;
+      e.GetErrorMessage(m_sSaveError);
     }
     m_bFullSave = bFull ? 1 : 0;
-    file.Close();
-    if (m_bSerializeFailed) return result;
+    if (m_bSerializeFailed) {
+      result.sReason = m_sSaveError;
+      return result;
+    }
   }
   Doc().vSetChanged();
 
@@ -346,10 +396,10 @@ CVogDoc::CRPackageResult CDocPackage::vCreateViewerPackage(const CString& sPacka
     zip.m_bRemoveFirst = TRUE;
     if (!zip.bZip()) {
       result.failedSteps.Add("project");
+      result.sReason = g_sZipReport;
       return result;
     }
   }
-  result.bWritten = true;
   std::error_code ec;
 
   // Design files, with their prices taken out and checked gone.
@@ -372,8 +422,6 @@ CVogDoc::CRPackageResult CDocPackage::vCreateViewerPackage(const CString& sPacka
     }
     if (bPricesLeft) {
       // A package must never carry prices: nothing is handed out.
-      fs::remove(package, ec);
-      result.bWritten = false;
       result.failedSteps.Add("prices could not be removed from the design files");
       return result;
     }
@@ -392,6 +440,7 @@ CVogDoc::CRPackageResult CDocPackage::vCreateViewerPackage(const CString& sPacka
     }
     if (!bAddToPackage(sOf(package), fs::path(sNativePath(sProjectDir).str()), items)) {
       result.failedSteps.Add("signatures");
+      result.sReason = g_sZipReport;
       return result;
     }
   }
@@ -456,5 +505,6 @@ CVogDoc::CRPackageResult CDocPackage::vCreateViewerPackage(const CString& sPacka
     }
     if (!bAddToPackage(sOf(package), pdfFolder, items)) result.failedSteps.Add("PDF drawings");
   }
+  result.bWritten = bInstallPackage(package, target, result.sReason);
   return result;
 }

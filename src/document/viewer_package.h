@@ -31,13 +31,16 @@ class CDocPackage : public virtual CDocState {
   // the next name too when a link, a file or another user's folder stands there.
   static CString sGetUnpackFolder(const CString& sPackage);
   // What a package creation came to: expected and found PDF drawings for the
-  // options dialog; false when the package was not written.
+  // options dialog; false when the package was not written (a package of
+  // that name then stays as it was), and why for the user.
   struct CRPackageResult {
     bool bWritten = false;
+    CString sReason;
     int nPdfExpected = 0;
     int nPdfFound = 0;
     CStringArray failedSteps;  // each failed zip step's catalogue text (message 62031)
   };
+  // The package is built whole apart and then takes the place of the file.
   CRPackageResult vCreateViewerPackage(const CString& sPackage, bool bKeepBackground, bool bUseLayers,
                                        const CString& sPdfFolder);
 

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "platform/disk_faults.h"
 #include "platform/folder_names.h"
 
 CFile::CFile(const CString& path, UINT nOpenFlags) {
@@ -39,7 +41,16 @@ bool CFile::Open(const CString& path, UINT nOpenFlags, CFileException* pError) {
     flags |= O_CREAT;
     if (!(nOpenFlags & modeNoTruncate)) flags |= O_TRUNC;
   }
-  const int fd = ::open(path.c_str(), flags, 0666);
+  int fault = 0;
+  if ((nOpenFlags & 3) != modeRead) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+      fault = nDiskFaultOnOpenForWrite(path.str());
+    else if (nOpenFlags & modeCreate)
+      fault = nDiskFaultOnCreate(path.str());
+  }
+  const int fd = fault ? -1 : ::open(path.c_str(), flags, 0666);
+  if (fault) errno = fault;
   if (fd < 0) {
     if (pError) *pError = CFileException(CFileException::OsErrorToCause(errno), errno, path);
     return false;
@@ -91,15 +102,18 @@ UINT CFile::Read(void* lpBuf, UINT nCount) {
 
 void CFile::Write(const void* lpBuf, UINT nCount) {
   const auto* p = static_cast<const char*>(lpBuf);
+  int fault = 0;
+  const UINT nWritable = static_cast<UINT>(nDiskFaultWritable(nCount, &fault));
   UINT done = 0;
-  while (done < nCount) {
-    const ssize_t n = ::write(m_fd, p + done, nCount - done);
+  while (done < nWritable) {
+    const ssize_t n = ::write(m_fd, p + done, nWritable - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowOsError(errno);
     }
     done += static_cast<UINT>(n);
   }
+  if (nWritable < nCount) ThrowOsError(fault);
 }
 
 ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {
@@ -135,17 +149,67 @@ CString CFile::GetFileName() const {
   return CString(slash == std::string::npos ? s : s.substr(slash + 1));
 }
 
+namespace {
+
+[[noreturn]] void vThrowPathError(int err, const CString& path) {
+  throw CFileException(CFileException::OsErrorToCause(err), err, path);
+}
+
+}  // namespace
+
 void CFile::Remove(const CString& path) {
-  if (::unlink(path.c_str()) != 0) throw CFileException(CFileException::OsErrorToCause(errno), errno, path);
+  if (const int fault = nDiskFaultOnRemove(path.str())) vThrowPathError(fault, path);
+  if (::unlink(path.c_str()) != 0) vThrowPathError(errno, path);
   vNotePathEntry(path.str(), false);
 }
 
 void CFile::Rename(const CString& oldPath, const CString& newPath) {
-  if (::rename(oldPath.c_str(), newPath.c_str()) != 0)
-    throw CFileException(CFileException::OsErrorToCause(errno), errno, oldPath);
+  if (const int fault = nDiskFaultOnRename(oldPath.str(), newPath.str())) vThrowPathError(fault, oldPath);
+  if (::rename(oldPath.c_str(), newPath.c_str()) != 0) vThrowPathError(errno, oldPath);
   vNotePathEntry(oldPath.str(), false);
   vNotePathEntry(newPath.str(), true);
 }
+
+void CFile::Link(const CString& existingPath, const CString& newPath) {
+  if (const int fault = nDiskFaultOnLink(existingPath.str(), newPath.str())) vThrowPathError(fault, newPath);
+  if (::link(existingPath.c_str(), newPath.c_str()) != 0) vThrowPathError(errno, newPath);
+  vNotePathEntry(newPath.str(), true);
+}
+
+void CFile::Replace(const CString& newFile, const CString& target) {
+  // The file keeps the permissions of the one it replaces; a new one is
+  // readable by all, not private as a temporary file.
+  struct stat st {};
+  const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  ::chmod(newFile.c_str(), mode);
+  Rename(newFile, target);
+}
+
+void CFile::Copy(const CString& from, const CString& to) {
+  try {
+    CFile source(from, modeRead | typeBinary);
+    CFile copy(to, modeCreate | modeWrite | typeBinary);
+    std::vector<char> buffer(1 << 16);
+    while (const UINT n = source.Read(buffer.data(), static_cast<UINT>(buffer.size()))) copy.Write(buffer.data(), n);
+    copy.Flush();
+    copy.Close();
+  } catch (const CException&) {
+    ::unlink(to.c_str());
+    vNotePathEntry(to.str(), false);
+    throw;
+  }
+}
+
+int CFile::ReadOnlyError(const CString& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return 0;
+  if (bDiskFaultReadOnlyFile(path.str())) return EACCES;
+  // No write permission for anybody marks the file read-only, also for the superuser.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  return ::access(path.c_str(), W_OK) != 0 ? errno : 0;
+}
+
+bool CFile::IsReadOnly(const CString& path) { return ReadOnlyError(path) != 0; }
 
 UINT CMemFile::Read(void* lpBuf, UINT nCount) {
   const size_t avail = m_pos < m_data.size() ? m_data.size() - m_pos : 0;

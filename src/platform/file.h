@@ -57,6 +57,20 @@ class CFile {
   // File-system helpers that raise CFileException on failure.
   static void Remove(const CString& path);
   static void Rename(const CString& oldPath, const CString& newPath);
+  // A second name for an existing file (a hard link); newPath must not exist.
+  static void Link(const CString& existingPath, const CString& newPath);
+  // Renames a file written apart over the target, giving it the target's
+  // permissions (or 0644 when there is no target).
+  static void Replace(const CString& newFile, const CString& target);
+  // Writes a copy of a file (made or emptied) and syncs it; a copy cut short
+  // is removed.
+  static void Copy(const CString& from, const CString& to);
+  // An existing file this user may not write, or that nobody may write (a
+  // file marked read-only, which is left alone even by the superuser).
+  static bool IsReadOnly(const CString& path);
+  // Why such a file may not be written (EACCES, EROFS ...); 0 when it may,
+  // or when there is no such file.
+  static int ReadOnlyError(const CString& path);
 
  protected:
   [[noreturn]] void ThrowOsError(int err) const;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/disk_faults.h"
 #include "platform/folder_names.h"
 #include "platform/ini.h"
 #include "platform/reports.h"
@@ -221,6 +222,10 @@ CString sMakeTempFile(const CString& prefix, const CString& extension, const CSt
   if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
   const std::string suffix = ext.empty() ? std::string() : "." + ext;
   std::string templ = dir + prefix.str() + "XXXXXX" + suffix;
+  if (const int fault = nDiskFaultOnCreate(templ)) {
+    errno = fault;
+    return CString();
+  }
   const int fd = mkstemps(templ.data(), static_cast<int>(suffix.size()));
   if (fd < 0) return CString();
   close(fd);
@@ -255,9 +260,13 @@ bool bWriteFileAtomic(const CString& path, std::string_view bytes) {
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temp =
       (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + "." + base + ".XXXXXX";
+  if (nDiskFaultOnCreate(temp) != 0) return false;
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = fchmod(fd, mode) == 0;
+  int fault = 0;
+  const size_t nWritable = nDiskFaultWritable(bytes.size(), &fault);
+  ok = ok && nWritable == bytes.size();
   for (size_t done = 0; ok && done < bytes.size();) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
@@ -269,7 +278,7 @@ bool bWriteFileAtomic(const CString& path, std::string_view bytes) {
   }
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  ok = ok && nDiskFaultOnRename(temp, target) == 0 && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     unlink(temp.c_str());
     return false;

@@ -9,8 +9,10 @@
 #include "app/placement.h"
 #include "app_fixture.h"
 #include "document/vogdoc.h"
+#include "platform/disk_faults.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ class AutosaveTest : public apptest::ShellTest {
   std::string Listed(int n) const {
     return sGetIniString("Autosave", CString::Formatted("File%d", n), "", Program().c_str()).str();
   }
+  // The messages the autosave shows, answered and recorded.
+  CRScriptedMessages m_messages;
 };
 
 TEST_F(AutosaveTest, SavesTheChangedProjectEveryIntervalAndListsIt) {
@@ -63,6 +67,93 @@ TEST_F(AutosaveTest, AFailedWriteLeavesTheProjectUnsaved) {
   EXPECT_EQ(doc.m_bChanged, 1) << "the next interval tries again";
   EXPECT_EQ(Listed(1), "") << "nothing to reopen after a crash";
   EXPECT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::failed);
+}
+
+TEST_F(AutosaveTest, AFaultyDiskNeverTakesTheLastSafetyCopy) {
+  CVogDoc doc;
+  Prepare(doc, m_folder / "p.vgp");
+  CRAutosave autosave = Every(1);
+  ASSERT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::saved);
+  const std::string good = CTempFolder::Read(m_folder / "p.$$$");
+  const long long nSize = static_cast<long long>(good.size());
+  struct Case {
+    const char* name;
+    CRDiskFaults faults;
+  };
+  Case cases[] = {{"a disk that fills in the middle", {}},
+                  {"a disk that fills one byte short of the end", {}},
+                  {"a read-only folder", {}},
+                  {"a rename that fails", {}}};
+  cases[0].faults.nFreeBytes = nSize / 2;
+  cases[1].faults.nFreeBytes = nSize - 1;
+  cases[2].faults.readOnlyFolders = {m_folder.Path().string()};
+  cases[3].faults.failingRenames = {m_folder / "p.$$$"};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.vSetChanged();
+    {
+      const CRDiskFaultScope scope(c.faults);
+      EXPECT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::failed);
+    }
+    EXPECT_EQ(CTempFolder::Read(m_folder / "p.$$$"), good);
+    EXPECT_FALSE(fs::exists(m_folder / "p.$$$.part"));
+    EXPECT_EQ(doc.m_bChanged, 1) << "the next interval tries again";
+  }
+  // One failure after the other: the user hears of the first only, with its reason.
+  ASSERT_EQ(m_messages.Records().size(), 1u);
+  const CRMessageRecord& told = m_messages.Records()[0];
+  EXPECT_EQ(told.nStringId, kIdsSafetyCopyFailed);
+  const std::string text = told.sText.str();
+  EXPECT_EQ(text.find("The safety copy of the project could not be saved."), 0u) << text;
+  EXPECT_NE(text.find(m_folder / "p.$$$: No space left on device"), std::string::npos) << text;
+  EXPECT_EQ(text.find(".part"), std::string::npos) << "the file written apart is no concern of the user: " << text;
+}
+
+TEST_F(AutosaveTest, AFailingSafetyCopyIsToldOnceUntilTheProjectIsSafe) {
+  CVogDoc doc;
+  Prepare(doc, m_folder / "p.vgp");
+  CRAutosave autosave = Every(1);
+  CRDiskFaults full;
+  full.nFreeBytes = 0;
+  // The ticks of the timer, each after a change, and what the user is told.
+  const auto failTwice = [&]() {
+    const CRDiskFaultScope scope(full);
+    for (int i = 0; i < 2; ++i) {
+      doc.vSetChanged();
+      EXPECT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::failed);
+    }
+  };
+  failTwice();
+  ASSERT_EQ(m_messages.Records().size(), 1u) << "the first failure is told";
+  EXPECT_EQ(m_messages.Records()[0].nType, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+  failTwice();
+  EXPECT_EQ(m_messages.Records().size(), 1u) << "told once, not at every interval";
+
+  // A safety copy saved: the next failure is news.
+  doc.vSetChanged();
+  ASSERT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::saved);
+  failTwice();
+  EXPECT_EQ(m_messages.Records().size(), 2u);
+
+  // The user saved the project: so is the next.
+  doc.SetModifiedFlag(false);
+  EXPECT_EQ(autosave.eTick(&doc, nullptr, nullptr), CRAutosave::EResult::skipped);
+  failTwice();
+  EXPECT_EQ(m_messages.Records().size(), 3u);
+
+  // Another project failing is told; the first is still not told again.
+  CVogDoc other;
+  Prepare(other, m_folder / "q.vgp");
+  {
+    const CRDiskFaultScope scope(full);
+    EXPECT_EQ(autosave.eTick(&other, nullptr, nullptr), CRAutosave::EResult::failed);
+  }
+  ASSERT_EQ(m_messages.Records().size(), 4u);
+  EXPECT_NE(m_messages.Records()[3].sText.str().find(m_folder / "q.$$$"), std::string::npos);
+  failTwice();
+  EXPECT_EQ(m_messages.Records().size(), 4u);
+  EXPECT_TRUE(fs::exists(m_folder / "p.$$$")) << "the copy saved in between stays";
+  EXPECT_FALSE(fs::exists(m_folder / "q.$$$"));
 }
 
 TEST_F(AutosaveTest, SkipsWhatNeedsNoSafetyCopy) {

@@ -47,11 +47,11 @@ class CRProgramShell : public CRDocShellServices {
   }
   bool bAppendCodeOption() override { return bGetOption(14); }
   void vQuitApplication(int nExitCode) override { QApplication::exit(nExitCode); }
-  void vRotateBackups(const CString& sPath) override {
+  void vRotateBackups(const CString& sPath, const CString& sPrevious) override {
     if (CMainFrame* pFrame = pMainFrame())
-      pFrame->vRotateBackups(sPath);
+      pFrame->vRotateBackups(sPath, sPrevious);
     else
-      ::vRotateBackups(sPath, nGetSetting(5, kSettingBackupsKept));
+      ::vRotateBackups(sPath, nGetSetting(5, kSettingBackupsKept), sPrevious);
   }
   bool bTestFlag(int nFlag) override { return nWidgetTestFlag(nFlag) != 0; }
   int nGetTestFlag(int nFlag) override { return nWidgetTestFlag(nFlag); }
