@@ -56,6 +56,7 @@ bool CRCommand::bCursorInView() {
 void CRCommand::vDrawXorLine(const CGPoint& a, const CGPoint& b) { vDrawXorPolyline({a, b}); }
 
 void CRCommand::vSetUndoAllowed(bool bAllowed) {
+  m_bHoldsUndo = !bAllowed;
   if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->m_bUndoAllowed = bAllowed ? 1 : 0;
 }
 

@@ -105,7 +105,13 @@ CRCommandEngine::~CRCommandEngine() {
 
 void CRCommandEngine::vSetCommand(CRCommand* pCommand) {
   vEnsureInputFilter();
+  // A command replaced while it holds undo back (its object half entered and
+  // then left as it was) gives the permission up with its end; a command
+  // taking over that holds it already (it cleared it while being made) keeps it.
+  const bool bReleased = m_pCommand && m_pCommand->bHoldsUndo() && !(pCommand && pCommand->bHoldsUndo());
   delete m_pCommand;
+  if (bReleased)
+    if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->m_bUndoAllowed = 1;
   m_pCommand = pCommand ? pCommand : new CRCommand;
   CVogView* pView = pActivePlanView();
   m_pCommand->vSetView(pView);
