@@ -13,6 +13,7 @@
 #include "commands/cmd_sel.h"
 #include "commands/command.h"
 #include "commands/engine.h"
+#include "commands/tool_entry.h"
 #include "document/undo.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
@@ -65,11 +66,20 @@ TEST_F(CommandFaultProgramTest, TheTrussCommandsOptionIsGreyedWithItsReason) {
   const CRItemState state = m_pFrame->GetCommandState(ID_CMD_TOGGLE);
   EXPECT_FALSE(state.bEnabled);
   EXPECT_EQ(state.sReason, sLoadString(IDS_TRUSS_SHEET_LATER));
+  m_pFrame->vOnCommand(ID_REFRESH_VIEW);
   if (QAction* pOption = m_pFrame->pGetCommandAction(ID_CMD_TOGGLE)) {
-    m_pFrame->vOnCommand(ID_REFRESH_VIEW);
     EXPECT_FALSE(pOption->isEnabled());
     EXPECT_EQ(pOption->statusTip(), QString::fromUtf8(sLoadString(IDS_TRUSS_SHEET_LATER).c_str()));
   }
+  // The option's button on the command bar, where the user meets it.
+  auto* pBar = dynamic_cast<CRToolEntry*>(GetCommandEngine().pGetCommandBar());
+  ASSERT_NE(pBar, nullptr);
+  QAction* pButton = nullptr;
+  for (QAction* p : pBar->actions())
+    if (p->data().toUInt() == ID_CMD_TOGGLE) pButton = p;
+  ASSERT_NE(pButton, nullptr);
+  EXPECT_FALSE(pButton->isEnabled());
+  EXPECT_EQ(pButton->toolTip(), QString::fromUtf8(sLoadString(IDS_TRUSS_SHEET_LATER).c_str()));
 }
 
 // Ending after an unexpected error: Yes to the report asks first about each

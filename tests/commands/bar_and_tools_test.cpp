@@ -13,6 +13,7 @@
 #include "harness.h"
 #include "model/command_ids.h"
 #include "platform/string_ids.h"
+#include "util/format.h"
 #include "widgets/menus.h"
 
 namespace cmdtest {
@@ -172,6 +173,49 @@ TEST_F(BarTest, TipsComeFromTheRunningCommand) {
   };
   Engine().vSetCommand(new CNoTip);
   EXPECT_EQ(m_pBar->sGetToolTip(ID_CMD_ESCAPE), CString());
+}
+
+// A command that leaves its option unused and says why.
+class COptionLaterCmd : public CRCommand {
+ public:
+  bool bInUse(UINT nID) const override { return nID != ID_CMD_TOGGLE && nID != ID_CMD_STEP_BACK; }
+  UINT nGetMessageID(UINT nID) const override { return nID == ID_CMD_TOGGLE ? IDS_TRUSS_SHEET_LATER : nID; }
+};
+
+// The bar greys the buttons the running command does not use; the greyed
+// option carries the reason its command gives as its tips, and a click on it
+// posts nothing. Another command brings the buttons back.
+TEST_F(BarTest, ButtonsTheCommandDoesNotUseAreGreyedWithTheirReason) {
+  const auto action = [this](UINT nID) -> QAction* {
+    for (QAction* p : m_pBar->actions())
+      if (p->data().toUInt() == nID) return p;
+    return nullptr;
+  };
+  QAction* pOption = action(ID_CMD_TOGGLE);
+  QAction* pStepBack = action(ID_CMD_STEP_BACK);
+  QAction* pEscape = action(ID_CMD_ESCAPE);
+  ASSERT_TRUE(pOption && pStepBack && pEscape);
+  Engine().vSetCommand(new COptionLaterCmd);
+  m_pBar->vUpdateButtonStates(Engine().Commands());
+  EXPECT_FALSE(pOption->isEnabled());
+  EXPECT_FALSE(pStepBack->isEnabled());
+  EXPECT_TRUE(pEscape->isEnabled());
+  const QString sReason = QString::fromUtf8(sLoadString(IDS_TRUSS_SHEET_LATER).c_str());
+  ASSERT_FALSE(sReason.isEmpty());
+  EXPECT_EQ(pOption->toolTip(), sReason);
+  EXPECT_EQ(pOption->statusTip(), sReason);
+  pOption->hover();
+  EXPECT_EQ(pOption->toolTip(), sReason) << "a hover keeps the reason";
+  pOption->trigger();
+  EXPECT_EQ(Engine().nPendingCount(), 0u) << "the greyed option posts nothing";
+
+  class CAllInUse : public CRCommand {
+    bool bInUse(UINT) const override { return true; }
+  };
+  Engine().vSetCommand(new CAllInUse);
+  m_pBar->vUpdateButtonStates(Engine().Commands());
+  EXPECT_TRUE(pOption->isEnabled());
+  EXPECT_TRUE(pOption->statusTip().isEmpty());
 }
 
 using ToolTest = CommandHarness;
