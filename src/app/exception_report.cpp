@@ -6,7 +6,12 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
+#include "app/doc_questions.h"
+#include "app/mainfrm.h"
+#include "app/vogapp.h"
+#include "document/vogdoc.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "platform/object.h"
@@ -51,6 +56,20 @@ bool bReportException(const CString& sType, const CString& sAddress) {
   return false;
 }
 
+bool bSaveBeforeEnding() {
+  CVogApp* pApp = pGetVogApp();
+  if (!pApp) return true;
+  // A copy: a save may change the list of documents (Save As of a viewer package).
+  const std::vector<CVogDoc*> documents = pApp->GetDocuments();
+  for (CVogDoc* pDoc : documents)
+    if (pDoc && !bDocSaveModified(*pDoc, pApp->pGetMainFrame())) return false;
+  return true;
+}
+
+bool bEndAfterException(const CString& sType, const CString& sAddress) {
+  return bReportException(sType, sAddress) && bSaveBeforeEnding();
+}
+
 CString sExceptionTypeName(const std::exception_ptr& pException) {
   try {
     std::rethrow_exception(pException);
@@ -69,7 +88,7 @@ bool CRApplication::notify(QObject* pReceiver, QEvent* pEvent) {
   } catch (...) {
     const std::exception_ptr pException = std::current_exception();
     // There are no fault addresses of the processor's to report here.
-    if (bReportException(sExceptionTypeName(pException), "Unknown")) std::abort();
+    if (bEndAfterException(sExceptionTypeName(pException), "Unknown")) std::abort();
     return false;
   }
 }

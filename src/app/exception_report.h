@@ -1,7 +1,9 @@
 // The report of an exception that leaves an event handler: the user is told
-// its type and address and chooses between ending the program (Yes: the
-// exception goes on and ends the process) and staying to save the modified
-// projects (No: a crash-log entry is written and the program goes on).
+// its type and address and chooses between ending the program (Yes: each
+// project with unsaved changes is offered for saving first, then the process
+// ends) and staying to save the modified projects (No: a crash-log entry is
+// written and the program goes on). The program never ends with unsaved work
+// the user was not asked about.
 #pragma once
 
 #include <QApplication>
@@ -16,6 +18,13 @@
 CString sExceptionReportText(const CString& sType, const CString& sAddress);
 // Asks the user; true when the program is to end.
 bool bReportException(const CString& sType, const CString& sAddress);
+// Before the program ends after such an error: every open project with
+// unsaved changes is offered for saving first (Yes saves it, No leaves it).
+// Cancel, or a save that fails, keeps the program running: false.
+bool bSaveBeforeEnding();
+// The report and, when the user chose to end, the offer to save first: true
+// when the program is to end now.
+bool bEndAfterException(const CString& sType, const CString& sAddress);
 // The type text of a caught exception: the run-time class name where it has
 // one, else the C++ type's name.
 CString sExceptionTypeName(const std::exception_ptr& pException);

@@ -672,6 +672,7 @@ CRItemState CMainFrame::GetCommandState(UINT nID) const {
 }
 
 void CMainFrame::vUpdateCommandStates() {
+  if (m_pToolEntry) m_pToolEntry->vUpdateButtonStates(GetCommandEngine().Commands());
   for (auto& [nID, pAction] : m_actions) {
     const CRItemState state = GetCommandState(nID);
     pAction->setEnabled(state.bEnabled);

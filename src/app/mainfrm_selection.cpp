@@ -19,6 +19,7 @@
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "platform/string_ids.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -95,9 +96,6 @@ bool CMainFrame::bDeleteSelection(CVogDoc& doc) {
 
 namespace {
 
-// Why Properties is greyed for trusses while their property sheet is not part of the program.
-constexpr UINT kIdsTrussSheetLater = 65457;
-
 // Every selected object is a truss and the truss property sheet is not there.
 bool bTrussSheetMissing(const CRSelAr* pSelection) {
   if (!pSelection || pSelection->IsEmpty() || TRService<CRTrussSheetServices>::bInstalled()) return false;
@@ -157,7 +155,7 @@ void CMainFrame::vAddSelectionCommands() {
       });
   m_commands.vSetReason(ID_PROPERTIES, [this](UINT) {
     CVogDoc* pDoc = pGetActiveDocument();
-    return pDoc && bTrussSheetMissing(pDoc->m_pSelection) ? sLoadString(kIdsTrussSheetLater) : CString();
+    return pDoc && bTrussSheetMissing(pDoc->m_pSelection) ? sLoadString(IDS_TRUSS_SHEET_LATER) : CString();
   });
   m_commands.vAdd(
       ID_OVERHANG,

@@ -687,6 +687,22 @@ void CRCmdBracing::vDrawBand() {
   vDrawXorLine(m_pntFix, pntCurrent);
 }
 
+bool CRCmdBracing::bMayDelete(CRObject* pObj) { return pObj != pTruss1 && pObj != pTruss2; }
+
+void CRCmdBracing::vBeforeReload() {
+  pTruss1 = nullptr;
+  pTruss2 = nullptr;
+  arJointData.clear();
+}
+
+void CRCmdBracing::vAfterReload() {
+  vBuildJointData();
+  if (eGetStep<EStep>() == EStep::kFirst) return;
+  vStopBand();
+  vGoTo(EStep::kStart);
+  vDo();
+}
+
 void CRCmdBracing::vOnEscape() {
   if (eGetStep<EStep>() == EStep::kFirst) {
     vEnd();

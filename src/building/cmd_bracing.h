@@ -74,6 +74,13 @@ class CRCmdBracing : public CRCommand {
   bool bInUse(UINT nID) const override { return nID != ID_CMD_STEP_BACK; }
   bool bMayPick(CRObject* pObj) override;
   bool bNeedsRefresh() override { return m_nStep != static_cast<short>(EStep::kCount); }
+  // The trusses under the brace's ends and the joints of every truss are the
+  // project's: an undo drops them, the joints are read again from the
+  // project as read anew, and a brace half entered starts over. Nor may a
+  // truss under a given end be deleted.
+  bool bMayDelete(CRObject* pObj) override;
+  void vBeforeReload() override;
+  void vAfterReload() override;
 
   // The type chosen in the list (the remembered type without a command bar).
   int nGetSelectedType() const;

@@ -131,6 +131,19 @@ void CRCmdFloorMacro::vDo() {
   }
 }
 
+bool CRCmdFloorMacro::bMayDelete(CRObject* pObj) { return pObj != m_pWall; }
+
+void CRCmdFloorMacro::vBeforeReload() {
+  m_bWallLost = m_pWall != nullptr;
+  m_pWall = nullptr;
+}
+
+void CRCmdFloorMacro::vAfterReload() {
+  m_bFirst = true;
+  if (m_bWallLost && eGetStep<EStep>() == EStep::kSide) vEnterWall();
+  m_bWallLost = false;
+}
+
 void CRCmdFloorMacro::vOnFunction() {
   if (eGetStep<EStep>() == EStep::kWall)
     vEnterFirst();

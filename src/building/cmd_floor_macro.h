@@ -45,7 +45,11 @@ class CRCmdFloorMacro : public CRCommand {
   void vDo() override;
   void vTerminate() override;
   bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE || nID == ID_CMD_STEP_BACK; }
-  void vAfterReload() override { m_bFirst = true; }
+  // The wall picked for the side is the project's: an undo drops it (and the
+  // wall is asked again), and it may not be deleted while held.
+  bool bMayDelete(CRObject* pObj) override;
+  void vBeforeReload() override;
+  void vAfterReload() override;
   UINT nGetMessageID(UINT nID) const override;
 
   // The support line for the side point: the picked wall's side facing it, or
@@ -63,6 +67,8 @@ class CRCmdFloorMacro : public CRCommand {
   CRWall* m_pWall = nullptr;
   CGPoint m_pntLineStart;
   CGPoint m_pntLineEnd;
+  // An undo took the picked wall: the side waits for a wall again.
+  bool m_bWallLost = false;
 
  private:
   void vEnterWall();

@@ -192,6 +192,22 @@ void CRCmdInfillPost::vDrawBand() {
   CRDragRect(m_pntFix, m_pntCur).vPreview(true);
 }
 
+bool CRCmdInfillPost::bMayDelete(CRObject* pObj) {
+  return nFindPtr(m_aMakers, pObj) < 0 && nFindPtr(m_aTargets, pObj) < 0;
+}
+
+void CRCmdInfillPost::vBeforeReload() {
+  m_aMakers.RemoveAll();
+  m_aTargets.RemoveAll();
+}
+
+void CRCmdInfillPost::vAfterReload() {
+  if (eGetStep<EStep>() != EStep::kTargets) return;
+  vStopBand();
+  vGoTo(EStep::kStart);
+  vDo();
+}
+
 void CRCmdInfillPost::vTerminate() {
   vStopBand();
   m_aMakers.RemoveAll();

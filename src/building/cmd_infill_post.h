@@ -31,6 +31,11 @@ class CRCmdInfillPost : public CRCommand {
   void vDrawBand() override;
   void vDo() override;
   void vTerminate() override;
+  // The picked objects are the project's: none of them may be deleted while
+  // held, and an undo drops them (the makers are asked again).
+  bool bMayDelete(CRObject* pObj) override;
+  void vBeforeReload() override;
+  void vAfterReload() override;
 
   // One pick: a click toggles the truss or wall under it, a rectangle the
   // objects in it (crossing when dragged leftwards).

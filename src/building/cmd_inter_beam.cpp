@@ -165,6 +165,8 @@ void CRCmdInterBeam::vDo() {
   }
 }
 
+bool CRCmdInterBeam::bMayDelete(CRObject* pObj) { return nFindPtr(m_aTrusses, pObj) < 0; }
+
 void CRCmdInterBeam::vBeamsBetween(CVogDoc& doc, const CRTruss& a, const CRTruss& b, std::vector<CGLine>& out) const {
   const CGLine fa = lnFacingSide(a, b.lnGetLine().vGetMidPnt());
   const CGLine fb = lnFacingSide(b, a.lnGetLine().vGetMidPnt());

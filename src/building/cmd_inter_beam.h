@@ -53,6 +53,11 @@ class CRCmdInterBeam : public CRCommand {
   void vOnReturn() override { vDo(); }
   void vDo() override;
   bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN; }
+  // The trusses it was started on stay in the project while it asks; an
+  // undo reads the project anew without them, and the command ends.
+  bool bMayDelete(CRObject* pObj) override;
+  void vBeforeReload() override { m_aTrusses.RemoveAll(); }
+  void vAfterReload() override { vEnd(); }
 
   // Lays the beams between the trusses' neighbours as one undo step.
   void vCreateBeams();

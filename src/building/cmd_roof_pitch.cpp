@@ -279,6 +279,10 @@ bool bHasSurfaces(UINT) {
 
 }  // namespace
 
+bool CRCmdChangePitch::bMayDelete(CRObject* pObj) { return nFindPtr(m_Surfaces, pObj) < 0; }
+
+bool CRCmdMatchHeight::bMayDelete(CRObject* pObj) { return nFindPtr(m_Surfaces, pObj) < 0; }
+
 void vAddRoofPitchCommands(CRCommandTable& table) {
   table.vAdd(
       ID_CHANGE_PITCH,

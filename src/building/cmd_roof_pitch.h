@@ -42,6 +42,11 @@ class CRCmdChangePitch : public CRCommand {
   void vDo() override;
   void vTerminate() override;
   bool bInUse(UINT nID) const override;
+  // The surfaces stay in the project while it asks: none of them may be
+  // deleted; an undo reads the project anew without them, and the command ends.
+  bool bMayDelete(CRObject* pObj) override;
+  void vBeforeReload() override { m_Surfaces.RemoveAll(); }
+  void vAfterReload() override { vEnd(); }
 
   CRRoofSurface* pSurfaceAt(const CGPoint& pnt) const;
   // The pitch shared by all surfaces within 0.1 (the first one's).
@@ -65,6 +70,10 @@ class CRCmdMatchHeight : public CRCommand {
   void vOnReturn() override { vDo(); }
   void vDo() override;
   bool bInUse(UINT nID) const override { return nID != ID_CMD_TOGGLE && nID != ID_CMD_STEP_BACK; }
+  // As the pitch change: the surfaces are held, and an undo ends the command.
+  bool bMayDelete(CRObject* pObj) override;
+  void vBeforeReload() override { m_Surfaces.RemoveAll(); }
+  void vAfterReload() override { vEnd(); }
   void vMatch(double dHeight);
 
   // Members, in order.

@@ -326,6 +326,10 @@ void CRCmdStretch::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   }
 }
 
+void CRCmdStretch::vBeforeReload() {
+  if (m_pPntSel) m_pPntSel->vRemoveAll();
+}
+
 void CRCmdStretch::vTerminate() {
   delete m_pPntSel;
   m_pPntSel = nullptr;

@@ -38,6 +38,11 @@ class CRCmdStretch : public CRCommand {
   void vTerminate() override;
   bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN; }
   bool bMayPick(CRObject* pObj) override;
+  // The selected objects stay in the project while it asks: none of them may
+  // be deleted; an undo reads the project anew without them, and the command ends.
+  bool bMayDelete(CRObject* pObj) override { return bMayPick(pObj); }
+  void vBeforeReload() override;
+  void vAfterReload() override { vEnd(); }
 
   // The stretch line over the crossed objects; false when none is crossed.
   bool bBuildLine();

@@ -20,18 +20,21 @@
 #include "marks/crossing_adjust.h"
 #include "marks/split_marks.h"
 #include "model/command_ids.h"
+#include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "platform/keys.h"
 #include "platform/service.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_services.h"
 #include "walls/wall.h"
 #include "walls/wall_services.h"
 
 IMPLEMENT_DYNAMIC(CRCmdTruss, CRCommand)
 
-// Off until the truss property sheet exists: a truss's properties answer 0
-// without it, which would remove every new truss as if the sheet were cancelled.
+// Off at start; it can be switched on only while the truss property sheet is
+// part of the program (bCanEditNewTrusses).
 int CRCmdTruss::s_bEditNewTrusses = 0;
 int CRCmdTruss::s_nLastWidthMain4 = 0;
 int CRCmdTruss::s_nLastWidthMain6 = 0;
@@ -181,7 +184,44 @@ void CRCmdTruss::vSyncInfillPost() {
   vDo();
 }
 
+bool CRCmdTruss::bCanEditNewTrusses() { return TRService<CRTrussSheetServices>::bInstalled(); }
+
+bool CRCmdTruss::bInUse(UINT nID) const {
+  if (nID == ID_CMD_TOGGLE) return bCanEditNewTrusses();
+  return nID != ID_CMD_STEP_BACK;
+}
+
+UINT CRCmdTruss::nGetMessageID(UINT nID) const {
+  // The greyed option says what it waits for.
+  if (nID == ID_CMD_TOGGLE && !bCanEditNewTrusses()) return IDS_TRUSS_SHEET_LATER;
+  return nID;
+}
+
+bool CRCmdTruss::bAllowUndo() {
+  if (m_pInfillPost) return m_pInfillPost->bAllowUndo();
+  return eGetStep<EStep>() != EStep::kCrossed;
+}
+
+bool CRCmdTruss::bMayDelete(CRObject* pObj) {
+  if (m_pInfillPost) return m_pInfillPost->bMayDelete(pObj);
+  if (eGetStep<EStep>() != EStep::kCrossed) return true;
+  return pObj != m_pLastTruss && nFindPtr(m_aCrossed, pObj) < 0;
+}
+
+void CRCmdTruss::vBeforeReload() {
+  if (m_pInfillPost) m_pInfillPost->vBeforeReload();
+  // The objects go with the project's contents: nothing of them is kept.
+  m_pLastTruss = nullptr;
+  m_aCrossed.RemoveAll();
+}
+
+void CRCmdTruss::vAfterReload() {
+  if (m_pInfillPost) m_pInfillPost->vAfterReload();
+}
+
 void CRCmdTruss::vOnEvent(const CRInputEvent& ev) {
+  // The greyed option cannot be switched on by its id either.
+  if (ev.nID == ID_CMD_TOGGLE && !bInUse(ID_CMD_TOGGLE)) return;
   if (!m_pInfillPost || bEnded() || ev.nID == ID_CMD_TOGGLE) {
     CRCommand::vOnEvent(ev);
     return;
@@ -447,6 +487,9 @@ void CRCmdTruss::vAfterLastTruss() {
     }
     if (bSplitOverWalls(*p, m_pLastTruss)) vTrussUpdateViews(*p);
   }
+  // Without a question nothing more is done with the last truss: it is not
+  // kept for the next line, which may make none.
+  m_pLastTruss = nullptr;
   vGoTo(EStep::kStart);
   vDo();
 }
@@ -460,6 +503,7 @@ void CRCmdTruss::vCreate(double dWidth) {
   // A line of no length makes no truss (but for a rafter piece, which takes
   // its length from the timber); a single click on a roof surface spans the
   // surface once the roof library offers its surface-line search.
+  m_pLastTruss = nullptr;
   if (m_pntStart.bSame2D(m_pntEnd) && nMain != 1) return;
   vAddUndo();
   CGPointArray pnts;
@@ -516,7 +560,7 @@ void CRCmdTruss::vCreate(double dWidth) {
       t->vReadKbi(p, true, 0);
     }
     t->vAdd(p);
-    if (s_bEditNewTrusses && pnts.GetSize() <= 2) {
+    if (s_bEditNewTrusses && bCanEditNewTrusses() && pnts.GetSize() <= 2) {
       CObArray one;
       one.Add(t);
       if (t->nProperties(&one) == 0) {

@@ -76,10 +76,21 @@ class CRCmdTruss : public CRCommand {
   void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
   void vDo() override;
   void vTerminate() override;
-  bool bInUse(UINT nID) const override { return nID != ID_CMD_STEP_BACK; }
+  // The option (the property sheet of each new truss) is offered only while
+  // the truss property sheet is part of the program; greyed, it says why.
+  bool bInUse(UINT nID) const override;
+  UINT nGetMessageID(UINT nID) const override;
   void vOnComboSelect() override;
   bool bNeedsRefresh() override { return m_nStep != static_cast<short>(EStep::kCrossed); }
   void vRefresh() override;
+  // While the crossed-truss question is open the new truss and the trusses
+  // it crosses are held: undo waits for the answer, and none of them may be
+  // deleted. An undo at any other time takes the last truss with it: the
+  // command forgets it before the project is read anew.
+  bool bAllowUndo() override;
+  bool bMayDelete(CRObject* pObj) override;
+  void vBeforeReload() override;
+  void vAfterReload() override;
 
   // The chosen flat type index, -1 when none.
   int nGetBarComboType() const;
@@ -107,6 +118,8 @@ class CRCmdTruss : public CRCommand {
 
   // The option: the property sheet opens for each new single truss.
   static int s_bEditNewTrusses;
+  // Whether the option can be used: the truss property sheet is installed.
+  static bool bCanEditNewTrusses();
   static int s_nLastWidthMain4;
   static int s_nLastWidthMain6;
 

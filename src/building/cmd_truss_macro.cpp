@@ -304,6 +304,24 @@ void CRCmdTrussPlane::vBuildFromPoints() {
   m_pMacro->vSetSurface(nullptr);
 }
 
+bool CRCmdTrussPlane::bMayDelete(CRObject* pObj) { return pObj != m_pTargetSurface; }
+
+void CRCmdTrussPlane::vBeforeReload() {
+  m_pTargetSurface = nullptr;
+  if (m_pMacro) m_pMacro->vSetSurface(nullptr);
+}
+
+void CRCmdTrussPlane::vAfterReload() {
+  m_bFirstBuild = true;
+  if (m_nStep < static_cast<short>(EStep::kAskPoint)) return;
+  // The points were entered on a surface that the undo took.
+  vStopBand();
+  m_apntPoints.clear();
+  m_nPntCount = 0;
+  vGoTo(EStep::kManualSurface);
+  vDo();
+}
+
 void CRCmdTrussPlane::vStepBack() {
   if (m_nStep < static_cast<short>(EStep::kAskPoint)) return;
   if (m_nPntCount > 0) {

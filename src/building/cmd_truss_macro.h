@@ -51,7 +51,12 @@ class CRCmdTrussPlane : public CRCommand {
   void vDo() override;
   void vTerminate() override;
   bool bInUse(UINT nID) const override;
-  void vAfterReload() override { m_bFirstBuild = true; }
+  // The target surface of the entered points is the project's: an undo drops
+  // it (and the macro's surface), and the points start over on a surface
+  // clicked anew; it may not be deleted while held.
+  bool bMayDelete(CRObject* pObj) override;
+  void vBeforeReload() override;
+  void vAfterReload() override;
   UINT nGetMessageID(UINT nID) const override;
 
   // Builds on the macro's surface: 1 on success (also a macro that made

@@ -56,6 +56,7 @@ bool CRCommand::bCursorInView() {
 void CRCommand::vDrawXorLine(const CGPoint& a, const CGPoint& b) { vDrawXorPolyline({a, b}); }
 
 void CRCommand::vSetUndoAllowed(bool bAllowed) {
+  m_bHoldsUndo = !bAllowed;
   if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->m_bUndoAllowed = bAllowed ? 1 : 0;
 }
 
@@ -286,4 +287,14 @@ void vAddStepCommands(CRCommandTable& table) {
     const CRCommand* pCommand = GetCommandHost().pGetCommand();
     return pCommand->bInUse(nID) && pCommand->bGetToggle();
   });
+  // A step command the current command greys says why when the command
+  // describes it (nGetMessageID): the text's status-bar part.
+  for (UINT nID : {ID_CMD_RETURN, ID_CMD_ESCAPE, ID_CMD_STEP_BACK, ID_CMD_TOGGLE})
+    table.vSetReason(nID, [](UINT n) {
+      const UINT nMessage = GetCommandHost().pGetCommand()->nGetMessageID(n);
+      if (nMessage == 0 || nMessage == n) return CString();
+      const CString sText = sLoadString(nMessage);
+      const int nBreak = sText.Find('\n');
+      return nBreak < 0 ? sText : sText.Left(nBreak);
+    });
 }

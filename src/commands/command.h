@@ -149,8 +149,10 @@ class CRCommand : public CObject {
   // Whether the cursor lies inside the visible part of the active view.
   static bool bCursorInView();
   // The document's undo-allowed flag: set while the command waits for the
-  // first input of an object, cleared while an object is half entered.
-  static void vSetUndoAllowed(bool bAllowed);
+  // first input of an object, cleared while an object is half entered. The
+  // command remembers whether it holds undo back: when it is replaced while
+  // holding it, the engine gives the permission back (bHoldsUndo).
+  void vSetUndoAllowed(bool bAllowed);
   // Marks an undo point for this command just before it changes the project.
   void vAddUndo(int nKind = 0) const;
   // The start the point commands share: the id, no band yet, the command's
@@ -165,8 +167,13 @@ class CRCommand : public CObject {
   // drag is asked for through the command queue.
   void vAbandonDrag(bool bAskAgain);
 
+ public:
+  // Whether this command's last word on undo was to hold it back.
+  bool bHoldsUndo() const { return m_bHoldsUndo; }
+
  private:
   CRInputEvent m_event;
+  bool m_bHoldsUndo = false;
 };
 
 // The ids the frame routes to the current command: the steps (32813, 32802,

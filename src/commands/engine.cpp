@@ -27,11 +27,16 @@
 #include "commands/input.h"
 #include "commands/plan_link.h"
 #include "commands/surface_mode.h"
+#include "document/doc_frames.h"
+#include "document/undo.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
+#include "platform/exceptions.h"
 #include "platform/messages.h"
+#include "platform/string_ids.h"
+#include "util/log.h"
 
 namespace {
 
@@ -100,7 +105,13 @@ CRCommandEngine::~CRCommandEngine() {
 
 void CRCommandEngine::vSetCommand(CRCommand* pCommand) {
   vEnsureInputFilter();
+  // A command replaced while it holds undo back (its object half entered and
+  // then left as it was) gives the permission up with its end; a command
+  // taking over that holds it already (it cleared it while being made) keeps it.
+  const bool bReleased = m_pCommand && m_pCommand->bHoldsUndo() && !(pCommand && pCommand->bHoldsUndo());
   delete m_pCommand;
+  if (bReleased)
+    if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->m_bUndoAllowed = 1;
   m_pCommand = pCommand ? pCommand : new CRCommand;
   CVogView* pView = pActivePlanView();
   m_pCommand->vSetView(pView);
@@ -121,9 +132,92 @@ void CRCommandEngine::vEndTempTool() {
     if (CRInput* pInput = pPlanLink()->pGetInput(pView)) pInput->vEndTempTool();
 }
 
+namespace {
+
+// What went wrong, as the user is told; empty for a fault that has told the
+// user itself (dialog data validation).
+bool bFaultText(const std::exception_ptr& pFault, CString& sText) {
+  try {
+    std::rethrow_exception(pFault);
+  } catch (const CUserException&) {
+    return false;
+  } catch (const CException& e) {
+    e.GetErrorMessage(sText);
+  } catch (const std::exception& e) {
+    sText = e.what();
+  } catch (...) {
+  }
+  if (sText.IsEmpty()) sText = "an error of an unknown kind";
+  return true;
+}
+
+// The counter of the events being routed, kept right when a step throws.
+class CREventDepth {
+ public:
+  explicit CREventDepth(int& nDepth) : m_nDepth(nDepth) { ++m_nDepth; }
+  ~CREventDepth() { --m_nDepth; }
+  CREventDepth(const CREventDepth&) = delete;
+  CREventDepth& operator=(const CREventDepth&) = delete;
+
+ private:
+  int& m_nDepth;
+};
+
+}  // namespace
+
 bool CRCommandEngine::bOnEvent(const CRInputEvent& ev) {
   m_bMenuClosed = 0;
-  return m_table.bRun(ev);
+  if (m_nEventDepth > 0) {
+    const CREventDepth depth(m_nEventDepth);
+    return m_table.bRun(ev);
+  }
+  CVogDoc* pDoc = pGetCommandDoc();
+  const void* pMark = pDoc ? pDoc->m_pData->m_Undo.pGetMark() : nullptr;
+  try {
+    const CREventDepth depth(m_nEventDepth);
+    return m_table.bRun(ev);
+  } catch (...) {
+    vEndFaultedCommand(std::current_exception(), pDoc, pMark);
+    return true;
+  }
+}
+
+void CRCommandEngine::vEndFaultedCommand(const std::exception_ptr& pFault, CVogDoc* pDoc, const void* pUndoMark) {
+  CString sWhat;
+  const bool bTell = bFaultText(pFault, sWhat);
+  vWriteLog(kLogLevelHigh, "A command step failed: " + sWhat);
+  // The command ends. Its own ending may fail as well; what it posted was its own.
+  try {
+    m_pCommand->vTerminate();
+  } catch (...) {
+    vWriteLog(kLogLevelHigh, "The failed command could not end cleanly");
+  }
+  vClearPosted();
+  vSetCommand(nullptr);
+  try {
+    vCancelCommand();
+  } catch (...) {
+    vSetCommand(nullptr);
+  }
+  // The step's undo points are taken back in the project it began in, when that is still open.
+  int nTaken = 0;
+  bool bRestored = true;
+  if (pDoc && pDoc == pGetCommandDoc()) {
+    pDoc->m_bUndoAllowed = 1;
+    try {
+      nTaken = pDoc->m_pData->m_Undo.nUndoToMark(pUndoMark);
+      if (nTaken > 0) pDoc->vAfterUndo();
+    } catch (...) {
+      bRestored = false;
+      vWriteLog(kLogLevelHigh, "The failed step could not be taken back");
+    }
+    if (nTaken == 0 || !bRestored)
+      if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
+  }
+  if (!bTell) return;
+  CString sText;
+  sText.Format(nTaken > 0 && bRestored ? IDS_COMMAND_FAULT_UNDONE : IDS_COMMAND_FAULT_KEPT, sWhat);
+  nMessageBoxText(sText, MB_OK | MB_ICONWARNING);
 }
 
 void CRCommandEngine::vCancelCommand() {

@@ -13,12 +13,14 @@
 // nProcessPosted.
 #pragma once
 
+#include <exception>
 #include <functional>
 
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 
 class CRInput;
+class CVogDoc;
 class CVogView;
 
 class CRCommandEngine : public CRCommandHost {
@@ -45,11 +47,22 @@ class CRCommandEngine : public CRCommandHost {
 
   // Routing: true when the id is one of the engine's and was handled. Every
   // command message clears the menu-closed flag.
+  //
+  // An exception that leaves a step (or a command's start) ends that command
+  // instead of the program: the command is terminated and the selection
+  // command takes over; what the step recorded on the undo stack is taken
+  // back (the project is read back as before the step), and the user is told
+  // what went wrong and whether the change was taken back. Only the
+  // outermost event answers for a fault: one routed from inside a step
+  // passes its exception on to it.
   bool bOnEvent(const CRInputEvent& ev) override;
   bool bOnCommand(UINT nID) { return bOnEvent(CRInputEvent::Command(nID)); }
   // Menu state of the engine's ids; bHandlesUpdate tells which ids it answers.
   const CRCommandTable& Commands() const { return m_table; }
   bool bHandlesUpdate(UINT nID) const { return m_table.bHandles(nID); }
+  // The fault of a step: the command ended, the step's undo points taken
+  // back in the document it began in (by its undo stack's mark), the user told.
+  void vEndFaultedCommand(const std::exception_ptr& pFault, CVogDoc* pDoc, const void* pUndoMark);
   bool bIsEnabled(UINT nID) const { return m_table.bIsEnabled(nID); }
   bool bIsChecked(UINT nID) const { return m_table.bIsChecked(nID); }
   // The libraries above the engine add the commands they start (an id of
@@ -68,6 +81,7 @@ class CRCommandEngine : public CRCommandHost {
 
  private:
   CRCommandTable m_table;
+  int m_nEventDepth = 0;
   CRCommand* m_pReloadCommand = nullptr;
   CRInput* m_pReloadInput = nullptr;
   CVogView* m_pReloadView = nullptr;

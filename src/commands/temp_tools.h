@@ -17,6 +17,10 @@ class CRCmdButton : public CRCommand {
   explicit CRCmdButton(CRCommand* pSuspended);
   // The interrupted command keeps Esc, Enter, step back and the option.
   bool bInUse(UINT nID) const override;
+  // No undo while the button is held: the interrupted command would miss
+  // the reload of the objects it holds. Nor may they be deleted.
+  bool bAllowUndo() override { return false; }
+  bool bMayDelete(CRObject* pObj) override { return !m_pSuspended || m_pSuspended->bMayDelete(pObj); }
   virtual void vOnButtonUp(UINT /*nFlags*/, CPoint /*logical*/) {}
   virtual bool bWasClick() const { return true; }
 

@@ -14,6 +14,7 @@
 
 #include "commands/command.h"
 #include "commands/command_host.h"
+#include "commands/command_table.h"
 #include "commands/plan_link.h"
 #include "model/command_ids.h"
 #include "platform/keys.h"
@@ -85,8 +86,11 @@ bool CRToolEntry::bCreateControls() {
     }
     QAction* pAction = addAction(QString::fromUtf8(kLabels[i]));
     pAction->setData(nID);
-    connect(pAction, &QAction::hovered, this,
-            [this, pAction, nID]() { pAction->setToolTip(ToolEntryToQ(sGetToolTip(nID))); });
+    connect(pAction, &QAction::hovered, this, [this, pAction, nID]() {
+      // A greyed button keeps the reason it carries.
+      if (!pAction->isEnabled() && !pAction->statusTip().isEmpty()) return;
+      pAction->setToolTip(ToolEntryToQ(sGetToolTip(nID)));
+    });
     connect(pAction, &QAction::triggered, this, [nID]() { GetCommandHost().vPostCommand(nID); });
     if (QWidget* pButton = widgetForAction(pAction)) pButton->setFixedSize(kButtonWidth, kButtonHeight);
   }
@@ -305,6 +309,20 @@ CString CRToolEntry::sGetToolTip(UINT nID) const {
   CString sText = sLoadString(nMessage).Left(kTipSourceLength);
   const int nBreak = sText.Find('\n');
   return (nBreak < 0 ? CString() : sText.Mid(nBreak + 1)).Left(kTipLength);
+}
+
+void CRToolEntry::vUpdateButtonStates(const CRCommandTable& table) {
+  for (QAction* pAction : actions()) {
+    const UINT nID = pAction->data().toUInt();
+    if (pAction->isSeparator() || nID == 0 || !table.bHandles(nID)) continue;
+    const bool bEnabled = table.bIsEnabled(nID);
+    pAction->setEnabled(bEnabled);
+    const QString sReason = bEnabled ? QString() : ToolEntryToQ(table.sGetDisabledReason(nID));
+    if (sReason == pAction->statusTip()) continue;
+    pAction->setStatusTip(sReason);
+    // An empty tool tip falls back to the button's text until the next hover asks the command.
+    pAction->setToolTip(sReason);
+  }
 }
 
 QRect CRToolEntry::rcPrompt() const {

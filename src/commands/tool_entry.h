@@ -18,6 +18,7 @@
 #include "platform/types.h"
 #include "widgets/entry_keys.h"
 
+class CRCommandTable;
 class QLabel;
 class QFrame;
 
@@ -61,6 +62,11 @@ class CRToolEntry : public QToolBar, public CRCommandBar {
   bool bIsButtonHidden(UINT nID) const;
   // The tip of a button: the second part of the string the current command names.
   CString sGetToolTip(UINT nID) const;
+  // Greys the buttons the running command does not use (the state of their
+  // ids in the engine's table); a greyed button whose command says why
+  // carries the reason as its tips. The main frame calls it wherever it
+  // updates its own tools.
+  void vUpdateButtonStates(const CRCommandTable& table);
 
   // Geometry of the fields in the bar's coordinates (for tests and layout).
   QRect rcPrompt() const;

@@ -48,8 +48,11 @@ bool CDocUndo::OnUpdateUndo() { return m_bUndoAllowed && bCommandAllowsUndo() &&
 
 bool CDocUndo::OnUpdateRedo() { return m_bUndoAllowed && bCommandAllowsUndo() && m_pData->m_Undo.bCanRedo(); }
 
+// Undo and redo run only when they are offered: a command that holds an
+// object half entered has cleared the undo-allowed flag, and the id may
+// still arrive without the menu (a key, a posted id, a macro).
 void CDocUndo::OnUndo() {
-  if (!bCommandAllowsUndo()) return;
+  if (!m_bUndoAllowed || !bCommandAllowsUndo()) return;
   const int nTrussesBefore = nTrussCount(Doc());
   m_pData->m_Undo.vUndo();
   vAfterUndo();
@@ -58,7 +61,7 @@ void CDocUndo::OnUndo() {
 }
 
 void CDocUndo::OnRedo() {
-  if (!bCommandAllowsUndo()) return;
+  if (!m_bUndoAllowed || !bCommandAllowsUndo()) return;
   m_pData->m_Undo.vRedo();
   vAfterUndo();
 }

@@ -1,5 +1,7 @@
 #include "document/undo.h"
 
+#include <algorithm>
+
 #include "document/doc_frames.h"
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
@@ -171,6 +173,29 @@ void CRUndoStack::vDrop() {
   }
   --m_nInd;
   vRemoveAt(m_nInd);
+}
+
+const void* CRUndoStack::pGetMark() const {
+  return m_nInd > 0 && m_nInd <= nGetCount() ? m_snapshots[static_cast<size_t>(m_nInd - 1)].get() : nullptr;
+}
+
+int CRUndoStack::nUndoToMark(const void* pMark) {
+  if (!m_bEnabled) return 0;
+  const int nTop = std::min<int>(m_nInd, nGetCount());
+  int nFirst = 0;
+  if (pMark) {
+    nFirst = -1;
+    for (int i = 0; i < nTop; ++i)
+      if (m_snapshots[static_cast<size_t>(i)].get() == pMark) nFirst = i + 1;
+    if (nFirst < 0) return 0;
+  }
+  const int nTaken = nTop - nFirst;
+  if (nTaken <= 0) return 0;
+  // The snapshot recorded first holds the state before them all.
+  m_nInd = static_cast<short>(nFirst);
+  vRestore(nFirst);
+  for (int i = 0; i < nTaken; ++i) vRemoveAt(nFirst);
+  return nTaken;
 }
 
 void CRUndoStack::vSerializeNewWallType(CArchive& ar) { m_doc.vSerializeWallTypeIndex(ar, m_doc.m_pNewWallType); }

@@ -51,6 +51,14 @@ class CRUndoStack {
   void vUndoAndDrop();
   // Forgets the last snapshot without restoring it.
   void vDrop();
+  // A mark of the present position, for taking back what one step recorded:
+  // the snapshot just below it, null when there is none.
+  const void* pGetMark() const;
+  // Takes back the snapshots recorded above the mark: the earliest of them
+  // is read back into the document and all of them are forgotten. The
+  // number taken back; 0, with nothing done, when none lies above the mark,
+  // the mark is no longer below the present position or the stack is disabled.
+  int nUndoToMark(const void* pMark);
   void vSerializeNewWallType(CArchive& ar);
   // The undo stack's entry of the project trace dump: it writes no lines.
   void vTrace(int nKind) const;

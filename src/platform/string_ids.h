@@ -8,7 +8,13 @@
 // The command engine, roof, walls and annotation.
 enum : UINT {
   // Prompts and status texts of the command engine.
-  IDS_PROMPT_SELECT = 62232,        // the selection command's prompt
+  IDS_PROMPT_SELECT = 62232,  // the selection command's prompt
+  // A command step ended by an error the program did not expect ("%s": what
+  // went wrong): its change taken back, or (the second) left as it was.
+  IDS_COMMAND_FAULT_UNDONE = 65475,
+  IDS_COMMAND_FAULT_KEPT = 65476,
+  // Why what needs the truss property sheet is greyed: it is not there yet.
+  IDS_TRUSS_SHEET_LATER = 65457,
   IDS_SELECT_QUERY_TIP = 64353,     // tip of the selection command's function button
   IDS_INSERT_POINT_FORMAT = 62882,  // status-bar pane 2: the insertion point
   IDS_VARIABLE_TEXT_FIRST = 64254,  // the variable texts of the insert menu, numbered from here

@@ -13,6 +13,7 @@
 #include "harness.h"
 #include "model/command_ids.h"
 #include "platform/string_ids.h"
+#include "util/format.h"
 #include "widgets/menus.h"
 
 namespace cmdtest {
@@ -174,6 +175,49 @@ TEST_F(BarTest, TipsComeFromTheRunningCommand) {
   EXPECT_EQ(m_pBar->sGetToolTip(ID_CMD_ESCAPE), CString());
 }
 
+// A command that leaves its option unused and says why.
+class COptionLaterCmd : public CRCommand {
+ public:
+  bool bInUse(UINT nID) const override { return nID != ID_CMD_TOGGLE && nID != ID_CMD_STEP_BACK; }
+  UINT nGetMessageID(UINT nID) const override { return nID == ID_CMD_TOGGLE ? IDS_TRUSS_SHEET_LATER : nID; }
+};
+
+// The bar greys the buttons the running command does not use; the greyed
+// option carries the reason its command gives as its tips, and a click on it
+// posts nothing. Another command brings the buttons back.
+TEST_F(BarTest, ButtonsTheCommandDoesNotUseAreGreyedWithTheirReason) {
+  const auto action = [this](UINT nID) -> QAction* {
+    for (QAction* p : m_pBar->actions())
+      if (p->data().toUInt() == nID) return p;
+    return nullptr;
+  };
+  QAction* pOption = action(ID_CMD_TOGGLE);
+  QAction* pStepBack = action(ID_CMD_STEP_BACK);
+  QAction* pEscape = action(ID_CMD_ESCAPE);
+  ASSERT_TRUE(pOption && pStepBack && pEscape);
+  Engine().vSetCommand(new COptionLaterCmd);
+  m_pBar->vUpdateButtonStates(Engine().Commands());
+  EXPECT_FALSE(pOption->isEnabled());
+  EXPECT_FALSE(pStepBack->isEnabled());
+  EXPECT_TRUE(pEscape->isEnabled());
+  const QString sReason = QString::fromUtf8(sLoadString(IDS_TRUSS_SHEET_LATER).c_str());
+  ASSERT_FALSE(sReason.isEmpty());
+  EXPECT_EQ(pOption->toolTip(), sReason);
+  EXPECT_EQ(pOption->statusTip(), sReason);
+  pOption->hover();
+  EXPECT_EQ(pOption->toolTip(), sReason) << "a hover keeps the reason";
+  pOption->trigger();
+  EXPECT_EQ(Engine().nPendingCount(), 0u) << "the greyed option posts nothing";
+
+  class CAllInUse : public CRCommand {
+    bool bInUse(UINT) const override { return true; }
+  };
+  Engine().vSetCommand(new CAllInUse);
+  m_pBar->vUpdateButtonStates(Engine().Commands());
+  EXPECT_TRUE(pOption->isEnabled());
+  EXPECT_TRUE(pOption->statusTip().isEmpty());
+}
+
 using ToolTest = CommandHarness;
 
 TEST_F(ToolTest, AReleaseWithinTheClickDistanceIsAClickNotAZoom) {
@@ -213,6 +257,71 @@ TEST_F(ToolTest, APanMovesTheOriginAndAPanReleasedOutsideReturns) {
   EXPECT_NE(dynamic_cast<CRCmdZoom*>(Cmd()), nullptr) << "the middle button with Ctrl zooms";
   Escape();
   EXPECT_EQ(Cmd(), pSel);
+}
+
+// A command that holds a truss of the project while it asks: it gives the
+// truss up only through its own reload handling.
+class CHoldingCmd : public CRCommand {
+ public:
+  explicit CHoldingCmd(CRObject* pHeld) : m_pHeld(pHeld) {}
+  bool bMayDelete(CRObject* pObj) override { return pObj != m_pHeld; }
+  void vBeforeReload() override { m_pHeld = nullptr; }
+  CRObject* m_pHeld;
+};
+
+// While a zoom or pan button is held, the interrupted command is out of the
+// engine's reach: an undo then would read the project anew behind its back.
+// So undo waits for the release, and what the interrupted command holds may
+// not be deleted meanwhile.
+TEST_F(ToolTest, AHeldButtonToolKeepsUndoBackAndTheInterruptedCommandsObjects) {
+  CRTruss* pTruss = AddTruss(CGPoint(0, 0), CGPoint(6000, 0));
+  CRTruss* pOther = AddTruss(CGPoint(0, 2000), CGPoint(6000, 2000), "T2");
+  auto* pHolding = new CHoldingCmd(pTruss);
+  Engine().vSetCommand(pHolding);
+  ASSERT_TRUE(Cmd()->bAllowUndo());
+  const QPoint from = Pixel(CGPoint(3000, 1000));
+  for (Qt::MouseButton button : {Qt::MiddleButton, Qt::RightButton}) {
+    SCOPED_TRACE(button == Qt::MiddleButton ? "pan" : "zoom");
+    Mouse(QEvent::MouseButtonPress, from, button, button);
+    ASSERT_NE(dynamic_cast<CRCmdButton*>(Cmd()), nullptr);
+    EXPECT_FALSE(Cmd()->bAllowUndo()) << "no undo while the button is held";
+    EXPECT_FALSE(Cmd()->bMayDelete(pTruss)) << "the interrupted command's truss stays";
+    EXPECT_TRUE(Cmd()->bMayDelete(pOther));
+    Escape();
+    ASSERT_EQ(Cmd(), pHolding);
+    EXPECT_TRUE(Cmd()->bAllowUndo());
+  }
+}
+
+// A command that holds undo back while its object is half entered, from its
+// start or from a later step.
+class CHalfEnteredCmd : public CRCommand {
+ public:
+  explicit CHalfEnteredCmd(bool bFromStart) {
+    if (bFromStart) vSetUndoAllowed(false);
+  }
+  void vHold() { vSetUndoAllowed(false); }
+};
+
+// The permission to undo belongs to the command that took it away: replaced
+// in any way while it holds it (another command, Esc, a reset) it gives it
+// back, unless the command taking over holds it already.
+TEST_F(ToolTest, ACommandReplacedWhileHoldingUndoBackGivesThePermissionBack) {
+  auto* pFirst = new CHalfEnteredCmd(false);
+  Engine().vSetCommand(pFirst);
+  ASSERT_EQ(Doc().m_bUndoAllowed, 1);
+  pFirst->vHold();
+  ASSERT_EQ(Doc().m_bUndoAllowed, 0);
+  Engine().bOnCommand(ID_CMD_SELECT);
+  EXPECT_EQ(Doc().m_bUndoAllowed, 1) << "the selection command took over";
+
+  auto* pSecond = new CHalfEnteredCmd(false);
+  Engine().vSetCommand(pSecond);
+  pSecond->vHold();
+  Engine().vSetCommand(new CHalfEnteredCmd(true));
+  EXPECT_EQ(Doc().m_bUndoAllowed, 0) << "the new command holds it from its start";
+  Engine().vSetCommand(nullptr);
+  EXPECT_EQ(Doc().m_bUndoAllowed, 1);
 }
 
 // While the mouse pans, the view shows its quick picture: the moves do not run

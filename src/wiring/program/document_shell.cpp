@@ -118,14 +118,18 @@ class CRProgramCommands : public CRDocCommandServices {
 
 }  // namespace
 
+CRDocCommandServices& ProgramCommandLink() {
+  static CRProgramCommands s_commands;
+  return s_commands;
+}
+
 void vInstallDocumentShell() {
   static CRProgramShell s_shell;
-  static CRProgramCommands s_commands;
   static CRProgramTraces s_traces;
   static CRAppFrameLink s_frames;
   static CRAppDocDialogs s_dialogs;
   TRService<CRDocShellServices>::Set(&s_shell);
-  TRService<CRDocCommandServices>::Set(&s_commands);
+  TRService<CRDocCommandServices>::Set(&ProgramCommandLink());
   TRService<CRDocTraceShellServices>::Set(&s_traces);
   TRService<CRDocFrameLink>::Set(&s_frames);
   TRService<CRDocDialogServices>::Set(&s_dialogs);
