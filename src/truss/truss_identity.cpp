@@ -237,7 +237,7 @@ Value ValueOf(const CRTruss& t, int nCode) {
     case 76:
       return Long(t.m_bPlasterBoard);
     case 85:
-      return Long(t.m_nContext);
+      return Long(t.m_nListRef);
     case 63:
       return Long(t.m_nLoadValue);
     case 108:

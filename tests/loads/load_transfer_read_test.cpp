@@ -49,7 +49,7 @@ std::vector<BYTE> ProjectWith(int nTrusses, const Layout& layout) {
   return file.Detach();
 }
 
-void vRead(CVogDoc& doc, const std::vector<BYTE>& bytes) {
+void vReadTrussBytes(CVogDoc& doc, const std::vector<BYTE>& bytes) {
   const CRCurrentDocScope scope(&doc);
   CMemFile file(bytes);
   CArchive ar(&file, CArchive::load, 1 << 16);
@@ -59,7 +59,7 @@ void vRead(CVogDoc& doc, const std::vector<BYTE>& bytes) {
 
 // Every truss's hand-made transfers, those arriving on it and where they
 // arrive, in order.
-std::vector<std::string> Snapshot(CVogDoc& doc) {
+std::vector<std::string> TransferSnapshot(CVogDoc& doc) {
   std::vector<std::string> out;
   const auto name = [](const CRTruss* p) { return p ? std::string(p->m_sMark.c_str()) : std::string("-"); };
   for (CObject* p : *doc.pGetTrussAr()) {
@@ -122,12 +122,12 @@ TEST_F(TransferReadTest, ReadingCollectsWhatEveryTrussLookingAtEveryOtherCollect
     {
       // Without the stages' index: every truss looks at every other.
       const TRServiceScope<CRTrussStageServices> none(nullptr);
-      vRead(plain, bytes);
+      vReadTrussBytes(plain, bytes);
     }
     CVogDoc indexed;
-    vRead(indexed, bytes);
-    const std::vector<std::string> expected = Snapshot(plain);
-    EXPECT_EQ(Snapshot(indexed), expected);
+    vReadTrussBytes(indexed, bytes);
+    const std::vector<std::string> expected = TransferSnapshot(plain);
+    EXPECT_EQ(TransferSnapshot(indexed), expected);
     // The case is not empty: something arrived somewhere.
     EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
                             [](const std::string& s) { return s.find(" =") != std::string::npos; }));
@@ -143,8 +143,8 @@ TEST_F(TransferReadTest, AReceiverListsItsSourcesInTheOrderRead) {
     vManual(t[1], 0, t[0], 1000);
   });
   CVogDoc doc;
-  vRead(doc, bytes);
-  const std::vector<std::string> s = Snapshot(doc);
+  vReadTrussBytes(doc, bytes);
+  const std::vector<std::string> s = TransferSnapshot(doc);
   ASSERT_EQ(s.size(), 3u);
   // T1's point (600, 1000) lies 1166 from T0's start, T2's (1200, 2500) 2773.
   EXPECT_EQ(s[0], "T0: =T1#0 =T2#0 @1166 @2773");
@@ -161,7 +161,7 @@ TEST_F(TransferReadTest, ReadingLooksAtEachTrussABoundedNumberOfTimes) {
     });
     CVogDoc doc;
     const unsigned long long nBefore = nTransferTrussesVisited();
-    vRead(doc, bytes);
+    vReadTrussBytes(doc, bytes);
     const unsigned long long nVisited = nTransferTrussesVisited() - nBefore;
     EXPECT_GT(nVisited, 0u);
     // One index per stage of each truss list read (the project's trusses and

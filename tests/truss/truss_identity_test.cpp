@@ -48,6 +48,8 @@ TEST_F(TrussIdentityTest, EachComparisonAtBothSidesOfItsTolerance) {
       {17, [](CRTruss& t, double d) { t.m_sProdText[2] = d > 0 ? "x" : ""; }, 0, 1},
       {51, [](CRTruss& t, double d) { t.m_nOvh[0] += static_cast<int>(d); }, 0, 3},
       {75, [](CRTruss& t, double d) { t.pGetLoads()->m_nBraceFlag += static_cast<int>(d); }, 0, 1},
+      // The match group, not the link context beside it.
+      {85, [](CRTruss& t, double d) { t.m_nListRef += static_cast<int>(d); }, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "code " << c.nCode);
