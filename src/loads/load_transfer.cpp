@@ -803,7 +803,11 @@ void vGetTransferNeighbours(const CRTruss& truss, std::vector<CRTruss*>& out) {
 void CRLoadTransferSweeps::vTakeLoadLine(CVogDoc& doc, CRTruss& truss) {
   CRTransferTargets targets = CRTransferTargets::InTrusses();
   targets.vClear(&truss);
-  vTakeWallPairs(doc, truss);
+  // The wall pairs come from the truss's outline; a truss whose outline is
+  // not built yet (a project being read) keeps the pairs it has, because
+  // building the outline here would fit the truss to its links and change
+  // the project by reading it.
+  if (truss.m_bOutlineValid) vTakeWallPairs(doc, truss);
   nCollectManualIn(doc, truss);
   vCheckManual(doc, truss);
 }
