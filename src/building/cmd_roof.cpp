@@ -348,6 +348,13 @@ void CRCmdRoof::vDropLastSurface() {
   auto* s = static_cast<CRRoofSurface*>(m_aSurfaces.GetAt(m_aSurfaces.GetSize() - 1));
   m_aSurfaces.RemoveAt(m_aSurfaces.GetSize() - 1);
   if (s && m_pPlane) {
+    // The limit lines forget the surface before it goes: the side stepped
+    // back next walks their surfaces when it is taken out.
+    for (CRPlaneLimitLine* pLine : {s->m_pBase1Line, s->m_pBase2Line})
+      if (pLine) pLine->vRemoveAssociatedSurface(s, true);
+    for (CObject* o : s->m_aLines)
+      if (CRPlaneLimitLine* pLine = static_cast<CRRoofSurfaceLine*>(o)->pGetLimitLine())
+        pLine->vRemoveAssociatedSurface(s, true);
     m_pPlane->vRemoveSurface(s, false);
     delete s;
   }

@@ -9,6 +9,7 @@
 
 #include "commands/harness.h"
 #include "document/vogdoc.h"
+#include "roof/limit_line.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "wiring/program/install_building.h"
@@ -125,6 +126,11 @@ TEST_F(RoofCommandsTest, StepBackTakesTheLastSideAndItsSurfaceAway) {
   EXPECT_EQ(Roof()->m_pPlane->nGetSurfaceCount(), 1);
   EXPECT_EQ(Roof()->m_pPlane->nGetLineCount(), 1);
   EXPECT_EQ(Roof()->m_aPnts.GetSize(), 2);
+  // The lines name only the surfaces the plane still has: the next step back
+  // walks them.
+  for (CObject* pLine : Roof()->m_aLines)
+    for (CObject* o : static_cast<CRPlaneLimitLine*>(pLine)->rGetSurfaces())
+      EXPECT_GE(Roof()->m_pPlane->nIndexOfSurface(static_cast<CRRoofSurface*>(o)), 0);
   // Both sides stepped back: an empty plane again.
   Post(ID_CMD_STEP_BACK);
   Run();

@@ -321,7 +321,8 @@ TEST_F(UndoAtPromptsTest, IntermediateBeamsEndAtAnUndoOnEitherQuestion) {
                                                 : static_cast<short>(CRCmdInterBeam::EStep::kOverhang));
     const int nBefore = nTrusses();
     ASSERT_TRUE(bUndo());
-    EXPECT_TRUE(bAllInProject(pBeams->m_aTrusses) || !Command<CRCmdInterBeam>());
+    // The ended command is gone: nothing of it is read any more.
+    if (auto* pLeft = Command<CRCmdInterBeam>()) EXPECT_TRUE(bAllInProject(pLeft->m_aTrusses));
     EXPECT_TRUE(bSelectionCommand()) << "the command ended";
     vValue(0);
     EXPECT_EQ(nTrusses(), nBefore) << "nothing is laid";
