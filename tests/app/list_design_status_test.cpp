@@ -5,6 +5,9 @@
 // the list as it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <QApplication>
 #include <QTreeWidgetItem>
 #include <vector>
@@ -105,19 +108,30 @@ TEST_F(ListDesignStatusTest, TheDesignProgramsOrderFollowsTheListsLeaves) {
   ASSERT_GE(texts.size(), 3u);
   // The texts are the bare design names, without the counts.
   for (const CString& s : texts) EXPECT_EQ(s.Find(" ("), -1) << s;
-  // Only the first and the last design get an exchange file.
-  for (const CString& s : {texts.front(), texts.back()}) {
+  auto truss = [&](const CString& s) {
     CRTruss* t = nullptr;
     for (CObject* p : *m_pDoc->pGetAllTrusses())
       if (auto* u = dynamic_cast<CRTruss*>(p); u && u->m_sMark == s) t = u;
+    return t;
+  };
+  // The first and the last design have an exchange file, the second has none.
+  for (const CString& s : {texts.front(), texts.back()}) {
+    CRTruss* t = truss(s);
     ASSERT_NE(t, nullptr) << s;
     ASSERT_TRUE(bWriteIniString("Result", "Status", "1", t->sGetKbiPath(m_pDoc).c_str()));
   }
+  ASSERT_NE(truss(texts[1]), nullptr);
+  std::remove(truss(texts[1])->sGetKbiPath(m_pDoc).c_str());
+  std::vector<CString> expected;
+  for (const CString& s : texts)
+    if (CRTruss* t = truss(s); t && t->bHasKbiFile(m_pDoc)) expected.push_back(s);
+  ASSERT_EQ(expected.front(), texts.front());
+  ASSERT_EQ(expected.back(), texts.back());
+  ASSERT_EQ(std::find(expected.begin(), expected.end(), texts[1]), expected.end());
   CRKbpOrder* pOrder = m_pDoc->pGetKbpOrder();
   ASSERT_NE(pOrder, nullptr);
   pOrder->vRebuild(m_pDoc);
-  EXPECT_EQ(std::vector<CString>(pOrder->GetNames().begin(), pOrder->GetNames().end()),
-            (std::vector<CString>{texts.front(), texts.back()}));
+  EXPECT_EQ(std::vector<CString>(pOrder->GetNames().begin(), pOrder->GetNames().end()), expected);
 }
 
 }  // namespace
