@@ -16,12 +16,14 @@ namespace {
 
 class FrameFieldsTest : public ::testing::Test {
  protected:
-  void SetUp() override { vInstallModel(); }
   CString Resolved(CRFrameForm& form, const char* psz) {
     CString s(psz);
     for (int i = 0; i < 20 && s.Find('<') >= 0 && s.Find('>', s.Find('<')) >= 0; ++i) form.bResolveField(s);
     return s;
   }
+  // The document takes its unit and load records from the installed model when it
+  // is made, so the model is installed before the document member is built.
+  bool m_bModelInstalled = (vInstallModel(), true);
   CVogDoc m_doc;
 };
 
@@ -35,13 +37,13 @@ TEST_F(FrameFieldsTest, ProjectFieldsComeFromTheLoadsSettingsAndPrintSetUp) {
     const char* pszResolved;
   };
   // The dead loads in the unit the project shows them in.
-  for (const Case& c : {Case{"<200>", "750"}, Case{"<203>", ""}, Case{"<0200>", ""}, Case{"<300>", "42"},
+  for (const Case& c : {Case{"<200>", "0.75"}, Case{"<203>", ""}, Case{"<0200>", ""}, Case{"<300>", "42"},
                         Case{"Page <20> of <21>", "Page 2 of 5"}, Case{"1:<105>", "1:100"}, Case{"<403>", "Loft"},
                         Case{"<404>|<409>", "Cellar|"}, Case{"<126><127><128><129>", ""}, Case{"<999>x", "x"}})
     EXPECT_EQ(Resolved(form, c.pszText), c.pszResolved) << c.pszText;
   // The fourth dead load shows once its list keeps whole numbers off.
   m_doc.pGetDeadLoad()->m_bActive = 0;
-  EXPECT_EQ(Resolved(form, "<203>"), "900");
+  EXPECT_EQ(Resolved(form, "<203>"), "0.90");
 }
 
 TEST_F(FrameFieldsTest, TheNotesResolveTheirFieldsOnTheSameSheet) {

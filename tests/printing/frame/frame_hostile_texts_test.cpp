@@ -33,7 +33,6 @@ std::string Repeated(const std::string& s, int n) {
 class FrameHostileTextsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    vInstallModel();
     CRInstr::vReset();
   }
   void TearDown() override { CRInstr::vReset(); }
@@ -54,6 +53,9 @@ class FrameHostileTextsTest : public ::testing::Test {
     return dc.Records();
   }
 
+  // The document takes its unit and load records from the installed model when it
+  // is made, so the model is installed before the document member is built.
+  bool m_bModelInstalled = (vInstallModel(), true);
   CVogDoc m_doc;
   bool m_bHitLimit = false;
 };

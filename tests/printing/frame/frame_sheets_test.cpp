@@ -89,7 +89,6 @@ std::string SheetFile(const std::filesystem::path& path) {
 class FrameSheetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    vInstallModel();
     CRInstr::vReset();
     m_doc.vSetProjectText(0, "Main house<1>Garage<2>Shed");
     m_doc.vSetProjectText(1, "Barn<3>Loft");
@@ -141,6 +140,9 @@ class FrameSheetsTest : public ::testing::Test {
     return SheetFile(std::filesystem::path(TEGVALD_SOURCE_DIR) / pszPath);
   }
 
+  // The document takes its unit and load records from the installed model when it
+  // is made, so the model is installed before the document member is built.
+  bool m_bModelInstalled = (vInstallModel(), true);
   CVogDoc m_doc;
 };
 
