@@ -32,9 +32,7 @@ std::string Repeated(const std::string& s, int n) {
 
 class FrameHostileTextsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CRInstr::vReset();
-  }
+  void SetUp() override { CRInstr::vReset(); }
   void TearDown() override { CRInstr::vReset(); }
 
   // The shipped frame followed by texts of the field; what the sheet drew.
