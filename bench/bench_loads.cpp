@@ -1,10 +1,14 @@
 // Loads over many trusses, each beside its raw counterpart on the same data.
 //
-// Distribution: rows of 50 trusses 600 apart, one hoist line across each row;
-// every line tests every truss of the project (candidate, parallel and
-// crossing tests), so the work grows with lines x trusses, the square of the
-// count. The raw counterpart is the bare segment crossing of every line with
-// every truss.
+// Distribution: rows of 50 trusses 600 apart, one hoist line across each row.
+// The trusses are filed in a grid of their plan boxes once, and each line
+// runs the candidate, parallel and crossing tests only on the trusses whose
+// boxes meet it, so the work grows about linearly with the count (n log n
+// at worst, from ordering). Two raw counterparts on the same data: the bare
+// segment crossing of every line with every truss (what looking at every
+// truss costs, the square of the count), and the same crossings over a bare
+// grid of the trusses' x ranges per row, which leaves out the records, the
+// candidate and parallel tests and the end shares along the chains.
 //
 // Transfer: groups of ten trusses, a girder and nine jacks; each jack's
 // support has the girder and its neighbouring jack as candidates and the
@@ -23,6 +27,8 @@
 // which grows with the square of the count.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +93,47 @@ void BM_RawLineCrossings(benchmark::State& state) {
         CGPoint x;
         if (bSegIntersect(line->m_pntStart, line->m_pntEnd, t->pntGetEnd(0), t->pntGetEnd(1), x)) ++nCrossings;
       }
+    benchmark::DoNotOptimize(nCrossings);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RawGridLineCrossings(benchmark::State& state) {
+  CProject project(static_cast<int>(state.range(0)));
+  constexpr double kCell = 4000;
+  for (auto _ : state) {
+    // Built inside the timing, as the project's index is.
+    std::unordered_map<long long, std::vector<const CRTruss*>> grid;
+    for (CObject* p : *project.doc.pGetTrussAr()) {
+      const auto* t = static_cast<CRTruss*>(p);
+      const CGPoint a = t->pntGetEnd(0);
+      const CGPoint b = t->pntGetEnd(1);
+      for (auto i = static_cast<long long>(std::floor(std::min(a.x, b.x) / kCell));
+           i <= static_cast<long long>(std::floor(std::max(a.x, b.x) / kCell)); ++i)
+        for (auto j = static_cast<long long>(std::floor(std::min(a.y, b.y) / kCell));
+             j <= static_cast<long long>(std::floor(std::max(a.y, b.y) / kCell)); ++j)
+          grid[(i << 32) ^ (j & 0xffffffffLL)].push_back(t);
+    }
+    int nCrossings = 0;
+    std::vector<const CRTruss*> seen;
+    for (const auto& line : project.lines) {
+      seen.clear();
+      const CGPoint a = line->m_pntStart;
+      const CGPoint b = line->m_pntEnd;
+      for (auto i = static_cast<long long>(std::floor(std::min(a.x, b.x) / kCell));
+           i <= static_cast<long long>(std::floor(std::max(a.x, b.x) / kCell)); ++i)
+        for (auto j = static_cast<long long>(std::floor(std::min(a.y, b.y) / kCell));
+             j <= static_cast<long long>(std::floor(std::max(a.y, b.y) / kCell)); ++j) {
+          const auto it = grid.find((i << 32) ^ (j & 0xffffffffLL));
+          if (it != grid.end()) seen.insert(seen.end(), it->second.begin(), it->second.end());
+        }
+      std::sort(seen.begin(), seen.end());
+      seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+      for (const CRTruss* t : seen) {
+        CGPoint x;
+        if (bSegIntersect(a, b, t->pntGetEnd(0), t->pntGetEnd(1), x)) ++nCrossings;
+      }
+    }
     benchmark::DoNotOptimize(nCrossings);
   }
   state.SetComplexityN(state.range(0));
@@ -231,8 +278,9 @@ void BM_RawTrussCrossings(benchmark::State& state) {
 
 BENCHMARK(BM_TransferSweeps)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RawTrussCrossings)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_DistributeHoistLoads)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_RawLineCrossings)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DistributeHoistLoads)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RawGridLineCrossings)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RawLineCrossings)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ResolveTransfers)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RawTransferMap)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
 

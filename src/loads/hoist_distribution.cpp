@@ -129,6 +129,128 @@ void vDivideSegment(const CGLine& segment, double dSpacing, std::vector<CGPoint>
   points.push_back(segment.m_pntEnd);
 }
 
+// ---------------------------------------------------------------- the trusses near a line
+
+namespace {
+// The index living now; an index made while another lives hides it.
+const CRHoistTrussIndex* g_pHoistIndex = nullptr;
+// A box over more grid cells than this is kept in a list of its own.
+constexpr long long kHoistMaxCellsPerBox = 4096;
+}  // namespace
+
+CRHoistTrussIndex::CRHoistTrussIndex(const CObArray& trusses)
+    : m_pArray(&trusses), m_nSize(static_cast<size_t>(trusses.GetSize())), m_pOuter(g_pHoistIndex) {
+  double dSum = 0;
+  for (CObject* p : trusses) {
+    auto* pTruss = dynamic_cast<CRTruss*>(p);
+    if (!pTruss) continue;
+    const CGLine lines[] = {pTruss->lnGetLine(), lnOuterLineOf(*pTruss), lnFaceLine(*pTruss, 0),
+                            lnFaceLine(*pTruss, 2)};
+    CBox b{lines[0].m_pntStart.x, lines[0].m_pntStart.y, lines[0].m_pntStart.x, lines[0].m_pntStart.y};
+    for (const CGLine& l : lines)
+      for (const CGPoint& e : {l.m_pntStart, l.m_pntEnd}) {
+        b.x0 = std::min(b.x0, e.x);
+        b.y0 = std::min(b.y0, e.y);
+        b.x1 = std::max(b.x1, e.x);
+        b.y1 = std::max(b.y1, e.y);
+      }
+    // A truss lying along a line counts up to half its plan width and 0.9
+    // off it; a crossing or touching end within 0.05.
+    const double r = std::fabs(pTruss->dGetPlanWidth()) / 2 + 1;
+    b = {b.x0 - r, b.y0 - r, b.x1 + r, b.y1 + r};
+    if (!(std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1))) {
+      m_huge.push_back(m_trusses.size());
+    }
+    m_trusses.push_back(pTruss);
+    m_boxes.push_back(b);
+    if (std::isfinite(b.x1 - b.x0) && std::isfinite(b.y1 - b.y0)) dSum += std::max(b.x1 - b.x0, b.y1 - b.y0);
+  }
+  // Cells about the size of a typical truss keep both the cells per truss
+  // and the trusses per cell small.
+  if (!m_trusses.empty()) m_dCell = std::max(500.0, dSum / static_cast<double>(m_trusses.size()));
+  for (size_t i = 0; i < m_boxes.size(); ++i) {
+    if (!m_huge.empty() && std::binary_search(m_huge.begin(), m_huge.end(), i)) continue;
+    long long i0 = 0, j0 = 0, i1 = 0, j1 = 0;
+    vCells(m_boxes[i], i0, j0, i1, j1);
+    if ((i1 - i0 + 1) * (j1 - j0 + 1) > kHoistMaxCellsPerBox) {
+      m_huge.insert(std::upper_bound(m_huge.begin(), m_huge.end(), i), i);
+      continue;
+    }
+    for (long long a = i0; a <= i1; ++a)
+      for (long long c = j0; c <= j1; ++c) m_grid[(a << 32) ^ (c & 0xffffffffLL)].push_back(i);
+  }
+  g_pHoistIndex = this;
+}
+
+CRHoistTrussIndex::~CRHoistTrussIndex() { g_pHoistIndex = m_pOuter; }
+
+const CRHoistTrussIndex* CRHoistTrussIndex::pFor(const CObArray& trusses) {
+  for (const CRHoistTrussIndex* p = g_pHoistIndex; p; p = p->m_pOuter)
+    if (p->m_pArray == &trusses) return p->m_nSize == static_cast<size_t>(trusses.GetSize()) ? p : nullptr;
+  return nullptr;
+}
+
+void CRHoistTrussIndex::vCells(const CBox& b, long long& i0, long long& j0, long long& i1, long long& j1) const {
+  // Far coordinates are held to a range whose cells still fit the keys.
+  const auto cell = [&](double d) {
+    return static_cast<long long>(std::floor(std::clamp(d / m_dCell, -1.0e9, 1.0e9)));
+  };
+  i0 = cell(b.x0);
+  j0 = cell(b.y0);
+  i1 = cell(b.x1);
+  j1 = cell(b.y1);
+}
+
+void CRHoistTrussIndex::vNear(const CGLine& segment, std::vector<CRTruss*>& out) const {
+  out.clear();
+  const CBox q{std::min(segment.m_pntStart.x, segment.m_pntEnd.x), std::min(segment.m_pntStart.y, segment.m_pntEnd.y),
+               std::max(segment.m_pntStart.x, segment.m_pntEnd.x), std::max(segment.m_pntStart.y, segment.m_pntEnd.y)};
+  long long i0 = 0, j0 = 0, i1 = 0, j1 = 0;
+  vCells(q, i0, j0, i1, j1);
+  std::vector<size_t> found(m_huge);
+  const auto bMeetsBox = [&](const CBox& m) { return m.x1 >= q.x0 && m.x0 <= q.x1 && m.y1 >= q.y0 && m.y0 <= q.y1; };
+  if (!(std::isfinite(q.x0) && std::isfinite(q.y0) && std::isfinite(q.x1) && std::isfinite(q.y1)) ||
+      (i1 - i0 + 1) * (j1 - j0 + 1) > static_cast<long long>(m_grid.size()) + kHoistMaxCellsPerBox) {
+    // A line over more cells than the grid holds looks at every box.
+    for (size_t k = 0; k < m_boxes.size(); ++k)
+      if (bMeetsBox(m_boxes[k])) found.push_back(k);
+  } else {
+    // Only the cells along the line: a long diagonal line passes few of the
+    // cells of its box.
+    const double dx = segment.m_pntEnd.x - segment.m_pntStart.x;
+    const double dy = segment.m_pntEnd.y - segment.m_pntStart.y;
+    const double dLen = std::hypot(dx, dy);
+    for (long long a = i0; a <= i1; ++a)
+      for (long long c = j0; c <= j1; ++c) {
+        if (dLen > 0) {
+          // The distance of the cell's centre from the line, against half its diagonal.
+          const double cx = (static_cast<double>(a) + 0.5) * m_dCell;
+          const double cy = (static_cast<double>(c) + 0.5) * m_dCell;
+          const double d = std::fabs((cx - segment.m_pntStart.x) * dy - (cy - segment.m_pntStart.y) * dx) / dLen;
+          if (d > m_dCell * 0.7072) continue;
+        }
+        const auto it = m_grid.find((a << 32) ^ (c & 0xffffffffLL));
+        if (it == m_grid.end()) continue;
+        for (size_t k : it->second)
+          if (bMeetsBox(m_boxes[k])) found.push_back(k);
+      }
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  out.reserve(found.size());
+  for (size_t k : found) out.push_back(m_trusses[k]);
+}
+
+void vHoistTrussesNear(const CObArray& trusses, const CGLine& segment, std::vector<CRTruss*>& out) {
+  if (const CRHoistTrussIndex* pIndex = CRHoistTrussIndex::pFor(trusses)) {
+    pIndex->vNear(segment, out);
+    return;
+  }
+  out.clear();
+  for (CObject* p : trusses)
+    if (auto* pTruss = dynamic_cast<CRTruss*>(p)) out.push_back(pTruss);
+}
+
 // ---------------------------------------------------------------- tests of a truss
 
 bool CRHoistLoadLine::bIsCandidate(CVogDoc* pDoc, const CRTruss& truss) const {
@@ -169,11 +291,11 @@ bool CRHoistLoadLine::bIsCrossed(const CRTruss& truss, const CObArray& trusses) 
   CGPoint pnt;
   if (!bGetCrossing(truss, pnt)) return false;
   if (const CRTrussPair* pPair = truss.pGetPair(); pPair && pPair->bIsFirst(&truss) && nSide == 1) {
-    for (CObject* p : trusses) {
-      const auto* pOther = dynamic_cast<const CRTruss*>(p);
+    std::vector<CRTruss*> near;
+    vHoistTrussesNear(trusses, lnGetLine(), near);
+    for (const CRTruss* pOther : near) {
       CGPoint x;
-      if (pOther && pOther->pGetPair() == pPair && pPair->bIsSecond(pOther) &&
-          lnGetLine().bCrossing(pOther->lnGetLine(), x))
+      if (pOther->pGetPair() == pPair && pPair->bIsSecond(pOther) && lnGetLine().bCrossing(pOther->lnGetLine(), x))
         return false;
     }
   }
@@ -184,21 +306,37 @@ bool CRHoistLoadLine::bIsCrossed(const CRTruss& truss, const CObArray& trusses) 
 
 void CRHoistLoadLine::vSplitTrusses(CVogDoc* pDoc, const CObArray& trusses, std::vector<CRTruss*>& parallel,
                                     std::vector<CRTruss*>& crossed) const {
-  for (CObject* p : trusses) {
-    auto* pTruss = dynamic_cast<CRTruss*>(p);
-    if (!pTruss || !bIsCandidate(pDoc, *pTruss)) continue;
+  const CGLine seg = lnGetLine();
+  std::vector<CRTruss*> near;
+  vHoistTrussesNear(trusses, seg, near);
+  for (CRTruss* pTruss : near) {
+    if (!bIsCandidate(pDoc, *pTruss)) continue;
     if (bIsParallel(*pTruss))
       parallel.push_back(pTruss);
     else if (bIsCrossed(*pTruss, trusses))
       crossed.push_back(pTruss);
   }
-  // Ordered by the distance of their outer-line crossing from the line's start
-  // (selection by exchange, so equal distances keep their order).
-  const CGLine seg = lnGetLine();
+  // Ordered by the distance of their outer-line crossing from the line's
+  // start, by selection with exchange. Distinct distances have one order,
+  // which a sort finds in n log n; only equal distances need the exchanges
+  // themselves, which place equals as they do.
   std::vector<double> dist;
   for (CRTruss* pTruss : crossed) {
     CGPoint x;
     dist.push_back(seg.bCrossing(lnOuterLineOf(*pTruss), x) ? seg.m_pntStart.dDist2D(x) : 0.0);
+  }
+  std::vector<size_t> order(crossed.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return dist[a] < dist[b]; });
+  const bool bEqualDistances = std::adjacent_find(order.begin(), order.end(), [&](size_t a, size_t b) {
+                                 return dist[a] == dist[b];
+                               }) != order.end();
+  if (!bEqualDistances) {
+    std::vector<CRTruss*> sorted;
+    sorted.reserve(order.size());
+    for (size_t i : order) sorted.push_back(crossed[i]);
+    crossed = std::move(sorted);
+    return;
   }
   for (size_t i = 0; i < crossed.size(); ++i)
     for (size_t j = i + 1; j < crossed.size(); ++j)
@@ -244,9 +382,9 @@ double CRHoistLoadLine::dEndShare(CVogDoc* pDoc, const CObArray& trusses, const 
       const CRTruss* pNearest = nullptr;
       double dBest = 0;
       CGPoint near;
-      for (CObject* q : trusses) {
-        const auto* pTruss = dynamic_cast<const CRTruss*>(q);
-        if (!pTruss) continue;
+      std::vector<CRTruss*> nearOther;
+      vHoistTrussesNear(trusses, other, nearOther);
+      for (const CRTruss* pTruss : nearOther) {
         CGLine overlap;
         CGPoint x;
         double d = 0;

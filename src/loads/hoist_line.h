@@ -229,6 +229,45 @@ void vDivideSegment(const CGLine& segment, double dSpacing, std::vector<CGPoint>
 // the line between the truss's end points.
 CGLine lnOuterLineOf(const CRTruss& truss);
 
+// The trusses of one array filed by their plan boxes while the hoist lines
+// are distributed, so a line looks only at the trusses near it instead of at
+// every truss of the project. A truss's box holds its line, its outer line
+// and both face lines, widened by half its plan width and a millimetre: any
+// truss a line crosses, touches or runs along within the parallel tolerance
+// has a box that meets the line's. The index serves only the very array it
+// filed, for as long as it lives; the trusses must stand still meanwhile.
+class CRHoistTrussIndex {
+ public:
+  explicit CRHoistTrussIndex(const CObArray& trusses);
+  ~CRHoistTrussIndex();
+  CRHoistTrussIndex(const CRHoistTrussIndex&) = delete;
+  CRHoistTrussIndex& operator=(const CRHoistTrussIndex&) = delete;
+
+  // The index living for the array, or none (then every truss is looked at).
+  static const CRHoistTrussIndex* pFor(const CObArray& trusses);
+  // The trusses whose box meets the segment's, in the array's order.
+  void vNear(const CGLine& segment, std::vector<CRTruss*>& out) const;
+
+ private:
+  struct CBox {
+    double x0, y0, x1, y1;
+  };
+  void vCells(const CBox& b, long long& i0, long long& j0, long long& i1, long long& j1) const;
+
+  const CObArray* m_pArray;
+  size_t m_nSize;
+  const CRHoistTrussIndex* m_pOuter;
+  std::vector<CRTruss*> m_trusses;
+  std::vector<CBox> m_boxes;
+  double m_dCell = 4000;
+  std::unordered_map<long long, std::vector<size_t>> m_grid;
+  std::vector<size_t> m_huge;  // boxes over too many cells: always near
+};
+
+// The trusses of the array a line must look at: those near the segment when
+// an index serves the array, else every truss of it.
+void vHoistTrussesNear(const CObArray& trusses, const CGLine& segment, std::vector<CRTruss*>& out);
+
 // The values a new hoist load line takes, and the label style.
 class CRHoistLineSettings : public CObject {
   DECLARE_SERIAL(CRHoistLineSettings)

@@ -23,6 +23,9 @@ void CRLoadsForDocument::vDistributeHoistLoads(CVogDoc& doc) {
   CRHoistLoadLineAr* pLines = doc.pGetHoistLoadLineAr();
   const CObArray* pTrusses = doc.pGetTrussAr();
   if (!pLines || !pTrusses) return;
+  // The trusses stand still while the lines distribute: each line looks only
+  // at the trusses near it.
+  const CRHoistTrussIndex index(*pTrusses);
   for (const auto& chain : vGroupHoistLinesByName(*pLines))
     for (int i = 0; i < chain->GetSize(); ++i) chain->pGetLine(i)->vDistribute(&doc, *pTrusses, *chain);
 }

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "document/vogdoc.h"
@@ -192,6 +194,55 @@ TEST_F(HoistDistributionTest, ChainsGroupByNameWithoutCaseAndIntensityFollowsThe
   EXPECT_DOUBLE_EQ(a->dIntensityAt(CGPoint(1500, 0, 0), *groups[0]), 700);
   a->lvEnd.d3 = 400.0004;
   EXPECT_DOUBLE_EQ(a->dIntensityAt(CGPoint(1500, 0, 0), *groups[0]), 400) << "equal within 0.0005";
+}
+
+// Every line's records, truss by truss in the array's order.
+std::string HoistRecordsDump(CVogDoc& doc, const std::vector<std::unique_ptr<CRHoistLoadLine>>& lines) {
+  std::string out;
+  char buf[160];
+  for (size_t l = 0; l < lines.size(); ++l)
+    for (int t = 0; t < doc.pGetTrussAr()->GetSize(); ++t) {
+      const auto* pTruss = static_cast<const CRTruss*>(doc.pGetTrussAr()->GetAt(t));
+      const CRHoistLoadData* r = lines[l]->pGetRecord(pTruss);
+      if (!r) continue;
+      const auto* pPar = dynamic_cast<const CRParallelLoadData*>(r);
+      std::snprintf(buf, sizeof buf, "line %zu truss %d: pos %.6f value %.6f end %d along %d %.6f %.6f\n", l, t,
+                    r->dPos, r->dValue, r->bEndTruss ? 1 : 0, pPar ? 1 : 0, pPar ? pPar->dPos2 : 0.0,
+                    pPar ? pPar->dValue2 : 0.0);
+      out += buf;
+    }
+  return out;
+}
+
+TEST_F(HoistDistributionTest, TheIndexOfTrussesNearALineChangesNoRecord) {
+  // Rows of uprights crossed by straight, diagonal and stepped lines, trusses
+  // lying along lines just inside and just outside the tolerance, lines that
+  // adjoin and carry their end shares on to the next truss, a line ending on
+  // a truss, and trusses far from any line.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> jitter(-40, 40);
+  for (int row = 0; row < 4; ++row)
+    for (int k = 0; k < 12; ++k) {
+      const double x = k * 600.0 + jitter(random);
+      const double y = row * 5000.0;
+      AddTruss(CGPoint(x, y, 0), CGPoint(x + jitter(random), y + 4000, 0));
+    }
+  AddTruss(CGPoint(-2000, 1990, 0), CGPoint(-200, 1990, 0));     // along line a, 10 off
+  AddTruss(CGPoint(-2000, 2200, 0), CGPoint(-200, 2200, 0));     // 200 off: beyond the tolerance
+  AddTruss(CGPoint(9000, 12000, 0), CGPoint(20000, 12000, 0));   // along line d
+  AddTruss(CGPoint(50000, 50000, 0), CGPoint(54000, 50000, 0));  // far from every line
+  AddLine(CGPoint(-2500, 2000, 0), CGPoint(7500, 2000, 0), "a", 300, 900);
+  AddLine(CGPoint(7500, 2000, 0), CGPoint(7500, 7000, 0), "b");             // adjoins a, runs on to row 1
+  AddLine(CGPoint(-100, 5500, 0), CGPoint(6700, 18000, 0), "c", 500, 100);  // diagonal over three rows
+  AddLine(CGPoint(8000, 12000, 0), CGPoint(21000, 12000, 0), "d");
+  AddLine(CGPoint(1200, 17000, 0), CGPoint(3000, 17000, 0), "e");  // ends on the trusses at 1200 and 3000
+  AddLine(CGPoint(100, 100, 0), CGPoint(100, 100, 0), "f");        // no length
+  Distribute();
+  const std::string indexed = HoistRecordsDump(m_doc, m_lines);
+  EXPECT_NE(indexed.find("along 1"), std::string::npos) << "the rows include trusses along a line";
+  for (const auto& chain : vGroupHoistLinesByName(*m_doc.pGetHoistLoadLineAr()))
+    for (int i = 0; i < chain->GetSize(); ++i) chain->pGetLine(i)->vDistribute(&m_doc, *m_doc.pGetTrussAr(), *chain);
+  EXPECT_EQ(indexed, HoistRecordsDump(m_doc, m_lines)) << "the same records as looking at every truss";
 }
 
 // ------------------------------------------------------------------ load points and shares
