@@ -197,7 +197,26 @@ class CRWall : public CRMeasObj {
   void vHandOverLink(int nEnd, CRWall* pTarget);
 
   // -------------------------------------------------- trusses
+  // The points where segment a-b passes through the wall's layers, two a
+  // layer (second face, then first face) at the wall's top; 1 when any were
+  // appended. With bNonSupport only non-bearing walls cut, else only bearing
+  // ones. A segment running along a layer is clipped to the layer's end
+  // lines; with bNeighbours an end that a crossing neighbour cuts is left to
+  // that neighbour.
   int nCutLine(const CGPoint& a, const CGPoint& b, CGPointArray& pts, bool bNeighbours, bool bNonSupport);
+  // Point p lies on corner c of end nEnd, that end is corner-linked, and the
+  // line runs parallel to the linked wall: the corner is the neighbour's.
+  bool bParallelAtCorner(const CGLine& line, const CGPoint& p, const CGPoint& corner, int nEnd) const;
+
+ private:
+  // The cut point of a layer whose segment crosses only one face (bHave1: the
+  // second face, P1): an end of the segment inside the layer, the
+  // neighbour's matching face near a corner, or the face line; false when
+  // none can be found.
+  bool bMissingCut(const CGPoint& a, const CGPoint& b, int nLayer, const CGPoint c[4], bool bHave1, CGPoint& p1,
+                   CGPoint& p2) const;
+
+ public:
   // Where a segment ends on this wall: when exactly one end of p0-p1 lies
   // within dDist of the wall and that end is allowed, the pair where the
   // segment's line crosses the wall's two faces, both at the wall's top height

@@ -17,40 +17,80 @@ bool bCross(const CGPoint& a, const CGPoint& b, const CGPoint& p, const CGPoint&
 
 bool CRWall::bCarriesTrusses() const { return !bOpen && !bIsFireWall() && m_bSupport; }
 
-int CRWall::nCutLine(const CGPoint& a, const CGPoint& b, CGPointArray& pts, bool /*bNeighbours*/, bool bNonSupport) {
+bool CRWall::bParallelAtCorner(const CGLine& line, const CGPoint& p, const CGPoint& corner, int nEnd) const {
+  if (!p.bSame2D(corner) || !bIsLinked(nEnd) || nGetLinkType(nEnd) != kCorner) return false;
+  return line.bParallel(pGetLink(nEnd)->lnGetLine());
+}
+
+namespace {
+
+// The neighbour linked at the end runs across the wall and the segment cuts it.
+bool bNeighbourCuts(const CRWall& wall, int nEnd, const CGPoint& a, const CGPoint& b) {
+  CRWall* pOther = wall.bIsLinked(nEnd) ? wall.pGetLink(nEnd) : nullptr;
+  if (!pOther || pOther->lnGetLine().bParallel(wall.lnGetLine())) return false;
+  CGPointArray cuts;
+  return pOther->nCutLine(a, b, cuts, false, false) != 0 && cuts.GetSize() > 0;
+}
+
+// A segment running along a layer (corners c) clipped to the layer's end
+// lines: out1 on the start end line, out2 on the end end line; an end line
+// not crossed gives the segment's end that lies over the layer's first face.
+bool bClipToEnds(const CGPoint& a, const CGPoint& b, const CRWall& wall, bool bNeighbours, const CGPoint c[4],
+                 CGPoint& out1, CGPoint& out2) {
+  const bool b1 = bCross(a, b, c[0], c[1], out1);
+  const bool b2 = bCross(a, b, c[2], c[3], out2);
+  if (!b1 && !b2) return false;
+  if (b1 != b2) {
+    CGPoint& missing = b1 ? out2 : out1;
+    CGPoint foot;
+    if (bPerpFoot(c[0], c[3], a, foot))
+      missing = a;
+    else if (bPerpFoot(c[0], c[3], b, foot))
+      missing = b;
+    else
+      return false;
+  }
+  if (!bNeighbours) return true;
+  if (b1 && !b2) return !bNeighbourCuts(wall, 0, a, b);
+  if (b2 && !b1) return !bNeighbourCuts(wall, 1, a, b);
+  return !(bNeighbourCuts(wall, 0, a, b) && bNeighbourCuts(wall, 1, a, b));
+}
+
+}  // namespace
+
+int CRWall::nCutLine(const CGPoint& a, const CGPoint& b, CGPointArray& pts, bool bNeighbours, bool bNonSupport) {
   if (bOpen || bIsFireWall() || (m_bSupport != 0) == bNonSupport) return 0;
   int nResult = 0;
+  const CGLine segment(a, b);
   const int nLayers = bNonSupport ? nGetLayerCount() : nCountedLayers();
   for (int k = 0; k < nLayers; ++k) {
     CGPoint c[4];
     vGetCorners(kLayer, c, k);
-    if (bParallelSegs(a, b, c[1], c[2], 0.005)) continue;
     CGPoint p1;
     CGPoint p2;
-    bool b1 = bCross(a, b, c[1], c[2], p1);
-    bool b2 = bCross(a, b, c[0], c[3], p2);
-    // A crossing just beyond a segment still counts within 1.
-    const auto near = [&](const CGPoint& s, const CGPoint& t, CGPoint& out) {
-      CGPoint x;
-      if (!bIntersectDir(s, ::dGetDirection(s, t), a, ::dGetDirection(a, b), x)) return false;
-      if (dDistToSeg(x, s, t) <= 1.0 && dDistToSeg(x, a, b) <= 1.0) {
-        out = x;
-        return true;
-      }
-      return false;
-    };
-    if (!b1) b1 = near(c[1], c[2], p1);
-    if (!b2) b2 = near(c[0], c[3], p2);
-    if (!b1 && !b2) continue;
-    if (b1 != b2) {
-      // The segment ends inside the layer: its end there is the missing point.
-      CGPoint& missing = b1 ? p2 : p1;
-      const CGPoint& found = b1 ? p1 : p2;
-      const CGPoint& s = b1 ? c[0] : c[1];
-      const CGPoint& t = b1 ? c[3] : c[2];
-      CGPoint x;
-      if (!bIntersectDir(s, ::dGetDirection(s, t), a, ::dGetDirection(a, b), x)) continue;
-      missing = dDistToSeg(a, found, x) <= 0.05 ? a : dDistToSeg(b, found, x) <= 0.05 ? b : x;
+    if (bParallelSegs(a, b, c[1], c[2], 0.005)) {
+      if (bNonSupport || !bClipToEnds(a, b, *this, bNeighbours, c, p1, p2)) continue;
+    } else {
+      bool b1 = bCross(a, b, c[1], c[2], p1);
+      bool b2 = bCross(a, b, c[0], c[3], p2);
+      // A crossing just beyond a segment still counts within 1.
+      const auto near = [&](const CGPoint& s, const CGPoint& t, CGPoint& out) {
+        CGPoint x;
+        if (!bIntersectDir(s, ::dGetDirection(s, t), a, ::dGetDirection(a, b), x)) return false;
+        if (dDistToSeg(x, s, t) <= 1.0 && dDistToSeg(x, a, b) <= 1.0) {
+          out = x;
+          return true;
+        }
+        return false;
+      };
+      if (!b1) b1 = near(c[1], c[2], p1);
+      if (!b2) b2 = near(c[0], c[3], p2);
+      // A crossing on a corner that a neighbour running along the segment
+      // shares is the neighbour's.
+      if (b1 && (bParallelAtCorner(segment, p1, c[1], 0) || bParallelAtCorner(segment, p1, c[2], 1))) b1 = false;
+      if (b2 && (bParallelAtCorner(segment, p2, c[0], 0) || bParallelAtCorner(segment, p2, c[3], 1))) b2 = false;
+      if (!b1 && !b2) continue;
+      if (b1 != b2 && !bMissingCut(a, b, k, c, b1, p1, p2)) continue;
     }
     p1.z = p2.z = dGetHeightAt(1, p1) + (k == 1 ? m_dCavityZdif : 0.0);
     pts.Add(p1);
@@ -58,6 +98,50 @@ int CRWall::nCutLine(const CGPoint& a, const CGPoint& b, CGPointArray& pts, bool
     nResult = 1;
   }
   return nResult;
+}
+
+bool CRWall::bMissingCut(const CGPoint& a, const CGPoint& b, int nLayer, const CGPoint c[4], bool bHave1, CGPoint& p1,
+                         CGPoint& p2) const {
+  CGPoint& missing = bHave1 ? p2 : p1;
+  const CGPoint found = bHave1 ? p1 : p2;
+  // The missing face: the first (c0-c3) when P2 is missing, else the second (c1-c2).
+  const CGPoint& s = bHave1 ? c[0] : c[1];
+  const CGPoint& t = bHave1 ? c[3] : c[2];
+  CGPoint x;
+  const bool bLines = bIntersectDir(s, ::dGetDirection(s, t), a, ::dGetDirection(a, b), x);
+  // The segment ends inside the layer: that end is the missing point.
+  if (bLines && dDistToSeg(x, s, t) <= 1.0)
+    for (const CGPoint& e : {a, b})
+      if (dDistToSeg(e, found, x) <= 1.0) {
+        missing = e;
+        return true;
+      }
+  // The face goes on in a neighbour: the segment's crossing with the
+  // neighbour's matching face near this layer's corners.
+  const double dNear = 0.3 * c[1].dDist2D(c[2]);
+  for (int e = 0; e < 2; ++e) {
+    CRWall* pOther = bIsLinked(e) ? pGetLink(e) : nullptr;
+    if (!pOther || nLayer >= pOther->nGetLayerCount()) continue;
+    CGPoint oc[4];
+    pOther->vGetCorners(kLayer, oc, nLayer);
+    CGPoint y;
+    if (!bCross(a, b, bHave1 ? oc[0] : oc[1], bHave1 ? oc[3] : oc[2], y)) continue;
+    for (int i = 0; i < 4; ++i)
+      if (y.dDist2D(c[i]) <= dNear) {
+        missing = y;
+        return true;
+      }
+  }
+  if (!bLines) return false;
+  // The face line itself; an end of the segment between the found point and
+  // the face line ends the cut there, the end nearer the found point.
+  const bool bA = dDistToSeg(a, found, x) <= 0.05;
+  const bool bB = dDistToSeg(b, found, x) <= 0.05;
+  if (bA || bB)
+    missing = bA && bB ? (a.dDist2D(found) <= b.dDist2D(found) ? a : b) : (bA ? a : b);
+  else
+    missing = x;
+  return true;
 }
 
 int CRWall::bCutsTruss(const CGPoint& a, const CGPoint& b, CGPoint* pOutA, CGPoint* pOutB) {
