@@ -1,0 +1,167 @@
+// Which truss takes a support when several could: a crossing truss that has
+// a support of its own right under the bearing gives way (how near is
+// measured with the source's width, not its own), and a truss of main type 5
+// beside a main-type-5 source takes the support nearest its middle. Cases
+// worked by hand on trusses laid along the plan's x axis, run through the
+// recalculation's sweeps with the program's own services.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "document/vogdoc.h"
+#include "loads/load_transfer.h"
+#include "truss/support_result.h"
+#include "truss/truss.h"
+#include "truss/truss_loads.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+CRSupportResult CandidateSupport(double x, double dWidth = 100) {
+  CRSupportResult s;
+  s.m_pntPos = CGPoint(x, dWidth, 0);
+  s.m_nFlags = 2;
+  return s;
+}
+
+class TransferCandidatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vInstallModel();
+    m_doc.vSetCommonShort(72, 1);
+  }
+  ~TransferCandidatesTest() override { m_doc.pGetTrussAr()->RemoveAll(); }
+
+  CRTruss* AddCandidateTruss(short nMain, short nSub, CGPoint a, CGPoint b, const char* pszMark, short nPlies = 1) {
+    auto p = std::make_unique<CRTruss>();
+    p->m_nMainType = nMain;
+    p->m_nSubType = nSub;
+    p->m_dPlyThickness = 47;
+    p->m_nPlies = nPlies;
+    p->vSetEnd(0, a);
+    p->vSetEnd(1, b);
+    p->m_sMark = pszMark;
+    p->m_sDesignName = pszMark;
+    m_doc.pGetTrussAr()->Add(p.get());
+    m_owned.push_back(std::move(p));
+    return m_owned.back().get();
+  }
+  static void vDesignWith(CRTruss* t, std::vector<CRSupportResult> sups) {
+    t->m_nDesignStatus = 2;
+    t->m_aSupports = std::move(sups);
+    t->m_bSupportsRead = true;
+  }
+  void vRunSweeps() {
+    std::vector<CRTruss*> all;
+    for (CObject* p : *m_doc.pGetTrussAr()) all.push_back(static_cast<CRTruss*>(p));
+    for (CRTruss* t : all) CRLoadTransferSweeps::vTakeLoadLine(m_doc, *t);
+    for (CRTruss* t : all)
+      if (t->bHasDesignStatus()) CRLoadTransferSweeps::vAssignSupports(m_doc, *t);
+    for (CRTruss* t : all) CRLoadTransferSweeps::vCollectTransfers(m_doc, *t);
+  }
+  void vClear() {
+    m_doc.pGetTrussAr()->RemoveAll();
+    m_owned.clear();
+  }
+
+  CVogDoc m_doc;
+  const CRCurrentDocScope m_scope{&m_doc};
+  std::vector<std::unique_ptr<CRTruss>> m_owned;
+};
+
+// Jack J (kind (0,3), three plies: 141 wide) from (0,0) to (3000,0) rests at
+// 2990 on two girders crossing it at x 3000 (G1) and 2950 (G2, later in the
+// project). G2 has a support of its own, 100 wide, at some distance from
+// where J crosses it (2000 from G2's start). Within 50 + 70.5 + 50 = 170.5
+// G2 gives way and G1 takes the support; otherwise both stay and the later
+// one, G2, is chosen.
+TEST_F(TransferCandidatesTest, ACandidateWithItsOwnSupportUnderTheBearingGivesWay) {
+  const struct {
+    const char* name;
+    double dOwnSupport;  // G2's own support, from G2's start
+    bool bG1Takes;
+  } cases[] = {
+      {"right under the bearing", 2000, true},
+      {"150 past it, within the source's half width", 2150, true},
+      {"160 before it", 1840, true},
+      {"170 past it", 2170, true},
+      {"171 past it", 2171, false},
+      {"far along G2", 3500, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* J = AddCandidateTruss(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1", 3);
+    CRTruss* G1 = AddCandidateTruss(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+    CRTruss* G2 = AddCandidateTruss(0, 0, CGPoint(2950, -2000, 0), CGPoint(2950, 2000, 0), "G2");
+    vDesignWith(J, {CandidateSupport(0), CandidateSupport(2990)});
+    vDesignWith(G2, {CandidateSupport(c.dOwnSupport)});
+    G2->m_bActLTSource = false;  // G2 hands nothing on: only its own support matters
+    vRunSweeps();
+    const CRTrussLoads& L = *J->pGetLoads();
+    ASSERT_EQ(L.m_aTargets.size(), 1u);
+    EXPECT_EQ(L.m_aTargets[0], std::make_pair(c.bG1Takes ? G1 : G2, 1));
+  }
+}
+
+// Source T of kind (5,0) from (0,0) to (3000,0) with supports reported at 0,
+// 1500, 2000 and 3000; X of kind (5,1) runs beside it, 60 off its axis, and
+// does not cross it. X goes to the support whose point on T's axis is
+// nearest to X's middle; of two at the same distance the first.
+TEST_F(TransferCandidatesTest, ATrussBesideAMainType5SourceTakesTheSupportNearestItsMiddle) {
+  const struct {
+    const char* name;
+    double x0, x1;  // X's ends along x at y = 60
+    int nSupport;
+  } cases[] = {
+      {"middle at 1800: 2000 is nearer", 1100, 2500, 2},
+      {"middle at 1700: 1500 is nearer", 900, 2500, 1},
+      {"middle at 1750: both at the same distance, the first", 1000, 2500, 1},
+      {"middle at 2600: 3000 is nearer", 2200, 3000, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* T = AddCandidateTruss(5, 0, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1");
+    CRTruss* X = AddCandidateTruss(5, 1, CGPoint(c.x0, 60, 0), CGPoint(c.x1, 60, 0), "X1");
+    vDesignWith(T, {CandidateSupport(0), CandidateSupport(1500), CandidateSupport(2000), CandidateSupport(3000)});
+    CGPoint out;
+    ASSERT_EQ(nClassifyReceiver(*T, *X, out), 2) << "X lies near T";
+    vRunSweeps();
+    const CRTrussLoads& L = *T->pGetLoads();
+    ASSERT_EQ(L.m_aTargets.size(), 1u);
+    EXPECT_EQ(L.m_aTargets[0], std::make_pair(X, c.nSupport));
+  }
+}
+
+// Main-type-5 neighbours count as near only within both widths and 1 of the
+// source (47 + 47 + 1 = 95 here), and only for the kinds that rest on each
+// other; the source's width counts as much as the receiver's.
+TEST_F(TransferCandidatesTest, NearTrussesOfMainType5ByDistanceAndKinds) {
+  const struct {
+    const char* name;
+    short tSub, xSub;
+    double y;  // X's offset from T's axis
+    short nSourcePlies;
+    int nExpected;
+  } cases[] = {
+      {"(5,0) beside (5,1) at 60", 0, 1, 60, 1, 2},
+      {"(5,13) beside (5,14) at 95", 13, 14, 95, 1, 2},
+      {"(5,0) beside (5,1) at 96", 0, 1, 96, 1, 0},
+      {"a source of two plies reaches 142", 0, 1, 142, 2, 2},
+      {"and not 143", 0, 1, 143, 2, 0},
+      {"(5,0) beside (5,0): no rule", 0, 0, 60, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* T = AddCandidateTruss(5, c.tSub, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1", c.nSourcePlies);
+    CRTruss* X = AddCandidateTruss(5, c.xSub, CGPoint(1000, c.y, 0), CGPoint(2500, c.y, 0), "X1");
+    CGPoint out;
+    EXPECT_EQ(nClassifyReceiver(*T, *X, out), c.nExpected);
+  }
+}
+
+}  // namespace
