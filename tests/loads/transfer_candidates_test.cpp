@@ -15,6 +15,7 @@
 #include "truss/support_result.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_pair.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -73,22 +74,25 @@ class TransferCandidatesTest : public ::testing::Test {
 
 // Jack J (kind (0,3), three plies: 141 wide) from (0,0) to (3000,0) rests at
 // 2990 on two girders crossing it at x 3000 (G1) and 2950 (G2, later in the
-// project). G2 has a support of its own, 100 wide, at some distance from
+// project). G2 has supports of its own, 100 wide, at some distances from
 // where J crosses it (2000 from G2's start). Within 50 + 70.5 + 50 = 170.5
 // G2 gives way and G1 takes the support; otherwise both stay and the later
 // one, G2, is chosen.
 TEST_F(TransferCandidatesTest, ACandidateWithItsOwnSupportUnderTheBearingGivesWay) {
   const struct {
     const char* name;
-    double dOwnSupport;  // G2's own support, from G2's start
+    std::vector<double> ownSupports;  // G2's own supports, from G2's start
     bool bG1Takes;
   } cases[] = {
-      {"right under the bearing", 2000, true},
-      {"150 past it, within the source's half width", 2150, true},
-      {"160 before it", 1840, true},
-      {"170 past it", 2170, true},
-      {"171 past it", 2171, false},
-      {"far along G2", 3500, false},
+      {"right under the bearing", {2000}, true},
+      {"150 past it, within the source's half width", {2150}, true},
+      {"160 before it", {1840}, true},
+      {"170 past it", {2170}, true},
+      {"171 past it", {2171}, false},
+      {"far along G2", {3500}, false},
+      {"the second of two under it", {500, 2000}, true},
+      {"the first of two under it", {2000, 3500}, true},
+      {"two, neither under it", {500, 3500}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,7 +101,9 @@ TEST_F(TransferCandidatesTest, ACandidateWithItsOwnSupportUnderTheBearingGivesWa
     CRTruss* G1 = AddCandidateTruss(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
     CRTruss* G2 = AddCandidateTruss(0, 0, CGPoint(2950, -2000, 0), CGPoint(2950, 2000, 0), "G2");
     vDesignWith(J, {CandidateSupport(0), CandidateSupport(2990)});
-    vDesignWith(G2, {CandidateSupport(c.dOwnSupport)});
+    std::vector<CRSupportResult> own;
+    for (double x : c.ownSupports) own.push_back(CandidateSupport(x));
+    vDesignWith(G2, own);
     G2->m_bActLTSource = false;  // G2 hands nothing on: only its own support matters
     vRunSweeps();
     const CRTrussLoads& L = *J->pGetLoads();
@@ -133,6 +139,43 @@ TEST_F(TransferCandidatesTest, ATrussBesideAMainType5SourceTakesTheSupportNeares
     const CRTrussLoads& L = *T->pGetLoads();
     ASSERT_EQ(L.m_aTargets.size(), 1u);
     EXPECT_EQ(L.m_aTargets[0], std::make_pair(X, c.nSupport));
+  }
+}
+
+// T from (0,0) to (3000,0) is the first truss of a pair whose second, X,
+// runs beside it from x 500 to 2500. Of T's supports strictly between X's
+// ends, the first and the last along T rest on X; those between them and
+// those at or beyond X's ends do not.
+TEST_F(TransferCandidatesTest, ThePairsSecondTrussTakesTheFirstAndLastSupportsBetweenItsEnds) {
+  const struct {
+    const char* name;
+    std::vector<double> supports;
+    std::vector<int> taken;
+  } cases[] = {
+      {"two inside", {0, 400, 1000, 1800, 2600, 3000}, {2, 3}},
+      {"three inside: the middle one stays", {0, 700, 1200, 1900, 3000}, {1, 3}},
+      {"one inside, one on X's start", {0, 500, 1500, 3000}, {2}},
+      {"one on X's end only", {0, 2500, 3000}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* T = AddCandidateTruss(0, 0, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1");
+    CRTruss* X = AddCandidateTruss(0, 0, CGPoint(500, 300, 0), CGPoint(2500, 300, 0), "X1");
+    auto* pPair = new CRTrussPair;  // the first truss owns it
+    pPair->m_pFirst = T;
+    pPair->m_pSecond = X;
+    T->vSetPair(pPair);
+    X->vSetPair(pPair);
+    std::vector<CRSupportResult> sups;
+    for (double x : c.supports) sups.push_back(CandidateSupport(x));
+    vDesignWith(T, sups);
+    CGPoint out;
+    ASSERT_EQ(nClassifyReceiver(*T, *X, out), 2) << "the pair's second lies near the first";
+    vRunSweeps();
+    std::vector<std::pair<CRTruss*, int>> expected;
+    for (int k : c.taken) expected.emplace_back(X, k);
+    EXPECT_EQ(T->pGetLoads()->m_aTargets, expected);
   }
 }
 
