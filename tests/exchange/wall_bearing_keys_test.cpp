@@ -26,7 +26,7 @@ const auto* const g_pWallBearingEnvironment = ::testing::AddGlobalTestEnvironmen
 
 // The wall types of the layouts: the plate lies the first value in from the
 // wall's outer face and is the second value wide.
-enum EBearingWallType { kPlate45, kInnerPlate70, kNarrow200, kTwoPlates, kWide601 };
+enum EBearingWallType { kPlate45, kInnerPlate70, kNarrow200, kTwoPlates, kWide601, kFire300, kBearingWallTypes };
 
 std::unique_ptr<CRWallType> MakeBearingWallType(EBearingWallType e) {
   switch (e) {
@@ -47,6 +47,10 @@ std::unique_ptr<CRWallType> MakeBearingWallType(EBearingWallType e) {
     }
     case kWide601:
       return std::make_unique<CRWallType>("Wide", 601.0, 45.0, 10.0, CRWallType::kOuter);
+    case kFire300:
+      return std::make_unique<CRWallType>("Fire", 300.0, 300.0, 0.0, CRWallType::kFire);
+    case kBearingWallTypes:
+      break;
   }
   return nullptr;
 }
@@ -60,6 +64,8 @@ struct SBearingWall {
   double dBottom = 0;
   int nLayer = 0;  // the truss lies on layer 0
   double dCavity = 0;
+  bool bBearing = true;   // a wall that bears no trusses is crossed by none
+  double dTopAtEnd = -1;  // the top at the wall's end when it differs from dTop
 };
 
 struct SBearingLayout {
@@ -72,10 +78,14 @@ struct SBearingLayout {
 
 // Vertical walls: at x with the body towards +x (Up) or towards -x (Down).
 SBearingWall Up(EBearingWallType e, double x, double dTop = 2500, double dBottom = 0, int nLayer = 0) {
-  return {e, CGPoint(x, -1000), CGPoint(x, 1000), dTop, dBottom, nLayer, 0};
+  return {e, CGPoint(x, -1000), CGPoint(x, 1000), dTop, dBottom, nLayer, 0, true, -1};
 }
 SBearingWall Down(EBearingWallType e, double x, double dTop = 2500, double dBottom = 0, int nLayer = 0) {
-  return {e, CGPoint(x, 1000), CGPoint(x, -1000), dTop, dBottom, nLayer, 0};
+  return {e, CGPoint(x, 1000), CGPoint(x, -1000), dTop, dBottom, nLayer, 0, true, -1};
+}
+// A wall that bears no trusses, its top dTop0 at its start and dTop1 at its end.
+SBearingWall Partition(double x, double dTop0, double dTop1) {
+  return {kPlate45, CGPoint(x, -1000), CGPoint(x, 1000), dTop0, 0, 0, 0, false, dTop1};
 }
 
 class WallBearingKeysTest : public ::testing::Test {
@@ -101,9 +111,10 @@ class WallBearingKeysTest : public ::testing::Test {
     w->vSetDir(1);
     w->vSetLayer(s.nLayer);
     w->vSetCavityZdif(s.dCavity);
+    w->vSetSupport(s.bBearing);
     for (int e = 0; e < 2; ++e) {
       w->vSetHeight(e, 0, s.dBottom);
-      w->vSetHeight(e, 1, s.dTop);
+      w->vSetHeight(e, 1, e == 1 && s.dTopAtEnd >= 0 ? s.dTopAtEnd : s.dTop);
     }
     m_doc.pGetWallAr()->Add(w.get());
     m_walls.push_back(std::move(w));
@@ -132,7 +143,7 @@ class WallBearingKeysTest : public ::testing::Test {
   CTempFolder m_folder;
   CVogDoc m_doc;
   CRCurrentDocScope m_scope;
-  std::unique_ptr<CRWallType> m_types[5];
+  std::unique_ptr<CRWallType> m_types[kBearingWallTypes];
   std::vector<std::unique_ptr<CRWall>> m_walls;
   std::unique_ptr<CRTruss> m_truss;
 };
@@ -205,6 +216,28 @@ TEST_F(WallBearingKeysTest, EachWallLayoutWritesItsCrossingsAndBearings) {
        0,
        {"1,0.00,7045.00,45.00"},
        {"1,0.00,0.00,601.00,0.00", "1,0.00,7045.00,45.00,0.00"}},
+      // A truss ending inside a fire wall bears 100 there, at the height of
+      // the crossing farthest from that end, or without crossings at the top
+      // (at its start) of the nearest wall its line meets, less the truss's
+      // height; with no such wall at the ground. The bearing at end 1 ends
+      // at the length of the truss's middle line.
+      {"a fire wall at the start, walls not bearing further on",
+       {Up(kFire300, -100), Partition(5000, 1800, 2900), Partition(3000, 2000, 2900)},
+       0,
+       {},
+       {"3,-500.00,0.00,100.00"}},
+      {"a fire wall at the far end",
+       {Down(kFire300, 7300), Partition(3000, 2000, 2900), Partition(5000, 1800, 2900)},
+       0,
+       {},
+       {"3,-700.00,7100.00,100.00"}},
+      {"a fire wall at the start, no wall along", {Up(kFire300, -100)}, 0, {}, {"3,-2500.00,0.00,100.00"}},
+      {"fire walls at both ends over two crossings",
+       {Up(kFire300, -100), Up(kPlate45, 1000, 2400), Up(kPlate45, 6000, 2300), Down(kFire300, 7300)},
+       0,
+       {"1,-100.00,1010.00,45.00", "1,-200.00,6010.00,45.00"},
+       {"1,-100.00,1010.00,45.00,0.00", "1,-200.00,6010.00,45.00,0.00", "3,-200.00,0.00,100.00",
+        "3,-100.00,7100.00,100.00"}},
   };
   for (const SBearingLayout& row : layouts) {
     SCOPED_TRACE(row.pszName);
