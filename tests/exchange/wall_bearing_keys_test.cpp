@@ -76,15 +76,15 @@ struct SBearingLayout {
   std::vector<std::string> bearings;  // "Bearing_1", ...
 };
 
-// Vertical walls: at x with the body towards +x (Up) or towards -x (Down).
-SBearingWall Up(EBearingWallType e, double x, double dTop = 2500, double dBottom = 0, int nLayer = 0) {
+// Vertical walls: at x with the body towards +x (up) or towards -x (down).
+SBearingWall BearingWallUp(EBearingWallType e, double x, double dTop = 2500, double dBottom = 0, int nLayer = 0) {
   return {e, CGPoint(x, -1000), CGPoint(x, 1000), dTop, dBottom, nLayer, 0, true, -1};
 }
-SBearingWall Down(EBearingWallType e, double x, double dTop = 2500, double dBottom = 0, int nLayer = 0) {
+SBearingWall BearingWallDown(EBearingWallType e, double x, double dTop = 2500, double dBottom = 0, int nLayer = 0) {
   return {e, CGPoint(x, 1000), CGPoint(x, -1000), dTop, dBottom, nLayer, 0, true, -1};
 }
 // A wall that bears no trusses, its top dTop0 at its start and dTop1 at its end.
-SBearingWall Partition(double x, double dTop0, double dTop1) {
+SBearingWall BearingPartition(double x, double dTop0, double dTop1) {
   return {kPlate45, CGPoint(x, -1000), CGPoint(x, 1000), dTop0, 0, 0, 0, false, dTop1};
 }
 
@@ -149,37 +149,41 @@ class WallBearingKeysTest : public ::testing::Test {
 };
 
 TEST_F(WallBearingKeysTest, EachWallLayoutWritesItsCrossingsAndBearings) {
-  SBearingWall cavity = Up(kTwoPlates, 100);
+  SBearingWall cavity = BearingWallUp(kTwoPlates, 100);
   cavity.dCavity = -150;
   const SBearingLayout layouts[] = {
       // The far wall (an inner wall, plate 7010..7080, bottom 200) comes first
       // in the project; the keys follow x, each with its own flag and height.
       {"walls out of order",
-       {Down(kInnerPlate70, 7100, 2500, 200), Up(kPlate45, 100)},
+       {BearingWallDown(kInnerPlate70, 7100, 2500, 200), BearingWallUp(kPlate45, 100)},
        0,
        {"1,0.00,110.00,45.00", "0,0.00,7010.00,70.00"},
        {"1,0.00,110.00,45.00,0.00", "0,0.00,7010.00,70.00,200.00"}},
       // The start offset moves every bearing along the truss.
-      {"an extra length of 300", {Up(kPlate45, 100)}, 300, {"1,0.00,410.00,45.00"}, {"1,0.00,410.00,45.00,0.00"}},
+      {"an extra length of 300",
+       {BearingWallUp(kPlate45, 100)},
+       300,
+       {"1,0.00,410.00,45.00"},
+       {"1,0.00,410.00,45.00,0.00"}},
       // A wall of another layer is not crossed, but the truss end resting on
       // it bears over the wall's whole width, at the wall's top.
       {"a wall under the far end only",
-       {Down(kPlate45, 7200, 2600, 300, 1)},
+       {BearingWallDown(kPlate45, 7200, 2600, 300, 1)},
        0,
        {"1,100.00,6900.00,300.00"},
        {"1,100.00,6900.00,300.00,300.00"}},
       {"a wall under the start only",
-       {Up(kPlate45, 0, 2500, 100, 1)},
+       {BearingWallUp(kPlate45, 0, 2500, 100, 1)},
        0,
        {"1,0.00,0.00,300.00"},
        {"1,0.00,0.00,300.00,100.00"}},
       {"the end walls moved by an extra length",
-       {Up(kPlate45, 100), Down(kPlate45, 7200, 2500, 0, 1)},
+       {BearingWallUp(kPlate45, 100), BearingWallDown(kPlate45, 7200, 2500, 0, 1)},
        300,
        {"1,0.00,410.00,45.00", "1,0.00,7200.00,300.00"},
        {"1,0.00,410.00,45.00,0.00", "1,0.00,7200.00,300.00,0.00"}},
       {"walls under both ends, of different widths",
-       {Down(kNarrow200, 7200, 2500, 50, 1), Up(kPlate45, 0, 2500, 100, 1)},
+       {BearingWallDown(kNarrow200, 7200, 2500, 50, 1), BearingWallUp(kPlate45, 0, 2500, 100, 1)},
        0,
        {"1,0.00,0.00,300.00", "1,0.00,7000.00,200.00"},
        {"1,0.00,0.00,300.00,100.00", "1,0.00,7000.00,200.00,50.00"}},
@@ -187,19 +191,20 @@ TEST_F(WallBearingKeysTest, EachWallLayoutWritesItsCrossingsAndBearings) {
       // nothing there. The far plate ends 100 before end 1, which stays free:
       // the far end wall's bearing, at the plate's height, takes the plate in.
       {"a crossed plate holds its end, one 100 away does not",
-       {Up(kPlate45, 0), Up(kPlate45, 0, 2500, 0, 1), Down(kPlate45, 7110), Down(kPlate45, 7200, 2500, 400, 1)},
+       {BearingWallUp(kPlate45, 0), BearingWallUp(kPlate45, 0, 2500, 0, 1), BearingWallDown(kPlate45, 7110),
+        BearingWallDown(kPlate45, 7200, 2500, 400, 1)},
        0,
        {"1,0.00,10.00,45.00", "1,0.00,6900.00,300.00"},
        {"1,0.00,10.00,45.00,0.00", "1,0.00,6900.00,300.00,400.00"}},
       {"a far plate 99 from the end holds it",
-       {Up(kPlate45, 0), Down(kPlate45, 7111), Down(kPlate45, 7200, 2500, 400, 1)},
+       {BearingWallUp(kPlate45, 0), BearingWallDown(kPlate45, 7111), BearingWallDown(kPlate45, 7200, 2500, 400, 1)},
        0,
        {"1,0.00,10.00,45.00", "1,0.00,7056.00,45.00"},
        {"1,0.00,10.00,45.00,0.00", "1,0.00,7056.00,45.00,0.00"}},
       // An end wall 100 above the plate it spans keeps the plate; the pairs
       // follow their midpoints (7050 before 7077.5).
       {"an end wall above the plate it spans",
-       {Up(kPlate45, 0), Down(kPlate45, 7110), Down(kPlate45, 7200, 2600, 400, 1)},
+       {BearingWallUp(kPlate45, 0), BearingWallDown(kPlate45, 7110), BearingWallDown(kPlate45, 7200, 2600, 400, 1)},
        0,
        {"1,0.00,10.00,45.00", "1,100.00,6900.00,300.00", "1,0.00,7055.00,45.00"},
        {"1,0.00,10.00,45.00,0.00", "1,100.00,6900.00,300.00,400.00", "1,0.00,7055.00,45.00,0.00"}},
@@ -212,7 +217,7 @@ TEST_F(WallBearingKeysTest, EachWallLayoutWritesItsCrossingsAndBearings) {
       // A bearing wider than 600 is no crossing the design program may choose,
       // but it is a bearing; the crossings are numbered without it.
       {"a bearing wider than 600",
-       {Up(kWide601, 0, 2500, 0, 1), Down(kPlate45, 7100)},
+       {BearingWallUp(kWide601, 0, 2500, 0, 1), BearingWallDown(kPlate45, 7100)},
        0,
        {"1,0.00,7045.00,45.00"},
        {"1,0.00,0.00,601.00,0.00", "1,0.00,7045.00,45.00,0.00"}},
@@ -222,18 +227,19 @@ TEST_F(WallBearingKeysTest, EachWallLayoutWritesItsCrossingsAndBearings) {
       // height; with no such wall at the ground. The bearing at end 1 ends
       // at the length of the truss's middle line.
       {"a fire wall at the start, walls not bearing further on",
-       {Up(kFire300, -100), Partition(5000, 1800, 2900), Partition(3000, 2000, 2900)},
+       {BearingWallUp(kFire300, -100), BearingPartition(5000, 1800, 2900), BearingPartition(3000, 2000, 2900)},
        0,
        {},
        {"3,-500.00,0.00,100.00"}},
       {"a fire wall at the far end",
-       {Down(kFire300, 7300), Partition(3000, 2000, 2900), Partition(5000, 1800, 2900)},
+       {BearingWallDown(kFire300, 7300), BearingPartition(3000, 2000, 2900), BearingPartition(5000, 1800, 2900)},
        0,
        {},
        {"3,-700.00,7100.00,100.00"}},
-      {"a fire wall at the start, no wall along", {Up(kFire300, -100)}, 0, {}, {"3,-2500.00,0.00,100.00"}},
+      {"a fire wall at the start, no wall along", {BearingWallUp(kFire300, -100)}, 0, {}, {"3,-2500.00,0.00,100.00"}},
       {"fire walls at both ends over two crossings",
-       {Up(kFire300, -100), Up(kPlate45, 1000, 2400), Up(kPlate45, 6000, 2300), Down(kFire300, 7300)},
+       {BearingWallUp(kFire300, -100), BearingWallUp(kPlate45, 1000, 2400), BearingWallUp(kPlate45, 6000, 2300),
+        BearingWallDown(kFire300, 7300)},
        0,
        {"1,-100.00,1010.00,45.00", "1,-200.00,6010.00,45.00"},
        {"1,-100.00,1010.00,45.00,0.00", "1,-200.00,6010.00,45.00,0.00", "3,-200.00,0.00,100.00",
