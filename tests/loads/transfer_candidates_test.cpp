@@ -179,6 +179,34 @@ TEST_F(TransferCandidatesTest, ThePairsSecondTrussTakesTheFirstAndLastSupportsBe
   }
 }
 
+// Jack J from (0,0) to (3000,0) with supports 100 wide at 1500 and 1600; a
+// receiver X crossing it reaches half a support (50), half its own width and
+// 50 from a support's centre. Where both supports reach, the first is named.
+TEST_F(TransferCandidatesTest, TheFirstSupportAReceiverReachesIsNamed) {
+  const struct {
+    const char* name;
+    short nReceiverPlies;  // of 47 each
+    double a;              // where X meets J
+    int nSupport;
+  } cases[] = {
+      {"between both: the first", 1, 1550, 0},
+      {"on the second, within the first's reach too", 1, 1600, 0},
+      {"beyond the first's reach (123.5)", 1, 1624, 1},
+      {"before the first", 1, 1377, 0},
+      {"out of both", 1, 1376, -1},
+      {"a receiver of three plies reaches 170.5", 3, 1670, 0},
+      {"and not 171", 3, 1671, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* J = AddCandidateTruss(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+    CRTruss* X = AddCandidateTruss(0, 0, CGPoint(c.a, -2000, 0), CGPoint(c.a, 2000, 0), "X1", c.nReceiverPlies);
+    vDesignWith(J, {CandidateSupport(1500), CandidateSupport(1600)});
+    EXPECT_EQ(nFindSupportAt(&m_doc, *J, c.a, *X), c.nSupport);
+  }
+}
+
 // Main-type-5 neighbours count as near only within both widths and 1 of the
 // source (47 + 47 + 1 = 95 here), and only for the kinds that rest on each
 // other; the source's width counts as much as the receiver's.
