@@ -207,6 +207,51 @@ TEST_F(TransferCandidatesTest, TheFirstSupportAReceiverReachesIsNamed) {
   }
 }
 
+// A main-type-5 source's support 100 wide at 1000 rests on a wall crossing
+// (x ranges along the source) that covers enough of it: a quarter for kinds
+// (5,0) and (5,13), three quarters for the others; a crossing of no length
+// within the support's width of its centre always does.
+TEST_F(TransferCandidatesTest, ASupportRestsOnAWallLineThatCoversEnoughOfIt) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, double>> pairs;
+    bool bOn50;  // for a source of kind (5,0)
+    bool bOn51;  // for a source of kind (5,1)
+  } cases[] = {
+      {"no crossings", {}, false, false},
+      {"covered wholly", {{950, 1050}}, true, true},
+      {"half covered", {{1000, 1200}}, true, false},
+      {"a quarter covered", {{1025, 1200}}, true, false},
+      {"a fifth covered", {{1030, 1200}}, false, false},
+      {"three quarters, from the other side", {{800, 1025}}, true, true},
+      {"beside it", {{900, 925}}, false, false},
+      {"the second crossing covers it", {{100, 300}, {1000, 1200}}, true, false},
+      {"a crossing of no length within it", {{1040, 1040.5}}, true, true},
+      {"a crossing of no length beyond it", {{1080, 1080}}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<CGPoint> pairs;
+    for (const auto& [a, b] : c.pairs) {
+      pairs.emplace_back(a, 0, 0);
+      pairs.emplace_back(b, 0, 0);
+    }
+    for (short nSub : {0, 1}) {
+      vClear();
+      CRTruss* T = AddCandidateTruss(5, nSub, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1");
+      vDesignWith(T, {CandidateSupport(0), CandidateSupport(1000)});
+      EXPECT_EQ(bSupportOnWallLine(&m_doc, *T, 1, pairs), nSub == 0 ? c.bOn50 : c.bOn51) << "(5," << nSub << ")";
+    }
+  }
+  // A support that hands nothing on counts as resting whatever the walls.
+  vClear();
+  CRTruss* T = AddCandidateTruss(5, 1, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1");
+  CRSupportResult none = CandidateSupport(1000);
+  none.m_nFlags = 0;
+  vDesignWith(T, {none});
+  EXPECT_TRUE(bSupportOnWallLine(&m_doc, *T, 0, {CGPoint(100, 0, 0), CGPoint(300, 0, 0)}));
+}
+
 // Main-type-5 neighbours count as near only within both widths and 1 of the
 // source (47 + 47 + 1 = 95 here), and only for the kinds that rest on each
 // other; the source's width counts as much as the receiver's.
