@@ -8,6 +8,8 @@
 #include "exchange/formats.h"
 #include "geometry/plane.h"
 #include "loads/hoist_line.h"
+#include "marks/design_supports.h"
+#include "marks/kind_tests.h"
 #include "marks/rename_marks.h"
 #include "marks/run_layout.h"
 #include "marks/split_marks.h"
@@ -15,6 +17,8 @@
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_small_ops.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -197,9 +201,18 @@ double CRNogginMaker::dNogginHeight(const CRTruss& noggin, int nSide, const CRTr
       return p.z - noggin.dGetPlanWidth() * dSlope / 2;
     }
   }
-  // The heights from the nearest wall under the first truss wait for the
-  // truss's wall search; the first truss's own height stands in meanwhile.
-  return base;
+  // Beside the wall plate (side 0) a noggin sits at the height of the first
+  // truss's nearest wall crossing; at the room's side (2) it stands the
+  // room's second size and its own dimension above it.
+  if (nSide != 0 && nSide != 2) return base;
+  CObArray walls;
+  if (m_pDoc)
+    if (CRWallAr* pWalls = m_pDoc->pGetWallAr())
+      for (CObject* p : *pWalls) walls.Add(p);
+  double dWall = 0;
+  if (!m_pDoc || !bGetNearestWall(*m_pDoc, first, walls, dWall)) return base;
+  if (nSide == 0) return dWall;
+  return dGetRoomSize2(first) + dWall + nGetDimValue(noggin, 2, 4);
 }
 
 int CRNogginMaker::nMakeNoggin(int nSide, int nSubType, const CGPoint& pnt, CRTruss& first, CRTruss& second) {

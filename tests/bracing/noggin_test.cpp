@@ -7,8 +7,11 @@
 #include "bracing/noggin.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "marks/kind_tests.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 
 namespace {
 
@@ -112,6 +115,138 @@ TEST_F(Noggins, NogginsBetweenTheFirstAndTheLastFollowTheSpacingRule) {
     for (size_t i = 0; i < c.between.size(); ++i)
       EXPECT_NEAR(points[i + 1].y - points.front().y, c.between[i], 1e-6) << c.dSpacing;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Trusses up y (from y 0 to 4000) at given x, in the order given; a line up
+// the bay at x from y 500 to 3500 (or down it). The nearest truss on either
+// side of the line bounds the noggins, the one on the line's left first.
+class NogginBays : public ::testing::Test {
+ protected:
+  NogginBays() : m_scope(&m_doc) {}
+  ~NogginBays() override { vClearBay(); }
+  void vClearBay() {
+    for (CObArray* pArray : {static_cast<CObArray*>(m_doc.pGetTrussAr()), static_cast<CObArray*>(m_doc.pGetWallAr())}) {
+      for (int i = pArray->GetSize() - 1; i >= 0; --i) delete pArray->GetAt(i);
+      pArray->RemoveAll();
+    }
+  }
+  CRTruss* AddBayTruss(double x, short nMain = 0) {
+    auto* t = new CRTruss(&m_doc, CRTrussKind(nMain, 0));
+    t->m_pntEnd[0] = CGPoint(x, 0);
+    t->m_pntEnd[1] = CGPoint(x, 4000);
+    t->m_dHeight[0] = t->m_dHeight[1] = 2500;
+    m_doc.pGetTrussAr()->Add(t);
+    return t;
+  }
+  CRTruss* TrussAt(double x) {
+    for (CObject* p : *m_doc.pGetTrussAr())
+      if (auto* t = static_cast<CRTruss*>(p); t->m_pntEnd[0].x == x) return t;
+    return nullptr;
+  }
+
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+};
+
+TEST_F(NogginBays, TheNearestTrussOnEachSideBoundsTheNoggins) {
+  const struct {
+    const char* name;
+    std::vector<double> trusses;
+    double dLineX;
+    bool bDown;
+    double dFirstX, dSecondX;  // the trusses at end 0 and end 1 of every noggin
+  } cases[] = {
+      {"nearer the left truss, farther ones first", {-300, 600, 0, 1500}, 100, false, 0, 600},
+      {"nearer the right truss", {-300, 600, 0, 1500}, 500, false, 0, 600},
+      {"down the bay: the left is the other side", {-300, 600, 0, 1500}, 100, true, 600, 0},
+      {"an uneven bay", {1500, 0, -300, 2000}, 1400, false, 0, 1500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClearBay();
+    for (double x : c.trusses) AddBayTruss(x);
+    CRNogginMaker maker;
+    maker.vInit(m_doc);
+    const CGPoint a(c.dLineX, 500), b(c.dLineX, 3500);
+    maker.vFillLine(c.bDown ? CGLine(b, a) : CGLine(a, b), 0, 600, 0, 0);
+    const CObArray& made = maker.GetMade();
+    ASSERT_GT(made.GetSize(), 0);
+    for (CObject* p : made) {
+      const auto* n = static_cast<const CRTruss*>(p);
+      EXPECT_NEAR(n->m_pntEnd[0].x, c.dFirstX, 1e-6);
+      EXPECT_NEAR(n->m_pntEnd[1].x, c.dSecondX, 1e-6);
+      EXPECT_EQ(n->pGetLink(0), TrussAt(c.dFirstX));
+      EXPECT_EQ(n->pGetLink(1), TrussAt(c.dSecondX));
+    }
+  }
+}
+
+// The noggins' heights between trusses at x 0 and 600 whose end 0 stands at
+// 2500: on floor joists 300 deep at the plate side 35 above the joists'
+// underside, elsewhere at the joists' height; beside a wall crossing the
+// first truss with its top at 2600, at that top on the plate side and the
+// room's second size (400) and the noggin's own dimension above it on the
+// room side; else the truss's height.
+TEST_F(NogginBays, TheNogginHeightBySideOnJoistsAndWalls) {
+  CRWallType outer("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  const struct {
+    const char* name;
+    short nMain;
+    bool bWall;
+    int nSide;
+    double dHeight;
+  } cases[] = {
+      {"floor joists, plate side", 8, false, 0, 2500 - 300 + 35},
+      {"floor joists, roof side", 8, false, 1, 2500},
+      {"floor joists, room side", 8, false, 2, 2500},
+      {"floor joists over a wall, plate side", 8, true, 0, 2500 - 300 + 35},
+      {"over a wall, plate side", 0, true, 0, 2600},
+      {"over a wall, room side", 0, true, 2, 400 + 2600},
+      {"over a wall, no roof over the roof side", 0, true, 1, 2500},
+      {"over a wall, another side", 0, true, 3, 2500},
+      {"no wall, plate side", 0, false, 0, 2500},
+      {"no wall, room side", 0, false, 2, 2500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClearBay();
+    for (double x : {0.0, 600.0}) {
+      CRTruss* t = AddBayTruss(x, c.nMain);
+      t->m_dDepth = 300;
+      t->m_dRoomSize[1] = 400;
+    }
+    if (c.bWall) {
+      auto* w = new CRWall;
+      w->vSetWallType(&outer);
+      w->vSetEnd(0, CGPoint(-1000, 2000));
+      w->vSetEnd(1, CGPoint(2000, 2000));
+      w->vSetRef(1);
+      w->vSetDir(1);
+      for (int e = 0; e < 2; ++e) {
+        w->vSetHeight(e, 0, 0);
+        w->vSetHeight(e, 1, 2600);
+      }
+      m_doc.pGetWallAr()->Add(w);
+    }
+    CRNogginMaker maker;
+    maker.vInit(m_doc);
+    maker.vFillLine(CGLine(CGPoint(300, 500), CGPoint(300, 3500)), c.nSide, 600, 0, 0);
+    const CObArray& made = maker.GetMade();
+    ASSERT_GT(made.GetSize(), 0);
+    for (CObject* p : made) {
+      const auto* n = static_cast<const CRTruss*>(p);
+      // On the room side the noggin's own dimension of kind 2 adds to it.
+      const double dOwn = c.bWall && c.nMain == 0 && c.nSide == 2 ? nGetDimValue(*n, 2, 4) : 0;
+      if (c.bWall && c.nMain == 0 && c.nSide == 2) EXPECT_NE(dOwn, 0) << "the project's noggins have one";
+      EXPECT_DOUBLE_EQ(n->m_dHeight[0], c.dHeight + dOwn);
+      EXPECT_DOUBLE_EQ(n->m_dHeight[1], c.dHeight + dOwn);
+    }
+  }
+  vClearBay();  // before the wall type goes
 }
 
 }  // namespace

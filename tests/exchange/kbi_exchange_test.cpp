@@ -21,6 +21,7 @@
 #include "platform/service.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
+#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
@@ -598,6 +599,42 @@ TEST_F(KbiExchangeTest, NewPliesRescaleALockedQuantityUnlessNotApplied) {
   vExchangeKbi(t, &m_doc, false, 0, false);
   EXPECT_EQ(t.m_nPlies, 3);
   EXPECT_EQ(t.m_nQuantity, 6);  // 4 x 3 / 2
+}
+
+// A list entry read back with new plies keeps its count override in whole
+// sets of plies, and its mark's quantity moves by the override's change.
+TEST_F(KbiExchangeTest, NewPliesMoveAListEntrysCountOverrideAndItsQuantity) {
+  const struct {
+    const char* name;
+    int nOverride;
+    short nOldPlies;
+    const char* pszPly;
+    int nNewOverride;
+    int nQuantity;  // from 20
+  } cases[] = {
+      {"6 on 2 plies to 3", 6, 2, "Ply=3,45", 9, 23},
+      {"6 on 3 plies to 1", 6, 3, "Ply=1,45", 2, 16},
+      {"7 on 2 plies to 4", 7, 2, "Ply=4,45", 12, 25},
+      {"the plies as they were", 6, 2, "Ply=2,45", 6, 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* p = new CRBasicTruss(&m_doc, CRTrussKind(0, 0));
+    m_trusses.push_back(p);
+    p->iSetMark("L1");
+    p->m_nPlies = c.nOldPlies;
+    p->m_dPlyThickness = 45;
+    p->m_nQuantity = 20;
+    p->vSetCountOverride(c.nOverride);
+    m_doc.pGetBasicTrussAr()->Add(p);
+    m_doc.pRefillAllTrusses();
+    m_folder.Write("L1.kbi", std::string("[General]\r\n") + c.pszPly + "\r\n");
+    vExchangeKbi(*p, &m_doc, false, 0, false);
+    EXPECT_EQ(p->nGetCountOverride(), c.nNewOverride);
+    EXPECT_EQ(p->m_nQuantity, c.nQuantity);
+    m_doc.pGetBasicTrussAr()->RemoveAll();
+    m_doc.pRefillAllTrusses();
+  }
 }
 
 // A girder whose plies or ply thickness (by more than 1) come back changed

@@ -2,12 +2,18 @@
 // check whether a truss's stored wind still equals it; numbers worked by hand.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "loads/wind_settings.h"
 #include "platform/service.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -110,4 +116,39 @@ TEST_F(WindValueTest, StoredValuesMatchWithinOneOrExactly) {
   m_doc.m_nDesignCode = 101;
   Wind().nCategory = 9;
   EXPECT_FALSE(bWindMatchesCalc(m_doc, &truss, false));
+}
+
+// The project's height as the program's own services find it: the highest
+// wall top (or roof point) of the project, in metres.
+TEST_F(WindValueTest, TheHeightLeftToTheProjectIsItsHighestWallTop) {
+  CRWallType type("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, double>> tops;  // each wall's tops at its two ends
+    double dHeight;
+  } cases[] = {
+      {"one wall, higher at its end", {{2700, 3100}}, 3.1},
+      {"the highest of two walls, at its start", {{2700, 3100}, {6500, 2500}}, 6.5},
+  };
+  m_doc.m_nDesignCode = 101;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_doc.m_WindCalc.vRenew();
+    Wind().nCategory = 1;
+    std::vector<std::unique_ptr<CRWall>> walls;
+    for (const auto& [top0, top1] : c.tops) {
+      auto w = std::make_unique<CRWall>();
+      w->vSetWallType(&type);
+      w->vSetEnd(0, CGPoint(0, 0));
+      w->vSetEnd(1, CGPoint(5000, 0));
+      w->vSetHeight(0, 1, top0);
+      w->vSetHeight(1, 1, top1);
+      m_doc.pGetWallAr()->Add(w.get());
+      walls.push_back(std::move(w));
+    }
+    double d = 0;
+    ASSERT_TRUE(bCalcWindFromSettings(m_doc, d, false));
+    EXPECT_DOUBLE_EQ(Wind().dHeight, c.dHeight);
+    m_doc.pGetWallAr()->RemoveAll();
+  }
 }

@@ -10,6 +10,8 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/chord.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 
 namespace {
 
@@ -262,6 +264,91 @@ TEST_F(EndHeightsTest, AnOnTopTrussPlacedBeforeItsCarrierDoesNotRestOnIt) {
   EXPECT_FALSE(bGetRestSegment(Doc(), *s, t, t->m_pntEnd[0], t->m_pntEnd[1], c, d));
   CRTruss* pLater = AddPlaced("T2", 0, 4, CGPoint(4000, 0), CGPoint(4000, 4000));
   EXPECT_TRUE(bGetRestSegment(Doc(), *s, pLater, pLater->m_pntEnd[0], pLater->m_pntEnd[1], c, d));
+}
+
+}  // namespace
+
+namespace {
+
+// A wall between two points on the plan, its outer face on that line and its
+// body to the right, with the tops at its two ends and a bottom of 100.
+CRWall* AddPostWall(CVogDoc& doc, CRWallType& type, CGPoint a, CGPoint b, double dTop0, double dTop1) {
+  auto* w = new CRWall;
+  w->vSetWallType(&type);
+  w->vSetEnd(0, a);
+  w->vSetEnd(1, b);
+  w->vSetRef(1);
+  w->vSetDir(1);
+  w->vSetHeight(0, 0, 100);
+  w->vSetHeight(1, 0, 100);
+  w->vSetHeight(0, 1, dTop0);
+  w->vSetHeight(1, 1, dTop1);
+  doc.pGetWallAr()->Add(w);
+  return w;
+}
+
+// A post (kind (5,10)) from (5000,1400) to (5000,1600) whose foot follows
+// the roof stands on the first wall of the project it crosses, at that
+// wall's top at its start; its head is held at 3000.
+TEST_F(EndHeightsTest, APostOnAWallStandsOnTheWallsTopAtItsStart) {
+  CRWallType outer("Outer", 200.0, 45.0, 10.0, CRWallType::kOuter);
+  CRWallType fire("Fire", 200.0, 200.0, 0.0, CRWallType::kFire);
+  struct SPostWall {
+    CRWallType* pType;
+    double y;  // the wall runs from (4000, y) to (6000, y); its plate lies 10 to 55 below y
+    double dTop0, dTop1;
+  };
+  const struct {
+    const char* name;
+    std::vector<SPostWall> walls;
+    bool bFootFollowsRoof;
+    bool bFound;
+    double dBase;
+  } cases[] = {
+      {"across one wall: its top at its start, not where the post crosses it",
+       {{&outer, 1560, 2400, 2800}},
+       true,
+       true,
+       2400},
+      {"across two walls: the first in the project",
+       {{&outer, 1560, 2400, 2800}, {&outer, 1500, 2000, 2000}},
+       true,
+       true,
+       2400},
+      {"the other order", {{&outer, 1500, 2000, 2000}, {&outer, 1560, 2400, 2800}}, true, true, 2000},
+      {"a wall beside the post carries nothing", {{&outer, 1700, 2400, 2800}}, true, false, 0},
+      {"a fire wall carries nothing", {{&fire, 1560, 2400, 2800}}, true, false, 0},
+      {"a foot set by hand stays", {{&outer, 1560, 2400, 2800}}, false, true, 1000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (CObject* p : *Doc().pGetWallAr()) delete p;
+    Doc().pGetWallAr()->RemoveAll();
+    for (const SPostWall& w : c.walls)
+      AddPostWall(Doc(), *w.pType, CGPoint(4000, w.y), CGPoint(6000, w.y), w.dTop0, w.dTop1);
+    CRTruss* pPost = AddPlaced("P1", 5, 10, CGPoint(5000, 1400), CGPoint(5000, 1600));
+    pPost->m_dHeight[0] = 1000;
+    pPost->m_dHeight[1] = 3000;
+    pPost->m_bHeightSet[0] = c.bFootFollowsRoof ? 0 : 1;
+    pPost->m_bHeightSet[1] = 1;
+    double dBase = -1;
+    ASSERT_EQ(bGetPostBase(Doc(), *pPost, dBase), c.bFound);
+    if (c.bFound) {
+      EXPECT_DOUBLE_EQ(dBase, c.dBase);
+      vUpdateHeights(Doc(), *pPost);
+      EXPECT_DOUBLE_EQ(pPost->m_dHeight[0], c.dBase);
+      // Its load line stands from its foot to its head.
+      CGPointArray line;
+      vGetLoadLine(Doc(), *pPost, line, 0);
+      ASSERT_EQ(line.GetSize(), 2);
+      EXPECT_NEAR(line[1].z - line[0].z, 3000 - c.dBase, 1e-6);
+    }
+    Trusses().RemoveAt(Trusses().Find(pPost));
+    delete pPost;
+    Doc().pRefillAllTrusses();
+  }
+  for (CObject* p : *Doc().pGetWallAr()) delete p;
+  Doc().pGetWallAr()->RemoveAll();
 }
 
 }  // namespace

@@ -95,6 +95,85 @@ TEST_F(SplitterTest, AGapFollowsTheReferenceSideOfASkewTruss) {
   EXPECT_GT(f.x, n.x);
 }
 
+// A truss of two 45 plies (90 wide) from (0,0) to (6000,0), its stored line
+// on reference side 0, 1 or 2, over a fire wall 200 thick whose outer face
+// runs through (3000,0): square to the truss or at 45 degrees either way. The
+// gap runs from where the whole width has entered the wall to where the first
+// face leaves it, measured on the stored line (y = 0). Across the skew wall
+// the faces 45 off the centre line enter 45 apart and leave 45 apart; the
+// wall's width along the truss is 200 * sqrt(2).
+TEST_F(SplitterTest, TheWallGapLiesOnTheReferenceSideForEachSkewAndSide) {
+  const double d = 200 * std::sqrt(2.0);
+  const struct {
+    const char* name;
+    CGPoint a, b;  // the wall's outer face, its body to the right
+    short nRefLine;
+    double dNear, dFar;
+  } cases[] = {
+      {"square, centre line", {3000, -1000}, {3000, 10000}, 1, 3000, 3200},
+      {"square, side 0", {3000, -1000}, {3000, 10000}, 0, 3000, 3200},
+      {"square, side 2", {3000, -1000}, {3000, 10000}, 2, 3000, 3200},
+      // Face 0 (y - 45 from the centre) enters at 2955, face 2 at 3045.
+      {"skew rising, centre line", {2000, -1000}, {4000, 1000}, 1, 3045, 2955 + d},
+      // The stored line is face 0: the centre lies 45 on, face 2 90 on.
+      {"skew rising, side 0", {2000, -1000}, {4000, 1000}, 0, 3090, 3000 + d},
+      // The stored line is face 2: face 0 lies 90 back.
+      {"skew rising, side 2", {2000, -1000}, {4000, 1000}, 2, 3000, 2910 + d},
+      // Face 0 now enters later, at 3045, face 2 at 2955.
+      {"skew falling, centre line", {4000, -1000}, {2000, 1000}, 1, 3045, 2955 + d},
+      {"skew falling, side 0", {4000, -1000}, {2000, 1000}, 0, 3000, 2910 + d},
+      {"skew falling, side 2", {4000, -1000}, {2000, 1000}, 2, 3090, 3000 + d},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* w = new CRWall;
+    w->vSetWallType(&m_fire);
+    w->vSetEnd(0, c.a);
+    w->vSetEnd(1, c.b);
+    w->nRef = 1;
+    w->nDir = 1;
+    for (int e = 0; e < 2; ++e) {
+      w->vSetHeight(e, 0, 0.0);
+      w->vSetHeight(e, 1, 2500.0);
+    }
+    w->vUpdate();
+    CRTruss* t = Add("T1", 0, 0, {0, 0}, {6000, 0});
+    t->m_dPlyThickness = 45;
+    t->m_nPlies = 2;
+    t->m_nRefLine = c.nRefLine;
+    CGPoint n, f;
+    ASSERT_TRUE(bGetWallGap(*w, *t, n, f));
+    EXPECT_NEAR(n.x, c.dNear, 1e-6);
+    EXPECT_NEAR(f.x, c.dFar, 1e-6);
+    EXPECT_NEAR(n.y, 0, 1e-6) << "the near point lies on the stored line";
+    EXPECT_NEAR(f.y, 0, 1e-6) << "the far point lies on the stored line";
+    delete w;
+  }
+}
+
+// A truss of two 45 plies from (2000,0) to (2000,6000) across a beam of three
+// 45 plies along y = 3000: the gap is the beam's 135 on the truss's stored
+// line, whichever side that is.
+TEST_F(SplitterTest, TheBeamGapLiesOnTheReferenceSideForEachSide) {
+  CRTruss* beam = Add("G1", 0, 1, {0, 3000}, {10000, 3000});
+  beam->m_nRefLine = 1;
+  beam->m_dPlyThickness = 45;
+  beam->m_nPlies = 3;
+  for (short nRef : {0, 1, 2}) {
+    SCOPED_TRACE(nRef);
+    CRTruss* t = Add("A", 0, 0, {2000, 0}, {2000, 6000});
+    t->m_dPlyThickness = 45;
+    t->m_nPlies = 2;
+    t->m_nRefLine = nRef;
+    CGPoint n, f;
+    ASSERT_TRUE(bGetBeamGap(*beam, *t, n, f));
+    EXPECT_NEAR(n.x, 2000, 1e-6);
+    EXPECT_NEAR(f.x, 2000, 1e-6);
+    EXPECT_NEAR(n.y, 3000 - 67.5, 1e-6);
+    EXPECT_NEAR(f.y, 3000 + 67.5, 1e-6);
+  }
+}
+
 TEST_F(SplitterTest, AFireWallBelowTheBearingLevelLetsTheTrussPass) {
   CRWall* w = Wall(m_fire, 3000);
   w->vSetHeightFromRoof(false);

@@ -387,7 +387,9 @@ TEST_F(PlanFixtures, ACutInsideARecordNamesItsClass) {
     SCOPED_TRACE(c.pszClass);
     const std::vector<BYTE> bytes = planfix::BuildFixture(c.eGroup, c.nVersion);
     bool bNamed = false;
-    for (size_t n = 82; n < bytes.size() && !bNamed; ++n) {
+    // The group's records follow the host project's own: the cuts are tried
+    // from the end of the file, where they are, towards its start.
+    for (size_t n = bytes.size(); n-- > 82 && !bNamed;) {
       CVogDoc doc;
       Load(doc, std::vector<BYTE>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
       bNamed = doc.GetLoadResult().sReason.Find(c.pszClass) >= 0;
