@@ -189,7 +189,6 @@ TEST_F(SaveFaultsTest, APackageThatCannotBeWrittenLeavesThePackageOfThatName) {
     CVogDoc doc;
     Fill(doc, "packed");
     ASSERT_TRUE(doc.vCreateViewerPackage(package.c_str(), false, false, "").bWritten);
-    const auto before = Snapshot(out);
     // What the package's project takes in the work folder before the package
     // is written: the disk fills only while the package takes its place.
     CRDiskFaults measure;
@@ -198,6 +197,9 @@ TEST_F(SaveFaultsTest, APackageThatCannotBeWrittenLeavesThePackageOfThatName) {
       const CRDiskFaultScope scope(measure);
       ASSERT_TRUE(doc.vCreateViewerPackage(package.c_str(), false, false, "").bWritten);
     }
+    // The package as the faulted write finds it: it carries the time it was
+    // written, so it is taken after the last write that succeeded.
+    const auto before = Snapshot(out);
     const long long nPackage = static_cast<long long>(fs::file_size(package));
     const long long nBefore = (1LL << 40) - measure.nFreeBytes - nPackage;
     CRDiskFaults faults = FaultsOf(c, package, nPackage, nBefore);
