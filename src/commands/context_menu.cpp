@@ -360,12 +360,12 @@ bool bKindItemAllowed(UINT nCmd, UINT nItem) {
   const short nCode = nKindItemCode(nItem);
   if (nCode == 0) return false;
   // Roof surfaces: whether the command takes them at all.
-  if (nItem == ID_KIND_FIRST + kClassRoofSurface - 1) return bCommandAllowsClass(nCmd, kClassRoofSurface, {});
+  if (nItem == nKindCommandId(kClassRoofSurface)) return bCommandAllowsClass(nCmd, kClassRoofSurface, {});
   // Dimension lines do not go to the background.
-  if (nItem == ID_KIND_FIRST + kClassMLine - 1 && nCmd == ID_MOVE_TO_BACKGROUND) return false;
+  if (nItem == nKindCommandId(kClassMLine) && nCmd == ID_MOVE_TO_BACKGROUND) return false;
   if (!pSel || pSel->GetSize() == 0) return false;
   // Plane limit lines: only those selected as such.
-  if (nItem == ID_KIND_FIRST + kClassPlaneLimitLine - 1)
+  if (nItem == nKindCommandId(kClassPlaneLimitLine))
     return bCommandAllowsClass(nCmd, kClassPlaneLimitLine, {}) && pSel->nCountCode(kClassPlaneLimitLine) > 0;
   const std::vector<CRTruss*> trusses = nCode == kClassTruss ? SelectedTrussesOf(*pSel) : std::vector<CRTruss*>();
   if (!bCommandAllowsClass(nCmd, nCode, trusses)) return false;
