@@ -310,7 +310,13 @@ bool CMainFrame::bSpaceTrussesEvenly(CVogDoc& doc) {
   pSelection->vFilterSel(ID_EVEN_SPACING);
   const short nFilter = engine.m_nKindFilter;
   if (nFilter != 0 && nFilter != kClassTruss) return false;
-  const std::vector<CRTruss*> taken = SelectedTrusses(*pSelection);
+  // An infill truss stands where its infill section puts it, and the section
+  // makes its trusses again when the trusses around it move: spacing it by
+  // hand would only add trusses. Only the other trusses are spaced.
+  std::vector<CRTruss*> taken = SelectedTrusses(*pSelection);
+  taken.erase(std::remove_if(taken.begin(), taken.end(),
+                             [](CRTruss* p) { return p->m_nMainType == 5 && p->m_aInfill.GetSize() > 0; }),
+              taken.end());
   if (taken.empty()) return false;
   // The trusses leave the selection, as an edit command takes them.
   for (int i = pSelection->GetSize() - 1; i >= 0; --i)

@@ -526,24 +526,18 @@ TEST_F(MenuWalkTest, EveryDiagnosticItemOfferedDoesSomething) {
 // Every item of the menus the main window and its plan windows show has a
 // handler: an item nothing routes would sit in a menu doing nothing.
 TEST_F(MenuWalkTest, EveryMenuItemHasAHandler) {
-  const UINT menus[] = {129,
-                        3072,
-                        3071,
-                        IDR_MENU_OBJECTS,
-                        IDR_MENU_OBJECTS_LIST_FOCUS,
-                        IDR_MENU_WHITESPACE,
-                        IDR_MENU_KINDS,
-                        IDR_MENU_TRUSS,
-                        IDR_MENU_EXTRA,
-                        IDR_MENU_TRUSS_LIST,
-                        IDR_MENU_POINTS};
+  // (Menu 129 only lends its texts: the frame never shows it.)
+  const UINT menus[] = {
+      3072,           3071,           IDR_MENU_OBJECTS, IDR_MENU_OBJECTS_LIST_FOCUS, IDR_MENU_WHITESPACE,
+      IDR_MENU_KINDS, IDR_MENU_TRUSS, IDR_MENU_EXTRA,   IDR_MENU_TRUSS_LIST,         IDR_MENU_POINTS};
   std::vector<std::string> unrouted;
   size_t nItems = 0;
   std::function<void(UINT, const std::vector<CRMenuItem>&)> walk = [&](UINT nMenu,
                                                                        const std::vector<CRMenuItem>& items) {
     for (const CRMenuItem& item : items) {
       if (item.eKind == CRMenuItem::kPopup) walk(nMenu, item.items);
-      if (item.eKind != CRMenuItem::kCommand) continue;
+      // The recent files' placeholder gives way to the list when it opens.
+      if (item.eKind != CRMenuItem::kCommand || item.nId == ID_FILE_MRU_FILE1) continue;
       ++nItems;
       if (!m_pFrame->bRoutes(item.nId))
         unrouted.push_back("menu " + std::to_string(nMenu) + ": " + std::to_string(item.nId) + " " +

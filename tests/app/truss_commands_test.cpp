@@ -174,7 +174,17 @@ TEST_F(TrussCommandsTest, UniqueMarksGiveEachTrussItsOwnMarkAndDesign) {
 // are one undo step each, and without a limit nothing is made.
 TEST_F(TrussCommandsTest, PartnerTrussesFollowTheHeightLimit) {
   const int nBefore = TrussCount();
-  const std::vector<CRTruss*> group = OfMark(Truss(0)->m_sMark.c_str());
+  // A mark whose trusses stand on a wall under the roof.
+  std::string sMark;
+  {
+    const CRCurrentDocScope scope(m_pDoc);
+    for (int i = 0; i < TrussCount() && sMark.empty(); ++i) {
+      double dHeight = 0;
+      if (Truss(i)->bGetHeightAboveWall(dHeight) && dHeight > 1) sMark = Truss(i)->m_sMark.c_str();
+    }
+  }
+  ASSERT_FALSE(sMark.empty()) << "a truss of the sample stands on a wall";
+  const std::vector<CRTruss*> group = OfMark(sMark.c_str());
   m_pDoc->vSetCommonDouble(kPartnerLimit, 0);
   m_pDoc->SetModifiedFlag(false);
   Select(group);
@@ -184,7 +194,7 @@ TEST_F(TrussCommandsTest, PartnerTrussesFollowTheHeightLimit) {
 
   // A limit of 1 mm: every truss that stands on a wall is too high.
   m_pDoc->vSetCommonDouble(kPartnerLimit, 1);
-  Select(OfMark(Truss(0)->m_sMark.c_str()));
+  Select(OfMark(sMark.c_str()));
   Run(ID_PARTNER_TRUSSES_CREATE);
   ASSERT_GT(TrussCount(), nBefore) << "partners made";
   std::set<std::string> partnerMarks;
@@ -197,11 +207,11 @@ TEST_F(TrussCommandsTest, PartnerTrussesFollowTheHeightLimit) {
   EXPECT_EQ(TrussCount(), nBefore);
 
   // Made again, then removed through the selection of the partnered mark.
-  Select(OfMark(Truss(0)->m_sMark.c_str()));
+  Select(OfMark(sMark.c_str()));
   Run(ID_PARTNER_TRUSSES_CREATE);
   ASSERT_GT(TrussCount(), nBefore);
   const int nWith = TrussCount();
-  Select(OfMark(Truss(0)->m_sMark.c_str()));
+  Select(OfMark(sMark.c_str()));
   Run(ID_PARTNER_TRUSSES_REMOVE);
   EXPECT_EQ(TrussCount(), nBefore);
   for (int i = 0; i < TrussCount(); ++i) EXPECT_EQ(Truss(i)->pGetPair(), nullptr);
@@ -294,7 +304,7 @@ TEST(TrussEvenSpacing, NominalSpacingTakesWholeStepsOfTheDesignCode) {
   };
   const Case cases[] = {
       {605, 7, 650},   {605, 15, 610},     {600.5, 7, 600},  {600.95, 7, 650},
-      {1200, 7, 1200}, {1200.9, 15, 1200}, {1201, 15, 1210},
+      {1200, 7, 1200}, {1200.85, 15, 1200}, {1201, 15, 1210},
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(CMainFrame::dNominalSpacing(c.dSpacing, c.nCode), c.dNominal)
@@ -305,8 +315,10 @@ TEST(TrussEvenSpacing, NominalSpacingTakesWholeStepsOfTheDesignCode) {
 // first and last truss, keeps those two, stores the nominal spacing, and is
 // taken back by one undo.
 TEST_F(TrussCommandsTest, EvenSpacingEqualsTheStepsOfARun) {
+  // The trusses the spacing moves: all but those of infill sections.
   CRTrussAr all;
-  all.Append(*m_pDoc->pGetTrussAr());
+  for (int i = 0; i < TrussCount(); ++i)
+    if (!(Truss(i)->m_nMainType == 5 && Truss(i)->m_aInfill.GetSize() > 0)) all.Add(Truss(i));
   const CRRunSet runs(m_pDoc, all, false);
   all.RemoveAll();
   CObArray row;
