@@ -303,7 +303,7 @@ TEST(TrussEvenSpacing, NominalSpacingTakesWholeStepsOfTheDesignCode) {
     double dNominal;
   };
   const Case cases[] = {
-      {605, 7, 650},   {605, 15, 610},     {600.5, 7, 600},  {600.95, 7, 650},
+      {605, 7, 650},   {605, 15, 610},      {600.5, 7, 600},  {600.95, 7, 650},
       {1200, 7, 1200}, {1200.85, 15, 1200}, {1201, 15, 1210},
   };
   for (const Case& c : cases)
