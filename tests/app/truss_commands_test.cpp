@@ -42,6 +42,13 @@ constexpr int kPartnerLimit = 58;
 
 class TrussCommandsTest : public apptest::SampleProgramTest {
  protected:
+  void SetUp() override {
+    SampleProgramTest::SetUp();
+    // The kind filter and selection mode belong to the command engine, which
+    // outlives a test: every class, as after a fresh start.
+    GetCommandEngine().m_nKindFilter = 0;
+    GetCommandEngine().m_nSelMode = 0;
+  }
   CRTruss* Truss(int i) const { return static_cast<CRTruss*>(m_pDoc->pGetTrussAr()->GetAt(i)); }
   int TrussCount() const { return m_pDoc->pGetTrussAr()->GetSize(); }
   // The mark of every truss, in array order.
