@@ -276,6 +276,24 @@ bool CChildFrame::bIsChecked(UINT nID) const {
 
 bool CChildFrame::bIsDisplayToggle(UINT nID) { return pFindToggle(nID) != nullptr; }
 
+bool CChildFrame::bRoutes(UINT nID) {
+  // The ids of bOnCommand's own cases.
+  static constexpr UINT kOwn[] = {ID_ZOOM_EXTENTS,
+                                  ID_ZOOM_OUT_HALF,
+                                  ID_ZOOM_PREVIOUS,
+                                  ID_TOGGLE_LIST,
+                                  ID_REFRESH_VIEW,
+                                  ID_FILE_PRINT,
+                                  ID_FILE_PRINT_DIRECT,
+                                  ID_DISPLAY_SETTINGS,
+                                  ID_DISPLAY_SETTINGS_FRAME,
+                                  ID_TOGGLE_SCROLL_MODE,
+                                  ID_STYLE_0,
+                                  ID_STYLE_1,
+                                  ID_STYLE_2};
+  return std::find(std::begin(kOwn), std::end(kOwn), nID) != std::end(kOwn) || bIsDisplayToggle(nID);
+}
+
 bool CChildFrame::bIsEnabled(UINT nID) const {
   const CRShowMode& s = m_pView->m_ShowMode;
   switch (nID) {

@@ -92,6 +92,8 @@ class CChildFrame : public CVogChildFrame {
   bool bIsEnabled(UINT nID) const;
   // Whether the command toggles one display item (its menu item carries a check mark).
   static bool bIsDisplayToggle(UINT nID);
+  // Whether bOnCommand handles the id.
+  static bool bRoutes(UINT nID);
 
  signals:
   void viewActivated(CChildFrame* pFrame);

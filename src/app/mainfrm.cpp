@@ -535,6 +535,7 @@ void CMainFrame::vAddFrameCommands() {
   vAddServiceCommands();
   vAddSelectionCommands();
   vAddDocumentCommands();
+  vAddTrussCommands();
   vAddExportCommands();
   vAddWindowCommands();
   vAddPrintCommands();
@@ -645,6 +646,11 @@ constexpr const char* kGreyedReason = "tegvaldGreyedReason";
 constexpr UINT kIdsNothingCopied = 65458;
 }  // namespace
 
+bool CMainFrame::bRoutes(UINT nID) const {
+  return bIsKindItem(nID) || GetCommandEngine().Commands().bHandles(nID) || m_commands.bHandles(nID) ||
+         bIsTestCommand(nID) || CChildFrame::bRoutes(nID);
+}
+
 CRItemState CMainFrame::GetCommandState(UINT nID) const {
   CRItemState state;
   // Each command says how its item shows: the engine's, then the frame's, then the plan window's.
@@ -665,8 +671,9 @@ CRItemState CMainFrame::GetCommandState(UINT nID) const {
     state.sReason = pTable->sGetDisabledReason(nID);
     return state;
   }
+  // An id nothing routes does nothing: its item is greyed.
   CChildFrame* pFrame = pGetActiveChildFrame();
-  state.bEnabled = pFrame && pFrame->bIsEnabled(nID);
+  state.bEnabled = pFrame && (CChildFrame::bRoutes(nID) || bIsTestCommand(nID)) && pFrame->bIsEnabled(nID);
   state.bChecked = pFrame && pFrame->bIsChecked(nID);
   return state;
 }

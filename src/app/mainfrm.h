@@ -162,6 +162,11 @@ class CMainFrame : public QMainWindow {
   // ---- Regression tests and debugging (app/mainfrm_tests.cpp).
   // The test and debugging commands of the frame; false for any other id.
   bool bOnTestCommand(UINT nID);
+  // Whether bOnTestCommand handles the id.
+  static bool bIsTestCommand(UINT nID);
+  // Whether a command of the id has a handler anywhere the frame routes it:
+  // the command engine, the frame, its test commands or the plan window.
+  bool bRoutes(UINT nID) const;
   // The time a timing command measured, in status pane 0 (and in a box).
   void vShowTiming(const CGStopWatch& watch, bool bAlsoInABox);
   // The batch over the projects of a folder tree: kind 0 asks for their
@@ -203,6 +208,48 @@ class CMainFrame : public QMainWindow {
   bool bTurnSelectedTrusses(CVogDoc& doc);
   // Command 33124: the selected trusses lose the cuts the user made by hand.
   bool bClearManualCuts(CVogDoc& doc);
+  // ---- Truss commands (app/mainfrm_truss_commands.cpp). Each is one undo
+  // step on the active project and false when it changed nothing.
+  // Reset of the load transfers made by hand, on the selected or all trusses.
+  enum : UINT { ID_RESET_LOAD_TRANSFERS = 33227 };
+  // Commands 33049 (nStep 1) and 33048 (-1): the marks with the first
+  // selected truss's prefix and a number from its number up, moved by the step.
+  bool bRenumberMarks(CVogDoc& doc, int nStep);
+  // Command 33020: the selected trusses get marks of their own, keeping their designs.
+  bool bMakeMarksUnique(CVogDoc& doc);
+  // Command 33015: the trusses of the selected marks whose marks need partners
+  // get a partner truss each, one new mark for the partners of a mark.
+  bool bCreatePartners(CVogDoc& doc);
+  // Whether the trusses of one mark need partners under the height limit.
+  static bool bNeedsPartners(const CObArray& group, double dLimit);
+  // Command 33016: the partners of the trusses of the selected marks removed.
+  bool bRemovePartners(CVogDoc& doc);
+  // Command 32881: the selected trusses linked to roof-surface lines follow
+  // the pitches of the surfaces that meet there.
+  bool bFitTrussesToRoof(CVogDoc& doc);
+  // Command 33228: the selected trusses lose their load transfers made by hand.
+  bool bClearLoadTransfers(CVogDoc& doc);
+  // Command 33227: asked first; the hand-made transfers onto the selected
+  // (or all) trusses go back to the automatic transfer.
+  bool bResetLoadTransfers(CVogDoc& doc);
+  // The hand-made transfers of the trusses linked to each truss that end on
+  // it go back to it as automatic ones; the number moved.
+  static int nResetLoadTransfers(const CObArray& trusses);
+  // The spacing the even spacing stores: whole steps of 10 mm (design code
+  // 15) or 50 mm, one step more when the spacing exceeds them by over 0.9 mm.
+  static double dNominalSpacing(double dSpacing, short nDesignCode);
+  // Command 33307: the selected trusses of each run spaced evenly between its
+  // first and last truss.
+  bool bSpaceTrussesEvenly(CVogDoc& doc);
+  // Command 3016: the marks of the trusses the selected braces cross written
+  // for the design program and their names sent to it.
+  bool bSendBracedTrusses(CVogDoc& doc);
+  // Command 33046: the equal-cantilever dialog over the selected roof
+  // surfaces, their common cantilever shown; on OK each gets the typed one.
+  bool bEditEqualCantilever(CVogDoc& doc);
+  // Command 32877: the selected objects of the kind filter traced and drawn
+  // unselected; they leave the selection.
+  bool bTraceSelection(CVogDoc& doc);
   // Paste (32900) of another program's macro text on the clipboard, when it
   // is stamped and not older than the copy buffer: run through the hand-over
   // file. False when the copy buffer is the one to place.
@@ -227,7 +274,8 @@ class CMainFrame : public QMainWindow {
   // overhang (or its own when the field was emptied) plus the addition.
   bool bEditOverhang(CVogDoc& doc);
   // The items of the per-kind popups of the edit commands: enabled when the
-  // selection holds objects of their kind (all kinds: any object).
+  // popup's command takes selected objects of their kind ("all kinds": as
+  // that command takes the whole selection).
   bool bKindItemEnabled(UINT nID) const;
   static bool bIsKindItem(UINT nID);
   // Files dropped on the window, in drop order (app/dropped_files.h).
@@ -304,6 +352,8 @@ class CMainFrame : public QMainWindow {
   void vAddSelectionCommands();
   // Background, time-case and further selection commands (app/mainfrm_doc_commands.cpp).
   void vAddDocumentCommands();
+  // The truss commands (app/mainfrm_truss_commands.cpp).
+  void vAddTrussCommands();
   // The exports of the project windows (app/mainfrm_exports.cpp).
   void vAddExportCommands();
   // Window, project and maintenance commands (app/mainfrm_window.cpp).

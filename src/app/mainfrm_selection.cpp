@@ -10,6 +10,7 @@
 #include "app/doc_questions.h"
 #include "app/frame_links.h"
 #include "app/mainfrm.h"
+#include "commands/context_menu.h"
 #include "commands/engine.h"
 #include "commands/menu_ids.h"
 #include "document/doc_frames.h"
@@ -265,13 +266,10 @@ bool CMainFrame::bKindItemEnabled(UINT nID) const {
   const CRSelAr* pSelection = pDoc ? pDoc->m_pSelection : nullptr;
   // Without a selection the command has nothing to take.
   if (!pSelection || pSelection->IsEmpty()) return false;
-  if (nID == ID_KIND_ALL) return true;
-  const short nCode = nKindItemCode(nID);
-  if (nCode == 0) return false;
-  // Space lines and help circles count as help lines.
-  for (int i = 0; i < pSelection->GetSize(); ++i)
-    if (pSelection->nGetItemMainCode(i) == nCode) return true;
-  return false;
+  // The items restrict the command of the popup opened last.
+  const UINT nCommand = GetCommandEngine().m_nPendingCommand;
+  if (nID == ID_KIND_ALL) return bAllKindsAllowed(nCommand);
+  return bKindItemAllowed(nCommand, nID);
 }
 
 bool CMainFrame::bIsKindItem(UINT nID) { return nID == ID_KIND_ALL || nKindItemCode(nID) != 0; }

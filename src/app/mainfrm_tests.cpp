@@ -77,6 +77,15 @@ void vShowSummary(const CRTestRun& run) {
 
 }  // namespace
 
+bool CMainFrame::bIsTestCommand(UINT nID) {
+  static constexpr UINT kIds[] = {ID_RUN_REGRESSION_TEST, ID_RUN_DESIGN_TEST, ID_BATCH_NEXT,
+                                  ID_TEST_ASSERTS,        ID_DEBUG_QUOTE,     ID_MAKE_CASSETTE,
+                                  ID_CLOSE_TRACE_FILES,   ID_TIME_REDRAW,     ID_TIME_RECALC,
+                                  ID_TIME_TOGGLE,         ID_PROVOKE_FAULT,   ID_TEST_FLAG_DIALOG};
+  return (nID >= ID_PROJECT_CHECK_FIRST && nID <= ID_PROJECT_CHECK_LAST) ||
+         std::find(std::begin(kIds), std::end(kIds), nID) != std::end(kIds);
+}
+
 bool CMainFrame::bOnTestCommand(UINT nID) {
   CRProgramTestHost host(*this);
   CChildFrame* pChild = pGetActiveChildFrame();

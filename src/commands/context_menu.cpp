@@ -328,6 +328,92 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   }
 }
 
+bool bCommandAllowsClass(UINT nCmd, short nCode, const std::vector<CRTruss*>& trusses) {
+  return bMenuItemAllowed(nCmd, nCode, trusses);
+}
+
+namespace {
+
+std::vector<CRTruss*> SelectedTrussesOf(const CRSelAr& sel) {
+  std::vector<CRTruss*> trusses;
+  for (int i = 0; i < sel.GetSize(); ++i)
+    if (sel.nGetItemCode(i) == kClassTruss)
+      if (auto* p = dynamic_cast<CRTruss*>(sel.pGetItem(i))) trusses.push_back(p);
+  return trusses;
+}
+
+// The distinct classes of the selection in the order first met, space lines
+// and help circles counted as help lines.
+std::vector<short> SelectedClasses(const CRSelAr& sel) {
+  std::vector<short> codes;
+  for (int i = 0; i < sel.GetSize(); ++i) {
+    const short k = sel.nGetItemMainCode(i);
+    if (std::find(codes.begin(), codes.end(), k) == codes.end()) codes.push_back(k);
+  }
+  return codes;
+}
+
+}  // namespace
+
+bool bKindItemAllowed(UINT nCmd, UINT nItem) {
+  const CRSelAr* pSel = pSelection();
+  const short nCode = nKindItemCode(nItem);
+  if (nCode == 0) return false;
+  // Roof surfaces: whether the command takes them at all.
+  if (nItem == nKindCommandId(kClassRoofSurface)) return bCommandAllowsClass(nCmd, kClassRoofSurface, {});
+  // Dimension lines do not go to the background.
+  if (nItem == nKindCommandId(kClassMLine) && nCmd == ID_MOVE_TO_BACKGROUND) return false;
+  if (!pSel || pSel->GetSize() == 0) return false;
+  // Plane limit lines: only those selected as such.
+  if (nItem == nKindCommandId(kClassPlaneLimitLine))
+    return bCommandAllowsClass(nCmd, kClassPlaneLimitLine, {}) && pSel->nCountCode(kClassPlaneLimitLine) > 0;
+  const std::vector<CRTruss*> trusses = nCode == kClassTruss ? SelectedTrussesOf(*pSel) : std::vector<CRTruss*>();
+  if (!bCommandAllowsClass(nCmd, nCode, trusses)) return false;
+  for (int i = 0; i < pSel->GetSize(); ++i)
+    if (pSel->nGetItemMainCode(i) == nCode) return true;
+  return false;
+}
+
+bool bAllKindsAllowed(UINT nCmd) {
+  const CRSelAr* pSel = pSelection();
+  if (!pSel) return false;
+  switch (nCmd) {
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+    case ID_CHANGE_LAYER:
+    case ID_EDIT_Z_LEVEL:
+    case ID_EDIT_SCALE:
+      return true;
+    case ID_PROPERTIES:
+    case ID_EDIT_STRETCH:
+    case ID_FIT_TRUSSES_TO_ROOF:
+    case ID_EDIT_MEASURE_POINTS:
+    case ID_TRUSS_RUN:
+    case ID_SPLIT_CIRCLE:
+    case ID_JOIN:
+    case ID_CHANGE_PITCH:
+    case ID_PARTNER_TRUSSES_CREATE:
+    case ID_PARTNER_TRUSSES_REMOVE:
+      return false;
+    case ID_EDIT_MOVE_ANGLED:
+    case ID_EDIT_MOVE_WALL_ANGLED: {
+      std::vector<CRObject*> objects;
+      for (int i = 0; i < pSel->GetSize(); ++i) objects.push_back(pSel->pGetItem(i));
+      return bSameAngle(objects);
+    }
+    default:
+      break;
+  }
+  const std::vector<CRTruss*> trusses = SelectedTrussesOf(*pSel);
+  const auto allows = [&](short k) {
+    return bCommandAllowsClass(nCmd, k, k == kClassTruss ? trusses : std::vector<CRTruss*>());
+  };
+  const std::vector<short> codes = SelectedClasses(*pSel);
+  // Rotate needs one class it takes; the others every class but group marks.
+  if (nCmd == ID_EDIT_ROTATE) return std::any_of(codes.begin(), codes.end(), allows);
+  return std::all_of(codes.begin(), codes.end(), [&](short k) { return k == kClassGroupmark || allows(k); });
+}
+
 void vTidyMenu(QMenu* pMenu, std::vector<UINT>& aItemCommands) {
   const auto remove = [&](int i) {
     QAction* pAction = pMenu->actions().at(i);
@@ -622,6 +708,8 @@ void vGreyInertItems(QMenu* pMenu) {
         const CRItemState state = ContextItemState(static_cast<UINT>(vCommand.toInt()));
         vShowItemState(pAction, state);
         if (!state.bEnabled) continue;
+        // Its kind items show as they restrict that command.
+        GetCommandHost().m_nPendingCommand = static_cast<UINT>(vCommand.toInt());
       }
       vGreyInertItems(pSub);
       continue;

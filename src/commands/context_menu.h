@@ -72,6 +72,14 @@ CRMenuQueries& GetMenuQueries();
 // The kind classifier: whether command nCmd is offered for the selected
 // objects of class code nCode (the selection's trusses given apart).
 bool bMenuItemAllowed(UINT nCmd, short nCode, const std::vector<CRTruss*>& trusses);
+// Whether a command acts on the selected objects of a class (the per-kind
+// items of the edit popups): as the kind classifier answers, and never for the
+// class the running command is placing.
+bool bCommandAllowsClass(UINT nCmd, short nCode, const std::vector<CRTruss*>& trusses);
+// The per-kind items of the command's popup for the current selection:
+// whether the item of a class code is enabled, and whether "all kinds" is.
+bool bKindItemAllowed(UINT nCmd, UINT nItem);
+bool bAllKindsAllowed(UINT nCmd);
 // Of spacings between neighbouring trusses: those within 10 of an earlier one
 // are dropped; true when more than one remains. False for fewer than three trusses.
 bool bHasUnevenSpacing(const std::vector<double>& spacings);

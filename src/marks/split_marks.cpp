@@ -4,10 +4,12 @@
 
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "marks/design_files.h"
 #include "marks/find_matching.h"
 #include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "truss/truss.h"
+#include "util/pathutil.h"
 
 namespace {
 
@@ -75,6 +77,20 @@ CString sMakeMarkInDoc(CVogDoc& doc, int nTypeIndex) {
 
 void vGiveOwnMarks(CVogDoc& doc, const CObArray& trusses) {
   for (CObject* p : trusses) TrussOf(p)->iSetMark(sMakeMarkInDoc(doc, TrussOf(p)->nGetTypeIndex(&doc)));
+}
+
+void vMakeUnique(CVogDoc& doc, const CObArray& trusses) {
+  for (CObject* p : trusses) {
+    CRTruss* t = TrussOf(p);
+    const CString sMark = sMakeMarkInDoc(doc, t->nGetTypeIndex(&doc));
+    if (sMark.IsEmpty()) continue;
+    const CString sOld = t->sGetDesignName();
+    if (bIsPlainName(sOld)) {
+      bCopyDesignFile(doc, doc.sGetKbiPath(sOld), doc.sGetKbiPath(sMark));
+      bCopyDesignFile(doc, sGetKbpPath(doc, sOld), sGetKbpPath(doc, sMark));
+    }
+    t->iSetMark(sMark);
+  }
 }
 
 void vGiveCommonMark(CVogDoc& doc, const CObArray& trusses) {

@@ -40,6 +40,10 @@ bool bSameLengths(const CObArray& trusses);
 CString sMakeMarkInDoc(CVogDoc& doc, int nTypeIndex);
 // Each truss its own new mark for its own type, one after the other.
 void vGiveOwnMarks(CVogDoc& doc, const CObArray& trusses);
+// Each truss its own new mark, as vGiveOwnMarks, keeping the design it had:
+// the design files of its design name (exchange and design-program project
+// file) are copied to the new mark's names before the truss takes the mark.
+void vMakeUnique(CVogDoc& doc, const CObArray& trusses);
 // One new mark for the first truss's type on every truss.
 void vGiveCommonMark(CVogDoc& doc, const CObArray& trusses);
 // The marking after trusses were split over walls: re-typed trusses share a

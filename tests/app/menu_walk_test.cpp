@@ -29,6 +29,7 @@
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
 #include "app/project_commands.h"
+#include "app/test_commands.h"
 #include "app_fixture.h"
 #include "building/cmd_cassette.h"
 #include "commands/command.h"
@@ -51,6 +52,9 @@ namespace fs = std::filesystem;
 
 // The project's floor-mode switch among the common 16-bit settings.
 constexpr int kFloorModeSetting = 245;
+
+// The test flag that adds the diagnostic items to the object menu.
+constexpr int kExtraItemsFlag = 12;
 
 // Everything an item may change that a user sees.
 struct CSeen {
@@ -209,7 +213,147 @@ class MenuWalkTest : public apptest::SampleProgramTest {
   QTimer* m_pCloser = nullptr;
   CPaintCounter m_paints;
   std::vector<UINT> m_ids;
+
+  void WalkContextMenus(bool bExtraItems, std::set<UINT>& walked);
 };
+
+// The walk of the context menus; with the test flag of the extra items set
+// the object menus carry the diagnostic items as well. The ids walked are added to the set.
+void MenuWalkTest::WalkContextMenus(bool bExtraItems, std::set<UINT>& walked) {
+  m_pFrame->m_TestFlags.vSet(kExtraItemsFlag, bExtraItems ? 1 : 0);
+  for (UINT nID = 1; nID < 65536; ++nID)
+    if (m_pFrame->pGetCommandAction(nID)) m_ids.push_back(nID);
+  m_pPlan->GetView()->viewport()->installEventFilter(&m_paints);
+  CRCommandHost& engine = GetCommandEngine();
+
+  // An item of a context menu with its state, as it would show now.
+  struct CItem {
+    UINT nID;
+    QString sText;
+    bool bEnabled;
+    QString sReason;
+  };
+  const auto itemsOf = [](CGContextMenu& menu) {
+    std::vector<CItem> items;
+    const CGContextMenu::Chooser old = CGContextMenu::SetChooser([&](CGContextMenu& shown) {
+      std::function<void(QMenu*, bool)> walk = [&](QMenu* pMenu, bool bEnabled) {
+        for (QAction* pAction : pMenu->actions()) {
+          if (pAction->isSeparator()) continue;
+          if (pAction->menu()) {
+            walk(pAction->menu(), bEnabled && pAction->isEnabled());
+            continue;
+          }
+          if (nGetActionCommand(pAction) > 0)
+            items.push_back({static_cast<UINT>(nGetActionCommand(pAction)), pAction->text(),
+                             bEnabled && pAction->isEnabled(), pAction->statusTip()});
+        }
+      };
+      walk(&shown, true);
+      return 0;
+    });
+    menu.nTrackContextMenu(nullptr, 0);
+    CGContextMenu::SetChooser(old);
+    return items;
+  };
+  const auto greyedIn = [](const std::vector<CItem>& items, UINT nID) {
+    return std::any_of(items.begin(), items.end(),
+                       [&](const CItem& item) { return item.nID == nID && !item.bEnabled; });
+  };
+
+  // One object of each kind the sample holds, and all its trusses.
+  CObArray all;
+  m_pDoc->vGetAllObjects(all);
+  std::map<short, CObject*> firstOfKind;
+  for (CObject* p : all) firstOfKind.emplace(nGetClassCode(p), p);
+  ASSERT_GT(firstOfKind.size(), 3u) << "walls, trusses, roofs and more";
+  struct CSelection {
+    std::string sName;
+    std::function<void()> select;
+  };
+  std::vector<CSelection> selections;
+  selections.push_back({"nothing (the empty-spot menu)", [this]() { m_pDoc->m_pSelection->vDeselectAll(); }});
+  selections.push_back({"all trusses", [this]() {
+                          m_pDoc->m_pSelection->vDeselectAll();
+                          m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES);
+                        }});
+  // Looked up afresh each time: an item and its undo leave other objects behind.
+  for (const auto& entry : firstOfKind) {
+    const short nCode = entry.first;
+    selections.push_back({"one object of kind " + std::to_string(nCode), [this, nCode]() {
+                            m_pDoc->m_pSelection->vDeselectAll();
+                            CObArray now;
+                            m_pDoc->vGetAllObjects(now);
+                            for (CObject* p : now)
+                              if (nGetClassCode(p) == nCode) {
+                                m_pDoc->m_pSelection->Add(p);
+                                break;
+                              }
+                          }});
+  }
+
+  // Commands that need what the offscreen test platform lacks or a running
+  // design program: their own tests cover them.
+  const std::set<UINT> elsewhere = {ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS};
+  const auto menuItems = [&]() {
+    if (m_pDoc->m_pSelection->GetSize() == 0) {
+      CRWhitespaceMenu menu(IDR_MENU_WHITESPACE);
+      return itemsOf(menu);
+    }
+    CVogMenu menu;
+    return itemsOf(menu);
+  };
+
+  // What cannot act in the sample shows greyed: the selection command runs
+  // already, nothing is copied, the sample has no background, and the
+  // trusses' property sheet comes later.
+  engine.vCancelCommand();
+  selections[0].select();
+  const std::vector<CItem> idle = menuItems();
+  for (UINT nID : {UINT(ID_CMD_SELECT), UINT(ID_EDIT_PASTE), UINT(ID_SELECT_BACKGROUND), UINT(ID_DELETE_BACKGROUND),
+                   UINT(ID_TAKE_OVER_BACKGROUND)})
+    EXPECT_TRUE(greyedIn(idle, nID)) << nID << " greyed on an empty spot";
+  selections[1].select();
+  EXPECT_TRUE(greyedIn(menuItems(), ID_PROPERTIES)) << "Properties greyed on trusses";
+
+  const int nObjects = Seen().nObjects;
+  std::vector<std::string> inert;
+  std::vector<std::string> unexplained;
+  size_t nWalked = 0;
+  for (const CSelection& selection : selections) {
+    SCOPED_TRACE(selection.sName);
+    engine.vCancelCommand();
+    selection.select();
+    const std::vector<CItem> items = menuItems();
+    EXPECT_FALSE(items.empty()) << "a right click offers something";
+    for (const CItem& item : items) {
+      const std::string sItem = selection.sName + ": " + std::to_string(item.nID) + " " + item.sText.toStdString();
+      if (!item.bEnabled) {
+        // A kind item is greyed while its kind is not selected: it says so by its text.
+        if (item.sReason.isEmpty() && !CMainFrame::bIsKindItem(item.nID)) unexplained.push_back(sItem);
+        continue;
+      }
+      if (elsewhere.count(item.nID) || CMainFrame::bIsKindItem(item.nID)) continue;
+      SCOPED_TRACE(sItem);
+      engine.vCancelCommand();
+      selection.select();
+      // The fault is provoked only when the question is answered Yes.
+      if (item.nID == ID_PROVOKE_FAULT) m_messages.vQueueAnswer(IDNO);
+      const CSeen before = Seen();
+      walked.insert(item.nID);
+      engine.vPostCommand(item.nID);
+      engine.nProcessPosted();
+      const CSeen after = Seen();
+      ++nWalked;
+      if (after == before) inert.push_back(sItem);
+      engine.vCancelCommand();
+      BackToThePlan(nObjects);
+    }
+  }
+  EXPECT_GT(nWalked, 20u);
+  EXPECT_TRUE(inert.empty()) << "offered items that did nothing one can see:\n" << ::testing::PrintToString(inert);
+  EXPECT_TRUE(unexplained.empty()) << "greyed items without a reason:\n" << ::testing::PrintToString(unexplained);
+  m_pFrame->m_TestFlags.vSet(kExtraItemsFlag, 0);
+}
 
 TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   // The ids of every action the frame made for its menus.
@@ -365,134 +509,51 @@ TEST_F(MenuWalkTest, FilePrintOnThePlanOpensThePrintDialog) {
 // all its trusses. Every item offered enabled does something one can see;
 // an item that cannot act there is greyed and says why, as in the main menu.
 TEST_F(MenuWalkTest, EveryContextMenuItemOfferedDoesSomething) {
-  for (UINT nID = 1; nID < 65536; ++nID)
-    if (m_pFrame->pGetCommandAction(nID)) m_ids.push_back(nID);
-  m_pPlan->GetView()->viewport()->installEventFilter(&m_paints);
-  CRCommandHost& engine = GetCommandEngine();
+  std::set<UINT> walked;
+  WalkContextMenus(false, walked);
+}
 
-  // An item of a context menu with its state, as it would show now.
-  struct CItem {
-    UINT nID;
-    QString sText;
-    bool bEnabled;
-    QString sReason;
-  };
-  const auto itemsOf = [](CGContextMenu& menu) {
-    std::vector<CItem> items;
-    const CGContextMenu::Chooser old = CGContextMenu::SetChooser([&](CGContextMenu& shown) {
-      std::function<void(QMenu*, bool)> walk = [&](QMenu* pMenu, bool bEnabled) {
-        for (QAction* pAction : pMenu->actions()) {
-          if (pAction->isSeparator()) continue;
-          if (pAction->menu()) {
-            walk(pAction->menu(), bEnabled && pAction->isEnabled());
-            continue;
-          }
-          if (nGetActionCommand(pAction) > 0)
-            items.push_back({static_cast<UINT>(nGetActionCommand(pAction)), pAction->text(),
-                             bEnabled && pAction->isEnabled(), pAction->statusTip()});
-        }
-      };
-      walk(&shown, true);
-      return 0;
-    });
-    menu.nTrackContextMenu(nullptr, 0);
-    CGContextMenu::SetChooser(old);
-    return items;
-  };
-  const auto greyedIn = [](const std::vector<CItem>& items, UINT nID) {
-    return std::any_of(items.begin(), items.end(),
-                       [&](const CItem& item) { return item.nID == nID && !item.bEnabled; });
-  };
+// The same with the test flag that adds the diagnostic items: they are
+// offered, and each does something one can see.
+TEST_F(MenuWalkTest, EveryDiagnosticItemOfferedDoesSomething) {
+  std::set<UINT> walked;
+  WalkContextMenus(true, walked);
+  for (UINT nID : {UINT(ID_TRACE_SELECTION), UINT(ID_TEST_FLAG_DIALOG), UINT(ID_TIME_REDRAW), UINT(ID_TIME_RECALC),
+                   UINT(ID_TIME_TOGGLE), UINT(ID_PROVOKE_FAULT)})
+    EXPECT_EQ(walked.count(nID), 1u) << nID << " offered and walked";
+}
 
-  // One object of each kind the sample holds, and all its trusses.
-  CObArray all;
-  m_pDoc->vGetAllObjects(all);
-  std::map<short, CObject*> firstOfKind;
-  for (CObject* p : all) firstOfKind.emplace(nGetClassCode(p), p);
-  ASSERT_GT(firstOfKind.size(), 3u) << "walls, trusses, roofs and more";
-  struct CSelection {
-    std::string sName;
-    std::function<void()> select;
-  };
-  std::vector<CSelection> selections;
-  selections.push_back({"nothing (the empty-spot menu)", [this]() { m_pDoc->m_pSelection->vDeselectAll(); }});
-  selections.push_back({"all trusses", [this]() {
-                          m_pDoc->m_pSelection->vDeselectAll();
-                          m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES);
-                        }});
-  // Looked up afresh each time: an item and its undo leave other objects behind.
-  for (const auto& entry : firstOfKind) {
-    const short nCode = entry.first;
-    selections.push_back({"one object of kind " + std::to_string(nCode), [this, nCode]() {
-                            m_pDoc->m_pSelection->vDeselectAll();
-                            CObArray now;
-                            m_pDoc->vGetAllObjects(now);
-                            for (CObject* p : now)
-                              if (nGetClassCode(p) == nCode) {
-                                m_pDoc->m_pSelection->Add(p);
-                                break;
-                              }
-                          }});
-  }
-
-  // Commands that need what the offscreen test platform lacks or a running
-  // design program: their own tests cover them.
-  const std::set<UINT> elsewhere = {ID_AUTO_NEW_JOB, ID_SEND_CHANGED_MARKS};
-  const auto menuItems = [&]() {
-    if (m_pDoc->m_pSelection->GetSize() == 0) {
-      CRWhitespaceMenu menu(IDR_MENU_WHITESPACE);
-      return itemsOf(menu);
+// Every item of the menus the main window and its plan windows show has a
+// handler: an item nothing routes would sit in a menu doing nothing.
+TEST_F(MenuWalkTest, EveryMenuItemHasAHandler) {
+  // (Menu 129 only lends its texts: the frame never shows it.)
+  const UINT menus[] = {
+      3072,           3071,           IDR_MENU_OBJECTS, IDR_MENU_OBJECTS_LIST_FOCUS, IDR_MENU_WHITESPACE,
+      IDR_MENU_KINDS, IDR_MENU_TRUSS, IDR_MENU_EXTRA,   IDR_MENU_TRUSS_LIST,         IDR_MENU_POINTS};
+  std::vector<std::string> unrouted;
+  size_t nItems = 0;
+  std::function<void(UINT, const std::vector<CRMenuItem>&)> walk = [&](UINT nMenu,
+                                                                       const std::vector<CRMenuItem>& items) {
+    for (const CRMenuItem& item : items) {
+      if (item.eKind == CRMenuItem::kPopup) walk(nMenu, item.items);
+      // The recent files' placeholder gives way to the list when it opens.
+      if (item.eKind != CRMenuItem::kCommand || item.nId == ID_FILE_MRU_FILE1) continue;
+      ++nItems;
+      if (!m_pFrame->bRoutes(item.nId))
+        unrouted.push_back("menu " + std::to_string(nMenu) + ": " + std::to_string(item.nId) + " " +
+                           item.sText.c_str());
     }
-    CVogMenu menu;
-    return itemsOf(menu);
   };
-
-  // What cannot act in the sample shows greyed: the selection command runs
-  // already, nothing is copied, the sample has no background, and the
-  // trusses' property sheet comes later.
-  engine.vCancelCommand();
-  selections[0].select();
-  const std::vector<CItem> idle = menuItems();
-  for (UINT nID : {UINT(ID_CMD_SELECT), UINT(ID_EDIT_PASTE), UINT(ID_SELECT_BACKGROUND), UINT(ID_DELETE_BACKGROUND),
-                   UINT(ID_TAKE_OVER_BACKGROUND)})
-    EXPECT_TRUE(greyedIn(idle, nID)) << nID << " greyed on an empty spot";
-  selections[1].select();
-  EXPECT_TRUE(greyedIn(menuItems(), ID_PROPERTIES)) << "Properties greyed on trusses";
-
-  const int nObjects = Seen().nObjects;
-  std::vector<std::string> inert;
-  std::vector<std::string> unexplained;
-  size_t nWalked = 0;
-  for (const CSelection& selection : selections) {
-    SCOPED_TRACE(selection.sName);
-    engine.vCancelCommand();
-    selection.select();
-    const std::vector<CItem> items = menuItems();
-    EXPECT_FALSE(items.empty()) << "a right click offers something";
-    for (const CItem& item : items) {
-      const std::string sItem = selection.sName + ": " + std::to_string(item.nID) + " " + item.sText.toStdString();
-      if (!item.bEnabled) {
-        // A kind item is greyed while its kind is not selected: it says so by its text.
-        if (item.sReason.isEmpty() && !CMainFrame::bIsKindItem(item.nID)) unexplained.push_back(sItem);
-        continue;
-      }
-      if (elsewhere.count(item.nID) || CMainFrame::bIsKindItem(item.nID)) continue;
-      SCOPED_TRACE(sItem);
-      engine.vCancelCommand();
-      selection.select();
-      const CSeen before = Seen();
-      engine.vPostCommand(item.nID);
-      engine.nProcessPosted();
-      const CSeen after = Seen();
-      ++nWalked;
-      if (after == before) inert.push_back(sItem);
-      engine.vCancelCommand();
-      BackToThePlan(nObjects);
-    }
+  for (UINT nMenu : menus) {
+    CRMenuResource menu;
+    ASSERT_TRUE(bLoadMenuResource(nMenu, menu)) << nMenu;
+    walk(nMenu, menu);
   }
-  EXPECT_GT(nWalked, 20u);
-  EXPECT_TRUE(inert.empty()) << "offered items that did nothing one can see:\n" << ::testing::PrintToString(inert);
-  EXPECT_TRUE(unexplained.empty()) << "greyed items without a reason:\n" << ::testing::PrintToString(unexplained);
+  EXPECT_GT(nItems, 200u) << "the menus are there";
+  EXPECT_TRUE(unrouted.empty()) << "menu items without a handler:\n" << ::testing::PrintToString(unrouted);
+  // And an id nothing routes shows greyed.
+  EXPECT_FALSE(m_pFrame->bRoutes(1));
+  EXPECT_FALSE(m_pFrame->GetCommandState(1).bEnabled);
 }
 
 }  // namespace

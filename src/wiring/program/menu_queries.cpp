@@ -11,6 +11,9 @@
 #include "commands/context_menu.h"
 #include "document/vogdoc.h"
 #include "loads/load_area.h"
+#include "marks/mark_lookup.h"
+#include "marks/mark_parts.h"
+#include "marks/rename_marks.h"
 #include "marks/truss_order.h"
 #include "marks/truss_runs.h"
 #include "truss/truss.h"
@@ -30,6 +33,9 @@ CRListForm* pActiveListForm() {
   CChildFrame* pChild = pFrame ? pFrame->pGetActiveChildFrame() : nullptr;
   return pChild ? dynamic_cast<CRListForm*>(pChild->pGetListForm()) : nullptr;
 }
+
+// The common real setting of the height above which trusses get partners.
+constexpr int kCommonPartnerHeightLimit = 58;
 
 void vFill(CRTrussAr& a, const std::vector<CRTruss*>& trusses) {
   for (CRTruss* t : trusses) a.Add(t);
@@ -103,6 +109,26 @@ void vInstallMenuQueries() {
     for (int i = 0; i < runs.nGetRunCount(); ++i)
       if (bRunIsUneven(*runs.pGetRun(i))) return true;
     return false;
+  };
+  // A truss standing higher above its wall than the project's limit may get a partner.
+  q.bTrussClearanceAbove = [](CRTruss* p, CVogDoc* pDoc) {
+    if (!p || !pDoc) return false;
+    CObArray one;
+    one.Add(p);
+    return CMainFrame::bNeedsPartners(one, pDoc->dGetCommonDouble(kCommonPartnerHeightLimit));
+  };
+  // The marks from the truss's number up can move down by one: its number is
+  // not the first, and no other mark is in the way.
+  q.bCanShiftMarks = [](CRTruss* p) {
+    CVogDoc* pDoc = pGetCurrentDoc();
+    if (!p || !pDoc || !pDoc->pGetAllTrusses()) return false;
+    CString sPrefix, sNumber, sSuffix;
+    vSplitLitt(p->m_sMark, sPrefix, sNumber, sSuffix);
+    if (bIsFirstNumber(sNumber)) return false;
+    CStringArray marks, shifted;
+    vGetMarksInRange(*pDoc->pGetAllTrusses(), sPrefix, marks, kMarksFrom, sNumber);
+    vShiftMarks(marks, -1, shifted);
+    return !marks.IsEmpty() && bValidRenaming(marks, shifted, *pDoc->pGetAllTrusses());
   };
   q.bHasValleyRun = [](const std::vector<CRTruss*>& trusses) {
     CRTrussAr all;
