@@ -43,10 +43,13 @@ bool bDoPreparePrinting(CPrintInfo& info) {
   info.m_nFromPage = info.m_nMinPage;
   info.m_nToPage = info.m_nMaxPage;
   CGPrinterServices* pPrinters = TRService<CGPrinterServices>::Get();
-  if (!pPrinters) return false;
-  if (info.m_bPreview || info.m_bDirect) {
+  if ((info.m_bPreview || info.m_bDirect) && info.m_pTarget) {
+    // The printer is given.
+  } else if (!pPrinters) {
+    return false;
+  } else if (info.m_bPreview || info.m_bDirect) {
     // No dialog is wanted; without an application's printer the dialog is shown after all.
-    if (!info.m_pTarget && !pPrinters->bDefaultPrinter(info) && !pPrinters->bPrintDialog(info)) return false;
+    if (!pPrinters->bDefaultPrinter(info) && !pPrinters->bPrintDialog(info)) return false;
   } else if (!pPrinters->bPrintDialog(info)) {
     return false;
   }
@@ -73,6 +76,20 @@ void CGPrinterJob::vDoPrint() {
   CPrintInfo info;
   info.m_bPreview = !AppPrinter().m_sPdfFile.IsEmpty();
   if (!bPreparePrinting(&info, false) || !info.m_pTarget) return;
+  vRun(info);
+}
+
+std::unique_ptr<CGPrintTarget> CGPrinterJob::pDoPrintOn(std::unique_ptr<CGPrintTarget> pTarget) {
+  m_bPrinted = false;
+  m_nPagesPrinted = 0;
+  CPrintInfo info;
+  info.m_bPreview = true;
+  info.m_pTarget = std::move(pTarget);
+  if (bPreparePrinting(&info, false) && info.m_pTarget) vRun(info);
+  return std::move(info.m_pTarget);
+}
+
+void CGPrinterJob::vRun(CPrintInfo& info) {
   CGPrintTarget& target = *info.m_pTarget;
   CGPrinterServices* pPrinters = TRService<CGPrinterServices>::Get();
   info.m_rectDraw = rcPageLogical(target);

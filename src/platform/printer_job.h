@@ -128,6 +128,9 @@ class CGPrinterJob {
   virtual void vPrepareDC(CDC* pDC, CPrintInfo* pInfo);
   // The whole run.
   virtual void vDoPrint();
+  // A run on the printer given, without a dialog (a preview's pages, a
+  // file); the printer comes back when the run is over.
+  std::unique_ptr<CGPrintTarget> pDoPrintOn(std::unique_ptr<CGPrintTarget> pTarget);
   // Paints the current page into the info's drawing rectangle.
   virtual void vPrintPage(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
   // After the run, also after a document that did not start.
@@ -144,6 +147,8 @@ class CGPrinterJob {
   int nLastRunPages() const { return m_nPagesPrinted; }
 
  private:
+  void vRun(CPrintInfo& info);
+
   CString m_sTitle;
   bool m_bPrinted = false;
   int m_nPagesPrinted = 0;

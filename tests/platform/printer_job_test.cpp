@@ -108,21 +108,29 @@ class CPagesJob : public CGPrinterJob {
   bool m_bOpen;
 };
 
-using Log = std::vector<std::string>;
+using JobLog = std::vector<std::string>;
 
 struct CRangeCase {
   const char* pszName;
   UINT nPages;
   UINT nFrom, nTo;  // the dialog's answer; 0 keeps the offered one
-  Log expected;
+  JobLog expected;
 };
 
 TEST(PrinterJob, PrintsTheRangeTheDialogChose) {
   const std::vector<CRangeCase> cases = {
       {"every page offered", 3, 0, 0, {"begin", "doc T", "page 1", "page 2", "page 3", "end", "end printing"}},
       {"a middle range", 5, 2, 3, {"begin", "doc T", "page 2", "page 3", "end", "end printing"}},
-      {"from above to prints backwards", 5, 4, 2, {"begin", "doc T", "page 4", "page 3", "page 2", "end", "end printing"}},
-      {"a range beyond the last page is clamped", 2, 1, 9, {"begin", "doc T", "page 1", "page 2", "end", "end printing"}},
+      {"from above to prints backwards",
+       5,
+       4,
+       2,
+       {"begin", "doc T", "page 4", "page 3", "page 2", "end", "end printing"}},
+      {"a range beyond the last page is clamped",
+       2,
+       1,
+       9,
+       {"begin", "doc T", "page 1", "page 2", "end", "end printing"}},
   };
   for (const CRangeCase& c : cases) {
     SCOPED_TRACE(c.pszName);
@@ -146,7 +154,7 @@ TEST(PrinterJob, AnOpenRunEndsWhereThePrintoutSays) {
     const TRServiceScope<CGPrinterServices> scope(&printers);
     CPagesJob job(printers.m_log, 4, true);
     job.vDoPrint();
-    EXPECT_EQ(printers.m_log, (Log{"begin", "doc ", "page 1", "end", "end printing"}));
+    EXPECT_EQ(printers.m_log, (JobLog{"begin", "doc ", "page 1", "end", "end printing"}));
   }
   {
     CJobLogPrinters printers;
@@ -154,8 +162,7 @@ TEST(PrinterJob, AnOpenRunEndsWhereThePrintoutSays) {
     CPagesJob job(printers.m_log, 4, true);
     job.m_bOwnEnd = true;
     job.vDoPrint();
-    EXPECT_EQ(printers.m_log,
-              (Log{"begin", "doc ", "page 1", "page 2", "page 3", "page 4", "end", "end printing"}));
+    EXPECT_EQ(printers.m_log, (JobLog{"begin", "doc ", "page 1", "page 2", "page 3", "page 4", "end", "end printing"}));
     EXPECT_EQ(job.nLastRunPages(), 4);
   }
 }
@@ -166,7 +173,7 @@ TEST(PrinterJob, AFailingPageAbortsTheDocumentAndStillEndsTheRun) {
   const TRServiceScope<CGPrinterServices> scope(&printers);
   CPagesJob job(printers.m_log, 5);
   job.vDoPrint();
-  EXPECT_EQ(printers.m_log, (Log{"begin", "doc ", "page 1", "page 2", "abort", "end printing"}));
+  EXPECT_EQ(printers.m_log, (JobLog{"begin", "doc ", "page 1", "page 2", "abort", "end printing"}));
   EXPECT_FALSE(job.bLastRunPrinted());
   EXPECT_TRUE(printers.m_bEnabled);
 }
@@ -177,7 +184,7 @@ TEST(PrinterJob, ADocumentThatCannotStartSaysSoAndEndsTheRun) {
   const TRServiceScope<CGPrinterServices> scope(&printers);
   CPagesJob job(printers.m_log, 2);
   job.vDoPrint();
-  EXPECT_EQ(printers.m_log, (Log{"begin", "doc ", "message", "end printing"}));
+  EXPECT_EQ(printers.m_log, (JobLog{"begin", "doc ", "message", "end printing"}));
   EXPECT_TRUE(printers.m_bEnabled);
 }
 
@@ -236,7 +243,7 @@ TEST(PrintPage, OnePageOnTheApplicationsPrinterWithoutADialog) {
     ASSERT_TRUE(page.bStart());
     EXPECT_NE(page.pGetDC(), nullptr);
   }
-  EXPECT_EQ(printers.m_log, (Log{"default", "doc Area", "end"}));
+  EXPECT_EQ(printers.m_log, (JobLog{"default", "doc Area", "end"}));
   EXPECT_EQ(printers.m_nDialogs, 0);
   printers.m_log.clear();
   printers.m_bHasDefault = false;

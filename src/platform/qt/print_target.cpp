@@ -180,7 +180,7 @@ QPainter* pPrintTargetPainter(CGPrintTarget* pTarget) {
 bool CGQtPrinterServices::bPrintDialog(CPrintInfo& info) {
   auto pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
   vApplyAppPrinter(*pPrinter);
-  QPrintDialog dlg(pPrinter.get(), m_pParent);
+  QPrintDialog dlg(pPrinter.get(), m_pParent ? m_pParent : QApplication::activeWindow());
   dlg.setMinMax(static_cast<int>(info.m_nMinPage), static_cast<int>(std::min(info.m_nMaxPage, 9999u)));
   dlg.setFromTo(static_cast<int>(info.m_nFromPage), static_cast<int>(std::min(info.m_nToPage, 9999u)));
   if (info.m_nMaxPage > info.m_nMinPage) dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
