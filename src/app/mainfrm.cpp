@@ -45,6 +45,7 @@
 #include "platform/string_ids.h"
 #include "services/macro/test_run.h"
 #include "util/format.h"
+#include "views/print_preview_view.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
 #include "widgets/file_dialog.h"
@@ -497,6 +498,22 @@ void CMainFrame::vAddFrameCommands() {
           pPreview->vRunPrintPreview(*pFrame->GetView(), *this);
       },
       [this](UINT) { return pGetActiveChildFrame() && TRService<CRPrintPreviewServices>::bInstalled(); });
+  // The preview's own commands, from its menu and bar, go to the preview shown.
+  const auto activePreview = [this]() -> CRPreviewView* {
+    QMdiSubWindow* pWindow = m_pMdiArea->activeSubWindow();
+    return pWindow ? qobject_cast<CRPreviewView*>(pWindow->widget()) : nullptr;
+  };
+  for (UINT nID : {ID_PREVIEW_PRINT, ID_PREVIEW_NEXT, ID_PREVIEW_PREV, ID_PREVIEW_PAGES, ID_PREVIEW_ZOOM_IN,
+                   ID_PREVIEW_ZOOM_OUT, ID_PREVIEW_CLOSE, ID_PREVIEW_MOVE, ID_PREVIEW_RESET_OFFSET})
+    m_commands.vAdd(
+        nID,
+        [activePreview, nID](const CRInputEvent&) {
+          if (CRPreviewView* pPreview = activePreview()) pPreview->bOnCommand(nID);
+        },
+        [activePreview](UINT n) {
+          CRPreviewView* pPreview = activePreview();
+          return pPreview && pPreview->bCommandEnabled(n);
+        });
   m_commands.vAdd(
       ID_SHOW_3D_VIEW,
       [this](const CRInputEvent&) {

@@ -5,6 +5,7 @@
 // until then the preview command stays disabled.
 #pragma once
 
+#include "model/command_ids.h"
 #include "platform/service.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
@@ -12,9 +13,6 @@
 class CMainFrame;
 class CObArray;
 class CVogView;
-
-// The command that starts print preview of the active plan view.
-inline constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
 
 class CRPrintPreviewServices {
  public:

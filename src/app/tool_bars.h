@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "model/command_ids.h"
 #include "platform/types.h"
 
 // The bars of the main frame.
@@ -22,17 +23,6 @@ enum : UINT {
 
 // The button on the layer tool bar whose place the current-layer combo takes.
 inline constexpr UINT kLayerComboButton = 32796;
-
-// The print preview's commands.
-enum : UINT {
-  ID_PREVIEW_NEXT = 58113,
-  ID_PREVIEW_PREV = 58114,
-  ID_PREVIEW_PRINT = 58115,
-  ID_PREVIEW_ZOOM_IN = 58116,
-  ID_PREVIEW_ZOOM_OUT = 58117,
-  ID_PREVIEW_PAGES = 58118,
-  ID_PREVIEW_CLOSE = 58112,
-};
 
 // The buttons of a bar resource; empty for an unknown id.
 const std::vector<UINT>& GetToolBarButtons(UINT nBarId);

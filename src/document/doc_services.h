@@ -415,8 +415,9 @@ class CRDocPrintingServices {
  public:
   static constexpr const char* kServiceName = "document <- printing";
   virtual ~CRDocPrintingServices() = default;
-  // The file name the PDF output builds for a printing type (1-based) and copy.
-  virtual CString sGetPrintoutFileName(int nPrintingType, int nCopy) = 0;
+  // The PDF base name with ".pdf" of a printing type (1-based) of the
+  // project, numbered when the number is above 0; a name only, never a path.
+  virtual CString sGetPrintoutFileName(const CVogDoc& doc, int nPrintingType, int nNumber) = 0;
   // The quotation export before a save.
   virtual void vExportQuotation(CVogDoc& doc) = 0;
 };

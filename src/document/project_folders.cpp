@@ -95,14 +95,24 @@ bool bSameTextFiles(const CString& pathA, const CString& pathB) {
 
 CString sExpandPdfPath(const CString& sPattern, const CString& sPrefix, const CString& sPrintoutName,
                        const CString& sProjectName, const CString& sProjectFolder, int nPaperCode, bool bHasPaper) {
+  const auto expand = [&](CString text) {
+    text = sReplaceAll(text, "%f", sProjectName);
+    text = sReplaceAll(text, "%p", sProjectFolder);
+    text = sReplaceAll(text, "*", CString());
+    text = sReplaceAll(text, "%s", bHasPaper ? sGetPaperName(nPaperCode) : CString());
+    return sReplaceAll(text, "%", sProjectName);
+  };
   CString path = sPattern;
   if (path.IsEmpty() || path.Right(1) != "\\") path += "\\";
-  if (!sPrintoutName.IsEmpty()) path += sPrefix + sPrintoutName + ".pdf";
-  path = sReplaceAll(path, "%f", sProjectName);
-  path = sReplaceAll(path, "%p", sProjectFolder);
-  path = sReplaceAll(path, "*", CString());
-  path = sReplaceAll(path, "%s", bHasPaper ? sGetPaperName(nPaperCode) : CString());
-  return sReplaceAll(path, "%", sProjectName);
+  path = expand(path);
+  if (sPrintoutName.IsEmpty()) return path;
+  // The file's name comes from settings and the project: it stays one name
+  // inside the chosen folder, whatever separators or ".." it holds.
+  CString name = expand(sPrefix + sPrintoutName);
+  for (const char* psz : {"\\", "/", ":"}) name = sReplaceAll(name, psz, "_");
+  while (name.Left(1) == ".") name = name.Mid(1);
+  if (name.IsEmpty()) name = "_";
+  return path + name + ".pdf";
 }
 
 EArchiveOnClose eArchiveOnCloseMode() {
@@ -237,7 +247,7 @@ CString CDocFolders::sGetPdfPath(short nPrintingType, int nCopy, int nPaperCode,
   if (nPrintingType >= 0) {
     prefix = sGetIniString("PDF", "Prefix", "", ini).Left(255);
     if (auto* pPrinting = pDocService<CRDocPrintingServices>())
-      name = pPrinting->sGetPrintoutFileName(nPrintingType + 1, nCopy);
+      name = pPrinting->sGetPrintoutFileName(Doc(), nPrintingType + 1, nCopy);
   }
   return sExpandPdfPath(pattern, prefix, nPrintingType >= 0 ? name : CString(), Doc().sGetProjectName(),
                         Doc().sGetProjectDir(), nPaperCode, bHasPaper);

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
@@ -36,10 +35,13 @@
 #include "platform/paths.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/print_target.h"
 #include "platform/resources.h"
+#include "printing/records/pdf_output.h"
 #include "truss/truss.h"
 #include "views/draw_alt.h"
 #include "views/info_dialog.h"
+#include "views/print_jobs.h"
 #include "views/view3d_light_dlg.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
@@ -654,27 +656,22 @@ bool CR3DView::bPrintPage(QPainter& painter, const QRect& page) {
 }
 
 void CR3DView::OnFilePrint(bool bDirect) {
-  QPrinter printer(QPrinter::HighResolution);
-  if (m_pDoc) printer.setDocName(QString::fromUtf8(m_pDoc->GetTitle().c_str()));
-  if (!bDirect) {
-    QPrintDialog dlg(&printer, this);
-    if (dlg.exec() != QDialog::Accepted) return;
-  }
-  bPrintTo(printer);
-  CR3DViewPrintServices* pPrinting = TRService<CR3DViewPrintServices>::Get();
-  if (nGetIniInt("PDF", "3DToPDF", 0, sGetProgramIni().c_str()) == 0 || !pPrinting) return;
-  const CString sPdf = sNativePath(pPrinting->sPdfFileName(m_pDoc));
-  const QPageLayout layout = printer.pageLayout();
-  if (!sPdf.IsEmpty()) bPrintToPdf(sPdf, &layout);
+  CR3DPrintJob job(*this, bDirect);
+  if (m_pDoc) job.vSetTitle(sGetPrintTitle(*m_pDoc, kPrintingType3D));
+  job.vDoPrint();
+  if (!job.bLastRunPrinted() || !m_pDoc || nGetIniInt("PDF", "3DToPDF", 0, sGetProgramIni().c_str()) == 0) return;
+  bPrintPdfCopy(job, *m_pDoc, kPrintingType3D, kPrintKind3D);
 }
 
 bool CR3DView::bPrintToPdf(const CString& sPath, const QPageLayout* pLayout) {
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(QString::fromUtf8(sPath.c_str()));
-  if (pLayout) pdf.setPageLayout(*pLayout);
-  if (m_pDoc) pdf.setDocName(QString::fromUtf8(m_pDoc->GetTitle().c_str()));
-  return bPrintTo(pdf);
+  auto pPdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  pPdf->setOutputFormat(QPrinter::PdfFormat);
+  pPdf->setOutputFileName(QString::fromUtf8(sPath.c_str()));
+  if (pLayout) pPdf->setPageLayout(*pLayout);
+  CR3DPrintJob job(*this);
+  if (m_pDoc) job.vSetTitle(sGetPrintTitle(*m_pDoc, kPrintingType3D));
+  job.pDoPrintOn(std::make_unique<CGQtPrintTarget>(std::move(pPdf)));
+  return job.bLastRunPrinted();
 }
 
 void CR3DView::vSelectAt(const QPoint& p) {
@@ -965,6 +962,9 @@ bool CR3DView::bOnCommand(UINT nID) {
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:
       OnFilePrint(nID == ID_FILE_PRINT_DIRECT);
+      return true;
+    case ID_FILE_PRINT_PREVIEW:
+      vOpen3DPrintPreview(*this);
       return true;
     default:
       return false;

@@ -1,14 +1,13 @@
 // The plan view on paper: the page frame of print kind 0 with the drawing in
 // its picture areas at the project's drawing scale, File > Print with its
 // PDF copy, and one sheet of a model rectangle for the snapshot command.
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "document/draw_passes.h"
@@ -20,9 +19,12 @@
 #include "platform/dc_record.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/qt/print_target.h"
 #include "platform/qt/qpainter_dc.h"
 #include "printing/frame/frame_form.h"
+#include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
+#include "views/print_jobs.h"
 #include "views/vogview.h"
 
 namespace {
@@ -30,8 +32,6 @@ namespace {
 // The drawing kinds of output.
 constexpr int kOutputPrint = 2;
 constexpr int kOutputSnapshot = 10;
-// The printing type of the plan layout (its PDF file name).
-constexpr short kPrintingTypeLayout = 1;
 // The extents' margins are taken back before the scale is chosen.
 constexpr double kPrintedExtentShare = 0.85;
 
@@ -83,15 +83,6 @@ class CPlanPrintTransformScope {
   CGViewTransform* m_pOld;
   const CGViewTransform* m_pOldFrame;
 };
-
-bool bPlanPrintTo(QPrinter& printer, const std::function<bool(QPainter&, const QRect&)>& fnPage) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-  const bool bDrawn = fnPage(painter, page);
-  painter.end();
-  return bDrawn;
-}
 
 }  // namespace
 
@@ -214,29 +205,23 @@ bool CVogView::bPrintPage(QPainter& painter, const QRect& page) {
 }
 
 bool CVogView::bPrintToPdf(const CString& sPath, const QPageLayout* pLayout) {
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(QString::fromUtf8(sNativePath(sPath).c_str()));
-  if (pLayout) pdf.setPageLayout(*pLayout);
-  if (m_pDoc) pdf.setDocName(QString::fromUtf8(m_pDoc->GetTitle().c_str()));
-  return bPlanPrintTo(pdf, [this](QPainter& painter, const QRect& page) { return bPrintPage(painter, page); });
+  auto pPdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  pPdf->setOutputFormat(QPrinter::PdfFormat);
+  pPdf->setOutputFileName(QString::fromUtf8(sNativePath(sPath).c_str()));
+  if (pLayout) pPdf->setPageLayout(*pLayout);
+  CRPlanPrintJob job(*this);
+  if (m_pDoc) job.vSetTitle(sGetPrintTitle(*m_pDoc, kPrintingTypeLayout));
+  job.pDoPrintOn(std::make_unique<CGQtPrintTarget>(std::move(pPdf)));
+  return job.bLastRunPrinted();
 }
 
 void CVogView::OnFilePrint(bool bDirect) {
-  QPrinter printer(QPrinter::HighResolution);
-  if (m_pDoc) printer.setDocName(QString::fromUtf8(m_pDoc->GetTitle().c_str()));
-  if (!bDirect) {
-    QPrintDialog dlg(&printer, this);
-    if (dlg.exec() != QDialog::Accepted) return;
-  }
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  bPlanPrintTo(printer, [this](QPainter& painter, const QRect& page) { return bPrintPage(painter, page); });
-  QGuiApplication::restoreOverrideCursor();
-  if (!m_pDoc || nGetIniInt("PDF", "PRNToPDF", 0, sGetProgramIni().c_str()) == 0) return;
-  // The layout's PDF file, once the printouts' file names are known.
-  const CString sPdf = m_pDoc->sGetPdfPath(kPrintingTypeLayout - 1, 1, 0, false);
-  const QPageLayout layout = printer.pageLayout();
-  if (sPdf.Right(4).CompareNoCase(".pdf") == 0) bPrintToPdf(sPdf, &layout);
+  CRPlanPrintJob job(*this, bDirect);
+  if (m_pDoc) job.vSetTitle(sGetPrintTitle(*m_pDoc, kPrintingTypeLayout));
+  job.vDoPrint();
+  if (!job.bLastRunPrinted() || !m_pDoc || nGetIniInt("PDF", "PRNToPDF", 0, sGetProgramIni().c_str()) == 0) return;
+  // The layout's PDF file, on the paper the user just printed on.
+  bPrintPdfCopy(job, *m_pDoc, kPrintingTypeLayout, kPrintKindLayout);
 }
 
 bool CVogView::bPrintAreaPage(QPainter& painter, const QRect& page, const CGRect& area, int nScale) {
@@ -261,12 +246,8 @@ bool CVogView::bPrintAreaPage(QPainter& painter, const QRect& page, const CGRect
 }
 
 void CVogView::vPrintArea(const CGRect& area, int nScale, bool bPortrait) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(bPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
-  QPrintDialog dlg(&printer, this);
-  if (dlg.exec() != QDialog::Accepted) return;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  bPlanPrintTo(printer,
-               [&](QPainter& painter, const QRect& page) { return bPrintAreaPage(painter, page, area, nScale); });
-  QGuiApplication::restoreOverrideCursor();
+  AppPrinter().m_nOrientation = bPortrait ? kPrintPortrait : kPrintLandscape;
+  CRPlanAreaPrintJob job(*this, area, nScale);
+  if (m_pDoc) job.vSetTitle(m_pDoc->GetTitle());
+  job.vDoPrint();
 }

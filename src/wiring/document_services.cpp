@@ -299,7 +299,6 @@ CRGroupmarksForDocument g_groupmarks;
 CRModelHeightForDocument g_modelHeight;
 
 // Subsystems the waiting services below wait for.
-constexpr const char* kPrinting = "printing, lists and quotation";
 constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
 constexpr const char* kPreviews = "the truss drawing of the truss list's chosen truss (the second preview picture)";
 
@@ -370,7 +369,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocModuleLineServices>(),
       ServiceState<CRDocDesignCodeServices>(),
       ServiceState<CRDocModelHeightServices>(),
-      ServiceState<CRDocPrintingServices>(kPrinting),
+      ServiceState<CRDocPrintingServices>(),
       ServiceState<CRDocProjectServices>(kInstalledByProgram),
       ServiceState<CRDocCacheServices>(kWidgetCaches),
       ServiceState<CRDocNewProjectServices>(kInstalledByProgram),
@@ -389,7 +388,6 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},
       {CRDocModuleLineServices::kServiceName, "vRenumberModuleLines"},
       {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},
-      {CRDocPrintingServices::kServiceName, "CRDetail::vDraw"},
       {CRDocCacheServices::kServiceName, "vFreeCustomColours"},
       {CRDocPreviewServices::kServiceName, "CRTruss::vDrawTrussDrawing"},
   };

@@ -9,7 +9,9 @@
 #include "document/doc_services.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
+#include "platform/hollow.h"
 #include "printing/records/detail.h"
+#include "printing/records/pdf_output.h"
 #include "printing/records/pricing.h"
 #include "printing/records/print_records.h"
 #include "printing/records/quotation.h"
@@ -102,7 +104,18 @@ class CRBookmarksForDocument : public CRDoc3DViewServices {
   }
 };
 
+// The printouts' PDF names, as the document builds PDF paths.
+class CRPdfNamesForDocument : public CRDocPrintingServices {
+ public:
+  CString sGetPrintoutFileName(const CVogDoc& doc, int nPrintingType, int nNumber) override {
+    return sGetPdfName(doc, nPrintingType, false, false, CString(), nNumber);
+  }
+  void vExportQuotation(CVogDoc& /*doc*/) override {}
+};
+
 }  // namespace
+
+TEGVALD_HOLLOW("document <- printing", "vExportQuotation", "the quotation export (quote.kbi)", "CRQuoteWriter::vWrite")
 
 void vInstallRecordsPlan() {
   // The records register their classes themselves; naming them makes their
@@ -111,6 +124,7 @@ void vInstallRecordsPlan() {
   // The truss-macro values of the settings section, stored under the dialog's name.
   CRRecordFactory::vRegister("CRTrussMacroDlg", []() -> CObject* { return new CRTrussMacroValues; });
   ProvideService<CRDocPrintRecordServices, CRPrintRecordForDocument>();
+  ProvideService<CRDocPrintingServices, CRPdfNamesForDocument>();
   ProvideService<CRDocDetailServices, CRDetailsForDocument>();
   ProvideService<CRDoc3DViewServices, CRBookmarksForDocument>();
 }

@@ -690,6 +690,11 @@ TEST(ProjectFoldersTest, PdfPathExpansion) {
       {"%p\\%s", "", "Plan", 42, true, "C:\\Jobs\\House\\\\Plan.pdf"},
       {"D:\\out*\\%x", "", "", 0, false, "D:\\out\\Housex\\"},
       {"%p\\%s", "", "Plan", -6, true, "C:\\Jobs\\House\\A4 (2)\\Plan.pdf"},
+      // Names and prefixes never leave the folder: separators and leading dots go.
+      {"%p\\PDF", "%f_", "Layout", 9, true, "C:\\Jobs\\House\\PDF\\House_Layout.pdf"},
+      {"%p\\PDF", "", "..\\..\\evil", 9, true, "C:\\Jobs\\House\\PDF\\_.._evil.pdf"},
+      {"%p\\PDF", "%p\\", "Plan", 9, true, "C:\\Jobs\\House\\PDF\\C__Jobs_House_Plan.pdf"},
+      {"%p", "", "../x/y", 9, true, "C:\\Jobs\\House\\_x_y.pdf"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(sExpandPdfPath(c.pattern, c.prefix, c.printout, "House", "C:\\Jobs\\House", c.nPaper, c.bPaper),

@@ -203,7 +203,7 @@ class CDetails : public CRDocDetailServices {
 
 class CPrinting : public CRDocPrintingServices {
  public:
-  CString sGetPrintoutFileName(int, int) override { return CString(); }
+  CString sGetPrintoutFileName(const CVogDoc&, int, int) override { return CString(); }
   void vExportQuotation(CVogDoc&) override {}
 };
 

@@ -14,6 +14,7 @@
 #include "model/units.h"
 #include "platform/ini.h"
 #include "printing/frame/frame_form.h"
+#include "printing/frame/list_texts.h"
 #include "printing/records/detail.h"
 #include "printing/records/print_records.h"
 #include "services/project/note_fields.h"
@@ -201,9 +202,14 @@ CString CRFrameForm::sFieldValue(const CString& sCode) {
     }
     case 126:
     case 127:
-    case 128:
+    case 128: {
+      // The columns of the project's note table.
+      CString asColumns[3];
+      if (!m_pDoc || !bGetNoteColumns(*m_pDoc, asColumns[0], asColumns[1], asColumns[2])) return CString();
+      return asColumns[n - 126];
+    }
     case 129:
-      // The document keeps no entry list: its columns print empty.
+      // The document keeps no entry list: its column prints empty.
       return CString();
     default:
       break;

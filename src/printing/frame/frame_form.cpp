@@ -660,22 +660,30 @@ void CRFrameForm::vDrawTextJob(const CRFormTextJob& jobIn) {
     m_bHitLimit = true;
     return;
   }
-  CString sText = jobIn.m_sText;
-  // Every reference in turn, from the left; a value that brings references
-  // of its own cannot make this endless.
+  // Every reference of the template's text in turn, from the left, each
+  // resolved once: a value prints as it is, "<" and ">" included.
+  CString sText;
+  CString sRest = jobIn.m_sText;
   for (int n = 0; n < kMaxFrameFieldsPerText; ++n) {
-    const std::string& s = sText.str();
+    const std::string& s = sRest.str();
     const size_t nOpen = s.find('<');
-    if (nOpen == std::string::npos || s.find('>', nOpen) == std::string::npos) break;
+    if (nOpen == std::string::npos) break;
+    const size_t nClose = s.find('>', nOpen);
+    if (nClose == std::string::npos) break;
+    const CString sAfter(s.substr(nClose + 1));
+    CString sField(s.substr(0, nClose + 1));
     // The sheet's fields have written all they may: the text is left out.
-    if (!bResolveField(sText)) return;
-    if (sText.GetByteLength() > kMaxFrameTextLength) {
-      // Cut at a character's start.
-      size_t nCut = static_cast<size_t>(kMaxFrameTextLength);
-      while (nCut > 0 && (static_cast<unsigned char>(sText.str()[nCut]) & 0xC0) == 0x80) --nCut;
-      sText.str().resize(nCut);
-      break;
-    }
+    if (!bResolveField(sField)) return;
+    sText += sField;
+    sRest = sAfter;
+    if (sText.GetByteLength() > kMaxFrameTextLength) break;
+  }
+  sText += sRest;
+  if (sText.GetByteLength() > kMaxFrameTextLength) {
+    // Cut at a character's start.
+    size_t nCut = static_cast<size_t>(kMaxFrameTextLength);
+    while (nCut > 0 && (static_cast<unsigned char>(sText.str()[nCut]) & 0xC0) == 0x80) --nCut;
+    sText.str().resize(nCut);
   }
   if (!m_pDC) return;
   const UINT nOldAlign = m_pDC->SetTextAlign(jobIn.m_nAlign | TA_BASELINE);

@@ -6,6 +6,8 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/archive.h"
+#include "platform/printer_job.h"
+#include "printing/records/pdf_output.h"
 
 IMPLEMENT_SERIAL(CRPrint, CObject, 1)
 IMPLEMENT_SERIAL(CRPrintSettings, CObject, 1)
@@ -33,6 +35,27 @@ void vStoreOrLoadByte(CArchive& ar, bool& b) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- CRPrintSettings
+
+void CRPrintSettings::vReadPrinter() {
+  m_nOrientation = AppPrinter().m_nOrientation;
+  m_nPaperSize = AppPrinter().m_nPaper;
+}
+
+void CRPrintSettings::vApplyToPrinter() const {
+  CGAppPrinter& app = AppPrinter();
+  if (m_nOrientation != 0) app.m_nOrientation = m_nOrientation;
+  if (m_nPaperSize != 0) app.m_nPaper = m_nPaperSize;
+  if (m_nCopies >= 0) app.m_nCopies = m_nCopies;
+}
+
+bool CRPrintSettings::bSetPdf(bool bOn) {
+  if (!bHasPdfPrinter()) return false;
+  m_bPdfSeries = bOn;
+  if (bOn) m_nFileNumber = 1;
+  return true;
+}
 
 // ---------------------------------------------------------------- CRPrint
 

@@ -78,6 +78,14 @@ class CRPrintSettings : public CObject {
   CRPrintSettings(const CRPrintSettings&) = default;
   CRPrintSettings& operator=(const CRPrintSettings&) = default;
 
+  // Orientation and paper of the application's printer into the record.
+  virtual void vReadPrinter();
+  // The record's orientation and paper (when not 0) and copies (when 0 or
+  // more) into the application's printer.
+  virtual void vApplyToPrinter() const;
+  // PDF series on or off; on restarts the file number at 1. False when the
+  // program has no PDF output.
+  virtual bool bSetPdf(bool bOn);
   virtual bool bPdfRunActive() const { return m_bPdfRun; }
   virtual bool bPdfSeries() const { return m_bPdfRun && m_bPdfSeries; }
   virtual short nGetFileNumber() const { return m_nFileNumber; }

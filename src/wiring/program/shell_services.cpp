@@ -46,6 +46,7 @@
 #include "platform/crash_log.h"
 #include "platform/image_object.h"
 #include "platform/messages.h"
+#include "platform/printer_job.h"
 #include "platform/progress.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/qt_messages.h"
@@ -151,7 +152,6 @@ class CRArchiveDropTarget final : public CRDropTargets {
 };
 
 // Subsystems the interfaces below wait for.
-constexpr const char* kListTexts = "the truss list texts (design data of the trusses)";
 constexpr const char* kPrinting = "the printing (frame templates, PDF names, print preview)";
 
 }  // namespace
@@ -282,10 +282,10 @@ std::vector<CRServiceState> ShellServiceStates() {
       // The dialogs.
       ServiceState<CRLineTypeEditorServices>(),
       ServiceState<CRTextTableServices>(),
-      ServiceState<CRTextTableListServices>(kListTexts),
+      ServiceState<CRTextTableListServices>(),
       ServiceState<CRTextTableQuotationServices>("the quotation"),
       ServiceState<CRTextTableCassetteServices>(),
-      ServiceState<CRTextTablePieceServices>("separate pieces"),
+      ServiceState<CRTextTablePieceServices>(),
       ServiceState<CRLineTypeBraceServices>(),
       ServiceState<CRAdjustChoiceServices>(),
       ServiceState<CRWallTypeEditor>("the program preference sheet (its wall-type page)"),
@@ -293,7 +293,8 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRGuidePrefServices>(),
       // The shell.
       ServiceState<CRListFormServices>(),
-      ServiceState<CRPrintPreviewServices>(kPrinting),
+      ServiceState<CRPrintPreviewServices>(),
+      ServiceState<CGPrinterServices>(),
       ServiceState<CRPrintEntryServices>(kPrinting),
       ServiceState<CRSnapshotPrintServices>(),
       ServiceState<CRRegressionServices>(),

@@ -184,6 +184,42 @@ TEST_F(FrameFormTest, ATextJobResolvesItsFieldsAndKeepsItsStyle) {
   EXPECT_EQ(texts[3].m_sText, "Main house|Garage||0");
 }
 
+// A value is printed as it is: a reference inside a field's value is text,
+// not a field of its own, whichever field it names.
+TEST_F(FrameFormTest, AFieldsValueIsResolvedOnce) {
+  struct Case {
+    const char* pszValue;  // project text 5, field 12
+    const char* pszTemplate;
+    const char* pszPrinted;
+  };
+  const Case cases[] = {
+      {"Gate <13>", "TEXT_10000 0 0 <12>", "Gate <13>"},
+      {"<12>", "TEXT_10000 0 0 <12>|<13>", "<12>|Lund"},
+      {"a<b>c", "TEXT_10000 0 0 x<12>y<13>", "xa<b>cyLund"},
+  };
+  m_doc.vSetProjectText(6, "Lund");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszValue);
+    m_doc.vSetProjectText(5, c.pszValue);
+    Run(std::string(c.pszTemplate) + "\n");
+    const std::vector<CDCRecord> texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].m_sText.str(), c.pszPrinted);
+    EXPECT_FALSE(m_pForm->bHitLimit());
+  }
+}
+
+// A block is aligned on its lines as printed: trimmed of blanks.
+TEST_F(FrameFormTest, ABlockIsAlignedOnItsTrimmedLines) {
+  m_doc.vSetProjectText(5, "[BLOCK_ALIGN]\r\n  ab      \r\nabcd");
+  Run("TEXT_10000 1000 1000 <12>\n");
+  const std::vector<CDCRecord> texts = Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].m_sText, "ab");
+  // The widest trimmed line, "abcd", is 24 wide (untrimmed, "  ab      " would be 60).
+  EXPECT_EQ(texts[0].m_points[0].x, 1000 - 24);
+}
+
 TEST_F(FrameFormTest, ControlLinesAlignABlockAndTurnItUpward) {
   m_doc.vSetProjectText(5, "[BLOCK_ALIGN]\r\nab\r\nabcd");
   m_doc.vSetProjectText(6, "[BLOCK_INVERSE_NEWLINE]\r\n[Courier,20]\r\none\r\ntwo");

@@ -76,11 +76,11 @@ TEST_F(FrameHostileTextsTest, AFieldThatExpandsIntoItselfEndsWithBoundedText) {
     bool bCapped;      // ends at a cap of the sheet
   };
   const Case cases[] = {
-      {"line ends", "<12>" + Repeated("\r\n", 1000), false, true},
-      {"aligned blocks", "[BLOCK_ALIGN]\r\n<12>\r\nab\r\n" + Repeated("abcdefgh\r\n", 200), false, true},
-      {"a font before each alignment", "[Arial,2]\r\n[BLOCK_ALIGN]\r\n<12>\r\n" + Repeated("x\r\n", 300), false, true},
+      {"line ends", "<12>" + Repeated("\r\n", 1000), false, false},
+      {"aligned blocks", "[BLOCK_ALIGN]\r\n<12>\r\nab\r\n" + Repeated("abcdefgh\r\n", 200), false, false},
+      {"a font before each alignment", "[Arial,2]\r\n[BLOCK_ALIGN]\r\n<12>\r\n" + Repeated("x\r\n", 300), false, false},
       {"doubling", "<12><12>", false, false},
-      {"a long text swallowed by a field", Repeated("<999>", 199) + "<" + std::string(60000, 'x') + ">", false, true},
+      {"a long text swallowed by a field", Repeated("<999>", 199) + "<" + std::string(60000, 'x') + ">", false, false},
       {"a note naming the field", "<12>" + Repeated("n", 1000), true, true},
   };
   for (const Case& c : cases) {
@@ -104,13 +104,13 @@ TEST_F(FrameHostileTextsTest, AFieldThatExpandsIntoItselfEndsWithBoundedText) {
       }
     EXPECT_LE(nTexts, static_cast<size_t>(kMaxFrameTextLines));
     EXPECT_LE(nBytes, kMaxFrameFieldBytes);
-    // Only a text whose value names itself a few bytes at a time stays within
-    // the sheet's caps: its own count of replacements ends it.
+    // A value prints as it is: one naming its own field is not resolved
+    // again, so only the notes, which resolve their own fields, reach a cap.
     EXPECT_EQ(m_bHitLimit, c.bCapped);
     EXPECT_EQ(NotText(records), frame) << "the frame draws all the same";
   }
   // Lines within the cap are drawn: the sheet writes all it may of the first text.
-  m_doc.vSetProjectText(5, "<12>" + Repeated("\r\n", 1000));
+  m_doc.vSetProjectText(5, Repeated("\r\n", kMaxFrameTextLines + 500));
   size_t nTexts = 0;
   for (const CDCRecord& r : Run("TEXT_10000 100 1000 <12>\n")) nTexts += r.m_kind == CDCRecord::kText ? 1 : 0;
   EXPECT_EQ(nTexts, static_cast<size_t>(kMaxFrameTextLines));

@@ -1,0 +1,84 @@
+#include "views/print_jobs.h"
+
+#include <QPainter>
+#include <QPointer>
+
+#include "document/vogdoc.h"
+#include "platform/qt/print_target.h"
+#include "printing/records/pdf_output.h"
+#include "printing/records/print_records.h"
+#include "views/print_preview_view.h"
+#include "views/view3d.h"
+#include "views/vogview.h"
+
+namespace {
+
+// The page of the run's printer in device pixels, with its painter; false
+// when the printer paints through no painter.
+bool bJobPage(CPrintInfo* pInfo, QPainter*& pPainter, QRect& page) {
+  if (!pInfo || !pInfo->m_pTarget) return false;
+  pPainter = pPrintTargetPainter(pInfo->m_pTarget.get());
+  const CRect rc = pInfo->m_pTarget->rcPageDevice();
+  page = QRect(0, 0, rc.right - rc.left, rc.bottom - rc.top);
+  return pPainter != nullptr;
+}
+
+bool bPrepareOneSheet(CPrintInfo* pInfo, bool bNoDialog, bool bDirect) {
+  if (bNoDialog) return true;
+  if (bDirect) pInfo->m_bDirect = true;
+  pInfo->SetMaxPage(1);
+  return bDoPreparePrinting(*pInfo);
+}
+
+}  // namespace
+
+bool CRPlanPrintJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
+  return bPrepareOneSheet(pInfo, bNoDialog, m_bDirect);
+}
+
+void CRPlanPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
+  QPainter* pPainter = nullptr;
+  QRect page;
+  if (bJobPage(pInfo, pPainter, page)) m_view.bPrintPage(*pPainter, page);
+}
+
+void CRPlanAreaPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
+  QPainter* pPainter = nullptr;
+  QRect page;
+  if (bJobPage(pInfo, pPainter, page)) m_view.bPrintAreaPage(*pPainter, page, m_area, m_nScale);
+}
+
+bool CR3DPrintJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
+  return bPrepareOneSheet(pInfo, bNoDialog, m_bDirect);
+}
+
+void CR3DPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
+  QPainter* pPainter = nullptr;
+  QRect page;
+  if (bJobPage(pInfo, pPainter, page)) m_view.bPrintPage(*pPainter, page);
+}
+
+bool bPrintPdfCopy(CGPrinterJob& job, CVogDoc& doc, int nPrintingType, int nKind) {
+  CRPrintSettings* pSettings = pGetPrintSettings(doc, nKind);
+  if (!pSettings || !bPdfRun(doc, *pSettings, true, nPrintingType - 1)) return false;
+  job.vDoPrint();
+  const bool bPrinted = job.bLastRunPrinted();
+  return bPdfRun(doc, *pSettings, false, nPrintingType - 1) && bPrinted;
+}
+
+void vOpen3DPrintPreview(CR3DView& view) {
+  // The 3-D picture's print settings are the printer's for the preview.
+  if (view.GetDocument())
+    if (CRPrintSettings* pSettings = pGetPrintSettings(*view.GetDocument(), kPrintKind3D)) pSettings->vApplyToPrinter();
+  QPointer<CR3DView> pView(&view);
+  auto* pPreview = new CRPreviewView(
+      [pView]() -> std::unique_ptr<CGPrinterJob> {
+        if (!pView) return nullptr;
+        auto pJob = std::make_unique<CR3DPrintJob>(*pView);
+        if (pView->GetDocument()) pJob->vSetTitle(sGetPrintTitle(*pView->GetDocument(), kPrintingType3D));
+        return pJob;
+      },
+      nullptr);
+  QObject::connect(&view, &QObject::destroyed, pPreview, [pPreview]() { pPreview->bOnCommand(ID_PREVIEW_CLOSE); });
+  vShowPreview(pPreview, &view);
+}

@@ -1,0 +1,157 @@
+// PDF files of the printouts: their names from the language file, the
+// project and the series, the paper the print settings hand to the printer,
+// and a PDF run that makes the file the printer and finds it written.
+#include "printing/records/pdf_output.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/printer_job.h"
+#include "printing/records/print_records.h"
+#include "support/temp_folder.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PdfOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vInstallModel();
+    m_doc.m_pData->m_sProjectDir = CString((m_folder.Path().string() + "/").c_str());
+    m_doc.SetPathName(CString((m_folder.Path().string() + "/House.vgp").c_str()));
+    m_pPrint = m_doc.m_pData->m_Print.pAs<CRPrint>();
+    ASSERT_NE(m_pPrint, nullptr);
+    m_pPrint->vSetPrintKey("K1");
+    for (const char* key : {"OutputPath", "Prefix"}) bWriteIniString("PDF", key, nullptr, Ini().c_str());
+    bWriteIniString("PDF_K1", nullptr, nullptr, Ini().c_str());
+  }
+  void TearDown() override {
+    for (const char* key : {"OutputPath", "Prefix"}) bWriteIniString("PDF", key, nullptr, Ini().c_str());
+    bWriteIniString("PDF_K1", nullptr, nullptr, Ini().c_str());
+    AppPrinter() = CGAppPrinter();
+  }
+  static CString Ini() { return sGetProgramIni(); }
+  // The native path with doubled separators made single.
+  static std::string Native(const CString& s) { return fs::path(sNativePath(s).str()).lexically_normal().string(); }
+
+  CTempFolder m_folder;
+  CVogDoc m_doc;
+  CRPrint* m_pPrint = nullptr;
+};
+
+TEST_F(PdfOutputTest, NamesComeFromTheProjectTheLanguageFileOrTheKeyWord) {
+  struct Case {
+    const char* pszName;
+    const char* pszLanguage;  // the language file's name of the type, or none
+    const char* pszProject;   // the project's own name of the type, or none
+    int nType;
+    int nNumber;
+    bool bExtension;
+    const char* pszExpected;
+  };
+  const Case cases[] = {
+      {"the key word", nullptr, nullptr, 1, -1, false, "Layout"},
+      {"numbered, with extension", nullptr, nullptr, 2, 3, true, "Plm-3.pdf"},
+      {"the language file's", "Plan", nullptr, 1, 0, true, "Plan.pdf"},
+      {"the project's before the language file's", "Plan", "Ground floor", 1, 2, false, "Ground floor-2"},
+      {"a type without a key word", nullptr, nullptr, 7, -1, false, ""},
+  };
+  const std::string sLang = Native(m_doc.sGetLanguageFilePath());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    std::filesystem::remove(sLang);
+    bWriteIniString("PDF_K1", nullptr, nullptr, Ini().c_str());
+    if (c.pszLanguage) std::ofstream(sLang) << "[PDF]\nLayout=" << c.pszLanguage << "\n";
+    if (c.pszProject) sGetPdfName(m_doc, c.nType, true, false, c.pszProject, 0);
+    EXPECT_EQ(sGetPdfName(m_doc, c.nType, false, c.bExtension, CString(), c.nNumber).str(), c.pszExpected);
+  }
+}
+
+TEST_F(PdfOutputTest, ThePathOfAPrintoutStaysInTheChosenFolder) {
+  bWriteIniString("PDF", "OutputPath", "%p\\PDF", Ini().c_str());
+  bWriteIniString("PDF", "Prefix", "%f_", Ini().c_str());
+  const std::string sFolder = m_folder.Path().string() + "/PDF/";
+  EXPECT_EQ(Native(m_doc.sGetPdfPath(0, -1, 0, false)), sFolder + "House_Layout.pdf");
+  EXPECT_EQ(Native(m_doc.sGetPdfPath(1, 3, 0, false)), sFolder + "House_Plm-3.pdf");
+  // A project's name for the type that would climb out of the folder is one name inside it.
+  sGetPdfName(m_doc, 1, true, false, "..\\..\\..\\etc\\evil", 0);
+  EXPECT_EQ(Native(m_doc.sGetPdfPath(0, -1, 0, false)), sFolder + "House_.._.._.._etc_evil.pdf");
+  sGetPdfName(m_doc, 1, true, false, "../../x", 0);
+  EXPECT_EQ(Native(m_doc.sGetPdfPath(0, -1, 0, false)), sFolder + "House_.._.._x.pdf");
+  // The spooler title is the same name.
+  EXPECT_EQ(sGetPrintTitle(m_doc, 1).str(), "House_.._.._x");
+}
+
+TEST_F(PdfOutputTest, PrintSettingsReadAndSetTheApplicationsPrinter) {
+  CRPrintSettings settings;
+  AppPrinter().m_nOrientation = kPrintPortrait;
+  AppPrinter().m_nPaper = 8;
+  settings.vReadPrinter();
+  EXPECT_EQ(settings.m_nOrientation, kPrintPortrait);
+  EXPECT_EQ(settings.m_nPaperSize, 8);
+  // Zero keeps the printer's orientation and paper; copies below 0 keep its copies.
+  CRPrintSettings keep;
+  keep.m_nCopies = -1;
+  AppPrinter().m_nCopies = 4;
+  keep.vApplyToPrinter();
+  EXPECT_EQ(AppPrinter().m_nOrientation, kPrintPortrait);
+  EXPECT_EQ(AppPrinter().m_nPaper, 8);
+  EXPECT_EQ(AppPrinter().m_nCopies, 4);
+  CRPrintSettings own;
+  own.m_nOrientation = kPrintLandscape;
+  own.m_nPaperSize = 9;
+  own.m_nCopies = 2;
+  own.vApplyToPrinter();
+  EXPECT_EQ(AppPrinter().m_nOrientation, kPrintLandscape);
+  EXPECT_EQ(AppPrinter().m_nPaper, 9);
+  EXPECT_EQ(AppPrinter().m_nCopies, 2);
+  // A series restarts at file 1 even while one runs.
+  own.m_bPdfSeries = true;
+  own.m_nFileNumber = 5;
+  EXPECT_TRUE(own.bSetPdf(true));
+  EXPECT_EQ(own.nGetFileNumber(), 1);
+  EXPECT_TRUE(own.bSetPdf(false));
+  EXPECT_FALSE(own.m_bPdfSeries);
+}
+
+TEST_F(PdfOutputTest, APdfRunMakesItsFileThePrinterAndFindsItWritten) {
+  bWriteIniString("PDF", "OutputPath", "%p\\out\\deeper", Ini().c_str());
+  CRPrintSettings settings;
+  settings.m_bPdfSeries = true;
+  settings.m_nFileNumber = 2;
+  ASSERT_TRUE(bPdfRun(m_doc, settings, true, 2));
+  const std::string sTarget = m_folder.Path().string() + "/out/deeper/3D-2.pdf";
+  EXPECT_TRUE(settings.bPdfRunActive());
+  EXPECT_EQ(Native(AppPrinter().m_sPdfFile), sTarget);
+  EXPECT_TRUE(fs::is_directory(m_folder.Path() / "out/deeper"));
+  std::ofstream(sTarget) << "%PDF-1.4 printed";
+  EXPECT_TRUE(bPdfRun(m_doc, settings, false, 2));
+  EXPECT_FALSE(settings.bPdfRunActive());
+  EXPECT_TRUE(AppPrinter().m_sPdfFile.IsEmpty());
+}
+
+TEST_F(PdfOutputTest, APdfRunWhoseFileWasNotWrittenSaysSo) {
+  CRScriptedMessages messages;
+  CRPrintSettings settings;
+  ASSERT_TRUE(bPdfRun(m_doc, settings, true, 0));
+  EXPECT_FALSE(bPdfRun(m_doc, settings, false, 0));
+  ASSERT_EQ(messages.Records().size(), 1u);
+  EXPECT_NE(messages.Records()[0].sText.Find("Layout.pdf"), -1);
+  EXPECT_TRUE(AppPrinter().m_sPdfFile.IsEmpty());
+  // A printout without a file name of its own has nothing to print to.
+  EXPECT_FALSE(bPdfRun(m_doc, settings, true, 6));
+  EXPECT_FALSE(settings.bPdfRunActive());
+  EXPECT_TRUE(AppPrinter().m_sPdfFile.IsEmpty());
+}
+
+}  // namespace
