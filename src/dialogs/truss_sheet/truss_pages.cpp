@@ -1,3 +1,4 @@
+#include "dialogs/truss_sheet/truss_load.h"
 #include "dialogs/truss_sheet/truss_page.h"
 
 // One line per page. A page whose class is not here yet answers nullptr and
@@ -14,8 +15,8 @@ CRPropPage* pMakeTrussPage(ETrussPage page, CRTrussSheetData& data) {
       return nullptr;
     case ETrussPage::kPricing:  // CRTrussPricingDlg
       return nullptr;
-    case ETrussPage::kLoad:  // CRTrussLoad (filled by the sheet's author)
-      return nullptr;
+    case ETrussPage::kLoad:
+      return new CRTrussLoad;
     case ETrussPage::kTimber:  // CRTrussTimb: return new CRTrussTimb;
       return nullptr;
     case ETrussPage::kFit:  // CRTrussFit: return new CRTrussFit(data.m_observers);
