@@ -10,6 +10,7 @@
 
 #include "dialogs/dlg_util.h"
 #include "document/common.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "platform/messages.h"
@@ -502,4 +503,6 @@ void CRTrussPlan::OnOK() {
     for (CRTruss* t : editedAndSame) t->vLockQuantity(!*free);
   if (const std::optional<int> group = GetCombo(kIdGroup); group && !bAnyBasic())
     for (CRTruss* t : edited) t->m_nGroup = static_cast<short>(*group);
+  // Moved ends and new kinds change what the walls carry.
+  doc.vRecalc(kRecalcWalls);
 }
