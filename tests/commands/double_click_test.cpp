@@ -39,7 +39,8 @@ TEST_F(DoubleClickTest, TheTrussIsSelectedAloneAndItsDrawingOrSheetOpens) {
   std::vector<UINT> dispatched;
   Engine().vSetDispatcher([&dispatched](const CRInputEvent& ev) { dispatched.push_back(ev.nID); });
   // Without a design file the truss's Properties is asked for; with one, its drawing.
-  for (auto [pnt, pTruss, bSheet] : {std::tuple{CGPoint(0, 0), m_pA, true}, std::tuple{CGPoint(0, 3000), m_pB, false}}) {
+  for (auto [pnt, pTruss, bSheet] :
+       {std::tuple{CGPoint(0, 0), m_pA, true}, std::tuple{CGPoint(0, 3000), m_pB, false}}) {
     dispatched.clear();
     Sel().RemoveAll();
     Sel().Add(pTruss == m_pA ? m_pB : m_pA);

@@ -145,7 +145,9 @@ TEST_F(TrussPlanTest, WithMarkSuffixesOtherTrussesOfTheMarkLoseTheirDesign) {
     page->OnOK();
     EXPECT_EQ(p->m_nPlies, 3);
     EXPECT_EQ(pShared->m_nPlies, c.sharedPlies) << "suffixes " << c.suffixes;
-    if (c.suffixes) EXPECT_EQ(pShared->m_nDesignStatus, c.sharedStatus);
+    if (c.suffixes) {
+      EXPECT_EQ(pShared->m_nDesignStatus, c.sharedStatus);
+    }
   }
 }
 

@@ -31,6 +31,9 @@ using dlgtest::DialogTest;
 
 class TrussSheetTest : public DialogTest {
  protected:
+  // Every sheet opens on the page the last one was left on: these open on the plan page.
+  TrussSheetTest() { CRTrussSheet::s_nLastPage = 0; }
+  void vReopenOnThePlanPage() { CRTrussSheet::s_nLastPage = 0; }
   CRTruss* AddTruss(const char* pszMark, short nMain = 0, short nSub = 0) {
     auto* p = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
     p->m_sMark = pszMark;
@@ -215,6 +218,7 @@ TEST_F(TrussSheetTest, RefusedValuesAreNamedAndNothingIsApplied) {
       nNamed = sheet.m_pagePlan.nGetRefusedControl();
       if (bStayedOpen) dlg.OnCommand(IDCANCEL);
     });
+    vReopenOnThePlanPage();
     CRTrussSheet sheet(m_doc);
     sheet.vSetTrusses({pA});
     const int nResult = sheet.DoModal();
@@ -251,6 +255,7 @@ TEST_F(TrussSheetTest, CancelAndCloseLeaveTheSavedProjectAsItWas) {
       else
         dlg.OnCommand(IDCANCEL);
     });
+    vReopenOnThePlanPage();
     CRTrussSheet sheet(m_doc);
     sheet.vSetTrusses({pA});
     EXPECT_NE(sheet.DoModal(), IDOK);
@@ -314,11 +319,34 @@ TEST_F(TrussSheetTest, TheDesignButtonClosesAsOkAndARefusalDropsTheRequest) {
     dynamic_cast<CRTrussSheet&>(dlg).m_pagePlan.m_pPlies->setText("2");
     dlg.OnCommand(CRTrussSheet::kIdDesign);
   });
+  vReopenOnThePlanPage();
   CRTrussSheet sheet(m_doc);
   sheet.vSetTrusses({pA});
   EXPECT_EQ(sheet.DoModal(), IDOK);
   EXPECT_TRUE(sheet.m_bDesignRequested);
   EXPECT_EQ(pA->m_nPlies, 2);
+}
+
+TEST_F(TrussSheetTest, TheNextSheetOpensOnThePageTheLastWasLeftOn) {
+  CRTruss* pA = AddTruss("A1");
+  int nLoadIndex = -1, nOpenedOn = -1;
+  m_dialogs.vQueue([&](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRTrussSheet&>(dlg);
+    auto* pLoad = Show<CRTrussLoad>(sheet, ETrussPage::kLoad);
+    nLoadIndex = sheet.GetPageIndex(pLoad);
+    dlg.OnCommand(IDCANCEL);
+  });
+  m_dialogs.vQueue([&](CDialog& dlg) {
+    nOpenedOn = dynamic_cast<CRTrussSheet&>(dlg).GetActiveIndex();
+    dlg.OnCommand(IDCANCEL);
+  });
+  for (int i = 0; i < 2; ++i) {
+    CRTrussSheet sheet(m_doc);
+    sheet.vSetTrusses({pA});
+    sheet.DoModal();
+  }
+  EXPECT_GT(nLoadIndex, 0);
+  EXPECT_EQ(nOpenedOn, nLoadIndex);
 }
 
 TEST_F(TrussSheetTest, TheInstalledServiceEditsAndQueuesTheMarksForTheDesignProgram) {
@@ -346,6 +374,7 @@ TEST_F(TrussSheetTest, TheInstalledServiceEditsAndQueuesTheMarksForTheDesignProg
     dynamic_cast<CRTrussSheet&>(dlg).m_pagePlan.m_pPlies->setText("5");
     dlg.OnCommand(IDCANCEL);
   });
+  vReopenOnThePlanPage();
   EXPECT_EQ(pA->nProperties(nullptr), FALSE);
   EXPECT_EQ(pA->m_nPlies, 2);
   EXPECT_EQ(m_doc.pGetPendingList()->nGetCount(), 0);
