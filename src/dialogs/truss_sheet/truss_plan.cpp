@@ -141,11 +141,15 @@ CRTrussPlan::CRTrussPlan()
   pGrid->addWidget(m_pStub[0], nRow, 1);
   pGrid->addWidget(m_pStub[1], nRow++, 2);
   add("Reference line", m_pRefLine);
-  add("Alignment", m_pAlign1, m_pAlign2);
   add("Label height, angle", m_pTextHeight, m_pAngle);
   pGrid->addWidget(m_pChamfer, nRow++, 1);
   add("Group", m_pGroup, nullptr, kIdGroupLabel);
   pGrid->setRowStretch(nRow, 1);
+
+  // The sub-group text and the two alignment choices are not kept by the trusses yet.
+  for (QWidget* p :
+       {static_cast<QWidget*>(m_pSubGroup), static_cast<QWidget*>(m_pAlign1), static_cast<QWidget*>(m_pAlign2)})
+    p->hide();
 
   connect(m_pGirder, &QComboBox::activated, this, [this](int) { OnPliesOrGirderChanged(); });
   connect(m_pPlies, &QLineEdit::editingFinished, this, [this] { OnPliesOrGirderChanged(); });
@@ -245,9 +249,9 @@ BOOL CRTrussPlan::OnInitDialog() {
     for (const CRTruss* t : Trusses())
       if (!t->m_pLink[e]) bAllLinked = false;
     m_pLink[e]->clear();
-    if (bAllLinked) m_pLink[e]->addItem(dlgutil::Text(IDS_TRUSS_LINK_LINKED, "Linked"), 1);
-    m_pLink[e]->addItem(dlgutil::Text(IDS_TRUSS_LINK_FREE, "Free"), 0);
-    m_pLink[e]->addItem(dlgutil::Text(IDS_TRUSS_LINK_FIXED, "Fixed"), 2);
+    if (bAllLinked) m_pLink[e]->addItem(QStringLiteral("Linked"), 1);
+    m_pLink[e]->addItem(QStringLiteral("Free"), 0);
+    m_pLink[e]->addItem(QStringLiteral("Fixed"), 2);
     vShowCombo(e ? kIdLink1 : kIdLink0, bAllSame([e](const CRTruss& t) { return t.nGetLinkUsed(e); }),
                first.nGetLinkUsed(e));
     vShowCheck(e ? kIdStub1 : kIdStub0, bAllSame([e](const CRTruss& t) { return t.m_bStub[e] ? 1.0 : 0.0; }),
@@ -258,8 +262,8 @@ BOOL CRTrussPlan::OnInitDialog() {
   vShowNumber(kIdAngle, bAllSame([](const CRTruss& t) { return t.m_dTilt; }, 0.01), first.m_dTilt, "%f");
 
   m_pGirder->clear();
-  m_pGirder->addItem(dlgutil::Text(IDS_TRUSS_LINK_LINKED, "Girder"));
-  m_pGirder->addItem(dlgutil::Text(IDS_TRUSS_LINK_FREE, "Not a girder"));
+  m_pGirder->addItem(QStringLiteral("Girder"));
+  m_pGirder->addItem(QStringLiteral("Not a girder"));
   if (bAllSame([](const CRTruss& t) { return t.bIsGirder() ? 1.0 : 0.0; }))
     m_pGirder->setCurrentIndex(first.bIsGirder() ? 0 : 1);
   else

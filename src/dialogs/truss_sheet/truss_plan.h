@@ -22,9 +22,6 @@ class QLineEdit;
 
 enum : UINT {
   IDS_TRUSS_PLAN_MIXED_MARK = 64815,  // "%s": the mark would join plan trusses and list entries
-  IDS_TRUSS_LINK_LINKED = 62209,      // also the girder combo's "girder"
-  IDS_TRUSS_LINK_FREE = 62210,        // also the girder combo's "not a girder"
-  IDS_TRUSS_LINK_FIXED = 64941,
   IDS_TRUSS_PLAN_BAD_NUMBER = 64816,
   IDS_TRUSS_PLAN_BAD_PLIES = 64817,
   IDS_TRUSS_PLAN_BAD_THICKNESS = 64818,
