@@ -4,6 +4,7 @@
 
 #include "dialogs/truss_sheet/truss_sheet.h"
 #include "document/vogdoc.h"
+#include "platform/hollow.h"
 #include "truss/truss.h"
 
 namespace {
@@ -35,6 +36,10 @@ void CRTrussPropertySheets::vOpenInDesignProgram(CRTruss& truss, bool bHasExchan
   if (SheetDesignOpener()) SheetDesignOpener()(truss, bHasExchangeFile);
 }
 
+// Until the infill-section list page is built the sheet has no page for a
+// section alone, and the building command keeps its section as it is.
+TEGVALD_HOLLOW("trusses <- truss property sheet", "nEditInfillSection", "the infill-section list page",
+               "CRSectionPage::OnInitDialog")
 int CRTrussPropertySheets::nEditInfillSection(CObject& section) {
   CVogDoc* pDoc = pGetCurrentDoc();
   if (!pDoc) return 0;
