@@ -157,15 +157,19 @@ bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
   short nCode = 0;
   if (!pBuffer->bPickObjAt(pntToModel(point), false, pObj, nCode) || nCode != kClassTruss) return true;
   auto* pTruss = dynamic_cast<CRTruss*>(pObj);
-  // Opening the drawing waits for the truss design files (CRTruss::bHasKbiFile, the drawing's path).
-  if (!pTruss || !g_pfnTrussDrawing) return true;
+  if (!pTruss) return true;
+  // A truss with design files opens its drawing; one without has no drawing
+  // to open, and its property sheet opens instead.
   CString sPath;
-  if (!g_pfnTrussDrawing(pTruss, sPath)) return true;
+  const bool bDesigned = g_pfnTrussDrawing && g_pfnTrussDrawing(pTruss, sPath);
   if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   auto* pSel = new CRSelAr;
   pSel->Add(pTruss);
   vSetDocSelection(pDoc, pSel);
-  if (!sPath.IsEmpty()) vOpenWithShell(sPath);
+  if (!bDesigned)
+    GetCommandHost().vPostCommand(ID_PROPERTIES);
+  else if (!sPath.IsEmpty())
+    vOpenWithShell(sPath);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // splitting and the reference point.
 #include <cmath>
 
+#include "document/pending_names.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/line.h"
@@ -156,6 +157,12 @@ int CRTruss::nProperties(CObArray* pSel) {
     for (int i = 0; i < trusses.GetSize(); ++i) {
       auto* t = static_cast<CRTruss*>(trusses[i]);
       if (pTrusses && pTrusses->Find(t) >= 0 && t->m_sMark != marks[i]) t->vReadKbi(pDoc, true, 0);
+    }
+    // The design program must see the edited marks again.
+    if (CRPendingNames* pPending = pDoc->pGetPendingList()) {
+      const CRTrussAr* pAll = pDoc->pGetAllTrusses();
+      for (CObject* o : trusses)
+        if (pAll && pAll->Find(o) >= 0) pPending->vAdd(static_cast<CRTruss*>(o)->m_sMark);
     }
     if (nResult == 2) pSheet->vOpenInDesignProgram(*this, bHasKbiFile(pDoc));
   }

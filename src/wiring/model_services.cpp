@@ -208,7 +208,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussViewServices>(),
       ServiceState<CRTrussMoverServices>(),
       ServiceState<CRTrussShellServices>(kInstalledByProgram),
-      ServiceState<CRTrussSheetServices>("the truss property sheet of the truss property dialogs"),
+      ServiceState<CRTrussSheetServices>(kInstalledByProgram),
       ServiceState<CRTrussMeasureServices>(),
       ServiceState<CRTrussContextServices>(),
       ServiceState<CRTrussBearingHeightServices>(),

@@ -57,20 +57,17 @@ TEST_F(CommandFaultProgramTest, AFailedStepEndsItsCommandAndTheProgramGoesOn) {
   EXPECT_NE(dynamic_cast<CRCmdTruss*>(m_pFrame->pGetCommand()), nullptr);
 }
 
-// The truss command's option waits for the truss property sheet: greyed,
-// with why in its tips.
-TEST_F(CommandFaultProgramTest, TheTrussCommandsOptionIsGreyedWithItsReason) {
+// The truss command's option opens the truss property sheet on each new
+// truss: with the sheet installed it is offered, with no reason to grey it.
+TEST_F(CommandFaultProgramTest, TheTrussCommandsOptionIsOfferedWithTheSheet) {
   m_pFrame->vOnCommand(ID_PLACE_ROOF_TRUSS);
   GetCommandEngine().nProcessPosted();
   ASSERT_NE(dynamic_cast<CRCmdTruss*>(m_pFrame->pGetCommand()), nullptr);
   const CRItemState state = m_pFrame->GetCommandState(ID_CMD_TOGGLE);
-  EXPECT_FALSE(state.bEnabled);
-  EXPECT_EQ(state.sReason, sLoadString(IDS_TRUSS_SHEET_LATER));
+  EXPECT_TRUE(state.bEnabled);
+  EXPECT_TRUE(state.sReason.IsEmpty());
   m_pFrame->vOnCommand(ID_REFRESH_VIEW);
-  if (QAction* pOption = m_pFrame->pGetCommandAction(ID_CMD_TOGGLE)) {
-    EXPECT_FALSE(pOption->isEnabled());
-    EXPECT_EQ(pOption->statusTip(), QString::fromUtf8(sLoadString(IDS_TRUSS_SHEET_LATER).c_str()));
-  }
+  if (QAction* pOption = m_pFrame->pGetCommandAction(ID_CMD_TOGGLE)) EXPECT_TRUE(pOption->isEnabled());
   // The option's button on the command bar, where the user meets it.
   auto* pBar = dynamic_cast<CRToolEntry*>(GetCommandEngine().pGetCommandBar());
   ASSERT_NE(pBar, nullptr);
@@ -78,8 +75,7 @@ TEST_F(CommandFaultProgramTest, TheTrussCommandsOptionIsGreyedWithItsReason) {
   for (QAction* p : pBar->actions())
     if (p->data().toUInt() == ID_CMD_TOGGLE) pButton = p;
   ASSERT_NE(pButton, nullptr);
-  EXPECT_FALSE(pButton->isEnabled());
-  EXPECT_EQ(pButton->toolTip(), QString::fromUtf8(sLoadString(IDS_TRUSS_SHEET_LATER).c_str()));
+  EXPECT_TRUE(pButton->isEnabled());
 }
 
 // Ending after an unexpected error: Yes to the report asks first about each

@@ -448,8 +448,8 @@ TEST_F(MenuWalkTest, EveryContextMenuItemOfferedDoesSomething) {
   };
 
   // What cannot act in the sample shows greyed: the selection command runs
-  // already, nothing is copied, the sample has no background, and the
-  // trusses' property sheet comes later.
+  // already, nothing is copied and the sample has no background. The
+  // trusses' property sheet is there: Properties works on trusses.
   engine.vCancelCommand();
   selections[0].select();
   const std::vector<CItem> idle = menuItems();
@@ -457,7 +457,7 @@ TEST_F(MenuWalkTest, EveryContextMenuItemOfferedDoesSomething) {
                    UINT(ID_TAKE_OVER_BACKGROUND)})
     EXPECT_TRUE(greyedIn(idle, nID)) << nID << " greyed on an empty spot";
   selections[1].select();
-  EXPECT_TRUE(greyedIn(menuItems(), ID_PROPERTIES)) << "Properties greyed on trusses";
+  EXPECT_FALSE(greyedIn(menuItems(), ID_PROPERTIES)) << "Properties works on trusses";
 
   const int nObjects = Seen().nObjects;
   std::vector<std::string> inert;

@@ -941,6 +941,7 @@ void CRPrefCode::OnOK() {
   bool bProject = false;
   bool bTrusses = false;
   if (!m_bPreference) {
+    if (!m_bMarkUnchanged) return;
     vCollectCodeData();
     if (m_aRecords.empty()) return;
   }

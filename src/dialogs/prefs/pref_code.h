@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/prefs/page_observer.h"
 #include "dialogs/prefs/pref_sheet.h"
 
 class CGPicture;
@@ -48,7 +49,9 @@ enum : UINT {
   kQueryCodeChanged = 32769,
 };
 
-class CRPrefCode : public CRPropPage {
+// In the truss property sheet the page listens for the mark change: its
+// values then belong to the old mark and are not written.
+class CRPrefCode : public CRPropPage, public CRMarkChangeObserver {
   Q_OBJECT
 
  public:

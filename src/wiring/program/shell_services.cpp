@@ -35,6 +35,7 @@
 #include "dialogs/sel_query_dlg.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
+#include "dialogs/truss_sheet/truss_sheet_service.h"
 #include "dialogs/wall_dialogs.h"
 #include "dialogs/wall_macro_dlg.h"
 #include "document/vogdoc.h"
@@ -222,6 +223,18 @@ void vInstallDialogServices() {
   pSetSelQueryHook(&vRunSelQuery);
   // How trusses crossed by a placed truss are adjusted.
   ProvideService<CRAdjustChoiceServices, CRAdjustChoiceDialog>();
+  // The truss property sheet; its design button hands the truss to the main
+  // window's "send truss" command on that truss alone.
+  ProvideService<CRTrussSheetServices, CRTrussPropertySheets>();
+  CRTrussPropertySheets::vSetDesignOpener([](CRTruss& truss, bool) {
+    CVogApp* pApp = pGetVogApp();
+    CMainFrame* pFrame = pApp ? pApp->pGetMainFrame() : nullptr;
+    CVogDoc* pDoc = pGetCurrentDoc();
+    if (!pFrame || !pDoc || !pDoc->m_pSelection) return;
+    pDoc->m_pSelection->vRemoveAll();
+    pDoc->m_pSelection->Add(&truss);
+    pFrame->vOnCommand(ID_SEND_TRUSS);
+  });
 }
 
 void vInstallAppServices() {

@@ -1,0 +1,524 @@
+#include "dialogs/truss_sheet/truss_load.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "dialogs/codes/code_files.h"
+#include "dialogs/dlg_util.h"
+#include "document/vogdoc.h"
+#include "exchange/kbi_loads.h"
+#include "exchange/load_records.h"
+#include "model/units.h"
+#include "platform/ini.h"
+#include "platform/qt/ddx.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "widgets/parsed_edit.h"
+#include "widgets/spread.h"
+
+namespace {
+
+constexpr int kLoadConverter = 0;
+constexpr int kCommonMarksWithSuffixes = 100;
+constexpr int kCommonLoadTransfer = 72;
+constexpr int kBoolSecondBuildingTypes = 7;
+constexpr double kNoChange = 0.1;
+
+// The building types: eight rows of the first variant, then eight of the second.
+constexpr CRBuildingTypeRow kBuildingTypes[16] = {
+    {true, 1000, 0.5, 0.3, true, 1000}, {true, 1500, 0.5, 0.3, true, 1500}, {true, 3000, 1.0, 0.6, true, 0},
+    {true, 4000, 1.0, 0.6, true, 0},    {true, 5000, 1.0, 0.6, true, 0},    {true, 3000, 1.0, 0.6, true, 0},
+    {true, 5000, 1.0, 0.6, true, 0},    {true, 6000, 1.0, 0.6, true, 0},    {true, 750, 0, 0, true, 750},
+    {true, 1250, 0, 0, true, 1250},     {true, 2500, 0, 0, true, 0},        {true, 4000, 0, 0, true, 0},
+    {true, 5000, 0, 0, true, 0},        {true, 4000, 0, 0, true, 0},        {true, 5000, 0, 0, true, 0},
+    {true, 7500, 0, 0, true, 0},
+};
+
+CRDeadLoad* DeadOf(const CRTruss& t) { return t.m_DeadLoad.pAs<CRDeadLoad>(); }
+CRLiveLoad* LiveOf(const CRTruss& t) { return t.m_LiveLoad.pAs<CRLiveLoad>(); }
+
+// Trusses with an exchange file, when some have one and some not; else all.
+std::vector<CRTruss*> FilterDesigned(CVogDoc& doc, const std::vector<CRTruss*>& trusses) {
+  std::vector<CRTruss*> with;
+  for (CRTruss* t : trusses)
+    if (t->bHasKbiFile(&doc)) with.push_back(t);
+  return with.empty() || with.size() == trusses.size() ? trusses : with;
+}
+
+bool bLoadCanBeSource(const CRTruss& t) {
+  const short m = t.m_nMainType, s = t.m_nSubType;
+  if (m == 0 && s == 4) return false;
+  if (m == 5 && (s == 10 || s == 11 || s == 12 || s == 18)) return false;
+  return m != 11;
+}
+
+QCheckBox* LoadBox(QWidget* pPage, int nId, const char* pszText) {
+  auto* p = new QCheckBox(QString::fromUtf8(pszText), pPage);
+  vSetDlgCtrlId(p, nId);
+  return p;
+}
+
+bool bLoadParse(const CString& s, double& d) {
+  std::string t = s.c_str();
+  t.erase(0, t.find_first_not_of(" \t"));
+  if (t.empty()) return false;
+  t.erase(t.find_last_not_of(" \t") + 1);
+  std::replace(t.begin(), t.end(), ',', '.');
+  char* pEnd = nullptr;
+  d = std::strtod(t.c_str(), &pEnd);
+  return pEnd != t.c_str() && *pEnd == '\0' && std::isfinite(d);
+}
+
+}  // namespace
+
+const CRBuildingTypeRow* pBuildingTypeRow(int nType, bool bSecondHalf) {
+  if (nType < 0 || nType > 7) return nullptr;
+  return &kBuildingTypes[nType + (bSecondHalf ? 8 : 0)];
+}
+
+CRTrussLoad::CRTrussLoad()
+    : CRTrussPage(kTemplate),
+      m_pDead(new CGSpread(this)),
+      m_pLive(new CGSpread(this)),
+      m_pCCBox(LoadBox(this, kIdCCBox, "C/C")),
+      m_pCC(dlgutil::pNumberField(this, kIdCC, PS_REAL)),
+      m_pSmallBuilding(LoadBox(this, kIdSmallBuilding, "Small building")),
+      m_pPlasterBox(LoadBox(this, kIdPlasterBox, "Plaster board")),
+      m_pPlaster(dlgutil::pNumberField(this, kIdPlaster, PS_REAL)),
+      m_pPlasterLabel(new QLabel(this)),
+      m_pTank(dlgutil::pNumberField(this, kIdTank, PS_REAL)),
+      m_pTankLabel(new QLabel(this)),
+      m_pHoist(LoadBox(this, kIdHoist, "Takes hoist loads")),
+      m_pGableWind(LoadBox(this, kIdGableWind, "Gable wind")),
+      m_pTimeCases(LoadBox(this, kIdTimeCases, "Time cases")),
+      m_pBuildingType(new QComboBox(this)),
+      m_pBuildingDesc(new QLabel(this)),
+      m_pPsi2(new QLabel(this)),
+      m_pReceiver(LoadBox(this, kIdReceiver, "Receives transferred loads")),
+      m_pSource(LoadBox(this, kIdSource, "Transfers its loads")) {
+  vSetCaption("Loads");
+  vSetDlgCtrlId(m_pDead, kIdDeadGrid);
+  vSetDlgCtrlId(m_pLive, kIdLiveGrid);
+  vSetDlgCtrlId(m_pPlasterLabel, kIdPlasterLabel);
+  vSetDlgCtrlId(m_pTankLabel, kIdTankLabel);
+  vSetDlgCtrlId(m_pBuildingType, kIdBuildingType);
+  vSetDlgCtrlId(m_pBuildingDesc, kIdBuildingDesc);
+  vSetDlgCtrlId(m_pPsi2, kIdPsi2);
+
+  auto* pGrid = new QGridLayout(this);
+  pGrid->addWidget(m_pDead, 0, 0, 1, 2);
+  pGrid->addWidget(m_pLive, 0, 2, 1, 2);
+  pGrid->addWidget(m_pCCBox, 1, 0);
+  pGrid->addWidget(m_pCC, 1, 1);
+  pGrid->addWidget(m_pTimeCases, 1, 2);
+  pGrid->addWidget(m_pHoist, 1, 3);
+  pGrid->addWidget(m_pReceiver, 2, 0);
+  pGrid->addWidget(m_pSource, 2, 1);
+  pGrid->addWidget(m_pSmallBuilding, 2, 2);
+  pGrid->addWidget(m_pGableWind, 2, 3);
+  pGrid->addWidget(m_pPlasterBox, 3, 0);
+  pGrid->addWidget(m_pPlaster, 3, 1);
+  pGrid->addWidget(m_pPlasterLabel, 3, 2);
+  pGrid->addWidget(m_pTankLabel, 4, 0);
+  pGrid->addWidget(m_pTank, 4, 1);
+  pGrid->addWidget(new QLabel(QStringLiteral("Building type"), this), 5, 0);
+  pGrid->addWidget(m_pBuildingType, 5, 1);
+  pGrid->addWidget(m_pPsi2, 5, 2);
+  pGrid->addWidget(m_pBuildingDesc, 6, 0, 1, 4);
+  pGrid->setRowStretch(0, 1);
+
+  connect(m_pCCBox, &QCheckBox::stateChanged, this, [this](int s) { m_pCC->setEnabled(s != Qt::Unchecked); });
+  connect(m_pPlasterBox, &QCheckBox::stateChanged, this,
+          [this](int s) { m_pPlaster->setEnabled(s != Qt::Unchecked); });
+  connect(m_pBuildingType, &QComboBox::activated, this, [this](int) {
+    if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCurrentCodeFile()) != 0) vApplyBuildingType(false);
+  });
+}
+
+CRTrussLoad::~CRTrussLoad() = default;
+
+int CRTrussLoad::nDecimals() const {
+  const CRUnit* pUnit = pData() ? Doc().pGetUnit() : nullptr;
+  return pUnit && pUnit->nGetUnit(kLoadConverter) == 1 ? 1 : 3;
+}
+
+double CRTrussLoad::dShown(double d) const {
+  const CRUnit* pUnit = pData() ? Doc().pGetUnit() : nullptr;
+  return pUnit ? pUnit->dConvert(kLoadConverter, d, TRUE) : d;
+}
+
+double CRTrussLoad::dStored(double d) const {
+  const CRUnit* pUnit = pData() ? Doc().pGetUnit() : nullptr;
+  return pUnit ? pUnit->dConvert(kLoadConverter, d, FALSE) : d;
+}
+
+std::vector<CRTruss*> CRTrussLoad::LoadTrusses(bool bForWriting) const {
+  if (!pData()) return {};
+  if (!bForWriting)
+    return FilterDesigned(Doc(), pData()->m_arDistinctMarks.empty() ? Trusses() : pData()->m_arDistinctMarks);
+  std::vector<CRTruss*> out = FilterDesigned(Doc(), Trusses());
+  const std::vector<CRTruss*> same = FilterDesigned(Doc(), SameMark());
+  out.insert(out.end(), same.begin(), same.end());
+  return out;
+}
+
+void CRTrussLoad::vFillGrids() {
+  const std::vector<CRTruss*> shown = LoadTrusses(false);
+  const CString sUnit = Doc().pGetUnit() ? Doc().pGetUnit()->sGetUnitName(kLoadConverter) : CString();
+  const int nDec = nDecimals();
+  // Dead loads: the distinct kinds of the lists, ascending.
+  std::vector<int> kinds;
+  for (CRTruss* t : shown)
+    if (CRDeadLoad* p = DeadOf(*t))
+      for (int i = 0; i < p->nGetCount(); ++i) kinds.push_back(p->nGetKindAt(i));
+  std::sort(kinds.begin(), kinds.end());
+  kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+  const CGSpreadCol deadCols[4] = {{0.11f, 0, 0}, {0.45f, 0, 0}, {0.2f, kSpreadEditRight, 12}, {0.2f, kSpreadEditRight, 12}};
+  m_pDead->vSetMaxCols(4);
+  m_pDead->vSetMaxRows(static_cast<int>(kinds.size()));
+  CString sHeader;
+  sHeader.Format(IDS_LOAD_DEAD_HEADER, sUnit);
+  if (sHeader.IsEmpty()) sHeader = CString::Formatted("Kind|Dead load|%s|Factor", sUnit.c_str());
+  m_pDead->vSetupColumns(deadCols, 4, sHeader, FALSE);
+  for (size_t r = 0; r < kinds.size(); ++r) {
+    const int nRow = static_cast<int>(r) + 1, nKind = kinds[r];
+    m_pDead->Model().vSetText(kDeadKind, nRow, nKind == 999 ? CString() : CString::Formatted("%d", nKind));
+    std::optional<double> value, factor;
+    bool bValueAgrees = true, bFactorAgrees = true;
+    CString sName;
+    for (CRTruss* t : shown) {
+      const CRDeadLoad* p = DeadOf(*t);
+      if (!p || !p->bHasKind(nKind)) continue;
+      if (sName.IsEmpty()) sName = p->sGetKindText(nKind);
+      const double v = p->dGetValue(nKind), f = p->dGetFactor(nKind);
+      if (value && std::fabs(*value - v) > 1) bValueAgrees = false;
+      if (factor && std::fabs(*factor - f) > 1) bFactorAgrees = false;
+      if (!value) value = v;
+      if (!factor) factor = f;
+    }
+    m_pDead->Model().vSetText(kDeadName, nRow, sName);
+    m_pDead->Model().vSetLock(kDeadKind, nRow, true);
+    m_pDead->Model().vSetLock(kDeadName, nRow, true);
+    if (value && bValueAgrees) m_pDead->vSetCellDouble(kDeadValue, nRow, dShown(*value), nDec);
+    if (factor && bFactorAgrees) m_pDead->vSetCellDouble(kDeadFactor, nRow, *factor, 2);
+  }
+  m_pDead->vShowCol(kDeadFactor, bDeadFactorKey(&Doc()));
+
+  // Live loads: the distinct numbers, ascending.
+  const CString sCodeFile = sCurrentCodeFile();
+  const bool bAllSubKinds = nGetIniInt(sCodeFileName(IDS_CODE_LIVE_SECTION).c_str(),
+                                       sCodeFileName(IDS_CODE_LIVE_SWITCH2_KEY).c_str(), 0, sCodeFile) != 0;
+  std::vector<int> numbers;
+  for (CRTruss* t : shown)
+    if (CRLiveLoad* p = LiveOf(*t))
+      for (int i = 0; i < p->nGetCount(); ++i)
+        if (bAllSubKinds || p->nGetSubAt(i) == 2) numbers.push_back(p->nGetCaseAt(i));
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  numbers.erase(std::remove(numbers.begin(), numbers.end(), 0), numbers.end());
+  const CGSpreadCol liveCols[5] = {
+      {0.45f, 0, 0}, {0.2f, kSpreadEditRight, 12}, {0.15f, kSpreadEditRight, 12}, {0.1f, 0, 0}, {0.0f, 0, 0}};
+  m_pLive->vSetMaxCols(5);
+  m_pLive->vSetMaxRows(static_cast<int>(numbers.size()));
+  sHeader.Format(IDS_LOAD_LIVE_HEADER, sUnit);
+  if (sHeader.IsEmpty()) sHeader = CString::Formatted("Live load|%s|Factor|On|", sUnit.c_str());
+  m_pLive->vSetupColumns(liveCols, 5, sHeader, FALSE);
+  m_pLive->vSetCheckColumn(kLiveFlag, Trusses().size() > 1);
+  m_pLive->vShowCol(kLiveNumber, false);
+  for (size_t r = 0; r < numbers.size(); ++r) {
+    const int nRow = static_cast<int>(r) + 1, nNumber = numbers[r];
+    m_pLive->Model().vSetText(kLiveNumber, nRow, CString::Formatted("%d", nNumber));
+    m_pLive->Model().vSetText(kLiveName, nRow, CRLiveLoad::sGetCaseText(nNumber, sCodeFile));
+    m_pLive->Model().vSetLock(kLiveName, nRow, true);
+    std::optional<double> value, factor;
+    std::optional<bool> flag;
+    bool bValue = true, bFactor = true, bFlag = true;
+    for (CRTruss* t : shown) {
+      const CRLiveLoad* p = LiveOf(*t);
+      if (!p || !p->bHasCase(nNumber)) continue;
+      const double v = p->dGetValue(nNumber), f = p->dGetFactor(nNumber);
+      const bool b = p->bGetFlag(nNumber);
+      if (value && std::fabs(*value - v) > 1) bValue = false;
+      if (factor && std::fabs(*factor - f) > 0.01) bFactor = false;
+      if (flag && *flag != b) bFlag = false;
+      if (!value) value = v;
+      if (!factor) factor = f;
+      if (!flag) flag = b;
+    }
+    if (value && bValue) m_pLive->vSetCellDouble(kLiveValue, nRow, dShown(*value), nDec);
+    if (factor && bFactor) m_pLive->Model().vSetText(kLiveFactor, nRow, CString::Formatted("%.2f", *factor));
+    m_pLive->vSetCheck(kLiveFlag, nRow, flag && bFlag ? (*flag ? 1 : 0) : 2);
+  }
+}
+
+void CRTrussLoad::vFillBuildingTypes() {
+  m_pBuildingType->clear();
+  const CString sFile = sCurrentCodeFile();
+  const int nCount = nGetIniInt("BuildingType", "TextNr", 0, sFile);
+  for (int i = 1; i <= nCount; ++i) {
+    char buf[256] = {0};
+    nGetIniString("BuildingType", CString::Formatted("Text_%d", i).c_str(), "", buf, sizeof buf, sFile);
+    m_pBuildingType->addItem(QString::fromUtf8(buf));
+  }
+  char desc[128] = {0};
+  nGetIniString("BuildingType", "Desc", "", desc, sizeof desc, sFile);
+  m_pBuildingDesc->setText(QString::fromUtf8(desc));
+}
+
+BOOL CRTrussLoad::OnInitDialog() {
+  CRTrussPage::OnInitDialog();
+  if (!pData() || Trusses().empty()) return TRUE;
+  CVogDoc& doc = Doc();
+  const CRTruss& first = *Trusses().front();
+  const bool bOne = Trusses().size() == 1;
+  vFillGrids();
+
+  const auto showBox = [this, bOne](QCheckBox* pBox, bool bAgree, bool bValue) {
+    dlgutil::vShowShared(pBox, bAgree || bOne ? std::optional<bool>(bValue) : std::nullopt);
+  };
+  showBox(m_pCCBox, bAllSame([](const CRTruss& t) { return t.m_nLoadCase != 0 ? 1.0 : 0.0; }),
+          first.m_nLoadCase != 0);
+  vShowNumber(kIdCC, bAllSame([](const CRTruss& t) { return t.dGetCC(); }, 0.01), first.dGetCC(), "%.2f");
+  m_pCC->setEnabled(m_pCCBox->checkState() != Qt::Unchecked);
+  showBox(m_pTimeCases, bAllSame([](const CRTruss& t) { return t.bUseTimeCases() ? 1.0 : 0.0; }),
+          first.bUseTimeCases());
+  showBox(m_pHoist, bAllSame([](const CRTruss& t) { return t.m_bHoistLoads ? 1.0 : 0.0; }), first.m_bHoistLoads);
+  showBox(m_pSmallBuilding, bAllSame([](const CRTruss& t) { return t.m_bSmallBuilding; }), first.m_bSmallBuilding != 0);
+  showBox(m_pPlasterBox, bAllSame([](const CRTruss& t) { return t.m_bPlasterBoard; }), first.m_bPlasterBoard != 0);
+  vShowNumber(kIdPlaster, bAllSame([](const CRTruss& t) { return t.m_dPlasterBoardLoad; }, 0.01),
+              dShown(first.m_dPlasterBoardLoad), "%g");
+  vShowNumber(kIdTank, bAllSame([](const CRTruss& t) { return t.m_dTankLoad; }, 0.01), dShown(first.m_dTankLoad),
+              "%g");
+  const CString sUnit = doc.pGetUnit() ? doc.pGetUnit()->sGetUnitName(kLoadConverter) : CString();
+  CString sLabel;
+  sLabel.Format(IDS_LOAD_PLASTER_LABEL, sUnit);
+  m_pPlasterLabel->setText(sLabel.IsEmpty() ? dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  sLabel.Format(IDS_LOAD_TANK_LABEL, sUnit);
+  m_pTankLabel->setText(sLabel.IsEmpty() ? QStringLiteral("Tank load ") + dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  showBox(m_pGableWind, bAllSame([](const CRTruss& t) { return t.m_nGableWind; }), first.m_nGableWind != 0);
+
+  // Load transfer.
+  const bool bTransfer = doc.nGetCommonShort(kCommonLoadTransfer) != 0;
+  showBox(m_pReceiver, bAllSame([](const CRTruss& t) { return t.m_bActLTReceiver; }), first.m_bActLTReceiver != 0);
+  m_pReceiver->setEnabled(bTransfer);
+  m_ltSources.clear();
+  for (CRTruss* t : Trusses())
+    if (bLoadCanBeSource(*t)) m_ltSources.push_back(t);
+  bool bSourcesAgree = !m_ltSources.empty();
+  for (CRTruss* t : m_ltSources)
+    if (t->m_bActLTSource != m_ltSources.front()->m_bActLTSource) bSourcesAgree = false;
+  dlgutil::vShowShared(m_pSource, bSourcesAgree ? std::optional<bool>(m_ltSources.front()->m_bActLTSource)
+                                                : std::nullopt);
+  m_pSource->setEnabled(bTransfer && !m_ltSources.empty());
+
+  m_nInitCode = doc.m_nDesignCode;
+  m_nInitBuildingType = -1;
+  if (bShowBuildingType()) {
+    vFillBuildingTypes();
+    vShowCombo(kIdBuildingType, bAllSame([](const CRTruss& t) { return t.m_nBuildingType; }), first.m_nBuildingType,
+               false);
+    m_nInitBuildingType = static_cast<short>(m_pBuildingType->currentIndex());
+    if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCurrentCodeFile()) != 0) vApplyBuildingType(true);
+  }
+  vShowForCode(false, false);
+  return TRUE;
+}
+
+LRESULT CRTrussLoad::OnQuerySiblings(UINT nCode, LPARAM) {
+  if (nCode == kTrussQueryCodeChanged && bWasOpened()) vShowForCode(true, true);
+  return 0;
+}
+
+void CRTrussLoad::vShowForCode(bool bRefillBuildingType, bool bApplyBuildingType) {
+  if (!pData()) return;
+  const short nCode = Doc().m_nDesignCode;
+  const bool bUpdate = nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCurrentCodeFile()) != 0;
+  if (bApplyBuildingType && bUpdate) vApplyBuildingType(false);
+  if (nCode == m_nShownCode) return;
+  const bool bUk = bIsUkCode(nCode);
+  m_pSmallBuilding->setVisible(nCode == 3);
+  for (QWidget* p : {static_cast<QWidget*>(m_pPlasterBox), static_cast<QWidget*>(m_pPlaster),
+                     static_cast<QWidget*>(m_pPlasterLabel), static_cast<QWidget*>(m_pTank),
+                     static_cast<QWidget*>(m_pTankLabel)})
+    p->setVisible(bUk);
+  m_pGableWind->setVisible(bGableWind(&Doc()));
+  const bool bTypes = bShowBuildingType() != 0;
+  m_pBuildingType->setVisible(bTypes);
+  m_pBuildingDesc->setVisible(bTypes);
+  m_pPsi2->setVisible(bTypes && bUpdate);
+  if (bRefillBuildingType) {
+    vFillBuildingTypes();
+    m_pBuildingType->setCurrentIndex(nCode == m_nInitCode ? m_nInitBuildingType : nGetDefaultBuildingType());
+  }
+  m_nShownCode = nCode;
+}
+
+void CRTrussLoad::vApplyBuildingType(bool bLabelOnly) {
+  const int nType = m_pBuildingType->currentIndex();
+  const bool bSecond = Doc().bGetCommonBool(kBoolSecondBuildingTypes) != 0;
+  if (!bSecond) m_pPsi2->setVisible(true);
+  else m_pPsi2->setVisible(false);
+  int r4 = 0, r3 = 0;
+  for (int r = 1; r <= m_pLive->Model().nGetMaxRows() && (!r4 || !r3); ++r) {
+    const int n = m_pLive->nGetCellInt(kLiveNumber, r);
+    if (n == 4 && !r4) r4 = r;
+    if (n == 3 && !r3) r3 = r;
+  }
+  // A choice beyond the table's eight rows, or none, leaves the loads alone.
+  const CRBuildingTypeRow* pLoads = pBuildingTypeRow(nType, bSecond);
+  const CRBuildingTypeRow* pFactor = pBuildingTypeRow(nType, false);
+  if (!pLoads || !pFactor) return;
+  if (r4 && pLoads->bFirst) {
+    if (!bSecond) m_pPsi2->setText(QString::asprintf("Psi2: %.2f", pFactor->dPsi2));
+    if (!bLabelOnly) {
+      m_pLive->vSetCellDouble(kLiveValue, r4, dShown(pLoads->dFirst), nDecimals());
+      if (!bSecond) m_pLive->Model().vSetText(kLiveFactor, r4, CString::Formatted("%.2f", pFactor->dFactor));
+    }
+  }
+  if (!bLabelOnly && r3 && pLoads->bSecond) m_pLive->vSetCellDouble(kLiveValue, r3, dShown(pLoads->dSecond), nDecimals());
+}
+
+std::optional<double> CRTrussLoad::CellNumber(CGSpread* pGrid, int nCol, int nRow, bool* pBad) const {
+  const CString s = pGrid->sGetCellText(nCol, nRow);
+  double d = 0;
+  if (bLoadParse(s, d)) return d;
+  bool bBlank = true;
+  for (char c : std::string(s.c_str()))
+    if (c != ' ' && c != '\t') bBlank = false;
+  if (pBad && !bBlank) *pBad = true;
+  return std::nullopt;
+}
+
+BOOL CRTrussLoad::bCanClose() {
+  if (!bWasOpened()) return TRUE;
+  vClearRefusal();
+  const CString sBad = dlgutil::FromQ(dlgutil::Text(IDS_LOAD_BAD_NUMBER, "Not a number"));
+  for (int nId : {static_cast<int>(kIdCC), static_cast<int>(kIdPlaster), static_cast<int>(kIdTank)})
+    if (bIsBadNumber(nId)) return bRefuse(nId, sBad);
+  if (const std::optional<double> cc = GetNumber(kIdCC); cc && *cc <= 0)
+    return bRefuse(kIdCC, CString("The centre spacing must be above 0"));
+  for (int r = 1; r <= m_pDead->Model().nGetMaxRows(); ++r)
+    for (int c : {static_cast<int>(kDeadValue), static_cast<int>(kDeadFactor)}) {
+      bool bBad = false;
+      const std::optional<double> v = CellNumber(m_pDead, c, r, &bBad);
+      if (bBad || (v && *v < 0))
+        return bRefuse(kIdDeadGrid, CString::Formatted("%s: %s", m_pDead->sGetCellText(kDeadName, r).c_str(), sBad.c_str()));
+    }
+  for (int r = 1; r <= m_pLive->Model().nGetMaxRows(); ++r)
+    for (int c : {static_cast<int>(kLiveValue), static_cast<int>(kLiveFactor)}) {
+      bool bBad = false;
+      const std::optional<double> v = CellNumber(m_pLive, c, r, &bBad);
+      if (bBad || (v && *v < 0))
+        return bRefuse(kIdLiveGrid, CString::Formatted("%s: %s", m_pLive->sGetCellText(kLiveName, r).c_str(), sBad.c_str()));
+    }
+  return TRUE;
+}
+
+void CRTrussLoad::OnOK() {
+  if (!m_bMarkUnchanged || !pData() || Trusses().empty()) return;
+  CVogDoc& doc = Doc();
+  const std::vector<CRTruss*>& edited = Trusses();
+  const std::vector<CRTruss*> writeSet = WriteSet();
+  const std::vector<CRTruss*> loadTrusses = LoadTrusses(true);
+  const bool bSuffixes = doc.nGetCommonShort(kCommonMarksWithSuffixes) != 0;
+
+  // Dead loads.
+  for (int r = 1; r <= m_pDead->Model().nGetMaxRows(); ++r) {
+    const CString sKind = m_pDead->sGetCellText(kDeadKind, r);
+    const int nKind = sKind.IsEmpty() ? 999 : std::atoi(sKind.c_str());
+    const std::optional<double> value = CellNumber(m_pDead, kDeadValue, r);
+    const std::optional<double> factor = CellNumber(m_pDead, kDeadFactor, r);
+    for (CRTruss* t : loadTrusses) {
+      CRDeadLoad* p = DeadOf(*t);
+      if (!p || !p->bHasKind(nKind)) continue;
+      if (value) {
+        const double v = dStored(*value);
+        if (std::fabs(p->dGetValue(nKind) - v) > kNoChange) t->vResetDesignStatus();
+        p->vSetValue(nKind, v);
+      }
+      if (factor && !m_pDead->bIsColHidden(kDeadFactor)) {
+        if (std::fabs(p->dGetFactor(nKind) - *factor) > kNoChange) t->vResetDesignStatus();
+        p->vSetFactor(nKind, *factor);
+      }
+    }
+  }
+  // Live loads.
+  for (int r = 1; r <= m_pLive->Model().nGetMaxRows(); ++r) {
+    const int nNumber = m_pLive->nGetCellInt(kLiveNumber, r);
+    const std::optional<double> value = CellNumber(m_pLive, kLiveValue, r);
+    const std::optional<double> factor = CellNumber(m_pLive, kLiveFactor, r);
+    const CString sFlag = m_pLive->sGetCellText(kLiveFlag, r);
+    for (CRTruss* t : loadTrusses) {
+      CRLiveLoad* p = LiveOf(*t);
+      if (!p || !p->bHasCase(nNumber)) continue;
+      if (value) {
+        const double v = dStored(*value);
+        if (std::fabs(p->dGetValue(nNumber) - v) > kNoChange) t->vResetDesignStatus();
+        p->vSetValue(nNumber, v);
+      }
+      if (factor) {
+        if (std::fabs(p->dGetFactor(nNumber) - *factor) > 0.01) t->vResetDesignStatus();
+        p->vSetFactor(nNumber, *factor);
+      }
+      if (sFlag == "0" || sFlag == "1") p->vSetFlag(nNumber, sFlag == "1");
+    }
+  }
+  // The C/C switch and value: a change of more than 0.9 invalidates the designs.
+  if (const std::optional<bool> b = dlgutil::Determined(m_pCCBox))
+    for (CRTruss* t : writeSet) t->m_nLoadCase = *b ? 1 : 0;
+  if (const std::optional<double> cc = GetNumber(kIdCC)) {
+    const std::vector<CRTruss*>& targets = bSuffixes ? edited : writeSet;
+    bool bInvalidate = false;
+    for (CRTruss* t : targets) {
+      if (std::fabs(t->m_dCC - *cc) > 0.9) bInvalidate = true;
+      t->m_dCC = *cc;
+    }
+    if (bInvalidate)
+      for (CRTruss* t : writeSet) t->vInvalidateDesign(&doc, nullptr);
+  }
+  if (bIsUkCode(doc.m_nDesignCode)) {
+    if (const std::optional<bool> b = dlgutil::Determined(m_pPlasterBox))
+      for (CRTruss* t : writeSet) t->m_bPlasterBoard = *b ? 1 : 0;
+    if (const std::optional<double> tank = GetNumber(kIdTank))
+      for (CRTruss* t : writeSet) t->m_dTankLoad = dStored(*tank);
+    if (const std::optional<double> plaster = GetNumber(kIdPlaster))
+      for (CRTruss* t : writeSet) t->m_dPlasterBoardLoad = dStored(*plaster);
+  }
+  if (const std::optional<bool> b = dlgutil::Determined(m_pReceiver); b && m_pReceiver->isEnabled()) {
+    for (CRTruss* t : edited) t->m_bActLTReceiver = *b ? 1 : 0;
+    if (!bSuffixes)
+      for (CRTruss* t : SameMark()) t->m_bActLTReceiver = *b ? 1 : 0;
+  }
+  if (const std::optional<bool> b = dlgutil::Determined(m_pSource); b && m_pSource->isEnabled())
+    for (CRTruss* t : m_ltSources) t->m_bActLTSource = *b;
+  if (const std::optional<bool> b = dlgutil::Determined(m_pHoist))
+    for (CRTruss* t : edited) t->m_bHoistLoads = *b;
+  if (const std::optional<bool> b = dlgutil::Determined(m_pSmallBuilding); b && m_pSmallBuilding->isVisible())
+    for (CRTruss* t : writeSet) t->m_bSmallBuilding = *b ? 1 : 0;
+  if (const std::optional<bool> b = dlgutil::Determined(m_pTimeCases)) {
+    bool bChanged = false;
+    for (CRTruss* t : edited)
+      if (t->bUseTimeCases() != *b) {
+        bChanged = true;
+        t->vSetUseTimeCases(*b);
+      }
+    if (bChanged)
+      for (CRTruss* t : writeSet) t->vInvalidateDesign(&doc, nullptr);
+  }
+  if (bGableWind(&doc))
+    if (const std::optional<bool> b = dlgutil::Determined(m_pGableWind))
+      for (CRTruss* t : edited) t->m_nGableWind = *b ? 1 : 0;
+  if (bShowBuildingType() && m_pBuildingType->currentIndex() >= 0) {
+    const short nType = static_cast<short>(m_pBuildingType->currentIndex());
+    for (CRTruss* t : writeSet)
+      if (t->m_nBuildingType != nType) {
+        t->vResetDesignStatus();
+        t->m_nBuildingType = nType;
+      }
+  }
+}

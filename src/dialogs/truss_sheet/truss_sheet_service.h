@@ -1,0 +1,19 @@
+// The truss property sheet as the trusses' service: nEditProperties runs the
+// sheet on the given trusses (0 cancelled, 1 OK, 2 OK with the design
+// button). Opening a truss in the design program belongs to the main window,
+// which the program's composition root gives through the function below.
+#pragma once
+
+#include <functional>
+
+#include "truss/truss_services.h"
+
+class CRTrussPropertySheets : public CRTrussSheetServices {
+ public:
+  using DesignOpener = std::function<void(CRTruss&, bool)>;
+  static void vSetDesignOpener(DesignOpener opener);
+
+  int nEditProperties(CObArray& trusses) override;
+  void vOpenInDesignProgram(CRTruss& truss, bool bHasExchangeFile) override;
+  int nEditInfillSection(CObject& section) override;
+};

@@ -1,0 +1,152 @@
+// The plan page on its worked cases: the quantity following the plies, the
+// ply limits of the UK codes, ends that keep or lose their link, lengthened
+// ends, the group quantities' balance, and what mark suffixes change.
+#include <QComboBox>
+#include <QLineEdit>
+#include <optional>
+#include <vector>
+
+#include "dialogs/dialogs_support.h"
+#include "dialogs/truss_sheet/truss_plan.h"
+#include "document/common.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "widgets/parsed_edit.h"
+
+namespace {
+
+using dlgtest::DialogTest;
+
+class TrussPlanTest : public DialogTest {
+ protected:
+  CRTruss* AddPlanTruss(const char* pszMark, CGPoint a = CGPoint(0, 0), CGPoint b = CGPoint(1000, 0)) {
+    auto* p = new CRTruss(&m_doc, CRTrussKind(0, 0));
+    p->m_sMark = pszMark;
+    p->m_pntEnd[0] = a;
+    p->m_pntEnd[1] = b;
+    m_doc.pGetTrussAr()->Add(p);
+    return p;
+  }
+  // The page opened on the trusses, as the sheet does it.
+  std::unique_ptr<CRTrussPlan> Open(const std::vector<CRTruss*>& trusses) {
+    m_data = std::make_unique<CRTrussSheetData>(m_doc);
+    m_data->m_arTrusses = trusses;
+    m_data->m_bAllMain0 = true;
+    auto p = std::make_unique<CRTrussPlan>();
+    p->vAttach(m_data.get());
+    p->bInitialize();
+    return p;
+  }
+  std::unique_ptr<CRTrussSheetData> m_data;
+};
+
+TEST(TrussPlanRules, GroupQuantitiesBalanceIntoTheFirstRow) {
+  struct Case {
+    int total;
+    std::vector<std::optional<int>> rows;
+    std::vector<std::optional<int>> expected;
+  };
+  const std::vector<Case> cases = {
+      {10, {std::nullopt, 4, 3}, {3, 4, 3}},
+      {5, {std::nullopt, 4, 3}, {0, 2, 3}},
+      {1, {std::nullopt, 4, 3}, {0, 0, 1}},
+      {10, {7, std::nullopt, 3}, {std::nullopt, std::nullopt, 3}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::optional<int>> rows = c.rows;
+    vBalanceGroupQuantities(c.total, rows);
+    EXPECT_EQ(rows, c.expected) << "total " << c.total;
+  }
+}
+
+TEST(TrussPlanRules, PliesAreLimitedByTheCode) {
+  struct Case {
+    int code;
+    bool girder;
+    int plies;
+    int expected;
+  };
+  for (const Case& c : {Case{3, true, 1, 2}, Case{102, true, 1, 2}, Case{3, false, 1, 1}, Case{3, true, 6, 4},
+                        Case{15, false, 6, 4}, Case{15, true, 1, 1}, Case{4, true, 6, 6}})
+    EXPECT_EQ(nLimitPlies(c.code, c.girder, c.plies), c.expected) << c.code << " " << c.plies;
+}
+
+TEST_F(TrussPlanTest, TheQuantityFollowsThePlies) {
+  CRTruss* p = AddPlanTruss("Q1");
+  p->m_nQuantity = 6;
+  p->m_nPlies = 1;
+  auto page = Open({p});
+  page->m_pQuantityLock->setCheckState(Qt::Checked);
+  page->vUpdateEnabling();
+  page->m_pPlies->setText("3");
+  page->OnPliesOrGirderChanged();
+  EXPECT_EQ(page->m_pQuantity->text(), "18");
+}
+
+TEST_F(TrussPlanTest, AUkGirderKeepsTwoPliesWhenThePliesFieldIsLeft) {
+  m_doc.m_nDesignCode = 3;
+  CRTruss* p = AddPlanTruss("G1");
+  p->m_bGirder = true;
+  auto page = Open({p});
+  ASSERT_EQ(page->m_pGirder->currentIndex(), 0);
+  for (auto [typed, shown] : {std::pair{"1", "2"}, std::pair{"6", "4"}}) {
+    page->m_pPlies->setText(typed);
+    page->OnPliesOrGirderChanged();
+    EXPECT_EQ(page->m_pPlies->text().toStdString(), shown) << typed;
+  }
+}
+
+TEST_F(TrussPlanTest, AMovedEndLetsGoOfItsLinkUnlessFixed) {
+  struct Case {
+    double dx;
+    int link;
+    int expected;
+  };
+  for (const Case& c : {Case{0.005, 1, 1}, Case{0.02, 1, 0}, Case{0.02, 2, 2}}) {
+    CRTruss* p = AddPlanTruss("E1");
+    p->m_nLinkUsed[0] = c.link;
+    auto page = Open({p});
+    page->m_pEnd[0][0]->setText(QString::number(c.dx));
+    page->OnOK();
+    EXPECT_EQ(p->nGetLinkUsed(0), c.expected) << c.dx << " link " << c.link;
+  }
+}
+
+TEST_F(TrussPlanTest, ALengthenedEndMovesAlongTheTruss) {
+  struct Case {
+    int end;
+    double x;
+  };
+  for (const Case& c : {Case{1, 1100}, Case{0, -100}}) {
+    CRTruss* p = AddPlanTruss("L1");
+    auto page = Open({p});
+    page->m_pExtend[c.end]->setText("100");
+    page->OnOK();
+    EXPECT_NEAR(p->pntGetEnd(static_cast<short>(c.end)).x, c.x, 1e-9) << "end " << c.end;
+    EXPECT_NEAR(p->pntGetEnd(static_cast<short>(c.end)).y, 0, 1e-9);
+    EXPECT_NEAR(p->pntGetEnd(static_cast<short>(1 - c.end)).x, c.end ? 0 : 1000, 1e-9);
+  }
+}
+
+TEST_F(TrussPlanTest, WithMarkSuffixesOtherTrussesOfTheMarkLoseTheirDesign) {
+  struct Case {
+    short suffixes;
+    int sharedPlies;
+    short sharedStatus;
+  };
+  for (const Case& c : {Case{1, 1, 1}, Case{0, 3, 3}}) {
+    m_doc.pGetCommon()->vSetShort(100, c.suffixes);
+    CRTruss* p = AddPlanTruss("M1");
+    CRTruss* pShared = AddPlanTruss("M1");
+    pShared->m_nDesignStatus = 3;
+    auto page = Open({p});
+    m_data->m_arSameMark = {pShared};
+    page->m_pPlies->setText("3");
+    page->OnOK();
+    EXPECT_EQ(p->m_nPlies, 3);
+    EXPECT_EQ(pShared->m_nPlies, c.sharedPlies) << "suffixes " << c.suffixes;
+    if (c.suffixes) EXPECT_EQ(pShared->m_nDesignStatus, c.sharedStatus);
+  }
+}
+
+}  // namespace
