@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <memory>
 
 #include "dialogs/dlg_util.h"
