@@ -1,7 +1,12 @@
-// A double click on a truss in the plan: only a truss with its design file
-// takes the selection for itself (and opens its drawing when there is one).
+// A double click on a truss in the plan takes the selection for that truss
+// alone: a truss with its design file opens its drawing (when there is one),
+// a truss without one opens its property sheet.
 #include "harness.h"
 #include "support/temp_folder.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace cmdtest {
 namespace {
@@ -29,20 +34,22 @@ class DoubleClickTest : public CommandHarness {
   CRTruss* m_pB = nullptr;
 };
 
-TEST_F(DoubleClickTest, OnlyATrussWithItsDesignFileIsSelectedAlone) {
+TEST_F(DoubleClickTest, TheTrussIsSelectedAloneAndItsDrawingOrSheetOpens) {
   m_dir.Write("B.kbi", "[General]\n");
-  // Without a design file nothing changes.
-  Sel().RemoveAll();
-  Sel().Add(m_pB);
-  DoubleClick(CGPoint(0, 0));
-  ASSERT_EQ(Sel().GetSize(), 1);
-  EXPECT_EQ(Sel().GetAt(0), m_pB);
-  // With one the truss becomes the whole selection.
-  Sel().RemoveAll();
-  Sel().Add(m_pA);
-  DoubleClick(CGPoint(0, 3000));
-  ASSERT_EQ(Doc().m_pSelection->GetSize(), 1);
-  EXPECT_EQ(Doc().m_pSelection->GetAt(0), m_pB);
+  std::vector<UINT> dispatched;
+  Engine().vSetDispatcher([&dispatched](const CRInputEvent& ev) { dispatched.push_back(ev.nID); });
+  // Without a design file the truss's Properties is asked for; with one, its drawing.
+  for (auto [pnt, pTruss, bSheet] : {std::tuple{CGPoint(0, 0), m_pA, true}, std::tuple{CGPoint(0, 3000), m_pB, false}}) {
+    dispatched.clear();
+    Sel().RemoveAll();
+    Sel().Add(pTruss == m_pA ? m_pB : m_pA);
+    DoubleClick(pnt);
+    ASSERT_EQ(Doc().m_pSelection->GetSize(), 1);
+    EXPECT_EQ(Doc().m_pSelection->GetAt(0), pTruss);
+    EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), UINT(ID_PROPERTIES)), bSheet ? 1 : 0)
+        << (bSheet ? "no design file: the sheet" : "a design file: no sheet");
+  }
+  Engine().vSetDispatcher(nullptr);
 }
 
 }  // namespace

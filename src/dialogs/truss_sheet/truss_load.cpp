@@ -133,8 +133,7 @@ CRTrussLoad::CRTrussLoad()
   pGrid->setRowStretch(0, 1);
 
   connect(m_pCCBox, &QCheckBox::stateChanged, this, [this](int s) { m_pCC->setEnabled(s != Qt::Unchecked); });
-  connect(m_pPlasterBox, &QCheckBox::stateChanged, this,
-          [this](int s) { m_pPlaster->setEnabled(s != Qt::Unchecked); });
+  connect(m_pPlasterBox, &QCheckBox::stateChanged, this, [this](int s) { m_pPlaster->setEnabled(s != Qt::Unchecked); });
   connect(m_pBuildingType, &QComboBox::activated, this, [this](int) {
     if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCurrentCodeFile()) != 0) vApplyBuildingType(false);
   });
@@ -178,7 +177,8 @@ void CRTrussLoad::vFillGrids() {
       for (int i = 0; i < p->nGetCount(); ++i) kinds.push_back(p->nGetKindAt(i));
   std::sort(kinds.begin(), kinds.end());
   kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
-  const CGSpreadCol deadCols[4] = {{0.11f, 0, 0}, {0.45f, 0, 0}, {0.2f, kSpreadEditRight, 12}, {0.2f, kSpreadEditRight, 12}};
+  const CGSpreadCol deadCols[4] = {
+      {0.11f, 0, 0}, {0.45f, 0, 0}, {0.2f, kSpreadEditRight, 12}, {0.2f, kSpreadEditRight, 12}};
   m_pDead->vSetMaxCols(4);
   m_pDead->vSetMaxRows(static_cast<int>(kinds.size()));
   CString sHeader;
@@ -281,8 +281,7 @@ BOOL CRTrussLoad::OnInitDialog() {
   const auto showBox = [this, bOne](QCheckBox* pBox, bool bAgree, bool bValue) {
     dlgutil::vShowShared(pBox, bAgree || bOne ? std::optional<bool>(bValue) : std::nullopt);
   };
-  showBox(m_pCCBox, bAllSame([](const CRTruss& t) { return t.m_nLoadCase != 0 ? 1.0 : 0.0; }),
-          first.m_nLoadCase != 0);
+  showBox(m_pCCBox, bAllSame([](const CRTruss& t) { return t.m_nLoadCase != 0 ? 1.0 : 0.0; }), first.m_nLoadCase != 0);
   vShowNumber(kIdCC, bAllSame([](const CRTruss& t) { return t.dGetCC(); }, 0.01), first.dGetCC(), "%.2f");
   m_pCC->setEnabled(m_pCCBox->checkState() != Qt::Unchecked);
   showBox(m_pTimeCases, bAllSame([](const CRTruss& t) { return t.bUseTimeCases() ? 1.0 : 0.0; }),
@@ -292,8 +291,7 @@ BOOL CRTrussLoad::OnInitDialog() {
   showBox(m_pPlasterBox, bAllSame([](const CRTruss& t) { return t.m_bPlasterBoard; }), first.m_bPlasterBoard != 0);
   vShowNumber(kIdPlaster, bAllSame([](const CRTruss& t) { return t.m_dPlasterBoardLoad; }, 0.01),
               dShown(first.m_dPlasterBoardLoad), "%g");
-  vShowNumber(kIdTank, bAllSame([](const CRTruss& t) { return t.m_dTankLoad; }, 0.01), dShown(first.m_dTankLoad),
-              "%g");
+  vShowNumber(kIdTank, bAllSame([](const CRTruss& t) { return t.m_dTankLoad; }, 0.01), dShown(first.m_dTankLoad), "%g");
   const CString sUnit = doc.pGetUnit() ? doc.pGetUnit()->sGetUnitName(kLoadConverter) : CString();
   CString sLabel;
   sLabel.Format(IDS_LOAD_PLASTER_LABEL, sUnit);
@@ -312,8 +310,8 @@ BOOL CRTrussLoad::OnInitDialog() {
   bool bSourcesAgree = !m_ltSources.empty();
   for (CRTruss* t : m_ltSources)
     if (t->m_bActLTSource != m_ltSources.front()->m_bActLTSource) bSourcesAgree = false;
-  dlgutil::vShowShared(m_pSource, bSourcesAgree ? std::optional<bool>(m_ltSources.front()->m_bActLTSource)
-                                                : std::nullopt);
+  dlgutil::vShowShared(m_pSource,
+                       bSourcesAgree ? std::optional<bool>(m_ltSources.front()->m_bActLTSource) : std::nullopt);
   m_pSource->setEnabled(bTransfer && !m_ltSources.empty());
 
   m_nInitCode = doc.m_nDesignCode;
@@ -342,9 +340,9 @@ void CRTrussLoad::vShowForCode(bool bRefillBuildingType, bool bApplyBuildingType
   if (nCode == m_nShownCode) return;
   const bool bUk = bIsUkCode(nCode);
   m_pSmallBuilding->setVisible(nCode == 3);
-  for (QWidget* p : {static_cast<QWidget*>(m_pPlasterBox), static_cast<QWidget*>(m_pPlaster),
-                     static_cast<QWidget*>(m_pPlasterLabel), static_cast<QWidget*>(m_pTank),
-                     static_cast<QWidget*>(m_pTankLabel)})
+  for (QWidget* p :
+       {static_cast<QWidget*>(m_pPlasterBox), static_cast<QWidget*>(m_pPlaster), static_cast<QWidget*>(m_pPlasterLabel),
+        static_cast<QWidget*>(m_pTank), static_cast<QWidget*>(m_pTankLabel)})
     p->setVisible(bUk);
   m_pGableWind->setVisible(bGableWind(&Doc()));
   const bool bTypes = bShowBuildingType() != 0;
@@ -361,8 +359,10 @@ void CRTrussLoad::vShowForCode(bool bRefillBuildingType, bool bApplyBuildingType
 void CRTrussLoad::vApplyBuildingType(bool bLabelOnly) {
   const int nType = m_pBuildingType->currentIndex();
   const bool bSecond = Doc().bGetCommonBool(kBoolSecondBuildingTypes) != 0;
-  if (!bSecond) m_pPsi2->setVisible(true);
-  else m_pPsi2->setVisible(false);
+  if (!bSecond)
+    m_pPsi2->setVisible(true);
+  else
+    m_pPsi2->setVisible(false);
   int r4 = 0, r3 = 0;
   for (int r = 1; r <= m_pLive->Model().nGetMaxRows() && (!r4 || !r3); ++r) {
     const int n = m_pLive->nGetCellInt(kLiveNumber, r);
@@ -380,7 +380,8 @@ void CRTrussLoad::vApplyBuildingType(bool bLabelOnly) {
       if (!bSecond) m_pLive->Model().vSetText(kLiveFactor, r4, CString::Formatted("%.2f", pFactor->dFactor));
     }
   }
-  if (!bLabelOnly && r3 && pLoads->bSecond) m_pLive->vSetCellDouble(kLiveValue, r3, dShown(pLoads->dSecond), nDecimals());
+  if (!bLabelOnly && r3 && pLoads->bSecond)
+    m_pLive->vSetCellDouble(kLiveValue, r3, dShown(pLoads->dSecond), nDecimals());
 }
 
 std::optional<double> CRTrussLoad::CellNumber(CGSpread* pGrid, int nCol, int nRow, bool* pBad) const {
@@ -407,14 +408,16 @@ BOOL CRTrussLoad::bCanClose() {
       bool bBad = false;
       const std::optional<double> v = CellNumber(m_pDead, c, r, &bBad);
       if (bBad || (v && *v < 0))
-        return bRefuse(kIdDeadGrid, CString::Formatted("%s: %s", m_pDead->sGetCellText(kDeadName, r).c_str(), sBad.c_str()));
+        return bRefuse(kIdDeadGrid,
+                       CString::Formatted("%s: %s", m_pDead->sGetCellText(kDeadName, r).c_str(), sBad.c_str()));
     }
   for (int r = 1; r <= m_pLive->Model().nGetMaxRows(); ++r)
     for (int c : {static_cast<int>(kLiveValue), static_cast<int>(kLiveFactor)}) {
       bool bBad = false;
       const std::optional<double> v = CellNumber(m_pLive, c, r, &bBad);
       if (bBad || (v && *v < 0))
-        return bRefuse(kIdLiveGrid, CString::Formatted("%s: %s", m_pLive->sGetCellText(kLiveName, r).c_str(), sBad.c_str()));
+        return bRefuse(kIdLiveGrid,
+                       CString::Formatted("%s: %s", m_pLive->sGetCellText(kLiveName, r).c_str(), sBad.c_str()));
     }
   return TRUE;
 }

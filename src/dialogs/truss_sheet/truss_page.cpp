@@ -14,11 +14,18 @@
 
 namespace {
 
-CObArray TrussPageSelection(const std::vector<CRTruss*>& trusses) {
-  CObArray a;
-  for (CRTruss* t : trusses) a.Add(t);
-  return a;
-}
+// The identity test's selection: the trusses, not owned.
+class CTrussPageSelection {
+ public:
+  explicit CTrussPageSelection(const std::vector<CRTruss*>& trusses) {
+    for (CRTruss* t : trusses) m_a.Add(t);
+  }
+  ~CTrussPageSelection() { m_a.RemoveAll(); }
+  const CObArray& Get() const { return m_a; }
+
+ private:
+  CObArray m_a;
+};
 
 // The text a number field holds, unrounded where the field keeps the raw text.
 CString TrussPageFieldText(QWidget* pControl) {
@@ -52,8 +59,8 @@ bool bTrussPageParse(const CString& sText, double& dValue) {
 
 int CRTrussSheetData::nGetSharedAttic() const {
   if (m_arTrusses.empty()) return -1;
-  const CObArray sel = TrussPageSelection(m_arTrusses);
-  return m_arTrusses.front()->bIdentical(61, sel) ? m_arTrusses.front()->m_nAttic : -1;
+  const CTrussPageSelection sel(m_arTrusses);
+  return m_arTrusses.front()->bIdentical(61, sel.Get()) ? m_arTrusses.front()->m_nAttic : -1;
 }
 
 std::vector<CRTruss*> CRTrussSheetData::WriteSet() const {
@@ -101,7 +108,8 @@ bool CRTrussPage::bChanged(int nControlId) const {
 bool CRTrussPage::bAgree(int nMode) const {
   const auto& trusses = Trusses();
   if (trusses.empty()) return false;
-  return trusses.front()->bIdentical(nMode, TrussPageSelection(trusses));
+  const CTrussPageSelection sel(trusses);
+  return trusses.front()->bIdentical(nMode, sel.Get());
 }
 
 bool CRTrussPage::bAllSame(const std::function<double(const CRTruss&)>& value, double dTolerance) const {

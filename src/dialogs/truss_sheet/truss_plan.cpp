@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "dialogs/dlg_util.h"
+#include "document/common.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "platform/messages.h"
@@ -90,7 +92,8 @@ CRTrussPlan::CRTrussPlan()
              {PlanNumberField(this, kIdEnd1X), PlanNumberField(this, kIdEnd1Y)}},
       m_pExtend{PlanNumberField(this, kIdExtend0), PlanNumberField(this, kIdExtend1)},
       m_pLink{new QComboBox(this), new QComboBox(this)},
-      m_pStub{new QCheckBox(QStringLiteral("Stub at end 1"), this), new QCheckBox(QStringLiteral("Stub at end 2"), this)},
+      m_pStub{new QCheckBox(QStringLiteral("Stub at end 1"), this),
+              new QCheckBox(QStringLiteral("Stub at end 2"), this)},
       m_pTextHeight(PlanNumberField(this, kIdTextHeight)),
       m_pAngle(PlanNumberField(this, kIdAngle)),
       m_pGirder(new QComboBox(this)),
@@ -229,11 +232,11 @@ BOOL CRTrussPlan::OnInitDialog() {
   m_pPieces->setText(pieces && bPiecesAgree ? QString::number(*pieces) : QString());
 
   vShowNumber(kIdPlies, bAllSame([](const CRTruss& t) { return t.m_nPlies; }), first.m_nPlies, "%.0f");
-  vShowNumber(kIdThickness, bAllSame([](const CRTruss& t) { return t.dGetThickness(); }, 0.01),
-              first.dGetThickness(), "%f");
+  vShowNumber(kIdThickness, bAllSame([](const CRTruss& t) { return t.dGetThickness(); }, 0.01), first.dGetThickness(),
+              "%f");
   for (short e = 0; e < 2; ++e) {
-    vShowNumber(e ? kIdEnd1X : kIdEnd0X,
-                bAllSame([e](const CRTruss& t) { return t.pntGetEnd(e).x; }, 0.1), first.pntGetEnd(e).x, "%f");
+    vShowNumber(e ? kIdEnd1X : kIdEnd0X, bAllSame([e](const CRTruss& t) { return t.pntGetEnd(e).x; }, 0.1),
+                first.pntGetEnd(e).x, "%f");
     vShowNumber(e ? kIdEnd1Y : kIdEnd0Y, bAllSame([e](const CRTruss& t) { return t.pntGetEnd(e).y; }, 0.1),
                 first.pntGetEnd(e).y, "%f");
     m_pExtend[e]->vSetText(CString(), 1);
@@ -270,20 +273,18 @@ BOOL CRTrussPlan::OnInitDialog() {
   // Pieces per ply, for the quantity that follows the plies.
   const std::optional<double> quantity = GetNumber(kIdQuantity);
   const std::optional<double> plies = GetNumber(kIdPlies);
-  m_nPiecesPerPly = quantity && plies && static_cast<int>(*plies) != 0
-                        ? static_cast<int>(*quantity) / static_cast<int>(*plies)
-                        : -1;
+  m_nPiecesPerPly =
+      quantity && plies && static_cast<int>(*plies) != 0 ? static_cast<int>(*quantity) / static_cast<int>(*plies) : -1;
 
   // List entries have no place in the plan.
   if (bAllBasic()) {
-    for (QWidget* p : {static_cast<QWidget*>(m_pEnd[0][0]), static_cast<QWidget*>(m_pEnd[0][1]),
-                       static_cast<QWidget*>(m_pEnd[1][0]), static_cast<QWidget*>(m_pEnd[1][1]),
-                       static_cast<QWidget*>(m_pExtend[0]), static_cast<QWidget*>(m_pExtend[1]),
-                       static_cast<QWidget*>(m_pLink[0]), static_cast<QWidget*>(m_pLink[1]),
-                       static_cast<QWidget*>(m_pStub[0]), static_cast<QWidget*>(m_pStub[1]),
-                       static_cast<QWidget*>(m_pRefLine), static_cast<QWidget*>(m_pAngle),
-                       static_cast<QWidget*>(m_pTextHeight), static_cast<QWidget*>(m_pChamfer),
-                       static_cast<QWidget*>(m_pQuantityLock), static_cast<QWidget*>(m_pPieces)}) {
+    for (QWidget* p :
+         {static_cast<QWidget*>(m_pEnd[0][0]), static_cast<QWidget*>(m_pEnd[0][1]), static_cast<QWidget*>(m_pEnd[1][0]),
+          static_cast<QWidget*>(m_pEnd[1][1]), static_cast<QWidget*>(m_pExtend[0]), static_cast<QWidget*>(m_pExtend[1]),
+          static_cast<QWidget*>(m_pLink[0]), static_cast<QWidget*>(m_pLink[1]), static_cast<QWidget*>(m_pStub[0]),
+          static_cast<QWidget*>(m_pStub[1]), static_cast<QWidget*>(m_pRefLine), static_cast<QWidget*>(m_pAngle),
+          static_cast<QWidget*>(m_pTextHeight), static_cast<QWidget*>(m_pChamfer),
+          static_cast<QWidget*>(m_pQuantityLock), static_cast<QWidget*>(m_pPieces)}) {
       p->setEnabled(false);
       p->setVisible(false);
     }
@@ -315,8 +316,7 @@ void CRTrussPlan::vUpdateEnabling() {
 void CRTrussPlan::OnTypeChanged() {
   if (!pData()) return;
   if (const std::optional<int> type = GetCombo(kIdType)) pData()->m_nTypeIndex = *type;
-  QuerySiblings(kTrussQueryTypeAndGirder,
-                (pData()->m_nTypeIndex & 0xFFFF) | ((pData()->m_nGirder == 1 ? 1 : 0) << 16));
+  QuerySiblings(kTrussQueryTypeAndGirder, (pData()->m_nTypeIndex & 0xFFFF) | ((pData()->m_nGirder == 1 ? 1 : 0) << 16));
 }
 
 void CRTrussPlan::OnPliesOrGirderChanged() {
@@ -351,8 +351,9 @@ void CRTrussPlan::OnMarkKillFocus() {
   if (!bMarkMixesKinds()) return;
   CString sText;
   sText.Format(IDS_TRUSS_PLAN_MIXED_MARK, dlgutil::FromQ(m_pMark->text()));
-  if (sText.IsEmpty()) sText = CString::Formatted("%s would join plan trusses and list entries.", dlgutil::FromQ(m_pMark->text()));
-  AfxMessageBox(sText, MB_OK);
+  if (sText.IsEmpty())
+    sText = CString::Formatted("%s would join plan trusses and list entries.", dlgutil::FromQ(m_pMark->text()));
+  nMessageBoxText(sText, MB_OK);
   m_pMark->setFocus();
   m_pMark->undo();
 }
@@ -377,17 +378,19 @@ BOOL CRTrussPlan::bCanClose() {
   // A field that holds no number is named; nothing is applied.
   for (int nId : {kIdQuantity, kIdPlies, kIdThickness, kIdEnd0X, kIdEnd0Y, kIdEnd1X, kIdEnd1Y, kIdExtend0, kIdExtend1,
                   kIdTextHeight, kIdAngle})
-    if (bIsBadNumber(nId)) return bRefuse(nId, dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PLAN_BAD_NUMBER, "Not a number")));
+    if (bIsBadNumber(nId))
+      return bRefuse(nId, dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PLAN_BAD_NUMBER, "Not a number")));
   if (const std::optional<double> plies = GetNumber(kIdPlies);
       plies && (*plies < 1 || *plies > 99 || std::floor(*plies) != *plies))
-    return bRefuse(kIdPlies, dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PLAN_BAD_PLIES, "Plies: a whole number from 1 to 99")));
+    return bRefuse(kIdPlies,
+                   dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PLAN_BAD_PLIES, "Plies: a whole number from 1 to 99")));
   if (const std::optional<double> thickness = GetNumber(kIdThickness); thickness && *thickness <= 0)
     return bRefuse(kIdThickness,
                    dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PLAN_BAD_THICKNESS, "The ply thickness must be above 0")));
   if (const std::optional<double> quantity = GetNumber(kIdQuantity);
       quantity && m_pQuantity->isEnabled() && (*quantity < 0 || std::floor(*quantity) != *quantity))
-    return bRefuse(kIdQuantity,
-                   dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PLAN_BAD_QUANTITY, "The quantity is a whole number, 0 or more")));
+    return bRefuse(kIdQuantity, dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PLAN_BAD_QUANTITY,
+                                                             "The quantity is a whole number, 0 or more")));
   if (const std::optional<double> height = GetNumber(kIdTextHeight); height && *height < 0)
     return bRefuse(kIdTextHeight, dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PLAN_BAD_NUMBER, "Not a number")));
   return TRUE;
@@ -500,4 +503,6 @@ void CRTrussPlan::OnOK() {
     for (CRTruss* t : editedAndSame) t->vLockQuantity(!*free);
   if (const std::optional<int> group = GetCombo(kIdGroup); group && !bAnyBasic())
     for (CRTruss* t : edited) t->m_nGroup = static_cast<short>(*group);
+  // Moved ends and new kinds change what the walls carry.
+  doc.vRecalc(kRecalcWalls);
 }

@@ -148,7 +148,9 @@ void CRTrussSheet::vBuildPages() {
 
   m_pageKinds = TrussPagesFor(m_data, choice);
   m_pagePlan.vAttach(&m_data);
-  for (ETrussPage kind : m_pageKinds) {
+  m_pagePointers.assign(m_pageKinds.size(), nullptr);
+  for (size_t nIndex = 0; nIndex < m_pageKinds.size(); ++nIndex) {
+    const ETrussPage kind = m_pageKinds[nIndex];
     CRPropPage* pPage = nullptr;
     if (kind == ETrussPage::kPlan) {
       pPage = &m_pagePlan;
@@ -172,11 +174,9 @@ void CRTrussSheet::vBuildPages() {
       pTrussPage->vAttach(&m_data);
       m_data.m_pages.push_back(pTrussPage);
     }
-    m_pagePointers.resize(m_pageKinds.size(), nullptr);
-    m_pagePointers[static_cast<size_t>(&kind - m_pageKinds.data())] = pPage;
+    m_pagePointers[nIndex] = pPage;
     nAddPage(pPage, static_cast<int>(kind));
   }
-  m_pagePointers.resize(m_pageKinds.size(), nullptr);
   // Only the pages built are kept in the order list.
   std::vector<ETrussPage> built;
   std::vector<CRPropPage*> pointers;

@@ -16,6 +16,7 @@
 #include "dialogs/truss_sheet/truss_page.h"
 #include "dialogs/truss_sheet/truss_plan.h"
 
+class CObject;
 class CRPrefCode;
 class QPushButton;
 
@@ -27,12 +28,12 @@ enum : UINT {
 
 // Which pages a selection gets (the plan page first), in the sheet's order.
 struct CRTrussPageChoice {
-  bool bFit = false;          // a truss needs the fit page
-  bool bPlates = false;       // a steel-beam plate is involved
-  bool bInfill = false;       // an infill section is involved
-  bool bInfillOnly = false;   // the sheet edits one infill section alone
-  bool bAllMain8 = false;     // every edited truss has main type 8
-  bool bAllMain11 = false;    // every edited truss has main type 11
+  bool bFit = false;         // a truss needs the fit page
+  bool bPlates = false;      // a steel-beam plate is involved
+  bool bInfill = false;      // an infill section is involved
+  bool bInfillOnly = false;  // the sheet edits one infill section alone
+  bool bAllMain8 = false;    // every edited truss has main type 8
+  bool bAllMain11 = false;   // every edited truss has main type 11
 };
 std::vector<ETrussPage> TrussPagesFor(const CRTrussSheetData& data, const CRTrussPageChoice& choice);
 // The kind flags of the data and the page choice of the edited trusses.

@@ -127,8 +127,9 @@ TEST_F(TrussLoadTest, ACellThatIsNoNumberIsRefusedByName) {
   page->m_pDead->Model().vSetText(CRTrussLoad::kDeadValue, r, "7x");
   EXPECT_FALSE(page->bCanClose());
   EXPECT_EQ(page->nGetRefusedControl(), CRTrussLoad::kIdDeadGrid);
-  EXPECT_NE(std::string(page->sGetRefusal().c_str()).find(page->m_pDead->sGetCellText(CRTrussLoad::kDeadName, r).c_str()),
-            std::string::npos);
+  EXPECT_NE(
+      std::string(page->sGetRefusal().c_str()).find(page->m_pDead->sGetCellText(CRTrussLoad::kDeadName, r).c_str()),
+      std::string::npos);
 }
 
 TEST_F(TrussLoadTest, BuildingTypesSetTheLiveLoadsOfNumbersFourAndThree) {

@@ -73,12 +73,18 @@ TEST_F(TrussSheetTest, PagesFollowTheKindsOfTheSelection) {
     std::vector<ETrussPage> absent;
   };
   const std::vector<Case> cases = {
-      {"main type 3 only", {{3, 0}, {3, 1}}, {ETrussPage::kPlan, ETrussPage::kLoad},
+      {"main type 3 only",
+       {{3, 0}, {3, 1}},
+       {ETrussPage::kPlan, ETrussPage::kLoad},
        {ETrussPage::kCode, ETrussPage::kFit, ETrussPage::kFloorTruss}},
-      {"main types 9 and 10 mixed", {{9, 0}, {10, 0}}, {ETrussPage::kCode},
+      {"main types 9 and 10 mixed",
+       {{9, 0}, {10, 0}},
+       {ETrussPage::kCode},
        {ETrussPage::kWallPanel, ETrussPage::kFloorTruss}},
       {"main type 10 only", {{10, 0}}, {ETrussPage::kFloorTruss}, {ETrussPage::kWallPanel}},
-      {"a common truss", {{0, 0}}, {ETrussPage::kSection, ETrussPage::kFit, ETrussPage::kCode},
+      {"a common truss",
+       {{0, 0}},
+       {ETrussPage::kSection, ETrussPage::kFit, ETrussPage::kCode},
        {ETrussPage::kTopHat, ETrussPage::kKronfelt}},
       {"a common truss of sub-type 4", {{0, 4}}, {ETrussPage::kCode}, {ETrussPage::kFit}},
       {"main type 8 only", {{8, 0}}, {ETrussPage::kKronfelt}, {ETrussPage::kFit}},
