@@ -78,10 +78,12 @@ CRMiscValues MiscValuesOf(const CRTrussList& trusses, bool bCodeExtendsEnds) {
   const CRTrussList ladder = WithoutMain6(trusses);
   v.bLadder = SharedTrussValue<bool>(ladder, kLadderCode, [](const CRTruss& t) { return t.bHasLadder(); });
   v.bCountEntry = SharedExact<bool>(ladder, [](const CRTruss& t) { return t.bGetLadderInput(); });
-  v.nLadderCount = SharedTrussValue<int>(ladder, kLadderCountCode, [](const CRTruss& t) { return t.nGetLadderCount(); });
+  v.nLadderCount =
+      SharedTrussValue<int>(ladder, kLadderCountCode, [](const CRTruss& t) { return t.nGetLadderCount(); });
   v.dLadderWidth =
       SharedTrussValue<double>(ladder, kLadderWidthCode, [](const CRTruss& t) { return t.dGetLadderWidth(); });
-  v.nPolicy = SharedTrussValue<int>(HipKinds(trusses), kPolicyCode, [](const CRTruss& t) { return t.m_nSupportOption; });
+  v.nPolicy =
+      SharedTrussValue<int>(HipKinds(trusses), kPolicyCode, [](const CRTruss& t) { return t.m_nSupportOption; });
   v.bOverhangActive = SharedTrussValue<bool>(trusses, kOverhangCode, [](const CRTruss& t) { return t.m_bOvhActive; });
   if (bCodeExtendsEnds)
     v.bExtendsEnds = SharedTrussValue<bool>(trusses, kExtendsCode, [](const CRTruss& t) { return t.bExtendsEnds(); });

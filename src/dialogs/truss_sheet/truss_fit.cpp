@@ -171,8 +171,8 @@ BOOL CRTrussFit::OnInitDialog() {
     m_pSameRaisedTie->setChecked(same(m_pRaisedTie[0], m_pRaisedTie[1]));
   }
   if (bAllMain5)
-    for (QWidget* p : std::initializer_list<QWidget*>{m_pSameEndTypes, m_pEndType[0], m_pEndType[1],
-                                                       m_pSameEndOptions, m_pEndOption[0], m_pEndOption[1]})
+    for (QWidget* p : std::initializer_list<QWidget*>{m_pSameEndTypes, m_pEndType[0], m_pEndType[1], m_pSameEndOptions,
+                                                      m_pEndOption[0], m_pEndOption[1]})
       p->setEnabled(false);
   m_bFilling = false;
   vApplySameEnds();

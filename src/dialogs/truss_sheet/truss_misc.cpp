@@ -198,7 +198,8 @@ BOOL CRTrussMisc::OnInitDialog() {
   const int nHighest = nHighestMatchGroup(MiscAllTrusses(pDoc));
   m_pMatchGroup->addItem(dlgutil::Text(kNoneText, "None"), 0);
   for (int g = 1; g <= nHighest; ++g)
-    m_pMatchGroup->addItem(dlgutil::ToQ(CString::Formatted(dlgutil::FromQ(dlgutil::Text(kMatchGroupText, "Group %d")).c_str(), g)), g);
+    m_pMatchGroup->addItem(
+        dlgutil::ToQ(CString::Formatted(dlgutil::FromQ(dlgutil::Text(kMatchGroupText, "Group %d")).c_str(), g)), g);
   m_pMatchGroup->addItem(dlgutil::Text(kNewMatchGroupText, "New group"), nHighest + 1);
   vSelectMiscData(m_pMatchGroup, v.nMatchGroup);
   dlgutil::vShowShared(m_pMatchCheck, v.bMatchCheck);
@@ -227,7 +228,7 @@ void CRTrussMisc::vShowByContext() {
   const int nCode = pData() ? Doc().m_nDesignCode : 0;
   const bool bOverhang = bIsUkOrSaCode(nCode);
   for (QWidget* p : std::initializer_list<QWidget*>{GetDlgItem(kIdOverhangLabel), m_pOverhangActive, m_pExtendsEnds,
-                                                     m_pEndExtends[0], m_pEndExtends[1]})
+                                                    m_pEndExtends[0], m_pEndExtends[1]})
     if (p) p->setVisible(bOverhang);
   m_pSarking->setVisible(bIsUkCode(nCode));
   bool bAnyBasic = false;
@@ -241,8 +242,7 @@ void CRTrussMisc::vShowByContext() {
     bWindBrace = bWindBrace || (t->m_nMainType == 4 && t->m_nSubType == 1);
   }
   const bool bMatching = !pData() || Doc().nGetCommonShort(kSettingMatching) != 0;
-  for (QWidget* p :
-       std::initializer_list<QWidget*>{m_pMatchCheck, m_pMatchGroup, GetDlgItem(kIdMatchGroupLabel)})
+  for (QWidget* p : std::initializer_list<QWidget*>{m_pMatchCheck, m_pMatchGroup, GetDlgItem(kIdMatchGroupLabel)})
     if (p) p->setVisible(bMatching && !bAnyBasic);
   m_pOuterSupport->setVisible(!bAnyBasic);
   if (bAllMain6)
@@ -286,8 +286,7 @@ void CRTrussMisc::vNotify(int nEvent, int nValue) {
 void CRTrussMisc::vOnLadderToggled() {
   if (m_bFilling) return;
   const std::optional<int> nCount = MiscInteger(m_pLadderCount);
-  const int nNew =
-      nLadderCountAfterToggle(nCount.value_or(0), Trusses(), m_pLadder->checkState() != Qt::Unchecked);
+  const int nNew = nLadderCountAfterToggle(nCount.value_or(0), Trusses(), m_pLadder->checkState() != Qt::Unchecked);
   m_pLadderCount->vSetText(CString::Formatted("%d", nNew), 0);
 }
 

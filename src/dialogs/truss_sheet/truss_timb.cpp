@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kTimbReal1Type = 1;     // the bracing type whose real stands in the first real column
+constexpr int kTimbReal1Type = 1;      // the bracing type whose real stands in the first real column
 constexpr int kTimbValueWithReal = 2;  // the stored bracing value that uses the real
 
 int nTimbCount(UINT nId) { return std::atoi(sLoadString(nId).c_str()); }
@@ -39,7 +39,9 @@ void vTimbCombo(CGSpread* pGrid, int nCol, int nRow, std::shared_ptr<std::vector
 }
 
 // A typed cell: empty, a number, or refused.
-CRFieldNumber TimbCell(const CGSpread* pGrid, int nCol, int nRow) { return ReadFieldNumber(pGrid->sGetCellText(nCol, nRow)); }
+CRFieldNumber TimbCell(const CGSpread* pGrid, int nCol, int nRow) {
+  return ReadFieldNumber(pGrid->sGetCellText(nCol, nRow));
+}
 
 std::optional<int> TimbInt(const CGSpread* pGrid, int nCol, int nRow) {
   const CRFieldNumber n = ReadFieldInteger(pGrid->sGetCellText(nCol, nRow));
@@ -48,8 +50,7 @@ std::optional<int> TimbInt(const CGSpread* pGrid, int nCol, int nRow) {
 
 }  // namespace
 
-CRTrussTimb::CRTrussTimb()
-    : CRTrussPage(kTemplate), m_pBracing(new CGSpread(this)), m_pDims(new CGSpread(this)) {
+CRTrussTimb::CRTrussTimb() : CRTrussPage(kTemplate), m_pBracing(new CGSpread(this)), m_pDims(new CGSpread(this)) {
   vSetCaption("Timber");
   vSetDlgCtrlId(m_pBracing, kIdBracingGrid);
   vSetDlgCtrlId(m_pDims, kIdDimensionGrid);
@@ -71,23 +72,22 @@ CRTrussTimb::CRTrussTimb()
     if (bEdit)
       for (int r = 1; r <= static_cast<int>(m_shown.bracing.size()); ++r) vLockBracingReal(r);
   });
-  connect(&m_pDims->Model(), &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex& a, const QModelIndex&) {
-            if (m_bFilling) return;
-            m_bFilling = true;
-            const int nRow = a.row() + 1;
-            const int nCol = a.column() + 1;
-            if (nRow == kDimSwitchRow) {
-              vLockSwitchedColumns();
-            } else if (nCol == kDimValue) {
-              // The maximum never stays below the value.
-              const std::optional<int> nValue = TimbInt(m_pDims, kDimValue, nRow);
-              const std::optional<int> nMax = TimbInt(m_pDims, kDimMax, nRow);
-              if (nValue && nMax && *nMax < *nValue)
-                m_pDims->Model().vSetText(kDimMax, nRow, m_pDims->sGetCellText(kDimValue, nRow));
-            }
-            m_bFilling = false;
-          });
+  connect(&m_pDims->Model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex&) {
+    if (m_bFilling) return;
+    m_bFilling = true;
+    const int nRow = a.row() + 1;
+    const int nCol = a.column() + 1;
+    if (nRow == kDimSwitchRow) {
+      vLockSwitchedColumns();
+    } else if (nCol == kDimValue) {
+      // The maximum never stays below the value.
+      const std::optional<int> nValue = TimbInt(m_pDims, kDimValue, nRow);
+      const std::optional<int> nMax = TimbInt(m_pDims, kDimMax, nRow);
+      if (nValue && nMax && *nMax < *nValue)
+        m_pDims->Model().vSetText(kDimMax, nRow, m_pDims->sGetCellText(kDimValue, nRow));
+    }
+    m_bFilling = false;
+  });
   connect(&m_pBracing->Model(), &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& a, const QModelIndex&) {
             if (m_bFilling || a.column() + 1 != kBracValue) return;
@@ -186,8 +186,7 @@ BOOL CRTrussTimb::OnInitDialog() {
   m_pDims->vShowCol(kDimKind, !m_shown.bStdKinds);
   vLockSwitchedColumns();
   m_bFilling = false;
-  if (!m_shown.bMixedDims)
-    vShowDimensionRows(pData() ? pData()->m_nTypeIndex : -1, pData() ? pData()->m_nGirder : -1);
+  if (!m_shown.bMixedDims) vShowDimensionRows(pData() ? pData()->m_nTypeIndex : -1, pData() ? pData()->m_nGirder : -1);
   return TRUE;
 }
 

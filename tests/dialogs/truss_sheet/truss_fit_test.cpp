@@ -70,10 +70,8 @@ TEST_F(TrussFitTest, AFieldThatIsNoNumberIsNamedAndNothingIsWritten) {
     bool bRefused;
   };
   const Case cases[] = {
-      {CRTrussFit::kIdFitValue, "2,5x", true},
-      {CRTrussFit::kIdFitValue2, "abc", true},
-      {CRTrussFit::kIdEndFitValue[0], "-", true},
-      {CRTrussFit::kIdFitValue, "2500", false},
+      {CRTrussFit::kIdFitValue, "2,5x", true},    {CRTrussFit::kIdFitValue2, "abc", true},
+      {CRTrussFit::kIdEndFitValue[0], "-", true}, {CRTrussFit::kIdFitValue, "2500", false},
       {CRTrussFit::kIdFitValue, "", false},
   };
   for (const Case& c : cases) {
