@@ -256,9 +256,12 @@ CRFitValues CRTrussFit::EditedValues() const {
 BOOL CRTrussFit::bCanClose() {
   if (!bWasOpened()) return TRUE;
   vClearRefusal();
+  // A field its end type hides cannot be put right: what it holds that is no
+  // number is left unwritten instead of refused.
   for (int nId : {kIdEndValue5[0], kIdEndValue5[1], kIdEndValue6[0], kIdEndValue6[1], kIdEndFitValue[0],
                   kIdEndFitValue[1], kIdFitValue, kIdFitValue2})
-    if (ReadFieldNumber(static_cast<CParsedEdit*>(GetDlgItem(nId))->sGetText()).bRefused())
+    if (!GetDlgItem(nId)->isHidden() &&
+        ReadFieldNumber(static_cast<CParsedEdit*>(GetDlgItem(nId))->sGetText()).bRefused())
       return bRefuse(nId, "This is no number.");
   return TRUE;
 }

@@ -323,8 +323,10 @@ CRMiscValues CRTrussMisc::EditedValues() const {
 BOOL CRTrussMisc::bCanClose() {
   if (!bWasOpened()) return TRUE;
   vClearRefusal();
+  // A field the room mode hides is left unwritten rather than refused.
   for (int nId : {kIdLadderWidth, kIdRoomWidth, kIdRoomHeight, kIdRoomStrut})
-    if (ReadFieldNumber(static_cast<CParsedEdit*>(GetDlgItem(nId))->sGetText()).bRefused())
+    if (!GetDlgItem(nId)->isHidden() &&
+        ReadFieldNumber(static_cast<CParsedEdit*>(GetDlgItem(nId))->sGetText()).bRefused())
       return bRefuse(nId, "This is no number.");
   for (int nId : {kIdLadderCount, kIdParts, kIdHorWeb})
     if (ReadFieldInteger(static_cast<CParsedEdit*>(GetDlgItem(nId))->sGetText()).bRefused())

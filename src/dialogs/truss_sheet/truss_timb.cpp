@@ -48,6 +48,14 @@ std::optional<int> TimbInt(const CGSpread* pGrid, int nCol, int nRow) {
   return n.eState == CRFieldNumber::kNumber ? std::optional<int>(static_cast<int>(n.dValue)) : std::nullopt;
 }
 
+// The name of a kind: the catalogue's text of the standard kind, else the
+// text of the design program's own kind, else the kind's number.
+CString sTimbKindName(UINT nStdBase, UINT nOwnBase, bool bStd, int nKind, int nOwn, const char* pszFallback) {
+  const CString s = bStd ? sLoadString(nStdBase + static_cast<UINT>(std::abs(nKind)))
+                         : sLoadString(nOwnBase + static_cast<UINT>(std::abs(nOwn)));
+  return s.IsEmpty() ? CString::Formatted(pszFallback, nKind) : s;
+}
+
 }  // namespace
 
 CRTrussTimb::CRTrussTimb() : CRTrussPage(kTemplate), m_pBracing(new CGSpread(this)), m_pDims(new CGSpread(this)) {
@@ -140,7 +148,9 @@ BOOL CRTrussTimb::OnInitDialog() {
     const CRBracRow& row = m_shown.bracing[i];
     const int r = static_cast<int>(i) + 1;
     m_pBracing->vSetCellInt(kBracKind, r, row.nKind);
-    m_pBracing->Model().vSetText(kBracName, r, CString::Formatted("%d", row.nKind));
+    m_pBracing->Model().vSetText(
+        kBracName, r,
+        sTimbKindName(kBracingKindNames, kOwnKindNames, m_shown.bStdKinds, row.nKind, row.nKind, "Bracing %d"));
     m_pBracing->vSetCellInt(kBracType, r, row.nType);
     vSetValueCell(r, row.nType);
     if (row.nValue) m_pBracing->vSetComboSel(kBracValue, r, nBracEntryOfValue(row.nType, *row.nValue));
@@ -176,7 +186,9 @@ BOOL CRTrussTimb::OnInitDialog() {
     const CRDimRow& row = m_shown.dims[i];
     const int r = static_cast<int>(i) + 2;
     m_pDims->vSetCellInt(kDimKind, r, row.nKind);
-    m_pDims->Model().vSetText(kDimName, r, CString::Formatted("%d", row.nKind));
+    m_pDims->Model().vSetText(
+        kDimName, r,
+        sTimbKindName(kDimensionKindNames, kOwnKindNames, m_shown.bStdKinds, row.nKind, row.nKind, "Dimension %d"));
     if (row.nValue && *row.nValue > 0) m_pDims->vSetCellInt(kDimValue, r, *row.nValue);
     if (row.sText) m_pDims->Model().vSetText(kDimText, r, *row.sText);
     vTimbCombo(m_pDims, kDimChoice, r, pChoices);

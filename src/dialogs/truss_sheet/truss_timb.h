@@ -29,6 +29,9 @@ class CRTrussTimb : public CRTrussPage, public CRMarkChangeObserver {
   static constexpr UINT kBracingOptionTexts = 65447;
   static constexpr UINT kDimensionChoiceTexts = 64306;
   static constexpr UINT kDimensionSwitchText = 64305;
+  static constexpr UINT kBracingKindNames = 62736;    // + the standard kind
+  static constexpr UINT kDimensionKindNames = 64387;  // + the standard kind
+  static constexpr UINT kOwnKindNames = 62767;        // + the design program's own kind
   static constexpr int kIdBracingGrid = 1174;
   static constexpr int kIdDimensionGrid = 1175;
   static constexpr int kIdBracingActive = 1178;

@@ -416,7 +416,8 @@ TEST_F(TrussSheetValuesTest, TimberWedgeGradeShowsOnlyAChoice) {
     int b;
     std::optional<bool> shown;
   };
-  const Case cases[] = {{1, 1, true}, {0, 0, false}, {1, 0, std::nullopt}, {-1, -1, std::nullopt}, {2, 2, std::nullopt}};
+  const Case cases[] = {
+      {1, 1, true}, {0, 0, false}, {1, 0, std::nullopt}, {-1, -1, std::nullopt}, {2, 2, std::nullopt}};
   for (const Case& c : cases) {
     CRTruss* a = Make(0, 0, "A");
     CRTruss* b = Make(0, 0, "B");

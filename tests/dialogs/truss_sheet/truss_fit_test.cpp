@@ -79,7 +79,8 @@ TEST_F(TrussFitTest, AFieldThatIsNoNumberIsNamedAndNothingIsWritten) {
     a->m_dCeilHeight = 2400;
     a->m_dCeilPitch = 20;
     auto page = Open({a});
-    static_cast<CParsedEdit*>(page->GetDlgItem(c.nId))->vSetText(c.pszText, 3);
+    // Pasted text reaches the field whatever it holds.
+    static_cast<CParsedEdit*>(page->GetDlgItem(c.nId))->setText(QString(c.pszText));
     EXPECT_EQ(page->bCanClose() == FALSE, c.bRefused) << c.nId << " " << c.pszText;
     if (c.bRefused) {
       EXPECT_EQ(page->nGetRefusedControl(), c.nId);

@@ -110,7 +110,8 @@ TEST_F(TrussMiscTest, NumbersAreRefusedInTheirFields) {
     a->vSetLadderWidth(600);
     a->m_nExtraOption = 2;
     auto page = Open({a});
-    static_cast<CParsedEdit*>(page->GetDlgItem(c.nId))->vSetText(c.pszText, 2);
+    // Pasted text reaches the field whatever it holds.
+    static_cast<CParsedEdit*>(page->GetDlgItem(c.nId))->setText(QString(c.pszText));
     EXPECT_EQ(page->bCanClose() == FALSE, c.bRefused) << c.pszText;
     if (c.bRefused) {
       EXPECT_EQ(page->nGetRefusedControl(), c.nId) << c.pszText;

@@ -18,7 +18,11 @@ namespace {
 
 using dlgtest::DialogTest;
 
-class TrussPagesOkTest : public DialogTest {};
+class TrussPagesOkTest : public DialogTest {
+ protected:
+  TrussPagesOkTest() { CRTrussSheet::s_nLastPage = 0; }
+  ~TrussPagesOkTest() override { CRTrussSheet::s_nLastPage = 0; }
+};
 
 template <class T>
 T* ShowPagesOkPage(CRTrussSheet& sheet, ETrussPage kind) {
@@ -50,13 +54,13 @@ TEST_F(TrussPagesOkTest, ARefusedFitValueKeepsTheSheetOpenAndNothingHalfApplied)
     }
     pMisc->m_pLadderWidth->vSetText("650", 2);
     pDraw->m_pTexts[0]->setText("new");
-    pFit->m_pFitValue->vSetText("25OO", 3);  // letters O, not zeros
+    pFit->m_pFitValue->setText("25OO");  // letters O, not zeros (pasted)
     sheet.SetActivePage(sheet.GetPageIndex(pMisc));
     dlg.OnCommand(IDOK);
     bStayedOpen = sheet.bIsOpen();
     bOnFitPage = sheet.GetActivePage() == pFit && pFit->nGetRefusedControl() == CRTrussFit::kIdFitValue;
     bUntouchedWhileOpen = pA->dGetLadderWidth() == 600 && sGetProdText(*pA, 15) == "old" && pA->m_dCeilHeight == 2400;
-    pFit->m_pFitValue->vSetText("2500", 3);
+    pFit->m_pFitValue->setText("2500");
     dlg.OnCommand(IDOK);
   });
   CRTrussSheet sheet(m_doc);

@@ -31,6 +31,8 @@ using dlgtest::DialogTest;
 
 class TrussSheetTest : public DialogTest {
  protected:
+  // Each case opens its sheet on the plan page, whatever page an earlier case left.
+  TrussSheetTest() { CRTrussSheet::s_nLastPage = 0; }
   CRTruss* AddTruss(const char* pszMark, short nMain = 0, short nSub = 0) {
     auto* p = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
     p->m_sMark = pszMark;
