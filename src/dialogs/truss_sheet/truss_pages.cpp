@@ -1,5 +1,9 @@
+#include "dialogs/truss_sheet/truss_draw.h"
+#include "dialogs/truss_sheet/truss_fit.h"
 #include "dialogs/truss_sheet/truss_load.h"
+#include "dialogs/truss_sheet/truss_misc.h"
 #include "dialogs/truss_sheet/truss_page.h"
+#include "dialogs/truss_sheet/truss_timb.h"
 
 // One line per page. A page whose class is not here yet answers nullptr and
 // the sheet goes on without it.
@@ -11,18 +15,18 @@ CRPropPage* pMakeTrussPage(ETrussPage page, CRTrussSheetData& data) {
       return nullptr;
     case ETrussPage::kSection:  // CRTrussSection
       return nullptr;
-    case ETrussPage::kDraw:  // CRTrussDraw: return new CRTrussDraw;
-      return nullptr;
+    case ETrussPage::kDraw:
+      return new CRTrussDraw;
     case ETrussPage::kPricing:  // CRTrussPricingDlg
       return nullptr;
     case ETrussPage::kLoad:
       return new CRTrussLoad;
-    case ETrussPage::kTimber:  // CRTrussTimb: return new CRTrussTimb;
-      return nullptr;
-    case ETrussPage::kFit:  // CRTrussFit: return new CRTrussFit(data.m_observers);
-      return nullptr;
-    case ETrussPage::kMisc:  // CRTrussMisc: return new CRTrussMisc;
-      return nullptr;
+    case ETrussPage::kTimber:
+      return new CRTrussTimb;
+    case ETrussPage::kFit:
+      return new CRTrussFit(data.m_observers);
+    case ETrussPage::kMisc:
+      return new CRTrussMisc;
     case ETrussPage::kTopHat:
     case ETrussPage::kKronfelt:
     case ETrussPage::kWallPanel:

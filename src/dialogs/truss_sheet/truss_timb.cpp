@@ -1,0 +1,309 @@
+#include "dialogs/truss_sheet/truss_timb.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <cstdlib>
+#include <memory>
+
+#include "dialogs/dlg_util.h"
+#include "document/vogdoc.h"
+#include "platform/qt/ddx.h"
+#include "truss/truss.h"
+#include "util/format.h"
+#include "widgets/spread.h"
+
+namespace {
+
+constexpr int kTimbReal1Type = 1;      // the bracing type whose real stands in the first real column
+constexpr int kTimbValueWithReal = 2;  // the stored bracing value that uses the real
+
+int nTimbCount(UINT nId) { return std::atoi(sLoadString(nId).c_str()); }
+
+CString sTimbText(UINT nId, const char* pszFallback) {
+  const CString s = sLoadString(nId);
+  return s.IsEmpty() ? CString(pszFallback) : s;
+}
+
+// The combo items of a list text (count, then the texts).
+std::shared_ptr<std::vector<CString>> TimbItems(UINT nId) {
+  auto p = std::make_shared<std::vector<CString>>();
+  for (int i = 1; i <= nTimbCount(nId); ++i) p->push_back(sLoadString(nId + static_cast<UINT>(i)));
+  return p;
+}
+
+void vTimbCombo(CGSpread* pGrid, int nCol, int nRow, std::shared_ptr<std::vector<CString>> pItems) {
+  CGSpreadCellType type = CGSpreadCellType::Combo();
+  type.pItems = std::move(pItems);
+  pGrid->Model().vSetCellType(nCol, nRow, type);
+}
+
+// A typed cell: empty, a number, or refused.
+CRFieldNumber TimbCell(const CGSpread* pGrid, int nCol, int nRow) {
+  return ReadFieldNumber(pGrid->sGetCellText(nCol, nRow));
+}
+
+std::optional<int> TimbInt(const CGSpread* pGrid, int nCol, int nRow) {
+  const CRFieldNumber n = ReadFieldInteger(pGrid->sGetCellText(nCol, nRow));
+  return n.eState == CRFieldNumber::kNumber ? std::optional<int>(static_cast<int>(n.dValue)) : std::nullopt;
+}
+
+// The name of a kind: the catalogue's text of the standard kind, else the
+// text of the design program's own kind, else the kind's number.
+CString sTimbKindName(UINT nStdBase, UINT nOwnBase, bool bStd, int nKind, int nOwn, const char* pszFallback) {
+  const CString s = bStd ? sLoadString(nStdBase + static_cast<UINT>(std::abs(nKind)))
+                         : sLoadString(nOwnBase + static_cast<UINT>(std::abs(nOwn)));
+  return s.IsEmpty() ? CString::Formatted(pszFallback, nKind) : s;
+}
+
+}  // namespace
+
+CRTrussTimb::CRTrussTimb() : CRTrussPage(kTemplate), m_pBracing(new CGSpread(this)), m_pDims(new CGSpread(this)) {
+  vSetCaption("Timber");
+  vSetDlgCtrlId(m_pBracing, kIdBracingGrid);
+  vSetDlgCtrlId(m_pDims, kIdDimensionGrid);
+  m_pBracingActive = dlgutil::pCheckBox(this, kIdBracingActive, 0, "Bracing");
+  m_pWedgeGrade = dlgutil::pCheckBox(this, kIdWedgeGrade, 0, "Wedge grade");
+  auto* pLayout = new QVBoxLayout(this);
+  auto* pBoxes = new QHBoxLayout;
+  pBoxes->addWidget(m_pBracingActive);
+  pBoxes->addWidget(m_pWedgeGrade);
+  pLayout->addLayout(pBoxes);
+  pLayout->addWidget(m_pBracing);
+  pLayout->addWidget(m_pDims);
+
+  connect(m_pBracingActive, &QCheckBox::stateChanged, this, [this](int) {
+    // A cleared box leaves the bracing as it is designed: the grid is read-only.
+    const bool bEdit = m_pBracingActive->checkState() != Qt::Unchecked;
+    for (int r = 1; r <= static_cast<int>(m_shown.bracing.size()); ++r)
+      for (int c : {kBracValue, kBracReal1, kBracReal2}) m_pBracing->Model().vSetLock(c, r, !bEdit);
+    if (bEdit)
+      for (int r = 1; r <= static_cast<int>(m_shown.bracing.size()); ++r) vLockBracingReal(r);
+  });
+  connect(&m_pDims->Model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex&) {
+    if (m_bFilling) return;
+    m_bFilling = true;
+    const int nRow = a.row() + 1;
+    const int nCol = a.column() + 1;
+    if (nRow == kDimSwitchRow) {
+      vLockSwitchedColumns();
+    } else if (nCol == kDimValue) {
+      // The maximum never stays below the value.
+      const std::optional<int> nValue = TimbInt(m_pDims, kDimValue, nRow);
+      const std::optional<int> nMax = TimbInt(m_pDims, kDimMax, nRow);
+      if (nValue && nMax && *nMax < *nValue)
+        m_pDims->Model().vSetText(kDimMax, nRow, m_pDims->sGetCellText(kDimValue, nRow));
+    }
+    m_bFilling = false;
+  });
+  connect(&m_pBracing->Model(), &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& a, const QModelIndex&) {
+            if (m_bFilling || a.column() + 1 != kBracValue) return;
+            m_bFilling = true;
+            vLockBracingReal(a.row() + 1);
+            m_bFilling = false;
+          });
+}
+
+CRTrussList CRTrussTimb::ShownTrusses() const {
+  if (!pData()) return {};
+  CVogDoc* pDoc = &Doc();
+  return FilterDesigned(pData()->m_arDistinctMarks, [pDoc](const CRTruss& t) { return t.bHasKbiFile(pDoc); });
+}
+
+CRTrussList CRTrussTimb::LoadTrusses() const {
+  if (!pData()) return Trusses();
+  CVogDoc* pDoc = &Doc();
+  const auto bHasFile = [pDoc](const CRTruss& t) { return t.bHasKbiFile(pDoc); };
+  CRTrussList load = FilterDesigned(Trusses(), bHasFile);
+  const CRTrussList same = FilterDesigned(SameMark(), bHasFile);
+  load.insert(load.end(), same.begin(), same.end());
+  return load;
+}
+
+void CRTrussTimb::vSetValueCell(int nRow, int nType) {
+  auto pItems = std::make_shared<std::vector<CString>>();
+  for (int i : BracValueTexts(nType, nTimbCount(kBracingValueTexts)))
+    pItems->push_back(sLoadString(kBracingValueTexts + 1 + static_cast<UINT>(i)));
+  vTimbCombo(m_pBracing, kBracValue, nRow, pItems);
+}
+
+BOOL CRTrussTimb::OnInitDialog() {
+  CRTrussPage::OnInitDialog();
+  m_bFilling = true;
+  if (m_nAttic == -1 && pData()) m_nAttic = pData()->nGetSharedAttic();
+  const bool bSeveral = Trusses().size() > 1;
+  m_shown = TimberValuesOf(ShownTrusses(), Trusses());
+
+  dlgutil::vShowShared(m_pWedgeGrade, m_shown.bWedgeGrade);
+  dlgutil::vShowShared(m_pBracingActive, m_shown.bBracingActive);
+  m_pBracingActive->setTristate(bSeveral && !m_shown.bBracingActive);
+
+  // Bracing grid.
+  m_pBracing->vSetMaxCols(kBracCols);
+  m_pBracing->vSetMaxRows(static_cast<int>(m_shown.bracing.size()));
+  m_pBracing->vSetColumnHeaders(sTimbText(kBracingHeader, "Kind|Name|Value|Real|Real|Option|Type"));
+  const auto pOptions = TimbItems(kBracingOptionTexts);
+  for (size_t i = 0; i < m_shown.bracing.size(); ++i) {
+    const CRBracRow& row = m_shown.bracing[i];
+    const int r = static_cast<int>(i) + 1;
+    m_pBracing->vSetCellInt(kBracKind, r, row.nKind);
+    m_pBracing->Model().vSetText(
+        kBracName, r,
+        sTimbKindName(kBracingKindNames, kOwnKindNames, m_shown.bStdKinds, row.nKind, row.nKind, "Bracing %d"));
+    m_pBracing->vSetCellInt(kBracType, r, row.nType);
+    vSetValueCell(r, row.nType);
+    if (row.nValue) m_pBracing->vSetComboSel(kBracValue, r, nBracEntryOfValue(row.nType, *row.nValue));
+    const int nRealCol = row.nType == kTimbReal1Type ? kBracReal1 : kBracReal2;
+    if (row.dReal) m_pBracing->Model().vSetText(nRealCol, r, CString::Formatted("%.0f", *row.dReal));
+    m_pBracing->Model().vSetLock(row.nType == kTimbReal1Type ? kBracReal2 : kBracReal1, r, true);
+    if (row.bOffersOption) {
+      vTimbCombo(m_pBracing, kBracOption, r, pOptions);
+      if (row.nOption) m_pBracing->vSetComboSel(kBracOption, r, *row.nOption);
+    } else {
+      m_pBracing->Model().vSetLock(kBracOption, r, true);
+    }
+    vLockBracingReal(r);
+  }
+  m_pBracing->vShowCol(kBracType, false);
+  m_pBracing->vShowCol(kBracKind, !m_shown.bStdKinds);
+
+  // Dimension grid: the switches, then one row per kind.
+  m_pDims->vSetMaxCols(kDimCols);
+  m_pDims->vSetMaxRows(m_shown.dims.empty() ? 1 : static_cast<int>(m_shown.dims.size()) + 1);
+  m_pDims->vSetColumnHeaders(sTimbText(kDimensionHeader, "Kind|Name|Value|Text|Choice|Maximum"));
+  CString sSwitches = sTimbText(kDimensionSwitchText, "Use columns");
+  sSwitches.Replace("&", "");
+  m_pDims->Model().vSetText(kDimName, kDimSwitchRow, sSwitches);
+  for (int n = 0; n < kDimSwitches; ++n) {
+    const int c = kDimValue + n;
+    m_pDims->vSetCheckCell(c, kDimSwitchRow, bSeveral);
+    const auto& b = m_shown.dimSwitches[static_cast<size_t>(n)];
+    m_pDims->vSetCheck(c, kDimSwitchRow, b ? (*b ? 1 : 0) : 2);
+  }
+  const auto pChoices = TimbItems(kDimensionChoiceTexts);
+  for (size_t i = 0; i < m_shown.dims.size(); ++i) {
+    const CRDimRow& row = m_shown.dims[i];
+    const int r = static_cast<int>(i) + 2;
+    m_pDims->vSetCellInt(kDimKind, r, row.nKind);
+    m_pDims->Model().vSetText(
+        kDimName, r,
+        sTimbKindName(kDimensionKindNames, kOwnKindNames, m_shown.bStdKinds, row.nKind, row.nKind, "Dimension %d"));
+    if (row.nValue && *row.nValue > 0) m_pDims->vSetCellInt(kDimValue, r, *row.nValue);
+    if (row.sText) m_pDims->Model().vSetText(kDimText, r, *row.sText);
+    vTimbCombo(m_pDims, kDimChoice, r, pChoices);
+    if (row.nChoice) m_pDims->vSetComboSel(kDimChoice, r, *row.nChoice + 1);
+    if (row.nMax && *row.nMax > 0) m_pDims->vSetCellInt(kDimMax, r, *row.nMax);
+  }
+  m_pDims->vShowCol(kDimKind, !m_shown.bStdKinds);
+  vLockSwitchedColumns();
+  m_bFilling = false;
+  if (!m_shown.bMixedDims) vShowDimensionRows(pData() ? pData()->m_nTypeIndex : -1, pData() ? pData()->m_nGirder : -1);
+  return TRUE;
+}
+
+void CRTrussTimb::vLockBracingReal(int nRow) {
+  const int nType = m_pBracing->nGetCellInt(kBracType, nRow);
+  const int nEntry = m_pBracing->nGetComboSel(kBracValue, nRow);
+  const bool bUsesReal = nEntry >= 0 && nBracValueOfEntry(nType, nEntry) == kTimbValueWithReal;
+  m_pBracing->Model().vSetLock(nType == kTimbReal1Type ? kBracReal1 : kBracReal2, nRow, !bUsesReal);
+}
+
+void CRTrussTimb::vLockSwitchedColumns() {
+  const int nRows = static_cast<int>(m_shown.dims.size()) + 1;
+  for (int c = kDimValue; c <= kDimMax; ++c) {
+    const bool bOff = m_pDims->sGetCellText(c, kDimSwitchRow) == "0";
+    for (int r = 2; r <= nRows; ++r) m_pDims->Model().vSetLock(c, r, bOff);
+  }
+}
+
+void CRTrussTimb::vShowDimensionRows(int nTypeIndex, int nGirder) {
+  if (!bWasOpened() || m_shown.bMixedDims || !pData()) return;
+  std::vector<int> kinds;
+  for (const CRDimRow& row : m_shown.dims) kinds.push_back(row.nKind);
+  const std::vector<bool> shown = DimRowsShown(&Doc(), kinds, Trusses(), nTypeIndex, nGirder, m_nAttic);
+  for (size_t i = 0; i < shown.size(); ++i) m_pDims->setRowHidden(static_cast<int>(i) + 1, !shown[i]);
+}
+
+bool CRTrussTimb::bDimRowShown(int nRow) const { return !m_pDims->isRowHidden(nRow - 1); }
+
+void CRTrussTimb::vNotify(int nEvent, int nValue) {
+  if (nEvent != kPageEventAttic) return;
+  m_nAttic = nValue;
+  if (bWasOpened()) vShowDimensionRows(pData() ? pData()->m_nTypeIndex : -1, pData() ? pData()->m_nGirder : -1);
+}
+
+LRESULT CRTrussTimb::OnQuerySiblings(UINT nCode, LPARAM lParam) {
+  if (nCode == kTrussQueryTypeAndGirder) {
+    const int nType = static_cast<int>(lParam & 0xFFFF);
+    const int nGirder = static_cast<int>((lParam >> 16) & 0xFFFF);
+    vShowDimensionRows(nType, nGirder);
+  }
+  return 0;
+}
+
+CRTimberValues CRTrussTimb::EditedValues() const {
+  CRTimberValues v;
+  v.bWedgeGrade = dlgutil::Determined(m_pWedgeGrade);
+  v.bBracingActive = dlgutil::Determined(m_pBracingActive);
+  for (int n = 0; n < kDimSwitches; ++n) {
+    const CString s = m_pDims->sGetCellText(kDimValue + n, kDimSwitchRow);
+    if (s == "0" || s == "1") v.dimSwitches[static_cast<size_t>(n)] = s == "1";
+  }
+  for (size_t i = 0; i < m_shown.bracing.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    CRBracRow row;
+    row.nKind = m_shown.bracing[i].nKind;
+    row.nType = m_shown.bracing[i].nType;
+    const int nEntry = m_pBracing->nGetComboSel(kBracValue, r);
+    if (nEntry >= 0) row.nValue = nBracValueOfEntry(row.nType, nEntry);
+    const CRFieldNumber real = TimbCell(m_pBracing, row.nType == kTimbReal1Type ? kBracReal1 : kBracReal2, r);
+    if (real.eState == CRFieldNumber::kNumber) row.dReal = real.dValue;
+    if (m_shown.bracing[i].bOffersOption) {
+      const int nOption = m_pBracing->nGetComboSel(kBracOption, r);
+      if (nOption >= 0) row.nOption = nOption;
+    }
+    v.bracing.push_back(row);
+  }
+  for (size_t i = 0; i < m_shown.dims.size(); ++i) {
+    const int r = static_cast<int>(i) + 2;
+    CRDimRow row;
+    row.nKind = m_shown.dims[i].nKind;
+    row.nValue = TimbInt(m_pDims, kDimValue, r);
+    const CString sText = m_pDims->sGetCellText(kDimText, r);
+    if (!sText.IsEmpty()) row.sText = sText;
+    const int nChoice = m_pDims->nGetComboSel(kDimChoice, r);
+    if (nChoice >= 0) row.nChoice = nChoice - 1;
+    row.nMax = TimbInt(m_pDims, kDimMax, r);
+    v.dims.push_back(row);
+  }
+  return v;
+}
+
+BOOL CRTrussTimb::bCanClose() {
+  if (!bWasOpened()) return TRUE;
+  vClearRefusal();
+  for (size_t i = 0; i < m_shown.bracing.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    for (int c : {kBracValue, kBracOption})
+      if (!m_pBracing->sGetCellText(c, r).IsEmpty() && m_pBracing->nGetComboSel(c, r) < 0)
+        return bRefuse(kIdBracingGrid, CString::Formatted("Bracing row %d: the choice is not in the list.", r));
+    for (int c : {kBracReal1, kBracReal2})
+      if (TimbCell(m_pBracing, c, r).bRefused())
+        return bRefuse(kIdBracingGrid, CString::Formatted("Bracing row %d: this is no number.", r));
+  }
+  for (size_t i = 0; i < m_shown.dims.size(); ++i) {
+    const int r = static_cast<int>(i) + 2;
+    if (!m_pDims->sGetCellText(kDimChoice, r).IsEmpty() && m_pDims->nGetComboSel(kDimChoice, r) < 0)
+      return bRefuse(kIdDimensionGrid, CString::Formatted("Dimension row %d: the choice is not in the list.", r));
+    for (int c : {kDimValue, kDimMax})
+      if (ReadFieldInteger(m_pDims->sGetCellText(c, r)).bRefused())
+        return bRefuse(kIdDimensionGrid, CString::Formatted("Dimension row %d: this is no whole number.", r));
+  }
+  return TRUE;
+}
+
+void CRTrussTimb::OnOK() {
+  if (bWasOpened() && m_bMarkUnchanged) vApplyTimberValues(EditedValues(), LoadTrusses());
+  CRTrussPage::OnOK();
+}
