@@ -231,6 +231,8 @@ TEST_F(PrefMainTest, TheTrussPreferenceSheetShowsTheMainPageOutsideFloorMode) {
     ASSERT_NE(sheet.GetPageIndex(sheet.m_pPageMain.get()), -1);
     sheet.SetActivePage(sheet.GetPageIndex(sheet.m_pPageMain.get()));
     sheet.m_pPageMain->m_pCantilever->setChecked(true);
+    // Left on the first page, which the next sheet of the run starts on.
+    sheet.SetActivePage(0);
   });
   CRTrussPref sheet(CString("Truss preferences"));
   EXPECT_EQ(sheet.nDoModal(-1), IDOK);

@@ -164,8 +164,8 @@ TEST_F(ProgPrefTest, AProjectSavedForAnOlderReleaseReadsBackAtThatVersion) {
 }
 
 // The leading bytes of a project saved for release "7.00", laid out by hand:
-// the header text as a length-prefixed string, the file version 262 as 16
-// bits, and the preview flag.
+// an 80-byte header block (the header text, 0x1A, zeros) and the file
+// version 262 as 16 bits, low byte first.
 TEST_F(ProgPrefTest, AProjectSavedForRelease700BeginsAsThatReleaseWroteIt) {
   vSetSaveInVersion(1, &m_doc);
   CMemFile file;
@@ -176,9 +176,9 @@ TEST_F(ProgPrefTest, AProjectSavedForRelease700BeginsAsThatReleaseWroteIt) {
   }
   const std::vector<BYTE> bytes = file.Detach();
   const std::string sHeader = "Tegvald project, file version 262, written by 2011.2.1 -> 7.00 -";
-  std::vector<BYTE> expected;
-  expected.push_back(static_cast<BYTE>(sHeader.size()));
-  expected.insert(expected.end(), sHeader.begin(), sHeader.end());
+  std::vector<BYTE> expected(80, 0);
+  std::copy(sHeader.begin(), sHeader.end(), expected.begin());
+  expected[sHeader.size()] = 0x1A;
   expected.push_back(262 & 0xFF);
   expected.push_back(262 >> 8);
   ASSERT_GE(bytes.size(), expected.size());

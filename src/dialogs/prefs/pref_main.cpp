@@ -77,6 +77,9 @@ CParsedEdit* pMainField(QWidget* pPage, int nId, WORD nStyle) {
   return p;
 }
 
+// The value as the field shows it (rounded), the way the page stores it.
+double dShown(const CParsedEdit* pField) { return dTextToDouble(pField->text().toStdString().c_str()); }
+
 void vShowReal(CParsedEdit* pField, double d) { pField->vSetText(CString::Formatted("%f", d), kMaxDecimals); }
 
 // The design program's base-text file of the project's design code; empty when none is found.
@@ -329,19 +332,19 @@ void CRPrefMain::OnOK() {
   vCheck(kShortIntSup1, m_pIntSup1);
   vCheck(kShortIntSup2, m_pIntSup2);
   // The shown, rounded value is the one stored.
-  m_doc.vSetCommonDouble(kRealIntSup, m_pIntSupValue->dGetValue());
-  m_doc.vSetCommonDouble(kRealCeilingLevel, m_pCeilingLevel->dGetValue());
-  m_doc.vSetCommonDouble(kRealCeilingPitch, m_pCeilingPitch->dGetValue());
+  m_doc.vSetCommonDouble(kRealIntSup, dShown(m_pIntSupValue));
+  m_doc.vSetCommonDouble(kRealCeilingLevel, dShown(m_pCeilingLevel));
+  m_doc.vSetCommonDouble(kRealCeilingPitch, dShown(m_pCeilingPitch));
   vCheck(kShortRoomActive, m_pRoomActive);
   vCheck(kShortRoomByStrut, m_pRoomByStrut);
-  m_doc.vSetCommonDouble(kRealRoomStrut, m_pRoomStrut->dGetValue());
-  m_doc.vSetCommonDouble(kRealRoomWidth, m_pRoomWidth->dGetValue());
-  m_doc.vSetCommonDouble(kRealRoomHeight, m_pRoomHeight->dGetValue());
+  m_doc.vSetCommonDouble(kRealRoomStrut, dShown(m_pRoomStrut));
+  m_doc.vSetCommonDouble(kRealRoomWidth, dShown(m_pRoomWidth));
+  m_doc.vSetCommonDouble(kRealRoomHeight, dShown(m_pRoomHeight));
   if (m_pOverhang->currentIndex() >= 0) m_doc.vSetCommonShort(kShortOverhang, m_pOverhang->currentIndex());
-  m_doc.vSetCommonDouble(kRealOverhangDim, m_pOverhangDim->dGetValue());
+  m_doc.vSetCommonDouble(kRealOverhangDim, dShown(m_pOverhangDim));
   if (m_pHeel->currentIndex() >= 0) m_doc.vSetCommonShort(kShortHeel, m_pHeel->currentIndex());
-  m_doc.vSetCommonDouble(kRealHeelDim1, m_pHeelDim1->dGetValue());
-  m_doc.vSetCommonDouble(kRealHeelDim2, m_pHeelDim2->dGetValue());
+  m_doc.vSetCommonDouble(kRealHeelDim1, dShown(m_pHeelDim1));
+  m_doc.vSetCommonDouble(kRealHeelDim2, dShown(m_pHeelDim2));
   m_doc.vSetCommonShort(kShortSpliceMethod, m_pSpliceMethod->currentIndex() - 1);
   // A code without splice-pin types has no selection: -1, as in a new project.
   m_doc.vSetCommonShort(kShortSplicePin, m_pSplicePin->currentIndex() >= 0 ? m_pSplicePin->currentData().toInt() : -1);

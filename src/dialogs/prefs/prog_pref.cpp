@@ -29,7 +29,7 @@ bool bWallUses(CVogDoc& doc, const CRWallType* pType) {
   return false;
 }
 
-void vRefreshAllViews(CVogDoc& doc) {
+void vRefreshSheetViews(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
 }
 
@@ -163,7 +163,7 @@ int CRPrefSheet::nDoModal(short nStartKey) {
     doc.m_pWallType = m_pSavedWallType;
   } else if (nResult == IDOK) {
     doc.vSetChanged();
-    vRefreshAllViews(doc);
+    vRefreshSheetViews(doc);
   }
   return nResult;
 }
@@ -207,7 +207,7 @@ int nRunProgramPrefs(CVogDoc& doc, UINT nCommand, CRWallType* pWallType) {
     if (nResult != IDOK) return nResult;
     doc.vSetChanged();
     doc.vRecalc(kRecalcLoads);
-    vRefreshAllViews(doc);
+    vRefreshSheetViews(doc);
     return nResult;
   }
   // 32856 and 32789: the program settings go through the page.
