@@ -78,6 +78,16 @@ class ProgPrefTest : public DialogTest {
     return nullptr;
   }
 
+  // The project as its file holds it.
+  std::vector<BYTE> ProjectBytes() {
+    CMemFile file;
+    {
+      CArchive ar(&file, CArchive::store);
+      m_doc.Serialize(ar);
+      ar.Close();
+    }
+    return file.Detach();
+  }
   CRWallType* AddWallType(const char* pszName, double dWidth) {
     auto* p = new CRWallType(pszName, dWidth, 45, 0, 0);
     m_doc.pGetWallTypeAr()->Add(p);
@@ -272,6 +282,7 @@ TEST_F(ProgPrefTest, CancelLeavesTheIniAndTheProjectAsTheyWere) {
   CRWallType* pInner = AddWallType("Inner", 95);
   m_doc.m_pWallType = pInner;
   const std::string sBefore = Ini();
+  const std::vector<BYTE> projectBefore = ProjectBytes();
   vThen(
       [](CDialog& dlg) {
         auto* pProg = PageOf<CRPrefProg>(dlg);
@@ -285,6 +296,7 @@ TEST_F(ProgPrefTest, CancelLeavesTheIniAndTheProjectAsTheyWere) {
       IDCANCEL);
   EXPECT_EQ(nRunProgramPrefs(m_doc, ID_PROGRAM_PREFS), IDCANCEL);
   EXPECT_EQ(Ini(), sBefore);
+  EXPECT_EQ(ProjectBytes(), projectBefore);
   EXPECT_EQ(m_doc.dGetCommonDouble(7), 27);
   EXPECT_EQ(WallTypeNames(), (std::vector<std::string>{"Outer", "Inner"}));
   EXPECT_EQ(m_doc.m_pWallType, pInner);
@@ -367,36 +379,47 @@ TEST_F(ProgPrefTest, TheRoofPageEditsTheProjectsRoofDefaults) {
 }
 
 TEST_F(ProgPrefTest, ANewPlaneAngleBecomesEveryAngleOfThePlaneMacros) {
+  // Every value of the fourteen stored macros, in order.
+  auto vMacroValues = [this](std::vector<double>& values, std::vector<bool>& angles) {
+    values.clear();
+    angles.clear();
+    CObArray macros;
+    CRPlaneMacroValues::vCreateMacros(&m_doc, macros);
+    ASSERT_EQ(macros.GetSize(), 14);
+    for (CObject* o : macros) {
+      auto* pMacro = static_cast<CRPlaneMacroBas*>(o);
+      CRDoubleAr row;
+      pMacro->vGetValues(row);
+      for (int i = 0; i < row.GetSize(); ++i) {
+        values.push_back(row[i]);
+        angles.push_back(pMacro->bIsAngleParam(i + 1, true));
+      }
+      delete pMacro;
+    }
+  };
   struct Case {
     const char* pszAngle;
-    double dMacroAngle;
+    bool bChanges;
   };
-  const Case cases[] = {{"27.05", 27}, {"30", 30}};
+  const Case cases[] = {{"27.05", false}, {"30", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszAngle);
     m_doc.vSetCommonDouble(7, 27);
     CRPlaneMacroValues::vResetMacroDefaults(&m_doc);
+    std::vector<double> before;
+    std::vector<bool> angles;
+    vMacroValues(before, angles);
     CRPrefRoof page(m_doc);
     page.bInitialize();
     page.m_pAngle->setText(c.pszAngle);
     page.OnOK();
-    CObArray macros;
-    CRPlaneMacroValues::vCreateMacros(&m_doc, macros);
-    ASSERT_EQ(macros.GetSize(), 14);
+    std::vector<double> after;
+    vMacroValues(after, angles);
+    ASSERT_EQ(after.size(), before.size());
     int nAngles = 0;
-    for (CObject* o : macros) {
-      auto* pMacro = static_cast<CRPlaneMacroBas*>(o);
-      CRDoubleAr values;
-      pMacro->vGetValues(values);
-      for (int i = 0; i < values.GetSize(); ++i) {
-        if (pMacro->bIsAngleParam(i + 1, true)) {
-          ++nAngles;
-          EXPECT_EQ(values[i], c.dMacroAngle);
-        } else {
-          EXPECT_NE(values[i], 30) << "only the angles change";
-        }
-      }
-      delete pMacro;
+    for (size_t i = 0; i < after.size(); ++i) {
+      if (angles[i]) ++nAngles;
+      EXPECT_EQ(after[i], angles[i] && c.bChanges ? 30.0 : before[i]) << "value " << i;
     }
     EXPECT_GT(nAngles, 14);
   }
@@ -534,8 +557,8 @@ class PrefTypeTest : public ProgPrefTest {
  protected:
   PrefTypeTest() {
     // The set file lives in the settings folder.
-    const CString sFolder = CString(m_folder.Path().string()) + "/";
-    vSetSettingString(SETTING_FOLDERS, 1, sFolder);
+    const CString sFolder = sStoredPath(CString(m_folder.Path().string())) + "\\";
+    bWriteIniString("Directories", "SettingsDir", sFolder, GetAppIniNames().m_sSetupIni);
   }
   std::vector<std::string> Rows(const CRPrefType& page) const {
     std::vector<std::string> rows;
