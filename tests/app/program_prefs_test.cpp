@@ -5,6 +5,8 @@
 
 #include "app_fixture.h"
 #include "dialogs/prefs/prog_pref.h"
+#include "document/numbered_settings.h"
+#include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/dialog.h"
 #include "widgets/parsed_edit.h"
@@ -32,7 +34,8 @@ TEST_F(SampleProgramTest, TheBackupCountOfTheProgramPageIsWhatTheMainFrameKeeps)
   ASSERT_TRUE(bSeen) << "the command opened the sheet";
   EXPECT_EQ(m_pFrame->GetAutosave().m_nBackupsKept, 2);
   EXPECT_EQ(m_pFrame->GetAutosave().m_nMinutes, 12);
-  const std::string sIni = CTempFolder::Read(Program());
+  // The program INI the started program uses.
+  const std::string sIni = CTempFolder::Read(sResolveIniPath(sGetProgramIni()).str());
   EXPECT_NE(sIni.find("BackupsKept=2"), std::string::npos) << sIni;
   EXPECT_NE(sIni.find("AutosaveMinutes=12"), std::string::npos) << sIni;
 }
