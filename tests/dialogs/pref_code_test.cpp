@@ -214,7 +214,10 @@ TEST_F(PrefCodeTest, SheetRunsThePageAndCancelDropsEverything) {
   vThen(
       [](CDialog& d) {
         auto& sheet = static_cast<CRTrussPref&>(d);
-        ASSERT_EQ(sheet.GetPageCount(), 1);
+        // The design-code page and, outside floor mode, the main page.
+        ASSERT_EQ(sheet.GetPageCount(), 2);
+        ASSERT_EQ(sheet.GetPage(0), &sheet.m_pageCode);
+        ASSERT_EQ(sheet.GetPage(1), sheet.m_pPageMain.get());
         vPick(sheet.m_pageCode, 13);
       },
       IDCANCEL);

@@ -61,6 +61,8 @@ int CRTrussPref::nDoModal(short nStartKey) {
   CVogDoc* pDoc = pGetCurrentDoc();
   if (!pDoc) return IDCANCEL;
   const bool bFloor = pDoc->bIsFloorMode();
+  m_observers.clear();
+  m_pPageMain = std::make_unique<CRPrefMain>(*pDoc, &m_observers);
   // The pages in their order. A page without an object is not part of the
   // program yet; the sheet shows the others.
   const CRTrussPrefRow rows[] = {
@@ -70,15 +72,15 @@ int CRTrussPref::nDoModal(short nStartKey) {
       {"CRPrefLittra", true, -1, nullptr},       // waits for the truss-mark preference page
       {"CRTrussLoad", true, kKeyLoad, nullptr},  // waits for the load page (truss property dialogs)
       {"CRTrussTimb", true, -1, nullptr},        // waits for the timber page (truss property dialogs)
-      {"CRPrefMain", false, -1, nullptr},        // waits for the main truss-preference page
-      {"CRPrefHip", false, -1, nullptr},         // waits for the hip preference page
-      {"CRPrefHip2", false, -1, nullptr},        // waits for the web-series preference page
-      {"CRPrefHipRaft", false, -1, nullptr},     // waits for the hip-rafter preference page
-      {"CRPrefOnTop", false, -1, nullptr},       // waits for the valley preference page
-      {"CRPrefInfill", true, -1, nullptr},       // waits for the infill preference page
-      {"CRPrefStub", false, -1, nullptr},        // waits for the stub preference page
-      {"CRTrussTopHat", false, -1, nullptr},     // waits for the top-hat page (truss property dialogs)
-      {"CRTrussKronfelt", true, -1, nullptr},    // waits for the metal-web joist page (truss property dialogs)
+      {"CRPrefMain", false, -1, m_pPageMain.get()},
+      {"CRPrefHip", false, -1, nullptr},       // waits for the hip preference page
+      {"CRPrefHip2", false, -1, nullptr},      // waits for the web-series preference page
+      {"CRPrefHipRaft", false, -1, nullptr},   // waits for the hip-rafter preference page
+      {"CRPrefOnTop", false, -1, nullptr},     // waits for the valley preference page
+      {"CRPrefInfill", true, -1, nullptr},     // waits for the infill preference page
+      {"CRPrefStub", false, -1, nullptr},      // waits for the stub preference page
+      {"CRTrussTopHat", false, -1, nullptr},   // waits for the top-hat page (truss property dialogs)
+      {"CRTrussKronfelt", true, -1, nullptr},  // waits for the metal-web joist page (truss property dialogs)
       {"CRTrussWallPanel", false, kKeyWallPanel, nullptr},  // waits for the wall-panel page
       {"CRFloorTrussProp", true, -1, nullptr},  // waits for the floor-truss page, shown when kind (10, 0) is active
       {"CRRimJoistProp", true, -1,
@@ -100,6 +102,8 @@ int CRTrussPref::nDoModal(short nStartKey) {
   pDoc->vAddUndo(ID_TRUSS_PREFS);
   const int nResult = DoModal();
   if (nResult == IDCANCEL) pDoc->vDropUndo();
+  if (m_pPageMain->m_bViewsChanged) m_bViewsChanged = 1;
+  m_pPageMain.reset();
   return nResult;
 }
 

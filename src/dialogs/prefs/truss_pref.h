@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/prefs/pref_code.h"
+#include "dialogs/prefs/pref_main.h"
 #include "dialogs/prefs/pref_sheet.h"
 #include "model/command_ids.h"
 
@@ -59,6 +60,9 @@ class CRTrussPref : public CRPropPrefSheet {
   bool bFormatStateFree(int nIndex) const;
 
   CRPrefCode m_pageCode;
+  // The pages of one run, made by nDoModal and gone when it returns.
+  std::unique_ptr<CRPrefMain> m_pPageMain;
+  std::vector<CRPrefMain::Observer> m_observers;
   QAbstractButton* m_pApplyAll = nullptr;
   QAbstractButton* m_pInputTool = nullptr;
   std::vector<unsigned> m_arInfillStates;

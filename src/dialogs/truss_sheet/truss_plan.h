@@ -22,10 +22,10 @@ class QLineEdit;
 
 enum : UINT {
   IDS_TRUSS_PLAN_MIXED_MARK = 64815,  // "%s": the mark would join plan trusses and list entries
-  IDS_TRUSS_PLAN_BAD_NUMBER = 64816,
-  IDS_TRUSS_PLAN_BAD_PLIES = 64817,
-  IDS_TRUSS_PLAN_BAD_THICKNESS = 64818,
-  IDS_TRUSS_PLAN_BAD_QUANTITY = 64819,
+  IDS_TRUSS_PLAN_BAD_NUMBER = 65310,
+  IDS_TRUSS_PLAN_BAD_PLIES = 65311,
+  IDS_TRUSS_PLAN_BAD_THICKNESS = 65312,
+  IDS_TRUSS_PLAN_BAD_QUANTITY = 65313,
 };
 
 // Rows 2 up to the last take their share of the total; row 1 takes the rest.

@@ -30,6 +30,7 @@
 #include "dialogs/floor_opening_sheet.h"
 #include "dialogs/hoist_load_dlg.h"
 #include "dialogs/opening_dlg.h"
+#include "dialogs/prefs/pref_prog.h"
 #include "dialogs/roof_height_dlg.h"
 #include "dialogs/scale_dlg.h"
 #include "dialogs/sel_query_dlg.h"
@@ -301,8 +302,8 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRTextTablePieceServices>(),
       ServiceState<CRLineTypeBraceServices>(),
       ServiceState<CRAdjustChoiceServices>(),
-      ServiceState<CRWallTypeEditor>("the program preference sheet (its wall-type page)"),
-      // Its program-preference step waits for the program preference sheet.
+      ServiceState<CRWallTypeEditor>(),
+      ServiceState<CRProgSettingsLink>(),
       ServiceState<CRGuidePrefServices>(),
       // The shell.
       ServiceState<CRListFormServices>(),
