@@ -1,9 +1,13 @@
 // The string catalogue as a source of formats: conversions checked against
-// the arguments, and texts that outlive a reload.
+// the arguments, texts that outlive a reload, and the shipped catalogue
+// naming each text once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/resources.h"
 #include "platform/tstring.h"
@@ -103,3 +107,24 @@ TEST_F(CatalogueTest, ATextHandedOutSurvivesAReload) {
 }
 
 }  // namespace
+
+// The shipped catalogue names each text once: a second line with the same id
+// silently replaces the first, so one dialog's list would show another's texts.
+TEST(ShippedCatalogue, EachIdIsDefinedOnce) {
+  std::ifstream in(std::string(TEGVALD_SOURCE_DIR) + "/data/ZuzUdezuv_SA.lang");
+  ASSERT_TRUE(in) << "the shipped catalogue";
+  std::map<unsigned long, int> firstLine;
+  std::string line;
+  std::vector<std::string> twice;
+  for (int n = 1; std::getline(in, line); ++n) {
+    const size_t tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+    char* end = nullptr;
+    const unsigned long id = std::strtoul(line.c_str(), &end, 10);
+    if (end != line.c_str() + tab) continue;
+    const auto [it, bNew] = firstLine.emplace(id, n);
+    if (!bNew)
+      twice.push_back(std::to_string(id) + " on lines " + std::to_string(it->second) + " and " + std::to_string(n));
+  }
+  EXPECT_TRUE(twice.empty()) << ::testing::PrintToString(twice);
+}

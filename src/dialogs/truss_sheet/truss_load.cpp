@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kLoadConverter = 0;
-constexpr int kCommonMarksWithSuffixes = 100;
+constexpr int kLoadPageMarksWithSuffixes = 100;
 constexpr int kCommonLoadTransfer = 72;
 constexpr int kBoolSecondBuildingTypes = 7;
 constexpr double kNoChange = 0.1;
@@ -428,7 +428,7 @@ void CRTrussLoad::OnOK() {
   const std::vector<CRTruss*>& edited = Trusses();
   const std::vector<CRTruss*> writeSet = WriteSet();
   const std::vector<CRTruss*> loadTrusses = LoadTrusses(true);
-  const bool bSuffixes = doc.nGetCommonShort(kCommonMarksWithSuffixes) != 0;
+  const bool bSuffixes = doc.nGetCommonShort(kLoadPageMarksWithSuffixes) != 0;
 
   // Dead loads.
   for (int r = 1; r <= m_pDead->Model().nGetMaxRows(); ++r) {
