@@ -90,19 +90,17 @@ std::vector<CRServiceState> ProgramServiceStates() {
   hooks.insert(hooks.end(), macro.begin(), macro.end());
   // What the context menus ask of the libraries that answer for their objects.
   const CRMenuQueries& q = GetMenuQueries();
-  constexpr const char* kTrussData = "the truss design data and files";
-  constexpr const char* kLists = "the truss list forms";
   const std::vector<CRServiceState> menus = {
       {"menu query: brace collects trusses", static_cast<bool>(q.bBraceCollectsTrusses), nullptr},
       {"menu query: item state of the main menu", static_cast<bool>(q.itemState), nullptr},
       {"menu query: truss has a drawing", static_cast<bool>(q.bTrussHasDrawing), nullptr},
-      {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), kTrussData},
+      {"menu query: truss clearance", static_cast<bool>(q.bTrussClearanceAbove), nullptr},
       {"menu query: truss design status", static_cast<bool>(q.nTrussDesignStatus), nullptr},
       {"menu query: truss toggle value", static_cast<bool>(q.nTrussToggleValue), nullptr},
       {"menu query: uneven run", static_cast<bool>(q.bAnyRunUneven), nullptr},
       {"menu query: valley run", static_cast<bool>(q.bHasValleyRun), nullptr},
       {"menu query: list has one row", static_cast<bool>(q.bListHasOneRow), nullptr},
-      {"menu query: marks can shift", static_cast<bool>(q.bCanShiftMarks), kLists},
+      {"menu query: marks can shift", static_cast<bool>(q.bCanShiftMarks), nullptr},
       {"menu query: draw order kept", static_cast<bool>(q.bHasDrawOrder), "the document's drawing order"},
       {"menu query: all drawn last", static_cast<bool>(q.bAllDrawnLast), "the document's drawing order"},
       {"menu query: all drawn first", static_cast<bool>(q.bAllDrawnFirst), "the document's drawing order"},

@@ -2,7 +2,6 @@
 // service the running program needs empty.
 #include <gtest/gtest.h>
 
-#include "app/print_preview.h"
 
 #include <QPainter>
 #include <QRect>
@@ -18,6 +17,7 @@
 #include "exchange/load_records.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_truss.h"
+#include "views/view3d_menu.h"
 #include "views/view_services.h"
 #include "walls/wall_services.h"
 #include "wiring/program/install_program.h"
@@ -35,9 +35,10 @@ TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
 
 namespace {
 
-class CPreview : public CRPrintPreviewServices {
+class CBookmarks : public CR3DBookmarkServices {
  public:
-  void vRunPrintPreview(CVogView&, CMainFrame&) override {}
+  int nCount(CVogDoc*) override { return 0; }
+  CString sName(CVogDoc*, int) override { return CString(); }
 };
 
 }  // namespace
@@ -46,10 +47,10 @@ class CPreview : public CRPrintPreviewServices {
 // it waits is named; one the program needs and lacks is named as missing.
 TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
   vInstallProgram();
-  CPreview preview;
+  CBookmarks bookmarks;
   {
-    const TRServiceScope<CRPrintPreviewServices> a(&preview);
-    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"shell <- print preview"}));
+    const TRServiceScope<CR3DBookmarkServices> a(&bookmarks);
+    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"3-D view <- bookmarks"}));
   }
   {
     const TRServiceScope<CRPlanLink> none(nullptr);
