@@ -2,7 +2,6 @@
 // service the running program needs empty.
 #include <gtest/gtest.h>
 
-
 #include <QPainter>
 #include <QRect>
 #include <vector>
