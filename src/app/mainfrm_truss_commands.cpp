@@ -29,6 +29,7 @@
 #include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
+#include "platform/hollow.h"
 #include "platform/messages.h"
 #include "platform/service.h"
 #include "roof/roof_plane.h"
@@ -40,6 +41,12 @@
 #include "widgets/small_dlgs.h"
 
 namespace {
+
+// Commands whose items stay greyed until what they wait for is there.
+TEGVALD_HOLLOW("main frame <- truss commands", "wall panels from walls (33359)",
+               "the walls' wall-panel line and the wall types' sides and side thicknesses", nullptr)
+TEGVALD_HOLLOW("main frame <- truss commands", "the truss run's follow-up (32893)",
+               "a rule naming the command that follows the truss run", nullptr)
 
 // The design program's command that takes the names of braced trusses.
 constexpr int kKbwCmdBracedTrusses = 42;
@@ -59,6 +66,22 @@ constexpr short kCodeSteps10 = 15;
 
 void vRedrawTrussViews(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
+}
+
+// Ends a truss command: one that changed nothing leaves no undo step; a
+// change marks the project, recalculates its loads and redraws the views,
+// with the truss list when marks changed.
+bool bEndTrussCommand(CVogDoc& doc, bool bChanged, bool bMarksChanged) {
+  if (!bChanged) {
+    doc.vDropUndo();
+    vRedrawTrussViews(doc);
+    return false;
+  }
+  doc.vSetChanged();
+  doc.vRecalc(kRecalcLoads);
+  if (bMarksChanged) vUpdateListViews(doc);
+  vRedrawTrussViews(doc);
+  return true;
 }
 
 std::vector<CRTruss*> SelectedTrusses(const CRSelAr& selection) {
@@ -176,16 +199,7 @@ bool CMainFrame::bCreatePartners(CVogDoc& doc) {
     }
   }
   pSelection->vRemoveAll();
-  if (nMade == 0) {
-    doc.vDropUndo();
-    vRedrawTrussViews(doc);
-    return false;
-  }
-  doc.vSetChanged();
-  doc.vRecalc(kRecalcLoads);
-  vUpdateListViews(doc);
-  vRedrawTrussViews(doc);
-  return true;
+  return bEndTrussCommand(doc, nMade > 0, true);
 }
 
 bool CMainFrame::bRemovePartners(CVogDoc& doc) {
@@ -230,15 +244,7 @@ bool CMainFrame::bFitTrussesToRoof(CVogDoc& doc) {
     if (pTruss->bFitSideOffsetToRoof() && std::fabs(pTruss->m_dRefOffset - dOld) > 1e-9) ++nFitted;
   }
   pSelection->vRemoveAll();
-  if (nFitted == 0) {
-    doc.vDropUndo();
-    vRedrawTrussViews(doc);
-    return false;
-  }
-  doc.vSetChanged();
-  doc.vRecalc(kRecalcLoads);
-  vRedrawTrussViews(doc);
-  return true;
+  return bEndTrussCommand(doc, nFitted > 0, false);
 }
 
 bool CMainFrame::bClearLoadTransfers(CVogDoc& doc) {
@@ -358,14 +364,7 @@ bool CMainFrame::bSpaceTrussesEvenly(CVogDoc& doc) {
       ++nMoved;
     }
   }
-  if (nMoved == 0) {
-    doc.vDropUndo();
-    return false;
-  }
-  doc.vSetChanged();
-  doc.vRecalc(kRecalcLoads);
-  vRedrawTrussViews(doc);
-  return true;
+  return bEndTrussCommand(doc, nMoved > 0, false);
 }
 
 bool CMainFrame::bSendBracedTrusses(CVogDoc& doc) {
@@ -513,7 +512,8 @@ void CMainFrame::vAddTrussCommands() {
   m_commands.vSetReason(ID_RESET_LOAD_TRANSFERS, [this](UINT nID) {
     return pGetActiveDocument() && !m_commands.bIsEnabled(nID) ? sLoadString(kIdsNoManualTransfers) : CString();
   });
-  // Waiting: their items show greyed and say for what.
+  // Waiting: their items show greyed and say for what (marked below for the
+  // start-up check).
   const auto never = [](UINT) { return false; };
   const std::pair<UINT, UINT> waitingCommands[] = {{ID_WALL_PANEL_TRUSSES, kIdsWallPanelsLater},
                                                    {ID_TRUSS_RUN, kIdsTrussRunOpen}};

@@ -196,7 +196,6 @@ void CRTrussSheet::vBuildPages() {
 }
 
 int CRTrussSheet::DoModal() {
-  if (!pGetCurrentDoc()) return IDCANCEL;
   vBuildPages();
   if (GetPageCount() == 0) return IDCANCEL;
   m_bDesignRequested = false;
