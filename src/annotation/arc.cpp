@@ -54,9 +54,9 @@ bool CRArc::bGetGeometry(CGPoint& centre, CGPoint& second, double& dRadius) cons
   return bArcCentre(second, m_pntFirst, -m_dRadius, centre);
 }
 
-void CRArc::vRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
-void CRArc::vAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
-void CRArc::vAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
+void CRArc::vOnRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
+void CRArc::vOnAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
+void CRArc::vOnAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
 int CRArc::nProperties(CObArray* pSel) { return nRunAnnotationDialog(ERAnnotationDialog::arc, pSel, this); }
 
 void CRArc::vMove(double dx, double dy) { vMoveBy(CGPoint(dx, dy, 0)); }
@@ -170,9 +170,9 @@ CRCircle::CRCircle(const CRCircle& other)
       m_fillColor(other.m_fillColor),
       m_PrintColor(other.m_PrintColor) {}
 
-void CRCircle::vRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
-void CRCircle::vAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
-void CRCircle::vAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
+void CRCircle::vOnRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
+void CRCircle::vOnAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
+void CRCircle::vOnAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
 int CRCircle::nProperties(CObArray* pSel) { return nRunAnnotationDialog(ERAnnotationDialog::circle, pSel, this); }
 CRObject* CRCircle::pCopy(CObArray*, CObArray*, CObArray*) const { return new CRCircle(*this); }
 

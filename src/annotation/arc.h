@@ -29,9 +29,9 @@ class CRArc : public CRMeasObj {
   // when no arc exists. A second point farther than 2|r| gives 180.
   double dGetIncludedAngle() const;
 
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
-  void vAddAlt(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnAddAlt(CDocument* pDoc) override;
   int nProperties(CObArray* pSel) override;
   void vMove(double dx, double dy) override;
   void vGetExtent(CGExtent& extent) const override;
@@ -66,9 +66,9 @@ class CRCircle : public CGCircle {
   CRCircle(const CGPoint& centre, double dRadius) : CGCircle(centre, dRadius) {}
   CRCircle(const CRCircle& other);
 
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
-  void vAddAlt(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnAddAlt(CDocument* pDoc) override;
   int nProperties(CObArray* pSel) override;
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   void vTransform(const CGScaleTransform& transform) override;

@@ -29,9 +29,9 @@ void CRGroupObject::Serialize(CArchive& ar) {
   while (!read.IsEmpty()) m_Members.AddTail(static_cast<CRObject*>(read.RemoveHead()));
 }
 
-void CRGroupObject::vRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
-void CRGroupObject::vAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
-void CRGroupObject::vAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
+void CRGroupObject::vOnRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
+void CRGroupObject::vOnAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
+void CRGroupObject::vOnAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
 
 void CRGroupObject::vMove(double dx, double dy) {
   for (POSITION pos = m_Members.GetHeadPosition(); pos;) m_Members.GetNext(pos)->vMove(dx, dy);

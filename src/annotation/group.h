@@ -21,9 +21,9 @@ class CRGroupObject : public CRObject {
 
   // The members as an object list (a count, then each with its class).
   void Serialize(CArchive& ar) override;
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
-  void vAddAlt(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnAddAlt(CDocument* pDoc) override;
   void vMove(double dx, double dy) override;
   void vMoveDir(double dAngle, double dDist) override;
   void vRotate(const CGPoint& centre, double dAngle) override;

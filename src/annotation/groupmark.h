@@ -28,8 +28,8 @@ class CRGroupmark : public CRObject {
   CRGroupmark& operator=(const CRGroupmark&) = delete;
 
   // Group marks live in the document's own array, never in the drawing lists.
-  void vRemove(CDocument*) override {}
-  void vAdd(CDocument*) override {}
+  void vOnRemove(CDocument*) override {}
+  void vOnAdd(CDocument*) override {}
   // Group marks are not copied and not deleted by a command.
   CRObject* pCopy(CObArray*, CObArray*, CObArray*) const override { return nullptr; }
   int nDelete(CDocument*) override { return 0; }

@@ -292,12 +292,12 @@ void CRHelpCircle::vSetDivisions(const CGPoint& p1, const CGPoint& p2, short n) 
 
 // ------------------------------------------------------------ the arrays
 
-void CRHelpLine::vAdd(CDocument* pDoc) { vAddTo(pDoc, ERDocArray::helpLines, this); }
-void CRHelpLine::vRemove(CDocument* pDoc) { vRemoveFrom(pDoc, ERDocArray::helpLines, this); }
-void CRSpaceLine::vAdd(CDocument* pDoc) { vAddTo(pDoc, ERDocArray::spaceLines, this); }
-void CRSpaceLine::vRemove(CDocument* pDoc) { vRemoveFrom(pDoc, ERDocArray::spaceLines, this); }
-void CRHelpCircle::vAdd(CDocument* pDoc) { vAddTo(pDoc, ERDocArray::helpCircles, this); }
-void CRHelpCircle::vRemove(CDocument* pDoc) { vRemoveFrom(pDoc, ERDocArray::helpCircles, this); }
+void CRHelpLine::vOnAdd(CDocument* pDoc) { vAddTo(pDoc, ERDocArray::helpLines, this); }
+void CRHelpLine::vOnRemove(CDocument* pDoc) { vRemoveFrom(pDoc, ERDocArray::helpLines, this); }
+void CRSpaceLine::vOnAdd(CDocument* pDoc) { vAddTo(pDoc, ERDocArray::spaceLines, this); }
+void CRSpaceLine::vOnRemove(CDocument* pDoc) { vRemoveFrom(pDoc, ERDocArray::spaceLines, this); }
+void CRHelpCircle::vOnAdd(CDocument* pDoc) { vAddTo(pDoc, ERDocArray::helpCircles, this); }
+void CRHelpCircle::vOnRemove(CDocument* pDoc) { vRemoveFrom(pDoc, ERDocArray::helpCircles, this); }
 
 // Writers use 262 and later; the gates hold in both directions so that every
 // version the reader takes can be written too.

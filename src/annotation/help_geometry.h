@@ -40,8 +40,8 @@ class CRHelpLine : public CRObject {
   // so that snapping and picking find it; dashed while edited or dragged.
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   // Into the project's help lines (once), and out again.
-  void vAdd(CDocument* pDoc) override;
-  void vRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
 
   // Point, direction, layer (158 on).
   void Serialize(CArchive& ar) override;
@@ -70,8 +70,8 @@ class CRSpaceLine : public CRHelpLine {
   // vertical line takes the height where it meets the roof as its start height.
   void vUpdate() override;
   // Into the project's space lines (once), and out again.
-  void vAdd(CDocument* pDoc) override;
-  void vRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
 
   // The help line's record, then the slope. The end point is derived.
   void Serialize(CArchive& ar) override;
@@ -101,8 +101,8 @@ class CRHelpCircle : public CGCircle {
   // or less leaves no division.
   void vSetDivisions(const CGPoint& p1, const CGPoint& p2, short n);
   // Into the project's help circles (once), and out again.
-  void vAdd(CDocument* pDoc) override;
-  void vRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
 
   // Centre, radius, division angles (143 on) in the framework's array layout,
   // layer (158 on).

@@ -58,9 +58,9 @@ void CRLine::vGetPnts(CGPoint& start, CGPoint& end) const {
   end = m_pntEnd;
 }
 
-void CRLine::vRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
-void CRLine::vAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
-void CRLine::vAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
+void CRLine::vOnRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
+void CRLine::vOnAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
+void CRLine::vOnAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
 
 int CRLine::nProperties(CObArray* pSel) { return nRunAnnotationDialog(ERAnnotationDialog::line, pSel, this); }
 

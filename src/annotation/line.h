@@ -21,9 +21,9 @@ class CRLine : public CRMeasObj {
   void vSetPnts(const CGPoint& start, const CGPoint& end);
   void vGetPnts(CGPoint& start, CGPoint& end) const;
 
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
-  void vAddAlt(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnAddAlt(CDocument* pDoc) override;
   int nProperties(CObArray* pSel) override;
   void vMovePnt(int nPnt, double dx, double dy) override;
   void vMove(double dx, double dy) override;

@@ -112,18 +112,18 @@ bool CRMLine::bIsMeasurePoint(const CRMPoint* p) const {
   return std::find(m_arrMPoints.begin(), m_arrMPoints.end(), p) != m_arrMPoints.end();
 }
 
-void CRMLine::vRemove(CDocument* pDoc) {
+void CRMLine::vOnRemove(CDocument* pDoc) {
   if (auto* p = dynamic_cast<CVogDoc*>(pDoc))
     if (CRMLineAr* pLines = p->pGetMLineAr())
       if (const int i = pLines->Find(this); i >= 0) pLines->RemoveAt(i);
 }
 
-void CRMLine::vAdd(CDocument* pDoc) {
+void CRMLine::vOnAdd(CDocument* pDoc) {
   if (auto* p = dynamic_cast<CVogDoc*>(pDoc))
     if (CRMLineAr* pLines = p->pGetMLineAr()) pLines->Add(this);
 }
 
-void CRMLine::vAddAlt(CDocument* pDoc) {
+void CRMLine::vOnAddAlt(CDocument* pDoc) {
   if (auto* p = dynamic_cast<CVogDoc*>(pDoc))
     if (CObArray* pLines = p->m_pData->m_BackgroundMLines.pGetObArray()) pLines->Add(this);
 }

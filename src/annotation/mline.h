@@ -57,9 +57,9 @@ class CRMLine : public CRObject {
   CRMLine(const CRMLine&) = delete;
   CRMLine& operator=(const CRMLine&) = delete;
 
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
-  void vAddAlt(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnAddAlt(CDocument* pDoc) override;
   int nProperties(CObArray* pSel) override;
   // The property dialog on the lines of pSel (or this line alone); from the
   // create command the align-point switch is enabled. After OK, a lone aligned

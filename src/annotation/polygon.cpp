@@ -181,9 +181,9 @@ void CRPolygon::vDrawLineHatch(CDC* pDC, CRDrawContext* pCtx) {
   for (int i = 0; i < it->second.GetSize(); ++i) vDrawHatchLines(pDC, pCtx, it->second[i] + d);
 }
 
-void CRPolygon::vRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
-void CRPolygon::vAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
-void CRPolygon::vAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
+void CRPolygon::vOnRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
+void CRPolygon::vOnAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
+void CRPolygon::vOnAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
 int CRPolygon::nProperties(CObArray* pSel) { return nRunAnnotationDialog(ERAnnotationDialog::polygon, pSel, this); }
 
 void CRPolygon::vMovePnt(int nPnt, double dx, double dy) {

@@ -56,9 +56,9 @@ class CRPolygon : public CRMeasObj {
   void vDrawHatchLines(CDC* pDC, CRDrawContext* pCtx, double dAngle);
   void vDrawLineHatch(CDC* pDC, CRDrawContext* pCtx);
 
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
-  void vAddAlt(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnAddAlt(CDocument* pDoc) override;
   int nProperties(CObArray* pSel) override;
   void vMovePnt(int nPnt, double dx, double dy) override;
   void vMove(double dx, double dy) override;

@@ -58,9 +58,9 @@ CGPoint CRRectangle::vGetCorner(int i) const {
   return c[i & 3];
 }
 
-void CRRectangle::vRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
-void CRRectangle::vAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
-void CRRectangle::vAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
+void CRRectangle::vOnRemove(CDocument* pDoc) { drawobj::vRemove(pDoc, this); }
+void CRRectangle::vOnAdd(CDocument* pDoc) { drawobj::vAdd(pDoc, this); }
+void CRRectangle::vOnAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
 int CRRectangle::nProperties(CObArray* pSel) { return nRunAnnotationDialog(ERAnnotationDialog::rectangle, pSel, this); }
 
 void CRRectangle::vMove(double dx, double dy) {

@@ -28,9 +28,9 @@ class CRRectangle : public CRMeasObj {
   CGPoint vGetCorner(int i) const;
   void vSetCorner2(const CGPoint& pnt) { m_pntSize = pnt - m_pntOrigin; }
 
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
-  void vAddAlt(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnAddAlt(CDocument* pDoc) override;
   int nProperties(CObArray* pSel) override;
   void vMove(double dx, double dy) override;
   void vGetExtent(CGExtent& extent) const override;

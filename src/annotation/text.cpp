@@ -109,18 +109,18 @@ void CRText::vWriteMacroText(CRMacroTextWriter& writer) const {
                                                m_bHeightOnPaper, m_dHeight, sText));
 }
 
-void CRText::vRemove(CDocument* pDoc) {
+void CRText::vOnRemove(CDocument* pDoc) {
   if (auto* p = dynamic_cast<CVogDoc*>(pDoc))
     if (CRTextAr* pTexts = p->pGetTextAr())
       if (const int i = pTexts->Find(this); i >= 0) pTexts->RemoveAt(i);
 }
 
-void CRText::vAdd(CDocument* pDoc) {
+void CRText::vOnAdd(CDocument* pDoc) {
   if (auto* p = dynamic_cast<CVogDoc*>(pDoc))
     if (CRTextAr* pTexts = p->pGetTextAr()) pTexts->Add(this);
 }
 
-void CRText::vAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
+void CRText::vOnAddAlt(CDocument* pDoc) { drawobj::vAddAlt(pDoc, this); }
 
 int CRText::nProperties(CObArray* pSel) { return nRunAnnotationDialog(ERAnnotationDialog::text, pSel, this); }
 

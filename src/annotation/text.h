@@ -33,9 +33,9 @@ class CRText : public CRObject {
   // "Font" when the font changes, then one "TextEx" line.
   void vWriteMacroText(CRMacroTextWriter& writer) const;
 
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
-  void vAddAlt(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnAddAlt(CDocument* pDoc) override;
   int nProperties(CObArray* pSel) override;
   void vMove(double dx, double dy) override;
   void vGetExtent(CGExtent& extent) const override;

@@ -110,8 +110,8 @@ class CRBrace : public CRMeasObj {
   // The brace dialog over the selected braces (this brace alone without a
   // selection); OK recalculates the bracing and answers 1.
   int nProperties(CObArray* pSel) override;
-  void vAdd(CDocument* pDoc) override;
-  void vRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
   void vBeginMove() override;
   void vEndMove() override;
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;

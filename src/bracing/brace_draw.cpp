@@ -26,12 +26,12 @@ constexpr double kStrapEnd = 150;
 
 }  // namespace
 
-void CRBrace::vAdd(CDocument* pDoc) {
+void CRBrace::vOnAdd(CDocument* pDoc) {
   if (auto* pVog = dynamic_cast<CVogDoc*>(pDoc))
     if (CRBraceTypedAr* pBraces = pVog->pGetBraceAr()) pBraces->Add(this);
 }
 
-void CRBrace::vRemove(CDocument* pDoc) {
+void CRBrace::vOnRemove(CDocument* pDoc) {
   auto* pVog = dynamic_cast<CVogDoc*>(pDoc);
   if (!pVog) return;
   if (CRBraceTypedAr* pBraces = pVog->pGetBraceAr())

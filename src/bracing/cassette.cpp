@@ -236,7 +236,7 @@ int CRCassette::nProperties(CObArray* pSel) {
   return pDialogs->nRunCassetteDialog(cassettes) == IDOK ? 1 : 0;
 }
 
-void CRCassette::vAdd(CDocument* pDoc) {
+void CRCassette::vOnAdd(CDocument* pDoc) {
   CRCassetteAr* pCassettes = pCassettesOf(pDoc);
   if (!pCassettes) return;
   for (int i = pCassettes->GetSize() - 1; i >= 0; --i) {
@@ -255,7 +255,7 @@ void CRCassette::vAdd(CDocument* pDoc) {
   if (pCassettes->Find(this) < 0) pCassettes->Add(this);
 }
 
-void CRCassette::vRemove(CDocument* pDoc) {
+void CRCassette::vOnRemove(CDocument* pDoc) {
   CRCassetteAr* pCassettes = pCassettesOf(pDoc);
   for (int i = pCassettes ? pCassettes->GetSize() - 1 : -1; i >= 0; --i)
     if (pCassettes->GetAt(i) == this) pCassettes->RemoveAt(i);

@@ -63,8 +63,8 @@ class CRCassette : public CRMeasObj {
   // The cassette dialog over the selected cassettes (this one alone without
   // a selection); 1 on OK.
   int nProperties(CObArray* pSel) override;
-  void vAdd(CDocument* pDoc) override;
-  void vRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
   void vRotatePnt(int nPnt, const CGPoint& centre, double dAngle) override;
   void vRotate(const CGPoint& centre, double dAngle) override;
   // Reflected corners stay counter-clockwise.

@@ -37,6 +37,9 @@ CVogDoc* pGetCurrentDoc() {
   return pShell ? pShell->pGetActiveDocument() : nullptr;
 }
 
+// CVogDoc is the only project document there is.
+CVogDoc* pDocOf(const CRObject& obj) { return static_cast<CVogDoc*>(obj.pGetDoc()); }
+
 CRCurrentDocScope::CRCurrentDocScope(CVogDoc* pDoc) : m_pPrevious(g_pScopeDoc) {
   if (!g_pScopeDoc) g_pScopeDoc = pDoc ? pDoc : pGetCurrentDoc();
 }

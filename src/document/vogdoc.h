@@ -42,7 +42,13 @@
 // window (as the shell, CRDocShellServices, reports it); else null. Kept for
 // the callers that work on whatever project the user works on; an object, an
 // archive or an undo stack reaches its own document instead.
+class CRObject;
 CVogDoc* pGetCurrentDoc();
+
+// The object's own project (CRObject::pGetDoc) as the project document; null
+// for an object made outside any project. The model asks this, never the
+// current document: with two projects open the current one may be the other.
+CVogDoc* pDocOf(const CRObject& obj);
 
 // Makes a document current for its lifetime. A scope created while another is
 // active keeps the current document unchanged; each scope restores on

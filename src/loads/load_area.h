@@ -156,9 +156,9 @@ class CRLoadArea : public CRPolygon {
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   // The document keeps its load areas in lists of their own: adding appends
   // to the first, removing takes the area out of both.
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
-  void vAddAlt(CDocument*) override {}
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
+  void vOnAddAlt(CDocument*) override {}
   // The polygon and the area's name along its first edge.
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   bool bIsDrawObj() const override { return false; }

@@ -8,11 +8,11 @@
 #include "model/draw_utils.h"
 #include "model/text_font.h"
 
-void CRLoadArea::vAdd(CDocument* pDoc) {
+void CRLoadArea::vOnAdd(CDocument* pDoc) {
   if (auto* pVog = dynamic_cast<CVogDoc*>(pDoc)) static_cast<CObArray&>(pVog->m_pData->m_LoadAreas1).Add(this);
 }
 
-void CRLoadArea::vRemove(CDocument* pDoc) {
+void CRLoadArea::vOnRemove(CDocument* pDoc) {
   if (auto* pVog = dynamic_cast<CVogDoc*>(pDoc)) pVog->vRemoveLoadArea(this);
 }
 

@@ -15,7 +15,7 @@ const CRuntimeClass* CRObject::GetThisClass() {
 }
 
 CRObject::CRObject(const CRObject& other)
-    : CObject(other), m_bMovesBySymbol(other.m_bMovesBySymbol), m_nLayer(other.m_nLayer) {}
+    : CObject(other), m_bMovesBySymbol(other.m_bMovesBySymbol), m_nLayer(other.m_nLayer), m_pDoc(other.m_pDoc) {}
 
 CRObject& CRObject::operator=(const CRObject& other) {
   if (this != &other) {
@@ -25,9 +25,24 @@ CRObject& CRObject::operator=(const CRObject& other) {
   return *this;
 }
 
-void CRObject::vRemove(CDocument*) {}
-void CRObject::vAdd(CDocument*) {}
-void CRObject::vAddAlt(CDocument* pDoc) { vAdd(pDoc); }
+void CRObject::vRemove(CDocument* pDoc) {
+  vOnRemove(pDoc);
+  if (m_pDoc == pDoc) m_pDoc = nullptr;
+}
+
+void CRObject::vAdd(CDocument* pDoc) {
+  m_pDoc = pDoc;
+  vOnAdd(pDoc);
+}
+
+void CRObject::vAddAlt(CDocument* pDoc) {
+  m_pDoc = pDoc;
+  vOnAddAlt(pDoc);
+}
+
+void CRObject::vOnRemove(CDocument*) {}
+void CRObject::vOnAdd(CDocument*) {}
+void CRObject::vOnAddAlt(CDocument* pDoc) { vOnAdd(pDoc); }
 int CRObject::nProperties(CObArray*) { return 0; }
 
 void CRObject::vBeginMove() {}

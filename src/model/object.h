@@ -54,10 +54,21 @@ class CRObject : public CObject {
   static const CRuntimeClass* GetThisClass();
 
   // Document membership and properties. A CDocument* is the project document.
-  virtual void vRemove(CDocument* pDoc);
-  virtual void vAdd(CDocument* pDoc);
-  // Adds to the document's alternative collection; the base calls vAdd.
-  virtual void vAddAlt(CDocument* pDoc);
+  // Adding makes pDoc the object's document; removing leaves it in none. The
+  // kinds put themselves into (and take themselves out of) the document's
+  // collections in vOnAdd / vOnRemove.
+  void vRemove(CDocument* pDoc);
+  void vAdd(CDocument* pDoc);
+  // Adds to the document's alternative collection; the base's vOnAddAlt does what vAdd does.
+  void vAddAlt(CDocument* pDoc);
+  // The project the object belongs to: the document it was added to or read
+  // from; for a copy not yet added, its original's. Null for an object made
+  // outside any project.
+  CDocument* pGetDoc() const { return m_pDoc; }
+  // Makes pDoc the object's project without adding it to any collection: for
+  // an object a command builds before it adds it, and for the reader.
+  void vSetDoc(CDocument* pDoc) { m_pDoc = pDoc; }
+  void vTakeArchiveDocument(CDocument* pDoc) override { m_pDoc = pDoc; }
   // Opens the property dialog for the selection (for the object itself when null); the dialog's result.
   virtual int nProperties(CObArray* pSel);
 
@@ -169,13 +180,21 @@ class CRObject : public CObject {
   int m_bMovesBySymbol = 0;
 
  protected:
-  // A copy takes the layer and the symbol flag; marks and the transient
-  // excluded flag start afresh.
+  virtual void vOnRemove(CDocument* pDoc);
+  virtual void vOnAdd(CDocument* pDoc);
+  virtual void vOnAddAlt(CDocument* pDoc);
+
+  // A copy takes the layer, the symbol flag and its original's project (it is
+  // in none of its collections); marks and the transient excluded flag start
+  // afresh.
   CRObject(const CRObject& other);
   CRObject& operator=(const CRObject& other);
 
   int m_nLayer = 0;
   BYTE m_bExcluded = 0;
+
+ private:
+  CDocument* m_pDoc = nullptr;
 };
 
 // The mark of a marked or picked point: a circle 20 device units in radius

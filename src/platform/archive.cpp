@@ -540,6 +540,7 @@ CObject* CArchive::ReadObjectEntry(const CRuntimeClass* pClassRequested, size_t&
 
   CObject* pOb = pClassRef->CreateObject();
   if (!pOb) Fail(CArchiveException::badClass, CString("cannot create ") + pClassRef->m_lpszClassName);
+  if (m_pDocument) pOb->vTakeArchiveDocument(m_pDocument);
   if (m_nMapCount >= kMaxMapCount) {
     delete pOb;
     Fail(CArchiveException::genericException, "too many objects in one archive");

@@ -62,6 +62,8 @@ struct CDumpContext {
   }
 };
 
+class CDocument;
+
 class CObject {
  public:
   virtual ~CObject() = default;
@@ -69,6 +71,10 @@ class CObject {
   virtual void Serialize(CArchive& ar);
   virtual void AssertValid() const {}
   virtual void Dump(CDumpContext& dc) const;
+  // Told by an archive, before it reads the object's fields, which document
+  // it reads into (CArchive::m_pDocument); objects that belong to a document
+  // keep it.
+  virtual void vTakeArchiveDocument(CDocument*) {}
 
   bool IsKindOf(const CRuntimeClass* pClass) const;
   bool IsSerializable() const { return GetRuntimeClass()->IsSerializable(); }

@@ -209,7 +209,7 @@ void CRPlaneLimitLine::Serialize(CArchive& ar) {
   m_pPrev = nPrev >= 0 ? m_pMyParent->pGetLine(nPrev) : nullptr;
 }
 
-void CRPlaneLimitLine::vRemove(CDocument* pDoc) {
+void CRPlaneLimitLine::vOnRemove(CDocument* pDoc) {
   if (m_pNext) m_pNext->m_pPrev = nullptr;
   if (m_pPrev) m_pPrev->m_pNext = nullptr;
   if (m_pMyParent && m_pMyParent->bTakeOutLine(this)) return;

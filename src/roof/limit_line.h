@@ -81,7 +81,7 @@ class CRPlaneLimitLine : public CRObject {
 
   // The line record inside its area's record (no class tag).
   void Serialize(CArchive& ar) override;
-  void vRemove(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   int nGetLayer() const override;
   void vSetLayer(int nLayer) override;

@@ -134,7 +134,7 @@ void CRPlane::Serialize(CArchive& ar) {
   vRecalc();
 }
 
-void CRPlane::vRemove(CDocument* pDoc) {
+void CRPlane::vOnRemove(CDocument* pDoc) {
   auto* p = dynamic_cast<CVogDoc*>(pDoc);
   if (CRPlaneAr* pPlanes = p ? p->pGetPlaneAr() : nullptr) {
     const int i = pPlanes->Find(this);

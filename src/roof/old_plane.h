@@ -38,7 +38,7 @@ class CRPlane : public CRObject {
   CGPoint pntGetPoint(int i) const { return static_cast<CRPlanePoint*>(m_aPoints.GetAt(i))->m_pnt; }
 
   void Serialize(CArchive& ar) override;
-  void vRemove(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
   int nProperties(CObArray*) override { return 0; }
   void vGetExtent(CGExtent& extent) const override;
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;

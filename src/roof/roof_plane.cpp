@@ -391,14 +391,14 @@ void CRRoofPlaneAr::vRecutSurfaces() {
 
 // ---------------------------------------------------------------- object contract
 
-void CRRoofPlane::vRemove(CDocument* pDoc) {
+void CRRoofPlane::vOnRemove(CDocument* pDoc) {
   if (CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pDoc)) {
     const int i = pPlanes->Find(this);
     if (i >= 0) pPlanes->RemoveAt(i);
   }
 }
 
-void CRRoofPlane::vAdd(CDocument* pDoc) {
+void CRRoofPlane::vOnAdd(CDocument* pDoc) {
   if (CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pDoc)) pPlanes->Add(this);
 }
 

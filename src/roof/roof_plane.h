@@ -97,8 +97,8 @@ class CRRoofPlane : public CRObject {
 
   // The plane record inside the plane list (no class tag).
   void Serialize(CArchive& ar) override;
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
   void vBeginMove() override;
   void vMove(double dx, double dy) override;
   void vEndMove() override;

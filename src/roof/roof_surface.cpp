@@ -739,7 +739,7 @@ void CRRoofSurface::Serialize(CArchive& ar) {
 
 // ---------------------------------------------------------------- object contract
 
-void CRRoofSurface::vRemove(CDocument* pDoc) {
+void CRRoofSurface::vOnRemove(CDocument* pDoc) {
   if (m_pBase1Line) m_pBase1Line->vRemoveAssociatedSurface(this, true);
   if (m_pBase2Line) m_pBase2Line->vRemoveAssociatedSurface(this, true);
   m_pBase1Line = nullptr;

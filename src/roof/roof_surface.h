@@ -280,7 +280,7 @@ class CRRoofSurface : public CRMeasObj {
   void vFitToWall(CVogDoc* pDoc, double a, double b);
 
   void Serialize(CArchive& ar) override;
-  void vRemove(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
   void vGetExtent(CGExtent& extent) const override;
   void vMirror(const CGPoint& pnt, double dAngle) override;
   void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;

@@ -26,7 +26,7 @@ CRObject* CRBasicTruss::pCopy(CObArray*, CObArray*, CObArray*) const {
   return pNew;
 }
 
-void CRBasicTruss::vRemove(CDocument* pDoc) {
+void CRBasicTruss::vOnRemove(CDocument* pDoc) {
   auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc);
   CRTrussAr* pArray = pVogDoc ? pVogDoc->pGetBasicTrussAr() : nullptr;
   if (!pArray) return;

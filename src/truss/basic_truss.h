@@ -17,7 +17,7 @@ class CRBasicTruss : public CRTruss {
 
   void vDraw(CDC*, CRDrawContext*, short, int) override {}
   // Leaves the document's basic-truss list; nothing else is unlinked.
-  void vRemove(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
   // Trace level 21 formats the mark and the count.
   void vTrace(int nLevel) const override;
   // The drawing-order commands have nothing to order in a list.

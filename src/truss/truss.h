@@ -76,8 +76,8 @@ class CRTruss : public CRMeasObj {
   void vTakeDocDefaults(CVogDoc* pDoc);
 
   // ------------------------------------------------------------ object interface
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
   void vMove(double dx, double dy) override;
   void vMoveDir(double dAngle, double dDist) override;
   void vRotate(const CGPoint& centre, double dAngle) override;

@@ -437,7 +437,7 @@ void CRTruss::vMoveHeight(double dz, CObArray* pSel, BOOL) {
   m_bOutlineValid = 0;
 }
 
-void CRTruss::vAdd(CDocument* pDoc) {
+void CRTruss::vOnAdd(CDocument* pDoc) {
   auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc);
   if (!pVogDoc) return;
   CRTrussAr* pArray = bIsBasic() ? pVogDoc->pGetBasicTrussAr() : pVogDoc->pGetTrussAr();
@@ -458,7 +458,7 @@ void CRTruss::vAdd(CDocument* pDoc) {
   pVogDoc->vUpdateInLists(this);
 }
 
-void CRTruss::vRemove(CDocument* pDoc) {
+void CRTruss::vOnRemove(CDocument* pDoc) {
   auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc);
   if (!pVogDoc) return;
   CRTrussAr* pArray = bIsBasic() ? pVogDoc->pGetBasicTrussAr() : pVogDoc->pGetTrussAr();

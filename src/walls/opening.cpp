@@ -47,7 +47,7 @@ CROpening::CROpening(const CGPoint& pntInsert, double dAngle) {
   vBuildOutline();
 }
 
-void CROpening::vRemove(CDocument* pDoc) {
+void CROpening::vOnRemove(CDocument* pDoc) {
   if (auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc)) {
     CROpeningTypedAr* pOpenings = pVogDoc->pGetOpeningAr();
     const int i = pOpenings->Find(this);
@@ -55,7 +55,7 @@ void CROpening::vRemove(CDocument* pDoc) {
   }
 }
 
-void CROpening::vAdd(CDocument* pDoc) {
+void CROpening::vOnAdd(CDocument* pDoc) {
   if (auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc)) pVogDoc->pGetOpeningAr()->Add(this);
 }
 

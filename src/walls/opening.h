@@ -40,8 +40,8 @@ class CROpening : public CRMeasObj {
   CROpening(const CROpening&) = delete;
   CROpening& operator=(const CROpening&) = delete;
 
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
   // A reference to the first corner that coincides with the point (0.5 in plan).
   CRID* pGetID(const CGPoint& pnt) override;
   // The opening dialog over the selection, or this opening alone; on OK the

@@ -270,8 +270,8 @@ class CRWall : public CRMeasObj {
   bool bIdentical(int nProp, const CObArray& walls) const;
 
   // -------------------------------------------------- object contract
-  void vRemove(CDocument* pDoc) override;
-  void vAdd(CDocument* pDoc) override;
+  void vOnRemove(CDocument* pDoc) override;
+  void vOnAdd(CDocument* pDoc) override;
   // The wall property sheet on the selection (every object of it) or on the
   // wall alone; after OK the current document recalculates its walls, and its
   // trusses too when a bearing-wall flag changed. TRUE on OK.

@@ -21,7 +21,7 @@ bool bSame3D(const CGPoint& a, const CGPoint& b) {
 
 }  // namespace
 
-void CRWall::vRemove(CDocument* pDoc) {
+void CRWall::vOnRemove(CDocument* pDoc) {
   if (CRWallAr* pWalls = pGetDocWalls(pDoc)) {
     const int i = pWalls->Find(this);
     if (i >= 0) pWalls->RemoveAt(i);
@@ -68,7 +68,7 @@ void CRWall::vRemove(CDocument* pDoc) {
   }
 }
 
-void CRWall::vAdd(CDocument* pDoc) {
+void CRWall::vOnAdd(CDocument* pDoc) {
   CVogDoc* pVog = dynamic_cast<CVogDoc*>(pDoc);
   if (CRWallAr* pWalls = pGetDocWalls(pDoc)) pWalls->Add(this);
   CRWallTypeAr* pTypes = pVog ? pVog->pGetWallTypeAr() : nullptr;

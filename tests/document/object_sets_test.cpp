@@ -23,7 +23,7 @@ class CTestShape : public CGCircle {
   ~CTestShape() override { ++s_nDeleted; }
   bool bCanDelete() const override { return m_bMay; }
   bool bIsDrawObj() const override { return true; }
-  void vRemove(CDocument* pDoc) override { static_cast<CVogDoc*>(pDoc)->vRemoveDrawObj(this); }
+  void vOnRemove(CDocument* pDoc) override { static_cast<CVogDoc*>(pDoc)->vRemoveDrawObj(this); }
   static int s_nDeleted;
 
  private:

@@ -61,7 +61,7 @@ TEST(ObjectBase, ReportsTheFrameworkBaseAsItsClass) {
 
 TEST(ObjectBase, AddAltAddsLikeAdd) {
   struct CAdding : CRObject {
-    void vAdd(CDocument* pDoc) override { m_pAddedTo = pDoc; }
+    void vOnAdd(CDocument* pDoc) override { m_pAddedTo = pDoc; }
     CDocument* m_pAddedTo = nullptr;
   } obj;
   CDocument doc;
@@ -83,7 +83,7 @@ TEST(ObjectBase, DeleteRemovesFromTheDocumentThenDestroys) {
     CDeleting(CDocument** ppRemovedFrom, bool* pbDestroyed)
         : m_ppRemovedFrom(ppRemovedFrom), m_pbDestroyed(pbDestroyed) {}
     ~CDeleting() override { *m_pbDestroyed = true; }
-    void vRemove(CDocument* pDoc) override {
+    void vOnRemove(CDocument* pDoc) override {
       EXPECT_FALSE(*m_pbDestroyed);
       *m_ppRemovedFrom = pDoc;
     }
