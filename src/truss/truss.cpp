@@ -64,6 +64,7 @@ CRTruss::CRTruss() : m_pLoads(std::make_unique<CRTrussLoads>()) {
 
 CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTrussLoads>()) {
   ++g_nTrussLifeEvents;
+  vSetDoc(pDoc);
   vInitRimJoist();
   short nMain = 0;
   short nSub = 0;
@@ -75,6 +76,7 @@ CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTr
 
 CRTruss::CRTruss(CVogDoc* pDoc, const CRTrussKind& kind) : m_pLoads(std::make_unique<CRTrussLoads>()) {
   ++g_nTrussLifeEvents;
+  vSetDoc(pDoc);
   vInitRimJoist();
   vInitFromDoc(pDoc, kind.nGetMain(), kind.nGetSub());
 }
