@@ -107,7 +107,7 @@ CRID* CRCassette::pGetID(const CGPoint& pnt) {
 }
 
 void CRCassette::vCreateDimensions(std::vector<CRMLine*>& out) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   vCreateCassetteDimensions(*this, pDoc ? pDoc->dGetCommonDouble(kCommonCassetteDimDistance) : 0,
                             CRCassetteDimOptions::Current(), out);
 }

@@ -226,7 +226,7 @@ bool bNearestJoint(const CRJointData& data, const CGPoint& cursor, int nType, bo
 bool bBraceAngleAndLength(int nType, const CGPoint& start, const CGPoint& end, double& dAngle, double& dLength) {
   const double dPlan = start.dDist2D(end);
   if (dPlan < 0.5) return false;
-  CRBrace probe(nType, start, end);
+  CRBrace probe(pGetCommandDoc(), nType, start, end);
   dLength = probe.dGetLength();
   if (probe.bAngleIsSlope()) {
     dAngle = std::atan2(std::fabs(end.z - start.z), dPlan) * 180.0 / M_PI;
@@ -493,7 +493,7 @@ void CRCmdBracing::vMakeBrace() {
   if (!pDoc) return;
   const CRCurrentDocScope scope(pDoc);
   vAddUndo();
-  auto* pBrace = new CRBrace(m_nType, pntFirst, pntSecond);
+  auto* pBrace = new CRBrace(pDoc, m_nType, pntFirst, pntSecond);
   pBrace->vSetLayer(nActiveLayer());
   if (pTruss1) pBrace->vBindEnd(0, pTruss1);
   if (pTruss2) pBrace->vBindEnd(1, pTruss2);
@@ -507,7 +507,7 @@ void CRCmdBracing::vMakeBrace() {
   pBrace->vAdd(pDoc);
   pDoc->vSetChanged();
   if (m_nType == kTypeWall && bExtraBrace) {
-    auto* pExtra = new CRBrace(kTypeWallTie, pntExtraStart, pntExtraEnd);
+    auto* pExtra = new CRBrace(pDoc, kTypeWallTie, pntExtraStart, pntExtraEnd);
     pExtra->vSetLayer(nActiveLayer());
     if (pTruss1) pExtra->vBindEnd(0, pTruss1);
     pExtra->vUpdateEnds();
@@ -573,7 +573,7 @@ bool CRCmdBracing::bPlaceWallBrace(const CGPoint& click) {
   pTruss2 = nullptr;
 
   const CRCurrentDocScope scope(pDoc);
-  const CRBrace wallBrace(kTypeWall, pntFirst, pntSecond);
+  const CRBrace wallBrace(pDoc, kTypeWall, pntFirst, pntSecond);
   // 1. Beside a parallel strongback or tie brace nearer than 50.
   const CRBrace* pNearBrace = nullptr;
   double dNear = std::numeric_limits<double>::max();

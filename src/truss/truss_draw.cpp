@@ -988,7 +988,7 @@ void CRTruss::vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const {
   const double step = q.dDist2D(r) / m_nLadderCount;
   const double along = dGetDirection(q, r);
   for (int k = 0; k < m_nLadderCount; ++k)
-    pLadder->vDraw(ctx, pntMoved(q, k * step, along), pntMoved(q, (k + 1) * step, along), x);
+    pLadder->vDraw(ctx, pDoc, pntMoved(q, k * step, along), pntMoved(q, (k + 1) * step, along), x);
   if (m_nDesignStatus > 0) vSelectDrawColors(ctx, nMode, nView);
   ctx.nSetRecord(nOld);
 }
@@ -1004,7 +1004,7 @@ void CRTruss::vDrawType6(CRDrawContext& ctx, short nMode, int nView) const {
     ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
   }
   vSelectDrawColors(ctx, nMode, nView);
-  pLadder->vDraw(ctx, m_pntEnd[0], m_pntEnd[1], dGetAngle() + 90);
+  pLadder->vDraw(ctx, pDoc, m_pntEnd[0], m_pntEnd[1], dGetAngle() + 90);
   ctx.nSetRecord(nOld);
 }
 
