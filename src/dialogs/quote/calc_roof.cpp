@@ -72,6 +72,8 @@ BOOL CRCalcRoof::OnInitDialog() {
   vFillRows();
   m_bInitialised = true;
   vRecalc();
+  vSetupColumns();
+  vSetupSummaryColumns();
   return TRUE;
 }
 

@@ -142,8 +142,23 @@ BOOL CRCalcPage::OnSetActive() {
   if (m_bInitialised) {
     m_sheet.vShowTotals(*m_pSummary);
     vSetupColumns();
+    vSetupSummaryColumns();
   }
   return CRPropPage::OnSetActive();
+}
+
+void CRCalcPage::vSetupSummaryColumns() {
+  CGSpreadCol cols[13];
+  for (int c = 0; c < 13; ++c) cols[c] = {c < 11 ? 0.07f : c == 11 ? 0.08f : 0.122f, 2, 0};
+  m_pSummary->vFitColumns(cols, 13, nullptr, TRUE);
+}
+
+void CRCalcPage::resizeEvent(QResizeEvent* pEvent) {
+  CRPropPage::resizeEvent(pEvent);
+  if (m_bInitialised) {
+    vSetupColumns();
+    vSetupSummaryColumns();
+  }
 }
 
 CString CRCalcPage::sTableText() const { return sTableTextOf(*m_pTable); }

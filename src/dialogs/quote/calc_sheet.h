@@ -82,8 +82,12 @@ class CRCalcPage : public CRPropPage {
   // The shown cells of the table, tab-separated, each row ended by "\r\n".
   CString sTableText() const;
   CString sTableTextOf(const CGSpread& table) const;
+  // The summary's columns: shares of its width.
+  void vSetupSummaryColumns();
 
  protected:
+  // The columns follow the page's width.
+  void resizeEvent(QResizeEvent* pEvent) override;
   CRCalcSheet& m_sheet;
   CGSpread* m_pTable;
   CGSpread* m_pSummary;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,6 +29,9 @@ constexpr int kFigureColumn[kFigCount] = {3, 4, 5, 8, 9, 6, 7, 10, 11, 12};
 
 CString sIni() { return GetAppIniNames().m_sIniPath; }
 
+// Notes shown under the table; the rest are in its tip.
+constexpr int kShownNotes = 3;
+
 CString sPart(const CString& sList, int n) {
   CString s = sList;
   for (int i = 0; i < n; ++i) {
@@ -41,7 +45,10 @@ CString sPart(const CString& sList, int n) {
 
 }  // namespace
 
-CRCalcTruss::CRCalcTruss(CRCalcSheet& sheet) : CRCalcPage(sheet, kTemplate, kIdsCalcTrussCaption) {
+CRCalcTruss::CRCalcTruss(CRCalcSheet& sheet)
+    : CRCalcPage(sheet, kTemplate, kIdsCalcTrussCaption), m_pNotes(new QLabel(this)) {
+  m_pNotes->setWordWrap(true);
+  m_pNotes->setStyleSheet("color: #a00000");
   const CString sBoxes = sLoadString(kIdsCalcTrussBoxes);
   auto* pBoxes = new QHBoxLayout;
   for (int i = 0; i < 6; ++i) {
@@ -57,6 +64,7 @@ CRCalcTruss::CRCalcTruss(CRCalcSheet& sheet) : CRCalcPage(sheet, kTemplate, kIds
   pBoxes->addWidget(m_pPrint);
   auto* pLayout = new QVBoxLayout(this);
   pLayout->addWidget(m_pTable, 1);
+  pLayout->addWidget(m_pNotes);
   pLayout->addWidget(m_pSummary);
   pLayout->addLayout(pBoxes);
   QObject::connect(&m_pTable->Model(), &QAbstractItemModel::dataChanged, this,
@@ -90,9 +98,21 @@ BOOL CRCalcTruss::OnInitDialog() {
     m_pBoxes[5]->setEnabled(false);
   }
   m_bFilling = false;
+  // The first notes under the table, all of them in its tip.
+  CString sNotes, sShown;
+  for (int i = 0; i < m_table.m_notes.GetSize(); ++i) {
+    sNotes += (i ? "\n" : "") + m_table.m_notes[i];
+    if (i < kShownNotes) sShown += (i ? "\n" : "") + m_table.m_notes[i];
+  }
+  if (m_table.m_notes.GetSize() > kShownNotes) sShown += "\n...";
+  m_pNotes->setText(ToQ(sShown));
+  m_pNotes->setToolTip(ToQ(sNotes));
+  m_pNotes->setVisible(!sNotes.IsEmpty());
   m_bInitialised = true;
   vRecalc();
   vApplyShowFlags();
+  vSetupColumns();
+  vSetupSummaryColumns();
   return TRUE;
 }
 

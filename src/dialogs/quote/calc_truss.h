@@ -7,6 +7,7 @@
 #include "dialogs/quote/calc_sheet.h"
 
 class QCheckBox;
+class QLabel;
 
 inline constexpr UINT kIdsCalcTrussCaption = 63068;
 inline constexpr UINT kIdsCalcTrussHeaders = 63048;
@@ -40,5 +41,7 @@ class CRCalcTruss : public CRCalcPage {
   void vFillRows();
   CRCalcTrussTable m_table;
   QCheckBox* m_pBoxes[6];
+  // What the quote says about figures that are not the design program's.
+  QLabel* m_pNotes;
   bool m_bFilling = false;
 };

@@ -36,6 +36,9 @@ void vSortMarks(CStringArray& marks) {
   for (const CString& s : v) marks.Add(s);
 }
 
+// Every sub-type of the main type in one block.
+constexpr int kAnySubType = -1;
+
 bool bSameName(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
 
 // The figures that are per piece (times the quantity); the set-up times are
@@ -95,7 +98,7 @@ void CRCalcTrussTable::vAddMarkRows(CVogDoc& doc, const CObArray& trusses, const
     CRTruss* pFirst = pFindTrussByMark(sMark, trusses);
     if (!pFirst || pFirst->nGetQuantity(true, 0) == 0) continue;
     bool bLadderRow = false;
-    if (pFirst->m_nMainType != nMain || pFirst->m_nSubType != nSub) {
+    if (pFirst->m_nMainType != nMain || (nSub >= 0 && pFirst->m_nSubType != nSub)) {
       // Group 6 also lists the ladders of other trusses, priced from their ladder section.
       if (!bLadders || pFirst->m_nMainType == 6 || pFirst->nGetLadderCount() <= 0) continue;
       CObArray ofMark;
@@ -240,8 +243,7 @@ void CRCalcTrussTable::vBuild(CVogDoc& doc) {
   }
   // Valley trusses, then the special trusses, each block with its subtotal.
   vAddMarkRows(doc, ungrouped, marks, 0, 4, false, sLoadString(kIdsQuoValleySubtotal), Q, nNumber);
-  for (int k = 0; pFormats && k < pFormats->nGetGroupSize(5); ++k)
-    vAddMarkRows(doc, ungrouped, marks, 5, k, false, sLoadString(kIdsQuoSpecialSubtotal), Q, nNumber);
+  vAddMarkRows(doc, ungrouped, marks, 5, kAnySubType, false, sLoadString(kIdsQuoSpecialSubtotal), Q, nNumber);
   vAddMetalWork(doc, Q);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "marks/quantities.h"
@@ -252,6 +253,41 @@ TEST(QuoteRoofTable, CorrectionsKindsAndStoring) {
   ASSERT_EQ(records.GetSize(), 1);
   EXPECT_EQ(static_cast<CRQuoRoof*>(records[0])->nGetTypeIndex(), 2);
   for (CObject* o : records) delete o;
+}
+
+}  // namespace
+
+namespace {
+
+// Special trusses (main type 5) of every sub-type close with one subtotal,
+// after the trusses of the other kinds.
+TEST(QuoteTrussTable, SpecialTrussesOfEverySubTypeInOneBlock) {
+  CEmptyProject p;
+  UseFolder(p);
+  CVogDoc& doc = p.Doc();
+  const struct {
+    const char* pszMark;
+    short nSub;
+  } specials[] = {{"S2", 10}, {"S1", 3}};
+  double x = 600;
+  for (const auto& s : specials) {
+    auto* t = new CRTruss(&doc, CRTrussKind(5, s.nSub));
+    t->iSetMark(s.pszMark);
+    t->vSetEnd(0, CGPoint(x, 0));
+    t->vSetEnd(1, CGPoint(x, 6000));
+    t->vAdd(&doc);
+    x += 600;
+  }
+  AddTruss(doc, "T1", x);
+  Count(doc);
+  CRCalcTrussTable table;
+  table.vBuild(doc);
+  std::vector<std::string> names;
+  for (const CRCalcTrussRow& r : table.m_rows) names.push_back(r.sName.c_str());
+  ASSERT_GE(names.size(), 5u);
+  EXPECT_EQ(names[0], "T1");
+  const std::vector<std::string> tail(names.end() - 3, names.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"S1", "S2", "Special trusses"}));
 }
 
 }  // namespace
