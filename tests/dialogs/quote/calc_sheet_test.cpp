@@ -13,6 +13,7 @@
 #include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "platform/ini.h"
 #include "printing/quote/quote_tables.h"
 #include "support/temp_folder.h"
 #include "widgets/spread.h"
@@ -84,23 +85,45 @@ TEST_F(CalcSheetTest, TypedPricesAndRoofLinesReachTheSummaryAndAreStored) {
 }
 
 TEST_F(CalcSheetTest, TheFileListIsKeptAsEntered) {
-  const CString sList = "\"a b.pdf\" \"c.xls\"";
-  for (int n = 0; n < 2; ++n) {
-    vThen([&](CDialog& dlg) {
-      auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
-      sheet.SetActivePage(sheet.GetPageIndex(sheet.pExePage()));
-      auto* pFiles = Item<QLineEdit>(dlg, CRCalcExe::kIdFiles);
-      if (n == 0)
-        pFiles->setText(QString::fromUtf8(sList.c_str()));
-      else
-        EXPECT_EQ(CString(pFiles->text().toUtf8().constData()), sList);
-    });
-    CRCalcSheet sheet("Quotation", m_doc);
-    ASSERT_EQ(sheet.DoModal(), IDOK);
+  // Entered, confirmed, opened again and confirmed again: as entered each time.
+  for (const CString sList : {CString("plan.pdf"), CString("\"a b.pdf\" \"c.xls\""), CString("x \"y\".pdf")}) {
+    SCOPED_TRACE(sList.c_str());
+    for (int n = 0; n < 2; ++n) {
+      vThen([&](CDialog& dlg) {
+        auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+        sheet.SetActivePage(sheet.GetPageIndex(sheet.pExePage()));
+        auto* pFiles = Item<QLineEdit>(dlg, CRCalcExe::kIdFiles);
+        if (n == 0)
+          pFiles->setText(QString::fromUtf8(sList.c_str()));
+        else
+          EXPECT_EQ(CString(pFiles->text().toUtf8().constData()), sList);
+      });
+      CRCalcSheet sheet("Quotation", m_doc);
+      ASSERT_EQ(sheet.DoModal(), IDOK);
+    }
+    CString sStored;
+    vGetSettingString(kSettingQuoteFilesType, kSettingQuoteFilesNumber, sStored);
+    EXPECT_EQ(sStored, sList);
   }
-  CString sStored;
-  vGetSettingString(kSettingQuoteFilesType, kSettingQuoteFilesNumber, sStored);
-  EXPECT_EQ(sStored, sList);
+}
+
+}  // namespace
+
+namespace {
+
+// The copied text: the tables and the summary, tab-separated, numbers with
+// the user's decimal separator; a mark with "%" stays as it is.
+TEST_F(CalcSheetTest, TheCopiedTextTakesTheUsersDecimalSeparator) {
+  ASSERT_TRUE(bWriteIniString("Intl", "sDecimal", ",", "ZuzUdezuv.ini"));
+  m_doc.pGetQuoTrussAr()->Add(new CRQuoTruss("T1", 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  CString sText;
+  vThen([&](CDialog& dlg) { sText = dynamic_cast<CRCalcSheet&>(dlg).sCopyText(); }, IDCANCEL);
+  CRCalcSheet sheet("Quotation", m_doc);
+  sheet.DoModal();
+  EXPECT_NE(sText.Find("T1\t"), -1) << sText.c_str();
+  EXPECT_NE(sText.Find("1,50\t"), -1) << sText.c_str();
+  EXPECT_EQ(sText.Find("1.50"), -1) << sText.c_str();
+  EXPECT_NE(sText.Find("\r\n"), -1);
 }
 
 }  // namespace
