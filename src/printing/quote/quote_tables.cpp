@@ -10,6 +10,7 @@
 #include "marks/mark_lookup.h"
 #include "platform/ini.h"
 #include "printing/quote/quote_measure.h"
+#include "printing/quote/quote_valleys.h"
 #include "printing/records/pricing.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -117,6 +118,37 @@ void CRCalcTrussTable::vAddMarkRows(CVogDoc& doc, const CObArray& trusses, const
     bAny = true;
   }
   if (bAny) m_rows.push_back(SubtotalRow(sCaption, kRowTrussSubtotal));
+}
+
+void CRCalcTrussTable::vAddValleyRows(CVogDoc& doc, const CObArray& trusses, int Q, int& nNumber) {
+  std::vector<CRValleySet> sets;
+  vBuildQuoteValleySets(doc, trusses, sets);
+  for (size_t i = 0; i < sets.size(); ++i) {
+    CObArray inSet;
+    for (CRTruss* t : sets[i]) inSet.Add(t);
+    CStringArray marks;
+    vGetMarks(inSet, marks);
+    vSortStringArray(marks);
+    bool bAny = false;
+    for (const CString& sMark : marks) {
+      CRTruss* pFirst = pFindTrussByMark(sMark, trusses);
+      if (!pFirst || pFirst->nGetQuantity(true, 0) == 0) continue;
+      CObArray ofMark;
+      vGetTrussesByMark(inSet, sMark, ofMark);
+      CRCalcTrussRow row;
+      row.sName = sMark;
+      row.nNumber = ++nNumber;
+      // The run's own count of the mark.
+      row.nQuantity = ofMark.GetSize() * Q;
+      vFillFigures(doc, sMark, pFirst, false, row);
+      m_rows.push_back(row);
+      bAny = true;
+    }
+    if (bAny)
+      m_rows.push_back(
+          SubtotalRow(CString::Formatted("%s %d", sLoadString(kIdsQuoValleySubtotal).c_str(), static_cast<int>(i + 1)),
+                      kRowTrussSubtotal));
+  }
 }
 
 void CRCalcTrussTable::vAddMetalWork(CVogDoc& doc, int Q) {
@@ -242,7 +274,7 @@ void CRCalcTrussTable::vBuild(CVogDoc& doc) {
                    pFormats->sGetName(static_cast<short>(j), static_cast<short>(k)), Q, nNumber);
   }
   // Valley trusses, then the special trusses, each block with its subtotal.
-  vAddMarkRows(doc, ungrouped, marks, 0, 4, false, sLoadString(kIdsQuoValleySubtotal), Q, nNumber);
+  vAddValleyRows(doc, ungrouped, Q, nNumber);
   vAddMarkRows(doc, ungrouped, marks, 5, kAnySubType, false, sLoadString(kIdsQuoSpecialSubtotal), Q, nNumber);
   vAddMetalWork(doc, Q);
 }

@@ -88,6 +88,8 @@ class CRCalcTrussTable {
   void vAddMarkRows(CVogDoc& doc, const CObArray& trusses, const CStringArray& marks, int nMain, int nSub,
                     bool bLadders, const CString& sCaption, int Q, int& nNumber);
   void vFillFigures(CVogDoc& doc, const CString& sName, CRTruss* pFirst, bool bLadder, CRCalcTrussRow& row);
+  // The valley runs, each closed by its own subtotal.
+  void vAddValleyRows(CVogDoc& doc, const CObArray& trusses, int Q, int& nNumber);
   void vAddMetalWork(CVogDoc& doc, int Q);
 };
 

@@ -19,6 +19,7 @@
 #include "platform/registry.h"
 #include "printing/quote/quote_measure.h"
 #include "printing/quote/quote_prices.h"
+#include "printing/quote/quote_valleys.h"
 #include "printing/records/pricing.h"
 #include "roof/roof_measure.h"
 #include "truss/truss.h"
@@ -218,13 +219,15 @@ bool CRQuoteWriter::bWrite(const CObArray& trusses) {
   }
   write("Metalwork", metal);
 
-  // Valley sets: each valley truss a set of its own.
+  // Valley sets: the runs of valley trusses, each by its design names.
+  std::vector<CRValleySet> sets;
+  vBuildQuoteValleySets(m_doc, trusses, sets);
   CRIniLines valley;
   int nSets = 0;
-  for (CObject* p : trusses) {
-    const auto* t = static_cast<const CRTruss*>(p);
-    if (t && t->m_nMainType == 0 && t->m_nSubType == 4)
-      valley.emplace_back(CString::Formatted("Set%d", ++nSets), t->sGetDesignName());
+  for (const CRValleySet& set : sets) {
+    CString sNames;
+    for (const CRTruss* t : set) sNames += (sNames.IsEmpty() ? "" : ",") + t->sGetDesignName();
+    valley.emplace_back(CString::Formatted("Set%d", ++nSets), sNames);
   }
   valley.emplace_back("NoSet", CString::Formatted("%d", nSets));
   write("Valley", valley);

@@ -226,3 +226,44 @@ TEST(QuoteWriter, TheSaveExportsWhenAskedAndSkipsOnceAfterACopy) {
 }
 
 }  // namespace
+
+namespace {
+
+// Valley trusses in runs along the roof lines they stand on, on a gable roof
+// 10 x 6 m: V1 and V2 rise from the front eaves, V3 from the back eaves, V4
+// from the ridge, and V5 stands outside the roof.
+TEST(QuoteWriter, ValleyTrussesInRunsAlongTheirRoofLines) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  CEmptyProject p;
+  CVogDoc& doc = p.Doc();
+  doc.vSetCommonShort(155, 1);
+  const int sides[] = {0, 2};
+  quotetest::vAddRoof(doc, 10000, 6000, 30, sides, 2, 2500, 0);
+  const struct {
+    const char* pszMark;
+    CGPoint a, b;
+  } valleys[] = {{"V1", {1000, 0}, {1000, 2000}},
+                 {"V3", {1000, 6000}, {1000, 4000}},
+                 {"V2", {2000, 0}, {2000, 2000}},
+                 {"V4", {3000, 3000}, {3000, 3500}},
+                 {"V5", {20000, 0}, {20000, 2000}}};
+  for (const auto& v : valleys) {
+    auto* t = new CRTruss(&doc, CRTrussKind(0, 4));
+    t->iSetMark(v.pszMark);
+    t->vSetEnd(0, v.a);
+    t->vSetEnd(1, v.b);
+    t->vAdd(&doc);
+  }
+  CRQuoteWriter writer(doc);
+  ASSERT_TRUE(writer.bWrite(*doc.pGetTrussAr()));
+  const std::string path = p.Folder() / "tmp/quote.kbi";
+  const struct {
+    const char* pszKey;
+    const char* pszValue;
+  } keys[] = {{"NoSet", "4"}, {"Set1", "V1,V2"}, {"Set2", "V3"}, {"Set3", "V4"}, {"Set4", "V5"}};
+  for (const auto& k : keys)
+    EXPECT_EQ(sGetIniString("Valley", k.pszKey, "", path.c_str()), CString(k.pszValue)) << k.pszKey;
+}
+
+}  // namespace
