@@ -31,6 +31,7 @@
 #include "dialogs/hoist_load_dlg.h"
 #include "dialogs/opening_dlg.h"
 #include "dialogs/prefs/pref_prog.h"
+#include "dialogs/quote/calc_exe.h"
 #include "dialogs/roof_height_dlg.h"
 #include "dialogs/scale_dlg.h"
 #include "dialogs/sel_query_dlg.h"
@@ -297,7 +298,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRLineTypeEditorServices>(),
       ServiceState<CRTextTableServices>(),
       ServiceState<CRTextTableListServices>(),
-      ServiceState<CRTextTableQuotationServices>("the quotation"),
+      ServiceState<CRTextTableQuotationServices>(),
       ServiceState<CRTextTableCassetteServices>(),
       ServiceState<CRTextTablePieceServices>(),
       ServiceState<CRLineTypeBraceServices>(),
@@ -310,6 +311,8 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRPrintPreviewServices>(),
       ServiceState<CGPrinterServices>(),
       ServiceState<CRPrintEntryServices>(kPrinting),
+      ServiceState<CRQuotationEntryServices>(),
+      ServiceState<CRQuoteShellServices>(),
       ServiceState<CRSnapshotPrintServices>(),
       ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>(),
