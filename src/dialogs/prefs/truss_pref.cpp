@@ -63,6 +63,18 @@ int CRTrussPref::nDoModal(short nStartKey) {
   const bool bFloor = pDoc->bIsFloorMode();
   m_observers.clear();
   m_pPageMain = std::make_unique<CRPrefMain>(*pDoc, &m_observers);
+  m_pPageStub = std::make_unique<CRPrefStub>(*pDoc);
+  m_pPageInfill = std::make_unique<CRPrefInfill>(*pDoc);
+  m_pPageInfill->m_getMarkPageWidth = [this](bool& bUniform, double& dWidth) {
+    return bGetMarkPageWidth(bUniform, dWidth);
+  };
+  m_pPageInfill->m_setInfillWidth = [this](bool bUniform, double dWidth) { vSetInfillWidth(bUniform, dWidth); };
+  m_pPageInfill->m_setChoices = [this](const std::vector<unsigned>& choices) { vSetInfillStates(choices); };
+  // A code picked on the code page gives the main page that code's families
+  // and splice-pin types, once the main page has been opened.
+  connect(&m_pageCode, &CRPrefCode::codeChanged, m_pPageMain.get(), [this](int) {
+    if (m_pPageMain && m_pPageMain->bIsInitialized()) m_pPageMain->vOnCodeChanged();
+  });
   // The pages in their order. A page without an object is not part of the
   // program yet; the sheet shows the others.
   const CRTrussPrefRow rows[] = {
@@ -73,12 +85,12 @@ int CRTrussPref::nDoModal(short nStartKey) {
       {"CRTrussLoad", true, kKeyLoad, nullptr},  // waits for the load page (truss property dialogs)
       {"CRTrussTimb", true, -1, nullptr},        // waits for the timber page (truss property dialogs)
       {"CRPrefMain", false, -1, m_pPageMain.get()},
-      {"CRPrefHip", false, -1, nullptr},       // waits for the hip preference page
-      {"CRPrefHip2", false, -1, nullptr},      // waits for the web-series preference page
-      {"CRPrefHipRaft", false, -1, nullptr},   // waits for the hip-rafter preference page
-      {"CRPrefOnTop", false, -1, nullptr},     // waits for the valley preference page
-      {"CRPrefInfill", true, -1, nullptr},     // waits for the infill preference page
-      {"CRPrefStub", false, -1, nullptr},      // waits for the stub preference page
+      {"CRPrefHip", false, -1, nullptr},      // waits for the hip preference page
+      {"CRPrefHip2", false, -1, nullptr},     // waits for the web-series preference page
+      {"CRPrefHipRaft", false, -1, nullptr},  // waits for the hip-rafter preference page
+      {"CRPrefOnTop", false, -1, nullptr},    // waits for the valley preference page
+      {"CRPrefInfill", true, -1, m_pPageInfill.get()},
+      {"CRPrefStub", false, -1, m_pPageStub.get()},
       {"CRTrussTopHat", false, -1, nullptr},   // waits for the top-hat page (truss property dialogs)
       {"CRTrussKronfelt", true, -1, nullptr},  // waits for the metal-web joist page (truss property dialogs)
       {"CRTrussWallPanel", false, kKeyWallPanel, nullptr},  // waits for the wall-panel page
@@ -102,8 +114,11 @@ int CRTrussPref::nDoModal(short nStartKey) {
   pDoc->vAddUndo(ID_TRUSS_PREFS);
   const int nResult = DoModal();
   if (nResult == IDCANCEL) pDoc->vDropUndo();
-  if (m_pPageMain->m_bViewsChanged) m_bViewsChanged = 1;
+  if (m_pPageMain->m_bViewsChanged || m_pPageStub->m_bViewsChanged || m_pPageInfill->m_bViewsChanged)
+    m_bViewsChanged = 1;
   m_pPageMain.reset();
+  m_pPageStub.reset();
+  m_pPageInfill.reset();
   return nResult;
 }
 
@@ -173,8 +188,7 @@ void CRTrussPref::vSetMarkPageWidth(bool bUniform, double dWidth) {
   m_dMarkWidth = dWidth;
 }
 
-// The truss-mark page and the infill page are not part of the program yet:
-// neither has a window to answer from.
+// The truss-mark page is not part of the program yet: it has no window to answer from.
 bool CRTrussPref::bGetMarkPageWidth(bool&, double&) const { return false; }
 
 void CRTrussPref::vSetInfillWidth(bool bUniform, double dWidth) {
@@ -182,7 +196,12 @@ void CRTrussPref::vSetInfillWidth(bool bUniform, double dWidth) {
   m_dInfillWidth = dWidth;
 }
 
-bool CRTrussPref::bGetInfillWidth(bool&, double&) const { return false; }
+bool CRTrussPref::bGetInfillWidth(bool& bUniform, double& dWidth) const {
+  if (!m_pPageInfill || !m_pPageInfill->bIsInitialized()) return false;
+  bUniform = m_bInfillWidthUniform;
+  dWidth = m_dInfillWidth;
+  return true;
+}
 
 bool CRTrussPref::bFormatStateFree(int nIndex) const {
   return nIndex >= 0 && nIndex < static_cast<int>(m_arInfillStates.size()) && m_arInfillStates[nIndex] == 0;
