@@ -21,6 +21,7 @@
 #include "dialogs/bracing_types_dlg.h"
 #include "dialogs/prefs/pref_infill.h"
 #include "dialogs/prefs/pref_stub.h"
+#include "dialogs/prefs/pref_valley.h"
 #include "dialogs/prefs/prog_pref.h"
 #include "dialogs_support.h"
 #include "document/numbered_settings.h"
@@ -977,4 +978,89 @@ TEST_F(PrefPagesTest, LeavingTheInfillPageHandsItsWidthAndChoicesToTheSheet) {
   page->m_getMarkPageWidth = [](bool& b, double& d) { return b = true, d = 72.5, true; };
   page->bInitialize();
   for (int r = 1; r <= nRows; ++r) EXPECT_EQ(S(page->m_pGrid->sGetCellText(2, r)), "72.5");
+}
+
+// ---------------------------------------------------------------- valley and hip-rafter pages
+
+TEST_F(PrefPagesTest, TheValleyPageReadsChangesAndReadsAgain) {
+  m_doc.m_nDesignCode = 4;
+  m_doc.vSetCommonShort(28, 0);
+  m_doc.vSetCommonShort(29, 1);
+  m_doc.vSetCommonShort(110, 1);
+  m_doc.vSetCommonShort(232, 2);
+  m_doc.vSetCommonDouble(53, 1200);
+  {
+    auto page = Open<CRPrefOnTop>();
+    EXPECT_EQ(page->m_pReference->currentIndex(), 2) << "reference 0 is the third item";
+    EXPECT_FALSE(page->m_pTypeDim->isEnabled()) << "types 1 and 2 have no dimension";
+    EXPECT_FALSE(page->m_pChamfer->isEnabled());
+    EXPECT_FALSE(page->m_pValleySpacing->isEnabled()) << "web kind 1 has no spacing";
+    EXPECT_EQ(page->m_pSpandrelWeb->count(), 2) << "the spandrel webs leave out kinds 0 and 1";
+    EXPECT_EQ(page->m_pSpandrelWeb->currentData().toInt(), 2);
+    page->m_pValleyWeb->setCurrentIndex(2);
+    EXPECT_TRUE(page->m_pValleySpacing->isEnabled());
+    page->m_pReference->setCurrentIndex(0);
+    page->m_pType->setCurrentIndex(0);
+    EXPECT_EQ(page->m_pReference->currentIndex(), 1) << "type 0 does not go with reference item 0";
+    EXPECT_TRUE(page->m_pChamfer->isEnabled());
+    page->m_pValleySpacing->setText("1500");
+    page->OnValleySpacingLeft();
+    EXPECT_EQ(page->m_pValleySpacing->text().toStdString(), "1500") << "only a UK code limits the spacing";
+    page->OnOK();
+  }
+  EXPECT_EQ(m_doc.nGetCommonShort(28), -1);
+  EXPECT_EQ(m_doc.nGetCommonShort(29), 0);
+  EXPECT_EQ(m_doc.nGetCommonShort(110), 2);
+  EXPECT_EQ(m_doc.dGetCommonDouble(53), 1500);
+
+  m_doc.m_nDesignCode = 3;
+  m_doc.vSetCommonShort(110, 9);
+  auto uk = Open<CRPrefOnTop>();
+  EXPECT_EQ(uk->m_pValleyWeb->currentIndex(), -1) << "a stored web kind outside the list selects none";
+  uk->m_pValleySpacing->setText("1500");
+  uk->OnValleySpacingLeft();
+  EXPECT_EQ(uk->m_pValleySpacing->text().toStdString(), "1200");
+  uk->OnOK();
+  EXPECT_EQ(m_doc.nGetCommonShort(110), -1);
+}
+
+TEST_F(PrefPagesTest, TheHipRafterPageKeepsTheCutLengthsOfEachChordCase) {
+  for (int n : {31, 32, 39, 40, 153, 154}) m_doc.vSetCommonShort(n, 0);
+  m_doc.vSetCommonShort(55, 0);
+  {
+    auto page = Open<CRPrefHipRaft>();
+    EXPECT_EQ(page->m_pSingle->currentData().toInt(), 0);
+    EXPECT_EQ(page->m_pDouble->currentData().toInt(), 0);
+    EXPECT_FALSE(page->m_pSquareCut->isEnabled()) << "the flying rafter enables the square cut";
+    page->m_pFlying->click();
+    EXPECT_TRUE(page->m_pSquareCut->isEnabled());
+    page->m_pSingle->setCurrentIndex(page->m_pSingle->findData(3));
+    page->m_pCase->setCurrentIndex(1);
+    page->m_pDouble->setCurrentIndex(page->m_pDouble->findData(2));
+    page->m_pCase->setCurrentIndex(2);
+    page->m_pCase->setCurrentIndex(0);
+    EXPECT_EQ(page->m_pSingle->currentData().toInt(), 3) << "each case keeps its own values";
+    page->OnOK();
+    EXPECT_TRUE(page->m_bViewsChanged);
+  }
+  EXPECT_EQ(m_doc.nGetCommonShort(31), 3);
+  EXPECT_EQ(m_doc.nGetCommonShort(40), 2);
+  EXPECT_EQ(m_doc.nGetCommonShort(32), 0);
+  EXPECT_EQ(m_doc.nGetCommonShort(55), 1);
+  auto again = Open<CRPrefHipRaft>();
+  EXPECT_EQ(again->m_pSingle->currentData().toInt(), 3);
+  EXPECT_TRUE(again->m_pFlying->isChecked());
+}
+
+TEST_F(PrefPagesTest, TheHipRafterSwitchThatActsAtOnceIsPutBackByCancel) {
+  m_doc.vSetCommonShort(182, 0);
+  int nTold = 0;
+  auto page = std::make_unique<CRPrefHipRaft>(m_doc);
+  page->m_onCheck182 = [&nTold] { ++nTold; };
+  page->bInitialize();
+  page->m_pCheck182->click();
+  EXPECT_EQ(m_doc.nGetCommonShort(182), 1) << "at once";
+  EXPECT_EQ(nTold, 1);
+  page->OnCancel();
+  EXPECT_EQ(m_doc.nGetCommonShort(182), 0);
 }

@@ -65,6 +65,8 @@ int CRTrussPref::nDoModal(short nStartKey) {
   m_pPageMain = std::make_unique<CRPrefMain>(*pDoc, &m_observers);
   m_pPageStub = std::make_unique<CRPrefStub>(*pDoc);
   m_pPageInfill = std::make_unique<CRPrefInfill>(*pDoc);
+  m_pPageOnTop = std::make_unique<CRPrefOnTop>(*pDoc);
+  m_pPageHipRaft = std::make_unique<CRPrefHipRaft>(*pDoc);
   m_pPageInfill->m_getMarkPageWidth = [this](bool& bUniform, double& dWidth) {
     return bGetMarkPageWidth(bUniform, dWidth);
   };
@@ -85,10 +87,10 @@ int CRTrussPref::nDoModal(short nStartKey) {
       {"CRTrussLoad", true, kKeyLoad, nullptr},  // waits for the load page (truss property dialogs)
       {"CRTrussTimb", true, -1, nullptr},        // waits for the timber page (truss property dialogs)
       {"CRPrefMain", false, -1, m_pPageMain.get()},
-      {"CRPrefHip", false, -1, nullptr},      // waits for the hip preference page
-      {"CRPrefHip2", false, -1, nullptr},     // waits for the web-series preference page
-      {"CRPrefHipRaft", false, -1, nullptr},  // waits for the hip-rafter preference page
-      {"CRPrefOnTop", false, -1, nullptr},    // waits for the valley preference page
+      {"CRPrefHip", false, -1, nullptr},   // waits for the hip preference page
+      {"CRPrefHip2", false, -1, nullptr},  // waits for the web-series preference page
+      {"CRPrefHipRaft", false, -1, m_pPageHipRaft.get()},
+      {"CRPrefOnTop", false, -1, m_pPageOnTop.get()},
       {"CRPrefInfill", true, -1, m_pPageInfill.get()},
       {"CRPrefStub", false, -1, m_pPageStub.get()},
       {"CRTrussTopHat", false, -1, nullptr},   // waits for the top-hat page (truss property dialogs)
@@ -114,11 +116,14 @@ int CRTrussPref::nDoModal(short nStartKey) {
   pDoc->vAddUndo(ID_TRUSS_PREFS);
   const int nResult = DoModal();
   if (nResult == IDCANCEL) pDoc->vDropUndo();
-  if (m_pPageMain->m_bViewsChanged || m_pPageStub->m_bViewsChanged || m_pPageInfill->m_bViewsChanged)
+  if (m_pPageMain->m_bViewsChanged || m_pPageStub->m_bViewsChanged || m_pPageInfill->m_bViewsChanged ||
+      m_pPageHipRaft->m_bViewsChanged)
     m_bViewsChanged = 1;
   m_pPageMain.reset();
   m_pPageStub.reset();
   m_pPageInfill.reset();
+  m_pPageOnTop.reset();
+  m_pPageHipRaft.reset();
   return nResult;
 }
 

@@ -19,6 +19,7 @@
 #include "dialogs/prefs/pref_main.h"
 #include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/pref_stub.h"
+#include "dialogs/prefs/pref_valley.h"
 #include "model/command_ids.h"
 
 class CRCommandTable;
@@ -66,6 +67,8 @@ class CRTrussPref : public CRPropPrefSheet {
   std::unique_ptr<CRPrefMain> m_pPageMain;
   std::unique_ptr<CRPrefStub> m_pPageStub;
   std::unique_ptr<CRPrefInfill> m_pPageInfill;
+  std::unique_ptr<CRPrefOnTop> m_pPageOnTop;
+  std::unique_ptr<CRPrefHipRaft> m_pPageHipRaft;
   std::vector<CRPrefMain::Observer> m_observers;
   QAbstractButton* m_pApplyAll = nullptr;
   QAbstractButton* m_pInputTool = nullptr;
