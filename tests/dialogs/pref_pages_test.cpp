@@ -20,9 +20,11 @@
 #include "bracing/brace_settings.h"
 #include "dialogs/bracing_types_dlg.h"
 #include "dialogs/prefs/pref_infill.h"
+#include "dialogs/prefs/pref_littra.h"
 #include "dialogs/prefs/pref_stub.h"
 #include "dialogs/prefs/pref_valley.h"
 #include "dialogs/prefs/prog_pref.h"
+#include "dialogs/prefs/truss_pref.h"
 #include "dialogs_support.h"
 #include "document/numbered_settings.h"
 #include "document/project_data.h"
@@ -1063,4 +1065,154 @@ TEST_F(PrefPagesTest, TheHipRafterSwitchThatActsAtOnceIsPutBackByCancel) {
   EXPECT_EQ(nTold, 1);
   page->OnCancel();
   EXPECT_EQ(m_doc.nGetCommonShort(182), 0);
+}
+
+// ---------------------------------------------------------------- truss-mark page of the truss preferences
+
+namespace {
+
+class PrefLittraTest : public PrefOutputTest {
+ protected:
+  void vShowGroup(CRPrefLittra& page, int nGroup) { page.m_pGroup->setCurrentIndex(page.m_pGroup->findData(nGroup)); }
+  CRFormats& Formats() { return *m_doc.pGetFormats(); }
+};
+
+}  // namespace
+
+TEST(PrefLittraStartValue, AStartValueThatDoesNotSuitThePatternIsReplaced) {
+  struct Case {
+    const char* pszPattern;
+    const char* pszStart;
+    const char* pszFixed;
+  };
+  const Case cases[] = {{"K%", "c", "3"},  {"&", "5", "e"},  {"&", "27", "a"}, {"%", "12", "12"}, {"X", "zz", "zz"},
+                        {"%&", "ab", "1"}, {"&%", "3", "c"}, {"&", "B", "B"},  {"%", "", "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pszPattern) + " " + c.pszStart);
+    EXPECT_EQ(S(CRPrefLittra::sFixStartValue(c.pszPattern, c.pszStart)), c.pszFixed);
+  }
+}
+
+TEST_F(PrefLittraTest, TheTrussMarkPageReadsChangesAndReadsAgain) {
+  m_folder.Write("program.ini", "");
+  Formats().vSetShowMark(0, 1, false);
+  const int nBuiltIn = Formats().nGetGroupSize(0);
+  {
+    auto page = Open<CRPrefLittra>();
+    ASSERT_EQ(page->nGetShownGroup(), 0);
+    EXPECT_EQ(page->m_pGrid->Model().nGetMaxRows(), nBuiltIn + 1) << "one empty row for a new kind";
+    EXPECT_TRUE(page->m_pGrid->Model().bIsLocked(CRPrefLittra::kColName, 1)) << "built-in names are fixed";
+    // A new kind typed into the last row; another empty row follows.
+    page->m_pGrid->Model().vSetText(CRPrefLittra::kColName, nBuiltIn + 1, "Carport");
+    EXPECT_EQ(page->m_pGrid->Model().nGetMaxRows(), nBuiltIn + 2);
+    page->m_pGrid->Model().vSetText(CRPrefLittra::kColPattern, nBuiltIn + 1, "C%");
+    page->m_pGrid->Model().vSetText(CRPrefLittra::kColStart, nBuiltIn + 1, "b");
+    page->m_pGrid->vSetCheck(CRPrefLittra::kColShown, 2, 1);
+    page->m_pGrid->vSetCheck(CRPrefLittra::kColActive, 1, 0);
+    page->OnOK();
+    EXPECT_TRUE(page->m_bViewsChanged) << "a kind shown again redraws the views";
+  }
+  ASSERT_EQ(Formats().nGetGroupSize(0), nBuiltIn + 1);
+  EXPECT_EQ(S(Formats().sGetName(0, static_cast<short>(nBuiltIn))), "Carport");
+  EXPECT_EQ(S(Formats().sGetStart(0, static_cast<short>(nBuiltIn))), "2") << "b suits a number place as 2";
+  EXPECT_TRUE(Formats().bShowMark(0, 1));
+  EXPECT_FALSE(Formats().bIsActive(0, 0));
+  EXPECT_NE(Ini().find("[TrussTypes]\nActive_0_0=0\n"), std::string::npos) << Ini();
+
+  // Emptying the new kind's name and showing another group drops it.
+  auto again = Open<CRPrefLittra>();
+  EXPECT_EQ(S(again->m_pGrid->sGetCellText(CRPrefLittra::kColName, nBuiltIn + 1)), "Carport");
+  again->m_pGrid->Model().vSetText(CRPrefLittra::kColName, nBuiltIn + 1, "");
+  vShowGroup(*again, 1);
+  again->OnOK();
+  EXPECT_EQ(Formats().nGetGroupSize(0), nBuiltIn);
+}
+
+TEST_F(PrefLittraTest, OneWidthForAllInfillKindsIsTypedWhereTheyDiffered) {
+  const int nInfill = Formats().nGetGroupSize(CRPrefLittra::kInfillGroup);
+  ASSERT_GE(nInfill, 2);
+  for (int e = 0; e < nInfill; ++e) Formats().vSetReal(static_cast<short>(e), e == 1 ? 70 : 45);
+  auto page = Open<CRPrefLittra>();
+  vShowGroup(*page, CRPrefLittra::kInfillGroup);
+  EXPECT_TRUE(page->m_pWidth->text().isEmpty()) << "the infill widths differ";
+  bool bUniform = true;
+  double dWidth = -1;
+  page->vGetInfillWidth(bUniform, dWidth);
+  EXPECT_FALSE(bUniform);
+  page->m_pWidth->setText("45");
+  page->OnOK();
+  for (int e = 0; e < nInfill; ++e) EXPECT_EQ(Formats().dGetReal(static_cast<short>(e)), 45);
+  EXPECT_EQ(m_doc.dGetCommonDouble(28), 45);
+}
+
+TEST_F(PrefLittraTest, GroupsThreeFourAndTenShowTheirExtraValue) {
+  m_doc.vSetCommonDouble(98, 450);
+  m_doc.vSetCommonDouble(21, 45);
+  auto page = Open<CRPrefLittra>();
+  EXPECT_FALSE(page->m_pExtra->isVisibleTo(page.get()));
+  vShowGroup(*page, 10);
+  EXPECT_TRUE(page->m_pExtra->isVisibleTo(page.get()));
+  EXPECT_EQ(page->m_pExtra->text().toStdString(), "450");
+  page->m_pExtra->setText("500");
+  vShowGroup(*page, 3);
+  EXPECT_EQ(page->m_pExtra->text().toStdString(), "45");
+  page->OnOK();
+  EXPECT_EQ(m_doc.dGetCommonDouble(98), 500);
+  EXPECT_EQ(m_doc.dGetCommonDouble(21), 45);
+}
+
+TEST_F(PrefLittraTest, AGroupMarkOfFewerThanTwoTrussesBecomesTwoAndRebuildsTheGroupMarks) {
+  m_doc.vSetCommonShort(70, 0);
+  m_doc.vSetCommonShort(71, 3);
+  auto page = Open<CRPrefLittra>();
+  EXPECT_FALSE(page->m_pGroupMarkCount->isEnabled());
+  page->m_pGroupMarks->click();
+  EXPECT_TRUE(page->m_pGroupMarkCount->isEnabled());
+  page->m_pGroupMarkCount->setText("1");
+  page->OnGroupMarkCountLeft();
+  EXPECT_EQ(page->m_pGroupMarkCount->text().toStdString(), "2");
+  page->OnOK();
+  EXPECT_EQ(m_doc.nGetCommonShort(71), 2);
+  EXPECT_EQ(m_doc.nGetCommonShort(70), 1);
+  EXPECT_TRUE(page->m_bViewsChanged);
+}
+
+TEST_F(PrefLittraTest, LinkMatchingOffGivesTrussesOfOneMarkTheFewestPlies) {
+  m_doc.vSetCommonShort(100, 1);
+  auto* p1 = AddTruss("T1", 1);
+  auto* p2 = AddTruss("t1", 1);
+  p1->m_nPlies = 1;
+  p2->m_nPlies = 2;
+  p2->vSetGirder(true);
+  auto page = Open<CRPrefLittra>();
+  page->m_pLinkMatching->setChecked(false);
+  page->OnOK();
+  EXPECT_EQ(m_doc.nGetCommonShort(100), 0);
+  EXPECT_EQ(p2->m_nPlies, 1);
+  EXPECT_FALSE(p2->bIsGirder()) << "the girder flags differed";
+  EXPECT_TRUE(page->m_bViewsChanged);
+}
+
+TEST_F(PrefLittraTest, TheWidthOfAllInfillKindsGoesBetweenTheTrussMarkAndInfillPages) {
+  m_folder.Write("program.ini", "");
+  const int nInfill = Formats().nGetGroupSize(CRPrefLittra::kInfillGroup);
+  for (int e = 0; e < nInfill; ++e) Formats().vSetReal(static_cast<short>(e), 45);
+  const std::vector<BYTE> before = ProjectBytes();
+  vThen(
+      [](CDialog& d) {
+        auto& sheet = static_cast<CRTrussPref&>(d);
+        sheet.SetActivePage(sheet.GetPageIndex(sheet.m_pPageLittra.get()));
+        sheet.m_pPageLittra->m_pGroup->setCurrentIndex(sheet.m_pPageLittra->m_pGroup->findData(5));
+        sheet.m_pPageLittra->m_pWidth->setText("72");
+        sheet.SetActivePage(sheet.GetPageIndex(sheet.m_pPageInfill.get()));
+        EXPECT_EQ(S(sheet.m_pPageInfill->m_pGrid->sGetCellText(2, 1)), "72") << "the infill page took it";
+        sheet.m_pPageInfill->m_pGrid->Model().vSetText(2, 2, "90");
+        sheet.SetActivePage(sheet.GetPageIndex(sheet.m_pPageLittra.get()));
+        EXPECT_TRUE(sheet.m_pPageLittra->m_pWidth->text().isEmpty()) << "the widths differ now";
+      },
+      IDCANCEL);
+  CRTrussPref sheet(CString("Truss preferences"));
+  EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
+  EXPECT_EQ(ProjectBytes(), before) << "Cancel leaves the project as it was";
+  EXPECT_EQ(Ini(), "");
 }

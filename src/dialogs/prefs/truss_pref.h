@@ -16,6 +16,7 @@
 
 #include "dialogs/prefs/pref_code.h"
 #include "dialogs/prefs/pref_infill.h"
+#include "dialogs/prefs/pref_littra.h"
 #include "dialogs/prefs/pref_main.h"
 #include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/pref_stub.h"
@@ -67,6 +68,7 @@ class CRTrussPref : public CRPropPrefSheet {
   std::unique_ptr<CRPrefMain> m_pPageMain;
   std::unique_ptr<CRPrefStub> m_pPageStub;
   std::unique_ptr<CRPrefInfill> m_pPageInfill;
+  std::unique_ptr<CRPrefLittra> m_pPageLittra;
   std::unique_ptr<CRPrefOnTop> m_pPageOnTop;
   std::unique_ptr<CRPrefHipRaft> m_pPageHipRaft;
   std::vector<CRPrefMain::Observer> m_observers;
