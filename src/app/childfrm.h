@@ -68,6 +68,13 @@ class CVogChildFrame : public QWidget {
   QTreeWidget* m_pPlaceholder = nullptr;
 };
 
+enum : UINT {
+  // The display settings of the active plan view, on their second page.
+  ID_DISPLAY_SETTINGS_PAGE1 = 33233,
+  // The main frame's switch of the project's floor mode between roof (0) and floor (1).
+  ID_TOGGLE_FLOOR_MODE = 33349,
+};
+
 class CChildFrame : public CVogChildFrame {
   Q_OBJECT
 

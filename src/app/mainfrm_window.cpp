@@ -180,6 +180,20 @@ void CMainFrame::vAddWindowCommands() {
         return pDoc &&
                pDoc->nGetCommonShort(kCommonFloorMode) == static_cast<int>(nID) - static_cast<int>(ID_FLOOR_MODE_BASE);
       });
+  // Floor mode on when it is off (or any other mode), off when it is on, as the two commands of the switch do.
+  m_commands.vAdd(
+      ID_TOGGLE_FLOOR_MODE,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        if (!pDoc) return;
+        const bool bFloor = pDoc->nGetCommonShort(kCommonFloorMode) == 1;
+        m_commands.bRun(CRInputEvent::Command(bFloor ? ID_FLOOR_MODE_BASE : ID_FLOOR_MODE_BASE + 1));
+      },
+      withDocument,
+      [this](UINT) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        return pDoc && pDoc->nGetCommonShort(kCommonFloorMode) == 1;
+      });
 }
 
 // The windows one under the other (bStacked) or side by side, each taking an

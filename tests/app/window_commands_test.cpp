@@ -166,6 +166,21 @@ TEST_F(WindowCommandsTest, FloorModeLayoutGridAndCommandEntryOptionAreSwitchedAn
   EXPECT_EQ(Checked(ID_TOGGLE_TOOL_ENTRY_OPTION), nOption == 0);
 }
 
+TEST_F(WindowCommandsTest, TheFloorModeToggleGoesToFloorFromAnyModeButFloor) {
+  struct Case {
+    short nBefore;
+    short nAfter;
+  };
+  for (const Case c : {Case{3, 1}, Case{1, 0}, Case{0, 1}, Case{-1, 1}}) {
+    SCOPED_TRACE(c.nBefore);
+    m_pDoc->vSetCommonShort(kWindowFloorModeSetting, c.nBefore);
+    m_pDoc->SetModifiedFlag(false);
+    m_pFrame->vOnCommand(ID_TOGGLE_FLOOR_MODE);
+    EXPECT_EQ(m_pDoc->nGetCommonShort(kWindowFloorModeSetting), c.nAfter);
+    EXPECT_TRUE(m_pDoc->IsModified());
+  }
+}
+
 TEST_F(WindowCommandsTest, RefreshingFromTheDesignFilesMarksTheProjectChanged) {
   m_pDoc->SetModifiedFlag(false);
   m_pFrame->vOnCommand(ID_REFRESH_FROM_DESIGN_FILES);
