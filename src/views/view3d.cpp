@@ -42,6 +42,7 @@
 #include "views/draw_alt.h"
 #include "views/info_dialog.h"
 #include "views/print_jobs.h"
+#include "views/view3d_animator.h"
 #include "views/view3d_light_dlg.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
@@ -68,6 +69,8 @@ constexpr int kTimerNavigation = 100;
 constexpr int kNavigationMs = 500;
 // The hover timer: the highlight after the cursor rested over a truss.
 constexpr int kTimerHover = 102;
+// The animation timer: the next step of a play or of the sun.
+constexpr int kTimerAnimation = 101;
 constexpr int kHoverMs = 600;
 // A mouse jump larger than this (after the cursor wrapped) is no navigation.
 constexpr int kMaxJump = 300;
@@ -104,6 +107,8 @@ QImage ImageOf(const CDib& dib) {
 }
 
 }  // namespace
+
+int nGetAnimationPause() { return nGetIniInt("InfoSettings", "AnimatePause", 50, sGetProgramIni().c_str()); }
 
 int nElevationShown(double dAngleZ) {
   const int n = static_cast<int>(dAngleZ);
@@ -706,11 +711,18 @@ void CR3DView::timerEvent(QTimerEvent* e) {
     m_bRested = true;
     vDeleteHoverList();
     repaint();
+  } else if (nId == kTimerAnimation && m_pAnimator) {
+    m_pAnimator->vStep();
   }
 }
 
 void CR3DView::mousePressEvent(QMouseEvent* e) {
   setFocus();
+  // A button pressed during an animation only stops it.
+  if (m_pAnimator) {
+    vStopAnimation();
+    return;
+  }
   vSetHover(nullptr, nullptr);
   const bool bShift = e->modifiers() & Qt::ShiftModifier;
   const bool bCtrl = e->modifiers() & Qt::ControlModifier;
@@ -857,6 +869,29 @@ void CR3DView::keyPressEvent(QKeyEvent* e) {
   const bool bCtrl = e->modifiers() & Qt::ControlModifier;
   CRRenderer& r = *m_pRenderer;
   bool bStep = false;
+  // A key pressed during an animation only stops it.
+  if (m_pAnimator) {
+    vStopAnimation();
+    return;
+  }
+  // Tab and Shift+Tab step through the bookmarks, the digits go to bookmarks
+  // 1 to 10 (0 is the tenth), Shift+Ctrl+A plays them.
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+    if (e->key() == Qt::Key_Backtab || bShift)
+      OnPreviousBookmark();
+    else
+      OnNextBookmark();
+    return;
+  }
+  if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+    const int nDigit = e->key() - Qt::Key_0;
+    OnBookmark(ID_3D_BOOKMARK_FIRST + static_cast<UINT>(nDigit == 0 ? 9 : nDigit - 1));
+    return;
+  }
+  if (e->key() == Qt::Key_A && bShift && bCtrl) {
+    OnPlayBookmarks();
+    return;
+  }
   switch (e->key()) {
     case Qt::Key_Escape:
       if (m_bPictureZoom) {
@@ -921,7 +956,31 @@ void CR3DView::OnInfo() {
 }
 
 bool CR3DView::bOnCommand(UINT nID) {
+  // A command to the view stops a running animation.
+  vStopAnimation();
+  if (nID >= ID_3D_BOOKMARK_FIRST && nID <= ID_3D_BOOKMARK_LAST) {
+    OnBookmark(nID);
+    return true;
+  }
   switch (nID) {
+    case ID_3D_ADD_BOOKMARK:
+      OnAddBookmark();
+      return true;
+    case ID_3D_EDIT_BOOKMARKS:
+      OnEditBookmarks();
+      return true;
+    case ID_3D_NEXT_BOOKMARK:
+      OnNextBookmark();
+      return true;
+    case ID_3D_PREVIOUS_BOOKMARK:
+      OnPreviousBookmark();
+      return true;
+    case ID_3D_PLAY_BOOKMARKS:
+      OnPlayBookmarks();
+      return true;
+    case ID_3D_DAY_ANIMATION:
+      OnDayAnimation();
+      return true;
     case ID_ZOOM_EXTENTS:
       OnHome();
       return true;

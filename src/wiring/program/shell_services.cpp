@@ -292,7 +292,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CR3DViewDrawingServices>("the truss design files (PDF drawings)"),
       ServiceState<CR3DViewPrintServices>(),
       ServiceState<CR3DViewInfoServices>("the object-info pane"),
-      ServiceState<CR3DBookmarkServices>("the document's 3-D bookmark list"),
+      ServiceState<CR3DBookmarkServices>(),
       // The dialogs.
       ServiceState<CRLineTypeEditorServices>(),
       ServiceState<CRTextTableServices>(),

@@ -6,6 +6,8 @@
 #include "truss/chord.h"
 #include "truss/plate.h"
 #include "truss/truss.h"
+#include "views/records/bookmark.h"
+#include "views/view3d_menu.h"
 #include "views/view_services.h"
 #include "walls/wall_services.h"
 
@@ -21,6 +23,12 @@ class CRWallsFromPlanViews final : public CRWallViewServices {
 class CRTrussesIn3DView final : public CR3DViewTrussServices {
  public:
   CRTruss* pTrussOfMember(CVogDoc* pDoc, CRTriangleKey pMember) override { return ::pTrussOfMember(pDoc, pMember); }
+};
+
+// The 3-D bookmarks the project keeps.
+class CRBookmarksOfDocument final : public CR3DBookmarkServices {
+ public:
+  CRBookmarkAr* pGetBookmarks(CVogDoc* pDoc) override { return pDoc ? pDoc->pGetBookmarkAr() : nullptr; }
 };
 
 }  // namespace
@@ -41,4 +49,5 @@ CRTruss* pTrussOfMember(CVogDoc* pDoc, CRTriangleKey pMember) {
 void vInstallTrussViewServices() {
   ProvideService<CRWallViewServices, CRWallsFromPlanViews>();
   ProvideService<CR3DViewTrussServices, CRTrussesIn3DView>();
+  ProvideService<CR3DBookmarkServices, CRBookmarksOfDocument>();
 }
