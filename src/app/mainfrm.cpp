@@ -270,8 +270,7 @@ void CMainFrame::vCreateBars() {
   connect(m_pLayerCombo, &QComboBox::activated, this, [this](int nIndex) {
     CChildFrame* pFrame = pGetActiveChildFrame();
     if (!pFrame) return;
-    pFrame->m_nCurrentLayer = m_pLayerCombo->itemData(nIndex).toInt();
-    pFrame->GetView()->OnUpdate();
+    pFrame->vOnLayerChosen(m_pLayerCombo->itemData(nIndex).toInt());
   });
   // The menu without a project window shows the pictures of its own set.
   vApplyBarPictures(IDR_DEFAULT_MENU_IMAGES);
@@ -552,6 +551,7 @@ void CMainFrame::vAddFrameCommands() {
   vAddServiceCommands();
   vAddSelectionCommands();
   vAddDocumentCommands();
+  vAddLayerCommands();
   vAddTrussCommands();
   vAddExportCommands();
   vAddWindowCommands();

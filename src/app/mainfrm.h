@@ -26,6 +26,7 @@
 
 class CChildFrame;
 class CGStopWatch;
+class CObArray;
 class CRCommand;
 class CRDesignJobHost;
 class CRStatusBar;
@@ -52,6 +53,10 @@ struct CRToolInfo {
 // The numbered setting of the command-entry option that command 33113 flips.
 inline constexpr short kSettingTypeMainFrame = 3;
 inline constexpr short kSettingToolEntryOption = 30;
+
+// The layer the objects share (a group's own layer); -1 when they differ or
+// there are none.
+int nCommonLayer(const CObArray& objects);
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -184,6 +189,9 @@ class CMainFrame : public QMainWindow {
   // Command 33379: the selected objects of the pick filter's class go to the
   // background layers of their layers' names, as one undo step.
   bool bMoveSelectionToBackground(CVogDoc& doc);
+  // Command 32986: the selected objects (of the kind filter) go to the layer
+  // chosen; one undo step. False when nothing moved.
+  bool bChangeSelectionLayer(CVogDoc& doc);
   // Commands 33088 and 33089: the selected objects of the pick filter's class
   // drawn on top of (or below) the others.
   bool bSetSelectionDrawOrder(CVogDoc& doc, bool bToBottom);
@@ -352,6 +360,7 @@ class CMainFrame : public QMainWindow {
   void vAddSelectionCommands();
   // Background, time-case and further selection commands (app/mainfrm_doc_commands.cpp).
   void vAddDocumentCommands();
+  void vAddLayerCommands();
   // The truss commands (app/mainfrm_truss_commands.cpp).
   void vAddTrussCommands();
   // The exports of the project windows (app/mainfrm_exports.cpp).
