@@ -45,6 +45,7 @@
 #include "platform/string_ids.h"
 #include "services/macro/test_run.h"
 #include "util/format.h"
+#include "views/info_settings.h"
 #include "views/print_preview_view.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
@@ -288,6 +289,7 @@ void CMainFrame::vCreateBars() {
   setStatusBar(m_pStatusBar);
   m_pStatusBar->vAttachToFrame(this);
   m_pStatusBar->vLoadInfoSettings();
+  GetInfoSettings().vLoad();
   CRStatusBar::vSetMain(m_pStatusBar);
 }
 
@@ -552,6 +554,7 @@ void CMainFrame::vAddFrameCommands() {
   vAddSelectionCommands();
   vAddDocumentCommands();
   vAddLayerCommands();
+  vAddInfoCommands();
   vAddTrussCommands();
   vAddExportCommands();
   vAddWindowCommands();
@@ -784,6 +787,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent) {
   if (!m_bPreviewMode) GetCommandEngine().vOnClose();
   vSaveOpenDocuments();
   m_pStatusBar->vSaveInfoSettings();
+  GetInfoSettings().vSave();
   vSavePlacement();
   // Each changed project asks to be saved; Cancel (or a failed save) keeps
   // the program running with the projects not yet closed.

@@ -27,6 +27,7 @@
 class CChildFrame;
 class CGStopWatch;
 class CObArray;
+class CObject;
 class CRCommand;
 class CRDesignJobHost;
 class CRStatusBar;
@@ -114,6 +115,11 @@ class CMainFrame : public QMainWindow {
   void vSetMessageText(const CString& sText);
   CString sGetMessageText() const;
   void vEnableObjectInfo(bool bOn);
+  // The info pane tells of the object (nothing: the pane is emptied), unless
+  // the object info is switched off.
+  void vShowObjectInfo(CObject* pObject, short nCode);
+  // The info settings dialog (the info pane's context menu).
+  void vEditInfoSettings();
   CRStatusBar* pGetStatusBar() const { return m_pStatusBar; }
   // One minute of the autosave timer.
   void vOnAutosaveTimer();
@@ -361,6 +367,7 @@ class CMainFrame : public QMainWindow {
   // Background, time-case and further selection commands (app/mainfrm_doc_commands.cpp).
   void vAddDocumentCommands();
   void vAddLayerCommands();
+  void vAddInfoCommands();
   // The truss commands (app/mainfrm_truss_commands.cpp).
   void vAddTrussCommands();
   // The exports of the project windows (app/mainfrm_exports.cpp).
@@ -440,6 +447,8 @@ class CMainFrame : public QMainWindow {
   CRAutosave m_Autosave;
   UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;
+  // The info settings dialog's slider, kept for the run.
+  int m_nInfoSlider = 50;
   bool m_bPreviewMode = false;
   bool m_bPlacementRestored = false;
   int m_nTimerId = 0;

@@ -20,8 +20,6 @@ namespace {
 QString Text(const CString& s) { return QString::fromUtf8(s.c_str()); }
 CString FromQ(const QString& s) { return CString(s.toUtf8().constData()); }
 
-// Shares of the list's width: the name and the key of each bookmark.
-constexpr double kNameShare = 0.6;
 // The digit keys of the 3-D view reach the first ten bookmarks.
 constexpr int kKeyedRows = 10;
 
@@ -137,8 +135,10 @@ BOOL CREditBookmarkDlg::OnInitDialog() {
   m_pList->vSetReorder(true);
   vFillRows();
   vSelectRow(nGetRowCount() - 1);
-  const int w = m_pList->viewport()->width();
-  m_pList->setColumnWidth(0, static_cast<int>(w * kNameShare));
+  // The name takes what the key leaves.
+  m_pList->header()->setStretchLastSection(false);
+  m_pList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  m_pList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   return TRUE;
 }
 

@@ -69,6 +69,8 @@ constexpr int kTimerNavigation = 100;
 constexpr int kNavigationMs = 500;
 // The hover timer: the highlight after the cursor rested over a truss.
 constexpr int kTimerHover = 102;
+// Shows and hides the status bar's info pane in the 3-D windows.
+constexpr UINT kIdShowObjectInfo = 33050;
 // The animation timer: the next step of a play or of the sun.
 constexpr int kTimerAnimation = 101;
 constexpr int kHoverMs = 600;
@@ -948,6 +950,15 @@ void CR3DView::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+void CR3DView::vUpdateInfoPane() {
+  if (CRStatusBar* pBar = CRStatusBar::pGetMain()) pBar->vApplyInfoPane3D();
+}
+
+void CR3DView::focusInEvent(QFocusEvent* e) {
+  CGOpenGLView::focusInEvent(e);
+  vUpdateInfoPane();
+}
+
 void CR3DView::OnInfo() {
   CRInfoDialog dlg(kIdsInfoSection, kIdsColourDepthKey, this);
   dlg.vLoadText(kIdsColourDepthText);
@@ -1085,6 +1096,10 @@ void CRThreeDFrame::vUpdateActions() {
     } else if (nId == ID_3D_PROJECTION) {
       a->setCheckable(true);
       a->setChecked(r.bIsParallel());
+    } else if (nId == kIdShowObjectInfo) {
+      const CRStatusBar* pBar = CRStatusBar::pGetMain();
+      a->setCheckable(true);
+      a->setChecked(pBar && pBar->bIsInfoVisible3D());
     } else if (const int nItem = show.nItemForCommand(nId);
                nId == ID_SHOW_WALL_OUTSIDE || nId == ID_SHOW_TRUSSES || nId == ID_SHOW_ROOF_SURFACES ||
                nId == ID_SHOW_3D_ROOF_STYLE_A || nId == ID_SHOW_3D_ROOF_STYLE_B || nId == ID_SHOW_3D_ROOF_STYLE_C) {
@@ -1117,6 +1132,10 @@ void CRThreeDFrame::OnDisplaySettings() {
   m_pView->bOnCommand(ID_REFRESH_DRAWING);
   m_pView->repaint();
   if (m_pDoc) m_pDoc->SetModifiedFlag();
+}
+
+void CRThreeDFrame::OnShowObjectInfo() {
+  if (CRStatusBar* pBar = CRStatusBar::pGetMain()) pBar->vShowInfoPane3D(!pBar->bIsInfoVisible3D());
 }
 
 void CRThreeDFrame::OnRoofStyle(UINT nID) {
@@ -1156,6 +1175,9 @@ bool CRThreeDFrame::bOnCommand(UINT nID) {
       return true;
     case CRDrawAlt::kIdCaptionCommand:
       OnDisplaySettings();
+      return true;
+    case kIdShowObjectInfo:
+      OnShowObjectInfo();
       return true;
     default:
       return m_pView->bOnCommand(nID);

@@ -167,6 +167,8 @@ class CR3DView : public CGOpenGLView {
   void OnSunStep(int nAngle);
   void vStopAnimation();
   CRAnimator* pGetAnimator() const { return m_pAnimator.get(); }
+  // The status bar's info pane as the 3-D windows show it (shown or hidden).
+  void vUpdateInfoPane();
   // The layer that counts as current in this window.
   int nGetCurrentLayer() const { return m_pRenderer->nGetCurrentLayer(); }
 
@@ -184,6 +186,7 @@ class CR3DView : public CGOpenGLView {
   void keyPressEvent(QKeyEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
   // Tab belongs to the bookmarks, not to the focus chain.
   bool focusNextPrevChild(bool) override { return false; }
 
@@ -248,6 +251,7 @@ class CRThreeDFrame : public QWidget {
   void OnToggleShowItem(UINT nID);
   void OnRoofStyle(UINT nID);
   void OnDisplaySettings();
+  void OnShowObjectInfo();
 
   CVogDoc* m_pDoc;
   CR3DView* m_pView = nullptr;

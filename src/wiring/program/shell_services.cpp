@@ -291,7 +291,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CR3DViewTrussServices>(),
       ServiceState<CR3DViewDrawingServices>("the truss design files (PDF drawings)"),
       ServiceState<CR3DViewPrintServices>(),
-      ServiceState<CR3DViewInfoServices>("the object-info pane"),
+      ServiceState<CR3DViewInfoServices>(),
       ServiceState<CR3DBookmarkServices>(),
       // The dialogs.
       ServiceState<CRLineTypeEditorServices>(),
