@@ -295,6 +295,7 @@ void CMainFrame::vCreateBars() {
 
 void CMainFrame::vFillLayers() {
   m_pLayerCombo->clear();
+  m_pLayerCombo->setEnabled(false);
   CChildFrame* pFrame = pGetActiveChildFrame();
   CVogDoc* pDoc = pFrame ? pFrame->GetActiveDocument() : nullptr;
   const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
@@ -305,6 +306,8 @@ void CMainFrame::vFillLayers() {
     m_pLayerCombo->addItem(QString::fromUtf8(pLayers->sGetName(numbers[i]).c_str()), numbers[i]);
     if (numbers[i] == pFrame->m_nCurrentLayer) m_pLayerCombo->setCurrentIndex(i);
   }
+  // A single layer leaves nothing to choose.
+  m_pLayerCombo->setEnabled(numbers.GetSize() > 1 && pDoc->bUseLayers());
 }
 
 void CMainFrame::vOnChildActivate(bool bActivate) {

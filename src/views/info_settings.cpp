@@ -10,6 +10,7 @@
 #include "bracing/brace.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "exchange/formats.h"
 #include "model/class_codes.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
@@ -36,6 +37,7 @@ constexpr UINT kIdsQuantity = 64606;
 constexpr UINT kIdsUnit = 64612;
 constexpr UINT kIdsSpacing = 64608;
 constexpr UINT kIdsHeights = 64613;
+constexpr UINT kIdsTop = 64632;
 constexpr UINT kIdsBraceType = 65422;
 // The project's 16-bit setting that multiplies the quantity.
 constexpr int kCommonQuantityFactor = 155;
@@ -85,6 +87,23 @@ CString TrussLine(const CRTruss& t, int nLine) {
     }
     case 1:
       return t.m_sMark;
+    case 2: {
+      // The family the design program gave, else the name of the truss's kind.
+      const CString sFamily = t.sGetFamily();
+      if (!sFamily.IsEmpty()) return sFamily;
+      auto* pDoc = dynamic_cast<CVogDoc*>(t.pGetDoc());
+      const CRFormats* pFormats = pDoc ? pDoc->pGetFormats() : nullptr;
+      return pFormats ? pFormats->sGetName(t.m_nMainType, t.m_nSubType) : CString();
+    }
+    case 3:
+    case 4: {
+      const CString sSpan = nLine == 3 ? t.sGetSpan() : t.sGetSpanSup();
+      return sSpan.IsEmpty() ? CString() : Number(atof(sSpan.c_str()), 1) + Catalogue(kIdsUnit);
+    }
+    case 5: {
+      const CString sPitch = t.sGetPitch();
+      return sPitch.IsEmpty() ? CString() : sPitch + "\xc2\xb0";
+    }
     case 6:
       return t.dGetThickness() > 0 ? Number(t.dGetThickness(), 1) + Catalogue(kIdsUnit) : CString();
     case 8:
@@ -111,6 +130,13 @@ CString RoofLine(const CRRoofSurface& r, int nLine) {
       return Number(r.dGetAngle(), 1) + "\xc2\xb0";
     case 1:
       return Catalogue(kIdsHeights) + Pair(r.dGetBaseHeight(0), r.dGetBaseHeight(1), 2, 0.0005);
+    case 2: {
+      const CGPointArray& outline = r.rGetPolygon();
+      if (outline.GetSize() == 0) return CString();
+      double dTop = outline[0].z;
+      for (int i = 1; i < outline.GetSize(); ++i) dTop = std::max(dTop, outline[i].z);
+      return Catalogue(kIdsTop) + Number(dTop, 2);
+    }
     default:
       return CString();
   }
@@ -119,6 +145,7 @@ CString RoofLine(const CRRoofSurface& r, int nLine) {
 CString BraceLine(const CRBrace& b) {
   CString s = CString::Formatted("%s (%s%d)", b.sGetName().c_str(), Catalogue(kIdsBraceType).c_str(), b.m_nType);
   s += ", " + Number(b.dGetLength(), 1) + Catalogue(kIdsUnit);
+  s += ", " + Number(b.m_dWidth, 1) + "x" + Number(b.m_dThickness, 1);
   return s;
 }
 

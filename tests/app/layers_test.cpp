@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <string>
 #include <vector>
@@ -92,6 +93,29 @@ TEST_F(LayersTest, TheSheetWritesItsRowsNewRowsTakeFreeNumbersAndOkIsOneUndoStep
   m_pFrame->vOnCommand(ID_EDIT_UNDO);
   EXPECT_EQ(Layers().nGetCount(), 2);
   EXPECT_TRUE(Layers().bIsShown(0));
+}
+
+TEST_F(LayersTest, TheLayerBarOffersAChoiceOnlyBetweenTwoLayersOrMore) {
+  auto* pCombo = m_pFrame->pGetLayerBar()->findChild<QComboBox*>();
+  ASSERT_NE(pCombo, nullptr);
+  CArray<int> numbers;
+  Layers().vGetNormalNumbers(numbers);
+  for (int i = 0; i < numbers.GetSize(); ++i)
+    if (numbers[i] != 0) Layers().bRemove(numbers[i]);
+  Frame().m_nCurrentLayer = 0;
+  m_pFrame->vFillLayers();
+  EXPECT_EQ(pCombo->count(), 1);
+  EXPECT_FALSE(pCombo->isEnabled());
+  Sheet(0, [](CRLayerDlg& sheet) {
+    sheet.pGetLayerPage()->nAddRow("Roof");
+    sheet.OnCommand(IDOK);
+  });
+  EXPECT_EQ(pCombo->count(), 2);
+  EXPECT_TRUE(pCombo->isEnabled());
+  // Choosing in the bar makes the layer the window's current one.
+  pCombo->setCurrentIndex(1);
+  emit pCombo->activated(1);
+  EXPECT_EQ(Frame().m_nCurrentLayer, pCombo->itemData(1).toInt());
 }
 
 TEST_F(LayersTest, CancelTakesNoUndoStepAndAnEmptiedPageLeavesLayerZero) {

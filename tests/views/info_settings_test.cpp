@@ -9,6 +9,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "exchange/formats.h"
 #include "model/class_codes.h"
 #include "platform/ini.h"
 #include "platform/qt/dialog.h"
@@ -101,6 +102,7 @@ TEST_F(InfoSettingsTest, TheTextJoinsTheLinesSwitchedOnInOrder) {
   pTruss->iSetMark("A1");
   pTruss->m_pntEnd[1] = CGPoint(6000, 0);
   pTruss->m_dCC = 600;
+  pTruss->vSetDoc(&doc);
   doc.pGetTrussAr()->Add(pTruss);
   CRInfoSettings s;
   CString sText;
@@ -116,6 +118,14 @@ TEST_F(InfoSettingsTest, TheTextJoinsTheLinesSwitchedOnInOrder) {
   sText.Empty();
   s.vGetInfoText(pTruss, kClassTruss, sText);
   EXPECT_EQ(S(sText), "A1, c/c 600 mm");
+  // Without a design the family is the name of the truss's kind.
+  const CString sKind = doc.pGetFormats()->sGetName(0, 1);
+  ASSERT_FALSE(sKind.IsEmpty());
+  s.vSetLine(CRInfoSettings::kTrusses, 2, true);
+  CString sWithKind;
+  s.vGetInfoText(pTruss, kClassTruss, sWithKind);
+  EXPECT_EQ(S(sWithKind), "A1, " + S(sKind) + ", c/c 600 mm");
+  s.vSetLine(CRInfoSettings::kTrusses, 2, false);
   // Appended to what is there; objects of other kinds add nothing.
   s.vGetInfoText(pTruss, 5, sText);
   s.vGetInfoText(nullptr, kClassTruss, sText);
