@@ -42,6 +42,7 @@
 #include "views/draw_alt.h"
 #include "views/info_dialog.h"
 #include "views/print_jobs.h"
+#include "views/records/bookmark.h"
 #include "views/view3d_animator.h"
 #include "views/view3d_light_dlg.h"
 #include "views/view3d_menu.h"
@@ -1096,6 +1097,11 @@ void CRThreeDFrame::vUpdateActions() {
     } else if (nId == ID_3D_PROJECTION) {
       a->setCheckable(true);
       a->setChecked(r.bIsParallel());
+    } else if (nId == ID_3D_NEXT_BOOKMARK || nId == ID_3D_PREVIOUS_BOOKMARK || nId == ID_3D_PLAY_BOOKMARKS) {
+      // Stepping needs a bookmark, playing two.
+      const CRBookmarkAr* pList = pGetDocBookmarks(m_pDoc);
+      const int n = pList ? pList->GetSize() : 0;
+      a->setEnabled(n >= (nId == ID_3D_PLAY_BOOKMARKS ? 2 : 1));
     } else if (nId == kIdShowObjectInfo) {
       const CRStatusBar* pBar = CRStatusBar::pGetMain();
       a->setCheckable(true);
@@ -1155,6 +1161,12 @@ void CRThreeDFrame::OnRoofStyle(UINT nID) {
 }
 
 bool CRThreeDFrame::bOnCommand(UINT nID) {
+  const bool bDone = bRunCommand(nID);
+  vUpdateActions();
+  return bDone;
+}
+
+bool CRThreeDFrame::bRunCommand(UINT nID) {
   switch (nID) {
     case ID_3D_VIEW_FRONT:
     case ID_3D_VIEW_BACK:

@@ -247,6 +247,7 @@ class CRThreeDFrame : public QWidget {
   void vUpdateActions();
 
  private:
+  bool bRunCommand(UINT nID);
   void OnStandardView(UINT nID);
   void OnToggleShowItem(UINT nID);
   void OnRoofStyle(UINT nID);

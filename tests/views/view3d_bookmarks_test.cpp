@@ -4,10 +4,12 @@
 // undo step taken while it is open).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QThread>
+#include <QToolBar>
 #include <functional>
 #include <memory>
 #include <string>
@@ -385,6 +387,30 @@ TEST_F(BookmarkDialogTest, AnUndoStepWhileTheDialogIsOpenLeavesItWorking) {
   EXPECT_DOUBLE_EQ(List().pGetAt(1)->m_dAngleZ, 20);
   m_pDoc->OnUndo();
   EXPECT_EQ(Names(), (std::vector<std::string>{"View 1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The 3-D window's bar: stepping waits for a bookmark, playing for two.
+TEST_F(BookmarkTest, TheWindowsBarOffersSteppingAndPlayingOnlyWithBookmarksEnough) {
+  CRThreeDFrame frame(m_pDoc.get(), nullptr, 0);
+  auto action = [&](UINT nId) -> QAction* {
+    for (QAction* a : frame.findChild<QToolBar*>()->actions())
+      if (a->data().toInt() == static_cast<int>(nId)) return a;
+    return nullptr;
+  };
+  for (UINT nId : {ID_3D_ADD_BOOKMARK, ID_3D_NEXT_BOOKMARK, ID_3D_PLAY_BOOKMARKS, ID_3D_DAY_ANIMATION})
+    ASSERT_NE(action(nId), nullptr) << nId;
+  EXPECT_FALSE(action(ID_3D_NEXT_BOOKMARK)->isEnabled());
+  EXPECT_FALSE(action(ID_3D_PLAY_BOOKMARKS)->isEnabled());
+  ASSERT_TRUE(frame.bOnCommand(ID_3D_ADD_BOOKMARK));
+  EXPECT_TRUE(action(ID_3D_NEXT_BOOKMARK)->isEnabled());
+  EXPECT_FALSE(action(ID_3D_PLAY_BOOKMARKS)->isEnabled());
+  ASSERT_TRUE(frame.bOnCommand(ID_3D_ADD_BOOKMARK));
+  EXPECT_TRUE(action(ID_3D_PLAY_BOOKMARKS)->isEnabled());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"View 1", "View 2"}));
 }
 
 }  // namespace
