@@ -10,6 +10,7 @@
 #include "bracing/brace.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "exchange/dimensions.h"
 #include "exchange/formats.h"
 #include "model/class_codes.h"
 #include "platform/ini.h"
@@ -36,6 +37,7 @@ constexpr int kDefaultTrussLines[19] = {1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 1
 constexpr UINT kIdsQuantity = 64606;
 constexpr UINT kIdsUnit = 64612;
 constexpr UINT kIdsSpacing = 64608;
+constexpr UINT kIdsDimensions = 64607;
 constexpr UINT kIdsHeights = 64613;
 constexpr UINT kIdsTop = 64632;
 constexpr UINT kIdsBraceType = 65422;
@@ -76,6 +78,30 @@ CString Pair(double a, double b, short nDecimals, double dTolerance) {
   return Number(a, nDecimals) + "/" + Number(b, nDecimals);
 }
 
+// The truss's dimension values: the single one it keeps (kind 5 for trusses
+// of main type 5, else kind 0), or the largest of groups 1, 3 and 2; zeros
+// and repeated values are left out.
+CString DimensionText(const CRTruss& t) {
+  const auto* pDims = t.m_Dimensions.pAs<CRDimensions>();
+  if (!pDims) return CString();
+  CUIntArray kinds;
+  pDims->vGetAllKinds(kinds);
+  std::vector<int> values;
+  if (kinds.GetSize() == 1)
+    values.push_back(pDims->nGetValue(t.m_nMainType == 5 ? 5 : 0));
+  else
+    for (int nGroup : {1, 3, 2}) values.push_back(pDims->nGetMaxValue(nGroup));
+  CString sText;
+  std::vector<int> shown;
+  for (int n : values) {
+    if (n == 0 || std::find(shown.begin(), shown.end(), n) != shown.end()) continue;
+    shown.push_back(n);
+    if (!sText.IsEmpty()) sText += "/";
+    sText += CString::Formatted("%d", n);
+  }
+  return sText;
+}
+
 CString TrussLine(const CRTruss& t, int nLine) {
   switch (nLine) {
     case 0: {
@@ -106,6 +132,10 @@ CString TrussLine(const CRTruss& t, int nLine) {
     }
     case 6:
       return t.dGetThickness() > 0 ? Number(t.dGetThickness(), 1) + Catalogue(kIdsUnit) : CString();
+    case 7: {
+      const CString sDims = DimensionText(t);
+      return sDims.IsEmpty() ? CString() : Catalogue(kIdsDimensions) + sDims + Catalogue(kIdsUnit);
+    }
     case 8:
       return Catalogue(kIdsSpacing) + Number(t.dGetCC(), 1) + Catalogue(kIdsUnit);
     default:

@@ -9,6 +9,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "exchange/dimensions.h"
 #include "exchange/formats.h"
 #include "model/class_codes.h"
 #include "platform/ini.h"
@@ -126,6 +127,21 @@ TEST_F(InfoSettingsTest, TheTextJoinsTheLinesSwitchedOnInOrder) {
   s.vGetInfoText(pTruss, kClassTruss, sWithKind);
   EXPECT_EQ(S(sWithKind), "A1, " + S(sKind) + ", c/c 600 mm");
   s.vSetLine(CRInfoSettings::kTrusses, 2, false);
+  // The heel dimensions: the largest of groups 1, 3 and 2, without zeros and
+  // repeated values.
+  CRDimensions* pDims = pTruss->m_Dimensions.pAs<CRDimensions>();
+  ASSERT_NE(pDims, nullptr);
+  CUIntArray kinds;
+  pDims->vGetAllKinds(kinds);
+  for (int i = 0; i < kinds.GetSize(); ++i) pDims->vSetValue(static_cast<int>(kinds[i]), 0);
+  pDims->vAddRecord(90, 1, 120, "", 0, 0, "");
+  pDims->vAddRecord(91, 3, 120, "", 0, 0, "");
+  pDims->vAddRecord(92, 2, 80, "", 0, 0, "");
+  s.vSetLine(CRInfoSettings::kTrusses, 7, true);
+  CString sWithDims;
+  s.vGetInfoText(pTruss, kClassTruss, sWithDims);
+  EXPECT_NE(S(sWithDims).find("heels 120/80 mm"), std::string::npos) << S(sWithDims);
+  s.vSetLine(CRInfoSettings::kTrusses, 7, false);
   // Appended to what is there; objects of other kinds add nothing.
   s.vGetInfoText(pTruss, 5, sText);
   s.vGetInfoText(nullptr, kClassTruss, sText);
