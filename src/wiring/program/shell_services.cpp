@@ -292,8 +292,8 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CR3DViewTrussServices>(),
       ServiceState<CR3DViewDrawingServices>("the truss design files (PDF drawings)"),
       ServiceState<CR3DViewPrintServices>(),
-      ServiceState<CR3DViewInfoServices>("the object-info pane"),
-      ServiceState<CR3DBookmarkServices>("the document's 3-D bookmark list"),
+      ServiceState<CR3DViewInfoServices>(),
+      ServiceState<CR3DBookmarkServices>(),
       // The dialogs.
       ServiceState<CRLineTypeEditorServices>(),
       ServiceState<CRTextTableServices>(),
