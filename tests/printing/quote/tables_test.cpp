@@ -107,6 +107,11 @@ TEST(QuoteTrussTable, FiguresTypedDesignedMissingAndDamaged) {
   EXPECT_NE(notes.Find("T3: the design program has no results"), -1) << notes.c_str();
   EXPECT_NE(notes.Find("T4: the price list is damaged (T4.kbi: [Price] Total: \"12,5\" is not a number)"), -1)
       << notes.c_str();
+
+  // Only the typed figures are stored: a mark with a design file never is.
+  table.vStoreRecords(doc);
+  ASSERT_EQ(doc.pGetQuoTrussAr()->GetSize(), 1);
+  EXPECT_EQ(doc.pGetQuoTrussAr()->pGetAt(0)->m_sMark, CString("T2"));
 }
 
 // A group's trusses are priced in the group's row only: with a mark row too
