@@ -272,9 +272,11 @@ void CRCalcTrussTable::vBuild(CVogDoc& doc) {
     } else {
       for (int k = 0; k < n; ++k) order.push_back(k);
     }
-    for (int k : order)
-      vAddMarkRows(doc, ungrouped, marks, j, k, j == 6,
-                   pFormats->sGetName(static_cast<short>(j), static_cast<short>(k)), Q, nNumber);
+    // Group 6 also lists the ladders of other trusses: once, with its first
+    // entry, so that no ladder is priced twice.
+    for (size_t i = 0; i < order.size(); ++i)
+      vAddMarkRows(doc, ungrouped, marks, j, order[i], j == 6 && i == 0,
+                   pFormats->sGetName(static_cast<short>(j), static_cast<short>(order[i])), Q, nNumber);
   }
   // Valley trusses, then the special trusses, each block with its subtotal.
   vAddValleyRows(doc, ungrouped, Q, nNumber);
