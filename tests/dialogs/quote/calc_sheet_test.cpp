@@ -2,7 +2,9 @@
 // into the truss table and a roof line chosen on the roof page change the
 // summary at once; OK stores both, the stored project's totals are the
 // summary's, and one undo step takes it back. The export page keeps the file list exactly as entered.
+#include <QCheckBox>
 #include <QLineEdit>
+#include <vector>
 
 #include "dialogs/dialogs_support.h"
 #include "dialogs/quote/calc_exe.h"
@@ -14,6 +16,8 @@
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/ini.h"
+#include "platform/service.h"
+#include "printing/quote/quote_export.h"
 #include "printing/quote/quote_tables.h"
 #include "support/temp_folder.h"
 #include "widgets/spread.h"
@@ -124,6 +128,42 @@ TEST_F(CalcSheetTest, TheCopiedTextTakesTheUsersDecimalSeparator) {
   EXPECT_NE(sText.Find("1,50\t"), -1) << sText.c_str();
   EXPECT_EQ(sText.Find("1.50"), -1) << sText.c_str();
   EXPECT_NE(sText.Find("\r\n"), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A design program and a desktop that write down what they were asked.
+class CRecordingQuoteShell : public CRQuoteExportShell, public CRQuoteShellServices {
+ public:
+  CRQuoteExportShell& Shell() override { return *this; }
+  bool bHasDesignProgram() override { return true; }
+  bool bSendToKbw(int nCode, const CString& sText, bool) override {
+    m_sent.push_back(CString::Formatted("%d:", nCode) + sText);
+    return true;
+  }
+  void vOpenDocument(const CString&) override {}
+  bool bLayerVisible(CVogDoc&, int) override { return true; }
+  std::vector<CString> m_sent;
+};
+
+// Switching the automatic export on is kept for the next saves and told to
+// the design program; confirming it unchanged tells it nothing.
+TEST_F(CalcSheetTest, TheAutomaticExportSwitchIsKeptAndAnnounced) {
+  CRecordingQuoteShell shell;
+  const TRServiceScope<CRQuoteShellServices> scope(&shell);
+  for (const bool bTick : {true, false}) {
+    vThen([&](CDialog& dlg) {
+      auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+      sheet.SetActivePage(sheet.GetPageIndex(sheet.pExePage()));
+      if (bTick) Item<QCheckBox>(dlg, CRCalcExe::kIdAutoExport)->setChecked(true);
+    });
+    CRCalcSheet sheet("Quotation", m_doc);
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+  }
+  EXPECT_EQ(nGetIniInt("Quote", "AutoExport", 0, "ZuzUdezuv.ini"), 1);
+  EXPECT_EQ(shell.m_sent, std::vector<CString>{CString("31:")});
 }
 
 }  // namespace
