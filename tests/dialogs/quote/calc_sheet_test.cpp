@@ -167,3 +167,35 @@ TEST_F(CalcSheetTest, TheAutomaticExportSwitchIsKeptAndAnnounced) {
 }
 
 }  // namespace
+
+namespace {
+
+// The show boxes: trusses off and groups on leaves the subtotal rows; the
+// treatment box hides its column in the table and in the summary.
+TEST_F(CalcSheetTest, TheShowBoxesChooseRowsAndColumns) {
+  vThen([&](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+    CRCalcTruss* pTruss = sheet.pTrussPage();
+    sheet.SetActivePage(sheet.GetPageIndex(pTruss));
+    Item<QCheckBox>(dlg, CRCalcTruss::kIdShowTrusses)->setChecked(false);
+    Item<QCheckBox>(dlg, CRCalcTruss::kIdShowGroups)->setChecked(true);
+    Item<QCheckBox>(dlg, CRCalcTruss::kIdShowTreatment)->setChecked(false);
+    const CRCalcTrussTable& rows = pTruss->Rows();
+    int nShown = 0;
+    for (size_t i = 0; i < rows.m_rows.size(); ++i) {
+      const bool bHidden = pTruss->Table().isRowHidden(static_cast<int>(i));
+      EXPECT_EQ(bHidden, rows.m_rows[i].nRowValue == kRowItem) << rows.m_rows[i].sName.c_str();
+      nShown += bHidden ? 0 : 1;
+    }
+    EXPECT_GT(nShown, 0);
+    EXPECT_TRUE(pTruss->Table().bIsColHidden(5));
+    EXPECT_TRUE(pTruss->Summary().bIsColHidden(3));
+    EXPECT_FALSE(sheet.m_bShowTreatment);
+  });
+  CRCalcSheet sheet("Quotation", m_doc);
+  ASSERT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(nGetIniInt("Quote", "ShowTrusses", 1, "ZuzUdezuv.ini"), 0);
+  EXPECT_EQ(nGetIniInt("Quote", "ShowTreatment", 1, "ZuzUdezuv.ini"), 0);
+}
+
+}  // namespace
