@@ -16,9 +16,11 @@
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/ini.h"
+#include "platform/qt/print_target.h"
 #include "platform/service.h"
 #include "printing/quote/quote_export.h"
 #include "printing/quote/quote_tables.h"
+#include "support/pdf_text.h"
 #include "support/temp_folder.h"
 #include "widgets/spread.h"
 
@@ -196,6 +198,36 @@ TEST_F(CalcSheetTest, TheShowBoxesChooseRowsAndColumns) {
   ASSERT_EQ(sheet.DoModal(), IDOK);
   EXPECT_EQ(nGetIniInt("Quote", "ShowTrusses", 1, "ZuzUdezuv.ini"), 0);
   EXPECT_EQ(nGetIniInt("Quote", "ShowTreatment", 1, "ZuzUdezuv.ini"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The print button prints the tables as they stand, before OK: a price just
+// typed is on the page.
+TEST_F(CalcSheetTest, PrintingTakesThePagesAsTheyStand) {
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  const std::string path = m_home / "quote.pdf";
+  vThen(
+      [&](CDialog& dlg) {
+        auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+        CRCalcTruss* pTruss = sheet.pTrussPage();
+        sheet.SetActivePage(sheet.GetPageIndex(pTruss));
+        CGSpread& table = pTruss->Table();
+        const int nRow = nRowOf(table, "T1");
+        ASSERT_GT(nRow, 0);
+        table.Model().setData(table.Model().index(nRow - 1, 11), QString("987.65"), Qt::EditRole);
+        AppPrinter().m_sPdfFile = path.c_str();
+        sheet.vPrintQuote();
+        AppPrinter().m_sPdfFile.Empty();
+      },
+      IDCANCEL);
+  CRCalcSheet sheet("Quotation", m_doc);
+  sheet.DoModal();
+  EXPECT_NE(pdftest::PageText(path, 1).find("987.65"), std::string::npos);
+  EXPECT_EQ(m_doc.pGetQuoTrussAr()->pFind("T1"), nullptr) << "cancelled: nothing stored";
 }
 
 }  // namespace
