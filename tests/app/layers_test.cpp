@@ -267,3 +267,29 @@ TEST_F(LayersTest, TheCommonLayerIsTheirsOrNoneWhenTheyDiffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Edit > Undo while the sheet is open reads the project anew; the sheet
+// keeps rows of its own and the table it writes on OK.
+TEST_F(LayersTest, AnUndoStepWhileTheSheetIsOpenLeavesItWorking) {
+  const std::vector<CObject*> texts = Texts();
+  ASSERT_FALSE(texts.empty());
+  m_pDoc->m_pSelection->Add(texts.front());
+  GetCommandEngine().m_nKindFilter = kClassText;
+  m_pFrame->vOnCommand(ID_MOVE_TO_BACKGROUND);
+  ASSERT_TRUE(m_pDoc->bHasBackground());
+  Sheet(0, [&](CRLayerDlg& sheet) {
+    m_pFrame->vOnCommand(ID_EDIT_UNDO);
+    sheet.pGetLayerPage()->nAddRow("After undo");
+    sheet.OnCommand(IDOK);
+  });
+  EXPECT_GE(Layers().nFind("After undo", 0), 0);
+  // The background layer the sheet showed is still in the table its objects use.
+  CArray<int> background;
+  Layers().vGetBackgroundNumbers(background);
+  EXPECT_EQ(background.GetSize(), 1);
+  EXPECT_TRUE(m_pDoc->bHasBackground());
+}
+
+}  // namespace
