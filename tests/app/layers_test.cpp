@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -290,6 +291,37 @@ TEST_F(LayersTest, AnUndoStepWhileTheSheetIsOpenLeavesItWorking) {
   Layers().vGetBackgroundNumbers(background);
   EXPECT_EQ(background.GetSize(), 1);
   EXPECT_TRUE(m_pDoc->bHasBackground());
+}
+
+}  // namespace
+
+namespace {
+
+// The page's project options: read from the project, written on OK in the
+// sheet's undo step; the loads option is offered only with its gate on.
+TEST_F(LayersTest, TheProjectOptionsOfThePageAreTheProjectsSettings) {
+  m_pDoc->vSetCommonShort(164, 0);
+  m_pDoc->vSetCommonShort(CRLayerPage::kSettingFirstOptionGate, 0);
+  Sheet(0, [](CRLayerDlg& sheet) {
+    sheet.SetActivePage(0);
+    CRLayerPage& page = *sheet.pGetLayerPage();
+    auto* pWalls = static_cast<QCheckBox*>(page.GetDlgItem(1569));
+    ASSERT_NE(pWalls, nullptr);
+    EXPECT_FALSE(pWalls->isChecked());
+    EXPECT_FALSE(page.GetDlgItem(1558)->isEnabled()) << "the loads option waits for its gate";
+    pWalls->setChecked(true);
+    sheet.OnCommand(IDOK);
+  });
+  EXPECT_EQ(m_pDoc->nGetCommonShort(164), 1);
+  m_pFrame->vOnCommand(ID_EDIT_UNDO);
+  EXPECT_EQ(m_pDoc->nGetCommonShort(164), 0);
+
+  m_pDoc->vSetCommonShort(CRLayerPage::kSettingFirstOptionGate, 1);
+  Sheet(0, [](CRLayerDlg& sheet) {
+    sheet.SetActivePage(0);
+    EXPECT_TRUE(sheet.pGetLayerPage()->GetDlgItem(1558)->isEnabled());
+    sheet.OnCommand(IDCANCEL);
+  });
 }
 
 }  // namespace
