@@ -181,7 +181,10 @@ void CRLayerBase::vSetAllVisible(bool bVisible) {
 void CRLayerBase::vRenameRow(int nRow, const CString& sName) {
   if (nRow < 0 || nRow >= nGetRowCount()) return;
   if (!sName.IsEmpty()) m_rows[static_cast<size_t>(nRow)].sName = sName;
-  vShowRows();
+  // Only the row's text: the rows stay, as the edit that ends here owns one.
+  m_bFilling = true;
+  if (QTreeWidgetItem* pItem = m_pList->topLevelItem(nRow)) pItem->setText(kColName, Text(Row(nRow).sName));
+  m_bFilling = false;
 }
 
 void CRLayerBase::OnDelete() {

@@ -325,3 +325,27 @@ TEST_F(LayersTest, TheProjectOptionsOfThePageAreTheProjectsSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayersTest, RenamingARowKeepsItsNameForAnEmptyTextAndOkWritesTheNewName) {
+  const int nNumber = Layers().nAdd("Eaves", false);
+  Sheet(0, [](CRLayerDlg& sheet) {
+    sheet.SetActivePage(0);
+    CRLayerPage& page = *sheet.pGetLayerPage();
+    int nRow = -1;
+    for (int i = 0; i < page.nGetRowCount(); ++i)
+      if (page.Row(i).sName == "Eaves") nRow = i;
+    ASSERT_GE(nRow, 0);
+    page.vRenameRow(nRow, "");
+    EXPECT_EQ(S(page.Row(nRow).sName), "Eaves");
+    // Typed into the list, as the user's edit ends.
+    auto* pList = static_cast<QTreeWidget*>(page.GetDlgItem(CRLayerBase::kIdList));
+    pList->topLevelItem(nRow)->setText(0, "Gables");
+    EXPECT_EQ(S(page.Row(nRow).sName), "Gables");
+    sheet.OnCommand(IDOK);
+  });
+  EXPECT_EQ(S(Layers().sGetName(nNumber)), "Gables");
+}
+
+}  // namespace
