@@ -6,6 +6,7 @@
 #include <QAction>
 #include <string>
 
+#include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app_fixture.h"
 #include "commands/command_host.h"
@@ -15,6 +16,7 @@
 #include "truss/truss.h"
 #include "views/info_settings.h"
 #include "views/view_services.h"
+#include "views/vogview.h"
 #include "widgets/status_bar.h"
 
 namespace {
@@ -73,6 +75,23 @@ TEST_F(InfoPaneTest, TheMenuItemShowsAndHidesThePaneAndIsTickedWhileItShows) {
   EXPECT_EQ(Checked(kIdShowObjectInfo), !bShown);
   m_pFrame->vOnCommand(kIdShowObjectInfo);
   EXPECT_EQ(pBar->bIsInfoVisible(), bShown);
+}
+
+}  // namespace
+
+namespace {
+
+// The plan and the 3-D windows each keep whether the pane shows; the window
+// that takes the focus applies its own.
+TEST_F(InfoPaneTest, EachKindOfWindowShowsThePaneAsItKeepsIt) {
+  CRStatusBar* pBar = m_pFrame->pGetStatusBar();
+  pBar->vShowInfoPane(true);
+  pBar->vShowInfoPane3D(false);
+  EXPECT_EQ(pBar->nGetPaneWidth(1), 0) << "the 3-D setting applied last";
+  CVogView* pView = m_pFrame->pGetActiveChildFrame()->GetView();
+  pView->vUpdateInfoPane();
+  EXPECT_GT(pBar->nGetPaneWidth(1), 0);
+  pBar->vShowInfoPane3D(true);
 }
 
 }  // namespace
