@@ -23,6 +23,7 @@
 #include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/pref_type.h"
 #include "dialogs/wall_macro_dlg.h"
+#include "model/command_ids.h"
 
 class CRCommandTable;
 class CRPrefNotes;
@@ -30,10 +31,9 @@ class CRWallType;
 class CVogDoc;
 
 enum : UINT {
-  ID_PROGRAM_PREFS = 32856,
   ID_PROGRAM_PREFS_WALL_TYPES = 32789,
   ID_PROGRAM_PREFS_BATTENS = 33030,
-  ID_WALL_TYPES_CHANGED = 32996,  // the views refresh their wall-type choices
+  ID_WALL_TYPES_CHANGED = ID_3D_RELOAD_NAMED_TEXTURES,  // the views refresh their wall-type choices
 };
 
 // The working copy of the project's wall types: each entry with its origin,
