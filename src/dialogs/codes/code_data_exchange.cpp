@@ -12,7 +12,7 @@
 #include "exchange/kbi_read.h"
 #include "loads/wind_settings.h"
 #include "platform/ini.h"
-#include "platform/service.h"
+#include "platform/string_ids.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -22,8 +22,7 @@ namespace {
 
 // Keys of the code section given by catalogue text.
 enum : UINT {
-  IDS_KBI_CODE_LOADS_KEY = 62679,
-  IDS_KBI_SNOW_LOAD_KEY = 62712,
+  IDS_KBI_CODE_LOADS_KEY = IDS_KBI_PRODUCTION_KEY,
   IDS_KBI_WIND_LOAD_KEY = 62713,
   IDS_KBI_CHOICE_B_KEY = 62715,
   IDS_KBI_LIST_VALUE_KEY = 62716,
@@ -181,38 +180,36 @@ bool CRCodeData::bExchange(CRKbiSession* pWrite, const CString& sPath, const CSt
   return bChanged;
 }
 
-namespace {
+// ---------------------------------------------------------------- the exchange's services
 
-class CRCodeExchangeServices final : public CRExchangeCodeServices {
- public:
-  bool bWindCalcMatches(CVogDoc& doc, const CRTruss& truss) override { return bWindMatchesCalc(doc, &truss, false); }
-  bool bProjectWindCalcMatches(CVogDoc& doc) override { return bWindMatchesCalc(doc, nullptr, false); }
-  void vGetWindInput(CVogDoc& doc, CRKbiWindInput& input) override {
-    const CRWindSettings* p = doc.m_WindCalc.pAs<CRWindSettings>();
-    if (!p) return;
-    input.nTerrain = p->nCategory;
-    input.dValues[0] = p->dVb;
-    input.dValues[1] = p->dHeight;
-    input.dValues[2] = p->dC0;
-    input.nZone = p->nZone;
-    input.nMixCategory = p->nMixCategory;
-    input.dReference = p->dHeight;
-  }
-  bool bShowBuildingType(CVogDoc& doc) override {
-    return nGetIniInt("BuildingType", "Show", 0, doc.sGetCodeFilePath()) != 0;
-  }
-  void vWriteLoadSettings(const CRTruss& truss, CRKbiSession& write, const CString& sSection) override {
-    CVogDoc* pDoc = pGetCurrentDoc();
-    truss.pGetLoadSettings()->bExchange(&write, CString(), sSection, pDoc ? pDoc->sGetCodeFilePath() : CString());
-  }
-  bool bReadLoadSettings(CRTruss& truss, const CString& sPath, const CString& sSection) override {
-    CVogDoc* pDoc = pGetCurrentDoc();
-    return truss.pGetLoadSettings()->bExchange(nullptr, sPath, sSection, pDoc ? pDoc->sGetCodeFilePath() : CString());
-  }
-};
+bool CRCodeExchangeServices::bWindCalcMatches(CVogDoc& doc, const CRTruss& truss) {
+  return bWindMatchesCalc(doc, &truss, false);
+}
 
-CRCodeExchangeServices g_codeExchange;
+bool CRCodeExchangeServices::bProjectWindCalcMatches(CVogDoc& doc) { return bWindMatchesCalc(doc, nullptr, false); }
 
-}  // namespace
+void CRCodeExchangeServices::vGetWindInput(CVogDoc& doc, CRKbiWindInput& input) {
+  const CRWindSettings* p = doc.m_WindCalc.pAs<CRWindSettings>();
+  if (!p) return;
+  input.nTerrain = p->nCategory;
+  input.dValues[0] = p->dVb;
+  input.dValues[1] = p->dHeight;
+  input.dValues[2] = p->dC0;
+  input.nZone = p->nZone;
+  input.nMixCategory = p->nMixCategory;
+  input.dReference = p->dHeight;
+}
 
-void vInstallCodeExchangeServices() { TRService<CRExchangeCodeServices>::Set(&g_codeExchange); }
+bool CRCodeExchangeServices::bShowBuildingType(CVogDoc& doc) {
+  return nGetIniInt("BuildingType", "Show", 0, doc.sGetCodeFilePath()) != 0;
+}
+
+void CRCodeExchangeServices::vWriteLoadSettings(CVogDoc& doc, const CRTruss& truss, CRKbiSession& write,
+                                                const CString& sSection) {
+  truss.pGetLoadSettings()->bExchange(&write, CString(), sSection, doc.sGetCodeFilePath());
+}
+
+bool CRCodeExchangeServices::bReadLoadSettings(CVogDoc& doc, CRTruss& truss, const CString& sPath,
+                                               const CString& sSection) {
+  return truss.pGetLoadSettings()->bExchange(nullptr, sPath, sSection, doc.sGetCodeFilePath());
+}
