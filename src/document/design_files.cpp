@@ -53,7 +53,6 @@ void CDocDesignFiles::vExportMacroText(const CString& path) {
   CStdioFile file;
   CFileException error;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error)) throw error;
-  const CRCurrentDocScope scope(&Doc());
   if (auto* p = pDocService<CRDocWallServices>()) p->vWriteWallMacros(Doc(), file);
   if (auto* p = pDocService<CRDocRoofServices>()) p->vWriteRoofMacros(Doc(), file);
   if (auto* p = pDocService<CRDocAnnotationServices>()) p->vWriteTextMacros(Doc(), file);

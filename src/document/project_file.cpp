@@ -99,7 +99,6 @@ void CVogDoc::Serialize(CArchive& ar) {
   else
     m_sSaveError.Empty();
   try {
-    CRCurrentDocScope scope(this);
     vSerializeProject(ar);
     const CString sFile = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
     if (!m_bDeferTempSaveRemoval && !sFile.IsEmpty() && sFile.Find("$$$") < 0)
