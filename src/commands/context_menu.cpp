@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include "annotation/mline.h"
 #include "commands/cmd_group.h"
@@ -32,6 +33,31 @@ constexpr int kExtraItemsFlag = 12;
 // Two normal angles within this many degrees count as the same.
 constexpr double kSameAngle = 0.1;
 
+// The kinds of object (class codes) some commands of the object menus are
+// for, or not for; the other commands name their kinds where they answer.
+// No property page: help lines, plane limit lines, image rectangles, space
+// lines, help circles and groups.
+constexpr short kKindsWithoutProperties[] = {kClassHelpLine,  kClassPlaneLimitLine, kClassImageRect,
+                                             kClassSpaceLine, kClassHelpCircle,     kClassGroupObject};
+// Not moved along an angle: dimension lines, texts, circles, openings,
+// rectangles, arcs, floor openings, image rectangles, cassettes, help circles
+// and groups.
+constexpr short kKindsNotMovedAngled[] = {kClassMLine,     kClassText,       kClassCircle,       kClassOpening,
+                                          kClassRectangle, kClassArc,        kClassFloorOpening, kClassImageRect,
+                                          kClassCassette,  kClassHelpCircle, kClassGroupObject};
+// Given a z level: walls, roof surfaces, trusses, braces and 3-D drawing objects.
+constexpr short kKindsWithZLevel[] = {kClassWall, kClassRoofSurface, kClassTruss, kClassBrace, kClass3DDrawingObject};
+// Scaled: lines, texts, circles, rectangles, arcs, module lines, image rectangles, groups,
+// polygons and load areas.
+constexpr short kKindsScaled[] = {kClassLine,    kClassText,       kClassCircle,    kClassRectangle,
+                                  kClassArc,     kClassModuleLine, kClassImageRect, kClassGroupObject,
+                                  kClassPolygon, kClassLoadArea};
+// Moved to the background when all of the selection is of them: dimension
+// lines, lines, texts, circles, rectangles, arcs, groups and polygons.
+constexpr short kKindsOfTheBackground[] = {kClassMLine,     kClassLine, kClassText,        kClassCircle,
+                                           kClassRectangle, kClassArc,  kClassGroupObject, kClassPolygon};
+constexpr short kKindsCassettes[] = {kClassCassette};
+
 CRSelAr* pSelection() {
   CVogDoc* pDoc = pGetCommandDoc();
   return pDoc ? pDoc->m_pSelection : nullptr;
@@ -53,11 +79,9 @@ bool bAnyOf(const std::vector<CRObject*>& objects, const std::function<bool(CROb
   return std::any_of(objects.begin(), objects.end(), fn);
 }
 
-bool bCodeIn(short k, std::initializer_list<short> codes) {
-  return std::find(codes.begin(), codes.end(), k) != codes.end();
-}
+bool bCodeIn(short k, std::span<const short> codes) { return std::find(codes.begin(), codes.end(), k) != codes.end(); }
 
-bool bEverySelectedIn(const CRSelAr& sel, std::initializer_list<short> codes) {
+bool bEverySelectedIn(const CRSelAr& sel, std::span<const short> codes) {
   for (int i = 0; i < sel.GetSize(); ++i)
     if (!bCodeIn(sel.nGetItemCode(i), codes)) return false;
   return true;
@@ -205,7 +229,7 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_CMD_MLINE:
       return k == kClassMLine && n == 1;
     case ID_PROPERTIES:
-      return !bCodeIn(k, {1, 6, 19, 71, 74, 84});
+      return !bCodeIn(k, kKindsWithoutProperties);
     case ID_TC_ANT:
       return n <= 1 && (bTrusses || bIsLineKind(k));
     case ID_TC_AREA:
@@ -235,7 +259,7 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_CHANGE_PITCH:
       return k == kClassRoofSurface;
     case ID_EDIT_MOVE_ANGLED:
-      return !bCodeIn(k, {5, 8, 9, 12, 13, 14, 18, 19, 20, 74, 84}) && bSameAngle(ofKind);
+      return !bCodeIn(k, kKindsNotMovedAngled) && bSameAngle(ofKind);
     case ID_EDIT_CUT:
       return k != kClassMLine && !(bTrusses && sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
     case ID_SPLIT_CIRCLE:
@@ -276,9 +300,9 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       return bTrusses && std::all_of(trusses.begin(), trusses.end(),
                                      [](CRTruss* p) { return p->bAllowCommand(ID_CLEAR_MANUAL_CUTS); });
     case ID_EDIT_Z_LEVEL:
-      return bCodeIn(k, {2, 3, 4, 11, 88});
+      return bCodeIn(k, kKindsWithZLevel);
     case ID_EDIT_SCALE:
-      return bCodeIn(k, {7, 8, 9, 13, 14, 15, 19, 84, 85, 86});
+      return bCodeIn(k, kKindsScaled);
     case ID_INTER_BEAMS: {
       if (!bTrusses || !pDoc || trusses.size() < 2) return false;
       if (pDoc->nGetCommonShort(147) == 0 || pDoc->nGetCommonShort(196) == 0) return false;
@@ -299,7 +323,7 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       return (bTrusses || bBraces) &&
              std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->GetKind().nGetMain() == 8; });
     case ID_MOVE_TO_BACKGROUND: {
-      if (!bEverySelectedIn(sel, {5, 7, 8, 9, 13, 14, 84, 85})) return false;
+      if (!bEverySelectedIn(sel, kKindsOfTheBackground)) return false;
       for (int i = 0; i < n; ++i)
         if (sel.nGetItemCode(i) == kClassMLine) {
           // Each of its measure points must refer to an object moved with it.
@@ -317,7 +341,7 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     }
     case ID_PRINT_CASSETTES:
     case ID_EXPORT_CASSETTES_DXF:
-      return k == kClassCassette && bEverySelectedIn(sel, {20});
+      return k == kClassCassette && bEverySelectedIn(sel, kKindsCassettes);
     case ID_LOAD_AREA_EXCLUDE:
       return k == kClassLoadArea && sel.nCountCode(kClassLoadArea) == 1 &&
              bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaCanExclude, p); });
