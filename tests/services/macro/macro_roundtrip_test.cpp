@@ -169,9 +169,6 @@ TEST_F(MacroRoundTripTest, RoofPlanes) {
 }
 
 TEST_F(MacroRoundTripTest, DrawingObjects) {
-  // The drawing objects write their line types through the current project
-  // until the annotation library asks each object's own.
-  const CRCurrentDocScope scope(&doc);
   auto* pLine = new CRLine(CGPoint(0, 0), CGPoint(1234.5, 678.25));
   pLine->m_nLineType = 3;
   pLine->m_nThickness = 5;
