@@ -33,8 +33,9 @@ class CVogDoc;
 enum : UINT {
   ID_PROGRAM_PREFS_WALL_TYPES = 32789,
   ID_PROGRAM_PREFS_BATTENS = 33030,
-  ID_WALL_TYPES_CHANGED = ID_3D_RELOAD_NAMED_TEXTURES,  // sent to the views after the wall types changed: the 3-D views
-                                                        // reload their named textures
+  // Sent to the views after the wall types changed: the 3-D views reload
+  // their named textures on it.
+  ID_WALL_TYPES_CHANGED = ID_3D_RELOAD_NAMED_TEXTURES,
 };
 
 // The working copy of the project's wall types: each entry with its origin,
