@@ -7,6 +7,7 @@
 #include "codes_fixture.h"
 #include "exchange/kbi_exchange.h"
 #include "truss/code_data.h"
+#include "truss/truss.h"
 
 namespace {
 
@@ -87,6 +88,44 @@ TEST_F(CodeDataExchangeTest, WritingPutsTheKeysTheCodeAsksFor) {
   CRCodeData copy = m_record;
   EXPECT_FALSE(copy.bExchange(nullptr, sStoredPath(CString(path)), "Code", m_sCodeFile));
   EXPECT_DOUBLE_EQ(copy.dSnowLoad, 1234);
+}
+
+// The exchange's code section is written by the design-code file of the
+// project the exchange works on, not by that of the current project: here
+// the project written for has code ECSE, whose file switches the load
+// durations on, and the current one code NS, whose file does not.
+TEST_F(CodeDataExchangeTest, TheSectionFollowsTheCodeOfTheProjectWrittenFor) {
+  vCodeFile("ECSE", "[KBW]\nCodeNr=101\n[Durations]\nActive=1\n");
+  CVogDoc project;
+  project.m_nDesignCode = 101;
+  project.pGetData()->m_sProjectDir = m_sFolder;
+  CRTruss truss;
+  CRCodeData& record = *truss.pGetLoadSettings();
+  record = m_record;
+  record.bUseCodeLoads = true;
+  CRCodeExchangeServices services;
+  const auto written = [&](CVogDoc& doc, const char* pszName) {
+    const std::string path = m_folder / pszName;
+    {
+      CRKbiSession session(sStoredPath(CString(path)));
+      services.vWriteLoadSettings(doc, truss, session, "Code");
+      EXPECT_TRUE(session.bCommit());
+    }
+    return CTempFolder::Read(path);
+  };
+  ASSERT_EQ(pGetCurrentDoc(), &m_doc);
+  record.nSnowDuration = 2;
+  EXPECT_EQ(written(m_doc, "current.kbi").find("SnowDuration="), std::string::npos) << "NS has no durations";
+  const std::string text = written(project, "project.kbi");
+  EXPECT_NE(text.find("SnowDuration=2"), std::string::npos) << text;
+  // Read back for that project: the durations come back, for the current one they are not read.
+  const CString path = sStoredPath(CString((m_folder / "with_duration.kbi").c_str()));
+  m_folder.Write("with_duration.kbi", "[Code]\nProd=1\nSnowLoad=1000\nWindLoad=500\nSnowDuration=4\n");
+  record.nSnowDuration = 2;
+  services.bReadLoadSettings(m_doc, truss, path, "Code");
+  EXPECT_EQ(record.nSnowDuration, 2);
+  services.bReadLoadSettings(project, truss, path, "Code");
+  EXPECT_EQ(record.nSnowDuration, 4);
 }
 
 }  // namespace
