@@ -42,16 +42,11 @@ bool bCodeSectionShows(const CString& sCodePath, const CString& sSection, const 
   return !sCodePath.IsEmpty() && nGetIniInt(sSection, sShowKey, 0, sCodePath) != 0;
 }
 
-short nCodeDataCode() {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  return pDoc ? pDoc->m_nDesignCode : 0;
-}
-
 }  // namespace
 
-bool CRCodeData::bExchange(CRKbiSession* pWrite, const CString& sPath, const CString& sSection,
-                           const CString& sCodePath) {
-  const short nCode = nCodeDataCode();
+bool CRCodeData::bExchange(const CVogDoc& doc, CRKbiSession* pWrite, const CString& sPath, const CString& sSection) {
+  const short nCode = doc.m_nDesignCode;
+  const CString sCodePath = doc.sGetCodeFilePath();
   const CString sShow = sCodeFileName(IDS_CODE_SHOW_KEY);
   const bool bPlateModel = bCodeFileSwitch(sCodePath, "Code", "PlateStaticModel");
   const bool bChoiceA = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_CHOICE_A_SECTION), sShow);
@@ -206,10 +201,10 @@ bool CRCodeExchangeServices::bShowBuildingType(CVogDoc& doc) {
 
 void CRCodeExchangeServices::vWriteLoadSettings(CVogDoc& doc, const CRTruss& truss, CRKbiSession& write,
                                                 const CString& sSection) {
-  truss.pGetLoadSettings()->bExchange(&write, CString(), sSection, doc.sGetCodeFilePath());
+  truss.pGetLoadSettings()->bExchange(doc, &write, CString(), sSection);
 }
 
 bool CRCodeExchangeServices::bReadLoadSettings(CVogDoc& doc, CRTruss& truss, const CString& sPath,
                                                const CString& sSection) {
-  return truss.pGetLoadSettings()->bExchange(nullptr, sPath, sSection, doc.sGetCodeFilePath());
+  return truss.pGetLoadSettings()->bExchange(doc, nullptr, sPath, sSection);
 }
