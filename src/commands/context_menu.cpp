@@ -57,6 +57,37 @@ constexpr short kKindsScaled[] = {kClassLine,    kClassText,       kClassCircle,
 constexpr short kKindsOfTheBackground[] = {kClassMLine,     kClassLine, kClassText,        kClassCircle,
                                            kClassRectangle, kClassArc,  kClassGroupObject, kClassPolygon};
 constexpr short kKindsCassettes[] = {kClassCassette};
+// Not rotated: dimension lines and image rectangles.
+constexpr short kKindsNotRotated[] = {kClassMLine, kClassImageRect};
+constexpr short kKindsImageRects[] = {kClassImageRect};
+constexpr short kKindsGroups[] = {kClassGroupObject};
+constexpr short kKindsRoofSurfaces[] = {kClassRoofSurface};
+constexpr short kKindsHoistLoadLines[] = {kClassHoistLoadLine};
+constexpr short kKindsWalls[] = {kClassWall};
+constexpr short kKindsWallsAndTrusses[] = {kClassWall, kClassTruss};
+
+// The commands whose answer is the kind of object alone: offered for the
+// kinds listed, or (bAllBut) for every kind but those.
+struct CRKindAnswer {
+  UINT nCmd;
+  bool bAllBut;
+  std::span<const short> kinds;
+};
+constexpr CRKindAnswer kKindAnswers[] = {
+    {ID_PROPERTIES, true, kKindsWithoutProperties},
+    {ID_EDIT_ROTATE, true, kKindsNotRotated},
+    {ID_IMAGE_RECT_PICTURE, false, kKindsImageRects},
+    {ID_UNGROUP, false, kKindsGroups},
+    {ID_EDIT_Z_LEVEL, false, kKindsWithZLevel},
+    {ID_EDIT_SCALE, false, kKindsScaled},
+    {ID_SPLIT_INTO_MANUAL_PLANES, false, kKindsRoofSurfaces},
+    {ID_MATCH_HEIGHT, false, kKindsRoofSurfaces},
+    {ID_CHANGE_PITCH, false, kKindsRoofSurfaces},
+    {ID_NOGGINS, false, kKindsHoistLoadLines},
+    {ID_WALL_PANEL_TRUSSES, false, kKindsWalls},
+    // Trusses reach it only when one of them allows it (checked before).
+    {ID_TRUSS_RUN, false, kKindsWallsAndTrusses},
+};
 
 CRSelAr* pSelection() {
   CVogDoc* pDoc = pGetCommandDoc();
@@ -197,9 +228,9 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   }
   const std::vector<CRObject*> ofKind = ObjectsOfKind(sel, k);
   CVogDoc* pDoc = pGetCommandDoc();
+  for (const CRKindAnswer& answer : kKindAnswers)
+    if (answer.nCmd == c) return bCodeIn(k, answer.kinds) != answer.bAllBut;
   switch (c) {
-    case ID_IMAGE_RECT_PICTURE:
-      return k == kClassImageRect;
     case ID_SEND_BRACED_TRUSSES:
       return bBraces && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
     case ID_GROUP:
@@ -207,8 +238,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       for (int i = 0; i < sel.GetSize(); ++i)
         if (!bIsGroupable(sel.nGetItemCode(i))) return false;
       return true;
-    case ID_UNGROUP:
-      return k == kClassGroupObject;
     case ID_PRINT_TRUSS_DRAWINGS:
       return bTrusses &&
              std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) { return bCall(q.bTrussHasDrawing, p); });
@@ -218,8 +247,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_TRACE_SELECTION:
     case ID_EDIT_PASTE:
       return true;
-    case ID_EDIT_ROTATE:
-      return k != kClassMLine && k != kClassImageRect;
     case ID_EDIT_COPY: {
       if (!bTrusses) return k != kClassMLine;
       const int b = sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss));
@@ -228,8 +255,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     }
     case ID_CMD_MLINE:
       return k == kClassMLine && n == 1;
-    case ID_PROPERTIES:
-      return !bCodeIn(k, kKindsWithoutProperties);
     case ID_TC_ANT:
       return n <= 1 && (bTrusses || bIsLineKind(k));
     case ID_TC_AREA:
@@ -252,12 +277,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_WRITE_EXCHANGE_FILES:
     case ID_EDIT_TRUSS_LABEL:
       return bTrusses;
-    case ID_TRUSS_RUN:
-      return k == kClassWall || bTrusses;
-    case ID_SPLIT_INTO_MANUAL_PLANES:
-    case ID_MATCH_HEIGHT:
-    case ID_CHANGE_PITCH:
-      return k == kClassRoofSurface;
     case ID_EDIT_MOVE_ANGLED:
       return !bCodeIn(k, kKindsNotMovedAngled) && bSameAngle(ofKind);
     case ID_EDIT_CUT:
@@ -299,10 +318,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_CLEAR_MANUAL_CUTS:
       return bTrusses && std::all_of(trusses.begin(), trusses.end(),
                                      [](CRTruss* p) { return p->bAllowCommand(ID_CLEAR_MANUAL_CUTS); });
-    case ID_EDIT_Z_LEVEL:
-      return bCodeIn(k, kKindsWithZLevel);
-    case ID_EDIT_SCALE:
-      return bCodeIn(k, kKindsScaled);
     case ID_INTER_BEAMS: {
       if (!bTrusses || !pDoc || trusses.size() < 2) return false;
       if (pDoc->nGetCommonShort(147) == 0 || pDoc->nGetCommonShort(196) == 0) return false;
@@ -315,10 +330,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       return bAnyOf(ofKind, [](CRObject* p) { return p->pPrintColor() != nullptr; });
     case ID_GENERATE_SECTION:
       return k == kClassRoofSection && n == 1;
-    case ID_NOGGINS:
-      return k == kClassHoistLoadLine;
-    case ID_WALL_PANEL_TRUSSES:
-      return k == kClassWall;
     case ID_CREATE_CASSETTE:
       return (bTrusses || bBraces) &&
              std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->GetKind().nGetMain() == 8; });

@@ -188,24 +188,25 @@ TEST_F(ContextMenuTest, EachKindIsOfferedItsOwnCommands) {
       ID_TC_ANT,           ID_TC_AREA,          ID_EDIT_STRETCH,
       ID_TRUSS_RUN,        ID_MATCH_HEIGHT,     ID_IMAGE_RECT_PICTURE,
       ID_GENERATE_SECTION, ID_NOGGINS,          ID_WALL_PANEL_TRUSSES,
-      ID_EDIT_DELETE,      ID_TURN_TRUSSES,
+      ID_EDIT_DELETE,      ID_TURN_TRUSSES,     ID_SPLIT_INTO_MANUAL_PLANES,
+      ID_CHANGE_PITCH,
   };
   const struct {
     short nCode;
     const char* pszRow;
   } rows[] = {
-      {kClassHelpLine, ".+..+++...........+."},       {kClassWall, "+++.+++.....+....++."},
-      {kClassRoofSurface, "+++.+++......+....+."},    {kClassMLine, "+.......+.........+."},
-      {kClassPlaneLimitLine, ".+..+++...........+."}, {kClassLine, "++.++++...........+."},
-      {kClassText, "+..++++...........+."},           {kClassCircle, "+..++++...........+."},
-      {kClassBrace, "+++.+++....+......+."},          {kClassOpening, "+...+++...........+."},
-      {kClassRectangle, "+..++++...........+."},      {kClassArc, "+..++++...........+."},
-      {kClassModuleLine, "++.++++...........+."},     {kClassHoistLoadLine, "++..+++.........+.+."},
-      {kClassRoofSection, "++..+++........+..+."},    {kClassFloorOpening, "+...+++...........+."},
-      {kClassImageRect, "...+.++.......+...+."},      {kClassCassette, "+...+++...........+."},
-      {kClassSpaceLine, ".+..+++...........+."},      {kClassHelpCircle, "....+++...........+."},
-      {kClassGroupObject, "...+++++..........+."},    {kClassPolygon, "++.++++...........+."},
-      {kClassLoadArea, "++.++++...........+."},       {kClass3DDrawingObject, "+++.+++...........+."},
+      {kClassHelpLine, ".+..+++...........+..."},       {kClassWall, "+++.+++.....+....++..."},
+      {kClassRoofSurface, "+++.+++......+....+.++"},    {kClassMLine, "+.......+.........+..."},
+      {kClassPlaneLimitLine, ".+..+++...........+..."}, {kClassLine, "++.++++...........+..."},
+      {kClassText, "+..++++...........+..."},           {kClassCircle, "+..++++...........+..."},
+      {kClassBrace, "+++.+++....+......+..."},          {kClassOpening, "+...+++...........+..."},
+      {kClassRectangle, "+..++++...........+..."},      {kClassArc, "+..++++...........+..."},
+      {kClassModuleLine, "++.++++...........+..."},     {kClassHoistLoadLine, "++..+++.........+.+..."},
+      {kClassRoofSection, "++..+++........+..+..."},    {kClassFloorOpening, "+...+++...........+..."},
+      {kClassImageRect, "...+.++.......+...+..."},      {kClassCassette, "+...+++...........+..."},
+      {kClassSpaceLine, ".+..+++...........+..."},      {kClassHelpCircle, "....+++...........+..."},
+      {kClassGroupObject, "...+++++..........+..."},    {kClassPolygon, "++.++++...........+..."},
+      {kClassLoadArea, "++.++++...........+..."},       {kClass3DDrawingObject, "+++.+++...........+..."},
   };
   // One object whose own answers (its angle, its joins) stay out of the way:
   // the kind given decides.
